@@ -1,0 +1,33 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+#include <string>
+#include <vector>
+
+namespace velkars {
+
+// Small services of the machine the app runs on.
+class Device {
+ public:
+  // Until this is called nothing leaves the process: the clipboard is private and links are only recorded.
+  static void ConnectToDesktop();
+
+  static std::string Clipboard();
+  static void SetClipboard(const std::string& text);
+
+  // Opens the system browser, which also serves as the web view. Refuses all but http and https addresses.
+  static bool OpenUrl(const std::string& url);
+  static const std::vector<std::string>& OpenedUrls();
+
+  static void Vibrate(int milliseconds);
+
+  static bool HasGyroscope();
+  // Radians a second about each axis; zero without a gyroscope.
+  static glm::vec3 RotationRate();
+
+  static std::string Model();
+  static std::string OperatingSystem();
+  static int MemoryMegabytes();
+};
+
+}  // namespace velkars
