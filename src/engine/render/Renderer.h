@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "engine/render/Texture.h"
+
+namespace velkars {
+
+enum class RenderMode {
+  Skip,          // Only the cameras' hooks run.
+  GeometryOnly,  // Everything but the graphics driver, for measuring.
+  Draw,
+};
+
+struct RenderStats {
+  int drawCalls = 0;
+  int vertices = 0;
+  int cameras = 0;
+  double cpuMilliseconds = 0;  // Outside the graphics driver.
+};
+
+// A picture is shrunk to a quarter, then smeared `iterations` times with taps 0.5 + spread * pass texels away.
+struct BlurSettings {
+  int iterations = 2;
+  float spread = 0.5f;
+};
+
+// Draws the cameras in depth order, then what lies above them.
+class Renderer {
+ public:
+  // The last step of every frame. Draw is followed by Window::Present when there is a window.
+  static void RenderFrame(RenderMode mode);
+  static const RenderStats& Stats();
+  // Rises by one between frames that the player sees in a row, and by more otherwise.
+  static std::uint64_t FrameNumber();
+
+  // Draws the scene as it is now and returns the picture.
+  static TexturePtr Screenshot();
+  static void SaveScreenshot(const std::filesystem::path& png);
+
+  // Fills a render target, in the next frame that is drawn, with a blur of all that lies beneath the first thing that
+  // shows the target, or of the whole screen when nothing does.
+  static void CaptureBlurred(const TexturePtr& target, BlurSettings settings = {});
+};
+
+}  // namespace velkars

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace velkars {
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+enum class TextureWrap { Clamp, Repeat };
+
+// A picture for drawing. Pixels are RGBA with straight alpha, top row first; texture coordinates start at the bottom
+// left. Decoding and upload wait for the first use, so a run that never draws needs no graphics context.
+class Texture {
+ public:
+  enum class Kind { Picture, Stream, Coverage, RenderTarget };
+
+  // Takes the bytes of a PNG or JPEG file. Throws when they are neither.
+  static TexturePtr FromEncoded(std::string bytes, std::string name = {});
+  // Throws when the pixel count does not match the size.
+  static TexturePtr FromPixels(int width, int height, std::vector<std::uint8_t> rgba, std::string name = {});
+  // Transparent until Update is called; meant for pixels that change often, such as a movie's.
+  static TexturePtr CreateStream(int width, int height, std::string name = {});
+  // Something a camera or a screen capture draws into.
+  static TexturePtr CreateRenderTarget(int width, int height, std::string name = {});
+  // One byte a pixel, drawn as white with that alpha.
+  static TexturePtr CreateCoverage(int width, int height, std::string name = {});
+  static const TexturePtr& White();
+
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  const std::string& Name() const { return name_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  Vec2 Size() const { return Vec2(static_cast<float>(width_), static_cast<float>(height_)); }
+  Kind GetKind() const { return kind_; }
+  TextureWrap Wrap() const { return wrap_; }
+  void SetWrap(TextureWrap wrap) { wrap_ = wrap; }
+
+  // Replaces all pixels, and the size with them.
+  void Update(int width, int height, std::vector<std::uint8_t> rgba);
+  // Copies rows into a coverage texture; x and y count from the top left.
+  void UpdateCoverage(int x, int y, int width, int height, const std::uint8_t* rows, int pitch);
+  // 0 to 1. A render target counts as opaque.
+  float AlphaAt(Vec2 uv) const;
+  // Decodes when needed. A damaged file is logged once and reads as transparent.
+  std::span<const std::uint8_t> Pixels() const;
+
+ private:
+  friend class Gpu;
+  Texture(Kind kind, int width, int height, std::string name);
+
+  Kind kind_;
+  int width_;
+  int height_;
+  std::string name_;
+  TextureWrap wrap_ = TextureWrap::Clamp;
+  std::string encoded_;
+  mutable std::vector<std::uint8_t> pixels_;
+  // The rows that the graphics card has not seen yet.
+  int dirtyTop_ = 0;
+  int dirtyBottom_ = 0;
+  struct GpuCopy {
+    unsigned texture = 0;
+    unsigned framebuffer = 0;
+    unsigned depthStencil = 0;
+    int width = 0;
+    int height = 0;
+    int context = 0;
+    TextureWrap wrap = TextureWrap::Clamp;
+  } gpu_;
+};
+
+}  // namespace velkars
