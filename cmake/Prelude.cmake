@@ -1,0 +1,25 @@
+# Precompiled headers that ccache can share between checkouts. A precompiled header holds absolute paths, so its
+# bytes differ in each checkout; ccache hashes the ".sum" file beside it instead.
+function(add_prelude name)
+  set(source ${PROJECT_SOURCE_DIR}/cmake/${name}.h)
+  set(output ${PROJECT_BINARY_DIR}/${name}.pch)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${COMMON_FLAGS} ${ARGN} -fpch-instantiate-templates -x c++-header
+            ${source} -o ${output}
+    COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${COMMON_FLAGS} ${ARGN} -E -P -x c++-header ${source} | sha256sum >
+            ${output}.sum
+    DEPENDS ${source} ${PROJECT_SOURCE_DIR}/cmake/Prelude.h
+    COMMENT "Precompiling ${name}")
+  add_custom_target(${name} DEPENDS ${output})
+  set_property(GLOBAL PROPERTY ${name}_FLAGS ${ARGN})
+endfunction()
+
+function(use_prelude target name)
+  set(output ${PROJECT_BINARY_DIR}/${name}.pch)
+  get_property(flags GLOBAL PROPERTY ${name}_FLAGS)
+  target_compile_options(${target} PRIVATE ${COMMON_FLAGS} ${flags} "SHELL:-include-pch ${output}")
+  add_dependencies(${target} ${name})
+  get_target_property(sources ${target} SOURCES)
+  set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${output})
+endfunction()

@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""Builds and runs the tests, each in its own process. Arguments keep the tests whose name holds one of them.
+
+Names are engine/Suite.Test, model/…, server/…, game/… and journeys/area/name. A filter that begins with one of
+those groups builds only that group.
+"""
+import argparse
+import os
+import subprocess
+import sys
+import time
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+GROUPS = {"journeys": "velkars-drive", "game": "game-tests", "engine": "engine-tests", "model": "model-tests",
+          "server": "server-tests"}
+TIME_LIMIT = 600
+
+
+def journeys(program):
+    """A journey's first line may give the driver's options: '# drive --account veteran'."""
+    for file in sorted((ROOT / "tests/journeys").rglob("*.journey")):
+        script = file.read_text()
+        first = script.partition("\n")[0].split()
+        options = first[2:] if first[:2] == ["#", "drive"] else []
+        yield str(file.relative_to(ROOT / "tests").with_suffix("")), [program, *options], script
+
+
+def cases(group, program):
+    suite = ""
+    for line in subprocess.check_output([program, "--gtest_list_tests"], text=True, cwd=ROOT).splitlines():
+        name = line.split("#")[0].strip()
+        if not line.startswith(" "):
+            suite = name
+        else:
+            yield f"{group}/{suite}{name}", [program, f"--gtest_filter={suite}{name}"], ""
+
+
+def run(test):
+    name, command, script = test
+    started = time.monotonic()
+    try:
+        result = subprocess.run(command, input=script.encode(), cwd=ROOT, timeout=TIME_LIMIT, stdout=subprocess.PIPE,
+                                stderr=subprocess.STDOUT)
+        status, output = result.returncode, result.stdout
+    except subprocess.TimeoutExpired as expired:
+        status, output = "timed out", expired.stdout or b""
+    seconds = time.monotonic() - started
+    if status != 0:
+        tail = "\n".join(output.decode(errors="replace").splitlines()[-40:])
+        print(f"FAILED {name} ({status})\n{tail}\n", flush=True)
+    elif seconds > 20:
+        print(f"slow: {name} took {seconds:.0f} s", flush=True)
+    return status == 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--preset", default="dev")
+    parser.add_argument("filters", nargs="*")
+    options = parser.parse_args()
+
+    groups = [f.split("/")[0] for f in options.filters]
+    groups = [g for g in GROUPS if g in groups] if groups and set(groups) <= set(GROUPS) else list(GROUPS)
+    targets = [GROUPS[g] for g in groups] + ([] if options.filters else ["all"])
+    if subprocess.call([ROOT / "tools/build", "--preset", options.preset, "pack", *targets]):
+        return 1
+
+    tests = []
+    for group in groups:
+        program = ROOT / "build" / options.preset / GROUPS[group]
+        tests += journeys(program) if group == "journeys" else cases(group, program)
+    tests = [t for t in tests if not options.filters or any(f in t[0] for f in options.filters)]
+    with ThreadPoolExecutor(int(os.environ.get("VELKARS_JOBS", os.cpu_count()))) as pool:
+        results = list(pool.map(run, tests))
+    print(f"{sum(results)} passed, {len(results) - sum(results)} failed")
+    return 0 if results and all(results) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
