@@ -1,0 +1,72 @@
+"""Paths, errors and the product cache that every step shares."""
+
+import hashlib
+import json
+import os
+import sys
+import threading
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+PACKER = Path(__file__).resolve().parent
+ROOT = Path(os.environ.get("VELKARS_PACK_ROOT") or PACKER.parent.parent)
+CACHE = Path(os.environ.get("VELKARS_PACK_CACHE") or ROOT / "build" / "pack-cache")
+
+_workers = ThreadPoolExecutor(int(os.environ.get("VELKARS_JOBS") or os.cpu_count()))
+
+
+class PackError(Exception):
+    """A fault of the content, reported without a stack trace."""
+
+
+def relative(path):
+    return str(path).removeprefix(f"{ROOT}/")
+
+
+def caller():
+    """The file and line of the content module that is calling the packer."""
+    frame = sys._getframe(1)
+    while frame.f_back and frame.f_code.co_filename.startswith(str(PACKER)):
+        frame = frame.f_back
+    return f"{relative(frame.f_code.co_filename)}:{frame.f_lineno}"
+
+
+def to_json(value):
+    return json.dumps(value, ensure_ascii=False, separators=(",", ":")).encode()
+
+
+def write(path, data):
+    """Replaces a file whole, and only if it differs, so that running games and other packers see no half file."""
+    if path.is_file() and path.stat().st_size == len(data) and path.read_bytes() == data:
+        return
+    path.parent.mkdir(parents=True, exist_ok=True)
+    temporary = path.with_name(f".{path.name}.{os.getpid()}.{threading.get_ident()}")
+    temporary.write_bytes(data)
+    temporary.replace(path)
+
+
+def cached(inputs, make):
+    """A future of make()'s bytes. The repr of `inputs` must determine them."""
+    path = CACHE / hashlib.sha256(repr(inputs).encode()).hexdigest()
+
+    def produce():
+        if path.is_file():
+            return path.read_bytes()
+        data = make()
+        write(path, data)
+        return data
+
+    return _workers.submit(produce)
+
+
+def abandon_work():
+    _workers.shutdown(cancel_futures=True)
+
+
+def run(command, stdin=b""):
+    import subprocess
+
+    done = subprocess.run([str(word) for word in command], input=stdin, capture_output=True)
+    if done.returncode != 0:
+        raise PackError(f"{command[0]} failed: {done.stderr.decode(errors='replace').strip()}")
+    return done.stdout
