@@ -1,0 +1,106 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/OrderedMap.h"
+
+namespace velkars {
+
+class Json;
+class Texture;
+struct BossRushEvent;
+struct CampaignCombatEvent;
+struct Notice;
+struct Quest;
+struct Settlement;
+struct VoteCount;
+
+// A type of daily stage.
+struct DailyEventType {
+  void SetDataFromJson(const Json& json);
+
+  int type = 0, EventLable = 1;
+  std::string Describe;
+  // Index 1 to 7 is Monday to Sunday.
+  std::array<bool, 8> UnlockDays{};
+};
+
+// What the client remembers between scenes and that belongs to no proxy. An empty id is none.
+class GameDataCache {
+ public:
+  static GameDataCache& Instance();
+
+  void LoadMapDic();
+  void SetNoticeList(std::vector<std::shared_ptr<Notice>> notices) { noticeList = std::move(notices); }
+  void LoadDailyEventList();
+  // Monday is 1 and Sunday 7; the game's day starts at 05:00 in its time zone.
+  int GetDayofWeek() const;
+  int GetDayofWeek(int64_t instant) const;
+  void SendCampClearInfo(const std::string& eventId);
+
+  // Before and after a battle, to keep track of the stage that it opens.
+  void INBATTLE();
+  void BATTLEOVER();
+  void UpdateChapterDic();
+  void UpdateLastEventDic();
+  void ReadChapterDic();
+  void ReadLastEventDic();
+
+  void InitVoteDic(const std::vector<VoteCount>& counts);
+  void UpdateAoteInfo(const std::string& dollId, int64_t count);
+  // The NPC team of the active stage, when it is a scripted one and the settlement brought no doll.
+  std::optional<std::string> IsNpcBattle(const Settlement& settlement) const;
+  int GetMultiple(int eventType) const;
+
+  // Carries a key and a text for the request "UpdatePlayerData".
+  std::function<void(const std::string&, const std::string&)> SaveRequested;
+  // Carries the position in CampaignClearList of a stage whose clear the publisher wants to hear of.
+  std::function<void(int)> StageCleared;
+  // Hours from UTC; the game root sets it.
+  int TargetTimeZone = 9;
+
+  bool isInSupplementSheet = false, IsInAcademy = false, MopResult = false, IsInQuest = false, RepeatBattle = false;
+  bool isFirstLogin = true, isRTB = false, newMail = true, EnterSearch = false, BySkinJump = false;
+  bool JumpToDaily = false, JumpToMusic = false, JumpToCS = false;
+  std::string JmpDollFileArmsID, JumpToMapInfo, JumpToEventQuest, JumpToEvent;
+  std::string LastZoneID, DollFileArmsID, DollFileSkinID, LastArmsId, LastUpgradeID, StoryCollectionId;
+  std::string ItemConversion;
+  std::vector<std::string> FavorableReShowPopCharList, ZoneIDList;
+  std::optional<std::vector<int>> HomeBanners;
+  std::vector<std::shared_ptr<Notice>> noticeList;
+  int buildIndex = 0, AgentCount = 1, PassState = -1, BossRushBattle = -1;
+  std::vector<std::shared_ptr<Settlement>> listTotalSettlement;
+  std::shared_ptr<Texture> CacheTex;
+  std::shared_ptr<BossRushEvent> BossRushEventCache;
+
+  double LastVoteTime = 0;
+  std::string VoteMark;
+  std::optional<OrderedMap<std::string, std::shared_ptr<VoteCount>>> VoteDic;
+  int64_t VoteCountTotal = 0;
+  std::vector<std::shared_ptr<Quest>> VoteQuestList;
+
+  bool isunlockbeforebattle = false, UnlockNewEpisode = false;
+  std::string unlockeventid;
+  OrderedMap<std::string, std::string> ChapterDic;
+  OrderedMap<std::string, OrderedMap<int, std::string>> LastEventDic;
+  // The ends of the ten campaigns, then four tutorial battles.
+  OrderedMap<std::string, bool> CampaignClearList;
+
+  const DailyEventType* DailyType = nullptr;
+  int64_t timestampdaily = 0;
+  OrderedMap<int, DailyEventType> DailyTypeDic;
+  std::vector<CampaignCombatEvent*> DailyEventCache;
+  std::string LastEnteredDayEvent;
+
+ private:
+  GameDataCache();
+  void SideStoryOver();
+};
+
+}  // namespace velkars

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/OrderedMap.h"
+
+namespace velkars {
+
+class Json;
+
+// The id of nothing.
+inline constexpr char kNoId[] = "NONE";
+
+// Amounts in the order oil, iron, gold, intenCoin, bulidCoin, token, tokenMoney.
+using ResourceAmounts = std::array<int, 7>;
+using CountMap = OrderedMap<std::string, int>;
+
+// The small list formats inside a row's texts. An empty text is an empty list; malformed text throws.
+namespace row {
+
+std::string Unbracket(std::string_view text);
+// "[a,b],[c]" gives "a,b" and "c".
+std::vector<std::string> BracketGroups(std::string_view text);
+// "A,5,B,1".
+CountMap FlatPairs(std::string_view text);
+// "A,5|B,1".
+CountMap Pairs(std::string_view text, char between = '|', char within = ',');
+// At least `required` numbers. Empty and missing ones are 0, and those after the seventh are ignored.
+ResourceAmounts Amounts(std::string_view text, size_t required = 0);
+
+}  // namespace row
+
+}  // namespace velkars
