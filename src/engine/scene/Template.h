@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Attribute.h"
+#include "engine/scene/Node.h"
+
+namespace velkars {
+
+struct Blueprint;
+
+// A tree of nodes described in XML, parsed once. A cheap value that may be empty, and bindable by its path.
+// Whatever is wrong with a template is thrown as a TemplateError.
+class Template {
+ public:
+  Template() = default;
+
+  // The path has no extension: "Prefabs/Common/CostRow".
+  static Template Load(const std::string& path);
+  // Empty when there is no such file.
+  static Template Find(const std::string& path);
+  static Template Parse(std::string_view xml, std::string name = "template");
+
+  explicit operator bool() const { return blueprint_ != nullptr; }
+  const std::string& Path() const { return path_; }
+
+  // The root is named after the file unless it has an id. Without a parent it joins the active scene.
+  Node* Instantiate(NodeArg parent = nullptr) const;
+  template <class T>
+  T* Instantiate(NodeArg parent = nullptr) const {
+    return Instantiate(parent)->Require<T>();
+  }
+  // Builds the tree, so that every fault shows, and drops it without waking anything.
+  void Check() const;
+
+ private:
+  friend class Scenes;
+  void InstantiateInto(Scene& scene) const;
+
+  std::string path_;
+  std::shared_ptr<const Blueprint> blueprint_;
+};
+DECLARE_ATTRIBUTE_PARSER(Template);
+
+// Templates are the XML files among the built-in resources.
+class Templates {
+ public:
+  static std::optional<Element> Read(const std::string& path);
+  static std::vector<std::string> List();
+  static void ClearCache();
+
+  // Gives the text of "@key", or none when the key is unknown, which is an error.
+  static void SetTextResolver(std::function<std::optional<std::string>(std::string_view key)> resolver);
+  static std::string ResolveText(std::string_view key);
+};
+
+inline Node* Instantiate(const std::string& path, NodeArg parent = nullptr) {
+  return Template::Load(path).Instantiate(parent);
+}
+template <class T>
+T* Instantiate(const std::string& path, NodeArg parent = nullptr) {
+  return Template::Load(path).Instantiate<T>(parent);
+}
+// Clones the node of a component and answers the copy's component.
+template <class T>
+T* Clone(const T* original, NodeArg parent = nullptr) {
+  Node* copy = NodeArg(const_cast<T*>(original))->Clone(parent);
+  if constexpr (std::is_same_v<T, Node>) {
+    return copy;
+  } else {
+    return copy->Require<T>();
+  }
+}
+template <class T>
+T* Clone(const Ref<T>& original, NodeArg parent = nullptr) {
+  return Clone(&*original, parent);
+}
+
+}  // namespace velkars
