@@ -74,7 +74,8 @@ class Component : public Object {
   virtual void OnChildrenChanged() {}  // A child was added, removed, reordered, shown or hidden.
 
  private:
-  friend friend class World;
+  friend class Node;
+  friend class World;
   friend struct EventLink;
 
   enum Tick : unsigned char { kFrame = 1, kLateFrame = 2, kFixedStep = 4 };
