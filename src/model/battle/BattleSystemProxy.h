@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/mvc/Facade.h"
+
+namespace velkars {
+
+class Json;
+struct BattleCharInfo;
+struct BattlePhaseRound;
+struct EnvData;
+struct RoguelikeBattleInfo;
+
+// Holds the current battle between its requests and the battle scene.
+class BattleSystemProxy : public Proxy {
+ public:
+  static constexpr char NAME[] = "BattleSystemProxy";
+  enum class BattleMode { Noraml, Roguelike, BossRush, Faker };
+
+  BattleSystemProxy() : Proxy(NAME) {}
+
+  // Reads the start object but for its rounds, which the start command parses.
+  void InitBattleData(const Json& battleData, BattleMode mode);
+  // Fills in the units' display names and marks the bosses.
+  void UpdateBattleCharData();
+  void ResetUserState();
+
+  BattleMode CurMode = BattleMode::Noraml;
+  int Mp = 0;
+  bool PlayerFirst = false;
+  std::vector<const EnvData*> TerrianList;
+  std::vector<const EnvData*> WeatherList;
+  int Agentflag = 0;
+  std::vector<std::shared_ptr<BattleCharInfo>> DollList;
+  std::vector<std::shared_ptr<BattleCharInfo>> EnemyList;
+  std::vector<std::shared_ptr<BattlePhaseRound>> BattlePhasesList;
+  std::shared_ptr<RoguelikeBattleInfo> RogueLikeInfo;
+};
+
+}  // namespace velkars

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "engine/mvc/Facade.h"
+#include "model/doll/UpGrade.h"
+
+namespace velkars {
+
+// Owns the rank-tree nodes of every arms, with the user's level of each.
+class UpGradeDataProxy : public Proxy {
+ public:
+  static constexpr char NAME[] = "UpGradeDataProxy";
+  using Nodes = std::map<std::string, UpGrade>;
+  using Ranks = std::map<int, std::map<std::string, UpGrade*>>;
+
+  UpGradeDataProxy() : Proxy(NAME) {}
+
+  void InstUpGradeBaseDataFromJson(const Json& rows);
+  void ResetAll();
+  void ResetUserState() { ResetAll(); }
+  // Sets the listed nodes' levels and unlocks the others where it can. The doll's level plays no part in that.
+  void UpdataUpGradeDic(const std::string& armsid, int dollLevel, const NodeLevels& levels);
+
+  // These three log an error when they answer none.
+  Nodes* GetArmsUpGradeDic(const std::string& armsid);
+  const Ranks* GetArmsUpGradeRankDic(const std::string& armsid);
+  UpGrade* GetUpGrade(const std::string& armsid, const std::string& nodeId);
+  int GetRankLevelUpgradeNumber(const std::string& armsid, int rankLevel) const;
+
+ private:
+  struct Tree {
+    Nodes nodes;
+    Ranks ranks;
+  };
+
+  Tree* FindTree(const std::string& armsid);
+
+  std::unordered_map<std::string, Tree> trees_;
+};
+
+}  // namespace velkars

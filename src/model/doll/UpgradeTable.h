@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/doll/CoreStats.h"
+
+namespace velkars {
+
+class Json;
+
+// What a doll's breakthrough table and a rank-tree node share: values per level and the level reached. The inherited
+// stats are the gains of that level, not a sum over levels. Lookups count levels from 1 and throw outside the table.
+struct UpgradeTable : CoreStats {
+  std::string Name;
+  std::string Dec;
+  std::string Icon;
+  int MaxLv = 0;
+  std::vector<int> CharLvReq;
+  int Lv = 0;
+  int Critical = 0;
+  int CritDamage = 0;
+  int ReformDegree = 0;
+
+  void Reset() { SetLv(-1); }
+  void SetLv(int level);
+  bool LvUp();
+  bool IsLvMax() const { return Lv >= MaxLv; }
+  void UpdateBatData();
+
+  CoreStats GetStatsOnLv(int level) const;
+  int GetReacOnLv(int level) const;
+  int GetMaxHpOnLv(int level) const;
+  int GetAGPowerOnLv(int level) const;
+  int GetAAPowerOnLv(int level) const;
+  const std::vector<float>& GetATPowerOnLv(int level) const;
+  int GetDodgeOnLv(int level) const;
+  int GetArmorOnLv(int level) const;
+  int GetATArmorOnLv(int level) const;
+  int GetHitOnLv(int level) const;
+  int GetCriticalOnLv(int level) const;
+  int GetCritDamageOnLv(int level) const;
+  int GetLuckOnLv(int level) const;
+  int GetTargetWeightsOnLv(int level) const;
+  int GetCharLvReqOnLv(int level) const;
+  int GetReformDegreeOnLv(int level) const;
+
+ protected:
+  void ReadTable(const Json& row);
+
+ private:
+  std::vector<int> hps_, reacs_, powerAGs_, powerAAs_, dodges_, armorPenetrations_, armorRatings_, hits_, lucks_;
+  std::vector<int> criticals_, critDamages_, targetWeights_, reformDegrees_;
+  std::vector<std::vector<float>> powerATs_;
+};
+
+}  // namespace velkars
