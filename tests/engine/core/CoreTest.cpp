@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Compression.h"
+#include "engine/core/Crypto.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Error.h"
+#include "engine/core/Json.h"
+#include "engine/core/Math.h"
+#include "engine/core/Strings.h"
+#include "engine/core/Utf8.h"
+#include "tests/support/ExpectedErrors.h"
+#include "tests/support/TestPaths.h"
+
+namespace velkars {
+namespace {
+
+TEST(Json, KeepsOrderKindsAndNumberText) {
+  const std::string text = R"({"z":1.50,"a":"12","n":null,"e":"","l":[true,{"k":"\"\n"}]})";
+  const Json json = Json::Parse("\xEF\xBB\xBF" + text);
+  EXPECT_EQ(json.Dump(), text);
+  EXPECT_EQ(json.Text("z"), "1.50");
+  EXPECT_FALSE(json["z"].IsString());
+  EXPECT_EQ(json.Int("a"), 12);
+  EXPECT_NE(json["n"], json["e"]);
+  EXPECT_EQ(json.IntOr("e", 7), 7);
+  EXPECT_EQ(Json::Parse(R"({'a':'it\'s "so"'})", Json::Dialect::AllowSingleQuotes).Text("a"), R"(it's "so")");
+}
+
+TEST(Json, BadInputThrowsAndNamesTheKey) {
+  for (const std::string& text : {std::string(), std::string("{\"a\":"), std::string("1 2"), std::string(500, '[')}) {
+    EXPECT_THROW(Json::Parse(text), Error) << text;
+  }
+  const Json row = Json::Parse(R"({"big":"3000000000","half":"1.5","list":[]})");
+  for (const char* key : {"big", "half", "list", "absent"}) {
+    EXPECT_TRUE(Contains(ErrorOf([&] { row.Int(key); }), key));
+  }
+  EXPECT_THROW(row["list"][0], Error);
+}
+
+TEST(OrderedMap, KeepsOrderAndReferencesThroughGrowthAndErasure) {
+  OrderedMap<std::string, int> map;
+  const int& first = map.Add("first", -1);
+  for (int index = 300; index > 0; --index) map[std::to_string(index)] = index;
+  EXPECT_TRUE(map.erase("299"));
+  EXPECT_EQ(&first, map.Find("first"));
+  EXPECT_EQ(map.EntryAt(2).first, "298");
+  EXPECT_EQ(map.at("7"), 7);
+  EXPECT_THROW(map.at("299"), Error);
+  EXPECT_THROW(map.Add("7", 0), Error);
+}
+
+TEST(Strings, ParsesStrictlyAndFormats) {
+  for (const char* bad : {"", "1x", "+-1", "nan", "inf", "1,5"}) EXPECT_FALSE(TryParseFloat(bad)) << bad;
+  EXPECT_EQ(ParseInt(" +12 "), 12);
+  EXPECT_EQ(Split("a,,b,", ','), (std::vector<std::string>{"a", "", "b", ""}));
+  EXPECT_EQ(FormatText("{1}{{{0:D2}}} {2:N2} {3}", 5, "x", -1234567.125, 0.1f), "x{05} -1,234,567.13 0.1");
+  EXPECT_EQ(FormatText("{0:0.##} {0:00.000} {1:P0} {2}", 2.5, 0.255f, 2.0f), "2.5 02.500 26% 2");
+  EXPECT_THROW(FormatText("{1}", 0), Error);
+  EXPECT_EQ(RoundHalfEven(2.5), 2);
+  EXPECT_EQ(RoundHalfAway(-2.5), -3);
+}
+
+TEST(Utf8, CountsAndSurvivesMalformedBytes) {
+  EXPECT_EQ(Utf8::Utf16Length("aあ𠮷"), 4u);
+  EXPECT_EQ(Utf8::Substring("aあ𠮷é", 1, 9), "あ𠮷é");
+  EXPECT_EQ(Utf8::Decode("\xC0\x80z\xE3\x81"), U"\uFFFD\uFFFDz\uFFFD\uFFFD");
+}
+
+TEST(DateTime, ConvertsBetweenZones) {
+  const DateTime time = DateTime::FromUnixMs(DateTime::Parse("2024-02-28 20:05:09").ToUnixMs(), 9 * kHourMs);
+  EXPECT_EQ(time.Format("yyyy/MM/dd H時mm:ss"), "2024/02/29 5時05:09");
+  EXPECT_EQ(time.DayOfWeek(), 4);
+  EXPECT_THROW(DateTime::Parse("2023-02-29"), Error);
+}
+
+TEST(Crypto, MatchesPublishedVectors) {
+  EXPECT_EQ(Crypto::Md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(Crypto::Sha1("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
+  const std::string key = Crypto::HexDecode("0123456789ABCDEF"), vector = Crypto::HexDecode("1234567890abcdef");
+  const std::string cipher = Crypto::DesEncrypt("Now is the time ", key, vector);
+  EXPECT_TRUE(Crypto::HexEncode(cipher).starts_with("e5c7cdde872bf27c43e934008c389c0f"));
+  EXPECT_EQ(Crypto::DesDecrypt(cipher, key, vector), "Now is the time ");
+  EXPECT_THROW(Crypto::DesDecrypt(cipher.substr(1), key, vector), Error);
+}
+
+TEST(Compression, RoundTripsThroughAFileAndRefusesDamage) {
+  const std::string bytes = Crypto::RandomBytes(100000) + std::string(200000, 'a');
+  const std::string packed = Gzip(bytes);
+  const TemporaryDirectory directory;
+  Files::WriteAtomically(directory / "deep/file", Crypto::Base64Encode(packed) + "\r\n");
+  EXPECT_EQ(Files::ListRecursively(directory.path), std::vector<std::string>{"deep/file"});
+  EXPECT_EQ(Gunzip(Crypto::Base64Decode(Files::Read(directory / "deep/file"))), bytes);
+  EXPECT_THROW(Gunzip(packed.substr(0, packed.size() - 3)), Error);
+  EXPECT_THROW(Crypto::Base64Decode("abc"), Error);
+  EXPECT_THROW(ZipArchive::FromBytes(packed), Error);
+}
+
+}  // namespace
+}  // namespace velkars
