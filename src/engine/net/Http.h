@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -68,9 +69,10 @@ using HttpSink = std::function<bool(int status, std::string_view bytes)>;
 
 // For worker threads only: blocks until the reply has gone through the sink. Here time is real: the request's
 // time-out bounds the wait for the reply to begin, and readTimeoutSeconds each later silence.
-HttpResponse StreamHttp(const HttpRequest& request, float readTimeoutSeconds, const HttpSink& sink);
+HttpResponse StreamHttp(const HttpRequest& request, float readTimeoutSeconds, const HttpSink& sink,
+                        std::stop_token stop = {});
 
 // Percent-encodes everything but unreserved characters.
-std::string EscapeUrl(std::string_view text);
+std::string EscapeUrl(std::string_view text, std::string_view alsoKept = {});
 
 }  // namespace velkars
