@@ -21,7 +21,7 @@ class MovieArchive:
         video = cached(("movie", frames, size, fps, alpha, quality), lambda: _encode(frames, size, fps, alpha, quality, source))
         self.archive.add(f"{name}.usm", "webm", video, source, size_px=size, fps=fps, frames=len(frames))
         if sound:
-            self.archive.add(f"{name}.usm", "ogg", sound.ogg(), source)
+            self.archive.add(f"{name}.usm", "ogg", sound.ogg(), source, milliseconds=round(sound.seconds * 1000))
 
 
 def _encode(frames, size, fps, alpha, quality, source):

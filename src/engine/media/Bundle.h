@@ -5,13 +5,15 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
-#include <utility>
 #include <vector>
+
+#include "engine/media/AsyncResult.h"
 
 namespace velkars {
 
 class Archive;
 class Bundle;
+struct Sprite;
 
 // One packed file. `type` is its source's extension ("xml", "json"), or "sprite" or "skeleton".
 struct AssetFile {
@@ -43,35 +45,6 @@ class AssetDecoder {
   AssetDecoder(std::type_index result, std::string type, Function decode);
 };
 
-// Work that goes on off the main thread. It is done one frame after it began, so that runs repeat exactly:
-//   auto request = Bundle::OpenAsync(path);  co_await WaitUntil([&] { return request.IsDone(); });
-class AsyncWork {
- public:
-  bool IsDone() const;
-
- protected:
-  AsyncWork();
-
- private:
-  long long startFrame_;
-};
-
-template <class T>
-class AsyncResult : public AsyncWork {
- public:
-  explicit AsyncResult(std::function<T()> finish) : finish_(std::move(finish)) {}
-
-  // Blocks if the work is still going on.
-  const T& Result() {
-    if (finish_) result_ = std::exchange(finish_, nullptr)();
-    return result_;
-  }
-
- private:
-  std::function<T()> finish_;
-  T result_{};
-};
-
 // A file of assets, closed when its last holder lets go. Loaded assets outlive it, and are shared while anyone holds
 // them. A missing file or asset gives null; a corrupt one logs an error and gives null.
 class Bundle : public std::enable_shared_from_this<Bundle> {
@@ -98,12 +71,11 @@ class Bundle : public std::enable_shared_from_this<Bundle> {
   }
   template <class T>
   AsyncResult<std::shared_ptr<T>> LoadAsync(std::string name) {
-    return AsyncResult<std::shared_ptr<T>>([self = shared_from_this(), name] { return self->Load<T>(name); });
+    return {Prefetch(name), [self = shared_from_this(), name] { return self->Load<T>(name); }};
   }
   template <class T>
   AsyncResult<std::vector<std::shared_ptr<T>>> LoadSubAssetsAsync(std::string group) {
-    return AsyncResult<std::vector<std::shared_ptr<T>>>(
-        [self = shared_from_this(), group] { return self->LoadSubAssets<T>(group); });
+    return {Prefetch(group), [self = shared_from_this(), group] { return self->LoadSubAssets<T>(group); }};
   }
 
   // The same for callers that choose the type at run time.
@@ -111,10 +83,15 @@ class Bundle : public std::enable_shared_from_this<Bundle> {
   bool Contains(std::type_index type, std::string_view name) const;
   std::vector<std::string> Names(std::type_index type, std::string_view group = {}) const;
 
+  // For decoders: a picture that belongs to another asset. Throws when it is missing or damaged.
+  std::shared_ptr<Sprite> LoadPart(std::string_view name);
   const Archive& Contents() const { return *archive_; }
 
  private:
   struct Loaded;
+
+  // Starts decoding the pictures of an asset or a group.
+  AsyncWork Prefetch(std::string_view name);
 
   template <class T>
   std::vector<std::shared_ptr<T>> LoadEach(const std::vector<std::string>& names) {

@@ -1,0 +1,162 @@
+#include "engine/media/Decoding.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+
+#include "engine/core/Error.h"
+
+namespace velkars {
+namespace {
+
+constexpr int kReadBufferSize = 16384;
+constexpr int kMaxPixels = 4096 * 4096;
+
+struct Release {
+  void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+  void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+  void operator()(AVCodecContext* codec) const { avcodec_free_context(&codec); }
+  void operator()(AVFormatContext* format) const { avformat_close_input(&format); }
+  void operator()(SwrContext* resampler) const { swr_free(&resampler); }
+  void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
+  void operator()(AVIOContext* input) const {
+    av_free(input->buffer);
+    avio_context_free(&input);
+  }
+};
+
+template <class T>
+using Owned = std::unique_ptr<T, Release>;
+
+void Check(int result, const char* step) {
+  if (result >= 0) return;
+  char reason[AV_ERROR_MAX_STRING_SIZE] = {};
+  av_strerror(result, reason, sizeof reason);
+  Fail("{} failed: {}", step, reason);
+}
+
+int ReadMemory(void* opaque, std::uint8_t* target, int size) {
+  auto& rest = *static_cast<std::string_view*>(opaque);
+  const size_t count = rest.copy(reinterpret_cast<char*>(target), static_cast<size_t>(size));
+  rest.remove_prefix(count);
+  return count > 0 ? static_cast<int>(count) : AVERROR_EOF;
+}
+
+// The packets of a file's only stream, and a decoder for them.
+struct Stream {
+  Owned<AVCodecContext> codec;
+  std::vector<Owned<AVPacket>> packets;
+};
+
+// Container and codec are named, never probed: a downloaded file must not choose a format that opens other files.
+Stream OpenStream(std::string_view bytes, const char* container, const char* decoderName) {
+  static std::once_flag quiet;
+  std::call_once(quiet, av_log_set_level, AV_LOG_QUIET);
+
+  auto* buffer = static_cast<std::uint8_t*>(av_malloc(kReadBufferSize));
+  const Owned<AVIOContext> input(avio_alloc_context(buffer, kReadBufferSize, 0, &bytes, ReadMemory, nullptr, nullptr));
+  AVFormatContext* opened = avformat_alloc_context();
+  opened->pb = input.get();
+  Check(avformat_open_input(&opened, nullptr, av_find_input_format(container), nullptr), "Reading the container");
+  const Owned<AVFormatContext> format(opened);
+
+  const AVCodec* decoder = avcodec_find_decoder_by_name(decoderName);
+  if (!decoder) Fail("This system has no {} decoder", decoderName);
+  if (format->nb_streams != 1 || format->streams[0]->codecpar->codec_id != decoder->id) {
+    Fail("Expected one stream for {}", decoderName);
+  }
+  Stream stream{Owned<AVCodecContext>(avcodec_alloc_context3(decoder))};
+  Check(avcodec_parameters_to_context(stream.codec.get(), format->streams[0]->codecpar), "Reading the stream");
+  stream.codec->max_pixels = kMaxPixels;
+  stream.codec->pkt_timebase = format->streams[0]->time_base;
+  Check(avcodec_open2(stream.codec.get(), decoder, nullptr), "Opening the decoder");
+
+  for (;;) {
+    Owned<AVPacket> packet(av_packet_alloc());
+    if (av_read_frame(format.get(), packet.get()) < 0) break;
+    stream.packets.push_back(std::move(packet));
+  }
+  if (stream.packets.empty()) Fail("The stream is empty");
+  return stream;
+}
+
+}  // namespace
+
+Pcm DecodeOgg(const std::string& bytes) {
+  const Stream stream = OpenStream(bytes, "ogg", "vorbis");
+  AVCodecContext& codec = *stream.codec;
+  Pcm pcm{codec.sample_rate, std::min(codec.ch_layout.nb_channels, 2)};
+
+  AVChannelLayout layout;
+  av_channel_layout_default(&layout, pcm.channels);
+  SwrContext* created = nullptr;
+  swr_alloc_set_opts2(&created, &layout, AV_SAMPLE_FMT_S16, pcm.rate, &codec.ch_layout, codec.sample_fmt, pcm.rate, 0,
+                      nullptr);
+  const Owned<SwrContext> converter(created);
+  Check(created ? swr_init(created) : AVERROR(EINVAL), "Converting samples");
+
+  const int sourceChannels = codec.ch_layout.nb_channels;
+  const Owned<AVFrame> frame(av_frame_alloc());
+  for (const auto& packet : stream.packets) {
+    Check(avcodec_send_packet(&codec, packet.get()), "Decoding sound");
+    while (avcodec_receive_frame(&codec, frame.get()) == 0) {
+      if (frame->ch_layout.nb_channels != sourceChannels) Fail("The sound changes its channels midway");
+      const size_t start = pcm.samples.size();
+      pcm.samples.resize(start + size_t(frame->nb_samples) * pcm.channels);
+      auto* target = reinterpret_cast<std::uint8_t*>(pcm.samples.data() + start);
+      Check(swr_convert(created, &target, frame->nb_samples, const_cast<const std::uint8_t**>(frame->extended_data),
+                        frame->nb_samples),
+            "Converting samples");
+    }
+  }
+  return pcm;
+}
+
+struct VideoDecoder::State {
+  Stream stream;
+  Owned<AVFrame> frame{av_frame_alloc()};
+  Owned<SwsContext> scaler;
+  int next = 0;
+};
+
+VideoDecoder::VideoDecoder(std::string bytes) : bytes_(std::move(bytes)) {}
+
+VideoDecoder::~VideoDecoder() = default;
+
+VideoFrame VideoDecoder::Decode(int index) {
+  if (!state_) {
+    // Only this decoder reads the alpha plane.
+    state_ = std::make_unique<State>(State{OpenStream(bytes_, "matroska", "libvpx-vp9")});
+    bytes_ = std::string();
+  }
+  auto& [stream, frame, scaler, next] = *state_;
+  const int last = std::clamp(index, 0, static_cast<int>(stream.packets.size()) - 1);
+  int first = last;
+  while (first > 0 && first != next && !(stream.packets[first]->flags & AV_PKT_FLAG_KEY)) --first;
+  for (next = first; next <= last; ++next) {
+    Check(avcodec_send_packet(stream.codec.get(), stream.packets[next].get()), "Decoding video");
+    Check(avcodec_receive_frame(stream.codec.get(), frame.get()), "Decoding video");
+  }
+
+  const int width = frame->width, height = frame->height;
+  scaler.reset(sws_getCachedContext(scaler.release(), width, height, static_cast<AVPixelFormat>(frame->format), width,
+                                    height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+  if (!scaler) Fail("The movie's pixel format is not supported");
+  // The converter writes whole vectors, which may run past the last row's end.
+  const size_t size = size_t(width) * height * 4;
+  VideoFrame result{index, width, height, std::vector<std::uint8_t>(size + 256)};
+  std::uint8_t* planes[4] = {result.pixels.data()};
+  const int strides[4] = {width * 4};
+  sws_scale(scaler.get(), frame->data, frame->linesize, 0, height, planes, strides);
+  result.pixels.resize(size);
+  return result;
+}
+
+}  // namespace velkars

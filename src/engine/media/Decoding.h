@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velkars {
+
+// Interleaved samples of one or two channels.
+struct Pcm {
+  int rate = 0;
+  int channels = 0;
+  std::vector<std::int16_t> samples;
+};
+
+// Throws on damaged input.
+Pcm DecodeOgg(const std::string& bytes);
+
+// RGBA with straight alpha, top row first.
+struct VideoFrame {
+  int index = 0;
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+};
+
+// Decodes a WebM movie, alpha included. It does nothing until a frame is asked for. One thread at a time.
+class VideoDecoder {
+ public:
+  explicit VideoDecoder(std::string bytes);
+  ~VideoDecoder();
+
+  // Cheapest in ascending order. Throws on damaged input.
+  VideoFrame Decode(int index);
+
+ private:
+  struct State;
+  std::string bytes_;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace velkars

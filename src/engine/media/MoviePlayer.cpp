@@ -1,0 +1,160 @@
+#include "engine/media/MoviePlayer.h"
+
+#include <cmath>
+#include <future>
+
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "engine/media/Archive.h"
+#include "engine/media/Decoding.h"
+#include "engine/render/Texture.h"
+#include "engine/render/Window.h"
+
+namespace velkars {
+
+// A started movie. One frame is decoded ahead, on another thread.
+struct MoviePlayer::Reel {
+  explicit Reel(std::string bytes) : decoder(std::move(bytes)) {}
+
+  void Request(int index) {
+    pending = std::async(std::launch::async, [this, index] { return decoder.Decode(index); });
+  }
+
+  void ShowPending() {
+    VideoFrame frame = pending.get();
+    if (!texture) texture = Texture::CreateStream(frame.width, frame.height, "movie");
+    texture->Update(frame.width, frame.height, std::move(frame.pixels));
+    shown = frame.index;
+  }
+
+  // A window never waits for the decoder.
+  void ShowWhenReady(int wanted) {
+    if (pending.valid()) {
+      if (shown == wanted || pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+      ShowPending();
+    }
+    Request(shown == wanted ? (wanted + 1) % frameCount : wanted);
+  }
+
+  // A screenshot must be exact.
+  void ShowExactly(int wanted) {
+    if (shown == wanted) return;
+    if (pending.valid()) pending.wait();
+    Request(wanted);
+    ShowPending();
+  }
+
+  VideoDecoder decoder;
+  std::future<VideoFrame> pending;
+  TexturePtr texture;
+  std::shared_ptr<Cue> soundTrack;
+  double frameRate = 0;
+  int frameCount = 0;
+  int shown = -1;
+};
+
+MoviePlayer::MoviePlayer() = default;
+
+MoviePlayer::~MoviePlayer() { sound_.Stop(); }
+
+void MoviePlayer::SetFile(const ArchiveBinder& binder, std::string name) {
+  Stop();
+  archive_ = binder.FindArchiveWith(name);
+  name_ = std::move(name);
+}
+
+void MoviePlayer::Start() {
+  if (IsRunning()) return;
+  Stop();
+  try {
+    Load();
+    status_ = MovieStatus::Preparing;
+  } catch (const std::exception& exception) {
+    FailWith(exception);
+  }
+}
+
+void MoviePlayer::Load() {
+  if (!archive_) Fail("no bound archive has it");
+  const Archive::Entry& video = *archive_->Find(name_, "webm");
+  reel_ = std::make_unique<Reel>(archive_->Read(video));
+  reel_->frameRate = video.about.Double("fps");
+  reel_->frameCount = video.about.Int("frames");
+  if (!(reel_->frameRate > 0) || reel_->frameCount <= 0) Fail("it has no frames");
+  if (const Archive::Entry* sound = archive_->Find(name_, "ogg")) {
+    reel_->soundTrack = std::make_shared<Cue>(
+        Cue{.name = name_, .lengthMilliseconds = sound->about.Int("milliseconds"), .waves = archive_});
+  }
+}
+
+void MoviePlayer::FailWith(const std::exception& exception) {
+  Log::Exception(fmt::format("The movie \"{}\" cannot be played", name_), exception);
+  Stop();
+  status_ = MovieStatus::Error;
+}
+
+void MoviePlayer::Stop() {
+  sound_.Stop();
+  reel_.reset();
+  status_ = MovieStatus::Stopped;
+  seconds_ = 0;
+  isPaused_ = false;
+}
+
+void MoviePlayer::SetPaused(bool paused) {
+  isPaused_ = paused;
+  paused ? sound_.Pause() : sound_.Resume();
+}
+
+void MoviePlayer::SetSpeed(float speed) {
+  speed_ = speed > 0 ? speed : 0;
+  sound_.SetSpeed(speed_);
+}
+
+void MoviePlayer::SetVolume(float volume) {
+  volume_ = volume;
+  sound_.SetVolume(volume);
+}
+
+float MoviePlayer::Duration() const { return reel_ ? static_cast<float>(reel_->frameCount / reel_->frameRate) : 0; }
+
+void MoviePlayer::StartSound() {
+  sound_.Stop();
+  if (!reel_->soundTrack) return;
+  sound_ = Sound::Play(reel_->soundTrack, RoundHalfAway(seconds_ * 1000));
+  sound_.SetVolume(volume_);
+  sound_.SetSpeed(speed_);
+  SetPaused(isPaused_);
+}
+
+void MoviePlayer::Advance(float seconds) {
+  if (status_ == MovieStatus::Preparing) {
+    status_ = MovieStatus::Playing;
+    return StartSound();
+  }
+  if (status_ != MovieStatus::Playing || isPaused_) return;
+  seconds_ += double{seconds} * speed_;
+  if (seconds_ < Duration()) return;
+  if (loop_ && Duration() > 0) {
+    seconds_ = std::fmod(seconds_, Duration());
+    StartSound();
+  } else {
+    seconds_ = Duration();
+    status_ = MovieStatus::PlayEnd;
+    sound_.Stop();
+  }
+}
+
+Texture* MoviePlayer::Picture() {
+  if (!reel_) return nullptr;
+  const int wanted = Clamp(FloorToInt(seconds_ * reel_->frameRate), 0, reel_->frameCount - 1);
+  try {
+    Window::IsOpen() ? reel_->ShowWhenReady(wanted) : reel_->ShowExactly(wanted);
+    return reel_->texture.get();
+  } catch (const std::exception& exception) {
+    FailWith(exception);
+    return nullptr;
+  }
+}
+
+}  // namespace velkars
