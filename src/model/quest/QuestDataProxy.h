@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/mvc/Facade.h"
+#include "model/RecordTable.h"
+#include "model/quest/Quest.h"
+
+namespace velkars {
+
+class Json;
+
+using QuestStates = std::vector<std::shared_ptr<QuestSimpleData>>;
+
+// The player's quest states, as the last list replies gave them.
+class QuestDataProxy : public Proxy {
+ public:
+  static constexpr char NAME[] = "QuestDataProxy";
+
+  QuestDataProxy() : Proxy(NAME) {}
+
+  void ResetUserState();
+  Quest* GetQuestDataByID(const std::string& id) const;
+  // Kind 0 gives the daily, weekly, main and event quests, in that order.
+  QuestStates GetQuestList(int kind) const;
+  QuestStates* GetActivityQuestList(int kind);
+  void SetUserQuests(const Json& rows);
+  QuestStates& SetUserActivityQuests(const Json& rows, int kind);
+  void SetBossrushQuests(const Json& rows);
+  void ClearActivityQuests() { activityQuestDic_.clear(); }
+
+  QuestStates QuestList;
+  RecordTable<QuestSimpleData> BossRushQuestList;
+
+ private:
+  std::map<int, QuestStates> activityQuestDic_;
+};
+
+}  // namespace velkars

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+namespace velkars {
+
+class Json;
+struct Settlement;
+
+// What a claimed quest paid.
+struct QuestReward {
+  void SetDataFromJson(const Json& row);
+  QuestReward();
+
+  std::shared_ptr<Settlement> settlement;
+};
+
+}  // namespace velkars

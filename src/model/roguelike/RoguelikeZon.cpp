@@ -1,0 +1,35 @@
+#include "model/roguelike/RoguelikeZon.h"
+
+#include "engine/core/Json.h"
+#include "engine/core/Strings.h"
+#include "model/RowFormats.h"
+#include "model/RowGroups.h"
+#include "model/RowReading.h"
+
+namespace velkars {
+
+void RoguelikeZon::SetDataFromJson(const Json& row) {
+  MapId = row.Text("MapId");
+  MapType = row.Text("MapType");
+  MapLevel = row.Text("MapLevel");
+  MapName = row.Text("MapName");
+  MapDes = row.Text("MapDescription");
+  UnlockReq = row.Text("UnlockReq");
+  ScoreDes = SplitList(row.Text("ScoreDescription"));
+  ScoreStage = ParseKey(row, "Score", row::IntGroup);
+  MapScale = row::Required<2>(row::Unbracket(row.Text("MapScale")));
+  const auto cost = row::Parts(row::Unbracket(row.Text("Cost")), ',', 3);
+  CostItem = cost[0];
+  CostCount = ParseInt(cost[1]);
+  CostResCount = ParseInt(cost[2]);
+  for (const std::string& loot : SplitList(row::Unbracket(row.TextOr("Loot"))))
+    LootItem.push_back(loot.substr(0, loot.find('_')));
+  if (const Json* rewards = row.FindFilled("FirstPassItemReward")) {
+    const auto byRank = row::Parts(rewards->Text(), ',', 3);
+    FirstSReward = Split(byRank[0], '_');
+    FirstAReward = Split(byRank[1], '_');
+    FirstBReward = Split(byRank[2], '_');
+  }
+}
+
+}  // namespace velkars
