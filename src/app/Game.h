@@ -1,0 +1,17 @@
+#pragma once
+
+// Everything a feature's view needs of the engine and the frame. For source files; headers include less.
+#include "app/GameManager.h"
+#include "app/NotificationHandler.h"
+#include "app/Shortcuts.h"
+#include "app/scene/OrvSceneManager.h"
+#include "engine/core/Error.h"
+#include "engine/device/Prefs.h"
+#include "engine/mvc/Facade.h"
+#include "engine/ui/Ui.h"
+#include "model/EventsEnum.h"
+#include "model/GameMainModel.h"
+#include "resources/ResMgr.h"
+#include "resources/audio/AudioManager.h"
+#include "ui/panel/PanelManager.h"
+#include "ui/topbar/TopBarManager.h"

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace velkars {
+
+class Notification;
+
+// A call from the frame up to whichever features have joined it. Lower orders run first.
+template <class... Arguments>
+class Hook {
+ public:
+  using Function = std::function<void(Arguments...)>;
+
+  // Answers true, so that a file can register itself: `const bool kHooked = Hooks().CloseAll.Add(20, Reset);`
+  bool Add(int order, Function function) {
+    functions_.emplace(order, std::move(function));
+    return true;
+  }
+  bool Add(Function function) { return Add(0, std::move(function)); }
+  bool IsEmpty() const { return functions_.empty(); }
+
+  void operator()(Arguments... arguments) const {
+    for (const auto& [order, function] : functions_) Guard("hook", [&] { function(arguments...); });
+  }
+
+ private:
+  std::multimap<int, Function> functions_;
+};
+
+// The buttons of the top bar's home module, which the home panel answers.
+enum class HomeMenu { FullScreen, Switch, Settings, Announce, Mail, Background };
+
+// The order in which features tidy up when the session ends.
+namespace CloseOrder {
+inline constexpr int kPopups = 0, kStory = 10, kQuickPurchase = 20, kTutorial = 30, kChat = 40, kHelpSlides = 50;
+}
+
+// Every call that the frame makes into features.
+struct GameHooks {
+  Hook<> CloseAll;
+  Hook<> StaticDataLoaded;
+  Hook<> NetworkErrorShown;  // Purchase masks come down here.
+  Hook<> QueueCancelled;
+  Hook<> MaintenanceShown;
+  Hook<const std::string&> SceneRequested;  // With the next scene, while the old one is still current.
+  Hook<const std::string&> SceneLeft;       // With the old scene, before its roots are hidden.
+  Hook<const std::string&> SceneReentered;  // From the cache, on a forward change, before its arrival is sent.
+  Hook<> OpenPlayerInfo;
+  Hook<const std::string&> ShowHelp;
+  Hook<HomeMenu> HomeMenuTapped;
+
+  // Offered each queued notification first; true means that it has been dealt with.
+  std::function<bool(const Notification&)> InterceptQueued;
+  std::function<bool(const std::string& code)> Jump;
+};
+
+GameHooks& Hooks();
+
+}  // namespace velkars

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "engine/mvc/Notification.h"
+#include "engine/scene/Component.h"
+
+namespace velkars {
+
+// The request queue: lets one notification at a time reach the facade, and shows the dialogs of failed requests.
+class NotificationHandler : public Component {
+ public:
+  static inline Ref<NotificationHandler> Instance;
+
+  // Dropped when one of that name is already waiting.
+  static void Send(std::string_view name, Body body = {});
+  // Releases the queue when `name` contains the name in flight.
+  static void RecievedNotification(std::string_view name);
+  static bool IsNoteInQueue(std::string_view name, const Body& body = {});
+  static bool IsLock() { return Instance->isLock_; }
+  static bool IsIdle() { return !IsLock() && Instance->queue_.empty(); }
+  static std::string HandlingNotification() { return Instance->handling_.value_or(""); }
+  static void CancelQueue();
+
+  void OnNetError();
+  void OnServerError();
+  void OnMaintaince(const std::string& content);
+  void OnInHandleRepeat();
+
+  void Bind(Binder& bind) override;
+
+ private:
+  void OnWake() override { Instance = this; }
+  void OnFrame() override;
+
+  Notification* FindWaiting(std::string_view name, const Body& body);
+  void DispatchNext();
+  void OnTimeOut();
+  void OnNetErrorT(bool retry);
+  void OnInHandleRepeatT();
+  void PauseForAnswer();
+  void Abandon();
+
+  float TimeOut = 0;  // Seconds; longer than the HTTP time-out, so that a silent server offers a retry.
+  std::deque<Notification> queue_;
+  std::optional<std::string> handling_;
+  double startTime_ = 0;
+  bool isLock_ = false;
+  bool isWaiting_ = false;
+  bool timeLock_ = true;
+};
+
+}  // namespace velkars

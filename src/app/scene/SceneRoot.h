@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "engine/mvc/Notification.h"
+#include "engine/scene/Component.h"
+
+namespace velkars {
+
+class UIPanel;
+
+// Base of the component on each scene's node tagged "Root". It makes the scene's panels and opens them by name.
+class SceneRoot : public Component {
+ public:
+  // A panel calls this when it is ready for input.
+  virtual void LoadComplete(UIPanel* panel);
+  // Blocks input, loads the top bar and pushes the name. An override calls this, then opens the panel.
+  virtual void LoadPanel(const std::string& name, const Body& values = {});
+  // Runs each time the scene becomes the current one. An override calls this too.
+  virtual void InitializeScene();
+  virtual void OnExitScene() {}
+
+  UIPanel* ActivePanel() const;
+
+  // The one instance of "Prefabs/<SceneName>/<name>", made under PanelRoot when it is first asked for.
+  template <class View>
+  View* Panel(const std::string& name) {
+    return PanelNode(name)->Require<View>();
+  }
+  // None until it has been made.
+  template <class View>
+  View* FindPanel(const std::string& name) const {
+    const Node* node = FindPanelNode(name);
+    return node ? node->Get<View>() : nullptr;
+  }
+
+  void Bind(Binder& bind) override;
+
+  std::string SceneName;
+  std::string DefaultPanel;
+  Ref<Node> PanelRoot;  // The root's own node unless the template names another.
+  Ref<UIPanel> m_ActivePanel;
+  bool isLoading = false;
+
+ private:
+  Node* PanelNode(const std::string& name);
+  Node* FindPanelNode(const std::string& name) const;
+};
+
+}  // namespace velkars

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace velkars {
+
+// How a scene is asked for, and how its mediator hears that it is there.
+struct SceneEntry {
+  std::string_view change;
+  std::string_view scene;
+  std::string_view arrival;  // Empty when nothing is sent.
+  bool arrivesFromCache = true;
+};
+
+std::span<const SceneEntry> SceneTable();
+const SceneEntry* FindSceneEntry(std::string_view scene);
+
+}  // namespace velkars

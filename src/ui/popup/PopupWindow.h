@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Component.h"
+
+namespace velkars {
+
+// Borrows the back key for something that is open, and hands it back.
+class BackKeyLoan {
+ public:
+  // Taking it again while it is held keeps the action that the first taking found.
+  void Take(Callback<> action);
+  void GiveBack();
+  // Leaves the back key without any popup action.
+  void Drop();
+
+ private:
+  Callback<> earlier_;
+  Callback<> own_;
+};
+
+// Base of popups: fades its node in and out above its siblings, over the blur, holding the back key meanwhile.
+class PopupWindow : public Component {
+ public:
+  // At the end of the session. Callers' actions do not run.
+  static void CloseAll();
+
+  bool IsOpen() const { return state_ != State::Closed; }
+  bool IsClosing() const { return state_ == State::Closing; }
+  // At once, without a fade.
+  void HideNow();
+
+  void Bind(Binder& bind) override;
+
+ protected:
+  void Present(Callback<> onBackKey);
+  // `afterwards` runs when the popup is gone. Does nothing, and answers false, unless the popup is open.
+  bool Dismiss(std::function<void()> afterwards = nullptr);
+  // Runs whenever the popup has gone, by whatever way: the place to clear what it showed.
+  virtual void OnHidden() {}
+  void OnDisable() override;
+
+  BackKeyLoan backKey_;
+  float FadeSeconds = 0.3f;
+  // For a popup inside a scene this needs a <PopupLayer> above it, or the blur would cover it.
+  bool UsesBlur = true;
+
+ private:
+  enum class State { Closed, Open, Closing };
+
+  void Fade(float opacity, std::function<void()> afterwards);
+  void MarkClosed();
+
+  State state_ = State::Closed;
+};
+
+}  // namespace velkars
