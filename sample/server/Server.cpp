@@ -1,0 +1,293 @@
+#include "sample/server/Server.h"
+
+#include <algorithm>
+#include <deque>
+#include <mutex>
+
+#include "engine/core/Crypto.h"
+#include "engine/core/Error.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "sample/server/Module.h"
+#include "sample/server/core/Downloads.h"
+#include "sample/server/core/Transport.h"
+#include "sample/server/core/WorldState.h"
+
+namespace velkars::standin {
+namespace {
+
+constexpr int kOtherPlayers = 6;
+constexpr size_t kLongestLog = 10'000;
+constexpr int kNobody = -1;
+constexpr char kServerError[] = "500";
+constexpr char kNoSession[] = "UNLOGIN";
+constexpr char kRefreshPath[] = "VelkarsServer/player/playerdata";
+constexpr char kCookie[] = "route=standin; Path=/";
+
+void NumbersToStrings(Json& value) {
+  if (value.IsNumber()) {
+    value = Json(value.Text());
+  } else if (value.IsArray()) {
+    for (Json& item : value.Items()) NumbersToStrings(item);
+  } else if (value.IsObject()) {
+    for (auto& [key, member] : value.Members()) NumbersToStrings(member);
+  }
+}
+
+std::string ReplyText(Json reply) {
+  if (!reply.Has("code")) reply["code"] = "1";
+  NumbersToStrings(reply);
+  return reply.Dump();
+}
+
+std::string CodeReply(std::string_view code) { return ReplyText(Json::Object({{"code", code}})); }
+
+void CheckFault(const std::string& fault, std::initializer_list<std::string_view> known) {
+  const std::vector<std::string> words = Split(fault, ' ');
+  const std::string form = words.size() == 2 && TryParseInt(words[1]) ? words[0] + " N" : fault;
+  if (std::ranges::find(known, form) == known.end() || fault.ends_with('N')) Fail("Unknown fault \"{}\"", fault);
+}
+
+std::string TakeFault(std::deque<std::string>& faults) {
+  if (faults.empty()) return "";
+  std::string fault = std::move(faults.front());
+  faults.pop_front();
+  return fault;
+}
+
+}  // namespace
+
+AccountKind ParseAccountKind(std::string_view name) {
+  if (name == "new") return AccountKind::New;
+  if (name == "novice") return AccountKind::Novice;
+  if (name == "veteran") return AccountKind::Veteran;
+  Fail("An account is new, novice or veteran, not \"{}\"", name);
+}
+
+ServerOptions::ServerOptions() {
+  const std::string build = Files::Parent(Files::Parent(Files::ExecutablePath()));
+  packDirectory = build + "/pack";
+  settings = Json::Parse(Files::Read(Files::Parent(build) + "/sample/settings.json"));
+}
+
+// The wire protocol: cipher, sessions, repeats and faults.
+class Server::Service : public Endpoint {
+ public:
+  explicit Service(ServerOptions options) : world(std::move(options)) {
+    Modules::CheckPaths();
+    const std::lock_guard lock(mutex);
+    transport = std::make_unique<Transport>(world.options.port, *this);
+    world.port = transport->Port();
+  }
+
+  WireReply Answer(const WireRequest& request) override {
+    const std::lock_guard lock(mutex);
+    if (log.size() == kLongestLog) log.pop_front();
+    log.push_back({request.method, request.path, request.cookie, request.range});
+    WireReply reply{.status = 400};
+    Guard("The stand-in server, answering " + request.path,
+          [&] { reply = request.method == "POST" ? AnswerPost(request) : AnswerFetch(request); });
+    return reply;
+  }
+
+  void OnOpened(Peer& peer) override {
+    RunSocket(peer, [&](const SocketHandlers& handlers) {
+      world.peers.push_back(&peer);
+      if (handlers.opened) handlers.opened(peer);
+    });
+  }
+
+  void OnMessage(Peer& peer, const std::string& text) override {
+    RunSocket(peer, [&](const SocketHandlers& handlers) {
+      if (handlers.message) handlers.message(peer, text);
+    });
+  }
+
+  void OnClosed(Peer& peer) override {
+    RunSocket(peer, [&](const SocketHandlers& handlers) {
+      std::erase(world.peers, &peer);
+      if (handlers.closed) handlers.closed(peer);
+    });
+  }
+
+  std::string Act(const std::string& path, const std::string& formText) {
+    const Modules::Route* route = Modules::FindRoute(path);
+    if (!route) {
+      Log::Error("The stand-in server has no route {}", path);
+      return kServerError;
+    }
+    Request request(formText);
+    const int uid = route->needsSession ? TryParseInt(request.TextOr("uid")).value_or(kNobody) : kNobody;
+    if (route->needsSession) {
+      if (auto rejection = CheckSession(uid, request.TextOr("session"))) return *rejection;
+      lastAnswers_.erase(kNobody);
+    }
+    // A client never repeats a refresh, and may send one between a request and its repeat.
+    if (path == kRefreshPath) return Run(*route, request);
+    LastAnswer& last = lastAnswers_[uid];
+    if (last.request != path + formText) last = {path + formText, Run(*route, request)};
+    return last.reply;
+  }
+
+  // Seeding waits for the first use, so that a server that only serves files needs no data tables.
+  void Transact(const std::function<void()>& action) {
+    if (world.accounts.empty() && Files::Exists(world.options.packDirectory + "/data")) {
+      world.Transact([] {
+        for (int count = 0; count < kOtherPlayers; ++count) CreateAccount(AccountKind::Other);
+      });
+    }
+    world.Transact(action);
+  }
+
+  std::mutex mutex;
+  WorldState world;
+  std::deque<std::string> faults, downloadFaults;
+  std::deque<LoggedRequest> log;
+
+ private:
+  struct LastAnswer {
+    std::string request, reply;
+  };
+
+  WireReply AnswerFetch(const WireRequest& request) {
+    const bool mayFail = request.method == "GET" && !request.path.starts_with(kFileList);
+    return AnswerDownload(world.options.packDirectory, request, mayFail ? TakeFault(downloadFaults) : "");
+  }
+
+  WireReply AnswerPost(const WireRequest& request) {
+    const Json& settings = world.options.settings;
+    const std::string data = Request(request.body).Text("data");
+    const std::string formText = Crypto::DesDecrypt(Crypto::HexDecode(data), settings.Text("requestKey").substr(0, 8),
+                                                    Crypto::HexDecode(settings.Text("requestIv")));
+    log.back().data = data;
+    log.back().form = Request(formText).Form();
+    WireReply reply = ActOrFail(request.path, formText, TakeFault(faults));
+    if (request.cookie != kCookie) reply.headers.emplace_back("Set-Cookie", kCookie);
+    return reply;
+  }
+
+  WireReply ActOrFail(const std::string& path, const std::string& formText, const std::string& fault) {
+    if (fault == "500") return {.body = kServerError};
+    if (fault == "unlogin") return {.body = kNoSession};
+    if (fault.starts_with("code ")) return {.body = CodeReply(fault.substr(5))};
+    if (fault.starts_with("status ")) return {.status = ParseInt(fault.substr(7))};
+    if (fault == "maintain") {
+      const std::string uid = Request(formText).TextOr("uid");
+      return {.body =
+                  ReplyText(Json::Object({{"code", "MAINTAIN"},
+                                          {"content", "ただいまメンテナンス中です。終了までしばらくお待ちください。"},
+                                          {"userid", uid == "-1" ? "" : uid}}))};
+    }
+    WireReply reply{.body = Act(path, formText)};
+    // Half a reply, because a client quietly repeats a request whose kept-alive connection just closes.
+    if (fault == "drop") reply.delivery = WireReply::Delivery::Cut;
+    if (fault == "timeout") reply.delivery = WireReply::Delivery::Never;
+    if (fault == "busy") reply.body = CodeReply("-1");
+    if (fault == "garbage") reply.body.pop_back();
+    if (fault == "empty") reply.body.clear();
+    return reply;
+  }
+
+  std::optional<std::string> CheckSession(int uid, const std::string& token) const {
+    const auto found = world.sessions.find(uid);
+    if (found == world.sessions.end() || token.empty()) return kNoSession;
+    if (found->second.token == token) return std::nullopt;
+    return found->second.previousToken == token ? fmt::format("{}_127.0.0.1_別の端末", kNoSession) : kNoSession;
+  }
+
+  std::string Run(const Modules::Route& route, Request& request) {
+    try {
+      // Time passes even for a request that is then refused.
+      if (route.needsSession) Transact([&] { Modules::Visit(request.Player()); });
+      Json reply;
+      Transact([&] {
+        reply = route.handler(request);
+        if (route.needsSession && reply.TextOr("code", "1") == "1")
+          request.Player().Announce(route.path, request.Form());
+      });
+      return ReplyText(std::move(reply));
+    } catch (const Refusal& refusal) {
+      Log::Info("The stand-in server: {} {}", route.path, refusal.what());
+      return ReplyText(refusal.reply);
+    } catch (const std::exception& error) {
+      Log::Exception("The stand-in server, in " + route.path, error);
+      return kServerError;
+    }
+  }
+
+  void RunSocket(Peer& peer, const std::function<void(const SocketHandlers&)>& action) {
+    const std::lock_guard lock(mutex);
+    try {
+      const SocketHandlers* handlers = Modules::FindSocket(peer.path);
+      if (!handlers) Fail("there is no such socket");
+      Transact([&] { action(*handlers); });
+      return;
+    } catch (const Refusal&) {
+      // The closing is the answer.
+    } catch (const std::exception& error) {
+      Log::Exception("The stand-in server, on " + peer.path, error);
+    }
+    std::erase(world.peers, &peer);
+    peer.Close();
+  }
+
+  // By user id. Requests without a session share one entry, which any other request drops.
+  std::map<int, LastAnswer> lastAnswers_;
+
+ public:
+  // Last, so that its thread ends first.
+  std::unique_ptr<Transport> transport;
+};
+
+Server::Server(ServerOptions options) : service_(std::make_unique<Service>(std::move(options))) {}
+
+Server::~Server() { service_->transport.reset(); }
+
+std::string Server::Url() const { return fmt::format("http://127.0.0.1:{}/", service_->transport->Port()); }
+
+void Server::MoveClock(int64_t seconds) {
+  const std::lock_guard lock(service_->mutex);
+  service_->world.clockOffset += seconds * kSecondMs;
+}
+
+void Server::FailNext(const std::string& fault) {
+  CheckFault(fault,
+             {"drop", "timeout", "busy", "garbage", "empty", "500", "unlogin", "maintain", "code N", "status N"});
+  const std::lock_guard lock(service_->mutex);
+  service_->faults.push_back(fault);
+}
+
+void Server::FailNextDownload(const std::string& fault) {
+  CheckFault(fault, {"drop", "timeout", "corrupt", "norange", "status N"});
+  const std::lock_guard lock(service_->mutex);
+  service_->downloadFaults.push_back(fault);
+}
+
+bool Server::IsStalling() const { return service_->transport->IsStalling(); }
+
+std::vector<LoggedRequest> Server::Requests() const {
+  const std::lock_guard lock(service_->mutex);
+  return {service_->log.begin(), service_->log.end()};
+}
+
+Json Server::Snapshot(int uid) {
+  Json snapshot;
+  With([&] {
+    Account* account = FindAccount(uid);
+    if (!account) Fail("The stand-in server has no account {}", uid);
+    Modules::AddToSnapshot(*account, snapshot);
+  });
+  return snapshot;
+}
+
+void Server::With(const std::function<void()>& action) {
+  const std::lock_guard lock(service_->mutex);
+  service_->Transact(action);
+}
+
+std::string Server::Post(const std::string& path, const std::string& formText) {
+  const std::lock_guard lock(service_->mutex);
+  return service_->Act(path, formText);
+}
+
+}  // namespace velkars::standin

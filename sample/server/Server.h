@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Json.h"
+#include "sample/server/core/Account.h"
+
+namespace velkars::standin {
+
+// "new", "novice" or "veteran". Throws for any other name.
+AccountKind ParseAccountKind(std::string_view name);
+
+struct ServerOptions {
+  // Finds the packed content and the sample settings from where the program is.
+  ServerOptions();
+
+  std::string packDirectory;
+  Json settings;
+  // Where accounts are kept across restarts; when empty, they are not.
+  std::string stateDirectory;
+  int port = 0;
+  uint64_t seed = 1;
+  // What a newly registered guest starts as.
+  AccountKind guests = AccountKind::New;
+  // Download bases that are offered ahead of the server's own.
+  std::vector<std::string> mirrors;
+};
+
+struct LoggedRequest {
+  std::string method, path, cookie, range;
+  // Of a post: the enciphered text and its fields.
+  std::string data;
+  Json form;
+};
+
+// Stands in for the login, game, chat and download servers, on loopback. Usable from any thread.
+class Server {
+ public:
+  explicit Server(ServerOptions options = {});
+  ~Server();
+
+  // Ends in "/".
+  std::string Url() const;
+
+  void MoveClock(int64_t seconds);
+  // Spoils the answer to the next post; several faults wait in order. After "drop", "timeout", "busy", "garbage" and
+  // "empty" the request has been acted on; after "500", "unlogin", "maintain", "code N" and "status N" it has not.
+  void FailNext(const std::string& fault);
+  // Spoils the next fetch of a listed file: "drop", "timeout", "corrupt", "norange" or "status N".
+  void FailNextDownload(const std::string& fault);
+  // While this holds, a client can only run into its time-out.
+  bool IsStalling() const;
+
+  std::vector<LoggedRequest> Requests() const;
+  // The account's state as the modules want it compared with a client's.
+  Json Snapshot(int uid);
+  // Runs the action as a route runs, with World.h at hand.
+  void With(const std::function<void()>& action);
+  // Answers a plain form text as a post of it is answered.
+  std::string Post(const std::string& path, const std::string& formText);
+
+ private:
+  class Service;
+  std::unique_ptr<Service> service_;
+};
+
+}  // namespace velkars::standin

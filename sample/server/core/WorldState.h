@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sample/server/Server.h"
+#include "sample/server/core/World.h"
+
+namespace velkars::standin {
+
+// All that one server knows. The functions of World.h reach it during a transaction.
+struct WorldState {
+  struct Session {
+    std::string token, previousToken;
+  };
+
+  explicit WorldState(ServerOptions serverOptions);
+
+  // Keeps and saves what the action changed or, when it throws, undoes all of it.
+  void Transact(const std::function<void()>& action);
+  // Remembers the account as it is now, for the undoing.
+  Account& Touch(Account& account);
+
+  const ServerOptions options;
+  int port = 0;
+  int64_t clockOffset = 0;
+  Random dice;
+  std::map<int, Account> accounts;
+  std::map<int, Session> sessions;
+  Json shared = Json::Object();
+  std::vector<Peer*> peers;
+
+  Json tables;
+  // Rows by table and key, then by id.
+  std::map<std::string, std::map<std::string, const Json*, std::less<>>> indexes;
+  Json items;
+
+  // None stands for an account that did not exist.
+  std::map<int, std::optional<Json>> accountsBefore;
+  std::optional<Json> sharedBefore;
+
+ private:
+  void Load();
+  void Commit();
+  void RollBack();
+};
+
+}  // namespace velkars::standin

@@ -1,0 +1,97 @@
+#include "sample/server/Module.h"
+
+// The dolls an account starts with, and its secretaries.
+namespace velkars::standin {
+namespace {
+
+constexpr size_t kSecretarySlots = 6;
+constexpr size_t kSlotsAlwaysOpen = 4;
+constexpr int kDollsLeftToRecruit = 2;
+
+void SeedFirstDolls(Account& account) {
+  const Json& academy = Table("AcademySet").Items().at(0);
+  account.Profile()["academyid"] = academy["academyid"];
+  for (const std::string& dollId : SplitList(academy.Text("initchars"))) {
+    account.AddDoll(dollId, account.Is(AccountKind::New) ? 1 : account.Level());
+  }
+}
+
+void Seed(Account& account) {
+  SeedFirstDolls(account);
+  const bool isVeteran = account.Is(AccountKind::Veteran), isOther = account.Is(AccountKind::Other);
+  const Json& roster = Table("CharacterSet");
+  const size_t wanted = isVeteran ? roster.size() - kDollsLeftToRecruit : isOther ? roster.size() / 2 : 0;
+  for (size_t index = 0; index < roster.size() && account.Dolls().size() < wanted; ++index) {
+    // Each of the other players has a collection of their own.
+    const std::string& dollId = roster[(index + (isOther ? account.Uid() : 0)) % roster.size()].Text("charid");
+    if (!account.HasDoll(dollId)) account.AddDoll(dollId, account.Level() - static_cast<int>(index % 4) * 5);
+  }
+  account.Profile()["charid"] = account.Dolls().Members().EntryAt(isOther ? wanted - 1 : 0).first;
+  account["secretaryGroupOpen"] = isVeteran ? 1 : 0;
+}
+
+Json SetLeader(Request& request) {
+  request.Player().Profile()["charid"] = request.Player().Doll(request.Text("c"))["charid"];
+  return {};
+}
+
+Json SetGroup(Request& request) {
+  Account& account = request.Player();
+  const std::vector<std::string> slots = request.List("cis"), weights = request.List("w");
+  Require(slots.size() <= kSecretarySlots && weights.size() == slots.size(), kBadRequest);
+  std::set<std::string> members;
+  int leaders = 0;
+  for (size_t slot = 0; slot < slots.size(); ++slot) {
+    if (slots[slot].empty()) continue;
+    const std::string dollId = RemoveChars(slots[slot], "_");
+    Require(account.HasDoll(dollId) && members.insert(dollId).second);
+    Require(slot < kSlotsAlwaysOpen || account["secretaryGroupOpen"].Bool());
+    Require(TryParseInt(weights[slot]).value_or(-1) >= 0, kBadRequest);
+    if (!slots[slot].ends_with('_')) continue;
+    ++leaders;
+    account.Profile()["charid"] = dollId;
+  }
+  Require(leaders == 1, kBadRequest);
+  account["secretaryGroup"] = Json::Object({{"secretaryGroup", request.Text("cis")}, {"weight", request.Text("w")}});
+  return {};
+}
+
+Json SetRandomSkins(Request& request) {
+  for (const std::string& skinId : request.List("sk")) Require(ItemInfo(skinId).Text("array") == "itemskins");
+  request.Player().Doll(request.Text("ci"))["randomSkin"] = request.Text("sk");
+  return {};
+}
+
+void AddToLogin(Account& account, Json& reply) {
+  reply["userchars"] = Rows(account.Dolls());
+  reply["userarmss"] = Rows(account.AllArms());
+  reply["secretaryGroupOpen"] = account["secretaryGroupOpen"];
+  const Json* group = account.State().FindFilled("secretaryGroup");
+  reply["secretaryGroup"] =
+      group
+          ? *group
+          : Json::Object({{"secretaryGroup", account.Profile().Text("charid") + "_,,,,,"}, {"weight", "1,0,0,0,0,0"}});
+}
+
+void AddToRefresh(Account& account, Json& reply) {
+  reply["playerstate"]["secretaryGroupOpen"] = account["secretaryGroupOpen"];
+}
+
+void AddToSnapshot(Account& account, Json& snapshot) {
+  Json& dolls = snapshot["dolls"] = Json::Object();
+  for (const auto& [dollId, doll] : account.Dolls().Members()) {
+    for (const char* key : {"level", "exp", "armsid", "upgradeLevel"}) dolls[dollId][key] = doll.at(key);
+  }
+}
+
+const Module kDolls = ModuleBuilder("dolls", -10)
+                          .OnSeed(Seed)
+                          .OnLogin(AddToLogin)
+                          .OnRefresh(AddToRefresh)
+                          .OnSnapshot(AddToSnapshot)
+                          .Route("VelkarsServer/logi/updateDoll", SetLeader)
+                          .Route("VelkarsServer/secretaryGroup/setSecretaryGroup", SetGroup)
+                          .Route("VelkarsServer/secretaryGroup/randomSkin", SetRandomSkins);
+
+}  // namespace
+}  // namespace velkars::standin

@@ -1,0 +1,47 @@
+#include "sample/server/Module.h"
+
+// The items an account starts with.
+namespace velkars::standin {
+namespace {
+
+// What a veteran holds of each item in an array. Of the kinds not listed it is one, and the last is left to be earned.
+const std::map<std::string, int, std::less<>> kVeteranStock = {{"itemconsumables", 10}, {"itemequipments", 6},
+                                                               {"itemmaterials", 200},  {"itemintensives", 99},
+                                                               {"itemFavorite", 20},    {"tbItemFurnitureList", 2}};
+
+void SeedVeteran(Account& account) {
+  for (const auto& [array, rows] : Table("ItemSet").Members()) {
+    // A pass is the battle pass's to hand out.
+    if (array == "itembattlepass") continue;
+    const auto stock = kVeteranStock.find(array);
+    const bool isStocked = stock != kVeteranStock.end();
+    for (size_t index = 0; index < rows.size(); ++index) {
+      if (!isStocked && index > 0 && index + 1 == rows.size()) break;
+      Reward(account).Item(rows[index].Text("itemid"), isStocked ? stock->second : 1);
+    }
+  }
+}
+
+void Seed(Account& account) {
+  if (account.Is(AccountKind::Veteran)) SeedVeteran(account);
+  if (account.Is(AccountKind::Novice)) account.AddItem(Config().Text("changeNameItemId"), 1);
+}
+
+void AddToLogin(Account& account, Json& reply) {
+  reply["useritems"] = Json::Array();
+  for (const std::string& itemId : account["items"].Members().Keys())
+    reply["useritems"].Append(account.ItemRow(itemId));
+  reply["userpremiums"] = Rows(account["premiums"]);
+}
+
+void AddToSnapshot(Account& account, Json& snapshot) {
+  Json& items = snapshot["items"] = Json::Object();
+  for (const auto& [itemId, count] : account["items"].Members()) {
+    if (count.Int() != 0) items[itemId] = count;
+  }
+}
+
+const Module kItems = ModuleBuilder("items", -20).OnSeed(Seed).OnLogin(AddToLogin).OnSnapshot(AddToSnapshot);
+
+}  // namespace
+}  // namespace velkars::standin
