@@ -49,10 +49,10 @@ def make_key(out):
 
 def sign_scripts(private):
     for name, (text, cipher_key) in _scripts.items():
-        signed = run(["openssl", "dgst", "-sha256", "-sign", private], text) + text
+        signed = run(["openssl", "dgst", "-sha256", "-sign", private], [text]) + text
         if cipher_key:
             key = cipher_key.encode()[:8].hex()
-            signed = run(["openssl", "enc", "-des-ede3-cbc", "-K", key * 3, "-iv", key], signed)
+            signed = run(["openssl", "enc", "-des-ede3-cbc", "-K", key * 3, "-iv", key], [signed])
         download_file(name, signed)
 
 

@@ -15,25 +15,25 @@ class MovieArchive:
         self.archive = Archive(f"{name}.cpk")
 
     def movie(self, name, draw, seconds, size=(640, 360), fps=15, alpha=False, sound=None, quality=36):
-        """Adds `name`.usm. draw(time) returns a frame's SVG; `sound` comes from packer.synth; lower quality is finer."""
+        """Adds `name`.usm. draw(time) returns a frame's SVG; a lower `quality` number is finer."""
         source = f"{caller()} ({name})"
         frames = [draw(number / fps) for number in range(max(1, round(seconds * fps)))]
-        video = cached(("movie", frames, size, fps, alpha, quality), lambda: _encode(frames, size, fps, alpha, quality, source))
+        video = cached(("movie", frames, size, fps, alpha, quality),
+                       lambda: _encode(frames, size, fps, alpha, quality, source))
         self.archive.add(f"{name}.usm", "webm", video, source, size_px=size, fps=fps, frames=len(frames))
         if sound:
-            self.archive.add(f"{name}.usm", "ogg", sound.ogg(), source, milliseconds=round(sound.seconds * 1000))
+            self.archive.add(f"{name}.usm", "ogg", sound.ogg(), source,
+                             milliseconds=round(sound.seconds * 1000))
 
 
 def _encode(frames, size, fps, alpha, quality, source):
     with tempfile.TemporaryDirectory() as folder:
-        pixels, movie = Path(folder, "frames"), Path(folder, "movie.webm")
-        with open(pixels, "wb") as stream:
-            for frame in frames:
-                stream.write(Drawing.parse(frame, source).render(*size).pixels)
+        movie = Path(folder, "movie.webm")
+        pixels = (Drawing.parse(frame, source).render(*size).pixels for frame in frames)
         colour = ["-vf", "unpremultiply=inplace=1", "-pix_fmt", "yuva420p"] if alpha else ["-pix_fmt", "yuv420p"]
         run(["ffmpeg", "-v", "error", "-f", "rawvideo", "-pix_fmt", "bgra", "-s", "{}x{}".format(*size), "-r", fps,
-             "-i", pixels, *colour, "-c:v", "libvpx-vp9", "-deadline", "realtime", "-cpu-used", 7, "-crf", quality,
-             "-b:v", 0, "-g", 2 * fps, "-threads", 1, "-fflags", "+bitexact", movie])
+             "-i", "-", *colour, "-c:v", "libvpx-vp9", "-deadline", "realtime", "-cpu-used", 7, "-crf", quality,
+             "-b:v", 0, "-g", 2 * fps, "-threads", 1, "-fflags", "+bitexact", movie], pixels)
         return movie.read_bytes()
 
 

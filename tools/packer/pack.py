@@ -83,6 +83,8 @@ def _pack(out):
                       {name: archive.encode() for name, archive in archives.items()})
     for name in files.packaged.keys() - contents.keys():
         raise PackError(f'there is no file "{name}" to package with the app')
+    movie_sizes = [f"{name}_{len(contents[name])}" for name in files.packaged if name.endswith(".cpk")]
+    app.add("LocalDataInfo", "txt", ",".join(movie_sizes).encode())
     for_tests = {name: contents.pop(name) for name in list(contents) if name.lower().startswith("fixture")}
     packaged = files.served({name: contents[name] for name in files.packaged}, "")
     packaged |= {name: contents[name] for name in files.packaged}

@@ -1,9 +1,12 @@
 """Paths, errors and the product cache that every step shares."""
 
+import contextlib
 import hashlib
 import json
 import os
+import subprocess
 import sys
+import tempfile
 import threading
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
@@ -63,10 +66,16 @@ def abandon_work():
     _workers.shutdown(cancel_futures=True)
 
 
-def run(command, stdin=b""):
-    import subprocess
-
-    done = subprocess.run([str(word) for word in command], input=stdin, capture_output=True)
-    if done.returncode != 0:
-        raise PackError(f"{command[0]} failed: {done.stderr.decode(errors='replace').strip()}")
-    return done.stdout
+def run(command, chunks=()):
+    """Feeds `chunks` to a tool as they come and answers its output."""
+    with tempfile.TemporaryFile() as output, tempfile.TemporaryFile() as errors:
+        words = [str(word) for word in command]
+        # A tool that stops reading has failed, and says why below.
+        with contextlib.suppress(BrokenPipeError), \
+                subprocess.Popen(words, stdin=subprocess.PIPE, stdout=output, stderr=errors) as tool:
+            tool.stdin.writelines(chunks)
+        output.seek(0)
+        errors.seek(0)
+        if tool.returncode != 0:
+            raise PackError(f"{command[0]} failed: {errors.read().decode(errors='replace').strip()}")
+        return output.read()

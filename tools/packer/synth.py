@@ -75,7 +75,7 @@ class Sound:
         gain = 0.9 / max(0.9, max(mix), -min(mix))
         return run(["ffmpeg", "-v", "error", "-f", "f32le", "-ar", RATE, "-ac", 1, "-i", "-", "-af", f"volume={gain}",
                     "-c:a", "libvorbis", "-q:a", 0, "-fflags", "+bitexact", "-f", "ogg", "-"],
-                   array("f", mix).tobytes())
+                   [array("f", mix).tobytes()])
 
 
 def _wave_table(note):

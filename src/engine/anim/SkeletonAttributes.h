@@ -5,7 +5,7 @@
 
 namespace velkars {
 
-// The path of a built-in skeleton, or the name of one in an open bundle.
+// The path of a built-in skeleton, or the name of one in the template's own bundle.
 DECLARE_ATTRIBUTE_PARSER(SkeletonDataPtr);
 
 // Gives a clone the data, the skin and the loop on track 0.

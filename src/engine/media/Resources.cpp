@@ -22,6 +22,8 @@ Library& TheLibrary() {
   return *library;
 }
 
+Bundle* scopedBundle = nullptr;
+
 const Archive::Entry* FindWithOrWithoutExtension(const Archive& archive, std::string_view path) {
   const size_t dot = path.rfind('.');
   const Archive::Entry* entry = dot == path.npos ? nullptr : archive.Find(path.substr(0, dot), path.substr(dot + 1));
@@ -29,6 +31,10 @@ const Archive::Entry* FindWithOrWithoutExtension(const Archive& archive, std::st
 }
 
 }  // namespace
+
+Resources::Scope::Scope(Bundle* bundle) : outer_(std::exchange(scopedBundle, bundle)) {}
+
+Resources::Scope::~Scope() { scopedBundle = outer_; }
 
 void Resources::AddRoot(const std::string& folder) {
   auto& [roots, loaded] = TheLibrary();
@@ -41,6 +47,7 @@ void Resources::AddRoot(const std::string& folder) {
 void Resources::ClearRoots() { TheLibrary() = {}; }
 
 std::shared_ptr<void> Resources::Load(std::type_index type, std::string_view path) {
+  if (auto asset = scopedBundle ? scopedBundle->Load(type, path) : nullptr) return asset;
   auto& loaded = TheLibrary().loaded[type];
   if (const auto found = loaded.find(path); found != loaded.end()) return found->second;
   for (const auto& root : TheLibrary().roots) {

@@ -15,6 +15,17 @@ namespace velkars {
 // What is loaded here stays loaded.
 class Resources {
  public:
+  // While it lives, loads look in the bundle first. That is how a downloaded template finds the art beside it.
+  class Scope {
+   public:
+    explicit Scope(Bundle* bundle);
+    Scope(const Scope&) = delete;
+    ~Scope();
+
+   private:
+    Bundle* outer_;
+  };
+
   // `folder` is one of the packer's outputs. Later roots win; adding one twice is harmless. Throws if it is not packed.
   static void AddRoot(const std::string& folder);
   static void ClearRoots();
