@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -18,8 +16,6 @@ namespace velkars {
 class Camera : public Component {
  public:
   enum class Clear { Color, Depth };
-
-  ~Camera() override;
 
   // The first enabled camera whose node is tagged "MainCamera".
   static Camera* Main();
@@ -58,9 +54,16 @@ class Camera : public Component {
   TexturePtr targetTexture;
   int blurPasses = 0;  // Above 0, all that the camera shows is blurred in every frame.
 
+  // Emitted in every frame, drawn or not: the first before any camera draws, the second after all have.
+  Signal<> PreRender;
+  Signal<> PostRender;
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  Vec2 TargetSize() const;
 };
 
 }  // namespace velkars

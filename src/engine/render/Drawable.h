@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -35,6 +36,12 @@ class Drawable {
   // Called once for each view that sees it; `camera` is none above all cameras.
   virtual void Draw(DrawList& list, const Camera* camera) = 0;
 
+  struct Entry {
+    Drawable* drawable;
+    std::uint64_t serial;  // Rises in the order of showing.
+  };
+  static const std::vector<Entry>& AllDrawn();
+
  protected:
   Drawable() = default;
   Drawable(const Drawable&) {}
@@ -45,9 +52,7 @@ class Drawable {
   void SetDrawn(bool drawn);
 
  private:
-  friend class Renderer;
   int drawIndex_ = -1;
-  std::uint64_t drawSerial_ = 0;
 };
 
 // The rank of a sorting layer listed in assets/SortingLayers.txt; "Default" is 0. Throws on an unknown name.

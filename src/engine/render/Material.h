@@ -23,7 +23,7 @@ class Material {
  public:
   explicit Material(std::string shader = "Default", BlendMode blend = BlendMode::Alpha);
   static MaterialPtr Create(std::string shader = "Default", BlendMode blend = BlendMode::Alpha);
-  // Reads "Shader blend _Name=value ...", every part optional, such as "Lit opaque _Color=accent _Shade=0.4".
+  // Reads "Shader blend _Name=value ...", every part optional, such as "Lit opaque _Color=accent,0.5 _MainTex=Fx/Dash".
   // Throws on an unknown shader or a bad value.
   static MaterialPtr Parse(std::string_view description);
   // Draws without colour, for what is locked or disabled.
@@ -53,9 +53,7 @@ class Material {
   friend class Gpu;
 
   struct Property {
-    enum class Type { Float, Color, Texture };
     std::string name;
-    Type type = Type::Float;
     Color value{0, 0, 0, 0};
     TexturePtr texture;
   };

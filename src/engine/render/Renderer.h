@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
+#include <string>
 
 #include "engine/render/Texture.h"
 
 namespace velkars {
+
+class Camera;
 
 enum class RenderMode {
   Skip,          // Only the cameras' hooks run.
@@ -37,11 +39,11 @@ class Renderer {
 
   // Draws the scene as it is now and returns the picture.
   static TexturePtr Screenshot();
-  static void SaveScreenshot(const std::filesystem::path& png);
+  static void SaveScreenshot(const std::string& pngPath);
 
   // Fills a render target, in the next frame that is drawn, with a blur of all that lies beneath the first thing that
-  // shows the target, or of the whole screen when nothing does.
-  static void CaptureBlurred(const TexturePtr& target, BlurSettings settings = {});
+  // shows the target, or of the whole screen when nothing does. With a camera, nothing later than its picture is taken.
+  static void CaptureBlurred(const TexturePtr& target, BlurSettings settings = {}, Camera* camera = nullptr);
 };
 
 }  // namespace velkars

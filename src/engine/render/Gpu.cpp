@@ -1,0 +1,329 @@
+#include "engine/render/Gpu.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/media/Resources.h"
+
+namespace velkars {
+namespace {
+
+// Atlases leave only a little room between sprites, which smaller levels would bridge.
+constexpr int kLastMipLevel = 2;
+constexpr int kBlurShrink = 4;
+
+// Never destroyed at exit, because textures in other static objects are released after it would be.
+Gpu* current = nullptr;
+int contextCount = 0;
+
+std::string ShaderSource(std::string_view file) { return Resources::ReadText(fmt::format("Shaders/{}", file)); }
+
+void Attach(GLuint program, GLenum stage, const std::string& body, std::string_view name) {
+  const std::string source = "#version 300 es\nprecision highp float;\n" + body;
+  const char* text = source.c_str();
+  const GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint compiled = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  char message[1024] = "";
+  glGetShaderInfoLog(shader, sizeof message, nullptr, message);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+  if (!compiled) throw std::runtime_error(fmt::format("Shader '{}' does not compile: {}", name, message));
+}
+
+GLuint Link(const std::string& vertex, const std::string& fragment, std::string_view name) {
+  const GLuint program = glCreateProgram();
+  Attach(program, GL_VERTEX_SHADER, vertex, name);
+  Attach(program, GL_FRAGMENT_SHADER, fragment, name);
+  glLinkProgram(program);
+  GLint linked = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (!linked) throw std::runtime_error(fmt::format("Shader '{}' does not link", name));
+  return program;
+}
+
+void SetBlend(BlendMode blend) {
+  if (blend == BlendMode::Opaque) return glDisable(GL_BLEND);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(blend == BlendMode::Multiply ? GL_DST_COLOR : GL_ONE,
+                      blend == BlendMode::Screen ? GL_ONE_MINUS_SRC_COLOR : GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                      GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void SetStencil(const DrawList::State& state) {
+  using enum DrawList::Stencil;
+  const bool shows = state.stencil == Test;
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_EQUAL, state.stencilLevel, 0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, shows ? GL_KEEP : state.stencil == Raise ? GL_INCR : GL_DECR);
+  glColorMask(shows, shows, shows, shows);
+}
+
+std::vector<std::uint8_t> Premultiplied(std::vector<std::uint8_t> rgba) {
+  for (std::uint8_t *pixel = rgba.data(), *end = pixel + rgba.size(); pixel != end; pixel += 4) {
+    if (pixel[3] == 255) continue;
+    for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+  }
+  return rgba;
+}
+
+}  // namespace
+
+Gpu& Gpu::Get() {
+  if (!current) {
+    RequireGraphicsContext();
+    current = new Gpu(++contextCount);
+  }
+  return *current;
+}
+
+void Gpu::Shutdown() { delete std::exchange(current, nullptr); }
+
+Gpu::Gpu(int context) : context_(context) {
+  // A software rasteriser pays for every texture of a call at every pixel, and next to nothing for a call.
+  const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (device.find("llvmpipe") != device.npos || device.find("softpipe") != device.npos) texturesPerCall_ = 1;
+
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glDisable(GL_DITHER);
+  glDepthFunc(GL_LEQUAL);
+  glGenVertexArrays(1, &vertexArray_);
+  glGenBuffers(1, &vertexBuffer_);
+  glGenBuffers(1, &indexBuffer_);
+  glBindVertexArray(vertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  using Packed = DrawList::PackedVertex;
+  const auto attribute = [](GLuint index, int count, GLenum type, bool normalised, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, count, type, normalised, sizeof(Packed), reinterpret_cast<const void*>(offset));
+  };
+  attribute(0, 3, GL_FLOAT, false, offsetof(Packed, x));
+  attribute(1, 2, GL_FLOAT, false, offsetof(Packed, u));
+  attribute(2, 4, GL_UNSIGNED_BYTE, true, offsetof(Packed, color));
+  attribute(3, 4, GL_UNSIGNED_BYTE, false, offsetof(Packed, slot));
+}
+
+void Gpu::SetTexturesPerCall(int count) {
+  texturesPerCall_ = std::clamp(count, 1, DrawList::kMaxTextures);
+  for (const auto& [name, program] : std::exchange(programs_, {})) glDeleteProgram(program);
+}
+
+void Gpu::Release(Texture& texture) {
+  const auto copy = std::exchange(texture.gpu_, {});
+  if (copy.context == 0 || !current || copy.context != current->context_) return;
+  glDeleteTextures(1, &copy.texture);
+  glDeleteFramebuffers(1, &copy.framebuffer);
+  glDeleteRenderbuffers(1, &copy.depthStencil);
+}
+
+void Gpu::Allocate(Texture& texture) {
+  using enum Texture::Kind;
+  Release(texture);
+  Texture::GpuCopy& copy = texture.gpu_;
+  copy = {.width = texture.width_, .height = texture.height_, .context = context_};
+  glGenTextures(1, &copy.texture);
+  glBindTexture(GL_TEXTURE_2D, copy.texture);
+  const bool hasLevels = texture.kind_ == Picture && std::max(copy.width, copy.height) >= 1 << kLastMipLevel;
+  glTexStorage2D(GL_TEXTURE_2D, hasLevels ? kLastMipLevel + 1 : 1, texture.kind_ == Coverage ? GL_R8 : GL_RGBA8,
+                 copy.width, copy.height);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasLevels ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (texture.kind_ == Coverage) {
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+  }
+  if (texture.kind_ != RenderTarget) {
+    texture.dirtyTop_ = 0;
+    texture.dirtyBottom_ = copy.height;
+    return;
+  }
+  glGenRenderbuffers(1, &copy.depthStencil);
+  glBindRenderbuffer(GL_RENDERBUFFER, copy.depthStencil);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, copy.width, copy.height);
+  glGenFramebuffers(1, &copy.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.texture, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, copy.depthStencil);
+  const Color transparent{0, 0, 0, 0};
+  Clear(texture, WholeOf(texture), &transparent);
+}
+
+void Gpu::SendPixels(Texture& texture) {
+  const int top = std::exchange(texture.dirtyTop_, 0);
+  const int rows = std::exchange(texture.dirtyBottom_, 0) - top;
+  const bool wasDecoded = !texture.pixels_.empty();
+  const std::uint8_t* pixels = texture.Pixels().data();
+  const auto send = [&](GLenum format, const std::uint8_t* data) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.width_, rows, format, GL_UNSIGNED_BYTE, data);
+  };
+  if (texture.kind_ == Texture::Kind::Coverage) return send(GL_RED, pixels + top * texture.width_);
+  if (texture.kind_ == Texture::Kind::Stream) return send(GL_RGBA, pixels);
+  // Pixels that nobody else has asked for are dropped; they can be decoded again.
+  send(GL_RGBA, Premultiplied(wasDecoded ? texture.pixels_ : std::exchange(texture.pixels_, {})).data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+// Leaves the texture bound to the active unit.
+void Gpu::Prepare(Texture& texture) {
+  Texture::GpuCopy& copy = texture.gpu_;
+  if (copy.context != context_ || copy.width != texture.width_ || copy.height != texture.height_) Allocate(texture);
+  glBindTexture(GL_TEXTURE_2D, copy.texture);
+  if (texture.dirtyTop_ != texture.dirtyBottom_) SendPixels(texture);
+  if (std::exchange(copy.wrap, texture.wrap_) != texture.wrap_) {
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+      glTexParameteri(GL_TEXTURE_2D, axis, copy.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+}
+
+void Gpu::BindTarget(Texture& target, PixelBox viewport, PixelBox clip) {
+  if (target.gpu_.context != context_) {
+    glActiveTexture(GL_TEXTURE0 + 2 * DrawList::kMaxTextures - 1);
+    Prepare(target);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, target.gpu_.framebuffer);
+  glViewport(viewport.left, target.height_ - viewport.top, viewport.right - viewport.left,
+             viewport.top - viewport.bottom);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(clip.left, target.height_ - clip.top, clip.right - clip.left, clip.top - clip.bottom);
+  glColorMask(true, true, true, true);
+}
+
+void Gpu::Clear(Texture& target, PixelBox box, const Color* color) {
+  BindTarget(target, box, box);
+  glDepthMask(true);
+  if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+void Gpu::Upload(const DrawList& list) {
+  glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size_bytes(), list.Indices().data(), GL_STREAM_DRAW);
+}
+
+// A shader that cannot be built is reported once and replaced by the default one.
+unsigned Gpu::DrawProgram(const std::string& shader) {
+  if (const auto found = programs_.find(shader); found != programs_.end()) return found->second;
+  GLuint program = 0;
+  try {
+    program = Link(ShaderSource("Draw.vert"),
+                   fmt::format("#define TEXTURES {}\n{}{}", texturesPerCall_ == 1 ? 1 : DrawList::kMaxTextures,
+                               ShaderSource("Draw.frag"), ShaderSource(shader + ".glsl")),
+                   shader);
+  } catch (const std::exception& error) {
+    if (shader == "Default") throw;
+    Log::Error("{}", error.what());
+    return programs_[shader] = DrawProgram("Default");
+  }
+  glUseProgram(program);
+  const GLint units[] = {0, 1, 2, 3, 4, 5, 6, 7};
+  glUniform1iv(glGetUniformLocation(program, "textures"), texturesPerCall_, units);
+  return programs_[shader] = program;
+}
+
+// Goes by the program's uniforms, so that a value one material leaves unset is not inherited from the last.
+void Gpu::SetProperties(unsigned program, const Material& material) {
+  GLint count = 0;
+  glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
+  int unit = DrawList::kMaxTextures;
+  for (GLint index = 0; index < count; ++index) {
+    char name[64] = "";
+    GLint size = 0;
+    GLenum type = 0;
+    glGetActiveUniform(program, index, sizeof name, nullptr, &size, &type, name);
+    if (name[0] != '_') continue;
+    const GLint location = glGetUniformLocation(program, name);
+    if (type == GL_FLOAT) {
+      glUniform1f(location, material.GetFloat(name));
+    } else if (type == GL_FLOAT_VEC4) {
+      const Color color = material.GetColor(name);
+      glUniform4f(location, color.r, color.g, color.b, color.a);
+    } else if (type == GL_SAMPLER_2D) {
+      const TexturePtr texture = material.GetTexture(name);
+      glActiveTexture(GL_TEXTURE0 + unit);
+      Prepare(texture ? *texture : *Texture::White());
+      glUniform1i(location, unit++);
+    }
+  }
+}
+
+void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& batch, bool testDepth) {
+  const DrawList::State& state = batch.state;
+  const GLuint program = DrawProgram(state.material ? state.material->Shader() : "Default");
+  glUseProgram(program);
+  if (state.material) SetProperties(program, *state.material);
+  for (int slot = 0; slot < texturesPerCall_; ++slot) {
+    // A camera that sees its own target may not read it while drawing.
+    Texture* texture = batch.textures[slot];
+    glActiveTexture(GL_TEXTURE0 + slot);
+    Prepare(texture && texture != &target ? *texture : *Texture::White());
+  }
+  BindTarget(target, list.Viewport(), state.clip);
+  const bool shows = state.stencil == DrawList::Stencil::Test;
+  const bool opaque = shows && state.blend == BlendMode::Opaque;
+  glUniformMatrix4fv(glGetUniformLocation(program, "viewProjection"), 1, false, &list.ViewProjection()[0][0]);
+  glUniform1f(glGetUniformLocation(program, "alphaCutoff"), shows && !opaque ? -1.0f : 0.5f);
+  SetBlend(state.blend);
+  SetStencil(state);
+  (testDepth && shows ? glEnable : glDisable)(GL_DEPTH_TEST);
+  glDepthMask(opaque);
+  glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
+}
+
+void Gpu::BlurPass(Texture& source, PixelBox from, Texture& target, PixelBox to, float distance) {
+  glActiveTexture(GL_TEXTURE0);
+  Prepare(source);
+  BindTarget(target, to, to);
+  for (const GLenum test : {GL_BLEND, GL_DEPTH_TEST, GL_STENCIL_TEST}) glDisable(test);
+  const Vec2 texel = 1.0f / source.Size();
+  glUniform4f(glGetUniformLocation(blurProgram_, "region"), from.left * texel.x, 1 - from.top * texel.y,
+              (from.right - from.left) * texel.x, (from.top - from.bottom) * texel.y);
+  glUniform2f(glGetUniformLocation(blurProgram_, "tap"), texel.x * distance, texel.y * distance);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void Gpu::Blur(Texture& source, PixelBox from, Texture& target, PixelBox to, BlurSettings settings) {
+  if (!blurProgram_) blurProgram_ = Link(ShaderSource("Blur.vert"), ShaderSource("Blur.frag"), "Blur");
+  glUseProgram(blurProgram_);
+  glBindVertexArray(0);
+  const int width = std::max(1, (from.right - from.left) / kBlurShrink);
+  const int height = std::max(1, (from.top - from.bottom) / kBlurShrink);
+  TexturePtr front = Texture::CreateRenderTarget(width, height);
+  TexturePtr back = Texture::CreateRenderTarget(width, height);
+  const PixelBox small = WholeOf(*front);
+  BlurPass(source, from, *front, small, 1);
+  for (int pass = 0; pass < settings.iterations; ++pass) {
+    BlurPass(*front, small, *back, small, 0.5f + settings.spread * pass);
+    std::swap(front, back);
+  }
+  BlurPass(*front, small, target, to, 0);
+  glBindVertexArray(vertexArray_);
+}
+
+std::vector<std::uint8_t> Gpu::Read(Texture& target) {
+  BindTarget(target, WholeOf(target), WholeOf(target));
+  std::vector<std::uint8_t> pixels(std::size_t{4} * target.width_ * target.height_);
+  glReadPixels(0, 0, target.width_, target.height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  if (const GLenum error = glGetError()) Log::Error("The graphics driver reports error {:#x}", error);
+  return pixels;
+}
+
+void Gpu::CopyToWindow(Texture& source, int width, int height) {
+  BindTarget(source, WholeOf(source), WholeOf(source));
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, source.width_, source.height_, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
+}  // namespace velkars

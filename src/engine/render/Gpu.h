@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+
+namespace velkars {
+
+// All calls to OpenGL. Everything is drawn into render targets, which hold their top row first like any other texture.
+class Gpu {
+ public:
+  using PixelBox = DrawList::PixelBox;
+
+  // Makes a context off screen when no window is open. Throws when there is none to be had.
+  static Gpu& Get();
+  // Forgets what was made in the context that is about to end.
+  static void Shutdown();
+  static void Release(Texture& texture);
+
+  int TexturesPerCall() const { return texturesPerCall_; }
+  void SetTexturesPerCall(int count);
+
+  // Always clears depth and stencil; the colour too when one is given.
+  void Clear(Texture& target, PixelBox box, const Color* color);
+  void Upload(const DrawList& list);
+  // Draws one batch of the list last uploaded.
+  void Draw(Texture& target, const DrawList& list, const DrawList::Batch& batch, bool testDepth);
+  void Blur(Texture& source, PixelBox from, Texture& target, PixelBox to, BlurSettings settings);
+  std::vector<std::uint8_t> Read(Texture& target);
+  void CopyToWindow(Texture& source, int width, int height);
+
+ private:
+  explicit Gpu(int context);
+
+  void Prepare(Texture& texture);
+  void Allocate(Texture& texture);
+  void SendPixels(Texture& texture);
+  void BindTarget(Texture& target, PixelBox viewport, PixelBox clip);
+  unsigned DrawProgram(const std::string& shader);
+  void SetProperties(unsigned program, const Material& material);
+  void BlurPass(Texture& source, PixelBox from, Texture& target, PixelBox to, float distance);
+
+  int context_;
+  int texturesPerCall_ = DrawList::kMaxTextures;
+  unsigned vertexArray_ = 0;
+  unsigned vertexBuffer_ = 0;
+  unsigned indexBuffer_ = 0;
+  unsigned blurProgram_ = 0;
+  std::map<std::string, unsigned> programs_;
+};
+
+inline DrawList::PixelBox WholeOf(const Texture& texture) { return {0, 0, texture.Width(), texture.Height()}; }
+
+// Makes sure that a context is current: the window's, or else one off screen.
+void RequireGraphicsContext();
+// The picture last drawn for the screen; none before the first.
+Texture* ScreenPicture();
+
+}  // namespace velkars

@@ -1,0 +1,95 @@
+#include "engine/render/Material.h"
+
+#include <algorithm>
+
+#include "engine/core/Error.h"
+#include "engine/core/Strings.h"
+#include "engine/media/Resources.h"
+#include "engine/render/RenderAttributes.h"
+
+namespace velkars {
+namespace {
+
+void SetFromText(Material& material, std::string_view name, std::string_view value) {
+  if (name == "_MainTexScale") {
+    material.SetTextureScale(ParseAttribute<Vec2>(Replace(value, ",", " ")));
+  } else if (name.ends_with("Tex")) {
+    const auto texture = ParseAttribute<TexturePtr>(value);
+    // Materials scroll and tile their pictures.
+    if (texture) texture->SetWrap(TextureWrap::Repeat);
+    material.SetTexture(name, texture);
+  } else if (const auto number = TryParseFloat(value)) {
+    material.SetFloat(name, *number);
+  } else {
+    material.SetColor(name, ParseAttribute<Color>(Replace(value, ",", " ")));
+  }
+}
+
+}  // namespace
+
+Material::Material(std::string shader, BlendMode blend) : blend_(blend) { SetShader(std::move(shader)); }
+
+MaterialPtr Material::Create(std::string shader, BlendMode blend) {
+  return std::make_shared<Material>(std::move(shader), blend);
+}
+
+MaterialPtr Material::Parse(std::string_view description) {
+  MaterialPtr material = Create();
+  for (const std::string_view word : SplitAttribute(description)) {
+    if (const std::size_t equals = word.find('='); equals != word.npos) {
+      SetFromText(*material, word.substr(0, equals), word.substr(equals + 1));
+    } else if (ToLower(word) == word) {
+      material->SetBlend(ParseAttribute<BlendMode>(word));
+    } else {
+      if (!Resources::Find(fmt::format("Shaders/{}.glsl", word))) Fail("There is no shader \"{}\"", word);
+      material->SetShader(std::string(word));
+    }
+  }
+  return material;
+}
+
+const MaterialPtr& Material::Grey() {
+  static const MaterialPtr grey = Create("Grey");
+  return grey;
+}
+
+void Material::SetShader(std::string shader) {
+  shader_ = std::move(shader);
+  isDefaultShader_ = shader_ == "Default";
+}
+
+const Material::Property* Material::Find(std::string_view name) const {
+  const auto found = std::ranges::find(properties_, name, &Property::name);
+  return found == properties_.end() ? nullptr : &*found;
+}
+
+void Material::Set(Property property) {
+  std::erase_if(properties_, [&](const Property& other) { return other.name == property.name; });
+  properties_.push_back(std::move(property));
+  mainTexture_ = GetTexture("_MainTex");
+  tint_ = GetColor("_Color") * GetColor("_TintColor") * 2;
+}
+
+bool Material::Has(std::string_view name) const { return Find(name); }
+
+Color Material::GetColor(std::string_view name) const {
+  if (const Property* property = Find(name)) return property->value;
+  return Color::White() * (name == "_Color" ? 1 : name == "_TintColor" ? 0.5f : 0);
+}
+
+void Material::SetColor(std::string_view name, Color color) { Set({std::string(name), color}); }
+
+float Material::GetFloat(std::string_view name) const { return GetColor(name).r; }
+
+void Material::SetFloat(std::string_view name, float value) { SetColor(name, Color::White() * value); }
+
+TexturePtr Material::GetTexture(std::string_view name) const {
+  const Property* property = Find(name);
+  return property ? property->texture : nullptr;
+}
+
+void Material::SetTexture(std::string_view name, TexturePtr texture) {
+  Set({std::string(name), Color::Clear(), std::move(texture)});
+}
+
+}  // namespace velkars

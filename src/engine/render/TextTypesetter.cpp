@@ -1,0 +1,186 @@
+#include "engine/render/TextTypesetter.h"
+
+#include <linebreak.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/render/Fonts.h"
+
+namespace velkars {
+namespace {
+
+constexpr float kLineHeight = 1.2f;
+constexpr float kLinePitch = 1.4f;
+constexpr float kItalicSlant = 0.2f;
+constexpr float kTabWidth = 1;
+// A box that was sized from a measurement may come back a rounding error smaller.
+constexpr float kSlack = 0.05f;
+constexpr char32_t kEllipsis = U'…';
+
+bool HasNoWidth(char32_t c) {
+  return (c < 0x20 && c != '\t') || (c >= 0x200B && c <= 0x200F) || (c >= 0xFE00 && c <= 0xFE0F) || c == 0x2060 ||
+         c == 0xFEFF;
+}
+
+bool HangsAtLineEnd(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || HasNoWidth(c); }
+
+bool HasInk(char32_t c) { return !HangsAtLineEnd(c) && c != 0xA0; }
+
+float AdvanceOf(const StyledCharacter& styled) {
+  if (HasNoWidth(styled.character)) return 0;
+  return styled.size * (styled.character == '\t' ? kTabWidth : Fonts::Metrics(styled.character, styled.bold).advance);
+}
+
+float AlignedShare(auto alignment) { return static_cast<float>(alignment) * 0.5f; }
+
+}  // namespace
+
+TextTypesetter::TextTypesetter(std::string_view text, const TextStyle& style)
+    : style_(style), textBytes_(static_cast<std::uint32_t>(text.size())), characters_(ReadRichText(text, style)) {
+  advances_.reserve(characters_.size());
+  for (const StyledCharacter& character : characters_) advances_.push_back(AdvanceOf(character));
+}
+
+float TextTypesetter::Advance(std::size_t index) const {
+  return advances_[index] > 0 ? advances_[index] * scale_ + style_.letterSpacing : 0;
+}
+
+bool TextTypesetter::MayBreakAfter(std::size_t index) {
+  // Most texts fit their line, so the rules are only consulted when one does not.
+  if (breaks_.empty()) {
+    [[maybe_unused]] static const bool ready = (init_linebreak(), true);
+    std::vector<utf32_t> codes;
+    codes.reserve(characters_.size());
+    for (const StyledCharacter& styled : characters_) codes.push_back(styled.character);
+    breaks_.resize(codes.size());
+    set_linebreaks_utf32(codes.data(), codes.size(), "ja", breaks_.data());
+  }
+  return breaks_[index] == LINEBREAK_ALLOWBREAK || breaks_[index] == LINEBREAK_MUSTBREAK;
+}
+
+std::size_t TextTypesetter::EndOfLine(std::size_t begin, float width) {
+  float x = -style_.letterSpacing;
+  for (std::size_t i = begin; i < characters_.size(); ++i) {
+    if (characters_[i].character == '\n') return i;
+    x += Advance(i);
+    if (x <= width + kSlack || i == begin || HangsAtLineEnd(characters_[i].character)) continue;
+    for (std::size_t end = i; end > begin; --end)
+      if (MayBreakAfter(end - 1)) return end;
+    return i;
+  }
+  return characters_.size();
+}
+
+void TextTypesetter::AddLine(std::size_t begin, std::size_t end) {
+  std::size_t inkEnd = end;
+  const bool wrapped = end < characters_.size() && characters_[end].character != '\n';
+  while (wrapped && inkEnd > begin && HangsAtLineEnd(characters_[inkEnd - 1].character)) --inkEnd;
+  Line line{begin, end, 0, begin == inkEnd ? style_.size * scale_ : 0, 0};
+  for (std::size_t i = begin; i < inkEnd; ++i) {
+    line.width += Advance(i);
+    line.size = std::max(line.size, characters_[i].size * scale_);
+  }
+  if (line.width > 0) line.width -= style_.letterSpacing;
+  if (!lines_.empty()) line.top = lines_.back().top + lines_.back().size * kLinePitch * style_.lineSpacing;
+  lines_.push_back(line);
+}
+
+Vec2 TextTypesetter::BreakLines(std::optional<float> width, float scale) {
+  scale_ = scale;
+  lines_.clear();
+  const float limit = width && style_.wrap ? *width : std::numeric_limits<float>::infinity();
+  for (std::size_t begin = 0;;) {
+    const std::size_t end = EndOfLine(begin, limit);
+    AddLine(begin, end);
+    if (end == characters_.size()) return Extent();
+    begin = characters_[end].character == '\n' ? end + 1 : end;
+  }
+}
+
+Vec2 TextTypesetter::Extent() const {
+  return {std::ranges::max(lines_, {}, &Line::width).width, lines_.back().top + lines_.back().size * kLineHeight};
+}
+
+void TextTypesetter::Shorten(Line& line, float width, bool always) {
+  if (!always && line.width <= width + kSlack) return;
+  line.hasEllipsis = style_.overflow == TextOverflow::Ellipsis;
+  line.width = line.hasEllipsis ? Fonts::Metrics(kEllipsis, style_.bold).advance * style_.size * scale_ : 0;
+  std::size_t end = line.begin;
+  while (end < line.end && line.width + Advance(end) <= width + kSlack) line.width += Advance(end++);
+  line.end = end;
+}
+
+void TextTypesetter::Cut(const Rect& box) {
+  const std::size_t count = lines_.size();
+  while (lines_.size() > 1 && lines_.back().top + lines_.back().size * kLineHeight > box.height + kSlack)
+    lines_.pop_back();
+  const bool marksLostLines = lines_.size() < count && style_.overflow == TextOverflow::Ellipsis;
+  for (Line& line : lines_) Shorten(line, box.width, marksLostLines && &line == &lines_.back());
+}
+
+void TextTypesetter::Fill(TextLayout& layout, const Rect& box) {
+  const auto fits = [&](float size) {
+    const Vec2 extent = BreakLines(box.width, style_.size > 0 ? size / style_.size : 1);
+    // A single line only needs room for its characters, not for the space around them.
+    const float height = lines_.size() == 1 ? lines_[0].size : extent.y;
+    return extent.x <= box.width + kSlack && height <= box.height + kSlack;
+  };
+  float size = style_.size;
+  bool fitted = fits(size);
+  while (!fitted && style_.minSize > 0 && size > style_.minSize) {
+    size = std::max(size - std::max(1.0f, size / 64), style_.minSize);
+    fitted = fits(size);
+  }
+  if (!fitted && style_.overflow != TextOverflow::Overflow) Cut(box);
+
+  layout.fontSize_ = size;
+  layout.overflows_ = !fitted && !characters_.empty();
+  layout.size_ = Extent();
+  const float top = box.y + box.height - (box.height - layout.size_.y) * AlignedShare(style_.verticalAlign);
+  for (const Line& line : lines_)
+    Place(layout, line, {box.x + (box.width - line.width) * AlignedShare(style_.align), top - line.top});
+}
+
+void TextTypesetter::Place(TextLayout& layout, const Line& line, Vec2 topLeft) const {
+  const auto offsetOf = [&](std::size_t i) { return i < characters_.size() ? characters_[i].offset : textBytes_; };
+  const int number = static_cast<int>(layout.lines_.size());
+  const float height = line.size * kLineHeight;
+  Vec2 pen(topLeft.x, topLeft.y - (height - line.size) / 2 - line.size * Fonts::kAscent);
+  for (std::size_t i = line.begin; i < line.end; ++i) {
+    layout.carets_.push_back({offsetOf(i), number, pen.x});
+    if (HasInk(characters_[i].character)) AddGlyph(layout, characters_[i], pen);
+    pen.x += Advance(i);
+  }
+  layout.carets_.push_back({offsetOf(line.end), number, pen.x});
+  if (line.hasEllipsis) {
+    StyledCharacter ellipsis = line.end > line.begin ? characters_[line.end - 1] : StyledCharacter();
+    ellipsis.character = kEllipsis;
+    ellipsis.offset = offsetOf(line.end);
+    ellipsis.size = style_.size;
+    AddGlyph(layout, ellipsis, pen);
+  }
+  layout.lines_.push_back(
+      {offsetOf(line.begin), offsetOf(line.end), {topLeft.x, topLeft.y - height, line.width, height}});
+}
+
+void TextTypesetter::AddGlyph(TextLayout& layout, const StyledCharacter& styled, Vec2 pen) const {
+  const GlyphMetrics metrics = Fonts::Metrics(styled.character, styled.bold);
+  if (metrics.glyph == 0 && layout.missing_.find(styled.character) == std::u32string::npos)
+    layout.missing_ += styled.character;
+  const float size = styled.size * scale_;
+  const Vec2 up = Vec2(styled.italic ? kItalicSlant : 0, 1) * size;
+  const Vec2 across(metrics.advance * size, 0);
+  const Vec2 bottom = pen - up * (1 - Fonts::kAscent);
+  layout.glyphs_.push_back({{bottom + up, bottom + up + across, bottom + across, bottom},
+                            styled.color,
+                            styled.hasOwnColor,
+                            styled.bold,
+                            styled.character,
+                            styled.offset,
+                            static_cast<int>(layout.lines_.size()),
+                            size,
+                            metrics.glyph});
+}
+
+}  // namespace velkars

@@ -1,0 +1,131 @@
+#include "engine/render/Texture.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/render/Gpu.h"
+
+namespace velkars {
+namespace {
+
+constexpr int kMaxSide = 8192;
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view kJpegSignature = "\xff\xd8\xff";
+constexpr std::size_t kPngWidthOffset = 16;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface Decode(const std::string& bytes) {
+  Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
+  if (!loaded || loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;
+  return {SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface};
+}
+
+int BigEndianAt(const std::string& bytes, std::size_t offset) {
+  std::uint32_t value = 0;
+  std::memcpy(&value, bytes.data() + offset, sizeof value);
+  return static_cast<int>(SDL_SwapBE32(value));
+}
+
+void CheckSize(int width, int height, const std::string& name) {
+  if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
+    throw std::runtime_error(fmt::format("Texture '{}' cannot be {} by {} pixels", name, width, height));
+}
+
+}  // namespace
+
+Texture::Texture(Kind kind, int width, int height, std::string name)
+    : kind_(kind), width_(width), height_(height), name_(std::move(name)) {
+  CheckSize(width, height, name_);
+}
+
+Texture::~Texture() { Gpu::Release(*this); }
+
+TexturePtr Texture::FromEncoded(std::string bytes, std::string name) {
+  TexturePtr texture;
+  if (bytes.starts_with(kPngSignature) && bytes.size() >= kPngWidthOffset + 8) {
+    texture.reset(
+        new Texture(Kind::Picture, BigEndianAt(bytes, kPngWidthOffset), BigEndianAt(bytes, kPngWidthOffset + 4), name));
+  } else if (bytes.starts_with(kJpegSignature)) {
+    if (const Surface surface = Decode(bytes)) texture.reset(new Texture(Kind::Picture, surface->w, surface->h, name));
+  }
+  if (!texture) throw std::runtime_error(fmt::format("Picture '{}' is not a PNG or JPEG file", name));
+  texture->encoded_ = std::move(bytes);
+  return texture;
+}
+
+TexturePtr Texture::FromPixels(int width, int height, std::vector<std::uint8_t> rgba, std::string name) {
+  TexturePtr texture(new Texture(Kind::Picture, width, height, std::move(name)));
+  texture->Update(width, height, std::move(rgba));
+  return texture;
+}
+
+TexturePtr Texture::CreateStream(int width, int height, std::string name) {
+  return TexturePtr(new Texture(Kind::Stream, width, height, std::move(name)));
+}
+
+TexturePtr Texture::CreateRenderTarget(int width, int height, std::string name) {
+  return TexturePtr(new Texture(Kind::RenderTarget, width, height, std::move(name)));
+}
+
+TexturePtr Texture::CreateCoverage(int width, int height, std::string name) {
+  return TexturePtr(new Texture(Kind::Coverage, width, height, std::move(name)));
+}
+
+const TexturePtr& Texture::White() {
+  static const TexturePtr white = FromPixels(1, 1, {255, 255, 255, 255}, "White");
+  return white;
+}
+
+void Texture::Update(int width, int height, std::vector<std::uint8_t> rgba) {
+  CheckSize(width, height, name_);
+  if (kind_ == Kind::Coverage || kind_ == Kind::RenderTarget || rgba.size() != std::size_t{4} * width * height)
+    throw std::runtime_error(fmt::format("Texture '{}' cannot take these pixels", name_));
+  width_ = width;
+  height_ = height;
+  pixels_ = std::move(rgba);
+  encoded_.clear();
+  dirtyTop_ = 0;
+  dirtyBottom_ = height;
+}
+
+void Texture::UpdateCoverage(int x, int y, int width, int height, const std::uint8_t* rows, int pitch) {
+  if (kind_ != Kind::Coverage || x < 0 || y < 0 || width < 0 || x + width > width_ || y + height > height_)
+    throw std::runtime_error(fmt::format("Texture '{}' cannot take these rows", name_));
+  Pixels();
+  for (int row = 0; row < height; ++row) std::copy_n(rows + row * pitch, width, &pixels_[(y + row) * width_ + x]);
+  dirtyTop_ = dirtyTop_ == dirtyBottom_ ? y : std::min(dirtyTop_, y);
+  dirtyBottom_ = std::max(dirtyBottom_, y + height);
+}
+
+float Texture::AlphaAt(Vec2 uv) const {
+  if (kind_ == Kind::RenderTarget) return 1;
+  const auto texel = [](float fraction, int count) {
+    return fraction > 0 ? std::min(static_cast<int>(std::min(fraction, 1.0f) * count), count - 1) : 0;
+  };
+  const std::size_t index = texel(1 - uv.y, height_) * width_ + texel(uv.x, width_);
+  return Pixels()[kind_ == Kind::Coverage ? index : index * 4 + 3] / 255.0f;
+}
+
+std::span<const std::uint8_t> Texture::Pixels() const {
+  if (!pixels_.empty()) return pixels_;
+  const std::size_t rowBytes = width_ * (kind_ == Kind::Coverage ? 1 : 4);
+  pixels_.resize(rowBytes * height_);
+  if (encoded_.empty()) return pixels_;
+
+  const Surface surface = Decode(encoded_);
+  if (!surface || surface->w != width_ || surface->h != height_) {
+    Log::Error("Picture '{}' is damaged: {}", name_, SDL_GetError());
+    return pixels_;
+  }
+  for (int row = 0; row < height_; ++row)
+    std::memcpy(&pixels_[row * rowBytes], static_cast<const char*>(surface->pixels) + row * surface->pitch, rowBytes);
+  return pixels_;
+}
+
+}  // namespace velkars

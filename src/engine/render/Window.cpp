@@ -1,0 +1,242 @@
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/render/Gpu.h"
+
+namespace velkars {
+namespace {
+
+constexpr int kMaxScreenSide = 8192;
+
+struct WindowState {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  bool shown = false;
+  int width = 1280;
+  int height = 720;
+  int heightLimit = 0;
+  std::vector<std::optional<SDL_FingerID>> fingers;
+};
+WindowState state;
+
+void Destroy() {
+  if (!state.window) return;
+  Gpu::Shutdown();
+  if (state.context) SDL_GL_DeleteContext(state.context);
+  SDL_DestroyWindow(state.window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  state.window = nullptr;
+  state.context = nullptr;
+  state.shown = false;
+}
+
+void Create(const std::string& title, int width, int height, Uint32 flags) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    state.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                    SDL_WINDOW_OPENGL | flags);
+  }
+  if (state.window) state.context = SDL_GL_CreateContext(state.window);
+  if (state.context) return;
+  const std::string reason = SDL_GetError();
+  Destroy();
+  throw std::runtime_error(fmt::format("OpenGL ES 3 cannot be started: {}", reason));
+}
+
+void FollowWindowSize() {
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(state.window, &width, &height);
+  Screen::SetSize(width, height);
+}
+
+Vec2 WindowSize() {
+  int width = 1, height = 1;
+  SDL_GetWindowSize(state.window, &width, &height);
+  return Vec2(std::max(width, 1), std::max(height, 1));
+}
+
+Vec2 FromWindowFraction(Vec2 fraction) { return Vec2(fraction.x, 1 - fraction.y) * Screen::Size(); }
+
+Vec2 FromWindowPoint(int x, int y) { return FromWindowFraction(Vec2(x, y) / WindowSize()); }
+
+Key KeyOf(SDL_Keycode code) {
+  if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + code - SDLK_a);
+  static constexpr std::pair<SDL_Keycode, Key> kKeys[] = {{SDLK_ESCAPE, Key::Escape},
+                                                          {SDLK_AC_BACK, Key::Escape},
+                                                          {SDLK_RETURN, Key::Enter},
+                                                          {SDLK_KP_ENTER, Key::Enter},
+                                                          {SDLK_BACKSPACE, Key::Backspace},
+                                                          {SDLK_DELETE, Key::Delete},
+                                                          {SDLK_TAB, Key::Tab},
+                                                          {SDLK_SPACE, Key::Space},
+                                                          {SDLK_LEFT, Key::Left},
+                                                          {SDLK_RIGHT, Key::Right},
+                                                          {SDLK_UP, Key::Up},
+                                                          {SDLK_DOWN, Key::Down},
+                                                          {SDLK_HOME, Key::Home},
+                                                          {SDLK_END, Key::End},
+                                                          {SDLK_PAGEUP, Key::PageUp},
+                                                          {SDLK_PAGEDOWN, Key::PageDown}};
+  for (const auto& [known, key] : kKeys)
+    if (known == code) return key;
+  return Key::Other;
+}
+
+// Fingers take the lowest free number, so that the first one down is always 0.
+std::optional<WindowEvent> FromFinger(const SDL_TouchFingerEvent& touch) {
+  using enum WindowEvent::Type;
+  if (SDL_GetTouchDeviceType(touch.touchId) != SDL_TOUCH_DEVICE_DIRECT) return std::nullopt;
+  auto& fingers = state.fingers;
+  auto finger = std::ranges::find(fingers, std::optional(touch.fingerId));
+  if (finger == fingers.end()) {
+    if (touch.type != SDL_FINGERDOWN) return std::nullopt;
+    finger = std::ranges::find(fingers, std::optional<SDL_FingerID>());
+    if (finger == fingers.end()) finger = fingers.emplace(finger);
+    *finger = touch.fingerId;
+  }
+  if (touch.type == SDL_FINGERUP) finger->reset();
+  return WindowEvent{.type = touch.type == SDL_FINGERDOWN ? PointerDown
+                             : touch.type == SDL_FINGERUP ? PointerUp
+                                                          : PointerMove,
+                     .pointer = static_cast<int>(finger - fingers.begin()),
+                     .position = FromWindowFraction({touch.x, touch.y})};
+}
+
+std::optional<WindowEvent> FromWindowChange(const SDL_WindowEvent& change) {
+  using enum WindowEvent::Type;
+  if (change.event == SDL_WINDOWEVENT_FOCUS_GAINED) return WindowEvent{.type = FocusGained};
+  if (change.event == SDL_WINDOWEVENT_FOCUS_LOST) return WindowEvent{.type = FocusLost};
+  if (change.event != SDL_WINDOWEVENT_SIZE_CHANGED) return std::nullopt;
+  FollowWindowSize();
+  return WindowEvent{.type = Resize};
+}
+
+std::optional<WindowEvent> Translate(const SDL_Event& event) {
+  using enum WindowEvent::Type;
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+      return WindowEvent{.type = event.button.state == SDL_PRESSED ? PointerDown : PointerUp,
+                         .position = FromWindowPoint(event.button.x, event.button.y)};
+    case SDL_MOUSEMOTION:
+      return WindowEvent{.type = PointerMove, .position = FromWindowPoint(event.motion.x, event.motion.y)};
+    case SDL_MOUSEWHEEL:
+      return WindowEvent{.type = Wheel,
+                         .position = FromWindowPoint(event.wheel.mouseX, event.wheel.mouseY),
+                         .wheel = {event.wheel.preciseX, event.wheel.preciseY}};
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      return FromFinger(event.tfinger);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      return WindowEvent{.type = event.key.state == SDL_PRESSED ? KeyDown : KeyUp,
+                         .key = KeyOf(event.key.keysym.sym),
+                         .shift = (event.key.keysym.mod & KMOD_SHIFT) != 0,
+                         .control = (event.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0,
+                         .repeat = event.key.repeat != 0};
+    case SDL_TEXTINPUT:
+      return WindowEvent{.type = Text, .text = event.text.text};
+    case SDL_TEXTEDITING:
+      return WindowEvent{.type = Composition, .text = event.edit.text, .cursor = event.edit.start};
+    case SDL_TEXTEDITING_EXT: {
+      WindowEvent composition{.type = Composition, .text = event.editExt.text, .cursor = event.editExt.start};
+      SDL_free(event.editExt.text);
+      return composition;
+    }
+    case SDL_WINDOWEVENT:
+      return FromWindowChange(event.window);
+    case SDL_QUIT:
+      return WindowEvent{.type = Quit};
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+int Screen::Height() { return state.heightLimit > 0 ? std::min(state.height, state.heightLimit) : state.height; }
+
+int Screen::Width() { return std::max(1, state.width * Height() / state.height); }
+
+Vec2 Screen::Size() { return Vec2(Width(), Height()); }
+
+void Screen::SetSize(int width, int height) {
+  state.width = std::clamp(width, 1, kMaxScreenSide);
+  state.height = std::clamp(height, 1, kMaxScreenSide);
+}
+
+void Screen::LimitHeight(int height) { state.heightLimit = height; }
+
+void RequireGraphicsContext() {
+  if (state.context) return;
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // A run without a window reads no events, so it would never hear of an interrupt.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  Create("", 16, 16, SDL_WINDOW_HIDDEN);
+}
+
+void Window::Open(const std::string& title, int width, int height) {
+  Destroy();
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  Create(title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // With no display, SDL falls back to a window that nobody could see.
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_getenv("SDL_VIDEODRIVER")) {
+    Destroy();
+    throw std::runtime_error("There is no display to open a window on");
+  }
+  state.shown = true;
+  SDL_SetWindowMinimumSize(state.window, 480, 270);
+  SDL_GL_SetSwapInterval(1);
+  SDL_StopTextInput();
+  FollowWindowSize();
+}
+
+void Window::Close() {
+  if (IsOpen()) Destroy();
+}
+
+bool Window::IsOpen() { return state.shown; }
+
+std::vector<WindowEvent> Window::PollEvents() {
+  std::vector<WindowEvent> events;
+  for (SDL_Event event; IsOpen() && SDL_PollEvent(&event);)
+    if (auto translated = Translate(event)) events.push_back(std::move(*translated));
+  return events;
+}
+
+void Window::Present() {
+  if (!IsOpen() || !ScreenPicture()) return;
+  Gpu::Get().CopyToWindow(*ScreenPicture(), state.width, state.height);
+  SDL_GL_SwapWindow(state.window);
+}
+
+void Window::StartTextInput(const Rect& caret) {
+  if (!IsOpen()) return;
+  const Vec2 scale = WindowSize() / Screen::Size();
+  const glm::ivec2 corner(Vec2(caret.x, Screen::Size().y - caret.y - caret.height) * scale);
+  const glm::ivec2 size(Vec2(caret.width, caret.height) * scale);
+  SDL_Rect area{corner.x, corner.y, size.x, size.y};
+  SDL_SetTextInputRect(&area);
+  if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+}
+
+void Window::StopTextInput() {
+  if (IsOpen()) SDL_StopTextInput();
+}
+
+}  // namespace velkars
