@@ -14,7 +14,7 @@ namespace velkars {
 
 class Json;
 class Texture;
-struct BossRushEvent;
+struct BossRushEventBattle;
 struct CampaignCombatEvent;
 struct Notice;
 struct Quest;
@@ -77,7 +77,7 @@ class GameDataCache {
   int buildIndex = 0, AgentCount = 1, PassState = -1, BossRushBattle = -1;
   std::vector<std::shared_ptr<Settlement>> listTotalSettlement;
   std::shared_ptr<Texture> CacheTex;
-  std::shared_ptr<BossRushEvent> BossRushEventCache;
+  std::shared_ptr<const BossRushEventBattle> BossRushEventCache;
 
   double LastVoteTime = 0;
   std::string VoteMark;
@@ -100,7 +100,8 @@ class GameDataCache {
 
  private:
   GameDataCache();
-  void SideStoryOver();
+  void RememberMainStage(const CampaignCombatEvent& stage);
+  void RememberSideStory(const CampaignCombatEvent& stage);
 };
 
 }  // namespace velkars

@@ -13,11 +13,6 @@ std::vector<std::string> Parts(std::string_view text, char separator, size_t req
   return parts;
 }
 
-std::pair<std::string, int> Pair(std::string_view text, char separator) {
-  const auto parts = Parts(text, separator, 2);
-  return {parts[0], ParseInt(parts[1])};
-}
-
 CountMap SparsePairs(std::string_view text, char between, char within) {
   CountMap counts;
   for (const std::string& entry : SplitList(text, between)) {

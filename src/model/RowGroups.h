@@ -19,8 +19,6 @@ namespace row {
 
 // Throws when there are fewer than `required` parts.
 std::vector<std::string> Parts(std::string_view text, char separator, size_t required);
-// An id and a count.
-std::pair<std::string, int> Pair(std::string_view text, char separator);
 // As Pairs, but blank entries are skipped.
 CountMap SparsePairs(std::string_view text, char between, char within);
 // The texts of a JSON array.

@@ -10,9 +10,11 @@
 
 namespace velkars {
 
-// Calls `read` for each row of an array. A failure is thrown on with the row's number, counted from 1.
+// Calls `read` for each row of an array; a blank value, which replies use for none, has no rows.
+// A failure is thrown on with the row's number, counted from 1.
 template <class Read>
 void ForEachRow(const Json& rows, Read&& read) {
+  if (rows.IsBlank()) return;
   size_t number = 0;
   for (const Json& json : rows.Items()) {
     ++number;
@@ -21,6 +23,17 @@ void ForEachRow(const Json& rows, Read&& read) {
     } catch (const std::exception& exception) {
       Fail("row {}: {}", number, exception.what());
     }
+  }
+}
+
+// The same for the array under a key, which a failure names too.
+template <class Read>
+void ForEachRowOf(const Json& json, std::string_view key, Read&& read) {
+  const Json& rows = json.at(key);
+  try {
+    ForEachRow(rows, read);
+  } catch (const std::exception& exception) {
+    Fail("\"{}\" {}", key, exception.what());
   }
 }
 
@@ -35,11 +48,11 @@ auto ParseKey(const Json& json, std::string_view key, Parse&& parse) {
   }
 }
 
-// One record for each row of an array. A blank value, which replies use for none, has no rows.
+// One record for each row of an array.
 template <class Record>
 std::vector<Record> ReadRecords(const Json& rows, void (Record::*read)(const Json&) = &Record::SetData) {
   std::vector<Record> records;
-  if (!rows.IsBlank()) ForEachRow(rows, [&](const Json& json) { (records.emplace_back().*read)(json); });
+  ForEachRow(rows, [&](const Json& json) { (records.emplace_back().*read)(json); });
   return records;
 }
 

@@ -79,6 +79,10 @@ ZipArchive ZipArchive::FromBytes(std::string bytes) {
   return ZipArchive(std::move(state));
 }
 
+void ZipArchive::SetPassword(const std::string& password) {
+  zip_set_default_password(state_->archive, password.c_str());
+}
+
 std::vector<std::string> ZipArchive::Names() const {
   std::vector<std::string> names;
   for (zip_int64_t index = 0; index < zip_get_num_entries(state_->archive, 0); ++index) {

@@ -22,6 +22,7 @@ class ZipArchive {
   ZipArchive& operator=(ZipArchive&&) noexcept;
   ~ZipArchive();
 
+  void SetPassword(const std::string& password);
   std::vector<std::string> Names() const;
   bool Has(const std::string& name) const;
   std::string Read(const std::string& name) const;

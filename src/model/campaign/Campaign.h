@@ -70,7 +70,10 @@ struct Campaign {
   int maxProgress = 10000, progress = 0, level = 0, saveLevel = 0;
 
  private:
-  void ReadRewards(const std::string& text, char separator, void (*store)(CampaignReward&, const std::string&));
+  using StoreReward = void (*)(CampaignReward&, const std::string&);
+
+  void ReadRequirements(const Json& json);
+  void ReadRewards(const Json& json, std::string_view key, char separator, StoreReward store);
 
   // By level: the two first-pass rewards, then those of the three search grades.
   std::vector<std::array<CampaignReward, 5>> rewards_;

@@ -52,7 +52,8 @@ struct CampaignEventRewardMultiple {
   void SetBaseDataFromJson(const Json& json);
   bool IsActiveAt(int64_t time) const { return StartTimeT < time && time < EndTimeT; }
 
-  int Type = 0, GoldRewardMultiple = 0, ItemRewardMultiple = 0, CharRewardMultiple = 0;
+  uint8_t Type = 0;
+  int GoldRewardMultiple = 0, ItemRewardMultiple = 0, CharRewardMultiple = 0;
   int64_t StartTimeT = 0, EndTimeT = 0;
 };
 

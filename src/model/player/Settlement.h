@@ -34,7 +34,7 @@ struct Settlement {
   bool IsUsed = false;
 
  private:
-  void AddAmounts(const Json& json);
+  void AddAmountsAndItems(const Json& json);
   void FinishSeries();
 
   std::vector<velkars::BuildResult> pendingResults_;

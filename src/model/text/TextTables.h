@@ -13,8 +13,8 @@ class TextTables {
  public:
   static TextTables& Instance();
 
-  // Replaces the code texts with the built-in ones: rows of "Id" and "Value", or one object of texts by id.
-  void InitCodeTxt(const Json& texts);
+  // Replaces the code texts with the built-in ones, rows of "Id" and "Value".
+  void InitCodeTxt(const Json& rows);
   // Names the folder of the string tables. Its "CODETXT", when there is one, replaces the code texts.
   void Start(const std::string& resourceFolder);
 
@@ -27,7 +27,7 @@ class TextTables {
  private:
   using Table = std::unordered_map<std::string, std::string>;
 
-  static Table ReadTable(const Json& texts);
+  static Table ReadTable(const Json& rows);
 
   Table codeTxtDic_;
   std::unordered_map<std::string, Table> stringTables_;

@@ -1,0 +1,191 @@
+"""The campaign: the prologue and three chapters, searches, daily and challenge stages, and a side story."""
+
+from functools import cache
+
+from packer import data_file, declare, ref
+
+LEVELS = 2
+OPENS, CLOSES = 1577836800000, 4102444800000
+CHAPTERS = {
+    "0101": ("霧の操車場", "霧に沈んだ操車場を取り戻し、街へ続く線路をつなぐ。",
+             "始発の合図 錆びた転轍機 給水塔の影 貨車の迷路 止まった時計 信号所の灯 石炭置き場 長い側線 転車台 操車場の主"),
+    "0102": ("風待ちの丘", "風車の丘を越え、途絶えた観測所の声を追う。",
+             "麦畑の道 折れた風車 羊飼いの小屋 石垣の陰 向かい風 観測気球 尾根の砲座 雨宿り 丘の観測所 嵐の前触れ"),
+    "0103": ("灯台岬", "消えた灯台に火をともし、海から来る嵐を迎え撃つ。",
+             "潮騒の駅 干潟の足跡 難破船 防波堤 霧笛 岬の階段 灯台守の部屋 火をともせ 渦巻く雲 雲喰らい"),
+}
+DAILY_TYPES = {1: ("資材輸送", "IM1001", "1234567"), 2: ("戦技教練", "IT0002", "1357"), 3: ("回路試験", "IE1101", "2467")}
+DETAIL_KEYS = ("eventID", "eventName", "eventPoint", "EventDrop", "eventTypeCN", "landEsid", "describe", "bgm",
+               "charSet", "charSetUp")
+
+
+def mobs(strength, boss=None):
+    """More and tougher enemies as strength rises from 0. Slots 0 to 3 are on the ground, the rest in the sky."""
+    ground = [f"ENM00{1 + (strength + slot) % min(4, 1 + strength // 2)}" for slot in range(min(3, 1 + strength // 3))]
+    sky = ["ENM005", "ENM006"][:min(2, strength // 5)]
+    entries = [(enemy, 1 + strength // 12, slot) for slot, enemy in (*enumerate(ground), *enumerate(sky, 4))]
+    if boss:
+        entries.insert(0, (boss, 1, 3 if boss == "ENM007" else 7))
+    return "|".join(",".join(map(str, entry)) for entry in entries)
+
+
+def stage(event_id, name, strength=0, **fields):
+    """One combat stage, with the keys of its detail row too."""
+    return dict(
+        eventID=declare("event", event_id), eventName=name, eventType=1, eventTypeCN="通常作戦", eventCategory=1,
+        campaignid="", describe=f"「{name}」の周辺に敵影あり。部隊を送り、安全を確保せよ。", eventPoint="",
+        followEventid="NONE", level=0, campaignProgressReq=0, winFactorId="", eventDay="", unlockDescribe="",
+        goldRewardStr=f"{100 + 20 * strength},{80 + 16 * strength},{60 + 12 * strength}", unlockType="0",
+        dailyEventType=0, dailyLabelType=0, episodeID="", card="", dropPod="001122", landEsid="EG0001",
+        firstPassPriceRewardStr="[0,0,200,0,0,10,0],[0,0,0,0,0,20,0]", firstPassItemRewardStr="[IT0001,2],[]",
+        firstPassCharRewardStr="", recommendDegree=100 + 40 * strength, costtime=60 + 10 * strength, countLimit=10,
+        settlecountLimit=0, staminaCount=10 + strength // 2, mobData=mobs(strength), tarMobData="", npcList="",
+        EventDrop=ref("item", f"IM{1001 + strength % 4 * 3 + min(2, strength // 14)}") + ",IT0001", bgm="BGM_Battle",
+        charSet="", charSetUp="") | fields
+
+
+def chain(stages):
+    """Makes each stage lead to the next."""
+    for position, (current, following) in enumerate(zip(stages, [*stages[1:], None])):
+        current["campaignProgressReq"] = position * 10000 // len(stages)
+        if following:
+            current["eventPoint"] = current["followEventid"] = following["eventID"]
+            following["unlockDescribe"] = f"「{current['eventName']}」をクリアすると解放"
+    return stages
+
+
+def campaign(campaign_id, name, description, stages, spots=(), levels=1, after="NONE"):
+    def per_level(text):
+        return ",".join(f"[{text}]" for _ in range(levels))
+
+    return dict(
+        campaignid=declare("campaign", campaign_id), campaignName=name, description=description,
+        initialReinforcement=100, campaignReqsStr=after, campaignLeveReqsStr=0 if after == "NONE" else 1,
+        campaignLeveMax=levels, landid=campaign_id, firstPassCharRewardStr="NONE",
+        firstPassPriceRewardStr=per_level("0,0,1000,0,0,50,0_0,0,0,0,0,100,0_0,0,200_0,0,400_0,0,800"),
+        firstPassItemRewardStr=per_level("IT0002,3_IM10000,1_IM1001,1_IM1004,2_IM1008,1"),
+        comevents=[entry | dict(campaignid=campaign_id) for entry in stages], resevents=list(spots))
+
+
+def chapter(index, key):
+    name, description, stage_names = CHAPTERS[key]
+    stages = []
+    for level in range(LEVELS):
+        line = []
+        for number, stage_name in enumerate(stage_names.split(), 1):
+            strength = index * 8 + level * 24 + number - 1
+            fields = dict(level=level, landEsid=f"EG000{(index + number // 4) % 5 + 1}")
+            if number == 10:
+                boss = mobs(strength, "ENM008" if index == 2 else "ENM007")
+                fields.update(eventType=3, eventTypeCN="決戦", mobData=boss, tarMobData=boss.split("|")[0],
+                              settlecountLimit=3, charSet="DOL1010,DOL1015,DOL2002", charSetUp="DOL1015")
+            line.append(stage(f"EVE{key}{level + 1}{number:02}", stage_name, strength, **fields))
+        stages += chain(line)
+    stages += [stage(f"SVE{key}{number:02}", stage_name, index * 8 + number * 2, eventCategory=2, eventTypeCN="遭遇戦")
+               for number, stage_name in enumerate(("はぐれた斥候", "隠れた補給路", "敵の野営地"), 1)]
+    stages.append(stage(f"FVE{key}01", "寄り道の小径", index * 8 + 5, eventCategory=4, eventTypeCN="支線作戦"))
+    spots = [dict(eventID=declare("event", f"RVE{key}{number:02}"), eventName=spot, eventType=4, eventTypeCN="探索回収",
+                  eventCategory=2, describe=f"{spot}へDOLLSを派遣し、物資を回収する。", exploreTime=600, gatherStack=5,
+                  resourceType=number, EventDrop=ref("item", drop))
+             for number, (spot, drop) in enumerate((("廃倉庫", "IM1001"), ("古い坑道", "IM1004"), ("演習場跡", "IT0001")), 1)]
+    return campaign(f"CAM{key}", name, description, stages, spots, LEVELS, f"CAM010{index}" if index else "NONE")
+
+
+def zone(zone_id, name, description, campaigns):
+    return dict(zoneid=zone_id, zoneName=name, description=description, reqCampaign="", campaignList=campaigns)
+
+
+@cache
+def zones():
+    daily = [stage(f"DVE{kind:02}{rank:03}", f"{name}・{grade}", rank * 8 - 6, eventCategory=3, eventTypeCN="訓練",
+                   dailyEventType=kind, dailyLabelType=1, eventDay=days, EventDrop=ref("item", drop))
+             for kind, (name, drop, days) in DAILY_TYPES.items() for rank, grade in enumerate(("初級", "中級", "上級"), 1)]
+    course = [entry for level in range(LEVELS) for entry in chain(
+        [stage(f"TVE01{level + 1:02}{number:02}", f"第{number}課程", level * 20 + number * 3, level=level, eventTypeCN="試験")
+         for number in range(1, 6)])]
+    drills = chain([stage(f"EVE01001{number:02}", f"基礎演習{number}", number // 3, eventType=6, npcList="NPT001",
+                          eventTypeCN="演習", staminaCount=0) for number in range(1, 11)])
+    return [
+        zone("ZON01", "霧の沿線", "街から岬へ延びる、霧に覆われた鉄道沿いの地域。",
+             [chapter(index, key) for index, key in enumerate(CHAPTERS)]),
+        zone("ZONDAY", "訓練所", "曜日ごとに内容が変わる訓練。", [campaign("CAMDAY", "訓練所", "日々の訓練。", daily)]),
+        zone("ZONTU", "試験場", "部隊の実力を測る課程。",
+             [campaign("CAMTU", "挑戦課程", "段階ごとの実技試験。", course, levels=LEVELS),
+              campaign("CAM0100", "着任演習", "借り受けた部隊で基礎を学ぶ。", drills)]),
+    ]
+
+
+@cache
+def episodes():
+    names = ("祭りの支度", "消えた灯籠", "川辺の追跡", "夜空へ")
+    return [dict(episodeID=f"EP01{level}", chapterID="CHA001", epName=f"灯籠祭り・{title}", level=level,
+                 playerLevelReq=1, episodeUnlock=f"EP01{level + 1}" if level < 3 else "", avgId="",
+                 label="前の難易度をクリアすると解放", startTimeT=OPENS, endTimeT=CLOSES,
+                 episodeEvents=chain([stage(f"EPE01{level}{number:02}", name, level * 8 + number - 8, level=level,
+                                            episodeID=f"EP01{level}", eventTypeCN="外伝", EventDrop=ref("item", "IM6001"))
+                                      for number, name in enumerate(names, 1)]))
+            for level, title in enumerate(("宵", "夜半", "暁"), 1)]
+
+
+def events(*families, key="comevents"):
+    return [event for entry in zones() for owner in entry["campaignList"] for event in owner[key]
+            if event["eventID"].startswith(families)]
+
+
+def details(stages):
+    return [{key: entry[key] for key in DETAIL_KEYS} for entry in stages]
+
+
+data_file("CampaignSet")(lambda: zones())
+data_file("EventDetail_Main")(lambda: details(events("EVE", "FVE", "TVE")))
+data_file("EventDetail_Random")(lambda: details(events("SVE")))
+data_file("EventDetail_Episode")(lambda: details(entry for episode in episodes() for entry in episode["episodeEvents"]))
+
+
+@data_file("EventDetail_Resource")
+def spot_details():
+    return [dict(eventID=spot["eventID"], EventDrop=spot["EventDrop"]) for spot in events("RVE", key="resevents")]
+
+
+@data_file("EventDetail_Day")
+def daily_details():
+    for entry in events("DVE"):
+        rank = int(entry["eventID"][-1])
+        yield dict(EventID=entry["eventID"], EventName=entry["eventName"], EventDrop=entry["EventDrop"],
+                   DropAmount=rank * 2, Describe="訓練を終えると物資が支給される。", LvRec=rank * 15 - 10, bgm=entry["bgm"],
+                   eventPoint="")
+
+
+@data_file("EventTypeDetail")
+def daily_types():
+    return [dict(EventType=kind, Describe=name, UnlockDay=",".join(days)) for kind, (name, _, days) in DAILY_TYPES.items()]
+
+
+@data_file("CombateventCountSet")
+def daily_counts():
+    return [dict(eventCategory=3, dailyEventType=kind, dailyLabelType=1, maxCount=5, freeCount=3, eventDay=day,
+                 itemCostStr=ref("item", "IM0004") + ",1") for kind, (_, _, days) in DAILY_TYPES.items() for day in days]
+
+
+@data_file("CombateventMainCountSet")
+def count_resets():
+    return [dict(level=1, freeCount=3, maxResetCount=3, itemCostId=ref("item", "IM0005"), itemCostNum=1, priceCost=50)]
+
+
+@data_file("SearchSet")
+def searches():
+    return [dict(searchid=option, timeCost=seconds, maxSearch=10, freeSearch=4 - option, maxEvent=option + 2,
+                 itemCostStr=f"{ref('item', 'IM0003')},{option},{ref('item', 'IM0007')},{option}")
+            for option, seconds in enumerate((300, 1800, 7200), 1)]
+
+
+@data_file("CampaignEventRewardMultipleSet")
+def reward_multiples():
+    return [dict(eventType=kind, goldRewardMultiple=2 if kind == 2 else 1, itemRewardMultiple=2 if kind == 5 else 1,
+                 charRewardMultiple=1, startTimeT=OPENS, endTimeT=CLOSES) for kind in range(1, 6)]
+
+
+@data_file("StoryContentSet")
+def side_stories():
+    return [dict(chapterID="CHA001", state=1, questType=5, maxLevel=3, shopType=0, item=ref("item", "IM6001"),
+                 startTimeT=OPENS, endTimeT=CLOSES, bgm="", buttonIndex=1, position="SHOP", episodes=episodes())]

@@ -1,0 +1,163 @@
+"""Items of every kind, with recipes and pools. Another data module adds its own through a dict named ITEMS."""
+
+import importlib
+from pathlib import Path
+
+from packer import data_file, declare, ref
+
+COMMON = dict(description="", upicon="", rarity=1, dropFrom="", maxStack=99999, sellPriceStr="", sellItem="")
+
+
+def zeros(keys):
+    return dict.fromkeys(keys.split(), 0)
+
+
+DEFAULTS = {
+    "itemconsumables": dict(kind="1_1", itemType=1, playerLevelReq=1, itemReqStr="", priceReqStr=""),
+    "itemequipments": dict(
+        zeros("hit hitp dodge dodgep luck luckp critical reac hp powerAG powerAA cmdValue targetWeight armor armorp "
+              "armorPenetration armorPenetrationp critDamage skillLevel type"),
+        kind="3_1", powerATStr="", combatskilllist="", charLevelReq=1, unlockLevels="", lockTypes=""),
+    "itemmaterials": dict(kind="2_1", constructionGoldCost=0, bluePrintType=0),
+    "itemintensives": dict(kind="2_2", charid="", charType=0, expIntensive=0, priceReqStr="0,0,0,0,0,0"),
+    "itemskins": dict(armsids="", shopad=""),
+    "itempremiums": dict(priceRewardStr="", itemRewardStr=""),
+    "itemdiarys": {},
+    "tbItemClassSuitList": dict(
+        zeros("charClass classVariant reac hp powerAG powerAA hit dodge armorPenetration armorRating targetWeight "
+              "luck cmdValue mprc aprc"),
+        kind="3_3", typeMark=1, percentRebate=50, armsId="", itemCostStr="", resourceCostStr="",
+        counterEnvironment="", addSkillStr="", replSkillStr=""),
+    "itembattlepass": dict(passId="", questType="", hightShopId=""),
+    "itemFavorite": dict(kind="4_1", level=1, type=1, tagOne=1, tagTwo=1),
+    "itemCollection": dict(origin=""),
+    "itemAppearance": dict(spriteId="", appearanceDescription=""),
+    "itemMainsceneBackground": {},
+    "itemSkinPlaces": dict(priceBR="", priceItem="", decorateValue=50),
+    "tbItemFurnitureList": dict(priceBR="gold:500", priceItem="", decorateValue=20, theme="灯台の午後", maxOwnCount=5,
+                                placementCount=5, produceInterval="", goodsType=1, order="1-1"),
+}
+
+
+def item(itemid, name, description, rarity=1, **fields):
+    return dict(itemid=itemid, name=name, description=description, rarity=rarity, **fields)
+
+
+def gold(amount):
+    return f"0,0,{amount},0,0,0"
+
+
+def materials():
+    for index, metal in enumerate(("装甲板", "駆動歯車", "照準レンズ", "伝導線")):
+        for tier, grade in enumerate(("粗製", "精製", "特製")):
+            yield item(f"IM{1001 + index * 3 + tier}", grade + metal, f"ARMSの強化に使う{grade}の{metal}。", tier + 1,
+                       sellPriceStr=gold(20 * 3**tier), dropFrom=f"MAP*EVE010{tier + 1}10{index + 1}#SEARCH*1")
+    for fields in (("IM0003", "偵察許可証", "無料回数を超えて偵察を出せる。", 2),
+                   ("IM0004", "訓練許可証", "無料回数を超えて訓練に参加できる。", 2),
+                   ("IM0005", "再出撃許可証", "ステージの挑戦回数を回復する。", 3),
+                   ("IM0006", "特急伝票", "工場の注文をすぐに完了させる。", 2),
+                   ("IM0007", "伝書の笛", "偵察をすぐに完了させる。", 2),
+                   ("IM4004", "交換メダル", "交換所で品物と引き換えられる。", 3),
+                   ("IM4006", "フレンドポイント", "フレンドとの交流の証。", 1),
+                   ("IM5001", "改名届", "プレイヤー名を変更できる。", 3),
+                   ("IM6001", "灯籠の芯", "灯籠祭りで集まる記念の品。", 2),
+                   ("IM9001", "共鳴のかけら", "どのDOLLSにもなじむ記憶のかけら。", 3),
+                   ("IM10000", "高速建造剤", "建造をすぐに完了させる。", 2),
+                   ("IM10001", "急行切符", "派遣をすぐに完了させる。", 2),
+                   ("IM99998", "作戦記録章", "任務の達成を記した小さな章。", 2),
+                   ("IM99999", "功績章", "日々の功績をたたえる章。", 3),
+                   ("IMC001", "衣装割引券", "衣装を割引価格で購入できる。", 3)):
+        yield item(*fields, kind="1_2")
+    yield item("IM2001", "古い設計図", "DOLLSの建造に使う図面。", 3, bluePrintType=1, constructionGoldCost=500)
+
+
+def equipment():
+    slots = (("中枢", "hp", 60), ("火器", "powerAG", 8), ("防盾", "armor", 4), ("照準", "hit", 5),
+             ("機動", "dodge", 5), ("対空", "powerAA", 8))
+    for slot, (name, stat, step) in enumerate(slots):
+        for rarity in range(1, 6):
+            skill = dict(combatskilllist=f"SE00{min(rarity, 3)},1", unlockLevels="1,1,0,0,0") if slot == 0 else {}
+            yield item(f"IE{slot}{rarity}01", f"{name}回路{'ⅠⅡⅢⅣⅤ'[rarity - 1]}", f"{name}の働きを高める回路。",
+                       rarity, type=slot, kind="3_2" if slot else "3_1", skillLevel=rarity if slot else 0,
+                       charLevelReq=1 + (rarity - 1) * 10, upicon=f"IE{slot}{min(rarity + 1, 5)}01",
+                       sellPriceStr=gold(50 * rarity), dropFrom="MAPDAY*3", **{stat: step * rarity}, **skill)
+
+
+def own_items():
+    gifts = ("木の実の焼き菓子", "押し花のしおり", "星図の手帳", "香りのよい茶葉", "硝子の風鈴", "銀のオルゴール")
+    furniture = ("木のベッド", "書き物机", "丸椅子", "本棚", "二人掛けソファ", "鉢植え", "真鍮のランプ", "蓄音機")
+    return {
+        "itemconsumables": [
+            item("IC0001", "合金の補給箱", "開けると合金が手に入る。"),
+            item("IC0002", "パーツの補給箱", "開けるとパーツが手に入る。", 2),
+            item("IC0003", "設計図の切れ端", "5枚で設計図になる。", 2, itemType=2, itemcostlist="IC0003,5",
+                 upicon="IM2001"),
+            item("IC0004", "錠つきの資材箱", "パーツを払って開ける資材の箱。", 3, itemType=3, priceReqStr=gold(200),
+                 itemReqStr="IM1001,1"),
+            item("IC0005", "配属推薦状", "好きなDOLLSを一人選んで迎えられる。", 4, itemType=4,
+                 dollList="[DOL1007,DOL1017,DOL2005]"),
+            item("IC0006", "特別教練書", "DOLLS一人をレベル30にする。", 4, itemType=6, playerLevelReq=30)],
+        "itemequipments": equipment(),
+        "itemmaterials": materials(),
+        "itemintensives": [
+            item(f"IT000{tier + 1}", f"{name}教本", f"DOLLSに経験値を{exp}与える。", tier + 1, expIntensive=exp,
+                 priceReqStr=gold(exp // 10), sellPriceStr=gold(exp // 20), dropFrom="MAPDAY*2")
+            for tier, (name, exp) in enumerate((("初級", 100), ("中級", 500), ("上級", 2000), ("特級", 10000)))],
+        "itempremiums": [
+            item("IP0001", "月間補給契約", "30日間、毎日結晶石が届く。", 4, priceRewardStr="0,0,0,0,0,50,0"),
+            item("IP0002", "週間補給契約", "7日間、掃討の回数が増える。", 3, priceRewardStr="100"),
+            item("IP01001", "新任支援契約", "着任した代理人に毎日教本が届く。", 3, itemRewardStr="IT0002,1")],
+        "itemdiarys": [item(f"ID000{index + 1}", name, "自室で読み返せる日記の一頁。", 2)
+                       for index, name in enumerate(("着任の日", "霧の操車場", "灯台の夜"))],
+        "itembattlepass": [item("IB0001", "作戦手帳の印", "集めると作戦手帳のレベルが上がる。", 3, passId="BP001",
+                                questType="8", hightShopId="SH9001")],
+        "itemFavorite": [item(f"IF000{index + 1}", name, "DOLLSに贈ると好感度が上がる。", index // 2 + 1,
+                              level=index // 2 + 1, tagOne=index % 3 + 1, tagTwo=index % 2 + 1)
+                         for index, name in enumerate(gifts)],
+        "itemCollection": [item("ICL001", "始発の切符", "最初の作戦の記念品。", 3, origin="第1章をクリア")],
+        "itemAppearance": [item("IA0001", "代理人の外套", "プロフィールに飾れる姿。", 3, spriteId="IA0001",
+                                appearanceDescription="霧の街を歩くための厚手の外套。")],
+        "itemMainsceneBackground": [item("IBG001", "夕暮れの港", "ホーム画面の背景。", 3, backgroundName="Harbor",
+                                         backgroundDesc="灯台に火が入るころの港。", origin="ショップ")],
+        "itemSkinPlaces": [item("IRS001", "灯台の小部屋", "宿舎の内装を模様替えする。", 3, priceBR="token:300")],
+        "tbItemFurnitureList": [item(f"IR000{index + 1}", name, "宿舎に置ける家具。", index % 3 + 1,
+                                     order=f"1-{index // 2 + 1}") for index, name in enumerate(furniture)],
+    }
+
+
+def all_items():
+    """Rows by kind. A row with a known id adds to that item, so a feature can fill in the fields it owns."""
+    modules = (importlib.import_module(f"content.data.{path.stem}") for path in sorted(Path(__file__).parent.glob("*.py")))
+    rows = {kind: {} for kind in DEFAULTS}
+    for source in (own_items(), *(getattr(module, "ITEMS", {}) for module in modules)):
+        for kind, entries in source.items():
+            for entry in entries:
+                itemid = entry["itemid"]
+                cost = dict(itemcostlist=f"{itemid},1") if kind == "itemconsumables" else {}
+                rows[kind].setdefault(itemid, {**COMMON, "icon": itemid, **DEFAULTS[kind], **cost}).update(entry)
+    return {kind: list(entries.values()) for kind, entries in rows.items()}
+
+
+@data_file("ItemSet")
+def item_set():
+    items = all_items()
+    for entries in items.values():
+        for entry in entries:
+            declare("item", entry["itemid"])
+    return items
+
+
+@data_file("ItemCraftSet")
+def recipes():
+    for index in range(8):
+        metal, tier = divmod(index, 2)
+        source = 1001 + metal * 3 + tier
+        yield dict(craftid=f"CR00{index + 1}", itemid=ref("item", f"IM{source + 1}"), itemRewardNum=1,
+                   itemReqStr=f"[{ref('item', f'IM{source}')},3]", resourceReqStr=f"[0,0,{100 * 3**tier}]",
+                   campaignEventReq="EVE0101110" if tier else "", buildReq=tier + 1, sort=index, tier=tier + 1)
+
+
+@data_file("ItemPoolSet")
+def pools():
+    return [dict(poolid="IPL001", poolName="回路の調達", priceReqOneStr=gold(500), priceReqTenStr=gold(4500),
+                 itemid=ref("item", "IM1001"), descriptionOne="回路を1個調達する", descriptionTen="回路を10個調達する")]
