@@ -1,0 +1,104 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+#include "engine/render/Drawable.h"
+#include "engine/scene/Component.h"
+
+namespace velkars {
+
+class Graphic;
+class Selectable;
+
+enum class CanvasMode { Overlay, Camera, World };
+
+// Opacity and input for a whole subtree.
+class CanvasGroup : public Component {
+ public:
+  float Alpha() const { return alpha_; }
+  void SetAlpha(float alpha) { alpha_ = Clamp01(alpha); }
+
+  bool interactable = true;
+  bool blocksRaycasts = true;
+
+ private:
+  float alpha_ = 1;
+};
+
+// Cuts the subtree to the node's rectangle.
+class RectMask : public Component {};
+
+// Cuts the subtree to the opaque pixels of the node's graphic.
+class Mask : public Component {
+ public:
+  bool showGraphic = false;
+  bool inverted = false;
+};
+
+// Draws the graphics beneath it in tree order. An outermost canvas covers the screen unless it is in the world.
+class Canvas : public Component, public Drawable {
+ public:
+  // The outermost canvas above a node, or none.
+  static Canvas* RootOf(const Node& node);
+  // Every node under a screen point that takes the pointer, topmost first.
+  static std::vector<Node*> RaycastAll(Vec2 screen);
+  // Between screen pixels and a node's own space, through its canvas's camera.
+  static std::optional<Vec2> ScreenToLocal(const Node& node, Vec2 screen);
+  static Vec2 LocalToScreen(const Node& node, Vec2 local);
+  static Rect ScreenRect(const Node& node);
+  static float OpacityOf(const Node& node);
+  static void FitAll();
+
+  Camera* GetCamera() const;
+  // Also turns an overlay into a camera's canvas.
+  void SetCamera(Camera* camera);
+  int SortingOrder() const { return sortingOrder_; }
+  // A nested canvas that has been given an order is sorted on its own.
+  void SetSortingOrder(int order);
+  bool OverridesSorting() const { return overrideSorting_; }
+  void SetOverrideSorting(bool overrides) { overrideSorting_ = overrides; }
+  float ScaleFactor() const;  // Pixels a unit.
+  void Fit();
+
+  DrawPlacement Placement() const override;
+  void Draw(DrawList& list, const Camera* camera) override;
+
+  CanvasMode mode = CanvasMode::Overlay;
+  int sortingLayer = 0;
+  float planeDistance = 100;
+  Vec2 referenceSize{1280, 720};
+  float match = -1;  // 0 follows the screen's width, 1 its height; below 0 the reference size always fits.
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnParentChanged() override;
+
+ private:
+  // A node of the subtree, in drawing order; its descendants follow up to `end`.
+  struct Entry {
+    Node* node = nullptr;
+    Graphic* graphic = nullptr;
+    CanvasGroup* group = nullptr;
+    Selectable* control = nullptr;
+    Mask* mask = nullptr;
+    Canvas* canvas = nullptr;
+    bool clips = false;
+    std::size_t end = 0;
+  };
+
+  bool IsRoot() const { return RootOf(*GetNode()) == this; }
+  bool SortsItself() const { return overrideSorting_ || IsRoot(); }
+  Camera* ViewCamera() const;
+  void Collect(Node& node);
+  void DrawEntry(DrawList& list, std::size_t index, Color tint);
+
+  Ref<Component> camera_;
+  int sortingOrder_ = 0;
+  bool overrideSorting_ = false;
+  bool fitted_ = false;
+  std::vector<Entry> entries_;
+  std::uint64_t entriesRevision_ = 0;
+};
+
+}  // namespace velkars

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/ui/Pointer.h"
+#include "engine/ui/Slider.h"
+
+namespace velkars {
+
+enum class ScrollMovement { Elastic, Clamped, Unrestricted };
+
+// Moves its content, by default its first child, by drag, glide and wheel.
+class ScrollView : public Component, public DragHandler {
+ public:
+  Signal<Vec2> Changed;  // The normalised position.
+
+  // 0 is the left or bottom end, 1 the right or top end; overscroll lies outside.
+  Vec2 NormalizedPosition() const;
+  float HorizontalPosition() const { return NormalizedPosition().x; }
+  float VerticalPosition() const { return NormalizedPosition().y; }
+  void SetHorizontalPosition(float position) { SetNormalized(0, position); }
+  void SetVerticalPosition(float position) { SetNormalized(1, position); }
+  void ScrollToStart();
+  void ScrollIntoView(NodeArg descendant);
+  void StopMovement() { velocity = {0, 0}; }
+  bool IsDragging() const { return dragging_; }
+  // Anchors the content where scrolling starts. Templates do this themselves.
+  virtual void PrepareContent();
+
+  bool FollowsDirection(Vec2 direction) const override;
+  void OnDragPress(PointerEvent&) override { StopMovement(); }
+  void OnBeginDrag(PointerEvent& event) override;
+  void OnDrag(PointerEvent& event) override;
+  void OnEndDrag(PointerEvent&) override { dragging_ = false; }
+  void OnWheel(PointerEvent& event) override;
+
+  Ref<Node> content;
+  Ref<Scrollbar> scrollbar;
+  bool horizontal = false;
+  bool vertical = true;
+  ScrollMovement movement = ScrollMovement::Elastic;
+  bool inertia = true;
+  float decelerationRate = 0.135f;  // The share of the speed left after a second.
+  float elasticity = 0.1f;
+  Vec2 velocity{0, 0};
+
+ protected:
+  // Every move by drag, glide, spring or wheel passes through here.
+  virtual void SetContentPosition(Vec2 position) { content->SetAnchoredPosition(position); }
+  // One frame of glide and spring, and the Changed event.
+  void StepMovement();
+  // Moves the content under the finger, without it counting as speed.
+  void ShiftContent(Vec2 shift);
+  void OnLateFrame() override { StepMovement(); }
+  void OnWake() override;
+  void OnDisable() override;
+
+ private:
+  Rect ViewRect() const;
+  Rect ContentRect() const;
+  Vec2 Correction(Vec2 shift) const;
+  Vec2 Axes() const { return {horizontal ? 1 : 0, vertical ? 1 : 0}; }
+  void SetNormalized(int axis, float position);
+
+  bool dragging_ = false;
+  Vec2 dragOrigin_{0, 0};
+  Vec2 contentOrigin_{0, 0};
+  Vec2 lastPosition_{0, 0};
+  Vec2 lastSize_{0, 0};
+};
+
+}  // namespace velkars
