@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "model/BaseDataLibrary.h"
+#include "model/FileTool.h"
+#include "model/GameDataCache.h"
+#include "model/campaign/CampaignDataProxy.h"
+#include "model/config/GameConfig.h"
+#include "model/story/StoryLibrary.h"
+#include "tests/support/model/ModelTest.h"
+
+namespace velkars {
+namespace {
+
+void CopySampleData(const TemporaryDirectory& folder) {
+  for (const std::string& document : Files::List(PackPath("data"))) {
+    const std::string name = document.substr(0, document.rfind('.'));
+    Files::WriteAtomically(folder / name, Files::Read(PackPath("files/" + name)));
+  }
+}
+
+TEST_F(ModelTest, EverySampleFileLoadsAndDetailsReachTheirStages) {
+  const CampaignCombatEvent* boss = model.CampaignData()->GetBatEvent("EVE0101110");
+  ASSERT_TRUE(boss);
+  EXPECT_EQ(boss->CharDrop.size(), 3u);
+  EXPECT_TRUE(boss->MobDataArray.at(0).IsBoss);
+  EXPECT_EQ(BaseDataLibrary::Instance().CharLevelExp[0].size(), 100u);
+  EXPECT_EQ(BaseDataLibrary::Instance().FixedTimeList.at(0)->CloseTime, "");
+  EXPECT_FALSE(GameDataCache::Instance().DailyTypeDic.at(2).UnlockDays[2]);
+}
+
+TEST(StaticData, OptionalFilesMayBeMissingButRequiredOnesNot) {
+  const TemporaryDirectory folder;
+  CopySampleData(folder);
+  for (const char* name : {"RoguelikeSet", "RogueZoneData", "FavoriteSet", "SpySet", "CVDataSet_Skin", "FixedTimeSet",
+                           "CharMarrySet", "StoryCollectionSet", "CampaignSystemConfigSet"})
+    Files::Remove(folder / name);
+  MakeEmptyModel();
+  LoadStaticData(folder.path);
+
+  Files::Remove(folder / "CharacterSet");
+  EXPECT_TRUE(ErrorOf([&] { LoadStaticData(folder.path); }).starts_with("CharacterSet: "));
+}
+
+TEST(StaticData, ABadRowIsNamedByFileRowAndKey) {
+  const TemporaryDirectory folder;
+  CopySampleData(folder);
+  const Json sample = Json::Parse(Files::Read(PackPath("data/ItemCraftSet.json")));
+  const struct {
+    const char *key, *value, *named;
+  } cases[] = {{"sort", nullptr, "sort"},
+               {"tier", "256", "tier"},
+               {"resourceReqStr", "[1,x]", "resourceReqStr"},
+               {"craftid", "CR001", "CR001"}};
+  for (const auto& [key, value, named] : cases) {
+    Json rows = sample;
+    Json& second = rows.Items().at(1);
+    second.Erase(key);
+    if (value) second[key] = value;
+    WriteDataFile(folder / "ItemCraftSet", rows);
+    MakeEmptyModel();
+    const std::string error = ErrorOf([&] { LoadStaticData(folder.path); });
+    EXPECT_TRUE(error.starts_with("ItemCraftSet: row 2: ") && Contains(error, named)) << error;
+  }
+}
+
+TEST(FileTool, UnpacksTrimsAndReportsWhatItCannotRead) {
+  EXPECT_EQ(FileTool::UnZip(Crypto::Base64Encode(Gzip("\uFEFF a\uFEFFb\n"))), "a b");
+  EXPECT_ANY_THROW(FileTool::UnZip("[{}]"));
+  const TemporaryDirectory folder;
+  ExpectLoggedError("找不到文件,Path=");
+  EXPECT_EQ(FileTool::ReadStringFromFile(folder / "None"), "NOFILE");
+}
+
+TEST(FileTool, AnArchiveCannotWriteOutsideItsFolder) {
+  // Holds "a/", "a/in" and "a/../../out".
+  const std::string archive = Crypto::Base64Decode(
+      "UEsDBBQAAAAAAAAAIQAAAAAAAAAAAAAAAAACAAAAYS9QSwMEFAAAAAAAAAAhAAAAAAAAAAAAAAAAAAQAAABhL2luUEsDBBQAAAAAAAAAIQAAAAAA"
+      "AAAAAAAAAAALAAAAYS8uLi8uLi9vdXRQSwECFAMUAAAAAAAAACEAAAAAAAAAAAAAAAAAAgAAAAAAAAAAAAAAgAEAAAAAYS9QSwECFAMUAAAAAAAA"
+      "ACEAAAAAAAAAAAAAAAAABAAAAAAAAAAAAAAAgAEgAAAAYS9pblBLAQIUAxQAAAAAAAAAIQAAAAAAAAAAAAAAAAALAAAAAAAAAAAAAACAAUIAAABh"
+      "Ly4uLy4uL291dFBLBQYAAAAAAwADAJsAAABrAAAAAAA=");
+  const TemporaryDirectory folder;
+  EXPECT_TRUE(FileTool::SaveZip(folder / "data", archive, ""));
+  EXPECT_EQ(Files::ListRecursively(folder.path), std::vector<std::string>{"data/a/in"});
+}
+
+TEST(StoryLibrary, ListsCoveredStoriesAndKeepsTheFirstOfAnId) {
+  const TemporaryDirectory folder;
+  const Json stories = ParseRow(R"([
+    {'EventId': 'Scenario_2_5', 'TalkDatas': [{'CoverIcon': 'Intro|icon', 'TalkValue': 'first'}]},
+    {'EventId': 'Scenario_2_5', 'TalkDatas': [{'TalkValue': 'second'}]},
+    {'EventId': 'Scenario_x_1', 'TalkDatas': [{'CoverIcon': 'Odd|icon'}]},
+    {'EventId': 'Chapter1_x_Prologue', 'TalkDatas': [{'CoverIcon': 'Start|icon'}]}])");
+  WriteDataFile(folder / "AVG", stories);
+  WriteDataFile(
+      folder / "PARTAVG",
+      ParseRow(
+          "[{'EventId': 'Bare', 'TalkDatas': [{}]}, {'EventId': 'Tea', 'TalkDatas': [{'CoverIcon': 'Tea|cup'}]}]"));
+  StoryLibrary library;
+  library.Open(folder.path);
+  library.ReadJson();
+  library.ReadJson();
+  EXPECT_EQ(library.PoltPlayBackDic.Keys(), std::vector{2});
+  EXPECT_EQ(library.PoltPlayBackDic.at(2).size(), 1u);
+  EXPECT_EQ(library.ChapterDic.at("Prologue").at(0).Name, "Start");
+  EXPECT_EQ(library.AVGDateDic.at("Scenario_2_5").at(0).TalkValue, "first");
+  EXPECT_EQ(library.GetFavorable("Tea")->CoverIcon, "cup");
+  EXPECT_FALSE(library.AVGDateDic.contains("Bare"));
+  EXPECT_FALSE(library.GetCollecteStory("Tea"));
+}
+
+}  // namespace
+}  // namespace velkars

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/DateTime.h"
+#include "model/GameDataCache.h"
+#include "model/campaign/ActiveStageDataProxy.h"
+#include "model/campaign/CampaignDataProxy.h"
+#include "model/campaign/ExpeditionDataProxy.h"
+#include "model/campaign/SearchDataProxy.h"
+#include "model/campaign/StoryContentDataProxy.h"
+#include "model/player/PlayerDataProxy.h"
+#include "tests/support/model/ModelTest.h"
+
+namespace velkars {
+namespace {
+
+TEST_F(ModelTest, CampaignProgressAndRewards) {
+  Campaign& campaign = *model.CampaignData()->GetCampaign("CAM0102");
+  EXPECT_FALSE(campaign.IsFirstPassReceived(0, Campaign::kClearAll));
+  CampaignSimpleData data;
+  data.SetData(ParseRow(
+      "{'campaignid': 'CAM0102', 'lvProgress': 7550, 'campaignlv': 2, 'saveLevel': 1, 'isFirstPass': '[1,0],[0,1]'}"));
+  model.CampaignData()->SetCompaignsData(data);
+  EXPECT_EQ((std::array{campaign.Level(), campaign.RealLevel(), campaign.GetProgress()}), (std::array{1, 2, 75}));
+  EXPECT_TRUE(campaign.IsFirstPassReceived(1, Campaign::kAllGradeS));
+  EXPECT_EQ(campaign.ReqCampId(), "CAM0101");
+  EXPECT_EQ(campaign.FirstPassReward(1, Campaign::kAllGradeS).Price[5], 100);
+  EXPECT_EQ(campaign.SearchReward(0, 2).Items.at("IM1004"), 2);
+}
+
+TEST_F(ModelTest, EventsAreFoundByFamilyAndType) {
+  CampaignDataProxy& campaigns = *model.CampaignData();
+  EXPECT_TRUE(campaigns.GetBatEvent("EVE0100102") && !campaigns.GetResEvent("EVE0100102"));
+  EXPECT_TRUE(campaigns.GetResEvent("RVE010101") && !campaigns.GetBatEvent("RVE010101"));
+  EXPECT_TRUE(model.StoryContentData()->GetEvent("EPE01101") && !campaigns.GetEvent("EPE01101"));
+  EXPECT_FALSE(campaigns.GetEvent(""));
+  EXPECT_EQ(campaigns.getCombatEventDayList(2).size(), 6u);
+}
+
+TEST_F(ModelTest, ASearchChainOpensInTheOrderOfItsSetIds) {
+  CampaignDataProxy& campaigns = *model.CampaignData();
+  campaigns.GetEvent("SVE010101")->EventSetID = "10";
+  campaigns.GetEvent("SVE010102")->EventSetID = "9";
+  EXPECT_TRUE(campaigns.IsRandomEventUnlock("CAM0101", "SVE010102"));
+  EXPECT_FALSE(campaigns.IsRandomEventUnlock("CAM0101", "SVE010101"));
+  campaigns.GetEvent("SVE010102")->State = CampaignEvent::kCleared;
+  campaigns.GetEvent("SVE010102")->GradeId = 2;
+  EXPECT_TRUE(campaigns.IsRandomEventUnlock("CAM0101", "SVE010101"));
+  EXPECT_EQ(campaigns.GetRandomEventInfo("CAM0101"), "1_2");
+}
+
+TEST_F(ModelTest, TodaysCountsDoNotOutliveTheDayOrTheAccount) {
+  CampaignDataProxy& campaigns = *model.CampaignData();
+  const CampaignEvent& stage = *campaigns.GetEvent("EVE0101110");
+  campaigns.UpdateCampaignCombatMaineventCountDataFromUserJson(
+      ParseRow("{'campaignid': 'CAM0101', 'eventid': 'EVE0101110', 'count': 3}"));
+  EXPECT_EQ(campaigns.GetMaineventCount(stage), 3);
+  model.ResetUserState();
+  EXPECT_EQ(campaigns.GetMaineventCount(stage), 0);
+
+  SearchDataProxy& search = *model.SearchData();
+  search.StartSearch(1, "CAM0101", 0);
+  seconds += 100.9;
+  EXPECT_EQ(search.GetSearchLeftSecondReal(), 200);
+  search.ReSetSearchingData(
+      ParseRow("{'detail': '', 'campaignid': '', 'readyendsecond': 0, 'cooldownsecond': 0, 'searchid': 0, 'state': 1, "
+               "'level': 0}"));
+  EXPECT_EQ(search.GetSearchDetail(1), 0);
+}
+
+TEST_F(ModelTest, MopUpsAndExpeditionsRunOnTheLocalClock) {
+  CampaignDataProxy& campaigns = *model.CampaignData();
+  campaigns.SetCampaignMopupData(
+      ParseRow("[{'campaignid': 'CAM0101', 'eventid': 'EVE0101101', 'state': 0, 'teamData': '', 'count': 30, "
+               "'starttimeT': 0, 'mopupumsecond': 1000}]"));
+  campaigns.SetCampaignMopupAllData(
+      ParseRow("{'teamNum': 3, 'allCount': 25, 'refreshtimeT': 0, 'mopupLimit': 20, 'weekNum': 10}"));
+  campaigns.GetEvent("RVE010101")->MaxGatherStack = 5;
+  model.ExpeditionData()->ReSetExpeditions({{"DOL1001", "RVE010101", 1350}, {"DOL1007", "RVE010101", 0}});
+  seconds += 150;
+  EXPECT_EQ(campaigns.CampaignMopupDic.at("EVE0101101")->GetSecondLeft(), 650);
+  EXPECT_EQ(campaigns.GetCampaignMopupNum(), (std::array{2, 3, 0, 20}));
+  const auto expedition = model.ExpeditionData()->GetExpeditionByEventID("RVE010101");
+  EXPECT_EQ(std::pair(expedition->GatherStack(), expedition->GathersumsecondRate()), std::pair(2, 0.5f));
+  seconds += 9000;
+  EXPECT_EQ(std::pair(expedition->GatherStack(), expedition->GathersumsecondRate()), std::pair(5, 1.0f));
+}
+
+TEST_F(ModelTest, AWinRemembersTheStageThatItOpened) {
+  GameDataCache& cache = GameDataCache::Instance();
+  cache.SaveRequested = [&](auto& key, auto& text) { model.PlayerData()->putPlayerData(key, text); };
+  model.PlayerData()->putPlayerData("LastEventDic", "C_1_X#C_1_Y#damaged");
+  cache.ReadLastEventDic();
+  model.ActiveStageData()->ActiveEventID = "EVE0101101";
+  cache.INBATTLE();
+  model.CampaignData()->GetEvent("EVE0101102")->State = CampaignEvent::kOpen;
+  cache.BATTLEOVER();
+  EXPECT_EQ(model.PlayerData()->getPlayerData("LastEventDic"), "C_1_X#CAM0101_0_EVE0101102");
+  cache.INBATTLE();
+  cache.BATTLEOVER();
+  EXPECT_EQ(cache.LastEventDic.at("CAM0101").at(0), "EVE0101101");
+}
+
+TEST(GameDataCache, TheGameDayStartsAtFive) {
+  const int64_t mondayAtFive = DateTime{2024, 1, 1, 5}.ToUnixMs(9 * kHourMs);
+  EXPECT_EQ(GameDataCache::Instance().GetDayofWeek(mondayAtFive - 1), 7);
+  EXPECT_EQ(GameDataCache::Instance().GetDayofWeek(mondayAtFive), 1);
+}
+
+}  // namespace
+}  // namespace velkars

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/DateTime.h"
+#include "model/items/ItemsDataProxy.h"
+#include "tests/support/model/ModelTest.h"
+
+namespace velkars {
+namespace {
+
+Json SampleItem(const char* kind) {
+  return Json::Parse(Files::Read(PackPath("data/ItemSet.json")))[kind].Items().at(0);
+}
+
+TEST_F(ModelTest, ALoginReplacesCountsAndLocks) {
+  ItemsDataProxy& items = *model.ItemData();
+  items.UpdateItemData({"IM1001", 9, 0, 4});
+  items.SetItemsDataFromJson(ParseRow(R"([{'itemid': 'IC0003', 'number': 14, 'addnumber': 0, 'lockCount': 1},
+    {'itemid': 'Unknown', 'number': 1, 'addnumber': 0, 'lockCount': 0}])"));
+  EXPECT_EQ(items.GetItem("IM1001")->LockNum, 0);
+  EXPECT_TRUE(items.GetUnLockMaterialList().empty());
+  EXPECT_EQ(items.GetConsumable("IC0003")->GetMaxMixNum(), 2);
+  EXPECT_EQ(items.GetKindItem("1_1").size(), 1u);
+  items.UseItem("IC0003", 20);
+  EXPECT_EQ(items.Count("IC0003"), 0);
+}
+
+TEST_F(ModelTest, TheWeekCardLastsThroughItsDeadline) {
+  model.ItemData()->UpdateItemPremiumData({"IP0002", 0, 5'000'000'000});
+  WallClock::Pin(5'000'000'000);
+  EXPECT_TRUE(model.ItemData()->HasWeekCard());
+  WallClock::Pin(5'000'000'001);
+  EXPECT_FALSE(model.ItemData()->HasWeekCard());
+}
+
+TEST(Items, SuitsAndFurnitureReadTheirOwnFormats) {
+  Json suit = SampleItem("tbItemClassSuitList");
+  suit["replSkillStr"] = "D,1:C,2_B,1:A,3";
+  suit["percentRebate"] = 50;
+  EXPECT_EQ(Join(ItemSuit(suit).ReplSkillDic.Keys()), "D,C,B,A");
+  EXPECT_EQ(ItemSuit(suit).Rebate(5), 3);
+
+  Json furniture = SampleItem("tbItemFurnitureList");
+  furniture["priceBR"] = "bulidCoin:40";
+  furniture["produceInterval"] = 30;
+  furniture["order"] = "2-15";
+  ExpectLoggedError("错误的购买资源配置");
+  const ItemRoom room(furniture);
+  EXPECT_EQ(room.PriceBR, std::pair(0, 40));
+  EXPECT_EQ(room.ProduceInterval, 1800);
+  EXPECT_EQ(room.Tag, (std::array{2, 15}));
+}
+
+}  // namespace
+}  // namespace velkars

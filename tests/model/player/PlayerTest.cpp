@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "model/items/ItemsDataProxy.h"
+#include "model/player/PlayerDataProxy.h"
+#include "model/player/Settlement.h"
+#include "tests/support/model/ModelTest.h"
+
+namespace velkars {
+namespace {
+
+Json Reward(std::string_view changes) {
+  Json json =
+      ParseRow(R"({'code': '1', 'gradeid': 1, 'exp': 0, 'charexp': 0, 'gold': 0, 'highStamina': 0, 'baseStamina': 0,
+    'intenCoin': 0, 'bulidCoin': 0, 'tokenMoney': 0, 'token': 0, 'userItems': [], 'userChars': [], 'userPremiums': [],
+    'settlementChar': ''})");
+  const Json changed = ParseRow(changes);
+  for (const auto& [key, value] : changed.Members()) json[key] = value;
+  return json;
+}
+
+TEST_F(ModelTest, ASettlementMergesItemsAndDuplicatesAndPaysOnce) {
+  Settlement settlement;
+  settlement.SetData(Reward(R"({'exp': 130, 'gold': 7, 'userItems': [
+      {'itemid': 'IM1001', 'number': 12, 'addnumber': 2, 'lockCount': 0},
+      {'itemid': 'IM1001', 'number': 10, 'addnumber': 3, 'lockCount': 0}], 'settlementCharList': [
+      {'userChar': {'charid': 'A'}, 'userArms': '', 'priceStr': '1,0,10', 'itemReward': ''},
+      {'userChar': {'charid': 'A'}, 'userArms': '', 'priceStr': '2,0,20,0,0,0,5', 'itemReward': ''},
+      {'userChar': {'charid': 'A'}, 'userArms': '', 'priceStr': '', 'itemReward': 'IM9001,4'}, '',
+      {'unread': 1}]})"));
+  ASSERT_EQ(settlement.UserItems.size(), 1u);
+  EXPECT_EQ(settlement.UserItems[0].Number, 12);
+  EXPECT_EQ(settlement.BuildResults.size(), 1u);
+
+  PlayerDataProxy& player = *model.PlayerData();
+  player.UpExp = 100;
+  model.UpdateUserSettlement(settlement, 2);
+  model.UpdateUserSettlement(settlement, 2);
+  EXPECT_EQ(player.Resources(), (ResourceAmounts{3, 0, 37, 0, 0, 0, 5}));
+  EXPECT_EQ(std::pair(player.Lv, player.Exp), std::pair(1, 30));
+  EXPECT_EQ(model.ItemData()->Count("IM1001"), 5);
+  EXPECT_EQ(model.ItemData()->Count("IM9001"), 4);
+
+  model.ResetUserState();
+  EXPECT_EQ(player.Resources(), ResourceAmounts{});
+  EXPECT_EQ(model.ItemData()->Count("IM1001"), 0);
+}
+
+TEST(Settlement, ASeriesKeepsANewDollApartFromItsDuplicates) {
+  Settlement first, duplicate, total;
+  first.BuildResult = BuildResult{true, "A", "ARM", {}, "", 0};
+  duplicate.BuildResult = BuildResult{false, "A", kNoId, ResourceAmounts{0, 0, 10}, "IM9001", 2};
+  duplicate.Oil = 4;
+  total.AddSettlement(first, false);
+  total.AddSettlement(duplicate, false);
+  total.AddSettlement(duplicate, true);
+  EXPECT_EQ(total.Oil, 8);
+  ASSERT_EQ(total.BuildResults.size(), 2u);
+  EXPECT_EQ(total.BuildResults[0].itemNum, 0);
+  EXPECT_EQ(total.BuildResults[1].itemNum, 4);
+  EXPECT_EQ(total.BuildResults[1].Price, (ResourceAmounts{0, 0, 20}));
+
+  Settlement single;
+  single.AddSettlement(first, true);
+  EXPECT_TRUE(single.BuildResult && single.BuildResults.empty());
+}
+
+TEST(Player, ReadsItsProfileAndSpendsBoughtTokensLast) {
+  Json json =
+      ParseRow(R"({'playerid': 7, 'gamename': 'N', 'level': 10, 'exp': 0, 'upexp': 9, 'academyid': '1', 'icon': '1',
+    'headId': '0', 'charid': 'D', 'maxCharCollection': 9, 'reversionsecond': 0, 'gold': 30, 'baseStamina': 10,
+    'highStamina': 20, 'intenCoin': 40, 'bulidCoin': 50, 'token': 30, 'tokenmoney': 100, 'itemStack': 0, 'tokensum': 0,
+    'canSign': 1, 'silentstate': 'False', 'silentendtimeT': 0, 'playerdata': 'a,1,b', 'signeddata': ''})");
+  PlayerDataProxy player;
+  player.SetPlayerDataByJson(json);
+  EXPECT_EQ(player.PlayerDataMap.Keys(), std::vector<std::string>{"a"});
+  EXPECT_EQ(player.HeadId + player.Background, "Default");
+  player.UseRes(std::vector{1, 2, 3, 4, 5, 25}, 2);
+  EXPECT_EQ(player.Resources(), (ResourceAmounts{8, 16, 24, 32, 40, 0, 80}));
+
+  json["signeddata"] = "a,x";
+  EXPECT_ANY_THROW(player.SetPlayerDataByJson(json));
+  EXPECT_EQ(player.OilCount, 8);
+}
+
+TEST(Player, SecretariesAreDrawnByWeightFromOpenSlots) {
+  PlayerDataProxy player;
+  player.SupportDollId = "Own";
+  player.SetSupportData("A_,B,C,,E", "1,1,1,,90");
+  EXPECT_TRUE(player.SupportDataArray[0].IsLeader);
+  for (const auto& [draw, doll] : {std::pair{33, "A"}, {34, "B"}, {99, "C"}, {100, "Own"}})
+    EXPECT_EQ(player.SupportForDraw(draw), doll);
+  player.RamdomDollId = "A";
+  EXPECT_TRUE(player.SupportLeft());
+  EXPECT_EQ(player.RamdomDollId, "C");
+  player.PlayerState.SecretaryGroupOpen = 1;
+  EXPECT_TRUE(player.SupportRight());
+  EXPECT_EQ(player.RamdomDollId, "E");
+}
+
+}  // namespace
+}  // namespace velkars
