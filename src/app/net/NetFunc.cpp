@@ -1,5 +1,6 @@
 #include "app/net/NetFunc.h"
 
+#include "app/ApplicationFacade.h"
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -54,6 +55,8 @@ Routine RefuseUnsendable(std::shared_ptr<NetCallBack> callback) {
 });
 
 }  // namespace
+
+REGISTER_COMMAND(EventsEnum::NETRELINK, ReLink);
 
 // One post and the handling of its reply.
 class NetFunc::Exchange {

@@ -26,6 +26,7 @@ class ChannelBridge {
   virtual void LevelUp(int /*level*/) {}
   virtual void LoginOut() {}
   virtual void Exit() {}
+  virtual void OpenStoreUrl() {}
   virtual bool InstallAPK(const std::string& /*path*/) { return false; }
 };
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/scene/Routine.h"
+
+namespace velkars {
+
+// Copies the resource files shipped with the app that the persistent folder lacks, unless what is installed is at
+// least as new, and then runs the callback.
+Routine DownLoadLocalRes(std::function<void()> callback);
+
+// Versions that cannot be compared count as older, since copying replaces no file.
+bool IsInstalledVersionCurrent(std::string_view installed, std::string_view packed);
+
+}  // namespace velkars

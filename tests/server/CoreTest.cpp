@@ -1,0 +1,122 @@
+#include "tests/server/ServerTest.h"
+#include "tests/support/ExpectedErrors.h"
+#include "tests/support/TestPaths.h"
+
+namespace velkars::standin {
+namespace {
+
+Json Trade(Request& request) {
+  Account& account = request.Player();
+  Increase(Shared("test"), "trades");
+  const Json settlement = Reward(account).Item("IM1001", 2).Settlement();
+  account.Pay(kToken, request.Int("price"));
+  return Json::Object({{"settlement", settlement}});
+}
+
+const Module kTrade = ModuleBuilder("test")
+                          .Route("VelkarsServer/test/trade", Trade)
+                          .OnEvent("VelkarsServer/test/trade",
+                                   [](Account& account, const Json& form) { account["lastPrice"] = form["price"]; });
+
+TEST_F(ServerTest, ARefusalChangesNothingAndARepeatActsOnce) {
+  SignIn(AccountKind::Veteran);
+  const Json before = server->Snapshot(uid);
+  EXPECT_EQ(CodeOf("test/trade", "price=29001"), kNotEnough);
+  EXPECT_EQ(CodeOf("test/trade", "price=-5"), kBadRequest);
+  EXPECT_EQ(CodeOf("test/trade", "price=x"), kBadRequest);
+  EXPECT_EQ(server->Snapshot(uid), before);
+
+  const std::string first = Post("test/trade", "price=25000");
+  const int repeated = subkey - 1;
+  Post("player/playerdata");
+  subkey = repeated;
+  EXPECT_EQ(Post("test/trade", "price=25000"), first);
+  WithAccount([&](Account& account) {
+    EXPECT_EQ(Shared("test").Int("trades"), 1);
+    EXPECT_EQ(account["lastPrice"].Int(), 25000);
+    EXPECT_EQ(account.ItemCount("IM1001"), before["items"].Int("IM1001") + 2);
+    EXPECT_EQ(account.Amount(kToken), 0);
+    EXPECT_EQ(account.Amount(kTokenMoney), 4000);
+  });
+}
+
+TEST_F(ServerTest, OnlyTheLatestSessionAndTheRightPasswordAreServed) {
+  SignIn(AccountKind::Novice);
+  const std::string earlier = session;
+  LogIn();
+  EXPECT_EQ(CodeOf("logi/login", "v=1.0.0.1&key=guess&u=" + guest.Text("channelKey")), "202");
+  --uid;
+  EXPECT_EQ(Post("player/playerdata"), "UNLOGIN");
+  ++uid;
+  session = earlier;
+  EXPECT_EQ(Split(Post("player/playerdata"), '_').size(), 3u);
+
+  ExpectLoggedError("no route");
+  EXPECT_EQ(Post("nowhere"), "500");
+}
+
+TEST_F(ServerTest, ANewAccountIsNamedOnceAndSurvivesARestart) {
+  const TemporaryDirectory state;
+  ServerOptions options;
+  options.stateDirectory = state.path;
+  EXPECT_FALSE(SignIn(AccountKind::New, options).Has("userresources"));
+  EXPECT_EQ(CodeOf("logi/init", "n=a,b&i=1"), "211");
+  EXPECT_EQ(CodeOf("logi/init", "n=夜汽車&i=1"), "212");
+  EXPECT_EQ(CodeOf("logi/init", "n=雪=村&i=2"), "1");
+  EXPECT_EQ(CodeOf("logi/init", "n=別名&i=2"), "213");
+  EXPECT_EQ(CodeOf("logi/updatePlayerData", "pdk=i_FC&pdv=7"), "1");
+  EXPECT_FALSE(Contains(Files::Read(state / fmt::format("{}.json", uid)), guest.Text("password")));
+
+  Start(options);
+  const Json profile = LogIn()["userresources"];
+  EXPECT_EQ(profile.Text("gamename"), "雪=村");
+  EXPECT_TRUE(Contains(profile.Text("playerdata"), "i_FC,7"));
+}
+
+TEST_F(ServerTest, TheDayChangesAtFiveUntilItIsAcknowledged) {
+  WallClock::Pin(DateTime::Parse("2025-04-01 04:59:00").ToUnixMs(kZoneOffsetMs));
+  SignIn(AccountKind::Novice);
+  const auto isRefresh = [&] { return Ask("player/playerdata")["playerstate"].Int("isRefresh"); };
+  server->MoveClock(59);
+  EXPECT_EQ(isRefresh(), 0);
+  server->MoveClock(1);
+  EXPECT_EQ(CodeOf("logi/updateIcon", "i=9"), kBadRequest);
+  EXPECT_EQ(isRefresh(), 1);
+  EXPECT_EQ(isRefresh(), 1);
+  Post("player/playerrefreshtime");
+  EXPECT_EQ(isRefresh(), 0);
+  WallClock::Unpin();
+}
+
+TEST_F(ServerTest, AVeteranLacksTwoDollsAndADuplicateTurnsIntoPieces) {
+  SignIn(AccountKind::Veteran);
+  WithAccount([](Account& account) {
+    std::vector<std::string> missing;
+    for (const Json& row : Table("CharacterSet")) {
+      if (!account.HasDoll(row.Text("charid"))) missing.push_back(row.Text("charid"));
+    }
+    ASSERT_EQ(missing.size(), 2u);
+    const Json settlement = Reward(account).Doll(missing[0]).Doll(missing[0]).DollExp({missing[0]}, 5000).Settlement();
+    const std::vector<Json>& gained = settlement["settlementCharList"].Items();
+    EXPECT_TRUE(gained.at(0)["userArms"].IsObject());
+    EXPECT_TRUE(gained.at(1)["userArms"].IsBlank());
+    EXPECT_EQ(ParseItems(gained.at(1).Text("itemReward")).size(), 1u);
+    EXPECT_TRUE(settlement["userItems"].empty());
+    EXPECT_GT(settlement["userChars"].Items().at(0).Int("level"), 1);
+  });
+}
+
+TEST_F(ServerTest, ProfileChangesNeedWhatTheyUse) {
+  const std::string doll = SignIn(AccountKind::Novice)["userchars"].Items().back().Text("charid");
+  EXPECT_EQ(Ask("player/updateGameName", "gamename=一度目").Text("gameName"), "一度目");
+  EXPECT_EQ(CodeOf("player/updateGameName", "gamename=二度目"), kNotEnough);
+  EXPECT_EQ(CodeOf("logi/updateDoll", "c=DOL0000"), kUnknownId);
+  EXPECT_EQ(CodeOf("secretaryGroup/setSecretaryGroup", "w=0,0,0,0,1,0&cis=,,,," + doll + "_,"), kNotAllowed);
+  EXPECT_EQ(CodeOf("secretaryGroup/setSecretaryGroup", "w=0,1,0,0,0,0&cis=," + doll + "_,,,,"), "1");
+  const Json profile = LogIn()["userresources"];
+  EXPECT_EQ(profile.Text("gamename"), "一度目");
+  EXPECT_EQ(profile.Text("charid"), doll);
+}
+
+}  // namespace
+}  // namespace velkars::standin

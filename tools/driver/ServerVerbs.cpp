@@ -1,0 +1,100 @@
+#include "tools/driver/ServerVerbs.h"
+
+#include <map>
+
+#include "app/net/NetFunc.h"
+#include "engine/core/Error.h"
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
+#include "sample/server/Server.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/SocketClock.h"
+
+namespace velkars {
+namespace {
+
+std::unique_ptr<standin::Server> server;
+// Requests before this one have been claimed by an `expect request`.
+size_t firstUnclaimed = 0;
+
+std::map<std::string, std::function<Json()>>& SyncedMembers() {
+  static std::map<std::string, std::function<Json()>> members;
+  return members;
+}
+
+// It outlives a restart of the client, as a real server would.
+void StartServer() {
+  if (Driver::Option("server")) return;
+  standin::ServerOptions options;
+  options.guests = standin::ParseAccountKind(Driver::Option("account").value_or("new"));
+  options.seed = ParseLong(Driver::Option("seed").value_or("1"));
+  if (const auto folder = Driver::Option("data-dir")) options.stateDirectory = Files::Join(*folder, "server");
+  server = std::make_unique<standin::Server>(std::move(options));
+  Driver::SetOption("server", server->Url());
+}
+
+void ExpectRequest(const DriverLine& line) {
+  const std::string& path = line.Word(0);
+  const bool arrived = Driver::WaitUntil([&] {
+    const auto requests = DriverServer().Requests();
+    for (size_t index = firstUnclaimed; index < requests.size(); ++index) {
+      if (!requests[index].path.ends_with(path)) continue;
+      firstUnclaimed = index + 1;
+      return true;
+    }
+    return false;
+  });
+  if (!arrived) Fail("the server has had no new request for {}", path);
+}
+
+// Scalars compare as text, since the server keeps some numbers as strings.
+void ListDifferences(const std::string& where, const Json& client, const Json& served,
+                     std::vector<std::string>& found) {
+  static const Json kAbsent;
+  if (client.IsObject() && served.IsObject()) {
+    for (const auto& [key, member] : served.Members()) {
+      ListDifferences(where + "." + key, client.Has(key) ? client[key] : kAbsent, member, found);
+    }
+    for (const auto& [key, member] : client.Members()) {
+      if (!served.Has(key)) ListDifferences(where + "." + key, member, kAbsent, found);
+    }
+  } else if (RemoveChars(client.Dump(), "\"") != RemoveChars(served.Dump(), "\"")) {
+    found.push_back(fmt::format("{} is {} on the client and {} on the server", where, client.Dump(), served.Dump()));
+  }
+}
+
+void ExpectSynced(const DriverLine&) {
+  std::vector<std::string> differences;
+  const bool synced = Driver::WaitUntil([&] {
+    Json client = Json::Object();
+    for (const auto& [name, describe] : SyncedMembers()) client[name] = describe();
+    differences.clear();
+    ListDifferences("state", client, DriverServer().Snapshot(ParseInt(NetFunc::Uid)), differences);
+    return differences.empty();
+  });
+  if (!synced) Fail("{}", Join(differences, "\n"));
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+  Driver::AddStartHook(10, StartServer);
+  Driver::AddFrameHook([] { HoldClockForSockets(server.get()); });
+  Driver::AddVerb("server clock", [](const DriverLine& line) { DriverServer().MoveClock(ParseLong(line.Word(0))); });
+  Driver::AddVerb("server fail", [](const DriverLine& line) { DriverServer().FailNext(line.text); });
+  Driver::AddVerb("server fail download", [](const DriverLine& line) { DriverServer().FailNextDownload(line.text); });
+  Driver::AddVerb("expect request", ExpectRequest);
+  return Driver::AddVerb("expect synced", ExpectSynced);
+}();
+
+}  // namespace
+
+standin::Server& DriverServer() {
+  if (!server) Fail("this needs the stand-in server that the driver starts itself");
+  return *server;
+}
+
+bool AddSyncedMember(std::string name, std::function<Json()> describe) {
+  SyncedMembers()[std::move(name)] = std::move(describe);
+  return true;
+}
+
+}  // namespace velkars

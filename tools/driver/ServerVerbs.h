@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Json.h"
+
+namespace velkars {
+
+namespace standin {
+class Server;
+}
+
+// The stand-in that this run started. Throws when --server named another one.
+standin::Server& DriverServer();
+
+// The client's side of one member of the server's snapshot, for `expect synced`. Answers true, so that a file can
+// register itself.
+bool AddSyncedMember(std::string name, std::function<Json()> describe);
+
+}  // namespace velkars
