@@ -1,3 +1,4 @@
+#include "sample/server/modules/Progress.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/ExpectedErrors.h"
 #include "tests/support/TestPaths.h"
@@ -103,6 +104,21 @@ TEST_F(ServerTest, AVeteranLacksTwoDollsAndADuplicateTurnsIntoPieces) {
     EXPECT_EQ(ParseItems(gained.at(1).Text("itemReward")).size(), 1u);
     EXPECT_TRUE(settlement["userItems"].empty());
     EXPECT_GT(settlement["userChars"].Items().at(0).Int("level"), 1);
+  });
+}
+
+TEST_F(ServerTest, ClearingAStageOpensTheNextAndTheLastOpensTheNextLevel) {
+  SignIn(AccountKind::Veteran);
+  WithAccount([](Account& account) {
+    EXPECT_TRUE(IsCleared(account, "EVE0103108"));
+    EXPECT_THROW(ClearStage(account, "EVE0103110", 1), Refusal);
+    ClearStage(account, "EVE0103109", 2);
+    ClearStage(account, "EVE0103109", 3);
+    EXPECT_EQ(account["stages"]["EVE0103109"].Int("gradeid"), 2);
+    EXPECT_EQ(account["campaigns"]["CAM0103"].Int("lvProgress"), 9000);
+    EXPECT_FALSE(account["stages"].Has("EVE0103201"));
+    ClearStage(account, "EVE0103110", 1);
+    EXPECT_TRUE(account["stages"].Has("EVE0103201"));
   });
 }
 

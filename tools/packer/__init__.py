@@ -4,7 +4,7 @@ import os
 
 from .bundles import builtin, bundle, fixtures
 from .data import data_file, declare, raw, ref
-from .files import download_file, package, signed_script
+from .files import download_file, package, served_picture, signed_script
 from .movies import movie_archive
 from .project import PackError
 from .rig import Rig

@@ -6,11 +6,13 @@ import json
 import struct
 
 from .project import ROOT, PackError, caller, run, to_json, write
+from .raster import Bitmap
 
 SETTINGS = ROOT / "sample" / "settings.json"
 
 loose = {}
 packaged = {}
+pictures = {}
 _scripts = {}
 
 
@@ -23,6 +25,12 @@ def download_file(name, data):
     if name in loose:
         raise PackError(f'{caller()}: there already is a download "{name}"')
     loose[name] = data.encode() if isinstance(data, str) else data
+
+
+def served_picture(path, svg, width, height):
+    """A PNG at `path` below the download base. It is in no file list: features fetch it when they show it."""
+    pictures[path] = Bitmap(width, height).draw(svg, caller()).png()
+    return path
 
 
 def package(name, download=True):

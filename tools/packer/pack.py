@@ -92,7 +92,8 @@ def _pack(out):
 
     _write_tree(out / "app", {"Resources.bundle": app.encode()} | {f"Packaged/{n}": c for n, c in packaged.items()})
     _write_tree(out / "fixtures", {"Resources.bundle": fixtures.encode()} | for_tests)
-    _write_tree(out / "download", {f"android/{n}": c for n, c in files.served(downloads, "res/").items()})
+    listed = {f"android/{n}": c for n, c in files.served(downloads, "res/").items()}
+    _write_tree(out / "download", listed | files.pictures)
     _write_tree(out / "files", contents)
     _write_tree(out / "data", {f"{name}.json": to_json(document) for name, document in documents.items()})
     print(f"Packed {len(downloads)} downloads, {sum(map(len, downloads.values())) / 2**20:.1f} MB.")

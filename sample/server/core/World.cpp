@@ -145,7 +145,12 @@ Account& CreateAccount(AccountKind kind) {
   world.accountsBefore[uid] = std::nullopt;
   const Json state = Json::Object({{"uid", uid}, {"kind", static_cast<int>(kind)}, {"day", Today()}});
   Account& account = world.accounts.try_emplace(uid, state).first->second;
-  Modules::Seed(account);
+  try {
+    Modules::Seed(account);
+  } catch (const Refusal& refusal) {
+    // The fault is in a module or the data, so it must not pass as an answer to the player.
+    Fail("Seeding an account was {}", refusal.what());
+  }
   return account;
 }
 

@@ -1,4 +1,5 @@
 #include "model/GameMainModel.h"
+#include "model/campaign/CampaignDataProxy.h"
 #include "model/doll/Doll.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/items/Item.h"
@@ -32,9 +33,21 @@ Json Dolls() {
   return dolls;
 }
 
+Json ClearedStages() {
+  Json grades = Json::Object();
+  const CampaignDataProxy& campaigns = *GameMainModel::Instance().CampaignData();
+  for (const auto* stages : {&campaigns.MainCampaignEventDic, &campaigns.CourseCampaignEventDic}) {
+    for (const auto& [id, stage] : *stages) {
+      if (stage->State == CampaignEvent::kCleared) grades[id] = stage->GradeId;
+    }
+  }
+  return grades;
+}
+
 [[maybe_unused]] const bool kRegistered =
     AddSyncedMember("name", [] { return Json(GameMainModel::Instance().PlayerData()->Nick); }) &&
-    AddSyncedMember("resources", Resources) && AddSyncedMember("items", Items) && AddSyncedMember("dolls", Dolls);
+    AddSyncedMember("resources", Resources) && AddSyncedMember("items", Items) && AddSyncedMember("dolls", Dolls) &&
+    AddSyncedMember("clearedStages", ClearedStages);
 
 }  // namespace
 }  // namespace velkars

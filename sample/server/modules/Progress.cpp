@@ -1,0 +1,162 @@
+#include "sample/server/modules/Progress.h"
+
+#include "sample/server/Module.h"
+
+namespace velkars::standin {
+namespace {
+
+constexpr int kFullProgress = 10000;
+
+std::vector<const Json*> Campaigns() {
+  std::vector<const Json*> campaigns;
+  for (const Json& zone : Table("CampaignSet")) {
+    for (const Json& campaign : zone["campaignList"]) campaigns.push_back(&campaign);
+  }
+  return campaigns;
+}
+
+// The stages that make up a level, as against side stages and those that a search reveals.
+bool IsOnMainLine(const Json& stage) {
+  return stage.Text("eventID").starts_with("EVE") || stage.Text("eventID").starts_with("TVE");
+}
+
+bool MeetsRequirements(Account& account, const Json& campaign) {
+  const std::vector<std::string> required = SplitList(campaign.Text("campaignReqsStr"));
+  const std::vector<int> levels = SplitInts(campaign.Text("campaignLeveReqsStr"));
+  for (size_t index = 0; index < required.size(); ++index) {
+    if (required[index] == "NONE") continue;
+    const Json* row = account["campaigns"].Find(required[index]);
+    if (!row || row->Int("campaignlv") < levels.at(index)) return false;
+  }
+  return true;
+}
+
+void CountProgress(Account& account, const Json& campaign, Json& row) {
+  for (int level = 0; level < campaign.Int("campaignLeveMax"); ++level) {
+    int all = 0, cleared = 0;
+    for (const Json& stage : campaign["comevents"]) {
+      if (!IsOnMainLine(stage) || stage.Int("level") != level) continue;
+      ++all;
+      cleared += IsCleared(account, stage.Text("eventID"));
+    }
+    const bool isDone = all > 0 && cleared == all;
+    row["campaignlv"] = isDone ? level + 1 : level;
+    row["lvProgress"] = cleared * kFullProgress / std::max(all, 1);
+    if (!isDone) return;
+  }
+}
+
+void OpenStages(Account& account, const Json& campaign, int openLevel) {
+  std::set<std::string> blocked;
+  for (const Json& stage : campaign["comevents"]) {
+    if (!IsCleared(account, stage.Text("eventID"))) blocked.insert(stage.Text("followEventid"));
+  }
+  for (const Json& stage : campaign["comevents"]) {
+    const std::string& id = stage.Text("eventID");
+    if (stage.Int("level") <= openLevel && !blocked.contains(id) && !id.starts_with("SVE")) OpenStage(account, id);
+  }
+}
+
+void OpenWhatIsDue(Account& account) {
+  for (const Json* campaign : Campaigns()) {
+    if (!MeetsRequirements(account, *campaign)) continue;
+    Json& row = account["campaigns"][campaign->Text("campaignid")];
+    if (row.IsNull()) {
+      const std::vector<std::string> unclaimed(campaign->Int("campaignLeveMax"), "[0,0]");
+      row = Json::Object(
+          {{"campaignid", campaign->at("campaignid")}, {"saveLevel", 0}, {"isFirstPass", Join(unclaimed)}});
+    }
+    CountProgress(account, *campaign, row);
+    OpenStages(account, *campaign, row.Int("campaignlv"));
+  }
+}
+
+void MarkCleared(Json& row, int grade) {
+  if (row.Int("gradeid") == 0 || grade < row.Int("gradeid")) row["gradeid"] = grade;
+  row["state"] = int{kStageCleared};
+  row["isFirstPass"] = row.Int("gradeid") == 1 ? "[1,1]" : "[1,0]";
+}
+
+bool StartsCleared(AccountKind kind, const std::string& eventId) {
+  if (kind == AccountKind::New || eventId.starts_with("SVE")) return false;
+  const char* last = kind == AccountKind::Veteran ? "EVE0103108"
+                     : kind == AccountKind::Other ? "EVE0101110"
+                                                  : "EVE0101102";
+  return eventId.starts_with("EVE") ? eventId <= last : kind == AccountKind::Veteran;
+}
+
+void Seed(Account& account) {
+  for (const Json* campaign : Campaigns()) {
+    for (const Json& stage : campaign->at("comevents")) {
+      const std::string& id = stage.Text("eventID");
+      if (StartsCleared(account.Kind(), id)) MarkCleared(OpenStage(account, id), 1);
+    }
+  }
+  OpenWhatIsDue(account);
+  if (account.Is(AccountKind::New)) return;
+  // Past the main tutorial and every first-time tip.
+  account["playerdata"]["i_Tu"] = "999";
+  account["playerdata"]["i_FT_M"] = account["playerdata"]["i_FT_ST"] = "-1";
+}
+
+void AddToLogin(Account& account, Json& reply) {
+  reply["usercampaign"] = Rows(account["campaigns"]);
+  reply["usercampaignevent"] = Rows(account["stages"]);
+}
+
+void AddToSnapshot(Account& account, Json& snapshot) {
+  Json& grades = snapshot["clearedStages"] = Json::Object();
+  for (const auto& [id, row] : account["stages"].Members()) {
+    if (IsCleared(account, id) && IsOnMainLine(StageInfo(id))) grades[id] = row.at("gradeid");
+  }
+}
+
+const Module kProgress = ModuleBuilder("progress", -5).OnSeed(Seed).OnLogin(AddToLogin).OnSnapshot(AddToSnapshot);
+
+struct Place {
+  const Json *campaign, *stage;
+};
+
+Place Locate(std::string_view eventId) {
+  for (const Json* campaign : Campaigns()) {
+    for (const char* list : {"comevents", "resevents"}) {
+      for (const Json& stage : campaign->at(list)) {
+        if (stage.Text("eventID") == eventId) return {campaign, &stage};
+      }
+    }
+  }
+  Refuse(kUnknownId);
+}
+
+}  // namespace
+
+const Json& StageInfo(std::string_view eventId) { return *Locate(eventId).stage; }
+
+bool IsCleared(Account& account, std::string_view eventId) {
+  const Json* row = account["stages"].Find(eventId);
+  return row && row->Int("state") == kStageCleared;
+}
+
+Json& OpenStage(Account& account, std::string_view eventId) {
+  if (Json* row = account["stages"].Find(eventId)) return *row;
+  const Place place = Locate(eventId);
+  return account["stages"][eventId] = Json::Object({{"campaignid", place.campaign->at("campaignid")},
+                                                    {"eventid", eventId},
+                                                    {"state", int{kStageOpen}},
+                                                    {"gradeid", 0},
+                                                    {"charid", ""},
+                                                    {"eventSetID", "0"},
+                                                    {"gatherStack", place.stage->IntOr("gatherStack")},
+                                                    {"count", 0},
+                                                    {"resetCount", 0},
+                                                    {"isFirstPass", "[0,0]"}});
+}
+
+void ClearStage(Account& account, std::string_view eventId, int grade) {
+  Require(account["stages"].Has(eventId));
+  MarkCleared(account["stages"][eventId], grade);
+  OpenWhatIsDue(account);
+  account.Announce("stage", account["stages"][eventId]);
+}
+
+}  // namespace velkars::standin
