@@ -1,0 +1,52 @@
+#include "engine/world/TextRenderer.h"
+
+#include <glm/ext/matrix_transform.hpp>
+
+#include "engine/scene/TemplateRegistry.h"
+
+namespace velkars {
+namespace {
+
+void SetAlign(TextRenderer& text, std::string_view name) {
+  using enum TextAlign;
+  text.style.align = ParseChoice<TextAlign>(name, {{"left", Left}, {"center", Center}, {"right", Right}});
+}
+
+void SetVerticalAlign(TextRenderer& text, std::string_view name) {
+  using enum TextVerticalAlign;
+  text.style.verticalAlign =
+      ParseChoice<TextVerticalAlign>(name, {{"top", Top}, {"middle", Middle}, {"bottom", Bottom}});
+}
+
+const auto kTextRenderer =
+    RegisterComponent<TextRenderer>("TextRenderer")
+        .Property("text", &TextRenderer::GetText, &TextRenderer::SetText)
+        .Property("pixelsPerUnit", &TextRenderer::pixelsPerUnit)
+        .Property("outline", &TextRenderer::outlineWidth)
+        .Property("outlineColor", &TextRenderer::outlineColor)
+        .Attribute<float>("fontSize", [](TextRenderer& text, float size) { text.style.size = size; })
+        .Attribute<bool>("bold", [](TextRenderer& text, bool bold) { text.style.bold = bold; })
+        .Attribute<bool>("rich", [](TextRenderer& text, bool rich) { text.style.richText = rich; })
+        .Attribute("align", SetAlign)
+        .Attribute("verticalAlign", SetVerticalAlign)
+        .Copy([](TextRenderer& from, TextRenderer& to) { to.style = from.style; });
+
+}  // namespace
+
+void TextRenderer::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  laidOutStyle_.reset();
+}
+
+void TextRenderer::DrawShape(DrawList& list, const Camera&, Paint paint) {
+  if (laidOutStyle_ != style) {
+    layout_.Build(text_, style, {});
+    laidOutStyle_ = style;
+  }
+  layout_.Draw(
+      list, glm::scale(GetNode()->WorldMatrix(), Vec3(1 / pixelsPerUnit)),
+      {.color = paint.tint, .outlineWidth = outlineWidth, .outlineColor = outlineColor, .material = paint.material});
+}
+
+}  // namespace velkars
