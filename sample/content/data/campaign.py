@@ -15,6 +15,9 @@ CHAPTERS = {
              "潮騒の駅 干潟の足跡 難破船 防波堤 霧笛 岬の階段 灯台守の部屋 火をともせ 渦巻く雲 雲喰らい"),
 }
 DAILY_TYPES = {1: ("資材輸送", "IM1001", "1234567"), 2: ("戦技教練", "IT0002", "1357"), 3: ("回路試験", "IE1101", "2467")}
+# Stages beyond the three chapters that the client's unlock rules and reports name.
+MILESTONES = ("EVE000103 EVE000104 EVE000105 EVE000106 EVE0104105 EVE0104110 EVE0105110 EVE0106110 EVE0203110 "
+              "EVE070110 EVE0702110 EVE080110 EVE0802115 EVE090110").split()
 DETAIL_KEYS = ("eventID", "eventName", "eventPoint", "EventDrop", "eventTypeCN", "landEsid", "describe", "bgm",
                "charSet", "charSetUp")
 
@@ -105,13 +108,15 @@ def zones():
          for number in range(1, 6)])]
     drills = chain([stage(f"EVE01001{number:02}", f"基礎演習{number}", number // 3, eventType=6, npcList="NPT001",
                           eventTypeCN="演習", staminaCount=0) for number in range(1, 11)])
+    milestones = chain([stage(event_id, f"遠征演習{number}", number * 3) for number, event_id in enumerate(MILESTONES, 1)])
     return [
         zone("ZON01", "霧の沿線", "街から岬へ延びる、霧に覆われた鉄道沿いの地域。",
              [chapter(index, key) for index, key in enumerate(CHAPTERS)]),
         zone("ZONDAY", "訓練所", "曜日ごとに内容が変わる訓練。", [campaign("CAMDAY", "訓練所", "日々の訓練。", daily)]),
         zone("ZONTU", "試験場", "部隊の実力を測る課程。",
              [campaign("CAMTU", "挑戦課程", "段階ごとの実技試験。", course, levels=LEVELS),
-              campaign("CAM0100", "着任演習", "借り受けた部隊で基礎を学ぶ。", drills)]),
+              campaign("CAM0100", "着任演習", "借り受けた部隊で基礎を学ぶ。", drills),
+              campaign("CAM0203", "遠征演習", "岬の先を目指すための演習。", milestones, after="CAM0103")]),
     ]
 
 
