@@ -146,14 +146,21 @@ class Binder {
   }
 };
 
-// Makes a component available to `script=` and as a tag.
-bool RegisterScript(std::string name, const std::type_info& type, ComponentFactory factory);
+bool RegisterScript(std::string name, const std::type_info& type, ComponentFactory factory,
+                    bool (*matches)(const Component&));
+
+template <class T>
+bool RegisterScript(std::string name) {
+  return RegisterScript(
+      std::move(name), typeid(T), [] { return std::unique_ptr<Component>(new T()); },
+      [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; });
+}
 
 }  // namespace velkars
 
-#define REGISTER_COMPONENT(Type)                         \
-  [[maybe_unused]] static const bool kRegistered##Type = \
-      ::velkars::RegisterScript(#Type, typeid(Type), [] { return std::unique_ptr<::velkars::Component>(new Type()); })
+// Makes a component available to `script=` and as a tag.
+#define REGISTER_COMPONENT(Type) \
+  [[maybe_unused]] static const bool kRegistered##Type = ::velkars::RegisterScript<Type>(#Type)
 
 // Lists fields and handlers, up to 80 at a time. A Ref that the template does not fill is an error unless optional.
 #define BIND(binder, ...) VELKARS_BIND(binder, Required, __VA_ARGS__)

@@ -50,7 +50,7 @@ class Tween {
     return To(owner, [from] { return from; }, std::move(set), to, seconds);
   }
   static Tween DelayedCall(const Object* owner, float seconds, std::function<void()> call);
-  // Linear by default. It also ends when the owner of a tween in it does.
+  // Linear by default. A tween in it whose own owner is gone still takes its time.
   static Tween Sequence(const Object* owner);
 
   static Tween Move(NodeArg node, Vec3 to, float seconds);  // In the world.

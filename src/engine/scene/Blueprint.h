@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Attribute.h"
+
+namespace velkars {
+
+class Node;
+
+// One node of a template after inclusions, parameters and styles have been worked in.
+struct Blueprint {
+  std::string tag;
+  std::string name;
+  SourceLine where;
+  std::vector<int> scopes;         // The files that wrote it, innermost first.
+  std::vector<Attribute> ids;      // One for each file that gave it one.
+  std::vector<Attribute> scripts;  // One name each, outermost file first.
+  std::vector<Attribute> attributes;
+  std::vector<Element> extras;  // <Script> and data for its components.
+  std::vector<Blueprint> children;
+
+  static Blueprint Expand(const Element& root, const std::string& path);
+  // The tree is complete but not placed: nothing in it has woken.
+  Node* Build(int layer) const;
+};
+
+// Replaces the attribute of that name, or adds it.
+void Override(std::vector<Attribute>& attributes, Attribute attribute);
+
+// The attributes that every element has: name, tag, layer, active and its place.
+bool IsNodeAttribute(std::string_view name);
+void ApplyNodeAttributes(Node& node, const std::vector<Attribute>& attributes);
+
+// A handler as a template writes it: "OnTab(1, x)" or "Id.Close".
+struct HandlerCall {
+  std::string target;
+  std::string name;
+  std::vector<std::string> arguments;
+
+  // Calls are separated by ";".
+  static std::vector<HandlerCall> ParseList(std::string_view text);
+};
+
+}  // namespace velkars

@@ -1,0 +1,117 @@
+#include "engine/scene/Scenes.h"
+
+#include "engine/scene/Template.h"
+#include "engine/scene/World.h"
+
+namespace velkars {
+namespace {
+
+struct SceneList {
+  std::vector<Scene*> loaded;
+  std::vector<Scene*> unloading;
+  Scene persistent{"Persistent"};
+  Ref<Scene> active;
+  Signal<Scene*> sceneLoaded;
+  Object work;  // Owns the asynchronous loads and unloads.
+};
+
+SceneList& List() {
+  static auto* list = new SceneList;
+  return *list;
+}
+
+void DestroyRoots(const Scene& scene) {
+  // A root that is being destroyed already stays listed until its callbacks have returned.
+  for (std::size_t stuck = 0; stuck < scene.Roots().size();) {
+    const Ref<Node> root = scene.Roots()[stuck];
+    root->DestroyNow();
+    if (root) ++stuck;
+  }
+}
+
+}  // namespace
+
+Node* Scene::FindRoot(std::string_view name) const {
+  const auto found = std::ranges::find(roots_, name, &Node::Name);
+  return found == roots_.end() ? nullptr : *found;
+}
+
+void Scene::Adopt(Node& node) { node.MoveTo(nullptr, this, Keep::World); }
+
+Scene* Scenes::Load(const std::string& name) {
+  const Template source = Template::Load("Scenes/" + name);
+  const Ref<Scene> scene = CreateEmpty(name);
+  try {
+    source.InstantiateInto(*scene);
+  } catch (const std::exception&) {
+    Remove(scene);
+    throw;
+  }
+  if (scene) List().sceneLoaded.Emit(scene);
+  return scene;
+}
+
+RoutineHandle Scenes::LoadAsync(std::string name) {
+  return Routines::After(&List().work, 0, [name] { Load(name); });
+}
+
+Scene* Scenes::CreateEmpty(std::string name) { return List().loaded.emplace_back(new Scene(std::move(name))); }
+
+void Scenes::Unload(std::string_view name) { Remove(Find(name)); }
+
+RoutineHandle Scenes::UnloadAsync(std::string_view name) {
+  const Ref<Scene> scene = Find(name);
+  if (!scene) return {};
+  List().unloading.push_back(scene);
+  return Routines::After(&List().work, 0, [scene] { Remove(scene); });
+}
+
+bool Scenes::IsBusy() { return Routines::IsRunning(&List().work, Routines::Kind::Timer); }
+
+void Scenes::Remove(Scene* scene) {
+  if (!scene || std::erase(List().loaded, scene) == 0) return;
+  std::erase(List().unloading, scene);
+  if (List().active == scene) List().active = nullptr;
+  DestroyRoots(*scene);
+  scene->EndLifetime();
+  World::FreeLater(scene);
+}
+
+Scene* Scenes::Find(std::string_view name) {
+  for (Scene* scene : Loaded()) {
+    if (scene->Name() == name) return scene;
+  }
+  return nullptr;
+}
+
+std::vector<Scene*> Scenes::Loaded() {
+  std::vector<Scene*> scenes = List().loaded;
+  for (Scene* leaving : List().unloading) std::erase(scenes, leaving);
+  return scenes;
+}
+
+Scene* Scenes::Active() {
+  if (List().active) return List().active;
+  const std::vector<Scene*> scenes = Loaded();
+  return scenes.empty() ? Persistent() : scenes.front();
+}
+
+void Scenes::SetActive(Scene* scene) { List().active = scene; }
+Scene* Scenes::Persistent() { return &List().persistent; }
+
+std::vector<Node*> Scenes::AllRoots() {
+  std::vector<Node*> roots;
+  for (const Scene* scene : List().loaded) std::ranges::copy(scene->Roots(), std::back_inserter(roots));
+  std::ranges::copy(Persistent()->Roots(), std::back_inserter(roots));
+  return roots;
+}
+
+Signal<Scene*>& Scenes::SceneLoaded() { return List().sceneLoaded; }
+
+void Scenes::Clear() {
+  while (!List().loaded.empty()) Remove(List().loaded.back());
+  DestroyRoots(*Persistent());
+  List().sceneLoaded.Clear();
+}
+
+}  // namespace velkars

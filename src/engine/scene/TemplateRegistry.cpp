@@ -1,0 +1,106 @@
+#include "engine/scene/TemplateRegistry.h"
+
+#include <map>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/core/Error.h"
+
+namespace velkars {
+namespace {
+
+struct Registry {
+  std::multimap<std::string, ComponentType, std::less<>> types;
+  std::map<std::string, TemplateRegistry::TagBuilder, std::less<>> tags;
+  std::map<std::string, std::function<void(Node&, std::string_view)>, std::less<>> nodeAttributes;
+  std::unordered_map<std::type_index, std::vector<const ComponentType*>> typesOf;
+};
+
+Registry& TheRegistry() {
+  static auto* registry = new Registry;
+  return *registry;
+}
+
+template <class Map>
+const Map::mapped_type* Lookup(const Map& map, std::string_view name) {
+  const auto found = map.find(name);
+  return found == map.end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
+ComponentType& TemplateRegistry::AddType(std::string name, const std::type_info& type, ComponentFactory factory) {
+  Registry& registry = TheRegistry();
+  registry.typesOf.clear();
+  for (auto [entry, end] = registry.types.equal_range(name); entry != end; ++entry) {
+    if (*entry->second.type == type) return entry->second;
+  }
+  return registry.types.emplace(name, ComponentType{.name = name, .type = &type, .factory = factory})->second;
+}
+
+bool TemplateRegistry::AddTag(std::string name, TagBuilder build) {
+  TheRegistry().tags[std::move(name)] = std::move(build);
+  return true;
+}
+
+bool TemplateRegistry::AddNodeAttribute(std::string name, std::function<void(Node&, std::string_view)> apply) {
+  TheRegistry().nodeAttributes[std::move(name)] = std::move(apply);
+  return true;
+}
+
+const ComponentType* TemplateRegistry::FindType(std::string_view name) {
+  if (TheRegistry().types.count(name) > 1) Fail("two component classes are registered as {}", name);
+  return Lookup(TheRegistry().types, name);
+}
+
+const TemplateRegistry::TagBuilder* TemplateRegistry::FindTag(std::string_view name) {
+  return Lookup(TheRegistry().tags, name);
+}
+
+const std::function<void(Node&, std::string_view)>* TemplateRegistry::FindNodeAttribute(std::string_view name) {
+  return Lookup(TheRegistry().nodeAttributes, name);
+}
+
+const std::vector<const ComponentType*>& TemplateRegistry::TypesOf(const Component& component) {
+  const auto [entry, isNew] = TheRegistry().typesOf.try_emplace(typeid(component));
+  std::vector<const ComponentType*>& types = entry->second;
+  if (!isNew) return types;
+  for (const auto& [name, type] : TheRegistry().types) {
+    if (type.matches(component)) types.insert(*type.type == typeid(component) ? types.begin() : types.end(), &type);
+  }
+  return types;
+}
+
+const ComponentType::Property* TemplateRegistry::FindProperty(const Component& component, std::string_view name) {
+  for (const ComponentType* type : TypesOf(component)) {
+    const auto found = std::ranges::find(type->properties, name, &ComponentType::Property::name);
+    if (found != type->properties.end()) return &*found;
+  }
+  return nullptr;
+}
+
+bool RegisterScript(std::string name, const std::type_info& type, ComponentFactory factory,
+                    bool (*matches)(const Component&)) {
+  TemplateRegistry::AddType(std::move(name), type, factory).matches = matches;
+  return true;
+}
+
+const Binder::Method* Binder::FindMethod(std::string_view name) const {
+  const auto found = std::ranges::find(methods, name, &Method::name);
+  return found == methods.end() ? nullptr : &*found;
+}
+
+bool Binder::Send(Node& node, std::string_view handler, const HandlerArguments& arguments) {
+  bool handled = false;
+  for (Component* component : std::vector(node.Components())) {
+    if (!component->IsAlive()) continue;
+    const Binder binder(*component);
+    if (const Method* method = binder.FindMethod(handler)) {
+      Guard(handler, [&] { method->call(arguments); });
+      handled = true;
+    }
+  }
+  return handled;
+}
+
+}  // namespace velkars

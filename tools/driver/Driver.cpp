@@ -1,0 +1,254 @@
+#include "tools/driver/Driver.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <iomanip>
+#include <sstream>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Error.h"
+#include "engine/core/Files.h"
+#include "engine/core/Random.h"
+#include "engine/core/Strings.h"
+#include "engine/device/Storage.h"
+#include "engine/media/Resources.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Scenes.h"
+
+namespace velkars {
+namespace {
+
+using Hook = std::function<void()>;
+
+struct Session {
+  std::map<std::string, std::function<void(const DriverLine&)>> verbs;
+  std::multimap<int, Hook> startHooks;
+  std::vector<Hook> frameHooks;
+  std::vector<Hook> stopHooks;
+  std::vector<std::function<bool(const Node&)>> visibilityTests;
+  std::map<std::string, std::string> options;
+
+  std::atomic<int> errors = 0;
+  std::mutex expectedMutex;
+  std::vector<std::string> expectedErrors;
+  int lineNumber = 0;
+};
+
+Session& TheSession() {
+  static auto* session = new Session;
+  return *session;
+}
+
+// Unbuffered, so that a restarted process finds the rest of the script unread.
+std::optional<std::string> ReadLine() {
+  std::string line;
+  for (char character; read(STDIN_FILENO, &character, 1) == 1; line += character) {
+    if (character == '\n') return line;
+  }
+  return line.empty() ? std::nullopt : std::optional(line);
+}
+
+DriverLine ParseLine(std::string_view text) {
+  DriverLine line{.text = std::string(Trim(text))};
+  std::istringstream stream(line.text);
+  for (std::string word; stream >> std::quoted(word);) line.words.push_back(word);
+  if (line.words.size() == 1) line.text = line.words.front();
+  return line;
+}
+
+void ParseCommandLine(const std::vector<std::string>& arguments) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (arguments[i].starts_with("--")) {
+      const std::string name = arguments[i].substr(2);
+      if (++i == arguments.size()) Fail("--{} needs a value", name);
+      Driver::SetOption(name, arguments[i]);
+      continue;
+    }
+    const int script = open(arguments[i].c_str(), O_RDONLY | O_CLOEXEC);
+    if (script < 0 || dup2(script, STDIN_FILENO) < 0) Fail("Cannot read {}", arguments[i]);
+  }
+}
+
+void CountError(const LogEntry& entry) {
+  if (entry.level != LogLevel::Error) return;
+  Session& session = TheSession();
+  const std::lock_guard lock(session.expectedMutex);
+  const auto isExpected = [&](const std::string& part) { return Contains(entry.message, part); };
+  if (std::ranges::none_of(session.expectedErrors, isExpected)) ++session.errors;
+}
+
+void Start() {
+  Log::AddListener(CountError);
+  const std::string pack = Files::Parent(Files::Parent(Files::ExecutablePath())) + "/pack";
+  Resources::AddRoot(pack + "/app");
+  Resources::AddRoot(pack + "/fixtures");
+  if (!Driver::Option("data-dir")) {
+    Driver::SetOption("data-dir", Files::MakeTemporaryDirectory());
+    Driver::SetOption("temporary-dir", *Driver::Option("data-dir"));
+  }
+  Storage::SetPersistentFolder(*Driver::Option("data-dir"));
+  Random::Shared().Seed(ParseLong(Driver::Option("seed").value_or("1")));
+  const auto clock = Driver::Option("clock");
+  WallClock::Pin(clock ? ParseLong(*clock) : WallClock::NowMs());
+  const std::vector<int> size = SplitInts(Driver::Option("size").value_or("1280x720"), 'x');
+  if (size.size() != 2 || size[0] <= 0 || size[1] <= 0) Fail("--size is WIDTHxHEIGHT");
+  Screen::SetSize(size[0], size[1]);
+  TheSession().lineNumber = ParseInt(Driver::Option("line").value_or("0"));
+  for (const auto& [order, hook] : TheSession().startHooks) hook();
+}
+
+void Stop() {
+  Application::Shutdown();
+  for (const Hook& hook : TheSession().stopHooks) Guard("stopping", hook);
+  std::fflush(nullptr);
+}
+
+// A new process has no leftovers in any singleton, just as on a device.
+void Restart(const DriverLine&) {
+  Driver::SetOption("clock", std::to_string(WallClock::NowMs()));
+  Driver::SetOption("line", std::to_string(TheSession().lineNumber));
+  Stop();
+  if (TheSession().errors > 0) Fail("an error was logged while quitting");
+  std::vector<std::string> arguments{Files::ExecutablePath()};
+  for (const auto& [name, value] : TheSession().options) arguments.insert(arguments.end(), {"--" + name, value});
+  std::vector<char*> pointers;
+  for (std::string& argument : arguments) pointers.push_back(argument.data());
+  pointers.push_back(nullptr);
+  close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC);
+  execv(pointers.front(), pointers.data());
+  Fail("cannot start {}", arguments.front());
+}
+
+void AllowError(const DriverLine& line) {
+  line.Word(0);
+  const std::lock_guard lock(TheSession().expectedMutex);
+  TheSession().expectedErrors.push_back(line.text);
+}
+
+void PrintVerbs(const DriverLine&) {
+  for (const auto& [verb, run] : TheSession().verbs) fmt::print("{}\n", verb);
+}
+
+[[maybe_unused]] const bool kRegistered = Driver::AddVerb("restart", Restart) &&
+                                          Driver::AddVerb("allow error", AllowError) &&
+                                          Driver::AddVerb("help", PrintVerbs);
+
+void Collect(Node& node, std::string_view path, Search search, std::vector<Node*>& found) {
+  if (search == Search::Active && !node.IsActive()) return;
+  if (node.PathEndsWith(path)) found.push_back(&node);
+  for (Node* child : node.Children()) Collect(*child, path, search, found);
+}
+
+}  // namespace
+
+const std::string& DriverLine::Word(std::size_t index) const {
+  if (index >= words.size()) Fail("the line lacks argument {}", index + 1);
+  return words[index];
+}
+
+float DriverLine::Number(std::size_t index) const { return ParseFloat(Word(index)); }
+
+bool Driver::AddVerb(std::string verb, std::function<void(const DriverLine&)> run) {
+  TheSession().verbs[std::move(verb)] = std::move(run);
+  return true;
+}
+
+bool Driver::AddStartHook(int order, Hook hook) {
+  TheSession().startHooks.emplace(order, std::move(hook));
+  return true;
+}
+
+bool Driver::AddFrameHook(Hook hook) {
+  TheSession().frameHooks.push_back(std::move(hook));
+  return true;
+}
+
+bool Driver::AddStopHook(Hook hook) {
+  TheSession().stopHooks.push_back(std::move(hook));
+  return true;
+}
+
+bool Driver::AddVisibilityTest(std::function<bool(const Node&)> isVisible) {
+  TheSession().visibilityTests.push_back(std::move(isVisible));
+  return true;
+}
+
+std::optional<std::string> Driver::Option(const std::string& name) {
+  const auto& options = TheSession().options;
+  return options.contains(name) ? std::optional(options.at(name)) : std::nullopt;
+}
+
+void Driver::SetOption(const std::string& name, std::string value) { TheSession().options[name] = std::move(value); }
+
+void Driver::Step() {
+  for (const Hook& hook : TheSession().frameHooks) hook();
+  Application::Step();
+}
+
+void Driver::Wait(float seconds) {
+  WaitUntil([] { return false; }, seconds);
+}
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
+  for (int frames = CeilToInt(seconds / Application::kFrameSeconds - 0.01); !condition(); --frames) {
+    if (frames <= 0) return false;
+    Step();
+  }
+  return true;
+}
+
+std::vector<Node*> Driver::FindAll(std::string_view path, Search search) {
+  std::vector<Node*> found;
+  for (Node* root : Scenes::AllRoots()) Collect(*root, path, search, found);
+  return found;
+}
+
+Node& Driver::WaitFor(std::string_view path) {
+  if (WaitUntil([&] { return !FindAll(path).empty(); })) return *FindAll(path).back();
+  if (FindAll(path, Search::All).empty()) Fail("there is no node {}", path);
+  Fail("{} is hidden", path);
+}
+
+bool Driver::IsVisible(const Node& node) {
+  return node.IsActiveInHierarchy() &&
+         std::ranges::all_of(TheSession().visibilityTests, [&](const auto& test) { return test(node); });
+}
+
+void Driver::RunLine(const std::string& line) {
+  const std::string_view text = Trim(line);
+  if (text.empty() || text.starts_with('#')) return;
+  const auto& verbs = TheSession().verbs;
+  for (std::size_t end = text.size(); end != text.npos; end = text.rfind(' ', end - 1)) {
+    const auto verb = verbs.find(std::string(text.substr(0, end)));
+    if (verb != verbs.end()) return verb->second(ParseLine(text.substr(end)));
+  }
+  Fail("unknown verb; \"help\" lists them");
+}
+
+int Driver::Main(int argc, char** argv) {
+  Session& session = TheSession();
+  std::optional<std::string> line = "(start)";
+  try {
+    ParseCommandLine({argv + 1, argv + argc});
+    Start();
+    while (session.errors == 0 && (line = ReadLine())) {
+      ++session.lineNumber;
+      RunLine(*line);
+      std::fflush(stdout);
+    }
+    if (session.errors > 0) Fail("an error was logged");
+  } catch (const std::exception& error) {
+    std::fflush(stdout);
+    fmt::print(stderr, "line {}: {}: {}\n", session.lineNumber, line.value_or("(end)"), error.what());
+    ++session.errors;
+  }
+  Stop();
+  if (const auto temporary = Option("temporary-dir")) Files::Remove(*temporary);
+  return session.errors == 0 ? 0 : 1;
+}
+
+}  // namespace velkars

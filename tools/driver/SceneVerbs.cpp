@@ -1,0 +1,59 @@
+#include <algorithm>
+
+#include "engine/core/Error.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "tools/driver/Driver.h"
+
+namespace velkars {
+namespace {
+
+bool AnyVisible(std::string_view path) {
+  return std::ranges::any_of(Driver::FindAll(path), [](const Node* node) { return Driver::IsVisible(*node); });
+}
+
+void ExpectVisible(const DriverLine& line) {
+  if (Driver::WaitUntil([&] { return AnyVisible(line.Word(0)); })) return;
+  Fail("{}", Driver::FindAll(line.Word(0), Search::All).empty() ? "there is no such node" : "it is hidden");
+}
+
+void ExpectHidden(const DriverLine& line) {
+  if (!Driver::WaitUntil([&] { return !AnyVisible(line.Word(0)); })) Fail("it is visible");
+}
+
+void PrintTree(const Node& node, int depth) {
+  const Rect rect = node.WorldRect();
+  std::string components;
+  for (const Component* component : node.Components()) components += " " + component->TypeName();
+  fmt::print("{:{}}{}", "", depth * 2, node.Name());
+  if (!node.IsActive()) return fmt::print(" (hidden)\n");
+  fmt::print(" [{:.4g} {:.4g} {:.4g}x{:.4g}]{}\n", rect.x, rect.y, rect.width, rect.height, components);
+  for (const Node* child : node.Children()) PrintTree(*child, depth + 1);
+}
+
+void Tree(const DriverLine& line) {
+  if (!line.words.empty()) return PrintTree(Driver::WaitFor(line.Word(0)), 0);
+  for (const Node* root : Scenes::AllRoots()) PrintTree(*root, 0);
+}
+
+// open TEMPLATE [PARENT]
+void Open(const DriverLine& line) {
+  Instantiate(line.Word(0), line.words.size() > 1 ? &Driver::WaitFor(line.Word(1)) : nullptr);
+  Driver::Step();
+}
+
+bool Register() {
+  Driver::AddVerb("wait", [](const DriverLine& line) { Driver::Wait(line.Number(0)); });
+  Driver::AddVerb("focus", [](const DriverLine& line) { Application::SetFocused(ParseAttribute<bool>(line.Word(0))); });
+  Driver::AddVerb("expect visible", ExpectVisible);
+  Driver::AddVerb("expect hidden", ExpectHidden);
+  Driver::AddVerb("tree", Tree);
+  return Driver::AddVerb("open", Open);
+}
+
+[[maybe_unused]] const bool kRegistered = Register();
+
+}  // namespace
+}  // namespace velkars
