@@ -16,8 +16,8 @@ class ApplicationFacade {
   static bool DeclareMediator(std::string_view className, MediatorFactory factory);
 
   static void RegisterDeclaredCommands();
-  // False when no feature declares that class.
-  static bool RegisterDeclaredMediator(std::string_view className);
+  // Does nothing when no feature declares that class, or when it has been registered.
+  static void RegisterDeclaredMediator(std::string_view className);
   static std::vector<std::string> DeclaredMediators();
 
   // Sends "startup".
