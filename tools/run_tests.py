@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Builds and runs the tests, each in its own process. Arguments keep the tests whose name holds one of them.
 
-Names are engine/Suite.Test, model/…, server/…, game/… and journeys/area/name. A filter that begins with one of
-those groups builds only that group.
+Names are engine/Suite.Test, model/…, server/…, game/…, tools/file and journeys/area/name. A filter that begins with
+one of those groups builds only that group.
 """
 import argparse
 import os
@@ -14,7 +14,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 GROUPS = {"journeys": "velkars-drive", "game": "game-tests", "engine": "engine-tests", "model": "model-tests",
-          "server": "server-tests"}
+          "server": "server-tests", "tools": "pack"}
 TIME_LIMIT = 600
 
 
@@ -25,6 +25,11 @@ def journeys(program):
         first = script.partition("\n")[0].split()
         options = first[2:] if first[:2] == ["#", "drive"] else []
         yield str(file.relative_to(ROOT / "tests").with_suffix("")), [program, *options], script
+
+
+def tool_tests():
+    for file in sorted((ROOT / "tests/tools").glob("test_*.py")):
+        yield f"tools/{file.stem}", [sys.executable, "-B", file], ""
 
 
 def cases(group, program):
@@ -70,7 +75,7 @@ def main():
     tests = []
     for group in groups:
         program = ROOT / "build" / options.preset / GROUPS[group]
-        tests += journeys(program) if group == "journeys" else cases(group, program)
+        tests += journeys(program) if group == "journeys" else tool_tests() if group == "tools" else cases(group, program)
     tests = [t for t in tests if not options.filters or any(f in t[0] for f in options.filters)]
     with ThreadPoolExecutor(int(os.environ.get("VELKARS_JOBS", os.cpu_count()))) as pool:
         results = list(pool.map(run, tests))

@@ -41,7 +41,7 @@ class Note(NamedTuple):
 
 class Sound:
     def __init__(self, notes, seconds=None):
-        self.notes = list(notes)
+        self.notes, self._ogg = list(notes), None
         self.seconds = seconds or max(note.start + note.seconds for note in self.notes)
 
     def __add__(self, other):
@@ -60,7 +60,8 @@ class Sound:
                       for note in self.notes], self.seconds)
 
     def ogg(self):
-        return cached(("sound", RATE, _TIMBRES, _FORMANTS, self.seconds, self.notes), self._encode)
+        self._ogg = self._ogg or cached(("sound", RATE, _TIMBRES, _FORMANTS, self.seconds, self.notes), self._encode)
+        return self._ogg
 
     def _encode(self):
         length = max(1, round(self.seconds * RATE))

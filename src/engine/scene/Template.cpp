@@ -40,8 +40,8 @@ const TextTable& BuiltInTexts() {
   return *texts;
 }
 
-const auto kDecoder = AssetDecoder::Of<Template>("xml", [](const AssetFile& file, Bundle&) {
-  return std::make_shared<Template>(Template::Parse(file.bytes, file.name));
+const auto kDecoder = AssetDecoder::Of<Template>("xml", [](const AssetFile& file, Bundle& bundle) {
+  return std::make_shared<Template>(Template::FromBundle(file, bundle));
 });
 
 [[maybe_unused]] const bool kResets = Application::AddShutdownHook(Templates::ClearCache);
@@ -72,22 +72,36 @@ Template Template::Parse(std::string_view xml, std::string name) {
   return result;
 }
 
+Template Template::FromBundle(const AssetFile& file, Bundle& bundle) {
+  Template result;
+  result.blueprint_ =
+      std::make_shared<Blueprint>(Blueprint::Expand(Element::Parse(file.bytes, file.source), file.name));
+  result.path_ = file.name;
+  result.bundle_ = bundle.shared_from_this();
+  return result;
+}
+
+Node* Template::Build(int layer) const {
+  const Resources::Scope scope(bundle_.get());
+  return blueprint_->Build(layer);
+}
+
 Node* Template::Instantiate(NodeArg parent) const {
   if (!blueprint_) Fail("An empty template cannot be instantiated");
-  Node* root = blueprint_->Build(parent.Get() ? parent->Layer() : 0);
+  Node* root = Build(parent.Get() ? parent->Layer() : 0);
   World::Place(*root, parent.Get(), Scenes::Active());
   return root;
 }
 
 void Template::InstantiateInto(Scene& scene) const {
-  Node* holder = blueprint_->Build(0);
+  Node* holder = Build(0);
   if (!blueprint_->name.empty()) return World::Place(*holder, nullptr, &scene);
   World::PlaceRoots(std::vector(holder->Children()), scene);
   holder->DestroyNow();
 }
 
 void Template::Check() const {
-  if (blueprint_) blueprint_->Build(0)->DestroyNow();
+  if (blueprint_) Build(0)->DestroyNow();
 }
 
 Template AttributeParser<Template>::Parse(std::string_view text) {

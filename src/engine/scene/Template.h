@@ -11,6 +11,8 @@
 
 namespace velkars {
 
+class Bundle;
+struct AssetFile;
 struct Blueprint;
 
 // A tree of nodes described in XML, parsed once. A cheap value that may be empty, and bindable by its path.
@@ -24,6 +26,8 @@ class Template {
   // Empty when there is no such file.
   static Template Find(const std::string& path);
   static Template Parse(std::string_view xml, std::string name = "template");
+  // It keeps the bundle open, to find the art that it names there.
+  static Template FromBundle(const AssetFile& file, Bundle& bundle);
 
   explicit operator bool() const { return blueprint_ != nullptr; }
   const std::string& Path() const { return path_; }
@@ -40,9 +44,11 @@ class Template {
  private:
   friend class Scenes;
   void InstantiateInto(Scene& scene) const;
+  Node* Build(int layer) const;
 
   std::string path_;
   std::shared_ptr<const Blueprint> blueprint_;
+  std::shared_ptr<Bundle> bundle_;
 };
 DECLARE_ATTRIBUTE_PARSER(Template);
 

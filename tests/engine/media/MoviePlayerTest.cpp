@@ -1,0 +1,78 @@
+#include "engine/media/MoviePlayer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/Texture.h"
+#include "tests/engine/media/ArchiveFaults.h"
+#include "tests/support/ExpectedErrors.h"
+
+namespace velkars {
+namespace {
+
+// "Halves" lasts two seconds. Its left half is red and then green, and its right half is clear.
+class MoviePlayerTest : public testing::Test {
+ protected:
+  void Start(const std::string& archive) {
+    const auto id = binder.BindAsync(archive).Result();
+    player.SetFile(binder, "Halves.usm");
+    binder.Unbind(id);
+    player.Start();
+    player.Advance(0);
+  }
+  bool ShowsRed() { return player.Picture()->Pixels()[0] > 200; }
+
+  ArchiveBinder binder;
+  MoviePlayer player;
+};
+
+TEST_F(MoviePlayerTest, FramesSoundAndStatusFollowTheClock) {
+  Start(FixturePath("FixtureMovies.cpk"));
+  EXPECT_EQ(player.Status(), MovieStatus::Playing);
+  EXPECT_EQ(Sound::PlayingCues(), std::vector<std::string>{"Halves.usm"});
+  EXPECT_TRUE(ShowsRed());
+  EXPECT_GT(player.Picture()->AlphaAt({0.2f, 0.5f}), 0.95f);
+  EXPECT_LT(player.Picture()->AlphaAt({0.8f, 0.5f}), 0.05f);
+
+  player.SetPaused(true);
+  player.Advance(5);
+  EXPECT_EQ(player.Position(), 0);
+  EXPECT_TRUE(Sound::PlayingCues().empty());
+  player.SetPaused(false);
+  player.SetSpeed(2);
+  player.Advance(0.6f);
+  EXPECT_FALSE(ShowsRed());
+
+  player.SetLoop(true);
+  player.Advance(0.6f);
+  EXPECT_TRUE(ShowsRed());
+  player.SetLoop(false);
+  player.Advance(1);
+  EXPECT_EQ(player.Status(), MovieStatus::PlayEnd);
+  EXPECT_FALSE(ShowsRed());
+  EXPECT_TRUE(Sound::PlayingCues().empty());
+
+  player.Start();
+  EXPECT_TRUE(ShowsRed());
+  player.Stop();
+  EXPECT_EQ(player.Status(), MovieStatus::Stopped);
+  EXPECT_FALSE(player.Picture());
+}
+
+TEST_F(MoviePlayerTest, MissingAndDamagedMoviesEndInTheErrorStatus) {
+  const TemporaryDirectory folder;
+  ExpectLoggedError("cannot be played");
+  EXPECT_EQ(binder.BindAsync(folder / "absent.cpk").Result(), 0u);
+  Start(folder / "absent.cpk");
+  EXPECT_EQ(player.Status(), MovieStatus::Error);
+
+  Start(SpoiltCopy(folder, "FixtureMovies.cpk", "webm", Checksums::Stale, Scramble));
+  EXPECT_EQ(player.Status(), MovieStatus::Error);
+
+  Start(
+      SpoiltCopy(folder, "FixtureMovies.cpk", "webm", Checksums::Valid, [](std::string& bytes) { bytes.resize(90); }));
+  EXPECT_FALSE(player.Picture());
+  EXPECT_EQ(player.Status(), MovieStatus::Error);
+}
+
+}  // namespace
+}  // namespace velkars
