@@ -17,8 +17,8 @@ std::vector<Ref<Camera>> enabledCameras;
 const auto kCamera =
     RegisterComponent<Camera>("Camera")
         .Property("orthographic", &Camera::orthographic)
-        .Property("orthographicSize", &Camera::orthographicSize)
-        .Property("fieldOfView", &Camera::fieldOfView)
+        .Property("orthographic-size", &Camera::orthographicSize)
+        .Property("field-of-view", &Camera::fieldOfView)
         .Property("near", &Camera::nearClip)
         .Property("far", &Camera::farClip)
         .Property("depth", &Camera::depth)
@@ -32,8 +32,8 @@ const auto kCamera =
                      camera.clear = ParseChoice<Camera::Clear>(
                          text, {{"color", Camera::Clear::Color}, {"depth", Camera::Clear::Depth}});
                    })
-        .Event("preRender", &Camera::PreRender)
-        .Event("postRender", &Camera::PostRender)
+        .Event("pre-render", &Camera::PreRender)
+        .Event("post-render", &Camera::PostRender)
         .Copy([](Camera& from, Camera& to) {
           to.cullingMask = from.cullingMask;
           to.clear = from.clear;

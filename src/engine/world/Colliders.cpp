@@ -17,8 +17,8 @@ std::vector<Ref<Collider>> enabledColliders;
 
 const auto kMeshCollider = RegisterComponent<MeshCollider>("MeshCollider").Property("shape", &MeshCollider::mesh);
 const auto kBoxCollider = RegisterComponent<BoxCollider>("BoxCollider")
-                              .Property("boxCenter", &BoxCollider::center)
-                              .Property("boxSize", &BoxCollider::size);
+                              .Property("box-center", &BoxCollider::center)
+                              .Property("box-size", &BoxCollider::size);
 const auto kPolygonCollider = RegisterComponent<PolygonCollider>("PolygonCollider")
                                   .Property("polygon", &PolygonCollider::points)
                                   .Attribute<Rect>("box", &PolygonCollider::SetRect);

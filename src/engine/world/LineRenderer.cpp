@@ -13,14 +13,14 @@ constexpr float kMinMiterCosine = 0.5f;
 
 const auto kLineRenderer = RegisterComponent<LineRenderer>("LineRenderer")
                                .Property("points", &LineRenderer::points)
-                               .Property("worldSpace", &LineRenderer::worldSpace)
+                               .Property("world-space", &LineRenderer::worldSpace)
                                .Property("loop", &LineRenderer::loop)
-                               .Attribute<float>("lineWidth", &LineRenderer::SetWidth)
-                               .Property("startWidth", &LineRenderer::startWidth)
-                               .Property("endWidth", &LineRenderer::endWidth)
-                               .Property("startColor", &LineRenderer::startColor)
-                               .Property("endColor", &LineRenderer::endColor)
-                               .Property("tileLength", &LineRenderer::tileLength);
+                               .Attribute<float>("line-width", &LineRenderer::SetWidth)
+                               .Property("start-width", &LineRenderer::startWidth)
+                               .Property("end-width", &LineRenderer::endWidth)
+                               .Property("start-color", &LineRenderer::startColor)
+                               .Property("end-color", &LineRenderer::endColor)
+                               .Property("tile-length", &LineRenderer::tileLength);
 
 Vec3 UnitOrZero(Vec3 vector) {
   const float length = glm::length(vector);

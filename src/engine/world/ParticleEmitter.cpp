@@ -16,17 +16,17 @@ using Emitter = ParticleEmitter;
 const auto kEmitter = RegisterComponent<Emitter>("ParticleEmitter")
                           .Property("sprite", &Emitter::sprite)
                           .Property("blend", &Emitter::blend)
-                          .Property("playOnEnable", &Emitter::playOnEnable)
+                          .Property("play-on-enable", &Emitter::playOnEnable)
                           .Property("loop", &Emitter::loop)
                           .Property("prewarm", &Emitter::prewarm)
-                          .Property("unscaledTime", &Emitter::unscaledTime)
-                          .Property("leaveBehind", &Emitter::leaveBehind)
+                          .Property("unscaled-time", &Emitter::unscaledTime)
+                          .Property("leave-behind", &Emitter::leaveBehind)
                           .Property("duration", &Emitter::duration)
                           .Property("delay", &Emitter::delay)
                           .Property("rate", &Emitter::rate)
                           .Property("burst", &Emitter::burst)
-                          .Property("maxParticles", &Emitter::maxParticles)
-                          .Property("timeScale", &Emitter::timeScale)
+                          .Property("max-particles", &Emitter::maxParticles)
+                          .Property("time-scale", &Emitter::timeScale)
                           .Property("area", &Emitter::area)
                           .Property("direction", &Emitter::direction)
                           .Property("spread", &Emitter::spread)
@@ -34,10 +34,10 @@ const auto kEmitter = RegisterComponent<Emitter>("ParticleEmitter")
                           .Property("drag", &Emitter::drag)
                           .Property("lifetime", &Emitter::lifetime)
                           .Property("speed", &Emitter::speed)
-                          .Property("particleSize", &Emitter::particleSize)
+                          .Property("particle-size", &Emitter::particleSize)
                           .Property("angle", &Emitter::angle)
                           .Property("spin", &Emitter::spin)
-                          .Property("alignToMotion", &Emitter::alignToMotion)
+                          .Property("align-to-motion", &Emitter::alignToMotion)
                           .Property("colors", &Emitter::colors)
                           .Property("sizes", &Emitter::sizes);
 
@@ -106,8 +106,7 @@ void ParticleEmitter::Advance(float seconds) {
   if (!loop && time_ >= duration) emitting_ = false;
 }
 
-void ParticleEmitter::Draw(DrawList& list, Paint paint, std::optional<Quat> facing) const {
-  const Mat4& toWorld = GetNode()->WorldMatrix();
+void ParticleEmitter::Draw(DrawList& list, const Mat4& toWorld, Paint paint, std::optional<Quat> facing) const {
   Vec3 right(toWorld[0]), up(toWorld[1]);
   if (facing) {
     right = *facing * Vec3(glm::length(right), 0, 0);
@@ -123,7 +122,7 @@ void ParticleEmitter::Draw(DrawList& list, Paint paint, std::optional<Quat> faci
     const float slowed = std::exp(-drag * age);
     const float travel = drag > 0 ? (1 - slowed) / drag : age;
     Vec3 center(toWorld * Vec4(particle.origin + particle.velocity * travel + gravity * (age * age / 2), 1));
-    if (leaveBehind) center += particle.emitterPosition - Vec3(toWorld[3]);
+    if (leaveBehind) center += particle.emitterPosition - GetNode()->Position();
 
     float turn = glm::radians(particle.angle + particle.spin * age);
     if (alignToMotion) {

@@ -25,7 +25,7 @@ class ParticleEmitter : public Component {
   int Count() const { return static_cast<int>(particles_.size()); }
 
   // Particles lie on the node's xy plane, or face a camera whose rotation is given.
-  void Draw(DrawList& list, Paint paint, std::optional<Quat> facing = std::nullopt) const;
+  void Draw(DrawList& list, const Mat4& toWorld, Paint paint, std::optional<Quat> facing = std::nullopt) const;
 
   SpritePtr sprite;
   BlendMode blend = BlendMode::Alpha;

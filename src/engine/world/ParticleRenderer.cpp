@@ -7,7 +7,7 @@ namespace velkars {
 namespace {
 
 const auto kRenderer =
-    RegisterComponent<ParticleRenderer>("ParticleRenderer").Property("faceCamera", &ParticleRenderer::faceCamera);
+    RegisterComponent<ParticleRenderer>("ParticleRenderer").Property("face-camera", &ParticleRenderer::faceCamera);
 
 const bool kTag = TemplateRegistry::AddTag("WorldParticles", [](Node& node) {
   node.GetOrAdd<ParticleEmitter>();
@@ -18,7 +18,8 @@ const bool kTag = TemplateRegistry::AddTag("WorldParticles", [](Node& node) {
 
 void ParticleRenderer::DrawShape(DrawList& list, const Camera& camera, Paint paint) {
   if (const auto* emitter = Get<ParticleEmitter>())
-    emitter->Draw(list, paint, faceCamera ? std::optional(camera.GetNode()->Rotation()) : std::nullopt);
+    emitter->Draw(list, GetNode()->WorldMatrix(), paint,
+                  faceCamera ? std::optional(camera.GetNode()->Rotation()) : std::nullopt);
 }
 
 }  // namespace velkars

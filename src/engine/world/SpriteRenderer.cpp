@@ -12,16 +12,16 @@ std::vector<Ref<SpriteMask>> enabledMasks;
 
 const auto kSpriteRenderer = RegisterComponent<SpriteRenderer>("SpriteRenderer")
                                  .Property("sprite", &SpriteRenderer::GetSprite, &SpriteRenderer::SetSprite)
-                                 .Property("drawSize", &SpriteRenderer::Size, &SpriteRenderer::SetSize)
-                                 .Property("flipX", &SpriteRenderer::flipX)
-                                 .Property("flipY", &SpriteRenderer::flipY)
+                                 .Property("draw-size", &SpriteRenderer::Size, &SpriteRenderer::SetSize)
+                                 .Property("flip-x", &SpriteRenderer::flipX)
+                                 .Property("flip-y", &SpriteRenderer::flipY)
                                  .Property("tiled", &SpriteRenderer::tiled)
                                  .Copy([](SpriteRenderer& from, SpriteRenderer& to) { from.CopySizeTo(to); });
 
 const auto kSpriteMask = RegisterComponent<SpriteMask>("SpriteMask")
                              .Property("sprite", &SpriteMask::sprite)
-                             .Property("fromOrder", &SpriteMask::fromOrder)
-                             .Property("toOrder", &SpriteMask::toOrder);
+                             .Property("from-order", &SpriteMask::fromOrder)
+                             .Property("to-order", &SpriteMask::toOrder);
 
 }  // namespace
 

@@ -21,14 +21,14 @@ void SetVerticalAlign(TextRenderer& text, std::string_view name) {
 const auto kTextRenderer =
     RegisterComponent<TextRenderer>("TextRenderer")
         .Property("text", &TextRenderer::GetText, &TextRenderer::SetText)
-        .Property("pixelsPerUnit", &TextRenderer::pixelsPerUnit)
+        .Property("pixels-per-unit", &TextRenderer::pixelsPerUnit)
         .Property("outline", &TextRenderer::outlineWidth)
-        .Property("outlineColor", &TextRenderer::outlineColor)
-        .Attribute<float>("fontSize", [](TextRenderer& text, float size) { text.style.size = size; })
+        .Property("outline-color", &TextRenderer::outlineColor)
+        .Attribute<float>("font", [](TextRenderer& text, float size) { text.style.size = size; })
         .Attribute<bool>("bold", [](TextRenderer& text, bool bold) { text.style.bold = bold; })
         .Attribute<bool>("rich", [](TextRenderer& text, bool rich) { text.style.richText = rich; })
         .Attribute("align", SetAlign)
-        .Attribute("verticalAlign", SetVerticalAlign)
+        .Attribute("vertical-align", SetVerticalAlign)
         .Copy([](TextRenderer& from, TextRenderer& to) { to.style = from.style; });
 
 }  // namespace

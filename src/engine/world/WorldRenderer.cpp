@@ -20,19 +20,20 @@ void SetMaskInteraction(WorldRenderer& renderer, std::string_view text) {
       ParseChoice<MaskInteraction>(text, {{"none", None}, {"inside", Inside}, {"outside", Outside}});
 }
 
-const auto kWorldRenderer = RegisterComponent<WorldRenderer>("WorldRenderer")
-                                .Property("color", &WorldRenderer::GetColor, &WorldRenderer::SetColor)
-                                .Property("alpha", &WorldRenderer::Alpha, &WorldRenderer::SetAlpha)
-                                .Property("sortingLayer", &WorldRenderer::SortingLayer, &WorldRenderer::SetSortingLayer)
-                                .Property("sortingOrder", &WorldRenderer::SortingOrder, &WorldRenderer::SetSortingOrder)
-                                .Attribute("material", AddMaterials)
-                                .Attribute("masked", SetMaskInteraction)
-                                .Copy([](WorldRenderer& from, WorldRenderer& to) {
-                                  to.maskInteraction = from.maskInteraction;
-                                  to.materials.clear();
-                                  for (const MaterialPtr& material : from.materials)
-                                    if (material) to.materials.push_back(material->Clone());
-                                });
+const auto kWorldRenderer =
+    RegisterComponent<WorldRenderer>("WorldRenderer")
+        .Property("color", &WorldRenderer::GetColor, &WorldRenderer::SetColor)
+        .Property("opacity", &WorldRenderer::Alpha, &WorldRenderer::SetAlpha)
+        .Property("sorting-layer", &WorldRenderer::SortingLayer, &WorldRenderer::SetSortingLayer)
+        .Property("sorting-order", &WorldRenderer::SortingOrder, &WorldRenderer::SetSortingOrder)
+        .Attribute("material", AddMaterials)
+        .Attribute("masked", SetMaskInteraction)
+        .Copy([](WorldRenderer& from, WorldRenderer& to) {
+          to.maskInteraction = from.maskInteraction;
+          to.materials.clear();
+          for (const MaterialPtr& material : from.materials)
+            if (material) to.materials.push_back(material->Clone());
+        });
 
 }  // namespace
 

@@ -1,0 +1,112 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Drawable.h"
+#include "engine/render/Gpu.h"
+#include "engine/render/Window.h"
+#include "tests/support/engine/EngineTest.h"
+
+namespace velkars {
+namespace {
+
+const Color32 kBlack(0, 0, 0), kRed(255, 0, 0), kGreen(0, 255, 0), kBlue(0, 0, 255);
+
+// Draws above all cameras whatever the test says.
+class Sketch : public Drawable {
+ public:
+  explicit Sketch(std::function<void(DrawList&)> draw) : draw_(std::move(draw)) { SetDrawn(true); }
+  DrawPlacement Placement() const override { return {.space = DrawPlacement::Space::Screen}; }
+  void Draw(DrawList& list, const Camera*) override { draw_(list); }
+
+ private:
+  std::function<void(DrawList&)> draw_;
+};
+
+class RendererTest : public EngineTest {
+ protected:
+  RendererTest() { Screen::SetSize(64, 64); }
+
+  static void Fill(DrawList& list, Rect rect, Paint paint) { list.AddRect(rect, {0, 0, 1, 1}, Mat4(1), paint); }
+  static Color32 At(const TexturePtr& shot, int x, int y) {
+    const auto pixel = shot->Pixels().subspan(((shot->Height() - 1 - y) * shot->Width() + x) * 4);
+    return {pixel[0], pixel[1], pixel[2]};
+  }
+};
+
+TEST_F(RendererTest, TexturesAndAdditiveBlendingShareOneCall) {
+  const auto redOverBlue = Texture::FromPixels(1, 2, {255, 0, 0, 255, 0, 0, 255, 255});
+  const auto movie = Texture::CreateStream(1, 1);
+  movie->Update(1, 1, {255, 255, 255, 128});
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {0, 0, 32, 64}, {.texture = redOverBlue.get()});
+    Fill(list, {32, 0, 32, 64}, {.texture = movie.get()});
+    Fill(list, {0, 0, 8, 8}, {.tint = {0, 1, 0}, .blend = BlendMode::Additive});
+  });
+  Gpu::Get().SetTexturesPerCall(DrawList::kMaxTextures);
+  const auto shot = Renderer::Screenshot();
+  EXPECT_EQ(Renderer::Stats().drawCalls, 1);
+  EXPECT_EQ(At(shot, 16, 60), kRed);
+  EXPECT_EQ(At(shot, 16, 4), kBlue);
+  EXPECT_EQ(At(shot, 4, 4), Color32(0, 255, 255));
+  EXPECT_EQ(At(shot, 48, 32), Color32(128, 128, 128));
+}
+
+TEST_F(RendererTest, ClipsAndMasksNestAndLeaveNothingBehind) {
+  Sketch sketch([](DrawList& list) {
+    list.PushClip({0, 0, 64, 16}, Mat4(1));
+    for (const Rect& shape : {Rect{0, 0, 32, 64}, Rect{16, 0, 48, 64}}) {
+      list.BeginMask();
+      Fill(list, shape, {});
+      list.EndMask();
+    }
+    Fill(list, {0, 0, 64, 64}, {.tint = {1, 0, 0}});
+    list.PopMask();
+    list.PopMask();
+    list.PopClip();
+    Fill(list, {0, 0, 64, 4}, {.tint = {0, 1, 0}});
+  });
+  const auto shot = Renderer::Screenshot();
+  EXPECT_EQ(At(shot, 24, 8), kRed);
+  EXPECT_EQ(At(shot, 24, 2), kGreen);
+  for (const auto& [x, y] : {std::pair(8, 8), {40, 8}, {24, 20}}) EXPECT_EQ(At(shot, x, y), kBlack);
+}
+
+TEST_F(RendererTest, ABlurWaitsForADrawnFrameAndHoldsOnlyWhatIsBeneath) {
+  const auto blurred = Texture::CreateRenderTarget(16, 16);
+  Renderer::CaptureBlurred(blurred);
+  Step(3);
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {0, 32, 64, 32}, {.tint = {1, 0, 0}});
+    Fill(list, {0, 0, 64, 64}, {.texture = blurred.get()});
+    Fill(list, {0, 0, 32, 64}, {.tint = {0, 1, 0}});
+  });
+  Renderer::Screenshot();
+  const auto shot = Renderer::Screenshot();
+  EXPECT_NEAR(At(shot, 33, 62).r, 255, 2);
+  EXPECT_NEAR(At(shot, 33, 32).r, 135, 20);
+  EXPECT_EQ(At(shot, 33, 32).g, 0);
+}
+
+TEST_F(RendererTest, CamerasSortByLayerOrderAndDepth) {
+  Build(R"(<Node>
+    <Camera pos="0 0 -10" orthographic-size="1" layers="all -Hidden" background="#000000"/>
+    <MeshRenderer mesh="quad" color="#FF0000" pos="-0.5 0 5" sorting-order="1"/>
+    <MeshRenderer mesh="quad" color="#00FF00" pos="0 0 1"/>
+    <MeshRenderer mesh="quad" color="#0000FF" pos="0.5 0 2"/>
+    <MeshRenderer mesh="quad" scale="9" sorting-layer="Top" layer="Hidden"/>
+  </Node>)");
+  const auto shot = Renderer::Screenshot();
+  EXPECT_EQ(At(shot, 24, 32), kRed);
+  EXPECT_EQ(At(shot, 40, 32), kGreen);
+  EXPECT_EQ(At(shot, 56, 32), kBlue);
+  EXPECT_EQ(At(shot, 32, 60), kBlack);
+}
+
+TEST_F(RendererTest, DamagedPicturesAreReported) {
+  EXPECT_ANY_THROW(Texture::FromEncoded("not a picture"));
+  const auto cut = Texture::FromEncoded(std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\2\0\0\0\2", 24), "Cut");
+  ExpectLoggedError("'Cut' is damaged");
+  EXPECT_EQ(cut->AlphaAt({0.5f, 0.5f}), 0);
+}
+
+}  // namespace
+}  // namespace velkars

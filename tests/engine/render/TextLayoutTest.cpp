@@ -1,0 +1,69 @@
+#include "engine/render/TextLayout.h"
+
+#include <gmock/gmock.h>
+
+namespace velkars {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> LinesOf(const std::string& text, float width) {
+  TextLayout layout;
+  layout.Build(text, {}, {0, 0, width, 1000});
+  std::vector<std::string> lines;
+  for (const auto& line : layout.Lines()) lines.push_back(text.substr(line.begin, line.end - line.begin));
+  return lines;
+}
+
+TEST(TextLayout, BreaksLinesByTheUnicodeRules) {
+  EXPECT_THAT(LinesOf("あいう。えお", 60), ElementsAre("あい", "う。え", "お"));
+  EXPECT_THAT(LinesOf("あい「う」", 60), ElementsAre("あい", "「う」"));
+  EXPECT_THAT(LinesOf("aa bb cc", 60), ElementsAre("aa bb ", "cc"));
+  EXPECT_THAT(LinesOf("aa bb\u00A0cc", 60), ElementsAre("aa ", "bb\u00A0cc"));
+  EXPECT_THAT(LinesOf("あ\n\nい\n", 60), ElementsAre("あ", "", "い", ""));
+  EXPECT_THAT(LinesOf("WW", 1), ElementsAre("W", "W"));
+}
+
+TEST(TextLayout, ReadsNestedTagsAndShowsOthersAsWritten) {
+  const std::string text = "<color=#FF0000>あ<size=40><b>い</b></size></color> う<x>";
+  TextLayout layout;
+  layout.Build(text, {}, {0, 0, 500, 100});
+  const auto glyphs = layout.Glyphs();
+  ASSERT_EQ(glyphs.size(), 6u);
+  EXPECT_TRUE(glyphs[1].bold && glyphs[1].size == 40 && glyphs[1].color == Color32(255, 0, 0));
+  EXPECT_FALSE(glyphs[2].bold || glyphs[2].hasOwnColor);
+  EXPECT_EQ(TextLayout::StripTags(text), "あい う<x>");
+  EXPECT_EQ(TextLayout::StripTags("a<size=-1>b<"), "a<size=-1>b<");
+  layout.Build("<b>a</b>", {.richText = false}, {0, 0, 500, 100});
+  EXPECT_EQ(layout.Glyphs().size(), 8u);
+}
+
+TEST(TextLayout, FitsCutsAndReports) {
+  const std::string text = "一二三四五六七八九十";
+  EXPECT_EQ(TextLayout::Measure(text, {}), Vec2(200, 24));
+  EXPECT_EQ(TextLayout::Measure(text, {}, 100), Vec2(100, 52));
+
+  TextLayout layout;
+  layout.Build(text, {.minSize = 10}, {0, 0, 150, 24});
+  EXPECT_EQ(layout.FontSize(), 15);
+  EXPECT_FALSE(layout.Overflows());
+
+  layout.Build(text, {.overflow = TextOverflow::Ellipsis}, {0, 0, 100, 24});
+  EXPECT_TRUE(layout.Overflows());
+  ASSERT_EQ(layout.Glyphs().size(), 5u);
+  EXPECT_EQ(layout.Glyphs().back().character, U'…');
+
+  layout.Build("战\U0001F996", {}, {0, 0, 100, 24});
+  EXPECT_EQ(layout.MissingGlyphs(), U"\U0001F996");
+}
+
+TEST(TextLayout, MapsCaretsBothWays) {
+  TextLayout layout;
+  layout.Build("あいう\nえ", {}, {0, 0, 100, 100});
+  EXPECT_EQ(layout.CaretAt(6).x, 40);
+  EXPECT_EQ(layout.OffsetAt({38, 90}), 6u);
+  EXPECT_EQ(layout.OffsetAt({99, 0}), 13u);
+}
+
+}  // namespace
+}  // namespace velkars
