@@ -1,0 +1,204 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Scenes.h"
+#include "engine/scene/TemplateRegistry.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Tween.h"
+#include "tests/support/engine/EngineTest.h"
+
+namespace velkars {
+namespace {
+
+// Writes down what happens to it.
+struct Probe : Component {
+  void Bind(Binder& bind) override {
+    BIND(bind, Amount, Note);
+    BIND_OPTIONAL(bind, Target, Items);
+  }
+  void Note(std::string text) { log += text + " "; }
+  void OnWake() override { Note("wake"); }
+  void OnEnable() override { Note("enable"); }
+  void OnStart() override { Note("start"); }
+  void OnDisable() override { Note("disable"); }
+  void OnDestroy() override { Note("destroy"); }
+
+  static inline std::string log;
+  int Amount = 0;
+  Ref<Node> Target;
+  std::vector<Ref<Node>> Items;
+  Signal<> Fired;
+};
+const auto kProbe = RegisterComponent<Probe>("Probe").Event("fire", &Probe::Fired);
+
+struct Needy : Component {
+  void Bind(Binder& bind) override { BIND(bind, Wanted); }
+  Ref<Probe> Wanted;
+};
+REGISTER_COMPONENT(Needy);
+
+struct SceneTest : EngineTest {
+  SceneTest() { Probe::log.clear(); }
+  static Probe* Quiet(std::string_view xml = "<Probe/>") {
+    Probe* probe = Build(xml)->Require<Probe>();
+    Step();
+    Log();
+    return probe;
+  }
+  static std::string Log() { return std::exchange(Probe::log, {}); }
+};
+
+TEST_F(SceneTest, ComponentsWakeWhenShownAndDieAtTheEndOfTheFrame) {
+  const Ref<Node> node = Build(R"(<Probe active="false"/>)");
+  Step();
+  EXPECT_EQ(Log(), "");
+  node->SetActive(true);
+  Step(2);
+  node->Destroy();
+  EXPECT_EQ(Log(), "wake enable start ");
+  Step();
+  EXPECT_EQ(Log(), "disable destroy ");
+  ExpectLoggedError("has been destroyed");
+  Routines::After(nullptr, 0, [node] { node->SetActive(true); });
+  Step();
+}
+
+TEST_F(SceneTest, RectsFollowTheirParentAndReparentingCanKeepThePlace) {
+  Node* root = Build(R"(<Node size="200 100"><Node id="A" anchor="fill" inset="10 20"/>
+    <Node id="B" anchor="top-right" size="20" inset="5"/></Node>)");
+  root->SetWidth(400);
+  EXPECT_EQ(root->Find("A")->WorldRect(), (Rect{-190, -30, 380, 60}));
+  Node* corner = root->Find("B");
+  EXPECT_EQ(corner->WorldRect(), (Rect{175, 25, 20, 20}));
+  corner->SetParent(Build(R"(<Node pos="7 8" scale="2" rotation="20 30 40"/>)"), Keep::World);
+  EXPECT_LT(glm::distance(corner->LocalToWorld({-20, -20, 0}), Vec3(175, 25, 0)), 0.01f);
+}
+
+TEST_F(SceneTest, ScenesLoadBesideEachOtherAndUnloadOnce) {
+  Scenes::LoadAsync("FixturePair");
+  Step();
+  const Ref<Node> second = Scenes::Find("FixturePair")->Roots().at(1);
+  EXPECT_EQ(second->Tag(), "Root");
+  const Ref<Node> kept = Node::FindAnywhere("First");
+  kept->MakePersistent();
+  for (int i = 0; i < 2; ++i) Scenes::UnloadAsync("FixturePair");
+  Step();
+  EXPECT_TRUE(kept && !second && !Scenes::IsBusy());
+}
+
+TEST_F(SceneTest, RoutinesNestAndEndWhenHiddenWhileTimersGoOn) {
+  Probe* probe = Quiet();
+  const auto inner = [probe]() -> Routine {
+    probe->Note("first");
+    co_await Seconds(0.5f);
+  };
+  probe->StartRoutine([&]() -> Routine {
+    co_await inner();
+    probe->Note("second");
+    co_await NextFrame();
+    probe->Note("never");
+  });
+  probe->Every(0.6f, 0.2f, [probe] { probe->Note("tick"); });
+  Step(29);
+  EXPECT_EQ(Log(), "first ");
+  Step();
+  probe->SetVisible(false);
+  StepFor(0.3f);
+  EXPECT_EQ(Log(), "second disable tick tick ");
+}
+
+TEST_F(SceneTest, ANodeMayBeDestroyedFromInsideItsOwnCallbacks) {
+  const std::function<void(Probe*, std::function<void()>)> starts[] = {
+      [](Probe* probe, auto call) { probe->After(0, call); },
+      [](Probe* probe, auto call) { Tween::MoveX(probe, 1, 1).OnUpdate(call); },
+      [](Probe* probe, auto call) { Tween::Sequence(probe).AppendCallback(call).Append(Tween::MoveX(probe, 1, 1)); },
+      [](Probe* probe, auto call) { Application::Post(probe->Owned(call)); },
+      [](Probe* probe, auto call) {
+        for (int i = 0; i < 2; ++i) probe->Fired.Connect(probe, call);
+        probe->Fired.Emit();
+      },
+      [](Probe* probe, auto call) {
+        probe->StartRoutine([call]() -> Routine {
+          for (;; call()) co_await NextFrame();
+        });
+      }};
+  for (const auto& start : starts) {
+    Probe* probe = Quiet();
+    start(probe, [probe] {
+      probe->GetNode()->DestroyNow();
+      probe->Note(probe->NodeName());
+    });
+    Step(3);
+    EXPECT_EQ(Log(), "disable destroy template ");
+  }
+}
+
+TEST_F(SceneTest, CompletingASequenceRunsItsCallbacksInOrderOfTime) {
+  Probe* probe = Quiet();
+  const auto note = [probe](const char* text) { return [=] { probe->Note(text); }; };
+  Tween::Sequence(probe)
+      .Append(Tween::MoveX(probe, 10, 2).OnComplete(note("b")))
+      .InsertCallback(1, note("a"))
+      .Append(Tween::MoveX(probe, 5, 1).Relative())
+      .AppendCallback(note("c"))
+      .OnComplete(note("d"))
+      .Complete();
+  EXPECT_EQ(Log(), "a b c d ");
+  EXPECT_EQ(probe->GetNode()->Position().x, 15);
+}
+
+TEST_F(SceneTest, TweensLoopWaitAndType) {
+  Probe* probe = Quiet();
+  float value = 0;
+  std::string typed;
+  Tween::Value(probe, 0.0f, 10, 1, [&](float now) { value = now; })
+      .Ease(Ease::Linear)
+      .Delay(0.25f)
+      .Loops(2, LoopType::Yoyo);
+  Tween::TypeText(probe, "あ<b>いう</b>え", 3, [&](const std::string& text) { typed = text; }).Ease(Ease::Linear);
+  Tween::Sequence(probe).AppendCallback([probe] { probe->Note("lap"); }).AppendInterval(0.6f).Loops(-1);
+  Time::SetScale(0);
+  StepFor(1);
+  Time::SetScale(1);
+  StepFor(1.5f);
+  EXPECT_NEAR(value, 7.5f, 0.01f);
+  EXPECT_EQ(typed, "あ<b>い</b>");
+  EXPECT_EQ(Log(), "lap lap lap ");
+}
+
+TEST_F(SceneTest, TemplatesBindThroughInclusionsAndClonesPointIntoThemselves) {
+  Probe* original = Quiet(R"xml(<Use template="Fixtures/Scene/Frame" script="Probe" Amount="3" kind="bold"
+      Label.width="9" Target="./Label" fire="Note(a); Note(b)"><Node id="Items"/><Node id="Items"/></Use>)xml");
+  const Ref<Probe> copy = Clone(original);
+  original->GetNode()->DestroyNow();
+  Log();
+  copy->Fired.Emit();
+  EXPECT_EQ(Log(), "a b ");
+  EXPECT_EQ(copy->Amount, 3);
+  EXPECT_EQ(copy->Target->Tag(), "bold");
+  EXPECT_EQ(copy->Target->Width(), 9);
+  EXPECT_EQ(copy->Items.at(1)->Parent()->Name(), "Body");
+}
+
+TEST_F(SceneTest, BrokenTemplatesNameTheirFileAndLine) {
+  const std::pair<std::string, std::string> cases[] = {{"<Bogus/>", "unknown tag"},
+                                                       {"<Node bogus='1'/>", "unknown attribute"},
+                                                       {"<Node width='wide'/>", "not a number"},
+                                                       {"<Node style='bogus'/>", "unknown style"},
+                                                       {"<Node script='Bogus'/>", "unknown component"},
+                                                       {"<Needy/>", "unbound field"},
+                                                       {"<Needy><Node id='Wanted'/></Needy>", "has no Probe"},
+                                                       {"<Probe fire='Bogus'/>", "unknown handler"},
+                                                       {"<Probe fire='Note'/>", "takes 1"},
+                                                       {"<Use template='Bogus'/>", "unknown template"},
+                                                       {"<Use template='Scenes/FixturePair'/>", "inclusion cycle"},
+                                                       {"<Node a=/>", ""}};
+  for (const auto& [xml, message] : cases) {
+    const std::string error =
+        ErrorOf([&] { Template::Parse("<Node>\n" + xml + "</Node>", "Scenes/FixturePair").Instantiate(); });
+    EXPECT_THAT(error, testing::AllOf(testing::StartsWith("Scenes/FixturePair:2: "), testing::HasSubstr(message)));
+  }
+  EXPECT_TRUE(Scenes::AllRoots().empty());
+}
+
+}  // namespace
+}  // namespace velkars
