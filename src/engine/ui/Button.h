@@ -27,6 +27,8 @@ class Selectable : public Component, public PointerHandler, public LayoutContent
   Text* Label();
   Image* Icon();
   void SetText(std::string text) { Label()->SetText(std::move(text)); }
+  // Applies the caption's font and colours.
+  void StyleCaption();
 
   void OnPointerDown(PointerEvent&) override { down_ = inside_ = true; }
   void OnPointerUp(PointerEvent&) override { down_ = false; }
@@ -45,6 +47,10 @@ class Selectable : public Component, public PointerHandler, public LayoutContent
   float captionPadding = 16;
   float captionAlign = 0.5f;
   bool iconAbove = false;
+  float captionFont = 22;
+  bool captionBold = true;
+  Color captionColor;
+  std::optional<Color> iconColor;
   Ref<Text> label;
   Ref<Image> icon;
 

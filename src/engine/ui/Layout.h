@@ -8,6 +8,9 @@
 
 namespace velkars {
 
+// "top-left" to "bottom-right", as fractions from the top left.
+Vec2 ParseAlignment(std::string_view text);
+
 // A component that knows how large its content is, and may place its node's children.
 class LayoutContent {
  public:

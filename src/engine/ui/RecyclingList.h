@@ -23,8 +23,9 @@ class RecyclingList : public ScrollView {
       fill(*item, index);
       return item->GetNode();
     });
+    SetCount(0);
+    StopMovement();
     SetCount(count);
-    JumpTo(0);
   }
   void SetSource(Source source) { source_ = std::move(source); }
   // A spare or new item of the pattern with that name; of the first without one.
@@ -42,6 +43,8 @@ class RecyclingList : public ScrollView {
   Node* ShownItem(int index) const;
   const std::map<int, Ref<Node>>& ShownItems() const { return shown_; }
   void PrepareContent() override;
+  // Layout calls this when an item has changed.
+  void PlaceItems();
 
   std::vector<Template> templates;
   Vec2 gap{0, 0};

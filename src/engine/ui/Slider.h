@@ -12,6 +12,8 @@ class Slider : public Selectable, public DragHandler {
   float Value() const { return value_; }
   void SetValue(float value);
   void SetValueWithoutNotify(float value);
+  // For templates, which may give the limits after the value.
+  void SetUnchecked(float value);
   void SetRange(float min, float max);
   float NormalizedValue() const;
 
@@ -30,6 +32,8 @@ class Slider : public Selectable, public DragHandler {
   virtual float HandleShare() const { return 0; }
 
  private:
+  float HandleLength() const;
+
   float value_ = 0;
 };
 

@@ -1,0 +1,298 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/TemplateRegistry.h"
+#include "engine/ui/Button.h"
+
+namespace velkars {
+
+template <>
+struct AttributeParser<CanvasMode> {
+  static CanvasMode Parse(std::string_view text) {
+    return ParseChoice<CanvasMode>(
+        text, {{"overlay", CanvasMode::Overlay}, {"camera", CanvasMode::Camera}, {"world", CanvasMode::World}});
+  }
+};
+
+namespace {
+
+std::vector<Ref<Canvas>> enabledCanvases;
+
+template <class T>
+T* Enabled(const Node& node) {
+  T* component = node.Get<T>();
+  return component && component->IsEnabled() ? component : nullptr;
+}
+
+bool IsHit(const Node& node, Vec2 screen) {
+  const auto* graphic = Enabled<Graphic>(node);
+  if (!graphic && node.Get<Graphic>()) return false;
+  if (!(graphic ? graphic->raycastTarget.value_or(graphic->BlocksByDefault() || HandlesPointer(node))
+                : HandlesPointer(node)))
+    return false;
+  const auto local = Canvas::ScreenToLocal(node, screen);
+  return local && (graphic ? graphic->HitTest(*local) : node.LocalRect().Contains(*local));
+}
+
+void CollectHits(Node& node, Vec2 screen, std::vector<Node*>& hits) {
+  if (const auto* group = Enabled<CanvasGroup>(node); group && !group->blocksRaycasts) return;
+  const auto* mask = Enabled<Mask>(node);
+  if (Enabled<RectMask>(node) || (mask && !mask->inverted)) {
+    const auto local = Canvas::ScreenToLocal(node, screen);
+    if (!local || !node.LocalRect().Contains(*local)) return;
+  }
+  for (auto child = node.Children().rbegin(); child != node.Children().rend(); ++child) {
+    const auto* canvas = (*child)->Get<Canvas>();
+    if (canvas && (!canvas->IsEnabled() || canvas->OverridesSorting())) continue;
+    if ((*child)->IsActive()) CollectHits(**child, screen, hits);
+  }
+  if (IsHit(node, screen)) hits.push_back(&node);
+}
+
+bool IsUnderPassiveGroup(const Node* node) {
+  for (; node; node = node->Parent()) {
+    if (const auto* group = Enabled<CanvasGroup>(*node); group && !group->blocksRaycasts) return true;
+  }
+  return false;
+}
+
+const auto kCanvas =
+    RegisterComponent<Canvas>("Canvas")
+        .Property("mode", &Canvas::mode)
+        .Reference("camera", &Canvas::GetCamera, &Canvas::SetCamera)
+        .Attribute<int>("order", &Canvas::SetSortingOrder)
+        .Attribute("sorting-layer",
+                   [](Canvas& self, std::string_view name) { self.sortingLayer = SortingLayerByName(name); })
+        .Property("distance", &Canvas::planeDistance)
+        .Property("reference", &Canvas::referenceSize)
+        .Property("match", &Canvas::match)
+        .Copy([](Canvas& from, Canvas& to) {
+          to.SetSortingOrder(from.SortingOrder());
+          to.SetOverrideSorting(from.OverridesSorting());
+          to.sortingLayer = from.sortingLayer;
+        });
+const auto kGroup = RegisterComponent<CanvasGroup>("CanvasGroup")
+                        .Property("alpha", &CanvasGroup::Alpha, &CanvasGroup::SetAlpha)
+                        .Property("interactable", &CanvasGroup::interactable)
+                        .Property("blocks", &CanvasGroup::blocksRaycasts);
+const auto kRectMask = RegisterComponent<RectMask>("RectMask");
+const auto kMask =
+    RegisterComponent<Mask>("Mask").Property("show-mask", &Mask::showGraphic).Property("invert", &Mask::inverted);
+const bool kAttributes =
+    TemplateRegistry::AddNodeAttribute("alpha",
+                                       [](Node& node, std::string_view text) {
+                                         node.GetOrAdd<CanvasGroup>()->SetAlpha(ParseAttribute<float>(text));
+                                       }) &&
+    TemplateRegistry::AddNodeAttribute("blocks",
+                                       [](Node& node, std::string_view text) {
+                                         node.GetOrAdd<CanvasGroup>()->blocksRaycasts = ParseAttribute<bool>(text);
+                                       }) &&
+    TemplateRegistry::AddNodeAttribute(
+        "clip",
+        [](Node& node, std::string_view text) { node.GetOrAdd<RectMask>()->SetEnabled(ParseAttribute<bool>(text)); }) &&
+    TemplateRegistry::AddTag("Mask", [](Node& node) {
+      node.GetOrAdd<Image>();
+      node.GetOrAdd<Mask>();
+    });
+const bool kHooked = Application::AddHook(Phase::Layout, [] {
+  Canvas::FitAll();
+  Layout::Flush();
+});
+
+}  // namespace
+
+Canvas* Canvas::RootOf(const Node& node) {
+  Canvas* root = nullptr;
+  for (const Node* above = &node; above; above = above->Parent()) {
+    if (auto* canvas = above->Get<Canvas>()) root = canvas;
+  }
+  return root;
+}
+
+std::vector<Node*> Canvas::RaycastAll(Vec2 screen) {
+  std::vector<Canvas*> canvases;
+  for (Canvas* canvas : enabledCanvases) {
+    if (canvas && canvas->SortsItself() && !IsUnderPassiveGroup(canvas->GetNode())) canvases.push_back(canvas);
+  }
+  const auto rank = [](const Canvas* canvas) {
+    const Camera* camera = RootOf(*canvas->GetNode())->ViewCamera();
+    const DrawPlacement placement = canvas->Placement();
+    const float distance = camera ? camera->WorldToViewportPoint(placement.position).z : 0;
+    return std::tuple(!camera, camera ? camera->depth : 0, placement.sortingLayer, placement.sortingOrder,
+                      -std::round(distance * 100));
+  };
+  std::ranges::stable_sort(canvases, {}, rank);
+  std::vector<Node*> hits;
+  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas)
+    CollectHits(*(*canvas)->GetNode(), screen, hits);
+  return hits;
+}
+
+std::optional<Vec2> Canvas::ScreenToLocal(const Node& node, Vec2 screen) {
+  const Canvas* root = RootOf(node);
+  const Camera* camera = root ? root->ViewCamera() : nullptr;
+  const Ray ray = camera ? camera->ScreenPointToRay(screen) : Ray{Vec3(screen, 0), {0, 0, 1}};
+  // Solves origin + t * direction = pivot + x * right + y * up.
+  const Mat4& world = node.WorldMatrix();
+  const glm::mat3 basis{Vec3(world[0]), Vec3(world[1]), -ray.direction};
+  if (glm::determinant(basis) == 0) return std::nullopt;
+  return Vec2(glm::inverse(basis) * (ray.origin - Vec3(world[3])));
+}
+
+Vec2 Canvas::LocalToScreen(const Node& node, Vec2 local) {
+  const Canvas* root = RootOf(node);
+  const Camera* camera = root ? root->ViewCamera() : nullptr;
+  const Vec3 world = node.LocalToWorld(Vec3(local, 0));
+  return Vec2(camera ? camera->WorldToScreenPoint(world) : world);
+}
+
+Rect Canvas::ScreenRect(const Node& node) {
+  const Vec2 a = LocalToScreen(node, node.LocalRect().Min()), b = LocalToScreen(node, node.LocalRect().Max());
+  return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+}
+
+float Canvas::OpacityOf(const Node& node) {
+  const auto* group = Enabled<CanvasGroup>(node);
+  const auto* canvas = node.Get<Canvas>();
+  if (canvas && !canvas->IsEnabled()) return 0;
+  return (group ? group->Alpha() : 1) * (node.Parent() ? OpacityOf(*node.Parent()) : 1);
+}
+
+void Canvas::FitAll() {
+  for (std::size_t i = 0; i < enabledCanvases.size(); ++i) {
+    if (enabledCanvases[i]) enabledCanvases[i]->Fit();
+  }
+}
+
+Camera* Canvas::GetCamera() const { return static_cast<Camera*>(camera_.Get()); }
+
+void Canvas::SetCamera(Camera* camera) {
+  camera_ = camera;
+  if (camera && mode == CanvasMode::Overlay) mode = CanvasMode::Camera;
+  if (IsActiveAndEnabled()) Fit();
+}
+
+Camera* Canvas::ViewCamera() const {
+  if (mode == CanvasMode::Overlay) return nullptr;
+  return mode == CanvasMode::World && !camera_ ? Camera::Main() : GetCamera();
+}
+
+void Canvas::SetSortingOrder(int order) {
+  sortingOrder_ = order;
+  overrideSorting_ = true;
+}
+
+float Canvas::ScaleFactor() const {
+  const Vec2 ratios = (ViewCamera() ? ViewCamera()->PixelRect().Size() : Screen::Size()) / referenceSize;
+  return match < 0 ? std::min(ratios.x, ratios.y) : std::pow(ratios.x, 1 - match) * std::pow(ratios.y, match);
+}
+
+void Canvas::Fit() {
+  Node& node = *GetNode();
+  if (mode == CanvasMode::World) return;
+  if (!IsRoot()) {
+    if (!std::exchange(fitted_, false) && node.Size() != Vec2(0)) return;
+    node.Fill();
+    node.SetLocalScale(1);
+    node.SetLocalEuler({});
+    node.SetLocalPosition(Vec3(Vec2(node.LocalPosition()), 0));
+    return;
+  }
+  const Camera* camera = ViewCamera();
+  const Vec2 pixels = camera ? camera->PixelRect().Size() : Screen::Size();
+  if (pixels.x <= 0 || pixels.y <= 0) return;
+  const Vec2 size = pixels / ScaleFactor();
+  const float height = camera ? camera->ViewHeightAt(planeDistance) : pixels.y;
+  const Vec3 scale = Vec3(height / size.y) / (node.Parent() ? node.Parent()->WorldScale() : Vec3(1));
+  const Vec3 position =
+      camera ? camera->GetNode()->Position() + camera->Forward() * planeDistance : Vec3(pixels / 2.0f, 0);
+  if (!std::exchange(fitted_, true)) {
+    node.SetAnchors(Vec2(0.5f), Vec2(0.5f));
+    node.SetPivot(Vec2(0.5f));
+  }
+  // Only real changes are written, so that a still screen stays clean.
+  if (node.Size() != size) node.SetSize(size);
+  if (node.LocalScale() != scale) node.SetLocalScale(scale);
+  if (glm::distance(node.Position(), position) > 1e-4f) node.SetPosition(position);
+  if (camera && std::abs(glm::dot(node.Rotation(), camera->GetNode()->Rotation())) < 0.9999999f)
+    node.SetRotation(camera->GetNode()->Rotation());
+}
+
+void Canvas::OnEnable() {
+  enabledCanvases.emplace_back(this);
+  SetDrawn(true);
+  Fit();
+}
+
+void Canvas::OnDisable() {
+  std::erase_if(enabledCanvases, [this](const Canvas* canvas) { return !canvas || canvas == this; });
+  SetDrawn(false);
+}
+
+void Canvas::OnParentChanged() {
+  if (IsActiveAndEnabled()) Fit();
+}
+
+DrawPlacement Canvas::Placement() const {
+  const Canvas& root = *RootOf(*GetNode());
+  const Camera* camera = root.mode == CanvasMode::Camera ? root.GetCamera() : nullptr;
+  const bool inWorld = camera || root.mode == CanvasMode::World;
+  return {inWorld ? DrawPlacement::Space::World : DrawPlacement::Space::Screen,
+          camera,
+          GetNode()->Layer(),
+          sortingLayer != 0 ? sortingLayer : root.sortingLayer,
+          sortingOrder_,
+          root.GetNode()->Position()};
+}
+
+void Canvas::Collect(Node& node) {
+  const std::size_t index = entries_.size();
+  Canvas* nested = &node == GetNode() ? nullptr : node.Get<Canvas>();
+  if (nested && !nested->IsEnabled()) return;
+  entries_.push_back({&node, Enabled<Graphic>(node), Enabled<CanvasGroup>(node), Enabled<Selectable>(node),
+                      Enabled<Mask>(node), nested, Enabled<RectMask>(node) != nullptr});
+  for (Node* child : node.Children()) {
+    if (child->IsActive()) Collect(*child);
+  }
+  entries_[index].end = entries_.size();
+}
+
+void Canvas::Draw(DrawList& list, const Camera*) {
+  if (!SortsItself()) return;
+  if (entries_.empty() || entriesRevision_ != Node::HierarchyRevision()) {
+    entries_.clear();
+    Collect(*GetNode());
+    entriesRevision_ = Node::HierarchyRevision();
+  }
+  DrawEntry(list, 0, Color::White().WithAlpha(GetNode()->Parent() ? OpacityOf(*GetNode()->Parent()) : 1));
+}
+
+void Canvas::DrawEntry(DrawList& list, std::size_t index, Color tint) {
+  const Entry& entry = entries_[index];
+  if (entry.canvas && entry.canvas->overrideSorting_) return;
+  if (entry.group) tint.a *= entry.group->Alpha();
+  if (entry.control) tint = tint * entry.control->StateTint();
+  if (tint.a <= 0) return;
+
+  const Mat4& world = entry.node->WorldMatrix();
+  if (entry.clips && list.IsCulled(entry.node->LocalRect(), world)) return;
+  const bool masks = entry.mask && entry.graphic;
+  if (entry.graphic && (!masks || entry.mask->showGraphic)) {
+    if (const Color color = tint * entry.graphic->ShownColor(); color.a > 0) entry.graphic->Draw(list, world, color);
+  }
+  if (masks) {
+    list.BeginMask();
+    entry.graphic->Draw(list, world, Color::White());
+    list.EndMask(entry.mask->inverted ? MaskTest::Outside : MaskTest::Inside);
+  }
+  if (entry.clips) list.PushClip(entry.node->LocalRect(), world);
+  for (std::size_t child = index + 1; child < entry.end; child = entries_[child].end) DrawEntry(list, child, tint);
+  if (entry.clips) list.PopClip();
+  if (masks) list.PopMask();
+}
+
+}  // namespace velkars

@@ -1,0 +1,81 @@
+#include "engine/ui/PopupFrame.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/scene/TemplateRegistry.h"
+#include "engine/scene/Theme.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+
+namespace velkars {
+namespace {
+
+constexpr float kMargin = 28;
+constexpr float kHeaderHeight = 76;
+
+void SetHeaderBox(Node& node, float left, float right, float top, float height) {
+  node.SetAnchors({0, 1}, {1, 1});
+  node.SetOffsets({left, -top - height}, {-right, -top});
+}
+
+const auto kPopup = RegisterComponent<PopupFrame>("PopupFrame")
+                        .Attribute<std::string>("title", &PopupFrame::SetTitle)
+                        .Attribute<bool>("close",
+                                         [](PopupFrame& self, bool wanted) {
+                                           if (wanted) self.AddCloseButton();
+                                         })
+                        .Property("dim", &PopupFrame::dim)
+                        .Reference("title-node", &PopupFrame::title)
+                        .Event("dismiss", &PopupFrame::Dismissed);
+const bool kTag = TemplateRegistry::AddTag("Popup", [](Node& node) { node.GetOrAdd<PopupFrame>(); });
+
+}  // namespace
+
+Text* PopupFrame::Title() {
+  if (title) return title;
+  title = Node::Create("PopupTitle", GetNode())->Add<Text>();
+  title->EditStyle() = {.size = Theme::GetSize("title"),
+                        .bold = true,
+                        .wrap = false,
+                        .verticalAlign = TextVerticalAlign::Middle,
+                        .minSize = 16};
+  title->SetColor(Theme::GetColor("text"));
+  SetHeaderBox(*title->GetNode(), kMargin + 18, kHeaderHeight, 20, 44);
+  return title;
+}
+
+void PopupFrame::AddCloseButton() {
+  Node* node = Node::Create("PopupClose", GetNode());
+  node->SetAnchors({1, 1}, {1, 1});
+  node->SetSize({56, 56});
+  node->SetAnchoredPosition({-44, -42});
+  Button* button = node->Add<Button>();
+  button->captionColor = Theme::GetColor("muted");
+  button->Icon()->SetSprite("Icons/close");
+}
+
+void PopupFrame::OnWake() {
+  if (Node* close = GetNode()->Find("PopupClose"))
+    close->Require<Button>()->Clicked.Connect(this, [this] { Dismissed(); });
+}
+
+void PopupFrame::Draw(DrawList& list, const Mat4& toWorld, Color tint) {
+  const auto paint = [&](const Rect& rect, const Mat4& space, Color color) {
+    list.AddRect(rect, {0, 0, 1, 1}, space, {nullptr, color.WithAlpha(color.a * tint.a)});
+  };
+  if (const Canvas* canvas = Canvas::RootOf(*GetNode()); canvas && dim > 0) {
+    paint(canvas->GetNode()->LocalRect(), canvas->GetNode()->WorldMatrix(), Color::Black().WithAlpha(dim));
+  }
+  Image::Draw(list, toWorld, tint);
+  if (!title) return;
+  const Rect rect = GetNode()->LocalRect();
+  paint({rect.x + kMargin, rect.Max().y - 57, 5, 30}, toWorld, Theme::GetColor("accent"));
+  paint({rect.x + kMargin, rect.Max().y - kHeaderHeight - 1, rect.width - 2 * kMargin, 1.5f}, toWorld,
+        Theme::GetColor("line"));
+}
+
+void PopupFrame::OnPointerClick(PointerEvent& event) {
+  const auto local = Canvas::ScreenToLocal(*GetNode(), event.pressPosition);
+  if (event.hit == GetNode() && local && !Image::HitTest(*local)) Dismissed();
+}
+
+}  // namespace velkars

@@ -1,0 +1,149 @@
+#include "engine/core/Error.h"
+#include "engine/core/Strings.h"
+#include "engine/core/Utf8.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Ui.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/UiProbe.h"
+
+namespace velkars {
+namespace {
+
+using Type = WindowEvent::Type;
+
+Rect ScreenBox() { return Rect::FromCorners({0, 0}, Screen::Size()); }
+
+// Reads "NAME" or "X Y" and steps past it. Coordinates are pixels from the top left, as in a screenshot.
+Vec2 ReadPoint(const DriverLine& line, std::size_t& next) {
+  if (line.words.size() < next + 2 || !TryParseFloat(line.Word(next))) return UiProbe::WaitForTarget(line.Word(next++));
+  next += 2;
+  return {line.Number(next - 2), Screen::Height() - line.Number(next - 1)};
+}
+
+void Press(const DriverLine& line, float usualSeconds) {
+  std::size_t next = 0;
+  const Vec2 point = ReadPoint(line, next);
+  UiProbe::Tap(point, next < line.words.size() ? line.Number(next) : usualSeconds);
+}
+
+// Moves each finger from its first point to its second.
+void Slide(const std::vector<std::pair<Vec2, Vec2>>& fingers, float seconds) {
+  const auto feed = [&](Type type, float progress) {
+    for (int i = 0; i < std::ssize(fingers); ++i) {
+      Input::Feed({.type = type, .pointer = i, .position = Lerp(fingers[i].first, fingers[i].second, progress)});
+    }
+    Driver::Step();
+  };
+  const int frames = std::max(2, CeilToInt(seconds * 60));
+  feed(Type::PointerDown, 0);
+  for (int frame = 1; frame <= frames; ++frame) feed(Type::PointerMove, static_cast<float>(frame) / frames);
+  feed(Type::PointerUp, 1);
+}
+
+void Drag(const DriverLine& line) {
+  std::size_t next = 0;
+  const Vec2 from = ReadPoint(line, next);
+  Vec2 to;
+  if (TryParseFloat(line.Word(next))) {
+    to = from + Vec2(line.Number(next), -line.Number(next + 1));
+    next += 2;
+  } else {
+    to = Canvas::ScreenRect(Driver::WaitFor(line.Word(next++))).Center();
+  }
+  Slide({{from, to}}, next < line.words.size() ? line.Number(next) : 0.3f);
+}
+
+void Pinch(const DriverLine& line) {
+  std::size_t next = 0;
+  const Vec2 centre = line.words.size() > 1 ? ReadPoint(line, next) : Screen::Size() / 2.0f;
+  const Vec2 before(80, 0), after = before * line.Number(next);
+  Slide({{centre - before, centre - after}, {centre + before, centre + after}}, 0.3f);
+}
+
+void TypeText(const DriverLine& line) {
+  if (!Driver::WaitUntil([] { return InputField::Focused() != nullptr; })) Fail("no input field has the focus");
+  Input::Feed({.type = Type::KeyDown, .key = Key::A, .control = true});
+  Input::Feed({.type = Type::Text, .text = line.text});
+  Driver::Step();
+}
+
+template <class T>
+std::vector<T*> AllShown() {
+  Layout::Flush();
+  std::vector<T*> shown;
+  for (Node* root : Scenes::AllRoots()) {
+    for (T* each : root->GetAllInChildren<T>()) {
+      const Node& node = *each->GetNode();
+      if (each->IsActiveAndEnabled() && Canvas::RootOf(node) && Canvas::OpacityOf(node) > 0) shown.push_back(each);
+    }
+  }
+  return shown;
+}
+
+std::string Plain(const Text& text) {
+  return text.Style().richText ? TextLayout::StripTags(text.GetText()) : text.GetText();
+}
+
+std::vector<Text*> ReadableTexts() {
+  std::vector<Text*> texts = AllShown<Text>();
+  std::erase_if(texts, [](Text* text) {
+    const Node& node = *text->GetNode();
+    return text->GetText().empty() || text->Alpha() <= 0 ||
+           (!node.GetInParents<ScrollView>() && !Canvas::ScreenRect(node).Overlaps(ScreenBox()));
+  });
+  return texts;
+}
+
+void ListControls(const DriverLine&) {
+  for (Node* node : UiProbe::Controls()) {
+    const Text* text = node->GetInChildren<Text>();
+    const Vec2 centre = Canvas::ScreenRect(*node).Center();
+    fmt::print("{} ({:.0f} {:.0f}) {}\n", node->Path(), centre.x, Screen::Height() - centre.y,
+               text ? Plain(*text) : "");
+  }
+}
+
+void ListTexts(const DriverLine&) {
+  for (Text* text : ReadableTexts())
+    fmt::print("{}: {}\n", text->GetNode()->Path(), Replace(Plain(*text), "\n", "\\n"));
+}
+
+void ExpectText(const DriverLine& line) {
+  const auto shown = [&] {
+    return std::ranges::any_of(ReadableTexts(), [&](Text* text) { return Contains(Plain(*text), line.text); });
+  };
+  if (!Driver::WaitUntil(shown)) Fail("no text on screen holds \"{}\"", line.text);
+}
+
+void Audit(const DriverLine&) {
+  std::vector<std::string> faults;
+  for (Text* text : ReadableTexts()) {
+    const Node& node = *text->GetNode();
+    const TextLayout& layout = text->GetLayout();
+    const bool mayBeCut = text->Style().overflow == TextOverflow::Ellipsis || node.GetInParents<InputField>();
+    if (layout.Overflows() && !mayBeCut)
+      faults.push_back(
+          fmt::format("{} overflows its {}x{} box: {}", node.Path(), node.Width(), node.Height(), Plain(*text)));
+    if (!layout.MissingGlyphs().empty())
+      faults.push_back(node.Path() + " lacks glyphs: " + Utf8::Encode(layout.MissingGlyphs()));
+  }
+  for (Selectable* control : AllShown<Selectable>()) {
+    const Node& node = *control->GetNode();
+    if (node.GetInParents<ScrollView>() || Canvas::RootOf(node)->mode == CanvasMode::World) continue;
+    if (!ScreenBox().Contains(Canvas::ScreenRect(node).Center())) faults.push_back(node.Path() + " is off screen");
+  }
+  if (!faults.empty()) Fail("{}", Join(faults, "\n"));
+}
+
+const bool kVerbs = Driver::AddVerb("tap", [](const DriverLine& line) { Press(line, 0); }) &&
+                    Driver::AddVerb("hold", [](const DriverLine& line) { Press(line, 1.2f); }) &&
+                    Driver::AddVerb("drag", Drag) && Driver::AddVerb("pinch", Pinch) &&
+                    Driver::AddVerb("type", TypeText) &&
+                    Driver::AddVerb("back", [](const DriverLine&) { UiProbe::PressBack(); }) &&
+                    Driver::AddVerb("controls", ListControls) && Driver::AddVerb("texts", ListTexts) &&
+                    Driver::AddVerb("expect text", ExpectText) && Driver::AddVerb("audit", Audit) &&
+                    Driver::AddVisibilityTest([](const Node& node) { return Canvas::OpacityOf(node) > 0; });
+
+}  // namespace
+}  // namespace velkars
