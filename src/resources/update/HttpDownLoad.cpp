@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <future>
 #include <system_error>
 
 #include "engine/core/Crypto.h"
@@ -103,12 +104,12 @@ bool HttpDownLoad::Transfer(const std::string& url, const std::string& path, con
   }
 
   progress_ = 1;
-  if (Crypto::Md5OfFile(path) != ToLower(md5)) {
-    Files::Remove(path);
-    return false;
-  }
-  file.Sync();
-  return true;
+  // The disk works while the digest is computed.
+  std::future<void> synced = std::async(std::launch::async, [&file] { file.Sync(); });
+  const bool matches = Crypto::Md5OfFile(path) == ToLower(md5);
+  synced.get();
+  if (!matches) Files::Remove(path);
+  return matches;
 }
 
 }  // namespace velkars

@@ -23,9 +23,12 @@ class UpdaterTest : public NetworkTest {
   UpdaterTest() {
     // Each text is its key, with the sizes.
     Json texts;
-    for (const char* key : {"114", "116", "121", "125", "128", "203"}) texts[key] = key;
-    texts["129"] = "{0}";
-    texts["130"] = "{0}/{1}";
+    const auto add = [&](const char* key, const char* text) {
+      texts.Append(Json::Object({{"Id", key}, {"Value", text}}));
+    };
+    for (const char* key : {"114", "116", "121", "125", "128", "203"}) add(key, key);
+    add("129", "{0}");
+    add("130", "{0}/{1}");
     TextTables::Instance().InitCodeTxt(texts);
     Sorn_ResUpdater::Instance().Inst(&holder, host);
     bigServed = base.Add("big", big);
