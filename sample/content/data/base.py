@@ -1,0 +1,90 @@
+"""The dorm, the workshop, the diaries and the train expeditions."""
+
+from content.data.rows import FOREVER, row_maker
+from packer import data_file, raw, ref
+
+workshop_level_info_row = row_maker(
+    "upgradeResources upgradeItem describe",
+    "studioLevel workNumber")
+work_info_row = row_maker(
+    "workId workName",
+    "level refreshStudioLevel tirednessValue minDollsNum workTime rareItemRewardChance rareResourceRewardChance "
+    "chanceAdd")
+expedition_track_row = row_maker(
+    "trackID trackName regionID unlockCampaignEventID background describe charRangeStr carriageTypeStr charCostStr "
+    "supplyCostStr priceRewardStr exPriceRewardStr carriageRangeStr carriageEg itemRewardStr exItemRewardStr",
+    "unlockPlayerLevel countMax emptyCarriageMax timeReq playerExpReward charExpReward orderIndex")
+expedition_region_row = row_maker(
+    "regionID regionName unlockCampaignEventID describe",
+    "unlockPlayerLevel")
+
+
+@data_file("PlaceConfigJson")
+def settings():
+    return dict(defaultUnlockedDollsCount=2, customSuitCount=3, produceItemNumber=2, placeMaxLevel=2,
+                thirdDollUnlockCondition="gold:5000_N_N", fourthDollUnlockCondition="N_IM1002:2_300",
+                fifthDollUnlockCondition="token:200_N_600", refreshWorkItem="IM0006:1", refreshWorkResource="token:10",
+                tirednessRecoverTime=30, tirednessMaxValue=10, refreshWorkNum=3)
+
+
+@data_file("PlaceJson")
+def dorm():
+    return dict(
+        placeStore=[dict(goodsId="PG001", goodsName="木のベッド", goodsType=1, order="1-1", icon="IR0001",
+                         contents=ref("item", "IR0001") + ":1", purchaseLimit=5, endTime=FOREVER)],
+        placeStory=[dict(storyId="PS001", storyName="工具箱の行方", charIds="DOL1001,DOL1007", endTime=FOREVER)],
+        placeItemBgm=[dict(itemId=ref("item", "IR0008"), placeBgm="BGM_Home")], placeSkinConfig=[],
+        placeLevel=[dict(placeLevel=2, upgradeResources="gold:8000", upgradeItem="IM1001:10")])
+
+
+@data_file("FurnitureInfoSet")
+def furniture():
+    return [dict(FurID=ref("item", f"IR000{n}"), Type=raw(0), SizeX=raw(1), SizeY=raw(1),
+                 CellInfo=raw([dict(X=0, Y=0, Z=0, Blocked=True)])) for n in range(1, 9)]
+
+
+@data_file("RoomInfoSet")
+def room_sets():
+    return [dict(RoomSetID="RS001", FurnitureList=raw([dict(FurID="IR0001", PosX=4, PosY=12, PosZ=0, Dir=-1)]))]
+
+
+@data_file("RoomStringSet")
+def room_lines():
+    return [dict(CharId="DOL1001", Idle=["明日の予定を確認しましょう。"], Walk=["少し歩きますね。"], Hang="下ろしてください。",
+                 Dizzy="目が回ります……", Touch=["ご用ですか？"], Furniture=[], Doll=[])]
+
+
+@data_file("StudioJson")
+def workshop():
+    return dict(
+        studio=[workshop_level_info_row(studioLevel=1, workNumber=2, condition="", describe="小さな作業場。"),
+                workshop_level_info_row(studioLevel=2, workNumber=3, condition="SU001", upgradeResources="gold:3000",
+                                   describe="作業台が一つ増える。")],
+        studioCondition=[dict(conditionId="SU001", describe="仕事を{0}件終える", type="number", value=20)],
+        studioWorkCondition=[dict(conditionId="SW001", description="合計レベル20以上", type="level", number=20, value="")],
+        studioWork=[work_info_row(workId="WK001", workName="街灯の修理", level=1, workTime=3600, tirednessValue=2,
+                              minDollsNum=1, itemReward="IM1001:2", resourceReward="gold:200", favoriteReward=5,
+                              rareItemReward="IM1002:1", rareResourceReward="", rareItemRewardChance=1000,
+                              conditionOneId="SW001", conditionTwoId="", conditionThreeId="")])
+
+
+@data_file("MyroomDiarySet")
+def diaries():
+    entries = ((1, 1, 0, "代理人の日記", ""), (2, 2, 1, "最初の一冊", ""), (3, 3, 2, "着任の日", "ID0001"),
+               (4, 3, 2, "霧の操車場", "ID0002"), (5, 3, 2, "灯台の夜", "ID0003"))
+    return [dict(id=number, level=level, parentid=parent, name=name, description=f"「{name}」の記録。", icon="",
+                 itemid=ref("item", item)) for number, level, parent, name, item in entries]
+
+
+@data_file("TrainExpeditionSet")
+def train_regions():
+    def track(n, name):
+        carriage = dict(carriageID=f"TC{n}", trackID=f"TK{n}", carriageName="貨車", desc="資材を多く積める。",
+                        carriageType=1, carriageEffectStr="10,0,0", charKindStr="-1,4,-1", addEffectStr="5,0,0")
+        return expedition_track_row(trackID=f"TK{n}", trackName=name, regionID="RG1", countMax=3, charRangeStr="1,6",
+                                carriageEg="[1,1]", emptyCarriageMax=6, charCostStr="0,2,4,6,8,10", orderIndex=n,
+                                supplyCostStr=20, timeReq=3600 * n, priceRewardStr=f"0,0,{400 * n},0,0,0",
+                                expeditionCarriages=[carriage])
+
+    return [expedition_region_row(regionID="RG1", regionName="湾岸地区", describe="灯台へ続く海沿いの路線。",
+                              expeditionTracks=[track(1, "潮風線"), track(2, "岬回り線")])]

@@ -1,0 +1,155 @@
+"""The boss rush, scouting, a campaign system and a story collection."""
+
+from content.data.campaign import stage
+from content.data.quests import gachabox
+from content.data.rows import row_maker
+from packer import data_file, ref
+
+boss_rush_event_base_row = row_maker(
+    "eventId eventName description icon themeid",
+    "eventType")
+scout_map_data_row = row_maker(
+    "mapId skin highArea buildArea monsterPool aircraftId evacuationBuild r1Radius r2Radius r3Radius "
+    "r1GuaranteeWonderCount r1GuaranteeSupplyCount r2GuaranteeWonderCount r2GuaranteeSupplyCount "
+    "r3GuaranteeWonderCount r3GuaranteeSupplyCount",
+    "initialOli initialFilm oliConsumptionLow oliConsumptionHigh")
+scout_base_config_data_row = row_maker(
+    "spyId mapId name multiplier closingTime openingTime focusBox eventId guaranteedRewardsBR guaranteedRewardsItem "
+    "successRewardsBR successRewardsItem potentialRewardsBR potentialRewardsItem",
+    "spyType")
+scout_building_data_row = row_maker(
+    "buildId skinId monId probabilityA probabilityB commonBox resourcePool boxSkin",
+    "buildType volume")
+scout_air_craft_data_row = row_maker(
+    "aircraftId type scope skinId",
+    "oil film")
+campaign_system_row = row_maker(
+    "campaignsystemid battlefieldid campaignSystemItemId icon1 icon2 title battlefieldBg exchangeOfficeId "
+    "battlefielditemid",
+    "orderid battlefieldItemNumMax questTypeId")
+campaign_system_campaign_row = row_maker(
+    "campaignsystemid campaignid icon1 icon2 campaignSystemName",
+    "orderid battlefieldlevelcondition timecondition")
+campaign_system_battle_field_row = row_maker(
+    "battlefieldid itemreward resourcereward icon",
+    "battlefieldlevel levelitemnum bonus")
+campaign_system_event_row = row_maker(
+    "eventidcondition itemcost dollsId",
+    "type battlefieldlevelcondition timecondition firsttokenreward")
+campaign_system_config_row = row_maker(
+    "latestCampaignCover latestStoryCollectionCover reengravedEventCover banner storyPos overflowItemId")
+exchange_office_page_row = row_maker(
+    "exchangeofficepageid exchangeofficepagename exchangeofficeid orderid",
+    "opentime closetime")
+exchange_office_item_row = row_maker(
+    "exchangeItemId exchangeofficepageid exchangeOfficePageOrder eventcondition itemCondition",
+    "tokencost itemNum campaignsystemitemcost campaignsystemitemnumcondition battlefieldlevelcondition "
+    "opentimecondition closeTimeCondition")
+exchange_office_cost_row = row_maker(
+    "costId exchangeofficeid itemreward resourcereward",
+    "campaignsystemitemnum")
+
+
+@data_file("BossRushConfigSet")
+def boss_rush_settings():
+    return dict(eventWordMax=6, exerciseCost="[IM0004,1]", bossRushGainChoose=4, bossRushCostStamina=10,
+                attackBaseNum=100, attackAdd=20, scoreAdd=20, dollsAttendance="[5,4,3]", areaStageMax="[1,1,1,1]",
+                activationScore="[10,20,30,40]", bossRushCharExpReward="[50,80,110,140]",
+                normalBattleItemReward="[0,1,0,0,0]", background="Yard")
+
+
+@data_file("BossRushSet")
+def boss_rush():
+    def event(event_id, name, description, **fields):
+        return boss_rush_event_base_row(eventId=event_id, eventName=name, description=description, themeid="Yard") | fields
+
+    return dict(
+        bossRushStages=[dict(stageid=1, themeid="Yard", stageType=1, conditionPoolId="CP1")],
+        bossRushEventsRandoms=[event("BRR1", "無人の信号所", "何かが残されている。", randomWordReward="BRW1")],
+        bossRushEventsWords=[event("BRW1", "濃霧", f"命中が{5 * n}下がる。", wordWhich=1, wordLevel=n, wordNumber=5 * n,
+                                   showRate=100, wordTarget=1) for n in (1, 2, 3)],
+        bossRushAttacks=[dict(attackId="BRA1", attackName="合計レベル", attackType="level", attackNumber=60)],
+        bossRushEventsBattles=[event("BRB1", "操車場の主", "巨体が線路をふさぐ。", enemyList="ENM007,1,0_ENM001,3,1",
+                                     battleType=1, bgmResource="BGM_Battle", stageIds=[1])],
+        bossRushConditionPools=[dict(conditionPoolId="CP1", attackId="BRA1")],
+        bossRushRanks=[dict(rankId=1, rankNum=100, itemId=ref("item", "IT0002"), questId=1005)])
+
+
+@data_file("GameConfigSet", order=1)
+def scout_settings():
+    return dict(spyConfig="[baseStamina:20_N_N_N_480_5_1_0_9_IM0003_3]")
+
+
+@data_file("SpySet")
+def scouting():
+    return dict(
+        TbSpyMapMap=[scout_map_data_row(mapId="SM1", skin="wilderness", initialOli=200, initialFilm=6, oliConsumptionLow=1,
+                                   oliConsumptionHigh=2, aircraftId="ac1,ac2,ac3")],
+        TbSpyBaseConfigMap=[scout_base_config_data_row(spyId="SP1", mapId="SM1", name="風の荒野", eventId="EVE0101105",
+                                                 guaranteedRewardsItem="IM1001:2")],
+        TbSpyBuildMap=[scout_building_data_row(buildId="SB1", buildType=3, resourcePool="oil:30,film:2", volume=2)],
+        TbSpyScoutAirCraft=[scout_air_craft_data_row(aircraftId=f"ac{n}", type=f"getVision:{4 * n}", scope="true:20", film=n)
+                            for n in (1, 2, 3)])
+
+
+@data_file("CampaignSystemSet")
+def campaign_system():
+    battle = stage("CSE0101", "凍った転車台", campaignid="CSC01")
+    return dict(
+        campaignSystem=[campaign_system_row(campaignsystemid="CS01", title="冬の支線", battlefieldid="BF01",
+                                        battlefielditemid="IM99999", campaignSystemItemId="IM4004",
+                                        exchangeOfficeId="EO01")],
+        campaignSystemCampaign=[campaign_system_campaign_row(campaignsystemid="CS01", campaignid="CSC01")],
+        battlefield=[campaign_system_battle_field_row(battlefieldid="BF01", battlefieldlevel=n, levelitemnum=50 * n,
+                                                itemreward="IT0002,1") for n in (2, 3, 4)],
+        campaignCombatEventCampaignSystem=[campaign_system_event_row(
+            itemrewardset="[IM1001_1]", landesid="EG0001", staminacount=10, eventbgm="BGM_Battle") | battle])
+
+
+@data_file("CampaignSystemConfigSet")
+def hub_covers():
+    return campaign_system_config_row(mainStoryChapterCover="1#Chapter1", banner="冬の支線,Winter,CS01", overflowItemId="IM4004")
+
+
+@data_file("MoblistTriggerSet")
+def battle_conditions():
+    return [dict(triggerId="MT1", triggerName="敵をすべて撃破する")]
+
+
+@data_file("CampaignSystemFileSet")
+def notes_and_photos():
+    return dict(file=[dict(campaignsystemid="CS01", id="N1", itemid="ID0002", title="駅員の書き置き", icon="",
+                           value="始発までに雪をかいておくこと。")], filePhoto=[])
+
+
+@data_file("CampaignSystemExchangeOfficeSet")
+def exchange_office():
+    return dict(
+        exchangeOfficePage=[exchange_office_page_row(exchangeofficepageid="EP01", exchangeofficepagename="常設",
+                                                exchangeofficeid="EO01", orderid=1)],
+        exchangeOfficeItem=[exchange_office_item_row(exchangeItemId="EI01", exchangeofficepageid="EP01", itemNum=5,
+                                                exchangeOfficePageOrder=1, itemReward="IT0002,1",
+                                                campaignsystemitemcost=20)],
+        exchangeOfficeCost=[exchange_office_cost_row(costId="EC01", exchangeofficeid="EO01", campaignsystemitemnum=100,
+                                                itemreward="IT0003,1")])
+
+
+@data_file("StoryCollectionConfigSet")
+def collection_times():
+    return row_maker("fastEntryStoryId", "doubleOpenTime doubleCloseTime fastEntryCloseTime fastEntryOpenTime openTime")()
+
+
+@data_file("StoryCollectionSet")
+def collections():
+    battle = row_maker("eventCondition avgCondition upgradeLevelCondition storyCollectionItemReward campaignDescription",
+                       "levelCondition favoriteLevelCondition isMarried firstTokenReward")
+    collection = row_maker("storyBg storyMaskBg storyTitle storyBanner storyHead", "orderId openTime")
+    return dict(
+        storyCollectionCampaign=[battle(dollId="DOL1001") | stage("STE0101", "二人の夜間巡回")],
+        storyCollectionGachabox=[gachabox("STB1", "思い出の箱") | dict(eventCondition="", frontGachaId=""),
+                                 gachabox("STB2", "約束の箱", 2) | dict(eventCondition="", frontGachaId="STB1")],
+        storyCollection=[collection(storyCollectionId="STC1", storyName="予定表と工具箱", storyItemId="IM6001",
+                                    showItemId="IT0004", showItemGachaBoxId="STB1,STB2", dollsId="DOL1001",
+                                    dollsIdA="DOL1001", dollsIdB="DOL1007", itemIds="favorite", eventList="STE0101",
+                                    addPercentA="5,10,15", addPercentB="5,10,15")],
+        storyCollectionAvg=[])

@@ -1,0 +1,79 @@
+"""Quests, sign-in tracks, activities with their boxes and pass, and the vote."""
+
+from content.data.rows import FOREVER, row_maker
+from packer import data_file, raw, ref
+
+gachabox_reward_row = row_maker(
+    "rewardID gachaID priceRewardStr itemRewardStr",
+    "orderIndex drawCount goal")
+gachabox_row = row_maker(
+    "gachaID gachaName banner",
+    "step boxType drawCount allCount")
+quest_row = row_maker(
+    "questsid name content charid priceRewardStr userItems",
+    "type cycle state unlockDay preDay exp")
+signed_group_row = row_maker(
+    "signedCode signedName",
+    "dateBeginLong dateEndLong")
+signed_row = row_maker(
+    "charid priceRewardStr itemReward",
+    "day")
+activity_row = row_maker(
+    "activityContent activityTypeId position imgIndex",
+    "activityId index activityType startDatetimeT endDatetimeT returnNeedTime returnDuration")
+main_activity_row = row_maker(
+    "typeID homeButton position",
+    "type state homeButtonIndex vidrafilm startTimeT endTimeT")
+battle_pass_reward_row = row_maker(
+    "passId bonus consumResourceTolevel hightPriceReward lowPriceReward hightIntemReward lowItemReward",
+    "level")
+
+
+def gachabox(box_id, name, step=1):
+    prizes = [gachabox_reward_row(rewardID=f"{box_id}R{n}", gachaID=box_id, orderIndex=n, drawCount=count, goal=int(n == 0),
+                              itemRewardStr=ref("item", item) + ",1")
+              for n, (item, count) in enumerate((("IT0004", 1), ("IT0002", 4), ("IM1001", 15)))]
+    return gachabox_row(gachaID=box_id, gachaName=name, step=step, boxType=1, itemReqStr="IM6001,5", drawCount=10,
+                     allCount=20, gachaboxRewards=prizes)
+
+
+@data_file("QuestsSet")
+def quests():
+    goals = ((1, "本日の出撃", "作戦を3回クリアする"), (1, "日々の鍛錬", "教本を1回使う"),
+             (2, "一週間の巡回", "作戦を20回クリアする"), (3, "最初の一歩", "第1章をクリアする"),
+             (4, "灯籠祭りの支度", "灯籠の芯を50個集める"), (8, "手帳の一頁", "作戦を5回クリアする"))
+    return [quest_row(questsid=1001 + n, name=name, type=kind, content=goal, exp=20, position="MAP*EVE0101101",
+                   priceRewardStr="0,0,300,0,0,5", userItems=ref("item", "IT0001") + ",2")
+            for n, (kind, name, goal) in enumerate(goals)]
+
+
+@data_file("SignedSet")
+def sign_in_tracks():
+    return [signed_group_row(signedCode=code, signedName=name, dateEndLong=FOREVER, signeds=[
+        signed_row(day=day, priceRewardStr=f"0,0,{100 * day},0,0,0", itemReward="" if day % 7 else "IT0003,1")
+        for day in range(1, days + 1)]) for code, name, days in (("SC1", "着任の七日間", 7), ("SM1", "今月の出勤簿", 31))]
+
+
+@data_file("ActivitySet")
+def activities():
+    return [activity_row(activityId=n, activityContent=name, activityType=1, activityTypeId=code, index=n,
+                      endDatetimeT=FOREVER)
+            for n, code, name in ((1, "SC1", "着任の七日間"), (2, "SM1", "今月の出勤簿"))]
+
+
+@data_file("MainActivitySet")
+def main_activities():
+    def activity(type_id, kind, **fields):
+        return main_activity_row(typeID=type_id, type=kind, endTimeT=FOREVER, vote="", gachaboxs=[]) | fields
+
+    levels = [battle_pass_reward_row(passId="BP001", level=n, exPitem=f"IB0001,{100 * (n - 1)}", bonus=int(n % 5 == 0),
+                                consumResourceTolevel="0,0,0,0,0,50,0", lowItemReward="IT0001,2",
+                                hightIntemReward="IT0002,2_IM1002,1") for n in range(1, 11)]
+    return [activity("CHA001", 1), activity("GB001", 2, gachaboxs=[gachabox("GBX001", "灯籠の福箱")]),
+            activity("BP001", 99, battlePassRewards=levels)]
+
+
+@data_file("votegroup")
+def vote_groups():
+    return [dict(GroupId="VG1", MaxPos=raw(900), InitPos=raw(0), Speed=raw(1), Interval=raw(60), BossId="ENM007",
+                 AvgPos="VOTE1#300,VOTE2#600,VOTE3#900", VoteItemId=ref("item", "IM6001"))]

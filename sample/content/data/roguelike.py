@@ -1,0 +1,108 @@
+"""One small map of the roguelike mode, with two dolls."""
+
+from content.data.roster import DOLLS
+from content.data.rows import FOREVER, row_maker
+from packer import data_file
+
+arms_base_data_row = row_maker(
+    "armsid armsName charid initialSkinid combatSkillListStr jobidsStr improvementGrowthStr powerAAGrowthStr "
+    "powerAGGrowthStr hpGrowthStr armorGrowthStr dodgeGrowthStr hitGrowthStr armorPenetrationGrowthStr "
+    "reacGrowthStr criticalGrowthStr criticalDBGrowthStr luckGrowthStr hitWeightAGGrowthStr hitWeightAAGrowthStr "
+    "bulletTypeGrowthStr",
+    "charClass classVariant targetWeight charReinforcement cmdValue pose initialJobid mprc aprc nationality "
+    "buildCost damageMode remodelType")
+reward_slots_row = row_maker(
+    "baseResourceRewardStr jobIDRewardStr outResourceRewardStr eventKeyItemRewardStr equipmentIDRewardStr "
+    "outItemRewardStr")
+map_row = row_maker(
+    "mapID prevMapID mapScale capital baseDoors extendPercentStr extendStateStr extendRankStr "
+    "trainUnitCostAddRangeStr trainUnitCostAddFixStr",
+    "mapType mapLevel state protectRange orderLimitInit orderResourceIndex randomCharScore charAddScore "
+    "bossDefeatScore endTimeT complexScale roomScale visibilityScale resourceScale")
+map_room_row = row_maker(
+    "roomID skinID name desc buildingIDAuto baseResourceRewardStr baseResourceCostStr trainLineCountArrayStr "
+    "resourcePercentArrayStr",
+    "roomType roomTypeTwo weight monsterGenerationRate monsterGenerationRateOther monsterGenerationRateRange "
+    "durabilityValueLimit roundCountReq")
+map_event_row = row_maker(
+    "eventID eventName eventDescription eventbg choiceStr charidRequireStr eventKeyItemRequireStr roundRequireStr "
+    "charClassRequireStr nationalityRequireStr",
+    "eventType")
+map_choice_row = row_maker(
+    "choiceID choiceDesc baseProjectidRequire battleEventsetID eventID monsterID avgID roundRequireStr "
+    "charClassRequireStr nationalityRequireStr baseResourceCostStr charidRequireStr eventKeyItemRequireStr",
+    "choiceType")
+map_battle_event_row = row_maker(
+    "battleEventID landEsid bgm eventName environmentGroundStr environmentAirStr")
+char_base_data_row = row_maker(
+    "charid charName armsid counterEnvironmentBase combatSkillListStr jobidsStr cmdValueStr "
+    "levelBaseResourceCostStr cmdBaseResourceCostStr equipmentSlotGrowthStr unlockJobidGrowthStr "
+    "unlockArmsidGrowthStr equipmentGrowthStr",
+    "charType reacBase criticalBase critDamageBase luckBase equipmentSlotBase powerAABase powerAGBase hpBase "
+    "armorBase dodgeBase hitBase armorPenetrationBase hitWeightAGBase hitWeightAABase bulletTypeBase weekDay "
+    "deviationBase")
+equipment_row = row_maker(
+    "equipmentid name icon desc counterEnvironment combatSkillListStr charRequireStr charTypeRequireStr",
+    "powerAA powerAG hp armor dodge hit armorPenetration reac critical criticalDB luck")
+monster_row = row_maker(
+    "monsterID monsterSkin",
+    "bossState actionPoint allActionPoint destroyPoint target attackInclination")
+building_row = row_maker(
+    "buildingID buildingName buildingDesc buildingIcon lockState baseResourceCostStr",
+    "buildingType durabilityValueLimitAdd trainLoadingCapacityAdd orderLimitAdd monsterGenerationRateOther "
+    "monsterGenerationRateRange monsterActionCost keyState")
+item_key_row = row_maker(
+    "itemid name operation icon desc")
+train_unit_row = row_maker(
+    "trainUnitid name icon desc baseResourceCostStr",
+    "trainUnitType loadCapacity speed weight loadResourceCapacity armingDegree initNum")
+base_project_row = row_maker(
+    "baseProjectid name desc icon preBaseProjectidsStr baseProjectidsAddStr buffsStr baseResourceCostStr "
+    "baseResourceCostAddStr baseResourceReqStr baseResourceAddStr baseResourceAddPercentStr buildingCostReduceStr "
+    "baseResourceRewardStr equipmentRewardStr",
+    "baseProjectType obstacleRoomRound roundContinued roundCooling orderLimitAdd monsterGenerationRateReduce "
+    "exploreRange scoreAdd durabilityValueLimitAdd")
+
+
+@data_file("RogueZoneData")
+def zones():
+    return [dict(MapId="RM1", MapType=1, MapLevel=1, MapScale="[5,5]", Cost="[IM0004,1,20]", Loot="[IM1001_2]",
+                 MapName="霧の廃線", MapDescription="線路を敷き直し、主の巣を目指す。", UnlockReq="", FirstPassItemReward="",
+                 ScoreDescription="完全制圧,優勢,生還", Score="900,600,300")]
+
+
+def arms(doll):
+    row = arms_base_data_row(armsid=doll.arms[0].id, armsName=doll.arms_name, charid=doll.id, jobidsStr=1,
+                                 charClass=doll.unit_class, initialJobid=1, initialSkinid=doll.skins[0].id,
+                                 charReinforcement=10, cmdValue=30, improvementGrowthStr=",".join(["RI1"] * 6))
+    return row | {key: "2,4,6,8,10" for key, value in row.items() if key.endswith("GrowthStr") and not value}
+
+
+@data_file("RoguelikeSet")
+def tables():
+    rewards = reward_slots_row(baseResourceRewardStr="5,5,0,0,0")
+    return dict(
+        roguelikemap=[map_row(mapID="RM1", state=1, mapScale="[5,5]", complexScale=2500, baseDoors="[2,3]",
+                                    protectRange=3, cost="[IM0004,1,20]", priceReward="", endTimeT=FOREVER,
+                                    trainUnitCostAddRangeStr="2,5", trainUnitCostAddFixStr="0,10,20",
+                                    roguelikeMapRankRewardList=[])],
+        roguelikemaproom=[map_room_row(roomID=f"RR{kind}", roomType=kind, name=name, durabilityValueLimit=20,
+                                            baseResourceRewardStr="1,1,0,0,0", baseResourceCostStr="0,2,0,0,0")
+                          for kind, name in enumerate(("空き地", "資材置き場", "敵の巣", "主の巣", "拠点"), 1)],
+        roguelikemapevent=[map_event_row(eventID="RE1", eventName="置き去りの貨車", choiceStr="RC1")],
+        roguelikemapchoice=[map_choice_row(choiceID="RC1", choiceType=1, choiceDesc="荷を運び出す") | rewards],
+        roguelikemapbattleevent=[map_battle_event_row(battleEventID="RB1", eventName="遭遇戦", mobdata="ENM001,3,0",
+                                                          targetMobdata="")],
+        roguelikecharbasedata=[char_base_data_row(charid=doll.id, charName=doll.name, charType=doll.kind,
+                                                      armsid=doll.arms[0].id, hpBase=100, cmdValueStr="10,20")
+                               for doll in DOLLS[:2]],
+        roguelikearmsbasedata=[arms(doll) for doll in DOLLS[:2]],
+        roguelikearmsimprovement=[dict(improvementid="RI1", name="増加装甲", icon="", description="急ごしらえの装甲板。")],
+        roguelikeequipment=[equipment_row(equipmentid="EP001", name="予備の履帯", hp=20)],
+        roguelikemonster=[monster_row(monsterID="RMN1", actionPoint=2, destroyPoint=3) | rewards],
+        roguelikebuilding=[building_row(buildingID="RBD1", buildingType=1, buildingName="倉庫")],
+        roguelikeitemkey=[item_key_row(itemid="IEK001", name="信号所の鍵")],
+        rogueliketrainunit=[train_unit_row(trainUnitid="TU1", trainUnitType=1, name="機関車", speed=2, armingDegree=1),
+                            train_unit_row(trainUnitid="TU3", trainUnitType=3, name="砲車", armingDegree=4)],
+        roguelikebaseproject=[base_project_row(baseProjectid="PJT004", name="死守", baseProjectType=2,
+                                                    roundContinued=2, roundCooling=3)])
