@@ -8,9 +8,9 @@ namespace velkars {
 const auto kBoneFollower = RegisterComponent<BoneFollower>("BoneFollower")
                                .Reference("skeleton", &BoneFollower::skeleton)
                                .Property("bone", &BoneFollower::bone)
-                               .Property("followRotation", &BoneFollower::followsRotation)
-                               .Property("followScale", &BoneFollower::followsScale)
-                               .Property("followDepth", &BoneFollower::followsDepth);
+                               .Property("follow-rotation", &BoneFollower::followsRotation)
+                               .Property("follow-scale", &BoneFollower::followsScale)
+                               .Property("follow-depth", &BoneFollower::followsDepth);
 
 void BoneFollower::Follow(NodeArg skeletonNode, std::string boneName) {
   skeleton = skeletonNode.Get();

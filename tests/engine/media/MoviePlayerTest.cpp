@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/Texture.h"
+#include <thread>
+
+#include "engine/media/Bundle.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Window.h"
 #include "tests/engine/media/ArchiveFaults.h"
 #include "tests/support/ExpectedErrors.h"
 
@@ -56,6 +60,23 @@ TEST_F(MoviePlayerTest, FramesSoundAndStatusFollowTheClock) {
   player.Stop();
   EXPECT_EQ(player.Status(), MovieStatus::Stopped);
   EXPECT_FALSE(player.Picture());
+}
+
+TEST_F(MoviePlayerTest, BehindAWindowPicturesArriveFromAnotherThread) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  Window::Open("", 64, 64);
+  Start(FixturePath("FixtureMovies.cpk"));
+  EXPECT_FALSE(player.Picture());
+  while (!player.Picture()) std::this_thread::yield();
+  EXPECT_TRUE(ShowsRed());
+  player.Advance(1.5f);
+  while (ShowsRed()) std::this_thread::yield();
+
+  const auto bundle = Bundle::Open(FixturePath("fixture_bundle"));
+  auto first = bundle->LoadAsync<Sprite>("Frame"), second = bundle->LoadAsync<Sprite>("Card_A");
+  EXPECT_EQ(first.Result()->texture, second.Result()->texture);
+  player.Stop();
+  Window::Close();
 }
 
 TEST_F(MoviePlayerTest, MissingAndDamagedMoviesEndInTheErrorStatus) {
