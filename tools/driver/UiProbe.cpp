@@ -92,6 +92,7 @@ void UiProbe::Tap(Vec2 point, float holdSeconds) {
 
 void UiProbe::PressBack() {
   Input::Feed({.type = WindowEvent::Type::KeyDown, .key = Key::Escape});
+  Input::Feed({.type = WindowEvent::Type::KeyUp, .key = Key::Escape});
   Driver::Step();
 }
 

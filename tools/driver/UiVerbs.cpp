@@ -64,6 +64,7 @@ void Pinch(const DriverLine& line) {
 void TypeText(const DriverLine& line) {
   if (!Driver::WaitUntil([] { return InputField::Focused() != nullptr; })) Fail("no input field has the focus");
   Input::Feed({.type = Type::KeyDown, .key = Key::A, .control = true});
+  Input::Feed({.type = Type::KeyUp, .key = Key::A});
   Input::Feed({.type = Type::Text, .text = line.text});
   Driver::Step();
 }

@@ -26,6 +26,7 @@ struct State {
   std::map<int, Press> presses;
   std::vector<Touch> touches;
   std::vector<Key> keys;
+  std::vector<Key> heldKeys;
   Vec2 position{0, 0};
   float wheel = 0;
   bool down = false;
@@ -162,6 +163,8 @@ void CancelPresses() {
 
 void Handle(const WindowEvent& event) {
   using enum WindowEvent::Type;
+  if (event.type == KeyDown || event.type == KeyUp) std::erase(state.heldKeys, event.key);
+  if (event.type == KeyDown) state.heldKeys.push_back(event.key);
   switch (event.type) {
     case PointerDown:
       return Begin(event.pointer, event.position);
@@ -214,6 +217,7 @@ bool Input::IsPointerOverUi() { return TopHit(state.position) != nullptr; }
 const std::vector<Touch>& Input::Touches() { return state.touches; }
 float Input::Wheel() { return state.wheel; }
 bool Input::KeyDown(Key key) { return std::ranges::count(state.keys, key) > 0; }
+bool Input::KeyHeld(Key key) { return std::ranges::count(state.heldKeys, key) > 0; }
 void Input::SetMultiTouch(bool enabled) { state.multiTouch = enabled; }
 void Input::SetUiEnabled(bool enabled) { state.uiEnabled = enabled; }
 bool Input::IsUiEnabled() { return state.uiEnabled; }

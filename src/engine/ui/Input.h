@@ -33,6 +33,7 @@ class Input {
   // The factor by which two fingers, or the wheel, zoomed in this frame; 1 for none.
   static float Pinch();
   static bool KeyDown(Key key);
+  static bool KeyHeld(Key key);
   static bool BackPressed() { return KeyDown(Key::Escape); }
 
   static void SetMultiTouch(bool enabled);

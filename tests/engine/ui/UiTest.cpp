@@ -1,0 +1,159 @@
+#include "engine/ui/Ui.h"
+
+#include "engine/ui/Input.h"
+#include "tests/support/engine/EngineTest.h"
+
+namespace velkars {
+namespace {
+
+using Type = WindowEvent::Type;
+
+class UiTest : public EngineTest {
+ protected:
+  void Show(const std::string& xml) {
+    Screen::SetSize(1280, 720);
+    root = Build("<Canvas>" + xml + "</Canvas>");
+    Step();
+  }
+  template <class T>
+  T* The(const char* name) {
+    return root->FindDeep(name)->Require<T>();
+  }
+  Rect Box(const char* name) { return Canvas::ScreenRect(*root->FindDeep(name)); }
+  void Point(Type type, Vec2 at) {
+    Input::Feed({.type = type, .position = at});
+    Step();
+  }
+  void Tap(Vec2 at, float seconds = 0) {
+    Point(Type::PointerDown, at);
+    StepFor(seconds);
+    Point(Type::PointerUp, at);
+  }
+  void Tap(const char* name, float seconds = 0) { Tap(Box(name).Center(), seconds); }
+  void Drag(Vec2 from, Vec2 by) {
+    Point(Type::PointerDown, from);
+    for (int i = 1; i <= 10; ++i) Point(Type::PointerMove, from + by * (i / 10.0f));
+    Point(Type::PointerUp, from + by);
+  }
+
+  Ref<Node> root;
+};
+
+TEST_F(UiTest, CanvasExpandsToTheScreen) {
+  Show("");
+  for (const auto& [screen, size] : {std::pair<Vec2, Vec2>{{1024, 768}, {1280, 960}}, {{2520, 1080}, {1680, 720}}}) {
+    Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    Step();
+    EXPECT_LT(glm::distance(root->Size(), size), 0.01f);
+  }
+}
+
+TEST_F(UiTest, LayoutFollowsContentAndThenRests) {
+  Show(R"(<Column id="Box" anchor="bottom-left" width="300" padding="10" gap="4">
+    <Row height="40" gap="10"><Node id="A" size="50 20"/><Node id="B" grow="1"/></Row><Text id="T" text="あ"/></Column>)");
+  EXPECT_EQ(Box("A").Size(), Vec2(50, 20));
+  EXPECT_EQ(Box("B").Size(), Vec2(220, 40));
+  const float oneLine = Box("Box").height;
+  The<Text>("T")->SetText("あいうえおかきくけこさしすせそたちつてと");
+  root->FindDeep("A")->SetWidth(100);
+  Step();
+  EXPECT_GT(Box("Box").height, oneLine + 20);
+  EXPECT_EQ(Box("B").width, 170);
+
+  Node* copy = root->FindDeep("Box")->Clone(root);
+  copy->FindDeep("T")->Require<Text>()->SetText("あ");
+  Step();
+  EXPECT_EQ(copy->Height(), oneLine);
+  const auto revision = Node::Revision();
+  Step(3);
+  EXPECT_EQ(Node::Revision(), revision);
+}
+
+TEST_F(UiTest, ButtonsClickOnlyWhenReachedAndMayDestroyThemselves) {
+  Show(R"(<Button id="B" text="a"/><Popup id="P" size="100" pos="400 0"/>)");
+  Ref<Button> button = The<Button>("B");
+  std::string log;
+  button->Clicked.Connect(root, [&] { log += "click "; });
+  button->Held.Connect(root, [&] { log += "hold "; });
+  The<PopupFrame>("P")->Dismissed.Connect(root, [&] { root->FindDeep("P")->DestroyNow(); });
+  Tap("B");
+  EXPECT_EQ(log, "");
+  Tap("B");
+  Tap("B", 0.6f);
+  Drag(Box("B").Center(), {300, 0});
+  button->SetInteractable(false);
+  Tap("B");
+  EXPECT_EQ(log, "click hold ");
+  button->SetInteractable(true);
+  button->Clicked.Connect(root, [&] { button->GetNode()->DestroyNow(); });
+  Tap("B");
+  EXPECT_FALSE(button);
+}
+
+TEST_F(UiTest, TabsKeepOneOn) {
+  Show(R"(<Tabs id="G"><Tab id="A" text="a"/><Tab id="B" text="b"/></Tabs>)");
+  std::vector<int> changes;
+  The<ToggleGroup>("G")->Changed.Connect(root, [&](int index) { changes.push_back(index); });
+  Tap("A");
+  Tap("B");
+  EXPECT_FALSE(The<Toggle>("A")->IsOn());
+  The<ToggleGroup>("G")->SelectWithoutNotify(0);
+  EXPECT_FALSE(The<Toggle>("B")->IsOn());
+  EXPECT_EQ(changes, std::vector{1});
+}
+
+TEST_F(UiTest, DragScrollsInsteadOfClickingAndSpringsBack) {
+  Show(R"(<Scroll id="S" size="200"><Column><Button id="B" height="900"/></Column></Scroll>)");
+  auto* scroll = The<ScrollView>("S");
+  The<Button>("B")->Clicked.Connect(root, [] { ADD_FAILURE(); });
+  Tap(Vec2(640, 200));
+  Drag({640, 400}, {0, -150});
+  EXPECT_GT(scroll->VerticalPosition(), 1);
+  StepFor(1.5f);
+  EXPECT_NEAR(scroll->VerticalPosition(), 1, 1e-4);
+  Drag({640, 300}, {0, 100});
+  const float released = scroll->VerticalPosition();
+  StepFor(0.3f);
+  EXPECT_LT(scroll->VerticalPosition(), released - 0.05f);
+}
+
+TEST_F(UiTest, ListRecyclesItemsOfVaryingHeight) {
+  Show(R"(<List id="L" size="300 200"><Text height="40"/></List>)");
+  auto* list = The<RecyclingList>("L");
+  list->Show<Text>(10000, [](Text& item, int index) {
+    item.SetNumber(index);
+    item.GetNode()->SetHeight(index % 2 ? 70 : 30);
+  });
+  const auto top = [&](int index) { return Canvas::ScreenRect(*list->ShownItem(index)).Max().y; };
+  list->JumpTo(5001);
+  list->SetCount(20000);
+  Step();
+  EXPECT_EQ(list->ShownItem(5001)->Require<Text>()->GetText(), "5001");
+  EXPECT_NEAR(top(5001), 460, 0.1);
+  EXPECT_NEAR(top(5002), 390, 0.1);
+  EXPECT_LT(list->content->ChildCount(), 12);
+  list->SetCount(2);
+  Step();
+  EXPECT_NEAR(top(0), 460, 0.1);
+  EXPECT_EQ(list->ShownItems().size(), 2u);
+}
+
+TEST_F(UiTest, InputComposesFiltersAndLimits) {
+  Show(R"(<Input id="I" limit="3"/><Input id="N" content="integer" text="-1a-2" pos="0 100"/>)");
+  EXPECT_EQ(The<InputField>("N")->GetText(), "-12");
+  auto* field = The<InputField>("I");
+  Tap("I");
+  Input::Feed({.type = Type::Composition, .text = "そら"});
+  Step();
+  EXPECT_EQ(field->display->GetText(), "そら");
+  EXPECT_EQ(field->GetText(), "");
+  Input::Feed({.type = Type::Text, .text = "青空の下"});
+  for (Key key : {Key::Left, Key::Backspace, Key::Escape}) Input::Feed({.type = Type::KeyDown, .key = key});
+  Step();
+  EXPECT_EQ(field->GetText(), "青の");
+  EXPECT_FALSE(field->IsFocused());
+  EXPECT_FALSE(Input::BackPressed());
+}
+
+}  // namespace
+}  // namespace velkars
