@@ -1,0 +1,155 @@
+#include "model/activity/Gachabox.h"
+#include "model/base/OrderDataProxy.h"
+#include "model/base/TrainExpeditionDataProxy.h"
+#include "model/bossrush/BossRushDataProxy.h"
+#include "model/campaign/CollecteStoryDataProxy.h"
+#include "model/dorm/MyroomDataProxy.h"
+#include "model/quest/QuestDataProxy.h"
+#include "model/roguelike/RoguelikeDataProxy.h"
+#include "model/shop/Shop.h"
+#include "model/social/FriendDataProxy.h"
+#include "tests/support/model/ModelTest.h"
+
+namespace velkars {
+namespace {
+
+TEST(Shop, TheBoughtCountSelectsThePriceStep) {
+  const struct {
+    std::vector<std::array<int, 2>> ranges;
+    int bought, step;
+  } cases[] = {{{{1, 10}, {11, 20}, {21, 0}}, 9, 0},
+               {{{1, 10}, {11, 20}, {21, 0}}, 10, 1},
+               {{{1, 10}, {11, 20}, {21, 0}}, 500, 2},
+               {{{1, 3}, {4, 6}}, 7, 1},
+               {{{1, 5}, {8, 10}}, 5, 0}};
+  for (const auto& [ranges, bought, step] : cases) {
+    Shop shop;
+    shop.Interval = ranges;
+    shop.SetBuyCountNow(bought);
+    EXPECT_EQ(shop.Index, step) << bought;
+  }
+}
+
+TEST(Quests, ActivityListsSortAsNumbersAndAreRefilledInPlace) {
+  Json rows;
+  for (int id : {12, 9, 100, 9})
+    rows.Append(Json::Object({{"questsid", id}, {"completeDetail", "1/4"}, {"complete", false}, {"completeflag", 0}}));
+  QuestDataProxy quests;
+  const QuestStates& states = quests.SetUserActivityQuests(rows, 7);
+  std::vector<std::string> ids;
+  for (const auto& state : states) ids.push_back(state->QuestID);
+  EXPECT_EQ(Join(ids), "9,9,12,100");
+  EXPECT_EQ(states[0]->Progress(), 0.25f);
+  quests.SetUserActivityQuests(Json::Array(), 7);
+  EXPECT_TRUE(states.empty());
+}
+
+TEST(Friends, AnUpdateMergesIntoHeldRelations) {
+  FriendDataProxy friends;
+  friends.SetFriendList(
+      ParseRow("[{'friendId':'REC_1','applicationTime':'1000','friendTime':''},"
+               "{'friendId':'REC_2','applicationTime':'2000','friendTime':'0'}]"));
+  const auto newest = friends.GetApplicationList().at(0);
+  EXPECT_EQ(newest->FriendID, "2");
+  friends.UpdateFriendList(ParseRow("[{'friendId':'2','applicationTime':'','friendTime':'3000'}]"));
+  EXPECT_EQ(newest->FriendState, UserFriend::kFriend);
+  EXPECT_EQ(friends.GetApplicationList().size(), 1u);
+}
+
+TEST(Diaries, RowsInAnyOrderMakeOneTreeWithoutOrphans) {
+  Json rows;
+  for (const auto& [id, level, parent] : {std::array{5, 3, 2}, {4, 3, 2}, {9, 3, 1}, {2, 2, 1}, {1, 1, 0}})
+    rows.Append(Json::Object({{"id", id},
+                              {"level", level},
+                              {"parentid", parent},
+                              {"name", ""},
+                              {"description", ""},
+                              {"icon", ""},
+                              {"itemid", ""}}));
+  MyroomDataProxy diaries;
+  diaries.InstMyroomDiaryFromJson(rows);
+  const auto& books = diaries.MyroomDiaryTreeList.at(0)->SonList;
+  ASSERT_EQ(books.size(), 1u);
+  ASSERT_EQ(books[0]->SonList.size(), 2u);
+  EXPECT_EQ(books[0]->SonList[0]->Id, 4);
+}
+
+TEST(Orders, ProductionRunsOnBetweenReplies) {
+  static double now = 0;
+  RunClock::SetSource([] { return now; });
+  OrderDataProxy orders;
+  orders.ReSetAllOrderData({{.OrderId = 2, .BuildSecond = 60, .BuildSumSecond = 125, .SumNum = 10, .State = 2}});
+  now = 30.9;
+  EXPECT_EQ(orders.GetOrderData(2).BuildSumSecond, 155);
+  EXPECT_EQ(orders.GetOrderData(2).GetFinishNum(), 2);
+  orders.ResetUserState();
+  EXPECT_EQ(orders.GetOrderData(2).State, 1);
+}
+
+TEST(BossRush, ItemChangesAndBadWordsMerge) {
+  Json user = ParseRow(
+      "{'choosedArea':3,'stageNum':5,'floorPos':1,'nodePos':2,'score':0,'scoreMax':0,'lastScoreMax':0,"
+      "'randomEventTrigger':'_2,1:X','itemBuff':'[ 3 ]','itemResources':'1,0,1,0,5',"
+      "'badWords':'A_1,B_2','gainWords':''}");
+  BossRushDataProxy run;
+  run.SetUserBossRushData(user);
+  user["itemResources"] = "2,0,1,0,5";
+  run.SetUserBossRushData(user);
+  run.UpdateBadWord("B_3,C_1");
+  EXPECT_EQ(run.ItemAdd, (std::array{1, 0, 0, 0, 0}));
+  EXPECT_EQ(run.ItemBuff, (std::array{0, 1}));
+  EXPECT_EQ(run.RandomEventTrigger.at({2, 1}), "X");
+  EXPECT_EQ(run.BadWordDic.Values(), (std::vector{1, 3, 1}));
+  run.ResetUserState();
+  EXPECT_EQ(run.AreaId(), -1);
+}
+
+TEST(Trains, ARunningTrackBlocksItsRegionAndHoldsItsDolls) {
+  TrainExpeditionDataProxy trains;
+  DataFiles(PackPath("files")).Read("TrainExpeditionSet", [&](const Json& rows) {
+    trains.InstTrainExpeditionBaseDataFromJson(rows);
+  });
+  trains.SetExpeditionTrackData({.TrackID = "TK2", .Chars = "d1,,d3,", .State = 1});
+  trains.changeStateAll();
+  EXPECT_EQ(trains.GetExpeditionTrack("TK1")->State, 1);
+  EXPECT_EQ(trains.GetExpeditionTrack("TK2")->State, 2);
+  EXPECT_EQ(Join(trains.CharTrackDic.Keys()), "d1,d3");
+}
+
+TEST(Gachabox, TheNextBoxOpensWhenTheGoalIsDrawn) {
+  auto& boxes = MakeEmptyModel().CollecteStoryDataProxy()->GachaboxDic;
+  const auto first = boxes["A"] = std::make_shared<STGachabox>();
+  first->GachaboxRewards = {std::make_shared<GachaboxReward>(GachaboxReward{.DrawCount = 2, .Goal = 1})};
+  STGachabox second;
+  second.Step = 2;
+  second.FrontGachaId = "A";
+  first->NowRewardCount = {1};
+  EXPECT_FALSE(second.GetLockState());
+  first->NowRewardCount = {2};
+  EXPECT_TRUE(second.GetLockState());
+}
+
+TEST(Roguelike, TrainValuesAndUnitPrices) {
+  RoguelikeDataProxy& run = *MakeEmptyModel().RoguelikeData();
+  run.RoguelikeTrainUnitDic["TU1"] =
+      std::make_shared<RoguelikeTrainUnit>(RoguelikeTrainUnit{.TrainUnitType = 1, .Speed = 2, .ArmingDegree = 1});
+  run.RoguelikeTrainUnitDic["TU3"] =
+      std::make_shared<RoguelikeTrainUnit>(RoguelikeTrainUnit{.TrainUnitType = 3, .ArmingDegree = 4});
+  const auto line =
+      run.UpdateRoguelikeTrainLine(ParseRow("[{'trainLineid':1,'state':1,'trainLineInitInfo':'','roomIndexs':'1,2,3',"
+                                            "'trainUnitids':'TU1,1,TU3,2,TU9,1','roomResourcePercent':''}]"))
+          .at(0);
+  EXPECT_EQ((std::array{line->ArmingDegree, line->MonsterGeneration, line->AddHP, line->RunRound}),
+            (std::array{6, 7, 0, 2}));
+
+  const auto map = run.RoguelikeMapDic["M"] = std::make_shared<RoguelikeMap>();
+  map->TrainUnitCostAddRange = {2, 5};
+  map->TrainUnitCostAddFix = {0, 10, 20};
+  for (const auto& [owned, price] : {std::pair{1, 0}, {4, 20}, {5, 30}, {7, 70}}) {
+    run.UpdateSingleRoguelikeItem(Json::Object({{"itemid", "TU3"}, {"number", owned - 1}, {"operation", ""}}));
+    EXPECT_EQ(run.GetTrainUnitCostAdd("M"), price);
+  }
+}
+
+}  // namespace
+}  // namespace velkars
