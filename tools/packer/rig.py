@@ -27,8 +27,8 @@ class Animation:
                 values = keys if isinstance(keys, (list, tuple)) else [keys]
                 keys = {self.seconds * index / max(1, len(values) - 1): value for index, value in enumerate(values)}
             for channel in _SHORTHANDS.get(name, [name]):
-                known = self._rig.bones if channel in _BONE_CHANNELS else self._rig.slots if channel in _SLOT_CHANNELS else {}
-                if target not in known or ease not in _EASES:
+                known = self._rig.bones if channel in _BONE_CHANNELS else self._rig.slots
+                if target not in known or channel not in _BONE_CHANNELS + _SLOT_CHANNELS or ease not in _EASES:
                     raise PackError(f'{caller()}: cannot key {name} of "{target}" with the ease {ease}')
                 self.curves.append((target, channel, "step" if channel == "show" else ease, sorted(keys.items())))
         return self

@@ -1,6 +1,7 @@
 """A small synthesiser. A sound is a list of notes, and is rendered only when the cache lacks it.
 
-    effect("confirm")   effect("blast", pitch=-5)   music("harbour", mood="calm")   voice("おかえりなさい", pitch=280)
+    effect("confirm")   effect("blast", pitch=-5)   music("harbour", mood="calm")
+    voice("おかえりなさい", pitch=280)
     melody("C5 E5 G5 - C6", step=0.08) + noise(0.3).at(0.2)
 """
 
@@ -24,7 +25,8 @@ _TIMBRES = {
     "brass": [1, 0.5, 0.33, 0.25, 0.16, 0.1],
 }
 _FORMANTS = {"a": (850, 1300), "i": (320, 2700), "u": (360, 1400), "e": (520, 2200), "o": (520, 900)}
-_KANA = {"a": "あかさたなはまやらわがざだばぱ", "i": "いきしちにひみりぎじびぴ", "u": "うくすつぬふむゆるぐずづぶぷん",
+_KANA = {"a": "あかさたなはまやらわがざだばぱ",
+         "i": "いきしちにひみりぎじびぴ", "u": "うくすつぬふむゆるぐずづぶぷん",
          "e": "えけせてねへめれげぜでべぺ", "o": "おこそとのほもよろをごぞどぼぽ"}
 
 
@@ -84,7 +86,8 @@ def _wave_table(note):
         noise_source = random.Random(1)
         return [noise_source.uniform(-1, 1) for _ in range(16 * _TABLE_SIZE)], 1
     harmonics = _TIMBRES.get(note.timbre) or [
-        0.5 / number + sum(math.exp(-((number * note.frequency - formant) / 180) ** 2) for formant in _FORMANTS[note.timbre])
+        0.5 / number
+        + sum(math.exp(-((number * note.frequency - formant) / 180) ** 2) for formant in _FORMANTS[note.timbre])
         for number in range(1, 12)]
     audible = [(number, strength / sum(harmonics)) for number, strength in enumerate(harmonics, 1)
                if strength and number * max(note.frequency, note.end_frequency) < RATE / 2]
@@ -202,7 +205,8 @@ def music(seed, mood="calm", bars=8):
             add(start + at + 0.75, 1.4, 7 + root + degree, "sine", 0.04, 0.01, 4)
         for at in range(4 if has_drums else 0):
             drum = noise(0.12, 7000, volume=0.1) if at % 2 else tone(120, 0.14, 45, volume=0.3)
-            notes += drum.at((start + at) * beat).notes + noise(0.04, 20000, volume=0.04).at((start + at + 0.5) * beat).notes
+            notes += drum.at((start + at) * beat).notes
+            notes += noise(0.04, 20000, volume=0.04).at((start + at + 0.5) * beat).notes
     return Sound(notes, bars * 4 * beat)
 
 
