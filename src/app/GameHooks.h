@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -50,6 +51,8 @@ struct GameHooks {
   Hook<const std::string&> SceneRequested;  // With the next scene, while the old one is still current.
   Hook<const std::string&> SceneLeft;       // With the old scene, before its roots are hidden.
   Hook<const std::string&> SceneReentered;  // From the cache, on a forward change, before its arrival is sent.
+  // After each refresh reply, with the stages whose mop-up has ended.
+  Hook<const std::vector<std::string>&> PlayerDataRefreshed;
   Hook<> OpenPlayerInfo;
   Hook<const std::string&> ShowHelp;
   Hook<HomeMenu> HomeMenuTapped;

@@ -12,7 +12,7 @@ namespace velkars {
 
 class Camera;
 class Image;
-class Sprite;
+struct Sprite;
 class Text;
 
 // Small conversions that the views of every feature share.

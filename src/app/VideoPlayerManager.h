@@ -9,7 +9,7 @@ namespace velkars {
 
 class Button;
 class Image;
-class Movie;
+class MovieView;
 
 // Plays a full-screen movie over black while the music rests.
 class VideoPlayerManager : public Component {
@@ -34,7 +34,7 @@ class VideoPlayerManager : public Component {
 
   Ref<Node> Stage;
   Ref<Image> BackGround;
-  Ref<Movie> MyMoviePlayer;
+  Ref<MovieView> MyMoviePlayer;
   std::function<void(const std::string&)> finishCallBack_;
   std::string cpk_;
   bool isPlay_ = false;

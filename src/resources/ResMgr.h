@@ -15,8 +15,8 @@ namespace velkars {
 class ArchiveBinder;
 class Bundle;
 class Image;
-class SkeletonData;
-class Sprite;
+struct SkeletonData;
+struct Sprite;
 struct TextAsset;
 
 // Loads pictures, skeletons, templates and texts out of the downloaded bundles, with caches and placeholders.

@@ -37,7 +37,7 @@ Facade& Facade::Instance() {
 
 void Facade::RegisterCommand(std::string_view name, CommandFactory factory) {
   if (!state_->commands.contains(name)) {
-    const auto run = [this](const Notification& note) { state_->commands.at(note.Name())()->Execute(note); };
+    const auto run = [this](const Notification& note) { state_->commands.at(note.Name())()->Run(note); };
     state_->subscriptions[name].push_back({nullptr, run});
   }
   state_->commands.Set(name, factory);

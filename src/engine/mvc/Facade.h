@@ -18,6 +18,8 @@ class Command : public std::enable_shared_from_this<Command> {
  public:
   virtual ~Command() = default;
   virtual void Execute(const Notification& notification) = 0;
+  // What the facade calls. A base class may do its own share before Execute.
+  virtual void Run(const Notification& notification) { Execute(notification); }
 };
 
 // Holds a share of the user's state for the whole run.

@@ -8,7 +8,7 @@ namespace velkars {
 
 class Button;
 class Image;
-class Movie;
+class MovieView;
 class Text;
 
 // The first screen of every run: progress over a looping movie, and the cache-clear button.
@@ -28,13 +28,12 @@ class PreLoadingView : public Component {
  private:
   void OnStart() override;
   void OnDisable() override;
-  Routine ShowBackground();
 
   Ref<Image> progressBar;
   Ref<Text> progressTxt;
   Ref<Text> tipTxt;
   Ref<Node> CanvasRoot;
-  Ref<Movie> MyUIAnim;
+  Ref<MovieView> MyUIAnim;
   std::string archive_;
 };
 

@@ -9,6 +9,10 @@ namespace velkars {
 // Borrows the back key for something that is open, and hands it back.
 class BackKeyLoan {
  public:
+  BackKeyLoan() = default;
+  BackKeyLoan(const BackKeyLoan&) = delete;
+  ~BackKeyLoan();
+
   // Taking it again while it is held keeps the action that the first taking found.
   void Take(Callback<> action);
   void GiveBack();
@@ -16,6 +20,8 @@ class BackKeyLoan {
   void Drop();
 
  private:
+  void Leave();
+
   Callback<> earlier_;
   Callback<> own_;
 };
@@ -25,6 +31,7 @@ class PopupWindow : public Component {
  public:
   // At the end of the session. Callers' actions do not run.
   static void CloseAll();
+  static bool IsAnyClosing();
 
   bool IsOpen() const { return state_ != State::Closed; }
   bool IsClosing() const { return state_ == State::Closing; }
@@ -53,6 +60,7 @@ class PopupWindow : public Component {
   void MarkClosed();
 
   State state_ = State::Closed;
+  std::function<void()> afterwards_;
 };
 
 }  // namespace velkars

@@ -1,0 +1,155 @@
+#include "app/NotificationHandler.h"
+
+#include "app/Game.h"
+#include "app/GameHooks.h"
+#include "app/net/NetFunc.h"
+#include "ui/WaitEffectManager.h"
+#include "ui/popup/GeneralPopups.h"
+#include "ui/popup/MaintainceWinController.h"
+
+namespace velkars {
+
+namespace {
+
+constexpr std::string_view kRefresh = "RefreshPlayerData";
+constexpr std::string_view kSavePlayerData = "UpdatePlayerData";
+
+void ShowWaitOverlay(bool show) {
+  if (WaitEffectManager* overlay = WaitEffectManager::Instance) {
+    show ? overlay->StartWaitEffect_Note() : overlay->EndWaitEffect_Note();
+  }
+}
+
+void ShowFailure(std::string title, std::string text, std::function<void()> onClose) {
+  GeneralDialog::ShowFailure([=] { ShowMessage(title, text, onClose); });
+}
+
+void LogOut() { OrvSceneManager::Instance->OnLogOut(true); }
+bool IsStartingUp() { return OrvSceneManager::NowScene() == "PreLoading"; }
+
+}  // namespace
+
+REGISTER_COMPONENT(NotificationHandler);
+
+void NotificationHandler::Bind(Binder& bind) { BIND(bind, TimeOut); }
+
+Notification* NotificationHandler::FindWaiting(std::string_view name, const Body& body) {
+  const auto keyOf = [](const Body& values) { return values.empty() ? nullptr : values.at(0).FindText(); };
+  for (Notification& waiting : queue_) {
+    if (waiting.Name() != name) continue;
+    const std::string *key = keyOf(body), *waitingKey = keyOf(waiting.GetBody());
+    if (name != kSavePlayerData || (key && waitingKey && *key == *waitingKey)) return &waiting;
+  }
+  return nullptr;
+}
+
+void NotificationHandler::Send(std::string_view name, Body body) {
+  Notification* waiting = Instance->FindWaiting(name, body);
+  if (!waiting) {
+    Instance->queue_.emplace_back(name, std::move(body));
+  } else if (name == kSavePlayerData) {
+    *waiting = Notification(name, std::move(body));
+  }
+}
+
+bool NotificationHandler::IsNoteInQueue(std::string_view name, const Body& body) {
+  return Instance->FindWaiting(name, body) != nullptr;
+}
+
+void NotificationHandler::RecievedNotification(std::string_view name) {
+  if (!Instance->handling_ || !Contains(name, *Instance->handling_)) return;
+  Instance->handling_.reset();
+  Instance->isLock_ = false;
+}
+
+void NotificationHandler::CancelQueue() {
+  Instance->queue_.clear();
+  Instance->isLock_ = false;
+  Hooks().QueueCancelled();
+}
+
+void NotificationHandler::OnFrame() {
+  GeneralDialog::OpenWaiting();
+  if (isLock_) {
+    if (!timeLock_ && Time::Real() - startTime_ > TimeOut) OnTimeOut();
+  } else if (!queue_.empty()) {
+    DispatchNext();
+  } else if (std::exchange(isWaiting_, false)) {
+    ShowWaitOverlay(false);
+  }
+}
+
+void NotificationHandler::DispatchNext() {
+  const Notification note = std::move(queue_.front());
+  queue_.pop_front();
+  handling_ = note.Name();
+  isLock_ = true;
+  startTime_ = Time::Real();
+  timeLock_ = false;
+  if (!std::exchange(isWaiting_, true) && note.Name() != kRefresh) ShowWaitOverlay(true);
+
+  if (Hooks().InterceptQueued && Hooks().InterceptQueued(note)) return RecievedNotification(note.Name());
+  if (!Facade::Instance().HasSubscriber(note.Name())) {
+    Log::Error("nothing handles the queued notification \"{}\"", note.Name());
+  } else if (Facade::Instance().Send(note)) {
+    return;
+  }
+  // No reply will come, and the error is logged: the player should not have to sit out the time-out as well.
+  RecievedNotification(note.Name());
+  IgnoreUserAction(false);
+}
+
+void NotificationHandler::PauseForAnswer() {
+  ShowWaitOverlay(false);
+  IgnoreUserAction(false);
+  timeLock_ = true;
+}
+
+void NotificationHandler::Abandon() {
+  CancelQueue();
+  PauseForAnswer();
+}
+
+void NotificationHandler::OnNetError() {
+  PauseForAnswer();
+  const auto retry = [this] { OnNetErrorT(true); };
+  if (IsStartingUp()) return ShowFailure(CodeText("K005"), CodeText("K006"), retry);
+  Hooks().NetworkErrorShown();
+  GeneralDialog::ShowFailure(
+      [=, this] { ShowConfirm(CodeText("K005"), CodeText("K006"), retry, [this] { OnNetErrorT(false); }); });
+}
+
+void NotificationHandler::OnNetErrorT(bool retry) {
+  if (!retry) return LogOut();
+  // Before the login the request was not queued, so nothing would take the overlay down again.
+  ShowWaitOverlay(isLock_);
+  NetFunc::Instance().relink(true);
+}
+
+void NotificationHandler::OnInHandleRepeat() {
+  PauseForAnswer();
+  ShowFailure(CodeText("398"), CodeText("399"), [this] { OnInHandleRepeatT(); });
+}
+
+void NotificationHandler::OnInHandleRepeatT() {
+  ShowWaitOverlay(isLock_);
+  NetFunc::Instance().relink(false);
+}
+
+void NotificationHandler::OnServerError() {
+  Abandon();
+  // During start-up there is no login view to return to.
+  ShowFailure(CodeText("K008"), CodeText("K008"), [this] { OnNetErrorT(IsStartingUp()); });
+}
+
+void NotificationHandler::OnTimeOut() {
+  Abandon();
+  if (handling_ != kRefresh) ShowFailure(CodeText("K014"), CodeText("K009") + HandlingNotification(), LogOut);
+}
+
+void NotificationHandler::OnMaintaince(const std::string& content) {
+  Abandon();
+  GameManager::Instance->MaintainceWin->OpenView(content);
+}
+
+}  // namespace velkars

@@ -1,0 +1,42 @@
+#include "app/Shortcuts.h"
+
+#include "app/GameManager.h"
+#include "model/GameMainModel.h"
+#include "model/player/PlayerDataProxy.h"
+#include "model/text/TextTables.h"
+#include "ui/WaitEffectManager.h"
+#include "ui/popup/GeneralPopups.h"
+
+namespace velkars {
+
+GameMainModel& Model() { return GameMainModel::Instance(); }
+int64_t ServerTime() { return Model().PlayerData()->PlayerState.ServerTime(); }
+
+std::string CodeText(std::string_view key) {
+  if (const std::string* text = TextTables::Instance().FindCodeTxt(key)) return *text;
+  Log::Warning("missing code text \"{}\"", key);
+  return "";
+}
+
+void Toast(const std::string& text) { GameManager::Instance->GeneralTipPopWin->Show(text); }
+
+void ShowMessage(const std::string& title, const std::string& content, std::function<void()> onClose) {
+  GameManager::Instance->GeneralPopwin->OpenView(title, content, std::move(onClose));
+}
+
+void ShowConfirm(const std::string& title, const std::string& content, std::function<void()> onConfirm,
+                 std::function<void()> onCancel) {
+  GameManager::Instance->OptionPopwin->OpenView(title, content, std::move(onConfirm), std::move(onCancel));
+}
+
+void ShowRequestError(const std::string& code, std::function<void()> onClose) {
+  // The mask of the action that failed would keep the player from closing the popup.
+  IgnoreUserAction(false);
+  ShowMessage(CodeText("1") + code, CodeText("81"), std::move(onClose));
+}
+
+void IgnoreUserAction(bool ignore) {
+  if (WaitEffectManager::Instance) WaitEffectManager::Instance->IgnoreUserAction(ignore);
+}
+
+}  // namespace velkars

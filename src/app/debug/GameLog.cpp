@@ -1,0 +1,121 @@
+#include "engine/scene/Application.h"
+#include "engine/core/Files.h"
+#include "engine/device/Storage.h"
+#include "engine/ui/Ui.h"
+
+namespace velkars {
+
+namespace {
+
+constexpr size_t kMostKeptErrors = 200;
+
+struct GameLogMessage {
+  std::string LogString, StackTrace;
+};
+
+// A component that hears of every logged error, on the main thread.
+class ErrorListener : public Component {
+ protected:
+  virtual void HandleLog(const GameLogMessage& message) = 0;
+
+  void OnWake() override {
+    const auto handle = Owned([this](const GameLogMessage& message) { HandleLog(message); });
+    listener_ = Log::AddListener([handle](const LogEntry& entry) {
+      if (entry.level != LogLevel::Error) return;
+      Application::Post([handle = handle, message = GameLogMessage{entry.message, entry.stackTrace}]() mutable { handle(message); });
+    });
+  }
+  void OnDestroy() override { Log::RemoveListener(listener_); }
+
+ private:
+  int listener_ = 0;
+};
+
+// Shows one error with its stack trace.
+class LogWin : public Component {
+ public:
+  void OpenView(const GameLogMessage& message) {
+    LogString->SetText(message.LogString);
+    StackTrace->SetText(message.StackTrace);
+    SetVisible(true);
+  }
+  void CloseView() { SetVisible(false); }
+
+  void Bind(Binder& bind) override { BIND(bind, LogString, StackTrace, CloseView); }
+
+ private:
+  Ref<Text> LogString, StackTrace;
+};
+
+// Keeps every error, and opens the window for each.
+class GameLog : public ErrorListener {
+ public:
+  void Bind(Binder& bind) override { BIND(bind, win); }
+
+  std::deque<GameLogMessage> LogList;
+
+ private:
+  void HandleLog(const GameLogMessage& message) override {
+    if (LogList.size() == kMostKeptErrors) LogList.pop_front();
+    LogList.push_back(message);
+    win->OpenView(message);
+  }
+
+  Ref<LogWin> win;
+};
+
+// Lists the kept errors.
+class LogHistory : public Component {
+ public:
+  void Bind(Binder& bind) override { BIND(bind, content, LogContent, CardItem, logCache, ViewRoot, OnBtnLog); }
+
+ private:
+  void OnBtnLog() { ViewRoot->IsActive() ? CloseView() : OpenView(); }
+
+  void OpenView() {
+    for (const GameLogMessage& message : logCache->LogList) {
+      Button* card = Clone(CardItem, content);
+      card->SetVisible(true);
+      card->GetNode()->GetInChildren<Text>(Search::All)->SetText(message.LogString);
+      card->Clicked.Connect(this, [this, message] { LogContent->SetText(message.LogString + "\n" + message.StackTrace); });
+    }
+    ViewRoot->SetActive(true);
+  }
+
+  void CloseView() {
+    content->DestroyChildren();
+    LogContent->SetText("");
+    ViewRoot->SetActive(false);
+  }
+
+  Ref<Node> content, ViewRoot;
+  Ref<Text> LogContent;
+  Ref<Button> CardItem;
+  Ref<GameLog> logCache;
+};
+
+// Collects this run's errors in "outLog.txt", for a player to send to support.
+class OutLog : public ErrorListener {
+  void OnStart() override { Files::Remove(outpath_); }
+
+  void HandleLog(const GameLogMessage& message) override {
+    if (written_++ >= kMostKeptErrors) return;
+    try {
+      Files::Append(outpath_, message.LogString + "\n" + message.StackTrace);
+    } catch (const std::exception& failure) {
+      Log::Warning("{}", failure.what());
+    }
+  }
+
+  const std::string outpath_ = Storage::PersistentPath("outLog.txt");
+  size_t written_ = 0;
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(LogWin);
+REGISTER_COMPONENT(GameLog);
+REGISTER_COMPONENT(LogHistory);
+REGISTER_COMPONENT(OutLog);
+
+}  // namespace velkars

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace velkars {
+
+// Loads the first scene, from which the game starts itself. Settings and the storage folder must be in place.
+void StartGame(const std::string& appFolder);
+// Connects the model's signals to the layers above it, once its proxies exist.
+void WireModel();
+
+}  // namespace velkars

@@ -1,0 +1,81 @@
+#include "app/Game.h"
+#include "app/GameHooks.h"
+#include "app/GameMediator.h"
+#include "model/campaign/CampaignDataProxy.h"
+#include "model/favor/FavoriteProxy.h"
+#include "model/favor/UserFavorite.h"
+#include "model/player/PlayerDataProxy.h"
+
+namespace velkars {
+
+namespace {
+
+bool isHandlingRefresh = false;
+
+// A cancelled queue takes the rest of the chain with it.
+const bool kHooked = Hooks().QueueCancelled.Add([] { isHandlingRefresh = false; });
+
+// Answers the replies that belong to no one scene: the periodic refresh, the day change and the profile.
+class CommonMed : public GameMediator {
+ public:
+  CommonMed() : GameMediator("CommonMed") {
+    OnReply("RefreshPlayerDataCallBack", &CommonMed::OnRefreshed);
+    Chain("GetHDCampaignEventsBack", "GetCampaignEventCounts");
+    Chain("GetCampaignEventCountsBack", "GetCampaignSearch");
+    Chain("GetCampaignSearchBack", "PlyaerRefreshTime");
+    OnReply("PlyaerRefreshTimeCallBack", &CommonMed::OnDayChanged);
+    OnReply("UpdateSupportDollCallBack");
+    OnReply("UpdateSecretaryGroupCallBack");
+    OnReply("UpdateAppearanceCallBack");
+    OnReply("UpdateGenderDollCallBack");
+    OnReply("RandomSkinCallBack");
+  }
+
+ private:
+  void Chain(std::string_view reply, std::string_view next) {
+    OnReply(reply, [next](const Notification&) { NotificationHandler::Send(next); });
+  }
+
+  static std::vector<std::string> FinishedMopUps() {
+    std::vector<std::string> eventIds;
+    if (!Model().PlayerData()->PlayerState.IsCopMP) return eventIds;
+    for (const auto& [eventId, mopUp] : Model().CampaignData()->CampaignMopupDic) {
+      if (mopUp->State != 1 && mopUp->GetSecondLeft() <= 0) eventIds.push_back(eventId);
+    }
+    return eventIds;
+  }
+
+  void OnRefreshed(const Notification&) {
+    const std::vector<std::string> finished = FinishedMopUps();
+    noticeSound_ |= !finished.empty();
+    if (OrvSceneManager::NowScene() == "MainScene" && std::exchange(noticeSound_, false)) {
+      AudioManager::PlayerSoundEffects(SoundType::Button_popup);
+    }
+    Hooks().PlayerDataRefreshed(finished);
+    TopBarManager::Instance().UpdateTopBar();
+    if (Model().PlayerData()->PlayerState.IsRefresh == 1 && !std::exchange(isHandlingRefresh, true)) {
+      Model().CampaignData()->ClearMaineventCounts();
+      NotificationHandler::Send("GetCampaignEventCounts");
+    }
+  }
+
+  void OnDayChanged(const Notification& note) {
+    isHandlingRefresh = false;
+    // A refresh that asks no server must not start the chain again.
+    if (note.Succeeded()) Model().PlayerData()->PlayerState.IsRefresh = 0;
+    Toast(CodeText("K033"));
+    if (const auto counts = Model().FavoriteData()->UserFavoriteCounts) counts->SetCountZero();
+    if (Prefs::GetInt("isInTutorial") == 0 && OrvSceneManager::NowScene() == "MapViewScene") {
+      TopBarManager::Instance().RetrunHome();
+    }
+    NotificationHandler::Send("GetActiveHomeBanners");
+  }
+
+  bool noticeSound_ = false;
+};
+
+}  // namespace
+
+REGISTER_MEDIATOR(CommonMed);
+
+}  // namespace velkars

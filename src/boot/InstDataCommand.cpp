@@ -1,0 +1,58 @@
+#include "app/ApplicationFacade.h"
+#include "app/Game.h"
+#include "app/GameHooks.h"
+#include "engine/core/Json.h"
+#include "model/StaticDataSteps.h"
+#include "resources/loading/PreLoadingView.h"
+
+namespace velkars {
+
+namespace {
+
+// The work that the layers above the model add to a step.
+void RunFrameStep(size_t step, const DataFiles& files) {
+  if (step == kTopBarStep) {
+    files.Read("TopBarConfiguration", [](const Json& rows) { TopBarManager::Instance().SetTopBarConfigsFromJson(rows); });
+  } else if (step == kThemePackStep) {
+    files.Read("ThemePack", [](const Json& pack) { GameManager::Instance->Themepack = pack.Text("ThemeID"); });
+  } else if (step == kLastDataStep) {
+    ResMgr::StartResMgr();
+    Hooks().StaticDataLoaded();
+  }
+}
+
+// Reads the static data, one step a frame, so that the progress bar keeps moving.
+class InstDataCommand : public Command {
+  void Execute(const Notification&) override {
+    GameManager& game = *GameManager::Instance;
+    game.PreLoadingView->SetDownSpeed("");
+    game.PreLoadingView->SetProgress(0, CodeText("347"));
+    game.InitHotFix();
+    game.LoadCodePatch();
+    game.StartRoutine(LoadAll());
+  }
+
+  static Routine LoadAll() {
+    const DataFiles files(GameManager::Instance->UseResPath);
+    for (size_t index = 0; index < StaticDataSteps().size(); ++index) {
+      const StaticDataStep& step = StaticDataSteps()[index];
+      if (step.progress) GameManager::Instance->PreLoadingView->SetProgress(*step.progress);
+      try {
+        if (step.read) step.read(files);
+        RunFrameStep(index, files);
+      } catch (const std::exception& failure) {
+        Log::Exception("static data", failure);
+        ShowMessage(CodeText("116"), CodeText("loading.dataFailed", failure.what()));
+        co_return;
+      }
+      co_await NextFrame();
+    }
+    SendNotification("InstdataSuccess");
+  }
+};
+
+}  // namespace
+
+REGISTER_COMMAND("Instdata", InstDataCommand);
+
+}  // namespace velkars

@@ -1,0 +1,52 @@
+#include <span>
+
+#include "boot/Boot.h"
+#include "engine/core/Error.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/device/AppSettings.h"
+#include "engine/device/Device.h"
+#include "engine/device/SecureStore.h"
+#include "engine/device/Storage.h"
+#include "engine/media/Sound.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Application.h"
+
+namespace velkars {
+namespace {
+
+constexpr char kUsage[] = "usage: velkars [--settings FILE]… [--set NAME=VALUE]… [--data-dir DIR] [--app-dir DIR]";
+
+void Run(std::span<char*> arguments) {
+  std::string appFolder = Files::Parent(Files::Parent(Files::ExecutablePath())) + "/pack/app";
+  if (arguments.size() % 2 != 0) Fail("{}", kUsage);
+  for (size_t index = 0; index < arguments.size(); index += 2) {
+    const std::string name = arguments[index], value = arguments[index + 1];
+    if (name == "--settings") {
+      AppSettings::Load(value);
+    } else if (name == "--set") {
+      AppSettings::Override(value);
+    } else if (name == "--data-dir") {
+      Storage::SetPersistentFolder(value);
+    } else if (name == "--app-dir") {
+      appFolder = value;
+    } else {
+      Fail("{}", kUsage);
+    }
+  }
+
+  Window::Open("Velkars", 1280, 720);
+  Sound::OpenDevice();
+  Device::ConnectToDesktop();
+  SecureStore::UseSystemKeyring();
+  StartGame(appFolder);
+  Application::Run();
+  Window::Close();
+}
+
+}  // namespace
+}  // namespace velkars
+
+int main(int count, char** arguments) {
+  return velkars::Guard("velkars", [&] { velkars::Run({arguments + 1, arguments + count}); }) ? 0 : 1;
+}

@@ -1,0 +1,36 @@
+#include "ui/popup/MaintainceWinController.h"
+
+#include "app/Game.h"
+#include "app/GameHooks.h"
+#include "app/net/NetFunc.h"
+#include "engine/device/Device.h"
+
+namespace velkars {
+
+REGISTER_COMPONENT(MaintainceWinController);
+
+void MaintainceWinController::Bind(Binder& bind) {
+  PopupWindow::Bind(bind);
+  BIND(bind, Content, CloseView, OnHyperClick);
+}
+
+void MaintainceWinController::OpenView(const std::string& content) {
+  Present({this, &MaintainceWinController::CloseView});
+  Content->SetText(content);
+  Hooks().MaintenanceShown();
+}
+
+void MaintainceWinController::CloseView() {
+  Dismiss([] {
+    // Start-up would otherwise stand still for good.
+    if (OrvSceneManager::NowScene() == "PreLoading") return NetFunc::Instance().relink(false);
+    if (OrvSceneManager::Instance->IsLoggedin) OrvSceneManager::Instance->OnLogOut(true);
+  });
+}
+
+void MaintainceWinController::OnHyperClick(const std::string& url) {
+  Device::OpenUrl(url);
+  CloseView();
+}
+
+}  // namespace velkars

@@ -1,0 +1,118 @@
+#include "ui/popup/PopupWindow.h"
+
+#include "app/GameManager.h"
+#include "engine/ui/Ui.h"
+
+namespace velkars {
+
+namespace {
+
+std::vector<Ref<PopupWindow>> openPopups;
+std::vector<BackKeyLoan*> loans;
+
+}  // namespace
+
+BackKeyLoan::~BackKeyLoan() { Leave(); }
+
+void BackKeyLoan::Take(Callback<> action) {
+  GameManager& game = *GameManager::Instance;
+  if (!own_ || game.PopActionCB != own_) {
+    Leave();
+    earlier_ = game.PopActionCB;
+    loans.push_back(this);
+  }
+  game.DelePopActionCB();
+  game.PopActionCB = own_ = std::move(action);
+}
+
+// Popups may close in any order: whoever would hand the key back to this loan hands it to the one before instead.
+void BackKeyLoan::Leave() {
+  std::erase(loans, this);
+  for (BackKeyLoan* later : loans) {
+    if (later->earlier_ == own_) later->earlier_ = earlier_;
+  }
+}
+
+void BackKeyLoan::GiveBack() {
+  if (!std::ranges::count(loans, this)) return;
+  if (GameManager* game = GameManager::Instance; game && (game->PopActionCB == own_ || !game->PopActionCB)) {
+    game->DelePopActionCB();
+    game->PopActionCB = earlier_;
+  }
+  Leave();
+  earlier_ = own_ = nullptr;
+}
+
+void BackKeyLoan::Drop() {
+  earlier_ = nullptr;
+  GiveBack();
+}
+
+void PopupWindow::Bind(Binder& bind) { BIND(bind, FadeSeconds, UsesBlur); }
+
+void PopupWindow::CloseAll() {
+  for (PopupWindow* popup : std::vector(openPopups)) {
+    if (popup) popup->HideNow();
+  }
+}
+
+bool PopupWindow::IsAnyClosing() {
+  return std::ranges::any_of(openPopups, [](PopupWindow* popup) { return popup && popup->IsClosing(); });
+}
+
+void PopupWindow::Present(Callback<> onBackKey) {
+  if (state_ == State::Closed) {
+    openPopups.push_back(this);
+    GetNode()->GetOrAdd<CanvasGroup>()->SetAlpha(0);
+  }
+  state_ = State::Open;
+  backKey_.Take(std::move(onBackKey));
+  if (UsesBlur) GameManager::Instance->StartBlurEffect();
+  GetNode()->SetAsLastSibling();
+  SetVisible(true);
+  Fade(1, nullptr);
+  // Opened again in the middle of its fade: whoever closed it is still owed their action.
+  if (const auto owed = std::exchange(afterwards_, nullptr)) After(0, owed);
+}
+
+bool PopupWindow::Dismiss(std::function<void()> afterwards) {
+  if (state_ != State::Open) return false;
+  state_ = State::Closing;
+  backKey_.GiveBack();
+  afterwards_ = std::move(afterwards);
+  Fade(0, [this] {
+    const auto owed = std::exchange(afterwards_, nullptr);
+    HideNow();
+    if (owed) owed();
+  });
+  return true;
+}
+
+void PopupWindow::Fade(float opacity, std::function<void()> afterwards) {
+  auto* group = Get<CanvasGroup>();
+  Tween::KillAll(group);
+  Tween::Fade(group, opacity, FadeSeconds).Unscaled().OnComplete(std::move(afterwards));
+}
+
+void PopupWindow::HideNow() {
+  MarkClosed();
+  SetVisible(false);
+}
+
+// Its scene may be hidden or unloaded while it is open.
+void PopupWindow::OnDisable() {
+  if (IsOpen()) HideNow();
+}
+
+void PopupWindow::MarkClosed() {
+  if (std::exchange(state_, State::Closed) == State::Closed) return;
+  if (auto* group = Get<CanvasGroup>()) Tween::KillAll(group);
+  afterwards_ = nullptr;
+  backKey_.GiveBack();
+  std::erase_if(openPopups, [this](PopupWindow* popup) { return !popup || popup == this; });
+  const bool blurIsShared = std::ranges::any_of(openPopups, [](PopupWindow* popup) { return popup->UsesBlur; });
+  if (UsesBlur && !blurIsShared && GameManager::Instance) GameManager::Instance->EndBlurEffect();
+  OnHidden();
+}
+
+}  // namespace velkars

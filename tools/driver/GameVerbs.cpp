@@ -1,0 +1,61 @@
+#include "tools/driver/GameVerbs.h"
+
+#include "app/Game.h"
+#include "boot/Boot.h"
+#include "engine/core/Files.h"
+#include "engine/device/AppSettings.h"
+#include "engine/scene/Scenes.h"
+#include "tools/driver/Driver.h"
+#include "ui/WaitEffectManager.h"
+
+namespace velkars {
+namespace {
+
+constexpr float kLongPatienceSeconds = 60;
+
+// Runs that only open a fixture say "--game off".
+void StartClient() {
+  if (Driver::Option("game") == "off") return;
+  const std::string build = Files::Parent(Files::Parent(Files::ExecutablePath()));
+  AppSettings::Load(build + "/../sample/settings.json");
+  AppSettings::Load(build + "/pack/settings.json");
+  const std::string server = Driver::Option("server").value();
+  AppSettings::Set("serverSwitch", "JP_Server");
+  AppSettings::Set("loginServers.JP_Server", server.ends_with('/') ? server : server + "/");
+  for (const std::string& assignment : SplitList(Driver::Option("set").value_or(""))) AppSettings::Override(assignment);
+  StartGame(build + "/pack/app");
+}
+
+void Send(const DriverLine& line) {
+  Body body;
+  for (size_t index = 1; index < line.words.size(); ++index) body.Append(line.words[index]);
+  NotificationHandler::Send(line.Word(0), std::move(body));
+}
+
+void ExpectScene(const DriverLine& line) {
+  const auto isThere = [&] { return OrvSceneManager::NowScene() == line.Word(0) && !OrvSceneManager::Instance->IsLoading(); };
+  if (!Driver::WaitUntil(isThere, kLongPatienceSeconds)) Fail("the scene is {}", OrvSceneManager::NowScene());
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+  Driver::AddStartHook(20, StartClient);
+  Driver::AddVerb("idle", [](const DriverLine&) { WaitUntilIdle(); });
+  Driver::AddVerb("send", Send);
+  Driver::AddVerb("jump", [](const DriverLine& line) { GameManager::Instance->Jump(line.Word(0)); });
+  return Driver::AddVerb("expect scene", ExpectScene);
+}();
+
+}  // namespace
+
+bool IsGameIdle() {
+  return WaitEffectManager::Instance && NotificationHandler::IsIdle() && !OrvSceneManager::Instance->IsLoading() &&
+         !Scenes::IsBusy() && !WaitEffectManager::Instance->IsBlocking();
+}
+
+void WaitUntilIdle() {
+  if (Driver::WaitUntil(IsGameIdle, kLongPatienceSeconds)) return;
+  if (NotificationHandler::IsLock()) Fail("the queue is still held by {}", NotificationHandler::HandlingNotification());
+  Fail("input is still blocked in {}", OrvSceneManager::NowScene());
+}
+
+}  // namespace velkars
