@@ -2,10 +2,10 @@
 #include "app/RequestCommand.h"
 #include "app/net/NetFunc.h"
 #include "engine/anim/SkeletonView.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Physics.h"
-#include "engine/ui/Input.h"
 #include "engine/device/AppSettings.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Input.h"
+#include "engine/world/Physics.h"
 #include "model/player/PlayerDataProxy.h"
 
 namespace velkars {
@@ -91,8 +91,13 @@ class Test : public Component {
     const struct {
       Key key;
       std::string first, then;
-    } bindings[] = {{Key::Digit1, "miss1", "miss2"}, {Key::Digit2, "miss3", "march"}, {Key::Digit3, "melee0"},
-                    {Key::Digit4, "march"}, {Key::Digit5, "shoot", "march"}, {Key::J, AnimA}, {Key::K, AnimB}};
+    } bindings[] = {{Key::Digit1, "miss1", "miss2"},
+                    {Key::Digit2, "miss3", "march"},
+                    {Key::Digit3, "melee0"},
+                    {Key::Digit4, "march"},
+                    {Key::Digit5, "shoot", "march"},
+                    {Key::J, AnimA},
+                    {Key::K, AnimB}};
     for (const auto& binding : bindings) {
       if (!Input::KeyDown(binding.key)) continue;
       SA->Play(0, binding.first, Repeat::Once);

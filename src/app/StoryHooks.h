@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace velkars {
+
+// What screens ask of the story player and the tutorial, which themselves steer those screens. The story feature
+// replaces each default; without it stories count as seen and no guide runs.
+struct StoryHooks {
+  // Plays a story, then calls back.
+  std::function<void(const std::string& storyId, std::function<void()> onEnd)> PlayStory =
+      [](const std::string&, std::function<void()> onEnd) {
+        if (onEnd) onEnd();
+      };
+};
+
+inline StoryHooks& Story() {
+  static StoryHooks hooks;
+  return hooks;
+}
+
+}  // namespace velkars
