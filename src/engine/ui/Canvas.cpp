@@ -195,7 +195,8 @@ void Canvas::Fit() {
   Node& node = *GetNode();
   if (mode == CanvasMode::World) return;
   if (!IsRoot()) {
-    if (!std::exchange(fitted_, false) && node.Size() != Vec2(0)) return;
+    const bool unsized = node.Size() == Vec2(0) && node.AnchorMin() == node.AnchorMax() && !node.Get<LayoutContent>();
+    if (!std::exchange(fitted_, false) && !unsized) return;
     node.Fill();
     node.SetLocalScale(1);
     node.SetLocalEuler({});
