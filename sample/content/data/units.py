@@ -1,0 +1,220 @@
+"""Dolls, arms, enemies and lent dolls, worked out from the roster."""
+from dataclasses import replace
+
+from content.data.roster import (ARTILLERY, ATTACKER, BOMBER, CLASS_NAMES, DESTROYER, DOLLS, ENEMIES, FIGHTER, FLAK, HEAVY,
+                                 LIGHT, MEDIUM, SCHOOL_NAMES, TANK)
+from content.data.skills import CLASS_JOBS, WEAPONS
+from packer import SCALE, data_file, declare, ref
+
+MAX_LEVEL = 100
+COMMAND_VALUE = 60
+HIGH_EXPLOSIVE, ARMOUR_PIERCING, INCENDIARY = 1, 2, 3
+# Power against ground and air, penetration, reaction and bullet type.
+CLASS_STATS = {FIGHTER: (36, 66, 40, 60, ARMOUR_PIERCING), ATTACKER: (62, 34, 46, 50, HIGH_EXPLOSIVE),
+               BOMBER: (66, 30, 40, 25, HIGH_EXPLOSIVE), TANK: (60, 40, 44, 40, ARMOUR_PIERCING),
+               DESTROYER: (68, 36, 58, 35, ARMOUR_PIERCING), FLAK: (38, 70, 38, 55, HIGH_EXPLOSIVE),
+               ARTILLERY: (64, 32, 38, 20, INCENDIARY)}
+# Units in a stack, and each one's hit points, armour and dodge. Fewer units hit harder.
+WEIGHT_STATS = {HEAVY: (2, 260, 50, 42), MEDIUM: (3, 150, 40, 48), LIGHT: (4, 100, 32, 54)}
+GAINS = "hps powerAGs powerAAs dodges armorRatings armorPenetrations hits reacs criticals critDamages lucks targetWeights reformDegrees".split()
+
+
+def everyone():
+    """For benchmarks the roster is repeated under further numbers."""
+    return DOLLS + [replace(doll, key=str(3000 + copy * len(DOLLS) + index))
+                    for copy in range(SCALE - 1) for index, doll in enumerate(DOLLS)]
+
+
+def every_arms():
+    return [(doll, arms) for doll in everyone() for arms in doll.arms]
+
+
+def joined(values, separator=","):
+    return separator.join(str(value) for value in values)
+
+
+def gains(levels, **steps):
+    """Per-level lists in which each stat rises by its step."""
+    table = {key: joined(steps.get(key, 0) * level for level in range(1, levels + 1)) for key in GAINS}
+    return table | dict(maxLevel=levels, powerATs=joined(["0,0,0"] * levels, "|"))
+
+
+def base_stats(doll, tier=0):
+    against_ground, against_air, penetration, reaction, bullet = CLASS_STATS[doll.unit_class]
+    units, hp, armour, dodge = WEIGHT_STATS[doll.weight]
+    quality = 1 + 0.06 * (doll.rarity - 1) + 0.15 * tier
+    punch = quality * 3 / units
+    return dict(units=units, hp=round(hp * quality), armor=round(armour * quality), dodge=dodge, hit=52, bullet=bullet,
+                powerAG=round(against_ground * punch), powerAA=round(against_air * punch),
+                penetration=round(penetration * quality), reac=reaction + doll.weight * 4 + doll.rarity,
+                hitWeightAG=1500 if against_ground > against_air else 800, hitWeightAA=800 if against_ground > against_air else 1500)
+
+
+def part_ids(arms):
+    """The weapon, the frame and the ammunition that it starts with, and a better ammunition."""
+    return [f"IMP{arms.id[3:]}{slot}" for slot in "1234"]
+
+
+@data_file("CharacterSet")
+def characters():
+    for doll in everyone():
+        stats = base_stats(doll)
+        growth = dict(hit=0.2, dodge=0.15, luck=0.1, hp=stats["hp"] / 40, powerAG=stats["powerAG"] / 40,
+                      powerAA=stats["powerAA"] / 40, armor=0.4, armorPenetration=0.5)
+        yield dict(
+            {f"{name}GrowthStr": joined([round(rate, 2)] * (MAX_LEVEL // 20)) for name, rate in growth.items()},
+            charid=declare("doll", doll.id), charName=doll.name, charDescription=f"{doll.description};召集で仲間になる",
+            charRarity=doll.rarity, charStar=doll.rarity, charType=doll.kind, armsid=doll.arms[0].id, reformDegree=20 * doll.rarity,
+            synthesizePiece=f"{ref('item', doll.piece_id)},{20 * doll.rarity}", shopids="", place=1,
+            combatSkillListStr=ref("skill", "SP001" if doll.weight == HEAVY else "SP002"),
+            charUpgrade=dict(gains(3, hps=12, powerAGs=4, powerAAs=4, armorRatings=2, reformDegrees=15), charid=doll.id,
+                             name="限界突破", description="記憶のかけらで潜在能力を引き出す。", icon="", goldCosts="2000,6000,15000",
+                             itemCosts=joined([doll.piece_id] * 3), itemSubs="IM9001,IM9001,IM9001", itemNumbers="20,40,80",
+                             charLevelReqs="10,30,50", skillUps="1|1|1"),
+            charCmd=dict(charid=doll.id, itemReqStr="IM1002,5|IM1003,5", priceReqStr="0,0,3000|0,0,9000",
+                         cmdValueStr=joined(COMMAND_VALUE // stats["units"] * level for level in (1, 2))))
+
+
+@data_file("ArmsSet")
+def arms_rows():
+    for doll, arms in every_arms():
+        stats = base_stats(doll, arms.tier)
+        jobs = CLASS_JOBS[doll.unit_class]
+        yield dict(
+            armsid=declare("arms", arms.id), charid=doll.id, nationality=doll.school, buildSecond=600 * doll.rarity,
+            buildBaseCost=30, buildHighCost=10, charClass=doll.unit_class, classVariant=doll.weight, aprc=4, mprc=1,
+            charReinforcement=COMMAND_VALUE // stats["units"], supplyBaseCost=12 // stats["units"], supplyHighCost=0,
+            initialSkinid=ref("item", arms.skins[0].id), initialJobid=jobs[0], jobidsStr=joined(jobs), targetWeight=6 - doll.weight,
+            cmdValue=COMMAND_VALUE, hp=stats["hp"] // 2, dodge=stats["dodge"], luck=5, reformDegree=40 * arms.tier, updateList="",
+            combatskilllist="SP003,1" if doll.weight == LIGHT else "", leaderskilllist=ref("skill", "SL001"),
+            initialImprovementStr=joined(part_ids(arms)[:3]))
+
+
+@data_file("ArmsDataDetail")
+def arms_details():
+    for number, (doll, arms) in enumerate(every_arms(), 1):
+        yield dict(ArmsID=arms.id, ArmsName=arms.name, CharName=doll.name, CharNameSh=doll.name, ArmsNo=f"{number:03}",
+                   FullName=f"{doll.name}・{doll.surname}", PrototypeID=doll.arms[0].id, ArmsType=CLASS_NAMES[doll.unit_class],
+                   Academy=SCHOOL_NAMES[doll.school], BackData=doll.description, CV="合成音声")
+
+
+@data_file("ImprovementSet")
+def improvements():
+    blank = dict.fromkeys("reac hp hit powerAG powerAA dodge armorPenetration armor bulletType damageMode hitWeightAA hitWeightAG "
+                          "critDamage critical luck".split(), 0) | dict(icon="", powerATStr="", combatskilllist="")
+    for doll, arms in every_arms():
+        stats = base_stats(doll, arms.tier)
+        weapon, frame, shell, better_shell = part_ids(arms)
+        yield blank | dict(improvementid=weapon, slot=1, name=f"{arms.name}の主兵装", description="標準の兵装。", powerATStr="0,0,0",
+                           combatskilllist=joined(f"{row['skillid']},1" for row in WEAPONS[doll.unit_class]),
+                           **{key: stats[key] for key in ("powerAG", "powerAA", "hit", "hitWeightAG", "hitWeightAA")})
+        yield blank | dict(improvementid=frame, slot=2, name=f"{arms.name}の機体", description="標準の機体。",
+                           hp=stats["hp"] - stats["hp"] // 2, armor=stats["armor"], reac=stats["reac"])
+        for part, name, text, extra in ((shell, "通常弾", "扱いやすい標準の弾。", 0), (better_shell, "強装弾", "装甲を抜きやすい弾。", 8)):
+            yield blank | dict(improvementid=part, slot=3, name=name, description=text, bulletType=stats["bullet"],
+                               armorPenetration=stats["penetration"] + extra, critical=5 + extra // 2)
+
+
+@data_file("UpgradeSet")
+def rank_trees():
+    def node(arms, number, name, rank, levels, after="", steps=None, **fields):
+        return dict(gains(levels, reformDegrees=3, **(steps or {})), upgradeid=f"U{arms.id[3:]}{number:02}", armsid=arms.id, name=name,
+                    description=f"{arms.name}に{name}を施す。", icon="", rankLevel=rank, upgradePoint=f"{(number - 1) % 3 + 1}-{rank}",
+                    skillid="", skillLevel=0, counterEnvironment="", counterEnvironmentName="", unlockArmsid="", improvementid="",
+                    unlockLevel=1, upgradeReqs=after and f"U{arms.id[3:]}{after},1", charLevelReqs=joined([rank * 10 - 9] * levels),
+                    goldCosts=joined(200 * rank * level for level in range(1, levels + 1)),
+                    itemCosts=joined((f"IM{1000 + min(rank, 3)},{level}" for level in range(1, levels + 1)), "|")) | fields
+
+    for doll, arms in every_arms():
+        yield node(arms, 1, "火力調整", 1, 3, steps=dict(powerAGs=2, powerAAs=2))
+        yield node(arms, 2, "装甲補強", 1, 3, steps=dict(hps=6, armorRatings=1))
+        yield node(arms, 4, "弾薬改良", 2, 1, "01", improvementid=part_ids(arms)[3])
+        yield node(arms, 5, "照準改良", 2, 3, "02", dict(hits=1))
+        if arms.tier + 1 < doll.arms_count:
+            yield node(arms, 7, "改造", 3, 1, "04", unlockArmsid=doll.arms[arms.tier + 1].id)
+        # Larger trees give the loading benchmark its bulk.
+        for number in range(10, 10 + (SCALE - 1) * 3 // 2):
+            yield node(arms, number, "追加調整", 3, 5, "05", dict(hps=1))
+
+
+@data_file("CharLevelSet")
+def levels():
+    return [dict(charLevelType=1, charLevel=level, charLevelupExp=60 + 20 * level + level * level) for level in range(1, MAX_LEVEL)]
+
+
+# Hit points of one unit, power, armour, reaction and skills.
+ENEMY_STATS = {"001": (70, 26, 26, 38, "WE01"), "002": (90, 32, 34, 32, "WE02"), "003": (80, 30, 30, 52, "WE03"),
+               "004": (75, 30, 24, 22, "WE04"), "005": (60, 26, 22, 62, "WE05"), "006": (100, 32, 32, 28, "WE06"),
+               "007": (620, 62, 46, 30, "WE07,ST001"), "008": (760, 64, 42, 44, "WE08")}
+
+
+@data_file("EnemyDataSet")
+def enemies():
+    for enemy in ENEMIES:
+        hp, power, armour, reaction, skills = ENEMY_STATS[enemy.key]
+        row = dict(enemyid=declare("enemy", enemy.id), enemyName=enemy.name, charDescription=enemy.description, skinid=enemy.skin_id,
+                   charType=enemy.kind, charClass=enemy.unit_class, classVariant=enemy.weight, charRarity=enemy.rarity, baseHp=hp,
+                   isBoss=enemy.is_boss, combatSkillListStr=joined(ref("skill", each) for each in skills.split(",")),
+                   baseArmorResistancestr=joined(10000 + 500 * (kind == int(enemy.key) % 4) for kind in range(4)),
+                   baseAAHitWeight=600, baseAGHitWeight=900, baseAAPower=power * (3 if enemy.unit_class in (FLAK, FIGHTER) else 2) // 2,
+                   baseAGPower=power, baseArmorPenetration=36, baseDodgeRating=48, baseHit=50, baseArmorRating=armour,
+                   baseLuckRating=3, baseReac=reaction)
+        if "ST001" not in skills:
+            yield row
+            continue
+        # The key "transformsInto" is for the stand-in's referee.
+        opened = declare("enemy", enemy.id + "T")
+        yield row | dict(transformsInto=opened)
+        yield row | dict(enemyid=opened, enemyName=f"{enemy.name}・解放", combatSkillListStr="WE08", baseHp=hp // 2, baseArmorRating=armour // 2)
+
+
+def npc_id(doll):
+    return f"NPC{doll.key}"
+
+
+@data_file("BattleNpcSet")
+def lent_dolls():
+    for doll in DOLLS:
+        stats, arms, job = base_stats(doll, 1), doll.arms[0], CLASS_JOBS[doll.unit_class][0]
+        yield dict(
+            {key: stats[key] for key in ("hp", "hitWeightAG", "hitWeightAA", "powerAG", "powerAA", "dodge", "reac")},
+            battleNpcId=npc_id(doll), initialSkinid=arms.skins[0].id, charReinforcement=COMMAND_VALUE // stats["units"],
+            charLevelType=10, charRarity=doll.rarity, baseRare=doll.rarity, initialJobid=job, cmdValue=COMMAND_VALUE, percent=1,
+            charid=doll.id, armsid=arms.id, armsName=arms.name, charClass=doll.unit_class, classVariant=doll.weight,
+            bulletType=stats["bullet"], powerATStr="0,0,0", hit=60, armorPenetration=stats["penetration"], armorRating=stats["armor"],
+            critical=5, critDamage=150, luck=5, targetWeight=6 - doll.weight, damageMode=0, pose=1, mprc=1, aprc=4, reformDegree=80,
+            armsCombatSkillList=joined(f"{row['skillid']}_1" for row in WEAPONS[doll.unit_class]), customCombatSkillList="",
+            dollsCombatSkillList="", equipmentCombatSkillList="", mainBoardCombatSkillList="", deviation=0)
+
+
+@data_file("CampaignNpclistSet")
+def lent_teams():
+    return [dict(npcListId="NPT001", mobdata="NPC1001,1|NPC1007,1|NPC2001,0"),
+            dict(npcListId="NPT002", mobdata="NPC1020,1|NPC1021,0|NPC1015,0|NPC2008,1|NPC2003,0")]
+
+
+@data_file("FavoriteSet")
+def favor():
+    for index, doll in enumerate(everyone()):
+        yield dict(dollid=doll.id, favoriteLevelStr=joined((f"{level},{100 * level}" for level in range(1, 6)), "|"), plotConditionStr="",
+                   cvConditionStr=joined((f"{level},TapHead{level}|TapBodyA{level}|TapBodyB{level}" for level in range(1, 6)), "_"),
+                   skillConditionStr="5,SE003", itemConditonStr=f"2,IT0001_3|4,{doll.piece_id}_5", resourceConditionStr="3_0,0,1000&5_0,0,0,0,0,50",
+                   giftStr=joined((ref("item", f"IF000{(index + step) % 6 + 1}") for step in (0, 3)), "，"))
+
+
+@data_file("CharMarrySet")
+def marriages():
+    return [dict(dollsid=doll.id, hp=20, powerAA=5, powerAG=5, dodge=2, hit=2, armorPenertration=3, luck=5, critical=2, criticalDamage=10,
+                 armor=3, cvReward="Proposal", plotReward="", itemId="IM7001", tokenCost=600) for doll in DOLLS]
+
+
+ITEMS = {
+    "itemmaterials": [dict(itemid=doll.piece_id, name=f"{doll.name}のかけら", description=f"{doll.name}の記憶のかけら。集めると力を引き出せる。",
+                           rarity=doll.rarity + 1, kind="2_3") for doll in everyone()]
+    + [dict(itemid="IM7001", name="誓いの歯車", description="いちばん大切な相手に贈る小さな歯車。", rarity=5, kind="1_2")],
+    "itemskins": [dict(itemid=skin.id, name=skin.name, description=f"{doll.name}の衣装。", rarity=1 if skin.is_initial else 4, armsids=arms.id)
+                  for doll, arms in every_arms() for skin in arms.skins],
+    "tbItemClassSuitList": [dict(itemid=f"IS000{unit_class}", name=f"{name}用増加装備", description=f"{name}の耐久と装甲を高める。", rarity=3,
+                                 charClass=unit_class, hp=15, armorRating=4, itemCostStr="IM1002:4", resourceCostStr="gold:2000")
+                            for unit_class, name in CLASS_NAMES.items()],
+}
