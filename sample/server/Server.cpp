@@ -250,6 +250,16 @@ void Server::MoveClock(int64_t seconds) {
   service_->world.clockOffset += seconds * kSecondMs;
 }
 
+int64_t Server::ClockOffsetSeconds() const {
+  const std::lock_guard lock(service_->mutex);
+  return service_->world.clockOffset / kSecondMs;
+}
+
+std::vector<std::string> Server::WaitingFaults() const {
+  const std::lock_guard lock(service_->mutex);
+  return {service_->faults.begin(), service_->faults.end()};
+}
+
 void Server::FailNext(const std::string& fault) {
   CheckFault(fault,
              {"drop", "timeout", "busy", "garbage", "empty", "500", "unlogin", "maintain", "code N", "status N"});

@@ -48,9 +48,11 @@ class Server {
   std::string Url() const;
 
   void MoveClock(int64_t seconds);
+  int64_t ClockOffsetSeconds() const;
   // Spoils the answer to the next post; several faults wait in order. After "drop", "timeout", "busy", "garbage" and
   // "empty" the request has been acted on; after "500", "unlogin", "maintain", "code N" and "status N" it has not.
   void FailNext(const std::string& fault);
+  std::vector<std::string> WaitingFaults() const;
   // Spoils the next fetch of a listed file: "drop", "timeout", "corrupt", "norange" or "status N".
   void FailNextDownload(const std::string& fault);
   // While this holds, a client can only run into its time-out.

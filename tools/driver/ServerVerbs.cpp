@@ -22,15 +22,25 @@ std::map<std::string, std::function<Json()>>& SyncedMembers() {
   return members;
 }
 
-// It outlives a restart of the client, as a real server would.
+// A restart is a new process. The server comes back with its saved accounts, and with its clock and waiting faults,
+// which travel as options.
 void StartServer() {
-  if (Driver::Option("server")) return;
+  if (Driver::Option("server") && !Driver::Option("server-clock")) return;
   standin::ServerOptions options;
   options.guests = standin::ParseAccountKind(Driver::Option("account").value_or("new"));
   options.seed = ParseLong(Driver::Option("seed").value_or("1"));
   if (const auto folder = Driver::Option("data-dir")) options.stateDirectory = Files::Join(*folder, "server");
   server = std::make_unique<standin::Server>(std::move(options));
+  server->MoveClock(ParseLong(Driver::Option("server-clock").value_or("0")));
+  for (const std::string& fault : SplitList(Driver::Option("server-faults").value_or(""))) server->FailNext(fault);
   Driver::SetOption("server", server->Url());
+}
+
+void StopServer() {
+  if (!server) return;
+  Driver::SetOption("server-clock", std::to_string(server->ClockOffsetSeconds()));
+  Driver::SetOption("server-faults", Join(server->WaitingFaults()));
+  server.reset();
 }
 
 void ExpectRequest(const DriverLine& line) {
@@ -77,6 +87,7 @@ void ExpectSynced(const DriverLine&) {
 
 [[maybe_unused]] const bool kRegistered = [] {
   Driver::AddStartHook(10, StartServer);
+  Driver::AddStopHook(StopServer);
   Driver::AddFrameHook([] { HoldClockForSockets(server.get()); });
   Driver::AddVerb("server clock", [](const DriverLine& line) { DriverServer().MoveClock(ParseLong(line.Word(0))); });
   Driver::AddVerb("server fail", [](const DriverLine& line) { DriverServer().FailNext(line.text); });

@@ -139,7 +139,7 @@ def rank_trees():
 
 @data_file("CharLevelSet")
 def levels():
-    return [dict(charLevelType=1, charLevel=level, charLevelupExp=60 + 20 * level + level * level) for level in range(1, MAX_LEVEL)]
+    return [dict(charLevelType=0, charLevel=level, charLevelupExp=60 + 20 * level + level * level) for level in range(1, MAX_LEVEL)]
 
 
 # Hit points of one unit, power, armour, reaction and skills.
