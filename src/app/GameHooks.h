@@ -45,6 +45,7 @@ inline constexpr int kPopups = 0, kStory = 10, kQuickPurchase = 20, kTutorial = 
 struct GameHooks {
   Hook<> CloseAll;
   Hook<> StaticDataLoaded;
+  Hook<> UserStateLoaded;    // After a login, once the account's dolls and items are in the model.
   Hook<> NetworkErrorShown;  // Purchase masks come down here.
   Hook<> QueueCancelled;
   Hook<> MaintenanceShown;

@@ -7,6 +7,8 @@
 
 namespace velkars {
 
+struct Shop;
+
 enum class SDKChannel { None, Dorvdorv, DorvdorvCloud, Pellmar, ZN };
 
 // What differs between the sign-in and payment channels. Whatever a channel lacks does nothing.
@@ -23,6 +25,8 @@ class ChannelBridge {
   // Reports the sign-in and asks for unfinished purchases. True when an answer is to come.
   virtual bool NotifyZone() { return false; }
   virtual void NotifyZoneLocal() {}
+  // Starts a purchase with real money; the channel's order request follows.
+  virtual void CheckIsPayInfoLeft(const std::shared_ptr<Shop>& /*shop*/) {}
   virtual void LevelUp(int /*level*/) {}
   virtual void LoginOut() {}
   virtual void Exit() {}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/mvc/Notification.h"
+
+namespace velkars {
+
+// The account key and password that this device signs in with. They live in the secure store only.
+class StoredAccount {
+ public:
+  static std::optional<std::string> Account();
+  static std::optional<std::string> Password();
+  // Both, as the body of "Login"; what is missing is empty.
+  static Body Credentials();
+
+  static void Store(const std::string& account, const std::string& password);
+  static void StorePassword(const std::string& password);
+};
+
+}  // namespace velkars
