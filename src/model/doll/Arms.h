@@ -98,6 +98,7 @@ struct Arms : CoreStats {
   // Empty for a slot outside 1 to 3.
   std::string GetImproveIDAtSlot(int slot) const;
   std::vector<const Improvement*> GetUnLockImprovesAtSlot(int slot) const;
+  std::vector<const Improvement*> InitialImprovements() const;
   std::map<int, std::map<std::string, int>> RankValuedUpGrades() const;
 
   void InstBaseDataFromJson(const Json& row);

@@ -20,6 +20,7 @@ struct CoreStats {
   int Luck = 0;
 
   void Add(const CoreStats& other);
+  void Subtract(const CoreStats& other);
   CoreStats WithoutLuck() const;
   bool operator==(const CoreStats&) const = default;
 };

@@ -21,7 +21,6 @@ struct EnvData {
   std::string CounterSkillID;
 
   static EnvData GetEnvironmentDataFromNetData(const Json& row);
-  static std::vector<EnvData> GetEnvironmentDataArrayFromNetData(const Json& rows);
 };
 
 }  // namespace velkars

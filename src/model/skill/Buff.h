@@ -24,6 +24,8 @@ struct Buff {
   std::vector<std::string> effectValue;
 
   static Buff newBuff(const Json& row);
+  // The buffs of a comma-separated id list; ids that the buff table lacks are left out.
+  static std::vector<const Buff*> FindAll(const std::string& ids);
 };
 
 // Whether an actor can move in a pose, and the buffs that the pose gives.

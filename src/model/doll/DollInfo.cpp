@@ -1,0 +1,30 @@
+#include "model/doll/DollInfo.h"
+
+#include "engine/core/Log.h"
+#include "model/BaseDataLibrary.h"
+#include "model/skill/Job.h"
+#include "model/skill/Skill.h"
+
+namespace velkars {
+
+void DollInfo::SetJob(const velkars::Job& job) {
+  Job = &job;
+  JobSkills.insert(JobSkills.end(), job.CombatSkillList.begin(), job.CombatSkillList.end());
+}
+
+void DollInfo::AddSkill(const std::string& skillid, int level) {
+  if (!SkillIdList.contains(skillid)) SkillIdList.Add(skillid, level);
+}
+
+void DollInfo::CollectJobSkills() {
+  for (const auto& [skillid, level] : SkillIdList) {
+    const Skill* skill = BaseDataLibrary::Instance().GetSkillData(skillid, level);
+    if (!skill) Log::Debug("{}技能数据不存在", skillid);
+    if (!skill || skill->IsPassive()) continue;
+    for (const int jobid : skill->Jobids) {
+      if (jobid == 0 || (Job && jobid == Job->Jobid)) JobSkills.push_back(skill);
+    }
+  }
+}
+
+}  // namespace velkars
