@@ -48,6 +48,7 @@ struct GameHooks {
   Hook<> UserStateLoaded;    // After a login, once the account's dolls and items are in the model.
   Hook<> NetworkErrorShown;  // Purchase masks come down here.
   Hook<> QueueCancelled;
+  Hook<> TestServerEntered;  // The login server has reported its test state.
   Hook<> MaintenanceShown;
   Hook<const std::string&> SceneRequested;  // With the next scene, while the old one is still current.
   Hook<const std::string&> SceneLeft;       // With the old scene, before its roots are hidden.

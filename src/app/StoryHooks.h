@@ -13,6 +13,8 @@ struct StoryHooks {
       [](const std::string&, std::function<void()> onEnd) {
         if (onEnd) onEnd();
       };
+  // Ends the story that is playing, if any.
+  std::function<void()> SkipStory = [] {};
 };
 
 inline StoryHooks& Story() {

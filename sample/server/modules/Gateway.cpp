@@ -22,8 +22,10 @@ Json GetRouteVersion(Request&) {
 
 Json GetServerStatus(Request& request) {
   Require(request.Text("version") == Options().settings.Text("gameVersion"), kOutdated);
-  return Json::Object(
-      {{"serverurl", fmt::format("http://{}/", Authority())}, {"state", kOpen}, {"allcontent", ""}, {"notice", ""}});
+  return Json::Object({{"serverurl", fmt::format("http://{}/", Authority())},
+                       {"state", kOpen},
+                       {"allcontent", ""},
+                       {"notice", Table("NoticeSet")[0]}});
 }
 
 const Module kGateway = ModuleBuilder("gateway")

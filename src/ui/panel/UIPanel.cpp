@@ -7,6 +7,8 @@
 
 namespace velkars {
 
+REGISTER_COMPONENT(UIPanel);
+
 void UIPanel::Bind(Binder& bind) { BIND(bind, PanelName, SceneName); }
 
 void UIPanel::ClosePanel() {

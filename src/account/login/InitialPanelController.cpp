@@ -1,0 +1,90 @@
+#include "account/login/InitialPanelController.h"
+
+#include "account/login/PlayerName.h"
+#include "app/Game.h"
+#include "app/GameHooks.h"
+#include "engine/core/Json.h"
+#include "engine/render/RenderAttributes.h"
+#include "model/StaticDataSteps.h"
+#include "model/text/BlockWords.h"
+
+namespace velkars {
+
+namespace {
+
+constexpr Vec2 kDollEntry(220, -300);
+constexpr float kDollRestX = 320;
+
+const char* TextKeyOf(PlayerName::Fault fault) {
+  using enum PlayerName::Fault;
+  return fault == ForbiddenCharacter ? "naming.forbidden" : fault == TooShort ? "naming.tooShort" : "naming.tooLong";
+}
+
+[[maybe_unused]] const bool kWordsLoaded = Hooks().StaticDataLoaded.Add([] {
+  DataFiles(GameManager::Instance->UseResPath).Read("BLOCKDATA", [](const Json& words) {
+    BlockWords::Instance().InitBlockData(words);
+  });
+});
+
+}  // namespace
+
+REGISTER_COMPONENT(InitialPanelController);
+
+void InitialPanelController::Bind(Binder& bind) {
+  BIND(bind, RootCG, NickName, BtnNext, Toggle01, Mask01, Mask02, ImgError, imgHead01, imgHead02, imgDoll, TxtError,
+       arrSptDoll, OnvalueChangedClick, OnEndEditClick, OnToggle, OnBtnNextClick);
+}
+
+void InitialPanelController::ShowPanel() {
+  if (GetNode()->IsActive()) return;
+  SetVisible(true);
+  Init();
+  RootCG->SetAlpha(0);
+  Tween::Fade(RootCG, 1, 0.3f);
+}
+
+void InitialPanelController::Init() {
+  NickName->filter = PlayerName::CanType;
+  NickName->SetTextWithoutNotify("");
+  imgHead01->SetSprite(ResMgr::GetIcon("Icon_TBHead_1"));
+  imgHead02->SetSprite(ResMgr::GetIcon("Icon_TBHead_2"));
+  ImgError->SetActive(false);
+  BtnNext->SetInteractable(false);
+  Toggle01->SetOn(true);
+  Choose(1);
+}
+
+void InitialPanelController::Choose(int icon) {
+  if (std::exchange(newIcon, icon) == icon) return;
+  Mask01->SetActive(icon != 1);
+  Mask02->SetActive(icon != 2);
+  replay_.Kill();
+  imgDoll->SetSprite(arrSptDoll.at(icon - 1));
+  imgDoll->SetAlpha(0);
+  imgDoll->GetNode()->SetAnchoredPosition(kDollEntry);
+  replay_ = Tween::Sequence(this)
+                .Insert(0, Tween::Fade(imgDoll, 1, 0.4f))
+                .Insert(0.1f, Tween::AnchorPosX(imgDoll, kDollRestX, 0.2f));
+}
+
+void InitialPanelController::OnvalueChangedClick() {
+  ImgError->SetActive(false);
+  BtnNext->SetInteractable(true);
+}
+
+bool InitialPanelController::CheckName() {
+  const PlayerName::Fault fault = PlayerName::Check(NickName->GetText());
+  const bool passes = fault == PlayerName::Fault::None;
+  if (!passes) TxtError->SetText(CodeText(TextKeyOf(fault)));
+  ImgError->SetActive(!passes);
+  BtnNext->SetInteractable(passes);
+  return passes;
+}
+
+void InitialPanelController::OnBtnNextClick() {
+  if (!CheckName()) return;
+  if (!BlockWords::Instance().Check(NickName->GetText())) return ShowMessage(CodeText("195"), CodeText("220"));
+  NotificationHandler::Send("PlayerInit", {NickName->GetText(), newIcon});
+}
+
+}  // namespace velkars

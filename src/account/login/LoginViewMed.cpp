@@ -1,0 +1,184 @@
+#include "account/StoredAccount.h"
+#include "account/login/DeveloperPanels.h"
+#include "account/login/InitialPanelController.h"
+#include "account/login/LoginMainController.h"
+#include "account/login/LoginReply.h"
+#include "account/sdk/PellmarCallBackListerner.h"
+#include "app/Game.h"
+#include "app/GameMediator.h"
+#include "app/net/NetFunc.h"
+#include "app/sdk/SDKMgr.h"
+#include "engine/device/Device.h"
+#include "engine/scene/Application.h"
+#include "model/GameDataCache.h"
+#include "model/player/PlayerDataProxy.h"
+#include "resources/audio/CVManager.h"
+#include "ui/popup/GeneralPopups.h"
+
+namespace velkars {
+
+namespace {
+
+constexpr int kFirstTutorialStep = 10;
+
+// Leads from the title screen through the account, login and naming requests to the home scene.
+class LoginViewMed : public GameMediator {
+ public:
+  LoginViewMed() : GameMediator("LoginViewMed") {
+    OnReply("InLoginScenes", &LoginViewMed::OnSceneOpened);
+    OnReply("ServerStatusCallBack", &LoginViewMed::OnServerStatus);
+    for (const char* reply :
+         {"GuestLoginCallBack", "TwitterLoginCallBack", "AppleLoginCallBack", "MigrateLoginCallBack"}) {
+      OnSuccess(reply, [this](const Notification&) { SceneCtroller->OpenSelectServer(); }, BackToStart());
+    }
+    OnReply("LoginCallBack",
+            [this](const Notification& note) { note.Succeeded() ? OnLoggedIn() : OnLoginRefused(note); });
+    OnReply("RegisterCallBack", &LoginViewMed::OnRegistered);
+    OnReply("PlayerInitCallBack", &LoginViewMed::OnNamed);
+    OnReply("AcademyInitCallBack");
+    OnReply("SetBirthdayCallBack");
+    OnSuccess("CancelDeleteAccCallBack", [](const Notification&) {
+      PellmarCallBackListerner::deleteTime = 0;
+      LeaveForHome();
+    });
+    OnReply("GetIOSVersion", [this](const Notification& note) {
+      if (SceneCtroller) SceneCtroller->GetIOSVersionCallBack(note.Text());
+    });
+    OnReply("BackToLoginView", [this](const Notification&) { BackToStart()(); });
+  }
+
+ private:
+  std::function<void()> BackToStart() {
+    return [this] {
+      if (SceneCtroller) SceneCtroller->InitToStart();
+    };
+  }
+
+  void OnSceneOpened(const Notification& note) {
+    NetFunc::Session = NetFunc::kNoSession;
+    if (!Prefs::HasKey("GameQuality")) Prefs::SetInt("GameQuality", 0);
+    AudioManager::ApplyStoredVolumes();
+    CVManager::Instance->PlayTitleCV();
+    if (note.Has(0)) SceneCtroller = RootOf<LoginMainController>(note);
+    AudioManager::PlayerMusic("100_Login");
+    if (Prefs::GetInt("FinishTutorial") == 1) Prefs::SetInt("FinishTutorial", 0);
+    SceneCtroller->InitScene();
+  }
+
+  void OnServerStatus(const Notification& note) {
+    if (note.Count() != 3 || !SceneCtroller) return;
+    SceneCtroller->EnterSelectedServer(note.Text(0), note.Text(1), note.Get<std::shared_ptr<Notice>>(2).get());
+  }
+
+  void OnLoggedIn() {
+    OrvSceneManager::Instance->IsLoggedin = true;
+    if (!Prefs::HasKey("TutorialStep")) Prefs::SetInt("TutorialStep", 0);
+    GameDataCache& cache = GameDataCache::Instance();
+    cache.ReadLastEventDic();
+    cache.ReadChapterDic();
+    cache.BossRushBattle = -1;
+
+    const int needs = Model().PlayerData()->InitToken;
+    if (needs & kNeedsProfile) {
+      if (needs & kNeedsDoll) Prefs::SetInt("TutorialStep", kFirstTutorialStep);
+      SceneCtroller->OpenNaming();
+    } else if (needs == kNeedsDoll) {
+      LeaveWithoutDolls();
+    } else if (PellmarCallBackListerner::deleteTime != 0) {
+      SceneCtroller->OpenDeletePanel();
+    } else {
+      LeaveForHome();
+    }
+  }
+
+  void OnLoginRefused(const Notification& note) {
+    const std::string& code = note.Code();
+    const std::string failed = CodeText("234");
+    if (code == "100") {
+      ShowMessage(CodeText("203"), CodeText("204"), [url = note.Text(1)] { OfferUpdate(url); });
+    } else if (code == "101") {
+      ShowMessage(failed, CodeText("235"), Application::Quit);
+    } else if (code == "201") {
+      GameManager::Instance->GeneralPopwin->OpenView(failed, Replace(note.Text(1), " ", "\u00A0"), nullptr, true);
+    } else {
+      const std::string reason = code == "202"   ? CodeText("236")
+                                 : code == "301" ? CodeText("237")
+                                                 : CodeText("1") + code;
+      ShowMessage(failed, reason, BackToStart());
+    }
+  }
+
+  static void OfferUpdate(const std::string& url) {
+    if (SDKMgr::Instance->mSdkChannel == SDKChannel::Pellmar) return SDKMgr::Instance->Bridge().OpenStoreUrl();
+    if (url.empty() || !Device::OpenUrl(url)) Application::Quit();
+  }
+
+  static void LeaveWithoutDolls() {
+    GameDataCache::Instance().LoadMapDic();
+    NotificationHandler::Send("Notices");
+    NotificationHandler::Send("ChangeMainScene");
+    Hooks().UserStateLoaded();
+    if (Model().PlayerData()->getPlayerData("i_MES").empty())
+      NotificationHandler::Send("UpdatePlayerData", {"i_MES", "0"});
+    GameManager::Instance->StartUpdateCoroutine();
+  }
+
+  static void LeaveForHome() {
+    GameDataCache::Instance().LoadMapDic();
+    NotificationHandler::Send("Notices");
+    NotificationHandler::Send("GetActiveHomeBanners");
+    Hooks().UserStateLoaded();
+    OrvSceneManager::Instance->UnloadScene("LoginScene");
+    GameManager::Instance->StartUpdateCoroutine();
+
+    // A purchase left unfinished is completed first, and then leads on to the home scene itself.
+    SDKMgr& sdk = *SDKMgr::Instance;
+    if (!sdk.OrderNo.empty()) {
+      GameDataCache::Instance().isInSupplementSheet = true;
+      NotificationHandler::Send("SubmitShop", {nullptr, 1, 1, "", sdk.OrderNo});
+    } else if (sdk.mSdkChannel == SDKChannel::Pellmar) {
+      GameDataCache::Instance().isInSupplementSheet = true;
+      sdk.NotifyZone();
+    } else {
+      NotificationHandler::Send("ChangeMainScene");
+    }
+  }
+
+  void OnRegistered(const Notification& note) {
+    if (!note.Succeeded()) return SceneCtroller->RegPanel->ShowRefusal(note.Code());
+    SceneCtroller->LogInAs(note.Text(1), note.Text(2));
+  }
+
+  void OnNamed(const Notification& note) {
+    const std::string& code = note.Code();
+    if (code == "1") {
+      SDKMgr::Instance->CreateRole();
+      Hooks().UserStateLoaded();
+      LogInAgain();
+    } else if (code == "213") {
+      LogInAgain();
+    } else if (code == "211" || code == "212") {
+      ShowMessage(CodeText("tarmeln_0018"), CodeText(code == "211" ? "tarmeln_0019" : "tarmeln_0020"));
+      SceneCtroller->InitialPanel->ShowPanel();
+    } else if (code == "501") {
+      ShowRequestError(code);
+    } else {
+      ShowMessage("ErrorCode", code);
+    }
+  }
+
+  void LogInAgain() {
+    // An account that was typed in is not the one that the device stores.
+    if (SceneCtroller->TypedCredentials) return NotificationHandler::Send("Login", *SceneCtroller->TypedCredentials);
+    if (SDKMgr::Instance->mSdkChannel != SDKChannel::None) return SDKMgr::Instance->ReLogin();
+    NotificationHandler::Send("Login", StoredAccount::Credentials());
+  }
+
+  Ref<LoginMainController> SceneCtroller;
+};
+
+}  // namespace
+
+REGISTER_MEDIATOR(LoginViewMed);
+
+}  // namespace velkars

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "ui/popup/PopupWindow.h"
+
+namespace velkars {
+
+class Image;
+class Text;
+struct Notice;
+
+// The notice that comes with the server's status. Its banner is downloaded once and kept on the device.
+class PopLoginNoticeController : public PopupWindow {
+ public:
+  void OpenPop(const Notice& notice, std::function<void()> onClose);
+  void ClosePop();
+
+  void Bind(Binder& bind) override;
+
+ private:
+  Routine LoadBanner(std::string imgurl);
+  bool ShowBanner(const std::string& bytes);
+
+  Ref<Text> TxtTitle, TxtContent, TxtAuthor;
+  Ref<Image> ImgBanner;
+  std::function<void()> onClose_;
+};
+
+}  // namespace velkars

@@ -1,0 +1,86 @@
+#include <filesystem>
+
+#include "app/Game.h"
+#include "engine/core/Files.h"
+#include "engine/device/Storage.h"
+#include "resources/update/ResInfo.h"
+#include "resources/update/Sorn_ResUpdater.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/GameVerbs.h"
+#include "tools/driver/UiProbe.h"
+#include "ui/popup/PopupWindow.h"
+
+namespace velkars {
+namespace {
+
+constexpr float kPatienceSeconds = 120;
+constexpr float kLookSeconds = 0.1f;
+// Long enough for one greeting to fade and the next to open.
+constexpr int kQuietLooks = 6;
+
+// What is tapped, when it can be reached, in each scene on the way. The first that fits is taken.
+const std::pair<std::string_view, const char*> kWayHome[] = {
+    {"PreLoading", "BtnConfirm"}, {"LoginScene", "BtnAgree"},     {"LoginScene", "BtnCloseNotice"},
+    {"LoginScene", "BtnNext"},    {"LoginScene", "BtnStartGame"}, {"LoginScene", "BtnStart"},
+};
+
+bool TapIfReachable(const char* path) {
+  for (Node* node : Driver::FindAll(path)) {
+    const auto* control = node->Get<Selectable>();
+    const auto point = control && !control->IsInteractable() ? std::nullopt : UiProbe::ReachablePoint(*node);
+    if (!point) continue;
+    UiProbe::Tap(*point);
+    return true;
+  }
+  return false;
+}
+
+void EnterNameIfAsked() {
+  for (Node* node : Driver::FindAll("NickName")) {
+    auto* input = node->Get<InputField>();
+    if (input && input->GetText().empty()) input->SetText("代理人" + Prefs::GetString("uid"));
+  }
+}
+
+// False when there was nothing to do.
+bool TakeStep() {
+  const std::string& scene = OrvSceneManager::NowScene();
+  if (scene != "PreLoading" && (!IsGameIdle() || PopupWindow::IsAnyClosing())) return true;
+  if (scene == "LoginScene") EnterNameIfAsked();
+  return std::ranges::any_of(kWayHome,
+                             [&](const auto& step) { return step.first == scene && TapIfReachable(step.second); });
+}
+
+void GoHome(const DriverLine&) {
+  int quietLooks = 0;
+  for (float waited = 0; quietLooks < kQuietLooks; waited += kLookSeconds) {
+    if (waited > kPatienceSeconds) {
+      Driver::RunLine("texts");
+      Fail("the way home ends in {}; the queue holds \"{}\"", OrvSceneManager::NowScene(),
+           NotificationHandler::HandlingNotification());
+    }
+    Driver::Wait(kLookSeconds);
+    quietLooks = !TakeStep() && OrvSceneManager::NowScene() == "MainScene" ? quietLooks + 1 : 0;
+  }
+}
+
+// Only a new player's run, or one with a folder of its own, spends time on the download.
+void InstallReadyFiles() {
+  const std::string proofPath = Storage::PersistentPath(Sorn_ResUpdater::LocalProofInfoFileName);
+  const bool isNew = Driver::Option("account").value_or("new") == "new";
+  if (isNew || !Driver::Option("temporary-dir") || Files::Exists(proofPath)) return;
+  const std::string pack = Files::Parent(Files::Parent(Files::ExecutablePath())) + "/pack";
+  ProofList proofs;
+  const ResInfoData list = ResInfoData::Parse(Files::Read(pack + "/download/android/DownLoadList.txt"));
+  for (const auto& [name, file] : list.ResData) {
+    std::filesystem::create_symlink(pack + "/files/" + name, Storage::PersistentPath(name));
+    proofs[name] = {name, file.Md5};
+  }
+  Files::WriteAtomically(proofPath, ProofListText(proofs));
+}
+
+[[maybe_unused]] const bool kRegistered =
+    Driver::AddStartHook(15, InstallReadyFiles) && Driver::AddVerb("home", GoHome);
+
+}  // namespace
+}  // namespace velkars
