@@ -13,12 +13,17 @@ class Bundle:
     def __init__(self, name):
         self.archive = Archive(name)
         self._sprites = {}
+        self._fallbacks = {}
 
     def sprite(self, name, svg, group=None, scale=None):
         """Sprites of one `group` are the parts of the multi-part asset of that name."""
         drawing = Drawing.parse(svg, f"{caller()} ({name})")
         drawing.scale = scale or drawing.scale
         self._add_drawing(name, drawing, group)
+
+    def fallback_sprite(self, name, svg):
+        """A sprite that is packed only if no module draws one of that name."""
+        self._fallbacks[name] = (Drawing.parse(svg, f"{caller()} ({name})"), None, False)
 
     def text(self, name, content):
         """A text asset; anything but a string is written as JSON."""
@@ -67,6 +72,7 @@ class Bundle:
 
     def finish(self):
         """Starts rasterising. Each top folder has its own pages, so a screen loads only the art near its own."""
+        self._sprites = self._fallbacks | self._sprites
         folders = {}
         for name, (drawing, _, _) in self._sprites.items():
             folders.setdefault(name.split("/")[0] if "/" in name else "", {})[name] = drawing

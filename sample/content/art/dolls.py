@@ -11,17 +11,6 @@ from packer import bundle
 FULL, WIDE = (-280, -160, 560, 1000), (-450, -160, 900, 1000)
 
 
-def framed(body, area, size, scale=1.5):
-    """The part `area` of a drawing, as a picture `size` wide."""
-    x, y, width, height = area
-    return svg((0, 0, size, round(size * height / width)), place(place(body, -x, -y), scale=size / width), scale)
-
-
-def token(body, colour, radius):
-    disc = oval(0, 0, radius)
-    return clip(disc, ramp(disc, mix(colour, RAISED, 0.55), PANEL) + body) + line(oval(0, 0, radius * 0.975), light(colour, 0.2), radius * 0.05)
-
-
 def armed(figure, **expression):
     gear = Gear(figure)
     pose = ("down", "out") if gear.flies else ("out", figure.manner.pose[1])

@@ -159,3 +159,14 @@ def taper(*spine):
 
 def dots(points, radius, colour):
     return fill("".join(oval(x, y, radius) for x, y in points), colour)
+
+
+def framed(body, area, size, scale=1.5):
+    """The part `area` of a drawing, as a picture `size` wide."""
+    x, y, width, height = area
+    return svg((0, 0, size, round(size * height / width)), place(place(body, -x, -y), scale=size / width), scale)
+
+
+def token(body, colour, radius):
+    disc = oval(0, 0, radius)
+    return clip(disc, ramp(disc, mix(colour, RAISED, 0.55), PANEL) + body) + line(oval(0, 0, radius * 0.975), light(colour, 0.2), radius * 0.05)

@@ -1,4 +1,6 @@
 """The large-headed figure of the battle field, facing right, standing on the origin."""
+import math
+
 from content.art.draw import *
 from content.art.body import LEATHER, TIGHTS
 from content.art.gear import Gear
@@ -38,6 +40,10 @@ class SmallFigure:
 
     def _at_gun(self, fragment):
         return place(fragment, *self.mount, GUN_SCALE, self.elevation)
+
+    def muzzle(self):
+        reach, angle = self.gear.reach * GUN_SCALE, math.radians(self.elevation)
+        return round(self.mount[0] + reach * math.cos(angle)), round(self.mount[1] + reach * math.sin(angle))
 
     def barrels(self):
         return self._at_gun(self.gear.barrels())
