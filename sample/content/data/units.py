@@ -119,7 +119,7 @@ def improvements():
 def rank_trees():
     def node(arms, number, name, rank, levels, after="", steps=None, **fields):
         return dict(gains(levels, reformDegrees=3, **(steps or {})), upgradeid=f"U{arms.id[3:]}{number:02}", armsid=arms.id, name=name,
-                    description=f"{arms.name}に{name}を施す。", icon="", rankLevel=rank, upgradePoint=f"{(number - 1) % 3 + 1}-{rank}",
+                    description=f"{arms.name}に{name}を施す。", icon="1", rankLevel=rank, upgradePoint=f"{(number - 1) % 3 + 1}-1",
                     skillid="", skillLevel=0, counterEnvironment="", counterEnvironmentName="", unlockArmsid="", improvementid="",
                     unlockLevel=1, upgradeReqs=after and f"U{arms.id[3:]}{after},1", charLevelReqs=joined([rank * 10 - 9] * levels),
                     goldCosts=joined(200 * rank * level for level in range(1, levels + 1)),
@@ -127,11 +127,11 @@ def rank_trees():
 
     for doll, arms in every_arms():
         yield node(arms, 1, "火力調整", 1, 3, steps=dict(powerAGs=2, powerAAs=2))
-        yield node(arms, 2, "装甲補強", 1, 3, steps=dict(hps=6, armorRatings=1))
-        yield node(arms, 4, "弾薬改良", 2, 1, "01", improvementid=part_ids(arms)[3])
-        yield node(arms, 5, "照準改良", 2, 3, "02", dict(hits=1))
+        yield node(arms, 2, "装甲補強", 1, 3, "01", dict(hps=6, armorRatings=1))
+        yield node(arms, 4, "弾薬改良", 2, 1, "01", improvementid=part_ids(arms)[3], icon="4")
+        yield node(arms, 5, "照準改良", 2, 3, "04", dict(hits=1))
         if arms.tier + 1 < doll.arms_count:
-            yield node(arms, 7, "改造", 3, 1, "04", unlockArmsid=doll.arms[arms.tier + 1].id)
+            yield node(arms, 7, "改造", 3, 1, "05", unlockArmsid=doll.arms[arms.tier + 1].id, icon="8", upgradePoint="10-1")
         # Larger trees give the loading benchmark its bulk.
         for number in range(10, 10 + (SCALE - 1) * 3 // 2):
             yield node(arms, number, "追加調整", 3, 5, "05", dict(hps=1))
