@@ -1,8 +1,8 @@
 #include "app/GameManager.h"
 
+#include "app/ApplicationFacade.h"
 #include "app/Game.h"
 #include "app/GameHooks.h"
-#include "app/ApplicationFacade.h"
 #include "app/net/MaBuSB.h"
 #include "app/net/NetFunc.h"
 #include "app/sdk/SDKMgr.h"
@@ -105,6 +105,7 @@ void GameManager::StartChannel() {
     if (!sdk.Bridge().HasWriteStorage()) return;
   }
   sdk.InitSDK();
+  if (sdk.mSdkChannel == SDKChannel::Pellmar) InitGame();
   if (sdk.mSdkChannel == SDKChannel::ZN && Prefs::HasKey(kCrashReporterKey)) CrashReporter::Start(APP_VERSION);
 }
 
@@ -121,9 +122,16 @@ bool GameManager::CheckObb() {
 void GameManager::InitGame() {
   if (std::exchange(hasStarted_, true)) return;
   using enum FirstClick;
-  ModuleIDDic = {{"Home_Factory", HomeBtnFactory}, {"Home_Gallery", HomeBtnGallery}, {"Home_Warehouse", HomeBtnWarehouse},
-                 {"Map_Random", MapBtnRandom}, {"Home_Training", HomeBtnTraining}, {"Map_BtnRandom", MapBtnRandom},
-                 {"Daily_1", BtnDaily1}, {"Daily_2", BtnDaily2}, {"Daily_3", BtnDaily3}, {"Daily_4", BtnDaily4}};
+  ModuleIDDic = {{"Home_Factory", HomeBtnFactory},
+                 {"Home_Gallery", HomeBtnGallery},
+                 {"Home_Warehouse", HomeBtnWarehouse},
+                 {"Map_Random", MapBtnRandom},
+                 {"Home_Training", HomeBtnTraining},
+                 {"Map_BtnRandom", MapBtnRandom},
+                 {"Daily_1", BtnDaily1},
+                 {"Daily_2", BtnDaily2},
+                 {"Daily_3", BtnDaily3},
+                 {"Daily_4", BtnDaily4}};
   TopBarManager::Instance().SetTopBar(TopBar);
   Application::SetTargetFrameRate(30);
   Input::SetMultiTouch(false);

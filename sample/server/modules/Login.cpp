@@ -4,64 +4,153 @@
 #include "sample/server/Module.h"
 #include "sample/server/Server.h"
 
+// Accounts and the ways into them: as a guest, by migration, by a binding, through a publisher or by registration.
 namespace velkars::standin {
 namespace {
 
 constexpr char kOutdated[] = "100";
+constexpr char kBarred[] = "201";
 constexpr char kWrongCredentials[] = "202";
+constexpr char kUnknownCode[] = "200";
+constexpr char kUsedCode[] = "201";
+constexpr char kBadUserName[] = "221";
+constexpr char kUserNameTaken[] = "222";
+constexpr char kBadPassword[] = "231";
+constexpr size_t kShortestEntry = 6;
 
 std::string RandomText() { return Crypto::HexEncode(Crypto::RandomBytes(12)); }
 
+const Json& StandInSettings() { return Options().settings.at("standIn"); }
+
+Json Hashed(std::string_view password) {
+  const std::string salt = RandomText();
+  return Json::Object({{"salt", salt}, {"hash", Crypto::HashPassword(password, salt)}});
+}
+
+bool Matches(const Json* hashed, std::string_view password) {
+  return hashed && Crypto::HashPassword(password, hashed->Text("salt")) == hashed->Text("hash");
+}
+
 void Seed(Account& account) { account["login"]["key"] = fmt::format("VK{}", account.Uid()); }
 
+Json Credentials(Account& account, const std::string& password) {
+  return Json::Object({{"channelKey", account["login"]["key"]}, {"password", password}, {"uid", account.Uid()}});
+}
+
 Json GenerateGuest(Request& request) {
+  const bool isApple = !request.TextOr("ap").empty();
+  const char* binding = isApple ? "appleId" : "twitterId";
+  const std::string boundId = request.TextOr(isApple ? "ap" : "tw");
+  // The password cannot be told again, so this device gets one of its own.
+  if (Account* bound = FindByLogin(binding, boundId)) {
+    const std::string password = RandomText();
+    (*bound)["login"]["devicePassword"] = Hashed(password);
+    return Credentials(*bound, password);
+  }
+
   std::string password = request.Text("key");
   Account* account = FindByCredentials(request.Text("u"), password);
-  if (!account) {
+  if (!account || (!boundId.empty() && (*account)["login"].Has(binding))) {
     const bool mayCreate = request.Text("c") == "1";
     Require(mayCreate, kWrongCredentials);
     account = &CreateAccount(Options().guests);
     SetPassword(*account, password = RandomText());
   }
-  return Json::Object({{"channelKey", (*account)["login"]["key"]}, {"password", password}, {"uid", account->Uid()}});
+  if (!boundId.empty()) (*account)["login"][binding] = boundId;
+  return Credentials(*account, password);
+}
+
+// A publisher's player gets an account at the first login. ZN's login carries no token that could be checked.
+Account* FindByPublisher(const std::string& channel, const std::string& uid, const std::string& token) {
+  const bool isProven =
+      channel == "DORV" ? token == Crypto::Sha256(uid + StandInSettings().Text("publisherSecret")) : token.empty();
+  if (channel == "JP" || uid.empty() || !isProven) return nullptr;
+  const std::string publisherId = channel + ":" + uid;
+  if (Account* known = FindByLogin("publisherId", publisherId)) return known;
+  Account& account = CreateAccount(Options().guests);
+  account["login"]["publisherId"] = publisherId;
+  return &account;
 }
 
 Json LogIn(Request& request) {
   Require(request.Text("v") == Options().settings.Text("gameVersion"), kOutdated);
   Account* account = FindByCredentials(request.Text("u"), request.Text("key"));
+  if (!account) account = FindByPublisher(request.TextOr("cid", "JP"), request.Text("u"), request.Text("key"));
   Require(account, kWrongCredentials);
+  const Json& login = (*account)["login"];
+  if (const Json* reason = login.FindFilled("barred")) Refuse(kBarred, Json::Object({{"content", *reason}}));
+
   Modules::Visit(*account);
-  Json reply = Json::Object({{"uid", account->Uid()},
-                             {"wsurl", "ws://" + Authority()},
-                             {"u", (*account)["login"]["key"]},
-                             {"twBind", 0},
-                             {"keySet", 0},
-                             {"birSet", 0}});
+  Json reply = Json::Object({{"uid", account->Uid()}, {"wsurl", "ws://" + Authority()}, {"u", login["key"]}});
   Modules::AddToLogin(*account, reply);
   reply["session"] = OpenSession(*account);
   return reply;
 }
 
+Json Register(Request& request) {
+  const std::string &name = request.Text("u"), &code = request.Text("regiskey");
+  Require(std::ranges::count(SplitList(StandInSettings().Text("registrationCodes")), code) > 0, kUnknownCode);
+  Require(Increase(Shared("registrationCodes"), code) == 1, kUsedCode);
+  // "VK" begins the keys of guests.
+  Require(name.size() >= kShortestEntry && !name.starts_with("VK") && !Contains(name, " "), kBadUserName);
+  Require(!FindByLogin("key", name), kUserNameTaken);
+  Require(request.Text("key").size() >= kShortestEntry, kBadPassword);
+  Account& account = CreateAccount(Options().guests);
+  account["login"]["key"] = name;
+  SetPassword(account, request.Text("key"));
+  return {};
+}
+
+// The client needs these even while nothing runs. The modules that own them come later and replace them.
+void AddIdleWork(Account&, Json& reply) {
+  reply["usercampaignsearch"] = Json::Object({{"detail", ""},
+                                              {"campaignid", "NONE"},
+                                              {"readyendsecond", 0},
+                                              {"cooldownsecond", 0},
+                                              {"searchid", 0},
+                                              {"state", 0},
+                                              {"level", 0}});
+  for (int slot = 1; slot <= 3; ++slot) {
+    reply["userorder"].Append(Json::Object({{"orderid", slot},
+                                            {"buildSecond", 0},
+                                            {"complete", 0},
+                                            {"buildsumsecond", 0},
+                                            {"sumnumber", 0},
+                                            {"state", 0},
+                                            {"armsid", "NONE"}}));
+  }
+}
+
 const Module kLogin = ModuleBuilder("login", -40)
                           .OnSeed(Seed)
+                          .OnLogin(AddIdleWork)
                           .OpenRoute("VelkarsServer/logi/generateGuest", GenerateGuest)
+                          .OpenRoute("VelkarsServer/logi/register", Register)
                           .OpenRoute("VelkarsServer/logi/login", LogIn);
 
 }  // namespace
 
 void SetPassword(Account& account, std::string_view password) {
-  const std::string salt = RandomText();
-  account["login"]["salt"] = salt;
-  account["login"]["hash"] = Crypto::HashPassword(password, salt);
+  account["login"]["password"] = Hashed(password);
+  account["login"].Erase("devicePassword");
+}
+
+Account* FindByLogin(std::string_view member, std::string_view value) {
+  if (value.empty()) return nullptr;
+  for (Account* account : AllAccounts()) {
+    const Json& login = (*account)["login"];
+    const bool isDeleted = login.Has("deleteAt") && login.Long("deleteAt") <= Now();
+    if (!isDeleted && login.TextOr(member) == value) return account;
+  }
+  return nullptr;
 }
 
 Account* FindByCredentials(std::string_view key, std::string_view password) {
-  for (Account* account : AllAccounts()) {
-    const Json& login = (*account)["login"];
-    if (login.Text("key") != key || !login.Has("hash")) continue;
-    return Crypto::HashPassword(password, login.Text("salt")) == login.Text("hash") ? account : nullptr;
-  }
-  return nullptr;
+  Account* account = FindByLogin("key", key);
+  if (!account) return nullptr;
+  const Json& login = (*account)["login"];
+  return Matches(login.Find("password"), password) || Matches(login.Find("devicePassword"), password) ? account
+                                                                                                      : nullptr;
 }
 
 }  // namespace velkars::standin

@@ -1,0 +1,79 @@
+#include "account/StoredAccount.h"
+#include "app/Game.h"
+#include "app/net/NetFunc.h"
+#include "engine/device/AppSettings.h"
+#include "engine/device/SecureStore.h"
+#include "sample/device/JavaStandIn.h"
+#include "sample/server/Server.h"
+#include "sample/server/core/World.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/ServerVerbs.h"
+
+namespace velkars {
+namespace {
+
+using standin::JavaStandIn;
+
+std::mutex logMutex;
+std::string wholeLog;
+// Calls before this one have been claimed by an `expect call`.
+size_t firstUnclaimedCall = 0;
+
+void KeepLog() {
+  Log::AddListener([](const LogEntry& entry) {
+    const std::lock_guard lock(logMutex);
+    wholeLog += entry.message;
+  });
+}
+
+// What follows the first word, as it was written.
+std::string Rest(const DriverLine& line) { return std::string(Trim(line.text.substr(line.Word(0).size()))); }
+
+void ForgetAccount(const DriverLine&) {
+  SecureStore::Delete("EmAccount");
+  SecureStore::Delete("EmPassword");
+  Prefs::DeleteAll();
+}
+
+void ExpectCall(const DriverLine& line) {
+  const auto& calls = JavaStandIn::Instance().Calls();
+  const auto claim = [&] {
+    const auto call = std::find_if(calls.begin() + firstUnclaimedCall, calls.end(),
+                                   [&](const std::string& one) { return one.starts_with(line.text); });
+    if (call != calls.end()) firstUnclaimedCall = call - calls.begin() + 1;
+    return call != calls.end();
+  };
+  if (!Driver::WaitUntil(claim)) Fail("the Java side has had only {}", Join(calls, " "));
+}
+
+// Without a text, the stored password and the session.
+void ExpectSecret(const DriverLine& line) {
+  std::string open;
+  for (const std::string& key : Prefs::Keys()) open += Prefs::GetString(key);
+  const std::lock_guard lock(logMutex);
+  open += wholeLog;
+  for (const std::string& secret :
+       line.words.empty() ? std::vector{StoredAccount::Password().value(), NetFunc::Session} : line.words) {
+    if (Contains(open, secret)) Fail("a secret is in the log or the plain settings");
+  }
+}
+
+void BarAccount(const DriverLine& line) {
+  DriverServer().With(
+      [&] { (*standin::FindAccount(ParseInt(Prefs::GetString("uid"))))["login"]["barred"] = line.text; });
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+  Driver::AddStartHook(15, KeepLog);
+  Driver::AddVerb("option", [](const DriverLine& line) { Driver::SetOption(line.Word(0), Rest(line)); });
+  Driver::AddVerb("device set", [](const DriverLine& line) { AppSettings::Set("device." + line.Word(0), Rest(line)); });
+  Driver::AddVerb("device post", [](const DriverLine& line) { JavaBridge::Post(line.Word(0), Rest(line)); });
+  Driver::AddVerb("device signin", [](const DriverLine&) { JavaStandIn::Instance().SignIn(); });
+  Driver::AddVerb("device forget", ForgetAccount);
+  Driver::AddVerb("expect call", ExpectCall);
+  Driver::AddVerb("expect secret", ExpectSecret);
+  return Driver::AddVerb("server bar", BarAccount);
+}();
+
+}  // namespace
+}  // namespace velkars
