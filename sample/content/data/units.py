@@ -117,24 +117,30 @@ def improvements():
 
 @data_file("UpgradeSet")
 def rank_trees():
-    def node(arms, number, name, rank, levels, after="", steps=None, **fields):
+    def node(arms, number, name, rank, levels, after=0, steps=None, **fields):
+        # Three nodes to a page, on the points that the layouts of all classes share.
         return dict(gains(levels, reformDegrees=3, **(steps or {})), upgradeid=f"U{arms.id[3:]}{number:02}", armsid=arms.id, name=name,
-                    description=f"{arms.name}に{name}を施す。", icon="1", rankLevel=rank, upgradePoint=f"{(number - 1) % 3 + 1}-1",
-                    skillid="", skillLevel=0, counterEnvironment="", counterEnvironmentName="", unlockArmsid="", improvementid="",
-                    unlockLevel=1, upgradeReqs=after and f"U{arms.id[3:]}{after},1", charLevelReqs=joined([rank * 10 - 9] * levels),
+                    description=f"{arms.name}に{name}を施す。", icon=(number - 1) % 3 + 1, rankLevel=rank,
+                    upgradePoint=f"{(number - 1) % 3 + 1}-1", skillid="", skillLevel=0, counterEnvironment="",
+                    counterEnvironmentName="", unlockArmsid="", improvementid="", unlockLevel=1,
+                    upgradeReqs=f"U{arms.id[3:]}{after:02},1" if after else "", charLevelReqs=joined([rank * 10 - 9] * levels),
                     goldCosts=joined(200 * rank * level for level in range(1, levels + 1)),
-                    itemCosts=joined((f"IM{1000 + min(rank, 3)},{level}" for level in range(1, levels + 1)), "|")) | fields
+                    itemCosts=joined((f"IM{1000 + rank},{level}" for level in range(1, levels + 1)), "|")) | fields
 
     for doll, arms in every_arms():
         yield node(arms, 1, "火力調整", 1, 3, steps=dict(powerAGs=2, powerAAs=2))
-        yield node(arms, 2, "装甲補強", 1, 3, "01", dict(hps=6, armorRatings=1))
-        yield node(arms, 4, "弾薬改良", 2, 1, "01", improvementid=part_ids(arms)[3], icon="4")
-        yield node(arms, 5, "照準改良", 2, 3, "04", dict(hits=1))
-        if arms.tier + 1 < doll.arms_count:
-            yield node(arms, 7, "改造", 3, 1, "05", unlockArmsid=doll.arms[arms.tier + 1].id, icon="8", upgradePoint="10-1")
+        yield node(arms, 2, "装甲補強", 1, 3, 1, dict(hps=6, armorRatings=1))
+        yield node(arms, 3, "駆動系調整", 1, 1, 2, dict(dodges=2, reacs=1))
+        yield node(arms, 4, "弾薬改良", 2, 1, 3, icon=6, improvementid=part_ids(arms)[3])
+        yield node(arms, 5, "照準改良", 2, 3, 4, dict(hits=1))
+        yield node(arms, 6, "弱点解析", 2, 1, 5, dict(criticals=3, armorPenetrations=2))
+        # Every remodel hangs on the base arms' last rank: a rank of its own would be an empty page.
+        for remodel in doll.arms[1:] if arms.tier == 0 else ():
+            yield node(arms, 6 + remodel.tier, f"{remodel.name}への改造", 2, 1, 5 + remodel.tier, icon=7 + remodel.tier,
+                       description=f"{arms.name}を{remodel.name}に改造する。", upgradePoint=f"10-{remodel.tier}", unlockArmsid=remodel.id)
         # Larger trees give the loading benchmark its bulk.
         for number in range(10, 10 + (SCALE - 1) * 3 // 2):
-            yield node(arms, number, "追加調整", 3, 5, "05", dict(hps=1))
+            yield node(arms, number, "追加調整", 3, 5, 6, dict(hps=1))
 
 
 @data_file("CharLevelSet")

@@ -26,7 +26,9 @@ int StacksOf(int hp, int hpPerStack) {
 DollInfo InfoOf(BattleCharInfo& unit, const Json& json) {
   const GameMainModel& model = GameMainModel::Instance();
   if (model.BattleSystem()->CurMode == BattleSystemProxy::BattleMode::Roguelike) {
-    return *RoguelikeDollInfo::GetRoguelikeDollInfo(unit.CharID);
+    const auto info = RoguelikeDollInfo::GetRoguelikeDollInfo(unit.CharID);
+    if (!info) Fail("the run has no doll \"{}\"", unit.CharID);
+    return *info;
   }
   const Doll& doll = model.DollData()->getDolls(unit.CharID);
   if (unit.IsNpc != 1) return doll.getDollInfo();
