@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "app/Game.h"
+#include "app/net/NetFunc.h"
 #include "engine/core/Files.h"
 #include "engine/device/Storage.h"
 #include "resources/update/ResInfo.h"
@@ -20,8 +21,12 @@ constexpr int kQuietLooks = 6;
 
 // What is tapped, when it can be reached, in each scene on the way. The first that fits is taken.
 const std::pair<std::string_view, const char*> kWayHome[] = {
-    {"PreLoading", "BtnConfirm"}, {"LoginScene", "BtnAgree"},     {"LoginScene", "BtnCloseNotice"},
-    {"LoginScene", "BtnNext"},    {"LoginScene", "BtnStartGame"}, {"LoginScene", "BtnStart"},
+    {"PreLoading", "GeneralPopwin/Popup/BtnClose"},
+    {"LoginScene", "BtnAgree"},
+    {"LoginScene", "BtnCloseNotice"},
+    {"LoginScene", "BtnNext"},
+    {"LoginScene", "BtnStartGame"},
+    {"LoginScene", "BtnStart"},
 };
 
 bool TapIfReachable(const char* path) {
@@ -38,7 +43,7 @@ bool TapIfReachable(const char* path) {
 void EnterNameIfAsked() {
   for (Node* node : Driver::FindAll("NickName")) {
     auto* input = node->Get<InputField>();
-    if (input && input->GetText().empty()) input->SetText("代理人" + Prefs::GetString("uid"));
+    if (input && input->GetText().empty()) input->SetText("代理人" + NetFunc::Uid);
   }
 }
 
