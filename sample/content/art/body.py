@@ -30,8 +30,8 @@ ARM_POSES = {"down": ((98, 262), (108, 378)), "out": ((104, 258), (146, 366)), "
 class Figure:
     """One doll in one skin, layer by layer."""
 
-    def __init__(self, doll, arms, skin):
-        self.doll, self.tier, self.id, self.manner = doll, arms.tier, skin.id, MANNERS[doll.key]
+    def __init__(self, doll, arms, skin, manner=None):
+        self.doll, self.tier, self.id, self.manner = doll, arms.tier, skin.id, manner or MANNERS[doll.key]
         self.cloth, self.accent = skin.uniform, skin.accent
         self.look = replace(doll.look, uniform=skin.uniform, accent=skin.accent)
         cut = SCHOOL_CUTS[doll.school] if skin.is_initial else OUTFIT_CUTS.get(doll.key, SCHOOL_CUTS[doll.school])

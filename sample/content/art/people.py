@@ -1,0 +1,20 @@
+"""The player's two likenesses."""
+from content.art.body import Cut, Figure
+from content.art.draw import *
+from content.art.head import Manner
+from content.data.roster import TANK, Doll, Look
+
+_AGENTS = {1: (Look("short", "#39364A", "#6F9BD8", "#27344F", GOLD, "cap"), Manner("tousled", 8, 0.66, "flat", ("down", "down"))),
+           2: (Look("bob", "#6B4A3A", "#D9964A", "#27344F", GOLD, "beret"), Manner("swept", 2, 0.86, "smile", ("down", "down")))}
+
+
+def person(look, manner, cut):
+    """A standing figure for somebody who is not in the roster."""
+    doll = Doll("", "", "", TANK, 1, 1, 1, "", 1, look, "")
+    figure = Figure(doll, doll.arms[0], doll.skins[0], manner)
+    figure.cut = cut
+    return figure
+
+
+def agent(number, in_coat=False):
+    return person(*_AGENTS[number], Cut("fur" if in_coat else "tie", "trousers", tails=True)).standing()
