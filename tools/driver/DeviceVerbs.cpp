@@ -58,9 +58,14 @@ void ExpectSecret(const DriverLine& line) {
   }
 }
 
+standin::Account& StoredAccountOnServer() { return *standin::FindAccount(ParseInt(Prefs::GetString("uid"))); }
+
 void BarAccount(const DriverLine& line) {
-  DriverServer().With(
-      [&] { (*standin::FindAccount(ParseInt(Prefs::GetString("uid"))))["login"]["barred"] = line.text; });
+  DriverServer().With([&] { StoredAccountOnServer()["login"]["barred"] = line.text; });
+}
+
+void LogInElsewhere(const DriverLine&) {
+  DriverServer().With([] { standin::OpenSession(StoredAccountOnServer()); });
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
@@ -72,6 +77,7 @@ void BarAccount(const DriverLine& line) {
   Driver::AddVerb("device forget", ForgetAccount);
   Driver::AddVerb("expect call", ExpectCall);
   Driver::AddVerb("expect secret", ExpectSecret);
+  Driver::AddVerb("server takeover", LogInElsewhere);
   return Driver::AddVerb("server bar", BarAccount);
 }();
 
