@@ -1,4 +1,4 @@
-"""The title screen: first light over the viaduct, and the two agents a new player chooses between."""
+"""The title screen: first light over the viaduct."""
 
 import random
 
@@ -14,6 +14,7 @@ DEFS = """<defs>
 <linearGradient id="mist" x2="0" y2="1"><stop stop-color="#e0a36e" stop-opacity="0"/><stop offset=".3" stop-color="#9c7f85" stop-opacity=".55"/>
 <stop offset=".62" stop-color="#22304a"/><stop offset="1" stop-color="#0c111b"/></linearGradient>
 <linearGradient id="trail"><stop stop-color="#ffe2a0" stop-opacity="0"/><stop offset="1" stop-color="#fff3cf" stop-opacity=".8"/></linearGradient>
+<linearGradient id="beam"><stop stop-color="#fff3cf" stop-opacity=".6"/><stop offset="1" stop-color="#fff3cf" stop-opacity="0"/></linearGradient>
 <filter id="soft" x="-30%" y="-200%" width="160%" height="500%"><feGaussianBlur stdDeviation="12 4"/></filter>
 </defs>"""
 
@@ -50,7 +51,7 @@ def train(chance):
                     f'fill="#f4d6bd" opacity="{0.3 - step / 70:.2f}"/>' for step in range(20))
     return (f'<g transform="translate(1190 {DECK + 14})" fill="#0c111b">{smoke}{cars}'
             '<path d="M0 0v-52h40v14h22v-8h14v8h18l-3-22h18l-3 22h14l8 12v14l14 12z"/><rect x="10" y="-44" width="16" height="13" fill="#ffd98a"/>'
-            '<path d="m128-28 300-16v50z" fill="#fff3cf" opacity=".22"/></g>')
+            '<path d="m128-28 300-16v50z" fill="url(#beam)"/></g>')
 
 
 def plane(x, y, scale):
@@ -70,27 +71,4 @@ def background():
 <rect y="660" width="{WIDTH}" height="{HEIGHT - 660}" fill="url(#mist)"/>{train(chance)}{viaduct()}</svg>"""
 
 
-def agent(coat, hair, eyes, back_hair):
-    eye = (f'<ellipse rx="13" ry="16" fill="#fff"/><ellipse cy="1" rx="9" ry="14" fill="{eyes}"/><ellipse cy="2" rx="4" ry="7" fill="#0c111b"/>'
-           '<circle cx="-3" cy="-5" r="3.5" fill="#fff"/><path d="M-16-10q16-12 32 0" fill="none" stroke="#0c111b" stroke-width="5"/>')
-    buttons = "".join(f'<circle cx="{x}" cy="{y}" r="6" fill="#ffc000"/>' for x in (212, 268) for y in (372, 420, 468))
-    return f"""<svg viewBox="0 0 480 760" data-pivot="0.5 0.08"><g stroke="#0c111b" stroke-width="4" stroke-linejoin="round">
-<path d="{back_hair}" fill="{hair}"/><path d="M128 286Q60 480 24 760h432Q420 480 352 286z" fill="#172132"/>
-<path d="M216 220h48v60h-48z" fill="#e8bfa4"/><path d="m136 288 76-28h56l76 28-26 220 40 252H122l40-252z" fill="{coat}"/>
-<path d="M136 288q-30 110-36 250l44 6 26-180zM344 288q30 110 36 250l-44 6-26-180z" fill="{coat}"/>
-<path d="m100 538 44 6-4 44q-26 14-38-8zM380 538l-44 6 4 44q26 14 38-8z" fill="#eef2f8"/>
-<path d="m212 258 28 84 28-84-28 18z" fill="#eef2f8"/><path d="m232 280 8-6 8 6 2 40-10 20-10-20z" fill="#ffc000"/>
-<path d="m210 256-30 30 22 16-10 16 48 36zM270 256l30 30-22 16 10 16-48 36z" fill="#22304a"/>{buttons}
-<path d="M160 498h160v28H160z" fill="#0c111b"/><path d="M224 494h32v36h-32z" fill="#ffc000"/><path d="M240 530v230" fill="none"/>
-<path d="m126 284 56-18 4 14-56 20zM354 284l-56-18-4 14 56 20z" fill="#ffc000"/>
-<path d="M174 130q-2 88 66 116 68-28 66-116z" fill="#f8dcc6"/>
-<path d="M164 112q-8 60 8 98l14-56 12 4 14-26 16 26 20-28 18 24 14-18 14 20 14 54q16-38 8-98z" fill="{hair}"/>
-<path d="M170 108 148 70q92-52 184 0l-22 38z" fill="{coat}"/><path d="M168 96h144v20H168z" fill="#172132"/>
-<path d="M166 114h148q-74 40-148 0z" fill="#0c111b"/><path d="m240 56 14 18-14 18-14-18z" fill="#ffc000"/></g>
-<g transform="translate(211 180)">{eye}</g><g transform="translate(269 180)">{eye}</g>
-<path d="M230 218q10 7 20 0" fill="none" stroke="#b5645a" stroke-width="3" stroke-linecap="round"/></svg>"""
-
-
 builtin.sprite("Login/Background", background())
-builtin.sprite("Login/Agent1", agent("#2f4a7c", "#3b3550", "#54b1ff", "M166 110q-10 70 16 108h116q26-38 16-108z"))
-builtin.sprite("Login/Agent2", agent("#dfe5f0", "#a8583a", "#5bd69b", "M164 110q-34 170-20 280h192q14-110-20-280z"))

@@ -4,7 +4,6 @@
 #include "app/Game.h"
 #include "app/GameHooks.h"
 #include "engine/core/Json.h"
-#include "engine/render/RenderAttributes.h"
 #include "model/StaticDataSteps.h"
 #include "model/text/BlockWords.h"
 
@@ -32,7 +31,7 @@ REGISTER_COMPONENT(InitialPanelController);
 
 void InitialPanelController::Bind(Binder& bind) {
   BIND(bind, RootCG, NickName, BtnNext, Toggle01, Mask01, Mask02, ImgError, imgHead01, imgHead02, imgDoll, TxtError,
-       arrSptDoll, OnvalueChangedClick, OnEndEditClick, OnToggle, OnBtnNextClick);
+       OnvalueChangedClick, OnEndEditClick, OnToggle, OnBtnNextClick);
 }
 
 void InitialPanelController::ShowPanel() {
@@ -59,7 +58,7 @@ void InitialPanelController::Choose(int icon) {
   Mask01->SetActive(icon != 1);
   Mask02->SetActive(icon != 2);
   replay_.Kill();
-  imgDoll->SetSprite(arrSptDoll.at(icon - 1));
+  imgDoll->SetSprite(ResMgr::GetIconOther(fmt::format("Agent_{}", icon)));
   imgDoll->SetAlpha(0);
   imgDoll->GetNode()->SetAnchoredPosition(kDollEntry);
   replay_ = Tween::Sequence(this)

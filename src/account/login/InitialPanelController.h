@@ -1,8 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "engine/scene/Component.h"
 #include "engine/scene/Tween.h"
 
@@ -14,7 +11,6 @@ class Image;
 class InputField;
 class Text;
 class Toggle;
-struct Sprite;
 
 // Asks a new player for a name and one of the two looks.
 class InitialPanelController : public Component {
@@ -43,7 +39,6 @@ class InitialPanelController : public Component {
   Ref<Node> Mask01, Mask02, ImgError;
   Ref<Image> imgHead01, imgHead02, imgDoll;
   Ref<Text> TxtError;
-  std::vector<std::shared_ptr<Sprite>> arrSptDoll;
 
   Tween replay_;
   int newIcon = 0;
