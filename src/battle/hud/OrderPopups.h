@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Tween.h"
+#include "ui/popup/PopupWindow.h"
+
+namespace velkars {
+
+class Image;
+class ScrollView;
+class Text;
+class Toggle;
+struct Skill;
+
+// Asks before a round starts with units that have no order.
+class StartWindows : public Component {
+ public:
+  void ShowTip();
+  void NeverButton();
+  void StartBattle();
+  void Close() { SetVisible(false); }
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnDisable() override { backKey_.GiveBack(); }
+
+  Ref<Toggle> NeverShow;
+  BackKeyLoan backKey_;
+};
+
+// Explains a skill's tags.
+class TagList : public Component {
+ public:
+  // Placement 0 leaves the popup where it is.
+  void ShowTagList(const Skill* skill, int placement);
+  void Close();
+
+ private:
+  void Bind(Binder& bind) override;
+
+  std::vector<Ref<Image>> TagImage;
+  Ref<Node> BackGround, Arrow;
+  Ref<ScrollView> TagScroll;
+  BackKeyLoan backKey_;
+};
+
+// A banner with a unit's picture and the name of its skill.
+class ShowSkill : public Component {
+ public:
+  void ShowSkillInfo(const std::string& armsId, const std::string& skillName);
+
+ private:
+  void Bind(Binder& bind) override;
+
+  Ref<Image> ArmsImage;
+  Ref<Text> SkillName;
+  Tween show_;
+};
+
+// A knob with two positions.
+class Slider_Button : public Component {
+ public:
+  void SetStatus(bool isFirst, bool isAnim);
+
+ private:
+  void Bind(Binder& bind) override;
+
+  Ref<Node> Knob;
+  Tween slide_;
+};
+
+}  // namespace velkars

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Tween.h"
+
+namespace velkars {
+
+class ActionPips;
+class BuffIconRow;
+class HpGauge;
+class Image;
+class Piece;
+class Text;
+
+// One unit's avatar, stacks, hit points and shield during a close-up.
+class UnitsHUD_Multiplayer_Avatar : public Component {
+ public:
+  void CreateAvatar(Piece* piece);
+  virtual void UpdateHUD(bool isQuick);
+  // After a hit.
+  void UpdateHeroData();
+  // After a change of form.
+  void ResetChangeNew();
+
+ protected:
+  void Bind(Binder& bind) override;
+  virtual void ShowIdentity();
+
+  Ref<Piece> MyPiece;
+
+ private:
+  Ref<Image> AvatarImage, Shield_Bar;
+  Ref<HpGauge> Gauge;
+  Ref<Text> MaxStack, CurStack;
+  std::string UseResId;
+};
+
+// Slides a close-up's panel in from its side of the screen, and out again.
+class HudSlide {
+ public:
+  void Reset(Component& panel, bool isEnemy);
+  void Show(Component& panel);
+  void Close(Component& panel, bool isEnemy);
+
+ private:
+  Tween AnimSE;
+};
+
+// One unit in full during a close-up.
+class UnitsHUD_Single : public UnitsHUD_Multiplayer_Avatar {
+ public:
+  void ResetHUD() { slide_.Reset(*this, isEnemy); }
+  void CreateSingleHUD(Piece* piece);
+  void UpdateHUD(bool isQuick) override;
+  void ShowHUD() { slide_.Show(*this); }
+  void CloseHUD() { slide_.Close(*this, isEnemy); }
+
+ private:
+  void Bind(Binder& bind) override;
+  void ShowIdentity() override;
+
+  bool isEnemy = false;
+  Ref<Image> Job_BG, Character_Job, Side;
+  std::vector<Color> Job_BGList;
+  Ref<Text> NameText, Text_CurHP;
+  Ref<ActionPips> AP_List;
+  Ref<BuffIconRow> BuffList;
+  HudSlide slide_;
+};
+
+// The targets of an area attack during a close-up.
+class UnitsHUD_Multiplayer : public Component {
+ public:
+  void ResetHUD() { slide_.Reset(*this, isEnemy); }
+  // Units beyond the six slots are not shown, but still get their death check.
+  void CreateHUD(const std::vector<Ref<Piece>>& pieces);
+  void ShowHUD() { slide_.Show(*this); }
+  void CloseHUD() { slide_.Close(*this, isEnemy); }
+  void UpdateHeroData();
+  void ResetChangeNew();
+
+ private:
+  void Bind(Binder& bind) override;
+
+  bool isEnemy = false;
+  std::vector<Ref<UnitsHUD_Multiplayer_Avatar>> MyList;
+  std::vector<Ref<Piece>> unshown_;
+  HudSlide slide_;
+};
+
+}  // namespace velkars
