@@ -2,13 +2,14 @@
 
 import re
 
-from .project import PackError, cached
+from .project import PackError, cached, run
 from .raster import Bitmap
 
 PAGE_SIZE = 2048
 OWN_TEXTURE_ABOVE = 640
 MARGIN = 2
 
+_TO_WEBP = "ffmpeg -v error -f png_pipe -i - -pix_fmt bgra -c:v libwebp -quality 86 -f image2pipe -".split()
 _ATTRIBUTE = re.compile(r"""([\w:-]+)\s*=\s*(["'])(.*?)\2""", re.S)
 _ROOT = re.compile(r"<svg\b([^>]*)>(.*)</svg\s*>", re.S)
 _SYMBOL = re.compile(r"<symbol\b([^>]*)>(.*?)</symbol\s*>", re.S)
@@ -101,14 +102,15 @@ class Page:
         self.width, self.height = max(self.width, x + width), max(self.height, y + height)
         return True
 
-    def png(self):
+    def encode(self, lossy):
+        """PNG, or the much smaller WebP."""
         def make():
             page = Bitmap(self.width, self.height)
             for _, drawing, x, y in self.places:
                 page.paste_extruded(drawing.render(*drawing.pixels), x, y, self.margin)
-            return page.png()
+            return run(_TO_WEBP, [page.png()]) if lossy else page.png()
 
-        return cached(("page", self.margin, [(d.svg(*d.pixels), x, y) for _, d, x, y in self.places]), make)
+        return cached((_TO_WEBP if lossy else "page", self.margin, [(d.svg(*d.pixels), x, y) for _, d, x, y in self.places]), make)
 
 
 def lay_out(drawings):

@@ -12,6 +12,7 @@ _NOT_ASSETS = {".py", ".pyc", ".cpp", ".h", ".md"}
 class Bundle:
     def __init__(self, name):
         self.archive = Archive(name)
+        self.lossy = False  # For large paintings; it would soften the edges of interface art.
         self._sprites = {}
         self._fallbacks = {}
 
@@ -79,7 +80,7 @@ class Bundle:
         for folder, drawings in folders.items():
             for number, page in enumerate(lay_out(drawings)):
                 texture = f"{folder}#{number}"
-                self.archive.add(texture, "page", page.png(), size_px=[page.width, page.height])
+                self.archive.add(texture, "page", page.encode(self.lossy), size_px=[page.width, page.height])
                 for name, drawing, x, y in page.places:
                     _, group, hidden = self._sprites[name]
                     self.archive.add(name, "part" if hidden else "sprite", group=group, page=texture,

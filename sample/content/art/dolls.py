@@ -25,14 +25,15 @@ def battered(figure):
 
 def add_pictures(figure):
     cards, own, skin = bundle("res_card"), bundle(f"dolls{figure.doll.key}"), figure.id
+    cards.lossy = own.lossy = True
     standing, in_arms = figure.standing(), armed(figure)
     for suffix, picture in dict(A=framed(standing, (-129, -128, 258, 344), 180), B=framed(standing, (-120, -116, 240, 240), 160, 1.25),
                                 C=framed(token(standing, figure.look.eyes, 104), (-104, -104, 208, 208), 128, 1.25),
                                 D=framed(standing, (-92, -88, 184, 184), 128, 1.25),
                                 Battle=framed(in_arms, (-150, -130, 300, 400), 180, 1)).items():
         cards.sprite(f"{skin}_{suffix}", picture, group=skin)
-    own.sprite(f"{skin}_Normal", svg(FULL, standing, 1.25))
-    own.sprite(f"{skin}_Battle", svg(WIDE, in_arms, 1))
+    own.sprite(f"{skin}_Normal", svg(FULL, standing, 1.5))
+    own.sprite(f"{skin}_Battle", svg(WIDE, in_arms, 1.25))
     own.sprite(f"{skin}_Broken", svg(WIDE, battered(figure), 0.5))
     small = SmallFigure(figure)
     for index in range(8):

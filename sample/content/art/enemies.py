@@ -25,6 +25,7 @@ def close_up(enemy):
 
 def add_pictures(enemy):
     own, skin = bundle(f"enemy{enemy.key}"), enemy.skin_id
+    own.lossy = True
     haze = glow(0, 0, 230, enemy.glow, 0.3)
     own.sprite(f"{skin}_Full", svg((-360, -550, 720, 600), whole(enemy), 1.25))
     own.sprite(f"{skin}_Card", framed(glow(0, 0, 180, enemy.glow, 0.3) + close_up(enemy), (-180, -230, 360, 480), 180))

@@ -3,11 +3,10 @@ from content.art.body import figures
 from content.art.draw import *
 from content.art.machines import machine
 from content.art.small_figure import FACES, GUN_SCALE, HIP, NECK, SmallFigure
-from content.data.roster import ARTILLERY, ATTACKER, BOMBER, DESTROYER, DOLLS, ENEMIES, FIGHTER, FLAK, SKY, TANK
+from content.data.roster import ARTILLERY, ATTACKER, BOMBER, DESTROYER, DOLLS, ENEMIES, FIGHTER, FLAK, TANK
 from packer import Rig, builtin, bundle
 
-HIT_EFFECTS = {FIGHTER: "Bullet", ATTACKER: "Rocket", BOMBER: "Bomb", TANK: "Shell", DESTROYER: "Shell", FLAK: "Bullet", ARTILLERY: "Shell"}
-AREA_EFFECT = "Bomb"
+HIT_EFFECTS = {FIGHTER: "Gun", ATTACKER: "Rocket", BOMBER: "Rocket", TANK: "Shell", DESTROYER: "Shell", FLAK: "Gun", ARTILLERY: "Shell"}
 SHOT_COLOURS = {"HE": ORANGE, "AP": BLUE, "FI": RED, "No": GOLD}
 LIMP = dict(leg=-14, wing=-16, tail=-12, head=10, gun=14)
 
@@ -20,11 +19,13 @@ def muzzle_flash(colour):
 class Puppet:
     """A rig that is authored facing right at any size, and built facing either way."""
 
-    def __init__(self, flies, effect, facing=1, size=1):
-        self.rig, self.flies, self.effect, self.facing, self.size = Rig(scale=1.5), flies, effect, facing, size
+    def __init__(self, unit_class, facing=1, size=1):
+        self.rig, self.flies, self.facing, self.size = Rig(scale=1.5), unit_class <= BOMBER, facing, size
+        self.effect = HIT_EFFECTS[unit_class]
+        self.area_event = ("AA", "Flak") if unit_class == FLAK else ("bomb", "Barrage")
         self.roles = {}
         self.stride = 24 if facing > 0 else 10
-        self.rig.bone("shake").bone("mover", "shake").bone("enemy_root", at=(110 * facing, 0))
+        self.rig.bone("shake").bone("move", "shake").bone("enemy_root", at=(130 * facing, 0))
 
     def point(self, at):
         return at[0] * self.size * self.facing, at[1] * self.size
@@ -56,7 +57,7 @@ class Motion:
 
     def key(self, role, alternate=False, **channels):
         """Keys every bone of a role that the puppet has; with `alternate`, every other one goes the opposite way."""
-        bones = [role] if role in ("shake", "mover", "body", "enemy_root") else self.puppet.roles.get(role, [])
+        bones = [role] if role in ("shake", "move", "body", "enemy_root") else self.puppet.roles.get(role, [])
         for index, bone in enumerate(bones):
             sign = self.puppet.facing * (-1 if alternate and index % 2 else 1)
             self.clip.key(bone, **{name: _times(keys, sign) if name in ("x", "rotation") else keys for name, keys in channels.items()})
@@ -84,7 +85,7 @@ class Motion:
 def _marching(motion):
     motion.key("wing", True, rotation=[-5, 7, -5]).key("tail", rotation=[-9, -3, -9]).key("head", rotation=[1, -1, 1]).key("gun", rotation=[0, 2, 0])
     if motion.puppet.flies:
-        return motion.key("mover", y=[8, 18, 8], rotation=[-9, -7, -9]).key("leg", rotation=[-24, -14, -24])
+        return motion.key("move", y=[8, 18, 8], rotation=[-9, -7, -9]).key("leg", rotation=[-24, -14, -24])
     stride = motion.puppet.stride
     return motion.key("body", y=[0, 4, 0, 4, 0], rotation=-4).key("leg", True, rotation=[stride, -stride, stride])
 
@@ -93,12 +94,12 @@ def _stances(puppet):
     blink = {0: "calm", 1.9: "blink", 2.02: "calm"}
     puppet.motion("hold", 2.4).key("body", y=[0, -2.5, 0]).key("head", rotation=[0, 2, 0]).key("tail", rotation=[0, -4, 0]).key("gun", rotation=[0, 2, 0]).face(blink)
     _marching(puppet.motion("march", 1.2 if puppet.flies else 0.6, "Melee0Loop"))
-    puppet.motion("transhold", 0.45).key("mover", x=[0, 9, 0], rotation=[0, 6, 0]).key("body", y=[0, -8, 0]).key("gun", rotation=[0, 14, 0])
-    puppet.motion("transmarch", 0.4).key("mover", x=[0, -8, 0], y=[0, 9, 0]).key("body", rotation=[0, 4, -4])
-    opened = dict(rotation=-62, y=16)
-    (puppet.motion("transform", 1.5).key("mover", x=[0, -4, 4, -5, 5, -6, 0, 0, 0], scale=[1, 0.94, 1.14, 1.06]).event(0.8, "Screenshake")
+    puppet.motion("transhold", 0.45).key("move", x=[0, 9, 0], rotation=[0, 6, 0]).key("body", y=[0, -8, 0]).key("gun", rotation=[0, 14, 0])
+    puppet.motion("transmarch", 0.4).key("move", x=[0, -8, 0], y=[0, 9, 0]).key("body", rotation=[0, 4, -4])
+    opened = dict(rotation=-20, x=-30, y=100)
+    (puppet.motion("transform", 1.5).key("move", x=[0, -4, 4, -5, 5, -6, 0, 0, 0], scale=[1, 0.94, 1.14, 1.06]).event(0.8, "Screenshake")
      .key("shell", **{name: {0.7: 0, 0.9: value} for name, value in opened.items()}).key("core", scale={0.7: 1, 1: 1.5, 1.5: 1.1}))
-    _marching(puppet.motion("marchT", 0.6)).key("shell", **opened).key("core", scale=[1.1, 1.3, 1.1]).key("mover", scale=1.06)
+    _marching(puppet.motion("marchT", 0.6)).key("shell", **opened).key("core", scale=[1.1, 1.3, 1.1]).key("move", scale=1.06)
 
 
 def _layers(puppet):
@@ -109,22 +110,25 @@ def _layers(puppet):
     puppet.motion("SubengineFast", 0.12).key("exhaust", scale=[1.3, 1.7, 1.3])
 
 
-def _attack(puppet, name, shots, charged=False, area=False):
-    first, hover = 0.7 if charged else 0.35, 10 * puppet.flies
+def _attack(puppet, name, shots, charged=False):
+    """A charged attack hits an area."""
+    first, hover = 0.5 if charged else 0.25, 10 * puppet.flies
     times = [first + 0.28 * shot for shot in range(shots)]
-    end = times[-1] + 0.65
+    end = times[-1] + 0.37
 
     def kicks(rest, peak, back=0.24):
         return {0: rest} | {at: value for time in times for at, value in ((time - 0.02, rest), (time + 0.04, peak), (time + back, rest))}
 
     motion = (puppet.motion(name, end).key("gun", x=kicks(0, -15)).key("flash", alpha=kicks(0, 1, 0.16), scale=kicks(0.5, 1.7 if charged else 1.1))
-              .key("mover", x=kicks(0, -22 if charged else -10, 0.25), y=[hover, hover * 3, hover]).key("tail", rotation=kicks(0, 10))
+              .key("move", x=kicks(0, -22 if charged else -10, 0.25), y=[hover, hover * 3, hover]).key("tail", rotation=kicks(0, 10))
               .key("body", rotation=kicks(-5, 6) | {0: 0, end: 0}, y={0: 0, first - 0.1: -8 if charged else -3, end: 0})
-              .key("leg", True, rotation={0: 0, 0.2: 12, end - 0.2: 12, end: 0}).face({0: "calm", first - 0.15: "shout", end - 0.2: "calm"}))
+              .key("leg", True, rotation={0: 0, 0.15: 12, end - 0.15: 12, end: 0}).face({0: "calm", first - 0.15: "shout", end - 0.2: "calm"}))
     motion.key("aura", alpha={0: 0, first - 0.1: int(charged), first + 0.1: 0}, scale={0: 1.6, first: 0.6})
-    motion.event(0, "Subengine", "F").event(first, "Screenshake", "" if charged else "8_0.025_0.05")
-    for time in times:
-        motion.event(time, *(("bomb", AREA_EFFECT) if area else ("shoot", puppet.effect)))
+    motion.event(0, "Subengine", "F")
+    if charged or puppet.effect == "Shell":
+        motion.event(first, "Screenshake")
+    for shot, time in enumerate(times):
+        motion.event(time, *(puppet.area_event if charged else (f"shoot{shot or ''}", puppet.effect)))
     motion.event(end - 0.1, "Subengine", "S")
 
 
@@ -133,7 +137,7 @@ def _reactions(puppet):
         return [stem.format(stance) for stance in "HM"] + list(others)
 
     def knocked(motion, keys):
-        return motion.key("mover", x=_times(keys, -18), rotation=_times(keys, 10)).limp(keys).face("hurt")
+        return motion.key("move", x=_times(keys, -18), rotation=_times(keys, 10)).limp(keys).face("hurt")
 
     def named(names, seconds):
         return puppet.motion(names[0], seconds, *names[1:])
@@ -142,48 +146,51 @@ def _reactions(puppet):
     knocked(named(both_ways("underattack{}2", "underattackDLoop", "underattackHLoop", "underattackHC2"), 0.24), [1, 0.85, 1])
     knocked(named(both_ways("underattack{}3", "underattackDR", "underattackHR", "underattackHC3"), 0.3), [1, 0])
     for step, seconds, keys in (("1", 0.18, [0, 1]), ("2", 0.4, [1, 1.08, 1]), ("3", 0.25, [1, 0])):
-        named(both_ways("miss{}" + step, "missA" + step), seconds).key("mover", x=_times(keys, -44), y=_times(keys, 34 if puppet.flies else 4)).key("body", rotation=_times(keys, 9))
+        named(both_ways("miss{}" + step, "missA" + step), seconds).key("move", x=_times(keys, -44), y=_times(keys, 34 if puppet.flies else 4)).key("body", rotation=_times(keys, 9))
     fall = dict(x=[-18, -70], y=[0, 10, -110], rotation=[10, 70]) if puppet.flies else dict(x=[-18, -44, -50], y=[0, 12, -6, -8], rotation=[10, 26, 22])
-    named(both_ways("dead{}", "dead"), 0.8).key("mover", **fall).limp([1, 2]).face("hurt").tint(shade=[1, 0.35, 0.3], alpha={0.45: 1, 0.8: 0})
+    named(both_ways("dead{}", "dead"), 0.8).key("move", **fall).limp([1, 2]).face("hurt").tint(shade=[1, 0.35, 0.3], alpha={0.45: 1, 0.8: 0})
 
 
 def _melee(puppet):
-    puppet.motion("Melee0Act", 0.5).key("mover", x=[-320, -40, 0], rotation=[-12, -10, 0]).key("leg", True, rotation=[20, -20, 20, 0]).key("tail", rotation=[-20, 0])
-    puppet.motion("Melee1Act", 0.35).key("mover", x=[0, -20]).key("body", y=[0, -8], rotation=[0, -10]).face("shout")
-    puppet.motion("Melee1Loop", 0.5).key("mover", x=-20).key("body", y=[-8, -6, -8], rotation=-10)
-    (puppet.motion("Melee2Act", 0.7, "Melee2ActC").key("mover", x={0: -20, 0.15: -40, 0.32: 190, 0.45: 170, 0.7: 0}, y={0.15: 0, 0.25: 26, 0.35: 0}, rotation=[0, -16, 0])
-     .key("gun", rotation={0: 0, 0.18: 46, 0.34: -22, 0.7: 0}).key("tail", rotation=[0, -24, 0]).face("shout").event(0.32, "Screenshake"))
+    puppet.motion("Melee0Act", 0.5).key("move", x=[-50, -10, 0], rotation=[-12, -10, 0]).key("leg", True, rotation=[20, -20, 20, 0]).key("tail", rotation=[-20, 0])
+    puppet.motion("Melee1Act", 0.35).key("move", x=[0, -20]).key("body", y=[0, -8], rotation=[0, -10]).face("shout")
+    puppet.motion("Melee1Loop", 0.5).key("move", x=-20).key("body", y=[-8, -6, -8], rotation=-10)
+    (puppet.motion("Melee2Act", 0.5, "Melee2ActC").key("move", x={0: -20, 0.1: -34, 0.24: 50, 0.5: 0}, y={0.1: 0, 0.18: 22, 0.26: 0}, rotation=[0, -16, 0])
+     .key("gun", rotation={0: 0, 0.12: 46, 0.26: -22, 0.5: 0}).key("tail", rotation=[0, -24, 0]).face("shout").event(0.24, "Screenshake"))
     wins, losses = ([f"Melee2{side}{result}{centre}" for side in ("", "A") for centre in ("", "C")] for result in ("win", "lose"))
-    (puppet.motion(wins[0], 1.2, *wins[1:]).key("mover", x={0: 0, 0.25: 150, 0.6: 150, 0.7: 124, 1.2: 0}, rotation={0: 0, 0.25: -12, 0.7: 8, 1.2: 0})
-     .key("enemy_root", x={0: 300, 0.3: 190, 0.62: 200, 0.9: 300}, y={0.62: 0, 0.78: 40, 1: 0}).key("gun", x={0.6: 0, 0.66: -16, 0.9: 0})
+    (puppet.motion(wins[0], 1.2, *wins[1:]).key("move", x={0: 0, 0.25: 40, 0.6: 30, 0.7: -10, 1.2: 0}, rotation={0: 0, 0.25: -12, 0.7: 8, 1.2: 0})
+     .key("enemy_root", x={0.25: 0, 0.62: 30, 1: 150}, y={0.25: 0, 0.5: 46, 0.75: 70, 1.05: 0}).key("gun", x={0.6: 0, 0.66: -16, 0.9: 0})
      .key("flash", alpha={0.58: 0, 0.64: 1, 0.8: 0}, scale=1.8).face("shout").event(0.25, "JudgeUnderattack").event(0.62, "Screenshake"))
-    puppet.motion(losses[0], 0.6, *losses[1:]).key("mover", x=[0, -40, -18], rotation=[0, 18, 10]).limp([0, 1]).face("hurt").tint(green=[1, 0.4, 1], blue=[1, 0.4, 1])
+    # The centre figure stays for the winner to seize; the others are gone.
+    for names, alpha in ((losses[1::2], 1), (losses[::2], [1, 1, 0])):
+        (puppet.motion(names[0], 0.6, *names[1:]).key("move", x=[0, -40, -18], rotation=[0, 18, 10]).limp([0, 1]).face("hurt")
+         .tint(green=[1, 0.4, 1], blue=[1, 0.4, 1], alpha=alpha))
 
 
 def animated(puppet, colour):
-    puppet.add("aura", "body", (0, -100 / puppet.size), place(glow(0, 0, 70, colour, 0.6) + line(oval(0, 0, 62), light(colour), 2), 0, -100 / puppet.size, 1 / puppet.size),
-               alpha=0, additive=True)
+    aura, heart = glow(0, 0, 70, colour, 0.35) + line(oval(0, 0, 62), light(colour), 2), (0, -84 / puppet.size)
+    puppet.add("aura", "body", heart, place(aura, *heart, 1 / puppet.size), alpha=0, additive=True)
     for add_motions in (_stances, _layers, _reactions, _melee):
         add_motions(puppet)
-    for name, shots, charged, area in (("attack", 1, False, False), ("attack2", 2, False, False), ("skill", 1, True, False),
-                                       ("skill2", 2, True, False), ("area", 1, True, True), ("area2", 2, True, True)):
-        _attack(puppet, name, shots, charged, area)
-    puppet.motion("support", 1).key("aura", alpha=[0, 1, 0], scale=[0.4, 1.8]).key("mover", y=[0, 14, 0]).key("gun", rotation=[0, 30, 0]).face("shout")
+    _attack(puppet, "attack", 1)
+    _attack(puppet, "attack2", 2)
+    _attack(puppet, "skill", 1, charged=True)
+    puppet.motion("support", 1).key("aura", alpha=[0, 1, 0], scale=[0.4, 1.8]).key("move", y=[0, 14, 0]).key("gun", rotation=[0, 30, 0]).face("shout")
     return puppet.rig
 
 
 def doll_rig(figure):
     small = SmallFigure(figure)
     flies = small.gear.flies
-    puppet = Puppet(flies, HIT_EFFECTS[figure.doll.unit_class])
-    puppet.rig.bone("body", "mover", HIP)
+    puppet = Puppet(figure.doll.unit_class)
+    puppet.rig.bone("body", "move", HIP)
     puppet.add("tail", "body", (0, -176), small.hair())
     puppet.add("wing" if flies else "pack", "body", (-4, -98), small.pack())
     if flies:
-        puppet.add("exhaust", "mover", (-57, -26), small.exhaust())
-    puppet.add("drive", "mover", (0, -20), small.drive())
+        puppet.add("exhaust", "move", (-57, -26), small.exhaust())
+    puppet.add("drive", "move", (0, -20), small.drive())
     for x in (9, -8):
-        puppet.add("leg", "mover", (x, HIP[1]), small.leg(x))
+        puppet.add("leg", "move", (x, HIP[1]), small.leg(x))
     puppet.add("coat", "body", HIP, small.body())
     puppet.add("head", "body", NECK, {face: small.head(face) for face in FACES})
     puppet.add("gun", "body", small.mount, small.barrels() + small.housing())
@@ -200,20 +207,22 @@ def doll_rig(figure):
 
 def enemy_rig(enemy):
     shape = machine(enemy)
-    puppet = Puppet(enemy.kind == SKY, HIT_EFFECTS[enemy.unit_class], -1, 0.62 if enemy.is_boss else 0.34 + 0.025 * enemy.weight)
-    puppet.rig.bone("body", "mover", puppet.point(next(piece.joint for piece in shape.pieces if piece.role == "hull")))
+    puppet = Puppet(enemy.unit_class, -1, 0.62 if enemy.is_boss else 0.34 + 0.025 * enemy.weight)
+    puppet.rig.bone("body", "move", puppet.point(next(piece.joint for piece in shape.pieces if piece.role == "hull")))
+    if enemy.shape == "crawler":
+        puppet.effect = "Claw"
     for piece in shape.pieces:
-        puppet.add(piece.role, "mover" if piece.role == "leg" else "body", piece.joint, piece.svg)
+        puppet.add(piece.role, "move" if piece.role == "leg" else "body", piece.joint, piece.svg)
     puppet.add("flash", "gun", shape.muzzle, place(muzzle_flash(enemy.glow), *shape.muzzle, 1 / puppet.size), alpha=0)
     return animated(puppet, enemy.glow)
 
 
 def placeholder_rig():
     """A silhouette for a unit whose own skeleton has not been downloaded."""
-    puppet = Puppet(False, HIT_EFFECTS[TANK])
-    puppet.rig.bone("body", "mover", HIP)
+    puppet = Puppet(TANK)
+    puppet.rig.bone("body", "move", HIP)
     for x in (11, -11):
-        puppet.add("leg", "mover", (x, HIP[1]), cel(box(x - 7, -60, 14, 60), LINE))
+        puppet.add("leg", "move", (x, HIP[1]), cel(box(x - 7, -60, 14, 60), LINE))
     puppet.add("coat", "body", HIP, cel("M-18-112h36l14 66h-64Z", LINE) + cel(oval(0, -144, 36), LINE))
     for skin in SHOT_COLOURS:
         puppet.rig.skin(skin, "coat", {})

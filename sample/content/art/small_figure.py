@@ -24,10 +24,13 @@ class SmallFigure:
     def hair(self):
         return place(back_hair(self.figure.look, 0.36), -1, -152, (-0.56, 0.56))
 
+    @staticmethod
+    def _from_waist(fragment):
+        return place(place(fragment, 0, -275), 0, -72, (0.3, 0.125))
+
     def body(self):
         figure = self.figure
-        lower = place(place(figure.cape() + figure.skirt(), 0, -275), 0, -72, (0.3, 0.125))
-        return lower + place(place(figure.torso() + figure.shoulders(), 0, -275), 0, -72, (0.33, 0.235))
+        return self._from_waist(figure.skirt()) + place(place(figure.torso() + figure.shoulders(), 0, -275), 0, -72, (0.33, 0.235))
 
     def leg(self, x):
         colour = dark(self.figure.cloth, 0.35) if self.figure.cut.lower == "trousers" else TIGHTS
@@ -52,10 +55,10 @@ class SmallFigure:
         return self._at_gun(self.gear.housing())
 
     def pack(self):
-        gear = self.gear
+        gear, cape = self.gear, self._from_waist(self.figure.cape())
         if gear.flies:
-            return place(gear.wing(), 4, -100, (0.24, 0.3), -22) + place(gear.wing(), -8, -96, (-0.32, 0.36), 20)
-        return cord("M-10-84L-40-72L-34-30", IRON, 6) + place(gear.shield(), -46, -86, 0.33 * gear.bulk, 8)
+            return cape + place(gear.wing(), 4, -100, (0.24, 0.3), -22) + place(gear.wing(), -8, -96, (-0.32, 0.36), 20)
+        return cape + cord("M-10-84L-40-72L-34-30", IRON, 6) + place(gear.shield(), -46, -86, 0.33 * gear.bulk, 8)
 
     def drive(self):
         """Tracks or an engine, beside the feet."""

@@ -17,6 +17,7 @@ constexpr int kMaxSide = 8192;
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kJpegSignature = "\xff\xd8\xff";
 constexpr std::size_t kPngWidthOffset = 16;
+constexpr std::size_t kWebpWidthOffset = 24;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -30,6 +31,18 @@ int BigEndianAt(const std::string& bytes, std::size_t offset) {
   std::uint32_t value = 0;
   std::memcpy(&value, bytes.data() + offset, sizeof value);
   return static_cast<int>(SDL_SwapBE32(value));
+}
+
+bool IsWebp(const std::string& bytes, std::string_view firstChunk = {}) {
+  return bytes.size() >= kWebpWidthOffset + 8 && bytes.starts_with("RIFF") && bytes.compare(8, 4, "WEBP") == 0 &&
+         bytes.compare(12, firstChunk.size(), firstChunk) == 0;
+}
+
+// Stored less one, in 24 bits.
+int WebpSideAt(const std::string& bytes, std::size_t offset) {
+  std::uint32_t value = 0;
+  std::memcpy(&value, bytes.data() + offset, 3);
+  return static_cast<int>(SDL_SwapLE32(value)) + 1;
 }
 
 void CheckSize(int width, int height, const std::string& name) {
@@ -51,10 +64,13 @@ TexturePtr Texture::FromEncoded(std::string bytes, std::string name) {
   if (bytes.starts_with(kPngSignature) && bytes.size() >= kPngWidthOffset + 8) {
     texture.reset(
         new Texture(Kind::Picture, BigEndianAt(bytes, kPngWidthOffset), BigEndianAt(bytes, kPngWidthOffset + 4), name));
-  } else if (bytes.starts_with(kJpegSignature)) {
+  } else if (IsWebp(bytes, "VP8X")) {
+    texture.reset(
+        new Texture(Kind::Picture, WebpSideAt(bytes, kWebpWidthOffset), WebpSideAt(bytes, kWebpWidthOffset + 3), name));
+  } else if (bytes.starts_with(kJpegSignature) || IsWebp(bytes)) {
     if (const Surface surface = Decode(bytes)) texture.reset(new Texture(Kind::Picture, surface->w, surface->h, name));
   }
-  if (!texture) throw std::runtime_error(fmt::format("Picture '{}' is not a PNG or JPEG file", name));
+  if (!texture) throw std::runtime_error(fmt::format("Picture '{}' is not a PNG, WebP or JPEG file", name));
   texture->encoded_ = std::move(bytes);
   return texture;
 }
