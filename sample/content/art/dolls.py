@@ -18,16 +18,19 @@ def armed(figure, **expression):
 
 
 def battered(figure):
-    smoke = "".join(glow(x, y, radius, "#20222C", 0.75) for x, y, radius in ((230, 150, 110), (280, 40, 90), (-210, 260, 110), (40, 420, 60)))
+    smoke = "".join(glow(x, y, radius, "#20222C", 0.75)
+                    for x, y, radius in ((230, 150, 110), (280, 40, 90), (-210, 260, 110), (40, 420, 60)))
     sparks = "".join(fill(star(x, y, 20, 4, 4), ORANGE) for x, y in ((210, 220), (-180, 330), (260, 120)))
-    return armed(figure, eye_state="wink", mouth="pained") + smoke + sparks + line("M26 38l16-5M28 43l12-4", "#8A6A66", 2)
+    return (armed(figure, eye_state="wink", mouth="pained") + smoke + sparks
+            + line("M26 38l16-5M28 43l12-4", "#8A6A66", 2))
 
 
 def add_pictures(figure):
     cards, own, skin = bundle("res_card"), bundle(f"dolls{figure.doll.key}"), figure.id
     cards.lossy = own.lossy = True
     standing, in_arms = figure.standing(), armed(figure)
-    for suffix, picture in dict(A=framed(standing, (-129, -128, 258, 344), 180), B=framed(standing, (-120, -116, 240, 240), 160, 1.25),
+    for suffix, picture in dict(A=framed(standing, (-129, -128, 258, 344), 180),
+                                B=framed(standing, (-120, -116, 240, 240), 160, 1.25),
                                 C=framed(token(standing, figure.look.eyes, 104), (-104, -104, 208, 208), 128, 1.25),
                                 D=framed(standing, (-92, -88, 184, 184), 128, 1.25),
                                 Battle=framed(in_arms, (-150, -130, 300, 400), 180, 1)).items():
@@ -37,7 +40,8 @@ def add_pictures(figure):
     own.sprite(f"{skin}_Broken", svg(WIDE, battered(figure), 0.5))
     small = SmallFigure(figure)
     for index in range(8):
-        own.sprite(f"{skin}_Anim_{index}", framed(small.frame(math.sin(index * math.pi / 4)), (-122, -250, 260, 260), 128, 1), group=f"{skin}_Anim")
+        own.sprite(f"{skin}_Anim_{index}", framed(small.frame(math.sin(index * math.pi / 4)), (-122, -250, 260, 260),
+                                                  128, 1), group=f"{skin}_Anim")
 
 
 for each in figures(DOLLS):

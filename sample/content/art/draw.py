@@ -72,12 +72,14 @@ def cord(outline, colour, width):
 
 
 def _stops(stops):
-    return "".join(f'<stop offset="{at}" stop-color="{colour}" stop-opacity="{opacity}"/>' for at, colour, opacity in stops)
+    return "".join(f'<stop offset="{at}" stop-color="{colour}" stop-opacity="{opacity}"/>' for at, colour,
+                   opacity in stops)
 
 
 def ramp(outline, *colours, across=False):
     """A fill that runs through the colours from top to bottom. A colour may be a (colour, opacity) pair."""
-    stops = [(index / (len(colours) - 1), *(each if isinstance(each, tuple) else (each, 1))) for index, each in enumerate(colours)]
+    stops = [(index / (len(colours) - 1), *(each if isinstance(each, tuple) else (each, 1)))
+             for index, each in enumerate(colours)]
     name = _id(stops, across)
     return (f'<linearGradient id="{name}" x2="{int(across)}" y2="{int(not across)}">{_stops(stops)}</linearGradient>'
             + fill(outline, f"url(#{name})"))
@@ -98,7 +100,8 @@ def cel(outline, colour, depth=7, inside="", edge=2.4, shade=None):
 
 def metal(outline, colour, depth=5, inside="", edge=2.4):
     """A cel with a bright bevel."""
-    return cel(outline, colour, depth, place(line(outline, light(colour, 0.45), 2.2), 2, 2.6) + inside, edge, dark(colour, 0.38))
+    return cel(outline, colour, depth, place(line(outline, light(colour, 0.45), 2.2), 2, 2.6) + inside, edge,
+               dark(colour, 0.38))
 
 
 def lamp(x, y, radius, colour):
@@ -169,4 +172,5 @@ def framed(body, area, size, scale=1.5):
 
 def token(body, colour, radius):
     disc = oval(0, 0, radius)
-    return clip(disc, ramp(disc, mix(colour, RAISED, 0.55), PANEL) + body) + line(oval(0, 0, radius * 0.975), light(colour, 0.2), radius * 0.05)
+    return (clip(disc, ramp(disc, mix(colour, RAISED, 0.55), PANEL) + body)
+            + line(oval(0, 0, radius * 0.975), light(colour, 0.2), radius * 0.05))

@@ -33,7 +33,8 @@ def add_pictures(enemy):
     bundle("game_icon_other").sprite(f"Icon_Emy_{skin}", framed(whole(enemy), (-360, -600, 720, 720), 128))
     for index in range(8):
         phase = math.sin(index * math.pi / 4)
-        own.sprite(f"{skin}_Anim_{index}", framed(place(whole(enemy, phase), 0, -abs(phase) * 10), (-360, -690, 720, 720), 128, 1), group=f"{skin}_Anim")
+        own.sprite(f"{skin}_Anim_{index}", framed(place(whole(enemy, phase), 0, -abs(phase) * 10),
+                                                  (-360, -690, 720, 720), 128, 1), group=f"{skin}_Anim")
 
 
 for each in ENEMIES:

@@ -16,15 +16,19 @@ FIGURES = {figure.id: figure for figure in figures(DOLLS)}
 PIECES = {doll.piece_id: FIGURES[doll.skins[0].id] for doll in DOLLS}
 
 GRADED = {"装甲板": things.plates, "駆動歯車": things.drive_wheel, "レンズ": things.lens, "伝導線": things.coil}
-TICKETS = {"偵察": "search", "訓練": "target", "再出撃": "refresh", "伝票": "fast", "切符": "train", "割引": "shirt", "召集": "user-add", "券": "star"}
+TICKETS = {"偵察": "search", "訓練": "target", "再出撃": "refresh", "伝票": "fast", "切符": "train", "割引": "shirt",
+           "召集": "user-add", "券": "star"}
 NAMED = {
     "合金の": lambda: things.crate("#8A6A4A", things.alloy()), "パーツの": lambda: things.crate("#5B7350", things.gear()),
     "錠": lambda: things.crate("#4A6AA5", place(glyph("lock", GOLD), scale=1.7)), "設計図": things.blueprint,
-    "推薦": lambda: things.sheet(things.PAPER, glyph("user-add", LINE)), "届": lambda: things.sheet(WHITE, glyph("edit", LINE)),
+    "推薦": lambda: things.sheet(things.PAPER, glyph("user-add", LINE)),
+    "届": lambda: things.sheet(WHITE, glyph("edit", LINE)),
     "教練": lambda: things.book(RED, glyph("upgrade", GOLD)), "笛": things.whistle, "メダル": lambda: things.coin("#C3D0E4"),
     "フレンド": lambda: things.heart(GREEN), "灯籠": things.lantern, "剤": lambda: things.flask(ORANGE),
-    "記録章": lambda: things.medal("#C3D0E4", BLUE), "章": lambda: things.medal(GOLD, RED), "印": lambda: things.coin(ORANGE, cog(-1, -1, 20, 14)),
-    "誓い": lambda: things.gear("#FFD9E4") + place(things.heart(), -8, -7, 0.42), "かけら": lambda: things.shard(PURPLE, glow(0, 0, 40, WHITE) + glyph("sparkle")),
+    "記録章": lambda: things.medal("#C3D0E4", BLUE), "章": lambda: things.medal(GOLD, RED),
+    "印": lambda: things.coin(ORANGE, cog(-1, -1, 20, 14)),
+    "誓い": lambda: things.gear("#FFD9E4") + place(things.heart(), -8, -7, 0.42),
+    "かけら": lambda: things.shard(PURPLE, glow(0, 0, 40, WHITE) + glyph("sparkle")),
     "菓子": things.biscuits, "しおり": things.bookmark, "手帳": lambda: things.book("#2F3F86", glyph("sparkle", GOLD)),
     "茶": things.tea, "風鈴": things.chime, "オルゴール": things.music_box,
 }
@@ -47,12 +51,17 @@ def by_kind(kind, item, colour):
         figure = FIGURES[item["itemid"]]
         return tile(place(figure.standing(), 0, -14, 0.3), figure.accent)
     if kind == "tbItemClassSuitList":
-        return things.plates(STEEL) + place(fill(oval(0, 0, 27), PANEL) + place(glyph(CLASS_GLYPHS.get(int(item["charClass"]), "gear"), GOLD), scale=0.85), -4, -3)
+        return (things.plates(STEEL)
+                + place(fill(oval(0, 0, 27), PANEL)
+                        + place(glyph(CLASS_GLYPHS.get(int(item["charClass"]), "gear"), GOLD), scale=0.85), -4, -3))
     if kind in ("tbItemFurnitureList", "itemSkinPlaces"):
-        piece = next((draw for word, draw in things.FURNITURE.items() if word in item["name"]), things.FURNITURE["ソファ"])()
+        piece = next((draw for word, draw in things.FURNITURE.items() if word in item["name"]),
+                     things.FURNITURE["ソファ"])()
         return tile(place(piece, 0, 6, 0.75), ORANGE) if kind == "itemSkinPlaces" else piece
-    simple = {"itemintensives": lambda: things.book(dark(colour, 0.15), glyph("upgrade")), "itemdiarys": lambda: things.book("#8A5A44", glyph("edit", things.PAPER)),
-              "itempremiums": lambda: things.sheet(light(colour, 0.7), place(things.gem(), scale=0.6)), "itemMainsceneBackground": things.picture,
+    simple = {"itemintensives": lambda: things.book(dark(colour, 0.15), glyph("upgrade")),
+              "itemdiarys": lambda: things.book("#8A5A44", glyph("edit", things.PAPER)),
+              "itempremiums": lambda: things.sheet(light(colour, 0.7), place(things.gem(), scale=0.6)),
+              "itemMainsceneBackground": things.picture,
               "itemAppearance": lambda: tile(place(agent(1, True), 0, -6, 0.38), BLUE)}
     return simple[kind]() if kind in simple else None
 
@@ -90,7 +99,8 @@ def add_frames(icons):
         frame = svg((0, 0, 112, 112), ground + line(outline, colour, 2.5) + fill("M2 14L14 2H26L2 26Z", colour), 1.5)
         icons.fallback_sprite(f"Item_Quality_Boxs_{name}", frame)
         icons.fallback_sprite(f"Item_Quality_BG_{name}", svg((0, 0, 112, 112), ground, 1))
-        icons.fallback_sprite(f"Item_Quality_Down_{name}", svg((0, 0, 112, 26), fill("M3 0H109V12L97 24H3Z", INK, 0.75) + line("M3 24H98L110 12", colour, 3)))
+        icons.fallback_sprite(f"Item_Quality_Down_{name}", svg((0, 0, 112, 26), fill("M3 0H109V12L97 24H3Z", INK, 0.75)
+                                                               + line("M3 24H98L110 12", colour, 3)))
         if name == 0:
             bundle("game_icon").fallback_sprite("Item_BG", frame)
 
@@ -113,7 +123,8 @@ def add_items(icons):
             elif kind == "itemmaterials" and item["kind"] == "1_2":
                 # The screens that show a price in items spell the prefix in lower case.
                 icons.fallback_sprite(f"icon_Item_{item['icon']}", drawn)
-    bundle("icon_room").fallback_sprite("Icon_Item_ARP1000", icon(tile(place(things.FURNITURE["ベッド"](), 0, 6, 0.75), MUTED)))
+    bundle("icon_room").fallback_sprite("Icon_Item_ARP1000",
+                                        icon(tile(place(things.FURNITURE["ベッド"](), 0, 6, 0.75), MUTED)))
 
 
 add_frames(bundle("game_icon_other"))

@@ -4,8 +4,10 @@ from content.art.draw import *
 from content.art.head import Manner
 from content.data.roster import TANK, Doll, Look
 
-_AGENTS = {1: (Look("short", "#39364A", "#6F9BD8", "#27344F", GOLD, "cap"), Manner("tousled", 8, 0.66, "flat", ("down", "down"))),
-           2: (Look("bob", "#6B4A3A", "#D9964A", "#27344F", GOLD, "beret"), Manner("swept", 2, 0.86, "smile", ("down", "down")))}
+_AGENTS = {1: (Look("short", "#39364A", "#6F9BD8", "#27344F", GOLD, "cap"),
+               Manner("tousled", 6, 0.6, "flat", ("down", "down"), masculine=True)),
+           2: (Look("bob", "#6B4A3A", "#D9964A", "#27344F", GOLD, "beret"),
+               Manner("swept", 2, 0.86, "smile", ("down", "down")))}
 
 
 def person(look, manner, cut):

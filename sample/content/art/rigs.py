@@ -6,13 +6,15 @@ from content.art.small_figure import FACES, GUN_SCALE, HIP, NECK, SmallFigure
 from content.data.roster import ARTILLERY, ATTACKER, BOMBER, DESTROYER, DOLLS, ENEMIES, FIGHTER, FLAK, TANK
 from packer import Rig, builtin, bundle
 
-HIT_EFFECTS = {FIGHTER: "Gun", ATTACKER: "Rocket", BOMBER: "Rocket", TANK: "Shell", DESTROYER: "Shell", FLAK: "Gun", ARTILLERY: "Shell"}
+HIT_EFFECTS = {FIGHTER: "Gun", ATTACKER: "Rocket", BOMBER: "Rocket", TANK: "Shell", DESTROYER: "Shell", FLAK: "Gun",
+               ARTILLERY: "Shell"}
 SHOT_COLOURS = {"HE": ORANGE, "AP": BLUE, "FI": RED, "No": GOLD}
 LIMP = dict(leg=-14, wing=-16, tail=-12, head=10, gun=14)
 
 
 def muzzle_flash(colour):
-    return (glow(14, 0, 44, colour, 0.9) + fill("M-4 0L16-24L17-9L40-15L32-5L74 0L32 5L40 15L17 9L16 24Z", light(colour, 0.35))
+    return (glow(14, 0, 44, colour, 0.9) + fill("M-4 0L16-24L17-9L40-15L32-5L74 0L32 5L40 15L17 9L16 24Z",
+                                                light(colour, 0.35))
             + fill("M0 0L14-8L44 0L14 8Z", "#FFFFFF"))
 
 
@@ -36,7 +38,8 @@ class Puppet:
     def add(self, role, parent, at, fragment, **slot):
         bones = self.roles.setdefault(role, [])
         bones.append(f"{role}{len(bones) or ''}")
-        pictures = {name: self.drawn(each) for name, each in fragment.items()} if isinstance(fragment, dict) else self.drawn(fragment)
+        pictures = {name: self.drawn(each)
+                    for name, each in fragment.items()} if isinstance(fragment, dict) else self.drawn(fragment)
         self.rig.part(bones[-1], parent, self.point(at), pictures, **slot)
 
     def motion(self, name, seconds, *aliases):
@@ -60,7 +63,8 @@ class Motion:
         bones = [role] if role in ("shake", "move", "body", "enemy_root") else self.puppet.roles.get(role, [])
         for index, bone in enumerate(bones):
             sign = self.puppet.facing * (-1 if alternate and index % 2 else 1)
-            self.clip.key(bone, **{name: _times(keys, sign) if name in ("x", "rotation") else keys for name, keys in channels.items()})
+            self.clip.key(bone, **{name: _times(keys, sign) if name in ("x", "rotation") else keys
+                                   for name, keys in channels.items()})
         return self
 
     def face(self, keys):
@@ -83,7 +87,8 @@ class Motion:
 
 
 def _marching(motion):
-    motion.key("wing", True, rotation=[-5, 7, -5]).key("tail", rotation=[-9, -3, -9]).key("head", rotation=[1, -1, 1]).key("gun", rotation=[0, 2, 0])
+    motion.key("wing", True, rotation=[-5, 7, -5]).key("tail", rotation=[-9, -3, -9]).key("head",
+            rotation=[1, -1, 1]).key("gun", rotation=[0, 2, 0])
     if motion.puppet.flies:
         return motion.key("move", y=[8, 18, 8], rotation=[-9, -7, -9]).key("leg", rotation=[-24, -14, -24])
     stride = motion.puppet.stride
@@ -92,14 +97,19 @@ def _marching(motion):
 
 def _stances(puppet):
     blink = {0: "calm", 1.9: "blink", 2.02: "calm"}
-    puppet.motion("hold", 2.4).key("body", y=[0, -2.5, 0]).key("head", rotation=[0, 2, 0]).key("tail", rotation=[0, -4, 0]).key("gun", rotation=[0, 2, 0]).face(blink)
+    puppet.motion("hold", 2.4).key("body", y=[0, -2.5, 0]).key("head", rotation=[0, 2, 0]).key("tail",
+            rotation=[0, -4, 0]).key("gun", rotation=[0, 2, 0]).face(blink)
     _marching(puppet.motion("march", 1.2 if puppet.flies else 0.6, "Melee0Loop"))
-    puppet.motion("transhold", 0.45).key("move", x=[0, 9, 0], rotation=[0, 6, 0]).key("body", y=[0, -8, 0]).key("gun", rotation=[0, 14, 0])
+    puppet.motion("transhold", 0.45).key("move", x=[0, 9, 0],
+                                         rotation=[0, 6, 0]).key("body", y=[0, -8, 0]).key("gun", rotation=[0, 14, 0])
     puppet.motion("transmarch", 0.4).key("move", x=[0, -8, 0], y=[0, 9, 0]).key("body", rotation=[0, 4, -4])
     opened = dict(rotation=-20, x=-30, y=100)
-    (puppet.motion("transform", 1.5).key("move", x=[0, -4, 4, -5, 5, -6, 0, 0, 0], scale=[1, 0.94, 1.14, 1.06]).event(0.8, "Screenshake")
-     .key("shell", **{name: {0.7: 0, 0.9: value} for name, value in opened.items()}).key("core", scale={0.7: 1, 1: 1.5, 1.5: 1.1}))
-    _marching(puppet.motion("marchT", 0.6)).key("shell", **opened).key("core", scale=[1.1, 1.3, 1.1]).key("move", scale=1.06)
+    (puppet.motion("transform", 1.5).key("move", x=[0, -4, 4, -5, 5, -6, 0, 0, 0], scale=[1, 0.94, 1.14, 1.06])
+     .event(0.8, "Screenshake")
+     .key("shell", **{name: {0.7: 0, 0.9: value} for name, value in opened.items()})
+     .key("core", scale={0.7: 1, 1: 1.5, 1.5: 1.1}))
+    _marching(puppet.motion("marchT", 0.6)).key("shell", **opened).key("core", scale=[1.1, 1.3, 1.1]).key("move",
+                                                                                                          scale=1.06)
 
 
 def _layers(puppet):
@@ -117,12 +127,16 @@ def _attack(puppet, name, shots, charged=False):
     end = times[-1] + 0.37
 
     def kicks(rest, peak, back=0.24):
-        return {0: rest} | {at: value for time in times for at, value in ((time - 0.02, rest), (time + 0.04, peak), (time + back, rest))}
+        return {0: rest} | {at: value for time in times
+                            for at, value in ((time - 0.02, rest), (time + 0.04, peak), (time + back, rest))}
 
-    motion = (puppet.motion(name, end).key("gun", x=kicks(0, -15)).key("flash", alpha=kicks(0, 1, 0.16), scale=kicks(0.5, 1.7 if charged else 1.1))
-              .key("move", x=kicks(0, -22 if charged else -10, 0.25), y=[hover, hover * 3, hover]).key("tail", rotation=kicks(0, 10))
+    motion = (puppet.motion(name, end).key("gun", x=kicks(0, -15))
+              .key("flash", alpha=kicks(0, 1, 0.16), scale=kicks(0.5, 1.7 if charged else 1.1))
+              .key("move", x=kicks(0, -22 if charged else -10, 0.25), y=[hover, hover * 3, hover])
+              .key("tail", rotation=kicks(0, 10))
               .key("body", rotation=kicks(-5, 6) | {0: 0, end: 0}, y={0: 0, first - 0.1: -8 if charged else -3, end: 0})
-              .key("leg", True, rotation={0: 0, 0.15: 12, end - 0.15: 12, end: 0}).face({0: "calm", first - 0.15: "shout", end - 0.2: "calm"}))
+              .key("leg", True, rotation={0: 0, 0.15: 12, end - 0.15: 12, end: 0})
+              .face({0: "calm", first - 0.15: "shout", end - 0.2: "calm"}))
     motion.key("aura", alpha={0: 0, first - 0.1: int(charged), first + 0.1: 0}, scale={0: 1.6, first: 0.6})
     motion.event(0, "Subengine", "F")
     if charged or puppet.effect == "Shell":
@@ -142,28 +156,41 @@ def _reactions(puppet):
     def named(names, seconds):
         return puppet.motion(names[0], seconds, *names[1:])
 
-    knocked(named(both_ways("underattack{}1", "underattackD", "underattackH", "underattackHC1"), 0.2), [0, 1.4, 1]).tint(green=[0.3, 1], blue=[0.3, 1])
-    knocked(named(both_ways("underattack{}2", "underattackDLoop", "underattackHLoop", "underattackHC2"), 0.24), [1, 0.85, 1])
+    knocked(named(both_ways("underattack{}1", "underattackD", "underattackH", "underattackHC1"), 0.2),
+            [0, 1.4, 1]).tint(green=[0.3, 1], blue=[0.3, 1])
+    knocked(named(both_ways("underattack{}2", "underattackDLoop", "underattackHLoop", "underattackHC2"), 0.24),
+            [1, 0.85, 1])
     knocked(named(both_ways("underattack{}3", "underattackDR", "underattackHR", "underattackHC3"), 0.3), [1, 0])
     for step, seconds, keys in (("1", 0.18, [0, 1]), ("2", 0.4, [1, 1.08, 1]), ("3", 0.25, [1, 0])):
-        named(both_ways("miss{}" + step, "missA" + step), seconds).key("move", x=_times(keys, -44), y=_times(keys, 34 if puppet.flies else 4)).key("body", rotation=_times(keys, 9))
-    fall = dict(x=[-18, -70], y=[0, 10, -110], rotation=[10, 70]) if puppet.flies else dict(x=[-18, -44, -50], y=[0, 12, -6, -8], rotation=[10, 26, 22])
-    named(both_ways("dead{}", "dead"), 0.8).key("move", **fall).limp([1, 2]).face("hurt").tint(shade=[1, 0.35, 0.3], alpha={0.45: 1, 0.8: 0})
+        named(both_ways("miss{}" + step, "missA" + step), seconds).key("move", x=_times(keys, -44),
+                y=_times(keys, 34 if puppet.flies else 4)).key("body", rotation=_times(keys, 9))
+    fall = (dict(x=[-18, -70], y=[0, 10, -110], rotation=[10, 70]) if puppet.flies
+            else dict(x=[-18, -44, -50], y=[0, 12, -6, -8], rotation=[10, 26, 22]))
+    named(both_ways("dead{}", "dead"), 0.8).key("move", **fall).limp([1, 2]).face("hurt").tint(shade=[1, 0.35, 0.3],
+                                                                                               alpha={0.45: 1, 0.8: 0})
 
 
 def _melee(puppet):
-    puppet.motion("Melee0Act", 0.5).key("move", x=[-50, -10, 0], rotation=[-12, -10, 0]).key("leg", True, rotation=[20, -20, 20, 0]).key("tail", rotation=[-20, 0])
+    puppet.motion("Melee0Act", 0.5).key("move", x=[-50, -10, 0], rotation=[-12, -10, 0]).key("leg", True,
+            rotation=[20, -20, 20, 0]).key("tail", rotation=[-20, 0])
     puppet.motion("Melee1Act", 0.35).key("move", x=[0, -20]).key("body", y=[0, -8], rotation=[0, -10]).face("shout")
     puppet.motion("Melee1Loop", 0.5).key("move", x=-20).key("body", y=[-8, -6, -8], rotation=-10)
-    (puppet.motion("Melee2Act", 0.5, "Melee2ActC").key("move", x={0: -20, 0.1: -34, 0.24: 50, 0.5: 0}, y={0.1: 0, 0.18: 22, 0.26: 0}, rotation=[0, -16, 0])
-     .key("gun", rotation={0: 0, 0.12: 46, 0.26: -22, 0.5: 0}).key("tail", rotation=[0, -24, 0]).face("shout").event(0.24, "Screenshake"))
-    wins, losses = ([f"Melee2{side}{result}{centre}" for side in ("", "A") for centre in ("", "C")] for result in ("win", "lose"))
-    (puppet.motion(wins[0], 1.2, *wins[1:]).key("move", x={0: 0, 0.25: 40, 0.6: 30, 0.7: -10, 1.2: 0}, rotation={0: 0, 0.25: -12, 0.7: 8, 1.2: 0})
-     .key("enemy_root", x={0.25: 0, 0.62: 30, 1: 150}, y={0.25: 0, 0.5: 46, 0.75: 70, 1.05: 0}).key("gun", x={0.6: 0, 0.66: -16, 0.9: 0})
-     .key("flash", alpha={0.58: 0, 0.64: 1, 0.8: 0}, scale=1.8).face("shout").event(0.25, "JudgeUnderattack").event(0.62, "Screenshake"))
+    (puppet.motion("Melee2Act", 0.5, "Melee2ActC")
+     .key("move", x={0: -20, 0.1: -34, 0.24: 50, 0.5: 0}, y={0.1: 0, 0.18: 22, 0.26: 0}, rotation=[0, -16, 0])
+     .key("gun", rotation={0: 0, 0.12: 46, 0.26: -22, 0.5: 0}).key("tail", rotation=[0, -24, 0]).face("shout")
+     .event(0.24, "Screenshake"))
+    wins, losses = ([f"Melee2{side}{result}{centre}" for side in ("", "A") for centre in ("", "C")]
+                    for result in ("win", "lose"))
+    (puppet.motion(wins[0], 1.2, *wins[1:])
+     .key("move", x={0: 0, 0.25: 40, 0.6: 30, 0.7: -10, 1.2: 0}, rotation={0: 0, 0.25: -12, 0.7: 8, 1.2: 0})
+     .key("enemy_root", x={0.25: 0, 0.62: 30, 1: 150}, y={0.25: 0, 0.5: 46, 0.75: 70, 1.05: 0})
+     .key("gun", x={0.6: 0, 0.66: -16, 0.9: 0})
+     .key("flash", alpha={0.58: 0, 0.64: 1, 0.8: 0}, scale=1.8).face("shout").event(0.25, "JudgeUnderattack")
+     .event(0.62, "Screenshake"))
     # The centre figure stays for the winner to seize; the others are gone.
     for names, alpha in ((losses[1::2], 1), (losses[::2], [1, 1, 0])):
-        (puppet.motion(names[0], 0.6, *names[1:]).key("move", x=[0, -40, -18], rotation=[0, 18, 10]).limp([0, 1]).face("hurt")
+        (puppet.motion(names[0], 0.6, *names[1:]).key("move", x=[0, -40, -18], rotation=[0, 18, 10]).limp([0, 1])
+         .face("hurt")
          .tint(green=[1, 0.4, 1], blue=[1, 0.4, 1], alpha=alpha))
 
 
@@ -175,7 +202,8 @@ def animated(puppet, colour):
     _attack(puppet, "attack", 1)
     _attack(puppet, "attack2", 2)
     _attack(puppet, "skill", 1, charged=True)
-    puppet.motion("support", 1).key("aura", alpha=[0, 1, 0], scale=[0.4, 1.8]).key("move", y=[0, 14, 0]).key("gun", rotation=[0, 30, 0]).face("shout")
+    puppet.motion("support", 1).key("aura", alpha=[0, 1, 0], scale=[0.4, 1.8]).key("move", y=[0, 14, 0]).key("gun",
+            rotation=[0, 30, 0]).face("shout")
     return puppet.rig
 
 

@@ -30,7 +30,8 @@ class SmallFigure:
 
     def body(self):
         figure = self.figure
-        return self._from_waist(figure.skirt()) + place(place(figure.torso() + figure.shoulders(), 0, -275), 0, -72, (0.33, 0.235))
+        return (self._from_waist(figure.skirt()) + place(place(figure.torso() + figure.shoulders(), 0, -275), 0, -72,
+                                                         (0.33, 0.235)))
 
     def leg(self, x):
         colour = dark(self.figure.cloth, 0.35) if self.figure.cut.lower == "trousers" else TIGHTS
@@ -39,7 +40,8 @@ class SmallFigure:
 
     def arm(self, x):
         return place(cel(oval(16, -76, 6), SKIN, 1, edge=1.2)
-                     + cel(taper((0, -106, 6), (1, -88, 6.5), (12, -78, 6)), self.figure.cloth, 3, line("M5-74L12-86", self.figure.accent, 2.5), 1.4), x)
+                     + cel(taper((0, -106, 6), (1, -88, 6.5), (12, -78, 6)), self.figure.cloth, 3,
+                           line("M5-74L12-86", self.figure.accent, 2.5), 1.4), x)
 
     def _at_gun(self, fragment):
         return place(fragment, *self.mount, GUN_SCALE, self.elevation)
@@ -63,7 +65,8 @@ class SmallFigure:
     def drive(self):
         """Tracks or an engine, beside the feet."""
         gear = self.gear
-        return place(gear.engine(), -24, -34, 0.38, -14) if gear.flies else place(gear.tracks(), -10, -17, 0.4 * gear.bulk)
+        return (place(gear.engine(), -24, -34, 0.38, -14) if gear.flies
+                else place(gear.tracks(), -10, -17, 0.4 * gear.bulk))
 
     def exhaust(self):
         return place(self.gear.exhaust(), -57, -26, 0.42, -14)
@@ -76,4 +79,5 @@ class SmallFigure:
         upper = self.body() + self.head() + self.barrels() + self.housing() + self.arm(-16)
         lift = -phase * 5 - 4 if self.gear.flies else -abs(phase) * 6
         stride = 8 if self.gear.flies else 26
-        return place(self.pack() + self.hair() + self.drive() + swung(9, phase * stride) + swung(-8, -phase * stride) + upper, 0, lift)
+        return place(self.pack() + self.hair() + self.drive() + swung(9, phase * stride) + swung(-8, -phase * stride)
+                     + upper, 0, lift)
