@@ -22,11 +22,6 @@ int DollExpToLeave(int level) {
   return row ? row->Int("charLevelupExp") : 0;
 }
 
-int FullUnitCount(const Json& armsInfo) {
-  const int divisor = armsInfo.Int("charReinforcement");
-  return divisor > 0 ? armsInfo.Int("cmdValue") / divisor : 0;
-}
-
 }  // namespace
 
 Price ParsePrice(std::string_view text) {
@@ -34,6 +29,11 @@ Price ParsePrice(std::string_view text) {
   Price price{};
   std::copy_n(amounts.begin(), std::min(amounts.size(), price.size()), price.begin());
   return price;
+}
+
+int FullUnitCount(const Json& armsInfo) {
+  const int divisor = armsInfo.Int("charReinforcement");
+  return divisor > 0 ? armsInfo.Int("cmdValue") / divisor : 0;
 }
 
 Price PriceOf(Resource resource, int amount) {

@@ -29,6 +29,8 @@ Price ParsePrice(std::string_view text);
 Price PriceOf(Resource resource, int amount);
 // "IM1,2|IM2,3" or "[IM1,2,IM2,3]".
 ItemCounts ParseItems(std::string_view text);
+// The units of a full stack, from a row of "ArmsSet" or "BattleNpcSet".
+int FullUnitCount(const Json& armsInfo);
 
 // One player's state, a JSON object in which each module keeps its own members. Whatever cannot be paid, or is not
 // owned, refuses the request. Rows are kept as replies carry them, and are changed in place.

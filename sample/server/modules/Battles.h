@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sample/server/battle/Referee.h"
+#include "sample/server/core/Account.h"
+
+// An account's member "battle" holds its running battle as its start, its seed and the orders given so far.
+namespace velkars::standin {
+
+// Answers the whole "battledata". The mode's own settlement route finds `context` in "battle" again.
+Json StartBattle(Account& account, Json start, Json context);
+// The running battle as it stands. Refuses when there is none.
+Referee RunningBattle(Account& account);
+// Clears a stage and pays for it. Answers the settlements, the battle's own first.
+Json WinStage(Account& account, std::string_view eventId, int grade, const std::vector<std::string>& dollIds);
+
+}  // namespace velkars::standin

@@ -1,0 +1,102 @@
+#include "sample/server/modules/Battles.h"
+
+#include <set>
+
+#include "sample/server/battle/Muster.h"
+#include "tests/server/ServerTest.h"
+
+namespace velkars::standin {
+namespace {
+
+class Battles : public ServerTest {
+ protected:
+  // Answers the last phase's id.
+  int FightOut(const std::string& orders) {
+    for (;;) {
+      const int phase = Ask("battle/rc", "cc=" + orders)["battledatarounds"].Items().back().Int("phases");
+      if (phase >= 4) return phase;
+    }
+  }
+};
+
+TEST_F(Battles, AFirstVictoryPaysOnceAndOpensTheNextStage) {
+  SignIn(AccountKind::Novice);
+  EXPECT_EQ(CodeOf("battle/b", "e=EVE0101104&ti=1"), kNotAllowed);
+  ASSERT_EQ(CodeOf("battle/b", "e=EVE0101103&ti=1"), "1");
+  ASSERT_EQ(FightOut("AutoMode"), 4);
+  const Json settlements = Ask("battle/settlement")["settlement"];
+  ASSERT_EQ(settlements.size(), 3);
+  EXPECT_EQ(settlements.Items()[2].Text("code"), "4");
+  EXPECT_NE(CodeOf("battle/settlement"), "1");
+  EXPECT_EQ(CodeOf("battle/b", "e=EVE0101104&ti=1"), "1");
+}
+
+TEST_F(Battles, DoingNothingLosesAndLeavingIsAWithdrawal) {
+  SignIn(AccountKind::Novice);
+  Ask("battle/b", "e=EVE0101103&ti=1");
+  EXPECT_EQ(Ask("battle/settlement")["settlement"].Items()[0].Int("gradeid"), 4);
+  Ask("battle/b", "e=EVE0101103&ti=1");
+  EXPECT_EQ(FightOut(""), 5);
+  EXPECT_EQ(Ask("battle/settlement")["settlement"].Items()[0].Int("gradeid"), 3);
+}
+
+TEST_F(Battles, OrdersThatBreakTheRulesAreRefusedAndChangeNothing) {
+  SignIn(AccountKind::Veteran);
+  Ask("battle/b", "e=EVE0100101&ti=1");
+  for (const char* orders : {"0,1,3,N", "0,1,-3,N", "0,3,0,N", "10,1,0,N", "0,1,0,WE08", "0,1,0", "0,1,x,N",
+                             "0,1,0,N,0,1,0,N", "0,1,0,SP002"}) {
+    EXPECT_NE(CodeOf("battle/rc", std::string("cc=") + orders), "1") << orders;
+  }
+  EXPECT_EQ(Ask("battle/rc", "cc=0,1,1,N")["battledatarounds"].Items()[0].Int("rounds"), 1);
+}
+
+// Replays the records as a client does, over battles from easy to hopeless.
+TEST_F(Battles, RecordsOfEveryKindAddUpToTheRefereesState) {
+  SignIn(AccountKind::Veteran);
+  WithAccount([](Account& account) {
+    std::set<std::string> seen;
+    std::set<Referee::Outcome> outcomes;
+    std::vector<std::string> dollIds;
+    for (const auto& [id, doll] : account.Dolls().Members()) dollIds.push_back(id);
+    for (int seed = 0; seed < 30; ++seed) {
+      Muster muster;
+      for (int place = 0; place < 6; ++place)
+        muster.Doll(account, dollIds[(seed + place * 5) % dollIds.size()], place % 2);
+      muster.Enemies("ENM007,1,3|ENM001,2,0|ENM004,2,1|ENM005,2,4", seed * 3).Environments("EG0002", "EA0003");
+      Referee referee(muster.start, seed);
+      std::map<int, int> hp, cell;
+      for (const Fighter& unit : referee.Units()) hp[unit.tag] = unit.hp, cell[unit.tag] = unit.cell;
+      const auto replay = [&](const Json& record) {
+        const std::string& kind = record.Text("obj");
+        const int skillType = record.Has("skillid") ? SkillRule::Of(record.Text("skillid")).type : 0;
+        seen.insert(fmt::format("{}{}", kind, skillType));
+        if (kind == "MV") cell[record.Int("attackid")] = record.Int("epoint");
+        if (kind == "HP") hp[record.Int("tag")] = record.Int("hpbleed");
+        if (skillType == SkillRule::kTransform && kind == "SK") hp[record.Int("attackid")] = referee.Units().back().hp;
+        if (kind != "DA") return;
+        for (const Json& target : record["targets"]) {
+          for (const int hit : SplitInts(target.Text("damage"))) hp[target.Int("unattackid")] -= hit;
+          EXPECT_EQ(hp[target.Int("unattackid")], target.Int("unhp"));
+        }
+      };
+      while (referee.GetOutcome() == Referee::Outcome::Running) {
+        for (const Json& phase : referee.Play("AutoMode")) {
+          for (const char* list : {"actionMove", "actionBattle"}) {
+            for (const Json& action : phase[list]) std::ranges::for_each(action["datas"], replay);
+          }
+        }
+        for (const Fighter& unit : referee.Units()) {
+          ASSERT_EQ(std::pair(hp[unit.tag], cell[unit.tag]), std::pair(unit.hp, unit.cell)) << seed;
+        }
+      }
+      outcomes.insert(referee.GetOutcome());
+    }
+    EXPECT_EQ(outcomes.size(), 2);
+    for (const char* kind : {"MV0", "SK1", "SK4", "DA1", "DA2", "BU1", "BU4", "HP0", "OV0"}) {
+      EXPECT_TRUE(seen.contains(kind)) << kind;
+    }
+  });
+}
+
+}  // namespace
+}  // namespace velkars::standin
