@@ -13,6 +13,12 @@ struct StoryHooks {
       [](const std::string&, std::function<void()> onEnd) {
         if (onEnd) onEnd();
       };
+  // Plays the story that is due at a check point of the active stage, if any, then calls back.
+  std::function<void(int checkPoint, std::function<void()> onEnd)> CheckAVG = [](int, std::function<void()> onEnd) {
+    onEnd();
+  };
+  // The tutorial's own way out of a battle. While it is unset the battle is left as usual.
+  std::function<void()> BattleOverChange;
   // Ends the story that is playing, if any.
   std::function<void()> SkipStory = [] {};
 };

@@ -40,6 +40,12 @@ std::string ChangeUnitWeightSmallforIconName(int weight) {
   return IsBetween(weight, 1, 3) ? ChangeUnitWeightforIconName(weight) + "Small" : "";
 }
 
+std::string RoguelikeJobIconName(int jobId) {
+  constexpr int kIcons[] = {1, 2, 3, 6, 5, 7, 9, 10, 11, 12, 13, 14, 15, 16};
+  const int index = jobId % 100 - 1;
+  return index >= 0 && index < std::ssize(kIcons) ? fmt::format("Icon_Job{}", kIcons[index]) : "Icon_Job";
+}
+
 std::string GetArmType(int armClass, int armWeight, bool isEnemy) {
   // Three weights, seven classes, five enemy weights.
   const std::vector<std::string> parts = Split(CodeText("provak_BT_26"), ',');

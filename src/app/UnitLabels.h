@@ -10,6 +10,7 @@ std::string ChangeUnitTypeforIconName(int unitType);
 std::string ChangeUnitTypeforIconName(int enemyType, int resistance);
 std::string ChangeUnitWeightforIconName(int weight);
 std::string ChangeUnitWeightSmallforIconName(int weight);
+std::string RoguelikeJobIconName(int jobId);
 std::string GetArmType(int armClass, int armWeight, bool isEnemy = false);
 
 // Bit 16 + class, bit 8 + variant and bit nationality; a filter passes an arms when it holds all three.

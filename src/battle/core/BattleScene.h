@@ -203,7 +203,6 @@ class BattleScene : public SceneRoot {
   void OnWake() override;
   void OnStart() override;
   void OnFixedStep() override;
-  void OnDestroy() override;
 
   void TakeFieldParts();
   void FindPanels();
@@ -214,6 +213,7 @@ class BattleScene : public SceneRoot {
   void StartChangeCheck();
   Routine Opening();
   void Withdraw();
+  void ShowWinTip(bool isShow) { WinTipPanel->SetActive(isShow); }
 
   void SetStatus(BattleStatus status);
   Callback<> Then(BattleStatus status);
@@ -257,7 +257,7 @@ class BattleScene : public SceneRoot {
   void UndoOrders();
   void RequestSettlement();
 
-  Ref<Node> AgentRoot, WinTipButton;
+  Ref<Node> AgentRoot, WinTipButton, WinTipPanel;
   Ref<Text> WinTipText;
 
   BattleStatus Status = BattleStatus::Standby;

@@ -55,6 +55,8 @@ class CampaignSystemDataProxy : public Proxy {
   void SetExPageItemGetList(const Json& pages);
   void UpdateExPageItemGetList(std::string_view counts, const std::string& pageId);
 
+  // The system whose screens are open.
+  std::string CampaignSystemID;
   RecordTable<CampaignSystemEvent> CampaignStstemEventDic;
   RecordTable<CampaignSystem> CampaignSystemDic;
   ListsById<CampaignSystemCampaign> CampaignSystemCampaignDic;

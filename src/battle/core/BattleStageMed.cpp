@@ -1,0 +1,112 @@
+#include "app/Game.h"
+#include "app/GameMediator.h"
+#include "battle/core/BattleAgent.h"
+#include "battle/core/BattleScene.h"
+#include "battle/result/SettlementRoot.h"
+#include "engine/scene/Time.h"
+#include "model/GameDataCache.h"
+#include "model/battle/BattleSystemProxy.h"
+#include "model/campaign/ActiveStageDataProxy.h"
+#include "model/player/Settlement.h"
+#include "model/roguelike/RoguelikeBattle.h"
+#include "model/roguelike/RoguelikeDataProxy.h"
+
+namespace velkars {
+namespace {
+
+constexpr int kBossRushLost = -2;
+
+void LeaveBattle() {
+  GameDataCache::Instance().AgentCount = 1;
+  Model().ActiveStageData()->ActiveEventID.clear();
+  AudioManager::LoadOtherAcb(MyAcb::Main);
+  SendNotification("BackToPrevScene");
+  ResMgr::OverBattleClear();
+}
+
+void LeaveRoguelikeBattle() {
+  AudioManager::LoadOtherAcb(MyAcb::Main);
+  SendNotification("BackToPrevScene");
+}
+
+// Hands the replies of a running battle to its director and its result screen.
+class BattleStageMed : public GameMediator {
+ public:
+  BattleStageMed() : GameMediator("BattleStageMed") {
+    OnReply("InBattleScene", &BattleStageMed::OnArrival);
+    OnReply("BattleCmdCallBack", &BattleStageMed::OnRound);
+    OnReply("BattleSettlementCallBack", &BattleStageMed::OnSettlement);
+    OnSuccess("RoguelikeBattleSubmitBack", &BattleStageMed::OnRoguelikeSettlement, LeaveRoguelikeBattle);
+    OnSuccess("BossRushSettlementBack", &BattleStageMed::OnBossRushSettlement, LeaveBattle);
+    OnReply("UpdateAgentTeamBack", &BattleStageMed::OnAgentTeamSaved);
+    OnReply("MeleeCallBack");
+    On("BattleCallBack", [this](const Notification& note) {
+      if (!note.Succeeded() && BattleController) BattleController->ScpSettlement->OnRepeatRefused();
+    });
+  }
+
+ private:
+  void OnArrival(const Notification& note) {
+    BattleController = RootOf<BattleScene>(note);
+    BattleController->ScpBattleAgentSign->RefreshData();
+    BattleScene::CheckErrorBuff(Model().BattleSystem()->BattlePhasesList);
+  }
+
+  void OnRound(const Notification& note) {
+    if (!note.Succeeded()) {
+      Time::SetScale(1);
+      return ShowRequestError(note.Code(), LeaveBattle);
+    }
+    BattleScene::Rounds& rounds = Model().BattleSystem()->BattlePhasesList;
+    rounds = note.Get<BattleScene::Rounds>(1);
+    if (!BattleController || BattleController->GetCurStatus() != BattleScene::BattleStatus::WaitComeBack) return;
+    BattleController->CheckBattleOver();
+    BattleScene::CheckErrorBuff(rounds);
+    BattleController->ChangeMainStatus(BattleScene::BattleStatus::ChangeRound);
+  }
+
+  void OnSettlement(const Notification& note) {
+    if (note.Code() == "101") return LeaveBattle();
+    if (!note.Succeeded()) return ShowRequestError(note.Code(), LeaveBattle);
+    ShowResult(note.Get<Settlements>(1), note.Bool(2), note.Bool(3));
+  }
+
+  void OnBossRushSettlement(const Notification& note) {
+    const Settlements& settlements = note.Get<Settlements>(1);
+    int& battle = GameDataCache::Instance().BossRushBattle;
+    if ((battle == 0 || battle == 2) && !settlements.empty() && settlements.front()->Grade >= 3) battle = kBossRushLost;
+    ShowResult(settlements, false, false);
+  }
+
+  void ShowResult(const Settlements& settlements, bool isAutoSave, bool isSaveSuccess) {
+    if (settlements.empty()) return LeaveBattle();
+    BattleController->ScpSettlement->InitSettlement(settlements, isAutoSave, isSaveSuccess);
+  }
+
+  void OnRoguelikeSettlement(const Notification& note) {
+    const BattleScene::Outcome outcome = BattleController->OverStatus;
+    if (outcome == BattleScene::Outcome::Undecided) Log::Error("战斗结束后胜利失败标志不正确！");
+    auto over = std::make_shared<RoguelikeBattleOver>();
+    over->BattleDollInfo = Model().BattleSystem()->DollList;
+    over->WinOfFail = outcome == BattleScene::Outcome::Won;
+    if (note.Has(1)) over->settlementList = note.Get<RoguelikeBattleOver::Rewards>(1);
+    if (note.Has(2)) over->settlementList_death = note.Get<RoguelikeBattleOver::Rewards>(2);
+    Model().RoguelikeData()->BattleOverInfo = std::move(over);
+    ResMgr::OverBattleClear();
+    LeaveRoguelikeBattle();
+  }
+
+  void OnAgentTeamSaved(const Notification& note) {
+    const std::string& code = note.Code();
+    if (code == "1") Toast(CodeText("tarmeln_0107"));
+    if (code == "105") Toast(CodeText("tarmeln_0101"));
+    if (code == "101" || code == "102" || code == "103" || code == "104") Toast(CodeText("tarmeln_0066"));
+    if (code == "501") ShowRequestError(code);
+  }
+
+  Ref<BattleScene> BattleController;
+};
+REGISTER_MEDIATOR(BattleStageMed);
+
+}  // namespace
+}  // namespace velkars

@@ -1,0 +1,82 @@
+#include "battle/result/QCardController.h"
+
+#include "app/Game.h"
+#include "engine/scene/Time.h"
+
+namespace velkars {
+namespace {
+
+constexpr int kMostFigures = 10;
+constexpr int kIdleFrame = 1, kLostFrame = 3;
+
+// The places of a crowd of that many figures.
+const std::vector<Vec2>& Formation(int count) {
+  static const std::vector<std::vector<Vec2>> formations = {
+      {},
+      {{0, 20}},
+      {{10, 30}, {-10, 10}},
+      {{-15, 30}, {20, 30}, {0, 10}},
+      {{-10, 30}, {20, 30}, {-20, 10}, {10, 10}},
+      {{-20, 35}, {20, 35}, {0, 20}, {-20, 5}, {20, 5}},
+      {{-20, 35}, {5, 35}, {30, 35}, {-30, 10}, {-5, 10}, {20, 10}},
+      {{-15, 40}, {15, 40}, {-25, 20}, {0, 20}, {25, 20}, {-15, 0}, {15, 0}},
+      {{-15, 40}, {10, 40}, {-25, 20}, {0, 20}, {25, 20}, {-35, 0}, {-10, 0}, {15, 0}},
+      {{-15, 40}, {10, 40}, {35, 40}, {-25, 20}, {0, 20}, {25, 20}, {-35, 0}, {-10, 0}, {15, 0}},
+      {{-15, 40}, {10, 40}, {35, 40}, {-35, 20}, {-10, 20}, {15, 20}, {40, 20}, {-25, 0}, {0, 0}, {25, 0}}};
+  return formations[std::clamp(count, 0, kMostFigures)];
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(QCard);
+REGISTER_COMPONENT(QCardController);
+
+void QCard::Bind(Binder& bind) { BIND(bind, imgQ); }
+
+void QCard::getSptQ(const std::string& skinId) {
+  arrSptQ = ResMgr::GetAnimTextue(skinId);
+  imgQ->SetSprite(arrSptQ[0]);
+}
+
+void QCard::DieAnim(Callback<> done) {
+  isDie = true;
+  Tween::Fade(imgQ, 0, 0.5f).Delay(0.5f).OnComplete([done] { done(); });
+}
+
+void QCard::OnFixedStep() {
+  curTime += Time::Delta();
+  if (curTime <= 0.5f) return;
+  curTime = 0;
+  const int second = isDie ? kLostFrame : kIdleFrame;
+  curIndex = curIndex == 0 ? second : 0;
+  imgQ->SetSprite(arrSptQ[curIndex]);
+}
+
+void QCardController::Bind(Binder& bind) { BIND(bind, objQ, trfDieQ); }
+
+void QCardController::InitQcard(const std::string& skinId) {
+  for (const Ref<QCard>& figure : std::exchange(listQ, {})) figure->DestroyNode();
+  for (const Vec2& place : Formation(PreStack)) {
+    QCard* figure = Clone(objQ, this);
+    figure->SetVisible(true);
+    figure->getSptQ(skinId);
+    figure->GetNode()->SetAnchoredPosition(place);
+    listQ.push_back(figure);
+  }
+}
+
+void QCardController::ReTrf() {
+  const std::vector<Vec2>& places = Formation(nowStack);
+  if (places.size() >= listQ.size()) return;
+  const std::size_t lost = listQ.size() - places.size();
+  for (std::size_t index = 0; index < listQ.size(); ++index) {
+    const Ref<QCard> figure = listQ[index];
+    if (index < lost) {
+      figure->DieAnim(Owned([this, figure] { figure->GetNode()->SetParent(trfDieQ, Keep::World); }));
+    } else {
+      Tween::AnchorPos(figure, places[index - lost], 0.5f).Delay(0.5f);
+    }
+  }
+}
+
+}  // namespace velkars
