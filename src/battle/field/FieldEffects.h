@@ -42,6 +42,8 @@ class BattleAnim2D : public Component {
   void Bind(Binder& bind) override;
   void OnFixedStep() override;
 
+  // The folder of the frames.
+  std::string Frames;
   std::vector<SpritePtr> SpriteList;
   float Speed = 0.04f;
   std::size_t Count = 0;

@@ -10,6 +10,7 @@
 namespace velkars {
 
 class SpriteRenderer;
+class WorldRenderer;
 
 // Pulsing markers over a range of cells.
 class CellMarkers : public Component {
@@ -122,7 +123,7 @@ class BorderBox : public Component {
   void Bind(Binder& bind) override;
   Tween FadeTo(float alpha, float startTime);
 
-  std::vector<Ref<class WorldRenderer>> BoxMesh;
+  std::vector<Ref<WorldRenderer>> BoxMesh;
   Ref<SpriteRenderer> Effect;
   float AnimSpeed = 0.5f;
   Tween EffectAnim, ShowAnim;

@@ -54,10 +54,9 @@ class HUD : public Component {
 
  private:
   void Bind(Binder& bind) override;
-  void ShowThreat();
-  void ShowEstimate(int index, float value, float poorBelow, float shown);
+  void ShowEstimate(int index, float value, float poorBelow);
 
-  Ref<Node> HUDStatus, AP_Max, AttackInfo;
+  Ref<Node> HUDStatus, OrderLamp, AP_Max, AttackInfo;
   Ref<Image> Image_HP, Image_HD, Icon_SelectOver, LightBulb, JJ_Normal, JJ_InEffect, WeiXie, AttackSelect_Image,
       MeleeTip, DoubtImage;
   Ref<Text> Text_Stack, JJ_Action, JJ_Count, AttackSelect;

@@ -147,6 +147,8 @@ class Piece : public Component {
   Ref<Node> FigureRoot;
 
  private:
+  static constexpr char kActionRoutine[] = "action";
+
   // A buff's display that waits for the buff-hit step.
   struct WaitBuff {
     std::string Text;
@@ -163,9 +165,7 @@ class Piece : public Component {
 
   void RefreshAfterDamage();
   void ReleaseHUD();
-  void ShowDamageNumber(int value, int type, int bulletType, int layer);
-  void Dispel(const Buff& dispel);
-  void AddBuff(const Buff& buff);
+  void ShowDamageNumber(int value, int type, int bulletType);
   void AddCosts(const Buff& buff);
   void ShowStatusMarks(const Buff& buff);
   void ShowBuffOnStage(const WaitBuff& display, float delay);
@@ -174,6 +174,7 @@ class Piece : public Component {
   void PlayCastEffect();
   Routine ShowQueuedBuffs();
 
+  void Run(Routine routine);
   void BeginAction(int mode);
   Routine ShowAnswer(std::shared_ptr<BattleDamageInfo> action, Callback<> done);
   Routine ShowSelectTargetAnime();
@@ -181,7 +182,8 @@ class Piece : public Component {
   Routine ShowBuffCast();
   Routine ShowAttack();
   Routine ShowAnimOver();
-  Routine ShowDamage(Ref<Piece> hitPiece, DamageTargetInfo damageInfo, Ref<Piece> attacker);
+  Routine ShowDamage(DamageTargetInfo damageInfo, int bulletType);
+  void FireAt(const std::vector<Ref<Piece>>& targets, float flight);
   bool TurnViewTo(const Piece& piece);
   Node* GetEasyEffect(const std::string& effectName);
   Node* PlaceExplosion(const std::string& name, Vec3 position, const Piece& sortedLike);
@@ -194,6 +196,8 @@ class Piece : public Component {
   Ref<BattleAnim2D> Debuff_JZ;
   Ref<BattleAnim2D> Debuff_YX;
   Ref<SpriteRenderer> Shield;
+  // Carries the HUD and the marks, turned to the camera.
+  Ref<Node> Facing;
 
   int ActionMode = 0;
   bool isStartOver = false;
@@ -204,7 +208,6 @@ class Piece : public Component {
   Callback<> ChangeCB;
   bool MentionMode = false;
   bool isShowWait = false;
-  bool isLifted_ = false;
   std::vector<WaitBuff> HitBuffList;
 };
 

@@ -11,7 +11,6 @@ class BattleAnim2D;
 class LineRenderer;
 class Piece;
 class SpriteRenderer;
-class TextRenderer;
 class WorldRenderer;
 
 // The end of an attack line: a node that it follows, or a fixed point.
@@ -31,6 +30,7 @@ class Piece_Platform : public Component {
   void initialization(Piece* pieceData);
   void ShowMoveTip(bool isShow);
   void ShowAttackTip(bool isShow, Piece* attacker);
+  bool IsTargeted() const;
   void ShowLockTip(bool isShow);
   void ShowPaSheng(bool isShow, bool anim);
   void SetAttacker(std::vector<AttackTargetPost> attackerPost, const std::vector<bool>& isAOE);
@@ -84,6 +84,7 @@ class MaterialOffsetAnim : public Component {
   void OnDisable() override { OffsetAnim.Kill(); }
 
   Ref<WorldRenderer> SetRenderer;
+  TexturePtr Spark;
   int SetIndex = 1;
   float StartValue = 0.5f;
   float EndValue = -1.5f;

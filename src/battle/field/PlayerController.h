@@ -83,7 +83,8 @@ class PlayerController : public Component {
   void MeasureView();
   bool IsDragMode() const { return ControllerMode == kDragMode; }
   void ShowSelectionMarks(bool isShow);
-  void CloseSkillBar();
+  Callback<> SettleAt(SceneStatus status);
+  static int MoveBudget(const Piece& piece);
   void ShowWaitingRing();
   Callback<> AfterCamera(bool isSettled, Callback<> callback);
   void MarkSkillRange();
@@ -91,12 +92,14 @@ class PlayerController : public Component {
   void AfterMove(bool setCenter);
 
   Pick PickUnderPointer() const;
+  bool IsInMoveRange(const Pick& pick) const;
   void HandleListTouch();
   void HandleJoystickTouch();
   void HandleDragTouch();
   void OnDragPress();
   void OnDragHold();
   void OnFieldRelease();
+  void DropFigure();
   void SelectClickUP();
   void OpenPicked(Piece* piece, bool touchChange);
 

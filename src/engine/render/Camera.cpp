@@ -19,6 +19,7 @@ const auto kCamera =
         .Property("orthographic", &Camera::orthographic)
         .Property("orthographic-size", &Camera::orthographicSize)
         .Property("field-of-view", &Camera::fieldOfView)
+        .Property("min-aspect", &Camera::minAspect)
         .Property("near", &Camera::nearClip)
         .Property("far", &Camera::farClip)
         .Property("depth", &Camera::depth)
@@ -80,13 +81,15 @@ Mat4 Camera::View() const {
 }
 
 Mat4 Camera::Projection() const {
-  if (!orthographic) return glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearClip, farClip);
-  const float halfWidth = orthographicSize * Aspect();
-  return glm::orthoLH_NO(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClip, farClip);
+  const float halfHeight = ViewHeightAt(1) / 2;
+  if (!orthographic) return glm::perspectiveLH_NO(2 * std::atan(halfHeight), Aspect(), nearClip, farClip);
+  const float halfWidth = halfHeight * Aspect();
+  return glm::orthoLH_NO(-halfWidth, halfWidth, -halfHeight, halfHeight, nearClip, farClip);
 }
 
 float Camera::ViewHeightAt(float distance) const {
-  return 2 * (orthographic ? orthographicSize : distance * std::tan(glm::radians(fieldOfView) / 2));
+  const float widening = minAspect > Aspect() ? minAspect / Aspect() : 1;
+  return 2 * widening * (orthographic ? orthographicSize : distance * std::tan(glm::radians(fieldOfView) / 2));
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {

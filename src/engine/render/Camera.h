@@ -44,6 +44,7 @@ class Camera : public Component {
   bool orthographic = true;
   float orthographicSize = 3.6f;  // Half the view's height.
   float fieldOfView = 60;         // Vertical, in degrees.
+  float minAspect = 0;            // On a narrower screen the view grows taller, and keeps its width.
   float nearClip = 0.1f;
   float farClip = 1000;
   float depth = 0;
