@@ -1,0 +1,95 @@
+#include "app/Game.h"
+#include "app/net/NetFunc.h"
+#include "battle/core/BattleScene.h"
+#include "battle/field/Piece.h"
+#include "battle/result/SettlementRoot.h"
+#include "engine/scene/Time.h"
+#include "model/campaign/ActiveStageDataProxy.h"
+#include "sample/server/Server.h"
+#include "sample/server/core/World.h"
+#include "sample/server/modules/Battles.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/ServerVerbs.h"
+
+namespace velkars {
+namespace {
+
+using BattleStatus = BattleScene::BattleStatus;
+
+// No single step of a replay takes this long.
+constexpr float kStallSeconds = 30;
+constexpr float kLongestBattleSeconds = 3600;
+
+void CompareWithReferee() {
+  std::vector<standin::Fighter> units;
+  DriverServer().With([&] { units = standin::RunningBattle(*standin::FindAccount(ParseInt(NetFunc::Uid))).Units(); });
+  for (const standin::Fighter& unit : units) {
+    const Piece* piece = BattleScene::Instance->FindPiece(unit.tag);
+    if (!piece) continue;
+    const BattleCharInfo& shown = *piece->CharData;
+    const bool agrees =
+        unit.hp > 0 ? piece->IsAlive() && shown.NowHp == unit.hp && shown.Pointx == unit.cell : !piece->IsAlive();
+    if (agrees) continue;
+    Log::Error("unit {} is shown {} in cell {} with {} HP, but the referee has it in cell {} with {} HP", unit.tag,
+               piece->IsAlive() ? "alive" : "dead", shown.Pointx, shown.NowHp, unit.cell, unit.hp);
+  }
+}
+
+// Holds the replay against the referee at the start of each of the player's turns.
+class RefereeWitness : public Mediator {
+ public:
+  RefereeWitness() : Mediator("RefereeWitness") {
+    On("Battle_PlayerMode", [](const Notification&) { CompareWithReferee(); });
+  }
+};
+
+void WaitForBattle(const std::function<bool(const BattleScene&)>& isReached) {
+  BattleStatus last = BattleStatus::Standby;
+  double changedAt = Time::Unscaled();
+  const auto step = [&] {
+    const BattleScene* scene = BattleScene::Instance.Get();
+    if (scene && isReached(*scene)) return true;
+    if (scene && std::exchange(last, scene->GetCurStatus()) != scene->GetCurStatus()) changedAt = Time::Unscaled();
+    if (Time::Unscaled() - changedAt > kStallSeconds) Fail("the battle hangs in status {}", static_cast<int>(last));
+    return false;
+  };
+  if (!Driver::WaitUntil(step, kLongestBattleSeconds)) Fail("the battle does not end");
+}
+
+void StartBattle(const DriverLine& line) {
+  if (!Facade::Instance().RetrieveMediator<RefereeWitness>("RefereeWitness")) {
+    Facade::Instance().RegisterMediator(std::make_unique<RefereeWitness>());
+  }
+  Model().ActiveStageData()->ActiveEventID = line.Word(0);
+  NotificationHandler::Send("Battle", {line.Word(0), line.words.size() > 1 ? line.Word(1) : "1"});
+  Driver::RunLine("expect scene BattleScene");
+}
+
+void WaitForInput(const DriverLine&) {
+  const auto awaitsOrders = [](const BattleScene& scene) {
+    return scene.GetCurStatus() == BattleStatus::Instruction_Wait;
+  };
+  WaitForBattle([&](const BattleScene& scene) { return awaitsOrders(scene) || scene.isBattleOver; });
+  if (!awaitsOrders(*BattleScene::Instance)) Fail("the battle is over");
+  Driver::Wait(1);
+}
+
+void WaitForResult(const DriverLine&) {
+  WaitForBattle([](const BattleScene& scene) { return scene.ScpSettlement->IsVisible(); });
+}
+
+void ExpectTimeScale(const DriverLine& line) {
+  if (!Driver::WaitUntil([&] { return Time::Scale() == line.Number(0); })) Fail("the time scale is {}", Time::Scale());
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+  Driver::AddVerb("battle", StartBattle);
+  Driver::AddVerb("battle input", WaitForInput);
+  Driver::AddVerb("battle finish", WaitForResult);
+  Driver::AddVerb("battle stage", [](const DriverLine&) { WaitForBattle(&BattleScene::AnimMode); });
+  Driver::AddVerb("expect time-scale", ExpectTimeScale);
+  return Driver::AddVerb("pref", [](const DriverLine& line) { Prefs::SetInt(line.Word(0), ParseInt(line.Word(1))); });
+}();
+
+}  // namespace
+}  // namespace velkars
