@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/popup/PopupWindow.h"
+
+namespace velkars {
+
+struct Arms;
+struct Skill;
+
+// Explains one skill of an arms; for most skills with a picture of the cells that it reaches.
+class PopSkillDesController : public PopupWindow {
+ public:
+  static PopSkillDesController* Shared();
+  // Promoted jobs become their base job, and each job is kept once.
+  static std::vector<int> CheckJobList(const std::vector<int>& jobIds);
+
+  // The position (0, 0) stands for the layout's own.
+  void OpenView(const Skill& skill, const std::string& armsId, float posX = 0, float posY = 0,
+                const std::string& RoguelikeSkinID = {});
+  void CloseView();
+};
+
+}  // namespace velkars
