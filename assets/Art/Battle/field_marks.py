@@ -45,7 +45,7 @@ mark("Sweep", 150, 450, ramp(box(-75, -225, 150, 450), (WHITE, 0), (WHITE, 0.8),
 for name, pivot in (("AttackArea", "0 0.5"), ("Frame", "0.5 0.5")):
     mark(name, 60, 60, fill(box(-27, -27, 54, 54), WHITE, 0.2) + line(box(-27, -27, 54, 54), WHITE, 6),
          border="12 12 12 12", pivot=pivot)
-mark("Ripple", 200, 200, line(oval(0, 0, 90), WHITE, 10, 0.9) + line(oval(0, 0, 62), WHITE, 5, 0.5), scale=1)
+mark("Ripple", 200, 200, line(oval(0, 0, 90), WHITE, 5, 0.55) + line(oval(0, 0, 62), WHITE, 2.5, 0.3), scale=1)
 mark("ConfirmArrow", 64, 64, "".join(
     line(f"M-20 {y}L0 {y + 18}L20 {y}", colour, width) for y in (-20, 2) for colour, width in ((INK, 14), (WHITE, 8))))
 mark("Vignette", 160, 90, ramp(box(-80, -45, 64, 90), (INK, 0.75), (INK, 0), across=True)

@@ -69,6 +69,8 @@ void Piece::ResetNewID(bool isFrist) {
 
   MyPose = CharData->Pose;
   LoadIdentity();
+  // Flying rigs hover well above their origin, and would hide behind the HUD of the unit beyond them.
+  MySpineAnim->GetNode()->SetLocalPosition({0, IsSky() ? -0.4f : 0, 0});
   if (isFrist) {
     MySpineAnim->SetAlpha(0);
   } else {

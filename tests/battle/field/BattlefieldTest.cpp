@@ -1,0 +1,165 @@
+#include "battle/field/Battlefield.h"
+
+#include "battle/core/BattleScene.h"
+#include "battle/field/HUD.h"
+#include "battle/field/Piece.h"
+#include "battle/field/Piece_Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/world/LineRenderer.h"
+#include "model/battle/BattleSystemProxy.h"
+#include "model/enemy/EnvData.h"
+#include "model/skill/Skill.h"
+#include "tests/support/engine/EngineTest.h"
+#include "tests/support/model/SampleModel.h"
+
+namespace velkars {
+namespace {
+
+// Both layers under a director that never wakes. Cell 3 of the ground is a marsh.
+class BattlefieldTest : public EngineTest {
+ protected:
+  BattlefieldTest() {
+    BattleSystemProxy& battle = *MakeEmptyModel().BattleSystem();
+    battle.TerrianList.assign(field::kCellCount, &plain);
+    battle.TerrianList[3] = &marsh;
+    battle.WeatherList = {&plain};
+
+    scene = Build(R"(<Node active="false"/>)")->Add<BattleScene>();
+    scene->CameraRoot = Build(R"(<Node><Camera tag="MainCamera"/></Node>)")->Child(0);
+    scene->MyBattleField_Ground = ground = Instantiate<Battlefield>("Prefabs/BattleScene/Field/Layer");
+    scene->MyBattleField_Sky = Instantiate<Battlefield>("Prefabs/BattleScene/Field/Layer");
+    scene->MyBattleField_Sky->isAir = true;
+    for (auto* side : {&scene->DollsSceneList, &scene->EnemySceneList}) {
+      while (side->size() < 12) side->push_back(Instantiate<Piece>("Prefabs/BattleScene/Field/Piece", ground));
+    }
+    ground->initialization(scene, nullptr);
+    scene->MyBattleField_Sky->initialization(scene, nullptr);
+  }
+
+  Piece* Place(bool isEnemy, int cell, int weight = 1) {
+    auto& side = isEnemy ? scene->EnemySceneList : scene->DollsSceneList;
+    Piece* piece = std::ranges::find_if(side, [](const auto& slot) { return !slot->IsVisible(); })->Get();
+    piece->CharData = std::make_shared<BattleCharInfo>(BattleCharInfo{
+        .CharType = field::kGround, .NowHp = 10, .Pointx = cell, .Pointx_New = cell, .Hit = 1, .TargetWeight = weight});
+    piece->SceneScript = scene;
+    piece->isEnemy = isEnemy;
+    piece->SetVisible(true);
+    piece->MyHUD->CreateHUD(piece);
+    piece->Platform->initialization(piece);
+    ground->ResetAllPost(false);
+    return piece;
+  }
+
+  const EnvData plain{.EnvId = "EG0001"};
+  const EnvData marsh{.EnvId = "EG0004", .SpeedAdd = 2, .CounterSkillID = "SK1,SK7"};
+  BattleScene* scene = nullptr;
+  Battlefield* ground = nullptr;
+};
+
+TEST_F(BattlefieldTest, ThePlayerCannotEnterAFullCellOrCrossTheFrontLine) {
+  for (int i = 0; i < 3; ++i) Place(false, 2);
+  Piece* mover = Place(false, 1);
+  Place(true, 5);
+  for (const int refused : {-1, 1, 2, 5, 6, 8}) EXPECT_FALSE(ground->SetMovePiece(mover, refused)) << refused;
+  EXPECT_EQ(mover->CharData->Pointx_New, 1);
+  EXPECT_TRUE(ground->SetMovePiece(mover, 4));
+  EXPECT_EQ(ground->CurFL_Player, 4);
+}
+
+TEST_F(BattlefieldTest, AReplayedMoveAlwaysArrivesAndCallsBack) {
+  for (int i = 0; i < 3; ++i) Place(false, 2);
+  Piece* mover = Place(false, 1);
+  Place(true, 5);
+  // A full cell, the same cell again, and beyond the front line.
+  for (const int cell : {2, 2, 6}) {
+    int calls = 0;
+    mover->PieceMove(cell, [&calls] { ++calls; });
+    StepFor(0.6f);
+    EXPECT_EQ(calls, 1) << cell;
+    EXPECT_EQ(ground->Checkerboard[cell].front().Get(), mover);
+    EXPECT_FLOAT_EQ(mover->GetNode()->LocalPosition().x, field::CellCenter(cell));
+  }
+  // An instant lay-out, as after a death, cuts the move's tween short.
+  mover->PieceMove(3);
+  ground->ChangePiecePost(false);
+  StepFor(0.1f);
+  EXPECT_TRUE(mover->isOver);
+}
+
+TEST_F(BattlefieldTest, ADraggedUnitTakesTheSlotUnderTheFinger) {
+  Place(false, 2);
+  Place(false, 2);
+  Piece* mover = Place(false, 1);
+  for (const auto& [depth, slot] : {std::pair{0.92f, 1}, {0.93f, 0}, {-0.93f, 2}, {-0.92f, 1}}) {
+    ground->SetMovePiece(mover, 2, depth);
+    EXPECT_EQ(ground->Checkerboard[2].at(slot).Get(), mover) << depth;
+  }
+  EXPECT_EQ(mover->GetPostIndex(), 2);
+}
+
+TEST_F(BattlefieldTest, AMoveCostsEachCellEnteredFromTheStartOfTheTurn) {
+  Piece* mover = Place(false, 1);
+  ground->SetMovePiece(mover, 4);
+  EXPECT_EQ(ground->GetMoveAP(mover), 5);
+  mover->OtherAP_Move = -2;
+  EXPECT_EQ(ground->GetMoveAP(mover), 1);
+  mover->OtherAP_Move = 0;
+  mover->SkillIDList = {"SK7"};
+  EXPECT_EQ(ground->GetMoveAP(mover), 3);
+  ground->SetMovePiece(mover, 1);
+  EXPECT_EQ(ground->GetMoveAP(mover), 0);
+}
+
+TEST_F(BattlefieldTest, TheHeaviestEnemiesInRangeAreMarkedAndEqualsShareALine) {
+  Piece* attacker = Place(false, 2);
+  const std::array enemies{Place(true, 4, 3), Place(true, 4, 9), Place(true, 5, 12), Place(true, 7, 20)};
+  const auto aim = [&](int targetCount) {
+    attacker->Platform->CloseAttack();
+    ground->CloseAttackTip();
+    ground->ShowAttackTip(true, attacker, targetCount, false, 2, 1, 3);
+    std::string marks;
+    for (Piece* enemy : enemies) marks += enemy->Platform->IsTargeted() ? 'x' : '-';
+    const auto lines =
+        std::ranges::count_if(attacker->Platform->AttackLine, [](auto& line) { return line->IsVisible(); });
+    return fmt::format("{} {}", marks, lines);
+  };
+  EXPECT_EQ(aim(2), "xxx- 2");
+  EXPECT_EQ(aim(0), "xxx- 3");
+  EXPECT_EQ(aim(1), "-xx- 1");
+}
+
+TEST_F(BattlefieldTest, AReactionFollowsUnitsIntoAndOutOfItsRange) {
+  const Skill watch{.SkilltypeMini = 14, .MinRange = 1, .MaxRange = 2, .TriggerCount = 2};
+  Piece* mover = Place(false, 1);
+  Piece* watcher = Place(true, 5);
+  ASSERT_TRUE(watcher->SelectJJ(&watch, true));
+  for (const auto& [cell, caught] : {std::pair{2, 0u}, {3, 1u}, {4, 1u}, {2, 0u}}) {
+    mover->PieceMove(cell);
+    StepFor(0.6f);
+    EXPECT_EQ(watcher->JJ_Target.size(), caught) << cell;
+  }
+  for (const bool isStillHeld : {true, false}) {
+    watcher->AttackJJ(&watch);
+    StepFor(1.4f);
+    EXPECT_EQ(watcher->UseJJ != nullptr, isStillHeld);
+  }
+}
+
+TEST_F(BattlefieldTest, FiguresFallOnlyBelowEightStacksAndTheLeaderLast) {
+  Piece* squad = Place(false, 1);
+  BattleCharInfo& unit = *squad->CharData;
+  unit.HpPerStack = 10;
+  unit.FullStack = unit.Stack = 12;
+  unit.FullHp = 120;
+  unit.SetRealHP(120);
+  squad->TeamSurvival.fill(true);
+  for (const auto& [hp, figures] : {std::pair{100, 8}, {70, 7}, {10, 1}, {35, 4}, {120, 8}, {0, 0}}) {
+    squad->AOEDeachSet(unit.NowHp - hp);
+    unit.SetRealHP(hp);
+    EXPECT_EQ(std::ranges::count(squad->TeamSurvival, true), figures) << hp;
+    EXPECT_EQ(squad->TeamSurvival[0], figures > 0);
+  }
+}
+
+}  // namespace
+}  // namespace velkars
