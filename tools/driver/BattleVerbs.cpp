@@ -2,9 +2,12 @@
 #include "app/net/NetFunc.h"
 #include "battle/core/BattleScene.h"
 #include "battle/field/Piece.h"
+#include "battle/field/PlayerController.h"
 #include "battle/result/SettlementRoot.h"
 #include "engine/scene/Time.h"
+#include "model/battle/BattleSystemProxy.h"
 #include "model/campaign/ActiveStageDataProxy.h"
+#include "model/skill/Skill.h"
 #include "sample/server/Server.h"
 #include "sample/server/core/World.h"
 #include "sample/server/modules/Battles.h"
@@ -78,6 +81,34 @@ void WaitForResult(const DriverLine&) {
   WaitForBattle([](const BattleScene& scene) { return scene.ScpSettlement->IsVisible(); });
 }
 
+// An area skill of the side "doll" or "enemy" hits all of the other. It does no damage, as the referee is not told.
+void ReplayBarrage(const DriverLine& line) {
+  BattleScene& scene = *BattleScene::Instance;
+  const bool byEnemy = line.Word(0) == "enemy";
+  const auto damage = std::make_shared<BattleDamageInfo>();
+  for (const Piece* piece : scene.ActivePieces(byEnemy)) {
+    for (const Skill* skill : piece->CharData->SkillList) {
+      if (skill->SkillType != 1 || skill->TargetCount == 1 || skill->MaxDamageValue <= 0) continue;
+      damage->skill = skill;
+      damage->AtkerTag = piece->CharData->Tag;
+    }
+  }
+  if (!damage->skill) Fail("nobody on that side has an area attack");
+  for (const Piece* target : scene.ActivePieces(!byEnemy)) {
+    damage->TargetDatas.push_back({target->CharData->Tag, {0}, {0}, 0, target->CharData->NowHp});
+  }
+  damage->DamageMode = 1;
+  damage->Atkflag = {static_cast<int>(damage->TargetDatas.size()), 0, 0};
+
+  const auto phase = Model().BattleSystem()->BattlePhasesList.emplace_back(new BattlePhaseRound);
+  phase->Phaseid = 1;
+  phase->isPlayerData = !byEnemy;
+  phase->BattleActionDatas.emplace_back(new BattlePhaseAction{.AtkerTag = damage->AtkerTag, .ActionObjects = {damage}});
+  scene.MyPlayerController->SetMode(false);
+  scene.ChangeMainStatus(BattleStatus::ChangeRound);
+  WaitForBattle([](const BattleScene& scene) { return scene.GetCurStatus() == BattleStatus::Action_ActionList; });
+}
+
 void ExpectTimeScale(const DriverLine& line) {
   if (!Driver::WaitUntil([&] { return Time::Scale() == line.Number(0); })) Fail("the time scale is {}", Time::Scale());
 }
@@ -85,6 +116,7 @@ void ExpectTimeScale(const DriverLine& line) {
 [[maybe_unused]] const bool kRegistered = [] {
   Driver::AddVerb("battle", StartBattle);
   Driver::AddVerb("battle input", WaitForInput);
+  Driver::AddVerb("battle barrage", ReplayBarrage);
   Driver::AddVerb("battle finish", WaitForResult);
   Driver::AddVerb("battle stage", [](const DriverLine&) { WaitForBattle(&BattleScene::AnimMode); });
   Driver::AddVerb("expect time-scale", ExpectTimeScale);
