@@ -260,6 +260,11 @@ std::vector<std::string> Server::WaitingFaults() const {
   return {service_->faults.begin(), service_->faults.end()};
 }
 
+void Server::ForgetFaults() {
+  const std::lock_guard lock(service_->mutex);
+  service_->faults.clear();
+}
+
 void Server::FailNext(const std::string& fault) {
   CheckFault(fault,
              {"drop", "timeout", "busy", "garbage", "empty", "500", "unlogin", "maintain", "code N", "status N"});

@@ -53,6 +53,7 @@ class Server {
   // "empty" the request has been acted on; after "500", "unlogin", "maintain", "code N" and "status N" it has not.
   void FailNext(const std::string& fault);
   std::vector<std::string> WaitingFaults() const;
+  void ForgetFaults();
   // Spoils the next fetch of a listed file: "drop", "timeout", "corrupt", "norange" or "status N".
   void FailNextDownload(const std::string& fault);
   // While this holds, a client can only run into its time-out.

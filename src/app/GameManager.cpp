@@ -246,7 +246,12 @@ void GameManager::EndBlurEffect() {
 }
 
 ScriptEnvironment& GameManager::Scripts() {
-  if (!scripts_) scripts_ = std::make_unique<ScriptEnvironment>(AppSettings::Require("publicKey"));
+  if (scripts_) return *scripts_;
+  scripts_ = std::make_unique<ScriptEnvironment>(AppSettings::Require("publicKey"));
+  scripts_->Expose("print", [](const std::vector<std::string>& texts) {
+    Log::Info("script: {}", Join(texts, " "));
+    return std::nullopt;
+  });
   return *scripts_;
 }
 

@@ -1,8 +1,10 @@
 #include "account/StoredAccount.h"
 #include "app/Game.h"
 #include "app/net/NetFunc.h"
+#include "engine/core/Files.h"
 #include "engine/device/AppSettings.h"
 #include "engine/device/SecureStore.h"
+#include "engine/device/Storage.h"
 #include "sample/device/JavaStandIn.h"
 #include "sample/server/Server.h"
 #include "sample/server/core/World.h"
@@ -46,6 +48,22 @@ void ExpectCall(const DriverLine& line) {
   if (!Driver::WaitUntil(claim)) Fail("the Java side has had only {}", Join(calls, " "));
 }
 
+void ExpectLog(const DriverLine& line) {
+  const auto isLogged = [&] {
+    const std::lock_guard lock(logMutex);
+    return Contains(wholeLog, line.text);
+  };
+  if (!Driver::WaitUntil(isLogged)) Fail("it has not been logged");
+}
+
+// Changes one byte in the middle of an installed file.
+void SpoilFile(const DriverLine& line) {
+  const std::string path = Storage::PersistentPath(line.text);
+  std::string bytes = Files::Read(path);
+  bytes.at(bytes.size() / 2) ^= 1;
+  Files::WriteAtomically(path, bytes);
+}
+
 // Without a text, the stored password and the session.
 void ExpectSecret(const DriverLine& line) {
   std::string open;
@@ -74,6 +92,8 @@ void LogInElsewhere(const DriverLine&) {
   Driver::AddVerb("device set", [](const DriverLine& line) { AppSettings::Set("device." + line.Word(0), Rest(line)); });
   Driver::AddVerb("device post", [](const DriverLine& line) { JavaBridge::Post(line.Word(0), Rest(line)); });
   Driver::AddVerb("device signin", [](const DriverLine&) { JavaStandIn::Instance().SignIn(); });
+  Driver::AddVerb("device spoil", SpoilFile);
+  Driver::AddVerb("expect log", ExpectLog);
   Driver::AddVerb("device forget", ForgetAccount);
   Driver::AddVerb("expect call", ExpectCall);
   Driver::AddVerb("expect secret", ExpectSecret);

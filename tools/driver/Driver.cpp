@@ -218,6 +218,8 @@ bool Driver::IsVisible(const Node& node) {
          std::ranges::all_of(TheSession().visibilityTests, [&](const auto& test) { return test(node); });
 }
 
+bool Driver::HasFailed() { return TheSession().errors > 0; }
+
 void Driver::RunLine(const std::string& line) {
   const std::string_view text = Trim(line);
   if (text.empty() || text.starts_with('#')) return;

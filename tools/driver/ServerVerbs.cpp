@@ -92,6 +92,7 @@ void ExpectSynced(const DriverLine&) {
   Driver::AddVerb("server clock", [](const DriverLine& line) { DriverServer().MoveClock(ParseLong(line.Word(0))); });
   Driver::AddVerb("server fail", [](const DriverLine& line) { DriverServer().FailNext(line.text); });
   Driver::AddVerb("server fail download", [](const DriverLine& line) { DriverServer().FailNextDownload(line.text); });
+  Driver::AddVerb("server mend", [](const DriverLine&) { DriverServer().ForgetFaults(); });
   Driver::AddVerb("expect request", ExpectRequest);
   return Driver::AddVerb("expect synced", ExpectSynced);
 }();

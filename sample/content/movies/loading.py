@@ -3,7 +3,7 @@
 import math
 import random
 
-from packer import movie_archive, package
+from packer import data_file, movie_archive, package
 
 SECONDS = 6
 HORIZON = 520
@@ -53,3 +53,13 @@ def frame(time):
 
 movie_archive("LocalMovie").movie("PreLoading", frame, SECONDS, size=(1280, 720), quality=30)
 package("LocalMovie.cpk", download=False)
+
+
+def night_frame(time):
+    return frame(time).replace("#2f436e", "#16233f").replace("#e0a36e", "#7f93c9")
+
+
+# Once the first download is done, later starts show the town by night.
+movie_archive("LoadingSceneFiles").movie("HarbourNight", night_frame, SECONDS, size=(1280, 720), quality=30)
+data_file("LoadingSceneConfigSet")(lambda: [dict(backgroundFile="HarbourNight.usm", type="regular",
+                                                 startTime="2020-01-01 00:00:00", endTime="2100-01-01 00:00:00")])

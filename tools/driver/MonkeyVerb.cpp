@@ -1,0 +1,106 @@
+#include <deque>
+
+#include "app/Game.h"
+#include "engine/core/Random.h"
+#include "sample/server/Server.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/GameVerbs.h"
+#include "tools/driver/ServerVerbs.h"
+#include "tools/driver/UiProbe.h"
+
+// `monkey STEPS [SEED [N]]` plays at random. With N, about one answer in N fails.
+namespace velkars {
+namespace {
+
+constexpr size_t kTrailLength = 25;
+// A battle that plays itself may leave nothing to tap for long.
+constexpr float kLockUpSeconds = 180;
+constexpr const char* kFaults[] = {"drop", "timeout", "busy", "garbage", "empty", "500", "unlogin", "code 999"};
+// These end the program or the account.
+constexpr std::string_view kOutOfBounds[] = {"QuitGameDialog", "Delete", "Migrat", "BtnClear"};
+
+class Monkey {
+ public:
+  Monkey(int seed, int faultRarity) : dice_(seed), faultRarity_(faultRarity) {}
+
+  void Step() {
+    if (OrvSceneManager::NowScene() == "LoginScene" && IsGameIdle()) return ComeBack();
+    if (faultRarity_ > 0) OrderFault();
+    const std::vector<Node*> controls = AwaitControls();
+    const int roll = dice_.Range(0, 100);
+    if (roll < 5 || std::ranges::all_of(controls, IsOutOfBounds)) {
+      Do("back");
+    } else if (Node& control = *controls[dice_.Range(0, static_cast<int>(controls.size()))]; !IsOutOfBounds(&control)) {
+      Touch(control, roll);
+    }
+    // Mostly it is patient; now and then it taps into a running animation.
+    Driver::Wait(dice_.Range(0, 4) == 0 ? 0.05f : dice_.Range(0.2f, 0.8f));
+  }
+
+  std::string Trail() const { return fmt::to_string(fmt::join(trail_, "\n")); }
+
+ private:
+  static bool IsOutOfBounds(const Node* control) {
+    const std::string path = control->Path();
+    return std::ranges::any_of(kOutOfBounds, [&](std::string_view part) { return Contains(path, part); });
+  }
+
+  void Do(const std::string& line, const std::string& remark = "") {
+    trail_.push_back(remark.empty() ? line : line + "  # " + remark);
+    if (trail_.size() > kTrailLength) trail_.pop_front();
+    Driver::RunLine(line);
+  }
+
+  void Touch(Node& control, int roll) {
+    const Vec2 point = UiProbe::ReachablePoint(control).value();
+    const std::string place = fmt::format("{:.0f} {:.0f}", point.x, Screen::Height() - point.y);
+    if (roll < 15) {
+      Do(fmt::format("drag {} {} {}", place, dice_.Range(-400, 400), dice_.Range(-250, 250)), control.Path());
+    } else {
+      Do((roll < 18 ? "hold " : "tap ") + place, control.Path());
+    }
+    if (InputField::Focused()) Do(dice_.Range(0, 2) ? "type ねこ12" : "type <b>a,b|c&d");
+  }
+
+  std::vector<Node*> AwaitControls() {
+    for (float waited = 0; waited < kLockUpSeconds; waited += 0.25f) {
+      if (std::vector<Node*> controls = UiProbe::Controls(); !controls.empty()) return controls;
+      Driver::Wait(0.25f);
+    }
+    Fail("nothing can be tapped in {}; the queue holds \"{}\"", OrvSceneManager::NowScene(),
+         NotificationHandler::HandlingNotification());
+  }
+
+  void OrderFault() {
+    if (!DriverServer().WaitingFaults().empty() || dice_.Range(0, faultRarity_ * 4) != 0) return;
+    Do(std::string("server fail ") + kFaults[dice_.Range(0, static_cast<int>(std::size(kFaults)))]);
+  }
+
+  void ComeBack() {
+    Do("server mend");
+    Do("home");
+  }
+
+  Random dice_;
+  int faultRarity_;
+  std::deque<std::string> trail_;
+};
+
+void RunMonkey(const DriverLine& line) {
+  const auto number = [&](size_t index) { return index < line.words.size() ? ParseInt(line.Word(index)) : 0; };
+  Monkey monkey(number(1), number(2));
+  int step = 0;
+  try {
+    for (; step < number(0); ++step) {
+      monkey.Step();
+      if (Driver::HasFailed()) Fail("an error was logged");
+    }
+  } catch (const std::exception& failure) {
+    Fail("step {}: {}. The last steps were:\n{}", step, failure.what(), monkey.Trail());
+  }
+}
+
+[[maybe_unused]] const bool kRegistered = Driver::AddVerb("monkey", RunMonkey);
+
+}  // namespace
+}  // namespace velkars
