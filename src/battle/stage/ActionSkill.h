@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/render/Sprite.h"
 #include "engine/scene/Tween.h"
 
 namespace velkars {
@@ -10,6 +9,7 @@ namespace velkars {
 class ActionSkillList;
 class Image;
 class Piece;
+class SkillEmblem;
 class Text;
 struct Skill;
 
@@ -29,9 +29,9 @@ class ActionSkillItem : public Component {
   void ShowSkill(const Skill& skill);
   Tween SlideOut();
 
-  SpritePtr NullIcon;
-  Ref<Node> Bar, SkillTagList, buffer;
-  Ref<Image> Avatar, SkillIcon_BG, SkillIcon_Icon;
+  Ref<SkillEmblem> Emblem;
+  Ref<Node> NullIcon, Bar, SkillTagList, buffer;
+  Ref<Image> Avatar;
   Ref<Text> SkillName;
   float waittime = 3;
   Ref<ActionSkillList> ListScript;

@@ -3,11 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Sprite.h"
+#include "battle/hud/UnitsHUD.h"
 #include "engine/scene/Tween.h"
 
 namespace velkars {
 
+class ActionPips;
+class BuffIconRow;
+class HpGauge;
 class Image;
 class Piece;
 class Text;
@@ -27,29 +30,11 @@ class EasyUnitCard : public Component {
   void SetUnit(Piece* unit);
   virtual void ShowIdentity() = 0;
 
-  Ref<Image> AvatarImage, HP_Bar_Cur, HP_Bar_Old, Shield_Bar;
+  Ref<Image> AvatarImage, Shield_Bar;
 
  private:
-  std::vector<Color> HP_Color;
+  Ref<HpGauge> Gauge;
   std::string UseResId;
-  Tween bars_;
-};
-
-// Slides a card in from its side of the screen, and out again.
-class EasyCardSlide : public Component {
- public:
-  void ResetHUD();
-  void ShowHUD();
-  void CloseHUD();
-
-  bool isEnemy = false;
-
- private:
-  void Bind(Binder& bind) override;
-  void SlideTo(float x, float alpha);
-
-  float HiddenDistance = 500;
-  Tween AnimSE;
 };
 
 // One unit in detail.
@@ -57,20 +42,23 @@ class BattleEasyAnim_Single : public EasyUnitCard {
  public:
   // Answers whether the card was built for a new unit.
   bool CreateSingleHUD(Piece* unit);
+  void ResetHUD();
   void ShowHUD();
   void CloseHUD();
   void UpdateHUD(bool isQuick) override;
 
  private:
   void Bind(Binder& bind) override;
-  void OnWake() override;
+  void OnEnable() override;
+  void OnDisable() override { AnimEffect.Kill(); }
   void ShowIdentity() override;
 
   Ref<Image> EffectLine, Character_Job;
-  Ref<Node> HP_Line, AP_List, BuffList, Buffer_Buff;
+  Ref<ActionPips> AP_List;
+  Ref<BuffIconRow> BuffList;
   Ref<Text> NameText, MaxStack, CurStack, Text_CurHP, Text_CurHD;
-  std::vector<SpritePtr> AP_SpriteList;
-  std::vector<std::string> BulletList;
+  bool isEnemy = false;
+  HudSlide slide_;
   Tween AnimEffect;
 };
 
@@ -91,12 +79,16 @@ class BattleEasyAnim_AOE_Card : public EasyUnitCard {
 class BattleEasyAnim_AOE : public Component {
  public:
   void CreateHUD(const std::vector<Ref<Piece>>& units);
-  std::vector<BattleEasyAnim_AOE_Card*> ShownCards() const;
+  void ResetHUD() { slide_.Reset(*this, isEnemy); }
+  void ShowHUD() { slide_.Show(*this); }
+  void CloseHUD() { slide_.Close(*this, isEnemy); }
 
  private:
   void Bind(Binder& bind) override;
 
   std::vector<Ref<BattleEasyAnim_AOE_Card>> MyList;
+  bool isEnemy = false;
+  HudSlide slide_;
 };
 
 // The panel that shows cards of the units involved while actions are replayed on the battlefield itself.
@@ -115,10 +107,9 @@ class BattleEasyAnim : public Component {
   void Bind(Binder& bind) override;
   void CloseCards();
   Tween FadePlaceholder(int index, float alpha);
-  std::vector<EasyUnitCard*> Cards() const;
 
   Ref<Image> BackGround;
-  // The enemy side's placeholder comes first; the player's cards do.
+  // The first placeholder is the enemy side's; the first cards are the player's.
   std::vector<Ref<Image>> NullImage;
   std::vector<Ref<BattleEasyAnim_Single>> SingeleUI;
   std::vector<Ref<BattleEasyAnim_AOE>> AOEUI;

@@ -1,0 +1,21 @@
+#pragma once
+
+// Everything that the source files of AnimStage work with.
+#include "app/Game.h"
+#include "battle/core/BattleScene.h"
+#include "battle/field/FieldEffects.h"
+#include "battle/field/Piece.h"
+#include "battle/hud/UnitsHUD.h"
+#include "battle/stage/AnimTeam.h"
+#include "battle/stage/CubeInfoList.h"
+#include "battle/stage/CutIn.h"
+#include "battle/stage/DamageText.h"
+#include "battle/stage/MiniField.h"
+#include "battle/stage/MySpineAnime.h"
+#include "battle/stage/StageEffects.h"
+#include "battle/stage/StageHalf.h"
+#include "battle/stage/StageScenery.h"
+#include "battle/stage/UnderAttackManager.h"
+#include "engine/render/Camera.h"
+#include "model/enemy/EnvData.h"
+#include "model/skill/Skill.h"
