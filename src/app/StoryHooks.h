@@ -21,6 +21,8 @@ struct StoryHooks {
   std::function<void()> BattleOverChange;
   // Ends the story that is playing, if any.
   std::function<void()> SkipStory = [] {};
+  // Shows a set of help pages, such as "Help_Battle".
+  std::function<void(const std::string& pages)> ShowPPT = [](const std::string&) {};
 };
 
 inline StoryHooks& Story() {

@@ -8,6 +8,7 @@
 namespace velkars {
 
 class CanvasGroup;
+class Piece;
 class Text;
 
 // A short message about why an order cannot be given.
@@ -28,7 +29,7 @@ class BattleTip : public Component {
 // Stays on the selected unit's head.
 class BattlePieceRoot : public Component {
  public:
-  static void Follow(Node& follower, const class Piece& piece);
+  static void Follow(Node& follower, const Piece& piece);
 
  private:
   void Bind(Binder& bind) override;

@@ -27,6 +27,14 @@ std::string Shortened(const std::string& name, int limit);
 // Shows the first `count` children and hides the rest.
 void ShowFirst(NodeArg parent, int count);
 void PlaceX(NodeArg node, float x);
+// The text key of a pose's name.
+std::string PoseKey(int charType, int pose);
+Color SkillColor(const Skill& skill);
+// Higher reaction first, then the lower tag.
+bool ActsBefore(const Piece& first, const Piece& second);
+SpritePtr BulletIcon(int bulletType);
+// The icon of an enemy's type and resistance, or of a doll's type.
+SpritePtr TypeIcon(const Piece& piece);
 // Ends `running` and makes it a new sequence.
 Tween Renew(Tween& running, const Object* owner);
 

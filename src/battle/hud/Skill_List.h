@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "battle/hud/SkillBar.h"
 
 namespace velkars {
@@ -30,7 +28,6 @@ class Skill_List : public SkillBar {
   void OnDisable() override { isAnimating_ = false; }
   void Place(float alpha);
 
-  std::vector<Ref<Node>> shown_;
   Shape current_, target_, old_;
   float elapsed_ = 0;
   int changeMode_ = kRadiusAndStep;

@@ -70,7 +70,7 @@ class TimeLine : public Component {
   void ShowSide();
 
   Ref<CanvasGroup> Strip, BackGround, RunEffect, AttackFrame, RoundTip;
-  Ref<Node> PointListRoot;
+  Ref<Node> PointListRoot, Pattern;
   Ref<Image> SidePlate;
   Ref<Text> RoundText, EventName, SideText;
   Color DollColor, EnemyColor;

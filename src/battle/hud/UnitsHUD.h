@@ -64,7 +64,7 @@ class UnitsHUD_Single : public UnitsHUD_Multiplayer_Avatar {
 
   bool isEnemy = false;
   Ref<Image> Job_BG, Character_Job, Side;
-  std::vector<Color> Job_BGList;
+  std::vector<Color> Job_BGList, SideColors;
   Ref<Text> NameText, Text_CurHP;
   Ref<ActionPips> AP_List;
   Ref<BuffIconRow> BuffList;

@@ -1,0 +1,103 @@
+#include "battle/hud/OrderPopups.h"
+
+#include "app/Game.h"
+#include "battle/core/BattleScene.h"
+#include "battle/field/PlayerController.h"
+#include "battle/hud/HudWidgets.h"
+#include "model/skill/Skill.h"
+
+namespace velkars {
+namespace {
+
+constexpr char kQuickStart[] = "QuickStartBattle";
+
+}  // namespace
+
+REGISTER_COMPONENT(StartWindows);
+REGISTER_COMPONENT(TagList);
+REGISTER_COMPONENT(ShowSkill);
+REGISTER_COMPONENT(Slider_Button);
+
+void StartWindows::Bind(Binder& bind) { BIND(bind, NeverShow, NeverButton, StartBattle, Close); }
+
+void StartWindows::ShowTip() {
+  SetVisible(true);
+  backKey_.Take({this, &StartWindows::Close});
+  NeverShow->SetOnWithoutNotify(Prefs::GetInt(kQuickStart) != 0);
+}
+
+void StartWindows::NeverButton() {
+  const bool skips = Prefs::GetInt(kQuickStart) == 0;
+  Prefs::SetInt(kQuickStart, skips);
+  NeverShow->SetOnWithoutNotify(skips);
+}
+
+void StartWindows::StartBattle() {
+  Close();
+  hud::Controller().SetMode(false);
+  hud::Director().ChangeSceneMode(BattleScene::kOverview, 0.5f);
+  hud::Director().ChangeMainStatus(BattleScene::BattleStatus::Send);
+}
+
+void TagList::Bind(Binder& bind) { BIND(bind, TagImage, BackGround, Arrow, TagScroll, Close); }
+
+void TagList::ShowTagList(const Skill* skill, int placement) {
+  constexpr float kMaxHeight = 360, kGap = 5, kFrameHeight = 83.71f;
+  if (!skill) return;
+  if (placement != 0) BackGround->SetAnchoredPosition({21.1f, placement == 1 ? -22.5f : 21.89f});
+  backKey_.Take({this, &TagList::Close});
+  SetVisible(true);
+  const std::vector<std::string> tags = SplitList(skill->Tag);
+  float height = 0;
+  bool overflows = false;
+  for (size_t index = 0; index < TagImage.size(); ++index) {
+    Image& image = *TagImage[index];
+    image.SetVisible(index < tags.size());
+    if (index >= tags.size()) continue;
+    image.SetSprite(ResMgr::GetIconOther("SkillTagInfo_" + tags[index]));
+    image.SetNativeSize();
+    const float grown = height + image.GetNode()->Height() + (index > 0 ? kGap : 0);
+    overflows = overflows || grown > kMaxHeight;
+    if (!overflows) height = grown;
+  }
+  BackGround->SetHeight(height + kFrameHeight);
+  TagScroll->ScrollToStart();
+  TagScroll->SetEnabled(overflows);
+  Arrow->SetActive(overflows);
+}
+
+void TagList::Close() {
+  backKey_.GiveBack();
+  SetVisible(false);
+}
+
+void ShowSkill::Bind(Binder& bind) { BIND(bind, ArmsImage, SkillName, ShowSkillInfo); }
+
+void ShowSkill::ShowSkillInfo(const std::string& armsId, const std::string& skillName) {
+  constexpr float kRestX = -164.55f, kSlide = 50, kHoldSeconds = 1;
+  if (armsId.starts_with("EMY")) {
+    ResMgr::ShowEnemyPicture(ArmsImage.Get(), armsId, EnemyResourceType::Battle);
+  } else {
+    ResMgr::ShowArmPicture(ArmsImage.Get(), armsId, ArmResourceType::Battle);
+  }
+  SkillName->SetText(skillName);
+  GetNode()->SetLocalScale({1, 0, 1});
+  hud::PlaceX(ArmsImage, kRestX + kSlide);
+  SetVisible(true);
+  hud::Renew(show_, this)
+      .Append(Tween::ScaleY(this, 1, 0.5f))
+      .Join(Tween::AnchorPosX(ArmsImage, kRestX, 0.5f))
+      .AppendInterval(kHoldSeconds)
+      .Append(Tween::ScaleY(this, 0, 0.5f))
+      .Join(Tween::AnchorPosX(ArmsImage, kRestX - kSlide, 0.5f))
+      .OnComplete([this] { SetVisible(false); });
+}
+
+void Slider_Button::Bind(Binder& bind) { BIND(bind, Knob, SetStatus); }
+
+void Slider_Button::SetStatus(bool isFirst, bool isAnim) {
+  hud::Renew(slide_, this).Append(Tween::AnchorPos(Knob, {isFirst ? -28 : 28, 0.5f}, 0.5f));
+  if (!isAnim) slide_.Complete();
+}
+
+}  // namespace velkars
