@@ -29,13 +29,16 @@ void PlayerList_Single_Avatar::SetAndShow(float waitTime, const Piece& piece, bo
   SetVisible(true);
   const std::string& skin = piece.CharData->SkinId;
   if (piece.isEnemy) {
-    ResMgr::ShowEnemyPicture(DollImage.Get(), skin, EnemyResourceType::Battle);
+    ResMgr::GetEnemyResource(skin, EnemyResourceType::Battle, {this, &PlayerList_Single_Avatar::OnPicture});
   } else {
-    ResMgr::ShowArmPicture(DollImage.Get(), skin, ArmResourceType::Battle);
+    ResMgr::GetArmResource(skin, ArmResourceType::Battle, {this, &PlayerList_Single_Avatar::OnPicture});
     ShowArms(piece);
   }
   DollImage->GetNode()->SetAnchoredPosition(ResMgr::GetTextureOffest(skin));
   ArmsInfo->SetActive(!piece.isEnemy);
+  // The face stays clear of the panels in front.
+  const bool isRaised = isMoreInfo || hud::Controller().CurMode() == PlayerController::kJoystickMode;
+  Picture->SetAnchoredPosition({0, isRaised ? 120 : 0});
   if (!isMoreInfo) FillNameBox(piece);
 
   const bool slides = waitTime != 0;
@@ -47,6 +50,11 @@ void PlayerList_Single_Avatar::SetAndShow(float waitTime, const Piece& piece, bo
   DollImage->SetAlpha(0);
   Picture->SetLocalScale(1);
   ChangeSkillMode(waitTime, isMoreInfo || piece.UseSkill, true);
+}
+
+void PlayerList_Single_Avatar::OnPicture(SpritePtr picture) {
+  DollImage->SetSprite(std::move(picture));
+  DollImage->SetNativeSize();
 }
 
 void PlayerList_Single_Avatar::ShowArms(const Piece& piece) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Tween.h"
 
 namespace velkars {
@@ -26,6 +27,7 @@ class PlayerList_Single_Avatar : public Component {
 
  private:
   void Bind(Binder& bind) override;
+  void OnPicture(SpritePtr picture);
   void ShowArms(const Piece& piece);
   void FillNameBox(const Piece& piece);
 

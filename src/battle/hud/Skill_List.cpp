@@ -12,6 +12,7 @@ namespace velkars {
 namespace {
 
 constexpr float kSeconds = 0.2f;
+constexpr float kLeftRoom = 240, kTopRoom = 296;
 
 }  // namespace
 
@@ -78,7 +79,13 @@ void Skill_List::Place(float alpha) {
 }
 
 void Skill_List::UpdateRootPost() {
-  if (MyPieceData) BattlePieceRoot::Follow(*GetNode(), *MyPieceData);
+  if (!MyPieceData) return;
+  Node& ring = *GetNode();
+  BattlePieceRoot::Follow(ring, *MyPieceData);
+  // Round a unit near an edge the buttons would leave the screen, or lie under the time line.
+  const Rect screen = ring.Parent()->LocalRect();
+  const Vec3 at = ring.LocalPosition();
+  ring.SetLocalPosition({std::max(at.x, screen.x + kLeftRoom), std::min(at.y, screen.y + screen.height - kTopRoom), 0});
 }
 
 }  // namespace velkars
