@@ -35,10 +35,10 @@ def blast(colour, size, delay=FLIGHT, x=0, y=0, tinted="Particles"):
         return f"{low * size:.2f} {high * size:.2f}"
 
     at = dict(pos=f"{x} {y}", delay=delay)
-    return (particles("Puff", 6, 50, **at, speed=between(0.8, 2.2), drag=2.5, gravity="0 1.2", lifetime="0.7 1.1", angle="0 360",
-                      particle_size=between(0.7, 1.2), sizes="0.5 1 1.2", colors="#4A4452 0.9|#3A3846 0.6|#3A3846 0")
+    return (particles("Puff", 6, 50, **at, speed=between(0.8, 2.2), drag=2.5, gravity="0 1.2", lifetime="0.5 0.8", angle="0 360",
+                      particle_size=between(0.7, 1.2), sizes="0.5 1 1.2", colors="#4A4452 0.7|#3A3846 0.4|#3A3846 0")
             + particles("Puff", 7, 52, **at, speed=between(1, 3), drag=5, lifetime="0.3 0.5", angle="0 360", particle_size=between(0.6, 1.1),
-                        sizes="0.5 1.1 0.7", colors=f"#FFF6D0|{light(colour, 0.25)}|{dark(colour, 0.3)} 0")
+                        sizes="0.5 1.1 0.7", colors=f"white|#FFF0B0|{colour}|{dark(colour, 0.3)} 0")
             + particles("Ring", 1, 54, tinted, **at, lifetime="0.3 0.3", particle_size=between(3, 3), sizes="0.2 0.8 1", blend="additive", colors=f"{colour}|{colour} 0")
             + particles("Flash", 1, 56, **at, lifetime="0.16 0.16", angle="0 360", particle_size=between(2.8, 2.8), sizes="0.6 1 0.4", blend="additive", colors=f"white|{colour}")
             + particles("Battle/Stage/Streak", 12, 58, tinted, **at, speed=between(4, 9), drag=3, gravity="0 -6", lifetime="0.3 0.6",

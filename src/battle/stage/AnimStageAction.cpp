@@ -99,6 +99,7 @@ void AnimStage::ChangeSimgleCamera(Emphasis emphasis) {
 void AnimStage::ChangeAoeCamera(std::function<void()> arrived) {
   const Half half = TargetHalf();
   for (int cell = 0; cell < isAnimMode; ++cell) half.ShowCell(cell);
+  ActingHalf().terrainPanel.Close();
   Tween::AnchorPosX(Normal_Mode.at(0), -half.Sign() * Half::kScreenWidth, kSlideSeconds).OnComplete(std::move(arrived));
 }
 
@@ -121,6 +122,7 @@ Routine AnimStage::OverWait() {
     co_await Seconds(2.5f);
     Tween::AnchorPosX(Normal_Mode.at(0), 0, kSlideSeconds).OnComplete(Owned([this] {
       ActingHalf().attackInfo.ShowAttackInfo(CurAction->Atkflag);
+      ActingHalf().terrainPanel.SetCubeInfo(ActionPiece->GetCubeEvent());
     }));
     co_await Seconds(2);
   }

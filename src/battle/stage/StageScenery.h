@@ -25,7 +25,7 @@ class StageCell : public Component {
   Ref<Camera> Filming;
   Ref<RawImage> Picture;
   // The least that is seen, in world units.
-  Vec2 View{6, 5.8f};
+  Vec2 View{6, 6.4f};
   // The largest share of the screen's width that the cell takes.
   float MaxShare = 1;
 };

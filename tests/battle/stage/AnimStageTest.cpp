@@ -1,0 +1,130 @@
+#include "battle/stage/AnimStage.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/core/BattleScene.h"
+#include "battle/field/Piece.h"
+#include "battle/stage/AnimTeam.h"
+#include "battle/stage/MySpineAnime.h"
+#include "engine/core/Files.h"
+#include "model/BaseDataLibrary.h"
+#include "model/skill/Skill.h"
+#include "resources/ResMgr.h"
+#include "tests/support/TestPaths.h"
+#include "tools/driver/Driver.h"
+
+namespace velkars {
+namespace {
+
+AnimStage& Stage() { return *AnimStage::Instance; }
+Piece& Doll(int index) { return *BattleScene::Instance->ActivePieces(false).at(index); }
+Piece& Enemy(int index) { return *BattleScene::Instance->ActivePieces(true).at(index); }
+
+// Runs the checks in a real battle whose director waits for orders, with the stage open.
+void OnOpenStage(std::function<void()> checks) {
+  Driver::AddVerb("check", [checks](const DriverLine&) {
+    BattleScene::Instance->AnimMode = true;
+    Stage().ShowAnim({});
+    Driver::Wait(1);
+    checks();
+  });
+  const TemporaryDirectory folder;
+  const std::string script = folder / "script";
+  Files::WriteAtomically(script, "home\nbattle EVE0103108\nbattle input\ncheck\n");
+  std::array<const char*, 4> arguments{"drive", "--account", "veteran", script.c_str()};
+  EXPECT_EQ(Driver::Main(arguments.size(), const_cast<char**>(arguments.data())), 0);
+}
+
+DamageTargetInfo Hits(const Piece& target, std::vector<int> damage) {
+  const int left = std::max(0, target.CharData->NowHp - std::reduce(damage.begin(), damage.end()));
+  return {target.CharData->Tag, damage, std::vector<int>(damage.size(), 0), 0, left};
+}
+
+std::shared_ptr<BattleDamageInfo> Attack(const Piece& attacker, const std::string& skillId,
+                                         std::vector<DamageTargetInfo> targets) {
+  const auto action = std::make_shared<BattleDamageInfo>();
+  action->AtkerTag = attacker.CharData->Tag;
+  action->skill = BaseDataLibrary::Instance().GetSkillData(skillId, 1);
+  action->DamageMode = action->skill->TargetCount != 1;
+  action->Atkflag = {1, 0, 0};
+  action->TargetDatas = std::move(targets);
+  return action;
+}
+
+bool Ends(const Piece& actor) {
+  return Driver::WaitUntil([&] { return actor.isOver; }, 30);
+}
+
+int LivingFigures(const Piece& unit) { return std::ranges::count(unit.TeamSurvival, true); }
+
+TEST(AnimStage, ShotsFellOneFigureForEachLostMemberAndAHealBringsThemBack) {
+  OnOpenStage([] {
+    Piece& target = Doll(0);
+    const BattleCharInfo before = *target.CharData;
+    ASSERT_GE(before.NowStack, 3);
+    const int perStack = before.HpPerStack;
+    Enemy(0).StartNoramlAction(Attack(Enemy(0), "WE01", {Hits(target, {1, perStack - 1, perStack})}));
+    ASSERT_TRUE(Ends(Enemy(0)));
+    EXPECT_EQ(target.CharData->NowStack, before.NowStack - 2);
+    EXPECT_EQ(LivingFigures(target), before.NowStack - 2);
+    EXPECT_EQ(std::ssize(Stage().TargetTeamList().at(0)->CurAnimList), before.NowStack - 2);
+    EXPECT_TRUE(target.TeamSurvival[0]);
+
+    const auto heal = std::make_shared<HpBuffBleedInfo>();
+    heal->HpDamage = before.NowHp;
+    target.StartNoramlAction(heal);
+    ASSERT_TRUE(Ends(target));
+    ASSERT_EQ(std::ssize(Stage().AttackTeam()->CurAnimList), before.NowStack);
+    for (const auto& figure : Stage().AttackTeam()->CurAnimList) EXPECT_LT(figure->GetNode()->LocalPosition().y, 5);
+  });
+}
+
+TEST(AnimStage, TargetsBeyondTheSixthAreNotShownButAreHurtAndDie) {
+  OnOpenStage([] {
+    std::vector<DamageTargetInfo> targets;
+    for (int index = 0; index < 6; ++index) targets.push_back(Hits(Enemy(index % 2), {0}));
+    Piece& seventh = Enemy(2);
+    targets.push_back(Hits(seventh, {seventh.CharData->NowHp}));
+    Doll(0).StartNoramlAction(Attack(Doll(0), "WS01", targets));
+    ASSERT_TRUE(Ends(Doll(0)));
+    EXPECT_EQ(Stage().TargetTeamList().size(), 6u);
+    EXPECT_EQ(seventh.CharData->NowHp, 0);
+    EXPECT_TRUE(seventh.isDeath);
+  });
+}
+
+TEST(AnimStage, ActionsEndAlthoughThereIsNothingToPlay) {
+  OnOpenStage([] {
+    bool hasCalledBack = false;
+    Stage().PlaySingleAnim(&Enemy(1), "transform", "marchT", [&] { hasCalledBack = true; });
+    EXPECT_TRUE(Driver::WaitUntil([&] { return hasCalledBack; })) << "a unit without a team on the stage";
+
+    const auto table = std::const_pointer_cast<FX_Info>(ResMgr::GetFX_Info(Doll(0).CharData->ArmsId));
+    table->Skill_Info = {{.Skill_ID = "WT01"}};
+    for (const char* skillId : {"WT01", "WD01"}) {
+      const int hp = Enemy(0).CharData->NowHp;
+      Doll(0).StartNoramlAction(Attack(Doll(0), skillId, {Hits(Enemy(0), {3})}));
+      ASSERT_TRUE(Ends(Doll(0))) << skillId;
+      EXPECT_EQ(Enemy(0).CharData->NowHp, hp - 3) << skillId;
+    }
+  });
+}
+
+TEST(AnimStage, AMeleeEndsWhicheverSideWins) {
+  OnOpenStage([] {
+    for (const bool attackerWins : {true, false}) {
+      Piece& attacker = Doll(0);
+      Piece& defender = Enemy(0);
+      const int dealt = attackerWins ? defender.CharData->NowHp : 1;
+      const int taken = attackerWins ? attacker.CharData->HpPerStack : attacker.CharData->NowHp;
+      attacker.StartSpecialMode(AnimStage::kMeleeAction, Attack(attacker, "CM001", {Hits(defender, {dealt})}),
+                                Attack(defender, "CM001", {Hits(attacker, {taken})}));
+      ASSERT_TRUE(Ends(attacker));
+      EXPECT_EQ(defender.isDeath, attackerWins);
+      EXPECT_EQ(attacker.isDeath, !attackerWins);
+    }
+  });
+}
+
+}  // namespace
+}  // namespace velkars
