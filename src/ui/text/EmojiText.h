@@ -24,6 +24,8 @@ class EmojiText : public Text {
   void OnLayoutBuilt(TextLayout& layout) override;
 
   std::vector<Placed> emoji_;
+  std::shared_ptr<Sprite> atlas_;
+  Geometry quads_;
 };
 
 }  // namespace velkars

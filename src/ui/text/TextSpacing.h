@@ -11,7 +11,7 @@ class TextSpacing : public Component, public TextEffect {
  public:
   static constexpr Vec2 kOffScreen{5000, 5000};
 
-  // The bottom left of the last character, in the text's space; off screen for at most one character.
+  // The top left of the last character, in the text's space; off screen for at most one character.
   Vec2 LastPos();
   void ModifyGlyphs(std::vector<GlyphQuad>& glyphs) override;
 

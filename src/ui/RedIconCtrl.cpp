@@ -1,0 +1,154 @@
+#include "ui/RedIconCtrl.h"
+
+#include <algorithm>
+#include "app/GameHooks.h"
+#include "app/KeltoHelper.h"
+#include "app/Shortcuts.h"
+#include "engine/core/Log.h"
+#include "model/BaseDataLibrary.h"
+#include "model/GameMainModel.h"
+#include "model/base/OrderDataProxy.h"
+#include "model/campaign/CampaignDataProxy.h"
+#include "model/campaign/CampaignEvent.h"
+#include "model/city/BuildDataProxy.h"
+#include "model/config/GameConfig.h"
+#include "model/doll/Doll.h"
+#include "model/doll/DollsDataProxy.h"
+#include "model/favor/FavoriteProxy.h"
+#include "model/items/ItemsDataProxy.h"
+#include "model/player/PlayerDataProxy.h"
+#include "model/recruit/UserConstruction.h"
+
+namespace velkars {
+
+namespace {
+
+constexpr int kOrderPlaced = 2;
+constexpr int kConstructionComplete = 1, kConstructionRunning = 2;
+constexpr int kTopStackLevel = 2;
+
+// The remembered dot belongs to one account.
+const bool kHooked = Hooks().UserStateLoaded.Add([] { RedIconCtrl::TempFavoritesRedIcon = false; });
+
+const GameConfig& Config() { return *BaseDataLibrary::Instance().GameConfig; }
+
+bool NeedsAttention(const BuildInfo& building) {
+  const BuildDataProxy& city = *Model().BuildSystem();
+  const Build* current = city.FindBuild(building.BuildType, building.Buildlevel);
+  if (!current) return false;
+  if (building.UpgradeTime != 0) {
+    const Build* next = city.FindBuild(building.BuildType, building.Buildlevel + 1);
+    return next && building.GetUpgradeTime(*next) == 0;
+  }
+  if (building.LastTime == 0 || building.BuildType == BuildDataProxy::kBlackMarketType) return false;
+  const BuildOutput output = building.GetCurrRewardCount(*current);
+  return output.cap != 0 && output.count == output.cap;
+}
+
+bool IsUnset(const std::vector<std::string>& flags, int index) {
+  return index >= 0 && index < std::ssize(flags) && flags[index] == "0";
+}
+
+template <class Rewards>
+bool HasUnclaimed(const Rewards& rewards, const UserFavorite& favor) {
+  for (const auto& [level, reward] : rewards) {
+    if (level > favor.FavoriteLevel) break;
+    if (IsUnset(favor.GetReward, level - 1)) return true;
+  }
+  return false;
+}
+
+bool IsPassed(const std::string& eventId) {
+  const CampaignEvent* event = Model().CampaignData()->GetEvent(eventId);
+  return event && event->State > CampaignEvent::kOpen;
+}
+
+bool IsNextStackOpen(const Doll& doll) {
+  const auto& events = Config().CharCmdCampaigneventReq;
+  if (events.empty() || doll.CmdLevel == kTopStackLevel) return false;
+  if (doll.CmdLevel < 0 || doll.CmdLevel > kTopStackLevel) {
+    Log::Error("-----堆叠升级次数配置有误-----");
+    return false;
+  }
+  return IsPassed(events.at(doll.CmdLevel)) && doll.Lv >= Config().CharCmdLevelReq.at(doll.CmdLevel);
+}
+
+bool IsNextStackAffordable(const Doll& doll) {
+  const auto* prices = doll.CharCmd.GetPriceReq(doll.CmdLevel + 1);
+  const auto* items = doll.CharCmd.GetItemReq(doll.CmdLevel + 1);
+  if (!prices || !items) return false;
+  const auto price = std::find_if(prices->rbegin(), prices->rend(), [](int amount) { return amount != 0; });
+  if (price != prices->rend() && Model().PlayerData()->GoldCount < *price) return false;
+  for (const auto& [itemId, count] : *items) {
+    const Item* item = Model().ItemData()->GetItem(itemId);
+    if (!item || item->NowNum - item->LockNum < count) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool RedIconCtrl::CheckOrderRedIcon() {
+  return std::ranges::any_of(Model().OrderSystem()->GetAllOrderData(), [](const OrderSimpleData& order) {
+    return order.State == kOrderPlaced && order.BuildSumSecond >= order.TotalTimeNeed;
+  });
+}
+
+bool RedIconCtrl::CheckMainCityRedIcon() {
+  if (CheckOrderRedIcon()) return true;
+  for (const auto& [type, building] : Model().BuildSystem()->BuildInfoDic) {
+    if (NeedsAttention(*building)) return true;
+  }
+  return CheckFavoritesRedIcon();
+}
+
+bool RedIconCtrl::CheckFavoritesRedIcon() {
+  if (TempFavoritesRedIcon) return true;
+  TempFavoritesRedIcon = std::ranges::any_of(Model().DollData()->GetUnLockDollList(), [](const Doll* doll) {
+    return CheckFavoritesRedIconByCharId(doll->CharID) || CheckFavoritesAVGRedIconByCharId(doll->CharID);
+  });
+  return TempFavoritesRedIcon;
+}
+
+bool RedIconCtrl::CheckFavoritesRedIconByCharId(const std::string& charId) {
+  const Favorite* table = Model().FavoriteData()->FindFavorite(charId);
+  const auto favor = Model().FavoriteData()->FindUserFavorite(charId);
+  if (!table || !favor || favor->FavoriteLevel == 0) return false;
+  return HasUnclaimed(table->ItemCondition, *favor) || HasUnclaimed(table->ResourceCondition, *favor);
+}
+
+bool RedIconCtrl::CheckFavoritesAVGRedIconByCharId(const std::string& charId) {
+  const Favorite* table = Model().FavoriteData()->FindFavorite(charId);
+  const auto favor = Model().FavoriteData()->FindUserFavorite(charId);
+  if (!table || !favor || favor->FavoriteLevel == 0) return false;
+  int position = 0;
+  for (const auto& [level, story] : table->PlotCondition) {
+    if (level > favor->FavoriteLevel) break;
+    if (IsUnset(favor->PlotUnlock, position++)) return true;
+  }
+  return false;
+}
+
+bool RedIconCtrl::CheckHasFavoritesAVGByCharId(const std::string& charId) {
+  const Favorite* table = Model().FavoriteData()->FindFavorite(charId);
+  return table && !table->PlotCondition.empty();
+}
+
+bool RedIconCtrl::CheckStackUpRedIcon() {
+  return std::ranges::any_of(Model().DollData()->GetUnLockDollList(),
+                             [](const Doll* doll) { return IsNextStackOpen(*doll) && IsNextStackAffordable(*doll); });
+}
+
+bool RedIconCtrl::GetStackUpSceneLock() {
+  return !Config().CharCmdCampaigneventReq.empty() && IsPassed(Config().CharCmdCampaigneventReq.front());
+}
+
+bool RedIconCtrl::CheckBuildRedIcon() {
+  for (const auto& [id, slot] : Model().DollData()->ConstructionDic) {
+    if (slot->State == kConstructionComplete) return true;
+    if (slot->State == kConstructionRunning && KeltoHelper::ComPareTime(slot->ReadyEndTime) >= 0) return true;
+  }
+  return false;
+}
+
+}  // namespace velkars
