@@ -20,6 +20,10 @@ REGISTER_COMPONENT(BuffEffect_2DAnim);
 REGISTER_COMPONENT(Buff_Text);
 REGISTER_COMPONENT(DamageText_Normal);
 
+void FillPool(Node& pool, int count) {
+  while (pool.ChildCount() <= count) pool.Child(0)->Clone(pool);
+}
+
 Node* TakePooled(Node& pool) {
   Node* first = pool.Child(0);
   if (pool.ChildCount() == 1) first->Clone(pool)->SetName(first->Name());

@@ -16,6 +16,8 @@ class WorldRenderer;
 
 // The first child of a pool. The last one is copied first, so that the pool never runs dry.
 Node* TakePooled(Node& pool);
+// Copies the pool's first child until `count` can be taken without making another.
+void FillPool(Node& pool, int count);
 // Lifts a sorting order above the highlight mask, or puts it back.
 constexpr int LiftedOrder(int order, bool isUp) { return isUp ? order % 1000 + 1000 : order % 1000; }
 

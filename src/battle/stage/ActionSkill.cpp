@@ -31,7 +31,7 @@ void ActionSkillItem::SetItem(ActionSkillList* list, Piece* unit, const Skill* s
   buffer = GetNode()->Parent();
   MyPiece = unit;
   UseSkill = skill;
-  ShowBattlePicture(*Avatar, *unit->CharData);
+  ShowBattleThumbnail(*Avatar, *unit->CharData);
   const bool hasSkill = skill && !hasNoTarget;
   NullIcon->SetActive(!hasSkill);
   Emblem->SetVisible(hasSkill);
@@ -79,6 +79,9 @@ void ActionSkillItem::Close() {
 }
 
 void ActionSkillList::Bind(Binder& bind) { BIND(bind, ListRoot, Buffer); }
+
+// One entry is current and one may be sliding out.
+void ActionSkillList::OnWake() { FillPool(*Buffer, kRetiredLimit + 2); }
 
 void ActionSkillList::AddUseSkill(Piece* unit, const Skill* skill, bool hasNoTarget) {
   if (CurItem && CurItem->MyPiece.Get() == unit && CurItem->UseSkill == skill) return;

@@ -48,6 +48,7 @@ class ActionSkillList : public Component {
 
  private:
   void Bind(Binder& bind) override;
+  void OnWake() override;
   void ChangeListPost();
 
   Ref<Node> ListRoot, Buffer;

@@ -1,5 +1,6 @@
 #include "battle/stage/AnimStage.h"
 
+#include "battle/field/BattleBackGround.h"
 #include "battle/stage/StageParts.h"
 #include "engine/render/Layers.h"
 
@@ -81,8 +82,8 @@ void AnimStage::Bind(Binder& bind) {
   BIND(bind, Normal_Mode, WhiteWar_Mode, BattleImage_Player, BattleImage_Enemy, lajiXian, Camera_Player, Camera_Enemy,
        PlayerTeamList, EnemyTeamList, PlayerBackground, EnemyBackground, AttackInfo, HeroHUD_Single,
        HeroHUD_Multiplayer, AnimCanvas, SplitScreen, Battle_OverEffect, BattleCanvas, MyMiniStage, CubeInfo_Player,
-       CubeInfo_Enemy, CutIn_Player, CutIn_Enemy, MeleePlayerTeam, MeleeEnemyTeam, MeleeBackground, PlayerSnowflake,
-       EnemySnowflake, Skeleton_Tmp, NormalUnderAttack);
+       CubeInfo_Enemy, CutIn_Player, CutIn_Enemy, MeleePlayerTeam, MeleeEnemyTeam, MeleeBackground, MeleeCamera,
+       PlayerSnowflake, EnemySnowflake, Skeleton_Tmp, NormalUnderAttack);
   BIND(bind, Buffer_Spine, Buffer_FX, FX_Root, Buffer_Number, Buffer_BuffEffect, Buffer_BuffEffect_Root,
        Buffer_EffectLoop, Buffer_EffectLoop_Root, Buffer_AttackIndicator, Buffer_Buff_Show, Buffer_Skill_Text,
        Buffer_Damage_Text);
@@ -138,7 +139,10 @@ Routine AnimStage::ShowInEffect() {
   co_await Seconds(kSlideSeconds);
   AnimCanvas->SetActive(true);
   MyMiniStage->ShowMiniStage();
-  Tween::Fade(BattleCanvas, 1, kSlideSeconds);
+  // Nothing of the field shows through, so its backdrop movies need not be decoded or drawn.
+  Tween::Fade(BattleCanvas, 1, kSlideSeconds).OnComplete([this] {
+    SceneScript->MyBackGround->Get<Canvas>()->SetEnabled(false);
+  });
   co_await Seconds(0.2f);
   SceneScript->HideMapObject(true);
   ShowOverAction();
@@ -411,6 +415,7 @@ void AnimStage::CloseHUDs() {
 void AnimStage::CloseAnim() {
   CloseHUDs();
   Tween::KillAll(BattleCanvas.Get());
+  SceneScript->MyBackGround->Get<Canvas>()->SetEnabled(true);
   closing_ = Tween::Fade(BattleCanvas, 0, kSlideSeconds).OnComplete([this] {
     for (const auto* staging : {&Normal_Mode, &WhiteWar_Mode}) {
       for (const auto& node : *staging) node->SetActive(false);

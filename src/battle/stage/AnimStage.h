@@ -161,7 +161,7 @@ class AnimStage : public Component {
   std::vector<Ref<UnitsHUD_Single>> HeroHUD_Single;
   std::vector<Ref<UnitsHUD_Multiplayer>> HeroHUD_Multiplayer;
   // `SplitScreen` is 1280 by 720 and is stretched over the canvas.
-  Ref<Node> AnimCanvas, SplitScreen, Battle_OverEffect;
+  Ref<Node> AnimCanvas, SplitScreen, MeleeCamera, Battle_OverEffect;
   Ref<CanvasGroup> BattleCanvas;
   Ref<Mini_Stage> MyMiniStage;
   Ref<CubeInfoList> CubeInfo_Player, CubeInfo_Enemy;

@@ -296,6 +296,7 @@ Routine AnimStage::SetMeleeStage() {
     half.singleHUD.CreateSingleHUD(unit);
     half.singleHUD.ShowHUD();
   }
+  MeleeCamera->SetAnchoredPosition({0, MeleeCamera->AnchoredPosition().y});
   MeleeReday = 0;
   OverMask();
 }
@@ -326,7 +327,11 @@ void AnimStage::WinOrLost(bool isCenter) {
   AnimTeam& winner = HalfOf(!isWin).meleeTeam;
   AnimTeam& loser = HalfOf(isWin).meleeTeam;
   const bool isWinnerAttacking = isWin == AttackCamp;
-  if (isCenter) return winner.MeleeOver(*loser.CurAnimList.at(0), isWinnerAttacking);
+  // The fight has moved to the defenders' side, and the loser is thrown further still.
+  if (isCenter) {
+    Tween::LocalMoveX(MeleeCamera, TargetHalf().Sign() * 3, kSlideSeconds);
+    return winner.MeleeOver(*loser.CurAnimList.at(0), isWinnerAttacking);
+  }
 
   const float winners = winner.CurAnimList.size();
   const float losers = loser.CurAnimList.size();

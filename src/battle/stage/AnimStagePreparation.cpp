@@ -9,13 +9,8 @@ namespace velkars {
 namespace {
 
 // Enough for an attack on six shielded targets, so that the largest action creates nothing.
-constexpr int kReadyNumbers = 2 * AnimStage::kCellCount;
+constexpr int kPoolSize = 2 * AnimStage::kCellCount;
 constexpr int kReadyEffects = 3;
-
-void FillPool(Node& pool, int count) {
-  // TakePooled leaves one behind.
-  while (pool.ChildCount() <= count) pool.Child(0)->Clone(pool);
-}
 
 }  // namespace
 
@@ -35,7 +30,10 @@ void AnimStage::initialization(BattleScene* scene) {
     half.multiHUD.ResetHUD();
     half.snowflake.Initialization();
   }
-  for (const auto& pool : {Buffer_Number, Buffer_Damage_Text, Buffer_AttackIndicator}) FillPool(*pool, kReadyNumbers);
+  for (const auto& pool :
+       {Buffer_Number, Buffer_Damage_Text, Buffer_AttackIndicator, Buffer_EffectLoop_Root, MyMiniStage->Buffer}) {
+    FillPool(*pool, kPoolSize);
+  }
 
   const BattleSystemProxy& battle = *Model().BattleSystem();
   for (const auto* environments : {&battle.WeatherList, &battle.TerrianList}) {

@@ -69,7 +69,7 @@ bool BattleEasyAnim_Single::CreateSingleHUD(Piece* unit) {
 
 void BattleEasyAnim_Single::ShowIdentity() {
   const BattleCharInfo& unit = *MyPiece->CharData;
-  ShowBattlePicture(*AvatarImage, unit);
+  ShowBattleThumbnail(*AvatarImage, unit);
   Character_Job->SetSprite(
       ResMgr::GetIcon(MyPiece->isEnemy ? ChangeUnitTypeforIconName(MyPiece->CharTypeIndex, MyPiece->EnemyResistance)
                                        : fmt::format("BulletType_{}", Clamp(unit.BulletType, 0, 3))));

@@ -22,4 +22,10 @@ void ShowBattlePicture(Image& image, const BattleCharInfo& unit) {
   image.GetNode()->SetAnchoredPosition(ResMgr::GetTextureOffest(unit.SkinId));
 }
 
+void ShowBattleThumbnail(Image& image, const BattleCharInfo& unit) {
+  ShowBattlePicture(image, unit);
+  image.GetNode()->SetLocalScale(unit.IsEnemy() ? 0.42f : 1);
+  if (unit.IsEnemy()) image.GetNode()->SetAnchoredPosition({0, 0});
+}
+
 }  // namespace velkars

@@ -11,5 +11,7 @@ struct BattleCharInfo;
 void ShowUnitPicture(Image& image, const BattleCharInfo& unit, ArmResourceType ofDoll, EnemyResourceType ofEnemy);
 // The battle picture, placed so that the face lies on the origin of the image's parent.
 void ShowBattlePicture(Image& image, const BattleCharInfo& unit);
+// The same for a small window. An enemy has no face to show, so it is shrunk until its shape can be told.
+void ShowBattleThumbnail(Image& image, const BattleCharInfo& unit);
 
 }  // namespace velkars
