@@ -56,6 +56,7 @@ def add_resources():
 def add_units():
     for unit_class, name in enumerate(("Fighter", "Attacker", "Bomber", "Tank", "TD", "Flak", "SPG"), 1):
         permanent(f"Icon_UnitType_{name}", sign(place(raised(CLASS_GLYPHS[unit_class]), scale=1.1)))
+        permanent(f"Icon_GetStep2_{name}", sign(badge(HEXAGON, CLASS_GLYPHS[unit_class], GOLD), 96))
         for resistance in range(5):
             permanent(f"Icon_UnitType_Enemy_{unit_class}_{resistance}",
                       sign(badge(star(0, 0, 30, 27, 4), CLASS_GLYPHS[unit_class],

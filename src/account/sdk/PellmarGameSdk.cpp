@@ -71,6 +71,9 @@ class PellmarBridge : public ChannelBridge {
   }
   void Exit() override { PellmarGameSdk::exit(); }
   void OpenStoreUrl() override { PellmarGameSdk::OpenStoreUrl(); }
+  void ShareImage(const std::string& text, const std::string& tags, const std::string& path) override {
+    PellmarGameSdk::ShareImgToTwitter(text, tags, path);
+  }
   bool InstallAPK(const std::string& path) override { return PellmarGameSdk::InstallAPK(path); }
 };
 

@@ -31,6 +31,7 @@ class ChannelBridge {
   virtual void LoginOut() {}
   virtual void Exit() {}
   virtual void OpenStoreUrl() {}
+  virtual void ShareImage(const std::string& /*text*/, const std::string& /*tags*/, const std::string& /*path*/) {}
   virtual bool InstallAPK(const std::string& /*path*/) { return false; }
 };
 

@@ -193,15 +193,16 @@ TexturePtr Renderer::Screenshot() {
   return Texture::FromPixels(screen.Width(), screen.Height(), std::move(pixels), "Screenshot");
 }
 
-void Renderer::SaveScreenshot(const std::string& pngPath) {
+void Renderer::SaveScreenshot(const std::string& path) {
   const TexturePtr picture = Screenshot();
-  if (const std::string folder = Files::Parent(pngPath); !folder.empty()) Files::MakeDirectories(folder);
+  if (const std::string folder = Files::Parent(path); !folder.empty()) Files::MakeDirectories(folder);
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture->Pixels().data()), picture->Width(),
                                          picture->Height(), 32, picture->Width() * 4, SDL_PIXELFORMAT_RGBA32);
-  const bool saved = surface && IMG_SavePNG(surface, pngPath.c_str()) == 0;
+  const bool saved = surface && (path.ends_with(".jpg") ? IMG_SaveJPG(surface, path.c_str(), 75)
+                                                        : IMG_SavePNG(surface, path.c_str())) == 0;
   SDL_FreeSurface(surface);
-  if (!saved) Fail("{} cannot be written: {}", pngPath, SDL_GetError());
+  if (!saved) Fail("{} cannot be written: {}", path, SDL_GetError());
 }
 
 void Renderer::CaptureBlurred(const TexturePtr& target, BlurSettings settings, Camera* camera) {

@@ -1,0 +1,182 @@
+#include "ui/items/PopGetItemController.h"
+
+#include "app/Game.h"
+#include "model/GameDataCache.h"
+#include "model/doll/Arms.h"
+#include "model/doll/Doll.h"
+#include "model/doll/DollsDataProxy.h"
+#include "model/items/ItemsDataProxy.h"
+#include "model/player/Settlement.h"
+#include "ui/items/ItemBox.h"
+#include "ui/items/ItemGet.h"
+#include "ui/items/PopItemDesController.h"
+#include "ui/reveal/GetViewController.h"
+
+namespace velkars {
+
+namespace {
+
+constexpr int kTopRarity = 3;
+
+std::vector<BuildResult> DollsOf(const Settlement& settlement) {
+  std::vector<BuildResult> dolls = settlement.BuildResults;
+  if (settlement.BuildResult) dolls.push_back(*settlement.BuildResult);
+  return dolls;
+}
+
+// With what duplicates were exchanged for.
+ResourceAmounts AmountsOf(const Settlement& settlement) {
+  ResourceAmounts amounts = settlement.Resources();
+  for (const BuildResult& doll : DollsOf(settlement)) {
+    if (!doll.IsNewDoll && doll.Price) std::ranges::transform(amounts, *doll.Price, amounts.begin(), std::plus());
+  }
+  return amounts;
+}
+
+const BuildResult* DollToReveal(const Settlement& settlement) {
+  const bool usesList = !settlement.BuildResult;
+  if (usesList && (settlement.BuildResults.empty() || GameDataCache::Instance().MopResult)) return nullptr;
+  const BuildResult& first = usesList ? settlement.BuildResults.front() : *settlement.BuildResult;
+  return first.IsNewDoll || Model().DollData()->getDolls(first.DollID).Rare() == kTopRarity ? &first : nullptr;
+}
+
+int RarityOf(const ItemSimpleData& data) {
+  const Item* item = Model().ItemData()->GetItem(data.ItemID);
+  return item ? TryParseInt(item->Rare).value_or(0) : 0;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(PopGetItemController);
+
+PopGetItemController* PopGetItemController::Shared() {
+  return GameManager::SharedPopup<PopGetItemController>("PopGetItem");
+}
+
+void PopGetItemController::Bind(Binder& bind) {
+  PopupWindow::Bind(bind);
+  BIND(bind, scrollRect, TrfFx, TrfRoot, RectGroup, ImageTip, ImageTip2, ItemGetTemp, BtnClose, BtnNext, CloseView,
+       OnBtnNextClick, OnBodyTap);
+}
+
+void PopGetItemController::OpenView(std::shared_ptr<Settlement> settlement, Callback<> onClose, bool byBattle) {
+  if (!settlement ||
+      (DollsOf(*settlement).empty() && settlement->UserItems.empty() && AmountsOf(*settlement) == ResourceAmounts{})) {
+    if (onClose) onClose();
+    return;
+  }
+  settlement_ = std::move(settlement);
+  CallBack = std::move(onClose);
+  byBattle_ = byBattle;
+  const BuildResult* doll = DollToReveal(*settlement_);
+  if (!doll) return ShowItem();
+  GetViewController::Shared()->OpenView(BuildResultEx(*doll), {this, &PopGetItemController::ShowItem});
+}
+
+void PopGetItemController::CloseView() {
+  const Callback<> onClose = std::exchange(CallBack, nullptr);
+  HideNow();
+  if (onClose) onClose();
+}
+
+void PopGetItemController::InitTwitter() {
+  appearance_.Stop();
+  Tween::KillAll(this);
+  for (ItemGet* row : std::exchange(ItemGetList, {})) row->GetNode()->DestroyNow();
+  TrfRoot->SetLocalScale(Vec3(1, 0, 1));
+  ImageTip->SetAlpha(0);
+  ImageTip2->SetAlpha(0);
+  BtnClose->SetVisible(false);
+  BtnNext->SetVisible(false);
+  TrfFx->SetActive(false);
+}
+
+void PopGetItemController::ShowItem() {
+  InitTwitter();
+  Present({this, &PopGetItemController::CloseView});
+  AddDollRows();
+  AddItemRows();
+  AddCurrencyRows();
+  scrollRect->ScrollToStart();
+  Tween::Sequence(this).Append(Tween::ScaleY(TrfRoot, 1, 0.3f)).Append(Tween::Fade(ImageTip, 1, 0.2f));
+  appearance_ = StartRoutine(BringRowsIn());
+}
+
+ItemGet& PopGetItemController::AddRow() {
+  ItemGet* row = ItemGetList.emplace_back(Clone(ItemGetTemp.Get(), RectGroup));
+  row->SetVisible(true);
+  return *row;
+}
+
+void PopGetItemController::AddDollRows() {
+  const std::vector<BuildResult> dolls = DollsOf(*settlement_);
+  for (const BuildResult& doll : dolls) {
+    if (!doll.IsNewDoll) continue;
+    ItemGet& row = AddRow();
+    const std::string name = row.Box->SetDoll(doll.DollID);
+    const Arms* arms = Model().DollData()->GetArmsData(doll.ArmsID);
+    row.SetName(arms ? arms->ArmsName : name);
+    row.Box->SetCount(0);
+    row.Box->BtnCard->Clicked.Set(this, [this, id = doll.DollID] {
+      byBattle_ ? PopItemDesController::Shared()->OpenCharDrop(id) : PopItemDesController::Shared()->OpenChar(id);
+    });
+  }
+  for (const BuildResult& doll : dolls) {
+    if (doll.IsNewDoll || doll.itemid.empty()) continue;
+    AddRow().SetData({.ItemID = doll.itemid, .AddNum = doll.itemNum, .LastItemID = doll.DollID});
+  }
+}
+
+void PopGetItemController::AddItemRows() {
+  std::vector<ItemSimpleData> items = settlement_->UserItems;
+  std::erase_if(items, [](const ItemSimpleData& item) { return item.AddNum < 1; });
+  std::ranges::stable_sort(items, std::greater(), RarityOf);
+  for (const ItemSimpleData& item : items) AddRow().SetData(item);
+}
+
+void PopGetItemController::AddCurrencyRows() {
+  using enum Currency;
+  const ResourceAmounts amounts = AmountsOf(*settlement_);
+  for (const Currency currency : {Token, TokenMoney, BuildCoin, Oil, IntenCoin, Iron, Diamond}) {
+    const int amount = amounts.at(static_cast<size_t>(currency));
+    if (amount == 0) continue;
+    ItemGet& row = AddRow();
+    row.Box->SetCurrency(currency, amount);
+    row.Box->BtnCard->Clicked.Set(
+        this, [currency] { PopItemDesController::Shared()->OpenCurrency(std::min(currency, Token)); });
+    row.SetName(CurrencyName(currency));
+  }
+}
+
+Routine PopGetItemController::BringRowsIn() {
+  TrfFx->SetActive(true);
+  co_await Seconds(0.5f);
+  BtnNext->SetVisible(true);
+  for (size_t index = 0; index < ItemGetList.size(); ++index) {
+    ItemGetList[index]->ShowFx();
+    scrollRect->ScrollIntoView(*ItemGetList[index]->GetNode());
+    co_await Seconds(0.1f);
+  }
+  Finish();
+}
+
+void PopGetItemController::OnBtnNextClick() {
+  appearance_.Stop();
+  for (ItemGet* row : ItemGetList) row->ShowFx();
+  if (!ItemGetList.empty()) scrollRect->ScrollIntoView(*ItemGetList.back()->GetNode());
+  Finish();
+}
+
+void PopGetItemController::OnBodyTap() {
+  if (BtnClose->IsActiveAndEnabled()) return CloseView();
+  if (BtnNext->IsActiveAndEnabled()) OnBtnNextClick();
+}
+
+void PopGetItemController::Finish() {
+  BtnNext->SetVisible(false);
+  for (ItemGet* row : ItemGetList) row->ShowLastItem();
+  // The pause keeps a double tap from skipping and closing at once.
+  Tween::Sequence(this).Append(Tween::Fade(ImageTip2, 1, 0.2f)).AppendCallback([this] { BtnClose->SetVisible(true); });
+}
+
+}  // namespace velkars

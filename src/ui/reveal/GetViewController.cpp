@@ -1,0 +1,130 @@
+#include "ui/reveal/GetViewController.h"
+
+#include "app/Game.h"
+#include "app/KeltoHelper.h"
+#include "app/UnitLabels.h"
+#include "app/sdk/SDKMgr.h"
+#include "engine/core/Files.h"
+#include "engine/render/Renderer.h"
+#include "model/doll/Arms.h"
+#include "model/items/ItemsDataProxy.h"
+#include "resources/audio/CVManager.h"
+#include "ui/items/ItemBox.h"
+#include "ui/reveal/GetView.h"
+
+namespace velkars {
+
+namespace {
+
+std::string Highlighted(const std::string& text) {
+  return fmt::format("<color=#FFD200FF>{}</color>", KeltoHelper::ReplaceSpace(text));
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(PopGetView);
+REGISTER_COMPONENT(GetViewController);
+
+void PopGetView::Bind(Binder& bind) {
+  PopupWindow::Bind(bind);
+  BIND(bind, DollBox, RewardBox, txtInfo, CloseView);
+}
+
+void PopGetView::OpenView(const BuildResultEx& result, Callback<> onHide) {
+  hideCB = std::move(onHide);
+  Present({this, &PopGetView::CloseView});
+  const std::string dollName = DollBox->SetDoll(result.Result.DollID);
+  DollBox->SetCount(0);
+  std::string rewardName = CodeText("tarmeln_0043");
+  if (const Item* item = Model().ItemData()->GetItem(result.Result.itemid)) {
+    RewardBox->SetItemData(item);
+    RewardBox->SetCount(result.Result.itemNum);
+    rewardName = item->Name;
+  } else {
+    const ResourceAmounts price = result.Result.Price.value_or(ResourceAmounts{});
+    const auto amount = std::ranges::find_if(price, std::identity());
+    RewardBox->SetIntenCoin(amount == price.end() ? 0 : *amount);
+  }
+  txtInfo->SetText(CodeText("tarmeln_0002", Highlighted(dollName), Highlighted(rewardName)));
+}
+
+void PopGetView::CloseView() {
+  if (Dismiss()) hideCB();
+}
+
+GetViewController* GetViewController::Shared() { return GameManager::SharedPopup<GetViewController>("GetView"); }
+
+void GetViewController::Bind(Binder& bind) {
+  PopupWindow::Bind(bind);
+  BIND(bind, scpGetView, ScpPopGet, BtnNext, BtnSkip, BtnShare2Twitter, OnBtnNextClick, Skip2DrawSettlement,
+       OnBtnShareTwitterClick);
+}
+
+void GetViewController::OpenView(const BuildResultEx& result, Callback<> onClose, bool isFromDraw) {
+  result_ = result;
+  closeCB_ = std::move(onClose);
+  isFromDraw_ = isFromDraw;
+  isComplete_ = false;
+  // The back key is held, and does nothing, until the reveal is over.
+  Present({this, [] { GameManager::Instance->LockActionCB = false; }});
+  BtnNext->SetVisible(true);
+  BtnShare2Twitter->SetVisible(false);
+  scpGetView->Play(result, {this, &GetViewController::OnAnimationEnd});
+}
+
+void GetViewController::OnAnimationEnd() {
+  isComplete_ = true;
+  if (SDKMgr::Instance->mSdkChannel == SDKChannel::Pellmar) EnableBtnShare2Twitter(false);
+}
+
+void GetViewController::OnBtnNextClick() {
+  if (!isComplete_) return scpGetView->Complete();
+  BtnNext->SetVisible(false);
+  BtnShare2Twitter->SetVisible(false);
+  if (isFromDraw_ || result_->IsNewDoll) return Hide();
+  ScpPopGet->OpenView(*result_, {this, &GetViewController::Hide});
+}
+
+void GetViewController::Hide() {
+  CVManager::Instance->StopCVSound();
+  const auto close = [onClose = std::exchange(closeCB_, nullptr)] {
+    if (onClose) onClose();
+  };
+  if (!isFromDraw_) return void(Dismiss(close));
+  Dismiss();
+  close();
+}
+
+void GetViewController::OnHidden() {
+  scpGetView->Stop();
+  BtnSkip->SetVisible(false);
+}
+
+void GetViewController::OfferSkip(Callback<> onSkip) {
+  skipCallBack_ = std::move(onSkip);
+  BtnSkip->SetVisible(static_cast<bool>(skipCallBack_));
+}
+
+void GetViewController::Skip2DrawSettlement() {
+  IsSkip = true;
+  HideNow();
+  if (skipCallBack_) skipCallBack_();
+}
+
+void GetViewController::EnableBtnShare2Twitter(bool isSettlement) {
+  isFromCardSettlement_ = isSettlement;
+  BtnShare2Twitter->SetVisible(true);
+}
+
+Routine GetViewController::GetScreenshot() {
+  co_await EndOfFrame();
+  const std::string path =
+      Files::Join(GameManager::Instance->UseResPath,
+                  fmt::format("Screen{}.jpg", KeltoHelper::GetNowTime().Format("yyyy-MM-dd-HH-mm-ss")));
+  Renderer::SaveScreenshot(path);
+  const Arms& arms = *result_->ArmsData;
+  const std::string text = GetArmType(arms.CharClass, arms.Variant) + arms.CharName + CodeText("tarmeln_0040");
+  SDKMgr::Instance->Bridge().ShareImage(isFromCardSettlement_ ? "" : text, CodeText("tarmeln_0041"), path);
+}
+
+}  // namespace velkars
