@@ -40,7 +40,16 @@ Piece& FindUnit(const DriverLine& line) {
 
 Vec2 OnScreen(Vec3 world) { return BattleScene::Instance->SceneCamera->WorldToScreenPoint(world); }
 
-Vec2 PointOf(const Piece& piece) { return OnScreen(piece.GetNode()->Position() + Vec3(0, 0.3f, 0)); }
+Vec2 PointOf(const Piece& piece) {
+  const Camera& camera = *BattleScene::Instance->SceneCamera;
+  for (const Vec3& offset : {Vec3(0, 0.3f, 0), Vec3(0.4f, 0.3f, 0), Vec3(-0.4f, 0.3f, 0), Vec3(0, 0.8f, 0)}) {
+    const Vec2 point = OnScreen(piece.GetNode()->Position() + offset);
+    const auto hit = Physics::Raycast(camera.ScreenPointToRay(point), {.tag = "BattlePiece"});
+    const bool isFree = camera.PixelRect().Contains(point) && Canvas::RaycastAll(point).empty();
+    if (isFree && hit && hit->node->IsInside(piece.GetNode())) return point;
+  }
+  Fail("Unit {} is covered or off screen", piece.CharData->Tag);
+}
 
 // A point of the cell that shows neither a unit nor a control, so that a tap reaches the cell itself.
 Vec2 FreePointOf(Battlefield& layer, int cell) {
@@ -72,6 +81,7 @@ void DragUnit(const DriverLine& line) {
     Driver::Step();
   };
   feed(WindowEvent::Type::PointerDown);
+  Driver::Wait(0.12f);
   // The camera may follow the unit, so the finger keeps closing in on where the cell is now.
   for (int frame = 0; frame < 60; ++frame) {
     finger = Lerp(finger, OnScreen(piece.Layer().CellPosition(cell)), 0.2f);

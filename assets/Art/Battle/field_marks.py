@@ -55,6 +55,8 @@ mark("Ring", 130, 130, glow(0, 0, 62, "#000000", 0.8) + line(oval(0, 0, 52), WHI
 mark("RingGlow", 160, 160, glow(0, 0, 80, WHITE, 0.7) + line(oval(0, 0, 54), WHITE, 10))
 mark("RingBrackets", 170, 170, around(line("M38 -60A71 71 0 0 1 60 -38", WHITE, 9), 4))
 mark("Shell", 44, 44, glow(0, 0, 22, ACCENT, 1) + fill(oval(0, 0, 8), WHITE))
+mark("Blast", 128, 128, glow(0, 0, 64, WHITE, 0.6) + fill(star(0, 0, 60, 28, 9), WHITE, 0.75)
+     + place(fill(star(0, 0, 38, 20, 7), WHITE), turn=20), scale=1)
 mark("Shield", 190, 190, fill(star(0, 0, 90, 78, 6), LINK, 0.14) + line(star(0, 0, 90, 78, 6), "#BFE3FF", 2.5, 0.8), scale=1)
 mark("Silence", 44, 40, fill("M-20 -17H20V9H-2L-12 19V9H-20Z", "#5B3A96") + line("M-8 -11L8 3M8 -11L-8 3", WHITE, 4))
 

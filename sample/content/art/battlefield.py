@@ -82,14 +82,14 @@ for skin in LANDS:
 
 # The field sets the rate and the area of an area blast's particles.
 for side, fire in (("", "#FFC24A"), ("E", "#FF6A52")):
-    flash = f'sprite="Kit/Glow" blend="additive" loop="false" colors="white|{fire}|{fire} 0"'
+    flash = f'sprite="Battle/Field/Blast" angle="0 360" loop="false" colors="white|{fire}|#E8541E 0.8|#7A2A20 0"'
     smoke = 'sprite="Kit/Glow" loop="false" colors="ink 0|ink 0.7|ink 0" sizes="0.6 1.4" direction="90" spread="90"'
     bundle("battle_fx").template(f"{side}MAPexplode", f'''<Node active="false">
   <WorldParticles {smoke} rate="0" burst="6" lifetime="0.7 1" speed="0.4 1" particle-size="0.7 1.1"/>
-  <WorldParticles {flash} rate="0" burst="5" lifetime="0.3 0.45" speed="0.2 0.9" particle-size="1.2 1.8" sizes="0.5 1.2"/>
+  <WorldParticles {flash} rate="0" burst="4" lifetime="0.3 0.45" speed="0.4 1.4" particle-size="0.8 1.3" sizes="0.5 1.2"/>
   <WorldParticles {flash} rate="0" burst="18" lifetime="0.3 0.6" speed="2 4.5" particle-size="0.12 0.22" gravity="0 -6 0"/>
 </Node>''')
     bundle("battle_fx").template(f"{side}MAPAOEexplode", f'''<Node active="false">
   <WorldParticles {smoke} duration="0.9" delay="0.1" lifetime="0.7 1" speed="0.6 1.2" particle-size="1 1.6"/>
-  <WorldParticles {flash} duration="0.9" lifetime="0.3 0.5" speed="0.3 0.9" particle-size="1.6 2.4" sizes="0.4 1.2" spread="60"/>
+  <WorldParticles {flash} duration="0.9" lifetime="0.3 0.5" speed="0.3 0.9" particle-size="0.9 1.5" sizes="0.4 1.2" spread="60"/>
 </Node>''')

@@ -165,7 +165,7 @@ class Piece : public Component {
 
   void RefreshAfterDamage();
   void ReleaseHUD();
-  void ShowDamageNumber(int value, int type, int bulletType);
+  void ShowDamageNumber(int value, int type, int bulletType, int hitIndex = 0);
   void AddCosts(const Buff& buff);
   void ShowStatusMarks(const Buff& buff);
   void ShowBuffOnStage(const WaitBuff& display, float delay);

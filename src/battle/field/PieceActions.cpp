@@ -231,7 +231,7 @@ Routine Piece::ShowAnimOver() {
 Routine Piece::ShowDamage(DamageTargetInfo damageInfo, int bulletType) {
   SceneScript->MyEasyAnim->UpdateData();
   for (std::size_t i = 0; i < std::min(damageInfo.AtkFlagDetail.size(), damageInfo.HpDamage.size()); ++i) {
-    ShowDamageNumber(damageInfo.HpDamage[i], damageInfo.AtkFlagDetail[i], bulletType);
+    ShowDamageNumber(damageInfo.HpDamage[i], damageInfo.AtkFlagDetail[i], bulletType, static_cast<int>(i));
     co_await Seconds(0.1f);
   }
 }

@@ -40,9 +40,11 @@ bool Piece::DotHurt(const HpBuffBleedInfo& hpbuff) {
   return CharData->NowHp == 0;
 }
 
-void Piece::ShowDamageNumber(int value, int type, int bulletType) {
+void Piece::ShowDamageNumber(int value, int type, int bulletType, int hitIndex) {
+  // The hits of a volley are stacked, so that each can be read.
+  const Vec3 offset{isEnemy ? 0.3f : -0.3f, 0.42f * (hitIndex % 4), 0};
   auto* number = TakePooled(*AnimStage::Instance->Buffer_Damage_Text)->Require<DamageText_Mix>();
-  number->ShowDamageText(GetNode(), Vec3(isEnemy ? 0.3f : -0.3f, 0, 0), value, type, bulletType, GetNode()->Layer());
+  number->ShowDamageText(GetNode(), offset, value, type, bulletType, GetNode()->Layer());
 }
 
 void Piece::RefreshAfterDamage() {

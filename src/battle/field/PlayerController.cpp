@@ -302,7 +302,8 @@ void PlayerController::ChangeCameraPost(int mode, int rootPost, int max, bool se
   const float rootX = field::CellCenter(rootPost);
   const float maxX = field::CellCenter(max);
   const float cameraX = Director().CameraRoot->Position().x;
-  const bool showsWholeRow = maxX - rootX > SceneMaxX - RootXOffset;
+  // All of the last cell has to fit, or the odds against a unit in it are cut off.
+  const bool showsWholeRow = maxX + field::kCellWidth / 2 - rootX > SceneMaxX - RootXOffset;
   const bool recentres = setCenter || maxX > SceneMaxX || rootX - RootXOffset < cameraX;
   const float lockX = showsWholeRow ? 0 : recentres ? rootX - RootXOffset : cameraX;
   Director().ChangeSceneMode(mode, kViewSeconds, done, CurSelect->CharData->CharType, lockX, showsWholeRow);

@@ -93,6 +93,7 @@ class PlayerController : public Component {
 
   Pick PickUnderPointer() const;
   bool IsInMoveRange(const Pick& pick) const;
+  void HandleDetailTouch();
   void HandleListTouch();
   void HandleJoystickTouch();
   void HandleDragTouch();

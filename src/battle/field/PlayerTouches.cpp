@@ -51,6 +51,7 @@ bool PlayerController::IsInMoveRange(const Pick& pick) const {
 
 void PlayerController::OnFrame() {
   if (CurStatus == SceneStatus::Anim || !UseClickEvent) return;
+  if (BattleScene::Instance->MyCharacterMore->IsVisible()) return HandleDetailTouch();
   if (CurStatus == SceneStatus::All) return HandleListTouch();
   IsDragMode() ? HandleDragTouch() : HandleJoystickTouch();
 }
@@ -59,6 +60,14 @@ void PlayerController::OpenPicked(Piece* piece, bool touchChange) {
   PlayButtonSound();
   if (piece->isEnemy) return BattleScene::Instance->MyCharacterMore->ShowSkillInfo(piece);
   if (piece != CurSelect.Get()) SelectPiece(piece, touchChange);
+}
+
+// Under the detail panel the field takes no orders; a tap on it steps back.
+void PlayerController::HandleDetailTouch() {
+  if (Input::PointerDown()) isCancle = !Input::IsPointerOverUi();
+  if (!Input::PointerUp() || !std::exchange(isCancle, false) || Input::IsPointerOverUi()) return;
+  PlayButtonSound();
+  BattleScene::Instance->MyCharacterMore->Close();
 }
 
 void PlayerController::HandleListTouch() {
