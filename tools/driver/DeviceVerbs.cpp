@@ -82,6 +82,14 @@ void BarAccount(const DriverLine& line) {
   DriverServer().With([&] { StoredAccountOnServer()["login"]["barred"] = line.text; });
 }
 
+// An order for a good, whose payment only the device knows of ("open") or only the server ("paid").
+void LeaveOrderUnfinished(const DriverLine& line) {
+  const std::string &number = line.Word(0), &good = line.Word(1), &state = line.Word(2);
+  DriverServer().With(
+      [&] { StoredAccountOnServer()["orders"][number] = Json::Object({{"shopid", good}, {"state", state}}); });
+  if (state == "open") JavaStandIn::KeepPurchase("good" + good, number);
+}
+
 void LogInElsewhere(const DriverLine&) {
   DriverServer().With([] { standin::OpenSession(StoredAccountOnServer()); });
 }
@@ -97,6 +105,7 @@ void LogInElsewhere(const DriverLine&) {
   Driver::AddVerb("device forget", ForgetAccount);
   Driver::AddVerb("expect call", ExpectCall);
   Driver::AddVerb("expect secret", ExpectSecret);
+  Driver::AddVerb("server order", LeaveOrderUnfinished);
   Driver::AddVerb("server takeover", LogInElsewhere);
   return Driver::AddVerb("server bar", BarAccount);
 }();

@@ -7,6 +7,7 @@
 #include "model/items/ItemKinds.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
+#include "ui/items/PopQuickPurchaseController.h"
 
 namespace velkars {
 
@@ -61,6 +62,7 @@ void TopBarRes::OnBtnAdd() {
   if (!itemId_.empty()) return;
   if (resourceIndex_ == kOil) NotificationHandler::Send("GetSingleShop", {"1"});
   if (resourceIndex_ == kGold) NotificationHandler::Send("GetSingleShop", {"3"});
+  if (resourceIndex_ == kAllTokens) PopQuickPurchaseController::Shared()->OpenPopBuyToken();
 }
 
 std::string TopBarHome::HeadIconName() {

@@ -1,0 +1,75 @@
+"""What the shops sell and what boxes hold. Only the stand-in server reads these files."""
+
+from content.data.roster import DOLLS
+from packer import data_file, declare, ref
+
+RESOURCES = ("oil", "iron", "gold", "inten", "taxes", "tokens", "paid")
+SUPPLIES, EXCHANGE, RECRUITS, RANDOM, REFRESH, CRYSTALS = 101, 104, 103, 105, 106, 999
+
+
+def amounts(**named):
+    return ",".join(str(named.get(resource, 0)) for resource in RESOURCES)
+
+
+ITEMS = {
+    "itemconsumables": [
+        dict(itemid="IC0004", description="錠を開けるには鍵がいる。\\n鍵がなければ結晶石でこじ開けられる。",
+             priceReqStr=amounts(tokens=5), itemReqStr="IM0008,50"),
+        dict(itemid="IC0007", name="配属通知の箱", description=f"開けると{DOLLS[-1].name}が支度金とともに着任する。", rarity=4)],
+    "itemmaterials": [dict(itemid="IM0008", name="鍵のかけら", description="50個で資材箱の錠をひとつ開けられる。", rarity=2,
+                           kind="1_2"),
+                      dict(itemid="IMC70", name="三割引券", description="品物との交換が三割引になる。", rarity=3, kind="1_2")],
+}
+
+
+@data_file("ItemBoxSet")
+def boxes():
+    def box(itemid, price="", items="", doll=""):
+        return dict(itemid=ref("item", itemid), priceRewardStr=price, itemReward=items, charid=doll)
+
+    return [box("IC0001", amounts(oil=500)), box("IC0002", amounts(gold=1000)), box("IC0003", items="IM2001,1"),
+            box("IC0004", amounts(iron=200), "IM1002,2,IM1005,2,IM1009,1"), box("IC0005"),
+            box("IC0007", amounts(gold=100), doll=DOLLS[-1].id)]
+
+
+def good(shopid, page, name, content, *, steps=("1,0",), prices=(), gives=amounts(), items="", cost="", money=0, **more):
+    """Every step gives the same. `daily` goods can be bought afresh each day."""
+    def each(value, separator="|"):
+        return separator.join([str(value)] * len(steps)) if value != "" else ""
+
+    for itemid in (items + "," + cost).strip(",").split(",")[::2]:
+        ref("item", itemid)
+    return dict(shopid=declare("good", str(shopid)), type=page, name=name, content=content, labelContent="", state=1,
+                intervalStr="|".join(steps), priceReqStr="|".join(prices) or each(amounts()), itemCost=each(cost),
+                moneyReqStr=each(money, ","), priceRewardStr=each(gives), itemReward=each(items), discount=0,
+                charid="", icon=shopid, sortIndex=shopid, displayType=1, startDateTimeT="", endDateTimeT="",
+                daily=False) | more
+
+
+def top_up(shopid, name, gives):
+    steps = ((1, 3, 20), (4, 6, 40), (7, 10, 80))
+    lines = [f"{first}～{last}回目：結晶石 {price}個" for first, last, price in steps]
+    return good(shopid, SUPPLIES, name, "\\n".join(["購入するほど価格が上がります。", *lines, "回数は毎日5時に戻ります。"]),
+                steps=[f"{first},{last}" for first, last, _ in steps], gives=gives, displayType=2, daily=True,
+                prices=[amounts(tokens=price) for *_, price in steps])
+
+
+@data_file("ShopSet")
+def goods():
+    yield top_up(1, "合金 600", amounts(oil=600))
+    yield top_up(3, "パーツ 3000", amounts(gold=3000))
+    yield good(201, EXCHANGE, "上級教本", "交換メダルと引き換える。", items="IT0003,1", cost="IM4004,15")
+    yield good(301, RECRUITS, DOLLS[-2].name, DOLLS[-2].description, steps=["1,2"], prices=[amounts(tokens=300)],
+               charid=DOLLS[-2].id)
+    for index, name in enumerate(("装甲板", "駆動歯車", "照準レンズ", "伝導線")):
+        for page, grade, tier in ((RANDOM, "精製", 1), (REFRESH, "粗製", 0)):
+            yield good(page * 10 + index + 1, page, grade + name, "ARMSの強化に使う素材。", steps=["1,5"], displayType=2,
+                       prices=[amounts(gold=200 * 3**tier)], items=f"IM{1001 + index * 3 + tier},1", daily=True)
+    yield good(9901, CRYSTALS, "結晶石 300", "有償結晶石300個。", money=610, gives=amounts(paid=300))
+
+
+@data_file("RotatingShopSet")
+def rotating_shops():
+    """A page with `eachNum` offers that many of its goods at a time."""
+    steps = dict(intervalStr="1,2|3,0", priceReqStr=f"{amounts(tokens=10)}|{amounts(tokens=30)}", cycle=1)
+    return [dict(type=RANDOM, eachNum=3, **steps), dict(type=REFRESH, **steps)]

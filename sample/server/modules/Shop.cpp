@@ -1,0 +1,156 @@
+#include "engine/core/Crypto.h"
+#include "sample/server/Module.h"
+
+// Goods, their price steps, the two rotating pages, and the delivery of orders paid with money. An account's "orders"
+// holds {shopid, state} by order number; the state is "open", then "paid" if the store has told us first, then "done".
+namespace velkars::standin {
+namespace {
+
+constexpr char kAlreadyDelivered[] = "108";
+
+const Json& Good(std::string_view id) { return Row("ShopSet", "shopid", id); }
+
+std::string StepText(const Json& row, std::string_view key, size_t step) {
+  const auto steps = SplitList(row.Text(key), '|');
+  return step < steps.size() ? steps[step] : "";
+}
+
+// The step must be the one that all of the next `count` purchases fall into.
+void RequireStep(const Json& row, int step, int taken, int count) {
+  const std::vector<int> range = SplitInts(StepText(row, "intervalStr", step));
+  Require(range.size() == 2 && taken + 1 >= range[0] && (range[1] == 0 || taken + count <= range[1]));
+}
+
+// A random page moves on by one good with each day and each redraw.
+bool IsOnSale(Account& account, const Json& good) {
+  const std::string& page = good.Text("type");
+  const Json* shop = FindRow("RotatingShopSet", "type", page);
+  if (!shop || !shop->Has("eachNum")) return true;
+  int goods = 0, place = 0;
+  for (const Json& other : Table("ShopSet")) {
+    if (other == good) place = goods;
+    goods += other.Text("type") == page;
+  }
+  return (place + Today() + account["redraws"].IntOr(page)) % goods < shop->Int("eachNum");
+}
+
+Json Offer(Account& account, const Json& good) {
+  const std::string& id = good.Text("shopid");
+  return Json::Object({{"shop", good},
+                       {"buyCount", account["bought"].IntOr(id)},
+                       {"hasRedDot", account["seenGoods"].Has(id) ? 0 : 1},
+                       {"premiumLeft", 0},
+                       {"minuteLeft", 0},
+                       {"canBuy", 1},
+                       {"newInterval", ""}});
+}
+
+std::string ListKey(const Json& shop) { return shop.Has("eachNum") ? "randomshopreturn" : "refreshshopreturn"; }
+
+Json RotatingEntry(Account& account, const Json& shop) {
+  return Json::Object({{shop.Has("eachNum") ? "randomShop" : "refreshShop", shop},
+                       {"refreshCount", account["redraws"].IntOr(shop.Text("type"))}});
+}
+
+Json ListGoods(Request& request) {
+  Account& account = request.Player();
+  Json reply;
+  for (const char* key : {"shopreturn", "randomshopreturn", "refreshshopreturn"}) reply[key] = Json::Array();
+  for (const Json& good : Table("ShopSet")) {
+    if (IsOnSale(account, good)) reply["shopreturn"].Append(Offer(account, good));
+  }
+  for (const Json& shop : Table("RotatingShopSet")) reply[ListKey(shop)].Append(RotatingEntry(account, shop));
+  return reply;
+}
+
+Json OneGood(Request& request) {
+  return Json::Object({{"shopreturn", Offer(request.Player(), Good(request.Text("si")))}});
+}
+
+Json Redraw(Request& request) {
+  Account& account = request.Player();
+  const std::string& page = request.Text("st");
+  const Json& shop = Row("RotatingShopSet", "type", page);
+  RequireStep(shop, request.Int("sin"), Increase(account["redraws"], page) - 1, 1);
+  account.Pay(ParsePrice(StepText(shop, "priceReqStr", request.Int("sin"))));
+  Json goods = Json::Array();
+  for (const Json& good : Table("ShopSet")) {
+    if (good.Text("type") != page || !IsOnSale(account, good)) continue;
+    account["bought"][good.Text("shopid")] = 0;
+    goods.Append(good);
+  }
+  return Json::Object({{"shops", goods}, {ListKey(shop), RotatingEntry(account, shop)}});
+}
+
+Json MarkSeen(Request& request) {
+  request.Player()["seenGoods"][Good(request.Text("si")).Text("shopid")] = 1;
+  return {};
+}
+
+Json Deliver(Account& account, const Json& good, int step, int count) {
+  Increase(account["bought"], good.Text("shopid"), count);
+  Reward reward(account);
+  reward.Resources(ParsePrice(StepText(good, "priceRewardStr", step)), count);
+  reward.Items(ParseItems(StepText(good, "itemReward", step)), count);
+  for (int index = 0; index < count && !good.Text("charid").empty(); ++index) reward.Doll(good.Text("charid"));
+  return Json::Object({{"settlement", reward.Settlement()}});
+}
+
+Json DeliverOrder(Request& request) {
+  Account& account = request.Player();
+  Json* order = account["orders"].Find(request.Text("on"));
+  Require(order != nullptr, kUnknownId);
+  Require(order->Text("state") != "done", kAlreadyDelivered);
+  const std::string receipt = Crypto::HexEncode(request.TextOr("spi") + ":STORE." + request.Text("on"));
+  Require(order->Text("state") == "paid" || request.TextOr("srd") == receipt);
+  (*order)["state"] = "done";
+  return Deliver(account, Good(order->Text("shopid")), 0, 1);
+}
+
+// The fourth and fifth characters of a coupon's id are the percentage that is left to pay.
+void SpendCoupon(Account& account, const std::string& coupon, ItemCounts& cost) {
+  Require(coupon.starts_with("IMC") && coupon.size() >= 5);
+  account.TakeItem(coupon, 1);
+  const float share = static_cast<float>(ParseInt(coupon.substr(3, 2))) / 100.0f;
+  for (auto& [id, amount] : cost) amount = std::lround(share * static_cast<float>(amount));
+}
+
+Json Buy(Request& request) {
+  if (!request.TextOr("on").empty()) return DeliverOrder(request);
+  Account& account = request.Player();
+  const Json& good = Good(request.Text("si"));
+  const int step = request.Int("sin"), count = request.Count("sc");
+  RequireStep(good, step, account["bought"].IntOr(good.Text("shopid")), count);
+  Require(IsOnSale(account, good) && SplitFloats(good.Text("moneyReqStr")).at(step) == 0);
+  ItemCounts cost = ParseItems(StepText(good, "itemCost", step));
+  if (!request.TextOr("ss").empty()) SpendCoupon(account, request.Text("ss"), cost);
+  account.Pay(ParsePrice(StepText(good, "priceReqStr", step)), count);
+  account.TakeItems(cost, count);
+  return Deliver(account, good, step, count);
+}
+
+void Restock(Account& account) {
+  account["redraws"] = Json::Object();
+  for (const Json& good : Table("ShopSet")) {
+    if (good.Bool("daily")) account["bought"][good.Text("shopid")] = 0;
+  }
+}
+
+void ReportPaidOrder(Account& account, Json& reply) {
+  for (const auto& [number, order] : account["orders"].Members()) {
+    if (order.Text("state") == "paid") reply["orderno"] = number;
+  }
+}
+
+const Module kShop = ModuleBuilder("shop")
+                         .OnNewDay(Restock)
+                         .OnLogin(ReportPaidOrder)
+                         .Route("VelkarsServer/shop/shopData", ListGoods)
+                         .Route("VelkarsServer/shop/singleShopData", OneGood)
+                         .Route("VelkarsServer/shop/getNewRandomShops", Redraw)
+                         .Route("VelkarsServer/shop/getNewRefreshShops", Redraw)
+                         .Route("VelkarsServer/shop/killRedDot", MarkSeen)
+                         .Route("VelkarsServer/shop/submitShop", Buy);
+
+}  // namespace
+}  // namespace velkars::standin
