@@ -1,13 +1,16 @@
 #include "account/login/PopLoginNoticeController.h"
 
 #include "app/Game.h"
+#include "app/KeltoHelper.h"
 #include "engine/core/Files.h"
+#include "engine/device/Device.h"
 #include "engine/device/Storage.h"
 #include "engine/net/Http.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "model/player/Notice.h"
 #include "resources/update/GameInitCommand.h"
+#include "ui/text/HyperlinkText.h"
 
 namespace velkars {
 
@@ -23,14 +26,18 @@ REGISTER_COMPONENT(PopLoginNoticeController);
 
 void PopLoginNoticeController::Bind(Binder& bind) {
   PopupWindow::Bind(bind);
-  BIND(bind, TxtTitle, TxtContent, TxtAuthor, ImgBanner, ClosePop);
+  BIND(bind, TxtTitle, TxtContent, TxtAuthor, ImgBanner, ClosePop, OnHyperClick);
+}
+
+void PopLoginNoticeController::OnHyperClick(const std::string& url) {
+  if (!url.empty()) Device::OpenUrl(url);
 }
 
 void PopLoginNoticeController::OpenPop(const Notice& notice, std::function<void()> onClose) {
   onClose_ = std::move(onClose);
   Present({this, &PopLoginNoticeController::ClosePop});
   TxtTitle->SetText(notice.Title);
-  TxtContent->SetText(Replace(notice.Content, "\\n", "\n"));
+  TxtContent->SetContent(KeltoHelper::ReplaceSpaceAndSlash(notice.Content));
   TxtAuthor->SetText(notice.UpdateTime + "\n" + notice.Author);
   ImgBanner->SetVisible(false);
   if (!notice.Imgurl.empty()) StartRoutine(LoadBanner(notice.Imgurl));

@@ -7,6 +7,7 @@
 
 namespace velkars {
 
+class HyperlinkText;
 class Image;
 class Text;
 struct Notice;
@@ -20,10 +21,12 @@ class PopLoginNoticeController : public PopupWindow {
   void Bind(Binder& bind) override;
 
  private:
+  void OnHyperClick(const std::string& url);
   Routine LoadBanner(std::string imgurl);
   bool ShowBanner(const std::string& bytes);
 
-  Ref<Text> TxtTitle, TxtContent, TxtAuthor;
+  Ref<Text> TxtTitle, TxtAuthor;
+  Ref<HyperlinkText> TxtContent;
   Ref<Image> ImgBanner;
   std::function<void()> onClose_;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Json.h"
 #include "model/shop/Shop.h"
 #include "ui/WaitEffectManager.h"
+#include "ui/popup/ToSettingPopWinController.h"
 
 namespace velkars {
 
@@ -53,8 +54,8 @@ void PublisherListener::AskForStoragePermission() {
     settingBackRefresh = true;
     GoToAppSetting();
   });
-  ShowConfirm(CodeText("sdk.permission.title"), CodeText("sdk.permission"), openSettings,
-              [] { GameManager::Instance->InitGame(); });
+  ToSettingPopWinController::Shared()->OpenView(CodeText("sdk.permission.title"), CodeText("sdk.permission"),
+                                                openSettings, [] { GameManager::Instance->InitGame(); });
 }
 
 void PublisherListener::OnFocus(bool focused) {

@@ -4,6 +4,7 @@
 #include "app/GameHooks.h"
 #include "app/net/NetFunc.h"
 #include "engine/device/Device.h"
+#include "ui/text/HyperlinkText.h"
 
 namespace velkars {
 
@@ -16,7 +17,7 @@ void MaintainceWinController::Bind(Binder& bind) {
 
 void MaintainceWinController::OpenView(const std::string& content) {
   Present({this, &MaintainceWinController::CloseView});
-  Content->SetText(content);
+  Content->SetContent(content);
   Hooks().MaintenanceShown();
 }
 

@@ -6,7 +6,7 @@
 
 namespace velkars {
 
-class Text;
+class HyperlinkText;
 
 // The server's maintenance message. Closing it logs the player out.
 class MaintainceWinController : public PopupWindow {
@@ -18,7 +18,7 @@ class MaintainceWinController : public PopupWindow {
   void Bind(Binder& bind) override;
 
  private:
-  Ref<Text> Content;
+  Ref<HyperlinkText> Content;
 };
 
 }  // namespace velkars
