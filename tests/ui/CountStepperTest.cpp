@@ -1,0 +1,52 @@
+#include "ui/controls/CountStepper.h"
+
+#include "engine/scene/Application.h"
+#include "tests/support/engine/EngineTest.h"
+#include "ui/input/RepeatPressEventTrigger.h"
+
+namespace velkars {
+namespace {
+
+class CountStepperTest : public EngineTest {
+ protected:
+  static void Pass(int milliseconds) {
+    for (; milliseconds > 0; --milliseconds) Application::Step(0.001f);
+  }
+
+  CountStepper* stepper = Build(R"(<Use template="Prefabs/Common/CountStepper"/>)")->Require<CountStepper>();
+  RepeatPressEventTrigger* plus = stepper->GetNode()->FindDeep("BtnAdd")->Require<RepeatPressEventTrigger>();
+  PointerEvent finger;
+};
+
+TEST_F(CountStepperTest, HoldingStepsSlowlyAndThenEveryFrame) {
+  stepper->Reset({.most = 9999});
+  plus->OnPointerDown(finger);
+  EXPECT_EQ(stepper->Count(), 1);
+  Pass(950);
+  EXPECT_EQ(stepper->Count(), 10);
+  Pass(100);
+  const int fast = stepper->Count();
+  Pass(5);
+  EXPECT_EQ(stepper->Count(), fast + 5);
+
+  plus->OnPointerUp(finger);
+  plus->OnPointerDown(finger);
+  Pass(50);
+  EXPECT_EQ(stepper->Count(), fast + 6);
+  plus->Stop();
+  Pass(300);
+  EXPECT_EQ(stepper->Count(), fast + 6);
+}
+
+TEST_F(CountStepperTest, MaximumStopsOnTheWayAndPassesTheStepLimit) {
+  stepper->Reset({.least = 1, .most = 15000, .firstStop = 2, .stepLimit = 9999});
+  for (const int expected : {2, 15000}) {
+    stepper->OnBtnMaxClick();
+    EXPECT_EQ(stepper->Count(), expected);
+  }
+  stepper->OnBtnAddClick();
+  EXPECT_EQ(stepper->Count(), 9999);
+}
+
+}  // namespace
+}  // namespace velkars
