@@ -17,6 +17,10 @@ struct StoryHooks {
   std::function<void(int checkPoint, std::function<void()> onEnd)> CheckAVG = [](int, std::function<void()> onEnd) {
     onEnd();
   };
+  // The story bound to a check point of a stage; empty for none. At point 10 it takes the place of the battle.
+  std::function<std::string(const std::string& eventId, int checkPoint)> GetPlotKey = [](const std::string&, int) {
+    return std::string();
+  };
   // The tutorial's own way out of a battle. While it is unset the battle is left as usual.
   std::function<void()> BattleOverChange;
   // Ends the story that is playing, if any.

@@ -1,0 +1,41 @@
+#include "ui/dolls/DollHold.h"
+
+#include "app/Game.h"
+
+namespace velkars {
+
+namespace {
+constexpr float kHoldSeconds = 1;
+}
+
+REGISTER_COMPONENT(DollHold);
+
+void DollHold::Bind(Binder& bind) { BIND(bind, HoldRing); }
+
+void DollHold::OnPointerDown(PointerEvent&) {
+  hasFired_ = false;
+  hold_.Stop();
+  hold_ = StartRoutine(Hold());
+}
+
+void DollHold::OnPointerUp(PointerEvent& event) {
+  if (hasFired_) event.eligibleForClick = false;
+  hold_.Stop();
+  HoldRing->SetActive(false);
+}
+
+void DollHold::OnDisable() { HoldRing->SetActive(false); }
+
+Routine DollHold::Hold() {
+  const Ref<Image> ring = HoldRing->Find("ImageRound")->Require<Image>();
+  HoldRing->SetActive(true);
+  for (const double start = Time::Now(); Time::Now() - start <= kHoldSeconds;) {
+    ring->SetFillAmount(static_cast<float>(Time::Now() - start) / kHoldSeconds);
+    co_await NextFrame();
+  }
+  HoldRing->SetActive(false);
+  hasFired_ = true;
+  if (!CharId.empty()) NotificationHandler::Send("ChangeCharacterScene", {"CharacterInfoView", CharId, 2, 0});
+}
+
+}  // namespace velkars

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Pointer.h"
+
+namespace velkars {
+
+class Image;
+
+// Beside a card's button: a press of a second fills a ring ("Prefabs/Common/HoldRing") and opens the doll's
+// details in place of the tap. Scrolling ends the press.
+class DollHold : public Component, public PointerHandler {
+ public:
+  void OnPointerDown(PointerEvent&) override;
+  void OnPointerUp(PointerEvent& event) override;
+
+  void Bind(Binder& bind) override;
+
+  std::string CharId;  // Empty when there is nothing to open.
+
+ private:
+  Routine Hold();
+  void OnDisable() override;
+
+  Ref<Node> HoldRing;
+  RoutineHandle hold_;
+  bool hasFired_ = false;
+};
+
+}  // namespace velkars

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "ui/dolls/DollSorting.h"
+
+namespace velkars {
+
+class Button;
+class RecyclingList;
+
+// The player's dolls in a recycling list under its filter, sort and order buttons ("Prefabs/Common/DollList").
+// The child of the <Use> is the pattern of a cell; children with slot="tools" stand at the left of the buttons.
+class DollList : public Component {
+ public:
+  // Reads the dolls again, filters and sorts them, and shows them from the top.
+  void UpdateShowCard();
+  // Fills the shown cells again where they stand.
+  void Refresh();
+  void Clear();
+  const std::vector<DollPair>& Dolls() const { return dolls_; }
+
+  void Bind(Binder& bind) override;
+
+  std::function<std::vector<DollPair>()> Source = OwnedDollPairs;
+  std::function<void(Node& cell, const DollPair& pair, int index)> FillCell;
+  Ref<RecyclingList> List;
+
+  DollFilter Filter;
+  DollSortKey SortType = DollSortKey::Level;
+  bool IsAscending = false;
+  int ShowUnitTypeAndJob = 1;  // As CharacterCard::Init takes it.
+  int CurrType = 0;            // The row that is listed; 0 for both.
+  std::vector<int> SortKeys;   // What the sort page offers.
+
+ private:
+  void OnBtnChangeType();
+  void OnBtnSort();
+  void OnBtnUpAndDown();
+  void OnBtnShowType();
+  void UpdateButtons();
+
+  Ref<Button> BtnSort, BtnUpAndDown, BtnShowType;
+  Ref<Node> FilterMark, EmptyNote;
+  std::vector<DollPair> dolls_;
+};
+
+}  // namespace velkars
