@@ -36,6 +36,7 @@
 #include "model/enemy/EnvData.h"
 #include "model/roguelike/RoguelikeBattle.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
+#include "ui/dolls/TagList.h"
 
 namespace velkars {
 namespace {

@@ -22,6 +22,7 @@
 #include "model/doll/CVSoundType.h"
 #include "model/skill/Skill.h"
 #include "resources/audio/CVManager.h"
+#include "ui/dolls/TagList.h"
 
 namespace velkars {
 namespace {

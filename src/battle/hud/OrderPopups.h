@@ -9,10 +9,8 @@
 namespace velkars {
 
 class Image;
-class ScrollView;
 class Text;
 class Toggle;
-struct Skill;
 
 // Asks before a round starts with units that have no order.
 class StartWindows : public Component {
@@ -27,22 +25,6 @@ class StartWindows : public Component {
   void OnDisable() override { backKey_.GiveBack(); }
 
   Ref<Toggle> NeverShow;
-  BackKeyLoan backKey_;
-};
-
-// Explains a skill's tags.
-class TagList : public Component {
- public:
-  // Placement 0 leaves the popup where it is.
-  void ShowTagList(const Skill* skill, int placement);
-  void Close();
-
- private:
-  void Bind(Binder& bind) override;
-
-  std::vector<Ref<Image>> TagImage;
-  Ref<Node> BackGround, Arrow;
-  Ref<ScrollView> TagScroll;
   BackKeyLoan backKey_;
 };
 

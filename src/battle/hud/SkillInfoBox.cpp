@@ -6,6 +6,7 @@
 #include "battle/hud/HudWidgets.h"
 #include "battle/hud/OrderPopups.h"
 #include "model/skill/Skill.h"
+#include "ui/dolls/TagList.h"
 
 namespace velkars {
 

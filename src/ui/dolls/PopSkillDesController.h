@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,7 +7,9 @@
 
 namespace velkars {
 
-struct Arms;
+class SkillRangeView;
+class SkillSheet;
+class TagList;
 struct Skill;
 
 // Explains one skill of an arms; for most skills with a picture of the cells that it reaches.
@@ -21,7 +22,18 @@ class PopSkillDesController : public PopupWindow {
   // The position (0, 0) stands for the layout's own.
   void OpenView(const Skill& skill, const std::string& armsId, float posX = 0, float posY = 0,
                 const std::string& RoguelikeSkinID = {});
-  void CloseView();
+  void CloseView() { Dismiss(); }
+  void OnBtnSkillTagClick();
+
+  void Bind(Binder& bind) override;
+
+ private:
+  void OnHidden() override;
+
+  Ref<SkillSheet> TrfTweenRoot, TrfNormalRoot;  // With the picture, and without.
+  Ref<SkillRangeView> Range;
+  Ref<velkars::TagList> TagList;
+  const Skill* skillClass = nullptr;
 };
 
 }  // namespace velkars
