@@ -7,12 +7,14 @@
 #include "engine/scene/Time.h"
 #include "model/battle/BattleSystemProxy.h"
 #include "model/campaign/ActiveStageDataProxy.h"
+#include "model/campaign/CampaignDataProxy.h"
 #include "model/skill/Skill.h"
 #include "sample/server/Server.h"
 #include "sample/server/core/World.h"
 #include "sample/server/modules/Battles.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/ServerVerbs.h"
+#include "tools/driver/UiProbe.h"
 
 namespace velkars {
 namespace {
@@ -22,10 +24,13 @@ using BattleStatus = BattleScene::BattleStatus;
 // No single step of a replay takes this long.
 constexpr float kStallSeconds = 30;
 constexpr float kLongestBattleSeconds = 3600;
+constexpr int kMostRewardTaps = 30;
+
+standin::Account& ServerAccount() { return *standin::FindAccount(ParseInt(NetFunc::Uid)); }
 
 void CompareWithReferee() {
   std::vector<standin::Fighter> units;
-  DriverServer().With([&] { units = standin::RunningBattle(*standin::FindAccount(ParseInt(NetFunc::Uid))).Units(); });
+  DriverServer().With([&] { units = standin::RunningBattle(ServerAccount()).Units(); });
   for (const standin::Fighter& unit : units) {
     const Piece* piece = BattleScene::Instance->FindPiece(unit.tag);
     if (!piece) continue;
@@ -64,17 +69,34 @@ void StartBattle(const DriverLine& line) {
     Facade::Instance().RegisterMediator(std::make_unique<RefereeWitness>());
   }
   Model().ActiveStageData()->ActiveEventID = line.Word(0);
+  // The team set-up, which this verb passes by, would have fetched the stage's agent team.
+  DriverServer().With([&] {
+    const Json* team = ServerAccount()["agentTeams"].Find(line.Word(0));
+    if (team) Model().CampaignData()->SetEventBattleTeam(*team, line.Word(0));
+  });
   NotificationHandler::Send("Battle", {line.Word(0), line.words.size() > 1 ? line.Word(1) : "1"});
   Driver::RunLine("expect scene BattleScene");
 }
 
-void WaitForInput(const DriverLine&) {
-  const auto awaitsOrders = [](const BattleScene& scene) {
-    return scene.GetCurStatus() == BattleStatus::Instruction_Wait;
-  };
-  WaitForBattle([&](const BattleScene& scene) { return awaitsOrders(scene) || scene.isBattleOver; });
-  if (!awaitsOrders(*BattleScene::Instance)) Fail("the battle is over");
+// False when the battle ends first.
+bool WaitForTurn() {
+  WaitForBattle([](const BattleScene& scene) {
+    return scene.GetCurStatus() == BattleStatus::Instruction_Wait || scene.isBattleOver;
+  });
   Driver::Wait(1);
+  return !BattleScene::Instance->isBattleOver;
+}
+
+void WaitForInput(const DriverLine&) {
+  if (!WaitForTurn()) Fail("the battle is over");
+}
+
+// Runs the lines, which semicolons separate, in each of the player's turns until the battle ends.
+void PlayEachTurn(const DriverLine& line) {
+  while (WaitForTurn()) {
+    for (const std::string& step : Split(line.text, ';')) Driver::RunLine(std::string(Trim(step)));
+    WaitForBattle([](const BattleScene& scene) { return scene.GetCurStatus() != BattleStatus::Instruction_Wait; });
+  }
 }
 
 void WaitForResult(const DriverLine&) {
@@ -109,16 +131,37 @@ void ReplayBarrage(const DriverLine& line) {
   WaitForBattle([](const BattleScene& scene) { return scene.GetCurStatus() == BattleStatus::Action_ActionList; });
 }
 
+// Taps through the cards and whatever shows the rewards, until the buttons that leave the result screen can be reached.
+void TakeRewards(const DriverLine&) {
+  const auto canLeave = [] {
+    const auto buttons = Driver::FindAll("TrfBtnChilldRoot/BtnConfirm");
+    return !buttons.empty() && UiProbe::ReachablePoint(*buttons.front());
+  };
+  for (int taps = 0; !canLeave(); ++taps) {
+    if (taps == kMostRewardTaps) Fail("the result screen offers no way on");
+    UiProbe::Tap({8, 360});
+    Driver::Wait(1);
+  }
+}
+
 void ExpectTimeScale(const DriverLine& line) {
   if (!Driver::WaitUntil([&] { return Time::Scale() == line.Number(0); })) Fail("the time scale is {}", Time::Scale());
+}
+
+void ExpectTeamMP(const DriverLine& line) {
+  const int& shown = BattleScene::Instance->TeamMPCount;
+  if (!Driver::WaitUntil([&] { return shown == line.Number(0); })) Fail("the team has {} MP", shown);
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
   Driver::AddVerb("battle", StartBattle);
   Driver::AddVerb("battle input", WaitForInput);
   Driver::AddVerb("battle barrage", ReplayBarrage);
+  Driver::AddVerb("battle rewards", TakeRewards);
+  Driver::AddVerb("battle each", PlayEachTurn);
   Driver::AddVerb("battle finish", WaitForResult);
   Driver::AddVerb("battle stage", [](const DriverLine&) { WaitForBattle(&BattleScene::AnimMode); });
+  Driver::AddVerb("expect mp", ExpectTeamMP);
   Driver::AddVerb("expect time-scale", ExpectTimeScale);
   return Driver::AddVerb("pref", [](const DriverLine& line) { Prefs::SetInt(line.Word(0), ParseInt(line.Word(1))); });
 }();

@@ -45,6 +45,7 @@ void Referee::Bleed(Fighter& unit, Json& records) {
   if (loss <= 0) return;
   unit.hp = std::max(0, unit.hp - loss);
   records.Append(HpRecord(unit));
+  Transform(unit, records);
 }
 
 void Referee::DrawReactions(Fighter& actor, Json& records) {
@@ -98,6 +99,8 @@ void Referee::Melee(Fighter& attacker, const SkillRule& skill, Fighter& target, 
   }
   records.Append(DamageRecord(attacker, skill.id, false, {{&target, blows}}));
   records.Append(DamageRecord(target, skill.id, false, {{&attacker, answers}}));
+  Transform(attacker, records);
+  Transform(target, records);
 }
 
 void Referee::Fire(const Fighter& attacker, Fighter& target, int power, int hits, bool isArea, Volley& volley) {
@@ -133,9 +136,10 @@ Json Referee::DamageRecord(const Fighter& attacker, std::string_view skillId, bo
   return record;
 }
 
+// A unit with a second form takes it in place of dying.
 void Referee::Transform(Fighter& unit, Json& records) {
   const auto skill = std::ranges::find(unit.skills, int{SkillRule::kTransform}, &SkillRule::type);
-  if (skill == unit.skills.end() || unit.hp <= 0 || unit.hp * 2 >= unit.fullHp) return;
+  if (skill == unit.skills.end() || unit.hp > 0) return;
   const auto form = std::ranges::find_if(field_.units, [&](const Fighter& other) {
     return other.cell == kReserveCell && other.data.Text("armsid") == unit.data.Text("changArmsId");
   });

@@ -58,12 +58,14 @@ Json Start(Request& request) {
     }
     Require(!team.empty());
   }
-  muster.Enemies(stage.Text("mobData"), Strength(stage)).Environments(stage.Text("landEsid"), SkyOf(stage));
+  const bool isBossStage = stage.Int("eventType") == kBossStage;
+  muster.Enemies(stage.Text("mobData"), Strength(stage))
+      .Environments(stage.Text("landEsid"), isBossStage ? "EA0001" : SkyOf(stage));
   muster.start["isAgent"] = int{request.Int("ti") == kAgentTeam};
-  if (stage.Int("eventType") == kBossStage) {
+  if (isBossStage) {
     // A boss brings the storm with it.
     muster.start["openingRecords"].Append(
-        Json::Object({{"obj", "ENVA"}, {"eventid", eventId}, {"environmentOldStr", "EA0001"}}));
+        Json::Object({{"obj", "ENVA"}, {"eventid", eventId}, {"environmentOldStr", SkyOf(stage)}}));
   }
   account.Pay(kOil, stage.Int("staminaCount"));
   return Json::Object(

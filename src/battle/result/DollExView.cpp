@@ -278,8 +278,8 @@ void DollExView::OnBtnAgainMop() {
 }
 
 void DollExView::OnMopAgain2(const CampaignMopup& mopUp, int count) {
-  Team team(-1);
-  team.SetTeamData(mopUp.TeamData, "");
+  const auto team = std::make_shared<Team>(-1);
+  team->SetTeamData(mopUp.TeamData, "");
   NotificationHandler::Send("StartCampaignMopup", {team, mopUp.Eventid, count});
 }
 
