@@ -5,8 +5,8 @@
 #include "engine/core/Crypto.h"
 #include "engine/core/Utf8.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Ui.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Ui.h"
 #include "model/GameMainModel.h"
 #include "model/player/PlayerDataProxy.h"
 
@@ -14,7 +14,8 @@ namespace velkars {
 
 namespace KeltoHelper {
 namespace {
-constexpr std::array<std::string_view, 6> kResourceKeys = {"baseStamina", "highStamina", "gold", "intenCoin", "bulidCoin", "token"};
+constexpr std::array<std::string_view, 6> kResourceKeys = {"baseStamina", "highStamina", "gold",
+                                                           "intenCoin",   "bulidCoin",   "token"};
 }
 
 std::string ReplaceSpace(std::string_view text) { return Replace(text, " ", "\u00A0"); }
@@ -61,7 +62,9 @@ int Text_Length(std::string_view text) {
 }
 
 Color HexToColor(std::string_view text) { return Color::Hex(text); }
-Color GetColor(std::string_view text) { return text.empty() ? Color::Black() : Color::Hex(text.substr(1)).WithAlpha(1); }
+Color GetColor(std::string_view text) {
+  return text.empty() ? Color::Black() : Color::Hex(text.substr(1)).WithAlpha(1);
+}
 
 void ChangeImageSize(Image* image, std::shared_ptr<Sprite> sprite, bool usePivot) {
   image->SetSprite(sprite);
@@ -126,7 +129,9 @@ Node* GeneratePerfabFromRes(const std::string& path, NodeArg parent, Vec3 positi
 }
 
 std::string GZipCompressString(std::string_view text) { return text.empty() ? "" : Crypto::Base64Encode(Gzip(text)); }
-std::string GZipDecompressString(std::string_view text) { return text.empty() ? "" : Gunzip(Crypto::Base64Decode(text)); }
+std::string GZipDecompressString(std::string_view text) {
+  return text.empty() ? "" : Gunzip(Crypto::Base64Decode(text));
+}
 
 }  // namespace KeltoHelper
 

@@ -15,7 +15,9 @@ constexpr float kNarrowestFullRatio = 1.7f;
 
 REGISTER_COMPONENT(VideoPlayerManager);
 
-void VideoPlayerManager::Bind(Binder& bind) { BIND(bind, Stage, BackGround, MyMoviePlayer, BtnSkip, KillVideoAndCallBack); }
+void VideoPlayerManager::Bind(Binder& bind) {
+  BIND(bind, Stage, BackGround, MyMoviePlayer, BtnSkip, KillVideoAndCallBack);
+}
 
 void VideoPlayerManager::PlayerVideo(const std::string& archive, const std::string& movieId,
                                      std::function<void(const std::string&)> onFinish) {
@@ -26,17 +28,17 @@ void VideoPlayerManager::PlayerVideo(const std::string& archive, const std::stri
   cpk_ = archive;
   isPlay_ = false;
   ResMgr::GetCriBinder(archive, {this, [this, movieId](ArchiveBinder* binder) {
-    if (!binder) return Finish();
-    Stage->SetActive(true);
-    MyMoviePlayer->SetFile(*binder, movieId + ".usm");
-    MyMoviePlayer->SetVolume(AudioManager::Volume_Sound());
-    AudioManager::CurBGM_Pause();
-    Tween::Fade(BackGround, 1, kFadeSeconds).OnComplete([this] {
-      isPlay_ = true;
-      BtnSkip->SetVisible(true);
-      MyMoviePlayer->Start();
-    });
-  }});
+                                   if (!binder) return Finish();
+                                   Stage->SetActive(true);
+                                   MyMoviePlayer->SetFile(*binder, movieId + ".usm");
+                                   MyMoviePlayer->SetVolume(AudioManager::Volume_Sound());
+                                   AudioManager::CurBGM_Pause();
+                                   Tween::Fade(BackGround, 1, kFadeSeconds).OnComplete([this] {
+                                     isPlay_ = true;
+                                     BtnSkip->SetVisible(true);
+                                     MyMoviePlayer->Start();
+                                   });
+                                 }});
 }
 
 void VideoPlayerManager::KillVideo() {

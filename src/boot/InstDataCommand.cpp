@@ -12,7 +12,8 @@ namespace {
 // The work that the layers above the model add to a step.
 void RunFrameStep(size_t step, const DataFiles& files) {
   if (step == kTopBarStep) {
-    files.Read("TopBarConfiguration", [](const Json& rows) { TopBarManager::Instance().SetTopBarConfigsFromJson(rows); });
+    files.Read("TopBarConfiguration",
+               [](const Json& rows) { TopBarManager::Instance().SetTopBarConfigsFromJson(rows); });
   } else if (step == kThemePackStep) {
     files.Read("ThemePack", [](const Json& pack) { GameManager::Instance->Themepack = pack.Text("ThemeID"); });
   } else if (step == kLastDataStep) {

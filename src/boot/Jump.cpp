@@ -19,7 +19,7 @@ struct PlainJump {
 constexpr PlainJump kPlainJumps[] = {
     {"ACT", "CheckInScene", "ChangeCheckInScene"}, {"GCB", "GaChaScene", "ChangeGachaScene"},
     {"ADV", "AdvanceScene", "ChangeAdvanceScene"}, {"PS", "PassScene", "ChangePassScene"},
-    {"VOTE", "VoteScene", "ChangeVoteScene"}, {"MVOTE", "MonsterVoteScene", "ChangeMonsterVoteScene"},
+    {"VOTE", "VoteScene", "ChangeVoteScene"},      {"MVOTE", "MonsterVoteScene", "ChangeMonsterVoteScene"},
 };
 
 bool IsIn(std::string_view scene) { return OrvSceneManager::NowScene() == scene; }
@@ -51,7 +51,8 @@ bool JumpToFavor(const std::string& argument) {
   if (IsIn("FavorableScene") || (!argument.empty() && argument != "CS")) return true;
   if (!PassesEventLock()) return false;
   if (argument == "CS") {
-    if (!Allows(ServerTime() >= Model().CollecteStoryDataProxy()->CollecteStoryConfig.OpenTime, "PASS_LOCK")) return false;
+    if (!Allows(ServerTime() >= Model().CollecteStoryDataProxy()->CollecteStoryConfig.OpenTime, "PASS_LOCK"))
+      return false;
     GameDataCache::Instance().JumpToCS = true;
   }
   return Go("FavorableScene");
@@ -77,7 +78,8 @@ bool JumpTo(const std::string& text) {
     return IsIn("StoreScene") || Go("ChangeStoreScene", fields.size() > 2 ? Body{argument, fields[2]} : Body{argument});
   }
   if (code == "CP") return JumpToChurch(0, argument);
-  if (code == "BD") return Allows(CheckConstructionEnable(), "PASS_LOCK") && PassesEventLock() && JumpToChurch(1, argument);
+  if (code == "BD")
+    return Allows(CheckConstructionEnable(), "PASS_LOCK") && PassesEventLock() && JumpToChurch(1, argument);
   if (code == "ST" && !IsIn("StoryScene")) {
     Model().ActiveStageData()->ActiveChapterID = argument;
     return Go("ChangeStoryScene");

@@ -35,7 +35,8 @@ void ArmInfo::SetDataFromJson(const Json& row) {
 }
 
 std::string ArmInfo::GetAssetName(ArmResourceType type) const {
-  static constexpr std::array kSuffixes = {"_A", "_B", "_C", "_D", "_Battle", "", "_Battle", "", "_Broken", "", "_Strings", "_AnimSound"};
+  static constexpr std::array kSuffixes = {"_A",      "_B", "_C",      "_D", "_Battle",  "",
+                                           "_Battle", "",   "_Broken", "",   "_Strings", "_AnimSound"};
   if (type == ArmResourceType::Normal) return Texture_Normal;
   if (type == ArmResourceType::Get) return Texture_Get;
   if (type == ArmResourceType::Spine) return Spine_Name;

@@ -62,7 +62,9 @@ class ResMgr::State {
     const ArmInfo* info = arms.Find(id);
     if (!info) return {};
     if (type <= ArmResourceType::Avatar_Battle) return {"res_card", info->GetAssetName(type), id, &normal};
-    AssetCache* cache = type < ArmResourceType::Spine ? &pictures : type == ArmResourceType::Spine ? &skeletons : &normal;
+    AssetCache* cache = type < ArmResourceType::Spine    ? &pictures
+                        : type == ArmResourceType::Spine ? &skeletons
+                                                         : &normal;
     return {BundleOf(id), info->GetAssetName(type), "", cache};
   }
 
@@ -75,7 +77,9 @@ class ResMgr::State {
     if (info->Texture_Avatar.empty()) Log::Error("{}   没有头像素材！", id);
     if (info->Texture_Battle.empty()) Log::Error("{}   没有战斗立绘！", id);
     if (info->Spine_Name.empty()) Log::Error("{}   没有spine！", id);
-    AssetCache* cache = type == EnemyResourceType::Battle ? &pictures : type == EnemyResourceType::Spine ? &skeletons : &normal;
+    AssetCache* cache = type == EnemyResourceType::Battle  ? &pictures
+                        : type == EnemyResourceType::Spine ? &skeletons
+                                                           : &normal;
     return {BundleOf(id), info->GetAssetName(type), "", cache};
   }
 
@@ -176,14 +180,18 @@ std::shared_ptr<Sprite> ResMgr::GetIconOther(const std::string& id, const std::s
 }
 
 std::shared_ptr<Sprite> ResMgr::GetResIcon(std::string_view resourceKey) {
-  static const OrderedMap<std::string, std::string> kIcons = {{"baseStamina", "Icon_Res_1"}, {"gold", "Icon_Res_3"},
-      {"token", "Icon_Res_6"}, {"tokenMoney", "Icon_Res_6_7_it"}, {"intenCoin", "Icon_Res_4"}};
+  static const OrderedMap<std::string, std::string> kIcons = {{"baseStamina", "Icon_Res_1"},
+                                                              {"gold", "Icon_Res_3"},
+                                                              {"token", "Icon_Res_6"},
+                                                              {"tokenMoney", "Icon_Res_6_7_it"},
+                                                              {"intenCoin", "Icon_Res_4"}};
   return GetIcon(kIcons.ValueOr(resourceKey));
 }
 
 std::shared_ptr<Sprite> ResMgr::GetIcon_BG(const std::string& itemId, int type) {
   if (itemId.empty()) return GetIcon("Item_BG");
-  return GetIcon(fmt::format("Item_BG_{}_{}", itemId.substr(0, 2), itemId.starts_with("IE") ? std::min(type, 1) : type));
+  return GetIcon(
+      fmt::format("Item_BG_{}_{}", itemId.substr(0, 2), itemId.starts_with("IE") ? std::min(type, 1) : type));
 }
 
 std::shared_ptr<void> ResMgr::LoadNow(std::type_index type, const std::string& name, const std::string& bundle) {

@@ -33,7 +33,9 @@ void Send(const DriverLine& line) {
 }
 
 void ExpectScene(const DriverLine& line) {
-  const auto isThere = [&] { return OrvSceneManager::NowScene() == line.Word(0) && !OrvSceneManager::Instance->IsLoading(); };
+  const auto isThere = [&] {
+    return OrvSceneManager::NowScene() == line.Word(0) && !OrvSceneManager::Instance->IsLoading();
+  };
   if (!Driver::WaitUntil(isThere, kLongPatienceSeconds)) Fail("the scene is {}", OrvSceneManager::NowScene());
 }
 

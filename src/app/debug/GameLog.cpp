@@ -1,6 +1,6 @@
-#include "engine/scene/Application.h"
 #include "engine/core/Files.h"
 #include "engine/device/Storage.h"
+#include "engine/scene/Application.h"
 #include "engine/ui/Ui.h"
 
 namespace velkars {
@@ -22,7 +22,8 @@ class ErrorListener : public Component {
     const auto handle = Owned([this](const GameLogMessage& message) { HandleLog(message); });
     listener_ = Log::AddListener([handle](const LogEntry& entry) {
       if (entry.level != LogLevel::Error) return;
-      Application::Post([handle = handle, message = GameLogMessage{entry.message, entry.stackTrace}]() mutable { handle(message); });
+      Application::Post(
+          [handle = handle, message = GameLogMessage{entry.message, entry.stackTrace}]() mutable { handle(message); });
     });
   }
   void OnDestroy() override { Log::RemoveListener(listener_); }
@@ -77,7 +78,8 @@ class LogHistory : public Component {
       Button* card = Clone(CardItem, content);
       card->SetVisible(true);
       card->GetNode()->GetInChildren<Text>(Search::All)->SetText(message.LogString);
-      card->Clicked.Connect(this, [this, message] { LogContent->SetText(message.LogString + "\n" + message.StackTrace); });
+      card->Clicked.Connect(this,
+                            [this, message] { LogContent->SetText(message.LogString + "\n" + message.StackTrace); });
     }
     ViewRoot->SetActive(true);
   }

@@ -19,7 +19,8 @@ PlayerDataProxy& Player() { return *Model().PlayerData(); }
 // Body: the six ids, their weights, the leader's id.
 class UpdateSecretaryGroupCommand : public RequestCommand {
   void Execute(const Notification& note) override {
-    Post("secretaryGroup/setSecretaryGroup", {{"cis", note.Text(0)}, {"w", note.Text(1)}}, "UpdateSecretaryGroupCallBack");
+    Post("secretaryGroup/setSecretaryGroup", {{"cis", note.Text(0)}, {"w", note.Text(1)}},
+         "UpdateSecretaryGroupCallBack");
   }
   void OnSuccess(const Json&) override {
     Player().SetSupportData(Request().Text(0), Request().Text(1));
@@ -39,7 +40,9 @@ class RandomSkinCommand : public RequestCommand {
   void Execute(const Notification& note) override {
     Post("secretaryGroup/randomSkin", {{"ci", note.Text(0)}, {"sk", note.Text(1)}}, "RandomSkinCallBack");
   }
-  void OnSuccess(const Json&) override { Model().DollData()->getDolls(Request().Text(0)).SetRamDomSkin(Request().Text(1)); }
+  void OnSuccess(const Json&) override {
+    Model().DollData()->getDolls(Request().Text(0)).SetRamDomSkin(Request().Text(1));
+  }
 };
 
 class UpdateGenderCommand : public RequestCommand {
@@ -67,7 +70,9 @@ class ChangeNickCommand : public RequestCommand {
 };
 
 class ChangeIconCommand : public RequestCommand {
-  void Execute(const Notification& note) override { Post("logi/updateIcon", {{"i", note.Text()}}, "ChangeIconCallBack"); }
+  void Execute(const Notification& note) override {
+    Post("logi/updateIcon", {{"i", note.Text()}}, "ChangeIconCallBack");
+  }
   void OnSuccess(const Json&) override { Player().Icon = Request().Text(); }
 };
 

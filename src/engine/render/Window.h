@@ -49,7 +49,17 @@ enum class Key {
   X,
   Y,
   Z,
-  Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9, F12,
+  Digit0,
+  Digit1,
+  Digit2,
+  Digit3,
+  Digit4,
+  Digit5,
+  Digit6,
+  Digit7,
+  Digit8,
+  Digit9,
+  F12,
 };
 
 // Something the player or the system did. Positions are screen pixels from the bottom left.

@@ -35,7 +35,8 @@ void CopyPackagedMovies() {
     const std::vector<std::string> fields = Split(entry, '_');
     const std::string target = Storage::PersistentPath(fields.at(0));
     if (Files::Size(target) == ParseLong(fields.at(1))) continue;
-    Guard("动画文件拷贝失败", [&] { Files::WriteAtomically(target, Files::Read(Files::Join(Storage::PackagedFolder(), fields[0]))); });
+    Guard("动画文件拷贝失败",
+          [&] { Files::WriteAtomically(target, Files::Read(Files::Join(Storage::PackagedFolder(), fields[0]))); });
   }
 }
 

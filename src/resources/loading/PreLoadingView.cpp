@@ -29,10 +29,10 @@ void PreLoadingView::SetDownSpeed(const std::string& text) { downSpeed->SetText(
 
 void PreLoadingView::BtnCleanClick() {
   ShowConfirm(CodeText("common.caution"), CodeText("loading.clearQuestion"), Owned([this] {
-    BtnClear->SetInteractable(false);
-    GameManager::Instance->GeneralPopwin->HideNow();
-    Sorn_ResUpdater::Instance().StopDown();
-  }));
+                BtnClear->SetInteractable(false);
+                GameManager::Instance->GeneralPopwin->HideNow();
+                Sorn_ResUpdater::Instance().StopDown();
+              }));
 }
 
 // The movie archives change hands before the updater, which starts later, looks at the folder.
@@ -40,11 +40,11 @@ void PreLoadingView::OnStart() {
   const LoadingMovie movie = PrepareLoadingMovie();
   archive_ = movie.archive;
   ResMgr::GetCriBinder(archive_, {this, [this, movie](ArchiveBinder* binder) {
-    if (!binder) return;
-    CanvasRoot->SetActive(true);
-    MyUIAnim->SetFile(*binder, movie.file);
-    MyUIAnim->Start();
-  }});
+                                    if (!binder) return;
+                                    CanvasRoot->SetActive(true);
+                                    MyUIAnim->SetFile(*binder, movie.file);
+                                    MyUIAnim->Start();
+                                  }});
 }
 
 void PreLoadingView::OnDisable() {
