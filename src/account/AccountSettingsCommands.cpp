@@ -12,7 +12,10 @@ class SetMigratePasswordCommand : public RequestCommand {
   void Execute(const Notification& note) override {
     Post("logi/updatePassword", {{"key", note.Text()}}, "SetMigratePasswordCallBack");
   }
-  void OnSuccess(const Json& reply) override { StoredAccount::StorePassword(reply.Text("password")); }
+  void OnSuccess(const Json& reply) override {
+    StoredAccount::StorePassword(reply.Text("password"));
+    Listener::PasswordSet = 1;
+  }
 };
 
 // Body: the year and month in six digits.

@@ -1,3 +1,5 @@
+#include "ui/CanvasFitters.h"
+
 #include "engine/render/Window.h"
 #include "engine/ui/Ui.h"
 
@@ -24,5 +26,11 @@ using FitterTool2 = Fitter<false>;
 
 REGISTER_COMPONENT(FitterTool);
 REGISTER_COMPONENT(FitterTool2);
+REGISTER_COMPONENT(CanvasFix);
+
+bool CanvasFix::CheckCanvasWH() const {
+  const Vec2 reference = GetNode()->Require<Canvas>()->referenceSize;
+  return Screen::Width() / reference.x > Screen::Height() / reference.y;
+}
 
 }  // namespace velkars

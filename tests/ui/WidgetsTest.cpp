@@ -1,4 +1,5 @@
 #include "tests/support/engine/UiTest.h"
+#include "ui/CanvasFitters.h"
 #include "ui/UITimer.h"
 #include "ui/input/ButtonWithHoldEvent.h"
 #include "ui/scroll/ScrollPaging.h"
@@ -139,6 +140,15 @@ TEST_F(WidgetsTest, HoldsTapsThroughOverlaysAndShortDrags) {
   Drag({940, 300}, {0, 25});
   Drag({940, 300}, {0, 90});
   EXPECT_EQ(calls, "held H Under Row ");
+}
+
+TEST_F(WidgetsTest, FittersReadTheScreensShape) {
+  for (const auto& [width, match, isWider] : {std::tuple{1700, 0, false}, {2100, 1, true}}) {
+    Screen::SetSize(width, 1000);
+    const Node* canvas = Build(R"(<Canvas script="FitterTool CanvasFix"/>)");
+    EXPECT_EQ(canvas->Get<Canvas>()->match, match);
+    EXPECT_EQ(canvas->Get<CanvasFix>()->CheckCanvasWH(), isWider);
+  }
 }
 
 TEST_F(WidgetsTest, RipplesKeepFiveRings) {

@@ -137,6 +137,15 @@ void Audit(const DriverLine&) {
   if (!faults.empty()) Fail("{}", Join(faults, "\n"));
 }
 
+void ExpectOn(const DriverLine& line) {
+  if (!Driver::WaitFor(line.Word(0)).Require<Toggle>()->IsOn()) Fail("\"{}\" is off", line.Word(0));
+}
+
+void ExpectValue(const DriverLine& line) {
+  const float value = Driver::WaitFor(line.Word(0)).Require<Slider>()->Value();
+  if (std::abs(value - line.Number(1)) > 0.01f) Fail("\"{}\" stands at {}", line.Word(0), value);
+}
+
 const bool kVerbs = Driver::AddVerb("tap", [](const DriverLine& line) { Press(line, 0); }) &&
                     Driver::AddVerb("hold", [](const DriverLine& line) { Press(line, 1.2f); }) &&
                     Driver::AddVerb("drag", Drag) && Driver::AddVerb("pinch", Pinch) &&
@@ -144,6 +153,7 @@ const bool kVerbs = Driver::AddVerb("tap", [](const DriverLine& line) { Press(li
                     Driver::AddVerb("back", [](const DriverLine&) { UiProbe::PressBack(); }) &&
                     Driver::AddVerb("controls", ListControls) && Driver::AddVerb("texts", ListTexts) &&
                     Driver::AddVerb("expect text", ExpectText) && Driver::AddVerb("audit", Audit) &&
+                    Driver::AddVerb("expect on", ExpectOn) && Driver::AddVerb("expect value", ExpectValue) &&
                     Driver::AddVisibilityTest([](const Node& node) { return Canvas::OpacityOf(node) > 0; });
 
 }  // namespace

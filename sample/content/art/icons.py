@@ -98,9 +98,11 @@ def add_stars():
 def add_skills():
     shades = {name: (light(colour, 0.15), dark(colour, 0.55))
               for name, colour in SKILL_COLOURS.items()} | dict(RGB=("#E2483F", "#8E55E0", "#2F86E0"))
+    shades = {f"{name}_Skill": colours for name, colours in shades.items()} | dict(
+        PFA=shades["GRE"], PFB=shades["YEL"], PFD=shades["RGB"], PFE=shades["BLU"])
     for prefix, outline, size in (("", oval(0, 0, 30), 80), ("L_", "M-21-30H30V21L21 30H-30V-21Z", 48)):
         for name, colours in shades.items():
-            other(f"{prefix}{name}_Skill",
+            other(f"{prefix}{name}",
                   sign(ramp(outline, *colours) + clip(outline, fill("M-32-32H32V-22L-32 12Z", WHITE, 0.12))
                        + line(outline, light(colours[0], 0.5), 2), size))
         for name, sign_name in SKILL_GLYPHS.items():

@@ -7,7 +7,7 @@ from content.data.roster import ARTILLERY, ATTACKER, BOMBER, DESTROYER, FIGHTER,
 from packer import data_file, declare, ref
 
 ACTIVE, MELEE, PASSIVE, TRANSFORM = 1, 2, 3, 4
-ATTACK, WEAKEN, REACTION, SUPPORT = 1, 10, 14, 19
+ATTACK, WEAKEN, REACTION, SUPPORT, DUEL, STANDING = 11, 10, 14, 19, 21, 31
 ANY = 0
 MOVING, HOLDING = 1, 2
 HELPFUL, HARMFUL = 1, 2
@@ -27,7 +27,7 @@ def skill(skill_id, name, icon, text="", *, kind=ACTIVE, mini=ATTACK, layer=ANY,
             ref("buff", effect[5:])
     return dict(
         skillid=declare("skill", skill_id), skillLevel=1, skillLevelMax=1, skillName=name, skillDescription=text,
-        skillType=kind, skillTypeMini=mini, jobidsStr="0", icon=f"{colour}_Skill,Skill_{glyph}", posecha=0, posereq=pose,
+        skillType=kind, skillTypeMini=DUEL if kind == MELEE else mini, jobidsStr="0", icon=f"{colour}_Skill,Skill_{glyph}", posecha=0, posereq=pose,
         mps=mp, mpsreq=mp, apreq=ap, skillCutin=mp >= 8, triggerCount=triggers, weight=power, maxDamageValue=power / 100,
         tag=tag if kind in (ACTIVE, MELEE) else "", power=power, shots=shots, effects=effects,
         skillTarget=dict(force=0 if mini == SUPPORT else 1, charClass=0, charType=layer, charVariant=0, rangeMin=reach[0],
@@ -35,7 +35,9 @@ def skill(skill_id, name, icon, text="", *, kind=ACTIVE, mini=ATTACK, layer=ANY,
 
 
 def passive(skill_id, name, icon, text, effects=""):
-    return skill(skill_id, name, icon, text, kind=PASSIVE, mini=SUPPORT, ap=0, effects=effects)
+    """Its background tells where it comes from: the doll herself, leading, or equipment."""
+    row = skill(skill_id, name, icon, text, kind=PASSIVE, mini=STANDING, ap=0, effects=effects)
+    return row | dict(icon={"SP": "PFA", "SL": "PFD", "SE": "PFE"}[skill_id[:2]] + "," + row["icon"].split(",")[1])
 
 
 # Each class has a plain attack, and a stronger one from its second pose.
