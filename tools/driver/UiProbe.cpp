@@ -10,6 +10,8 @@
 namespace velkars {
 namespace {
 
+constexpr int kLongestEntranceFrames = 30;
+
 bool IsDisabled(const Node& node) {
   const auto* control = node.Get<Selectable>();
   return control && !control->IsInteractable();
@@ -76,7 +78,14 @@ Vec2 UiProbe::WaitForTarget(const std::string& path) {
     }
     return false;
   };
-  if (Driver::WaitUntil(look)) return *point;
+  // A control that is still sliding or growing in would be gone from under the finger. One that never rests is tapped
+  // as it is.
+  int framesMoved = 0;
+  const auto isAtRest = [&] {
+    const std::optional<Vec2> before = point;
+    return look() && (point == before || ++framesMoved > kLongestEntranceFrames);
+  };
+  if (Driver::WaitUntil(isAtRest)) return *point;
   const auto nodes = Driver::FindAll(path);
   if (nodes.empty()) Fail("no active node is named {}", path);
   Fail("{} {}", nodes.back()->Path(), WhyUnreachable(*nodes.back()));
