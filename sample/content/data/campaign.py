@@ -23,12 +23,12 @@ DETAIL_KEYS = ("eventID", "eventName", "eventPoint", "EventDrop", "eventTypeCN",
 
 
 def mobs(strength, boss=None):
-    """More and tougher enemies as strength rises from 0. Slots 0 to 3 are on the ground, the rest in the sky."""
+    """More and tougher enemies as strength rises from 0. They stand on cells 5 to 7 of their row."""
     ground = [f"ENM00{1 + (strength + slot) % min(4, 1 + strength // 2)}" for slot in range(min(3, 1 + strength // 3))]
     sky = ["ENM005", "ENM006"][:min(2, strength // 5)]
-    entries = [(enemy, 1 + strength // 12, slot) for slot, enemy in (*enumerate(ground), *enumerate(sky, 4))]
+    entries = [(enemy, 1 + strength // 12, cell) for row in (ground, sky) for enemy, cell in zip(row, (5, 6, 6))]
     if boss:
-        entries.insert(0, (boss, 1, 3 if boss == "ENM007" else 7))
+        entries.insert(0, (boss, 1, 7))
     return "|".join(",".join(map(str, entry)) for entry in entries)
 
 

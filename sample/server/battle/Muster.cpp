@@ -165,7 +165,7 @@ Muster& Muster::Enemies(std::string_view mobData, int strength) {
     const std::vector<std::string> items = Split(entry, ',');
     const Json& row = Row("EnemyDataSet", "enemyid", items.at(0));
     const int count = ParseInt(items.at(1));
-    Place("enemys", EnemyUnit(row, count, strength), kEnemyFrontCell + (ParseInt(items.at(2)) % 4 + 1) / 2);
+    Place("enemys", EnemyUnit(row, count, strength), std::clamp(ParseInt(items.at(2)), kEnemyFrontCell, kCells - 1));
     if (const Json* form = row.Find("transformsInto")) {
       forms.push_back(EnemyUnit(Row("EnemyDataSet", "enemyid", form->Text()), count, strength));
     }

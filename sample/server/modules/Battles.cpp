@@ -36,6 +36,7 @@ Json AgentRow(Account& account, const TeamMember& member) {
                        {"armsid", arms["armsid"]},
                        {"jobid", arms["jobid"]},
                        {"point", member.point},
+                       {"classSuitId", arms["classSuit"]},
                        {"stack", arms["armsCount"]}});
 }
 
@@ -191,6 +192,11 @@ void Seed(Account& account) {
     for (const TeamMember& member : TeamMembers(account, 1))
       account["agentTeams"][eventId].Append(AgentRow(account, member));
   }
+  // The ninth stage's record was made with a class suit, which has gone back to the stock since.
+  Json suited = AgentRow(account, TeamMembers(account, 1).front());
+  suited["classSuitId"] = fmt::format("IS000{}", Row("ArmsSet", "armsid", suited.Text("armsid")).Int("charClass"));
+  account.AddItem(suited.Text("classSuitId"), 1);
+  account["agentTeams"]["EVE0101109"].Append(suited);
 }
 
 // "[first clear],[first S]"

@@ -6,24 +6,36 @@ namespace velkars::standin {
 namespace {
 
 constexpr size_t kFieldsBeforeMembers = 4;
+constexpr size_t kDefaultField = 2;
+constexpr size_t kMostMembers = 6;
+constexpr int kRowSize = 4;
+constexpr int kGroundLayer = 1;
 constexpr int kStartingStock = 200;
+
+int LayerOf(std::string_view dollId) { return Row("CharacterSet", "charid", dollId).Int("charType"); }
 
 void GiveStock(Account& account, const Json& doll) { account.Arms(doll.Text("armsid"))["stockCount"] = kStartingStock; }
 
 // The first team takes the strongest dolls: four for the ground, of whom two stand in front, and two for the sky.
+// The veteran's second team has the next of each kind, both worn down, and the one in the sky without stock.
 void Seed(Account& account) {
   std::vector<const Json*> dolls;
   for (const auto& [id, doll] : account.Dolls().Members()) dolls.push_back(&doll);
   std::ranges::stable_sort(dolls, std::greater(), [](const Json* doll) { return doll->Int("level"); });
-  std::string members;
+  std::array<std::string, kTeamCount> members;
   std::map<int, int> taken;
   for (const Json* doll : dolls) {
-    const int layer = Row("CharacterSet", "charid", doll->Text("charid")).Int("charType");
-    const int place = taken[layer]++;
-    if (place < (layer == 1 ? 4 : 2)) members += fmt::format(",{},0,{}", doll->Text("charid"), int{place < 2});
+    const std::string& dollId = doll->Text("charid");
+    const int layer = LayerOf(dollId);
+    const int place = taken[layer]++, room = layer == kGroundLayer ? kRowSize : 2;
+    if (place < room) members[0] += fmt::format(",{},0,{}", dollId, int{place < 2});
+    if (place != room || !account.Is(AccountKind::Veteran)) continue;
+    members[1] += fmt::format(",{},0,0", dollId);
+    account.Doll(dollId)["armsCount"] = account.WornArms(dollId)["armsCount"] = 1;
+    if (layer != kGroundLayer) account.WornArms(dollId)["stockCount"] = 0;
   }
   for (int team = 1; team <= kTeamCount; ++team) {
-    account["teams"].Append(fmt::format("0,1,{},000000{}", int{team == 1}, team == 1 ? members : ""));
+    account["teams"].Append(fmt::format("0,1,{},000000{}", int{team == 1}, members[team - 1]));
     account["teamNames"].Append(fmt::format("第{}部隊", team));
   }
 }
@@ -39,7 +51,111 @@ void AddToLogin(Account& account, Json& reply) {
       Json::Object({{"teamData", Joined(account["teams"], "|")}, {"teamNames", Joined(account["teamNames"], ",")}});
 }
 
-const Module kTeams = ModuleBuilder("teams").OnSeed(Seed).OnLogin(AddToLogin).OnEvent("doll", GiveStock);
+// Replaces one of the six texts of "teams" or "teamNames".
+void SetEntry(Json& texts, int team, std::string text) {
+  Require(team >= 1 && team <= kTeamCount, kBadRequest);
+  Json changed = Json::Array();
+  for (int number = 1; const Json& old : texts) changed.Append(number++ == team ? text : old.Text());
+  texts = std::move(changed);
+}
+
+void ClearDefaultMarks(Account& account) {
+  for (int team = 1; team <= kTeamCount; ++team) {
+    std::vector<std::string> fields = Split(account["teams"].Items().at(team - 1).Text(), ',');
+    fields.at(kDefaultField) = "0";
+    SetEntry(account["teams"], team, Join(fields));
+  }
+}
+
+Json SaveTeam(Request& request) {
+  Account& account = request.Player();
+  const std::vector<std::string> fields = Split(request.Text("td"), ',');
+  Require(fields.size() >= kFieldsBeforeMembers && (fields.size() - kFieldsBeforeMembers) % 3 == 0, kBadRequest);
+  const bool isDefault = fields[kDefaultField] == "1";
+  if (isDefault) ClearDefaultMarks(account);
+  SetEntry(account["teams"], request.Int("ti"), request.Text("td"));
+
+  Json dolls = Json::Object();
+  std::map<int, int> taken;
+  for (const TeamMember& member : TeamMembers(account, request.Int("ti"))) {
+    Require(!dolls.Has(member.dollId) && ++taken[LayerOf(member.dollId)] <= kRowSize);
+    dolls[member.dollId] = account.Doll(member.dollId);
+  }
+  Require(dolls.Members().size() <= kMostMembers && !(isDefault && taken.empty()));
+  return Json::Object({{"userchars", Rows(dolls)}});
+}
+
+Json RenameTeam(Request& request) {
+  Require(request.Text("tn").find(',') == std::string::npos, kBadRequest);
+  SetEntry(request.Player()["teamNames"], request.Int("ti"), request.Text("tn"));
+  return {};
+}
+
+Json GetTeams(Request& request) {
+  Account& account = request.Player();
+  return Json::Object({{"teamdata", Joined(account["teams"], "|")}, {"teamname", Joined(account["teamNames"], ",")}});
+}
+
+// Each missing or damaged unit takes one from the stock.
+Json Supply(Account& account, std::string_view dollId) {
+  Require(account.DollState(dollId, 2) != 2);
+  Json& arms = account.WornArms(dollId);
+  const int whole = static_cast<int>(arms.Float("armsCount"));
+  const int added =
+      std::min(FullUnitCount(Row("ArmsSet", "armsid", arms.Text("armsid"))) - whole, arms.Int("stockCount"));
+  if (added > 0) {
+    arms["stockCount"] = arms.Int("stockCount") - added;
+    account.Doll(dollId)["armsCount"] = arms["armsCount"] = whole + added;
+  }
+  return arms;
+}
+
+Json SupplyArms(Request& request) { return Json::Object({{"userarms", Supply(request.Player(), request.Text("c"))}}); }
+
+Json SupplyTeam(Request& request) {
+  Json rows = Json::Array();
+  for (const TeamMember& member : TeamMembers(request.Player(), request.Int("ti"), request.TextOr("e"))) {
+    rows.Append(Supply(request.Player(), member.dollId));
+  }
+  return Json::Object({{"userarms", rows}});
+}
+
+// Gives the agent team the class suits of its record. Taking one off costs oil and returns it to the stock.
+Json SwitchSuits(Request& request) {
+  Account& account = request.Player();
+  const Json* team = account["agentTeams"].Find(request.Text("eid"));
+  Require(team);
+  Json items = Json::Array(), armsList = Json::Array();
+  for (const Json& member : *team) {
+    Json& arms = account.WornArms(member.Text("dollsid"));
+    const std::string worn = arms.Text("classSuit"), wanted = member.TextOr("classSuitId");
+    if (worn == wanted) continue;
+    if (!worn.empty()) {
+      account.Pay(kOil, Table("GameConfigSet").Int("classSuitConsume"));
+      items.Append(account.AddItem(worn, 1));
+    }
+    if (!wanted.empty()) items.Append(account.TakeItem(wanted, 1));
+    arms["classSuit"] = wanted;
+    armsList.Append(arms);
+  }
+  return Json::Object({{"data", Json::Object({{"userResources", account.UserResources()},
+                                              {"userItemSet", items},
+                                              {"userArmsList", armsList}})}});
+}
+
+void AddToSnapshot(Account& account, Json& snapshot) { snapshot["teams"] = account["teams"]; }
+
+const Module kTeams = ModuleBuilder("teams")
+                          .OnSeed(Seed)
+                          .OnLogin(AddToLogin)
+                          .OnSnapshot(AddToSnapshot)
+                          .OnEvent("doll", GiveStock)
+                          .Route("VelkarsServer/actor/updateteam", SaveTeam)
+                          .Route("VelkarsServer/actor/updateteamname", RenameTeam)
+                          .Route("VelkarsServer/actor/getteams", GetTeams)
+                          .Route("VelkarsServer/actor/updateArmsSupply", SupplyArms)
+                          .Route("VelkarsServer/actor/updateTeamSupply", SupplyTeam)
+                          .Route("VelkarsServer/classSuit/quickSwitch", SwitchSuits);
 
 }  // namespace
 

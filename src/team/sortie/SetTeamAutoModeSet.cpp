@@ -1,0 +1,37 @@
+#include "app/Game.h"
+#include "battle/hud/BattleTitle.h"
+#include "engine/scene/Theme.h"
+
+namespace velkars {
+
+namespace {
+
+constexpr char kModeKey[] = "isBattleAutoMode";
+
+// Makes its button switch whether the next battle starts in auto mode.
+class SetTeamAutoModeSet : public Component {
+  void OnWake() override { Get<Button>()->Clicked.Connect(this, &SetTeamAutoModeSet::SetAuto); }
+  void OnEnable() override { Show(Prefs::GetInt(kModeKey, BattleTitle::kAutoOff)); }
+
+  void SetAuto() {
+    if (BattleTitle::AutoModeState == BattleTitle::kAutoLocked) return Toast(CodeText("provak_ST_1"));
+    Show(BattleTitle::AutoModeState == BattleTitle::kAutoOff ? BattleTitle::kAutoOn : BattleTitle::kAutoOff);
+    Prefs::SetInt(kModeKey, BattleTitle::AutoModeState);
+  }
+
+  void Show(int mode) {
+    BattleTitle::AutoModeState = mode;
+    const bool isOn = mode == BattleTitle::kAutoOn;
+    auto* button = Get<Button>();
+    button->SetText(CodeText(isOn ? "team.autoOn" : "team.autoOff"));
+    button->iconColor = button->captionColor = Theme::GetColor(isOn ? "good" : "text");
+    button->Icon()->SetSprite(mode == BattleTitle::kAutoLocked ? "Icons/lock" : "Icons/auto");
+    button->StyleCaption();
+  }
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(SetTeamAutoModeSet);
+
+}  // namespace velkars

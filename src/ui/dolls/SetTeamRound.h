@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace velkars {
+
+class Image;
+class Text;
+
+// A token of a formation preview: "Prefabs/SetTeamScene/SetTeamCharRound" or "SetTeamEnemyRound".
+class SetTeamRound : public Component {
+ public:
+  void SetData(const std::string& skinId, bool isEnemy);
+  void SetEnemyData(int enemyClass, int resistance);
+  void SetCount(int count);
+
+  void Bind(Binder& bind) override;
+
+ private:
+  Ref<Image> Avatar_Image;
+  Ref<Text> TxtCount;
+};
+
+}  // namespace velkars

@@ -1,0 +1,32 @@
+#include "app/Game.h"
+#include "app/StoryHooks.h"
+#include "model/campaign/ActiveStageDataProxy.h"
+#include "model/doll/Arms.h"
+#include "model/doll/Doll.h"
+#include "model/doll/DollReadiness.h"
+#include "model/player/PlayerDataProxy.h"
+#include "tools/driver/Driver.h"
+
+namespace velkars {
+namespace {
+
+// sortie EVENT [mopup|story]: opens the team set-up for a stage, as the map does.
+void Sortie(const DriverLine& line) {
+  const std::string mode = line.words.size() > 1 ? line.Word(1) : "";
+  Story().GetPlotKey = [mode](const std::string&, int) { return mode == "story" ? mode : ""; };
+  Model().ActiveStageData()->ActiveEventID = line.Word(0);
+  NotificationHandler::Send("ChangeSetBattleScene", {mode == "mopup" ? "2" : "1"});
+}
+
+// pretend oil N | pretend away|mopup|free DOLL: changes what the client believes, behind the server's back.
+void Pretend(const DriverLine& line) {
+  if (line.Word(0) == "oil") return Model().PlayerData()->SetOil(static_cast<int>(line.Number(1)));
+  Doll& doll = OwnedDoll(line.Word(1));
+  doll.AllState[2] = line.Word(0) == "away" ? 2 : 1;
+  doll.AllState[3] = line.Word(0) == "mopup" ? 2 : 1;
+}
+
+[[maybe_unused]] const bool kRegistered = Driver::AddVerb("sortie", Sortie) && Driver::AddVerb("pretend", Pretend);
+
+}  // namespace
+}  // namespace velkars
