@@ -2,6 +2,7 @@
 
 #include "sample/server/Module.h"
 #include "sample/server/battle/Muster.h"
+#include "sample/server/modules/Attempts.h"
 #include "sample/server/modules/Progress.h"
 #include "sample/server/modules/Teams.h"
 
@@ -147,6 +148,9 @@ Json Settle(Request& request) {
   const bool wasFlawless = account["stages"][eventId].Int("gradeid") == kFlawless;
   Json settlements = WinStage(account, eventId, grade, dollIds);
   Json reply = ProgressReply(account, std::move(settlements));
+  CountAttempts(account, StageInfo(eventId), 1);
+  reply["usercampaigneventcount"] = DailyCountRows(account);
+  reply["usercampaignmaineventcount"] = MainCountRows(account);
   if (grade == kFlawless && wasFlawless) OfferRecord(account, battle, reply);
   return reply;
 }
@@ -244,24 +248,33 @@ Referee RunningBattle(Account& account) {
   return referee;
 }
 
+Json PayForStage(Account& account, const Json& stage, int grade, const std::vector<std::string>& dollIds, int runs) {
+  Reward reward(account);
+  reward.Resources(PriceOf(kGold, SplitInts(stage.Text("goldRewardStr")).at(grade - 1)), runs)
+      .Exp((10 + stage.Int("staminaCount")) * runs)
+      .DollExp(dollIds, (60 + 12 * Strength(stage)) * runs);
+  const std::vector<std::string> finds = SplitList(stage.Text("charSet"));
+  for (int run = 0; run < runs; ++run) {
+    for (const std::string& itemId : SplitList(stage.Text("EventDrop"))) reward.Item(itemId, Dice().Range(1, 3));
+    if (!finds.empty() && Dice().Range(0, 100) < kDollDropPercent) {
+      reward.Doll(finds[Dice().Range(0, static_cast<int>(finds.size()))]);
+    }
+  }
+  Json settlement = reward.Settlement();
+  settlement["gradeid"] = grade;
+  return settlement;
+}
+
 Json WinStage(Account& account, std::string_view eventId, int grade, const std::vector<std::string>& dollIds) {
   const Json& stage = StageInfo(eventId);
   Require(account["stages"].Has(eventId));
   const int earlierGrade = account["stages"][eventId].Int("gradeid");
   ClearStage(account, eventId, grade);
 
-  Reward reward(account);
-  reward.Resources(PriceOf(kGold, SplitInts(stage.Text("goldRewardStr")).at(grade - 1)))
-      .Exp(10 + stage.Int("staminaCount"))
-      .DollExp(dollIds, 60 + 12 * Strength(stage));
-  for (const std::string& itemId : SplitList(stage.Text("EventDrop"))) reward.Item(itemId, Dice().Range(1, 3));
-  const std::vector<std::string> finds = SplitList(stage.Text("charSet"));
-  if (!finds.empty() && Dice().Range(0, 100) < kDollDropPercent) {
-    reward.Doll(finds[Dice().Range(0, static_cast<int>(finds.size()))]);
-  }
-  Json settlements = Json::Array({reward.Settlement()});
+  Json settlements = Json::Array({PayForStage(account, stage, grade, dollIds)});
   if (earlierGrade == 0) settlements.Append(FirstTimeReward(account, stage, 0, "2"));
   if (earlierGrade != kFlawless && grade == kFlawless) settlements.Append(FirstTimeReward(account, stage, 1, "4"));
+  PayCampaignRewards(account, eventId, settlements);
   for (Json& settlement : settlements) settlement["gradeid"] = grade;
   return settlements;
 }

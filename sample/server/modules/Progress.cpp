@@ -1,5 +1,7 @@
 #include "sample/server/modules/Progress.h"
 
+#include <cstring>
+
 #include "sample/server/Module.h"
 
 namespace velkars::standin {
@@ -77,6 +79,31 @@ void MarkCleared(Json& row, int grade) {
   row["isFirstPass"] = row.Int("gradeid") == 1 ? "[1,1]" : "[1,0]";
 }
 
+enum RewardKind { kClearAll, kAllGradeS };
+
+// True when the level has earned that reward and had not been marked for it yet.
+bool ClaimReward(Account& account, const Json& campaign, int level, int kind) {
+  bool hasStages = false;
+  for (const Json& stage : campaign["comevents"]) {
+    if (!IsOnMainLine(stage) || stage.Int("level") != level) continue;
+    const std::string& id = stage.Text("eventID");
+    if (!IsCleared(account, id) || (kind == kAllGradeS && account["stages"][id].Int("gradeid") != 1)) return false;
+    hasStages = true;
+  }
+  Json* row = account["campaigns"].Find(campaign.Text("campaignid"));
+  if (!hasStages || !row) return false;
+  std::string flags = row->Text("isFirstPass");
+  char& flag = flags.at(level * std::strlen("[0,0],") + 1 + kind * 2);
+  if (std::exchange(flag, '1') == '1') return false;
+  (*row)["isFirstPass"] = flags;
+  return true;
+}
+
+// "[kind_kind],[kind_kind]", one group a level.
+std::string RewardText(const Json& campaign, std::string_view key, int level, int kind) {
+  return Split(RemoveChars(Split(campaign.Text(key), "],[").at(level), "[]"), '_').at(kind);
+}
+
 bool StartsCleared(AccountKind kind, const std::string& eventId) {
   if (kind == AccountKind::New || eventId.starts_with("SVE")) return false;
   const char* last = kind == AccountKind::Veteran ? "EVE0103108"
@@ -93,6 +120,11 @@ void Seed(Account& account) {
     }
   }
   OpenWhatIsDue(account);
+  for (const Json* campaign : Campaigns()) {
+    for (int level = 0; level < campaign->Int("campaignLeveMax"); ++level) {
+      for (const int kind : {kClearAll, kAllGradeS}) ClaimReward(account, *campaign, level, kind);
+    }
+  }
   if (account.Is(AccountKind::New)) return;
   // Past the main tutorial and every first-time tip.
   account["playerdata"]["i_Tu"] = "999";
@@ -111,7 +143,46 @@ void AddToSnapshot(Account& account, Json& snapshot) {
   }
 }
 
-const Module kProgress = ModuleBuilder("progress", -5).OnSeed(Seed).OnLogin(AddToLogin).OnSnapshot(AddToSnapshot);
+Json& OpenCampaign(Request& request) {
+  Json* row = request.Player()["campaigns"].Find(request.Text("c"));
+  Require(row, kUnknownId);
+  return *row;
+}
+
+Json SaveLevel(Request& request) {
+  Json& row = OpenCampaign(request);
+  const int level = request.Int("cl");
+  Require(level >= 0 && level <= row.Int("campaignlv") && level < std::ranges::count(row.Text("isFirstPass"), '['));
+  row["saveLevel"] = level;
+  return Json::Object({{"usercampaign", row}});
+}
+
+Json SearchInfo(Request& request) {
+  Json login;
+  Modules::AddToLogin(request.Player(), login);
+  return Json::Object({{"usercampaignsearch", login["usercampaignsearch"]}});
+}
+
+Json CampaignInfo(Request& request) {
+  Json reply = SearchInfo(request);
+  reply["usercampaign"] = OpenCampaign(request);
+  Json& stages = reply["usercampaignevent"] = Json::Array();
+  for (const Json& row : Rows(request.Player()["stages"])) {
+    if (row.Text("campaignid") == request.Text("c")) stages.Append(row);
+  }
+  return reply;
+}
+
+Json AllStages(Request& request) { return Json::Object({{"hdusercampaignevents", Rows(request.Player()["stages"])}}); }
+
+const Module kProgress = ModuleBuilder("progress", -5)
+                             .OnSeed(Seed)
+                             .OnLogin(AddToLogin)
+                             .OnSnapshot(AddToSnapshot)
+                             .Route("VelkarsServer/campaign/savecampaignlevel", SaveLevel)
+                             .Route("VelkarsServer/campaign/getusercampaignsearch", SearchInfo)
+                             .Route("VelkarsServer/campaign/info", CampaignInfo)
+                             .Route("VelkarsServer/battle/hducec", AllStages);
 
 struct Place {
   const Json *campaign, *stage;
@@ -150,6 +221,20 @@ Json& OpenStage(Account& account, std::string_view eventId) {
                                                     {"count", 0},
                                                     {"resetCount", 0},
                                                     {"isFirstPass", "[0,0]"}});
+}
+
+void PayCampaignRewards(Account& account, std::string_view eventId, Json& settlements) {
+  const auto [campaign, stage] = Locate(eventId);
+  const int level = stage->IntOr("level");
+  for (const int kind : {kClearAll, kAllGradeS}) {
+    if (!ClaimReward(account, *campaign, level, kind)) continue;
+    Json settlement = Reward(account)
+                          .Resources(ParsePrice(RewardText(*campaign, "firstPassPriceRewardStr", level, kind)))
+                          .Items(ParseItems(RewardText(*campaign, "firstPassItemRewardStr", level, kind)))
+                          .Settlement();
+    settlement["code"] = kind == kClearAll ? "3" : "5";
+    settlements.Append(std::move(settlement));
+  }
 }
 
 void ClearStage(Account& account, std::string_view eventId, int grade) {
