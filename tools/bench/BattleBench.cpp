@@ -4,15 +4,14 @@
 
 #include "battle/core/BattleScene.h"
 #include "battle/stage/AnimStage.h"
-#include "engine/core/Files.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Application.h"
-#include "tools/driver/Driver.h"
+#include "tools/bench/DrivenBench.h"
 
 namespace velkars {
 namespace {
 
-constexpr char kScript[] = "home\nbattle EVE0101110\nbattle input\nbattle barrage enemy\nmeasure action\n";
+constexpr char kScript[] = "home\nbattle EVE0101110\nbattle input\nbattle barrage enemy\n";
 
 void CollectNodes(Node& node, std::vector<Ref<Node>>& nodes) {
   nodes.push_back(&node);
@@ -47,17 +46,9 @@ void MeasureAction(benchmark::State& state) {
 
 // The time is that of the 99th-percentile frame.
 void SixTargetAttackFrame(benchmark::State& state) {
-  Driver::AddVerb("measure action", [&state](const DriverLine&) { MeasureAction(state); });
-  const std::string folder = Files::MakeTemporaryDirectory();
-  std::array<std::string, 4> words{"velkars-bench", "--account", "veteran", Files::Join(folder, "script")};
-  Files::WriteAtomically(words.back(), kScript);
-  std::vector<char*> arguments;
-  for (std::string& word : words) arguments.push_back(word.data());
-  for (auto _ : state) {
-    if (Driver::Main(static_cast<int>(arguments.size()), arguments.data()) != 0)
-      state.SkipWithError("the battle failed");
-  }
-  Files::Remove(folder);
+  RunDriven(state, kScript, [&] {
+    for (auto _ : state) MeasureAction(state);
+  });
   state.SetLabel("floor: 4 ms, no node created or destroyed");
 }
 BENCHMARK(SixTargetAttackFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "app/StoryHooks.h"
+#include "model/battle/TeamDataProxy.h"
 #include "model/campaign/ActiveStageDataProxy.h"
 #include "model/doll/Arms.h"
 #include "model/doll/Doll.h"
@@ -18,10 +19,20 @@ void Sortie(const DriverLine& line) {
   NotificationHandler::Send("ChangeSetBattleScene", {mode == "mopup" ? "2" : "1"});
 }
 
-// pretend oil N | pretend away|mopup|free DOLL: changes what the client believes, behind the server's back.
+// pretend oil N | pretend nodefault|nostage | pretend away|mopup|free DOLL | pretend command DOLL N:
+// changes what the client believes, behind the server's back.
 void Pretend(const DriverLine& line) {
   if (line.Word(0) == "oil") return Model().PlayerData()->SetOil(static_cast<int>(line.Number(1)));
+  if (line.Word(0) == "nostage") return Model().ActiveStageData()->ActiveEventID.clear();
+  if (line.Word(0) == "nodefault") {
+    for (Team& team : Model().TeamData()->GetStageTeamData().Teams) team.Default = 0;
+    return;
+  }
   Doll& doll = OwnedDoll(line.Word(1));
+  if (line.Word(0) == "command") {
+    WornArms(doll).BaseCmdValue = static_cast<int>(line.Number(2));
+    return;
+  }
   doll.AllState[2] = line.Word(0) == "away" ? 2 : 1;
   doll.AllState[3] = line.Word(0) == "mopup" ? 2 : 1;
 }

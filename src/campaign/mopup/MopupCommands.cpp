@@ -16,7 +16,8 @@ void StoreMopups(const Json& reply) {
 
 class StartCampaignMopupCommand : public RequestCommand {
   void Execute(const Notification& note) override {
-    Post("campaign/mopupStart", {{"td", note.Get<Team>(0).GetTeamDataStr()}, {"e", note.Text(1)}, {"mc", note.Int(2)}},
+    Post("campaign/mopupStart",
+         {{"td", note.Get<std::shared_ptr<Team>>(0)->GetTeamDataStr()}, {"e", note.Text(1)}, {"mc", note.Int(2)}},
          "StartCampaignMopupBack");
   }
 

@@ -3,7 +3,6 @@
 #include "app/Game.h"
 #include "engine/scene/Theme.h"
 #include "model/campaign/CampaignEvent.h"
-#include "model/doll/Arms.h"
 #include "model/doll/DollReadiness.h"
 #include "model/items/Item.h"
 #include "model/items/ItemsDataProxy.h"
@@ -114,22 +113,10 @@ void SetTeamToBattleDownCtrl::OnBtnCantGoClick() {
   if (check.NoItem) Toast(CodeText("SetTeamNoItem"));
 }
 
-std::string SetTeamToBattleDownCtrl::GoRefusal() const {
-  for (const SortieMember& member : SortieMembers(teamId_)) {
-    if (!member.doll) continue;
-    if (IsOnExpeditionMap(*member.doll)) return CodeText("295", WornArms(*member.doll).ArmsName);
-    if (IsOnMopup(*member.doll)) return CodeText("327", WornArms(*member.doll).ArmsName);
-  }
-  const std::optional<Ticket> ticket = TicketOfActiveStage();
-  if (!ticket) return "";
-  const int held = Model().ItemData()->Count(ticket->itemId);
-  const int needed = ticket->count * (teamId_ == kAgentTeam ? RepeatCount() : 1);
-  return held < needed ? CodeText("SystemToBattleItemTip", held, needed) : "";
-}
-
 // Tickets are counted before the suits, whose popup starts the battle without asking again.
 void SetTeamToBattleDownCtrl::OnBtnGoClick() {
-  if (const std::string refusal = GoRefusal(); !refusal.empty()) return Toast(refusal);
+  const std::string refusal = SortieRefusal(teamId_, teamId_ == kAgentTeam ? RepeatCount() : 1);
+  if (!refusal.empty()) return Toast(refusal);
   if (teamId_ != kAgentTeam || !SuitSwitch().isNeeded) return StartBattle(teamId_);
   SetTeamSceneController::Instance->Popup<SetTeamSuitTipPop>("SetTeamSuitTipPop")->OpenPop();
 }

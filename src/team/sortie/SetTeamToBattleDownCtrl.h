@@ -28,7 +28,6 @@ class SetTeamToBattleDownCtrl : public Component {
   void OnBtnSupplyClick();
   void OnBtnCantGoClick();
   void OnBtnGoClick();
-  std::string GoRefusal() const;
 
   Ref<Image> ImageResIcon, ImageRes2Icon;
   Ref<Text> TextResLabel, TextResCount, TextRes2Count, TextNumBig, TextInfo;

@@ -80,6 +80,19 @@ SortieCheck::SortieCheck(int teamId) : ticket(TicketOfActiveStage()) {
   }
 }
 
+std::string SortieRefusal(int teamId, int battles) {
+  for (const SortieMember& member : SortieMembers(teamId)) {
+    if (!member.doll) continue;
+    if (IsOnExpeditionMap(*member.doll)) return CodeText("295", WornArms(*member.doll).ArmsName);
+    if (IsOnMopup(*member.doll)) return CodeText("327", WornArms(*member.doll).ArmsName);
+  }
+  const std::optional<Ticket> ticket = TicketOfActiveStage();
+  if (!ticket) return "";
+  const int held = Model().ItemData()->Count(ticket->itemId);
+  const int needed = ticket->count * battles;
+  return held < needed ? CodeText("SystemToBattleItemTip", held, needed) : "";
+}
+
 SuitSwitch::SuitSwitch() {
   std::map<std::string, int> wanted;
   for (const auto& record : AgentTeam()) {

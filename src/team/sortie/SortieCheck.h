@@ -42,6 +42,9 @@ struct SortieCheck {
   Note note = Note::None;
 };
 
+// Why a team that has passed its check still cannot start that many battles; empty when it can.
+std::string SortieRefusal(int teamId, int battles);
+
 // What it takes to dress the agent team in the class suits of its record.
 struct SuitSwitch {
   SuitSwitch();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Files.h"
+#include "tools/driver/Driver.h"
+
+namespace velkars {
+
+// Plays the script on the veteran's account, then calls `measure` in the running game.
+inline void RunDriven(benchmark::State& state, const std::string& script, std::function<void()> measure) {
+  static std::function<void()> current;
+  [[maybe_unused]] static const bool kAdded = Driver::AddVerb("measure", [](const DriverLine&) { current(); });
+  current = std::move(measure);
+  const std::string folder = Files::MakeTemporaryDirectory();
+  std::array<std::string, 4> words{"velkars-bench", "--account", "veteran", Files::Join(folder, "script")};
+  Files::WriteAtomically(words.back(), script + "measure\n");
+  std::vector<char*> arguments;
+  for (std::string& word : words) arguments.push_back(word.data());
+  if (Driver::Main(static_cast<int>(arguments.size()), arguments.data()) != 0) state.SkipWithError("the script failed");
+  Files::Remove(folder);
+}
+
+}  // namespace velkars
