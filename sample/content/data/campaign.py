@@ -108,6 +108,7 @@ def zones():
          for number in range(1, 6)])]
     drills = chain([stage(f"EVE01001{number:02}", f"基礎演習{number}", number // 3, eventType=6, npcList="NPT001",
                           eventTypeCN="演習", staminaCount=0) for number in range(1, 11)])
+    drills.append(stage("FVE010001", "着任の挨拶", eventCategory=4, eventTypeCN="物語", mobData="", staminaCount=0))
     milestones = chain([stage(event_id, f"遠征演習{number}", number * 3) for number, event_id in enumerate(MILESTONES, 1)])
     return [
         zone("ZON01", "霧の沿線", "街から岬へ延びる、霧に覆われた鉄道沿いの地域。",
