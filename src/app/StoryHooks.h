@@ -21,6 +21,8 @@ struct StoryHooks {
   std::function<std::string(const std::string& eventId, int checkPoint)> GetPlotKey = [](const std::string&, int) {
     return std::string();
   };
+  // The name of the picture that opens a story.
+  std::function<std::string(const std::string& plotKey)> GetCover = [](const std::string&) { return std::string(); };
   // The tutorial's own way out of a battle. While it is unset the battle is left as usual.
   std::function<void()> BattleOverChange;
   // Ends the story that is playing, if any.

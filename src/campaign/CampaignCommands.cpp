@@ -1,13 +1,10 @@
 #include "app/RequestCommand.h"
 #include "app/Shortcuts.h"
-#include "model/campaign/ActiveStageDataProxy.h"
-#include "model/campaign/CampaignDataProxy.h"
+#include "campaign/CampaignLookup.h"
 #include "model/campaign/SearchDataProxy.h"
 
 namespace velkars {
 namespace {
-
-CampaignDataProxy& Campaigns() { return *Model().CampaignData(); }
 
 CampaignSimpleData ReadCampaign(const Json& reply) {
   CampaignSimpleData campaign;
@@ -59,7 +56,7 @@ class UpdateCampaignCommand : public RequestCommand {
     if (const Campaign* campaign = Campaigns().GetCampaign(row.CampaignId))
       Campaigns().ReSetEvents(campaign->EventIdList);
     Campaigns().SetEventDatas(events);
-    Model().ActiveStageData()->ActiveCampaignID = row.CampaignId;
+    ActiveStage().ActiveCampaignID = row.CampaignId;
   }
 };
 REGISTER_COMMAND("UpdateCampain", UpdateCampaignCommand);

@@ -2,6 +2,7 @@
 
 from functools import cache
 
+from content.data.top_bar import bar
 from packer import data_file, declare, ref
 
 LEVELS = 2
@@ -113,11 +114,12 @@ def zones():
     return [
         zone("ZON01", "霧の沿線", "街から岬へ延びる、霧に覆われた鉄道沿いの地域。",
              [chapter(index, key) for index, key in enumerate(CHAPTERS)]),
+        zone("ZON02", "北の雪原", "「灯台岬」をすべてクリアすると、北の雪原へ進めます。",
+             [campaign("CAM0203", "遠征演習", "岬の先を目指すための演習。", milestones, after="CAM0103")]),
         zone("ZONDAY", "訓練所", "曜日ごとに内容が変わる訓練。", [campaign("CAMDAY", "訓練所", "日々の訓練。", daily)]),
         zone("ZONTU", "試験場", "部隊の実力を測る課程。",
              [campaign("CAMTU", "挑戦課程", "段階ごとの実技試験。", course, levels=LEVELS),
-              campaign("CAM0100", "着任演習", "借り受けた部隊で基礎を学ぶ。", drills),
-              campaign("CAM0203", "遠征演習", "岬の先を目指すための演習。", milestones, after="CAM0103")]),
+              campaign("CAM0100", "着任演習", "借り受けた部隊で基礎を学ぶ。", drills)]),
     ]
 
 
@@ -195,3 +197,9 @@ def reward_multiples():
 def side_stories():
     return [dict(chapterID="CHA001", state=1, questType=5, maxLevel=3, shopType=0, item=ref("item", "IM6001"),
                  startTimeT=OPENS, endTimeT=CLOSES, bgm="", buttonIndex=1, position="SHOP", episodes=episodes())]
+
+
+@data_file("TopBarConfiguration")
+def map_bars():
+    titles = dict(Default="作戦地図", ChallengePanel="挑戦課程")
+    return [bar("MapViewScene", panel, title, music="101_MainScreen") for panel, title in titles.items()]

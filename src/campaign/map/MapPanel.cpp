@@ -1,0 +1,21 @@
+#include "campaign/map/MapPanel.h"
+
+#include "engine/ui/Ui.h"
+
+namespace velkars {
+
+void FadeIn(NodeArg node, std::function<void()> afterwards) {
+  auto* group = node->GetOrAdd<CanvasGroup>();
+  Tween::KillAll(group);
+  if (!node->IsActive()) group->SetAlpha(0);
+  node->SetActive(true);
+  Tween::Fade(group, 1, kMapFadeSeconds).OnComplete(std::move(afterwards));
+}
+
+void FadeOut(NodeArg node) {
+  auto* group = node->GetOrAdd<CanvasGroup>();
+  Tween::KillAll(group);
+  Tween::Fade(group, 0, kMapFadeSeconds).OnComplete([group] { group->SetVisible(false); });
+}
+
+}  // namespace velkars

@@ -1,0 +1,144 @@
+#include "app/Game.h"
+#include "app/GameHooks.h"
+#include "app/GameMediator.h"
+#include "battle/result/SettlementRoot.h"
+#include "campaign/CampaignLookup.h"
+#include "campaign/challenge/ChallengePanel.h"
+#include "campaign/map/CampaignLoader.h"
+#include "campaign/map/CampaignViewController.h"
+#include "campaign/map/MapSceneController.h"
+#include "campaign/map/MapViewController.h"
+#include "campaign/mopup/MopupViews.h"
+#include "campaign/stage/EventInfoPanel.h"
+#include "campaign/stage/ResetEventWin.h"
+#include "model/GameDataCache.h"
+#include "model/campaign/ExpeditionDataProxy.h"
+#include "model/player/Settlement.h"
+#include "ui/items/PopGetItemController.h"
+
+namespace velkars {
+namespace {
+
+constexpr int kExpeditionSource = 7, kMopupSource = 11;
+constexpr int kExperienceSpot = 3;
+
+MapSceneController& Map() { return *MapSceneController::Instance; }
+void Back() { PanelManager::Instance().PanelBack(); }
+void GoBack(const Notification&) { Back(); }
+void ReloadSearchMap() { Map().CampLoader->LoadCampMap(ActiveStage().ActiveCampaignID, MapMode::Random); }
+
+void OnSearchStarted(const Notification& note) {
+  if (note.Code() == "105") return ShowMessage(CodeText("K007"), CodeText("K016"));
+  if (!note.Succeeded()) return ShowRequestError(note.Code());
+  Map().NeedStartSearch = true;
+  Back();
+}
+
+void OnSearchOver(const Notification& note) {
+  if (note.Code() == "101") return;
+  if (!note.Succeeded()) return ShowRequestError(note.Code());
+  Map().SearchResultList = note.Get<std::vector<CampaignEvent*>>(2);
+  Map().LoadPanel("SearchResultPanel");
+}
+
+void OnExpeditionStarted(const Notification&) {
+  Map().ExpeditionStarted.Emit();
+  ReloadSearchMap();
+}
+
+void OnExpeditionOver(const Notification& note) {
+  const std::string eventId = std::exchange(ActiveStage().ActiveEventID, {});
+  if (!note.Succeeded()) return ShowRequestError(note.Code());
+  const auto settlement = note.Get<std::shared_ptr<Settlement>>(1);
+  Model().UpdateUserSettlement(*settlement, kExpeditionSource);
+  if (!Model().ExpeditionData()->GetExpeditionByEventID(eventId)) ReloadSearchMap();
+  const CampaignResEvent* spot = Campaigns().GetResEvent(eventId);
+  if (note.Get<bool>(2) || !spot || spot->ResourceType < 1 || spot->ResourceType > kExperienceSpot) return;
+  Map().s = settlement;
+  if (spot->ResourceType == kExperienceSpot) return Map().LoadPanel("ExpRewardPanel");
+  PopGetItemController::Shared()->OpenView(settlement);
+}
+
+// The tutorial and the daily stages answer this reply themselves.
+void OnEventInfo(const Notification& note) {
+  if (Prefs::GetInt("isInTutorial", 0) == 1 || Contains(ActiveStage().ActiveEventID, "DVE")) return;
+  NotificationHandler::RecievedNotification(note.Name());
+  if (!note.Succeeded()) return ShowRequestError(note.Code());
+  NotificationHandler::Send("SelectEvent", {note.Text(1)});
+}
+
+void OnLevelSaved(const Notification&) {
+  if (ActiveStage().ActiveCampaignID == ChallengePanel::kCampaign) return Map()._ChallengePanel->OnLevelChange();
+  Map()._CampaignPanel->UpdateCampPanel();
+}
+
+void OnCountReset(const Notification&) {
+  ResetEventWin::BookCost();
+  Campaigns().ResetMaineventCount(RequireEvent(ActiveStage().ActiveEventID));
+  Map().ResetEventItem->CloseView();
+  Map().ResetEventToken->CloseView();
+  Map()._EventInfoPanel->UpdateHardRemain();
+}
+
+void OnMopupSubmitted(const Notification& note) {
+  Map().MopInfoWin->CloseVeiw();
+  if (!note.Succeeded()) return ShowRequestError(note.Code());
+  const auto settlement = note.Get<std::shared_ptr<Settlement>>(2);
+  if (note.Int(1) < 1) {
+    // It pays nothing, but it is what brings the dolls home.
+    Model().UpdateUserSettlement(*settlement, kMopupSource);
+    return Back();
+  }
+  GameDataCache::Instance().MopResult = true;
+  Map().MopResultWin->InitSettlement({settlement});
+  TopBarManager::Instance().HideTopBar();
+}
+
+// The team set-up scene answers a mop-up that is started there.
+void OnMopupRepeated(const Notification& note) {
+  if (OrvSceneManager::NowScene() != MapSceneController::kScene) return;
+  NotificationHandler::RecievedNotification(note.Name());
+  Map().MopInfoWin->CloseVeiw();
+  Map().MopResultWin->Close();
+  if (!note.Succeeded()) return ShowRequestError(note.Code(), Back);
+  Back();
+}
+
+// Answers the requests made in the map scene, and the scene's own queued notifications.
+class MapViewMed : public GameMediator {
+ public:
+  MapViewMed() : GameMediator("MapViewMed") {
+    OnReply("InMapViewScene", [](const Notification& note) { RootOf<MapSceneController>(note)->OnEnterScene(); });
+    OnReply("OpenMapPanels", [](const Notification& note) { Map().LoadPanel(note.Text()); });
+    OnReply("SaveCampaignlevelBack", OnLevelSaved);
+    OnSuccess("BattleResetCallBack", OnCountReset);
+    On("EventInfoCallBack", OnEventInfo);
+    On("MapJuZhong", [](const Notification&) { Map().CampLoader->CenterOnEventBySiteID("1"); });
+
+    OnReply("SubmitCampaignMopupBack", OnMopupSubmitted);
+    On("StartCampaignMopupBack", OnMopupRepeated);
+
+    OnReply("StartSearchCallBack", OnSearchStarted);
+    OnReply("SearchOverCallBack", OnSearchOver);
+    OnSuccess("SearchCancelCallBack", GoBack);
+    OnSuccess("ClearSearchCallBack", GoBack);
+    OnSuccess("SearchFastCallBack", nullptr);
+    OnReply("OpenSearchInfo", [](const Notification&) { Map().SearchInfoRequested.Emit(); });
+    OnSuccess("ExpeditionCallBack", OnExpeditionStarted);
+    OnReply("ExpeditionOverCallBack", OnExpeditionOver);
+    OnReply("ExpeditionOverCancelCallBack", OnExpeditionOver);
+
+    for (const char* name : {"RefreshCampaign", "SelectEvent", "ExitEvent", "NavToCamp", "MapSelectLevel",
+                             "MapChangeLevel", "OpenToExpeditonView", "RetreatExpedition", "GetItemReward"}) {
+      OnReply(name);
+    }
+  }
+};
+REGISTER_MEDIATOR(MapViewMed);
+
+const bool kHooked = Hooks().PlayerDataRefreshed.Add([](const std::vector<std::string>&) {
+  if (MapSceneController::Instance) Map()._MapPanel->Loader->UpdateCampaignData();
+}) && Hooks().CloseAll.Add([] { MapSceneController::InMopup = false; });
+
+}  // namespace
+}  // namespace velkars

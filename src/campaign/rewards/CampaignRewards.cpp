@@ -1,0 +1,92 @@
+#include "campaign/rewards/CampaignRewards.h"
+
+#include "app/Game.h"
+#include "campaign/CampaignLookup.h"
+#include "campaign/map/MapSceneController.h"
+#include "campaign/rewards/RewardPager.h"
+#include "model/campaign/SearchDataProxy.h"
+
+namespace velkars {
+
+namespace {
+
+using Type = CampaignRewardDetailWin::Type;
+
+std::vector<RewardEntry> Entries(const CampaignReward& reward) {
+  return ListRewards(reward.Price, reward.Items, reward.CharId);
+}
+
+const CampaignReward& SearchReward() {
+  const SearchDataProxy& search = *Model().SearchData();
+  return ActiveCampaign().SearchReward(search.CampaignLevel, search.SearchID);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(CampaignRewardBox);
+REGISTER_COMPONENT(CampaignRewardPanel);
+REGISTER_COMPONENT(CampaignRewardDetailWin);
+
+void CampaignRewardBox::Bind(Binder& bind) { BIND(bind, RewardRoot, EmptyRoot, Clear, BtnRwd, Progress, ProgressBar); }
+
+void CampaignRewardBox::SetData(const CampaignReward& reward, int done, int total, bool isReceived) {
+  const bool hasReward = !Entries(reward).empty();
+  RewardRoot->SetActive(hasReward);
+  EmptyRoot->SetActive(!hasReward);
+  Clear->SetActive(isReceived);
+  BtnRwd->SetInteractable(!isReceived);
+  Progress->SetVisible(!isReceived);
+  Progress->SetText(fmt::format("{}/{}", done, total));
+  ProgressBar->SetFillAmount(static_cast<float>(done) / std::max(total, 1));
+}
+
+void CampaignRewardPanel::Bind(Binder& bind) { BIND(bind, Reward1, Reward2, OnBtnClear, OnBtnS); }
+
+void CampaignRewardPanel::SetData(const std::string& campaignId) {
+  Campaign& campaign = RequireCampaign(campaignId);
+  const int level = campaign.saveLevel;
+  const auto& stages = campaign.MainCampaignEventDic[level];
+  const auto show = [&](CampaignRewardBox& box, int kind, int done) {
+    box.SetData(campaign.FirstPassReward(level, kind), done, std::ssize(stages),
+                campaign.IsFirstPassReceived(level, kind));
+  };
+  show(*Reward1, Campaign::kClearAll, std::ranges::count(stages, CampaignEvent::kCleared, &CampaignEvent::State));
+  show(*Reward2, Campaign::kAllGradeS, std::ranges::count(stages, 1, &CampaignEvent::GradeId));
+  Reward2->SetVisible(true);
+  showsSearch_ = false;
+}
+
+void CampaignRewardPanel::SetRandomData() {
+  const std::vector<std::string> progress = Split(Campaigns().GetRandomEventInfo(ActiveStage().ActiveCampaignID), '_');
+  SetVisible(progress.size() == 2);
+  if (progress.size() != 2) return;
+  const int done = ParseInt(progress[0]), total = ParseInt(progress[1]);
+  Reward1->SetData(SearchReward(), done, total, done == total);
+  Reward2->SetVisible(false);
+  showsSearch_ = true;
+}
+
+void CampaignRewardPanel::OnBtnClear() {
+  MapSceneController::Instance->RewardWin->OpenView(showsSearch_ ? Type::Search : Type::ClearAll);
+}
+void CampaignRewardPanel::OnBtnS() { MapSceneController::Instance->RewardWin->OpenView(Type::AllGradeS); }
+
+void CampaignRewardDetailWin::Bind(Binder& bind) {
+  PopupWindow::Bind(bind);
+  BIND(bind, TxtTitle, Pager, CloseView);
+}
+
+void CampaignRewardDetailWin::OpenView(Type type) {
+  const Campaign& campaign = ActiveCampaign();
+  const bool isGradeS = type == Type::AllGradeS;
+  TxtTitle->SetText(CodeText(isGradeS ? "K031" : "K030"));
+  Pager->Show(Entries(type == Type::Search ? SearchReward() : campaign.FirstPassReward(campaign.saveLevel, isGradeS)));
+  TopBarManager::Instance().HideTopBar();
+  Present({this, &CampaignRewardDetailWin::CloseView});
+}
+
+void CampaignRewardDetailWin::CloseView() {
+  if (Dismiss()) TopBarManager::Instance().ShowTopBar();
+}
+
+}  // namespace velkars

@@ -1,0 +1,52 @@
+#include "campaign/stage/CharDropDetail.h"
+
+#include "app/Game.h"
+#include "app/KeltoHelper.h"
+#include "app/UnitLabels.h"
+#include "campaign/map/MapPanel.h"
+#include "model/doll/DollsDataProxy.h"
+#include "model/items/ItemsDataProxy.h"
+#include "ui/items/ItemBox.h"
+
+namespace velkars {
+
+REGISTER_COMPONENT(CharDropDetail);
+
+void CharDropDetail::Bind(Binder& bind) {
+  PopupWindow::Bind(bind);
+  BIND(bind, DropContent, CharCard, DetailRoot, SRectDrop, TxtName, TxtDesc, TxtNowCount);
+  BIND(bind, imgDoll, imgType, imgVariant, imgRare, CloseView);
+}
+
+void CharDropDetail::OpenView(const std::vector<std::string>& dollIds, const std::vector<std::string>& raisedRateIds) {
+  DetailRoot->SetActive(false);
+  DropContent->DestroyChildren();
+  for (const std::string& dollId : dollIds) {
+    Node* slot = CharCard->Clone(DropContent);
+    slot->SetName(dollId);
+    slot->SetActive(true);
+    slot->Find("DropUp")->SetActive(std::ranges::count(raisedRateIds, dollId));
+    auto* card = slot->Find("Card")->Require<ItemSmallBox>();
+    card->SetDoll(dollId);
+    card->SetCount(0);
+    card->BtnCard->Clicked.Connect(this, [this, dollId] { OnCharDetail(dollId); });
+  }
+  Present({this, &CharDropDetail::CloseView});
+  SRectDrop->ScrollToStart();
+}
+
+void CharDropDetail::OnCharDetail(const std::string& dollId) {
+  const Doll& doll = Model().DollData()->getDolls(dollId);
+  const Arms& arms = Model().DollData()->RequireArms(doll.BaseArmsID);
+  const Item* pieces = Model().ItemData()->GetItem(doll.PieceItemid);
+  ResMgr::ShowArmPicture(imgDoll, arms.InitialSkinid, ArmResourceType::Avatar_A);
+  imgType->SetSprite(ResMgr::GetIcon(ChangeUnitTypeforIconName(arms.CharClass)));
+  imgVariant->SetSprite(ResMgr::GetIcon(ChangeUnitWeightforIconName(arms.Variant)));
+  imgRare->SetSprite(ResMgr::GetIcon(fmt::format("Quality_{}", doll.BaseRare)));
+  TxtName->SetText(arms.ArmsName);
+  TxtNowCount->SetNumber(pieces ? pieces->NowNum : 0);
+  TxtDesc->SetText(KeltoHelper::ReplaceSpaceAndSlash(doll.CharDecDrop));
+  FadeIn(DetailRoot);
+}
+
+}  // namespace velkars
