@@ -65,6 +65,12 @@ Reward& Reward::DollExp(const std::vector<std::string>& dollIds, int exp) {
   return *this;
 }
 
+Reward& Reward::Bill(const Price& price, const ItemCounts& items) {
+  resources_ = price;
+  for (const auto& [itemId, count] : items) addedItems_[itemId] = count;
+  return *this;
+}
+
 Json Reward::Settlement() const {
   Json settlement = Json::Object({{"code", "1"},
                                   {"gradeid", 0},

@@ -23,6 +23,9 @@ class Reward {
   Reward& Doll(std::string_view dollId);
   Reward& DollExp(const std::vector<std::string>& dollIds, int exp);
 
+  // Only words what has been paid already, for replies whose settlement the client subtracts.
+  Reward& Bill(const Price& price, const ItemCounts& items = {});
+
   // Set "gradeid" or add "userFavorites" on the result where they matter.
   Json Settlement() const;
   // One entry for each Doll(), in order, as "settlementChar" holds it.
