@@ -13,7 +13,7 @@ from packer import builtin, bundle
 Land = namedtuple("Land", "mood soil leaf stone roof water landmark things")
 LANDS = {
     "CAM0101": Land("fog", "#55695F", "#3D6B5E", "#8591A5", "#9A5548", None, water_tower, (pine, pine, shed, house, rock)),
-    "CAM0102": Land("day", "#7FA85A", "#4C8A4E", "#A8A698", "#C65F43", None, windmill, (tree, tree, tree, house, windmill)),
+    "CAM0102": Land("day", "#7FA85A", "#4C8A4E", "#A8A698", "#C65F43", None, windmill, (tree, tree, tree, pine, rock, house)),
     "CAM0103": Land("dusk", "#77735E", "#476B58", "#9A8C98", "#C4483F", "#33558C", lighthouse, (rock, pine, rock, house)),
     "CAM0203": Land("night", "#8496B8", "#31566A", "#6F7C9C", "#7A4A5C", None, shed, (pine, pine, pine, rock, house)),
 }

@@ -1,6 +1,8 @@
 #include "app/Game.h"
 #include "battle/hud/BattleTitle.h"
 #include "engine/scene/Theme.h"
+#include "model/campaign/CampaignEvent.h"
+#include "team/ActiveStage.h"
 
 namespace velkars {
 
@@ -10,6 +12,7 @@ constexpr char kModeKey[] = "isBattleAutoMode";
 
 // Makes its button switch whether the next battle starts in auto mode.
 class SetTeamAutoModeSet : public Component {
+ protected:
   void OnWake() override { Get<Button>()->Clicked.Connect(this, &SetTeamAutoModeSet::SetAuto); }
   void OnEnable() override { Show(Prefs::GetInt(kModeKey, BattleTitle::kAutoOff)); }
 
@@ -30,8 +33,18 @@ class SetTeamAutoModeSet : public Component {
   }
 };
 
+// The same switch, locked unless the active stage is a search stage or has been cleared with grade S.
+class AutoModeSet : public SetTeamAutoModeSet {
+  void OnEnable() override {
+    const CampaignCombatEvent* stage = FindActiveEvent();
+    if (stage && (stage->EventID.starts_with("SVE") || stage->GradeId == 1)) return SetTeamAutoModeSet::OnEnable();
+    Show(BattleTitle::kAutoLocked);
+  }
+};
+
 }  // namespace
 
+REGISTER_COMPONENT(AutoModeSet);
 REGISTER_COMPONENT(SetTeamAutoModeSet);
 
 }  // namespace velkars
