@@ -1,11 +1,25 @@
 #include "home/MainSceneController.h"
 
 #include "app/Game.h"
+#include "home/BackgroundConfigWindow.h"
+#include "home/HomeViewController.h"
+#include "home/MainSceneResourceLoader.h"
+#include "home/secretary/SupportDollLoader.h"
 #include "model/campaign/ActiveStageDataProxy.h"
+#include "ui/NoticeBar.h"
 
 namespace velkars {
 
 REGISTER_COMPONENT(MainSceneController);
+
+MainSceneController* MainSceneController::Current() {
+  return OrvSceneManager::NowScene() == "MainScene" ? Instance.Get() : nullptr;
+}
+
+void MainSceneController::Bind(Binder& bind) {
+  SceneRoot::Bind(bind);
+  BIND(bind, ResourceLoader, DollLoader, NoticeGroup);
+}
 
 void MainSceneController::InitializeScene() {
   SceneRoot::InitializeScene();
@@ -15,9 +29,13 @@ void MainSceneController::InitializeScene() {
 
 void MainSceneController::LoadPanel(const std::string& name, const Body& values) {
   SceneRoot::LoadPanel(name, values);
-  UIPanel* panel = Panel<UIPanel>(name);
-  panel->SetVisible(true);
-  panel->ReportLoaded();
+  ResourceLoader->LoadResource({this, [this] { HomeController().LoadPanel(); }});
+}
+
+HomeViewController& MainSceneController::HomeController() { return *Panel<HomeViewController>("HomePanel"); }
+
+BackgroundConfigWindow& MainSceneController::BGConfigWindow() {
+  return *Panel<BackgroundConfigWindow>("BackgroundWindow");
 }
 
 }  // namespace velkars

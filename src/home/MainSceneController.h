@@ -6,13 +6,29 @@
 
 namespace velkars {
 
+class BackgroundConfigWindow;
+class HomeViewController;
+class MainSceneResourceLoader;
+class NoticeBarGroup;
+class SupportDollLoader;
+
 // The root of the home scene.
 class MainSceneController : public SceneRoot {
  public:
   static inline Ref<MainSceneController> Instance;
+  // None while another scene is current.
+  static MainSceneController* Current();
 
   void InitializeScene() override;
   void LoadPanel(const std::string& name, const Body& values = {}) override;
+  HomeViewController& HomeController();
+  BackgroundConfigWindow& BGConfigWindow();
+
+  void Bind(Binder& bind) override;
+
+  Ref<MainSceneResourceLoader> ResourceLoader;
+  Ref<SupportDollLoader> DollLoader;
+  Ref<NoticeBarGroup> NoticeGroup;
 };
 
 }  // namespace velkars

@@ -1,12 +1,46 @@
 #include "app/Game.h"
+#include "app/GameHooks.h"
 #include "app/GameMediator.h"
 #include "app/sdk/SDKMgr.h"
+#include "home/BackgroundConfigWindow.h"
+#include "home/HomeViewController.h"
 #include "home/MainSceneController.h"
+#include "home/MainSceneResourceLoader.h"
+#include "home/TrainPanel.h"
+#include "home/secretary/MainSceneDialogController.h"
+#include "home/secretary/SupportDollLoader.h"
 #include "model/GameDataCache.h"
+#include "ui/NoticeBar.h"
 
 namespace velkars {
 
 namespace {
+
+void OnRefreshed(const std::vector<std::string>& finishedMopUps) {
+  MainSceneController* scene = MainSceneController::Current();
+  if (!scene) return;
+  scene->HomeController().CheckNewQuestsAndMails();
+  scene->NoticeGroup->UpdateNoticeBar(finishedMopUps);
+}
+
+void OnMenu(HomeMenu menu) {
+  MainSceneController* scene = MainSceneController::Current();
+  if (!scene) return;
+  if (menu == HomeMenu::FullScreen) scene->HomeController().OnBtnFullScreenClick();
+  if (menu == HomeMenu::Switch) scene->DollLoader->SwitchForm();
+  if (menu == HomeMenu::Mail) NotificationHandler::Send("ChangeMailScene");
+  if (menu == HomeMenu::Background) scene->BGConfigWindow().OpenView();
+}
+
+void OnSceneLeft(const std::string& scene) {
+  if (scene == "MainScene" && MainSceneController::Instance)
+    MainSceneController::Instance->DollLoader->dialogController->Reset();
+}
+
+const bool kHooked = Hooks().PlayerDataRefreshed.Add(OnRefreshed) && Hooks().HomeMenuTapped.Add(OnMenu) &&
+                     Hooks().SceneLeft.Add(OnSceneLeft);
+
+}  // namespace
 
 // Opens the home panel, and answers the requests that it and its popups start.
 class MainSceneMed : public GameMediator {
@@ -17,6 +51,12 @@ class MainSceneMed : public GameMediator {
       if (note.Succeeded()) GameDataCache::Instance().SetNoticeList(note.Get<std::vector<std::shared_ptr<Notice>>>(1));
     });
     OnReply("GetActiveHomeBannersCallBack", [](const Notification&) { SDKMgr::Instance->Bridge().NotifyZoneLocal(); });
+    OnReply("UnlockTrainExpeditionCallBack", [](const Notification&) {
+      if (auto* scene = MainSceneController::Current()) scene->Panel<TrainPanel>("TrainPanel")->OpenPanel();
+    });
+    OnReply("FavoriteTouthNameBack", &MainSceneMed::OnFavorGained);
+    OnSuccess("ChangeBGCallBack", &MainSceneMed::OnBackgroundChanged);
+    OnSuccess("ChangeArmsSkinByBgCallBack", &MainSceneMed::OnSkinChanged);
   }
 
  private:
@@ -27,11 +67,25 @@ class MainSceneMed : public GameMediator {
     GameManager::Instance->IsBtweenScene = false;
   }
 
+  void OnFavorGained(const Notification& note) {
+    if (!MainSceneController::Current() || !note.Succeeded()) return;
+    SceneController->DollLoader->dialogController->OnTouchBack(note.Int(1));
+    SceneController->HomeController().CheckFinishedWork();
+  }
+
+  void OnBackgroundChanged(const Notification&) {
+    SceneController->ResourceLoader->LoadResource();
+    SceneController->BGConfigWindow().CheckState();
+    Toast(ResMgr::GetStringTable("BG", "0"));
+  }
+
+  void OnSkinChanged(const Notification&) {
+    SceneController->BGConfigWindow().ChangeSkinCallBack();
+    SceneController->DollLoader->LoadDoll();
+  }
+
   Ref<MainSceneController> SceneController;
 };
-
-}  // namespace
-
 REGISTER_MEDIATOR(MainSceneMed);
 
 }  // namespace velkars

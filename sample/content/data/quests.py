@@ -69,7 +69,9 @@ def main_activities():
     levels = [battle_pass_reward_row(passId="BP001", level=n, exPitem=f"IB0001,{100 * (n - 1)}", bonus=int(n % 5 == 0),
                                 consumResourceTolevel="0,0,0,0,0,50,0", lowItemReward="IT0001,2",
                                 hightIntemReward="IT0002,2_IM1002,1") for n in range(1, 11)]
-    return [activity("CHA001", 1), activity("GB001", 2, gachaboxs=[gachabox("GBX001", "灯籠の福箱")]),
+    return [activity("CHA001", 1, state=1, homeButton="Home_Lanterns", homeButtonIndex=1, position="MAP*EVE0101101"),
+            activity("GB001", 2, state=1, homeButton="Home_LuckyBox", homeButtonIndex=2, position="SHOP*101",
+                     gachaboxs=[gachabox("GBX001", "灯籠の福箱")]),
             activity("BP001", 99, battlePassRewards=levels)]
 
 

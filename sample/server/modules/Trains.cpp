@@ -36,7 +36,10 @@ Json Unlock(Request& request) {
   return Json::Object({{"userexpeditionregion", regions}, {"userexpeditiontrack", Rows(tracks)}});
 }
 
-const Module kTrains = ModuleBuilder("trains").Route("VelkarsServer/trainexpedition/unlockexpedition", Unlock);
+void AddToLogin(Account&, Json& reply) { reply["usertrain"]["trainNum"] = 1; }
+
+const Module kTrains =
+    ModuleBuilder("trains").OnLogin(AddToLogin).Route("VelkarsServer/trainexpedition/unlockexpedition", Unlock);
 
 }  // namespace
 }  // namespace velkars::standin

@@ -40,6 +40,7 @@ class TrainExpeditionDataProxy : public Proxy {
   RecordTable<ExpeditionCarriage> ExpeditionCarriageDic;
   RecordTable<ExpeditionTrack> CharTrackDic;
   int TrainNum = 0;
+  std::string AutoRegionID;  // Where the train scene is to open; empty for nowhere.
 };
 
 }  // namespace velkars

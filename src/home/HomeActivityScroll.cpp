@@ -1,0 +1,77 @@
+#include "home/HomeActivityScroll.h"
+
+#include "app/Game.h"
+#include "engine/scene/Theme.h"
+#include "home/HomeViewController.h"
+#include "home/MainSceneController.h"
+#include "model/activity/ActivityDataProxy.h"
+#include "ui/locks/UnlockEvent.h"
+
+namespace velkars {
+
+namespace {
+
+constexpr float kSecondsOnPage = 4, kEasingSpeed = 4;
+
+}  // namespace
+
+REGISTER_COMPONENT(HomeActivityScroll);
+
+void HomeActivityScroll::Bind(Binder& bind) { BIND(bind, SRect, ActObj, Content, ToggleObj, ToggleRoot); }
+
+void HomeActivityScroll::LoadActivities() {
+  Content->DestroyChildren();
+  ToggleRoot->DestroyChildren();
+  std::vector<const MainActivity*> running;
+  for (const auto& [id, activity] : Model().ActivityData()->MainActivityDic) {
+    const bool isOn = activity->StartDatetimeT <= ServerTime() && ServerTime() < activity->EndDatetimeT;
+    if (isOn && activity->State != 0 && activity->HomeButtonIndex > 0) running.push_back(&*activity);
+  }
+  std::ranges::stable_sort(running, {}, &MainActivity::HomeButtonIndex);
+  for (const MainActivity* activity : running) AddCard(*activity);
+  count = std::ssize(running);
+  ToPage(0);
+}
+
+void HomeActivityScroll::AddCard(const MainActivity& activity) {
+  const char* guard = activity.Position == "SCOUT*" ? "EVE0103108" : UnlockEvent::UnlockCampaignSystem;
+  const bool isLocked = !UnlockEvent::IsCleared(guard);
+  Button* card = Clone(ActObj.Get(), Content);
+  card->SetVisible(true);
+  card->GetNode()
+      ->FindDeep("ImgActivity")
+      ->Require<Image>()
+      ->SetSprite(ResMgr::GetResFormType(activity.HomeButton + (isLocked ? "_Lock" : ""), "res_home"));
+  card->Clicked.Connect(this, [guard, isLocked, position = activity.Position] {
+    if (isLocked) return UnlockEvent::ToastLocked(guard);
+    HomeViewController& home = MainSceneController::Instance->HomeController();
+    home.HidePanel();
+    if (!GameManager::Instance->Jump(position)) home.ShowAgain();
+  });
+  ToggleObj->Clone(ToggleRoot)->SetActive(true);
+}
+
+void HomeActivityScroll::ToPage(int index) {
+  curIndex = index;
+  isDrag = false;
+  startTime = 0;
+  for (int page = 0; Node * dot : ToggleRoot->Children()) {
+    dot->Require<Image>()->SetColor(Theme::GetColor(page++ == index ? "accent" : "muted"));
+  }
+}
+
+void HomeActivityScroll::OnEndDrag(PointerEvent&) {
+  const float pages = std::clamp(SRect->HorizontalPosition(), 0.f, 1.f) * std::max(count - 1, 0);
+  ToPage(CeilToInt(pages - 0.5f));
+}
+
+void HomeActivityScroll::OnFrame() {
+  if (isDrag || count < 2) return;
+  startTime += Time::Delta();
+  if (startTime >= kSecondsOnPage) ToPage((curIndex + 1) % count);
+  const float now = SRect->HorizontalPosition(), target = PositionOf(curIndex);
+  if (std::abs(target - now) > 1e-4f)
+    SRect->SetHorizontalPosition(std::lerp(now, target, std::min(startTime * kEasingSpeed, 1.f)));
+}
+
+}  // namespace velkars
