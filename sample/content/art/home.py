@@ -4,6 +4,7 @@ from random import Random
 
 from content.art.draw import *
 from content.art.glyphs import raised
+from content.art.icons import label
 from content.art.scenery import WINDOW, city
 from packer import bundle, movie_archive
 
@@ -45,9 +46,8 @@ def event_card(title, caption, colour, locked):
     outline = "M12 0H184V108L172 120H0V12Z"
     lanterns = "".join(glow(x, y, 34, colour, 0.7) + fill(box(x - 9, y - 12, 18, 24, 6), light(colour, 0.5))
                        for x, y in ((30, 94), (72, 86), (114, 96), (156, 82)))
-    words = "".join(f'<text x="16" y="{y}" font-family="Noto Sans CJK JP" font-weight="700" font-size="{size}" fill="{ink}">{text}</text>'
-                    for y, size, ink, text in ((34, 24, WHITE, title), (58, 16, light(colour, 0.5), caption)))
-    shade = fill(outline, INK, 0.6) + place(raised("chain"), 92, 88) if locked else ""
+    words = label(title, 16, 34, 24, WHITE, "start") + label(caption, 16, 58, 16, light(colour, 0.5), "start")
+    shade = fill(outline, INK, 0.6) + label("未開放", 92, 98, 22, WHITE) if locked else ""
     return svg((0, 0, 184, 120), clip(outline, ramp(outline, PANEL, mix(PANEL, colour, 0.45)) + lanterns)
                + line(outline, mix(LINE, colour, 0.4), 3) + words + shade, 1.5)
 

@@ -71,4 +71,4 @@ for doll in DOLLS:
     own = bundle(f"v2d_{name.lower()}")
     own.lossy = True
     own.skeleton("Model", model(first))
-    own.template(name, '<LayeredModel data="Model" script="V2DModelOffset"/>')
+    own.template(name, '<LayeredModel data="Model"/>')
