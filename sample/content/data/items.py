@@ -155,6 +155,13 @@ def recipes():
         yield dict(craftid=f"CR00{index + 1}", itemid=ref("item", f"IM{source + 1}"), itemRewardNum=1,
                    itemReqStr=f"[{ref('item', f'IM{source}')},3]", resourceReqStr=f"[0,0,{100 * 3**tier}]",
                    campaignEventReq="EVE0101110" if tier else "", buildReq=tier + 1, sort=index, tier=tier + 1)
+    # Bulk deals, so that each level of the market has something to offer.
+    for index, (level, source, count, reward, amount, stage) in enumerate((
+            (1, "IM1001", 9, "IM1003", 1, "EVE0103109"), (1, "IM1004", 2, "IM1007", 2, ""),
+            (3, "IM1002", 2, "IM0006", 1, ""), (4, "IM1005", 4, "IM10000", 2, ""), (5, "IM1003", 2, "IM9001", 1, ""))):
+        yield dict(craftid=f"CR10{index + 1}", itemid=ref("item", reward), itemRewardNum=amount,
+                   itemReqStr=f"[{ref('item', source)},{count}]", resourceReqStr=f"[0,0,0,0,{50 * level}]",
+                   campaignEventReq=stage, buildReq=level, sort=10 + index, tier=2)
 
 
 @data_file("ItemPoolSet")

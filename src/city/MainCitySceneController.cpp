@@ -1,0 +1,57 @@
+#include "city/MainCitySceneController.h"
+
+#include "app/Game.h"
+#include "city/map/MainCityView.h"
+#include "city/market/BlackMarketView.h"
+#include "model/roguelike/RoguelikeDataProxy.h"
+
+namespace velkars {
+
+REGISTER_COMPONENT(MainCitySceneController);
+
+void MainCitySceneController::Bind(Binder& bind) {
+  SceneRoot::Bind(bind);
+  BIND(bind, TrfFollowUIRoot, TrfArrLeft, TrfArrRight, CGMask, RectRightBuild4RedIcon, RectLeftBuild4RedIcon,
+       RectRightBuild5RedIcon, RectLeftBuild5RedIcon);
+}
+
+void MainCitySceneController::InitializeScene() {
+  SceneRoot::InitializeScene();
+  Instance = this;
+  if (Model().RoguelikeData()->IsDataLoad) return StartMainCityView();
+  NotificationHandler::Send("GetRoguelikeInfo");
+}
+
+void MainCitySceneController::StartMainCityView() {
+  if (PanelManager::Instance().isStackEmpty(SceneName)) LoadPanel("MainCityView");
+}
+
+void MainCitySceneController::LoadPanel(const std::string& name, const Body& values) {
+  SceneRoot::LoadPanel(name, values);
+  if (name == "MainCityView") Map()->OpenView();
+  if (name == BlackMarketView::kName) Pop<BlackMarketView>()->OpenView();
+}
+
+MainCityView* MainCitySceneController::Map() {
+  if (!mMainCityView) {
+    mMainCityView = Instantiate<MainCityView>("Prefabs/MainCityScene/MainCityView", GetNode());
+    mMainCityView->Init();
+  }
+  return mMainCityView;
+}
+
+void MainCitySceneController::DestroyMainCityView(float position) {
+  PanelRoot->DestroyChildren();
+  if (mMainCityView) mMainCityView->GetNode()->DestroyNow();
+  TrfFollowUIRoot->DestroyChildren();
+  // Last, because the map stores its own position as it goes.
+  CurrPos = position;
+}
+
+void MainCitySceneController::OnExitScene() {
+  DestroyMainCityView(kStartPosition);
+  SceneRoot::OnExitScene();
+  Instance = nullptr;
+}
+
+}  // namespace velkars

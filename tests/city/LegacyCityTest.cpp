@@ -1,0 +1,47 @@
+#include "city/legacy/MainCityScene.h"
+#include "tests/support/engine/EngineTest.h"
+#include "ui/effects/SpriteEffect.h"
+
+namespace velkars {
+namespace {
+
+using LegacyCityTest = EngineTest;
+
+TEST_F(LegacyCityTest, ReturningFromADailyBattleOpensTheCheckOut) {
+  MainCityScene::RunDaily = true;
+  Node* city = Build(R"(
+    <Node script="MainCityScene">
+      <Camera tag="MainCamera"/>
+      <Node id="scpDaily" active="false"/>
+      <Node id="Button_Back"><Node/></Node>
+      <Node id="MyBackGround" script="MC_BackGround">
+        <SpriteRenderer id="BackGround_List" draw-size="40 8"/>
+        <SpriteRenderer id="Effect_List" draw-size="20 8"/>
+      </Node>
+      <SpriteRenderer id="SceneButton" script="MainCity_BuildingButton">
+        <SpriteRenderer id="BuildingName"/>
+        <SpriteRenderer id="BuildingEffect"/>
+      </SpriteRenderer>
+    </Node>)");
+  StepFor(1);
+  EXPECT_FALSE(MainCityScene::RunDaily);
+  EXPECT_TRUE(city->Find("scpDaily")->IsActive());
+  EXPECT_FLOAT_EQ(city->GetInChildren<MC_BackGround>()->CurPost, 0.7552252f);
+  EXPECT_NEAR(city->FindDeep("BuildingName")->LocalPosition().y, 0, 1e-5);
+}
+
+TEST_F(LegacyCityTest, SpriteEffectHidesItselfUnlessItLoops) {
+  for (const bool loops : {false, true}) {
+    Node* node =
+        Build(fmt::format(R"(<SpriteRenderer script="SpriteEffect" lSprites="Kit/Cut Kit/Pill" Loop="{}"/>)", loops));
+    int shown = 0;
+    node->Require<SpriteEffect>()->RegistMovieEvent(1, [&] { ++shown; });
+    StepFor(0.5f);
+    EXPECT_EQ(node->IsActive(), loops);
+    EXPECT_EQ(std::min(shown, 2), loops ? 2 : 1);
+    node->DestroyNow();
+  }
+}
+
+}  // namespace
+}  // namespace velkars
