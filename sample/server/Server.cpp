@@ -8,8 +8,10 @@
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "sample/server/Module.h"
 #include "sample/server/core/Downloads.h"
+#include "sample/server/core/Mangle.h"
 #include "sample/server/core/Transport.h"
 #include "sample/server/core/WorldState.h"
 
@@ -41,6 +43,17 @@ std::string ReplyText(Json reply) {
 }
 
 std::string CodeReply(std::string_view code) { return ReplyText(Json::Object({{"code", code}})); }
+
+std::string Mangled(const std::string& path, const std::string& body, uint64_t seed) {
+  if (!body.starts_with('{')) return body;
+  Json reply = Json::Parse(body);
+  const std::string code = reply.Text("code");
+  // The other faults cover a spoilt code.
+  reply.Erase("code");
+  Log::Warning("The stand-in server mangles {}: {}", path, Mangle(reply, seed));
+  reply["code"] = code;
+  return reply.Dump();
+}
 
 void CheckFault(const std::string& fault, std::initializer_list<std::string_view> known) {
   const std::vector<std::string> words = Split(fault, ' ');
@@ -142,6 +155,11 @@ class Server::Service : public Endpoint {
   std::mutex mutex;
   WorldState world;
   std::deque<std::string> faults, downloadFaults;
+  struct Mangling {
+    Random dice{0};
+    int rarity = 0;
+    std::string path;
+  } mangling;
   std::deque<LoggedRequest> log;
 
  private:
@@ -161,9 +179,15 @@ class Server::Service : public Endpoint {
                                                     Crypto::HexDecode(settings.Text("requestIv")));
     log.back().data = data;
     log.back().form = Request(formText).Form();
-    WireReply reply = ActOrFail(request.path, formText, TakeFault(faults));
+    WireReply reply = ActOrFail(request.path, formText, NextFault(request.path));
     if (request.cookie != kCookie) reply.headers.emplace_back("Set-Cookie", kCookie);
     return reply;
+  }
+
+  std::string NextFault(const std::string& path) {
+    if (!faults.empty() || mangling.rarity == 0 || !Contains(path, mangling.path)) return TakeFault(faults);
+    return mangling.dice.Range(0, mangling.rarity) == 0 ? fmt::format("mangle {}", mangling.dice.Range(0, 1 << 30))
+                                                        : "";
   }
 
   WireReply ActOrFail(const std::string& path, const std::string& formText, const std::string& fault) {
@@ -185,6 +209,7 @@ class Server::Service : public Endpoint {
     if (fault == "busy") reply.body = CodeReply("-1");
     if (fault == "garbage") reply.body.pop_back();
     if (fault == "empty") reply.body.clear();
+    if (fault.starts_with("mangle ")) reply.body = Mangled(path, reply.body, ParseInt(fault.substr(7)));
     return reply;
   }
 
@@ -266,10 +291,15 @@ void Server::ForgetFaults() {
 }
 
 void Server::FailNext(const std::string& fault) {
-  CheckFault(fault,
-             {"drop", "timeout", "busy", "garbage", "empty", "500", "unlogin", "maintain", "code N", "status N"});
+  CheckFault(fault, {"drop", "timeout", "busy", "garbage", "empty", "500", "unlogin", "maintain", "code N", "status N",
+                     "mangle N"});
   const std::lock_guard lock(service_->mutex);
   service_->faults.push_back(fault);
+}
+
+void Server::MangleReplies(int rarity, uint64_t seed, const std::string& pathPart) {
+  const std::lock_guard lock(service_->mutex);
+  service_->mangling = {Random(seed), rarity, pathPart};
 }
 
 void Server::FailNextDownload(const std::string& fault) {

@@ -52,6 +52,9 @@ class Server {
   // Spoils the answer to the next post; several faults wait in order. After "drop", "timeout", "busy", "garbage" and
   // "empty" the request has been acted on; after "500", "unlogin", "maintain", "code N" and "status N" it has not.
   void FailNext(const std::string& fault);
+  // From now on spoils one value in about one of `rarity` replies whose path holds the part, as the fault "mangle SEED"
+  // does once. A rarity of 0 ends it.
+  void MangleReplies(int rarity, uint64_t seed, const std::string& pathPart);
   std::vector<std::string> WaitingFaults() const;
   void ForgetFaults();
   // Spoils the next fetch of a listed file: "drop", "timeout", "corrupt", "norange" or "status N".

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/GameHooks.h"
+#include "app/StallWatch.h"
 #include "app/net/NetFunc.h"
 #include "ui/WaitEffectManager.h"
 #include "ui/popup/GeneralPopups.h"
@@ -26,6 +27,14 @@ void ShowFailure(std::string title, std::string text, std::function<void()> onCl
 
 void LogOut() { OrvSceneManager::Instance->OnLogOut(true); }
 bool IsStartingUp() { return OrvSceneManager::NowScene() == "PreLoading"; }
+
+void ShowStall() {
+  NotificationHandler::CancelQueue();
+  IgnoreUserAction(false);
+  ShowWaitOverlay(false);
+  WaitEffectManager::Instance->EndWaitEffect();
+  ShowFailure(CodeText("K014"), CodeText("K009") + OrvSceneManager::NowScene(), LogOut);
+}
 
 }  // namespace
 
@@ -70,6 +79,7 @@ void NotificationHandler::CancelQueue() {
 
 void NotificationHandler::OnFrame() {
   GeneralDialog::OpenWaiting();
+  if (!isLock_ && !IsStartingUp() && StallWatch::Check()) ShowStall();
   if (isLock_) {
     if (!timeLock_ && Time::Real() - startTime_ > TimeOut) OnTimeOut();
   } else if (!queue_.empty()) {

@@ -22,6 +22,8 @@ constexpr int kQuietLooks = 6;
 // What is tapped, when it can be reached, in each scene on the way. The first that fits is taken.
 const std::pair<std::string_view, const char*> kWayHome[] = {
     {"PreLoading", "GeneralPopwin/Popup/BtnClose"},
+    {"LoginScene", "GeneralPopwin/Popup/BtnClose"},
+    {"LoginScene", "OptionPopwin/Popup/BtnConfirm"},
     {"LoginScene", "BtnAgree"},
     {"LoginScene", "BtnCloseNotice"},
     {"LoginScene", "BtnNext"},

@@ -16,6 +16,7 @@ constexpr size_t kTrailLength = 25;
 // A battle that plays itself may leave nothing to tap for long.
 constexpr float kLockUpSeconds = 180;
 constexpr const char* kFaults[] = {"drop", "timeout", "busy", "garbage", "empty", "500", "unlogin", "code 999"};
+constexpr int kMostEscapeSteps = 500;
 // These end the program or the account.
 constexpr std::string_view kOutOfBounds[] = {"QuitGameDialog", "Delete", "Migrat", "BtnClear"};
 
@@ -100,7 +101,36 @@ void RunMonkey(const DriverLine& line) {
   }
 }
 
-[[maybe_unused]] const bool kRegistered = Driver::AddVerb("monkey", RunMonkey);
+bool hasGivenUp = false;
+
+// Runs the line, unless an earlier one has failed: with hostile replies a script may rightly leave its track.
+void Try(const DriverLine& line) {
+  try {
+    if (!hasGivenUp) Driver::RunLine(line.text);
+  } catch (const std::exception& failure) {
+    hasGivenUp = true;
+    fmt::print("gave up at \"{}\": {}\n", line.text, failure.what());
+  }
+}
+
+// Shows that the player is not trapped: plays at random until home can be used again.
+void Escape(const DriverLine&) {
+  const auto isOut = [] {
+    const std::string& scene = OrvSceneManager::NowScene();
+    // Start-up has nowhere to go back to: a message that offers to retry or to update is its way out.
+    if (scene == "PreLoading") return !Driver::FindAll("GeneralPopwin/Popup/BtnClose").empty();
+    return (scene == "MainScene" || scene == "LoginScene") && IsGameIdle() && !UiProbe::Controls().empty();
+  };
+  Monkey monkey(1, 0);
+  for (int step = 0; !isOut(); ++step) {
+    if (step == kMostEscapeSteps) Fail("no way out of {}:\n{}", OrvSceneManager::NowScene(), monkey.Trail());
+    monkey.Step();
+  }
+  hasGivenUp = false;
+}
+
+[[maybe_unused]] const bool kRegistered =
+    Driver::AddVerb("monkey", RunMonkey) && Driver::AddVerb("try", Try) && Driver::AddVerb("escape", Escape);
 
 }  // namespace
 }  // namespace velkars

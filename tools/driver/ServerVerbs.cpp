@@ -93,6 +93,10 @@ void ExpectSynced(const DriverLine&) {
   Driver::AddVerb("server fail", [](const DriverLine& line) { DriverServer().FailNext(line.text); });
   Driver::AddVerb("server fail download", [](const DriverLine& line) { DriverServer().FailNextDownload(line.text); });
   Driver::AddVerb("server mend", [](const DriverLine&) { DriverServer().ForgetFaults(); });
+  Driver::AddVerb("server mangle", [](const DriverLine& line) {
+    DriverServer().MangleReplies(ParseInt(line.Word(0)), line.words.size() > 1 ? ParseInt(line.Word(1)) : 0,
+                                 line.words.size() > 2 ? line.Word(2) : "");
+  });
   Driver::AddVerb("expect request", ExpectRequest);
   return Driver::AddVerb("expect synced", ExpectSynced);
 }();

@@ -242,3 +242,8 @@ void Window::StopTextInput() {
 }
 
 }  // namespace velkars
+
+#if __has_feature(address_sanitizer)
+// The GL driver keeps a few blocks of its own to the end.
+extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\n"; }
+#endif

@@ -1,0 +1,60 @@
+#include "app/StallWatch.h"
+
+#include <atomic>
+
+#include "app/Game.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Scenes.h"
+
+namespace velkars {
+namespace {
+
+// Longer than any animation that holds the input.
+constexpr int kStallSeconds = 20;
+
+// A sound run never pays for the search, and is never mistaken for a stall.
+std::atomic<bool> hasSeenError = false;
+float sinceLook = 0;
+int stalledSeconds = 0;
+
+bool TakesTaps(Component& component) {
+  if (!dynamic_cast<PointerHandler*>(&component) || !component.IsActiveAndEnabled()) return false;
+  Node* node = component.GetNode();
+  if (const auto* control = node->Get<Selectable>(); control && !control->IsInteractable()) return false;
+  const Rect rect = Canvas::ScreenRect(*node).Intersection(Rect::FromCorners({0, 0}, Screen::Size()));
+  if (rect.IsEmpty()) return false;
+  const auto hits = Canvas::RaycastAll(rect.Center());
+  return !hits.empty() && hits.front()->IsInside(node);
+}
+
+bool CanTapAnything() {
+  for (Node* root : Scenes::AllRoots()) {
+    for (Component* component : root->ComponentsInChildren(Search::Active)) {
+      if (TakesTaps(*component)) return true;
+    }
+  }
+  return false;
+}
+
+void Reset() {
+  hasSeenError = false;
+  stalledSeconds = 0;
+}
+
+}  // namespace
+
+bool StallWatch::Check() {
+  [[maybe_unused]] static const int kListener = Log::AddListener([](const LogEntry& entry) {
+    if (entry.level == LogLevel::Error) hasSeenError = true;
+  });
+  if (!hasSeenError || (sinceLook += Time::UnscaledDelta()) < 1) return false;
+  sinceLook = 0;
+  stalledSeconds = CanTapAnything() ? 0 : stalledSeconds + 1;
+  if (stalledSeconds < kStallSeconds) return false;
+  Reset();
+  return true;
+}
+
+[[maybe_unused]] static const bool kResets = Application::AddShutdownHook(Reset);
+
+}  // namespace velkars
