@@ -13,6 +13,7 @@
 #include "sample/server/core/World.h"
 #include "sample/server/modules/Battles.h"
 #include "tools/driver/Driver.h"
+#include "tools/driver/GameVerbs.h"
 #include "tools/driver/ServerVerbs.h"
 #include "tools/driver/UiProbe.h"
 
@@ -65,6 +66,7 @@ void WaitForBattle(const std::function<bool(const BattleScene&)>& isReached) {
 }
 
 void StartBattle(const DriverLine& line) {
+  WaitUntilIdle();
   if (!Facade::Instance().RetrieveMediator<RefereeWitness>("RefereeWitness")) {
     Facade::Instance().RegisterMediator(std::make_unique<RefereeWitness>());
   }

@@ -7,12 +7,14 @@
 #include "model/doll/DollReadiness.h"
 #include "model/player/PlayerDataProxy.h"
 #include "tools/driver/Driver.h"
+#include "tools/driver/GameVerbs.h"
 
 namespace velkars {
 namespace {
 
 // sortie EVENT [mopup|story]: opens the team set-up for a stage, as the map does.
 void Sortie(const DriverLine& line) {
+  WaitUntilIdle();
   const std::string mode = line.words.size() > 1 ? line.Word(1) : "";
   Story().GetPlotKey = [mode](const std::string&, int) { return mode == "story" ? mode : ""; };
   Model().ActiveStageData()->ActiveEventID = line.Word(0);

@@ -23,7 +23,7 @@ TEST_F(ModelTest, BuildingsProduceInWholeStepsOnTheServersClock) {
     furnace.LastTime = now - elapsed * 1000;
     EXPECT_EQ(furnace.GetCurrRewardCount(*city.FindBuild(2, 1)), (BuildOutput{count, 360}));
   }
-  EXPECT_EQ(furnace.GetCurrRewardCount(*city.FindBuild(6, 1)), (BuildOutput{12, 12}));
+  EXPECT_EQ(furnace.GetCurrRewardCount(*city.FindBuild(12, 1)), (BuildOutput{12, 12}));
   furnace.UpgradeTime = now - 299'500;
   EXPECT_EQ(furnace.GetUpgradeTime(*city.FindBuild(2, 1)), 1);
 }
