@@ -61,4 +61,4 @@ def buildings():
                 cumulativeCeilingRP=slots(product, amount * 12) if resource else "",
                 produceItem=f"{ref('item', product)},{amount}" if item else "", timeIntevalIP=3600 if item else 0,
                 cumulativeCeilingIP=f"{product},{amount * 12}" if item else "",
-                taxCeling=5000 * level if kind == 1 else "")
+                taxCeling=10000 * level if kind == 1 else "")
