@@ -31,6 +31,7 @@ class RequestCommand : public Command, public NetCallBack {
   virtual void OnFailure(const std::string& /*code*/, const Json& /*reply*/) {}
   // For OnSuccess and OnFailure.
   void Carry(Value value);
+  void ReplyAs(std::string_view replyName) { replyName_ = replyName; }
 
  private:
   Notification request_{""};

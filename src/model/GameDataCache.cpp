@@ -89,7 +89,7 @@ void GameDataCache::SendCampClearInfo(const std::string& eventId) {
 }
 
 void GameDataCache::INBATTLE() {
-  UnlockNewEpisode = false;
+  UnlockNewEpisode = UnlockNewLevel = false;
   isunlockbeforebattle = true;
   const CampaignCombatEvent* stage = FindStage(Model().ActiveStageData()->ActiveEventID);
   if (!stage) return;
@@ -113,7 +113,9 @@ void GameDataCache::BATTLEOVER() {
 
   const Episode* episode = Model().StoryContentData()->GetEpisode(opened->EpisodeID);
   const Episode* active = Model().StoryContentData()->GetEpisode(Model().ActiveStageData()->ActiveEpisodeID);
-  if (!episode || !active || episode->Level != active->Level) return;
+  if (!episode || !active) return;
+  UnlockNewLevel = episode->Level != active->Level;
+  if (UnlockNewLevel) return;
   UnlockNewEpisode = episode != active;
   if (!UnlockNewEpisode) RememberSideStory(*opened);
 }

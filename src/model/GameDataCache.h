@@ -85,7 +85,7 @@ class GameDataCache {
   int64_t VoteCountTotal = 0;
   std::vector<std::shared_ptr<Quest>> VoteQuestList;
 
-  bool isunlockbeforebattle = false, UnlockNewEpisode = false;
+  bool isunlockbeforebattle = false, UnlockNewEpisode = false, UnlockNewLevel = false;
   std::string unlockeventid;
   OrderedMap<std::string, std::string> ChapterDic;
   OrderedMap<std::string, OrderedMap<int, std::string>> LastEventDic;

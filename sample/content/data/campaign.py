@@ -126,13 +126,16 @@ def zones():
 @cache
 def episodes():
     names = ("祭りの支度", "消えた灯籠", "川辺の追跡", "夜空へ")
-    return [dict(episodeID=f"EP01{level}", chapterID="CHA001", epName=f"灯籠祭り・{title}", level=level,
+    rows = [dict(episodeID=f"EP01{level}", chapterID="CHA001", epName=f"灯籠祭り・{title}", level=level,
                  playerLevelReq=1, episodeUnlock=f"EP01{level + 1}" if level < 3 else "", avgId="",
                  label="前の難易度をクリアすると解放", startTimeT=OPENS, endTimeT=CLOSES,
                  episodeEvents=chain([stage(f"EPE01{level}{number:02}", name, level * 8 + number - 8, level=level,
                                             episodeID=f"EP01{level}", eventTypeCN="外伝", EventDrop=ref("item", "IM6001"))
                                       for number, name in enumerate(names, 1)]))
             for level, title in enumerate(("宵", "夜半", "暁"), 1)]
+    for current, following in zip(rows, rows[1:]):
+        current["episodeEvents"][-1]["eventPoint"] = following["episodeEvents"][0]["eventID"]
+    return rows
 
 
 def events(*families, key="comevents"):

@@ -108,7 +108,10 @@ def campaign_system():
 
 @data_file("CampaignSystemConfigSet")
 def hub_covers():
-    return campaign_system_config_row(mainStoryChapterCover="1#Chapter1", banner="冬の支線,Winter,CS01", overflowItemId="IM4004")
+    return campaign_system_config_row(
+        mainStoryChapterCover="ZON01#Hub_ZON01,ZON02#Hub_ZON02", latestCampaignCover="Hub_System",
+        latestStoryCollectionCover="Hub_Collection", reengravedEventCover="Hub_Story", storyPos="ST*CHA001",
+        banner="外伝「灯籠祭り」開催中,Hub_Banner,ST*CHA001", overflowItemId="IM4004")
 
 
 @data_file("MoblistTriggerSet")

@@ -73,7 +73,7 @@ Json Start(Request& request) {
   return Json::Object(
       {{"supplycost", stage["staminaCount"]},
        {"battledata", StartBattle(account, muster.start, Json::Object({{"eventid", eventId}, {"team", team}}))},
-       {"usercampaignevent", account["stages"][eventId]}});
+       {StageMember(eventId), account["stages"][eventId]}});
 }
 
 Json PlayRound(Request& request) {
@@ -89,11 +89,9 @@ Json Melee(Request& request) {
 }
 
 Json ProgressReply(Account& account, Json settlements) {
-  return Json::Object({{"settlement", std::move(settlements)},
-                       {"usercampaign", Rows(account["campaigns"])},
-                       {"usercampaignevent", Rows(account["stages"])},
-                       {"userepisode", Json::Array()},
-                       {"userepisodeevent", Json::Array()}});
+  Json reply = Json::Object({{"settlement", std::move(settlements)}});
+  AddProgress(account, reply);
+  return reply;
 }
 
 Grade GradeOf(const Referee& referee) {

@@ -103,13 +103,6 @@ Json Register(Request& request) {
 
 // The client needs these even while nothing runs. The modules that own them come later and replace them.
 void AddIdleWork(Account&, Json& reply) {
-  reply["usercampaignsearch"] = Json::Object({{"detail", ""},
-                                              {"campaignid", "NONE"},
-                                              {"readyendsecond", 0},
-                                              {"cooldownsecond", 0},
-                                              {"searchid", 0},
-                                              {"state", 0},
-                                              {"level", 0}});
   for (int slot = 1; slot <= 3; ++slot) {
     reply["userorder"].Append(Json::Object({{"orderid", slot},
                                             {"buildSecond", 0},

@@ -59,7 +59,38 @@ void OpenStages(Account& account, const Json& campaign, int openLevel) {
   }
 }
 
+bool IsSideStory(std::string_view eventId) { return eventId.starts_with("EPE"); }
+
+std::vector<const Json*> Episodes() {
+  std::vector<const Json*> episodes;
+  for (const Json& chapter : Table("StoryContentSet")) {
+    for (const Json& episode : chapter["episodes"]) episodes.push_back(&episode);
+  }
+  return episodes;
+}
+
+// An episode is played in order, and opens the one that it names.
+void OpenEpisodes(Account& account) {
+  std::set<std::string> blocked;
+  for (const Json* episode : Episodes()) {
+    const std::string& id = episode->Text("episodeID");
+    const Json& stages = episode->at("episodeEvents");
+    int cleared = 0;
+    if (!blocked.contains(id)) {
+      for (const Json& stage : stages) {
+        if (OpenStage(account, stage.Text("eventID")).Int("state") != kStageCleared) break;
+        ++cleared;
+      }
+      account["episodes"][id] = Json::Object({{"episodeID", id},
+                                              {"chapterID", episode->at("chapterID")},
+                                              {"progress", cleared * kFullProgress / std::ssize(stages)}});
+    }
+    if (cleared < std::ssize(stages)) blocked.insert(episode->Text("episodeUnlock"));
+  }
+}
+
 void OpenWhatIsDue(Account& account) {
+  OpenEpisodes(account);
   for (const Json* campaign : Campaigns()) {
     if (!MeetsRequirements(account, *campaign)) continue;
     Json& row = account["campaigns"][campaign->Text("campaignid")];
@@ -131,11 +162,6 @@ void Seed(Account& account) {
   account["playerdata"]["i_FT_M"] = account["playerdata"]["i_FT_ST"] = "-1";
 }
 
-void AddToLogin(Account& account, Json& reply) {
-  reply["usercampaign"] = Rows(account["campaigns"]);
-  reply["usercampaignevent"] = Rows(account["stages"]);
-}
-
 void AddToSnapshot(Account& account, Json& snapshot) {
   Json& grades = snapshot["clearedStages"] = Json::Object();
   for (const auto& [id, row] : account["stages"].Members()) {
@@ -173,11 +199,15 @@ Json CampaignInfo(Request& request) {
   return reply;
 }
 
-Json AllStages(Request& request) { return Json::Object({{"hdusercampaignevents", Rows(request.Player()["stages"])}}); }
+Json AllStages(Request& request) {
+  Json progress;
+  AddProgress(request.Player(), progress);
+  return Json::Object({{"hdusercampaignevents", progress["usercampaignevent"]}});
+}
 
 const Module kProgress = ModuleBuilder("progress", -5)
                              .OnSeed(Seed)
-                             .OnLogin(AddToLogin)
+                             .OnLogin(AddProgress)
                              .OnSnapshot(AddToSnapshot)
                              .Route("VelkarsServer/campaign/savecampaignlevel", SaveLevel)
                              .Route("VelkarsServer/campaign/getusercampaignsearch", SearchInfo)
@@ -185,7 +215,7 @@ const Module kProgress = ModuleBuilder("progress", -5)
                              .Route("VelkarsServer/battle/hducec", AllStages);
 
 struct Place {
-  const Json *campaign, *stage;
+  const Json *campaign, *stage;  // A side-story stage has no campaign.
 };
 
 Place Locate(std::string_view eventId) {
@@ -196,12 +226,29 @@ Place Locate(std::string_view eventId) {
       }
     }
   }
+  for (const Json* episode : Episodes()) {
+    for (const Json& stage : episode->at("episodeEvents")) {
+      if (stage.Text("eventID") == eventId) return {nullptr, &stage};
+    }
+  }
   Refuse(kUnknownId);
 }
 
 }  // namespace
 
 const Json& StageInfo(std::string_view eventId) { return *Locate(eventId).stage; }
+
+const char* StageMember(std::string_view eventId) {
+  return IsSideStory(eventId) ? "userepisodeevent" : "usercampaignevent";
+}
+
+void AddProgress(Account& account, Json& reply) {
+  reply["usercampaign"] = Rows(account["campaigns"]);
+  reply["userepisode"] = Rows(account["episodes"]);
+  reply["usercampaignevent"] = Json::Array();
+  reply["userepisodeevent"] = Json::Array();
+  for (const auto& [id, row] : account["stages"].Members()) reply[StageMember(id)].Append(row);
+}
 
 bool IsCleared(Account& account, std::string_view eventId) {
   const Json* row = account["stages"].Find(eventId);
@@ -211,20 +258,22 @@ bool IsCleared(Account& account, std::string_view eventId) {
 Json& OpenStage(Account& account, std::string_view eventId) {
   if (Json* row = account["stages"].Find(eventId)) return *row;
   const Place place = Locate(eventId);
-  return account["stages"][eventId] = Json::Object({{"campaignid", place.campaign->at("campaignid")},
-                                                    {"eventid", eventId},
-                                                    {"state", int{kStageOpen}},
-                                                    {"gradeid", 0},
-                                                    {"charid", ""},
-                                                    {"eventSetID", "0"},
-                                                    {"gatherStack", place.stage->IntOr("gatherStack")},
-                                                    {"count", 0},
-                                                    {"resetCount", 0},
-                                                    {"isFirstPass", "[0,0]"}});
+  return account["stages"][eventId] =
+             Json::Object({{"campaignid", place.campaign ? place.campaign->Text("campaignid") : ""},
+                           {"eventid", eventId},
+                           {"state", int{kStageOpen}},
+                           {"gradeid", 0},
+                           {"charid", ""},
+                           {"eventSetID", "0"},
+                           {"gatherStack", place.stage->IntOr("gatherStack")},
+                           {"count", 0},
+                           {"resetCount", 0},
+                           {"isFirstPass", "[0,0]"}});
 }
 
 void PayCampaignRewards(Account& account, std::string_view eventId, Json& settlements) {
   const auto [campaign, stage] = Locate(eventId);
+  if (!campaign) return;
   const int level = stage->IntOr("level");
   for (const int kind : {kClearAll, kAllGradeS}) {
     if (!ClaimReward(account, *campaign, level, kind)) continue;

@@ -10,8 +10,12 @@ namespace velkars::standin {
 
 enum StageState { kStageLocked, kStageOpen, kStageCleared };
 
-// The static row of a stage or resource spot of "CampaignSet". Refuses an unknown id.
+// The static row of a stage or resource spot of "CampaignSet" or "StoryContentSet". Refuses an unknown id.
 const Json& StageInfo(std::string_view eventId);
+// The member of a reply that carries the stage's row.
+const char* StageMember(std::string_view eventId);
+// Adds the rows of every open campaign, episode and stage.
+void AddProgress(Account& account, Json& reply);
 bool IsCleared(Account& account, std::string_view eventId);
 // Answers the account's row, which it adds if it is missing.
 Json& OpenStage(Account& account, std::string_view eventId);

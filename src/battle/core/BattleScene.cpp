@@ -37,6 +37,7 @@
 #include "model/roguelike/RoguelikeBattle.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "ui/dolls/TagList.h"
+#include "ui/popup/CampaignSystemWinTipPanel.h"
 
 namespace velkars {
 namespace {
@@ -121,7 +122,7 @@ REGISTER_COMPONENT(BattleScene);
 
 void BattleScene::Bind(Binder& bind) {
   SceneRoot::Bind(bind);
-  BIND(bind, Field, EventMask, AgentRoot, WinTipButton, WinTipPanel, WinTipText, ShowWinTip);
+  BIND(bind, Field, EventMask, AgentRoot, WinTipButton, WinTipPanel);
   BIND(bind, ScpBattleAgentSign, ScpSettlement);
 }
 
@@ -292,7 +293,7 @@ BattleScene::StageInfo BattleScene::ReadStageInfo() {
   SkipInvalidAction = event->WinFactor.empty();
   if (eventId.starts_with("CSE")) {
     WinTipButton->SetActive(true);
-    WinTipText->SetText(event->WinFactor);
+    WinTipPanel->SetData(event->WinFactor);
   }
   isFakerMode = event->EventType == CampaignEvent::kScriptedType;
   return {event->Bgm, event->EventName, event->LandEsid};

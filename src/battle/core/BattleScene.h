@@ -26,6 +26,7 @@ class BattleTitle;
 class Button;
 class Camera;
 class CanvasGroup;
+class CampaignSystemWinTipPanel;
 class ChangeModeUI;
 class FieldRoot;
 class Image;
@@ -213,7 +214,6 @@ class BattleScene : public SceneRoot {
   void StartChangeCheck();
   Routine Opening();
   void Withdraw();
-  void ShowWinTip(bool isShow) { WinTipPanel->SetActive(isShow); }
 
   void SetStatus(BattleStatus status);
   Callback<> Then(BattleStatus status);
@@ -257,8 +257,8 @@ class BattleScene : public SceneRoot {
   void UndoOrders();
   void RequestSettlement();
 
-  Ref<Node> AgentRoot, WinTipButton, WinTipPanel;
-  Ref<Text> WinTipText;
+  Ref<Node> AgentRoot, WinTipButton;
+  Ref<CampaignSystemWinTipPanel> WinTipPanel;
 
   BattleStatus Status = BattleStatus::Standby;
   std::shared_ptr<BattlePhaseRound> CurPhaseData;

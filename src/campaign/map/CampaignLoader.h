@@ -76,6 +76,8 @@ class CampaignLoader : public Component {
 
   void Bind(Binder& bind) override;
 
+  bool firstLoadRandom = true;  // The next random map starts at its left end.
+
  private:
   void LoadArt(const std::string& campaignId);
   void LoadRandomEvent();
@@ -87,7 +89,6 @@ class CampaignLoader : public Component {
   Ref<BGSync> BGControl;
   Ref<CampaignMap> campmap;
   std::string CampID, firstLoadCampid;
-  bool firstLoadRandom = true;
 };
 
 }  // namespace velkars

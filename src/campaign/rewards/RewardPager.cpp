@@ -13,6 +13,14 @@ constexpr float kSlideDistance = 120;
 
 }  // namespace
 
+std::optional<RewardEntry> RewardEntry::OfDrop(const std::string& dropId) {
+  if (!Contains(dropId, "Res")) return RewardEntry{Kind::Item, dropId};
+  for (const int resource : {0, 2, 3, 4, 5, 6}) {
+    if (dropId == fmt::format("Res{}", resource)) return RewardEntry{Kind::Resource, "", resource};
+  }
+  return std::nullopt;
+}
+
 void RewardEntry::ShowOn(ItemSmallBox& card) const {
   if (kind == Kind::Resource) card.SetRes(resource, count, kResourceIconScale);
   if (kind == Kind::Item) card.SetItemData(id);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct RewardEntry {
   // In the order in which lists show them.
   enum class Kind { Resource, Item, Doll };
 
+  // An id of a drop list. None for a resource that lists do not show.
+  static std::optional<RewardEntry> OfDrop(const std::string& dropId);
   // A tap on the card then describes it.
   void ShowOn(ItemSmallBox& card) const;
 

@@ -79,13 +79,10 @@ void EventDropLoader::AddDrops(const CampaignEvent& event, const std::vector<std
   for (size_t index = 0; index < event.EventDrop.size(); ++index) {
     const std::string& id = event.EventDrop[index];
     ItemSmallBox& card = AddCard(section);
-    if (!Contains(id, "Res")) {
-      RewardEntry{Item, id}.ShowOn(card);
-    } else if (const int resource = TryParseInt(id.substr(3)).value_or(-1);
-               resource == 0 || (resource >= 2 && resource <= 6)) {
-      RewardEntry{Resource, "", resource}.ShowOn(card);
-      if (index < amounts.size()) card.SetCountString(amounts[index]);
-    }
+    const auto drop = RewardEntry::OfDrop(id);
+    if (!drop) continue;
+    drop->ShowOn(card);
+    if (drop->kind == Resource && index < amounts.size()) card.SetCountString(amounts[index]);
   }
 }
 

@@ -6,6 +6,8 @@
 #include "model/RowReading.h"
 #include "model/RunClock.h"
 #include "model/campaign/CampaignDataProxy.h"
+#include "model/doll/Doll.h"
+#include "model/doll/DollsDataProxy.h"
 
 namespace velkars {
 
@@ -53,6 +55,13 @@ void ExpeditionDataProxy::AddExpedition(const ExpeditionSimpleData& data) {
 
 std::shared_ptr<Expedition> ExpeditionDataProxy::GetExpeditionByEventID(const std::string& eventId) const {
   return ExpeditionDic.ValueOr(eventId);
+}
+
+void ExpeditionDataProxy::BringHome(const std::string& eventId) {
+  const auto expedition = GetExpeditionByEventID(eventId);
+  if (!expedition) return;
+  if (Doll* doll = GameMainModel::Instance().DollData()->GetDollData(expedition->CharID)) doll->State = kDollIdle;
+  RemoveExpedition(eventId);
 }
 
 }  // namespace velkars

@@ -41,6 +41,7 @@ class Expedition {
 class ExpeditionDataProxy : public Proxy {
  public:
   static constexpr char NAME[] = "ExpeditionDataProxy";
+  static constexpr int kDollIdle = 1, kDollAway = 2;
   static constexpr int MaxExpeditionNum = 5;
   static constexpr int UnLockExpeditionNum = 3;
 
@@ -50,6 +51,8 @@ class ExpeditionDataProxy : public Proxy {
   void ReSetExpeditions(const std::vector<ExpeditionSimpleData>& rows);
   void AddExpedition(const ExpeditionSimpleData& data);
   void RemoveExpedition(const std::string& eventId) { ExpeditionDic.erase(eventId); }
+  // Ends the expedition to that event, if there is one, and frees its doll.
+  void BringHome(const std::string& eventId);
   bool IsNumMax() const { return ExpeditionDic.size() >= UnLockExpeditionNum; }
   std::shared_ptr<Expedition> GetExpeditionByEventID(const std::string& eventId) const;
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Tween.h"
+
+namespace velkars {
+
+class CanvasGroup;
+
+// The training hall's strip, which slides in over the city ("Prefabs/CampaignView/DailyCheckout").
+class DailyCheckout : public Component {
+ public:
+  // Set it to have the city open the strip when it wakes.
+  static inline bool RunDaily = false;
+
+  void ShowDailyCheckout();
+  void BtnBackClick();
+  void HideBtm();
+  void ByCloseHide();
+  void Bind(Binder& bind) override;
+
+ private:
+  void OnBtnEnter();
+
+  Ref<CanvasGroup> imgBg, cvgBtm, cvgInfo;
+  Tween seqBtm, seqInfo;
+};
+
+}  // namespace velkars

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "app/scene/SceneRoot.h"
+
+namespace velkars {
+
+// The root of the scene that the home screen's battle button opens. Its first panel is the sortie hub.
+class CampaignSystemSceneController : public SceneRoot {
+ public:
+  static constexpr char kScene[] = "CampaignSystemScene";
+  static inline Ref<CampaignSystemSceneController> Instance;
+
+  void InitializeScene() override;
+  void LoadPanel(const std::string& name, const Body& values = {}) override;
+  void OnExitScene() override { Instance = nullptr; }
+};
+
+}  // namespace velkars
