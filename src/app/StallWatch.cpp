@@ -16,6 +16,9 @@ constexpr int kStallSeconds = 20;
 std::atomic<bool> hasSeenError = false;
 float sinceLook = 0;
 int stalledSeconds = 0;
+int lastStep = 0;
+// Since the last look.
+bool wasObserved = false, hasMoved = false;
 
 bool TakesTaps(Component& component) {
   if (!dynamic_cast<PointerHandler*>(&component) || !component.IsActiveAndEnabled()) return false;
@@ -41,6 +44,8 @@ void Reset() {
   stalledSeconds = 0;
 }
 
+[[maybe_unused]] const bool kResets = Application::AddShutdownHook(Reset);
+
 }  // namespace
 
 bool StallWatch::Check() {
@@ -49,12 +54,17 @@ bool StallWatch::Check() {
   });
   if (!hasSeenError || (sinceLook += Time::UnscaledDelta()) < 1) return false;
   sinceLook = 0;
-  stalledSeconds = CanTapAnything() ? 0 : stalledSeconds + 1;
+  const bool isStuck = wasObserved ? !hasMoved : !CanTapAnything();
+  wasObserved = hasMoved = false;
+  stalledSeconds = isStuck ? stalledSeconds + 1 : 0;
   if (stalledSeconds < kStallSeconds) return false;
   Reset();
   return true;
 }
 
-[[maybe_unused]] static const bool kResets = Application::AddShutdownHook(Reset);
+void StallWatch::Observe(int step) {
+  wasObserved = true;
+  hasMoved |= std::exchange(lastStep, step) != step;
+}
 
 }  // namespace velkars

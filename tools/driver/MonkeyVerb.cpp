@@ -125,6 +125,8 @@ void Escape(const DriverLine&) {
   for (int step = 0; !isOut(); ++step) {
     if (step == kMostEscapeSteps) Fail("no way out of {}:\n{}", OrvSceneManager::NowScene(), monkey.Trail());
     monkey.Step();
+    // Lets a battle get on between the pauses that its dialogs make.
+    if (Time::Scale() > 0) Driver::WaitUntil(isOut, step % 20 == 0 ? 25 : 1);
   }
   hasGivenUp = false;
 }

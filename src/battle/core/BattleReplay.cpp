@@ -1,5 +1,6 @@
 // The director's status machine, which replays the rounds one record a step.
 #include "app/Game.h"
+#include "app/StallWatch.h"
 #include "battle/core/BattleAgent.h"
 #include "battle/core/BattleScene.h"
 #include "battle/core/RoundPreparation.h"
@@ -74,6 +75,9 @@ void BattleScene::ChangeMainStatus(BattleStatus status) {
 }
 
 void BattleScene::OnFixedStep() {
+  // Before the first phase a story may be playing, at the pace of its reader.
+  if (CurPhaseData && Status != BattleStatus::Instruction_Wait && !isBattleOver)
+    StallWatch::Observe(static_cast<int>(Status));
   switch (Status) {
     case BattleStatus::ChangeRound:
       return ChangeRound();

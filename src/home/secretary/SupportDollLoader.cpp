@@ -56,7 +56,7 @@ void SupportDollLoader::LoadDoll() {
   dialogController->ArmsID = doll ? doll->NowArmsID : "";
   if (!doll) return skinid.clear();
   isnormal = Prefs::GetInt(kFormSetting, 1) == 1;
-  skinid = doll->RamdomSkin.empty() ? Model().DollData()->GetArmsData(doll->NowArmsID)->Skinid() : doll->RamdomSkin;
+  skinid = doll->RamdomSkin.empty() ? Model().DollData()->RequireArms(doll->NowArmsID).Skinid() : doll->RamdomSkin;
   dialogController->SkinID = skinid;
   if (!dialogController->NoInterrupt) {
     CVManager::Instance->StopCVSound();
