@@ -27,6 +27,9 @@ struct StoryHooks {
   std::function<void()> BattleOverChange;
   // Ends the story that is playing, if any.
   std::function<void()> SkipStory = [] {};
+  // The step that the tutorial has reached.
+  static constexpr int kTutorialOver = 999;
+  std::function<int()> TutorialStep = [] { return kTutorialOver; };
   // Shows a set of help pages, such as "Help_Battle".
   std::function<void(const std::string& pages)> ShowPPT = [](const std::string&) {};
 };

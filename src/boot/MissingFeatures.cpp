@@ -159,7 +159,6 @@ constexpr std::string_view kAnnounced[] = {
     "BuildCharge",
     "ItemCraft",
     "CharcmdUpgrade",
-    "GetGift",
     "FavoriteTouthName",
     "FavoriteByGiftName",
     "FavoritePlotRead",

@@ -4,6 +4,7 @@
 #include "home/BackgroundConfigWindow.h"
 #include "home/HomeViewController.h"
 #include "home/MainSceneResourceLoader.h"
+#include "home/popups/MainScenePopWins.h"
 #include "home/secretary/SupportDollLoader.h"
 #include "model/campaign/ActiveStageDataProxy.h"
 #include "ui/NoticeBar.h"
@@ -18,7 +19,7 @@ MainSceneController* MainSceneController::Current() {
 
 void MainSceneController::Bind(Binder& bind) {
   SceneRoot::Bind(bind);
-  BIND(bind, ResourceLoader, DollLoader, NoticeGroup);
+  BIND(bind, ResourceLoader, DollLoader, PopwinController, NoticeGroup);
 }
 
 void MainSceneController::InitializeScene() {

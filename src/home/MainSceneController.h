@@ -8,6 +8,7 @@ namespace velkars {
 
 class BackgroundConfigWindow;
 class HomeViewController;
+class MainScenePopWins;
 class MainSceneResourceLoader;
 class NoticeBarGroup;
 class SupportDollLoader;
@@ -28,6 +29,7 @@ class MainSceneController : public SceneRoot {
 
   Ref<MainSceneResourceLoader> ResourceLoader;
   Ref<SupportDollLoader> DollLoader;
+  Ref<MainScenePopWins> PopwinController;
   Ref<NoticeBarGroup> NoticeGroup;
 };
 

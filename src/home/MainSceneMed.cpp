@@ -7,6 +7,7 @@
 #include "home/MainSceneController.h"
 #include "home/MainSceneResourceLoader.h"
 #include "home/TrainPanel.h"
+#include "home/popups/MainScenePopWins.h"
 #include "home/secretary/MainSceneDialogController.h"
 #include "home/secretary/SupportDollLoader.h"
 #include "model/GameDataCache.h"
@@ -28,6 +29,7 @@ void OnMenu(HomeMenu menu) {
   if (!scene) return;
   if (menu == HomeMenu::FullScreen) scene->HomeController().OnBtnFullScreenClick();
   if (menu == HomeMenu::Switch) scene->DollLoader->SwitchForm();
+  if (menu == HomeMenu::Announce) scene->PopwinController->OnBtnNoticeClick();
   if (menu == HomeMenu::Mail) NotificationHandler::Send("ChangeMailScene");
   if (menu == HomeMenu::Background) scene->BGConfigWindow().OpenView();
 }
@@ -63,6 +65,7 @@ class MainSceneMed : public GameMediator {
   void OnSceneEntered(const Notification& note) {
     SceneController = RootOf<MainSceneController>(note);
     SceneController->LoadPanel("HomePanel");
+    SceneController->PopwinController->Greet();
     NotificationHandler::Send("RefreshPlayerData", {true});
     GameManager::Instance->IsBtweenScene = false;
   }

@@ -29,6 +29,9 @@ const std::pair<std::string_view, const char*> kWayHome[] = {
     {"LoginScene", "BtnNext"},
     {"LoginScene", "BtnStartGame"},
     {"LoginScene", "BtnStart"},
+    {"MainScene", "BtnCloseNotice"},
+    {"MainScene", "BtnConverted"},
+    {"MainScene", "BtnCloseAd"},
 };
 
 bool TapIfReachable(const char* path) {
@@ -50,15 +53,16 @@ void EnterNameIfAsked() {
 }
 
 // False when there was nothing to do.
-bool TakeStep() {
+bool TakeStep(bool closesGreetings) {
   const std::string& scene = OrvSceneManager::NowScene();
   if (scene != "PreLoading" && (!IsGameIdle() || PopupWindow::IsAnyClosing())) return true;
+  if (scene == "MainScene" && !closesGreetings) return false;
   if (scene == "LoginScene") EnterNameIfAsked();
   return std::ranges::any_of(kWayHome,
                              [&](const auto& step) { return step.first == scene && TapIfReachable(step.second); });
 }
 
-void GoHome(const DriverLine&) {
+void GoHome(bool closesGreetings) {
   int quietLooks = 0;
   for (float waited = 0; quietLooks < kQuietLooks; waited += kLookSeconds) {
     if (waited > kPatienceSeconds) {
@@ -67,7 +71,7 @@ void GoHome(const DriverLine&) {
            NotificationHandler::HandlingNotification());
     }
     Driver::Wait(kLookSeconds);
-    quietLooks = !TakeStep() && OrvSceneManager::NowScene() == "MainScene" ? quietLooks + 1 : 0;
+    quietLooks = !TakeStep(closesGreetings) && OrvSceneManager::NowScene() == "MainScene" ? quietLooks + 1 : 0;
   }
 }
 
@@ -86,8 +90,9 @@ void InstallReadyFiles() {
   Files::WriteAtomically(proofPath, ProofListText(proofs));
 }
 
-[[maybe_unused]] const bool kRegistered =
-    Driver::AddStartHook(15, InstallReadyFiles) && Driver::AddVerb("home", GoHome);
+[[maybe_unused]] const bool kRegistered = Driver::AddStartHook(15, InstallReadyFiles) &&
+                                          Driver::AddVerb("home", [](const DriverLine&) { GoHome(true); }) &&
+                                          Driver::AddVerb("home greeting", [](const DriverLine&) { GoHome(false); });
 
 }  // namespace
 }  // namespace velkars

@@ -19,7 +19,8 @@ BUILDINGS = {
 @data_file("GameConfigSet")
 def game_config():
     return dict(
-        openScreenAd="", openScreenTxt="", charCmdCampaigneventReq="[EVE0101110,EVE0102110]", charCmdLevelReq="[30,60]",
+        openScreenAd="https://velkars.example/welcome", openScreenTxt="OpenScreen_Welcome",
+        charCmdCampaigneventReq="[EVE0101110,EVE0102110]", charCmdLevelReq="[30,60]",
         maxCharLevel=100, baseCriticalDB=50, moduleSwitch="[1,0]", touchFavoriteNum=5, touchLimit=5,
         constructionTime=3600, fastBuildItemId=ref("item", "IM10000"), maxExpectionValue=999, minExpectionValue=20,
         constructionNum=4, bossRushCostStamina=20, friendGetGiftNum=20, friendApplicationNum=20, friendMaxNum=50,

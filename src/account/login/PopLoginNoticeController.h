@@ -22,8 +22,6 @@ class PopLoginNoticeController : public PopupWindow {
 
  private:
   void OnHyperClick(const std::string& url);
-  Routine LoadBanner(std::string imgurl);
-  bool ShowBanner(const std::string& bytes);
 
   Ref<Text> TxtTitle, TxtAuthor;
   Ref<HyperlinkText> TxtContent;

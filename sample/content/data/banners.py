@@ -1,0 +1,69 @@
+"""The home screen's banners and advertisement, and the gift codes, which only the stand-in server reads."""
+from packer import bundle, data_file, ref
+
+from content.art.body import figures
+from content.art.draw import GOLD, INK, LINE, WHITE, box, clip, line, place, ramp, svg
+from content.art.scenery import city, rail_yard
+from content.data.roster import DOLLS
+
+SITE = "https://velkars.example/"
+# The first is shown when no other is running.
+BANNERS = [
+    (0, "ヴェルカース", "公式サイトはこちら", city, "dusk", "", SITE),
+    (101, "始発列車、出発。", "新任代理人を応援中", city, "dusk", "", SITE + "welcome"),
+    (102, "霧の向こうへ", "メイン作戦 進行中", rail_yard, "fog", "MAP*" + ref("event", "EVE0101101"), ""),
+    (103, "夜間補給便", "ストアに物資が入荷", city, "night", "SHOP*1", ""),
+    (104, "車掌の手引き", "戦い方の基本を紹介", rail_yard, "day", "", SITE + "guide"),
+]
+
+
+def words(text, x, y, size, colour):
+    return f'<text x="{x}" y="{y}" font-family="Noto Sans CJK JP" font-weight="bold" font-size="{size}" fill="{colour}">{text}</text>'
+
+
+def figure(index):
+    return figures([DOLLS[index % len(DOLLS)]])[0].standing()
+
+
+def shade(width, height):
+    return ramp(box(0, 0, width, height), (INK, 0.9), (INK, 0.5), (INK, 0), across=True)
+
+
+def banner(index, headline, caption, scenery, mood):
+    outline = "M13 1H343V107L331 119H1V13Z"
+    body = (place(scenery(mood=mood, seed=index + 1), 0, -44, 0.27) + shade(344, 120) + place(figure(index), 264, 62, 0.5)
+            + words(headline, 20, 54, 25, WHITE) + words(caption, 20, 84, 16, GOLD))
+    return svg((0, 0, 344, 120), clip(outline, body) + line(outline, LINE))
+
+
+def advertisement():
+    body = (place(city(mood="dusk", seed=3), 0, 0, 0.8125) + shade(1040, 584) + place(figure(1), 890, 230, 0.9)
+            + place(figure(0), 700, 190, 1.05) + words("新任代理人 応援キャンペーン", 56, 168, 26, GOLD)
+            + words("始発列車、", 52, 264, 76, WHITE) + words("出発。", 52, 356, 76, WHITE)
+            + words("彼女たちと、霧の向こうの終着駅へ。", 56, 416, 22, WHITE))
+    return svg((0, 0, 1040, 584), clip("M12 0H1040V572L1028 584H0V12Z", body), scale=1.25)
+
+
+bundle("game_icon_checkinad").lossy = bundle("res_home").lossy = True
+bundle("res_home").sprite("OpenScreen_Welcome", advertisement())
+for position, (number, *look, _, _) in enumerate(BANNERS):
+    bundle("game_icon_checkinad").sprite(f"Ad_{number}", banner(position, *look))
+
+
+@data_file("AdData")
+def banners():
+    return [dict(Id=number, ImgRes=f"Ad_{number}", Pos=jump, Url=url) for number, *_, jump, url in BANNERS]
+
+
+def gift(item, count, expired="", expired_count=0):
+    """`expired` is what the code once gave, and `item` what that has been turned into."""
+    return dict(itemid=ref("item", item), num=count, expiredid=ref("item", expired), expirednum=expired_count)
+
+
+@data_file("GiftCodeSet")
+def gift_codes():
+    return [
+        dict(code="firsttrain000001", isOver=False, gifts=[gift("IM10000", 3)]),
+        dict(code="lanternfair00001", isOver=False, gifts=[gift("IM1001", 10, "IM6001", 5), gift("IT0001", 2, "IM6001", 20)]),
+        dict(code="lasttrain0000001", isOver=True, gifts=[]),
+    ]

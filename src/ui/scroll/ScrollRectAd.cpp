@@ -1,0 +1,66 @@
+#include "ui/scroll/ScrollRectAd.h"
+
+#include "engine/ui/Ui.h"
+
+namespace velkars {
+
+namespace {
+
+constexpr float kTurnSeconds = 0.2f;
+constexpr float kDimLight = 0.3f;
+
+}  // namespace
+
+REGISTER_COMPONENT(ScrollRectAd);
+
+void ScrollRectAd::Bind(Binder& bind) { BIND(bind, PageWidth, ImageLight); }
+
+void ScrollRectAd::SetPageCount(int count) {
+  for (Image* light : std::exchange(lights_, {})) light->GetNode()->DestroyNow();
+  for (int page = 0; page < count; ++page) {
+    lights_.emplace_back(Clone(ImageLight->GetNode(), ImageLight->GetNode()->Parent())->Require<Image>())
+        ->SetVisible(true);
+  }
+  MaxIndex = count;
+  Index = 0;
+  Tween::KillAll(content);
+  content->SetAnchoredPosition({0, 0});
+  CheckLight();
+}
+
+void ScrollRectAd::Turn(int pages) {
+  if (MaxIndex > 0 && !IsDragging()) MoveTo((Index + pages + MaxIndex) % MaxIndex);
+}
+
+void ScrollRectAd::OnBeginDrag(PointerEvent& event) {
+  Tween::KillAll(content);
+  ScrollView::OnBeginDrag(event);
+}
+
+void ScrollRectAd::OnDrag(PointerEvent& event) {
+  ScrollView::OnDrag(event);
+  const int travel = static_cast<int>(-content->AnchoredPosition().x), width = static_cast<int>(PageWidth);
+  const int nearest = travel <= width / 2 ? 0 : 1 + (travel - width / 2) / width;
+  Index = std::min(nearest, std::max(MaxIndex - 1, 0));
+  CheckLight();
+}
+
+void ScrollRectAd::OnEndDrag(PointerEvent& event) {
+  ScrollView::OnEndDrag(event);
+  StopMovement();
+  MoveTo(Index);
+  stopScrollCallback();
+}
+
+void ScrollRectAd::MoveTo(int index) {
+  Index = index;
+  Tween::KillAll(content);
+  Tween::AnchorPosX(content, -PageWidth * Index, kTurnSeconds);
+  CheckLight();
+}
+
+void ScrollRectAd::CheckLight() {
+  for (int page = 0; page < std::ssize(lights_); ++page) lights_[page]->SetAlpha(page == Index ? 1 : kDimLight);
+}
+
+}  // namespace velkars
