@@ -5,6 +5,11 @@
 #include "model/favor/FavoriteProxy.h"
 #include "model/favor/UserFavorite.h"
 #include "model/player/PlayerDataProxy.h"
+#include "resources/audio/CVManager.h"
+#include "social/profile/AppearancePop.h"
+#include "social/profile/PlayerInfoController.h"
+#include "social/profile/SupportEditorWin.h"
+#include "social/profile/SupportSelectWin.h"
 
 namespace velkars {
 
@@ -24,16 +29,43 @@ class CommonMed : public GameMediator {
     Chain("GetCampaignEventCountsBack", "GetCampaignSearch");
     Chain("GetCampaignSearchBack", "PlyaerRefreshTime");
     OnReply("PlyaerRefreshTimeCallBack", &CommonMed::OnDayChanged);
-    OnReply("UpdateSupportDollCallBack");
-    OnReply("UpdateSecretaryGroupCallBack");
-    OnReply("UpdateAppearanceCallBack");
-    OnReply("UpdateGenderDollCallBack");
+    OnReply("UpdateSupportDollCallBack", [](const Notification& note) {
+      if (note.Succeeded()) ShowSecretary();
+    });
+    OnSuccess("UpdateSecretaryGroupCallBack", &CommonMed::OnGroupSaved, ShowSecretaryGroup);
+    OnSuccess("UpdateAppearanceCallBack", &CommonMed::OnAppearanceSaved, [] { Profile().AppearancePop->ClosePop(); });
+    On("UpdateGenderDollCallBack", [](const Notification&) { Profile().UpdateGender(); });
     OnReply("RandomSkinCallBack");
   }
 
  private:
   void Chain(std::string_view reply, std::string_view next) {
     OnReply(reply, [next](const Notification&) { NotificationHandler::Send(next); });
+  }
+
+  static PlayerInfoController& Profile() { return *PlayerInfoController::Shared(); }
+
+  static void ShowSecretary() {
+    Profile().SelectWin->CloseView();
+    Profile().UpdateSupportDoll();
+    PlayerInfoController::SecretaryChanged()();
+  }
+
+  static void ShowSecretaryGroup() {
+    ShowSecretary();
+    if (PlayerInfoController::IsShowing()) Profile().OpenSelectView();
+  }
+
+  void OnGroupSaved(const Notification&) {
+    ShowSecretaryGroup();
+    const bool hasNewLeader = Profile().SupportEditorWin->PrevLeaderId != Model().PlayerData()->SupportDollId;
+    if (hasNewLeader) CVPlayer::Instance->PlayLdSkill();
+  }
+
+  void OnAppearanceSaved(const Notification&) {
+    Profile().AppearancePop->ClosePop();
+    Profile().OpenView();
+    TopBarManager::Instance().UpdateTopBar();
   }
 
   static std::vector<std::string> FinishedMopUps() {

@@ -12,6 +12,7 @@
 #include "model/campaign/CampaignDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
 #include "model/social/FriendDataProxy.h"
+#include "social/profile/PlayerInfoController.h"
 #include "ui/RedIconCtrl.h"
 #include "ui/locks/ModuleLock.h"
 #include "ui/locks/UnlockEvent.h"
@@ -32,6 +33,10 @@ void Enter(std::string_view request, FirstClick mark) {
   if (IsNew(mark)) GameManager::Instance->SetFirstClickStatus(mark);
   NotificationHandler::Send(request);
 }
+
+[[maybe_unused]] const bool kHooked = PlayerInfoController::SecretaryChanged().Add([] {
+  if (MainSceneController::Instance) Secretary().LoadDoll();
+});
 
 }  // namespace
 
@@ -64,6 +69,10 @@ void HomeViewController::LoadPanel() {
   ShowAgain();
   if (isRefreshOwed_) CheckNewQuestsAndMails();
   ReportLoaded();
+  if (std::exchange(GameDataCache::Instance().BySkinJump, false)) {
+    PlayerInfoController::Shared()->OpenView();
+    PlayerInfoController::Shared()->OpenSelectView();
+  }
 }
 
 void HomeViewController::ShowAgain() {

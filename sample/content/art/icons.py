@@ -122,8 +122,11 @@ def add_players():
     for number in (1, 2):
         for appearance in [""] + [item["spriteId"] for item in all_items()["itemAppearance"]]:
             area = (-124, -124, 248, 248)
-            face = framed(ramp(box(*area), "#3F5F99", PANEL) + agent(number, bool(appearance)), area, 128)
-            for prefix in ("Icon_", "Icon_Avatar_", "Icon_Friend_"):
+            figure = agent(number, bool(appearance), {"IA0001": "#6B4F3A", "IA0002": "#E4EAF4"}.get(appearance))
+            face = framed(ramp(box(*area), "#3F5F99", PANEL) + figure, area, 128)
+            half = (-180, -150, 360, 535)
+            other(f"Icon_Avatar_{appearance}_{number}", framed(ramp(box(*half), "#3F5F99", PANEL) + figure, half, 288))
+            for prefix in ("Icon_", "Icon_Friend_"):
                 other(f"{prefix}{appearance}_{number}", face)
         other(f"Icon_TBHead_{number}",
               framed(ramp(box(-140, -134, 280, 280), "#3F5F99", PANEL) + agent(number), (-140, -134, 280, 280), 160))

@@ -1,4 +1,6 @@
 """The player's two likenesses."""
+from dataclasses import replace
+
 from content.art.body import Cut, Figure
 from content.art.draw import *
 from content.art.head import Manner
@@ -18,5 +20,7 @@ def person(look, manner, cut):
     return figure
 
 
-def agent(number, in_coat=False):
-    return person(*_AGENTS[number], Cut("fur" if in_coat else "tie", "trousers", tails=True)).standing()
+def agent(number, in_coat=False, uniform=None):
+    look, manner = _AGENTS[number]
+    look = replace(look, uniform=uniform or look.uniform)
+    return person(look, manner, Cut("fur" if in_coat else "tie", "trousers", tails=True)).standing()

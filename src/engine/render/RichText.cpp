@@ -105,4 +105,7 @@ std::vector<StyledCharacter> ReadRichText(std::string_view text, const TextStyle
   return characters;
 }
 
+// An empty pair of tags after each "<" keeps it from beginning one.
+std::string EscapeMarkup(std::string_view text) { return Replace(text, "<", "<<b></b>"); }
+
 }  // namespace velkars

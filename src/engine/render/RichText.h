@@ -23,5 +23,7 @@ struct StyledCharacter {
 
 // The characters of a text with its tags applied. A tag that is never closed lasts to the end.
 std::vector<StyledCharacter> ReadRichText(std::string_view text, const TextStyle& style);
+// For a text from outside, such as a player's name, that must be drawn as it stands amid mark-up.
+std::string EscapeMarkup(std::string_view text);
 
 }  // namespace velkars

@@ -30,6 +30,7 @@ class DollList : public Component {
 
   DollFilter Filter;
   DollSortKey SortType = DollSortKey::Level;
+  DollSortKey ResetKey = DollSortKey::Level;  // What the sort page resets to.
   bool IsAscending = false;
   int ShowUnitTypeAndJob = 1;  // As CharacterCard::Init takes it.
   int CurrType = 0;            // The row that is listed; 0 for both.

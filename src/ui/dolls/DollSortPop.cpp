@@ -100,7 +100,7 @@ void DollSortPop::OnBtnResetClick() {
   if (page_ == Page::Filter) {
     filter_ = {};
   } else {
-    sortType_ = DollSortKey::Level;
+    sortType_ = list_->ResetKey;
   }
   UpdateChips();
 }

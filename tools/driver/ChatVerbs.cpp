@@ -1,0 +1,69 @@
+#include <thread>
+
+#include "engine/core/Error.h"
+#include "engine/core/Strings.h"
+#include "engine/net/WebSocketConnection.h"
+#include "sample/server/Module.h"
+#include "sample/server/Server.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/ServerVerbs.h"
+
+// A second player in the world chat, and the chat server's own doings.
+namespace velkars {
+namespace {
+
+std::unique_ptr<WebSocketConnection> partner;
+std::vector<std::string> heard;
+
+// The virtual clock is not held for a message that nobody has asked for, so these waits also spend real time.
+bool WaitForSockets(const std::function<bool()>& condition) {
+  return Driver::WaitUntil([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return condition();
+  });
+}
+
+void JoinAsPartner(const DriverLine&) {
+  std::string address;
+  DriverServer().With([&] {
+    standin::Account& account = standin::CreateAccount(standin::AccountKind::Other);
+    address = fmt::format("ws://{}/player?data={},partner,{}", standin::Authority(), account.Uid(),
+                          standin::OpenSession(account));
+  });
+  WebSocketConnection::Handlers handlers;
+  handlers.message = [](const std::string& frame) { heard.push_back(frame); };
+  heard.clear();
+  partner = std::make_unique<WebSocketConnection>(address, std::move(handlers));
+  if (!WaitForSockets([] { return !heard.empty(); })) Fail("the chat server has not greeted the partner");
+}
+
+void Say(const DriverLine& line) {
+  if (!partner) Fail("this needs 'chat join' first");
+  partner->Send(line.text);
+}
+
+void ExpectHeard(const DriverLine& line) {
+  if (!WaitForSockets([&] { return !heard.empty() && heard.back().ends_with("#" + line.text); })) {
+    Fail("the partner has heard: {}", Join(heard, " | "));
+  }
+}
+
+void ForEachPeer(const std::function<void(standin::Peer*)>& action) {
+  DriverServer().With([&] { std::ranges::for_each(standin::Peers("/player"), action); });
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+  Driver::AddStopHook([] { partner.reset(); });
+  Driver::AddVerb("chat join", JoinAsPartner);
+  Driver::AddVerb("chat say", Say);
+  Driver::AddVerb("chat settle", [](const DriverLine&) {
+    WaitForSockets([frames = std::make_shared<int>(60)] { return --*frames <= 0; });
+  });
+  Driver::AddVerb("expect heard", ExpectHeard);
+  Driver::AddVerb("server chat",
+                  [](const DriverLine& line) { ForEachPeer([&](standin::Peer* peer) { peer->Send(line.text); }); });
+  return Driver::AddVerb("server drop chat", [](const DriverLine&) { ForEachPeer(&standin::Peer::Close); });
+}();
+
+}  // namespace
+}  // namespace velkars
