@@ -21,10 +21,11 @@ void Sortie(const DriverLine& line) {
   NotificationHandler::Send("ChangeSetBattleScene", {mode == "mopup" ? "2" : "1"});
 }
 
-// pretend oil N | pretend nodefault|nostage | pretend away|mopup|free DOLL | pretend command DOLL N:
+// pretend oil N | pretend nodefault|nostage|notokens | pretend away|mopup|free DOLL | pretend command DOLL N:
 // changes what the client believes, behind the server's back.
 void Pretend(const DriverLine& line) {
   if (line.Word(0) == "oil") return Model().PlayerData()->SetOil(static_cast<int>(line.Number(1)));
+  if (line.Word(0) == "notokens") return void(Model().PlayerData()->Token = Model().PlayerData()->TokenMoney = 0);
   if (line.Word(0) == "nostage") return Model().ActiveStageData()->ActiveEventID.clear();
   if (line.Word(0) == "nodefault") {
     for (Team& team : Model().TeamData()->GetStageTeamData().Teams) team.Default = 0;

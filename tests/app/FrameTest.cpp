@@ -1,0 +1,181 @@
+#include "app/Game.h"
+#include "app/GameHooks.h"
+#include "app/VideoPlayerManager.h"
+#include "app/net/MaBuSB.h"
+#include "boot/Boot.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Input.h"
+#include "model/player/Settlement.h"
+#include "tests/support/game/NetworkTest.h"
+#include "ui/items/ItemBox.h"
+#include "ui/items/PopGetItemController.h"
+#include "ui/popup/GeneralPopups.h"
+#include "ui/topbar/TopBarController.h"
+
+namespace velkars {
+namespace {
+
+// The whole game without a channel, at its login scene. From there on queued notifications are only recorded.
+class Frame : public NetworkTest {
+ protected:
+  Frame() {
+    server.emplace(standin::ServerOptions());
+    AppSettings::Load(PackPath("settings.json"));
+    AppSettings::Set("channel", "0");
+    AppSettings::Set("serverSwitch", "JP_Server");
+    AppSettings::Set("loginServers.JP_Server", server->Url());
+    StartGame(PackPath("app"));
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(RunUntil([] { return Message().IsOpen(); }));
+    Message().CloseView();
+    ASSERT_TRUE(RunUntil([] { return OrvSceneManager::NowScene() == "LoginScene"; }));
+    RunUntil([] { return false; }, 2);
+    Hooks().InterceptQueued = [this](const Notification& note) { return sent.push_back(note), true; };
+  }
+
+  static GameManager& Game() { return *GameManager::Instance; }
+  static GeneralPopwinController& Message() { return *Game().GeneralPopwin; }
+  static GeneralOptionPopwinController& Confirm() { return *Game().OptionPopwin; }
+  static void PressBack() {
+    Input::Feed({.type = WindowEvent::Type::KeyDown, .key = Key::Escape});
+    Input::Feed({.type = WindowEvent::Type::KeyUp, .key = Key::Escape});
+    StepFor(1);
+  }
+  std::function<void()> Note(std::string word) {
+    return [this, word] { heard += word; };
+  }
+
+  std::vector<Notification> sent;
+  std::string heard;
+};
+
+TEST_F(Frame, AFailureDialogWaitsItsTurnAndIsNeverReplaced) {
+  ShowConfirm("question", "", Note("yes "), Note("no "));
+  GeneralDialog::ShowFailure([this] { ShowMessage("failure", "", Note("retry ")); });
+  ShowMessage("dropped", "", Note("dropped "));
+  EXPECT_FALSE(Message().IsOpen());
+  PressBack();
+  ASSERT_TRUE(Message().IsOpen());
+  ShowMessage("later", "", Note("later "));
+  PressBack();
+  PressBack();
+  EXPECT_EQ(heard, "no retry later ");
+
+  ShowMessage("notice", "");
+  NotificationHandler::Instance->OnNetError();
+  EXPECT_FALSE(Confirm().IsOpen());
+  PressBack();
+  EXPECT_TRUE(Confirm().IsOpen());
+}
+
+TEST_F(Frame, TheBackKeySurvivesAReopenedDialogAndThenLeavesTheGame) {
+  ShowMessage("first", "");
+  ShowMessage("second", "");
+  PressBack();
+  EXPECT_FALSE(Message().IsOpen());
+  EXPECT_FALSE(Application::IsQuitting());
+  PressBack();
+  EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(Frame, TheNewestValueOfEachKeyIsSaved) {
+  NotificationHandler::Send("UpdatePlayerData", {"a", "old"});
+  NotificationHandler::Send("UpdatePlayerData", {"b", "other"});
+  NotificationHandler::Send("UpdatePlayerData", {"a", "new"});
+  StepFor(1);
+  for (const Notification& note : sent) heard += note.Text(0) + "=" + note.Text(1) + " ";
+  EXPECT_EQ(heard, "a=new b=other ");
+}
+
+TEST_F(Frame, APublishersResultsReleaseTheQueue) {
+  Hooks().InterceptQueued = [](const Notification&) { return false; };
+  for (const char* name :
+       {"CheckUID", "PayCallBackDorv", "PayCallBackDorvByPass", "PayCallBackZN", "PayCallBackZNByPass",
+        "DorvOrderCallBack", "DorvOrderByPassCallBack", "ZNOrderCallBack", "ZNOrderByPassCallBack"}) {
+    NotificationHandler::Send(name, {"1"});
+    Step(2);
+    EXPECT_TRUE(NotificationHandler::IsIdle()) << name;
+  }
+}
+
+TEST_F(Frame, EachArchiveRequestIsAnsweredOnceAndAMissingMovieEnds) {
+  ExpectLoggedError("Failed to bind");
+  Files::WriteAtomically(Files::Join(Game().UseResPath, "Spare.cpk"), Files::Read(PackPath("files/BattleStage.cpk")));
+  std::map<std::string, std::string> answers;
+  for (const auto& [caller, archive] : {std::pair{"a", "Spare"}, {"b", "Absent"}, {"c", "Spare"}}) {
+    ResMgr::GetCriBinder(archive, {&holder, [&answers, caller](ArchiveBinder* binder) {
+                                     answers[caller] += binder ? "bound" : "failed";
+                                   }});
+  }
+  VideoPlayerManager::Instance->PlayerVideo("Absent", "movie", [this](const std::string& word) { heard += word; });
+  RunUntil([] { return false; }, 2);
+  EXPECT_EQ(answers, (decltype(answers){{"a", "bound"}, {"b", "failed"}, {"c", "bound"}}));
+  EXPECT_EQ(heard, "VideoOver");
+  EXPECT_FALSE(VideoPlayerManager::Instance->BtnSkip->IsVisible());
+}
+
+TEST_F(Frame, OnlyASignedCodePatchRuns) {
+  const int listener = Log::AddListener([this](const LogEntry& entry) { heard += entry.message; });
+  std::string patch = MaBuSB::DESEncrypt(Files::Read(PackPath("files/VelKarsFix")));
+  for (const bool isSigned : {true, false}) {
+    heard.clear();
+    Files::WriteAtomically(Files::Join(Game().UseResPath, "VelKarsIF"), isSigned ? patch : patch + " ");
+    Game().LoadCodePatch();
+    EXPECT_EQ(Contains(heard, "is in place"), isSigned);
+    EXPECT_EQ(Contains(heard, "IF Error:"), !isSigned);
+  }
+  Log::RemoveListener(listener);
+}
+
+TEST_F(Frame, ThePlusOfAnItemCounterBuysNothing) {
+  auto* counter = Game().TopBar->GetNode()->GetInChildren<TopBarRes>(Search::All);
+  for (const char* key : {"0", "IM4004"}) {
+    counter->SetData(key, true);
+    counter->OnBtnAdd();
+    StepFor(1);
+    EXPECT_EQ(sent.size(), 1u) << key;
+  }
+}
+
+TEST_F(Frame, ALateAvatarDoesNotReplaceTheCardsNewPicture) {
+  auto* box = Instantiate("Prefabs/General/ItemSmallBox", Game().GetNode())->Require<ItemSmallBox>();
+  box->SetDoll("DOL1003");
+  box->SetDoll("DOL1020");
+  box->SetOil(1);
+  const auto oil = box->ImageIcon->GetSprite();
+  RunUntil([] { return false; }, 1);
+  EXPECT_EQ(box->ImageIcon->GetSprite(), oil);
+  box->SetDoll("DOL1020");
+  EXPECT_TRUE(RunUntil([&] { return box->ImageIcon->GetSprite() != oil; }, 1));
+}
+
+TEST_F(Frame, ALogOutForgetsTheRewardRowsWithoutCallingBack) {
+  auto settlement = std::make_shared<Settlement>();
+  settlement->Oil = settlement->Iron = 5;
+  PopGetItemController& popup = *PopGetItemController::Shared();
+  const auto rows = [&] { return popup.GetNode()->GetAllInChildren<ItemSmallBox>().size(); };
+  popup.OpenView(settlement, {&holder, Note("closed")});
+  StepFor(2);
+  const size_t first = rows();
+  OrvSceneManager::Instance->CloseAllPop();
+  EXPECT_FALSE(popup.IsOpen());
+  popup.OpenView(settlement);
+  StepFor(2);
+  EXPECT_EQ(rows(), first);
+  popup.CloseView();
+  EXPECT_EQ(heard, "");
+}
+
+TEST_F(Frame, OfTwoOverlappingLoadsTheLaterSceneArrives) {
+  OrvSceneManager::Instance->LoadScene("TestScene", true);
+  Step();
+  OrvSceneManager::Instance->LoadScene("LoginScene", true);
+  StepFor(1);
+  EXPECT_EQ(OrvSceneManager::RootObj(), Scenes::Find("LoginScene")->FindRoot(OrvSceneManager::RootObj()->Name()));
+  EXPECT_FALSE(OrvSceneManager::Instance->IsLoading());
+}
+
+}  // namespace
+}  // namespace velkars
