@@ -135,7 +135,9 @@ void ReplayBarrage(const DriverLine& line) {
 
 // Taps through the cards and whatever shows the rewards, until the buttons that leave the result screen can be reached.
 void TakeRewards(const DriverLine&) {
-  const auto canLeave = [] {
+  const auto canLeave = [scene = OrvSceneManager::NowScene()] {
+    // Daily and search stages have no such buttons: the last tap leaves.
+    if (OrvSceneManager::NowScene() != scene) return true;
     const auto buttons = Driver::FindAll("TrfBtnChilldRoot/BtnConfirm");
     return !buttons.empty() && UiProbe::ReachablePoint(*buttons.front());
   };

@@ -51,7 +51,7 @@ class ExpeditionFastCommand : public RequestCommand {
 REGISTER_COMMAND("ExpeditionFast", ExpeditionFastCommand);
 
 class ExpeditionOverCommand : public RequestCommand {
-  bool IsCancel() const { return Request().Get<bool>(1); }
+  bool IsCancel() const { return Request().Bool(1); }
 
   void Execute(const Notification& note) override {
     Post(IsCancel() ? "campaign/expeditioncancel" : "campaign/expeditionover", {{"e", note.Text(0)}},

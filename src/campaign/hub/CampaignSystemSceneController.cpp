@@ -10,20 +10,9 @@ namespace {
 
 constexpr char kHub[] = "CampaignSystemIndexView";
 
-// The city answers this reply in every other scene.
-void OnRoguelikeInfo(const Notification& note) {
-  if (OrvSceneManager::NowScene() != CampaignSystemSceneController::kScene) return;
-  NotificationHandler::RecievedNotification(note.Name());
-  if (note.Succeeded()) return NotificationHandler::Send("ChangeRoguelikeScene");
-  ShowRequestError(note.Code(), [] { TopBarManager::Instance().RetrunHome(); });
-}
-
 class CampaignSystemSceneMed : public GameMediator {
  public:
-  CampaignSystemSceneMed() : GameMediator("CampaignSystemSceneMed") {
-    OnReply("InCampaignSystemScene");
-    On("GetRoguelikeInfoBack", OnRoguelikeInfo);
-  }
+  CampaignSystemSceneMed() : GameMediator("CampaignSystemSceneMed") { OnReply("InCampaignSystemScene"); }
 };
 REGISTER_MEDIATOR(CampaignSystemSceneMed);
 

@@ -53,7 +53,7 @@ void OnExpeditionOver(const Notification& note) {
   Model().UpdateUserSettlement(*settlement, kExpeditionSource);
   if (!Model().ExpeditionData()->GetExpeditionByEventID(eventId)) ReloadSearchMap();
   const CampaignResEvent* spot = Campaigns().GetResEvent(eventId);
-  if (note.Get<bool>(2) || !spot || spot->ResourceType < 1 || spot->ResourceType > kExperienceSpot) return;
+  if (note.Bool(2) || !spot || spot->ResourceType < 1 || spot->ResourceType > kExperienceSpot) return;
   Map().s = settlement;
   if (spot->ResourceType == kExperienceSpot) return Map().LoadPanel("ExpRewardPanel");
   PopGetItemController::Shared()->OpenView(settlement);
