@@ -1,6 +1,9 @@
+#include "engine/render/RichText.h"
 #include "engine/render/TextLayout.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "social/chat/ChatInfo.h"
+#include "tests/support/model/SampleModel.h"
 #include "tools/fuzz/Fuzzer.h"
 #include "ui/text/EmojiText.h"
 #include "ui/text/HyperlinkText.h"
@@ -33,7 +36,20 @@ FuzzTarget PrepareText(const std::string&) {
   };
 }
 
-[[maybe_unused]] const bool kRegistered = AddFuzzTarget("text", PrepareText);
+FuzzTarget PrepareChat(const std::string&) {
+  LoadSampleModel();
+  return [show = PrepareText("")](std::string_view frame) {
+    const auto line = ChatInfo::Parse(frame);
+    if (!line) return;
+    show(line->Value);
+    // No name may style the line around it.
+    for (const StyledCharacter& character : ReadRichText(EscapeMarkup(line->Name), {})) {
+      if (character.bold || character.italic || character.hasOwnColor) std::abort();
+    }
+  };
+}
+
+[[maybe_unused]] const bool kRegistered = AddFuzzTarget("text", PrepareText) && AddFuzzTarget("chat", PrepareChat);
 
 }  // namespace
 }  // namespace velkars

@@ -244,6 +244,6 @@ void Window::StopTextInput() {
 }  // namespace velkars
 
 #if __has_feature(address_sanitizer)
-// The GL driver keeps a few blocks of its own to the end.
-extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\n"; }
+// The GL driver, and libraries that the window loads and unloads, keep a few blocks of their own to the end.
+extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\nleak:<unknown module>\n"; }
 #endif
