@@ -2,7 +2,9 @@
 #include "app/GameHooks.h"
 #include "app/VideoPlayerManager.h"
 #include "app/net/MaBuSB.h"
+#include "app/sdk/SDKMgr.h"
 #include "boot/Boot.h"
+#include "engine/media/Sound.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Input.h"
 #include "model/player/Settlement.h"
@@ -114,6 +116,18 @@ TEST_F(Frame, EachArchiveRequestIsAnsweredOnceAndAMissingMovieEnds) {
   EXPECT_EQ(answers, (decltype(answers){{"a", "bound"}, {"b", "failed"}, {"c", "bound"}}));
   EXPECT_EQ(heard, "VideoOver");
   EXPECT_FALSE(VideoPlayerManager::Instance->BtnSkip->IsVisible());
+}
+
+TEST_F(Frame, TheMusicResumesWhenTheBackKeyClosesAWebPage) {
+  const auto isPlaying = [] { return std::ranges::count(Sound::PlayingCues(), "101_MainScreen") == 1; };
+  AudioManager::PlayerMusic("101_MainScreen");
+  StepFor(1);
+  ASSERT_TRUE(isPlaying());
+  SDKMgr::Instance->OpenWebView("https://example.com/");
+  EXPECT_FALSE(isPlaying());
+  PressBack();
+  EXPECT_TRUE(isPlaying());
+  EXPECT_FALSE(Application::IsQuitting());
 }
 
 TEST_F(Frame, OnlyASignedCodePatchRuns) {

@@ -24,8 +24,9 @@ def wave(time, phase=0):
 
 
 def cloud(dice, colour):
-    puffs = "".join(oval(x, -height / 2, dice.uniform(30, 46), height) for x, height in ((-52, 12), (-18, 24), (22, 19), (58, 10)))
-    return f'<path d="{puffs}{box(-104, -6, 208, 14, 7)}" fill="{colour}"/>'
+    puffs = [oval(x, -height / 2, dice.uniform(30, 46), height) for x, height in ((-52, 12), (-18, 24), (22, 19), (58, 10))]
+    # In one path the shapes would cut holes where they overlap.
+    return "".join(fill(shape, colour) for shape in [*puffs, box(-104, -6, 208, 14, 7)])
 
 
 def sky(skin, time, horizon):
