@@ -62,7 +62,7 @@ TEST_F(Battles, RecordsOfEveryKindAddUpToTheRefereesState) {
       Muster muster;
       for (int place = 0; place < 6; ++place)
         muster.Doll(account, dollIds[(seed + place * 5) % dollIds.size()], place % 2);
-      muster.Enemies("ENM007,1,7|ENM001,2,5|ENM004,2,6|ENM005,2,5", seed * 3).Environments("EG0002", "EA0003");
+      muster.Enemies("ENM007,1,7|ENM001,3,5|ENM004,3,6|ENM005,3,5", seed * 3).Environments("EG0002", "EA0003");
       Referee referee(muster.start, seed);
       std::map<int, int> hp, cell;
       for (const Fighter& unit : referee.Units()) hp[unit.tag] = unit.hp, cell[unit.tag] = unit.cell;

@@ -9,9 +9,9 @@ from packer import SCALE, data_file, declare, ref
 MAX_LEVEL = 100
 COMMAND_VALUE = 60
 HIGH_EXPLOSIVE, ARMOUR_PIERCING, INCENDIARY = 1, 2, 3
-# Power against ground and air, penetration, reaction and bullet type.
-CLASS_STATS = {FIGHTER: (36, 66, 40, 60, ARMOUR_PIERCING), ATTACKER: (62, 34, 46, 50, HIGH_EXPLOSIVE),
-               BOMBER: (66, 30, 40, 25, HIGH_EXPLOSIVE), TANK: (60, 40, 44, 40, ARMOUR_PIERCING),
+# Power against ground and air, penetration, reaction and bullet type. Whatever flies acts before the ground.
+CLASS_STATS = {FIGHTER: (36, 66, 40, 90, ARMOUR_PIERCING), ATTACKER: (62, 34, 46, 80, HIGH_EXPLOSIVE),
+               BOMBER: (66, 30, 40, 72, HIGH_EXPLOSIVE), TANK: (60, 40, 44, 40, ARMOUR_PIERCING),
                DESTROYER: (68, 36, 58, 35, ARMOUR_PIERCING), FLAK: (38, 70, 38, 55, HIGH_EXPLOSIVE),
                ARTILLERY: (64, 32, 38, 20, INCENDIARY)}
 # Units in a stack, and each one's hit points, armour and dodge. Fewer units hit harder.

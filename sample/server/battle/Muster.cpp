@@ -91,8 +91,8 @@ Json EnemyUnit(const Json& row, int count, int strength) {
   scale({"hit", "dodge"}, 0.005f);
   unit["aprc"] = 3;
   unit["changArmsId"] = row.TextOr("transformsInto");
-  const int stacks = row.Bool("isBoss") ? count : count + 1;
-  SetStacks(unit, stacks, stacks);
+
+  SetStacks(unit, count, count);
   SetSkills(unit, {row.Text("combatSkillListStr")});
   return unit;
 }

@@ -172,6 +172,7 @@ Json& Account::UnlockArms(std::string_view armsId) {
                                                  {"nationChoice", ""},
                                                  {"improvementaids", info["initialImprovementStr"]},
                                                  {"upgradeids", ""}});
+  state_["items"][info.Text("initialSkinid")] = 1;
   // The initial improvements are listed in slot order.
   std::vector<std::string> fitted = SplitList(info.Text("initialImprovementStr"));
   fitted.resize(3, "NONE");

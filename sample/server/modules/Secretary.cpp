@@ -34,9 +34,7 @@ Json Touch(Request& request) {
 Json ChangeSkin(Request& request) {
   Account& account = request.Player();
   const std::string &armsId = request.Text("a"), &skinId = request.Text("i");
-  const bool isInitial = Row("ArmsSet", "armsid", armsId).Text("initialSkinid") == skinId;
-  Require(std::ranges::count(SplitList(ItemInfo(skinId).TextOr("armsids")), armsId) &&
-          (isInitial || account.ItemCount(skinId) > 0));
+  Require(std::ranges::count(SplitList(ItemInfo(skinId).TextOr("armsids")), armsId) && account.ItemCount(skinId) > 0);
   account.Arms(armsId)["skinid"] = skinId;
   return Json::Object({{"userarms", account.Arms(armsId)}});
 }
