@@ -14,7 +14,6 @@ REGISTER_COMPONENT(DailyCheckout);
 void DailyCheckout::Bind(Binder& bind) { BIND(bind, imgBg, cvgBtm, cvgInfo, BtnBackClick, OnBtnEnter); }
 
 void DailyCheckout::ShowDailyCheckout() {
-  RunDaily = false;
   seqBtm.Kill();
   seqInfo.Kill();
   SetVisible(true);

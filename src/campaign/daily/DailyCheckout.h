@@ -10,9 +10,6 @@ class CanvasGroup;
 // The training hall's strip, which slides in over the city ("Prefabs/CampaignView/DailyCheckout").
 class DailyCheckout : public Component {
  public:
-  // Set it to have the city open the strip when it wakes.
-  static inline bool RunDaily = false;
-
   void ShowDailyCheckout();
   void BtnBackClick();
   void HideBtm();
