@@ -27,7 +27,7 @@ constexpr float kStallSeconds = 30;
 constexpr float kLongestBattleSeconds = 3600;
 constexpr int kMostRewardTaps = 30;
 
-standin::Account& ServerAccount() { return *standin::FindAccount(ParseInt(NetFunc::Uid)); }
+standin::Account& ServerAccount() { return ServedAccount(NetFunc::Uid); }
 
 void CompareWithReferee() {
   std::vector<standin::Fighter> units;

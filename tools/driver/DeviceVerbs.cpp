@@ -76,7 +76,7 @@ void ExpectSecret(const DriverLine& line) {
   }
 }
 
-standin::Account& StoredAccountOnServer() { return *standin::FindAccount(ParseInt(Prefs::GetString("uid"))); }
+standin::Account& StoredAccountOnServer() { return ServedAccount(Prefs::GetString("uid")); }
 
 void BarAccount(const DriverLine& line) {
   DriverServer().With([&] { StoredAccountOnServer()["login"]["barred"] = line.text; });

@@ -23,7 +23,6 @@ constexpr int kQuietLooks = 6;
 const std::pair<std::string_view, const char*> kWayHome[] = {
     {"PreLoading", "GeneralPopwin/Popup/BtnClose"},
     {"LoginScene", "GeneralPopwin/Popup/BtnClose"},
-    {"LoginScene", "OptionPopwin/Popup/BtnConfirm"},
     {"LoginScene", "BtnAgree"},
     {"LoginScene", "BtnCloseNotice"},
     {"LoginScene", "BtnNext"},
@@ -55,6 +54,8 @@ void EnterNameIfAsked() {
 // False when there was nothing to do.
 bool TakeStep(bool closesGreetings) {
   const std::string& scene = OrvSceneManager::NowScene();
+  // The offer to retry holds the queue.
+  if (scene == "LoginScene" && TapIfReachable("OptionPopwin/Popup/BtnConfirm")) return true;
   if (scene != "PreLoading" && (!IsGameIdle() || PopupWindow::IsAnyClosing())) return true;
   if (scene == "MainScene" && !closesGreetings) return false;
   if (scene == "LoginScene") EnterNameIfAsked();

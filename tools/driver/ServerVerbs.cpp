@@ -7,6 +7,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "sample/server/Server.h"
+#include "sample/server/core/World.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/SocketClock.h"
 
@@ -106,6 +107,12 @@ void ExpectSynced(const DriverLine&) {
 standin::Server& DriverServer() {
   if (!server) Fail("this needs the stand-in server that the driver starts itself");
   return *server;
+}
+
+standin::Account& ServedAccount(const std::string& uid) {
+  standin::Account* account = standin::FindAccount(ParseInt(uid));
+  if (!account) Fail("the server has no account {}", uid);
+  return *account;
 }
 
 bool AddSyncedMember(std::string name, std::function<Json()> describe) {

@@ -8,11 +8,14 @@
 namespace velkars {
 
 namespace standin {
+class Account;
 class Server;
-}
+}  // namespace standin
 
 // The stand-in that this run started. Throws when --server named another one.
 standin::Server& DriverServer();
+// For use inside Server::With. Throws when the server has no such account.
+standin::Account& ServedAccount(const std::string& uid);
 
 // The client's side of one member of the server's snapshot, for `expect synced`. Answers true, so that a file can
 // register itself.
