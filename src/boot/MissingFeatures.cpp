@@ -239,9 +239,6 @@ constexpr std::string_view kAnnounced[] = {
     "ChangeMonsterVoteScene",
 };
 
-// Tutorial hooks and notices from an SDK: nothing is shown.
-constexpr std::string_view kSilent[] = {"OpenCharacterScene", "OpenDailyNew", "OpenYuanZhen"};
-
 bool IsBuilt(const std::string& name) {
   for (const SceneEntry& entry : SceneTable()) {
     if (entry.change == name) return static_cast<bool>(Template::Find(fmt::format("Scenes/{}", entry.scene)));
@@ -260,12 +257,9 @@ void StayInScene() {
 }  // namespace
 
 bool AnswerForMissingFeature(const Notification& note) {
-  const bool isAnnounced = std::ranges::count(kAnnounced, note.Name());
-  if ((!isAnnounced && !std::ranges::count(kSilent, note.Name())) || IsBuilt(note.Name())) return false;
-  if (isAnnounced) {
-    Toast(CodeText("common.notAvailable"));
-    StayInScene();
-  }
+  if (!std::ranges::count(kAnnounced, note.Name()) || IsBuilt(note.Name())) return false;
+  Toast(CodeText("common.notAvailable"));
+  StayInScene();
   return true;
 }
 

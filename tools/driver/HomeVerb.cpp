@@ -2,10 +2,12 @@
 
 #include "app/Game.h"
 #include "app/net/NetFunc.h"
+#include "battle/core/BattleScene.h"
 #include "engine/core/Files.h"
 #include "engine/device/Storage.h"
 #include "resources/update/ResInfo.h"
 #include "resources/update/Sorn_ResUpdater.h"
+#include "story/tutorial/TutorialManager.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/GameVerbs.h"
 #include "tools/driver/UiProbe.h"
@@ -14,7 +16,7 @@
 namespace velkars {
 namespace {
 
-constexpr float kPatienceSeconds = 120;
+constexpr float kPatienceSeconds = 300;
 constexpr float kLookSeconds = 0.1f;
 // Long enough for one greeting to fade and the next to open.
 constexpr int kQuietLooks = 6;
@@ -23,6 +25,8 @@ constexpr int kQuietLooks = 6;
 const std::pair<std::string_view, const char*> kWayHome[] = {
     {"PreLoading", "GeneralPopwin/Popup/BtnClose"},
     {"LoginScene", "GeneralPopwin/Popup/BtnClose"},
+    {"LoginScene", "TrfRoot/BtnSkip"},
+    {"MainScene", "TrfRoot/BtnSkip"},
     {"LoginScene", "BtnAgree"},
     {"LoginScene", "BtnCloseNotice"},
     {"LoginScene", "BtnNext"},
@@ -51,6 +55,20 @@ void EnterNameIfAsked() {
   }
 }
 
+bool IsGuided() { return TutorialManager::CurStep != TutorialManager::kNoStep; }
+
+// Once the guide lets go, the opening's battles are fought out by themselves.
+void FightOn() {
+  BattleScene& battle = *BattleScene::Instance;
+  if (battle.isBattleOver) {
+    Driver::RunLine("battle finish");
+    Driver::RunLine("battle rewards");
+    TutorialManager::ResetBattleSetting();
+  } else if (!TutorialManager::Instance->EventMask->IsActive() && !battle.SetAutoMode) {
+    TapIfReachable("AutoButton");
+  }
+}
+
 // False when there was nothing to do.
 bool TakeStep(bool closesGreetings) {
   const std::string& scene = OrvSceneManager::NowScene();
@@ -58,6 +76,8 @@ bool TakeStep(bool closesGreetings) {
   if (scene == "LoginScene" && TapIfReachable("OptionPopwin/Popup/BtnConfirm")) return true;
   if (scene != "PreLoading" && (!IsGameIdle() || PopupWindow::IsAnyClosing())) return true;
   if (scene == "MainScene" && !closesGreetings) return false;
+  if (TapIfReachable("StepButton")) return true;
+  if (scene == "BattleScene" && IsGuided()) FightOn();
   if (scene == "LoginScene") EnterNameIfAsked();
   return std::ranges::any_of(kWayHome,
                              [&](const auto& step) { return step.first == scene && TapIfReachable(step.second); });
@@ -72,7 +92,8 @@ void GoHome(bool closesGreetings) {
            NotificationHandler::HandlingNotification());
     }
     Driver::Wait(kLookSeconds);
-    quietLooks = !TakeStep(closesGreetings) && OrvSceneManager::NowScene() == "MainScene" ? quietLooks + 1 : 0;
+    quietLooks =
+        !TakeStep(closesGreetings) && OrvSceneManager::NowScene() == "MainScene" && !IsGuided() ? quietLooks + 1 : 0;
   }
 }
 

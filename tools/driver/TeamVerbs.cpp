@@ -1,5 +1,4 @@
 #include "app/Game.h"
-#include "app/StoryHooks.h"
 #include "model/battle/TeamDataProxy.h"
 #include "model/campaign/ActiveStageDataProxy.h"
 #include "model/doll/Arms.h"
@@ -12,11 +11,10 @@
 namespace velkars {
 namespace {
 
-// sortie EVENT [mopup|story]: opens the team set-up for a stage, as the map does.
+// sortie EVENT [mopup]: opens the team set-up for a stage, as the map does.
 void Sortie(const DriverLine& line) {
   WaitUntilIdle();
   const std::string mode = line.words.size() > 1 ? line.Word(1) : "";
-  Story().GetPlotKey = [mode](const std::string&, int) { return mode == "story" ? mode : ""; };
   Model().ActiveStageData()->ActiveEventID = line.Word(0);
   NotificationHandler::Send("ChangeSetBattleScene", {mode == "mopup" ? "2" : "1"});
 }

@@ -19,6 +19,12 @@ DAILY_TYPES = {1: ("資材輸送", "IM1001", "1234567"), 2: ("戦技教練", "IT
 # Stages beyond the three chapters that the client's unlock rules and reports name.
 MILESTONES = ("EVE000103 EVE000104 EVE000105 EVE000106 EVE0104105 EVE0104110 EVE0105110 EVE0106110 EVE0203110 "
               "EVE070110 EVE0702110 EVE080110 EVE0802115 EVE090110").split()
+# Stages that the tutorial guides, fought with a lent team.
+GUIDED = "TVE010101 TVE010103 TVE010105 EVE0101104 EVE0101106 EVE0101108 EVE0102101 EVE0102103 EVE0102105 EVE0102108".split()
+LENT_TEAM = dict(eventType=6, eventTypeCN="演習", npcList="NPT002", mobData="ENM002,5,5")
+# The opening's enemies last into a second round.
+SCRIPTED = dict.fromkeys(GUIDED, LENT_TEAM) | dict.fromkeys(("EVE0101101", "EVE0101102"), dict(mobData="ENM001,4,5"))
+SCRIPTED |= dict.fromkeys(("TVE010101", "EVE0102101"), LENT_TEAM | dict(npcList="NPT001"))
 DETAIL_KEYS = ("eventID", "eventName", "eventPoint", "EventDrop", "eventTypeCN", "landEsid", "describe", "bgm",
                "charSet", "charSetUp")
 
@@ -45,7 +51,7 @@ def stage(event_id, name, strength=0, **fields):
         firstPassCharRewardStr="", recommendDegree=100 + 40 * strength, costtime=60 + 10 * strength, countLimit=10,
         settlecountLimit=0, staminaCount=10 + strength // 2, mobData=mobs(strength), tarMobData="", npcList="",
         EventDrop=ref("item", f"IM{1001 + strength % 4 * 3 + min(2, strength // 14)}") + ",IT0001", bgm="BGM_Battle",
-        charSet="", charSetUp="") | fields
+        charSet="", charSetUp="") | fields | SCRIPTED.get(event_id, {})
 
 
 def chain(stages):

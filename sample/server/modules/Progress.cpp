@@ -156,10 +156,6 @@ void Seed(Account& account) {
       for (const int kind : {kClearAll, kAllGradeS}) ClaimReward(account, *campaign, level, kind);
     }
   }
-  if (account.Is(AccountKind::New)) return;
-  // Past the main tutorial and every first-time tip.
-  account["playerdata"]["i_Tu"] = "999";
-  account["playerdata"]["i_FT_M"] = account["playerdata"]["i_FT_ST"] = "-1";
 }
 
 void AddToSnapshot(Account& account, Json& snapshot) {

@@ -1,0 +1,302 @@
+#include "story/tutorial/StepList.h"
+
+#include "app/Game.h"
+#include "app/scene/SceneRoot.h"
+#include "battle/core/BattleScene.h"
+#include "battle/field/Battlefield.h"
+#include "battle/field/Piece.h"
+#include "battle/field/PlayerController.h"
+#include "battle/hud/MoreCharacter.h"
+#include "city/map/MainCityView.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Scenes.h"
+#include "story/help/HelpSlides.h"
+#include "story/tutorial/TutorialManager.h"
+
+namespace velkars {
+namespace {
+
+constexpr int kScriptedEnemyTag = 10;
+constexpr float kSpotMargin = 8, kFieldSpotRadius = 60, kMessageY = 150;
+constexpr float kPatienceSeconds = 15;
+
+TutorialManager& Tutorial() { return *TutorialManager::Instance; }
+
+BattleScene* Battle() { return BattleScene::Instance.Get(); }
+
+bool PathEndsWith(const Node& node, std::string_view path) {
+  const size_t slash = path.rfind('/');
+  if (node.Name() != path.substr(slash + 1)) return false;
+  return slash == path.npos || (node.Parent() && PathEndsWith(*node.Parent(), path.substr(0, slash)));
+}
+
+Node* FindShown(Node& node, std::string_view path) {
+  if (!node.IsActive()) return nullptr;
+  if (PathEndsWith(node, path) && Canvas::OpacityOf(node) > 0.5f) return &node;
+  for (Node* child : node.Children()) {
+    if (Node* found = FindShown(*child, path)) return found;
+  }
+  return nullptr;
+}
+
+std::optional<Vec3> FieldPoint(const std::string& target) {
+  if (!Battle()) return std::nullopt;
+  const int number = ParseInt(target.substr(target.find(' ') + 1));
+  if (target.starts_with("cell")) return Battle()->MyBattleField_Ground->CellPosition(number);
+  const Piece* piece = Battle()->FindPiece(number);
+  return piece ? std::optional(piece->GetNode()->Position() + Vec3(0, 0.3f, 0)) : std::nullopt;
+}
+
+// An animation that loops for as long as its node is shown.
+class HintAnim : public Component {
+ protected:
+  Tween Start() { return AnimSE = Tween::Sequence(this).Unscaled().Loops(-1); }
+  void OnDisable() override { AnimSE.Kill(); }
+
+ private:
+  Tween AnimSE;
+};
+
+// A ring that grows and fades.
+class CircleAnim : public HintAnim {
+  void OnEnable() override {
+    auto* ring = GetNode()->Require<Image>();
+    GetNode()->SetLocalScale(Vec3(0));
+    ring->SetColor({1, 1, 1, 1});
+    Start().Append(Tween::Scale(this, 1, 1)).Join(Tween::Fade(ring, 0, 1));
+  }
+};
+
+// A finger that taps.
+class FingerMoveAnim : public HintAnim {
+  void OnEnable() override {
+    GetNode()->SetAnchoredPosition({1.44f, -20});
+    Start()
+        .Append(Tween::AnchorPosY(this, 0, 0.5f).Ease(Ease::Linear))
+        .Append(Tween::AnchorPosY(this, -20, 0.5f).Ease(Ease::Linear));
+  }
+};
+
+// Something that slides one way, again and again.
+class MoveAnim : public HintAnim {
+  void Bind(Binder& bind) override { BIND(bind, StartPost, EndePost); }
+  void OnEnable() override {
+    GetNode()->SetAnchoredPosition(StartPost);
+    Start().Append(Tween::AnchorPos(this, EndePost, 1.5f));
+  }
+
+  Vec2 StartPost{0, 0}, EndePost{0, 0};
+};
+
+// Has another place on a long screen.
+class ChangeScenePost : public Component {
+  void Bind(Binder& bind) override { BIND(bind, NormalVT, LongVT); }
+  void OnStart() override { GetNode()->SetAnchoredPosition(ScreenAspect() > 1.9f ? LongVT : NormalVT); }
+
+  Vec2 NormalVT{0, 0}, LongVT{0, 0};
+};
+
+// Shows the code text that its node is named after.
+class GetLanguageText : public Component {
+  void OnStart() override {
+    const std::string text = ResMgr::GetCodeTxt(GetNode()->Name());
+    if (!text.empty()) GetNode()->Require<Text>()->SetText(Replace(text, " ", "\u00A0"));
+  }
+};
+
+}  // namespace
+
+float ScreenAspect() { return Screen::Size().x / Screen::Size().y; }
+
+void StepObject::Bind(Binder& bind) {
+  BIND(bind, StepButton, Spot, Hint, Message, Finger, Index, Target, ShowOnly, Next, Scene_Match, OnTapped,
+       PressTarget);
+}
+
+void StepObject::OpenStep(float WaitTime) {
+  isReady_ = false;
+  secondsLost_ = 0;
+  StepButton->SetActive(false);
+  Tutorial().ChangeCanvasMathc(Scene_Match == -1 ? Tutorial().CurScenehWidthOrHeight : Scene_Match);
+  SetVisible(true);
+  fade_.Kill();
+  fade_ = Tween::Fade(GetNode()->Require<CanvasGroup>(), 1, 0.5f).Delay(WaitTime).Unscaled().OnComplete([this] {
+    isReady_ = true;
+  });
+}
+
+void StepObject::CloseStep(bool isQuick) {
+  isReady_ = false;
+  StepButton->SetActive(false);
+  fade_.Kill();
+  fade_ = Tween::Fade(GetNode()->Require<CanvasGroup>(), 0, 0.3f).Unscaled().OnComplete([this] { SetVisible(false); });
+  if (isQuick) fade_.Complete();
+}
+
+Node* StepObject::FindControl() const {
+  const auto* root = OrvSceneManager::CurrentRoot<SceneRoot>();
+  if (root) {
+    for (Node* top : root->GetNode()->GetScene()->Roots()) {
+      if (Node* found = FindShown(*top, Target)) return found;
+    }
+  }
+  return FindShown(*GameManager::Instance->GetNode(), Target);
+}
+
+std::optional<Rect> StepObject::TargetRect() const {
+  if (!Contains(Target, " ")) {
+    const Node* control = FindControl();
+    return control ? std::optional(Canvas::ScreenRect(*control)) : std::nullopt;
+  }
+  const std::optional<Vec3> point = FieldPoint(Target);
+  if (!point) return std::nullopt;
+  const Vec2 centre(Battle()->SceneCamera->WorldToScreenPoint(*point));
+  const float radius = kFieldSpotRadius * Canvas::RootOf(*GetNode())->ScaleFactor();
+  return Rect{centre.x - radius, centre.y - radius, 2 * radius, 2 * radius};
+}
+
+void StepObject::Frame(const Rect& screenRect) {
+  const Vec2 low = Canvas::ScreenToLocal(*GetNode(), screenRect.Min()).value_or(Vec2(0));
+  const Vec2 high = Canvas::ScreenToLocal(*GetNode(), screenRect.Max()).value_or(Vec2(0));
+  const Vec2 centre = (low + high) / 2.f;
+  Spot->SetAnchoredPosition(centre);
+  Spot->SetSize(high - low + 2 * kSpotMargin);
+  Hint->SetAnchoredPosition(centre);
+  Finger->SetLocalEuler({0, 0, centre.y < -2 * kMessageY + 60 ? 180 : 0});
+  Message->SetAnchoredPosition({0, centre.y > 0 ? -kMessageY - 60 : kMessageY + 60});
+  if (ShowOnly) return;
+  StepButton->SetAnchoredPosition(centre);
+  StepButton->SetSize(high - low);
+}
+
+void StepObject::OnLateFrame() {
+  std::optional<Rect> rect = Target.empty() ? std::nullopt : TargetRect();
+  if (rect && !Rect::FromCorners({0, 0}, Screen::Size()).Contains(rect->Center())) rect.reset();
+  const bool takesAnyTap = Target.empty() || ShowOnly;
+  if (rect) Frame(*rect);
+  if (!rect) Spot->SetSize({0, 0});
+  if (takesAnyTap) StepButton->SetSize(GetNode()->LocalRect().Size());
+  Hint->SetActive(rect && !ShowOnly);
+  const bool isBusy = GameManager::Instance->IsBtweenScene || !NotificationHandler::HandlingNotification().empty();
+  StepButton->SetActive(isReady_ && !isBusy && (rect || takesAnyTap));
+  // A control that never comes must not leave the player behind the mask.
+  secondsLost_ = rect || takesAnyTap || isBusy ? 0 : secondsLost_ + Time::UnscaledDelta();
+  if (secondsLost_ > kPatienceSeconds) GetNode()->GetInParents<StepList>()->OtherOver();
+}
+
+void StepObject::OnTapped() {
+  CloseStep(false);
+  if (Next >= 0) GetNode()->GetInParents<StepList>()->Open(Next, 0.3f);
+}
+
+void StepObject::PressTarget() {
+  Node* control = Target.empty() || ShowOnly ? nullptr : FindControl();
+  if (auto* pressed = control ? control->GetInChildren<Selectable>() : nullptr) pressed->OnSubmit();
+}
+
+void StepList::Bind(Binder& bind) {
+  BIND(bind, OverStepList, TutorialOver, OtherOver, ShowPPT, MapJuZhong, BattleWaitStart, BattleWaitOver);
+  BIND(bind, BattleSetEventMask, BattleMovePiece, BattleNextSelect, BattleChangeView, QuitBattlePlayerMode);
+  BIND(bind, BattleStartBattle, QuitBattleMoreInfo, OpneMoreInfo, SelectBuild, BattleSelectPiece);
+}
+
+void StepList::Open(int index, float delay) {
+  for (Node* child : GetNode()->Children()) {
+    auto* step = child->Require<StepObject>();
+    if (step->Index == index) {
+      step->OpenStep(delay);
+    } else if (step->IsVisible()) {
+      step->CloseStep(false);
+    }
+  }
+}
+
+void StepList::OverStepList(bool isClose) {
+  if (hasStoppedTime_) BattleWaitOver();
+  if (isClose) TutorialManager::SetInTutorial(false);
+  Tutorial().EventMask->SetActive(!isClose);
+  Tutorial().CurStepList = nullptr;
+  SetVisible(false);
+  GetNode()->Destroy();
+}
+
+void StepList::TutorialOver() { Tutorial().Over(); }
+
+void StepList::OtherOver() {
+  OverStepList(true);
+  Tutorial().Finish();
+}
+
+void StepList::ShowPPT(std::string PPT_Name) {
+  After(0.5f, [this, PPT_Name] {
+    HelpSlides::ShowPPT(PPT_Name);
+    OtherOver();
+  });
+}
+
+void StepList::MapJuZhong() { SendNotification("MapJuZhong"); }
+
+void StepList::BattleWaitStart() {
+  hasStoppedTime_ = true;
+  Time::SetScale(0);
+}
+
+void StepList::BattleWaitOver() {
+  hasStoppedTime_ = false;
+  Time::SetScale(1);
+}
+
+void StepList::BattleSetEventMask(bool isActive) { Tutorial().EventMask->SetActive(isActive); }
+
+void StepList::BattleMovePiece(int MoveIndex) {
+  if (Battle() && Battle()->MyPlayerController->CurSelectPiece()) {
+    Battle()->MyPlayerController->MoveCurPiece(MoveIndex, false);
+  }
+}
+
+void StepList::BattleNextSelect() {
+  if (Battle()) Battle()->MyPlayerController->SelectNext();
+}
+
+void StepList::BattleSelectPiece(int tag) {
+  if (Piece* piece = Battle() ? Battle()->FindPiece(tag) : nullptr)
+    Battle()->MyPlayerController->SelectPiece(piece, false);
+}
+
+void StepList::BattleChangeView(int mode) {
+  if (Battle()) Battle()->ChangeSceneMode(mode, 0.5f);
+}
+
+void StepList::QuitBattlePlayerMode() {
+  if (Battle()) Battle()->MyPlayerController->CanclePiece();
+}
+
+void StepList::BattleStartBattle() {
+  if (Battle()) Battle()->MyPlayerController->OverStart(true);
+}
+
+void StepList::QuitBattleMoreInfo() {
+  if (Battle()) Battle()->MyCharacterMore->Close();
+}
+
+void StepList::OpneMoreInfo() {
+  if (Piece* enemy = Battle() ? Battle()->FindPiece(kScriptedEnemyTag) : nullptr) {
+    Battle()->MyCharacterMore->ShowSkillInfo(enemy);
+  }
+}
+
+void StepList::SelectBuild(int Type) {
+  const auto* root = OrvSceneManager::CurrentRoot<SceneRoot>();
+  if (auto* city = root ? root->GetNode()->GetInChildren<MainCityView>() : nullptr) city->OnBtnBuildItemClick(Type);
+}
+
+REGISTER_COMPONENT(CircleAnim);
+REGISTER_COMPONENT(FingerMoveAnim);
+REGISTER_COMPONENT(MoveAnim);
+REGISTER_COMPONENT(ChangeScenePost);
+REGISTER_COMPONENT(GetLanguageText);
+REGISTER_COMPONENT(StepObject);
+REGISTER_COMPONENT(StepList);
+
+}  // namespace velkars

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Tween.h"
+
+namespace velkars {
+
+float ScreenAspect();
+
+// One guided step: a message, and a spotlight that follows what is to be tapped.
+class StepObject : public Component {
+ public:
+  void OpenStep(float WaitTime);
+  void CloseStep(bool isQuick);
+
+  int Index = 0;
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnLateFrame() override;
+  void OnTapped();
+  void PressTarget();
+  Node* FindControl() const;
+  // In screen pixels; none while it is not shown.
+  std::optional<Rect> TargetRect() const;
+  void Frame(const Rect& screenRect);
+
+  Ref<Node> StepButton, Spot, Hint, Message, Finger;
+  // The end of a control's path, or "unit TAG", or "cell N" of the ground. Without one a tap anywhere goes on.
+  std::string Target;
+  // The target is only shown, and a tap anywhere goes on.
+  bool ShowOnly = false;
+  int Next = -1;
+  float Scene_Match = -1;
+  Tween fade_;
+  bool isReady_ = false;
+  float secondsLost_ = 0;
+};
+
+// The steps of one stretch of guidance, and the actions that their buttons may call.
+class StepList : public Component {
+ public:
+  // Closes the step that is open.
+  void Open(int index, float delay);
+  void OverStepList(bool isClose);
+  void OtherOver();
+
+ private:
+  void Bind(Binder& bind) override;
+  void TutorialOver();
+  void ShowPPT(std::string PPT_Name);
+  void MapJuZhong();
+  void BattleWaitStart();
+  void BattleWaitOver();
+  void BattleSetEventMask(bool isActive);
+  void BattleMovePiece(int MoveIndex);
+  void BattleNextSelect();
+  void BattleSelectPiece(int tag);
+  void BattleChangeView(int mode);
+  void QuitBattlePlayerMode();
+  void BattleStartBattle();
+  void QuitBattleMoreInfo();
+  void OpneMoreInfo();
+  void SelectBuild(int Type);
+
+  bool hasStoppedTime_ = false;
+};
+
+}  // namespace velkars
