@@ -2,10 +2,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 #include "engine/core/Files.h"
 #include "tools/driver/Driver.h"
 
 namespace velkars {
+
+// The calling thread's CPU time, which leaves out decoding and the stand-in server.
+inline double ThreadSeconds() {
+  timespec time;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return time.tv_sec + time.tv_nsec / 1e9;
+}
 
 // Plays the script on the veteran's account, then calls `measure` in the running game.
 inline void RunDriven(benchmark::State& state, const std::string& script, std::function<void()> measure) {

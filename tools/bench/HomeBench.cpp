@@ -1,5 +1,3 @@
-#include <chrono>
-
 #include "engine/render/Renderer.h"
 #include "engine/scene/Application.h"
 #include "tools/bench/DrivenBench.h"
@@ -14,10 +12,10 @@ void HomeFrame(benchmark::State& state) {
       Renderer::RenderFrame(RenderMode::GeometryOnly);
       std::vector<double> frames;
       while (frames.size() < 900) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadSeconds();
         Driver::Step();
         Renderer::RenderFrame(RenderMode::GeometryOnly);
-        frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        frames.push_back(ThreadSeconds() - start);
       }
       std::ranges::sort(frames);
       state.SetIterationTime(frames[frames.size() * 99 / 100]);

@@ -1,7 +1,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <ctime>
 #include <fstream>
 
 #include "engine/render/Renderer.h"
@@ -19,7 +18,9 @@ constexpr const char* kRoundTrip[] = {"pref isBattleAutoMode 2",
                                       "idle",
                                       "jump MAP*EVE0101103",
                                       "wait 1",
-                                      "tap BtnGo",
+                                      "tap EVE0101103",
+                                      "wait 0.5",
+                                      "tap BtnGo2",
                                       "expect scene SetTeamScene",
                                       "wait 1.5",
                                       "tap BtnGo",
@@ -32,12 +33,6 @@ constexpr const char* kRoundTrip[] = {"pref isBattleAutoMode 2",
 
 void RoundTrip() {
   for (const char* line : kRoundTrip) Driver::RunLine(line);
-}
-
-double ThreadSeconds() {
-  timespec time;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return time.tv_sec + time.tv_nsec / 1e9;
 }
 
 double ResidentMegabytes() {
