@@ -7,6 +7,7 @@
 #include "battle/field/Piece.h"
 #include "battle/field/PlayerController.h"
 #include "battle/hud/MoreCharacter.h"
+#include "city/map/MainCityBuildItem.h"
 #include "city/map/MainCityView.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Window.h"
@@ -25,6 +26,11 @@ TutorialManager& Tutorial() { return *TutorialManager::Instance; }
 
 BattleScene* Battle() { return BattleScene::Instance.Get(); }
 
+MainCityView* City() {
+  const auto* root = OrvSceneManager::CurrentRoot<SceneRoot>();
+  return root ? root->GetNode()->GetInChildren<MainCityView>() : nullptr;
+}
+
 bool PathEndsWith(const Node& node, std::string_view path) {
   const size_t slash = path.rfind('/');
   if (node.Name() != path.substr(slash + 1)) return false;
@@ -41,8 +47,12 @@ Node* FindShown(Node& node, std::string_view path) {
 }
 
 std::optional<Vec3> FieldPoint(const std::string& target) {
-  if (!Battle()) return std::nullopt;
   const int number = ParseInt(target.substr(target.find(' ') + 1));
+  if (target.starts_with("plot")) {
+    if (!City()) return std::nullopt;
+    return City()->MainCityBuildItemArray.at(number - 1)->GetNode()->Position() + Vec3(0, 0.5f, 0);
+  }
+  if (!Battle()) return std::nullopt;
   if (target.starts_with("cell")) return Battle()->MyBattleField_Ground->CellPosition(number);
   const Piece* piece = Battle()->FindPiece(number);
   return piece ? std::optional(piece->GetNode()->Position() + Vec3(0, 0.3f, 0)) : std::nullopt;
@@ -117,6 +127,7 @@ void StepObject::Bind(Binder& bind) {
 void StepObject::OpenStep(float WaitTime) {
   isReady_ = false;
   secondsLost_ = 0;
+  Tutorial().EventMask->SetActive(true);
   StepButton->SetActive(false);
   Tutorial().ChangeCanvasMathc(Scene_Match == -1 ? Tutorial().CurScenehWidthOrHeight : Scene_Match);
   SetVisible(true);
@@ -151,7 +162,7 @@ std::optional<Rect> StepObject::TargetRect() const {
   }
   const std::optional<Vec3> point = FieldPoint(Target);
   if (!point) return std::nullopt;
-  const Vec2 centre(Battle()->SceneCamera->WorldToScreenPoint(*point));
+  const Vec2 centre(Camera::Main()->WorldToScreenPoint(*point));
   const float radius = kFieldSpotRadius * Canvas::RootOf(*GetNode())->ScaleFactor();
   return Rect{centre.x - radius, centre.y - radius, 2 * radius, 2 * radius};
 }
@@ -287,8 +298,7 @@ void StepList::OpneMoreInfo() {
 }
 
 void StepList::SelectBuild(int Type) {
-  const auto* root = OrvSceneManager::CurrentRoot<SceneRoot>();
-  if (auto* city = root ? root->GetNode()->GetInChildren<MainCityView>() : nullptr) city->OnBtnBuildItemClick(Type);
+  if (City()) City()->OnBtnBuildItemClick(Type);
 }
 
 REGISTER_COMPONENT(CircleAnim);

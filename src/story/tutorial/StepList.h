@@ -30,7 +30,7 @@ class StepObject : public Component {
   void Frame(const Rect& screenRect);
 
   Ref<Node> StepButton, Spot, Hint, Message, Finger;
-  // The end of a control's path, or "unit TAG", or "cell N" of the ground. Without one a tap anywhere goes on.
+  // The end of a control's path, "unit TAG", "cell N" of the ground or "plot TYPE" of the city. May be empty.
   std::string Target;
   // The target is only shown, and a tap anywhere goes on.
   bool ShowOnly = false;

@@ -135,7 +135,6 @@ void OnInputPhase() {
   if (IsAt(kNoStep) && !IsScriptedBattle()) HelpSlides::CheckFirstInScene(18);
   if (!kInputPhases.contains(TutorialManager::CurStep)) return;
   const InputPhase& phase = kInputPhases.at(TutorialManager::CurStep);
-  if (Tutorial().CurStepList) Tutorial().EventMask->SetActive(true);
   Open(phase.index, phase.delay);
   if (phase.helpPage >= 0) HelpSlides::ShowPPT("Help_Battle", phase.helpPage);
   TutorialManager::CurStep = phase.nextStep;
