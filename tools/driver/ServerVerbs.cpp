@@ -9,6 +9,7 @@
 #include "sample/server/Server.h"
 #include "sample/server/core/World.h"
 #include "tools/driver/Driver.h"
+#include "tools/driver/GameVerbs.h"
 #include "tools/driver/SocketClock.h"
 
 namespace velkars {
@@ -58,6 +59,15 @@ void ExpectRequest(const DriverLine& line) {
   if (!arrived) Fail("the server has had no new request for {}", path);
 }
 
+// Once the client has settled, nothing since the last claimed request may end so.
+void ExpectNoRequest(const DriverLine& line) {
+  WaitUntilIdle();
+  const auto requests = DriverServer().Requests();
+  for (size_t index = firstUnclaimed; index < requests.size(); ++index) {
+    if (requests[index].path.ends_with(line.Word(0))) Fail("the server was asked for {}", requests[index].path);
+  }
+}
+
 // Scalars compare as text, since the server keeps some numbers as strings.
 void ListDifferences(const std::string& where, const Json& client, const Json& served,
                      std::vector<std::string>& found) {
@@ -99,6 +109,7 @@ void ExpectSynced(const DriverLine&) {
                                  line.words.size() > 2 ? line.Word(2) : "");
   });
   Driver::AddVerb("expect request", ExpectRequest);
+  Driver::AddVerb("expect no request", ExpectNoRequest);
   return Driver::AddVerb("expect synced", ExpectSynced);
 }();
 

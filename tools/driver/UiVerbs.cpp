@@ -27,6 +27,26 @@ void Press(const DriverLine& line, float usualSeconds) {
   UiProbe::Tap(point, next < line.words.size() ? line.Number(next) : usualSeconds);
 }
 
+// A finger that stays down until "release", so that what shows only while held can be looked at.
+Vec2 pressedAt;
+bool pressed = false;
+
+void PressDown(const DriverLine& line) {
+  if (pressed) Fail("a finger is down already");
+  std::size_t next = 0;
+  pressedAt = ReadPoint(line, next);
+  pressed = true;
+  Input::Feed({.type = Type::PointerDown, .position = pressedAt});
+  Driver::Step();
+}
+
+void Release(const DriverLine&) {
+  if (!pressed) Fail("no finger is down");
+  pressed = false;
+  Input::Feed({.type = Type::PointerUp, .position = pressedAt});
+  Driver::Step();
+}
+
 // Moves each finger from its first point to its second.
 void Slide(const std::vector<std::pair<Vec2, Vec2>>& fingers, float seconds) {
   const auto feed = [&](Type type, float progress) {
@@ -148,6 +168,7 @@ void ExpectValue(const DriverLine& line) {
 
 const bool kVerbs = Driver::AddVerb("tap", [](const DriverLine& line) { Press(line, 0); }) &&
                     Driver::AddVerb("hold", [](const DriverLine& line) { Press(line, 1.2f); }) &&
+                    Driver::AddVerb("press", PressDown) && Driver::AddVerb("release", Release) &&
                     Driver::AddVerb("drag", Drag) && Driver::AddVerb("pinch", Pinch) &&
                     Driver::AddVerb("type", TypeText) &&
                     Driver::AddVerb("back", [](const DriverLine&) { UiProbe::PressBack(); }) &&
