@@ -88,6 +88,13 @@ TEST_F(TeamRules, SortingBreaksTiesByTheGreaterId) {
   EXPECT_GT(dolls[1]->Doll->CharID, dolls[2]->Doll->CharID);
 }
 
+TEST_F(TeamRules, ADollWithoutRoomForUnitsHasAnEmptyBar) {
+  Doll& doll = OwnedDoll(ground[0]);
+  WornArms(doll).BaseCmdValue = 0;
+  EXPECT_EQ(MaxUnitCount(doll), 0);
+  EXPECT_EQ(UnitShare(doll), 0);
+}
+
 TEST_F(TeamRules, AgentNotesComeInOrderOfWeight) {
   EXPECT_TRUE(SortieCheck(kAgentTeam).NoDoll);
   BattleTeam &first = Record(ground[0]), &second = Record(sky[0]);
