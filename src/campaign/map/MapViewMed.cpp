@@ -123,6 +123,7 @@ class MapViewMed : public GameMediator {
     OnSuccess("SearchCancelCallBack", GoBack);
     OnSuccess("ClearSearchCallBack", GoBack);
     OnSuccess("SearchFastCallBack", nullptr);
+    OnSuccess("ExpeditionFastCallBack", nullptr);
     OnReply("OpenSearchInfo", [](const Notification&) { Map().SearchInfoRequested.Emit(); });
     OnSuccess("ExpeditionCallBack", OnExpeditionStarted);
     OnReply("ExpeditionOverCallBack", OnExpeditionOver);
