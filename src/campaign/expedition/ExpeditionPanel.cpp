@@ -72,15 +72,17 @@ REGISTER_COMPONENT(ExpeditionCard);
 
 class ExpeditionPanel : public Component {
  public:
-  void Bind(Binder& bind) override { BIND(bind, Cards); }
+  void Bind(Binder& bind) override { BIND(bind, ExpeditionCards); }
 
  private:
   void OnEnable() override { SetExpeditionCards(); }
 
+  void OnFrame() override { UpdateExpCards(); }
+
   // A start, an end or a fresh set from the server shows at once.
-  void OnFrame() override {
+  void UpdateExpCards() {
     if (Running() != shown_) return SetExpeditionCards();
-    for (const Ref<ExpeditionCard>& card : Cards) card->UpdateProgress();
+    for (const Ref<ExpeditionCard>& card : ExpeditionCards) card->UpdateProgress();
   }
 
   static std::vector<std::shared_ptr<Expedition>> Running() {
@@ -92,12 +94,12 @@ class ExpeditionPanel : public Component {
   // The strip has room for the three slots that are open.
   void SetExpeditionCards() {
     shown_ = Running();
-    for (size_t index = 0; index < Cards.size(); ++index) {
-      Cards[index]->SetExpeditionData(index < shown_.size() ? shown_[index] : nullptr);
+    for (size_t index = 0; index < ExpeditionCards.size(); ++index) {
+      ExpeditionCards[index]->SetExpeditionData(index < shown_.size() ? shown_[index] : nullptr);
     }
   }
 
-  std::vector<Ref<ExpeditionCard>> Cards;
+  std::vector<Ref<ExpeditionCard>> ExpeditionCards;
   std::vector<std::shared_ptr<Expedition>> shown_;
 };
 REGISTER_COMPONENT(ExpeditionPanel);
