@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks that a file includes only from its own layer or a lower one, and libraries only where they belong."""
+"""Checks that a file includes only from its own layer or a lower one, libraries only where they belong, and that no
+features include each other, directly or through others."""
 import re
 import sys
 from pathlib import Path
@@ -29,13 +30,42 @@ def problem(path, include, is_system):
     return None
 
 
+def feature_of(path):
+    """The feature folder of a path from the root or from src/, or None below the features."""
+    parts = path.parts[1:] if path.parts[0] == "src" else path.parts
+    return parts[0] if len(parts) > 1 and parts[0] not in LEVELS else None
+
+
+def circles(links):
+    """Each circle of features once, as the includes that close it. links: feature -> feature -> first include."""
+    found, seen = [], set()
+
+    def walk(chain):
+        for target in sorted(links.get(chain[-1], {})):
+            if target == chain[0]:
+                if frozenset(chain) not in seen:
+                    seen.add(frozenset(chain))
+                    found.append([links[a][b] for a, b in zip(chain, chain[1:] + [target])])
+            elif target not in chain and target > chain[0]:
+                walk(chain + [target])
+
+    for start in sorted(links):
+        walk([start])
+    return found
+
+
 def main():
-    problems = []
+    problems, links = [], {}
     for file in sorted(f for top in ("src", "sample") for f in (ROOT / top).rglob("*") if f.suffix in (".h", ".cpp")):
         path = file.relative_to(ROOT)
         for bracket, include in re.findall(r'^#include ([<"])([^>"]+)', file.read_text(), re.M):
             if reason := problem(path, include, bracket == "<"):
                 problems.append(f"{path}: includes {include}: {reason}")
+            source, target = path.parts[0] == "src" and feature_of(path), feature_of(Path(include))
+            if bracket == '"' and source and target and source != target:
+                links.setdefault(source, {}).setdefault(target, f"{path} includes {include}")
+    for circle in circles(links):
+        problems.append("features include each other: " + ", and ".join(circle))
     print(*problems, sep="\n", end="\n" if problems else "")
     return 1 if problems else 0
 
