@@ -179,15 +179,6 @@ std::shared_ptr<Sprite> ResMgr::GetIconOther(const std::string& id, const std::s
   return Resources::Load<Sprite>(kNullIcon);
 }
 
-std::shared_ptr<Sprite> ResMgr::GetResIcon(std::string_view resourceKey) {
-  static const OrderedMap<std::string, std::string> kIcons = {{"baseStamina", "Icon_Res_1"},
-                                                              {"gold", "Icon_Res_3"},
-                                                              {"token", "Icon_Res_6"},
-                                                              {"tokenMoney", "Icon_Res_6_7_it"},
-                                                              {"intenCoin", "Icon_Res_4"}};
-  return GetIcon(kIcons.ValueOr(resourceKey));
-}
-
 std::shared_ptr<Sprite> ResMgr::GetIcon_BG(const std::string& itemId, int type) {
   if (itemId.empty()) return GetIcon("Item_BG");
   return GetIcon(

@@ -40,7 +40,6 @@ class ResMgr : public Component {
   // A missing icon gives the placeholder.
   static std::shared_ptr<Sprite> GetIcon(const std::string& id);
   static std::shared_ptr<Sprite> GetIconOther(const std::string& id, const std::string& bundle = "game_icon_other");
-  static std::shared_ptr<Sprite> GetResIcon(std::string_view resourceKey);
   static std::shared_ptr<Sprite> GetIcon_BG(const std::string& itemId, int type);
 
   // At once and uncached; none when the bundle or the asset is missing.

@@ -4,7 +4,6 @@
 #include "city/Production.h"
 #include "model/items/ItemCraft.h"
 #include "model/items/ItemsDataProxy.h"
-#include "model/player/PlayerDataProxy.h"
 #include "ui/items/ItemBox.h"
 
 namespace velkars {
@@ -16,11 +15,11 @@ Recipe::Recipe(const ItemCraft& craft)
   if (!taken || !made) Fail("recipe {} names an unknown item", craft.Craftid);
   const auto slot = FirstUsedSlot(craft.ResourceReq);
   if (!slot) return;
-  const PlayerDataProxy& player = *Model().PlayerData();
+  // The last slot takes either kind of token.
   const Currency currency = CurrencyOfSlot(*slot);
   const bool takesEitherToken = static_cast<Currency>(*slot) == Currency::TokenMoney;
-  funds = {takesEitherToken ? "Icon_Res_6_6" : CurrencyIcon(currency), CurrencyName(currency),
-           takesEitherToken ? player.TokenAll() : player.Resources().at(*slot)};
+  funds = {CurrencyCounterIcon(takesEitherToken ? Currency::FreeToken : currency), CurrencyName(currency),
+           CurrencyHeld(currency)};
   price = craft.ResourceReq.at(*slot);
 }
 

@@ -12,6 +12,7 @@
 #include "team/slots/SetTeamBox.h"
 #include "team/slots/TeamRows.h"
 #include "ui/input/RepeatPressEventTrigger.h"
+#include "ui/items/Currency.h"
 
 namespace velkars {
 
@@ -100,7 +101,7 @@ void SetTeamMopView::ShowStage() {
   const MopupPlan& plan = Plan();
   TextMapName->SetText(plan.Stage.EventName);
   ImageMapIcon->SetSprite(ResMgr::GetIcon("Camp_Preview_" + plan.Stage.LandEsid));
-  ImageResIcon->SetSprite(ResMgr::GetResIcon("baseStamina"));
+  ImageResIcon->SetSprite(ResMgr::GetIcon(CurrencyCounterIcon(Currency::Oil)));
   TextHasTeamCount->SetText(fmt::format("{}/{}", plan.AllTeams - plan.FreeTeams, plan.AllTeams));
   TextHasDayMopCount->SetText(plan.LeastCount() == 0
                                   ? fmt::format("<color=#FF0000FF>{}</color>/{}", plan.DayMopCount, plan.DayLimit)

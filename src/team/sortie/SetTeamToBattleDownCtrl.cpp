@@ -10,6 +10,7 @@
 #include "team/SetTeamSceneController.h"
 #include "team/sortie/SetTeamSuitTipPop.h"
 #include "team/sortie/SortieCheck.h"
+#include "ui/items/Currency.h"
 
 namespace velkars {
 
@@ -60,7 +61,7 @@ void SetTeamToBattleDownCtrl::SetDownState(int teamId) {
 void SetTeamToBattleDownCtrl::CheckTeamStatus() {
   const SortieCheck check(teamId_);
   TextResLabel->SetText(CodeText(check.isFixedCost ? "team.cost" : "team.unitCost"));
-  ImageResIcon->SetSprite(ResMgr::GetResIcon("baseStamina"));
+  ImageResIcon->SetSprite(ResMgr::GetIcon(CurrencyCounterIcon(Currency::Oil)));
   ShowCost(TextResCount, check.oil, check.NoRes);
   TicketRoot->SetActive(check.ticket.has_value());
   if (check.ticket) {

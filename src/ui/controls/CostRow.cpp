@@ -15,8 +15,7 @@ std::string RedUnless(bool isPayable, const std::string& text) {
 
 Funds Funds::OfResource(int index) {
   const auto currency = static_cast<Currency>(index);
-  if (currency == Currency::TokenMoney) return {"Icon_Res_6_7", CodeText("cost.paidTokens"), CurrencyHeld(currency)};
-  return {CurrencyIcon(currency), CurrencyName(currency), CurrencyHeld(currency)};
+  return {CurrencyCounterIcon(currency), CurrencyName(currency), CurrencyHeld(currency)};
 }
 
 Funds Funds::OfItem(const Item& item) {

@@ -9,15 +9,19 @@ namespace {
 
 struct Entry {
   std::string_view key;
-  const char *name, *description, *icon;
+  const char *name, *description, *icon, *counterIcon;
+  int PlayerDataProxy::* held;
 };
-constexpr Entry kEntries[] = {{"baseStamina", "165", "222", "Icon_Res_1"},
-                              {"", "164", nullptr, "Icon_Res_2"},
-                              {"gold", "163", "223", "Icon_Res_3"},
-                              {"intenCoin", "161", "224", "Icon_Res_4"},
-                              {"", "162", "402", "Icon_Res_5"},
-                              {"token", "160", "225", "Icon_Res_6"},
-                              {"tokenMoney", "160", "225", "Icon_Res_6_7_it"}};
+constexpr Entry kEntries[] = {
+    {"baseStamina", "165", "222", "Icon_Res_1", "Icon_Res_1", &PlayerDataProxy::OilCount},
+    {"", "164", nullptr, "Icon_Res_2", "Icon_Res_2", &PlayerDataProxy::IronCount},
+    {"gold", "163", "223", "Icon_Res_3", "Icon_Res_3", &PlayerDataProxy::GoldCount},
+    {"intenCoin", "161", "224", "Icon_Res_4", "Icon_Res_4", &PlayerDataProxy::IntenCoin},
+    {"", "162", "402", "Icon_Res_5", "Icon_Res_5", &PlayerDataProxy::BulidCoin},
+    {"token", "160", "225", "Icon_Res_6", "Icon_Res_6", nullptr},
+    {"tokenMoney", "cost.paidTokens", "225", "Icon_Res_6_7_it", "Icon_Res_6_7", &PlayerDataProxy::TokenMoney},
+    {"", "cost.freeTokens", "225", "Icon_Res_6_6_it", "Icon_Res_6_6", &PlayerDataProxy::Token}};
+static_assert(std::size(kEntries) == static_cast<size_t>(Currency::FreeToken) + 1);
 
 const Entry& EntryOf(Currency currency) { return kEntries[static_cast<int>(currency)]; }
 
@@ -37,9 +41,12 @@ std::string CurrencyDescription(Currency currency) {
 
 std::string CurrencyIcon(Currency currency) { return EntryOf(currency).icon; }
 
+std::string CurrencyCounterIcon(Currency currency) { return EntryOf(currency).counterIcon; }
+
 int CurrencyHeld(Currency currency) {
   const PlayerDataProxy& player = *Model().PlayerData();
-  return currency == Currency::Token ? player.TokenAll() : player.Resources().at(static_cast<size_t>(currency));
+  const auto held = EntryOf(currency).held;
+  return held ? player.*held : player.TokenAll();
 }
 
 }  // namespace velkars

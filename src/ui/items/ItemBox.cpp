@@ -127,10 +127,7 @@ std::string ItemSmallBox::SetDoll(const std::string& dollId) {
   return arms->CharName;
 }
 
-void ItemSmallBox::SetTokenFree(int count) {
-  SetToken(count);
-  ImageIcon->SetSprite(ResMgr::GetIcon("Icon_Res_6_6_it"));
-}
+void ItemSmallBox::SetTokenFree(int count) { SetCurrency(Currency::FreeToken, count); }
 
 void ItemSmallBox::SetRes(int index, int count, float size) {
   SetCurrency(static_cast<Currency>(std::clamp(index, 0, static_cast<int>(Currency::TokenMoney))), count);

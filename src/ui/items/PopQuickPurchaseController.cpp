@@ -6,12 +6,11 @@
 #include "model/player/PlayerDataProxy.h"
 #include "model/shop/Shop.h"
 #include "ui/controls/CostRow.h"
+#include "ui/items/Currency.h"
 #include "ui/popup/GrowingPopup.h"
 
 namespace velkars {
 namespace {
-
-constexpr int kTokens = 5, kPaidTokens = 6;
 
 struct Amount {
   Funds funds;
@@ -76,10 +75,14 @@ void PopQuickPurchaseController::OpenPopBuyRes(std::shared_ptr<Shop> shop) {
 
 void PopQuickPurchaseController::ShowReward() {
   ResourceAmounts resources = TempShop->PriceReward.at(TempShop->Index);
+  constexpr auto kTokens = static_cast<size_t>(Currency::Token),
+                 kPaidTokens = static_cast<size_t>(Currency::TokenMoney);
   if (resources[kPaidTokens] != 0) resources[kTokens] = 0;
   auto reward = FirstAmount(resources, TempShop->ItemReward, TempShop->Index);
   if (!reward) return RewardRow->SetVisible(false);
-  if (reward->funds.icon == "Icon_Res_6") reward->funds.icon = "Icon_Res_6_6";
+  // Tokens that are given are free ones.
+  if (reward->funds.icon == CurrencyCounterIcon(Currency::Token))
+    reward->funds.icon = CurrencyCounterIcon(Currency::FreeToken);
   RewardRow->ShowAmount(reward->funds, reward->count);
 }
 

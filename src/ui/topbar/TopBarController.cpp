@@ -7,25 +7,21 @@
 #include "model/items/ItemKinds.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
+#include "ui/items/Currency.h"
 #include "ui/items/PopQuickPurchaseController.h"
 
 namespace velkars {
 
 namespace {
 
-enum ResourceIndex { kOil, kIron, kGold, kIntenCoin, kBuildCoin, kAllTokens, kFreeTokens, kPaidTokens };
 constexpr int kLargestCount = 99999999;
 
-int ResourceCount(int index) {
-  const PlayerDataProxy& player = *Model().PlayerData();
-  const std::array counts = {player.OilCount,  player.IronCount,  player.GoldCount, player.IntenCoin,
-                             player.BulidCoin, player.TokenAll(), player.Token,     player.TokenMoney};
-  return index >= 0 && index < std::ssize(counts) ? counts[index] : -1;
-}
+// The bar's counters: a price's first six places, then each kind of token on its own.
+constexpr Currency kCounters[] = {Currency::Oil,       Currency::Iron,  Currency::Diamond,   Currency::IntenCoin,
+                                  Currency::BuildCoin, Currency::Token, Currency::FreeToken, Currency::TokenMoney};
 
-std::string ResourceIcon(int index) {
-  if (index == kFreeTokens) return "Icon_Res_6_6";
-  return index == kPaidTokens ? "Icon_Res_6_7" : fmt::format("Icon_Res_{}", index + 1);
+std::optional<Currency> CounterOf(int index) {
+  return index >= 0 && index < std::ssize(kCounters) ? std::optional(kCounters[index]) : std::nullopt;
 }
 
 }  // namespace
@@ -40,7 +36,9 @@ void TopBarRes::SetData(const std::string& key, bool hasAddButton) {
   itemId_ = key.starts_with("IM") ? key : "";
   if (itemId_.empty()) {
     resourceIndex_ = ParseInt(key);
-    ImgIcon->SetSprite(ResMgr::GetIcon(ResourceIcon(resourceIndex_)));
+    const auto currency = CounterOf(resourceIndex_);
+    ImgIcon->SetSprite(
+        ResMgr::GetIcon(currency ? CurrencyCounterIcon(*currency) : fmt::format("Icon_Res_{}", resourceIndex_ + 1)));
   } else {
     const Item* item = Model().ItemData()->GetItem(itemId_);
     ImgIcon->SetSprite(ResMgr::GetIcon(item ? "Icon_Item_" + item->Icon : ""));
@@ -50,7 +48,8 @@ void TopBarRes::SetData(const std::string& key, bool hasAddButton) {
 }
 
 void TopBarRes::UpdateData() {
-  int count = ResourceCount(resourceIndex_);
+  const auto currency = CounterOf(resourceIndex_);
+  int count = currency ? CurrencyHeld(*currency) : -1;
   if (!itemId_.empty()) {
     const Item* item = Model().ItemData()->GetItem(itemId_);
     count = item ? item->NowNum : 0;
@@ -59,10 +58,11 @@ void TopBarRes::UpdateData() {
 }
 
 void TopBarRes::OnBtnAdd() {
-  if (!itemId_.empty()) return;
-  if (resourceIndex_ == kOil) NotificationHandler::Send("GetSingleShop", {"1"});
-  if (resourceIndex_ == kGold) NotificationHandler::Send("GetSingleShop", {"3"});
-  if (resourceIndex_ == kAllTokens) PopQuickPurchaseController::Shared()->OpenPopBuyToken();
+  const auto currency = CounterOf(resourceIndex_);
+  if (!itemId_.empty() || !currency) return;
+  if (*currency == Currency::Oil) NotificationHandler::Send("GetSingleShop", {"1"});
+  if (*currency == Currency::Diamond) NotificationHandler::Send("GetSingleShop", {"3"});
+  if (*currency == Currency::Token) PopQuickPurchaseController::Shared()->OpenPopBuyToken();
 }
 
 std::string TopBarHome::HeadIconName() {
