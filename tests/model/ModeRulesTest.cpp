@@ -109,7 +109,7 @@ TEST(Trains, ARunningTrackBlocksItsRegionAndHoldsItsDolls) {
   DataFiles(PackPath("files")).Read("TrainExpeditionSet", [&](const Json& rows) {
     trains.InstTrainExpeditionBaseDataFromJson(rows);
   });
-  trains.SetExpeditionTrackData({.TrackID = "TK2", .Chars = "d1,,d3,", .State = 1});
+  trains.SetExpeditionTrackData({{.TrackID = "TK2", .Chars = "d1,,d3,", .State = 1}});
   trains.changeStateAll();
   EXPECT_EQ(trains.GetExpeditionTrack("TK1")->State, 1);
   EXPECT_EQ(trains.GetExpeditionTrack("TK2")->State, 2);

@@ -16,14 +16,8 @@ std::vector<ExpeditionRegionSimpleData> ExpeditionRegionSimpleData::GetDataArray
 }
 
 void ExpeditionTrackSimpleData::SetData(const Json& row) {
-  TrackID = row.Text("trackID");
-  RegionID = row.Text("regionID");
-  Carriages = row.Text("carriages");
-  Chars = row.Text("chars");
-  NowCount = row.Int("nowCount");
-  State = row.Int("state");
+  UserTrainSimpleData::SetData(row);
   Gathersumsecond = row.Int("gathersumsecond");
-  StarttimeT = row.Long("starttimeT");
 }
 
 std::vector<ExpeditionTrackSimpleData> ExpeditionTrackSimpleData::GetDataArrayFromJson(const Json& rows) {

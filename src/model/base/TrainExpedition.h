@@ -19,27 +19,9 @@ struct ExpeditionRegionSimpleData {
   std::string RegionID;
 };
 
-// The player's state of one track, as a reply carries it.
-struct ExpeditionTrackSimpleData {
-  void SetData(const Json& row);
-  static std::vector<ExpeditionTrackSimpleData> GetDataArrayFromJson(const Json& rows);
-
-  std::string TrackID;
-  std::string RegionID;
-  std::string Carriages;
-  std::string Chars;
-  int NowCount = 0;
-  int State = 0;
-  int Gathersumsecond = 0;
-  int64_t StarttimeT = 0;
-};
-
 // A train's row, which lacks the gathered seconds.
 struct UserTrainSimpleData {
   void SetData(const Json& row);
-  static std::vector<ExpeditionTrackSimpleData> GetDataArrayFromJson(const Json& rows) {
-    return ExpeditionTrackSimpleData::GetDataArrayFromJson(rows);
-  }
 
   std::string TrackID;
   std::string RegionID;
@@ -48,6 +30,14 @@ struct UserTrainSimpleData {
   int NowCount = 0;
   int State = 0;
   int64_t StarttimeT = 0;
+};
+
+// The player's state of one track, as a reply carries it.
+struct ExpeditionTrackSimpleData : UserTrainSimpleData {
+  void SetData(const Json& row);
+  static std::vector<ExpeditionTrackSimpleData> GetDataArrayFromJson(const Json& rows);
+
+  int Gathersumsecond = 0;
 };
 
 // A carriage that may be coupled on a track.

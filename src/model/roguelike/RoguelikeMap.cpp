@@ -54,24 +54,9 @@ void RoguelikeMap::SetBaseDataFromJson(const Json& row) {
 }
 
 void RoguelikeMap::SetData(const RoguelikeMapSimpleData& run) {
-  MapState = run.MapState;
-  Victory = run.Victory;
-  Logistics = run.Logistics;
+  static_cast<RoguelikeRunCounts&>(*this) = run;
   MapShape = run.MapShape;
   MapDetail = run.MapDetail;
-  Rounds = run.Rounds;
-  Part = run.Part;
-  BuildingMaterial = run.BuildingMaterial;
-  Railway = run.Railway;
-  CmdMaterial = run.CmdMaterial;
-  EventCount = run.EventCount;
-  BossPassState = run.BossPassState;
-  RandomState = run.RandomState;
-  CharAddNum = run.CharAddNum;
-  FirstScore = run.FirstScore;
-  SecondScore = run.SecondScore;
-  ThirdScore = run.ThirdScore;
-  FourthScore = run.FourthScore;
   RoleOptions = run.RoleOptions;
   PriceRewardRecord = row::BracketedInts(run.PriceRewardRecord);
   BattleCount = row::BracketedInts(run.BattleCount);

@@ -16,7 +16,7 @@ class Json;
 struct RoguelikeBaseProject;
 
 // One map's configuration and the player's run on it.
-struct RoguelikeMap {
+struct RoguelikeMap : RoguelikeRunCounts {
   void SetBaseDataFromJson(const Json& row);
   void SetData(const RoguelikeMapSimpleData& run);
   // Ends the run; the layout, the scores and the base projects stay.
@@ -68,22 +68,6 @@ struct RoguelikeMap {
   std::vector<std::vector<int>> PriceRewardArray;
   std::vector<RoguelikeMapRankReward> RoguelikeMapRankRewardList;
 
-  int MapState = 0;  // 0 until a layout is stored.
-  int Victory = 0;
-  int Logistics = 0;
-  int Rounds = 0;
-  int Part = 0;
-  int BuildingMaterial = 0;
-  int Railway = 0;
-  int CmdMaterial = 0;
-  int EventCount = 0;
-  int BossPassState = 0;
-  int RandomState = 0;
-  int CharAddNum = 0;
-  int FirstScore = 0;
-  int SecondScore = 0;
-  int ThirdScore = 0;
-  int FourthScore = 0;
   std::string MapShape;   // The layout's seed.
   std::string MapDetail;  // One code for each grid cell, joined by ",".
   std::string RoleOptions;

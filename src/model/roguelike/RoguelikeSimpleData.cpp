@@ -7,17 +7,7 @@
 
 namespace velkars {
 
-void RoguelikeMapSimpleData::SetData(const Json& row) {
-  MapID = row.Text("mapID");
-  MapShape = row.Text("mapShape");
-  MapDetail = row.Text("mapDetail");
-  PriceRewardRecord = row.Text("priceRewardRecord");
-  ItemRewardRecord = row.Text("itemRewardRecord");
-  BattleCount = row.Text("battleCount");
-  RoomCount = row.Text("roomCount");
-  BaseProjectids = row.Text("baseProjectids");
-  BaseProjectInfos = row.Text("baseProjectInfos");
-  RoleOptions = row.TextOr("roleOptions");
+void RoguelikeRunCounts::SetData(const Json& row) {
   MapState = row.Int("mapState");
   Victory = row.Int("victory");
   Logistics = row.Int("logistics");
@@ -34,6 +24,20 @@ void RoguelikeMapSimpleData::SetData(const Json& row) {
   SecondScore = row.Int("secondScore");
   ThirdScore = row.Int("thirdScore");
   FourthScore = row.Int("fourthScore");
+}
+
+void RoguelikeMapSimpleData::SetData(const Json& row) {
+  MapID = row.Text("mapID");
+  MapShape = row.Text("mapShape");
+  MapDetail = row.Text("mapDetail");
+  PriceRewardRecord = row.Text("priceRewardRecord");
+  ItemRewardRecord = row.Text("itemRewardRecord");
+  BattleCount = row.Text("battleCount");
+  RoomCount = row.Text("roomCount");
+  BaseProjectids = row.Text("baseProjectids");
+  BaseProjectInfos = row.Text("baseProjectInfos");
+  RoleOptions = row.TextOr("roleOptions");
+  RoguelikeRunCounts::SetData(row);
 }
 
 std::vector<RoguelikeMapSimpleData> RoguelikeMapSimpleData::GetDataArrayFromJson(const Json& rows) {

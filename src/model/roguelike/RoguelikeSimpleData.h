@@ -9,22 +9,11 @@ namespace velkars {
 
 class Json;
 
-// A map's run values, as a reply carries them.
-struct RoguelikeMapSimpleData {
+// The counts and scores of a run on a map, which the reply and the map hold alike.
+struct RoguelikeRunCounts {
   void SetData(const Json& row);
-  static std::vector<RoguelikeMapSimpleData> GetDataArrayFromJson(const Json& rows);
 
-  std::string MapID;
-  std::string MapShape;
-  std::string MapDetail;
-  std::string PriceRewardRecord;
-  std::string ItemRewardRecord;
-  std::string BattleCount;
-  std::string RoomCount;
-  std::string BaseProjectids;
-  std::string BaseProjectInfos;
-  std::string RoleOptions;
-  int MapState = 0;
+  int MapState = 0;  // 0 until a layout is stored.
   int Victory = 0;
   int Logistics = 0;
   int Rounds = 0;
@@ -40,6 +29,23 @@ struct RoguelikeMapSimpleData {
   int SecondScore = 0;
   int ThirdScore = 0;
   int FourthScore = 0;
+};
+
+// A map's run values, as a reply carries them.
+struct RoguelikeMapSimpleData : RoguelikeRunCounts {
+  void SetData(const Json& row);
+  static std::vector<RoguelikeMapSimpleData> GetDataArrayFromJson(const Json& rows);
+
+  std::string MapID;
+  std::string MapShape;
+  std::string MapDetail;
+  std::string PriceRewardRecord;
+  std::string ItemRewardRecord;
+  std::string BattleCount;
+  std::string RoomCount;
+  std::string BaseProjectids;
+  std::string BaseProjectInfos;
+  std::string RoleOptions;
 };
 
 // One cell of a run map, as the server keeps it.
