@@ -1,0 +1,28 @@
+"""Finds features that include each other."""
+
+import sys
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
+from check_layers import circles, feature_of  # noqa: E402
+
+
+class CirclesTest(unittest.TestCase):
+    def test_each_circle_is_named_once_by_the_includes_that_close_it(self):
+        links = {"home": {"social": "h>s", "shop": "h>p"}, "social": {"home": "s>h", "city": "s>c"},
+                 "city": {"story": "c>y"}, "story": {"social": "y>s"}, "shop": {"account": "p>a"}}
+        self.assertEqual(sorted(circles(links)), [["c>y", "y>s", "s>c"], ["h>s", "s>h"]])
+
+    def test_a_chain_without_a_way_back_is_no_circle(self):
+        self.assertEqual(circles({"story": {"battle": "y>b", "city": "y>c"}, "campaign": {"battle": "m>b"}}), [])
+
+    def test_only_folders_above_the_frame_are_features(self):
+        cases = {"src/home/HomeViewController.cpp": "home", "team/slots/TeamRows.h": "team",
+                 "src/ui/items/Currency.h": None, "app/Game.h": None, "src/main.cpp": None}
+        for path, feature in cases.items():
+            self.assertEqual(feature_of(Path(path)), feature, path)
+
+
+if __name__ == "__main__":
+    unittest.main()
