@@ -135,4 +135,10 @@ void PellmarGameSdk::ReportEvent(std::string_view event) {
   if (IsChannel()) AdjustPoint(AppSettings::GetString(fmt::format("attribution.{}", event), event));
 }
 
+void PellmarGameSdk::ReportFirstTime(FirstClick flag, std::string_view event) {
+  if (!GameManager::Instance->GetFirstClickStatus(flag)) return;
+  GameManager::Instance->SetFirstClickStatus(flag);
+  ReportEvent(event);
+}
+
 }  // namespace velkars

@@ -6,6 +6,7 @@
 
 namespace velkars {
 
+enum class FirstClick;
 struct Shop;
 
 // Calls into the maker's SDK, which lives in the app's activity. Its answers reach PellmarCallBackListerner.
@@ -42,6 +43,8 @@ class PellmarGameSdk {
 
   // An attribution event by its name under the setting "attribution", such as "GetCard". Other channels ignore it.
   static void ReportEvent(std::string_view event);
+  // The same, only while the first-click flag is unset; the flag is then set on every channel.
+  static void ReportFirstTime(FirstClick flag, std::string_view event);
 
   static inline std::shared_ptr<Shop> WillShop;
 };

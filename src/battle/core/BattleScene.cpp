@@ -1,6 +1,7 @@
 // The director's start-up, view modes and withdrawal.
 #include "battle/core/BattleScene.h"
 
+#include "account/sdk/PellmarGameSdk.h"
 #include "app/Game.h"
 #include "app/UnitLabels.h"
 #include "battle/core/BattleAgent.h"
@@ -114,6 +115,15 @@ void ApplyOpeningChange(const BattleDataWord_ChangeCube& change, std::vector<con
     if (!oldIds.contains(cell)) oldIds[cell] = current ? current->EnvId : "";
     current = environment;
   }
+}
+
+// The first battle on the first stage of either of the first two daily lines, at any difficulty, which the
+// seventh character of the id names.
+void ReportFirstDailyBattle(const std::string& eventId) {
+  if (!eventId.starts_with("DVE") || eventId.size() < 7) return;
+  const std::string stage = eventId.substr(0, 6) + eventId.substr(7);
+  if (stage == "DVE01001") PellmarGameSdk::ReportFirstTime(FirstClick::FirstBattleMNZ, "FirstDayBattle01");
+  if (stage == "DVE02001") PellmarGameSdk::ReportFirstTime(FirstClick::FirstBattleSL, "FirstDayBattle02");
 }
 
 }  // namespace
@@ -290,6 +300,7 @@ BattleScene::StageInfo BattleScene::ReadStageInfo() {
   const std::string& eventId = Model().ActiveStageData()->ActiveEventID;
   const CampaignCombatEvent* event = GetBattleEvent(eventId);
   if (!event) Fail("no stage has the id \"{}\"", eventId);
+  ReportFirstDailyBattle(eventId);
   SkipInvalidAction = event->WinFactor.empty();
   if (eventId.starts_with("CSE")) {
     WinTipButton->SetActive(true);

@@ -12,12 +12,6 @@ namespace {
 
 constexpr char kAutoMode[] = "isBattleAutoMode";
 
-void ReportFirstUse(FirstClick flag, std::string_view event) {
-  if (!GameManager::Instance->GetFirstClickStatus(flag)) return;
-  GameManager::Instance->SetFirstClickStatus(flag);
-  PellmarGameSdk::ReportEvent(event);
-}
-
 void ShowChoice(const std::vector<Ref<Toggle>>& pair, bool isSecond) { pair.at(isSecond)->SetOnWithoutNotify(true); }
 
 }  // namespace
@@ -43,7 +37,7 @@ void BattleSetting::OpenSetting() {
 }
 
 void BattleSetting::SetSpeed(bool isOn) {
-  if (isOn) ReportFirstUse(FirstClick::UseQuickSpeed, "UseQuickSpeed");
+  if (isOn) PellmarGameSdk::ReportFirstTime(FirstClick::UseQuickSpeed, "UseQuickSpeed");
   // An agent battle keeps its own pace.
   if (!hud::Director().isAgent) CurTimeScale = !isOn ? 1 : hud::Director().AnimMode ? 3 : 1.5f;
   Prefs::SetInt("QuickAnimMode", isOn);
@@ -90,7 +84,7 @@ void BattleTitle::SetAuto(bool isOn) {
 }
 
 void BattleTitle::ChangeAutoMode() {
-  ReportFirstUse(FirstClick::UseAutoMode, "UseAutoMode");
+  PellmarGameSdk::ReportFirstTime(FirstClick::UseAutoMode, "UseAutoMode");
   SetAuto(!AutoButtonEffect->IsActive());
 }
 
