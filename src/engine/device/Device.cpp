@@ -11,7 +11,6 @@ namespace {
 
 bool onDesktop = false;
 std::string privateClipboard;
-std::vector<std::string> openedUrls;
 
 SDL_Sensor* Gyroscope() {
   if (!onDesktop) return nullptr;
@@ -64,13 +63,10 @@ bool Device::OpenUrl(const std::string& url) {
     Log::Error("Refused to open an address that is not a web page");
     return false;
   }
-  openedUrls.push_back(url);
   if (!onDesktop || SDL_OpenURL(EscapeUrl(url, ":/?#[]@!$&'()*+,;=%").c_str()) == 0) return true;
   Log::Error("The browser could not be opened: {}", SDL_GetError());
   return false;
 }
-
-const std::vector<std::string>& Device::OpenedUrls() { return openedUrls; }
 
 void Device::Vibrate(int milliseconds) {
   if (SDL_Haptic* haptic = Vibrator(); haptic && milliseconds > 0) SDL_HapticRumblePlay(haptic, 0.75f, milliseconds);

@@ -2,14 +2,13 @@
 
 #include <glm/vec3.hpp>
 #include <string>
-#include <vector>
 
 namespace velkars {
 
 // Small services of the machine the app runs on.
 class Device {
  public:
-  // Until this is called nothing leaves the process: the clipboard is private and links are only recorded.
+  // Until this is called nothing leaves the process: the clipboard is private and links are not opened.
   static void ConnectToDesktop();
 
   static std::string Clipboard();
@@ -17,7 +16,6 @@ class Device {
 
   // Opens the system browser, which also serves as the web view. Refuses all but http and https addresses.
   static bool OpenUrl(const std::string& url);
-  static const std::vector<std::string>& OpenedUrls();
 
   static void Vibrate(int milliseconds);
 

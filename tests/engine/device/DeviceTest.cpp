@@ -65,7 +65,6 @@ TEST_F(DeviceTest, OnlyWebPagesAreOpened) {
   ExpectLoggedError("not a web page");
   EXPECT_FALSE(Device::OpenUrl("file:///bin/sh"));
   EXPECT_TRUE(Device::OpenUrl("https://example.invalid/"));
-  EXPECT_EQ(Device::OpenedUrls().size(), 1u);
 }
 
 TEST_F(DeviceTest, JavaAnswersAtOnceAndItsMessagesWaitForTheFrame) {
