@@ -24,8 +24,10 @@ std::vector<std::string> UnlockedArms(const std::string& dollId) {
 
 }  // namespace
 
+std::string UnitTypeName(int unitType) { return IsBetween(unitType, 1, 7) ? kTypeNames[unitType - 1] : ""; }
+
 std::string ChangeUnitTypeforIconName(int unitType) {
-  return IsBetween(unitType, 1, 7) ? fmt::format("Icon_UnitType_{}", kTypeNames[unitType - 1]) : "";
+  return IsBetween(unitType, 1, 7) ? "Icon_UnitType_" + UnitTypeName(unitType) : "";
 }
 
 std::string ChangeUnitTypeforIconName(int enemyType, int resistance) {

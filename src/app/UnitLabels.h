@@ -6,6 +6,8 @@
 // Icon names, labels and filter masks of unit types. An unknown type has the empty icon name.
 namespace velkars {
 
+// The word that names a unit type in icon and text keys, such as "Bomber".
+std::string UnitTypeName(int unitType);
 std::string ChangeUnitTypeforIconName(int unitType);
 std::string ChangeUnitTypeforIconName(int enemyType, int resistance);
 std::string ChangeUnitWeightforIconName(int weight);

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/KeltoHelper.h"
+#include "app/UnitLabels.h"
 #include "engine/world/ParticleEmitter.h"
 #include "model/doll/Arms.h"
 #include "model/doll/Doll.h"
@@ -14,7 +15,6 @@ namespace velkars {
 namespace {
 
 constexpr int kTopRarity = 3;
-constexpr const char* kClassNames[] = {"Fighter", "Attacker", "Bomber", "Tank", "TD", "Flak", "SPG"};
 // By particle system, for the top rarity. The middle one's light is white.
 constexpr const char* kGoldenLight[] = {"FFD16FA5", "FFA606FF", "FFCC26FF"};
 
@@ -68,8 +68,8 @@ void GetView::SetData(const BuildResultEx& result) {
   txtDollName->SetText(KeltoHelper::ReplaceSpace(arms.ArmsName));
   dialogDec_ = KeltoHelper::ReplaceSpace(StringsCache::Instance().GetCVContentText(arms.ArmsID, "Intro"));
   Step1Word->SetText(CodeText(rare_ == kTopRarity ? "reveal.elite" : "reveal.arrival"));
-  if (arms.CharClass < 1 || arms.CharClass > std::ssize(kClassNames)) return;
-  const std::string className = kClassNames[arms.CharClass - 1];
+  const std::string className = UnitTypeName(arms.CharClass);
+  if (className.empty()) return;
   imgStep2Icon->SetSprite(ResMgr::GetIcon("Icon_GetStep2_" + className));
   WordDollType->SetText(CodeText("reveal.class" + className));
 }
