@@ -166,16 +166,15 @@ void ExpectValue(const DriverLine& line) {
   if (std::abs(value - line.Number(1)) > 0.01f) Fail("\"{}\" stands at {}", line.Word(0), value);
 }
 
-const bool kVerbs = Driver::AddVerb("tap", [](const DriverLine& line) { Press(line, 0); }) &&
-                    Driver::AddVerb("hold", [](const DriverLine& line) { Press(line, 1.2f); }) &&
-                    Driver::AddVerb("press", PressDown) && Driver::AddVerb("release", Release) &&
-                    Driver::AddVerb("drag", Drag) && Driver::AddVerb("pinch", Pinch) &&
-                    Driver::AddVerb("type", TypeText) &&
-                    Driver::AddVerb("back", [](const DriverLine&) { UiProbe::PressBack(); }) &&
-                    Driver::AddVerb("controls", ListControls) && Driver::AddVerb("texts", ListTexts) &&
-                    Driver::AddVerb("expect text", ExpectText) && Driver::AddVerb("audit", Audit) &&
-                    Driver::AddVerb("expect on", ExpectOn) && Driver::AddVerb("expect value", ExpectValue) &&
-                    Driver::AddVisibilityTest([](const Node& node) { return Canvas::OpacityOf(node) > 0; });
+const bool kVerbs =
+    Driver::AddVerb("tap", [](const DriverLine& line) { Press(line, 0); }) &&
+    Driver::AddVerb("hold", [](const DriverLine& line) { Press(line, 1.2f); }) && Driver::AddVerb("press", PressDown) &&
+    Driver::AddVerb("release", Release) && Driver::AddVerb("drag", Drag) && Driver::AddVerb("pinch", Pinch) &&
+    Driver::AddVerb("type", TypeText) && Driver::AddVerb("back", [](const DriverLine&) { UiProbe::PressBack(); }) &&
+    Driver::AddVerb("controls", ListControls) && Driver::AddVerb("texts", ListTexts) &&
+    Driver::AddVerb("expect text", ExpectText) && Driver::AddVerb("audit", Audit) &&
+    Driver::AddVerb("expect on", ExpectOn) && Driver::AddVerb("expect value", ExpectValue) &&
+    Driver::AddVisibilityTest([](const Node& node) { return Canvas::OpacityOf(node) > 0; });
 
 }  // namespace
 }  // namespace velkars
