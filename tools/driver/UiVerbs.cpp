@@ -161,6 +161,10 @@ void ExpectOn(const DriverLine& line) {
   if (!Driver::WaitFor(line.Word(0)).Require<Toggle>()->IsOn()) Fail("\"{}\" is off", line.Word(0));
 }
 
+void ExpectDisabled(const DriverLine& line) {
+  if (Driver::WaitFor(line.Word(0)).Require<Selectable>()->IsInteractable()) Fail("\"{}\" can be tapped", line.Word(0));
+}
+
 void ExpectValue(const DriverLine& line) {
   const float value = Driver::WaitFor(line.Word(0)).Require<Slider>()->Value();
   if (std::abs(value - line.Number(1)) > 0.01f) Fail("\"{}\" stands at {}", line.Word(0), value);
@@ -174,6 +178,7 @@ const bool kVerbs =
     Driver::AddVerb("controls", ListControls) && Driver::AddVerb("texts", ListTexts) &&
     Driver::AddVerb("expect text", ExpectText) && Driver::AddVerb("audit", Audit) &&
     Driver::AddVerb("expect on", ExpectOn) && Driver::AddVerb("expect value", ExpectValue) &&
+    Driver::AddVerb("expect disabled", ExpectDisabled) &&
     Driver::AddVisibilityTest([](const Node& node) { return Canvas::OpacityOf(node) > 0; });
 
 }  // namespace

@@ -9,6 +9,9 @@ const std::map<std::string, int, std::less<>> kVeteranStock = {{"itemconsumables
                                                                {"itemmaterials", 200},  {"itemintensives", 99},
                                                                {"itemFavorite", 20},    {"tbItemFurnitureList", 2}};
 
+// A veteran has a single reset pass, so that the second reset of a day is paid in tokens.
+constexpr char kResetPass[] = "IM0005";
+
 void SeedVeteran(Account& account) {
   for (const auto& [array, rows] : Table("ItemSet").Members()) {
     // A pass is the battle pass's to hand out.
@@ -17,7 +20,8 @@ void SeedVeteran(Account& account) {
     const bool isStocked = stock != kVeteranStock.end();
     for (size_t index = 0; index < rows.size(); ++index) {
       if (!isStocked && index > 0 && index + 1 == rows.size()) break;
-      Reward(account).Item(rows[index].Text("itemid"), isStocked ? stock->second : 1);
+      const std::string itemId = rows[index].Text("itemid");
+      Reward(account).Item(itemId, itemId != kResetPass && isStocked ? stock->second : 1);
     }
   }
 }

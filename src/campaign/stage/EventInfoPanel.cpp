@@ -47,6 +47,7 @@ void EventInfoPanel::LoadPanel() {
     return PanelManager::Instance().PanelBack();
   }
   EventData = &RequireEvent(ActiveStage().ActiveEventID);
+  mopRefusal_.clear();
   EventName->SetText(EventData->EventName);
   TxtDesc->SetText(KeltoHelper::ReplaceSlash(EventData->Describe));
   BtnBack->SetInteractable(true);
@@ -96,7 +97,6 @@ void EventInfoPanel::ShowMopup(const CampaignCombatEvent& stage) {
   if (!UnlockEvent::IsCleared(UnlockEvent::UnlockMop) || (!hasRecord && stage.CountLimit < 1)) return;
   const auto [freeTeams, allTeams, runsLeft, runsAllowed] = Campaigns().GetCampaignMopupNum();
   mopRefusal_ = freeTeams < 1 ? "k_MOP_00" : hasRecord && runsLeft < 1 ? "k_MOP_01" : "";
-  BtnMop->GetNode()->GetOrAdd<CanvasGroup>()->SetAlpha(mopRefusal_.empty() ? 1 : 0.5f);
   TxtMopRemain->SetText(fmt::format("{}/{}", allTeams - freeTeams, allTeams));
   SetButtonState(ButtonState::CanMop);
 }
@@ -114,6 +114,8 @@ void EventInfoPanel::UpdateHardRemain() {
   BtnGo->SetInteractable(canGo);
   BtnGo2->SetInteractable(canGo);
   BtnMop->SetInteractable(!isUsedUp);
+  // Its texts are its own children, which the button does not grey.
+  BtnMop->GetNode()->GetOrAdd<CanvasGroup>()->SetAlpha(!isUsedUp && mopRefusal_.empty() ? 1 : 0.5f);
 }
 
 void EventInfoPanel::ShowBadge(Badge badge) {
