@@ -66,14 +66,17 @@ def chain(stages):
 
 def campaign(campaign_id, name, description, stages, spots=(), levels=1, after="NONE"):
     def per_level(text):
-        return ",".join(f"[{text}]" for _ in range(levels))
+        return ",".join(f"[{text(level)}]" for level in range(levels))
 
     return dict(
         campaignid=declare("campaign", campaign_id), campaignName=name, description=description,
         initialReinforcement=100, campaignReqsStr=after, campaignLeveReqsStr=0 if after == "NONE" else 1,
         campaignLeveMax=levels, landid=campaign_id, firstPassCharRewardStr="NONE",
-        firstPassPriceRewardStr=per_level("0,0,1000,0,0,50,0_0,0,0,0,0,100,0_0,0,200_0,0,400_0,0,800"),
-        firstPassItemRewardStr=per_level("IT0002,3_IM10000,1_IM1001,1_IM1004,2_IM1008,1"),
+        # A harder level pays more.
+        firstPassPriceRewardStr=per_level(
+            lambda level: f"0,0,{1000 * (level + 1)},0,0,{50 * (level + 1)},0_0,0,0,0,0,{100 * (level + 1)},0"
+                          "_0,0,200_0,0,400_0,0,800"),
+        firstPassItemRewardStr=per_level(lambda level: "IT0002,3_IM10000,1_IM1001,1_IM1004,2_IM1008,1"),
         comevents=[entry | dict(campaignid=campaign_id) for entry in stages], resevents=list(spots))
 
 

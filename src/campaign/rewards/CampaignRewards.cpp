@@ -76,11 +76,16 @@ void CampaignRewardDetailWin::Bind(Binder& bind) {
   BIND(bind, TxtTitle, Pager, CloseView);
 }
 
-void CampaignRewardDetailWin::OpenView(Type type) {
+std::vector<RewardEntry> CampaignRewardDetailWin::Rewards(Type type) {
   const Campaign& campaign = ActiveCampaign();
-  const bool isGradeS = type == Type::AllGradeS;
-  TxtTitle->SetText(CodeText(isGradeS ? "K031" : "K030"));
-  Pager->Show(Entries(type == Type::Search ? SearchReward() : campaign.FirstPassReward(campaign.saveLevel, isGradeS)));
+  // The level chosen on the map, as the strip that opens the window shows it.
+  return Entries(type == Type::Search ? SearchReward()
+                                      : campaign.FirstPassReward(campaign.saveLevel, type == Type::AllGradeS));
+}
+
+void CampaignRewardDetailWin::OpenView(Type type) {
+  TxtTitle->SetText(CodeText(type == Type::AllGradeS ? "K031" : "K030"));
+  Pager->Show(Rewards(type));
   TopBarManager::Instance().HideTopBar();
   Present({this, &CampaignRewardDetailWin::CloseView});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ui/popup/PopupWindow.h"
 
@@ -10,6 +11,7 @@ class Button;
 struct CampaignReward;
 class Image;
 class RewardPager;
+struct RewardEntry;
 class Text;
 
 // One reward of the strip, with the progress towards it.
@@ -45,6 +47,7 @@ class CampaignRewardDetailWin : public PopupWindow {
  public:
   enum class Type { ClearAll, AllGradeS, Search };
 
+  static std::vector<RewardEntry> Rewards(Type type);
   void OpenView(Type type);
   void CloseView();
   void Bind(Binder& bind) override;

@@ -23,7 +23,7 @@ TEST_F(ModelTest, CampaignProgressAndRewards) {
   EXPECT_EQ((std::array{campaign.Level(), campaign.RealLevel(), campaign.GetProgress()}), (std::array{1, 2, 75}));
   EXPECT_TRUE(campaign.IsFirstPassReceived(1, Campaign::kAllGradeS));
   EXPECT_EQ(campaign.ReqCampId(), "CAM0101");
-  EXPECT_EQ(campaign.FirstPassReward(1, Campaign::kAllGradeS).Price[5], 100);
+  EXPECT_EQ(campaign.FirstPassReward(1, Campaign::kAllGradeS).Price[5], 200);
   EXPECT_EQ(campaign.SearchReward(0, 2).Items.at("IM1004"), 2);
 }
 
