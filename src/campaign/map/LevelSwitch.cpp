@@ -24,7 +24,11 @@ void LevelSwitchButton::SetData() {
 
 void LevelSwitchButton::OnBtn() {
   const Campaign& campaign = ActiveCampaign();
-  if (campaign.saveLevel == LevelID) return;
+  if (campaign.saveLevel == LevelID) {
+    // The level switch has nothing left to do, and closes as after a change.
+    if (GetNode()->GetInParents<LevelSwitchPanel>()) PanelManager::Instance().PanelBack();
+    return;
+  }
   NotificationHandler::Send("SaveCampaignlevel", {campaign.CampaignID, std::to_string(LevelID)});
 }
 
