@@ -55,13 +55,10 @@ Json ResetMainCount(Request& request) {
   return Json::Object({{"usercampaignevent", row}});
 }
 
-// The rows stay, since the client changes only the counters that a reply names.
+// A new day names no counter, so the client must forget yesterday's by itself.
 void StartDay(Account& account) {
-  for (const char* member : {"dailyCounts", "mainCounts"}) {
-    for (const Json counters = account[member]; const auto& [key, row] : counters.Members())
-      account[member][key]["count"] = 0;
-  }
   for (const Json& row : MainCountRows(account)) account["stages"][row.Text("eventid")]["resetCount"] = 0;
+  for (const char* member : {"dailyCounts", "mainCounts"}) account[member] = Json::Object();
 }
 
 void AddToLogin(Account& account, Json& reply) {
