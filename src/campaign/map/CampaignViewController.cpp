@@ -68,7 +68,8 @@ void CampaignViewController::OnBtnNoSearch() { Toast(CodeText("K029")); }
 void CampaignViewController::OnBtnRandom() {
   const Campaign* searched = Campaigns().GetCampaign(Campaigns().GetActiveCampaign());
   if (!searched || searched == &ActiveCampaign()) return OpenSearch();
-  ShowConfirm(CodeText("K022"), searched->CampaignName + CodeText("K020"), [searched] {
+  // The message reads on from no name, so the name takes a line of its own.
+  ShowConfirm(CodeText("K022"), searched->CampaignName + "\n" + CodeText("K020"), [searched] {
     ActiveStage().ActiveZoneID = searched->ZoneID;
     ActiveStage().ActiveCampaignID = searched->CampaignID;
     OpenSearch();
