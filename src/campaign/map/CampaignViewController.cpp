@@ -68,7 +68,7 @@ void CampaignViewController::OnBtnNoSearch() { Toast(CodeText("K029")); }
 void CampaignViewController::OnBtnRandom() {
   const Campaign* searched = Campaigns().GetCampaign(Campaigns().GetActiveCampaign());
   if (!searched || searched == &ActiveCampaign()) return OpenSearch();
-  // The message reads on from no name, so the name takes a line of its own.
+  // The text does not name the campaign, so the name leads on a line of its own.
   ShowConfirm(CodeText("K022"), searched->CampaignName + "\n" + CodeText("K020"), [searched] {
     ActiveStage().ActiveZoneID = searched->ZoneID;
     ActiveStage().ActiveCampaignID = searched->CampaignID;
