@@ -135,13 +135,16 @@ def zones():
 @cache
 def episodes():
     names = ("祭りの支度", "消えた灯籠", "川辺の追跡", "夜空へ")
-    rows = [dict(episodeID=f"EP01{level}", chapterID="CHA001", epName=f"灯籠祭り・{title}", level=level,
-                 playerLevelReq=1, episodeUnlock=f"EP01{level + 1}" if level < 3 else "", avgId="",
+    # The first level holds two episodes, so that finishing the one offers the other before the next level.
+    plan = [("EP011", 1, "宵", 0), ("EP014", 1, "宵宮", 2), ("EP012", 2, "夜半", 0), ("EP013", 3, "暁", 0)]
+    rows = [dict(episodeID=episode, chapterID="CHA001", epName=f"灯籠祭り・{title}", level=level,
+                 playerLevelReq=1, episodeUnlock=following[0] if following else "", avgId="",
                  label="前の難易度をクリアすると解放", startTimeT=OPENS, endTimeT=CLOSES,
-                 episodeEvents=chain([stage(f"EPE01{level}{number:02}", name, level * 8 + number - 8, level=level,
-                                            episodeID=f"EP01{level}", eventTypeCN="外伝", EventDrop=ref("item", "IM6001"))
+                 episodeEvents=chain([stage(f"EPE{episode[2:]}{number:02}", name, level * 8 + number - 8 + harder,
+                                            level=level, episodeID=episode, eventTypeCN="外伝",
+                                            EventDrop=ref("item", "IM6001"))
                                       for number, name in enumerate(names, 1)]))
-            for level, title in enumerate(("宵", "夜半", "暁"), 1)]
+            for (episode, level, title, harder), following in zip(plan, [*plan[1:], None])]
     for current, following in zip(rows, rows[1:]):
         current["episodeEvents"][-1]["eventPoint"] = following["episodeEvents"][0]["eventID"]
     return rows
