@@ -7,6 +7,7 @@ from content.art.draw import *
 from content.art.scenery import city, rail_yard
 from content.data.campaign import DAILY_TYPES, episodes
 from content.data.roster import DOLLS
+from content.movies.star_tower import STILL
 from content.art.rigs import doll_rig
 from packer import builtin, bundle, cue_sheet
 from packer.synth import effect
@@ -78,8 +79,22 @@ story.sprite("ST_CHA001_ICONTEXT", svg((0, 0, 176, 48), '<text x="4" y="36" font
              f'font-weight="bold" fill="#FFE9B0" stroke="{INK}" stroke-width="5" paint-order="stroke">灯籠祭り</text>'))
 story.template("ST_CHA001_Effect", '<Particles sprite="Kit/Glow" blend="additive" pos="0 -300" area="1400 200" rate="6" '
                'prewarm="true" lifetime="6 9" speed="30 70" particle-size="12 32" colors="accent 0|accent 0.8|accent 0"/>')
-for number, episode in enumerate(episodes()):
+for number, episode in enumerate(episodes("CHA001")):
     story.sprite(f"ST_CHA001_{episode['episodeID']}_EPICON",
                  cover(300, 380, city, MOODS[number % 2 * 2], [(5 + number, 0.5)], 0.7, festive=True))
 for level, mood in enumerate(("dusk", "night", "fog"), 1):
     story.sprite(f"ST_CHA001_EVENT_LEVEL_{level}", cover(235, 176, city, mood, festive=True))
+
+
+def observatory(width, height, mood):
+    return STILL
+
+
+# The observatory has no background picture: its movie plays there.
+story.sprite("ST_CHA002_ICON", cover(264, 112, observatory, "night", [(2, 0.3)], 0.32))
+story.sprite("ST_CHA002_CPICON", cover(200, 72, observatory, "night"))
+story.sprite("ST_CHA002_ICONTEXT", svg((0, 0, 176, 48), '<text x="4" y="36" font-family="Noto Sans CJK JP" font-size="30" '
+             f'font-weight="bold" fill="#CFE8FF" stroke="{INK}" stroke-width="5" paint-order="stroke">星読みの塔</text>'))
+for number, episode in enumerate(episodes("CHA002")):
+    story.sprite(f"ST_CHA002_{episode['episodeID']}_EPICON", cover(300, 380, observatory, "night", [(2 + number, 0.5)], 0.7))
+story.sprite("ST_CHA002_EVENT_LEVEL_1", cover(235, 176, observatory, "night"))

@@ -1,4 +1,4 @@
-"""The campaign: the prologue and three chapters, searches, daily and challenge stages, and a side story."""
+"""The campaign: the prologue and three chapters, searches, daily and challenge stages, and two side stories."""
 
 from functools import cache
 
@@ -132,12 +132,22 @@ def zones():
     ]
 
 
-@cache
-def episodes():
-    names = ("祭りの支度", "消えた灯籠", "川辺の追跡", "夜空へ")
+# Each chapter: its title, the names of an episode's stages, and its episodes (id, level, title, added strength).
+# A chapter without a "_BG" picture shows its movie behind the main panel.
+SIDE_STORIES = {
+    "CHA002": ("星読みの塔", ("塔への坂道", "星図の間", "流れ星の行方"), [("EP021", 1, "初夜", 4)]),
     # The first level holds two episodes, so that finishing the one offers the other before the next level.
-    plan = [("EP011", 1, "宵", 0), ("EP014", 1, "宵宮", 2), ("EP012", 2, "夜半", 0), ("EP013", 3, "暁", 0)]
-    rows = [dict(episodeID=episode, chapterID="CHA001", epName=f"灯籠祭り・{title}", level=level,
+    "CHA001": ("灯籠祭り", ("祭りの支度", "消えた灯籠", "川辺の追跡", "夜空へ"),
+               [("EP011", 1, "宵", 0), ("EP014", 1, "宵宮", 2), ("EP012", 2, "夜半", 0), ("EP013", 3, "暁", 0)]),
+}
+
+
+@cache
+def episodes(chapter_id=None):
+    if chapter_id is None:
+        return [row for key in SIDE_STORIES for row in episodes(key)]
+    chapter, names, plan = SIDE_STORIES[chapter_id]
+    rows = [dict(episodeID=episode, chapterID=chapter_id, epName=f"{chapter}・{title}", level=level,
                  playerLevelReq=1, episodeUnlock=following[0] if following else "", avgId="",
                  label="前の難易度をクリアすると解放", startTimeT=OPENS, endTimeT=CLOSES,
                  episodeEvents=chain([stage(f"EPE{episode[2:]}{number:02}", name, level * 8 + number - 8 + harder,
@@ -210,8 +220,10 @@ def reward_multiples():
 
 @data_file("StoryContentSet")
 def side_stories():
-    return [dict(chapterID="CHA001", state=1, questType=5, maxLevel=3, shopType=0, item=ref("item", "IM6001"),
-                 startTimeT=OPENS, endTimeT=CLOSES, bgm="", buttonIndex=1, position="SHOP", episodes=episodes())]
+    # The map's story button opens the last chapter.
+    return [dict(chapterID=key, state=1, questType=5, maxLevel=max(row["level"] for row in episodes(key)), shopType=0,
+                 item=ref("item", "IM6001"), startTimeT=OPENS, endTimeT=CLOSES, bgm="", buttonIndex=1, position="SHOP",
+                 episodes=episodes(key)) for key in SIDE_STORIES]
 
 
 @data_file("TopBarConfiguration")

@@ -70,6 +70,7 @@ def main_activities():
                                 consumResourceTolevel="0,0,0,0,0,50,0", lowItemReward="IT0001,2",
                                 hightIntemReward="IT0002,2_IM1002,1") for n in range(1, 11)]
     return [activity("CHA001", 1, state=1, homeButton="Home_Lanterns", homeButtonIndex=1, position="MAP*EVE0101101"),
+            activity("CHA002", 1, state=1, homeButton="", homeButtonIndex=0, position="ST*CHA002"),
             activity("GB001", 2, state=1, homeButton="Home_LuckyBox", homeButtonIndex=2, position="SHOP*101",
                      gachaboxs=[gachabox("GBX001", "灯籠の福箱")]),
             activity("BP001", 99, battlePassRewards=levels)]
