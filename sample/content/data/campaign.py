@@ -25,6 +25,9 @@ LENT_TEAM = dict(eventType=6, eventTypeCN="演習", npcList="NPT002", mobData="E
 # The opening's enemies last into a second round.
 SCRIPTED = dict.fromkeys(GUIDED, LENT_TEAM) | dict.fromkeys(("EVE0101101", "EVE0101102"), dict(mobData="ENM001,4,5"))
 SCRIPTED |= dict.fromkeys(("TVE010101", "EVE0102101"), LENT_TEAM | dict(npcList="NPT001"))
+# Before the cape's last battle, a story is played in place of a battle.
+SCRIPTED["EVE0103109"] = dict(mobData="", eventTypeCN="物語", staminaCount=0,
+                              describe="嵐が岬を呑みこむ前に、灯台のふもとに残る人々を避難させよ。")
 DETAIL_KEYS = ("eventID", "eventName", "eventPoint", "EventDrop", "eventTypeCN", "landEsid", "describe", "bgm",
                "charSet", "charSetUp")
 

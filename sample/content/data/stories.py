@@ -101,6 +101,12 @@ def stories():
         "Scenario_01_02", "最初の一滴", "BG_Day", play("AVG_Hope"), scene("BG_Day"), enter(KARIN, LEFT),
         say(LEFT, "カリン", "水が出た！　これで列車を先へ進められるよ！"), narrate("霧が、ほんの少しだけ薄くなった。"))
     yield story(
+        "Scenario_01_09", "渦巻く雲", "BG_Storm", play("AVG_Quiet"), scene("BG_Storm"), enter(OLGA, LEFT), enter(SEREN, RIGHT),
+        say(LEFT, "オルガ", "灯台の光が、雲に吸いこまれていきます……！"), say(RIGHT, "セレン", "あの渦の真ん中に、何かいる。"),
+        say(NOBODY, AGENT, "今は撃つな。光が消える前に、岬の人たちを逃がすんだ。"),
+        say(RIGHT, "セレン", "了解。……みんなが逃げたら、次はあいつの番ですね。"), leave(LEFT), leave(RIGHT),
+        narrate("雲の奥で、巨大な影がゆっくりと身をよじった。"))
+    yield story(
         "Chapter_01_CHA001", "灯籠祭り", "BG_Night", scene("BG_Night"), enter(NOA, LEFT),
         say(LEFT, "ノア", "今夜は灯籠祭り。……なのに、灯籠がひとつ足りない。"))
     yield story(
@@ -115,6 +121,7 @@ def triggers():
             ("Scenario_01_02", ref("event", "EVE0101103"), AFTER_BATTLE, ONCE_CLEARED),
             ("Scenario_00_Greeting", ref("event", "FVE010001"), INSTEAD_OF_BATTLE, ALWAYS),
             ("Chapter_01_CHA001", "EP011", EPISODE, ONCE),
-            ("Chapter_02_CHA002", "EP021", EPISODE, ONCE)]
+            ("Chapter_02_CHA002", "EP021", EPISODE, ONCE),
+            ("Scenario_01_09", ref("event", "EVE0103109"), INSTEAD_OF_BATTLE, ALWAYS)]
     return [dict(Index=raw(index), PlotKey=key, PlotType=raw(0), EventID=event, CheckPost=raw(point), CheckTag=raw(tag))
             for index, (key, event, point, tag) in enumerate(rows)]
