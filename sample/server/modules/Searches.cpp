@@ -9,7 +9,7 @@ enum SearchState { kIdle = 1, kRunning };
 enum DollState { kAtHome = 1, kAway };
 enum ResourceType { kExperience = 3 };
 constexpr char kNothingThere[] = "101", kUsedUp[] = "105";
-constexpr int kGathering = 3, kMostExpeditions = 3, kFirstSpotSite = 101, kExpPerStack = 200;
+constexpr int kGathering = 3, kMostExpeditions = 3, kFirstSpotSite = 101, kExpPerStack = 1000;
 constexpr int64_t kSecondMs = 1000;
 
 const Json& OptionOf(const Json& search) {

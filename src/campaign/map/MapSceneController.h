@@ -62,6 +62,8 @@ class MapSceneController : public SceneRoot {
   int OrderID = -1;
   bool IsFastSearch = false, NeedStartSearch = false, OnExpedition = false;
   std::shared_ptr<Settlement> s;
+  // A settlement's doll rows hold the state after the gain, so the level before is taken as it is applied.
+  int LevelBefore = 0;
   std::vector<CampaignEvent*> SearchResultList;
   Signal<> SearchInfoRequested, ExpeditionStarted;
 

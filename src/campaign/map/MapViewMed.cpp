@@ -13,6 +13,7 @@
 #include "campaign/stage/ResetEventWin.h"
 #include "model/GameDataCache.h"
 #include "model/campaign/ExpeditionDataProxy.h"
+#include "model/doll/DollsDataProxy.h"
 #include "model/player/Settlement.h"
 #include "ui/items/PopGetItemController.h"
 
@@ -50,6 +51,10 @@ void OnExpeditionOver(const Notification& note) {
   const std::string eventId = std::exchange(ActiveStage().ActiveEventID, {});
   if (!note.Succeeded()) return ShowRequestError(note.Code());
   const auto settlement = note.Get<std::shared_ptr<Settlement>>(1);
+  if (!settlement->UserDolls.empty()) {
+    const Doll* doll = Model().DollData()->GetDollData(settlement->UserDolls.front().CharID);
+    Map().LevelBefore = doll ? doll->Lv : settlement->UserDolls.front().Lv;
+  }
   Model().UpdateUserSettlement(*settlement, kExpeditionSource);
   if (!Model().ExpeditionData()->GetExpeditionByEventID(eventId)) ReloadSearchMap();
   const CampaignResEvent* spot = Campaigns().GetResEvent(eventId);

@@ -23,7 +23,7 @@ class ExpRewardPanel : public MapPanel {
     const DollSimpleData& row = settlement.UserDolls.at(0);
     Doll& doll = Model().DollData()->getDolls(row.CharID);
     card->Init(TempDollWithArms::OfOwned(doll), 0, CharacterCard::kShowJob);
-    TxtLvBefore->SetNumber(row.Lv);
+    TxtLvBefore->SetNumber(MapSceneController::Instance->LevelBefore);
     TxtLvAfter->SetNumber(doll.Lv);
     TxtExpGain->SetText(fmt::format("+{}", settlement.CharExp));
     ProgressImg->SetFillAmount(static_cast<float>(doll.Exp) / std::max(doll.UpExp, 1));
