@@ -319,7 +319,9 @@ void Grid::Arrange() {
   const int across = ColumnsAt(area.x, count);
   const float room = area.x - PaddingSize().x - Gaps(across, gap.x);
   const Vec2 size(cell.x > 0 ? cell.x : room / across, cell.y);
-  const Vec2 spare(room - size.x * across, area.y - PreferredHeightAt(area.x));
+  // Fewer cells than fit across are aligned as a row of their own, not as the first cells of a full one.
+  const int used = rows > 0 ? across : std::clamp(count, 1, across);
+  const Vec2 spare(room - size.x * used - Gaps(used, gap.x) + Gaps(across, gap.x), area.y - PreferredHeightAt(area.x));
   const Vec2 origin = Vec2(padding.left, padding.top) + spare * align;
   for (int i = 0; i < count; ++i) {
     const Vec2 place = rows > 0 ? Vec2(i / rows, i % rows) : Vec2(i % across, i / across);

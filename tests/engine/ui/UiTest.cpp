@@ -36,6 +36,17 @@ TEST_F(UiTest, LayoutFollowsContentAndThenRests) {
   EXPECT_EQ(Node::Revision(), revision);
 }
 
+TEST_F(UiTest, CentredGridCentresAShortRowButKeepsFullColumns) {
+  Show(R"(<Grid id="G" anchor="top-left" size="500 300" cell="100 50" gap="10" align="center">
+    <Node id="A"/><Node id="B"/></Grid>)");
+  EXPECT_EQ(Box("B").x - Box("G").x, 255);  // two cells and a gap, 210 wide, centred in 500
+  for (const char* name : {"C", "D", "E", "F"}) Node::Create(name, root->FindDeep("G"));
+  Step();
+  // Four fit across; the fifth and sixth start the next row from the first column.
+  EXPECT_EQ(Box("A").x - Box("G").x, 35);
+  EXPECT_EQ(Box("E").x, Box("A").x);
+}
+
 TEST_F(UiTest, ButtonsClickOnlyWhenReachedAndMayDestroyThemselves) {
   Show(R"(<Button id="B" text="a"/><Popup id="P" size="100" pos="400 0"/>)");
   Ref<Button> button = The<Button>("B");
