@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/device/AppSettings.h"
+#include "engine/device/Device.h"
 #include "engine/device/Storage.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Node.h"
@@ -116,7 +117,7 @@ JavaValue JavaStandIn::CallActivity(const std::string& method, const JavaArgumen
   } else if (method == "LoginOut") {
     PostAsMaker(method, Json::Object());
   } else if (method == "Exit") {
-    JavaBridge::Post("OnExitCallback", "1");
+    if (!Device::AskToQuit()) JavaBridge::Post("OnExitCallback", "1");
   } else if (method == "exitLumoWebView") {
     JavaBridge::Post("OnExitLumoWebViewCallback", "1");
   }

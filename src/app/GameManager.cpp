@@ -10,6 +10,7 @@
 #include "engine/core/Files.h"
 #include "engine/device/AppSettings.h"
 #include "engine/device/CrashReporter.h"
+#include "engine/device/Device.h"
 #include "engine/device/JavaBridge.h"
 #include "engine/device/Scripts.h"
 #include "engine/device/Storage.h"
@@ -25,6 +26,7 @@
 #include "ui/WaitEffectManager.h"
 #include "ui/popup/GeneralPopups.h"
 #include "ui/popup/MaintainceWinController.h"
+#include "ui/popup/QuitGameDialogController.h"
 #include "ui/topbar/TopBarController.h"
 
 namespace velkars {
@@ -58,6 +60,10 @@ void GameManager::OnWake() {
   JavaBridge::Listen("OnExitCallback", [](const std::string& answer) {
     if (answer == "1") Application::Quit();
   });
+  // The desktop has no exit question of its own.
+  Device::SetQuitQuestion(Owned([] {
+    if (QuitGameDialogController* dialog = QuitGameDialogController::Shared(); !dialog->IsOpen()) dialog->OpenView();
+  }));
   JavaBridge::Listen("OnExitLumoWebViewCallback", [](const std::string& answer) {
     if (answer == "1") SDKMgr::Instance->HideWebView();
   });

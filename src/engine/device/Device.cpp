@@ -11,6 +11,7 @@ namespace {
 
 bool onDesktop = false;
 std::string privateClipboard;
+std::function<void()> quitQuestion;
 
 SDL_Sensor* Gyroscope() {
   if (!onDesktop) return nullptr;
@@ -70,6 +71,14 @@ bool Device::OpenUrl(const std::string& url) {
 
 void Device::Vibrate(int milliseconds) {
   if (SDL_Haptic* haptic = Vibrator(); haptic && milliseconds > 0) SDL_HapticRumblePlay(haptic, 0.75f, milliseconds);
+}
+
+void Device::SetQuitQuestion(std::function<void()> ask) { quitQuestion = std::move(ask); }
+
+bool Device::AskToQuit() {
+  if (!quitQuestion) return false;
+  quitQuestion();
+  return true;
 }
 
 bool Device::HasGyroscope() { return Gyroscope() != nullptr; }

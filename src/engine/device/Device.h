@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <glm/vec3.hpp>
 #include <string>
 
@@ -18,6 +19,11 @@ class Device {
   static bool OpenUrl(const std::string& url);
 
   static void Vibrate(int milliseconds);
+
+  // A phone asks the player itself before an app is closed; elsewhere the app lends a dialog of its own for that.
+  static void SetQuitQuestion(std::function<void()> ask);
+  // False when no dialog has been lent: the answer is then yes.
+  static bool AskToQuit();
 
   static bool HasGyroscope();
   // Radians a second about each axis; zero without a gyroscope.

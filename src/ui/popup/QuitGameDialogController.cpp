@@ -8,8 +8,9 @@ namespace velkars {
 
 REGISTER_COMPONENT(QuitGameDialogController);
 
+// With the other dialogs, above stories and movies: the back key asks for it during those too.
 QuitGameDialogController* QuitGameDialogController::Shared() {
-  return GameManager::SharedPopup<QuitGameDialogController>("QuitGameDialog");
+  return GameManager::Instance->GetNode()->Find("DialogLayer/QuitGameDialog")->Require<QuitGameDialogController>();
 }
 
 void QuitGameDialogController::Bind(Binder& bind) {
