@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 
 #include "engine/render/Fonts.h"
 
@@ -26,6 +27,12 @@ bool HasNoWidth(char32_t c) {
 bool HangsAtLineEnd(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || HasNoWidth(c); }
 
 bool HasInk(char32_t c) { return !HangsAtLineEnd(c) && c != 0xA0; }
+
+// Small kana and the long-vowel mark never begin a line in Japanese, though the Unicode rules let them.
+bool NeverBeginsLine(char32_t c) {
+  static constexpr std::u32string_view kSmall = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶーｧｨｩｪｫｬｭｮｯｰ";
+  return kSmall.find(c) != std::u32string_view::npos || (c >= 0x31F0 && c <= 0x31FF);
+}
 
 float AdvanceOf(const StyledCharacter& styled) {
   if (HasNoWidth(styled.character)) return 0;
@@ -56,7 +63,9 @@ bool TextTypesetter::MayBreakAfter(std::size_t index) {
     breaks_.resize(codes.size());
     set_linebreaks_utf32(codes.data(), codes.size(), "ja", breaks_.data());
   }
-  return breaks_[index] == LINEBREAK_ALLOWBREAK || breaks_[index] == LINEBREAK_MUSTBREAK;
+  if (breaks_[index] == LINEBREAK_MUSTBREAK) return true;
+  return breaks_[index] == LINEBREAK_ALLOWBREAK &&
+         !(index + 1 < characters_.size() && NeverBeginsLine(characters_[index + 1].character));
 }
 
 std::size_t TextTypesetter::EndOfLine(std::size_t begin, float width) {

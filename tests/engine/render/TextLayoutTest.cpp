@@ -18,6 +18,8 @@ std::vector<std::string> LinesOf(const std::string& text, float width) {
 TEST(TextLayout, BreaksLinesByTheUnicodeRules) {
   EXPECT_THAT(LinesOf("あいう。えお", 60), ElementsAre("あい", "う。え", "お"));
   EXPECT_THAT(LinesOf("あい「う」", 60), ElementsAre("あい", "「う」"));
+  EXPECT_THAT(LinesOf("あいしょう", 60), ElementsAre("あい", "しょう"));
+  EXPECT_THAT(LinesOf("あいター", 60), ElementsAre("あい", "ター"));
   EXPECT_THAT(LinesOf("aa bb cc", 60), ElementsAre("aa bb ", "cc"));
   EXPECT_THAT(LinesOf("aa bb\u00A0cc", 60), ElementsAre("aa ", "bb\u00A0cc"));
   EXPECT_THAT(LinesOf("あ\n\nい\n", 60), ElementsAre("あ", "", "い", ""));
