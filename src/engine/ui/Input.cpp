@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 #include "engine/scene/Application.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
@@ -194,7 +195,34 @@ void Update() {
   state.keys.clear();
   state.wheel = 0;
   state.down = state.up = false;
-  for (const WindowEvent& event : std::exchange(state.queue, {})) Handle(event);
+  // A slow frame may gather a whole flick. Code that polls should still see the finger go down, move and come up in
+  // frames of their own, as a phone reports them, or it would take the flick for a tap where it ended.
+  std::vector<WindowEvent> later;
+  std::set<int> waiting, moved;
+  for (WindowEvent& event : std::exchange(state.queue, {})) {
+    using enum WindowEvent::Type;
+    const bool isPointer = event.type == PointerDown || event.type == PointerMove || event.type == PointerUp;
+    if (isPointer && waiting.contains(event.pointer)) {
+      later.push_back(std::move(event));
+      continue;
+    }
+    if (event.type == PointerUp && !moved.contains(event.pointer)) {
+      const Touch* touch = FindTouch(event.pointer);
+      if (touch && touch->position != event.position) {
+        Move(event.pointer, event.position);
+        moved.insert(event.pointer);
+      }
+    }
+    if (event.type == PointerUp && moved.contains(event.pointer)) {
+      waiting.insert(event.pointer);
+      later.push_back(std::move(event));
+      continue;
+    }
+    Handle(event);
+    if (event.type == PointerDown) waiting.insert(event.pointer);
+    if (event.type == PointerMove) moved.insert(event.pointer);
+  }
+  state.queue.insert(state.queue.begin(), later.begin(), later.end());
   for (auto& [id, press] : state.presses) {
     if (!press.mayHold || Time::Unscaled() - press.event.pressTime < kHoldSeconds) continue;
     press.mayHold = false;

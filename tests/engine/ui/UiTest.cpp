@@ -1,5 +1,7 @@
 #include "engine/ui/Ui.h"
 
+#include <gmock/gmock.h>
+
 #include "engine/ui/Input.h"
 #include "tests/support/engine/UiTest.h"
 
@@ -66,6 +68,35 @@ TEST_F(UiTest, ButtonsClickOnlyWhenReachedAndMayDestroyThemselves) {
   button->Clicked.Connect(root, [&] { button->GetNode()->DestroyNow(); });
   Tap("B");
   EXPECT_FALSE(button);
+}
+
+// A slow frame may gather a whole gesture; polling code must still tell a flick from a tap.
+TEST_F(UiTest, GesturesGatheredInOneFrameArePolledFrameByFrame) {
+  Show(R"(<Button id="B" text="a"/>)");
+  int clicks = 0;
+  The<Button>("B")->Clicked.Connect(root, [&] { ++clicks; });
+  const Vec2 at = Box("B").Center(), away = at + Vec2(400, 0);
+  const auto polled = [&](const std::vector<WindowEvent>& events, int frames) {
+    for (const WindowEvent& event : events) Input::Feed(event);
+    std::vector<std::string> seen;
+    for (int frame = 0; frame < frames; ++frame) {
+      Step();
+      seen.push_back(std::string(Input::PointerDown() ? "down " : "") + (Input::PointerUp() ? "up " : "") +
+                     std::to_string(static_cast<int>(Input::PointerPosition().x - at.x)));
+    }
+    return seen;
+  };
+  EXPECT_THAT(polled({{.type = Type::PointerDown, .position = at}, {.type = Type::PointerUp, .position = at}}, 2),
+              testing::ElementsAre("down 0", "up 0"));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_THAT(polled({{.type = Type::PointerDown, .position = at},
+                      {.type = Type::PointerMove, .position = away},
+                      {.type = Type::PointerUp, .position = away}},
+                     3),
+              testing::ElementsAre("down 0", "400", "up 400"));
+  EXPECT_THAT(polled({{.type = Type::PointerDown, .position = at}, {.type = Type::PointerUp, .position = away}}, 3),
+              testing::ElementsAre("down 0", "400", "up 400"));
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(UiTest, TabsKeepOneOn) {
