@@ -26,6 +26,14 @@ bool IsPlacedByParent(const Node& node) {
   });
 }
 
+bool IsMeasuredByParent(const Node& node) {
+  if (!node.Parent()) return false;
+  return std::ranges::any_of(node.Parent()->Components(), [&](Component* component) {
+    auto* content = dynamic_cast<LayoutContent*>(component);
+    return content && component->IsEnabled() && content->Measures(node);
+  });
+}
+
 bool IsStretched(const Node& node, int axis) { return node.AnchorMin()[axis] != node.AnchorMax()[axis]; }
 LayoutElement& ElementOf(Node& node) { return *node.GetOrAdd<LayoutElement>(); }
 
@@ -151,6 +159,7 @@ void Layout::MarkDirty(Node& node) {
   Node* root = &node;
   while (IsPlacedByParent(*root)) root = root->Parent();
   if (dirtyRoots.empty() || dirtyRoots.back() != root) dirtyRoots.emplace_back(root);
+  if (IsMeasuredByParent(*root)) MarkDirty(*root->Parent());
 }
 
 void Layout::Flush() {
@@ -190,6 +199,8 @@ void Layout::Place(Node& child, Vec2 topLeft, Vec2 size) {
   child.SetAnchoredPosition({topLeft.x + size.x * child.Pivot().x, -topLeft.y - size.y * (1 - child.Pivot().y)});
   ArrangeChildren(child);
 }
+
+float Layout::Wanted(Node& node, int axis, float width) { return velkars::Wanted(node, axis, width); }
 
 Vec2 LayoutElement::OwnSize() {
   const Node& node = *GetNode();

@@ -17,6 +17,8 @@ class LayoutContent {
   virtual float PreferredWidth() = 0;
   virtual float PreferredHeightAt(float width) = 0;
   virtual bool Places(const Node& /*child*/) const { return false; }
+  // Sizes itself by a child that its anchors place: a change in the child lays out this node too.
+  virtual bool Measures(const Node& /*child*/) const { return false; }
   virtual void Arrange() {}
 
  protected:
@@ -33,6 +35,8 @@ class Layout {
   static void Rebuild(NodeArg node);
   // For Arrange: gives a child a box measured from its parent's top left, y down.
   static void Place(Node& child, Vec2 topLeft, Vec2 size);
+  // Along an axis (0 across, 1 down): the node's own length, else what its content needs within its limits.
+  static float Wanted(Node& node, int axis, float width = 0);
 };
 
 // A node's wishes towards layout. It remembers the size that the node was given by hand.

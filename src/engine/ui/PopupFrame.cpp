@@ -12,6 +12,8 @@ namespace {
 constexpr float kMargin = 28;
 constexpr float kHeaderHeight = 76;
 
+bool IsStretched(const Node& node, int axis) { return node.AnchorMin()[axis] != node.AnchorMax()[axis]; }
+
 void SetHeaderBox(Node& node, float left, float right, float top, float height) {
   node.SetAnchors({0, 1}, {1, 1});
   node.SetOffsets({left, -top - height}, {-right, -top});
@@ -71,6 +73,28 @@ void PopupFrame::Draw(DrawList& list, const Mat4& toWorld, Color tint) {
   paint({rect.x + kMargin, rect.Max().y - 57, 5, 30}, toWorld, Theme::GetColor("accent"));
   paint({rect.x + kMargin, rect.Max().y - kHeaderHeight - 1, rect.width - 2 * kMargin, 1.5f}, toWorld,
         Theme::GetColor("line"));
+}
+
+bool PopupFrame::Fits(int axis) const {
+  const auto* element = GetNode()->Get<LayoutElement>();
+  return element && element->fit[axis];
+}
+
+bool PopupFrame::Measures(const Node& child) const {
+  return (Fits(0) && IsStretched(child, 0)) || (Fits(1) && IsStretched(child, 1));
+}
+
+// The most that any child stretched along the axis asks for, with its insets.
+float PopupFrame::Needed(int axis, float width) {
+  float needed = 0;
+  for (Node* child : GetNode()->Children()) {
+    if (!child->IsActive() || !IsStretched(*child, axis)) continue;
+    const Vec2 span = child->AnchorMax() - child->AnchorMin();
+    const Vec2 insets = child->OffsetMin() - child->OffsetMax();
+    const float across = IsStretched(*child, 0) ? span.x * width - insets.x : child->Width();
+    needed = std::max(needed, (Layout::Wanted(*child, axis, across) + insets[axis]) / span[axis]);
+  }
+  return needed;
 }
 
 void PopupFrame::OnPointerClick(PointerEvent& event) {

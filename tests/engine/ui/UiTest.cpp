@@ -49,6 +49,31 @@ TEST_F(UiTest, CentredGridCentresAShortRowButKeepsFullColumns) {
   EXPECT_EQ(Box("E").x, Box("A").x);
 }
 
+TEST_F(UiTest, FittingPopupFollowsItsTextWithinLimits) {
+  Show(R"(<Popup id="P" width="680" fit="height" min-size="0 240" max-size="0 560">
+    <Text id="T" anchor="fill" inset="28 100" font="22" align="top-left" min-font="14"/>
+    <Button id="B" anchor="bottom-right" size="172 52" pos="-28 28"/></Popup>)");
+  Text* text = The<Text>("T");
+  const auto heightFor = [&](int characters) {
+    std::string content;
+    for (int i = 0; i < characters; ++i) content += "あ";
+    text->SetText(content);
+    Step();
+    return Box("P").height;
+  };
+  EXPECT_EQ(heightFor(1), 240);
+  const float threeLines = heightFor(70);
+  EXPECT_GT(threeLines, 240 + 40);
+  EXPECT_LT(threeLines, 560);
+  EXPECT_EQ(heightFor(700), 560);
+  EXPECT_FALSE(text->GetLayout().Overflows());
+  EXPECT_EQ(Box("B").y - Box("P").y, 28);
+  EXPECT_EQ(heightFor(70), threeLines);
+  const auto revision = Node::Revision();
+  Step(3);
+  EXPECT_EQ(Node::Revision(), revision);
+}
+
 TEST_F(UiTest, ButtonsClickOnlyWhenReachedAndMayDestroyThemselves) {
   Show(R"(<Button id="B" text="a"/><Popup id="P" size="100" pos="400 0"/>)");
   Ref<Button> button = The<Button>("B");
