@@ -29,6 +29,8 @@ struct TextStyle {
   // Reads <color=#RRGGBB[AA]|name>, <size=N>, <b> and <i>. Off, or for any other tag, the text is shown as written.
   bool richText = true;
   bool wrap = true;
+  // Wrapped lines are evened out: broken at the narrowest width that needs no more lines, so none is left short.
+  bool balance = false;
   TextOverflow overflow = TextOverflow::Overflow;
   TextAlign align = TextAlign::Left;
   TextVerticalAlign verticalAlign = TextVerticalAlign::Top;

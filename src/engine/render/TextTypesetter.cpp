@@ -3,6 +3,7 @@
 #include <linebreak.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string_view>
 
@@ -95,16 +96,32 @@ void TextTypesetter::AddLine(std::size_t begin, std::size_t end) {
   lines_.push_back(line);
 }
 
-Vec2 TextTypesetter::BreakLines(std::optional<float> width, float scale) {
-  scale_ = scale;
+void TextTypesetter::BreakAt(float width) {
   lines_.clear();
-  const float limit = width && style_.wrap ? *width : std::numeric_limits<float>::infinity();
   for (std::size_t begin = 0;;) {
-    const std::size_t end = EndOfLine(begin, limit);
+    const std::size_t end = EndOfLine(begin, width);
     AddLine(begin, end);
-    if (end == characters_.size()) return Extent();
+    if (end == characters_.size()) return;
     begin = characters_[end].character == '\n' ? end + 1 : end;
   }
+}
+
+Vec2 TextTypesetter::BreakLines(std::optional<float> width, float scale) {
+  scale_ = scale;
+  const float limit = width && style_.wrap ? *width : std::numeric_limits<float>::infinity();
+  BreakAt(limit);
+  if (style_.balance && std::isfinite(limit) && lines_.size() > 1) {
+    // Fewer lines never come of a narrower width, so the narrowest that keeps their number is searched for.
+    const std::size_t count = lines_.size();
+    float low = 0, high = Extent().x;
+    while (high - low > 0.5f) {
+      const float middle = (low + high) / 2;
+      BreakAt(middle);
+      (lines_.size() > count ? low : high) = middle;
+    }
+    BreakAt(high);
+  }
+  return Extent();
 }
 
 Vec2 TextTypesetter::Extent() const {

@@ -31,6 +31,7 @@ class TextTypesetter {
   float Advance(std::size_t index) const;
   bool MayBreakAfter(std::size_t index);
   std::size_t EndOfLine(std::size_t begin, float width);
+  void BreakAt(float width);
   void AddLine(std::size_t begin, std::size_t end);
   Vec2 Extent() const;
   void Cut(const Rect& box);

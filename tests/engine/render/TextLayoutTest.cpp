@@ -7,9 +7,9 @@ namespace {
 
 using testing::ElementsAre;
 
-std::vector<std::string> LinesOf(const std::string& text, float width) {
+std::vector<std::string> LinesOf(const std::string& text, float width, TextStyle style = {}) {
   TextLayout layout;
-  layout.Build(text, {}, {0, 0, width, 1000});
+  layout.Build(text, style, {0, 0, width, 1000});
   std::vector<std::string> lines;
   for (const auto& line : layout.Lines()) lines.push_back(text.substr(line.begin, line.end - line.begin));
   return lines;
@@ -24,6 +24,17 @@ TEST(TextLayout, BreaksLinesByTheUnicodeRules) {
   EXPECT_THAT(LinesOf("aa bb\u00A0cc", 60), ElementsAre("aa ", "bb\u00A0cc"));
   EXPECT_THAT(LinesOf("あ\n\nい\n", 60), ElementsAre("あ", "", "い", ""));
   EXPECT_THAT(LinesOf("WW", 1), ElementsAre("W", "W"));
+}
+
+TEST(TextLayout, BalancedLinesLeaveNoWidow) {
+  const TextStyle balanced{.balance = true};
+  EXPECT_THAT(LinesOf("あいうえおかきくけこさ", 200), ElementsAre("あいうえおかきくけこ", "さ"));
+  EXPECT_THAT(LinesOf("あいうえおかきくけこさ", 200, balanced), ElementsAre("あいうえおか", "きくけこさ"));
+  // Each paragraph keeps its own lines, and the rules still choose where a line may end.
+  EXPECT_THAT(LinesOf("あいうえおかきくけこさ\nし", 200, balanced), ElementsAre("あいうえおか", "きくけこさ", "し"));
+  EXPECT_THAT(LinesOf("あいうえおか。きくけこ", 200, balanced), ElementsAre("あいうえお", "か。きくけこ"));
+  EXPECT_THAT(LinesOf("あいう", 200, balanced), ElementsAre("あいう"));
+  EXPECT_LT(TextLayout::Measure("あいうえおかきくけこさ", balanced, 200).x, 130);
 }
 
 TEST(TextLayout, ReadsNestedTagsAndShowsOthersAsWritten) {
