@@ -175,7 +175,16 @@ void StepObject::Frame(const Rect& screenRect) {
   Spot->SetSize(high - low + 2 * kSpotMargin);
   Hint->SetAnchoredPosition(centre);
   Finger->SetLocalEuler({0, 0, centre.y < -2 * kMessageY + 60 ? 180 : 0});
-  Message->SetAnchoredPosition({0, centre.y > 0 ? -kMessageY - 60 : kMessageY + 60});
+  // In battle the message goes below, as it would hide the air row above; anywhere it goes where it leaves the target
+  // in view.
+  const float above = kMessageY + 60, below = -kMessageY - 80;
+  const auto covers = [&](float y) {
+    const Vec2 size = Message->Size();
+    return Rect{-size.x / 2, y - size.y / 2, size.x, size.y}.Overlaps(Rect::FromCorners(low, high));
+  };
+  float messageY = Battle() || centre.y > 0 ? below : above;
+  if (covers(messageY)) messageY = messageY == below ? above : below;
+  Message->SetAnchoredPosition({0, messageY});
   if (ShowOnly) return;
   StepButton->SetAnchoredPosition(centre);
   StepButton->SetSize(high - low);
