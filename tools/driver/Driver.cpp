@@ -81,6 +81,14 @@ void CountError(const LogEntry& entry) {
   if (std::ranges::none_of(session.expectedErrors, isExpected)) ++session.errors;
 }
 
+// A run starts at noon of the game's day in Japan, the day changing at five in the morning there, so that whether it
+// crosses the day change does not depend on the hour at which it was started.
+int64_t NoonOfTheGameDay(int64_t now) {
+  constexpr int64_t kHour = 3'600'000, kDay = 24 * kHour, kJapan = 9 * kHour, kDayChange = 5 * kHour;
+  const int64_t day = (now + kJapan - kDayChange) / kDay;
+  return day * kDay + 12 * kHour - kJapan;
+}
+
 void Start() {
   Log::AddListener(CountError);
   const std::string pack = Files::Parent(Files::Parent(Files::ExecutablePath())) + "/pack";
@@ -93,7 +101,7 @@ void Start() {
   Storage::SetPersistentFolder(*Driver::Option("data-dir"));
   Random::Shared().Seed(ParseLong(Driver::Option("seed").value_or("1")));
   const auto clock = Driver::Option("clock");
-  WallClock::Pin(clock ? ParseLong(*clock) : WallClock::NowMs());
+  WallClock::Pin(clock ? ParseLong(*clock) : NoonOfTheGameDay(WallClock::NowMs()));
   const std::vector<int> size = SplitInts(Driver::Option("size").value_or("1280x720"), 'x');
   if (size.size() != 2 || size[0] <= 0 || size[1] <= 0) Fail("--size is WIDTHxHEIGHT");
   Screen::SetSize(size[0], size[1]);
