@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -38,11 +39,32 @@ bool IsWebp(const std::string& bytes, std::string_view firstChunk = {}) {
          bytes.compare(12, firstChunk.size(), firstChunk) == 0;
 }
 
+std::uint32_t LittleEndianAt(const std::string& bytes, std::size_t offset, std::size_t count) {
+  std::uint32_t value = 0;
+  std::memcpy(&value, bytes.data() + offset, count);
+  return SDL_SwapLE32(value);
+}
+
 // Stored less one, in 24 bits.
 int WebpSideAt(const std::string& bytes, std::size_t offset) {
-  std::uint32_t value = 0;
-  std::memcpy(&value, bytes.data() + offset, 3);
-  return static_cast<int>(SDL_SwapLE32(value)) + 1;
+  return static_cast<int>(LittleEndianAt(bytes, offset, 3)) + 1;
+}
+
+// The size that a simple WebP file's header gives, so that learning it needs no decoding; {0, 0} if unknown.
+std::pair<int, int> SimpleWebpSize(const std::string& bytes) {
+  constexpr std::size_t kPayload = 20;
+  if (IsWebp(bytes, "VP8 ") && bytes.size() >= kPayload + 10 && bytes.compare(kPayload + 3, 3, "\x9d\x01\x2a") == 0 &&
+      (bytes[kPayload] & 1) == 0) {
+    constexpr std::uint32_t kFourteenBits = 0x3fff;
+    return {static_cast<int>(LittleEndianAt(bytes, kPayload + 6, 2) & kFourteenBits),
+            static_cast<int>(LittleEndianAt(bytes, kPayload + 8, 2) & kFourteenBits)};
+  }
+  constexpr char kLosslessSignature = 0x2f;
+  if (IsWebp(bytes, "VP8L") && bytes.size() >= kPayload + 5 && bytes[kPayload] == kLosslessSignature) {
+    const std::uint32_t sides = LittleEndianAt(bytes, kPayload + 1, 4);
+    return {static_cast<int>(sides & 0x3fff) + 1, static_cast<int>((sides >> 14) & 0x3fff) + 1};
+  }
+  return {0, 0};
 }
 
 void CheckSize(int width, int height, const std::string& name) {
@@ -67,6 +89,8 @@ TexturePtr Texture::FromEncoded(std::string bytes, std::string name) {
   } else if (IsWebp(bytes, "VP8X")) {
     texture.reset(
         new Texture(Kind::Picture, WebpSideAt(bytes, kWebpWidthOffset), WebpSideAt(bytes, kWebpWidthOffset + 3), name));
+  } else if (const auto [width, height] = SimpleWebpSize(bytes); width > 0 && height > 0) {
+    texture.reset(new Texture(Kind::Picture, width, height, name));
   } else if (bytes.starts_with(kJpegSignature) || IsWebp(bytes)) {
     if (const Surface surface = Decode(bytes)) texture.reset(new Texture(Kind::Picture, surface->w, surface->h, name));
   }
