@@ -114,7 +114,8 @@ void OrvSceneManager::Reenter(const std::string& name, bool isNew) {
 Routine OrvSceneManager::LoadAfresh(std::string name) {
   UnloadScene(name);
   co_await NextFrame();
-  Scenes::SetActive(Scenes::Load(name));
+  co_await Scenes::LoadInSteps(name);
+  Scenes::SetActive(Scenes::Find(name));
   // Its components start before the scene is initialised.
   co_await NextFrame();
   const bool hadPanels = !PanelManager::Instance().isStackEmpty(name);

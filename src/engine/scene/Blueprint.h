@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,24 @@ struct Blueprint {
   static Blueprint Expand(const Element& root, const std::string& path);
   // The tree is complete but not placed: nothing in it has woken.
   Node* Build(int layer) const;
+};
+
+// Builds a blueprint's tree a node or a tie at a time, so that a big one can be spread over frames. The blueprint
+// must outlive it; an unfinished tree is destroyed with it.
+class BlueprintBuild {
+ public:
+  BlueprintBuild(const Blueprint& blueprint, int layer);
+  ~BlueprintBuild();
+  BlueprintBuild(BlueprintBuild&&) = delete;
+
+  // Works on until the tree is complete, which it answers with true, or until the deadline. Throws what building does.
+  bool Step(std::chrono::steady_clock::time_point deadline);
+  // The complete tree, as Blueprint::Build gives it.
+  Node* Take();
+
+ private:
+  class Builder;
+  std::unique_ptr<Builder> builder_;
 };
 
 // Replaces the attribute of that name, or adds it.

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -18,23 +19,88 @@ const Entry* FindEntry(const Component& component, std::vector<Entry> ComponentT
   return nullptr;
 }
 
-// Makes the nodes of one blueprint, then ties them together.
-class Builder {
+}  // namespace
+
+// Makes the nodes of one blueprint, then ties them together; a node or a tie at a time when asked to.
+class BlueprintBuild::Builder {
  public:
-  Node* Build(const Blueprint& blueprint, int layer) {
-    Node* root = World::NewUnplaced(blueprint.name, layer);
+  Builder(const Blueprint& blueprint, int layer) : root_(World::NewUnplaced(blueprint.name, layer)) {
+    pending_.emplace_back(nullptr, &blueprint);
+  }
+
+  ~Builder() {
+    if (root_) root_->DestroyNow();
+  }
+
+  // True once the tree is complete.
+  bool Step(std::chrono::steady_clock::time_point deadline) {
     try {
-      Fill(*root, blueprint);
-      for (const auto& tie : references_) tie();
-      for (const auto& [node, part] : parts_) BindById(*node, *part);
-      for (const auto& [node, part] : parts_) ReadExtras(*node, *part);
-      for (const auto& tie : events_) tie();
-      for (const auto& [node, part] : parts_) Finish(*node, *part);
+      while (!StepOnce()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+      }
     } catch (const std::exception&) {
-      root->DestroyNow();
+      std::exchange(root_, nullptr)->DestroyNow();
       throw;
     }
-    return root;
+    return true;
+  }
+
+  Node* Take() { return std::exchange(root_, nullptr); }
+
+ private:
+  enum class Phase { Fill, References, Ids, Extras, Events, Finish, Done };
+
+  // One node or one tie; true when nothing is left.
+  bool StepOnce() {
+    switch (phase_) {
+      case Phase::Fill:
+        if (pending_.empty()) return Next();
+        FillNext();
+        return false;
+      case Phase::References:
+        if (done_ == references_.size()) return Next();
+        references_[done_++]();
+        return false;
+      case Phase::Ids:
+        if (done_ == parts_.size()) return Next();
+        BindById(*parts_[done_].first, *parts_[done_].second);
+        ++done_;
+        return false;
+      case Phase::Extras:
+        if (done_ == parts_.size()) return Next();
+        ReadExtras(*parts_[done_].first, *parts_[done_].second);
+        ++done_;
+        return false;
+      case Phase::Events:
+        if (done_ == events_.size()) return Next();
+        events_[done_++]();
+        return false;
+      case Phase::Finish:
+        if (done_ == parts_.size()) return Next();
+        Finish(*parts_[done_].first, *parts_[done_].second);
+        ++done_;
+        return false;
+      case Phase::Done:
+        return true;
+    }
+    return true;
+  }
+
+  bool Next() {
+    phase_ = static_cast<Phase>(static_cast<int>(phase_) + 1);
+    done_ = 0;
+    return phase_ == Phase::Done;
+  }
+
+  // The nodes are made in the order of the file, each before its children, as a recursive walk would.
+  void FillNext() {
+    const auto [parent, part] = pending_.back();
+    pending_.pop_back();
+    Node& node = parent ? *Node::Create(part->name, *parent) : *root_;
+    Fill(node, *part);
+    for (auto child = part->children.rbegin(); child != part->children.rend(); ++child) {
+      pending_.emplace_back(&node, &*child);
+    }
   }
 
  private:
@@ -70,7 +136,6 @@ class Builder {
         attribute.where.Fail(fmt::format("unknown attribute {} on {}", attribute.name, component->TypeName()));
       }
     }
-    for (const Blueprint& child : part.children) Fill(*Node::Create(child.name, node), child);
   }
 
   enum class Reuse { No, Yes };
@@ -283,10 +348,25 @@ class Builder {
   std::set<void*> assigned_;
   std::vector<std::function<void()>> references_;
   std::vector<std::function<void()>> events_;
+  Node* root_;
+  std::vector<std::pair<Node*, const Blueprint*>> pending_;  // Last first; a null parent stands for the root.
+  Phase phase_ = Phase::Fill;
+  std::size_t done_ = 0;
 };
 
-}  // namespace
+BlueprintBuild::BlueprintBuild(const Blueprint& blueprint, int layer)
+    : builder_(std::make_unique<Builder>(blueprint, layer)) {}
 
-Node* Blueprint::Build(int layer) const { return Builder().Build(*this, layer); }
+BlueprintBuild::~BlueprintBuild() = default;
+
+bool BlueprintBuild::Step(std::chrono::steady_clock::time_point deadline) { return builder_->Step(deadline); }
+
+Node* BlueprintBuild::Take() { return builder_->Take(); }
+
+Node* Blueprint::Build(int layer) const {
+  BlueprintBuild build(*this, layer);
+  build.Step(std::chrono::steady_clock::time_point::max());
+  return build.Take();
+}
 
 }  // namespace velkars

@@ -1,10 +1,17 @@
 #include "engine/scene/Scenes.h"
 
+#include <chrono>
+
+#include "engine/media/Resources.h"
+#include "engine/scene/Blueprint.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 
 namespace velkars {
 namespace {
+
+// What a frame may spend on building a scene, so that a scene change does not stall the picture.
+constexpr auto kBuildBudget = std::chrono::milliseconds(8);
 
 struct SceneList {
   std::vector<Scene*> loaded;
@@ -49,6 +56,33 @@ Scene* Scenes::Load(const std::string& name) {
   }
   if (scene) List().sceneLoaded.Emit(scene);
   return scene;
+}
+
+Routine Scenes::LoadInSteps(std::string name) {
+  // Reading the template the first time is a frame's work of its own.
+  const Template source = Template::Load("Scenes/" + name);
+  co_await NextFrame();
+  BlueprintBuild build(*source.blueprint_, 0);
+  const auto step = [&] {
+    const Resources::Scope scope(source.bundle_.get());
+    return build.Step(std::chrono::steady_clock::now() + kBuildBudget);
+  };
+  while (!step()) co_await NextFrame();
+
+  Node* holder = build.Take();
+  const Ref<Scene> scene = CreateEmpty(std::move(name));
+  try {
+    if (!source.blueprint_->name.empty()) {
+      World::Place(*holder, nullptr, scene);
+    } else {
+      World::PlaceRoots(std::vector(holder->Children()), *scene);
+      holder->DestroyNow();
+    }
+  } catch (const std::exception&) {
+    Remove(scene);
+    throw;
+  }
+  if (scene) List().sceneLoaded.Emit(scene);
 }
 
 RoutineHandle Scenes::LoadAsync(std::string name) {

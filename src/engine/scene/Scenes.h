@@ -34,6 +34,9 @@ class Scenes {
  public:
   // Adds the scene beside those already loaded. Throws when its template is missing or broken.
   static Scene* Load(const std::string& name);
+  // As Load, but building a few milliseconds of the scene each frame; the scene is found once it is complete.
+  // Stopped early, it leaves nothing behind.
+  static Routine LoadInSteps(std::string name);
   // Loads on the next frame. The handle can be awaited.
   static RoutineHandle LoadAsync(std::string name);
   static Scene* CreateEmpty(std::string name);

@@ -74,8 +74,11 @@ const auto kToggleGroup = RegisterComponent<ToggleGroup>("ToggleGroup")
                               .Property("allow-off", &ToggleGroup::allowSwitchOff)
                               .Event("change", &ToggleGroup::Changed)
                               .Finish([](ToggleGroup& self) {
-                                if (!self.allowSwitchOff && self.SelectedIndex() < 0 && !self.Toggles().empty())
-                                  self.SelectWithoutNotify(0);
+                                if (self.allowSwitchOff) return;
+                                // Finding the members searches the whole tree, so it is done once.
+                                const std::vector<Toggle*> toggles = self.Toggles();
+                                if (!toggles.empty() && std::ranges::none_of(toggles, &Toggle::IsOn))
+                                  toggles.front()->SetOnWithoutNotify(true);
                               });
 const bool kTabs = TemplateRegistry::AddTag("Tab", [](Node& node) { node.GetOrAdd<Toggle>(); }) &&
                    TemplateRegistry::AddTag("Tabs", [](Node& node) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/Blueprint.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/scene/Time.h"
@@ -177,6 +178,26 @@ TEST_F(SceneTest, TemplatesBindThroughInclusionsAndClonesPointIntoThemselves) {
   EXPECT_EQ(copy->Target->Tag(), "bold");
   EXPECT_EQ(copy->Target->Width(), 9);
   EXPECT_EQ(copy->Items.at(1)->Parent()->Name(), "Body");
+}
+
+TEST_F(SceneTest, ATreeBuiltAStepAtATimeIsTiedAsOneBuiltAtOnce) {
+  const Blueprint blueprint = Blueprint::Expand(Element::Parse(R"xml(<Node><Node id="Other"/>
+      <Use template="Fixtures/Scene/Frame" script="Probe" Amount="3" Target="Other" fire="Note(a)">
+      <Node id="Items"/><Node id="Items"/></Use></Node>)xml", "Steps"), "Steps");
+  int steps = 0;
+  // A deadline already past allows a node or a tie each time.
+  for (BlueprintBuild unfinished(blueprint, 0); steps < 3; ++steps) EXPECT_FALSE(unfinished.Step({}));
+  BlueprintBuild build(blueprint, 0);
+  while (!build.Step({})) ++steps;
+  EXPECT_GT(steps, 10);
+  Node* root = build.Take();
+  Probe* probe = root->GetInChildren<Probe>(Search::All);
+  probe->Fired.Emit();
+  EXPECT_EQ(Log(), "a ");
+  EXPECT_EQ(probe->Amount, 3);
+  EXPECT_EQ(probe->Target, root->Find("Other"));
+  EXPECT_EQ(probe->Items.at(1)->Parent()->Name(), "Body");
+  root->DestroyNow();
 }
 
 TEST_F(SceneTest, BrokenTemplatesNameTheirFileAndLine) {
