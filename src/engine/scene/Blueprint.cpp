@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
 
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
@@ -55,23 +56,15 @@ class Expansion {
 
   // `arguments` loses those that are parameters of the file.
   Blueprint ExpandFile(const Element& root, std::vector<Attribute>& arguments, const std::vector<Element>& content) {
-    for (const Element& child : root.children) {
-      if (child.tag != "Param") continue;
-      child.Allow({"name", "default"});
-      const std::string& name = child.Require("name").value;
-      const Attribute* fallback = child.Find("default");
-      parameters_[name] =
-          Take(arguments, name).value_or(Attribute{name, fallback ? fallback->value : "", child.where, scope_});
-    }
+    ReadParameters(root, arguments);
     for (const Element& element : content) content_.push_back(&element);
 
-    Blueprint holder;
-    const bool isScene = root.tag == "Scene" && !outer_;
-    if (isScene) {
-      holder = {.tag = "Node", .where = root.where, .scopes = {scope_}};
+    if (IsScene(root)) {
+      Blueprint holder = SceneHolder(root);
       AddChildren(holder, root.children);
       return holder;
     }
+    Blueprint holder;
     Add(holder, root);
     if (!holder.extras.empty()) root.where.Fail(fmt::format("unknown tag <{}>", root.tag));
     if (holder.children.size() != 1) root.where.Fail("a template needs exactly one root node");
@@ -83,6 +76,30 @@ class Expansion {
       outer_->Add(part, *element);
     }
     return part;
+  }
+
+  bool IsScene(const Element& root) const { return root.tag == "Scene" && !outer_; }
+
+  // A scene's roots are the children of a holder.
+  Blueprint SceneHolder(const Element& root) const {
+    return {.tag = "Node", .where = root.where, .scopes = {scope_}};
+  }
+
+  void ReadParameters(const Element& root, std::vector<Attribute>& arguments) {
+    for (const Element& child : root.children) {
+      if (child.tag != "Param") continue;
+      child.Allow({"name", "default"});
+      const std::string& name = child.Require("name").value;
+      const Attribute* fallback = child.Find("default");
+      parameters_[name] =
+          Take(arguments, name).value_or(Attribute{name, fallback ? fallback->value : "", child.where, scope_});
+    }
+  }
+
+  void AddChildren(Blueprint& parent, std::span<const Element> children) {
+    for (const Element& child : children) {
+      if (child.tag != "Param") Add(parent, child);
+    }
   }
 
  private:
@@ -116,6 +133,7 @@ class Expansion {
 
   std::vector<Attribute> Substitute(const std::vector<Attribute>& attributes) const {
     std::vector<Attribute> result;
+    result.reserve(attributes.size());
     for (const Attribute& attribute : attributes) {
       if (auto substituted = Substitute(attribute)) result.push_back(std::move(*substituted));
     }
@@ -131,6 +149,7 @@ class Expansion {
   // The tag's default style, then the named ones, then the element's own attributes.
   std::vector<Attribute> WithStyles(const std::string& tag, std::vector<Attribute> own, bool useDefault) const {
     std::vector<Attribute> merged;
+    merged.reserve(own.size() + 8);
     const auto add = [&](const std::vector<Attribute>& style) {
       for (const Attribute& attribute : style)
         Override(merged, {attribute.name, attribute.value, attribute.where, scope_});
@@ -147,12 +166,6 @@ class Expansion {
     return merged;
   }
 
-  void AddChildren(Blueprint& parent, const std::vector<Element>& children) {
-    for (const Element& child : children) {
-      if (child.tag != "Param") Add(parent, child);
-    }
-  }
-
   void FillSlot(Blueprint& parent, const Element& slot) {
     const auto nameOf = [](const Element& element, const char* attribute) {
       return element.Get<std::string>(attribute);
@@ -167,8 +180,9 @@ class Expansion {
     if (!filled) AddChildren(parent, slot.children);
   }
 
-  std::optional<Element> KitTemplate(const std::string& tag) const {
-    return path_ == "Kit/" + tag ? std::nullopt : Templates::Read("Kit/" + tag);
+  const Element* KitTemplate(const std::string& tag) const {
+    const std::string path = "Kit/" + tag;
+    return path_ == path ? nullptr : FindTemplateFile(path);
   }
 
   bool IsExtra(const Element& element) const {
@@ -191,7 +205,7 @@ class Expansion {
     } else if (element.tag == "Use") {
       const auto path = Take(attributes, "template");
       if (!path) element.where.Fail("<Use> needs the attribute template");
-      const auto root = Templates::Read(path->value);
+      const Element* root = FindTemplateFile(path->value);
       if (!root) path->where.Fail(fmt::format("unknown template \"{}\"", path->value));
       attributes = WithStyles(root->tag, std::move(attributes), false);
       parent.children.push_back(Include(path->value, *root, element, std::move(attributes)));
@@ -201,8 +215,9 @@ class Expansion {
     } else {
       Blueprint part{.tag = element.tag, .name = element.tag, .where = element.where, .scopes = {scope_}};
       const bool useDefault = path_ != "Kit/" + element.tag;
-      for (Attribute& attribute : WithStyles(element.tag, std::move(attributes), useDefault))
-        Set(part, std::move(attribute));
+      std::vector<Attribute> styled = WithStyles(element.tag, std::move(attributes), useDefault);
+      part.attributes.reserve(styled.size());
+      for (Attribute& attribute : styled) Set(part, std::move(attribute));
       AddChildren(part, element.children);
       parent.children.push_back(std::move(part));
     }
@@ -246,6 +261,38 @@ class Expansion {
 };
 
 }  // namespace
+
+struct SceneExpansion::State {
+  const Element& root;
+  Expansion expansion;
+  Blueprint holder;
+  std::size_t next = 0;
+};
+
+SceneExpansion::SceneExpansion(const Element& root, const std::string& path)
+    : state_(std::make_unique<State>(root, Expansion(path, nullptr))) {
+  if (!state_->expansion.IsScene(root)) return;
+  std::vector<Attribute> noArguments;
+  state_->expansion.ReadParameters(root, noArguments);
+  state_->holder = state_->expansion.SceneHolder(root);
+}
+
+SceneExpansion::~SceneExpansion() = default;
+
+bool SceneExpansion::Step() {
+  State& state = *state_;
+  if (!state.expansion.IsScene(state.root)) {
+    std::vector<Attribute> noArguments;
+    state.holder = state.expansion.ExpandFile(state.root, noArguments, {});
+    state.next = state.root.children.size();
+  }
+  if (state.next < state.root.children.size()) {
+    state.expansion.AddChildren(state.holder, std::span(state.root.children).subspan(state.next++, 1));
+  }
+  return state.next == state.root.children.size();
+}
+
+Blueprint SceneExpansion::Take() { return std::move(state_->holder); }
 
 Blueprint Blueprint::Expand(const Element& root, const std::string& path) {
   std::vector<Attribute> noArguments;

@@ -11,6 +11,7 @@
 namespace velkars {
 
 class Node;
+class Template;
 
 // One node of a template after inclusions, parameters and styles have been worked in.
 struct Blueprint {
@@ -46,6 +47,30 @@ class BlueprintBuild {
   class Builder;
   std::unique_ptr<Builder> builder_;
 };
+
+// Expands a template as Blueprint::Expand does, but a scene's roots one at a time, so that each can have a frame.
+// The element must outlive it.
+class SceneExpansion {
+ public:
+  SceneExpansion(const Element& root, const std::string& path);
+  ~SceneExpansion();
+  SceneExpansion(SceneExpansion&&) = delete;
+
+  // Expands the next root, or all of a template that is not a scene; true when nothing is left.
+  bool Step();
+  Blueprint Take();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+// The template cache, for building a template's blueprint some other way: empty when that path has not been expanded.
+Template CachedTemplate(const std::string& path);
+void CacheTemplate(const Template& expanded);
+
+// The parsed file of the template at that path, cached until the templates are cleared; null when there is none.
+const Element* FindTemplateFile(const std::string& path);
 
 // Replaces the attribute of that name, or adds it.
 void Override(std::vector<Attribute>& attributes, Attribute attribute);

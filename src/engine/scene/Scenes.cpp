@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/core/Error.h"
 #include "engine/media/Resources.h"
 #include "engine/scene/Blueprint.h"
 #include "engine/scene/Template.h"
@@ -59,9 +60,18 @@ Scene* Scenes::Load(const std::string& name) {
 }
 
 Routine Scenes::LoadInSteps(std::string name) {
-  // Reading the template the first time is a frame's work of its own.
-  const Template source = Template::Load("Scenes/" + name);
-  co_await NextFrame();
+  Template source = CachedTemplate("Scenes/" + name);
+  if (!source) {
+    // The first time, the template is expanded a root a frame.
+    source.path_ = "Scenes/" + name;
+    const Element* root = FindTemplateFile(source.path_);
+    if (!root) Fail("unknown template \"{}\"", source.path_);
+    SceneExpansion expansion(*root, source.path_);
+    while (!expansion.Step()) co_await NextFrame();
+    source.blueprint_ = std::make_shared<Blueprint>(expansion.Take());
+    CacheTemplate(source);
+    co_await NextFrame();
+  }
   BlueprintBuild build(*source.blueprint_, 0);
   const auto step = [&] {
     const Resources::Scope scope(source.bundle_.get());

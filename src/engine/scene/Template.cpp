@@ -57,13 +57,20 @@ Template Template::Load(const std::string& path) {
 Template Template::Find(const std::string& path) {
   auto& templates = TheCache().templates;
   if (const auto cached = templates.find(path); cached != templates.end()) return cached->second;
-  const std::optional<Element> root = Templates::Read(path);
+  const Element* root = FindTemplateFile(path);
   if (!root) return {};
   Template result;
   result.path_ = path;
   result.blueprint_ = std::make_shared<Blueprint>(Blueprint::Expand(*root, path));
   return templates[path] = result;
 }
+
+Template CachedTemplate(const std::string& path) {
+  const auto cached = TheCache().templates.find(path);
+  return cached == TheCache().templates.end() ? Template() : cached->second;
+}
+
+void CacheTemplate(const Template& expanded) { TheCache().templates[expanded.Path()] = expanded; }
 
 Template Template::Parse(std::string_view xml, std::string name) {
   Template result;
@@ -108,19 +115,28 @@ Template AttributeParser<Template>::Parse(std::string_view text) {
   return text.empty() || text == "none" ? Template() : Template::Load(std::string(text));
 }
 
-std::optional<Element> Templates::Read(const std::string& path) {
+const Element* FindTemplateFile(const std::string& path) {
   auto& files = TheCache().files;
-  if (const auto cached = files.find(path); cached != files.end()) return cached->second;
+  if (const auto cached = files.find(path); cached != files.end()) return cached->second ? &*cached->second : nullptr;
   const std::optional<AssetFile> file = Resources::Find(path + ".xml");
-  if (!file) return files[path];
+  if (!file) {
+    files[path].reset();
+    return nullptr;
+  }
+  // A file that cannot be parsed stays uncached, so that every use reports why.
   Element root = Element::Parse(file->bytes, file->source.empty() ? path : file->source);
-  return files[path] = std::move(root);
+  return &files[path].emplace(std::move(root));
+}
+
+std::optional<Element> Templates::Read(const std::string& path) {
+  const Element* root = FindTemplateFile(path);
+  return root ? std::optional(*root) : std::nullopt;
 }
 
 std::vector<std::string> Templates::List() {
   std::vector<std::string> paths = Resources::List("", "xml");
   std::erase_if(paths, [](const std::string& path) {
-    const std::string tag = Read(path).value().tag;
+    const std::string& tag = FindTemplateFile(path)->tag;
     return tag == "Theme" || tag == "Animations";
   });
   return paths;

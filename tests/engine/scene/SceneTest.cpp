@@ -84,6 +84,18 @@ TEST_F(SceneTest, ScenesLoadBesideEachOtherAndUnloadOnce) {
   for (int i = 0; i < 2; ++i) Scenes::UnloadAsync("FixturePair");
   Step();
   EXPECT_TRUE(kept && !second && !Scenes::IsBusy());
+
+  // In steps, a root a frame the first time: nothing is found until all is built, and a load stopped early leaves
+  // nothing.
+  Templates::ClearCache();
+  Routines::Start(nullptr, Scenes::LoadInSteps("FixturePair")).Stop();
+  Step(3);
+  EXPECT_EQ(Scenes::Find("FixturePair"), nullptr);
+  Routines::Start(nullptr, Scenes::LoadInSteps("FixturePair"));
+  EXPECT_EQ(Scenes::Find("FixturePair"), nullptr);
+  Step(3);
+  ASSERT_NE(Scenes::Find("FixturePair"), nullptr);
+  EXPECT_EQ(Scenes::Find("FixturePair")->Roots().at(1)->Tag(), "Root");
 }
 
 TEST_F(SceneTest, RoutinesNestAndEndWhenHiddenWhileTimersGoOn) {
