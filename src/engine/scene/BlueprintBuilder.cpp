@@ -58,32 +58,33 @@ class BlueprintBuild::Builder {
         FillNext();
         return false;
       case Phase::References:
-        if (done_ == references_.size()) return Next();
-        references_[done_++]();
-        return false;
+        return CallNext(references_);
       case Phase::Ids:
-        if (done_ == parts_.size()) return Next();
-        BindById(*parts_[done_].first, *parts_[done_].second);
-        ++done_;
-        return false;
+        return ForNextPart([this](Node& node, const Blueprint& part) { BindById(node, part); });
       case Phase::Extras:
-        if (done_ == parts_.size()) return Next();
-        ReadExtras(*parts_[done_].first, *parts_[done_].second);
-        ++done_;
-        return false;
+        return ForNextPart(&ReadExtras);
       case Phase::Events:
-        if (done_ == events_.size()) return Next();
-        events_[done_++]();
-        return false;
+        return CallNext(events_);
       case Phase::Finish:
-        if (done_ == parts_.size()) return Next();
-        Finish(*parts_[done_].first, *parts_[done_].second);
-        ++done_;
-        return false;
+        return ForNextPart(&Finish);
       case Phase::Done:
-        return true;
+        break;
     }
     return true;
+  }
+
+  bool CallNext(const std::vector<std::function<void()>>& ties) {
+    if (done_ == ties.size()) return Next();
+    ties[done_++]();
+    return false;
+  }
+
+  template <class Action>
+  bool ForNextPart(Action action) {
+    if (done_ == parts_.size()) return Next();
+    const auto [node, part] = parts_[done_++];
+    action(*node, *part);
+    return false;
   }
 
   bool Next() {
