@@ -1,3 +1,4 @@
+#include "sample/server/core/Mangle.h"
 #include "sample/server/modules/Progress.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/ExpectedErrors.h"
@@ -132,6 +133,44 @@ TEST_F(ServerTest, ProfileChangesNeedWhatTheyUse) {
   const Json profile = LogIn()["userresources"];
   EXPECT_EQ(profile.Text("gamename"), "一度目");
   EXPECT_EQ(profile.Text("charid"), doll);
+}
+
+}  // namespace
+}  // namespace velkars::standin
+
+namespace velkars::standin {
+namespace {
+
+// Calls `visit` with every value of the document and the number of lists and objects that hold it.
+void Visit(const Json& value, const std::function<void(const Json&, size_t)>& visit, size_t depth = 0) {
+  visit(value, depth);
+  if (value.IsArray()) {
+    for (const Json& item : value.Items()) Visit(item, visit, depth + 1);
+  } else if (value.IsObject()) {
+    for (const auto& [key, member] : value.Members()) Visit(member, visit, depth + 1);
+  }
+}
+
+TEST(MangleTest, EverySpoilingHappensAndTheClientCanStillParseTheReply) {
+  const Json reply = Json::Parse(R"({"id":"101","name":"a","gold":"5","list":[{"n":"1","tags":["x"]}],"on":"1"})");
+  std::set<std::string> seen;
+  for (uint64_t seed = 0; seed < 600; ++seed) {
+    Json mangled = reply;
+    const std::string said = Mangle(mangled, seed);
+    ASSERT_NO_THROW(Json::Parse(mangled.Dump())) << said;
+    if (said.ends_with(" removed")) seen.insert("removed");
+    Visit(mangled, [&](const Json& value, size_t depth) {
+      if (depth >= 50) seen.insert("deep");
+      if (value.IsBool() || value.IsNull() || (value.IsNumber() && value.Text() == "7")) seen.insert("retyped");
+      if (value.IsNumber() && value.Text().size() > 8) seen.insert("huge number");
+      if (value.IsString() ? value.Text().size() >= 20'000 : value.IsArray() && value.size() >= 500)
+        seen.insert("long");
+      if (value.IsString() ? value.Text().empty() : (value.IsArray() || value.IsObject()) && value.empty()) {
+        seen.insert("emptied");
+      }
+    });
+  }
+  EXPECT_EQ(seen, (std::set<std::string>{"deep", "emptied", "huge number", "long", "removed", "retyped"}));
 }
 
 }  // namespace

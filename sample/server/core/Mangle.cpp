@@ -1,5 +1,6 @@
 #include "sample/server/core/Mangle.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -11,6 +12,10 @@ namespace {
 
 constexpr size_t kHugeText = 20'000;
 constexpr size_t kHugeListBytes = 100'000;
+// The client's parser refuses more; a deeper value would only test that refusal.
+constexpr size_t kDeepest = 60;
+constexpr const char* kHugeNumbers[] = {
+    "1e308", "-1e308", "18446744073709551616", "99999999999999999999999999", "4294967296", "2147483648", "1e-320"};
 constexpr const char* kNumbers[] = {"0",
                                     "-1",
                                     "1",
@@ -54,7 +59,17 @@ auto& Pick(Range& choices, Random& dice) {
 
 Json Emptied(const Json& value) { return value.IsArray() ? Json::Array() : value.IsObject() ? Json::Object() : ""; }
 
-Json Inflated(const Json& value) {
+// A long text or list, a number past every integer type, or the value at the bottom of a deep pile of lists.
+Json Inflated(const Json& value, size_t depth, Random& dice) {
+  const int form = dice.Range(0, 3);
+  if (form == 1) return Json::Parse(Pick(kHugeNumbers, dice));
+  if (form == 2) {
+    Json pile = value;
+    for (size_t level = depth + (value.IsArray() || value.IsObject()); level < kDeepest; ++level) {
+      pile = Json::Array({std::move(pile)});
+    }
+    return pile;
+  }
   if (value.IsArray() && !value.empty()) {
     Json list = value;
     for (size_t count = kHugeListBytes / (value[0].Dump().size() + 100); count > 0; --count) list.Append(value[0]);
@@ -78,6 +93,9 @@ Json Falsified(const Json& value, Random& dice) {
   return text.replace(begin, length, Pick(kNumbers, dice));
 }
 
+// How many arrays and objects hold the value at `path`, the document included.
+size_t Depth(std::string_view path) { return std::ranges::count(path, '.') + std::ranges::count(path, '['); }
+
 }  // namespace
 
 std::string Mangle(Json& document, uint64_t seed) {
@@ -93,7 +111,7 @@ std::string Mangle(Json& document, uint64_t seed) {
     value = dice.Range(0, 2) == 0 ? "" : "http://127.0.0.1:1/";
     return fmt::format("{} = {}", path, value.Dump());
   }
-  const Json otherTypes[] = {nullptr, true, "x", Json::Array({"1"}), Json::Object({{"x", "1"}})};
+  const Json otherTypes[] = {nullptr, true, 7, "x", Json::Array({"1"}), Json::Object({{"x", "1"}})};
   switch (dice.Range(0, value.IsArray() || value.IsObject() ? 4 : 10)) {
     case 0:
       if (place.parent->IsObject()) {
@@ -109,7 +127,7 @@ std::string Mangle(Json& document, uint64_t seed) {
       value = Emptied(value);
       break;
     case 3:
-      value = Inflated(value);
+      value = Inflated(value, Depth(path), dice);
       return path + " inflated";
     default:
       value = Falsified(value, dice);
