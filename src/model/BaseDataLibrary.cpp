@@ -18,6 +18,8 @@ namespace velkars {
 namespace {
 
 constexpr int kDefaultMaxCharLevel = 999;
+// Each level takes a slot in every experience list, so a spoilt config must not ask for billions.
+constexpr int kHighestCharLevel = 10'000;
 
 std::string LevelKey(const std::string& id, int level) { return id + '_' + std::to_string(level); }
 
@@ -156,7 +158,7 @@ void BaseDataLibrary::ReadEnvironmentSet(const Json& rows) {
 }
 
 void BaseDataLibrary::SetMaxCharLevel(int level) {
-  if (level < 0) Fail("the highest level {} is negative", level);
+  if (level < 0 || level > kHighestCharLevel) Fail("the highest level {} is out of range", level);
   maxCharLevel = level;
   CharLevelExp.fill(std::vector<int>(level));
 }

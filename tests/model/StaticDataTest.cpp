@@ -63,6 +63,19 @@ TEST(StaticData, ABadRowIsNamedByFileRowAndKey) {
   }
 }
 
+TEST(StaticData, AHighestLevelOutOfRangeIsRefused) {
+  const TemporaryDirectory folder;
+  CopySampleData(folder);
+  Json config = Json::Parse(Files::Read(PackPath("data/GameConfigSet.json")));
+  for (const char* level : {"-1", "10001"}) {
+    config["maxCharLevel"] = level;
+    WriteDataFile(folder / "GameConfigSet", config);
+    MakeEmptyModel();
+    EXPECT_EQ(ErrorOf([&] { LoadStaticData(folder.path); }),
+              fmt::format("GameConfigSet: the highest level {} is out of range", level));
+  }
+}
+
 TEST(FileTool, UnpacksTrimsAndReportsWhatItCannotRead) {
   EXPECT_EQ(FileTool::UnZip(Crypto::Base64Encode(Gzip("\uFEFF a\uFEFFb\n"))), "a b");
   EXPECT_ANY_THROW(FileTool::UnZip("[{}]"));
