@@ -80,7 +80,13 @@ class BattleStageMed : public GameMediator {
 
   void ShowResult(const Settlements& settlements, bool isAutoSave, bool isSaveSuccess) {
     if (settlements.empty()) return LeaveBattle();
-    BattleController->ScpSettlement->InitSettlement(settlements, isAutoSave, isSaveSuccess);
+    SettlementRoot& screen = *BattleController->ScpSettlement;
+    if (Guard("the battle's result", [&] { screen.InitSettlement(settlements, isAutoSave, isSaveSuccess); })) return;
+    // A half-built result screen shows a button that leads nowhere. The rewards are the player's all the same.
+    Guard("the battle's rewards", [&] { screen.ApplySettlements(); });
+    screen.Close();
+    IgnoreUserAction(false);
+    ShowMessage(CodeText("K008"), CodeText("K008"), LeaveBattle);
   }
 
   void OnRoguelikeSettlement(const Notification& note) {
