@@ -81,9 +81,7 @@ class Expansion {
   bool IsScene(const Element& root) const { return root.tag == "Scene" && !outer_; }
 
   // A scene's roots are the children of a holder.
-  Blueprint SceneHolder(const Element& root) const {
-    return {.tag = "Node", .where = root.where, .scopes = {scope_}};
-  }
+  Blueprint SceneHolder(const Element& root) const { return {.tag = "Node", .where = root.where, .scopes = {scope_}}; }
 
   void ReadParameters(const Element& root, std::vector<Attribute>& arguments) {
     for (const Element& child : root.children) {

@@ -195,7 +195,9 @@ TEST_F(SceneTest, TemplatesBindThroughInclusionsAndClonesPointIntoThemselves) {
 TEST_F(SceneTest, ATreeBuiltAStepAtATimeIsTiedAsOneBuiltAtOnce) {
   const Blueprint blueprint = Blueprint::Expand(Element::Parse(R"xml(<Node><Node id="Other"/>
       <Use template="Fixtures/Scene/Frame" script="Probe" Amount="3" Target="Other" fire="Note(a)">
-      <Node id="Items"/><Node id="Items"/></Use></Node>)xml", "Steps"), "Steps");
+      <Node id="Items"/><Node id="Items"/></Use></Node>)xml",
+                                                               "Steps"),
+                                                "Steps");
   int steps = 0;
   // A deadline already past allows a node or a tie each time.
   for (BlueprintBuild unfinished(blueprint, 0); steps < 3; ++steps) EXPECT_FALSE(unfinished.Step({}));
