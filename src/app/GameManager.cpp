@@ -60,9 +60,11 @@ void GameManager::OnWake() {
   JavaBridge::Listen("OnExitCallback", [](const std::string& answer) {
     if (answer == "1") Application::Quit();
   });
-  // The desktop has no exit question of its own.
+  // The desktop has no exit question of its own. While a battle plays or a lesson runs the back key comes here even
+  // with the question open, so a second press must close it, as it would a phone's own question.
   Device::SetQuitQuestion(Owned([] {
-    if (QuitGameDialogController* dialog = QuitGameDialogController::Shared(); !dialog->IsOpen()) dialog->OpenView();
+    QuitGameDialogController* dialog = QuitGameDialogController::Shared();
+    dialog->IsOpen() ? dialog->CloseView() : dialog->OpenView();
   }));
   JavaBridge::Listen("OnExitLumoWebViewCallback", [](const std::string& answer) {
     if (answer == "1") SDKMgr::Instance->HideWebView();
