@@ -45,9 +45,7 @@ void Fit(Arms& arms, const Improvement& part) {
 
 template <class Visit>
 void ForEachRaisedNode(const Arms& arms, Visit visit) {
-  for (const auto& [id, level] : arms.ValuedUpGrades) {
-    if (const UpGrade* node = GameMainModel::Instance().UpgradeData()->GetUpGrade(arms.ArmsID, id)) visit(*node);
-  }
+  GameMainModel::Instance().UpgradeData()->ForEachListedNode(arms.ArmsID, arms.ValuedUpGrades, visit);
 }
 
 bool Fits(int wanted, int actual) { return wanted == 0 || wanted == actual; }

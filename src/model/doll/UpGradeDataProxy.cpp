@@ -53,7 +53,11 @@ const UpGradeDataProxy::Ranks* UpGradeDataProxy::GetArmsUpGradeRankDic(const std
 }
 
 UpGrade* UpGradeDataProxy::GetUpGrade(const std::string& armsid, const std::string& nodeId) {
-  if (Nodes* nodes = GetArmsUpGradeDic(armsid)) {
+  return FindNode(GetArmsUpGradeDic(armsid), armsid, nodeId);
+}
+
+UpGrade* UpGradeDataProxy::FindNode(Nodes* nodes, const std::string& armsid, const std::string& nodeId) {
+  if (nodes) {
     if (const auto found = nodes->find(nodeId); found != nodes->end()) return &found->second;
   }
   Log::Error("升级项数据有误，armsid：{0}，upid：{1}", armsid, nodeId);

@@ -29,6 +29,15 @@ class UpGradeDataProxy : public Proxy {
   const Ranks* GetArmsUpGradeRankDic(const std::string& armsid);
   UpGrade* GetUpGrade(const std::string& armsid, const std::string& nodeId);
   int GetRankLevelUpgradeNumber(const std::string& armsid, int rankLevel) const;
+  // Visits the arms' node of each listed id in the list's order, finding the tree once; logs the ids it lacks.
+  template <class Visit>
+  void ForEachListedNode(const std::string& armsid, const NodeLevels& levels, Visit visit) {
+    if (levels.empty()) return;
+    Nodes* nodes = GetArmsUpGradeDic(armsid);
+    for (const auto& [id, level] : levels) {
+      if (UpGrade* node = FindNode(nodes, armsid, id)) visit(*node);
+    }
+  }
 
  private:
   struct Tree {
@@ -37,6 +46,7 @@ class UpGradeDataProxy : public Proxy {
   };
 
   Tree* FindTree(const std::string& armsid);
+  UpGrade* FindNode(Nodes* nodes, const std::string& armsid, const std::string& nodeId);
 
   std::unordered_map<std::string, Tree> trees_;
 };
