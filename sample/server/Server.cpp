@@ -155,6 +155,10 @@ class Server::Service : public Endpoint {
   std::mutex mutex;
   WorldState world;
   std::deque<std::string> faults, downloadFaults;
+  struct Spoil {
+    std::string path, where, text;
+  };
+  std::deque<Spoil> spoils;
   struct Mangling {
     Random dice{0};
     int rarity = 0;
@@ -180,8 +184,22 @@ class Server::Service : public Endpoint {
     log.back().data = data;
     log.back().form = Request(formText).Form();
     WireReply reply = ActOrFail(request.path, formText, NextFault(request.path));
+    SpoilReply(request.path, reply.body);
     if (request.cookie != kCookie) reply.headers.emplace_back("Set-Cookie", kCookie);
     return reply;
+  }
+
+  void SpoilReply(const std::string& path, std::string& body) {
+    const auto spoil = std::ranges::find_if(spoils, [&](const Spoil& each) { return Contains(path, each.path); });
+    if (spoil == spoils.end() || !body.starts_with('{')) return;
+    Json reply = Json::Parse(body);
+    if (Replace(reply, spoil->where, spoil->text)) {
+      Log::Warning("The stand-in server sets {} of {} to {}", spoil->where, path, spoil->text);
+    } else {
+      Log::Error("The stand-in server finds no {} to spoil in the reply to {}", spoil->where, path);
+    }
+    body = reply.Dump();
+    spoils.erase(spoil);
   }
 
   std::string NextFault(const std::string& path) {
@@ -288,6 +306,12 @@ std::vector<std::string> Server::WaitingFaults() const {
 void Server::ForgetFaults() {
   const std::lock_guard lock(service_->mutex);
   service_->faults.clear();
+  service_->spoils.clear();
+}
+
+void Server::SpoilNext(const std::string& pathPart, const std::string& where, const std::string& text) {
+  const std::lock_guard lock(service_->mutex);
+  service_->spoils.push_back({pathPart, where, text});
 }
 
 void Server::FailNext(const std::string& fault) {

@@ -55,6 +55,9 @@ class Server {
   // From now on spoils one value in about one of `rarity` replies whose path holds the part, as the fault "mangle SEED"
   // does once. A rarity of 0 ends it.
   void MangleReplies(int rarity, uint64_t seed, const std::string& pathPart);
+  // Sets the first value at `where`, a path as the mangling logs it, to the text in the next reply whose path holds the
+  // part.
+  void SpoilNext(const std::string& pathPart, const std::string& where, const std::string& text);
   std::vector<std::string> WaitingFaults() const;
   void ForgetFaults();
   // Spoils the next fetch of a listed file: "drop", "timeout", "corrupt", "norange" or "status N".

@@ -1,5 +1,6 @@
 #include "tools/driver/ServerVerbs.h"
 
+#include <algorithm>
 #include <map>
 
 #include "app/net/NetFunc.h"
@@ -84,13 +85,21 @@ void ListDifferences(const std::string& where, const Json& client, const Json& s
   }
 }
 
-void ExpectSynced(const DriverLine&) {
+// After "but", the places that may differ, as a difference names them: "state.dolls.DOL1017".
+void ExpectSynced(const DriverLine& line) {
+  if (!line.words.empty() && line.Word(0) != "but") Fail("expect synced [but PLACE…]");
+  const auto isExcused = [&](const std::string& difference) {
+    return std::ranges::any_of(line.words, [&](const std::string& place) {
+      return difference.starts_with(place) && Contains(". ", difference.substr(place.size(), 1));
+    });
+  };
   std::vector<std::string> differences;
   const bool synced = Driver::WaitUntil([&] {
     Json client = Json::Object();
     for (const auto& [name, describe] : SyncedMembers()) client[name] = describe();
     differences.clear();
     ListDifferences("state", client, DriverServer().Snapshot(ParseInt(NetFunc::Uid)), differences);
+    std::erase_if(differences, isExcused);
     return differences.empty();
   });
   if (!synced) Fail("{}", Join(differences, "\n"));
@@ -103,6 +112,8 @@ void ExpectSynced(const DriverLine&) {
   Driver::AddVerb("server clock", [](const DriverLine& line) { DriverServer().MoveClock(ParseLong(line.Word(0))); });
   Driver::AddVerb("server fail", [](const DriverLine& line) { DriverServer().FailNext(line.text); });
   Driver::AddVerb("server fail download", [](const DriverLine& line) { DriverServer().FailNextDownload(line.text); });
+  Driver::AddVerb("server spoil",
+                  [](const DriverLine& line) { DriverServer().SpoilNext(line.Word(0), line.Word(1), line.Word(2)); });
   Driver::AddVerb("server mend", [](const DriverLine&) { DriverServer().ForgetFaults(); });
   Driver::AddVerb("server mangle", [](const DriverLine& line) {
     DriverServer().MangleReplies(ParseInt(line.Word(0)), line.words.size() > 1 ? ParseInt(line.Word(1)) : 0,

@@ -135,4 +135,13 @@ std::string Mangle(Json& document, uint64_t seed) {
   return fmt::format("{} = {:.60}", path, value.Dump());
 }
 
+bool Replace(Json& document, const std::string& path, const Json& value) {
+  Places places;
+  Collect(document, "", places);
+  const auto found = places.find(path);
+  if (found == places.end()) return false;
+  *found->second.front().value = value;
+  return true;
+}
+
 }  // namespace velkars::standin
