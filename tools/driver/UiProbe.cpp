@@ -35,12 +35,14 @@ void Reveal(Node& node) {
 
 }  // namespace
 
-std::optional<Vec2> UiProbe::ReachablePoint(Node& node) {
+std::optional<Vec2> UiProbe::ReachablePoint(Node& node) { return ReachablePoint(node, CanvasHits()); }
+
+std::optional<Vec2> UiProbe::ReachablePoint(Node& node, const CanvasHits& canvases) {
   const Rect rect = Canvas::ScreenRect(node).Intersection(Rect::FromCorners({0, 0}, Screen::Size()));
   if (rect.IsEmpty() || IsDisabled(node) || !Input::IsUiEnabled()) return std::nullopt;
   for (Vec2 at : {Vec2(0.5f, 0.5f), {0.2f, 0.5f}, {0.8f, 0.5f}, {0.5f, 0.15f}, {0.5f, 0.85f}, {0.03f, 0.5f}}) {
     const Vec2 point = rect.Min() + rect.Size() * at;
-    const auto hits = Canvas::RaycastAll(point);
+    const auto hits = canvases.At(point);
     if (hits.empty()) continue;
     Node* receiver = PressTargetOf(hits.front());
     if (receiver && IsDisabled(*receiver)) continue;
@@ -55,11 +57,12 @@ std::optional<Vec2> UiProbe::ReachablePoint(Node& node) {
 
 std::vector<Node*> UiProbe::Controls() {
   std::vector<Node*> controls;
+  const CanvasHits canvases;
   for (Node* root : Scenes::AllRoots()) {
     for (Component* component : root->ComponentsInChildren(Search::Active)) {
       Node* node = component->GetNode();
       if (!dynamic_cast<PointerHandler*>(component) || !component->IsActiveAndEnabled()) continue;
-      if ((controls.empty() || controls.back() != node) && ReachablePoint(*node)) controls.push_back(node);
+      if ((controls.empty() || controls.back() != node) && ReachablePoint(*node, canvases)) controls.push_back(node);
     }
   }
   return controls;

@@ -28,31 +28,6 @@ T* Enabled(const Node& node) {
   return component && component->IsEnabled() ? component : nullptr;
 }
 
-bool IsHit(const Node& node, Vec2 screen) {
-  const auto* graphic = Enabled<Graphic>(node);
-  if (!graphic && node.Get<Graphic>()) return false;
-  if (!(graphic ? graphic->raycastTarget.value_or(graphic->BlocksByDefault() || HandlesPointer(node))
-                : HandlesPointer(node)))
-    return false;
-  const auto local = Canvas::ScreenToLocal(node, screen);
-  return local && (graphic ? graphic->HitTest(*local) : node.LocalRect().Contains(*local));
-}
-
-void CollectHits(Node& node, Vec2 screen, std::vector<Node*>& hits) {
-  if (const auto* group = Enabled<CanvasGroup>(node); group && !group->blocksRaycasts) return;
-  const auto* mask = Enabled<Mask>(node);
-  if (Enabled<RectMask>(node) || (mask && !mask->inverted)) {
-    const auto local = Canvas::ScreenToLocal(node, screen);
-    if (!local || !node.LocalRect().Contains(*local)) return;
-  }
-  for (auto child = node.Children().rbegin(); child != node.Children().rend(); ++child) {
-    const auto* canvas = (*child)->Get<Canvas>();
-    if (canvas && (!canvas->IsEnabled() || canvas->OverridesSorting())) continue;
-    if ((*child)->IsActive()) CollectHits(**child, screen, hits);
-  }
-  if (IsHit(node, screen)) hits.push_back(&node);
-}
-
 bool IsUnderPassiveGroup(const Node* node) {
   for (; node; node = node->Parent()) {
     if (const auto* group = Enabled<CanvasGroup>(*node); group && !group->blocksRaycasts) return true;
@@ -113,29 +88,80 @@ Canvas* Canvas::RootOf(const Node& node) {
   return root;
 }
 
-std::vector<Node*> Canvas::RaycastAll(Vec2 screen) {
+std::vector<Node*> Canvas::RaycastAll(Vec2 screen) { return CanvasHits().At(screen); }
+
+CanvasHits::CanvasHits() {
   std::vector<Canvas*> canvases;
   for (Canvas* canvas : enabledCanvases) {
     if (canvas && canvas->SortsItself() && !IsUnderPassiveGroup(canvas->GetNode())) canvases.push_back(canvas);
   }
   const auto rank = [](const Canvas* canvas) {
-    const Camera* camera = RootOf(*canvas->GetNode())->ViewCamera();
+    const Camera* camera = Canvas::RootOf(*canvas->GetNode())->ViewCamera();
     const DrawPlacement placement = canvas->Placement();
     const float distance = camera ? camera->WorldToViewportPoint(placement.position).z : 0;
     return std::tuple(!camera, camera ? camera->depth : 0, placement.sortingLayer, placement.sortingOrder,
                       -std::round(distance * 100));
   };
-  std::ranges::stable_sort(canvases, {}, rank);
+  std::vector<std::pair<decltype(rank(nullptr)), Canvas*>> ranked;
+  for (Canvas* canvas : canvases) ranked.emplace_back(rank(canvas), canvas);
+  std::ranges::stable_sort(ranked, {}, [](const auto& pair) { return pair.first; });
+  for (auto canvas = ranked.rbegin(); canvas != ranked.rend(); ++canvas) {
+    Node& node = *canvas->second->GetNode();
+    tops_.push_back({entries_.size(), Canvas::RootOf(node)->ViewCamera()});
+    Gather(node);
+  }
+}
+
+// Records the subtree with the last child first, since that is the topmost.
+void CanvasHits::Gather(Node& node) {
+  if (const auto* group = Enabled<CanvasGroup>(node); group && !group->blocksRaycasts) return;
+  const auto* graphic = Enabled<Graphic>(node);
+  const auto* mask = Enabled<Mask>(node);
+  const bool targets = (graphic || !node.Get<Graphic>()) &&
+                       (graphic ? graphic->raycastTarget.value_or(graphic->BlocksByDefault() || HandlesPointer(node))
+                                : HandlesPointer(node));
+  const std::size_t index = entries_.size();
+  entries_.push_back({&node, graphic, Enabled<RectMask>(node) || (mask && !mask->inverted), targets});
+  for (auto child = node.Children().rbegin(); child != node.Children().rend(); ++child) {
+    const auto* canvas = (*child)->Get<Canvas>();
+    if (canvas && (!canvas->IsEnabled() || canvas->OverridesSorting())) continue;
+    if ((*child)->IsActive()) Gather(**child);
+  }
+  entries_[index].end = entries_.size();
+}
+
+std::vector<Node*> CanvasHits::At(Vec2 screen) const {
   std::vector<Node*> hits;
-  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas)
-    CollectHits(*(*canvas)->GetNode(), screen, hits);
+  for (std::size_t top = 0; top < tops_.size(); ++top) {
+    const Camera* camera = tops_[top].camera;
+    const Ray ray = camera ? camera->ScreenPointToRay(screen) : Ray{Vec3(screen, 0), {0, 0, 1}};
+    const std::size_t end = top + 1 < tops_.size() ? tops_[top + 1].first : entries_.size();
+    for (std::size_t entry = tops_[top].first; entry < end; entry = entries_[entry].end) Collect(entry, ray, hits);
+  }
   return hits;
+}
+
+void CanvasHits::Collect(std::size_t index, const Ray& ray, std::vector<Node*>& hits) const {
+  const Entry& entry = entries_[index];
+  std::optional<Vec2> local;
+  if (entry.clips) {
+    local = Canvas::RayToLocal(*entry.node, ray);
+    if (!local || !entry.node->LocalRect().Contains(*local)) return;
+  }
+  for (std::size_t child = index + 1; child < entry.end; child = entries_[child].end) Collect(child, ray, hits);
+  if (!entry.targets) return;
+  if (!entry.clips) local = Canvas::RayToLocal(*entry.node, ray);
+  if (local && (entry.graphic ? entry.graphic->HitTest(*local) : entry.node->LocalRect().Contains(*local)))
+    hits.push_back(entry.node);
 }
 
 std::optional<Vec2> Canvas::ScreenToLocal(const Node& node, Vec2 screen) {
   const Canvas* root = RootOf(node);
   const Camera* camera = root ? root->ViewCamera() : nullptr;
-  const Ray ray = camera ? camera->ScreenPointToRay(screen) : Ray{Vec3(screen, 0), {0, 0, 1}};
+  return RayToLocal(node, camera ? camera->ScreenPointToRay(screen) : Ray{Vec3(screen, 0), {0, 0, 1}});
+}
+
+std::optional<Vec2> Canvas::RayToLocal(const Node& node, const Ray& ray) {
   // Solves origin + t * direction = pivot + x * right + y * up.
   const Mat4& world = node.WorldMatrix();
   const glm::mat3 basis{Vec3(world[0]), Vec3(world[1]), -ray.direction};

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 #include "engine/render/Drawable.h"
+#include "engine/render/Ray.h"
 #include "engine/scene/Component.h"
 
 namespace velkars {
@@ -44,6 +45,7 @@ class Canvas : public Component, public Drawable {
   static std::vector<Node*> RaycastAll(Vec2 screen);
   // Between screen pixels and a node's own space, through its canvas's camera.
   static std::optional<Vec2> ScreenToLocal(const Node& node, Vec2 screen);
+  static std::optional<Vec2> RayToLocal(const Node& node, const Ray& ray);
   static Vec2 LocalToScreen(const Node& node, Vec2 local);
   static Rect ScreenRect(const Node& node);
   static float OpacityOf(const Node& node);
@@ -75,6 +77,8 @@ class Canvas : public Component, public Drawable {
   void OnParentChanged() override;
 
  private:
+  friend class CanvasHits;
+
   // A node of the subtree, in drawing order; its descendants follow up to `end`.
   struct Entry {
     Node* node = nullptr;
@@ -99,6 +103,35 @@ class Canvas : public Component, public Drawable {
   bool fitted_ = false;
   std::vector<Entry> entries_;
   std::uint64_t entriesRevision_ = 0;
+};
+
+// What takes the pointer, read once from the canvases as they are now, for testing many points against one frame.
+// It is stale as soon as the tree or a component changes.
+class CanvasHits {
+ public:
+  CanvasHits();
+  // Every node under a screen point that takes the pointer, topmost first.
+  std::vector<Node*> At(Vec2 screen) const;
+
+ private:
+  struct Entry {
+    Node* node = nullptr;
+    const Graphic* graphic = nullptr;
+    bool clips = false;
+    bool targets = false;
+    std::size_t end = 0;
+  };
+  // Where each sorted canvas's subtree begins, topmost first, and the camera that it is seen through.
+  struct Top {
+    std::size_t first = 0;
+    const Camera* camera = nullptr;
+  };
+
+  void Gather(Node& node);
+  void Collect(std::size_t index, const Ray& ray, std::vector<Node*>& hits) const;
+
+  std::vector<Entry> entries_;
+  std::vector<Top> tops_;
 };
 
 }  // namespace velkars
