@@ -172,6 +172,8 @@ void GameManager::OnFrame() {
 
 void GameManager::OnBackKey() {
   LastEscTime = Time::Now();
+  // Answers the exit question with no, wherever it was asked: otherwise the key would only ask it again.
+  if (QuitGameDialogController* quit = QuitGameDialogController::Shared(); quit->IsOpen()) return quit->CloseView();
   const std::string& scene = OrvSceneManager::NowScene();
   if (scene == "PreLoading" || !CanActionCB || Prefs::GetInt("isInTutorial") != 0) return CallMainExit();
   if (NotificationHandler::IsLock() || WaitEffectManager::Instance->IsBlocking()) return;
