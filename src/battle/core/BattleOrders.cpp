@@ -15,6 +15,7 @@
 #include "model/battle/BattleSystemProxy.h"
 #include "model/roguelike/RoguelikeBattle.h"
 #include "model/skill/Skill.h"
+#include "ui/popup/PopupWindow.h"
 
 namespace velkars {
 namespace {
@@ -105,7 +106,7 @@ void BattleScene::EndBattle(bool isWin) {
   BackButton->SetInteractable(false);
   EventMask->SetActive(true);
   if (MyAgentUI) MyAgentUI->SetVisible(false);
-  GameManager::Instance->DelePopActionCB();
+  BackKeyLoan::DropBeneath();
   GameManager::Instance->CanActionCB = true;
   MyChangeText->ShowEffect(isWin ? ChangeModeUI::kVictory : ChangeModeUI::kDefeat,
                            {this, &BattleScene::RequestSettlement});

@@ -39,6 +39,7 @@
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "ui/dolls/TagList.h"
 #include "ui/popup/CampaignSystemWinTipPanel.h"
+#include "ui/popup/PopupWindow.h"
 
 namespace velkars {
 namespace {
@@ -484,7 +485,7 @@ void BattleScene::Withdraw() {
 // However the scene is left, even by a lost session, its time scale and its hold on the back key end with it.
 void BattleScene::OnExitScene() {
   Time::SetScale(1);
-  GameManager::Instance->DelePopActionCB();
+  BackKeyLoan::DropBeneath();
   GameManager::Instance->CanActionCB = true;
   UnloadRes();
 }

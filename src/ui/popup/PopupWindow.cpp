@@ -48,6 +48,11 @@ void BackKeyLoan::Drop() {
   GiveBack();
 }
 
+void BackKeyLoan::DropBeneath() {
+  if (loans.empty()) return GameManager::Instance->DelePopActionCB();
+  loans.front()->earlier_ = nullptr;
+}
+
 void PopupWindow::Bind(Binder& bind) { BIND(bind, FadeSeconds, UsesBlur); }
 
 void PopupWindow::CloseAll() {

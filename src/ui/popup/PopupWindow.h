@@ -18,6 +18,8 @@ class BackKeyLoan {
   void GiveBack();
   // Leaves the back key without any popup action.
   void Drop();
+  // Ends what the back key did before any popup was open, leaving the open popups their own actions.
+  static void DropBeneath();
 
  private:
   void Leave();
