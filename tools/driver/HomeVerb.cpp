@@ -72,6 +72,8 @@ void FightOn() {
 // False when there was nothing to do.
 bool TakeStep(bool closesGreetings) {
   const std::string& scene = OrvSceneManager::NowScene();
+  // A back key on the way may have asked whether to leave the game.
+  if (TapIfReachable("QuitGameDialog/Popup/BtnCancel")) return true;
   // The offer to retry holds the queue.
   if (scene == "LoginScene" && TapIfReachable("OptionPopwin/Popup/BtnConfirm")) return true;
   if (scene != "PreLoading" && (!IsGameIdle() || PopupWindow::IsAnyClosing())) return true;
