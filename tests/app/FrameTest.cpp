@@ -83,6 +83,21 @@ TEST_F(Frame, TheBackKeySurvivesAReopenedDialogAndThenLeavesTheGame) {
   EXPECT_TRUE(Application::IsQuitting());
 }
 
+// As a battle ends under an open popup: the popup still closes by the key, and the battle's own action is gone.
+TEST_F(Frame, DroppingTheKeyBeneathPopupsLeavesThemTheirOwn) {
+  Game().PopActionCB = Note("battle ");
+  ShowMessage("over the battle", "", Note("closed "));
+  BackKeyLoan::DropBeneath();
+  PressBack();
+  EXPECT_FALSE(Message().IsOpen());
+  EXPECT_EQ(heard, "closed ");
+  EXPECT_FALSE(Game().PopActionCB);
+
+  Game().PopActionCB = Note("battle ");
+  BackKeyLoan::DropBeneath();
+  EXPECT_FALSE(Game().PopActionCB);
+}
+
 TEST_F(Frame, TheNewestValueOfEachKeyIsSaved) {
   NotificationHandler::Send("UpdatePlayerData", {"a", "old"});
   NotificationHandler::Send("UpdatePlayerData", {"b", "other"});
