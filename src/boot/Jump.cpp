@@ -70,8 +70,7 @@ bool JumpTo(const std::string& text) {
     if (code == jump.code) return IsIn(jump.scene) || Go(jump.change, {argument});
   }
   if (code == "MAP" || code == "MAPDAY") {
-    if (code == "MAPDAY") cache.JumpToDaily = true;
-    if (code == "MAP" && argument.starts_with("EVE")) cache.JumpToEventQuest = argument;
+    cache.AimMap({}, code == "MAP" && argument.starts_with("EVE") ? argument : "", code == "MAPDAY");
     return Go("ChangeMapViewScene");
   }
   if (code == "SHOP") {

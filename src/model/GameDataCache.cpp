@@ -177,6 +177,12 @@ std::optional<std::string> GameDataCache::IsNpcBattle(const Settlement& settleme
   return stage->NpcList;
 }
 
+void GameDataCache::AimMap(std::string panel, std::string eventQuest, bool daily) {
+  JumpToMapInfo = std::move(panel);
+  JumpToEventQuest = std::move(eventQuest);
+  JumpToDaily = daily;
+}
+
 int GameDataCache::GetMultiple(int eventType) const {
   const auto period = BaseDataLibrary::Instance().CampaignEventRewardMultipleDic.ValueOr(eventType);
   if (!period || !period->IsActiveAt(Model().PlayerData()->PlayerState.ServerTime())) return 1;

@@ -57,6 +57,9 @@ class GameDataCache {
   // The NPC team of the active stage, when it is a scripted one and the settlement brought no doll.
   std::optional<std::string> IsNpcBattle(const Settlement& settlement) const;
   int GetMultiple(int eventType) const;
+  // States all that the map scene is to open on entry. Every request for the scene states it whole, as one whose
+  // scene never arrives, left by a back tap during the load, would otherwise open its panel at a later entry.
+  void AimMap(std::string panel, std::string eventQuest = {}, bool daily = false);
 
   // Carries a key and a text for the request "UpdatePlayerData".
   std::function<void(const std::string&, const std::string&)> SaveRequested;

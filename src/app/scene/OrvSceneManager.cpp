@@ -162,6 +162,8 @@ void OrvSceneManager::BackToPreviousScene() {
   }
   std::erase(SceneQueue, nowScene_);
   UnloadScene(nowScene_);
+  // Its panels go with it, also one that opened after the back was asked for: a later visit starts afresh.
+  panels.ClearStack(nowScene_);
   LoadScene(previous, false);
 }
 

@@ -124,11 +124,11 @@ void CampaignSystemIndexView::Leave(const std::string& notification) {
 }
 
 void CampaignSystemIndexView::LeaveForMap(const std::string& panel) {
-  GameDataCache::Instance().JumpToMapInfo = panel;
+  GameDataCache::Instance().AimMap(panel);
   Leave("ChangeMapViewScene");
 }
 
-void CampaignSystemIndexView::OnBtnMainCampaignClick() { Leave("ChangeMapViewScene"); }
+void CampaignSystemIndexView::OnBtnMainCampaignClick() { LeaveForMap({}); }
 void CampaignSystemIndexView::OnBtnChallengeClick() { LeaveForMap("ChallengePanel"); }
 
 void CampaignSystemIndexView::OnBtnStoryClick() {
