@@ -15,6 +15,10 @@ void UpGradeDataProxy::InstUpGradeBaseDataFromJson(const Json& rows) {
     if (!added) Fail("repeated key \"{}\"", entry->first);
     tree.ranks[entry->second.RankLevel][entry->first] = &entry->second;
   });
+  for (auto& [armsid, tree] : trees_) {
+    tree.walk.clear();
+    for (auto& entry : tree.nodes) tree.walk.push_back(&entry);
+  }
 }
 
 void UpGradeDataProxy::ResetAll() {
@@ -24,9 +28,10 @@ void UpGradeDataProxy::ResetAll() {
 }
 
 void UpGradeDataProxy::UpdataUpGradeDic(const std::string& armsid, int /*dollLevel*/, const NodeLevels& levels) {
-  Nodes* nodes = GetArmsUpGradeDic(armsid);
-  if (!nodes) return;
-  for (auto& [id, node] : *nodes) {
+  Tree* tree = FindTree(armsid);
+  if (!tree) return;
+  for (auto* entry : tree->walk) {
+    auto& [id, node] = *entry;
     if (const int* level = levels.Find(id)) {
       if (*level != node.Lv) node.SetLv(*level);
     } else {

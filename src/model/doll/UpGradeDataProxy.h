@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/mvc/Facade.h"
 #include "model/doll/UpGrade.h"
@@ -29,13 +31,18 @@ class UpGradeDataProxy : public Proxy {
   const Ranks* GetArmsUpGradeRankDic(const std::string& armsid);
   UpGrade* GetUpGrade(const std::string& armsid, const std::string& nodeId);
   int GetRankLevelUpgradeNumber(const std::string& armsid, int rankLevel) const;
-  // Visits the arms' node of each listed id in the list's order, finding the tree once; logs the ids it lacks.
+  // Visits the arms' node of each listed id, in the tree's order; logs the ids it lacks.
   template <class Visit>
   void ForEachListedNode(const std::string& armsid, const NodeLevels& levels, Visit visit) {
     if (levels.empty()) return;
-    Nodes* nodes = GetArmsUpGradeDic(armsid);
+    Tree* tree = FindTree(armsid);
+    size_t visited = 0;
+    for (auto* entry : tree ? std::span(tree->walk) : std::span<Nodes::value_type*>()) {
+      if (levels.Find(entry->first)) visit(entry->second), ++visited;
+    }
+    if (visited == levels.size()) return;
     for (const auto& [id, level] : levels) {
-      if (UpGrade* node = FindNode(nodes, armsid, id)) visit(*node);
+      if (!tree || !tree->nodes.contains(id)) FindNode(nullptr, armsid, id);
     }
   }
 
@@ -43,6 +50,8 @@ class UpGradeDataProxy : public Proxy {
   struct Tree {
     Nodes nodes;
     Ranks ranks;
+    // The nodes in the map's order: walking a list of them is much cheaper than walking the map, for every doll.
+    std::vector<Nodes::value_type*> walk;
   };
 
   Tree* FindTree(const std::string& armsid);

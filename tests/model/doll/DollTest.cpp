@@ -129,6 +129,12 @@ TEST_F(DollTest, AddsUpEverySourceOfAnOwnedDoll) {
   EXPECT_EQ(doll.getCharGroupValue(60).Hp, 120 - 82);
 }
 
+TEST_F(DollTest, ANodeThatTheTreeLacksIsNamedAndTheOthersStillCount) {
+  const int hp = Own("level: 45, upgradeLevel: 1", "upgradeids: 'N1,2'").getDollInfo().Hp;
+  ExpectLoggedError("upid：NX");
+  EXPECT_EQ(Own("level: 45, upgradeLevel: 1", "upgradeids: 'N1,2_NX,1'").getDollInfo().Hp, hp);
+}
+
 TEST_F(DollTest, EquipmentScalesTheImprovementsAndGrantsItsBestUnlockedSkill) {
   Equipment& main = *model.ItemData()->GetEquipment("IE0101");
   main.Hit = 4;
