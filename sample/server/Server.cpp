@@ -50,7 +50,8 @@ std::string Mangled(const std::string& path, const std::string& body, uint64_t s
   const std::string code = reply.Text("code");
   // The other faults cover a spoilt code.
   reply.Erase("code");
-  Log::Warning("The stand-in server mangles {}: {}", path, Mangle(reply, seed));
+  // Below warning level: what the client makes of it is what a run judges.
+  Log::Info("The stand-in server mangles {}: {}", path, Mangle(reply, seed));
   reply["code"] = code;
   return reply.Dump();
 }
@@ -194,7 +195,7 @@ class Server::Service : public Endpoint {
     if (spoil == spoils.end() || !body.starts_with('{')) return;
     Json reply = Json::Parse(body);
     if (Replace(reply, spoil->where, spoil->text)) {
-      Log::Warning("The stand-in server sets {} of {} to {}", spoil->where, path, spoil->text);
+      Log::Info("The stand-in server sets {} of {} to {}", spoil->where, path, spoil->text);
     } else {
       Log::Error("The stand-in server finds no {} to spoil in the reply to {}", spoil->where, path);
     }

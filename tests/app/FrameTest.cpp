@@ -151,6 +151,7 @@ TEST_F(Frame, OnlyASignedCodePatchRuns) {
   std::string patch = MaBuSB::DESEncrypt(Files::Read(PackPath("files/VelKarsFix")));
   for (const bool isSigned : {true, false}) {
     heard.clear();
+    if (!isSigned) ExpectLoggedWarning("IF Error:");
     Files::WriteAtomically(Files::Join(Game().UseResPath, "VelKarsIF"), isSigned ? patch : patch + " ");
     Game().LoadCodePatch();
     EXPECT_EQ(Contains(heard, "is in place"), isSigned);
@@ -180,10 +181,15 @@ TEST_F(Frame, EachCounterOfTheTopBarShowsItsOwnResource) {
       {"0", "1", "Icon_Res_1"},   {"1", "2", "Icon_Res_2"},   {"2", "3", "Icon_Res_3"},
       {"3", "4", "Icon_Res_4"},   {"4", "5", "Icon_Res_5"},   {"5", "13", "Icon_Res_6"},
       {"6", "6", "Icon_Res_6_6"}, {"7", "7", "Icon_Res_6_7"}, {"8", "-1", "Icon_Res_9"}};
+  const auto placeholder = ResMgr::GetIcon("");
+  ASSERT_TRUE(placeholder);
+  // An index past the table asks for an icon that no content has.
+  ExpectLoggedWarning("Icon_Res_9");
   for (const auto& [key, shown, picture] : cases) {
     counter->SetData(key, false);
     EXPECT_EQ(count->GetText(), shown) << key;
     EXPECT_EQ(icon->GetSprite(), ResMgr::GetIcon(picture)) << key;
+    EXPECT_EQ(icon->GetSprite() == placeholder, std::string_view(key) == "8") << key;
   }
 }
 

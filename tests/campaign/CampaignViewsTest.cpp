@@ -14,7 +14,10 @@ namespace {
 
 class CampaignViews : public EngineTest {
  protected:
-  CampaignViews() { Build("<Node/>")->Add<ResMgr>(); }
+  CampaignViews() {
+    InstallSampleFiles(storage.path);
+    Build("<Node/>")->Add<ResMgr>();
+  }
 
   GameMainModel& model = LoadSampleModel();
 };

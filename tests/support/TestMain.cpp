@@ -11,6 +11,7 @@ namespace velkars {
 namespace {
 
 struct Expectation {
+  LogLevel level;
   std::string part;
   bool seen = false;
 };
@@ -19,20 +20,27 @@ std::mutex expectationsMutex;
 std::vector<Expectation> expectations;
 
 void OnLogEntry(const LogEntry& entry) {
-  if (entry.level != LogLevel::Error) return;
+  if (entry.level < LogLevel::Warning) return;
   const std::lock_guard lock(expectationsMutex);
   bool expected = false;
   for (Expectation& expectation : expectations) {
-    if (Contains(entry.message, expectation.part)) expected = expectation.seen = true;
+    if (expectation.level == entry.level && Contains(entry.message, expectation.part)) {
+      expected = expectation.seen = true;
+    }
   }
-  if (!expected) ADD_FAILURE() << "Logged error: " << entry.message;
+  if (!expected) {
+    ADD_FAILURE() << (entry.level == LogLevel::Error ? "Logged error: " : "Logged warning: ") << entry.message;
+  }
 }
 
 class ExpectationCheck : public testing::EmptyTestEventListener {
   void OnTestEnd(const testing::TestInfo&) override {
     const std::lock_guard lock(expectationsMutex);
     for (const Expectation& expectation : std::exchange(expectations, {})) {
-      if (!expectation.seen) ADD_FAILURE() << "No error was logged with: " << expectation.part;
+      if (!expectation.seen) {
+        ADD_FAILURE() << "No " << (expectation.level == LogLevel::Error ? "error" : "warning")
+                      << " was logged with: " << expectation.part;
+      }
     }
   }
 };
@@ -41,7 +49,12 @@ class ExpectationCheck : public testing::EmptyTestEventListener {
 
 void ExpectLoggedError(std::string part) {
   const std::lock_guard lock(expectationsMutex);
-  expectations.push_back({std::move(part)});
+  expectations.push_back({LogLevel::Error, std::move(part)});
+}
+
+void ExpectLoggedWarning(std::string part) {
+  const std::lock_guard lock(expectationsMutex);
+  expectations.push_back({LogLevel::Warning, std::move(part)});
 }
 
 }  // namespace velkars

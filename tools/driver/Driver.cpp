@@ -35,6 +35,7 @@ struct Session {
   std::atomic<int> errors = 0;
   std::mutex expectedMutex;
   std::vector<std::string> expectedErrors;
+  std::vector<std::string> expectedWarnings;
   int lineNumber = 0;
 };
 
@@ -73,12 +74,14 @@ void ParseCommandLine(const std::vector<std::string>& arguments) {
   }
 }
 
+// A warning is what a player would notice too (a missing picture or text), so it fails the run like an error.
 void CountError(const LogEntry& entry) {
-  if (entry.level != LogLevel::Error) return;
+  if (entry.level < LogLevel::Warning) return;
   Session& session = TheSession();
   const std::lock_guard lock(session.expectedMutex);
   const auto isExpected = [&](const std::string& part) { return Contains(entry.message, part); };
-  if (std::ranges::none_of(session.expectedErrors, isExpected)) ++session.errors;
+  const auto& expected = entry.level == LogLevel::Error ? session.expectedErrors : session.expectedWarnings;
+  if (std::ranges::none_of(expected, isExpected)) ++session.errors;
 }
 
 // A run starts at noon of the game's day in Japan, the day changing at five in the morning there, so that whether it
@@ -91,6 +94,8 @@ int64_t NoonOfTheGameDay(int64_t now) {
 
 void Start() {
   Log::AddListener(CountError);
+  // "--log info" shows, for instance, which replies the stand-in spoilt.
+  if (Driver::Option("log") == "info") Log::SetConsoleLevel(LogLevel::Info);
   const std::string pack = Files::Parent(Files::Parent(Files::ExecutablePath())) + "/pack";
   Resources::AddRoot(pack + "/app");
   Resources::AddRoot(pack + "/fixtures");
@@ -120,7 +125,7 @@ void Restart(const DriverLine&) {
   Driver::SetOption("clock", std::to_string(WallClock::NowMs()));
   Driver::SetOption("line", std::to_string(TheSession().lineNumber));
   Stop();
-  if (TheSession().errors > 0) Fail("an error was logged while quitting");
+  if (TheSession().errors > 0) Fail("an error or warning was logged while quitting");
   std::vector<std::string> arguments{Files::ExecutablePath()};
   for (const auto& [name, value] : TheSession().options) arguments.insert(arguments.end(), {"--" + name, value});
   std::vector<char*> pointers;
@@ -131,19 +136,20 @@ void Restart(const DriverLine&) {
   Fail("cannot start {}", arguments.front());
 }
 
-void AllowError(const DriverLine& line) {
+template <std::vector<std::string> Session::* kExpected>
+void Allow(const DriverLine& line) {
   line.Word(0);
   const std::lock_guard lock(TheSession().expectedMutex);
-  TheSession().expectedErrors.push_back(line.text);
+  (TheSession().*kExpected).push_back(line.text);
 }
 
 void PrintVerbs(const DriverLine&) {
   for (const auto& [verb, run] : TheSession().verbs) fmt::print("{}\n", verb);
 }
 
-[[maybe_unused]] const bool kRegistered = Driver::AddVerb("restart", Restart) &&
-                                          Driver::AddVerb("allow error", AllowError) &&
-                                          Driver::AddVerb("help", PrintVerbs);
+[[maybe_unused]] const bool kRegistered =
+    Driver::AddVerb("restart", Restart) && Driver::AddVerb("allow error", Allow<&Session::expectedErrors>) &&
+    Driver::AddVerb("allow warning", Allow<&Session::expectedWarnings>) && Driver::AddVerb("help", PrintVerbs);
 
 void Collect(Node& node, std::string_view path, Search search, std::vector<Node*>& found) {
   if (search == Search::Active && !node.IsActive()) return;
@@ -250,7 +256,7 @@ int Driver::Main(int argc, char** argv) {
       RunLine(*line);
       std::fflush(stdout);
     }
-    if (session.errors > 0) Fail("an error was logged");
+    if (session.errors > 0) Fail("an error or warning was logged");
   } catch (const std::exception& error) {
     std::fflush(stdout);
     fmt::print(stderr, "line {}: {}: {}\n", session.lineNumber, line.value_or("(end)"), error.what());

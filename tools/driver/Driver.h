@@ -52,7 +52,7 @@ class Driver {
   static bool AddVisibilityTest(std::function<bool(const Node&)> isVisible);
   static bool IsVisible(const Node& node);
 
-  // An error that the script has not allowed has been logged.
+  // An error or warning that the script has not allowed has been logged.
   static bool HasFailed();
   static void RunLine(const std::string& line);
   // Runs the script named on the command line, or standard input. Answers the exit status.
