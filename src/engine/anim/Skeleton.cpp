@@ -29,6 +29,15 @@ Vec2 BoneTransform::Scale() const {
   return {glm::length(xAxis), glm::length(yAxis) * (isMirrored ? -1.0f : 1.0f)};
 }
 
+Wait operator co_await(const MotionPtr& motion) {
+  return Until([weak = std::weak_ptr<const Motion>(motion)] {
+    const auto motion = weak.lock();
+    return !motion || motion->HasEnded();
+  });
+}
+
+Skeleton::~Skeleton() { ClearTracks(); }
+
 void Skeleton::SetData(SkeletonDataPtr data) {
   ClearTracks();
   data_ = std::move(data);
@@ -61,7 +70,14 @@ MotionPtr Skeleton::MakeMotion(std::string_view animation, Repeat repeat) const 
   return motion;
 }
 
+void Skeleton::Leave(Track& track) {
+  for (const MotionPtr& queued : track.queue) queued->hasLeft_ = true;
+  track.queue.clear();
+  if (track.current) track.current->hasLeft_ = true;
+}
+
 void Skeleton::Begin(Track& track, MotionPtr motion) {
+  if (track.current) track.current->hasLeft_ = true;
   motion->fadingOut_ = std::move(track.current);
   track.current = std::move(motion);
   Motion* oldest = track.current.get();
@@ -71,7 +87,7 @@ void Skeleton::Begin(Track& track, MotionPtr motion) {
 
 MotionPtr Skeleton::Play(int track, std::string_view animation, Repeat repeat) {
   MotionPtr motion = MakeMotion(animation, repeat);
-  tracks_[track].queue.clear();
+  Leave(tracks_[track]);
   Begin(tracks_[track], motion);
   isPoseStale_ = true;
   return motion;
@@ -90,17 +106,19 @@ void Skeleton::FadeOutTrack(int track, float seconds) {
   nothing->clip_ = std::make_shared<SkeletonClip>();
   nothing->mixSeconds = seconds;
   nothing->hasCompleted_ = true;
-  tracks_[track].queue.clear();
+  Leave(tracks_[track]);
   Begin(tracks_[track], std::move(nothing));
   isPoseStale_ = true;
 }
 
 void Skeleton::ClearTrack(int track) {
+  if (const auto found = tracks_.find(track); found != tracks_.end()) Leave(found->second);
   tracks_.erase(track);
   isPoseStale_ = true;
 }
 
 void Skeleton::ClearTracks() {
+  for (auto& [number, track] : tracks_) Leave(track);
   tracks_.clear();
   isPoseStale_ = true;
 }
@@ -173,6 +191,7 @@ void Skeleton::AdvanceMotion(const MotionPtr& motion, float until, std::vector<H
     if (until < end) break;
     happenings.push_back({motion, nullptr});
     motion->hasCompleted_ = !loops;
+    motion->hasCompletedOnce_ = true;
   }
   motion->time = until;
 }

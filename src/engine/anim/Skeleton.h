@@ -10,6 +10,7 @@
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/scene/Callback.h"
+#include "engine/scene/Routine.h"
 
 namespace velkars {
 
@@ -19,11 +20,14 @@ struct Paint;
 enum class Repeat { Once, Loop };
 
 // One playing, or queued, of an animation on a track. Once it has been replaced it signals nothing more.
+// A routine can `co_await` it: `co_await figure->Play(0, "jump");`.
 class Motion {
  public:
   const std::string& Name() const { return clip_->name; }
   float Duration() const { return clip_->duration; }
   bool Loops() const { return repeat_ == Repeat::Loop; }
+  // It has completed once (a loop counts), or left its track, or its skeleton is gone.
+  bool HasEnded() const { return hasCompletedOnce_ || hasLeft_; }
 
   Signal<> Completed;  // At the end, and at the end of each loop.
   Signal<const SkeletonEvent&> EventReached;
@@ -41,8 +45,13 @@ class Motion {
   float delay_ = 0;
   float mixed_ = 0;
   bool hasCompleted_ = false;
+  bool hasCompletedOnce_ = false;
+  bool hasLeft_ = false;
 };
 using MotionPtr = std::shared_ptr<Motion>;
+
+// Waits until the motion has ended, as HasEnded says.
+Wait operator co_await(const MotionPtr& motion);
 
 // Where a bone is in its skeleton's space.
 struct BoneTransform {
@@ -95,7 +104,7 @@ class Skeleton {
 
  protected:
   Skeleton() = default;
-  virtual ~Skeleton() = default;
+  virtual ~Skeleton();
 
   virtual void OnDataChanged() {}
   const std::vector<BoneTransform>& Bones() const;
@@ -115,6 +124,7 @@ class Skeleton {
 
   MotionPtr MakeMotion(std::string_view animation, Repeat repeat) const;
   static void Begin(Track& track, MotionPtr motion);
+  static void Leave(Track& track);
   static void AdvanceTrack(Track& track, float seconds, std::vector<Happening>& happenings);
   static void AdvanceMotion(const MotionPtr& motion, float until, std::vector<Happening>& happenings);
   void Apply(const Motion& motion, std::vector<float>& pose) const;

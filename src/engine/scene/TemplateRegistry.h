@@ -32,6 +32,8 @@ struct ComponentType {
     std::string name;
     std::size_t arity;
     std::function<void(Component& source, Component& owner, Handler)> connect;
+    // Answers a function that gives the signal back the listeners that it has now.
+    std::function<std::function<void()>(Component& source)> keep;
   };
   struct Child {
     std::string name;
@@ -168,6 +170,12 @@ class RegisterComponent {
                                std::invoke(signal, Cast(source)).Connect(&owner, [handler](const auto&... values) {
                                  handler({ToText(values)...});
                                });
+                             },
+                             [signal](Component& source) -> std::function<void()> {
+                               SignalType& live = std::invoke(signal, Cast(source));
+                               return [kept = live, &live, alive = source.GetLifetime()] {
+                                 if (alive.IsAlive()) live = kept;
+                               };
                              }});
     return *this;
   }

@@ -34,7 +34,7 @@ struct TweenState {
   Tween::Options options;
   std::function<Tween::Apply(Tween::Options)> begin;
   Tween::Apply apply;
-  std::function<void()> onStart, onUpdate, onLoop, onComplete, onKill;
+  Callback<> onStart, onUpdate, onLoop, onComplete, onKill;
 
   bool isSequence = false;
   std::vector<Item> items;  // By starting time.
@@ -59,7 +59,7 @@ struct TweenState {
   bool IsReversed(int index) const { return loopType == LoopType::Yoyo && index % 2 == 1; }
 
   // By value, because a callback may replace itself.
-  void Fire(std::function<void()> call, Calls calls) const {
+  void Fire(Callback<> call, Calls calls) const {
     if (call && calls == Calls::Run && IsActive()) Guard("tween callback", call);
   }
 
@@ -231,7 +231,7 @@ Tween Tween::Custom(const Object* owner, float seconds, std::function<Apply(Opti
   return tween;
 }
 
-Tween Tween::DelayedCall(const Object* owner, float seconds, std::function<void()> call) {
+Tween Tween::DelayedCall(const Object* owner, float seconds, Callback<> call) {
   return Custom(owner, seconds, nullptr).OnComplete(std::move(call));
 }
 
@@ -296,19 +296,19 @@ Tween Tween::Relative() const {
 Tween Tween::KeepAlive() const {
   return With([](TweenState& state) { state.keepAlive = true; });
 }
-Tween Tween::OnStart(std::function<void()> call) const {
+Tween Tween::OnStart(Callback<> call) const {
   return With([&](TweenState& state) { state.onStart = std::move(call); });
 }
-Tween Tween::OnUpdate(std::function<void()> call) const {
+Tween Tween::OnUpdate(Callback<> call) const {
   return With([&](TweenState& state) { state.onUpdate = std::move(call); });
 }
-Tween Tween::OnLoop(std::function<void()> call) const {
+Tween Tween::OnLoop(Callback<> call) const {
   return With([&](TweenState& state) { state.onLoop = std::move(call); });
 }
-Tween Tween::OnComplete(std::function<void()> call) const {
+Tween Tween::OnComplete(Callback<> call) const {
   return With([&](TweenState& state) { state.onComplete = std::move(call); });
 }
-Tween Tween::OnKill(std::function<void()> call) const {
+Tween Tween::OnKill(Callback<> call) const {
   return With([&](TweenState& state) { state.onKill = std::move(call); });
 }
 
@@ -347,9 +347,9 @@ Tween Tween::PrependInterval(float seconds) const {
   });
 }
 
-Tween Tween::AppendCallback(std::function<void()> call) const { return InsertCallback(Duration(), std::move(call)); }
+Tween Tween::AppendCallback(Callback<> call) const { return InsertCallback(Duration(), std::move(call)); }
 
-Tween Tween::InsertCallback(float at, std::function<void()> call) const {
+Tween Tween::InsertCallback(float at, Callback<> call) const {
   return With([&](TweenState&) { Insert(at, DelayedCall(nullptr, 0, std::move(call))); });
 }
 

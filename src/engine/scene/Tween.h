@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Callback.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ease.h"
 
@@ -49,7 +50,7 @@ class Tween {
   static Tween Value(const Object* owner, T from, std::type_identity_t<T> to, float seconds, Setter set) {
     return To(owner, [from] { return from; }, std::move(set), to, seconds);
   }
-  static Tween DelayedCall(const Object* owner, float seconds, std::function<void()> call);
+  static Tween DelayedCall(const Object* owner, float seconds, Callback<> call);
   // Linear by default. A tween in it whose own owner is gone still takes its time.
   static Tween Sequence(const Object* owner);
 
@@ -129,11 +130,35 @@ class Tween {
   Tween From() const;       // Jumps to the given value at once and runs to the present one.
   Tween Relative() const;   // The given value is added to the start.
   Tween KeepAlive() const;  // Stays after completing, to be restarted or played backwards.
-  Tween OnStart(std::function<void()> call) const;
-  Tween OnUpdate(std::function<void()> call) const;
-  Tween OnLoop(std::function<void()> call) const;
-  Tween OnComplete(std::function<void()> call) const;
-  Tween OnKill(std::function<void()> call) const;  // Also after completing; not when the owner is gone.
+  // A callback ends with the owner given here, the component that sets it, which is not the tween's target: the
+  // target often outlives the view that animates it. The owner is a pointer or Ref, or nullptr for a call that
+  // touches nothing that can go. A Callback brings its own owner.
+  template <class Owner, class Function>
+  Tween OnStart(const Owner& owner, Function call) const {
+    return OnStart(Bound(owner, std::move(call)));
+  }
+  template <class Owner, class Function>
+  Tween OnUpdate(const Owner& owner, Function call) const {
+    return OnUpdate(Bound(owner, std::move(call)));
+  }
+  template <class Owner, class Function>
+  Tween OnLoop(const Owner& owner, Function call) const {
+    return OnLoop(Bound(owner, std::move(call)));
+  }
+  template <class Owner, class Function>
+  Tween OnComplete(const Owner& owner, Function call) const {
+    return OnComplete(Bound(owner, std::move(call)));
+  }
+  // Also after completing; not when the tween's owner is gone.
+  template <class Owner, class Function>
+  Tween OnKill(const Owner& owner, Function call) const {
+    return OnKill(Bound(owner, std::move(call)));
+  }
+  Tween OnStart(Callback<> call) const;
+  Tween OnUpdate(Callback<> call) const;
+  Tween OnLoop(Callback<> call) const;
+  Tween OnComplete(Callback<> call) const;
+  Tween OnKill(Callback<> call) const;
 
   // For sequences. A tween put in one belongs to it; an endless one plays once there.
   Tween Append(const Tween& tween) const;
@@ -141,8 +166,16 @@ class Tween {
   Tween Insert(float at, const Tween& tween) const;
   Tween AppendInterval(float seconds) const;
   Tween PrependInterval(float seconds) const;
-  Tween AppendCallback(std::function<void()> call) const;
-  Tween InsertCallback(float at, std::function<void()> call) const;
+  template <class Owner, class Function>
+  Tween AppendCallback(const Owner& owner, Function call) const {
+    return AppendCallback(Bound(owner, std::move(call)));
+  }
+  template <class Owner, class Function>
+  Tween InsertCallback(float at, const Owner& owner, Function call) const {
+    return InsertCallback(at, Bound(owner, std::move(call)));
+  }
+  Tween AppendCallback(Callback<> call) const;
+  Tween InsertCallback(float at, Callback<> call) const;
 
   Tween Play() const;
   Tween Pause() const;
@@ -174,6 +207,14 @@ class Tween {
   }
   template <class Change>
   Tween With(Change change) const;
+  template <class Owner, class Function>
+  static Callback<> Bound(const Owner& owner, Function call) {
+    if constexpr (std::is_null_pointer_v<Owner>) {
+      return Callback<>(static_cast<const Object*>(nullptr), std::move(call));
+    } else {
+      return Callback<>(&*owner, std::move(call));
+    }
+  }
 
   std::weak_ptr<TweenState> state_;
 };

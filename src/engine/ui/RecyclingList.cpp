@@ -62,15 +62,24 @@ Node* RecyclingList::NewItem(std::string_view pattern) {
       Pools(), [&](const Pool& each) { return pattern.empty() || each.pattern->Name() == pattern; });
   if (pool == pools_.end()) Fail("{} has no item pattern \"{}\"", GetNode()->Path(), pattern);
   std::erase(pool->spare, nullptr);
-  Node* item = nullptr;
-  if (pool->spare.empty()) {
-    item = pool->pattern->Clone(content);
-    item->SetName(pool->pattern->Name());
-  } else {
-    item = pool->spare.back();
+  if (!pool->spare.empty()) {
+    Node* item = pool->spare.back();
     pool->spare.pop_back();
+    item->SetActive(true);
+    const auto made = std::ranges::find(made_, item, [](const Made& each) { return each.item.Get(); });
+    if (made != made_.end()) std::ranges::for_each(made->restore, [](const auto& restore) { restore(); });
+    return item;
   }
+  Node* item = pool->pattern->Clone(content);
+  item->SetName(pool->pattern->Name());
   item->SetActive(true);
+  std::erase_if(made_, [](const Made& each) { return !each.item; });
+  Made& made = made_.emplace_back(Made{item, {}});
+  for (Component* component : item->ComponentsInChildren(Search::All)) {
+    for (const ComponentType* type : TemplateRegistry::TypesOf(*component)) {
+      for (const ComponentType::Event& event : type->events) made.restore.push_back(event.keep(*component));
+    }
+  }
   return item;
 }
 

@@ -28,7 +28,8 @@ class RecyclingList : public ScrollView {
     SetCount(count);
   }
   void SetSource(Source source) { source_ = std::move(source); }
-  // A spare or new item of the pattern with that name; of the first without one.
+  // A spare or new item of the pattern with that name; of the first without one. A spare one has again only the
+  // listeners that it had when it was made, so what the last fill connected to its buttons is gone.
   Node* NewItem(std::string_view pattern = {});
   template <class Item>
   Item* NewItem(std::string_view pattern = {}) {
@@ -60,6 +61,11 @@ class RecyclingList : public ScrollView {
     Ref<Node> pattern;
     std::vector<Ref<Node>> spare;
   };
+  // What puts an item's signals back as they were when it was made.
+  struct Made {
+    Ref<Node> item;
+    std::vector<std::function<void()>> restore;
+  };
 
   int Axis() const { return vertical ? 1 : 0; }
   int Lines() const { return (count_ + across_ - 1) / across_; }
@@ -78,6 +84,7 @@ class RecyclingList : public ScrollView {
   Source source_;
   std::vector<Pool> pools_;
   std::map<int, Ref<Node>> shown_;
+  std::vector<Made> made_;
   std::vector<double> extra_;  // A Fenwick tree of how far each line's pitch is from `pitch_`.
   double pitch_ = 1;
   int count_ = 0;

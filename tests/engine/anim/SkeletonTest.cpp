@@ -4,6 +4,7 @@
 #include "engine/anim/BoneFollower.h"
 #include "engine/anim/LayeredModel.h"
 #include "engine/media/Bundle.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/Application.h"
 #include "tests/support/engine/EngineTest.h"
 
@@ -84,6 +85,26 @@ TEST_F(SkeletonTest, AnUnknownAnimationStillCompletesAndAListenerMayDestroyTheFi
   figure->Play(1, "march", Repeat::Loop);
   Application::StepFor(1);
   EXPECT_FALSE(figure);
+}
+
+TEST_F(SkeletonTest, ARoutineAwaitsAMotionUntilItCompletesIsReplacedOrLosesItsFigure) {
+  figure->EventReached.Clear();
+  Routines::Start(nullptr, [this]() -> Routine {
+    co_await figure->Play(0, "slide");
+    heard.push_back("slid");
+    co_await figure->Play(0, "march", Repeat::Loop);
+    heard.push_back("marched");
+    co_await figure->Play(0, "throw");
+    heard.push_back("thrown");
+    co_await figure->Play(0, "slide");
+    heard.push_back("gone");
+  });
+  for (int frame = 0; frame < 600 && (heard.empty() || heard.back() != "marched"); ++frame) Application::StepFor(0.02f);
+  figure->Play(0, "left");
+  Application::StepFor(0.1f);
+  figure->GetNode()->DestroyNow();
+  Application::StepFor(0.1f);
+  EXPECT_THAT(heard, ElementsAre("slide done", "slid", "march done", "marched", "thrown", "gone"));
 }
 
 TEST_F(SkeletonTest, AFollowerTracksItsBoneUnderAMirroredFigure) {

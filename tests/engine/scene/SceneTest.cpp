@@ -119,11 +119,64 @@ TEST_F(SceneTest, RoutinesNestAndEndWhenHiddenWhileTimersGoOn) {
   EXPECT_EQ(Log(), "second disable tick tick ");
 }
 
+TEST_F(SceneTest, ARoutineStoppedByItsHandleEndsWithWhatItAwaitsWhileItsNodeGoesOn) {
+  Probe* probe = Quiet();
+  const auto pace = [probe](std::string name) -> Routine {
+    for (;;) {
+      co_await Seconds(0.1f);
+      probe->Note(name);
+    }
+  };
+  const RoutineHandle figure = probe->StartRoutine([pace]() -> Routine { co_await pace("figure"); });
+  probe->StartRoutine([pace]() -> Routine { co_await pace("clock"); });
+  probe->StartRoutine([figure, probe]() -> Routine {
+    co_await figure;
+    probe->Note("stopped");
+  });
+  StepFor(0.15f);
+  figure.Stop();
+  StepFor(0.1f);
+  EXPECT_EQ(Log(), "figure clock stopped clock ");
+  EXPECT_FALSE(figure.IsRunning());
+}
+
+TEST_F(SceneTest, ATweenCallbackEndsWithTheComponentThatSetItWhileItsTargetAnimatesOn) {
+  using Call = std::function<void()>;
+  const std::function<void(Probe*, Probe*, Call)> setters[] = {
+      [](Probe* target, Probe* view, Call call) { Tween::MoveX(target, 10, 1).OnComplete(view, call); },
+      [](Probe* target, Probe* view, Call call) { Tween::MoveX(target, 10, 1).OnUpdate(view, call); },
+      [](Probe* target, Probe* view, Call call) { Tween::MoveX(target, 10, 1).OnKill(view, call); },
+      [](Probe* target, Probe* view, Call call) {
+        Tween::Sequence(target).Append(Tween::MoveX(target, 10, 1)).AppendCallback(view, call);
+      },
+      [](Probe* target, Probe* view, Call call) {
+        Tween::Sequence(target).Append(Tween::MoveX(target, 10, 1)).InsertCallback(0.9f, view, call);
+      }};
+  for (const bool viewGoes : {false, true}) {
+    for (const auto& set : setters) {
+      Probe* target = Quiet();
+      Ref<Probe> view = Quiet();
+      int calls = 0;
+      set(target, view, [&calls] { ++calls; });
+      StepFor(0.5f);
+      if (viewGoes) view->GetNode()->DestroyNow();
+      calls = 0;
+      StepFor(1);
+      EXPECT_EQ(calls > 0, !viewGoes);
+      EXPECT_EQ(target->GetNode()->Position().x, 10);
+      target->GetNode()->DestroyNow();
+      if (view) view->GetNode()->DestroyNow();
+    }
+  }
+}
+
 TEST_F(SceneTest, ANodeMayBeDestroyedFromInsideItsOwnCallbacks) {
   const std::function<void(Probe*, std::function<void()>)> starts[] = {
       [](Probe* probe, auto call) { probe->After(0, call); },
-      [](Probe* probe, auto call) { Tween::MoveX(probe, 1, 1).OnUpdate(call); },
-      [](Probe* probe, auto call) { Tween::Sequence(probe).AppendCallback(call).Append(Tween::MoveX(probe, 1, 1)); },
+      [](Probe* probe, auto call) { Tween::MoveX(probe, 1, 1).OnUpdate(probe, call); },
+      [](Probe* probe, auto call) {
+        Tween::Sequence(probe).AppendCallback(probe, call).Append(Tween::MoveX(probe, 1, 1));
+      },
       [](Probe* probe, auto call) { Application::Post(probe->Owned(call)); },
       [](Probe* probe, auto call) {
         for (int i = 0; i < 2; ++i) probe->Fired.Connect(probe, call);
@@ -149,11 +202,11 @@ TEST_F(SceneTest, CompletingASequenceRunsItsCallbacksInOrderOfTime) {
   Probe* probe = Quiet();
   const auto note = [probe](const char* text) { return [=] { probe->Note(text); }; };
   Tween::Sequence(probe)
-      .Append(Tween::MoveX(probe, 10, 2).OnComplete(note("b")))
-      .InsertCallback(1, note("a"))
+      .Append(Tween::MoveX(probe, 10, 2).OnComplete(probe, note("b")))
+      .InsertCallback(1, probe, note("a"))
       .Append(Tween::MoveX(probe, 5, 1).Relative())
-      .AppendCallback(note("c"))
-      .OnComplete(note("d"))
+      .AppendCallback(probe, note("c"))
+      .OnComplete(probe, note("d"))
       .Complete();
   EXPECT_EQ(Log(), "a b c d ");
   EXPECT_EQ(probe->GetNode()->Position().x, 15);
@@ -168,7 +221,7 @@ TEST_F(SceneTest, TweensLoopWaitAndType) {
       .Delay(0.25f)
       .Loops(2, LoopType::Yoyo);
   Tween::TypeText(probe, "あ<b>いう</b>え", 3, [&](const std::string& text) { typed = text; }).Ease(Ease::Linear);
-  Tween::Sequence(probe).AppendCallback([probe] { probe->Note("lap"); }).AppendInterval(0.6f).Loops(-1);
+  Tween::Sequence(probe).AppendCallback(probe, [probe] { probe->Note("lap"); }).AppendInterval(0.6f).Loops(-1);
   Time::SetScale(0);
   StepFor(1);
   Time::SetScale(1);

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/scene/Binder.h"
+#include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/Input.h"
 #include "tests/support/engine/UiTest.h"
 
@@ -170,6 +172,34 @@ TEST_F(UiTest, ListRecyclesItemsOfVaryingHeight) {
   Step();
   EXPECT_NEAR(top(0), 460, 0.1);
   EXPECT_EQ(list->ShownItems().size(), 2u);
+}
+
+// Counts the taps that its template hands it.
+struct Tally : Component {
+  void Bind(Binder& bind) override { BIND(bind, Count); }
+  void Count() { ++count; }
+  int count = 0;
+};
+REGISTER_COMPONENT(Tally);
+
+TEST_F(UiTest, AReusedRowKeepsItsTemplateHandlerAndLosesWhatTheLastFillConnected) {
+  Show(R"(<List id="L" size="300 100"><Button height="50" script="Tally" click="Count"/></List>)");
+  auto* list = The<RecyclingList>("L");
+  std::vector<int> taps;
+  list->Show<Button>(100, [&](Button& row, int index) {
+    row.Clicked.Connect(list, [&taps, index] { taps.push_back(index); });
+    if (index == 0) row.Held.Connect(list, [] {});
+  });
+  list->JumpTo(50);
+  Step();
+  for (const int index : {50, 51}) {
+    Node* row = list->ShownItem(index);
+    ASSERT_TRUE(row);
+    row->Require<Button>()->Clicked.Emit();
+    EXPECT_EQ(row->Require<Tally>()->count, 1);
+    EXPECT_TRUE(row->Require<Button>()->Held.IsEmpty());
+  }
+  EXPECT_THAT(taps, testing::ElementsAre(50, 51));
 }
 
 TEST_F(UiTest, InputComposesFiltersAndLimits) {
