@@ -4,8 +4,8 @@
 #include "engine/anim/BoneFollower.h"
 #include "engine/anim/LayeredModel.h"
 #include "engine/media/Bundle.h"
-#include "engine/scene/Routine.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Routine.h"
 #include "tests/support/engine/EngineTest.h"
 
 namespace velkars {
