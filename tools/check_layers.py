@@ -8,7 +8,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 LEVELS = {"engine": 0, "model": 1, "app": 2, "resources": 2, "ui": 2, "boot": 4}
 FEATURE_LEVEL = 3
-LIBRARY = re.compile(r"SDL|GLES|EGL/|freetype|ft2build|linebreak|AL/|libav|libsw|curl/|boost/|pugixml|openssl/|zlib|"
+LIBRARY = re.compile(r"SDL|GLES|EGL/|freetype|ft2build|unicode/|AL/|libav|libsw|curl/|boost/|pugixml|openssl/|zlib|"
                      r"zip\.h|lua|lauxlib|libsecret/")
 
 

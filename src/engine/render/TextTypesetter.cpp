@@ -1,13 +1,13 @@
 #include "engine/render/TextTypesetter.h"
 
-#include <linebreak.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <string_view>
 
 #include "engine/render/Fonts.h"
+#include "engine/render/LineBreaks.h"
 
 namespace velkars {
 namespace {
@@ -28,12 +28,6 @@ bool HasNoWidth(char32_t c) {
 bool HangsAtLineEnd(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || HasNoWidth(c); }
 
 bool HasInk(char32_t c) { return !HangsAtLineEnd(c) && c != 0xA0; }
-
-// Small kana and the long-vowel mark never begin a line in Japanese, though the Unicode rules let them.
-bool NeverBeginsLine(char32_t c) {
-  static constexpr std::u32string_view kSmall = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶーｧｨｩｪｫｬｭｮｯｰ";
-  return kSmall.find(c) != std::u32string_view::npos || (c >= 0x31F0 && c <= 0x31FF);
-}
 
 float AdvanceOf(const StyledCharacter& styled) {
   if (HasNoWidth(styled.character)) return 0;
@@ -57,16 +51,12 @@ float TextTypesetter::Advance(std::size_t index) const {
 bool TextTypesetter::MayBreakAfter(std::size_t index) {
   // Most texts fit their line, so the rules are only consulted when one does not.
   if (breaks_.empty()) {
-    [[maybe_unused]] static const bool ready = (init_linebreak(), true);
-    std::vector<utf32_t> codes;
+    std::u32string codes;
     codes.reserve(characters_.size());
     for (const StyledCharacter& styled : characters_) codes.push_back(styled.character);
-    breaks_.resize(codes.size());
-    set_linebreaks_utf32(codes.data(), codes.size(), "ja", breaks_.data());
+    breaks_ = FindLineBreaks(codes);
   }
-  if (breaks_[index] == LINEBREAK_MUSTBREAK) return true;
-  return breaks_[index] == LINEBREAK_ALLOWBREAK &&
-         !(index + 1 < characters_.size() && NeverBeginsLine(characters_[index + 1].character));
+  return breaks_[index] != LineBreak::None;
 }
 
 std::size_t TextTypesetter::EndOfLine(std::size_t begin, float width) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/LineBreaks.h"
 #include "engine/render/RichText.h"
 #include "engine/render/TextLayout.h"
 
@@ -43,7 +44,7 @@ class TextTypesetter {
   std::uint32_t textBytes_;
   std::vector<StyledCharacter> characters_;
   std::vector<float> advances_;
-  std::vector<char> breaks_;
+  std::vector<LineBreak> breaks_;
   std::vector<Line> lines_;
   float scale_ = 1;
 };

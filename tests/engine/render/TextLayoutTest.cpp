@@ -20,10 +20,18 @@ TEST(TextLayout, BreaksLinesByTheUnicodeRules) {
   EXPECT_THAT(LinesOf("あい「う」", 60), ElementsAre("あい", "「う」"));
   EXPECT_THAT(LinesOf("あいしょう", 60), ElementsAre("あい", "しょう"));
   EXPECT_THAT(LinesOf("あいター", 60), ElementsAre("あい", "ター"));
+  EXPECT_THAT(LinesOf("あい\U0001B132", 40), ElementsAre("あ", "い\U0001B132"));
   EXPECT_THAT(LinesOf("aa bb cc", 60), ElementsAre("aa bb ", "cc"));
   EXPECT_THAT(LinesOf("aa bb\u00A0cc", 60), ElementsAre("aa ", "bb\u00A0cc"));
   EXPECT_THAT(LinesOf("あ\n\nい\n", 60), ElementsAre("あ", "", "い", ""));
   EXPECT_THAT(LinesOf("WW", 1), ElementsAre("W", "W"));
+}
+
+TEST(TextLayout, BreaksOnlyBetweenFlags) {
+  // Each flag is a pair of regional indicators, four bytes each.
+  const auto lines = LinesOf("🇯🇵🇫🇷🇧🇷🇯🇵🇫🇷 🇯🇵🇫🇷", 50);
+  ASSERT_GT(lines.size(), 3u);
+  for (const std::string& line : lines) EXPECT_EQ(line.size() % 8, line.ends_with(' ') ? 1u : 0u) << line;
 }
 
 TEST(TextLayout, BalancedLinesLeaveNoWidow) {

@@ -1,0 +1,88 @@
+#include "engine/render/LineBreaks.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
+#include <unicode/utext.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Error.h"
+
+namespace velkars {
+namespace {
+
+// Loading the rules takes far longer than breaking a text, so each thread keeps one iterator.
+icu::BreakIterator& Iterator() {
+  thread_local const std::unique_ptr<icu::BreakIterator> iterator = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> made(
+        icu::BreakIterator::createLineInstance(icu::Locale::getJapanese(), status));
+    if (U_FAILURE(status) || !made) Fail("The line break rules cannot be loaded: {}", u_errorName(status));
+    return made;
+  }();
+  return *iterator;
+}
+
+// Lone surrogates would pair up with their neighbours in UTF-16, and shift every later character.
+char32_t Encodable(char32_t c) { return c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) ? 0xFFFD : c; }
+
+}  // namespace
+
+bool NeverBeginsLine(char32_t c) {
+  if (c < U'ぁ') return false;
+  static constexpr std::u32string_view kSmall =
+      U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶーｧｨｩｪｫｬｭｮｯｰ\U0001B132\U0001B155";
+  return kSmall.find(c) != std::u32string_view::npos || (c >= 0x31F0 && c <= 0x31FF) ||
+         (c >= 0x1B150 && c <= 0x1B152) || (c >= 0x1B164 && c <= 0x1B167);
+}
+
+std::vector<LineBreak> FindLineBreaks(std::u32string_view text) {
+  std::vector<LineBreak> breaks(text.size(), LineBreak::None);
+  if (text.empty()) return breaks;
+  std::u16string units;
+  // The character that ends before each UTF-16 offset.
+  std::vector<std::uint32_t> ending;
+  units.reserve(text.size() * 2);
+  ending.reserve(text.size() * 2 + 1);
+  ending.push_back(0);
+  for (std::uint32_t i = 0; i < text.size(); ++i) {
+    const char32_t c = Encodable(text[i]);
+    if (c < 0x10000) {
+      units.push_back(static_cast<char16_t>(c));
+    } else {
+      units.push_back(static_cast<char16_t>(0xD7C0 + (c >> 10)));
+      units.push_back(static_cast<char16_t>(0xDC00 | (c & 0x3FF)));
+      ending.push_back(i);
+    }
+    ending.push_back(i);
+  }
+
+  icu::BreakIterator& iterator = Iterator();
+  UErrorCode status = U_ZERO_ERROR;
+  UText* shown = utext_openUChars(nullptr, units.data(), static_cast<int64_t>(units.size()), &status);
+  iterator.setText(shown, status);
+  if (U_FAILURE(status)) {
+    utext_close(shown);
+    Fail("The text cannot be broken into lines: {}", u_errorName(status));
+  }
+  for (int32_t at = iterator.next(); at != icu::BreakIterator::DONE; at = iterator.next()) {
+    const size_t after = ending[static_cast<size_t>(at)];
+    const int32_t rule = iterator.getRuleStatus();
+    if (rule >= UBRK_LINE_HARD && rule < UBRK_LINE_HARD_LIMIT) {
+      breaks[after] = LineBreak::Mandatory;
+    } else if (after + 1 == text.size() || !NeverBeginsLine(text[after + 1])) {
+      breaks[after] = LineBreak::Allowed;
+    }
+  }
+  // The iterator refers to the characters rather than copying them, and they are about to go.
+  static const icu::UnicodeString kNothing;
+  iterator.setText(kNothing);
+  utext_close(shown);
+  breaks.back() = LineBreak::Mandatory;
+  return breaks;
+}
+
+}  // namespace velkars
