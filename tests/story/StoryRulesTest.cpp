@@ -2,6 +2,7 @@
 
 #include "story/player/StoryOptions.h"
 #include "story/player/StoryText.h"
+#include "story/tutorial/StepList.h"
 #include "story/tutorial/StoryTriggers.h"
 
 namespace velkars {
@@ -36,6 +37,36 @@ TEST(StoryText, PutsTheNicknameInAndKnowsEmoji) {
 TEST(StoryTriggers, ReadsSignedAndUnsignedWords) {
   EXPECT_EQ(ParseWords("-1|4294967295|32|x"), (std::vector<uint32_t>{~0u, ~0u, 32, 0}));
   EXPECT_TRUE(ParseWords("").empty());
+}
+
+TEST(StepMessage, StaysOffItsTargetThenOffText) {
+  const Rect screen{-640, -360, 1280, 720};
+  const Vec2 size(720, 128);
+  const Rect bottom{-640, -360, 1280, 160}, top{-640, 200, 1280, 160}, leftSide{-640, -360, 500, 720};
+  struct Case {
+    const char* name;
+    std::vector<Rect> clear, readable;
+    bool low, centred;
+  };
+  const Case cases[] = {
+      {"nothing in the way", {}, {}, true, true},
+      {"a target at the bottom", {bottom}, {}, false, true},
+      {"a target below, text above", {bottom}, {top}, false, true},
+      {"text all over the left", {}, {leftSide}, true, false},
+      // Text gives way to the target.
+      {"text where the target is not", {{-640, -200, 1280, 560}}, {bottom}, true, true},
+  };
+  for (const Case& each : cases) {
+    const Vec2 place = PlaceMessage(screen, size, each.clear, each.readable);
+    const Rect box{place.x - size.x / 2, place.y - size.y / 2, size.x, size.y};
+    EXPECT_TRUE(screen.Intersection(box) == box) << each.name;
+    for (const Rect& clear : each.clear) EXPECT_FALSE(box.Overlaps(clear)) << each.name;
+    if (each.clear.empty()) {
+      for (const Rect& text : each.readable) EXPECT_FALSE(box.Overlaps(text)) << each.name;
+    }
+    EXPECT_EQ(place.y < -150, each.low) << each.name;
+    EXPECT_EQ(place.x == 0, each.centred) << each.name;
+  }
 }
 
 }  // namespace

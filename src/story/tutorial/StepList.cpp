@@ -21,6 +21,30 @@ namespace {
 constexpr int kScriptedEnemyTag = 10;
 constexpr float kSpotMargin = 8, kFieldSpotRadius = 60, kMessageY = 150;
 constexpr float kPatienceSeconds = 15;
+// The finger and ring reach this far round a target's centre.
+constexpr float kHintReach = 110;
+constexpr float kMessageMargin = 12, kReplaceSeconds = 0.25f;
+// Covering a target is worse than covering any amount of text; a move must gain this much to be made.
+constexpr float kClearWeight = 100, kControlWeight = 0.5f, kWorthMoving = 1500, kLargestControl = 0.15f;
+
+bool IsWithin(const Node& node, const Node& ancestor) {
+  for (const Node* above = &node; above; above = above->Parent()) {
+    if (above == &ancestor) return true;
+  }
+  return false;
+}
+
+float Overlap(const Rect& a, const Rect& b) {
+  const Rect both = a.Intersection(b);
+  return both.width * both.height;
+}
+
+float PlaceCost(const Rect& box, std::span<const Rect> keepClear, std::span<const Rect> readable) {
+  float cost = 0;
+  for (const Rect& each : keepClear) cost += kClearWeight * Overlap(box, each);
+  for (const Rect& each : readable) cost += Overlap(box, each);
+  return cost;
+}
 
 TutorialManager& Tutorial() { return *TutorialManager::Instance; }
 
@@ -119,6 +143,23 @@ class GetLanguageText : public Component {
 
 float ScreenAspect() { return Screen::Size().x / Screen::Size().y; }
 
+Vec2 PlaceMessage(const Rect& area, Vec2 size, std::span<const Rect> keepClear, std::span<const Rect> readable) {
+  const Vec2 low = area.Min() + size / 2.f + kMessageMargin, high = area.Max() - size / 2.f - kMessageMargin;
+  constexpr int kRows = 9;
+  Vec2 best = {area.Center().x, low.y};
+  float bestCost = std::numeric_limits<float>::infinity();
+  for (int row = 0; row < kRows; ++row) {
+    const float y = high.y < low.y ? area.Center().y : Lerp(low.y, high.y, row / float(kRows - 1));
+    for (const float x : {area.Center().x, std::min(low.x, area.Center().x), std::max(high.x, area.Center().x)}) {
+      const Rect box{x - size.x / 2, y - size.y / 2, size.x, size.y};
+      // A small pull to the bottom middle, so that equal places are chosen the same way each time.
+      const float cost = PlaceCost(box, keepClear, readable) + (y - low.y) + std::abs(x - area.Center().x);
+      if (cost < bestCost) std::tie(best, bestCost) = std::tuple(Vec2(x, y), cost);
+    }
+  }
+  return best;
+}
+
 void StepObject::Bind(Binder& bind) {
   BIND(bind, StepButton, Spot, Hint, Message, Finger, Index, Target, ShowOnly, Next, Scene_Match, OnTapped,
        PressTarget);
@@ -126,6 +167,7 @@ void StepObject::Bind(Binder& bind) {
 
 void StepObject::OpenStep(float WaitTime) {
   isReady_ = false;
+  messagePlace_.reset();
   secondsLost_ = 0;
   Tutorial().EventMask->SetActive(true);
   StepButton->SetActive(false);
@@ -175,25 +217,61 @@ void StepObject::Frame(const Rect& screenRect) {
   Spot->SetSize(high - low + 2 * kSpotMargin);
   Hint->SetAnchoredPosition(centre);
   Finger->SetLocalEuler({0, 0, centre.y < -2 * kMessageY + 60 ? 180 : 0});
-  // In battle the message goes below, as it would hide the air row above; anywhere it goes where it leaves the target
-  // in view.
-  const float above = kMessageY + 60, below = -kMessageY - 80;
-  const auto covers = [&](float y) {
-    const Vec2 size = Message->Size();
-    return Rect{-size.x / 2, y - size.y / 2, size.x, size.y}.Overlaps(Rect::FromCorners(low, high));
-  };
-  float messageY = Battle() || centre.y > 0 ? below : above;
-  if (covers(messageY)) messageY = messageY == below ? above : below;
-  Message->SetAnchoredPosition({0, messageY});
   if (ShowOnly) return;
   StepButton->SetAnchoredPosition(centre);
   StepButton->SetSize(high - low);
+}
+
+void StepObject::PlaceMessageClear(const std::optional<Rect>& target) {
+  const auto local = [this](const Rect& screen) {
+    const Vec2 a = Canvas::ScreenToLocal(*GetNode(), screen.Min()).value_or(Vec2(0));
+    const Vec2 b = Canvas::ScreenToLocal(*GetNode(), screen.Max()).value_or(Vec2(0));
+    return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+  };
+  const Rect area = GetNode()->LocalRect();
+  std::vector<Rect> keepClear, readable;
+  if (target) {
+    const Rect spot = local(*target);
+    keepClear.push_back(
+        {spot.x - kSpotMargin, spot.y - kSpotMargin, spot.width + 2 * kSpotMargin, spot.height + 2 * kSpotMargin});
+    keepClear.push_back({spot.Center().x - kHintReach, spot.Center().y - kHintReach, 2 * kHintReach, 2 * kHintReach});
+  }
+  const Node* guide = Tutorial().GetNode();
+  const auto isShown = [guide](const Component& each) {
+    const Node& node = *each.GetNode();
+    return each.IsActiveAndEnabled() && Canvas::RootOf(node) && Canvas::OpacityOf(node) > 0.5f &&
+           !IsWithin(node, *guide);
+  };
+  for (Node* root : Scenes::AllRoots()) {
+    for (const Text* text : root->GetAllInChildren<Text>()) {
+      if (isShown(*text) && !text->GetText().empty()) readable.push_back(local(Canvas::ScreenRect(*text->GetNode())));
+    }
+    for (const Selectable* control : root->GetAllInChildren<Selectable>()) {
+      if (!isShown(*control)) continue;
+      const Rect box = local(Canvas::ScreenRect(*control->GetNode()));
+      // A control as large as a view is a surface to drag or tap, not something to read.
+      if (box.width * box.height > kLargestControl * area.width * area.height) continue;
+      readable.push_back({box.x, box.y, box.width * kControlWeight, box.height});
+    }
+  }
+  const Vec2 place = PlaceMessage(area, Message->Size(), keepClear, readable);
+  const auto costAt = [&](Vec2 centre) {
+    const Vec2 size = Message->Size();
+    return PlaceCost({centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y}, keepClear, readable);
+  };
+  if (!messagePlace_ || costAt(*messagePlace_) - costAt(place) > kWorthMoving) messagePlace_ = place;
+  Message->SetAnchoredPosition(*messagePlace_);
 }
 
 void StepObject::OnLateFrame() {
   std::optional<Rect> rect = Target.empty() ? std::nullopt : TargetRect();
   if (rect && !Rect::FromCorners({0, 0}, Screen::Size()).Contains(rect->Center())) rect.reset();
   const bool takesAnyTap = Target.empty() || ShowOnly;
+  secondsToPlace_ -= Time::UnscaledDelta();
+  if (secondsToPlace_ <= 0 || !isReady_) {
+    secondsToPlace_ = kReplaceSeconds;
+    PlaceMessageClear(rect);
+  }
   if (rect) Frame(*rect);
   if (!rect) Spot->SetSize({0, 0});
   if (takesAnyTap) StepButton->SetSize(GetNode()->LocalRect().Size());

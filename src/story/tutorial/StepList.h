@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@
 namespace velkars {
 
 float ScreenAspect();
+
+// The centre for a message of `size` inside `area`: off `keepClear` where it fits, then over as little of `readable`
+// as it can, and low and central when places tie.
+Vec2 PlaceMessage(const Rect& area, Vec2 size, std::span<const Rect> keepClear, std::span<const Rect> readable);
 
 // One guided step: a message, and a spotlight that follows what is to be tapped.
 class StepObject : public Component {
@@ -28,6 +33,8 @@ class StepObject : public Component {
   // In screen pixels; none while it is not shown.
   std::optional<Rect> TargetRect() const;
   void Frame(const Rect& screenRect);
+  // Puts the message clear of the target and of what is written on the screen beneath.
+  void PlaceMessageClear(const std::optional<Rect>& target);
 
   Ref<Node> StepButton, Spot, Hint, Message, Finger;
   // The end of a control's path, "unit TAG", "cell N" of the ground or "plot TYPE" of the city. May be empty.
@@ -39,6 +46,8 @@ class StepObject : public Component {
   Tween fade_;
   bool isReady_ = false;
   float secondsLost_ = 0;
+  float secondsToPlace_ = 0;
+  std::optional<Vec2> messagePlace_;
 };
 
 // The steps of one stretch of guidance, and the actions that their buttons may call.
