@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cstdio>
 #include <span>
+#include <string_view>
 
 #include "boot/Boot.h"
 #include "engine/core/Error.h"
@@ -16,6 +19,11 @@ namespace velkars {
 namespace {
 
 constexpr char kUsage[] = "usage: velkars [--settings FILE]… [--set NAME=VALUE]… [--data-dir DIR] [--app-dir DIR]";
+
+bool AsksForHelp(std::span<char*> arguments) {
+  return std::ranges::any_of(arguments,
+                             [](std::string_view argument) { return argument == "--help" || argument == "-h"; });
+}
 
 void Run(std::span<char*> arguments) {
   std::string appFolder = Files::Parent(Files::Parent(Files::ExecutablePath())) + "/pack/app";
@@ -48,5 +56,9 @@ void Run(std::span<char*> arguments) {
 }  // namespace velkars
 
 int main(int count, char** arguments) {
+  if (velkars::AsksForHelp({arguments + 1, arguments + count})) {
+    std::puts(velkars::kUsage);
+    return 0;
+  }
   return velkars::Guard("velkars", [&] { velkars::Run({arguments + 1, arguments + count}); }) ? 0 : 1;
 }

@@ -10,6 +10,8 @@ namespace {
 
 constexpr size_t kMostToasts = 5;
 constexpr char kToastTween[] = "GeneralTipPop";
+// Below the resource bar, which is 64 tall.
+constexpr float kFirstToastY = -112;
 
 struct WaitingDialog {
   std::function<void()> open;
@@ -33,7 +35,7 @@ REGISTER_COMPONENT(GeneralOptionPopwinController);
 void GeneralTipPopWinController::Bind(Binder& bind) { BIND(bind, labelPref, LineStep); }
 
 void GeneralTipPopWinController::Show(const std::string& text, bool isRight) {
-  GetNode()->SetAnchoredPosition(Vec2(isRight ? 130 : 0, -50));
+  GetNode()->SetAnchoredPosition(Vec2(isRight ? 130 : 0, kFirstToastY));
   if (showLabels_.size() == kMostToasts) {
     Tween::KillId(kToastTween);
     for (const Ref<Node>& label : std::vector(showLabels_)) Retire(label);
