@@ -14,7 +14,7 @@ _AGENTS = {1: (Look("short", "#39364A", "#6F9BD8", "#27344F", GOLD, "cap"),
 
 def person(look, manner, cut):
     """A standing figure for somebody who is not in the roster."""
-    doll = Doll("", "", "", TANK, 1, 1, 1, "", 1, look, "")
+    doll = Doll("", "", "", TANK, 1, 1, 1, 1, look, "")
     figure = Figure(doll, doll.arms[0], doll.skins[0], manner)
     figure.cut = cut
     return figure

@@ -2,11 +2,12 @@
 
 from functools import cache
 
+from content.data.rows import season_end
 from content.data.top_bar import bar
 from packer import data_file, declare, ref
 
 LEVELS = 2
-OPENS, CLOSES = 1577836800000, 4102444800000
+OPENS, CLOSES = 1577836800000, season_end(2)
 CHAPTERS = {
     "0101": ("霧の操車場", "霧に沈んだ操車場を取り戻し、街へ続く線路をつなぐ。",
              "始発の合図 錆びた転轍機 給水塔の影 貨車の迷路 止まった時計 信号所の灯 石炭置き場 長い側線 転車台 操車場の主"),
@@ -15,7 +16,58 @@ CHAPTERS = {
     "0103": ("灯台岬", "消えた灯台に火をともし、海から来る嵐を迎え撃つ。",
              "潮騒の駅 干潟の足跡 難破船 防波堤 霧笛 岬の階段 灯台守の部屋 火をともせ 渦巻く雲 雲喰らい"),
 }
+# What a stage's panel says of it, by its name.
+BRIEFINGS = {
+    "始発の合図": "操車場の入り口に機械の群れ。始発を走らせるため、まずは線路の上を片づけよう。",
+    "錆びた転轍機": "転轍機に機械がとりついている。切り替えを取り戻さなければ、列車は先へ進めない。",
+    "給水塔の影": "給水塔の陰に何かが潜んでいる。水を断たれた機関車は動けない。",
+    "貨車の迷路": "放置された貨車が並ぶ迷路。死角が多く、待ち伏せに気をつけたい。",
+    "止まった時計": "駅舎の大時計は止まったまま。その下の広場に敵が集まっている。",
+    "信号所の灯": "信号所の灯が消えている。灯をともせば、沿線の列車に合図が届く。",
+    "石炭置き場": "機関車の燃料が狙われている。奪われる前に守り抜け。",
+    "長い側線": "見通しのよい長い側線。遠くからの砲撃に注意して進もう。",
+    "転車台": "機関車の向きを変える転車台。ここを押さえれば操車場の奥へ入れる。",
+    "操車場の主": "廃機関車を取り込んだ巨体が、操車場の奥で待ち構えている。",
+    "麦畑の道": "丘へ続く麦畑の一本道。背の高い麦の間に、敵の気配がする。",
+    "折れた風車": "風車の羽根が折られている。丘の風を止めたのは誰なのか。",
+    "羊飼いの小屋": "羊飼いが小屋に取り残されている。周りの敵を退けて迎えに行こう。",
+    "石垣の陰": "古い石垣が続く斜面。敵は石垣の陰から撃ってくる。",
+    "向かい風": "強い向かい風の尾根道。空からの敵に備えて進め。",
+    "観測気球": "観測気球が敵に囲まれている。綱を切られる前に駆けつけよう。",
+    "尾根の砲座": "尾根に敵の砲座が据えられた。丘を越えるには黙らせるしかない。",
+    "雨宿り": "通り雨の中、廃屋に敵が群れている。視界の悪さは相手も同じだ。",
+    "丘の観測所": "途絶えた観測所の声。最後の通信はここから届いた。",
+    "嵐の前触れ": "観測所の記録に残る、海からの嵐。その前に丘を押さえろ。",
+    "潮騒の駅": "岬の入り口、潮騒の聞こえる小さな駅。ホームに敵影がある。",
+    "干潟の足跡": "引き潮の干潟に大きな足跡が続いている。潮が満ちる前に追え。",
+    "難破船": "浜に乗り上げた難破船が、敵の巣になっている。",
+    "防波堤": "細い防波堤の上での戦い。逃げ場は少ない。",
+    "霧笛": "霧笛が鳴りやまない。霧の奥で何かが近づいている。",
+    "岬の階段": "灯台へ続く長い石段。上からの攻撃をしのいで登れ。",
+    "灯台守の部屋": "灯台守の部屋に日誌が残されていた。火が消えた夜のことが書かれている。",
+    "火をともせ": "灯台に再び火をともす。準備が終わるまで、敵を近づけるな。",
+    "渦巻く雲": "雲が渦を巻いて岬を包む。嵐の中心はすぐそこだ。",
+    "雲喰らい": "嵐を連れた空の巨影が、灯台の光を呑みこもうとしている。",
+    "はぐれた斥候": "本隊からはぐれた敵の斥候。逃がせば群れを呼ばれる。",
+    "隠れた補給路": "敵の使う隠れた補給路を見つけた。断てば前線が楽になる。",
+    "敵の野営地": "敵の野営地を発見。休んでいるうちに叩け。",
+    "寄り道の小径": "地図にない小径。少し遠回りだが、拾いものがあるかもしれない。",
+    "着任の挨拶": "隊のみんなに着任の挨拶をする。",
+    "祭りの支度": "祭りの前夜、飾りつけの広場に機械がまぎれこんだ。",
+    "消えた灯籠": "川に流すはずの灯籠が、いくつも消えている。",
+    "川辺の追跡": "灯籠を抱えて逃げる影を、川辺に沿って追いかける。",
+    "夜空へ": "取り戻した灯籠を、みんなで夜空へ送り出す。",
+    "塔への坂道": "星読みの塔へ続く坂道。見上げると、塔の窓だけが明るい。",
+    "星図の間": "天井一面に星図が描かれた広間。星の位置が少しずつずれている。",
+    "流れ星の行方": "塔から見えた流れ星は、丘の向こうに落ちたらしい。",
+}
+COURSES = ("移動と攻撃の基本を確かめる課程。", "航空と地上の連携を試す課程。", "限られたCPでの指揮を試す課程。",
+           "固い守りを崩す課程。", "これまでの成果をすべて出しきる最終課程。")
+DRILLS = "移動 攻撃 スキル 待機 航空の動き 対空 砲撃 隊列 交代 総まとめ".split()
+MARCHES = ("寒さに備えた行軍", "雪上での射撃", "吹雪の中の索敵", "補給線の確保", "夜の移動", "氷上の渡河", "長い遠征")
+DAILY_GRADES = {"初級": "まずは肩慣らし。", "中級": "手ごたえのある相手が出る。", "上級": "腕に覚えのある部隊向け。"}
 DAILY_TYPES = {1: ("資材輸送", "IM1001", "1234567"), 2: ("戦技教練", "IT0002", "1357"), 3: ("回路試験", "IE1101", "2467")}
+DAILY_WORK = {1: "資材を運ぶ列車を護衛する。", 2: "教官を相手に戦技を磨く。", 3: "新しい回路を実戦で試す。"}
 # Stages beyond the three chapters that the client's unlock rules and reports name.
 MILESTONES = ("EVE000103 EVE000104 EVE000105 EVE000106 EVE0104105 EVE0104110 EVE0105110 EVE0106110 EVE0203110 "
               "EVE070110 EVE0702110 EVE080110 EVE0802115 EVE090110").split()
@@ -46,7 +98,7 @@ def stage(event_id, name, strength=0, **fields):
     """One combat stage, with the keys of its detail row too."""
     return dict(
         eventID=declare("event", event_id), eventName=name, eventType=1, eventTypeCN="通常作戦", eventCategory=1,
-        campaignid="", describe=f"「{name}」の周辺に敵影あり。部隊を送り、安全を確保せよ。", eventPoint="",
+        campaignid="", describe=BRIEFINGS.get(name, f"「{name}」の周辺に敵影あり。部隊を送り、安全を確保せよ。"), eventPoint="",
         followEventid="NONE", level=0, campaignProgressReq=0, winFactorId="", eventDay="", unlockDescribe="",
         goldRewardStr=f"{100 + 20 * strength},{80 + 16 * strength},{60 + 12 * strength}", unlockType="0",
         dailyEventType=0, dailyLabelType=0, episodeID="", card="", dropPod="001122", landEsid="EG0001",
@@ -101,9 +153,12 @@ def chapter(index, key):
                for number, stage_name in enumerate(("はぐれた斥候", "隠れた補給路", "敵の野営地"), 1)]
     stages.append(stage(f"FVE{key}01", "寄り道の小径", index * 8 + 5, eventCategory=4, eventTypeCN="支線作戦"))
     spots = [dict(eventID=declare("event", f"RVE{key}{number:02}"), eventName=spot, eventType=4, eventTypeCN="探索回収",
-                  eventCategory=2, describe=f"{spot}へDOLLSを派遣し、物資を回収する。", exploreTime=600, gatherStack=5,
-                  resourceType=number, EventDrop=ref("item", drop))
-             for number, (spot, drop) in enumerate((("廃倉庫", "IM1001"), ("古い坑道", "IM1004"), ("演習場跡", "IT0001")), 1)]
+                  eventCategory=2, describe=text, exploreTime=600, gatherStack=5, resourceType=number,
+                  EventDrop=ref("item", drop))
+             for number, (spot, drop, text) in enumerate((
+                 ("廃倉庫", "IM1001", "崩れかけた倉庫に、燃料の樽が残されている。"),
+                 ("古い坑道", "IM1004", "閉じられた坑道の奥から、鉱石を運び出す。"),
+                 ("演習場跡", "IT0001", "使われなくなった演習場で、置き去りの教本を拾い集める。")), 1)]
     return campaign(f"CAM{key}", name, description, stages, spots, LEVELS, f"CAM010{index}" if index else "NONE")
 
 
@@ -114,15 +169,20 @@ def zone(zone_id, name, description, campaigns):
 @cache
 def zones():
     daily = [stage(f"DVE{kind:02}{rank:03}", f"{name}・{grade}", rank * 8 - 6, eventCategory=3, eventTypeCN="訓練",
-                   dailyEventType=kind, dailyLabelType=1, eventDay=days, EventDrop=ref("item", drop))
+                   dailyEventType=kind, dailyLabelType=1, eventDay=days, EventDrop=ref("item", drop),
+                   describe=DAILY_WORK[kind] + DAILY_GRADES[grade])
              for kind, (name, drop, days) in DAILY_TYPES.items() for rank, grade in enumerate(("初級", "中級", "上級"), 1)]
     course = [entry for level in range(LEVELS) for entry in chain(
-        [stage(f"TVE01{level + 1:02}{number:02}", f"第{number}課程", level * 20 + number * 3, level=level, eventTypeCN="試験")
+        [stage(f"TVE01{level + 1:02}{number:02}", f"第{number}課程", level * 20 + number * 3, level=level, eventTypeCN="試験",
+               describe=("", "上級：")[level] + COURSES[number - 1])
          for number in range(1, 6)])]
     drills = chain([stage(f"EVE01001{number:02}", f"基礎演習{number}", number // 3, eventType=6, npcList="NPT001",
-                          eventTypeCN="演習", staminaCount=0) for number in range(1, 11)])
+                          eventTypeCN="演習", staminaCount=0, describe=f"借り受けた部隊で、{topic}を学ぶ。")
+                    for number, topic in enumerate(DRILLS, 1)])
     drills.append(stage("FVE010001", "着任の挨拶", eventCategory=4, eventTypeCN="物語", mobData="", staminaCount=0))
-    milestones = chain([stage(event_id, f"遠征演習{number}", number * 3) for number, event_id in enumerate(MILESTONES, 1)])
+    milestones = chain([stage(event_id, f"遠征演習{number}", number * 3,
+                              describe=f"北の雪原へ向けた演習。今回は{MARCHES[(number - 1) % len(MARCHES)]}。")
+                        for number, event_id in enumerate(MILESTONES, 1)])
     return [
         zone("ZON01", "霧の沿線", "街から岬へ延びる、霧に覆われた鉄道沿いの地域。",
              [chapter(index, key) for index, key in enumerate(CHAPTERS)]),
@@ -188,7 +248,7 @@ def daily_details():
     for entry in events("DVE"):
         rank = int(entry["eventID"][-1])
         yield dict(EventID=entry["eventID"], EventName=entry["eventName"], EventDrop=entry["EventDrop"],
-                   DropAmount=rank * 2, Describe="訓練を終えると物資が支給される。", LvRec=rank * 15 - 10, bgm=entry["bgm"],
+                   DropAmount=rank * 2, Describe=entry["describe"], LvRec=rank * 15 - 10, bgm=entry["bgm"],
                    eventPoint="")
 
 
@@ -218,7 +278,7 @@ def searches():
 @data_file("CampaignEventRewardMultipleSet")
 def reward_multiples():
     return [dict(eventType=kind, goldRewardMultiple=2 if kind == 2 else 1, itemRewardMultiple=2 if kind == 5 else 1,
-                 charRewardMultiple=1, startTimeT=OPENS, endTimeT=CLOSES) for kind in range(1, 6)]
+                 charRewardMultiple=1, startTimeT=OPENS, endTimeT=season_end(1)) for kind in range(1, 6)]
 
 
 @data_file("StoryContentSet")

@@ -1,6 +1,6 @@
 """Quests, sign-in tracks, activities with their boxes and pass, and the vote."""
 
-from content.data.rows import FOREVER, row_maker
+from content.data.rows import FOREVER, row_maker, season_end
 from packer import data_file, raw, ref
 
 gachabox_reward_row = row_maker(
@@ -57,14 +57,14 @@ def sign_in_tracks():
 @data_file("ActivitySet")
 def activities():
     return [activity_row(activityId=n, activityContent=name, activityType=1, activityTypeId=code, index=n,
-                      endDatetimeT=FOREVER)
+                      endDatetimeT=season_end(1))
             for n, code, name in ((1, "SC1", "着任の七日間"), (2, "SM1", "今月の出勤簿"))]
 
 
 @data_file("MainActivitySet")
 def main_activities():
     def activity(type_id, kind, **fields):
-        return main_activity_row(typeID=type_id, type=kind, endTimeT=FOREVER, vote="", gachaboxs=[]) | fields
+        return main_activity_row(typeID=type_id, type=kind, endTimeT=season_end(2), vote="", gachaboxs=[]) | fields
 
     levels = [battle_pass_reward_row(passId="BP001", level=n, exPitem=f"IB0001,{100 * (n - 1)}", bonus=int(n % 5 == 0),
                                 consumResourceTolevel="0,0,0,0,0,50,0", lowItemReward="IT0001,2",

@@ -72,7 +72,7 @@ def zones():
 
 
 def arms(doll):
-    row = arms_base_data_row(armsid=doll.arms[0].id, armsName=doll.arms_name, charid=doll.id, jobidsStr=1,
+    row = arms_base_data_row(armsid=doll.arms[0].id, armsName=doll.arms[0].name, charid=doll.id, jobidsStr=1,
                                  charClass=doll.unit_class, initialJobid=1, initialSkinid=doll.skins[0].id,
                                  charReinforcement=10, cmdValue=30, improvementGrowthStr=",".join(["RI1"] * 6))
     return row | {key: "2,4,6,8,10" for key, value in row.items() if key.endswith("GrowthStr") and not value}

@@ -50,7 +50,6 @@ class Doll:
     weight: int
     rarity: int
     school: int
-    arms_name: str
     arms_count: int
     look: Look
     description: str
@@ -78,7 +77,8 @@ class Doll:
 
     def _arms(self, tier):
         arms_id = f"ARM{self.key}{tier + 1:02}"
-        name = self.arms_name + ("", "改", "改二")[tier]
+        # Her arms carry her name, so that a card, a battle and a story call her the same.
+        name = self.name + ("", "改", "改二")[tier]
         skins = [Skin(arms_id + "01", f"{name}制式装", self.look.uniform, self.look.accent, True)]
         if tier == 0 and self.outfit:
             skins.append(Skin(arms_id + "02", *self.outfit, False))
@@ -112,40 +112,40 @@ class Enemy:
 
 
 DOLLS = [
-    Doll("1001", "セレン", "アルヴィク", TANK, MEDIUM, 3, 1, "シラハエ", 3,
+    Doll("1001", "セレン", "アルヴィク", TANK, MEDIUM, 3, 1, 3,
          Look("long", "#C9D6EA", "#54B1FF", "#2E4A7D", "#FFC000"),
          "隊の予定をすべて覚えている、物静かなまとめ役。", ("雪祭りの外套", "#E4EAF4", "#54B1FF")),
-    Doll("1007", "カリン", "トウドウ", TANK, LIGHT, 2, 2, "ハヤカゼ", 2,
+    Doll("1007", "カリン", "トウドウ", TANK, LIGHT, 2, 2, 2,
          Look("bob", "#B8553A", "#5BD69B", "#4A5D3A", "#FFC000"),
          "考えるより先に走り出す切り込み役。工具の扱いは隊で一番。", ("整備班のつなぎ", "#C9772E", "#EEF2F8")),
-    Doll("1010", "ノア", "クレイル", DESTROYER, MEDIUM, 1, 3, "ヨイヤミ", 2,
+    Doll("1010", "ノア", "クレイル", DESTROYER, MEDIUM, 1, 3, 2,
          Look("long", "#3D3452", "#FFC000", "#7A2A3C", "#FFC000"),
          "口数は少ないが、狙った的は外さない夜型の射手。", ("月見の装い", "#2B2F5C", "#F2E3A0")),
-    Doll("1015", "ミルカ", "ハーネ", FLAK, LIGHT, 1, 4, "アマガサ", 2,
+    Doll("1015", "ミルカ", "ハーネ", FLAK, LIGHT, 1, 4, 2,
          Look("twintails", "#F0C674", "#4FC3C7", "#2F6F73", "#FF8FA3", "ribbon"),
          "いつも空を見上げている。雨と敵機の気配には誰より早く気づく。"),
-    Doll("1017", "ドロテ", "ヴァイスマン", ARTILLERY, HEAVY, 2, 5, "トオナリ", 2,
+    Doll("1017", "ドロテ", "ヴァイスマン", ARTILLERY, HEAVY, 2, 5, 2,
          Look("braid", "#7A5238", "#C58BFF", "#5B4A36", "#5BD69B", "glasses"),
          "弾道計算が趣味の読書家。本の続きが気になると撃つのが速くなる。"),
-    Doll("1020", "イルゼ", "ガルトナー", TANK, HEAVY, 3, 3, "イワクラ", 3,
+    Doll("1020", "イルゼ", "ガルトナー", TANK, HEAVY, 3, 3, 3,
          Look("ponytail", "#E8DDB5", "#FF5A52", "#30343F", "#FF5A52", "cap"),
          "仲間の前に立つことを誇りとする、生真面目な盾役。", ("式典礼装", "#F1ECE0", "#C9A227")),
-    Doll("1021", "スズナ", "ミナセ", DESTROYER, HEAVY, 2, 4, "ツラヌキ", 2,
+    Doll("1021", "スズナ", "ミナセ", DESTROYER, HEAVY, 2, 4, 2,
          Look("bun", "#22283A", "#FF9E57", "#6B3F7A", "#EEF2F8", "hairpin"),
          "茶の湯と待ち伏せを好む。どちらも間合いが肝心だと言う。"),
-    Doll("2001", "リュカ", "フェルネ", FIGHTER, LIGHT, 3, 5, "アサツバメ", 3,
+    Doll("2001", "リュカ", "フェルネ", FIGHTER, LIGHT, 3, 5, 3,
          Look("short", "#7FC4F0", "#FFC000", "#E4EAF4", "#54B1FF", "goggles"),
          "夜明けの一番機を誰にも譲らない、負けず嫌いの飛び手。", ("夏空の飛行服", "#2FA3B8", "#FFE27A")),
-    Doll("2002", "ティナ", "オルソ", ATTACKER, MEDIUM, 1, 2, "ミサゴ", 2,
+    Doll("2002", "ティナ", "オルソ", ATTACKER, MEDIUM, 1, 2, 2,
          Look("ponytail", "#F08A4B", "#54B1FF", "#7A6A3A", "#FF5A52", "headset"),
          "低く飛ぶほど機嫌がよくなる。通信はいつも少し騒がしい。"),
-    Doll("2003", "オルガ", "セヴェリン", BOMBER, HEAVY, 3, 1, "ニュウドウ", 2,
+    Doll("2003", "オルガ", "セヴェリン", BOMBER, HEAVY, 3, 1, 2,
          Look("braid", "#B9A3E3", "#5BD69B", "#3B3566", "#FFC000", "beret"),
          "おっとりした年長者。焼き菓子も爆弾も多めに積んでくる。", ("茶会のドレス", "#9C4F74", "#F6E7D2")),
-    Doll("2005", "フィオ", "ランベル", BOMBER, MEDIUM, 2, 3, "ワタグモ", 2,
+    Doll("2005", "フィオ", "ランベル", BOMBER, MEDIUM, 2, 3, 2,
          Look("bob", "#F2A7C3", "#8F7BFF", "#8A4B3A", "#EEF2F8", "beret"),
          "雲の形を手帳に描きためている。昼寝の場所にも詳しい。"),
-    Doll("2008", "エマ", "ソルベリ", FIGHTER, MEDIUM, 1, 4, "コガラシ", 2,
+    Doll("2008", "エマ", "ソルベリ", FIGHTER, MEDIUM, 1, 4, 2,
          Look("short", "#6FB58A", "#FF9E57", "#34506B", "#5BD69B", "hairpin"),
          "僚機の背中を守るのが得意な、面倒見のよい努力家。"),
 ]

@@ -1,6 +1,18 @@
 """Rows with many keys, of which the sample fills only a few."""
 
+import datetime
+
 FOREVER = 4102444800000
+_JAPAN = datetime.timezone(datetime.timedelta(hours=9))
+
+
+def season_end(months):
+    """23:59 in Japan on the last day of the month `months` after the one in which the sample is packed, in
+    milliseconds, so that an event ends on a plausible date whenever it is played."""
+    today = datetime.datetime.now(_JAPAN)
+    year, month = divmod(today.month - 1 + months + 1, 12)
+    first_after = datetime.datetime(today.year + year, month + 1, 1, tzinfo=_JAPAN)
+    return int((first_after - datetime.timedelta(minutes=1)).timestamp()) * 1000
 
 
 def row_maker(texts, numbers=""):

@@ -1,4 +1,4 @@
-"""What the dolls say. "{name}" is the speaker and "{arms}" her arms."""
+"""What the dolls say. "{name}" is the speaker."""
 
 from content.data.roster import DOLLS
 from packer import data_file
@@ -6,11 +6,11 @@ from packer import data_file
 # Voice type: its description, and the line.
 LINES = {
     "Title": ("タイトル", "ヴェルカーズ。"),
-    "Intro": ("自己紹介", "{name}です。{arms}とともに着任しました。"),
+    "Intro": ("自己紹介", "{name}です。今日からこの隊でお世話になります。"),
     "Ready1": ("編成1", "{name}、いつでも出られます。"),
     "Ready2": ("編成2", "この隊なら安心ですね。"),
     "GoGo": ("出撃", "行きましょう、代理人。"),
-    "Launch": ("戦闘開始", "{arms}、起動します。"),
+    "Launch": ("戦闘開始", "{name}、起動します。"),
     "Change1": ("交代1", "ここからは任せてください。"),
     "Change2": ("交代2", "持ち場を代わります。"),
     "LdSkill": ("隊長スキル", "みんな、私に続いて！"),
@@ -18,7 +18,7 @@ LINES = {
     "Attack2": ("攻撃2", "逃がしません！"),
     "Skill1": ("スキル1", "この一手で決めます。"),
     "Skill2": ("スキル2", "道を開けます！"),
-    "SPSkill": ("必殺技", "{arms}、全力で！"),
+    "SPSkill": ("必殺技", "{name}、全力でいきます！"),
     "Dmg1": ("被弾1", "くっ、まだ平気です。"),
     "Dmg2": ("被弾2", "装甲がもちません……！"),
     "Miss": ("回避", "見えていますよ。"),
@@ -34,7 +34,7 @@ LINES = {
     "RTB": ("帰還", "おかえりなさい。お茶を淹れますね。"),
     "Mail": ("メール", "代理人、お手紙が届いています。"),
     "Proposal": ("誓約", "霧が晴れたその先も、隣にいさせてください。"),
-    "ModificationRockOn": ("改造解放", "新しい{arms}、大切にします。"),
+    "ModificationRockOn": ("改造解放", "新しい装備、大切にします。"),
     "ModificationChange": ("換装", "装備を替えました。似合いますか？"),
     "Dispatch": ("派遣", "行ってきます。お土産を楽しみに。"),
     "Recovery": ("補給", "補給、助かります。"),
@@ -66,7 +66,7 @@ def voice_types():
 @data_file("CVDataSet")
 def voice_lines():
     for doll in DOLLS:
-        lines = {kind: text.format(name=doll.name, arms=doll.arms_name) for kind, (_, text) in LINES.items()}
+        lines = {kind: text.format(name=doll.name) for kind, (_, text) in LINES.items()}
         yield line_set(doll.arms[0].id, lines)
 
 
