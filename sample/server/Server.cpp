@@ -21,6 +21,7 @@ namespace {
 constexpr int kOtherPlayers = 6;
 constexpr size_t kLongestLog = 10'000;
 constexpr int kNobody = -1;
+constexpr size_t kRememberedOpenAnswers = 64;
 constexpr char kServerError[] = "500";
 constexpr char kNoSession[] = "UNLOGIN";
 constexpr char kRefreshPath[] = "VelkarsServer/player/playerdata";
@@ -131,16 +132,16 @@ class Server::Service : public Endpoint {
       return kServerError;
     }
     Request request(formText);
-    const int uid = route->needsSession ? TryParseInt(request.TextOr("uid")).value_or(kNobody) : kNobody;
     if (route->needsSession) {
+      const int uid = TryParseInt(request.TextOr("uid")).value_or(kNobody);
       if (auto rejection = CheckSession(uid, request.TextOr("session"))) return *rejection;
-      lastAnswers_.erase(kNobody);
+      // A client never repeats a refresh, and may send one between a request and its repeat.
+      if (path == kRefreshPath) return Run(*route, request);
+      LastAnswer& last = lastAnswers_[uid];
+      if (last.request != path + formText) last = {path + formText, Run(*route, request)};
+      return last.reply;
     }
-    // A client never repeats a refresh, and may send one between a request and its repeat.
-    if (path == kRefreshPath) return Run(*route, request);
-    LastAnswer& last = lastAnswers_[uid];
-    if (last.request != path + formText) last = {path + formText, Run(*route, request)};
-    return last.reply;
+    return OpenAnswer(*route, request, path + formText);
   }
 
   // Seeding waits for the first use, so that a server that only serves files needs no data tables.
@@ -171,6 +172,18 @@ class Server::Service : public Endpoint {
   struct LastAnswer {
     std::string request, reply;
   };
+
+  // Before a session, devices are told apart by their code where the form has one, and requests by their subkey,
+  // so that a device that repeats its sign-in after another device's gets its own answer again.
+  std::string OpenAnswer(const Modules::Route& route, Request& request, const std::string& text) {
+    const std::string key = request.TextOr("dc") + "/" + request.TextOr("subkey");
+    const auto known = std::ranges::find(openAnswers_, key, &OpenLastAnswer::key);
+    if (known != openAnswers_.end() && known->answer.request == text) return known->answer.reply;
+    if (known != openAnswers_.end()) openAnswers_.erase(known);
+    if (openAnswers_.size() == kRememberedOpenAnswers) openAnswers_.pop_front();
+    openAnswers_.push_back({key, {text, Run(route, request)}});
+    return openAnswers_.back().answer.reply;
+  }
 
   WireReply AnswerFetch(const WireRequest& request) {
     const bool mayFail = request.method == "GET" && !request.path.starts_with(kFileList);
@@ -275,8 +288,14 @@ class Server::Service : public Endpoint {
     peer.Close();
   }
 
-  // By user id. Requests without a session share one entry, which any other request drops.
+  // By user id.
   std::map<int, LastAnswer> lastAnswers_;
+  struct OpenLastAnswer {
+    std::string key;
+    LastAnswer answer;
+  };
+  // The answers to requests without a session, oldest first.
+  std::deque<OpenLastAnswer> openAnswers_;
 
  public:
   // Last, so that its thread ends first.

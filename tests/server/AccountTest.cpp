@@ -31,5 +31,32 @@ TEST_F(Accounts, ADeletionNeedsThePasswordAndTakesEffectAtItsDeadline) {
   EXPECT_EQ(CodeOf("logi/generateGuest", own + "&c=0"), "202");
 }
 
+TEST_F(Accounts, ASignInRepeatedAfterAnotherDevicesGetsItsFirstAnswer) {
+  Start();
+  const auto ask = [&](const std::string& subkey) {
+    return server->Post("VelkarsServer/logi/generateGuest", "u=&key=&c=1&session=UNLOGIN&uid=-1&subkey=" + subkey);
+  };
+  const std::string first = ask("20001");
+  const std::string other = ask("30002");
+  EXPECT_NE(Json::Parse(other).Int("uid"), Json::Parse(first).Int("uid"));
+  EXPECT_EQ(ask("20001"), first);
+  EXPECT_EQ(ask("30002"), other);
+  server->With([&] { EXPECT_FALSE(FindAccount(Json::Parse(other).Int("uid") + 1)); });
+}
+
+TEST_F(Accounts, ANameIsTakenAsTheLastRequestLeftIt) {
+  SignIn(AccountKind::New);
+  EXPECT_EQ(CodeOf("logi/init", "n=一度目&i=1"), "1");
+  EXPECT_EQ(CodeOf("player/updateGameName", "gamename=二度目"), kNotEnough);
+  WithAccount([](Account& account) { account.AddItem(Config().Text("changeNameItemId"), 1); });
+  EXPECT_EQ(CodeOf("player/updateGameName", "gamename=三度目"), "1");
+
+  guest = Ask("logi/generateGuest", "u=&key=&c=1");
+  LogIn();
+  EXPECT_EQ(CodeOf("logi/init", "n=三度目&i=1"), "212");
+  EXPECT_EQ(CodeOf("logi/init", "n=二度目&i=1"), "1");
+  EXPECT_EQ(CodeOf("logi/init", "n=一度目&i=1"), "213");
+}
+
 }  // namespace
 }  // namespace velkars::standin
