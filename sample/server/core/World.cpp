@@ -14,6 +14,13 @@ constexpr char kSharedFile[] = "shared.json";
 
 thread_local WorldState* running = nullptr;
 
+// Empty unless the member holds a text or a number there.
+std::string HeldText(const Account& account, std::string_view member, std::string_view key) {
+  const Json* holder = account.State().Find(member);
+  const Json* value = holder ? holder->Find(key) : nullptr;
+  return value && (value->IsString() || value->IsNumber()) ? value->Text() : "";
+}
+
 WorldState& World() {
   if (!running) Fail("The server's state is reached only from a route, a hook or Server::With");
   return *running;
@@ -56,6 +63,12 @@ void WorldState::Transact(const std::function<void()>& action) {
     dice.Seed(diceBefore);
     RollBack();
   }
+  for (auto& [name, lookup] : lookups) {
+    for (const auto& [uid, before] : accountsBefore) {
+      const auto account = accounts.find(uid);
+      lookup.Put(uid, account == accounts.end() ? nullptr : &account->second);
+    }
+  }
   accountsBefore.clear();
   sharedBefore.reset();
   running = nullptr;
@@ -65,6 +78,30 @@ void WorldState::Transact(const std::function<void()>& action) {
 Account& WorldState::Touch(Account& account) {
   if (!accountsBefore.contains(account.Uid())) accountsBefore[account.Uid()].emplace(account.State());
   return account;
+}
+
+void WorldState::Lookup::Put(int uid, const Account* account) {
+  if (const auto old = values.find(uid); old != values.end()) {
+    const auto entry = uids.find(old->second);
+    entry->second.erase(uid);
+    if (entry->second.empty()) uids.erase(entry);
+    values.erase(old);
+  }
+  const std::string value = account ? HeldText(*account, member, key) : "";
+  if (value.empty()) return;
+  uids[value].insert(uid);
+  values[uid] = value;
+}
+
+WorldState::Lookup& WorldState::LookupOf(std::string_view member, std::string_view key) {
+  const auto [entry, isNew] = lookups.try_emplace(fmt::format("{}.{}", member, key));
+  Lookup& lookup = entry->second;
+  if (isNew) {
+    lookup.member = member;
+    lookup.key = key;
+    for (const auto& [uid, account] : accounts) lookup.Put(uid, &account);
+  }
+  return lookup;
 }
 
 void WorldState::Commit() {
@@ -159,10 +196,21 @@ Account* FindAccount(int uid) {
   return found == World().accounts.end() ? nullptr : &World().Touch(found->second);
 }
 
-std::vector<Account*> AllAccounts() {
-  std::vector<Account*> all;
-  for (auto& [uid, account] : World().accounts) all.push_back(&World().Touch(account));
-  return all;
+std::vector<Account*> AccountsWith(std::string_view member, std::string_view key, std::string_view value) {
+  if (value.empty()) return {};
+  WorldState& world = World();
+  const WorldState::Lookup& lookup = world.LookupOf(member, key);
+  std::set<int> uids;
+  if (const auto found = lookup.uids.find(value); found != lookup.uids.end()) uids = found->second;
+  // The index is updated when a transaction ends, so the accounts that this one has reached are read as they are now.
+  for (const auto& [uid, before] : world.accountsBefore) uids.insert(uid);
+  std::vector<Account*> matches;
+  for (const int uid : uids) {
+    const auto account = world.accounts.find(uid);
+    if (account == world.accounts.end()) continue;
+    if (HeldText(account->second, member, key) == value) matches.push_back(&world.Touch(account->second));
+  }
+  return matches;
 }
 
 Json& Shared(std::string_view module) {

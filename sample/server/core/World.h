@@ -39,7 +39,9 @@ const Json& Config();
 // Seeds a new account through every module.
 Account& CreateAccount(AccountKind kind);
 Account* FindAccount(int uid);
-std::vector<Account*> AllAccounts();
+// The accounts, by uid, whose `member` holds `value` as its `key`, such as a name in "profile" and "gamename". An index
+// finds them, so that a lookup reaches no other account. An empty value finds none.
+std::vector<Account*> AccountsWith(std::string_view member, std::string_view key, std::string_view value);
 // State that belongs to no one account. It is kept and undone like theirs.
 Json& Shared(std::string_view module);
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,18 @@ struct WorldState {
   // None stands for an account that did not exist.
   std::map<int, std::optional<Json>> accountsBefore;
   std::optional<Json> sharedBefore;
+
+  // Accounts by the text of one member of a member of their state, as of the end of the last transaction.
+  struct Lookup {
+    std::string member, key;
+    std::map<std::string, std::set<int>, std::less<>> uids;
+    std::map<int, std::string> values;
+
+    void Put(int uid, const Account* account);
+  };
+  Lookup& LookupOf(std::string_view member, std::string_view key);
+  // By "member.key", each built at its first use.
+  std::map<std::string, Lookup, std::less<>> lookups;
 
  private:
   void Load();

@@ -129,11 +129,9 @@ void SetPassword(Account& account, std::string_view password) {
 }
 
 Account* FindByLogin(std::string_view member, std::string_view value) {
-  if (value.empty()) return nullptr;
-  for (Account* account : AllAccounts()) {
+  for (Account* account : AccountsWith("login", member, value)) {
     const Json& login = (*account)["login"];
-    const bool isDeleted = login.Has("deleteAt") && login.Long("deleteAt") <= Now();
-    if (!isDeleted && login.TextOr(member) == value) return account;
+    if (!login.Has("deleteAt") || login.Long("deleteAt") > Now()) return account;
   }
   return nullptr;
 }

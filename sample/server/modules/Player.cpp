@@ -47,7 +47,7 @@ void Seed(Account& account) {
 void SetName(Account& account, const std::string& name) {
   const bool isPlain = !Trim(name).empty() && name.find_first_of(",#|") == std::string::npos;
   Require(isPlain && Utf8::Length(name) <= kLongestName, kInvalidName);
-  for (Account* other : AllAccounts()) Require(other->Profile().Text("gamename") != name, kNameTaken);
+  Require(AccountsWith("profile", "gamename", name).empty(), kNameTaken);
   account.Profile()["gamename"] = name;
 }
 
