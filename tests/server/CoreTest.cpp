@@ -173,5 +173,21 @@ TEST(MangleTest, EverySpoilingHappensAndTheClientCanStillParseTheReply) {
   EXPECT_EQ(seen, (std::set<std::string>{"deep", "emptied", "huge number", "long", "removed", "retyped"}));
 }
 
+TEST(MangleTest, TheLogNeverShowsASecret) {
+  const Json reply = Json::Parse(R"({"session":"5EC12E7","password":"0PEN5E5AME","uid":"100001"})");
+  std::set<std::string> spoilt;
+  for (uint64_t seed = 0; seed < 200; ++seed) {
+    Json mangled = reply;
+    const std::string said = Mangle(mangled, seed);
+    for (const char* secret : {"session", "password"}) {
+      const Json* value = mangled.Find(secret);
+      if (!value || *value == reply.at(secret)) continue;
+      spoilt.insert(secret);
+      EXPECT_TRUE(said.starts_with(fmt::format(".{} ", secret)) && !Contains(said, "=")) << said;
+    }
+  }
+  EXPECT_EQ(spoilt.size(), 2u);
+}
+
 }  // namespace
 }  // namespace velkars::standin

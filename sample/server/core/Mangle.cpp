@@ -31,6 +31,8 @@ constexpr const char* kNumbers[] = {"0",
                                     "0.5",
                                     "NaN"};
 
+constexpr std::string_view kSecrets[] = {"session", "password"};
+
 struct Place {
   Json* parent;
   Json* value;
@@ -132,6 +134,8 @@ std::string Mangle(Json& document, uint64_t seed) {
     default:
       value = Falsified(value, dice);
   }
+  // A log may be read by anyone, and the value may still let someone in.
+  if (std::ranges::count(kSecrets, place.key) > 0) return path + " changed";
   return fmt::format("{} = {:.60}", path, value.Dump());
 }
 
