@@ -3,6 +3,7 @@
 #include <set>
 
 #include "sample/server/battle/Muster.h"
+#include "sample/server/modules/Progress.h"
 #include "tests/server/ServerTest.h"
 
 namespace velkars::standin {
@@ -96,6 +97,20 @@ TEST_F(Battles, RecordsOfEveryKindAddUpToTheRefereesState) {
       EXPECT_TRUE(seen.contains(kind)) << kind;
     }
   });
+}
+
+TEST_F(Battles, TheRefreshTellsOfAMopUpUntilItIsCollected) {
+  SignIn(AccountKind::Veteran);
+  const auto isFinished = [&] { return Ask("player/playerdata")["playerstate"].Int("isCopMP"); };
+  ASSERT_EQ(CodeOf("campaign/mopupStart", "e=EVE0101110&mc=2&td=0,1,0,000000,DOL1015,0,0"), "1");
+  int costtime = 0;
+  server->With([&] { costtime = StageInfo("EVE0101110").Int("costtime"); });
+  server->MoveClock(2 * costtime - 2);
+  EXPECT_EQ(isFinished(), 0);
+  server->MoveClock(2);
+  EXPECT_EQ(isFinished(), 1);
+  ASSERT_EQ(CodeOf("campaign/mopupSubmit", "e=EVE0101110"), "1");
+  EXPECT_EQ(isFinished(), 0);
 }
 
 }  // namespace

@@ -36,6 +36,16 @@ void AddMopups(Account& account, Json& reply) {
                                                 {"refreshtimeT", StartOfDay(Today() + 1)}});
 }
 
+// Tells the home screen that a mop-up waits to be collected.
+void AddToRefresh(Account& account, Json& reply) {
+  const Json mopups = Rows(account["mopups"]);
+  for (const Json& mopup : mopups.Items()) {
+    if (IsRunning(mopup) &&
+        ElapsedSeconds(mopup) >= StageInfo(mopup.Text("eventid")).Int("costtime") * mopup.Int("count"))
+      reply["playerstate"]["isCopMP"] = 1;
+  }
+}
+
 Json Start(Request& request) {
   Account& account = request.Player();
   const std::string& eventId = request.Text("e");
@@ -96,6 +106,7 @@ Json Submit(Request& request) {
 
 const Module kMopups = ModuleBuilder("mopups")
                            .OnLogin(AddMopups)
+                           .OnRefresh(AddToRefresh)
                            .OnNewDay([](Account& account) { account["mopupDay"]["runs"] = 0; })
                            .Route("VelkarsServer/campaign/mopupStart", Start)
                            .Route("VelkarsServer/campaign/mopupSubmit", Submit);
