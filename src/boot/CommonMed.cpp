@@ -78,12 +78,15 @@ class CommonMed : public GameMediator {
   }
 
   void OnRefreshed(const Notification&) {
-    const std::vector<std::string> finished = FinishedMopUps();
-    noticeSound_ |= !finished.empty();
+    std::vector<std::string> finished = FinishedMopUps();
+    // The sound greets a mop-up that has just finished, not every refresh that still lists it.
+    const auto isNew = [this](const std::string& eventId) { return std::ranges::count(mopEventCache_, eventId) == 0; };
+    noticeSound_ |= std::ranges::any_of(finished, isNew);
+    mopEventCache_ = std::move(finished);
     if (OrvSceneManager::NowScene() == "MainScene" && std::exchange(noticeSound_, false)) {
       AudioManager::PlayerSoundEffects(SoundType::Button_popup);
     }
-    Hooks().PlayerDataRefreshed(finished);
+    Hooks().PlayerDataRefreshed(mopEventCache_);
     TopBarManager::Instance().UpdateTopBar();
     if (Model().PlayerData()->PlayerState.IsRefresh == 1 && !std::exchange(isHandlingRefresh, true)) {
       Model().CampaignData()->ClearMaineventCounts();
@@ -104,6 +107,8 @@ class CommonMed : public GameMediator {
   }
 
   bool noticeSound_ = false;
+  // The finished mop-ups that the last refresh found.
+  std::vector<std::string> mopEventCache_;
 };
 
 }  // namespace

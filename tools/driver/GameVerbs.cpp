@@ -4,6 +4,7 @@
 #include "boot/Boot.h"
 #include "engine/core/Files.h"
 #include "engine/device/AppSettings.h"
+#include "engine/media/Sound.h"
 #include "engine/scene/Scenes.h"
 #include "tools/driver/Driver.h"
 #include "ui/WaitEffectManager.h"
@@ -39,10 +40,31 @@ void ExpectScene(const DriverLine& line) {
   if (!Driver::WaitUntil(isThere, kLongPatienceSeconds)) Fail("the scene is {}", OrvSceneManager::NowScene());
 }
 
+// Starts of the cue, seen as a rise in the number of its playbacks from one frame to the next.
+int CueStarts(const std::string& cue, std::vector<std::string>& playingBefore) {
+  const std::vector<std::string> playing = Sound::PlayingCues();
+  const auto count = [&](const std::vector<std::string>& cues) { return std::ranges::count(cues, cue); };
+  const int starts = static_cast<int>(std::max<std::ptrdiff_t>(0, count(playing) - count(playingBefore)));
+  playingBefore = playing;
+  return starts;
+}
+
+// "expect played CUE N SECONDS": the cue starts N times while that much time passes.
+void ExpectPlayed(const DriverLine& line) {
+  const std::string& cue = line.Word(0);
+  std::vector<std::string> playing = Sound::PlayingCues();
+  int starts = 0;
+  const auto hear = [&] { return starts += CueStarts(cue, playing), false; };
+  Driver::WaitUntil(hear, line.Number(2));
+  hear();
+  if (starts != ParseInt(line.Word(1))) Fail("{} started {} times", cue, starts);
+}
+
 [[maybe_unused]] const bool kRegistered = [] {
   Driver::AddStartHook(20, StartClient);
   Driver::AddVerb("idle", [](const DriverLine&) { WaitUntilIdle(); });
   Driver::AddVerb("send", Send);
+  Driver::AddVerb("expect played", ExpectPlayed);
   Driver::AddVerb("jump", [](const DriverLine& line) { GameManager::Instance->Jump(line.Word(0)); });
   return Driver::AddVerb("expect scene", ExpectScene);
 }();
