@@ -167,6 +167,10 @@ void ExpectTeamMP(const DriverLine& line) {
   Driver::AddVerb("battle stage", [](const DriverLine&) { WaitForBattle(&BattleScene::AnimMode); });
   Driver::AddVerb("expect mp", ExpectTeamMP);
   Driver::AddVerb("expect time-scale", ExpectTimeScale);
+  Driver::AddVerb("expect pref", [](const DriverLine& line) {
+    if (!Prefs::HasKey(line.Word(0))) Fail("there is no such setting");
+    if (Prefs::GetInt(line.Word(0)) != ParseInt(line.Word(1))) Fail("it is {}", Prefs::GetInt(line.Word(0)));
+  });
   return Driver::AddVerb("pref", [](const DriverLine& line) { Prefs::SetInt(line.Word(0), ParseInt(line.Word(1))); });
 }();
 

@@ -52,10 +52,14 @@ void SupportDollLoader::LoadDoll() {
   V2DController->ClearModel();
   Tween::KillAll(DollCG);
   DollCG->SetAlpha(0);
+  if (!Prefs::HasKey(kFormSetting)) {
+    Prefs::SetInt(kFormSetting, 1);
+    Prefs::Save();
+  }
+  isnormal = Prefs::GetInt(kFormSetting) == 1;
   const Doll* doll = ShownDoll();
   dialogController->ArmsID = doll ? doll->NowArmsID : "";
   if (!doll) return skinid.clear();
-  isnormal = Prefs::GetInt(kFormSetting, 1) == 1;
   skinid = doll->RamdomSkin.empty() ? Model().DollData()->RequireArms(doll->NowArmsID).Skinid() : doll->RamdomSkin;
   dialogController->SkinID = skinid;
   if (!dialogController->NoInterrupt) {
