@@ -1,7 +1,16 @@
+#include "home/TuoLuoYi.h"
+
 #include "app/Game.h"
 #include "engine/device/Device.h"
 
 namespace velkars {
+
+TiltPlaces PlacesForAttitude(const glm::quat& attitude) {
+  const Vec2 tilt = Vec2(attitude.x, attitude.y) * 2.f;
+  // The background stops short on the right.
+  return {.background = {std::clamp(tilt.x * 110, -110.f, 100.f), std::clamp(tilt.y * 50, -50.f, 50.f)},
+          .airship = glm::clamp(tilt * 50.f, -50.f, 50.f)};
+}
 
 namespace {
 
@@ -10,18 +19,14 @@ class TuoLuoYi : public Component {
   void Bind(Binder& bind) override { BIND(bind, rectBg, rectFeiTing); }
 
   void OnFrame() override {
-    if (!Device::HasGyroscope()) return;
-    tilt_ = glm::clamp(tilt_ + Vec2(Device::RotationRate()) * Time::Delta(), -1.f, 1.f);
-    Approach(*rectBg, Vec2(std::min(tilt_.x * 110, 100.f), tilt_.y * 50));
-    Approach(*rectFeiTing, tilt_ * 50.f);
-  }
-
-  static void Approach(Node& layer, Vec2 place) {
-    layer.SetAnchoredPosition(glm::mix(layer.AnchoredPosition(), place, std::min(4 * Time::Delta(), 1.f)));
+    if (!rectBg || !rectFeiTing) return;
+    const TiltPlaces places = PlacesForAttitude(Device::Attitude());
+    const float step = std::clamp(4 * Time::Delta(), 0.f, 1.f);
+    rectBg->SetAnchoredPosition(glm::mix(rectBg->AnchoredPosition(), places.background, step));
+    rectFeiTing->SetAnchoredPosition(glm::mix(rectFeiTing->AnchoredPosition(), places.airship, step));
   }
 
   Ref<Node> rectBg, rectFeiTing;
-  Vec2 tilt_{0, 0};
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <sys/utsname.h>
+#include <glm/geometric.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
@@ -13,12 +14,12 @@ bool onDesktop = false;
 std::string privateClipboard;
 std::function<void()> quitQuestion;
 
-SDL_Sensor* Gyroscope() {
+SDL_Sensor* Accelerometer() {
   if (!onDesktop) return nullptr;
   static SDL_Sensor* const sensor = []() -> SDL_Sensor* {
     if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return nullptr;
     for (int index = 0; index < SDL_NumSensors(); ++index) {
-      if (SDL_SensorGetDeviceType(index) == SDL_SENSOR_GYRO) return SDL_SensorOpen(index);
+      if (SDL_SensorGetDeviceType(index) == SDL_SENSOR_ACCEL) return SDL_SensorOpen(index);
     }
     return nullptr;
   }();
@@ -81,12 +82,17 @@ bool Device::AskToQuit() {
   return true;
 }
 
-bool Device::HasGyroscope() { return Gyroscope() != nullptr; }
-
-glm::vec3 Device::RotationRate() {
-  glm::vec3 rate(0);
-  if (HasGyroscope()) SDL_SensorGetData(Gyroscope(), &rate.x, 3);
-  return rate;
+glm::quat Device::Attitude() {
+  glm::vec3 up(0);
+  // At rest the sensor feels the push against gravity, which points out of the screen of a phone lying face up.
+  if (SDL_Sensor* sensor = Accelerometer()) SDL_SensorGetData(sensor, &up.x, 3);
+  const float length = glm::length(up);
+  if (length < 1e-3f) return glm::quat(1, 0, 0, 0);
+  up /= length;
+  // The shortest turn from face up to here; upside down it has no single axis, and a turn about X stands for it.
+  const glm::vec3 flat(0, 0, 1);
+  if (glm::dot(flat, up) < -0.9999f) return glm::quat(0, 1, 0, 0);
+  return glm::normalize(glm::quat(1 + glm::dot(flat, up), glm::cross(flat, up)));
 }
 
 std::string Device::Model() { return SystemNames().machine; }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <glm/vec3.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 
 namespace velkars {
@@ -25,9 +25,9 @@ class Device {
   // False when no dialog has been lent: the answer is then yes.
   static bool AskToQuit();
 
-  static bool HasGyroscope();
-  // Radians a second about each axis; zero without a gyroscope.
-  static glm::vec3 RotationRate();
+  // The phone's tilt, as the rotation from lying face up to its pose now: its pitch and roll, read from gravity, with
+  // no turn about the vertical. No rotation without a motion sensor.
+  static glm::quat Attitude();
 
   static std::string Model();
   static std::string OperatingSystem();
