@@ -54,9 +54,12 @@ Tween CellMarkers::Show(CellRange range, bool isOffset) {
 
   StartEffect.Kill();
   StartEffect = Tween::Sequence(this);
+  // Each marker is placed on its own cell, so that one still shown from an earlier range stays there.
+  for (int cell = 0; cell < std::ssize(MYTipList); ++cell) {
+    MYTipList[cell]->GetNode()->SetLocalPosition({(cell - range.first + 0.5f) * kCellWidth, 0, 0});
+  }
   for (int cell = range.first; cell <= range.last; ++cell) {
     const auto& marker = MYTipList.at(cell);
-    marker->GetNode()->SetLocalPosition({(cell - range.first + 0.5f) * kCellWidth, 0, 0});
     marker->SetVisible(true);
     marker->SetAlpha(0);
     StartEffect.Insert(0, Tween::Fade(marker, 1, 0.5f));
@@ -91,7 +94,7 @@ void Map_Tip_JJ::Bind(Binder& bind) {
 void Map_Tip_JJ::ShowMoveArea(bool isOffset, int startPost, int mix, int max, bool showClose) {
   const auto range = NewRange(startPost + mix, startPost + max);
   if (!range) return;
-  HideMarkers();
+  // Ranges add up until the markers are closed.
   EffectAnim.Kill();
   Effect->SetLocalPosition({0, 0, 0});
   Mask->SetLocalScale({range->Count(), 1, 1});

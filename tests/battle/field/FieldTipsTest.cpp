@@ -1,0 +1,48 @@
+#include "battle/field/FieldGeometry.h"
+#include "battle/field/FieldTips.h"
+#include "engine/world/SpriteRenderer.h"
+#include "tests/support/engine/EngineTest.h"
+
+namespace velkars {
+namespace {
+
+using FieldTips = EngineTest;
+
+// The cells whose markers show, each checked to stand on its own cell.
+std::string ShownCells(Component& markers) {
+  std::string cells;
+  const Node& root = *markers.GetNode();
+  for (int cell = 0; cell < root.ChildCount(); ++cell) {
+    const Node& marker = *root.Child(cell);
+    if (!marker.Get<SpriteRenderer>() || !marker.IsActive()) continue;
+    EXPECT_FLOAT_EQ(root.LocalPosition().x + marker.LocalPosition().x, field::CellCenter(cell)) << cell;
+    cells += std::to_string(cell);
+  }
+  return cells;
+}
+
+TEST_F(FieldTips, AReactionRangeAddsToThoseShownUntilClosedWhereAMoveRangeReplacesThem) {
+  auto* reaction = Instantiate<Map_Tip_JJ>("Prefabs/BattleScene/Field/ReactionRange");
+  reaction->initialization();
+  reaction->ShowMoveArea(false, 1, 0, 1, false);
+  reaction->ShowMoveArea(false, 6, -1, 3, false);
+  StepFor(0.6f);
+  EXPECT_EQ(ShownCells(*reaction), "12567");
+  reaction->CLoseMoveArea();
+  EXPECT_EQ(ShownCells(*reaction), "");
+
+  reaction->ShowMoveArea(false, 3, 0, 0, false);
+  reaction->ShowMoveArea(false, 0, 0, 0, true);
+  StepFor(1.2f);
+  EXPECT_FALSE(reaction->IsVisible());
+  EXPECT_EQ(ShownCells(*reaction), "");
+
+  auto* moves = Build(R"(<Use template="Prefabs/BattleScene/Field/Range" script="Map_TipAre"/>)")->Get<Map_TipAre>();
+  moves->initialization();
+  moves->ShowMoveArea(false, 1, 0, 1);
+  moves->ShowMoveArea(false, 6, -1, 3);
+  EXPECT_EQ(ShownCells(*moves), "567");
+}
+
+}  // namespace
+}  // namespace velkars
