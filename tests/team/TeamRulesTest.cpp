@@ -139,6 +139,10 @@ TEST_F(TeamRules, ADailyLimitCapsAMopup) {
     EXPECT_EQ(MopupPlan(boss).MaxMopCount, most);
   }
   EXPECT_EQ(MopupPlan(ActiveEvent()).MaxMopCount, ActiveEvent().CountLimit);
+  CampaignCombatEvent wider = boss;
+  wider.CountLimit = 5;
+  model.CampaignData()->CampaignCombatMaineventCountDic["CAM0101_EVE0101210"].count = 1;
+  EXPECT_EQ(MopupPlan(wider).MaxMopCount, 4);
 }
 
 TEST_F(TeamRules, TheAutomaticTeamStopsOnlyAboveTheNeededPower) {
@@ -152,6 +156,17 @@ TEST_F(TeamRules, TheAutomaticTeamStopsOnlyAboveTheNeededPower) {
   const Lineup full = MopupPlan(ActiveEvent()).willTeam;
   EXPECT_TRUE(full.IsFull());
   EXPECT_FALSE(full.Holds(strongest.Members()[0]));
+
+  // Sent strongest first, ground and sky mixed, as they were chosen; an edit sends the ground row first.
+  std::vector<std::pair<int, std::string>> sent;
+  const auto team = full.ToTeam(1);
+  for (const auto& [dollId, point] : team->UnitDic) {
+    sent.emplace_back(OwnedDoll(dollId).getDollInfo().ReformDegree, dollId);
+  }
+  EXPECT_TRUE(std::ranges::is_sorted(sent, std::greater()));
+  Lineup edited = full;
+  edited.Remove(Doll::kGround, 1);
+  EXPECT_EQ(Ids(edited.ToTeam(1)->UnitDic.Keys()), edited.Members());
 }
 
 }  // namespace

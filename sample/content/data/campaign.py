@@ -146,7 +146,8 @@ def chapter(index, key):
             if number == 10:
                 boss = mobs(strength, "ENM008" if index == 2 else "ENM007")
                 fields.update(eventType=3, eventTypeCN="決戦", mobData=boss, tarMobData=boss.split("|")[0],
-                              settlecountLimit=3, charSet="DOL1010,DOL1015,DOL2002", charSetUp="DOL1015")
+                              settlecountLimit=3, countLimit=3, charSet="DOL1010,DOL1015,DOL2002",
+                              charSetUp="DOL1015")
             line.append(stage(f"EVE{key}{level + 1}{number:02}", stage_name, strength, **fields))
         stages += chain(line)
     stages += [stage(f"SVE{key}{number:02}", stage_name, index * 8 + number * 2, eventCategory=2, eventTypeCN="遭遇戦")

@@ -15,10 +15,8 @@ MopupPlan::MopupPlan(const CampaignCombatEvent& stage) : Stage(stage) {
   const CampaignDataProxy& campaigns = *Model().CampaignData();
   std::tie(FreeTeams, AllTeams, DayMopCount, DayLimit) = std::tuple_cat(campaigns.GetCampaignMopupNum());
   isHightEvent = stage.SettlecountLimit >= 1 && stage.Level >= 1;
-  MaxMopCount = stage.CountLimit;
-  if (isHightEvent) {
-    MaxMopCount = std::max(0, std::min(stage.CountLimit, stage.SettlecountLimit - campaigns.GetMaineventCount(stage)));
-  }
+  // On such a stage the limit of one mop-up is also the day's, less the battles fought today.
+  MaxMopCount = isHightEvent ? std::max(0, stage.CountLimit - campaigns.GetMaineventCount(stage)) : stage.CountLimit;
   CurrMopCount = LeastCount();
   willTeam = GetAutoTeam();
 }

@@ -10,6 +10,7 @@ namespace velkars {
 
 Lineup::Lineup(const Team& team) {
   for (const auto& [dollId, point] : team.UnitPoint) Add(dollId);
+  isInAddedOrder_ = false;
 }
 
 int Lineup::RowOf(const std::string& dollId) {
@@ -34,9 +35,19 @@ int Lineup::ReformDegree() const {
   return sum;
 }
 
-bool Lineup::Add(const std::string& dollId) { return Put(RowOf(dollId), kRowSize + 1, dollId); }
+bool Lineup::Add(const std::string& dollId) {
+  if (!Place(RowOf(dollId), kRowSize + 1, dollId)) return false;
+  added_.push_back(dollId);
+  return true;
+}
 
 bool Lineup::Put(int row, int place, const std::string& dollId) {
+  const bool changed = Place(row, place, dollId);
+  isInAddedOrder_ &= !changed;
+  return changed;
+}
+
+bool Lineup::Place(int row, int place, const std::string& dollId) {
   std::vector<std::string>& members = rows_.at(row - 1);
   if (place > std::ssize(members)) {
     if (Holds(dollId) || IsFull() || members.size() == kRowSize) return false;
@@ -56,17 +67,18 @@ bool Lineup::Put(int row, int place, const std::string& dollId) {
 
 void Lineup::Remove(int row, int place) {
   std::vector<std::string>& members = rows_.at(row - 1);
-  if (place >= 1 && place <= std::ssize(members)) members.erase(members.begin() + (place - 1));
+  if (place < 1 || place > std::ssize(members)) return;
+  members.erase(members.begin() + (place - 1));
+  isInAddedOrder_ = false;
 }
 
 std::shared_ptr<Team> Lineup::ToTeam(int teamId, int isDefault) const {
   auto team = std::make_shared<Team>(teamId);
   team->Default = isDefault;
-  for (const std::vector<std::string>& members : rows_) {
-    for (int place = 1; const std::string& dollId : members) {
-      team->UnitDic[dollId] = 0;
-      team->UnitPoint[dollId] = place++ == kRowSize;
-    }
+  for (const std::string& dollId : isInAddedOrder_ ? added_ : Members()) {
+    const std::vector<std::string>& row = std::ranges::count(rows_[0], dollId) > 0 ? rows_[0] : rows_[1];
+    team->UnitDic[dollId] = 0;
+    team->UnitPoint[dollId] = row.size() == kRowSize && row.back() == dollId;
   }
   return team;
 }

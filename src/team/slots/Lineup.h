@@ -33,11 +33,16 @@ class Lineup {
   bool Put(int row, int place, const std::string& dollId);
   void Remove(int row, int place);
 
-  // The member in the last box of a row stands in front.
+  // The member in the last box of a row stands in front. Members are listed in the order they were added while nothing
+  // else has changed the lineup since it was made empty, as a chosen team is; otherwise the ground row comes first.
   std::shared_ptr<Team> ToTeam(int teamId, int isDefault = 0) const;
 
  private:
+  bool Place(int row, int place, const std::string& dollId);
+
   std::array<std::vector<std::string>, 2> rows_;
+  std::vector<std::string> added_;
+  bool isInAddedOrder_ = true;
 };
 
 }  // namespace velkars
