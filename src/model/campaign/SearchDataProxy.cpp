@@ -48,6 +48,8 @@ std::vector<SearchOrder> SearchOrder::GetSearchDataArrayFromNetData(const Json& 
 void SearchDataProxy::ResetUserState() { *this = SearchDataProxy(); }
 
 void SearchDataProxy::ReSetSearchingData(const Json& json) {
+  // An empty text replaces the counts too: it is what the record says of a new day without searches, and keeping the
+  // counts then would charge tickets for searches that are free again.
   Detail = ParseKey(json, "detail", ReadUseCounts);
   CampaignID = json.Text("campaignid");
   readyendsecond = json.Int("readyendsecond");
