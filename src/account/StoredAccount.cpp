@@ -28,6 +28,13 @@ std::optional<std::string> StoredAccount::Account() { return Read(kAccount); }
 std::optional<std::string> StoredAccount::Password() { return Read(kPassword); }
 Body StoredAccount::Credentials() { return {Account().value_or(""), Password().value_or("")}; }
 
+bool StoredAccount::IsStored() { return !Prefs::GetString("uid").empty() || Account(); }
+
+bool StoredAccount::IsReadable() {
+  const auto account = Account(), password = Password();
+  return account && password && !account->empty() && !password->empty();
+}
+
 void StoredAccount::Store(const std::string& account, const std::string& password) {
   SecureStore::Set(kAccount, account);
   StorePassword(password);

@@ -14,6 +14,10 @@ class StoredAccount {
   static std::optional<std::string> Password();
   // Both, as the body of "Login"; what is missing is empty.
   static Body Credentials();
+  // This device has signed in to an account: its uid is kept, even where its key or password is lost.
+  static bool IsStored();
+  // Both the key and the password are there to be sent.
+  static bool IsReadable();
 
   static void Store(const std::string& account, const std::string& password);
   static void StorePassword(const std::string& password);

@@ -17,6 +17,14 @@ TEST_F(Accounts, ABindingLeadsBackToItsAccountAndNeverTakesOverAnother) {
   EXPECT_EQ(CodeOf("logi/generateGuest", own + "&c=0"), "1");
 }
 
+TEST_F(Accounts, AKnownAccountWithAWrongPasswordIsRefusedRatherThanReplaced) {
+  SignIn(AccountKind::Novice);
+  const std::string key = "u=" + guest.Text("channelKey");
+  EXPECT_EQ(CodeOf("logi/generateGuest", key + "&key=guess&c=1"), "202");
+  EXPECT_EQ(CodeOf("logi/generateGuest", key + "&key=&c=1&tw=43"), "202");
+  EXPECT_NE(Ask("logi/generateGuest", "u=VK999999&key=guess&c=1").Int("uid"), uid);
+}
+
 TEST_F(Accounts, ADeletionNeedsThePasswordAndTakesEffectAtItsDeadline) {
   SignIn(AccountKind::Novice);
   const std::string key = "u=" + guest.Text("channelKey"), own = key + "&key=" + guest.Text("password");

@@ -64,6 +64,18 @@ void SpoilFile(const DriverLine& line) {
   Files::WriteAtomically(path, bytes);
 }
 
+// Damages a stored secret: "flip" changes one bit of it, "truncate" halves it, "empty" and "delete" say themselves.
+void SpoilSecret(const DriverLine& line) {
+  const std::string &key = line.Word(0), &how = line.Word(1);
+  std::string secret = SecureStore::Find(key).value_or("");
+  if (how == "delete") return SecureStore::Delete(key);
+  if (how == "flip" && !secret.empty()) secret[secret.size() / 2] ^= 1;
+  if (how == "truncate") secret.resize(secret.size() / 2);
+  if (how == "empty") secret.clear();
+  if (how != "flip" && how != "truncate" && how != "empty") Fail("flip, truncate, empty or delete");
+  SecureStore::Set(key, secret);
+}
+
 // Without a text, the stored password and the session.
 void ExpectSecret(const DriverLine& line) {
   std::string open;
@@ -101,6 +113,9 @@ void LogInElsewhere(const DriverLine&) {
   Driver::AddVerb("device post", [](const DriverLine& line) { JavaBridge::Post(line.Word(0), Rest(line)); });
   Driver::AddVerb("device signin", [](const DriverLine&) { JavaStandIn::Instance().SignIn(); });
   Driver::AddVerb("device spoil", SpoilFile);
+  Driver::AddVerb("device spoil secret", SpoilSecret);
+  Driver::AddVerb("device lose secrets",
+                  [](const DriverLine&) { Files::Remove(Storage::PrivateFolder() + "/secrets"); });
   Driver::AddVerb("expect log", ExpectLog);
   Driver::AddVerb("device forget", ForgetAccount);
   Driver::AddVerb("expect call", ExpectCall);

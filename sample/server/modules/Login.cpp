@@ -50,6 +50,8 @@ Json GenerateGuest(Request& request) {
 
   std::string password = request.Text("key");
   Account* account = FindByCredentials(request.Text("u"), password);
+  // Its owner may still get a known account back with its migration password, so a new one must not replace it.
+  Require(account || !FindByLogin("key", request.Text("u")), kWrongCredentials);
   if (!account || (!boundId.empty() && (*account)["login"].Has(binding))) {
     const bool mayCreate = request.Text("c") == "1";
     Require(mayCreate, kWrongCredentials);

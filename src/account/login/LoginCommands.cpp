@@ -82,9 +82,10 @@ class AccountCommand : public RequestCommand {
   }
 };
 
+// A stored account that the server does not take is refused, never replaced by a new one that would orphan it.
 class GuestLoginCommand : public AccountCommand {
   void Execute(const Notification& note) override {
-    Ask(note.Count() == 2 ? Claim{.account = note.Text(0), .password = note.Text(1)} : Claim{});
+    Ask(note.Count() == 2 ? Claim{.account = note.Text(0), .password = note.Text(1), .mayCreate = false} : Claim{});
   }
 };
 

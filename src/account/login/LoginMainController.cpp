@@ -25,7 +25,7 @@ constexpr float kTitleHeight = 70;
 
 // Signing in otherwise replaces the account on this device.
 void WarnIfAccountStored(const std::string& title, const std::string& warning, std::function<void()> proceed) {
-  StoredAccount::Account() ? ShowConfirm(title, warning, std::move(proceed)) : proceed();
+  StoredAccount::IsStored() ? ShowConfirm(title, warning, std::move(proceed)) : proceed();
 }
 
 }  // namespace
@@ -105,7 +105,16 @@ void LoginMainController::OnBtnDisAgreeClick() {
 void LoginMainController::OnBtnStartClicked() {
   if (!IsInitScene) return;
   if (!PellmarLogin->IsActive()) return NotificationHandler::Send("ServerStatus");
-  NotificationHandler::Send("GuestLogin", StoredAccount::Account() ? StoredAccount::Credentials() : Body());
+  if (!StoredAccount::IsStored()) return NotificationHandler::Send("GuestLogin", Body());
+  if (!StoredAccount::IsReadable()) return OfferOtherSignIns();
+  NotificationHandler::Send("GuestLogin", StoredAccount::Credentials());
+}
+
+void LoginMainController::OfferOtherSignIns() {
+  ShowMessage(CodeText("234"), CodeText("236"), Owned([this] {
+                InitToStart();
+                ShowMigrateLogin();
+              }));
 }
 
 void LoginMainController::EnterSelectedServer(const std::string& state, const std::string& allcontent,

@@ -32,6 +32,8 @@ class LoginMainController : public SceneRoot {
   void OpenDeletePanel();
   void OpenNaming();
   void OpenLoginPanel();
+  // The stored account cannot be signed in to: the migration panel opens, and the SNS buttons stay beside it.
+  void OfferOtherSignIns();
   void GetIOSVersionCallBack(const std::string& version);
   // With an account that the device does not store.
   void LogInAs(const std::string& account, const std::string& password);

@@ -20,6 +20,7 @@ namespace velkars {
 namespace {
 
 constexpr int kFirstTutorialStep = 10;
+constexpr char kWrongCredentials[] = "202";
 
 // Leads from the title screen through the account, login and naming requests to the home scene.
 class LoginViewMed : public GameMediator {
@@ -27,10 +28,11 @@ class LoginViewMed : public GameMediator {
   LoginViewMed() : GameMediator("LoginViewMed") {
     OnReply("InLoginScenes", &LoginViewMed::OnSceneOpened);
     OnReply("ServerStatusCallBack", &LoginViewMed::OnServerStatus);
-    for (const char* reply :
-         {"GuestLoginCallBack", "TwitterLoginCallBack", "AppleLoginCallBack", "MigrateLoginCallBack"}) {
-      OnSuccess(reply, [this](const Notification&) { SceneCtroller->OpenSelectServer(); }, BackToStart());
+    for (const char* reply : {"GuestLoginCallBack", "TwitterLoginCallBack", "AppleLoginCallBack"}) {
+      OnReply(reply, [this](const Notification& note) { OnStoredAccountReply(note); });
     }
+    OnSuccess(
+        "MigrateLoginCallBack", [this](const Notification&) { SceneCtroller->OpenSelectServer(); }, BackToStart());
     OnReply("LoginCallBack",
             [this](const Notification& note) { note.Succeeded() ? OnLoggedIn() : OnLoginRefused(note); });
     OnReply("RegisterCallBack", &LoginViewMed::OnRegistered);
@@ -52,6 +54,13 @@ class LoginViewMed : public GameMediator {
     return [this] {
       if (SceneCtroller) SceneCtroller->InitToStart();
     };
+  }
+
+  // These send the stored account, whose key or password the server may not know any more.
+  void OnStoredAccountReply(const Notification& note) {
+    if (note.Succeeded()) return SceneCtroller->OpenSelectServer();
+    if (note.Code() == kWrongCredentials && StoredAccount::IsStored()) return SceneCtroller->OfferOtherSignIns();
+    ShowRequestError(note.Code(), BackToStart());
   }
 
   void OnSceneOpened(const Notification& note) {
