@@ -140,7 +140,7 @@ void GameManager::InitGame() {
                  {"Daily_2", BtnDaily2},
                  {"Daily_3", BtnDaily3},
                  {"Daily_4", BtnDaily4}};
-  TopBarManager::Instance().SetTopBar(TopBar);
+  TopBarManager::Instance().SetTopBar(TopBar.Get());
   Application::SetTargetFrameRate(30);
   Input::SetMultiTouch(false);
   Scene_Mgr->InitSceneManager();
@@ -159,7 +159,7 @@ void GameManager::InitGame() {
 }
 
 Node* GameManager::SharedNode(const std::string& name) {
-  if (Node* made = PopupRoot->Find(name)) return made;
+  if (Node* made = PopupRoot->Find(name).Get()) return made;
   Node* popup = Instantiate("Prefabs/Common/" + name, PopupRoot);
   popup->SetName(name);
   return popup;

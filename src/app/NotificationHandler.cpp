@@ -16,7 +16,7 @@ constexpr std::string_view kRefresh = "RefreshPlayerData";
 constexpr std::string_view kSavePlayerData = "UpdatePlayerData";
 
 void ShowWaitOverlay(bool show) {
-  if (WaitEffectManager* overlay = WaitEffectManager::Instance) {
+  if (WaitEffectManager* overlay = WaitEffectManager::Instance.Get()) {
     show ? overlay->StartWaitEffect_Note() : overlay->EndWaitEffect_Note();
   }
 }

@@ -21,7 +21,7 @@ void VideoPlayerManager::Bind(Binder& bind) {
 
 void VideoPlayerManager::PlayerVideo(const std::string& archive, const std::string& movieId,
                                      std::function<void(const std::string&)> onFinish) {
-  Tween::KillAll(BackGround);
+  Tween::KillAll(BackGround.Get());
   BackGround->SetColor(Color::Clear());
   MyMoviePlayer->GetNode()->SetLocalScale(std::min(Screen::Size().x / Screen::Size().y / kNarrowestFullRatio, 1.0f));
   finishCallBack_ = std::move(onFinish);
@@ -60,7 +60,7 @@ void VideoPlayerManager::PlayerOver() {
   isPlay_ = false;
   BtnSkip->SetVisible(false);
   MyMoviePlayer->Stop();
-  Tween::KillAll(BackGround);
+  Tween::KillAll(BackGround.Get());
   Tween::Fade(BackGround, 0, kFadeSeconds).OnComplete([this] {
     ResMgr::UnbindCpk(cpk_);
     AudioManager::CurBGM_Play();

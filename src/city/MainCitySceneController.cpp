@@ -37,7 +37,7 @@ MainCityView* MainCitySceneController::Map() {
     mMainCityView = Instantiate<MainCityView>("Prefabs/MainCityScene/MainCityView", GetNode());
     mMainCityView->Init();
   }
-  return mMainCityView;
+  return mMainCityView.Get();
 }
 
 void MainCitySceneController::DestroyMainCityView(float position) {

@@ -143,7 +143,7 @@ void BackgroundConfigWindow::ChangeSkinCallBack() {
   OnBtnCloseSkinItem();
   const Arms* arms = SecretaryArms();
   ImgChar->SetVisible(arms);
-  if (arms) ResMgr::ShowArmPicture(ImgChar, arms->Skinid(), ArmResourceType::Normal);
+  if (arms) ResMgr::ShowArmPicture(ImgChar.Get(), arms->Skinid(), ArmResourceType::Normal);
 }
 
 }  // namespace velkars

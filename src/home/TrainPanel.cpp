@@ -51,7 +51,7 @@ void TrainPanel::Bind(Binder& bind) {
 void TrainPanel::OpenPanel() {
   Present({this, &TrainPanel::ClosePanel});
   Content->DestroyChildren();
-  const auto addCard = [this](Button* pattern, const std::string& regionId) {
+  const auto addCard = [this](const Ref<Button>& pattern, const std::string& regionId) {
     Button* card = Clone(pattern, Content);
     card->SetVisible(true);
     card->Clicked.Connect(this, [this, regionId] { GoToRegion(regionId); });

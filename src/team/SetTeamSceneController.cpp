@@ -76,7 +76,7 @@ void SetTeamSceneController::OnExitScene() {
 }
 
 Node* SetTeamSceneController::PopupNode(const std::string& name) {
-  if (Node* made = RectPopCanvas->Find(name)) return made;
+  if (Node* made = RectPopCanvas->Find(name).Get()) return made;
   Node* node = Instantiate(fmt::format("Prefabs/{}/{}", SceneName, name), RectPopCanvas);
   node->SetName(name);
   return node;

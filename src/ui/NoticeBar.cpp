@@ -25,7 +25,7 @@ void NoticeBarItem::Show(const std::string& eventid) {
 }
 
 void NoticeBarItem::Hide() {
-  Tween::KillAll(Root);
+  Tween::KillAll(Root.Get());
   Root->SetLocalScale({1, 0, 1});
   Root->SetActive(false);
   isShown = false;

@@ -23,8 +23,8 @@ void WaitEffectManager::End(bool& reason, bool otherReason) {
   reason = false;
   if (otherReason) return;
   Root->SetActive(false);
-  Tween::KillAll(BG);
-  Tween::KillAll(Spinner);
+  Tween::KillAll(BG.Get());
+  Tween::KillAll(Spinner.Get());
 }
 
 }  // namespace velkars

@@ -25,7 +25,7 @@ TEST_F(LegacyCityTest, ReturningFromADailyBattleOpensTheCheckOut) {
     </Node>)");
   StepFor(1);
   EXPECT_FALSE(MainCityScene::RunDaily);
-  EXPECT_TRUE(city->Find("scpDaily")->IsActive());
+  EXPECT_TRUE(city->Require("scpDaily")->IsActive());
   EXPECT_FLOAT_EQ(city->GetInChildren<MC_BackGround>()->CurPost, 0.7552252f);
   EXPECT_NEAR(city->FindDeep("BuildingName")->LocalPosition().y, 0, 1e-5);
 }

@@ -154,7 +154,7 @@ TEST_F(WidgetsTest, FittersReadTheScreensShape) {
 TEST_F(WidgetsTest, RipplesKeepFiveRings) {
   Show(R"(<Node id="G" script="SpreadAndFadeGenerator" WaitTime="0.5"><Node id="Root"/>
     <Image id="Target" script="SpreadAndFade" FadeSpeed="0.33" active="false"/></Node>)");
-  const Node* rings = root->FindDeep("Root");
+  const Node* rings = root->FindDeep("Root").Get();
   StepFor(2.9f);
   EXPECT_EQ(rings->GetAllInChildren<Image>().size(), 5u);
   root->FindDeep("G")->SetActive(false);

@@ -29,7 +29,7 @@ std::string WhyUnreachable(Node& node) {
 void Reveal(Node& node) {
   for (Node* above = node.Parent(); above; above = above->Parent()) {
     auto* scroll = above->Get<ScrollView>();
-    if (scroll && scroll->content && node.IsInside(scroll->content)) scroll->ScrollIntoView(node);
+    if (scroll && scroll->content && node.IsInside(scroll->content.Get())) scroll->ScrollIntoView(node);
   }
 }
 

@@ -26,8 +26,8 @@ FuzzTarget PrepareText(const std::string&) {
   Node* root = Template::Parse(R"(<Canvas><Text id="Links" script="HyperlinkText" size="200 60"/>
     <Text id="Faces" script="EmojiText" size="200 60"/></Canvas>)")
                    .Instantiate(nullptr);
-  return [links = root->Find("Links")->Require<HyperlinkText>(),
-          faces = root->Find("Faces")->Require<EmojiText>()](std::string_view input) {
+  return [links = root->Require("Links")->Require<HyperlinkText>(),
+          faces = root->Require("Faces")->Require<EmojiText>()](std::string_view input) {
     LayOut(input);
     links->SetContent(input);
     links->Links();

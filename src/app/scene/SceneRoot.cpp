@@ -23,10 +23,10 @@ void SceneRoot::LoadPanel(const std::string& name, const Body&) {
 
 void SceneRoot::InitializeScene() { GameManager::Instance->IsBtweenScene = false; }
 
-UIPanel* SceneRoot::ActivePanel() const { return m_ActivePanel; }
+UIPanel* SceneRoot::ActivePanel() const { return m_ActivePanel.Get(); }
 
 Node* SceneRoot::FindPanelNode(const std::string& name) const {
-  return (PanelRoot ? PanelRoot.Get() : GetNode())->Find(name);
+  return (PanelRoot ? PanelRoot.Get() : GetNode())->Find(name).Get();
 }
 
 Node* SceneRoot::PanelNode(const std::string& name) {

@@ -207,8 +207,8 @@ void BattleScene::FindPanels() {
   std::vector<Component*> all;
   for (const Node* root : GetNode()->GetScene()->Roots()) {
     std::ranges::copy(root->ComponentsInChildren(Search::All), std::back_inserter(all));
-    if (Node* node = root->FindDeep("ShowSkillScript")) ShowSkillScript = node;
-    if (Node* node = root->FindDeep("MyStartWindows")) MyStartWindows = node;
+    if (Node* node = root->FindDeep("ShowSkillScript").Get()) ShowSkillScript = node;
+    if (Node* node = root->FindDeep("MyStartWindows").Get()) MyStartWindows = node;
   }
   Take(AnimScript, all);
   Take(MyEasyAnim, all);

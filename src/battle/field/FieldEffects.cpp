@@ -100,7 +100,7 @@ void BuffEffect::PlayEffect(NodeArg target, const std::string& targetLayer, int 
 }
 
 BuffEffect_2DAnim* BuffEffect_2DAnim::Take(const std::string& name, Node& home, Node& blanks) {
-  if (Node* ready = home.Find(name)) return ready->Require<BuffEffect_2DAnim>();
+  if (Node* ready = home.Find(name).Get()) return ready->Require<BuffEffect_2DAnim>();
   auto* effect = TakePooled(blanks)->Require<BuffEffect_2DAnim>();
   if (!effect->Initialization(name)) return nullptr;
   effect->GetNode()->SetName(name);

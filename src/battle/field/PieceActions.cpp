@@ -186,9 +186,9 @@ void Piece::FireAt(const std::vector<Ref<Piece>>& targets, float flight) {
 
 Node* Piece::GetEasyEffect(const std::string& effectName) {
   const FieldRoot& field = *SceneScript->Field;
-  Node* effect = field.Buffer_EasyEffect->Find(effectName);
+  Node* effect = field.Buffer_EasyEffect->Find(effectName).Get();
   if (!effect) {
-    effect = NodeArg(field.Buffer_EasyRoot->Find(effectName))->Clone(field.Buffer_EasyEffect);
+    effect = field.Buffer_EasyRoot->Require(effectName)->Clone(field.Buffer_EasyEffect);
     effect->SetName(effectName);
   }
   effect->SetActive(false);

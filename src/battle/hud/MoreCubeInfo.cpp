@@ -13,7 +13,7 @@ namespace {
 // A bar is a heading over a column of three texts.
 void ShowEffects(Node& bar, const std::vector<const Buff*>& buffs, bool applies = true) {
   bar.SetActive(applies && !buffs.empty());
-  Node& rows = *bar.Find("Rows");
+  Node& rows = *bar.Require("Rows");
   int count = 0;
   for (const Buff* buff : buffs) {
     for (const std::string& name : buff->buffName) {

@@ -86,7 +86,7 @@ MySpineAnime* AnimStage::SetSpine(const std::shared_ptr<SkeletonData>& skeleton,
 }
 
 MySpineAnime* AnimStage::TakeFigure(const BattleCharInfo& unit) {
-  if (Node* pooled = Buffer_Spine->Find(unit.ArmsId)) return pooled->Require<MySpineAnime>();
+  if (Node* pooled = Buffer_Spine->Find(unit.ArmsId).Get()) return pooled->Require<MySpineAnime>();
   Log::Debug("Spine缓存不够:{}", unit.ArmsId);
   const auto skeleton = GetArmSpineData(unit.ArmsId);
   return skeleton ? SetSpine(skeleton, unit) : nullptr;
@@ -146,7 +146,7 @@ void AnimStage::CreateBattleEffect(const std::string& name, int bulletType) {
 }
 
 void AnimStage::SetFX(Node& target, const std::string& name) {
-  Node* effect = Buffer_FX->Find(name);
+  Node* effect = Buffer_FX->Find(name).Get();
   if (!effect) return;
   effect->SetLayerRecursively(target.Layer());
   effect->SetParent(target);

@@ -164,7 +164,7 @@ void AnimTeam::CheckBuff(bool isClosing) {
 
 void AnimTeam::AttachLoopEffect(const std::string& name) {
   if (std::ranges::count(LoopEffectList, name) > 0) return;
-  Node* node = AnimScript->Buffer_EffectLoop->Find(name);
+  Node* node = AnimScript->Buffer_EffectLoop->Find(name).Get();
   if (!node) {
     node = TakePooled(*AnimScript->Buffer_EffectLoop_Root);
     if (!node->Require<BuffEffect_Loop>()->Initialization(name)) return;

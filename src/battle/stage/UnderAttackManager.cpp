@@ -178,7 +178,7 @@ Routine UnderAttackManager::RunEffect(Run run) {
     const HitEffectInfo hit = (*run.hits)[index];
     if (hit.WaitTime > 0) co_await Seconds(hit.WaitTime);
     if (const auto& name = run.isMiss ? hit.name_miss : hit.name) {
-      overTime = AnimScript->FX_Root->Find(*name)->Require<AttackEffect>()->OverTime;
+      overTime = AnimScript->FX_Root->Require(*name)->Require<AttackEffect>()->OverTime;
       if (run.slot != kCenter || run.isFirst) ShowEffect(*name, hit.Rotation, run.slot);
     }
     if (index > 0 || run.figures.empty()) continue;
@@ -191,8 +191,8 @@ Routine UnderAttackManager::RunEffect(Run run) {
 }
 
 void UnderAttackManager::ShowEffect(const std::string& name, float rotation, int slot) {
-  Node* effect = AnimScript->Buffer_FX->Find(name);
-  if (!effect) effect = AnimScript->FX_Root->Find(name)->Clone(AnimScript->Buffer_FX);
+  Node* effect = AnimScript->Buffer_FX->Find(name).Get();
+  if (!effect) effect = AnimScript->FX_Root->Require(name)->Clone(AnimScript->Buffer_FX);
   effect->SetName(name);
   Node& root = FXRoot(IsTargetEnemy());
   // Effects are drawn for shots that come from the left.

@@ -73,7 +73,7 @@ void ChallengePanel::LoadPanel() {
 
 void ChallengePanel::OnLevelChange() {
   const Campaign& campaign = RequireCampaign(kCampaign);
-  for (LevelSwitchButton* button : LevelButtons) button->SetData();
+  for (const Ref<LevelSwitchButton>& button : LevelButtons) button->SetData();
   ContentRoot->DestroyChildren();
   std::vector<std::string> eventIds = campaign.EventIdList;
   std::ranges::sort(eventIds);

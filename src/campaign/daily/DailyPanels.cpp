@@ -18,7 +18,7 @@ constexpr size_t kDropsInView = 3;
 GameDataCache& Cache() { return GameDataCache::Instance(); }
 int Remaining(const CampaignCombateventCount* counter) { return counter ? counter->freeCount - counter->count : 0; }
 
-void ShowSorties(const DailyEventType& type, Text* total, Text* remain) {
+void ShowSorties(const DailyEventType& type, const Ref<Text>& total, const Ref<Text>& remain) {
   const auto* counter = Campaigns().CampaignCombateventCountDic.Find(
       fmt::format("{}_{}_{}_{}", kDailyCategory, type.type, type.EventLable, Cache().GetDayofWeek()));
   total->SetNumber(counter ? counter->maxCount : 0);

@@ -33,7 +33,7 @@ bool PassesPeriod(bool isOpen) {
   return isOpen;
 }
 
-void ShowCover(Image* image, const std::string& name) {
+void ShowCover(const Ref<Image>& image, const std::string& name) {
   if (auto cover = ResMgr::GetResFormType(name, "campaignsystem")) image->SetSprite(std::move(cover));
 }
 
@@ -88,7 +88,8 @@ void CampaignSystemIndexView::ShowCovers() {
 
 void CampaignSystemIndexView::ShowLocks() {
   const bool areModesLocked = !UnlockEvent::IsCleared(kUnlockModes);
-  for (Node* mark : {TrfLockCS, TrfLockStory, TrfLockCollecteStory, TrfLockBossRush}) mark->SetActive(areModesLocked);
+  for (const Ref<Node>& mark : {TrfLockCS, TrfLockStory, TrfLockCollecteStory, TrfLockBossRush})
+    mark->SetActive(areModesLocked);
   TrfLockScout->SetActive(!UnlockEvent::IsCleared(kUnlockScout));
   TrfLockTraining->SetActive(!UnlockEvent::IsCleared(UnlockEvent::UnlockDaily));
   TrfLockRoguelike->SetActive(areModesLocked || !CheckRogueLikeOpen());
@@ -96,11 +97,11 @@ void CampaignSystemIndexView::ShowLocks() {
 
 void CampaignSystemIndexView::PlayEntrance() {
   entrance_ = Tween::Sequence(this);
-  const auto fade = [this](float start, CanvasGroup* group, float seconds) {
+  const auto fade = [this](float start, const Ref<CanvasGroup>& group, float seconds) {
     group->SetAlpha(0);
     entrance_.Insert(start, Tween::Fade(group, 1, seconds));
   };
-  const auto slide = [&](float start, Image* cover, float slideSeconds, float fadeSeconds) {
+  const auto slide = [&](float start, const Ref<Image>& cover, float slideSeconds, float fadeSeconds) {
     Node* entry = cover->GetNode()->Parent();
     const Vec2 rest = entry->AnchoredPosition();
     entry->SetAnchoredPosition({rest.x - kSlideDistance, rest.y});

@@ -139,7 +139,7 @@ void CampaignLoader::LoadArt(const std::string& campaignId) {
 }
 
 void CampaignLoader::UnloadMap() {
-  Tween::KillAll(CampHolder);
+  Tween::KillAll(CampHolder.Get());
   CampHolder->DestroyChildren();
   CampID = firstLoadCampid = "";
   BGControl->ShowBG(false);
@@ -152,7 +152,7 @@ void CampaignLoader::UpdateSpots() {
 
 void CampaignLoader::LoadRandomEvent() {
   if (std::exchange(firstLoadRandom, false)) {
-    Tween::KillAll(CampHolder);
+    Tween::KillAll(CampHolder.Get());
     SRect->SetHorizontalPosition(0);
   }
   campmap->LoadRandomEvent();
@@ -174,10 +174,14 @@ void CampaignLoader::FocusMainMap() {
   if (const CampaignEvent* newest = Campaigns().getNewestEventidByLv(CampID, level)) CenterOnEvent(newest->EventID);
 }
 
-void CampaignLoader::CenterOnEvent(const std::string& eventId) { CenterOn(campmap->FindAnchor(eventId), ViewPoint); }
-void CampaignLoader::CenterOnEvent2(const std::string& eventId) { CenterOn(campmap->FindAnchor(eventId), ViewPoint2); }
+void CampaignLoader::CenterOnEvent(const std::string& eventId) {
+  CenterOn(campmap->FindAnchor(eventId), ViewPoint.Get());
+}
+void CampaignLoader::CenterOnEvent2(const std::string& eventId) {
+  CenterOn(campmap->FindAnchor(eventId), ViewPoint2.Get());
+}
 void CampaignLoader::CenterOnEventBySiteID(const std::string& siteId) {
-  CenterOn(campmap->FindSite(siteId), ViewPoint);
+  CenterOn(campmap->FindSite(siteId), ViewPoint.Get());
 }
 
 void CampaignLoader::CenterOn(const Node* anchor, const Node* viewPoint) {
@@ -186,7 +190,7 @@ void CampaignLoader::CenterOn(const Node* anchor, const Node* viewPoint) {
   const float shift =
       CampHolder->WorldToLocal(anchor->Position()).x - CampHolder->WorldToLocal(viewPoint->Position()).x;
   const float range = std::max(0.f, CampHolder->Size().x - SRect->GetNode()->Size().x);
-  Tween::KillAll(CampHolder);
+  Tween::KillAll(CampHolder.Get());
   Tween::AnchorPosX(CampHolder, std::clamp(CampHolder->AnchoredPosition().x - shift, -range, 0.f), kMapFadeSeconds);
 }
 

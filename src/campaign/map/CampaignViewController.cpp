@@ -57,7 +57,7 @@ void CampaignViewController::ShowButtons() { SlideButtons(0); }
 void CampaignViewController::HideButtons() { SlideButtons(kButtonsAway); }
 
 void CampaignViewController::SlideButtons(float y) {
-  Tween::KillAll(ButtonRoot);
+  Tween::KillAll(ButtonRoot.Get());
   ButtonRoot->SetActive(true);
   Tween::AnchorPosY(ButtonRoot, y, kMapFadeSeconds).OnComplete([this, y] { ButtonRoot->SetActive(y == 0); });
 }

@@ -36,7 +36,7 @@ void MapInfoPanel::Bind(Binder& bind) { BIND(bind, TxtName, SwitchBtn); }
 
 void MapInfoPanel::SetData() {
   TxtName->SetText(ActiveCampaign().CampaignName);
-  for (LevelSwitchButton* button : SwitchBtn) button->SetData();
+  for (const Ref<LevelSwitchButton>& button : SwitchBtn) button->SetData();
 }
 
 void LevelSwitchPanel::Bind(Binder& bind) {

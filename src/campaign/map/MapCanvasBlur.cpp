@@ -22,7 +22,7 @@ class MapCanvasBlur : public Component {
 
   void EndBlur() {
     BlurRoot->SetActive(false);
-    for (RawImage* picture : BlurBG) picture->SetTexture(nullptr);
+    for (const Ref<RawImage>& picture : BlurBG) picture->SetTexture(nullptr);
   }
 
  private:

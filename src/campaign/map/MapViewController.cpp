@@ -16,13 +16,13 @@ namespace {
 constexpr int kMainStages = 1;
 constexpr float kLockedOpacity = 0.4f;
 
-Tween Slide(CanvasGroup* group, float x, float opacity) {
+Tween Slide(const Ref<CanvasGroup>& group, float x, float opacity) {
   Tween::KillAll(group->GetNode());
   Tween::AnchorPosX(group, x, kMapFadeSeconds);
   return Tween::Fade(group, opacity, kMapFadeSeconds);
 }
 
-void PutAside(CanvasGroup* group, float x) {
+void PutAside(const Ref<CanvasGroup>& group, float x) {
   group->SetAlpha(0);
   group->GetNode()->SetAnchoredPosition({x, 0});
 }
@@ -82,7 +82,7 @@ void MapLoader::LoadMap(const std::string& zoneId) {
   if (!zone) Fail("zone \"{}\" has no map", zoneId);
   const Node* art = zone.Instantiate(this);
   for (const std::string& id : Campaigns().GetCampaignIDListInZone(zoneId)) {
-    Node* anchor = art->Find("Campaigns/" + id);
+    Node* anchor = art->Find("Campaigns/" + id).Get();
     if (!anchor) {
       Log::Debug("{} Missing", id);
       continue;
@@ -91,14 +91,14 @@ void MapLoader::LoadMap(const std::string& zoneId) {
     const Campaign& campaign = RequireCampaign(id);
     const Campaign* required = Campaigns().GetCampaign(campaign.ReqCampId());
     if (!required || required->ZoneID != zoneId) continue;
-    if (Node* link = art->Find(fmt::format("Link/{}/{}", id, required->CampaignID))) {
+    if (Node* link = art->Find(fmt::format("Link/{}/{}", id, required->CampaignID)).Get()) {
       link->SetActive(required->RealLevel() >= campaign.ReqCampLev());
     }
   }
 }
 
 void MapLoader::UpdateCampaignData() {
-  for (CampaignCard* card : CardList) card->UpdateData();
+  for (const Ref<CampaignCard>& card : CardList) card->UpdateData();
 }
 
 void MapViewController::Bind(Binder& bind) {

@@ -56,10 +56,10 @@ void RewardPager::Show(const std::vector<RewardEntry>& rewards, bool isReceived)
     }
     Node* slot = RewardItem->Clone(GroupList.back());
     slot->SetActive(true);
-    auto* card = slot->Find("Card")->Require<ItemSmallBox>();
+    auto* card = slot->Require("Card")->Require<ItemSmallBox>();
     rewards[at].ShowOn(*card);
     card->BtnCard->SetInteractable(!isReceived);
-    slot->Find("Received")->SetActive(isReceived);
+    slot->Require("Received")->SetActive(isReceived);
   }
   UpdateBtn();
 }
@@ -72,7 +72,7 @@ void RewardPager::UpdateBtn() {
 }
 
 void RewardPager::Turn(int step) {
-  CanvasGroup *leaving = GroupList.at(index), *coming = GroupList.at(index + step);
+  CanvasGroup *leaving = GroupList.at(index).Get(), *coming = GroupList.at(index + step).Get();
   index += step;
   BtnPrev->SetInteractable(false);
   BtnNext->SetInteractable(false);

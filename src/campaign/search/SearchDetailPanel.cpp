@@ -56,7 +56,7 @@ void SearchInfoPanel::SetData() {
 
   const ItemsDataProxy& items = *Model().ItemData();
   const int freeLeft = std::max(0, FreeSearchesLeft(option)), tickets = items.Count(option.ticketItemId);
-  const auto showCount = [this](Image* mark, Text* text, int count, bool isUsed) {
+  const auto showCount = [this](const Ref<Image>& mark, const Ref<Text>& text, int count, bool isUsed) {
     mark->SetColor(isUsed ? ActiveColor : DisableColor);
     text->SetColor(isUsed ? ActiveColor : DisableColor);
     text->SetNumber(count);
@@ -103,7 +103,7 @@ void SearchDetailPanel::LoadPanel() {
   if (IsSearching()) {
     OpenInfoPanel();
   } else {
-    for (int option = 1; SearchSelectCard * card : SearchSelectCards) card->SetData(option++);
+    for (int option = 1; const Ref<SearchSelectCard>& card : SearchSelectCards) card->SetData(option++);
     FadeIn(SelectPanel);
   }
   ReportLoaded();
@@ -168,8 +168,8 @@ void SearchResultPanel::LoadPanel() {
   for (const CampaignEvent* event : Map().SearchResultList) {
     Node* card = CardObject->Clone(Content);
     card->SetActive(true);
-    card->Find("TxtEventName")->Require<Text>()->SetText(event->EventName);
-    card->Find("TxtEventType")->Require<Text>()->SetText(event->EventTypeCN);
+    card->Require("TxtEventName")->Require<Text>()->SetText(event->EventName);
+    card->Require("TxtEventType")->Require<Text>()->SetText(event->EventTypeCN);
   }
   SetVisible(true);
   ReportLoaded();

@@ -104,7 +104,7 @@ void SearchPanel::OnFrame() {
     return;
   }
   PatrolRoot->SetAnchoredPosition(StartRoot->AnchoredPosition() + Vec2(fill * PatrolLength, 0));
-  Stand(PatrolRoot);
+  Stand(PatrolRoot.Get());
 }
 
 void SearchPanel::LoadFigure() {
@@ -127,9 +127,9 @@ Routine SearchPanel::OnStartSearch() {
   const bool isFast = std::exchange(Map().IsFastSearch, false);
   BtnFastSearch->SetInteractable(!isFast);
   if (isFast) NotificationHandler::Send("SearchFast");
-  Stand(BaseRoot);
+  Stand(BaseRoot.Get());
   co_await Act("1End");
-  Stand(StartRoot);
+  Stand(StartRoot.Get());
   co_await Act("2Act");
   StartPatrol();
 }
@@ -147,13 +147,13 @@ Routine SearchPanel::EndPatrol() {
   co_await Tween::AnchorPos(Figure, EndRoot->AnchoredPosition(), kMapFadeSeconds);
   Indicator->SetActive(false);
   co_await Act("2End");
-  Stand(BaseRoot);
+  Stand(BaseRoot.Get());
   co_await Act("3Act");
   SetWaiting();
 }
 
 void SearchPanel::SetWaiting() {
-  Stand(BaseRoot);
+  Stand(BaseRoot.Get());
   ChangeState(State::TimeUp);
   Figure->Play(kTrack, "3Loop", Repeat::Loop);
 }

@@ -8,7 +8,7 @@
 
 namespace velkars {
 
-void ShowStoryArt(Image* image, const std::string& name) {
+void ShowStoryArt(const Ref<Image>& image, const std::string& name) {
   if (auto sprite = ResMgr::GetResFormType("ST_" + name, "res_story")) image->SetSprite(std::move(sprite));
 }
 
@@ -26,7 +26,7 @@ void StoryCard::SetData(const std::string& chapterId) {
   GetNode()->SetName(chapterId);
   ShowStoryArt(ImgIcon, chapterId + "_ICON");
   ShowStoryArt(ImgIconText, chapterId + "_ICONTEXT");
-  for (Image* image : {ImgIcon, ImgIconText}) image->SetVisible(image->GetSprite() != nullptr);
+  for (const Ref<Image>& image : {ImgIcon, ImgIconText}) image->SetVisible(image->GetSprite() != nullptr);
 }
 
 void StoryCard::SetSelect(bool isSelected) {

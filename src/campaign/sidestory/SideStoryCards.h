@@ -18,7 +18,7 @@ struct StoryContent;
 class Text;
 
 // A picture that is not found leaves the image as it was.
-void ShowStoryArt(Image* image, const std::string& name);
+void ShowStoryArt(const Ref<Image>& image, const std::string& name);
 // False, with a toast, outside the chapter's period.
 bool PassesStoryPeriod(const StoryContent& chapter);
 

@@ -117,7 +117,7 @@ void SideStoryMainPanel::LoadChapter(const std::string& chapterId) {
   for (Node* card : ChapterGrp->Children()) card->Require<StoryCard>()->SetSelect(card->Name() == chapterId);
   if (!ChapterData) return;
   ActiveStage().ActiveChapterID = ChapterData->ChapterID;
-  for (Node* part : {ItemRoot, StoreRoot, TimeRoot}) part->SetActive(ChapterData->ButtonIndex >= 1);
+  for (const Ref<Node>& part : {ItemRoot, StoreRoot, TimeRoot}) part->SetActive(ChapterData->ButtonIndex >= 1);
   ShowBackground();
   ShowEpisodes();
   if (!ChapterData->Bgm.empty()) AudioManager::PlayerMusic(ChapterData->Bgm);
@@ -250,7 +250,7 @@ void SideStoryDetailPanel::ShowSwitches() {
     const std::vector<Episode*> episodes = EpisodesAt(chapter, level);
     button.SetVisible(level <= chapter.MaxLevel && !episodes.empty());
     button.Background()->SetSprite(level == EpisodeData->Level ? "Kit/Selected" : "Kit/Raised");
-    button.GetNode()->Find("LockRoot")->SetActive(!episodes.empty() && !episodes.front()->IsUnlock);
+    button.GetNode()->Require("LockRoot")->SetActive(!episodes.empty() && !episodes.front()->IsUnlock);
   }
 }
 
@@ -273,7 +273,7 @@ void SideStoryDetailPanel::ShowEpisodeStrip() {
   }
   EpisodeArrows->SetActive(std::ssize(episodes) > kEpisodesInView);
   Layout::Rebuild(EpisodeRoot);
-  EpisodeScroll->ScrollIntoView(EpisodeRoot->Find(EpisodeData->EpisodeID));
+  EpisodeScroll->ScrollIntoView(EpisodeRoot->Require(EpisodeData->EpisodeID));
 }
 
 }  // namespace velkars

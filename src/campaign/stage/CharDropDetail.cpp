@@ -25,8 +25,8 @@ void CharDropDetail::OpenView(const std::vector<std::string>& dollIds, const std
     Node* slot = CharCard->Clone(DropContent);
     slot->SetName(dollId);
     slot->SetActive(true);
-    slot->Find("DropUp")->SetActive(std::ranges::count(raisedRateIds, dollId));
-    auto* card = slot->Find("Card")->Require<ItemSmallBox>();
+    slot->Require("DropUp")->SetActive(std::ranges::count(raisedRateIds, dollId));
+    auto* card = slot->Require("Card")->Require<ItemSmallBox>();
     card->SetDoll(dollId);
     card->SetCount(0);
     card->BtnCard->Clicked.Connect(this, [this, dollId] { OnCharDetail(dollId); });
@@ -39,7 +39,7 @@ void CharDropDetail::OnCharDetail(const std::string& dollId) {
   const Doll& doll = Model().DollData()->getDolls(dollId);
   const Arms& arms = Model().DollData()->RequireArms(doll.BaseArmsID);
   const Item* pieces = Model().ItemData()->GetItem(doll.PieceItemid);
-  ResMgr::ShowArmPicture(imgDoll, arms.InitialSkinid, ArmResourceType::Avatar_A);
+  ResMgr::ShowArmPicture(imgDoll.Get(), arms.InitialSkinid, ArmResourceType::Avatar_A);
   imgType->SetSprite(ResMgr::GetIcon(ChangeUnitTypeforIconName(arms.CharClass)));
   imgVariant->SetSprite(ResMgr::GetIcon(ChangeUnitWeightforIconName(arms.Variant)));
   imgRare->SetSprite(ResMgr::GetIcon(fmt::format("Quality_{}", doll.BaseRare)));

@@ -60,7 +60,7 @@ Node* EventDropLoader::AddSection(const std::string& title) {
   Node* section = Section->Clone(Content);
   section->SetActive(true);
   section->FindDeep("Title")->Require<Text>()->SetText(title);
-  return section->Find("Cards");
+  return section->Require("Cards");
 }
 
 void EventDropLoader::AddDolls(const CampaignEvent& stage, Node* section) {

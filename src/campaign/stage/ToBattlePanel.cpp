@@ -15,7 +15,7 @@ namespace velkars {
 class ToBattlePanel : public MapPanel {
  public:
   void OnSupplied() {
-    for (SetTeamToBattleTeamItem* card : Loader->TeamItemList) card->AfterSupply();
+    for (const Ref<SetTeamToBattleTeamItem>& card : Loader->TeamItemList) card->AfterSupply();
     CheckTeamStatus();
   }
 

@@ -55,7 +55,7 @@ void MC_BackGround::Bind(Binder& bind) {
 void MC_BackGround::OnStart() {
   MeasureScreen();
   float seconds = 0;
-  for (SpriteRenderer* effect : Effect_List)
+  for (const Ref<SpriteRenderer>& effect : Effect_List)
     Tween::LocalMoveX(effect, -effect->Size().x, seconds += 50).Ease(Ease::Linear).Loops(-1);
   SetBackGroundPost(CurPost = kFirstPosition);
 }
@@ -81,14 +81,14 @@ void MainCityScene::Bind(Binder& bind) { BIND(bind, scpDaily, Button_Back, Scene
 
 void MainCityScene::OnWake() {
   Tween::LocalRotate(Button_Back->Child(0), {0, 0, -360}, 10, RotateMode::Full).Ease(Ease::Linear).Loops(-1);
-  for (MainCity_BuildingButton* button : SceneButton) button->initialization(this);
+  for (const Ref<MainCity_BuildingButton>& button : SceneButton) button->initialization(this);
   MyBackGround->DisableScrollMap(false);
   MyBackGround->DisableClickButton(false);
   if (RunDaily) ShowDaily();
 }
 
 void MainCityScene::OnStart() {
-  for (MainCity_BuildingButton* button : SceneButton) button->ShowEffect();
+  for (const Ref<MainCity_BuildingButton>& button : SceneButton) button->ShowEffect();
 }
 
 void MainCityScene::ShowDaily() {

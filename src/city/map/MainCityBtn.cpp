@@ -57,8 +57,8 @@ class MainCityBtnHasRedIcon : public MainCityBtn {
 
   void OnLateFrame() override {
     if ((BuildType != kStackUpDoor && BuildType != kOrderDoor) || !TrfRedIcon->IsActive()) return;
-    Node* right = BuildType == kStackUpDoor ? City().RectRightBuild4RedIcon : City().RectRightBuild5RedIcon;
-    Node* left = BuildType == kStackUpDoor ? City().RectLeftBuild4RedIcon : City().RectLeftBuild5RedIcon;
+    Node* right = (BuildType == kStackUpDoor ? City().RectRightBuild4RedIcon : City().RectRightBuild5RedIcon).Get();
+    Node* left = (BuildType == kStackUpDoor ? City().RectLeftBuild4RedIcon : City().RectLeftBuild5RedIcon).Get();
     if (const auto point = ProjectInto(*right->Parent(), TrfRedIcon->Position())) {
       right->SetAnchoredPosition({-29, point->y});
       left->SetAnchoredPosition({21, point->y});

@@ -24,7 +24,7 @@ void MainCityBuildStateCtrl::Init(const Build& row, int state, MainCityBuildItem
   const auto production = isUnderWork ? std::nullopt : Production::Of(row);
   if (!FollowRoot || (!isUnderWork && !production)) return;
   RewardItem = Instantiate<MainCityRewardItem>("Prefabs/MainCityScene/MainCityRewardItem", City().TrfFollowUIRoot);
-  RewardItem->Init(FollowRoot, item, production);
+  RewardItem->Init(FollowRoot.Get(), item, production);
 }
 
 void MainCityBuildStateCtrl::OnDisable() {
@@ -72,12 +72,13 @@ void MainCityBuildItem::ChangeState(int state) {
   if (const Build* row = Model().BuildSystem()->FindBuild(BuildType, Level))
     TextName->SetText(Level > 0 ? CodeText("city.plate", row->BuildName, Level) : row->BuildName);
 
-  if (state == kUnbuilt || state == kLocked) return ShowLook(state == kLocked ? "Lock" : "0", TrfStateRootArray.at(0));
+  if (state == kUnbuilt || state == kLocked)
+    return ShowLook(state == kLocked ? "Lock" : "0", TrfStateRootArray.at(0).Get());
   if (state == kUnderWork) {
-    ShowLook("Building", TrfBuildingRoot);
+    ShowLook("Building", TrfBuildingRoot.Get());
   } else {
     const size_t anchor = std::min<size_t>(TempBuild->ImageId, TrfStateRootArray.size() - 1);
-    ShowLook(std::to_string(TempBuild->ImageId), TrfStateRootArray.at(anchor));
+    ShowLook(std::to_string(TempBuild->ImageId), TrfStateRootArray.at(anchor).Get());
   }
   BuildCtrl->Init(*TempBuild, state, *this);
   if (state == kUnderWork) CountDownWork();

@@ -40,7 +40,7 @@ void MainCityView::Init() {
   MeasureScreen();
   auto& items = MainCityBuildItemArray;
   items.resize(kMarketIndex + 1);
-  for (MainCityBuildItem* building : Buildings) {
+  for (const Ref<MainCityBuildItem>& building : Buildings) {
     items.resize(std::max<size_t>(items.size(), building->BuildType));
     items.at(building->BuildType - 1) = building;
     if (building->IsMarket()) items[kMarketIndex] = building;
@@ -78,7 +78,7 @@ void MainCityView::PlayOpening() {
 }
 
 void MainCityView::UpdateInit() {
-  for (MainCityBuildItem* building : Buildings) building->OpenView();
+  for (const Ref<MainCityBuildItem>& building : Buildings) building->OpenView();
 }
 
 void MainCityView::RefreshActive() { ActiveuildItem ? ActiveuildItem->OpenView() : UpdateInit(); }

@@ -22,7 +22,7 @@ void SidewaysMap::MeasureScreen() { SceneWidth = Camera::Main()->ViewportToWorld
 
 void SidewaysMap::SetBackGroundPost(float position) const {
   const float share = std::clamp(position, 0.0f, 1.0f);
-  for (SpriteRenderer* layer : BackGround_List) {
+  for (const Ref<SpriteRenderer>& layer : BackGround_List) {
     const float x = -share * (layer->Size().x - 2 * SceneWidth) - SceneWidth;
     layer->GetNode()->SetLocalPosition({x, layer->GetNode()->LocalPosition().y, 0});
   }

@@ -27,7 +27,7 @@ void BlackMarketSortPop::OpenView() {
 void BlackMarketSortPop::Refresh() {
   for (size_t index = 0; index < ImageRare.size(); ++index)
     ImageRare[index]->SetOnWithoutNotify(filter_.Holds(index ? std::to_string(index + 1) : RecipeFilter::kAllRarities));
-  for (int type = 0; Toggle * button : ImageType) button->SetOnWithoutNotify(type++ == filter_.SortType);
+  for (int type = 0; const Ref<Toggle>& button : ImageType) button->SetOnWithoutNotify(type++ == filter_.SortType);
 }
 
 void BlackMarketSortPop::OnBtnRareClick(std::string rarity) {

@@ -101,15 +101,15 @@ void BlackMarketView::OpenView() {
 
 void BlackMarketView::OnPanelClose() {
   SetVisible(false);
-  Tween::KillAll(CGRoot);
+  Tween::KillAll(CGRoot.Get());
   CGRoot->SetAlpha(0);
   City().Map()->ActiveuildItem = nullptr;
   isClosing = false;
 }
 
 void BlackMarketView::ShowTabs() {
-  for (int tab = 0; Toggle * button : BtnTypeArray) {
-    button->GetNode()->Find("Lock")->SetActive(tab >= Market().Level);
+  for (int tab = 0; const Ref<Toggle>& button : BtnTypeArray) {
+    button->GetNode()->Require("Lock")->SetActive(tab >= Market().Level);
     button->SetOnWithoutNotify(tab++ == CurrSelect);
   }
 }

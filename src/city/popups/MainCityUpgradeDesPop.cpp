@@ -42,7 +42,7 @@ void MainCityUpgradeDesPop::Bind(Binder& bind) {
 }
 
 void MainCityUpgradeDesPop::Fill() {
-  for (Node* line : std::exchange(lines_, {})) line->DestroyNow();
+  for (const Ref<Node>& line : std::exchange(lines_, {})) line->DestroyNow();
   // The space must not break the name from its level.
   const std::string name = fmt::format("<color=#FFC600FF>{}\u00A0Lv:{}</color>", Next().BuildName, Next().BuildLevel);
   TextDes1->SetText(CodeText(building_->Level != 0 ? "345" : "344", name));
@@ -72,7 +72,7 @@ Node* MainCityUpgradeDesPop::AddLine(NodeArg pattern, Node* parent) {
 bool MainCityUpgradeDesPop::ShowCosts() {
   bool isEnough = true;
   for (const auto& [itemId, need] : Next().ConsumItemToLevel)
-    isEnough &= AddLine(NeedItemPre, TrfNeedItemRoot)->Require<MainCityUpgradeItem>()->SetUI(itemId, need);
+    isEnough &= AddLine(NeedItemPre, TrfNeedItemRoot.Get())->Require<MainCityUpgradeItem>()->SetUI(itemId, need);
   const auto slot = FirstUsedSlot(Next().ConsumResourceToLevel);
   NeedRes->SetVisible(slot.has_value());
   if (slot) isEnough &= NeedRes->SetResUI(*slot, Next().ConsumResourceToLevel[*slot]);
@@ -96,7 +96,7 @@ bool MainCityUpgradeDesPop::ShowConditions() {
 }
 
 bool MainCityUpgradeDesPop::AddCondition(const std::string& text, bool isMet) {
-  AddLine(isMet ? TrfFull : TrfNotFull, TrfConditionRoot)->Find("Text")->Require<Text>()->SetText(text);
+  AddLine(isMet ? TrfFull : TrfNotFull, TrfConditionRoot.Get())->Require("Text")->Require<Text>()->SetText(text);
   return isMet;
 }
 

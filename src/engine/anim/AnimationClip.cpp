@@ -35,7 +35,9 @@ const std::map<std::string_view, NodeProperty> kNodeProperties = {
     {"rotation", {Angles, [](Node& node, Vec4 value) { node.SetLocalEuler(value); }}},
 };
 
-Node* Target(Node& root, const std::string& path) { return path.empty() || path == "." ? &root : root.FindDeep(path); }
+Node* Target(Node& root, const std::string& path) {
+  return path.empty() || path == "." ? &root : root.FindDeep(path).Get();
+}
 
 Component* Owner(const Node& node, const std::string& name, const ComponentType::Property* property) {
   for (Component* component : node.Components()) {

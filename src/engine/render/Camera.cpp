@@ -45,18 +45,19 @@ const auto kCamera =
 void Camera::OnEnable() { enabledCameras.emplace_back(this); }
 
 void Camera::OnDisable() {
-  std::erase_if(enabledCameras, [this](Camera* camera) { return !camera || camera == this; });
+  std::erase_if(enabledCameras, [this](const Ref<Camera>& camera) { return !camera || camera == this; });
 }
 
 Camera* Camera::Main() {
-  for (Camera* camera : enabledCameras)
-    if (camera && camera->GetNode()->Tag() == "MainCamera") return camera;
+  for (const Ref<Camera>& camera : enabledCameras)
+    if (camera && camera->GetNode()->Tag() == "MainCamera") return camera.Get();
   return nullptr;
 }
 
 std::vector<Camera*> Camera::All() {
-  std::vector<Camera*> cameras(enabledCameras.begin(), enabledCameras.end());
-  std::erase(cameras, nullptr);
+  std::vector<Camera*> cameras;
+  for (const Ref<Camera>& camera : enabledCameras)
+    if (camera) cameras.push_back(camera.Get());
   std::ranges::stable_sort(cameras, {}, &Camera::depth);
   return cameras;
 }

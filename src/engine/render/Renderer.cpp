@@ -165,8 +165,8 @@ FramePainter& Painter() {
 
 void EmitFromCameras(Signal<> Camera::* signal) {
   const std::vector<Camera*> all = Camera::All();
-  for (Camera* camera : std::vector<Ref<Camera>>(all.begin(), all.end()))
-    if (camera) (camera->*signal).Emit();
+  for (const Ref<Camera>& camera : std::vector<Ref<Camera>>(all.begin(), all.end()))
+    if (camera) (camera.Get()->*signal).Emit();
 }
 
 }  // namespace

@@ -237,9 +237,9 @@ class BlueprintBuild::Builder {
     const std::size_t slash = path.find('/');
     const std::string id(path.substr(0, slash));
     std::vector<Node*> nodes = id == "." ? std::vector{&from} : WithId(id, {scope}, from);
-    if (nodes.empty() && slash == path.npos && from.FindDeep(id)) nodes = {from.FindDeep(id)};
+    if (nodes.empty() && slash == path.npos && from.FindDeep(id)) nodes = {from.FindDeep(id).Get()};
     if (slash != path.npos) {
-      for (Node*& node : nodes) node = node->FindDeep(path.substr(slash + 1));
+      for (Node*& node : nodes) node = node->FindDeep(path.substr(slash + 1)).Get();
     }
     if (nodes.empty() || std::ranges::count(nodes, nullptr) > 0) Fail("unknown id \"{}\"", path);
     return nodes;

@@ -239,16 +239,21 @@ void Node::SetSiblingIndex(int index) {
 
 void Node::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
 
-Node* Node::Find(std::string_view path) const {
+Ref<Node> Node::Find(std::string_view path) const {
   const std::size_t slash = path.find('/');
   for (Node* child : children_) {
     if (child->name_ != path.substr(0, slash)) continue;
-    if (Node* found = slash == path.npos ? child : child->Find(path.substr(slash + 1))) return found;
+    if (Node* found = slash == path.npos ? child : child->Find(path.substr(slash + 1)).Get()) return found;
   }
   return nullptr;
 }
 
-Node* Node::FindDeep(std::string_view path) const {
+Node* Node::Require(std::string_view path) const {
+  if (Node* found = Find(path).Get()) return found;
+  Fail("{} has no child {}", Path(), path);
+}
+
+Ref<Node> Node::FindDeep(std::string_view path) const {
   return Walk(const_cast<Node&>(*this), Search::All,
               [&](Node& node) { return &node != this && node.PathEndsWith(path); });
 }

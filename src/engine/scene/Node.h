@@ -105,10 +105,12 @@ class Node final : public Object {
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
-  // A child by name, or a path of them such as "Bar/Icon". Hidden nodes count.
-  Node* Find(std::string_view path) const;
+  // A child by name, or a path of them such as "Bar/Icon". Hidden nodes count. None when there is none.
+  Ref<Node> Find(std::string_view path) const;
+  // As Find, but throws naming the path when there is none.
+  Node* Require(std::string_view path) const;
   // The first descendant at any depth whose path ends so.
-  Node* FindDeep(std::string_view path) const;
+  Ref<Node> FindDeep(std::string_view path) const;
 
   template <class T, class... Args>
   T* Add(Args&&... args) {

@@ -62,8 +62,14 @@ class Ref {
     requires std::convertible_to<U*, T*>
   Ref(const Ref<U>& other) : target_(other.Get()), lifetime_(other.GetLifetime()) {}
 
+  // None once the target is gone. Pointers are not kept: hand them on for the call at hand only.
   T* Get() const { return lifetime_.IsAlive() ? target_ : nullptr; }
-  operator T*() const { return Get(); }
+  explicit operator bool() const { return Get() != nullptr; }
+  bool operator==(const T* other) const { return Get() == other; }
+  template <class U>
+  bool operator==(const Ref<U>& other) const {
+    return Get() == other.Get();
+  }
   T* operator->() const {
     if (!lifetime_.IsAlive()) ThrowDeadRef(typeid(T*), lifetime_.slot != nullptr);
     return target_;

@@ -52,11 +52,11 @@ Scene* Scenes::Load(const std::string& name) {
   try {
     source.InstantiateInto(*scene);
   } catch (const std::exception&) {
-    Remove(scene);
+    Remove(scene.Get());
     throw;
   }
-  if (scene) List().sceneLoaded.Emit(scene);
-  return scene;
+  if (scene) List().sceneLoaded.Emit(scene.Get());
+  return scene.Get();
 }
 
 Routine Scenes::LoadInSteps(std::string name) {
@@ -83,16 +83,16 @@ Routine Scenes::LoadInSteps(std::string name) {
   const Ref<Scene> scene = CreateEmpty(std::move(name));
   try {
     if (!source.blueprint_->name.empty()) {
-      World::Place(*holder, nullptr, scene);
+      World::Place(*holder, nullptr, scene.Get());
     } else {
       World::PlaceRoots(std::vector(holder->Children()), *scene);
       holder->DestroyNow();
     }
   } catch (const std::exception&) {
-    Remove(scene);
+    Remove(scene.Get());
     throw;
   }
-  if (scene) List().sceneLoaded.Emit(scene);
+  if (scene) List().sceneLoaded.Emit(scene.Get());
 }
 
 RoutineHandle Scenes::LoadAsync(std::string name) {
@@ -106,8 +106,8 @@ void Scenes::Unload(std::string_view name) { Remove(Find(name)); }
 RoutineHandle Scenes::UnloadAsync(std::string_view name) {
   const Ref<Scene> scene = Find(name);
   if (!scene) return {};
-  List().unloading.push_back(scene);
-  return Routines::After(&List().work, 0, [scene] { Remove(scene); });
+  List().unloading.push_back(scene.Get());
+  return Routines::After(&List().work, 0, [scene] { Remove(scene.Get()); });
 }
 
 bool Scenes::IsBusy() { return Routines::IsRunning(&List().work, Routines::Kind::Timer); }
@@ -135,7 +135,7 @@ std::vector<Scene*> Scenes::Loaded() {
 }
 
 Scene* Scenes::Active() {
-  if (List().active) return List().active;
+  if (List().active) return List().active.Get();
   const std::vector<Scene*> scenes = Loaded();
   return scenes.empty() ? Persistent() : scenes.front();
 }

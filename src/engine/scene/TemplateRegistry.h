@@ -152,7 +152,13 @@ class RegisterComponent {
     using Target = std::remove_cvref_t<decltype(*std::invoke(get, std::declval<T&>()))>;
     type_->references.push_back(
         {std::move(name), ReferenceType::Of<Target>(),
-         [get](Component& self) -> Object* { return static_cast<Target*>(std::invoke(get, Cast(self))); },
+         [get](Component& self) -> Object* {
+           decltype(auto) target = std::invoke(get, Cast(self));
+           if constexpr (std::is_pointer_v<std::remove_cvref_t<decltype(target)>>)
+             return target;
+           else
+             return static_cast<Target*>(target.Get());
+         },
          [set](Component& self, Object* target) { std::invoke(set, Cast(self), static_cast<Target*>(target)); }});
     return *this;
   }

@@ -150,7 +150,7 @@ void World::Enlist(Component& component) {
 
 void World::RunStarts() {
   while (!TheLists().starting.empty()) {
-    for (Component* component : std::exchange(TheLists().starting, {})) {
+    for (const Ref<Component>& component : std::exchange(TheLists().starting, {})) {
       if (!component || !component->running_ || std::exchange(component->started_, true)) continue;
       component->Call(&Component::OnStart, "OnStart");
     }
@@ -161,10 +161,10 @@ void World::RunTick(std::vector<Ref<Component>>& list, Component::Tick tick, voi
                     const char* hookName) {
   RunStarts();
   for (std::size_t i = 0, count = list.size(); i < count; ++i) {
-    Component* component = list[i];
+    Component* component = list[i].Get();
     if (component && component->running_ && component->started_) component->Call(hook, hookName);
   }
-  std::erase_if(list, [tick](Component* component) {
+  std::erase_if(list, [tick](const Ref<Component>& component) {
     if (component && component->running_ && (component->ticks_ & tick)) return false;
     if (component) component->listed_ &= ~tick;
     return true;
@@ -202,16 +202,16 @@ void World::FreeLater(Object* object) { TheLists().dead.emplace_back(object); }
 void World::FinishFrame() {
   Lists& lists = TheLists();
   while (!lists.doomedNodes.empty() || !lists.doomedComponents.empty() || !lists.dead.empty()) {
-    for (Node* node : std::exchange(lists.doomedNodes, {})) {
+    for (const Ref<Node>& node : std::exchange(lists.doomedNodes, {})) {
       if (node) node->DestroyNow();
     }
-    for (Component* component : std::exchange(lists.doomedComponents, {})) {
+    for (const Ref<Component>& component : std::exchange(lists.doomedComponents, {})) {
       if (!component) continue;
       component->TearDown();
       if (!component->IsAlive()) continue;  // It took its node with it.
       std::erase(component->node_->components_, component);
       component->EndLifetime();
-      FreeLater(component);
+      FreeLater(component.Get());
       HierarchyChanged();
     }
     std::exchange(lists.dead, {}).clear();

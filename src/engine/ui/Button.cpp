@@ -116,21 +116,21 @@ Color Selectable::StateTint() const {
 Image* Selectable::Background() { return GetNode()->GetOrAdd<Image>(); }
 
 Text* Selectable::Label() {
-  if (label) return label;
+  if (label) return label.Get();
   label = Node::Create("Label", GetNode())->Add<Text>();
   label->GetNode()->SetAsFirstSibling();
   StyleCaption();
-  return label;
+  return label.Get();
 }
 
 Image* Selectable::Icon() {
-  if (icon) return icon;
+  if (icon) return icon.Get();
   icon = Node::Create("Glyph", GetNode())->Add<Image>();
   icon->GetNode()->SetAsFirstSibling();
   icon->SetPreserveAspect(true);
   icon->raycastTarget = false;
   StyleCaption();
-  return icon;
+  return icon.Get();
 }
 
 void Selectable::StyleCaption() {
@@ -219,7 +219,7 @@ void ToggleGroup::SetAllOff() {
 }
 
 ToggleGroup* Toggle::Group() const {
-  if (group) return group;
+  if (group) return group.Get();
   return GetNode()->Parent() ? GetNode()->Parent()->Get<ToggleGroup>() : nullptr;
 }
 

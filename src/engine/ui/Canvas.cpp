@@ -92,8 +92,8 @@ std::vector<Node*> Canvas::RaycastAll(Vec2 screen) { return CanvasHits().At(scre
 
 CanvasHits::CanvasHits() {
   std::vector<Canvas*> canvases;
-  for (Canvas* canvas : enabledCanvases) {
-    if (canvas && canvas->SortsItself() && !IsUnderPassiveGroup(canvas->GetNode())) canvases.push_back(canvas);
+  for (const Ref<Canvas>& canvas : enabledCanvases) {
+    if (canvas && canvas->SortsItself() && !IsUnderPassiveGroup(canvas->GetNode())) canvases.push_back(canvas.Get());
   }
   const auto rank = [](const Canvas* canvas) {
     const Camera* camera = Canvas::RootOf(*canvas->GetNode())->ViewCamera();
@@ -256,7 +256,7 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
-  std::erase_if(enabledCanvases, [this](const Canvas* canvas) { return !canvas || canvas == this; });
+  std::erase_if(enabledCanvases, [this](const Ref<Canvas>& canvas) { return !canvas || canvas == this; });
   SetDrawn(false);
 }
 

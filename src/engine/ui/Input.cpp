@@ -38,7 +38,7 @@ struct State {
 
 // Handlers may destroy the node or each other.
 template <class Handler>
-void Send(Node* node, void (Handler::*method)(PointerEvent&), PointerEvent& event) {
+void Send(const Ref<Node>& node, void (Handler::*method)(PointerEvent&), PointerEvent& event) {
   if (!node) return;
   for (const Ref<Component>& component :
        std::vector<Ref<Component>>(node->Components().begin(), node->Components().end())) {
@@ -88,9 +88,9 @@ void Begin(int id, Vec2 position) {
            .pressTime = Time::Unscaled(),
            .eligibleForClick = true};
   press.origin = event.hit = TopHit(position);
-  event.pressed = PressTargetOf(event.hit);
+  event.pressed = PressTargetOf(event.hit.Get());
   if (InputField* field = InputField::Focused(); field && field->GetNode() != event.pressed) field->Blur();
-  Send(DragTargetOf(event.hit, {}), &DragHandler::OnDragPress, event);
+  Send(DragTargetOf(event.hit.Get(), {}), &DragHandler::OnDragPress, event);
   Send(event.pressed, &PointerHandler::OnPointerEnter, event);
   Send(event.pressed, &PointerHandler::OnPointerDown, event);
 }
@@ -100,7 +100,7 @@ void StartDragIfFarEnough(Press& press) {
   const Vec2 travel = event.position - event.pressPosition;
   if (glm::length(travel) < kDragThreshold * std::min(Screen::Width() / 1280.0f, Screen::Height() / 720.0f)) return;
   press.mayHold = false;
-  event.dragged = DragTargetOf(press.origin, travel);
+  event.dragged = DragTargetOf(press.origin.Get(), travel);
   if (!event.dragged) return;
   event.dragging = true;
   if (event.dragged.Get() != event.pressed.Get()) {
@@ -122,7 +122,7 @@ void Move(int id, Vec2 position) {
   PointerEvent& event = press.event;
   event.delta = position - std::exchange(event.position, position);
   event.hit = TopHit(position);
-  const bool inside = event.pressed && PressTargetOf(event.hit) == event.pressed;
+  const bool inside = event.pressed && PressTargetOf(event.hit.Get()) == event.pressed;
   if (inside != std::exchange(press.inside, inside))
     Send(event.pressed, inside ? &PointerHandler::OnPointerEnter : &PointerHandler::OnPointerExit, event);
   if (!event.dragging) StartDragIfFarEnough(press);
@@ -139,13 +139,13 @@ void End(int id) {
 
   PointerEvent& event = entry.mapped().event;
   event.hit = TopHit(event.position);
-  const bool inside = PressTargetOf(event.hit) == event.pressed;
+  const bool inside = PressTargetOf(event.hit.Get()) == event.pressed;
   if (!event.dragging || event.dragged.Get() == event.pressed.Get())
     Send(event.pressed, &PointerHandler::OnPointerUp, event);
   if (event.eligibleForClick && inside) Send(event.pressed, &PointerHandler::OnPointerClick, event);
   if (inside) Send(event.pressed, &PointerHandler::OnPointerExit, event);
   if (!event.dragging) return;
-  Node* receiver = event.hit;
+  Node* receiver = event.hit.Get();
   while (receiver && !receiver->Get<DropHandler>()) receiver = receiver->Parent();
   Send(receiver, &DropHandler::OnDrop, event);
   Send(event.dragged, &DragHandler::OnEndDrag, event);
@@ -154,7 +154,7 @@ void End(int id) {
 void Scroll(Vec2 notches) {
   PointerEvent event{.position = state.position, .wheel = notches, .hit = TopHit(state.position)};
   state.wheel += notches.y;
-  if (state.uiEnabled) Send(DragTargetOf(event.hit, notches), &DragHandler::OnWheel, event);
+  if (state.uiEnabled) Send(DragTargetOf(event.hit.Get(), notches), &DragHandler::OnWheel, event);
 }
 
 void CancelPresses() {

@@ -74,7 +74,7 @@ const bool kTag = TemplateRegistry::AddTag("Input", BuildInput) && TemplateRegis
 
 }  // namespace
 
-InputField* InputField::Focused() { return focused; }
+InputField* InputField::Focused() { return focused.Get(); }
 
 void InputField::SetText(std::string_view text) {
   const std::string before = text_;

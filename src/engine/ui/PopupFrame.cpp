@@ -33,7 +33,7 @@ const bool kTag = TemplateRegistry::AddTag("Popup", [](Node& node) { node.GetOrA
 }  // namespace
 
 Text* PopupFrame::Title() {
-  if (title) return title;
+  if (title) return title.Get();
   title = Node::Create("PopupTitle", GetNode())->Add<Text>();
   title->EditStyle() = {.size = Theme::GetSize("title"),
                         .bold = true,
@@ -42,7 +42,7 @@ Text* PopupFrame::Title() {
                         .minSize = 16};
   title->SetColor(Theme::GetColor("text"));
   SetHeaderBox(*title->GetNode(), kMargin + 18, kHeaderHeight, 20, 44);
-  return title;
+  return title.Get();
 }
 
 void PopupFrame::AddCloseButton() {
@@ -56,7 +56,7 @@ void PopupFrame::AddCloseButton() {
 }
 
 void PopupFrame::OnWake() {
-  if (Node* close = GetNode()->Find("PopupClose"))
+  if (Node* close = GetNode()->Find("PopupClose").Get())
     close->Require<Button>()->Clicked.Connect(this, [this] { Dismissed(); });
 }
 

@@ -63,7 +63,7 @@ Node* RecyclingList::NewItem(std::string_view pattern) {
   if (pool == pools_.end()) Fail("{} has no item pattern \"{}\"", GetNode()->Path(), pattern);
   std::erase(pool->spare, nullptr);
   if (!pool->spare.empty()) {
-    Node* item = pool->spare.back();
+    Node* item = pool->spare.back().Get();
     pool->spare.pop_back();
     item->SetActive(true);
     const auto made = std::ranges::find(made_, item, [](const Made& each) { return each.item.Get(); });
@@ -194,7 +194,7 @@ void RecyclingList::FillLine(int line) {
       Guard("list item", [&] { made = source_(index); });
       shown_[index] = made;
     }
-    Node* item = shown_[index];
+    Node* item = shown_[index].Get();
     if (!item) continue;
     Vec2 size = item->GetOrAdd<LayoutElement>()->OwnSize();
     auto* inner = item->Get<LayoutContent>();

@@ -70,7 +70,7 @@ const std::vector<Ref<Collider>>& Collider::All() { return enabledColliders; }
 void Collider::OnEnable() { enabledColliders.emplace_back(this); }
 
 void Collider::OnDisable() {
-  std::erase_if(enabledColliders, [this](Collider* collider) { return !collider || collider == this; });
+  std::erase_if(enabledColliders, [this](const Ref<Collider>& collider) { return !collider || collider == this; });
 }
 
 std::vector<float> MeshCollider::Crossings(const Ray& ray) const {

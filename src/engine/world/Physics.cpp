@@ -5,7 +5,7 @@
 namespace velkars {
 namespace {
 
-bool Passes(const Collider* collider, const ColliderFilter& filter) {
+bool Passes(const Ref<Collider>& collider, const ColliderFilter& filter) {
   return collider && HasLayer(filter.layers, collider->GetNode()->Layer()) &&
          (filter.tag.empty() || collider->GetNode()->Tag() == filter.tag);
 }
@@ -14,7 +14,7 @@ bool Passes(const Collider* collider, const ColliderFilter& filter) {
 
 std::vector<RayHit> Physics::RaycastAll(const Ray& ray, const ColliderFilter& filter) {
   std::vector<RayHit> hits;
-  for (Collider* collider : Collider::All()) {
+  for (const Ref<Collider>& collider : Collider::All()) {
     if (!Passes(collider, filter)) continue;
     const auto distance = collider->Intersect(ray);
     if (distance && *distance <= filter.maxDistance)
@@ -31,8 +31,8 @@ std::optional<RayHit> Physics::Raycast(const Ray& ray, const ColliderFilter& fil
 
 std::vector<Collider*> Physics::OverlapPointAll(Vec3 worldPoint, const ColliderFilter& filter) {
   std::vector<Collider*> found;
-  for (Collider* collider : Collider::All())
-    if (Passes(collider, filter) && collider->Contains(worldPoint)) found.push_back(collider);
+  for (const Ref<Collider>& collider : Collider::All())
+    if (Passes(collider, filter) && collider->Contains(worldPoint)) found.push_back(collider.Get());
   std::ranges::stable_sort(found, {}, [](const Collider* collider) { return collider->GetNode()->Position().z; });
   return found;
 }

@@ -54,11 +54,11 @@ void SpriteRenderer::DrawShape(DrawList& list, const Camera&, Paint paint) {
 void SpriteMask::OnEnable() { enabledMasks.emplace_back(this); }
 
 void SpriteMask::OnDisable() {
-  std::erase_if(enabledMasks, [this](SpriteMask* mask) { return !mask || mask == this; });
+  std::erase_if(enabledMasks, [this](const Ref<SpriteMask>& mask) { return !mask || mask == this; });
 }
 
 void SpriteMask::AddShapes(DrawList& list, const Camera& camera, int sortingOrder) {
-  for (const SpriteMask* mask : enabledMasks) {
+  for (const Ref<SpriteMask>& mask : enabledMasks) {
     if (!mask || !mask->sprite || sortingOrder < mask->fromOrder || sortingOrder > mask->toOrder) continue;
     if (!HasLayer(camera.cullingMask, mask->GetNode()->Layer())) continue;
     list.AddRect(mask->sprite->Bounds(), mask->sprite->Uv(), mask->GetNode()->WorldMatrix(),

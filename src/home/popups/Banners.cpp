@@ -18,12 +18,12 @@ constexpr float kPageSeconds = 5;
 constexpr float kWidestTallScreen = 1.437f;
 constexpr float kFrameMargins = 152;
 
-void AddCard(const AdData& banner, Node* parent) {
+void AddCard(const AdData& banner, const Ref<Node>& parent) {
   Instantiate<AdItem>("Prefabs/MainScene/AdItem", parent)->SetUI(banner);
 }
 
 void HoldSecretary(bool isHeld) {
-  if (MainSceneController* scene = MainSceneController::Instance)
+  if (MainSceneController* scene = MainSceneController::Instance.Get())
     scene->DollLoader->dialogController->NoInterrupt = isHeld;
 }
 

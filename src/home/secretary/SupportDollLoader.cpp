@@ -44,13 +44,13 @@ void SupportDollLoader::SwitchForm() {
 }
 
 Tween SupportDollLoader::Centre(bool centred) {
-  Tween::KillAll(Stand);
+  Tween::KillAll(Stand.Get());
   return Tween::AnchorPosX(Stand, centred ? 0 : RestX, 0.3f);
 }
 
 void SupportDollLoader::LoadDoll() {
   V2DController->ClearModel();
-  Tween::KillAll(DollCG);
+  Tween::KillAll(DollCG.Get());
   DollCG->SetAlpha(0);
   if (!Prefs::HasKey(kFormSetting)) {
     Prefs::SetInt(kFormSetting, 1);
@@ -78,7 +78,7 @@ void SupportDollLoader::OnModel(const Template& model) {
 
 void SupportDollLoader::OnPicture(std::shared_ptr<Sprite> picture) {
   if (V2DController->HasModel() || skinid.empty()) return;
-  KeltoHelper::ChangeImageSize(LeaderImg, std::move(picture), true);
+  KeltoHelper::ChangeImageSize(LeaderImg.Get(), std::move(picture), true);
   LeaderImg->GetNode()->SetAnchoredPosition(isnormal ? Vec2(0) : ResMgr::GetTextureOffest(skinid));
   Tween::Fade(DollCG, 1, 0.8f);
 }

@@ -145,11 +145,11 @@ void OptionPop::OnBtnTwitterBingClick() {
 void OptionPop::OnBtnAccountSetClick() {
   const bool hasPassword = Account::PasswordSet == 1;
   (hasPassword ? TextPopIsSetedId : TextPopNotSetId)->SetText(Account::migrateId);
-  OpenPage(hasPassword ? PopIsSetedPw : PopNotSetPw);
+  OpenPage((hasPassword ? PopIsSetedPw : PopNotSetPw).Get());
 }
 
 void OptionPop::OnCopyClick() { Device::SetClipboard(Account::migrateId); }
-void OptionPop::OnBtnEnterPasswordClick() { OpenPage(PopChangePw); }
+void OptionPop::OnBtnEnterPasswordClick() { OpenPage(PopChangePw.Get()); }
 
 void OptionPop::OnBtnSubmitPasswordClick() {
   const std::string& password = PopChangeSetPwInputField1->GetText();
@@ -166,11 +166,11 @@ void OptionPop::SetMigratePasswordCallBack() {
 void OptionPop::OnBtnNextTipClick() {
   TrfEnterAgree->SetOnWithoutNotify(false);
   BtnAgree->SetInteractable(false);
-  OpenPage(PopDeleteAccTip2);
+  OpenPage(PopDeleteAccTip2.Get());
 }
 
 void OptionPop::OnBtnEnterAgreeClick(bool agrees) { BtnAgree->SetInteractable(agrees); }
-void OptionPop::OnBtnAgreeClick() { OpenPage(PopDeleteAccTip3); }
+void OptionPop::OnBtnAgreeClick() { OpenPage(PopDeleteAccTip3.Get()); }
 
 void OptionPop::OnBtnEnterDeleClick() {
   if (PopPwInputField1->GetText().empty() || PopPwInputField2->GetText().empty()) return;

@@ -40,8 +40,8 @@ class OptionPop : public PopupWindow {
   // One page at a time lies over the settings, and has the back key.
   void OpenPage(Node* page);
   void ClosePage();
-  void OnBtnUserAgreementClick() { OpenPage(PopXieYi); }
-  void OnBtnPrivacyPolicyClick() { OpenPage(PopYingShi); }
+  void OnBtnUserAgreementClick() { OpenPage(PopXieYi.Get()); }
+  void OnBtnPrivacyPolicyClick() { OpenPage(PopYingShi.Get()); }
 
   void OnBtnTwitterBingClick();
   void OnBtnAccountSetClick();
@@ -49,7 +49,7 @@ class OptionPop : public PopupWindow {
   void OnBtnEnterPasswordClick();
   void OnBtnSubmitPasswordClick();
 
-  void OnBtnDeleteAccClick() { OpenPage(PopDeleteAccTip1); }
+  void OnBtnDeleteAccClick() { OpenPage(PopDeleteAccTip1.Get()); }
   void OnBtnNextTipClick();
   void OnBtnEnterAgreeClick(bool agrees);
   void OnBtnAgreeClick();

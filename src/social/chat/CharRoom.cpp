@@ -31,7 +31,7 @@ void CharRoom::Bind(Binder& bind) {
 
 CharRoom* CharRoom::Shared() {
   if (!Instance) GameManager::SharedPopup<CharRoom>("CharRoom")->Init();
-  return Instance;
+  return Instance.Get();
 }
 
 void CharRoom::Init() {

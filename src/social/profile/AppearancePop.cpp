@@ -56,7 +56,7 @@ void AppearancePop::Bind(Binder& bind) {
 void AppearancePop::OpenPop() {
   CGRoot->SetAlpha(0);
   RectRoot->SetAnchoredPosition({kListClosedX, 5});
-  MoveAvatarTo(AvatarRoot2);
+  MoveAvatarTo(AvatarRoot2.Get());
   SetVisible(true);
   Slide(2 * kPulseSeconds, 1, kListOpenX, kSideOpenX);
   motion_.Insert(0, Tween::Scale(TrfBtnChange, {1.3f, 1.3f, 1}, kPulseSeconds))
@@ -104,7 +104,7 @@ void AppearancePop::ClosePop() {
 void AppearancePop::HideNow() {
   motion_.Kill();
   ShowAvatar(SavedId());
-  MoveAvatarTo(AvatarRoot1);
+  MoveAvatarTo(AvatarRoot1.Get());
   SetVisible(false);
 }
 

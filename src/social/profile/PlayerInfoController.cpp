@@ -103,7 +103,7 @@ void PlayerInfoController::UpdateSupportDoll() {
   const Arms* arms = doll ? Model().DollData()->GetArmsData(doll->NowArmsID) : nullptr;
   CharRoot->SetActive(arms != nullptr);
   if (!arms) return;
-  ResMgr::ShowArmPicture(ImgChar, arms->Skinid(), ArmResourceType::Avatar_C);
+  ResMgr::ShowArmPicture(ImgChar.Get(), arms->Skinid(), ArmResourceType::Avatar_C);
   TxtSecretary->SetText(doll->CharName);
 }
 

@@ -37,7 +37,7 @@ void SupportEditorCard::SetData(const SupportData& data) {
   TrfWaitAdd->SetActive(!arms && !CheckLock());
   SetLeader(arms && charId == Model().PlayerData()->SupportDollId);
   if (!arms) return;
-  ResMgr::ShowArmPicture(ImageChar, arms->Skinid(), ArmResourceType::Avatar_B);
+  ResMgr::ShowArmPicture(ImageChar.Get(), arms->Skinid(), ArmResourceType::Avatar_B);
   TextName->SetText(doll->CharName);
   TextNumber->SetNumber(weight);
   TrfExpire->SetActive(IsExpired());
@@ -85,7 +85,7 @@ void SupportEditorCard::OnBtnDeleClick() {
 
 void SupportEditorCard::OnBtnSetClick() {
   if (RefuseExpired()) return;
-  for (SupportEditorCard* card : Editor().CardArray) card->SetLeader(card == this);
+  for (const Ref<SupportEditorCard>& card : Editor().CardArray) card->SetLeader(card == this);
   weight = std::max(weight, 1);
   Editor().UpdateData();
 }

@@ -27,7 +27,7 @@ void SupportEditorSkinItem::Bind(Binder& bind) {
 void SupportEditorSkinItem::SetData(const std::string& itemId, bool isChosen) {
   skinId = itemId;
   TextName->SetText(Model().ItemData()->GetItem(itemId)->Name);
-  ResMgr::ShowArmPicture(ImageIcon, itemId, ArmResourceType::Avatar_C);
+  ResMgr::ShowArmPicture(ImageIcon.Get(), itemId, ArmResourceType::Avatar_C);
   ImageQuality->SetSprite(ResMgr::GetIcon("Item_Quality_Boxs_Skin"));
   TrfSelected->SetActive(isChosen);
 }
@@ -42,12 +42,12 @@ void SupportEditorWin::OpenView() {
   const auto& group = Model().PlayerData()->SupportDataArray;
   SupportList.clear();
   int weightSum = 0;
-  for (SupportEditorCard* card : CardArray) {
+  for (const Ref<SupportEditorCard>& card : CardArray) {
     card->SetData(group.at(card->Index));
     if (!card->charId.empty()) SupportList.push_back(card->charId);
     weightSum += card->ActiveWeight();
   }
-  for (SupportEditorCard* card : CardArray) card->ShowShare(weightSum);
+  for (const Ref<SupportEditorCard>& card : CardArray) card->ShowShare(weightSum);
 
   if (IsOpen()) return;
   Present({this, &SupportEditorWin::CloseView});
@@ -66,7 +66,7 @@ void SupportEditorWin::UpdateData() {
   std::vector<std::string> ids;
   std::vector<int> weights;
   std::string leaderId;
-  for (const SupportEditorCard* card : CardArray) {
+  for (const Ref<SupportEditorCard>& card : CardArray) {
     if (card->IsLeader()) leaderId = card->charId;
     ids.push_back(card->charId + (card->IsLeader() ? "_" : ""));
     weights.push_back(card->weight);
@@ -76,7 +76,7 @@ void SupportEditorWin::UpdateData() {
 
 void SupportEditorWin::OpenEditorNumber(int index) {
   currIndex_ = index;
-  Tween::KillAll(RectNumberRoot);
+  Tween::KillAll(RectNumberRoot.Get());
   RectNumberRoot->SetAnchoredPosition({kPickerX.at(index), kPickerY});
   RectNumberRoot->SetLocalScale(Vec3(0.7f));
   RectNumberRoot->SetLocalEuler({0, 0, 90});
@@ -115,7 +115,7 @@ void SupportEditorWin::OpenEditorSkin(const std::string& charId) {
 
 void SupportEditorWin::CloseEditorSkin() {
   std::vector<std::string> chosen;
-  for (const SupportEditorSkinItem* item : skinItems_) {
+  for (const Ref<SupportEditorSkinItem>& item : skinItems_) {
     if (item->IsChosen()) chosen.push_back(item->skinId);
   }
   NotificationHandler::Send("RandomSkin", {editorCharId_, Join(chosen)});
@@ -123,7 +123,7 @@ void SupportEditorWin::CloseEditorSkin() {
 }
 
 void SupportEditorWin::HideEditorSkin() {
-  for (SupportEditorCard* card : CardArray) card->TrfArrow->SetActive(false);
+  for (const Ref<SupportEditorCard>& card : CardArray) card->TrfArrow->SetActive(false);
   TrfEditorSkinPop->SetActive(false);
 }
 

@@ -71,7 +71,7 @@ bool HelpSlides::CheckFirstInScene(int index) {
 
 void HelpSlides::Open(const Template& slides, int select) {
   Present({this, &HelpSlides::ClosePPT});
-  for (Node* list : {Box, ButtonRoot, IndexTipList}) list->DestroyChildren();
+  for (const Ref<Node>& list : {Box, ButtonRoot, IndexTipList}) list->DestroyChildren();
   Node* source = slides.Instantiate(GetNode());
   isTabbed_ = source->Tag() == "Tabbed";
   View->SetOffsets(Vec2(28 + (isTabbed_ ? kTabColumnWidth : 0), isTabbed_ ? 28 : 88), Vec2(-28, -88));
@@ -90,7 +90,7 @@ void HelpSlides::Open(const Template& slides, int select) {
   ButtonRoot->SetActive(isTabbed_);
   Paging->SetActive(!isTabbed_ && Box->ChildCount() > 1);
   SelectTip(isTabbed_ ? select : 0);
-  Tween::CompleteAll(Box);
+  Tween::CompleteAll(Box.Get());
 }
 
 float HelpSlides::PageWidth() const { return View->Size().x; }
@@ -104,7 +104,7 @@ void HelpSlides::SelectTip(int index) {
   }
   BtnPrevious->SetInteractable(CurIndex > 0);
   BtnNext->SetInteractable(CurIndex < last);
-  Tween::KillAll(Box);
+  Tween::KillAll(Box.Get());
   Tween::AnchorPosX(Box, -PageWidth() * CurIndex, isTabbed_ ? 0 : 0.5f).Unscaled();
 }
 
@@ -113,7 +113,7 @@ float HelpSlides::Dragged(const PointerEvent& event) const {
 }
 
 void HelpSlides::OnBeginDrag(PointerEvent& event) {
-  Tween::CompleteAll(Box);
+  Tween::CompleteAll(Box.Get());
   dragStart_ = Canvas::ScreenToLocal(*View, event.position).value_or(Vec2(0));
 }
 

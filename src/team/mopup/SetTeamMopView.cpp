@@ -19,7 +19,7 @@ namespace velkars {
 namespace {
 
 // These buttons stay pressable, so that they can explain themselves.
-void ShowAsUsable(Button* button, bool isUsable) {
+void ShowAsUsable(const Ref<Button>& button, bool isUsable) {
   button->GetNode()->GetOrAdd<CanvasGroup>()->SetAlpha(isUsable ? 1 : 0.4f);
 }
 

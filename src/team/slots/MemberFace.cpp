@@ -48,13 +48,13 @@ void MemberFace::ShowLook(const std::string& skinId, int rarity, int baseStars, 
   const Color color = RarityColors.at(rarity == 1 || rarity == 2 ? rarity - 1 : 2);
   ImageQuality->SetColor(color);
   ImageQualityBg->SetColor(color.WithAlpha(0.3f));
-  ResMgr::ShowArmPicture(ImageChar, skinId, ArmResourceType::Avatar_A);
+  ResMgr::ShowArmPicture(ImageChar.Get(), skinId, ArmResourceType::Avatar_A);
   ImageStar->SetSprite(ResMgr::GetIcon(fmt::format("Quality_{}_{}", baseStars, stars)));
   TextLv->SetText(CodeText("team.level", level));
 }
 
 void MemberFace::ShowIcons(int unitClass, int weight, int jobId, int bulletType) {
-  const auto show = [](Image* image, const std::string& icon) {
+  const auto show = [](const Ref<Image>& image, const std::string& icon) {
     image->SetVisible(!icon.empty());
     if (!icon.empty()) image->SetSprite(ResMgr::GetIcon(icon));
   };
@@ -71,7 +71,7 @@ void MemberFace::ShowUnits(int count, int most, float share) {
   TextTotalCount->SetText(fmt::format("/{}", most));
   ImageHpSlider->SetFillAmount(share);
   ImageHpSlider->SetColor(Theme::GetColor(share < kLowShare ? "bad" : share < 1 ? "accent" : "good"));
-  for (int part = 1; Node * divider : RectSpaceArray) {
+  for (int part = 1; const Ref<Node>& divider : RectSpaceArray) {
     divider->SetActive(part < most);
     const float at = part < most ? static_cast<float>(part) / most : 0;
     divider->SetAnchors({at, 0.5f}, {at, 0.5f});

@@ -14,7 +14,7 @@ void TeamTabs::Show(int teamId) {
   for (int number = 1; Toggle * tab : GetNode()->GetAllInChildren<Toggle>(Search::All)) {
     tab->SetText(CodeText("team.number", number));
     tab->SetOnWithoutNotify(number == teamId);
-    tab->GetNode()->Find("ImageDefaultIcon")->SetActive(number == DefaultTeamId());
+    tab->GetNode()->Require("ImageDefaultIcon")->SetActive(number == DefaultTeamId());
     Tween::KillAll(tab->GetNode());
     Tween::AnchorPosX(tab, number == teamId ? kChosenShift : 0, 0.2f);
     ++number;

@@ -21,7 +21,7 @@ constexpr int kDailyCategory = 3;
 
 int RepeatCount() { return Prefs::GetInt(kAgentCountKey); }
 
-void ShowCost(Text* text, int cost, bool isShort) {
+void ShowCost(const Ref<Text>& text, int cost, bool isShort) {
   text->SetNumber(cost);
   text->SetColor(Theme::GetColor(isShort ? "bad" : "text"));
 }

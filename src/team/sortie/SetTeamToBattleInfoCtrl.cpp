@@ -17,7 +17,7 @@ namespace velkars {
 namespace {
 
 void DestroyAll(std::vector<Ref<Node>>& nodes) {
-  for (Node* node : std::exchange(nodes, {})) node->DestroyNow();
+  for (const Ref<Node>& node : std::exchange(nodes, {})) node->DestroyNow();
 }
 
 // Tokens that share a cell stand one above the other, closer when there are many.
@@ -81,7 +81,7 @@ void SetTeamToBattleInfoCtrl::SetTeamData(int teamId) {
   int onGround = 0, inSky = 0;
   for (const SortieMember& member : SortieMembers(teamId)) {
     const bool isOnGround = member.row == Doll::kGround;
-    const Node* row = isOnGround ? GroundPos : AirPos;
+    const Node* row = (isOnGround ? GroundPos : AirPos).Get();
     const int turn = isOnGround ? onGround++ : inSky++, last = row->ChildCount() - 1;
     Node* slot = row->Child(!IsSavedTeam(teamId) && member.point == 1 ? last : std::min(turn, last));
     // Several may stand in front, and no card may hide another.
@@ -110,7 +110,7 @@ void SetTeamToBattleInfoCtrl::SetTeamData(int teamId) {
 void SetTeamToBattleRightCtrl::Bind(Binder& bind) { BIND(bind, ImageTypeBox, AirPos, GroundPos); }
 
 Node* SetTeamToBattleRightCtrl::NewToken(std::string_view name, int row, int point) const {
-  const Node* cells = row == Doll::kGround ? GroundPos : AirPos;
+  const Node* cells = (row == Doll::kGround ? GroundPos : AirPos).Get();
   Node* token = Instantiate(fmt::format("Prefabs/SetTeamScene/{}", name),
                             cells->Child(std::clamp(point, 0, cells->ChildCount() - 1)));
   SpreadTokens(*cells);

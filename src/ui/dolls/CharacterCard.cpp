@@ -18,7 +18,7 @@ void Show(NodeArg part, bool show) {
   if (part.Get()) part->SetActive(show);
 }
 
-void ShowStars(Image* image, int rarity, int rank) {
+void ShowStars(const Ref<Image>& image, int rarity, int rank) {
   image->SetSprite(ResMgr::GetIcon(fmt::format("Quality_{}_{}", rarity, rank)));
   image->SetVisible(true);
 }
@@ -109,7 +109,7 @@ void CharacterCard::SetBasicInfo() { ShowSkin(DollWithArms->Arms->Skinid()); }
 void CharacterCard::SetBasicInfoAlt() { ShowSkin(DollWithArms->Arms->InitialSkinid); }
 
 void CharacterCard::ShowSkin(const std::string& skinId) {
-  ResMgr::ShowArmPicture(ImgCharacter, skinId, ArmResourceType::Avatar_B);
+  ResMgr::ShowArmPicture(ImgCharacter.Get(), skinId, ArmResourceType::Avatar_B);
   TxtName->SetText(KeltoHelper::ReplaceSpace(DollWithArms->Arms->ArmsName));
   const int rarity = DollWithArms->Doll->BaseRare;
   const int look = rarity == 1 || rarity == 2 ? rarity - 1 : 2;

@@ -27,7 +27,7 @@ void DollHold::OnPointerUp(PointerEvent& event) {
 void DollHold::OnDisable() { HoldRing->SetActive(false); }
 
 Routine DollHold::Hold() {
-  const Ref<Image> ring = HoldRing->Find("ImageRound")->Require<Image>();
+  const Ref<Image> ring = HoldRing->Require("ImageRound")->Require<Image>();
   HoldRing->SetActive(true);
   for (const double start = Time::Now(); Time::Now() - start <= kHoldSeconds;) {
     ring->SetFillAmount(static_cast<float>(Time::Now() - start) / kHoldSeconds);

@@ -54,10 +54,10 @@ void DollSortPop::BuildFilterPage() {
   for (int value = 1; value <= kNationCount; ++value) {
     nations.emplace_back(value, CodeText(std::to_string(kTextBeforeNations + value)));
   }
-  BuildGroup(TrfTypeRoot, "Type", filter_.SortTypeList, classes);
-  BuildGroup(TrfWeightRoot, "Weight", filter_.SortWeightList, weights);
-  BuildGroup(TrfJobRoot, "Job", filter_.SortJobList, jobs);
-  BuildGroup(TrfSchoolRoot, "School", filter_.SortSchoolList, nations);
+  BuildGroup(TrfTypeRoot.Get(), "Type", filter_.SortTypeList, classes);
+  BuildGroup(TrfWeightRoot.Get(), "Weight", filter_.SortWeightList, weights);
+  BuildGroup(TrfJobRoot.Get(), "Job", filter_.SortJobList, jobs);
+  BuildGroup(TrfSchoolRoot.Get(), "School", filter_.SortSchoolList, nations);
 }
 
 void DollSortPop::BuildGroup(Node* root, std::string_view name, FilterGroup& group, Choices choices) {
@@ -74,7 +74,7 @@ void DollSortPop::BuildSortPage() {
   for (const int number : list_->SortKeys) {
     const auto key = static_cast<DollSortKey>(number);
     AddChip(
-        TrfSortRoot, fmt::format("Sort{}", number), LabelOf(key), [this, key] { return sortType_ == key; },
+        TrfSortRoot.Get(), fmt::format("Sort{}", number), LabelOf(key), [this, key] { return sortType_ == key; },
         [this, key] { sortType_ = key; });
   }
 }

@@ -29,7 +29,7 @@ std::string PoseText(const Skill& skill, const Arms& arms) {
 }
 
 // Shows that many of a node's children, and fills each.
-void ShowChildren(Node* parent, int count, const std::function<void(Node&, int)>& fill = nullptr) {
+void ShowChildren(const Ref<Node>& parent, int count, const std::function<void(Node&, int)>& fill = nullptr) {
   for (int index = 0; index < parent->ChildCount(); ++index) {
     parent->Child(index)->SetActive(index < count);
     if (fill && index < count) fill(*parent->Child(index), index);

@@ -10,8 +10,8 @@ REGISTER_COMPONENT(SetTeamRound);
 void SetTeamRound::Bind(Binder& bind) { BIND(bind, Avatar_Image, TxtCount); }
 
 void SetTeamRound::SetData(const std::string& skinId, bool isEnemy) {
-  if (isEnemy) return ResMgr::ShowEnemyPicture(Avatar_Image, skinId, EnemyResourceType::Avatar_Card);
-  ResMgr::ShowArmPicture(Avatar_Image, skinId, ArmResourceType::Avatar_C);
+  if (isEnemy) return ResMgr::ShowEnemyPicture(Avatar_Image.Get(), skinId, EnemyResourceType::Avatar_Card);
+  ResMgr::ShowArmPicture(Avatar_Image.Get(), skinId, ArmResourceType::Avatar_C);
 }
 
 void SetTeamRound::SetEnemyData(int enemyClass, int resistance) {

@@ -53,7 +53,7 @@ void SkillRangeView::PlaceRows(bool showsSky, bool showsGround) {
 void SkillRangeView::ShowMarks(const Skill& skill) {
   const std::optional<int> mark = MarkOf(skill);
   if (!mark) Log::Error("技能ID：{}没有对应的演出规则", skill.ID);
-  const Node* marked = skill.TargetCharType == kTargetsGround ? RectGroundRoot : RectSkyRoot;
+  const Node* marked = (skill.TargetCharType == kTargetsGround ? RectGroundRoot : RectSkyRoot).Get();
   for (const Node* row : {RectSkyRoot.Get(), RectGroundRoot.Get()}) {
     for (int cell = 0; cell < row->ChildCount(); ++cell) {
       Image* image = row->Child(cell)->Child(0)->Require<Image>();

@@ -113,7 +113,7 @@ void PopCompoundItemController::Bind(Binder& bind) {
 
 void PopCompoundItemController::OpenView(const Item& item, Callback<> callBack, int count) {
   ShowItem(item, std::move(callBack), count);
-  for (ItemSmallBox* card : {SourceCard, ResultCard}) {
+  for (const Ref<ItemSmallBox>& card : {SourceCard, ResultCard}) {
     card->SetItemData(item.ID);
     card->SetCount(0);
   }

@@ -82,7 +82,7 @@ void PopGetItemController::CloseView() {
 void PopGetItemController::InitTwitter() {
   appearance_.Stop();
   Tween::KillAll(this);
-  for (ItemGet* row : std::exchange(ItemGetList, {})) row->GetNode()->DestroyNow();
+  for (const Ref<ItemGet>& row : std::exchange(ItemGetList, {})) row->GetNode()->DestroyNow();
   TrfRoot->SetLocalScale(Vec3(1, 0, 1));
   ImageTip->SetAlpha(0);
   ImageTip2->SetAlpha(0);
@@ -103,7 +103,7 @@ void PopGetItemController::ShowItem() {
 }
 
 ItemGet& PopGetItemController::AddRow() {
-  ItemGet* row = ItemGetList.emplace_back(Clone(ItemGetTemp.Get(), RectGroup));
+  ItemGet* row = ItemGetList.emplace_back(Clone(ItemGetTemp.Get(), RectGroup)).Get();
   row->SetVisible(true);
   return *row;
 }
@@ -162,7 +162,7 @@ Routine PopGetItemController::BringRowsIn() {
 
 void PopGetItemController::OnBtnNextClick() {
   appearance_.Stop();
-  for (ItemGet* row : ItemGetList) row->ShowFx();
+  for (const Ref<ItemGet>& row : ItemGetList) row->ShowFx();
   if (!ItemGetList.empty()) scrollRect->ScrollIntoView(*ItemGetList.back()->GetNode());
   Finish();
 }
@@ -174,7 +174,7 @@ void PopGetItemController::OnBodyTap() {
 
 void PopGetItemController::Finish() {
   BtnNext->SetVisible(false);
-  for (ItemGet* row : ItemGetList) row->ShowLastItem();
+  for (const Ref<ItemGet>& row : ItemGetList) row->ShowLastItem();
   // The pause keeps a double tap from skipping and closing at once.
   Tween::Sequence(this).Append(Tween::Fade(ImageTip2, 1, 0.2f)).AppendCallback([this] { BtnClose->SetVisible(true); });
 }

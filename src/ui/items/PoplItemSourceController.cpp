@@ -92,7 +92,7 @@ void PoplItemSourceController::InitSource(const std::string& sources) {
   for (const std::string& entry : Split(sources, '#')) {
     const std::optional<Source> source = ReadSource(entry);
     if (!source) continue;
-    const Node* patterns[] = {ItemSource, ItemSourceLock, ItemSourceTxt};
+    const Node* patterns[] = {ItemSource.Get(), ItemSourceLock.Get(), ItemSourceTxt.Get()};
     Node* row = patterns[static_cast<int>(source->kind)]->Clone(TrfRoot);
     row->SetActive(true);
     row->FindDeep("TextValue")->Require<Text>()->SetText(source->text);

@@ -16,7 +16,7 @@ void ModuleLock::Bind(Binder& bind) {
 void ModuleLock::UpdateState() {
   const auto cleared = std::ranges::count_if(UnlockAfterClear, UnlockEvent::IsCleared);
   const bool isOpen = cleared > 0 && (!AndOr || cleared == std::ssize(UnlockAfterClear));
-  const GameManager* game = GameManager::Instance;
+  const GameManager* game = GameManager::Instance.Get();
   const bool isNew = isOpen && !ModuleID.empty() && game->GetFirstClickStatus(game->ModuleIDDic.at(ModuleID));
   Root->SetActive(!isOpen || isNew);
   LockRoot->SetActive(!isOpen);

@@ -22,7 +22,7 @@ std::deque<WaitingDialog> waitingDialogs;
 
 GeneralDialog* OpenDialog() {
   const GameManager& game = *GameManager::Instance;
-  if (game.GeneralPopwin->IsOpen()) return game.GeneralPopwin;
+  if (game.GeneralPopwin->IsOpen()) return game.GeneralPopwin.Get();
   return game.OptionPopwin->IsOpen() ? game.OptionPopwin.Get() : nullptr;
 }
 
@@ -55,12 +55,12 @@ void GeneralTipPopWinController::Show(const std::string& text, bool isRight) {
 }
 
 void GeneralTipPopWinController::CloseAll() {
-  for (Node* label : showLabels_) label->SetActive(false);
+  for (const Ref<Node>& label : showLabels_) label->SetActive(false);
 }
 
 Node* GeneralTipPopWinController::TakeLabel() {
   if (pool_.empty()) return labelPref->Clone(this);
-  Node* label = pool_.back();
+  Node* label = pool_.back().Get();
   pool_.pop_back();
   return label;
 }

@@ -13,7 +13,7 @@ void GrowingPopup::Bind(Binder& bind) {
 
 void GrowingPopup::Open() {
   Present({this, &GrowingPopup::CloseView});
-  Tween::KillAll(RectRoot);
+  Tween::KillAll(RectRoot.Get());
   RectRoot->SetLocalScale(Vec3(0, 0, 1));
   Tween::Scale(RectRoot, 1, FadeSeconds).Unscaled();
 }

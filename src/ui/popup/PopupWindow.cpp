@@ -35,7 +35,7 @@ void BackKeyLoan::Leave() {
 
 void BackKeyLoan::GiveBack() {
   if (!std::ranges::count(loans, this)) return;
-  if (GameManager* game = GameManager::Instance; game && (game->PopActionCB == own_ || !game->PopActionCB)) {
+  if (GameManager* game = GameManager::Instance.Get(); game && (game->PopActionCB == own_ || !game->PopActionCB)) {
     game->DelePopActionCB();
     game->PopActionCB = earlier_;
   }
@@ -56,13 +56,13 @@ void BackKeyLoan::DropBeneath() {
 void PopupWindow::Bind(Binder& bind) { BIND(bind, FadeSeconds, UsesBlur); }
 
 void PopupWindow::CloseAll() {
-  for (PopupWindow* popup : std::vector(openPopups)) {
+  for (const Ref<PopupWindow>& popup : std::vector(openPopups)) {
     if (popup) popup->HideNow();
   }
 }
 
 bool PopupWindow::IsAnyClosing() {
-  return std::ranges::any_of(openPopups, [](PopupWindow* popup) { return popup && popup->IsClosing(); });
+  return std::ranges::any_of(openPopups, [](const Ref<PopupWindow>& popup) { return popup && popup->IsClosing(); });
 }
 
 void PopupWindow::Present(Callback<> onBackKey) {
@@ -114,8 +114,9 @@ void PopupWindow::MarkClosed() {
   if (auto* group = Get<CanvasGroup>()) Tween::KillAll(group);
   afterwards_ = nullptr;
   backKey_.GiveBack();
-  std::erase_if(openPopups, [this](PopupWindow* popup) { return !popup || popup == this; });
-  const bool blurIsShared = std::ranges::any_of(openPopups, [](PopupWindow* popup) { return popup->UsesBlur; });
+  std::erase_if(openPopups, [this](const Ref<PopupWindow>& popup) { return !popup || popup == this; });
+  const bool blurIsShared =
+      std::ranges::any_of(openPopups, [](const Ref<PopupWindow>& popup) { return popup->UsesBlur; });
   if (UsesBlur && !blurIsShared && GameManager::Instance) GameManager::Instance->EndBlurEffect();
   OnHidden();
 }

@@ -10,7 +10,7 @@ REGISTER_COMPONENT(QuitGameDialogController);
 
 // With the other dialogs, above stories and movies: the back key asks for it during those too.
 QuitGameDialogController* QuitGameDialogController::Shared() {
-  return GameManager::Instance->GetNode()->Find("DialogLayer/QuitGameDialog")->Require<QuitGameDialogController>();
+  return GameManager::Instance->GetNode()->Require("DialogLayer/QuitGameDialog")->Require<QuitGameDialogController>();
 }
 
 void QuitGameDialogController::Bind(Binder& bind) {

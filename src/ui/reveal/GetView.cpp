@@ -54,7 +54,7 @@ void GetView::Play(const BuildResultEx& result, Callback<> onEnd) {
 
 void GetView::Complete() {
   steps_.Complete();
-  for (ParticleEmitter* light : Light) light->Clear();
+  for (const Ref<ParticleEmitter>& light : Light) light->Clear();
 }
 
 void GetView::Stop() { Tween::KillAll(this); }
@@ -62,8 +62,8 @@ void GetView::Stop() { Tween::KillAll(this); }
 void GetView::SetData(const BuildResultEx& result) {
   const Arms& arms = *result.ArmsData;
   rare_ = std::clamp(result.DollData->Rare(), 1, kTopRarity);
-  ResMgr::ShowArmPicture(ImgStep1DollBg, arms.InitialSkinid, ArmResourceType::Get);
-  ResMgr::ShowArmPicture(imgStep2Doll, arms.InitialSkinid, ArmResourceType::Battle);
+  ResMgr::ShowArmPicture(ImgStep1DollBg.Get(), arms.InitialSkinid, ArmResourceType::Get);
+  ResMgr::ShowArmPicture(imgStep2Doll.Get(), arms.InitialSkinid, ArmResourceType::Battle);
   imgStep2Doll->GetNode()->SetAnchoredPosition(ResMgr::GetTextureOffest(arms.InitialSkinid));
   txtDollName->SetText(KeltoHelper::ReplaceSpace(arms.ArmsName));
   dialogDec_ = KeltoHelper::ReplaceSpace(StringsCache::Instance().GetCVContentText(arms.ArmsID, "Intro"));
@@ -75,15 +75,15 @@ void GetView::SetData(const BuildResultEx& result) {
 }
 
 void GetView::Rewind() {
-  for (CanvasGroup* group : {CvgStep0, CvgStep1, cvgStep2, cvgDialog}) group->SetAlpha(0);
-  for (Graphic* graphic :
-       std::initializer_list<Graphic*>{ImgStep1Logo, ImgStep1Btm, ImgStep1Decoration, ImgStep1Decoration_Small,
-                                       Step1Word, imgStep2Bg0, imgStep2Bg1, imgStep2Icon, txtDollName, WordDollType}) {
+  for (const Ref<CanvasGroup>& group : {CvgStep0, CvgStep1, cvgStep2, cvgDialog}) group->SetAlpha(0);
+  for (const Ref<Graphic>& graphic : std::initializer_list<Ref<Graphic>>{
+           ImgStep1Logo, ImgStep1Btm, ImgStep1Decoration, ImgStep1Decoration_Small, Step1Word, imgStep2Bg0, imgStep2Bg1,
+           imgStep2Icon, txtDollName, WordDollType}) {
     graphic->SetAlpha(0);
   }
-  const std::pair<Image*, Vec2> places[] = {{ImgStep0Smoke0, {350, -164}}, {ImgStep0Smoke1, {700, -4}},
-                                            {ImgStep1Logo, {0, 0}},        {ImgStep1Decoration_Small, {-60, -10}},
-                                            {imgStep2Bg1, {48, 94.5f}},    {imgStep2Bg0, {0, -35}}};
+  const std::pair<Ref<Image>, Vec2> places[] = {{ImgStep0Smoke0, {350, -164}}, {ImgStep0Smoke1, {700, -4}},
+                                                {ImgStep1Logo, {0, 0}},        {ImgStep1Decoration_Small, {-60, -10}},
+                                                {imgStep2Bg1, {48, 94.5f}},    {imgStep2Bg0, {0, -35}}};
   for (const auto& [image, place] : places) image->GetNode()->SetAnchoredPosition(place);
   ImgStep1Logo->GetNode()->SetLocalScale(Vec3(1.2f));
   imgStep2Doll->GetNode()->SetLocalScale(Vec3(1.2f));

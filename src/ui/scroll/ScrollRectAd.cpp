@@ -16,14 +16,14 @@ REGISTER_COMPONENT(ScrollRectAd);
 void ScrollRectAd::Bind(Binder& bind) { BIND(bind, PageWidth, ImageLight); }
 
 void ScrollRectAd::SetPageCount(int count) {
-  for (Image* light : std::exchange(lights_, {})) light->GetNode()->DestroyNow();
+  for (const Ref<Image>& light : std::exchange(lights_, {})) light->GetNode()->DestroyNow();
   for (int page = 0; page < count; ++page) {
     lights_.emplace_back(Clone(ImageLight->GetNode(), ImageLight->GetNode()->Parent())->Require<Image>())
         ->SetVisible(true);
   }
   MaxIndex = count;
   Index = 0;
-  Tween::KillAll(content);
+  Tween::KillAll(content.Get());
   content->SetAnchoredPosition({0, 0});
   CheckLight();
 }
@@ -33,7 +33,7 @@ void ScrollRectAd::Turn(int pages) {
 }
 
 void ScrollRectAd::OnBeginDrag(PointerEvent& event) {
-  Tween::KillAll(content);
+  Tween::KillAll(content.Get());
   ScrollView::OnBeginDrag(event);
 }
 
@@ -54,7 +54,7 @@ void ScrollRectAd::OnEndDrag(PointerEvent& event) {
 
 void ScrollRectAd::MoveTo(int index) {
   Index = index;
-  Tween::KillAll(content);
+  Tween::KillAll(content.Get());
   Tween::AnchorPosX(content, -PageWidth * Index, kTurnSeconds);
   CheckLight();
 }

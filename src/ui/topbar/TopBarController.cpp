@@ -139,7 +139,7 @@ void TopBarController::SetMainScene() {
 }
 
 void TopBarController::UpdateData() {
-  for (TopBarRes* counter : ResModules) {
+  for (const Ref<TopBarRes>& counter : ResModules) {
     if (counter->IsVisible()) counter->UpdateData();
   }
   if (HomeModule->IsVisible()) HomeModule->UpdateData();

@@ -18,7 +18,7 @@ TEST_F(HudTest, TheMPCounterShowsTwoDigitsAndStopsAt99) {
   auto* counter = Instantiate<ImageNumber_CP>("Prefabs/BattleScene/Hud/TeamMP");
   for (const auto& [number, shown] : {std::pair{7, "07"}, {42, "42"}, {200, "99"}}) {
     counter->SetNumber(number);
-    EXPECT_EQ(counter->GetNode()->Find("NumberRoot")->Require<Text>()->GetText(), shown);
+    EXPECT_EQ(counter->GetNode()->Require("NumberRoot")->Require<Text>()->GetText(), shown);
   }
 }
 
@@ -32,7 +32,7 @@ TEST_F(HudTest, ABannerWithoutItsArchiveStillCallsBack) {
   banner->ShowEffect(ChangeModeUI::kVictory, [&] { ++calls; });
   StepFor(1);
   EXPECT_EQ(calls, 1);
-  EXPECT_FALSE(banner->GetNode()->Find("MyPlayer_Change")->IsActive());
+  EXPECT_FALSE(banner->GetNode()->Require("MyPlayer_Change")->IsActive());
 }
 
 TEST(SkillBar, WithoutActionPointsAPoseCanOnlyBeChangedBack) {

@@ -34,7 +34,7 @@ TEST_F(AnimatorTest, AClonePlaysClipsSendsEventsAndFollowsTheGraph) {
   auto* animator = node->Require<Animator>();
   animator->Play("In");
   StepFor(0.5f);
-  EXPECT_NEAR(node->Find("Box")->Position().x, 50, 0.01f);
+  EXPECT_NEAR(node->Require("Box")->Position().x, 50, 0.01f);
   animator->SetTrigger("Again");
   StepFor(1.7f);
   EXPECT_EQ(node->Get<BeatCounter>()->beats, 13);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Error.h"
 #include "engine/scene/Blueprint.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/TemplateRegistry.h"
@@ -67,11 +68,26 @@ TEST_F(SceneTest, RectsFollowTheirParentAndReparentingCanKeepThePlace) {
   Node* root = Build(R"(<Node size="200 100"><Node id="A" anchor="fill" inset="10 20"/>
     <Node id="B" anchor="top-right" size="20" inset="5"/></Node>)");
   root->SetWidth(400);
-  EXPECT_EQ(root->Find("A")->WorldRect(), (Rect{-190, -30, 380, 60}));
-  Node* corner = root->Find("B");
+  EXPECT_EQ(root->Require("A")->WorldRect(), (Rect{-190, -30, 380, 60}));
+  Node* corner = root->Find("B").Get();
   EXPECT_EQ(corner->WorldRect(), (Rect{175, 25, 20, 20}));
   corner->SetParent(Build(R"(<Node pos="7 8" scale="2" rotation="20 30 40"/>)"), Keep::World);
   EXPECT_LT(glm::distance(corner->LocalToWorld({-20, -20, 0}), Vec3(175, 25, 0)), 0.01f);
+}
+
+TEST_F(SceneTest, FindAnswersNoneForAMissingNodeAndRequireNamesThePath) {
+  Node* root = Build(R"(<Node id="Panel"><Node id="Bar"><Node id="Icon"/></Node></Node>)");
+  EXPECT_EQ(root->Find("Bar/Icon"), root->Require("Bar")->Require("Icon"));
+  for (const char* missing : {"Icon", "Bar/Label", "Bar/Icon/Deeper", ""}) {
+    EXPECT_FALSE(root->Find(missing)) << missing;
+    EXPECT_THAT([&] { root->Require(missing); },
+                ThrowsMessage<Error>(testing::HasSubstr(fmt::format("{} has no child {}", root->Path(), missing))))
+        << missing;
+  }
+  const Ref<Node> icon = root->Find("Bar/Icon");
+  icon->DestroyNow();
+  EXPECT_FALSE(icon);
+  EXPECT_FALSE(root->Find("Bar/Icon"));
 }
 
 TEST_F(SceneTest, ScenesLoadBesideEachOtherAndUnloadOnce) {

@@ -38,7 +38,7 @@ TEST_F(WorldTest, RaysAndPointsFindCollidersByLayerAndTag) {
   EXPECT_TRUE(Physics::OverlapPoint({5, 0.8f, -10}));
   EXPECT_FALSE(Physics::OverlapPoint({5, 0, 0}));
   EXPECT_TRUE(Physics::OverlapPoint({0.1f, 0, 3}));
-  root->Find("Ball")->SetActive(false);
+  root->Require("Ball")->SetActive(false);
   EXPECT_EQ(Physics::RaycastAll(ray).size(), 1u);
 }
 
