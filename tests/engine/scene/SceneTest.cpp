@@ -173,7 +173,7 @@ TEST_F(SceneTest, ATweenCallbackEndsWithTheComponentThatSetItWhileItsTargetAnima
       Probe* target = Quiet();
       Ref<Probe> view = Quiet();
       int calls = 0;
-      set(target, view, [&calls] { ++calls; });
+      set(target, view.Get(), [&calls] { ++calls; });
       StepFor(0.5f);
       if (viewGoes) view->GetNode()->DestroyNow();
       calls = 0;
