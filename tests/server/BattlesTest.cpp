@@ -113,5 +113,19 @@ TEST_F(Battles, TheRefreshTellsOfAMopUpUntilItIsCollected) {
   EXPECT_EQ(isFinished(), 0);
 }
 
+TEST_F(Battles, ASearchKeepsItsLevelAndLeavesARest) {
+  SignIn(AccountKind::Veteran);
+  EXPECT_EQ(CodeOf("campaign/search", "c=CAM0101&s=1&cl=9"), kNotAllowed);
+  ASSERT_EQ(CodeOf("campaign/search", "c=CAM0101&s=1&cl=1"), "1");
+  const auto record = [&] { return Ask("campaign/getusercampaignsearch")["usercampaignsearch"]; };
+  EXPECT_EQ(record().Int("level"), 1);
+  server->MoveClock(record().Int("readyendsecond"));
+  ASSERT_EQ(CodeOf("campaign/searchover"), "1");
+  EXPECT_EQ(record().Int("cooldownsecond"), 12);
+  server->MoveClock(12);
+  EXPECT_EQ(record().Int("cooldownsecond"), 0);
+  EXPECT_EQ(record().Int("level"), 1);
+}
+
 }  // namespace
 }  // namespace velkars::standin

@@ -9,7 +9,7 @@ enum SearchState { kIdle = 1, kRunning };
 enum DollState { kAtHome = 1, kAway };
 enum ResourceType { kExperience = 3 };
 constexpr char kNothingThere[] = "101", kUsedUp[] = "105";
-constexpr int kGathering = 3, kMostExpeditions = 3, kFirstSpotSite = 101, kExpPerStack = 1000;
+constexpr int kCooldownSeconds = 12, kGathering = 3, kMostExpeditions = 3, kFirstSpotSite = 101, kExpPerStack = 1000;
 constexpr int64_t kSecondMs = 1000;
 
 const Json& OptionOf(const Json& search) {
@@ -30,6 +30,12 @@ Json& RunningSearch(Account& account) {
   return SearchOf(account);
 }
 
+// A search that ends leaves its unit resting for a while.
+void EndSearch(Account& account) {
+  SearchOf(account)["state"] = int{kIdle};
+  SearchOf(account)["cooledAt"] = Now() + kCooldownSeconds * kSecondMs;
+}
+
 Json SearchRow(Account& account) {
   std::vector<std::string> uses;
   for (const auto& [option, count] : account["searchUses"].Members())
@@ -38,10 +44,10 @@ Json SearchRow(Account& account) {
   return Json::Object({{"detail", Join(uses, "|")},
                        {"campaignid", search["campaignid"]},
                        {"readyendsecond", SecondsLeft(search)},
-                       {"cooldownsecond", 0},
+                       {"cooldownsecond", std::max<int64_t>(0, (search.LongOr("cooledAt") - Now() + 999) / kSecondMs)},
                        {"searchid", search["searchid"]},
                        {"state", search["state"]},
-                       {"level", 0}});
+                       {"level", search.IntOr("level")}});
 }
 
 int SecondsGathered(const Json& expedition) { return static_cast<int>((Now() - expedition.Long("since")) / kSecondMs); }
@@ -75,8 +81,10 @@ Json StartSearch(Request& request) {
   Account& account = request.Player();
   Require(account["campaigns"].Has(request.Text("c")), kUnknownId);
   Require(SearchOf(account).Int("state") == kIdle);
-  Json search =
-      Json::Object({{"campaignid", request.Text("c")}, {"searchid", request.Int("s")}, {"state", int{kRunning}}});
+  const int level = request.Int("cl");
+  Require(level >= 0 && level <= account["campaigns"][request.Text("c")].Int("campaignlv"));
+  Json search = Json::Object(
+      {{"campaignid", request.Text("c")}, {"searchid", request.Int("s")}, {"level", level}, {"state", int{kRunning}}});
   const Json& option = OptionOf(search);
   const int uses = Increase(account["searchUses"], option.Text("searchid"));
   Require(uses <= option.Int("maxSearch"), kUsedUp);
@@ -92,7 +100,7 @@ Json CollectSearch(Request& request) {
   Account& account = request.Player();
   const Json search = RunningSearch(account);
   Require(SecondsLeft(search) == 0);
-  SearchOf(account)["state"] = int{kIdle};
+  EndSearch(account);
   Json finds = Json::Array();
   const auto find = [&](const Json& stages, std::string_view family, int firstSite, int most) {
     for (int found = 0; const Json& stage : stages) {
@@ -115,7 +123,7 @@ Json CollectSearch(Request& request) {
 Json CancelSearch(Request& request) {
   Account& account = request.Player();
   const Json search = RunningSearch(account);
-  SearchOf(account)["state"] = int{kIdle};
+  EndSearch(account);
   SearchOf(account)["ends"] = 0;
   const std::string& option = OptionOf(search).Text("searchid");
   if (search.Int("isPaid")) {
