@@ -71,4 +71,5 @@ def gift_codes():
         dict(code="firsttrain000001", isOver=False, gifts=[gift("IM10000", 3)]),
         dict(code="lanternfair00001", isOver=False, gifts=[gift("IM1001", 10, "IM6001", 5), gift("IT0001", 2, "IM6001", 20)]),
         dict(code="lasttrain0000001", isOver=True, gifts=[]),
+        dict(code="weekcontract0001", isOver=False, gifts=[gift("IP0002", 1)]),
     ]

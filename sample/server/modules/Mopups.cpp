@@ -8,7 +8,8 @@ namespace velkars::standin {
 namespace {
 
 enum State { kRunning, kCollected };
-constexpr int kTeams = 2, kRunsADay = 30;
+constexpr int kTeams = 2, kRunsADay = 30, kWeekCardRuns = 10;
+constexpr char kWeekCard[] = "IP0002";
 constexpr int kMopupEntry = 3, kIdle = 1, kBusy = 2;
 constexpr size_t kFieldsBeforeMembers = 4, kFieldsOfMember = 3;
 
@@ -23,6 +24,11 @@ int ElapsedSeconds(const Json& mopup) { return static_cast<int>((Now() - mopup.L
 
 bool IsRunning(const Json& mopup) { return mopup.Int("state") == kRunning; }
 
+int RunsADay(Account& account) {
+  const Json* card = account["premiums"].Find(kWeekCard);
+  return kRunsADay + (card && card->LongOr("deadlineT") >= Now() ? kWeekCardRuns : 0);
+}
+
 void AddMopups(Account& account, Json& reply) {
   Json& rows = reply["usercampaignmopup"] = Json::Array();
   for (Json row : Rows(account["mopups"])) {
@@ -32,7 +38,7 @@ void AddMopups(Account& account, Json& reply) {
   reply["usercampaignmopupall"] = Json::Object({{"teamNum", kTeams},
                                                 {"allCount", account["mopupDay"].IntOr("runs")},
                                                 {"mopupLimit", kRunsADay},
-                                                {"weekNum", 0},
+                                                {"weekNum", kWeekCardRuns},
                                                 {"refreshtimeT", StartOfDay(Today() + 1)}});
 }
 
@@ -56,7 +62,7 @@ Json Start(Request& request) {
   Require(!dollIds.empty() && !(earlier && IsRunning(*earlier)));
   Require(IsCleared(account, eventId) && account["stages"][eventId].Int("gradeid") == 1);
   Require(std::ranges::count_if(Rows(account["mopups"]).Items(), IsRunning) < kTeams);
-  Require(Increase(account["mopupDay"], "runs", runs) <= kRunsADay);
+  Require(Increase(account["mopupDay"], "runs", runs) <= RunsADay(account));
   RequireAttempts(account, stage, runs);
   CountAttempts(account, stage, runs);
 
