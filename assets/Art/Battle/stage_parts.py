@@ -66,8 +66,12 @@ SPRITES = {
         "<svg", '<svg data-border="8 8 8 8"'),
     "Mark": svg(SQUARE, glow(0, 0, 50, GOLD) + line(oval(0, 0, 26), WHITE, 6) + around(line("M0-42V-16", GOLD, 7), 4)),
     "Alert": svg(SQUARE, cord("M0-36V10", "#FFFFFF", 16) + cord("M0 35v1", "#FFFFFF", 16)),
-    "EmptyCard": svg((0, 0, 480, 132), fill("M14 1H479V118L466 131H1V14Z", INK, 0.45) + line("M14 1H479V118L466 131H1V14Z", LINE, 1.5)
-                     + place(line(oval(0, 0, 22), LINE, 3) + around(line("M0-34V-14", LINE, 3), 4), 240, 66), 1),
+    # The card's own layout, faint: where the portrait, the name and the gauges will be.
+    "EmptyCard": svg((0, 0, 480, 132), fill("M14 1H479V118L466 131H1V14Z", INK, 0.35)
+                     + line("M14 1H479V118L466 131H1V14Z", LINE, 1.5, 0.6) + fill(box(8, 8, 140, 116), LINE, 0.12)
+                     + fill(oval(78, 56, 24), LINE, 0.22) + fill("M38 124C38 96 56 84 78 84C100 84 118 96 118 124Z", LINE, 0.22)
+                     + fill(box(160, 16, 120, 14), LINE, 0.25) + fill(box(160, 50, 208, 10), LINE, 0.2)
+                     + fill(box(160, 70, 208, 6), LINE, 0.15), 1),
     "CutInBand": svg(SCREEN, ramp("M0 110L640 20V250L0 340Z", (INK, 0.95), ("#1E2F58", 0.92), (INK, 0.95))),
     "CutInEdges": svg(SCREEN, fill("M0 104L640 14V20L0 110ZM0 340L640 250V256L0 346Z", "#FFFFFF")
                       + fill("M0 96L420 37V39L0 98ZM220 322L640 263V265L220 324Z", "#FFFFFF", 0.7)),
