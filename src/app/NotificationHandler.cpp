@@ -13,6 +13,8 @@ namespace velkars {
 namespace {
 
 constexpr std::string_view kRefresh = "RefreshPlayerData";
+// Of virtual time: no animation that holds the queue may do without HoldQueue.
+constexpr double kReleaseSeconds = 1;
 constexpr std::string_view kSavePlayerData = "UpdatePlayerData";
 
 void ShowWaitOverlay(bool show) {
@@ -69,17 +71,37 @@ void NotificationHandler::RecievedNotification(std::string_view name) {
   if (!Instance->handling_ || !Contains(name, *Instance->handling_)) return;
   Instance->handling_.reset();
   Instance->isLock_ = false;
+  Instance->unreleasedReply_.reset();
+}
+
+void NotificationHandler::HoldQueue(std::string_view reason) {
+  if (!Instance->isLock_ || !Instance->handling_) return;
+  Instance->holdReason_ = reason;
+  Instance->unreleasedReply_.reset();
+  Log::Debug("the queue holds \"{}\": {}", *Instance->handling_, reason);
+}
+
+void NotificationHandler::ReplyDelivered(std::string_view request, std::string_view reply) {
+  NotificationHandler& self = *Instance;
+  if (!self.isLock_ || self.handling_ != request || !self.holdReason_.empty()) return;
+  self.unreleasedReply_ = reply.empty() ? request : reply;
+  self.repliedAt_ = Time::Unscaled();
 }
 
 void NotificationHandler::CancelQueue() {
   Instance->queue_.clear();
   Instance->isLock_ = false;
+  Instance->unreleasedReply_.reset();
   Hooks().QueueCancelled();
 }
 
 void NotificationHandler::OnFrame() {
   GeneralDialog::OpenWaiting();
   if (!isLock_ && !IsStartingUp() && StallWatch::Check()) ShowStall();
+  if (unreleasedReply_ && Time::Unscaled() - repliedAt_ >= kReleaseSeconds) {
+    Log::Error("the reply \"{}\" reached its mediators, which neither released the queue nor held it",
+               *std::exchange(unreleasedReply_, std::nullopt));
+  }
   if (isLock_) {
     if (!timeLock_ && Time::Real() - startTime_ > TimeOut) OnTimeOut();
   } else if (!queue_.empty()) {
@@ -93,6 +115,8 @@ void NotificationHandler::DispatchNext() {
   const Notification note = std::move(queue_.front());
   queue_.pop_front();
   handling_ = note.Name();
+  holdReason_.clear();
+  unreleasedReply_.reset();
   isLock_ = true;
   startTime_ = Time::Real();
   timeLock_ = false;

@@ -18,6 +18,11 @@ class NotificationHandler : public Component {
   static void Send(std::string_view name, Body body = {});
   // Releases the queue when `name` contains the name in flight.
   static void RecievedNotification(std::string_view name);
+  // Keeps the queue held on purpose, once the reply is there, until RecievedNotification: while an animation plays
+  // out, say. A reply that its mediators neither release nor hold within a second is a logged error naming it.
+  static void HoldQueue(std::string_view reason);
+  // The request's reply has been handed to its mediators.
+  static void ReplyDelivered(std::string_view request, std::string_view reply);
   static bool IsNoteInQueue(std::string_view name, const Body& body = {});
   static bool IsLock() { return Instance->isLock_; }
   static bool IsIdle() { return !IsLock() && Instance->queue_.empty(); }
@@ -46,7 +51,10 @@ class NotificationHandler : public Component {
   float TimeOut = 0;  // Seconds; longer than the HTTP time-out, so that a silent server offers a retry.
   std::deque<Notification> queue_;
   std::optional<std::string> handling_;
+  std::optional<std::string> unreleasedReply_;
+  std::string holdReason_;
   double startTime_ = 0;
+  double repliedAt_ = 0;
   bool isLock_ = false;
   bool isWaiting_ = false;
   bool timeLock_ = true;

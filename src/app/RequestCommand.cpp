@@ -1,5 +1,6 @@
 #include "app/RequestCommand.h"
 
+#include "app/NotificationHandler.h"
 #include "app/net/NetFunc.h"
 #include "engine/core/Error.h"
 
@@ -35,6 +36,8 @@ void RequestCommand::updateData(const std::string& code, const Json& reply) {
   }
   SendNotification(replyName_, std::move(replyBody_));
 }
+
+void RequestCommand::Answered() { NotificationHandler::ReplyDelivered(request_.Name(), replyName_); }
 
 void RequestCommand::Carry(Value value) { replyBody_.Append(std::move(value)); }
 

@@ -17,6 +17,7 @@ class RequestCommand : public Command, public NetCallBack {
  public:
   void Run(const Notification& notification) final;
   void updateData(const std::string& code, const Json& reply) override;
+  void Answered() final;
 
  protected:
   // A path without "VelkarsLogin/" or "VelkarsServer/" in front goes to the game server.

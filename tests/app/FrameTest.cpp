@@ -2,6 +2,7 @@
 #include "app/GameHooks.h"
 #include "app/VideoPlayerManager.h"
 #include "app/net/MaBuSB.h"
+#include "app/scene/SceneRoot.h"
 #include "app/sdk/SDKMgr.h"
 #include "boot/Boot.h"
 #include "engine/media/Sound.h"
@@ -116,6 +117,29 @@ TEST_F(Frame, APublishersResultsReleaseTheQueue) {
     Step(2);
     EXPECT_TRUE(NotificationHandler::IsIdle()) << name;
   }
+}
+
+TEST_F(Frame, AReplyThatNobodyReleasesOrHoldsIsAnErrorNamingIt) {
+  Hooks().InterceptQueued = nullptr;
+  ExpectLoggedError("the reply \"ProbeForgetCallBack\" reached its mediators");
+  NotificationHandler::Send("Probe", {"Forget"});
+  RunUntil([] { return false; }, 2);
+  NotificationHandler::RecievedNotification("ProbeForgetCallBack");
+  NotificationHandler::Send("Probe", {"Hold"});
+  RunUntil([] { return false; }, 3);
+  EXPECT_EQ(NotificationHandler::HandlingNotification(), "Probe");
+  NotificationHandler::RecievedNotification("ProbeHoldCallBack");
+  Step();
+  EXPECT_TRUE(NotificationHandler::IsIdle());
+}
+
+TEST_F(Frame, APanelThatNeverReportsItselfLoadedIsAnErrorNamingIt) {
+  auto* root = OrvSceneManager::CurrentRoot<SceneRoot>();
+  ASSERT_TRUE(root);
+  root->SceneRoot::LoadPanel("SilentPanel");
+  RunUntil([] { return false; }, 4);
+  ExpectLoggedError("the panel \"SilentPanel\" of LoginScene never reported itself loaded");
+  RunUntil([] { return false; }, 2);
 }
 
 TEST_F(Frame, EachArchiveRequestIsAnsweredOnceAndAMissingMovieEnds) {

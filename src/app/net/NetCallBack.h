@@ -13,6 +13,8 @@ class NetCallBack {
   // The reply is null for a code that the client made up: a failed refresh, or a form that could not be sent.
   // What this throws counts as an unreadable reply.
   virtual void updateData(const std::string& code, const Json& reply) = 0;
+  // After updateData has returned.
+  virtual void Answered() {}
 };
 
 }  // namespace velkars

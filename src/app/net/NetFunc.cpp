@@ -41,9 +41,14 @@ const std::string& RequireString(const Json& reply, std::string_view key) {
   return reply.Text(key);
 }
 
+void Answer(NetCallBack& callback, const std::string& code, const Json& reply) {
+  callback.updateData(code, reply);
+  callback.Answered();
+}
+
 Routine RefuseUnsendable(std::shared_ptr<NetCallBack> callback) {
   co_await NextFrame();
-  callback->updateData(NetFunc::kUnsendableForm, Json());
+  Answer(*callback, NetFunc::kUnsendableForm, Json());
 }
 
 [[maybe_unused]] const bool kResets = Application::AddShutdownHook([] {
@@ -115,7 +120,7 @@ class NetFunc::Exchange {
       } else if (code == "-1") {
         FailWith(EventsEnum::INHANDLEREPEAT);
       } else {
-        request_.callback->updateData(code, reply);
+        Answer(*request_.callback, code, reply);
       }
     } catch (const std::exception& error) {
       Log::Error("后端返回数据转json失败 --url:{}--Exception:{}", url_, error.what());
@@ -143,7 +148,7 @@ class NetFunc::Exchange {
   // The refresh runs in the background, so its command hears of a failure instead of the player.
   void FailWith(std::string_view notification) const {
     if (IsRefresh(request_.path)) {
-      request_.callback->updateData(kRefreshFailed, Json());
+      Answer(*request_.callback, kRefreshFailed, Json());
     } else {
       SendNotification(notification);
     }

@@ -4,6 +4,13 @@
 
 namespace velkars {
 
+namespace {
+
+// Time spent waiting for the server does not count.
+constexpr double kReportSeconds = 5;
+
+}  // namespace
+
 REGISTER_COMPONENT(SceneRoot);
 
 void SceneRoot::Bind(Binder& bind) { BIND_OPTIONAL(bind, SceneName, DefaultPanel, PanelRoot); }
@@ -12,6 +19,7 @@ void SceneRoot::LoadComplete(UIPanel* panel) {
   PanelManager::Instance().ActivePanel = panel;
   m_ActivePanel = panel;
   isLoading = false;
+  awaitingReport_.Stop();
   IgnoreUserAction(false);
 }
 
@@ -19,6 +27,16 @@ void SceneRoot::LoadPanel(const std::string& name, const Body&) {
   IgnoreUserAction(true);
   TopBarManager::Instance().LoadTopBar(SceneName, name);
   PanelManager::Instance().PushPanel(SceneName, name);
+  awaitingReport_.Stop();
+  awaitingReport_ = StartRoutine(AwaitReport(name));
+}
+
+Routine SceneRoot::AwaitReport(std::string panel) {
+  for (double waited = 0; waited < kReportSeconds;) {
+    co_await NextFrame();
+    waited = NotificationHandler::IsIdle() ? waited + Time::UnscaledDelta() : 0;
+  }
+  Log::Error("the panel \"{}\" of {} never reported itself loaded", panel, SceneName);
 }
 
 void SceneRoot::InitializeScene() { GameManager::Instance->IsBtweenScene = false; }

@@ -14,7 +14,8 @@ class SceneRoot : public Component {
  public:
   // A panel calls this when it is ready for input.
   virtual void LoadComplete(UIPanel* panel);
-  // Blocks input, loads the top bar and pushes the name. An override calls this, then opens the panel.
+  // Blocks input, loads the top bar and pushes the name. An override calls this, then opens the panel, which must
+  // call ReportLoaded: a panel that has not within a few seconds, waiting for the server aside, is a logged error.
   virtual void LoadPanel(const std::string& name, const Body& values = {});
   // Runs each time the scene becomes the current one. An override calls this too.
   virtual void InitializeScene();
@@ -43,6 +44,10 @@ class SceneRoot : public Component {
   bool isLoading = false;
 
  private:
+  RoutineHandle awaitingReport_;
+
+ private:
+  Routine AwaitReport(std::string panel);
   Node* PanelNode(const std::string& name);
   Node* FindPanelNode(const std::string& name) const;
 };

@@ -38,8 +38,7 @@ void SearchPanel::LoadPanel() {
   }
   if (IsSearching()) ActiveStage().ActiveCampaignID = Searches().CampaignID;
   CampaignID = ActiveStage().ActiveCampaignID;
-  // Hiding ends whatever the figure was doing.
-  SetVisible(false);
+  figure_.Stop();
   SetVisible(true);
   rewardPanel->SetRandomData();
   TxtCampName->SetText(RequireCampaign(CampaignID).CampaignName);
@@ -53,7 +52,7 @@ void SearchPanel::LoadPanel() {
   if (!IsSearching()) return ShowIdle();
   LoadFigure();
   if (std::exchange(Map().NeedStartSearch, false)) {
-    StartRoutine(OnStartSearch());
+    Direct(OnStartSearch());
   } else if (updateEnabled) {
     StartPatrol();
   } else {
@@ -100,7 +99,7 @@ void SearchPanel::OnFrame() {
   if (!BtnSearchRoot->IsInteractable()) return;
   if (left == 0) {
     updateEnabled = false;
-    StartRoutine(EndPatrol());
+    Direct(EndPatrol());
     return;
   }
   PatrolRoot->SetAnchoredPosition(StartRoot->AnchoredPosition() + Vec2(fill * PatrolLength, 0));
@@ -116,9 +115,12 @@ void SearchPanel::Stand(Node* place) { Figure->GetNode()->SetAnchoredPosition(pl
 Routine SearchPanel::Act(std::string animation) {
   if (animation != "2Act")
     AudioManager::PlayerSoundEffects(fmt::format("Search_{}_{}", Searches().SearchID, animation));
-  const auto isDone = std::make_shared<bool>(false);
-  Figure->Play(kTrack, animation)->Completed.Connect(this, [isDone] { *isDone = true; });
-  co_await Until([&] { return *isDone; });
+  co_await Figure->Play(kTrack, animation);
+}
+
+void SearchPanel::Direct(Routine routine) {
+  figure_.Stop();
+  figure_ = StartRoutine(std::move(routine));
 }
 
 Routine SearchPanel::OnStartSearch() {
@@ -160,7 +162,7 @@ void SearchPanel::SetWaiting() {
 
 void SearchPanel::OnBtn() {
   if (state_ != State::TimeUp) return OpenDetail();
-  StartRoutine(Act("3End"));
+  Direct(Act("3End"));
   NotificationHandler::Send("SearchOver");
 }
 

@@ -29,6 +29,8 @@ class SearchPanel : public MapPanel {
   void LoadFigure();
   void Stand(Node* place);
   Routine Act(std::string animation);
+  // What the figure does next, in place of what it was doing.
+  void Direct(Routine routine);
   Routine OnStartSearch();
   void StartPatrol();
   Routine EndPatrol();
@@ -47,6 +49,7 @@ class SearchPanel : public MapPanel {
   Ref<SkeletonView> Figure;
   std::string CampaignID;
   float PatrolLength = 0;
+  RoutineHandle figure_;
   State state_ = State::Idle;
   bool updateEnabled = false;
 };

@@ -125,7 +125,9 @@ void MainCityBuildItem::ShowGetEffect() {
     if (MainCitySceneController::Instance) City().Map()->RefreshActive();
   };
   MainCityRewardItem* bubble = GetCurrRewardItem();
-  bubble ? bubble->Show(finish) : finish();
+  if (!bubble) return finish();
+  NotificationHandler::HoldQueue("the collected bubble flies off");
+  bubble->Show(finish);
 }
 
 }  // namespace velkars

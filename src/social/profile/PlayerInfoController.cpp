@@ -109,6 +109,7 @@ void PlayerInfoController::UpdateSupportDoll() {
 
 // Tweens, unlike a routine, go on if the panel is closed meanwhile, so the queue is always released.
 void PlayerInfoController::UpdateGender() {
+  NotificationHandler::HoldQueue("the avatars swap");
   ShowGender();
   Tween::Sequence(this)
       .Append(Tween::AnchorPosX(AppearancePop->AvatarRoot1, kSwapX, kSwapSeconds))
