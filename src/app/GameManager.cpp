@@ -7,6 +7,7 @@
 #include "app/net/NetFunc.h"
 #include "app/sdk/SDKMgr.h"
 #include "engine/core/Crypto.h"
+#include "engine/core/DamagedFiles.h"
 #include "engine/core/Files.h"
 #include "engine/device/AppSettings.h"
 #include "engine/device/CrashReporter.h"
@@ -266,13 +267,15 @@ ScriptEnvironment& GameManager::Scripts() {
 }
 
 void GameManager::InitHotFix() {
+  const std::string path = Files::Join(UseResPath, AppSettings::GetString("hotFixFile"));
   try {
-    const auto file = Files::TryRead(Files::Join(UseResPath, AppSettings::GetString("hotFixFile")));
+    const auto file = Files::TryRead(path);
     if (!file) return;
     Scripts().SetLoader([bytes = MaBuSB::DESEncrypt(*file)](const std::string&) { return bytes; });
     Scripts().DoString("require 'hotfix'", "chunk");
   } catch (const std::exception& failure) {
     Log::Warning("the hot-fix script did not run: {}", failure.what());
+    DamagedFiles::Report(path);
   }
 }
 
@@ -285,6 +288,7 @@ void GameManager::LoadCodePatch() {
       Log::Info("IF Success");
     } catch (const std::exception& failure) {
       Log::Warning("IF Error:{}", failure.what());
+      DamagedFiles::Report(path);
     }
     return;
   }

@@ -2,8 +2,10 @@
 #include "app/Game.h"
 #include "app/GameHooks.h"
 #include "engine/core/Json.h"
+#include "engine/scene/Application.h"
 #include "model/StaticDataSteps.h"
 #include "resources/loading/PreLoadingView.h"
+#include "resources/update/Sorn_ResUpdater.h"
 
 namespace velkars {
 
@@ -42,8 +44,10 @@ class InstDataCommand : public Command {
         if (step.read) step.read(files);
         RunFrameStep(index, files);
       } catch (const std::exception& failure) {
+        // The file has lost its proof by now, and the game cannot go on without it.
         Log::Exception("static data", failure);
-        ShowMessage(CodeText("116"), CodeText("loading.dataFailed", failure.what()));
+        Sorn_ResUpdater::Instance().ClaimDamageNotice();
+        ShowMessage(CodeText("116"), CodeText("loading.dataFailed", failure.what()), Application::Quit);
         co_return;
       }
       co_await NextFrame();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/DamagedFiles.h"
 #include "model/BaseDataLibrary.h"
 #include "model/FileTool.h"
 #include "model/GameDataCache.h"
@@ -318,12 +319,14 @@ void DataFiles::Read(const std::string& name, const Reader& reader) const {
 }
 
 bool DataFiles::ReadOptional(const std::string& name, const Reader& reader) const {
+  const std::string path = folder_ + "/" + name;
   try {
-    const std::string text = FileTool::ReadOptionalFile(folder_ + "/" + name);
+    const std::string text = FileTool::ReadOptionalFile(path);
     if (text.empty() || text == FileTool::kNoFile) return false;
     reader(Json::Parse(text));
     return true;
   } catch (const std::exception& exception) {
+    DamagedFiles::Report(path);
     Fail("{}: {}", name, exception.what());
   }
 }

@@ -64,6 +64,14 @@ void SpoilFile(const DriverLine& line) {
   Files::WriteAtomically(path, bytes);
 }
 
+// Cuts an installed file to half its size.
+void TruncateFile(const DriverLine& line) {
+  const std::string path = Storage::PersistentPath(line.text);
+  std::string bytes = Files::Read(path);
+  bytes.resize(bytes.size() / 2);
+  Files::WriteAtomically(path, bytes);
+}
+
 // Damages a stored secret: "flip" changes one bit of it, "truncate" halves it, "empty" and "delete" say themselves.
 void SpoilSecret(const DriverLine& line) {
   const std::string &key = line.Word(0), &how = line.Word(1);
@@ -113,6 +121,7 @@ void LogInElsewhere(const DriverLine&) {
   Driver::AddVerb("device post", [](const DriverLine& line) { JavaBridge::Post(line.Word(0), Rest(line)); });
   Driver::AddVerb("device signin", [](const DriverLine&) { JavaStandIn::Instance().SignIn(); });
   Driver::AddVerb("device spoil", SpoilFile);
+  Driver::AddVerb("device truncate", TruncateFile);
   Driver::AddVerb("device spoil secret", SpoilSecret);
   Driver::AddVerb("device lose secrets",
                   [](const DriverLine&) { Files::Remove(Storage::PrivateFolder() + "/secrets"); });

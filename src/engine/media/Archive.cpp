@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include "engine/core/DamagedFiles.h"
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -37,6 +38,15 @@ std::shared_ptr<Archive> Archive::TryOpen(const std::string& path) {
 
 Archive::Archive(std::string path) : path_(std::move(path)), file_{open(path_.c_str(), O_RDONLY | O_CLOEXEC)} {
   if (file_.descriptor < 0) Fail("{} cannot be opened", path_);
+  try {
+    ReadIndex();
+  } catch (const std::exception&) {
+    DamagedFiles::Report(path_);
+    throw;
+  }
+}
+
+void Archive::ReadIndex() {
   const std::int64_t fileSize = lseek(file_.descriptor, 0, SEEK_END);
   const std::string header = ReadRange(0, kHeaderSize);
   if (!header.starts_with("VKAR")) Fail("{} is damaged: it is no archive", path_);
@@ -66,9 +76,14 @@ const Archive::Entry* Archive::Find(std::string_view name, std::string_view type
 }
 
 std::string Archive::Read(const Entry& entry) const {
-  std::string bytes = ReadRange(entry.offset, entry.size);
-  if (Checksum(bytes) != entry.checksum) Fail("{} is damaged: {} has a wrong checksum", path_, entry.name);
-  return bytes;
+  try {
+    std::string bytes = ReadRange(entry.offset, entry.size);
+    if (Checksum(bytes) != entry.checksum) Fail("{} is damaged: {} has a wrong checksum", path_, entry.name);
+    return bytes;
+  } catch (const std::exception&) {
+    DamagedFiles::Report(path_);
+    throw;
+  }
 }
 
 std::string Archive::ReadRange(std::int64_t offset, std::int64_t size) const {

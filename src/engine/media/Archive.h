@@ -24,7 +24,7 @@ class Archive {
     std::uint32_t checksum = 0;
   };
 
-  // Null when the file is missing; null and a logged error when it is damaged.
+  // Null when the file is missing; null and a logged error when it is damaged. Damage is also reported.
   static std::shared_ptr<Archive> TryOpen(const std::string& path);
   // Throws in both cases.
   explicit Archive(std::string path);
@@ -44,6 +44,7 @@ class Archive {
     int descriptor = -1;
   };
 
+  void ReadIndex();
   std::string ReadRange(std::int64_t offset, std::int64_t size) const;
 
   std::string path_;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/Crypto.h"
+#include "engine/core/DamagedFiles.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -32,7 +33,16 @@ enum class Outcome { Running, Succeeded, Failed };
 
 std::string Wording(std::string_view key) { return TextTables::Instance().GetCodeTxt(key); }
 
-[[maybe_unused]] const bool kResets = Application::AddShutdownHook([] { Sorn_ResUpdater::Instance() = {}; });
+[[maybe_unused]] const bool kResets = Application::AddShutdownHook([] {
+  DamagedFiles::Listen(nullptr);
+  Sorn_ResUpdater::Instance() = {};
+});
+
+// The size of the file as it is installed: a newer loading archive waits beside the one in use until the next start.
+int64_t InstalledSize(const std::string& folder, const std::string& name) {
+  const bool waits = name == kLoadingArchive && Prefs::GetString("NeedReplaceLoadingSceneFiles") == "yes";
+  return Files::Size(folder + name + (waits ? "_" : ""));
+}
 
 }  // namespace
 
@@ -53,6 +63,18 @@ void Sorn_ResUpdater::Inst(Object* holder, std::shared_ptr<UpdateHost> host) {
   path_ = Storage::PersistentFolder() + "/";
   netHolder_ = holder;
   host_ = std::move(host);
+  DamagedFiles::Listen(
+      [](const std::string& path) { Application::Post([path] { Sorn_ResUpdater::Instance().ForgetDamaged(path); }); });
+}
+
+void Sorn_ResUpdater::ForgetDamaged(const std::string& path) {
+  if (path_.empty() || !path.starts_with(path_)) return;
+  const std::string name = path.substr(path_.size());
+  if (step_ < Step::ProofsRead) proofs_ = ReadProofInfoStr(Files::TryRead(path_ + LocalProofInfoFileName).value_or(""));
+  if (proofs_.erase(name) == 0) return;
+  Log::Info("{} is damaged, and is fetched again at the next start", name);
+  SaveProofs();
+  if (ClaimDamageNotice()) host_->ShowMessage(Wording("116"), FormatText(Wording("loading.dataFailed"), name), [] {});
 }
 
 void Sorn_ResUpdater::StartUpdate(std::vector<std::string> listUrls, std::vector<std::string> dataUrls,
@@ -148,7 +170,9 @@ void Sorn_ResUpdater::CheckDownLoadList() {
   downLoadList_.clear();
   for (const auto& [name, file] : serverList_.ResData) {
     const auto proof = proofs_.find(name);
-    const bool isCurrent = proof != proofs_.end() && proof->second.Md5 == file.Md5 && Files::Exists(path_ + name);
+    // A file cut short or grown shows by its size, which costs no hashing.
+    const bool isCurrent = proof != proofs_.end() && proof->second.Md5 == file.Md5 && Files::Exists(path_ + name) &&
+                           InstalledSize(path_, name) == file.Size();
     if (!isCurrent) downLoadList_.push_back(file);
   }
   if (!serverList_.ResData.contains(kCodePatch)) {

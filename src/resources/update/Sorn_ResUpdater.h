@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Routine.h"
@@ -33,6 +34,10 @@ class Sorn_ResUpdater {
   void ReDownLoad(bool changeIndex, bool isdownList);
   // Clears the cache. No update starts after it.
   void StopDown();
+  // A file that failed to read loses its proof, so that the next start fetches it again.
+  void ForgetDamaged(const std::string& path);
+  // True the first time in a run: the caller tells the player that damaged files are fetched again.
+  bool ClaimDamageNotice() { return !std::exchange(toldOfDamage_, true); }
 
   Step UpdateStep() const { return step_; }
 
@@ -76,6 +81,7 @@ class Sorn_ResUpdater {
   std::shared_ptr<HttpDownLoad> http_;
   Step step_ = Step::NotStarted;
   bool isClearAllFile_ = false;
+  bool toldOfDamage_ = false;
 
   ProofList proofs_;
   ResInfoData serverList_;

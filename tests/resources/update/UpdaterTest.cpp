@@ -4,6 +4,7 @@
 
 #include <csignal>
 
+#include "engine/core/DamagedFiles.h"
 #include "engine/core/Json.h"
 #include "engine/device/Prefs.h"
 #include "engine/device/Storage.h"
@@ -29,6 +30,7 @@ class UpdaterTest : public NetworkTest {
     for (const char* key : {"114", "116", "121", "125", "128", "203"}) add(key, key);
     add("129", "{0}");
     add("130", "{0}/{1}");
+    add("loading.dataFailed", "{0}");
     TextTables::Instance().InitCodeTxt(texts);
     Sorn_ResUpdater::Instance().Inst(&holder, host);
     bigServed = base.Add("big", big);
@@ -103,6 +105,27 @@ TEST_F(UpdaterTest, DownloadsOnlyWhatIsMissingOrChanged) {
   EXPECT_EQ(Files::Read(storage / "small"), "changed");
   EXPECT_EQ(Files::Read(storage / "LoadingSceneFiles.cpk_"), "movie");
   EXPECT_EQ(Prefs::GetString("NeedReplaceLoadingSceneFiles"), "yes");
+}
+
+TEST_F(UpdaterTest, AFileCutShortOrFoundDamagedIsFetchedAgain) {
+  Start();
+  EXPECT_EQ(Complete(), "128,done");
+  Files::WriteAtomically(storage / "big", big.substr(0, 1000));
+  Start();
+  EXPECT_EQ(Complete(), "128,done");
+  EXPECT_EQ(host->content, "1.0MB");
+  ExpectInstalled();
+
+  // Told once, however many reads fail.
+  host->resourceVersion.clear();
+  for (const char* name : {"small", "small", "big"}) DamagedFiles::Report(storage / name);
+  EXPECT_EQ(Next(), "116");
+  EXPECT_EQ(host->content, "small");
+  EXPECT_EQ(CloseThenNext(), "stuck");
+  Start();
+  EXPECT_EQ(Complete(), "128,done");
+  EXPECT_EQ(host->speed, "1.4MB/1.4MB");
+  ExpectInstalled();
 }
 
 TEST_F(UpdaterTest, ResumesByRangeAndSurvivesAServerThatIgnoresIt) {
