@@ -9,7 +9,6 @@
 #include "engine/device/Prefs.h"
 #include "engine/mvc/Facade.h"
 #include "engine/ui/Ui.h"
-#include "model/EventsEnum.h"
 #include "model/GameMainModel.h"
 #include "resources/ResMgr.h"
 #include "resources/audio/AudioManager.h"

@@ -6,7 +6,6 @@
 #include "app/net/NetCallBack.h"
 #include "app/net/SornForm.h"
 #include "engine/core/Json.h"
-#include "model/EventsEnum.h"
 #include "model/GameMainModel.h"
 
 namespace velkars {
