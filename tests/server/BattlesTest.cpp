@@ -63,10 +63,16 @@ TEST_F(Battles, RecordsOfEveryKindAddUpToTheRefereesState) {
       Muster muster;
       for (int place = 0; place < 6; ++place)
         muster.Doll(account, dollIds[(seed + place * 5) % dollIds.size()], place % 2);
-      muster.Enemies("ENM007,1,7|ENM001,3,5|ENM004,3,6|ENM005,3,5", seed * 3).Environments("EG0002", "EA0003");
+      muster
+          .Enemies(
+              seed % 2 ? "ENM008,1,7|ENM001,3,2|ENM004,3,3|ENM005,3,5" : "ENM007,1,7|ENM001,3,5|ENM004,3,6|ENM005,3,5",
+              seed * 3)
+          .Environments("EG0002", "EA0003");
       Referee referee(muster.start, seed);
-      std::map<int, int> hp, cell;
-      for (const Fighter& unit : referee.Units()) hp[unit.tag] = unit.hp, cell[unit.tag] = unit.cell;
+      std::map<int, int> hp, cell, shield;
+      for (const Fighter& unit : referee.Units()) {
+        hp[unit.tag] = unit.hp, cell[unit.tag] = unit.cell, shield[unit.tag] = unit.data.IntOr("shield");
+      }
       const auto replay = [&](const Json& record) {
         const std::string& kind = record.Text("obj");
         const int skillType = record.Has("skillid") ? SkillRule::Of(record.Text("skillid")).type : 0;
@@ -78,6 +84,8 @@ TEST_F(Battles, RecordsOfEveryKindAddUpToTheRefereesState) {
         for (const Json& target : record["targets"]) {
           for (const int hit : SplitInts(target.Text("damage"))) hp[target.Int("unattackid")] -= hit;
           EXPECT_EQ(hp[target.Int("unattackid")], target.Int("unhp"));
+          if (target.Int("damageShield") > 0) seen.insert("shield");
+          EXPECT_GE(shield[target.Int("unattackid")] -= target.Int("damageShield"), 0);
         }
       };
       while (referee.GetOutcome() == Referee::Outcome::Running) {
@@ -87,13 +95,15 @@ TEST_F(Battles, RecordsOfEveryKindAddUpToTheRefereesState) {
           }
         }
         for (const Fighter& unit : referee.Units()) {
-          ASSERT_EQ(std::pair(hp[unit.tag], cell[unit.tag]), std::pair(unit.hp, unit.cell)) << seed;
+          ASSERT_EQ(std::tuple(hp[unit.tag], cell[unit.tag], shield[unit.tag]),
+                    std::tuple(unit.hp, unit.cell, unit.shield))
+              << seed;
         }
       }
       outcomes.insert(referee.GetOutcome());
     }
     EXPECT_EQ(outcomes.size(), 2);
-    for (const char* kind : {"MV0", "SK1", "SK4", "DA1", "DA2", "BU1", "BU4", "HP0", "OV0"}) {
+    for (const char* kind : {"MV0", "SK1", "SK4", "DA1", "DA2", "BU1", "BU4", "HP0", "OV0", "shield"}) {
       EXPECT_TRUE(seen.contains(kind)) << kind;
     }
   });

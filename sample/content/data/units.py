@@ -152,6 +152,8 @@ def levels():
 ENEMY_STATS = {"001": (70, 26, 26, 38, "WE01"), "002": (90, 32, 34, 32, "WE02"), "003": (80, 30, 30, 52, "WE03"),
                "004": (75, 30, 24, 22, "WE04"), "005": (60, 26, 22, 62, "WE05"), "006": (100, 32, 32, 28, "WE06"),
                "007": (620, 62, 46, 30, "WE07,ST001"), "008": (760, 64, 42, 44, "WE08")}
+# Points that a storm of its own takes off every blow first.
+ENEMY_SHIELDS = {"008": dict(shield=400)}
 
 
 @data_file("EnemyDataSet")
@@ -165,10 +167,11 @@ def enemies():
                    baseAAHitWeight=600, baseAGHitWeight=900, baseAAPower=power * (3 if enemy.unit_class in (FLAK, FIGHTER) else 2) // 2,
                    baseAGPower=power, baseArmorPenetration=36, baseDodgeRating=48, baseHit=50, baseArmorRating=armour,
                    baseLuckRating=3, baseReac=reaction)
+        # The keys "shield" and "transformsInto" are for the stand-in's referee.
+        row |= ENEMY_SHIELDS.get(enemy.key, {})
         if "ST001" not in skills:
             yield row
             continue
-        # The key "transformsInto" is for the stand-in's referee.
         opened = declare("enemy", enemy.id + "T")
         yield row | dict(transformsInto=opened)
         yield row | dict(enemyid=opened, enemyName=f"{enemy.name}・解放", combatSkillListStr="WE08", baseHp=hp // 2, baseArmorRating=armour // 2)

@@ -112,9 +112,12 @@ void Referee::Fire(const Fighter& attacker, Fighter& target, int power, int hits
                                                                                : kHit;
     const float factor = dice_.Range(0.9f, 1.1f) * (kind == kCritical ? attacker.data.Float("critDamage") / 100 : 1);
     const int most = isArea ? target.hp : target.TopStackHp();
-    const int damage = kind == kMiss ? 0 : std::clamp<int>(std::lround(usual * factor), 1, most);
-    target.hp -= damage;
-    volley.damage.push_back(damage);
+    const int blow = kind == kMiss ? 0 : std::clamp<int>(std::lround(usual * factor), 1, most);
+    const int absorbed = std::min(target.shield, blow);
+    target.shield -= absorbed;
+    volley.shieldDamage += absorbed;
+    target.hp -= blow - absorbed;
+    volley.damage.push_back(blow - absorbed);
     volley.kinds.push_back(kind);
   }
 }
@@ -128,7 +131,7 @@ Json Referee::DamageRecord(const Fighter& attacker, std::string_view skillId, bo
     record["targets"].Append(Json::Object({{"unattackid", target->tag},
                                            {"damage", Join(volley.damage)},
                                            {"atkflagDetail", Join(volley.kinds)},
-                                           {"damageShield", 0},
+                                           {"damageShield", volley.shieldDamage},
                                            {"unhp", target->hp}}));
   }
   record["damageMode"] = int{isArea};

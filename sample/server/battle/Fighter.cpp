@@ -34,7 +34,8 @@ Fighter::Fighter(const Json& unit)
       pose(unit.Int("pose")),
       hp(unit.Int("hp")),
       fullHp(unit.Int("hpMax")),
-      stackHp(std::max(1, unit.Int("stackhp"))) {
+      stackHp(std::max(1, unit.Int("stackhp"))),
+      shield(std::max(0, unit.IntOr("shield"))) {
   for (const std::string& skillId : SplitList(unit.Text("skills"))) skills.push_back(SkillRule::Of(skillId));
 }
 

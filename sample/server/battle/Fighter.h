@@ -56,6 +56,8 @@ struct Fighter {
 
   Json data;
   int tag, layer, cell, pose, hp, fullHp, stackHp;
+  // Takes blows before the hit points do.
+  int shield;
   std::vector<SkillRule> skills;
   std::vector<Buff> buffs;
   // The reaction it has readied, and how often that may still fire.

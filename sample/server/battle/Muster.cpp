@@ -85,7 +85,8 @@ Json EnemyUnit(const Json& row, int count, int strength) {
   const auto scale = [&](std::initializer_list<const char*> keys, float rate) {
     for (const char* key : keys) unit[key] = std::lround(unit.Float(key) * (1 + rate * strength));
   };
-  scale({"stackhp"}, 0.1f);
+  unit["shield"] = row.IntOr("shield");
+  scale({"stackhp", "shield"}, 0.1f);
   scale({"powerag", "poweraa"}, 0.07f);
   scale({"ap", "armor"}, 0.02f);
   scale({"hit", "dodge"}, 0.005f);

@@ -30,6 +30,7 @@ class Referee {
   using Orders = std::map<int, Order>;
   struct Volley {
     std::vector<int> damage, kinds;
+    int shieldDamage = 0;
   };
 
   Json Open(const Json& start);
