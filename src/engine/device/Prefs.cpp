@@ -1,14 +1,19 @@
 #include "engine/device/Prefs.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/device/Storage.h"
 
 namespace velkars {
@@ -25,21 +30,56 @@ bool changed = false;
 
 std::string FilePath() { return Storage::PrivateFolder() + "/prefs.json"; }
 
+// Each damaged file is kept apart, so that a later one does not overwrite what an earlier one held.
+std::string CopyFor(const std::string& path) {
+  std::string copy = path + ".corrupt";
+  for (int number = 2; Files::Exists(copy); ++number) copy = fmt::format("{}.corrupt.{}", path, number);
+  return copy;
+}
+
+Entry ReadEntry(size_t section, const Json& value) {
+  if (section == 0) return value.Int();
+  if (section == 1) return value.Float();
+  return value.Text();
+}
+
+// A value of the wrong type loses its own key only.
 Entries ReadFile() {
   const std::string path = FilePath();
   if (!Files::Exists(path)) return {};
+  Entries entries;
+  std::vector<std::string> dropped;
   try {
     const Json file = Json::Parse(Files::Read(path));
-    Entries entries;
-    for (const auto& [key, value] : file[kSections[0]].Members()) entries[key] = value.Int();
-    for (const auto& [key, value] : file[kSections[1]].Members()) entries[key] = value.Float();
-    for (const auto& [key, value] : file[kSections[2]].Members()) entries[key] = value.Text();
-    return entries;
+    for (size_t section = 0; section < std::size(kSections); ++section) {
+      const Json* members = file.Find(kSections[section]);
+      if (!members) continue;
+      if (!members->IsObject()) {
+        dropped.emplace_back(kSections[section]);
+        continue;
+      }
+      for (const auto& [key, value] : members->Members()) {
+        try {
+          entries[key] = ReadEntry(section, value);
+        } catch (const std::exception&) {
+          dropped.push_back(key);
+        }
+      }
+    }
   } catch (const std::exception& error) {
-    Log::Error("The local settings are corrupt and are set aside as {}.corrupt: {}", path, error.what());
-    Guard("Setting the local settings aside", [&] { Files::Move(path, path + ".corrupt"); });
+    const std::string copy = CopyFor(path);
+    Log::Error("The local settings are corrupt and are set aside as {}: {}", copy, error.what());
+    Guard("Setting the local settings aside", [&] { Files::Move(path, copy); });
     return {};
   }
+  if (!dropped.empty()) {
+    const std::string copy = CopyFor(path);
+    Log::Error("The local settings {} hold values of the wrong type, which are dropped and kept in {}",
+               Join(dropped, ", "), copy);
+    Guard("Keeping the local settings", [&] { Files::WriteAtomically(copy, Files::Read(path)); });
+    changed = true;
+  }
+  return entries;
 }
 
 Entries& All() {

@@ -41,6 +41,29 @@ TEST_F(DeviceTest, PrefsKeepTheirTypesAcrossRunsAndSetACorruptFileAside) {
   EXPECT_EQ(Files::Read(storage / "private/prefs.json.corrupt"), "{\"ints\":");
 }
 
+TEST_F(DeviceTest, AWronglyTypedPrefLosesOnlyItsOwnKeyAndEachDamagedFileIsKept) {
+  const std::string file = storage / "private/prefs.json";
+  const std::string typed = R"({"ints":{"count":"three","level":4},"floats":{"volume":0.5,"gain":[1]},"strings":7})";
+  Files::WriteAtomically(file, typed);
+  ExpectLoggedError("count, gain, strings");
+  EXPECT_EQ(Prefs::GetInt("level"), 4);
+  EXPECT_EQ(Prefs::GetFloat("volume"), 0.5f);
+  EXPECT_FALSE(Prefs::HasKey("count") || Prefs::HasKey("gain"));
+  EXPECT_EQ(Files::Read(file + ".corrupt"), typed);
+
+  // The file is written again without them, so the next start finds nothing to drop.
+  Prefs::Close();
+  EXPECT_EQ(Prefs::GetInt("level"), 4);
+  EXPECT_FALSE(Files::Exists(file + ".corrupt.2"));
+
+  Prefs::Close();
+  Files::WriteAtomically(file, "{");
+  ExpectLoggedError("corrupt");
+  EXPECT_FALSE(Prefs::HasKey("level"));
+  EXPECT_EQ(Files::Read(file + ".corrupt"), typed);
+  EXPECT_EQ(Files::Read(file + ".corrupt.2"), "{");
+}
+
 TEST_F(DeviceTest, SecretsAreClosedToOtherUsers) {
   using std::filesystem::perms;
   ASSERT_TRUE(SecureStore::Set("../password", "hidden"));
