@@ -25,7 +25,9 @@ constexpr float kPatienceSeconds = 15;
 constexpr float kHintReach = 110;
 constexpr float kMessageMargin = 12, kReplaceSeconds = 0.25f;
 // Covering a target is worse than covering any amount of text; a move must gain this much to be made.
-constexpr float kClearWeight = 100, kControlWeight = 0.5f, kWorthMoving = 1500, kLargestControl = 0.15f;
+constexpr float kClearWeight = 100, kWorthMoving = 1500, kLargestControl = 0.15f;
+// A unit counts as twice its square of text.
+constexpr int kUnitWeight = 2;
 
 bool IsWithin(const Node& node, const Node& ancestor) {
   for (const Node* above = &node; above; above = above->Parent()) {
@@ -251,7 +253,16 @@ void StepObject::PlaceMessageClear(const std::optional<Rect>& target) {
       const Rect box = local(Canvas::ScreenRect(*control->GetNode()));
       // A control as large as a view is a surface to drag or tap, not something to read.
       if (box.width * box.height > kLargestControl * area.width * area.height) continue;
-      readable.push_back({box.x, box.y, box.width * kControlWeight, box.height});
+      readable.push_back(box);
+    }
+  }
+  // The units on the field are what most battle steps speak of.
+  if (Battle() && Camera::Main()) {
+    const float radius = kFieldSpotRadius * Canvas::RootOf(*GetNode())->ScaleFactor();
+    for (const Piece* piece : Battle()->ActivePieces()) {
+      const Vec2 centre(Camera::Main()->WorldToScreenPoint(piece->GetNode()->Position() + Vec3(0, 0.3f, 0)));
+      readable.insert(readable.end(), kUnitWeight,
+                      local({centre.x - radius, centre.y - radius, 2 * radius, 2 * radius}));
     }
   }
   const Vec2 place = PlaceMessage(area, Message->Size(), keepClear, readable);
