@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstdio>
 #include <span>
 #include <string_view>
@@ -20,9 +19,12 @@ namespace {
 
 constexpr char kUsage[] = "usage: velkars [--settings FILE]… [--set NAME=VALUE]… [--data-dir DIR] [--app-dir DIR]";
 
+// Only where a name is expected, so that a value may be anything.
 bool AsksForHelp(std::span<char*> arguments) {
-  return std::ranges::any_of(arguments,
-                             [](std::string_view argument) { return argument == "--help" || argument == "-h"; });
+  for (size_t index = 0; index < arguments.size(); index += 2) {
+    if (const std::string_view name = arguments[index]; name == "--help" || name == "-h") return true;
+  }
+  return false;
 }
 
 void Run(std::span<char*> arguments) {
