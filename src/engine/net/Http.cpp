@@ -100,7 +100,7 @@ class Transfer {
     const bool isPost = request.method == HttpMethod::Post;
     Set(CURLOPT_URL, request.url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, isPost ? "http,https" : "http,https,file");
-    Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    Set(CURLOPT_REDIR_PROTOCOLS_STR, std::string(RedirectSchemes(request.url)).c_str());
     Set(CURLOPT_FOLLOWLOCATION, isPost ? 0L : 1L);
     Set(CURLOPT_MAXREDIRS, 8L);
     Set(CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1});
@@ -267,6 +267,10 @@ std::shared_ptr<WebRequest> WebRequest::Send(HttpRequest request) {
 HttpResponse StreamHttp(const HttpRequest& request, float readTimeoutSeconds, const HttpSink& sink,
                         std::stop_token stop) {
   return Transfer(request, sink).Run(stop, request.timeoutSeconds, readTimeoutSeconds);
+}
+
+std::string_view RedirectSchemes(std::string_view url) {
+  return ToLower(url.substr(0, url.find(':'))) == "https" ? "https" : "http,https";
 }
 
 std::string EscapeUrl(std::string_view text, std::string_view alsoKept) {

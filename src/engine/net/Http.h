@@ -72,6 +72,10 @@ using HttpSink = std::function<bool(int status, std::string_view bytes)>;
 HttpResponse StreamHttp(const HttpRequest& request, float readTimeoutSeconds, const HttpSink& sink,
                         std::stop_token stop = {});
 
+// The schemes that a redirect from the address may lead to: never a lower one, so nothing fetched over https comes
+// over plain http.
+std::string_view RedirectSchemes(std::string_view url);
+
 // Percent-encodes everything but unreserved characters.
 std::string EscapeUrl(std::string_view text, std::string_view alsoKept = {});
 

@@ -121,6 +121,12 @@ TEST_F(SocketsTest, AnUntrustedCertificateIsRefused) {
   EXPECT_TRUE(Contains(socketError, "certificate")) << socketError;
 }
 
+TEST(Http, ARedirectNeverLowersTheScheme) {
+  EXPECT_EQ(RedirectSchemes("https://files.example/list"), "https");
+  EXPECT_EQ(RedirectSchemes("HTTPS://files.example/list"), "https");
+  EXPECT_EQ(RedirectSchemes("http://files.example/list"), "http,https");
+}
+
 TEST_F(SocketsTest, WebSocketsTalkAndEitherSideCloses) {
   const auto first = Connect(EchoUrl() + "?data=1,雪 村\r\n");
   EXPECT_TRUE(first->IsConnected());
