@@ -64,6 +64,8 @@ Json Start(Request& request) {
   muster.Enemies(stage.Text("mobData"), Strength(stage))
       .Environments(stage.Text("landEsid"), isBossStage ? "EA0001" : SkyOf(stage));
   muster.start["isAgent"] = int{request.Int("ti") == kAgentTeam};
+  // An encounter that a search turned up catches the team unready.
+  if (eventId.starts_with("SVE")) muster.start["playerFirst"] = "false";
   if (isBossStage) {
     // A boss brings the storm with it.
     muster.start["openingRecords"].Append(
