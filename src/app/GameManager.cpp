@@ -18,6 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Application.h"
+#include "engine/ui/BackKey.h"
 #include "engine/ui/Input.h"
 #include "model/GameDataCache.h"
 #include "model/player/PlayerDataProxy.h"
@@ -171,15 +172,19 @@ void GameManager::OnFrame() {
   if (Input::BackPressed() && !IsBtweenScene && !SDKMgr::Instance->CheckLumoWebViewIsOpen()) OnBackKey();
 }
 
+// The newest claim of what is shown answers the key (engine/ui/BackKey.h); with none, the scene decides.
 void GameManager::OnBackKey() {
   LastEscTime = Time::Now();
   // Answers the exit question with no, wherever it was asked: otherwise the key would only ask it again.
   if (QuitGameDialogController* quit = QuitGameDialogController::Shared(); quit->IsOpen()) return quit->CloseView();
   const std::string& scene = OrvSceneManager::NowScene();
-  if (scene == "PreLoading" || !CanActionCB || Prefs::GetInt("isInTutorial") != 0) return CallMainExit();
+  const BackKey::Answer answer = BackKey::Top();
+  if (scene == "PreLoading" || answer == BackKey::Answer::Exit || Prefs::GetInt("isInTutorial") != 0) {
+    return CallMainExit();
+  }
   if (NotificationHandler::IsLock() || WaitEffectManager::Instance->IsBlocking()) return;
-  if (PopActionCB) {
-    if (!std::exchange(LockActionCB, true)) PopActionCB();
+  if (answer == BackKey::Answer::Action) {
+    BackKey::Run();
   } else if (PopupWindow::IsAnyClosing()) {
     return;
   } else if (scene == "MainScene" || scene == "LoginScene") {
@@ -187,11 +192,6 @@ void GameManager::OnBackKey() {
   } else if (TopBar->Root->IsActive()) {
     OnBtnBack();
   }
-}
-
-void GameManager::DelePopActionCB() {
-  PopActionCB = nullptr;
-  LockActionCB = false;
 }
 
 void GameManager::CallMainExit() {

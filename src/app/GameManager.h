@@ -53,8 +53,6 @@ class GameManager : public Component {
     return Instance->SharedNode(name)->Require<Popup>();
   }
 
-  void SetPopActionCB(Callback<> action) { PopActionCB = std::move(action); }
-  void DelePopActionCB();
   void CallMainExit();
   void OnBtnBack();
   void OpenPlayerInfo();
@@ -102,9 +100,6 @@ class GameManager : public Component {
   std::string GAME_VERSION, APP_VERSION, GAME_RESVERSION, UseResPath, Themepack, DeviceCode;
   std::vector<std::string> CHAR_IP;
 
-  Callback<> PopActionCB;  // What the back key does while a popup is open.
-  bool CanActionCB = true;
-  bool LockActionCB = false;
   bool IsBtweenScene = false;
   double LastEscTime = 0;
 

@@ -6,6 +6,7 @@
 #include "app/sdk/SDKMgr.h"
 #include "boot/Boot.h"
 #include "engine/device/SecureStore.h"
+#include "engine/ui/BackKey.h"
 #include "model/GameDataCache.h"
 #include "model/campaign/CampaignDataProxy.h"
 #include "model/items/ItemsDataProxy.h"
@@ -72,11 +73,12 @@ TEST_F(MakerChannel, AMismatchOrARefusalFreesTheScreenAndSpoilsNoLaterPurchase) 
   int abandoned = 0;
   Listener::PurchaseAbandoned().Add([&] { ++abandoned; });
   for (const auto& [first, second] : {std::pair(receipt, proof), {proof, receipt}, {receipt, cancelled}}) {
-    GameManager::Instance->CanActionCB = false;
+    Listener::BeginPurchase();
+    ASSERT_EQ(BackKey::Top(), BackKey::Answer::Exit);
     Hear(first);
     Hear(second);
     EXPECT_EQ(std::exchange(abandoned, 0), 1);
-    EXPECT_TRUE(GameManager::Instance->CanActionCB);
+    EXPECT_NE(BackKey::Top(), BackKey::Answer::Exit);
   }
   EXPECT_TRUE(sent.empty());
 

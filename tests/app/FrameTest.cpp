@@ -7,6 +7,7 @@
 #include "boot/Boot.h"
 #include "engine/media/Sound.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/BackKey.h"
 #include "engine/ui/Input.h"
 #include "model/player/PlayerDataProxy.h"
 #include "model/player/Settlement.h"
@@ -86,17 +87,18 @@ TEST_F(Frame, TheBackKeySurvivesAReopenedDialogAndThenLeavesTheGame) {
 
 // As a battle ends under an open popup: the popup still closes by the key, and the battle's own action is gone.
 TEST_F(Frame, DroppingTheKeyBeneathPopupsLeavesThemTheirOwn) {
-  Game().PopActionCB = Note("battle ");
+  BackKeyHold battle(&Game());
+  battle.Take(Note("battle "));
   ShowMessage("over the battle", "", Note("closed "));
-  BackKeyLoan::DropBeneath();
+  battle.GiveBack();
   PressBack();
   EXPECT_FALSE(Message().IsOpen());
   EXPECT_EQ(heard, "closed ");
-  EXPECT_FALSE(Game().PopActionCB);
+  EXPECT_EQ(BackKey::Top(), BackKey::Answer::None);
 
-  Game().PopActionCB = Note("battle ");
-  BackKeyLoan::DropBeneath();
-  EXPECT_FALSE(Game().PopActionCB);
+  battle.Take(Note("battle "));
+  battle.GiveBack();
+  EXPECT_EQ(BackKey::Top(), BackKey::Answer::None);
 }
 
 TEST_F(Frame, TheNewestValueOfEachKeyIsSaved) {

@@ -7,7 +7,7 @@
 
 #include "app/scene/SceneRoot.h"
 #include "engine/scene/Tween.h"
-#include "ui/popup/PopupWindow.h"
+#include "engine/ui/BackKey.h"
 
 namespace velkars {
 
@@ -76,7 +76,7 @@ class LoginMainController : public SceneRoot {
   Ref<LoginPanelController> LoginPanel;
   Ref<PopLoginNoticeController> ScpLoginNoticeCtr;
 
-  BackKeyLoan migrateBackKey_;
+  BackKeyHold migrateBackKey_{this};
   RoutineHandle countdown_;
   Tween fadeIn_;
   bool IsInitScene = false;

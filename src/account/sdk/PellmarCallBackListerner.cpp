@@ -58,8 +58,7 @@ void AppendPurchase(Body& body, const PayInfo& info) {
 
 // The purchase stays with the SDK if it was paid, and the next recovery check finds it.
 void AbandonPurchase() {
-  Listener::ClearPayInfo();
-  GameManager::Instance->CanActionCB = true;
+  Listener::EndPurchase();
   Listener::PurchaseAbandoned()();
 }
 
@@ -76,6 +75,7 @@ void ReportIfComplete() {
   if (!Listener::payInfo.IsComplete()) return;
   Body body;
   AppendPurchase(body, std::exchange(Listener::payInfo, {}));
+  Listener::EndPurchase();
   NotificationHandler::Send(Sdk::InScene("PayCallBackSuccessPl"), std::move(body));
 }
 
@@ -95,6 +95,16 @@ bool PayInfo::IsComplete() const {
 Hook<>& Listener::PurchaseAbandoned() {
   static Hook<> hook;
   return hook;
+}
+
+void Listener::BeginPurchase() {
+  ClearPayInfo();
+  if (instance_) instance_->purchaseKey_.TakeForExit();
+}
+
+void Listener::EndPurchase() {
+  ClearPayInfo();
+  if (instance_) instance_->purchaseKey_.GiveBack();
 }
 
 void Listener::OnWake() {

@@ -6,6 +6,7 @@
 #include "app/GameHooks.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/BackKey.h"
 
 namespace velkars {
 
@@ -38,6 +39,9 @@ class PellmarCallBackListerner : public Component {
   // A purchase has ended without a receipt: the screen that started it drops its mask and its selection.
   static Hook<>& PurchaseAbandoned();
 
+  // While the store has a purchase the key may only ask to leave the game.
+  static void BeginPurchase();
+  static void EndPurchase();
   static void PayHisInfo();
   static void ClearPayInfo() { payInfo = {}; }
   static void ClearHisPayInfo();
@@ -56,6 +60,7 @@ class PellmarCallBackListerner : public Component {
 
   static inline Ref<PellmarCallBackListerner> instance_;
   bool isRecovering_ = false;
+  BackKeyHold purchaseKey_{this};
 };
 
 }  // namespace velkars

@@ -111,7 +111,7 @@ void PellmarGameSdk::CheckIsPayInfoLeft(std::shared_ptr<Shop> shop) {
 }
 
 void PellmarGameSdk::PurchaseItem(const std::string& productId, const std::string& billingPara) {
-  Listener::ClearPayInfo();
+  Listener::BeginPurchase();
   Call("PurchaseItem", {productId, billingPara});
 }
 

@@ -197,8 +197,6 @@ void OrvSceneManager::CloseAllPop() {
   game.TrfTopMask->SetActive(false);
   Model().CampaignData()->cleardvBattleTeam();
   game.EndBlurEffect();
-  game.DelePopActionCB();
-  game.CanActionCB = true;
   IgnoreUserAction(false);
   GameDataCache::Instance().VoteDic.reset();
   VideoPlayerManager::Instance->KillVideo();

@@ -41,7 +41,7 @@ void BattleAgent::initialization() {
                   .Join(Tween::Fade(Button_Effect, 1, 1))
                   .Loops(-1);
   UpdateStatus(1);
-  GameManager::Instance->SetPopActionCB({this, &BattleAgent::CancleAgent});
+  backKey_.Take({this, &BattleAgent::CancleAgent});
 }
 
 void BattleAgent::UpdateStatus(int status) {
@@ -70,11 +70,7 @@ void BattleAgent::CancleAgent() {
     TakeOver();
     Time::SetScale(stopTimeScale);
   });
-  const auto cancel = Owned([this, stopTimeScale] {
-    GameManager::Instance->DelePopActionCB();
-    GameManager::Instance->SetPopActionCB({this, &BattleAgent::CancleAgent});
-    Time::SetScale(stopTimeScale);
-  });
+  const auto cancel = Owned([stopTimeScale] { Time::SetScale(stopTimeScale); });
   ShowConfirm("INFO", CodeText("provak_BT_27"), confirm, cancel);
 }
 
@@ -82,10 +78,8 @@ void BattleAgent::TakeOver() {
   BattleScene* director = BattleScene::Instance.Get();
   director->CancleAgent();
   SetVisible(false);
+  backKey_.GiveBack();
   DestroyNode();
-  GameManager::Instance->DelePopActionCB();
-  GameManager::Instance->SetPopActionCB({director, &BattleScene::BattleBack});
-  GameManager::Instance->CanActionCB = false;
 }
 
 void BattleAgentSign::Bind(Binder& bind) { BIND(bind, TxtReCount); }

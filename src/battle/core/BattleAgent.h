@@ -6,6 +6,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Tween.h"
+#include "engine/ui/BackKey.h"
 
 namespace velkars {
 
@@ -36,6 +37,7 @@ class BattleAgent : public Component {
   int CurStatus = -1;
   float CutTime = 0;
   int CurIndex = 0;
+  BackKeyHold backKey_{this};
 };
 
 // Counts the battles of a series in agent mode.

@@ -15,7 +15,6 @@
 #include "model/battle/BattleSystemProxy.h"
 #include "model/roguelike/RoguelikeBattle.h"
 #include "model/skill/Skill.h"
-#include "ui/popup/PopupWindow.h"
 
 namespace velkars {
 namespace {
@@ -33,7 +32,7 @@ void BattleScene::SendOrders() {
   if (isAgent) {
     SendString = "AgentMode";
   } else {
-    GameManager::Instance->CanActionCB = false;
+    roundKey_.TakeForExit();
     UseAuto |= isAutoMode;
     SendString = isAutoMode ? "AutoMode" : TakeManualOrders();
   }
@@ -92,6 +91,8 @@ void BattleScene::UndoOrders() {
 
 void BattleScene::CancleAgent() {
   isAgent = false;
+  // Until the next turn, as the round the agent sent still plays.
+  roundKey_.TakeForExit();
   Time::SetScale(1);
   ScpBattleAgentSign->CloseSign();
   TitleInfo->ActionAuto();
@@ -106,8 +107,9 @@ void BattleScene::EndBattle(bool isWin) {
   BackButton->SetInteractable(false);
   EventMask->SetActive(true);
   if (MyAgentUI) MyAgentUI->SetVisible(false);
-  BackKeyLoan::DropBeneath();
-  GameManager::Instance->CanActionCB = true;
+  // Popups open over the battle keep their own claims.
+  backKey_.GiveBack();
+  roundKey_.GiveBack();
   MyChangeText->ShowEffect(isWin ? ChangeModeUI::kVictory : ChangeModeUI::kDefeat,
                            {this, &BattleScene::RequestSettlement});
 }

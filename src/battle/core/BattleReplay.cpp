@@ -222,7 +222,7 @@ void BattleScene::StartTurn() {
   if (isBattleOver) return;
   for (Piece* doll : ActivePieces(false)) doll->StartRoundCheck();
   BackButton->SetInteractable(!isAgent);
-  GameManager::Instance->CanActionCB = true;
+  roundKey_.GiveBack();
   isAutoMode = SetAutoMode;
   if (!isAutoMode && !isAgent) return SetStatus(BattleStatus::Instruction);
   SendNotification("Battle_PlayerMode");

@@ -39,7 +39,6 @@
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "ui/dolls/TagList.h"
 #include "ui/popup/CampaignSystemWinTipPanel.h"
-#include "ui/popup/PopupWindow.h"
 
 namespace velkars {
 namespace {
@@ -339,11 +338,11 @@ void BattleScene::StartPanels() {
   AnimScript->initialization(this);
   MyBattleField_Sky->CloseVG();
   MyBattleField_Ground->CloseVG();
+  // Under the agent, its panel takes the key over this.
+  backKey_.Take({this, &BattleScene::BattleBack});
   if (isAgent) {
     MyAgentUI = Instantiate<BattleAgent>("Prefabs/Battle/BattleAgent", AgentRoot);
     MyAgentUI->initialization();
-  } else {
-    GameManager::Instance->SetPopActionCB({this, &BattleScene::BattleBack});
   }
 }
 
@@ -467,11 +466,8 @@ void BattleScene::BattleBack() {
   if (isBattleOver) return;
   const float scale = Time::Scale();
   Time::SetScale(0);
-  ShowConfirm("INFO", CodeText(WithdrawalTextKey()), Owned([this] { Withdraw(); }), Owned([this, scale] {
-                GameManager::Instance->DelePopActionCB();
-                GameManager::Instance->SetPopActionCB({this, &BattleScene::BattleBack});
-                Time::SetScale(scale > 0 ? scale : 1);
-              }));
+  ShowConfirm("INFO", CodeText(WithdrawalTextKey()), Owned([this] { Withdraw(); }),
+              Owned([scale] { Time::SetScale(scale > 0 ? scale : 1); }));
 }
 
 void BattleScene::Withdraw() {
@@ -485,8 +481,8 @@ void BattleScene::Withdraw() {
 // However the scene is left, even by a lost session, its time scale and its hold on the back key end with it.
 void BattleScene::OnExitScene() {
   Time::SetScale(1);
-  BackKeyLoan::DropBeneath();
-  GameManager::Instance->CanActionCB = true;
+  backKey_.GiveBack();
+  roundKey_.GiveBack();
   UnloadRes();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Tween.h"
+#include "engine/ui/BackKey.h"
 #include "model/battle/BattlePhaseRound.h"
 
 namespace velkars {
@@ -214,6 +215,10 @@ class BattleScene : public SceneRoot {
   void StartChangeCheck();
   Routine Opening();
   void Withdraw();
+
+  BackKeyHold backKey_{this};
+  // While a round plays the key may only ask to leave the game.
+  BackKeyHold roundKey_{this};
 
   void SetStatus(BattleStatus status);
   Callback<> Then(BattleStatus status);

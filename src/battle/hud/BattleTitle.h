@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Tween.h"
-#include "ui/popup/PopupWindow.h"
+#include "engine/ui/BackKey.h"
 
 namespace velkars {
 
@@ -27,7 +27,7 @@ class BattleSetting : public Component {
   // The two choices of each preference.
   std::vector<Ref<Toggle>> SpeedButton, AnimButton, TipButton, Mode_Button;
   float CurTimeScale = 1;
-  BackKeyLoan backKey_;
+  BackKeyHold backKey_{this};
 };
 
 // The auto, help and settings buttons.

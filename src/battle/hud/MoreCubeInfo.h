@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Tween.h"
-#include "ui/popup/PopupWindow.h"
+#include "engine/ui/BackKey.h"
 
 namespace velkars {
 
@@ -24,7 +24,7 @@ class MoreCubeInfo : public Component {
   Ref<Image> CubeImage;
   Ref<Text> CubeName, CubeInfo, SPEffect;
   Ref<Node> Bar_Normal, Bar_GK, Bar_DK, Bar_GS, Bar_JD;
-  BackKeyLoan backKey_;
+  BackKeyHold backKey_{this};
 };
 
 // Pips that count up to a maximum, and glow once it is reached.

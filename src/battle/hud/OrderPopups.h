@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Tween.h"
-#include "ui/popup/PopupWindow.h"
+#include "engine/ui/BackKey.h"
 
 namespace velkars {
 
@@ -25,7 +25,7 @@ class StartWindows : public Component {
   void OnDisable() override { backKey_.GiveBack(); }
 
   Ref<Toggle> NeverShow;
-  BackKeyLoan backKey_;
+  BackKeyHold backKey_{this};
 };
 
 // A banner with a unit's picture and the name of its skill.

@@ -2,12 +2,12 @@
 #include "campaign/CampaignLookup.h"
 #include "campaign/map/MapPanel.h"
 #include "campaign/map/MapSceneController.h"
+#include "engine/ui/BackKey.h"
 #include "model/campaign/ExpeditionDataProxy.h"
 #include "model/doll/Doll.h"
 #include "model/doll/TempDollWithArms.h"
 #include "ui/dolls/CharacterCard.h"
 #include "ui/dolls/DollSorting.h"
-#include "ui/popup/PopupWindow.h"
 
 namespace velkars {
 namespace {
@@ -59,7 +59,7 @@ class ToExpeditionPanel : public MapPanel {
   Ref<RecyclingList> Content;
   Ref<Text> TxtSpot, TxtSlots;
   std::vector<DollPair> dolls_;
-  BackKeyLoan backKey_;
+  BackKeyHold backKey_{this};
 };
 REGISTER_COMPONENT(ToExpeditionPanel);
 

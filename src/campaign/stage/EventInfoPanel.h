@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "campaign/map/MapPanel.h"
-#include "ui/popup/PopupWindow.h"
+#include "engine/ui/BackKey.h"
 
 namespace velkars {
 
@@ -58,7 +58,7 @@ class EventInfoPanel : public MapPanel {
   int count = 0;
   // The text that says why no mop-up can start; empty when one can.
   std::string mopRefusal_;
-  BackKeyLoan backKey_;
+  BackKeyHold backKey_{this};
 };
 
 }  // namespace velkars

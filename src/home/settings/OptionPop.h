@@ -68,7 +68,7 @@ class OptionPop : public PopupWindow {
   Ref<Toggle> TrfEnterAgree;
   Ref<InputField> PopChangeSetPwInputField1, PopChangeSetPwInputField2, PopPwInputField1, PopPwInputField2;
   Ref<Node> page_;
-  BackKeyLoan pageKey_;
+  BackKeyHold pageKey_{this};
 };
 
 }  // namespace velkars

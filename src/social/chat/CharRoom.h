@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/scene/Tween.h"
+#include "engine/ui/BackKey.h"
 #include "social/chat/ChatInfo.h"
 #include "social/chat/ChatViews.h"
-#include "ui/popup/PopupWindow.h"
 
 namespace velkars {
 
@@ -67,7 +67,7 @@ class CharRoom : public Component {
   Ref<RecyclingList> LoopListView;
 
   std::deque<ChatInfo> chatInfoList_;
-  BackKeyLoan backKey_;
+  BackKeyHold backKey_{this};
   Tween slide_, banner_;
   double LastSendTime = -120;
   int newCount_ = 0;

@@ -238,7 +238,6 @@ void AVGManager::StopCommands() {
 void AVGManager::OnBtnSkipClick(bool actionCallBack) {
   if (!actionCallBack) FinishCallBack = nullptr;
   if (!std::exchange(isPlaying_, false)) return;
-  GameManager::Instance->LockActionCB = false;
   backKey_.GiveBack();
   StopCommands();
   currOptionData.reset();

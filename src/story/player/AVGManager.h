@@ -10,9 +10,9 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Tween.h"
+#include "engine/ui/BackKey.h"
 #include "model/story/StoryLibrary.h"
 #include "story/player/StoryOptions.h"
-#include "ui/popup/PopupWindow.h"
 
 namespace velkars {
 
@@ -125,7 +125,7 @@ class AVGManager : public Component {
   std::string backgroundId_;
   RoutineHandle command_;
   Tween rootFade_;
-  BackKeyLoan backKey_;
+  BackKeyHold backKey_{this};
 };
 
 }  // namespace velkars

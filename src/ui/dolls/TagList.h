@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/popup/PopupWindow.h"
+#include "engine/ui/BackKey.h"
 
 namespace velkars {
 
@@ -23,7 +23,7 @@ class TagList : public Component {
   std::vector<Ref<Image>> TagImage;
   Ref<Node> BackGround, Arrow;
   Ref<ScrollView> TagScroll;
-  BackKeyLoan backKey_;
+  BackKeyHold backKey_{this};
 };
 
 }  // namespace velkars

@@ -8,50 +8,8 @@ namespace velkars {
 namespace {
 
 std::vector<Ref<PopupWindow>> openPopups;
-std::vector<BackKeyLoan*> loans;
 
 }  // namespace
-
-BackKeyLoan::~BackKeyLoan() { Leave(); }
-
-void BackKeyLoan::Take(Callback<> action) {
-  GameManager& game = *GameManager::Instance;
-  if (!own_ || game.PopActionCB != own_) {
-    Leave();
-    earlier_ = game.PopActionCB;
-    loans.push_back(this);
-  }
-  game.DelePopActionCB();
-  game.PopActionCB = own_ = std::move(action);
-}
-
-// Popups may close in any order: whoever would hand the key back to this loan hands it to the one before instead.
-void BackKeyLoan::Leave() {
-  std::erase(loans, this);
-  for (BackKeyLoan* later : loans) {
-    if (later->earlier_ == own_) later->earlier_ = earlier_;
-  }
-}
-
-void BackKeyLoan::GiveBack() {
-  if (!std::ranges::count(loans, this)) return;
-  if (GameManager* game = GameManager::Instance.Get(); game && (game->PopActionCB == own_ || !game->PopActionCB)) {
-    game->DelePopActionCB();
-    game->PopActionCB = earlier_;
-  }
-  Leave();
-  earlier_ = own_ = nullptr;
-}
-
-void BackKeyLoan::Drop() {
-  earlier_ = nullptr;
-  GiveBack();
-}
-
-void BackKeyLoan::DropBeneath() {
-  if (loans.empty()) return GameManager::Instance->DelePopActionCB();
-  loans.front()->earlier_ = nullptr;
-}
 
 void PopupWindow::Bind(Binder& bind) { BIND(bind, FadeSeconds, UsesBlur); }
 

@@ -3,30 +3,9 @@
 #include <functional>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/BackKey.h"
 
 namespace velkars {
-
-// Borrows the back key for something that is open, and hands it back.
-class BackKeyLoan {
- public:
-  BackKeyLoan() = default;
-  BackKeyLoan(const BackKeyLoan&) = delete;
-  ~BackKeyLoan();
-
-  // Taking it again while it is held keeps the action that the first taking found.
-  void Take(Callback<> action);
-  void GiveBack();
-  // Leaves the back key without any popup action.
-  void Drop();
-  // Ends what the back key did before any popup was open, leaving the open popups their own actions.
-  static void DropBeneath();
-
- private:
-  void Leave();
-
-  Callback<> earlier_;
-  Callback<> own_;
-};
 
 // Base of popups: fades its node in and out above its siblings, over the blur, holding the back key meanwhile.
 class PopupWindow : public Component {
@@ -50,7 +29,7 @@ class PopupWindow : public Component {
   virtual void OnHidden() {}
   void OnDisable() override;
 
-  BackKeyLoan backKey_;
+  BackKeyHold backKey_{this};
   float FadeSeconds = 0.3f;
   // For a popup inside a scene this needs a <PopupLayer> above it, or the blur would cover it.
   bool UsesBlur = true;

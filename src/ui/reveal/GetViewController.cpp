@@ -65,8 +65,9 @@ void GetViewController::OpenView(const BuildResultEx& result, Callback<> onClose
   closeCB_ = std::move(onClose);
   isFromDraw_ = isFromDraw;
   isComplete_ = false;
-  // The back key is held, and does nothing, until the reveal is over.
-  Present({this, [] { GameManager::Instance->LockActionCB = false; }});
+  Present(nullptr);
+  // Until the reveal is over the key may only ask to leave the game.
+  backKey_.TakeForExit();
   BtnNext->SetVisible(true);
   BtnShare2Twitter->SetVisible(false);
   scpGetView->Play(result, {this, &GetViewController::OnAnimationEnd});

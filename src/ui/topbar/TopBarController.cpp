@@ -153,7 +153,6 @@ void TopBarController::OnBtnBack() {
 void TopBarController::OnBtnHome() {
   customBack_ = nullptr;
   GameManager& game = *GameManager::Instance;
-  game.DelePopActionCB();
   game.EndBlurEffect();
   game.IsBtweenScene = false;
   NotificationHandler::Send("ChangeMainScene");
