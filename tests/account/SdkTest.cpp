@@ -81,6 +81,9 @@ TEST_F(MakerChannel, AMismatchOrARefusalFreesTheScreenAndSpoilsNoLaterPurchase) 
     EXPECT_NE(BackKey::Top(), BackKey::Answer::Exit);
   }
   EXPECT_TRUE(sent.empty());
+  Listener::BeginPurchase();
+  Hooks().CloseAll();
+  EXPECT_NE(BackKey::Top(), BackKey::Answer::Exit);
 
   Hear(receipt);
   PellmarGameSdk::PurchaseItem("tokens", "A1");

@@ -85,6 +85,9 @@ void GoOnWithoutRecovery() {
   if (const auto shop = PellmarGameSdk::WillShop) Sdk::Order("PelmOrder", shop);
 }
 
+// A log-out stops waiting for the store's answer: a paid purchase stays with the SDK for the next recovery check.
+[[maybe_unused]] const bool kHooked = Hooks().CloseAll.Add([] { Listener::EndPurchase(); });
+
 }  // namespace
 
 bool PayInfo::IsComplete() const {
