@@ -33,7 +33,7 @@ void VideoPlayerManager::PlayerVideo(const std::string& archive, const std::stri
                                    MyMoviePlayer->SetFile(*binder, movieId + ".usm");
                                    MyMoviePlayer->SetVolume(AudioManager::Volume_Sound());
                                    AudioManager::CurBGM_Pause();
-                                   Tween::Fade(BackGround, 1, kFadeSeconds).OnComplete([this] {
+                                   Tween::Fade(BackGround, 1, kFadeSeconds).OnComplete(this, [this] {
                                      isPlay_ = true;
                                      BtnSkip->SetVisible(true);
                                      MyMoviePlayer->Start();
@@ -61,7 +61,7 @@ void VideoPlayerManager::PlayerOver() {
   BtnSkip->SetVisible(false);
   MyMoviePlayer->Stop();
   Tween::KillAll(BackGround.Get());
-  Tween::Fade(BackGround, 0, kFadeSeconds).OnComplete([this] {
+  Tween::Fade(BackGround, 0, kFadeSeconds).OnComplete(this, [this] {
     ResMgr::UnbindCpk(cpk_);
     AudioManager::CurBGM_Play();
     Finish();

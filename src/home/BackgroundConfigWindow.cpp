@@ -92,7 +92,7 @@ void BackgroundConfigWindow::OnChangeBG(const std::string& id) {
   sq = Tween::Sequence(this)
            .Append(Tween::Fade(ImgBG, 0, 0.5f))
            .Join(Tween::Fade(CGDesc, 0, 0.3f))
-           .AppendCallback([this] { ShowPreview(); })
+           .AppendCallback(this, [this] { ShowPreview(); })
            .Insert(0.7f, Tween::Fade(ImgBG, 1, 0.35f))
            .Insert(0.9f, Tween::Fade(CGDesc, 1, 0.3f));
   if (IsLocked(id)) Toast(ItemOf(id)->Origin);

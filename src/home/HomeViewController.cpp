@@ -178,13 +178,13 @@ void HomeViewController::OnBtnTrainLock() {
 void HomeViewController::OnBtnFullScreenClick() {
   Get<Animator>()->Play("Out");
   TopBarManager::Instance().HideTopBar();
-  Secretary().Centre(true).OnComplete(Owned([this] { BtnFullscreenReturn->SetVisible(true); }));
+  Secretary().Centre(true).OnComplete(this, [this] { BtnFullscreenReturn->SetVisible(true); });
 }
 
 void HomeViewController::OnBtnFullScreenReturnClick() {
   BtnFullscreenReturn->SetVisible(false);
   Get<Animator>()->Play("In");
-  Secretary().Centre(false).OnComplete([] { TopBarManager::Instance().ShowTopBar(); });
+  Secretary().Centre(false).OnComplete(this, [] { TopBarManager::Instance().ShowTopBar(); });
 }
 
 }  // namespace velkars

@@ -10,7 +10,7 @@ REGISTER_COMPONENT(MainSceneResourceLoader);
 
 void MainSceneResourceLoader::Bind(Binder& bind) { BIND(bind, BGPlayer, FrontPlayer); }
 
-void MainSceneResourceLoader::LoadResource(Callback<> onReady) {
+void MainSceneResourceLoader::LoadResource(OwnedCallback<> onReady) {
   const std::string& wanted = Model().PlayerData()->Background;
   if (BGPlayer->Status() == MovieStatus::Playing && curBG == wanted) {
     if (onReady) onReady();

@@ -12,7 +12,7 @@ class MovieView;
 class MainSceneResourceLoader : public Component {
  public:
   // Calls back once the back layer plays, or has failed to. The background that is playing goes on.
-  void LoadResource(Callback<> onReady = {});
+  void LoadResource(OwnedCallback<> onReady = {});
 
   void Bind(Binder& bind) override;
 

@@ -274,7 +274,7 @@ void ResMgr::GetEnemySkillSound(const std::string& enemyId, TextCallback callbac
   Self().Request<TextAsset>(source, nullptr, isAsync, callback, callback);
 }
 
-void ResMgr::GetObject_V2D(const std::string& modelId, Callback<Template> callback) {
+void ResMgr::GetObject_V2D(const std::string& modelId, OwnedCallback<Template> callback) {
   const bool isOff = Prefs::GetInt("Verd2DOnOff", 1) == 0;
   const State::Source source{"v2d_" + ToLower(modelId), isOff ? "" : modelId};
   Self().Request<Template>(source, nullptr, true, callback,
@@ -289,7 +289,7 @@ void ResMgr::ShowEnemyPicture(Image* image, const std::string& enemyId, EnemyRes
   GetEnemyResource(enemyId, type, {image, kSetSprite}, isAsync);
 }
 
-void ResMgr::GetCriBinder(const std::string& archive, Callback<ArchiveBinder*> callback) {
+void ResMgr::GetCriBinder(const std::string& archive, OwnedCallback<ArchiveBinder*> callback) {
   State& self = Self();
   if (self.binderDic.contains(archive)) return callback(&self.binder);
   auto& waiting = self.awaitingBind[archive];

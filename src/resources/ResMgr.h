@@ -22,9 +22,9 @@ struct TextAsset;
 // Loads pictures, skeletons, templates and texts out of the downloaded bundles, with caches and placeholders.
 class ResMgr : public Component {
  public:
-  using SpriteCallback = Callback<std::shared_ptr<Sprite>>;
-  using SkeletonCallback = Callback<std::shared_ptr<SkeletonData>>;
-  using TextCallback = Callback<std::shared_ptr<TextAsset>>;
+  using SpriteCallback = OwnedCallback<std::shared_ptr<Sprite>>;
+  using SkeletonCallback = OwnedCallback<std::shared_ptr<SkeletonData>>;
+  using TextCallback = OwnedCallback<std::shared_ptr<TextAsset>>;
 
   ResMgr();
   ~ResMgr() override;
@@ -71,13 +71,13 @@ class ResMgr : public Component {
                                bool isAsync = true);
   static void GetEnemySkeleton(const std::string& enemyId, SkeletonCallback callback, bool isAsync = true);
   static void GetEnemySkillSound(const std::string& enemyId, TextCallback callback, bool isAsync = true);
-  static void GetObject_V2D(const std::string& modelId, Callback<Template> callback);
+  static void GetObject_V2D(const std::string& modelId, OwnedCallback<Template> callback);
   // The same, straight into an image.
   static void ShowArmPicture(Image* image, const std::string& skinId, ArmResourceType type, bool isAsync = false);
   static void ShowEnemyPicture(Image* image, const std::string& enemyId, EnemyResourceType type, bool isAsync = false);
 
   // Answers once with the shared binder when the archive is bound, or with none, and a logged error, when it fails.
-  static void GetCriBinder(const std::string& archive, Callback<ArchiveBinder*> callback);
+  static void GetCriBinder(const std::string& archive, OwnedCallback<ArchiveBinder*> callback);
   // An empty name unbinds every archive.
   static void UnbindCpk(const std::string& archive = {});
 

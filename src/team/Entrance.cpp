@@ -11,7 +11,7 @@ constexpr float kSeconds = 0.3f;
 Entrance::Entrance(UIPanel& panel) {
   Tween::KillId(panel.PanelName);
   panel.SetVisible(true);
-  sequence_ = Tween::Sequence(&panel).Id(panel.PanelName).OnComplete([&panel] {
+  sequence_ = Tween::Sequence(&panel).Id(panel.PanelName).OnComplete(&panel, [&panel] {
     if (panel.IsVisibleInHierarchy()) panel.ReportLoaded();
   });
 }

@@ -415,11 +415,11 @@ bool BattleScene::ChangeSceneMode(int type, float animSpeed, Callback<> done, in
       Tween::Value(camera, camera->fieldOfView, view.fieldOfView, animSpeed,
                    [camera](float degrees) { camera->fieldOfView = degrees; }),
   };
-  Anim_Stage_Camera_M = Tween::Move(rig, view.rig, animSpeed).OnUpdate(Owned([this] { CheckJJ(); }));
-  Anim_Stage_Camera_M.OnComplete(Owned([this, done] {
+  Anim_Stage_Camera_M = Tween::Move(rig, view.rig, animSpeed).OnUpdate(this, [this] { CheckJJ(); });
+  Anim_Stage_Camera_M.OnComplete(this, [this, done] {
     ChangeAnim = false;
     if (done) done();
-  }));
+  });
   viewTweens_.push_back(Anim_Stage_Camera_M);
   ChangePieceSize(view.pieceSize);
   return true;
@@ -437,13 +437,13 @@ void BattleScene::HighlightPiece(bool isShow, const PieceList& setPiece, float a
       if (piece && piece->IsVisible()) piece->SetLayerOther(true);
     }
   }
-  HighlightAnim = Tween::Fade(SceneMask, isShow ? kMaskAlpha : 0, animTime).OnComplete(Owned([this, isShow, done] {
+  HighlightAnim = Tween::Fade(SceneMask, isShow ? kMaskAlpha : 0, animTime).OnComplete(this, [this, isShow, done] {
     if (!isShow) {
       SceneMask->SetEnabled(false);
       for (Piece* piece : ActivePieces()) piece->SetLayerOther(false);
     }
     if (done) done();
-  }));
+  });
 }
 
 void BattleScene::HideMapObject(bool isHide) {

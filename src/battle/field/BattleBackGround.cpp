@@ -58,7 +58,7 @@ void BattleBackGround::ChangeBackGroud(int mode) {
   ChangeAnim.Kill();
   // Going back to the mode that is still shown has to lift the black that had begun to fall.
   ChangeAnim = Tween::Fade(ChangeEffect, mode == CurMode ? 0 : 1, AnimTime / 2);
-  if (mode != CurMode) ChangeAnim.OnComplete([this, mode] { SwapMovie(mode); });
+  if (mode != CurMode) ChangeAnim.OnComplete(this, [this, mode] { SwapMovie(mode); });
 }
 
 void BattleBackGround::SwapMovie(int mode) {

@@ -67,9 +67,9 @@ void VerticalGrid::ChangeCube() {
   CubeButton->SetVisible(false);
   Anim_ChangeCube = Tween::Sequence(this)
                         .Append(Tween::LocalMoveY(this, -1, 0.25f))
-                        .AppendCallback([this] { ShowSkin(ChangeID); })
+                        .AppendCallback(this, [this] { ShowSkin(ChangeID); })
                         .Append(Tween::LocalMoveY(this, 0, 0.25f))
-                        .OnComplete([this] {
+                        .OnComplete(this, [this] {
                           CubeButton->SetVisible(true);
                           ChangeID.clear();
                         });
@@ -150,7 +150,7 @@ void Battlefield::ChangePiecePost(bool isAnim, Piece* quickMove) {
   MoveAnimSequence.Kill();
   // The sequence also runs for an instant lay-out, so that a move that waits for its end is never left waiting.
   const float seconds = isAnim ? AnimSpeed : 0;
-  MoveAnimSequence = Tween::Sequence(this).AppendInterval(seconds).OnComplete([this] { RunMoveCallback(); });
+  MoveAnimSequence = Tween::Sequence(this).AppendInterval(seconds).OnComplete(this, [this] { RunMoveCallback(); });
 
   for (std::size_t index = 0; index < Checkerboard.size(); ++index) {
     auto& cell = Checkerboard[index];

@@ -70,7 +70,7 @@ void BattleAttackEffect::PlayeAttackEffect(Vec3 startPost, Vec3 targetPost, floa
   Get<WorldRenderer>()->SetEnabled(true);
   const Tween flight =
       jumpPower != 0 ? Tween::Jump(this, targetPost, jumpPower, 1, overTime) : Tween::Move(this, targetPost, overTime);
-  flight.Ease(Ease::Linear).OnComplete([this] { EffectOfer(); });
+  flight.Ease(Ease::Linear).OnComplete(this, [this] { EffectOfer(); });
 }
 
 void BattleAttackEffect::EffectOfer() {
@@ -206,7 +206,7 @@ void Buff_Text::ShowTextAnim(const std::string& icon, const std::string& name, b
       .Insert(startTime + 0.15f, Tween::Scale(this, 1, 0.5f))
       .Insert(startTime + 0.65f, Tween::AnchorPosY(this, GetNode()->AnchoredPosition().y + 50, 0.3f))
       .Insert(startTime + 0.65f, Tween::Fade(group, 0, 0.3f))
-      .OnComplete([this] { GetNode()->SetParent(Buffer); });
+      .OnComplete(this, [this] { GetNode()->SetParent(Buffer); });
 }
 
 void DamageText_Normal::ShowDamage(Vec3 startPost, const std::string& showtext, Color color) {
@@ -217,7 +217,7 @@ void DamageText_Normal::ShowDamage(Vec3 startPost, const std::string& showtext, 
   GetNode()->SetParent(home->Parent());
   GetNode()->SetPosition(startPost + Vec3(0.5f, -0.2f, 0));
   GetNode()->SetRotation(Camera::Main()->GetNode()->Rotation());
-  Tween::MoveY(this, GetNode()->Position().y + 1, 1).OnComplete([this, home] { GetNode()->SetParent(home); });
+  Tween::MoveY(this, GetNode()->Position().y + 1, 1).OnComplete(this, [this, home] { GetNode()->SetParent(home); });
 }
 
 }  // namespace velkars

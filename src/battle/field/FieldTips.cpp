@@ -83,7 +83,7 @@ void Map_TipAre::ShowMoveArea(bool isOffset, int startPost, int mix, int max, co
   const auto range = NewRange(startPost + mix, startPost + max);
   if (!range) return;
   HideMarkers();
-  Show(*range, isOffset).OnComplete([this] { StartPulses(); });
+  Show(*range, isOffset).OnComplete(this, [this] { StartPulses(); });
 }
 
 void Map_Tip_JJ::Bind(Binder& bind) {
@@ -102,10 +102,10 @@ void Map_Tip_JJ::ShowMoveArea(bool isOffset, int startPost, int mix, int max, bo
   if (showClose) {
     for (int cell = range->first; cell <= range->last; ++cell)
       fadeIn.Insert(0.5f, Tween::Fade(MYTipList[cell], 0, 0.5f));
-    fadeIn.OnComplete([this] { CLoseMoveArea(); });
+    fadeIn.OnComplete(this, [this] { CLoseMoveArea(); });
     return;
   }
-  fadeIn.OnComplete([this, count = range->Count()] {
+  fadeIn.OnComplete(this, [this, count = range->Count()] {
     EffectAnim = Tween::LocalMoveX(Effect, (count + 1) * kCellWidth, 1).Ease(Ease::Linear).Loops(-1);
     StartPulses();
   });
@@ -134,7 +134,7 @@ void Map_Tip_Attack::ShowAttackArea(int mix, int max, bool isEnemy) {
                .Append(Tween::Fade(Attack_Tip, 1, 0.25f))
                .Append(Tween::LocalMoveX(Attack_Tip_Effect, sweepEnd, 1).Ease(Ease::Linear))
                .Append(Tween::Fade(Attack_Tip, 0, 0.25f))
-               .OnComplete([this] { SetVisible(false); });
+               .OnComplete(this, [this] { SetVisible(false); });
 }
 
 void ConfirmTip::Bind(Binder& bind) { BIND(bind, ConfirmIcon, ConfirmEffect, ConfirmMask); }
@@ -189,7 +189,7 @@ void BattleTouchEffect::ShowEffect() {
   if (!std::exchange(isSet, false)) return;
   SetVisible(true);
   ShowAnim.Kill();
-  ShowAnim = Tween::Sequence(this).OnComplete([this] { SetVisible(false); });
+  ShowAnim = Tween::Sequence(this).OnComplete(this, [this] { SetVisible(false); });
   for (const auto& renderer : SetRender) {
     ShowAnim.Insert(0, Tween::Fade(renderer, 1, 0.25f)).Insert(0.25f, Tween::Fade(renderer, 0, 0.25f));
   }
@@ -215,13 +215,13 @@ void BorderBox::ShowBox(float startTime) {
   if (std::exchange(isShown_, true)) return;
   SetVisible(true);
   Effect->SetColor(Color::White().WithAlpha(0));
-  FadeTo(1, startTime).OnComplete([this] { EffectAnim.Restart(); });
+  FadeTo(1, startTime).OnComplete(this, [this] { EffectAnim.Restart(); });
 }
 
 void BorderBox::CloseBox(float startTime) {
   if (!std::exchange(isShown_, false)) return;
   EffectAnim.Pause();
-  FadeTo(0, startTime).OnComplete([this] { SetVisible(false); });
+  FadeTo(0, startTime).OnComplete(this, [this] { SetVisible(false); });
 }
 
 }  // namespace velkars

@@ -133,7 +133,7 @@ void HUD::InJJ() {
                  .Join(Tween::Scale(JJ_Normal, 0.8f, 0.3f))
                  .Append(Tween::Fade(JJ_InEffect, 0, 0.3f))
                  .Join(Tween::Scale(JJ_Normal, 0.5f, 0.3f))
-                 .OnComplete([this] { JJ_InEffect->SetEnabled(false); });
+                 .OnComplete(this, [this] { JJ_InEffect->SetEnabled(false); });
 }
 
 void HUD::JJ_Attack(bool isOver, Callback<> callback) {
@@ -147,7 +147,7 @@ void HUD::JJ_Attack(bool isOver, Callback<> callback) {
                  .Join(Tween::AnchorPosY(JJ_Action, 70, 0.3f).Ease(Ease::Linear))
                  .Append(Tween::AnchorPosY(JJ_Action, 60, 0.3f).Ease(Ease::Linear))
                  .AppendInterval(0.7f)
-                 .OnComplete([this, isOver, callback] {
+                 .OnComplete(this, [this, isOver, callback] {
                    ShowJJ(!isOver && MyPiece->UseJJ, MyPiece->JJ_Count);
                    callback();
                  });

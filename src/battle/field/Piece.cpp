@@ -144,7 +144,7 @@ void Piece::StartInEffect(bool showHide) {
   }
   Tween::Fade(MySpineAnim, 1, kFadeSeconds);
   if (!MyHUD) return;
-  Tween::Fade(MyHUD->Get<CanvasGroup>(), 1, kFadeSeconds).OnComplete([this] {
+  Tween::Fade(MyHUD->Get<CanvasGroup>(), 1, kFadeSeconds).OnComplete(this, [this] {
     if (MyHUD) MyHUD->InitOver = true;
     Platform->SetVisible(true);
   });
@@ -199,7 +199,7 @@ void Piece::ChangePose(int setPost, Callback<> callback) {
 
   const bool holds = MyPose == kHoldingPose;
   if (IsSky()) {
-    Tween::LocalMove(FigureRoot, FigureRestPosition(), kFadeSeconds).OnComplete([this] { ChangeCB(); });
+    Tween::LocalMove(FigureRoot, FigureRestPosition(), kFadeSeconds).OnComplete(this, [this] { ChangeCB(); });
     return Platform->ShowPaSheng(holds, true);
   }
   if (SceneScript->AnimMode) {

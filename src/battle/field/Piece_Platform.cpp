@@ -88,7 +88,7 @@ void Piece_Platform::ShowPaSheng(bool isShow, bool anim) {
   PaSheng_Effect->SetActive(isShow);
   PaSheng->SetActive(isShow || anim);
   if (!anim) return PaSheng->SetLocalScale(scale);
-  climb_ = Tween::Scale(PaSheng, scale, 0.5f).OnComplete([this, isShow] { PaSheng->SetActive(isShow); });
+  climb_ = Tween::Scale(PaSheng, scale, 0.5f).OnComplete(this, [this, isShow] { PaSheng->SetActive(isShow); });
 }
 
 void Piece_Platform::SetAttacker(std::vector<AttackTargetPost> attackerPost, const std::vector<bool>& isAOE) {
@@ -103,7 +103,7 @@ void Piece_Platform::SetAttacker(std::vector<AttackTargetPost> attackerPost, con
     line.SetVisible(true);
     TW_MoveEffect[index] = Tween::Value(this, 0.0f, 1.0f, 0.25f, [this, index](float drawn) {
                              SetLine(index, TargetPost.at(index), drawn);
-                           }).OnComplete([this] { isMove = true; });
+                           }).OnComplete(this, [this] { isMove = true; });
     if (isAOE[i]) MyPiece->MyHUD->SetDoubt(true);
   }
 }

@@ -31,7 +31,7 @@ void BattleTip::ShowInfoText(const std::string& text) {
       .Insert(0, Tween::Fade(InfoText, 1, 0.3f))
       .Insert(1.3f, Tween::AnchorPosY(InfoText, 50, 0.3f))
       .Insert(1.3f, Tween::Fade(InfoText, 0, 0.3f))
-      .OnComplete([this] { SetVisible(false); });
+      .OnComplete(this, [this] { SetVisible(false); });
 }
 
 void BattlePieceRoot::Bind(Binder& bind) { BIND_OPTIONAL(bind, OtherMode); }

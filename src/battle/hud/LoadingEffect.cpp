@@ -23,13 +23,13 @@ void LoadingEffect::SetProgress(float fraction) {
   hud::Renew(advance_, this)
       .Append(Tween::Fill(CurProgress, fraction, 0.2f))
       .Join(Tween::AnchorPosX(FeiTing, track * fraction, 0.2f));
-  if (fraction == 1) advance_.OnComplete([this] { OnLoaded(); });
+  if (fraction == 1) advance_.OnComplete(this, [this] { OnLoaded(); });
 }
 
 void LoadingEffect::OnLoaded() {
   constexpr int kBattleStart = 1;
   Story().CheckAVG(kBattleStart,
-                   Owned([this] { Tween::Fade(Get<CanvasGroup>(), 0, 0.5f).OnComplete([this] { Close(); }); }));
+                   Owned([this] { Tween::Fade(Get<CanvasGroup>(), 0, 0.5f).OnComplete(this, [this] { Close(); }); }));
 }
 
 void LoadingEffect::Close() {

@@ -168,7 +168,7 @@ void MoreCharacter::ShowStartEffect() {
   takeSide(ShowBuffData);
   takeSide(ShowSkillData);
   hud::Director().EventMask->SetActive(true);
-  hud::Renew(ShowAnim, this).OnComplete([] { hud::Director().EventMask->SetActive(false); });
+  hud::Renew(ShowAnim, this).OnComplete(this, [] { hud::Director().EventMask->SetActive(false); });
   float at = 0;
   for (const auto& block : {CG_BaseInfo, CG_Status, CG_SkillList}) {
     takeSide(block);

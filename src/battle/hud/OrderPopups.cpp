@@ -57,7 +57,7 @@ void ShowSkill::ShowSkillInfo(const std::string& armsId, const std::string& skil
       .AppendInterval(kHoldSeconds)
       .Append(Tween::ScaleY(this, 0, 0.5f))
       .Join(Tween::AnchorPosX(ArmsImage, kRestX - kSlide, 0.5f))
-      .OnComplete([this] { SetVisible(false); });
+      .OnComplete(this, [this] { SetVisible(false); });
 }
 
 void Slider_Button::Bind(Binder& bind) { BIND(bind, Knob, SetStatus); }

@@ -95,12 +95,12 @@ void PlayerList_All::ShowList() {
 
 void PlayerList_All::OpenList() {
   SetVisible(true);
-  Reveal(true).OnComplete([this] { MyCanvas->interactable = true; });
+  Reveal(true).OnComplete(this, [this] { MyCanvas->interactable = true; });
 }
 
 void PlayerList_All::CloseList() {
   MyCanvas->interactable = false;
-  Reveal(false).OnComplete([this] { SetVisible(false); });
+  Reveal(false).OnComplete(this, [this] { SetVisible(false); });
 }
 
 void PlayerList_All::SetInteractable(bool setValue, bool isAnim) {

@@ -101,7 +101,7 @@ void PlayerList_Single_CP::ChangeStatus(bool isSkill, bool isAnim) {
   hud::Renew(ChangeAnim, this)
       .Append(Tween::Fade(going, 0, 0.25f))
       .Append(Tween::Fade(coming, 1, 0.25f))
-      .OnComplete([going] { going->SetVisible(false); });
+      .OnComplete(this, [going] { going->SetVisible(false); });
   if (!isAnim) ChangeAnim.Complete();
 }
 
@@ -226,7 +226,9 @@ void PlayerList_Single::ShowSkill(const Skill* skill) {
 void PlayerList_Single::CloseList() {
   CardList_Mode_B->CloseList();
   MyCanvasGroup->interactable = false;
-  hud::Renew(ChangeAnim, this).Append(Tween::Fade(MyCanvasGroup, 0, 0.5f)).OnComplete([this] { SetVisible(false); });
+  hud::Renew(ChangeAnim, this).Append(Tween::Fade(MyCanvasGroup, 0, 0.5f)).OnComplete(this, [this] {
+    SetVisible(false);
+  });
 }
 
 void PlayerList_Single::UpdateListStatus() {

@@ -44,7 +44,7 @@ void SelectEffect::ShowSelectEffect(NodeArg target, int layer) {
   SetVisible(true);
   GetNode()->SetParent(target);
   GetNode()->SetLocalPosition({0, 0, 0});
-  hud::Renew(AnimEffect, this).OnComplete([this] {
+  hud::Renew(AnimEffect, this).OnComplete(this, [this] {
     GetNode()->SetParent(home_);
     SetVisible(false);
   });

@@ -150,7 +150,7 @@ void TimeLine::TimeLineCheck() {
     if (!IsDead(point)) continue;
     hud::Renew(point->Motion, point.Get())
         .Append(Tween::Fade(point->Get<CanvasGroup>(), 0, kSeconds))
-        .OnComplete([point] { point->SetVisible(false); });
+        .OnComplete(point, [point] { point->SetVisible(false); });
   }
   if (std::erase_if(shown_, IsDead) > 0) LayOut(true);
 }
@@ -182,10 +182,10 @@ void TimeLine::SetCurStatus(bool isPlayer, int tag, Callback<> callback) {
 }
 
 void TimeLine::Dismiss(float seconds, std::function<void()> then) {
-  Tween::Scale(current_, 0.0f, seconds).OnComplete(Owned([this, then = std::move(then)] {
+  Tween::Scale(current_, 0.0f, seconds).OnComplete(this, [this, then = std::move(then)] {
     RectSetIndex();
     then();
-  }));
+  });
 }
 
 void TimeLine::NextPoint() {
@@ -207,7 +207,7 @@ void TimeLine::BringToFront(Ref<TimeLine_Point> point) {
   LayOut(true);
   point->Motion.Kill();
   Tween::AnchorPos(point, kFront, seconds);
-  Tween::Scale(point, kFrontScale, seconds).OnComplete(Owned([this, point, isStage, seconds] {
+  Tween::Scale(point, kFrontScale, seconds).OnComplete(this, [this, point, isStage, seconds] {
     if (point != current_ || point->MyPiece->CharData->Tag == currentTag_) return FinishWalk();
     Dismiss(seconds, [this, point, isStage] {
       if (!isStage) {
@@ -217,7 +217,7 @@ void TimeLine::BringToFront(Ref<TimeLine_Point> point) {
       }
       NextPoint();
     });
-  }));
+  });
 }
 
 void TimeLine::FinishWalk() { std::exchange(onReached_, {})(); }

@@ -93,13 +93,15 @@ void PlayerList_Card_A::ChangeSelectSkill(bool show, float waitTime) {
   if (show) {
     OrderPanel->SetAnchoredPosition({0, 0});
     OrderPanel->SetActive(true);
-    AnimShowEffect.Insert(waitTime, Tween::AnchorPosY(OrderPanel, OrderShownY, 0.3f)).OnComplete([this] {
+    AnimShowEffect.Insert(waitTime, Tween::AnchorPosY(OrderPanel, OrderShownY, 0.3f)).OnComplete(this, [this] {
       MyUI->interactable = true;
     });
     return;
   }
   MyUI->interactable = false;
-  AnimShowEffect.Append(Tween::AnchorPosY(OrderPanel, 0, 0.3f)).OnComplete([this] { OrderPanel->SetActive(false); });
+  AnimShowEffect.Append(Tween::AnchorPosY(OrderPanel, 0, 0.3f)).OnComplete(this, [this] {
+    OrderPanel->SetActive(false);
+  });
 }
 
 bool PlayerList_Card_A::SelectOver() const {

@@ -82,7 +82,7 @@ void HudSlide::Close(Component& panel, bool isEnemy) {
   hud::Renew(AnimSE, &panel)
       .Append(Tween::Fade(panel.Get<CanvasGroup>(), 0, 0.2f))
       .Join(Tween::AnchorPosX(panel, HiddenX(isEnemy), 0.2f))
-      .OnComplete([&panel] { panel.SetVisible(false); });
+      .OnComplete(&panel, [&panel] { panel.SetVisible(false); });
 }
 
 void UnitsHUD_Single::Bind(Binder& bind) {

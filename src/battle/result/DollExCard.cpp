@@ -130,12 +130,12 @@ void DollExCard::cardAnimation(float startTime, int index) {
   seqCard = Tween::Sequence(this)
                 .Insert(startTime, Tween::Fade(cg, 1, 0.5f))
                 .Insert(startTime, Tween::AnchorPosX(this, GetNode()->AnchoredPosition().x - kSlide, 0.5f));
-  if (Full->IsActive()) seqCard.AppendInterval(0.3f - 0.05f * index).OnComplete([this] { StackAnim(); });
+  if (Full->IsActive()) seqCard.AppendInterval(0.3f - 0.05f * index).OnComplete(this, [this] { StackAnim(); });
 }
 
 void DollExCard::cardAnimation_Train(float startTime, int index) {
   seqCard = Tween::Sequence(this).Insert(startTime, Tween::Fade(cg, 1, 0.5f));
-  if (Full->IsActive()) seqCard.AppendInterval(0.3f - 0.05f * index).OnComplete([this] { imgExBarAnimation(); });
+  if (Full->IsActive()) seqCard.AppendInterval(0.3f - 0.05f * index).OnComplete(this, [this] { imgExBarAnimation(); });
 }
 
 void DollExCard::StackAnim() {
@@ -143,10 +143,10 @@ void DollExCard::StackAnim() {
                  .Insert(0, Tween::ScaleX(trfStack, 1, 0.5f))
                  .Insert(0.5f, Tween::AnchorPosY(cvgCost, 65, 1))
                  .Insert(0.5f, Tween::Fade(cvgCost, 1, 0.5f))
-                 .InsertCallback(1, [this] { scpQCardCtr->ReTrf(); })
+                 .InsertCallback(1, this, [this] { scpQCardCtr->ReTrf(); })
                  .Insert(2.5f, Tween::Fade(cvgCost, 0, 0.5f))
                  .AppendInterval(0.5f)
-                 .OnComplete([this] {
+                 .OnComplete(this, [this] {
                    ShowInfo();
                    imgExBarAnimation();
                    if (!isNpc) FavorAnim();
@@ -167,9 +167,9 @@ void DollExCard::imgExBarAnimation() {
   SetBar(start);
   seqExBar = Tween::Sequence(this);
   for (int level = tmpLv + 1; level <= dsdata.Lv; ++level) {
-    seqExBar.Append(fill(std::exchange(start, 0), 1)).AppendCallback([this, level] { ShowLevel(level); });
+    seqExBar.Append(fill(std::exchange(start, 0), 1)).AppendCallback(this, [this, level] { ShowLevel(level); });
   }
-  seqExBar.Append(fill(start, isNpc ? 0 : Fraction(dsdata.Exp, dsdata.UpExp))).OnComplete([this] {
+  seqExBar.Append(fill(start, isNpc ? 0 : Fraction(dsdata.Exp, dsdata.UpExp))).OnComplete(this, [this] {
     isComplete = true;
     if (dsdata.Lv > tmpLv) lvUpAnimation();
   });
@@ -201,7 +201,7 @@ void DollExCard::FavorAnim() {
   const Tween rise =
       Tween::Sequence(this).Append(Tween::AnchorPosY(FavorMark, 25, 0.5f)).Append(Tween::Fade(FavorMark, 0, 0.25f));
   if (!levelRose) return;
-  rise.OnComplete([this] {
+  rise.OnComplete(this, [this] {
     ShowFavorMark(kFavorLevelUp, 0.8f);
     Tween::Sequence(this).Append(Tween::Scale(FavorMark, 1, 0.25f)).Append(Tween::Scale(FavorMark, 0.8f, 0.15f));
   });

@@ -40,7 +40,7 @@ void QCard::getSptQ(const std::string& skinId) {
 
 void QCard::DieAnim(Callback<> done) {
   isDie = true;
-  Tween::Fade(imgQ, 0, 0.5f).Delay(0.5f).OnComplete([done] { done(); });
+  Tween::Fade(imgQ, 0, 0.5f).Delay(0.5f).OnComplete(done);
 }
 
 void QCard::OnFixedStep() {

@@ -72,7 +72,7 @@ void ActionSkillItem::ChangeOverWait() {
 }
 
 void ActionSkillItem::Close() {
-  SlideOut().OnComplete([this] {
+  SlideOut().OnComplete(this, [this] {
     ListScript->ItemClose(this);
     GetNode()->SetParent(buffer);
   });

@@ -140,7 +140,7 @@ Routine AnimStage::ShowInEffect() {
   AnimCanvas->SetActive(true);
   MyMiniStage->ShowMiniStage();
   // Nothing of the field shows through, so its backdrop movies need not be decoded or drawn.
-  Tween::Fade(BattleCanvas, 1, kSlideSeconds).OnComplete([this] {
+  Tween::Fade(BattleCanvas, 1, kSlideSeconds).OnComplete(this, [this] {
     SceneScript->MyBackGround->Get<Canvas>()->SetEnabled(false);
   });
   co_await Seconds(0.2f);
@@ -380,7 +380,7 @@ void AnimStage::ShowMask() {
 
 void AnimStage::OverMask() {
   Tween::CompleteAll(Battle_OverEffect.Get());
-  Tween::AnchorPosX(Battle_OverEffect, -kMaskAside, kSlideSeconds).OnComplete([this] {
+  Tween::AnchorPosX(Battle_OverEffect, -kMaskAside, kSlideSeconds).OnComplete(this, [this] {
     Battle_OverEffect->SetAnchoredPosition({kMaskAside, 0});
   });
 }
@@ -416,7 +416,7 @@ void AnimStage::CloseAnim() {
   CloseHUDs();
   Tween::KillAll(BattleCanvas.Get());
   SceneScript->MyBackGround->Get<Canvas>()->SetEnabled(true);
-  closing_ = Tween::Fade(BattleCanvas, 0, kSlideSeconds).OnComplete([this] {
+  closing_ = Tween::Fade(BattleCanvas, 0, kSlideSeconds).OnComplete(this, [this] {
     for (const auto* staging : {&Normal_Mode, &WhiteWar_Mode}) {
       for (const auto& node : *staging) node->SetActive(false);
     }

@@ -100,7 +100,8 @@ void AnimStage::ChangeAoeCamera(std::function<void()> arrived) {
   const Half half = TargetHalf();
   for (int cell = 0; cell < isAnimMode; ++cell) half.ShowCell(cell);
   ActingHalf().terrainPanel.Close();
-  Tween::AnchorPosX(Normal_Mode.at(0), -half.Sign() * Half::kScreenWidth, kSlideSeconds).OnComplete(std::move(arrived));
+  Tween::AnchorPosX(Normal_Mode.at(0), -half.Sign() * Half::kScreenWidth, kSlideSeconds)
+      .OnComplete(this, std::move(arrived));
 }
 
 void AnimStage::SpineAnim_Over() {
@@ -120,10 +121,10 @@ Routine AnimStage::OverWait() {
     co_await Seconds(3);
   } else {
     co_await Seconds(2.5f);
-    Tween::AnchorPosX(Normal_Mode.at(0), 0, kSlideSeconds).OnComplete(Owned([this] {
+    Tween::AnchorPosX(Normal_Mode.at(0), 0, kSlideSeconds).OnComplete(this, [this] {
       ActingHalf().attackInfo.ShowAttackInfo(CurAction->Atkflag);
       ActingHalf().terrainPanel.SetCubeInfo(ActionPiece->GetCubeEvent());
-    }));
+    });
     co_await Seconds(2);
   }
   EndAnim();

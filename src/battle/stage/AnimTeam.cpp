@@ -218,7 +218,9 @@ void AnimTeam::Charge(MySpineAnime& figure, size_t index, const AnimTeam& oppone
     goal = GetNode()->WorldToLocal(opponents.CurAnimList[index]->GetNode()->Position());
   }
   goal.x -= Facing() * kStrikingDistance;
-  Tween::LocalMove(figure, goal, kChargeSeconds).Ease(Ease::InQuad).OnComplete([&figure] { figure.ShowClash(); });
+  Tween::LocalMove(figure, goal, kChargeSeconds).Ease(Ease::InQuad).OnComplete(&figure, [&figure] {
+    figure.ShowClash();
+  });
 }
 
 Routine AnimTeam::MeleeAttack(Ref<AnimTeam> opponents) {

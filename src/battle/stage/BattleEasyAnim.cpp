@@ -146,7 +146,7 @@ void BattleEasyAnim::ShowEasyMode(bool show) {
   }
   if (show) return SetVisible(true);
   CloseCards();
-  ShowAnim.OnComplete([this] { SetVisible(false); });
+  ShowAnim.OnComplete(this, [this] { SetVisible(false); });
 }
 
 bool BattleEasyAnim::ShowPieceInfo(Piece* unit, bool moveCamera) {

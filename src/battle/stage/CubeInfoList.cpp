@@ -43,7 +43,7 @@ void CubeInfoList::SetCubeInfo(const EnvData* terrain) {
 void CubeInfoList::Close() {
   if (!IsVisible()) return;
   Slide(kHiddenX, 0);
-  AnimSE.OnComplete([this] { SetVisible(false); });
+  AnimSE.OnComplete(this, [this] { SetVisible(false); });
 }
 
 void CubeInfoList::ChangeInfoMode() {

@@ -38,7 +38,7 @@ void CutIn::ShowCutIn(const BattleCharInfo& unit, const std::string& skillName, 
 
   Tween::Sequence(this)
       .Insert(0, Tween::AnchorPos(Glass_A, {10, 10}, 0.08f))
-      .InsertCallback(0.08f, [this] { Glass_B->SetAlpha(1); })
+      .InsertCallback(0.08f, this, [this] { Glass_B->SetAlpha(1); })
       .Insert(0.08f, Tween::AnchorPos(Glass_A, {0, 0}, 0.08f))
       .Insert(0.08f, Tween::AnchorPos(Glass_B, {10, 10}, 0.08f))
       .Insert(0.16f, Tween::AnchorPos(Glass_B, {0, 0}, 0.08f))
@@ -57,7 +57,7 @@ void CutIn::ShowCutIn(const BattleCharInfo& unit, const std::string& skillName, 
       .Insert(1.75f, Tween::Fade(Glass_B, 0, 0.5f))
       .Insert(1.8f, Tween::Fade(Glass_A, 0, 0.5f))
       .Insert(1.85f, Tween::Fade(BG, 0, 0.5f))
-      .OnComplete([this, done] {
+      .OnComplete(this, [this, done] {
         ResetCutIn();
         done();
       });

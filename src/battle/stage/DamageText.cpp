@@ -56,7 +56,7 @@ void DamageText_Mix::ShowDamageText(NodeArg target, Vec3 offset, int damage, int
       .Insert(0, Tween::LocalJump(node, landing, 0.5f, 1, 0.8f).Ease(Ease::OutQuad))
       .Insert(0, Tween::Scale(node, flag == kCritical ? 1.5f : 1.1f, 0.06f))
       .Insert(0.06f, Tween::Scale(node, kRestScale, 0.74f))
-      .OnComplete([this, pool] { GetNode()->SetParent(pool); });
+      .OnComplete(this, [this, pool] { GetNode()->SetParent(pool); });
 }
 
 void DamageText_Mix::ShowDigits(int damage, int bulletType) {
@@ -119,7 +119,7 @@ void DamageText::ShowDamageText(Vec2 place, int damage, int kind, float waitTime
   const float end = count * 0.2f + waitTime;
   sequence.Insert(end, Tween::Scale(node, 2, 0.5f))
       .Insert(end, Tween::Fade(node.Require<CanvasGroup>(), 0, 0.5f))
-      .OnComplete([this, pool] {
+      .OnComplete(this, [this, pool] {
         Reset();
         GetNode()->SetParent(pool);
       });
@@ -136,7 +136,7 @@ void AttackIndicator::PlayeIndicatorEffect(Vec3 start, Vec3 target, float durati
       .Insert(0, Tween::Fade(image, 1, 0.1f))
       .Insert(0, Tween::LocalJump(node, target, jumpPower, 1, duration).Ease(Ease::Linear))
       .Insert(duration, Tween::Fade(image, 0, 0.5f))
-      .OnComplete([this, pool] { GetNode()->SetParent(pool); });
+      .OnComplete(this, [this, pool] { GetNode()->SetParent(pool); });
 }
 
 }  // namespace velkars

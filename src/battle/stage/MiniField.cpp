@@ -48,7 +48,7 @@ void Mini_MapTipAre::ShowMoveArea(int first, int last, bool isOneShot) {
 
 void Mini_MapTipAre::CloseArea() {
   AnimEffect.Kill();
-  AnimEffect = Tween::Fade(Get<Image>(), 0, 1).OnComplete([this] { SetVisible(false); });
+  AnimEffect = Tween::Fade(Get<Image>(), 0, 1).OnComplete(this, [this] { SetVisible(false); });
 }
 
 void Mini_Stage::Bind(Binder& bind) {
@@ -85,7 +85,7 @@ void Mini_Stage::ShowMiniStage() {
 }
 
 void Mini_Stage::ChangeMode(bool isMini, bool isAnimated, Callback<> done) {
-  const Tween scaling = Tween::Scale(this, isMini ? 0.6f : 1, 0.5f).OnComplete([done] { done(); });
+  const Tween scaling = Tween::Scale(this, isMini ? 0.6f : 1, 0.5f).OnComplete(done);
   if (!isAnimated) scaling.Complete();
 }
 
@@ -114,7 +114,7 @@ void Mini_Stage::ChangeStageStatus(int focus) {
 
 void Mini_Stage::CloseMiniStage(Callback<> done) {
   fade_.Kill();
-  fade_ = Tween::Fade(MyCanvasGroup, 0, ShowAnimSpeed).OnComplete([this, done] {
+  fade_ = Tween::Fade(MyCanvasGroup, 0, ShowAnimSpeed).OnComplete(this, [this, done] {
     for (Mini_Piece* avatar : Avatars()) avatar->GetNode()->SetParent(Buffer);
     done();
   });
@@ -153,7 +153,7 @@ void Mini_Piece::UpdateHUD() {
   JJ_Icon->SetVisible(MyPiece->UseJJ != nullptr);
   if (!IsGone(*MyPiece) || dying_) return;
   ChangeAnim.Kill();
-  dying_ = Tween::Fade(Get<CanvasGroup>(), 0, 0.5f).OnComplete([this] {
+  dying_ = Tween::Fade(Get<CanvasGroup>(), 0, 0.5f).OnComplete(this, [this] {
     GetNode()->SetParent(MyStage->Buffer);
     UpdatePost();
   });
@@ -348,7 +348,7 @@ void Mini_Piece::JJ_ShowAttack(bool isOver, Callback<> done) {
       .Insert(0, Tween::AnchorPosY(JJ_Attack, 55, 0.3f).Ease(Ease::Linear))
       .Insert(0.3f, Tween::AnchorPosY(JJ_Attack, 45, 0.3f).Ease(Ease::Linear))
       .AppendInterval(0.7f)
-      .OnComplete([this, isOver, done] {
+      .OnComplete(this, [this, isOver, done] {
         JJ_Attack->SetVisible(false);
         JJ_Icon->SetVisible(!isOver);
         done();

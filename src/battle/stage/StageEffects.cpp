@@ -34,12 +34,12 @@ void AnimShake::SetZhengDong(int count, float oneTime, float power) {
 
 void AnimShake::ZhenDong(Vec3 offset, float nextSign) {
   offset.z = ShakeTarget->LocalPosition().z;
-  Anim = Tween::LocalMove(ShakeTarget, offset, OneTime).Ease(Ease::Linear).OnComplete(Owned([this, nextSign] {
+  Anim = Tween::LocalMove(ShakeTarget, offset, OneTime).Ease(Ease::Linear).OnComplete(this, [this, nextSign] {
     if (CurCount <= 0) return;
     const float share = CurCount > 1 ? static_cast<float>(CurCount) / MaxCount : 0;
     --CurCount;
     ZhenDong(MovePost * share * nextSign, -nextSign);
-  }));
+  });
 }
 
 void AttackEffect::Bind(Binder& bind) {
@@ -108,7 +108,7 @@ void AnimShieldEffect::ShieldOver() {
   if (!ShieldImage->IsEnabled()) return;
   ShieldAnim.Kill();
   fade_.Kill();
-  fade_ = Tween::Fade(ShieldImage, 0, 0.5f).OnComplete([this] { SpineFollower->SetEnabled(false); });
+  fade_ = Tween::Fade(ShieldImage, 0, 0.5f).OnComplete(this, [this] { SpineFollower->SetEnabled(false); });
 }
 
 bool BuffEffect_Loop::Initialization(const std::string& effectName) {

@@ -87,7 +87,7 @@ void Snowflake::CloseSnowFlake(bool isAnimated) {
 
 void Snowflake::FadeTo(float alpha, bool isAnimated) {
   fade_.Kill();
-  fade_ = Tween::Fade(BackGround, alpha, 0.5f).OnComplete([this, alpha] { BackGround->SetEnabled(alpha > 0); });
+  fade_ = Tween::Fade(BackGround, alpha, 0.5f).OnComplete(this, [this, alpha] { BackGround->SetEnabled(alpha > 0); });
   if (!isAnimated) fade_.Complete();
 }
 

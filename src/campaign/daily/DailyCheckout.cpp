@@ -40,7 +40,7 @@ void DailyCheckout::ByCloseHide() {
   seqInfo = Tween::Sequence(this)
                 .Insert(0, Tween::Fade(cvgInfo, 0, kSeconds))
                 .Insert(0, Tween::AnchorPosX(cvgInfo, kInfoAway, kSeconds))
-                .OnComplete([this] { cvgInfo->SetVisible(false); });
+                .OnComplete(this, [this] { cvgInfo->SetVisible(false); });
 }
 
 void DailyCheckout::HideBtm() {
@@ -49,7 +49,7 @@ void DailyCheckout::HideBtm() {
                .Insert(0, Tween::Fade(cvgBtm, 0, kSeconds))
                .Insert(kLag, Tween::AnchorPosX(cvgBtm, 0, kSeconds))
                .Insert(kLag, Tween::Fade(imgBg, 0, kSeconds))
-               .OnComplete([this] {
+               .OnComplete(this, [this] {
                  SetVisible(false);
                  ActiveStage().ActiveZoneID = ActiveStageDataProxy::defaultzoneid;
                  ActiveStage().ActiveCampaignID.clear();

@@ -140,7 +140,7 @@ class DailySelectPanel : public MapPanel {
     for (const auto& [id, type] : Cache().DailyTypeDic) {
       Instantiate<DailyTypeCard>("Prefabs/CampaignView/DailyTypeCard", TypeCards)->SetData(type);
     }
-    FadeIn(this, [this] { ReportLoaded(); });
+    FadeIn(this, {this, [this] { ReportLoaded(); }});
   }
 
   void OnPanelClose() override {
@@ -173,7 +173,7 @@ class DailyDetailPanel : public MapPanel {
     TxtName->SetText(type.Describe);
     ShowSorties(type, TxtTotal, TxtRemain);
     GetNode()->SetAsLastSibling();
-    FadeIn(this, [this] { ReportLoaded(); });
+    FadeIn(this, {this, [this] { ReportLoaded(); }});
   }
 
   void OnPanelClose() override { FadeOut(this); }

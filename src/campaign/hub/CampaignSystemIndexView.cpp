@@ -116,7 +116,7 @@ void CampaignSystemIndexView::PlayEntrance() {
   slide(0.2f, ImageStoryIcon, 0.23f, 0.43f);
   slide(0.23f, ImageCollecteStoryIcon, 0.2f, 0.4f);
   slide(0.26f, ImageBannerIcon, 0.2f, 0.36f);
-  entrance_.OnComplete([this] { ReportLoaded(); });
+  entrance_.OnComplete(this, [this] { ReportLoaded(); });
 }
 
 void CampaignSystemIndexView::Leave(const std::string& notification) {

@@ -59,7 +59,7 @@ void CampaignViewController::HideButtons() { SlideButtons(kButtonsAway); }
 void CampaignViewController::SlideButtons(float y) {
   Tween::KillAll(ButtonRoot.Get());
   ButtonRoot->SetActive(true);
-  Tween::AnchorPosY(ButtonRoot, y, kMapFadeSeconds).OnComplete([this, y] { ButtonRoot->SetActive(y == 0); });
+  Tween::AnchorPosY(ButtonRoot, y, kMapFadeSeconds).OnComplete(this, [this, y] { ButtonRoot->SetActive(y == 0); });
 }
 
 void CampaignViewController::OnBtnSwitch() { NotificationHandler::Send("OpenMapPanels", {"LevelSwitchPanel"}); }

@@ -142,7 +142,7 @@ class CollectSpot : public Component {
     ImgCake->SetSprite(ResMgr::GetIcon(kResourceBase));
     ImgIcon->SetSprite(Numbered(IconSprites, RequireResourceSpot(eventId).ResourceType));
     BtnSpot->SetInteractable(false);
-    Tween::Fill(Progress, 1, kFillSeconds).OnComplete([this] { BtnSpot->SetInteractable(true); });
+    Tween::Fill(Progress, 1, kFillSeconds).OnComplete(this, [this] { BtnSpot->SetInteractable(true); });
     if (const auto expedition = Model().ExpeditionData()->GetExpeditionByEventID(eventId))
       Figure->Show(expedition->CharID);
   }

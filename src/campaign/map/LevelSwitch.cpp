@@ -48,7 +48,7 @@ void LevelSwitchPanel::LoadPanel() {
   MapSceneController::Instance->SetBlur(3);
   InfoPanel->SetData();
   TxtDesc->SetText(ActiveCampaign().Dec);
-  FadeIn(this, [this] { ReportLoaded(); });
+  FadeIn(this, {this, [this] { ReportLoaded(); }});
 }
 
 void LevelSwitchPanel::OnPanelClose() {

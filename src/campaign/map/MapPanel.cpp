@@ -4,7 +4,7 @@
 
 namespace velkars {
 
-void FadeIn(NodeArg node, std::function<void()> afterwards) {
+void FadeIn(NodeArg node, OwnedCallback<> afterwards) {
   auto* group = node->GetOrAdd<CanvasGroup>();
   Tween::KillAll(group);
   if (!node->IsActive()) group->SetAlpha(0);
@@ -15,7 +15,7 @@ void FadeIn(NodeArg node, std::function<void()> afterwards) {
 void FadeOut(NodeArg node) {
   auto* group = node->GetOrAdd<CanvasGroup>();
   Tween::KillAll(group);
-  Tween::Fade(group, 0, kMapFadeSeconds).OnComplete([group] { group->SetVisible(false); });
+  Tween::Fade(group, 0, kMapFadeSeconds).OnComplete(group, [group] { group->SetVisible(false); });
 }
 
 }  // namespace velkars

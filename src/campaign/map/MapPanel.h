@@ -15,7 +15,7 @@ class MapPanel : public UIPanel {
 };
 
 // Both replace a fade that is still running on the node.
-void FadeIn(NodeArg node, std::function<void()> afterwards = nullptr);
+void FadeIn(NodeArg node, OwnedCallback<> afterwards = {});
 void FadeOut(NodeArg node);
 
 }  // namespace velkars

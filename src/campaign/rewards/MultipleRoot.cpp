@@ -50,7 +50,7 @@ void MultipleRoot::SetData(int type) {
 
 void MultipleRoot::OnBtnMultiple() {
   if (BtnBack->IsActive()) return OnBtnBack();
-  FadeIn(ScrollRoot, [this] { BtnBack->SetActive(true); });
+  FadeIn(ScrollRoot, {this, [this] { BtnBack->SetActive(true); }});
   Scroll->ScrollToStart();
 }
 

@@ -80,7 +80,7 @@ void RewardPager::Turn(int step) {
   Tween::AnchorPosX(coming, 0, kMapFadeSeconds);
   Tween::AnchorPosX(leaving, -step * kSlideDistance, kMapFadeSeconds);
   FadeOut(leaving);
-  FadeIn(coming, [this] { UpdateBtn(); });
+  FadeIn(coming, {this, [this] { UpdateBtn(); }});
 }
 
 }  // namespace velkars

@@ -101,7 +101,7 @@ void SideStoryMainPanel::LoadPanel() {
   LoadChapter(ActiveStage().ActiveChapterID);
   MultRoot->SetData(MultipleRoot::kEventStages);
   if (!std::exchange(firstload, false)) return ReportLoaded();
-  Tween::Fade(group, 1, kFirstFadeSeconds).OnComplete([this] { ReportLoaded(); });
+  Tween::Fade(group, 1, kFirstFadeSeconds).OnComplete(this, [this] { ReportLoaded(); });
 }
 
 void SideStoryMainPanel::OnPanelClose() {
@@ -188,7 +188,7 @@ void SideStoryDetailPanel::Bind(Binder& bind) {
 }
 
 void SideStoryDetailPanel::LoadPanel() {
-  FadeIn(this, [this] { ReportLoaded(); });
+  FadeIn(this, {this, [this] { ReportLoaded(); }});
   MultRoot->SetData(MultipleRoot::kEventStages);
   ShowStoryArt(ImgEvent, ActiveStage().ActiveChapterID + "_CPICON");
   LoadEpisodeData(*Stories().EpisodeDic.at(ActiveStage().ActiveEpisodeID));

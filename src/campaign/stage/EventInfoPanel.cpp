@@ -58,7 +58,7 @@ void EventInfoPanel::LoadPanel() {
   UpdateHardRemain();
 
   GetNode()->SetAsLastSibling();
-  FadeIn(this, [this] { ReportLoaded(); });
+  FadeIn(this, {this, [this] { ReportLoaded(); }});
   backKey_.Take({this, &EventInfoPanel::OnBtnBack});
   Srect->ScrollToStart();
   Map()._CampaignPanel->HideButtons();

@@ -36,7 +36,7 @@ void MainCity_BuildingButton::ShowEffect() {
       .Append(Tween::Fade(BuildingName, 1, 0.5f))
       .Join(Tween::LocalMoveY(BuildingName, -kLabelDrop, 0.5f).Relative())
       .Append(Tween::Fade(BuildingEffect, 1, 0.5f))
-      .OnComplete([this] { SQ.Play(); });
+      .OnComplete(this, [this] { SQ.Play(); });
 }
 
 void MainCity_BuildingButton::ButtonClick() {

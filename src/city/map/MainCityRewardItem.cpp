@@ -56,7 +56,7 @@ void MainCityRewardItem::Show(std::function<void()> action) {
       .Insert(0, Tween::LocalMoveY(TrfRes, 100, 1))
       .Insert(0.25f, Tween::Scale(TrfRes, 1, 0.25f))
       .Insert(0.5f, Tween::Fade(CGResRoot, 0, 0.5f))
-      .OnComplete(std::move(action));
+      .OnComplete(nullptr, std::move(action));
 }
 
 std::optional<int64_t> MainCityRewardItem::Room() const {

@@ -71,10 +71,13 @@ void MainCityView::InitState() {
 void MainCityView::PlayOpening() {
   const Ref<CanvasGroup> mask = City().CGMask;
   mask->SetVisible(true);
-  Tween::Sequence(this).Append(Tween::Fade(mask, 1, 1.8f)).Append(Tween::Fade(mask, 0, 0.2f)).OnComplete([this, mask] {
-    mask->SetVisible(false);
-    ReportLoaded();
-  });
+  Tween::Sequence(this)
+      .Append(Tween::Fade(mask, 1, 1.8f))
+      .Append(Tween::Fade(mask, 0, 0.2f))
+      .OnComplete(this, [this, mask] {
+        mask->SetVisible(false);
+        ReportLoaded();
+      });
 }
 
 void MainCityView::UpdateInit() {

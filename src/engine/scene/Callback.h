@@ -60,6 +60,21 @@ class Callback {
   MethodBits method_{};
 };
 
+// A Callback that names its owner where it is made, for a call that may come after its caller has gone:
+// `{this, &View::OnLoaded}`, `{this, [this](...) {...}}`, or `{nullptr, ...}` for one that touches nothing that can go.
+// A bare function does not convert to it.
+template <class... Args>
+class OwnedCallback : public Callback<Args...> {
+ public:
+  OwnedCallback() = default;
+  OwnedCallback(Callback<Args...> callback) : Callback<Args...>(std::move(callback)) {}
+  template <class Owner, class Function>
+  OwnedCallback(Owner* owner, Function function) : Callback<Args...>(owner, std::move(function)) {}
+  template <class Function>
+  OwnedCallback(std::nullptr_t, Function function)
+      : Callback<Args...>(static_cast<const Object*>(nullptr), std::move(function)) {}
+};
+
 // A list of listeners, each of which ends with its owner. Listeners may connect, disconnect or destroy the signal
 // while it is being emitted; an error in one does not keep the others from running.
 template <class... Args>

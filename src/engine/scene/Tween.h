@@ -159,6 +159,22 @@ class Tween {
   Tween OnLoop(Callback<> call) const;
   Tween OnComplete(Callback<> call) const;
   Tween OnKill(Callback<> call) const;
+  // A bare function has no owner to end with: give one, as above.
+  template <class Function>
+    requires(!std::derived_from<std::decay_t<Function>, Callback<>>)
+  Tween OnStart(Function&&) const = delete;
+  template <class Function>
+    requires(!std::derived_from<std::decay_t<Function>, Callback<>>)
+  Tween OnUpdate(Function&&) const = delete;
+  template <class Function>
+    requires(!std::derived_from<std::decay_t<Function>, Callback<>>)
+  Tween OnLoop(Function&&) const = delete;
+  template <class Function>
+    requires(!std::derived_from<std::decay_t<Function>, Callback<>>)
+  Tween OnComplete(Function&&) const = delete;
+  template <class Function>
+    requires(!std::derived_from<std::decay_t<Function>, Callback<>>)
+  Tween OnKill(Function&&) const = delete;
 
   // For sequences. A tween put in one belongs to it; an endless one plays once there.
   Tween Append(const Tween& tween) const;
@@ -176,6 +192,12 @@ class Tween {
   }
   Tween AppendCallback(Callback<> call) const;
   Tween InsertCallback(float at, Callback<> call) const;
+  template <class Function>
+    requires(!std::derived_from<std::decay_t<Function>, Callback<>>)
+  Tween AppendCallback(Function&&) const = delete;
+  template <class Function>
+    requires(!std::derived_from<std::decay_t<Function>, Callback<>>)
+  Tween InsertCallback(float at, Function&&) const = delete;
 
   Tween Play() const;
   Tween Pause() const;

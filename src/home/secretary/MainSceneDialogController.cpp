@@ -76,7 +76,7 @@ void MainSceneDialogController::SetDialogText(const std::string& text, float wai
            .Insert(0, Tween::Fade(CG, 1, 0.3f))
            .Insert(0.3f, Tween::Type(TxtDialogReal, text, 1))
            .Insert(waitTime + 0.3f, Tween::Fade(CG, 0, 0.3f))
-           .OnComplete([this] {
+           .OnComplete(this, [this] {
              TxtDialogReal->SetText("");
              NoInterrupt = false;
            });

@@ -178,7 +178,7 @@ void CharRoom::ShowBanner(const std::string& text) {
   banner_ = Tween::AnchorPosX(TextScrollValue, -distance, distance / kBannerSpeed)
                 .Ease(Ease::Linear)
                 .Delay(1)
-                .OnComplete([this] { TextScrollValue->SetVisible(false); });
+                .OnComplete(this, [this] { TextScrollValue->SetVisible(false); });
 }
 
 void CharRoom::OpenView() {
@@ -190,7 +190,7 @@ void CharRoom::OpenView() {
   slide_ = Tween::Sequence(this)
                .Append(Tween::AnchorPosX(RectMove, 0, kSlideSeconds))
                .Join(Tween::Fade(CGRoot, 1, kSlideSeconds))
-               .OnComplete([this] { ShowCloseButtons(true); });
+               .OnComplete(this, [this] { ShowCloseButtons(true); });
 }
 
 void CharRoom::CloseView() {
@@ -198,7 +198,7 @@ void CharRoom::CloseView() {
   slide_ = Tween::Sequence(this)
                .Append(Tween::AnchorPosX(RectMove, kClosedX, kSlideSeconds))
                .Join(Tween::Fade(CGRoot, 0, kSlideSeconds))
-               .OnComplete([this] { HidePanel(); });
+               .OnComplete(this, [this] { HidePanel(); });
 }
 
 void CharRoom::HidePanel() {

@@ -98,7 +98,7 @@ void AppearancePop::ShowAvatar(const std::string& itemId) {
 void AppearancePop::ClosePop() {
   TrfRoot->DestroyChildren();
   Slide(0, 0, kListClosedX, kSideClosedX);
-  motion_.OnComplete([this] { HideNow(); });
+  motion_.OnComplete(this, [this] { HideNow(); });
 }
 
 void AppearancePop::HideNow() {

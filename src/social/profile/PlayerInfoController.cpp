@@ -114,10 +114,10 @@ void PlayerInfoController::UpdateGender() {
   Tween::Sequence(this)
       .Append(Tween::AnchorPosX(AppearancePop->AvatarRoot1, kSwapX, kSwapSeconds))
       .Join(Tween::Fade(ImgAvatar, 0, kSwapSeconds))
-      .AppendCallback([this] { AppearancePop->ShowAvatar(Player().HeadId); })
+      .AppendCallback(this, [this] { AppearancePop->ShowAvatar(Player().HeadId); })
       .Append(Tween::AnchorPosX(AppearancePop->AvatarRoot1, 0, kSwapSeconds))
       .Join(Tween::Fade(ImgAvatar, 1, kSwapSeconds))
-      .OnComplete([] { NotificationHandler::RecievedNotification("UpdateGenderDollCallBack"); });
+      .OnComplete(nullptr, [] { NotificationHandler::RecievedNotification("UpdateGenderDollCallBack"); });
 }
 
 void PlayerInfoController::OpenSelectView() { SupportEditorWin->OpenView(); }

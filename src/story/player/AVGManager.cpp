@@ -42,7 +42,7 @@ void AVGManager::LoadAVG(const std::string& eventId, Finished onFinish) {
   talkDatasIndex = 0;
   OptionDataDic = IndexOptions(talkDatas);
   isPlaying_ = true;
-  rootFade_ = Tween::Fade(CGRoot, 1, 0.5f).OnComplete([this] { BtnSkip->SetVisible(true); });
+  rootFade_ = Tween::Fade(CGRoot, 1, 0.5f).OnComplete(this, [this] { BtnSkip->SetVisible(true); });
   NextCommand();
 }
 
@@ -249,7 +249,7 @@ void AVGManager::OnBtnSkipClick(bool actionCallBack) {
   ClearAsidePage();
   BtnSkip->SetVisible(false);
   rootFade_.Kill();
-  rootFade_ = Tween::Fade(CGRoot, 0, 0.3f).OnComplete([this] {
+  rootFade_ = Tween::Fade(CGRoot, 0, 0.3f).OnComplete(this, [this] {
     AudioManager::LoadOtherAcb_PreviousType(true);
     TrfRoot->SetActive(false);
     ImageBg->SetSprite(std::shared_ptr<Sprite>());

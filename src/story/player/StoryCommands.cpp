@@ -201,8 +201,9 @@ Routine AVGManager::ShowAsideTalk(TalkData line) {
   if (IsMarker(line) || CurrAsideIndex >= AsideTextList.size()) ClearAsidePage();
   if (line.TalkValue == "NONE") {
     TrfAsideBox->SetActive(false);
-    Supersede(NotHaveBgMaskTweener,
-              Tween::Fade(ImageNotHaveBgMask, 0, 0.3f).OnComplete([this] { ImageNotHaveBgMask->SetVisible(false); }));
+    Supersede(NotHaveBgMaskTweener, Tween::Fade(ImageNotHaveBgMask, 0, 0.3f).OnComplete(this, [this] {
+      ImageNotHaveBgMask->SetVisible(false);
+    }));
   }
   if (IsMarker(line)) {
     co_await NextFrame();

@@ -122,7 +122,7 @@ void StoryDoll::Appear(const std::string& pictureId) {
 
 void StoryDoll::Leave() {
   FateTweener.Complete();
-  FateTweener = Tween::Fade(Picture, 0, 1).OnComplete([this] {
+  FateTweener = Tween::Fade(Picture, 0, 1).OnComplete(this, [this] {
     MoveTwenner.Kill();
     Reset();
   });

@@ -176,7 +176,7 @@ void StepObject::OpenStep(float WaitTime) {
   Tutorial().ChangeCanvasMathc(Scene_Match == -1 ? Tutorial().CurScenehWidthOrHeight : Scene_Match);
   SetVisible(true);
   fade_.Kill();
-  fade_ = Tween::Fade(GetNode()->Require<CanvasGroup>(), 1, 0.5f).Delay(WaitTime).Unscaled().OnComplete([this] {
+  fade_ = Tween::Fade(GetNode()->Require<CanvasGroup>(), 1, 0.5f).Delay(WaitTime).Unscaled().OnComplete(this, [this] {
     isReady_ = true;
   });
 }
@@ -185,7 +185,9 @@ void StepObject::CloseStep(bool isQuick) {
   isReady_ = false;
   StepButton->SetActive(false);
   fade_.Kill();
-  fade_ = Tween::Fade(GetNode()->Require<CanvasGroup>(), 0, 0.3f).Unscaled().OnComplete([this] { SetVisible(false); });
+  fade_ = Tween::Fade(GetNode()->Require<CanvasGroup>(), 0, 0.3f).Unscaled().OnComplete(this, [this] {
+    SetVisible(false);
+  });
   if (isQuick) fade_.Complete();
 }
 

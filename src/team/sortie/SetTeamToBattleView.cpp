@@ -76,7 +76,7 @@ void SetTeamToBattleView::OnBtnToSetTeamClick() {
   SetTeamSceneController::Instance->CurrTeamId = SelectedId;
   isClosing = true;
   IgnoreUserAction(true);
-  Tween::Fade(CGRoot, 0, 0.3f).OnComplete([this] {
+  Tween::Fade(CGRoot, 0, 0.3f).OnComplete(this, [this] {
     SetVisible(false);
     isClosing = false;
     SetTeamSceneController::Instance->LoadPanel("SetTeamInfoView");

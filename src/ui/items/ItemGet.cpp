@@ -40,7 +40,7 @@ void ItemGet::ShowFx() {
 
 void ItemGet::ShowLastItem() {
   if (!std::exchange(hasLast_, false)) return;
-  Tween::LocalRotate(TrfMove, Vec3(0, -90, 0), 0.3f).OnComplete([this] {
+  Tween::LocalRotate(TrfMove, Vec3(0, -90, 0), 0.3f).OnComplete(this, [this] {
     ShowItem();
     Tween::LocalRotate(TrfMove, Vec3(0), 0.3f);
   });

@@ -176,7 +176,9 @@ void PopGetItemController::Finish() {
   BtnNext->SetVisible(false);
   for (const Ref<ItemGet>& row : ItemGetList) row->ShowLastItem();
   // The pause keeps a double tap from skipping and closing at once.
-  Tween::Sequence(this).Append(Tween::Fade(ImageTip2, 1, 0.2f)).AppendCallback([this] { BtnClose->SetVisible(true); });
+  Tween::Sequence(this).Append(Tween::Fade(ImageTip2, 1, 0.2f)).AppendCallback(this, [this] {
+    BtnClose->SetVisible(true);
+  });
 }
 
 }  // namespace velkars

@@ -50,7 +50,7 @@ void GeneralTipPopWinController::Show(const std::string& text, bool isRight) {
   label->GetInChildren<Text>()->SetText(KeltoHelper::ReplaceSpace(text));
   auto* opacity = label->Require<CanvasGroup>();
   opacity->SetAlpha(1);
-  Tween::Fade(opacity, 0, 0.25f).Delay(3).Id(kToastTween).Unscaled().OnComplete([this, label] { Retire(label); });
+  Tween::Fade(opacity, 0, 0.25f).Delay(3).Id(kToastTween).Unscaled().OnComplete(this, [this, label] { Retire(label); });
   showLabels_.insert(showLabels_.begin(), label);
 }
 

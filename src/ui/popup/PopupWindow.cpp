@@ -54,7 +54,7 @@ bool PopupWindow::Dismiss(std::function<void()> afterwards) {
 void PopupWindow::Fade(float opacity, std::function<void()> afterwards) {
   auto* group = Get<CanvasGroup>();
   Tween::KillAll(group);
-  Tween::Fade(group, opacity, FadeSeconds).Unscaled().OnComplete(std::move(afterwards));
+  Tween::Fade(group, opacity, FadeSeconds).Unscaled().OnComplete(this, std::move(afterwards));
 }
 
 void PopupWindow::HideNow() {

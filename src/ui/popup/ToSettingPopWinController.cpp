@@ -38,7 +38,7 @@ void ToSettingPopWinController::Close(std::function<void()> afterwards) {
 void ToSettingPopWinController::Fade(float opacity, std::function<void()> afterwards) {
   auto* group = Get<CanvasGroup>();
   Tween::KillAll(group);
-  Tween::Fade(group, opacity, 0.3f).Unscaled().OnComplete(std::move(afterwards));
+  Tween::Fade(group, opacity, 0.3f).Unscaled().OnComplete(this, std::move(afterwards));
 }
 
 }  // namespace velkars

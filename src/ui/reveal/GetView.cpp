@@ -41,15 +41,16 @@ void GetView::Play(const BuildResultEx& result, Callback<> onEnd) {
                .Append(Tween::Fade(CvgStep0, 1, 0.3f))
                .AppendInterval(0.5f)
                .Append(Step1())
-               .AppendCallback([this] {
-                 Smoke->SetActive(false);
-                 // These drift on when the steps are skipped.
-                 Tween::Sequence(this)
-                     .Insert(0.2f, Tween::AnchorPosX(imgStep2Bg1, -48, 7))
-                     .Insert(0.2f, Tween::AnchorPosY(imgStep2Bg0, 75, 8));
-               })
+               .AppendCallback(this,
+                               [this] {
+                                 Smoke->SetActive(false);
+                                 // These drift on when the steps are skipped.
+                                 Tween::Sequence(this)
+                                     .Insert(0.2f, Tween::AnchorPosX(imgStep2Bg1, -48, 7))
+                                     .Insert(0.2f, Tween::AnchorPosY(imgStep2Bg0, 75, 8));
+                               })
                .Append(Step2())
-               .OnComplete([onEnd] { onEnd(); });
+               .OnComplete(onEnd);
 }
 
 void GetView::Complete() {
@@ -105,7 +106,7 @@ Tween GetView::Step1() {
       .Insert(0.85f, AnimStar(*RtfStep1StarRoot))
       .Insert(0.85f, Tween::Fade(ImgStep1Decoration_Small, 1, 0.2f))
       .Insert(0.85f, Tween::AnchorPosY(ImgStep1Decoration_Small, 10, 0.2f))
-      .InsertCallback(1.05f, [this] { PlayLightParticle(); });
+      .InsertCallback(1.05f, this, [this] { PlayLightParticle(); });
 }
 
 Tween GetView::Step2() {
@@ -136,7 +137,7 @@ Tween GetView::AnimStar(Node& row) {
     star->SetAlpha(0);
     star->GetNode()->SetLocalScale(Vec3(3));
     const float start = index * (rare_ == 2 ? 0.15f : 0.1f);
-    sequence.InsertCallback(start, [] { AudioManager::PlayerSoundEffects(SoundType::ChouKa_Star); })
+    sequence.InsertCallback(start, this, [] { AudioManager::PlayerSoundEffects(SoundType::ChouKa_Star); })
         .Insert(start, Tween::Fade(star, 1, 0.2f))
         .Insert(start, Tween::Scale(star, 1, 0.3f));
   }
