@@ -14,6 +14,10 @@ namespace velkars {
 
 struct TweenState;
 
+// What would outlive the view that hands it to a tween: a function that is not a Callback, and so has no owner.
+template <class Function>
+concept BareFunction = !std::derived_from<std::decay_t<Function>, Callback<>>;
+
 enum class LoopType { Restart, Yoyo, Incremental };
 // How a rotation reaches its angles: by the shorter way, through the whole difference, or by adding them.
 enum class RotateMode { Shortest, Full, Add };
@@ -160,20 +164,15 @@ class Tween {
   Tween OnComplete(Callback<> call) const;
   Tween OnKill(Callback<> call) const;
   // A bare function has no owner to end with: give one, as above.
-  template <class Function>
-    requires(!std::derived_from<std::decay_t<Function>, Callback<>>)
+  template <BareFunction Function>
   Tween OnStart(Function&&) const = delete;
-  template <class Function>
-    requires(!std::derived_from<std::decay_t<Function>, Callback<>>)
+  template <BareFunction Function>
   Tween OnUpdate(Function&&) const = delete;
-  template <class Function>
-    requires(!std::derived_from<std::decay_t<Function>, Callback<>>)
+  template <BareFunction Function>
   Tween OnLoop(Function&&) const = delete;
-  template <class Function>
-    requires(!std::derived_from<std::decay_t<Function>, Callback<>>)
+  template <BareFunction Function>
   Tween OnComplete(Function&&) const = delete;
-  template <class Function>
-    requires(!std::derived_from<std::decay_t<Function>, Callback<>>)
+  template <BareFunction Function>
   Tween OnKill(Function&&) const = delete;
 
   // For sequences. A tween put in one belongs to it; an endless one plays once there.
@@ -192,11 +191,9 @@ class Tween {
   }
   Tween AppendCallback(Callback<> call) const;
   Tween InsertCallback(float at, Callback<> call) const;
-  template <class Function>
-    requires(!std::derived_from<std::decay_t<Function>, Callback<>>)
+  template <BareFunction Function>
   Tween AppendCallback(Function&&) const = delete;
-  template <class Function>
-    requires(!std::derived_from<std::decay_t<Function>, Callback<>>)
+  template <BareFunction Function>
   Tween InsertCallback(float at, Function&&) const = delete;
 
   Tween Play() const;
