@@ -39,11 +39,23 @@ void TextRenderer::SetText(std::string text) {
   laidOutStyle_.reset();
 }
 
-void TextRenderer::DrawShape(DrawList& list, const Camera&, Paint paint) {
+const TextLayout& TextRenderer::LaidOut() {
   if (laidOutStyle_ != style) {
     layout_.Build(text_, style, {});
     laidOutStyle_ = style;
   }
+  return layout_;
+}
+
+Rect TextRenderer::LocalBounds() {
+  // Laid out in an empty box at the origin, so the alignments say which side of it the text lies on.
+  const Vec2 size = LaidOut().Size() / pixelsPerUnit;
+  const float right = static_cast<float>(style.align) * 0.5f, up = static_cast<float>(style.verticalAlign) * 0.5f;
+  return {-size.x * right, size.y * (up - 1), size.x, size.y};
+}
+
+void TextRenderer::DrawShape(DrawList& list, const Camera&, Paint paint) {
+  LaidOut();
   layout_.Draw(
       list, glm::scale(GetNode()->WorldMatrix(), Vec3(1 / pixelsPerUnit)),
       {.color = paint.tint, .outlineWidth = outlineWidth, .outlineColor = outlineColor, .material = paint.material});

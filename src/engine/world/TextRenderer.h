@@ -12,6 +12,8 @@ class TextRenderer : public WorldRenderer {
  public:
   const std::string& GetText() const { return text_; }
   void SetText(std::string text);
+  // Where the laid-out text lies in its node's own space.
+  Rect LocalBounds();
 
   TextStyle style{.size = 32, .wrap = false, .align = TextAlign::Center, .verticalAlign = TextVerticalAlign::Middle};
   float pixelsPerUnit = 100;
@@ -20,6 +22,7 @@ class TextRenderer : public WorldRenderer {
 
  private:
   void DrawShape(DrawList& list, const Camera& camera, Paint paint) override;
+  const TextLayout& LaidOut();
 
   std::string text_;
   TextLayout layout_;

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Scenes.h"
+#include "engine/world/TextRenderer.h"
 #include "story/help/HelpSlides.h"
 #include "story/tutorial/TutorialManager.h"
 
@@ -256,6 +257,21 @@ void StepObject::PlaceMessageClear(const std::optional<Rect>& target) {
       // A control as large as a view is a surface to drag or tap, not something to read.
       if (box.width * box.height > kLargestControl * area.width * area.height) continue;
       readable.push_back(box);
+    }
+  }
+  // Names written in the world, such as a map's places.
+  if (const Camera* camera = Camera::Main()) {
+    for (Node* root : Scenes::AllRoots()) {
+      for (TextRenderer* text : root->GetAllInChildren<TextRenderer>()) {
+        if (!text->IsActiveAndEnabled() || text->GetText().empty()) continue;
+        const Rect bounds = text->LocalBounds();
+        const Mat4& world = text->GetNode()->WorldMatrix();
+        const auto onScreen = [&](Vec2 corner) {
+          return Vec2(camera->WorldToScreenPoint(Vec3(world * glm::vec4(corner, 0, 1))));
+        };
+        const Vec2 a = onScreen(bounds.Min()), b = onScreen(bounds.Max());
+        readable.push_back(local(Rect::FromCorners(glm::min(a, b), glm::max(a, b))));
+      }
     }
   }
   // The units on the field are what most battle steps speak of.

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/world/ParticleEmitter.h"
 #include "engine/world/Physics.h"
+#include "engine/world/TextRenderer.h"
 #include "tests/support/engine/EngineTest.h"
 
 namespace velkars {
@@ -40,6 +41,23 @@ TEST_F(WorldTest, RaysAndPointsFindCollidersByLayerAndTag) {
   EXPECT_TRUE(Physics::OverlapPoint({0.1f, 0, 3}));
   root->Require("Ball")->SetActive(false);
   EXPECT_EQ(Physics::RaycastAll(ray).size(), 1u);
+}
+
+TEST_F(WorldTest, WorldTextKnowsWhereItLiesByItsAlignment) {
+  auto* text = Build(R"(<TextRenderer text="操車場" font="40" pixels-per-unit="100"/>)")->Get<TextRenderer>();
+  const Rect centred = text->LocalBounds();
+  EXPECT_GT(centred.width, 0.8f);
+  EXPECT_NEAR(centred.Center().x, 0, 1e-4f);
+  EXPECT_NEAR(centred.Center().y, 0, 1e-4f);
+  text->style.align = TextAlign::Left;
+  text->style.verticalAlign = TextVerticalAlign::Top;
+  const Rect hanging = text->LocalBounds();
+  EXPECT_NEAR(hanging.x, 0, 1e-4f);
+  EXPECT_NEAR(hanging.Max().y, 0, 1e-4f);
+  text->style.align = TextAlign::Right;
+  text->style.verticalAlign = TextVerticalAlign::Bottom;
+  EXPECT_NEAR(text->LocalBounds().Max().x, 0, 1e-4f);
+  EXPECT_NEAR(text->LocalBounds().y, 0, 1e-4f);
 }
 
 TEST_F(WorldTest, ParticlesFollowTheClockAndEnd) {
