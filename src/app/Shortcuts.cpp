@@ -13,9 +13,14 @@ GameMainModel& Model() { return GameMainModel::Instance(); }
 int64_t ServerTime() { return Model().PlayerData()->PlayerState.ServerTime(); }
 
 std::string CodeText(std::string_view key) {
-  if (const std::string* text = TextTables::Instance().FindCodeTxt(key)) return *text;
+  if (const std::string* text = TextTables::Instance().FindText(key)) return *text;
   Log::Warning("missing code text \"{}\"", key);
   return "";
+}
+
+std::string CodeTextOr(std::string_view key, std::string_view fallback) {
+  const std::string* text = TextTables::Instance().FindText(key);
+  return text ? *text : std::string(fallback);
 }
 
 void Toast(const std::string& text) { GameManager::Instance->GeneralTipPopWin->Show(text); }

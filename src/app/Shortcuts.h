@@ -14,12 +14,15 @@ class GameMainModel;
 GameMainModel& Model();
 int64_t ServerTime();  // Milliseconds since 1970.
 
-// The code text of that key, with "{0}" and so on filled in. A missing key is a warning and gives "".
+// The code text of that key, else the client's own text, with "{0}" and so on filled in. A missing key is a warning
+// and gives "".
 std::string CodeText(std::string_view key);
 template <class... Arguments>
 std::string CodeText(std::string_view key, const Arguments&... arguments) {
   return FormatText(CodeText(key), arguments...);
 }
+// The same, or the fallback without a warning: for keys made up of a code that the server sends.
+std::string CodeTextOr(std::string_view key, std::string_view fallback);
 
 void Toast(const std::string& text);
 // The actions run once the popup has faded out. Wrap one that uses a view in that view's Owned().

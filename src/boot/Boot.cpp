@@ -21,8 +21,9 @@ void StartGame(const std::string& appFolder) {
   Resources::AddRoot(appFolder);
   Storage::SetPackagedFolder(Resources::PackagedFolder());
   TextTables::Instance().InitCodeTxt(Json::Parse(Resources::ReadText("CodeTxt")));
+  TextTables::Instance().InitClientTxt(Json::Parse(Resources::ReadText("ClientTxt")));
   Templates::SetTextResolver([](std::string_view key) {
-    const std::string* text = TextTables::Instance().FindCodeTxt(key);
+    const std::string* text = TextTables::Instance().FindText(key);
     return text ? std::optional(*text) : std::nullopt;
   });
   RunClock::SetSource(&Time::Real);

@@ -41,9 +41,11 @@ class PackerTest(unittest.TestCase):
             "sample/content/a.py": HEAD + 'data_file("Set")(lambda: [{"id": ref("item", 7), "rate": 2.0, "n": raw(1)}])',
             "sample/content/b.py": HEAD + 'data_file("Set")(lambda: [{"id": declare("item", 7), "on": [True, 0.5]}])',
             "sample/content/texts/ST_Sort_a.json": '{"1": "順"}',
+            "assets/Texts/a.json": '{"1": "表"}',
+            "assets/ClientTexts/a.json": '{"a.b": "ours"}',
         })
         self.assertEqual(self.served(), {
-            "CODETXT": [], "ST_Sort": [{"Id": "1", "Value": "順"}],
+            "CODETXT": [{"Id": "1", "Value": "表"}], "ST_Sort": [{"Id": "1", "Value": "順"}],
             "Set": [{"id": "7", "rate": "2", "n": 1}, {"id": "7", "on": ["1", "0.5"]}]})
         self.assertEqual(self.pack({}).stdout, "")
         (self.root / "sample/content/a.py").unlink()
@@ -54,6 +56,8 @@ class PackerTest(unittest.TestCase):
         for name, text, message in [
             ("sample/content/a.py", HEAD + 'ref("item", "X")', 'a.py:2: no item "X"'),
             ("assets/Texts/a.json", '{"k": "a", "k": "b"}', 'a.json: the text key "k"'),
+            ("assets/Texts/a.json", '{"a.b": "x"}', 'the text key "a.b" has a dot'),
+            ("assets/ClientTexts/a.json", '{"12": "x"}', 'the client text key "12" needs a dot'),
             ("assets/Art/a.svg", '<svg viewBox="0 0 4 4"><g></svg>', "assets/Art/a.svg: "),
             ("assets/Art/a.svg", '<svg viewBox="0 0 4 4" data-border="1"></svg>', "a.svg: data-border"),
             ("assets/a.py", HEAD + 'Rig().animation("a", 1).key("tail", x=1)', 'a.py:2: cannot key x of "tail"'),

@@ -78,6 +78,16 @@ def encode(document):
     return base64.b64encode(gzip.compress(to_json(document), 6, mtime=0))
 
 
+def check_text_keys(operator, client):
+    """Keeps the client's own keys apart from those that a downloaded "CODETXT" may hold: only the former have a dot."""
+    for row in operator:
+        if "." in row["Id"]:
+            raise PackError(f'the text key "{row["Id"]}" has a dot, so it belongs in assets/ClientTexts')
+    for row in client:
+        if "." not in row["Id"]:
+            raise PackError(f'the client text key "{row["Id"]}" needs a dot, or it may be taken for an operator\'s key')
+
+
 def text_rows(paths):
     """Merges flat key-to-text files into the rows of one text table."""
     rows, origins = [], {}

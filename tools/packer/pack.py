@@ -38,13 +38,18 @@ def _import_modules():
 
 
 def _text_tables():
-    built_in = data.text_rows(sorted(ASSETS.glob("Texts/*.json")))
+    operator = sorted(ASSETS.glob("Texts/*.json"))
+    built_in = data.text_rows(operator)
+    downloaded = data.text_rows(operator + sorted(CONTENT.glob("texts/CODETXT*.json")))
+    client = data.text_rows(sorted(ASSETS.glob("ClientTexts/*.json")))
+    data.check_text_keys(downloaded, client)
     bundles.builtin.archive.add("CodeTxt", "json", to_json(built_in))
+    bundles.builtin.archive.add("ClientTxt", "json", to_json(client))
     bundles.fixtures.archive.add("FixtureTxt", "json", to_json(data.text_rows(sorted(FIXTURES.glob("Texts/*.json")))))
     tables = {}
     for path in sorted(CONTENT.glob("texts/ST_*.json")):
         tables.setdefault(re.match(r"ST_[A-Za-z0-9]*", path.name)[0], []).append(path)
-    return {"CODETXT": built_in} | {name: data.text_rows(paths) for name, paths in tables.items()}
+    return {"CODETXT": downloaded} | {name: data.text_rows(paths) for name, paths in tables.items()}
 
 
 def _write_tree(folder, tree):
@@ -71,7 +76,7 @@ def _pack(out):
     for name, rows in _text_tables().items():
         documents[name] = rows + documents.get(name, [])
 
-    bundles.builtin.add_folder(ASSETS, skip={"Texts"})
+    bundles.builtin.add_folder(ASSETS, skip={"Texts", "ClientTexts"})
     bundles.fixtures.add_folder(FIXTURES, skip={"Texts"})
     for folder in sorted(CONTENT.glob("bundles/*/")):
         bundles.bundle(folder.name).add_folder(folder)

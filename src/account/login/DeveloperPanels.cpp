@@ -70,7 +70,7 @@ void RegisterPanelController::OnBtnSignClicked() {
 }
 
 void RegisterPanelController::ShowRefusal(const std::string& code) {
-  ShowMessage(CodeText("register.failed"), ResMgr::GetCodeTxt("register.refused." + code, CodeText("1") + code));
+  ShowMessage(CodeText("register.failed"), CodeTextOr("register.refused." + code, CodeText("1") + code));
   BtnReg->SetInteractable(true);
 }
 

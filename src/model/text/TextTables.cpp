@@ -20,6 +20,8 @@ TextTables::Table TextTables::ReadTable(const Json& rows) {
 
 void TextTables::InitCodeTxt(const Json& rows) { codeTxtDic_ = ReadTable(rows); }
 
+void TextTables::InitClientTxt(const Json& rows) { clientTxt_ = ReadTable(rows); }
+
 void TextTables::Start(const std::string& resourceFolder) {
   folder_ = resourceFolder;
   stringTables_.clear();
@@ -29,6 +31,12 @@ void TextTables::Start(const std::string& resourceFolder) {
 const std::string* TextTables::FindCodeTxt(std::string_view id) const {
   const auto found = codeTxtDic_.find(std::string(id));
   return found == codeTxtDic_.end() ? nullptr : &found->second;
+}
+
+const std::string* TextTables::FindText(std::string_view id) const {
+  if (const std::string* text = FindCodeTxt(id)) return text;
+  const auto found = clientTxt_.find(std::string(id));
+  return found == clientTxt_.end() ? nullptr : &found->second;
 }
 
 std::string TextTables::GetCodeTxt(std::string_view id, std::string_view fallback) const {

@@ -17,11 +17,25 @@ TEST(TextTables, DownloadedTextsReplaceTheBuiltInOnes) {
   WriteDataFile(folder / "CODETXT", rows);
   texts.Start(folder.path);
   EXPECT_EQ(texts.GetCodeTxt("185", "default"), "default");
+  EXPECT_EQ(texts.FindText("185"), nullptr);
 
   ExpectLoggedError("缺少文本配置文件:Sort");
   EXPECT_EQ(texts.GetStringTable("Sort", "1"), "");
   WriteDataFile(folder / "ST_Sort", rows);
   EXPECT_EQ(texts.GetStringTable("Sort", "1"), "a/nb");
+}
+
+TEST(TextTables, TheClientsOwnTextsOutliveTheDownloadedTable) {
+  const TemporaryDirectory folder;
+  TextTables texts;
+  texts.InitCodeTxt(ParseRow("[{'Id': '1', 'Value': 'built in'}]"));
+  texts.InitClientTxt(ParseRow("[{'Id': 'team.supply', 'Value': 'ours'}]"));
+  WriteDataFile(folder / "CODETXT", ParseRow("[{'Id': '1', 'Value': 'operator'}]"));
+  texts.Start(folder.path);
+  EXPECT_EQ(*texts.FindText("1"), "operator");
+  EXPECT_EQ(*texts.FindText("team.supply"), "ours");
+  // The operator's lookups never see them.
+  EXPECT_EQ(texts.GetCodeTxt("team.supply", "default"), "default");
 }
 
 TEST_F(ModelTest, VoiceLinesComeFromTheSkinThenTheBaseArms) {
