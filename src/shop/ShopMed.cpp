@@ -24,7 +24,7 @@ constexpr int kPurchaseSource = 1;
 constexpr std::array kBoughtResourceTexts = {"149", "150", "151", "152", "153", "154", "154"};
 
 void ToastGood(const std::string& name, int count) {
-  Toast(count == 1 ? CodeText("156", name) : CodeText("155", name, count));
+  Toast(count == 1 ? CodeText("156", name) : CodeText("155", name, AmountText(count)));
 }
 
 // False when the settlement holds neither a resource nor an item.
@@ -32,12 +32,13 @@ bool ToastFirstGain(const Settlement& settlement) {
   const ResourceAmounts amounts = settlement.Resources();
   for (size_t index = 0; index < amounts.size(); ++index) {
     if (amounts[index] == 0) continue;
-    Toast(CodeText(kBoughtResourceTexts[index], amounts[index]));
+    Toast(CodeText(kBoughtResourceTexts[index], AmountText(amounts[index])));
     return true;
   }
   if (settlement.UserItems.empty()) return false;
   const ItemSimpleData& first = settlement.UserItems.front();
-  if (const Item* item = Model().ItemData()->GetItem(first.ItemID)) Toast(CodeText("155", item->Name, first.AddNum));
+  if (const Item* item = Model().ItemData()->GetItem(first.ItemID))
+    Toast(CodeText("155", item->Name, AmountText(first.AddNum)));
   return true;
 }
 

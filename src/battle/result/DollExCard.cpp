@@ -102,7 +102,7 @@ void DollExCard::ShowFace(const Face& face) {
   ImgVariant->SetSprite(ResMgr::GetIcon(ChangeUnitWeightforIconName(face.weight)));
   ImgType->SetSprite(ResMgr::GetIcon(ChangeUnitTypeforIconName(face.type)));
   ShowLevel(face.level);
-  TxtEx->SetText(std::to_string(face.gainedExp));
+  TxtEx->SetNumber(face.gainedExp);
   TxtName->SetText(KeltoHelper::ReplaceSpace(face.name));
 }
 

@@ -25,7 +25,7 @@ class ExpRewardPanel : public MapPanel {
     card->Init(TempDollWithArms::OfOwned(doll), 0, CharacterCard::kShowJob);
     TxtLvBefore->SetNumber(MapSceneController::Instance->LevelBefore);
     TxtLvAfter->SetNumber(doll.Lv);
-    TxtExpGain->SetText(fmt::format("+{}", settlement.CharExp));
+    TxtExpGain->SetText("+" + AmountText(settlement.CharExp));
     ProgressImg->SetFillAmount(static_cast<float>(doll.Exp) / std::max(doll.UpExp, 1));
   }
 

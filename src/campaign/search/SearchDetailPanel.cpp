@@ -138,7 +138,7 @@ void FastSearchPanel::LoadPanel() {
   ItemBox->SetItemData(itemId);
   ItemBox->SetCount(0);
   TxtItemName->SetText(item ? item->Name : "");
-  TxtItemCount->SetText(CodeText("K034") + std::to_string(held));
+  TxtItemCount->SetText(CodeText("K034") + AmountText(held));
   BtnFastSearch->SetInteractable(held >= 1);
 }
 

@@ -14,7 +14,7 @@ Item* CostItem() { return Model().ItemData()->GetItem(Tier().itemCostId); }
 int ItemsHeld() { return CostItem() ? CostItem()->NowNum : 0; }
 
 std::string Fraction(int first, int second, bool isShort) {
-  return fmt::format("<color=#{}>{}/{}</color>", isShort ? "FF0000" : "FFFFFF", first, second);
+  return fmt::format("<color=#{}>{}/{}</color>", isShort ? "FF0000" : "FFFFFF", AmountText(first), AmountText(second));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ void MainCityRewardItem::SetCount(int64_t count) {
   // What has been tapped keeps its number while it flies off.
   if (!BtnClick->IsEnabled()) return;
   count_ = count;
-  TextValue->SetText(fmt::format("+{}", count));
+  TextValue->SetText("+" + AmountText(count));
   if (count > 0) SetVisible(true);
 }
 

@@ -61,8 +61,8 @@ void BlackMarketUpgradePop::OpenView(const ItemCraft& craft) {
   recipe_.emplace(craft);
   Open();
   recipe_->ShowCards(*mItemSmallBox1, *mItemSmallBox2);
-  TextHas1->SetText(CodeText("market.owned", recipe_->taken->NowNum));
-  TextHas2->SetText(CodeText("market.owned", recipe_->made->NowNum));
+  TextHas1->SetText(CodeText("market.owned", AmountText(recipe_->taken->NowNum)));
+  TextHas2->SetText(CodeText("market.owned", AmountText(recipe_->made->NowNum)));
   Cost->SetVisible(recipe_->price != 0);
   Stepper->Changed.Set(this, &BlackMarketUpgradePop::SetNumShow);
   Stepper->Reset({.least = 1, .most = recipe_->MostCrafts()});
@@ -71,8 +71,8 @@ void BlackMarketUpgradePop::OpenView(const ItemCraft& craft) {
 void BlackMarketUpgradePop::SetNumShow(int count) {
   const ItemCraft& craft = *recipe_->craft;
   BtnUse->SetInteractable(recipe_->price == 0 || Cost->ShowRemainder(recipe_->funds, int64_t{recipe_->price} * count));
-  TextDes->SetText(CodeText("421", craft.ItemNumReq * count, recipe_->taken->Name, craft.ItemNumReward * count,
-                            recipe_->made->Name));
+  TextDes->SetText(CodeText("421", AmountText(int64_t{craft.ItemNumReq} * count), recipe_->taken->Name,
+                            AmountText(int64_t{craft.ItemNumReward} * count), recipe_->made->Name));
 }
 
 void BlackMarketUpgradePop::OnBtnUseClick() {

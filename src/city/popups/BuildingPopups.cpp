@@ -93,9 +93,9 @@ void MainCityBuildUpgradePop::ShowStore() {
   const auto [count, cap] = building_->TempBuildInfo->GetCurrRewardCount(*building_->TempBuild);
   TextCurrCountMin->SetVisible(count < cap);
   TextCurrCountMax->SetVisible(count >= cap);
-  TextCurrCountMin->SetText(std::to_string(count));
-  TextCurrCountMax->SetText(std::to_string(cap));
-  TextMaxCount->SetText(fmt::format("/{}", cap));
+  TextCurrCountMin->SetNumber(count);
+  TextCurrCountMax->SetNumber(cap);
+  TextMaxCount->SetText("/" + AmountText(cap));
   if (count >= cap) UITimer->StopTimer();
 }
 
@@ -133,7 +133,7 @@ void MainCityQuickPop::Bind(Binder& bind) {
 
 void MainCityQuickPop::Fill() {
   const int price = Next().InstantilyTolevel;
-  TextDes->SetText(CodeText("346", CodeText("160"), fmt::format("<color=#FFC600FF>{}</color>", price)));
+  TextDes->SetText(CodeText("346", CodeText("160"), fmt::format("<color=#FFC600FF>{}</color>", AmountText(price))));
   BtnEnter->SetInteractable(Cost->ShowRemainder(Funds::OfResource(static_cast<int>(Currency::Token)), price));
 }
 

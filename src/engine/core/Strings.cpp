@@ -143,6 +143,8 @@ std::string FormatNumber(double value, std::string_view style) {
   return percent ? number + "%" : number;
 }
 
+std::string AmountText(int64_t value) { return FormatNumber(static_cast<double>(value), "N0"); }
+
 std::string TextArgument::Styled(std::string_view style) const {
   return number_ && !style.empty() ? FormatNumber(*number_, style) : text_;
 }

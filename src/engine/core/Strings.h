@@ -43,6 +43,8 @@ std::string FloatText(float value);
 std::string FloatText(double value);
 // Styles: "N2" (thousands separators), "F1", "D2", "P0", and digit patterns such as "00", "0.0" and "0.##".
 std::string FormatNumber(double value, std::string_view style);
+// A count or an amount as players read it, with thousands separators: 1234567 gives "1,234,567".
+std::string AmountText(int64_t value);
 
 // One value for FormatText.
 class TextArgument {

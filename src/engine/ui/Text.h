@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include "engine/core/Strings.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
@@ -23,7 +24,7 @@ class Text : public Graphic, public LayoutContent {
 
   const std::string& GetText() const { return text_; }
   void SetText(std::string text);
-  void SetNumber(long long number) { SetText(std::to_string(number)); }
+  void SetNumber(long long number) { SetText(AmountText(number)); }
   const TextStyle& Style() const { return style_; }
   TextStyle& EditStyle();
   float FontSize() const { return style_.size; }

@@ -75,7 +75,7 @@ void PlayerInfoController::CloseView() {
 void PlayerInfoController::ShowProgress() {
   const PlayerDataProxy& player = Player();
   TxtNowLv->SetNumber(player.Lv);
-  TxtExp->SetText(fmt::format("{}/{}", player.Exp, player.UpExp));
+  TxtExp->SetText(AmountText(player.Exp) + "/" + AmountText(player.UpExp));
   TxtUpExp->SetNumber(std::max(player.UpExp - player.Exp, 0));
   ImgProgress->SetFillAmount(Share(player.Exp, player.UpExp));
 

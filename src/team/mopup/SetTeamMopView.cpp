@@ -61,7 +61,7 @@ void MopupPower::Show(const Lineup& team) {
   const int power = team.ReformDegree(), needed = ActiveEvent().RecommendDegree;
   TextCurrMop->SetNumber(power);
   TextCurrMop->SetColor(Theme::GetColor(power < needed ? "bad" : "good"));
-  TextNeedMop->SetText(fmt::format("/{}", needed));
+  TextNeedMop->SetText("/" + AmountText(needed));
   TrfNotFull->SetActive(power < needed);
 }
 

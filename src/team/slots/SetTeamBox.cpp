@@ -22,7 +22,7 @@ void SetTeamBox::SetUI(const std::string& charId) {
   const int stock = WornArms(doll).StockCount;
   CharId = charId;
   Face->Show(doll);
-  TextCount->SetText(fmt::format("{} {}", CodeText("247"), stock));
+  TextCount->SetText(fmt::format("{} {}", CodeText("247"), AmountText(stock)));
   TextCount->SetColor(Theme::GetColor(stock == 0 ? "bad" : "text"));
   ChangeState(State::Member);
 }

@@ -15,7 +15,7 @@ void SetTeamSuitTipPop::Bind(Binder& bind) {
 
 void SetTeamSuitTipPop::OpenPop() {
   const SuitSwitch change;
-  TextValue->SetText(CodeText("SetTeamSuitTip", change.oil));
+  TextValue->SetText(CodeText("SetTeamSuitTip", AmountText(change.oil)));
   BtnChange->SetAlpha(change.itemNotFull || change.resNotFull ? 0.4f : 1);
   Present({this, &SetTeamSuitTipPop::ClosePop});
 }

@@ -29,18 +29,18 @@ void CostRow::Bind(Binder& bind) { BIND(bind, ImgIcon, TxtName, TxtAmount); }
 
 bool CostRow::ShowNeeded(const Funds& funds, int64_t needed) {
   const bool isPayable = needed <= funds.held;
-  Show(funds, RedUnless(isPayable, FormatNumber(funds.held, "N0") + " / " + FormatNumber(needed, "N0")));
+  Show(funds, RedUnless(isPayable, AmountText(funds.held) + " / " + AmountText(needed)));
   return isPayable;
 }
 
 bool CostRow::ShowRemainder(const Funds& funds, int64_t needed) {
   const bool isPayable = needed <= funds.held;
-  Show(funds, fmt::format("{}→{}", funds.held, RedUnless(isPayable, std::to_string(funds.held - needed))));
+  Show(funds, AmountText(funds.held) + "→" + RedUnless(isPayable, AmountText(funds.held - needed)));
   return isPayable;
 }
 
 bool CostRow::ShowAmount(const Funds& funds, int64_t amount, bool isPayable) {
-  Show(funds, RedUnless(isPayable, std::to_string(amount)));
+  Show(funds, RedUnless(isPayable, AmountText(amount)));
   return isPayable;
 }
 

@@ -23,7 +23,7 @@ void CountStepper::OnBtnAddClick() { SetCount(std::min(count_, range_.stepLimit 
 void CountStepper::SetCount(int count) {
   constexpr float kGreyed = 0.35f;
   count_ = std::clamp(count, range_.least, range_.most);
-  TextUseCount->SetText(std::to_string(count_));
+  TextUseCount->SetNumber(count_);
   for (const Ref<CanvasGroup>& button : {BtnSub, BtnMin}) button->SetAlpha(count_ > range_.least ? 1 : kGreyed);
   for (const Ref<CanvasGroup>& button : {BtnAdd, BtnMax}) button->SetAlpha(count_ < range_.most ? 1 : kGreyed);
   Changed(count_);

@@ -201,7 +201,7 @@ void ItemCard::SetItemData(const Item& item, int count) {
 
 void ItemCard::SetResourceData(const std::string& name, int count) {
   ItemName->SetText(name);
-  ItemCount->SetText(fmt::format("x{}", count));
+  ItemCount->SetText("x" + AmountText(count));
 }
 
 }  // namespace velkars

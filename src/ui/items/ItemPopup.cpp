@@ -26,7 +26,7 @@ void ItemPopup::Open(const std::string& name, const std::string& description, in
   CallBack = nullptr;
   TextName->SetText(name);
   TextDes->SetText(KeltoHelper::ReplaceSlash(description));
-  TextCount->SetText(std::to_string(owned));
+  TextCount->SetNumber(owned);
   Present({this, &ItemPopup::CloseView});
   RectRoot->SetLocalScale(Vec3(0));
   Tween::Scale(RectRoot, 1, 0.2f).Unscaled();

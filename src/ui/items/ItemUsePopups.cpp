@@ -148,7 +148,7 @@ void PopCompoundItemController::ShowResult(const Item& item) {
 }
 
 void PopCompoundItemController::OnCountChanged(int count) {
-  TextDownDebrisCount->SetText(std::to_string(pieces_ - count * piecesPerCompound_));
+  TextDownDebrisCount->SetNumber(pieces_ - count * piecesPerCompound_);
   BtnCompound->SetActive(count > 0);
   TrfBtnCompoundNo->SetActive(count == 0);
 }

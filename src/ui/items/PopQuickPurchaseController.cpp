@@ -88,9 +88,9 @@ void PopQuickPurchaseController::ShowReward() {
 
 void PopQuickPurchaseController::OpenPopBuyToken() {
   const PlayerDataProxy& player = *Model().PlayerData();
-  TextTokenFree->SetText(std::to_string(player.Token));
-  TextTokenMoney->SetText(std::to_string(player.TokenMoney));
-  TextToken->SetText(std::to_string(player.TokenAll()));
+  TextTokenFree->SetNumber(player.Token);
+  TextTokenMoney->SetNumber(player.TokenMoney);
+  TextToken->SetNumber(player.TokenAll());
   TrfPopToken->Open();
 }
 

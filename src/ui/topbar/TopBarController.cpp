@@ -54,7 +54,7 @@ void TopBarRes::UpdateData() {
     const Item* item = Model().ItemData()->GetItem(itemId_);
     count = item ? item->NowNum : 0;
   }
-  TxtCount->SetText(count > kLargestCount ? "99999999+" : FormatNumber(count, "N0"));
+  TxtCount->SetText(count > kLargestCount ? "99999999+" : AmountText(count));
 }
 
 void TopBarRes::OnBtnAdd() {

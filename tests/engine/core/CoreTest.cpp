@@ -56,6 +56,11 @@ TEST(Strings, ParsesStrictlyAndFormats) {
   EXPECT_EQ(FormatText("{1}{{{0:D2}}} {2:N2} {3}", 5, "x", -1234567.125, 0.1f), "x{05} -1,234,567.13 0.1");
   EXPECT_EQ(FormatText("{0:0.##} {0:00.000} {1:P0} {2}", 2.5, 0.255f, 2.0f), "2.5 02.500 26% 2");
   EXPECT_THROW(FormatText("{1}", 0), Error);
+  for (const auto& [value, text] : {std::pair<int64_t, const char*>{999, "999"},
+                                    {1000, "1,000"},
+                                    {-1234567, "-1,234,567"},
+                                    {99999999999, "99,999,999,999"}})
+    EXPECT_EQ(AmountText(value), text);
   EXPECT_EQ(RoundHalfEven(2.5), 2);
   EXPECT_EQ(RoundHalfAway(-2.5), -3);
 }

@@ -164,7 +164,7 @@ TEST_F(UiTest, ListRecyclesItemsOfVaryingHeight) {
   list->JumpTo(5001);
   list->SetCount(20000);
   Step();
-  EXPECT_EQ(list->ShownItem(5001)->Require<Text>()->GetText(), "5001");
+  EXPECT_EQ(list->ShownItem(5001)->Require<Text>()->GetText(), "5,001");
   EXPECT_NEAR(top(5001), 460, 0.1);
   EXPECT_NEAR(top(5002), 390, 0.1);
   EXPECT_LT(list->content->ChildCount(), 12);
