@@ -31,7 +31,10 @@ constexpr char kLocalMovie[] = "LocalMovie.cpk";
 
 enum class Outcome { Running, Succeeded, Failed };
 
-std::string Wording(std::string_view key) { return TextTables::Instance().GetCodeTxt(key); }
+std::string Wording(std::string_view key) {
+  const std::string* text = TextTables::Instance().FindText(key);
+  return text ? *text : "";
+}
 
 [[maybe_unused]] const bool kResets = Application::AddShutdownHook([] {
   DamagedFiles::Listen(nullptr);
