@@ -231,6 +231,21 @@ TEST_F(Frame, ALateAvatarDoesNotReplaceTheCardsNewPicture) {
   EXPECT_TRUE(RunUntil([&] { return box->ImageIcon->GetSprite() != oil; }, 1));
 }
 
+TEST_F(Frame, AQueuedLoadNeverAnswersAnOwnerThatIsGone) {
+  auto view = std::make_unique<Object>();
+  std::string answered;
+  const auto load = [&](const Object* owner, std::string word) {
+    ResMgr::GetArmSkeleton("ARM10010101",
+                           {owner, [&answered, word](std::shared_ptr<SkeletonData>) { answered += word; }});
+  };
+  load(view.get(), "gone ");
+  view.reset();
+  load(&holder, "kept ");
+  EXPECT_TRUE(RunUntil([&] { return !answered.empty(); }, 2));
+  RunUntil([] { return false; }, 1);
+  EXPECT_EQ(answered, "kept ");
+}
+
 TEST_F(Frame, ALogOutForgetsTheRewardRowsWithoutCallingBack) {
   auto settlement = std::make_shared<Settlement>();
   settlement->Oil = settlement->Iron = 5;
