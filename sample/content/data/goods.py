@@ -57,7 +57,7 @@ def top_up(shopid, name, gives):
 @data_file("ShopSet")
 def goods():
     yield top_up(1, "合金 600", amounts(oil=600))
-    yield top_up(3, "パーツ 3000", amounts(gold=3000))
+    yield top_up(3, "パーツ 3,000", amounts(gold=3000))
     yield good(201, EXCHANGE, "上級教本", "交換メダルと引き換える。", items="IT0003,1", cost="IM4004,15")
     yield good(301, RECRUITS, DOLLS[-2].name, DOLLS[-2].description, steps=["1,2"], prices=[amounts(tokens=300)],
                charid=DOLLS[-2].id)
