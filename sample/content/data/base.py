@@ -78,13 +78,15 @@ def diaries():
 
 @data_file("TrainExpeditionSet")
 def train_regions():
-    def track(n, name):
+    def track(n, name, region):
         carriage = dict(carriageID=f"TC{n}", trackID=f"TK{n}", carriageName="貨車", desc="資材を多く積める。",
                         carriageType=1, carriageEffectStr="10,0,0", charKindStr="-1,4,-1", addEffectStr="5,0,0")
-        return expedition_track_row(trackID=f"TK{n}", trackName=name, regionID="RG1", countMax=3, charRangeStr="1,6",
+        return expedition_track_row(trackID=f"TK{n}", trackName=name, regionID=region, countMax=3, charRangeStr="1,6",
                                 carriageEg="[1,1]", emptyCarriageMax=6, charCostStr="0,2,4,6,8,10", orderIndex=n,
                                 supplyCostStr=20, timeReq=3600 * n, priceRewardStr=f"0,0,{400 * n},0,0,0",
                                 expeditionCarriages=[carriage])
 
     return [expedition_region_row(regionID="RG1", regionName="湾岸地区", describe="灯台へ続く海沿いの路線。",
-                              expeditionTracks=[track(1, "潮風線"), track(2, "岬回り線")])]
+                              expeditionTracks=[track(1, "潮風線", "RG1"), track(2, "岬回り線", "RG1")]),
+            expedition_region_row(regionID="RG2", regionName="丘陵地区", describe="風車の丘を縫って走る山あいの路線。",
+                              expeditionTracks=[track(3, "風車線", "RG2"), track(4, "尾根越え線", "RG2")])]
