@@ -30,7 +30,7 @@ std::string KindKey(int charType, bool isAction, const Skill& skill) {
   return skill.Posereq == 1 || skill.Posereq == 2 ? hud::PoseKey(charType, skill.Posereq) : "hud.pose.any";
 }
 
-void ShowValue(const Ref<Text>& text, int value) { text->SetText(std::to_string(value)); }
+void ShowValue(const Ref<Text>& text, int value) { text->SetNumber(value); }
 
 void ShowLine(const Ref<Text>& value, bool isShown) { value->GetNode()->Parent()->SetActive(isShown); }
 
@@ -143,8 +143,8 @@ void MoreCharacter::ShowBaseInfo(const Piece& piece) {
 
 void MoreCharacter::ShowValues(const Piece& piece) {
   const BattleCharInfo& unit = *piece.CharData;
-  BaseText_HP->SetText(fmt::format("{}/{}", unit.NowHp, unit.FullHp));
-  BaseText_HD->SetText(fmt::format("{}/{}", unit.NowShield, unit.MaxShield));
+  BaseText_HP->SetText(AmountText(unit.NowHp) + "/" + AmountText(unit.FullHp));
+  BaseText_HD->SetText(AmountText(unit.NowShield) + "/" + AmountText(unit.MaxShield));
   ShowLine(BaseText_HD, unit.MaxShield > 0);
   ShowValue(BaseText_DD, piece.PowerAG() * unit.NowStack);
   ShowValue(BaseText_DK, piece.PowerAA() * unit.NowStack);

@@ -109,7 +109,7 @@ void UnitsHUD_Single::ShowIdentity() {
 void UnitsHUD_Single::UpdateHUD(bool isQuick) {
   UnitsHUD_Multiplayer_Avatar::UpdateHUD(isQuick);
   const BattleCharInfo& unit = *MyPiece->CharData;
-  Text_CurHP->SetText(fmt::format("{}/{}", unit.NowHp, unit.FullHp));
+  Text_CurHP->SetText(AmountText(unit.NowHp) + "/" + AmountText(unit.FullHp));
   AP_List->Show(std::min(unit.ActionPoint, MyPiece->APRC()), MyPiece->APRC());
 }
 

@@ -82,7 +82,7 @@ void BattleEasyAnim_Single::UpdateHUD(bool isQuick) {
   EasyUnitCard::UpdateHUD(isQuick);
   const BattleCharInfo& unit = *MyPiece->CharData;
   CurStack->SetText(std::to_string(unit.NowStack));
-  Text_CurHP->SetText(fmt::format("{}/{}", unit.NowHp, unit.FullHp));
+  Text_CurHP->SetText(AmountText(unit.NowHp) + "/" + AmountText(unit.FullHp));
   Text_CurHD->SetText(fmt::format("{}/{}", unit.NowShield, unit.MaxShield));
   AP_List->Show(unit.ActionPoint, MyPiece->APRC());
 }
