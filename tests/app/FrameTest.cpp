@@ -142,6 +142,7 @@ TEST_F(Frame, APanelThatNeverReportsItselfLoadedIsAnErrorNamingIt) {
   RunUntil([] { return false; }, 4);
   ExpectLoggedError("the panel \"SilentPanel\" of LoginScene never reported itself loaded");
   RunUntil([] { return false; }, 2);
+  PanelManager::Instance().ClearStack("LoginScene");
 }
 
 TEST_F(Frame, EachArchiveRequestIsAnsweredOnceAndAMissingMovieEnds) {
