@@ -79,6 +79,19 @@ Json Unlock(Request& request) {
   return Json::Object({{"userexpeditionregion", regions}, {"userexpeditiontrack", Rows(tracks)}});
 }
 
+// Tells the home screen that a train has come in and waits to be met.
+void AddToRefresh(Account& account, Json& reply) {
+  const Json& tracks = account["trainTracks"];
+  if (!tracks.IsObject()) return;
+  for (const Json& region : Table("TrainExpeditionSet").Items()) {
+    for (const Json& row : region["expeditionTracks"].Items()) {
+      const Json* track = tracks.Find(row.Text("trackID"));
+      if (!track || track->Int("state") != kRunning) continue;
+      if (Now() - track->Long("starttimeT") >= row.Int("timeReq") * kSecondMs) reply["playerstate"]["isCopTE"] = 1;
+    }
+  }
+}
+
 void AddToLogin(Account& account, Json& reply) {
   reply["usertrain"]["trainNum"] = account.State().IntOr("trainNum", 1);
 }
@@ -88,6 +101,7 @@ const Module kTrains =
     ModuleBuilder("trains", 10)
         .OnSeed(Seed)
         .OnLogin(AddToLogin)
+        .OnRefresh(AddToRefresh)
         .Route("VelkarsServer/trainexpedition/unlockexpedition", Unlock);
 
 }  // namespace
