@@ -1,6 +1,9 @@
 #include "app/ApplicationFacade.h"
 
+#include <set>
+
 #include "engine/core/OrderedMap.h"
+#include "engine/scene/Application.h"
 #include "model/EventsEnum.h"
 
 namespace velkars {
@@ -10,12 +13,19 @@ namespace {
 struct Declarations {
   OrderedMap<std::string, Facade::CommandFactory> commands;
   OrderedMap<std::string, ApplicationFacade::MediatorFactory> mediators;
+  std::set<std::string, std::less<>> made;  // In this run of the game.
 };
 
 Declarations& Declared() {
   static Declarations declarations;
   return declarations;
 }
+
+// A mediator belongs to one run: the next, in the same process, makes its own rather than finding the last one's.
+[[maybe_unused]] const bool kResets = Application::AddShutdownHook([] {
+  Facade::Instance().RemoveMediators();
+  Declared().made.clear();
+});
 
 }  // namespace
 
@@ -34,8 +44,8 @@ void ApplicationFacade::RegisterDeclaredCommands() {
 }
 
 void ApplicationFacade::RegisterDeclaredMediator(std::string_view className) {
-  MediatorFactory* factory = Declared().mediators.Find(className);
-  if (factory && *factory) Facade::Instance().RegisterMediator(std::exchange(*factory, nullptr)());
+  const MediatorFactory* factory = Declared().mediators.Find(className);
+  if (factory && Declared().made.emplace(className).second) Facade::Instance().RegisterMediator((*factory)());
 }
 
 std::vector<std::string> ApplicationFacade::DeclaredMediators() { return Declared().mediators.Keys(); }

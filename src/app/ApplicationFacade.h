@@ -16,7 +16,7 @@ class ApplicationFacade {
   static bool DeclareMediator(std::string_view className, MediatorFactory factory);
 
   static void RegisterDeclaredCommands();
-  // Does nothing when no feature declares that class, or when it has been registered.
+  // Does nothing when no feature declares that class, or when this run of the game has registered it.
   static void RegisterDeclaredMediator(std::string_view className);
   static std::vector<std::string> DeclaredMediators();
 

@@ -22,10 +22,12 @@ std::string wholeLog;
 size_t firstUnclaimedCall = 0;
 
 void KeepLog() {
-  Log::AddListener([](const LogEntry& entry) {
+  [[maybe_unused]] static const int kListener = Log::AddListener([](const LogEntry& entry) {
     const std::lock_guard lock(logMutex);
     wholeLog += entry.message;
   });
+  const std::lock_guard lock(logMutex);
+  wholeLog.clear();
 }
 
 // What follows the first word, as it was written.

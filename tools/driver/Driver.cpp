@@ -32,6 +32,8 @@ struct Session {
   std::vector<std::function<bool(const Node&)>> visibilityTests;
   std::map<std::string, std::string> options;
 
+  // What one run leaves, forgotten at the start of the next: tests and benchmarks run several in one process.
+  int listener = -1;
   std::atomic<int> errors = 0;
   std::mutex expectedMutex;
   std::vector<std::string> expectedErrors;
@@ -92,8 +94,18 @@ int64_t NoonOfTheGameDay(int64_t now) {
   return day * kDay + 12 * kHour - kJapan;
 }
 
+void ForgetLastRun() {
+  Session& session = TheSession();
+  session.options.clear();
+  session.errors = 0;
+  session.lineNumber = 0;
+  const std::lock_guard lock(session.expectedMutex);
+  session.expectedErrors.clear();
+  session.expectedWarnings.clear();
+}
+
 void Start() {
-  Log::AddListener(CountError);
+  TheSession().listener = Log::AddListener(CountError);
   // "--log info" shows, for instance, which replies the stand-in spoilt.
   if (Driver::Option("log") == "info") Log::SetConsoleLevel(LogLevel::Info);
   const std::string pack = Files::Parent(Files::Parent(Files::ExecutablePath())) + "/pack";
@@ -117,6 +129,7 @@ void Start() {
 void Stop() {
   Application::Shutdown();
   for (const Hook& hook : TheSession().stopHooks) Guard("stopping", hook);
+  Log::RemoveListener(std::exchange(TheSession().listener, -1));
   std::fflush(nullptr);
 }
 
@@ -248,6 +261,7 @@ void Driver::RunLine(const std::string& line) {
 int Driver::Main(int argc, char** argv) {
   Session& session = TheSession();
   std::optional<std::string> line = "(start)";
+  ForgetLastRun();
   try {
     ParseCommandLine({argv + 1, argv + argc});
     Start();

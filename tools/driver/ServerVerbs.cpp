@@ -34,6 +34,7 @@ void StartServer() {
   options.seed = ParseLong(Driver::Option("seed").value_or("1"));
   if (const auto folder = Driver::Option("data-dir")) options.stateDirectory = Files::Join(*folder, "server");
   server = std::make_unique<standin::Server>(std::move(options));
+  firstUnclaimed = 0;
   server->MoveClock(ParseLong(Driver::Option("server-clock").value_or("0")));
   for (const std::string& fault : SplitList(Driver::Option("server-faults").value_or(""))) server->FailNext(fault);
   Driver::SetOption("server", server->Url());

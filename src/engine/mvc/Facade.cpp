@@ -73,6 +73,13 @@ bool Facade::HasSubscriber(std::string_view name) const {
   return list && !list->empty();
 }
 
+void Facade::RemoveMediators() {
+  for (auto& [name, list] : state_->subscriptions) {
+    std::erase_if(list, [](const Subscription& subscription) { return subscription.mediator != nullptr; });
+  }
+  state_->mediators = {};
+}
+
 void Facade::Clear() { state_ = std::make_unique<State>(); }
 
 Proxy* Facade::FindProxy(std::string_view name) const {

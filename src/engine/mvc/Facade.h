@@ -83,6 +83,8 @@ class Facade {
   // What one subscriber throws is logged, and the others are still served. Answers whether none threw.
   bool Send(const Notification& notification);
   bool HasSubscriber(std::string_view name) const;
+  // Drops every mediator with its subscriptions; commands and proxies stay.
+  void RemoveMediators();
   void Clear();  // For tests.
 
  private:
