@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Builds and runs the tests, each in its own process. Arguments keep the tests whose name holds one of them.
+"""Builds and runs the tests, each in its own process, and without arguments each test program whole as well.
+Arguments keep the tests whose name holds one of them.
 
 Names are engine/Suite.Test, model/…, server/…, game/…, tools/file and journeys/area/name. A filter that begins with
 one of those groups builds only that group.
@@ -77,6 +78,10 @@ def main():
         program = ROOT / "build" / options.preset / GROUPS[group]
         tests += journeys(program) if group == "journeys" else tool_tests() if group == "tools" else cases(group, program)
     tests = [t for t in tests if not options.filters or any(f in t[0] for f in options.filters)]
+    if not options.filters:
+        # Each test also passes after the others, so no state leaks from one to the next. First, as they take longest.
+        tests = [(f"{g}/(all in one process)", [ROOT / "build" / options.preset / GROUPS[g]], "") for g in groups
+                 if g not in ("journeys", "tools")] + tests
     with ThreadPoolExecutor(int(os.environ.get("VELKARS_JOBS", os.cpu_count()))) as pool:
         results = list(pool.map(run, tests))
     print(f"{sum(results)} passed, {len(results) - sum(results)} failed")

@@ -20,16 +20,20 @@ namespace velkars {
 void StartGame(const std::string& appFolder) {
   Resources::AddRoot(appFolder);
   Storage::SetPackagedFolder(Resources::PackagedFolder());
+  UseBuiltInTexts();
+  RunClock::SetSource(&Time::Real);
+  Hooks().InterceptQueued = AnswerForMissingFeature;
+  Hooks().Jump = JumpTo;
+  Scenes::SetActive(Scenes::Load("PreLoading"));
+}
+
+void UseBuiltInTexts() {
   TextTables::Instance().InitCodeTxt(Json::Parse(Resources::ReadText("CodeTxt")));
   TextTables::Instance().InitClientTxt(Json::Parse(Resources::ReadText("ClientTxt")));
   Templates::SetTextResolver([](std::string_view key) {
     const std::string* text = TextTables::Instance().FindText(key);
     return text ? std::optional(*text) : std::nullopt;
   });
-  RunClock::SetSource(&Time::Real);
-  Hooks().InterceptQueued = AnswerForMissingFeature;
-  Hooks().Jump = JumpTo;
-  Scenes::SetActive(Scenes::Load("PreLoading"));
 }
 
 void WireModel() {

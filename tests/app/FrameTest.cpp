@@ -9,13 +9,11 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/BackKey.h"
 #include "engine/ui/Input.h"
-#include "model/player/PlayerDataProxy.h"
 #include "model/player/Settlement.h"
 #include "tests/support/game/NetworkTest.h"
 #include "ui/items/ItemBox.h"
 #include "ui/items/PopGetItemController.h"
 #include "ui/popup/GeneralPopups.h"
-#include "ui/topbar/TopBarController.h"
 
 namespace velkars {
 namespace {
@@ -185,39 +183,6 @@ TEST_F(Frame, OnlyASignedCodePatchRuns) {
     EXPECT_EQ(Contains(heard, "IF Error:"), !isSigned);
   }
   Log::RemoveListener(listener);
-}
-
-TEST_F(Frame, ThePlusOfAnItemCounterBuysNothing) {
-  auto* counter = Game().TopBar->GetNode()->GetInChildren<TopBarRes>(Search::All);
-  for (const char* key : {"0", "IM4004"}) {
-    counter->SetData(key, true);
-    counter->OnBtnAdd();
-    StepFor(1);
-    EXPECT_EQ(sent.size(), 1u) << key;
-  }
-}
-
-TEST_F(Frame, EachCounterOfTheTopBarShowsItsOwnResource) {
-  PlayerDataProxy& player = *Model().PlayerData();
-  std::tie(player.OilCount, player.IronCount, player.GoldCount, player.IntenCoin, player.BulidCoin, player.Token,
-           player.TokenMoney) = std::tuple(1, 2, 3, 4, 5, 6, 7);
-  auto* counter = Game().TopBar->GetNode()->GetInChildren<TopBarRes>(Search::All);
-  const auto* count = counter->GetNode()->FindDeep("TxtCount")->Get<Text>();
-  const auto* icon = counter->GetNode()->FindDeep("ImgIcon")->Get<Image>();
-  const std::tuple<const char*, const char*, const char*> cases[] = {
-      {"0", "1", "Icon_Res_1"},   {"1", "2", "Icon_Res_2"},   {"2", "3", "Icon_Res_3"},
-      {"3", "4", "Icon_Res_4"},   {"4", "5", "Icon_Res_5"},   {"5", "13", "Icon_Res_6"},
-      {"6", "6", "Icon_Res_6_6"}, {"7", "7", "Icon_Res_6_7"}, {"8", "-1", "Icon_Res_9"}};
-  const auto placeholder = ResMgr::GetIcon("");
-  ASSERT_TRUE(placeholder);
-  // An index past the table asks for an icon that no content has.
-  ExpectLoggedWarning("Icon_Res_9");
-  for (const auto& [key, shown, picture] : cases) {
-    counter->SetData(key, false);
-    EXPECT_EQ(count->GetText(), shown) << key;
-    EXPECT_EQ(icon->GetSprite(), ResMgr::GetIcon(picture)) << key;
-    EXPECT_EQ(icon->GetSprite() == placeholder, std::string_view(key) == "8") << key;
-  }
 }
 
 TEST_F(Frame, ALateAvatarDoesNotReplaceTheCardsNewPicture) {

@@ -5,22 +5,13 @@
 #include "model/campaign/ActiveStageDataProxy.h"
 #include "model/campaign/CampaignDataProxy.h"
 #include "resources/ResMgr.h"
-#include "tests/support/engine/EngineTest.h"
-#include "tests/support/model/SampleModel.h"
+#include "tests/support/game/ScreenTest.h"
 #include "ui/items/ItemBox.h"
 
 namespace velkars {
 namespace {
 
-class CampaignViews : public EngineTest {
- protected:
-  CampaignViews() {
-    InstallSampleFiles(storage.path);
-    Build("<Node/>")->Add<ResMgr>();
-  }
-
-  GameMainModel& model = LoadSampleModel();
-};
+using CampaignViews = ScreenTest;
 
 TEST_F(CampaignViews, TheRewardWindowListsTheChosenLevel) {
   Campaign& campaign = *model.CampaignData()->GetCampaign("CAM0102");
@@ -43,7 +34,7 @@ TEST_F(CampaignViews, TheRewardWindowListsTheChosenLevel) {
 TEST_F(CampaignViews, AStageWithoutDollsOrEnemiesShowsItsDropsAndTheStoryLeader) {
   CampaignCombatEvent& stage = *model.CampaignData()->GetBatEvent("EVE0101110");
   stage.GradeId = 1;  // Without the first-clear rewards only the drops are left.
-  auto* loader = Instantiate("Prefabs/MapViewScene/EventInfoPanel")->GetInChildren<EventDropLoader>();
+  auto* loader = &Open<EventDropLoader>("Prefabs/MapViewScene/EventInfoPanel");
   const auto dollBoxes = [&] {
     return std::ranges::count(loader->GetNode()->ComponentsInChildren(Search::Active), "EventCharBox",
                               &Component::TypeName);

@@ -3,8 +3,16 @@
 #include "app/NotificationHandler.h"
 #include "app/scene/OrvSceneManager.h"
 #include "app/scene/SceneRoot.h"
+#include "engine/scene/Application.h"
 
 namespace velkars {
+
+namespace {
+
+// The way back leads through one run of the game's scenes.
+[[maybe_unused]] const bool kResets = Application::AddShutdownHook([] { PanelManager::Instance() = {}; });
+
+}  // namespace
 
 PanelManager& PanelManager::Instance() {
   static PanelManager instance;
