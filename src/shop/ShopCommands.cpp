@@ -5,6 +5,7 @@
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
 #include "model/player/Settlement.h"
+#include "model/shop/PayOrders.h"
 #include "model/shop/Shop.h"
 
 // Goods travel as shared_ptr<Shop>, and lists of records as vectors of shared_ptr.
@@ -162,6 +163,48 @@ class SubmitShopCommand : public RequestCommand {
   std::string coupon_;
 };
 
+// Body: the good, the step, the count. Answers the order and the good; "333" answers the order the server still holds.
+template <class Order>
+class GetOrderCommand : public RequestCommand {
+ public:
+  GetOrderCommand(std::string_view path, std::string_view platform, std::string_view recordKey)
+      : path_(path), platform_(platform), recordKey_(recordKey) {}
+
+ private:
+  static constexpr char kOrderHeld[] = "333";
+
+  void Execute(const Notification& note) override {
+    const auto& good = note.Get<std::shared_ptr<Shop>>();
+    Post(path_, {{"si", good->ID}, {"sin", note.Int(1)}, {"sc", note.Int(2)}, {"spf", platform_}},
+         note.Name() + "CallBack");
+  }
+  void OnSuccess(const Json& reply) override {
+    auto order = std::make_shared<Order>();
+    order->SetData(reply[recordKey_]);
+    Carry(order);
+    const Notification& request = Request();
+    Carry(request.Get<std::shared_ptr<Shop>>());
+  }
+  void OnFailure(const std::string& code, const Json& reply) override {
+    if (code == kOrderHeld) Carry(reply.Text("orderno"));
+  }
+
+  std::string_view path_, platform_, recordKey_;
+};
+
+struct GetDorvOrder : GetOrderCommand<DorvOrder> {
+  GetDorvOrder() : GetOrderCommand("shop/getDorvOrder", "android", "dorvorder") {}
+};
+struct GetZnOrder : GetOrderCommand<ZnOrder> {
+  GetZnOrder() : GetOrderCommand("shop/getZnOrder", "android", "znorder") {}
+};
+struct GetPelmOrder : GetOrderCommand<PelmOrder> {
+  GetPelmOrder() : GetOrderCommand("shop/getPelmOrder", "android", "pelmorder") {}
+};
+struct GetIosOrder : GetOrderCommand<IosOrder> {
+  GetIosOrder() : GetOrderCommand("shop/getIosOrder", "ios", "iosOrder") {}
+};
+
 }  // namespace
 
 REGISTER_COMMAND("GetShopList", GetShopListCommand);
@@ -177,5 +220,14 @@ REGISTER_COMMAND("SubmitShopByPass", SubmitShopCommand<Extras::Receipt>);
 REGISTER_COMMAND("SubmitShopByKn", SubmitShopCommand<Extras::OrderNumber>);
 REGISTER_COMMAND("SubmitShopByUpgrade", SubmitShopCommand<Extras::OrderNumber>);
 REGISTER_COMMAND("SubmitSingleShop", SubmitShopCommand<Extras::None>);
+// The battle pass asks by the names with "ByPass", and is answered so.
+REGISTER_COMMAND("DorvOrder", GetDorvOrder);
+REGISTER_COMMAND("DorvOrderByPass", GetDorvOrder);
+REGISTER_COMMAND("ZNOrder", GetZnOrder);
+REGISTER_COMMAND("ZNOrderByPass", GetZnOrder);
+REGISTER_COMMAND("PelmOrder", GetPelmOrder);
+REGISTER_COMMAND("PelmOrderByPass", GetPelmOrder);
+REGISTER_COMMAND("IosOrder", GetIosOrder);
+REGISTER_COMMAND("IosOrderByPass", GetIosOrder);
 
 }  // namespace velkars

@@ -25,5 +25,27 @@ TEST_F(ShopServer, RefusesWhatIsNotOnOffer) {
   for (const auto& [path, form, code] : steps) EXPECT_EQ(CodeOf(path, form), code) << path << " " << form;
 }
 
+// One order at a time; one the store was paid for is handed back; money past the month's cap is refused.
+TEST_F(ShopServer, OpensOrdersForMoneyGoods) {
+  SignIn(AccountKind::Veteran);
+  EXPECT_EQ(CodeOf("shop/getPelmOrder", "si=1&sin=0&sc=1&spf=android"), kNotAllowed);  // Not sold for money.
+  EXPECT_EQ(CodeOf("shop/getPelmOrder", "si=9901&sin=0&sc=2&spf=android"), kNotAllowed);
+  const Json order = Ask("shop/getPelmOrder", "si=9901&sin=0&sc=1&spf=android");
+  ASSERT_EQ(order.Text("code"), "1");
+  const std::string number = order["pelmorder"].Text("orderid");
+  EXPECT_EQ(order["pelmorder"].Text("productid"), "good9901");
+
+  WithAccount([&](Account& account) { account["orders"][number]["state"] = "paid"; });
+  const Json held = Ask("shop/getPelmOrder", "si=9901&sin=0&sc=1&spf=android");
+  EXPECT_EQ(held.Text("code"), "333");
+  EXPECT_EQ(held.Text("orderno"), number);
+
+  WithAccount([&](Account& account) {
+    account["orders"][number]["state"] = "done";
+    for (auto& [month, yen] : account["charged"].Members()) yen = 19500;
+  });
+  EXPECT_EQ(CodeOf("shop/getZnOrder", "si=9901&sin=0&sc=1&spf=android"), "110");
+}
+
 }  // namespace
 }  // namespace velkars::standin

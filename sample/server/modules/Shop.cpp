@@ -7,6 +7,10 @@ namespace velkars::standin {
 namespace {
 
 constexpr char kAlreadyDelivered[] = "108";
+constexpr char kOrderHeld[] = "333";
+constexpr char kMonthlyCapReached[] = "110";
+// Yen a month that an account may be charged.
+constexpr float kMonthlyCap = 20000;
 
 const Json& Good(std::string_view id) { return Row("ShopSet", "shopid", id); }
 
@@ -107,6 +111,38 @@ Json DeliverOrder(Request& request) {
   return Deliver(account, Good(order->Text("shopid")), 0, 1);
 }
 
+std::string MonthKey() {
+  const DateTime date = TodaysDate();
+  return std::to_string(date.year * 100 + date.month);
+}
+
+// One order at a time: one that the store has been paid for but that was never delivered is handed back to submit.
+Json OpenOrder(Request& request, std::string_view recordKey) {
+  Account& account = request.Player();
+  for (const auto& [number, order] : account["orders"].Members()) {
+    if (order.Text("state") == "paid") Refuse(kOrderHeld, Json::Object({{"orderno", number}}));
+  }
+  const Json& good = Good(request.Text("si"));
+  const int step = request.Int("sin");
+  RequireStep(good, step, account["bought"].IntOr(good.Text("shopid")), 1);
+  Require(IsOnSale(account, good) && request.Int("sc") == 1);
+  const float money = SplitFloats(good.Text("moneyReqStr")).at(step);
+  Require(money > 0);
+  const float charged = account["charged"].FloatOr(MonthKey()) + money;
+  Require(charged <= kMonthlyCap, kMonthlyCapReached);
+  account["charged"][MonthKey()] = charged;
+  const std::string number = fmt::format("P{}{:04}", account.Uid(), account["orders"].size() + 1);
+  account["orders"][number] = Json::Object({{"shopid", good.Text("shopid")}, {"state", "open"}});
+  const std::string product = "good" + good.Text("shopid");
+  const std::string moneyText = fmt::format("{}", money);
+  return Json::Object({{std::string(recordKey), Json::Object({{"shopid", good.Text("shopid")},
+                                                              {"orderid", number},
+                                                              {"money", moneyText},
+                                                              {"gameMoney", moneyText},
+                                                              {"productid", product},
+                                                              {"sign", Crypto::Sha1(number + product)}})}});
+}
+
 // The fourth and fifth characters of a coupon's id are the percentage that is left to pay.
 void SpendCoupon(Account& account, const std::string& coupon, ItemCounts& cost) {
   Require(coupon.starts_with("IMC") && coupon.size() >= 5);
@@ -150,7 +186,11 @@ const Module kShop = ModuleBuilder("shop")
                          .Route("VelkarsServer/shop/getNewRandomShops", Redraw)
                          .Route("VelkarsServer/shop/getNewRefreshShops", Redraw)
                          .Route("VelkarsServer/shop/killRedDot", MarkSeen)
-                         .Route("VelkarsServer/shop/submitShop", Buy);
+                         .Route("VelkarsServer/shop/submitShop", Buy)
+                         .Route("VelkarsServer/shop/getPelmOrder", [](Request& r) { return OpenOrder(r, "pelmorder"); })
+                         .Route("VelkarsServer/shop/getDorvOrder", [](Request& r) { return OpenOrder(r, "dorvorder"); })
+                         .Route("VelkarsServer/shop/getZnOrder", [](Request& r) { return OpenOrder(r, "znorder"); })
+                         .Route("VelkarsServer/shop/getIosOrder", [](Request& r) { return OpenOrder(r, "iosOrder"); });
 
 }  // namespace
 }  // namespace velkars::standin
