@@ -5,7 +5,8 @@
 
 namespace velkars {
 
-// A mediator that also answers what comes through the request queue, which stays held until it is released.
+// A mediator that also answers what comes through the request queue, which stays held until it is released. One that
+// keeps it held on purpose after the reply says so with NotificationHandler::HoldQueue.
 class GameMediator : public Mediator {
  protected:
   using Mediator::Mediator;
