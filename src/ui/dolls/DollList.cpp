@@ -24,6 +24,7 @@ void DollList::UpdateShowCard() {
   if (IsAscending) std::ranges::reverse(dolls_);
 
   UpdateButtons();
+  if (ShowDolls) return ShowDolls(dolls_);
   EmptyNote->SetActive(dolls_.empty());
   List->SetSource([this](int index) {
     Node* cell = List->NewItem();
@@ -58,12 +59,14 @@ void DollList::OnBtnSort() { DollSortPop::Shared()->OpenView(DollSortPop::Page::
 
 void DollList::OnBtnUpAndDown() {
   IsAscending = !IsAscending;
+  if (Changed) Changed();
   UpdateShowCard();
 }
 
 void DollList::OnBtnShowType() {
   const bool showedJob = ShowUnitTypeAndJob == CharacterCard::kShowJob;
   ShowUnitTypeAndJob = showedJob ? CharacterCard::kShowUnitType : CharacterCard::kShowJob;
+  if (Changed) Changed();
   UpdateShowCard();
 }
 

@@ -26,6 +26,10 @@ class DollList : public Component {
 
   std::function<std::vector<DollPair>()> Source = OwnedDollPairs;
   std::function<void(Node& cell, const DollPair& pair, int index)> FillCell;
+  // Shows the filtered and sorted dolls in place of the cells, for a list of its own layout.
+  std::function<void(std::vector<DollPair>& dolls)> ShowDolls;
+  // The player changed the filter, the sort or a toggle.
+  std::function<void()> Changed;
   Ref<RecyclingList> List;
 
   DollFilter Filter;

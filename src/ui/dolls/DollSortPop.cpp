@@ -109,6 +109,7 @@ void DollSortPop::OnBtnEnterClick() {
   if (!Dismiss() || !list_) return;
   list_->Filter = filter_;
   list_->SortType = sortType_;
+  if (list_->Changed) list_->Changed();
   list_->UpdateShowCard();
 }
 

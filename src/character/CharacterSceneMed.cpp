@@ -1,0 +1,95 @@
+#include "character/CharacterSceneMed.h"
+
+#include "app/Game.h"
+#include "app/GameMediator.h"
+#include "character/CharacterSceneController.h"
+#include "character/info/CharacterInfoParts.h"
+#include "character/info/CharacterInfoView.h"
+#include "character/list/CharacterSelectView.h"
+#include "model/player/BuildResult.h"
+#include "model/recruit/DrawResult.h"
+#include "ui/reveal/GetViewController.h"
+
+namespace velkars {
+
+namespace {
+
+using State = CharacterSceneState;
+using Root = CharacterSceneController;
+
+Root* SceneRoot() { return Root::Instance.Get(); }
+
+CharacterInfoView* ShownInfoView() {
+  auto* root = SceneRoot();
+  auto* view = root ? root->FindPanel<CharacterInfoView>("CharacterInfoView") : nullptr;
+  return view && view->IsVisibleInHierarchy() ? view : nullptr;
+}
+
+void RefreshDollList(const std::string& newDoll = {}) {
+  auto* root = SceneRoot();
+  auto* list = root ? root->FindPanel<CharacterSelectView>("CharacterSelectView") : nullptr;
+  if (!list) return;
+  list->NewCharId = newDoll;
+  list->UpdateShowCard();
+}
+
+// Opens the first panel of the character scene and answers the replies of its requests.
+class CharacterSceneMed : public GameMediator {
+ public:
+  CharacterSceneMed() : GameMediator("CharacterSceneMed") {
+    On("ChangeCharacterScene", PrepareEntry);
+    OnReply("InCharacterScene");
+    OnReply("ChangeArmsJobCallBack", OnJobChanged);
+    OnReply("SynthesizeCharCallBack", OnSynthesized);
+  }
+
+ private:
+  static void PrepareEntry(const Notification& note) {
+    State::OpenRightState = 1;
+    State::OpenLeftState = 0;
+    if (note.Count() != 2 && note.Count() != 4) {
+      State::OpenPanel.clear();
+      return;
+    }
+    State::OpenPanel = note.Text(0);
+    State::CharId = note.Text(1);
+    if (note.Count() == 4) {
+      State::OpenRightState = note.Int(2);
+      State::OpenLeftState = note.Int(3);
+    }
+  }
+
+  static void OnJobChanged(const Notification& note) {
+    const auto reopen = [] {
+      if (auto* view = ShownInfoView()) view->InfoCtrl->OpenView(false);
+    };
+    if (note.Code() == "501") return ShowRequestError(note.Code(), reopen);
+    reopen();
+  }
+
+  static void OnSynthesized(const Notification& note) {
+    Log::Info("SynthesizeCharCallBack {}", note.Code());
+    if (!note.Succeeded()) {
+      static const std::map<std::string, std::pair<const char*, const char*>> kTexts{
+          {"101", {"102", "238"}}, {"102", {"103", "239"}}, {"103", {"104", "240"}}, {"104", {"105", "241"}}};
+      if (auto text = kTexts.find(note.Code()); text != kTexts.end()) {
+        ShowMessage(CodeText(text->second.first), CodeText(text->second.second));
+      } else if (note.Code() == "501") {
+        ShowRequestError(note.Code());
+      }
+      return RefreshDollList();
+    }
+    const std::string dollId = note.Text(1);
+    RefreshDollList(dollId);
+    BuildResult result;
+    result.IsNewDoll = true;
+    result.DollID = dollId;
+    GetViewController::Shared()->OpenView(BuildResultEx(result), {});
+  }
+};
+
+}  // namespace
+
+REGISTER_MEDIATOR(CharacterSceneMed);
+
+}  // namespace velkars
