@@ -38,6 +38,8 @@ void BtnLockCtrl::OnBtnClick() {
   }
 }
 
+void BtnLockStateCtrl::Bind(Binder& bind) { BIND(bind, OnBtnClick); }
+
 void BtnLockStateCtrl::OnBtnClick() {
   auto* root = CharacterSceneController::Instance.Get();
   const Doll* doll = root ? Model().DollData()->GetDollData(root->CharId) : nullptr;

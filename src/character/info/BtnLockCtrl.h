@@ -25,6 +25,8 @@ class BtnLockCtrl : public Component {
 class BtnLockStateCtrl : public Component {
  public:
   void OnBtnClick();
+
+  void Bind(Binder& bind) override;
 };
 
 }  // namespace velkars

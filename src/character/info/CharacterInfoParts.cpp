@@ -5,19 +5,19 @@
 #include "app/Game.h"
 #include "app/KeltoHelper.h"
 #include "app/UnitLabels.h"
-#include "engine/render/RenderAttributes.h"
-#include "engine/ui/Input.h"
 #include "character/CharacterSceneController.h"
 #include "character/info/BtnLockCtrl.h"
 #include "character/info/CharacterInfoView.h"
 #include "character/list/CharacterSelectView.h"
+#include "engine/render/RenderAttributes.h"
+#include "engine/ui/Input.h"
 #include "model/BaseDataLibrary.h"
 #include "model/campaign/CampaignDataProxy.h"
 #include "model/campaign/CollecteStoryDataProxy.h"
-#include "model/player/PlayerDataProxy.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/favor/FavoriteProxy.h"
 #include "model/items/ItemsDataProxy.h"
+#include "model/player/PlayerDataProxy.h"
 #include "model/skill/Job.h"
 #include "model/skill/Skill.h"
 #include "ui/RedIconCtrl.h"
@@ -107,11 +107,27 @@ void ShowLocked(BtnLockCtrl& lock, Node* button, Node* newMark, FirstClick flag)
 
 std::string JobUnlockEvent(int jobId) {
   switch (jobId) {
-    case 1: case 3: case 13: return "EVE0100102";
-    case 2: case 5: case 11: case 15: return "EVE0100104";
-    case 6: case 9: case 10: case 12: return "EVE0100105";
-    case 7: case 8: case 14: case 16: return "EVE0100108";
-    default: return "EVE0101104";
+    case 1:
+    case 3:
+    case 13:
+      return "EVE0100102";
+    case 2:
+    case 5:
+    case 11:
+    case 15:
+      return "EVE0100104";
+    case 6:
+    case 9:
+    case 10:
+    case 12:
+      return "EVE0100105";
+    case 7:
+    case 8:
+    case 14:
+    case 16:
+      return "EVE0100108";
+    default:
+      return "EVE0101104";
   }
 }
 
@@ -208,16 +224,15 @@ void CharacterJobItem::OnBtnClick() {
 // The right column.
 
 void CharacterInfoCtrl::Bind(Binder& bind) {
-  BIND(bind, TrfNewDogFoot, TrfJobInfoRoot, TrfJobDesRoot, TrfStar1, TrfStar2, TrfStar3, TrfCanUpLight,
-       TrfNationSelect, TrfStar1Array, TrfStar2Array, TrfStar3Array, DogFootLockCtrl, DogFootLockState, RectRoot,
-       CGRoot, CGRootInfo, CGRootSkill, ImageType, ImageVariant, ImgNation, ImageNameBG, SliderExp, TextArmsName,
-       TextLv, TextExp, TextHp, TextDef, TextSpd, TextGroudPower, TextSkyPower, TextHit, TextAntiPen, TextCritical,
-       TextCriticalBz, TextLuck, TextReac, TextCunzai, TextCmdValue, TextAction, TextNp, TextTeamCount, TextNumH,
-       TextNumT, TextNumO, TextJobDes, TextMop, TextTypeName, BtnOpenJobInfo, BtnInfo, BtnSkill, BtnEatFood, BtnHelp,
-       BtnArmsTypeHelp, BtnCanUpNum, BtnNation, RectGroundPower, RectSkyPower, RectBtnInfo, RectBtnSkill,
-       RectSkillType3, NameBGArray, ImageCharArray, spriteIndex, TrfArrowLeft, TrfArrowRight, TrfJobGroup,
-       TrfSkill1Root, TrfSkill2Root, TrfSkill3Root, JobScroll, JobItem, SkillRoot, SkillNullRoot, ImageSkillTitle1,
-       ImageSkillTitle2, RectJobBg);
+  BIND(bind, TrfNewDogFoot, TrfJobInfoRoot, TrfJobDesRoot, TrfStar1, TrfStar2, TrfStar3, TrfCanUpLight, TrfNationSelect,
+       TrfStar1Array, TrfStar2Array, TrfStar3Array, DogFootLockCtrl, DogFootLockState, RectRoot, CGRoot, CGRootInfo,
+       CGRootSkill, ImageType, ImageVariant, ImgNation, ImageNameBG, SliderExp, TextArmsName, TextLv, TextExp, TextHp,
+       TextDef, TextSpd, TextGroudPower, TextSkyPower, TextHit, TextAntiPen, TextCritical, TextCriticalBz, TextLuck,
+       TextReac, TextCunzai, TextCmdValue, TextAction, TextNp, TextTeamCount, TextNumH, TextNumT, TextNumO, TextJobDes,
+       TextMop, TextTypeName, BtnOpenJobInfo, BtnInfo, BtnSkill, BtnEatFood, BtnHelp, BtnArmsTypeHelp, BtnCanUpNum,
+       BtnNation, RectGroundPower, RectSkyPower, RectBtnInfo, RectBtnSkill, RectSkillType3, NameBGArray, ImageCharArray,
+       spriteIndex, TrfArrowLeft, TrfArrowRight, TrfJobGroup, TrfSkill1Root, TrfSkill2Root, TrfSkill3Root, JobScroll,
+       JobItem, SkillRoot, SkillNullRoot, ImageSkillTitle1, ImageSkillTitle2, RectJobBg);
   BIND_OPTIONAL(bind, ImageBtnSkillIcon, ImageBtnInfoIcon);
 }
 
@@ -233,16 +248,16 @@ void CharacterInfoCtrl::Init(CharacterInfoView& view) {
   BtnNation->Clicked.Connect(this, &CharacterInfoCtrl::OnBtnNationClick);
   JobScroll->stopScrollCallback = [this](Node*) { ScrollRectExStopScrollCallback(); };
   static const std::array<std::pair<const char*, const char*>, 11> kLines{{{"TrfPowerGroundJob", "263"},
-                                                                          {"TrfSkyGroundJob", "264"},
-                                                                          {"TrfApJob", "268"},
-                                                                          {"TrfArmorJob", "269"},
-                                                                          {"TrfHpJob", "261"},
-                                                                          {"TrfHitJob", "266"},
-                                                                          {"TrfDodgeJob", "262"},
-                                                                          {"TrfTargetWeightJob", "270"},
-                                                                          {"TrfCriticalJob", "271"},
-                                                                          {"TrfCritDamageJob", "272"},
-                                                                          {"TrfLuckJob", "265"}}};
+                                                                           {"TrfSkyGroundJob", "264"},
+                                                                           {"TrfApJob", "268"},
+                                                                           {"TrfArmorJob", "269"},
+                                                                           {"TrfHpJob", "261"},
+                                                                           {"TrfHitJob", "266"},
+                                                                           {"TrfDodgeJob", "262"},
+                                                                           {"TrfTargetWeightJob", "270"},
+                                                                           {"TrfCriticalJob", "271"},
+                                                                           {"TrfCritDamageJob", "272"},
+                                                                           {"TrfLuckJob", "265"}}};
   for (const auto& [name, key] : kLines) {
     Node* line = TrfJobInfoRoot->Require(name);
     JobLines.emplace_back(line, line->Require("Text")->Require<Text>());
@@ -308,7 +323,8 @@ void CharacterInfoCtrl::OpenInfoView() {
 
   const int maxLevel = BaseDataLibrary::Instance().maxCharLevel;
   float fill = 1;
-  if (doll->Lv < maxLevel) fill = std::clamp(doll->UpExp > 0 ? static_cast<float>(doll->Exp) / doll->UpExp : 0.f, 0.f, 1.f);
+  if (doll->Lv < maxLevel)
+    fill = std::clamp(doll->UpExp > 0 ? static_cast<float>(doll->Exp) / doll->UpExp : 0.f, 0.f, 1.f);
   SliderExp->SetFillAmount(fill);
   TextExp->SetText(fmt::format("EXP {}%", static_cast<int>(fill * 100)));
 
@@ -429,6 +445,7 @@ void CharacterInfoCtrl::OpenSkillView() {
     const auto found = jobs.find(Model().DollData()->GetCurrJobLevelString(jobId));
     if (found == jobs.end()) continue;
     Node* node = JobItem.Instantiate(TrfJobGroup.Get());
+    node->SetName(fmt::format("Job{}", jobId));
     auto* item = node->Require<CharacterJobItem>();
     item->SetUI(*found->second);
     node->SetActive(true);
@@ -466,7 +483,8 @@ void CharacterInfoCtrl::OpenSkillView() {
     for (const Skill* skill : kind) AddSkillCell(TrfSkill3Root.Get(), *skill), ++passiveCount;
   }
   RectSkillType3->SetActive(passiveCount > 0);
-  for (const auto& [root, count] : {std::pair{TrfSkill1Root, first}, {TrfSkill2Root, second}, {TrfSkill3Root, passiveCount}}) {
+  for (const auto& [root, count] :
+       {std::pair{TrfSkill1Root, first}, {TrfSkill2Root, second}, {TrfSkill3Root, passiveCount}}) {
     for (int i = count % kCellsPerRow == 0 ? kCellsPerRow : count % kCellsPerRow; i < kCellsPerRow; ++i) {
       Node* cell = SkillNullRoot.Instantiate(root.Get());
       cell->SetActive(true);
@@ -514,7 +532,8 @@ void CharacterInfoCtrl::UpdateJobInfo() {
   TextJobDes->SetText(job.Description);
   static constexpr std::array<const char*, 11> kKeys{"263", "264", "268", "269", "261", "266",
                                                      "262", "270", "271", "272", "265"};
-  const std::array<float, 5> rates{job.PowerAGRate, job.PowerAARate, job.ArmorPenetrationRate, job.ArmorRate, job.HpRate};
+  const std::array<float, 5> rates{job.PowerAGRate, job.PowerAARate, job.ArmorPenetrationRate, job.ArmorRate,
+                                   job.HpRate};
   const std::array<int, 6> wholes{job.Hit, job.Dodge, job.TargetWeight, job.Critical, job.CritDamage, job.Luck};
   int shown = 0;
   for (size_t i = 0; i < JobLines.size(); ++i) {
@@ -824,8 +843,13 @@ void CharacterImgCtrl::ShowPicture(const Ref<Image>& image) {
   const Arms* arms = ArmsOf(CurrentDoll());
   if (!arms) return;
   const std::string skin = arms->Skinid();
-  ResMgr::ShowArmPicture(image.Get(), skin, ArmResourceType::Battle);
-  image->GetNode()->SetAnchoredPosition(ResMgr::GetTextureOffest(skin));
+  Image* target = image.Get();
+  ResMgr::GetArmResource(
+      skin, ArmResourceType::Battle,
+      {this,
+       [target](std::shared_ptr<Sprite> sprite) { KeltoHelper::ChangeImageSize(target, std::move(sprite), true); }},
+      false);
+  target->GetNode()->SetAnchoredPosition(ResMgr::GetTextureOffest(skin));
 }
 
 void CharacterImgCtrl::OpenView(bool changeChar, int changeType) {

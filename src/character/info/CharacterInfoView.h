@@ -69,7 +69,7 @@ class CharacterInfoView : public UIPanel {
   RoutineHandle opening_;
 };
 
-#define REGISTER_CHARACTER_SIDE_PANEL(state, open, close)                          \
+#define REGISTER_CHARACTER_SIDE_PANEL(state, open, close)                       \
   [[maybe_unused]] static const bool VELKARS_UNIQUE(kCharacterSide, __LINE__) = \
       ::velkars::CharacterInfoView::RegisterSidePanel(state, open, close)
 
