@@ -9,8 +9,8 @@ namespace {
 Json ArmsJobs() {
   Json jobs = Json::Object();
   const DollsDataProxy& dolls = *GameMainModel::Instance().DollData();
-  for (const std::string& armsId : dolls.ArmsIdList) {
-    if (const Arms* arms = dolls.GetArmsData(armsId)) jobs[armsId] = arms->Jobid();
+  for (const auto& [armsId, arms] : dolls.ArmsDic) {
+    if (arms->IsUnlock) jobs[armsId] = arms->Jobid();
   }
   return jobs;
 }
