@@ -38,10 +38,6 @@ constexpr int kShownJobs = 5;
 constexpr int kGroupCombatSkills = 3, kCellsPerRow = 4;
 constexpr char kFavorEvent[] = "EVE0102110";
 
-struct Vec2List {
-  std::vector<Vec2> points;
-};
-
 // Where the unit figures stand, by how many there are.
 const std::array<std::vector<Vec2>, 10> kFigureLayouts{{
     {{25.3f, 33}},
