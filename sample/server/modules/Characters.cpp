@@ -4,19 +4,6 @@
 namespace velkars::standin {
 namespace {
 
-// The veteran holds the shards of the two dolls still to recruit: enough for the first, half for the second.
-void Seed(Account& account) {
-  if (!account.Is(AccountKind::Veteran)) return;
-  int wanted = 2;
-  for (const Json& doll : Table("CharacterSet").Items()) {
-    if (account.HasDoll(doll.Text("charid")) || wanted == 0) continue;
-    const std::vector<std::string> piece = SplitList(doll.Text("synthesizePiece"));
-    const int need = TryParseInt(piece.at(1)).value_or(0);
-    account.AddItem(piece.at(0), wanted == 2 ? need : need / 2);
-    --wanted;
-  }
-}
-
 Json ChangeJob(Request& request) {
   Account& account = request.Player();
   const std::string armsId = request.Text("a");
@@ -47,7 +34,6 @@ void AddToSnapshot(Account& account, Json& snapshot) {
 }
 
 const Module kCharacters = ModuleBuilder("characters")
-                               .OnSeed(Seed)
                                .OnSnapshot(AddToSnapshot)
                                .Route("VelkarsServer/actor/changeArmsJob", ChangeJob)
                                .Route("VelkarsServer/actor/synthesizeChar", Synthesize);

@@ -304,6 +304,11 @@ void CharacterInfoCtrl::SetDogFootState() {
   DogFootLockState->SetActive(false);
   // With several events as well the button follows the lock, so that a busy doll's hidden button does not stay so.
   ShowLocked(*DogFootLockCtrl, BtnEatFood->GetNode(), TrfNewDogFoot.Get(), FirstClick::CharacterSceneBtnDogFoot);
+  if (CharacterSceneController::HasPanel("CharacterEatFoodView")) return;
+  // Feeding is not offered before its panel is there.
+  BtnEatFood->SetVisible(false);
+  DogFootLockCtrl->SetVisible(false);
+  TrfNewDogFoot->SetActive(false);
 }
 
 void CharacterInfoCtrl::OpenInfoView() {

@@ -263,8 +263,8 @@ void CharacterSelectView::Rebuild() {
   dollLineCount = RowsFor(tempDollWithArmseList.size());
   debrisLineCount = RowsFor(tempDebrisDollWithArmseList.size());
   const bool hasDebris = !tempDebrisDollWithArmseList.empty();
+  // This refills the shown rows once, so that a new mark is seen.
   List->SetCount(dollLineCount + debrisLineCount + (hasDebris ? 1 : 0));
-  List->Refresh();
   TrfNullMask->SetActive(tempDollWithArmseList.empty() && !hasDebris);
 }
 
