@@ -1,6 +1,7 @@
 """Quests, sign-in tracks, activities with their boxes and pass, and the vote."""
 
 from content.data.rows import FOREVER, row_maker, season_end
+from content.data.top_bar import bar
 from packer import data_file, raw, ref
 
 gachabox_reward_row = row_maker(
@@ -39,12 +40,26 @@ def gachabox(box_id, name, step=1):
 
 @data_file("QuestsSet")
 def quests():
-    goals = ((1, "本日の出撃", "作戦を3回クリアする"), (1, "日々の鍛錬", "教本を1回使う"),
-             (2, "一週間の巡回", "作戦を20回クリアする"), (3, "最初の一歩", "第1章をクリアする"),
-             (4, "灯籠祭りの支度", "灯籠の芯を50個集める"), (8, "手帳の一頁", "作戦を5回クリアする"))
-    return [quest_row(questsid=1001 + n, name=name, type=kind, content=goal, exp=20, position="MAP*EVE0101101",
-                   priceRewardStr="0,0,300,0,0,5", userItems=ref("item", "IT0001") + ",2")
-            for n, (kind, name, goal) in enumerate(goals)]
+    # kind, name, text, what advances it, how often, rewards, go target
+    goals = (
+        (1, "本日の出撃", "作戦を3回クリアする", "stage", 3, "0,0,300,0,0,5", "IT0001,2", "MAP*EVE0101101"),
+        (1, "日々の鍛錬", "アイテムを1回使う", "item", 1, "200,200,0,0,0,0", "", "MAPDAY"),
+        (1, "訓練場の点呼", "作戦を1回クリアする", "stage", 1, "0,150,0,0,0,0", "IT0001,1", "MAPDAY"),
+        (2, "一週間の巡回", "作戦を20回クリアする", "stage", 20, "0,0,1000,0,0,20", "IT0002,2|IT0003,1", "MAP*EVE0101101"),
+        (2, "倉庫の整理", "アイテムを10回使う", "item", 10, "800,800,0,0,0,0", "IT0001,3", "MAPDAY"),
+        (3, "最初の一歩", "作戦を1回クリアする", "stage", 1, "500,500,500,0,0,10", "IT0001,2|IT0002,1|IT0003,1",
+         "MAP*EVE0101101"),
+        (3, "霧の向こうへ", "作戦を10回クリアする", "stage", 10, "0,0,800,100,0,0", "IT0002,3", "MAP*EVE0101110"),
+        (4, "灯籠祭りの支度", "作戦を5回クリアする", "stage", 5, "0,0,400,0,50,0", "IT0003,2", "MAP*EVE0101101"),
+        (4, "灯籠の芯集め", "アイテムを5回使う", "item", 5, "300,0,0,0,0,5", "", "MAPDAY"),
+        (8, "手帳の一頁", "作戦を5回クリアする", "stage", 5, "0,0,300,0,0,5", "IT0001,2", "MAP*EVE0101101"),
+    )
+    return [quest_row(questsid=1001 + n, name=name, type=kind, content=text, exp=20, position=go,
+                      priceRewardStr=price, userItems="|".join(
+                          ref("item", pair.split(",")[0]) + "," + pair.split(",")[1]
+                          for pair in items.split("|") if pair),
+                      goalEvent=goal, goalCount=count)
+            for n, (kind, name, text, goal, count, price, items, go) in enumerate(goals)]
 
 
 @data_file("SignedSet")
@@ -80,3 +95,9 @@ def main_activities():
 def vote_groups():
     return [dict(GroupId="VG1", MaxPos=raw(900), InitPos=raw(0), Speed=raw(1), Interval=raw(60), BossId="ENM007",
                  AvgPos="VOTE1#300,VOTE2#600,VOTE3#900", VoteItemId=ref("item", "IM6001"))]
+
+
+@data_file("TopBarConfiguration")
+def quest_bars():
+    return [bar("QuestScene", title="任務", music="101_MainScreen"),
+            bar("QuestScene", "QuestListPanel", "任務", music="101_MainScreen")]

@@ -34,6 +34,7 @@ class QuestDataProxy : public Proxy {
 
   QuestStates QuestList;
   RecordTable<QuestSimpleData> BossRushQuestList;
+  bool IsUpdating = false;  // Set by whoever asks for a list, cleared when the list has come.
 
  private:
   std::map<int, QuestStates> activityQuestDic_;

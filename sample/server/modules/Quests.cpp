@@ -1,0 +1,147 @@
+#include "sample/server/Module.h"
+
+// Quests of every kind: progress fed by the other modes, claims, and the daily and weekly resets.
+namespace velkars::standin {
+namespace {
+
+constexpr char kChanged[] = "101";
+enum Kind { kDaily = 1, kWeekly = 2, kMain = 3, kEvent = 4 };
+enum ListCode { kRegular = 1, kOfCycle = 7 };
+constexpr int kRegularKinds[] = {kDaily, kWeekly, kMain, kEvent};
+
+const std::vector<Json>& AllQuests() { return Table("QuestsSet").Items(); }
+const Json& QuestRow(std::string_view id) { return Row("QuestsSet", "questsid", id); }
+
+bool IsRegular(const Json& quest) { return std::ranges::count(kRegularKinds, quest.Int("type")) > 0; }
+
+Json& StateOf(Account& account, const Json& quest) {
+  Json& state = account["quests"][quest.Text("questsid")];
+  if (state.IsNull()) state = Json::Object({{"done", 0}, {"flag", 0}});
+  return state;
+}
+
+int Needed(const Json& quest) { return std::max(1, quest.IntOr("goalCount", 1)); }
+bool IsComplete(Account& account, const Json& quest) { return StateOf(account, quest).Int("done") >= Needed(quest); }
+bool IsClaimed(Account& account, const Json& quest) { return StateOf(account, quest).Int("flag") == 1; }
+bool IsClaimable(Account& account, const Json& quest) {
+  return IsComplete(account, quest) && !IsClaimed(account, quest);
+}
+
+Json StateRow(Account& account, const Json& quest) {
+  const int needed = Needed(quest), done = std::min(StateOf(account, quest).Int("done"), needed);
+  return Json::Object({{"questsid", quest["questsid"]},
+                       {"completeDetail", fmt::format("{}/{}", done, needed)},
+                       {"complete", IsComplete(account, quest)},
+                       {"completeflag", StateOf(account, quest).Int("flag")}});
+}
+
+void Advance(Account& account, std::string_view goal, int amount) {
+  for (const Json& quest : AllQuests()) {
+    if (quest.TextOr("goalEvent") != goal || IsClaimed(account, quest)) continue;
+    Json& state = StateOf(account, quest);
+    state["done"] = std::min(state.Int("done") + amount, Needed(quest));
+  }
+}
+
+void ResetKind(Account& account, int kind) {
+  for (const Json& quest : AllQuests()) {
+    if (quest.Int("type") == kind) account["quests"].Erase(quest.Text("questsid"));
+  }
+}
+
+// Weeks begin on Monday; day 0 was a Thursday.
+int64_t WeekOf(int64_t day) { return (day + 3) / 7; }
+
+void OnNewDay(Account& account) {
+  ResetKind(account, kDaily);
+  if (account["questWeek"].LongOr("week", -1) != WeekOf(Today())) ResetKind(account, kWeekly);
+  account["questWeek"]["week"] = WeekOf(Today());
+}
+
+bool IsListed(const Json& quest, int code, std::string_view type, std::string_view cycle) {
+  if (code == kRegular) return IsRegular(quest);
+  if (quest.Text("type") != type) return false;
+  return code != kOfCycle || quest.Text("cycle") == cycle;
+}
+
+Json List(Request& request) {
+  Account& account = request.Player();
+  const int code = request.Int("qw");
+  Require(code >= 1 && code <= 10, kBadRequest);
+  const std::string type = code == kRegular ? "" : request.Text("qt");
+  const std::string cycle = code == kOfCycle ? request.Text("qct") : "";
+  Json rows = Json::Array();
+  for (const Json& quest : AllQuests()) {
+    if (IsListed(quest, code, type, cycle)) rows.Append(StateRow(account, quest));
+  }
+  return Json::Object({{"userquests", std::move(rows)}});
+}
+
+Reward& Pay(Reward& reward, Account& account, const Json& quest) {
+  StateOf(account, quest)["flag"] = 1;
+  return reward.Resources(ParsePrice(quest.Text("priceRewardStr")))
+      .Items(ParseItems(quest.TextOr("userItems")))
+      .Exp(quest.IntOr("exp"));
+}
+
+bool AreDailiesDone(Account& account) {
+  return std::ranges::all_of(
+      AllQuests(), [&](const Json& quest) { return quest.Int("type") != kDaily || IsClaimed(account, quest); });
+}
+
+Json Submit(Request& request) {
+  Account& account = request.Player();
+  const Json& quest = QuestRow(request.Text("questsid"));
+  // A quest reset or claimed since the list was sent.
+  Require(IsClaimable(account, quest), kChanged);
+  Reward reward(account);
+  Json reply = Json::Object({{"settlement", Pay(reward, account, quest).Settlement()}});
+  reply["isdayquestscomplete"] = AreDailiesDone(account) ? "1" : "0";
+  return reply;
+}
+
+Json SubmitAll(Request& request) {
+  Account& account = request.Player();
+  const std::string type = request.Text("qt");
+  const bool isRegular = type == "0";
+  Reward reward(account);
+  int paid = 0;
+  for (const Json& quest : AllQuests()) {
+    const bool isListed = isRegular ? IsRegular(quest) : quest.Text("type") == type;
+    if (!isListed || !IsClaimable(account, quest)) continue;
+    Pay(reward, account, quest);
+    ++paid;
+  }
+  Require(paid > 0, kChanged);
+  Json reply = Json::Object({{"settlement", reward.Settlement()}});
+  reply["isdayquestscomplete"] = AreDailiesDone(account) ? "1" : "0";
+  return reply;
+}
+
+void AddToRefresh(Account& account, Json& reply) {
+  reply["playerstate"]["questsComplete"] = static_cast<int>(std::ranges::count_if(
+      AllQuests(), [&](const Json& quest) { return IsRegular(quest) && IsClaimable(account, quest); }));
+}
+
+void Seed(Account& account) {
+  account["quests"] = Json::Object();
+  account["questWeek"]["week"] = WeekOf(Today());
+  if (account.Kind() != AccountKind::Veteran) return;
+  // A veteran has fought today already.
+  Advance(account, "stage", 3);
+}
+
+const Module kQuests =
+    ModuleBuilder("quests")
+        .OnSeed(Seed)
+        .OnNewDay(OnNewDay)
+        .OnRefresh(AddToRefresh)
+        .OnEvent("stage", [](Account& account, const Json&) { Advance(account, "stage", 1); })
+        .OnEvent("VelkarsServer/item/useItem",
+                 [](Account& account, const Json& form) { Advance(account, "item", std::max(1, form.IntOr("n", 1))); })
+        .Route("VelkarsServer/quests/questsData", List)
+        .Route("VelkarsServer/quests/submitQuests", Submit)
+        .Route("VelkarsServer/quests/batchSubmitQuests", SubmitAll);
+
+}  // namespace
+}  // namespace velkars::standin

@@ -1,0 +1,82 @@
+#include "quest/QuestSceneController.h"
+
+#include "app/Game.h"
+#include "app/GameMediator.h"
+#include "model/player/Settlement.h"
+#include "model/quest/QuestReward.h"
+#include "quest/QuestViewController.h"
+#include "ui/items/PopGetItemController.h"
+
+namespace velkars {
+
+namespace {
+
+constexpr int kRewardSource = 2, kBossRushQuests = 88;
+
+void ShowReward(const Notification& note) {
+  const auto& reward = note.Get<std::shared_ptr<QuestReward>>(1);
+  Model().UpdateUserSettlement(*reward->settlement, kRewardSource);
+  PopGetItemController::Shared()->OpenView(reward->settlement);
+}
+
+class QuestSceneMed : public GameMediator {
+ public:
+  QuestSceneMed() : GameMediator("QuestSceneMed") {
+    OnReply("InQuestScene", [this](const Notification& note) {
+      if (!note.Has(0)) return;
+      root_ = RootOf<QuestSceneController>(note);
+      root_->OnEnterScene();
+    });
+    OnReply("RefreshQuestListCallBack", [this](const Notification& note) {
+      if (OrvSceneManager::NowScene() != QuestSceneController::kScene || !note.Succeeded() || !root_) return;
+      QuestViewController* view = root_->QuestController();
+      view->UpdateView();
+      view->GenerateQuestCards();
+    });
+    OnReply("SubmitQuestCallBack", &QuestSceneMed::OnSubmitQuestReturn);
+    OnReply("BatchSubmitQuestBack", &QuestSceneMed::OnSubmitQuestReturn);
+  }
+
+ private:
+  void OnSubmitQuestReturn(const Notification& note) {
+    const std::string& scene = OrvSceneManager::NowScene();
+    if (scene == QuestSceneController::kScene) {
+      if (note.Succeeded()) ShowReward(note);
+      if (note.Code() == "101") Toast(CodeText("QuestRefresh"));
+      if ((note.Succeeded() || note.Code() == "101") && root_)
+        NotificationHandler::Send("RefreshQuestList", {root_->QuestController()->Tab()});
+    } else if (scene == "BossRushDetailScene") {
+      if (note.Succeeded()) ShowReward(note);
+      if (note.Code() == "101") Toast(CodeText("QuestRefresh"));
+      if (note.Succeeded() || note.Code() == "101")
+        NotificationHandler::Send("GetBossrushQuestList", {kBossRushQuests});
+    }
+  }
+
+  Ref<QuestSceneController> root_;
+};
+REGISTER_MEDIATOR(QuestSceneMed);
+
+}  // namespace
+
+REGISTER_COMPONENT(QuestSceneController);
+
+QuestViewController* QuestSceneController::QuestController() { return Panel<QuestViewController>(kListPanel); }
+
+void QuestSceneController::InitializeScene() {
+  SceneRoot::InitializeScene();
+  Instance = this;
+  QuestController()->Init();
+}
+
+void QuestSceneController::LoadPanel(const std::string& name, const Body& values) {
+  SceneRoot::LoadPanel(name, values);
+  if (name == kListPanel) QuestController()->LoadPanel();
+}
+
+void QuestSceneController::OnEnterScene() {
+  if (PanelManager::Instance().isStackEmpty(SceneName)) return LoadPanel(kListPanel);
+  NotificationHandler::Send("RefreshQuestList", {QuestController()->Tab()});
+}
+
+}  // namespace velkars
