@@ -10,7 +10,8 @@ namespace {
 template <class Parse>
 auto ParseEach(std::string_view text, char separator, Parse parse) {
   std::vector<decltype(parse(text))> values;
-  for (const std::string& item : Split(text, separator)) values.push_back(parse(item));
+  values.reserve(CountParts(text, separator));
+  ForEachPart(text, separator, [&](std::string_view item) { values.push_back(parse(item)); });
   return values;
 }
 

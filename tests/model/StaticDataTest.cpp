@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <functional>
+#include <optional>
+
+#include "engine/core/Error.h"
+#include "engine/core/Utf8.h"
 #include "model/BaseDataLibrary.h"
 #include "model/FileTool.h"
 #include "model/GameDataCache.h"
+#include "model/RowLists.h"
 #include "model/campaign/CampaignDataProxy.h"
 #include "model/config/GameConfig.h"
 #include "model/story/StoryLibrary.h"
@@ -26,6 +33,77 @@ TEST_F(ModelTest, EverySampleFileLoadsAndDetailsReachTheirStages) {
   EXPECT_EQ(BaseDataLibrary::Instance().CharLevelExp[0].size(), 100u);
   EXPECT_EQ(BaseDataLibrary::Instance().FixedTimeList.at(0)->CloseTime, "");
   EXPECT_FALSE(GameDataCache::Instance().DailyTypeDic.at(2).UnlockDays[2]);
+}
+
+// The list readers as they were: a text of its own for each item.
+template <class Number>
+std::optional<std::vector<Number>> ListAsBefore(std::string_view text, char separator, bool sparse) {
+  std::vector<Number> numbers;
+  const std::vector<std::string> items = sparse ? Split(text, separator) : SplitList(text, separator);
+  for (const std::string& item : items) {
+    std::optional<Number> number = Number();
+    if (!sparse || !item.empty()) {
+      if constexpr (std::is_same_v<Number, int>) {
+        number = TryParseInt(item);
+      } else {
+        number = TryParseFloat(item);
+      }
+    }
+    if (!number) return std::nullopt;
+    numbers.push_back(*number);
+  }
+  return numbers;
+}
+
+template <class Number>
+std::optional<std::vector<Number>> ListNow(std::string_view text, char separator, bool sparse) {
+  try {
+    if constexpr (std::is_same_v<Number, int>) {
+      return sparse ? row::SparseInts(text) : SplitInts(text, separator);
+    } else {
+      return SplitFloats(text, separator);
+    }
+  } catch (const Error&) {
+    return std::nullopt;
+  }
+}
+
+std::vector<uint32_t> Bits(const std::optional<std::vector<float>>& numbers) {
+  std::vector<uint32_t> bits;
+  for (const float number : numbers.value_or(std::vector<float>())) bits.push_back(std::bit_cast<uint32_t>(number));
+  return bits;
+}
+
+void ForEachScalar(const Json& json, const std::function<void(const Json&)>& visit) {
+  if (json.IsArray()) {
+    for (const Json& item : json) ForEachScalar(item, visit);
+  } else if (json.IsObject()) {
+    for (const auto& [key, member] : json.Members()) ForEachScalar(member, visit);
+  } else if (!json.IsNull()) {
+    visit(json);
+  }
+}
+
+TEST(StaticData, EveryTableReadsAsWrittenAndItsListsAsBefore) {
+  size_t lists = 0;
+  for (const std::string& document : Files::List(PackPath("data"))) {
+    const std::string text = Files::Read(PackPath("data/" + document));
+    const Json json = Json::Parse(text);
+    // The tables are written compactly, so every text, number and order shows in the dump.
+    EXPECT_EQ(json.Dump(), Trim(Utf8::WithoutByteOrderMark(text))) << document;
+    ForEachScalar(json, [&](const Json& scalar) {
+      const std::string& value = scalar.Text();
+      if (value.find_first_of(",|") == std::string::npos) return;
+      ++lists;
+      for (const char separator : {',', '|'}) {
+        EXPECT_EQ(ListNow<int>(value, separator, false), ListAsBefore<int>(value, separator, false)) << value;
+        EXPECT_EQ(Bits(ListNow<float>(value, separator, false)), Bits(ListAsBefore<float>(value, separator, false)))
+            << value;
+      }
+      EXPECT_EQ(ListNow<int>(value, ',', true), ListAsBefore<int>(value, ',', true)) << value;
+    });
+  }
+  EXPECT_GT(lists, 1000u);
 }
 
 TEST(StaticData, OptionalFilesMayBeMissingButRequiredOnesNot) {

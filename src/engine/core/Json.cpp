@@ -1,16 +1,16 @@
 #include "engine/core/Json.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/OrderedMap.h"
 #include "engine/core/Strings.h"
 
 namespace velkars {
 
-struct Json::Children {
-  std::vector<Json> items;
-  MemberMap members;
-};
-
 namespace {
+
+// Objects up to this size are searched in order; rows seldom have more members.
+constexpr size_t kScanLimit = 24;
+constexpr size_t kFirstBlock = 4;
 
 const char* KindName(Json::Kind kind) {
   static constexpr const char* kNames[] = {"null", "a flag", "a number", "a text", "an array", "an object"};
@@ -208,6 +208,119 @@ const Json* Json::begin() const { return Items().data(); }
 const Json* Json::end() const { return begin() + size(); }
 Json* Json::begin() { return const_cast<Json*>(std::as_const(*this).begin()); }
 Json* Json::end() { return begin() + size(); }
+
+Json::MemberMap::MemberMap() = default;
+Json::MemberMap::MemberMap(MemberMap&& other) noexcept = default;
+Json::MemberMap::~MemberMap() = default;
+
+Json::MemberMap::MemberMap(const MemberMap& other) : size_(other.size_) {
+  first_.reserve(other.size_);
+  for (const Member& member : other) first_.push_back(member);
+}
+
+Json::MemberMap& Json::MemberMap::operator=(MemberMap other) noexcept {
+  first_ = std::move(other.first_);
+  more_ = std::move(other.more_);
+  size_ = std::exchange(other.size_, 0);
+  index_ = std::move(other.index_);
+  return *this;
+}
+
+Json::Member& Json::MemberMap::EntryAt(size_t position) {
+  if (position >= size_) Fail("member {} is outside an object of {}", position, size_);
+  if (position < first_.size()) return first_[position];
+  position -= first_.size();
+  for (std::vector<Member>& block : more_) {
+    if (position < block.size()) return block[position];
+    position -= block.size();
+  }
+  Fail("the members of an object are out of step");
+}
+
+size_t Json::MemberMap::Position(std::string_view key) const {
+  if (size_ <= kScanLimit) {
+    size_t position = 0;
+    for (const Member& member : first_) {
+      if (member.first == key) return position;
+      ++position;
+    }
+    for (const std::vector<Member>& block : more_) {
+      for (const Member& member : block) {
+        if (member.first == key) return position;
+        ++position;
+      }
+    }
+    return HashIndex::kNone;
+  }
+  if (!index_) {
+    index_ = std::make_unique<HashIndex>();
+    for (const Member& member : *this) index_->Append(HashIndex::Hash(member.first));
+  }
+  struct Query {
+    const MemberMap* map;
+    std::string_view key;
+  } query{this, key};
+  const auto matches = [](const void* context, size_t position) {
+    const auto* asked = static_cast<const Query*>(context);
+    return asked->map->EntryAt(position).first == asked->key;
+  };
+  return index_->Find(HashIndex::Hash(key), matches, &query);
+}
+
+Json* Json::MemberMap::Find(std::string_view key) {
+  const size_t position = Position(key);
+  return position == HashIndex::kNone ? nullptr : &EntryAt(position).second;
+}
+
+Json& Json::MemberMap::Append(std::string key, Json value) {
+  std::vector<Member>* block = more_.empty() ? &first_ : &more_.back();
+  if (block->size() == block->capacity()) {
+    if (block->empty()) {
+      block->reserve(kFirstBlock);
+    } else {
+      // A new block, so that no member moves.
+      const size_t capacity = std::max(kFirstBlock, block->capacity() * 2);
+      block = &more_.emplace_back();
+      block->reserve(capacity);
+    }
+  }
+  Member& member = block->emplace_back(std::move(key), std::move(value));
+  ++size_;
+  if (index_) index_->Append(HashIndex::Hash(member.first));
+  return member.second;
+}
+
+Json& Json::MemberMap::operator[](std::string_view key) {
+  Json* found = Find(key);
+  return found ? *found : Append(std::string(key), Json());
+}
+
+Json& Json::MemberMap::Set(std::string_view key, Json value) {
+  Json* found = Find(key);
+  return found ? *found = std::move(value) : Append(std::string(key), std::move(value));
+}
+
+bool Json::MemberMap::erase(std::string_view key) {
+  const size_t position = Position(key);
+  if (position == HashIndex::kNone) return false;
+  std::vector<Member> kept;
+  kept.reserve(size_ - 1);
+  for (size_t index = 0; index < size_; ++index) {
+    if (index != position) kept.push_back(std::move(EntryAt(index)));
+  }
+  first_ = std::move(kept);
+  more_.clear();
+  --size_;
+  index_.reset();
+  return true;
+}
+
+std::vector<std::string> Json::MemberMap::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(size_);
+  for (const Member& member : *this) keys.push_back(member.first);
+  return keys;
+}
 
 bool Json::operator==(const Json& other) const {
   if (kind_ != other.kind_ || size() != other.size()) return false;

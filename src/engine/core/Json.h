@@ -6,12 +6,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
-#include "engine/core/OrderedMap.h"
-
 namespace velkars {
+
+class HashIndex;
 
 // A JSON value that keeps member order. Scalars are held as text, so "12" and 12 read alike while IsString() still
 // tells them apart. Readers throw Error, naming the key.
@@ -19,7 +20,8 @@ class Json {
  public:
   enum class Kind : uint8_t { Null, Bool, Number, String, Array, Object };
   enum class Dialect { Strict, AllowSingleQuotes };
-  using MemberMap = OrderedMap<std::string, Json>;
+  using Member = std::pair<std::string, Json>;
+  class MemberMap;
 
   Json();
   Json(std::nullptr_t);
@@ -41,6 +43,8 @@ class Json {
   static Json Object(std::initializer_list<std::pair<std::string_view, Json>> members = {});
   // A leading byte-order mark is skipped.
   static Json Parse(std::string_view text, Dialect dialect = Dialect::Strict);
+  // For measuring: parses into the parser library's own tree and throws it away.
+  static void ParseIntoLibraryTree(std::string_view text);
   std::string Dump() const;
 
   Kind GetKind() const { return kind_; }
@@ -85,7 +89,8 @@ class Json {
   // Throws when the member is absent.
   const Json& at(std::string_view key) const;
   const Json& operator[](std::string_view key) const { return at(key); }
-  // Adds a null member when it is absent; null becomes an object. References to members stay valid.
+  // Adds a null member when it is absent; null becomes an object. References to members stay valid until one is
+  // erased.
   Json& operator[](std::string_view key);
   bool Erase(std::string_view key);
   const MemberMap& Members() const;  // Throws unless an object; null has none.
@@ -116,6 +121,71 @@ class Json {
   Kind kind_ = Kind::Null;
   std::string text_;
   std::unique_ptr<Children> children_;
+};
+
+// An object's members in the order they were added, kept in blocks that never move, so that references stay valid
+// while members are added. Small objects are searched in order; a large one builds an index when first searched.
+class Json::MemberMap {
+ public:
+  // Counts positions, so that adding members during a walk is safe.
+  template <class Entry>
+  struct Iterator {
+    using value_type = std::remove_const_t<Entry>;
+    using difference_type = std::ptrdiff_t;
+
+    Entry& operator*() const { return const_cast<MemberMap*>(map)->EntryAt(position); }
+    Entry* operator->() const { return &**this; }
+    Iterator& operator++() { return ++position, *this; }
+    Iterator operator++(int) { return {map, position++}; }
+    bool operator==(const Iterator& other) const { return position == other.position; }
+
+    const MemberMap* map = nullptr;
+    size_t position = 0;
+  };
+  using value_type = Member;
+  using iterator = Iterator<Member>;
+  using const_iterator = Iterator<const Member>;
+
+  MemberMap();
+  MemberMap(const MemberMap& other);
+  MemberMap(MemberMap&& other) noexcept;
+  MemberMap& operator=(MemberMap other) noexcept;
+  ~MemberMap();
+
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  bool contains(std::string_view key) const { return Find(key) != nullptr; }
+  iterator begin() { return {this, 0}; }
+  iterator end() { return {this, size_}; }
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, size_}; }
+
+  Json* Find(std::string_view key);
+  const Json* Find(std::string_view key) const { return const_cast<MemberMap*>(this)->Find(key); }
+  Member& EntryAt(size_t position);
+  const Member& EntryAt(size_t position) const { return const_cast<MemberMap*>(this)->EntryAt(position); }
+  Json& operator[](std::string_view key);
+  // Replaces in place, or appends.
+  Json& Set(std::string_view key, Json value);
+  bool erase(std::string_view key);
+  std::vector<std::string> Keys() const;
+
+ private:
+  friend class JsonBuilder;
+
+  Json& Append(std::string key, Json value);
+  size_t Position(std::string_view key) const;
+
+  // Each block is filled up to the capacity it was made with, never beyond.
+  std::vector<Member> first_;
+  std::vector<std::vector<Member>> more_;
+  size_t size_ = 0;
+  mutable std::unique_ptr<HashIndex> index_;
+};
+
+struct Json::Children {
+  std::vector<Json> items;
+  MemberMap members;
 };
 
 }  // namespace velkars

@@ -31,7 +31,9 @@ Number Parse(std::string_view text) {
 template <class Number>
 std::vector<Number> SplitNumbers(std::string_view text, char separator) {
   std::vector<Number> numbers;
-  for (const std::string& item : SplitList(text, separator)) numbers.push_back(Parse<Number>(item));
+  if (text.empty()) return numbers;
+  numbers.reserve(CountParts(text, separator));
+  ForEachPart(text, separator, [&](std::string_view item) { numbers.push_back(Parse<Number>(item)); });
   return numbers;
 }
 
@@ -65,6 +67,10 @@ bool ParseBool(std::string_view text) {
 
 std::vector<std::string> Split(std::string_view text, char separator) {
   return Split(text, std::string_view(&separator, 1));
+}
+
+size_t CountParts(std::string_view text, char separator) {
+  return static_cast<size_t>(std::ranges::count(text, separator)) + 1;
 }
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {

@@ -24,6 +24,13 @@ bool ParseBool(std::string_view text);  // true/false in any case, or an integer
 // Keeps empty items: "" gives one empty item.
 std::vector<std::string> Split(std::string_view text, char separator);
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
+// As Split, without copying: each item is a view of the text.
+template <class Visit>
+void ForEachPart(std::string_view text, char separator, Visit&& visit) {
+  for (size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1)) visit(text.substr(0, end));
+  visit(text);
+}
+size_t CountParts(std::string_view text, char separator);
 // Lists in data files: "" gives no items.
 std::vector<std::string> SplitList(std::string_view text, char separator = ',');
 std::vector<int> SplitInts(std::string_view text, char separator = ',');

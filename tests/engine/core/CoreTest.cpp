@@ -6,6 +6,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/core/Math.h"
+#include "engine/core/OrderedMap.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Utf8.h"
 #include "tests/support/ExpectedErrors.h"
@@ -35,6 +36,24 @@ TEST(Json, BadInputThrowsAndNamesTheKey) {
     EXPECT_TRUE(Contains(ErrorOf([&] { row.Int(key); }), key));
   }
   EXPECT_THROW(row["list"][0], Error);
+}
+
+TEST(Json, MembersKeepOrderReferencesAndTheLastOfARepeatedKey) {
+  // The second row has the first's keys in another order, and the third repeats one.
+  const Json rows = Json::Parse(R"([{"a":1,"b":2},{"b":3,"a":4},{"a":5,"b":6,"a":7}])");
+  EXPECT_EQ(rows.Dump(), R"([{"a":1,"b":2},{"b":3,"a":4},{"a":7,"b":6}])");
+
+  Json object = Json::Parse(R"({"first":0})");
+  const Json& first = object["first"];
+  for (int index = 300; index > 0; --index) object[std::to_string(index)] = index;
+  EXPECT_EQ(&first, object.Find("first"));
+  EXPECT_EQ(object.Int("150"), 150);
+  EXPECT_EQ(object.Members().EntryAt(300).first, "1");
+  EXPECT_TRUE(object.Erase("299"));
+  EXPECT_FALSE(object.Has("299"));
+  EXPECT_EQ(object.Members().EntryAt(2).first, "298");
+  EXPECT_EQ(object.Int("1"), 1);
+  EXPECT_EQ(Json(object), object);
 }
 
 TEST(OrderedMap, KeepsOrderAndReferencesThroughGrowthAndErasure) {
