@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <ranges>
 #include <thread>
@@ -44,6 +45,8 @@ struct Registry {
   Hooks shutdown;
   std::mutex postedMutex;
   Hooks posted;
+  std::condition_variable woken;
+  bool isWoken = false;
 
   Hooks TakePosted() {
     const std::lock_guard lock(postedMutex);
@@ -101,8 +104,12 @@ void Application::Run() {
     const auto start = SteadyClock::now();
     Step(std::chrono::duration<float>(start - previous).count());
     previous = start;
-    if (loop.targetFrameRate > 0)
-      std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / loop.targetFrameRate));
+    if (loop.targetFrameRate > 0) {
+      std::unique_lock lock(TheRegistry().postedMutex);
+      TheRegistry().woken.wait_until(lock, start + std::chrono::microseconds(1'000'000 / loop.targetFrameRate),
+                                     [] { return TheRegistry().isWoken; });
+      TheRegistry().isWoken = false;
+    }
   }
   Shutdown();
 }
@@ -166,6 +173,14 @@ int Application::TargetFrameRate() { return loop.targetFrameRate; }
 void Application::Post(std::function<void()> function) {
   const std::lock_guard lock(TheRegistry().postedMutex);
   TheRegistry().posted.push_back(std::move(function));
+}
+
+void Application::Wake() {
+  {
+    const std::lock_guard lock(TheRegistry().postedMutex);
+    TheRegistry().isWoken = true;
+  }
+  TheRegistry().woken.notify_one();
 }
 
 }  // namespace velkars

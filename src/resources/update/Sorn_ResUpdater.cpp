@@ -15,6 +15,7 @@
 #include "engine/net/Http.h"
 #include "engine/net/Network.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Time.h"
 #include "model/EventsEnum.h"
 #include "model/FileTool.h"
 #include "model/text/TextTables.h"
@@ -221,11 +222,17 @@ Routine Sorn_ResUpdater::Download(GameResInfo file, bool& installed) {
   Log::Debug("下载地址:{}", url);
   const auto outcome = std::make_shared<std::atomic<Outcome>>(Outcome::Running);
   http_ = std::make_shared<HttpDownLoad>();
+  // The end wakes the frame loop, so that the next file need not wait for the next frame.
+  const auto end = [outcome](Outcome reached) {
+    *outcome = reached;
+    Application::Wake();
+  };
   http_->DownLoad(
-      url, Storage::PersistentFolder(), file.Name, file.Md5, [outcome] { *outcome = Outcome::Succeeded; },
-      [outcome] { *outcome = Outcome::Failed; });
+      url, Storage::PersistentFolder(), file.Name, file.Md5, [end] { end(Outcome::Succeeded); },
+      [end] { end(Outcome::Failed); });
   do {
-    co_await Seconds(0.01f);
+    const double poll = Time::Now() + 0.01;
+    co_await Until([outcome, poll] { return *outcome != Outcome::Running || Time::Now() >= poll; });
     ShowProgress(file);
   } while (*outcome == Outcome::Running);
   http_.reset();
