@@ -56,6 +56,15 @@ const MaterialPtr& Material::Grey() {
 void Material::SetShader(std::string shader) {
   shader_ = std::move(shader);
   isDefaultShader_ = shader_ == "Default";
+  revision_ = Texture::NewRevision();
+}
+
+std::uint64_t Material::Revision() const {
+  std::uint64_t revision = revision_;
+  for (const Property& property : properties_) {
+    if (property.texture) revision = (revision ^ property.texture->Revision()) * 0x100000001B3;
+  }
+  return revision;
 }
 
 const Material::Property* Material::Find(std::string_view name) const {
@@ -68,6 +77,7 @@ void Material::Set(Property property) {
   properties_.push_back(std::move(property));
   mainTexture_ = GetTexture("_MainTex");
   tint_ = GetColor("_Color") * GetColor("_TintColor") * 2;
+  revision_ = Texture::NewRevision();
 }
 
 bool Material::Has(std::string_view name) const { return Find(name); }

@@ -33,7 +33,10 @@ class Material {
   const std::string& Shader() const { return shader_; }
   void SetShader(std::string shader);
   BlendMode Blend() const { return blend_; }
-  void SetBlend(BlendMode blend) { blend_ = blend; }
+  void SetBlend(BlendMode blend) {
+    blend_ = blend;
+    revision_ = Texture::NewRevision();
+  }
 
   bool Has(std::string_view name) const;
   // An unset "_Color" is white, "_TintColor" mid grey, and anything else zero.
@@ -44,9 +47,17 @@ class Material {
   TexturePtr GetTexture(std::string_view name = "_MainTex") const;
   void SetTexture(std::string_view name, TexturePtr texture);
   Vec2 TextureOffset() const { return offset_; }
-  void SetTextureOffset(Vec2 offset) { offset_ = offset; }
+  void SetTextureOffset(Vec2 offset) {
+    offset_ = offset;
+    revision_ = Texture::NewRevision();
+  }
   Vec2 TextureScale() const { return scale_; }
-  void SetTextureScale(Vec2 scale) { scale_ = scale; }
+  void SetTextureScale(Vec2 scale) {
+    scale_ = scale;
+    revision_ = Texture::NewRevision();
+  }
+  // Changes with every value and with the pixels of its textures: equal revisions draw alike.
+  std::uint64_t Revision() const;
 
  private:
   friend class DrawList;
@@ -68,6 +79,7 @@ class Material {
   Color tint_{1, 1, 1, 1};
   Vec2 offset_{0, 0};
   Vec2 scale_{1, 1};
+  std::uint64_t revision_ = Texture::NewRevision();
 };
 
 }  // namespace velkars

@@ -31,8 +31,9 @@ struct BlurSettings {
 // Draws the cameras in depth order, then what lies above them.
 class Renderer {
  public:
-  // The last step of every frame. Draw is followed by Window::Present when there is a window.
-  static void RenderFrame(RenderMode mode);
+  // The last step of every frame. Draw is followed by Window::Present when there is a window and the frame is new:
+  // false when nothing drawn has changed since the last frame drawn, so that the screen still holds it.
+  static bool RenderFrame(RenderMode mode);
   static const RenderStats& Stats();
   // Rises by one between frames that the player sees in a row, and by more otherwise.
   static std::uint64_t FrameNumber();

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -81,6 +82,11 @@ Texture::Texture(Kind kind, int width, int height, std::string name)
 
 Texture::~Texture() { Gpu::Release(*this); }
 
+std::uint64_t Texture::NewRevision() {
+  static std::atomic<std::uint64_t> last = 0;
+  return ++last;
+}
+
 TexturePtr Texture::FromEncoded(std::string bytes, std::string name) {
   TexturePtr texture;
   if (bytes.starts_with(kPngSignature) && bytes.size() >= kPngWidthOffset + 8) {
@@ -132,6 +138,7 @@ void Texture::Update(int width, int height, std::vector<std::uint8_t> rgba) {
   encoded_.clear();
   dirtyTop_ = 0;
   dirtyBottom_ = height;
+  revision_ = NewRevision();
 }
 
 void Texture::UpdateCoverage(int x, int y, int width, int height, const std::uint8_t* rows, int pitch) {
@@ -141,6 +148,7 @@ void Texture::UpdateCoverage(int x, int y, int width, int height, const std::uin
   for (int row = 0; row < height; ++row) std::copy_n(rows + row * pitch, width, &pixels_[(y + row) * width_ + x]);
   dirtyTop_ = dirtyTop_ == dirtyBottom_ ? y : std::min(dirtyTop_, y);
   dirtyBottom_ = std::max(dirtyBottom_, y + height);
+  revision_ = NewRevision();
 }
 
 float Texture::AlphaAt(Vec2 uv) const {

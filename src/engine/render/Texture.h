@@ -43,7 +43,13 @@ class Texture {
   Vec2 Size() const { return Vec2(static_cast<float>(width_), static_cast<float>(height_)); }
   Kind GetKind() const { return kind_; }
   TextureWrap Wrap() const { return wrap_; }
-  void SetWrap(TextureWrap wrap) { wrap_ = wrap; }
+  void SetWrap(TextureWrap wrap) {
+    wrap_ = wrap;
+    revision_ = NewRevision();
+  }
+  // Changes with the pixels and the wrapping, and differs between textures: equal revisions draw alike.
+  std::uint64_t Revision() const { return revision_; }
+  static std::uint64_t NewRevision();
 
   // Replaces all pixels, and the size with them.
   void Update(int width, int height, std::vector<std::uint8_t> rgba);
@@ -63,6 +69,7 @@ class Texture {
   int height_;
   std::string name_;
   TextureWrap wrap_ = TextureWrap::Clamp;
+  std::uint64_t revision_ = NewRevision();
   std::string encoded_;
   mutable std::vector<std::uint8_t> pixels_;
   // The rows that the graphics card has not seen yet.

@@ -15,9 +15,9 @@ void Poll() {
   }
 }
 
+// A frame that would look as the last one presents nothing, so that a still screen costs the graphics driver nothing.
 void Draw() {
-  Renderer::RenderFrame(Window::IsOpen() ? RenderMode::Draw : RenderMode::Skip);
-  Window::Present();
+  if (Renderer::RenderFrame(Window::IsOpen() ? RenderMode::Draw : RenderMode::Skip)) Window::Present();
 }
 
 [[maybe_unused]] const bool kHooked =

@@ -2,6 +2,7 @@
 
 #include "engine/render/Drawable.h"
 #include "engine/render/Gpu.h"
+#include "engine/render/Material.h"
 #include "engine/render/Window.h"
 #include "tests/support/engine/EngineTest.h"
 
@@ -50,6 +51,32 @@ TEST_F(RendererTest, TexturesAndAdditiveBlendingShareOneCall) {
   EXPECT_EQ(At(shot, 16, 4), kBlue);
   EXPECT_EQ(At(shot, 4, 4), Color32(0, 255, 255));
   EXPECT_EQ(At(shot, 48, 32), Color32(128, 128, 128));
+}
+
+TEST_F(RendererTest, AFrameDrawsOnlyWhenWhatItShowsHasChanged) {
+  const auto movie = Texture::CreateStream(1, 1);
+  const auto material = Material::Create();
+  Color tint{1, 0, 0};
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {0, 0, 32, 32}, {.tint = tint});
+    Fill(list, {32, 0, 32, 32}, {.texture = movie.get()});
+    Fill(list, {0, 32, 32, 32}, {.material = material.get()});
+  });
+  const auto draws = [] { return Renderer::RenderFrame(RenderMode::Draw); };
+  EXPECT_TRUE(draws());
+  EXPECT_FALSE(draws());
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a colour", [&] { tint = {0, 1, 0}; }},
+      {"a texture's pixels", [&] { movie->Update(1, 1, {255, 255, 255, 255}); }},
+      {"a material", [&] { material->SetColor("_Color", {0, 0, 1}); }},
+      {"the screen's size", [] { Screen::SetSize(64, 48); }},
+  };
+  for (const auto& [change, make] : changes) {
+    make();
+    EXPECT_TRUE(draws()) << change;
+    EXPECT_FALSE(draws()) << change;
+  }
+  EXPECT_EQ(At(Renderer::Screenshot(), 16, 4), kGreen);
 }
 
 TEST_F(RendererTest, ClipsAndMasksNestAndLeaveNothingBehind) {
