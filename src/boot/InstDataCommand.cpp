@@ -3,6 +3,7 @@
 #include "app/GameHooks.h"
 #include "engine/core/Json.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Scenes.h"
 #include "model/StaticDataSteps.h"
 #include "resources/loading/PreLoadingView.h"
 #include "resources/update/Sorn_ResUpdater.h"
@@ -33,6 +34,8 @@ class InstDataCommand : public Command {
     game.InitHotFix();
     game.LoadCodePatch();
     game.StartRoutine(LoadAll());
+    // The login scene comes next; its template is expanded while the data loads.
+    if (!game.isServerTest) game.StartRoutine(Scenes::PrepareInSteps("LoginScene"));
   }
 
   static Routine LoadAll() {

@@ -104,11 +104,16 @@ void Application::Run() {
     const auto start = SteadyClock::now();
     Step(std::chrono::duration<float>(start - previous).count());
     previous = start;
-    if (loop.targetFrameRate > 0) {
-      std::unique_lock lock(TheRegistry().postedMutex);
-      TheRegistry().woken.wait_until(lock, start + std::chrono::microseconds(1'000'000 / loop.targetFrameRate),
-                                     [] { return TheRegistry().isWoken; });
-      TheRegistry().isWoken = false;
+    if (loop.targetFrameRate <= 0) continue;
+    // Between frames, a wake lets the routines that wait for it go on at once.
+    const auto due = start + std::chrono::microseconds(1'000'000 / loop.targetFrameRate);
+    for (Registry& registry = TheRegistry();;) {
+      {
+        std::unique_lock lock(registry.postedMutex);
+        if (!registry.woken.wait_until(lock, due, [&] { return registry.isWoken; })) break;
+        registry.isWoken = false;
+      }
+      Routines::Resume(Wait::Kind::WokenCondition);
     }
   }
   Shutdown();

@@ -54,8 +54,8 @@ class Application {
 
   // Runs the function on the main thread in the next Loading phase. May be called from any thread.
   static void Post(std::function<void()> function);
-  // Ends the wait for the next frame of the real clock at once, so that what a thread has finished is seen without
-  // waiting for the frame. May be called from any thread.
+  // Lets the routines that wait with UntilWoken try their conditions at once, between frames of the real clock, so
+  // that what a thread has finished is seen without waiting for the next frame. May be called from any thread.
   static void Wake();
 };
 

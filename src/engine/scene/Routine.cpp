@@ -34,6 +34,7 @@ struct RoutineState {
     // Frame times are floats: without the allowance, thirty sixtieths may fall short of half a second.
     constexpr double kAllowance = 1e-5;
     const bool isSpecial = wait->kind == Wait::Kind::FixedStep || wait->kind == Wait::Kind::EndOfFrame;
+    if (moment == Wait::Kind::WokenCondition) return wait->kind == moment && wait->condition();
     if (isSpecial || moment != Wait::Kind::Frame) return wait->kind == moment;
     if (Time::Frame() == waitFrame) return false;
     switch (wait->kind) {
@@ -42,6 +43,7 @@ struct RoutineState {
       case Wait::Kind::RealSeconds:
         return Time::Real() + kAllowance >= due;
       case Wait::Kind::Condition:
+      case Wait::Kind::WokenCondition:
         return wait->condition();
       default:
         return true;
@@ -127,6 +129,7 @@ Wait Seconds(float seconds) { return {Wait::Kind::Seconds, seconds}; }
 Wait RealSeconds(float seconds) { return {Wait::Kind::RealSeconds, seconds}; }
 Wait Until(std::function<bool()> condition) { return {Wait::Kind::Condition, 0, std::move(condition)}; }
 Wait While(std::function<bool()> condition) { return Until(std::not_fn(std::move(condition))); }
+Wait UntilWoken(std::function<bool()> condition) { return {Wait::Kind::WokenCondition, 0, std::move(condition)}; }
 Wait NextFixedStep() { return {Wait::Kind::FixedStep}; }
 Wait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }
 

@@ -46,13 +46,13 @@ class [[nodiscard]] Routine {
 
 // Something a routine can `co_await`.
 struct [[nodiscard]] Wait {
-  enum class Kind { Frame, Seconds, RealSeconds, Condition, FixedStep, EndOfFrame };
+  enum class Kind { Frame, Seconds, RealSeconds, Condition, WokenCondition, FixedStep, EndOfFrame };
 
   Kind kind = Kind::Frame;
   double seconds = 0;
   std::function<bool()> condition;
 
-  bool await_ready() const { return kind == Kind::Condition && condition(); }
+  bool await_ready() const { return (kind == Kind::Condition || kind == Kind::WokenCondition) && condition(); }
   void await_suspend(Routine::Coroutine caller);
   void await_resume() const {}
 };
@@ -62,6 +62,8 @@ Wait Seconds(float seconds);  // Scaled time; at least one frame.
 Wait RealSeconds(float seconds);
 Wait Until(std::function<bool()> condition);  // Does not wait when it already holds.
 Wait While(std::function<bool()> condition);
+// As Until, and also tried between frames whenever Application::Wake is called, for the end of work on a thread.
+Wait UntilWoken(std::function<bool()> condition);
 Wait NextFixedStep();
 Wait EndOfFrame();
 

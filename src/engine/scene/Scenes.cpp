@@ -59,17 +59,24 @@ Scene* Scenes::Load(const std::string& name) {
   return scene.Get();
 }
 
+Routine Scenes::PrepareInSteps(std::string name) {
+  Template source;
+  source.path_ = "Scenes/" + name;
+  if (CachedTemplate(source.path_)) co_return;
+  const Element* root = FindTemplateFile(source.path_);
+  if (!root) Fail("unknown template \"{}\"", source.path_);
+  SceneExpansion expansion(*root, source.path_);
+  while (!expansion.Step()) co_await NextFrame();
+  source.blueprint_ = std::make_shared<Blueprint>(expansion.Take());
+  CacheTemplate(source);
+}
+
 Routine Scenes::LoadInSteps(std::string name) {
   Template source = CachedTemplate("Scenes/" + name);
   if (!source) {
     // The first time, the template is expanded a root a frame.
-    source.path_ = "Scenes/" + name;
-    const Element* root = FindTemplateFile(source.path_);
-    if (!root) Fail("unknown template \"{}\"", source.path_);
-    SceneExpansion expansion(*root, source.path_);
-    while (!expansion.Step()) co_await NextFrame();
-    source.blueprint_ = std::make_shared<Blueprint>(expansion.Take());
-    CacheTemplate(source);
+    co_await PrepareInSteps(name);
+    source = CachedTemplate("Scenes/" + name);
     co_await NextFrame();
   }
   BlueprintBuild build(*source.blueprint_, 0);

@@ -37,6 +37,9 @@ class Scenes {
   // As Load, but building a few milliseconds of the scene each frame; the scene is found once it is complete.
   // Stopped early, it leaves nothing behind.
   static Routine LoadInSteps(std::string name);
+  // Expands the scene's template a root a frame, as the first LoadInSteps would, so that a scene that is certain to
+  // come next can be readied while the player waits for something else.
+  static Routine PrepareInSteps(std::string name);
   // Loads on the next frame. The handle can be awaited.
   static RoutineHandle LoadAsync(std::string name);
   static Scene* CreateEmpty(std::string name);

@@ -222,7 +222,7 @@ Routine Sorn_ResUpdater::Download(GameResInfo file, bool& installed) {
   Log::Debug("下载地址:{}", url);
   const auto outcome = std::make_shared<std::atomic<Outcome>>(Outcome::Running);
   http_ = std::make_shared<HttpDownLoad>();
-  // The end wakes the frame loop, so that the next file need not wait for the next frame.
+  // The end wakes the routine, so that the next file need not wait for the next frame.
   const auto end = [outcome](Outcome reached) {
     *outcome = reached;
     Application::Wake();
@@ -232,7 +232,7 @@ Routine Sorn_ResUpdater::Download(GameResInfo file, bool& installed) {
       [end] { end(Outcome::Failed); });
   do {
     const double poll = Time::Now() + 0.01;
-    co_await Until([outcome, poll] { return *outcome != Outcome::Running || Time::Now() >= poll; });
+    co_await UntilWoken([outcome, poll] { return *outcome != Outcome::Running || Time::Now() >= poll; });
     ShowProgress(file);
   } while (*outcome == Outcome::Running);
   http_.reset();

@@ -1,0 +1,143 @@
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "app/scene/OrvSceneManager.h"
+#include "boot/Boot.h"
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
+#include "engine/device/AppSettings.h"
+#include "engine/device/Device.h"
+#include "engine/device/Storage.h"
+#include "engine/media/Sound.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Application.h"
+#include "engine/ui/Input.h"
+#include "resources/update/ResInfo.h"
+#include "sample/server/Server.h"
+#include "tests/support/TestPaths.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/UiProbe.h"
+
+// Start-up as a player waits for it: the real clock, a window (SDL's offscreen one) and the stand-in on loopback.
+namespace velkars {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kFrame = 1.0 / 30;
+// The waits that the updater and the loader prescribe: the updater's first second, its frame after each of reading
+// the proof list, the file list and comparing them, and its half second at the end; the loader's 49 frames.
+constexpr double kWarmWaits = 1 + 3 * kFrame + 0.5 + 49 * kFrame;
+// A download adds the routine's first tenth of a second, and the frames in which the prompt opens and is confirmed.
+constexpr double kColdWaits = kWarmWaits + 0.1 + 3 * kFrame;
+
+// In the child: plays the game as ./play does, confirms the download prompt at once, and ends on the first frame
+// of the login screen.
+[[noreturn]] void PlayToLogin(const standin::Server& server, const std::string& folder, int report) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  const int status = Guard("starting", [&] {
+    AppSettings::Load(Files::Parent(Files::Parent(Files::Parent(Files::ExecutablePath()))) + "/sample/settings.json");
+    AppSettings::Load(PackPath("settings.json"));
+    AppSettings::Override("serverSwitch=JP_Server");
+    AppSettings::Override("loginServers.JP_Server=" + server.Url());
+    Storage::SetPersistentFolder(folder);
+    Window::Open("Velkars", 1280, 720);
+    Guard("opening the sound device", Sound::OpenDevice);
+    Device::ConnectToDesktop();
+    StartGame(PackPath("app"));
+    bool pressed = false;
+    Application::AddHook(Phase::EndOfFrame, [&] {
+      if (OrvSceneManager::NowScene() == "LoginScene" && !OrvSceneManager::Instance->IsLoading()) {
+        const double now = std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+        (void)!write(report, &now, sizeof now);
+        Application::Quit();
+      }
+      const std::vector<Node*> confirm = Driver::FindAll("GeneralPopwin/Popup/BtnClose");
+      const auto point = confirm.empty() ? std::nullopt : UiProbe::ReachablePoint(*confirm.back());
+      if (point || pressed) {
+        Input::Feed({.type = pressed ? WindowEvent::Type::PointerUp : WindowEvent::Type::PointerDown,
+                     .position = point.value_or(Vec2())});
+        pressed = !pressed;
+      }
+    });
+    Application::Run();
+  });
+  _exit(status ? 0 : 1);
+}
+
+// Seconds from the start of a child process to the login screen, or a negative number when it did not get there.
+double SecondsToLogin(const standin::Server& server, const std::string& folder) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return -1;
+  const auto start = Clock::now();
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipeEnds[0]);
+    PlayToLogin(server, folder, pipeEnds[1]);
+  }
+  close(pipeEnds[1]);
+  double end = 0;
+  pollfd wait{pipeEnds[0], POLLIN, 0};
+  const bool reported = poll(&wait, 1, 120'000) == 1 && read(pipeEnds[0], &end, sizeof end) == sizeof end;
+  close(pipeEnds[0]);
+  if (!reported) kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  return reported ? end - std::chrono::duration<double>(start.time_since_epoch()).count() : -1;
+}
+
+// Every file of the stand-in's list, fetched one after another by one curl and checked by md5sum.
+double PlainDownloadSeconds(const standin::Server& server) {
+  const std::string base = server.Url() + "download/android/";
+  std::string urls;
+  for (const auto& [name, file] :
+       ResInfoData::Parse(Files::Read(PackPath("download/android/DownLoadList.txt"))).ResData)
+    urls += fmt::format(" -o {} {}{}.{}", name, base, file.Url, file.Md5);
+  const TemporaryDirectory folder;
+  const std::string command =
+      fmt::format("cd '{}' && curl -sf --noproxy '*'{} && md5sum * >/dev/null", folder.path, urls);
+  const auto start = Clock::now();
+  if (std::system(command.c_str()) != 0) return -1;
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void Report(benchmark::State& state, double seconds, double waits, double target) {
+  if (seconds < 0) return state.SkipWithError("the login screen did not open");
+  state.SetIterationTime(seconds);
+  state.counters["waits_ms"] = waits * 1000;
+  state.counters["target_ms"] = target * 1000;
+  state.counters["ours_ms"] = (seconds - waits) * 1000;
+}
+
+void RealColdStartToLogin(benchmark::State& state) {
+  const standin::Server server;
+  double floor = 0, seconds = 0;
+  for (auto _ : state) {
+    const TemporaryDirectory folder;
+    floor = PlainDownloadSeconds(server);
+    seconds = SecondsToLogin(server, folder.path);
+  }
+  state.counters["plain_download_ms"] = floor * 1000;
+  Report(state, seconds, kColdWaits, kColdWaits + 2 * floor);
+  state.SetLabel("target: the waits and twice the plain download");
+}
+BENCHMARK(RealColdStartToLogin)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void RealWarmStartToLogin(benchmark::State& state) {
+  const standin::Server server;
+  const TemporaryDirectory folder;
+  if (SecondsToLogin(server, folder.path) < 0) return state.SkipWithError("the first start failed");
+  double seconds = 0;
+  for (auto _ : state) seconds = SecondsToLogin(server, folder.path);
+  Report(state, seconds, kWarmWaits, kWarmWaits + 0.5);
+  state.SetLabel("target: the waits and 0.5 s");
+}
+BENCHMARK(RealWarmStartToLogin)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velkars
