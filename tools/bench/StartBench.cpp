@@ -1,11 +1,13 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 
 #include "app/scene/OrvSceneManager.h"
 #include "boot/Boot.h"
@@ -37,6 +39,16 @@ constexpr double kWarmWaits = 1 + 3 * kFrame + 0.5 + 49 * kFrame;
 // A download adds the routine's first tenth of a second, and the frames in which the prompt opens and is confirmed.
 constexpr double kColdWaits = kWarmWaits + 0.1 + 3 * kFrame;
 
+constexpr auto kStillSeconds = std::chrono::seconds(5);
+
+// Of every thread, the graphics driver's among them.
+double ProcessCpuSeconds() {
+  rusage usage;
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](timeval time) { return time.tv_sec + time.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 // In the child: plays the game as ./play does, confirms the download prompt at once, and ends on the first frame
 // of the login screen.
 [[noreturn]] void PlayToLogin(const standin::Server& server, const std::string& folder, int report) {
@@ -52,10 +64,20 @@ constexpr double kColdWaits = kWarmWaits + 0.1 + 3 * kFrame;
     Device::ConnectToDesktop();
     StartGame(PackPath("app"));
     bool pressed = false;
+    std::optional<Clock::time_point> shown;
+    double cpuAtLogin = 0;
     Application::AddHook(Phase::EndOfFrame, [&] {
-      if (OrvSceneManager::NowScene() == "LoginScene" && !OrvSceneManager::Instance->IsLoading()) {
-        const double now = std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+      if (!shown && OrvSceneManager::NowScene() == "LoginScene" && !OrvSceneManager::Instance->IsLoading()) {
+        shown = Clock::now();
+        const double now = std::chrono::duration<double>(shown->time_since_epoch()).count();
         (void)!write(report, &now, sizeof now);
+        cpuAtLogin = ProcessCpuSeconds();
+      }
+      // Then the login screen stands still under its first dialog for a while.
+      if (shown && Clock::now() - *shown >= kStillSeconds) {
+        const double share =
+            (ProcessCpuSeconds() - cpuAtLogin) / std::chrono::duration<double>(Clock::now() - *shown).count();
+        (void)!write(report, &share, sizeof share);
         Application::Quit();
       }
       const std::vector<Node*> confirm = Driver::FindAll("GeneralPopwin/Popup/BtnClose");
@@ -71,10 +93,14 @@ constexpr double kColdWaits = kWarmWaits + 0.1 + 3 * kFrame;
   _exit(status ? 0 : 1);
 }
 
-// Seconds from the start of a child process to the login screen, or a negative number when it did not get there.
-double SecondsToLogin(const standin::Server& server, const std::string& folder) {
+struct StartFigures {
+  double seconds = -1;  // From the start of a child process to the login screen; negative when it did not get there.
+  double stillCpuShare = -1;
+};
+
+StartFigures SecondsToLogin(const standin::Server& server, const std::string& folder) {
   int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) return -1;
+  if (pipe(pipeEnds) != 0) return {};
   const auto start = Clock::now();
   const pid_t child = fork();
   if (child == 0) {
@@ -82,13 +108,20 @@ double SecondsToLogin(const standin::Server& server, const std::string& folder) 
     PlayToLogin(server, folder, pipeEnds[1]);
   }
   close(pipeEnds[1]);
+  const auto receive = [&](double& value) {
+    pollfd wait{pipeEnds[0], POLLIN, 0};
+    return poll(&wait, 1, 120'000) == 1 && read(pipeEnds[0], &value, sizeof value) == sizeof value;
+  };
+  StartFigures figures;
   double end = 0;
-  pollfd wait{pipeEnds[0], POLLIN, 0};
-  const bool reported = poll(&wait, 1, 120'000) == 1 && read(pipeEnds[0], &end, sizeof end) == sizeof end;
+  if (receive(end)) {
+    figures.seconds = end - std::chrono::duration<double>(start.time_since_epoch()).count();
+    receive(figures.stillCpuShare);
+  }
   close(pipeEnds[0]);
-  if (!reported) kill(child, SIGKILL);
+  kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
-  return reported ? end - std::chrono::duration<double>(start.time_since_epoch()).count() : -1;
+  return figures;
 }
 
 // Every file of the stand-in's list, fetched one after another by one curl and checked by md5sum.
@@ -120,7 +153,7 @@ void RealColdStartToLogin(benchmark::State& state) {
   for (auto _ : state) {
     const TemporaryDirectory folder;
     floor = PlainDownloadSeconds(server);
-    seconds = SecondsToLogin(server, folder.path);
+    seconds = SecondsToLogin(server, folder.path).seconds;
   }
   state.counters["plain_download_ms"] = floor * 1000;
   Report(state, seconds, kColdWaits, kColdWaits + 2 * floor);
@@ -131,11 +164,13 @@ BENCHMARK(RealColdStartToLogin)->Iterations(1)->UseManualTime()->Unit(benchmark:
 void RealWarmStartToLogin(benchmark::State& state) {
   const standin::Server server;
   const TemporaryDirectory folder;
-  if (SecondsToLogin(server, folder.path) < 0) return state.SkipWithError("the first start failed");
-  double seconds = 0;
-  for (auto _ : state) seconds = SecondsToLogin(server, folder.path);
-  Report(state, seconds, kWarmWaits, kWarmWaits + 0.5);
-  state.SetLabel("target: the waits and 0.5 s");
+  if (SecondsToLogin(server, folder.path).seconds < 0) return state.SkipWithError("the first start failed");
+  StartFigures figures;
+  for (auto _ : state) figures = SecondsToLogin(server, folder.path);
+  Report(state, figures.seconds, kWarmWaits, kWarmWaits + 0.5);
+  // The terms of use stand over the login screen until the player agrees.
+  state.counters["still_dialog_cpu_percent"] = figures.stillCpuShare * 100;
+  state.SetLabel("target: the waits and 0.5 s; a still dialog under 5% of a core");
 }
 BENCHMARK(RealWarmStartToLogin)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
