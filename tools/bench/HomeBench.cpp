@@ -1,5 +1,3 @@
-#include <sys/resource.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -32,13 +30,6 @@ void HomeFrame(benchmark::State& state) {
   state.SetLabel("floor: 2 ms, 40 draw calls");
 }
 BENCHMARK(HomeFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-double ProcessCpuSeconds() {
-  rusage usage;
-  getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](timeval time) { return time.tv_sec + time.tv_usec / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 // The home screen always moves (the secretary's idle loop, the carousel), in SDL's offscreen window at 30 frames a
 // second on the real clock, with the share of a core that every thread uses.

@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <poll.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +22,7 @@
 #include "resources/update/ResInfo.h"
 #include "sample/server/Server.h"
 #include "tests/support/TestPaths.h"
+#include "tools/bench/DrivenBench.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/UiProbe.h"
 
@@ -40,14 +40,6 @@ constexpr double kWarmWaits = 1 + 3 * kFrame + 0.5 + 49 * kFrame;
 constexpr double kColdWaits = kWarmWaits + 0.1 + 3 * kFrame;
 
 constexpr auto kStillSeconds = std::chrono::seconds(5);
-
-// Of every thread, the graphics driver's among them.
-double ProcessCpuSeconds() {
-  rusage usage;
-  getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](timeval time) { return time.tv_sec + time.tv_usec / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 // In the child: plays the game as ./play does, confirms the download prompt at once, and ends on the first frame
 // of the login screen.
