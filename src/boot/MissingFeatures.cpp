@@ -186,7 +186,6 @@ constexpr std::string_view kAnnounced[] = {
     "ChangeChurchScene",
     "ChangeKnapsackScene",
     "ChangeSetTeamScene",
-    "ChangeStoreScene",
     "ChangeMailScene",
     "ChangeUpgradeScene",
     "ChangeMemoryScene",

@@ -10,68 +10,30 @@
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/Settlement.h"
 #include "model/recruit/DrawResult.h"
+#include "model/shop/PayOrders.h"
 #include "model/shop/Shop.h"
+#include "shop/ShopMainView.h"
+#include "shop/ShopPurchase.h"
+#include "shop/ShopTopView.h"
+#include "shop/StoreSceneController.h"
 #include "ui/items/PopGetItemController.h"
 #include "ui/items/PopQuickPurchaseController.h"
+#include "ui/items/PoplItemSourceController.h"
 #include "ui/panel/UIPanel.h"
 #include "ui/popup/GeneralPopups.h"
-#include "ui/reveal/GetViewController.h"
 
 namespace velkars {
 namespace {
 
-constexpr int kPurchaseSource = 1;
-constexpr std::array kBoughtResourceTexts = {"149", "150", "151", "152", "153", "154", "154"};
+constexpr char kStoreScene[] = "StoreScene";
+constexpr char kOrderHeld[] = "333";
+constexpr char kMonthlyCapReached[] = "110";
+constexpr char kOrderRestored[] = "108";
+constexpr size_t kBodyWithOrder = 5;
 
-void ToastGood(const std::string& name, int count) {
-  Toast(count == 1 ? CodeText("156", name) : CodeText("155", name, AmountText(count)));
-}
+using Listener = PellmarCallBackListerner;
 
-// False when the settlement holds neither a resource nor an item.
-bool ToastFirstGain(const Settlement& settlement) {
-  const ResourceAmounts amounts = settlement.Resources();
-  for (size_t index = 0; index < amounts.size(); ++index) {
-    if (amounts[index] == 0) continue;
-    Toast(CodeText(kBoughtResourceTexts[index], AmountText(amounts[index])));
-    return true;
-  }
-  if (settlement.UserItems.empty()) return false;
-  const ItemSimpleData& first = settlement.UserItems.front();
-  if (const Item* item = Model().ItemData()->GetItem(first.ItemID))
-    Toast(CodeText("155", item->Name, AmountText(first.AddNum)));
-  return true;
-}
-
-void GetViewBack(const BuildResult& doll, const std::string& name, int count) {
-  if (!name.empty()) return ToastGood(name, count);
-  if (doll.IsNewDoll) {
-    const Arms* arms = Model().DollData()->GetArmsData(doll.ArmsID);
-    if (arms) GameManager::Instance->GeneralTipPopWin->Show(CodeText("156", arms->ArmsName), true);
-    return;
-  }
-  ResourceAmounts price = doll.Price.value_or(ResourceAmounts{});
-  price[5] += std::exchange(price[6], 0);
-  for (size_t index = 0; index < price.size(); ++index) {
-    if (price[index] != 0) Toast(CodeText(kBoughtResourceTexts[index], price[index]));
-  }
-}
-
-void Apply(Settlement& settlement) {
-  Model().UpdateUserSettlement(settlement, kPurchaseSource);
-  TopBarManager::Instance().UpdateTopBar();
-  const auto* root = OrvSceneManager::CurrentRoot<SceneRoot>();
-  if (root && root->ActivePanel()) root->ActivePanel()->UpdatePanel();
-}
-
-void OnQuickPurchaseItemReturn(Settlement& settlement, const std::string& name, int count) {
-  Apply(settlement);
-  if (name.empty() && ToastFirstGain(settlement)) return;
-  if (const auto& doll = settlement.BuildResult) {
-    GetViewController::Shared()->OpenView(BuildResultEx(*doll), [=] { GetViewBack(*doll, name, count); });
-  } else if (!name.empty()) {
-    ToastGood(name, count);
-  }
-}
+bool IsInStore() { return OrvSceneManager::NowScene() == kStoreScene && StoreSceneController::Instance; }
 
 // Goes on to the home scene if the login was waiting for unfinished purchases; false if it was not.
 bool EndLoginRecovery() {
@@ -81,44 +43,201 @@ bool EndLoginRecovery() {
   return true;
 }
 
-void FinishStoredPayment(const std::string& order) {
-  PellmarCallBackListerner::PayInfoDic.erase(order);
-  if (!PellmarCallBackListerner::PayInfoDic.empty()) return PellmarCallBackListerner::PayHisInfo();
-  PellmarGameSdk::ClearPayInfo();
-  EndLoginRecovery();
+// Submits the next stored payment, or tells the SDK that there are none left. False when none was stored.
+bool FinishStoredPayment(const std::string& order) {
+  if (!Listener::PayInfoDic.contains(order)) return false;
+  Listener::PayInfoDic.erase(order);
+  if (!Listener::PayInfoDic.empty()) {
+    Listener::PayHisInfo();
+  } else {
+    PellmarGameSdk::ClearPayInfo();
+    EndLoginRecovery();
+  }
+  return true;
 }
 
-// Answers the purchases that are made outside the store, and those that a login finds unfinished.
+std::string OrderOf(const Notification& note) {
+  const size_t index = note.Succeeded() ? kBodyWithOrder - 1 : 1;
+  return note.Count() > index && note.GetBody().at(index).FindText() ? note.Text(index) : "";
+}
+
+// Where the store opens and what it shows first, from "ChangeStoreScene"; read by the next goods list.
+struct Aim {
+  int entrance = 0, page = 0;
+  std::string goodId = "0";
+};
+
 class ShopMed : public GameMediator {
  public:
   ShopMed() : GameMediator("ShopMed") {
+    On("ChangeStoreScene", [this](const Notification& note) { aim_ = AimOf(note); });
+    OnReply("GetShopListCallBack", &ShopMed::OnShopList);
+    OnReply("InStoreScene", [](const Notification& note) {
+      if (note.Has(0)) StoreSceneController::Instance = RootOf<StoreSceneController>(note);
+    });
     OnReply("SubmitShopCallBack", &ShopMed::OnSubmitted);
+    OnReply("PelmOrderCallBack", &ShopMed::OnPelmOrder);
+    OnReply("GetRandomShopListCallBack", &ShopMed::OnRedrawn);
+    OnReply("GetRefreshShopListBack", &ShopMed::OnRedrawn);
     OnReply("UpdateRedDotCallBack");
-    OnSuccess("GetSingleShopCallBack", [](const Notification& note) {
-      PopQuickPurchaseController::Shared()->OpenPopBuyRes(note.Get<std::shared_ptr<Shop>>(1));
+    On("GetSingleShopCallBack", &ShopMed::OnSingleShop);
+    OnReply("PayCallBackSuccess", [this](const Notification& note) {
+      if (tempShop_) NotificationHandler::Send("SubmitShop", {tempShop_, tempShop_->Index, 1, "", note.Text(0)});
+    });
+    OnReply("PayCallBackSuccessPl", &ShopMed::OnPaid);
+    Listener::PurchaseAbandoned().Add([] {
+      if (!IsInStore()) return;
+      StoreSceneController::Instance->SetMaskShown(false);
+      StoreSceneController::Instance->ForgetPurchase();
     });
   }
 
  private:
-  void OnSubmitted(const Notification& note) {
-    const size_t orderIndex = note.Succeeded() ? 4 : 1;
-    const std::string order = note.Has(orderIndex) ? note.Text(orderIndex) : "";
-    const bool isStored = !order.empty() && PellmarCallBackListerner::PayInfoDic.contains(order);
+  static Aim AimOf(const Notification& note) {
+    if (!note.Has(0)) return {};
+    const std::string page = note.Text(0);
+    const ShopData* row = PoplItemSourceController::TypeDic().Find(page);
+    if (!row) return {};
+    return {row->StoreType, ParseInt(page), note.Count() > 1 ? note.Text(1) : "0"};
+  }
+
+  void OnShopList(const Notification& note) {
+    if (!note.Succeeded()) return ShowRequestError(note.Code(), [] { NotificationHandler::Send("ChangeMainScene"); });
+    auto* root = StoreSceneController::Instance.Get();
+    if (!root) return;
+    root->UpdateShopPanelTypeDic();
+    root->OnItemListReturn(note.Get<ShopList>(1), note.Get<std::vector<std::shared_ptr<RandomShop>>>(2),
+                           note.Get<std::vector<std::shared_ptr<RefreshShop>>>(3));
+    const Body target{aim_.entrance, aim_.page, aim_.goodId};
+    if (aim_.entrance != 0) {
+      if (auto* main = root->FindMainView()) return main->OpenView();
+      return root->LoadPanel("ShopMainView", target);
+    }
+    if (root->FindTopView()) {
+      auto* main = root->FindMainView();
+      if (main && main->IsActiveAndEnabled()) return main->OpenView();
+      return root->TopView()->OpenView();
+    }
+    root->LoadPanel("ShopTopView", target);
+  }
+
+  void OnSingleShop(const Notification& note) {
+    if (!IsInStore()) {
+      NotificationHandler::RecievedNotification(note.Name());
+      if (note.Succeeded()) PopQuickPurchaseController::Shared()->OpenPopBuyRes(note.Get<std::shared_ptr<Shop>>(1));
+      return;
+    }
+    NotificationHandler::RecievedNotification(note.Name());
+    std::shared_ptr<Shop> good;
+    if (note.Succeeded()) {
+      good = note.Get<std::shared_ptr<Shop>>(1);
+      good->Type = StoreSceneController::kSingleGoodPage;
+    }
+    if (auto* main = StoreSceneController::Instance->FindMainView()) main->GetSingleShopBack(good);
+  }
+
+  void OnRedrawn(const Notification& note) {
+    if (!note.Succeeded()) return ShowRequestError(note.Code());
+    auto* main = IsInStore() ? StoreSceneController::Instance->FindMainView() : nullptr;
+    if (!main) return;
+    ShopList goods = note.Get<ShopList>(1);
+    SortGoods(goods);
+    if (note.Name() == "GetRandomShopListCallBack") {
+      main->UpdateRamdomShopList(goods, note.Get<std::shared_ptr<RandomShop>>(2));
+    } else {
+      main->UpdateRefreshShopList(goods, note.Get<std::shared_ptr<RefreshShop>>(2));
+    }
+    main->UpdateTopPanel();
+    main->OpenView();
+  }
+
+  void OnPelmOrder(const Notification& note) {
+    auto* root = IsInStore() ? StoreSceneController::Instance.Get() : nullptr;
+    if (note.Succeeded()) {
+      order_ = note.Get<std::shared_ptr<PelmOrder>>(1);
+      tempShop_ = note.Get<std::shared_ptr<Shop>>(2);
+      if (root) {
+        root->RememberPurchase(*tempShop_);
+        root->SetMaskShown(true);
+      }
+      Listener::BeginPurchase();
+      return PellmarGameSdk::PurchaseItem(order_->productid, order_->orderid);
+    }
+    if (note.Code() == kOrderHeld) {
+      if (root) root->SetMaskShown(true);
+      Listener::BeginPurchase();
+      return NotificationHandler::Send("SubmitShop", {nullptr, 1, 1, "", note.Text(1)});
+    }
+    if (note.Code() == kMonthlyCapReached) return ShowMessage(CodeText("1") + note.Code(), CodeText("shop.monthlyCap"));
+    ShowRequestError(note.Code());
+  }
+
+  void OnPaid(const Notification& note) {
+    if (!tempShop_) return;
+    if (IsInStore()) StoreSceneController::Instance->SetMaskShown(false);
+    Listener::EndPurchase();
+    Body body{tempShop_, tempShop_->Index, 1, ""};
+    for (size_t index = 0; index < note.Count(); ++index) body.Append(note.Text(index));
+    NotificationHandler::Send("SubmitShop", std::move(body));
+  }
+
+  void OnSubmitted(const Notification& note) { IsInStore() ? OnSubmittedInStore(note) : OnSubmittedElsewhere(note); }
+
+  static void OnSubmittedInStore(const Notification& note) {
+    auto& root = *StoreSceneController::Instance;
+    if (root.IsMaskShown()) {
+      Listener::EndPurchase();
+      root.SetMaskShown(false);
+    }
+    const std::string order = OrderOf(note);
     if (!note.Succeeded()) {
-      if (isStored) return FinishStoredPayment(order);
+      if (FinishStoredPayment(order)) return;
+      const bool isRestored = note.Code() == kOrderRestored;
+      ShowMessage(isRestored ? CodeText("1") + note.Code() : CodeText("109"),
+                  isRestored ? CodeText("shop.orderRestored") : CodeText("1") + note.Code(),
+                  [] { NotificationHandler::Send("GetShopList"); });
+      return root.ForgetPurchase();
+    }
+    const auto& settlement = note.Get<std::shared_ptr<Settlement>>(3);
+    if (Listener::PayInfoDic.contains(order)) {
+      Model().UpdateUserSettlement(*settlement, ShopPurchase::kPurchaseSource);
+      FinishStoredPayment(order);
+      return root.Touch();
+    }
+    const std::string name = Replace(note.Text(1), "\\n", "");
+    if (!order.empty()) {
+      ShopPurchase::ShowToasts(*settlement, name, note.Int(2));
+      if (!EndLoginRecovery()) PellmarGameSdk::ClearPayInfo();
+    } else if (auto* main = root.FindMainView()) {
+      main->OnPurchaseItemReturn(settlement, name, note.Int(2));
+    } else {
+      ShopPurchase::ShowToasts(*settlement, name, note.Int(2));
+    }
+    NotificationHandler::Send("GetShopList");
+    root.Touch();
+  }
+
+  static void OnSubmittedElsewhere(const Notification& note) {
+    const std::string order = OrderOf(note);
+    const bool isStored = Listener::PayInfoDic.contains(order);
+    if (!note.Succeeded()) {
+      if (isStored) return static_cast<void>(FinishStoredPayment(order));
       if (!EndLoginRecovery()) ShowMessage(CodeText("109"), CodeText("1") + note.Code());
       return;
     }
-
     const auto& settlement = note.Get<std::shared_ptr<Settlement>>(3);
     if (isStored) {
       PopGetItemController::Shared()->OpenView(settlement);
-      Apply(*settlement);
-      return FinishStoredPayment(order);
+      ShopPurchase::Apply(*settlement);
+      return static_cast<void>(FinishStoredPayment(order));
     }
-    OnQuickPurchaseItemReturn(*settlement, Replace(note.Text(1), "\\n", ""), note.Int(2));
+    ShopPurchase::ShowToasts(*settlement, Replace(note.Text(1), "\\n", ""), note.Int(2));
     if (!order.empty() && !EndLoginRecovery()) PellmarGameSdk::ClearPayInfo();
   }
+
+  Aim aim_{1, 0, "-1"};
+  std::shared_ptr<Shop> tempShop_;
+  std::shared_ptr<PelmOrder> order_;
 };
 
 }  // namespace

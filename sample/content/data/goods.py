@@ -1,10 +1,19 @@
 """What the shops sell and what boxes hold. Only the stand-in server reads these files."""
 
 from content.data.roster import DOLLS
+from content.data.units import every_arms
 from packer import data_file, declare, ref
 
 RESOURCES = ("oil", "iron", "gold", "inten", "taxes", "tokens", "paid")
 SUPPLIES, EXCHANGE, RECRUITS, RANDOM, REFRESH, CRYSTALS = 101, 104, 103, 105, 106, 999
+SKINS, MEDALS, LANTERNS, MONTHLY = 198, 107, 108, 199
+# Goods that are asked for one by one and on no page of their own: the daily special, and the inventory's quick exchange.
+UNLISTED = 100
+
+
+def skins_on_sale():
+    """Three outfits that are not a doll's first. A veteran has yet to buy them."""
+    return [skin for doll, arms in every_arms() for skin in arms.skins if not skin.is_initial][-3:]
 
 
 def amounts(**named):
@@ -42,7 +51,7 @@ def good(shopid, page, name, content, *, steps=("1,0",), prices=(), gives=amount
     return dict(shopid=declare("good", str(shopid)), type=page, name=name, content=content, labelContent="", state=1,
                 intervalStr="|".join(steps), priceReqStr="|".join(prices) or each(amounts()), itemCost=each(cost),
                 moneyReqStr=each(money, ","), priceRewardStr=each(gives), itemReward=each(items), discount=0,
-                charid="", icon=shopid, sortIndex=shopid, displayType=1, startDateTimeT="", endDateTimeT="",
+                charid="", icon="", sortIndex=shopid, displayType=1, startDateTimeT="", endDateTimeT="",
                 daily=False) | more
 
 
@@ -65,7 +74,26 @@ def goods():
         for page, grade, tier in ((RANDOM, "精製", 1), (REFRESH, "粗製", 0)):
             yield good(page * 10 + index + 1, page, grade + name, "ARMSの強化に使う素材。", steps=["1,5"], displayType=2,
                        prices=[amounts(gold=200 * 3**tier)], items=f"IM{1001 + index * 3 + tier},1", daily=True)
-    yield good(9901, CRYSTALS, "結晶石 300", "有償結晶石300個。", money=610, gives=amounts(paid=300))
+    for shopid, count, yen, bonus in ((9901, 300, 610, ""), (9902, 980, 1840, "初回ボーナス付き"), (9903, 2000, 3680, "")):
+        yield good(shopid, CRYSTALS, f"結晶石 {count:,}", f"有償結晶石{count:,}個。\\n購入した結晶石は無期限で使えます。", money=yen,
+                   gives=amounts(paid=count), labelContent=bonus, displayType=1, icon=str(shopid))
+    yield good(2, UNLISTED, "本日の特選パーツ", "毎日5時に入荷する特選品。", steps=["1,3"], prices=[amounts(tokens=15)],
+               gives=amounts(gold=5000), displayType=2, daily=True)
+    yield good(1000000, UNLISTED, "共鳴のかけら", "交換メダルで共鳴のかけらを手に入れる。", items="IM9001,1", cost="IM4004,10")
+    yield good(102001, 102, "パーツ箱", "パーツの詰め合わせ。", prices=[amounts(gold=900)], items="IC0002,1", displayType=2,
+               steps=["1,5"], daily=True)
+    for index, skin in enumerate(skins_on_sale()):
+        price = ({"cost": "IM0003,240"}, {"prices": [amounts(tokens=1200)]}, {"money": 480})[index]
+        yield good(198001 + index, SKINS, skin.name, "ドールの新しい衣装。", items=f"{skin.id},1", displayType=3,
+                   sortIndex=index, icon=str(198001 + index), **price)
+    yield good(107001, MEDALS, "上級教本 x2", "交換メダルで上級教本を受け取る。", items="IT0003,2", cost="IM4004,20",
+               steps=["1,10"], displayType=2)
+    yield good(107002, MEDALS, "鍵のかけら x10", "交換メダルで鍵のかけらを受け取る。", items="IM0008,10", cost="IM4004,5",
+               steps=["1,0"])
+    yield good(108001, LANTERNS, "灯籠の福箱", "祭りの間だけ並ぶ、資材の詰め合わせ。", prices=[amounts(oil=3000)],
+               items="IM1002,3,IM1005,3,IM4004,5", displayType=7, labelContent="期間限定", icon="108001")
+    yield good(199001, MONTHLY, "月間補給パック", "毎日の補給を一月分まとめて受け取る。", money=980, items="IM0005,3",
+               gives=amounts(paid=300), displayType=4, steps=["1,1"], labelContent="今月限り", icon="199001")
 
 
 @data_file("RotatingShopSet")

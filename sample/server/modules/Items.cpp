@@ -1,3 +1,5 @@
+#include <set>
+
 #include "sample/server/Module.h"
 
 // The items an account starts with.
@@ -11,8 +13,19 @@ const std::map<std::string, int, std::less<>> kVeteranStock = {{"itemconsumables
 
 // A veteran has a single reset pass, so that the second reset of a day is paid in tokens.
 constexpr char kResetPass[] = "IM0005";
+constexpr char kSkinPage[] = "198";
+
+// The outfits of the skin store are left for a veteran to buy.
+std::set<std::string> SkinsOnSale() {
+  std::set<std::string> skins;
+  for (const Json& good : Table("ShopSet")) {
+    if (good.Text("type") == kSkinPage) skins.insert(SplitList(good.Text("itemReward"), ',').at(0));
+  }
+  return skins;
+}
 
 void SeedVeteran(Account& account) {
+  const std::set<std::string> onSale = SkinsOnSale();
   for (const auto& [array, rows] : Table("ItemSet").Members()) {
     // A pass is the battle pass's to hand out.
     if (array == "itembattlepass") continue;
@@ -21,6 +34,7 @@ void SeedVeteran(Account& account) {
     for (size_t index = 0; index < rows.size(); ++index) {
       if (!isStocked && index > 0 && index + 1 == rows.size()) break;
       const std::string itemId = rows[index].Text("itemid");
+      if (onSale.contains(itemId)) continue;
       Reward(account).Item(itemId, itemId != kResetPass && isStocked ? stock->second : 1);
     }
   }

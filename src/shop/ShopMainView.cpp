@@ -1,0 +1,786 @@
+#include "shop/ShopMainView.h"
+
+#include <cmath>
+
+#include "account/sdk/PellmarCallBackListerner.h"
+#include "app/Game.h"
+#include "app/KeltoHelper.h"
+#include "app/sdk/SDKMgr.h"
+#include "engine/anim/SkeletonView.h"
+#include "engine/media/MovieView.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/Ui.h"
+#include "model/items/ItemKinds.h"
+#include "model/items/ItemsDataProxy.h"
+#include "model/player/PlayerDataProxy.h"
+#include "model/player/Settlement.h"
+#include "shop/ShopCards.h"
+#include "shop/ShopPopups.h"
+#include "shop/ShopPurchase.h"
+#include "shop/StoreSceneController.h"
+#include "ui/items/PopGetItemController.h"
+#include "ui/popup/GeneralPopups.h"
+#include "ui/popup/ShopSetBirthdayPop.h"
+
+namespace velkars {
+namespace {
+
+constexpr float kTabWidth = 180, kSkinButtonWidth = 183;
+constexpr int kVisibleTabs = 4, kVisibleSkins = 6;
+constexpr float kSlide = 0.2f;
+constexpr double kWideScreen = 2.08;
+constexpr char kMovies[] = "ShopMovie", kSkinMovies[] = "shopskin";
+constexpr std::array kEntranceIcons = {"gem", "cart", "shirt", "swap", "box", "gift", "star"};
+
+// Display types that the click rule tells apart.
+constexpr int kSkinGoods = 3, kBoxGoods = 7;
+
+StoreSceneController& Root() { return *StoreSceneController::Instance; }
+
+// Which of a row's arrows show, with `visible` buttons of `width` in view.
+std::pair<bool, bool> ArrowsOf(int count, int visible, float width, float x) {
+  if (count <= visible) return {false, false};
+  const float scrolled = x / -width;
+  if (static_cast<float>(count - visible) - scrolled <= 0.3f) return {true, false};
+  return {scrolled > 0.3f, true};
+}
+
+bool IsMoneyStep(const Shop& good) {
+  const auto step = static_cast<size_t>(good.Index);
+  return step < good.MoneyReq.size() && good.MoneyReq[step] != 0;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(ShopBtnSelected);
+REGISTER_COMPONENT(ShopBtnSelectedSkin);
+REGISTER_COMPONENT(ShopGrid);
+REGISTER_COMPONENT(ShopMainViewLeftCtrl);
+REGISTER_COMPONENT(ShopMainViewController);
+
+// Tabs.
+
+void ShopBtnSelected::Bind(Binder& bind) {
+  BIND(bind, ImageState, ImageIcon, ImageLock, TrfSelectedArr, TrfNewIcon, RectRoot, TextName, BtnClick);
+}
+
+void ShopBtnSelected::Init(int type, bool selected) {
+  Type = type;
+  BtnClick->Clicked.Connect(this, &ShopBtnSelected::OnBtnClick);
+  if (const ShopPanelType* page = Root().PageOf(type)) {
+    TextName->SetText(page->Name);
+    if (!page->SPName.empty()) {
+      ImageIcon->SetSprite(page->SPName == "SP1" ? "Icons/star" : "Icons/ticket");
+    } else if (page->ShopResData1) {
+      ImageIcon->SetSprite(ResMgr::GetIcon(page->ShopResData1->IconName));
+    }
+    ImageIcon->SetVisible(!page->SPName.empty() || page->ShopResData1.has_value());
+    isLocked_ = page->Lock;
+  }
+  BtnClick->SetInteractable(!isLocked_);
+  SetState(selected);
+  UpdateThisNewState();
+}
+
+void ShopBtnSelected::SetState(bool selected) {
+  TrfSelectedArr->SetActive(selected);
+  ImageLock->SetActive(isLocked_ && !selected);
+  ImageState->SetSprite(selected ? "Kit/Selected" : "Kit/Raised");
+  Tween::AnchorPosY(RectRoot, selected ? 10.f : 0.f, kSlide);
+}
+
+void ShopBtnSelected::UpdateThisNewState(const Shop* seen) {
+  ShopList* goods = Root().GoodsOf(Type);
+  if (!goods) return TrfNewIcon->SetActive(false);
+  if (seen) {
+    const auto found =
+        std::ranges::find_if(*goods, [&](const auto& good) { return good->HasRedDot == 1 && good->ID == seen->ID; });
+    if (found != goods->end()) (*found)->HasRedDot = 0;
+  }
+  TrfNewIcon->SetActive(std::ranges::any_of(*goods, [](const auto& good) { return good->HasRedDot == 1; }));
+}
+
+void ShopBtnSelected::OnBtnClick() {
+  auto* main = Root().FindMainView();
+  if (!main || isLocked_) return;
+  main->Shop1Ctrl->FirstOpen = main->Shop1Ctr2->FirstOpen = true;
+  Root().ForgetPurchase();
+  main->SetItemViewList(Type);
+}
+
+void ShopBtnSelectedSkin::Bind(Binder& bind) {
+  BIND(bind, ImageIcon, ImageState, TextName, BtnClick, TrfNewIcon, TrfSelectedArr, RectRoot);
+}
+
+void ShopBtnSelectedSkin::Init(std::shared_ptr<Shop> good, bool selected) {
+  shop = std::move(good);
+  BtnClick->Clicked.Connect(this, &ShopBtnSelectedSkin::OnBtnClick);
+  TextName->SetText(shop->Name);
+  SetState(selected);
+  ImageIcon->SetSprite(ResMgr::GetIconOther("Icon_Shop_" + shop->Icon, "game_icon_shopicon"));
+  UpdateThisNewState(shop->HasRedDot == 1);
+}
+
+void ShopBtnSelectedSkin::SetState(bool selected) {
+  TrfSelectedArr->SetActive(selected);
+  ImageState->SetSprite(selected ? "Kit/Selected" : "Kit/Raised");
+  Tween::AnchorPosY(RectRoot, selected ? 0.f : -17.4f, kSlide);
+}
+
+void ShopBtnSelectedSkin::UpdateThisNewState(bool shown) { TrfNewIcon->SetActive(shown); }
+
+void ShopBtnSelectedSkin::OnBtnClick() {
+  auto* main = Root().FindMainView();
+  if (!main) return;
+  Root().ForgetPurchase();
+  if (shop->HasRedDot == 1) {
+    shop->HasRedDot = 0;
+    UpdateThisNewState(false);
+    main->UpdateStoreTypeHasNewState();
+    NotificationHandler::Send("UpdateRedDot", {shop});
+  }
+  main->SetSkinView(*this);
+}
+
+// Grids.
+
+void ShopGrid::Bind(Binder& bind) {
+  BIND(bind, ImageTag, TrfArrowUp, TrfArrowDown, TrfMaskLock, NormalItemLoopListView, Kind);
+}
+
+void ShopGrid::Init() {
+  FirstOpen = true;
+  TempShopList.clear();
+  NormalItemLoopListView->Changed.Connect(this, [this](Vec2) { NormalScrollRectExStopScrollCallback(); });
+}
+
+void ShopGrid::ShowLockMask(bool shown) { TrfMaskLock->SetActive(shown); }
+
+int ShopGrid::VisibleGoods() const {
+  const int screenType = Root().FindMainView()->ScreenType;
+  return Kind == 1 ? (screenType == 1 ? 10 : 12) : (screenType == 1 ? 4 : 5);
+}
+
+float ShopGrid::ColumnWidth() const { return Kind == 1 ? 200.f : 248.f; }
+
+void ShopGrid::OpenView() {
+  SetVisible(true);
+  TempShopList.clear();
+  if (Root().lastShopId == StoreSceneController::kNoGood) RebuildNormalItem(false, false);
+  auto* main = Root().FindMainView();
+  const int page = main->ActiveTypeView;
+  const ShopPanelType* layout = Root().PageOf(page);
+  if (!layout) return;
+  TrfMaskLock->SetActive(layout->Lock);
+  if (layout->Lock) return main->UpdateTopPanel();
+  if (Kind == 1 && page == StoreSceneController::kSingleGoodPage && main->Shop102Data)
+    TempShopList.push_back(main->Shop102Data);
+  std::ranges::copy(main->GetCurrShopList(), std::back_inserter(TempShopList));
+  ImageTag->SetVisible(!layout->TagName.empty());
+  if (!layout->TagName.empty()) ImageTag->SetSprite(ResMgr::GetIconOther(layout->TagName, "game_icon_shopicon"));
+  main->UpdateTopPanel();
+  if (Root().AutoToShopId != "0") {
+    RebuildNormalItem(false, Kind == 2);
+  } else if (Root().lastShopId != StoreSceneController::kNoGood) {
+    RebuildNormalItem(true, false);
+  } else {
+    RebuildNormalItem(main->UseLastPos, false);
+  }
+  NormalScrollRectExStopScrollCallback();
+}
+
+void ShopGrid::CloseView() {
+  reveal_.Stop();
+  TempShopList.clear();
+  SetVisible(false);
+}
+
+void ShopGrid::RebuildNormalItem(bool lastPos, bool jump) {
+  const int count = static_cast<int>(TempShopList.size());
+  const auto fill = [this](ShopItem& card, int index) {
+    card.StartsHidden = FirstOpen && index < VisibleGoods();
+    card.SetInfo(TempShopList.at(index), index);
+    card.BtnClick->Clicked.Set(this, [this, &card] { OnBtnCardClick(card); });
+  };
+  NormalItemLoopListView->SetSource([this, fill](int index) {
+    auto* card = NormalItemLoopListView->NewItem<ShopItem>();
+    fill(*card, index);
+    return card->GetNode();
+  });
+  if (lastPos) {
+    NormalItemLoopListView->SetCount(count);
+    NormalItemLoopListView->Refresh();
+    return;
+  }
+  if (jump) {
+    const auto found = std::ranges::find(TempShopList, Root().AutoToShopId, &Shop::ID);
+    NormalItemLoopListView->SetCount(count);
+    if (found != TempShopList.end()) NormalItemLoopListView->JumpTo(static_cast<int>(found - TempShopList.begin()));
+    Root().AutoToShopId = "0";
+    return NormalScrollRectExStopScrollCallback();
+  }
+  reveal_.Stop();
+  Tween::CompleteId("ShopItemShow");
+  Tween::KillId("ShopItemShow");
+  NormalItemLoopListView->SetCount(0);
+  NormalItemLoopListView->StopMovement();
+  NormalItemLoopListView->SetCount(count);
+  if (count > 0 && FirstOpen) reveal_ = StartRoutine(ShowCard());
+}
+
+Routine ShopGrid::ShowCard() {
+  co_await NextFrame();
+  std::vector<ShopItem*> cards;
+  for (ShopItem* card : GetNode()->GetAllInChildren<ShopItem>()) {
+    if (card->IsActiveAndEnabled()) cards.push_back(card);
+  }
+  std::ranges::sort(cards, {}, &ShopItem::ItemIdex);
+  for (ShopItem* card : cards) {
+    card->Show();
+    co_await Seconds(Kind == 1 ? 0.02f : 0.05f);
+  }
+  FirstOpen = false;
+}
+
+void ShopGrid::NormalScrollRectExStopScrollCallback() {
+  const int count = static_cast<int>(TempShopList.size()), visible = VisibleGoods();
+  if (count <= visible) {
+    TrfArrowUp->SetActive(false);
+    TrfArrowDown->SetActive(false);
+    return;
+  }
+  const float hidden = Kind == 1 ? std::ceil((count - visible) / 2.f) : static_cast<float>(count - visible);
+  const float scrolled = NormalItemLoopListView->content->AnchoredPosition().x / -ColumnWidth();
+  const bool more = hidden - scrolled > 0.3f;
+  TrfArrowUp->SetActive(!more || scrolled > 0.3f);
+  TrfArrowDown->SetActive(more);
+}
+
+void ShopGrid::OnBtnCardClick(ShopItem& card) {
+  if (!card.TempShop) return;
+  const std::shared_ptr<Shop> good = card.TempShop;
+  auto* main = Root().FindMainView();
+  if (good->HasRedDot == 1) {
+    good->HasRedDot = 0;
+    card.ShowNewIcon(false);
+    if (main->CurrentTab()) main->CurrentTab()->UpdateThisNewState(good.get());
+    main->UpdateStoreTypeHasNewState();
+    NotificationHandler::Send("UpdateRedDot", {good});
+  }
+  if (!card.CanBuy) return;
+  card.Press();
+  if (IsMoneyStep(*good) && PellmarCallBackListerner::IsBirthdaySet == 0) return Root().SetBirthdayPop()->OpenView();
+  if (good->DisplayType == kBoxGoods) return Root().BoxItemPop()->OpenView(card);
+  if (good->DisplayType == kSkinGoods) return Root().SkinPop()->OpenView(good);
+  if (good->Charid.empty()) return Root().NormalItemPop()->OpenView(card);
+  Root().CharPop()->OpenView(good);
+}
+
+// The column of entrances.
+
+void ShopMainViewLeftCtrl::Bind(Binder& bind) {
+  BIND(bind, TrfTypeRoot1, TrfTypeRoot2, TrfStaticNormalDownBg, TrfStaticSkinDownBg, RectLogo, SkinMovieFrame,
+       TextTitle, TextTitleDes, ImageLogo, NormalMovie, SkinMovie, BtnChangeTo1, BtnChangeTo2, BtnStore6);
+  BIND(bind, Stores, NewIcons);
+}
+
+void ShopMainViewLeftCtrl::Init() {
+  BtnChangeTo1->Clicked.Connect(this, [this] { ChangeTo(1); });
+  BtnChangeTo2->Clicked.Connect(this, [this] { ChangeTo(5); });
+  for (int entrance = 1; entrance <= 7; ++entrance)
+    Stores[entrance - 1]->Clicked.Connect(this, [this, entrance] { OnBtnStoreClick(entrance); });
+  BtnStore6->SetVisible(Root().HasActivityStore);
+}
+
+void ShopMainViewLeftCtrl::OnBtnStoreClick(int entrance) {
+  if (entrance == Root().ActiveView) return;
+  auto* main = Root().FindMainView();
+  main->HideNullShop();
+  main->Shop1Ctrl->FirstOpen = true;
+  ChangeStore(entrance, 0, "0", false);
+}
+
+void ShopMainViewLeftCtrl::ChangeTo(int entrance) { ChangeStore(entrance, 0, "0", false); }
+
+void ShopMainViewLeftCtrl::SetNewMark(int entrance, bool shown) { NewIcons.at(entrance - 1)->SetActive(shown); }
+
+void ShopMainViewLeftCtrl::ChangeStore(int entrance, int page, std::string goodId, bool isFirstOpen) {
+  if (LockTween) return;
+  LockTween = true;
+  auto* main = Root().FindMainView();
+  Root().ForgetPurchase();
+  main->CloseGrids();
+  main->HideBars();
+  main->ResetGrids();
+  main->ClearDownBtn();
+  RectLogo->SetLocalScale(Vec3(0.5f, 0.5f, 1));
+  Tween::CompleteId("ShopMainViewLeftCtrl");
+  Tween::KillId("ShopMainViewLeftCtrl");
+  Root().ActiveView = entrance;
+  TrfTypeRoot1->SetActive(entrance < 4);
+  TrfTypeRoot2->SetActive(entrance >= 4);
+  for (int index = 1; index <= 7; ++index)
+    Stores[index - 1]->Background()->SetSprite(index == entrance ? "Kit/Selected" : "Kit/Raised");
+  main->HideRedrawButton();
+  if (entrance == StoreSceneController::kSkinEntrance) {
+    TrfStaticNormalDownBg->SetActive(false);
+    TrfStaticSkinDownBg->SetActive(true);
+    NormalMovie->Stop();
+    NormalMovie->SetVisible(false);
+    SkinMovieFrame->SetActive(true);
+    RectLogo->SetActive(false);
+    TextTitle->SetText(CodeText("shop.entrance3"));
+    TextTitleDes->SetText(CodeText("shop.entrance3.des"));
+    LockTween = false;
+    main->OpenSkinView();
+    if (isFirstOpen) Root().LoadComplete(main);
+    return;
+  }
+  TrfStaticNormalDownBg->SetActive(true);
+  TrfStaticSkinDownBg->SetActive(false);
+  SkinMovie->Stop();
+  SkinMovieFrame->SetActive(false);
+  NormalMovie->SetVisible(true);
+  NormalMovie->Stop();
+  isShowNormal = true;
+  TextTitle->SetText(CodeText(fmt::format("shop.entrance{}", entrance)));
+  TextTitleDes->SetText(CodeText(fmt::format("shop.entrance{}.des", entrance)));
+  ImageLogo->SetSprite(fmt::format("Icons/{}", kEntranceIcons.at(entrance - 1)));
+  RectLogo->SetActive(true);
+  ImageLogo->SetAlpha(0);
+  RectLogo->SetLocalEuler(Vec3(0));
+  Tween::Sequence(this)
+      .Append(Tween::Fade(ImageLogo, 1, 0.3f))
+      .Join(Tween::Scale(RectLogo, 1, 0.3f))
+      .Append(Tween::LocalRotate(RectLogo, Vec3(0, -180, 0), 0.2f))
+      .Append(Tween::LocalRotate(RectLogo, Vec3(0, 0, 0), 0.2f))
+      .Join(Tween::Scale(RectLogo, Vec3(0.8f, 0.8f, 1), 0.2f))
+      .Id("ShopMainViewLeftCtrl")
+      .OnComplete(this, [this, entrance, page, goodId, isFirstOpen] {
+        auto* view = Root().FindMainView();
+        view->OnBtnChangeStore(entrance, page, goodId);
+        if (isFirstOpen) Root().LoadComplete(view);
+        LockTween = false;
+      });
+}
+
+void ShopMainViewLeftCtrl::OnFrame() {
+  if (!isShowNormal || NormalMovie->IsRunning()) return;
+  isShowNormal = false;
+  if (NormalMovie->IsVisible())
+    ResMgr::GetCriBinder(kMovies, {this, [this](ArchiveBinder* binder) {
+                                     if (!binder) return;
+                                     NormalMovie->SetFile(*binder, willOpenVdxName);
+                                     NormalMovie->Start();
+                                   }});
+}
+
+void ShopMainViewLeftCtrl::StopMovies() {
+  NormalMovie->Stop();
+  SkinMovie->Stop();
+  isShowNormal = false;
+}
+
+// The view.
+
+void ShopMainViewController::Bind(Binder& bind) {
+  UIPanel::Bind(bind);
+  BIND(bind, RectDownNormal, RectDownSkin, TrfTopRoot, TrfNullShop, TrfArrowLeft, TrfArrowRight, TrfArrowSkinLeft,
+       TrfArrowSkinRight, TrfSkinPreview, DownScrollRectEx, DownScrollRectSkinEx, RectDownNormalGroup,
+       RectDownSkinGroup, BtnUpdateItem, BtnHelp1, BtnHelp2, BtnSkinBuy, TextUpdateUseCount, TextSkinPrice,
+       TextSkinName, ImageSkinPriceIcon, ImageSkinAd, SkinFigure, Shop1Ctrl, Shop1Ctr2, ShopMainViewLeftCtrl,
+       UseLastPos);
+  BIND(bind, ShopBtnSelectedTemplate, ShopBtnSelectedSkinTemplate, TrfRes, ImageTopResIcon, TextTopCount);
+}
+
+void ShopMainViewController::Init() {
+  Root().ForgetPurchase();
+  TempShopBtnSelectedList.clear();
+  TempShopBtnSelectedSkinList.clear();
+  ShopMainViewLeftCtrl->Init();
+  Shop1Ctrl->Init();
+  Shop1Ctr2->Init();
+  BtnSkinBuy->Clicked.Connect(this, &ShopMainViewController::OnBtnBuySkinClick);
+  BtnUpdateItem->Clicked.Connect(this, &ShopMainViewController::OnBtnUpdateItemClick);
+  BtnHelp1->Clicked.Connect(this, [this] { OnBtnHelp(0); });
+  BtnHelp2->Clicked.Connect(this, [this] { OnBtnHelp(1); });
+  ScreenType = static_cast<double>(Screen::Width()) / Screen::Height() >= kWideScreen ? 2 : 1;
+  DownScrollRectEx->Changed.Connect(this, [this](Vec2) { UpdateArrows(); });
+  DownScrollRectSkinEx->Changed.Connect(this, [this](Vec2) { UpdateSkinArrows(); });
+}
+
+void ShopMainViewController::OnBtnHelp(int slot) {
+  const ShopPanelType* page = Root().PageOf(ActiveTypeView);
+  if (!page) return;
+  const auto& currency = slot == 0 ? page->ShopResData1 : page->ShopResData2;
+  if (currency && !currency->Help.empty()) Root().ResDesPop()->OpenView(currency->Help);
+}
+
+void ShopMainViewController::OpenView(int entrance, int page, const std::string& goodId) {
+  SetVisible(true);
+  ShopMainViewLeftCtrl->ChangeStore(entrance, page, goodId, true);
+}
+
+void ShopMainViewController::OpenView() {
+  SetVisible(true);
+  if (ActiveTypeView == StoreSceneController::kSkinPage) {
+    UpdateTopPanel();
+    if (CurrBtnSelectedSkin) {
+      // The list was read again: the button's good is the one of the new list.
+      if (ShopList* goods = Root().GoodsOf(StoreSceneController::kSkinPage)) {
+        const auto found = std::ranges::find(*goods, CurrBtnSelectedSkin->shop->ID, &Shop::ID);
+        if (found != goods->end()) CurrBtnSelectedSkin->shop = *found;
+      }
+      SetSkinView(*CurrBtnSelectedSkin);
+    }
+    return;
+  }
+  OnBtnChangeStore(Root().ActiveView, ActiveTypeView, Root().AutoToShopId);
+}
+
+void ShopMainViewController::HideRedrawButton() { BtnUpdateItem->SetVisible(false); }
+
+void ShopMainViewController::OnBtnChangeStore(int entrance, int page, const std::string& goodId) {
+  HideRedrawButton();
+  Tween::CompleteId("ShopChangeNormal");
+  Tween::KillId("ShopChangeNormal");
+  if (!RectDownNormal->IsActive()) {
+    RectDownNormal->SetActive(true);
+  }
+  RectDownSkin->SetActive(false);
+  Root().ActiveView = entrance;
+  ActiveTypeView = page;
+  Root().AutoToShopId = goodId;
+  UpdateDownBtn();
+  UpdateArrows();
+  UpdateStoreTypeHasNewState();
+}
+
+void ShopMainViewController::UpdateDownBtn() {
+  for (const auto& tab : TempShopBtnSelectedList) {
+    if (tab) tab->GetNode()->DestroyNow();
+  }
+  TempShopBtnSelectedList.clear();
+  CurrBtnSelected = nullptr;
+  RectDownNormalGroup->SetAnchoredPosition({0, 0});
+  for (const auto& [page, goods] : Root().ShopDic) {
+    const ShopPanelType* layout = Root().PageOf(page);
+    if (!layout || layout->StoreType != Root().ActiveView) continue;
+    Node* node = ShopBtnSelectedTemplate->Clone(RectDownNormalGroup);
+    node->SetActive(true);
+    auto* tab = node->Require<ShopBtnSelected>();
+    TempShopBtnSelectedList.push_back(tab);
+    const bool choose = !CurrBtnSelected && (ActiveTypeView == 0 || page == ActiveTypeView);
+    tab->Init(page, choose);
+    if (!choose) continue;
+    CurrBtnSelected = tab;
+    SetItemViewList(page);
+    if (const auto count = std::ssize(TempShopBtnSelectedList); count >= 5) {
+      Layout::Rebuild(RectDownNormalGroup);
+      Tween::AnchorPosX(RectDownNormalGroup, 720 - kTabWidth * count, kSlide).OnComplete(this, [this] {
+        UpdateArrows();
+      });
+    }
+  }
+  if (!CurrBtnSelected) {
+    TrfTopRoot->SetActive(false);
+    TrfNullShop->SetActive(true);
+    CloseGrids();
+  }
+}
+
+void ShopMainViewController::SetItemViewList(int page) {
+  ActiveTypeView = page;
+  randomShop = nullptr;
+  refreshsShop = nullptr;
+  std::optional<ResourceAmounts> redrawPrice;
+  if (const auto found = Root().RandomShopDic.find(page); found != Root().RandomShopDic.end()) {
+    randomShop = found->second;
+    redrawPrice = randomShop->PriceReq.at(randomShop->Index);
+  } else if (const auto other = Root().RefreshsShopDic.find(page); other != Root().RefreshsShopDic.end()) {
+    refreshsShop = other->second;
+    redrawPrice = refreshsShop->PriceReq.at(refreshsShop->Index);
+  }
+  BtnUpdateItem->SetVisible(redrawPrice.has_value());
+  if (redrawPrice) TextUpdateUseCount->SetText(AmountText((*redrawPrice)[5] + (*redrawPrice)[6]));
+  TrfNullShop->SetActive(false);
+  const ShopPanelType* layout = Root().PageOf(page);
+  if (layout && layout->ShowType == 1) {
+    Shop1Ctr2->CloseView();
+    if (page == StoreSceneController::kSingleGoodPage) {
+      NotificationHandler::Send("GetSingleShop", {"2"});
+    } else {
+      Shop1Ctrl->OpenView();
+    }
+  } else {
+    Shop1Ctrl->CloseView();
+    Shop1Ctr2->OpenView();
+  }
+  SetSelected();
+}
+
+void ShopMainViewController::SetSelected() {
+  for (const auto& tab : TempShopBtnSelectedList) {
+    const bool selected = tab->Type == ActiveTypeView;
+    tab->SetState(selected);
+    if (selected) CurrBtnSelected = tab;
+  }
+}
+
+void ShopMainViewController::ClearDownBtn() {
+  for (const auto& tab : TempShopBtnSelectedList) {
+    if (tab) tab->GetNode()->DestroyNow();
+  }
+  for (const auto& button : TempShopBtnSelectedSkinList) {
+    if (button) button->GetNode()->DestroyNow();
+  }
+  TempShopBtnSelectedList.clear();
+  TempShopBtnSelectedSkinList.clear();
+  CurrBtnSelected = nullptr;
+  CurrBtnSelectedSkin = nullptr;
+}
+
+void ShopMainViewController::CloseGrids() {
+  Shop1Ctrl->CloseView();
+  Shop1Ctr2->CloseView();
+  Shop1Ctrl->ShowLockMask(false);
+  Shop1Ctr2->ShowLockMask(false);
+}
+
+void ShopMainViewController::HideBars() {
+  RectDownNormal->SetActive(false);
+  RectDownSkin->SetActive(false);
+  TrfSkinPreview->SetActive(false);
+}
+
+void ShopMainViewController::ResetGrids() { Shop1Ctrl->FirstOpen = Shop1Ctr2->FirstOpen = true; }
+
+const ShopList& ShopMainViewController::GetCurrShopList() const {
+  static const ShopList kNone;
+  const ShopList* goods = Root().GoodsOf(ActiveTypeView);
+  return goods ? *goods : kNone;
+}
+
+void ShopMainViewController::ShowCurrency(int slot, const std::optional<ShopResData>& currency) {
+  if (!currency) return;
+  TrfRes[slot]->SetActive(true);
+  int count = currency->Count;
+  if (slot == 0 && currency->IconName == "Icon_Res_6") count = Model().PlayerData()->TokenAll();
+  TextTopCount[slot]->SetText(slot == 0 ? HeldText(count) : AmountText(count));
+  (slot == 0 ? BtnHelp1 : BtnHelp2)->SetVisible(!currency->Help.empty());
+  ImageTopResIcon[slot]->SetSprite(ResMgr::GetIcon(currency->IconName));
+}
+
+void ShopMainViewController::UpdateTopPanel() {
+  const ShopPanelType* page = Root().PageOf(ActiveTypeView);
+  if (!page) return;
+  TrfRes[0]->SetActive(false);
+  TrfRes[1]->SetActive(false);
+  ShowCurrency(0, page->ShopResData1);
+  ShowCurrency(1, page->ShopResData2);
+  TrfTopRoot->SetActive(true);
+}
+
+void ShopMainViewController::UpdateStoreTypeHasNewState() {
+  std::array<bool, 8> isNew{};
+  for (const auto& [page, goods] : Root().ShopDic) {
+    const ShopPanelType* layout = Root().PageOf(page);
+    if (!layout || layout->StoreType < 1 || layout->StoreType > 7) continue;
+    isNew[layout->StoreType] =
+        isNew[layout->StoreType] || std::ranges::any_of(goods, [](const auto& good) { return good->HasRedDot == 1; });
+  }
+  for (int entrance = 1; entrance <= 7; ++entrance) ShopMainViewLeftCtrl->SetNewMark(entrance, isNew[entrance]);
+}
+
+void ShopMainViewController::UpdateRamdomShopList(const ShopList& goods, std::shared_ptr<RandomShop> shop) {
+  Root().RandomShopDic[ActiveTypeView] = std::move(shop);
+  if (ShopList* list = Root().GoodsOf(ActiveTypeView)) *list = goods;
+}
+
+void ShopMainViewController::UpdateRefreshShopList(const ShopList& goods, std::shared_ptr<RefreshShop> shop) {
+  Root().RefreshsShopDic[ActiveTypeView] = std::move(shop);
+  if (ShopList* list = Root().GoodsOf(ActiveTypeView)) *list = goods;
+}
+
+void ShopMainViewController::GetSingleShopBack(std::shared_ptr<Shop> good) {
+  Shop102Data = std::move(good);
+  Shop1Ctrl->OpenView();
+}
+
+void ShopMainViewController::OnPurchaseItemReturn(const std::shared_ptr<Settlement>& settlement,
+                                                  const std::string& name, int count) {
+  ShopPurchase::ShowToasts(*settlement, name, count);
+  PopGetItemController::Shared()->OpenView(settlement);
+  UpdateTopPanel();
+}
+
+void ShopMainViewController::OnBtnUpdateItemClick() {
+  if (!randomShop && !refreshsShop) return;
+  ResetGrids();
+  if (randomShop) return Root().UpdatePop()->OpenView(randomShop);
+  Root().UpdatePop()->OpenView(refreshsShop);
+}
+
+void ShopMainViewController::UpdateArrows() {
+  const auto [left, right] = ArrowsOf(static_cast<int>(TempShopBtnSelectedList.size()), kVisibleTabs, kTabWidth,
+                                      RectDownNormalGroup->AnchoredPosition().x);
+  TrfArrowLeft->SetActive(left);
+  TrfArrowRight->SetActive(right);
+}
+
+void ShopMainViewController::UpdateSkinArrows() {
+  const auto [left, right] = ArrowsOf(static_cast<int>(TempShopBtnSelectedSkinList.size()), kVisibleSkins,
+                                      kSkinButtonWidth, RectDownSkinGroup->AnchoredPosition().x);
+  TrfArrowSkinLeft->SetActive(left);
+  TrfArrowSkinRight->SetActive(right);
+}
+
+void ShopMainViewController::OnPanelClose() {
+  GameManager::Instance->GeneralTipPopWin->CloseAll();
+  ResetGrids();
+  Tween::CompleteId("ShopMainViewLeftCtrl");
+  Tween::KillId("ShopMainViewLeftCtrl");
+  Tween::CompleteId("ShopChangeNormal");
+  Tween::KillId("ShopChangeNormal");
+  ShopMainViewLeftCtrl->StopMovies();
+  ResMgr::UnbindCpk(kSkinMovies);
+  SetVisible(false);
+  isClosing = false;
+}
+
+// The skin store.
+
+void ShopMainViewController::OpenSkinView() {
+  Tween::CompleteId("ShopChangeNormal");
+  Tween::KillId("ShopChangeNormal");
+  RectDownNormal->SetActive(false);
+  if (!RectDownSkin->IsActive()) {
+    RectDownSkin->SetActive(true);
+  }
+  ActiveTypeView = StoreSceneController::kSkinPage;
+  UpdateTopPanel();
+  UpdateDownBtnSkin();
+  UpdateStoreTypeHasNewState();
+}
+
+void ShopMainViewController::UpdateDownBtnSkin() {
+  for (const auto& button : TempShopBtnSelectedSkinList) {
+    if (button) button->GetNode()->DestroyNow();
+  }
+  TempShopBtnSelectedSkinList.clear();
+  CurrBtnSelectedSkin = nullptr;
+  RectDownSkinGroup->SetAnchoredPosition({0, 0});
+  TrfSkinPreview->SetActive(false);
+  if (const ShopList* goods = Root().GoodsOf(StoreSceneController::kSkinPage)) {
+    for (const auto& good : *goods) {
+      Node* node = ShopBtnSelectedSkinTemplate->Clone(RectDownSkinGroup);
+      node->SetActive(true);
+      auto* button = node->Require<ShopBtnSelectedSkin>();
+      const bool first = TempShopBtnSelectedSkinList.empty();
+      TempShopBtnSelectedSkinList.push_back(button);
+      button->Init(good, first);
+    }
+  }
+  if (!TempShopBtnSelectedSkinList.empty()) TempShopBtnSelectedSkinList.front()->OnBtnClick();
+  UpdateSkinArrows();
+}
+
+void ShopMainViewController::SetSkinView(ShopBtnSelectedSkin& button) {
+  if (CurrBtnSelectedSkin && CurrBtnSelectedSkin.Get() != &button) CurrBtnSelectedSkin->SetState(false);
+  button.SetState(true);
+  CurrBtnSelectedSkin = &button;
+  UseMoney = false;
+  TempShop = button.shop;
+  TrfSkinPreview->SetActive(true);
+  SkinFigure->SetVisible(false);
+  TextSkinName->SetText(KeltoHelper::ReplaceSlash(TempShop->Name));
+  const auto step = static_cast<size_t>(TempShop->Index);
+  const ItemSkin* skin = nullptr;
+  if (step < TempShop->ItemReward.size() && !TempShop->ItemReward[step].empty())
+    skin = Model().ItemData()->GetItemSkin(TempShop->ItemReward[step].begin()->first);
+  ImageSkinAd->SetSprite(
+      ResMgr::GetIconOther(skin ? skin->Shopad : "Icon_Shop_" + TempShop->Icon, "game_icon_shopicon"));
+  if (skin) {
+    ResMgr::GetCriBinder(kSkinMovies, {this, [this, shopad = skin->Shopad](ArchiveBinder* binder) {
+                                         MovieView& movie = *ShopMainViewLeftCtrl->SkinMovie;
+                                         if (!binder || shopad.empty()) return;
+                                         if (movie.IsRunning() && CurrSkinName == shopad) return;
+                                         CurrSkinName = shopad;
+                                         movie.Stop();
+                                         movie.SetFile(*binder, shopad + ".usm");
+                                         showSkin = true;
+                                       }});
+    ResMgr::GetArmSkeleton(skin->ID, {this, [this](std::shared_ptr<SkeletonData> data) {
+                                        if (!data) return;
+                                        SkinFigure->SetData(std::move(data));
+                                        SkinFigure->Play(0, "hold", Repeat::Loop);
+                                        SkinFigure->SetVisible(true);
+                                      }});
+  }
+  ShowSkinPrice();
+  bool anySkin = false, allHeld = true;
+  if (step < TempShop->ItemReward.size()) {
+    for (const auto& [id, count] : TempShop->ItemReward[step]) {
+      if (const ItemSkin* reward = Model().ItemData()->GetItemSkin(id)) {
+        anySkin = true;
+        allHeld = allHeld && reward->NowNum != 0;
+      }
+    }
+  }
+  if (!anySkin || allHeld) {
+    CanBuy = false;
+    BtnSkinBuy->SetInteractable(false);
+    BtnSkinBuy->SetText(CodeText("shop.skin.owned"));
+  }
+}
+
+void ShopMainViewController::ShowSkinPrice() {
+  CanBuy = false;
+  const ShopStep step(*TempShop);
+  const auto show = [this](const std::string& price, const std::string& icon, bool canBuy) {
+    skinPrice_ = {price, icon};
+    TextSkinPrice->SetText(price);
+    ImageSkinPriceIcon->SetVisible(!icon.empty());
+    if (!icon.empty()) ImageSkinPriceIcon->SetSprite(ResMgr::GetIcon(icon));
+    CanBuy = canBuy;
+    BtnSkinBuy->SetInteractable(canBuy);
+    BtnSkinBuy->SetText(CodeText(canBuy ? "shop.skin.buy" : "shop.skin.short"));
+  };
+  const PlayerDataProxy& player = *Model().PlayerData();
+  switch (step.pay) {
+    case ShopStep::Pay::Resource: {
+      const std::array held = {player.OilCount,  player.IronCount,  player.GoldCount, player.IntenCoin,
+                               player.BulidCoin, player.TokenAll(), player.TokenMoney};
+      return show(AmountText(static_cast<int64_t>(step.price)), PriceIcon(step.slot),
+                  static_cast<float>(held[step.slot]) >= step.price);
+    }
+    case ShopStep::Pay::Item: {
+      const Item* item = Model().ItemData()->GetItem(step.itemId);
+      return show(AmountText(static_cast<int64_t>(step.price)), item ? "Icon_Item_" + item->Icon : "", true);
+    }
+    case ShopStep::Pay::Money:
+      UseMoney = true;
+      return show(fmt::format("{}", step.price), "Icon_Res_0", true);
+    case ShopStep::Pay::Free:
+      return show(CodeText("286"), "", true);
+  }
+}
+
+void ShopMainViewController::OnFrame() {
+  MovieView& movie = *ShopMainViewLeftCtrl->SkinMovie;
+  if (!showSkin || movie.IsRunning()) return;
+  movie.Start();
+  showSkin = false;
+}
+
+void ShopMainViewController::OnBtnBuySkinClick() {
+  if (!CanBuy || !TempShop) return;
+  if (!UseMoney) return Root().SkinEnterPop()->OpenPop(TempShop, *this);
+  // Goods sold for money wait for the birthday, here as on the cards.
+  if (PellmarCallBackListerner::IsBirthdaySet == 0) return Root().SetBirthdayPop()->OpenView();
+  ShowConfirm(CodeText("404"), CodeText("405"), [good = TempShop] {
+    if (SDKMgr::Instance->mSdkChannel != SDKChannel::None) ShopPurchase::PayWithMoney(good);
+  });
+}
+
+}  // namespace velkars

@@ -1,0 +1,719 @@
+#include "shop/ShopPopups.h"
+
+#include <cmath>
+
+#include "app/Game.h"
+#include "app/KeltoHelper.h"
+#include "app/sdk/SDKMgr.h"
+#include "engine/scene/Theme.h"
+#include "engine/ui/Ui.h"
+#include "model/items/ItemKinds.h"
+#include "model/items/ItemsDataProxy.h"
+#include "model/player/PlayerDataProxy.h"
+#include "model/shop/ShopLayout.h"
+#include "shop/ShopCards.h"
+#include "shop/ShopMainView.h"
+#include "shop/ShopPurchase.h"
+#include "shop/StoreSceneController.h"
+#include "ui/controls/CountStepper.h"
+#include "ui/items/ItemBox.h"
+#include "ui/items/PopItemDesController.h"
+
+namespace velkars {
+namespace {
+
+constexpr int kPremium = 6, kPremiumDays = 6, kPremiumMinutes = 8;
+constexpr int kMostPremiumDays = 3, kMostPremiumMinutes = 4320;
+
+StoreSceneController& Root() { return *StoreSceneController::Instance; }
+
+// A price slot's holding, and its token slots as the store's pop-ups read them.
+int HeldForPrice(int slot) {
+  const PlayerDataProxy& player = *Model().PlayerData();
+  const std::array held = {player.OilCount,  player.IronCount,  player.GoldCount, player.IntenCoin,
+                           player.BulidCoin, player.TokenAll(), player.TokenMoney};
+  return held.at(slot);
+}
+
+int HeldAsReward(int slot) { return slot == 5 ? Model().PlayerData()->Token : HeldForPrice(slot); }
+
+void DescribeResource(int slot) { PopItemDesController::Shared()->OpenRes(slot); }
+
+std::string CurrencyNameOf(const ShopStep& step) {
+  constexpr std::array kNames = {"165", "164", "163", "161", "162", "160"};
+  switch (step.pay) {
+    case ShopStep::Pay::Resource:
+      return step.slot < 6 ? CodeText(kNames[step.slot]) : "";
+    case ShopStep::Pay::Item:
+      if (const Item* item = Model().ItemData()->GetItem(step.itemId)) return item->Name;
+      return "";
+    case ShopStep::Pay::Money:
+      return "￥";
+    case ShopStep::Pay::Free:
+      return "";
+  }
+  return "";
+}
+
+// A step's own unit price in resources or items, or none.
+std::optional<int> UnitPriceAt(const Shop& good, size_t step) {
+  if (step < good.PriceReq.size()) {
+    for (const int amount : good.PriceReq[step]) {
+      if (amount != 0) return amount;
+    }
+  }
+  if (step < good.ItemCost.size() && !good.ItemCost[step].empty()) return good.ItemCost[step].begin()->second;
+  return std::nullopt;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(ShopNormalItemPop);
+REGISTER_COMPONENT(ShopBoxItemPop);
+REGISTER_COMPONENT(ShopCharPop);
+REGISTER_COMPONENT(ShopSkinPop);
+REGISTER_COMPONENT(ShopSkinEnterPop);
+REGISTER_COMPONENT(ShopChangePricePop);
+REGISTER_COMPONENT(ShopCanBuyInfoPop);
+REGISTER_COMPONENT(ShopFaAnPop);
+REGISTER_COMPONENT(ShopUpdatePop);
+REGISTER_COMPONENT(ShopResDesPop);
+
+void StorePopup::Bind(Binder& bind) {
+  PopupWindow::Bind(bind);
+  BIND(bind, CloseView);
+}
+
+void StorePopup::Open(Node* grow) {
+  Present({this, &StorePopup::CloseView});
+  if (!grow) return;
+  grow->SetLocalScale(Vec3(0.5f, 0.5f, 1));
+  Tween::Scale(grow, 1, 0.2f);
+}
+
+// Ordinary goods.
+
+void ShopNormalItemPop::Bind(Binder& bind) {
+  StorePopup::Bind(bind);
+  BIND(bind, TrfResIcon1, TrfResIcon2, TrfChangeCount, TrfNormalCount, TrfHasCount, TrfRes1, TrfRes2, TextShopName,
+       TextNormalDes, TextEachPrice, TextTotalPrice, TextTotalCount, TextCanBuyCount, TextHasCount, TextTopCount1,
+       TextTopCount2, ItemSmallBox, BtnNormalBuy, BtnPopCanBuyInfo, Stepper, ImagePriceTop1, ImagePriceTop2,
+       ImageNormalPriceIcon, ImageNormalPriceIcon2, CGRootDown, CGRootCenter, CGRootTop, RectRootCenter, RectRootTop);
+  BIND(bind, OnBtnBuyClick);
+}
+
+void ShopNormalItemPop::Init() {
+  BtnPopCanBuyInfo->Clicked.Connect(this, [this] { Root().CanBuyInfoPop()->OpenView(*TempShop); });
+  Stepper->Changed.Connect(this, [this](int count) {
+    CurrBuyCount = count;
+    SetNumShow();
+  });
+  centerHome_ = RectRootCenter->AnchoredPosition();
+  topHome_ = RectRootTop->AnchoredPosition();
+  HideNow();
+}
+
+void ShopNormalItemPop::OpenView(const ShopItem& card) {
+  TempShop = card.TempShop;
+  CanBuyCount = card.CurrCanBuyCount;
+  CurrIndexTotalCount = card.CurrIndexTotalCount;
+  EachRewardCount = card.EachRewardCount;
+  SetInfo();
+}
+
+void ShopNormalItemPop::ShowHolding(int slot, const std::string& icon, int count) {
+  (slot == 0 ? ImagePriceTop1 : ImagePriceTop2)->SetSprite(ResMgr::GetIcon(icon));
+  (slot == 0 ? TextTopCount1 : TextTopCount2)->SetText(HeldText(count));
+  (slot == 0 ? TrfRes1 : TrfRes2)->SetActive(true);
+}
+
+void ShopNormalItemPop::SetInfo() {
+  const Shop& good = *TempShop;
+  const ShopPanelType* page = Root().PageOf(good.Type);
+  if (!page) return Log::Error("the good {} is on no page of the store", good.ID);
+  Open();
+  TrfResIcon1->SetActive(true);
+  TrfResIcon2->SetActive(true);
+  TrfHasCount->SetActive(true);
+  TrfChangeCount->SetActive(page->CanBuyMoreNum);
+  TrfNormalCount->SetActive(!page->CanBuyMoreNum);
+  BtnNormalBuy->SetInteractable(true);
+  CanBuy = IsMoney = false;
+  CurrBuyCount = 1;
+  TrfRes1->SetActive(false);
+  TrfRes2->SetActive(false);
+  TextShopName->SetText(good.Name);
+  TextNormalDes->SetText(KeltoHelper::ReplaceSlash(good.Content));
+  HasRes = 0;
+  TextCanBuyCount->SetVisible(CurrIndexTotalCount != ShopItem::kUnbounded);
+  TextCanBuyCount->SetText(CodeText("shop.buyable", CanBuyCount, CurrIndexTotalCount));
+  BtnPopCanBuyInfo->SetVisible(good.Interval.size() > 1 && (good.Index != 0 || good.Interval.at(0)[1] != 0));
+
+  const ShopStep step(good);
+  const auto setPriceIcon = [this](const std::string& icon) {
+    for (const auto& image : {ImageNormalPriceIcon, ImageNormalPriceIcon2}) image->SetSprite(ResMgr::GetIcon(icon));
+  };
+  bool canPay = true;
+  if (step.pay == ShopStep::Pay::Resource) {
+    CurrPrice = step.price;
+    if (step.slot == 6) {
+      ShowHolding(0, "Icon_Res_6_6", Model().PlayerData()->Token);
+      ShowHolding(1, "Icon_Res_6_7", Model().PlayerData()->TokenMoney);
+      setPriceIcon("Icon_Res_6_7");
+    } else {
+      ShowHolding(0, PriceIcon(step.slot), HeldForPrice(step.slot));
+      setPriceIcon(PriceIcon(step.slot));
+    }
+    HasRes = HeldForPrice(step.slot);
+    canPay = static_cast<float>(HasRes) >= step.price;
+  } else if (step.pay == ShopStep::Pay::Item) {
+    const Item* item = Model().ItemData()->GetItem(step.itemId);
+    HasRes = item ? item->NowNum : 0;
+    CurrPrice = step.price;
+    const std::string icon = item ? "Icon_Item_" + item->Icon : "";
+    setPriceIcon(icon);
+    ShowHolding(0, icon, HasRes);
+    canPay = HasRes != 0 && static_cast<float>(HasRes) >= step.price;
+  } else {
+    // Money is paid through the channel, a piece at a time; free goods are bought like any other.
+    IsMoney = step.pay == ShopStep::Pay::Money;
+    CurrPrice = step.price;
+    setPriceIcon("Icon_Res_0");
+    TrfResIcon1->SetActive(IsMoney);
+    TrfResIcon2->SetActive(IsMoney);
+    if (IsMoney) CanBuyCount = 1;
+  }
+  if (canPay) {
+    CanBuy = true;
+    if (step.pay == ShopStep::Pay::Resource || step.pay == ShopStep::Pay::Item)
+      CanBuyCount = std::min(CanBuyCount, static_cast<int>(static_cast<float>(HasRes) / step.price));
+  } else {
+    CurrBuyCount = CanBuyCount = 0;
+  }
+  TextEachPrice->SetText(IsMoney ? fmt::format("{}", CurrPrice) : AmountText(static_cast<int64_t>(CurrPrice)));
+  ShowReward();
+  BtnNormalBuy->SetInteractable(CanBuy);
+  const int least = CanBuy && CanBuyCount > 0 ? 1 : 0;
+  Stepper->Reset({.least = least, .most = std::min(least == 0 ? 0 : CanBuyCount, kMostAtOnce)});
+  OpenTwitten();
+}
+
+void ShopNormalItemPop::ShowReward() {
+  const Shop& good = *TempShop;
+  const auto step = static_cast<size_t>(good.Index);
+  ItemSmallBox->BtnCard->Clicked.Clear();
+  if (good.DisplayType == kPremiumDays || good.DisplayType == kPremiumMinutes) {
+    if (step < good.ItemReward.size()) {
+      for (const auto& [id, count] : good.ItemReward[step]) {
+        const Item* item = Model().ItemData()->GetItem(id);
+        if (!item || static_cast<int>(item->ItemType) != kPremium) continue;
+        TextHasCount->SetText(HeldText(item->NowNum));
+        ItemSmallBox->SetItemData(item);
+        ItemSmallBox->SetCount(0);
+        ItemSmallBox->BtnCard->Clicked.Connect(this, [id] { PopItemDesController::Shared()->OpenView(id); });
+        EachRewardCount = count;
+        break;
+      }
+    }
+    TrfHasCount->SetActive(false);
+    const bool isBlocked = good.DisplayType == kPremiumDays
+                               ? good.PremiumLeft > kMostPremiumDays ||
+                                     (good.BuyCountNow() == 1 && good.Interval.size() == 1 && good.Interval[0][1] == 1)
+                               : good.PremiumLeft > kMostPremiumMinutes;
+    if (isBlocked) {
+      CanBuy = false;
+      BtnNormalBuy->SetInteractable(false);
+    }
+    return;
+  }
+  if (step < good.PriceReward.size()) {
+    const ResourceAmounts& reward = good.PriceReward[step];
+    for (int slot = 0; slot < 7; ++slot) {
+      if (reward[slot] == 0) continue;
+      const int shown = slot == 5 && reward[6] != 0 ? 6 : slot;
+      EachRewardCount = reward[shown];
+      ItemSmallBox->SetRes(shown, EachRewardCount);
+      TextHasCount->SetText(HeldText(HeldAsReward(shown)));
+      ItemSmallBox->BtnCard->Clicked.Connect(this, [shown] { DescribeResource(shown); });
+      return;
+    }
+  }
+  if (step < good.ItemReward.size() && !good.ItemReward[step].empty()) {
+    const auto& [id, count] = *good.ItemReward[step].begin();
+    const Item* item = Model().ItemData()->GetItem(id);
+    TextHasCount->SetText(HeldText(item ? item->NowNum : 0));
+    ItemSmallBox->SetItemData(item);
+    ItemSmallBox->SetCount(count);
+    ItemSmallBox->BtnCard->Clicked.Connect(this, [id] { PopItemDesController::Shared()->OpenView(id); });
+  }
+}
+
+void ShopNormalItemPop::SetNumShow() {
+  CurrBuyCount = std::min(CurrBuyCount, kMostAtOnce);
+  TextTotalCount->SetText(AmountText(static_cast<int64_t>(CurrBuyCount) * EachRewardCount));
+  const float total = CurrPrice * static_cast<float>(CurrBuyCount);
+  TextTotalPrice->SetText(IsMoney ? fmt::format("{}", total) : AmountText(static_cast<int64_t>(total)));
+}
+
+void ShopNormalItemPop::OnBtnMaxClick() { Stepper->OnBtnMaxClick(); }
+void ShopNormalItemPop::OnBtnMinClick() { Stepper->OnBtnMinClick(); }
+
+void ShopNormalItemPop::OnBtnBuyClick() {
+  if (!CanBuy || !IsOpen() || IsClosing()) return;
+  if (IsMoney) {
+    if (SDKMgr::Instance->mSdkChannel == SDKChannel::Pellmar || SDKMgr::Instance->mSdkChannel == SDKChannel::None)
+      ShopPurchase::PayWithMoney(TempShop);
+  } else {
+    Root().RememberPurchase(*TempShop);
+    NotificationHandler::Send("SubmitShop", {TempShop, TempShop->Index, CurrBuyCount, ""});
+  }
+  CloseView();
+}
+
+void ShopNormalItemPop::OpenTwitten() {
+  Tween::KillId("ShopNormalItemPop");
+  for (const auto& group : {CGRootDown, CGRootCenter, CGRootTop}) group->SetAlpha(0);
+  const Vec2 center = centerHome_, top = topHome_;
+  RectRootCenter->SetAnchoredPosition({center.x, center.y - 40});
+  RectRootTop->SetAnchoredPosition({top.x + 60, top.y});
+  Tween::Sequence(this)
+      .Append(Tween::Fade(CGRootDown, 1, 0.3f))
+      .Insert(0.2f, Tween::AnchorPosY(RectRootCenter, center.y, 0.3f))
+      .Insert(0.2f, Tween::Fade(CGRootCenter, 1, 0.3f))
+      .Insert(0.3f, Tween::AnchorPosX(RectRootTop, top.x, 0.3f))
+      .Insert(0.3f, Tween::Fade(CGRootTop, 1, 0.3f))
+      .Id("ShopNormalItemPop");
+}
+
+// Bundles.
+
+void ShopBoxItemPop::Bind(Binder& bind) {
+  StorePopup::Bind(bind);
+  BIND(bind, TrfItemListRoot, ItemTemplate, TextShopName, TextNormalDes, TextEachPrice, TextTopCount1,
+       ImageNormalPriceIcon, ImagePriceTop1, BtnNormalBuy, OnBtnBuyClick);
+}
+
+void ShopBoxItemPop::Init() { HideNow(); }
+
+void ShopBoxItemPop::OpenView(const ShopItem& card) {
+  TempShop = card.TempShop;
+  const Shop& good = *TempShop;
+  const auto step = static_cast<size_t>(good.Index);
+  TextShopName->SetText(KeltoHelper::ReplaceSlash(good.Name));
+  TextNormalDes->SetText(KeltoHelper::ReplaceSlash(good.Content));
+  for (Node* child : TrfItemListRoot->Children()) {
+    if (child != ItemTemplate.Get()) child->Destroy();
+  }
+  const auto addBox = [this] {
+    Node* node = ItemTemplate->Clone(TrfItemListRoot);
+    node->SetActive(true);
+    return node->Require<ItemSmallBox>();
+  };
+  if (step < good.PriceReward.size()) {
+    for (int slot = 0; slot < 7; ++slot) {
+      if (good.PriceReward[step][slot] != 0) addBox()->SetRes(slot, good.PriceReward[step][slot]);
+    }
+  }
+  if (step < good.ItemReward.size()) {
+    for (const auto& [id, count] : good.ItemReward[step]) {
+      auto* box = addBox();
+      box->SetItemData(id);
+      box->SetCount(count);
+      box->DescribeOnTap();
+    }
+  }
+  const ShopStep price(good);
+  IsMoney = price.pay == ShopStep::Pay::Money;
+  int held = 0;
+  std::string icon = "Icon_Res_0";
+  if (price.pay == ShopStep::Pay::Resource) {
+    held = HeldForPrice(price.slot);
+    icon = PriceIcon(price.slot);
+  } else if (price.pay == ShopStep::Pay::Item) {
+    const Item* item = Model().ItemData()->GetItem(price.itemId);
+    held = item ? item->NowNum : 0;
+    icon = item ? "Icon_Item_" + item->Icon : "";
+  }
+  CanBuy = IsMoney || price.pay == ShopStep::Pay::Free || (held != 0 && static_cast<float>(held) >= price.price);
+  for (const auto& image : {ImageNormalPriceIcon, ImagePriceTop1}) image->SetSprite(ResMgr::GetIcon(icon));
+  TextEachPrice->SetText(price.pay == ShopStep::Pay::Free ? CodeText("286")
+                         : IsMoney                        ? fmt::format("{}", price.price)
+                                                          : AmountText(static_cast<int64_t>(price.price)));
+  TextTopCount1->SetText(HeldText(held));
+  ImagePriceTop1->GetNode()->Parent()->SetActive(!IsMoney && price.pay != ShopStep::Pay::Free);
+  BtnNormalBuy->SetInteractable(CanBuy);
+  Open();
+}
+
+void ShopBoxItemPop::OnBtnBuyClick() {
+  if (!CanBuy || !IsOpen() || IsClosing()) return;
+  if (IsMoney) {
+    ShopPurchase::PayWithMoney(TempShop);
+  } else {
+    Root().RememberPurchase(*TempShop);
+    NotificationHandler::Send("SubmitShop", {TempShop, TempShop->Index, 1, ""});
+  }
+  CloseView();
+}
+
+// Dolls.
+
+void ShopCharPop::Bind(Binder& bind) {
+  StorePopup::Bind(bind);
+  BIND(bind, Face, TextName, TextDes, TextPrice, TextHas, ImagePriceIcon, BtnBuy, OnBtnBuyClick);
+}
+
+void ShopCharPop::Init() { HideNow(); }
+
+void ShopCharPop::OpenView(std::shared_ptr<Shop> good) {
+  TempShop = std::move(good);
+  const Shop& shop = *TempShop;
+  TextName->SetText(Face->SetDoll(shop.Charid));
+  TextDes->SetText(KeltoHelper::ReplaceSlash(shop.Content));
+  Face->BtnCard->Clicked.Set(this, [id = shop.Charid] { PopItemDesController::Shared()->OpenChar(id); });
+  const ShopStep price(shop);
+  IsMoney = price.pay == ShopStep::Pay::Money;
+  int held = 0;
+  std::string icon = "Icon_Res_0";
+  if (price.pay == ShopStep::Pay::Resource) {
+    held = HeldForPrice(price.slot);
+    icon = PriceIcon(price.slot);
+  } else if (price.pay == ShopStep::Pay::Item) {
+    const Item* item = Model().ItemData()->GetItem(price.itemId);
+    held = item ? item->NowNum : 0;
+    icon = item ? "Icon_Item_" + item->Icon : "";
+  }
+  CanBuy = IsMoney || price.pay == ShopStep::Pay::Free || static_cast<float>(held) >= price.price;
+  ImagePriceIcon->SetSprite(ResMgr::GetIcon(icon));
+  TextPrice->SetText(price.pay == ShopStep::Pay::Free ? CodeText("286")
+                     : IsMoney                        ? fmt::format("{}", price.price)
+                                                      : AmountText(static_cast<int64_t>(price.price)));
+  TextHas->SetText(IsMoney || price.pay == ShopStep::Pay::Free ? "" : CodeText("shop.held", HeldText(held)));
+  BtnBuy->SetInteractable(CanBuy);
+  Open();
+}
+
+void ShopCharPop::OnBtnBuyClick() {
+  if (!CanBuy || !IsOpen() || IsClosing()) return;
+  if (IsMoney) {
+    ShopPurchase::PayWithMoney(TempShop);
+  } else {
+    Root().RememberPurchase(*TempShop);
+    NotificationHandler::Send("SubmitShop", {TempShop, TempShop->Index, 1, ""});
+  }
+  CloseView();
+}
+
+// Skin goods of a card.
+
+void ShopSkinPop::Bind(Binder& bind) {
+  StorePopup::Bind(bind);
+  BIND(bind, ImageAd, ImagePriceIcon, ImagePriceTop1, ImagePriceTop2, TextPrice, TextTopCount1, TextTopCount2, TextName,
+       TrfRes1, TrfRes2, TrfResIcon, BtnBuy, OnBtnBuyClick);
+}
+
+void ShopSkinPop::Init() { HideNow(); }
+
+void ShopSkinPop::OpenView(std::shared_ptr<Shop> good) {
+  TempShop = std::move(good);
+  const Shop& shop = *TempShop;
+  Open();
+  TrfResIcon->SetActive(true);
+  TrfRes1->SetActive(false);
+  TrfRes2->SetActive(false);
+  const ShopPanelType* page = Root().PageOf(shop.Type);
+  HasRes = page && page->ShopResData1 ? page->ShopResData1->Count : 0;
+  CanBuy = UseMoney = false;
+  TextName->SetText(KeltoHelper::ReplaceSlash(shop.Name));
+  const ShopStep price(shop);
+  if (price.pay == ShopStep::Pay::Resource) {
+    TextPrice->SetText(AmountText(static_cast<int64_t>(price.price)));
+    TrfRes1->SetActive(true);
+    int compared = HasRes;
+    if (price.slot == 5) {
+      compared = Model().PlayerData()->TokenAll();
+      ImagePriceTop1->SetSprite(ResMgr::GetIcon("Icon_Res_6"));
+      TextTopCount1->SetText(std::to_string(compared));
+    } else if (price.slot == 6) {
+      TrfRes2->SetActive(true);
+      compared = Model().PlayerData()->TokenMoney;
+      ImagePriceTop1->SetSprite(ResMgr::GetIcon("Icon_Res_6_6"));
+      ImagePriceTop2->SetSprite(ResMgr::GetIcon("Icon_Res_6_7"));
+      TextTopCount1->SetText(std::to_string(Model().PlayerData()->Token));
+      TextTopCount2->SetText(std::to_string(compared));
+    } else {
+      ImagePriceTop1->SetSprite(ResMgr::GetIcon(PriceIcon(price.slot)));
+      TextTopCount1->SetText(std::to_string(HasRes));
+    }
+    ImagePriceIcon->SetSprite(ResMgr::GetIcon(PriceIcon(price.slot)));
+    CanBuy = static_cast<float>(compared) >= price.price;
+  } else if (price.pay == ShopStep::Pay::Item) {
+    TrfRes1->SetActive(true);
+    TextPrice->SetText(AmountText(static_cast<int64_t>(price.price)));
+    const std::string icon = page && page->ShopResData1 ? page->ShopResData1->IconName : "";
+    for (const auto& image : {ImagePriceIcon, ImagePriceTop1}) image->SetSprite(ResMgr::GetIcon(icon));
+    TextTopCount1->SetText(std::to_string(HasRes));
+    CanBuy = HasRes != 0 && static_cast<float>(HasRes) >= price.price;
+  } else {
+    TextPrice->SetText(price.pay == ShopStep::Pay::Free ? CodeText("286") : fmt::format("{}", price.price));
+    ImagePriceIcon->SetSprite(ResMgr::GetIcon("Icon_Res_0"));
+    CanBuy = true;
+    UseMoney = price.pay == ShopStep::Pay::Money;
+    TrfResIcon->SetActive(UseMoney);
+  }
+  BtnBuy->SetInteractable(CanBuy);
+  const auto step = static_cast<size_t>(shop.Index);
+  if (step < shop.ItemReward.size() && shop.ItemReward[step].size() == 1) {
+    if (const ItemSkin* skin = Model().ItemData()->GetItemSkin(shop.ItemReward[step].begin()->first))
+      ImageAd->SetSprite(ResMgr::GetIconOther(skin->Shopad, "game_icon_shopicon"));
+  }
+}
+
+void ShopSkinPop::OnBtnBuyClick() {
+  if (!CanBuy || !IsOpen() || IsClosing()) return;
+  if (UseMoney) {
+    ShopPurchase::PayWithMoney(TempShop);
+  } else {
+    Root().RememberPurchase(*TempShop);
+    NotificationHandler::Send("SubmitShop", {TempShop, TempShop->Index, 1, ""});
+  }
+  CloseView();
+}
+
+// A skin of the skin store.
+
+void ShopSkinEnterPop::Bind(Binder& bind) {
+  StorePopup::Bind(bind);
+  BIND(bind, TrfItemRoot, TrfGou, RectDazhe, itemSmallBox, ImageDaZheItem, ImagUseItem, TextItemDes, TextDaZheItem,
+       TextDaZheCount, TextPrice, TextPriceFinally, BtnBuy);
+  BIND(bind, OnBtnSelectedClick, OnBtnBuyClick);
+}
+
+void ShopSkinEnterPop::OpenPop(std::shared_ptr<Shop> good, const ShopMainViewController& page) {
+  TempShop = std::move(good);
+  const Shop& shop = *TempShop;
+  const auto step = static_cast<size_t>(shop.Index);
+  Open(TrfItemRoot->Parent());
+  const Item* skin = step < shop.ItemReward.size() && !shop.ItemReward[step].empty()
+                         ? Model().ItemData()->GetItemSkin(shop.ItemReward[step].begin()->first)
+                         : nullptr;
+  itemSmallBox->SetItemData(skin);
+  itemSmallBox->SetCount(0);
+  TextItemDes->SetText(CodeText("ShopSkin3", skin ? skin->Name : ""));
+  dazheJuan = nullptr;
+  DaZheTrueItem.clear();
+  DaZheTrueValue = 0;
+  finallyPrice = 0;
+  isSelected = false;
+  // A skin priced in a resource, or free: the price is the page's, with no coupon, and the page has checked it.
+  RectDazhe->SetActive(false);
+  TrfGou->SetActive(false);
+  if (step >= shop.ItemCost.size() || shop.ItemCost[step].empty()) {
+    const auto& [amount, icon] = page.SkinPrice();
+    TextPrice->SetText(amount);
+    TextPriceFinally->SetVisible(false);
+    ImagUseItem->SetVisible(!icon.empty());
+    if (!icon.empty()) ImagUseItem->SetSprite(ResMgr::GetIcon(icon));
+    BtnBuy->SetInteractable(true);
+    return;
+  }
+  ImagUseItem->SetVisible(true);
+  const auto& [costId, cost] = *shop.ItemCost[step].begin();
+  price = static_cast<float>(cost);
+  const Item* costItem = Model().ItemData()->GetItem(costId);
+  const Item* coupon = Model().ItemData()->GetDaZheItem();
+  if (costId == kCouponItem && coupon) {
+    DaZheTrueItem = coupon->ID;
+    DaZheTrueValue = static_cast<float>(ParseInt(coupon->ID.substr(3, 2))) / 100.0f;
+    RectDazhe->SetActive(true);
+    dazheJuan = coupon;
+    TextDaZheItem->SetText(coupon->Name + ":");
+    ImageDaZheItem->SetSprite(ResMgr::GetIcon("Icon_Item_" + coupon->Icon));
+    finallyPrice = static_cast<int>(std::round(price * DaZheTrueValue));
+  }
+  hasCount = costItem ? static_cast<float>(costItem->NowNum) : 0;
+  ImagUseItem->SetSprite(ResMgr::GetIcon(costItem ? "Icon_Item_" + costItem->Icon : ""));
+  const bool hasCoupon = dazheJuan && dazheJuan->NowNum > 0;
+  if (dazheJuan) {
+    TextDaZheCount->SetText(hasCoupon ? fmt::format("1/{}", dazheJuan->NowNum) : CodeText("ShopSkin"));
+    ImageDaZheItem->SetAlpha(hasCoupon ? 1 : 0.25f);
+    for (const auto& text : {TextDaZheItem, TextDaZheCount})
+      text->SetColor(Theme::GetColor(hasCoupon ? "good" : "disabled"));
+  }
+  SetSelected(hasCoupon);
+}
+
+void ShopSkinEnterPop::SetSelected(bool selected) {
+  isSelected = selected;
+  BtnBuy->SetInteractable(hasCount >= static_cast<float>(selected ? finallyPrice : price));
+  TextPriceFinally->SetVisible(selected);
+  TextPriceFinally->SetText(AmountText(static_cast<int64_t>(price)));
+  TextPrice->SetText(AmountText(selected ? finallyPrice : static_cast<int64_t>(price)));
+  TrfGou->SetActive(selected);
+}
+
+void ShopSkinEnterPop::OnBtnSelectedClick() {
+  if (isSelected || (dazheJuan && dazheJuan->NowNum > 0)) SetSelected(!isSelected);
+}
+
+void ShopSkinEnterPop::OnBtnBuyClick() {
+  if (!IsOpen() || IsClosing()) return;
+  CloseView();
+  Root().RememberPurchase(*TempShop);
+  NotificationHandler::Send("SubmitShop",
+                            {TempShop, TempShop->Index, 1, dazheJuan && isSelected ? DaZheTrueItem : std::string()});
+}
+
+// Small notices.
+
+void ShopChangePricePop::Bind(Binder& bind) {
+  StorePopup::Bind(bind);
+  BIND(bind, TextDes, RectPop);
+}
+
+void ShopChangePricePop::OpenView(const Shop& good) {
+  const auto step = static_cast<size_t>(good.Index);
+  const std::optional<int> unit = UnitPriceAt(good, step);
+  if (!unit || step == 0 || step > good.Interval.size()) return;
+  UsesBlur = false;
+  Open(RectPop.Get());
+  const std::string text = CodeText("193", good.Name, good.Interval[step - 1][1], good.Name, *unit);
+  TextDes->SetText(Replace(KeltoHelper::ReplaceSlash(text), " ", "\u00a0"));
+}
+
+void ShopCanBuyInfoPop::Bind(Binder& bind) {
+  StorePopup::Bind(bind);
+  BIND(bind, TrfRoot, InfoItem, TextInfo);
+}
+
+void ShopCanBuyInfoPop::OpenView(const Shop& good) {
+  UsesBlur = false;
+  Open();
+  const ShopStep current(good);
+  std::string icon = current.pay == ShopStep::Pay::Resource ? PriceIcon(current.slot)
+                     : current.pay == ShopStep::Pay::Money  ? "Icon_Res_0"
+                                                            : "";
+  if (current.pay == ShopStep::Pay::Item) icon = "Icon_Item_" + current.itemId;
+  for (size_t step = 0; step < good.Interval.size(); ++step) {
+    Node* row = InfoItem->Clone(TrfRoot);
+    row->SetActive(true);
+    TempItemList.push_back(row);
+    const auto [from, to] = good.Interval[step];
+    row->Require("TextCountValue")
+        ->Require<Text>()
+        ->SetText(to == 0 ? fmt::format("{}-", from) : fmt::format("{}-{}", from, to));
+    std::optional<int> unit;
+    if (step < good.PriceReq.size()) {
+      for (const int amount : good.PriceReq[step]) {
+        if (amount != 0 && !unit) unit = amount;
+      }
+    }
+    if (!unit && current.pay == ShopStep::Pay::Item && step < good.ItemCost.size() && !good.ItemCost[step].empty())
+      unit = good.ItemCost[step].begin()->second;
+    if (!unit) continue;
+    row->Require("TextPrice")->Require<Text>()->SetText(AmountText(*unit));
+    if (!icon.empty()) row->Require("ImageRes")->Require<Image>()->SetSprite(ResMgr::GetIcon(icon));
+  }
+  TextInfo->SetText(CodeText("217", good.Name, CurrencyNameOf(current)));
+}
+
+void ShopCanBuyInfoPop::CloseView() {
+  for (const auto& row : TempItemList) {
+    if (row) row->Destroy();
+  }
+  TempItemList.clear();
+  Dismiss();
+}
+
+void ShopFaAnPop::Bind(Binder& bind) {
+  StorePopup::Bind(bind);
+  BIND(bind, TrfZiJin, TrfShangfa);
+}
+
+void ShopFaAnPop::OpenView(int type) {
+  Open();
+  TrfZiJin->SetActive(type == 0);
+  TrfShangfa->SetActive(type != 0);
+  Node* page = (type == 0 ? TrfZiJin : TrfShangfa).Get();
+  page->SetLocalScale(Vec3(0, 0, 1));
+  Tween::Scale(page, 1, 0.1f);
+}
+
+void ShopUpdatePop::Bind(Binder& bind) {
+  StorePopup::Bind(bind);
+  BIND(bind, TextHasUpdateCount, TextUseCount, TextHasCount, BtnEnter, TrfNotEnter, RectRoot, OnBtnUpdateClick);
+}
+
+void ShopUpdatePop::OpenView(std::shared_ptr<RandomShop> shop) {
+  randomShop = std::move(shop);
+  refreshShop = nullptr;
+  Fill(*randomShop);
+}
+
+void ShopUpdatePop::OpenView(std::shared_ptr<RefreshShop> shop) {
+  refreshShop = std::move(shop);
+  randomShop = nullptr;
+  Fill(*refreshShop);
+}
+
+void ShopUpdatePop::Fill(const RefreshShop& shop) {
+  const ResourceAmounts& step = shop.PriceReq.at(shop.Index);
+  const int cost = step[5] + step[6];
+  TextUseCount->SetText(AmountText(cost));
+  const int limit = shop.Interval.empty() ? 0 : shop.Interval.back()[1];
+  const int bound = shop.Interval.at(shop.Index)[1];
+  const int tokens = Model().PlayerData()->TokenAll();
+  bool isSpent = false;
+  if (bound != 0 && limit != 0) {
+    isSpent = shop.RefreshCount() >= limit;
+    TextHasUpdateCount->SetText(isSpent ? fmt::format("0/{}", bound)
+                                        : fmt::format("{}/{}", limit - shop.RefreshCount(), limit));
+  } else {
+    TextHasUpdateCount->SetText("∽/∽");
+  }
+  if (isSpent) {
+    // At the limit the popup still opens, and cannot be confirmed.
+    TextHasCount->SetText(AmountText(tokens));
+    TextHasCount->SetColor(Theme::GetColor("accent"));
+  } else if (tokens < cost) {
+    TextHasCount->SetText(AmountText(tokens));
+    TextHasCount->SetColor(Theme::GetColor("bad"));
+  } else {
+    TextHasCount->SetText(fmt::format("{}->{}", AmountText(tokens), AmountText(tokens - cost)));
+    TextHasCount->SetColor(Theme::GetColor("accent"));
+  }
+  const bool canRedraw = !isSpent && tokens >= cost;
+  BtnEnter->SetVisible(canRedraw);
+  TrfNotEnter->SetActive(!canRedraw);
+  Open(RectRoot.Get());
+}
+
+void ShopUpdatePop::OnBtnUpdateClick() {
+  if (!IsOpen() || IsClosing()) return;
+  Root().ForgetPurchase();
+  if (randomShop) {
+    NotificationHandler::Send("GetRandomShopList",
+                              {std::to_string(randomShop->Type), std::to_string(randomShop->Index)});
+  } else if (refreshShop) {
+    NotificationHandler::Send("GetRefreshShopList",
+                              {std::to_string(refreshShop->Type), std::to_string(refreshShop->Index)});
+  }
+  randomShop = nullptr;
+  refreshShop = nullptr;
+  CloseView();
+}
+
+void ShopResDesPop::Bind(Binder& bind) {
+  StorePopup::Bind(bind);
+  BIND(bind, TextDes, RectRoot);
+}
+
+void ShopResDesPop::OpenView(const std::string& des) {
+  UsesBlur = false;
+  TextDes->SetText(KeltoHelper::ReplaceSlash(des));
+  Open();
+  RectRoot->SetLocalScale(Vec3(1, 0, 1));
+  Tween::Scale(RectRoot, 1, 0.2f);
+}
+
+}  // namespace velkars

@@ -1,0 +1,229 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/popup/PopupWindow.h"
+
+namespace velkars {
+
+class Button;
+class CanvasGroup;
+class CountStepper;
+class Image;
+class ItemSmallBox;
+struct RandomShop;
+struct RefreshShop;
+struct Shop;
+class ShopItem;
+class ShopMainViewController;
+class Text;
+
+// Base of the store's popups: the back key closes them.
+class StorePopup : public PopupWindow {
+ public:
+  virtual void CloseView() { Dismiss(); }
+
+  void Bind(Binder& bind) override;
+
+ protected:
+  void Open(Node* grow = nullptr);
+};
+
+// Buys ordinary goods, several at once where the page allows it.
+class ShopNormalItemPop : public StorePopup {
+ public:
+  static constexpr int kMostAtOnce = 999;
+
+  void Init();
+  void OpenView(const ShopItem& card);
+  void OnBtnBuyClick();
+  void OnBtnMaxClick();
+  void OnBtnMinClick();
+
+  void Bind(Binder& bind) override;
+
+  int CurrBuyCount = 1, CanBuyCount = 0, CurrIndexTotalCount = 0, EachRewardCount = 0, HasRes = 0;
+  float CurrPrice = 0;
+  bool CanBuy = false, IsMoney = false;
+
+ private:
+  void SetInfo();
+  void SetNumShow();
+  void ShowReward();
+  void ShowHolding(int slot, const std::string& icon, int count);
+  void OpenTwitten();
+
+  std::shared_ptr<Shop> TempShop;
+  Ref<Node> TrfResIcon1, TrfResIcon2, TrfChangeCount, TrfNormalCount, TrfHasCount, TrfRes1, TrfRes2;
+  Ref<Text> TextShopName, TextNormalDes, TextEachPrice, TextTotalPrice, TextTotalCount, TextCanBuyCount, TextHasCount,
+      TextTopCount1, TextTopCount2;
+  Ref<ItemSmallBox> ItemSmallBox;
+  Ref<Button> BtnNormalBuy, BtnPopCanBuyInfo;
+  Ref<CountStepper> Stepper;
+  Ref<Image> ImagePriceTop1, ImagePriceTop2, ImageNormalPriceIcon, ImageNormalPriceIcon2;
+  Ref<CanvasGroup> CGRootDown, CGRootCenter, CGRootTop;
+  Ref<Node> RectRootCenter, RectRootTop;
+  Vec2 centerHome_, topHome_;
+};
+
+// Buys a bundle, one at a time.
+class ShopBoxItemPop : public StorePopup {
+ public:
+  void Init();
+  void OpenView(const ShopItem& card);
+
+  void Bind(Binder& bind) override;
+
+ private:
+  void OnBtnBuyClick();
+
+  std::shared_ptr<Shop> TempShop;
+  Ref<Node> TrfItemListRoot, ItemTemplate;
+  Ref<Text> TextShopName, TextNormalDes, TextEachPrice, TextTopCount1;
+  Ref<Image> ImageNormalPriceIcon, ImagePriceTop1;
+  Ref<Button> BtnNormalBuy;
+  bool CanBuy = false, IsMoney = false;
+};
+
+// Buys a doll.
+class ShopCharPop : public StorePopup {
+ public:
+  void Init();
+  void OpenView(std::shared_ptr<Shop> good);
+
+  void Bind(Binder& bind) override;
+
+ private:
+  void OnBtnBuyClick();
+
+  std::shared_ptr<Shop> TempShop;
+  Ref<ItemSmallBox> Face;
+  Ref<Text> TextName, TextDes, TextPrice, TextHas;
+  Ref<Image> ImagePriceIcon;
+  Ref<Button> BtnBuy;
+  bool CanBuy = false, IsMoney = false;
+};
+
+// Buys skin goods from a card.
+class ShopSkinPop : public StorePopup {
+ public:
+  void Init();
+  void OpenView(std::shared_ptr<Shop> good);
+
+  void Bind(Binder& bind) override;
+
+ private:
+  void OnBtnBuyClick();
+
+  std::shared_ptr<Shop> TempShop;
+  Ref<Image> ImageAd, ImagePriceIcon, ImagePriceTop1, ImagePriceTop2;
+  Ref<Text> TextPrice, TextTopCount1, TextTopCount2, TextName;
+  Ref<Node> TrfRes1, TrfRes2, TrfResIcon;
+  Ref<Button> BtnBuy;
+  int HasRes = 0;
+  bool CanBuy = false, UseMoney = false;
+};
+
+// Confirms a skin of the skin store, with a discount coupon where its price allows one.
+class ShopSkinEnterPop : public StorePopup {
+ public:
+  static constexpr char kCouponItem[] = "IM0003";
+
+  // `page` shows the price of a skin whose step has no item price.
+  void OpenPop(std::shared_ptr<Shop> good, const ShopMainViewController& page);
+  void SetSelected(bool selected);
+  void OnBtnSelectedClick();
+  void OnBtnBuyClick();
+
+  void Bind(Binder& bind) override;
+
+  std::string DaZheTrueItem;
+  float price = 0, DaZheTrueValue = 0, hasCount = 0;
+  int finallyPrice = 0;
+  bool isSelected = false;
+
+ private:
+  std::shared_ptr<Shop> TempShop;
+  const struct Item* dazheJuan = nullptr;
+  Ref<Node> TrfItemRoot, TrfGou, RectDazhe;
+  Ref<ItemSmallBox> itemSmallBox;
+  Ref<Image> ImageDaZheItem, ImagUseItem;
+  Ref<Text> TextItemDes, TextDaZheItem, TextDaZheCount, TextPrice, TextPriceFinally;
+  Ref<Button> BtnBuy;
+};
+
+// The notice that a good's price went up a step.
+class ShopChangePricePop : public StorePopup {
+ public:
+  // Opens only for a step that has a price in resources or items.
+  void OpenView(const Shop& good);
+
+  void Bind(Binder& bind) override;
+
+ private:
+  Ref<Text> TextDes;
+  Ref<Node> RectPop;
+};
+
+// A good's price steps.
+class ShopCanBuyInfoPop : public StorePopup {
+ public:
+  void OpenView(const Shop& good);
+  void CloseView() override;
+
+  void Bind(Binder& bind) override;
+
+ private:
+  Ref<Node> TrfRoot, InfoItem;
+  Ref<Text> TextInfo;
+  std::vector<Ref<Node>> TempItemList;
+};
+
+// The two legal pages.
+class ShopFaAnPop : public StorePopup {
+ public:
+  void Init() {}
+  void OpenView(int type);
+
+  void Bind(Binder& bind) override;
+
+ private:
+  Ref<Node> TrfZiJin, TrfShangfa;
+};
+
+// Confirms a redraw of a page's goods.
+class ShopUpdatePop : public StorePopup {
+ public:
+  void Init() {}
+  void OpenView(std::shared_ptr<RandomShop> shop);
+  void OpenView(std::shared_ptr<RefreshShop> shop);
+  void OnBtnUpdateClick();
+
+  void Bind(Binder& bind) override;
+
+ private:
+  void Fill(const RefreshShop& shop);
+
+  std::shared_ptr<RandomShop> randomShop;
+  std::shared_ptr<RefreshShop> refreshShop;
+  Ref<Text> TextHasUpdateCount, TextUseCount, TextHasCount;
+  Ref<Button> BtnEnter;
+  Ref<Node> TrfNotEnter, RectRoot;
+};
+
+// The help of a page's currency.
+class ShopResDesPop : public StorePopup {
+ public:
+  void Init() {}
+  void OpenView(const std::string& des);
+
+  void Bind(Binder& bind) override;
+
+ private:
+  Ref<Text> TextDes;
+  Ref<Node> RectRoot;
+};
+
+}  // namespace velkars

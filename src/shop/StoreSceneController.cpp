@@ -1,0 +1,161 @@
+#include "shop/StoreSceneController.h"
+
+#include "app/Game.h"
+#include "engine/anim/LayeredModel.h"
+#include "model/items/ItemsDataProxy.h"
+#include "model/player/PlayerDataProxy.h"
+#include "shop/ShopMainView.h"
+#include "shop/ShopPopups.h"
+#include "shop/ShopTopView.h"
+#include "ui/popup/ShopSetBirthdayPop.h"
+
+namespace velkars {
+
+REGISTER_COMPONENT(StoreSceneController);
+
+void StoreSceneController::Bind(Binder& bind) {
+  SceneRoot::Bind(bind);
+  BIND(bind, TrfCanvasRoot, TrfPopCanvasRoot, TrfMaskRoot);
+  BIND_OPTIONAL(bind, Verd2DAni);
+}
+
+void StoreSceneController::InitializeScene() {
+  SceneRoot::InitializeScene();
+  Instance = this;
+  if (PanelManager::Instance().isStackEmpty("StoreScene")) NotificationHandler::Send("GetShopList");
+}
+
+void StoreSceneController::OnExitScene() {
+  SceneRoot::OnExitScene();
+  if (Instance == this) Instance = nullptr;
+  for (Node* root : {TrfCanvasRoot.Get(), TrfPopCanvasRoot.Get()}) root->DestroyChildren();
+  ShopPanelTypeDic.clear();
+}
+
+void StoreSceneController::LoadPanel(const std::string& name, const Body& values) {
+  SceneRoot::LoadPanel(name, values);
+  if (name == "ShopTopView") return TopView()->OpenView();
+  if (name != "ShopMainView") return;
+  const Notification entry("", values);
+  if (values.size() == 3) return MainView()->OpenView(entry.Int(0), entry.Int(1), entry.Text(2));
+  MainView()->OpenView();
+}
+
+void StoreSceneController::UpdateShopPanelTypeDic() {
+  ShopPanelTypeDic.clear();
+  const PlayerDataProxy& player = *Model().PlayerData();
+  const ItemsDataProxy& items = *Model().ItemData();
+  for (const auto& [number, row] : ShopData::ReadLayout(GameManager::Instance->UseResPath)) {
+    ShopPanelType page = ShopPanelType::FromRow(row, player, items);
+    ShopPanelTypeDic.emplace(page.Type, std::move(page));
+  }
+}
+
+const ShopPanelType* StoreSceneController::PageOf(int page) const {
+  const auto found = ShopPanelTypeDic.find(page);
+  return found == ShopPanelTypeDic.end() ? nullptr : &found->second;
+}
+
+ShopList* StoreSceneController::GoodsOf(int page) {
+  const auto found = std::ranges::find(ShopDic, page, &std::pair<int, ShopList>::first);
+  return found == ShopDic.end() ? nullptr : &found->second;
+}
+
+void StoreSceneController::OnItemListReturn(const ShopList& goods,
+                                            const std::vector<std::shared_ptr<RandomShop>>& randomShops,
+                                            const std::vector<std::shared_ptr<RefreshShop>>& refreshShops) {
+  ShopDic.clear();
+  RandomShopDic.clear();
+  RefreshsShopDic.clear();
+  for (const auto& shop : randomShops) {
+    if (PageOf(shop->Type)) RandomShopDic.try_emplace(shop->Type, shop);
+  }
+  for (const auto& shop : refreshShops) {
+    if (PageOf(shop->Type)) RefreshsShopDic.try_emplace(shop->Type, shop);
+  }
+  HasActivityStore = false;
+  for (const auto& good : goods) {
+    const ShopPanelType* page = PageOf(good->Type);
+    if (!page) continue;
+    if (lastShopId != kNoGood && good->ID == lastShopId && lastIndex < good->Index) {
+      ChangePricePop()->OpenView(*good);
+      lastIndex = 0;
+    }
+    ShopList* list = GoodsOf(good->Type);
+    if (!list) list = &ShopDic.emplace_back(good->Type, ShopList{}).second;
+    list->push_back(good);
+    if (page->StoreType == kActivityEntrance) HasActivityStore = true;
+  }
+  for (auto& [page, list] : ShopDic) SortGoods(list);
+}
+
+void StoreSceneController::SetMaskShown(bool shown) { TrfMaskRoot->SetActive(shown); }
+
+bool StoreSceneController::IsMaskShown() const { return TrfMaskRoot->IsActive(); }
+
+void StoreSceneController::Touch() {
+  if (Verd2DAni && Verd2DAni->GetNode()->IsActiveInHierarchy()) Verd2DAni->PlayMotion("Touch");
+}
+
+void StoreSceneController::RememberPurchase(const Shop& good) {
+  lastShopId = good.ID;
+  lastIndex = good.Index;
+}
+
+void StoreSceneController::ForgetPurchase() {
+  lastShopId = kNoGood;
+  lastIndex = 0;
+}
+
+ShopTopViewController* StoreSceneController::TopView() {
+  const bool isNew = !FindTopView();
+  auto* view = Panel<ShopTopViewController>("ShopTopView");
+  if (isNew) view->Init();
+  return view;
+}
+
+ShopMainViewController* StoreSceneController::MainView() {
+  const bool isNew = !FindMainView();
+  auto* view = Panel<ShopMainViewController>("ShopMainView");
+  if (isNew) view->Init();
+  return view;
+}
+
+ShopTopViewController* StoreSceneController::FindTopView() const {
+  return FindPanel<ShopTopViewController>("ShopTopView");
+}
+
+ShopMainViewController* StoreSceneController::FindMainView() const {
+  return FindPanel<ShopMainViewController>("ShopMainView");
+}
+
+template <class Pop>
+Pop* StoreSceneController::PopUnder(Ref<Pop>& slot, const char* name, bool init) {
+  if (!slot) {
+    slot = Instantiate<Pop>(fmt::format("Prefabs/StoreScene/{}", name), TrfPopCanvasRoot);
+    if constexpr (requires { slot->Init(); }) {
+      if (init) slot->Init();
+    }
+  }
+  return slot.Get();
+}
+
+ShopSkinEnterPop* StoreSceneController::SkinEnterPop() { return PopUnder(skinEnterPop_, "ShopSkinEnterPop", false); }
+ShopFaAnPop* StoreSceneController::FaAnPop() { return PopUnder(faAnPop_, "ShopFaAnPop", true); }
+ShopUpdatePop* StoreSceneController::UpdatePop() { return PopUnder(updatePop_, "ShopUpdatePop", true); }
+ShopCanBuyInfoPop* StoreSceneController::CanBuyInfoPop() {
+  return PopUnder(canBuyInfoPop_, "ShopCanBuyInfoPop", false);
+}
+ShopChangePricePop* StoreSceneController::ChangePricePop() {
+  return PopUnder(changePricePop_, "ShopChangePricePop", false);
+}
+ShopCharPop* StoreSceneController::CharPop() { return PopUnder(charPop_, "ShopCharPop", true); }
+ShopNormalItemPop* StoreSceneController::NormalItemPop() { return PopUnder(normalItemPop_, "ShopNormalItemPop", true); }
+ShopBoxItemPop* StoreSceneController::BoxItemPop() { return PopUnder(boxItemPop_, "ShopBoxItemPop", true); }
+ShopSkinPop* StoreSceneController::SkinPop() { return PopUnder(skinPop_, "ShopSkinPop", true); }
+ShopSetBirthdayPop* StoreSceneController::SetBirthdayPop() {
+  return ShopSetBirthdayPop::Under(birthdayPop_, TrfPopCanvasRoot);
+}
+ShopResDesPop* StoreSceneController::ResDesPop() { return PopUnder(resDesPop_, "ShopResDesPop", true); }
+
+}  // namespace velkars

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/scene/SceneRoot.h"
+#include "model/shop/ShopLayout.h"
+
+namespace velkars {
+
+class LayeredModel;
+class ShopBoxItemPop;
+class ShopCanBuyInfoPop;
+class ShopChangePricePop;
+class ShopCharPop;
+class ShopFaAnPop;
+class ShopMainViewController;
+class ShopNormalItemPop;
+class ShopResDesPop;
+class ShopSetBirthdayPop;
+class ShopSkinEnterPop;
+class ShopSkinPop;
+class ShopTopViewController;
+class ShopUpdatePop;
+
+// The store: its layout, the goods of the last list by page, and the views and popups, each made when first asked for.
+class StoreSceneController : public SceneRoot {
+ public:
+  static constexpr int kSingleGoodPage = 102;
+  static constexpr int kSkinPage = 198;
+  static constexpr int kEntranceSevenPage = 199;
+  static constexpr int kSkinEntrance = 3;
+  static constexpr int kActivityEntrance = 6;
+  static constexpr char kNoGood[] = "-1";
+
+  static inline Ref<StoreSceneController> Instance;
+
+  void InitializeScene() override;
+  void OnExitScene() override;
+  void LoadPanel(const std::string& name, const Body& values = {}) override;
+
+  void UpdateShopPanelTypeDic();
+  void OnItemListReturn(const ShopList& goods, const std::vector<std::shared_ptr<RandomShop>>& randomShops,
+                        const std::vector<std::shared_ptr<RefreshShop>>& refreshShops);
+  // A page of the layout, or none.
+  const ShopPanelType* PageOf(int page) const;
+  ShopList* GoodsOf(int page);
+  void SetMaskShown(bool shown);
+  bool IsMaskShown() const;
+  // After each purchase that went through.
+  void Touch();
+  // Remembers the good sent for purchase, so that the next list can tell whether its price went up.
+  void RememberPurchase(const Shop& good);
+  void ForgetPurchase();
+
+  ShopTopViewController* TopView();
+  ShopMainViewController* MainView();
+  ShopTopViewController* FindTopView() const;
+  ShopMainViewController* FindMainView() const;
+  ShopSkinEnterPop* SkinEnterPop();
+  ShopFaAnPop* FaAnPop();
+  ShopUpdatePop* UpdatePop();
+  ShopCanBuyInfoPop* CanBuyInfoPop();
+  ShopChangePricePop* ChangePricePop();
+  ShopCharPop* CharPop();
+  ShopNormalItemPop* NormalItemPop();
+  ShopBoxItemPop* BoxItemPop();
+  ShopSkinPop* SkinPop();
+  ShopSetBirthdayPop* SetBirthdayPop();
+  ShopResDesPop* ResDesPop();
+
+  void Bind(Binder& bind) override;
+
+  Ref<Node> TrfCanvasRoot, TrfPopCanvasRoot, TrfMaskRoot;
+  Ref<LayeredModel> Verd2DAni;
+  std::map<int, ShopPanelType> ShopPanelTypeDic;
+  // Pages in the order in which they first come in the server's list.
+  std::vector<std::pair<int, ShopList>> ShopDic;
+  std::map<int, std::shared_ptr<RandomShop>> RandomShopDic;
+  std::map<int, std::shared_ptr<RefreshShop>> RefreshsShopDic;
+  std::string lastShopId = kNoGood;
+  int lastIndex = 0;
+  std::string AutoToShopId = "0";
+  bool HasActivityStore = false;
+  int ActiveView = 0;
+
+ private:
+  template <class Pop>
+  Pop* PopUnder(Ref<Pop>& slot, const char* name, bool init);
+
+  Ref<ShopSkinEnterPop> skinEnterPop_;
+  Ref<ShopFaAnPop> faAnPop_;
+  Ref<ShopUpdatePop> updatePop_;
+  Ref<ShopCanBuyInfoPop> canBuyInfoPop_;
+  Ref<ShopChangePricePop> changePricePop_;
+  Ref<ShopCharPop> charPop_;
+  Ref<ShopNormalItemPop> normalItemPop_;
+  Ref<ShopBoxItemPop> boxItemPop_;
+  Ref<ShopSkinPop> skinPop_;
+  Ref<ShopSetBirthdayPop> birthdayPop_;
+  Ref<ShopResDesPop> resDesPop_;
+};
+
+}  // namespace velkars
