@@ -25,6 +25,27 @@ TEST_F(Accounts, AKnownAccountWithAWrongPasswordIsRefusedRatherThanReplaced) {
   EXPECT_NE(Ask("logi/generateGuest", "u=VK999999&key=guess&c=1").Int("uid"), uid);
 }
 
+// The device that changed its password may not have heard the answer, so it keeps what it signed in with.
+TEST_F(Accounts, AChangedPasswordLeavesTheDevicesOwnUntilItSignsInWithTheNewOne) {
+  SignIn(AccountKind::Novice);
+  const int own = uid;
+  const std::string held = guest.Text("password");
+  const auto codeWith = [&](const std::string& password) {
+    return CodeOf("logi/login", fmt::format("u={}&key={}&v={}", guest.Text("channelKey"), password,
+                                            ServerOptions().settings.Text("gameVersion")));
+  };
+  EXPECT_EQ(CodeOf("logi/updatePassword", "key=first1"), "1");
+  EXPECT_EQ(CodeOf("logi/updatePassword", "key=second2"), "1");
+  EXPECT_EQ(LogIn().Int("uid"), own);
+  EXPECT_EQ(CodeOf("logi/updatePassword", "key=third3"), "1");
+  EXPECT_EQ(codeWith("first1"), "202");
+  EXPECT_EQ(codeWith("second2"), "202");
+  guest["password"] = "third3";
+  EXPECT_EQ(LogIn().Int("uid"), own);
+  EXPECT_EQ(codeWith(held), "202");
+  EXPECT_EQ(CodeOf("logi/generateGuest", fmt::format("u={}&key={}&c=1", guest.Text("channelKey"), held)), "202");
+}
+
 TEST_F(Accounts, ADeletionNeedsThePasswordAndTakesEffectAtItsDeadline) {
   SignIn(AccountKind::Novice);
   const std::string key = "u=" + guest.Text("channelKey"), own = key + "&key=" + guest.Text("password");

@@ -31,6 +31,27 @@ bool Matches(const Json* hashed, std::string_view password) {
   return hashed && Crypto::HashPassword(password, hashed->Text("salt")) == hashed->Text("hash");
 }
 
+// The password, a bound device's own, and the one that a device signed in with before its password was changed: the
+// reply that told it of the change may have been lost.
+const Json* MatchingHash(const Json& login, std::string_view password) {
+  for (const char* member : {"password", "devicePassword", "heldPassword"}) {
+    if (const Json* hashed = login.Find(member); Matches(hashed, password)) return hashed;
+  }
+  return nullptr;
+}
+
+// Once a device signs in with the current password, the one that it held before is no longer needed.
+void RememberSignIn(Json& login, std::string_view password) {
+  const Json* used = MatchingHash(login, password);
+  if (!used) {
+    login.Erase("signedInWith");
+    return;
+  }
+  Json hashed = *used;
+  if (Matches(login.Find("password"), password)) login.Erase("heldPassword");
+  login["signedInWith"] = std::move(hashed);
+}
+
 void Seed(Account& account) { account["login"]["key"] = fmt::format("VK{}", account.Uid()); }
 
 Json Credentials(Account& account, const std::string& password) {
@@ -79,8 +100,9 @@ Json LogIn(Request& request) {
   Account* account = FindByCredentials(request.Text("u"), request.Text("key"));
   if (!account) account = FindByPublisher(request.TextOr("cid", "JP"), request.Text("u"), request.Text("key"));
   Require(account, kWrongCredentials);
-  const Json& login = (*account)["login"];
+  Json& login = (*account)["login"];
   if (const Json* reason = login.FindFilled("barred")) Refuse(kBarred, Json::Object({{"content", *reason}}));
+  RememberSignIn(login, request.Text("key"));
 
   Modules::Visit(*account);
   Json reply = Json::Object({{"uid", account->Uid()}, {"wsurl", "ws://" + Authority()}, {"u", login["key"]}});
@@ -126,8 +148,14 @@ const Module kLogin = ModuleBuilder("login", -40)
 }  // namespace
 
 void SetPassword(Account& account, std::string_view password) {
-  account["login"]["password"] = Hashed(password);
-  account["login"].Erase("devicePassword");
+  Json& login = account["login"];
+  // The device that asks may never hear the answer, so what it signed in with keeps signing it in.
+  if (const Json* used = login.Find("signedInWith")) {
+    Json held = *used;
+    login["heldPassword"] = std::move(held);
+  }
+  login["password"] = Hashed(password);
+  login.Erase("devicePassword");
 }
 
 Account* FindByLogin(std::string_view member, std::string_view value) {
@@ -141,9 +169,7 @@ Account* FindByLogin(std::string_view member, std::string_view value) {
 Account* FindByCredentials(std::string_view key, std::string_view password) {
   Account* account = FindByLogin("key", key);
   if (!account) return nullptr;
-  const Json& login = (*account)["login"];
-  return Matches(login.Find("password"), password) || Matches(login.Find("devicePassword"), password) ? account
-                                                                                                      : nullptr;
+  return MatchingHash((*account)["login"], password) ? account : nullptr;
 }
 
 }  // namespace velkars::standin
