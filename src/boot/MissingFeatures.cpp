@@ -184,7 +184,6 @@ constexpr std::string_view kAnnounced[] = {
     "WorkshopInfo",
     "ChangeOrderScene",
     "ChangeChurchScene",
-    "ChangeKnapsackScene",
     "ChangeSetTeamScene",
     "ChangeMailScene",
     "ChangeUpgradeScene",

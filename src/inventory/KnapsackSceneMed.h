@@ -1,23 +1,33 @@
 #pragma once
 
-#include "app/GameHooks.h"
+#include <any>
+
 #include "app/GameMediator.h"
+#include "model/items/Item.h"
 
 namespace velkars {
 
-// Shows what came of using or composing an item.
+class ItemSimpleBox;
+
+// Shows what came of using, composing, selling or locking an item, and refreshes the inventory's list.
 class KnapsackSceneMed : public GameMediator {
  public:
-  enum class Scroll { Keep, ToTop };
-
   KnapsackSceneMed();
-
-  // Whoever lists the player's items rebuilds the list on this.
-  static Hook<Scroll>& ItemListOutdated();
 
  private:
   void OnUsed(const Notification& note);
+  void OnQuickLevelled(const Notification& note);
   void OnComposed(const Notification& note);
+  void OnBatchComposed(const Notification& note);
+  void OnLocked(const Notification& note);
+  void OnSold(const Notification& note);
+  void OnSuitDismantled(const Notification& note);
+  void OnExchangeOffered(const Notification& note);
+  void OnExchanged(const Notification& note);
+  void OnLockAsked(const Notification& note);
+
+  Ref<ItemSimpleBox> CurrItemSimpleBox;
+  TempItem* CurrTempItem = nullptr;
 };
 
 }  // namespace velkars

@@ -218,8 +218,10 @@ def marriages():
 
 
 ITEMS = {
+    # A doll's pieces bear her face, and sell for medals and a little gold.
     "itemmaterials": [dict(itemid=doll.piece_id, name=f"{doll.name}のかけら", description=f"{doll.name}の記憶のかけら。集めると力を引き出せる。",
-                           rarity=doll.rarity + 1, kind="2_3", bluePrintType=4, icon=doll.id) for doll in everyone()]
+                           rarity=doll.rarity + 1, kind="2_2", bluePrintType=4, icon=doll.id, sellItem=f"IM4004,{doll.rarity}",
+                           sellPriceStr=f"0,0,{40 * doll.rarity},{2 * doll.rarity},0,0") for doll in everyone()]
     + [dict(itemid="IM7001", name="誓いの歯車", description="いちばん大切な相手に贈る小さな歯車。", rarity=5, kind="1_2")],
     "itemskins": [dict(itemid=skin.id, name=skin.name, description=f"{doll.name}の衣装。", rarity=1 if skin.is_initial else 4, armsids=arms.id,
                        shopad="" if skin.is_initial else f"Skin_{skin.id}")

@@ -4,7 +4,7 @@
 namespace velkars::standin {
 namespace {
 
-constexpr int kChoiceBox = 4, kLevelBox = 6, kPiecesPerCompose = 3, kTopRarity = 5;
+constexpr int kChoiceBox = 4, kLevelBox = 6, kExpansionTarget = 80, kPiecesPerCompose = 3, kTopRarity = 5;
 constexpr char kTooFewPieces[] = "101", kNoHigherForm[] = "102";
 
 const Json& ItemOfKind(std::string_view id, std::string_view array) {
@@ -67,14 +67,25 @@ Json Use(Request& request) {
   return reply;
 }
 
+// A box lifts the doll to its target level; one at or above it gains only the remodel, or for the level-80 box one
+// step of consciousness expansion.
 Json UseLevelBox(Request& request) {
   Account& account = request.Player();
   const Json& box = ItemOfKind(request.Text("i"), "itemconsumables");
-  const Json& doll = account.Doll(request.Text("c"));
-  Require(box.Int("itemType") == kLevelBox && doll.Int("level") < box.Int("playerLevelReq"));
+  const std::string& dollId = request.Text("c");
+  Require(box.Int("itemType") == kLevelBox);
+  Require(std::ranges::count(SplitList(RemoveChars(box.Text("dollList"), "[]")), dollId) > 0);
+  Json& doll = account.Doll(dollId);
   Spend(account, request.Text("i"), 1);
-  account.SetDollLevel(request.Text("c"), box.Int("playerLevelReq"));
-  const Json data = Json::Object({{"level", doll["level"]}, {"cmdLevel", ""}, {"userArmsList", Json::Array()}});
+  const int requirement = box.Int("playerLevelReq");
+  const bool expands = requirement != 30 && requirement != 100;
+  const int target = expands ? kExpansionTarget : requirement;
+  if (doll.Int("level") < target) account.SetDollLevel(dollId, target);
+  Json data = Json::Object({{"level", doll["level"]}, {"cmdLevel", ""}, {"userArmsList", Json::Array()}});
+  if (expands && doll.Int("cmdLevel") < 1) {
+    doll["cmdLevel"] = 1;
+    data["cmdLevel"] = 1;
+  }
   return Json::Object({{"data", data}});
 }
 

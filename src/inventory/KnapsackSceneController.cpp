@@ -1,0 +1,52 @@
+#include "inventory/KnapsackSceneController.h"
+
+#include "app/Game.h"
+#include "inventory/KnapsackViewController.h"
+#include "model/items/ItemsDataProxy.h"
+
+namespace velkars {
+
+REGISTER_COMPONENT(KnapsackSceneController);
+
+void KnapsackSceneController::Bind(Binder& bind) {
+  SceneRoot::Bind(bind);
+  BIND(bind, RectTop, ImageSellItemIcon, TextSellItemCount, TrfPopCanvasRoot);
+}
+
+void KnapsackSceneController::InitializeScene() {
+  SceneRoot::InitializeScene();
+  Instance = this;
+  if (PanelManager::Instance().isStackEmpty(SceneName)) LoadPanel(KnapsackViewController::kName);
+}
+
+void KnapsackSceneController::LoadPanel(const std::string& name, const Body& values) {
+  SceneRoot::LoadPanel(name, values);
+  if (name == KnapsackViewController::kName) View()->OpenView();
+}
+
+void KnapsackSceneController::OnExitScene() {
+  if (Instance.Get() == this) Instance = nullptr;
+  TrfPopCanvasRoot->DestroyChildren();
+}
+
+KnapsackViewController* KnapsackSceneController::View() {
+  return Panel<KnapsackViewController>(KnapsackViewController::kName);
+}
+
+Node* KnapsackSceneController::PopupNode(const char* name) {
+  if (Node* made = TrfPopCanvasRoot->Find(name).Get()) return made;
+  Node* node = Instantiate(fmt::format("Prefabs/{}/{}", SceneName, name), TrfPopCanvasRoot);
+  node->SetName(name);
+  return node;
+}
+
+void KnapsackSceneController::SetSellItemCount() {
+  RectTop->SetActive(true);
+  const Item* chip = Model().ItemData()->GetItem(sellDollChipItemId);
+  ImageSellItemIcon->SetSprite(chip ? ResMgr::GetIcon("Icon_Item_" + chip->Icon) : nullptr);
+  TextSellItemCount->SetText(AmountText(chip ? chip->NowNum : 0));
+}
+
+void KnapsackSceneController::HideSellItemCount() { RectTop->SetActive(false); }
+
+}  // namespace velkars
