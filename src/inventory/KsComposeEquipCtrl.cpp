@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "app/Game.h"
-#include "engine/core/Utf8.h"
 #include "engine/render/RenderAttributes.h"
+#include "inventory/KsChoiceBox.h"
 #include "model/items/ItemsDataProxy.h"
-#include "ui/items/ItemBox.h"
 
 namespace velkars {
 
@@ -17,7 +16,6 @@ constexpr Color kChosen{1, 198.0f / 255, 0, 1}, kPlain{1, 1, 1, 1};
 // The levels that the list's entries stand for, and the texts that name them.
 constexpr std::string_view kFrameLevels[] = {"2", "3", "4"}, kImplantLevels[] = {"1", "2", "3", "4"};
 constexpr std::string_view kFrameTexts[] = {"408", "409", "410"}, kImplantTexts[] = {"411", "412", "413", "414"};
-constexpr size_t kNameLength = 7;
 
 std::span<const std::string_view> Levels(int type) {
   return type == kFrames ? std::span<const std::string_view>(kFrameLevels) : kImplantLevels;
@@ -26,48 +24,9 @@ std::span<const std::string_view> Texts(int type) {
   return type == kFrames ? std::span<const std::string_view>(kFrameTexts) : kImplantTexts;
 }
 
-// One box of the list: the equipment, its count, and whether it goes in.
-class KsComposeItem : public Component {
- public:
-  void SetInfo(TempKsComposeBox& entry, KsComposeEquipCtrl& owner) {
-    tempKsComposeBox = &entry;
-    Card->SetItemData(entry.im);
-    Card->SetCount(entry.Count);
-    const std::string& name = entry.im->Name;
-    TextItemName->SetText(Utf8::Length(name) > kNameLength ? Utf8::Substring(name, 0, kNameLength) + ".." : name);
-    SetSelected(entry.selected);
-    Card->BtnCard->Clicked.Set(this, [this, &owner] {
-      tempKsComposeBox->selected = !tempKsComposeBox->selected;
-      SetSelected(tempKsComposeBox->selected);
-      owner.ComputeComposeValue();
-    });
-  }
-  void SetSelected(bool selected) {
-    TrfSelected->SetActive(selected);
-    TrfUnSelected->SetActive(!selected);
-  }
-
-  void Bind(Binder& bind) override { BIND(bind, Card, TrfSelected, TrfUnSelected, TextItemName); }
-
- private:
-  Ref<ItemSmallBox> Card;
-  Ref<Node> TrfSelected, TrfUnSelected;
-  Ref<Text> TextItemName;
-  TempKsComposeBox* tempKsComposeBox = nullptr;
-};
-
-class KsComposeItemGroup : public Component {
- public:
-  void Bind(Binder& bind) override { BIND(bind, mItemList); }
-
-  std::vector<Ref<KsComposeItem>> mItemList;
-};
-
 }  // namespace
 
 REGISTER_COMPONENT(KsComposeEquipCtrl);
-REGISTER_COMPONENT(KsComposeItem);
-REGISTER_COMPONENT(KsComposeItemGroup);
 
 void KsComposeEquipCtrl::Bind(Binder& bind) {
   GrowingPopup::Bind(bind);
@@ -136,15 +95,12 @@ void KsComposeEquipCtrl::InitList() {
   }
   ItemList = Offer(OpenType, SortLevel);
   ComputeComposeValue();
-  NormalItemLoopListView->Show<KsComposeItemGroup>(static_cast<int>((ItemList.size() + 4) / 5),
-                                                   [this](KsComposeItemGroup& row, int index) {
-                                                     for (size_t slot = 0; slot < row.mItemList.size(); ++slot) {
-                                                       const size_t entry = static_cast<size_t>(index) * 5 + slot;
-                                                       row.mItemList[slot]->SetVisible(entry < ItemList.size());
-                                                       if (entry < ItemList.size())
-                                                         row.mItemList[slot]->SetInfo(ItemList[entry], *this);
-                                                     }
-                                                   });
+  const int rows = static_cast<int>((ItemList.size() + KsChoiceGroup::kPerRow - 1) / KsChoiceGroup::kPerRow);
+  NormalItemLoopListView->Show<KsChoiceGroup>(rows, [this](KsChoiceGroup& row, int index) {
+    row.Show(ItemList, index, [this](KsChoiceBox& box, TempKsComposeBox& entry) {
+      box.SetInfo(*entry.im, entry.Count, entry.selected, [this] { ComputeComposeValue(); }, true);
+    });
+  });
 }
 
 void KsComposeEquipCtrl::ComputeComposeValue() {

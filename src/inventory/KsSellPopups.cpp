@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "inventory/KnapsackSceneController.h"
 #include "inventory/KnapsackViewController.h"
+#include "inventory/KsChoiceBox.h"
 #include "inventory/PieceSurplus.h"
 #include "model/doll/Arms.h"
 #include "model/doll/Doll.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr char kSold[] = "SellitemCallBack";
 constexpr char kChip[] = "IM4004";
-constexpr int kPerRow = 5;
 
 const std::pair<std::string_view, std::string_view> kResourceIcons[] = {
     {"baseStamina", "Icon_Res_1"}, {"gold", "Icon_Res_3"},  {"intenCoin", "Icon_Res_4"},
@@ -36,45 +36,11 @@ void RefreshList() {
   if (KnapsackSceneController* root = KnapsackSceneController::Instance.Get()) root->View()->UpdateItemList(false);
 }
 
-// A box of the sale of all surplus pieces.
-class KsSellDollBox : public Component {
- public:
-  void SetInfo(TempKsSellDollBox& entry, KsAutoSellCtrl& owner) {
-    Card->SetItemData(entry.im);
-    Card->SetCount(entry.Count);
-    SetSelected(entry.selected);
-    Card->BtnCard->Clicked.Set(this, [this, &entry, &owner] {
-      entry.selected = !entry.selected;
-      SetSelected(entry.selected);
-      owner.ComputeSellValue();
-    });
-  }
-  void SetSelected(bool selected) {
-    TrfSelected->SetActive(selected);
-    TrfUnSelected->SetActive(!selected);
-  }
-
-  void Bind(Binder& bind) override { BIND(bind, Card, TrfSelected, TrfUnSelected); }
-
- private:
-  Ref<ItemSmallBox> Card;
-  Ref<Node> TrfSelected, TrfUnSelected;
-};
-
-class KsDollBoxGroup : public Component {
- public:
-  void Bind(Binder& bind) override { BIND(bind, mItemList); }
-
-  std::vector<Ref<KsSellDollBox>> mItemList;
-};
-
 }  // namespace
 
 REGISTER_COMPONENT(KsSellItemPopCtrl);
 REGISTER_COMPONENT(KsSellSuitItemPopCtrl);
 REGISTER_COMPONENT(KsAutoSellCtrl);
-REGISTER_COMPONENT(KsSellDollBox);
-REGISTER_COMPONENT(KsDollBoxGroup);
 
 void ChipFlight::Start(Component& owner, Node& effect, const Node& from, bool hideOnArrival,
                        std::function<void()> closePopup) {
@@ -214,15 +180,12 @@ void KsAutoSellCtrl::OpenView() {
   if (!chip) return Log::Error("ItemID:{}不存在", kChip);
   ImageRewardIcon->SetSprite(ResMgr::GetIcon("Icon_Item_" + chip->Icon));
   RectEffect->SetActive(false);
-  NormalItemLoopListView->Show<KsDollBoxGroup>(static_cast<int>((ItemList.size() + kPerRow - 1) / kPerRow),
-                                               [this](KsDollBoxGroup& row, int index) {
-                                                 for (size_t slot = 0; slot < row.mItemList.size(); ++slot) {
-                                                   const size_t entry = static_cast<size_t>(index) * kPerRow + slot;
-                                                   row.mItemList[slot]->SetVisible(entry < ItemList.size());
-                                                   if (entry < ItemList.size())
-                                                     row.mItemList[slot]->SetInfo(ItemList[entry], *this);
-                                                 }
-                                               });
+  const int rows = static_cast<int>((ItemList.size() + KsChoiceGroup::kPerRow - 1) / KsChoiceGroup::kPerRow);
+  NormalItemLoopListView->Show<KsChoiceGroup>(rows, [this](KsChoiceGroup& row, int index) {
+    row.Show(ItemList, index, [this](KsChoiceBox& box, TempKsSellDollBox& entry) {
+      box.SetInfo(*entry.im, entry.Count, entry.selected, [this] { ComputeSellValue(); }, false);
+    });
+  });
   Open();
 }
 
