@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/social/Email.h"
+#include "ui/panel/UIPanel.h"
+
+namespace velkars {
+
+class ScrollView;
+class Text;
+
+// What the player has claimed from mails, oldest first, as one text.
+class MailHistoryPanel : public UIPanel {
+ public:
+  void LoadPanel();
+  void OnPanelClose() override;
+  static std::string GetResName(int index);
+  static std::string HistoryText(const std::vector<EmailRecord>& records);
+
+  void Bind(Binder& bind) override;
+
+ private:
+  void OnBtnClose();
+
+  Ref<Node> Root, NoHistory;
+  Ref<Text> TxtContent;
+  Ref<ScrollView> Srect;
+};
+
+}  // namespace velkars

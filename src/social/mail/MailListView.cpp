@@ -1,0 +1,103 @@
+#include "social/mail/MailListView.h"
+
+#include "app/Game.h"
+#include "engine/render/RenderAttributes.h"
+#include "social/mail/MailSceneController.h"
+
+namespace velkars {
+
+REGISTER_COMPONENT(MailCard);
+REGISTER_COMPONENT(MailLoader);
+REGISTER_COMPONENT(MailListViewController);
+
+void MailCard::Bind(Binder& bind) {
+  BIND(bind, BGSprites, CardBG, UnreadBar, IconSettlement, DeleteLine, TxtMailTitle, TxtSender, TxtDeleteTime,
+       OnBtnCardClick);
+}
+
+std::string MailCard::ExpiryText(const Email& mail, int64_t now) {
+  const int64_t hours = mail.HoursLeft(now);
+  if (hours / 24 != 0) return CodeText("K035", hours / 24, hours % 24);
+  return CodeText("K036", hours % 24);
+}
+
+void MailCard::SetData(std::shared_ptr<Email> mail) {
+  mailData = std::move(mail);
+  const Email& data = *mailData;
+  const bool isUnread = data.readFlag == 0;
+  CardBG->SetSprite(BGSprites.at(isUnread ? 0 : 1));
+  UnreadBar->SetActive(isUnread);
+  hasReward = data.HasReward();
+  IconSettlement->SetActive(hasReward);
+  TxtMailTitle->SetText(data.title);
+  TxtSender->SetText(SenderLine(data));
+  DeleteLine->SetActive(data.Expires());
+  if (data.Expires()) TxtDeleteTime->SetText(ExpiryText(data, ServerTime()));
+}
+
+void MailCard::OnBtnCardClick() {
+  MailSceneController::Instance->ActiveMail = mailData;
+  if (hasReward) return OpenMailPanel("MailDialogAltPanel");
+  OpenMailPanel("MailDialogPanel");
+  NotificationHandler::Send("EmailRead", {mailData});
+}
+
+void MailLoader::Bind(Binder& bind) { BIND(bind, scrollRect, BtnGetAll, NoMailIcon); }
+
+void MailLoader::Init() {
+  MailCache.clear();
+  TempList.clear();
+  totalreward = 0;
+  scrollRect->Show<MailCard>(0, [](MailCard&, int) {});
+}
+
+void MailLoader::RequestMail() {
+  MailCache.clear();
+  TempList.clear();
+  NotificationHandler::Send("GetEmailList", {"", std::to_string(MailCache.size())});
+}
+
+void MailLoader::AppendMails(const std::vector<Email>& mails) {
+  for (const Email& mail : mails) {
+    auto kept = std::make_shared<Email>(mail);
+    MailCache[mail.emailid] = kept;
+    TempList.push_back(std::move(kept));
+  }
+}
+
+void MailLoader::AppendCardList() {
+  const std::vector<std::shared_ptr<Email>> shown = std::exchange(TempList, {});
+  totalreward = 0;
+  for (const auto& mail : shown) totalreward += mail->HasReward() ? 1 : 0;
+  scrollRect->Show<MailCard>(static_cast<int>(shown.size()), [shown](MailCard& card, int index) {
+    card.GetNode()->SetName(fmt::format("Mail{}", index));
+    card.SetData(shown.at(index));
+  });
+  scrollRect->StopMovement();
+  BtnGetAll->SetInteractable(totalreward > 0);
+  NoMailIcon->SetActive(shown.empty());
+}
+
+void MailListViewController::Bind(Binder& bind) {
+  UIPanel::Bind(bind);
+  BIND(bind, Root, loader, OnBtnDeleteClick, OnBtnGetAll, OnBtnHistory);
+}
+
+void MailListViewController::LoadPanel() {
+  loader->Init();
+  loader->RequestMail();
+  Root->SetActive(true);
+  ReportLoaded();
+}
+
+void MailListViewController::OnPanelClose() {
+  GameManager::Instance->EndBlurEffect();
+  Root->SetActive(false);
+  isClosing = false;
+}
+
+void MailListViewController::OnBtnDeleteClick() { NotificationHandler::Send("EmailDelRead"); }
+void MailListViewController::OnBtnGetAll() { NotificationHandler::Send("GetEmailBatch"); }
+void MailListViewController::OnBtnHistory() { NotificationHandler::Send("EmailSubmitRecords"); }
+
+}  // namespace velkars

@@ -1,0 +1,42 @@
+#include "social/mail/MailSceneController.h"
+
+#include "app/Game.h"
+#include "social/mail/MailDialogs.h"
+#include "social/mail/MailHistoryPanel.h"
+#include "social/mail/MailListView.h"
+
+namespace velkars {
+
+REGISTER_COMPONENT(MailSceneController);
+
+void OpenMailPanel(const std::string& name) { NotificationHandler::Send("OpenMailPanels", {name}); }
+
+void MailSceneController::InitializeScene() {
+  SceneRoot::InitializeScene();
+  Instance = this;
+}
+
+void MailSceneController::LoadPanel(const std::string& name, const Body& values) {
+  SceneRoot::LoadPanel(name, values);
+  if (name == "MailListPanel") return MailListView()->LoadPanel();
+  if (name == "MailDialogPanel") return MailDialog()->LoadPanel();
+  if (name == "MailDialogAltPanel") return MailDialogAlt()->LoadPanel();
+  if (name == "MailHistoryPanel") return HistoryPanel()->LoadPanel();
+  Log::Error("the mail scene has no panel \"{}\"", name);
+  IgnoreUserAction(false);
+}
+
+void MailSceneController::OnExitScene() {
+  ActiveMail.reset();
+  Records.clear();
+  if (Instance.Get() == this) Instance = nullptr;
+}
+
+MailListViewController* MailSceneController::MailListView() { return Panel<MailListViewController>("MailListPanel"); }
+MailDialogAltController* MailSceneController::MailDialogAlt() {
+  return Panel<MailDialogAltController>("MailDialogAltPanel");
+}
+MailDialogController* MailSceneController::MailDialog() { return Panel<MailDialogController>("MailDialogPanel"); }
+MailHistoryPanel* MailSceneController::HistoryPanel() { return Panel<MailHistoryPanel>("MailHistoryPanel"); }
+
+}  // namespace velkars
