@@ -180,7 +180,6 @@ constexpr std::string_view kAnnounced[] = {
     "ChangeUpgradeScene",
     "ChangeMemoryScene",
     "ChangeFileScene",
-    "ChangeCheckInScene",
     "ChangeMyRoomScene",
     "ChangeRoguelikeScene",
     "ChangeTrainScene",

@@ -3,7 +3,7 @@
 #include "app/Shortcuts.h"
 #include "engine/core/Crypto.h"
 #include "engine/device/AppSettings.h"
-#include "home/popups/AdData.h"
+#include "ui/banners/AdData.h"
 #include "model/BaseDataLibrary.h"
 #include "model/GameDataCache.h"
 #include "model/GameMainModel.h"

@@ -35,6 +35,9 @@ const std::pair<std::string_view, const char*> kWayHome[] = {
     {"MainScene", "BtnCloseNotice"},
     {"MainScene", "BtnConverted"},
     {"MainScene", "BtnCloseAd"},
+    // A new day's sign-in, on the way from the notice to home.
+    {"CheckInScene", "PopGetItem/BtnClose"},
+    {"CheckInScene", "BtnHomeRoot"},
 };
 
 bool TapIfReachable(const char* path) {

@@ -2,7 +2,10 @@
 
 from content.data.rows import FOREVER, row_maker, season_end
 from content.data.top_bar import bar
-from packer import data_file, raw, ref
+from content.art.draw import GOLD, LINE, WHITE, clip, line, place, svg
+from content.art.scenery import city, rail_yard
+from content.data.banners import figure, shade, words
+from packer import bundle, data_file, raw, ref
 
 gachabox_reward_row = row_maker(
     "rewardID gachaID priceRewardStr itemRewardStr",
@@ -69,11 +72,26 @@ def sign_in_tracks():
         for day in range(1, days + 1)]) for code, name, days in (("SC1", "着任の七日間", 7), ("SM1", "今月の出勤簿", 31))]
 
 
+PROMOTIONS = (("SC1", "着任の七日間", "毎日ログインで物資を受け取ろう", city, "dusk"),
+              ("SM1", "今月の出勤簿", "ログインするほど報酬が増える", rail_yard, "day"))
+
+
+def promotion(index, headline, caption, scenery, mood):
+    outline = "M16 1H923V184L907 199H1V16Z"
+    body = (place(scenery(mood=mood, seed=index + 11), 0, -120, 0.72) + shade(924, 200)
+            + place(figure(index + 2), 760, 104, 0.8) + words(headline, 40, 92, 44, WHITE) + words(caption, 42, 140, 24, GOLD))
+    return svg((0, 0, 924, 200), clip(outline, body) + line(outline, LINE))
+
+
+for number, (code, *look) in enumerate(PROMOTIONS):
+    bundle("game_icon_checkinad").sprite(f"CI_{code}", promotion(number, *look))
+
+
 @data_file("ActivitySet")
 def activities():
-    return [activity_row(activityId=n, activityContent=name, activityType=1, activityTypeId=code, index=n,
-                      endDatetimeT=season_end(1))
-            for n, code, name in ((1, "SC1", "着任の七日間"), (2, "SM1", "今月の出勤簿"))]
+    return [activity_row(activityId=n + 1, activityContent=name, activityType=1, activityTypeId=code, index=n + 1,
+                         imgIndex=f"CI_{code}", endDatetimeT=season_end(1))
+            for n, (code, name, *_) in enumerate(PROMOTIONS)]
 
 
 @data_file("MainActivitySet")

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "home/popups/AdData.h"
+#include "ui/banners/AdData.h"
 #include "ui/popup/PopupWindow.h"
 
 namespace velkars {

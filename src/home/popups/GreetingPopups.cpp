@@ -4,7 +4,7 @@
 #include "app/KeltoHelper.h"
 #include "app/sdk/SDKMgr.h"
 #include "engine/device/Device.h"
-#include "home/popups/AdData.h"
+#include "ui/banners/AdData.h"
 #include "model/BaseDataLibrary.h"
 #include "model/GameDataCache.h"
 #include "model/config/GameConfig.h"

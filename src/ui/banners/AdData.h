@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ struct AdData {
 std::vector<AdData> ReadAdData(const std::string& folder);
 // Those that are running and still of use to the player, or else the default banner.
 std::vector<AdData> ChooseBanners(const std::vector<AdData>& all);
+// Takes the first banner of the folder's list that `wanted` picks out of the run's home banners, so that the home
+// screen offers it no more.
+void RetireHomeBanner(const std::string& folder, const std::function<bool(const AdData&)>& wanted);
 // The address with the signature by which the web side trusts the player.
 std::string BuildUrl(const std::string& url);
 

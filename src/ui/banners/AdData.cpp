@@ -1,4 +1,4 @@
-#include "home/popups/AdData.h"
+#include "ui/banners/AdData.h"
 
 #include "app/Shortcuts.h"
 #include "engine/core/Crypto.h"
@@ -47,6 +47,16 @@ std::vector<AdData> ReadAdData(const std::string& folder) {
       banners.push_back({row.Text("Id"), row.TextOr("ImgRes"), row.TextOr("Pos"), row.TextOr("Url")});
   });
   return banners;
+}
+
+void RetireHomeBanner(const std::string& folder, const std::function<bool(const AdData&)>& wanted) {
+  auto& active = GameDataCache::Instance().HomeBanners;
+  if (!active) return;
+  const std::vector<AdData> banners = ReadAdData(folder);
+  const auto banner = std::ranges::find_if(banners, wanted);
+  if (banner == banners.end()) return;
+  const auto id = std::ranges::find_if(*active, [&](int each) { return std::to_string(each) == banner->Id; });
+  if (id != active->end()) active->erase(id);
 }
 
 std::vector<AdData> ChooseBanners(const std::vector<AdData>& all) {

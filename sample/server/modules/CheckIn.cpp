@@ -1,0 +1,108 @@
+#include "sample/server/Module.h"
+
+// The daily sign-in on its tracks, and which promotions run.
+namespace velkars::standin {
+namespace {
+
+constexpr char kAlreadySigned[] = "101";
+constexpr int kSignIn = 1;
+
+bool IsRunning(const Json& activity) {
+  const int64_t begin = activity.LongOr("startDatetimeT"), end = activity.LongOr("endDatetimeT");
+  return begin <= Now() && (end == 0 || Now() <= end);
+}
+
+bool IsMonthly(std::string_view code) { return code.starts_with("SM"); }
+
+int MonthOf(const DateTime& date) { return date.year * 100 + date.month; }
+
+// The counts of every track, written as the profile carries them: "SC1,3,SM1,12".
+void WriteCounts(Account& account) {
+  std::vector<std::string> pairs;
+  for (const auto& [code, count] : account["signIn"]["counts"].Members()) {
+    pairs.push_back(code + "," + count.Text());
+  }
+  account.Profile()["signeddata"] = Join(pairs);
+}
+
+const Json* TrackOf(std::string_view code) { return FindRow("SignedSet", "signedCode", code); }
+
+int DaysOf(const Json& track, const DateTime& date) {
+  const int days = static_cast<int>(track["signeds"].Items().size());
+  if (!IsMonthly(track.Text("signedCode"))) return days;
+  static constexpr int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool isLeap = date.year % 4 == 0 && (date.year % 100 != 0 || date.year % 400 == 0);
+  return std::min(days, kMonthDays[date.month - 1] + (date.month == 2 && isLeap));
+}
+
+// Tracks with a day left to sign, among the running sign-in promotions.
+std::vector<const Json*> OpenTracks(Account& account) {
+  std::vector<const Json*> tracks;
+  const DateTime date = TodaysDate();
+  for (const Json& activity : Table("ActivitySet").Items()) {
+    if (activity.Int("activityType") != kSignIn || !IsRunning(activity)) continue;
+    const Json* track = TrackOf(activity.Text("activityTypeId"));
+    if (track && account["signIn"]["counts"].IntOr(track->Text("signedCode")) < DaysOf(*track, date))
+      tracks.push_back(track);
+  }
+  return tracks;
+}
+
+void OnNewDay(Account& account) {
+  Json& signIn = account["signIn"];
+  const int month = MonthOf(TodaysDate());
+  if (signIn.IntOr("month") != month) {
+    for (auto& [code, count] : signIn["counts"].Members()) {
+      if (IsMonthly(code)) count = 0;
+    }
+    signIn["month"] = month;
+    WriteCounts(account);
+  }
+  account.Profile()["canSign"] = OpenTracks(account).empty() ? 0 : 1;
+}
+
+void Seed(Account& account) {
+  account["signIn"] = Json::Object({{"month", MonthOf(TodaysDate())}, {"counts", Json::Object()}});
+  if (account.Kind() == AccountKind::Veteran) account["signIn"]["counts"]["SC1"] = 3;
+  WriteCounts(account);
+}
+
+Json Sign(Request& request) {
+  Account& account = request.Player();
+  Require(account.Profile().IntOr("canSign") == 1, kAlreadySigned);
+  account.Profile()["canSign"] = 0;
+  Json settlements = Json::Array();
+  for (const Json* track : OpenTracks(account)) {
+    const std::string& code = track->Text("signedCode");
+    const int day = Increase(account["signIn"]["counts"], code);
+    const Json& row = (*track)["signeds"].Items().at(day - 1);
+    Reward reward(account);
+    reward.Resources(ParsePrice(row.Text("priceRewardStr"))).Items(ParseItems(row.TextOr("itemReward")));
+    if (!row.TextOr("charid").empty()) reward.Doll(row.Text("charid"));
+    Json settlement = reward.Settlement();
+    settlement["code"] = code;
+    settlements.Append(std::move(settlement));
+  }
+  WriteCounts(account);
+  return Json::Object({{"settlement", std::move(settlements)}, {"userresources", account.UserResources()}});
+}
+
+Json RunningActivities(Request& request) {
+  Account& account = request.Player();
+  Json rows = Json::Array();
+  for (const Json& activity : Table("ActivitySet").Items()) {
+    if (!IsRunning(activity)) continue;
+    rows.Append(Json::Object({{"activityId", activity["activityId"]},
+                              {"returnLoginTimeT", account["returns"].TextOr(activity.Text("activityTypeId"))}}));
+  }
+  return Json::Object({{"returnList", std::move(rows)}});
+}
+
+const Module kCheckIn = ModuleBuilder("checkin")
+                            .OnSeed(Seed)
+                            .OnNewDay(OnNewDay)
+                            .Route("VelkarsServer/logi/signed", Sign)
+                            .Route("VelkarsServer/quests/ActivitysList", RunningActivities);
+
+}  // namespace
+}  // namespace velkars::standin

@@ -1,0 +1,93 @@
+#include "app/Game.h"
+#include "app/GameMediator.h"
+#include "model/player/PlayerDataProxy.h"
+#include "model/player/Settlement.h"
+#include "model/quest/QuestDataProxy.h"
+#include "quest/checkin/CheckIn.h"
+
+namespace velkars {
+
+namespace {
+
+CheckInSceneController* Root() { return CheckInSceneController::Instance.Get(); }
+
+void OpenManually() {
+  if (Root()) Root()->LoadPanel(CheckInSceneController::kView);
+}
+
+class CheckInSceneMed : public GameMediator {
+ public:
+  CheckInSceneMed() : GameMediator("CheckInSceneMed") {
+    On("ChangeCheckInScene",
+       [](const Notification& note) { CheckInSceneController::AutoFixPos = note.Count() == 1 ? note.Text(0) : "SM"; });
+    OnReply("InCheckInScene");
+    OnReply("GetActivityListCallBack", [](const Notification& note) {
+      if (!note.Succeeded()) {
+        // Without its list the scene has no panel to show: back home once the player has read why.
+        return ShowRequestError(note.Code(), [] { NotificationHandler::Send("ChangeMainScene"); });
+      }
+      if (Root()) Root()->GetActivityListCallBack(note.Get<std::vector<RrturnActivityList>>(1));
+    });
+    On("SignedCallBack", [](const Notification& note) { OnSignedReturn(note); });
+  }
+
+ private:
+  static void OnSignedReturn(const Notification& note) {
+    Model().PlayerData()->CanSign = 0;
+    if (note.Succeeded()) {
+      const auto& settlements = note.Get<Settlements>(1);
+      if (Root())
+        settlements.empty() ? OpenManually() : Root()->LoadPanel(CheckInSceneController::kView, {settlements});
+    } else {
+      const std::string& code = note.Code();
+      const std::string title = code == "501" ? CodeText("1") + code : CodeText("79");
+      ShowMessage(title, CodeText(code == "101" ? "80" : "81"), OpenManually);
+    }
+    NotificationHandler::RecievedNotification(note.Name());
+  }
+};
+REGISTER_MEDIATOR(CheckInSceneMed);
+
+}  // namespace
+
+REGISTER_COMPONENT(CheckInSceneController);
+
+void CheckInSceneController::Bind(Binder& bind) {
+  SceneRoot::Bind(bind);
+  BIND(bind, TrfAutoMask);
+}
+
+void CheckInSceneController::InitializeScene() {
+  SceneRoot::InitializeScene();
+  Instance = this;
+  AutoToActivityId = AutoFixPos;
+  View()->Init();
+  NotificationHandler::Send("GetActivityList");
+}
+
+void CheckInSceneController::GetActivityListCallBack(const std::vector<RrturnActivityList>& activities) {
+  ActivityDic.clear();
+  for (const RrturnActivityList& activity : activities) ActivityDic[activity.ActivityId] = activity;
+  if (Model().PlayerData()->CanSign == 1) return NotificationHandler::Send("Signed");
+  if (PanelManager::Instance().isStackEmpty(SceneName)) LoadPanel(kView);
+}
+
+void CheckInSceneController::LoadPanel(const std::string& name, const Body& values) {
+  SceneRoot::LoadPanel(name, values);
+  if (name != kView) return;
+  if (values.size() == 1)
+    return View()->OpenTwieen(values.at(0).Find<Settlements>() ? *values.at(0).Find<Settlements>() : Settlements{});
+  View()->OpenTwieen(std::nullopt);
+}
+
+void CheckInSceneController::ShowAutoMask(bool shown) { TrfAutoMask->SetActive(shown); }
+
+void CheckInSceneController::OnExitScene() {
+  SceneRoot::OnExitScene();
+  Instance = nullptr;
+  Model().QuestData()->ClearActivityQuests();
+  ActivityDic.clear();
+  AutoFixPos = AutoToActivityId;
+}
+
+}  // namespace velkars
