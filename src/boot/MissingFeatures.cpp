@@ -18,7 +18,6 @@ constexpr std::string_view kAnnounced[] = {
     "UpdateEquip",
     "ClassSuitEquip",
     "ClassSuitForge",
-    "UpdateNationality",
     "ScoutCurrentInfo",
     "ScoutInit",
     "ScoutMoveAndMeet",

@@ -49,8 +49,18 @@ class SynthesizeCharCommand : public RequestCommand {
   }
 };
 
+class UpdateNationalityCommand : public RequestCommand {
+  void Execute(const Notification& note) override {
+    Post("actor/updateNationality", {{"a", note.Text(0)}, {"n", note.Text(1)}}, "UpdateNationalityBack");
+  }
+  void OnSuccess(const Json&) override {
+    Model().DollData()->RequireArms(Request().Text(0)).UpdateNationality(ParseInt(Request().Text(1)));
+  }
+};
+
 }  // namespace
 
+REGISTER_COMMAND("UpdateNationality", UpdateNationalityCommand);
 REGISTER_COMMAND("ChangeArmsJob", ChangeArmsJobCommand);
 REGISTER_COMMAND("SynthesizeChar", SynthesizeCharCommand);
 

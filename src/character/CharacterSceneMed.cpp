@@ -5,6 +5,7 @@
 #include "character/CharacterSceneController.h"
 #include "character/info/CharacterInfoParts.h"
 #include "character/info/CharacterInfoView.h"
+#include "character/info/CustomNationPanel.h"
 #include "character/list/CharacterSelectView.h"
 #include "model/player/BuildResult.h"
 #include "model/recruit/DrawResult.h"
@@ -41,6 +42,7 @@ class CharacterSceneMed : public GameMediator {
     OnReply("InCharacterScene");
     OnReply("ChangeArmsJobCallBack", OnJobChanged);
     OnReply("SynthesizeCharCallBack", OnSynthesized);
+    OnReply("UpdateNationalityBack", OnNationChosen);
   }
 
  private:
@@ -65,6 +67,14 @@ class CharacterSceneMed : public GameMediator {
     };
     if (note.Code() == "501") return ShowRequestError(note.Code(), reopen);
     reopen();
+  }
+
+  static void OnNationChosen(const Notification& note) {
+    if (!note.Succeeded()) {
+      Log::Info("ERRORCODE:{}", note.Code());
+      return ShowMessage(CodeText("1") + note.Code(), note.Code());
+    }
+    if (auto* view = ShownInfoView()) view->InfoCtrl->NationPanel->UpdateNation();
   }
 
   static void OnSynthesized(const Notification& note) {

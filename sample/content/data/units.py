@@ -75,19 +75,29 @@ def characters():
                          cmdValueStr=joined(COMMAND_VALUE // stats["units"] * level for level in (1, 2))))
 
 
+# A doll raised between two schools chooses which of them she belongs to.
+CHOOSING_DOLLS = {"2002": "2,4"}
+
+
+def nationality(doll):
+    if doll.key not in CHOOSING_DOLLS:
+        return dict(nationality=doll.school)
+    return dict(nationality=6, nationChoices=CHOOSING_DOLLS[doll.key])
+
+
 @data_file("ArmsSet")
 def arms_rows():
     for doll, arms in every_arms():
         stats = base_stats(doll, arms.tier)
         jobs = CLASS_JOBS[doll.unit_class]
         yield dict(
-            armsid=declare("arms", arms.id), charid=doll.id, nationality=doll.school, buildSecond=600 * doll.rarity,
+            armsid=declare("arms", arms.id), charid=doll.id, buildSecond=600 * doll.rarity,
             buildBaseCost=30, buildHighCost=10, charClass=doll.unit_class, classVariant=doll.weight, aprc=4, mprc=1,
             charReinforcement=COMMAND_VALUE // stats["units"], supplyBaseCost=12 // stats["units"], supplyHighCost=0,
             initialSkinid=ref("item", arms.skins[0].id), initialJobid=jobs[0], jobidsStr=joined(jobs), targetWeight=6 - doll.weight,
             cmdValue=COMMAND_VALUE, hp=stats["hp"] // 2, dodge=stats["dodge"], luck=5, reformDegree=40 * arms.tier, updateList="",
             combatskilllist="SP003,1" if doll.weight == LIGHT else "", leaderskilllist=ref("skill", "SL001"),
-            initialImprovementStr=joined(part_ids(arms)[:3]))
+            initialImprovementStr=joined(part_ids(arms)[:3]), **nationality(doll))
 
 
 @data_file("ArmsDataDetail")

@@ -8,6 +8,7 @@
 #include "character/CharacterSceneController.h"
 #include "character/info/BtnLockCtrl.h"
 #include "character/info/CharacterInfoView.h"
+#include "character/info/CustomNationPanel.h"
 #include "character/list/CharacterSelectView.h"
 #include "engine/render/RenderAttributes.h"
 #include "engine/ui/Input.h"
@@ -227,8 +228,8 @@ void CharacterInfoCtrl::Bind(Binder& bind) {
        TextReac, TextCunzai, TextCmdValue, TextAction, TextNp, TextTeamCount, TextNumH, TextNumT, TextNumO, TextJobDes,
        TextMop, TextTypeName, BtnOpenJobInfo, BtnInfo, BtnSkill, BtnEatFood, BtnHelp, BtnArmsTypeHelp, BtnCanUpNum,
        BtnNation, RectGroundPower, RectSkyPower, RectBtnInfo, RectBtnSkill, RectSkillType3, NameBGArray, ImageCharArray,
-       spriteIndex, TrfArrowLeft, TrfArrowRight, TrfJobGroup, TrfSkill1Root, TrfSkill2Root, TrfSkill3Root, JobScroll,
-       JobItem, SkillRoot, SkillNullRoot, ImageSkillTitle1, ImageSkillTitle2, RectJobBg);
+       NationPanel, spriteIndex, TrfArrowLeft, TrfArrowRight, TrfJobGroup, TrfSkill1Root, TrfSkill2Root, TrfSkill3Root,
+       JobScroll, JobItem, SkillRoot, SkillNullRoot, ImageSkillTitle1, ImageSkillTitle2, RectJobBg);
   BIND_OPTIONAL(bind, ImageBtnSkillIcon, ImageBtnInfoIcon);
 }
 
@@ -243,6 +244,7 @@ void CharacterInfoCtrl::Init(CharacterInfoView& view) {
   BtnCanUpNum->Clicked.Connect(this, &CharacterInfoCtrl::OnBtnCanUpNumClick);
   BtnNation->Clicked.Connect(this, &CharacterInfoCtrl::OnBtnNationClick);
   JobScroll->stopScrollCallback = [this](Node*) { ScrollRectExStopScrollCallback(); };
+  NationPanel->Init(*this);
   static const std::array<std::pair<const char*, const char*>, 11> kLines{{{"TrfPowerGroundJob", "263"},
                                                                            {"TrfSkyGroundJob", "264"},
                                                                            {"TrfApJob", "268"},
@@ -597,7 +599,7 @@ void CharacterInfoCtrl::OpenArmsTypeHelpView() {
   Root()->PopupAt<GrowingPopup>("CharaterArmsTypeHelpPop", "CharaterArmsTypeHelpPop")->Open();
 }
 
-void CharacterInfoCtrl::OnBtnNationClick() {}
+void CharacterInfoCtrl::OnBtnNationClick() { NationPanel->OpenView(); }
 
 // The left column.
 

@@ -15,6 +15,7 @@ class BtnLockCtrl;
 class Button;
 class CanvasGroup;
 class CharacterInfoView;
+class CustomNationPanel;
 class Image;
 class ScrollRectEx;
 class SlideMoveInput;
@@ -95,6 +96,7 @@ class CharacterInfoCtrl : public Component {
   Ref<Node> RectGroundPower, RectSkyPower, RectBtnInfo, RectBtnSkill, RectSkillType3;
   std::vector<std::shared_ptr<Sprite>> NameBGArray;
   std::vector<Ref<Image>> ImageCharArray;
+  Ref<CustomNationPanel> NationPanel;
   int spriteIndex = 0;
 
   // The skills and jobs tab.

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "character/info/CharacterInfoParts.h"
+#include "character/info/CustomNationPanel.h"
 
 namespace velkars {
 
@@ -49,6 +50,7 @@ void CharacterInfoView::Init() {
 }
 
 void CharacterInfoView::OpenView(int rightState, int leftState) {
+  InfoCtrl->NationPanel->SetVisible(false);
   CurrRightState = rightState;
   CurrLeftState = leftState;
   SetVisible(true);

@@ -15,7 +15,17 @@ Json ArmsJobs() {
   return jobs;
 }
 
-[[maybe_unused]] const bool kRegistered = AddSyncedMember("armsJobs", ArmsJobs);
+// Only the schools that were chosen.
+Json ArmsNations() {
+  Json nations = Json::Object();
+  for (const auto& [armsId, arms] : GameMainModel::Instance().DollData()->ArmsDic) {
+    if (arms->IsUnlock && arms->NationChoice >= 1) nations[armsId] = arms->NationChoice;
+  }
+  return nations;
+}
+
+[[maybe_unused]] const bool kRegistered =
+    AddSyncedMember("armsJobs", ArmsJobs) && AddSyncedMember("armsNations", ArmsNations);
 
 }  // namespace
 }  // namespace velkars
