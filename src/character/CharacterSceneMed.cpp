@@ -40,6 +40,8 @@ class CharacterSceneMed : public GameMediator {
   CharacterSceneMed() : GameMediator("CharacterSceneMed") {
     On("ChangeCharacterScene", PrepareEntry);
     OnReply("InCharacterScene");
+    OnReply("UpdateEquipCallBack", OnEquipped);
+    OnReply("UpdateImproveCallBack", OnImproved);
     OnReply("ChangeArmsJobCallBack", OnJobChanged);
     OnReply("SynthesizeCharCallBack", OnSynthesized);
     OnReply("UpdateNationalityBack", OnNationChosen);
@@ -59,6 +61,34 @@ class CharacterSceneMed : public GameMediator {
       State::OpenRightState = note.Int(2);
       State::OpenLeftState = note.Int(3);
     }
+  }
+
+  // Refused: the CT columns open again on the slot that was being changed.
+  static void OnEquipped(const Notification& note) {
+    if (note.Succeeded()) return;
+    ShowRequestError(note.Code(), [] {
+      if (auto* view = ShownInfoView()) view->OpenSidePanel(CharacterInfoView::kCtSlots);
+    });
+  }
+
+  // The queue is released before anything else, also when the scene has gone, so that it never waits for its
+  // time-out.
+  static void OnImproved(const Notification& note) {
+    auto* root = SceneRoot();
+    if (!root || !root->IsVisibleInHierarchy()) return;
+    const auto reset = [] {
+      if (auto* view = ShownInfoView()) view->ResetSidePanel(CharacterInfoView::kEquipment);
+    };
+    static const std::map<std::string, std::pair<const char*, const char*>> kTexts{{"101", {"2", "3"}},
+                                                                                  {"102", {"4", "5"}}};
+    if (auto text = kTexts.find(note.Code()); text != kTexts.end()) {
+      ShowMessage(CodeText(text->second.first), CodeText(text->second.second));
+    } else if (note.Code() == "501") {
+      ShowRequestError(note.Code());
+    } else if (!note.Succeeded()) {
+      Log::Error("ChangeEquipFailedWithErrorCode: {}", note.Code());
+    }
+    reset();
   }
 
   static void OnJobChanged(const Notification& note) {

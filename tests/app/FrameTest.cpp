@@ -119,6 +119,16 @@ TEST_F(Frame, APublishersResultsReleaseTheQueue) {
   }
 }
 
+TEST_F(Frame, AnImprovementReplyReleasesTheQueueWhenTheCharacterSceneIsGone) {
+  Hooks().InterceptQueued = [](const Notification&) { return false; };
+  for (const char* code : {"1", "101", "999"}) {
+    NotificationHandler::Send("UpdateImproveCallBack", {code});
+    Step(2);
+    EXPECT_TRUE(NotificationHandler::IsIdle()) << code;
+    EXPECT_FALSE(Message().IsOpen()) << code;
+  }
+}
+
 TEST_F(Frame, AReplyThatNobodyReleasesOrHoldsIsAnErrorNamingIt) {
   Hooks().InterceptQueued = nullptr;
   ExpectLoggedError("the reply \"ProbeForgetCallBack\" reached its mediators");

@@ -29,6 +29,14 @@ bool BtnLockCtrl::IsUnlocked() const {
   return std::ranges::any_of(EventIdArray, [](const std::string& id) { return IsCleared(EventOf(id)); });
 }
 
+bool BtnLockCtrl::ShowOver(Node* button, Node* newMark, bool neverPressed) {
+  const bool unlocked = IsUnlocked();
+  if (button) button->SetActive(unlocked);
+  SetVisible(!unlocked);
+  if (newMark) newMark->SetActive(unlocked && neverPressed);
+  return unlocked;
+}
+
 void BtnLockCtrl::OnBtnClick() {
   if (EventIdArray.size() == 1) {
     const CampaignEvent* event = EventOf(EventIdArray.front());

@@ -13,6 +13,9 @@ class BtnLockCtrl : public Component {
  public:
   // No events: open. One: open unless the event is known and not cleared. Several: open once a known one is cleared.
   bool IsUnlocked() const;
+  // Shows the button and hides the cover once unlocked, and the reverse; the new mark shows on an unlocked button
+  // that has not been pressed yet. Answers whether it is unlocked.
+  bool ShowOver(Node* button, Node* newMark, bool neverPressed);
   void OnBtnClick();
 
   void Bind(Binder& bind) override;

@@ -94,12 +94,9 @@ void TakeFirstClick(FirstClick flag) {
   if (IsFirstClick(flag)) GameManager::Instance->SetFirstClickStatus(flag);
 }
 
-// A lock cover by its events: the button shows once they are cleared, with its new mark until it is first pressed.
+// With several events as well the button follows its lock, so that a busy doll's hidden button does not stay so.
 void ShowLocked(BtnLockCtrl& lock, Node* button, Node* newMark, FirstClick flag) {
-  const bool unlocked = lock.IsUnlocked();
-  if (button) button->SetActive(unlocked);
-  lock.SetVisible(!unlocked);
-  if (newMark) newMark->SetActive(unlocked && IsFirstClick(flag));
+  lock.ShowOver(button, newMark, IsFirstClick(flag));
 }
 
 std::string JobUnlockEvent(int jobId) {
@@ -304,7 +301,6 @@ void CharacterInfoCtrl::SetDogFootState() {
     return;
   }
   DogFootLockState->SetActive(false);
-  // With several events as well the button follows the lock, so that a busy doll's hidden button does not stay so.
   ShowLocked(*DogFootLockCtrl, BtnEatFood->GetNode(), TrfNewDogFoot.Get(), FirstClick::CharacterSceneBtnDogFoot);
   if (CharacterSceneController::HasPanel("CharacterEatFoodView")) return;
   // Feeding is not offered before its panel is there.

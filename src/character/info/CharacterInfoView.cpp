@@ -9,7 +9,7 @@ namespace velkars {
 namespace {
 
 struct SideEntry {
-  CharacterInfoView::SideOpener open, close;
+  CharacterInfoView::SideOpener open, close, reset;
 };
 
 std::map<int, SideEntry>& Sides() {
@@ -23,8 +23,8 @@ constexpr char kTween[] = "CharacterInfoView";
 
 REGISTER_COMPONENT(CharacterInfoView);
 
-bool CharacterInfoView::RegisterSidePanel(int leftState, SideOpener open, SideOpener close) {
-  return Sides().emplace(leftState, SideEntry{std::move(open), std::move(close)}).second;
+bool CharacterInfoView::RegisterSidePanel(int leftState, SideOpener open, SideOpener close, SideOpener reset) {
+  return Sides().emplace(leftState, SideEntry{std::move(open), std::move(close), std::move(reset)}).second;
 }
 
 bool CharacterInfoView::HasSidePanel(int leftState) { return Sides().contains(leftState); }
@@ -35,6 +35,10 @@ void CharacterInfoView::OpenSidePanel(int leftState) {
 
 void CharacterInfoView::CloseSidePanel(int leftState) {
   if (auto side = Sides().find(leftState); side != Sides().end() && side->second.close) side->second.close(*this);
+}
+
+void CharacterInfoView::ResetSidePanel(int leftState) {
+  if (auto side = Sides().find(leftState); side != Sides().end() && side->second.reset) side->second.reset(*this);
 }
 
 void CharacterInfoView::Bind(Binder& bind) {

@@ -26,13 +26,15 @@ class CharacterInfoView : public UIPanel {
   // How the side panel of a left mode opens; the files of those panels register it:
   //   REGISTER_CHARACTER_SIDE_PANEL(CharacterInfoView::kCtSlots, [](CharacterInfoView& view) {
   //     view.SidePanel<CharacterCtLeftCtrl>("CharacterCtLeftPanel")->OpenView();
-  //   });
+  //   }, close, reset);
   // The left column offers a mode only once its side panel is registered.
+  // `reset` draws the panel again after its request was answered, refused included; it may be left empty.
   using SideOpener = std::function<void(CharacterInfoView& view)>;
-  static bool RegisterSidePanel(int leftState, SideOpener open, SideOpener close);
+  static bool RegisterSidePanel(int leftState, SideOpener open, SideOpener close, SideOpener reset = nullptr);
   static bool HasSidePanel(int leftState);
   void OpenSidePanel(int leftState);
   void CloseSidePanel(int leftState);
+  void ResetSidePanel(int leftState);
 
   void Init();
   // Right page 1 attributes or 2 skills and jobs; left page as LeftState.
@@ -69,8 +71,8 @@ class CharacterInfoView : public UIPanel {
   RoutineHandle opening_;
 };
 
-#define REGISTER_CHARACTER_SIDE_PANEL(state, open, close)                       \
+#define REGISTER_CHARACTER_SIDE_PANEL(state, ...)                       \
   [[maybe_unused]] static const bool VELKARS_UNIQUE(kCharacterSide, __LINE__) = \
-      ::velkars::CharacterInfoView::RegisterSidePanel(state, open, close)
+      ::velkars::CharacterInfoView::RegisterSidePanel(state, __VA_ARGS__)
 
 }  // namespace velkars

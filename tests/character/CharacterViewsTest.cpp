@@ -1,0 +1,179 @@
+#include "app/Shortcuts.h"
+#include "character/CharacterSceneController.h"
+#include "character/info/BtnLockCtrl.h"
+#include "character/info/CharacterInfoParts.h"
+#include "character/info/CharacterInfoView.h"
+#include "character/list/CharacterSelectView.h"
+#include "engine/device/Prefs.h"
+#include "model/BaseDataLibrary.h"
+#include "model/campaign/CampaignDataProxy.h"
+#include "model/doll/DollsDataProxy.h"
+#include "model/doll/TempDollWithArms.h"
+#include "model/items/ItemsDataProxy.h"
+#include "model/player/PlayerDataProxy.h"
+#include "model/skill/Job.h"
+#include "tests/support/game/ScreenTest.h"
+#include "ui/dolls/DollList.h"
+
+namespace velkars {
+namespace {
+
+constexpr char kListKeys[][40] = {"CharacterSelectViewSortTypeList", "CharacterSelectViewSortWeightList",
+                                  "CharacterSelectViewSortJobList", "CharacterSelectViewSortSchoolList"};
+
+class CharacterViews : public ScreenTest {
+ protected:
+  CharacterViews() {
+    model.PlayerData()->Uid = 7;
+    scene = Build(R"(<Node anchor="fill" script="CharacterSceneController" SceneName="CharacterScene">
+                       <PopupLayer id="TrfPopCanvasRoot"/></Node>)",
+                  root)
+                ->Require<CharacterSceneController>();
+    CharacterSceneController::Instance = scene;
+  }
+  ~CharacterViews() override { CharacterSceneController::Instance = nullptr; }
+
+  // The first `count` dolls of the sample are owned, in her current arms.
+  std::vector<std::string> Own(size_t count) {
+    std::vector<std::string> ids;
+    for (const auto& [id, doll] : model.DollData()->DollDic) {
+      if (ids.size() == count) break;
+      doll->State = doll->Lv = 1;
+      doll->NowArmsID = doll->BaseArmsID;
+      ids.push_back(id);
+    }
+    return ids;
+  }
+
+  Ref<CharacterSceneController> scene;
+};
+
+TEST_F(CharacterViews, TheStoredSortIsThePlayersOwnAndAnotherPlayersListsAreResetInTheStore) {
+  struct Case {
+    const char* name;
+    int storedUid, tutorial;
+    std::vector<int> types, weights;
+    DollSortKey sort;
+    bool ascending;
+  };
+  for (const Case& test : {Case{"another player", 9, 0, {0}, {0}, DollSortKey::Level, false},
+                           Case{"the same player", 7, 0, {1, 3}, {}, DollSortKey::Rarity, true},
+                           Case{"in a lesson", 9, 1, {0}, {0}, DollSortKey::Date, true}}) {
+    Prefs::DeleteAll();
+    Prefs::SetInt("CharacterSelectViewUID", test.storedUid);
+    Prefs::SetInt("CharacterSelectViewSortType", 2);
+    Prefs::SetInt("CharacterSelectViewOrderType", 1);
+    Prefs::SetString(kListKeys[0], "1,3");
+    Prefs::SetString(kListKeys[1], "");
+    Prefs::SetInt("isInTutorial", test.tutorial);
+    CharacterSelectView& list = Open<CharacterSelectView>("Prefabs/CharacterScene/CharacterSelectView");
+    list.Init();
+    EXPECT_EQ(list.Dolls->Filter.SortTypeList.values, test.types) << test.name;
+    EXPECT_EQ(list.Dolls->Filter.SortWeightList.values, test.weights) << test.name;
+    EXPECT_EQ(list.Dolls->SortType, test.sort) << test.name;
+    EXPECT_EQ(list.Dolls->IsAscending, test.ascending) << test.name;
+    if (test.storedUid != 7 && test.tutorial == 0) {
+      for (const char* key : kListKeys) EXPECT_EQ(Prefs::GetString(key), "0") << key;
+      EXPECT_EQ(Prefs::GetInt("CharacterSelectViewUID"), 7);
+    }
+    if (test.tutorial == 1) EXPECT_EQ(Prefs::GetString(kListKeys[0]), "1,3") << "a lesson stores nothing";
+    list.GetNode()->DestroyNow();
+  }
+}
+
+TEST_F(CharacterViews, OwnedDollsFillRowsOfSixAndShardsFollowUnderTheirTitle) {
+  Prefs::SetInt("isInTutorial", 0);
+  CharacterSelectView& list = *scene->SelectView();
+  const auto emptyMark = [&] { return list.GetNode()->Require("TrfNullMask")->IsActive(); };
+  list.UpdateShowCard();
+  EXPECT_TRUE(emptyMark());
+  const auto owned = Own(7);
+  list.UpdateShowCard();
+  EXPECT_EQ(list.dollLineCount, 2);
+  EXPECT_EQ(list.debrisLineCount, 0);
+  EXPECT_FALSE(emptyMark());
+
+  const Doll& missing = *std::ranges::find_if(model.DollData()->DollDic, [](const auto& entry) {
+                           return !entry.second->IsOwned();
+                         })->second;
+  model.ItemData()->GetItem(missing.PieceItemid)->SetItemNum(missing.PieceNum);
+  list.UpdateShowCard();
+  ASSERT_EQ(list.tempDebrisDollWithArmseList.size(), 1u);
+  EXPECT_EQ(list.tempDebrisDollWithArmseList[0]->Doll, &missing);
+  EXPECT_EQ(list.debrisLineCount, 1);
+
+  // Stepping wraps at both ends of the shown list.
+  list.CurrEnterIndex = 6;
+  EXPECT_EQ(list.GetNextDollId(), list.tempDollWithArmseList[0]->Doll->CharID);
+  EXPECT_EQ(list.GetLastDollId(), list.tempDollWithArmseList[6]->Doll->CharID);
+}
+
+TEST_F(CharacterViews, AFullShardCardAsksForItsDollAndAShortOneDoesNothing) {
+  Prefs::SetInt("isInTutorial", 0);
+  Own(3);
+  CharacterSelectView& list = *scene->SelectView();
+  for (const auto& [id, doll] : model.DollData()->DollDic) {
+    if (!doll->IsOwned()) model.ItemData()->GetItem(doll->PieceItemid)->SetItemNum(doll->PieceNum - 1);
+  }
+  const auto missing =
+      std::ranges::find_if(model.DollData()->DollDic, [](const auto& e) { return !e.second->IsOwned(); });
+  model.ItemData()->GetItem(missing->second->PieceItemid)->SetItemNum(missing->second->PieceNum);
+  list.UpdateShowCard();
+  Step();
+  for (CharacterSceneCharacterCard* card : list.GetNode()->GetAllInChildren<CharacterSceneCharacterCard>()) {
+    if (card->IsVisible() && card->ShowsDebris()) list.OnBtnCharCardClick(*card);
+  }
+  const auto sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Name(), "SynthesizeChar");
+  EXPECT_EQ(sent[0].Text(), missing->first);
+}
+
+TEST_F(CharacterViews, ALockCoverDecidesItsButtonAlsoWithSeveralEventsAndAfterABusyDoll) {
+  Node& panel = *Build(R"(<Node><Node id="Button" active="false"/><Node id="New"/>
+                          <Node id="Lock" script="BtnLockCtrl"/></Node>)",
+                       root);
+  BtnLockCtrl& lock = *panel.Require("Lock")->Require<BtnLockCtrl>();
+  Node* button = panel.Require("Button");
+  Node* mark = panel.Require("New");
+  CampaignEvent& open = *model.CampaignData()->GetEvent("EVE0101102");
+  CampaignEvent& cleared = *model.CampaignData()->GetEvent("EVE0101101");
+  open.State = CampaignEvent::kOpen;
+  cleared.State = CampaignEvent::kCleared;
+  struct Case {
+    std::vector<std::string> events;
+    bool unlocked;
+  };
+  for (const Case& test :
+       {Case{{}, true}, Case{{"EVE0101101"}, true}, Case{{"EVE0101102"}, false}, Case{{"EVE9999999"}, true},
+        Case{{"EVE0101102", "EVE0101101"}, true}, Case{{"EVE0101102", "EVE9999999"}, false}}) {
+    lock.EventIdArray = test.events;
+    button->SetActive(!test.unlocked);  // As a busy doll left it.
+    EXPECT_EQ(lock.ShowOver(button, mark, true), test.unlocked) << test.events.size();
+    EXPECT_EQ(button->IsActive(), test.unlocked) << test.events.size();
+    EXPECT_EQ(lock.IsVisible(), !test.unlocked) << test.events.size();
+    EXPECT_EQ(mark->IsActive(), test.unlocked) << test.events.size();
+  }
+  lock.ShowOver(button, mark, false);
+  EXPECT_FALSE(mark->IsActive());
+}
+
+TEST_F(CharacterViews, TheJobBonusShowsSignedRatesAndWholeNumbers) {
+  const auto dolls = Own(1);
+  scene->CharId = dolls[0];
+  CharacterInfoView& view = *scene->InfoView();
+  const Arms& arms = model.DollData()->RequireArms(model.DollData()->getDolls(dolls[0]).NowArmsID);
+  Job& job = *BaseDataLibrary::Instance().JobDic.at(model.DollData()->GetCurrJobLevelString(arms.Jobid()));
+  job = Job{.Jobid = job.Jobid, .JobName = job.JobName};
+  job.HpRate = -0.1f;
+  job.Critical = 5;
+  view.InfoCtrl->UpdateJobInfo();
+  std::vector<std::string> shown;
+  for (const auto& [line, text] : view.InfoCtrl->JobLines) {
+    if (line->IsActive()) shown.push_back(text->GetText());
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{CodeText("261") + "-10%", CodeText("271") + "+5%"}));
+}
+
+}  // namespace
+}  // namespace velkars
