@@ -146,6 +146,7 @@ REGISTER_COMPONENT(CharacterInfoCtrl);
 REGISTER_COMPONENT(CharacterLeftlCtrl);
 REGISTER_COMPONENT(CharacterDownCtrl);
 REGISTER_COMPONENT(CharacterImgCtrl);
+REGISTER_COMPONENT(ImageDrag);
 
 // Skill rows.
 
@@ -226,8 +227,8 @@ void CharacterInfoCtrl::Bind(Binder& bind) {
        TextMop, TextTypeName, BtnOpenJobInfo, BtnInfo, BtnSkill, BtnEatFood, BtnHelp, BtnArmsTypeHelp, BtnCanUpNum,
        BtnNation, RectGroundPower, RectSkyPower, RectBtnInfo, RectBtnSkill, RectSkillType3, NameBGArray, ImageCharArray,
        NationPanel, spriteIndex, TrfArrowLeft, TrfArrowRight, TrfJobGroup, TrfSkill1Root, TrfSkill2Root, TrfSkill3Root,
-       JobScroll, JobItem, SkillRoot, SkillNullRoot, ImageSkillTitle1, ImageSkillTitle2, RectJobBg);
-  BIND_OPTIONAL(bind, ImageBtnSkillIcon, ImageBtnInfoIcon);
+       JobScroll, JobItem, SkillRoot, SkillNullRoot, ImageSkillTitle1, ImageSkillTitle2, RectJobBg, ImageBtnSkillIcon,
+       ImageBtnInfoIcon);
 }
 
 void CharacterInfoCtrl::Init(CharacterInfoView& view) {
@@ -315,8 +316,8 @@ void CharacterInfoCtrl::OpenInfoView() {
   if (!doll || !arms) return;
   const DollInfo info = doll->getDollInfo();
   view_->CurrRightState = 1;
-  BtnInfo->SetInteractable(false);
-  BtnSkill->SetInteractable(true);
+  ImageBtnInfoIcon->SetVisible(true);
+  ImageBtnSkillIcon->SetVisible(false);
   Tween::AnchorPosX(RectBtnInfo, 258.4f, 0.3f);
   Tween::AnchorPosX(RectBtnSkill, 268.6f, 0.3f);
 
@@ -433,8 +434,8 @@ void CharacterInfoCtrl::OpenSkillView() {
   Arms* arms = ArmsOf(doll);
   if (!doll || !arms) return;
   view_->CurrRightState = 2;
-  BtnInfo->SetInteractable(true);
-  BtnSkill->SetInteractable(false);
+  ImageBtnInfoIcon->SetVisible(false);
+  ImageBtnSkillIcon->SetVisible(true);
   Tween::AnchorPosX(RectBtnInfo, 268.6f, 0.3f);
   Tween::AnchorPosX(RectBtnSkill, 258.4f, 0.3f);
   ClearItem();
@@ -828,14 +829,61 @@ void CharacterDownCtrl::OnBtnShowClick() {
 
 // The doll picture.
 
+// The zoom.
+
+void ImageDrag::OnBeginDrag(PointerEvent& event) {
+  if (Input::Touches().size() <= 1) ScrollView::OnBeginDrag(event);
+}
+
+void ImageDrag::OnDrag(PointerEvent& event) {
+  const size_t touches = Input::Touches().size();
+  if (touches >= 2) {
+    touchNum = static_cast<int>(touches);
+    return;
+  }
+  // A finger of a pinch was lifted: the drag starts again here, so that the picture does not jump.
+  if (touches == 1 && touchNum >= 2) {
+    touchNum = 1;
+    return ScrollView::OnBeginDrag(event);
+  }
+  ScrollView::OnDrag(event);
+}
+
+void ImageDrag::OnFrame() {
+  const auto& touches = Input::Touches();
+  if (touches.size() != 2) return;
+  const auto began = touches[1].phase == TouchPhase::Began;
+  if (began) {
+    isTwoTouch = true;
+    firstTouch = touches[0].position;
+    secondTouch = touches[1].position;
+    lastDistance = glm::distance(firstTouch, secondTouch);
+  }
+  if (isTwoTouch) {
+    firstTouch = touches[0].position;
+    secondTouch = touches[1].position;
+    twoTouchDistance = glm::distance(firstTouch, secondTouch);
+    const float grow = (twoTouchDistance - lastDistance) / 100;
+    const Vec3 scale = content->LocalScale();
+    content->SetLocalScale(
+        {std::clamp(scale.x + grow, kLeastScale, kMostScale), std::clamp(scale.y + grow, kLeastScale, kMostScale), 1});
+    lastDistance = twoTouchDistance;
+  }
+  if (touches[1].phase == TouchPhase::Ended) {
+    isTwoTouch = false;
+    firstTouch = secondTouch = {};
+  }
+}
+
 void CharacterImgCtrl::Bind(Binder& bind) {
-  BIND(bind, Swipe, CGRoot, CGRootTemp, ImageCharacterTemp, ImageCharacter, ImageDrag, TextCV, BtnBack, TrfCVName,
-       TrfTopMask, RectRoot, RectDragRoot, RectDragRootTemp);
+  BIND(bind, Swipe, CGRoot, CGRootTemp, ImageCharacterTemp, ImageCharacter, ImageDrag, ImageDragI, TextCV, BtnBack,
+       TrfCVName, TrfTopMask, RectRoot, RectShift, RectDragRoot, RectDragRootTemp);
 }
 
 void CharacterImgCtrl::Init(CharacterInfoView& view) {
   view_ = &view;
   BtnBack->Clicked.Connect(this, &CharacterImgCtrl::CloseDrag);
+  ImageDrag->SetEnabled(false);
 }
 
 void CharacterImgCtrl::ShowPicture(const Ref<Image>& image) {
@@ -904,8 +952,10 @@ void CharacterImgCtrl::OpenDrag() {
   TrfCVName->SetActive(!TextCV->GetText().empty());
   TrfTopMask->SetActive(false);
   if (GameManager::Instance->TopBar) GameManager::Instance->TopBar->Hide();
-  Tween::AnchorPos(RectRoot, {261, 0}, 0.2f).OnComplete(this, [this] { BtnBack->SetVisible(true); });
-  ImageDrag->SetActive(true);
+  // The picture comes to the middle; its root, the scroll view's content, is left to the drag and the zoom.
+  Tween::AnchorPos(RectShift, {261, 0}, 0.2f).OnComplete(this, [this] { BtnBack->SetVisible(true); });
+  ImageDragI->Require<Image>()->SetRaycastTarget(true);
+  ImageDrag->SetEnabled(true);
   Input::SetMultiTouch(true);
 }
 
@@ -913,9 +963,12 @@ void CharacterImgCtrl::CloseDrag() {
   key_.GiveBack();
   TrfCVName->SetActive(false);
   TrfTopMask->SetActive(true);
+  ImageDrag->StopMovement();
   Tween::Scale(RectRoot, 1, 0.2f);
   Tween::AnchorPos(RectRoot, {0, 0}, 0.2f);
-  ImageDrag->SetActive(false);
+  Tween::AnchorPos(RectShift, {0, 0}, 0.2f);
+  ImageDragI->Require<Image>()->SetRaycastTarget(false);
+  ImageDrag->SetEnabled(false);
   BtnBack->SetVisible(false);
   Input::SetMultiTouch(false);
   if (!std::exchange(isFullScreen_, false)) return;

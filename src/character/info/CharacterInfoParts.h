@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/BackKey.h"
+#include "engine/ui/ScrollView.h"
 
 namespace velkars {
 
@@ -183,6 +184,23 @@ class CharacterDownCtrl : public Component {
   Ref<Button> BtnArmsUp, BtnDollUp, BtnShow, BtnSkin;
 };
 
+// The full picture's drag and two-finger zoom; the picture root is its content.
+class ImageDrag : public ScrollView {
+ public:
+  static constexpr float kLeastScale = 0.8f, kMostScale = 3.0f;
+
+  void OnBeginDrag(PointerEvent& event) override;
+  void OnDrag(PointerEvent& event) override;
+
+ private:
+  void OnFrame() override;
+
+  bool isTwoTouch = false;
+  Vec2 firstTouch{}, secondTouch{};
+  float lastDistance = 0, twoTouchDistance = 0;
+  int touchNum = 1;
+};
+
 // The doll's large picture; it slides to the next doll after a swipe and opens full screen to be dragged and zoomed.
 class CharacterImgCtrl : public Component {
  public:
@@ -204,10 +222,11 @@ class CharacterImgCtrl : public Component {
   Ref<CharacterInfoView> view_;
   Ref<CanvasGroup> CGRoot, CGRootTemp;
   Ref<Image> ImageCharacterTemp, ImageCharacter;
-  Ref<Node> ImageDrag;
+  Ref<velkars::ImageDrag> ImageDrag;
+  Ref<Node> ImageDragI;
   Ref<Text> TextCV;
   Ref<Button> BtnBack;
-  Ref<Node> TrfCVName, TrfTopMask, RectRoot, RectDragRoot, RectDragRootTemp;
+  Ref<Node> TrfCVName, TrfTopMask, RectRoot, RectShift, RectDragRoot, RectDragRootTemp;
   BackKeyHold key_{this};
   bool isFullScreen_ = false;
 };

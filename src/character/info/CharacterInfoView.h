@@ -71,7 +71,7 @@ class CharacterInfoView : public UIPanel {
   RoutineHandle opening_;
 };
 
-#define REGISTER_CHARACTER_SIDE_PANEL(state, ...)                       \
+#define REGISTER_CHARACTER_SIDE_PANEL(state, ...)                               \
   [[maybe_unused]] static const bool VELKARS_UNIQUE(kCharacterSide, __LINE__) = \
       ::velkars::CharacterInfoView::RegisterSidePanel(state, __VA_ARGS__)
 
