@@ -80,7 +80,7 @@ class CharacterSceneMed : public GameMediator {
       if (auto* view = ShownInfoView()) view->ResetSidePanel(CharacterInfoView::kEquipment);
     };
     static const std::map<std::string, std::pair<const char*, const char*>> kTexts{{"101", {"2", "3"}},
-                                                                                  {"102", {"4", "5"}}};
+                                                                                   {"102", {"4", "5"}}};
     if (auto text = kTexts.find(note.Code()); text != kTexts.end()) {
       ShowMessage(CodeText(text->second.first), CodeText(text->second.second));
     } else if (note.Code() == "501") {
