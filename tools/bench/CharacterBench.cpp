@@ -7,6 +7,7 @@
 #include "engine/scene/Application.h"
 #include "model/doll/Doll.h"
 #include "model/doll/DollsDataProxy.h"
+#include "tools/bench/BenchDolls.h"
 #include "tools/bench/DrivenBench.h"
 #include "ui/dolls/DollList.h"
 
@@ -16,22 +17,11 @@ namespace {
 constexpr size_t kDolls = 300;
 constexpr int kSortKeys = 19;
 
-void OwnCopiesOfEveryDoll() {
-  DollsDataProxy& dolls = *Model().DollData();
-  const std::vector<Doll*> originals = dolls.GetUnLockDollList();
-  for (size_t index = originals.size(); index < kDolls; ++index) {
-    const Doll& original = *originals[index % originals.size()];
-    auto copy = std::make_shared<Doll>(original);
-    copy->Lv = 1 + index * 7 % 60;
-    dolls.DollDic[fmt::format("{}-{}", original.CharID, index)] = copy;
-  }
-}
-
 // The hangar's growth marks worked out on entry, then its list filled anew in the next sort order, each doll with her
 // values computed again, to the frame that shows it.
 void HangarRefresh(benchmark::State& state) {
   RunDriven(state, "home\ntap BtnHangar\nwait 2\n", [&] {
-    OwnCopiesOfEveryDoll();
+    OwnCopiesOfDolls(kDolls);
     CharacterSceneController& root = *CharacterSceneController::Instance;
     CharacterSelectView& list = *root.SelectView();
     for (int turn = 0; auto _ : state) {

@@ -5,6 +5,7 @@
 #include "engine/scene/Application.h"
 #include "model/doll/Doll.h"
 #include "model/doll/DollsDataProxy.h"
+#include "tools/bench/BenchDolls.h"
 #include "tools/bench/DrivenBench.h"
 #include "ui/dolls/DollList.h"
 
@@ -13,21 +14,10 @@ namespace {
 
 constexpr size_t kDolls = 300;
 
-void OwnCopiesOfGroundDolls() {
-  DollsDataProxy& dolls = *Model().DollData();
-  const std::vector<Doll*> originals = dolls.GetUnLockDollList(Doll::kGround);
-  for (size_t index = originals.size(); index < kDolls; ++index) {
-    const Doll& original = *originals[index % originals.size()];
-    auto copy = std::make_shared<Doll>(original);
-    copy->Lv = 1 + index * 7 % 60;
-    dolls.DollDic[fmt::format("{}-{}", original.CharID, index)] = copy;
-  }
-}
-
 // From a new sort key to the frame that shows it, with the values of every doll worked out anew.
 void SelectionResort(benchmark::State& state) {
   RunDriven(state, "home\nsend ChangeSetBattleScene\nwait 2\ntap TrfGroundTeam/Box1/BtnClick\nwait 1\n", [&] {
-    OwnCopiesOfGroundDolls();
+    OwnCopiesOfDolls(kDolls, Doll::kGround);
     auto* list = Driver::WaitFor("Dolls").Require<DollList>();
     for (int turn = 0; auto _ : state) {
       list->SortType = static_cast<DollSortKey>(list->SortKeys[turn++ % list->SortKeys.size()]);
