@@ -177,7 +177,6 @@ constexpr std::string_view kAnnounced[] = {
     "ChangeChurchScene",
     "ChangeSetTeamScene",
     "ChangeUpgradeScene",
-    "ChangeMemoryScene",
     "ChangeFileScene",
     "ChangeMyRoomScene",
     "ChangeRoguelikeScene",

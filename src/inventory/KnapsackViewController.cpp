@@ -29,7 +29,8 @@ constexpr float kOpenHeight[kGroups] = {220, 220, 280, 280};
 constexpr int kVisibleRows = 3;
 enum Look { kClosedGroup, kOpenGroup, kTab, kChosenTab, kSurplus, kNoSurplus };
 
-constexpr char kPieces[] = "2_2", kFrames[] = "3_1", kImplants[] = "3_2";
+constexpr char kBooks[] = "2_1", kPieces[] = "2_2", kFrames[] = "3_1", kImplants[] = "3_2";
+constexpr int kDecompose = 0, kExchange = 1;
 constexpr int kPlainUse = 1, kMix = 2, kUseWithCost = 3, kDollBox = 4, kLevelBox = 6;
 constexpr int kDollPiece = 4;
 constexpr char kExchangeMaterial[] = "IM9001", kExchangeGood[] = "1000000";
@@ -58,9 +59,9 @@ void KsItemBoxGroup::Bind(Binder& bind) { BIND(bind, mItemList); }
 void KnapsackViewController::Bind(Binder& bind) {
   UIPanel::Bind(bind);
   BIND(bind, RectLeftRoot, CGLeftGroup, CGRightGroup, TrfUpArrow, TrfDownArrow, TrfNonItem, TrfCanCompose,
-       TrfNotCompose, RectGroups, SubTabRoots, GroupButtons, SubTabButtons, BtnSellAll, BtnCompose, ImageSellState,
-       TextTitle, TextSellAll, SpriteArray, NormalItemLoopListView, OnBtnGroupClick, OnBtnSubTabClick,
-       OnBtnComposeClick, OnBtnSellClick, OnScrolled);
+       TrfNotCompose, RectGroups, SubTabRoots, GroupButtons, SubTabButtons, BtnSellAll, BtnCompose, BtnRecycle,
+       ImageSellState, TextTitle, TextSellAll, SpriteArray, NormalItemLoopListView, OnBtnGroupClick, OnBtnSubTabClick,
+       OnBtnComposeClick, OnBtnSellClick, OnBtnRecycleClick, OnScrolled);
 }
 
 void KnapsackViewController::OpenView() {
@@ -122,6 +123,8 @@ void KnapsackViewController::UpdateItem(const std::string& key, bool reset) {
 
   BtnSellAll->SetVisible(false);
   BtnCompose->SetVisible(false);
+  BtnRecycle->SetVisible(key == kPieces || key == kBooks);
+  BtnRecycle->SetText(CodeText(key == kPieces ? "knapsack.decompose" : "knapsack.exchange"));
   KnapsackSceneController* root = KnapsackSceneController::Instance.Get();
   if (root) root->HideSellItemCount();
   if (key == kPieces) {
@@ -226,6 +229,10 @@ void KnapsackViewController::OnBtnComposeClick() {
   if (CanCompose)
     return KnapsackSceneController::Instance->Popup<KsComposeEquipCtrl>()->OpenView(lastOpenType == kFrames ? 1 : 2);
   Toast(CodeText(lastOpenType == kFrames ? "406" : "407"));
+}
+
+void KnapsackViewController::OnBtnRecycleClick() {
+  NotificationHandler::Send("ChangeToMemoryScene", {lastOpenType == kPieces ? kDecompose : kExchange});
 }
 
 void KnapsackViewController::OnBtnSellClick() {

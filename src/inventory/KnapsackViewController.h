@@ -32,6 +32,8 @@ class KnapsackViewController : public UIPanel {
   void UpdateItemList(bool reset) { UpdateItem(lastOpenType, reset); }
   void OnBtnComposeClick();
   void OnBtnSellClick();
+  // The recycling scene: pieces are decomposed, experience items exchanged.
+  void OnBtnRecycleClick();
   void OnPanelClose() override;
 
   const std::string& OpenTab() const { return lastOpenType; }
@@ -54,7 +56,7 @@ class KnapsackViewController : public UIPanel {
   Ref<Node> TrfUpArrow, TrfDownArrow, TrfNonItem, TrfCanCompose, TrfNotCompose;
   std::vector<Ref<Node>> RectGroups, SubTabRoots;
   std::vector<Ref<Button>> GroupButtons, SubTabButtons;
-  Ref<Button> BtnSellAll, BtnCompose;
+  Ref<Button> BtnSellAll, BtnCompose, BtnRecycle;
   Ref<Image> ImageSellState;
   Ref<Text> TextTitle, TextSellAll;
   std::vector<std::shared_ptr<Sprite>> SpriteArray;

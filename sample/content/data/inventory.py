@@ -1,5 +1,5 @@
 """The inventory's and the recycling scene's top bars, and which tab lists the keepsakes."""
-from content.data.top_bar import CRYSTALS, GOLD, OIL, TOKENS, bar
+from content.data.top_bar import GOLD, OIL, TOKENS, bar
 from packer import data_file
 
 ITEMS = {
@@ -12,4 +12,4 @@ ITEMS = {
 def bars():
     return [bar("KnapsackScene", title="倉庫", counters=(OIL, GOLD, TOKENS)),
             bar("KnapsackScene", "KnapsackView", "倉庫", (OIL, GOLD, TOKENS)),
-            bar("MemoryScene", title="再生工房", counters=(GOLD, CRYSTALS, TOKENS))]
+            bar("MemoryScene", shown=False)]

@@ -1,0 +1,61 @@
+#include "inventory/memory/MemorySceneController.h"
+
+#include "app/Game.h"
+#include "inventory/memory/MemoryPanelController.h"
+
+namespace velkars {
+
+REGISTER_COMPONENT(MemorySceneController);
+
+void MemorySceneController::Bind(Binder& bind) {
+  SceneRoot::Bind(bind);
+  BIND(bind, TrfPopCanvasRoot);
+}
+
+void MemorySceneController::InitializeScene() {
+  SceneRoot::InitializeScene();
+  Instance = this;
+}
+
+void MemorySceneController::Init(int openType) {
+  Instance = this;
+  if (!FindPanel<MemoryPanelController>(MemoryPanelController::kName)) {
+    LoadPanel(MemoryPanelController::kName, {openType});
+  } else {
+    Panel()->Init(openType);
+  }
+  if (const Node* made = TrfPopCanvasRoot->Find(MemoryEnterExchangePopPanelController::kName).Get())
+    made->Require<MemoryEnterExchangePopPanelController>()->OnBtnCancelClick();
+}
+
+void MemorySceneController::LoadPanel(const std::string& name, const Body& values) {
+  SceneRoot::LoadPanel(name, values);
+  if (name != MemoryPanelController::kName) return;
+  Panel()->Init(values.empty() ? 0 : values.at(0).FindText() ? ParseInt(*values.at(0).FindText()) : 0);
+  Panel()->ReportLoaded();
+}
+
+MemoryPanelController* MemorySceneController::Panel() {
+  return SceneRoot::Panel<MemoryPanelController>(MemoryPanelController::kName);
+}
+
+MemoryEnterExchangePopPanelController* MemorySceneController::Popup() {
+  const char* name = MemoryEnterExchangePopPanelController::kName;
+  Node* node = TrfPopCanvasRoot->Find(name).Get();
+  if (!node) {
+    node = Instantiate(fmt::format("Prefabs/{}/{}", SceneName, name), TrfPopCanvasRoot);
+    node->SetName(name);
+  }
+  return node->Require<MemoryEnterExchangePopPanelController>();
+}
+
+void MemorySceneController::RemoveAllPre() {
+  if (auto* panel = FindPanel<MemoryPanelController>(MemoryPanelController::kName)) panel->DestroyNode();
+  TrfPopCanvasRoot->DestroyChildren();
+}
+
+void MemorySceneController::OnExitScene() {
+  if (Instance.Get() == this) Instance = nullptr;
+}
+
+}  // namespace velkars
