@@ -95,6 +95,8 @@ void ShopItem::SetInfo(std::shared_ptr<Shop> shop, int index) {
   ItemIdex = index;
   TempShop = std::move(shop);
   CanBuy = true;
+  // Named after the good, for finding it among recycled cards.
+  GetNode()->SetName("Good" + TempShop->ID);
   SetVisible(true);
   TextName->SetText(ShortName(TempShop->Name));
   ShowNewIcon(TempShop->HasRedDot == 1);

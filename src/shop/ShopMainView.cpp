@@ -66,6 +66,7 @@ void ShopBtnSelected::Bind(Binder& bind) {
 
 void ShopBtnSelected::Init(int type, bool selected) {
   Type = type;
+  GetNode()->SetName(fmt::format("Page{}", type));
   BtnClick->Clicked.Connect(this, &ShopBtnSelected::OnBtnClick);
   if (const ShopPanelType* page = Root().PageOf(type)) {
     TextName->SetText(page->Name);
@@ -114,6 +115,7 @@ void ShopBtnSelectedSkin::Bind(Binder& bind) {
 
 void ShopBtnSelectedSkin::Init(std::shared_ptr<Shop> good, bool selected) {
   shop = std::move(good);
+  GetNode()->SetName("Skin" + shop->ID);
   BtnClick->Clicked.Connect(this, &ShopBtnSelectedSkin::OnBtnClick);
   TextName->SetText(shop->Name);
   SetState(selected);
@@ -230,16 +232,16 @@ void ShopGrid::RebuildNormalItem(bool lastPos, bool jump) {
 
 Routine ShopGrid::ShowCard() {
   co_await NextFrame();
-  std::vector<ShopItem*> cards;
-  for (ShopItem* card : GetNode()->GetAllInChildren<ShopItem>()) {
-    if (card->IsActiveAndEnabled()) cards.push_back(card);
-  }
-  std::ranges::sort(cards, {}, &ShopItem::ItemIdex);
-  for (ShopItem* card : cards) {
-    card->Show();
+  const int count = std::min(static_cast<int>(TempShopList.size()), VisibleGoods());
+  for (int index = 0; index < count; ++index) {
+    Node* shown = NormalItemLoopListView->ShownItem(index);
+    if (!shown) continue;
+    shown->Require<ShopItem>()->Show();
     co_await Seconds(Kind == 1 ? 0.02f : 0.05f);
   }
   FirstOpen = false;
+  // A card that came into view while the others were brought in shows at once.
+  for (ShopItem* card : GetNode()->GetAllInChildren<ShopItem>()) card->Show();
 }
 
 void ShopGrid::NormalScrollRectExStopScrollCallback() {

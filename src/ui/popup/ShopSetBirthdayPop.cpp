@@ -77,9 +77,6 @@ void ShopSetBirthdayPop::Init() {
     entry->SetActive(true);
     entry->Require<Text>()->SetText(std::to_string(year));
   }
-  Layout::Rebuild(TrfYear);
-  RectRoot->SetAnchoredPosition({0, ListPosition(DefYear - MinYear)});
-  RectRoot2->SetAnchoredPosition({0, ListPosition(0)});
   BtnEnter->Clicked.Connect(this, &ShopSetBirthdayPop::OnBtnEnterClick);
   BtnDisAgree->Clicked.Connect(this, &ShopSetBirthdayPop::OnBtnDisAgreeClick);
   BtnAgree->Clicked.Connect(this, &ShopSetBirthdayPop::OnBtnAgreeClick);
@@ -91,6 +88,11 @@ void ShopSetBirthdayPop::OpenView() {
   TrfPop->SetActive(false);
   Present({this, [] {}});
   backKey_.TakeForExit();
+  // The lists take their places once they have been laid out.
+  After(0, [this] {
+    RectRoot->SetAnchoredPosition({0, ListPosition(choice_.CurrrYear - MinYear)});
+    RectRoot2->SetAnchoredPosition({0, ListPosition(choice_.CurrMonth - 1)});
+  });
   TrfRoot->SetLocalScale(Vec3(0));
   Tween::Scale(TrfRoot, 1, kOpenSeconds);
 }
