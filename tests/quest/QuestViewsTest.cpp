@@ -1,0 +1,109 @@
+#include "engine/ui/Ui.h"
+#include "model/BaseDataLibrary.h"
+#include "model/quest/QuestDataProxy.h"
+#include "quest/QuestLists.h"
+#include "quest/QuestViewController.h"
+#include "quest/checkin/CheckIn.h"
+#include "tests/support/game/ScreenTest.h"
+#include "ui/items/ItemBox.h"
+#include "ui/quest/QuestCardScript.h"
+
+namespace velkars {
+namespace {
+
+std::shared_ptr<QuestSimpleData> State(std::string id, std::string detail, int flag) {
+  auto state = std::make_shared<QuestSimpleData>();
+  state->QuestID = std::move(id);
+  state->CompleteDetail = std::move(detail);
+  state->Complete = state->Progress() >= 1;
+  state->CompleteFlag = flag;
+  return state;
+}
+
+std::vector<std::string> Ids(const QuestStates& states) {
+  std::vector<std::string> ids;
+  for (const auto& state : states) ids.push_back(state->QuestID);
+  return ids;
+}
+
+TEST(QuestCards, ClaimableFirstThenInProgressThenClaimedAndIdsCompareAsText) {
+  const QuestStates states = {State("9", "1/3", 0),  State("11", "3/3", 0), State("10", "3/3", 1),
+                              State("12", "2/2", 2), State("8", "2/2", 0),  State("100", "0/1", 0)};
+  // "12" has a flag the list does not know and gets no card.
+  EXPECT_EQ(Ids(QuestCardController::CardOrder(states)), (std::vector<std::string>{"11", "8", "100", "9", "10"}));
+}
+
+TEST(QuestLists, TakenFlagsOfThePhasedRewards) {
+  for (const auto& [text, flags] :
+       {std::pair<std::string, std::vector<int>>{"", {}}, {"[]", {}}, {"[1,0]", {1, 0}}, {"1, 1 ,0", {1, 1, 0}}}) {
+    EXPECT_EQ(ParseTakenFlags(text), flags) << text;
+  }
+}
+
+TEST(CheckInPages, TheStripShowsTheWeekOfTheLastDaySigned) {
+  const std::tuple<int, int, float> cases[] = {{20, 15, -1500.2f}, {21, 15, -1615.6f}, {20, 7, 0},
+                                               {7, 7, 0},          {30, 8, -807.8f},   {14, 14, -807.8f}};
+  for (const auto& [days, signedDays, x] : cases) {
+    EXPECT_NEAR(DayPromotionCtrl::WeekPosition(days, signedDays), x, 0.01f) << days << " days, " << signedDays;
+  }
+}
+
+TEST(CheckInPages, AReturningPlayersDeadlineIsTheEarlierOfHisDaysAndTheEnd) {
+  constexpr int64_t kDay = 86'400'000, kBack = 1'700'000'000'000;
+  Activity offer;
+  const auto deadline = [&](int64_t end, int duration, int64_t back) {
+    offer.EndDatetimeT = end;
+    offer.ReturnDuration = duration;
+    return DayPromotionCtrl::Deadline(offer, back);
+  };
+  EXPECT_EQ(deadline(kBack + 10 * kDay, 3, kBack), kBack + 3 * kDay);
+  EXPECT_EQ(deadline(kBack + 2 * kDay, 3, kBack), kBack + 2 * kDay);
+  EXPECT_EQ(deadline(kBack + 2 * kDay, 3, 0), std::nullopt);
+  EXPECT_EQ(deadline(kBack, 0, 0), kBack);
+  EXPECT_EQ(deadline(0, 30, kBack), kBack + 30 * kDay);  // No overflow in 64 bits.
+  EXPECT_EQ(deadline(0, 0, kBack), std::nullopt);
+}
+
+using QuestCard = ScreenTest;
+
+TEST_F(QuestCard, EveryResourceGetsACardThatDescribesItAndFourScroll) {
+  Quest& quest = *BaseDataLibrary::Instance().QuestDataDic.at("1001");
+  quest.PriceReward = {0, 250, 0, 0, 0, 0};  // Iron alone.
+  quest.ItemReward.clear();
+  auto& card = Open<QuestCardScript>("Prefabs/QuestView/QuestCard");
+  card.SetQuestData(State("1001", "1/3", 0));
+  Step();
+  auto boxes = card.GetNode()->GetAllInChildren<ItemSmallBox>();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0]->TextCount->GetText(), "250");
+  EXPECT_FALSE(card.ArrRoot->IsActive());
+  Step();
+  EXPECT_TRUE(card.BtnGo->IsVisible());
+  EXPECT_FALSE(card.BtnGet->IsVisible());
+
+  quest.PriceReward = {100, 100, 100, 0, 0, 0};
+  quest.ItemReward = {{"IT0001", 2}};
+  card.SetQuestData(State("1001", "3/3", 0));
+  Step();
+  EXPECT_EQ(card.GetNode()->GetAllInChildren<ItemSmallBox>().size(), 4u);
+  EXPECT_TRUE(card.ArrRoot->IsActive());
+  EXPECT_TRUE(card.BtnGet->IsInteractable());
+  Tap("BtnGet");
+  const std::vector<Notification> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Name(), "SubmitQuest");
+  EXPECT_EQ(sent[0].Text(0), "1001");
+}
+
+TEST_F(QuestCard, AKindOutsideTheTabsHasNoBadgeAndAClaimedOneNoButton) {
+  auto& card = Open<QuestCardScript>("Prefabs/QuestView/QuestCard");
+  card.SetQuestData(State("1010", "5/5", 1));  // A chapter's quest, claimed.
+  Step();
+  EXPECT_FALSE(card.ImgType->IsVisible());
+  EXPECT_FALSE(card.ProgressRoot->IsActive());
+  EXPECT_FALSE(card.BtnGet->IsInteractable());
+  EXPECT_FALSE(card.BtnGo->IsVisible());
+}
+
+}  // namespace
+}  // namespace velkars

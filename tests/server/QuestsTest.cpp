@@ -1,0 +1,75 @@
+#include "tests/server/ServerTest.h"
+
+namespace velkars::standin {
+namespace {
+
+using QuestServer = ServerTest;
+
+Json QuestState(const Json& list, std::string_view id) {
+  for (const Json& row : list["userquests"].Items()) {
+    if (row.Text("questsid") == id) return row;
+  }
+  return Json();
+}
+
+// A quest is paid once, only when it is done; the claim-all of a tab takes what is left of it.
+TEST_F(QuestServer, PaysEachQuestOnceWhenItIsDone) {
+  SignIn(AccountKind::Veteran);
+  const Json list = Ask("quests/questsData", "qw=1");
+  EXPECT_TRUE(QuestState(list, "1001")["complete"].IsBool());
+  EXPECT_EQ(QuestState(list, "1001").Text("completeDetail"), "3/3");
+  EXPECT_EQ(QuestState(list, "1010"), Json());  // A chapter's quest is not a regular one.
+  EXPECT_EQ(QuestState(Ask("quests/questsData", "qw=3&qt=8"), "1010").Text("completeDetail"), "3/5");
+
+  const Json claim = Ask("quests/submitQuests", "questsid=1001");
+  ASSERT_EQ(claim.Text("code"), "1");
+  EXPECT_EQ(claim["settlement"].Text("gold"), "300");
+  EXPECT_EQ(claim.Text("isdayquestscomplete"), "0");
+  const std::pair<const char*, const char*> refused[] = {{"questsid=1001", "101"},  // Claimed already.
+                                                         {"questsid=1002", "101"},  // Not done.
+                                                         {"questsid=9999", kUnknownId}};
+  for (const auto& [form, code] : refused) EXPECT_EQ(CodeOf("quests/submitQuests", form), code) << form;
+
+  const Json all = Ask("quests/batchSubmitQuests", "qt=1");
+  ASSERT_EQ(all.Text("code"), "1");
+  EXPECT_EQ(all["settlement"].Text("highStamina"), "150");  // Quest 1003 alone was left.
+  EXPECT_EQ(CodeOf("quests/batchSubmitQuests", "qt=1"), "101");
+  EXPECT_EQ(CodeOf("quests/questsData", "qw=11"), kBadRequest);
+}
+
+TEST_F(QuestServer, ClearedStagesAndUsedItemsAdvanceQuestsAndTheDayChangeResetsDailies) {
+  SignIn(AccountKind::Novice);
+  WithAccount([](Account& account) {
+    account.Announce("stage", Json::Object());
+    account.Announce("VelkarsServer/item/useItem", Json::Object({{"n", "2"}}));
+  });
+  Json list = Ask("quests/questsData", "qw=1");
+  EXPECT_EQ(QuestState(list, "1001").Text("completeDetail"), "1/3");
+  EXPECT_EQ(QuestState(list, "1004").Text("completeDetail"), "1/20");
+  EXPECT_EQ(QuestState(list, "1005").Text("completeDetail"), "2/10");
+  ASSERT_EQ(CodeOf("quests/submitQuests", "questsid=1003"), "1");
+
+  server->MoveClock(24 * 3600);
+  list = Ask("quests/questsData", "qw=1");
+  EXPECT_EQ(QuestState(list, "1001").Text("completeDetail"), "0/3");
+  EXPECT_EQ(QuestState(list, "1003").Text("completeflag"), "0");
+}
+
+// One sign-in a day, on every track that has a day left; the profile carries the counts.
+TEST_F(QuestServer, SignsEachTrackOnceADay) {
+  SignIn(AccountKind::Veteran);
+  EXPECT_EQ(CodeOf("logi/signed"), "101");
+  server->MoveClock(24 * 3600);
+  const Json signedIn = Ask("logi/signed");
+  ASSERT_EQ(signedIn.Text("code"), "1");
+  ASSERT_EQ(signedIn["settlement"].Items().size(), 2u);
+  EXPECT_EQ(signedIn["settlement"][0].Text("code"), "SC1");
+  EXPECT_EQ(signedIn["settlement"][0].Text("gold"), "400");  // The fourth day.
+  EXPECT_EQ(signedIn["userresources"].Text("canSign"), "0");
+  EXPECT_EQ(signedIn["userresources"].Text("signeddata"), "SC1,4,SM1,1");
+  EXPECT_EQ(CodeOf("logi/signed"), "101");
+  EXPECT_GE(Ask("quests/ActivitysList")["returnList"].Items().size(), 2u);
+}
+
+}  // namespace
+}  // namespace velkars::standin
