@@ -7,8 +7,11 @@
 #include "character/info/CharacterInfoView.h"
 #include "character/info/CustomNationPanel.h"
 #include "character/list/CharacterSelectView.h"
+#include "model/doll/DollsDataProxy.h"
 #include "model/player/BuildResult.h"
 #include "model/recruit/DrawResult.h"
+#include "resources/audio/CVManager.h"
+#include "ui/panel/UIPanel.h"
 #include "ui/reveal/GetViewController.h"
 
 namespace velkars {
@@ -43,6 +46,14 @@ class CharacterSceneMed : public GameMediator {
     OnReply("UpdateEquipCallBack", OnEquipped);
     OnReply("UpdateImproveCallBack", OnImproved);
     OnReply("ChangeArmsJobCallBack", OnJobChanged);
+    OnReply("ChangeArmsSkinCallBack", OnSkinChanged);
+    OnReply("ChangeArmsCallBack", OnArmsChanged);
+    OnReply("ClassSuitEquipCallBack", [](const Notification& note) {
+      if (note.Succeeded()) ResetSide(CharacterInfoView::kSuits);
+    });
+    OnReply("ClassSuitForgeCallBack", [](const Notification& note) {
+      if (note.Succeeded()) ResetSide(CharacterInfoView::kSuits);
+    });
     OnReply("SynthesizeCharCallBack", OnSynthesized);
     OnReply("UpdateNationalityBack", OnNationChosen);
   }
@@ -89,6 +100,35 @@ class CharacterSceneMed : public GameMediator {
       Log::Error("ChangeEquipFailedWithErrorCode: {}", note.Code());
     }
     reset();
+  }
+
+  // The growth panels draw themselves again in UpdatePanel.
+  static void UpdatePanel(const std::string& name) {
+    auto* root = SceneRoot();
+    if (auto* panel = root ? root->FindPanel<UIPanel>(name) : nullptr) panel->UpdatePanel();
+  }
+
+  static void ResetSide(int leftState) {
+    if (auto* view = ShownInfoView()) view->ResetSidePanel(leftState);
+  }
+
+  static void OnSkinChanged(const Notification& note) {
+    const auto refresh = [] { UpdatePanel("SkinPanel"); };
+    if (note.Succeeded()) return refresh();
+    if (note.Code() == "101") return ShowMessage(CodeText("tarmeln_0068"), CodeText("tarmeln_0059"), refresh);
+    if (note.Code() == "501") ShowRequestError(note.Code(), refresh);
+  }
+
+  static void OnArmsChanged(const Notification& note) {
+    State::IsRemodelCardChange = note.Succeeded();
+    const auto refresh = [] { UpdatePanel("RemodelPanel"); };
+    if (note.Succeeded()) {
+      const Doll* doll = Model().DollData()->GetDollData(State::CharId);
+      if (doll && CVManager::Instance) CVManager::Instance->PlaySelectCV(doll->NowArmsID);
+      return refresh();
+    }
+    if (note.Code() == "101") return ShowMessage(CodeText("tarmeln_0069"), CodeText("tarmeln_0059"), refresh);
+    ShowRequestError(note.Code(), refresh);
   }
 
   static void OnJobChanged(const Notification& note) {

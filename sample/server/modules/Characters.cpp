@@ -1,10 +1,11 @@
 #include "sample/server/Module.h"
 
-// The character scene: arms jobs and schools, and dolls made from their shards.
+// The character scene: arms jobs, schools, improvements and remodels, CTs, and dolls made from their shards.
 namespace velkars::standin {
 namespace {
 
 constexpr int kChosenNationality = 6;
+constexpr size_t kCtSlots = 6;
 
 Json ChangeJob(Request& request) {
   Account& account = request.Player();
@@ -28,6 +29,51 @@ Json Synthesize(Request& request) {
   account.TakeItem(piece.at(0), need);
   Json& doll = account.AddDoll(dollId);
   return Json::Object({{"userchar", doll}, {"userarms", account.Arms(doll.Text("armsid"))}});
+}
+
+// An unlocked improvement takes the slot that its row names.
+Json FitImprovement(Request& request) {
+  Account& account = request.Player();
+  const std::string armsId = request.Text("a"), improvementId = request.Text("i");
+  Require(account.AllArms().Has(armsId));
+  Json& arms = account.Arms(armsId);
+  const std::vector<std::string> unlocked = SplitList(arms.Text("improvementaids"));
+  Require(std::ranges::find(unlocked, improvementId) != unlocked.end(), "101");
+  const int slot = Row("ImprovementSet", "improvementid", improvementId).Int("slot");
+  Require(slot >= 1 && slot <= 3, "102");
+  arms[std::array{"impida", "impidb", "impidc"}[slot - 1]] = improvementId;
+  return Json::Object({{"userarms", arms}});
+}
+
+Json SwitchArms(Request& request) {
+  Account& account = request.Player();
+  const std::string armsId = request.Text("a");
+  Require(account.AllArms().Has(armsId), "101");
+  const std::string dollId = Row("ArmsSet", "armsid", armsId).Text("charid");
+  Require(account.HasDoll(dollId));
+  account.Doll(dollId)["armsid"] = armsId;
+  return {};
+}
+
+// The six CT slots, each an item id or empty; the worn ones go back to the stock first.
+Json FitEquipment(Request& request) {
+  Account& account = request.Player();
+  const std::string dollId = request.Text("c");
+  Require(account.HasDoll(dollId));
+  std::vector<std::string> slots = SplitList(request.Text("i"));
+  slots.resize(kCtSlots);
+  Json& doll = account.Doll(dollId);
+  for (const std::string& worn : SplitList(doll.Text("equipids"))) {
+    if (!worn.empty() && worn != "NONE") account.AddItem(worn, 1);
+  }
+  for (const std::string& sent : slots) {
+    if (sent.empty()) continue;
+    Require(ItemInfo(sent).Text("array") == "itemequipments", kBadRequest);
+    Require(account.ItemCount(sent) >= 1, "101");
+    account.TakeItem(sent, 1);
+  }
+  doll["equipids"] = Join(slots, ",");
+  return Json::Object({{"userchar", doll}});
 }
 
 Json ChooseNation(Request& request) {
@@ -55,7 +101,10 @@ const Module kCharacters = ModuleBuilder("characters")
                                .OnSnapshot(AddToSnapshot)
                                .Route("VelkarsServer/actor/changeArmsJob", ChangeJob)
                                .Route("VelkarsServer/actor/synthesizeChar", Synthesize)
-                               .Route("VelkarsServer/actor/updateNationality", ChooseNation);
+                               .Route("VelkarsServer/actor/updateNationality", ChooseNation)
+                               .Route("VelkarsServer/actor/updateImpr", FitImprovement)
+                               .Route("VelkarsServer/actor/changeArms", SwitchArms)
+                               .Route("VelkarsServer/item/updateEquipment", FitEquipment);
 
 }  // namespace
 }  // namespace velkars::standin

@@ -1,0 +1,38 @@
+#include "tests/server/ServerTest.h"
+
+namespace velkars::standin {
+namespace {
+
+using CharactersServer = ServerTest;
+
+TEST_F(CharactersServer, RefusesWhatTheArmsOrTheStockDoNotAllow) {
+  SignIn(AccountKind::Veteran);
+  const std::tuple<const char*, const char*, const char*> steps[] = {
+      {"actor/changeArmsJob", "a=ARM100101&j=99", "501"},  // Not one of her jobs.
+      {"actor/changeArmsJob", "a=ARM999901&j=1", kNotAllowed},
+      {"actor/updateNationality", "a=ARM100101&n=2", "501"},  // Her school is fixed.
+      {"actor/updateNationality", "a=ARM200201&n=3", kBadRequest},
+      {"actor/updateNationality", "a=ARM200201&n=4", "1"},
+      {"actor/updateImpr", "a=ARM100101&i=IMP1001014", "101"},  // Not unlocked yet.
+      {"actor/updateImpr", "a=ARM100101&i=IMP1001011", "1"},
+      {"actor/changeArms", "a=ARM100102", "101"},  // A remodel that is not unlocked.
+      {"item/updateEquipment", "c=DOL1001&i=IM1001,,,,,,", kBadRequest},
+      {"item/updateEquipment", "c=DOL1001&i=IE1101,IE1101,,,,,", "1"},
+      {"actor/synthesizeChar", "c=DOL1001", "101"}};
+  for (const auto& [path, form, code] : steps) EXPECT_EQ(CodeOf(path, form), code) << path << " " << form;
+}
+
+TEST_F(CharactersServer, FittedCtsLeaveTheStockAndComeBackWhenTakenOff) {
+  SignIn(AccountKind::Veteran);
+  int before = 0;
+  WithAccount([&](Account& account) { before = account.ItemCount("IE1101"); });
+  const Json fitted = Ask("item/updateEquipment", "c=DOL1001&i=IE1101,,IE1101,,,,");
+  ASSERT_EQ(fitted.Text("code"), "1");
+  EXPECT_EQ(fitted["userchar"].Text("equipids"), "IE1101,,IE1101,,,");
+  WithAccount([&](Account& account) { EXPECT_EQ(account.ItemCount("IE1101"), before - 2); });
+  ASSERT_EQ(CodeOf("item/updateEquipment", "c=DOL1001&i=,,,,,,"), "1");
+  WithAccount([&](Account& account) { EXPECT_EQ(account.ItemCount("IE1101"), before); });
+}
+
+}  // namespace
+}  // namespace velkars::standin
