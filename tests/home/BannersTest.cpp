@@ -3,13 +3,13 @@
 #include "app/Shortcuts.h"
 #include "engine/core/Crypto.h"
 #include "engine/device/AppSettings.h"
-#include "ui/banners/AdData.h"
 #include "model/BaseDataLibrary.h"
 #include "model/GameDataCache.h"
 #include "model/GameMainModel.h"
 #include "model/player/PlayerDataProxy.h"
 #include "model/quest/SignedGroup.h"
 #include "tests/support/model/SampleModel.h"
+#include "ui/banners/AdData.h"
 
 namespace velkars {
 namespace {

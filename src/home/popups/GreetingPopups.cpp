@@ -4,7 +4,6 @@
 #include "app/KeltoHelper.h"
 #include "app/sdk/SDKMgr.h"
 #include "engine/device/Device.h"
-#include "ui/banners/AdData.h"
 #include "model/BaseDataLibrary.h"
 #include "model/GameDataCache.h"
 #include "model/config/GameConfig.h"
@@ -12,6 +11,7 @@
 #include "model/player/Notice.h"
 #include "model/player/PlayerDataProxy.h"
 #include "ui/NoticePicture.h"
+#include "ui/banners/AdData.h"
 #include "ui/items/ItemBox.h"
 #include "ui/text/HyperlinkText.h"
 
