@@ -55,17 +55,6 @@ std::string CurrencyNameOf(const ShopStep& step) {
   return "";
 }
 
-// A step's own unit price in resources or items, or none.
-std::optional<int> UnitPriceAt(const Shop& good, size_t step) {
-  if (step < good.PriceReq.size()) {
-    for (const int amount : good.PriceReq[step]) {
-      if (amount != 0) return amount;
-    }
-  }
-  if (step < good.ItemCost.size() && !good.ItemCost[step].empty()) return good.ItemCost[step].begin()->second;
-  return std::nullopt;
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(ShopNormalItemPop);
@@ -181,15 +170,11 @@ void ShopNormalItemPop::SetInfo() {
     setPriceIcon("Icon_Res_0");
     TrfResIcon1->SetActive(IsMoney);
     TrfResIcon2->SetActive(IsMoney);
-    if (IsMoney) CanBuyCount = 1;
   }
-  if (canPay) {
-    CanBuy = true;
-    if (step.pay == ShopStep::Pay::Resource || step.pay == ShopStep::Pay::Item)
-      CanBuyCount = std::min(CanBuyCount, static_cast<int>(static_cast<float>(HasRes) / step.price));
-  } else {
-    CurrBuyCount = CanBuyCount = 0;
-  }
+  // Money buys one piece at a time, whatever the page allows.
+  CanBuyCount = canPay ? MostAtOnce(step, CanBuyCount, HasRes) : 0;
+  CanBuy = canPay && CanBuyCount > 0;
+  if (!CanBuy) CurrBuyCount = CanBuyCount = 0;
   TextEachPrice->SetText(IsMoney ? fmt::format("{}", CurrPrice) : AmountText(static_cast<int64_t>(CurrPrice)));
   ShowReward();
   BtnNormalBuy->SetInteractable(CanBuy);

@@ -99,5 +99,7 @@ def goods():
 @data_file("RotatingShopSet")
 def rotating_shops():
     """A page with `eachNum` offers that many of its goods at a time."""
-    steps = dict(intervalStr="1,2|3,0", priceReqStr=f"{amounts(tokens=10)}|{amounts(tokens=30)}", cycle=1)
-    return [dict(type=RANDOM, eachNum=3, **steps), dict(type=REFRESH, **steps)]
+    prices = f"{amounts(tokens=10)}|{amounts(tokens=30)}"
+    # The refresh page can be redrawn three times a day.
+    return [dict(type=RANDOM, eachNum=3, intervalStr="1,2|3,0", priceReqStr=prices, cycle=1),
+            dict(type=REFRESH, intervalStr="1,2|3,3", priceReqStr=prices, cycle=1)]

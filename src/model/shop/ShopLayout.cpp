@@ -112,6 +112,29 @@ ShopStep::ShopStep(const Shop& shop) {
   }
 }
 
+int MostAtOnce(const ShopStep& step, int left, int held) {
+  constexpr int kMostAtOnce = 999;
+  switch (step.pay) {
+    case ShopStep::Pay::Money:
+      return 1;
+    case ShopStep::Pay::Free:
+      return std::min(left, kMostAtOnce);
+    default:
+      if (held == 0 || static_cast<float>(held) < step.price) return 0;
+      return std::min({left, static_cast<int>(static_cast<float>(held) / step.price), kMostAtOnce});
+  }
+}
+
+std::optional<int> UnitPriceAt(const Shop& good, size_t step) {
+  if (step < good.PriceReq.size()) {
+    for (const int amount : good.PriceReq[step]) {
+      if (amount != 0) return amount;
+    }
+  }
+  if (step < good.ItemCost.size() && !good.ItemCost[step].empty()) return good.ItemCost[step].begin()->second;
+  return std::nullopt;
+}
+
 std::string PriceIcon(int slot) { return slot == 6 ? "Icon_Res_6_7" : fmt::format("Icon_Res_{}", slot + 1); }
 
 std::string HeldText(int count) { return count > kMostShown ? "99999999+" : AmountText(count); }

@@ -56,6 +56,12 @@ struct ShopStep {
   bool isSoldOut = false;
 };
 
+// How many the buy popup lets the player take at once: what is left of the step, as far as `held` pays for it; money
+// buys one at a time. 0 when the holding pays for none.
+int MostAtOnce(const ShopStep& step, int left, int held);
+// A step's own price of one, in resources or else in items; none for a step paid with money or free.
+std::optional<int> UnitPriceAt(const Shop& good, size_t step);
+
 // The icon of a price slot: "Icon_Res_1" to "Icon_Res_6", paid tokens "Icon_Res_6_7".
 std::string PriceIcon(int slot);
 // A holding as the store writes it.
