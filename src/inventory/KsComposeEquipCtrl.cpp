@@ -51,7 +51,7 @@ std::vector<TempKsComposeBox> KsComposeEquipCtrl::Offer(int type, const std::str
   int total = 0;
   for (Equipment* item : held) {
     if ((item->EquType == 0) != (type == kFrames) || item->NowNum < Equipment::MixCost || item->Invisible ||
-        item->Rare != level)
+        item->Rare != level || item->Rare == Equipment::MixCompoundLv)
       continue;
     const int count = item->NowNum / Equipment::MixCost * Equipment::MixCost;
     if (total + count > kBatchLimit) {
