@@ -178,6 +178,8 @@ class DorvdorvBridge : public ChannelBridge {
     if (!IsCloud()) KPGameSdk::exit();
   }
   bool InstallAPK(const std::string& path) override { return KPGameSdk::InstallAPK(path); }
+  // The review request has nothing behind it in the SDK yet.
+  void StoreReview() override { Log::Debug("store review asked"); }
 
   static std::string RoleId() { return std::to_string(Model().PlayerData()->Uid); }
 

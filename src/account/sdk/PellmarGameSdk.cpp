@@ -75,6 +75,7 @@ class PellmarBridge : public ChannelBridge {
     PellmarGameSdk::ShareImgToTwitter(text, tags, path);
   }
   bool InstallAPK(const std::string& path) override { return PellmarGameSdk::InstallAPK(path); }
+  void ReportEvent(const std::string& name) override { PellmarGameSdk::ReportEvent(name); }
 };
 
 [[maybe_unused]] const bool kDeclared =

@@ -33,6 +33,9 @@ class ChannelBridge {
   virtual void OpenStoreUrl() {}
   virtual void ShareImage(const std::string& /*text*/, const std::string& /*tags*/, const std::string& /*path*/) {}
   virtual bool InstallAPK(const std::string& /*path*/) { return false; }
+  // An attribution event by its name; the channel knows its token.
+  virtual void ReportEvent(const std::string& /*name*/) {}
+  virtual void StoreReview() {}
 };
 
 // The one place that knows the build's channel, which is the setting "channel".

@@ -9,6 +9,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/BackKey.h"
 #include "engine/ui/ScrollView.h"
+#include "ui/dolls/CharacterSkillItem.h"
 
 namespace velkars {
 
@@ -24,22 +25,6 @@ class Text;
 struct Job;
 struct Skill;
 struct Sprite;
-
-// A skill row: icon over its type's background, name and level badge. Other features use it on its own.
-class CharacterSkillItem : public Component {
- public:
-  void SetUI(const Skill& skill);
-  void SetUI(const Skill& skill, const std::string& armsId);
-  void ShowSkillLv(bool show);
-
-  void Bind(Binder& bind) override;
-
-  Ref<Text> TextSkillLv, textName;
-  Ref<Image> ImageIcon, ImageTypeBg;
-  Ref<Button> BtnClick;
-  const Skill* skillClass = nullptr;
-  std::string ArmsId;  // Empty when shown without an arms.
-};
 
 // A cell of a skill group, with its row made on first use.
 class CharacterSkillRoot : public Component {

@@ -28,6 +28,8 @@ const std::map<std::string_view, NodeProperty> kNodeProperties = {
     {"x", {Numbers, [](Node& node, Vec4 value) { node.SetAnchoredPosition({value.x, node.AnchoredPosition().y}); }}},
     {"y", {Numbers, [](Node& node, Vec4 value) { node.SetAnchoredPosition({node.AnchoredPosition().x, value.x}); }}},
     {"z", {Numbers, [](Node& node, Vec4 value) { node.SetLocalPosition({Vec2(node.LocalPosition()), value.x}); }}},
+    // All three axes of a node in the world, which "pos" would take for a place on a canvas.
+    {"local", {Numbers, [](Node& node, Vec4 value) { node.SetLocalPosition(Vec3(value)); }}},
     {"size", {Numbers, [](Node& node, Vec4 value) { node.SetSize(value); }}},
     {"width", {Numbers, [](Node& node, Vec4 value) { node.SetWidth(value.x); }}},
     {"height", {Numbers, [](Node& node, Vec4 value) { node.SetHeight(value.x); }}},

@@ -45,4 +45,21 @@ void BuildResult::SetData(const Json& json) {
   }
 }
 
+void BuildResult::SetDrawData(const Json& json, bool merge) {
+  DollID = json["userchar"].Text("charid");
+  IsNewDoll = !json["userarms"].IsBlank();
+  if (!IsNewDoll) {
+    ArmsID = kNoId;
+    Price = row::AmountsOf(json, "userprice");
+    return;
+  }
+  ArmsSimpleData arms;
+  arms.SetData(json["userarms"]);
+  ArmsID = arms.ArmsId;
+  if (!merge) return;
+  DollSimpleData doll;
+  doll.SetData(json["userchar"]);
+  MergeNewDoll(doll, arms);
+}
+
 }  // namespace velkars

@@ -11,6 +11,8 @@ namespace velkars {
 struct BuildResult {
   // Reads "userChar" and "userArms". A new doll and its arms are merged into their records at once.
   void SetData(const Json& json);
+  // Reads one element of a draw's "datas": "userchar", "userarms" and "userprice". A preview merges nothing.
+  void SetDrawData(const Json& json, bool merge);
   void SetPrice(std::string_view text) { Price = row::Amounts(text); }
 
   bool IsNewDoll = false;

@@ -106,6 +106,10 @@ void GetViewController::OfferSkip(Callback<> onSkip) {
   BtnSkip->SetVisible(static_cast<bool>(skipCallBack_));
 }
 
+void GetViewController::SetSkipShown(bool shown) { BtnSkip->SetVisible(shown && skipCallBack_); }
+
+void GetViewController::DisableBtnShare2Twitter() { BtnShare2Twitter->SetVisible(false); }
+
 void GetViewController::Skip2DrawSettlement() {
   IsSkip = true;
   HideNow();

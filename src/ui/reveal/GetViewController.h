@@ -35,8 +35,11 @@ class GetViewController : public PopupWindow {
   void OpenView(const BuildResultEx& result, Callback<> onClose, bool isFromDraw = false);
   // Offers the draw's skip button, or with no action takes it away.
   void OfferSkip(Callback<> onSkip);
+  // Hides or shows again the skip button that was offered.
+  void SetSkipShown(bool shown);
   // The picture of a draw's results is shared without a text.
   void EnableBtnShare2Twitter(bool isSettlement);
+  void DisableBtnShare2Twitter();
 
   void Bind(Binder& bind) override;
 

@@ -1,0 +1,81 @@
+"""The church's own pictures: the letters of a draw in the three rarities, the envelopes, word and seal of its
+transition, and the settlement's background."""
+
+from packer import builtin
+
+INK, PANEL, RAISED, LINE, WHITE, GOLD, BLUE, STEEL = "#0C111B", "#172132", "#22304A", "#3A4C6B", "#EEF2F8", "#FFC000", "#54B1FF", "#8794AB"
+RARITY = {1: STEEL, 2: BLUE, 3: GOLD}
+PAPER, PAPER_SHADE = "#F3E6C8", "#D9C59C"
+
+
+def svg(width, height, body, scale=None):
+    extra = f' data-scale="{scale}"' if scale else ""
+    return f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {width} {height}"{extra}>{body}</svg>'
+
+
+def seal(x, y, radius, colour):
+    return (f'<circle cx="{x}" cy="{y}" r="{radius}" fill="{colour}"/>'
+            f'<circle cx="{x}" cy="{y}" r="{radius * 0.72}" fill="none" stroke="{WHITE}" stroke-opacity="0.5" stroke-width="2"/>'
+            f'<path d="M{x} {y - radius * 0.45}L{x + radius * 0.14} {y - radius * 0.1}L{x + radius * 0.45} {y}'
+            f'L{x + radius * 0.14} {y + radius * 0.1}L{x} {y + radius * 0.45}L{x - radius * 0.14} {y + radius * 0.1}'
+            f'L{x - radius * 0.45} {y}L{x - radius * 0.14} {y - radius * 0.1}Z" fill="{WHITE}" fill-opacity="0.8"/>')
+
+
+def letter_closed(colour):
+    return svg(160, 208, f'<rect x="4" y="4" width="152" height="200" rx="10" fill="{PAPER}" stroke="{colour}" stroke-width="4"/>'
+               f'<path d="M4 14L80 96L156 14" fill="{PAPER_SHADE}" stroke="{colour}" stroke-width="3"/>'
+               f'<path d="M12 196L80 130L148 196" fill="none" stroke="{PAPER_SHADE}" stroke-width="3"/>'
+               + seal(80, 96, 24, colour))
+
+
+def letter_open(colour):
+    return svg(160, 208, f'<path d="M4 80L80 4L156 80Z" fill="{PAPER_SHADE}" stroke="{colour}" stroke-width="3"/>'
+               f'<rect x="4" y="80" width="152" height="124" rx="8" fill="{PAPER}" stroke="{colour}" stroke-width="4"/>')
+
+
+def letter_bottom(colour):
+    return svg(160, 60, f'<path d="M6 6H154L142 54H18Z" fill="{colour}"/><path d="M24 18H136" stroke="{WHITE}" '
+               'stroke-opacity="0.6" stroke-width="3"/>')
+
+
+def letter_glow(colour, strength):
+    return svg(260, 260, f'<defs><radialGradient id="g"><stop offset="0" stop-color="{colour}" stop-opacity="{strength}"/>'
+               f'<stop offset="1" stop-color="{colour}" stop-opacity="0"/></radialGradient></defs>'
+               '<circle cx="130" cy="130" r="130" fill="url(#g)"/>')
+
+
+def stars(count, colour):
+    points = "".join(f'<path transform="translate({14 + index * 24} 12)" d="M0-10L3-3L10-3L4 2L6 10L0 5L-6 10L-4 2L-10-3L-3-3Z" '
+                     f'fill="{colour}"/>' for index in range(count))
+    return svg(100, 24, points)
+
+
+for rarity, colour in RARITY.items():
+    builtin.sprite(f"Church/LetterClose{rarity}", letter_closed(colour))
+    builtin.sprite(f"Church/LetterOpen{rarity}", letter_open(colour))
+    builtin.sprite(f"Church/LetterBtm{rarity}", letter_bottom(colour))
+    builtin.sprite(f"Church/LetterGlow{rarity}", letter_glow(colour, 0.0 if rarity == 1 else 0.5 + 0.2 * rarity))
+    builtin.sprite(f"Church/Rare{rarity}", stars(rarity, colour))
+
+builtin.sprite("Church/Envelope", svg(300, 200, f'<rect x="4" y="4" width="292" height="192" rx="10" fill="{PAPER}" '
+                                      f'stroke="{PAPER_SHADE}" stroke-width="4"/><path d="M4 10L150 120L296 10" fill="{PAPER_SHADE}"/>'
+                                      f'<path d="M4 10L150 112L296 10" fill="none" stroke="#B59A6A" stroke-width="3"/>'))
+builtin.sprite("Church/Seal", svg(140, 140, seal(70, 70, 62, "#B3262E")))
+builtin.sprite("Church/Word", svg(420, 140, '<text x="210" y="100" text-anchor="middle" font-family="Noto Sans CJK JP" '
+                                  f'font-weight="bold" font-size="92" letter-spacing="24" fill="{GOLD}" stroke="{INK}" '
+                                  'stroke-width="4" paint-order="stroke">召集</text>'))
+builtin.sprite("Church/NewMark", svg(64, 28, f'<path d="M8 0H64L56 28H0Z" fill="#FF5A52"/><text x="32" y="21" '
+                                     'text-anchor="middle" font-family="Noto Sans CJK JP" font-weight="bold" font-size="17" '
+                                     f'fill="{WHITE}">NEW</text>'))
+builtin.sprite("Church/ResultTitle", svg(280, 48, f'<rect x="0" y="10" width="8" height="30" fill="{GOLD}"/>'
+                                         '<text x="22" y="37" font-family="Noto Sans CJK JP" font-weight="bold" '
+                                         f'font-size="30" fill="{WHITE}">召集結果</text>'))
+builtin.sprite("Church/Vignette", svg(640, 360, '<defs><radialGradient id="v" r="0.75"><stop offset="0.55" '
+                                      'stop-color="#000" stop-opacity="0"/><stop offset="1" stop-color="#000" '
+                                      'stop-opacity="0.85"/></radialGradient></defs><rect width="640" height="360" fill="url(#v)"/>'))
+arches = "".join(f'<path d="M{x} 720V300Q{x} 180 {x + 90} 180Q{x + 180} 180 {x + 180} 300V720Z" fill="{RAISED}" '
+                 f'fill-opacity="0.55"/><path d="M{x + 30} 720V320Q{x + 30} 230 {x + 90} 230Q{x + 150} 230 {x + 150} 320V720Z" '
+                 f'fill="{PANEL}"/>' for x in (30, 300, 570, 840, 1080))
+builtin.sprite("Church/SettlementBg", svg(1280, 720, f'<defs><linearGradient id="s" x2="0" y2="1"><stop offset="0" '
+                                          f'stop-color="#1B2236"/><stop offset="1" stop-color="{INK}"/></linearGradient>'
+                                          f'</defs><rect width="1280" height="720" fill="url(#s)"/>{arches}', 0.5))

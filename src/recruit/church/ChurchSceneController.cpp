@@ -1,0 +1,156 @@
+#include "recruit/church/ChurchSceneController.h"
+
+#include "app/Game.h"
+#include "app/sdk/SDKMgr.h"
+#include "engine/device/Device.h"
+#include "recruit/church/DrawPanelController.h"
+#include "recruit/draw/ChurchPops.h"
+#include "recruit/draw/DrawRecordPops.h"
+#include "recruit/draw/DrawTenSettlement.h"
+#include "recruit/draw/PopCard_PreChar.h"
+#include "recruit/draw/TransitionAnim.h"
+
+namespace velkars {
+
+REGISTER_COMPONENT(ChurchSceneController);
+
+void ChurchSceneController::Bind(Binder& bind) {
+  SceneRoot::Bind(bind);
+  BIND(bind, Trf3DRoot, TrfBuildMapRoot, TrfNormalCanvas, TrfPopCanvas, TrfOverlayCanvas, BtnDrawSkip);
+}
+
+void ChurchSceneController::Init() {
+  Instance = this;
+  drawAnim_ = std::make_unique<DrawAnimController>();
+}
+
+template <class View>
+View* ChurchSceneController::Made(Ref<View>& cache, const char* path, Node* parent, void (View::*init)()) {
+  if (cache) return cache.Get();
+  View* view = Instantiate<View>(path, parent);
+  view->GetNode()->SetLocalPosition({0, 0, 0});
+  view->GetNode()->SetLocalScale({1, 1, 1});
+  cache = view;
+  if (init) (view->*init)();
+  return view;
+}
+
+DrawPanelController* ChurchSceneController::ScpDrawPanelCtr() {
+  return Made(drawPanel_, "Prefabs/ChurchScene/NormalPanel/DrawPanel/DrawPanel", TrfNormalCanvas.Get(),
+              &DrawPanelController::Init);
+}
+
+DrawTenSettlement* ChurchSceneController::ScpDrawSettlementCtr() {
+  return Made(settlement_, "Prefabs/ChurchScene/NormalPanel/DrawPanel/DrawSettlementPanel", TrfNormalCanvas.Get(),
+              &DrawTenSettlement::Init);
+}
+
+TransitionAnimController* ChurchSceneController::ScpTransitionCtr() {
+  return Made(transition_, "Prefabs/ChurchScene/NormalPanel/DrawPanel/TransitionPanel", TrfNormalCanvas.Get());
+}
+
+TransitionAnim3DController* ChurchSceneController::ScpTransitionAnim3DCtr() {
+  return Made(transition3D_, "Prefabs/ChurchScene/NormalPanel/DrawPanel/3DRootPanel", Trf3DRoot.Get(),
+              &TransitionAnim3DController::Init);
+}
+
+CircleCircleController* ChurchSceneController::ScpPop2DTo3DCtr() {
+  return Made(doorPrompt_, "Prefabs/ChurchScene/PopPanel/Pop2DCtr3DPanel", TrfOverlayCanvas.Get());
+}
+
+PopDrawView* ChurchSceneController::ScpPopDrawCtr() {
+  return Made(popDraw_, "Prefabs/ChurchScene/PopPanel/PopDrawPanel", TrfPopCanvas.Get());
+}
+
+PopDrawProbability* ChurchSceneController::ScpPopProbabilityCtr() {
+  return Made(popProbability_, "Prefabs/ChurchScene/PopPanel/PopProbabilityPanel", TrfPopCanvas.Get());
+}
+
+PopDrawRecord* ChurchSceneController::ScpPopDrawRecordCtr() {
+  return Made(popRecord_, "Prefabs/ChurchScene/PopPanel/PopDrawRecordPanel", TrfPopCanvas.Get());
+}
+
+PopPreConfirm* ChurchSceneController::ScpPopPreConfirm() {
+  return Made(popPreConfirm_, "Prefabs/ChurchScene/PopPanel/PopPreConfirm", TrfPopCanvas.Get());
+}
+
+PopTipInfoPanel* ChurchSceneController::ScpPopTipInfo() {
+  return Made(popTipInfo_, "Prefabs/ChurchScene/PopPanel/PopTipInfoPanel", TrfPopCanvas.Get());
+}
+
+PopResetCostPanel* ChurchSceneController::ScpPopResetCost() {
+  return Made(popResetCost_, "Prefabs/ChurchScene/PopPanel/PopResetCostPanel", TrfPopCanvas.Get());
+}
+
+PopSelectPickDec* ChurchSceneController::ScpPopSePickDec() {
+  return Made(popSelectPickDec_, "Prefabs/ChurchScene/PopPanel/PopSelectPickDec", TrfPopCanvas.Get());
+}
+
+PopTutoDrawDec* ChurchSceneController::ScpPopTutoDec() {
+  return Made(popTutoDec_, "Prefabs/ChurchScene/PopPanel/PopTutoDrawDec", TrfPopCanvas.Get());
+}
+
+PopCard_PreChar* ChurchSceneController::ScpPopCard_PreChar() {
+  return Made(popCardPreChar_, "Prefabs/ChurchScene/PopPanel/PopCard_PreChar", TrfPopCanvas.Get());
+}
+
+ShopFaAnPop* ChurchSceneController::ScpShopFaAnPop() {
+  return Made(popNotice_, "Prefabs/ChurchScene/PopPanel/ShopFaAnPop", TrfPopCanvas.Get());
+}
+
+void ChurchSceneController::HoldBackKeyForDraw(bool hold) { hold ? drawKey_.TakeForExit() : drawKey_.GiveBack(); }
+
+void ChurchSceneController::ShowDrawSkip(bool shown) {
+  BtnDrawSkip->SetVisible(shown);
+  BtnDrawSkip->Clicked.Set(this, [this] {
+    BtnDrawSkip->SetVisible(false);
+    ScpDrawSettlementCtr()->OpenViewFromSkip();
+  });
+}
+
+void ChurchSceneController::LoadPanel(const std::string& name, const Body& values) {
+  SceneRoot::LoadPanel(name, values);
+  if (name == "DrawPanel") ScpDrawPanelCtr()->OpenView();
+}
+
+void ChurchSceneController::LoadComplete(UIPanel* panel) { SceneRoot::LoadComplete(panel); }
+
+void ChurchSceneController::ForgetTransition() {
+  for (Node* node : {transition_ ? transition_->GetNode() : nullptr, doorPrompt_ ? doorPrompt_->GetNode() : nullptr,
+                     transition3D_ ? transition3D_->GetNode() : nullptr}) {
+    if (node) node->DestroyNow();
+  }
+  transition_ = nullptr;
+  doorPrompt_ = nullptr;
+  transition3D_ = nullptr;
+}
+
+void ChurchSceneController::DestroyAllPrefabs() {
+  ForgetTransition();
+  for (Node* node :
+       {drawPanel_ ? drawPanel_->GetNode() : nullptr, settlement_ ? settlement_->GetNode() : nullptr,
+        popDraw_ ? popDraw_->GetNode() : nullptr, popProbability_ ? popProbability_->GetNode() : nullptr,
+        popPreConfirm_ ? popPreConfirm_->GetNode() : nullptr, popTutoDec_ ? popTutoDec_->GetNode() : nullptr}) {
+    if (node) node->DestroyNow();
+  }
+  ResMgr::UnbindCpk("ChurchSceneAnim");
+}
+
+void ChurchSceneController::OnExitScene() {
+  SceneRoot::OnExitScene();
+  DestroyAllPrefabs();
+  CurCharpool = nullptr;
+  IsNovice = false;
+  NowStep = 0;
+  Instance = nullptr;
+}
+
+void ChurchSceneController::ChangeVersionFirstGold() {
+  if (SDKMgr::Instance->mSdkChannel != SDKChannel::Dorvdorv || !Device::OperatingSystem().starts_with("iOS")) return;
+  const std::string& version = GameManager::Instance->GAME_VERSION;
+  if (Prefs::GetString("GAME_VERSION") == version) return;
+  Prefs::SetString("GAME_VERSION", version);
+  SDKMgr::Instance->Bridge().StoreReview();
+}
+
+}  // namespace velkars

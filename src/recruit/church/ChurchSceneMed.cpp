@@ -1,0 +1,135 @@
+#include <utility>
+
+#include "app/Game.h"
+#include "app/GameMediator.h"
+#include "app/sdk/SDKMgr.h"
+#include "model/GameDataCache.h"
+#include "model/recruit/DrawResult.h"
+#include "recruit/church/ChurchSceneController.h"
+#include "recruit/church/DrawPanelController.h"
+#include "recruit/church/RecruitRecords.h"
+#include "recruit/draw/DrawRecordPops.h"
+#include "recruit/draw/DrawTenSettlement.h"
+#include "recruit/draw/TransitionAnim.h"
+
+namespace velkars {
+namespace {
+
+bool InChurch() { return static_cast<bool>(ChurchSceneController::Instance); }
+
+// Reopens the draw panel, which asks for the pools again.
+void BackToDrawPanel() {
+  if (!InChurch()) return;
+  Church().ScpDrawPanelCtr()->OpenView();
+  TopBarManager::Instance().UpdateTopBar();
+  TopBarManager::Instance().ShowTopBar();
+}
+
+void ShowGenericError(const std::string& code, std::function<void()> onClose) {
+  ShowMessage(CodeText("1") + code, CodeText("81"), std::move(onClose));
+}
+
+// The draw errors that have their own text; the rest are the generic one.
+void ShowDrawError(const std::string& code, int lastOwnCode) {
+  const int number = TryParseInt(code).value_or(0);
+  if (number >= 101 && number <= lastOwnCode)
+    return ShowMessage(CodeText("tarmeln_0066"), CodeText(fmt::format("tarmeln_{:04}", number - 101 + 59)),
+                       BackToDrawPanel);
+  ShowGenericError(code, BackToDrawPanel);
+}
+
+// Attribution events of a draw, on the maker's channel only.
+void ReportDraw(bool acceptedNovice) {
+  if (SDKMgr::Instance->mSdkChannel != SDKChannel::Pellmar) return;
+  ChannelBridge& bridge = SDKMgr::Instance->Bridge();
+  if (acceptedNovice) bridge.ReportEvent("GetCardFirst");
+  static constexpr std::pair<std::string_view, int> kPoolEvents[] = {
+      {"A01010", 1}, {"A00201", 2}, {"A00210", 3}, {"A00501", 4}, {"A00510", 5},
+      {"A00601", 6}, {"A00610", 7}, {"A00401", 8}, {"A00410", 9}, {"A00101", 10}};
+  if (const auto& pool = Church().CurCharpool) {
+    for (const auto& [poolId, number] : kPoolEvents) {
+      if (pool->ID == poolId) bridge.ReportEvent(fmt::format("GetCard{}", number));
+    }
+  }
+  bridge.ReportEvent("GetCard");
+}
+
+// Turns the church's replies into what the player sees, and releases the queue for each.
+class ChurchSceneMed : public GameMediator {
+ public:
+  ChurchSceneMed() : GameMediator("ChurchSceneMed") {
+    On("ChangeChurchScene", [this](const Notification& note) {
+      const std::string* text = note.Count() == 1 ? note.GetBody().at(0).FindText() : nullptr;
+      groupId_ = text ? *text : "";
+    });
+    OnReply("InChurchScene", [this](const Notification& note) { OnEnter(note); });
+    OnReply("GetCharPoolListBack", [this](const Notification& note) { OnPoolList(note); });
+    OnReply("CharPoolSubmitBack", [](const Notification& note) { OnDraw(note, 105); });
+    OnReply("CharPoolStartBack", [](const Notification& note) { OnDraw(note, 105); });
+    OnReply("PreviewSubmitCharPoolBack", [](const Notification& note) { OnDraw(note, 106); });
+    OnReply("CharPoolSetUpCallBack", OnTargetChanged);
+    OnReply("CharPoolBackRepickDollCallBack", OnTargetChanged);
+    OnReply("GetCPPListBack", [](const Notification& note) {
+      if (note.Succeeded() && InChurch()) Church().ScpPopProbabilityCtr()->OpenPop(note.Get<Json>(1));
+    });
+    OnReply("GetDrawCardLogCallBack", [](const Notification& note) {
+      if (note.Succeeded() && InChurch()) Church().ScpPopDrawRecordCtr()->OpenPop(note.Get<Json>(1));
+    });
+    OnReply("ItemPoolSubmitBack", [](const Notification& note) {
+      if (note.Code() == "101") return ShowMessage(CodeText("tarmeln_0015"), CodeText("tarmeln_0016"));
+      if (note.Succeeded() && InChurch())
+        Church().ScpDrawSettlementCtr()->OpenView(note.Get<std::vector<ItemSimpleData>>(1));
+    });
+  }
+
+ private:
+  void OnEnter(const Notification& note) {
+    RootOf<ChurchSceneController>(note)->Init();
+    const int index = GameDataCache::Instance().buildIndex;
+    if (index == 0) Church().LoadPanel("DrawPanel");
+  }
+
+  void OnPoolList(const Notification& note) {
+    if (!InChurch()) return;
+    // Any code but success is the generic error, so that the panel never waits for a list that will not come.
+    if (!note.Succeeded()) {
+      return ShowGenericError(note.Code(), [] {
+        GameManager::Instance->EndBlurEffect();
+        NotificationHandler::Send("ChangeMainScene");
+      });
+    }
+    Church().ScpDrawPanelCtr()->SetCharPoolGroupList(note.Get<PoolGroups>(1), std::exchange(groupId_, ""));
+  }
+
+  static void OnDraw(const Notification& note, int lastOwnCode) {
+    if (!InChurch()) return;
+    const bool isPreview = note.Name() == "PreviewSubmitCharPoolBack", isPickUp = note.Name() == "CharPoolStartBack";
+    if (!note.Succeeded()) {
+      if (note.Code() == "501") return ShowGenericError(note.Code(), BackToDrawPanel);
+      return ShowDrawError(note.Code(), lastOwnCode);
+    }
+    const auto& results = note.Get<DrawResults>(1);
+    const DrawResult result(results, isPreview);
+    if (isPickUp) Church().ScpDrawPanelCtr()->OnPickUpDrawn(note.Bool(3), ParseDouble(note.Text(2)));
+    Church().ScpDrawSettlementCtr()->PrepareCards(result);
+    // An accepted preview was shown already.
+    const bool acceptedNovice = !isPreview && Church().IsNovice;
+    if (acceptedNovice) {
+      Church().IsNovice = false;
+    } else {
+      Church().ScpTransitionCtr()->StartTransitionAnim(results.size() == 1 ? 0 : 1, result);
+    }
+    if (!isPreview) ReportDraw(acceptedNovice);
+  }
+
+  static void OnTargetChanged(const Notification& note) {
+    if (note.Succeeded()) return BackToDrawPanel();
+    ShowGenericError(note.Code(), BackToDrawPanel);
+  }
+
+  std::string groupId_;
+};
+REGISTER_MEDIATOR(ChurchSceneMed);
+
+}  // namespace
+}  // namespace velkars
