@@ -64,7 +64,6 @@ REGISTER_COMPONENT(ShopSkinPop);
 REGISTER_COMPONENT(ShopSkinEnterPop);
 REGISTER_COMPONENT(ShopChangePricePop);
 REGISTER_COMPONENT(ShopCanBuyInfoPop);
-REGISTER_COMPONENT(ShopFaAnPop);
 REGISTER_COMPONENT(ShopUpdatePop);
 REGISTER_COMPONENT(ShopResDesPop);
 
@@ -608,20 +607,6 @@ void ShopCanBuyInfoPop::CloseView() {
   }
   TempItemList.clear();
   Dismiss();
-}
-
-void ShopFaAnPop::Bind(Binder& bind) {
-  StorePopup::Bind(bind);
-  BIND(bind, TrfZiJin, TrfShangfa);
-}
-
-void ShopFaAnPop::OpenView(int type) {
-  Open();
-  TrfZiJin->SetActive(type == 0);
-  TrfShangfa->SetActive(type != 0);
-  Node* page = (type == 0 ? TrfZiJin : TrfShangfa).Get();
-  page->SetLocalScale(Vec3(0, 0, 1));
-  Tween::Scale(page, 1, 0.1f);
 }
 
 void ShopUpdatePop::Bind(Binder& bind) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/popup/PopupWindow.h"
+#include "ui/popup/ShopFaAnPop.h"
 
 namespace velkars {
 
@@ -179,18 +180,6 @@ class ShopCanBuyInfoPop : public StorePopup {
   Ref<Node> TrfRoot, InfoItem;
   Ref<Text> TextInfo;
   std::vector<Ref<Node>> TempItemList;
-};
-
-// The two legal pages.
-class ShopFaAnPop : public StorePopup {
- public:
-  void Init() {}
-  void OpenView(int type);
-
-  void Bind(Binder& bind) override;
-
- private:
-  Ref<Node> TrfZiJin, TrfShangfa;
 };
 
 // Confirms a redraw of a page's goods.

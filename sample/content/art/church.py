@@ -1,4 +1,5 @@
-"""The church: the draw panel's tabs, banners, backgrounds, buttons and cards, and the door movie of a draw."""
+"""The church: the draw panel's tabs, banners, backgrounds and buttons, and the door movie of a draw. The faces of
+the drawn cards are the inventory's, in the same bundle."""
 import math
 
 from content.art.body import figures
@@ -115,16 +116,6 @@ def draw_button(count, big):
     return svg((0, 0, width, height), clip(outline, body) + line(outline, light(colour, 0.4), 2))
 
 
-def card_part(kind, rarity):
-    colour = {1: STEEL, 2: BLUE, 3: GOLD}[rarity]
-    if kind == "Btm":
-        return svg((0, 0, 160, 220), ramp(cut(160, 220, 14), mix(colour, PANEL, 0.6), INK))
-    if kind == "Flame":
-        outline = cut(160, 220, 14)
-        return svg((0, 0, 160, 220), line(outline, colour, 5) + line(cut(150, 210, 12), light(colour, 0.5), 1.5))
-    return svg((0, 0, 120, 28), stars(rarity, 12, 14, 22))
-
-
 def pick_card(doll_id, active):
     doll, figure = DOLL_BY_ID[doll_id], FIRST_SKIN[doll_id]
     colour = GROUPS[PICK_UP][0] if active else LINE
@@ -180,9 +171,6 @@ def add_panel_art():
     for count in (1, 10):
         PANEL_ICONS.sprite(f"DrawPanel_DrawBtnBig_{count}", draw_button(count, True))
         PANEL_ICONS.sprite(f"DrawPanel_DrawBtnSmall_{count}", draw_button(count, False))
-    for rarity in (1, 2, 3):
-        for kind in ("Btm", "Flame", "Quality"):
-            PANEL_ICONS.sprite(f"DrawTenCard_{kind}_{rarity}", card_part(kind, rarity))
 
 
 def door(time):

@@ -9,6 +9,7 @@
 #include "recruit/draw/DrawTenSettlement.h"
 #include "recruit/draw/PopCard_PreChar.h"
 #include "recruit/draw/TransitionAnim.h"
+#include "ui/popup/ShopFaAnPop.h"
 
 namespace velkars {
 
@@ -95,7 +96,7 @@ PopCard_PreChar* ChurchSceneController::ScpPopCard_PreChar() {
 }
 
 ShopFaAnPop* ChurchSceneController::ScpShopFaAnPop() {
-  return Made(popNotice_, "Prefabs/ChurchScene/PopPanel/ShopFaAnPop", TrfPopCanvas.Get());
+  return Made(popNotice_, "Prefabs/StoreScene/ShopFaAnPop", TrfPopCanvas.Get());
 }
 
 void ChurchSceneController::HoldBackKeyForDraw(bool hold) { hold ? drawKey_.TakeForExit() : drawKey_.GiveBack(); }

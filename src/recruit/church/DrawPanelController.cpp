@@ -14,6 +14,7 @@
 #include "recruit/church/RecruitRecords.h"
 #include "recruit/draw/ChurchPops.h"
 #include "recruit/draw/PopCard_PreChar.h"
+#include "ui/popup/ShopFaAnPop.h"
 #include "ui/reveal/GetViewController.h"
 
 namespace velkars {

@@ -40,7 +40,6 @@ REGISTER_COMPONENT(PopTipInfoPanel);
 REGISTER_COMPONENT(PopResetCostPanel);
 REGISTER_COMPONENT(PopSelectPickDec);
 REGISTER_COMPONENT(PopTutoDrawDec);
-REGISTER_COMPONENT(ShopFaAnPop);
 REGISTER_COMPONENT(CircleCircleController);
 
 // The draw confirmation.
@@ -233,6 +232,11 @@ void PopSelectPickDec::ClosePop() {
   Dismiss([] { TopBarManager::Instance().ShowTopBar(); });
 }
 
+void PopTutoDrawDec::Bind(Binder& bind) {
+  PopupWindow::Bind(bind);
+  BIND(bind, ClosePop);
+}
+
 void PopTutoDrawDec::OpenPop() {
   TopBarManager::Instance().HideTopBar();
   Present({this, &PopTutoDrawDec::ClosePop});
@@ -241,21 +245,6 @@ void PopTutoDrawDec::OpenPop() {
 void PopTutoDrawDec::ClosePop() {
   Dismiss([] { TopBarManager::Instance().ShowTopBar(); });
 }
-
-void ShopFaAnPop::Bind(Binder& bind) {
-  PopupWindow::Bind(bind);
-  BIND(bind, Pages, TxtContent, ShowPage, ClosePop);
-}
-
-void ShopFaAnPop::OpenView(int page) {
-  ShowPage(page);
-  Pages.at(page)->SetOnWithoutNotify(true);
-  Present({this, &ShopFaAnPop::ClosePop});
-}
-
-void ShopFaAnPop::ShowPage(int page) { TxtContent->SetText(CodeText(fmt::format("church.notice{}", page))); }
-
-void ShopFaAnPop::ClosePop() { Dismiss(); }
 
 // The door prompt.
 

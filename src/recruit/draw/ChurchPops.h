@@ -96,21 +96,8 @@ class PopTutoDrawDec : public PopupWindow {
  public:
   void OpenPop();
   void ClosePop();
-};
-
-// The store's legal notices, on two pages.
-class ShopFaAnPop : public PopupWindow {
- public:
-  void OpenView(int page);
-  void ClosePop();
 
   void Bind(Binder& bind) override;
-
- private:
-  void ShowPage(int page);
-
-  std::vector<Ref<Toggle>> Pages;
-  Ref<Text> TxtContent;
 };
 
 // Asks the player to open the door of the 3D part.

@@ -1,0 +1,23 @@
+#include "ui/popup/ShopFaAnPop.h"
+
+#include "engine/ui/Ui.h"
+
+namespace velkars {
+
+REGISTER_COMPONENT(ShopFaAnPop);
+
+void ShopFaAnPop::Bind(Binder& bind) {
+  PopupWindow::Bind(bind);
+  BIND(bind, TrfZiJin, TrfShangfa, CloseView);
+}
+
+void ShopFaAnPop::OpenView(int type) {
+  Present({this, &ShopFaAnPop::CloseView});
+  TrfZiJin->SetActive(type == 0);
+  TrfShangfa->SetActive(type != 0);
+  Node* page = (type == 0 ? TrfZiJin : TrfShangfa).Get();
+  page->SetLocalScale(Vec3(0, 0, 1));
+  Tween::Scale(page, 1, 0.1f);
+}
+
+}  // namespace velkars

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/popup/PopupWindow.h"
+
+namespace velkars {
+
+// The two legal pages of paid goods, shown by the store and the church.
+class ShopFaAnPop : public PopupWindow {
+ public:
+  void Init() {}
+  // 0 the funds settlement page, any other the commercial transactions page.
+  void OpenView(int type);
+  void CloseView() { Dismiss(); }
+
+  void Bind(Binder& bind) override;
+
+ private:
+  Ref<Node> TrfZiJin, TrfShangfa;
+};
+
+}  // namespace velkars
