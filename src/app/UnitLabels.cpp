@@ -48,6 +48,12 @@ std::string RoguelikeJobIconName(int jobId) {
   return index >= 0 && index < std::ssize(kIcons) ? fmt::format("Icon_Job{}", kIcons[index]) : "Icon_Job";
 }
 
+std::string JobIconName(int jobId) {
+  constexpr int kFirstRoguelikeJob = 101, kLastRoguelikeJob = 999;
+  if (jobId >= kFirstRoguelikeJob && jobId <= kLastRoguelikeJob) return RoguelikeJobIconName(jobId);
+  return fmt::format("Icon_Job{}", jobId);
+}
+
 std::string GetArmType(int armClass, int armWeight, bool isEnemy) {
   // Three weights, seven classes, five enemy weights.
   const std::vector<std::string> parts = Split(CodeText("provak_BT_26"), ',');

@@ -13,6 +13,8 @@ std::string ChangeUnitTypeforIconName(int enemyType, int resistance);
 std::string ChangeUnitWeightforIconName(int weight);
 std::string ChangeUnitWeightSmallforIconName(int weight);
 std::string RoguelikeJobIconName(int jobId);
+// The roguelike's jobs, 101 to 999, have icons of their own.
+std::string JobIconName(int jobId);
 std::string GetArmType(int armClass, int armWeight, bool isEnemy = false);
 
 // Bit 16 + class, bit 8 + variant and bit nationality; a filter passes an arms when it holds all three.

@@ -1,4 +1,5 @@
 #include "app/Shortcuts.h"
+#include "app/UnitLabels.h"
 #include "character/CharacterSceneController.h"
 #include "character/info/BtnLockCtrl.h"
 #include "character/info/CharacterInfoParts.h"
@@ -173,6 +174,11 @@ TEST_F(CharacterViews, TheJobBonusShowsSignedRatesAndWholeNumbers) {
     if (line->IsActive()) shown.push_back(text->GetText());
   }
   EXPECT_EQ(shown, (std::vector<std::string>{CodeText("261") + "-10%", CodeText("271") + "+5%"}));
+}
+
+TEST(JobIcons, TheRoguelikesJobsHaveIconsOfTheirOwn) {
+  for (const int job : {100, 1000, 3}) EXPECT_EQ(JobIconName(job), fmt::format("Icon_Job{}", job));
+  for (const int job : {101, 999}) EXPECT_EQ(JobIconName(job), RoguelikeJobIconName(job));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/KeltoHelper.h"
+#include "app/UnitLabels.h"
 #include "model/doll/Arms.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/skill/Job.h"
@@ -44,7 +45,8 @@ class SkillSheet : public Component {
   void Show(const Skill& skill, const Arms& arms, const std::string& background, const std::string& icon) {
     ImageSkillIconBg->SetSprite(ResMgr::GetIconOther(background));
     ImageSkillIcon->SetSprite(ResMgr::GetIconOther(icon));
-    TextSkillName->SetText(skill.Name);
+    TextSkillName->SetText(skill.Level == skill.LevelMax ? skill.Name + " Lv.Max"
+                                                         : fmt::format("{} Lv.{}", skill.Name, skill.Level));
     TextCp->SetText(skill.Mpsreq != 0 ? std::to_string(skill.Mpsreq) : "-");
     TrfApNull->SetActive(skill.Apsreq == 0);
     ShowChildren(TrfApGroup, skill.Apsreq);
@@ -76,7 +78,7 @@ class SkillSheet : public Component {
     const bool isForAll = jobs == std::vector{0};
     TrfJobAll->SetActive(isForAll);
     ShowChildren(TrfJobGroup, isForAll ? 0 : jobs.size(), [&](Node& mark, int index) {
-      mark.GetInChildren<Image>()->SetSprite(ResMgr::GetIcon(fmt::format("Icon_Job{}", jobs[index])));
+      mark.GetInChildren<Image>()->SetSprite(ResMgr::GetIcon(JobIconName(jobs[index])));
       mark.GetInChildren<Text>()->SetText(Model().DollData()->GetCurrJob(jobs[index]).JobName);
     });
   }
