@@ -55,6 +55,39 @@ std::string CurrencyNameOf(const ShopStep& step) {
   return "";
 }
 
+// What one piece of a good costs, and whether the player can pay it.
+struct OnePiece {
+  explicit OnePiece(const Shop& good) : step(good) {
+    if (step.pay == ShopStep::Pay::Resource) {
+      held = HeldForPrice(step.slot);
+      icon = PriceIcon(step.slot);
+    } else if (step.pay == ShopStep::Pay::Item) {
+      const Item* item = Model().ItemData()->GetItem(step.itemId);
+      held = item ? item->NowNum : 0;
+      icon = item ? "Icon_Item_" + item->Icon : "";
+    }
+  }
+
+  bool IsMoney() const { return step.pay == ShopStep::Pay::Money; }
+  bool IsPaidInGame() const { return step.pay == ShopStep::Pay::Resource || step.pay == ShopStep::Pay::Item; }
+  bool CanPay() const { return !IsPaidInGame() || (held != 0 && static_cast<float>(held) >= step.price); }
+  std::string PriceText() const {
+    if (step.pay == ShopStep::Pay::Free) return CodeText("286");
+    return IsMoney() ? fmt::format("{}", step.price) : AmountText(static_cast<int64_t>(step.price));
+  }
+
+  ShopStep step;
+  int held = 0;
+  std::string icon = "Icon_Res_0";
+};
+
+// One piece: for money through the channel, else through the server; the popup then closes.
+void BuyOne(const std::shared_ptr<Shop>& good, bool isMoney) {
+  if (isMoney) return ShopPurchase::PayWithMoney(good);
+  Root().RememberPurchase(*good);
+  NotificationHandler::Send("SubmitShop", {good, good->Index, 1, ""});
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(ShopNormalItemPop);
@@ -306,37 +339,20 @@ void ShopBoxItemPop::OpenView(const ShopItem& card) {
       box->DescribeOnTap();
     }
   }
-  const ShopStep price(good);
-  IsMoney = price.pay == ShopStep::Pay::Money;
-  int held = 0;
-  std::string icon = "Icon_Res_0";
-  if (price.pay == ShopStep::Pay::Resource) {
-    held = HeldForPrice(price.slot);
-    icon = PriceIcon(price.slot);
-  } else if (price.pay == ShopStep::Pay::Item) {
-    const Item* item = Model().ItemData()->GetItem(price.itemId);
-    held = item ? item->NowNum : 0;
-    icon = item ? "Icon_Item_" + item->Icon : "";
-  }
-  CanBuy = IsMoney || price.pay == ShopStep::Pay::Free || (held != 0 && static_cast<float>(held) >= price.price);
-  for (const auto& image : {ImageNormalPriceIcon, ImagePriceTop1}) image->SetSprite(ResMgr::GetIcon(icon));
-  TextEachPrice->SetText(price.pay == ShopStep::Pay::Free ? CodeText("286")
-                         : IsMoney                        ? fmt::format("{}", price.price)
-                                                          : AmountText(static_cast<int64_t>(price.price)));
-  TextTopCount1->SetText(HeldText(held));
-  ImagePriceTop1->GetNode()->Parent()->SetActive(!IsMoney && price.pay != ShopStep::Pay::Free);
+  const OnePiece price(good);
+  IsMoney = price.IsMoney();
+  CanBuy = price.CanPay();
+  for (const auto& image : {ImageNormalPriceIcon, ImagePriceTop1}) image->SetSprite(ResMgr::GetIcon(price.icon));
+  TextEachPrice->SetText(price.PriceText());
+  TextTopCount1->SetText(HeldText(price.held));
+  ImagePriceTop1->GetNode()->Parent()->SetActive(price.IsPaidInGame());
   BtnNormalBuy->SetInteractable(CanBuy);
   Open();
 }
 
 void ShopBoxItemPop::OnBtnBuyClick() {
   if (!CanBuy || !IsOpen() || IsClosing()) return;
-  if (IsMoney) {
-    ShopPurchase::PayWithMoney(TempShop);
-  } else {
-    Root().RememberPurchase(*TempShop);
-    NotificationHandler::Send("SubmitShop", {TempShop, TempShop->Index, 1, ""});
-  }
+  BuyOne(TempShop, IsMoney);
   CloseView();
 }
 
@@ -355,36 +371,19 @@ void ShopCharPop::OpenView(std::shared_ptr<Shop> good) {
   TextName->SetText(Face->SetDoll(shop.Charid));
   TextDes->SetText(KeltoHelper::ReplaceSlash(shop.Content));
   Face->BtnCard->Clicked.Set(this, [id = shop.Charid] { PopItemDesController::Shared()->OpenChar(id); });
-  const ShopStep price(shop);
-  IsMoney = price.pay == ShopStep::Pay::Money;
-  int held = 0;
-  std::string icon = "Icon_Res_0";
-  if (price.pay == ShopStep::Pay::Resource) {
-    held = HeldForPrice(price.slot);
-    icon = PriceIcon(price.slot);
-  } else if (price.pay == ShopStep::Pay::Item) {
-    const Item* item = Model().ItemData()->GetItem(price.itemId);
-    held = item ? item->NowNum : 0;
-    icon = item ? "Icon_Item_" + item->Icon : "";
-  }
-  CanBuy = IsMoney || price.pay == ShopStep::Pay::Free || static_cast<float>(held) >= price.price;
-  ImagePriceIcon->SetSprite(ResMgr::GetIcon(icon));
-  TextPrice->SetText(price.pay == ShopStep::Pay::Free ? CodeText("286")
-                     : IsMoney                        ? fmt::format("{}", price.price)
-                                                      : AmountText(static_cast<int64_t>(price.price)));
-  TextHas->SetText(IsMoney || price.pay == ShopStep::Pay::Free ? "" : CodeText("shop.held", HeldText(held)));
+  const OnePiece price(shop);
+  IsMoney = price.IsMoney();
+  CanBuy = price.CanPay();
+  ImagePriceIcon->SetSprite(ResMgr::GetIcon(price.icon));
+  TextPrice->SetText(price.PriceText());
+  TextHas->SetText(price.IsPaidInGame() ? CodeText("shop.held", HeldText(price.held)) : "");
   BtnBuy->SetInteractable(CanBuy);
   Open();
 }
 
 void ShopCharPop::OnBtnBuyClick() {
   if (!CanBuy || !IsOpen() || IsClosing()) return;
-  if (IsMoney) {
-    ShopPurchase::PayWithMoney(TempShop);
-  } else {
-    Root().RememberPurchase(*TempShop);
-    NotificationHandler::Send("SubmitShop", {TempShop, TempShop->Index, 1, ""});
-  }
+  BuyOne(TempShop, IsMoney);
   CloseView();
 }
 
@@ -455,12 +454,7 @@ void ShopSkinPop::OpenView(std::shared_ptr<Shop> good) {
 
 void ShopSkinPop::OnBtnBuyClick() {
   if (!CanBuy || !IsOpen() || IsClosing()) return;
-  if (UseMoney) {
-    ShopPurchase::PayWithMoney(TempShop);
-  } else {
-    Root().RememberPurchase(*TempShop);
-    NotificationHandler::Send("SubmitShop", {TempShop, TempShop->Index, 1, ""});
-  }
+  BuyOne(TempShop, UseMoney);
   CloseView();
 }
 
