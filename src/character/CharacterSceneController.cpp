@@ -170,8 +170,8 @@ void CharacterSceneController::PrepareUpDataForGoushi(const std::string& charId)
   // Of the 29 points only the last two can be marks; a later node of a point replaces an earlier one.
   std::map<std::string_view, const UpGrade*> byPoint;
   for (const auto& [key, node] : *nodes) {
-    if (IsNodeMarkPoint(node.Point) && std::ranges::find(arrPoints, node.Point) != arrPoints.end())
-      byPoint[arrPoints[std::ranges::find(arrPoints, node.Point) - arrPoints.begin()]] = &node;
+    const auto point = std::ranges::find(arrPoints, node.Point);
+    if (point != arrPoints.end() && IsNodeMarkPoint(*point)) byPoint[*point] = &node;
   }
   bool any = false, all = true;
   for (const char* point : arrPoints) {

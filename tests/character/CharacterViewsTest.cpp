@@ -10,6 +10,7 @@
 #include "model/campaign/CampaignDataProxy.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/doll/TempDollWithArms.h"
+#include "model/doll/UpGrade.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
 #include "model/skill/Job.h"
@@ -174,6 +175,34 @@ TEST_F(CharacterViews, TheJobBonusShowsSignedRatesAndWholeNumbers) {
     if (line->IsActive()) shown.push_back(text->GetText());
   }
   EXPECT_EQ(shown, (std::vector<std::string>{CodeText("261") + "-10%", CodeText("271") + "+5%"}));
+}
+
+TEST_F(CharacterViews, ANodeMarksItsArmsOnlyWhenItCostsGoldAndItemsThatThePlayerHas) {
+  model.PlayerData()->GoldCount = 1000;
+  model.ItemData()->GetItem("IM1001")->SetItemNum(3);
+  UpGrade node;
+  node.MaxLv = 2;
+  node.Lv = 0;
+  struct Case {
+    int gold;
+    std::vector<std::string> items;
+    std::vector<int> counts;
+    bool marks;
+  };
+  for (const Case& test : {Case{0, {"IM1001"}, {1}, false}, Case{100, {}, {}, false}, Case{100, {"IM1001"}, {3}, true},
+                           Case{100, {"IM1001"}, {4}, false}, Case{1001, {"IM1001"}, {1}, false}}) {
+    node.LvUpReq = {{test.gold, test.items, test.counts}};
+    EXPECT_EQ(CharacterSceneController::CanUpgradeArms(node), test.marks) << test.gold << " " << test.counts.size();
+  }
+  node.Lv = 2;
+  EXPECT_FALSE(CharacterSceneController::CanUpgradeArms(node)) << "at its maximum";
+
+  const auto dolls = Own(1);
+  Doll& doll = model.DollData()->getDolls(dolls[0]);
+  doll.CmdLevel = 2;
+  doll.CanStackUp = true;
+  scene->PrepareStackUpDataForGoushi(doll.CharID);
+  EXPECT_FALSE(doll.CanStackUp);
 }
 
 TEST(JobIcons, TheRoguelikesJobsHaveIconsOfTheirOwn) {
