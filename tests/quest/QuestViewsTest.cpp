@@ -1,9 +1,12 @@
 #include "engine/ui/Ui.h"
 #include "model/BaseDataLibrary.h"
+#include "model/quest/BattlePassReward.h"
 #include "model/quest/QuestDataProxy.h"
+#include "model/quest/UserBattlePassRewardProxy.h"
 #include "quest/QuestLists.h"
 #include "quest/QuestViewController.h"
 #include "quest/checkin/CheckIn.h"
+#include "quest/pass/Pass.h"
 #include "tests/support/game/ScreenTest.h"
 #include "ui/items/ItemBox.h"
 #include "ui/quest/QuestCardScript.h"
@@ -103,6 +106,44 @@ TEST_F(QuestCard, AKindOutsideTheTabsHasNoBadgeAndAClaimedOneNoButton) {
   EXPECT_FALSE(card.ProgressRoot->IsActive());
   EXPECT_FALSE(card.BtnGet->IsInteractable());
   EXPECT_FALSE(card.BtnGo->IsVisible());
+}
+
+using PassTrack = ScreenTest;
+
+// Level 5 of the sample's season pays nothing on the paid track and something on the special one.
+TEST_F(PassTrack, ASpecialRewardBehindAnEmptyPaidTrackCanBeClaimed) {
+  UserBattlePassRewardProxy& pass = *model.UserBattlePassReward();
+  pass.PassId = "BP001";
+  pass.ShopFlag = 2;
+  for (int index = 0; index < 15; ++index) {
+    pass.RewardL[index] = pass.RewardH[index] = pass.RewardS[index] = index < 4 ? 1 : 0;
+  }
+  EXPECT_TRUE(PassInfo1Ctrl::HasClaimable(2, 5));
+  EXPECT_FALSE(PassInfo1Ctrl::HasClaimable(2, 4));
+  pass.RewardL[4] = pass.RewardS[4] = 1;
+  EXPECT_FALSE(PassInfo1Ctrl::HasClaimable(2, 5));
+  EXPECT_FALSE(PassInfo1Ctrl::HasClaimable(1, 5));  // Without the special track there is nothing left there.
+}
+
+TEST(PassLevels, TheLevelOfAnAmountOfExperience) {
+  std::vector<BattlePassReward> table(4);
+  std::vector<const BattlePassReward*> levels;
+  for (int level = 1; level <= 4; ++level) {
+    table[level - 1].Level = level;
+    table[level - 1].ExpItemCount = 100 * (level - 1);
+    levels.push_back(&table[level - 1]);
+  }
+  const std::tuple<int, int, int, int, bool> cases[] = {{0, 1, 0, 100, false},
+                                                        {150, 2, 50, 100, false},
+                                                        {200, 3, 0, 100, false},  // Exactly on a threshold.
+                                                        {300, 4, 100, 100, true},
+                                                        {420, 4, 220, 100, true}};  // Beyond the top.
+  for (const auto& [experience, level, into, span, isMax] : cases) {
+    const PassProgress progress = PassProgress::Of(experience, levels);
+    EXPECT_EQ(std::tuple(progress.level, progress.into, progress.span, progress.isMax),
+              std::tuple(level, into, span, isMax))
+        << experience;
+  }
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 """Quests, sign-in tracks, activities with their boxes and pass, and the vote."""
 
+import datetime
+
 from content.data.rows import FOREVER, row_maker, season_end
-from content.data.top_bar import bar
+from content.data.top_bar import GOLD as GOLD_, TOKENS as TOKENS_, bar
 from content.art.draw import GOLD, LINE, WHITE, clip, line, place, svg
 from content.art.scenery import city, rail_yard
 from content.data.banners import figure, shade, words
 from packer import bundle, data_file, raw, ref
+
+JAPAN = datetime.timezone(datetime.timedelta(hours=9))
 
 gachabox_reward_row = row_maker(
     "rewardID gachaID priceRewardStr itemRewardStr",
@@ -61,8 +65,25 @@ def quests():
                       priceRewardStr=price, userItems="|".join(
                           ref("item", pair.split(",")[0]) + "," + pair.split(",")[1]
                           for pair in items.split("|") if pair),
-                      goalEvent=goal, goalCount=count)
-            for n, (kind, name, text, goal, count, price, items, go) in enumerate(goals)]
+                      goalEvent=goal, goalCount=count, resets={1: "day", 2: "week"}.get(kind, ""))
+            for n, (kind, name, text, goal, count, price, items, go) in enumerate(goals)] + pass_quests()
+
+
+PASS_QUEST_TYPE = 20
+
+
+def pass_quests():
+    """The pass's tasks by cycle: the day's, the week's and the season's."""
+    tasks = (
+        (1, "作戦を2回クリアする", "stage", 2, 150), (1, "アイテムを1回使う", "item", 1, 100),
+        (1, "作戦を5回クリアする", "stage", 5, 200),
+        (2, "作戦を15回クリアする", "stage", 15, 400), (2, "アイテムを10回使う", "item", 10, 300),
+        (3, "作戦を50回クリアする", "stage", 50, 800), (3, "作戦を1回クリアする", "stage", 1, 200))
+    return [quest_row(questsid=2001 + n, name="作戦手帳", type=PASS_QUEST_TYPE, cycle=cycle, content=text,
+                      position="MAPDAY" if goal == "item" else "MAP*EVE0101101", priceRewardStr="0,0,0,0,0,0",
+                      userItems=ref("item", "IB0001") + f",{exp}", goalEvent=goal, goalCount=count,
+                      resets={1: "day", 2: "week"}.get(cycle, ""))
+            for n, (cycle, text, goal, count, exp) in enumerate(tasks)]
 
 
 @data_file("SignedSet")
@@ -70,6 +91,12 @@ def sign_in_tracks():
     return [signed_group_row(signedCode=code, signedName=name, dateEndLong=FOREVER, signeds=[
         signed_row(day=day, priceRewardStr=f"0,0,{100 * day},0,0,0", itemReward="" if day % 7 else "IT0003,1")
         for day in range(1, days + 1)]) for code, name, days in (("SC1", "着任の七日間", 7), ("SM1", "今月の出勤簿", 31))]
+
+
+def season_start():
+    """05:00 in Japan on the first day of the month in which the sample is packed."""
+    today = datetime.datetime.now(JAPAN)
+    return int(datetime.datetime(today.year, today.month, 1, 5, tzinfo=JAPAN).timestamp() * 1000)
 
 
 PROMOTIONS = (("SC1", "着任の七日間", "毎日ログインで物資を受け取ろう", city, "dusk"),
@@ -99,14 +126,19 @@ def main_activities():
     def activity(type_id, kind, **fields):
         return main_activity_row(typeID=type_id, type=kind, endTimeT=season_end(2), vote="", gachaboxs=[]) | fields
 
-    levels = [battle_pass_reward_row(passId="BP001", level=n, exPitem=f"IB0001,{100 * (n - 1)}", bonus=int(n % 5 == 0),
-                                consumResourceTolevel="0,0,0,0,0,50,0", lowItemReward="IT0001,2",
-                                hightIntemReward="IT0002,2_IM1002,1") for n in range(1, 11)]
+    # Every fifth level is special: its paid track is empty and the special track pays instead.
+    levels = [battle_pass_reward_row(passId="BP001", level=n, exPitem=ref("item", "IB0001") + f",{100 * (n - 1)}",
+                                     bonus=int(n % 5 == 0), consumResourceTolevel="0,0,0,0,0,50,0",
+                                     lowItemReward="IT0001,2" if n % 2 else "", lowPriceReward="" if n % 2 else "0,0,500,0,0,0,0",
+                                     hightIntemReward="" if n % 5 == 0 else "IT0002,2_IM1002,1",
+                                     specialItemReard="IT0003,2" if n % 5 == 0 else "",
+                                     specialPriceReward="0,0,0,0,0,100,0" if n % 5 == 0 else "")
+              for n in range(1, 16)]
     return [activity("CHA001", 1, state=1, homeButton="Home_Lanterns", homeButtonIndex=1, position="MAP*EVE0101101"),
             activity("CHA002", 1, state=1, homeButton="", homeButtonIndex=0, position="ST*CHA002"),
             activity("GB001", 2, state=1, homeButton="Home_LuckyBox", homeButtonIndex=2, position="SHOP*101",
                      gachaboxs=[gachabox("GBX001", "灯籠の福箱")]),
-            activity("BP001", 99, battlePassRewards=levels)]
+            activity("BP001", 99, startTimeT=season_start(), battlePassRewards=levels)]
 
 
 @data_file("votegroup")
@@ -118,4 +150,6 @@ def vote_groups():
 @data_file("TopBarConfiguration")
 def quest_bars():
     return [bar("QuestScene", title="任務", music="101_MainScreen"),
-            bar("QuestScene", "QuestListPanel", "任務", music="101_MainScreen")]
+            bar("QuestScene", "QuestListPanel", "任務", music="101_MainScreen"),
+            bar("CheckInScene", title="ログインボーナス", music="101_MainScreen"),
+            bar("PassScene", title="作戦手帳", counters=(GOLD_, TOKENS_), music="101_MainScreen")]

@@ -1,3 +1,4 @@
+#include "sample/server/modules/Quests.h"
 #include "sample/server/Module.h"
 
 // Quests of every kind: progress fed by the other modes, claims, and the daily and weekly resets.
@@ -43,9 +44,10 @@ void Advance(Account& account, std::string_view goal, int amount) {
   }
 }
 
-void ResetKind(Account& account, int kind) {
+// "day" or "week", as the quest's row says.
+void ResetEvery(Account& account, std::string_view period) {
   for (const Json& quest : AllQuests()) {
-    if (quest.Int("type") == kind) account["quests"].Erase(quest.Text("questsid"));
+    if (quest.TextOr("resets") == period) account["quests"].Erase(quest.Text("questsid"));
   }
 }
 
@@ -53,8 +55,8 @@ void ResetKind(Account& account, int kind) {
 int64_t WeekOf(int64_t day) { return (day + 3) / 7; }
 
 void OnNewDay(Account& account) {
-  ResetKind(account, kDaily);
-  if (account["questWeek"].LongOr("week", -1) != WeekOf(Today())) ResetKind(account, kWeekly);
+  ResetEvery(account, "day");
+  if (account["questWeek"].LongOr("week", -1) != WeekOf(Today())) ResetEvery(account, "week");
   account["questWeek"]["week"] = WeekOf(Today());
 }
 
@@ -77,11 +79,24 @@ Json List(Request& request) {
   return Json::Object({{"userquests", std::move(rows)}});
 }
 
-Reward& Pay(Reward& reward, Account& account, const Json& quest) {
+bool IsPassItem(std::string_view itemId) { return FindRow("ItemSet/itembattlepass", "itemid", itemId) != nullptr; }
+
+// The pass item that the week's pass quests give stops at its cap. True when this quest met the cap.
+bool Pay(Reward& reward, Account& account, const Json& quest) {
   StateOf(account, quest)["flag"] = 1;
-  return reward.Resources(ParsePrice(quest.Text("priceRewardStr")))
-      .Items(ParseItems(quest.TextOr("userItems")))
-      .Exp(quest.IntOr("exp"));
+  ItemCounts items = ParseItems(quest.TextOr("userItems"));
+  bool isCapped = false;
+  for (auto& [itemId, count] : items) {
+    if (quest.Int("type") != kPassQuestType || !IsPassItem(itemId)) continue;
+    const int earned = account["pass"].IntOr("questItemNum");
+    const int granted = std::clamp(Config().Int("questItemNumMax") - earned, 0, count);
+    isCapped = granted < count;
+    count = granted;
+    if (account["pass"].IsObject()) account["pass"]["questItemNum"] = earned + granted;
+  }
+  std::erase_if(items, [](const auto& item) { return item.second == 0; });
+  reward.Resources(ParsePrice(quest.Text("priceRewardStr"))).Items(items).Exp(quest.IntOr("exp"));
+  return isCapped;
 }
 
 bool AreDailiesDone(Account& account) {
@@ -95,7 +110,9 @@ Json Submit(Request& request) {
   // A quest reset or claimed since the list was sent.
   Require(IsClaimable(account, quest), kChanged);
   Reward reward(account);
-  Json reply = Json::Object({{"settlement", Pay(reward, account, quest).Settlement()}});
+  const bool isCapped = Pay(reward, account, quest);
+  Json reply = Json::Object({{"settlement", reward.Settlement()}});
+  if (isCapped) reply["isBattlePassMax"] = "1";
   reply["isdayquestscomplete"] = AreDailiesDone(account) ? "1" : "0";
   return reply;
 }

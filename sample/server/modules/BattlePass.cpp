@@ -1,0 +1,180 @@
+#include "sample/server/Module.h"
+#include "sample/server/modules/Quests.h"
+
+// The battle pass season: levels earned with the pass item, three reward tracks, and bought experience.
+namespace velkars::standin {
+namespace {
+
+constexpr char kClosed[] = "101";
+constexpr int kSeasonType = 99, kPassCycles = 3, kItemsPerPurchase = 100;
+constexpr int kFree = 0, kSpecial = 2;
+constexpr const char* kTrackKeys[] = {"reward_L", "reward_H", "reward_S"};
+constexpr const char* kPriceKeys[] = {"lowPriceReward", "hightPriceReward", "specialPriceReward"};
+constexpr const char* kItemKeys[] = {"lowItemReward", "hightIntemReward", "specialItemReard"};
+
+const Json* Season() {
+  for (const Json& activity : Table("MainActivitySet").Items()) {
+    if (activity.Int("type") == kSeasonType && activity.LongOr("endTimeT") >= Now()) return &activity;
+  }
+  return nullptr;
+}
+
+const Json& RequireSeason() {
+  const Json* season = Season();
+  Require(season != nullptr, kClosed);
+  return *season;
+}
+
+const std::vector<Json>& Levels(const Json& season) { return season["battlePassRewards"].Items(); }
+
+// The pass item's id and the experience that a level needs, counted from the season's start.
+std::pair<std::string, int> Threshold(const Json& level) {
+  const std::vector<std::string> parts = Split(level.Text("exPitem"), ',');
+  return {parts.at(0), ParseInt(parts.at(1))};
+}
+
+int LevelOf(Account& account, const Json& season) {
+  const auto& levels = Levels(season);
+  const auto [itemId, first] = Threshold(levels.front());
+  const int experience = account.ItemCount(itemId);
+  int reached = 1;
+  for (const Json& level : levels) {
+    if (experience >= Threshold(level).second - first) reached = level.Int("level");
+  }
+  return reached;
+}
+
+Json& PassOf(Account& account, const Json& season) {
+  Json& pass = account["pass"];
+  if (pass.TextOr("season") != season.Text("typeID")) {
+    pass = Json::Object({{"season", season["typeID"]}, {"shopFlag", 0}, {"payItemNum", 0}, {"questItemNum", 0}});
+    for (const char* key : kTrackKeys) pass[key] = std::string(Levels(season).size(), '0');
+  }
+  return pass;
+}
+
+std::string Flags(const std::string& claimed) {
+  std::vector<std::string> flags;
+  for (char flag : claimed) flags.emplace_back(1, flag);
+  return Join(flags, ",");
+}
+
+Json PassObject(Json& pass) {
+  Json object = Json::Object({{"payItemNum", pass["payItemNum"]}, {"questItemNum", pass["questItemNum"]}});
+  for (const char* key : kTrackKeys) object[key] = Flags(pass.Text(key));
+  return object;
+}
+
+bool HasReward(const Json& level, int track) {
+  const Price price = ParsePrice(level.TextOr(kPriceKeys[track]));
+  return std::ranges::any_of(price, [](int amount) { return amount != 0; }) || !level.TextOr(kItemKeys[track]).empty();
+}
+
+ItemCounts TrackItems(const Json& level, int track) {
+  return ParseItems(Replace(level.TextOr(kItemKeys[track]), "_", "|"));
+}
+
+std::string RedPoints(Account& account) {
+  std::vector<std::string> counts;
+  for (int cycle = 1; cycle <= kPassCycles; ++cycle) {
+    int claimable = 0;
+    for (const Json& quest : Table("QuestsSet").Items()) {
+      if (quest.Int("type") != kPassQuestType || quest.Int("cycle") != cycle) continue;
+      const Json* state = account["quests"].Find(quest.Text("questsid"));
+      if (state && state->Int("done") >= quest.IntOr("goalCount", 1) && state->Int("flag") == 0) ++claimable;
+    }
+    counts.push_back(std::to_string(claimable));
+  }
+  return Join(counts, ",");
+}
+
+Json State(Request& request) {
+  Account& account = request.Player();
+  const Json& season = RequireSeason();
+  Json& pass = PassOf(account, season);
+  return Json::Object({{"userBattlePass", PassObject(pass)},
+                       {"shopFlag", pass["shopFlag"]},
+                       {"itemid", Threshold(Levels(season).front()).first},
+                       {"endTime", season["endTimeT"]},
+                       {"questRedPoint", RedPoints(account)},
+                       {"isDouble", "0"}});
+}
+
+Json Claim(Request& request) {
+  Account& account = request.Player();
+  const Json& season = RequireSeason();
+  Json& pass = PassOf(account, season);
+  const int wanted = request.Int("level"), reached = LevelOf(account, season);
+  Require(wanted >= 0 && wanted <= reached, kNotAllowed);
+  Reward reward(account);
+  int claimed = 0;
+  for (const Json& level : Levels(season)) {
+    const int number = level.Int("level");
+    if (number > reached || (wanted != 0 && number != wanted)) continue;
+    for (int track = kFree; track <= kSpecial; ++track) {
+      std::string flags = pass.Text(kTrackKeys[track]);
+      const size_t at = static_cast<size_t>(number - 1);
+      if (pass.Int("shopFlag") < track || at >= flags.size() || flags[at] == '1' || !HasReward(level, track)) continue;
+      flags[at] = '1';
+      pass[kTrackKeys[track]] = flags;
+      reward.Resources(ParsePrice(level.TextOr(kPriceKeys[track]))).Items(TrackItems(level, track));
+      ++claimed;
+    }
+  }
+  Require(claimed > 0, kNotAllowed);
+  return Json::Object({{"settlement", reward.Settlement()}, {"userBattlePassReward", PassObject(pass)}});
+}
+
+Json BuyExperience(Request& request) {
+  Account& account = request.Player();
+  const Json& season = RequireSeason();
+  Json& pass = PassOf(account, season);
+  const int amount = request.Count("level", Config().Int("payItemNumMax"));
+  Require(amount % kItemsPerPurchase == 0, kBadRequest);
+  Require(pass.Int("payItemNum") + amount <= Config().Int("payItemNumMax"), kNotAllowed);
+  Price cost = ParsePrice(Config().Text("battlePassItemPrice"));
+  for (int& each : cost) each *= amount / kItemsPerPurchase;
+  account.Pay(cost);
+  pass["payItemNum"] = pass.Int("payItemNum") + amount;
+  std::vector<std::string> costText;
+  for (int each : cost) costText.push_back(std::to_string(each));
+  const std::string itemId = Threshold(Levels(season).front()).first;
+  return Json::Object({{"cost", Join(costText, ",")},
+                       {"hasPay", pass["payItemNum"]},
+                       {"settlement", Reward(account).Item(itemId, amount).Settlement()}});
+}
+
+// Level rewards waiting on the tracks the player owns: the home screen's pass button shows a dot for them.
+int Claimable(Account& account) {
+  const Json* season = Season();
+  if (!season || !account["pass"].IsObject()) return 0;
+  Json& pass = PassOf(account, *season);
+  const int reached = LevelOf(account, *season);
+  int count = 0;
+  for (const Json& level : Levels(*season)) {
+    const size_t at = static_cast<size_t>(level.Int("level") - 1);
+    if (level.Int("level") > reached) continue;
+    for (int track = kFree; track <= std::min(kSpecial, pass.Int("shopFlag")); ++track) {
+      const std::string& flags = pass.Text(kTrackKeys[track]);
+      if (at < flags.size() && flags[at] == '0' && HasReward(level, track)) ++count;
+    }
+  }
+  return count;
+}
+
+void OnNewDay(Account& account) {
+  // A new week begins on Monday; quests then count towards the weekly cap afresh.
+  if (TodaysDate().DayOfWeek() == 1 && account["pass"].IsObject()) account["pass"]["questItemNum"] = 0;
+}
+
+const Module kBattlePass = ModuleBuilder("battlepass", 10)
+                               .OnNewDay(OnNewDay)
+                               .OnRefresh([](Account& account, Json& reply) {
+                                 reply["playerstate"]["battlePassRewardNumber"] = Claimable(account);
+                               })
+                               .Route("VelkarsServer/battlePass/selectBattlePassByUserId", State)
+                               .Route("VelkarsServer/battlePass/getBattlePassReward", Claim)
+                               .Route("VelkarsServer/battlePass/buyBattlePassLevel", BuyExperience);
+
+}  // namespace
+}  // namespace velkars::standin

@@ -1,0 +1,233 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/scene/SceneRoot.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Tween.h"
+#include "model/quest/QuestDataProxy.h"
+#include "ui/panel/UIPanel.h"
+#include "ui/popup/PopupWindow.h"
+
+namespace velkars {
+
+class Button;
+class CanvasGroup;
+class Image;
+class ItemSmallBox;
+class ScrollView;
+class Text;
+struct BattlePassReward;
+struct MainActivity;
+
+// The level table of the running season, in level order; empty without one.
+std::vector<const BattlePassReward*> PassLevels();
+const MainActivity* PassSeason();
+
+// The level and the experience into it that an amount of pass experience gives.
+struct PassProgress {
+  int level = 1;
+  int into = 0, span = 0;
+  bool isMax = false;
+  float Fill() const;
+
+  static PassProgress Of(int experience, const std::vector<const BattlePassReward*>& levels);
+};
+
+// The level bar over every tab.
+class PassTopCtrl : public Component {
+ public:
+  void Init();
+  void SetUI();
+  int Level = 1;
+
+  void Bind(Binder& bind) override;
+
+ private:
+  Ref<Text> TextLv, TextTime, TextExp, TextWeakTopValue;
+  Ref<Image> ExpSlider;
+  Ref<Button> BtnUp;
+  Ref<Node> TrfLevelMax, TrfDoubleTip;
+};
+
+class PassLvItem : public Component {
+ public:
+  void SetInfo(const BattlePassReward& record, int index, int shopFlag, int reached);
+  void ClickEffect();
+
+  void Bind(Binder& bind) override;
+
+  Ref<Button> BtnClick;
+  bool hasReward = false;
+  int Level = 0;
+
+ private:
+  Ref<Text> TextLv;
+  Ref<ItemSmallBox> SmallBoxUp, SmallBoxDown1, SmallBoxDown2;
+  Ref<Node> TrfUpGet, TrfDownGet1, TrfDownGet2, TrfUpLock, TrfDownLock1, TrfDownLock2, TrfCanGet;
+  Ref<Image> ImageClickEffet;
+};
+
+// The level track with its three reward rows.
+class PassInfo1Ctrl : public Component {
+ public:
+  void Init();
+  void OpenView();
+  void UpdateSetUI();
+  void CloseView();
+  // Whether a reached level has something to claim on a track the player owns.
+  static bool HasClaimable(int shopFlag, int reached);
+
+  void Bind(Binder& bind) override;
+
+ private:
+  void Rebuild(bool scrolls);
+  void OnStopScroll();
+  void OnBtnCardClick(PassLvItem& column);
+  void OnBtnGetAllClick();
+
+  Ref<ScrollView> NormalScrollRect;
+  Ref<Node> NormalContent, TrfArrowLeft, TrfArrowRight, TrfFinishBuy, TrfLock1, TrfLock2, TrfCanNotGetAll;
+  Ref<Button> BtnBuy, BtnLevelUp, BtnGetAll;
+  Template Column;
+  std::vector<Ref<PassLvItem>> columns_;
+};
+
+// One task of the day's chain, or one box of the week's and the season's tasks.
+class PassTaskItem : public Component {
+ public:
+  void SetUI(std::shared_ptr<QuestSimpleData> state, int indexCount);
+  void OnBtnItemClick();
+
+  void Bind(Binder& bind) override;
+
+ private:
+  void OnBtnGetTask();
+
+  Ref<Text> TextIndex, TextDes, TextCount;
+  Ref<Button> BtnGetTask;
+  Ref<Node> TrfLineOn, TrfLineOff, TrfLine1, TrfLine2, TrfGetted, TrfLock, TrfRoot;
+  Ref<Image> ImageSlider;
+  Ref<ItemSmallBox> ItemSmallBox_;
+  std::shared_ptr<QuestSimpleData> questSimpleData;
+};
+
+// The task list of a cycle: a chain for the day's, boxes for the others.
+class PassTaskList : public Component {
+ public:
+  void Init() { rows_.clear(); }
+  void OpenView(const QuestStates& list);
+  void CloseView();
+  void GetAll();
+
+  void Bind(Binder& bind) override;
+
+ private:
+  Ref<Node> TrfRoot, TrfGetAll;
+  Template Row;
+  bool IsChain = false;
+  std::vector<Ref<PassTaskItem>> rows_;
+};
+
+// The tabs: the level track and the tasks of the three cycles.
+class PassLeftCtrl : public Component {
+ public:
+  void Init();
+  void SetUI(int index);
+  void UpdateRedIcon();
+  void UpdateHasTime();
+  void GetTaskListCallBack(const QuestStates& list);
+  void UpdateTaskList();
+  void SetCharacterMovie();
+  int Selected() const { return SelectedType; }
+
+  void Bind(Binder& bind) override;
+
+ private:
+  void ShowCycle(int cycle);
+  void Opening();
+
+  std::vector<Ref<Button>> Tabs;
+  std::vector<Ref<Node>> TrfRedIcons;  // The level track's, then the three cycles'.
+  Ref<Text> TextTimeDay, TextTimeWeak;
+  Ref<CanvasGroup> CGRoot1, CGRootTasks, CGRootTop, CGRootLeft;
+  Ref<PassInfo1Ctrl> Track;
+  Ref<PassTaskList> Chain, Boxes;
+  int SelectedType = 0;
+};
+
+class PassMainView : public UIPanel {
+ public:
+  void Init();
+  void OpenView();
+  void OnPanelClose() override;
+  PassTopCtrl& Top() { return *PassTopCtrl_; }
+  PassLeftCtrl& Left() { return *PassLeftCtrl_; }
+  PassInfo1Ctrl& Track() { return *PassInfo1Ctrl_; }
+
+  void Bind(Binder& bind) override;
+
+ private:
+  Ref<PassTopCtrl> PassTopCtrl_;
+  Ref<PassLeftCtrl> PassLeftCtrl_;
+  Ref<PassInfo1Ctrl> PassInfo1Ctrl_;
+  Ref<PassTaskList> PassInfo2Ctrl, PassInfo3Ctrl;
+};
+
+// How the pass works, on the first visit or from the help button.
+class PassHelpPop : public PopupWindow {
+ public:
+  void OpenView();
+  void CloseView();
+
+  void Bind(Binder& bind) override;
+};
+
+// Buys pass experience a hundred at a time, up to the season's cap.
+class PassLevelUpPop : public PopupWindow {
+ public:
+  void OpenView();
+  void OnBtnCancelClick();
+  void SetNumShow();
+
+  void Bind(Binder& bind) override;
+
+ private:
+  void Change(int count);
+  void OnBtnBuyClick();
+
+  Ref<Text> TextTopValue, TextBuyCount, TextLv, TextExp, TextPrice;
+  Ref<Image> ExpSlider, ImagePriceIcon;
+  Ref<Button> BtnBuy;
+  int price = 0, hasRes = 0, nowcast = 0, itemNum = 0, mixcost = 0, resIndex = 0;
+};
+
+class PassSceneController : public SceneRoot {
+ public:
+  static constexpr char kScene[] = "PassScene";
+  static constexpr char kMainView[] = "PassMainView";
+  static inline Ref<PassSceneController> Instance;
+
+  void InitializeScene() override;
+  void LoadPanel(const std::string& name, const Body& values = {}) override;
+  void OnExitScene() override { Instance = nullptr; }
+  PassMainView* MainView() { return Panel<PassMainView>(kMainView); }
+  PassHelpPop* HelpPop();
+  PassLevelUpPop* LevelUpPop();
+  void ShowHelpButton(bool shown);
+
+  void Bind(Binder& bind) override;
+
+  std::vector<int> LevelArray;
+
+ private:
+  Ref<Node> TrfPopCanvasRoot;
+  Ref<Button> BtnHelp;
+  Ref<PassHelpPop> helpPop_;
+  Ref<PassLevelUpPop> levelUpPop_;
+};
+
+}  // namespace velkars

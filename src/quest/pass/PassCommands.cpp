@@ -1,0 +1,70 @@
+#include "app/RequestCommand.h"
+#include "app/Shortcuts.h"
+#include "engine/core/Strings.h"
+#include "model/player/PlayerDataProxy.h"
+#include "model/player/Settlement.h"
+#include "model/quest/UserBattlePassRewardProxy.h"
+
+// The player's battle pass: its state, the claim of level rewards and the purchase of pass experience.
+namespace velkars {
+namespace {
+
+constexpr char kStatePath[] = "battlePass/selectBattlePassByUserId";
+constexpr int kRewardSource = 2;
+
+UserBattlePassRewardProxy& Pass() { return *Model().UserBattlePassReward(); }
+
+std::shared_ptr<Settlement> ApplySettlement(const Json& reply) {
+  auto settlement = std::make_shared<Settlement>();
+  settlement->SetData(reply["settlement"]);
+  Model().UpdateUserSettlement(*settlement, kRewardSource);
+  return settlement;
+}
+
+template <const char* kReply>
+class PassStateCommand : public RequestCommand {
+  void Execute(const Notification&) override { Post(kStatePath, {}, kReply); }
+  void OnSuccess(const Json& reply) override {
+    if (reply.Has("userBattlePass")) Pass().setBaseData(reply["userBattlePass"]);
+    if (reply.Has("shopFlag")) Pass().ShopFlag = reply.Int("shopFlag");
+    if (reply.Has("itemid")) Pass().setBattlePassShop(reply.Text("itemid"));
+    if (reply.Has("endTime")) Pass().EndTime = reply.Long("endTime");
+    if (reply.Has("questRedPoint")) Pass().QuestsRedPoint = reply.Text("questRedPoint");
+    if (reply.Has("isDouble")) Pass().IsDouble = reply.Text("isDouble");
+  }
+};
+constexpr char kStateReply[] = "BattlePassBack", kUpdateReply[] = "UpdateBattlePassBack";
+using GetUserBattlePassCommand = PassStateCommand<kStateReply>;
+using UpdateUserBattlePassCommand = PassStateCommand<kUpdateReply>;
+REGISTER_COMMAND("BattlePass", GetUserBattlePassCommand);
+REGISTER_COMMAND("UpdateBattlePass", UpdateUserBattlePassCommand);
+
+class GetBattlePassRewardCommand : public RequestCommand {
+  void Execute(const Notification& note) override {
+    Post("battlePass/getBattlePassReward", {{"level", note.Text(0)}}, "BattlePassRewardBack");
+  }
+  void OnSuccess(const Json& reply) override {
+    auto settlement = ApplySettlement(reply);
+    Pass().setBaseData(reply["userBattlePassReward"]);
+    Carry(std::move(settlement));
+  }
+};
+REGISTER_COMMAND("BattlePassReward", GetBattlePassRewardCommand);
+
+class BuyBattlePassLevelCommand : public RequestCommand {
+  void Execute(const Notification& note) override {
+    Post("battlePass/buyBattlePassLevel", {{"level", note.Text(0)}}, "BattlePassLevelBack");
+  }
+  void OnSuccess(const Json& reply) override {
+    std::array<int, 7> cost{};
+    const std::vector<int> amounts = SplitInts(reply.Text("cost"));
+    std::copy_n(amounts.begin(), std::min(amounts.size(), cost.size()), cost.begin());
+    Model().PlayerData()->UseRes(cost, 1);
+    Pass().CurrBuyTopValue = reply.Int("hasPay");
+    Carry(ApplySettlement(reply));
+  }
+};
+REGISTER_COMMAND("BattlePassLevel", BuyBattlePassLevelCommand);
+
+}  // namespace
+}  // namespace velkars

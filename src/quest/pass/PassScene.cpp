@@ -1,0 +1,191 @@
+#include "app/Game.h"
+#include "app/GameMediator.h"
+#include "model/BaseDataLibrary.h"
+#include "model/GameDataCache.h"
+#include "model/config/GameConfig.h"
+#include "model/items/ItemsDataProxy.h"
+#include "model/player/PlayerDataProxy.h"
+#include "model/player/Settlement.h"
+#include "model/quest/BattlePassReward.h"
+#include "model/quest/QuestReward.h"
+#include "model/quest/UserBattlePassRewardProxy.h"
+#include "quest/pass/Pass.h"
+#include "ui/items/PopGetItemController.h"
+
+namespace velkars {
+
+namespace {
+
+constexpr int kRewardSource = 2, kItemsPerPurchase = 100;
+
+PassSceneController* Root() { return PassSceneController::Instance.Get(); }
+PassMainView* Main() { return Root() ? Root()->MainView() : nullptr; }
+
+void ShowThenRefresh(const std::shared_ptr<Settlement>& settlement, std::function<void()> afterwards) {
+  PopGetItemController::Shared()->OpenView(settlement, {nullptr, [afterwards = std::move(afterwards)] {
+                                                          TopBarManager::Instance().UpdateTopBar();
+                                                          if (Main()) afterwards();
+                                                        }});
+}
+
+void ApplyQuestReward(const Notification& note, std::function<void()> afterwards) {
+  const auto& reward = note.Get<std::shared_ptr<QuestReward>>(1);
+  Model().UpdateUserSettlement(*reward->settlement, kRewardSource);
+  ShowThenRefresh(reward->settlement, std::move(afterwards));
+}
+
+void GoHome() { NotificationHandler::Send("ChangeMainScene"); }
+
+class PassSceneMed : public GameMediator {
+ public:
+  PassSceneMed() : GameMediator("PassSceneMed") {
+    OnReply("InPassScene");
+    OnReply("BattlePassBack", [](const Notification& note) {
+      if (note.Code() == "101") {
+        return ShowMessage("", CodeText("368"), [] {
+          GameDataCache::Instance().PassState = 0;
+          GoHome();
+        });
+      }
+      if (!note.Succeeded()) return ShowRequestError(note.Code(), GoHome);
+      if (Root()) Root()->LoadPanel(PassSceneController::kMainView);
+    });
+    OnReply("UpdateBattlePassBack", [](const Notification& note) {
+      if (note.Succeeded() && Main()) Main()->Top().SetUI();
+    });
+    OnSuccess("PassportQuestListCallBack", [](const Notification& note) {
+      if (Main()) Main()->Left().GetTaskListCallBack(note.Get<QuestStates>(1));
+    });
+    OnSuccess("BattlePassRewardBack", [](const Notification& note) {
+      ShowThenRefresh(note.Get<std::shared_ptr<Settlement>>(1), [] { Main()->Track().UpdateSetUI(); });
+    });
+    OnSuccess("BattlePassLevelBack", [](const Notification& note) {
+      ShowThenRefresh(note.Get<std::shared_ptr<Settlement>>(1), [] {
+        Main()->Top().SetUI();
+        Main()->Track().UpdateSetUI();
+      });
+    });
+    OnSuccess("BatchSubmitQuestByPassBack", [](const Notification& note) {
+      ApplyQuestReward(note, [] {
+        Model().UserBattlePassReward()->QuestsRedPoint = "0,0,0";
+        Main()->Left().UpdateTaskList();
+      });
+    });
+    On("SubmitQuestCallBack", [](const Notification& note) {
+      if (OrvSceneManager::NowScene() != PassSceneController::kScene) return;
+      NotificationHandler::RecievedNotification(note.Name());
+      if (note.Succeeded()) return ApplyQuestReward(note, [] { Main()->Left().UpdateTaskList(); });
+      if (note.Code() != "101") return ShowRequestError(note.Code());
+      Toast(CodeText("QuestRefresh"));
+      if (Main()) Main()->Left().UpdateTaskList();
+    });
+  }
+};
+REGISTER_MEDIATOR(PassSceneMed);
+
+}  // namespace
+
+REGISTER_COMPONENT(PassSceneController);
+REGISTER_COMPONENT(PassHelpPop);
+REGISTER_COMPONENT(PassLevelUpPop);
+
+void PassSceneController::Bind(Binder& bind) {
+  SceneRoot::Bind(bind);
+  BIND(bind, TrfPopCanvasRoot, BtnHelp);
+}
+
+void PassSceneController::InitializeScene() {
+  SceneRoot::InitializeScene();
+  Instance = this;
+  if (!PanelManager::Instance().isStackEmpty(SceneName)) return;
+  MainView()->Init();
+  BtnHelp->Clicked.Set(this, [this] { HelpPop()->OpenView(); });
+  ShowHelpButton(false);
+  NotificationHandler::Send("BattlePass");
+}
+
+void PassSceneController::LoadPanel(const std::string& name, const Body& values) {
+  SceneRoot::LoadPanel(name, values);
+  if (name == kMainView) MainView()->OpenView();
+}
+
+void PassSceneController::ShowHelpButton(bool shown) { BtnHelp->SetVisible(shown); }
+
+PassHelpPop* PassSceneController::HelpPop() {
+  if (!helpPop_) helpPop_ = Instantiate<PassHelpPop>("Prefabs/PassScene/PassHelpPop", TrfPopCanvasRoot);
+  return helpPop_.Get();
+}
+
+PassLevelUpPop* PassSceneController::LevelUpPop() {
+  if (!levelUpPop_) levelUpPop_ = Instantiate<PassLevelUpPop>("Prefabs/PassScene/PassLevelUpPop", TrfPopCanvasRoot);
+  return levelUpPop_.Get();
+}
+
+void PassHelpPop::Bind(Binder& bind) {
+  PopupWindow::Bind(bind);
+  BIND(bind, CloseView);
+}
+
+void PassHelpPop::OpenView() { Present({this, &PassHelpPop::CloseView}); }
+
+void PassHelpPop::CloseView() { Dismiss(); }
+
+void PassLevelUpPop::Bind(Binder& bind) {
+  PopupWindow::Bind(bind);
+  BIND(bind, TextTopValue, TextBuyCount, TextLv, TextExp, TextPrice, ExpSlider, ImagePriceIcon, BtnBuy);
+  BIND(bind, OnBtnCancelClick, OnBtnBuyClick, Change);
+}
+
+void PassLevelUpPop::OpenView() {
+  const auto& config = *BaseDataLibrary::Instance().GameConfig;
+  price = config.BattlePassItemPrice[5];
+  const auto levels = PassLevels();
+  resIndex = 0;
+  if (!levels.empty()) {
+    const auto& cost = levels.front()->ConsumResourceTolevel;
+    const auto found = std::ranges::find_if(cost, [](int amount) { return amount != 0; });
+    resIndex = found == cost.end() ? 0 : static_cast<int>(found - cost.begin());
+  }
+  hasRes = Model().PlayerData()->Resources()[resIndex];
+  ImagePriceIcon->SetSprite(ResMgr::GetIcon(fmt::format("Icon_Res_{}", resIndex <= 4 ? resIndex + 1 : 6)));
+  nowcast = 0;
+  itemNum = levels.empty() ? 0 : Model().ItemData()->Count(levels.front()->ExpItemId);
+  const int room = config.PassPayItemNumMax - Model().UserBattlePassReward()->CurrBuyTopValue;
+  mixcost = room >= kItemsPerPurchase ? room / kItemsPerPurchase : 0;
+  SetNumShow();
+  Present({this, &PassLevelUpPop::OnBtnCancelClick});
+}
+
+void PassLevelUpPop::SetNumShow() {
+  const auto& config = *BaseDataLibrary::Instance().GameConfig;
+  const int bought = nowcast * kItemsPerPurchase;
+  TextBuyCount->SetNumber(bought);
+  TextTopValue->SetText(
+      CodeText("PassTopValue2", Model().UserBattlePassReward()->CurrBuyTopValue + bought, config.PassPayItemNumMax));
+  const PassProgress progress = PassProgress::Of(itemNum + bought, PassLevels());
+  TextLv->SetNumber(progress.level);
+  TextExp->SetText(fmt::format("{}/{}", progress.into, progress.span));
+  ExpSlider->SetFillAmount(progress.Fill());
+  const int cost = nowcast * price, rest = hasRes - cost;
+  BtnBuy->SetInteractable(nowcast != 0 && mixcost != 0 && hasRes >= cost);
+  TextPrice->SetText(fmt::format("{}→{}", hasRes, rest));
+  TextPrice->SetColor(rest < 0 ? Color(1, 0, 0, 1) : Color(1, 0.7058824f, 0, 1));
+}
+
+// +1 and −1, or the most and none (±1000).
+void PassLevelUpPop::Change(int count) {
+  if (mixcost == 0) return;
+  nowcast = count >= 1000 ? mixcost : count <= -1000 ? 0 : std::clamp(nowcast + count, 0, mixcost);
+  SetNumShow();
+}
+
+void PassLevelUpPop::OnBtnBuyClick() {
+  if (mixcost == 0) return;
+  const int amount = nowcast * kItemsPerPurchase;
+  OnBtnCancelClick();
+  NotificationHandler::Send("BattlePassLevel", {std::to_string(amount)});
+}
+
+void PassLevelUpPop::OnBtnCancelClick() { Dismiss(); }
+
+}  // namespace velkars

@@ -1,0 +1,469 @@
+#include "app/Game.h"
+#include "model/BaseDataLibrary.h"
+#include "model/activity/ActivityDataProxy.h"
+#include "model/config/GameConfig.h"
+#include "model/items/ItemsDataProxy.h"
+#include "model/player/PlayerDataProxy.h"
+#include "model/quest/BattlePassReward.h"
+#include "model/quest/UserBattlePassRewardProxy.h"
+#include "quest/QuestLists.h"
+#include "quest/pass/Pass.h"
+#include "ui/items/ItemBox.h"
+
+namespace velkars {
+
+namespace {
+
+constexpr char kTransition[] = "PassScene";
+constexpr float kColumn = 120;
+constexpr int kVisibleColumns = 6, kCycles = 3;
+constexpr Currency kSlots[] = {Currency::Oil,       Currency::Iron,  Currency::Diamond,   Currency::IntenCoin,
+                               Currency::BuildCoin, Currency::Token, Currency::TokenMoney};
+
+UserBattlePassRewardProxy& Pass() { return *Model().UserBattlePassReward(); }
+
+int Flag(const std::map<int, int>& flags, int index) {
+  const auto found = flags.find(index);
+  return found == flags.end() ? 0 : found->second;
+}
+
+bool HasTrackReward(const ResourceAmounts& price, const CountMap& items) {
+  return !items.empty() || std::ranges::any_of(price, [](int amount) { return amount != 0; });
+}
+
+// Shows a track's reward on its card; false, with the card hidden, when the track pays nothing here.
+bool ShowReward(ItemSmallBox& card, const ResourceAmounts& price, const CountMap& items) {
+  for (size_t slot = 0; slot < price.size(); ++slot) {
+    if (price[slot] == 0) continue;
+    card.SetVisible(true);
+    card.SetCurrency(kSlots[slot], price[slot]);
+    card.DescribeOnTap();
+    return true;
+  }
+  if (items.empty()) {
+    card.GetNode()->SetActive(false);
+    return false;
+  }
+  card.GetNode()->SetActive(true);
+  card.SetItemData(items.begin()->first);
+  card.SetCount(items.begin()->second);
+  card.DescribeOnTap();
+  return true;
+}
+
+std::string Span(int64_t milliseconds, std::string_view key, bool daysAndHours) {
+  const int64_t seconds = std::abs(milliseconds) / 1000;
+  if (daysAndHours) return CodeText(key, seconds / 86400, seconds % 86400 / 3600);
+  return CodeText(key, seconds / 3600, seconds % 3600 / 60);
+}
+
+int PassExperience() {
+  const auto levels = PassLevels();
+  return levels.empty() ? 0 : Model().ItemData()->Count(levels.front()->ExpItemId);
+}
+
+void Pulse(const Ref<Image>& flash) {
+  Tween::KillAll(flash.Get());
+  flash->SetColor(Color(1, 1, 1, 0));
+  flash->SetVisible(true);
+  Tween::Sequence(flash.Get())
+      .Append(Tween::Fade(flash, 1, 0.1f))
+      .AppendInterval(0.2f)
+      .Append(Tween::Fade(flash, 0, 0.2f))
+      .OnComplete(flash.Get(), [flash] { flash->SetVisible(false); });
+}
+
+}  // namespace
+
+const MainActivity* PassSeason() { return Lookup(Model().ActivityData()->MainActivityDic, Pass().PassId); }
+
+std::vector<const BattlePassReward*> PassLevels() {
+  std::vector<const BattlePassReward*> levels;
+  if (const MainActivity* season = PassSeason()) {
+    for (const auto& [level, record] : season->BattlePassQuestRewardDic) levels.push_back(&record);
+  }
+  std::ranges::stable_sort(levels, {}, &BattlePassReward::Level);
+  return levels;
+}
+
+float PassProgress::Fill() const { return isMax ? 1 : span == 0 ? 0 : static_cast<float>(into) / span; }
+
+PassProgress PassProgress::Of(int e, const std::vector<const BattlePassReward*>& levels) {
+  if (levels.empty()) return {};
+  const auto c = [&](size_t k) { return levels.at(k - 1)->ExpItemCount; };
+  const size_t n = levels.size();
+  if (n >= 2 && e >= c(n) - c(1)) {
+    return {.level = levels.back()->Level, .into = e + c(1) - c(n - 1), .span = c(n) - c(n - 1), .isMax = true};
+  }
+  if (e < c(1)) return {.level = 1, .into = e, .span = c(1)};
+  size_t reached = 1;
+  for (size_t k = 1; k < n; ++k) {
+    if (e >= c(k) - c(1)) reached = k;
+  }
+  return {.level = levels[reached - 1]->Level, .into = e - (c(reached) - c(1)), .span = c(reached + 1) - c(reached)};
+}
+
+REGISTER_COMPONENT(PassTopCtrl);
+REGISTER_COMPONENT(PassLvItem);
+REGISTER_COMPONENT(PassInfo1Ctrl);
+REGISTER_COMPONENT(PassTaskItem);
+REGISTER_COMPONENT(PassTaskList);
+REGISTER_COMPONENT(PassLeftCtrl);
+REGISTER_COMPONENT(PassMainView);
+
+void PassTopCtrl::Bind(Binder& bind) {
+  BIND(bind, TextLv, TextTime, TextExp, TextWeakTopValue, ExpSlider, BtnUp, TrfLevelMax, TrfDoubleTip);
+}
+
+void PassTopCtrl::Init() {
+  BtnUp->Clicked.Set(this, [] { PassSceneController::Instance->LevelUpPop()->OpenView(); });
+}
+
+void PassTopCtrl::SetUI() {
+  TextTime->SetText(Span(ServerTime() - Pass().EndTime, "429", true));
+  TrfDoubleTip->SetActive(Pass().IsDouble == "1");
+  const auto& config = *BaseDataLibrary::Instance().GameConfig;
+  TextWeakTopValue->SetText(CodeText("PassTopValue", Pass().CurrTopValue, config.PassQuestItemNumMax));
+  const PassProgress progress = PassProgress::Of(PassExperience(), PassLevels());
+  BtnUp->SetVisible(!progress.isMax);
+  TrfLevelMax->SetActive(progress.isMax);
+  ExpSlider->SetFillAmount(progress.Fill());
+  TextExp->SetText(fmt::format("{}/{}", progress.into, progress.span));
+  Level = progress.level;
+  TextLv->SetNumber(Level);
+}
+
+void PassLvItem::Bind(Binder& bind) {
+  BIND(bind, BtnClick, TextLv, SmallBoxUp, SmallBoxDown1, SmallBoxDown2, TrfUpGet, TrfDownGet1, TrfDownGet2);
+  BIND(bind, TrfUpLock, TrfDownLock1, TrfDownLock2, TrfCanGet, ImageClickEffet);
+}
+
+void PassLvItem::SetInfo(const BattlePassReward& record, int index, int shopFlag, int reached) {
+  Level = record.Level;
+  GetNode()->SetName(fmt::format("Level{}", Level));
+  const bool isReached = reached >= Level;
+  TextLv->SetText(fmt::format("LV.{}", Level));
+  int f = Flag(Pass().RewardL, index), g = Flag(Pass().RewardH, index), h = Flag(Pass().RewardS, index);
+  TrfUpGet->SetActive(f == 1);
+  TrfDownGet1->SetActive(g == 1);
+  TrfDownGet2->SetActive(h == 1);
+  if (!ShowReward(*SmallBoxUp, record.LowPriceReward, record.LowItemReward)) f = 1;
+  if (!ShowReward(*SmallBoxDown1, record.HightPriceReward, record.HightItemReward)) g = 1;
+  if (!ShowReward(*SmallBoxDown2, record.SpecialPriceReward, record.SpecialItemReward)) h = 1;
+  const bool isDone = f == 1 && (g == 1 || shopFlag == 0) && (h == 1 || shopFlag <= 1);
+  hasReward = isReached && !isDone;
+  TrfUpLock->SetActive(!isReached);
+  const bool opensPaid = isReached && shopFlag != 0;
+  TrfDownLock1->SetActive(!opensPaid);
+  TrfDownLock2->SetActive(!opensPaid || shopFlag == 1);
+  TrfCanGet->SetActive(hasReward);
+}
+
+void PassLvItem::ClickEffect() { Pulse(ImageClickEffet); }
+
+void PassInfo1Ctrl::Bind(Binder& bind) {
+  BIND(bind, NormalScrollRect, NormalContent, TrfArrowLeft, TrfArrowRight, TrfFinishBuy, TrfLock1, TrfLock2);
+  BIND(bind, TrfCanNotGetAll, BtnBuy, BtnLevelUp, BtnGetAll, Column);
+}
+
+void PassInfo1Ctrl::Init() {
+  BtnGetAll->Clicked.Set(this, [this] { OnBtnGetAllClick(); });
+  for (const auto& button : {BtnBuy, BtnLevelUp})
+    button->Clicked.Set(this, [] { NotificationHandler::Send("BattlePassGetShop"); });
+  NormalScrollRect->Changed.Connect(this, [this](Vec2) { OnStopScroll(); });
+}
+
+bool PassInfo1Ctrl::HasClaimable(int shopFlag, int reached) {
+  const auto levels = PassLevels();
+  for (size_t i = 0; i < levels.size(); ++i) {
+    const BattlePassReward& level = *levels[i];
+    if (reached < level.Level) continue;
+    const int index = static_cast<int>(i);
+    if (Flag(Pass().RewardL, index) == 0 && HasTrackReward(level.LowPriceReward, level.LowItemReward)) return true;
+    const bool hasPaid = HasTrackReward(level.HightPriceReward, level.HightItemReward);
+    if (shopFlag >= 1 && Flag(Pass().RewardH, index) == 0 && hasPaid) return true;
+    // A paid track without a reward counts as claimed, as its column shows it.
+    const bool paidDone = Flag(Pass().RewardH, index) != 0 || !hasPaid;
+    if (shopFlag >= 2 && paidDone && Flag(Pass().RewardS, index) == 0 &&
+        HasTrackReward(level.SpecialPriceReward, level.SpecialItemReward))
+      return true;
+  }
+  return false;
+}
+
+void PassInfo1Ctrl::Rebuild(bool scrolls) {
+  const int shopFlag = Pass().ShopFlag;
+  BtnBuy->SetVisible(shopFlag == 0);
+  BtnLevelUp->SetVisible(shopFlag == 1);
+  TrfFinishBuy->SetActive(shopFlag >= 2);
+  TrfLock1->SetActive(shopFlag == 0);
+  TrfLock2->SetActive(shopFlag <= 1);
+  auto& levelArray = PassSceneController::Instance->LevelArray;
+  levelArray.clear();
+  const int reached = PassSceneController::Instance->MainView()->Top().Level;
+  const auto levels = PassLevels();
+  for (size_t i = 0; i < levels.size(); ++i) {
+    if (levels[i]->Bonus == "1") levelArray.push_back(static_cast<int>(i) + 1);
+  }
+  const bool claimable = HasClaimable(shopFlag, reached);
+  BtnGetAll->SetVisible(claimable);
+  TrfCanNotGetAll->SetActive(!claimable);
+  PassSceneController::Instance->MainView()->Left().UpdateRedIcon();
+
+  NormalContent->DestroyChildren();
+  columns_.clear();
+  for (size_t i = 0; i < levels.size(); ++i) {
+    auto* column = Column.Instantiate<PassLvItem>(NormalContent);
+    column->SetInfo(*levels[i], static_cast<int>(i), shopFlag, reached);
+    column->BtnClick->Clicked.Set(this, [this, column] { OnBtnCardClick(*column); });
+    columns_.emplace_back(column);
+  }
+  if (scrolls) {
+    const int more = static_cast<int>(levels.size()) - kVisibleColumns;
+    const float x = reached < more ? kColumn - kColumn * reached : -kColumn * std::max(more, 0);
+    Tween::AnchorPosX(NormalContent, std::min(x, 0.0f), 1);
+  }
+  OnStopScroll();
+}
+
+void PassInfo1Ctrl::OpenView() {
+  GetNode()->SetActive(true);
+  Rebuild(true);
+}
+
+void PassInfo1Ctrl::UpdateSetUI() { Rebuild(false); }
+
+void PassInfo1Ctrl::CloseView() { GetNode()->SetActive(false); }
+
+void PassInfo1Ctrl::OnStopScroll() {
+  const int n = static_cast<int>(columns_.size());
+  const float c = NormalContent->AnchoredPosition().x / -kColumn;
+  const bool scrolls = n > kVisibleColumns;
+  const bool atEnd = static_cast<float>(n - kVisibleColumns) - c <= 0.3f;
+  TrfArrowLeft->SetActive(scrolls && (atEnd || c > 0.3f));
+  TrfArrowRight->SetActive(scrolls && !atEnd);
+}
+
+void PassInfo1Ctrl::OnBtnCardClick(PassLvItem& column) {
+  column.ClickEffect();
+  if (column.hasReward) NotificationHandler::Send("BattlePassReward", {std::to_string(column.Level)});
+}
+
+void PassInfo1Ctrl::OnBtnGetAllClick() { NotificationHandler::Send("BattlePassReward", {"0"}); }
+
+void PassTaskItem::Bind(Binder& bind) {
+  BIND(bind, TextDes, TextCount, BtnGetTask, TrfGetted, TrfLock, TrfRoot, ItemSmallBox_, OnBtnGetTask);
+  BIND_OPTIONAL(bind, TextIndex, TrfLineOn, TrfLineOff, TrfLine1, TrfLine2, ImageSlider);
+}
+
+void PassTaskItem::SetUI(std::shared_ptr<QuestSimpleData> state, int indexCount) {
+  questSimpleData = std::move(state);
+  GetNode()->SetName("Task" + questSimpleData->QuestID);
+  const Quest* quest = Model().QuestData()->GetQuestDataByID(questSimpleData->QuestID);
+  TextDes->SetText(quest ? quest->Content : "");
+  if (TextIndex) TextIndex->SetNumber(indexCount + 1);
+  if (TrfLine1) TrfLine1->SetActive(indexCount > 0);
+  if (TrfLine2) TrfLine2->SetActive(indexCount > 0);
+  TextCount->SetText(questSimpleData->CompleteDetail);
+  const bool isDone = questSimpleData->Complete, isTaken = questSimpleData->CompleteFlag == 1;
+  if (TrfLineOn) TrfLineOn->SetActive(isDone);
+  if (TrfLineOff) TrfLineOff->SetActive(!isDone);
+  TrfGetted->SetActive(isDone && isTaken);
+  BtnGetTask->SetVisible(isDone && !isTaken);
+  TrfLock->SetActive(!isDone);
+  if (ImageSlider) ImageSlider->SetFillAmount(isDone ? 1 : std::min(questSimpleData->Progress(), 1.0f));
+  if (!quest) return;
+  if (!quest->ItemReward.empty()) {
+    ItemSmallBox_->SetItemData(quest->ItemReward.begin()->first);
+    ItemSmallBox_->SetCount(quest->ItemReward.begin()->second);
+  } else if (!quest->Charid.empty()) {
+    ItemSmallBox_->SetDoll(quest->Charid);
+  } else {
+    for (size_t slot = 0; slot < quest->PriceReward.size(); ++slot) {
+      if (quest->PriceReward[slot] == 0) continue;
+      ItemSmallBox_->SetCurrency(kSlots[slot], quest->PriceReward[slot]);
+      break;
+    }
+  }
+  ItemSmallBox_->BtnCard->Clicked.Set(this, [this] { OnBtnItemClick(); });
+}
+
+void PassTaskItem::OnBtnItemClick() {
+  if (!questSimpleData) return;
+  Tween::KillAll(TrfRoot.Get());
+  Tween::Sequence(TrfRoot.Get())
+      .Append(Tween::Scale(TrfRoot, Vec3(0.8f, 0.8f, 1), 0.1f))
+      .Append(Tween::Scale(TrfRoot, Vec3(0.9f, 0.9f, 1), 0.1f));
+  ItemSmallBox_->DescribeOnTap();
+  ItemSmallBox_->BtnCard->Clicked.Emit();
+  ItemSmallBox_->BtnCard->Clicked.Set(this, [this] { OnBtnItemClick(); });
+}
+
+void PassTaskItem::OnBtnGetTask() {
+  if (questSimpleData && questSimpleData->IsClaimable())
+    NotificationHandler::Send("SubmitQuest", {questSimpleData->QuestID});
+}
+
+void PassTaskList::Bind(Binder& bind) { BIND(bind, TrfRoot, TrfGetAll, Row, IsChain, GetAll); }
+
+void PassTaskList::OpenView(const QuestStates& list) {
+  CloseView();
+  GetNode()->SetActive(true);
+  TrfRoot->SetAnchoredPosition({0, 0});
+  QuestStates sorted = list;
+  std::ranges::stable_sort(sorted, {}, &QuestSimpleData::QuestID);
+  if (!IsChain) {
+    // Claimable first, then those under way, then the taken.
+    std::ranges::stable_partition(sorted, [](const auto& state) { return state->IsClaimable(); });
+    std::ranges::stable_partition(sorted, [](const auto& state) { return state->CompleteFlag != 1; });
+  }
+  for (size_t index = 0; index < sorted.size(); ++index) {
+    auto* row = Row.Instantiate<PassTaskItem>(TrfRoot);
+    row->SetUI(sorted[index], static_cast<int>(index));
+    rows_.emplace_back(row);
+  }
+  TrfGetAll->SetActive(std::ranges::any_of(sorted, [](const auto& state) { return state->IsClaimable(); }));
+}
+
+void PassTaskList::CloseView() {
+  TrfRoot->DestroyChildren();
+  rows_.clear();
+  GetNode()->SetActive(false);
+}
+
+void PassTaskList::GetAll() { NotificationHandler::Send("BatchSubmitQuestByPass", {Pass().QusetType}); }
+
+void PassLeftCtrl::Bind(Binder& bind) {
+  BIND(bind, Tabs, TrfRedIcons, TextTimeDay, TextTimeWeak, CGRoot1, CGRootTasks, CGRootTop, CGRootLeft, Track);
+  BIND(bind, Chain, Boxes);
+}
+
+void PassLeftCtrl::Init() {
+  SelectedType = 0;
+  for (size_t tab = 0; tab < Tabs.size(); ++tab) {
+    Tabs[tab]->Clicked.Set(this, [this, tab] { SetUI(static_cast<int>(tab) + 1); });
+  }
+}
+
+void PassLeftCtrl::ShowCycle(int cycle) {
+  Track->CloseView();
+  Chain->CloseView();
+  Boxes->CloseView();
+  NotificationHandler::Send("PassportQuestList", {Pass().QusetType, std::to_string(cycle)});
+}
+
+void PassLeftCtrl::Opening() {
+  CGRoot1->SetAlpha(0);
+  CGRootTop->SetAlpha(0);
+  CGRootLeft->SetAlpha(0);
+  Track->OpenView();
+  Tween::Sequence(this)
+      .Append(Tween::Fade(CGRootTop, 1, 0.2f))
+      .Join(Tween::Fade(CGRootLeft, 1, 0.2f))
+      .Append(Tween::Fade(CGRoot1, 1, 0.3f))
+      .Id(kTransition)
+      .OnComplete(this, [] {
+        auto* root = PassSceneController::Instance.Get();
+        root->ShowHelpButton(true);
+        if (GameManager::Instance->GetFirstClickStatus(FirstClick::PassSceneNew)) {
+          GameManager::Instance->SetFirstClickStatus(FirstClick::PassSceneNew);
+          root->HelpPop()->OpenView();
+        }
+        root->MainView()->ReportLoaded();
+      });
+}
+
+void PassLeftCtrl::SetUI(int index) {
+  Tween::CompleteId(kTransition);
+  Tween::KillId(kTransition);
+  for (size_t tab = 0; tab < Tabs.size(); ++tab) {
+    Tabs[tab]->Background()->SetSprite(static_cast<int>(tab) + 1 == index ? "Kit/Primary" : "Kit/Panel");
+    Tabs[tab]->Label()->SetColor(static_cast<int>(tab) + 1 == index ? Color(0.047f, 0.067f, 0.106f, 1)
+                                                                    : Color(0.933f, 0.949f, 0.973f, 1));
+  }
+  const int old = std::exchange(SelectedType, index);
+  if (old == 0) {
+    Opening();
+  } else if (index == 1) {
+    Chain->CloseView();
+    Boxes->CloseView();
+    Track->OpenView();
+    CGRoot1->SetAlpha(1);
+  } else {
+    ShowCycle(index - 1);
+  }
+  UpdateRedIcon();
+  UpdateHasTime();
+}
+
+void PassLeftCtrl::UpdateRedIcon() {
+  const std::vector<std::string> flags = SplitList(Pass().QuestsRedPoint);
+  for (int cycle = 1; cycle <= kCycles && cycle < std::ssize(TrfRedIcons); ++cycle) {
+    TrfRedIcons[cycle]->SetActive(cycle <= std::ssize(flags) && flags[cycle - 1] != "0");
+  }
+  const int reached = PassSceneController::Instance->MainView()->Top().Level;
+  TrfRedIcons[0]->SetActive(PassInfo1Ctrl::HasClaimable(Pass().ShopFlag, reached));
+}
+
+void PassLeftCtrl::UpdateHasTime() {
+  const MainActivity* season = PassSeason();
+  if (!season) return;
+  const int64_t now = ServerTime();
+  const DateTime start = DateTime::LocalFromUnixMs(season->StartDatetimeT);
+  DateTime today = DateTime::LocalFromUnixMs(now);
+  today.hour = start.hour;
+  today.minute = start.minute;
+  today.second = start.second;
+  today.millisecond = 0;
+  // The next reset, within a day whatever the device's time zone.
+  int64_t reset = today.ToUnixMs(DateTime::LocalOffsetMs(now)) + kDayMs;
+  while (reset - now > kDayMs) reset -= kDayMs;
+  TextTimeDay->SetText(Span(reset - now, "430", false));
+  int64_t week = season->StartDatetimeT + 7 * kDayMs;
+  while (week <= now) week += 7 * kDayMs;
+  const int64_t left = week - now;
+  TextTimeWeak->SetText(left >= kDayMs ? Span(left, "429", true) : Span(left, "430", false));
+}
+
+void PassLeftCtrl::GetTaskListCallBack(const QuestStates& list) {
+  UpdateRedIcon();
+  CGRootTasks->SetAlpha(1);
+  (SelectedType == 2 ? Chain : Boxes)->OpenView(list);
+  if (std::exchange(PassTopRefresh(), false)) NotificationHandler::Send("UpdateBattlePass");
+}
+
+void PassLeftCtrl::UpdateTaskList() {
+  PassSceneController::Instance->MainView()->Top().SetUI();
+  const int cycle = SelectedType == 2 ? 1 : SelectedType == 3 ? 2 : 3;
+  NotificationHandler::Send("PassportQuestList", {Pass().QusetType, std::to_string(cycle), "updataTop"});
+}
+
+// The season's movies are not part of this build: the opening runs at once.
+void PassLeftCtrl::SetCharacterMovie() { SetUI(1); }
+
+void PassMainView::Bind(Binder& bind) {
+  UIPanel::Bind(bind);
+  BIND(bind, PassTopCtrl_, PassLeftCtrl_, PassInfo1Ctrl_, PassInfo2Ctrl, PassInfo3Ctrl);
+}
+
+void PassMainView::Init() {
+  PassInfo1Ctrl_->Init();
+  PassInfo2Ctrl->Init();
+  PassInfo3Ctrl->Init();
+  PassTopCtrl_->Init();
+  PassLeftCtrl_->Init();
+}
+
+void PassMainView::OpenView() {
+  SetVisible(true);
+  PassTopCtrl_->SetUI();
+  PassLeftCtrl_->SetCharacterMovie();
+}
+
+void PassMainView::OnPanelClose() {
+  PassSceneController::Instance->ShowHelpButton(false);
+  SetVisible(false);
+  isClosing = false;
+}
+
+}  // namespace velkars
