@@ -103,6 +103,7 @@ class FramePainter {
       lastListCount_ = 0;
     }
     stats.cpuMilliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start - driverTime_).count();
+    stats.changed = changed;
     return changed;
   }
 

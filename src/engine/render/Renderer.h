@@ -20,6 +20,7 @@ struct RenderStats {
   int vertices = 0;
   int cameras = 0;
   double cpuMilliseconds = 0;  // Outside the graphics driver.
+  bool changed = false;        // Whether the frame differed from the last one drawn, and so was drawn.
 };
 
 // A picture is shrunk to a quarter, then smeared `iterations` times with taps 0.5 + spread * pass texels away.
