@@ -321,9 +321,12 @@ void DataFiles::Read(const std::string& name, const Reader& reader) const {
 bool DataFiles::ReadOptional(const std::string& name, const Reader& reader) const {
   const std::string path = folder_ + "/" + name;
   try {
-    const std::string text = FileTool::ReadOptionalFile(path);
+    std::string text = FileTool::ReadOptionalFile(path);
     if (text.empty() || text == FileTool::kNoFile) return false;
-    reader(Json::Parse(text));
+    const Json json = Json::Parse(text);
+    // The text is let go before the reader builds its records, so that both are never held with the tree.
+    std::string().swap(text);
+    reader(json);
     return true;
   } catch (const std::exception& exception) {
     DamagedFiles::Report(path);
