@@ -216,6 +216,7 @@ Json::MemberMap::~MemberMap() = default;
 Json::MemberMap::MemberMap(const MemberMap& other) : size_(other.size_) {
   first_.reserve(other.size_);
   for (const Member& member : other) first_.push_back(member);
+  Index();
 }
 
 Json::MemberMap& Json::MemberMap::operator=(MemberMap other) noexcept {
@@ -238,7 +239,7 @@ Json::Member& Json::MemberMap::EntryAt(size_t position) {
 }
 
 size_t Json::MemberMap::Position(std::string_view key) const {
-  if (size_ <= kScanLimit) {
+  if (!index_) {
     size_t position = 0;
     for (const Member& member : first_) {
       if (member.first == key) return position;
@@ -251,10 +252,6 @@ size_t Json::MemberMap::Position(std::string_view key) const {
       }
     }
     return HashIndex::kNone;
-  }
-  if (!index_) {
-    index_ = std::make_unique<HashIndex>();
-    for (const Member& member : *this) index_->Append(HashIndex::Hash(member.first));
   }
   struct Query {
     const MemberMap* map;
@@ -286,8 +283,19 @@ Json& Json::MemberMap::Append(std::string key, Json value) {
   }
   Member& member = block->emplace_back(std::move(key), std::move(value));
   ++size_;
-  if (index_) index_->Append(HashIndex::Hash(member.first));
+  if (index_) {
+    index_->Append(HashIndex::Hash(member.first));
+  } else {
+    Index();
+  }
   return member.second;
+}
+
+// Made as soon as an object is large, so that reading one from several threads changes nothing.
+void Json::MemberMap::Index() {
+  if (size_ <= kScanLimit || index_) return;
+  index_ = std::make_unique<HashIndex>();
+  for (const Member& member : *this) index_->Append(HashIndex::Hash(member.first));
 }
 
 Json& Json::MemberMap::operator[](std::string_view key) {
@@ -312,6 +320,7 @@ bool Json::MemberMap::erase(std::string_view key) {
   more_.clear();
   --size_;
   index_.reset();
+  Index();
   return true;
 }
 

@@ -124,7 +124,7 @@ class Json {
 };
 
 // An object's members in the order they were added, kept in blocks that never move, so that references stay valid
-// while members are added. Small objects are searched in order; a large one builds an index when first searched.
+// while members are added. Small objects are searched in order; only large ones have an index.
 class Json::MemberMap {
  public:
   // Counts positions, so that adding members during a walk is safe.
@@ -175,12 +175,13 @@ class Json::MemberMap {
 
   Json& Append(std::string key, Json value);
   size_t Position(std::string_view key) const;
+  void Index();
 
   // Each block is filled up to the capacity it was made with, never beyond.
   std::vector<Member> first_;
   std::vector<std::vector<Member>> more_;
   size_t size_ = 0;
-  mutable std::unique_ptr<HashIndex> index_;
+  std::unique_ptr<HashIndex> index_;
 };
 
 struct Json::Children {

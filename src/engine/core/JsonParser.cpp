@@ -102,6 +102,7 @@ class JsonBuilder {
         members.first_.emplace_back(std::move(keys_[opened.firstKey + index]),
                                     std::move(values_[opened.firstValue + index]));
       members.size_ = count;
+      members.Index();
     }
     values_.resize(opened.firstValue);
     keys_.resize(opened.firstKey);
