@@ -6,7 +6,7 @@ from content.art.body import figures
 from content.art.draw import *
 from content.art.glyphs import glyph
 from content.art.icons import label
-from content.data.goods import skins_on_sale
+from content.data.goods import outfits, skins_on_sale
 from content.data.roster import DOLLS
 from packer import bundle, movie_archive
 
@@ -29,6 +29,7 @@ def crystals(count):
 PICTURES = {"9901": (crystals(1), BLUE), "9902": (crystals(2), BLUE), "9903": (crystals(3), BLUE),
             "198001": (glyph("shirt", WHITE), PURPLE), "198002": (glyph("shirt", WHITE), BLUE),
             "198003": (glyph("shirt", WHITE), ORANGE), "108001": (things.crate(ORANGE, glyph("gift", WHITE)), RED),
+            "108002": (glyph("shirt", WHITE), RED),
             "199001": (things.crate(GOLD, glyph("star", WHITE)), GOLD)}
 for name, (body, colour) in PICTURES.items():
     icons.sprite(f"Icon_Shop_{name}", tile(body, colour))
@@ -47,6 +48,8 @@ for index, (skin, colour) in enumerate(zip(skins_on_sale(), (PURPLE, BLUE, ORANG
     figure = OUTFITS[skin.id]
     icons.sprite(f"Ad_Skin{index + 1}", banner("新しい衣装", f"{skin.name}　入荷", colour, figure))
     icons.sprite(f"Skin_{skin.id}", banner(skin.name, "衣装店で販売中", colour, figure))
+festival = outfits()[-4]
+icons.sprite(f"Skin_{festival.id}", banner(festival.name, "灯籠市で期間限定", RED, OUTFITS[festival.id]))
 icons.sprite("Store7_Picture", svg((0, 0, 720, 196), ramp("M0 0H720V196H0Z", mix(INK, GOLD, 0.3), PANEL, across=True)
                                    + place(things.crate(GOLD, glyph("star", WHITE)), 620, 98, 1.6)
                                    + label("月間補給", 36, 96, 44, WHITE, "start")

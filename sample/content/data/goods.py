@@ -11,9 +11,13 @@ SKINS, MEDALS, LANTERNS, MONTHLY = 198, 107, 108, 199
 UNLISTED = 100
 
 
+def outfits():
+    return [skin for doll, arms in every_arms() for skin in arms.skins if not skin.is_initial]
+
+
 def skins_on_sale():
-    """Three outfits that are not a doll's first. A veteran has yet to buy them."""
-    return [skin for doll, arms in every_arms() for skin in arms.skins if not skin.is_initial][-3:]
+    """Three outfits that are not a doll's first, for the skin store. A veteran has yet to buy them."""
+    return outfits()[-3:]
 
 
 def amounts(**named):
@@ -92,6 +96,9 @@ def goods():
                steps=["1,0"])
     yield good(108001, LANTERNS, "灯籠の福箱", "祭りの間だけ並ぶ、資材の詰め合わせ。", prices=[amounts(oil=3000)],
                items="IM1002,3,IM1005,3,IM4004,5", displayType=7, labelContent="期間限定", icon="108001")
+    festival = outfits()[-4]
+    yield good(108002, LANTERNS, festival.name, "祭りの間だけ並ぶ衣装。", items=f"{festival.id},1", displayType=3,
+               prices=[amounts(tokens=900)], icon="108002")
     yield good(199001, MONTHLY, "月間補給パック", "毎日の補給を一月分まとめて受け取る。", money=980, items="IM0005,3",
                gives=amounts(paid=300), displayType=4, steps=["1,1"], labelContent="今月限り", icon="199001")
 

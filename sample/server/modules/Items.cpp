@@ -14,12 +14,14 @@ const std::map<std::string, int, std::less<>> kVeteranStock = {{"itemconsumables
 // A veteran has a single reset pass, so that the second reset of a day is paid in tokens.
 constexpr char kResetPass[] = "IM0005";
 constexpr char kSkinPage[] = "198";
+constexpr char kSkinGoods[] = "3";
 
-// The outfits of the skin store are left for a veteran to buy.
+// The outfits of the store are left for a veteran to buy.
 std::set<std::string> SkinsOnSale() {
   std::set<std::string> skins;
   for (const Json& good : Table("ShopSet")) {
-    if (good.Text("type") == kSkinPage) skins.insert(SplitList(good.Text("itemReward"), ',').at(0));
+    if (good.Text("type") == kSkinPage || good.Text("displayType") == kSkinGoods)
+      skins.insert(SplitList(good.Text("itemReward"), ',').at(0));
   }
   return skins;
 }
