@@ -45,7 +45,7 @@ def banner(title, caption, colour, figure=None):
 
 OUTFITS = {figure.id: figure for figure in figures(DOLLS)}
 for index, (skin, colour) in enumerate(zip(skins_on_sale(), (PURPLE, BLUE, ORANGE))):
-    figure = OUTFITS[skin.id]
+    figure = OUTFITS.get(skin.id)  # A scaled pack sells skins of made-up dolls, which have no figure.
     icons.sprite(f"Ad_Skin{index + 1}", banner("新しい衣装", f"{skin.name}　入荷", colour, figure))
     icons.sprite(f"Skin_{skin.id}", banner(skin.name, "衣装店で販売中", colour, figure))
 festival = outfits()[-4]
