@@ -17,7 +17,8 @@ def outfits():
 
 def skins_on_sale():
     """Three outfits that are not a doll's first, for the skin store. A veteran has yet to buy them."""
-    return outfits()[-3:]
+    # Of the roster itself: the copies that benchmarks add have no pictures of their own.
+    return [skin for skin in outfits() if any(skin in arms.skins for doll in DOLLS for arms in doll.arms)][-3:]
 
 
 def amounts(**named):
