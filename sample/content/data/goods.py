@@ -84,7 +84,8 @@ def goods():
                    gives=amounts(paid=count), labelContent=bonus, displayType=1, icon=str(shopid))
     yield good(2, UNLISTED, "本日の特選パーツ", "毎日5時に入荷する特選品。", steps=["1,3"], prices=[amounts(tokens=15)],
                gives=amounts(gold=5000), displayType=2, daily=True)
-    yield good(1000000, UNLISTED, "共鳴のかけら", "交換メダルで共鳴のかけらを手に入れる。", items="IM9001,1", cost="IM4004,10")
+    # The inventory's exchange of the resonance pieces that fit any doll.
+    yield good(1000000, UNLISTED, "配属推薦状", "共鳴のかけらを集めて配属推薦状と引き換える。", items="IC0005,1", cost="IM9001,20")
     yield good(102001, 102, "パーツ箱", "パーツの詰め合わせ。", prices=[amounts(gold=900)], items="IC0002,1", displayType=2,
                steps=["1,5"], daily=True)
     for index, skin in enumerate(skins_on_sale()):
