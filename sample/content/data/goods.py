@@ -1,7 +1,6 @@
 """What the shops sell and what boxes hold. Only the stand-in server reads these files."""
 
 from content.data.roster import DOLLS
-from content.data.units import every_arms
 from packer import data_file, declare, ref
 
 RESOURCES = ("oil", "iron", "gold", "inten", "taxes", "tokens", "paid")
@@ -12,13 +11,13 @@ UNLISTED = 100
 
 
 def outfits():
-    return [skin for doll, arms in every_arms() for skin in arms.skins if not skin.is_initial]
+    # Of the roster itself: the copies that benchmarks add have no pictures of their own.
+    return [skin for doll in DOLLS for arms in doll.arms for skin in arms.skins if not skin.is_initial]
 
 
 def skins_on_sale():
     """Three outfits that are not a doll's first, for the skin store. A veteran has yet to buy them."""
-    # Of the roster itself: the copies that benchmarks add have no pictures of their own.
-    return [skin for skin in outfits() if any(skin in arms.skins for doll in DOLLS for arms in doll.arms)][-3:]
+    return outfits()[-3:]
 
 
 def amounts(**named):
