@@ -28,7 +28,8 @@ int Rarity(std::string_view dollId) { return Row("CharacterSet", "charid", dollI
 bool IsPickUp(const Json& pool) { return pool.Int("poolType") == 1; }
 
 bool IsOpen(Account& account, const Json& pool) {
-  if (pool.Text("poolid") == kNovicePool && State(account)["noviceAccepted"].Bool()) return false;
+  const Json& accepted = State(account)["noviceAccepted"];
+  if (pool.Text("poolid") == kNovicePool && !accepted.IsNull() && accepted.Bool()) return false;
   const std::string &start = pool.Text("startTimeT"), &end = pool.Text("endTimeT");
   return (start.empty() || std::stoll(start) <= Now()) && (end.empty() || Now() < std::stoll(end));
 }

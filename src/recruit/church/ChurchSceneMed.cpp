@@ -111,12 +111,12 @@ class ChurchSceneMed : public GameMediator {
     const auto& results = note.Get<DrawResults>(1);
     const DrawResult result(results, isPreview);
     if (isPickUp) Church().ScpDrawPanelCtr()->OnPickUpDrawn(note.Bool(3), ParseDouble(note.Text(2)));
-    Church().ScpDrawSettlementCtr()->PrepareCards(result);
-    // An accepted preview was shown already.
+    // An accepted preview was shown already; its settlement is closing and reopens the draw panel.
     const bool acceptedNovice = !isPreview && Church().IsNovice;
     if (acceptedNovice) {
       Church().IsNovice = false;
     } else {
+      Church().ScpDrawSettlementCtr()->PrepareCards(result);
       Church().ScpTransitionCtr()->StartTransitionAnim(results.size() == 1 ? 0 : 1, result);
     }
     if (!isPreview) ReportDraw(acceptedNovice);

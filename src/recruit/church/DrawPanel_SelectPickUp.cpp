@@ -32,6 +32,7 @@ void DrawPanel_SelectPickUp_DollCard::SetData(DrawPanel_SelectPickUp* view, cons
   PickIndex = -1;
   tmpIndex = index;
   dollId = id;
+  BtnPick->GetNode()->SetName(fmt::format("Pick{}", index));
   ImgUnPick->SetSprite(
       ResMgr::GetIconOther(fmt::format("DrawPanel_PickUp_CardInActive_{}_{}", id, group.PoolGroup), kBundle));
   ImgPick->SetSprite(
