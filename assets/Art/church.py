@@ -79,3 +79,29 @@ arches = "".join(f'<path d="M{x} 720V300Q{x} 180 {x + 90} 180Q{x + 180} 180 {x +
 builtin.sprite("Church/SettlementBg", svg(1280, 720, f'<defs><linearGradient id="s" x2="0" y2="1"><stop offset="0" '
                                           f'stop-color="#1B2236"/><stop offset="1" stop-color="{INK}"/></linearGradient>'
                                           f'</defs><rect width="1280" height="720" fill="url(#s)"/>{arches}', 0.5))
+
+
+def bar(fill_colour, edge, glow=""):
+    return svg(760, 151, f'<path d="M16 4H756V131L740 147H4V20Z" fill="{fill_colour}" stroke="{edge}" stroke-width="3"/>'
+               f'<path d="M4 20L16 4H92V147H4Z" fill="{edge}" fill-opacity="0.25"/>{glow}')
+
+
+builtin.sprite("Church/BarIdle", bar(PANEL, LINE))
+builtin.sprite("Church/BarBuilding", bar(RAISED, GOLD))
+builtin.sprite("Church/BarDone", bar("#1E3326", "#5BD69B"))
+builtin.sprite("Church/BarMidBuilding", svg(448, 123, f'<rect width="448" height="123" rx="6" fill="{INK}" fill-opacity="0.55"/>'))
+builtin.sprite("Church/BarMidDone", svg(448, 123, '<rect width="448" height="123" rx="6" fill="#0E2418" fill-opacity="0.7"/>'))
+for number in range(1, 5):
+    builtin.sprite(f"Church/BarNum{number}", svg(56, 56, f'<circle cx="28" cy="28" r="26" fill="{INK}" stroke="{GOLD}" '
+                                                 'stroke-width="3"/><text x="28" y="39" text-anchor="middle" '
+                                                 'font-family="Noto Sans CJK JP" font-weight="bold" font-size="30" '
+                                                 f'fill="{WHITE}">{number}</text>'))
+for name, text, colour in (("InfoBuilding", "建造中", GOLD), ("InfoDone", "建造完了", "#5BD69B")):
+    builtin.sprite(f"Church/{name}", svg(120, 28, f'<path d="M8 0H120L112 28H0Z" fill="{colour}"/><text x="60" y="21" '
+                                         'text-anchor="middle" font-family="Noto Sans CJK JP" font-weight="bold" '
+                                         f'font-size="17" fill="{INK}">{text}</text>'))
+gears = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="none" stroke="{LINE}" stroke-opacity="0.5" stroke-width="10" '
+                f'stroke-dasharray="14 10"/>' for x, y, r in ((180, 560, 140), (420, 640, 90), (1140, 120, 120)))
+builtin.sprite("Church/WorkshopBg", svg(1280, 720, '<defs><linearGradient id="w" x2="1" y2="1"><stop offset="0" '
+                                        f'stop-color="#1A2438"/><stop offset="1" stop-color="{INK}"/></linearGradient>'
+                                        f'</defs><rect width="1280" height="720" fill="url(#w)"/>{gears}', 0.5))

@@ -208,3 +208,12 @@ def study():
 
 add_panel_art()
 movie_archive("ChurchSceneAnim").movie("ChurchSceneAnim_Door", door, seconds=6, size=(640, 360), fps=15)
+
+
+def workshop_doll():
+    """The doll who keeps the workshop, beside the slots."""
+    figure = FIRST_SKIN["DOL1017"]
+    return framed(figure.standing(), (-280, -160, 560, 1000), 520, 1)
+
+
+PANEL_ICONS.sprite("BuildPanel_ImgDoll", workshop_doll())

@@ -22,7 +22,7 @@ def game_config():
         openScreenAd="https://velkars.example/welcome", openScreenTxt="OpenScreen_Welcome",
         charCmdCampaigneventReq="[EVE0101110,EVE0102110]", charCmdLevelReq="[30,60]",
         maxCharLevel=100, baseCriticalDB=50, moduleSwitch="[1,0]", touchFavoriteNum=5, touchLimit=5,
-        constructionTime=3600, fastBuildItemId=ref("item", "IM10000"), maxExpectionValue=999, minExpectionValue=20,
+        constructionTime=3600, fastBuildItemId=ref("item", "IM10000"), maxExpectionValue=99, minExpectionValue=10,
         constructionNum=4, bossRushCostStamina=20, friendGetGiftNum=20, friendApplicationNum=20, friendMaxNum=50,
         friendPointId=ref("item", "IM4006"), friendRecievedNum=20, friendResource=10,
         changeNameItemId=ref("item", "IM5001"), classSuitConsume=100, questItemNumMax=5000, payItemNumMax=50000,

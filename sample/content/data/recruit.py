@@ -79,4 +79,5 @@ def rates():
 def church_bars():
     draw = dict(title="召集", counters=(TICKET, TOKENS), music="106_Gacha_B")
     return [bar("ChurchScene", **draw), bar("ChurchScene", "DrawPanel", **draw),
-            bar("ChurchScene", "BuildPanel", "建造", (OIL, "IM10000", TOKENS), music="106_Gacha_B")]
+            bar("ChurchScene", "BuildPanel", "建造", (OIL, "IM10000", TOKENS), music="106_Gacha_B"),
+            bar("ChurchScene", "BuildPanel_2ndPage", "建造", (OIL, "IM10000", TOKENS), music="106_Gacha_B")]

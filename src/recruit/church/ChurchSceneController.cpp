@@ -4,6 +4,8 @@
 #include "app/sdk/SDKMgr.h"
 #include "engine/device/Device.h"
 #include "recruit/church/DrawPanelController.h"
+#include "recruit/construction/BuildMap.h"
+#include "recruit/construction/BuildPanel.h"
 #include "recruit/draw/ChurchPops.h"
 #include "recruit/draw/DrawRecordPops.h"
 #include "recruit/draw/DrawTenSettlement.h"
@@ -39,6 +41,23 @@ View* ChurchSceneController::Made(Ref<View>& cache, const char* path, Node* pare
 DrawPanelController* ChurchSceneController::ScpDrawPanelCtr() {
   return Made(drawPanel_, "Prefabs/ChurchScene/NormalPanel/DrawPanel/DrawPanel", TrfNormalCanvas.Get(),
               &DrawPanelController::Init);
+}
+
+BuildPanelController* ChurchSceneController::ScpBuildPanelCtr() {
+  return Made(buildPanel_, "Prefabs/ChurchScene/NormalPanel/BuildPanel/BuildPanel", TrfNormalCanvas.Get(),
+              &BuildPanelController::Init);
+}
+
+BuildMap* ChurchSceneController::ScpBuildMap() {
+  return Made(buildMap_, "Prefabs/ChurchScene/NormalPanel/BuildPanel/BuildMap", TrfBuildMapRoot.Get(), &BuildMap::Init);
+}
+
+PopFastBuild* ChurchSceneController::ScpPopFastBuild() {
+  return Made(popFastBuild_, "Prefabs/ChurchScene/PopPanel/PopFastBuild", TrfPopCanvas.Get());
+}
+
+PopChangePoint* ChurchSceneController::ScpPopChangePoint() {
+  return Made(popChangePoint_, "Prefabs/ChurchScene/PopPanel/PopChangePoint", TrfPopCanvas.Get());
 }
 
 DrawTenSettlement* ChurchSceneController::ScpDrawSettlementCtr() {
@@ -112,6 +131,12 @@ void ChurchSceneController::ShowDrawSkip(bool shown) {
 void ChurchSceneController::LoadPanel(const std::string& name, const Body& values) {
   SceneRoot::LoadPanel(name, values);
   if (name == "DrawPanel") ScpDrawPanelCtr()->OpenView();
+  if (name == "BuildPanel") ScpBuildPanelCtr()->OpenView();
+  if (name == "BuildPanel_2ndPage")
+    ScpBuildPanelCtr()->OpenSecondPage(values.at(0).Find<std::shared_ptr<UserConstruction>>()
+                                           ? *values.at(0).Find<std::shared_ptr<UserConstruction>>()
+                                           : nullptr,
+                                       0);
 }
 
 void ChurchSceneController::LoadComplete(UIPanel* panel) { SceneRoot::LoadComplete(panel); }
@@ -129,9 +154,10 @@ void ChurchSceneController::ForgetTransition() {
 void ChurchSceneController::DestroyAllPrefabs() {
   ForgetTransition();
   for (Node* node :
-       {drawPanel_ ? drawPanel_->GetNode() : nullptr, settlement_ ? settlement_->GetNode() : nullptr,
-        popDraw_ ? popDraw_->GetNode() : nullptr, popProbability_ ? popProbability_->GetNode() : nullptr,
-        popPreConfirm_ ? popPreConfirm_->GetNode() : nullptr, popTutoDec_ ? popTutoDec_->GetNode() : nullptr}) {
+       {drawPanel_ ? drawPanel_->GetNode() : nullptr, buildPanel_ ? buildPanel_->GetNode() : nullptr,
+        settlement_ ? settlement_->GetNode() : nullptr, popDraw_ ? popDraw_->GetNode() : nullptr,
+        popProbability_ ? popProbability_->GetNode() : nullptr, popPreConfirm_ ? popPreConfirm_->GetNode() : nullptr,
+        popTutoDec_ ? popTutoDec_->GetNode() : nullptr}) {
     if (node) node->DestroyNow();
   }
   ResMgr::UnbindCpk("ChurchSceneAnim");

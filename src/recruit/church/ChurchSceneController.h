@@ -9,15 +9,19 @@
 
 namespace velkars {
 
+class BuildMap;
+class BuildPanelController;
 class CardController;
 class CircleCircleController;
 class DrawAnimController;
 class DrawPanelController;
 class DrawTenSettlement;
 class PopCard_PreChar;
+class PopChangePoint;
 class PopDrawProbability;
 class PopDrawRecord;
 class PopDrawView;
+class PopFastBuild;
 class PopPreConfirm;
 class PopResetCostPanel;
 class PopSelectPickDec;
@@ -41,6 +45,10 @@ class ChurchSceneController : public SceneRoot {
   void ChangeVersionFirstGold();
 
   DrawPanelController* ScpDrawPanelCtr();
+  BuildPanelController* ScpBuildPanelCtr();
+  BuildMap* ScpBuildMap();
+  PopFastBuild* ScpPopFastBuild();
+  PopChangePoint* ScpPopChangePoint();
   DrawTenSettlement* ScpDrawSettlementCtr();
   TransitionAnimController* ScpTransitionCtr();
   TransitionAnim3DController* ScpTransitionAnim3DCtr();
@@ -78,6 +86,10 @@ class ChurchSceneController : public SceneRoot {
 
   std::unique_ptr<DrawAnimController> drawAnim_;
   Ref<DrawPanelController> drawPanel_;
+  Ref<BuildPanelController> buildPanel_;
+  Ref<BuildMap> buildMap_;
+  Ref<PopFastBuild> popFastBuild_;
+  Ref<PopChangePoint> popChangePoint_;
   Ref<DrawTenSettlement> settlement_;
   Ref<TransitionAnimController> transition_;
   Ref<TransitionAnim3DController> transition3D_;

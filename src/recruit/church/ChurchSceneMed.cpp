@@ -4,13 +4,16 @@
 #include "app/GameMediator.h"
 #include "app/sdk/SDKMgr.h"
 #include "model/GameDataCache.h"
+#include "model/player/Settlement.h"
 #include "model/recruit/DrawResult.h"
 #include "recruit/church/ChurchSceneController.h"
 #include "recruit/church/DrawPanelController.h"
 #include "recruit/church/RecruitRecords.h"
+#include "recruit/construction/BuildPanel.h"
 #include "recruit/draw/DrawRecordPops.h"
 #include "recruit/draw/DrawTenSettlement.h"
 #include "recruit/draw/TransitionAnim.h"
+#include "ui/reveal/GetViewController.h"
 
 namespace velkars {
 namespace {
@@ -67,6 +70,16 @@ class ChurchSceneMed : public GameMediator {
     OnReply("CharPoolSubmitBack", [](const Notification& note) { OnDraw(note, 105); });
     OnReply("CharPoolStartBack", [](const Notification& note) { OnDraw(note, 105); });
     OnReply("PreviewSubmitCharPoolBack", [](const Notification& note) { OnDraw(note, 106); });
+    OnReply("StartUserConstructionBack", [](const Notification& note) {
+      if (!note.Succeeded()) return ShowGenericError(note.Code(), nullptr);
+      TopBarManager::Instance().UpdateTopBar();
+      PanelManager::Instance().PanelBack();
+    });
+    OnReply("UserConstructionOverBack", OnCollected);
+    OnReply("ConstructionOverFastBack", [](const Notification& note) {
+      if (!note.Succeeded()) return ShowGenericError(note.Code(), nullptr);
+      if (InChurch()) Church().ScpBuildPanelCtr()->FirstPage().ShowPage(false);
+    });
     OnReply("CharPoolSetUpCallBack", OnTargetChanged);
     OnReply("CharPoolBackRepickDollCallBack", OnTargetChanged);
     OnReply("GetCPPListBack", [](const Notification& note) {
@@ -87,6 +100,7 @@ class ChurchSceneMed : public GameMediator {
     RootOf<ChurchSceneController>(note)->Init();
     const int index = GameDataCache::Instance().buildIndex;
     if (index == 0) Church().LoadPanel("DrawPanel");
+    if (index == 1) Church().LoadPanel("BuildPanel");
   }
 
   void OnPoolList(const Notification& note) {
@@ -120,6 +134,17 @@ class ChurchSceneMed : public GameMediator {
       Church().ScpTransitionCtr()->StartTransitionAnim(results.size() == 1 ? 0 : 1, result);
     }
     if (!isPreview) ReportDraw(acceptedNovice);
+  }
+
+  static void OnCollected(const Notification& note) {
+    if (!note.Succeeded()) return ShowGenericError(note.Code(), nullptr);
+    if (!InChurch()) return;
+    const auto& settlement = note.Get<std::shared_ptr<Settlement>>(1);
+    Build1stPage& page = Church().ScpBuildPanelCtr()->FirstPage();
+    if (settlement->BuildResults.empty() && !settlement->BuildResult) return page.ShowPage(true);
+    const BuildResultEx result(settlement->BuildResult ? *settlement->BuildResult : settlement->BuildResults.front());
+    page.HidePage();
+    GetViewController::Shared()->OpenView(result, {&page, [&page] { page.ShowPage(true); }});
   }
 
   static void OnTargetChanged(const Notification& note) {
