@@ -83,7 +83,6 @@ constexpr std::string_view kAnnounced[] = {
     "UnlockStoryAvg",
     "UnlockUserStoryCollectionCampaignEvents",
     "MarryADoll",
-    "BattlePassGetShop",
     "JobUpgrade",
     "BossRushInfo",
     "ChooseBossArea",

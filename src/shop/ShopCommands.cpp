@@ -26,14 +26,7 @@ std::shared_ptr<Shop> ReadGood(const Json& row, int bought) {
   return good;
 }
 
-std::shared_ptr<Shop> ReadOffer(const Json& entry) {
-  auto good = ReadGood(entry["shop"], entry.Int("buyCount"));
-  good->HasRedDot = entry.Int("hasRedDot");
-  good->PremiumLeft = entry.Int("premiumLeft");
-  good->MinuteLeft = entry.Int("minuteLeft");
-  good->CanBuy = entry.Int("canBuy");
-  return good;
-}
+std::shared_ptr<Shop> ReadOffer(const Json& entry) { return Shop::FromOffer(entry); }
 
 template <class Rotating>
 std::shared_ptr<Rotating> ReadRotating(const Json& entry) {

@@ -3,6 +3,7 @@
 #include "model/quest/BattlePassReward.h"
 #include "model/quest/QuestDataProxy.h"
 #include "model/quest/UserBattlePassRewardProxy.h"
+#include "model/shop/Shop.h"
 #include "quest/QuestLists.h"
 #include "quest/QuestViewController.h"
 #include "quest/checkin/CheckIn.h"
@@ -110,19 +111,37 @@ TEST_F(QuestCard, AKindOutsideTheTabsHasNoBadgeAndAClaimedOneNoButton) {
 
 using PassTrack = ScreenTest;
 
-// Level 5 of the sample's season pays nothing on the paid track and something on the special one.
+// Level 15 of the sample's season pays nothing on the paid track and something on the special one.
 TEST_F(PassTrack, ASpecialRewardBehindAnEmptyPaidTrackCanBeClaimed) {
   UserBattlePassRewardProxy& pass = *model.UserBattlePassReward();
   pass.PassId = "BP001";
   pass.ShopFlag = 2;
   for (int index = 0; index < 15; ++index) {
-    pass.RewardL[index] = pass.RewardH[index] = pass.RewardS[index] = index < 4 ? 1 : 0;
+    pass.RewardL[index] = pass.RewardH[index] = pass.RewardS[index] = index < 14 ? 1 : 0;
   }
-  EXPECT_TRUE(PassInfo1Ctrl::HasClaimable(2, 5));
-  EXPECT_FALSE(PassInfo1Ctrl::HasClaimable(2, 4));
-  pass.RewardL[4] = pass.RewardS[4] = 1;
-  EXPECT_FALSE(PassInfo1Ctrl::HasClaimable(2, 5));
-  EXPECT_FALSE(PassInfo1Ctrl::HasClaimable(1, 5));  // Without the special track there is nothing left there.
+  EXPECT_TRUE(PassInfo1Ctrl::HasClaimable(2, 15));
+  EXPECT_FALSE(PassInfo1Ctrl::HasClaimable(2, 14));
+  pass.RewardL[14] = pass.RewardS[14] = 1;
+  EXPECT_FALSE(PassInfo1Ctrl::HasClaimable(2, 15));
+  pass.RewardS[14] = 0;
+  EXPECT_FALSE(PassInfo1Ctrl::HasClaimable(1, 15));  // Without the special track there is nothing left there.
+}
+
+using PassBuy = ScreenTest;
+
+TEST_F(PassBuy, AnItemPriceIsTheFirstStepsAndAnUnknownItemHasNone) {
+  Shop good;
+  good.PriceReq = {{}};
+  good.MoneyReq = {0};
+  good.ItemCost = {{{"IM4004", 30}}};  // One step only.
+  const auto price = PassBuyView::PriceOf(good);
+  ASSERT_TRUE(price.has_value());
+  EXPECT_EQ(price->amount, 30);
+  EXPECT_FALSE(price->isMoney);
+  good.ItemCost = {{{"IX9999", 1}}};
+  EXPECT_EQ(PassBuyView::PriceOf(good), std::nullopt);
+  good.MoneyReq = {610};
+  EXPECT_TRUE(PassBuyView::PriceOf(good)->isMoney);  // Money comes before items.
 }
 
 TEST(PassLevels, TheLevelOfAnAmountOfExperience) {

@@ -115,7 +115,7 @@ def own_items():
         "itemdiarys": [item(f"ID000{index + 1}", name, "自室で読み返せる日記の一頁。", 2)
                        for index, name in enumerate(("着任の日", "霧の操車場", "灯台の夜"))],
         "itembattlepass": [item("IB0001", "作戦手帳の印", "集めると作戦手帳のレベルが上がる。", 3, passId="BP001",
-                                questType="20", hightShopId="SH9001")],
+                                questType="20", hightShopId="9701")],
         "itemFavorite": [item(f"IF000{index + 1}", name, "DOLLSに贈ると好感度が上がる。", index // 2 + 1,
                               level=index // 2 + 1, tagOne=index % 3 + 1, tagTwo=index % 2 + 1)
                          for index, name in enumerate(gifts)],

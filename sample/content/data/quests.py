@@ -126,11 +126,11 @@ def main_activities():
     def activity(type_id, kind, **fields):
         return main_activity_row(typeID=type_id, type=kind, endTimeT=season_end(2), vote="", gachaboxs=[]) | fields
 
-    # Every fifth level is special: its paid track is empty and the special track pays instead.
+    # Every fifth level is special and pays on the special track too; the last one pays nothing on the paid track.
     levels = [battle_pass_reward_row(passId="BP001", level=n, exPitem=ref("item", "IB0001") + f",{100 * (n - 1)}",
                                      bonus=int(n % 5 == 0), consumResourceTolevel="0,0,0,0,0,50,0",
                                      lowItemReward="IT0001,2" if n % 2 else "", lowPriceReward="" if n % 2 else "0,0,500,0,0,0,0",
-                                     hightIntemReward="" if n % 5 == 0 else "IT0002,2_IM1002,1",
+                                     hightIntemReward="" if n == 15 else "IT0002,2_IM1002,1",
                                      specialItemReard="IT0003,2" if n % 5 == 0 else "",
                                      specialPriceReward="0,0,0,0,0,100,0" if n % 5 == 0 else "")
               for n in range(1, 16)]
@@ -153,3 +153,17 @@ def quest_bars():
             bar("QuestScene", "QuestListPanel", "任務", music="101_MainScreen"),
             bar("CheckInScene", title="ログインボーナス", music="101_MainScreen"),
             bar("PassScene", title="作戦手帳", counters=(GOLD_, TOKENS_), music="101_MainScreen")]
+
+
+PASS_PAGE = 997
+
+
+@data_file("ShopSet")
+def pass_goods():
+    """The season's tiers, by ascending id: the special edition, the plain one, and the step from one to the other."""
+    from content.data.goods import amounts, good
+    yield good(9701, PASS_PAGE, "作戦手帳 特別版", "上級と特別の報酬が受け取れる。購入特典付き。", steps=["1,1"], money=1220,
+               items="IB0001,500,IT0003,2", gives=amounts(tokens=300), displayType=1)
+    yield good(9702, PASS_PAGE, "作戦手帳", "上級の報酬が受け取れる。", steps=["1,1"], cost="IM4004,30", displayType=1)
+    yield good(9703, PASS_PAGE, "特別版へのアップグレード", "特別の報酬も受け取れるようになる。", steps=["1,1"], money=610,
+               displayType=1)

@@ -162,6 +162,50 @@ int Claimable(Account& account) {
   return count;
 }
 
+constexpr char kPassPage[] = "997";
+
+// The tiers by ascending id: the special edition, the plain one, the upgrade; each names the tier that it gives.
+int TierOf(std::string_view shopId) {
+  std::vector<const Json*> goods;
+  for (const Json& good : Table("ShopSet").Items()) {
+    if (good.Text("type") == kPassPage) goods.push_back(&good);
+  }
+  std::ranges::sort(goods, {}, [](const Json* good) { return ParseInt(good->Text("shopid")); });
+  for (size_t index = 0; index < goods.size(); ++index) {
+    if (goods[index]->Text("shopid") == shopId) return index == 1 ? 1 : 2;
+  }
+  return 0;
+}
+
+Json PassGoods(Request& request) {
+  Account& account = request.Player();
+  RequireSeason();
+  Json offers = Json::Array();
+  for (const Json& good : Table("ShopSet").Items()) {
+    if (good.Text("type") != kPassPage) continue;
+    const std::string& id = good.Text("shopid");
+    offers.Append(Json::Object({{"shop", good},
+                                {"buyCount", account["bought"].IntOr(id)},
+                                {"hasRedDot", 0},
+                                {"premiumLeft", 0},
+                                {"minuteLeft", 0},
+                                {"canBuy", 1},
+                                {"newInterval", ""}}));
+  }
+  return Json::Object({{"shopreturns", std::move(offers)}});
+}
+
+// A tier bought in the store's way, with items or through a paid order, opens its tracks.
+void OnPurchase(Account& account, const Json& form) {
+  const Json* season = Season();
+  if (!season) return;
+  std::string shopId = form.TextOr("si");
+  if (const Json* order = account["orders"].Find(form.TextOr("on"))) shopId = order->Text("shopid");
+  const int tier = TierOf(shopId);
+  Json& pass = PassOf(account, *season);
+  if (tier > pass.Int("shopFlag")) pass["shopFlag"] = tier;
+}
+
 void OnNewDay(Account& account) {
   // A new week begins on Monday; quests then count towards the weekly cap afresh.
   if (TodaysDate().DayOfWeek() == 1 && account["pass"].IsObject()) account["pass"]["questItemNum"] = 0;
@@ -174,7 +218,9 @@ const Module kBattlePass = ModuleBuilder("battlepass", 10)
                                })
                                .Route("VelkarsServer/battlePass/selectBattlePassByUserId", State)
                                .Route("VelkarsServer/battlePass/getBattlePassReward", Claim)
-                               .Route("VelkarsServer/battlePass/buyBattlePassLevel", BuyExperience);
+                               .OnEvent("VelkarsServer/shop/submitShop", OnPurchase)
+                               .Route("VelkarsServer/battlePass/buyBattlePassLevel", BuyExperience)
+                               .Route("VelkarsServer/shop/getBattlePassShopId", PassGoods);
 
 }  // namespace
 }  // namespace velkars::standin

@@ -71,6 +71,17 @@ void Shop::SetBuyCountNow(int count) {
   SelectStep(count);
 }
 
+std::shared_ptr<Shop> Shop::FromOffer(const Json& entry) {
+  auto good = std::make_shared<Shop>();
+  good->SetDataFromJson(entry["shop"]);
+  good->SetBuyCountNow(entry.Int("buyCount"));
+  good->HasRedDot = entry.Int("hasRedDot");
+  good->PremiumLeft = entry.Int("premiumLeft");
+  good->MinuteLeft = entry.Int("minuteLeft");
+  good->CanBuy = entry.Int("canBuy");
+  return good;
+}
+
 void Shop::SetCoverData(std::string_view text) {
   if (text.empty()) return;
   const auto parts = row::Parts(text, '_', 6);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,8 @@ struct Shop : PriceSteps {
   int BuyCountNow() const { return buyCountNow_; }
   // Replaces the step lists that the override text gives; the current step stays.
   void SetCoverData(std::string_view text);
+  // A good as a list of offers carries it: the row under "shop", the player's purchases and what may be bought.
+  static std::shared_ptr<Shop> FromOffer(const Json& entry);
 
   std::string ID;
   std::string Name;

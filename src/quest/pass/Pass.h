@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,11 @@ class CanvasGroup;
 class Image;
 class ItemSmallBox;
 class ScrollView;
+class ShopSetBirthdayPop;
 class Text;
 struct BattlePassReward;
 struct MainActivity;
+struct Shop;
 
 // The level table of the running season, in level order; empty without one.
 std::vector<const BattlePassReward*> PassLevels();
@@ -143,6 +146,8 @@ class PassLeftCtrl : public Component {
   void UpdateTaskList();
   void SetCharacterMovie();
   int Selected() const { return SelectedType; }
+  // The main view comes back afresh, with its opening.
+  void Reset() { SelectedType = 0; }
 
   void Bind(Binder& bind) override;
 
@@ -157,6 +162,46 @@ class PassLeftCtrl : public Component {
   Ref<PassInfo1Ctrl> Track;
   Ref<PassTaskList> Chain, Boxes;
   int SelectedType = 0;
+};
+
+// The two paid tiers of the season, with what each opens on the track.
+class PassBuyView : public UIPanel {
+ public:
+  void Init();
+  void OpenView(std::vector<std::shared_ptr<Shop>> goods);
+  void UpdateUI() { OpenView(TempShopList); }
+  void UpdateUIMsg();
+  void UpdatePanel() override { UpdateUI(); }
+  void OnPanelClose() override;
+
+  // The price of a good's first step: the amount, its icon, and whether it is paid with money; none for an item
+  // that the item table does not know.
+  struct Price {
+    int amount = 0;
+    SpritePtr icon;
+    int held = 0;
+    bool isMoney = false;
+  };
+  static std::optional<Price> PriceOf(const Shop& good);
+
+  void Bind(Binder& bind) override;
+
+ private:
+  void OnBtnBuyLowClick();
+  void OnBtnBuyHightClick();
+  void Buy(const std::shared_ptr<Shop>& good, const Ref<Text>& priceText);
+  void AddCard(const Ref<Node>& row, size_t slot, int amount, bool owned);
+  void AddItemCard(const Ref<Node>& row, const std::string& itemId, int count, bool owned);
+  void FailToOpen();
+
+  Ref<Node> TrfLowGroup, TrfLowUpGroup, TrfHightGroup, TrfBuyedLow, TrfBuyedHight;
+  Ref<Image> ImagePriceLowIcon, ImagePriceHightIcon;
+  Ref<Button> BtnBuyLow, BtnBuyHight;
+  Ref<Text> TextPriceLow, TextPriceHight, TextPriceTotalHight;
+  Template PassRewardItem;
+  std::vector<std::shared_ptr<Shop>> TempShopList;
+  int CurrCount = 0;
+  bool IsUseMoney = false;
 };
 
 class PassMainView : public UIPanel {
@@ -214,9 +259,15 @@ class PassSceneController : public SceneRoot {
   void InitializeScene() override;
   void LoadPanel(const std::string& name, const Body& values = {}) override;
   void OnExitScene() override { Instance = nullptr; }
+  static constexpr char kBuyView[] = "PassBuyView";
+
   PassMainView* MainView() { return Panel<PassMainView>(kMainView); }
+  PassBuyView* BuyView() { return Panel<PassBuyView>(kBuyView); }
+  void ShowMask(bool shown);
+  bool IsMaskShown() const;
   PassHelpPop* HelpPop();
   PassLevelUpPop* LevelUpPop();
+  ShopSetBirthdayPop* BirthdayPop();
   void ShowHelpButton(bool shown);
 
   void Bind(Binder& bind) override;
@@ -224,10 +275,11 @@ class PassSceneController : public SceneRoot {
   std::vector<int> LevelArray;
 
  private:
-  Ref<Node> TrfPopCanvasRoot;
+  Ref<Node> TrfPopCanvasRoot, TrfMaskRoot;
   Ref<Button> BtnHelp;
   Ref<PassHelpPop> helpPop_;
   Ref<PassLevelUpPop> levelUpPop_;
+  Ref<ShopSetBirthdayPop> birthdayPop_;
 };
 
 }  // namespace velkars

@@ -4,6 +4,7 @@
 #include "model/player/PlayerDataProxy.h"
 #include "model/player/Settlement.h"
 #include "model/quest/UserBattlePassRewardProxy.h"
+#include "model/shop/Shop.h"
 
 // The player's battle pass: its state, the claim of level rewards and the purchase of pass experience.
 namespace velkars {
@@ -65,6 +66,19 @@ class BuyBattlePassLevelCommand : public RequestCommand {
   }
 };
 REGISTER_COMMAND("BattlePassLevel", BuyBattlePassLevelCommand);
+
+class GetBattlePassShopId : public RequestCommand {
+  void Execute(const Notification&) override { Post("shop/getBattlePassShopId", {}, "BattlePassGetShopBack"); }
+  void OnSuccess(const Json& reply) override {
+    std::vector<std::shared_ptr<Shop>> goods;
+    for (const Json& entry : reply["shopreturns"]) {
+      goods.push_back(Shop::FromOffer(entry));
+      goods.back()->SetCoverData(entry.TextOr("newInterval"));
+    }
+    Carry(std::move(goods));
+  }
+};
+REGISTER_COMMAND("BattlePassGetShop", GetBattlePassShopId);
 
 }  // namespace
 }  // namespace velkars

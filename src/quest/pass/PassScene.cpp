@@ -1,3 +1,5 @@
+#include "account/sdk/PellmarCallBackListerner.h"
+#include "account/sdk/PellmarGameSdk.h"
 #include "app/Game.h"
 #include "app/GameMediator.h"
 #include "model/BaseDataLibrary.h"
@@ -9,8 +11,11 @@
 #include "model/quest/BattlePassReward.h"
 #include "model/quest/QuestReward.h"
 #include "model/quest/UserBattlePassRewardProxy.h"
+#include "model/shop/PayOrders.h"
+#include "model/shop/Shop.h"
 #include "quest/pass/Pass.h"
 #include "ui/items/PopGetItemController.h"
+#include "ui/popup/ShopSetBirthdayPop.h"
 
 namespace velkars {
 
@@ -48,7 +53,20 @@ class PassSceneMed : public GameMediator {
         });
       }
       if (!note.Succeeded()) return ShowRequestError(note.Code(), GoHome);
-      if (Root()) Root()->LoadPanel(PassSceneController::kMainView);
+      if (!Root()) return;
+      auto* active = PanelManager::Instance().ActivePanel.Get();
+      if (active && active->PanelName == PassSceneController::kBuyView) return Root()->BuyView()->UpdateUI();
+      Root()->LoadPanel(PassSceneController::kMainView);
+    });
+    OnReply("BattlePassGetShopBack", [](const Notification& note) {
+      if (!Root()) return;
+      if (!note.Succeeded()) return ShowRequestError(note.Code(), [] { Main()->OpenView(); });
+      Root()->LoadPanel(PassSceneController::kBuyView, {note.Get<std::vector<std::shared_ptr<Shop>>>(1)});
+    });
+    OnReply("PelmOrderByPassCallBack", [this](const Notification& note) { OnOrder(note); });
+    OnReply("PayCallBackSuccessPlByPass", [this](const Notification& note) { OnPaid(note); });
+    On("SubmitShopByPassCallBack", [](const Notification& note) {
+      if (OrvSceneManager::NowScene() == PassSceneController::kScene) SubmitShopReturn(note);
     });
     OnReply("UpdateBattlePassBack", [](const Notification& note) {
       if (note.Succeeded() && Main()) Main()->Top().SetUI();
@@ -80,6 +98,56 @@ class PassSceneMed : public GameMediator {
       if (Main()) Main()->Left().UpdateTaskList();
     });
   }
+
+ private:
+  void OnOrder(const Notification& note) {
+    if (note.Succeeded()) {
+      order_ = note.Get<std::shared_ptr<PelmOrder>>(1);
+      tempShop_ = note.Get<std::shared_ptr<Shop>>(2);
+      // While the payment runs the back key may only ask to leave the game, as in the store.
+      if (Root()) Root()->ShowMask(true);
+      PellmarCallBackListerner::BeginPurchase();
+      return PellmarGameSdk::PurchaseItem(order_->productid, order_->orderid);
+    }
+    if (note.Code() == "333") {
+      if (Root()) Root()->ShowMask(true);
+      PellmarCallBackListerner::BeginPurchase();
+      return NotificationHandler::Send("SubmitShopByPass", {nullptr, 1, 1, note.Text(1)});
+    }
+    if (note.Code() == "110") return ShowMessage(CodeText("1") + note.Code(), CodeText("shop.monthlyCap"));
+    ShowRequestError(note.Code());
+  }
+
+  void OnPaid(const Notification& note) {
+    if (!tempShop_) return;
+    if (Root()) Root()->ShowMask(false);
+    Body body{tempShop_, tempShop_->Index, 1};
+    for (size_t index = 0; index < note.Count(); ++index) body.Append(note.Text(index));
+    NotificationHandler::Send("SubmitShopByPass", std::move(body));
+  }
+
+  static void SubmitShopReturn(const Notification& note) {
+    if (Root() && Root()->IsMaskShown()) {
+      PellmarCallBackListerner::EndPurchase();
+      Root()->ShowMask(false);
+    }
+    NotificationHandler::RecievedNotification(note.Name());
+    // Whatever the outcome, the buy view reads the pass again: the store's list belongs to the store.
+    const auto refresh = [] {
+      if (Root()) Root()->BuyView()->UpdateUIMsg();
+    };
+    if (note.Succeeded()) {
+      const auto& settlement = note.Get<std::shared_ptr<Settlement>>(3);
+      Model().UpdateUserSettlement(*settlement, 1);
+      PellmarGameSdk::ClearPayInfo();
+      return PopGetItemController::Shared()->OpenView(settlement, {nullptr, refresh});
+    }
+    if (note.Code() == "108") return ShowMessage(CodeText("1") + note.Code(), CodeText("shop.orderRestored"), refresh);
+    ShowMessage(CodeText("109"), CodeText("1") + note.Code(), refresh);
+  }
+
+  std::shared_ptr<PelmOrder> order_;
+  std::shared_ptr<Shop> tempShop_;
 };
 REGISTER_MEDIATOR(PassSceneMed);
 
@@ -91,7 +159,7 @@ REGISTER_COMPONENT(PassLevelUpPop);
 
 void PassSceneController::Bind(Binder& bind) {
   SceneRoot::Bind(bind);
-  BIND(bind, TrfPopCanvasRoot, BtnHelp);
+  BIND(bind, TrfPopCanvasRoot, TrfMaskRoot, BtnHelp);
 }
 
 void PassSceneController::InitializeScene() {
@@ -107,6 +175,20 @@ void PassSceneController::InitializeScene() {
 void PassSceneController::LoadPanel(const std::string& name, const Body& values) {
   SceneRoot::LoadPanel(name, values);
   if (name == kMainView) MainView()->OpenView();
+  if (name == kBuyView && !values.empty()) {
+    const auto* goods = values.at(0).Find<std::vector<std::shared_ptr<Shop>>>();
+    BuyView()->OpenView(goods ? *goods : std::vector<std::shared_ptr<Shop>>{});
+  } else if (name == kBuyView) {
+    BuyView()->UpdateUI();
+  }
+}
+
+void PassSceneController::ShowMask(bool shown) { TrfMaskRoot->SetActive(shown); }
+
+bool PassSceneController::IsMaskShown() const { return TrfMaskRoot->IsActive(); }
+
+ShopSetBirthdayPop* PassSceneController::BirthdayPop() {
+  return ShopSetBirthdayPop::Under(birthdayPop_, TrfPopCanvasRoot);
 }
 
 void PassSceneController::ShowHelpButton(bool shown) { BtnHelp->SetVisible(shown); }

@@ -389,6 +389,7 @@ void PassLeftCtrl::SetUI(int index) {
     Boxes->CloseView();
     Track->OpenView();
     CGRoot1->SetAlpha(1);
+    if (old == 1) PassSceneController::Instance->MainView()->ReportLoaded();
   } else {
     ShowCycle(index - 1);
   }
@@ -456,6 +457,7 @@ void PassMainView::Init() {
 
 void PassMainView::OpenView() {
   SetVisible(true);
+  PassLeftCtrl_->Reset();
   PassTopCtrl_->SetUI();
   PassLeftCtrl_->SetCharacterMovie();
 }
