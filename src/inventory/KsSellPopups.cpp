@@ -65,9 +65,10 @@ void ChipFlight::Start(Component& owner, Node& effect, const Node& from, bool hi
                       })
       .Append(Tween::Scale(&counter, 1, 0.2f))
       .OnComplete(&owner, [this, &effect, closePopup = std::move(closePopup)] {
+        // The list first: closing the popup releases the queue.
         effect.SetActive(false);
-        closePopup();
         RefreshList();
+        closePopup();
         Abandon();
       });
 }
