@@ -56,6 +56,7 @@ struct GameHooks {
   // After each refresh reply, with the stages whose mop-up has ended.
   Hook<const std::vector<std::string>&> PlayerDataRefreshed;
   Hook<> OpenPlayerInfo;
+  Hook<> FriendsRefreshed;  // The relations and gifts have come again.
   Hook<const std::string&> ShowHelp;
   Hook<HomeMenu> HomeMenuTapped;
 

@@ -21,6 +21,7 @@ void OnRefreshed(const std::vector<std::string>& finishedMopUps) {
   MainSceneController* scene = MainSceneController::Current();
   if (!scene) return;
   scene->HomeController().CheckNewQuestsAndMails();
+  scene->HomeController().CheckFriendRedIcon();
   scene->NoticeGroup->UpdateNoticeBar(finishedMopUps);
 }
 
@@ -39,8 +40,12 @@ void OnSceneLeft(const std::string& scene) {
     MainSceneController::Instance->DollLoader->dialogController->Reset();
 }
 
+void OnFriendsRefreshed() {
+  if (MainSceneController* scene = MainSceneController::Current()) scene->HomeController().CheckFriendRedIcon();
+}
+
 const bool kHooked = Hooks().PlayerDataRefreshed.Add(OnRefreshed) && Hooks().HomeMenuTapped.Add(OnMenu) &&
-                     Hooks().SceneLeft.Add(OnSceneLeft);
+                     Hooks().SceneLeft.Add(OnSceneLeft) && Hooks().FriendsRefreshed.Add(OnFriendsRefreshed);
 
 }  // namespace
 

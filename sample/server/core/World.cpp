@@ -9,7 +9,7 @@
 namespace velkars::standin {
 namespace {
 
-constexpr int kFirstUid = 100001;
+
 constexpr char kSharedFile[] = "shared.json";
 
 thread_local WorldState* running = nullptr;

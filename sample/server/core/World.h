@@ -18,6 +18,8 @@ struct ServerOptions;
 
 inline constexpr int64_t kZoneOffsetMs = 9 * kHourMs;
 inline constexpr int64_t kDayChangeMs = 5 * kHourMs;
+// The first account, and with it the first of the other players, who are made before anyone signs in.
+inline constexpr int kFirstUid = 100001;
 
 // Milliseconds since 1970 on the movable clock.
 int64_t Now();

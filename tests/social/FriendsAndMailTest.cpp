@@ -1,0 +1,95 @@
+#include "engine/core/DateTime.h"
+#include "engine/core/Json.h"
+#include "model/BaseDataLibrary.h"
+#include "model/config/GameConfig.h"
+#include "model/player/PlayerDataProxy.h"
+#include "model/social/Email.h"
+#include "model/social/FriendDataProxy.h"
+#include "model/text/BlockWords.h"
+#include "social/friends/FriendCardView.h"
+#include "social/friends/FriendLooks.h"
+#include "social/friends/FriendTabs.h"
+#include "social/mail/MailHistoryPanel.h"
+#include "social/mail/MailListView.h"
+#include "tests/support/game/ScreenTest.h"
+
+namespace velkars {
+namespace {
+
+using SocialRules = ScreenTest;
+
+TEST_F(SocialRules, ASearchTakesOnlyAUserId) {
+  const std::pair<const char*, const char*> cases[] = {{"12a", "12"},        {"0", ""}, {"007", "007"}, {"", ""},
+                                                       {"100006", "100006"}, {"00", ""}};
+  for (const auto& [typed, kept] : cases) EXPECT_EQ(FriendRecommandView::AcceptedId(typed), kept) << typed;
+}
+
+TEST_F(SocialRules, ASignatureIsRefusedForLengthBeforeSignsBeforeWords) {
+  BlockWords::Instance().InitBlockData(Json::Array({"badword"}));
+  const std::string hundred(100, 'a');
+  const std::tuple<std::string, bool, const char*> cases[] = {
+      {hundred, false, ""},      {hundred + "a", true, "12"}, {hundred + "badword", true, "12"},
+      {"", false, ""},           {"週末 は", true, "13"},     {"一行目\n二行目", true, "13"},
+      {"badword！", true, "13"}, {"badword", true, "14"},     {"港の灯りが好き", false, ""}};
+  for (const auto& [text, isRefused, key] : cases) {
+    const ChangeAutographWin::Verdict verdict = ChangeAutographWin::Check(text);
+    EXPECT_EQ(verdict.isRefused, isRefused) << text;
+    EXPECT_EQ(verdict.tipKey, key) << text;
+  }
+  BlockWords::Instance().InitBlockData(Json::Array());
+}
+
+TEST_F(SocialRules, TheLastLoginReadsInHoursOrDays) {
+  EXPECT_EQ(friend_looks::LastLoginText(30 * kMinuteMs), "1時間以内");
+  EXPECT_EQ(friend_looks::LastLoginText(5 * kHourMs + 30 * kMinuteMs), "5時間前");
+  EXPECT_EQ(friend_looks::LastLoginText(50 * kHourMs), "2日前");
+}
+
+TEST_F(SocialRules, GivingAndTakingAllStopsPastTheDailyCap) {
+  FriendDataProxy& friends = *model.FriendData();
+  GameConfig& config = *BaseDataLibrary::Instance().GameConfig;
+  const int cap = std::exchange(config.MaxGiftNum, 5);
+  friends.ClearAll();
+  friends.PlayerInfo = std::make_shared<FriendInfo>();
+  friends.PlayerInfo->GiftNum = 4;
+  for (const char* id : {"1", "2", "3"}) {
+    friends.FriendDicAll[id] = std::make_shared<UserFriend>(UserFriend{.FriendID = id});
+    friends.FriendGiftDic[id] = std::make_shared<FriendGift>(FriendGift{.FriendID = id, .GiftRecieveTime = 10});
+  }
+  // The third was given one today.
+  PlayerState& state = model.PlayerData()->PlayerState;
+  state.UpdateDataFromJson(Json::Parse(
+      R"({"questsComplete": 0, "emailNumber": 0, "isRefresh": 0, "isCopTE": 0, "isCopMP": 0, "studioIsComplete": 0,
+          "serverTime": 86400000000})"));
+  friends.FriendGiftDic["3"]->GiftGiveTime = state.ServerTime() - kMinuteMs;
+  const FriendListView::Exchange all = FriendListView::GiveAndCollectAll();
+  EXPECT_EQ(all.collect, (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(all.give, (std::vector<std::string>{"1", "2"}));
+  config.MaxGiftNum = cap;
+  friends.ResetUserState();
+}
+
+TEST_F(SocialRules, AMailTellsTheDaysAndHoursItHasLeft) {
+  const int64_t received = 1000 * kDayMs;
+  Email mail;
+  mail.accepttime = received;
+  const std::tuple<int, int64_t, const char*> cases[] = {
+      {3, kHourMs, "残り2日23時間"}, {1, kHourMs, "残り23時間"}, {1, 2 * kDayMs + kHourMs, "残り-1日-1時間"}};
+  for (const auto& [days, since, text] : cases) {
+    mail.validdatenum = days;
+    EXPECT_EQ(MailCard::ExpiryText(mail, received + since), text) << days << " " << since;
+  }
+}
+
+TEST_F(SocialRules, TheHistoryListsEveryClaimWithItsRewards) {
+  std::vector<EmailRecord> records(2);
+  records[0].readtime = "2026-11-02 21:14:05";
+  records[1].readtime = "2026-11-20 08:03:40";
+  records[1].priceReward = {0, 0, 300, 0, 0, 50, 0};
+  records[1].itemReward["IM10000"] = 2;
+  EXPECT_EQ(MailHistoryPanel::HistoryText(records),
+            "2026-11-02 21:14:05\n\n\n\n2026-11-20 08:03:40\nパーツx300,結晶石x50,高速建造剤x2\n\n\n");
+}
+
+}  // namespace
+}  // namespace velkars
