@@ -115,14 +115,7 @@ void FriendCardView::OnGetFriendInfo(const FriendInfo& card) {
 
 void FriendCardView::CloseView() {
   key_.GiveBack();
-  sq.Kill();
-  sq = Tween::Sequence(this)
-           .Append(Tween::Fade(RootCG, 0, 0.3f))
-           .Join(Tween::Scale(GetNode(), 0.9f, 0.3f))
-           .OnComplete(this, [this] {
-             SetVisible(false);
-             isopen = false;
-           });
+  FriendTabView::CloseView();
 }
 
 void FriendCardView::OnBtnBack() {

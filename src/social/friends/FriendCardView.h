@@ -15,7 +15,7 @@ class FriendCardView : public FriendTabView {
   void OpenView();
   void OpenView(const std::string& userId);
   void OnGetFriendInfo(const FriendInfo& card);
-  void CloseView();
+  void CloseView() override;
   bool IsOpen() const { return isopen; }
   // Shows the player's signature again after it has changed.
   void ShowAutograph();
@@ -23,6 +23,7 @@ class FriendCardView : public FriendTabView {
   void Bind(Binder& bind) override;
 
  private:
+  void OnClosed() override { isopen = false; }
   void OnBtnBack();
   void OnBtnCollection();
   void ShowDoll(const std::string& skinId, const std::string& armsName);

@@ -89,7 +89,10 @@ void FriendTabView::CloseView() {
   sq = Tween::Sequence(this)
            .Append(Tween::Fade(RootCG, 0, kSeconds))
            .Join(Tween::Scale(GetNode(), kCloseScale, kSeconds))
-           .OnComplete(this, [this] { SetVisible(false); });
+           .OnComplete(this, [this] {
+             SetVisible(false);
+             OnClosed();
+           });
 }
 
 void FriendListCard::Bind(Binder& bind) {

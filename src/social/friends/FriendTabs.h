@@ -23,7 +23,7 @@ class FriendTabView : public Component {
  public:
   // The content stays as it was.
   void ShowView();
-  void CloseView();
+  virtual void CloseView();
 
   void Bind(Binder& bind) override;
 
@@ -31,6 +31,7 @@ class FriendTabView : public Component {
   // Transparent, shown and a little large, until PlayOpen.
   void BeginOpen();
   void PlayOpen();
+  virtual void OnClosed() {}
 
   Ref<CanvasGroup> RootCG;
   Ref<RecyclingList> CardRoot;
