@@ -9,7 +9,6 @@
 namespace velkars::standin {
 namespace {
 
-
 constexpr char kSharedFile[] = "shared.json";
 
 thread_local WorldState* running = nullptr;
