@@ -35,6 +35,8 @@ const std::pair<std::string_view, const char*> kWayHome[] = {
     {"MainScene", "BtnCloseNotice"},
     {"MainScene", "BtnConverted"},
     {"MainScene", "BtnCloseAd"},
+    // The guided quest's reward, before the guide points home.
+    {"QuestScene", "PopGetItem/BtnClose"},
     // A new day's sign-in, on the way from the notice to home.
     {"CheckInScene", "PopGetItem/BtnClose"},
     {"CheckInScene", "BtnHomeRoot"},
