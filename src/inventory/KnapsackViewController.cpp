@@ -192,7 +192,9 @@ void KnapsackViewController::OnBtnCardClick(const ItemSimpleBox& card) {
   KnapsackSceneController& root = *KnapsackSceneController::Instance;
   switch (item.ItemType) {
     case ItemType::Item_Consumable: {
-      ItemConsumable& consumable = *items.GetConsumable(item.ID);
+      ItemConsumable* found = items.GetConsumable(item.ID);
+      if (!found) return;
+      ItemConsumable& consumable = *found;
       switch (consumable.ConsumableType) {
         case kPlainUse:
           return PopUseItemController::Shared()->OpenView(item);
@@ -213,8 +215,9 @@ void KnapsackViewController::OnBtnCardClick(const ItemSimpleBox& card) {
       return PopCompoundItemController::Shared()->OpenView(item);
     case ItemType::Item_Material: {
       if (item.ID == kExchangeMaterial) return NotificationHandler::Send("GetSingleShopByKn", {kExchangeGood, &item});
-      ItemMaterial& material = *items.GetMaterial(item.ID);
-      if (material.BlueType == kDollPiece && !IsBadge(item)) return root.Popup<KsSellItemPopCtrl>()->OpenView(material);
+      ItemMaterial* material = items.GetMaterial(item.ID);
+      if (material && material->BlueType == kDollPiece && !IsBadge(item))
+        return root.Popup<KsSellItemPopCtrl>()->OpenView(*material);
       return ShowSources(item);
     }
     case ItemType::Item_Suit:
