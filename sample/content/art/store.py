@@ -30,7 +30,8 @@ PICTURES = {"9901": (crystals(1), BLUE), "9902": (crystals(2), BLUE), "9903": (c
             "198001": (glyph("shirt", WHITE), PURPLE), "198002": (glyph("shirt", WHITE), BLUE),
             "198003": (glyph("shirt", WHITE), ORANGE), "108001": (things.crate(ORANGE, glyph("gift", WHITE)), RED),
             "108002": (glyph("shirt", WHITE), RED),
-            "199001": (things.crate(GOLD, glyph("star", WHITE)), GOLD)}
+            "199001": (things.crate(GOLD, glyph("star", WHITE)), GOLD),
+            "199002": (glyph("calendar", WHITE), GREEN)}
 for name, (body, colour) in PICTURES.items():
     icons.sprite(f"Icon_Shop_{name}", tile(body, colour))
 

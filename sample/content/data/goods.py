@@ -1,6 +1,7 @@
 """What the shops sell and what boxes hold. Only the stand-in server reads these files."""
 
 from content.data.roster import DOLLS
+from content.data.rows import season_end
 from packer import data_file, declare, ref
 
 RESOURCES = ("oil", "iron", "gold", "inten", "taxes", "tokens", "paid")
@@ -79,7 +80,7 @@ def goods():
             yield good(page * 10 + index + 1, page, grade + name, "ARMSの強化に使う素材。", steps=["1,5"], displayType=2,
                        prices=[amounts(gold=200 * 3**tier)], items=f"IM{1001 + index * 3 + tier},1", daily=True)
     for shopid, count, yen, bonus in ((9901, 300, 610, ""), (9902, 980, 1840, "初回ボーナス付き"), (9903, 2000, 3680, "")):
-        yield good(shopid, CRYSTALS, f"結晶石 {count:,}", f"有償結晶石{count:,}個。\\n購入した結晶石は無期限で使えます。", money=yen,
+        yield good(shopid, CRYSTALS, f"結晶石 {count:,}", f"有償結晶石{count:,}個。\\n無期限で使えます。", money=yen,
                    gives=amounts(paid=count), labelContent=bonus, displayType=1, icon=str(shopid))
     yield good(2, UNLISTED, "本日の特選パーツ", "毎日5時に入荷する特選品。", steps=["1,3"], prices=[amounts(tokens=15)],
                gives=amounts(gold=5000), displayType=2, daily=True)
@@ -96,10 +97,13 @@ def goods():
     yield good(107002, MEDALS, "鍵のかけら x10", "交換メダルで鍵のかけらを受け取る。", items="IM0008,10", cost="IM4004,5",
                steps=["1,0"])
     yield good(108001, LANTERNS, "灯籠の福箱", "祭りの間だけ並ぶ、資材の詰め合わせ。", prices=[amounts(oil=3000)],
-               items="IM1002,3,IM1005,3,IM4004,5", displayType=7, labelContent="期間限定", icon="108001")
+               items="IM1002,3,IM1005,3,IM4004,5", displayType=7, labelContent="期間限定", icon="108001",
+               endDateTimeT=season_end(0))
     festival = outfits()[-4]
     yield good(108002, LANTERNS, festival.name, "祭りの間だけ並ぶ衣装。", items=f"{festival.id},1", displayType=3,
                prices=[amounts(tokens=900)], icon="108002")
+    yield good(199002, MONTHLY, "週間補給契約", "掃討の回数が7日間増える。",
+               prices=[amounts(tokens=120)], items="IP0002,1", displayType=6, icon="199002")
     yield good(199001, MONTHLY, "月間補給パック", "毎日の補給を一月分まとめて受け取る。", money=980, items="IM0005,3",
                gives=amounts(paid=300), displayType=4, steps=["1,1"], labelContent="今月限り", icon="199001")
 

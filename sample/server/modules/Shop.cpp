@@ -38,13 +38,33 @@ bool IsOnSale(Account& account, const Json& good) {
   return (place + Today() + account["redraws"].IntOr(page)) % goods < shop->Int("eachNum");
 }
 
+constexpr int kPremiumInMinutes = 8;
+constexpr int kMostDaysLeftToExtend = 3, kMostMinutesLeftToExtend = 4320;
+
+int64_t Ceiling(int64_t value, int64_t unit) { return value <= 0 ? 0 : (value + unit - 1) / unit; }
+
+// Days, or minutes for goods that count them, until the premium item that the good gives runs out.
+int PremiumLeft(Account& account, const Json& good) {
+  const std::vector<std::string> reward = SplitList(StepText(good, "itemReward", 0), ',');
+  const Json* row = reward.empty() ? nullptr : account["premiums"].Find(reward.front());
+  if (!row) return 0;
+  const int64_t left = row->LongOr("deadlineT") - Now();
+  return static_cast<int>(Ceiling(left, good.Int("displayType") == kPremiumInMinutes ? kMinuteMs : kDayMs));
+}
+
+// Minutes until a good with an end leaves the store.
+int MinutesOnSale(const Json& good) {
+  const int64_t end = good.LongOr("endDateTimeT");
+  return end == 0 ? 0 : static_cast<int>(Ceiling(end - Now(), kMinuteMs));
+}
+
 Json Offer(Account& account, const Json& good) {
   const std::string& id = good.Text("shopid");
   return Json::Object({{"shop", good},
                        {"buyCount", account["bought"].IntOr(id)},
                        {"hasRedDot", account["seenGoods"].Has(id) ? 0 : 1},
-                       {"premiumLeft", 0},
-                       {"minuteLeft", 0},
+                       {"premiumLeft", PremiumLeft(account, good)},
+                       {"minuteLeft", MinutesOnSale(good)},
                        {"canBuy", 1},
                        {"newInterval", ""}});
 }
@@ -158,6 +178,9 @@ Json Buy(Request& request) {
   const int step = request.Int("sin"), count = request.Count("sc");
   RequireStep(good, step, account["bought"].IntOr(good.Text("shopid")), count);
   Require(IsOnSale(account, good) && SplitFloats(good.Text("moneyReqStr")).at(step) == 0);
+  // A premium item is extended only near its end.
+  Require(PremiumLeft(account, good) <=
+          (good.Int("displayType") == kPremiumInMinutes ? kMostMinutesLeftToExtend : kMostDaysLeftToExtend));
   ItemCounts cost = ParseItems(StepText(good, "itemCost", step));
   if (!request.TextOr("ss").empty()) SpendCoupon(account, request.Text("ss"), cost);
   account.Pay(ParsePrice(StepText(good, "priceReqStr", step)), count);
