@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/game/ScreenTest.h"
 #include "ui/popup/ShopSetBirthdayPop.h"
 
 namespace velkars {
@@ -40,6 +41,25 @@ TEST(Birthday, SteppersWrapMonthsAndStopAtTheBounds) {
   choice = InJuly2025(1900, 3);
   choice.SubYear();
   EXPECT_EQ(choice.CurrrYear, 1900);
+}
+
+using BirthdayPop = ScreenTest;
+
+// The battle pass has its own popup, away from the store: its steppers act on the popup that holds them.
+TEST_F(BirthdayPop, StepsActOnThePopupThatHoldsThem) {
+  auto& popup = Open<ShopSetBirthdayPop>("Prefabs/StoreScene/ShopSetBirthdayPop");
+  popup.Init();
+  popup.GetNode()->SetActive(true);
+  Step();
+  Tap("BtnSubY");
+  Tap("BtnAddM");
+  Tap("BtnAddM");
+  EXPECT_EQ(popup.Choice().RequestText(), "199403");
+  Tap("BtnEnter");
+  Tap("BtnAgree");
+  const std::vector<Notification> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(std::tuple(sent[0].Name(), sent[0].Text()), std::tuple("SetBirthday", "199403"));
 }
 
 }  // namespace
