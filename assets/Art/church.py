@@ -105,3 +105,32 @@ gears = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="none" stroke="{LINE}" 
 builtin.sprite("Church/WorkshopBg", svg(1280, 720, '<defs><linearGradient id="w" x2="1" y2="1"><stop offset="0" '
                                         f'stop-color="#1A2438"/><stop offset="1" stop-color="{INK}"/></linearGradient>'
                                         f'</defs><rect width="1280" height="720" fill="url(#w)"/>{gears}', 0.5))
+
+
+def plate(text, colour):
+    return svg(320, 64, f'<path d="M12 0H320V52L308 64H0V12Z" fill="{PANEL}" stroke="{colour}" stroke-width="3"/>'
+               '<text x="160" y="42" text-anchor="middle" font-family="Noto Sans CJK JP" font-weight="bold" '
+               f'font-size="26" fill="{colour}">{text}</text>')
+
+
+builtin.sprite("Church/GachaLocked", plate("まだ開いていない箱です", LINE))
+builtin.sprite("Church/GachaEmpty", plate("この箱は空になりました", "#5BD69B"))
+for name, colour in (("BallLocked", LINE), ("BallOpen", GOLD), ("BallDone", "#5BD69B")):
+    builtin.sprite(f"Church/{name}", svg(32, 32, f'<circle cx="16" cy="16" r="15" fill="{colour}"/>'
+                                         f'<circle cx="11" cy="10" r="4" fill="{WHITE}" fill-opacity="0.45"/>'))
+builtin.sprite("Church/SlotDown", svg(108, 128, f'<path d="M8 0H108V120L100 128H0V8Z" fill="{PANEL}" stroke="{LINE}" '
+                                      'stroke-width="2"/>'))
+builtin.sprite("Church/SlotUp", svg(96, 96, f'<rect x="2" y="2" width="92" height="92" rx="8" fill="{RAISED}"/>'))
+builtin.sprite("Church/SlotEmpty", svg(96, 96, f'<rect x="2" y="2" width="92" height="92" rx="8" fill="{INK}" '
+                                       'fill-opacity="0.55"/><text x="48" y="58" text-anchor="middle" '
+                                       'font-family="Noto Sans CJK JP" font-weight="bold" font-size="22" '
+                                       f'fill="{WHITE}" transform="rotate(-18 48 48)">済</text>'))
+builtin.sprite("Church/GoalMark", svg(44, 22, f'<path d="M6 0H44L38 22H0Z" fill="#FF5A52"/><text x="22" y="16" '
+                                      'text-anchor="middle" font-family="Noto Sans CJK JP" font-weight="bold" '
+                                      f'font-size="13" fill="{WHITE}">目玉</text>'))
+lanterns = "".join(f'<g transform="translate({x} {y})"><ellipse rx="28" ry="36" fill="#FF9440" fill-opacity="0.85"/>'
+                   f'<ellipse rx="44" ry="54" fill="#FFC46B" fill-opacity="0.12"/></g>'
+                   for x, y in ((180, 140), (420, 90), (640, 170), (880, 110), (1100, 150)))
+builtin.sprite("Church/GachaBg", svg(1280, 720, '<defs><linearGradient id="gb" x2="0" y2="1"><stop offset="0" '
+                                     'stop-color="#2A1D36"/><stop offset="1" stop-color="#0C111B"/></linearGradient>'
+                                     f'</defs><rect width="1280" height="720" fill="url(#gb)"/>{lanterns}', 0.5))

@@ -217,3 +217,20 @@ def workshop_doll():
 
 
 PANEL_ICONS.sprite("BuildPanel_ImgDoll", workshop_doll())
+
+
+def box_banner():
+    """The lantern festival's lucky boxes, as the box gacha's poster."""
+    outline = cut(360, 540, 24)
+    boxes = "".join(place(cel(box(-60, -50, 120, 100, 8), colour, 6) + fill(box(-8, -50, 16, 100), GOLD)
+                          + fill(box(-60, -12, 120, 16), GOLD), x, y, scale)
+                    for x, y, scale, colour in ((120, 330, 0.9, "#C2413A"), (240, 300, 1.1, "#D8643A"),
+                                                (180, 410, 1.2, "#B5302F")))
+    lanterns = "".join(glow(x, y, 40, "#FFB85A", 0.5) + fill(oval(x, y, 22, 28), "#FF9440")
+                       for x, y in ((70, 120), (180, 80), (290, 130)))
+    body = (ramp(outline, "#3A2348", INK) + lanterns + boxes + fill("M0 450H360V540H0Z", INK, 0.6)
+            + label("灯籠の福箱", 180, 500, 40, WHITE) + label("引くほど減る、目玉の残りが見える箱", 180, 530, 16, MUTED))
+    return svg((0, 0, 360, 540), clip(outline, body) + line(outline, GOLD, 3))
+
+
+PANEL_ICONS.sprite("GaChaRoot_ImgBanner", box_banner())

@@ -136,8 +136,8 @@ def main_activities():
               for n in range(1, 16)]
     return [activity("CHA001", 1, state=1, homeButton="Home_Lanterns", homeButtonIndex=1, position="MAP*EVE0101101"),
             activity("CHA002", 1, state=1, homeButton="", homeButtonIndex=0, position="ST*CHA002"),
-            activity("GB001", 2, state=1, homeButton="Home_LuckyBox", homeButtonIndex=2, position="SHOP*101",
-                     gachaboxs=[gachabox("GBX001", "灯籠の福箱")]),
+            activity("GB001", 2, state=1, homeButton="Home_LuckyBox", homeButtonIndex=2, position="GCB*GB001",
+                     gachaboxs=[gachabox("GBX001", "灯籠の福箱"), gachabox("GBX002", "灯籠の大福箱", 2)]),
             activity("BP001", 99, startTimeT=season_start(), battlePassRewards=levels)]
 
 

@@ -80,4 +80,6 @@ def church_bars():
     draw = dict(title="召集", counters=(TICKET, TOKENS), music="106_Gacha_B")
     return [bar("ChurchScene", **draw), bar("ChurchScene", "DrawPanel", **draw),
             bar("ChurchScene", "BuildPanel", "建造", (OIL, "IM10000", TOKENS), music="106_Gacha_B"),
-            bar("ChurchScene", "BuildPanel_2ndPage", "建造", (OIL, "IM10000", TOKENS), music="106_Gacha_B")]
+            bar("ChurchScene", "BuildPanel_2ndPage", "建造", (OIL, "IM10000", TOKENS), music="106_Gacha_B"),
+            bar("GaChaScene", title="福箱", counters=("IM6001", TOKENS)),
+            bar("GaChaScene", "GaChaPanel", "福箱", ("IM6001", TOKENS))]
