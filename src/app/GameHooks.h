@@ -58,6 +58,7 @@ struct GameHooks {
   Hook<> OpenPlayerInfo;
   Hook<> FriendsRefreshed;  // The relations and gifts have come again.
   Hook<const std::string&> ShowHelp;
+  Hook<bool> TutorialDrawExplanation;  // The tutorial opens (true) or closes the church's explanation of a draw.
   Hook<HomeMenu> HomeMenuTapped;
 
   // Offered each queued notification first; true means that it has been dealt with.

@@ -1,6 +1,7 @@
 #include "recruit/church/ChurchSceneController.h"
 
 #include "app/Game.h"
+#include "app/GameHooks.h"
 #include "app/sdk/SDKMgr.h"
 #include "engine/device/Device.h"
 #include "recruit/church/DrawPanelController.h"
@@ -16,6 +17,15 @@
 namespace velkars {
 
 REGISTER_COMPONENT(ChurchSceneController);
+
+namespace {
+
+[[maybe_unused]] const bool kHooked = Hooks().TutorialDrawExplanation.Add([](bool open) {
+  if (!ChurchSceneController::Instance) return;
+  open ? Church().ScpPopTutoDec()->OpenPop() : Church().ScpPopTutoDec()->ClosePop();
+});
+
+}  // namespace
 
 void ChurchSceneController::Bind(Binder& bind) {
   SceneRoot::Bind(bind);

@@ -107,6 +107,7 @@ class ChurchSceneMed : public GameMediator {
     if (!InChurch()) return;
     // Any code but success is the generic error, so that the panel never waits for a list that will not come.
     if (!note.Succeeded()) {
+      Church().ScpDrawPanelCtr()->OnListFailed();
       return ShowGenericError(note.Code(), [] {
         GameManager::Instance->EndBlurEffect();
         NotificationHandler::Send("ChangeMainScene");

@@ -464,6 +464,11 @@ void DrawPanelController::BackRepickDollPanel(const std::string& poolId) {
   NotificationHandler::Send("CharPoolBackRepickDoll", {poolId});
 }
 
+void DrawPanelController::OnListFailed() {
+  Church().LoadComplete(this);
+  ReportLoaded();
+}
+
 void DrawPanelController::OnPickUpDrawn(bool gotTarget, double probability) {
   if (CurGroup) CurGroup->SetTargetFlagAndCurProb(gotTarget, probability);
 }

@@ -109,6 +109,8 @@ class DrawPanelController : public UIPanel {
   void ResetCharPool(const std::string& poolId, const std::string& dollId);
   void BackRepickDollPanel(const std::string& poolId);
   void OnPickUpDrawn(bool gotTarget, double probability);
+  // No list will come: the load ends, so that the error can be answered.
+  void OnListFailed();
   void CloseView();
   void OnPanelClose() override;
 

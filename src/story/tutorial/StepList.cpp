@@ -1,6 +1,7 @@
 #include "story/tutorial/StepList.h"
 
 #include "app/Game.h"
+#include "app/GameHooks.h"
 #include "app/scene/SceneRoot.h"
 #include "battle/core/BattleScene.h"
 #include "battle/field/Battlefield.h"
@@ -323,7 +324,8 @@ void StepObject::PressTarget() {
 }
 
 void StepList::Bind(Binder& bind) {
-  BIND(bind, OverStepList, TutorialOver, OtherOver, ShowPPT, MapJuZhong, BattleWaitStart, BattleWaitOver);
+  BIND(bind, OverStepList, TutorialOver, CloseChouKaWindows, OtherOver, ShowPPT, MapJuZhong, BattleWaitStart,
+       BattleWaitOver);
   BIND(bind, BattleSetEventMask, BattleMovePiece, BattleNextSelect, BattleChangeView, QuitBattlePlayerMode);
   BIND(bind, BattleStartBattle, QuitBattleMoreInfo, OpneMoreInfo, SelectBuild, BattleSelectPiece);
 }
@@ -349,6 +351,8 @@ void StepList::OverStepList(bool isClose) {
 }
 
 void StepList::TutorialOver() { Tutorial().Over(); }
+
+void StepList::CloseChouKaWindows() { Hooks().TutorialDrawExplanation(false); }
 
 void StepList::OtherOver() {
   OverStepList(true);

@@ -61,6 +61,8 @@ class StepList : public Component {
  private:
   void Bind(Binder& bind) override;
   void TutorialOver();
+  // The church's explanation of a draw, which the recruitment lesson shows.
+  void CloseChouKaWindows();
   void ShowPPT(std::string PPT_Name);
   void MapJuZhong();
   void BattleWaitStart();

@@ -1,5 +1,6 @@
 #include "account/sdk/PellmarGameSdk.h"
 #include "app/Game.h"
+#include "app/GameHooks.h"
 #include "app/GameMediator.h"
 #include "app/scene/SceneRoot.h"
 #include "battle/core/BattleScene.h"
@@ -272,7 +273,12 @@ class TutorialMed : public GameMediator {
     OnFirstVisit("OpenDailyNew", 4);
     OnFirstVisit("OpenYuanZhen", 10);
     AtStep(30, "InQuestScene", [] { Open(1); });
-    AtStep(40, "InChurchScene", [] { Play("Scenario_00_Parliament", [] { Open(1, 0); }); });
+    AtStep(40, "InChurchScene", [] {
+      Play("Scenario_00_Parliament", [] {
+        Hooks().TutorialDrawExplanation(true);
+        Open(1, 0);
+      });
+    });
     AtStep(520, "OpenZhenCha", [] { Open(2); });
     AtStep(550, "InTrainScene", [] {
       HelpSlides::ShowPPT("Help_TrainScene_Default");
