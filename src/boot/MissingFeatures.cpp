@@ -144,7 +144,6 @@ constexpr std::string_view kAnnounced[] = {
     "ChangeTrainScene",
     "ChangeVoteScene",
     "ChangeStackUpScene",
-    "ChangeAdvanceScene",
     "FavorableScene",
     "TacticalScene",
     "ChangeBossRushDetailScene",

@@ -6,6 +6,7 @@
 #include "model/shop/Shop.h"
 #include "quest/QuestLists.h"
 #include "quest/QuestViewController.h"
+#include "quest/advance/Advance.h"
 #include "quest/checkin/CheckIn.h"
 #include "quest/pass/Pass.h"
 #include "tests/support/game/ScreenTest.h"
@@ -142,6 +143,22 @@ TEST_F(PassBuy, AnItemPriceIsTheFirstStepsAndAnUnknownItemHasNone) {
   EXPECT_EQ(PassBuyView::PriceOf(good), std::nullopt);
   good.MoneyReq = {610};
   EXPECT_TRUE(PassBuyView::PriceOf(good)->isMoney);  // Money comes before items.
+}
+
+TEST(AdvancePhases, TheBarsFollowTheClaimedTasks) {
+  const std::vector<int> phases = {2, 5, 8, 12};
+  const std::tuple<int, float, float, int> cases[] = {{0, 0.25f, 0, -1},   {1, 0.25f, 0.125f, -1},
+                                                      {2, 0.5f, 0.25f, 0}, {6, 0.75f, 0.5f + 0.25f / 3, 1},
+                                                      {12, 1, 1, 3},       {15, 1, 1, 3}};
+  for (const auto& [claimed, fictitious, real, reached] : cases) {
+    const auto bars = AdvanceViewDownCtrl::BarsOf(phases, claimed);
+    EXPECT_FLOAT_EQ(bars.fictitious, fictitious) << claimed;
+    EXPECT_FLOAT_EQ(bars.real, real) << claimed;
+    EXPECT_EQ(bars.reached, reached) << claimed;
+  }
+  // Without phase rewards nothing divides by zero and both bars stay empty.
+  const auto none = AdvanceViewDownCtrl::BarsOf({}, 3);
+  EXPECT_EQ(std::tuple(none.fictitious, none.real), std::tuple(0.0f, 0.0f));
 }
 
 TEST(PassLevels, TheLevelOfAnAmountOfExperience) {

@@ -61,7 +61,7 @@ def quests():
         (4, "灯籠の芯集め", "アイテムを5回使う", "item", 5, "300,0,0,0,0,5", "", "MAPDAY"),
         (8, "手帳の一頁", "作戦を5回クリアする", "stage", 5, "0,0,300,0,0,5", "IT0001,2", "MAP*EVE0101101"),
     )
-    return [quest_row(questsid=1001 + n, name=name, type=kind, content=text, exp=20, position=go,
+    return advance_quests() + [quest_row(questsid=1001 + n, name=name, type=kind, content=text, exp=20, position=go,
                       priceRewardStr=price, userItems="|".join(
                           ref("item", pair.split(",")[0]) + "," + pair.split(",")[1]
                           for pair in items.split("|") if pair),
@@ -70,6 +70,23 @@ def quests():
 
 
 PASS_QUEST_TYPE = 20
+ADVANCE_ID = "3001"
+
+
+def advance_quests():
+    """The newcomer's seven days: a few tasks a day, counted together towards the phase rewards."""
+    days = ((("作戦を1回クリアする", "stage", 1), ("アイテムを1回使う", "item", 1)),
+            (("作戦を3回クリアする", "stage", 3), ("アイテムを2回使う", "item", 2)),
+            (("作戦を5回クリアする", "stage", 5), ("アイテムを3回使う", "item", 3)),
+            (("作戦を8回クリアする", "stage", 8),), (("作戦を10回クリアする", "stage", 10),),
+            (("アイテムを10回使う", "item", 10),), (("作戦を20回クリアする", "stage", 20),))
+    rows = []
+    for day, tasks in enumerate(days, 1):
+        for text, goal, count in tasks:
+            rows.append(quest_row(questsid=3100 + len(rows) + 1, name="新任の七日間", type=int(ADVANCE_ID), content=text,
+                                  unlockDay=day, position="MAPDAY" if goal == "item" else "MAP*EVE0101101",
+                                  priceRewardStr=f"0,0,{100 * day},0,0,0", userItems="", goalEvent=goal, goalCount=count))
+    return rows
 
 
 def pass_quests():
@@ -134,7 +151,13 @@ def main_activities():
                                      specialItemReard="IT0003,2" if n % 5 == 0 else "",
                                      specialPriceReward="0,0,0,0,0,100,0" if n % 5 == 0 else "")
               for n in range(1, 16)]
-    return [activity("CHA001", 1, state=1, homeButton="Home_Lanterns", homeButtonIndex=1, position="MAP*EVE0101101"),
+    phases = [dict(questType=ADVANCE_ID, questNum=number, special=int(number == 12), priceRewardStr=price,
+                   itemRewardStr=items)
+              for number, price, items in ((2, "0,0,500,0,0,0", ""), (5, "", "IT0002,2"), (8, "0,0,0,0,0,100", ""),
+                                           (12, "", "IT0003,3"))]
+    return [activity(ADVANCE_ID, 3, state=1, homeButton="Home_Advance", homeButtonIndex=3, position=f"ADV*{ADVANCE_ID}",
+                     vidrafilm=1, startTimeT=season_start(), phasedQuestRewards=phases),
+            activity("CHA001", 1, state=1, homeButton="Home_Lanterns", homeButtonIndex=1, position="MAP*EVE0101101"),
             activity("CHA002", 1, state=1, homeButton="", homeButtonIndex=0, position="ST*CHA002"),
             activity("GB001", 2, state=1, homeButton="Home_LuckyBox", homeButtonIndex=2, position="GCB*GB001",
                      gachaboxs=[gachabox("GBX001", "灯籠の福箱"), gachabox("GBX002", "灯籠の大福箱", 2)]),
@@ -152,6 +175,7 @@ def quest_bars():
     return [bar("QuestScene", title="任務", music="101_MainScreen"),
             bar("QuestScene", "QuestListPanel", "任務", music="101_MainScreen"),
             bar("CheckInScene", title="ログインボーナス", music="101_MainScreen"),
+            bar("AdvanceScene", title="新任の七日間", music="101_MainScreen"),
             bar("PassScene", title="作戦手帳", counters=(GOLD_, TOKENS_), music="101_MainScreen")]
 
 

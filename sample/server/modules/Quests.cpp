@@ -7,7 +7,7 @@ namespace {
 
 constexpr char kChanged[] = "101";
 enum Kind { kDaily = 1, kWeekly = 2, kMain = 3, kEvent = 4 };
-enum ListCode { kRegular = 1, kOfCycle = 7 };
+enum ListCode { kRegular = 1, kAdvance = 5, kMainAdvance = 6, kOfCycle = 7 };
 constexpr int kRegularKinds[] = {kDaily, kWeekly, kMain, kEvent};
 
 const std::vector<Json>& AllQuests() { return Table("QuestsSet").Items(); }
@@ -66,17 +66,67 @@ bool IsListed(const Json& quest, int code, std::string_view type, std::string_vi
   return code != kOfCycle || quest.Text("cycle") == cycle;
 }
 
+const Json* ActivityOf(std::string_view typeId) { return FindRow("MainActivitySet", "typeID", typeId); }
+
+// A phased event opens one more day of its quests each day from its start.
+int OpenDays(const Json& activity) {
+  const int64_t start = activity.LongOr("startTimeT");
+  return start > Now() ? 0 : static_cast<int>((Now() - start) / kDayMs) + 1;
+}
+
+std::vector<const Json*> PhasedRewards(const Json& activity) {
+  std::vector<const Json*> rewards;
+  for (const Json& reward : activity["phasedQuestRewards"].Items()) rewards.push_back(&reward);
+  std::ranges::sort(rewards, {}, [](const Json* reward) { return reward->Int("questNum"); });
+  return rewards;
+}
+
+int ClaimedOf(Account& account, std::string_view type) {
+  return static_cast<int>(std::ranges::count_if(
+      AllQuests(), [&](const Json& quest) { return quest.Text("type") == type && IsClaimed(account, quest); }));
+}
+
 Json List(Request& request) {
   Account& account = request.Player();
   const int code = request.Int("qw");
   Require(code >= 1 && code <= 10, kBadRequest);
   const std::string type = code == kRegular ? "" : request.Text("qt");
   const std::string cycle = code == kOfCycle ? request.Text("qct") : "";
+  const Json* phased = code == kAdvance || code == kMainAdvance ? ActivityOf(type) : nullptr;
   Json rows = Json::Array();
+  int days = 0;
   for (const Json& quest : AllQuests()) {
-    if (IsListed(quest, code, type, cycle)) rows.Append(StateRow(account, quest));
+    if (!IsListed(quest, code, type, cycle)) continue;
+    days = std::max(days, quest.IntOr("unlockDay"));
+    if (phased && quest.IntOr("unlockDay") > OpenDays(*phased)) continue;
+    rows.Append(StateRow(account, quest));
   }
-  return Json::Object({{"userquests", std::move(rows)}});
+  Json reply = Json::Object({{"userquests", std::move(rows)}});
+  if (!phased) return reply;
+  reply["phase"] = days;
+  std::vector<std::string> taken;
+  for (const Json* reward : PhasedRewards(*phased)) {
+    taken.push_back(account["phases"][type].Has(reward->Text("questNum")) ? "1" : "0");
+  }
+  reply["completedRewards"] = "[" + Join(taken, ",") + "]";
+  return reply;
+}
+
+Json ClaimPhase(Request& request) {
+  Account& account = request.Player();
+  const std::string& type = request.Text("qt");
+  const Json* activity = ActivityOf(type);
+  Require(activity != nullptr, kUnknownId);
+  const auto rewards = PhasedRewards(*activity);
+  const auto reward =
+      std::ranges::find_if(rewards, [&](const Json* each) { return each->Text("questNum") == request.Text("qn"); });
+  Require(reward != rewards.end(), kUnknownId);
+  Require(!account["phases"][type].Has(request.Text("qn")) && ClaimedOf(account, type) >= (*reward)->Int("questNum"),
+          kNotAllowed);
+  account["phases"][type][request.Text("qn")] = 1;
+  Reward pay(account);
+  pay.Resources(ParsePrice((*reward)->TextOr("priceRewardStr"))).Items(ParseItems((*reward)->TextOr("itemRewardStr")));
+  return Json::Object({{"settlement", pay.Settlement()}});
 }
 
 bool IsPassItem(std::string_view itemId) { return FindRow("ItemSet/itembattlepass", "itemid", itemId) != nullptr; }
@@ -158,7 +208,8 @@ const Module kQuests =
                  [](Account& account, const Json& form) { Advance(account, "item", std::max(1, form.IntOr("n", 1))); })
         .Route("VelkarsServer/quests/questsData", List)
         .Route("VelkarsServer/quests/submitQuests", Submit)
-        .Route("VelkarsServer/quests/batchSubmitQuests", SubmitAll);
+        .Route("VelkarsServer/quests/batchSubmitQuests", SubmitAll)
+        .Route("VelkarsServer/quests/getPhasedQuestReward", ClaimPhase);
 
 }  // namespace
 }  // namespace velkars::standin

@@ -1,0 +1,91 @@
+#include "quest/checkin/PromotionTaskItem.h"
+
+#include "app/Game.h"
+#include "engine/render/RenderAttributes.h"
+#include "model/quest/QuestDataProxy.h"
+#include "ui/items/ItemBox.h"
+#include "ui/items/PopItemDesController.h"
+
+namespace velkars {
+
+namespace {
+
+enum Sprites { kInProgress, kClaimable, kClaimed, kBar, kStill = 5, kClaim = 6, kGo = 7 };
+constexpr Currency kSlots[] = {Currency::Oil,       Currency::Iron,      Currency::Diamond,
+                               Currency::IntenCoin, Currency::BuildCoin, Currency::Token};
+
+std::optional<size_t> FirstResource(const Quest& quest) {
+  for (size_t slot = 0; slot < quest.PriceReward.size(); ++slot) {
+    if (quest.PriceReward[slot] > 0) return slot;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(PromotionTaskItem);
+
+void PromotionTaskItem::Bind(Binder& bind) {
+  BIND(bind, TextDes, TextCount, ImageState, ImageSlider, ImageBtnState, ImageItemMask, BtnClick, TrfRoot, SpriteArray);
+  BIND(bind, OnBtnClick);
+}
+
+ItemSmallBox& PromotionTaskItem::SmallBox() {
+  if (!mSmallBox) {
+    mSmallBox = Instantiate<ItemSmallBox>("Prefabs/General/ItemSmallBox", TrfRoot);
+    mSmallBox->BtnCard->Clicked.Set(this, [this] { OnBtnItemClick(); });
+  }
+  return *mSmallBox;
+}
+
+void PromotionTaskItem::SetUI(std::shared_ptr<QuestSimpleData> state) {
+  questSimpleData = std::move(state);
+  GetNode()->SetName("Task" + questSimpleData->QuestID);
+  q = Model().QuestData()->GetQuestDataByID(questSimpleData->QuestID);
+  TextDes->SetText(q ? Replace(q->Content, " ", "\u00A0") : "");
+  TextCount->SetText(questSimpleData->CompleteDetail);
+  const bool isDone = questSimpleData->Complete, isTaken = questSimpleData->CompleteFlag == 1;
+  BtnClick->SetVisible(!(isDone && isTaken));
+  ImageItemMask->SetVisible(isDone && isTaken);
+  ImageState->SetSprite(SpriteArray.at(isDone ? (isTaken ? kClaimed : kClaimable) : kInProgress));
+  ImageSlider->SetFillAmount(isDone ? 1 : std::min(questSimpleData->Progress(), 1.0f));
+  if (!isDone) ImageBtnState->SetSprite(SpriteArray.at(q && q->Position.empty() ? kStill : kGo));
+  if (isDone && !isTaken) ImageBtnState->SetSprite(SpriteArray.at(kClaim));
+  BtnClick->SetInteractable(isDone && !isTaken);
+  BtnClick->SetText(CodeText(isDone ? "quest.claim" : "quest.underway"));
+  if (!q) return;
+  if (!q->ItemReward.empty()) {
+    SmallBox().SetItemData(q->ItemReward.begin()->first);
+    SmallBox().SetCount(q->ItemReward.begin()->second);
+  } else if (!q->Charid.empty()) {
+    SmallBox().SetDoll(q->Charid);
+    SmallBox().SetCount(0);
+  } else if (const auto slot = FirstResource(*q)) {
+    SmallBox().SetCurrency(kSlots[*slot], q->PriceReward[*slot]);
+  }
+}
+
+void PromotionTaskItem::OnBtnClick() {
+  if (questSimpleData && questSimpleData->IsClaimable())
+    NotificationHandler::Send("SubmitQuest", {questSimpleData->QuestID});
+}
+
+void PromotionTaskItem::ClickEffct() {
+  Node* parent = SmallBox().GetNode()->Parent();
+  Tween::KillAll(parent);
+  Tween::Sequence(parent)
+      .Append(Tween::Scale(parent, Vec3(0.8f, 0.8f, 1), 0.1f))
+      .Append(Tween::Scale(parent, Vec3(0.9f, 0.9f, 1), 0.1f));
+}
+
+// The doll comes first here, though the card shows the items first.
+void PromotionTaskItem::OnBtnItemClick() {
+  if (!q) return;
+  ClickEffct();
+  auto* description = PopItemDesController::Shared();
+  if (!q->Charid.empty()) return description->OpenChar(q->Charid);
+  if (!q->ItemReward.empty()) return description->OpenView(q->ItemReward.begin()->first);
+  if (const auto slot = FirstResource(*q)) description->OpenCurrency(kSlots[*slot]);
+}
+
+}  // namespace velkars

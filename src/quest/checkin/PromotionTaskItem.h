@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
+
+namespace velkars {
+
+class Button;
+class Image;
+class ItemSmallBox;
+class Text;
+struct Quest;
+struct QuestSimpleData;
+
+// One task of a promotion or of a phased event, with its reward and a claim button.
+class PromotionTaskItem : public Component {
+ public:
+  void SetUI(std::shared_ptr<QuestSimpleData> state);
+  void OnBtnClick();
+  void OnBtnItemClick();
+  ItemSmallBox& SmallBox();
+
+  void Bind(Binder& bind) override;
+
+ private:
+  void ClickEffct();
+
+  Ref<Text> TextDes, TextCount;
+  Ref<Image> ImageState, ImageSlider, ImageBtnState, ImageItemMask;
+  Ref<Button> BtnClick;
+  Ref<Node> TrfRoot;
+  std::vector<SpritePtr> SpriteArray;
+  Ref<ItemSmallBox> mSmallBox;
+  const Quest* q = nullptr;
+  std::shared_ptr<QuestSimpleData> questSimpleData;
+};
+
+}  // namespace velkars
