@@ -61,7 +61,7 @@ def quests():
         (4, "灯籠の芯集め", "アイテムを5回使う", "item", 5, "300,0,0,0,0,5", "", "MAPDAY"),
         (8, "手帳の一頁", "作戦を5回クリアする", "stage", 5, "0,0,300,0,0,5", "IT0001,2", "MAP*EVE0101101"),
     )
-    return advance_quests() + [quest_row(questsid=1001 + n, name=name, type=kind, content=text, exp=20, position=go,
+    return advance_quests() + promotion_quests() + [quest_row(questsid=1001 + n, name=name, type=kind, content=text, exp=20, position=go,
                       priceRewardStr=price, userItems="|".join(
                           ref("item", pair.split(",")[0]) + "," + pair.split(",")[1]
                           for pair in items.split("|") if pair),
@@ -71,6 +71,19 @@ def quests():
 
 PASS_QUEST_TYPE = 20
 ADVANCE_ID = "3001"
+
+
+def promotion_quests():
+    """The skin promotion's tasks, whose last is the overall goal, and the advance promotion's tasks."""
+    skin = (("作戦を1回クリアする", "stage", 1), ("作戦を3回クリアする", "stage", 3), ("アイテムを2回使う", "item", 2),
+            ("すべての任務を達成する", "stage", 6))
+    advance = (("作戦を2回クリアする", "stage", 2), ("アイテムを3回使う", "item", 3))
+    return ([quest_row(questsid=4101 + n, name="夜汽車の装い", type=4001, content=text, goalEvent=goal, goalCount=count,
+                       priceRewardStr="0,0,200,0,0,0", userItems="", position="")
+             for n, (text, goal, count) in enumerate(skin)]
+            + [quest_row(questsid=4201 + n, name="沿線復旧作戦", type=4002, content=text, goalEvent=goal, goalCount=count,
+                         priceRewardStr="300,300,0,0,0,0", userItems="", position="MAPDAY" if goal == "item" else "")
+               for n, (text, goal, count) in enumerate(advance)])
 
 
 def advance_quests():
@@ -116,8 +129,12 @@ def season_start():
     return int(datetime.datetime(today.year, today.month, 1, 5, tzinfo=JAPAN).timestamp() * 1000)
 
 
-PROMOTIONS = (("SC1", "着任の七日間", "毎日ログインで物資を受け取ろう", city, "dusk"),
-              ("SM1", "今月の出勤簿", "ログインするほど報酬が増える", rail_yard, "day"))
+SIGN_IN, SKIN, ADVANCE, STORE = 1, 3, 4, 5
+PROMOTIONS = (("SC1", SIGN_IN, "着任の七日間", "毎日ログインで物資を受け取ろう", city, "dusk"),
+              ("SM1", SIGN_IN, "今月の出勤簿", "ログインするほど報酬が増える", rail_yard, "day"),
+              ("4001", SKIN, "夜汽車の装い", "任務を達成して衣装を手に入れよう", city, "night"),
+              ("4002", ADVANCE, "沿線復旧作戦", "作戦と補給で沿線を取り戻せ", rail_yard, "fog"),
+              ("102001", STORE, "パーツ箱 特売", "パーツの詰め合わせが入荷", city, "dusk"))
 
 
 def promotion(index, headline, caption, scenery, mood):
@@ -127,15 +144,15 @@ def promotion(index, headline, caption, scenery, mood):
     return svg((0, 0, 924, 200), clip(outline, body) + line(outline, LINE))
 
 
-for number, (code, *look) in enumerate(PROMOTIONS):
+for number, (code, _, *look) in enumerate(PROMOTIONS):
     bundle("game_icon_checkinad").sprite(f"CI_{code}", promotion(number, *look))
 
 
 @data_file("ActivitySet")
 def activities():
-    return [activity_row(activityId=n + 1, activityContent=name, activityType=1, activityTypeId=code, index=n + 1,
-                         imgIndex=f"CI_{code}", endDatetimeT=season_end(1))
-            for n, (code, name, *_) in enumerate(PROMOTIONS)]
+    return [activity_row(activityId=n + 1, activityContent=name, activityType=kind, activityTypeId=code, index=n + 1,
+                         imgIndex=f"CI_{code}", endDatetimeT=season_end(1), position="MAP*EVE0101101" if kind == STORE else "")
+            for n, (code, kind, name, *_) in enumerate(PROMOTIONS)]
 
 
 @data_file("MainActivitySet")

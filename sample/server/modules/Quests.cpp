@@ -102,6 +102,11 @@ Json List(Request& request) {
     rows.Append(StateRow(account, quest));
   }
   Json reply = Json::Object({{"userquests", std::move(rows)}});
+  if (code == kAdvance && !phased) {
+    // A promotion's advance tasks count towards the page's phase text.
+    const int total = static_cast<int>(reply["userquests"].Items().size());
+    reply["phase"] = fmt::format("{}/{}", ClaimedOf(account, type), total);
+  }
   if (!phased) return reply;
   reply["phase"] = days;
   std::vector<std::string> taken;

@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "model/activity/Activity.h"
+#include "model/quest/QuestDataProxy.h"
 #include "ui/panel/UIPanel.h"
 
 namespace velkars {
@@ -137,6 +138,72 @@ class DayPromotionCtrl : public SignInPage {
   const SignedGroup* group = nullptr;
 };
 
+class PromotionTaskItem;
+struct Shop;
+
+// What the skin, advance and store pages share: the banner, the slide-in and the rows made for the opening.
+class PromotionPage : public Component {
+ public:
+  void CloseView();
+
+  void Bind(Binder& bind) override;
+
+ protected:
+  void OpenTwieen(const Activity& active);
+  void ClearItem() { TrfGroup->DestroyChildren(); }
+  // The tasks of the activity: claimable first, then those under way, then the claimed; none without a list.
+  QuestStates Tasks(const Activity& active) const;
+
+  Ref<CanvasGroup> CGRoot;
+  Ref<Node> RectRoot, TrfGroup;
+  Ref<Image> ImageBanner;
+  Ref<Text> TextTime;
+};
+
+// A promotion of a skin: its overall goal with a bar, over the rows of its tasks.
+class SkinPromotionCtrl : public PromotionPage {
+ public:
+  void OpenView(const Activity& activity);
+
+  void Bind(Binder& bind) override;
+
+ private:
+  Ref<Text> TextCount;
+  Ref<Image> ImageSlider;
+  Ref<Button> BtnClick;
+  std::shared_ptr<QuestSimpleData> total;
+};
+
+// An advance promotion's tasks with its phase, at least three lines.
+class AdvancePromotionCtrl : public PromotionPage {
+ public:
+  void OpenView(const Activity& active, const std::string& Phase);
+
+  void Bind(Binder& bind) override;
+
+ private:
+  Ref<Text> TextCount1, TextCount2;
+  Ref<Node> TrfTextTime;
+  Template TrfNullTaskItem;
+};
+
+// One good of the store with its contents, and a buy or a go-to button.
+class StorePromotionCtrl : public PromotionPage {
+ public:
+  void OpenView(const Activity& activity, std::shared_ptr<Shop> TempShop);
+  void UpdateCallBack();
+
+  void Bind(Binder& bind) override;
+
+ private:
+  void OnBtnBuyClick();
+  void OnBtnJumpClick();
+
+  Ref<Button> BtnJump, BtnBuy;
+  std::string jump, activityTypeId;
+  std::shared_ptr<Shop> TempShop;
+};
+
 // The tabs of the running promotions, the page of the chosen one, and the claim of the day's sign-in.
 class CheckInView : public UIPanel {
  public:
@@ -148,6 +215,11 @@ class CheckInView : public UIPanel {
   void CloseAllSelected();
   void ShowGetNext();
   void OnPanelClose() override;
+  // Replies for the page of the chosen tab.
+  void GetActivityQuestCallBack(const std::optional<std::string>& phase);
+  void GetActivityStoreCallBack(std::shared_ptr<Shop> shop);
+  void UpdatePanelList();
+  StorePromotionCtrl& Store() { return *StorePromotionCtrl_; }
   bool IsAuto() const { return isAuto; }
 
   void Bind(Binder& bind) override;
@@ -162,6 +234,10 @@ class CheckInView : public UIPanel {
   Template CheckInItemTemplate;
   Ref<MonthPromotionCtrl> MonthPromotionCtrl_;
   Ref<DayPromotionCtrl> DayPromotionCtrl_;
+  Ref<SkinPromotionCtrl> SkinPromotionCtrl_;
+  Ref<AdvancePromotionCtrl> AdvancePromotionCtrl_;
+  Ref<StorePromotionCtrl> StorePromotionCtrl_;
+  std::map<std::string, std::string> PhaseDic;
   std::vector<Ref<BtnLeftCheckInItem>> ItemList;
   std::optional<Settlements> smList;
   size_t Index = 0;

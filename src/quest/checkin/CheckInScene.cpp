@@ -3,7 +3,10 @@
 #include "model/player/PlayerDataProxy.h"
 #include "model/player/Settlement.h"
 #include "model/quest/QuestDataProxy.h"
+#include "model/quest/QuestReward.h"
+#include "model/shop/Shop.h"
 #include "quest/checkin/CheckIn.h"
+#include "ui/items/PopGetItemController.h"
 
 namespace velkars {
 
@@ -29,6 +32,36 @@ class CheckInSceneMed : public GameMediator {
       if (Root()) Root()->GetActivityListCallBack(note.Get<std::vector<RrturnActivityList>>(1));
     });
     On("SignedCallBack", [](const Notification& note) { OnSignedReturn(note); });
+    OnSuccess("RefreshActivityQuestListCallBack", [](const Notification&) {
+      if (Root()) Root()->View()->GetActivityQuestCallBack(std::nullopt);
+    });
+    for (const char* reply : {"AdvanceQuestListCallBack", "BackQuestListCallBack"}) {
+      OnSuccess(reply, [](const Notification& note) {
+        if (Root()) Root()->View()->GetActivityQuestCallBack(note.Text(1));
+      });
+    }
+    OnSuccess("GetSingleShopByCheckInCallBack", [](const Notification& note) {
+      if (Root()) Root()->View()->GetActivityStoreCallBack(note.Get<std::shared_ptr<Shop>>(1));
+    });
+    On("SubmitQuestCallBack", [](const Notification& note) {
+      if (OrvSceneManager::NowScene() != CheckInSceneController::kScene) return;
+      NotificationHandler::RecievedNotification(note.Name());
+      if (!note.Succeeded()) return ShowRequestError(note.Code());
+      const auto& reward = note.Get<std::shared_ptr<QuestReward>>(1);
+      Model().UpdateUserSettlement(*reward->settlement, 2);
+      PopGetItemController::Shared()->OpenView(reward->settlement, {nullptr, [] {
+                                                                      TopBarManager::Instance().UpdateTopBar();
+                                                                      if (Root()) Root()->View()->UpdatePanelList();
+                                                                    }});
+    });
+    OnSuccess("SubmitSingleShopCallBack", [](const Notification& note) {
+      const auto& settlement = note.Get<std::shared_ptr<Settlement>>(3);
+      Model().UpdateUserSettlement(*settlement, 13);
+      TopBarManager::Instance().UpdateTopBar();
+      PopGetItemController::Shared()->OpenView(settlement, {nullptr, [] {
+                                                              if (Root()) Root()->View()->Store().UpdateCallBack();
+                                                            }});
+    });
   }
 
  private:

@@ -75,7 +75,8 @@ std::string BtnLeftCheckInItem::Label() const { return TextName->GetText(); }
 
 void CheckInView::Bind(Binder& bind) {
   UIPanel::Bind(bind);
-  BIND(bind, CGRoot, TrfLeftRoot, CheckInItemTemplate, MonthPromotionCtrl_, DayPromotionCtrl_);
+  BIND(bind, CGRoot, TrfLeftRoot, CheckInItemTemplate, MonthPromotionCtrl_, DayPromotionCtrl_, SkinPromotionCtrl_);
+  BIND(bind, AdvancePromotionCtrl_, StorePromotionCtrl_);
 }
 
 void CheckInView::Init() {
@@ -171,6 +172,9 @@ void CheckInView::OnBtnLeftClick(BtnLeftCheckInItem& item, bool FixPos) {
   CloseAllSelected();
   MonthPromotionCtrl_->CloseView();
   DayPromotionCtrl_->CloseView();
+  SkinPromotionCtrl_->CloseView();
+  AdvancePromotionCtrl_->CloseView();
+  StorePromotionCtrl_->CloseView();
   if (FixPos || isAuto) {
     const auto first = std::ranges::find_if(ItemList, [&](const auto& tab) { return tab->Label() == item.Label(); });
     const auto position = std::distance(ItemList.begin(), first);
@@ -185,9 +189,46 @@ void CheckInView::OnBtnLeftClick(BtnLeftCheckInItem& item, bool FixPos) {
 }
 
 void CheckInView::OpenPage(const Activity& active) {
-  if (active.ActivityType != kSignIn) return;
-  if (active.ActivityTypeId.starts_with("SM")) return MonthPromotionCtrl_->OpenView(active, isAuto);
-  if (active.ActivityTypeId.starts_with("SC")) DayPromotionCtrl_->OpenView(active, isAuto);
+  const std::string& id = active.ActivityTypeId;
+  const auto kind = TryParseInt(id);
+  const bool hasList = kind && Model().QuestData()->GetActivityQuestList(*kind) != nullptr;
+  switch (active.ActivityType) {
+    case kSignIn:
+      if (id.starts_with("SM")) return MonthPromotionCtrl_->OpenView(active, isAuto);
+      if (id.starts_with("SC")) DayPromotionCtrl_->OpenView(active, isAuto);
+      return;
+    case kSkin:
+      if (hasList) return SkinPromotionCtrl_->OpenView(active);
+      return NotificationHandler::Send("RefreshActivityQuestList", {id});
+    case kAdvance:
+    case kReturn:
+      if (hasList && PhaseDic.contains(id)) return AdvancePromotionCtrl_->OpenView(active, PhaseDic.at(id));
+      return NotificationHandler::Send(active.ActivityType == kAdvance ? "AdvanceQuestList" : "BackQuestList", {id});
+    case kStore:
+      return NotificationHandler::Send("GetSingleShopByCheckIn", {id});
+    default:
+      return;
+  }
+}
+
+void CheckInView::GetActivityQuestCallBack(const std::optional<std::string>& phase) {
+  if (!activity) return;
+  if (activity->ActivityType == kSkin) return SkinPromotionCtrl_->OpenView(*activity);
+  if (activity->ActivityType != kAdvance && activity->ActivityType != kReturn) return;
+  PhaseDic[activity->ActivityTypeId] = phase.value_or("");
+  AdvancePromotionCtrl_->OpenView(*activity, PhaseDic.at(activity->ActivityTypeId));
+}
+
+void CheckInView::GetActivityStoreCallBack(std::shared_ptr<Shop> shop) {
+  if (activity && shop) StorePromotionCtrl_->OpenView(*activity, std::move(shop));
+}
+
+void CheckInView::UpdatePanelList() {
+  if (!activity) return;
+  const std::string& id = activity->ActivityTypeId;
+  if (activity->ActivityType == kSkin) NotificationHandler::Send("RefreshActivityQuestList", {id});
+  if (activity->ActivityType == kAdvance) NotificationHandler::Send("AdvanceQuestList", {id});
+  if (activity->ActivityType == kReturn) NotificationHandler::Send("BackQuestList", {id});
 }
 
 void CheckInView::ShowGetNext() {
@@ -244,6 +285,10 @@ void CheckInView::OnPanelClose() {
   RemoveTabs();
   MonthPromotionCtrl_->CloseView();
   DayPromotionCtrl_->CloseView();
+  SkinPromotionCtrl_->CloseView();
+  AdvancePromotionCtrl_->CloseView();
+  StorePromotionCtrl_->CloseView();
+  PhaseDic.clear();
   Model().QuestData()->ClearActivityQuests();
   SetVisible(false);
   isClosing = false;

@@ -28,6 +28,7 @@ REGISTER_COMPONENT(PromotionTaskItem);
 void PromotionTaskItem::Bind(Binder& bind) {
   BIND(bind, TextDes, TextCount, ImageState, ImageSlider, ImageBtnState, ImageItemMask, BtnClick, TrfRoot, SpriteArray);
   BIND(bind, OnBtnClick);
+  BIND_OPTIONAL(bind, BtnJump);
 }
 
 ItemSmallBox& PromotionTaskItem::SmallBox() {
@@ -52,6 +53,15 @@ void PromotionTaskItem::SetUI(std::shared_ptr<QuestSimpleData> state) {
   if (!isDone) ImageBtnState->SetSprite(SpriteArray.at(q && q->Position.empty() ? kStill : kGo));
   if (isDone && !isTaken) ImageBtnState->SetSprite(SpriteArray.at(kClaim));
   BtnClick->SetInteractable(isDone && !isTaken);
+  // A row with a go-to button leads to where its task is done.
+  if (BtnJump) {
+    const bool goes = !isDone && q && !q->Position.empty();
+    BtnJump->SetVisible(goes);
+    if (goes) BtnClick->SetVisible(false);
+    BtnJump->Clicked.Set(this, [this] {
+      if (q) GameManager::Instance->Jump(q->Position);
+    });
+  }
   BtnClick->SetText(CodeText(isDone ? "quest.claim" : "quest.underway"));
   if (!q) return;
   if (!q->ItemReward.empty()) {

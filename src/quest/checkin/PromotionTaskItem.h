@@ -29,7 +29,7 @@ class PromotionTaskItem : public Component {
 
   Ref<Text> TextDes, TextCount;
   Ref<Image> ImageState, ImageSlider, ImageBtnState, ImageItemMask;
-  Ref<Button> BtnClick;
+  Ref<Button> BtnClick, BtnJump;
   Ref<Node> TrfRoot;
   std::vector<SpritePtr> SpriteArray;
   Ref<ItemSmallBox> mSmallBox;
