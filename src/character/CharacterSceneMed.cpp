@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "app/GameMediator.h"
 #include "character/CharacterSceneController.h"
+#include "character/feeding/DogFoodView.h"
 #include "character/info/CharacterInfoParts.h"
 #include "character/info/CharacterInfoView.h"
 #include "character/info/CustomNationPanel.h"
@@ -13,6 +14,7 @@
 #include "resources/audio/CVManager.h"
 #include "ui/panel/UIPanel.h"
 #include "ui/reveal/GetViewController.h"
+#include "ui/topbar/TopBarManager.h"
 
 namespace velkars {
 
@@ -56,6 +58,7 @@ class CharacterSceneMed : public GameMediator {
     });
     OnReply("SynthesizeCharCallBack", OnSynthesized);
     OnReply("UpdateNationalityBack", OnNationChosen);
+    OnReply("UseIntenItemCallBack", OnFed);
   }
 
  private:
@@ -145,6 +148,29 @@ class CharacterSceneMed : public GameMediator {
       return ShowMessage(CodeText("1") + note.Code(), note.Code());
     }
     if (auto* view = ShownInfoView()) view->InfoCtrl->NationPanel->UpdateNation();
+  }
+
+  // The panel draws itself again from the stored doll either way; a refusal first shows its error.
+  static void OnFed(const Notification& note) {
+    auto* root = SceneRoot();
+    auto* view = root ? root->FindPanel<DogFoodView>(DogFoodView::kName) : nullptr;
+    if (!view) return;
+    if (PopDogFood* pop = view->Pop()) pop->CloseView();
+    if (!note.Succeeded()) {
+      view->TakeRate(0);
+      const auto reset = [] {
+        auto* root = SceneRoot();
+        auto* view = root ? root->FindPanel<DogFoodView>(DogFoodView::kName) : nullptr;
+        if (view) view->Reset2Show(view->charid);
+      };
+      return ShowRequestError(note.Code(), reset);
+    }
+    if (CVManager::Instance) CVManager::Instance->PlayUpgradeCV(view->armsID);
+    view->TakeRate(note.Count() > 2 ? note.Float(2) : 0);
+    TopBarManager::Instance().UpdateTopBar();
+    TopBarManager::Instance().ShowTopBar();
+    root->UpdateAllArmsRedIcon();
+    view->OpenViewUpgradeReturn();
   }
 
   static void OnSynthesized(const Notification& note) {
