@@ -15,7 +15,9 @@
 
 namespace velkars {
 
+class ArchiveBinder;
 class Button;
+class MovieView;
 class CanvasGroup;
 class Image;
 class ItemSmallBox;
@@ -145,6 +147,8 @@ class PassLeftCtrl : public Component {
   void GetTaskListCallBack(const QuestStates& list);
   void UpdateTaskList();
   void SetCharacterMovie();
+  void SetTaskMovie();
+  void CloseTaskMovie();
   int Selected() const { return SelectedType; }
   // The main view comes back afresh, with its opening.
   void Reset() { SelectedType = 0; }
@@ -154,6 +158,8 @@ class PassLeftCtrl : public Component {
  private:
   void ShowCycle(int cycle);
   void Opening();
+  void OnCharacterBound(ArchiveBinder* binder);
+  void OnFrame() override;
 
   std::vector<Ref<Button>> Tabs;
   std::vector<Ref<Node>> TrfRedIcons;  // The level track's, then the three cycles'.
@@ -161,7 +167,9 @@ class PassLeftCtrl : public Component {
   Ref<CanvasGroup> CGRoot1, CGRootTasks, CGRootTop, CGRootLeft;
   Ref<PassInfo1Ctrl> Track;
   Ref<PassTaskList> Chain, Boxes;
+  Ref<MovieView> MyPlayer, MyPlayerForTask;
   int SelectedType = 0;
+  bool LoadMovie = false;
 };
 
 // The two paid tiers of the season, with what each opens on the track.

@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "engine/media/MovieView.h"
 #include "model/BaseDataLibrary.h"
 #include "model/activity/ActivityDataProxy.h"
 #include "model/config/GameConfig.h"
@@ -335,7 +336,7 @@ void PassTaskList::GetAll() { NotificationHandler::Send("BatchSubmitQuestByPass"
 
 void PassLeftCtrl::Bind(Binder& bind) {
   BIND(bind, Tabs, TrfRedIcons, TextTimeDay, TextTimeWeak, CGRoot1, CGRootTasks, CGRootTop, CGRootLeft, Track);
-  BIND(bind, Chain, Boxes);
+  BIND(bind, Chain, Boxes, MyPlayer, MyPlayerForTask);
 }
 
 void PassLeftCtrl::Init() {
@@ -346,6 +347,7 @@ void PassLeftCtrl::Init() {
 }
 
 void PassLeftCtrl::ShowCycle(int cycle) {
+  SetTaskMovie();
   Track->CloseView();
   Chain->CloseView();
   Boxes->CloseView();
@@ -385,6 +387,7 @@ void PassLeftCtrl::SetUI(int index) {
   if (old == 0) {
     Opening();
   } else if (index == 1) {
+    CloseTaskMovie();
     Chain->CloseView();
     Boxes->CloseView();
     Track->OpenView();
@@ -439,8 +442,33 @@ void PassLeftCtrl::UpdateTaskList() {
   NotificationHandler::Send("PassportQuestList", {Pass().QusetType, std::to_string(cycle), "updataTop"});
 }
 
-// The season's movies are not part of this build: the opening runs at once.
-void PassLeftCtrl::SetCharacterMovie() { SetUI(1); }
+void PassLeftCtrl::SetCharacterMovie() { ResMgr::GetCriBinder("pass", {this, &PassLeftCtrl::OnCharacterBound}); }
+
+// Without the season's movies the opening runs at once, rather than waiting for a movie that never plays.
+void PassLeftCtrl::OnCharacterBound(ArchiveBinder* binder) {
+  if (!binder) return SetUI(1);
+  LoadMovie = true;
+  MyPlayer->SetVisible(true);
+  MyPlayer->SetFile(*binder, fmt::format("Queue_Character{}.usm", Pass().PassId));
+  MyPlayer->Start();
+}
+
+void PassLeftCtrl::OnFrame() {
+  if (!LoadMovie || MyPlayer->Status() != MovieStatus::Playing) return;
+  LoadMovie = false;
+  SetUI(1);
+}
+
+void PassLeftCtrl::SetTaskMovie() {
+  ResMgr::GetCriBinder("pass", {this, [this](ArchiveBinder* binder) {
+                                  if (!binder || SelectedType < 2) return;
+                                  MyPlayerForTask->SetVisible(true);
+                                  MyPlayerForTask->SetFile(*binder, fmt::format("Queue_Back{}.usm", Pass().PassId));
+                                  MyPlayerForTask->Start();
+                                }});
+}
+
+void PassLeftCtrl::CloseTaskMovie() { MyPlayerForTask->SetVisible(false); }
 
 void PassMainView::Bind(Binder& bind) {
   UIPanel::Bind(bind);
