@@ -40,6 +40,14 @@ const std::pair<std::string_view, const char*> kWayHome[] = {
     // A new day's sign-in, on the way from the notice to home.
     {"CheckInScene", "PopGetItem/BtnClose"},
     {"CheckInScene", "BtnHomeRoot"},
+    // The recruitment lesson: its story, then the novice pool's draw, skipped through and accepted.
+    {"ChurchScene", "TrfRoot/BtnSkip"},
+    {"ChurchScene", "PopDrawPanel/Popup/Row/BtnConfirm"},
+    {"ChurchScene", "Pop2DCtr3DPanel/BtnNext"},
+    {"ChurchScene", "BtnDrawSkip"},
+    {"ChurchScene", "BtnNoviceAccept"},
+    {"ChurchScene", "PopPreConfirm/Popup/Row/BtnConfirm"},
+    {"ChurchScene", "BtnHomeRoot"},
 };
 
 bool TapIfReachable(const char* path) {

@@ -256,7 +256,7 @@ void DrawPanelController::BuildTabs() {
     ListScpTglBtn.emplace_back(button);
     TglBtnDic[ListCharPoolGroup[i]->PoolGroup] = button;
   }
-  RtfTglContent->SetSize({0, kTabStep * static_cast<float>(count) + 10});
+  RtfTglContent->SetHeight(kTabStep * static_cast<float>(count) + 10);
 }
 
 void DrawPanelController::OnToggleBtnClick(ToggleBtn* tab, const std::shared_ptr<CharPoolGroup>& group) {
