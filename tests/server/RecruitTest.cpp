@@ -33,9 +33,10 @@ TEST_F(RecruitTest, NormalDrawsPayWithTicketsThenCrystals) {
   EXPECT_EQ(Crystals(), crystals - 1500);
   // The ten-draw promises a doll of the top rarity.
   bool hasTop = false;
-  for (const Json& element : ten["datas"]) {
-    hasTop = hasTop || Row("CharacterSet", "charid", element["userchar"].Text("charid")).Int("charRarity") == 3;
-  }
+  server->With([&] {
+    for (const Json& element : ten["datas"])
+      hasTop = hasTop || Row("CharacterSet", "charid", element["userchar"].Text("charid")).Int("charRarity") == 3;
+  });
   EXPECT_TRUE(hasTop);
 }
 
@@ -58,10 +59,15 @@ TEST_F(RecruitTest, NovicePreviewIsGrantedOnlyOnAcceptance) {
   ASSERT_EQ(shown.Text("code"), "1");
   const Json taken = Ask("shop/submitCharPool", "cpi=A99910");
   ASSERT_EQ(taken.Text("code"), "1");
-  for (size_t i = 0; i < 10; ++i)
-    EXPECT_EQ(taken["datas"][i]["userchar"].Text("charid"), shown["datas"][i]["userchar"].Text("charid"));
+  ASSERT_EQ(taken["datas"].size(), 10u);
+  ASSERT_EQ(shown["datas"].size(), 10u);
+  for (size_t i = 0; i < 10; ++i) {
+    EXPECT_EQ(taken["datas"].Items().at(i)["userchar"].Text("charid"),
+              shown["datas"].Items().at(i)["userchar"].Text("charid"));
+  }
   EXPECT_EQ(CodeOf("shop/submitCharPool", "cpi=A99910"), "104");
-  for (const Json& group : Ask("shop/charPoolData")["charpoolgroupreturnlist"])
+  const Json list = Ask("shop/charPoolData");
+  for (const Json& group : list["charpoolgroupreturnlist"])
     EXPECT_NE(group["charPoolGroup"].Text("poolGroup"), "G9910");
 }
 

@@ -279,9 +279,9 @@ Json SetUp(Request& request) {
   if (user) {
     // Choosing again after a reset costs one of the resets and their price.
     Require(user->Text("targetCharId").empty() && user->Int("resetNumbers") > 0, kBadTarget);
-    const auto [resource, amount] = ParseItems(pool.Text("resetBRConsume")).at(0);
-    Require(resource == "tokenMoney", kBadRequest);
-    PayResources(account, PriceOf(kTokenMoney, amount));
+    const std::vector<std::string> price = Split(pool.Text("resetBRConsume"), ':');
+    Require(price.size() == 2 && price[0] == "tokenMoney", kBadRequest);
+    PayResources(account, PriceOf(kTokenMoney, std::stoi(price[1])));
     Increase(*user, "resetNumbers", -1);
   } else {
     user = &(State(account)["pickups"][pool.Text("poolid")] =
