@@ -1,4 +1,5 @@
 #include "sample/server/Module.h"
+#include "sample/server/modules/Favor.h"
 
 // What can be done with the doll on the home screen: a touch that raises her favor, and a change of skin.
 namespace velkars::standin {
@@ -14,20 +15,10 @@ Json Touch(Request& request) {
   if (account["favorTouches"].IntOr("today") >= Config().Int("touchLimit")) return Json::Object({{"addNumber", 0}});
   Increase(account["favorTouches"], "today");
 
-  // Each pair is a level and the points that lead to it.
-  const ItemCounts levels = ParseItems(Row("FavoriteSet", "dollid", dollId).Text("favoriteLevelStr"));
-  Json& favor = account["favor"][dollId];
-  if (favor.IsNull()) {
-    const std::string unclaimed = Join(std::vector<int>(levels.size()));
-    favor = Json::Object(
-        {{"dollId", dollId}, {"favoriteLevel", 0}, {"skillUnlock", 0}, {"plotUnlock", ""}, {"getReward", unclaimed}});
-  }
-  const int level = favor.Int("favoriteLevel"), gain = Config().Int("touchFavoriteNum");
-  Require(level < std::ssize(levels));
-  if (Increase(favor, "favoriteNum", gain) >= levels[level].second) {
-    Increase(favor, "favoriteNum", -levels[level].second);
-    Increase(favor, "favoriteLevel");
-  }
+  Json& favor = FavorOf(account, dollId);
+  Require(favor.Int("favoriteLevel") < FavorLevelCount(dollId));
+  const int gain = Config().Int("touchFavoriteNum");
+  AddFavor(favor, gain);
   return Json::Object({{"userFavorite", favor}, {"userFavoriteNum", TouchCount(account)}, {"addNumber", gain}});
 }
 

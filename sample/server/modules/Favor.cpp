@@ -1,0 +1,164 @@
+#include "sample/server/modules/Favor.h"
+
+#include <algorithm>
+
+#include "sample/server/Module.h"
+
+namespace velkars::standin {
+
+namespace {
+
+constexpr char kNotOwned[] = "101";
+constexpr char kNotYet[] = "102";  // The favor level is too low, or it was claimed already.
+constexpr char kMarried[] = "103";
+constexpr int kPointsPerGiftLevel = 20, kLikedTimes = 2;
+
+const Json& FavorRow(const std::string& dollId) { return Row("FavoriteSet", "dollid", dollId); }
+
+// Each pair is a level and the points that lead to it.
+ItemCounts Levels(const std::string& dollId) { return ParseItems(FavorRow(dollId).Text("favoriteLevelStr")); }
+
+int TopLevel(const std::string& dollId) { return FavorLevelCount(dollId); }
+
+std::vector<std::string> Flags(const Json& favor, std::string_view key, size_t count) {
+  std::vector<std::string> flags = SplitList(favor.Text(key));
+  flags.resize(std::max(flags.size(), count), "0");
+  return flags;
+}
+
+std::string OwnedDoll(Request& request) {
+  Account& account = request.Player();
+  const std::string& dollId = request.Text("dollsid");
+  Require(account.HasDoll(dollId), kNotOwned);
+  return dollId;
+}
+
+Json Gift(Request& request) {
+  Account& account = request.Player();
+  const std::string dollId = OwnedDoll(request);
+  const std::string& itemId = request.Text("itemid");
+  const int count = request.Count("num");
+  const Json& gift = ItemInfo(itemId);
+  Require(gift.Text("array") == "itemFavorite", kBadRequest);
+  Json& favor = FavorOf(account, dollId);
+  Require(favor.Int("favoriteLevel") < TopLevel(dollId), kNotYet);
+  account.TakeItem(itemId, count);
+  const std::vector<std::string> liked = Split(Replace(FavorRow(dollId).Text("giftStr"), "，", ","), ',');
+  const bool isLiked = std::ranges::find(liked, itemId) != liked.end();
+  const int points = count * gift.Int("level") * kPointsPerGiftLevel * (isLiked ? kLikedTimes : 1);
+  AddFavor(favor, points);
+  return Json::Object(
+      {{"userFavorite", favor}, {"itemCost", fmt::format("{}_{}", itemId, count)}, {"addNumber", points}});
+}
+
+Json ReadPlot(Request& request) {
+  Account& account = request.Player();
+  const std::string dollId = OwnedDoll(request);
+  const int index = TryParseInt(request.Text("itemid")).value_or(-1);
+  const Json& row = FavorRow(dollId);
+  const ItemCounts plots = ParseItems(row.Text("plotConditionStr"));
+  Require(index >= 0 && index < std::ssize(plots), kBadRequest);
+  Json& favor = FavorOf(account, dollId);
+  Require(favor.Int("favoriteLevel") >= ParseInt(plots[index].first), kNotYet);
+  std::vector<std::string> unlocked = Flags(favor, "plotUnlock", plots.size());
+  unlocked[index] = "1";
+  favor["plotUnlock"] = Join(unlocked);
+  return Json::Object({{"userFavorite", favor}});
+}
+
+// Claims every level reached whose rewards wait.
+Json ClaimRewards(Request& request) {
+  Account& account = request.Player();
+  const std::string dollId = OwnedDoll(request);
+  Json& favor = FavorOf(account, dollId);
+  const Json& row = FavorRow(dollId);
+  std::vector<std::string> claimed = Flags(favor, "getReward", TopLevel(dollId));
+  Reward reward(account);
+  bool any = false;
+  for (const std::string& group : Split(row.Text("itemConditonStr"), '|')) {
+    const auto [level, items] =
+        std::pair(ParseInt(group.substr(0, group.find(','))), group.substr(group.find(',') + 1));
+    if (level > favor.Int("favoriteLevel") || claimed.at(level - 1) == "1") continue;
+    for (const std::string& item : Split(items, '&')) {
+      const auto parts = Split(item, '_');
+      reward.Item(parts.at(0), ParseInt(parts.at(1)));
+    }
+    claimed.at(level - 1) = "1";
+    any = true;
+  }
+  for (const std::string& group : Split(row.Text("resourceConditionStr"), '&')) {
+    const int level = ParseInt(group.substr(0, group.find('_')));
+    if (level > favor.Int("favoriteLevel") || claimed.at(level - 1) == "1") continue;
+    reward.Resources(ParsePrice(group.substr(group.find('_') + 1)));
+    any = true;
+  }
+  for (int level = 1; level <= favor.Int("favoriteLevel"); ++level) claimed.at(level - 1) = "1";
+  Require(any, kNotYet);
+  favor["getReward"] = Join(claimed);
+  return Json::Object({{"userFavorite", favor}, {"settlement", reward.Settlement()}});
+}
+
+Json Marry(Request& request) {
+  Account& account = request.Player();
+  const std::string dollId = OwnedDoll(request);
+  Json& doll = account.Doll(dollId);
+  Require(doll.IntOr("isMarried") == 0, kMarried);
+  Require(FavorOf(account, dollId).Int("favoriteLevel") >= TopLevel(dollId), kNotYet);
+  const Json& marriage = Row("CharMarrySet", "dollsid", dollId);
+  if (request.Text("isItem") == "1") {
+    account.TakeItem(marriage.Text("itemId"), 1);
+  } else {
+    account.Pay(kToken, marriage.Int("tokenCost"));
+  }
+  doll["isMarried"] = 1;
+  doll["marryTime"] = Now();
+  return Json::Object({{"marryTime", Now()}});
+}
+
+// A veteran's first doll is one level short of marriage, with a ring to give.
+void Seed(Account& account) {
+  if (!account.Is(AccountKind::Veteran)) return;
+  const std::string dollId = account.Profile().Text("charid");
+  Json& favor = FavorOf(account, dollId);
+  favor["favoriteLevel"] = TopLevel(dollId) - 1;
+  account.AddItem(Row("CharMarrySet", "dollsid", dollId).Text("itemId"), 1);
+}
+
+// After the dolls and items.
+const Module kFavor = ModuleBuilder("favor", 10)
+                          .OnSeed(Seed)
+                          .Route("VelkarsServer/favorite/addDollsFavoriteByGift", Gift)
+                          .Route("VelkarsServer/favorite/updateUserPlot", ReadPlot)
+                          .Route("VelkarsServer/favorite/getFavoriteReward", ClaimRewards)
+                          .Route("VelkarsServer/favorite/marryWithChar", Marry);
+
+}  // namespace
+
+Json& FavorOf(Account& account, const std::string& dollId) {
+  Json& favor = account["favor"][dollId];
+  if (favor.IsNull()) {
+    const std::string unclaimed = Join(std::vector<int>(Levels(dollId).size()));
+    favor = Json::Object({{"dollId", dollId},
+                          {"favoriteNum", 0},
+                          {"favoriteLevel", 0},
+                          {"skillUnlock", 0},
+                          {"plotUnlock", ""},
+                          {"getReward", unclaimed}});
+  }
+  return favor;
+}
+
+int FavorLevelCount(const std::string& dollId) { return static_cast<int>(Levels(dollId).size()); }
+
+void AddFavor(Json& favor, int points) {
+  const ItemCounts levels = Levels(favor.Text("dollId"));
+  Increase(favor, "favoriteNum", points);
+  while (favor.Int("favoriteLevel") < std::ssize(levels) &&
+         favor.Int("favoriteNum") >= levels[favor.Int("favoriteLevel")].second) {
+    Increase(favor, "favoriteNum", -levels[favor.Int("favoriteLevel")].second);
+    Increase(favor, "favoriteLevel");
+  }
+  if (favor.Int("favoriteLevel") >= std::ssize(levels)) favor["favoriteNum"] = 0;
+}
+
+}  // namespace velkars::standin

@@ -1,0 +1,42 @@
+#include "tests/server/ServerTest.h"
+
+namespace velkars::standin {
+namespace {
+
+using Favor = ServerTest;
+
+TEST_F(Favor, GiftsRaiseFavorToTheTopWhereRewardsAndMarriageWait) {
+  SignIn(AccountKind::Veteran);
+  std::string dollId, liked;
+  int rings = 0;
+  WithAccount([&](Account& account) {
+    rings = account.ItemCount("IM7001");
+    dollId = account.Profile().Text("charid");
+    liked = Split(Replace(Row("FavoriteSet", "dollid", dollId).Text("giftStr"), "，", ","), ',').at(0);
+    account.AddItem(liked, 20);
+  });
+  const std::string doll = "dollsid=" + dollId;
+  EXPECT_EQ(CodeOf("favorite/marryWithChar", doll + "&isItem=1"), "102");
+
+  const Json gift = Ask("favorite/addDollsFavoriteByGift", fmt::format("{}&itemid={}&num=20", doll, liked));
+  ASSERT_EQ(gift.Text("code"), "1");
+  EXPECT_EQ(gift.Text("itemCost"), liked + "_20");
+  EXPECT_EQ(gift["userFavorite"].Int("favoriteLevel"), 5);
+  EXPECT_EQ(CodeOf("favorite/addDollsFavoriteByGift", fmt::format("{}&itemid={}&num=1", doll, liked)), "102");
+  EXPECT_EQ(CodeOf("favorite/addDollsFavoriteByGift", doll + "&itemid=IM1001&num=1"), kBadRequest);
+
+  const Json reward = Ask("favorite/getFavoriteReward", doll);
+  ASSERT_EQ(reward.Text("code"), "1");
+  EXPECT_EQ(reward["userFavorite"].Text("getReward"), "1,1,1,1,1");
+  EXPECT_EQ(CodeOf("favorite/getFavoriteReward", doll), "102");
+
+  ASSERT_EQ(CodeOf("favorite/marryWithChar", doll + "&isItem=1"), "1");
+  EXPECT_EQ(CodeOf("favorite/marryWithChar", doll + "&isItem=0"), "103");
+  WithAccount([&](Account& account) {
+    EXPECT_EQ(account.Doll(dollId).Int("isMarried"), 1);
+    EXPECT_EQ(account.ItemCount("IM7001"), rings - 1);
+  });
+}
+
+}  // namespace
+}  // namespace velkars::standin
