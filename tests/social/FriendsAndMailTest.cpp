@@ -58,6 +58,7 @@ TEST_F(SocialRules, GivingAndTakingAllStopsPastTheDailyCap) {
   }
   // The third was given one today.
   PlayerState& state = model.PlayerData()->PlayerState;
+  const PlayerState before = state;
   state.UpdateDataFromJson(Json::Parse(
       R"({"questsComplete": 0, "emailNumber": 0, "isRefresh": 0, "isCopTE": 0, "isCopMP": 0, "studioIsComplete": 0,
           "serverTime": 86400000000})"));
@@ -66,6 +67,7 @@ TEST_F(SocialRules, GivingAndTakingAllStopsPastTheDailyCap) {
   EXPECT_EQ(all.collect, (std::vector<std::string>{"1", "2"}));
   EXPECT_EQ(all.give, (std::vector<std::string>{"1", "2"}));
   config.MaxGiftNum = cap;
+  state = before;
   friends.ResetUserState();
 }
 
