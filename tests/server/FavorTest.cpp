@@ -13,14 +13,14 @@ TEST_F(Favor, GiftsRaiseFavorToTheTopWhereRewardsAndMarriageWait) {
     rings = account.ItemCount("IM7001");
     dollId = account.Profile().Text("charid");
     liked = Split(Replace(Row("FavoriteSet", "dollid", dollId).Text("giftStr"), "，", ","), ',').at(0);
-    account.AddItem(liked, 20);
+    account.AddItem(liked, 60);
   });
   const std::string doll = "dollsid=" + dollId;
   EXPECT_EQ(CodeOf("favorite/marryWithChar", doll + "&isItem=1"), "102");
 
-  const Json gift = Ask("favorite/addDollsFavoriteByGift", fmt::format("{}&itemid={}&num=20", doll, liked));
+  const Json gift = Ask("favorite/addDollsFavoriteByGift", fmt::format("{}&itemid={}&num=60", doll, liked));
   ASSERT_EQ(gift.Text("code"), "1");
-  EXPECT_EQ(gift.Text("itemCost"), liked + "_20");
+  EXPECT_EQ(gift.Text("itemCost"), liked + "_60");
   EXPECT_EQ(gift["userFavorite"].Int("favoriteLevel"), 5);
   EXPECT_EQ(CodeOf("favorite/addDollsFavoriteByGift", fmt::format("{}&itemid={}&num=1", doll, liked)), "102");
   EXPECT_EQ(CodeOf("favorite/addDollsFavoriteByGift", doll + "&itemid=IM1001&num=1"), kBadRequest);

@@ -115,18 +115,8 @@ Json Marry(Request& request) {
   return Json::Object({{"marryTime", Now()}});
 }
 
-// A veteran's first doll is one level short of marriage, with a ring to give.
-void Seed(Account& account) {
-  if (!account.Is(AccountKind::Veteran)) return;
-  const std::string dollId = account.Profile().Text("charid");
-  Json& favor = FavorOf(account, dollId);
-  favor["favoriteLevel"] = TopLevel(dollId) - 1;
-  account.AddItem(Row("CharMarrySet", "dollsid", dollId).Text("itemId"), 1);
-}
-
 // After the dolls and items.
 const Module kFavor = ModuleBuilder("favor", 10)
-                          .OnSeed(Seed)
                           .Route("VelkarsServer/favorite/addDollsFavoriteByGift", Gift)
                           .Route("VelkarsServer/favorite/updateUserPlot", ReadPlot)
                           .Route("VelkarsServer/favorite/getFavoriteReward", ClaimRewards)
