@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/GameMediator.h"
+#include "engine/media/MovieView.h"
 #include "engine/render/RenderAttributes.h"
 #include "model/activity/ActivityDataProxy.h"
 #include "model/player/Settlement.h"
@@ -266,7 +267,7 @@ void AdvanceViewDownCtrl::OpenView() {
 
 void AdvanceView::Bind(Binder& bind) {
   UIPanel::Bind(bind);
-  BIND(bind, CGRoot, Days, Tasks, Phases);
+  BIND(bind, CGRoot, MyPlayer1, MyPlayer2, Days, Tasks, Phases);
 }
 
 void AdvanceView::Init() {
@@ -275,14 +276,30 @@ void AdvanceView::Init() {
   Tasks->Init();
 }
 
-// The event's movies are not part of this build: the panel shows at once, opaque.
 void AdvanceView::OpenView() {
+  Tween::KillAll(CGRoot.Get());
+  CGRoot->SetAlpha(0);
   SetVisible(true);
   Days->OpenView(true);
   Phases->OpenView();
-  Tween::KillAll(CGRoot.Get());
-  CGRoot->SetAlpha(1);
-  ReportLoaded();
+  ResMgr::GetCriBinder("FSK", {this, &AdvanceView::OnBound});
+}
+
+// Without the event's movies the panel shows at once, opaque, rather than staying transparent and blocked.
+void AdvanceView::OnBound(ArchiveBinder* binder) {
+  if (!binder) {
+    CGRoot->SetAlpha(1);
+    return ReportLoaded();
+  }
+  const int film = Root() && Root()->mainActivity ? Root()->mainActivity->Vidrafilm : 0;
+  for (const auto& [player, prefix] : {std::pair{MyPlayer1, "FSK_PEP_"}, std::pair{MyPlayer2, "FSK_BG_"}}) {
+    player->SetVisible(true);
+    player->SetFile(*binder, fmt::format("{}{}.usm", prefix, film));
+    player->Start();
+  }
+  Tween::Sequence(this).AppendInterval(0.5f).Append(Tween::Fade(CGRoot, 1, 0.5f)).OnComplete(this, [this] {
+    ReportLoaded();
+  });
 }
 
 void AdvanceView::OnPanelClose() {

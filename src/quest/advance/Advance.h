@@ -12,7 +12,9 @@
 
 namespace velkars {
 
+class ArchiveBinder;
 class Button;
+class MovieView;
 class CanvasGroup;
 class Image;
 class ItemSmallBox;
@@ -123,7 +125,10 @@ class AdvanceView : public UIPanel {
   void Bind(Binder& bind) override;
 
  private:
+  void OnBound(ArchiveBinder* binder);
+
   Ref<CanvasGroup> CGRoot;
+  Ref<MovieView> MyPlayer1, MyPlayer2;
   Ref<AdvanceViewTopCtrl> Days;
   Ref<AdvanceViewInfoCtrl> Tasks;
   Ref<AdvanceViewDownCtrl> Phases;
