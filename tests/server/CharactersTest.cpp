@@ -17,7 +17,10 @@ TEST_F(CharactersServer, RefusesWhatTheArmsOrTheStockDoNotAllow) {
       {"actor/updateImpr", "a=ARM100101&i=IMP1001011", "1"},
       {"actor/changeArms", "a=ARM100102", "101"},  // A remodel that is not unlocked.
       {"item/updateEquipment", "c=DOL1001&i=IM1001,,,,,,", kBadRequest},
-      {"item/updateEquipment", "c=DOL1001&i=IE1101,IE1101,,,,,", "1"},
+      {"item/updateEquipment", "c=DOL1001&i=IE1101,,,,,,", kBadRequest},        // Not a main CT.
+      {"item/updateEquipment", "c=DOL1001&i=IE0101,,,IE1101,,,", kBadRequest},  // A closed slot.
+      {"item/updateEquipment", "c=DOL1001&i=IE0201,IE2101,,,,,", kBadRequest},  // Slot 1 takes type 1 only.
+      {"item/updateEquipment", "c=DOL1001&i=IE0201,IE1101,IE2101,,,,", "1"},
       {"actor/synthesizeChar", "c=DOL1001", "101"}};
   for (const auto& [path, form, code] : steps) EXPECT_EQ(CodeOf(path, form), code) << path << " " << form;
 }
@@ -26,9 +29,9 @@ TEST_F(CharactersServer, FittedCtsLeaveTheStockAndComeBackWhenTakenOff) {
   SignIn(AccountKind::Veteran);
   int before = 0;
   WithAccount([&](Account& account) { before = account.ItemCount("IE1101"); });
-  const Json fitted = Ask("item/updateEquipment", "c=DOL1001&i=IE1101,,IE1101,,,,");
+  const Json fitted = Ask("item/updateEquipment", "c=DOL1001&i=IE0501,IE1101,IE1101,,,,");
   ASSERT_EQ(fitted.Text("code"), "1");
-  EXPECT_EQ(fitted["userchar"].Text("equipids"), "IE1101,,IE1101,,,");
+  EXPECT_EQ(fitted["userchar"].Text("equipids"), "IE0501,IE1101,IE1101,,,");
   WithAccount([&](Account& account) { EXPECT_EQ(account.ItemCount("IE1101"), before - 2); });
   ASSERT_EQ(CodeOf("item/updateEquipment", "c=DOL1001&i=,,,,,,"), "1");
   WithAccount([&](Account& account) { EXPECT_EQ(account.ItemCount("IE1101"), before); });

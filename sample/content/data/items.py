@@ -71,16 +71,28 @@ def materials():
     yield item("IM2001", "古い設計図", "DOLLSの建造に使う図面。", 3, bluePrintType=1, constructionGoldCost=500)
 
 
+# Main CTs open more small slots and longer skill ladders as their rarity rises.
+MAIN_CT_SLOTS = ("0,0,-1,-1,-1", "1,0,2,-1,-1", "1,2,0,3,-1", "1,2,3,4,0", "0,0,0,0,0")
+MAIN_CT_LEVELS = ("1,0,0,0,0", "1,2,0,0,0", "2,2,1,2,0")
+
+
+def main_ct(rarity):
+    levels = 2 if rarity == 1 else 3
+    return dict(lockTypes=MAIN_CT_SLOTS[rarity - 1], unlockLevels="|".join(MAIN_CT_LEVELS[:levels]),
+                combatskilllist=",".join(f"SE00{level + 1},1" for level in range(levels)),
+                skillLevel=levels)
+
+
 def equipment():
-    slots = (("中枢", "hp", 60), ("火器", "powerAG", 8), ("防盾", "armor", 4), ("照準", "hit", 5),
-             ("機動", "dodge", 5), ("対空", "powerAA", 8))
+    slots = (("中枢", "hp", 60), ("火器", "powerAG", 8), ("防盾", "armorp", 2), ("照準", "hitp", 2),
+             ("機動", "dodgep", 2), ("対空", "powerAA", 8))
     for slot, (name, stat, step) in enumerate(slots):
         for rarity in range(1, 6):
-            skill = dict(combatskilllist=f"SE00{min(rarity, 3)},1", unlockLevels="1,1,0,0,0") if slot == 0 else {}
+            kind = main_ct(rarity) if slot == 0 else dict(skillLevel=rarity)
             yield item(f"IE{slot}{rarity}01", f"{name}回路{'ⅠⅡⅢⅣⅤ'[rarity - 1]}", f"{name}の働きを高める回路。",
-                       rarity, type=slot, kind="3_2" if slot else "3_1", skillLevel=rarity if slot else 0,
+                       rarity, type=slot, kind="3_2" if slot else "3_1",
                        charLevelReq=1 + (rarity - 1) * 10, upicon=f"IE{slot}{min(rarity + 1, 5)}01",
-                       sellPriceStr=gold(50 * rarity), dropFrom="MAPDAY*3", **{stat: step * rarity}, **skill)
+                       sellPriceStr=gold(50 * rarity), dropFrom="MAPDAY*3", **{stat: step * rarity}, **kind)
 
 
 def own_items():

@@ -66,9 +66,21 @@ Json FitEquipment(Request& request) {
   for (const std::string& worn : SplitList(doll.Text("equipids"))) {
     if (!worn.empty() && worn != "NONE") account.AddItem(worn, 1);
   }
-  for (const std::string& sent : slots) {
+  // Slot 0 takes a main CT; the small slots only what its rules let in.
+  std::vector<int> rules;
+  for (size_t slot = 0; slot < slots.size(); ++slot) {
+    const std::string& sent = slots[slot];
     if (sent.empty()) continue;
-    Require(ItemInfo(sent).Text("array") == "itemequipments", kBadRequest);
+    const Json& info = ItemInfo(sent);
+    Require(info.Text("array") == "itemequipments", kBadRequest);
+    const int type = info.Int("type");
+    if (slot == 0) {
+      Require(type == 0, kBadRequest);
+      for (const std::string& rule : SplitList(info.Text("lockTypes"))) rules.push_back(std::stoi(rule));
+    } else {
+      const int rule = slot <= rules.size() ? rules[slot - 1] : -1;
+      Require(type >= 1 && rule >= 0 && (rule == 0 || rule == type), kBadRequest);
+    }
     Require(account.ItemCount(sent) >= 1, "101");
     account.TakeItem(sent, 1);
   }
@@ -94,6 +106,15 @@ void AddToSnapshot(Account& account, Json& snapshot) {
   for (const auto& [armsId, row] : account.AllArms().Members()) {
     arms[armsId] = row.at("jobid");
     if (!row.Text("nationChoice").empty()) nations[armsId] = row.at("nationChoice");
+  }
+  Json& cts = snapshot["dollCts"] = Json::Object();
+  for (const auto& [dollId, doll] : account.Dolls().Members()) {
+    std::vector<std::string> slots = SplitList(doll.Text("equipids"));
+    if (std::ranges::any_of(slots, [](const std::string& slot) { return !slot.empty() && slot != "NONE"; })) {
+      slots.resize(kCtSlots);
+      for (std::string& slot : slots) slot = slot == "NONE" ? "" : slot;
+      cts[dollId] = Join(slots, ",");
+    }
   }
 }
 

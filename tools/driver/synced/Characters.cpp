@@ -1,5 +1,6 @@
 #include "model/GameMainModel.h"
 #include "model/doll/Arms.h"
+#include "model/doll/Doll.h"
 #include "model/doll/DollsDataProxy.h"
 #include "tools/driver/ServerVerbs.h"
 
@@ -24,8 +25,22 @@ Json ArmsNations() {
   return nations;
 }
 
-[[maybe_unused]] const bool kRegistered =
-    AddSyncedMember("armsJobs", ArmsJobs) && AddSyncedMember("armsNations", ArmsNations);
+// The six CT slots of every doll that wears one, empty slots as empty fields.
+Json DollCts() {
+  Json cts = Json::Object();
+  for (const auto& [dollId, doll] : GameMainModel::Instance().DollData()->DollDic) {
+    if (std::ranges::all_of(doll->EquipIDs, [](const std::string& slot) { return slot == "NONE"; })) continue;
+    std::string text;
+    for (size_t slot = 0; slot < doll->EquipIDs.size(); ++slot)
+      text += (slot ? "," : "") + (doll->EquipIDs[slot] == "NONE" ? std::string() : doll->EquipIDs[slot]);
+    cts[dollId] = text;
+  }
+  return cts;
+}
+
+[[maybe_unused]] const bool kRegistered = AddSyncedMember("armsJobs", ArmsJobs) &&
+                                          AddSyncedMember("armsNations", ArmsNations) &&
+                                          AddSyncedMember("dollCts", DollCts);
 
 }  // namespace
 }  // namespace velkars
