@@ -16,6 +16,24 @@ void SeedFirstDolls(Account& account) {
   }
 }
 
+// A veteran has remodelled one doll once: every node of her base arms up to the first remodel is at its top level.
+constexpr char kRemodelledDoll[] = "DOL2003";
+
+void SeedRemodel(Account& account) {
+  if (!account.HasDoll(kRemodelledDoll)) return;
+  const std::string baseArms = Row("CharacterSet", "charid", kRemodelledDoll).Text("armsid");
+  std::vector<std::string> levels;
+  for (const Json& node : Table("UpgradeSet")) {
+    if (node.Text("armsid") != baseArms) continue;
+    const auto top = SplitList(node.Text("charLevelReqs")).size();
+    levels.push_back(node.Text("upgradeid") + "," + std::to_string(top));
+    if (node.Text("upgradePoint") != "10-1") continue;
+    account.UnlockArms(node.Text("unlockArmsid"));
+    account.Arms(baseArms)["upgradeids"] = Join(levels, "|");
+    return;
+  }
+}
+
 void Seed(Account& account) {
   SeedFirstDolls(account);
   const bool isVeteran = account.Is(AccountKind::Veteran), isOther = account.Is(AccountKind::Other);
@@ -28,6 +46,7 @@ void Seed(Account& account) {
   }
   account.Profile()["charid"] = account.Dolls().Members().EntryAt(isOther ? wanted - 1 : 0).first;
   account["secretaryGroupOpen"] = isVeteran ? 1 : 0;
+  if (isVeteran) SeedRemodel(account);
 }
 
 Json SetLeader(Request& request) {
