@@ -29,37 +29,14 @@ constexpr char kStoreScene[] = "StoreScene";
 constexpr char kOrderHeld[] = "333";
 constexpr char kMonthlyCapReached[] = "110";
 constexpr char kOrderRestored[] = "108";
-constexpr size_t kBodyWithOrder = 5;
 
 using Listener = PellmarCallBackListerner;
 
 bool IsInStore() { return OrvSceneManager::NowScene() == kStoreScene && StoreSceneController::Instance; }
 
-// Goes on to the home scene if the login was waiting for unfinished purchases; false if it was not.
-bool EndLoginRecovery() {
-  if (!std::exchange(GameDataCache::Instance().isInSupplementSheet, false)) return false;
-  SDKMgr::Instance->OrderNo.clear();
-  NotificationHandler::Send("ChangeMainScene");
-  return true;
-}
-
-// Submits the next stored payment, or tells the SDK that there are none left. False when none was stored.
-bool FinishStoredPayment(const std::string& order) {
-  if (!Listener::PayInfoDic.contains(order)) return false;
-  Listener::PayInfoDic.erase(order);
-  if (!Listener::PayInfoDic.empty()) {
-    Listener::PayHisInfo();
-  } else {
-    PellmarGameSdk::ClearPayInfo();
-    EndLoginRecovery();
-  }
-  return true;
-}
-
-std::string OrderOf(const Notification& note) {
-  const size_t index = note.Succeeded() ? kBodyWithOrder - 1 : 1;
-  return note.Count() > index && note.GetBody().at(index).FindText() ? note.Text(index) : "";
-}
+using ShopPurchase::EndLoginRecovery;
+using ShopPurchase::FinishStoredPayment;
+using ShopPurchase::OrderOf;
 
 // Where the store opens and what it shows first, from "ChangeStoreScene"; read by the next goods list.
 struct Aim {

@@ -1,8 +1,11 @@
 #include "shop/ShopPurchase.h"
 
+#include "account/sdk/PellmarCallBackListerner.h"
+#include "account/sdk/PellmarGameSdk.h"
 #include "app/Game.h"
 #include "app/scene/SceneRoot.h"
 #include "app/sdk/SDKMgr.h"
+#include "model/GameDataCache.h"
 #include "model/doll/Arms.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/items/ItemsDataProxy.h"
@@ -73,6 +76,30 @@ void ShowToasts(Settlement& settlement, const std::string& name, int count) {
   } else if (!name.empty()) {
     ToastGood(name, count);
   }
+}
+
+bool EndLoginRecovery() {
+  if (!std::exchange(GameDataCache::Instance().isInSupplementSheet, false)) return false;
+  SDKMgr::Instance->OrderNo.clear();
+  NotificationHandler::Send("ChangeMainScene");
+  return true;
+}
+
+bool FinishStoredPayment(const std::string& order) {
+  if (!PellmarCallBackListerner::PayInfoDic.contains(order)) return false;
+  PellmarCallBackListerner::PayInfoDic.erase(order);
+  if (!PellmarCallBackListerner::PayInfoDic.empty()) {
+    PellmarCallBackListerner::PayHisInfo();
+  } else {
+    PellmarGameSdk::ClearPayInfo();
+    EndLoginRecovery();
+  }
+  return true;
+}
+
+std::string OrderOf(const Notification& note) {
+  const size_t index = note.Succeeded() ? kSubmitBodyWithOrder - 1 : 1;
+  return note.Count() > index && note.GetBody().at(index).FindText() ? note.Text(index) : "";
 }
 
 }  // namespace velkars::ShopPurchase

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
 namespace velkars {
 
+class Notification;
 struct Settlement;
 struct Shop;
 
@@ -20,6 +22,14 @@ void ShowToasts(Settlement& settlement, const std::string& name, int count);
 void PayWithMoney(const std::shared_ptr<Shop>& good);
 // Applies the settlement and refreshes the top bar and the panel shown.
 void Apply(Settlement& settlement);
+
+// A submission's reply carries the order number last: after the settlement on success, after the code otherwise.
+inline constexpr size_t kSubmitBodyWithOrder = 5;
+std::string OrderOf(const Notification& note);
+// Submits the next stored payment, or tells the SDK that there are none left. False when none was stored.
+bool FinishStoredPayment(const std::string& order);
+// Goes on to the home scene if the login was waiting for unfinished purchases; false if it was not.
+bool EndLoginRecovery();
 
 }  // namespace ShopPurchase
 }  // namespace velkars

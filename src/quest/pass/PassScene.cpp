@@ -14,6 +14,7 @@
 #include "model/shop/PayOrders.h"
 #include "model/shop/Shop.h"
 #include "quest/pass/Pass.h"
+#include "shop/ShopPurchase.h"
 #include "ui/items/PopGetItemController.h"
 #include "ui/popup/ShopSetBirthdayPop.h"
 
@@ -136,12 +137,21 @@ class PassSceneMed : public GameMediator {
     const auto refresh = [] {
       if (Root()) Root()->BuyView()->UpdateUIMsg();
     };
+    const std::string order = ShopPurchase::OrderOf(note);
+    const bool isStored = PellmarCallBackListerner::PayInfoDic.contains(order);
     if (note.Succeeded()) {
       const auto& settlement = note.Get<std::shared_ptr<Settlement>>(3);
-      Model().UpdateUserSettlement(*settlement, 1);
-      PellmarGameSdk::ClearPayInfo();
+      Model().UpdateUserSettlement(*settlement, ShopPurchase::kPurchaseSource);
+      // A payment recovered from an earlier run: the next one is submitted, and the last shows what was bought.
+      if (isStored) {
+        ShopPurchase::FinishStoredPayment(order);
+        if (!PellmarCallBackListerner::PayInfoDic.empty()) return;
+      } else {
+        PellmarGameSdk::ClearPayInfo();
+      }
       return PopGetItemController::Shared()->OpenView(settlement, {nullptr, refresh});
     }
+    if (isStored) return static_cast<void>(ShopPurchase::FinishStoredPayment(order));
     if (note.Code() == "108") return ShowMessage(CodeText("1") + note.Code(), CodeText("shop.orderRestored"), refresh);
     ShowMessage(CodeText("109"), CodeText("1") + note.Code(), refresh);
   }
