@@ -234,7 +234,8 @@ ITEMS = {
                            sellPriceStr=f"0,0,{40 * doll.rarity},{2 * doll.rarity},0,0") for doll in everyone()]
     + [dict(itemid="IM7001", name="誓いの歯車", description="いちばん大切な相手に贈る小さな歯車。", rarity=5, kind="1_2")],
     "itemskins": [dict(itemid=skin.id, name=skin.name, description=f"{doll.name}の衣装。", rarity=1 if skin.is_initial else 4, armsids=arms.id,
-                       shopad="" if skin.is_initial else f"Skin_{skin.id}")
+                       shopad="" if skin.is_initial else f"Skin_{skin.id}",
+                       dropFrom="" if skin.is_initial else "SHOP*198")
                   for doll, arms in every_arms() for skin in arms.skins],
     "tbItemClassSuitList": [dict(itemid=f"IS000{unit_class}", name=f"{name}用増加装備", description=f"{name}の耐久と装甲を高める。", rarity=3,
                                  charClass=unit_class, hp=15, armorRating=4, itemCostStr="IM1002:4", resourceCostStr="gold:2000")
