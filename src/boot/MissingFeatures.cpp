@@ -125,12 +125,6 @@ constexpr std::string_view kAnnounced[] = {
     "RoomSyncResourceTime",
     "RoomSaveBgm",
     "RoomUpgrade",
-    "WorkshopDispatch",
-    "WorkshopGet",
-    "WorkshopRefresh",
-    "WorkshopStop",
-    "WorkshopUpgrade",
-    "WorkshopInfo",
     "ChangeOrderScene",
     "ChangeSetTeamScene",
     "ChangeUpgradeScene",
@@ -146,7 +140,6 @@ constexpr std::string_view kAnnounced[] = {
     "ChangeCollectionScene",
     "ChangeScoutScene",
     "DormScene",
-    "ChangeWorkshopScene",
     "ChangeMonsterVoteScene",
 };
 

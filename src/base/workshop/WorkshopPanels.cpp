@@ -1,0 +1,421 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "app/Game.h"
+#include "base/workshop/WorkshopViews.h"
+#include "engine/ui/ScrollView.h"
+#include "model/base/WorkshopDataProxy.h"
+#include "model/doll/DollsDataProxy.h"
+#include "model/items/Item.h"
+#include "model/items/ItemsDataProxy.h"
+#include "model/player/PlayerDataProxy.h"
+#include "ui/items/ItemBox.h"
+
+namespace velkars {
+
+REGISTER_COMPONENT(WorkshopMainPanel);
+REGISTER_COMPONENT(WorkShopDispatchWindow);
+REGISTER_COMPONENT(WorkshopUpgradeWindow);
+REGISTER_COMPONENT(WorkshopSceneRoot);
+
+namespace {
+
+WorkshopDataProxy& Studio() { return *Model().WorkshopData(); }
+
+// A confirm that cannot go yet still answers a tap with the reason, so it only looks dimmed.
+void ShowReady(Button& button, bool ready) { button.Label()->SetColor(Color::White().WithAlpha(ready ? 1 : 0.4f)); }
+
+}  // namespace
+
+// The scene.
+
+void WorkshopSceneRoot::Bind(Binder& bind) {
+  SceneRoot::Bind(bind);
+  BIND(bind, DispatchWindow, UpgradeWindow);
+}
+
+void WorkshopSceneRoot::InitializeScene() {
+  SceneRoot::InitializeScene();
+  Instance = this;
+}
+
+void WorkshopSceneRoot::LoadPanel(const std::string& name, const Body& values) {
+  SceneRoot::LoadPanel(name, values);
+  if (name == WorkshopMainPanel::kName) MainPanel()->LoadPanel();
+}
+
+void WorkshopSceneRoot::OnExitScene() {
+  SceneRoot::OnExitScene();
+  Instance = nullptr;
+}
+
+// The main panel.
+
+void WorkshopMainPanel::Bind(Binder& bind) {
+  UIPanel::Bind(bind);
+  BIND(bind, ContentRoot, ImgLvMax, TxtLv, TxtLvDesc, TxtTitle, BtnGetAll, BtnUpgrade, WorkCard, OnBtnGetAll,
+       OnBtnUpgrade);
+}
+
+void WorkshopMainPanel::LoadPanel() {
+  SetVisible(true);
+  NotificationHandler::Send("WorkshopInfo");
+}
+
+void WorkshopMainPanel::UpdateWorkCard() {
+  for (const auto& [slot, work] : Studio().CurrentWorkInfo) UpdateWorkCard(slot);
+}
+
+void WorkshopMainPanel::UpdateWorkCard(int slot) {
+  if (!Studio().CurrentWorkInfo.contains(slot)) return;
+  if (!WorkcardDic.contains(slot)) WorkcardDic.Set(slot, WorkCard.Instantiate<WorkshopWorkCard>(ContentRoot.Get()));
+  WorkcardDic.at(slot)->SetWorkData(slot);
+}
+
+void WorkshopMainPanel::UpdateWorkCard(const std::vector<int>& slots) {
+  for (const int slot : slots) UpdateWorkCard(slot);
+}
+
+const WorkshopWorkCard* WorkshopMainPanel::FindCard(int slot) const {
+  return WorkcardDic.contains(slot) ? WorkcardDic.at(slot).Get() : nullptr;
+}
+
+void WorkshopMainPanel::UpdateLevelInfo() {
+  const int level = Studio().CurrentWorkshopLevel;
+  TxtLv->SetText(fmt::format("Lv.{}", level));
+  const bool top = level >= Studio().WorkshopLevelMax();
+  ImgLvMax->SetActive(top);
+  BtnUpgrade->GetNode()->SetActive(!top);
+  TxtLvDesc->GetNode()->SetActive(!top);
+  if (!top) {
+    if (const WorkshopLevelInfo* next = Lookup(Studio().LevelInfoDic, level + 1)) TxtLvDesc->SetText(next->Desc);
+  }
+  TxtTitle->SetText(CodeText("workshop.badge", (std::max(level, 1) - 1) / 5 * 5 + 1));
+}
+
+void WorkshopMainPanel::OnBtnGetAll() {
+  const bool any = std::ranges::any_of(
+      WorkcardDic, [](const auto& entry) { return entry.second->GetState() == WorkshopWorkCard::kFinished; });
+  if (!any) return Toast(WorkshopText("AutoRewardUnable"));
+  NotificationHandler::Send("WorkshopGet", {999});
+}
+
+void WorkshopMainPanel::OnBtnUpgrade() { WorkshopSceneRoot::Instance->UpgradeWindow->OpenWin(-1); }
+
+// The dispatch window.
+
+void WorkShopDispatchWindow::Bind(Binder& bind) {
+  PopupWindow::Bind(bind);
+  BIND(bind, CardRoot, CardPool, AddIcon, OprMask, BtnConfirm, BtnCancel, BtnAuto, BtnUpDown, TxtChance, TxtMin,
+       TxtTitle, SRChar, ConditionList, DispatchCards, BaseRewardList, RareReward, CharCard);
+}
+
+void WorkShopDispatchWindow::Init() {
+  InfoDic = {};
+  BtnConfirm->Clicked.Set(this, &WorkShopDispatchWindow::OnBtnConfirm);
+  BtnCancel->Clicked.Set(this, &WorkShopDispatchWindow::CloseWin);
+  BtnAuto->Clicked.Set(this, &WorkShopDispatchWindow::AutoDispatch);
+  BtnUpDown->Clicked.Set(this, &WorkShopDispatchWindow::OnBtnUpDown);
+  for (const Ref<WorkshopCharCard>& place : DispatchCards) {
+    place->BtnCard->Clicked.Set(this, [this, card = place.Get()] {
+      if (!card->CharID.empty()) RemoveChar(card->CharID);
+    });
+  }
+}
+
+void WorkShopDispatchWindow::OpenWin(int slot, const WorkInfo& work) {
+  DispatchIndex = slot;
+  workinfo = &work;
+  DispatchCharList.clear();
+  updown = 0;
+  BtnUpDown->SetText(CodeText("workshop.descending"));
+  TxtTitle->SetText(work.Name);
+  TxtMin->SetText(CodeText("workshop.least", work.MinDollNum));
+  const auto conditions = workshop::ConditionsOf(work);
+  for (size_t i = 0; i < ConditionList.size(); ++i) ConditionList[i]->SetData(conditions[i]);
+  ShowWorkRewards(work, BaseRewardList, *RareReward);
+  basechance = workshop::BaseChance(work);
+  inWorkDollList = workshop::DollsAtWork();
+  unlockDollList = workshop::GetSortList(Model().DollData()->GetUnlockDollIDList(), conditions);
+  for (auto& [id, info] : InfoDic) info.Card->Clear();  // Nothing stale survives a change of work.
+  for (const std::string& id : unlockDollList) {
+    WorkshopCharCard& card = CardOf(id);
+    DispatchCardInfo& info = InfoDic.at(id);
+    info.inwork = std::ranges::find(inWorkDollList, id) != inWorkDollList.end();
+    info.exhausted = workshop::IsExhausted(id, work);
+    // Every opening shows the fatigue of now, whether the card moves or stays in the grid.
+    card.SetWorkshopData();
+  }
+  UpdateCharCards();
+  SRChar->ScrollToStart();
+  TopBarManager::Instance().HideTopBar();
+  Present({this, &WorkShopDispatchWindow::CloseWin});
+}
+
+void WorkShopDispatchWindow::CloseWin() {
+  TopBarManager::Instance().ShowTopBar();
+  Dismiss();
+}
+
+WorkshopCharCard& WorkShopDispatchWindow::CardOf(const std::string& charId) {
+  if (!InfoDic.contains(charId)) {
+    auto* card = CharCard.Instantiate<WorkshopCharCard>(CardPool.Get());
+    card->GetNode()->SetName("Doll" + charId);
+    card->SetCharData(charId);
+    card->Show = false;
+    card->BtnCard->Clicked.Set(this, [this, charId] { OnCardTapped(charId); });
+    InfoDic.Set(charId, DispatchCardInfo{.Card = card});
+  }
+  WorkshopCharCard& card = *InfoDic.at(charId).Card;
+  card.SetCharData(charId);
+  return card;
+}
+
+void WorkShopDispatchWindow::ShowCard(WorkshopCharCard& card) {
+  if (card.Show) return;
+  card.GetNode()->SetParent(CardRoot.Get());
+  card.SetWorkshopData();
+  card.Show = true;
+}
+
+void WorkShopDispatchWindow::HideCard(WorkshopCharCard& card) {
+  if (!card.Show) return;
+  card.GetNode()->SetParent(CardPool.Get());
+  card.Show = false;
+}
+
+bool WorkShopDispatchWindow::InGroup(const std::string& charId) const {
+  return std::ranges::any_of(DispatchCharList, [&](const auto& member) { return member.CharID == charId; });
+}
+
+void WorkShopDispatchWindow::OnCardTapped(const std::string& charId) {
+  const WorkshopCharCard& card = *InfoDic.at(charId).Card;
+  if (card.state == WorkshopCharCard::kInTeam) return RemoveChar(charId);
+  if (card.state == WorkshopCharCard::kFree) AddChar(charId);
+}
+
+void WorkShopDispatchWindow::AddChar(const std::string& charId) {
+  if (DispatchCharList.size() >= workshop::kMaxGroup) return Toast(WorkshopText("MaxCharCount"));
+  DispatchCharList.emplace_back(charId, workinfo->WorkId);
+  UpdateCharCards();
+}
+
+void WorkShopDispatchWindow::RemoveChar(const std::string& charId) {
+  std::erase_if(DispatchCharList, [&](const auto& member) { return member.CharID == charId; });
+  UpdateCharCards();
+}
+
+// The group first in its order, then the free dolls in sort order, then the busy and last the exhausted.
+void WorkShopDispatchWindow::UpdateCharCards() {
+  OprMask->SetActive(true);
+  std::vector<std::string> order;
+  for (const auto& member : DispatchCharList) order.push_back(member.CharID);
+  std::vector<std::string> free, busy, tired;
+  std::vector<std::string> listed = unlockDollList;
+  if (updown == 1) std::ranges::reverse(listed);
+  for (const std::string& id : listed) {
+    DispatchCardInfo& info = InfoDic.at(id);
+    info.inteam = InGroup(id);
+    if (info.inteam) continue;
+    (info.inwork ? busy : info.exhausted ? tired : free).push_back(id);
+  }
+  for (auto* part : {&free, &busy, &tired}) order.insert(order.end(), part->begin(), part->end());
+  int sibling = 0;
+  for (const std::string& id : order) {
+    DispatchCardInfo& info = InfoDic.at(id);
+    WorkshopCharCard& card = *info.Card;
+    card.SetState(info.inteam      ? WorkshopCharCard::kInTeam
+                  : info.inwork    ? WorkshopCharCard::kInWork
+                  : info.exhausted ? WorkshopCharCard::kExhausted
+                                   : WorkshopCharCard::kFree);
+    card.SetSort(1);
+    ShowCard(card);
+    card.GetNode()->SetSiblingIndex(sibling++);
+  }
+  for (auto& [id, info] : InfoDic) {
+    if (std::ranges::find(unlockDollList, id) == unlockDollList.end()) HideCard(*info.Card);
+  }
+  UpdateGroupPlaces();
+  UpdateConditionData();
+  ready = static_cast<int>(DispatchCharList.size()) >= workinfo->MinDollNum;
+  ShowReady(*BtnConfirm, ready);
+  OprMask->SetActive(false);
+}
+
+void WorkShopDispatchWindow::UpdateGroupPlaces() {
+  for (size_t i = 0; i < DispatchCards.size(); ++i) {
+    WorkshopCharCard& place = *DispatchCards[i];
+    const bool filled = i < DispatchCharList.size();
+    place.Portrait->GetNode()->SetActive(filled);
+    place.FatigueRoot->SetActive(filled);
+    if (filled) {
+      place.SetCharData(DispatchCharList[i].CharID);
+      place.SetWorkshopData();
+    } else {
+      place.Clear();
+    }
+  }
+  AddIcon->SetActive(DispatchCharList.size() < DispatchCards.size());
+  if (DispatchCharList.size() < DispatchCards.size())
+    AddIcon->SetParent(DispatchCards[DispatchCharList.size()]->GetNode());
+}
+
+void WorkShopDispatchWindow::UpdateConditionData() {
+  std::array<int, 3> sums{};
+  for (const auto& member : DispatchCharList) {
+    for (size_t i = 0; i < 3; ++i) sums[i] += member.ConditionValues[i];
+  }
+  chance = 0;
+  for (size_t i = 0; i < ConditionList.size(); ++i) {
+    WorkshopConditionItem& row = *ConditionList[i];
+    if (!row.ConditionInfo) continue;
+    row.SetValue(sums[i]);
+    if (row.Checked) chance += workinfo->ChanceAdd;
+  }
+  TxtChance->SetText(workshop::ChanceText(basechance + chance));
+}
+
+void WorkShopDispatchWindow::AutoDispatch() {
+  DispatchCharList.clear();
+  std::vector<std::string> candidates;
+  for (const std::string& id : Model().DollData()->GetUnlockDollIDList()) {
+    const DispatchCardInfo& info = InfoDic.at(id);
+    if (!info.inwork && !info.exhausted) candidates.push_back(id);
+  }
+  for (const std::string& id : workshop::AutoPick(candidates, *workinfo))
+    DispatchCharList.emplace_back(id, workinfo->WorkId);
+  UpdateCharCards();
+}
+
+void WorkShopDispatchWindow::OnBtnConfirm() {
+  if (!ready) return Toast(WorkshopText("InsufficientCharCount"));
+  std::vector<std::string> ids;
+  for (const auto& member : DispatchCharList) ids.push_back(member.CharID);
+  NotificationHandler::Send("WorkshopDispatch", {DispatchIndex, ids});
+}
+
+void WorkShopDispatchWindow::OnBtnUpDown() {
+  updown = 1 - updown;
+  BtnUpDown->SetText(CodeText(updown == 0 ? "workshop.descending" : "workshop.ascending"));
+  UpdateCharCards();
+  SRChar->ScrollToStart();
+}
+
+// The upgrade and paid refresh window.
+
+void WorkshopUpgradeWindow::Bind(Binder& bind) {
+  PopupWindow::Bind(bind);
+  BIND(bind, ContentRoot, TxtContent, TxtTitle, BtnConfirm, BtnCancel, ItemCard, CloseWindow, OnBtnConfirm);
+}
+
+std::string WorkshopUpgradeWindow::ConvertNumber(int64_t number) {
+  if (number < 10000) return std::to_string(number);
+  if (number < 10000000) return fmt::format("{}K", number / 1000);
+  return fmt::format("{}M", number / 1000000);
+}
+
+void WorkshopUpgradeWindow::OpenWin(int slot) {
+  index = slot;
+  itemboxindex = 0;
+  opentype = slot < 1 ? 0 : 1;
+  TxtTitle->SetText(CodeText(opentype == 0 ? "workshop.upgrade" : "workshop.paidRefresh"));
+  if (opentype == 0) {
+    OpenWin_Upgrade();
+  } else {
+    OpenWin_Refresh();
+  }
+  SetButton();
+  Present({this, &WorkshopUpgradeWindow::CloseWindow});
+}
+
+ItemSmallBox& WorkshopUpgradeWindow::GetItemCard() {
+  if (itemboxindex >= itemBoxList.size()) itemBoxList.push_back(ItemCard.Instantiate<ItemSmallBox>(ContentRoot.Get()));
+  ItemSmallBox& card = *itemBoxList[itemboxindex++];
+  card.GetNode()->SetActive(true);
+  card.TextCount->SetColor(Color::White());
+  return card;
+}
+
+void WorkshopUpgradeWindow::DisableUnusedItemCards() {
+  for (size_t i = itemboxindex; i < itemBoxList.size(); ++i) itemBoxList[i]->GetNode()->SetActive(false);
+}
+
+void WorkshopUpgradeWindow::OpenWin_Upgrade() {
+  buttoncheck = true;
+  const int level = Studio().CurrentWorkshopLevel;
+  std::string text = FormatText(WorkshopText("UpgradeWorkshop"), level, level + 1);
+  const WorkshopLevelInfo* next = Lookup(Studio().LevelInfoDic, level + 1);
+  if (!next) Fail("the workshop has no level {}", level + 1);
+  for (const std::string& id : next->ConditionIds) {
+    const auto result = Studio().CheckUpgradeCondition(id);
+    if (!result) {
+      buttoncheck = false;
+      continue;
+    }
+    text += "\n" + result->Resultstr;
+    if (!result->Result) buttoncheck = false;
+  }
+  TxtContent->SetText(text);
+  auto count = [this](ItemSmallBox& card, int64_t held, int needed) {
+    card.SetCountString(ConvertNumber(held) + "/" + ConvertNumber(needed));
+    const bool short_ = held < needed;
+    card.TextCount->SetColor(short_ ? Color{1, 0, 0, 1} : Color::White());
+    if (short_) buttoncheck = false;
+  };
+  for (const auto& [key, needed] : next->UpgradeResNeed) {
+    ItemSmallBox& card = GetItemCard();
+    card.SetRes(key, needed);
+    count(card, Model().PlayerData()->GetResByTypestr(key), needed);
+    card.DescribeOnTap();
+  }
+  for (const auto& [id, needed] : next->UpgradeItemNeed) {
+    ItemSmallBox& card = GetItemCard();
+    card.SetItemData(id);
+    const Item* item = Model().ItemData()->GetItem(id);
+    count(card, item ? item->NowNum : 0, needed);
+    card.DescribeOnTap();
+  }
+  DisableUnusedItemCards();
+}
+
+void WorkshopUpgradeWindow::OpenWin_Refresh() {
+  buttoncheck = true;
+  TxtContent->SetText(
+      FormatText(WorkshopText("RefreshWork"), fmt::format("{}/{}", Studio().FreeRefreshNum, Studio().FreeRefreshMax)));
+  ItemSmallBox& card = GetItemCard();
+  const auto& [itemId, itemPrice] = Studio().RefreshWorkItem;
+  const Item* item = itemId.empty() ? nullptr : Model().ItemData()->GetItem(itemId);
+  if (item && item->NowNum >= itemPrice) {
+    card.SetItemData(item);
+    card.SetCountString(ConvertNumber(item->NowNum) + "/" + std::to_string(itemPrice));
+  } else {
+    const auto& [key, price] = Studio().RefreshWorkRes;
+    const int held = Model().PlayerData()->GetResByTypestr(key);
+    card.SetRes(key, price);
+    card.SetCountString(ConvertNumber(held) + "/" + ConvertNumber(price));
+    if (held < price) {
+      buttoncheck = false;
+      card.TextCount->SetColor(Color{1, 0, 0, 1});
+    }
+  }
+  card.DescribeOnTap();
+  DisableUnusedItemCards();
+}
+
+void WorkshopUpgradeWindow::SetButton() { ShowReady(*BtnConfirm, buttoncheck); }
+
+void WorkshopUpgradeWindow::OnBtnConfirm() {
+  if (opentype == 1) {
+    if (!buttoncheck) return Toast(WorkshopText("InsufficientRefreshRes"));
+    NotificationHandler::Send("WorkshopRefresh", {index});
+    return CloseWindow();
+  }
+  if (!buttoncheck) return Toast(WorkshopText("InsufficientUpgradeRes"));
+  NotificationHandler::Send("WorkshopUpgrade", {Studio().CurrentWorkshopLevel + 1});
+  CloseWindow();
+}
+
+void WorkshopUpgradeWindow::CloseWindow() { Dismiss(); }
+
+}  // namespace velkars
