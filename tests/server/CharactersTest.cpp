@@ -37,5 +37,47 @@ TEST_F(CharactersServer, FittedCtsLeaveTheStockAndComeBackWhenTakenOff) {
   WithAccount([&](Account& account) { EXPECT_EQ(account.ItemCount("IE1101"), before); });
 }
 
+TEST_F(CharactersServer, SuitsAreForgedByTheirCostsAndSwappingOrTakingOffCostsTheFee) {
+  SignIn(AccountKind::Veteran);
+  int material = 0, suits = 0, oil = 0;
+  const auto read = [&] {
+    WithAccount([&](Account& account) {
+      material = account.ItemCount("IM1002");
+      suits = account.ItemCount("IS0004");
+      oil = account.Amount(kOil);
+    });
+  };
+  read();
+  const int materialBefore = material, suitsBefore = suits;
+  const Json forged = Ask("classSuit/forge", "csi=IS0004&c=2");
+  ASSERT_EQ(forged.Text("code"), "1");
+  read();
+  EXPECT_EQ(material, materialBefore - 8);
+  EXPECT_EQ(suits, suitsBefore + 2);
+  EXPECT_TRUE(forged["data"].Has("userResources"));
+
+  // セレン's base arms is a medium tank.
+  ASSERT_EQ(CodeOf("classSuit/doAndUndo", "ai=ARM100101&o=do&csi=IS0004"), "1");
+  read();
+  const int oilWorn = oil;
+  EXPECT_EQ(suits, suitsBefore + 1);
+  const Json off = Ask("classSuit/doAndUndo", "ai=ARM100101&o=undo&csi=IS0004");
+  ASSERT_EQ(off.Text("code"), "1");
+  EXPECT_EQ(off["data"]["userArms"].TextOr("classSuit"), "");
+  EXPECT_EQ(off["data"].Text("operation"), "undo");
+  read();
+  EXPECT_EQ(suits, suitsBefore + 2);
+  EXPECT_EQ(oil, oilWorn - 100);
+
+  const std::tuple<const char*, const char*, const char*> refused[] = {
+      {"classSuit/doAndUndo", "ai=ARM100101&o=undo&csi=IS0004", kBadRequest},  // Not worn.
+      {"classSuit/doAndUndo", "ai=ARM100101&o=do&csi=IS0001", kBadRequest},    // Another class.
+      {"classSuit/doAndUndo", "ai=ARM100101&o=do&csi=IS2003", kBadRequest},    // Another arms's own.
+      {"classSuit/forge", "csi=IS2003&c=2", "101"},                            // Held once at most.
+      {"classSuit/forge", "csi=IM1002&c=1", kBadRequest},
+      {"classSuit/forge", "csi=IS0004&c=99999", "901"}};  // More than the stock pays.
+  for (const auto& [path, form, code] : refused) EXPECT_EQ(CodeOf(path, form), code) << path << " " << form;
+}
+
 }  // namespace
 }  // namespace velkars::standin

@@ -238,6 +238,11 @@ ITEMS = {
                        dropFrom="" if skin.is_initial else "SHOP*198")
                   for doll, arms in every_arms() for skin in arms.skins],
     "tbItemClassSuitList": [dict(itemid=f"IS000{unit_class}", name=f"{name}用増加装備", description=f"{name}の耐久と装甲を高める。", rarity=3,
-                                 charClass=unit_class, hp=15, armorRating=4, itemCostStr="IM1002:4", resourceCostStr="gold:2000")
-                            for unit_class, name in CLASS_NAMES.items()],
+                                 charClass=unit_class, classVariant=MEDIUM, typeMark=1, hp=15, armorRating=4,
+                                 itemCostStr="IM1002:4", resourceCostStr="gold:2000")
+                            for unit_class, name in CLASS_NAMES.items()]
+    # Made for one remodelled arms only, and held once at most.
+    + [dict(itemid="IS2003", name="オルガ専用礼装", description="改造したオルガのためだけに仕立てた装備。", rarity=4,
+            charClass=BOMBER, typeMark=2, armsId="ARM200302", hp=30, dodge=-2, powerAG=6,
+            itemCostStr="IM1003:2", resourceCostStr="gold:5000")],
 }

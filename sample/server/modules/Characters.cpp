@@ -100,12 +100,92 @@ Json ChooseNation(Request& request) {
   return {};
 }
 
+// The resources by the names that the client's tables use, in the order of the wallet.
+constexpr std::array<std::string_view, kResourceCount - 1> kResourceNames = {"baseStamina", "highStamina", "gold",
+                                                                             "intenCoin",   "bulidCoin",   "token"};
+
+Resource ResourceNamed(std::string_view name) {
+  const auto found = std::ranges::find(kResourceNames, name);
+  Require(found != kResourceNames.end(), kBadRequest);
+  return static_cast<Resource>(found - kResourceNames.begin());
+}
+
+const Json& SuitRow(const std::string& suitId) {
+  const Json& suit = ItemInfo(suitId);
+  Require(suit.Text("array") == "tbItemClassSuitList", kBadRequest);
+  return suit;
+}
+
+bool SuitFits(const Json& suit, const std::string& armsId) {
+  const Json& arms = Row("ArmsSet", "armsid", armsId);
+  if (suit.Int("typeMark") == 2) return suit.Text("armsId") == armsId;
+  return suit.Int("typeMark") == 1 && suit.Int("charClass") == arms.Int("charClass") &&
+         suit.Int("classVariant") == arms.Int("classVariant");
+}
+
+// Forging pays the first cost item and resource per suit; an exclusive suit is held once at most.
+Json ForgeSuit(Request& request) {
+  Account& account = request.Player();
+  const std::string suitId = request.Text("csi");
+  const Json& suit = SuitRow(suitId);
+  const int count = request.Count("c");
+  if (suit.Int("typeMark") == 2) {
+    Require(count == 1 && account.ItemCount(suitId) == 0, "101");
+    for (const auto& [armsId, arms] : account.AllArms().Members()) Require(arms.Text("classSuit") != suitId, "101");
+  }
+  Json items = Json::Array();
+  const ItemCounts itemCosts = ParseItems(Replace(suit.Text("itemCostStr"), ":", ","));
+  if (!itemCosts.empty()) {
+    const auto& [itemId, cost] = itemCosts.front();
+    Require(account.ItemCount(itemId) >= cost * count, "101");
+    items.Append(account.TakeItem(itemId, cost * count));
+  }
+  const ItemCounts resourceCosts = ParseItems(Replace(suit.Text("resourceCostStr"), ":", ","));
+  if (!resourceCosts.empty()) {
+    const auto& [name, cost] = resourceCosts.front();
+    account.Pay(ResourceNamed(name), cost * count);
+  }
+  items.Append(account.AddItem(suitId, count));
+  return Json::Object({{"data", Json::Object({{"userResources", account.UserResources()}, {"userItemSet", items}})}});
+}
+
+// Wearing takes one from the stock; taking off or swapping returns the worn one and costs the configured fee.
+Json WearSuit(Request& request) {
+  Account& account = request.Player();
+  const std::string armsId = request.Text("ai"), operation = request.Text("o"), suitId = request.Text("csi");
+  Require(account.AllArms().Has(armsId), kBadRequest);
+  SuitRow(suitId);
+  Json& arms = account.Arms(armsId);
+  const std::string worn = arms.TextOr("classSuit");
+  Json items = Json::Array();
+  if (operation == "do") {
+    Require(worn != suitId && SuitFits(ItemInfo(suitId), armsId), kBadRequest);
+    Require(account.ItemCount(suitId) >= 1, "101");
+  } else {
+    Require(operation == "undo" && worn == suitId, kBadRequest);
+  }
+  if (!worn.empty()) {
+    account.Pay(kOil, Config().Int("classSuitConsume"));
+    items.Append(account.AddItem(worn, 1));
+  }
+  if (operation == "do") items.Append(account.TakeItem(suitId, 1));
+  arms["classSuit"] = operation == "do" ? suitId : "";
+  return Json::Object({{"data", Json::Object({{"userResources", account.UserResources()},
+                                              {"userItemSet", items},
+                                              {"userArms", arms},
+                                              {"operation", operation}})}});
+}
+
 void AddToSnapshot(Account& account, Json& snapshot) {
   Json& arms = snapshot["armsJobs"] = Json::Object();
   Json& nations = snapshot["armsNations"] = Json::Object();
   for (const auto& [armsId, row] : account.AllArms().Members()) {
     arms[armsId] = row.at("jobid");
     if (!row.Text("nationChoice").empty()) nations[armsId] = row.at("nationChoice");
+  }
+  Json& suits = snapshot["armsSuits"] = Json::Object();
+  for (const auto& [armsId, row] : account.AllArms().Members()) {
+    if (!row.TextOr("classSuit").empty()) suits[armsId] = row.at("classSuit");
   }
   Json& cts = snapshot["dollCts"] = Json::Object();
   for (const auto& [dollId, doll] : account.Dolls().Members()) {
@@ -125,7 +205,9 @@ const Module kCharacters = ModuleBuilder("characters")
                                .Route("VelkarsServer/actor/updateNationality", ChooseNation)
                                .Route("VelkarsServer/actor/updateImpr", FitImprovement)
                                .Route("VelkarsServer/actor/changeArms", SwitchArms)
-                               .Route("VelkarsServer/item/updateEquipment", FitEquipment);
+                               .Route("VelkarsServer/item/updateEquipment", FitEquipment)
+                               .Route("VelkarsServer/classSuit/forge", ForgeSuit)
+                               .Route("VelkarsServer/classSuit/doAndUndo", WearSuit);
 
 }  // namespace
 }  // namespace velkars::standin

@@ -25,6 +25,15 @@ Json ArmsNations() {
   return nations;
 }
 
+// The worn class suits.
+Json ArmsSuits() {
+  Json suits = Json::Object();
+  for (const auto& [armsId, arms] : GameMainModel::Instance().DollData()->ArmsDic) {
+    if (arms->IsUnlock && !arms->ClassSuit.empty()) suits[armsId] = arms->ClassSuit;
+  }
+  return suits;
+}
+
 // The six CT slots of every doll that wears one, empty slots as empty fields.
 Json DollCts() {
   Json cts = Json::Object();
@@ -38,9 +47,9 @@ Json DollCts() {
   return cts;
 }
 
-[[maybe_unused]] const bool kRegistered = AddSyncedMember("armsJobs", ArmsJobs) &&
-                                          AddSyncedMember("armsNations", ArmsNations) &&
-                                          AddSyncedMember("dollCts", DollCts);
+[[maybe_unused]] const bool kRegistered =
+    AddSyncedMember("armsJobs", ArmsJobs) && AddSyncedMember("armsNations", ArmsNations) &&
+    AddSyncedMember("dollCts", DollCts) && AddSyncedMember("armsSuits", ArmsSuits);
 
 }  // namespace
 }  // namespace velkars
