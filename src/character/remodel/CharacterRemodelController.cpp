@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/doll/UpGrade.h"
+#include "model/skill/Skill.h"
 #include "resources/ResMgr.h"
 
 namespace velkars {
@@ -38,6 +39,7 @@ const Arms* UnlockedAt(const std::vector<UpgradeDataEx>& nodes, std::string_view
 REGISTER_COMPONENT(CharacterRemodelController);
 REGISTER_COMPONENT(CharacterRemodelCard);
 REGISTER_COMPONENT(CharacterRemodel_RankBall);
+REGISTER_COMPONENT(AttributeCard);
 
 REGISTER_CHARACTER_PANEL(CharacterRemodelController::kName, [](CharacterSceneController& root, const Body&) {
   root.PanelAt<CharacterRemodelController>(CharacterRemodelController::kName, kPath)->OpenView(root.CharId);
@@ -58,13 +60,23 @@ void CharacterRemodel_RankBall::SetData(const RankTree& tree) {
   TxtNum->SetText(std::to_string(tree.RankLevel));
 }
 
+// --- an attribute row ---
+
+void AttributeCard::Bind(Binder& bind) { BIND(bind, TxtName, TxtValue); }
+
+void AttributeCard::SetData(const std::string& name, int value, bool isPercent) {
+  TxtName->SetText(name);
+  TxtValue->SetText("+" + std::to_string(value) + (isPercent ? "%" : ""));
+}
+
 // --- a card ---
 
 void CharacterRemodelCard::Bind(Binder& bind) {
   BIND(bind, ImgBg, ImgRemodelType, ImgMask, ImgBtmType, ImgFingerUp, ImgFingerDown, ImgMoveBg, ImgBtmSelected_Breath,
        ImgDoll, ImgVariant, ImgType, ImgPlaceholder, SptBgs, SptRemodelTypes, SptMasks, SptBtmTypes, SptFingerUps,
        SptFingerDowns, SptMoveBgs, SptPlaceholders, TxtArmsName, TxtLockInfo, BtnLock, BtnRemodel, Btn2UpgradeView,
-       RtfMoveRoot, TrfShowRoot, TrfRankBallRoot, CvgRoot);
+       RtfMoveRoot, TrfShowRoot, TrfRankBallRoot, CvgRoot, BtnInfo, BtnInfoClose, TrfPopInfo, CvgPopInfo, ImgBgDecTitle,
+       TxtBgDec, TxtSkillDec, ListObjAttCard);
 }
 
 void CharacterRemodelCard::Sprite(Image& image, const std::vector<std::string>& sprites, size_t at) {
@@ -132,6 +144,10 @@ void CharacterRemodelCard::ApplyState(const UpgradeDataEx& data) {
   BtnRemodel->Clicked.Set(this, &CharacterRemodelCard::OnBtnRemodelClick);
   Btn2UpgradeView->Clicked.Set(this, &CharacterRemodelCard::OnBtn2UpgradeViewClick);
   Btn2UpgradeView->SetInteractable(true);
+  shown_.emplace(data);
+  BtnInfo->Clicked.Set(this, [this] {
+    if (shown_) ShowInfo(*shown_);
+  });
   // Only once the upgrade panel is there.
   Btn2UpgradeView->SetVisible(CharacterSceneController::HasPanel("UpgradePanel"));
   BtnRemodel->SetVisible(false);
@@ -256,6 +272,64 @@ void CharacterRemodelCard::OnBtn2UpgradeViewClick() {
   if (owner_) owner_->SetVisible(false);
   State::CurArmsID = armsID;
   root->LoadPanel("UpgradePanel");
+}
+
+// The attributes that the card's arms gains with every node at its top level, its skills and the node's story.
+void CharacterRemodelCard::ShowInfo(const UpgradeDataEx& data) {
+  BtnInfoClose->Clicked.Set(this, &CharacterRemodelCard::OnBtnInfoClose);
+  struct Row {
+    const char* name;
+    int (UpgradeTable::*value)(int) const;
+    bool isPercent;
+  };
+  static constexpr Row kRows[] = {
+      {"261", &UpgradeTable::GetMaxHpOnLv, false},   {"263", &UpgradeTable::GetAGPowerOnLv, false},
+      {"264", &UpgradeTable::GetAAPowerOnLv, false}, {"269", &UpgradeTable::GetArmorOnLv, false},
+      {"262", &UpgradeTable::GetDodgeOnLv, false},   {"266", &UpgradeTable::GetHitOnLv, false},
+      {"268", &UpgradeTable::GetATArmorOnLv, false}, {"265", &UpgradeTable::GetLuckOnLv, false},
+      {"271", &UpgradeTable::GetCriticalOnLv, true}, {"272", &UpgradeTable::GetCritDamageOnLv, true},
+  };
+  for (size_t row = 0; row < std::size(kRows) && row < ListObjAttCard.size(); ++row) {
+    int sum = 0;
+    for (const UpgradeDataEx& node : list) sum += (node.UpData->*kRows[row].value)(node.UpData->MaxLv);
+    ListObjAttCard[row]->SetData(CodeText(kRows[row].name), sum, kRows[row].isPercent);
+    ListObjAttCard[row]->SetVisible(true);
+  }
+  std::string skills;
+  for (const UpgradeDataEx& node : list) {
+    if (!node.SkillData) continue;
+    if (const Skill* skill = data.GetMaxLevelSkill(node.SkillData->ID, node.SkillData->LevelMax)) {
+      skills += "<color=#FFB400FF>" + skill->Name + "</color>\n" + skill->Dec + "\n";
+    }
+  }
+  TxtSkillDec->SetText(skills);
+  const bool hasStory = !data.UpData->Dec.empty();
+  TxtBgDec->SetText(data.UpData->Dec);
+  TxtBgDec->SetVisible(hasStory);
+  ImgBgDecTitle->SetVisible(hasStory);
+  Tween::KillId("Remodel_ShowPopInfoAnim");
+  CvgPopInfo->SetAlpha(0);
+  TrfPopInfo->SetLocalPosition({0, 0, 0});
+  TrfPopInfo->SetLocalScale({0.7f, 0.7f, 1});
+  TrfPopInfo->SetActive(true);
+  Tween::Sequence(this)
+      .Id("Remodel_ShowPopInfoAnim")
+      .Insert(0, Tween::Fade(CvgPopInfo, 1, 0.2f))
+      .Insert(0.05f, Tween::Scale(TrfPopInfo, 1, 0.15f));
+}
+
+void CharacterRemodelCard::OnBtnInfoClose() {
+  Tween::KillId("Remodel_ClosePopInfoAnim");
+  Tween::Sequence(this)
+      .Id("Remodel_ClosePopInfoAnim")
+      .Insert(0, Tween::Fade(CvgPopInfo, 0, 0.2f))
+      .Insert(0, Tween::LocalMoveY(TrfPopInfo, 20, 0.2f))
+      .AppendCallback(this, [this] {
+        CvgPopInfo->SetAlpha(0);
+        TrfPopInfo->SetLocalPosition({0, 0, 0});
+        TrfPopInfo->SetLocalScale({0.7f, 0.7f, 1});
+        TrfPopInfo->SetActive(false);
+      });
 }
 
 // --- the panel ---

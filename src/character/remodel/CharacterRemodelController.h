@@ -29,6 +29,16 @@ class CharacterRemodel_RankBall : public Component {
   static constexpr char hexGray[] = "4E4E4EFF";
 };
 
+// One summed attribute of a node list: its name and "+value".
+class AttributeCard : public Component {
+ public:
+  void SetData(const std::string& name, int value, bool isPercent);
+
+  void Bind(Binder& bind) override;
+
+  Ref<Text> TxtName, TxtValue;
+};
+
 // The base arms or one of its remodel variants; the worn one stands raised.
 class CharacterRemodelCard : public Component {
  public:
@@ -40,6 +50,8 @@ class CharacterRemodelCard : public Component {
   void CancelCardArmed(const std::string& armsid);
   void OnBtnLockClick();
   void OnBtn2UpgradeViewClick();
+  void ShowInfo(const UpgradeDataEx& data);
+  void OnBtnInfoClose();
 
   void Bind(Binder& bind) override;
 
@@ -48,7 +60,11 @@ class CharacterRemodelCard : public Component {
   std::vector<std::string> SptBgs, SptRemodelTypes, SptMasks, SptBtmTypes, SptFingerUps, SptFingerDowns, SptMoveBgs,
       SptPlaceholders;
   Ref<Text> TxtArmsName, TxtLockInfo;
-  Ref<Button> BtnLock, BtnRemodel, Btn2UpgradeView;
+  Ref<Button> BtnLock, BtnRemodel, Btn2UpgradeView, BtnInfo, BtnInfoClose;
+  Ref<Node> TrfPopInfo;
+  Ref<CanvasGroup> CvgPopInfo;
+  Ref<Text> ImgBgDecTitle, TxtBgDec, TxtSkillDec;
+  std::vector<Ref<AttributeCard>> ListObjAttCard;
   Ref<Node> RtfMoveRoot, TrfShowRoot, TrfRankBallRoot;
   Ref<CanvasGroup> CvgRoot;
 
@@ -65,6 +81,7 @@ class CharacterRemodelCard : public Component {
 
   CharacterRemodelController* owner_ = nullptr;
   std::vector<Ref<Node>> listRankBall;
+  std::optional<UpgradeDataEx> shown_;
 };
 
 // The doll's base arms and its variants as a row of cards joined by lines; a card's button switches the doll to it.
