@@ -148,6 +148,11 @@ def rank_trees():
         for remodel in doll.arms[1:] if arms.tier == 0 else ():
             yield node(arms, 6 + remodel.tier, f"{remodel.name}への改造", 2, 1, 5 + remodel.tier, icon=7 + remodel.tier,
                        description=f"{arms.name}を{remodel.name}に改造する。", upgradePoint=f"10-{remodel.tier}", unlockArmsid=remodel.id)
+        # A second remodel's own tree also holds the first remodel's point, so that its card can name the step before it.
+        if arms.tier == 2:
+            first = doll.arms[1]
+            yield node(arms, 7, f"{first.name}の記録", 2, 1, 6, icon=8, description=f"{first.name}の改造記録を引き継ぐ。",
+                       upgradePoint="10-1", unlockArmsid=first.id)
         # Larger trees give the loading benchmark its bulk.
         for number in range(10, 10 + (SCALE - 1) * 3 // 2):
             yield node(arms, number, "追加調整", 3, 5, 6, dict(hps=1))

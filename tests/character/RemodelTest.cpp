@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "character/CharacterSceneController.h"
+#include "character/CharacterSceneMed.h"
+#include "character/remodel/CharacterRemodelController.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "model/doll/Arms.h"
+#include "model/doll/DollsDataProxy.h"
+#include "model/doll/UpGrade.h"
+#include "tests/support/game/ScreenTest.h"
+
+namespace velkars {
+namespace {
+
+class Remodel : public ScreenTest {
+ protected:
+  Remodel() {
+    scene = Build(R"(<Node anchor="fill" script="CharacterSceneController" SceneName="CharacterScene">
+                       <PopupLayer id="TrfPopCanvasRoot"/></Node>)",
+                  root)
+                ->Require<CharacterSceneController>();
+    CharacterSceneController::Instance = scene;
+  }
+  ~Remodel() override { CharacterSceneController::Instance = nullptr; }
+
+  // A doll with three arms, wearing her base arms, with every node of every arms locked.
+  Doll& Owned(const std::string& id) {
+    Doll& doll = *model.DollData()->GetDollData(id);
+    doll.State = doll.Lv = 1;
+    doll.NowArmsID = doll.BaseArmsID;
+    for (const std::string& armsId : doll.ArmsIdList) {
+      for (UpgradeDataEx& node : GetArmsUpgradeData(armsId)) node.UpData->SetLv(-1);
+    }
+    return doll;
+  }
+
+  CharacterRemodelController& OpenPanel(const std::string& dollId) {
+    auto& panel = *scene->PanelAt<CharacterRemodelController>(CharacterRemodelController::kName,
+                                                              "CharacterRemodelPanel/RemodelPanel");
+    panel.OpenView(dollId);
+    Step();
+    return panel;
+  }
+
+  Ref<CharacterSceneController> scene;
+};
+
+TEST_F(Remodel, ALockedVariantNamesTheArmsBeforeItAndAnOpenOneSwitchesOnlyFromTheWornCard) {
+  Doll& doll = Owned("DOL1001");
+  const auto name = [&](int tier) { return model.DollData()->GetArmsData(doll.ArmsIdList.at(tier))->ArmsName; };
+  CharacterRemodelController& panel = OpenPanel(doll.CharID);
+  ASSERT_EQ(panel.listTmp.size(), 3u);
+  const auto& cards = panel.ListRemodelCard();
+  ASSERT_EQ(cards.size(), 4u);
+  EXPECT_FALSE(cards[3]->TrfShowRoot->IsActive());
+  // The first variant waits for the base arms, the second for the first.
+  EXPECT_TRUE(cards[1]->TxtLockInfo->IsVisible());
+  EXPECT_EQ(cards[1]->TxtLockInfo->GetText().find(name(0)), 0u);
+  EXPECT_EQ(cards[2]->TxtLockInfo->GetText().find(name(1)), 0u);
+  EXPECT_NE(cards[2]->TxtLockInfo->GetText().find('\n'), std::string::npos);
+  EXPECT_FALSE(cards[1]->BtnRemodel->IsVisible());
+  EXPECT_EQ(panel.CurRemodelCard.Get(), cards[0].Get());
+
+  // Once remodelled, the variant's button sends its arms after the worn card has come down.
+  panel.listTmp[1].UpData->SetLv(panel.listTmp[1].UpData->MaxLv);
+  model.DollData()->RequireArms(doll.ArmsIdList[1]);
+  panel.RefreshView(doll.CharID);
+  ASSERT_TRUE(cards[1]->BtnRemodel->IsVisible());
+  cards[1]->OnBtnRemodelClick();
+  StepFor(0.5);
+  const auto sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Name(), "ChangeArms");
+  EXPECT_EQ(sent[0].Text(), doll.ArmsIdList[1]);
+  EXPECT_EQ(CharacterSceneState::RemodelCardChangeIndex, 1);
+
+  // With no worn card recorded, the pressed card is taken as worn and nothing goes out.
+  panel.CurRemodelCard = nullptr;
+  panel.CancelRemodelCardArmed(*cards[1], doll.ArmsIdList[1]);
+  EXPECT_EQ(panel.CurRemodelCard.Get(), cards[1].Get());
+  StepFor(0.5);
+  EXPECT_TRUE(TakeSent().empty());
+}
+
+TEST_F(Remodel, ADollWithOneRemodelShowsTwoCardsAndEmptyOnesWithTwoLines) {
+  const auto single = std::ranges::find_if(model.DollData()->DollDic,
+                                           [](const auto& entry) { return entry.second->ArmsIdList.size() == 2; });
+  ASSERT_NE(single, model.DollData()->DollDic.end());
+  Doll& doll = Owned(single->first);
+  CharacterRemodelController& panel = OpenPanel(doll.CharID);
+  const auto& cards = panel.ListRemodelCard();
+  ASSERT_EQ(cards.size(), 4u);
+  for (size_t at = 0; at < cards.size(); ++at) EXPECT_EQ(cards[at]->TrfShowRoot->IsActive(), at < 2) << at;
+  for (size_t at = 0; at < panel.TrfLine.size(); ++at) EXPECT_EQ(panel.TrfLine[at]->IsActive(), at < 2) << at;
+  // The base arms is at rest and the line to the locked variant pulses.
+  EXPECT_TRUE(panel.ImgLine[0]->IsVisible());
+  EXPECT_TRUE(panel.ImgLine_Breath[1]->IsVisible());
+  EXPECT_FALSE(panel.ImgLine[1]->IsVisible());
+}
+
+}  // namespace
+}  // namespace velkars
