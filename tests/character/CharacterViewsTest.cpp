@@ -14,7 +14,7 @@
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
 #include "model/skill/Job.h"
-#include "tests/support/game/ScreenTest.h"
+#include "tests/character/CharacterSceneTest.h"
 #include "ui/dolls/DollList.h"
 
 namespace velkars {
@@ -23,17 +23,9 @@ namespace {
 constexpr char kListKeys[][40] = {"CharacterSelectViewSortTypeList", "CharacterSelectViewSortWeightList",
                                   "CharacterSelectViewSortJobList", "CharacterSelectViewSortSchoolList"};
 
-class CharacterViews : public ScreenTest {
+class CharacterViews : public CharacterSceneTest {
  protected:
-  CharacterViews() {
-    model.PlayerData()->Uid = 7;
-    scene = Build(R"(<Node anchor="fill" script="CharacterSceneController" SceneName="CharacterScene">
-                       <PopupLayer id="TrfPopCanvasRoot"/></Node>)",
-                  root)
-                ->Require<CharacterSceneController>();
-    CharacterSceneController::Instance = scene;
-  }
-  ~CharacterViews() override { CharacterSceneController::Instance = nullptr; }
+  CharacterViews() { model.PlayerData()->Uid = 7; }
 
   // The first `count` dolls of the sample are owned, in her current arms.
   std::vector<std::string> Own(size_t count) {
@@ -46,8 +38,6 @@ class CharacterViews : public ScreenTest {
     }
     return ids;
   }
-
-  Ref<CharacterSceneController> scene;
 };
 
 TEST_F(CharacterViews, TheStoredSortIsThePlayersOwnAndAnotherPlayersListsAreResetInTheStore) {

@@ -11,7 +11,7 @@
 #include "model/items/ItemKinds.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
-#include "tests/support/game/ScreenTest.h"
+#include "tests/character/CharacterSceneTest.h"
 
 namespace velkars {
 namespace {
@@ -56,14 +56,9 @@ TEST(LevelForecast, AddsAcrossLevelsCapsAndWalksBackDown) {
   }
 }
 
-class Feeding : public ScreenTest {
+class Feeding : public CharacterSceneTest {
  protected:
   Feeding() {
-    scene = Build(R"(<Node anchor="fill" script="CharacterSceneController" SceneName="CharacterScene">
-                       <PopupLayer id="TrfPopCanvasRoot"/></Node>)",
-                  root)
-                ->Require<CharacterSceneController>();
-    CharacterSceneController::Instance = scene;
     doll = model.DollData()->DollDic.begin()->second.get();
     doll->State = 1;
     doll->NowArmsID = doll->BaseArmsID;
@@ -76,7 +71,6 @@ class Feeding : public ScreenTest {
     }
     model.PlayerData()->GoldCount = 1'000'000;
   }
-  ~Feeding() override { CharacterSceneController::Instance = nullptr; }
 
   ItemIntensive& Item(const std::string& id, int held, int charType = 0) {
     ItemIntensive& item = *model.ItemData()->GetIntensive(id);
@@ -100,7 +94,6 @@ class Feeding : public ScreenTest {
     return sum;
   }
 
-  Ref<CharacterSceneController> scene;
   Doll* doll = nullptr;
 };
 

@@ -8,22 +8,13 @@
 #include "model/doll/Arms.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/doll/UpGrade.h"
-#include "tests/support/game/ScreenTest.h"
+#include "tests/character/CharacterSceneTest.h"
 
 namespace velkars {
 namespace {
 
-class Remodel : public ScreenTest {
+class Remodel : public CharacterSceneTest {
  protected:
-  Remodel() {
-    scene = Build(R"(<Node anchor="fill" script="CharacterSceneController" SceneName="CharacterScene">
-                       <PopupLayer id="TrfPopCanvasRoot"/></Node>)",
-                  root)
-                ->Require<CharacterSceneController>();
-    CharacterSceneController::Instance = scene;
-  }
-  ~Remodel() override { CharacterSceneController::Instance = nullptr; }
-
   // A doll with three arms, wearing her base arms, with every node of every arms locked.
   Doll& Owned(const std::string& id) {
     Doll& doll = *model.DollData()->GetDollData(id);
@@ -42,8 +33,6 @@ class Remodel : public ScreenTest {
     Step();
     return panel;
   }
-
-  Ref<CharacterSceneController> scene;
 };
 
 TEST_F(Remodel, ALockedVariantNamesTheArmsBeforeItAndAnOpenOneSwitchesOnlyFromTheWornCard) {
