@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "app/Shortcuts.h"
+#include "base/workshop/WorkshopRules.h"
+#include "base/workshop/WorkshopViews.h"
+#include "engine/core/Json.h"
+#include "engine/ui/Text.h"
+#include "model/RunClock.h"
+#include "model/base/WorkshopDataProxy.h"
+#include "model/doll/Doll.h"
+#include "model/doll/DollsDataProxy.h"
+#include "model/player/PlayerDataProxy.h"
+#include "tests/support/game/ScreenTest.h"
+
+namespace velkars {
+namespace {
+
+// Every doll of the sample owned, rested, with her base arms.
+class WorkshopTest : public ScreenTest {
+ protected:
+  WorkshopTest() {
+    for (const auto& [id, doll] : model.DollData()->DollDic) {
+      doll->State = 1;
+      doll->FatigueValue = model.WorkshopData()->MaxFatigue;
+      doll->FatigueTime = ServerTime();
+      model.DollData()->RequireArms(doll->BaseArmsID).IsUnlock = true;
+    }
+  }
+};
+
+TEST_F(WorkshopTest, NumbersTimesAndChancesReadAsShown) {
+  const std::pair<int64_t, const char*> numbers[] = {
+      {9999, "9999"}, {10000, "10K"}, {9999999, "9999K"}, {10000000, "10M"}};
+  for (const auto& [number, text] : numbers) EXPECT_EQ(WorkshopUpgradeWindow::ConvertNumber(number), text);
+  EXPECT_EQ(WorkshopWorkCard::TimeFormat(3725), "01:02:05");
+  EXPECT_EQ(WorkshopWorkCard::TimeFormat(360000), "100:00:00");
+  EXPECT_EQ(workshop::ChanceText(1500 + 2 * 1000), "35%");
+  EXPECT_EQ(workshop::ChanceText(1999), "19%");
+}
+
+// Without conditions the order is fatigue, then level, then reform degree, then id, all descending.
+TEST_F(WorkshopTest, TheAutoOrderPutsTheFreshestFirst) {
+  std::vector<std::string> ids = model.DollData()->GetUnlockDollIDList();
+  ASSERT_GE(ids.size(), 5u);
+  ids.resize(5);
+  for (const std::string& id : ids) {
+    Doll& doll = model.DollData()->getDolls(id);
+    doll.FatigueValue = model.WorkshopData()->MaxFatigue;
+    doll.Lv = 30;
+    doll.ReformDegree = 0;
+  }
+  model.DollData()->getDolls(ids[0]).FatigueValue = 1;
+  model.DollData()->getDolls(ids[4]).Lv = 31;
+  const std::vector<std::string> sorted = workshop::GetSortList(ids, {});
+  EXPECT_EQ(sorted.front(), ids[4]);
+  EXPECT_EQ(sorted.back(), ids[0]);
+  // A full tie goes to the larger id.
+  std::vector<std::string> tied(sorted.begin() + 1, sorted.end() - 1);
+  EXPECT_TRUE(std::ranges::is_sorted(tied, std::greater<>()));
+}
+
+// The holders of a boolean condition come first, whatever the general order says, and four places are always filled.
+TEST_F(WorkshopTest, AutoDispatchTakesTheHoldersFirstAndFillsFourPlaces) {
+  const WorkInfo& work = *Lookup(model.WorkshopData()->WorkDic, std::string("WK002"));
+  const auto conditions = workshop::ConditionsOf(work);
+  const std::vector<std::string> candidates = model.DollData()->GetUnlockDollIDList();
+  int holders = 0;
+  for (const std::string& id : candidates) holders += workshop::ConditionValue(id, conditions[0]);
+  ASSERT_GE(holders, 2) << "the sample needs two dolls for the class condition";
+  const std::vector<std::string> taken = workshop::AutoPick(candidates, work);
+  ASSERT_EQ(taken.size(), 4u);
+  EXPECT_EQ(workshop::ConditionValue(taken[0], conditions[0]), 1);
+  EXPECT_EQ(workshop::ConditionValue(taken[1], conditions[0]), 1);
+}
+
+// The card reads the server's time each frame: it neither runs slow nor keeps counting past the end.
+TEST_F(WorkshopTest, ARunningCardTurnsFinishedWhenTheServerTimeSaysSo) {
+  static double now = 0;
+  RunClock::SetSource([] { return now; });
+  model.PlayerData()->PlayerState.UpdateDataFromJson(Json::Parse(
+      R"({"questsComplete": 0, "emailNumber": 0, "isRefresh": 0, "isCopTE": 0, "isCopMP": 0, "studioIsComplete": 0,
+          "serverTime": 1800000000000})"));
+  auto& card = Open<WorkshopWorkCard>("Prefabs/WorkshopScene/WorkCard");
+  WorkshopDataProxy& proxy = *model.WorkshopData();
+  const WorkInfo& work = *Lookup(proxy.WorkDic, std::string("WK001"));
+  auto slot = std::make_shared<UserWorkInfo>();
+  slot->Index = 1;
+  slot->WorkID = work.WorkId;
+  slot->RegTime = ServerTime() - int64_t{work.WorkTime} * 1000 + 2500;
+  slot->CharIds = {model.DollData()->GetUnlockDollIDList().front()};
+  proxy.CurrentWorkInfo.Set(1, slot);
+  card.SetWorkData(1);
+  EXPECT_EQ(card.GetState(), WorkshopWorkCard::kRunning);
+  EXPECT_EQ(The<Text>("TxtTime")->GetText(), "00:00:02");
+  now += 3;
+  Step();
+  EXPECT_EQ(card.GetState(), WorkshopWorkCard::kFinished);
+  EXPECT_EQ(The<Text>("TxtTime")->GetText(), "00:00:00");
+}
+
+}  // namespace
+}  // namespace velkars
