@@ -125,7 +125,7 @@ void ShopBtnSelectedSkin::Init(std::shared_ptr<Shop> good, bool selected) {
 
 void ShopBtnSelectedSkin::SetState(bool selected) {
   TrfSelectedArr->SetActive(selected);
-  ImageState->SetSprite(selected ? "Kit/Selected" : "Kit/Raised");
+  ImageState->SetSprite(selected ? "Kit/Selected" : "Kit/Tile");
   Tween::AnchorPosY(RectRoot, selected ? 0.f : -17.4f, kSlide);
 }
 
