@@ -424,6 +424,10 @@ void CharacterCtRightCtrl::Init(CharacterInfoView& view, CharacterCtLeftCtrl& le
 void CharacterCtRightCtrl::OpenView() {
   SetVisible(true);
   view_->InfoCtrl->CloseView();
+  UpdateInfo();
+}
+
+void CharacterCtRightCtrl::UpdateInfo() {
   if (!TempEquDic) InitEquDic();
   UpdateTempEquDicNowCount();
   UpdateCtItemGroup();

@@ -175,6 +175,8 @@ class CharacterCtRightCtrl : public Component {
   Ref<Button> BtnSetNull, BtnCanAllCt;
 
  private:
+  // Keeps the counts while the list stays open, so that several changes agree.
+  void UpdateInfo();
   void InitEquDic();
   void UpdateTempEquDicNowCount();
   void UpdateCtItemGroup();

@@ -302,8 +302,12 @@ void CharacterSkinController::OpenAnim() {
     buttonsLive_ = true;
     BtnDropFrom->Clicked.Connect(this, &CharacterSkinController::OnBtnDropFromClick);
     BtnChange->Clicked.Connect(this, &CharacterSkinController::OnBtnChangeClick);
-    for (size_t i = 0; i < ListSkinCard.size(); ++i) ListSkinCard[i]->CardAnim(static_cast<int>(i));
+    CardGroupAnim();
   });
+}
+
+void CharacterSkinController::CardGroupAnim() {
+  for (size_t i = 0; i < ListSkinCard.size(); ++i) ListSkinCard[i]->CardAnim(static_cast<int>(i));
 }
 
 void CharacterSkinController::OnBtnChangeClick() {

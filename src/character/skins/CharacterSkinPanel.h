@@ -96,6 +96,7 @@ class CharacterSkinController : public UIPanel {
   void GenerateSkinCard();
   void DestroyAllObj();
   void OpenAnim();
+  void CardGroupAnim();
   void OnScrollRectValueChanged(float position);
   bool Ready() const { return buttonsLive_; }
 
