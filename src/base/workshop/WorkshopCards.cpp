@@ -49,7 +49,11 @@ void WorkshopCharCard::SetSort(int type) {
   sorttype = type;
   SortRoot->SetActive(type != 0);
   const Doll* doll = Model().DollData()->GetDollData(CharID);
-  if (type == 1 && doll) TxtSort->SetText(fmt::format("Lv.{}", doll->Lv));
+  if (!doll) return;
+  if (type == 1) TxtSort->SetText(fmt::format("Lv.{}", doll->Lv));
+  if (type == 2) TxtSort->SetText(fmt::format("★{}", doll->BaseRare));
+  if (type == 3) TxtSort->SetText(fmt::format("♥{}", workshop::FavorLevel(CharID)));
+  if (type == 4) TxtSort->SetText(fmt::format("☆{}", doll->Rare()));
 }
 
 // A condition row.

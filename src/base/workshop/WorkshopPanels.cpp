@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include "app/Game.h"
+#include "app/UnitLabels.h"
 #include "base/workshop/WorkshopViews.h"
 #include "engine/ui/ScrollView.h"
 #include "model/base/WorkshopDataProxy.h"
+#include "model/doll/Doll.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/items/Item.h"
 #include "model/items/ItemsDataProxy.h"
@@ -32,7 +34,7 @@ void ShowReady(Button& button, bool ready) { button.Label()->SetColor(Color::Whi
 
 void WorkshopSceneRoot::Bind(Binder& bind) {
   SceneRoot::Bind(bind);
-  BIND(bind, DispatchWindow, UpgradeWindow);
+  BIND(bind, DispatchWindow, UpgradeWindow, SortWindow);
 }
 
 void WorkshopSceneRoot::InitializeScene() {
@@ -107,8 +109,8 @@ void WorkshopMainPanel::OnBtnUpgrade() { WorkshopSceneRoot::Instance->UpgradeWin
 
 void WorkShopDispatchWindow::Bind(Binder& bind) {
   PopupWindow::Bind(bind);
-  BIND(bind, CardRoot, CardPool, AddIcon, OprMask, BtnConfirm, BtnCancel, BtnAuto, BtnUpDown, TxtChance, TxtMin,
-       TxtTitle, SRChar, ConditionList, DispatchCards, BaseRewardList, RareReward, CharCard);
+  BIND(bind, CardRoot, CardPool, AddIcon, OprMask, BtnConfirm, BtnCancel, BtnAuto, BtnUpDown, BtnSort, BtnOrder,
+       TxtChance, TxtMin, TxtTitle, SRChar, ConditionList, DispatchCards, BaseRewardList, RareReward, CharCard);
 }
 
 void WorkShopDispatchWindow::Init() {
@@ -117,6 +119,9 @@ void WorkShopDispatchWindow::Init() {
   BtnCancel->Clicked.Set(this, &WorkShopDispatchWindow::CloseWin);
   BtnAuto->Clicked.Set(this, &WorkShopDispatchWindow::AutoDispatch);
   BtnUpDown->Clicked.Set(this, &WorkShopDispatchWindow::OnBtnUpDown);
+  BtnSort->Clicked.Set(this, [] { WorkshopSceneRoot::Instance->SortWindow->OpenView(1); });
+  BtnOrder->Clicked.Set(this, [] { WorkshopSceneRoot::Instance->SortWindow->OpenView(2); });
+  WorkshopSceneRoot::Instance->SortWindow->BtnEnter->Clicked.Connect(this, [this] { OnSortEntered(); });
   for (const Ref<WorkshopCharCard>& place : DispatchCards) {
     place->BtnCard->Clicked.Set(this, [this, card = place.Get()] {
       if (!card->CharID.empty()) RemoveChar(card->CharID);
@@ -129,6 +134,7 @@ void WorkShopDispatchWindow::OpenWin(int slot, const WorkInfo& work) {
   workinfo = &work;
   DispatchCharList.clear();
   updown = 0;
+  WorkshopSceneRoot::Instance->SortWindow->ResetValues();
   BtnUpDown->SetText(CodeText("workshop.descending"));
   TxtTitle->SetText(work.Name);
   TxtMin->SetText(CodeText("workshop.least", work.MinDollNum));
@@ -212,12 +218,11 @@ void WorkShopDispatchWindow::UpdateCharCards() {
   std::vector<std::string> order;
   for (const auto& member : DispatchCharList) order.push_back(member.CharID);
   std::vector<std::string> free, busy, tired;
-  std::vector<std::string> listed = unlockDollList;
-  if (updown == 1) std::ranges::reverse(listed);
-  for (const std::string& id : listed) {
+  for (const std::string& id : SortedDolls()) {
     DispatchCardInfo& info = InfoDic.at(id);
     info.inteam = InGroup(id);
-    if (info.inteam) continue;
+    info.show = PassesFilter(id);
+    if (info.inteam || !info.show) continue;
     (info.inwork ? busy : info.exhausted ? tired : free).push_back(id);
   }
   for (auto* part : {&free, &busy, &tired}) order.insert(order.end(), part->begin(), part->end());
@@ -229,12 +234,12 @@ void WorkShopDispatchWindow::UpdateCharCards() {
                   : info.inwork    ? WorkshopCharCard::kInWork
                   : info.exhausted ? WorkshopCharCard::kExhausted
                                    : WorkshopCharCard::kFree);
-    card.SetSort(1);
+    card.SetSort(WorkshopSceneRoot::Instance->SortWindow->SortType);
     ShowCard(card);
     card.GetNode()->SetSiblingIndex(sibling++);
   }
   for (auto& [id, info] : InfoDic) {
-    if (std::ranges::find(unlockDollList, id) == unlockDollList.end()) HideCard(*info.Card);
+    if (std::ranges::find(order, id) == order.end()) HideCard(*info.Card);
   }
   UpdateGroupPlaces();
   UpdateConditionData();
@@ -274,6 +279,35 @@ void WorkShopDispatchWindow::UpdateConditionData() {
     if (row.Checked) chance += workinfo->ChanceAdd;
   }
   TxtChance->SetText(workshop::ChanceText(basechance + chance));
+}
+
+bool WorkShopDispatchWindow::PassesFilter(const std::string& charId) const {
+  const WorkshopSortWindow& sort = *WorkshopSceneRoot::Instance->SortWindow;
+  return SortCharInfoByMask(charId, sort.InfoSortMask) && SortCharJobByMask(charId, sort.JobSortMask);
+}
+
+// The chosen order, highest first, or the auto-dispatch order; the toggle reverses it.
+std::vector<std::string> WorkShopDispatchWindow::SortedDolls() const {
+  std::vector<std::string> ids = unlockDollList;
+  const int type = WorkshopSceneRoot::Instance->SortWindow->SortType;
+  if (type > 0) {
+    auto key = [type](const std::string& id) {
+      const Doll& doll = Model().DollData()->getDolls(id);
+      if (type == 1) return doll.Lv;
+      if (type == 2) return doll.BaseRare;
+      if (type == 3) return workshop::FavorLevel(id);
+      return doll.Rare();
+    };
+    std::ranges::stable_sort(ids, [&](const std::string& a, const std::string& b) { return key(a) > key(b); });
+  }
+  if (updown == 1) std::ranges::reverse(ids);
+  return ids;
+}
+
+void WorkShopDispatchWindow::OnSortEntered() {
+  if (!IsOpen()) return;
+  UpdateCharCards();
+  SRChar->ScrollToStart();
 }
 
 void WorkShopDispatchWindow::AutoDispatch() {

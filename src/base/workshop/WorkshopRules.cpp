@@ -22,11 +22,6 @@ namespace {
 
 WorkshopDataProxy& Studio() { return *Model().WorkshopData(); }
 
-int FavorLevel(const std::string& dollId) {
-  const auto favor = Model().FavoriteData()->FindUserFavorite(dollId);
-  return favor ? favor->FavoriteLevel : 0;
-}
-
 bool AnyUnlockedArms(const std::string& dollId, auto&& wanted) {
   for (const Arms* arms : Model().DollData()->GetAllArmsOnDoll(dollId)) {
     if (arms->IsUnlock && wanted(*arms)) return true;
@@ -56,13 +51,18 @@ void WorkshopDispatchCharacter::SetData(const std::string& charId, const std::st
 
 namespace workshop {
 
+int FavorLevel(const std::string& dollId) {
+  const auto favor = Model().FavoriteData()->FindUserFavorite(dollId);
+  return favor ? favor->FavoriteLevel : 0;
+}
+
 int ConditionValue(const std::string& dollId, const WorkCondition* condition) {
   if (!condition) return 0;
   const Doll* doll = Model().DollData()->GetDollData(dollId);
   if (!doll) return 0;
   const std::string& type = condition->ConditionType;
   if (type == "level") return doll->Lv;
-  if (type == "favorite") return FavorLevel(dollId);
+  if (type == "favorite") return workshop::FavorLevel(dollId);
   if (type == "starUpgrade") return doll->Rare();
   const int value = TryParseInt(condition->Value).value_or(0);
   if (type == "charRarity") return doll->BaseRare >= value ? 1 : 0;
@@ -112,7 +112,7 @@ std::vector<std::string> GetSortList(std::vector<std::string> dollIds,
   std::vector<std::pair<Keys, std::string>> rows;
   for (const std::string& id : dollIds) {
     const Doll& doll = Model().DollData()->getDolls(id);
-    rows.push_back({Keys{byLevel ? doll.Lv : 0, byFavor ? FavorLevel(id) : 0, byStar ? doll.Rare() : 0,
+    rows.push_back({Keys{byLevel ? doll.Lv : 0, byFavor ? workshop::FavorLevel(id) : 0, byStar ? doll.Rare() : 0,
                          Studio().GetFatigue(id), doll.Lv, doll.ReformDegree, id},
                     id});
   }

@@ -32,6 +32,7 @@ int BaseChance(const WorkInfo& work);
 std::string ChanceText(int hundredths);
 // Dolls in any slot's group, running or waiting to be collected.
 std::vector<std::string> DollsAtWork();
+int FavorLevel(const std::string& dollId);
 bool IsExhausted(const std::string& dollId, const WorkInfo& work);
 
 // The auto-dispatch order: descending on the condition keys, fatigue, level, reform degree, then id.

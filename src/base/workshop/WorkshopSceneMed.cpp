@@ -21,6 +21,7 @@ class WorkshopSceneMed : public GameMediator {
   WorkshopSceneMed() : GameMediator("WorkshopSceneMed") {
     OnReply("InWorkshopScene", [](const Notification& note) {
       WorkshopSceneRoot* root = RootOf<WorkshopSceneRoot>(note);
+      root->SortWindow->Init();
       root->DispatchWindow->Init();
       root->LoadPanel(WorkshopMainPanel::kName);
     });

@@ -10,6 +10,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Ui.h"
 #include "model/base/Workshop.h"
+#include "ui/dolls/WorkshopSortWindow.h"
 #include "ui/panel/UIPanel.h"
 #include "ui/popup/PopupWindow.h"
 
@@ -146,6 +147,9 @@ class WorkShopDispatchWindow : public PopupWindow {
  private:
   void OnBtnConfirm();
   void OnBtnUpDown();
+  void OnSortEntered();
+  bool PassesFilter(const std::string& charId) const;
+  std::vector<std::string> SortedDolls() const;
   void UpdateCharCards();
   void UpdateConditionData();
   void UpdateGroupPlaces();
@@ -156,7 +160,7 @@ class WorkShopDispatchWindow : public PopupWindow {
   bool InGroup(const std::string& charId) const;
 
   Ref<Node> CardRoot, CardPool, AddIcon, OprMask;
-  Ref<Button> BtnConfirm, BtnCancel, BtnAuto, BtnUpDown;
+  Ref<Button> BtnConfirm, BtnCancel, BtnAuto, BtnUpDown, BtnSort, BtnOrder;
   Ref<Text> TxtChance, TxtMin, TxtTitle;
   Ref<ScrollView> SRChar;
   std::vector<Ref<WorkshopConditionItem>> ConditionList;
@@ -218,6 +222,7 @@ class WorkshopSceneRoot : public SceneRoot {
 
   Ref<WorkShopDispatchWindow> DispatchWindow;
   Ref<WorkshopUpgradeWindow> UpgradeWindow;
+  Ref<WorkshopSortWindow> SortWindow;
 };
 
 // The workshop's texts, from its string table.

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/game/ScreenTest.h"
+#include "ui/dolls/WorkshopSortWindow.h"
+
+namespace velkars {
+namespace {
+
+using WorkshopSortWindowTest = ScreenTest;
+
+constexpr uint32_t Mask(uint32_t nations, uint32_t variants, uint32_t classes) {
+  return nations | variants << 8 | classes << 16;
+}
+
+TEST_F(WorkshopSortWindowTest, GroupsToggleFromAllToOneAndBack) {
+  auto& window = Open<WorkshopSortWindow>("Prefabs/Common/WorkshopSortWindow");
+  window.Init();
+  EXPECT_EQ(window.InfoSortMask, 16715583u);
+  EXPECT_EQ(window.JobSortMask, WorkshopSortWindow::kJobAll);
+  window.OnBtnTypeClick(1);
+  EXPECT_EQ(window.InfoSortMask, Mask(63, 15, 2));
+  window.OnBtnTypeClick(1);
+  EXPECT_EQ(window.InfoSortMask, Mask(63, 15, 0));
+  // Every class picked one by one leaves the all bit off.
+  for (int type = 1; type <= 7; ++type) window.OnBtnTypeClick(type);
+  EXPECT_EQ(window.InfoSortMask, Mask(63, 15, 254));
+  window.OnBtnTypeClick(0);
+  EXPECT_EQ(window.InfoSortMask, Mask(63, 15, 255));
+  window.OnBtnTypeClick(0);
+  EXPECT_EQ(window.InfoSortMask, Mask(63, 15, 0));
+  window.OnBtnJobClick(3);
+  EXPECT_EQ(window.JobSortMask, 8u);
+  window.OnBtnJobClick(0);
+  EXPECT_EQ(window.JobSortMask, WorkshopSortWindow::kJobAll);
+  window.OnBtnSortClick(2);
+  EXPECT_EQ(window.SortType, 2);
+  window.OnBtnSortClick(2);
+  EXPECT_EQ(window.SortType, 0);
+}
+
+}  // namespace
+}  // namespace velkars
