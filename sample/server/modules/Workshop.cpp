@@ -271,6 +271,13 @@ void Seed(Account& account) {
 
 void Refill(Account& account) { State(account)["refreshNum"] = Places().Int("refreshWorkNum"); }
 
+// The home screen marks the workshop while a finished work waits.
+void AddToRefresh(Account& account, Json& reply) {
+  const auto& slots = State(account)["slots"].Members();
+  const bool waiting = std::ranges::any_of(slots, [](const auto& entry) { return IsFinished(entry.second); });
+  reply["playerstate"]["studioIsComplete"] = waiting ? 1 : 0;
+}
+
 void AddToSnapshot(Account& account, Json& snapshot) {
   Json& fatigue = snapshot["fatigue"] = Json::Object();
   for (const auto& [id, doll] : account.Dolls().Members()) {
@@ -288,6 +295,7 @@ const Module kWorkshop = ModuleBuilder("workshop")
                              .OnSeed(Seed)
                              .OnNewDay(Refill)
                              .OnEvent("doll", Rested)
+                             .OnRefresh(AddToRefresh)
                              .OnSnapshot(AddToSnapshot);
 
 }  // namespace
