@@ -227,7 +227,17 @@ void ShopGrid::RebuildNormalItem(bool lastPos, bool jump) {
   NormalItemLoopListView->SetCount(0);
   NormalItemLoopListView->StopMovement();
   NormalItemLoopListView->SetCount(count);
-  if (count > 0 && FirstOpen) reveal_ = StartRoutine(ShowCard());
+  StartReveal();
+}
+
+// A page hidden while its list filled, or before its cards were all in, brings them in when it shows again.
+void ShopGrid::OnEnable() {
+  if (!reveal_) StartReveal();
+}
+
+void ShopGrid::StartReveal() {
+  if (TempShopList.empty() || !FirstOpen || !IsVisibleInHierarchy()) return;
+  reveal_ = StartRoutine(ShowCard());
 }
 
 Routine ShopGrid::ShowCard() {

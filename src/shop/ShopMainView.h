@@ -78,6 +78,9 @@ class ShopGrid : public Component {
   bool FirstOpen = true;
 
  private:
+  void OnEnable() override;
+  // Brings the first cards in; waits for the page to show when it is hidden.
+  void StartReveal();
   Routine ShowCard();
   int VisibleGoods() const;
   float ColumnWidth() const;
