@@ -9,8 +9,10 @@
 #include "social/friends/FriendCardView.h"
 #include "social/friends/FriendLooks.h"
 #include "social/friends/FriendTabs.h"
+#include "social/mail/MailDialogs.h"
 #include "social/mail/MailHistoryPanel.h"
 #include "social/mail/MailListView.h"
+#include "social/mail/MailSceneController.h"
 #include "tests/support/game/ScreenTest.h"
 
 namespace velkars {
@@ -81,6 +83,26 @@ TEST_F(SocialRules, AMailTellsTheDaysAndHoursItHasLeft) {
     mail.validdatenum = days;
     EXPECT_EQ(MailCard::ExpiryText(mail, received + since), text) << days << " " << since;
   }
+}
+
+// A mail's dialog can outlive its mail: closing lets go of it while the fade still takes taps, and a dialog queued
+// behind the list's requests may find the mail gone.
+TEST_F(SocialRules, AMailDialogWithoutItsMailSendsAndOpensNothing) {
+  auto& scene = Open<MailSceneController>("Scenes/MailScene");
+  for (const char* name : {"MailDialogPanel", "MailDialogAltPanel"}) {
+    scene.LoadPanel(name);
+    StepFor(1);
+    EXPECT_EQ(scene.FindPanel<UIPanel>(name), nullptr) << name;
+  }
+
+  // As when it has closed and is still fading out.
+  MailDialogAltController& dialog = *scene.MailDialogAlt();
+  dialog.GetNode()->SetActive(true);
+  StepFor(1);
+  TakeSent();
+  Tap("BtnGet");
+  StepFor(1);
+  EXPECT_TRUE(TakeSent().empty());
 }
 
 TEST_F(SocialRules, TheHistoryListsEveryClaimWithItsRewards) {

@@ -113,7 +113,10 @@ void MailDialogAltController::LoadItemCards() {
   }
 }
 
-void MailDialogAltController::OnBtnGet() { NotificationHandler::Send("GetEmailItem", {maildata}); }
+// The dialog lets go of its mail as it starts to fade out, while its buttons can still be tapped.
+void MailDialogAltController::OnBtnGet() {
+  if (maildata) NotificationHandler::Send("GetEmailItem", {maildata});
+}
 
 void MailDialogAltController::GotItem() {
   if (maildata) maildata->useFlag = 1;

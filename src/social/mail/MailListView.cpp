@@ -36,6 +36,7 @@ void MailCard::SetData(std::shared_ptr<Email> mail) {
 }
 
 void MailCard::OnBtnCardClick() {
+  if (!mailData) return;
   MailSceneController::Instance->ActiveMail = mailData;
   if (hasReward) return OpenMailPanel("MailDialogAltPanel");
   OpenMailPanel("MailDialogPanel");

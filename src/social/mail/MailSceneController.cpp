@@ -17,6 +17,9 @@ void MailSceneController::InitializeScene() {
 }
 
 void MailSceneController::LoadPanel(const std::string& name, const Body& values) {
+  // A mail deleted, claimed away or left behind before its dialog's turn came leaves nothing to show.
+  const bool isDialog = name == "MailDialogPanel" || name == "MailDialogAltPanel";
+  if (isDialog && !ActiveMail) return Log::Info("the mail scene has no mail to open \"{}\" on", name);
   SceneRoot::LoadPanel(name, values);
   if (name == "MailListPanel") return MailListView()->LoadPanel();
   if (name == "MailDialogPanel") return MailDialog()->LoadPanel();

@@ -65,8 +65,7 @@ class MailSceneMed : public GameMediator {
     Model().UpdateUserSettlement(*settlement, 5);
     TopBarManager::Instance().UpdateTopBar();
     if (!root_) return;
-    MailDialogAltController& dialog = *root_->MailDialogAlt();
-    dialog.GotItem();
+    if (auto* dialog = root_->FindPanel<MailDialogAltController>("MailDialogAltPanel")) dialog->GotItem();
     // A claimed mail is read too.
     if (root_->ActiveMail) NotificationHandler::Send("EmailRead", {root_->ActiveMail});
   }
