@@ -1,6 +1,7 @@
 #include "app/scene/SceneRoot.h"
 
 #include "app/Game.h"
+#include "app/GameHooks.h"
 
 namespace velkars {
 
@@ -8,6 +9,11 @@ namespace {
 
 // Time spent waiting for the server does not count.
 constexpr double kReportSeconds = 5;
+
+// A cancelled queue drops the reply that a loading panel waits on, such as an empty answer that ends in the login
+// view: that panel will never report, and is not at fault.
+int cancelledQueues = 0;
+[[maybe_unused]] const bool kHooked = Hooks().QueueCancelled.Add([] { ++cancelledQueues; });
 
 }  // namespace
 
@@ -32,8 +38,10 @@ void SceneRoot::LoadPanel(const std::string& name, const Body&) {
 }
 
 Routine SceneRoot::AwaitReport(std::string panel) {
+  const int cancelledBefore = cancelledQueues;
   for (double waited = 0; waited < kReportSeconds;) {
     co_await NextFrame();
+    if (cancelledQueues != cancelledBefore) co_return;
     waited = NotificationHandler::IsIdle() ? waited + Time::UnscaledDelta() : 0;
   }
   Log::Error("the panel \"{}\" of {} never reported itself loaded", panel, SceneName);
