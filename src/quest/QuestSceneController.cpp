@@ -28,8 +28,13 @@ class QuestSceneMed : public GameMediator {
       root_->OnEnterScene();
     });
     OnReply("RefreshQuestListCallBack", [this](const Notification& note) {
-      if (OrvSceneManager::NowScene() != QuestSceneController::kScene || !note.Succeeded() || !root_) return;
+      if (OrvSceneManager::NowScene() != QuestSceneController::kScene || !root_) return;
       QuestViewController* view = root_->QuestController();
+      if (!note.Succeeded()) {
+        // The panel stays usable: a tab asks again and the back key leaves.
+        ShowRequestError(note.Code());
+        return view->OnLoadComplete();
+      }
       view->UpdateView();
       view->GenerateQuestCards();
     });

@@ -40,8 +40,7 @@ void QuestCardController::GenerateQuestCards(int kind) {
   DestroyAllCards();
   questList.clear();
   LoadCard(kind);
-  auto* panel = GetNode()->GetInParents<QuestViewController>();
-  if (std::exchange(panel->firstload, false)) panel->OnLoadComplete();
+  GetNode()->GetInParents<QuestViewController>()->OnLoadComplete();
   SRect->SetVerticalPosition(1);
 }
 
@@ -78,6 +77,7 @@ void QuestViewController::Init() {
 }
 
 void QuestViewController::LoadPanel() {
+  firstload = true;
   SetVisible(true);
   const std::string& chapterId = Model().ActiveStageData()->ActiveChapterID;
   const StoryContent* chapter = chapterId.empty() ? nullptr : Model().StoryContentData()->GetChapter(chapterId);
@@ -130,7 +130,9 @@ void QuestViewController::UpdateView() {
 
 void QuestViewController::GenerateQuestCards() { CardController->GenerateQuestCards(ActiveToggle); }
 
-void QuestViewController::OnLoadComplete() { ReportLoaded(); }
+void QuestViewController::OnLoadComplete() {
+  if (std::exchange(firstload, false)) ReportLoaded();
+}
 
 void QuestViewController::OnBtnGetAll() { NotificationHandler::Send("BatchSubmitQuest", {ActiveToggle}); }
 

@@ -48,6 +48,7 @@ class QuestViewController : public UIPanel {
   void UpdateView();
   void GenerateQuestCards();
   bool CheckQuest() const { return QuestCardController::CheckQuest(); }
+  // Reports the panel loaded once per opening, whether its list came or failed.
   void OnLoadComplete();
   void OnBtnGetAll();
   int Tab() const { return ActiveToggle; }
