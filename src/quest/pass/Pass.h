@@ -216,6 +216,8 @@ class PassMainView : public UIPanel {
  public:
   void Init();
   void OpenView();
+  // Reports the panel loaded, once for each opening and only while it shows.
+  void Settle();
   void OnPanelClose() override;
   PassTopCtrl& Top() { return *PassTopCtrl_; }
   PassLeftCtrl& Left() { return *PassLeftCtrl_; }
@@ -228,6 +230,7 @@ class PassMainView : public UIPanel {
   Ref<PassLeftCtrl> PassLeftCtrl_;
   Ref<PassInfo1Ctrl> PassInfo1Ctrl_;
   Ref<PassTaskList> PassInfo2Ctrl, PassInfo3Ctrl;
+  bool loadPending_ = false;
 };
 
 // How the pass works, on the first visit or from the help button.

@@ -371,7 +371,7 @@ void PassLeftCtrl::Opening() {
           GameManager::Instance->SetFirstClickStatus(FirstClick::PassSceneNew);
           root->HelpPop()->OpenView();
         }
-        root->MainView()->ReportLoaded();
+        root->MainView()->Settle();
       });
 }
 
@@ -392,10 +392,11 @@ void PassLeftCtrl::SetUI(int index) {
     Boxes->CloseView();
     Track->OpenView();
     CGRoot1->SetAlpha(1);
-    if (old == 1) PassSceneController::Instance->MainView()->ReportLoaded();
   } else {
     ShowCycle(index - 1);
   }
+  // A tab chosen before the opening ran still ends the load.
+  if (old != 0) PassSceneController::Instance->MainView()->Settle();
   UpdateRedIcon();
   UpdateHasTime();
 }
@@ -454,7 +455,8 @@ void PassLeftCtrl::OnCharacterBound(ArchiveBinder* binder) {
 }
 
 void PassLeftCtrl::OnFrame() {
-  if (!LoadMovie || MyPlayer->Status() != MovieStatus::Playing) return;
+  // A guide that fails or ends within a frame must not hold the opening back.
+  if (!LoadMovie || MyPlayer->Status() == MovieStatus::Preparing) return;
   LoadMovie = false;
   SetUI(1);
 }
@@ -484,10 +486,16 @@ void PassMainView::Init() {
 }
 
 void PassMainView::OpenView() {
+  loadPending_ = true;
   SetVisible(true);
   PassLeftCtrl_->Reset();
   PassTopCtrl_->SetUI();
   PassLeftCtrl_->SetCharacterMovie();
+}
+
+void PassMainView::Settle() {
+  if (!IsVisibleInHierarchy() || !std::exchange(loadPending_, false)) return;
+  ReportLoaded();
 }
 
 void PassMainView::OnPanelClose() {
