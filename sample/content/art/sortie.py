@@ -84,6 +84,8 @@ for number, episode in enumerate(episodes("CHA001")):
                  cover(300, 380, city, MOODS[number % 2 * 2], [(5 + number, 0.5)], 0.7, festive=True))
 for level, mood in enumerate(("dusk", "night", "fog"), 1):
     story.sprite(f"ST_CHA001_EVENT_LEVEL_{level}", cover(235, 176, city, mood, festive=True))
+# Beside the chapter's quest list, in place of the tabs.
+story.sprite("ST_CHA001_QUESTBG", cover(208, 584, city, "night", [(5, 0.5)], 0.7, festive=True))
 
 
 def observatory(width, height, mood):
@@ -98,3 +100,4 @@ story.sprite("ST_CHA002_ICONTEXT", svg((0, 0, 176, 48), '<text x="4" y="36" font
 for number, episode in enumerate(episodes("CHA002")):
     story.sprite(f"ST_CHA002_{episode['episodeID']}_EPICON", cover(300, 380, observatory, "night", [(2 + number, 0.5)], 0.7))
 story.sprite("ST_CHA002_EVENT_LEVEL_1", cover(235, 176, observatory, "night"))
+story.sprite("ST_CHA002_QUESTBG", cover(208, 584, observatory, "night", [(2, 0.5)], 0.7))
