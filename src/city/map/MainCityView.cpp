@@ -84,7 +84,11 @@ void MainCityView::UpdateInit() {
   for (const Ref<MainCityBuildItem>& building : Buildings) building->OpenView();
 }
 
-void MainCityView::RefreshActive() { ActiveuildItem ? ActiveuildItem->OpenView() : UpdateInit(); }
+// A hidden map cannot run its buildings' timers; OpenView redraws them all when it is shown again.
+void MainCityView::RefreshActive() {
+  if (!IsVisibleInHierarchy()) return;
+  ActiveuildItem ? ActiveuildItem->OpenView() : UpdateInit();
+}
 
 void MainCityView::SavePost() const {
   if (MainCitySceneController::Instance) City().CurrPos = CurPost;
