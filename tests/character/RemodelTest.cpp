@@ -88,5 +88,17 @@ TEST_F(Remodel, ADollWithOneRemodelShowsTwoCardsAndEmptyOnesWithTwoLines) {
   EXPECT_FALSE(panel.ImgLine[1]->IsVisible());
 }
 
+// A refresh from outside the panel (a purchase, a refused switch) redraws the doll the panel was opened for, even when
+// the scene was entered without one.
+TEST_F(Remodel, ARefreshRedrawsTheDollThePanelOpenedFor) {
+  Doll& doll = Owned("DOL1001");
+  CharacterSceneState::CharId.clear();
+  CharacterRemodelController& panel = OpenPanel(doll.CharID);
+  panel.listTmp.clear();
+  panel.UpdatePanel();
+  EXPECT_EQ(panel.listTmp.size(), 3u);
+  EXPECT_TRUE(panel.ListRemodelCard()[2]->TrfShowRoot->IsActive());
+}
+
 }  // namespace
 }  // namespace velkars

@@ -391,6 +391,7 @@ void CharacterRemodelController::OpenView(const std::string& charid) {
     if (card) card->GetNode()->DestroyNow();
   }
   listRemodelCard.clear();
+  charId_ = charid;
   const Doll* doll = Model().DollData()->GetDollData(charid);
   Collect(doll ? doll->BaseArmsID : "");
   FillCards();
@@ -409,7 +410,7 @@ void CharacterRemodelController::RefreshView(const std::string& charid) {
 
 void CharacterRemodelController::UpdatePanel() {
   UIPanel::UpdatePanel();
-  RefreshView(State::CharId);
+  RefreshView(charId_);
 }
 
 void CharacterRemodelController::OnPanelClose() {

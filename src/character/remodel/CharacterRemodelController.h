@@ -113,6 +113,9 @@ class CharacterRemodelController : public UIPanel {
   void FillCards();
   void SetLine();
   void PlayOpening();
+
+  // The doll the panel was opened for; the scene's state may name none when the scene was entered from home.
+  std::string charId_;
 };
 
 }  // namespace velkars
