@@ -197,7 +197,7 @@ class PassBuyView : public UIPanel {
  private:
   void OnBtnBuyLowClick();
   void OnBtnBuyHightClick();
-  void Buy(const std::shared_ptr<Shop>& good, const Ref<Text>& priceText);
+  void Buy(const std::shared_ptr<Shop>& good);
   void AddCard(const Ref<Node>& row, size_t slot, int amount, bool owned);
   void AddItemCard(const Ref<Node>& row, const std::string& itemId, int count, bool owned);
   void FailToOpen();

@@ -142,16 +142,15 @@ void PassBuyView::OpenView(std::vector<std::shared_ptr<Shop>> goods) {
   ReportLoaded();
 }
 
-void PassBuyView::OnBtnBuyLowClick() { Buy(TempShopList.at(kLow), TextPriceLow); }
+void PassBuyView::OnBtnBuyLowClick() { Buy(TempShopList.at(kLow)); }
 
-void PassBuyView::OnBtnBuyHightClick() {
-  Buy(TempShopList.at(Pass().ShopFlag == 1 ? kUpgrade : kHigh), TextPriceHight);
-}
+void PassBuyView::OnBtnBuyHightClick() { Buy(TempShopList.at(Pass().ShopFlag == 1 ? kUpgrade : kHigh)); }
 
-void PassBuyView::Buy(const std::shared_ptr<Shop>& good, const Ref<Text>& priceText) {
+void PassBuyView::Buy(const std::shared_ptr<Shop>& good) {
   const auto price = PriceOf(*good);
   if (!price) return;
-  if ((price->isMoney ? kUnlimited : price->held) < ParseInt(priceText->GetText())) return Toast(CodeText("415"));
+  // The price as held, not its shown text, which carries separators.
+  if ((price->isMoney ? kUnlimited : price->held) < price->amount) return Toast(CodeText("415"));
   if (price->isMoney) {
     if (PellmarCallBackListerner::IsBirthdaySet == 0) return PassSceneController::Instance->BirthdayPop()->OpenView();
     return ShopPurchase::PayWithMoney(good);
