@@ -21,14 +21,7 @@ namespace {
 // The whole game without a channel, at its login scene. From there on queued notifications are only recorded.
 class Frame : public NetworkTest {
  protected:
-  Frame() {
-    server.emplace(standin::ServerOptions());
-    AppSettings::Load(PackPath("settings.json"));
-    AppSettings::Set("channel", "0");
-    AppSettings::Set("serverSwitch", "JP_Server");
-    AppSettings::Set("loginServers.JP_Server", server->Url());
-    StartGame(PackPath("app"));
-  }
+  Frame() { StartGameAtStandIn(); }
 
   void SetUp() override {
     ASSERT_TRUE(RunUntil([] { return Message().IsOpen(); }));

@@ -16,14 +16,7 @@ namespace {
 // The whole game at its login scene, with the level-80 box open for a doll already past its target.
 class LevelBox : public NetworkTest {
  protected:
-  LevelBox() {
-    server.emplace(standin::ServerOptions());
-    AppSettings::Load(PackPath("settings.json"));
-    AppSettings::Set("channel", "0");
-    AppSettings::Set("serverSwitch", "JP_Server");
-    AppSettings::Set("loginServers.JP_Server", server->Url());
-    StartGame(PackPath("app"));
-  }
+  LevelBox() { StartGameAtStandIn(); }
 
   void SetUp() override {
     ASSERT_TRUE(RunUntil([] { return GameManager::Instance && GameManager::Instance->GeneralPopwin->IsOpen(); }));

@@ -3,8 +3,10 @@
 #include <functional>
 #include <optional>
 
+#include "boot/Boot.h"
 #include "engine/device/AppSettings.h"
 #include "sample/server/Server.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tools/driver/SocketClock.h"
 
@@ -23,6 +25,16 @@ class NetworkTest : public EngineTest {
       Application::Step(kStep);
     }
     return condition();
+  }
+
+  // The whole game without a channel, signing in at a stand-in of its own; it opens at the login scene.
+  void StartGameAtStandIn() {
+    server.emplace(standin::ServerOptions());
+    AppSettings::Load(PackPath("settings.json"));
+    AppSettings::Set("channel", "0");
+    AppSettings::Set("serverSwitch", "JP_Server");
+    AppSettings::Set("loginServers.JP_Server", server->Url());
+    StartGame(PackPath("app"));
   }
 
   // An address at which nothing listens.
