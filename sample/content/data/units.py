@@ -51,8 +51,8 @@ def base_stats(doll, tier=0):
 
 
 def part_ids(arms):
-    """The weapon, the frame and the ammunition that it starts with, and a better ammunition."""
-    return [f"IMP{arms.id[3:]}{slot}" for slot in "1234"]
+    """The weapon, the frame and the ammunition that it starts with, a better ammunition, and a second weapon."""
+    return [f"IMP{arms.id[3:]}{slot}" for slot in "12345"]
 
 
 @data_file("CharacterSet")
@@ -97,7 +97,7 @@ def arms_rows():
             initialSkinid=ref("item", arms.skins[0].id), initialJobid=jobs[0], jobidsStr=joined(jobs), targetWeight=6 - doll.weight,
             cmdValue=COMMAND_VALUE, hp=stats["hp"] // 2, dodge=stats["dodge"], luck=5, reformDegree=40 * arms.tier, updateList="",
             combatskilllist="SP003,1" if doll.weight == LIGHT else "", leaderskilllist=ref("skill", "SL001"),
-            initialImprovementStr=joined(part_ids(arms)[:3]), **nationality(doll))
+            initialImprovementStr=joined(part_ids(arms)[:3] + part_ids(arms)[4:]), **nationality(doll))
 
 
 @data_file("ArmsDataDetail")
@@ -114,14 +114,20 @@ def improvements():
                           "critDamage critical luck".split(), 0) | dict(icon="", powerATStr="", combatskilllist="")
     for doll, arms in every_arms():
         stats = base_stats(doll, arms.tier)
-        weapon, frame, shell, better_shell = part_ids(arms)
+        weapon, frame, shell, better_shell, long_weapon = part_ids(arms)
+        fire = {key: stats[key] for key in ("powerAG", "powerAA", "hit", "hitWeightAG", "hitWeightAA")}
+        skills = joined(f"{row['skillid']},1" for row in WEAPONS[doll.unit_class])
         yield blank | dict(improvementid=weapon, slot=1, name=f"{arms.name}の主兵装", description="標準の兵装。", powerATStr="0,0,0",
-                           combatskilllist=joined(f"{row['skillid']},1" for row in WEAPONS[doll.unit_class]),
-                           **{key: stats[key] for key in ("powerAG", "powerAA", "hit", "hitWeightAG", "hitWeightAA")})
+                           combatskilllist=skills, **fire)
+        # A longer barrel hits the ground harder and follows aircraft less well.
+        yield blank | dict(improvementid=long_weapon, slot=1, name=f"{arms.name}の長砲身", description="射程を伸ばした兵装。",
+                           powerATStr="0,0,0", combatskilllist=skills,
+                           **fire | dict(powerAG=fire["powerAG"] + 8, powerAA=max(fire["powerAA"] - 6, 0), hit=fire["hit"] - 3))
         yield blank | dict(improvementid=frame, slot=2, name=f"{arms.name}の機体", description="標準の機体。",
                            hp=stats["hp"] - stats["hp"] // 2, armor=stats["armor"], reac=stats["reac"])
-        for part, name, text, extra in ((shell, "通常弾", "扱いやすい標準の弾。", 0), (better_shell, "強装弾", "装甲を抜きやすい弾。", 8)):
-            yield blank | dict(improvementid=part, slot=3, name=name, description=text, bulletType=stats["bullet"],
+        for part, name, text, extra, picture in ((shell, "通常弾", "扱いやすい標準の弾。", 0, "1"),
+                                                  (better_shell, "強装弾", "装甲を抜きやすい弾。", 8, "2")):
+            yield blank | dict(improvementid=part, slot=3, name=name, description=text, bulletType=stats["bullet"], icon=picture,
                                armorPenetration=stats["penetration"] + extra, critical=5 + extra // 2)
 
 

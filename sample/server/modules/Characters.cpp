@@ -183,6 +183,10 @@ void AddToSnapshot(Account& account, Json& snapshot) {
     arms[armsId] = row.at("jobid");
     if (!row.Text("nationChoice").empty()) nations[armsId] = row.at("nationChoice");
   }
+  Json& parts = snapshot["armsImprovements"] = Json::Object();
+  for (const auto& [armsId, row] : account.AllArms().Members()) {
+    parts[armsId] = row.Text("impida") + "," + row.Text("impidb") + "," + row.Text("impidc");
+  }
   Json& suits = snapshot["armsSuits"] = Json::Object();
   for (const auto& [armsId, row] : account.AllArms().Members()) {
     if (!row.TextOr("classSuit").empty()) suits[armsId] = row.at("classSuit");

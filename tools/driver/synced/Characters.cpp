@@ -34,6 +34,15 @@ Json ArmsSuits() {
   return suits;
 }
 
+// The three fitted improvements of every arms, in slot order.
+Json ArmsImprovements() {
+  Json parts = Json::Object();
+  for (const auto& [armsId, arms] : GameMainModel::Instance().DollData()->ArmsDic) {
+    if (arms->IsUnlock) parts[armsId] = arms->ImproveIds[1] + "," + arms->ImproveIds[2] + "," + arms->ImproveIds[3];
+  }
+  return parts;
+}
+
 // The six CT slots of every doll that wears one, empty slots as empty fields.
 Json DollCts() {
   Json cts = Json::Object();
@@ -49,7 +58,8 @@ Json DollCts() {
 
 [[maybe_unused]] const bool kRegistered =
     AddSyncedMember("armsJobs", ArmsJobs) && AddSyncedMember("armsNations", ArmsNations) &&
-    AddSyncedMember("dollCts", DollCts) && AddSyncedMember("armsSuits", ArmsSuits);
+    AddSyncedMember("dollCts", DollCts) && AddSyncedMember("armsSuits", ArmsSuits) &&
+    AddSyncedMember("armsImprovements", ArmsImprovements);
 
 }  // namespace
 }  // namespace velkars
