@@ -1,7 +1,7 @@
 """The dorm, the workshop, the diaries and the train expeditions."""
 
 from content.data.rows import FOREVER, row_maker
-from content.data.top_bar import GOLD, OIL, TOKENS, bar
+from content.data.top_bar import GOLD, IRON, OIL, TOKENS, bar
 from packer import data_file, raw, ref
 
 workshop_level_info_row = row_maker(
@@ -22,7 +22,10 @@ expedition_region_row = row_maker(
 
 @data_file("TopBarConfiguration")
 def bars():
-    return [bar("WorkshopScene", title="工房", counters=(OIL, GOLD, TOKENS))]
+    return [bar("WorkshopScene", title="工房", counters=(OIL, GOLD, TOKENS)),
+            bar("OrderScene", title="工場", counters=(OIL, IRON, TOKENS)),
+            bar("TrainScene", title="鉄道遠征", counters=(OIL, GOLD, TOKENS)),
+            bar("TacticalScene", title="戦術研究", counters=(OIL, IRON, GOLD))]
 
 
 @data_file("PlaceConfigJson")

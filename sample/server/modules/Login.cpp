@@ -125,22 +125,8 @@ Json Register(Request& request) {
   return {};
 }
 
-// The client needs these even while nothing runs. The modules that own them come later and replace them.
-void AddIdleWork(Account&, Json& reply) {
-  for (int slot = 1; slot <= 3; ++slot) {
-    reply["userorder"].Append(Json::Object({{"orderid", slot},
-                                            {"buildSecond", 0},
-                                            {"complete", 0},
-                                            {"buildsumsecond", 0},
-                                            {"sumnumber", 0},
-                                            {"state", 0},
-                                            {"armsid", "NONE"}}));
-  }
-}
-
 const Module kLogin = ModuleBuilder("login", -40)
                           .OnSeed(Seed)
-                          .OnLogin(AddIdleWork)
                           .OpenRoute("VelkarsServer/logi/generateGuest", GenerateGuest)
                           .OpenRoute("VelkarsServer/logi/register", Register)
                           .OpenRoute("VelkarsServer/logi/login", LogIn);
