@@ -54,48 +54,24 @@ void OrderBuildItem::SetNull() {
   effectState = 0;
 }
 
-void OrderBuildItem::SetWaitBuild() {
+void OrderBuildItem::ShowLook(int state) {
   StopTweens();
-  Show(ImageWaitAdd, true);
-  Show(ImageAdded, false);
+  Show(ImageWaitAdd, state == kWaitBuild);
+  Show(ImageAdded, state == kBuilding);
   Show(ImageCharQ, true);
-  SetAlpha(*ImageCharQ, 0);
+  SetAlpha(*ImageCharQ, state == kWaitBuild ? 0 : 1);
   ImageCharQ->GetNode()->SetLocalPosition({0, kFigureY, 0});
   ImageCharQ->GetNode()->SetLocalScale(1);
   Show(ImageWaitBuildIcon, false);
-  Show(ImageRoundFill, false);
-  Show(ImageBuildFinish, false);
-  currState = kWaitBuild;
-}
-
-void OrderBuildItem::SetBuilding() {
-  StopTweens();
-  Show(ImageWaitAdd, false);
-  Show(ImageAdded, true);
-  Show(ImageCharQ, true);
-  SetAlpha(*ImageCharQ, 1);
-  ImageCharQ->GetNode()->SetLocalPosition({0, kFigureY, 0});
-  ImageCharQ->GetNode()->SetLocalScale(1);
-  Show(ImageWaitBuildIcon, false);
-  Show(ImageRoundFill, true);
+  Show(ImageRoundFill, state == kBuilding);
   ImageRoundFill->SetFillAmount(1);
-  Show(ImageBuildFinish, false);
-  currState = kBuilding;
+  Show(ImageBuildFinish, state == kBuilded);
+  currState = state;
 }
 
-void OrderBuildItem::SetBuiled() {
-  StopTweens();
-  Show(ImageWaitAdd, false);
-  Show(ImageAdded, false);
-  Show(ImageCharQ, true);
-  SetAlpha(*ImageCharQ, 1);
-  ImageCharQ->GetNode()->SetLocalPosition({0, kFigureY, 0});
-  ImageCharQ->GetNode()->SetLocalScale(1);
-  Show(ImageWaitBuildIcon, false);
-  Show(ImageRoundFill, false);
-  Show(ImageBuildFinish, true);
-  currState = kBuilded;
-}
+void OrderBuildItem::SetWaitBuild() { ShowLook(kWaitBuild); }
+void OrderBuildItem::SetBuilding() { ShowLook(kBuilding); }
+void OrderBuildItem::SetBuiled() { ShowLook(kBuilded); }
 
 void OrderBuildItem::SetRing(float fill) { ImageRoundFill->SetFillAmount(fill); }
 

@@ -49,6 +49,7 @@ class OrderBuildItem : public Component {
  private:
   void OnFixedStep() override;
   void StopTweens();
+  void ShowLook(int state);
 
   Ref<Image> ImageWaitAdd, ImageAdded, ImageCharQ, ImageWaitBuildIcon, ImageRoundFill, ImageBuildFinish;
   OrderFrames SpriteArray{};
