@@ -188,7 +188,7 @@ Json Refresh(Request& request) {
     Reward bill(account);
     if (!item.empty() && account.ItemCount(item[0].first) >= item[0].second) {
       account.TakeItem(item[0].first, item[0].second);
-      bill.Bill({}, {{item[0].first, 0}});
+      bill.Bill({}, {{item[0].first, -item[0].second}});
     } else {
       const auto [key, price] = Pairs(Places().Text("refreshWorkResource")).at(0);
       Price cost{};
@@ -236,7 +236,7 @@ Json Upgrade(Request& request) {
   ItemCounts taken;
   for (const auto& [item, count] : items) {
     account.TakeItem(item, count);
-    taken.emplace_back(item, 0);
+    taken.emplace_back(item, -count);
   }
   bill.Bill(spent, taken);
   state["level"] = target;
