@@ -142,11 +142,11 @@ void ChurchSceneController::LoadPanel(const std::string& name, const Body& value
   SceneRoot::LoadPanel(name, values);
   if (name == "DrawPanel") ScpDrawPanelCtr()->OpenView();
   if (name == "BuildPanel") ScpBuildPanelCtr()->OpenView();
-  if (name == "BuildPanel_2ndPage")
-    ScpBuildPanelCtr()->OpenSecondPage(values.at(0).Find<std::shared_ptr<UserConstruction>>()
-                                           ? *values.at(0).Find<std::shared_ptr<UserConstruction>>()
-                                           : nullptr,
-                                       0);
+  if (name != "BuildPanel_2ndPage") return;
+  // Reopened from the panel stack after another scene, the page comes without its slot.
+  if (values.empty()) return ScpBuildPanelCtr()->ReopenSecondPage();
+  const auto* slot = values.at(0).Find<std::shared_ptr<UserConstruction>>();
+  ScpBuildPanelCtr()->OpenSecondPage(slot ? *slot : nullptr, 0);
 }
 
 void ChurchSceneController::LoadComplete(UIPanel* panel) { SceneRoot::LoadComplete(panel); }

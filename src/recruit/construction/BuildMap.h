@@ -119,6 +119,7 @@ class Build2ndPage : public UIPanel {
   void ShowPage(const std::shared_ptr<UserConstruction>& info, int index);
   void HidePage();
   void OnPanelClose() override;
+  const std::shared_ptr<UserConstruction>& Info() const { return _info; }
 
   void Bind(Binder& bind) override;
 

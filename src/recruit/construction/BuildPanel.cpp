@@ -295,6 +295,12 @@ void BuildPanelController::OpenSecondPage(const std::shared_ptr<UserConstruction
   Scp2ndPage->ShowPage(info, index);
 }
 
+// The slot that the page last showed; with none, the list of slots.
+void BuildPanelController::ReopenSecondPage() {
+  if (!Scp2ndPage->Info()) return OpenView();
+  OpenSecondPage(Scp2ndPage->Info(), 0);
+}
+
 void BuildPanelController::OnPanelClose() {
   UIPanel::OnPanelClose();
   isClosing = false;

@@ -85,6 +85,7 @@ class BuildPanelController : public UIPanel {
   void Init();
   void OpenView();
   void OpenSecondPage(const std::shared_ptr<UserConstruction>& info, int index);
+  void ReopenSecondPage();
   Build1stPage& FirstPage() { return *Scp1stPage; }
   void OnPanelClose() override;
 
