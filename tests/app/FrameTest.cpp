@@ -92,6 +92,23 @@ TEST_F(Frame, DroppingTheKeyBeneathPopupsLeavesThemTheirOwn) {
   EXPECT_EQ(BackKey::Top(), BackKey::Answer::None);
 }
 
+// What the driver's idle waits for, so that a shot never catches a dialog half-way.
+TEST_F(Frame, APopupFadesEachWayUntilItsFadeEndsOrItIsHidden) {
+  ShowMessage("notice", "");
+  EXPECT_TRUE(PopupWindow::IsAnyFading());
+  StepFor(0.5f);
+  EXPECT_FALSE(PopupWindow::IsAnyFading());
+  Message().CloseView();
+  EXPECT_TRUE(PopupWindow::IsAnyFading());
+  StepFor(0.5f);
+  EXPECT_FALSE(PopupWindow::IsAnyFading());
+  EXPECT_FALSE(Message().IsOpen());
+
+  ShowMessage("cut short", "");
+  OrvSceneManager::Instance->CloseAllPop();
+  EXPECT_FALSE(PopupWindow::IsAnyFading());
+}
+
 TEST_F(Frame, TheNewestValueOfEachKeyIsSaved) {
   NotificationHandler::Send("UpdatePlayerData", {"a", "old"});
   NotificationHandler::Send("UpdatePlayerData", {"b", "other"});

@@ -1,9 +1,12 @@
 #include "tools/driver/Driver.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <iomanip>
 #include <sstream>
@@ -104,6 +107,28 @@ void ForgetLastRun() {
   session.expectedWarnings.clear();
 }
 
+// A watcher removes the folder once the driver has gone, also when it was killed. A restart keeps the process, and
+// with it the folder.
+void RemoveWhenGone(const std::string& folder) {
+  const int driver = static_cast<int>(syscall(SYS_pidfd_open, getpid(), 0));
+  if (driver < 0) return;
+  std::string path = folder;
+  char remove[] = "rm", recursive[] = "-rf", endOfOptions[] = "--";
+  char* command[] = {remove, recursive, endOfOptions, path.data(), nullptr};
+  // Only calls that are safe after forking a process with threads run in the child.
+  if (fork() == 0) {
+    setsid();
+    close_range(0, driver - 1, 0);
+    close_range(driver + 1, ~0U, 0);
+    pollfd gone{.fd = driver, .events = POLLIN};
+    while (poll(&gone, 1, -1) < 0 && errno == EINTR) {
+    }
+    execv("/bin/rm", command);
+    _exit(1);
+  }
+  close(driver);
+}
+
 void Start() {
   TheSession().listener = Log::AddListener(CountError);
   // "--log info" shows, for instance, which replies the stand-in spoilt.
@@ -114,6 +139,7 @@ void Start() {
   if (!Driver::Option("data-dir")) {
     Driver::SetOption("data-dir", Files::MakeTemporaryDirectory());
     Driver::SetOption("temporary-dir", *Driver::Option("data-dir"));
+    RemoveWhenGone(*Driver::Option("data-dir"));
   }
   Storage::SetPersistentFolder(*Driver::Option("data-dir"));
   Random::Shared().Seed(ParseLong(Driver::Option("seed").value_or("1")));

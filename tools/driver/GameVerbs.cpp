@@ -6,8 +6,10 @@
 #include "engine/device/AppSettings.h"
 #include "engine/media/Sound.h"
 #include "engine/scene/Scenes.h"
+#include "engine/world/ParticleEmitter.h"
 #include "tools/driver/Driver.h"
 #include "ui/WaitEffectManager.h"
+#include "ui/popup/PopupWindow.h"
 
 namespace velkars {
 namespace {
@@ -76,9 +78,24 @@ bool IsGameIdle() {
          !Scenes::IsBusy() && !WaitEffectManager::Instance->IsBlocking();
 }
 
+// Nothing that a shot would catch half-way: a popup fading in or out, or the marks of the last touch.
+bool IsSettled() {
+  static Ref<Node> touches;
+  if (!touches) {
+    const std::vector<Node*> found = Driver::FindAll("TouchEffect");
+    if (!found.empty()) touches = found.front();
+  }
+  const auto isPlaying = [](Node* mark) {
+    const auto* particles = mark->Get<ParticleEmitter>();
+    return particles && particles->IsPlaying();
+  };
+  return !PopupWindow::IsAnyFading() && (!touches || std::ranges::none_of(touches->Children(), isPlaying));
+}
+
 void WaitUntilIdle() {
-  if (Driver::WaitUntil(IsGameIdle, kLongPatienceSeconds)) return;
+  if (Driver::WaitUntil([] { return IsGameIdle() && IsSettled(); }, kLongPatienceSeconds)) return;
   if (NotificationHandler::IsLock()) Fail("the queue is still held by {}", NotificationHandler::HandlingNotification());
+  if (IsGameIdle()) Fail("a popup or the marks of a touch are still fading in {}", OrvSceneManager::NowScene());
   Fail("input is still blocked in {}", OrvSceneManager::NowScene());
 }
 

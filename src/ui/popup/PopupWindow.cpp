@@ -23,6 +23,10 @@ bool PopupWindow::IsAnyClosing() {
   return std::ranges::any_of(openPopups, [](const Ref<PopupWindow>& popup) { return popup && popup->IsClosing(); });
 }
 
+bool PopupWindow::IsAnyFading() {
+  return std::ranges::any_of(openPopups, [](const Ref<PopupWindow>& popup) { return popup && popup->fading_; });
+}
+
 void PopupWindow::Present(Callback<> onBackKey) {
   if (state_ == State::Closed) {
     openPopups.push_back(this);
@@ -54,7 +58,11 @@ bool PopupWindow::Dismiss(std::function<void()> afterwards) {
 void PopupWindow::Fade(float opacity, std::function<void()> afterwards) {
   auto* group = Get<CanvasGroup>();
   Tween::KillAll(group);
-  Tween::Fade(group, opacity, FadeSeconds).Unscaled().OnComplete(this, std::move(afterwards));
+  fading_ = true;
+  Tween::Fade(group, opacity, FadeSeconds).Unscaled().OnComplete(this, [this, afterwards = std::move(afterwards)] {
+    fading_ = false;
+    if (afterwards) afterwards();
+  });
 }
 
 void PopupWindow::HideNow() {
@@ -69,6 +77,7 @@ void PopupWindow::OnDisable() {
 
 void PopupWindow::MarkClosed() {
   if (std::exchange(state_, State::Closed) == State::Closed) return;
+  fading_ = false;
   if (auto* group = Get<CanvasGroup>()) Tween::KillAll(group);
   afterwards_ = nullptr;
   backKey_.GiveBack();

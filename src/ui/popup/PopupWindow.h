@@ -13,6 +13,8 @@ class PopupWindow : public Component {
   // At the end of the session. Callers' actions do not run.
   static void CloseAll();
   static bool IsAnyClosing();
+  // One is still fading in or out.
+  static bool IsAnyFading();
 
   bool IsOpen() const { return state_ != State::Closed; }
   bool IsClosing() const { return state_ == State::Closing; }
@@ -41,6 +43,7 @@ class PopupWindow : public Component {
   void MarkClosed();
 
   State state_ = State::Closed;
+  bool fading_ = false;
   std::function<void()> afterwards_;
 };
 
