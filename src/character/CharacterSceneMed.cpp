@@ -8,6 +8,7 @@
 #include "character/info/CharacterInfoView.h"
 #include "character/info/CustomNationPanel.h"
 #include "character/list/CharacterSelectView.h"
+#include "character/suits/CharacterSuitPanels.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/player/BuildResult.h"
 #include "model/recruit/DrawResult.h"
@@ -31,6 +32,11 @@ CharacterInfoView* ShownInfoView() {
   return view && view->IsVisibleInHierarchy() ? view : nullptr;
 }
 
+CharacterSuitLeftCtrl* ShownSuits() {
+  auto* view = ShownInfoView();
+  return view ? ShownSuitPanel(*view) : nullptr;
+}
+
 void RefreshDollList(const std::string& newDoll = {}) {
   auto* root = SceneRoot();
   auto* list = root ? root->FindPanel<CharacterSelectView>("CharacterSelectView") : nullptr;
@@ -50,11 +56,20 @@ class CharacterSceneMed : public GameMediator {
     OnReply("ChangeArmsJobCallBack", OnJobChanged);
     OnReply("ChangeArmsSkinCallBack", OnSkinChanged);
     OnReply("ChangeArmsCallBack", OnArmsChanged);
+    // Refusals show nothing here. The fee and the forge costs change the top bar's counts.
     OnReply("ClassSuitEquipCallBack", [](const Notification& note) {
-      if (note.Succeeded()) ResetSide(CharacterInfoView::kSuits);
+      if (note.Succeeded()) TopBarManager::Instance().UpdateTopBar();
+      if (CharacterSuitLeftCtrl* suits = note.Succeeded() ? ShownSuits() : nullptr) {
+        suits->RefreshView();
+        suits->EquipReturnShow(note.Text(1));
+      }
     });
     OnReply("ClassSuitForgeCallBack", [](const Notification& note) {
-      if (note.Succeeded()) ResetSide(CharacterInfoView::kSuits);
+      if (note.Succeeded()) TopBarManager::Instance().UpdateTopBar();
+      if (CharacterSuitLeftCtrl* suits = note.Succeeded() ? ShownSuits() : nullptr) {
+        suits->RefreshView();
+        suits->ForgeReturnShow();
+      }
     });
     OnReply("SynthesizeCharCallBack", OnSynthesized);
     OnReply("UpdateNationalityBack", OnNationChosen);
@@ -109,10 +124,6 @@ class CharacterSceneMed : public GameMediator {
   static void UpdatePanel(const std::string& name) {
     auto* root = SceneRoot();
     if (auto* panel = root ? root->FindPanel<UIPanel>(name) : nullptr) panel->UpdatePanel();
-  }
-
-  static void ResetSide(int leftState) {
-    if (auto* view = ShownInfoView()) view->ResetSidePanel(leftState);
   }
 
   static void OnSkinChanged(const Notification& note) {

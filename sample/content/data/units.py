@@ -252,8 +252,14 @@ ITEMS = {
                                  charClass=unit_class, classVariant=MEDIUM, typeMark=1, hp=15, armorRating=4,
                                  itemCostStr="IM1002:4", resourceCostStr="gold:2000")
                             for unit_class, name in CLASS_NAMES.items()]
+    # Heavier plating for the heavy dolls of a class, which costs more and slows them a little.
+    + [dict(itemid=f"IS100{unit_class}", name=f"{name}用重装甲", description=f"重い{name}の装甲を厚くし、狙われにくくする。", rarity=4,
+            charClass=unit_class, classVariant=HEAVY, typeMark=1, hp=25, armorRating=7, dodge=-3, targetWeight=-1,
+            itemCostStr="IM1005:3", resourceCostStr="gold:3000")
+       for unit_class, name in CLASS_NAMES.items()]
     # Made for one remodelled arms only, and held once at most.
     + [dict(itemid="IS2003", name="オルガ専用礼装", description="改造したオルガのためだけに仕立てた装備。", rarity=4,
-            charClass=BOMBER, typeMark=2, armsId="ARM200302", hp=30, dodge=-2, powerAG=6,
+            charClass=BOMBER, typeMark=2, armsId="ARM200302", hp=30, dodge=-2, powerAG=6, replSkillStr="WB01,1:SJ007,1",
+            addSkillStr="SJ005,1",
             itemCostStr="IM1003:2", resourceCostStr="gold:5000")],
 }
