@@ -31,11 +31,6 @@ constexpr float kInfoSlide = 50, kStockSlide = 50, kListSlide = 50;
 constexpr int kArrowCards = 4;
 constexpr Color kWhiteClear{1, 1, 1, 0};
 
-void Restart(std::string_view id) {
-  Tween::CompleteId(id);
-  Tween::KillId(id);
-}
-
 const Arms* ShownArms() {
   auto* root = CharacterSceneController::Instance.Get();
   const Doll* doll = root ? Model().DollData()->GetDollData(root->CharId) : nullptr;
@@ -187,7 +182,7 @@ bool ItemSuitCard::IsSelected() const { return ImgSelected->IsVisible(); }
 void ItemSuitCard::CancelSelect() { ImgSelected->SetVisible(false); }
 
 void ItemSuitCard::RefreshAnim(std::function<void()> done) {
-  Restart(kCardTween);
+  KeltoHelper::CompleteAndKillTweenById(kCardTween);
   TxtNum->SetAlpha(0);
   TxtNum->GetNode()->SetLocalScale(1.8f);
   Tween::Sequence(this)
@@ -356,7 +351,7 @@ void CharacterSuitRightCtrl::SetBtnState() {
 
 void CharacterSuitRightCtrl::OpenView() {
   SetVisible(true);
-  Restart(kRightTween);
+  KeltoHelper::CompleteAndKillTweenById(kRightTween);
   Tween::Sequence(this)
       .Id(kRightTween)
       .Insert(0, Tween::Fade(CvgRoot, 1, 0.3f))
@@ -368,7 +363,7 @@ void CharacterSuitRightCtrl::OpenView() {
 }
 
 void CharacterSuitRightCtrl::CloseView() {
-  Restart(kRightTween);
+  KeltoHelper::CompleteAndKillTweenById(kRightTween);
   ResetPlaces();
   SetVisible(false);
 }
@@ -469,7 +464,7 @@ void CharacterSuitLeftCtrl::OnScroll(float position) {
 }
 
 void CharacterSuitLeftCtrl::OpenTween() {
-  Restart(kLeftTween);
+  KeltoHelper::CompleteAndKillTweenById(kLeftTween);
   Tween::Sequence(this)
       .Id(kLeftTween)
       .Insert(0, Tween::Fade(CvgSlot, 1, 0.3f))
@@ -488,7 +483,7 @@ void CharacterSuitLeftCtrl::CloseView() {
     if (*card) (*card)->GetNode()->DestroyNow();
   }
   listSuitCard.clear();
-  Restart(kLeftTween);
+  KeltoHelper::CompleteAndKillTweenById(kLeftTween);
   ResetBlocks();
   Right()->CloseView();
 }
@@ -560,12 +555,12 @@ void CharacterSuitLeftCtrl::SetInfo(const ItemSuit& suit) {
 }
 
 void CharacterSuitLeftCtrl::SlotTween() {
-  Restart(kSlotTween);
+  KeltoHelper::CompleteAndKillTweenById(kSlotTween);
   Tween::Sequence(this).Id(kSlotTween).Insert(0, Tween::Fill(ImgSlotBar, 1, 0.3f));
 }
 
 void CharacterSuitLeftCtrl::EquipFlash() {
-  Restart(kFlashTween);
+  KeltoHelper::CompleteAndKillTweenById(kFlashTween);
   ImgIconEquipTmp->SetVisible(true);
   ImgIconEquip->SetAlpha(0);
   Node* tmp = ImgIconEquipTmp->GetNode();

@@ -27,8 +27,7 @@ CharacterSuitLeftCtrl* SuitPanel() {
 
 // Fades in over 0.3 s while its frame grows from the rest scale to 1.
 void Grow(Component& pop, std::string_view id) {
-  Tween::CompleteId(id);
-  Tween::KillId(id);
+  KeltoHelper::CompleteAndKillTweenById(id);
   Node* frame = pop.GetNode()->Require("RtfRoot");
   frame->SetLocalScale(kRestScale);
   Tween::Sequence(&pop).Id(std::string(id)).Insert(0.1f, Tween::Scale(frame, 1, 0.3f).Unscaled());
