@@ -5,6 +5,7 @@
 #include "engine/device/AppSettings.h"
 #include "engine/device/SecureStore.h"
 #include "engine/device/Storage.h"
+#include "engine/media/Archive.h"
 #include "sample/device/JavaStandIn.h"
 #include "sample/server/Server.h"
 #include "sample/server/core/World.h"
@@ -58,11 +59,20 @@ void ExpectLog(const DriverLine& line) {
   if (!Driver::WaitUntil(isLogged)) Fail("it has not been logged");
 }
 
-// Changes one byte in the middle of an installed file.
+// Changes one byte in the middle of an installed file, or of one entry of an installed archive: of a sprite, the
+// page that it lies on.
 void SpoilFile(const DriverLine& line) {
-  const std::string path = Storage::PersistentPath(line.text);
+  const std::string path = Storage::PersistentPath(line.Word(0));
   std::string bytes = Files::Read(path);
-  bytes.at(bytes.size() / 2) ^= 1;
+  size_t middle = bytes.size() / 2;
+  if (line.words.size() > 1) {
+    const Archive archive(path);
+    const Archive::Entry* entry = archive.Find(line.Word(1));
+    if (entry && entry->type == "sprite") entry = archive.Find(entry->about.Text("page"), "page");
+    if (!entry || entry->size == 0) Fail("{} has no entry {} with bytes", line.Word(0), line.Word(1));
+    middle = static_cast<size_t>(entry->offset + entry->size / 2);
+  }
+  bytes.at(middle) ^= 1;
   Files::WriteAtomically(path, bytes);
 }
 
