@@ -61,9 +61,9 @@ void OrderSceneController::OnExitScene() {
   SceneRoot::OnExitScene();
   Instance = nullptr;
   AutoOrderArmsId.clear();
-  for (Node* pop : {_orderSelePopView->GetNode(), _orderQuickUsePop->GetNode()}) {
-    if (pop) pop->Destroy();
-  }
+  // Either popup may never have been opened.
+  if (_orderSelePopView) _orderSelePopView->GetNode()->Destroy();
+  if (_orderQuickUsePop) _orderQuickUsePop->GetNode()->Destroy();
   _orderSelePopView = nullptr;
   _orderQuickUsePop = nullptr;
 }
