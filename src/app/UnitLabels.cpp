@@ -24,6 +24,12 @@ std::vector<std::string> UnlockedArms(const std::string& dollId) {
 
 }  // namespace
 
+std::string ShortAmount(int64_t amount) {
+  if (amount < 10000) return std::to_string(amount);
+  if (amount < 10000000) return fmt::format("{}K", amount / 1000);
+  return fmt::format("{}M", amount / 1000000);
+}
+
 std::string UnitTypeName(int unitType) { return IsBetween(unitType, 1, 7) ? kTypeNames[unitType - 1] : ""; }
 
 std::string ChangeUnitTypeforIconName(int unitType) {

@@ -6,6 +6,8 @@
 // Icon names, labels and filter masks of unit types. An unknown type has the empty icon name.
 namespace velkars {
 
+// 9999, then 12K, then 25M: whole thousands and millions, rounded down.
+std::string ShortAmount(int64_t amount);
 // The word that names a unit type in icon and text keys, such as "Bomber".
 std::string UnitTypeName(int unitType);
 std::string ChangeUnitTypeforIconName(int unitType);

@@ -1,6 +1,6 @@
-"""The dorm, the workshop, the diaries and the train expeditions."""
+"""The dorm's limits, the workshop, the diaries and the train expeditions."""
 
-from content.data.rows import FOREVER, row_maker
+from content.data.rows import row_maker
 from content.data.top_bar import GOLD, IRON, OIL, TOKENS, bar
 from packer import data_file, raw, ref
 
@@ -34,33 +34,6 @@ def settings():
                 thirdDollUnlockCondition="gold:5000_N_N", fourthDollUnlockCondition="N_IM1002:2_300",
                 fifthDollUnlockCondition="token:200_N_600", refreshWorkItem="IM0006:1", refreshWorkResource="token:10",
                 tirednessRecoverTime=30, tirednessMaxValue=10, refreshWorkNum=3)
-
-
-@data_file("PlaceJson")
-def dorm():
-    return dict(
-        placeStore=[dict(goodsId="PG001", goodsName="木のベッド", goodsType=1, order="1-1", icon="IR0001",
-                         contents=ref("item", "IR0001") + ":1", purchaseLimit=5, endTime=FOREVER)],
-        placeStory=[dict(storyId="PS001", storyName="工具箱の行方", charIds="DOL1001,DOL1007", endTime=FOREVER)],
-        placeItemBgm=[dict(itemId=ref("item", "IR0008"), placeBgm="BGM_Home")], placeSkinConfig=[],
-        placeLevel=[dict(placeLevel=2, upgradeResources="gold:8000", upgradeItem="IM1001:10")])
-
-
-@data_file("FurnitureInfoSet")
-def furniture():
-    return [dict(FurID=ref("item", f"IR000{n}"), Type=raw(0), SizeX=raw(1), SizeY=raw(1),
-                 CellInfo=raw([dict(X=0, Y=0, Z=0, Blocked=True)])) for n in range(1, 9)]
-
-
-@data_file("RoomInfoSet")
-def room_sets():
-    return [dict(RoomSetID="RS001", FurnitureList=raw([dict(FurID="IR0001", PosX=4, PosY=12, PosZ=0, Dir=-1)]))]
-
-
-@data_file("RoomStringSet")
-def room_lines():
-    return [dict(CharId="DOL1001", Idle=["明日の予定を確認しましょう。"], Walk=["少し歩きますね。"], Hang="下ろしてください。",
-                 Dizzy="目が回ります……", Touch=["ご用ですか？"], Furniture=[], Doll=[])]
 
 
 @data_file("StudioJson")

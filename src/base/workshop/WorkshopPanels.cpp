@@ -343,11 +343,7 @@ void WorkshopUpgradeWindow::Bind(Binder& bind) {
   BIND(bind, ContentRoot, TxtContent, TxtTitle, BtnConfirm, BtnCancel, ItemCard, CloseWindow, OnBtnConfirm);
 }
 
-std::string WorkshopUpgradeWindow::ConvertNumber(int64_t number) {
-  if (number < 10000) return std::to_string(number);
-  if (number < 10000000) return fmt::format("{}K", number / 1000);
-  return fmt::format("{}M", number / 1000000);
-}
+std::string WorkshopUpgradeWindow::ConvertNumber(int64_t number) { return ShortAmount(number); }
 
 void WorkshopUpgradeWindow::OpenWin(int slot) {
   index = slot;

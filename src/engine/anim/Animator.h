@@ -71,6 +71,15 @@ class Animator : public Component {
     }
     return nullptr;
   }
+  // Every behaviour of that kind, in the order of their states.
+  template <class T>
+  std::vector<T*> GetBehaviours() const {
+    std::vector<T*> found;
+    for (const auto& [state, behaviour] : behaviours_) {
+      if (auto* each = dynamic_cast<T*>(behaviour.get())) found.push_back(each);
+    }
+    return found;
+  }
 
   std::string initialState;  // Entered whenever the animator is shown.
   bool unscaled = false;

@@ -1,0 +1,52 @@
+#include "dorm/DormSceneRoot.h"
+
+#include "app/Game.h"
+#include "dorm/room/RoomController.h"
+#include "dorm/views/RoomFriendViews.h"
+#include "dorm/views/RoomMainView.h"
+#include "engine/ui/Ui.h"
+#include "model/story/StoryLibrary.h"
+
+namespace velkars {
+
+REGISTER_COMPONENT(DormSceneRoot);
+
+std::string RoomText(const std::string& id) { return ResMgr::GetStringTable("RoomScene", id); }
+
+void DormSceneRoot::Bind(Binder& bind) {
+  SceneRoot::Bind(bind);
+  BIND(bind, MainController, UpgradeWindow, FakeTopBar);
+}
+
+void DormSceneRoot::InitializeScene() {
+  SceneRoot::InitializeScene();
+  Instance = this;
+  StoryLibrary::Instance().InitRoomDic();
+}
+
+void DormSceneRoot::OnExitScene() {
+  SceneRoot::OnExitScene();
+  Instance = nullptr;
+}
+
+void DormSceneRoot::LoadPanel(const std::string& name, const Body& values) {
+  SceneRoot::LoadPanel(name, values);
+  if (name == RoomMainView::kName) {
+    PanelState = kMain;
+    MainView()->LoadPanel();
+  } else if (name == RoomFriendView::kName) {
+    PanelState = kFriend;
+    FriendView()->LoadPanel();
+  } else if (name == RoomVisitView::kName) {
+    PanelState = kVisit;
+    VisitView()->LoadPanel();
+  }
+}
+
+RoomMainView* DormSceneRoot::MainView() { return Panel<RoomMainView>(RoomMainView::kName); }
+RoomFriendView* DormSceneRoot::FriendView() { return Panel<RoomFriendView>(RoomFriendView::kName); }
+RoomVisitView* DormSceneRoot::VisitView() { return Panel<RoomVisitView>(RoomVisitView::kName); }
+
+void DormSceneRoot::OpenMusicPlayer() { Toast(CodeText("common.notAvailable")); }
+
+}  // namespace velkars

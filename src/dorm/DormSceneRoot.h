@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "app/scene/SceneRoot.h"
+
+namespace velkars {
+
+class RoomController;
+class RoomFriendView;
+class RoomMainView;
+class RoomTopBar;
+class RoomUpgradeWindow;
+class RoomVisitView;
+
+// The dorm scene's root: owns the room controller, opens the dorm's panels by name and records which main panel
+// shows.
+class DormSceneRoot : public SceneRoot {
+ public:
+  enum Panels { kMain, kEditMain, kEdit, kStore, kWarehouse, kFriend, kVisit };
+  static inline Ref<DormSceneRoot> Instance;
+
+  void InitializeScene() override;
+  void LoadPanel(const std::string& name, const Body& values = {}) override;
+  void OnExitScene() override;
+
+  RoomMainView* MainView();
+  RoomFriendView* FriendView();
+  RoomVisitView* VisitView();
+  // The room's music player, once the scene has one.
+  void OpenMusicPlayer();
+
+  void Bind(Binder& bind) override;
+
+  Ref<RoomController> MainController;
+  Ref<RoomUpgradeWindow> UpgradeWindow;
+  Ref<RoomTopBar> FakeTopBar;
+  int PanelState = kMain;
+};
+
+// The dorm's texts, from the table "RoomScene".
+std::string RoomText(const std::string& id);
+
+}  // namespace velkars

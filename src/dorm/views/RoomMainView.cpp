@@ -1,0 +1,272 @@
+#include "dorm/views/RoomMainView.h"
+
+#include <fmt/format.h>
+
+#include "app/Game.h"
+#include "app/UnitLabels.h"
+#include "dorm/DormSceneRoot.h"
+#include "dorm/room/RoomController.h"
+#include "dorm/room/RoomEditor.h"
+#include "dorm/views/RoomFriendViews.h"
+#include "engine/ui/Ui.h"
+#include "model/dorm/DormDataProxy.h"
+#include "model/dorm/RoomRecords.h"
+#include "model/items/ItemKinds.h"
+#include "model/items/ItemsDataProxy.h"
+#include "model/player/PlayerDataProxy.h"
+#include "ui/items/Currency.h"
+#include "ui/items/ItemBox.h"
+#include "ui/items/PopItemDesController.h"
+
+namespace velkars {
+
+REGISTER_COMPONENT(RoomFloorGroup);
+REGISTER_COMPONENT(RoomMainView);
+REGISTER_COMPONENT(RoomTopBar);
+REGISTER_COMPONENT(RoomUpgradeWindow);
+
+namespace {
+
+DormDataProxy& Dorm() { return *Model().RoomData(); }
+RoomData& OwnRoom() { return Dorm().PlayerRoomData; }
+RoomController& Room() { return *RoomController::Instance; }
+DormSceneRoot& Root() { return *DormSceneRoot::Instance; }
+
+const Color kShort{1, 0, 0, 1};
+
+// A panel that the scene does not have yet answers as a feature that is not there.
+bool OpenIfThere(const std::string& panel) {
+  if (!Template::Find("Prefabs/DormScene/" + panel)) {
+    Toast(CodeText("common.notAvailable"));
+    return false;
+  }
+  Root().LoadPanel(panel);
+  return true;
+}
+
+}  // namespace
+
+// Floor buttons.
+
+void RoomFloorGroup::Bind(Binder& bind) { BIND(bind, Buttons); }
+
+int RoomFloorGroup::ShownButtons() const {
+  return static_cast<int>(
+      std::ranges::count_if(Buttons, [](const Ref<Button>& button) { return button->GetNode()->IsActive(); }));
+}
+
+void RoomFloorGroup::UpdateBtnGroup() { Show(OwnRoom().FloorUnlock(), OwnRoom().Floor, false); }
+
+void RoomFloorGroup::UpdateVisit() {
+  const RoomData& room = Dorm().VisitRoomData;
+  Show(room.FloorUnlock(), room.Floor, true);
+}
+
+void RoomFloorGroup::Show(int floors, int current, bool visiting) {
+  const int count = std::min<int>(std::max(floors, 1), static_cast<int>(Buttons.size()));
+  for (int i = 0; i < static_cast<int>(Buttons.size()); ++i) {
+    Button& button = *Buttons[i];
+    const int floor = i + 1;
+    button.GetNode()->SetActive(i < count);
+    button.SetText(fmt::format("{}F", floor));
+    const bool selected = floor == current;
+    button.Background()->SetColor(selected ? Theme::GetColor("accent") : Theme::GetColor("raised"));
+    button.Clicked.Clear();
+    if (selected) continue;
+    if (visiting) {
+      button.Clicked.Connect(
+          this, [floor] { NotificationHandler::Send("RoomVisit", {Model().RoomData()->VisitRoomData.UserID, floor}); });
+    } else {
+      button.Clicked.Connect(this, [floor] { NotificationHandler::Send("InitRoom", {floor}); });
+    }
+  }
+}
+
+// The main view.
+
+void RoomMainView::Bind(Binder& bind) {
+  UIPanel::Bind(bind);
+  BIND(bind, BtnDoll, BtnStore, BtnEdit, BtnGet, BtnFriend, BtnUpgrade, BtnAvg, BtnUI, ImgAvg, AVGNewIcon, UIRoot,
+       TxtLikeCount, TxtDecValue, FloorGroup, OnBtnDoll, OnBtnStore, OnBtnEdit, OnBtnGet, OnBtnFriend, OnBtnUI,
+       OnBtnUpgrade, OnBtnAVG);
+}
+
+void RoomMainView::LoadPanel() {
+  Room().State = RoomController::kOwnRoom;
+  NotificationHandler::Send("InitRoom", {OwnRoom().Floor});
+}
+
+void RoomMainView::OnLoadRoom() {
+  if (std::exchange(hide, false)) UIRoot->SetActive(true);
+  RoomEditor::Instance->ResetRoom();
+  SetVisible(true);
+  Room().ActivateAvatars(true);
+  Room().HideAvatar(false);
+  NotificationHandler::Send("RoomLikeInfo", {std::to_string(OwnRoom().Floor)});
+  Room().CheckAVGorConversation();
+  Room().PlaceRandomAvatars();
+  const auto& stories = OwnRoom().AVGList;
+  AVGNewIcon->SetActive(std::ranges::any_of(stories, [](const RoomStoryData* story) { return !story->Checked; }));
+  ImgAvg->SetColor({1, 1, 1, stories.empty() ? 0.5f : 1.f});
+  ReportLoaded();
+}
+
+void RoomMainView::OnRoomFailed() {
+  SetVisible(true);
+  ReportLoaded();
+}
+
+void RoomMainView::SetLikeInfo() {
+  TxtDecValue->SetText(std::to_string(OwnRoom().Likeinfo.DressUpValue));
+  TxtLikeCount->SetText(std::to_string(OwnRoom().Likeinfo.LikeCount));
+}
+
+void RoomMainView::OnPanelClose() {
+  UIPanel::OnPanelClose();
+  SetVisible(false);
+}
+
+void RoomMainView::ShowAgain() {
+  UIPanel::ShowAgain();
+  Room().HideAvatar(false);
+  Room().ActivateAvatars(true);
+}
+
+void RoomMainView::LeaveRoom() {
+  Room().HideAvatar(true);
+  Room().ActivateAvatars(false);
+}
+
+void RoomMainView::OnBtnDoll() {
+  if (!Template::Find("Prefabs/DormScene/RoomDollWindow")) return Toast(CodeText("common.notAvailable"));
+  LeaveRoom();
+}
+
+void RoomMainView::OnBtnStore() {
+  if (!Template::Find("Prefabs/DormScene/StoreView")) return Toast(CodeText("common.notAvailable"));
+  LeaveRoom();
+  SetVisible(false);
+  OpenIfThere("StoreView");
+}
+
+void RoomMainView::OnBtnEdit() {
+  if (!Template::Find("Prefabs/DormScene/EditMainView")) return Toast(CodeText("common.notAvailable"));
+  SetVisible(false);
+  Room().State = RoomController::kEditing;
+  RoomEditor::Instance->EditorState = RoomEditorState::EditMode;
+  LeaveRoom();
+  OpenIfThere("EditMainView");
+}
+
+void RoomMainView::OnBtnGet() {
+  std::vector<RoomFurniturePosition> ready;
+  for (const Ref<RoomFurniture>& piece : RoomEditor::Instance->FurnitureList) {
+    if (Room().IsProductReady(*piece)) ready.push_back(PlacementOf(*piece));
+  }
+  NotificationHandler::Send("RoomGetResource", {std::to_string(OwnRoom().Floor), ready});
+}
+
+void RoomMainView::OnBtnFriend() {
+  Root().FriendView()->ViewState = RoomFriendViewState::FriendList;
+  SetVisible(false);
+  LeaveRoom();
+  Root().LoadPanel(RoomFriendView::kName);
+}
+
+void RoomMainView::OnBtnUI() {
+  hide = !hide;
+  UIRoot->SetActive(!hide);
+}
+
+void RoomMainView::OnBtnUpgrade() {
+  const int most = static_cast<int>(Dorm().UpgradeDic.size()) + 1;
+  if (most >= 1 && OwnRoom().FloorUnlock() < most) return Root().UpgradeWindow->OpenView();
+  Toast(RoomText("MaxLevel"));
+}
+
+void RoomMainView::OnBtnAVG() {
+  if (OwnRoom().AVGList.empty()) return Toast(RoomText("NoAVG"));
+  Toast(CodeText("common.notAvailable"));
+}
+
+// The dorm's resource bar.
+
+void RoomTopBar::Bind(Binder& bind) { BIND(bind, ImgIcon, TxtCount, Root); }
+
+std::string RoomTopBar::CountText(int64_t count) { return count >= 100000000 ? "99999999+" : std::to_string(count); }
+
+void RoomTopBar::SetData(const std::vector<std::string>& ids) {
+  for (size_t i = 0; i < Root.size(); ++i) {
+    Root[i]->SetActive(i < ids.size());
+    if (i >= ids.size()) continue;
+    const std::string& id = ids[i];
+    int64_t count = 0;
+    if (id.starts_with("IM")) {
+      const Item* item = Model().ItemData()->GetItem(id);
+      ImgIcon[i]->SetSprite(ResMgr::GetIcon("Icon_Item_" + (item ? item->Icon : id)));
+      count = item ? item->NowNum : 0;
+    } else {
+      const auto currency = CurrencyOf(id);
+      ImgIcon[i]->SetSprite(ResMgr::GetIcon(currency ? CurrencyCounterIcon(*currency) : "Null_ItemIcon"));
+      count = Model().PlayerData()->GetResByTypestr(id);
+    }
+    TxtCount[i]->SetText(CountText(count));
+  }
+}
+
+void RoomTopBar::Show() { SetVisible(true); }
+void RoomTopBar::Hide() { SetVisible(false); }
+
+// The upgrade window.
+
+void RoomUpgradeWindow::Bind(Binder& bind) {
+  PopupWindow::Bind(bind);
+  BIND(bind, ContentRoot, BtnConfirm, BtnCancel, TxtDesc, ItemObj, OnBtnConfirm, CloseWin);
+}
+
+ItemSmallBox& RoomUpgradeWindow::AddRow(int64_t held, int64_t needed) {
+  Node* row = ItemObj.Instantiate(ContentRoot.Get());
+  auto* card = row->GetInChildren<ItemSmallBox>();
+  Text& count = *row->Require("TxtCount")->Require<Text>();
+  count.SetText(ShortAmount(held) + "/" + ShortAmount(needed));
+  const bool isShort = held < needed;
+  count.SetColor(isShort ? kShort : Color::White());
+  if (isShort) check = false;
+  return *card;
+}
+
+void RoomUpgradeWindow::OpenView() {
+  TopBarManager::Instance().HideTopBar();
+  lv = OwnRoom().FloorUnlock() + 1;
+  const RoomUpgrage* next = Lookup(Dorm().UpgradeDic, lv);
+  check = true;
+  ContentRoot->DestroyChildren();
+  if (next) {
+    for (const auto& [key, amount] : next->ResourceNeed) {
+      ItemSmallBox& card = AddRow(Model().PlayerData()->GetResByTypestr(key), amount);
+      card.SetRes(key, 0);
+      card.BtnCard->Clicked.Connect(this, [key] { PopItemDesController::Shared()->OpenRes(key); });
+    }
+    for (const auto& [id, amount] : next->ItemNeed) {
+      const Item* item = Model().ItemData()->GetItem(id);
+      ItemSmallBox& card = AddRow(item ? item->NowNum : 0, amount);
+      card.SetItemData(id);
+      card.SetCount(0);
+      card.BtnCard->Clicked.Connect(this, [id] { PopItemDesController::Shared()->OpenView(id); });
+    }
+  }
+  TxtDesc->SetText(FormatText(RoomText("UpgradeTo"), lv - 1, lv));
+  Present({this, &RoomUpgradeWindow::CloseWin});
+}
+
+void RoomUpgradeWindow::OnBtnConfirm() {
+  if (!check) return Toast(RoomText("NoUpgradeRes"));
+  NotificationHandler::Send("RoomUpgrade", {lv});
+}
+
+void RoomUpgradeWindow::CloseWin() {
+  TopBarManager::Instance().ShowTopBar();
+  Dismiss();
+}
+
+}  // namespace velkars

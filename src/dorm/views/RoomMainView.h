@@ -1,0 +1,105 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Template.h"
+#include "ui/panel/UIPanel.h"
+#include "ui/popup/PopupWindow.h"
+
+namespace velkars {
+
+class Button;
+class Image;
+class ItemSmallBox;
+class Text;
+
+// The floor buttons of a room: the own room's floors, or the floors of the room being visited.
+class RoomFloorGroup : public Component {
+ public:
+  void UpdateBtnGroup();
+  // Shows one button per floor of the visited owner and hides the rest, which a larger room will use again.
+  void UpdateVisit();
+  int ShownButtons() const;
+
+  void Bind(Binder& bind) override;
+
+  std::vector<Ref<Button>> Buttons;
+
+ private:
+  void Show(int floors, int current, bool visiting);
+};
+
+// The own room with its buttons around it.
+class RoomMainView : public UIPanel {
+ public:
+  static constexpr char kName[] = "MainView";
+
+  void LoadPanel();
+  void OnLoadRoom();
+  // The own room could not be loaded: the room stays as it was, and takes input again.
+  void OnRoomFailed();
+  void SetLikeInfo();
+  void OnPanelClose() override;
+  void ShowAgain() override;
+  RoomFloorGroup& Floors() { return *FloorGroup; }
+
+  void Bind(Binder& bind) override;
+
+ private:
+  void OnBtnDoll();
+  void OnBtnStore();
+  void OnBtnEdit();
+  void OnBtnGet();
+  void OnBtnFriend();
+  void OnBtnUI();
+  void OnBtnUpgrade();
+  void OnBtnAVG();
+  void LeaveRoom();
+
+  Ref<Button> BtnDoll, BtnStore, BtnEdit, BtnGet, BtnFriend, BtnUpgrade, BtnAvg, BtnUI;
+  Ref<Image> ImgAvg;
+  Ref<Node> AVGNewIcon, UIRoot;
+  Ref<Text> TxtLikeCount, TxtDecValue;
+  Ref<RoomFloorGroup> FloorGroup;
+  bool hide = false;
+};
+
+// The dorm's own small resource bar.
+class RoomTopBar : public Component {
+ public:
+  void SetData(const std::vector<std::string>& ids);
+  void Show();
+  void Hide();
+  static std::string CountText(int64_t count);
+
+  void Bind(Binder& bind) override;
+
+  std::vector<Ref<Image>> ImgIcon;
+  std::vector<Ref<Text>> TxtCount;
+  std::vector<Ref<Node>> Root;
+};
+
+// What the next room level costs, against what the player holds.
+class RoomUpgradeWindow : public PopupWindow {
+ public:
+  void OpenView();
+  void CloseWin();
+  bool CanConfirm() const { return check; }
+
+  void Bind(Binder& bind) override;
+
+ private:
+  void OnBtnConfirm();
+  ItemSmallBox& AddRow(int64_t held, int64_t needed);
+
+  Ref<Node> ContentRoot;
+  Ref<Button> BtnConfirm, BtnCancel;
+  Ref<Text> TxtDesc;
+  Template ItemObj;
+  bool check = false;
+  int lv = 0;
+};
+
+}  // namespace velkars
