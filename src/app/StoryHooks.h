@@ -21,6 +21,10 @@ struct StoryHooks {
   std::function<std::string(const std::string& eventId, int checkPoint)> GetPlotKey = [](const std::string&, int) {
     return std::string();
   };
+  // Whether a story may be played again from the archives: the player has reached it.
+  std::function<bool(const std::string& storyId)> CanReplay = [](const std::string&) { return true; };
+  // Shows a scene's first-visit help once, by its index.
+  std::function<void(int index)> FirstInScene = [](int) {};
   // The name of the picture that opens a story.
   std::function<std::string(const std::string& plotKey)> GetCover = [](const std::string&) { return std::string(); };
   // The tutorial's own way out of a battle. While it is unset the battle is left as usual.

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 #include "app/GameHooks.h"
 #include "app/StoryHooks.h"
+#include "story/help/HelpSlides.h"
 #include "story/player/AVGManager.h"
 #include "story/tutorial/TutorialManager.h"
 
@@ -35,6 +36,8 @@ void WireScreens() {
     return plot ? plot->PlotKey : std::string();
   };
   story.GetCover = CoverOf;
+  story.CanReplay = [](const std::string& storyId) { return Tutorial().Triggers.CheckAVGPlayer(storyId); };
+  story.FirstInScene = [](int index) { HelpSlides::CheckFirstInScene(index); };
   story.BattleOverChange = [] { Tutorial().BattleOverChange(); };
   story.SkipStory = [] { AVGManager::Instance->OnBtnSkipClick(false); };
   story.TutorialStep = [] { return TutorialManager::CurStep; };

@@ -6,12 +6,12 @@ from packer.synth import music
 # Listed out of order on purpose: the player sorts by number.
 TRACKS = [
     # index, cue, album, title, short title, author, seed, mood, bars, colour
-    (3, "MR_Track_Lamps", "Album_Lamps", "灯の並ぶ坂道", "灯の坂道", "ミナト・コウ", "lamps", "calm", 2, GOLD),
-    (1, "MR_Track_Dawn", "Album_Dawn", "夜明けの整備場", "夜明けの整備場", "ミナト・コウ", "dawn", "bright", 2, BLUE),
-    (2, "MR_Track_Rain", "Album_Rain", "雨のち、待機室", "雨のち待機室", "アサギ楽団", "rainroom", "sad", 2, PURPLE),
-    (5, "MR_Track_March", "Album_March", "鉄路行進曲", "鉄路行進曲", "第七軍楽隊", "railmarch", "battle", 2, RED),
-    (4, "MR_Track_Tea", "Album_Tea", "午後の紅茶と地図", "紅茶と地図", "アサギ楽団", "teamap", "calm", 2, GREEN),
-    (7, "MR_Track_Ember", "Album_Ember", "残り火の手紙", "残り火の手紙", "ユラ・シノノメ", "ember", "tense", 2, ORANGE),
+    (3, "MR_Track_Lamps", "Album_Lamps", "灯の並ぶ坂道", "灯の坂道", "ミナト・コウ", "lamps", "calm", 4, GOLD),
+    (1, "MR_Track_Dawn", "Album_Dawn", "夜明けの整備場", "夜明けの整備場", "ミナト・コウ", "dawn", "bright", 4, BLUE),
+    (2, "MR_Track_Rain", "Album_Rain", "雨のち、待機室", "雨のち待機室", "アサギ楽団", "rainroom", "sad", 4, PURPLE),
+    (5, "MR_Track_March", "Album_March", "鉄路行進曲", "鉄路行進曲", "第七軍楽隊", "railmarch", "battle", 4, RED),
+    (4, "MR_Track_Tea", "Album_Tea", "午後の紅茶と地図", "紅茶と地図", "アサギ楽団", "teamap", "calm", 4, GREEN),
+    (7, "MR_Track_Ember", "Album_Ember", "残り火の手紙", "残り火の手紙", "ユラ・シノノメ", "ember", "tense", 4, ORANGE),
 ]
 
 for _, cue, _, _, _, _, seed, mood, bars, _ in TRACKS:

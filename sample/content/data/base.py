@@ -82,14 +82,6 @@ def workshop():
                          rareResourceReward="gold:300", rareResourceRewardChance=2000)])
 
 
-@data_file("MyroomDiarySet")
-def diaries():
-    entries = ((1, 1, 0, "代理人の日記", ""), (2, 2, 1, "最初の一冊", ""), (3, 3, 2, "着任の日", "ID0001"),
-               (4, 3, 2, "霧の操車場", "ID0002"), (5, 3, 2, "灯台の夜", "ID0003"))
-    return [dict(id=number, level=level, parentid=parent, name=name, description=f"「{name}」の記録。", icon="",
-                 itemid=ref("item", item)) for number, level, parent, name, item in entries]
-
-
 @data_file("TrainExpeditionSet")
 def train_regions():
     def track(n, name, region):

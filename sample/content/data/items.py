@@ -39,6 +39,10 @@ DEFAULTS = {
 }
 
 
+# The pages of the my-room diaries, found as items; a veteran holds all but the last.
+DIARY_PAGES = ("着任の日", "霧の操車場", "灯台の夜", "雨の日の点検", "初めての休暇", "星図の写し", "港の市場", "古い時刻表")
+
+
 def item(itemid, name, description, rarity=1, **fields):
     return dict(itemid=itemid, name=name, description=description, rarity=rarity, **fields)
 
@@ -124,8 +128,8 @@ def own_items():
             item("IP0001", "月間補給契約", "30日間、毎日結晶石が届く。", 4, priceRewardStr="0,0,0,0,0,50,0"),
             item("IP0002", "週間補給契約", "7日間、掃討の回数が増える。", 3, priceRewardStr="100"),
             item("IP01001", "新任支援契約", "着任した代理人に毎日教本が届く。", 3, itemRewardStr="IT0002,1")],
-        "itemdiarys": [item(f"ID000{index + 1}", name, "自室で読み返せる日記の一頁。", 2)
-                       for index, name in enumerate(("着任の日", "霧の操車場", "灯台の夜"))],
+        "itemdiarys": [item(f"ID{index + 1:04}", name, "自室で読み返せる日記の一頁。", 2)
+                       for index, name in enumerate(DIARY_PAGES)],
         "itembattlepass": [item("IB0001", "作戦手帳の印", "集めると作戦手帳のレベルが上がる。", 3, passId="BP001",
                                 questType="20", hightShopId="9701")],
         "itemFavorite": [item(f"IF000{index + 1}", name, "DOLLSに贈ると好感度が上がる。", index // 2 + 1,

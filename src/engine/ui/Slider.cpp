@@ -74,7 +74,13 @@ float Slider::HandleLength() const { return std::max(kKnobSize, GetNode()->Size(
 
 void Slider::OnPointerDown(PointerEvent& event) {
   Selectable::OnPointerDown(event);
+  Pressed();
   OnDrag(event);
+}
+
+void Slider::OnPointerUp(PointerEvent& event) {
+  Selectable::OnPointerUp(event);
+  Released();
 }
 
 void Slider::OnDrag(PointerEvent& event) {

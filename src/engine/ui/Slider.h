@@ -8,6 +8,8 @@ namespace velkars {
 class Slider : public Selectable, public DragHandler {
  public:
   Signal<float> Changed;
+  // A finger came down on it, before the value follows; and left it.
+  Signal<> Pressed, Released;
 
   float Value() const { return value_; }
   void SetValue(float value);
@@ -18,6 +20,7 @@ class Slider : public Selectable, public DragHandler {
   float NormalizedValue() const;
 
   void OnPointerDown(PointerEvent& event) override;
+  void OnPointerUp(PointerEvent& event) override;
   void OnDrag(PointerEvent& event) override;
   void Arrange() override;
 

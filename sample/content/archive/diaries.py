@@ -1,0 +1,37 @@
+"""The my-room diaries: bookmarks, their books, and the pages, each found as an item or by the story."""
+from content.data.items import DIARY_PAGES
+from packer import data_file, ref
+
+# id, level, parent, name, description, page item (pages only)
+BOOKMARKS = [
+    (1, "代理人の日記", "着任してからの日々を、思い出すままに書き留めた帳面。"),
+    (2, "整備記録", "車両と兵装の点検を、整備班が代わる代わる書き込んだ記録。"),
+    (3, "港町の覚え書き", "非番の日に歩いた港町の店や人の覚え書き。"),
+]
+BOOKS = [
+    (11, 1, "最初の一冊", "表紙に油染みのある、最初に使い切った帳面。"),
+    (12, 1, "二冊目の帳面", "書き損じの頁が多い。急いで書いた日の字は読みにくい。"),
+    (21, 2, "車両点検簿", "蒸気の圧と車輪の摩耗が、細かな数字で並んでいる。"),
+    (31, 3, "市場の地図", "屋台の並びを手で描き写した地図。"),
+]
+PAGES = [
+    (101, 11, "着任の日", "霧の朝、駅の鐘が三度鳴った。ここが今日から私の持ち場だ。"),
+    (102, 11, "霧の操車場", "視界は十歩先まで。それでも彼女たちは迷わず線路を渡っていった。"),
+    (103, 11, "灯台の夜", "灯台守の老人が、光の届く距離は心の距離だと笑った。"),
+    (104, 12, "雨の日の点検", "雨樋から落ちる水の音を聞きながら、一日じゅう工具を磨いた。"),
+    (105, 12, "初めての休暇", "何もしない一日は思っていたより長く、少しだけ寂しかった。"),
+    (106, 21, "星図の写し", "夜間運行のために写した星図。北の星だけ赤で囲ってある。"),
+    (107, 31, "港の市場", "干し魚と香辛料の匂い。値切るのは誰より上手い子がいる。"),
+    (108, 31, "古い時刻表", "もう走っていない列車の時刻表。裏に誰かの走り書きがある。"),
+]
+
+
+@data_file("MyroomDiarySet")
+def diaries():
+    rows = [dict(id=number, level=1, parentid=0, name=name, description=text, icon="", itemid="")
+            for number, name, text in BOOKMARKS]
+    rows += [dict(id=number, level=2, parentid=parent, name=name, description=text, icon="", itemid="")
+             for number, parent, name, text in BOOKS]
+    rows += [dict(id=number, level=3, parentid=parent, name=name, description=text, icon="",
+                  itemid=ref("item", f"ID{DIARY_PAGES.index(name) + 1:04}")) for number, parent, name, text in PAGES]
+    return rows

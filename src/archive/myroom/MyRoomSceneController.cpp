@@ -1,0 +1,55 @@
+#include "archive/myroom/MyRoomSceneController.h"
+
+#include "app/Game.h"
+#include "archive/myroom/BookShelfView.h"
+#include "archive/myroom/MyRoomView.h"
+#include "archive/myroom/PlayBackView.h"
+
+namespace velkars {
+
+REGISTER_COMPONENT(MyRoomSceneController);
+
+void MyRoomSceneController::Bind(Binder& bind) {
+  SceneRoot::Bind(bind);
+  BIND(bind, TrfPopCanvasRoot);
+}
+
+template <class View>
+View* MyRoomSceneController::PopPanel(const char* name) {
+  if (Node* made = TrfPopCanvasRoot->Find(name).Get()) return made->Require<View>();
+  Node* node = Instantiate(fmt::format("Prefabs/{}/{}", SceneName, name), TrfPopCanvasRoot);
+  node->SetName(name);
+  View* panel = node->Require<View>();
+  panel->PanelName = name;
+  panel->SceneName = SceneName;
+  return panel;
+}
+
+void MyRoomSceneController::InitializeScene() {
+  SceneRoot::InitializeScene();
+  Instance = this;
+  if (PanelManager::Instance().isStackEmpty(SceneName)) LoadPanel(MyRoomView::kName);
+}
+
+void MyRoomSceneController::LoadPanel(const std::string& name, const Body& values) {
+  SceneRoot::LoadPanel(name, values);
+  if (name == MyRoomView::kName) return GetMyRoomView()->OpenView();
+  if (name == BookShelfView::kName) return GetBookShelfView()->OpenView();
+  if (name == PlayBackView::kName)
+    GetPlayBackView()->OpenView(!values.empty() && values.at(0).FindText() && *values.at(0).FindText() == "1");
+}
+
+void MyRoomSceneController::OnExitScene() {
+  SceneRoot::OnExitScene();
+  if (Instance.Get() == this) Instance = nullptr;
+  if (auto* room = FindPanel<MyRoomView>(MyRoomView::kName)) room->GetNode()->DestroyNow();
+  if (Node* shelf = TrfPopCanvasRoot->Find(BookShelfView::kName).Get()) shelf->DestroyNow();
+}
+
+MyRoomView* MyRoomSceneController::GetMyRoomView() { return Panel<MyRoomView>(MyRoomView::kName); }
+
+BookShelfView* MyRoomSceneController::GetBookShelfView() { return PopPanel<BookShelfView>(BookShelfView::kName); }
+
+PlayBackView* MyRoomSceneController::GetPlayBackView() { return PopPanel<PlayBackView>(PlayBackView::kName); }
+
+}  // namespace velkars
