@@ -21,6 +21,7 @@ class VideoPlayerManager : public Component {
                    std::function<void(const std::string&)> onFinish);
   void KillVideo();
   void KillVideoAndCallBack();
+  bool IsPlaying() const { return isPlay_; }
 
   void Bind(Binder& bind) override;
 

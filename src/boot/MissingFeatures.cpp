@@ -116,7 +116,6 @@ constexpr std::string_view kAnnounced[] = {
     "ChangeTrainScene",
     "ChangeVoteScene",
     "ChangeStackUpScene",
-    "FavorableScene",
     "TacticalScene",
     "ChangeBossRushDetailScene",
     "ChangeCollectionScene",

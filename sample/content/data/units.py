@@ -226,7 +226,8 @@ def lent_teams():
 @data_file("FavoriteSet")
 def favor():
     for index, doll in enumerate(everyone()):
-        yield dict(dollid=doll.id, favoriteLevelStr=joined((f"{level},{100 * level}" for level in range(1, 6)), "|"), plotConditionStr="",
+        yield dict(dollid=doll.id, favoriteLevelStr=joined((f"{level},{100 * level}" for level in range(1, 6)), "|"),
+                   plotConditionStr=f"2,PART_{doll.key}_1|4,PART_{doll.key}_2" if doll in DOLLS else "",
                    cvConditionStr=joined((f"{level},TapHead{level}|TapBodyA{level}|TapBodyB{level}" for level in range(1, 6)), "_"),
                    skillConditionStr="5,SE003", itemConditonStr=f"2,IT0001_3|4,{doll.piece_id}_5", resourceConditionStr="3_0,0,1000&5_0,0,0,0,0,50",
                    giftStr=joined((ref("item", f"IF000{(index + step) % 6 + 1}") for step in (0, 3)), "，"))
@@ -235,7 +236,7 @@ def favor():
 @data_file("CharMarrySet")
 def marriages():
     return [dict(dollsid=doll.id, hp=20, powerAA=5, powerAG=5, dodge=2, hit=2, armorPenertration=3, luck=5, critical=2, criticalDamage=10,
-                 armor=3, cvReward="Proposal", plotReward="", itemId="IM7001", tokenCost=600) for doll in DOLLS]
+                 armor=3, cvReward="Proposal", plotReward=f"PART_{doll.key}_Vow", itemId="IM7001", tokenCost=600) for doll in DOLLS]
 
 
 ITEMS = {

@@ -20,6 +20,15 @@ ItemCounts Levels(const std::string& dollId) { return ParseItems(FavorRow(dollId
 
 int TopLevel(const std::string& dollId) { return FavorLevelCount(dollId); }
 
+// The level that opens each of the doll's stories, in the row's order: an entry is a level and a story id.
+std::vector<int> PlotLevels(const std::string& dollId) {
+  std::vector<int> levels;
+  for (const std::string& entry : Split(FavorRow(dollId).Text("plotConditionStr"), '|')) {
+    if (!entry.empty()) levels.push_back(ParseInt(entry.substr(0, entry.find(','))));
+  }
+  return levels;
+}
+
 std::vector<std::string> Flags(const Json& favor, std::string_view key, size_t count) {
   std::vector<std::string> flags = SplitList(favor.Text(key));
   flags.resize(std::max(flags.size(), count), "0");
@@ -55,11 +64,10 @@ Json ReadPlot(Request& request) {
   Account& account = request.Player();
   const std::string dollId = OwnedDoll(request);
   const int index = TryParseInt(request.Text("itemid")).value_or(-1);
-  const Json& row = FavorRow(dollId);
-  const ItemCounts plots = ParseItems(row.Text("plotConditionStr"));
+  const std::vector<int> plots = PlotLevels(dollId);
   Require(index >= 0 && index < std::ssize(plots), kBadRequest);
   Json& favor = FavorOf(account, dollId);
-  Require(favor.Int("favoriteLevel") >= ParseInt(plots[index].first), kNotYet);
+  Require(favor.Int("favoriteLevel") >= plots[index], kNotYet);
   std::vector<std::string> unlocked = Flags(favor, "plotUnlock", plots.size());
   unlocked[index] = "1";
   favor["plotUnlock"] = Join(unlocked);
@@ -115,8 +123,20 @@ Json Marry(Request& request) {
   return Json::Object({{"marryTime", Now()}});
 }
 
+// A veteran has grown close to two dolls: セレン is one level short of the top, with rewards and stories waiting,
+// and カリン is at the top, ready to be married.
+void Seed(Account& account) {
+  if (!account.Is(AccountKind::Veteran)) return;
+  Json& seren = FavorOf(account, "DOL1001");
+  AddFavor(seren, 100 + 200 + 300 + 400 + 380);
+  Json& karin = FavorOf(account, "DOL1007");
+  AddFavor(karin, 100 + 200 + 300 + 400 + 500);
+  karin["getReward"] = "1,1,1,1,1";
+}
+
 // After the dolls and items.
 const Module kFavor = ModuleBuilder("favor", 10)
+                          .OnSeed(Seed)
                           .Route("VelkarsServer/favorite/addDollsFavoriteByGift", Gift)
                           .Route("VelkarsServer/favorite/updateUserPlot", ReadPlot)
                           .Route("VelkarsServer/favorite/getFavoriteReward", ClaimRewards)
@@ -132,7 +152,7 @@ Json& FavorOf(Account& account, const std::string& dollId) {
                           {"favoriteNum", 0},
                           {"favoriteLevel", 0},
                           {"skillUnlock", 0},
-                          {"plotUnlock", ""},
+                          {"plotUnlock", Join(std::vector<int>(PlotLevels(dollId).size()))},
                           {"getReward", unclaimed}});
   }
   return favor;

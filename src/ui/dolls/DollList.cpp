@@ -15,13 +15,18 @@ void DollList::Bind(Binder& bind) {
        OnBtnUpAndDown, OnBtnShowType);
 }
 
-void DollList::UpdateShowCard() {
-  dolls_ = Source();
-  std::erase_if(dolls_, [this](const DollPair& pair) {
+std::vector<DollPair> DollList::Listed() const {
+  std::vector<DollPair> dolls = Source();
+  std::erase_if(dolls, [this](const DollPair& pair) {
     return !ClassFitsRow(pair->Arms->CharClass, CurrType) || !Filter.Passes(*pair->Arms);
   });
-  SortDolls(dolls_, SortType);
-  if (IsAscending) std::ranges::reverse(dolls_);
+  Sort(dolls, SortType);
+  if (IsAscending) std::ranges::reverse(dolls);
+  return dolls;
+}
+
+void DollList::UpdateShowCard() {
+  dolls_ = Listed();
 
   UpdateButtons();
   if (ShowDolls) return ShowDolls(dolls_);

@@ -17,6 +17,8 @@ class DollList : public Component {
  public:
   // Reads the dolls again, filters and sorts them, and shows them from the top.
   void UpdateShowCard();
+  // The dolls as the settings list them, without showing them.
+  std::vector<DollPair> Listed() const;
   // Fills the shown cells again where they stand.
   void Refresh();
   void Clear();
@@ -25,6 +27,7 @@ class DollList : public Component {
   void Bind(Binder& bind) override;
 
   std::function<std::vector<DollPair>()> Source = OwnedDollPairs;
+  std::function<void(std::vector<DollPair>& dolls, DollSortKey key)> Sort = SortDolls;
   std::function<void(Node& cell, const DollPair& pair, int index)> FillCell;
   // Shows the filtered and sorted dolls in place of the cells, for a list of its own layout.
   std::function<void(std::vector<DollPair>& dolls)> ShowDolls;

@@ -1,0 +1,122 @@
+#include "favor/FavorableSceneController.h"
+
+#include <map>
+
+#include "app/Game.h"
+#include "favor/FavorableSelectPop.h"
+#include "favor/FavorableTopView.h"
+#include "favor/FavorableView.h"
+#include "favor/MarryPops.h"
+#include "model/GameDataCache.h"
+#include "model/doll/Doll.h"
+#include "model/doll/DollsDataProxy.h"
+#include "model/doll/TempDollWithArms.h"
+
+namespace velkars {
+
+namespace {
+
+constexpr char kScene[] = "FavorableScene";
+
+std::map<std::string, FavorableSceneController::PanelOpener>& Openers() {
+  static std::map<std::string, FavorableSceneController::PanelOpener> openers;
+  return openers;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(FavorableSceneController);
+
+bool FavorableSceneController::RegisterPanel(std::string name, PanelOpener open) {
+  return Openers().emplace(std::move(name), std::move(open)).second;
+}
+
+FavorableSceneController::Collections& FavorableSceneController::CollectionHooks() {
+  static Collections hooks;
+  return hooks;
+}
+
+void FavorableSceneController::Bind(Binder& bind) {
+  SceneRoot::Bind(bind);
+  BIND(bind, TrfCanvas, TrfPopCanvas, ImgMask);
+}
+
+void FavorableSceneController::InitializeScene() {
+  SceneRoot::InitializeScene();
+  Instance = this;
+  if (!PanelManager::Instance().isStackEmpty(kScene)) return;
+  if (std::exchange(GameDataCache::Instance().JumpToCS, false)) return GetCollectedStroyInfo();
+  const std::string& charId = FavorableSceneMedState::CharId;
+  Doll* doll = charId.empty() ? nullptr : Model().DollData()->GetDollData(charId);
+  if (!doll || !doll->IsOwned()) return LoadPanel("FavorableTopView");
+  tempDollWithArms = TempDollWithArms::OfOwned(*doll);
+  LoadPanel("FavorableView", {true});
+}
+
+void FavorableSceneController::LoadPanel(const std::string& name, const Body& values) {
+  SceneRoot::LoadPanel(name, values);
+  if (name == "FavorableView") return View()->OpenView(!values.empty());
+  if (name == "FavorableInfoView") return View()->OpenInfoView();
+  if (name == "FavorableCVView") return View()->OpenCVView();
+  if (name == "FavorableAVGView") return View()->OpenAVGView();
+  if (name == "FavorableGiftView") return View()->OpenGiftView();
+  if (name == "FavorableTopView") return TopView()->OpenView();
+  if (auto open = Openers().find(name); open != Openers().end()) return open->second(*this, values);
+  Log::Error("the favor scene has no panel \"{}\"", name);
+  IgnoreUserAction(false);
+}
+
+void FavorableSceneController::OnExitScene() {
+  tempDollWithArms.reset();
+  FromMainView = false;
+  if (Instance.Get() == this) Instance = nullptr;
+}
+
+void FavorableSceneController::GetCollectedStroyInfo() { NotificationHandler::Send("GetCollecteStoryInfo"); }
+
+void FavorableSceneController::GetCollectedStroyInfoBack() { LoadPanel("CollecteStoryView", {}); }
+
+FavorableTopView* FavorableSceneController::TopView() { return PanelAt<FavorableTopView>("FavorableTopView"); }
+FavorableView* FavorableSceneController::View() { return PanelAt<FavorableView>("FavorableView"); }
+FavorableSelectPop* FavorableSceneController::SelectPop() {
+  return PanelAt<FavorableSelectPop>("FavorableSelectPop", true);
+}
+MarryConfirmPop* FavorableSceneController::ConfirmPop() { return PanelAt<MarryConfirmPop>("MarryConfirmPop", true); }
+MarryFilePop* FavorableSceneController::FilePop() { return PanelAt<MarryFilePop>("MarryFilePop", true); }
+MarryPop* FavorableSceneController::MoviePop() { return PanelAt<MarryPop>("MarryPop", true); }
+
+template <class View>
+View* FavorableSceneController::Made(const std::string& name, bool isPopup) const {
+  const Node* parent = isPopup ? TrfPopCanvas.Get() : TrfCanvas.Get();
+  const Ref<Node> node = parent->Find(name);
+  return node ? node->Get<View>() : nullptr;
+}
+
+FavorableView* FavorableSceneController::FindView() const { return Made<FavorableView>("FavorableView", false); }
+FavorableSelectPop* FavorableSceneController::FindSelectPop() const {
+  return Made<FavorableSelectPop>("FavorableSelectPop", true);
+}
+
+bool FavorableSceneController::IsPopupShown() const {
+  for (const char* name : {"FavorableSelectPop", "MarryConfirmPop", "MarryPop", "MarryFilePop"}) {
+    if (const Ref<Node> pop = TrfPopCanvas->Find(name); pop && pop->IsActive()) return true;
+  }
+  return false;
+}
+
+Node* FavorableSceneController::PanelNodeAt(const std::string& name, bool isPopup, bool& isNew) {
+  Node* parent = isPopup ? TrfPopCanvas.Get() : TrfCanvas.Get();
+  isNew = false;
+  if (Node* made = parent->Find(name).Get()) return made;
+  isNew = true;
+  Node* node = Instantiate(fmt::format("Prefabs/{}/{}", kScene, name), parent);
+  node->SetName(name);
+  node->SetLocalScale(Vec3(1));
+  if (auto* panel = node->Get<UIPanel>()) {
+    if (panel->PanelName.empty()) panel->PanelName = name;
+    if (panel->SceneName.empty()) panel->SceneName = kScene;
+  }
+  return node;
+}
+
+}  // namespace velkars

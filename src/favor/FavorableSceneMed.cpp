@@ -1,0 +1,82 @@
+#include "app/Game.h"
+#include "app/GameMediator.h"
+#include "favor/FavorableSceneController.h"
+#include "favor/FavorableView.h"
+#include "model/campaign/ActiveStageDataProxy.h"
+#include "model/player/Settlement.h"
+#include "ui/items/PopGetItemController.h"
+
+namespace velkars {
+
+namespace {
+
+constexpr int kCollectionDrawSettlement = 10;
+
+// Turns the favor and marriage replies, and those of the story collections that the scene hosts, into calls on the
+// favor scene's views.
+class FavorableSceneMed : public GameMediator {
+ public:
+  static constexpr char NAME[] = "FavorableSceneMed";
+
+  FavorableSceneMed() : GameMediator(NAME) {
+    On("FavorableScene",
+       [](const Notification& note) { FavorableSceneMedState::CharId = note.Count() == 1 ? note.Text() : ""; });
+    OnReply("InFavorableScene", [this](const Notification& note) {
+      if (note.Has(0)) SceneController = RootOf<FavorableSceneController>(note);
+    });
+    // The home screen's secretary sends the same touch; its reply is the home scene's there.
+    On("FavoriteTouthNameBack", [this](const Notification& note) {
+      if (OrvSceneManager::NowScene() != "FavorableScene") return;
+      NotificationHandler::RecievedNotification(note.Name());
+      if (auto* view = View()) view->OnTouchBack(note.Succeeded(), note.Int(1));
+    });
+    OnReply("FavoriteByGiftNameBack", [this](const Notification& note) {
+      if (auto* view = View(); view && note.Succeeded()) view->OnGiftBack(note.Int(1));
+    });
+    OnReply("FavoriteGetRewardBack", [this](const Notification& note) {
+      if (!note.Succeeded()) return ShowRequestError(note.Code());
+      if (auto* view = View()) view->OnRewardBack(note.Get<std::shared_ptr<Settlement>>(1));
+    });
+    OnReply("FavoritePlotReadBack");
+    OnSuccess("MarryADollCallBack", [this](const Notification&) {
+      if (auto* view = View()) view->OnMarried();
+    });
+    OnSuccess("GetCollecteStoryInfoBack", [this](const Notification&) {
+      if (SceneController) SceneController->GetCollectedStroyInfoBack();
+    });
+    OnSuccess("UnlockStoryAvgBack", [this](const Notification& note) {
+      const auto& hooks = FavorableSceneController::CollectionHooks();
+      if (SceneController && hooks.StoryUnlocked) hooks.StoryUnlocked(*SceneController, note.Text(1));
+    });
+    OnReply("UnlockUserStoryCollectionCampaignEventsBack", [](const Notification& note) {
+      if (note.Succeeded()) return NotificationHandler::Send("ChangeSetBattleScene");
+      Model().ActiveStageData()->ActiveEventID.clear();
+      ShowRequestError(note.Code());
+    });
+    OnSuccess("CSGachaboxSubmitBack", &FavorableSceneMed::OnCollectionDrawn);
+  }
+
+ private:
+  FavorableView* View() const { return SceneController ? SceneController->FindView() : nullptr; }
+
+  void OnCollectionDrawn(const Notification& note) {
+    const auto* drawn = note.Find<std::shared_ptr<Settlement>>(1);
+    auto settlement = drawn && *drawn ? *drawn : std::make_shared<Settlement>();
+    PopGetItemController::Shared()->OpenView(settlement,
+                                             {nullptr, [this, settlement] {
+                                                Model().UpdateUserSettlement(*settlement, kCollectionDrawSettlement);
+                                                const auto& hooks = FavorableSceneController::CollectionHooks();
+                                                if (SceneController && hooks.GachaDrawn) {
+                                                  hooks.GachaDrawn(*SceneController);
+                                                }
+                                              }});
+  }
+
+  Ref<FavorableSceneController> SceneController;
+};
+
+}  // namespace
+
+REGISTER_MEDIATOR(FavorableSceneMed);
+
+}  // namespace velkars
