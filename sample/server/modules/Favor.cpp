@@ -124,14 +124,14 @@ Json Marry(Request& request) {
 }
 
 // A veteran has grown close to two dolls: セレン is one level short of the top, with rewards and stories waiting,
-// and カリン is at the top, ready to be married.
+// and オルガ is at the top, ready to be married.
 void Seed(Account& account) {
   if (!account.Is(AccountKind::Veteran)) return;
   Json& seren = FavorOf(account, "DOL1001");
   AddFavor(seren, 100 + 200 + 300 + 400 + 380);
-  Json& karin = FavorOf(account, "DOL1007");
-  AddFavor(karin, 100 + 200 + 300 + 400 + 500);
-  karin["getReward"] = "1,1,1,1,1";
+  Json& olga = FavorOf(account, "DOL2003");
+  AddFavor(olga, 100 + 200 + 300 + 400 + 500);
+  olga["getReward"] = "1,1,1,1,1";
 }
 
 // After the dolls and items.
