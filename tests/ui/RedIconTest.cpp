@@ -34,6 +34,9 @@ TEST_F(RedIconTest, FavorWalksBothRewardTablesAndTheStories) {
 }
 
 TEST_F(RedIconTest, ConstructionLightsWhenCompleteOrDue) {
+  // The favor door of the main city has a dot of its own; no doll's favor waits here.
+  model.FavoriteData()->ResetUserState();
+  RedIconCtrl::TempFavoritesRedIcon = false;
   const auto slot = model.DollData()->ConstructionDic[1] = std::make_shared<UserConstruction>();
   for (const auto& [state, end, lit] :
        {std::tuple{0, "0", false}, {1, "", true}, {2, "0", true}, {2, "9999999999999", false}}) {
