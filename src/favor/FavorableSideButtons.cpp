@@ -17,7 +17,6 @@ namespace velkars {
 
 namespace {
 
-constexpr char kScene[] = "FavorableScene";
 enum MarrySprite { kLocked, kUnlocked, kMarried };
 
 }  // namespace
@@ -40,12 +39,7 @@ void FavorableLeftButtonCtrl::OnBtnChangeCharClick() {
 
 // The doll's file opens on her arms; coming back lands on the main view, above the top view when that was there.
 void FavorableLeftButtonCtrl::OnBtnInfoClick() {
-  auto& panels = PanelManager::Instance();
-  const auto* stack = panels.PanelStack.Find(kScene);
-  const bool hadTop = stack && std::ranges::count(*stack, "FavorableTopView") > 0;
-  panels.ClearStack(kScene);
-  if (hadTop) panels.PushPanel(kScene, "FavorableTopView");
-  panels.PushPanel(kScene, "FavorableView");
+  View().Restack();
   View().CurrType = FavorableView::kMain;
   GameDataCache::Instance().JmpDollFileArmsID = View().Doll()->Arms->ArmsID;
   NotificationHandler::Send("ChangeFileScene");

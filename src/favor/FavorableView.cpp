@@ -190,7 +190,7 @@ void FavorableView::Restack(const std::string& name) {
   panels.ClearStack(kScene);
   if (hadTop) panels.PushPanel(kScene, "FavorableTopView");
   panels.PushPanel(kScene, "FavorableView");
-  panels.PushPanel(kScene, name);
+  if (!name.empty()) panels.PushPanel(kScene, name);
 }
 
 // -- The sub-views --

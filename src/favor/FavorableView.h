@@ -60,6 +60,8 @@ class FavorableView : public UIPanel {
   void OnBtnLeftClick();
   void OnBtnRightClick();
 
+  // Leaves the scene's way back at the main view, above the top view when that was there, then the panel named.
+  void Restack(const std::string& name = "");
   FavorableSceneController& Root() const;
   std::shared_ptr<TempDollWithArms> Doll() const;
   // The scene's doll choice, when it has been made.
@@ -87,7 +89,6 @@ class FavorableView : public UIPanel {
   void OnTempPicture(std::shared_ptr<Sprite> picture);
   void SetPictureOrder(int order);
   void FinishTransitions();
-  void Restack(const std::string& name);
   void SlideIn();
   void ShowRightButtons();
   void HideSubViews();
