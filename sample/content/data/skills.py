@@ -144,13 +144,26 @@ def melee_skill(layer):
     return ref("skill", "CM001" if layer == GROUND else "CA001")
 
 
+# What the promotion from each level to the next costs: parts, then items. The last level has no promotion.
+JOB_PROMOTIONS = (("0,0,2000,0,0,0,0", "IM1001_10&IM1004_10"), ("0,0,6000,0,0,0,0", "IM1002_20&IM9001_5"), ("", ""))
+
+
+def level_bonus(value, level):
+    """Each level adds half of the first level's bonus."""
+    grown = value * (1 + (level - 1) / 2)
+    return round(grown, 3) if isinstance(value, float) else int(grown)
+
+
 @data_file("JobSet")
 def jobs():
     nothing = dict.fromkeys("hpRate powerAGRate powerAARate armorPenetrationRate armorRate targetWeight hit dodge critical "
                             "critDamage luck".split(), 0)
     for job_id, (name, layer, own_skill, text, bonuses) in JOBS.items():
-        yield dict(nothing | bonuses, jobid=job_id, jobName=name, groupid=layer, playerLevelReq=1, mprcRate=1, description=text,
-                   meleeSkillid=melee_skill(layer), combatskilllist=f"{ref('skill', own_skill)},{melee_skill(layer)}")
+        for level, (gold_cost, item_cost) in enumerate(JOB_PROMOTIONS, start=1):
+            grown = {key: level_bonus(value, level) for key, value in bonuses.items()}
+            yield dict(nothing | grown, jobid=job_id, jobLevel=level, jobName=name, groupid=layer, playerLevelReq=level * 10,
+                       mprcRate=1, description=text, meleeSkillid=melee_skill(layer), goldCost=gold_cost, itemCost=item_cost,
+                       combatskilllist=f"{ref('skill', own_skill)},{melee_skill(layer)}")
 
 
 ACTORS = {GROUND: "ActorGround", SKY: "ActorSky"}

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "base/tactical/TacticalRules.h"
+#include "base/tactical/TacticalViews.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "model/BaseDataLibrary.h"
+#include "model/items/Item.h"
+#include "model/items/ItemsDataProxy.h"
+#include "model/player/PlayerDataProxy.h"
+#include "model/skill/Job.h"
+#include "tests/support/game/ScreenTest.h"
+#include "ui/items/ItemBox.h"
+
+namespace velkars {
+namespace {
+
+TEST(TacticalRules, StatLinesHeightsArrowsAndReplyCosts) {
+  Job job;
+  job.PowerAGRate = 0.1f;
+  job.ArmorRate = -0.15f;
+  job.Hit = 4;
+  job.TargetWeight = -1;
+  job.Critical = 5;
+  const std::vector<JobStatLine> lines = JobStatLines(job);
+  ASSERT_EQ(lines.size(), 5u);
+  const std::tuple<const char*, const char*, bool> expected[] = {{"PowerGround", "+10%", true},
+                                                                 {"Armor", "-15%", false},
+                                                                 {"Hit", "+4", true},
+                                                                 {"TargetWeight", "-1", false},
+                                                                 {"Critical", "+5%", true}};
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const auto& [row, value, gain] = expected[i];
+    EXPECT_EQ(lines[i].row, row);
+    EXPECT_EQ(lines[i].value, value) << row;
+    EXPECT_EQ(lines[i].isGain, gain) << row;
+  }
+
+  const std::pair<size_t, float> heights[] = {{0, 33}, {3, 33}, {4, 66}, {5, 66}, {7, 99}};
+  for (const auto& [count, height] : heights) EXPECT_EQ(JobStatHeight(count), height) << count;
+
+  EXPECT_FALSE(JobListArrows(4, 0).first || JobListArrows(4, 0).second);
+  EXPECT_FALSE(JobListArrows(5, 0).first);
+  EXPECT_TRUE(JobListArrows(5, 0).second);
+  EXPECT_TRUE(JobListArrows(5, 136).first);
+  EXPECT_FALSE(JobListArrows(5, 136).second);
+  EXPECT_FALSE(SkillStripArrows(5, 0).second);
+  EXPECT_TRUE(SkillStripArrows(7, 0).second);
+
+  // Fewer than seven amounts take nothing of the rest.
+  EXPECT_EQ(ParseJobCost("10,0,500"), (std::array<int, 7>{10, 0, 500, 0, 0, 0, 0}));
+  EXPECT_EQ(ParseJobCost(""), (std::array<int, 7>{}));
+  const auto items = ParseJobItemCost("IM1001_10&IM1004_2");
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[1], (std::pair<std::string, int>{"IM1004", 2}));
+  EXPECT_TRUE(ParseJobItemCost("").empty());
+}
+
+class TacticalTest : public ScreenTest {
+ protected:
+  TacticalTest() {
+    scene_ = &Open<TacticalSceneController>("Scenes/TacticalScene");
+    TacticalSceneController::Instance = scene_;
+  }
+
+  TacticalSceneController* scene_ = nullptr;
+};
+
+// One short cost marks the row as out of reach: red, listed first, and no promote button.
+TEST_F(TacticalTest, ARowLeadsWithWhatThePlayerLacks) {
+  Job job = *BaseDataLibrary::Instance().JobDic.at(Job::Key(1, 1));
+  job.GoldCost = {0, 0, 2000, 0, 0, 0, 0};
+  job.ItemCost = {};
+  job.ItemCost.Set("IM1001", 10);
+  job.ItemCost.Set("NOSUCHITEM", 1);
+  PlayerDataProxy& player = *model.PlayerData();
+  player.GoldCount = 5000;
+  Item& plates = *model.ItemData()->GetItem("IM1001");
+  plates.NowNum = 10;
+
+  auto& row = Open<TacticalJobItem>("Prefabs/TacticalScene/TacticalJobItem");
+  row.SetInfo(job, false);
+  EXPECT_TRUE(row.CanUpgrade());
+  EXPECT_EQ(row.GetNode()->Require("ImageScrollRect/TrfItemGroup")->ChildCount(), 2)
+      << "an item that the table lacks gets no box";
+
+  plates.NowNum = 9;
+  row.SetInfo(job, false);
+  StepFor(1);
+  EXPECT_FALSE(row.CanUpgrade());
+  EXPECT_FALSE(The<Button>("BtnUpgrade")->GetNode()->IsActive());
+  EXPECT_TRUE(row.GetNode()->Require("TrfUnUpgrade")->IsActive());
+  const ItemSmallBox& first =
+      *row.GetNode()->Require("ImageScrollRect/TrfItemGroup")->Child(0)->Require<ItemSmallBox>();
+  EXPECT_EQ(first.ItemData, &plates);
+  EXPECT_EQ(first.TextCount->GetColor(), (Color{1, 0, 0, 1}));
+}
+
+}  // namespace
+}  // namespace velkars
