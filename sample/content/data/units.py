@@ -209,7 +209,8 @@ def lent_dolls():
         yield dict(
             {key: stats[key] for key in ("hp", "hitWeightAG", "hitWeightAA", "powerAG", "powerAA", "dodge", "reac")},
             battleNpcId=npc_id(doll), initialSkinid=arms.skins[0].id, charReinforcement=COMMAND_VALUE // stats["units"],
-            charLevelType=10, charRarity=doll.rarity, baseRare=doll.rarity, initialJobid=job, cmdValue=COMMAND_VALUE, percent=1,
+            charLevelType=10, charRarity=doll.rarity, baseRare=doll.rarity, initialJobid=job, initialJobLevel=1,
+            cmdValue=COMMAND_VALUE, percent=1,
             charid=doll.id, armsid=arms.id, armsName=arms.name, charClass=doll.unit_class, classVariant=doll.weight,
             bulletType=stats["bullet"], powerATStr="0,0,0", hit=60, armorPenetration=stats["penetration"], armorRating=stats["armor"],
             critical=5, critDamage=150, luck=5, targetWeight=6 - doll.weight, damageMode=0, pose=1, mprc=1, aprc=4, reformDegree=80,

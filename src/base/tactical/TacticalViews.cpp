@@ -418,9 +418,10 @@ void TacticalSceneController::LoadPanel(const std::string& name, const Body& val
 void TacticalSceneController::OnExitScene() {
   SceneRoot::OnExitScene();
   Instance = nullptr;
-  for (Node* pop : {mTacticalInfoPop->GetNode(), mTacticalUpgradePop->GetNode(), mTacticalEnterPop->GetNode()}) {
-    if (pop) pop->Destroy();
-  }
+  // A popup that was never opened was never made.
+  if (mTacticalInfoPop) mTacticalInfoPop->GetNode()->Destroy();
+  if (mTacticalUpgradePop) mTacticalUpgradePop->GetNode()->Destroy();
+  if (mTacticalEnterPop) mTacticalEnterPop->GetNode()->Destroy();
   mTacticalInfoPop = nullptr;
   mTacticalUpgradePop = nullptr;
   mTacticalEnterPop = nullptr;
