@@ -9,9 +9,6 @@ namespace {
 
 // Requests and scenes: the player is told.
 constexpr std::string_view kAnnounced[] = {
-    "UpGradeUp",
-    "BatchUpgradeUp",
-    "CharUpGradeUp",
     "SkillUpGradeUp",
     "ScoutCurrentInfo",
     "ScoutInit",
@@ -68,6 +65,7 @@ constexpr std::string_view kAnnounced[] = {
     "RoguelikeRank",
     "RoguelikeUseBridge",
     "RoguelikeUseBomb",
+    "CharcmdUpgrade",
     "GetCollecteStoryInfo",
     "UnlockStoryAvg",
     "UnlockUserStoryCollectionCampaignEvents",
@@ -113,6 +111,7 @@ constexpr std::string_view kAnnounced[] = {
     "ChangeRoguelikeScene",
     "ChangeTrainScene",
     "ChangeVoteScene",
+    "ChangeStackUpScene",
     "ChangeBossRushDetailScene",
     "ChangeCollectionScene",
     "ChangeScoutScene",

@@ -3,6 +3,7 @@ from dataclasses import replace
 
 from content.data.roster import (ARTILLERY, ATTACKER, BOMBER, CLASS_NAMES, DESTROYER, DOLLS, ENEMIES, FIGHTER, FLAK, HEAVY,
                                  LIGHT, MEDIUM, SCHOOL_NAMES, TANK)
+from content.data.growth import break_shops, break_table
 from content.data.skills import CLASS_JOBS, WEAPONS
 from packer import SCALE, data_file, declare, ref
 
@@ -65,12 +66,11 @@ def characters():
             {f"{name}GrowthStr": joined([round(rate, 2)] * (MAX_LEVEL // 20)) for name, rate in growth.items()},
             charid=declare("doll", doll.id), charName=doll.name, charDescription=f"{doll.description};召集で仲間になる",
             charRarity=doll.rarity, charStar=doll.rarity, charType=doll.kind, armsid=doll.arms[0].id, reformDegree=20 * doll.rarity,
-            synthesizePiece=f"{ref('item', doll.piece_id)},{20 * doll.rarity}", shopids="", place=1,
+            synthesizePiece=f"{ref('item', doll.piece_id)},{20 * doll.rarity}", shopids=joined(break_shops(doll)), place=1,
             combatSkillListStr=ref("skill", "SP001" if doll.weight == HEAVY else "SP002"),
-            charUpgrade=dict(gains(3, hps=12, powerAGs=4, powerAAs=4, armorRatings=2, reformDegrees=15), charid=doll.id,
-                             name="限界突破", description="記憶のかけらで潜在能力を引き出す。", icon="", goldCosts="2000,6000,15000",
-                             itemCosts=joined([doll.piece_id] * 3), itemSubs="IM9001,IM9001,IM9001", itemNumbers="20,40,80",
-                             charLevelReqs="10,30,50", skillUps="1|1|1"),
+            charUpgrade=dict(gains(3, hps=12, powerAGs=4, powerAAs=4, armorRatings=2, criticals=1, reformDegrees=15),
+                             charid=doll.id, name="限界突破", description="記憶のかけらで潜在能力を引き出す。", icon="",
+                             skillUps="1|1|1", **break_table(doll)),
             charCmd=dict(charid=doll.id, itemReqStr="IM1002,5|IM1003,5", priceReqStr="0,0,3000|0,0,9000",
                          cmdValueStr=joined(COMMAND_VALUE // stats["units"] * level for level in (1, 2))))
 

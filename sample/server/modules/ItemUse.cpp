@@ -1,4 +1,5 @@
 #include "sample/server/Module.h"
+#include "sample/server/modules/Upgrades.h"
 
 // Using, feeding, composing, selling and locking items.
 namespace velkars::standin {
@@ -85,6 +86,14 @@ Json UseLevelBox(Request& request) {
   if (expands && doll.Int("cmdLevel") < 1) {
     doll["cmdLevel"] = 1;
     data["cmdLevel"] = 1;
+  }
+  // The client completes the trees itself: the thirty box that of her base arms, the hundred box all of hers.
+  const Json& dollRow = Row("CharacterSet", "charid", dollId);
+  if (requirement == 30) CompleteRankTree(account, dollRow.Text("armsid"));
+  if (requirement == 100) {
+    for (const Json& arms : Table("ArmsSet")) {
+      if (arms.Text("charid") == dollId) CompleteRankTree(account, arms.Text("armsid"));
+    }
   }
   return Json::Object({{"data", data}});
 }

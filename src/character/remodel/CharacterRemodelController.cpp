@@ -39,7 +39,6 @@ const Arms* UnlockedAt(const std::vector<UpgradeDataEx>& nodes, std::string_view
 REGISTER_COMPONENT(CharacterRemodelController);
 REGISTER_COMPONENT(CharacterRemodelCard);
 REGISTER_COMPONENT(CharacterRemodel_RankBall);
-REGISTER_COMPONENT(AttributeCard);
 
 REGISTER_CHARACTER_PANEL(CharacterRemodelController::kName, [](CharacterSceneController& root, const Body&) {
   root.PanelAt<CharacterRemodelController>(CharacterRemodelController::kName, kPath)->OpenView(root.CharId);
@@ -58,15 +57,6 @@ void CharacterRemodel_RankBall::SetData(const RankTree& tree) {
     TxtNum->SetColor(Color::White());
   }
   TxtNum->SetText(std::to_string(tree.RankLevel));
-}
-
-// --- an attribute row ---
-
-void AttributeCard::Bind(Binder& bind) { BIND(bind, TxtName, TxtValue); }
-
-void AttributeCard::SetData(const std::string& name, int value, bool isPercent) {
-  TxtName->SetText(name);
-  TxtValue->SetText("+" + std::to_string(value) + (isPercent ? "%" : ""));
 }
 
 // --- a card ---

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "character/breakthrough/BreakCards.h"
 #include "model/doll/RankTree.h"
 #include "ui/panel/UIPanel.h"
 
@@ -27,16 +28,6 @@ class CharacterRemodel_RankBall : public Component {
   Ref<Text> TxtNum;
   std::vector<std::string> SptBtms;
   static constexpr char hexGray[] = "4E4E4EFF";
-};
-
-// One summed attribute of a node list: its name and "+value".
-class AttributeCard : public Component {
- public:
-  void SetData(const std::string& name, int value, bool isPercent);
-
-  void Bind(Binder& bind) override;
-
-  Ref<Text> TxtName, TxtValue;
 };
 
 // The base arms or one of its remodel variants; the worn one stands raised.

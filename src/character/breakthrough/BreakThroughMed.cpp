@@ -1,0 +1,132 @@
+#include "app/Game.h"
+#include "app/GameMediator.h"
+#include "character/CharacterSceneController.h"
+#include "character/CharacterSceneMed.h"
+#include "character/breakthrough/BreakThroughView.h"
+#include "character/breakthrough/PopBuyBreakItem.h"
+#include "model/doll/DollsDataProxy.h"
+#include "model/items/ItemsDataProxy.h"
+#include "model/player/Settlement.h"
+#include "model/shop/Shop.h"
+#include "ui/topbar/TopBarManager.h"
+
+namespace velkars {
+
+namespace {
+
+using State = CharacterSceneState;
+using Root = CharacterSceneController;
+
+BreakThroughView* Panel() {
+  auto* root = Root::Instance.Get();
+  return root ? root->FindPanel<BreakThroughView>(BreakThroughView::kName) : nullptr;
+}
+
+void RefreshTopBar() {
+  if (TopBarManager::Instance().TopBar) TopBarManager::Instance().UpdateTopBar();
+}
+
+// The doll whose panel is open.
+const Doll* ShownDoll() {
+  auto* root = Root::Instance.Get();
+  return root ? Model().DollData()->GetDollData(root->CharId) : nullptr;
+}
+
+void AskFirstShop() {
+  const Doll* doll = ShownDoll();
+  if (!doll) return;
+  State::GetShopCount = 0;
+  NotificationHandler::Send("GetSingleShopBreak", {std::to_string(doll->Shopids[0])});
+}
+
+void RefreshBottomBar() {
+  BreakThroughView* panel = Panel();
+  if (panel && panel->DollData()) panel->ScpBreakBottomCtr->RefreshData(*panel->DollData());
+}
+
+// A bought item's tip: the good by name, else the item that the settlement holds.
+void ToastBought(const std::string& name, int count, const Settlement& settlement) {
+  const std::string shown = Replace(name, "\\n", "");
+  if (!shown.empty()) return Toast(count == 1 ? CodeText("156", shown) : CodeText("155", shown, count));
+  if (settlement.UserItems.empty()) return;
+  const ItemSimpleData& first = settlement.UserItems.front();
+  if (const Item* item = Model().ItemData()->GetItem(first.ItemID)) Toast(CodeText("155", item->Name, first.AddNum));
+}
+
+// The breakthrough panel's requests: the breakthrough itself, and the reads and purchases of its quick-buy.
+class BreakThroughMed : public GameMediator {
+ public:
+  BreakThroughMed() : GameMediator("BreakThroughMed") {
+    OnReply("CharUpGradeUpCallBack", OnBrokenThrough);
+    OnReply("GetSingleShopBreakCallBack", OnShopRead);
+    OnReply("SubmitShopByUpgradeCallBack", OnBought);
+  }
+
+ private:
+  static void Reset() {
+    auto* root = Root::Instance.Get();
+    if (!root) return;
+    root->UpdateAllArmsRedIcon();
+    if (BreakThroughView* panel = Panel()) panel->ResetAllData2Show(root->CharId);
+  }
+
+  static void OnBrokenThrough(const Notification& note) {
+    auto* root = Root::Instance.Get();
+    if (!root) return;
+    if (note.Succeeded()) {
+      root->UpdateAllArmsRedIcon();
+      if (BreakThroughView* panel = Panel()) panel->RefreshData(root->CharId);
+      return;
+    }
+    static const std::map<std::string, const char*> kTexts{
+        {"102", "tarmeln_0060"}, {"103", "tarmeln_0061"}, {"106", "tarmeln_0064"}, {"107", "tarmeln_0065"}};
+    RefreshTopBar();
+    if (const auto text = kTexts.find(note.Code()); text != kTexts.end()) {
+      return ShowMessage(CodeText("tarmeln_0070"), CodeText(text->second), Reset);
+    }
+    if (note.Code() == "501") return ShowRequestError(note.Code(), Reset);
+    Reset();
+  }
+
+  static void OnShopRead(const Notification& note) {
+    auto* root = Root::Instance.Get();
+    const Doll* doll = ShownDoll();
+    if (!root || !doll) return;
+    if (!note.Succeeded()) {
+      if (note.Code() == "101" || note.Code() == "501") ShowRequestError(note.Code());
+      return;
+    }
+    PopBuyBreakItem* pop = PopBuyBreakItem::Of(*root);
+    pop->GetTwoShopData(++State::GetShopCount, note.Get<std::shared_ptr<Shop>>(1));
+    if (State::GetShopCount <= 1) {
+      NotificationHandler::Send("GetSingleShopBreak", {std::to_string(doll->Shopids[1])});
+      return;
+    }
+    pop->OpenView(doll->CharID);
+  }
+
+  static void OnBought(const Notification& note) {
+    RefreshTopBar();
+    if (!note.Succeeded()) {
+      return ShowMessage(CodeText("109"), CodeText("1") + note.Code(), [] {
+        State::GetShopCount = 0;
+        RefreshBottomBar();
+        State::CanClosePopShop = false;
+        auto* root = Root::Instance.Get();
+        if (PopBuyBreakItem* pop = root ? PopBuyBreakItem::Find(*root) : nullptr) pop->CloseView();
+      });
+    }
+    auto settlement = note.Get<std::shared_ptr<Settlement>>(3);
+    ToastBought(note.Text(1), note.Int(2), *settlement);
+    Model().UpdateUserSettlement(*settlement, 1);
+    if (TopBarManager::Instance().TopBar) TopBarManager::Instance().UpdateTopBar();
+    RefreshBottomBar();
+    AskFirstShop();
+  }
+};
+
+}  // namespace
+
+REGISTER_MEDIATOR(BreakThroughMed);
+
+}  // namespace velkars
