@@ -2,29 +2,12 @@
 
 #include "app/Game.h"
 #include "engine/scene/Time.h"
+#include "ui/dolls/FigureFormation.h"
 
 namespace velkars {
 namespace {
 
-constexpr int kMostFigures = 10;
 constexpr int kIdleFrame = 1, kLostFrame = 3;
-
-// The places of a crowd of that many figures.
-const std::vector<Vec2>& Formation(int count) {
-  static const std::vector<std::vector<Vec2>> formations = {
-      {},
-      {{0, 20}},
-      {{10, 30}, {-10, 10}},
-      {{-15, 30}, {20, 30}, {0, 10}},
-      {{-10, 30}, {20, 30}, {-20, 10}, {10, 10}},
-      {{-20, 35}, {20, 35}, {0, 20}, {-20, 5}, {20, 5}},
-      {{-20, 35}, {5, 35}, {30, 35}, {-30, 10}, {-5, 10}, {20, 10}},
-      {{-15, 40}, {15, 40}, {-25, 20}, {0, 20}, {25, 20}, {-15, 0}, {15, 0}},
-      {{-15, 40}, {10, 40}, {-25, 20}, {0, 20}, {25, 20}, {-35, 0}, {-10, 0}, {15, 0}},
-      {{-15, 40}, {10, 40}, {35, 40}, {-25, 20}, {0, 20}, {25, 20}, {-35, 0}, {-10, 0}, {15, 0}},
-      {{-15, 40}, {10, 40}, {35, 40}, {-35, 20}, {-10, 20}, {15, 20}, {40, 20}, {-25, 0}, {0, 0}, {25, 0}}};
-  return formations[std::clamp(count, 0, kMostFigures)];
-}
 
 }  // namespace
 
@@ -56,7 +39,7 @@ void QCardController::Bind(Binder& bind) { BIND(bind, objQ, trfDieQ); }
 
 void QCardController::InitQcard(const std::string& skinId) {
   for (const Ref<QCard>& figure : std::exchange(listQ, {})) figure->DestroyNode();
-  for (const Vec2& place : Formation(PreStack)) {
+  for (const Vec2& place : FigureFormation(PreStack)) {
     QCard* figure = Clone(objQ, this);
     figure->SetVisible(true);
     figure->getSptQ(skinId);
@@ -66,7 +49,7 @@ void QCardController::InitQcard(const std::string& skinId) {
 }
 
 void QCardController::ReTrf() {
-  const std::vector<Vec2>& places = Formation(nowStack);
+  const std::vector<Vec2>& places = FigureFormation(nowStack);
   if (places.size() >= listQ.size()) return;
   const std::size_t lost = listQ.size() - places.size();
   for (std::size_t index = 0; index < listQ.size(); ++index) {

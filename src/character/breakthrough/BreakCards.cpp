@@ -8,6 +8,7 @@
 #include "model/skill/Skill.h"
 #include "resources/ResMgr.h"
 #include "ui/dolls/CharacterSkillItem.h"
+#include "ui/dolls/FigureFormation.h"
 #include "ui/items/PopItemDesController.h"
 
 namespace velkars {
@@ -241,19 +242,6 @@ void Break_QCard::OnFixedStep() {
 
 // --- the figure group ---
 
-const std::array<std::vector<glm::vec2>, 10> Break_QCardController::vecQList{{
-    {{0, 20}},
-    {{10, 30}, {-10, 10}},
-    {{-15, 30}, {20, 30}, {0, 10}},
-    {{-10, 30}, {20, 30}, {-20, 10}, {10, 10}},
-    {{-20, 35}, {20, 35}, {0, 20}, {-20, 5}, {20, 5}},
-    {{-20, 35}, {5, 35}, {30, 35}, {-30, 10}, {-5, 10}, {20, 10}},
-    {{-15, 40}, {15, 40}, {-25, 20}, {0, 20}, {25, 20}, {-15, 0}, {15, 0}},
-    {{-15, 40}, {10, 40}, {-25, 20}, {0, 20}, {25, 20}, {-35, 0}, {-10, 0}, {15, 0}},
-    {{-15, 40}, {10, 40}, {35, 40}, {-25, 20}, {0, 20}, {25, 20}, {-35, 0}, {-10, 0}, {15, 0}},
-    {{-15, 40}, {10, 40}, {35, 40}, {-35, 20}, {-10, 20}, {15, 20}, {40, 20}, {-25, 0}, {0, 0}, {25, 0}},
-}};
-
 void Break_QCardController::Bind(Binder& bind) { BIND(bind, TxtStack, ListObjQ, TrfShowRoot, TrfHideRoot); }
 
 void Break_QCardController::InitQcard(const Arms& data, int nowvalue, int addvalue, bool isResult) {
@@ -270,8 +258,8 @@ void Break_QCardController::InitQcard(const Arms& data, int nowvalue, int addval
         fmt::format("{0} <color=#00E7C8FF>+{1}</color>", isResult ? nowValue - addValue : nowValue, addValue));
   }
   // Ten figures and ten layouts: a value outside 1 to 10 shows none.
-  if (nowValue < 1 || nowValue > std::ssize(vecQList)) return;
-  const std::vector<glm::vec2>& layout = vecQList[nowValue - 1];
+  if (nowValue < 1 || nowValue > 10) return;
+  const std::vector<Vec2>& layout = FigureFormation(nowValue);
   for (size_t i = 0; i < layout.size() && i < ListObjQ.size(); ++i) {
     Node* figure = ListObjQ[i]->GetNode();
     figure->SetParent(TrfShowRoot.Get());

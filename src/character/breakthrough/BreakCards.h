@@ -111,8 +111,6 @@ class Break_QCard : public Component {
 // Up to ten figures of the arms and a count, for command-level values.
 class Break_QCardController : public Component {
  public:
-  static const std::array<std::vector<glm::vec2>, 10> vecQList;
-
   void InitQcard(const Arms& data, int nowvalue, int addvalue, bool isResult);
 
   void Bind(Binder& bind) override;
