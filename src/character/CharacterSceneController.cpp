@@ -11,6 +11,7 @@
 #include "model/config/GameConfig.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/doll/RankTree.h"
+#include "model/doll/StackUpRule.h"
 #include "model/doll/UpGradeDataProxy.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
@@ -200,33 +201,8 @@ void CharacterSceneController::PrepareBreakDataForGoushi(const std::string& char
 void CharacterSceneController::PrepareStackUpDataForGoushi(const std::string& charId) {
   Doll* doll = Model().DollData()->GetDollData(charId);
   if (!doll) return;
-  doll->CanStackUp = false;
-  const GameConfig& config = *BaseDataLibrary::Instance().GameConfig;
-  bool eventMet = false, levelMet = false;
-  if (!config.CharCmdCampaigneventReq.empty()) {
-    if (doll->CmdLevel == 0 || doll->CmdLevel == 1) {
-      const auto entry = static_cast<size_t>(doll->CmdLevel);
-      if (entry < config.CharCmdCampaigneventReq.size() && entry < config.CharCmdLevelReq.size()) {
-        const CampaignEvent* event = Model().CampaignData()->GetEvent(config.CharCmdCampaigneventReq[entry]);
-        eventMet = event && event->State > 1;
-        levelMet = doll->Lv >= config.CharCmdLevelReq[entry];
-      }
-    } else if (doll->CmdLevel != 2) {
-      Log::Info("-----堆叠升级次数配置有误-----");
-    }
-  }
-  if (doll->CmdLevel > 1 || !eventMet || !levelMet) return;
-  const int next = doll->CmdLevel + 1;
-  const auto* prices = doll->CharCmd.GetPriceReq(next);
-  const auto* items = doll->CharCmd.GetItemReq(next);
-  if (!prices || !items) return;
-  int price = 0;
-  for (const int amount : *prices) {
-    if (amount != 0) price = amount;
-  }
-  bool hasItems = true;
-  for (const auto& [id, count] : *items) hasItems = hasItems && Spare(Model().ItemData()->GetItem(id)) - count >= 0;
-  doll->CanStackUp = Model().PlayerData()->GoldCount - price >= 0 && hasItems;
+  if (doll->CmdLevel < 0 || doll->CmdLevel > StackUpRule::kTopLevel) Log::Info("-----堆叠升级次数配置有误-----");
+  doll->CanStackUp = StackUpRule::IsReady(*doll);
 }
 
 }  // namespace velkars

@@ -14,6 +14,7 @@
 #include "model/config/GameConfig.h"
 #include "model/doll/Doll.h"
 #include "model/doll/DollsDataProxy.h"
+#include "model/doll/StackUpRule.h"
 #include "model/favor/FavoriteProxy.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr int kOrderPlaced = 2;
 constexpr int kConstructionComplete = 1, kConstructionRunning = 2;
-constexpr int kTopStackLevel = 2;
 
 // The remembered dot belongs to one account.
 const bool kHooked = Hooks().UserStateLoaded.Add([] { RedIconCtrl::TempFavoritesRedIcon = false; });
@@ -61,29 +61,6 @@ bool HasUnclaimed(const Rewards& rewards, const UserFavorite& favor) {
 bool IsPassed(const std::string& eventId) {
   const CampaignEvent* event = Model().CampaignData()->GetEvent(eventId);
   return event && event->State > CampaignEvent::kOpen;
-}
-
-bool IsNextStackOpen(const Doll& doll) {
-  const auto& events = Config().CharCmdCampaigneventReq;
-  if (events.empty() || doll.CmdLevel == kTopStackLevel) return false;
-  if (doll.CmdLevel < 0 || doll.CmdLevel > kTopStackLevel) {
-    Log::Error("-----堆叠升级次数配置有误-----");
-    return false;
-  }
-  return IsPassed(events.at(doll.CmdLevel)) && doll.Lv >= Config().CharCmdLevelReq.at(doll.CmdLevel);
-}
-
-bool IsNextStackAffordable(const Doll& doll) {
-  const auto* prices = doll.CharCmd.GetPriceReq(doll.CmdLevel + 1);
-  const auto* items = doll.CharCmd.GetItemReq(doll.CmdLevel + 1);
-  if (!prices || !items) return false;
-  const auto price = std::find_if(prices->rbegin(), prices->rend(), [](int amount) { return amount != 0; });
-  if (price != prices->rend() && Model().PlayerData()->GoldCount < *price) return false;
-  for (const auto& [itemId, count] : *items) {
-    const Item* item = Model().ItemData()->GetItem(itemId);
-    if (!item || item->NowNum - item->LockNum < count) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -136,7 +113,7 @@ bool RedIconCtrl::CheckHasFavoritesAVGByCharId(const std::string& charId) {
 
 bool RedIconCtrl::CheckStackUpRedIcon() {
   return std::ranges::any_of(Model().DollData()->GetUnLockDollList(),
-                             [](const Doll* doll) { return IsNextStackOpen(*doll) && IsNextStackAffordable(*doll); });
+                             [](const Doll* doll) { return StackUpRule::IsReady(*doll); });
 }
 
 bool RedIconCtrl::GetStackUpSceneLock() {
