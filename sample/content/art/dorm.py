@@ -98,10 +98,11 @@ def _wall(grid=False):
 
 def _backdrop():
     stars = "".join(f'<circle cx="{x}" cy="{-y}" r="3" fill="#FFFFFF" opacity="0.5"/>'
-                    for x, y in ((-1500, 1500), (-1100, 1750), (1200, 1650), (1600, 1400), (-300, 1850), (800, 1900)))
-    body = (f'<rect x="-2000" y="-2000" width="4000" height="1100" fill="{PANEL}"/>'
-            f'<rect x="-2000" y="-900" width="4000" height="1100" fill="{INK}"/>' + stars)
-    return f'<svg viewBox="-2000 -2000 4000 2200" data-scale="0.25">{body}</svg>'
+                    for x, y in ((-1500, 1500), (-1100, 1750), (1200, 1650), (1600, 1400), (-300, 1850), (800, 1900),
+                                 (-2600, 1300), (2500, 1700), (-3200, 1900), (3100, 1200)))
+    body = (f'<rect x="-3600" y="-2400" width="7200" height="1500" fill="{PANEL}"/>'
+            f'<rect x="-3600" y="-900" width="7200" height="1500" fill="{INK}"/>' + stars)
+    return f'<svg viewBox="-3600 -2400 7200 3000" data-scale="0.2">{body}</svg>'
 
 
 shell = bundle("room_res")

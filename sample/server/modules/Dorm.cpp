@@ -129,7 +129,8 @@ Json Visit(Request& request) {
   Account& host = Host(request);
   const int floor = request.Has("f") ? request.Int("f") : 1;
   Json reply = Room(host, floor);
-  for (auto& [key, value] : Likes(host, floor).Members()) reply[key] = value;
+  const Json likes = Likes(host, floor);
+  for (const auto& [key, value] : likes.Members()) reply[key] = value;
   reply["floorNum"] = State(host)["level"];
   return reply;
 }
@@ -262,7 +263,7 @@ Json Upgrade(Request& request) {
   ItemCounts taken;
   for (const auto& [item, count] : items) {
     account.TakeItem(item, count);
-    taken.emplace_back(item, 0);
+    taken.emplace_back(item, -count);
   }
   Reward bill(account);
   bill.Bill(spent, taken);

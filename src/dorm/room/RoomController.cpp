@@ -13,6 +13,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
 #include "model/dorm/DormDataProxy.h"
 #include "model/items/ItemKinds.h"
 #include "model/items/ItemsDataProxy.h"
@@ -41,6 +42,9 @@ void RoomController::Init() {
     state->ScaleRoot = ScaleRoot;
   }
   InitAvatars();
+  // A screen narrower than 16:9 sees the whole room, between the buttons at its sides, from further away.
+  const float zoom = std::clamp(Camera::Main()->Aspect() / (16.f / 9.f), 0.5f, 1.f);
+  ScaleRoot->SetLocalScale(Vec3(zoom, zoom, 1));
   Instance = this;
 }
 

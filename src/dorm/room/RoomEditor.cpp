@@ -61,6 +61,7 @@ void RoomEditor::ShowSkins(const std::string& background, const std::string& wal
 
 RoomFurniture* RoomEditor::LoadFurniture(const std::string& id, GridPoint at, int z, int direction) {
   auto* piece = Instantiate<RoomFurniture>(RoomFurniture::kTemplate, FurnitureRoot.Get());
+  piece->GetNode()->SetName(id);
   piece->LoadFromInfo(**Model().RoomData()->FurnitureInfoDic.Find(id));
   piece->SetPosition(RoomPos{at.x, at.y, z});
   if (direction != -1) piece->Flip();

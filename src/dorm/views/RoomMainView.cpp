@@ -237,6 +237,11 @@ ItemSmallBox& RoomUpgradeWindow::AddRow(int64_t held, int64_t needed) {
 
 void RoomUpgradeWindow::OpenView() {
   TopBarManager::Instance().HideTopBar();
+  Fill();
+  Present({this, &RoomUpgradeWindow::CloseWin});
+}
+
+void RoomUpgradeWindow::Fill() {
   lv = OwnRoom().FloorUnlock() + 1;
   const RoomUpgrage* next = Lookup(Dorm().UpgradeDic, lv);
   check = true;
@@ -256,7 +261,6 @@ void RoomUpgradeWindow::OpenView() {
     }
   }
   TxtDesc->SetText(FormatText(RoomText("UpgradeTo"), lv - 1, lv));
-  Present({this, &RoomUpgradeWindow::CloseWin});
 }
 
 void RoomUpgradeWindow::OnBtnConfirm() {

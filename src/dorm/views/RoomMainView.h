@@ -85,6 +85,8 @@ class RoomTopBar : public Component {
 class RoomUpgradeWindow : public PopupWindow {
  public:
   void OpenView();
+  // The rows of the next level's costs, each against what the player holds.
+  void Fill();
   void CloseWin();
   bool CanConfirm() const { return check; }
 

@@ -1,0 +1,283 @@
+#include "app/ApplicationFacade.h"
+#include "app/UnitLabels.h"
+#include "app/scene/OrvSceneManager.h"
+#include "dorm/DormSceneRoot.h"
+#include "dorm/avatars/PathFinderProxy.h"
+#include "dorm/avatars/RoomAvatar.h"
+#include "dorm/room/RoomCell.h"
+#include "dorm/room/RoomController.h"
+#include "dorm/room/RoomEditor.h"
+#include "dorm/views/RoomMainView.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Json.h"
+#include "engine/ui/Ui.h"
+#include "model/dorm/DormDataProxy.h"
+#include "model/items/Item.h"
+#include "model/items/ItemsDataProxy.h"
+#include "model/player/PlayerDataProxy.h"
+#include "tests/support/ExpectedErrors.h"
+#include "tests/support/game/ScreenTest.h"
+#include "ui/topbar/TopBarController.h"
+#include "ui/topbar/TopBarManager.h"
+
+namespace velkars {
+namespace {
+
+// The own room of the sample: what "place/init" would answer, with these dolls and pieces.
+Json RoomReply(const std::string& dolls, const std::string& pieces, int level = 1) {
+  return Json::Parse(fmt::format(
+      R"({{"userId": "7", "tbUserPlace": {{"userId": "7", "floor": "1", "charIds": "{}", "unlockDollCount": "5"}},
+          "placeLevel": "{}", "furnitureList": [{}], "storyList": ""}})",
+      dolls, level, pieces));
+}
+
+std::string Piece(const std::string& id, int x, int y, int z = 0, int side = -1) {
+  return fmt::format(R"({{"itemId": "{}", "position": "{},{},{}", "side": "{}", "collectPlaceTime": "0"}})", id, x, y,
+                     z, side);
+}
+
+class RoomTest : public ScreenTest {
+ protected:
+  ~RoomTest() override { DormSceneRoot::Instance = nullptr; }
+  RoomTest() {
+    ApplicationFacade::RegisterDeclaredMediator("DormSceneMed");
+    TopBarManager::Instance().SetTopBar(&Open<TopBarController>("Prefabs/Common/TopBar"));
+    root = &Open<DormSceneRoot>("Scenes/DormScene");
+    DormSceneRoot::Instance = root;
+    root->MainController->Init();
+    Step();
+  }
+
+  RoomController& Room() { return *root->MainController; }
+  CellProxy& Grid() { return *CellProxy::Instance; }
+  RoomEditor& Editor() { return *RoomEditor::Instance; }
+  RoomData& Own() { return model.RoomData()->PlayerRoomData; }
+
+  // A piece of no art, its cells given as X, Y, Z and flags "b", "c" or "e".
+  RoomFurniture& Make(const std::string& id, int type, int sx, int sy, int sz,
+                      std::vector<std::tuple<int, int, int, std::string>> cells, RoomPos at, int direction = -1) {
+    auto info = std::make_shared<FurnitureInfo>();
+    info->FurID = id;
+    info->Type = type;
+    info->SizeX = sx;
+    info->SizeY = sy;
+    info->SizeZ = sz;
+    for (const auto& [x, y, z, flags] : cells) {
+      info->CellInfo.push_back(
+          {x, y, z, flags.find('b') != flags.npos, flags.find('c') != flags.npos, flags.find('e') != flags.npos});
+    }
+    model.RoomData()->FurnitureInfoDic.Set(id, info);
+    return *Editor().LoadFurniture(id, {at.x, at.y}, at.z, direction);
+  }
+
+  void Show(const Json& reply) {
+    Own().SetDataFromServerJson(reply);
+    root->LoadPanel(RoomMainView::kName);
+    TakeSent();
+    SendNotification("InitRoomBack", {std::string("1")});
+    Step();
+  }
+
+  DormSceneRoot* root = nullptr;
+};
+
+TEST_F(RoomTest, EveryFormOfACellAddressFindsTheCellOfThatWallOrNone) {
+  struct Case {
+    RoomPos at;
+    const RoomCell* expected;
+  };
+  const Case cases[] = {
+      {{15, 15, 0}, Grid().CellList[15][15].Get()},
+      {{15, 15, -2}, Grid().WallListL[15][1].Get()},
+      {{15, 15, 2}, Grid().WallListR[15][1].Get()},
+      {{14, 15, 1}, nullptr},
+      {{3, 15, -4}, nullptr},
+      {{-1, 0, 0}, nullptr},
+      {{0, 16, 0}, nullptr},
+      {{2, 15, -2}, Grid().WallListL[2][1].Get()},
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(Grid().GetCell(each.at), each.expected) << each.at.x << "," << each.at.y << "," << each.at.z;
+  }
+  ASSERT_TRUE(cases[0].expected && cases[1].expected && cases[2].expected);
+  Grid().UpdateFreeCells();
+  ASSERT_EQ(Grid().FreeCellList.size(), 256u);
+  EXPECT_EQ(Grid().FreeCellList.front()->PosX + Grid().FreeCellList.front()->PosY, 0);
+  EXPECT_EQ(Grid().FreeCellList.back()->PosX + Grid().FreeCellList.back()->PosY, 30);
+}
+
+TEST_F(RoomTest, APieceIsDrawnAtItsRowDepthUnlessItIsACarpetAWallPieceOrOverTheEdge) {
+  RoomFurniture& table = Make("T1", 0, 2, 1, 0, {{0, 0, 0, "b"}, {1, 0, 0, "b"}}, {4, 6, 0});
+  EXPECT_EQ(table.MaxPos, (GridPoint{1, 0}));
+  EXPECT_EQ(table.VMax, (GridPoint{1, 0}));
+  EXPECT_FLOAT_EQ(table.GetNode()->LocalPosition().z, 5.25f);
+  table.SetPosition(RoomPos{15, 6, 0});
+  EXPECT_FLOAT_EQ(table.GetNode()->LocalPosition().z, 1285);
+  EXPECT_FLOAT_EQ(Make("C1", 0, 1, 1, 0, {{0, 0, 0, "c"}}, {3, 3, 0}).GetNode()->LocalPosition().z, 1286);
+  EXPECT_FLOAT_EQ(Make("W1", 1, 1, 0, 1, {{0, 0, 1, "b"}}, {3, 15, -1}).GetNode()->LocalPosition().z, 1287);
+}
+
+TEST_F(RoomTest, MarkersMapThroughTheDirectionAndRefuseWhatTheirCellsAlreadyHold) {
+  RoomFurniture& table = Make("T1", 0, 2, 1, 0, {{0, 0, 0, "b"}, {1, 0, 0, "b"}}, {5, 7, 0});
+  EXPECT_EQ(table.CellList[1]->GetCoordinate(), (RoomPos{6, 7, 0}));
+  table.Flip();
+  EXPECT_EQ(table.CellList[1]->GetCoordinate(), (RoomPos{5, 8, 0}));
+  table.Flip();
+  EXPECT_EQ(table.CellList[1]->GetCoordinate(), (RoomPos{6, 7, 0}));
+  table.WriteCells();
+
+  RoomFurniture& rug = Make("C1", 0, 1, 1, 0, {{0, 0, 0, "c"}}, {5, 7, 0});
+  EXPECT_TRUE(rug.CheckCells()) << "a carpet lies under a table";
+  rug.WriteCells();
+  EXPECT_FALSE(Make("C2", 0, 1, 1, 0, {{0, 0, 0, "c"}}, {5, 7, 0}).CheckCells()) << "not over another carpet";
+  RoomFurniture& chair = Make("E1", 0, 1, 1, 0, {{0, 0, 0, "e"}}, {9, 9, 0});
+  chair.WriteCells();
+  EXPECT_FALSE(Make("E2", 0, 1, 1, 0, {{0, 0, 0, "e"}}, {9, 9, 0}).CheckCells()) << "not over an entry";
+
+  RoomFurniture& lamp = Make("W1", 1, 3, 0, 1, {{2, 0, 1, "b"}}, {0, 15, -2});
+  EXPECT_EQ(lamp.CellList[2]->GetCoordinate(), (RoomPos{2, 15, -2}));
+  EXPECT_TRUE(lamp.CheckCells());
+  lamp.SetPositionAbove({4, 4, 0});
+  EXPECT_FALSE(lamp.CheckCells()) << "a wall piece on the floor";
+}
+
+TEST_F(RoomTest, FloorPiecesLayerByRowAndLeaveEachCellTheNearestPieceInFrontOfIt) {
+  Show(RoomReply("", Piece("IR0006", 2, 3) + "," + Piece("IR0006", 3, 2) + "," + Piece("IR0007", 4, 15, -1)));
+  ASSERT_EQ(Room().FurnitureLayer.size(), 2u) << "a wall piece takes no part";
+  EXPECT_EQ(Room().FurnitureLayer[0].X, 3);
+  EXPECT_EQ(Room().FurnitureLayer[0].Furniture->LayerZ, 5);
+  EXPECT_EQ(Grid().GetCell(0, 0)->LayerZ, 5);
+  EXPECT_EQ(Grid().GetCell(2, 3)->LayerZ, 10);
+  EXPECT_EQ(Grid().GetCell(9, 9)->LayerZ, 15);
+  EXPECT_EQ(Room().GetFurnitureLayer(9, 9), 15);
+}
+
+TEST_F(RoomTest, ARoomOfSevenDollsShowsTheFirstFive) {
+  Show(RoomReply("DOL1001:,DOL1007:,DOL1010:,DOL1015:,DOL1017:,DOL1020:,DOL1021:", ""));
+  ASSERT_EQ(Room().Avatars.size(), 5u);
+  for (const Ref<RoomAvatar>& avatar : Room().Avatars) EXPECT_TRUE(avatar->DataSet);
+  EXPECT_EQ(Room().Avatars[4]->CharID, "DOL1017");
+}
+
+// A pair that stood talking in one room, or an avatar that stopped searching, must not carry that into the next.
+TEST_F(RoomTest, LoadingARoomFreesTheTalkingPairAndEveryPathLock) {
+  Show(RoomReply("DOL1001:,DOL1007:", ""));
+  RoomAvatar& a = *Room().Avatars[0];
+  RoomAvatar& b = *Room().Avatars[1];
+  Room().OnAvg(a, b, 1);
+  ASSERT_TRUE(a.InAvg && b.Locked);
+  ASSERT_TRUE(Room().AvgMarker->IsActive() && Room().dollstring);
+  PathFinderProxy::Instance().OverLimit[0] = true;
+
+  // Two dolls with nothing to say to each other.
+  model.RoomData()->VisitRoomData.SetDataFromServerJsonVisit(RoomReply("DOL1017:,DOL1020:", ""));
+  Room().LoadFriendRoom();
+  EXPECT_FALSE(a.InAvg || a.Locked || b.InAvg || b.Locked);
+  EXPECT_TRUE(b.Free);
+  EXPECT_FALSE(Room().AvgMarker->IsActive());
+  EXPECT_FALSE(Room().dollstring);
+  EXPECT_TRUE(Room().avgrlist.empty());
+  EXPECT_FALSE(PathFinderProxy::Instance().IsLocked(0));
+  EXPECT_NE(a.GetNode()->LocalPosition().x, 5000) << "both are placed again";
+  Room().Avatars[0]->Graph().SetTrigger("Idle");
+  Room().PlayDialog();
+  EXPECT_FALSE(Room().Avatars[0]->InDialog()) << "no line is left to play";
+}
+
+TEST_F(RoomTest, WalksGoOrthogonallyAroundBlockedCellsWithinABudget) {
+  Show(RoomReply("", Piece("IR0006", 5, 5) + "," + Piece("IR0006", 1, 0) + "," + Piece("IR0006", 0, 1)));
+  PathFinderProxy& finder = PathFinderProxy::Instance();
+  EXPECT_EQ(finder.FindPath({3, 3}, {3, 3}, 0), nullptr);
+  auto step = finder.FindPath({3, 3}, {3, 4}, 0);
+  ASSERT_TRUE(step);
+  EXPECT_EQ(step->Parent->Pos(), (GridPoint{3, 4}));
+  EXPECT_FALSE(step->Parent->Parent);
+
+  auto around = finder.FindPath({4, 5}, {6, 5}, 0);
+  ASSERT_TRUE(around);
+  for (auto node = around; node; node = node->Parent) EXPECT_FALSE(node->Pos() == (GridPoint{5, 5}));
+  EXPECT_TRUE(finder.FindPath({4, 5}, {5, 5}, 0)) << "the destination itself may be blocked";
+  EXPECT_FALSE(finder.FindPath({5, 5}, {4, 5}, 0)) << "an avatar on a blocked cell goes nowhere";
+
+  // (0, 0) is walled in: each search floods the room and gives up past its budget.
+  for (int search = 0; search < 3; ++search) {
+    EXPECT_FALSE(finder.IsLocked(1));
+    EXPECT_FALSE(finder.FindPath({0, 0}, {15, 15}, 1));
+  }
+  EXPECT_TRUE(finder.IsLocked(1));
+  EXPECT_FALSE(finder.FindPath({2, 2}, {2, 3}, 1));
+  EXPECT_TRUE(finder.FindPath({2, 2}, {2, 3}, 0)) << "other avatars search on";
+  finder.ResetOverLimit(1);
+  EXPECT_TRUE(finder.FindPath({2, 2}, {2, 3}, 1));
+
+  RoomCell* near = finder.FindFreeCell({5, 5}, 2);
+  ASSERT_TRUE(near);
+  EXPECT_FALSE(near->IsBlocked || near->IsEntry);
+}
+
+// The story button follows the dolls the server has just set, not those of the last full reply.
+TEST_F(RoomTest, NewDollsRecountTheRoomsStories) {
+  Show(RoomReply("DOL1010:", ""));
+  Own().UpdateAVGData();
+  ASSERT_TRUE(Own().AVGList.empty());
+  Own().UpdateUserData(Json::Parse(R"({"tbUserPlace": {"userid": "7", "charIds": "DOL1001:,DOL1007:"}})"));
+  SendNotification("RoomSetDollsBack", {std::string("1")});
+  Step();
+  EXPECT_EQ(Own().AVGList.size(), 1u);
+}
+
+TEST_F(RoomTest, AVisitedRoomShowsOnlyItsOwnersFloors) {
+  RoomData& visited = model.RoomData()->VisitRoomData;
+  RoomFloorGroup& floors = *root->MainView()->GetNode()->FindDeep("FloorGroup")->Get<RoomFloorGroup>();
+  visited.SetDataFromServerJsonVisit(Json::Parse(R"({"userId": "9", "floorNum": "5"})"));
+  floors.UpdateVisit();
+  EXPECT_EQ(floors.ShownButtons(), 5);
+  visited.SetDataFromServerJsonVisit(Json::Parse(R"({"userId": "8", "floorNum": "2"})"));
+  floors.UpdateVisit();
+  EXPECT_EQ(floors.ShownButtons(), 2);
+}
+
+// An avatar stands between the piece that has her cell in front of it and the one before: behind the sofa's back
+// row she is drawn behind it, on the cell before it in front of it.
+TEST_F(RoomTest, AnAvatarPassesBehindAndInFrontOfAPiece) {
+  Show(RoomReply("DOL1017:", Piece("IR0005", 6, 6) + "," + Piece("IR0006", 2, 2)));
+  RoomAvatar& avatar = *Room().Avatars[0];
+  const RoomFurniture& sofa = *Editor().FurnitureList.at(0);
+  const auto depthAt = [&](int x, int y) {
+    avatar.SetCellPos(GridPoint{x, y});
+    avatar.SetPosZ(x, y);
+    return avatar.SkeletonRoot->Position().z;
+  };
+  EXPECT_GT(depthAt(7, 9), sofa.GetNode()->Position().z) << "behind";
+  EXPECT_LT(depthAt(6, 5), sofa.GetNode()->Position().z) << "in front";
+  EXPECT_LT(depthAt(1, 1), Editor().FurnitureList.at(1)->GetNode()->Position().z) << "in front of the plant";
+  EXPECT_GT(depthAt(4, 4), Editor().FurnitureList.at(1)->GetNode()->Position().z) << "behind the plant";
+}
+
+TEST_F(RoomTest, TheUpgradeWindowWeighsEachCostAgainstWhatThePlayerHolds) {
+  RoomUpgrage& next = *model.RoomData()->UpgradeDic.at(2);
+  next.ResourceNeed = {{"gold", 8000}};
+  next.ItemNeed = {{"IM1001", 12000}};
+  model.PlayerData()->GoldCount = 12345;
+  model.ItemData()->GetItem("IM1001")->NowNum = 500;
+  Own().floorunlock = 1;
+  RoomUpgradeWindow& window = *root->UpgradeWindow;
+  window.Fill();
+  window.Fill();
+  Step();
+  Node& rows = *window.GetNode()->FindDeep("ContentRoot");
+  ASSERT_EQ(rows.ChildCount(), 2) << "one set of rows however often it opens";
+  const Text& gold = *rows.Child(0)->Require("TxtCount")->Require<Text>();
+  const Text& parts = *rows.Child(1)->Require("TxtCount")->Require<Text>();
+  EXPECT_EQ(gold.GetText(), "12K/8000");
+  EXPECT_EQ(gold.GetColor().g, 1);
+  EXPECT_EQ(parts.GetText(), "500/12K");
+  EXPECT_EQ(parts.GetColor().g, 0);
+  EXPECT_FALSE(window.CanConfirm());
+  EXPECT_EQ(ShortAmount(25'000'000), "25M");
+  EXPECT_EQ(ShortAmount(9'999'999), "9999K");
+  EXPECT_EQ(ShortAmount(9999), "9999");
+}
+
+}  // namespace
+}  // namespace velkars
