@@ -4,6 +4,7 @@ from packer import bundle, data_file, ref
 from content.art.body import figures
 from content.art.draw import GOLD, INK, LINE, WHITE, box, clip, line, place, ramp, svg
 from content.art.scenery import city, rail_yard
+from content.data.recruit import FESTIVAL, NOVICE
 from content.data.roster import DOLLS
 
 SITE = "https://velkars.example/"
@@ -19,6 +20,9 @@ BANNERS = [
     (107, "星読みの塔", "外伝ストーリー公開中", city, "night", "ST*CHA002", ""),
     (108, "曜日の訓練", "資材も教本もここで", rail_yard, "day", "MAPDAY", ""),
     (109, "街を建て直そう", "施設が物資を生み出す", city, "day", "", SITE + "city"),
+    # Each leaves the home screen once the church no longer offers its group.
+    (110, "はじめての召集", "十人を何度でも引き直せる", city, "day", "CP*" + NOVICE, ""),
+    (111, "星祭りの召集", "★3を一人確約の十連", city, "night", "CP*" + FESTIVAL, ""),
 ]
 
 

@@ -14,6 +14,7 @@
 #include "recruit/church/RecruitRecords.h"
 #include "recruit/draw/ChurchPops.h"
 #include "recruit/draw/PopCard_PreChar.h"
+#include "ui/banners/AdData.h"
 #include "ui/popup/ShopFaAnPop.h"
 #include "ui/reveal/GetViewController.h"
 
@@ -234,6 +235,17 @@ void DrawPanelController::SetCharPoolGroupList(const std::vector<std::shared_ptr
   }
   Church().LoadComplete(this);
   ReportLoaded();
+  RetireEndedGroupBanners();
+}
+
+// A home banner "CP*group" whose group the list no longer has offers a draw that is over.
+void DrawPanelController::RetireEndedGroupBanners() const {
+  if (ListCharPoolGroup.empty()) return;
+  RetireHomeBanners(GameManager::Instance->UseResPath, [this](const AdData& banner) {
+    const std::vector<std::string> parts = Split(banner.Pos, '*');
+    return parts.size() > 1 && parts[0] == "CP" &&
+           std::ranges::none_of(ListCharPoolGroup, [&](const auto& group) { return group->PoolGroup == parts[1]; });
+  });
 }
 
 void DrawPanelController::BuildTabs() {

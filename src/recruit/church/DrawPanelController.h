@@ -126,6 +126,7 @@ class DrawPanelController : public UIPanel {
 
  private:
   void BuildTabs();
+  void RetireEndedGroupBanners() const;
   void SetPanelData(const std::shared_ptr<CharPoolGroup>& group);
   void SetPanelCommonData(const CharPoolGroup& group, bool isCommon);
   void SetTimeLimit(const CharPool& pool);

@@ -35,6 +35,17 @@ bool IsSpentCheckIn(const AdData& banner) {
   return group == groups.end() || (signedDays ? *signedDays : 0) >= std::ssize(group->second->Signeds);
 }
 
+void Retire(const std::string& folder, const std::function<bool(const AdData&)>& wanted, bool all) {
+  auto& active = GameDataCache::Instance().HomeBanners;
+  if (!active || active->empty()) return;
+  for (const AdData& banner : ReadAdData(folder)) {
+    if (!wanted(banner)) continue;
+    const auto id = std::ranges::find_if(*active, [&](int each) { return std::to_string(each) == banner.Id; });
+    if (id != active->end()) active->erase(id);
+    if (!all) return;
+  }
+}
+
 }  // namespace
 
 std::vector<AdData> ReadAdData(const std::string& folder) {
@@ -50,13 +61,11 @@ std::vector<AdData> ReadAdData(const std::string& folder) {
 }
 
 void RetireHomeBanner(const std::string& folder, const std::function<bool(const AdData&)>& wanted) {
-  auto& active = GameDataCache::Instance().HomeBanners;
-  if (!active) return;
-  const std::vector<AdData> banners = ReadAdData(folder);
-  const auto banner = std::ranges::find_if(banners, wanted);
-  if (banner == banners.end()) return;
-  const auto id = std::ranges::find_if(*active, [&](int each) { return std::to_string(each) == banner->Id; });
-  if (id != active->end()) active->erase(id);
+  Retire(folder, wanted, false);
+}
+
+void RetireHomeBanners(const std::string& folder, const std::function<bool(const AdData&)>& wanted) {
+  Retire(folder, wanted, true);
 }
 
 std::vector<AdData> ChooseBanners(const std::vector<AdData>& all) {

@@ -18,6 +18,8 @@ std::vector<AdData> ChooseBanners(const std::vector<AdData>& all);
 // Takes the first banner of the folder's list that `wanted` picks out of the run's home banners, so that the home
 // screen offers it no more.
 void RetireHomeBanner(const std::string& folder, const std::function<bool(const AdData&)>& wanted);
+// Takes every banner that `wanted` picks out.
+void RetireHomeBanners(const std::string& folder, const std::function<bool(const AdData&)>& wanted);
 // The address with the signature by which the web side trusts the player.
 std::string BuildUrl(const std::string& url);
 
