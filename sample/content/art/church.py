@@ -234,3 +234,23 @@ def box_banner():
 
 
 PANEL_ICONS.sprite("GaChaRoot_ImgBanner", box_banner())
+
+
+def banner_effects():
+    """The light of a banner entry whose group lists an effect for it: motes rising in front of the banner and a slow
+    glow drifting behind it, in the group's colour."""
+    effects = bundle("res_drawpool")
+    for entry, group in (("PIC9910", NOVICE), ("DOL2001", FESTIVAL)):
+        colour = GROUPS[group][0]
+        effects.template(f"DrawPanel_Effect1_{entry}", f'''<Node anchor="fill">
+  <Particles sprite="Kit/Star" blend="additive" prewarm="true" rate="6" area="820 440 0" direction="90" spread="25"
+             speed="14 40" lifetime="2.5 4" particle-size="8 20" spin="-40 40" sizes="0.4|1|0.3"
+             colors="{colour} 0|white|{colour} 0"/>
+</Node>''')
+        effects.template(f"DrawPanel_Effectb1_{entry}", f'''<Node anchor="fill">
+  <Particles sprite="Kit/Glow" blend="additive" prewarm="true" rate="1.5" area="1100 520 0" direction="90" spread="40"
+             speed="6 16" lifetime="5 7" particle-size="160 320" colors="{colour} 0|{colour} 0.35|{colour} 0"/>
+</Node>''')
+
+
+banner_effects()
