@@ -38,6 +38,7 @@ void HomeActivityScroll::AddCard(const MainActivity& activity) {
   const bool isLocked = !UnlockEvent::IsCleared(guard);
   Button* card = Clone(ActObj.Get(), Content);
   card->SetVisible(true);
+  card->GetNode()->SetName("Act" + activity.TypeId);
   card->GetNode()
       ->FindDeep("ImgActivity")
       ->Require<Image>()
