@@ -134,3 +134,9 @@ lanterns = "".join(f'<g transform="translate({x} {y})"><ellipse rx="28" ry="36" 
 builtin.sprite("Church/GachaBg", svg(1280, 720, '<defs><linearGradient id="gb" x2="0" y2="1"><stop offset="0" '
                                      'stop-color="#2A1D36"/><stop offset="1" stop-color="#0C111B"/></linearGradient>'
                                      f'</defs><rect width="1280" height="720" fill="url(#gb)"/>{lanterns}', 0.5))
+# A place of the tab column with no pool group: the tab's shape in outline, with a sealed letter waiting in it.
+builtin.sprite("Church/TabEmpty", svg(240, 124, f'<path d="M18 1H239V106L221 123H1V18Z" fill="{INK}" fill-opacity="0.6" '
+                                      f'stroke="{LINE}" stroke-width="2" stroke-dasharray="10 6"/>'
+                                      f'<g transform="translate(190 78) scale(0.32)" opacity="0.35">'
+                                      f'<path d="M-90-60H90V60H-90Z" fill="{STEEL}"/>'
+                                      f'<path d="M-90-60L0 10L90-60" fill="none" stroke="{INK}" stroke-width="6"/></g>'))
