@@ -42,5 +42,24 @@ TEST_F(CtSlots, TheSlotTextClosesEverySlotWithACommaAndLeavesEmptyOnesBlank) {
   EXPECT_EQ(CtSlotText(kNoEquipment), ",,,,,,");
 }
 
+TEST_F(CtSlots, ACopyCountsTheFreeStockAndWhatTheDollWearsAndMayGoBelowNothing) {
+  main.SetItemNum(2);
+  TempEquipment held(main);
+  held.AddTotleCount();  // She wears a third.
+  held.InitNowCount();
+  held.SubCount();
+  held.SubCount();
+  EXPECT_EQ(held.TotleCount, 3);
+  EXPECT_EQ(held.NowCount, 1);
+  side.SetItemNum(0);
+  TempEquipment worn(side);
+  worn.AddTotleCount();
+  worn.InitNowCount();
+  EXPECT_EQ(worn.TotleCount, 1);
+  worn.SubCount();
+  worn.SubCount();
+  EXPECT_EQ(worn.NowCount, -1);
+}
+
 }  // namespace
 }  // namespace velkars

@@ -11,9 +11,16 @@ CLASS_TINTS = {1: BLUE, 2: ORANGE, 3: PURPLE, 4: GREEN, 5: "#4FC3C9", 6: GOLD, 7
 
 
 def gun():
-    barrel = metal(box(-40, -8, 76, 16, 3), STEEL, 4, fill(box(8, -8, 6, 16), GOLD))
-    body = metal("M-44-20H4L12-8V14H-30L-38 34H-48L-44 14Z", IRON, 5, line("M-36-10H0", light(IRON, 0.5), 3))
-    return place(barrel, 14, -10) + body + things.shine(34, -26)
+    """A long barrel on its breech, with a sight above it, turned up to the right."""
+    barrel = metal(box(-6, -6, 66, 12, 3), STEEL, 3, fill(box(40, -6, 5, 12), GOLD))
+    breech = metal(box(-30, -14, 30, 28, 5), IRON, 4, line("M-24-6H-6M-24 4H-6", light(IRON, 0.5), 2.5))
+    sight = metal(box(-22, -26, 18, 10, 3), STEEL, 2)
+    return place(barrel + breech + sight, -4, 6, turn=-30) + things.shine(30, -34)
+
+
+def plate(body):
+    outline = polygon([(0, -46), (40, -23), (40, 23), (0, 46), (-40, 23), (-40, -23)])
+    return cel(outline, RAISED, 0, glow(0, -10, 40, LINE, 0.6)) + body
 
 
 def frame():
@@ -29,10 +36,10 @@ def shell(colour):
 
 
 def slot_pictures(icons):
-    icons.fallback_sprite("Icon_Weapon_1", icon(things.crate(RAISED, place(gun(), scale=0.9))))
-    icons.fallback_sprite("Icon_Armor_1", icon(things.crate(RAISED, place(frame(), scale=0.9))))
+    icons.fallback_sprite("Icon_Weapon_1", icon(plate(place(gun(), scale=1.15))))
+    icons.fallback_sprite("Icon_Armor_1", icon(plate(place(frame(), scale=0.8))))
     for name, colour in SHELL_COLOURS.items():
-        icons.fallback_sprite(f"Icon_Ammo_{name}", icon(things.crate(RAISED, place(shell(colour), scale=0.9))))
+        icons.fallback_sprite(f"Icon_Ammo_{name}", icon(plate(place(shell(colour), scale=0.8))))
 
 
 def suit_rings(icons):

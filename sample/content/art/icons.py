@@ -76,8 +76,6 @@ def add_units():
     for number, name in enumerate(("shell", "burst", "pierce", "fire")):
         permanent(f"BulletType_{number}",
                   sign(badge(oval(0, 0, 29), name, SHOT_COLOURS[number], light(SHOT_COLOURS[number], 0.5))))
-    for name, sign_name in (("Weapon_1", "tank"), ("Armor_1", "shield"), ("Ammo_", "bullets")):
-        other(f"Icon_{name}", sign(badge(box(-29, -29, 58, 58, 6), sign_name, STEEL), 72))
     other("Icon_Emy_AVG", sign(badge(oval(0, 0, 29), "book", BLUE), 96))
 
 

@@ -48,6 +48,9 @@ REGISTER_COMPONENT(CharacterCtItemEffect);
 REGISTER_COMPONENT(CharacterCtLeftCtrl);
 REGISTER_COMPONENT(CharacterCtRightCtrl);
 
+TempEquipment::TempEquipment(const Equipment& item)
+    : equipment(&item), TotleCount(item.NowNum), NowCount(item.NowNum) {}
+
 CtPoints SumCtPoints(const EquipSlots& slots) {
   CtPoints sum{};
   for (int slot = 1; slot < 6; ++slot) {
@@ -442,14 +445,14 @@ void CharacterCtRightCtrl::CloseView() {
 void CharacterCtRightCtrl::InitEquDic() {
   TempEquDic = std::make_unique<std::map<std::string, TempEquipment>>();
   for (Equipment* ct : Model().ItemData()->GetUnLockEquipmentList()) {
-    TempEquDic->emplace(ct->ID, TempEquipment{ct, ct->NowNum, 0});
+    TempEquDic->emplace(ct->ID, TempEquipment(*ct));
   }
   const Doll* doll = ShownDoll();
   if (!doll) return;
   for (const std::string& worn : doll->EquipIDs) {
     const Equipment* ct = FindCt(worn);
     if (!ct) continue;
-    auto [entry, made] = TempEquDic->try_emplace(ct->ID, TempEquipment{ct, 0, 0});
+    auto [entry, made] = TempEquDic->try_emplace(ct->ID, *ct);
     entry->second.AddTotleCount();
   }
 }

@@ -25,6 +25,9 @@ struct Sprite;
 
 // A CT as the editor counts it: the copies this doll may choose, and those left after the staged slots.
 struct TempEquipment {
+  // Both counts start at the copies that no doll wears.
+  explicit TempEquipment(const Equipment& item);
+
   const Equipment* equipment = nullptr;
   int TotleCount = 0;
   int NowCount = 0;
