@@ -10,6 +10,7 @@
 #include "dorm/views/RoomMainView.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Json.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Ui.h"
 #include "model/dorm/DormDataProxy.h"
 #include "model/items/Item.h"
@@ -277,6 +278,38 @@ TEST_F(RoomTest, TheUpgradeWindowWeighsEachCostAgainstWhatThePlayerHolds) {
   EXPECT_EQ(ShortAmount(25'000'000), "25M");
   EXPECT_EQ(ShortAmount(9'999'999), "9999K");
   EXPECT_EQ(ShortAmount(9999), "9999");
+}
+
+TEST_F(RoomTest, TwoFingersZoomWithinItsBoundsAndOneFingerPansWithinTheRoom) {
+  Show(RoomReply("", ""));
+  Node& zoom = *Room().ScaleRoot;
+  Node& pan = *Room().MoveRoot;
+  const Vec2 middle(900, 600);
+  // Each frame that the fingers move apart or together zooms by a hundredth.
+  const auto pinch = [&](float from, float to) {
+    Input::Feed({.type = Type::PointerDown, .pointer = 0, .position = middle - Vec2(from, 0)});
+    Input::Feed({.type = Type::PointerDown, .pointer = 1, .position = middle + Vec2(from, 0)});
+    Step();
+    for (int frame = 1; frame <= 80; ++frame) {
+      const float apart = from + (to - from) * static_cast<float>(frame) / 80;
+      Input::Feed({.type = Type::PointerMove, .pointer = 0, .position = middle - Vec2(apart, 0)});
+      Input::Feed({.type = Type::PointerMove, .pointer = 1, .position = middle + Vec2(apart, 0)});
+      Step();
+    }
+    Input::Feed({.type = Type::PointerUp, .pointer = 1, .position = middle + Vec2(to, 0)});
+    Input::Feed({.type = Type::PointerUp, .pointer = 0, .position = middle - Vec2(to, 0)});
+    Step(3);
+  };
+  pinch(40, 360);
+  EXPECT_FLOAT_EQ(zoom.LocalScale().x, 1.5f);
+  pinch(360, 40);
+  pinch(360, 40);
+  EXPECT_FLOAT_EQ(zoom.LocalScale().x, 0.5f);
+  EXPECT_EQ(Room().EventListener->CurrentState(), "Idle");
+
+  Drag(middle, Vec2(3000, 0));
+  Step(2);
+  EXPECT_FLOAT_EQ(pan.LocalPosition().x, 10 * zoom.LocalScale().x);
 }
 
 }  // namespace

@@ -207,7 +207,7 @@ def _gramophone():
 FURNITURE = [
     Piece("IR0001", (2, 2, 0), cells(blocked=[(0, 1), (1, 1)], entry=[(0, 0)]), *_bed(), anims=("sit_in", "sit", "sit_out")),
     Piece("IR0002", (2, 2, 0), cells(blocked=[(0, 1), (1, 1)], entry=[(1, 0)]), _desk()),
-    Piece("IR0003", (1, 1, 0), cells(entry=[(0, 0)]), _stool(), anims=("sit_in", "sit", "sit_out")),
+    Piece("IR0003", (1, 1, 0), cells(entry=[(0, 0)]), _stool(), anims=("perch_in", "perch", "perch_out")),
     Piece("IR0004", (2, 2, 0), cells(blocked=[(0, 1), (1, 1)], entry=[(0, 0)]), _shelf()),
     Piece("IR0005", (2, 2, 0), cells(blocked=[(0, 1), (1, 1)], entry=[(0, 0), (1, 0)]), *_sofa(),
           anims=("sit_in", "sit", "sit_out")),
@@ -253,10 +253,15 @@ def _motions(rig, facing):
     motion("touch", 0.9).key("body", y=[0, 16, 0]).key("arm", rotation=[0, -120, 0]).key("head", rotation=[0, 8, 0])
     motion("action", 1.0).key("arm", rotation=[0, -40, 0])
     motion("talk", 1.6).key("head", rotation=[0, 6, -4, 6, 0]).key("arm", rotation=[0, -50, -30, -50, 0])
-    motion("sit_in", 0.4).key("body", y=[0, -22]).key("legs", rotation=[0, 70]).key("legs1", rotation=[0, 70])
-    motion("sit", 2.0).key("body", y=-22).key("legs", rotation=70).key("legs1", rotation=70).key(
-        "head", rotation=[0, 5, 0])
-    motion("sit_out", 0.4).key("body", y=[-22, 0]).key("legs", rotation=[70, 0]).key("legs1", rotation=[70, 0])
+    # A seat stands one cell behind the place she uses it from: up the room, ahead of her.
+    for name, (ahead, y) in (("sit", (96, 36)), ("perch", (0, -22))):
+        x = ahead * facing
+        motion(f"{name}_in", 0.4).key("flip", x=[0, x], y=[0, y]).key("legs", rotation=[0, 70]).key(
+            "legs1", rotation=[0, 70])
+        motion(name, 2.0).key("flip", x=x, y=y).key("legs", rotation=70).key("legs1", rotation=70).key(
+            "head", rotation=[0, 5, 0])
+        motion(f"{name}_out", 0.4).key("flip", x=[x, 0], y=[y, 0]).key("legs", rotation=[70, 0]).key(
+            "legs1", rotation=[70, 0])
     motion("look_in", 0.4).key("arm", rotation=[0, -60])
     motion("look", 1.6).key("arm", rotation=[-60, -80, -60]).key("head", rotation=[0, -6, 0])
     motion("look_out", 0.4).key("arm", rotation=[-60, 0])

@@ -16,11 +16,15 @@ bool OnGrid(GridPoint point) {
   return point.x >= 0 && point.y >= 0 && point.x < CellProxy::kSize && point.y < CellProxy::kSize;
 }
 
-bool Contains(const std::vector<GridPoint>& points, GridPoint point) { return std::ranges::count(points, point) > 0; }
-
 bool Blocked(GridPoint point) {
   const RoomCell* cell = CellProxy::Instance->GetCell(point);
   return !cell || cell->IsBlocked;
+}
+
+// The diagonal part of the estimate is weighted although steps are orthogonal, so that the search heads for the cell.
+float Estimate(GridPoint from, GridPoint target, float accuracy) {
+  const int dx = std::abs(target.x - from.x), dy = std::abs(target.y - from.y);
+  return accuracy * static_cast<float>(14 * std::min(dx, dy)) + static_cast<float>(10 * std::abs(dx - dy));
 }
 
 PathFinderProxy* instance = nullptr;
@@ -33,13 +37,6 @@ const bool kReset = Application::AddShutdownHook([] {
 
 RoomCell* PathNode::GetCell() const { return CellProxy::Instance->GetCell(X, Y); }
 
-void PathNode::CalcCost(GridPoint target, float accuracy) {
-  Fcost = (Parent ? Parent->Fcost : 0) + 10;
-  const int dx = std::abs(target.x - X), dy = std::abs(target.y - Y);
-  Gcost = accuracy * static_cast<float>(14 * std::min(dx, dy)) + static_cast<float>(10 * std::abs(dx - dy));
-  Hcost = Gcost + Fcost;
-}
-
 PathFinderProxy& PathFinderProxy::Instance() {
   if (!instance) instance = new PathFinderProxy();
   return *instance;
@@ -50,78 +47,105 @@ void PathFinderProxy::ResetOverLimit(int slot) {
   trylimit.at(slot) = 0;
 }
 
+void PathFinderProxy::Search::Begin() {
+  nodes.clear();
+  open.clear();
+  head = 0;
+  closed.clear();
+  isClosed.fill(false);
+}
+
+void PathFinderProxy::Search::Close(GridPoint point) {
+  isClosed[point.x * CellProxy::kSize + point.y] = true;
+  closed.push_back(point);
+}
+
+// By estimate, then by distance to go; a new node goes after those that cost as much, as a stable sort would put it.
+void PathFinderProxy::Queue(Search& search, int node) const {
+  const auto before = [&](int a, int b) {
+    const Candidate &x = search.nodes[a], &y = search.nodes[b];
+    return x.Hcost != y.Hcost ? x.Hcost < y.Hcost : x.Gcost < y.Gcost;
+  };
+  search.open.insert(
+      std::upper_bound(search.open.begin() + static_cast<long>(search.head), search.open.end(), node, before), node);
+}
+
 // The search runs from the destination back to the avatar, so that the path it leaves starts at the avatar.
 std::shared_ptr<PathNode> PathFinderProxy::FindPath(GridPoint start, GridPoint end, int slot) {
   if (start == end || OverLimit.at(slot)) return nullptr;
-  auto& open = frontier.at(slot);
-  auto& closed = searchedcells.at(slot);
-  open.clear();
-  closed.clear();
-  startnode[slot] = std::make_shared<PathNode>(end);
-  endnode[slot] = std::make_shared<PathNode>(start);
-  open.push_back(startnode[slot]);
-  while (!open.empty()) {
-    const std::shared_ptr<PathNode> node = open.front();
-    open.erase(open.begin());
-    if (!Contains(closed, node->Pos())) {
-      closed.push_back(node->Pos());
-      if (static_cast<int>(closed.size()) > kBudget) {
+  Search& search = searches.at(slot);
+  search.Begin();
+  endnode[slot] = start;
+  reachedFrom[slot] = -1;
+  search.nodes.push_back({.at = end});
+  search.open.push_back(0);
+  while (search.head < search.open.size()) {
+    const int node = search.open[search.head++];
+    const GridPoint at = search.nodes[node].at;
+    if (!search.IsClosed(at)) {
+      search.Close(at);
+      if (static_cast<int>(search.closed.size()) > kBudget) {
         if (++trylimit[slot] >= kLockAfter) OverLimit[slot] = true;
-        open.clear();
         return nullptr;
       }
     }
     if (GetNewFrontier(node, slot)) break;
   }
-  open.clear();
-  return endnode[slot]->Parent ? endnode[slot] : nullptr;
+  if (reachedFrom[slot] < 0) return nullptr;
+  auto path = std::make_shared<PathNode>(start);
+  PathNode* tail = path.get();
+  for (int node = reachedFrom[slot]; node >= 0; node = search.nodes[node].parent) {
+    const Candidate& step = search.nodes[node];
+    tail->Parent = std::make_shared<PathNode>(step.at);
+    tail = tail->Parent.get();
+    tail->Fcost = step.Fcost;
+    tail->Gcost = step.Gcost;
+    tail->Hcost = step.Hcost;
+  }
+  return path;
 }
 
-bool PathFinderProxy::GetNewFrontier(const std::shared_ptr<PathNode>& node, int slot) {
-  auto& open = frontier[slot];
-  const PathNode& goal = *endnode[slot];
+bool PathFinderProxy::GetNewFrontier(int node, int slot) {
+  Search& search = searches[slot];
+  const GridPoint goal = endnode[slot];
+  const GridPoint from = search.nodes[node].at;
   for (const GridPoint step : kNeighbours) {
-    const GridPoint next{node->X + step.x, node->Y + step.y};
-    if (!OnGrid(next) || Blocked(next) || Contains(searchedcells[slot], next)) continue;
-    if (next == goal.Pos()) {
-      endnode[slot]->Parent = node;
+    const GridPoint next{from.x + step.x, from.y + step.y};
+    if (!OnGrid(next) || Blocked(next) || search.IsClosed(next)) continue;
+    if (next == goal) {
+      reachedFrom[slot] = node;
       return true;
     }
-    auto child = std::make_shared<PathNode>(next);
-    child->Parent = node;
-    child->CalcCost(goal.Pos(), Accuracy);
-    open.push_back(std::move(child));
+    const float walked = search.nodes[node].Fcost + 10, ahead = Estimate(next, goal, Accuracy);
+    search.nodes.push_back({.at = next, .parent = node, .Fcost = walked, .Gcost = ahead, .Hcost = walked + ahead});
+    Queue(search, static_cast<int>(search.nodes.size()) - 1);
   }
-  std::ranges::stable_sort(open, [](const auto& a, const auto& b) {
-    if (a->Hcost != b->Hcost) return a->Hcost < b->Hcost;
-    return a->Gcost < b->Gcost;
-  });
   return false;
 }
 
 RoomCell* PathFinderProxy::FindFreeCell(GridPoint start, int slot) {
-  auto& open = ffrontier.at(slot);
-  auto& closed = fsearchedcells.at(slot);
-  open.clear();
-  closed.clear();
-  fstartnode[slot] = std::make_shared<PathNode>(start);
-  open.push_back(fstartnode[slot]);
-  for (int round = 0; round < 16 && !open.empty(); ++round) {
-    const std::shared_ptr<PathNode> node = open.front();
-    open.erase(open.begin());
-    if (!Contains(closed, node->Pos())) closed.push_back(node->Pos());
-    if (RoomCell* found = GetNewFrontierForFreeCell(*node, slot)) return found;
+  Search& search = freeSearches.at(slot);
+  search.Begin();
+  search.nodes.push_back({.at = start});
+  search.open.push_back(0);
+  for (int round = 0; round < 16 && search.head < search.open.size(); ++round) {
+    const GridPoint at = search.nodes[search.open[search.head++]].at;
+    if (!search.IsClosed(at)) search.Close(at);
+    if (RoomCell* found = GetNewFrontierForFreeCell(at, slot)) return found;
   }
   return nullptr;
 }
 
-RoomCell* PathFinderProxy::GetNewFrontierForFreeCell(const PathNode& node, int slot) {
+// Not sorted: the search spreads breadth first from the blocked cell.
+RoomCell* PathFinderProxy::GetNewFrontierForFreeCell(GridPoint node, int slot) {
+  Search& search = freeSearches[slot];
   for (const GridPoint step : kNeighbours) {
-    const GridPoint next{node.X + step.x, node.Y + step.y};
+    const GridPoint next{node.x + step.x, node.y + step.y};
     if (!OnGrid(next)) continue;
     RoomCell* cell = CellProxy::Instance->GetCell(next);
-    if (!cell->IsBlocked && !Contains(fsearchedcells[slot], next) && !cell->IsEntry) return cell;
-    ffrontier[slot].push_back(std::make_shared<PathNode>(next));
+    if (!cell->IsBlocked && !search.IsClosed(next) && !cell->IsEntry) return cell;
+    search.nodes.push_back({.at = next});
+    search.open.push_back(static_cast<int>(search.nodes.size()) - 1);
   }
   return nullptr;
 }

@@ -15,7 +15,6 @@ struct PathNode {
 
   GridPoint Pos() const { return {X, Y}; }
   RoomCell* GetCell() const;
-  void CalcCost(GridPoint target, float accuracy);
 
   int X = 0;
   int Y = 0;
@@ -46,12 +45,34 @@ class PathFinderProxy {
   std::array<int, kSlots> trylimit{};
 
  private:
-  bool GetNewFrontier(const std::shared_ptr<PathNode>& node, int slot);
-  RoomCell* GetNewFrontierForFreeCell(const PathNode& node, int slot);
+  // A node of one search, kept by index so that a search allocates nothing per step.
+  struct Candidate {
+    GridPoint at;
+    int parent = -1;
+    float Fcost = 0;
+    float Gcost = 0;
+    float Hcost = 0;
+  };
+  // One slot's lists: the nodes made, the open list ordered by cost from `head` on, and the closed cells.
+  struct Search {
+    std::vector<Candidate> nodes;
+    std::vector<int> open;
+    size_t head = 0;
+    std::vector<GridPoint> closed;
+    std::array<bool, CellProxy::kSize * CellProxy::kSize> isClosed{};
 
-  std::array<std::vector<std::shared_ptr<PathNode>>, kSlots> frontier, ffrontier;
-  std::array<std::vector<GridPoint>, kSlots> searchedcells, fsearchedcells;
-  std::array<std::shared_ptr<PathNode>, kSlots> startnode, endnode, fstartnode;
+    void Begin();
+    bool IsClosed(GridPoint point) const { return isClosed[point.x * CellProxy::kSize + point.y]; }
+    void Close(GridPoint point);
+  };
+
+  bool GetNewFrontier(int node, int slot);
+  RoomCell* GetNewFrontierForFreeCell(GridPoint node, int slot);
+  void Queue(Search& search, int node) const;
+
+  std::array<Search, kSlots> searches, freeSearches;
+  std::array<GridPoint, kSlots> endnode{};
+  std::array<int, kSlots> reachedFrom{};
 };
 
 }  // namespace velkars

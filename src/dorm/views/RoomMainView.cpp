@@ -8,6 +8,7 @@
 #include "dorm/room/RoomController.h"
 #include "dorm/room/RoomEditor.h"
 #include "dorm/views/RoomFriendViews.h"
+#include "engine/media/Resources.h"
 #include "engine/ui/Ui.h"
 #include "model/dorm/DormDataProxy.h"
 #include "model/dorm/RoomRecords.h"
@@ -70,7 +71,8 @@ void RoomFloorGroup::Show(int floors, int current, bool visiting) {
     button.GetNode()->SetActive(i < count);
     button.SetText(fmt::format("{}F", floor));
     const bool selected = floor == current;
-    button.Background()->SetColor(selected ? Theme::GetColor("accent") : Theme::GetColor("raised"));
+    button.Label()->SetColor(Theme::GetColor(selected ? "accent" : "text"));
+    button.Background()->SetSprite(Resources::Load<Sprite>(selected ? "Kit/Selected" : "Kit/Raised"));
     button.Clicked.Clear();
     if (selected) continue;
     if (visiting) {
