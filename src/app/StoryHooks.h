@@ -36,6 +36,8 @@ struct StoryHooks {
   std::function<int()> TutorialStep = [] { return kTutorialOver; };
   // Shows a set of help pages, such as "Help_Battle".
   std::function<void(const std::string& pages)> ShowPPT = [](const std::string&) {};
+  // Shows a screen's first-visit tip once for each account; false when it has been shown before.
+  std::function<bool(int index)> CheckFirstInScene = [](int) { return false; };
 };
 
 inline StoryHooks& Story() {

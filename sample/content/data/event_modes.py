@@ -1,13 +1,10 @@
-"""The boss rush, scouting, a campaign system and a story collection."""
+"""Scouting, a campaign system and a story collection."""
 
 from content.data.campaign import stage
 from content.data.quests import gachabox
 from content.data.rows import row_maker
 from packer import data_file, ref
 
-boss_rush_event_base_row = row_maker(
-    "eventId eventName description icon themeid",
-    "eventType")
 scout_map_data_row = row_maker(
     "mapId skin highArea buildArea monsterPool aircraftId evacuationBuild r1Radius r2Radius r3Radius "
     "r1GuaranteeWonderCount r1GuaranteeSupplyCount r2GuaranteeWonderCount r2GuaranteeSupplyCount "
@@ -48,31 +45,6 @@ exchange_office_item_row = row_maker(
 exchange_office_cost_row = row_maker(
     "costId exchangeofficeid itemreward resourcereward",
     "campaignsystemitemnum")
-
-
-@data_file("BossRushConfigSet")
-def boss_rush_settings():
-    return dict(eventWordMax=6, exerciseCost="[IM0004,1]", bossRushGainChoose=4, bossRushCostStamina=10,
-                attackBaseNum=100, attackAdd=20, scoreAdd=20, dollsAttendance="[5,4,3]", areaStageMax="[1,1,1,1]",
-                activationScore="[10,20,30,40]", bossRushCharExpReward="[50,80,110,140]",
-                normalBattleItemReward="[0,1,0,0,0]", background="Yard")
-
-
-@data_file("BossRushSet")
-def boss_rush():
-    def event(event_id, name, description, **fields):
-        return boss_rush_event_base_row(eventId=event_id, eventName=name, description=description, themeid="Yard") | fields
-
-    return dict(
-        bossRushStages=[dict(stageid=1, themeid="Yard", stageType=1, conditionPoolId="CP1")],
-        bossRushEventsRandoms=[event("BRR1", "無人の信号所", "何かが残されている。", randomWordReward="BRW1")],
-        bossRushEventsWords=[event("BRW1", "濃霧", f"命中が{5 * n}下がる。", wordWhich=1, wordLevel=n, wordNumber=5 * n,
-                                   showRate=100, wordTarget=1) for n in (1, 2, 3)],
-        bossRushAttacks=[dict(attackId="BRA1", attackName="合計レベル", attackType="level", attackNumber=60)],
-        bossRushEventsBattles=[event("BRB1", "操車場の主", "巨体が線路をふさぐ。", enemyList="ENM007,1,0_ENM001,3,1",
-                                     battleType=1, bgmResource="BGM_Battle", stageIds=[1])],
-        bossRushConditionPools=[dict(conditionPoolId="CP1", attackId="BRA1")],
-        bossRushRanks=[dict(rankId=1, rankNum=100, itemId=ref("item", "IT0002"), questId=1005)])
 
 
 @data_file("GameConfigSet", order=1)

@@ -175,6 +175,8 @@ const Module kMail = ModuleBuilder("mail", 20)
                          .OnSeed(Seed)
                          .OnVisit(DropExpired)
                          .OnRefresh(AddToRefresh)
+                         // Another module posts a mail of its own with the fields of a sample.
+                         .OnEvent("mail", [](Account& account, const Json& mail) { Deliver(account, mail, Now()); })
                          .Route("VelkarsServer/email/emailData", List)
                          .Route("VelkarsServer/email/readEmail", Read)
                          .Route("VelkarsServer/email/submitEmail", ClaimOne)

@@ -44,6 +44,15 @@ void Advance(Account& account, std::string_view goal, int amount) {
   }
 }
 
+// For goals that a value reaches rather than adds up to, such as a best score.
+void Reach(Account& account, std::string_view goal, int value) {
+  for (const Json& quest : AllQuests()) {
+    if (quest.TextOr("goalEvent") != goal || IsClaimed(account, quest)) continue;
+    Json& state = StateOf(account, quest);
+    state["done"] = std::min(std::max(state.Int("done"), value), Needed(quest));
+  }
+}
+
 // "day" or "week", as the quest's row says.
 void ResetEvery(Account& account, std::string_view period) {
   for (const Json& quest : AllQuests()) {
@@ -209,6 +218,10 @@ const Module kQuests =
         .OnNewDay(OnNewDay)
         .OnRefresh(AddToRefresh)
         .OnEvent("stage", [](Account& account, const Json&) { Advance(account, "stage", 1); })
+        .OnEvent("bossRushScore",
+                 [](Account& account, const Json& detail) { Reach(account, "bossRushScore", detail.Int("score")); })
+        .OnEvent("bossRushBattle", [](Account& account, const Json&) { Advance(account, "bossRushBattle", 1); })
+        .OnEvent("bossRushBoss", [](Account& account, const Json&) { Advance(account, "bossRushBoss", 1); })
         .OnEvent("VelkarsServer/item/useItem",
                  [](Account& account, const Json& form) { Advance(account, "item", std::max(1, form.IntOr("n", 1))); })
         .Route("VelkarsServer/quests/questsData", List)

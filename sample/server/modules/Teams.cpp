@@ -174,4 +174,6 @@ std::vector<TeamMember> TeamMembers(Account& account, int team, std::string_view
   return members;
 }
 
+Json SupplyDoll(Account& account, std::string_view dollId) { return Supply(account, dollId); }
+
 }  // namespace velkars::standin

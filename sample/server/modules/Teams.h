@@ -20,5 +20,7 @@ struct TeamMember {
 
 // Of a saved team, or of a stage's agent team. Refuses any other number.
 std::vector<TeamMember> TeamMembers(Account& account, int team, std::string_view eventId = {});
+// Fills a doll's missing units from her arms' stock, and answers the arms' row.
+Json SupplyDoll(Account& account, std::string_view dollId);
 
 }  // namespace velkars::standin

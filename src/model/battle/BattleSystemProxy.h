@@ -37,6 +37,8 @@ class BattleSystemProxy : public Proxy {
   std::vector<std::shared_ptr<BattleCharInfo>> EnemyList;
   std::vector<std::shared_ptr<BattlePhaseRound>> BattlePhasesList;
   std::shared_ptr<RoguelikeBattleInfo> RogueLikeInfo;
+  // The start replies of the battle, as text, for a report of what went wrong.
+  std::vector<std::string> m_logs;
 };
 
 }  // namespace velkars

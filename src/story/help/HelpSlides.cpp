@@ -39,7 +39,8 @@ bool IsDue(int index, int last) { return index >= 0 && index <= last && !(ShownT
 
 void Show(const std::string& name) { HelpSlides::ShowPPT(name); }
 
-[[maybe_unused]] const bool kHooked = (Story().ShowPPT = Show, Hooks().ShowHelp.Add(Show));
+[[maybe_unused]] const bool kHooked =
+    (Story().ShowPPT = Show, Story().CheckFirstInScene = HelpSlides::CheckFirstInScene, Hooks().ShowHelp.Add(Show));
 
 }  // namespace
 

@@ -1,0 +1,210 @@
+#include "app/Game.h"
+#include "app/GameMediator.h"
+#include "bossrush/BossRushDetailRoot.h"
+#include "bossrush/BossRushTexts.h"
+#include "bossrush/act/BossRushActPanel.h"
+#include "bossrush/act/BossRushMap.h"
+#include "bossrush/act/BossRushMapController.h"
+#include "bossrush/act/BossRushMapTransitionWin.h"
+#include "bossrush/enemy/BossRushEnemyPanel.h"
+#include "bossrush/events/BossRushEventWindows.h"
+#include "bossrush/info/BossRushQuestPanel.h"
+#include "bossrush/info/BossRushRankPanel.h"
+#include "bossrush/main/BossRushAreaSelectPanel.h"
+#include "bossrush/main/BossRushMainPanel.h"
+#include "bossrush/node/BossRushAttackWindow.h"
+#include "bossrush/rewards/BossRushGetWindow.h"
+#include "model/GameDataCache.h"
+#include "model/battle/BattleSystemProxy.h"
+#include "model/bossrush/BossRushDataProxy.h"
+
+namespace velkars {
+
+namespace {
+
+constexpr int kRetries = 2;
+
+BossRushDataProxy& Rush() { return *Model().BossRushData(); }
+
+// Code "100": the run's time is over, and closing the popup gives the run up.
+void ShowTimeUnavailable() {
+  ShowMessage(BossRushText("0"), BossRushText("Act_TimeUnavailable"),
+              [] { NotificationHandler::Send("BossRushRetreat"); });
+}
+
+void ShowError(const std::string& code) { ShowMessage(CodeText("1") + code, code); }
+
+}  // namespace
+
+// Turns the boss rush's replies into calls on the scene's panels and windows.
+class BossRushDetailMed : public GameMediator {
+ public:
+  BossRushDetailMed() : GameMediator("BossRushDetailMed") {
+    OnReply("InBossRushDetailScene", [this](const Notification& note) {
+      SceneController = RootOf<BossRushDetailRoot>(note);
+      SceneController->OnEnterScene();
+    });
+    OnReply("BossRushInfoBack", &BossRushDetailMed::OnInfo);
+    OnReply("BossRushGenerateStageBack", &BossRushDetailMed::OnGenerateStage);
+    OnTimed(
+        "BossRushMoveBack", [this](const Notification&) { SceneController->ActPanel->OnMove(); },
+        [this] { SceneController->MapController->ShowNodeMask(false); });
+    OnTimed("BossRushReplaceBadWordBack", [this](const Notification&) { SceneController->ActPanel->OnGetEnd(); });
+    OnTimed("ChooseBossAreaBack", [this](const Notification&) { SceneController->OpenStartWords(); });
+    OnTimed("ChooseGoodWordBack", &BossRushDetailMed::OnChooseGain);
+    OnTimed("ChooseRandomWordBack", &BossRushDetailMed::OnChooseRandom);
+    OnReply("BossRushRetreatBack", &BossRushDetailMed::OnRetreat);
+    OnTimed("BossRushBattleBack", &BossRushDetailMed::OnBattle);
+    OnReply("BossRushCheckBack", &BossRushDetailMed::OnCheck);
+    OnReply("BossRushGetEnemySkillInfoBack", [this](const Notification& note) {
+      if (!note.Succeeded()) return ShowError(note.Code());
+      SceneController->EnemyPanel->DetailPanel->SetActiveSkill(note.Text(1));
+    });
+    OnReply("GetBossrushQuestListCallBack", &BossRushDetailMed::OnQuestList);
+    OnReply("BossRushRankBack", [this](const Notification& note) {
+      if (!note.Succeeded()) return ShowError(note.Code());
+      SceneController->MainPanel->LoadRankData();
+    });
+    OnReply("BossRushWipeBack", &BossRushDetailMed::OnWipe);
+  }
+
+  // The score that a wipe pays up to: two milestones below the first one above last week's best.
+  static int WipeScore(const std::vector<int>& milestones, int lastScoreMax) {
+    const int count = static_cast<int>(milestones.size());
+    for (int row = count; row >= 1; --row) {
+      if (milestones[row - 1] > lastScoreMax) return row + 2 <= count ? milestones[row + 1] : 0;
+    }
+    return count >= 2 ? milestones[1] : 0;
+  }
+
+  Ref<BossRushDetailRoot> SceneController;
+  int retryattempt = 0;
+
+ private:
+  // Releases the queue; code "1" runs the handler, "100" the time-unavailable popup, any other the error popup.
+  template <class Handler>
+  void OnTimed(std::string_view name, Handler handler, std::function<void()> afterError = nullptr) {
+    [[maybe_unused]] auto* self = this;
+    OnReply(name, [self, handler, afterError](const Notification& note) {
+      if (note.Code() == "100") return ShowTimeUnavailable();
+      if (!note.Succeeded()) {
+        ShowError(note.Code());
+        if (afterError) afterError();
+        return;
+      }
+      if constexpr (std::is_member_function_pointer_v<Handler>) {
+        (self->*handler)(note);
+      } else {
+        (void)self;
+        handler(note);
+      }
+    });
+  }
+
+  void OnInfo(const Notification& note) {
+    if (note.Succeeded()) return SceneController->MainPanel->LoadData();
+    ShowError(note.Code());
+    // The panel reports itself loaded only with the data; after a failure the scene must still take input.
+    SceneController->LoadComplete(SceneController->MainPanel.Get());
+  }
+
+  void OnGenerateStage(const Notification& note) {
+    if (note.Code() == "501") {
+      if (retryattempt < kRetries) {
+        ++retryattempt;
+        return NotificationHandler::Send("BossRushGenerateStage", {Rush().StageNum});
+      }
+      retryattempt = 0;
+      return ShowError(note.Code());
+    }
+    if (!note.Succeeded()) return ShowError(note.Code());
+    retryattempt = 0;
+    BossRushDetailRoot& root = *SceneController;
+    // The first stage of a run opens the act panel, from the area choice and from the main panel alike.
+    if (root.PanelState == BossRushDetailRoot::kAreaSelect || root.PanelState == BossRushDetailRoot::kMain)
+      return root.LoadPanel("ActPanel");
+    TopBarManager::Instance().HideTopBar();
+    root.TransitionWin->OpenView();
+    root.StartBlurEffect();
+    root.MapController->LoadMap();
+    root.MapController->Map->InitSpot();
+    root.TransitionWin->DoTransition();
+  }
+
+  void OnChooseGain(const Notification&) {
+    SceneController->CloseStartWords();
+    if (UIPanel* active = PanelManager::Instance().ActivePanel.Get();
+        active && active->PanelName == "AreaSelectPanel") {
+      PanelManager::Instance().PanelStack[BossRushDetailRoot::kScene].pop_back();
+      SceneController->AreaSelectPanel->CloseView();
+    }
+    NotificationHandler::Send("BossRushGenerateStage", {1});
+  }
+
+  void OnChooseRandom(const Notification& note) {
+    BossRushDetailRoot& root = *SceneController;
+    root.EventWin->CloseWin();
+    if (note.Int(1) != 0) {
+      if (BossRushNode* node = Rush().GetCurrentNode(); node && node->NodeID.starts_with("RB")) {
+        root.MapController->SetState(2);
+        root.LoadPanel("SetTeamPanel");
+      } else if (node) {
+        root.GetWin->OpenWin(1, *node);
+      }
+    }
+    root.MapController->Map->UpdateSpot();
+  }
+
+  void OnRetreat(const Notification& note) {
+    if (!note.Succeeded()) return ShowError(note.Code());
+    BossRushDetailRoot& root = *SceneController;
+    if (root.PanelState != BossRushDetailRoot::kMain) return root.SummaryWin->OpenView(std::max(root.GameResult, 0));
+    Toast(FormatText(BossRushText("Info_EndBattle"), Rush().Score));
+    NotificationHandler::Send("BossRushInfo");
+  }
+
+  void OnBattle(const Notification& note) {
+    GameDataCache::Instance().isRTB = true;
+    const int mode = note.Int(1);
+    BattleSystemProxy& battle = *Model().BattleSystem();
+    using Rounds = std::vector<std::shared_ptr<BattlePhaseRound>>;
+    if (mode == 2) {
+      const int result = note.Int(2);
+      if (result == 0) battle.BattlePhasesList = note.Get<Rounds>(4);
+      return SceneController->AttackWin->OpenView(result, note.Int(3));
+    }
+    if (mode == 0) PanelManager::Instance().PanelStack[BossRushDetailRoot::kScene].pop_back();
+    battle.BattlePhasesList = note.Get<Rounds>(2);
+    NotificationHandler::Send("ChangeBattleScene");
+  }
+
+  void OnCheck(const Notification& note) {
+    if (!note.Succeeded()) return ShowError(note.Code());
+    SceneController->MapController->Map->UpdateSpot();
+    SceneController->GameResult = -1;
+    SceneController->ActPanel->CheckStatus();
+  }
+
+  void OnQuestList(const Notification& note) {
+    if (note.Code() == "101") return Toast(CodeText("QuestRefresh"));
+    if (!note.Succeeded()) return;
+    BossRushDetailRoot& root = *SceneController;
+    if (root.PanelState == BossRushDetailRoot::kMain) root.MainPanel->UpdateMileStone();
+    if (root.PanelState == BossRushDetailRoot::kRank) root.RankPanel->UpdateRewardData();
+    if (root.PanelState == BossRushDetailRoot::kQuest) root.QuestPanel->LoadQuest();
+  }
+
+  void OnWipe(const Notification& note) {
+    if (!note.Succeeded()) return ShowError(note.Code());
+    std::vector<int> milestones;
+    for (int row = 1; row <= std::ssize(Rush().BossRushReward); ++row) {
+      const velkars::BossRushReward* reward = Lookup(Rush().BossRushReward, row);
+      milestones.push_back(reward ? reward->RankNum : 0);
+    }
+    Toast(FormatText(BossRushText("Info_EndBattle"), WipeScore(milestones, Rush().LastScoreMax)));
+    NotificationHandler::Send("BossRushInfo");
+  }
+};
+REGISTER_MEDIATOR(BossRushDetailMed);
+
+}  // namespace velkars

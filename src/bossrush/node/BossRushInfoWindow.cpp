@@ -1,0 +1,118 @@
+#include "bossrush/node/BossRushInfoWindow.h"
+
+#include "app/Game.h"
+#include "bossrush/BossRushDetailRoot.h"
+#include "bossrush/BossRushTexts.h"
+#include "bossrush/act/BossRushActPanel.h"
+#include "bossrush/act/BossRushMapController.h"
+#include "bossrush/words/BossRushDescPop.h"
+#include "bossrush/words/BossRushWordCard.h"
+#include "engine/render/RenderAttributes.h"
+#include "engine/ui/Ui.h"
+#include "model/bossrush/BossRushDataProxy.h"
+
+namespace velkars {
+
+REGISTER_COMPONENT(BossRushInfoWindow);
+
+namespace {
+
+constexpr int kLevelUpBelow = 3;
+
+BossRushDataProxy& Rush() { return *Model().BossRushData(); }
+
+}  // namespace
+
+void BossRushInfoWindow::Bind(Binder& bind) {
+  BIND(bind, Root, BtnGO, MaskRoot, WordUpRoot, RootCG, ImgBG, ImgFloor, ImgEventBG, ImgWordIcon, ImgEnemyIcon,
+       ImgEnemy, BGSprites, FloorSprites, EventRoot, TxtName, TxtDesc, TxtOrg, TxtAfter, ContentOrg, ContentAfter,
+       WcPreview, WcOrg, WcAfter, OnBtnGo, OnBtnDetail, OnBtnWord, OnBtnItem, CloseLvUp, CloseWin);
+}
+
+BossRushNode* BossRushInfoWindow::nodedata() const {
+  const BossRushStage* stage = Rush().CurrentStage.get();
+  return stage ? stage->FindNode(NodeFloor, NodePos) : nullptr;
+}
+
+void BossRushInfoWindow::OpenWin(BossRushNode& node, bool available) {
+  NodeFloor = node.NodeFloor;
+  NodePos = node.NodePos;
+  WordUpRoot->SetActive(false);
+  TopBarManager::Instance().HideTopBar();
+  BtnGO->SetActive(available);
+  MaskRoot->SetActive(!available);
+  const int kind = node.NodeType;
+  ImgBG->SetSprite(BGSprites.at(available ? kind - 1 : kind + 2));
+  ImgFloor->SetSprite(FloorSprites.at(node.NodeFloor));
+  ImgEventBG->SetSprite(BossRushSprite(fmt::format("NodePrev_{}_{}", Rush().GetCurrentThemeid(), node.NodeFloor)));
+  for (int k = 0; k < std::ssize(EventRoot); ++k) EventRoot[k]->SetActive(k == kind - 1);
+  if (kind == 3) {
+    if (const BossRushEventBase* event = Lookup(Rush().EventDic, node.NodeID)) {
+      TxtName->SetText(event->EventName);
+      TxtDesc->SetText(event->Description);
+    }
+  } else if (kind == 2) {
+    const auto* battle = dynamic_cast<const BossRushEventBattle*>(Lookup(Rush().EventDic, node.NodeID));
+    if (battle && !battle->EnemyList.empty()) {
+      const auto icon = ResMgr::GetIcon("Icon_Emy_" + battle->EnemyList.front().SkinID());
+      ImgEnemyIcon->SetSprite(icon);
+      ImgEnemy->SetSprite(icon);
+    }
+  } else if (kind == 1) {
+    WcPreview->SetWordData(node.NodeID, 1);
+    if (const BossRushEventWord* word = BossRushWordCard::FindWord(node.NodeID, 1))
+      ImgWordIcon->SetSprite(ResMgr::GetIcon(word->Icon));
+    const int* owned = Rush().BadWordDic.Find(node.NodeID);
+    BossRushDetailRoot::Instance->ActPanel->cachelv = owned ? *owned : 0;
+  }
+  Root->SetActive(true);
+}
+
+void BossRushInfoWindow::OnBtnGo() {
+  const BossRushNode* node = nodedata();
+  if (!node) return CloseWin();
+  BossRushDetailRoot::Instance->MapController->ShowNodeMask(true);
+  NotificationHandler::Send("BossRushMove", {fmt::format("{},{}", node->NodeFloor, node->NodePos)});
+  CloseWin();
+}
+
+void BossRushInfoWindow::OnBtnDetail(int i) {
+  if (i != 2 || !Rush().CurrentStage) return;
+  BossRushDetailRoot::Instance->LoadPanel("EnemyPanel", {Rush().CurrentStage->GetNodeEnemy(NodeFloor, NodePos)});
+}
+
+// A word held below its top level (and below 3) shows what it rises to; any other opens its description.
+void BossRushInfoWindow::OnBtnWord() {
+  const BossRushNode* node = nodedata();
+  if (!node) return;
+  const std::string& id = node->NodeID;
+  const int* owned = Rush().BadWordDic.Find(id);
+  const int* top = Rush().WordLevelMax.Find(id);
+  if (owned && top && *owned < kLevelUpBelow && *owned < *top) {
+    const BossRushEventWord* now = BossRushWordCard::FindWord(id, *owned);
+    const BossRushEventWord* after = BossRushWordCard::FindWord(id, *owned + 1);
+    if (now && after) {
+      WcOrg->SetWordDataNoName(id, *owned);
+      WcOrg->SetLv(now->WordLevel);
+      WcAfter->SetWordDataNoName(id, *owned + 1);
+      WcAfter->SetLv(after->WordLevel);
+      TxtOrg->SetText(now->EventName);
+      TxtAfter->SetText(after->EventName);
+      ContentOrg->SetText(now->Description);
+      ContentAfter->SetText(after->Description);
+      WordUpRoot->SetActive(true);
+      return;
+    }
+  }
+  BossRushDetailRoot::Instance->DescPop->OpenWin(id, 1, 1);
+}
+
+void BossRushInfoWindow::OnBtnItem() { BossRushDetailRoot::Instance->DescPop->OpenWin("1", 2, 0); }
+void BossRushInfoWindow::CloseLvUp() { WordUpRoot->SetActive(false); }
+
+void BossRushInfoWindow::CloseWin() {
+  Root->SetActive(false);
+  TopBarManager::Instance().ShowTopBar();
+}
+
+}  // namespace velkars

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace velkars {
+
+class BossRushWordCard;
+class CanvasGroup;
+class Image;
+class Text;
+struct BossRushNode;
+struct Sprite;
+
+// A preview of a node not yet entered: its kind, floor, picture and event, and what its word would become.
+class BossRushInfoWindow : public Component {
+ public:
+  void OpenWin(BossRushNode& node, bool available);
+  void OnBtnGo();
+  void OnBtnDetail(int i);
+  void OnBtnWord();
+  void OnBtnItem();
+  void CloseLvUp();
+  void CloseWin();
+  void Bind(Binder& bind) override;
+
+  Ref<Node> Root, BtnGO, MaskRoot, WordUpRoot;
+  Ref<CanvasGroup> RootCG;
+  Ref<Image> ImgBG, ImgFloor, ImgEventBG, ImgWordIcon, ImgEnemyIcon, ImgEnemy;
+  std::vector<std::shared_ptr<Sprite>> BGSprites, FloorSprites;
+  std::vector<Ref<Node>> EventRoot;
+  Ref<Text> TxtName, TxtDesc, TxtOrg, TxtAfter, ContentOrg, ContentAfter;
+  Ref<BossRushWordCard> WcPreview, WcOrg, WcAfter;
+  int NodeFloor = 0, NodePos = 0;
+
+ private:
+  BossRushNode* nodedata() const;
+};
+
+}  // namespace velkars

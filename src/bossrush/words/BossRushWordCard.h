@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace velkars {
+
+class Button;
+class Image;
+class Text;
+struct BossRushEventWord;
+struct Sprite;
+
+// One word at one level. Good words ("P") and bad words ("N") take their own arrow and background.
+class BossRushWordCard : public Component {
+ public:
+  // The records of a word by level, or none; the id is trimmed first.
+  static const BossRushEventWord* FindWord(std::string_view id, int level);
+
+  void SetWordData(const std::string& id, int lv);
+  void SetWordDataNoName(const std::string& id, int lv);
+  void SetWordDataSmall(const std::string& id, int lv);
+  void SetLv(int lv);
+  void OnSelect();
+  void SetSelect(bool b);
+
+  void Bind(Binder& bind) override;
+
+  Ref<Image> ImgWord, ImgArrow, ImgBG, ImgDot;
+  Ref<Text> TxtWordName, TxtLv;
+  Ref<Button> BtnCard;
+  Ref<Node> SelectRoot;
+  std::vector<std::shared_ptr<Sprite>> ArrowSprites, BGSprites;
+  const BossRushEventWord* WordData = nullptr;
+  bool Selected = false;
+
+ private:
+  bool Fill(const std::string& id, int lv);
+};
+
+}  // namespace velkars
