@@ -42,15 +42,23 @@ void BossRushEventWin::CloseWin() {
   TopBarManager::Instance().ShowTopBar();
 }
 
-void BossRushCheckWin::Bind(Binder& bind) {
+void BossRushChoiceWin::Bind(Binder& bind) {
   BIND(bind, Root, TxtContent, BtnConfirm, BtnCancel, OnBtnConfirm, OnBtnCancel);
 }
 
-void BossRushCheckWin::OpenView() {
+void BossRushChoiceWin::Show(const std::string& content) {
   TopBarManager::Instance().HideTopBar();
-  BtnConfirm->SetInteractable(false);
   Root->SetActive(true);
-  TxtContent->SetText(BossRushText("BossRushExit"));
+  TxtContent->SetText(content);
+}
+
+void BossRushChoiceWin::CloseView() {
+  Root->SetActive(false);
+  TopBarManager::Instance().ShowTopBar();
+}
+
+void BossRushCheckWin::OpenView() {
+  Show(BossRushText("BossRushExit"));
   BtnConfirm->SetInteractable(Rush().ItemNum[4] > 0);
 }
 
@@ -64,20 +72,7 @@ void BossRushCheckWin::OnBtnCancel() {
   CloseView();
 }
 
-void BossRushCheckWin::CloseView() {
-  Root->SetActive(false);
-  TopBarManager::Instance().ShowTopBar();
-}
-
-void BossRushContinueWin::Bind(Binder& bind) {
-  BIND(bind, Root, TxtContent, BtnConfirm, BtnCancel, OnBtnConfirm, OnBtnCancel);
-}
-
-void BossRushContinueWin::OpenView() {
-  TopBarManager::Instance().HideTopBar();
-  Root->SetActive(true);
-  TxtContent->SetText(BossRushText("Info_Continue"));
-}
+void BossRushContinueWin::OpenView() { Show(BossRushText("Info_Continue")); }
 
 void BossRushContinueWin::OnBtnConfirm() {
   CloseView();
@@ -87,11 +82,6 @@ void BossRushContinueWin::OnBtnConfirm() {
 void BossRushContinueWin::OnBtnCancel() {
   CloseView();
   NotificationHandler::Send("BossRushRetreat");
-}
-
-void BossRushContinueWin::CloseView() {
-  Root->SetActive(false);
-  TopBarManager::Instance().ShowTopBar();
 }
 
 void BossRushSummaryWindow::Bind(Binder& bind) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -30,32 +31,37 @@ class BossRushEventWin : public Component {
   int type = 0;
 };
 
-// After a battle left unresolved: go on with the recovery item, or end the run.
-class BossRushCheckWin : public Component {
+// A question of the run with two answers; its root hides the top bar while it shows.
+class BossRushChoiceWin : public Component {
  public:
-  void OpenView();
-  void OnBtnConfirm();
-  void OnBtnCancel();
+  virtual void OpenView() = 0;
+  virtual void OnBtnConfirm() = 0;
+  virtual void OnBtnCancel() = 0;
   void CloseView();
   void Bind(Binder& bind) override;
 
   Ref<Node> Root;
   Ref<Text> TxtContent;
   Ref<Button> BtnConfirm, BtnCancel;
+
+ protected:
+  void Show(const std::string& content);
+};
+
+// After a battle left unresolved: go on with the recovery item, or end the run.
+class BossRushCheckWin : public BossRushChoiceWin {
+ public:
+  void OpenView() override;
+  void OnBtnConfirm() override;
+  void OnBtnCancel() override;
 };
 
 // Entering the mode with a run under way: go on with it, or end it.
-class BossRushContinueWin : public Component {
+class BossRushContinueWin : public BossRushChoiceWin {
  public:
-  void OpenView();
-  void OnBtnConfirm();
-  void OnBtnCancel();
-  void CloseView();
-  void Bind(Binder& bind) override;
-
-  Ref<Node> Root;
-  Ref<Text> TxtContent;
-  Ref<Button> BtnConfirm, BtnCancel;
+  void OpenView() override;
+  void OnBtnConfirm() override;
+  void OnBtnCancel() override;
 };
 
 // The result of a run that has ended.
