@@ -134,9 +134,21 @@ void Seed(Account& account) {
   olga["getReward"] = "1,1,1,1,1";
 }
 
+void AddToSnapshot(Account& account, Json& snapshot) {
+  Json& states = snapshot["favor"] = Json::Object();
+  for (const auto& [dollId, favor] : account["favor"].Members()) {
+    states[dollId] = Json::Object({{"level", favor.Int("favoriteLevel")},
+                                   {"points", favor.Int("favoriteNum")},
+                                   {"stories", favor.Text("plotUnlock")},
+                                   {"rewards", favor.Text("getReward")},
+                                   {"married", account.Doll(dollId).IntOr("isMarried") != 0 ? 1 : 0}});
+  }
+}
+
 // After the dolls and items.
 const Module kFavor = ModuleBuilder("favor", 10)
                           .OnSeed(Seed)
+                          .OnSnapshot(AddToSnapshot)
                           .Route("VelkarsServer/favorite/addDollsFavoriteByGift", Gift)
                           .Route("VelkarsServer/favorite/updateUserPlot", ReadPlot)
                           .Route("VelkarsServer/favorite/getFavoriteReward", ClaimRewards)
