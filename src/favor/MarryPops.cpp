@@ -65,8 +65,8 @@ REGISTER_COMPONENT(MarryConfirmPop);
 REGISTER_COMPONENT(MarryFilePop);
 REGISTER_COMPONENT(MarryPop);
 
-std::string WeddingDate(std::int64_t marryTime) {
-  return DateTime::FromUnixMs(marryTime, GameManager::Instance->TargetTimeZone * kHourMs).Format("yyyy.MM.dd");
+std::string WeddingDate(std::int64_t marryTime, int zoneHours) {
+  return DateTime::FromUnixMs(marryTime, zoneHours * kHourMs).Format("yyyy.MM.dd");
 }
 
 void PlayWedding(const Doll& doll, std::function<void()> afterMovie) {
@@ -138,7 +138,7 @@ void MarryFilePop::SetData() {
     ResMgr::GetArmResource(arms->InitialSkinid, ArmResourceType::Avatar_B, {this, &MarryFilePop::OnHead});
     ResMgr::GetArmResource(arms->InitialSkinid, ArmResourceType::Normal, {this, &MarryFilePop::OnFigure});
   }
-  TxtDate->SetText(WeddingDate(doll.MarryTime));
+  TxtDate->SetText(WeddingDate(doll.MarryTime, GameManager::Instance->TargetTimeZone));
   TxtName->SetText(Model().PlayerData()->Nick);
   TxtDesc->SetText(FormatText(Marry("3"), Replace(doll.CharName, " ", "\u00A0")));
 }

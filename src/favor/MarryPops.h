@@ -70,6 +70,6 @@ class MarryPop : public PopupWindow {
 // The wedding movie of the doll's school, then her marriage story, with the scene masked meanwhile.
 void PlayWedding(const Doll& doll, std::function<void()> afterwards = nullptr);
 // The date of a wedding in the game's time zone, "yyyy.MM.dd".
-std::string WeddingDate(std::int64_t marryTime);
+std::string WeddingDate(std::int64_t marryTime, int zoneHours);
 
 }  // namespace velkars
