@@ -1,6 +1,7 @@
 #include "character/stackup/StackUpScene.h"
 
 #include "app/Game.h"
+#include "character/breakthrough/BreakCards.h"
 #include "character/stackup/PopStackSelect.h"
 #include "engine/render/RenderAttributes.h"
 #include "engine/ui/Canvas.h"
@@ -172,7 +173,7 @@ void StackUpView::Bind(Binder& bind) {
   BIND(bind, TrfDollRoot, TrfDollEmpty, TrfDollCard, TrfBtnState, TrfDownState, TrfCostRoot, TrfQRoot, TrfQEmpty,
        TrfLevelTitle, TrfCurQ, TrfNextQ, TrfGear, TrfSmallQRoot, BtnAddDoll, BtnInActive, BtnActive, ImgLVSign01,
        ImgLVSign02, ImgLVSign03, ImgDownMaxLv, ImgLevel, ImgArrow, ImgBtnLight, SprLVSign01, SprLVSign02, SprLVSign03,
-       ParDollCard, ParBgUp, CvgRoot, CvgSmallQRoot, CvgQRoot, ObjCostCard, TxtCurQ, TxtNextQ, SptLevelNum);
+       ParDollCard, ParBgUp, CvgRoot, CvgSmallQRoot, CvgQRoot, ObjCostCard, ScpQCardCtr, SptLevelNum);
 }
 
 void StackUpView::OnWake() { smallX_ = TrfSmallQRoot->AnchoredPosition().x; }
@@ -370,7 +371,7 @@ void StackUpView::SetQCard() {
 
 void StackUpView::SetCurQ() {
   const DollInfo info = tmpDoll->Doll->getDollInfo();
-  TxtCurQ->SetText(std::to_string(Stacks(info.CmdValue, info.FoodNeed)));
+  ScpQCardCtr.at(0)->InitQcard(*tmpDoll->Arms, Stacks(info.CmdValue, info.FoodNeed), 0, false);
 }
 
 void StackUpView::SetNextQ(int lv) {
@@ -378,7 +379,7 @@ void StackUpView::SetNextQ(int lv) {
   const DollInfo info = doll.getDollInfo();
   const int delta = doll.CharCmd.GetCmdValue(lv + 1) - (lv >= 1 ? doll.CharCmd.GetCmdValue(lv) : 0);
   const int now = Stacks(info.CmdValue + delta, info.FoodNeed), add = Stacks(delta, info.FoodNeed);
-  TxtNextQ->SetText(add < 1 ? std::to_string(now) : fmt::format("{} <color=#00E7C8FF>+{}</color>", now - add, add));
+  ScpQCardCtr.at(1)->InitQcard(*tmpDoll->Arms, now, add, true);
 }
 
 void StackUpView::ShowUpStep(bool upreturn) {

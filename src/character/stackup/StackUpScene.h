@@ -10,6 +10,7 @@
 
 namespace velkars {
 
+class Break_QCardController;
 class Button;
 class CanvasGroup;
 class CharacterCard;
@@ -106,7 +107,7 @@ class StackUpView : public UIPanel {
   Ref<Node> ParDollCard, ParBgUp;
   Ref<CanvasGroup> CvgRoot, CvgSmallQRoot, CvgQRoot;
   Template ObjCostCard;
-  Ref<Text> TxtCurQ, TxtNextQ;  // The stack counts, now and after the step.
+  std::vector<Ref<Break_QCardController>> ScpQCardCtr;  // The stack count now, and after the step.
   std::vector<std::shared_ptr<Sprite>> SptLevelNum;
 
   std::vector<Ref<StackUpCostCard>> ObjCostCardList;
