@@ -114,9 +114,9 @@ shell.sprite("BG_Default", _backdrop())
 # Furniture. Each piece is drawn in two layers around its origin cell: what stands behind an avatar that uses it,
 # and what stands in front of her. Footprints: X runs up to the right, Y up to the left.
 class Piece:
-    def __init__(self, item, size, cells, back, front="", anims=("look_in", "look", "look_out"), wall=False):
+    def __init__(self, item, size, cells, back, front="", anims=("look_in", "look", "look_out"), wall=False, rig=None):
         self.item, self.size, self.cells, self.wall = item, size, cells, wall
-        self.back, self.front, self.anims = back, front, anims
+        self.back, self.front, self.anims, self.rig = back, front, anims, rig
 
     def extent(self):
         sx, sy, _ = self.size
@@ -129,6 +129,9 @@ class Piece:
         entries = sum(1 for cell in self.cells if cell.get("Entry"))
         res = [dict(ResId=f"{self.item}_back", ResType=0, PosX=0, PosY=0, ResOrder=2, ResLayer=0)]
         fore = [dict(ResId=f"{self.item}_front", ResType=0, PosX=0, PosY=0, ResOrder=1, ResLayer=1)] if self.front else []
+        if self.rig:
+            fore.append(dict(ResId=f"{self.item}_motion", ResType=1, PosX=self.rig[1][0], PosY=self.rig[1][1], ResOrder=0,
+                             ResLayer=1))
         outline_x = [left / 100, 0, right / 100, right / 100, 0, left / 100]
         outline_y = [(H / 2 * max(sy, 1) - H / 2) / 100, -H / 2 / 100, (H / 2 * sx - H / 2) / 100, 1.6, 2.2, 1.6]
         return dict(FurID=self.item, Type=1 if self.wall else 0, SizeX=sx, SizeY=sy, SizeZ=sz, MaxEntry=entries,
@@ -142,6 +145,8 @@ class Piece:
         pieces.sprite(f"{self.item}_back", sprite(self.back, *box_))
         if self.front:
             pieces.sprite(f"{self.item}_front", sprite(self.front, *box_))
+        if self.rig:
+            pieces.skeleton(f"{self.item}_motion", self.rig[0]())
 
 
 def cells(blocked=(), entry=(), walls=()):
@@ -198,6 +203,20 @@ def _lamp():
     return glow_ + arm + shade
 
 
+def _notes():
+    """Notes that rise from the horn while the record turns; the mirrored piece plays them the other way."""
+    rig = Rig(scale=1.5)
+    rig.bone("note").bone("note1")
+    note = place(f'<ellipse cx="-6" cy="0" rx="8" ry="6" fill="{GOLD}" stroke="{INK}" stroke-width="2"/>'
+                 f'<path d="M2 0V-26L14 -20" fill="none" stroke="{INK}" stroke-width="3"/>', 0, 0, 2.2)
+    rig.slot("note", "note", note).slot("note1", "note1", place(note, 0, 0, 0.8))
+    for side, facing in (("L", -1), ("R", 1)):
+        rig.animation(f"idle_{side}", 2.4).key("note", x=[0, 10 * facing, 24 * facing], y=[0, 40, 80]).key(
+            "note", alpha=[1, 1, 0]).key("note1", x={0: 0, 1.2: 0, 2.4: 18 * facing}, y={0: 0, 1.2: 0, 2.4: 60}).key(
+            "note1", alpha={0: 0, 1.2: 1, 2.4: 0})
+    return rig
+
+
 def _gramophone():
     base = box(0.2, 0.2, 0.6, 0.6, 0, 40, WOOD)
     horn = poly([(0, 60), (50, 120), (20, 140), (-6, 66)], BRASS)
@@ -214,7 +233,7 @@ FURNITURE = [
     Piece("IR0006", (1, 1, 0), cells(blocked=[(0, 0)]), _plant()),
     Piece("IR0007", (1, 0, 2), [dict(X=0, Y=0, Z=1, Blocked=True), dict(X=0, Y=0, Z=2, Blocked=True)], _lamp(),
           wall=True),
-    Piece("IR0008", (1, 1, 0), cells(blocked=[(0, 0)]), _gramophone()),
+    Piece("IR0008", (1, 1, 0), cells(blocked=[(0, 0)]), _gramophone(), rig=(_notes, (0.3, 1.3))),
 ]
 for piece in FURNITURE:
     piece.add_art()

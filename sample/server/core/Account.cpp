@@ -36,6 +36,35 @@ int FullUnitCount(const Json& armsInfo) {
   return divisor > 0 ? armsInfo.Int("cmdValue") / divisor : 0;
 }
 
+ItemCounts ParseNamedCounts(const std::string& text) {
+  ItemCounts pairs;
+  if (text.size() <= 3) return pairs;
+  for (const std::string& entry : SplitList(text)) {
+    const size_t colon = entry.find(':');
+    const auto count = colon == std::string::npos ? std::nullopt : TryParseInt(entry.substr(colon + 1));
+    Require(count.has_value(), kBadRequest);
+    pairs.emplace_back(entry.substr(0, colon), *count);
+  }
+  return pairs;
+}
+
+Resource ResourceNamed(std::string_view key) {
+  static constexpr std::pair<std::string_view, Resource> kNames[] = {
+      {"baseStamina", kOil},     {"oil", kOil},     {"highStamina", kIron},
+      {"iron", kIron},           {"gold", kGold},   {"intenCoin", kIntenCoin},
+      {"bulidCoin", kBuildCoin}, {"token", kToken}, {"tokenMoney", kTokenMoney}};
+  for (const auto& [name, resource] : kNames) {
+    if (name == key) return resource;
+  }
+  Refuse(kBadRequest);
+}
+
+Price ParseNamedPrice(const std::string& text) {
+  Price price{};
+  for (const auto& [key, count] : ParseNamedCounts(text)) price[ResourceNamed(key)] += count;
+  return price;
+}
+
 Price PriceOf(Resource resource, int amount) {
   Price price{};
   price[resource] = amount;

@@ -29,6 +29,12 @@ Price ParsePrice(std::string_view text);
 Price PriceOf(Resource resource, int amount);
 // "IM1,2|IM2,3" or "[IM1,2,IM2,3]".
 ItemCounts ParseItems(std::string_view text);
+// "gold:200,IM1001:2": an id or a resource's name and a count each; an empty list is at most three characters.
+ItemCounts ParseNamedCounts(const std::string& text);
+// A resource by the name that the data files give it ("baseStamina", "gold", ...); refuses another name.
+Resource ResourceNamed(std::string_view key);
+// The resources of a named list, such as "gold:8000,baseStamina:500".
+Price ParseNamedPrice(const std::string& text);
 // The units of a full stack, from a row of "ArmsSet" or "BattleNpcSet".
 int FullUnitCount(const Json& armsInfo);
 

@@ -188,7 +188,8 @@ Json SetDolls(Request& request) {
   return Json::Object({{"tbUserPlace", Place(account, floor, "userid")}});
 }
 
-// The conditions of the dorm's settings: "gold:5000_N_N", an item "N_IM1002:2_N", a decoration value "N_N_300".
+// A place opens once the player holds what its condition names, which is not spent: resources "gold:5000_N_N", an
+// item "N_IM1002:2_N", or a decoration value of the floor "N_N_300".
 Json UnlockDolls(Request& request) {
   Account& account = request.Player();
   const int slot = request.Int("n");
@@ -198,21 +199,11 @@ Json UnlockDolls(Request& request) {
                                          "fifthDollUnlockCondition"};
   const std::vector<std::string> parts = SplitList(Table("PlaceConfigJson").Text(kConditions[slot - 3]), '_');
   Require(parts.size() == 3, kBadRequest);
-  if (parts[2] != "N") Require(DressValue(state) >= std::stoi(parts[2]), "A020062");
-  if (parts[0] != "N") {
-    const size_t colon = parts[0].find(':');
-    const Resource resource = parts[0].starts_with("gold") ? kGold : parts[0].starts_with("token") ? kToken : kOil;
-    const int amount = std::stoi(parts[0].substr(colon + 1));
-    Require(account.Amount(resource) >= amount, "103");
-    account.Pay(resource, amount);
-  }
-  if (parts[1] != "N") {
-    const size_t colon = parts[1].find(':');
-    const std::string item = parts[1].substr(0, colon);
-    const int count = std::stoi(parts[1].substr(colon + 1));
-    Require(account.ItemCount(item) >= count, "103");
-    account.TakeItem(item, count);
-  }
+  if (parts[2] != "N") Require(DressValue(state) >= std::stoi(parts[2]), kNotAllowed);
+  const Price price = parts[0] != "N" ? ParseNamedPrice(parts[0]) : Price{};
+  const ItemCounts items = parts[1] != "N" ? ParseNamedCounts(parts[1]) : ItemCounts{};
+  for (int index = 0; index < kResourceCount; ++index) Require(account.Amount(Resource(index)) >= price[index], "103");
+  for (const auto& [item, count] : items) Require(account.ItemCount(item) >= count, "103");
   state["unlock"] = slot;
   return Json::Object();
 }
@@ -225,26 +216,6 @@ Json SaveBgm(Request& request) {
   return Json::Object();
 }
 
-std::vector<std::pair<std::string, int>> Pairs(const std::string& text) {
-  std::vector<std::pair<std::string, int>> pairs;
-  for (const std::string& entry : SplitList(text)) {
-    const size_t colon = entry.find(':');
-    if (colon != std::string::npos) pairs.emplace_back(entry.substr(0, colon), std::stoi(entry.substr(colon + 1)));
-  }
-  return pairs;
-}
-
-Resource ResourceNamed(std::string_view key) {
-  static constexpr std::pair<std::string_view, Resource> kNames[] = {
-      {"baseStamina", kOil},      {"highStamina", kIron},    {"gold", kGold},
-      {"intenCoin", kIntenCoin},  {"bulidCoin", kBuildCoin}, {"token", kToken},
-      {"tokenMoney", kTokenMoney}};
-  for (const auto& [name, resource] : kNames) {
-    if (name == key) return resource;
-  }
-  Refuse(kBadRequest);
-}
-
 Json Upgrade(Request& request) {
   Account& account = request.Player();
   Json& state = State(account);
@@ -252,9 +223,8 @@ Json Upgrade(Request& request) {
   Require(target == state.Int("level") + 1, kBadRequest);
   const Json* next = FindRow("PlaceJson/placeLevel", "placeLevel", std::to_string(target));
   Require(next != nullptr, kNotAllowed);
-  Price price{};
-  for (const auto& [key, amount] : Pairs(next->TextOr("upgradeResources"))) price[ResourceNamed(key)] += amount;
-  const auto items = Pairs(next->TextOr("upgradeItem"));
+  const Price price = ParseNamedPrice(next->TextOr("upgradeResources"));
+  const ItemCounts items = ParseNamedCounts(next->TextOr("upgradeItem"));
   for (int index = 0; index < kResourceCount; ++index) Require(account.Amount(Resource(index)) >= price[index], "103");
   for (const auto& [item, count] : items) Require(account.ItemCount(item) >= count, "103");
   account.Pay(price);

@@ -27,34 +27,6 @@ Json& Slot(Account& account, int number) {
 
 const Json& Work(std::string_view workId) { return Row("StudioJson/studioWork", "workId", workId); }
 
-Resource ResourceNamed(std::string_view key) {
-  static constexpr std::pair<std::string_view, Resource> kNames[] = {
-      {"baseStamina", kOil},     {"oil", kOil},     {"highStamina", kIron},
-      {"iron", kIron},           {"gold", kGold},   {"intenCoin", kIntenCoin},
-      {"bulidCoin", kBuildCoin}, {"token", kToken}, {"tokenMoney", kTokenMoney}};
-  for (const auto& [name, resource] : kNames) {
-    if (name == key) return resource;
-  }
-  Refuse(kBadRequest);
-}
-
-// "gold:200,IM1001:2": an empty list is at most three characters.
-std::vector<std::pair<std::string, int>> Pairs(const std::string& text) {
-  std::vector<std::pair<std::string, int>> pairs;
-  if (text.size() <= 3) return pairs;
-  for (const std::string& entry : SplitList(text)) {
-    const size_t colon = entry.find(':');
-    pairs.emplace_back(entry.substr(0, colon), std::stoi(entry.substr(colon + 1)));
-  }
-  return pairs;
-}
-
-Price PriceOfPairs(const std::string& text) {
-  Price price{};
-  for (const auto& [key, count] : Pairs(text)) price[ResourceNamed(key)] += count;
-  return price;
-}
-
 int MaxFatigue() { return Places().Int("tirednessMaxValue"); }
 
 int Fatigue(const Json& doll) {
@@ -145,13 +117,13 @@ Json Collect(Request& request) {
     if (wanted != kAllFinished && slot.Int("num") != wanted) continue;
     if (!IsFinished(slot)) continue;
     const Json& work = Work(slot.Text("workId"));
-    for (const auto& [item, count] : Pairs(work.Text("itemReward"))) reward.Item(item, count);
-    reward.Resources(PriceOfPairs(work.Text("resourceReward")));
+    for (const auto& [item, count] : ParseNamedCounts(work.Text("itemReward"))) reward.Item(item, count);
+    reward.Resources(ParseNamedPrice(work.Text("resourceReward")));
     const int chance = work.Text("rareItemReward").size() > 3 ? work.Int("rareItemRewardChance")
                                                               : work.Int("rareResourceRewardChance");
     if (Dice().Range(0, 10000) < chance) {
-      for (const auto& [item, count] : Pairs(work.Text("rareItemReward"))) reward.Item(item, count);
-      reward.Resources(PriceOfPairs(work.Text("rareResourceReward")));
+      for (const auto& [item, count] : ParseNamedCounts(work.Text("rareItemReward"))) reward.Item(item, count);
+      reward.Resources(ParseNamedPrice(work.Text("rareResourceReward")));
     }
     for (const std::string& id : SplitList(slot.Text("charIds"))) dolls.push_back(id);
     slot = Idle(slot.Int("num"), DrawWork(state.Int("level"), slot.Text("workId")));
@@ -184,13 +156,13 @@ Json Refresh(Request& request) {
   if (state.Int("refreshNum") > 0) {
     state["refreshNum"] = state.Int("refreshNum") - 1;
   } else {
-    const auto item = Pairs(Places().Text("refreshWorkItem"));
+    const auto item = ParseNamedCounts(Places().Text("refreshWorkItem"));
     Reward bill(account);
     if (!item.empty() && account.ItemCount(item[0].first) >= item[0].second) {
       account.TakeItem(item[0].first, item[0].second);
       bill.Bill({}, {{item[0].first, -item[0].second}});
     } else {
-      const auto [key, price] = Pairs(Places().Text("refreshWorkResource")).at(0);
+      const auto [key, price] = ParseNamedCounts(Places().Text("refreshWorkResource")).at(0);
       Price cost{};
       cost[ResourceNamed(key)] = price;
       Require(account.Amount(ResourceNamed(key)) >= price, "103");
@@ -225,8 +197,8 @@ Json Upgrade(Request& request) {
   if (conditions.size() > 2) {
     for (const std::string& id : SplitList(conditions)) Require(ConditionMet(account, id));
   }
-  const Price price = PriceOfPairs(next->TextOr("upgradeResources"));
-  const auto items = Pairs(next->TextOr("upgradeItem"));
+  const Price price = ParseNamedPrice(next->TextOr("upgradeResources"));
+  const auto items = ParseNamedCounts(next->TextOr("upgradeItem"));
   for (int index = 0; index < kResourceCount; ++index) Require(account.Amount(Resource(index)) >= price[index], "103");
   for (const auto& [item, count] : items) Require(account.ItemCount(item) >= count, "103");
   account.Pay(price);
