@@ -89,7 +89,6 @@ constexpr std::string_view kAnnounced[] = {
     "RoomSetRename",
     "ChangeSetTeamScene",
     "ChangeUpgradeScene",
-    "ChangeFileScene",
     "ChangeRoguelikeScene",
     "ChangeTrainScene",
     "ChangeVoteScene",

@@ -11,7 +11,8 @@ SECONDS = 3
 @data_file("TopBarConfiguration")
 def room_bars():
     return [bar("MyRoomScene", title="マイルーム"), bar("MyRoomScene", "BookShelfView", "本棚"),
-            bar("MyRoomScene", "PlayBackView", "記録再生")]
+            bar("MyRoomScene", "PlayBackView", "記録再生"), bar("DollFileScene", title="ドールファイル"),
+            bar("CollectionScene", title="コレクション")]
 
 
 def yard(time=0.0):

@@ -145,7 +145,6 @@ REGISTER_COMPONENT(CharacterInfoCtrl);
 REGISTER_COMPONENT(CharacterLeftlCtrl);
 REGISTER_COMPONENT(CharacterDownCtrl);
 REGISTER_COMPONENT(CharacterImgCtrl);
-REGISTER_COMPONENT(ImageDrag);
 
 // Skill rows.
 
@@ -807,52 +806,6 @@ void CharacterDownCtrl::OnBtnShowClick() {
 }
 
 // The doll picture.
-
-// The zoom.
-
-void ImageDrag::OnBeginDrag(PointerEvent& event) {
-  if (Input::Touches().size() <= 1) ScrollView::OnBeginDrag(event);
-}
-
-void ImageDrag::OnDrag(PointerEvent& event) {
-  const size_t touches = Input::Touches().size();
-  if (touches >= 2) {
-    touchNum = static_cast<int>(touches);
-    return;
-  }
-  // A finger of a pinch was lifted: the drag starts again here, so that the picture does not jump.
-  if (touches == 1 && touchNum >= 2) {
-    touchNum = 1;
-    return ScrollView::OnBeginDrag(event);
-  }
-  ScrollView::OnDrag(event);
-}
-
-void ImageDrag::OnFrame() {
-  const auto& touches = Input::Touches();
-  if (touches.size() != 2) return;
-  const auto began = touches[1].phase == TouchPhase::Began;
-  if (began) {
-    isTwoTouch = true;
-    firstTouch = touches[0].position;
-    secondTouch = touches[1].position;
-    lastDistance = glm::distance(firstTouch, secondTouch);
-  }
-  if (isTwoTouch) {
-    firstTouch = touches[0].position;
-    secondTouch = touches[1].position;
-    twoTouchDistance = glm::distance(firstTouch, secondTouch);
-    const float grow = (twoTouchDistance - lastDistance) / 100;
-    const Vec3 scale = content->LocalScale();
-    content->SetLocalScale(
-        {std::clamp(scale.x + grow, kLeastScale, kMostScale), std::clamp(scale.y + grow, kLeastScale, kMostScale), 1});
-    lastDistance = twoTouchDistance;
-  }
-  if (touches[1].phase == TouchPhase::Ended) {
-    isTwoTouch = false;
-    firstTouch = secondTouch = {};
-  }
-}
 
 void CharacterImgCtrl::Bind(Binder& bind) {
   BIND(bind, Swipe, CGRoot, CGRootTemp, ImageCharacterTemp, ImageCharacter, ImageDrag, ImageDragI, TextCV, BtnBack,

@@ -8,8 +8,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/BackKey.h"
-#include "engine/ui/ScrollView.h"
 #include "ui/dolls/CharacterSkillItem.h"
+#include "ui/input/ImageDrag.h"
 
 namespace velkars {
 
@@ -167,23 +167,6 @@ class CharacterDownCtrl : public Component {
   Ref<BtnLockCtrl> ArmsUpLockCtrl, DollUpLockCtrl;
   Ref<CanvasGroup> CGRoot;
   Ref<Button> BtnArmsUp, BtnDollUp, BtnShow, BtnSkin;
-};
-
-// The full picture's drag and two-finger zoom; the picture root is its content.
-class ImageDrag : public ScrollView {
- public:
-  static constexpr float kLeastScale = 0.8f, kMostScale = 3.0f;
-
-  void OnBeginDrag(PointerEvent& event) override;
-  void OnDrag(PointerEvent& event) override;
-
- private:
-  void OnFrame() override;
-
-  bool isTwoTouch = false;
-  Vec2 firstTouch{}, secondTouch{};
-  float lastDistance = 0, twoTouchDistance = 0;
-  int touchNum = 1;
 };
 
 // The doll's large picture; it slides to the next doll after a swipe and opens full screen to be dragged and zoomed.
