@@ -68,7 +68,6 @@ constexpr std::string_view kAnnounced[] = {
     "GetCollecteStoryInfo",
     "UnlockStoryAvg",
     "UnlockUserStoryCollectionCampaignEvents",
-    "OpenCollection",
     "GetCampaignSystemInfo",
     "InitCampaignSystemInfo",
     "GetCampaignSystemReward",
@@ -92,7 +91,6 @@ constexpr std::string_view kAnnounced[] = {
     "ChangeRoguelikeScene",
     "ChangeTrainScene",
     "ChangeVoteScene",
-    "ChangeCollectionScene",
     "ChangeScoutScene",
     "ChangeMonsterVoteScene",
 };

@@ -39,6 +39,22 @@ DEFAULTS = {
 }
 
 
+# The keepsakes of the collection board: id, name, what it is, where it is found. A veteran holds all but the last.
+COLLECTION = [
+    ("ICL001", "始発の切符", "最初の作戦の記念品。\\n改札の鋏の跡が残っている。", "第1章をクリア"),
+    ("ICL002", "霧笛の模型", "港の霧笛を小さく写した真鍮の模型。", "第1章のステージで入手"),
+    ("ICL003", "操車場の鍵", "誰も使わなくなった詰所の鍵。", "探索「操車場」で入手"),
+    ("ICL004", "灯台のレンズ片", "割れたレンズの一片。光を当てると虹が出る。", "工房の依頼で入手"),
+    ("ICL005", "古い軍帽", "先代の代理人が被っていたという軍帽。", "第2章をクリア"),
+    ("ICL006", "星図の羅針盤", "北を指さない不思議な羅針盤。", "遠征「星読み」で入手"),
+    ("ICL007", "手回しオルゴール", "聞き覚えのある旋律を奏でる。", "ショップで交換"),
+    ("ICL008", "乾いた花束", "誰かが窓辺に置いていった花束。", "ログインボーナスで入手"),
+    ("ICL009", "錆びた勲章", "名前の刻まれていない勲章。", "第3章をクリア"),
+    ("ICL010", "ガラスの切符入れ", "光を通すと文字が浮かぶ。", "イベントで入手"),
+    ("ICL011", "風見鶏の羽根", "丘の風見鶏から落ちた金属の羽根。", "探索「風待ちの丘」で入手"),
+    ("ICL012", "白紙の時刻表", "最後の列車の時刻だけが空白になっている。", "まだ誰も見つけていない"),
+]
+
 # The pages of the my-room diaries, found as items; a veteran holds all but the last.
 DIARY_PAGES = ("着任の日", "霧の操車場", "灯台の夜", "雨の日の点検", "初めての休暇", "星図の写し", "港の市場", "古い時刻表")
 
@@ -135,7 +151,7 @@ def own_items():
         "itemFavorite": [item(f"IF000{index + 1}", name, "DOLLSに贈ると好感度が上がる。", index // 2 + 1,
                               level=index // 2 + 1, tagOne=index % 3 + 1, tagTwo=index % 2 + 1)
                          for index, name in enumerate(gifts)],
-        "itemCollection": [item("ICL001", "始発の切符", "最初の作戦の記念品。", 3, origin="第1章をクリア")],
+        "itemCollection": [item(itemid, name, text, 3, origin=origin) for itemid, name, text, origin in COLLECTION],
         "itemAppearance": [item("IA0001", "代理人の外套", "プロフィールに飾れる姿。", 3, spriteId="IA0001",
                                 appearanceDescription="霧の街を歩くための厚手の外套。"),
                            item("IA0002", "式典の礼装", "プロフィールに飾れる姿。", 3, spriteId="IA0002",

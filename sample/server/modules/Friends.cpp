@@ -173,11 +173,41 @@ void SeedOther(Account& account) {
   account["autograph"] = kAutographs[index];
   constexpr int kMinutesAway[] = {30, 330, 3000, 95, 1600, 9000};
   account["lastLoginTime"] = Now() - kMinutesAway[index] * kMinuteMs;
+  // Each has hung a few keepsakes of its own.
+  const Json& keepsakes = Table("ItemSet")["itemCollection"];
+  account["collections"] = Json::Object();
+  for (size_t item = index % 3; item < keepsakes.size(); item += 2 + index % 3) {
+    account["collections"][keepsakes[item].Text("itemid")] = Now() - (item + 1) * kDayMs;
+  }
+}
+
+// The keepsakes that an account has hung on its collection board.
+Json CollectionRows(Account& account) {
+  Json rows = Json::Array();
+  for (const auto& [itemId, openTime] : account["collections"].Members()) {
+    rows.Append(Json::Object({{"itemId", itemId}, {"openTime", openTime}}));
+  }
+  return rows;
 }
 
 Json OpenCard(Request& request) {
   Account& other = Other(request, request.Text("fid"));
-  return Json::Object({{"friendCardInfo", Card(other)}, {"userCollections", Json::Array()}});
+  return Json::Object({{"friendCardInfo", Card(other)}, {"userCollections", CollectionRows(other)}});
+}
+
+// Hanging a keepsake uses one of it up, once for good.
+Json OpenCollection(Request& request) {
+  Account& account = request.Player();
+  const std::string& itemId = request.Text("itemid");
+  bool isKeepsake = false;
+  for (const Json& item : Table("ItemSet")["itemCollection"]) isKeepsake = isKeepsake || item.Text("itemid") == itemId;
+  Require(isKeepsake, kUnknownId);
+  Json& opened = account["collections"];
+  if (opened.IsNull()) opened = Json::Object();
+  Require(!opened.Has(itemId));
+  account.TakeItem(itemId, 1);
+  opened[itemId] = Now();
+  return Json::Object({{"userCollections", CollectionRows(account)}});
 }
 
 Json Search(Request& request) {
@@ -290,7 +320,7 @@ void AddToLogin(Account& account, Json& reply) {
   if (!reply.Has("uid")) return;  // Another route is only borrowing members of the login reply.
   account["lastLoginTime"] = Now();
   reply["userFriendInfo"] = Card(account);
-  reply["userCollections"] = Json::Array();
+  reply["userCollections"] = CollectionRows(account);
 }
 
 void AddToRefresh(Account& account, Json& reply) {
@@ -308,6 +338,7 @@ const Module kFriends = ModuleBuilder("friends", 30)
                             .OnLogin(AddToLogin)
                             .OnRefresh(AddToRefresh)
                             .Route("VelkarsServer/friend/openFriendCard", OpenCard)
+                            .Route("VelkarsServer/friend/openCollection", OpenCollection)
                             .Route("VelkarsServer/friend/searchUser", Search)
                             .Route("VelkarsServer/friend/recommandFriends", Recommend)
                             .Route("VelkarsServer/friend/addFriend", Apply)

@@ -184,6 +184,19 @@ void VoiceCard::Bind(Binder& bind) {
   BIND(bind, Root, ContentRoot, Title, Content, DeltaHeight, VoiceIcon, NormalRoot, LockRoot, TxtLock, OnBtnClick);
 }
 
+std::optional<std::string> VoiceCard::LockOf(const std::string& armsId, const std::string& cvType) {
+  const Arms& arms = Model().DollData()->RequireArms(armsId);
+  if (std::ranges::count(kMarriageLines, cvType)) {
+    if (Model().DollData()->getDolls(arms.CharID).IsMarried) return std::nullopt;
+    return ResMgr::GetStringTable("Marry", "5");
+  }
+  if (std::ranges::none_of(kTouchLines, [&](std::string_view touch) { return Contains(cvType, touch); })) {
+    return std::nullopt;
+  }
+  const auto level = FavorLock(arms, cvType);
+  return level ? std::optional(CodeText("432", *level)) : std::nullopt;
+}
+
 bool VoiceCard::IsLocked() const { return LockRoot->IsActive(); }
 
 const std::string& VoiceCard::LockText() const { return TxtLock->GetText(); }
@@ -196,13 +209,7 @@ void VoiceCard::SetData(const std::string& armsId, const std::string& cvType, co
   GetNode()->SetName("Voice" + cvType);
   const std::string* title = StringsCache::Instance().CVDetailDic.Find(cvType);
   Title->SetText(title ? *title : "");
-  const Arms& arms = Model().DollData()->RequireArms(armsId);
-  std::optional<std::string> lock;
-  if (std::ranges::count(kMarriageLines, cvType)) {
-    if (!Model().DollData()->getDolls(arms.CharID).IsMarried) lock = ResMgr::GetStringTable("Marry", "5");
-  } else if (std::ranges::any_of(kTouchLines, [&](std::string_view touch) { return Contains(cvType, touch); })) {
-    if (const auto level = FavorLock(arms, cvType)) lock = CodeText("432", *level);
-  }
+  const std::optional<std::string> lock = LockOf(armsId, cvType);
   NormalRoot->SetActive(!lock);
   LockRoot->SetActive(lock.has_value());
   if (lock) return TxtLock->SetText(*lock);
@@ -235,10 +242,11 @@ void VoiceCardLoader::LoadVoiceCards(const std::string& armsid, const std::strin
 
 void CharFileViewController::Bind(Binder& bind) {
   UIPanel::Bind(bind);
-  BIND(bind, Root, TrfButtonArray, BasicRoot, VoiceRoot, RectBattleRoot, RectBackgroundData, UpgradeRoot, SkinRoot,
-       CVRoot, MaskRoot, InfoPanel, InfoPanelCG, RootCG, ImgCharBattle, ImgCharNormal, ImageBg, ImageSpineBg, ImgType,
-       ImgVariant, ImgNation, TxtCharName, TxtFullName, TxtType, TxtAcademy, TxtBackgroundData, TxtCV, BtnBackMagnifier,
-       TglBasic, TglVoice, BattleRootDrag, NormalRootDrag, SpineRoot, VoiceLoader, DFUpgradeLoader, DFSkinLoader);
+  BIND(bind, Root, TrfButtonArray, BasicRoot, VoiceRoot, RectBattleRoot, RectNormalRoot, RectBackgroundData,
+       UpgradeRoot, SkinRoot, CVRoot, MaskRoot, InfoPanel, InfoPanelCG, RootCG, ImgCharBattle, ImgCharNormal, ImageBg,
+       ImageSpineBg, ImgType, ImgVariant, ImgNation, TxtCharName, TxtFullName, TxtType, TxtAcademy, TxtBackgroundData,
+       TxtCV, BtnBackMagnifier, TglBasic, TglVoice, BattleRootDrag, NormalRootDrag, SpineRoot, VoiceLoader,
+       DFUpgradeLoader, DFSkinLoader);
   BIND(bind, OnBtnSwitch, OnBtnMagnifierClick, OnBtnBackMagnifierClick);
 }
 
@@ -327,6 +335,7 @@ void CharFileViewController::OnTglVoice(bool) {
 
 void CharFileViewController::OnBtnMagnifierClick() {
   inZoom_ = true;
+  zoomKey_.Take({this, [] { PanelManager::Instance().PanelBack(); }});
   if (isnormalimg) {
     NormalRootDrag->SetEnabled(true);
     Tween::AnchorPos(ImgCharNormal, {25, 58}, kFade);
@@ -350,10 +359,13 @@ void CharFileViewController::OnBtnMagnifierClick() {
 
 void CharFileViewController::OnBtnBackMagnifierClick() {
   inZoom_ = false;
+  zoomKey_.GiveBack();
   if (isnormalimg) {
     NormalRootDrag->SetEnabled(false);
     Tween::AnchorPos(ImgCharNormal, {-220, 58}, kFade);
-    Tween::Scale(ImgCharNormal, Vec3(1, 1, 1), kFade);
+    // The drag zooms and moves the picture's root.
+    Tween::Scale(RectNormalRoot, Vec3(1, 1, 1), kFade);
+    Tween::AnchorPos(RectNormalRoot, {0, 0}, kFade);
   } else {
     BattleRootDrag->SetEnabled(false);
     Tween::AnchorPos(RectBattleRoot, {0, 0}, kFade);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "engine/ui/BackKey.h"
 #include "ui/panel/UIPanel.h"
 
 namespace velkars {
@@ -57,6 +59,9 @@ class DollFileUpgradeLoader : public Component {
 // One voice line: its title, its text and a play mark, or the condition that opens it.
 class VoiceCard : public Component {
  public:
+  // What keeps a line of the arms closed: marriage, or a level of favor; none when it is open.
+  static std::optional<std::string> LockOf(const std::string& armsId, const std::string& cvType);
+
   void SetData(const std::string& armsId, const std::string& cvType, const std::string& skinid);
   void OnBtnClick();
 
@@ -112,8 +117,8 @@ class CharFileViewController : public UIPanel {
  private:
   void OnWake() override;
 
-  Ref<Node> Root, TrfButtonArray, BasicRoot, VoiceRoot, RectBattleRoot, RectBackgroundData, UpgradeRoot, SkinRoot,
-      CVRoot, MaskRoot, InfoPanel;
+  Ref<Node> Root, TrfButtonArray, BasicRoot, VoiceRoot, RectBattleRoot, RectNormalRoot, RectBackgroundData, UpgradeRoot,
+      SkinRoot, CVRoot, MaskRoot, InfoPanel;
   Ref<CanvasGroup> InfoPanelCG, RootCG;
   Ref<Image> ImgCharBattle, ImgCharNormal, ImageBg, ImageSpineBg, ImgType, ImgVariant, ImgNation;
   Ref<Text> TxtCharName, TxtFullName, TxtType, TxtAcademy, TxtBackgroundData, TxtCV;
@@ -122,6 +127,8 @@ class CharFileViewController : public UIPanel {
   Ref<ImageDrag> BattleRootDrag, NormalRootDrag;
   Ref<SkeletonView> SpineRoot;
   bool inZoom_ = false;
+  // The top bar is hidden in zoom mode, so the key is claimed there to close the file.
+  BackKeyHold zoomKey_{this};
 };
 
 }  // namespace velkars
