@@ -1,6 +1,7 @@
 #include "engine/core/DateTime.h"
 #include "favor/FavorableGiftCtrl.h"
 #include "favor/FavorableInfoCtrl.h"
+#include "favor/FavorableNormalInfoCtrl.h"
 #include "favor/FavorableSceneController.h"
 #include "favor/FavorableSelectPop.h"
 #include "favor/FavorableSlideMoveInput.h"
@@ -222,6 +223,26 @@ TEST_F(FavorScene, ADragOfThirtyPixelsStepsToThePreviousDoll) {
   input.OnDragTo(picture - Vec2(30, 0), 0.06f);
   EXPECT_EQ(Shown(), "DOL1001");
   EXPECT_FALSE(input.CanNext);
+}
+
+// A line without a voice is timed as 2.5 s of it: it holds the lock until its fade-out ends at 3.1 s.
+TEST_F(FavorScene, ASpokenLineHoldsTheLockUntilItHasFadedOut) {
+  FavorableView& view = OpenOn("DOL1001");
+  FavorableNormalInfoCtrl& overview = *view.NormalInfoCtrl;
+  overview.SetSpeek("一行目", "NOARMS", "TapHead1", true);
+  EXPECT_TRUE(overview.lockstate);
+  overview.SetSpeek("二行目", "NOARMS", "TapHead1", true);  // Dropped while the first is said.
+  StepFor(1.5f);
+  EXPECT_EQ(root->FindDeep("TextDialog")->Require<Text>()->GetText(), "一行目");
+  StepFor(1.4f);
+  EXPECT_TRUE(overview.lockstate);
+  StepFor(0.3f);
+  EXPECT_FALSE(overview.lockstate);
+
+  overview.SetSpeek("一行目", "NOARMS", "TapHead1", true);
+  overview.SetSpeek("三行目", "NOARMS", "TapHead1", false);  // The voice list's line replaces it.
+  StepFor(1.5f);
+  EXPECT_EQ(root->FindDeep("TextDialog")->Require<Text>()->GetText(), "三行目");
 }
 
 TEST(WeddingDate, IsTheDayInTheGamesZone) {
