@@ -38,5 +38,34 @@ TEST_F(Favor, GiftsRaiseFavorToTheTopWhereRewardsAndMarriageWait) {
   });
 }
 
+TEST_F(Favor, StoriesAreReadByTheirPlaceOnceTheirLevelIsReached) {
+  SignIn(AccountKind::Veteran);
+  // セレン is at level 4; her stories open at levels 2 and 4.
+  const Json read = Ask("favorite/updateUserPlot", "dollsid=DOL1001&itemid=1");
+  ASSERT_EQ(read.Text("code"), "1");
+  EXPECT_EQ(read["userFavorite"].Text("plotUnlock"), "0,1");
+  EXPECT_EQ(CodeOf("favorite/updateUserPlot", "dollsid=DOL1001&itemid=2"), kBadRequest);
+  EXPECT_EQ(CodeOf("favorite/updateUserPlot", "dollsid=DOL1007&itemid=0"), "102");
+}
+
+TEST_F(Favor, AMarriageWithoutTheRingCostsTokensThenPaidTokens) {
+  SignIn(AccountKind::Veteran);
+  int price = 0, free = 0, paid = 0;
+  WithAccount([&](Account& account) {
+    price = Row("CharMarrySet", "dollsid", "DOL2003").Int("tokenCost");
+    account.TakeItem("IM7001", account.ItemCount("IM7001"));
+    free = price - 100;  // The last hundred come from the bought ones.
+    account.Pay(kToken, account.Amount(kToken) - free);
+    paid = account.Amount(kTokenMoney);
+  });
+  EXPECT_NE(CodeOf("favorite/marryWithChar", "dollsid=DOL2003&isItem=1"), "1");
+  ASSERT_EQ(CodeOf("favorite/marryWithChar", "dollsid=DOL2003&isItem=0"), "1");
+  WithAccount([&](Account& account) {
+    EXPECT_EQ(account.Amount(kToken), 0);
+    EXPECT_EQ(account.Amount(kTokenMoney), paid - 100);
+    EXPECT_EQ(account.Doll("DOL2003").Int("isMarried"), 1);
+  });
+}
+
 }  // namespace
 }  // namespace velkars::standin
