@@ -437,6 +437,8 @@ void FavorableView::OnBtnBackClick() {
 }
 
 void FavorableView::OnPanelClose() {
+  // A back step in the middle of a doll change leaves what the change started from.
+  if (tempCurrType != kBusy) change_.Complete();
   const auto closed = [this] { isClosing = false; };
   switch (CurrType) {
     case kDetails:
@@ -596,16 +598,16 @@ void FavorableView::ChangeChar(int type) {
   if (CurrType == kStories) OpenAVGView();
   if (CurrType == kGifts) OpenGiftView();
   CurrType = kBusy;
-  Tween::Sequence(this)
-      .Insert(0, Tween::Fade(ImageCharTemp, 0, kChangeSeconds))
-      .Insert(0, Tween::AnchorPosX(ImageCharTemp, at.x - shift, kChangeSeconds))
-      .Insert(0, Tween::Fade(ImageChar, 1, kChangeSeconds))
-      .Insert(0, Tween::AnchorPosX(ImageChar, at.x, kChangeSeconds))
-      .OnComplete(this, [this, skin] {
-        ImageCharTemp->SetVisible(false);
-        ResMgr::GetArmResource(skin, ArmResourceType::Normal, {this, &FavorableView::OnTempPicture}, false);
-        CurrType = std::exchange(tempCurrType, kBusy);
-      });
+  change_ = Tween::Sequence(this)
+                .Insert(0, Tween::Fade(ImageCharTemp, 0, kChangeSeconds))
+                .Insert(0, Tween::AnchorPosX(ImageCharTemp, at.x - shift, kChangeSeconds))
+                .Insert(0, Tween::Fade(ImageChar, 1, kChangeSeconds))
+                .Insert(0, Tween::AnchorPosX(ImageChar, at.x, kChangeSeconds))
+                .OnComplete(this, [this, skin] {
+                  ImageCharTemp->SetVisible(false);
+                  ResMgr::GetArmResource(skin, ArmResourceType::Normal, {this, &FavorableView::OnTempPicture}, false);
+                  CurrType = std::exchange(tempCurrType, kBusy);
+                });
   RightButtonCtrl->SetBtnMarry();
 }
 

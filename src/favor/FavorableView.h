@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/scene/Tween.h"
 #include "ui/panel/UIPanel.h"
 
 namespace velkars {
@@ -109,6 +110,7 @@ class FavorableView : public UIPanel {
   Ref<Button> BtnLeft, BtnRight, BtnBack;
   Ref<Text> TextFavorableUp;
   RoutineHandle reveal_;
+  Tween change_;
   std::int64_t touchFrame_ = -1;
 };
 

@@ -105,6 +105,18 @@ TEST_F(FavorScene, StepsWrapAroundTheChoiceAndASecondStepWaitsForTheFirst) {
   EXPECT_EQ(Shown(), list.at(pop.CurrIndex)->Doll->CharID);
 }
 
+TEST_F(FavorScene, ABackStepDuringADollChangeLeavesTheSubViewAndKeepsTheDoll) {
+  FavorableView& view = OpenOn("DOL1001");
+  view.CurrType = FavorableView::kVoices;
+  view.ChangeChar(2);
+  ASSERT_EQ(view.CurrType, FavorableView::kBusy);
+  view.OnPanelClose();
+  EXPECT_EQ(view.tempCurrType, FavorableView::kBusy);
+  EXPECT_EQ(view.CurrType, FavorableView::kVoices);
+  ASSERT_TRUE(scene->tempDollWithArms);
+  EXPECT_NE(Shown(), "DOL1001");
+}
+
 TEST_F(FavorScene, TheChoicePutsTheSupportDollFirstThenFavorLevelThenLevel) {
   struct Doll {
     const char* id;
