@@ -2,11 +2,13 @@
 #include "character/stackup/StackUpScene.h"
 #include "engine/core/Json.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "model/campaign/CampaignDataProxy.h"
 #include "model/campaign/CampaignEvent.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/doll/StackUpRule.h"
+#include "model/doll/TempDollWithArms.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
 #include "tests/support/game/ScreenTest.h"
@@ -81,6 +83,38 @@ TEST_F(StackUp, AFilterTogglesBetweenAllItsOwnValuesAndNothing) {
   EXPECT_EQ(ToggleFilterValue({4, 6}, 6, 4, ground), (std::vector<int>{4}));
   EXPECT_EQ(ToggleFilterValue({0}, 0, 4, ground), (std::vector<int>{}));
   EXPECT_EQ(ToggleFilterValue({}, 0, 4, ground), (std::vector<int>{0}));
+}
+
+TEST_F(StackUp, TheChoiceListsReadyDollsFirstAndThoseAwayOnTheExpeditionMapLastInRowsOfSix) {
+  std::vector<Doll*> owned;
+  for (const auto& [id, each] : model.DollData()->DollDic) {
+    if (owned.size() == 8) break;
+    each->State = 1;
+    each->Lv = 1;  // Below every step's level.
+    each->NowArmsID = each->BaseArmsID;
+    owned.push_back(each.get());
+  }
+  ASSERT_EQ(owned.size(), 8u);
+  Doll& away = *owned[0];
+  away.AllState[2] = 2;
+  Doll& ready = *owned[7];
+  ready.Lv = 40;
+  ready.CmdLevel = 0;
+  ready.CharCmd = doll.CharCmd;
+  auto& pop = Open<PopStackSelect>("Prefabs/StackUpScene/PopStackSelect");
+  pop.Init();
+  pop.OpenView(0);
+  const auto& shown = pop.Shown();
+  ASSERT_EQ(shown.size(), 8u);
+  EXPECT_EQ(shown.front()->Doll, &ready);
+  EXPECT_EQ(shown.back()->Doll, &away);
+  EXPECT_EQ(pop.mLoopListView->Count(), 2);
+  Step();
+  auto* awayCard = pop.mLoopListView->ShownItem(1)->Require<StackDollCardGroup>()->mItemList[1].Get();
+  EXPECT_TRUE(awayCard->isUsed);
+  EXPECT_EQ(awayCard->strDec, "ユニットが遠征マップに居るため、しばらく使用できません");
+  EXPECT_FALSE(pop.mLoopListView->ShownItem(1)->Require<StackDollCardGroup>()->mItemList[2]->IsVisible());
+  EXPECT_TRUE(pop.mLoopListView->ShownItem(0)->Require<StackDollCardGroup>()->mItemList[0]->TrfRedIcon->IsActive());
 }
 
 TEST_F(StackUp, TheSortPopLightsTheChosenValuesAndItsResetEmptiesTheFilters) {
