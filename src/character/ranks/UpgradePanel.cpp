@@ -8,6 +8,7 @@
 #include "app/scene/OrvSceneManager.h"
 #include "character/CharacterSceneController.h"
 #include "character/CharacterSceneMed.h"
+#include "character/ranks/PopUnlockRemodel.h"
 #include "character/ranks/UpgradeSteps.h"
 #include "engine/media/MovieView.h"
 #include "engine/world/ParticleEmitter.h"
@@ -556,6 +557,14 @@ void Upgrade_RankInfo::CancelUpgradeCardSelected(const Upgrade_Card& card) {
 
 void Upgrade_CostCard::Bind(Binder& bind) { BIND(bind, TxtCostNum, ObjItemSamllBox); }
 
+// Back from an item's source to the unlock pop that it was opened from.
+void Upgrade_CostCard::ReopenUnlock() {
+  auto* root = CharacterSceneController::Instance.Get();
+  if (root && PopUnlockRemodel::TmpUpData) {
+    PopUnlockRemodel::Of(*root)->OpenPopRemodel(*PopUnlockRemodel::TmpUpData, State::CharId, -1);
+  }
+}
+
 ItemSmallBox& Upgrade_CostCard::Box() {
   if (!box_) {
     Node* node = Instantiate(ObjItemSamllBox, GetNode());
@@ -586,10 +595,13 @@ void Upgrade_CostCard::SetItemData(const Item* item, int costnum, std::string fr
   box.SetCount(0);
   box.BtnCard->Clicked.Set(this, [this] {
     if (!data) return;
+    auto* scene = CharacterSceneController::Instance.Get();
+    if (openFrom == "PopUnlockRemodel" && scene) PopUnlockRemodel::Of(*scene)->ClosePopRemodel();
     PoplItemSourceController::Shared()->OpenView(
         *data,
         {this,
          [this] {
+           if (openFrom == "PopUnlockRemodel") return ReopenUnlock();
            if (openFrom != "Upgrade_Info") return;
            const std::string& last = OrvSceneManager::LastScene();
            if (last == "SetTeamScene" || last == "RoguelikeScene") return;

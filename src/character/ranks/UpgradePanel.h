@@ -154,6 +154,7 @@ class Upgrade_CostCard : public Component {
 
  private:
   ItemSmallBox& Box();
+  void ReopenUnlock();
   Ref<ItemSmallBox> box_;
 };
 

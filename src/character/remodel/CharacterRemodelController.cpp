@@ -5,6 +5,7 @@
 #include "app/UnitLabels.h"
 #include "character/CharacterSceneController.h"
 #include "character/CharacterSceneMed.h"
+#include "character/ranks/PopUnlockRemodel.h"
 #include "engine/ui/Canvas.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/doll/UpGrade.h"
@@ -64,9 +65,9 @@ void CharacterRemodel_RankBall::SetData(const RankTree& tree) {
 void CharacterRemodelCard::Bind(Binder& bind) {
   BIND(bind, ImgBg, ImgRemodelType, ImgMask, ImgBtmType, ImgFingerUp, ImgFingerDown, ImgMoveBg, ImgBtmSelected_Breath,
        ImgDoll, ImgVariant, ImgType, ImgPlaceholder, SptBgs, SptRemodelTypes, SptMasks, SptBtmTypes, SptFingerUps,
-       SptFingerDowns, SptMoveBgs, SptPlaceholders, TxtArmsName, TxtLockInfo, BtnLock, BtnRemodel, Btn2UpgradeView,
-       RtfMoveRoot, TrfShowRoot, TrfRankBallRoot, CvgRoot, BtnInfo, BtnInfoClose, TrfPopInfo, CvgPopInfo, ImgBgDecTitle,
-       TxtBgDec, TxtSkillDec, ListObjAttCard);
+       SptFingerDowns, SptMoveBgs, SptPlaceholders, TxtArmsName, TxtLockInfo, BtnLock, BtnUnlock, BtnRemodel,
+       Btn2UpgradeView, RtfMoveRoot, TrfShowRoot, TrfRankBallRoot, CvgRoot, BtnInfo, BtnInfoClose, TrfPopInfo,
+       CvgPopInfo, ImgBgDecTitle, TxtBgDec, TxtSkillDec, ListObjAttCard);
 }
 
 void CharacterRemodelCard::Sprite(Image& image, const std::vector<std::string>& sprites, size_t at) {
@@ -142,6 +143,8 @@ void CharacterRemodelCard::ApplyState(const UpgradeDataEx& data) {
   Btn2UpgradeView->SetVisible(CharacterSceneController::HasPanel("UpgradePanel"));
   BtnRemodel->SetVisible(false);
   BtnLock->SetVisible(false);
+  BtnUnlock->SetVisible(false);
+  BtnUnlock->Clicked.Set(this, &CharacterRemodelCard::OnBtnUnlockClick);
   TxtLockInfo->SetVisible(false);
   RtfMoveRoot->SetAnchoredPosition({0, 0});
   if (!isBase) BtnLock->Clicked.Set(this, &CharacterRemodelCard::OnBtnLockClick);
@@ -201,6 +204,7 @@ void CharacterRemodelCard::ApplyState(const UpgradeDataEx& data) {
   } else {
     Sprite(*ImgRemodelType, SptRemodelTypes, 0);
   }
+  if (State::IsRemodelCardUnLock && State::RemodelCardUnLockIndex == index) PlayUnlock();
   // The stored text writes its line break as the two characters "\n".
   TxtLockInfo->SetText(
       named ? Replace(CodeText("tarmeln_0089", KeltoHelper::ReplaceSpace(named->ArmsName)), "\\n", "\n") : "");
@@ -212,6 +216,7 @@ void CharacterRemodelCard::ApplyState(const UpgradeDataEx& data) {
       break;
     case UpgradeState::Upable:
       ImgMask->SetVisible(true);
+      BtnUnlock->SetVisible(true);
       Sprite(*ImgMask, SptMasks, 1);
       Sprite(*ImgPlaceholder, SptPlaceholders, 1);
       ImgBtmType->SetVisible(true);
@@ -242,6 +247,26 @@ void CharacterRemodelCard::CancelCardArmed(const std::string& armsid) {
   Tween::AnchorPosY(RtfMoveRoot, 0, 0.1f).Ease(Ease::Linear).OnComplete(this, [armsid] {
     NotificationHandler::Send("ChangeArms", {armsid});
   });
+}
+
+void CharacterRemodelCard::PlayUnlock() {
+  const std::string id = fmt::format("RemodelCardUnLockAnim{}", index);
+  Tween::KillId(id);
+  CvgRoot->SetAlpha(0);
+  TrfShowRoot->SetLocalScale({0.7f, 0.7f, 1});
+  Tween::Sequence(this)
+      .Id(id)
+      .Insert(0.5f, Tween::Fade(CvgRoot, 1, 0.2f))
+      .Insert(0.55f, Tween::Scale(TrfShowRoot, 1.f, 0.15f))
+      .OnComplete(this, [] {
+        State::IsRemodelCardUnLock = false;
+        State::RemodelCardUnLockIndex = -1;
+      });
+}
+
+void CharacterRemodelCard::OnBtnUnlockClick() {
+  auto* root = CharacterSceneController::Instance.Get();
+  if (root && shown_) PopUnlockRemodel::Of(*root)->OpenPopRemodel(*shown_, charID, index);
 }
 
 void CharacterRemodelCard::OnBtnLockClick() {

@@ -40,6 +40,9 @@ class CharacterRemodelCard : public Component {
   void OnBtnRemodelClick();
   void CancelCardArmed(const std::string& armsid);
   void OnBtnLockClick();
+  void OnBtnUnlockClick();
+  // The card just unlocked grows back into its place.
+  void PlayUnlock();
   void OnBtn2UpgradeViewClick();
   void ShowInfo(const UpgradeDataEx& data);
   void OnBtnInfoClose();
@@ -51,7 +54,7 @@ class CharacterRemodelCard : public Component {
   std::vector<std::string> SptBgs, SptRemodelTypes, SptMasks, SptBtmTypes, SptFingerUps, SptFingerDowns, SptMoveBgs,
       SptPlaceholders;
   Ref<Text> TxtArmsName, TxtLockInfo;
-  Ref<Button> BtnLock, BtnRemodel, Btn2UpgradeView, BtnInfo, BtnInfoClose;
+  Ref<Button> BtnLock, BtnUnlock, BtnRemodel, Btn2UpgradeView, BtnInfo, BtnInfoClose;
   Ref<Node> TrfPopInfo;
   Ref<CanvasGroup> CvgPopInfo;
   Ref<Text> ImgBgDecTitle, TxtBgDec, TxtSkillDec;
