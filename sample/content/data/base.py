@@ -1,4 +1,4 @@
-"""The dorm's limits, the workshop, the diaries and the train expeditions."""
+"""The dorm's limits, the workshop and the diaries."""
 
 from content.data.rows import row_maker
 from content.data.top_bar import GOLD, IRON, OIL, TOKENS, bar
@@ -11,13 +11,6 @@ work_info_row = row_maker(
     "workId workName",
     "level refreshStudioLevel tirednessValue minDollsNum workTime rareItemRewardChance rareResourceRewardChance "
     "chanceAdd")
-expedition_track_row = row_maker(
-    "trackID trackName regionID unlockCampaignEventID background describe charRangeStr carriageTypeStr charCostStr "
-    "supplyCostStr priceRewardStr exPriceRewardStr carriageRangeStr carriageEg itemRewardStr exItemRewardStr",
-    "unlockPlayerLevel countMax emptyCarriageMax timeReq playerExpReward charExpReward orderIndex")
-expedition_region_row = row_maker(
-    "regionID regionName unlockCampaignEventID describe",
-    "unlockPlayerLevel")
 
 
 @data_file("TopBarConfiguration")
@@ -80,19 +73,3 @@ def workshop():
                          rareItemReward="IM1002:2", rareItemRewardChance=800),
                     work("WK005", "市場の屋台組み立て", 1, 0.75, 1, 1, ["SW003"], 1500, resourceReward="gold:150",
                          rareResourceReward="gold:300", rareResourceRewardChance=2000)])
-
-
-@data_file("TrainExpeditionSet")
-def train_regions():
-    def track(n, name, region):
-        carriage = dict(carriageID=f"TC{n}", trackID=f"TK{n}", carriageName="貨車", desc="資材を多く積める。",
-                        carriageType=1, carriageEffectStr="10,0,0", charKindStr="-1,4,-1", addEffectStr="5,0,0")
-        return expedition_track_row(trackID=f"TK{n}", trackName=name, regionID=region, countMax=3, charRangeStr="1,6",
-                                carriageEg="[1,1]", emptyCarriageMax=6, charCostStr="0,2,4,6,8,10", orderIndex=n,
-                                supplyCostStr=20, timeReq=3600 * n, priceRewardStr=f"0,0,{400 * n},0,0,0",
-                                expeditionCarriages=[carriage])
-
-    return [expedition_region_row(regionID="RG1", regionName="湾岸地区", describe="灯台へ続く海沿いの路線。",
-                              expeditionTracks=[track(1, "潮風線", "RG1"), track(2, "岬回り線", "RG1")]),
-            expedition_region_row(regionID="RG2", regionName="丘陵地区", describe="風車の丘を縫って走る山あいの路線。",
-                              expeditionTracks=[track(3, "風車線", "RG2"), track(4, "尾根越え線", "RG2")])]

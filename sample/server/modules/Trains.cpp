@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "sample/server/Module.h"
 #include "sample/server/modules/Progress.h"
 
@@ -5,6 +7,9 @@ namespace velkars::standin {
 namespace {
 
 constexpr int kIdle = 0, kRunning = 1;
+constexpr int kCabins = 6, kBaseChance = 50, kPercent = 100;
+// A doll's busy state: entry 1 is the train, entry 2 the expedition map.
+constexpr int kTrainEntry = 1, kMapEntry = 2, kFree = 1, kBusy = 2;
 constexpr int64_t kSecondMs = 1000, kMinuteMs = 60 * kSecondMs;
 // The veteran has three trains: one on its way, one come in, one in the shed.
 constexpr int kVeteranTrains = 3;
@@ -52,6 +57,7 @@ void Seed(Account& account) {
     track["starttimeT"] = Now() - departure.minutesAgo * kMinuteMs;
     if (!idle.empty()) {
       track["chars"] = idle.back();
+      account.SetDollState(idle.back(), kTrainEntry, kBusy);
       idle.pop_back();
     }
     account["trainTracks"][departure.trackId] = track;
@@ -79,6 +85,165 @@ Json Unlock(Request& request) {
   return Json::Object({{"userexpeditionregion", regions}, {"userexpeditiontrack", Rows(tracks)}});
 }
 
+const Json& TrackInfo(std::string_view trackId) {
+  for (const Json& region : Table("TrainExpeditionSet").Items()) {
+    for (const Json& track : region["expeditionTracks"].Items()) {
+      if (track.Text("trackID") == trackId) return track;
+    }
+  }
+  Refuse(kUnknownId);
+}
+
+// The track as the player holds it, once the region has opened it.
+Json& Track(Account& account, Request& request) {
+  Json* track = account["trainTracks"].Find(request.Text("ti"));
+  Require(track != nullptr && track->Text("regionID") == request.Text("ri"), kUnknownId);
+  return *track;
+}
+
+std::vector<int> Ints(const std::string& text) {
+  std::vector<int> values;
+  for (const std::string& part : SplitList(text)) values.push_back(ParseInt(part));
+  return values;
+}
+
+bool IsTravelling(Account& account, std::string_view dollId) {
+  for (const auto& [id, track] : account["trainTracks"].Members()) {
+    if (track.Int("state") == kRunning && Contains("," + track.Text("chars") + ",", "," + std::string(dollId) + ","))
+      return true;
+  }
+  return false;
+}
+
+Json DollRows(Account& account, const std::vector<std::string>& dollIds) {
+  Json rows = Json::Array();
+  for (const std::string& id : dollIds) {
+    if (!id.empty()) rows.Append(account.Doll(id));
+  }
+  return rows;
+}
+
+std::vector<std::string> Riders(const Json& track) {
+  std::vector<std::string> dolls;
+  for (const std::string& id : SplitList(track.Text("chars"))) {
+    if (!id.empty()) dolls.push_back(id);
+  }
+  return dolls;
+}
+
+int RunningTrains(Account& account) {
+  int running = 0;
+  for (const auto& [id, track] : account["trainTracks"].Members()) running += track.Int("state") == kRunning;
+  return running;
+}
+
+// A doll is of a carriage's kind when each entry is negative or hers.
+bool IsOfKind(Account& account, std::string_view dollId, const std::vector<int>& kind) {
+  const Json& arms = account.WornArms(dollId);
+  const Json& info = Row("ArmsSet", "armsid", arms.Text("armsid"));
+  int nationality = info.Int("nationality");
+  if (!arms.Text("nationChoice").empty()) nationality = ParseInt(arms.Text("nationChoice"));
+  const int mine[] = {nationality, info.Int("charClass"), info.Int("classVariant")};
+  for (size_t i = 0; i < kind.size() && i < 3; ++i) {
+    if (kind[i] >= 0 && kind[i] != mine[i]) return false;
+  }
+  return true;
+}
+
+// The train's bonus chance, as the set-up panel sums it.
+int BonusChance(Account& account, const Json& info, const Json& track) {
+  const std::vector<std::string> carriages = SplitList(track.Text("carriages"));
+  const std::vector<std::string> dolls = SplitList(track.Text("chars"));
+  int chance = kBaseChance;
+  for (size_t cabin = 0; cabin < carriages.size(); ++cabin) {
+    const Json* carriage = nullptr;
+    for (const Json& row : info["expeditionCarriages"].Items()) {
+      if (row.Text("carriageID") == carriages[cabin]) carriage = &row;
+    }
+    if (!carriage) continue;
+    const std::vector<int> effect = Ints(carriage->Text("carriageEffectStr"));
+    const bool seated = cabin < dolls.size() && !dolls[cabin].empty();
+    if (effect.size() > 2 && (effect[2] < 0 || seated)) chance += effect[2];
+    if (!seated || !IsOfKind(account, dolls[cabin], Ints(carriage->Text("charKindStr")))) continue;
+    const std::vector<int> bonus = Ints(carriage->Text("addEffectStr"));
+    const auto first = std::ranges::find_if(bonus, [](int value) { return value != 0; });
+    if (first != bonus.end() && first - bonus.begin() == 2 && *first >= 1) chance += *first;
+  }
+  return chance;
+}
+
+// Dolls ride in the cabins they are listed in; the server takes the cost of the train and of its riders.
+Json Start(Request& request) {
+  Account& account = request.Player();
+  Json& track = Track(account, request);
+  const Json& info = TrackInfo(request.Text("ti"));
+  Require(track.Int("state") != kRunning && track.Int("nowCount") < info.Int("countMax"));
+  for (const auto& [id, other] : account["trainTracks"].Members()) {
+    Require(other.Text("regionID") != track.Text("regionID") || other.Int("state") != kRunning);
+  }
+  Require(RunningTrains(account) < account.State().IntOr("trainNum", 1));
+  const std::vector<std::string> carriages = SplitList(request.Text("cas"));
+  Require(std::ssize(carriages) == kCabins, kBadRequest);
+  for (const std::string& id : carriages) {
+    const auto& rows = info["expeditionCarriages"].Items();
+    Require(std::ranges::any_of(rows, [&](const Json& row) { return row.Text("carriageID") == id; }), kBadRequest);
+  }
+  std::vector<std::string> dolls = SplitList(request.TextOr("chs"));
+  dolls.resize(kCabins);
+  std::vector<std::string> riders;
+  for (const std::string& id : dolls) {
+    if (id.empty()) continue;
+    Require(std::ranges::count(riders, id) == 0 && !IsTravelling(account, id), kBadRequest);
+    Require(account.DollState(id, kMapEntry) != kBusy);
+    riders.push_back(id);
+  }
+  const std::vector<int> range = Ints(info.Text("charRangeStr"));
+  Require(!riders.empty() && std::ssize(riders) >= range.at(0), kBadRequest);
+  const int cost = Ints(info.Text("supplyCostStr")).at(0) + Ints(info.Text("charCostStr")).at(riders.size() - 1);
+  Require(account.Amount(kOil) >= cost, kNotEnough);
+  account.Pay(kOil, cost);
+  track["state"] = kRunning;
+  track["starttimeT"] = Now();
+  track["gathersumsecond"] = 0;
+  track["carriages"] = Join(carriages);
+  track["chars"] = Join(dolls);
+  for (const std::string& id : riders) account.SetDollState(id, kTrainEntry, kBusy);
+  return Json::Object(
+      {{"supplycost", cost}, {"userexpeditiontrack", track}, {"userchars", DollRows(account, riders)}});
+}
+
+void Arrive(Account& account, Json& track) {
+  track["state"] = kIdle;
+  track["gathersumsecond"] = 0;
+  for (const std::string& id : Riders(track)) account.SetDollState(id, kTrainEntry, kFree);
+}
+
+// A train that has come in pays its rewards, and the chance ones by its bonus chance.
+Json Submit(Request& request) {
+  Account& account = request.Player();
+  Json& track = Track(account, request);
+  const Json& info = TrackInfo(request.Text("ti"));
+  Require(track.Int("state") == kRunning && Now() - track.Long("starttimeT") >= info.Int("timeReq") * kSecondMs);
+  Reward reward(account);
+  reward.Resources(ParsePrice(info.TextOr("priceRewardStr"))).Items(ParseItems(info.TextOr("itemRewardStr")));
+  if (Dice().Range(0, kPercent) < BonusChance(account, info, track)) {
+    reward.Resources(ParsePrice(info.TextOr("exPriceRewardStr"))).Items(ParseItems(info.TextOr("exItemRewardStr")));
+  }
+  reward.Exp(info.Int("playerExpReward")).DollExp(Riders(track), info.Int("charExpReward"));
+  track["nowCount"] = track.Int("nowCount") + 1;
+  Arrive(account, track);
+  return Json::Object({{"userexpeditiontrack", track}, {"settlement", reward.Settlement()}});
+}
+
+Json Cancel(Request& request) {
+  Account& account = request.Player();
+  Json& track = Track(account, request);
+  Require(track.Int("state") == kRunning);
+  const std::vector<std::string> riders = Riders(track);
+  Arrive(account, track);
+  return Json::Object({{"userexpeditiontrack", track}, {"userchars", DollRows(account, riders)}});
+}
+
 // Tells the home screen that a train has come in and waits to be met.
 void AddToRefresh(Account& account, Json& reply) {
   const Json& tracks = account["trainTracks"];
@@ -102,7 +267,10 @@ const Module kTrains =
         .OnSeed(Seed)
         .OnLogin(AddToLogin)
         .OnRefresh(AddToRefresh)
-        .Route("VelkarsServer/trainexpedition/unlockexpedition", Unlock);
+        .Route("VelkarsServer/trainexpedition/unlockexpedition", Unlock)
+        .Route("VelkarsServer/trainexpedition/startexpedition", Start)
+        .Route("VelkarsServer/trainexpedition/submitexpedition", Submit)
+        .Route("VelkarsServer/trainexpedition/cancelexpedition", Cancel);
 
 }  // namespace
 }  // namespace velkars::standin
