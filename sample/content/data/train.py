@@ -145,15 +145,16 @@ DEPARTURE_SECONDS = 3
 
 
 def departure(time):
-    """The train pulls out of the yard and runs off to the right."""
-    x = -420 + 420 * time / DEPARTURE_SECONDS * 2.2
-    cars = "".join(place(carriage_body(1 + index % 3), x - 190 * index, 250)
-                   for index in range(4))
-    steam = "".join(fill(oval(x + 150 - 30 * puff, 230 - 18 * puff, 12 + 6 * puff), WHITE, 0.5 - 0.08 * puff)
+    """The train pulls out of the yard and runs off to the right, its carriages behind it."""
+    x = -120 + 980 * time / DEPARTURE_SECONDS
+    cars = "".join(place(carriage_body(1 + index % 3), x - 150 - 186 * index, 222) for index in range(4))
+    steam = "".join(fill(oval(x + 112 - 34 * puff, 204 - 16 * puff, 10 + 7 * puff), WHITE, 0.55 - 0.09 * puff)
                     for puff in range(5))
-    loco = (fill(box(x, 252, 150, 80, 10), RED) + fill(box(x + 100, 222, 36, 40, 4), INK)
-            + "".join(fill(oval(x + wx, 336, 12), INK) for wx in (30, 70, 118)))
-    return svg((0, 0, 640, 360), rail_yard(640, 360, "dusk", 3) + cars + loco + steam)
+    loco = (fill(box(x, 226, 150, 76, 10), RED) + line(box(x, 226, 150, 76, 10), INK, 3)
+            + fill(box(x + 96, 196, 34, 34, 4), INK) + fill(box(x + 14, 240, 28, 20, 3), GOLD)
+            + "".join(fill(oval(x + wx, 306, 12), INK) + line(oval(x + wx, 306, 12), STEEL, 2) for wx in (30, 70, 118)))
+    rails = line("M0 320H640", STEEL, 4) + line("M0 326H640", dark(STEEL), 2)
+    return svg((0, 0, 640, 360), rail_yard(640, 360, "dusk", 3) + rails + cars + loco + steam)
 
 
 movie_archive("LocalMovie").movie("TrainAnim", departure, DEPARTURE_SECONDS, fps=10, quality=40)

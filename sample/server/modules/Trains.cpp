@@ -208,8 +208,7 @@ Json Start(Request& request) {
   track["carriages"] = Join(carriages);
   track["chars"] = Join(dolls);
   for (const std::string& id : riders) account.SetDollState(id, kTrainEntry, kBusy);
-  return Json::Object(
-      {{"supplycost", cost}, {"userexpeditiontrack", track}, {"userchars", DollRows(account, riders)}});
+  return Json::Object({{"supplycost", cost}, {"userexpeditiontrack", track}, {"userchars", DollRows(account, riders)}});
 }
 
 void Arrive(Account& account, Json& track) {

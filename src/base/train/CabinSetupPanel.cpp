@@ -229,9 +229,7 @@ void CabinSetupPanel::LoadPanel() {
   ReportLoaded();
 }
 
-void CabinSetupPanel::LoadDrop() {
-  ShowTrackRewards(*RouteData, BoxObj, *DropRoot, *ChanceItem, dropList);
-}
+void CabinSetupPanel::LoadDrop() { ShowTrackRewards(*RouteData, BoxObj, *DropRoot, *ChanceItem, dropList); }
 
 void CabinSetupPanel::LoadLocoMotive() {
   if (LocomotiveObj) LocomotiveObj->Destroy();
@@ -245,9 +243,8 @@ void CabinSetupPanel::UpdateInfo() {
   for (const auto& cabin : CabinList)
     loads.push_back({cabin->CabinData != nullptr, cabin->DollData != nullptr, cabin->Count});
   const TrainExpeditionDataProxy& trains = Trains();
-  const TrainSummary sum =
-      SumTrain(loads, *RouteData, dollneed, Model().PlayerData()->OilCount, trains.getCurrentUsedTrainNum(),
-               trains.TrainNum);
+  const TrainSummary sum = SumTrain(loads, *RouteData, dollneed, Model().PlayerData()->OilCount,
+                                    trains.getCurrentUsedTrainNum(), trains.TrainNum);
   nowcabin = sum.cabins;
   nowdoll = sum.dolls;
   CostEXRoot->SetActive(sum.extraCost >= 1);

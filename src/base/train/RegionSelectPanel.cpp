@@ -122,7 +122,8 @@ void RegionCard::OnBtnLock() {
     const Campaign* campaign = campaigns.GetCampaign(event->CampaignID);
     Toast(CodeText("TRAIN13", campaign ? campaign->CampaignName : event->EventName));
   }
-  if (Model().PlayerData()->Lv < RegionData->UnlockPlayerLevel) Toast(CodeText("TRAIN14", RegionData->UnlockPlayerLevel));
+  if (Model().PlayerData()->Lv < RegionData->UnlockPlayerLevel)
+    Toast(CodeText("TRAIN14", RegionData->UnlockPlayerLevel));
 }
 
 // A route card.
@@ -130,7 +131,8 @@ void RegionCard::OnBtnLock() {
 void RouteCard::Bind(Binder& bind) {
   BIND(bind, RouteIcon, ImgBG, ImgProgress, DropRoot, CostRoot, ProgressRoot, ImgComplete, CompleteEff, LockMask,
        LimitMask, LimitRoot, ChanceItem, TxtCostCount, TxtProgress, TxtLimit, TxtName, TxtTime, BtnGO, BtnCancel,
-       BtnGet, BGSprites, ProgressSprites, ProgressColors, BoxObj, OnBtnGo, OnBtnGet, OnBtnCancel, OnBtnLimit, OnBtnBusy);
+       BtnGet, BGSprites, ProgressSprites, ProgressColors, BoxObj, OnBtnGo, OnBtnGet, OnBtnCancel, OnBtnLimit,
+       OnBtnBusy);
 }
 
 void RouteCard::ChangeState(int next) {

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "app/Shortcuts.h"
+#include "base/train/TrainRules.h"
+#include "base/train/TrainViews.h"
+#include "model/base/TrainExpedition.h"
+#include "model/doll/Arms.h"
+#include "tests/support/game/ScreenTest.h"
+
+namespace velkars {
+namespace {
+
+std::shared_ptr<ExpeditionCarriage> Carriage(std::string id, int type, std::vector<int> effect,
+                                             std::vector<int> kind = {-1, -1, -1}, std::vector<int> bonus = {0, 0, 0}) {
+  auto carriage = std::make_shared<ExpeditionCarriage>();
+  carriage->CarriageID = std::move(id);
+  carriage->CarriageType = type;
+  carriage->CarriageEffect = std::move(effect);
+  carriage->CharKind = std::move(kind);
+  carriage->AddEffect = std::move(bonus);
+  return carriage;
+}
+
+Arms ArmsOf(int nationality, int unitClass, int variant) {
+  Arms arms;
+  arms.NationalityRaw = nationality;
+  arms.CharClass = unitClass;
+  arms.Variant = variant;
+  return arms;
+}
+
+TEST(TrainRules, TimesAndEffectTexts) {
+  EXPECT_EQ(TrainTimeDigits(7260), (std::array<std::string, 4>{"0", "2", "0", "1"}));
+  EXPECT_EQ(TrainTimeDigits(0), (std::array<std::string, 4>{"0", "0", "0", "0"}));
+  EXPECT_EQ(TrainTimeDigits(36000 + 3599), (std::array<std::string, 4>{"1", "0", "5", "9"}));
+  EXPECT_EQ(TrainEffectText(10), "+10%");
+  EXPECT_EQ(TrainEffectText(-5), "-5%");
+  EXPECT_EQ(TrainEffectText(0), "0%");
+}
+
+// What a cabin counts depends on whether a doll rides and whether she is of the carriage's kind.
+TEST(TrainRules, ACabinCountsItsDrawbacksAlwaysAndItsGainsWithADoll) {
+  const auto carriage = Carriage("C", 1, {10, 0, -5}, {2, -1, -1}, {0, 0, 20});
+  const Arms matching = ArmsOf(2, 4, 1), other = ArmsOf(3, 4, 1);
+  struct Case {
+    const Arms* seated;
+    std::array<int, 3> cabin, doll;
+    int shownKind, shownValue;
+  };
+  const Case cases[] = {{nullptr, {0, 0, -5}, {0, 0, 0}, -1, 0},
+                        {&matching, {10, 0, -5}, {0, 0, 20}, 2, 20},
+                        {&other, {10, 0, -5}, {0, 0, 0}, -1, 0}};
+  for (const Case& c : cases) {
+    const CabinCount count = CountCabin(*carriage, c.seated);
+    EXPECT_EQ(count.cabinEffect, c.cabin);
+    EXPECT_EQ(count.charEffect, c.doll);
+    EXPECT_EQ(count.shownKind, c.shownKind);
+    EXPECT_EQ(count.shownValue, c.shownValue);
+  }
+  // A drawback of the doll is shown and not counted.
+  const auto harsh = Carriage("H", 1, {0, 0, 0}, {-1, -1, -1}, {-5, 10, 0});
+  const CabinCount count = CountCabin(*harsh, &matching);
+  EXPECT_EQ(count.shownKind, 0);
+  EXPECT_EQ(count.shownValue, -5);
+  EXPECT_EQ(count.charEffect, (std::array<int, 3>{}));
+}
+
+TEST(TrainRules, TheSumsTheCostAndTheFirstReasonNotToGo) {
+  ExpeditionTrack track;
+  track.SupplyCost = {100};
+  track.CharCost = {0, 0, 20, 40, 60, 80};
+  const auto carriage = Carriage("C", 1, {10, 0, -5});
+  std::vector<CabinLoad> cabins(6);
+  for (size_t i = 0; i < cabins.size(); ++i) {
+    cabins[i].hasCarriage = true;
+    cabins[i].hasDoll = i < 4;
+    cabins[i].count = CountCabin(*carriage, nullptr);
+  }
+  TrainSummary sum = SumTrain(cabins, track, 4, 140, 0, 1);
+  EXPECT_EQ(sum.baseCost, 100);
+  EXPECT_EQ(sum.extraCost, 40);
+  EXPECT_EQ(sum.bonus, 20);
+  EXPECT_EQ(sum.hintKey, "");
+  EXPECT_EQ(SumTrain(cabins, track, 4, 139, 0, 1).hintKey, "TRAIN08");
+  EXPECT_EQ(SumTrain(cabins, track, 5, 140, 0, 1).hintKey, "TRAIN07");
+  EXPECT_EQ(SumTrain(cabins, track, 4, 140, 1, 1).hintKey, "TRAIN03");
+  cabins[5].hasCarriage = false;
+  EXPECT_EQ(SumTrain(cabins, track, 4, 140, 0, 1).hintKey, "TRAIN06");
+}
+
+// A pattern shorter than the train is padded with 0, which no carriage has: that cabin stays empty.
+TEST(TrainRules, TheRecommendedCarriageIsTheLastOfItsTypeAndNoneForAPaddedZero) {
+  ExpeditionTrack track;
+  track.ExpeditionCarriage = {Carriage("A", 3, {}), Carriage("B", 1, {}), Carriage("C", 3, {})};
+  EXPECT_EQ(RecommendedCarriage(track, 3)->CarriageID, "C");
+  EXPECT_EQ(RecommendedCarriage(track, 1)->CarriageID, "B");
+  EXPECT_EQ(RecommendedCarriage(track, 2), nullptr);
+  EXPECT_EQ(RecommendedCarriage(track, 0), nullptr);
+}
+
+class TrainSceneTest : public ScreenTest {
+ protected:
+  TrainSceneTest() {
+    scene_ = &Open<TrainSceneRoot>("Scenes/TrainScene");
+    TrainSceneRoot::Instance = scene_;
+  }
+
+  TrainSceneRoot* scene_ = nullptr;
+};
+
+// The hill line recommends three carriages for six cabins; the other three stay empty instead of reading past the
+// pattern, and the go button says why it cannot leave.
+TEST_F(TrainSceneTest, AShortPatternLeavesItsCabinsEmptyAndSaysSo) {
+  TrainSceneRoot::SelectedRouteID = "TK4";
+  CabinSetupPanel& panel = *scene_->Setup();
+  panel.LoadPanel();
+  panel.LoadRecommendSetup();
+  const auto& cabins = panel.Cabins();
+  ASSERT_EQ(cabins.size(), 6u);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(cabins[i]->CabinData != nullptr, i < 3) << i;
+  EXPECT_EQ(panel.Hint(), CodeText("TRAIN06"));
+  const std::vector<Notification> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Name(), "AutoTrainSetup");
+}
+
+}  // namespace
+}  // namespace velkars
