@@ -84,9 +84,9 @@ void CabinSelectWindow::Bind(Binder& bind) {
 void CabinSelectWindow::OpenView() {
   CardRoot->DestroyChildren();
   if (SelectedCarriage()) {
-    auto* empty = EmptyObj.Instantiate<CabinCard>(CardRoot.Get());
-    empty->GetNode()->SetActive(true);
-    empty->BtnCard->Clicked.Set(this, [this] {
+    Node* empty = EmptyObj.Instantiate(CardRoot.Get());
+    empty->SetActive(true);
+    empty->Require("BtnCard")->Require<Button>()->Clicked.Set(this, [this] {
       CloseView();
       Setup().OnSetCabin("");
     });
