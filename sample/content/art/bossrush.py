@@ -98,11 +98,11 @@ for index, name in enumerate(AREA_NAMES):
     rush.sprite(f"AreaTitle_{index}", svg((0, 0, 260, 48), text(name, 10, 38, 34, accent, "start")))
 
 for word_id, _, _ in GOOD_WORDS:
-    other(f"Icon_BRW_{word_id}", word_icon(GREEN, word_id[1:]))
-    other(f"Icon_BRW_{word_id}_S", word_icon(GREEN, word_id[1:], True))
+    other(f"Icon_BRW_{word_id}", word_icon(GREEN, word_id[2:]))
+    other(f"Icon_BRW_{word_id}_S", word_icon(GREEN, word_id[2:], True))
 for word_id, _, _, _ in BAD_WORDS:
-    other(f"Icon_BRW_{word_id}", word_icon(RED, word_id[1:]))
-    other(f"Icon_BRW_{word_id}_S", word_icon(RED, word_id[1:], True))
+    other(f"Icon_BRW_{word_id}", word_icon(RED, word_id[2:]))
+    other(f"Icon_BRW_{word_id}_S", word_icon(RED, word_id[2:], True))
 other("Icon_BRW_Random", word_icon(GOLD, "?"))
 
 

@@ -260,9 +260,13 @@ void BuildStage(Rush& rush, int stage) {
   run["triggers"] = Json::Object();
   for (int floor = 0; floor < 4; ++floor) {
     Json row = Json::Array();
+    // Every lower floor has a battle, and the first one a word too.
     const int fight = Dice().Range(0, kNodes[floor]);
+    const int word = floor == 0 ? (fight + Dice().Range(1, kNodes[floor])) % kNodes[floor] : -1;
     for (int pos = 0; pos < kNodes[floor]; ++pos) {
-      int type = floor == 3 || pos == fight ? kBattleNode : Dice().Range(kWordNode, kRandomNode + 1);
+      const int type = floor == 3 || pos == fight ? kBattleNode
+                       : pos == word              ? kWordNode
+                                                  : Dice().Range(kWordNode, kRandomNode + 1);
       std::string id;
       if (floor == 3) {
         id = boss->Text("eventId");
@@ -364,7 +368,6 @@ Json ChooseArea(Request& request) {
   Require(rush.State() == kNone, kNotAllowed);
   const int area = request.Int("areaId");
   Require(area >= 1 && area <= 4, kBadRequest);
-  request.Player().Pay(kOil, Config().Int("bossRushCostStamina"));
   std::vector<std::string> good;
   for (const Json& word : Season()["bossRushEventsWords"].Items()) {
     if (word.Text("eventId").starts_with("P")) good.push_back(word.Text("eventId"));
@@ -784,10 +787,22 @@ Json EnemySkills(Request& request) {
   return Json::Object({{"skillids", enemy.TextOr("rushSkills")}});
 }
 
+// A veteran has played this week and the last.
+void Seed(Account& account) {
+  if (!account.Is(AccountKind::Veteran)) return;
+  Rush rush(account);
+  account["bossRush"]["lastScoreMax"] = 2600;
+  rush.Run()["score"] = 0;
+  rush.AddScore(1300);
+  rush.Run() = Json::Object({{"state", kNone}});
+}
+
 constexpr char kPath[] = "VelkarsServer/bossRush/";
 std::string PathOf(std::string_view operation) { return kPath + std::string(operation); }
 
-const Module kBossRush = ModuleBuilder("bossRush")
+// After the quests, which the seeded scores advance.
+const Module kBossRush = ModuleBuilder("bossRush", 1)
+                             .OnSeed(Seed)
                              .Route(PathOf("getUsingBossRushMessage"), Info)
                              .Route(PathOf("chooseBossRushAreas"), ChooseArea)
                              .Route(PathOf("addBossRushGain"), ChooseGain)

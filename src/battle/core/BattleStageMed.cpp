@@ -37,7 +37,11 @@ class BattleStageMed : public GameMediator {
     OnReply("BattleCmdCallBack", &BattleStageMed::OnRound);
     OnReply("BattleSettlementCallBack", &BattleStageMed::OnSettlement);
     OnSuccess("RoguelikeBattleSubmitBack", &BattleStageMed::OnRoguelikeSettlement, LeaveRoguelikeBattle);
-    OnSuccess("BossRushSettlementBack", &BattleStageMed::OnBossRushSettlement, LeaveBattle);
+    // A settlement that failed leaves no battle of the boss rush behind for its reward window.
+    OnSuccess("BossRushSettlementBack", &BattleStageMed::OnBossRushSettlement, [] {
+      GameDataCache::Instance().BossRushBattle = -1;
+      LeaveBattle();
+    });
     OnReply("UpdateAgentTeamBack", &BattleStageMed::OnAgentTeamSaved);
     OnReply("MeleeCallBack");
     On("BattleCallBack", [this](const Notification& note) {
