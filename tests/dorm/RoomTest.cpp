@@ -185,6 +185,24 @@ TEST_F(RoomTest, LoadingARoomFreesTheTalkingPairAndEveryPathLock) {
   EXPECT_FALSE(Room().Avatars[0]->InDialog()) << "no line is left to play";
 }
 
+TEST_F(RoomTest, ATapOnEitherOfAPairPlaysTheirLineOnceAndSetsThemFree) {
+  Show(RoomReply("DOL1001:,DOL1007:", ""));
+  RoomAvatar& a = *Room().Avatars[0];
+  RoomAvatar& b = *Room().Avatars[1];
+  Room().OnAvg(a, b, 1);
+  ASSERT_TRUE(a.InAvg && b.InAvg);
+  EXPECT_NE(a.Facing, b.Facing) << "they face each other";
+  b.OnClick();
+  EXPECT_TRUE(a.InDialog());
+  EXPECT_FALSE(Room().AvgMarker->IsActive());
+  StepFor(2);
+  EXPECT_FALSE(a.InAvg || a.Locked || b.InAvg || b.Locked);
+  EXPECT_TRUE(a.Free && b.Free);
+  b.OnClick();
+  Step(2);
+  EXPECT_EQ(b.State, RoomAvatar::kTalking) << "a tap now is her own";
+}
+
 TEST_F(RoomTest, WalksGoOrthogonallyAroundBlockedCellsWithinABudget) {
   Show(RoomReply("", Piece("IR0006", 5, 5) + "," + Piece("IR0006", 1, 0) + "," + Piece("IR0006", 0, 1)));
   PathFinderProxy& finder = PathFinderProxy::Instance();
