@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "app/UnitLabels.h"
 #include "base/workshop/WorkshopViews.h"
+#include "engine/media/MovieView.h"
 #include "engine/ui/ScrollView.h"
 #include "model/base/WorkshopDataProxy.h"
 #include "model/doll/Doll.h"
@@ -20,10 +21,13 @@ REGISTER_COMPONENT(WorkshopMainPanel);
 REGISTER_COMPONENT(WorkShopDispatchWindow);
 REGISTER_COMPONENT(WorkshopUpgradeWindow);
 REGISTER_COMPONENT(WorkshopSceneRoot);
+REGISTER_COMPONENT(WorkshopBGController);
 
 namespace {
 
 WorkshopDataProxy& Studio() { return *Model().WorkshopData(); }
+
+constexpr char kMovieArchive[] = "WorkshopScene";
 
 // A confirm that cannot go yet still answers a tap with the reason, so it only looks dimmed.
 void ShowReady(Button& button, bool ready) { button.Label()->SetColor(Color::White().WithAlpha(ready ? 1 : 0.4f)); }
@@ -34,12 +38,35 @@ void ShowReady(Button& button, bool ready) { button.Label()->SetColor(Color::Whi
 
 void WorkshopSceneRoot::Bind(Binder& bind) {
   SceneRoot::Bind(bind);
-  BIND(bind, DispatchWindow, UpgradeWindow, SortWindow);
+  BIND(bind, DispatchWindow, UpgradeWindow, SortWindow, BGController);
 }
 
 void WorkshopSceneRoot::InitializeScene() {
   SceneRoot::InitializeScene();
   Instance = this;
+  BGController->LoadResource();
+}
+
+// The scene's movies go with it.
+void WorkshopSceneRoot::OnDisable() { ResMgr::UnbindCpk(kMovieArchive); }
+
+// The background.
+
+void WorkshopBGController::Bind(Binder& bind) { BIND(bind, BGPlayer); }
+
+void WorkshopBGController::LoadResource(std::function<void()> callback) {
+  if (BGPlayer->Status() == MovieStatus::Playing) {
+    if (callback) callback();
+    return;
+  }
+  ResMgr::GetCriBinder(kMovieArchive, {this, &WorkshopBGController::OnBound});
+}
+
+void WorkshopBGController::OnBound(ArchiveBinder* binder) {
+  if (!binder) return;
+  SetEnabled(true);
+  BGPlayer->SetFile(*binder, "BG.usm");
+  BGPlayer->Start();
 }
 
 void WorkshopSceneRoot::LoadPanel(const std::string& name, const Body& values) {

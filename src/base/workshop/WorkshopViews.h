@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +17,9 @@
 
 namespace velkars {
 
+class ArchiveBinder;
 class ItemSmallBox;
+class MovieView;
 class ScrollView;
 
 // A doll on a work card, in a group place or in the dispatch grid.
@@ -208,6 +211,20 @@ class WorkshopUpgradeWindow : public PopupWindow {
   bool buttoncheck = false;
 };
 
+// The workshop's looping background movie.
+class WorkshopBGController : public Component {
+ public:
+  // Starts the movie unless it plays already; the callback runs at once then.
+  void LoadResource(std::function<void()> callback = nullptr);
+
+  void Bind(Binder& bind) override;
+
+ private:
+  void OnBound(ArchiveBinder* binder);
+
+  Ref<MovieView> BGPlayer;
+};
+
 // The workshop scene: its main panel and two windows.
 class WorkshopSceneRoot : public SceneRoot {
  public:
@@ -223,6 +240,10 @@ class WorkshopSceneRoot : public SceneRoot {
   Ref<WorkShopDispatchWindow> DispatchWindow;
   Ref<WorkshopUpgradeWindow> UpgradeWindow;
   Ref<WorkshopSortWindow> SortWindow;
+  Ref<WorkshopBGController> BGController;
+
+ private:
+  void OnDisable() override;
 };
 
 // The workshop's texts, from its string table.
