@@ -257,7 +257,8 @@ void CharacterSuitRight_ReplaceSkill::SetData(const Skill* replaced, const Skill
 void CharacterSuitRightCtrl::Bind(Binder& bind) {
   BIND(bind, RtfBtm, RtfScrollView, RtfAction, CvgRoot, CvgScrollView, CvgAction, ImgItemIcon, ImgResIcon, TxtItemNum,
        TxtResNum, BtnItemHelp, BtnEquip, BtnEquip_InActive, BtnReplace, BtnUninstall, ListBar, TrfBtnEquipRoot,
-       TrfBtnEquip_InActiveRoot, TrfBtnReplaceRoot, TrfBtnUninstallRoot, ListReplaceSkill, ListAddSkill);
+       TrfBtnEquip_InActiveRoot, TrfBtnReplaceRoot, TrfBtnUninstallRoot, ListReplaceSkill, ListAddSkill,
+       TxtReplacedTitle, TxtAddedTitle, TrfAddedRow);
 }
 
 void CharacterSuitRightCtrl::Init(CharacterSuitLeftCtrl& left) {
@@ -307,6 +308,9 @@ void CharacterSuitRightCtrl::SetData(ItemSuitCard& card) {
     ListAddSkill[row++]->SetData(library.GetSkillData(id, level), 2);
   }
   for (; row < ListAddSkill.size(); ++row) ListAddSkill[row]->SetVisible(false);
+  TxtReplacedTitle->SetActive(replacing.size() >= 2);
+  TxtAddedTitle->SetActive(!suit.AddSkillDic.empty());
+  TrfAddedRow->SetActive(!suit.AddSkillDic.empty());
   const std::pair<const char*, int> bars[] = {{"AP", suit.Aprc},
                                               {"Armor", suit.ArmorRating},
                                               {"ArmorPenetration", suit.ArmorPenetration},

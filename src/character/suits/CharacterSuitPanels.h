@@ -130,6 +130,7 @@ class CharacterSuitRightCtrl : public Component {
   Ref<Node> TrfBtnEquipRoot, TrfBtnEquip_InActiveRoot, TrfBtnReplaceRoot, TrfBtnUninstallRoot;
   std::vector<Ref<CharacterSuitRight_ReplaceSkill>> ListReplaceSkill;
   std::vector<Ref<CharacterSuitRight_SkillRoot>> ListAddSkill;
+  Ref<Node> TxtReplacedTitle, TxtAddedTitle, TrfAddedRow;  // Shown only with something under them.
   Ref<ItemSuitCard> suitCard;
   const Arms* armsData = nullptr;
 
