@@ -7,7 +7,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 #include "model/BaseDataLibrary.h"
-#include "model/campaign/CampaignDataProxy.h"
 #include "model/campaign/CampaignEvent.h"
 #include "model/config/GameConfig.h"
 #include "model/doll/DollsDataProxy.h"
@@ -86,19 +85,6 @@ void StackUpSceneController::OnExitScene() {
   if (scpPopStackSelect) scpPopStackSelect->GetNode()->Destroy();
   scpPopStackSelect = nullptr;
   if (Instance.Get() == this) Instance = nullptr;
-}
-
-bool StackUpSceneController::GetCamLvLimit() {
-  const auto& events = Config().CharCmdCampaigneventReq;
-  const CampaignEvent* event = events.empty() ? nullptr : Model().CampaignData()->GetEvent(events.front());
-  return event && event->GradeId > 0;
-}
-
-bool StackUpSceneController::GetShowRedIcon() {
-  for (const Doll* doll : Model().DollData()->GetUnLockDollList(0)) {
-    if (StackUpRule::IsReady(*doll)) return true;
-  }
-  return false;
 }
 
 // A cost card.

@@ -37,11 +37,6 @@ class StackUpSceneController : public SceneRoot {
   StackUpView* ScpStackUpView();
   PopStackSelect* ScpPopStackSelect();
 
-  // The feature counts as graded once the first step's stage has a grade.
-  static bool GetCamLvLimit();
-  // Some owned doll is ready for her next step.
-  static bool GetShowRedIcon();
-
   void Bind(Binder& bind) override;
 
   Ref<Node> TrfNormalCanvasRoot, TrfPopCanvasRoot;
