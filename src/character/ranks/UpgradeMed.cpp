@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "app/GameMediator.h"
+#include "app/StoryHooks.h"
 #include "character/CharacterSceneController.h"
 #include "character/CharacterSceneMed.h"
 #include "character/ranks/UpgradePanel.h"
@@ -14,6 +15,9 @@ namespace {
 
 using State = CharacterSceneState;
 using Root = CharacterSceneController;
+
+// The first-visit tip that teaches switching to a remodel once one is unlocked.
+constexpr int kRemodelTip = 13;
 
 CharacterUpgradeController* UpgradePanel() {
   auto* root = Root::Instance.Get();
@@ -32,6 +36,7 @@ void Redraw() {
   if (State::IsRemodelCardUnLock) {
     auto* remodel = root->FindPanel<CharacterRemodelController>(CharacterRemodelController::kName);
     if (remodel) remodel->RefreshView(root->CharId);
+    Story().CheckFirstInScene(kRemodelTip);
     return;
   }
   if (CharacterUpgradeController* panel = UpgradePanel()) panel->Reset2Show(State::CurArmsID);
@@ -72,6 +77,7 @@ class UpgradeMed : public GameMediator {
         if (remodel) remodel->RefreshView(root->CharId);
         const Doll* doll = Model().DollData()->GetDollData(root->CharId);
         if (!isBatch && doll && CVPlayer::Instance) CVPlayer::Instance->PlayModChange(doll->NowArmsID);
+        Story().CheckFirstInScene(kRemodelTip);
         return;
       }
       State::OpenUpState = ReopenState(isBatch);

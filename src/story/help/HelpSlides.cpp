@@ -3,15 +3,18 @@
 #include "app/Game.h"
 #include "app/GameHooks.h"
 #include "app/StoryHooks.h"
+#include "character/CharacterSceneController.h"
+#include "character/remodel/CharacterRemodelController.h"
 #include "engine/scene/Theme.h"
 #include "model/player/PlayerDataProxy.h"
+#include "story/tutorial/TutorialManager.h"
 
 namespace velkars {
 
 namespace {
 
 constexpr char kShownTips[] = "i_FT_M";
-constexpr int kLastTip = 25, kLastUnlockTip = 20, kRoomTip = 1;
+constexpr int kLastTip = 25, kLastUnlockTip = 20, kRoomTip = 1, kRemodelTip = 13;
 constexpr float kTabColumnWidth = 216;
 // Of a page's width.
 constexpr float kTurningShare = 1.f / 9;
@@ -35,6 +38,13 @@ constexpr Tip kTips[] = {{0, "Help_CharacterScene_CharacterSelectView"},
                          {24, "Help_CampaignSystemScene"}};
 
 int ShownTips() { return TryParseInt(Model().PlayerData()->getPlayerData(kShownTips)).value_or(0); }
+bool IsFirstRemodelLocked() {
+  auto* root = CharacterSceneController::Instance.Get();
+  auto* remodel = root ? root->FindPanel<CharacterRemodelController>(CharacterRemodelController::kName) : nullptr;
+  const auto& cards = remodel ? remodel->ListRemodelCard() : std::vector<Ref<CharacterRemodelCard>>();
+  return cards.size() > 1 && cards[1]->BtnUnlock->IsVisible();
+}
+
 bool IsDue(int index, int last) { return index >= 0 && index <= last && !(ShownTips() >> index & 1); }
 
 void Show(const std::string& name) { HelpSlides::ShowPPT(name); }
@@ -61,6 +71,11 @@ bool HelpSlides::CheckFirstUnLock(int index) { return IsDue(index, kLastUnlockTi
 
 bool HelpSlides::CheckFirstInScene(int index) {
   if (!IsDue(index, kLastTip)) return false;
+  if (index == kRemodelTip) {
+    // Until the first remodel is unlocked there is nothing to switch to yet, and the tip waits.
+    if (!TutorialManager::Instance || IsFirstRemodelLocked()) return true;
+    TutorialManager::Instance->LoadHint("GaiXing", 1.5f);
+  }
   if (index == kRoomTip) Story().PlayStory("Scenario_00_Room", nullptr);
   if (const Tip* tip = std::ranges::find(kTips, index, &Tip::index); tip != std::end(kTips))
     ShowPPT(tip->slides, tip->page);

@@ -8,6 +8,8 @@
 #include "battle/field/Piece.h"
 #include "battle/field/PlayerController.h"
 #include "battle/hud/MoreCharacter.h"
+#include "character/CharacterSceneController.h"
+#include "character/remodel/CharacterRemodelController.h"
 #include "city/map/MainCityBuildItem.h"
 #include "city/map/MainCityView.h"
 #include "engine/render/Camera.h"
@@ -327,7 +329,7 @@ void StepList::Bind(Binder& bind) {
   BIND(bind, OverStepList, TutorialOver, CloseChouKaWindows, OtherOver, ShowPPT, MapJuZhong, BattleWaitStart,
        BattleWaitOver);
   BIND(bind, BattleSetEventMask, BattleMovePiece, BattleNextSelect, BattleChangeView, QuitBattlePlayerMode);
-  BIND(bind, BattleStartBattle, QuitBattleMoreInfo, OpneMoreInfo, SelectBuild, BattleSelectPiece);
+  BIND(bind, BattleStartBattle, QuitBattleMoreInfo, OpneMoreInfo, SelectBuild, BattleSelectPiece, GaiXingQieHuan);
 }
 
 void StepList::Open(int index, float delay) {
@@ -419,6 +421,13 @@ void StepList::OpneMoreInfo() {
 
 void StepList::SelectBuild(int Type) {
   if (City()) City()->OnBtnBuildItemClick(Type);
+}
+
+void StepList::GaiXingQieHuan() {
+  auto* root = CharacterSceneController::Instance.Get();
+  auto* remodel = root ? root->FindPanel<CharacterRemodelController>(CharacterRemodelController::kName) : nullptr;
+  // A doll without a remodel has no second card to switch to.
+  if (remodel && remodel->ListRemodelCard().size() > 1) remodel->ListRemodelCard()[1]->OnBtnRemodelClick();
 }
 
 REGISTER_COMPONENT(CircleAnim);

@@ -77,6 +77,8 @@ class StepList : public Component {
   void QuitBattleMoreInfo();
   void OpneMoreInfo();
   void SelectBuild(int Type);
+  // Switches the doll on the remodel panel to the arms of its second card.
+  void GaiXingQieHuan();
 
   bool hasStoppedTime_ = false;
 };
