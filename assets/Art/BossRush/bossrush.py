@@ -58,3 +58,12 @@ for name, colour in (("Find", LINK), ("Ambush", BAD)):
 for state, colour in enumerate((LINE, ACCENT)):
     builtin.sprite(f"BossRush/Step{state}", svg(28, 20, f'<path d="M2 2L14 10L2 18M14 2L26 10L14 18" fill="none" '
                                                        f'stroke="{colour}" stroke-width="4" stroke-linejoin="round"/>'))
+
+for index, (name, (colour, _)) in enumerate(zip(("操車場", "運河", "鋳造所", "嵐の前線"), AREAS)):
+    builtin.sprite(f"BossRush/AreaName{index}", svg(240, 48, f'<path d="M0 44H240" stroke="{colour}" stroke-width="4"/>'
+                                                           + label(name, 120, 36, 32, colour)))
+
+builtin.sprite("BossRush/TabOn", svg(120, 48, plate(120, 48, ACCENT, ACCENT)))
+builtin.sprite("BossRush/TabOff", svg(70, 40, plate(70, 40, RAISED, LINE)))
+builtin.sprite("BossRush/PreviewEmpty", svg(160, 108, plate(160, 108, PANEL, LINE)
+                                            + '<path d="M62 54H98M80 36V72" stroke="#3A4C6B" stroke-width="4"/>'))

@@ -11,7 +11,7 @@ from packer import bundle, data_file, movie_archive
 
 rush = bundle("bossrush")
 other = bundle("game_icon_other").fallback_sprite
-WIDTH, HEIGHT = 1600, 1000
+WIDTH, HEIGHT = 1800, 1000
 # Each theme's ground, its accent, and the mood of its sky.
 LOOKS = {"Yard": ("#3B3A44", "#D9A23A", "dusk"), "Canal": ("#23404E", "#4FB8C9", "night"),
          "Foundry": ("#4A2E2A", "#E2683F", "dusk"), "Storm": ("#2A2C4A", "#8E7BFF", "fog")}

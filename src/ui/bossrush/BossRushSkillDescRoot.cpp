@@ -1,5 +1,7 @@
 #include "ui/bossrush/BossRushSkillDescRoot.h"
 
+#include <cmath>
+
 #include "app/Game.h"
 #include "app/KeltoHelper.h"
 #include "model/BaseDataLibrary.h"
@@ -20,7 +22,8 @@ void BossRushSkillDescRoot::Show(const std::string& skillid) {
   TxtSkillName->SetText(skilldata->Name);
   TxtDesc->SetText(KeltoHelper::ReplaceSpaceAndSlash(skilldata->Dec));
   TxtCPCost->SetNumber(skilldata->Mpsreq);
-  TxtPower->SetText(fmt::format("{}%", TruncateToInt(skilldata->MaxDamageValue * 100)));
+  // Rounded: a power of 1.05 held as a float is a hair below 105%.
+  TxtPower->SetText(fmt::format("{}%", std::lround(skilldata->MaxDamageValue * 100)));
   for (int index = 0; index < static_cast<int>(ApGroup.size()); ++index)
     ApGroup[index]->SetActive(index < skilldata->Apsreq);
 }
