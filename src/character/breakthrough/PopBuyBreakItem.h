@@ -29,6 +29,8 @@ class PopBuyBreakItem : public PopupWindow {
 
   void GetTwoShopData(int shopindex, std::shared_ptr<Shop> shop);
   void OpenView(const std::string& charid);
+  // Fills the pop for the doll from the two shops, shown or not.
+  void SetData(const std::string& charid);
   void CloseView();
   void OnBtnClick_1();
   void OnBtnClick_2();
@@ -59,7 +61,6 @@ class PopBuyBreakItem : public PopupWindow {
   ChacraterShopType ShopType = ChacraterShopType::ResShop;
 
  private:
-  void SetData(const std::string& charid);
   void SetItemData();
   void SetItemCost();
   void SetBtnImgIcon(const Shop& shop);

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "character/CharacterSceneController.h"
+#include "character/CharacterSceneMed.h"
+#include "character/breakthrough/BreakThroughView.h"
+#include "character/breakthrough/PopBuyBreakItem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "model/doll/DollsDataProxy.h"
+#include "model/items/ItemsDataProxy.h"
+#include "model/player/PlayerDataProxy.h"
+#include "model/shop/Shop.h"
+#include "tests/character/CharacterSceneTest.h"
+
+namespace velkars {
+namespace {
+
+// セレン before her first breakthrough, which asks for twenty of her shards and level 10.
+class BreakThrough : public CharacterSceneTest {
+ protected:
+  BreakThrough() {
+    doll = model.DollData()->GetDollData("DOL1001");
+    doll->State = 1;
+    doll->Lv = 10;
+    doll->NowArmsID = doll->BaseArmsID;
+    doll->UpgradeLevel = 0;
+    doll->CharUpGrade.SetLv(0);
+    need = doll->CharUpGrade.GetLvUpReqOnNowLv();
+  }
+
+  Item& Shards(int held, int locked = 0) {
+    Item& item = *model.ItemData()->GetItem(need.ReqItemID);
+    item.SetItemNum(held);
+    item.SetLockNum(locked);
+    return item;
+  }
+
+  static std::shared_ptr<Shop> GoldShop(std::vector<std::array<int, 2>> steps, int bought) {
+    auto shop = std::make_shared<Shop>();
+    shop->ID = "7101";
+    shop->Interval = std::move(steps);
+    for (size_t step = 0; step < shop->Interval.size(); ++step) {
+      shop->PriceReq.push_back({0, 0, 100, 0, 0, 0, 0});
+      shop->ItemReward.push_back(CountMap{{"IM91001", 1}});
+    }
+    shop->ItemCost.resize(shop->Interval.size());
+    shop->SetBuyCountNow(bought);
+    return shop;
+  }
+
+  Doll* doll = nullptr;
+  CharUpgradeLvUpReq need;
+};
+
+TEST_F(BreakThrough, TheBottomBarCountsFreeItemsAndOffersTheBuyOnlyWhenShort) {
+  auto& panel =
+      *scene->PanelAt<BreakThroughView>(BreakThroughView::kName, "CharacterBreakThroughPanel/BreakThroughView");
+  const std::string plain = fmt::format("{0}/{0}", need.ReqItemNum);
+  // Locked shards are not spent: ten more held, all of them locked, are still short.
+  for (const auto& [held, locked, shown] :
+       {std::tuple{need.ReqItemNum, 0, plain},
+        {need.ReqItemNum + 9, 10,
+         fmt::format("<color=#FD1A1AFF>{0}</color>/{1}", need.ReqItemNum - 1, need.ReqItemNum)}}) {
+    Shards(held, locked);
+    panel.OpenView(doll->CharID);
+    EXPECT_EQ(panel.ScpBreakBottomCtr->TxtItemReq->GetText(), shown);
+    EXPECT_EQ(panel.ScpBreakBottomCtr->BtnBuy->IsVisible(), held - locked < need.ReqItemNum);
+  }
+  EXPECT_EQ(panel.ScpBreakBottomCtr->TxtCurBreakLv->GetText(), "1/3");
+  EXPECT_EQ(panel.ScpBreakBottomCtr->TxtLvReq->GetText().find("<color"), std::string::npos);
+  doll->Lv = 9;
+  panel.OpenView(doll->CharID);
+  EXPECT_NE(panel.ScpBreakBottomCtr->TxtLvReq->GetText().find("<color=#FD1A1AFF>LV.10</color>"), std::string::npos);
+}
+
+TEST_F(BreakThrough, TheQuickBuysSliderStopsAtWhatIsNeededPaidForAndLeft) {
+  auto& pop = *PopBuyBreakItem::Of(*scene);
+  // Three short, parts for two purchases, no bound on the step: two.
+  Shards(need.ReqItemNum - 3);
+  model.PlayerData()->GoldCount = 250;
+  pop.GetTwoShopData(1, GoldShop({{1, 0}}, 0));
+  pop.GetTwoShopData(2, GoldShop({{1, 0}}, 0));
+  pop.SetData(doll->CharID);
+  EXPECT_EQ(pop.curBreakNeed, 3);
+  EXPECT_EQ(pop.totalCount, 2);
+  EXPECT_EQ(pop.Slider_Buy->maxValue, 2);
+  EXPECT_FALSE(pop.BtnExhange->IsInteractable());
+  pop.Slider_Buy->SetValue(2);
+  EXPECT_FALSE(pop.BtnAdd->IsInteractable());
+  EXPECT_TRUE(pop.BtnExhange->IsInteractable());
+  EXPECT_EQ(pop.TxtCost->GetText(), "250/200");
+  EXPECT_EQ(pop.TxtItemCost->GetText().find("<color=#FD1A1AFF>"), 0u);
+
+  // A bounded step with seven of its ten bought leaves three, and a wealthy player is held to the need.
+  model.PlayerData()->GoldCount = 100'000;
+  pop.GetTwoShopData(1, GoldShop({{1, 10}, {11, 0}}, 7));
+  pop.SetData(doll->CharID);
+  EXPECT_EQ(pop.TxtBuyNum->GetText(), "3/10");
+  EXPECT_EQ(pop.Slider_Buy->maxValue, 3);
+  pop.Slider_Buy->SetValue(3);
+  pop.OnBtnExchangeClick();
+  EXPECT_TRUE(CharacterSceneState::CanClosePopShop);
+  const auto sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Name(), "SubmitShopByUpgrade");
+  EXPECT_EQ(sent[0].Int(2), 3);
+  CharacterSceneState::CanClosePopShop = false;
+}
+
+}  // namespace
+}  // namespace velkars
