@@ -65,6 +65,8 @@ void Seed(Account& account) {
   account["signIn"] = Json::Object({{"month", MonthOf(TodaysDate())}, {"counts", Json::Object()}});
   if (account.Kind() == AccountKind::Veteran) account["signIn"]["counts"]["SC1"] = 3;
   WriteCounts(account);
+  // A new player has today's sign-in still to come; the others have signed in today.
+  if (account.Is(AccountKind::New)) account.Profile()["canSign"] = OpenTracks(account).empty() ? 0 : 1;
 }
 
 Json Sign(Request& request) {
