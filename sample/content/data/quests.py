@@ -60,6 +60,7 @@ def quests():
         (4, "灯籠祭りの支度", "作戦を5回クリアする", "stage", 5, "0,0,400,0,50,0", "IT0003,2", "MAP*EVE0101101"),
         (4, "灯籠の芯集め", "アイテムを5回使う", "item", 5, "300,0,0,0,0,5", "", "MAPDAY"),
         (8, "手帳の一頁", "作戦を5回クリアする", "stage", 5, "0,0,300,0,0,5", "IT0001,2", "MAP*EVE0101101"),
+        (2, "教会の鐘", "DOLLSを10人召集する", "draw", 10, "0,0,500,0,0,0", "IM3001,1", "CP*G0100"),
     )
     return advance_quests() + promotion_quests() + [quest_row(questsid=1001 + n, name=name, type=kind, content=text, exp=20, position=go,
                       priceRewardStr=price, userItems="|".join(

@@ -222,6 +222,7 @@ const Module kQuests =
                  [](Account& account, const Json& detail) { Reach(account, "bossRushScore", detail.Int("score")); })
         .OnEvent("bossRushBattle", [](Account& account, const Json&) { Advance(account, "bossRushBattle", 1); })
         .OnEvent("bossRushBoss", [](Account& account, const Json&) { Advance(account, "bossRushBoss", 1); })
+        .OnEvent("draw", [](Account& account, const Json& draw) { Advance(account, "draw", draw.Int("count")); })
         .OnEvent("VelkarsServer/item/useItem",
                  [](Account& account, const Json& form) { Advance(account, "item", std::max(1, form.IntOr("n", 1))); })
         .Route("VelkarsServer/quests/questsData", List)
