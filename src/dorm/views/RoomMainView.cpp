@@ -49,7 +49,7 @@ bool OpenIfThere(const std::string& panel) {
 
 // Floor buttons.
 
-void RoomFloorGroup::Bind(Binder& bind) { BIND(bind, Buttons); }
+void RoomFloorGroup::Bind(Binder& bind) { BIND(bind, FloorObj); }
 
 int RoomFloorGroup::ShownButtons() const {
   return static_cast<int>(
@@ -64,7 +64,12 @@ void RoomFloorGroup::UpdateVisit() {
 }
 
 void RoomFloorGroup::Show(int floors, int current, bool visiting) {
-  const int count = std::min<int>(std::max(floors, 1), static_cast<int>(Buttons.size()));
+  const int count = std::max(floors, 1);
+  while (static_cast<int>(Buttons.size()) < count) {
+    Button* button = FloorObj.Instantiate<Button>(GetNode());
+    button->GetNode()->SetName(fmt::format("Floor{}", Buttons.size() + 1));
+    Buttons.push_back(button);
+  }
   for (int i = 0; i < static_cast<int>(Buttons.size()); ++i) {
     Button& button = *Buttons[i];
     const int floor = i + 1;

@@ -25,7 +25,8 @@ class RoomFloorGroup : public Component {
 
   void Bind(Binder& bind) override;
 
-  std::vector<Ref<Button>> Buttons;
+  Template FloorObj;
+  std::vector<Ref<Button>> Buttons;  // Made as a room needs them and kept for the next.
 
  private:
   void Show(int floors, int current, bool visiting);
