@@ -16,7 +16,8 @@ void SeedFirstDolls(Account& account) {
   }
 }
 
-// A veteran has remodelled one doll once: every node of her base arms up to the first remodel is at its top level.
+// A veteran has remodelled one doll once: every node of her base arms up to the first remodel is at its top level,
+// and has given her the parts that it unlocks.
 constexpr char kRemodelledDoll[] = "DOL2003";
 
 void SeedRemodel(Account& account) {
@@ -27,6 +28,11 @@ void SeedRemodel(Account& account) {
     if (node.Text("armsid") != baseArms) continue;
     const auto top = SplitList(node.Text("charLevelReqs")).size();
     levels.push_back(node.Text("upgradeid") + "," + std::to_string(top));
+    if (const std::string part = node.Text("improvementid");
+        !part.empty() && static_cast<int>(top) >= node.IntOr("unlockLevel")) {
+      Json& parts = account.Arms(baseArms)["improvementaids"];
+      parts = parts.Text() + "," + part;
+    }
     if (node.Text("upgradePoint") != "10-1") continue;
     account.UnlockArms(node.Text("unlockArmsid"));
     account.Arms(baseArms)["upgradeids"] = Join(levels, "|");
