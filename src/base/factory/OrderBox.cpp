@@ -412,6 +412,8 @@ void OrderBoxItem::OnCountChanged(float value) {
   }
 }
 
+void OrderBoxItem::SlideTo(float value) { Slider->SetValue(value); }
+
 Routine OrderBoxItem::DropEffect() {
   InEffect = true;
   Slider->GetNode()->SetActive(false);

@@ -70,6 +70,8 @@ class OrderBoxItem : public Component {
   void SelectedCharItemCallBack(const std::shared_ptr<TempDollWithArms>& pair);
   void PutInCallBack(const OrderSimpleData& data);
   void OnCountChanged(float value);
+  // Moves the count slider as a finger would.
+  void SlideTo(float value);
   int CurrentState() const { return CurrState; }
   bool IsInEffect() const { return InEffect; }
   const Doll* ChosenDoll() const { return d; }

@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "app/GameHooks.h"
 #include "app/scene/SceneRoot.h"
+#include "base/factory/OrderViews.h"
 #include "battle/core/BattleScene.h"
 #include "battle/field/Battlefield.h"
 #include "battle/field/Piece.h"
@@ -329,7 +330,8 @@ void StepList::Bind(Binder& bind) {
   BIND(bind, OverStepList, TutorialOver, CloseChouKaWindows, OtherOver, ShowPPT, MapJuZhong, BattleWaitStart,
        BattleWaitOver);
   BIND(bind, BattleSetEventMask, BattleMovePiece, BattleNextSelect, BattleChangeView, QuitBattlePlayerMode);
-  BIND(bind, BattleStartBattle, QuitBattleMoreInfo, OpneMoreInfo, SelectBuild, BattleSelectPiece, GaiXingQieHuan);
+  BIND(bind, BattleStartBattle, QuitBattleMoreInfo, OpneMoreInfo, SelectBuild, BattleSelectPiece, GaiXingQieHuan,
+       DingDan_QueRen);
 }
 
 void StepList::Open(int index, float delay) {
@@ -428,6 +430,11 @@ void StepList::GaiXingQieHuan() {
   auto* remodel = root ? root->FindPanel<CharacterRemodelController>(CharacterRemodelController::kName) : nullptr;
   // A doll without a remodel has no second card to switch to.
   if (remodel && remodel->ListRemodelCard().size() > 1) remodel->ListRemodelCard()[1]->OnBtnRemodelClick();
+}
+
+void StepList::DingDan_QueRen() {
+  OrderSceneController* scene = OrderSceneController::Instance.Get();
+  if (OrderBoxItem* box = scene ? scene->OrderView()->Box(0) : nullptr) box->SlideTo(1);
 }
 
 REGISTER_COMPONENT(CircleAnim);

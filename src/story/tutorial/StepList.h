@@ -79,6 +79,8 @@ class StepList : public Component {
   void SelectBuild(int Type);
   // Switches the doll on the remodel panel to the arms of its second card.
   void GaiXingQieHuan();
+  // Gives the first order line the largest count.
+  void DingDan_QueRen();
 
   bool hasStoppedTime_ = false;
 };
