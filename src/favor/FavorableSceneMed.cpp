@@ -41,8 +41,9 @@ class FavorableSceneMed : public GameMediator {
     OnSuccess("MarryADollCallBack", [this](const Notification&) {
       if (auto* view = View()) view->OnMarried();
     });
-    OnSuccess("GetCollecteStoryInfoBack", [this](const Notification&) {
-      if (SceneController) SceneController->GetCollectedStroyInfoBack();
+    // A jump asks for the collections as the scene starts, before its arrival has reached this mediator.
+    OnSuccess("GetCollecteStoryInfoBack", [](const Notification&) {
+      if (FavorableSceneController::Instance) FavorableSceneController::Instance->GetCollectedStroyInfoBack();
     });
     OnSuccess("UnlockStoryAvgBack", [this](const Notification& note) {
       const auto& hooks = FavorableSceneController::CollectionHooks();

@@ -1,7 +1,6 @@
 """Scouting, a campaign system and a story collection."""
 
 from content.data.campaign import stage
-from content.data.quests import gachabox
 from content.data.rows import row_maker
 from packer import data_file, ref
 
@@ -108,23 +107,3 @@ def exchange_office():
         exchangeOfficeCost=[exchange_office_cost_row(costId="EC01", exchangeofficeid="EO01", campaignsystemitemnum=100,
                                                 itemreward="IT0003,1")])
 
-
-@data_file("StoryCollectionConfigSet")
-def collection_times():
-    return row_maker("fastEntryStoryId", "doubleOpenTime doubleCloseTime fastEntryCloseTime fastEntryOpenTime openTime")()
-
-
-@data_file("StoryCollectionSet")
-def collections():
-    battle = row_maker("eventCondition avgCondition upgradeLevelCondition storyCollectionItemReward campaignDescription",
-                       "levelCondition favoriteLevelCondition isMarried firstTokenReward")
-    collection = row_maker("storyBg storyMaskBg storyTitle storyBanner storyHead", "orderId openTime")
-    return dict(
-        storyCollectionCampaign=[battle(dollId="DOL1001") | stage("STE0101", "二人の夜間巡回")],
-        storyCollectionGachabox=[gachabox("STB1", "思い出の箱") | dict(eventCondition="", frontGachaId=""),
-                                 gachabox("STB2", "約束の箱", 2) | dict(eventCondition="", frontGachaId="STB1")],
-        storyCollection=[collection(storyCollectionId="STC1", storyName="予定表と工具箱", storyItemId="IM6001",
-                                    showItemId="IT0004", showItemGachaBoxId="STB1,STB2", dollsId="DOL1001",
-                                    dollsIdA="DOL1001", dollsIdB="DOL1007", itemIds="favorite", eventList="STE0101",
-                                    addPercentA="5,10,15", addPercentB="5,10,15")],
-        storyCollectionAvg=[])

@@ -227,6 +227,10 @@ Place Locate(std::string_view eventId) {
       if (stage.Text("eventID") == eventId) return {nullptr, &stage};
     }
   }
+  // The battles of the story collections stand apart from any campaign.
+  for (const Json& stage : Table("StoryCollectionSet")["storyCollectionCampaign"]) {
+    if (stage.Text("eventID") == eventId) return {nullptr, &stage};
+  }
   Refuse(kUnknownId);
 }
 
@@ -235,6 +239,7 @@ Place Locate(std::string_view eventId) {
 const Json& StageInfo(std::string_view eventId) { return *Locate(eventId).stage; }
 
 const char* StageMember(std::string_view eventId) {
+  if (eventId.starts_with("STE")) return "userstoryevent";
   return IsSideStory(eventId) ? "userepisodeevent" : "usercampaignevent";
 }
 
@@ -243,6 +248,7 @@ void AddProgress(Account& account, Json& reply) {
   reply["userepisode"] = Rows(account["episodes"]);
   reply["usercampaignevent"] = Json::Array();
   reply["userepisodeevent"] = Json::Array();
+  reply["userstoryevent"] = Json::Array();
   for (const auto& [id, row] : account["stages"].Members()) reply[StageMember(id)].Append(row);
 }
 
