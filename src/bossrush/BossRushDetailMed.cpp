@@ -1,6 +1,7 @@
 #include "app/Game.h"
 #include "app/GameMediator.h"
 #include "bossrush/BossRushDetailRoot.h"
+#include "bossrush/BossRushRules.h"
 #include "bossrush/BossRushTexts.h"
 #include "bossrush/act/BossRushActPanel.h"
 #include "bossrush/act/BossRushMap.h"
@@ -36,6 +37,14 @@ void ShowError(const std::string& code) { ShowMessage(CodeText("1") + code, code
 
 }  // namespace
 
+int WipeScore(const std::vector<int>& milestones, int lastScoreMax) {
+  const int count = static_cast<int>(milestones.size());
+  for (int row = count; row >= 1; --row) {
+    if (milestones[row - 1] > lastScoreMax) return row + 2 <= count ? milestones[row + 1] : 0;
+  }
+  return count >= 2 ? milestones[1] : 0;
+}
+
 // Turns the boss rush's replies into calls on the scene's panels and windows.
 class BossRushDetailMed : public GameMediator {
  public:
@@ -66,15 +75,6 @@ class BossRushDetailMed : public GameMediator {
       SceneController->MainPanel->LoadRankData();
     });
     OnReply("BossRushWipeBack", &BossRushDetailMed::OnWipe);
-  }
-
-  // The score that a wipe pays up to: two milestones below the first one above last week's best.
-  static int WipeScore(const std::vector<int>& milestones, int lastScoreMax) {
-    const int count = static_cast<int>(milestones.size());
-    for (int row = count; row >= 1; --row) {
-      if (milestones[row - 1] > lastScoreMax) return row + 2 <= count ? milestones[row + 1] : 0;
-    }
-    return count >= 2 ? milestones[1] : 0;
   }
 
   Ref<BossRushDetailRoot> SceneController;

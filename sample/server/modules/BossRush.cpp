@@ -23,7 +23,10 @@ constexpr std::array<int, kItems> kStartItems{1, 1, 1, 1, 1};
 
 const Json& Config() { return Table("BossRushConfigSet"); }
 const Json& Season() { return Table("BossRushSet"); }
-std::vector<int> ConfigInts(std::string_view key) { return SplitInts(Trim(Config().Text(key)), ','); }
+// A list of the season's settings, written in brackets.
+std::vector<int> ConfigInts(std::string_view key) {
+  return SplitInts(Replace(Replace(Config().Text(key), "[", ""), "]", ""), ',');
+}
 
 // The week begins on Monday at 06:00 in Japan; the hours before it belong to no week.
 int64_t JapanMs() { return Now() + kZoneOffsetMs; }
@@ -311,7 +314,7 @@ std::vector<std::string> TeamOf(Rush& rush, int team) {
 }
 
 int AttendanceLimit(const std::string& dollId) {
-  const int rarity = Row("CharacterSet", "charid", dollId).Int("baseRare");
+  const int rarity = Row("CharacterSet", "charid", dollId).Int("charRarity");
   return ConfigInts("dollsAttendance").at(std::clamp(rarity - 1, 0, 2));
 }
 

@@ -1,0 +1,179 @@
+#include "bossrush/BossRushDetailRoot.h"
+#include "bossrush/act/BossRushActPanel.h"
+#include "bossrush/enemy/BossRushEnemyPanel.h"
+#include "bossrush/node/BossRushInfoWindow.h"
+#include "bossrush/rewards/BossRushGetWindow.h"
+#include "bossrush/widgets/BossRushSkillCard.h"
+#include "bossrush/words/BossRushDescPop.h"
+#include "bossrush/words/BossRushWordCard.h"
+#include "engine/core/Json.h"
+#include "engine/ui/Ui.h"
+#include "model/bossrush/BossRushDataProxy.h"
+#include "model/doll/Doll.h"
+#include "model/doll/DollsDataProxy.h"
+#include "model/skill/Skill.h"
+#include "tests/support/game/ScreenTest.h"
+#include "ui/bossrush/BossRushSkillDescRoot.h"
+#include "ui/topbar/TopBarController.h"
+#include "ui/topbar/TopBarManager.h"
+
+namespace velkars {
+namespace {
+
+// The scene with a first stage whose floor 0 holds a word node, a battle node and a random node.
+class BossRushScene : public ScreenTest {
+ protected:
+  BossRushScene() {
+    TopBarManager::Instance().SetTopBar(&Open<TopBarController>("Prefabs/Common/TopBar"));
+    root = &Open<BossRushDetailRoot>("Scenes/BossRushDetailScene");
+    ShowRun("N006", "");
+  }
+  ~BossRushScene() override { BossRushDetailRoot::Instance = nullptr; }
+
+  void ShowRun(const std::string& word, const std::string& badWords) {
+    std::string floors;
+    const char* keys[] = {"nodeOneFloor", "nodeTwoFloor", "nodeThreeFloor", "nodeFourFloor"};
+    for (int floor = 0; floor < 4; ++floor) {
+      std::string rows;
+      for (int pos = 0; pos < 5 - floor - (floor == 3 ? 1 : 0); ++pos) {
+        const int type = floor == 3 || pos == 1 ? 2 : pos == 0 ? 1 : 3;
+        const std::string id = type == 2 ? (floor == 3 ? "BX01" : "BB01") : type == 1 ? word : "RE01";
+        rows += fmt::format(R"({}{{"nodeType": "{}", "nodePos": "{}", "nodeId": "{}", "nodeState": "0"}})",
+                            rows.empty() ? "" : ",", type, pos, id);
+      }
+      floors += fmt::format(R"({}"{}": {{"bossRushNodeList": [{}]}})", floors.empty() ? "" : ",", keys[floor], rows);
+    }
+    Run().SetBossRushInfoFromJson(Json::Parse(fmt::format(
+        R"({{"userBossRush": {{"choosedArea": "1", "stageNum": "1", "floorPos": "-1", "nodePos": "-1", "score": "0",
+             "scoreMax": "0", "lastScoreMax": "0", "randomEventTrigger": "", "itemBuff": "[]",
+             "itemResources": "1,1,1,1,1", "badWords": "{}", "gainWords": "P001,P002,P003", "state": "2",
+             "battleTeam": ""}}, "userBossRushNode": {{{}, "conditionPoolId": "CP1"}}}})",
+        badWords, floors)));
+  }
+
+  BossRushDataProxy& Run() { return *model.BossRushData(); }
+  BossRushNode& Node(int floor, int pos) { return *Run().CurrentStage->FindNode(floor, pos); }
+  bool Shown(const Ref<velkars::Node>& node) { return node->IsActiveInHierarchy(); }
+
+  BossRushDetailRoot* root = nullptr;
+};
+
+// A word at its top level, below 3, has no level to rise to: the window describes it instead of comparing.
+TEST_F(BossRushScene, OnlyAWordBelowItsTopLevelOffersTheComparison) {
+  BossRushInfoWindow& window = *root->InfoWindow;
+  const struct {
+    std::string word, owned;
+    bool compares;
+  } cases[] = {{"N006", "N006_2", false}, {"N006", "N006_1", true}, {"N005", "N005_1", false},
+               {"N001", "N001_3", false}, {"N001", "N001_2", true}, {"N001", "", false}};
+  for (const auto& each : cases) {
+    ShowRun(each.word, each.owned);
+    root->DescPop->CloseView();
+    window.OpenWin(Node(0, 0), true);
+    window.OnBtnWord();
+    Step();
+    EXPECT_EQ(Shown(window.WordUpRoot), each.compares) << each.word << " " << each.owned;
+    EXPECT_EQ(Shown(root->DescPop->RectRoot), !each.compares) << each.word << " " << each.owned;
+  }
+  ShowRun("N001", "N001_2");
+  window.OpenWin(Node(0, 0), true);
+  window.OnBtnWord();
+  EXPECT_EQ(window.TxtAfter->GetText(), BossRushWordCard::FindWord("N001", 3)->EventName);
+  EXPECT_EQ(root->ActPanel->cachelv, 2);
+}
+
+TEST_F(BossRushScene, ASecondTapOnASkillCardHidesItsDescriptionAndAnotherCardTakesTheSelection) {
+  root->LoadPanel("EnemyPanel", {std::vector<std::string>{"ENM00701R1"}});
+  BossRushEnemyDetailPanel& detail = *root->EnemyPanel->DetailPanel;
+  detail.OpenView("ENM00701R1");
+  detail.SetActiveSkill("SJ002,,NOSKILL,SJ006");
+  detail.OpenActiveSkillPanel();
+  Step();
+  ASSERT_EQ(detail.cardlist.size(),
+            3u);  // WE07 of the record and the server's two; the blank and the unknown are left.
+  BossRushSkillCard& first = *detail.cardlist[0];
+  BossRushSkillCard& second = *detail.cardlist[1];
+  first.OnBtnCard();
+  EXPECT_TRUE(first.Selected);
+  EXPECT_TRUE(Shown(detail.DescRoot->GetNode()->Require("Root")));
+  EXPECT_EQ(detail.DescRoot->skilldata->ID, "WE07");
+  second.OnBtnCard();
+  EXPECT_FALSE(first.Selected);
+  EXPECT_TRUE(second.Selected);
+  EXPECT_EQ(detail.DescRoot->skilldata->ID, "SJ002");
+  second.OnBtnCard();
+  EXPECT_FALSE(second.Selected);
+  EXPECT_FALSE(Shown(detail.DescRoot->GetNode()->Require("Root")));
+  detail.OpenPassiveSkillPanel();
+  ASSERT_EQ(detail.cardlist.size(), 1u);
+  EXPECT_EQ(detail.cardlist[0]->skilldata->ID, "ST001");
+}
+
+TEST_F(BossRushScene, TheGaugeStopsAtEighteenStagesAndTheBonusesMoveTheirLines) {
+  BossRushActPanel& act = *root->ActPanel;
+  const struct {
+    int most, stage;
+    float fill, at, atMost;
+    bool showsMost;
+  } cases[] = {{30, 25, 1, 288, 288, false}, {10, 5, 0.5f, 80, 160, true}};  // The image caps 25 / 18.
+  for (const auto& each : cases) {
+    Run().ConfigSet.AreaStageMax[0] = each.most;
+    act.curstage = each.stage;
+    act.SetProgress();
+    EXPECT_FLOAT_EQ(act.ImgIndicator->FillAmount(), each.fill);
+    EXPECT_FLOAT_EQ(act.TIndicator->AnchoredPosition().y, each.at);
+    EXPECT_FLOAT_EQ(act.TIndicatorMax->AnchoredPosition().y, each.atMost);
+    EXPECT_EQ(act.TxtLvMax->GetNode()->IsActive(), each.showsMost);
+    EXPECT_EQ(act.TxtLv->GetText(), fmt::format("L.{}", each.stage));
+  }
+  for (const int on : {0, 1}) {
+    Run().ItemBuff = {on, on};
+    act.UpdateData();
+    EXPECT_FLOAT_EQ(act.TxtScore->GetNode()->AnchoredPosition().x, on ? -185.5f : -109) << on;
+    EXPECT_FLOAT_EQ(act.TxtAttack->GetNode()->AnchoredPosition().x, on ? -185.5f : -109) << on;
+    EXPECT_EQ(act.ScoreUpRoot->IsActive(), on == 1);
+  }
+  EXPECT_EQ(act.TxtScoreUp->GetText(), fmt::format("{}%UP", Run().ConfigSet.ScoreAdd));
+}
+
+TEST_F(BossRushScene, RewardsListTheItemsWonInOrderAndARandomEventShowsOnlyItsFirstItem) {
+  Run().ItemReward = {0, 2, 0, 1, 0};
+  const std::string list = BossRushBattleGetWindow::RewardList();
+  EXPECT_EQ(list.find(' '), std::string::npos);
+  EXPECT_EQ(std::count(list.begin(), list.end(), ','), 1);
+  EXPECT_TRUE(list.ends_with("×1")) << list;
+  Run().ItemReward = {};
+  EXPECT_EQ(BossRushBattleGetWindow::RewardList(), "");
+
+  BossRushGetWindow& window = *root->GetWin;
+  Run().RandomEventTrigger[{0, 2}] = "0";
+  Run().ItemAdd = {0, 0, 1, 1, 0};
+  window.OpenWin(1, Node(0, 2));
+  EXPECT_EQ(window.itemid, 2);
+  EXPECT_FALSE(window.WordCard->GetNode()->IsActive());
+  Run().ItemAdd = {};
+  Run().RandomEventTrigger[{0, 2}] = "P003";
+  window.OpenWin(1, Node(0, 2));
+  EXPECT_TRUE(window.WordCard->GetNode()->IsActive());
+  EXPECT_EQ(window.wordid, "P003");
+  EXPECT_FALSE(window.ItemRoot->IsActive());
+}
+
+TEST_F(BossRushScene, ADollsUsesCountDownFromHerRaritysLimit) {
+  BossRushCharItem& item = Open<BossRushCharItem>("Prefabs/BossRushDetailScene/CharItem");
+  Doll* doll = nullptr;
+  for (const auto& [id, each] : model.DollData()->DollDic) {
+    if (each->BaseRare == 3 && !doll) doll = each.get();
+  }
+  ASSERT_TRUE(doll);
+  Run().ConfigSet.DollAttendace = {5, 4, 3};
+  for (const auto& [used, shown, colour] : {std::tuple{1, "2/3", Color(0, 0, 0, 1)}, {3, "0/3", Color(1, 1, 1, 1)}}) {
+    doll->refreshBossRushNum(used);
+    item.SetDoll(doll->CharID);
+    EXPECT_EQ(item.TextCount->GetText(), shown);
+    EXPECT_EQ(item.TextCount->GetColor(), colour);
+  }
+}
+
+}  // namespace
+}  // namespace velkars
