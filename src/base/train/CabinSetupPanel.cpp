@@ -15,6 +15,7 @@
 #include "resources/audio/CVManager.h"
 #include "ui/WaitEffectManager.h"
 #include "ui/items/ItemBox.h"
+#include "ui/scroll/ScrollHints.h"
 
 namespace velkars {
 
@@ -170,8 +171,8 @@ void CabinSetupPanel::Bind(Binder& bind) {
   UIPanel::Bind(bind);
   BIND(bind, CabinRoot, TrackInfoRoot, CostEXRoot, DropRoot, RootCG, TxtRegionName, TxtRouteName, TxtHr, TxtMin,
        TxtSafe, TxtEff, TxtEffBonus, TxtBonus, TxtCabinCount, TxtDollCount, TxtResCost, TxtCostEx, BtnGo, BtnNoGo,
-       BtnOpen, BtnClose, ChanceItem, ImgTrackInfo, ImgOpenInfo, TrainScroll, CabinObj, BoxObj, tmpLocomotive,
-       SpecSprites, OnBtnReset, OnBtnAuto, OnBtnGo, OnBtnNoGo, OpenTrackInfo, CloseTrackInfo);
+       BtnOpen, BtnClose, ChanceItem, DropIndicators, ImgTrackInfo, ImgOpenInfo, TrainScroll, CabinObj, BoxObj,
+       tmpLocomotive, SpecSprites, OnBtnReset, OnBtnAuto, OnBtnGo, OnBtnNoGo, OpenTrackInfo, CloseTrackInfo);
 }
 
 void CabinSetupPanel::LoadPanel() {
@@ -229,7 +230,9 @@ void CabinSetupPanel::LoadPanel() {
   ReportLoaded();
 }
 
-void CabinSetupPanel::LoadDrop() { ShowTrackRewards(*RouteData, BoxObj, *DropRoot, *ChanceItem, dropList); }
+void CabinSetupPanel::LoadDrop() {
+  ShowTrackRewards(*RouteData, BoxObj, *DropRoot, *ChanceItem, dropList, *DropIndicators);
+}
 
 void CabinSetupPanel::LoadLocoMotive() {
   if (LocomotiveObj) LocomotiveObj->Destroy();

@@ -12,6 +12,7 @@
 #include "model/player/PlayerDataProxy.h"
 #include "ui/items/ItemBox.h"
 #include "ui/items/PopItemDesController.h"
+#include "ui/scroll/ScrollHints.h"
 
 namespace velkars {
 
@@ -24,6 +25,7 @@ namespace {
 constexpr float kFade = 0.3f;
 constexpr float kBoxScale = 0.7f, kResourceIconScale = 0.8f;
 constexpr int kLimitShownUpTo = 9;
+constexpr size_t kBoxesWithoutArrows = 4;
 
 TrainExpeditionDataProxy& Trains() { return *Model().TrainExpeditionData(); }
 
@@ -47,8 +49,8 @@ void ShowItem(ItemSmallBox& box, const std::string& itemId, int count) {
 
 }  // namespace
 
-int ShowTrackRewards(const ExpeditionTrack& track, const Template& boxTemplate, Node& parent, ItemSmallBox& chance,
-                     std::vector<Ref<ItemSmallBox>>& boxes) {
+void ShowTrackRewards(const ExpeditionTrack& track, const Template& boxTemplate, Node& parent, ItemSmallBox& chance,
+                      std::vector<Ref<ItemSmallBox>>& boxes, ScrollRectArrow& arrows) {
   bool hasChance = false;
   for (int index = 0; index < static_cast<int>(track.ExPriceReward.size()); ++index) {
     if (track.ExPriceReward[index] <= 0) continue;
@@ -80,7 +82,8 @@ int ShowTrackRewards(const ExpeditionTrack& track, const Template& boxTemplate, 
     ShowItem(box, itemId, count);
     boxes.emplace_back(&box);
   }
-  return static_cast<int>(boxes.size());
+  arrows.HideArrows(boxes.size() <= kBoxesWithoutArrows);
+  arrows.OnValueChanged({0, 0});
 }
 
 // A region card.
@@ -130,9 +133,9 @@ void RegionCard::OnBtnLock() {
 
 void RouteCard::Bind(Binder& bind) {
   BIND(bind, RouteIcon, ImgBG, ImgProgress, DropRoot, CostRoot, ProgressRoot, ImgComplete, CompleteEff, LockMask,
-       LimitMask, LimitRoot, ChanceItem, TxtCostCount, TxtProgress, TxtLimit, TxtName, TxtTime, BtnGO, BtnCancel,
-       BtnGet, BGSprites, ProgressSprites, ProgressColors, BoxObj, OnBtnGo, OnBtnGet, OnBtnCancel, OnBtnLimit,
-       OnBtnBusy);
+       LimitMask, LimitRoot, ChanceItem, DropIndicators, TxtCostCount, TxtProgress, TxtLimit, TxtName, TxtTime, BtnGO,
+       BtnCancel, BtnGet, BGSprites, ProgressSprites, ProgressColors, BoxObj, OnBtnGo, OnBtnGet, OnBtnCancel,
+       OnBtnLimit, OnBtnBusy);
 }
 
 void RouteCard::ChangeState(int next) {
@@ -196,7 +199,7 @@ void RouteCard::SetBasicInfo(const std::string& trackId) {
 
 void RouteCard::SetDrop() {
   if (!RouteData) return;
-  ShowTrackRewards(*RouteData, BoxObj, *DropRoot, *ChanceItem, boxes_);
+  ShowTrackRewards(*RouteData, BoxObj, *DropRoot, *ChanceItem, boxes_, *DropIndicators);
 }
 
 void RouteCard::SetData(const std::string& trackId) {

@@ -23,14 +23,15 @@ struct ExpeditionRegion;
 struct ExpeditionTrack;
 class ItemSmallBox;
 class MovieView;
+class ScrollRectArrow;
 class ScrollView;
 struct Settlement;
 class SkeletonView;
 struct Sprite;
 
-// Fills a row of reward boxes and the chance card from a track's rewards, and answers how many boxes it made.
-int ShowTrackRewards(const ExpeditionTrack& track, const Template& boxTemplate, Node& parent, ItemSmallBox& chance,
-                     std::vector<Ref<ItemSmallBox>>& boxes);
+// Fills a row of reward boxes and the chance card from a track's rewards; the row's arrows show only when it scrolls.
+void ShowTrackRewards(const ExpeditionTrack& track, const Template& boxTemplate, Node& parent, ItemSmallBox& chance,
+                      std::vector<Ref<ItemSmallBox>>& boxes, ScrollRectArrow& arrows);
 
 // One region of the list: its name plate, a lock while closed and a mark while a train of it waits to be met.
 class RegionCard : public Component {
@@ -84,6 +85,7 @@ class RouteCard : public Component {
   Ref<Image> ImgBG, ImgProgress;
   Ref<Node> DropRoot, CostRoot, ProgressRoot, ImgComplete, CompleteEff, LockMask, LimitMask, LimitRoot;
   Ref<ItemSmallBox> ChanceItem;
+  Ref<ScrollRectArrow> DropIndicators;
   Ref<Text> TxtCostCount, TxtProgress, TxtLimit, TxtName;
   std::vector<Ref<Text>> TxtTime;
   Ref<Button> BtnGO, BtnCancel, BtnGet;
@@ -213,6 +215,7 @@ class CabinSetupPanel : public UIPanel {
   Ref<Text> TxtDollCount, TxtResCost, TxtCostEx;
   Ref<Button> BtnGo, BtnNoGo, BtnOpen, BtnClose;
   Ref<ItemSmallBox> ChanceItem;
+  Ref<ScrollRectArrow> DropIndicators;
   Ref<Image> ImgTrackInfo, ImgOpenInfo;
   Ref<ScrollView> TrainScroll;
   Template CabinObj, BoxObj, tmpLocomotive;
