@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "app/KeltoHelper.h"
 #include "character/CharacterSceneController.h"
 #include "character/CharacterSceneMed.h"
 #include "character/ranks/UpgradePanel.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "model/doll/Arms.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/doll/UpGrade.h"
@@ -86,6 +88,50 @@ TEST_F(RankTree, ADrawingOfNothingAndAPageWithoutCardsLowerTheMask) {
   EXPECT_TRUE(panel->ScpUpgrade_RankInfo->listRankTreeCtr.front()->Cards().empty());
   EXPECT_FALSE(Blocks());
   for (auto& [node, front] : kept) node->UpgradeFrontReq = front;
+}
+
+TEST_F(RankTree, ALineTurnsTowardsTheNodeThatNeedsItsStart) {
+  auto& line = Open<Upgrade_Line>("Prefabs/CharacterScene/CharacterUpgradePanel/Upgrade_Line");
+  struct Case {
+    glm::vec2 end;
+    float angle;
+  };
+  for (const Case& test : {Case{{10, 0}, 0}, {{-10, 0}, -180}, {{0, 10}, 90}, {{0, -10}, -90}, {{10, 10}, 45}}) {
+    line.SetLine({0, 0}, test.end, true);
+    EXPECT_NEAR(line.ImgLine->GetNode()->LocalEuler().z, test.angle, 0.01f) << test.end.x << "," << test.end.y;
+    EXPECT_NEAR(line.ImgLine->GetNode()->Width(), std::hypot(test.end.x, test.end.y), 0.01f);
+  }
+}
+
+// A multi-level node counts its levels on a page, in white until its top and in green there; others never count.
+TEST_F(RankTree, OnlyAnOpenMultiLevelNodeOnAPageCountsItsLevels) {
+  panel->ScpMoviePlayer = nullptr;
+  State::OpenUpState = OpenUpgradeState::NormalIn;
+  panel->OpenView(arms->ArmsID, false);
+  const auto card = [&](int number) -> Upgrade_Card& {
+    const std::string id = fmt::format("U{}{:02}", arms->ArmsID.substr(3), number);
+    for (const auto& page : panel->ScpUpgrade_RankInfo->listRankTreeCtr) {
+      for (const auto& each : page->Cards()) {
+        if (each->Data().UpData->ID == id) return *each;
+      }
+    }
+    throw std::runtime_error("no card " + id);
+  };
+  // Node 1 has three levels and is open; node 2 is locked; node 3 has one level.
+  EXPECT_TRUE(card(1).TxtProgress->IsVisible());
+  EXPECT_EQ(card(1).TxtProgress->GetText(), "0/3");
+  EXPECT_EQ(card(1).TxtProgress->GetColor(), KeltoHelper::HexToColor(Upgrade_Card::hexColorWhite));
+  EXPECT_FALSE(card(2).TxtProgress->IsVisible());
+  EXPECT_TRUE(card(2).ImgLocked->IsVisible());
+  UpGrade& first = *card(1).Data().UpData;
+  first.SetLv(first.MaxLv);
+  card(1).RefreshData(UpgradeDataEx(first, card(1).Data().DollData, arms, first.Point), card(1).treeCtr);
+  EXPECT_EQ(card(1).TxtProgress->GetText(), "3/3");
+  EXPECT_EQ(card(1).TxtProgress->GetColor(), KeltoHelper::HexToColor(Upgrade_Card::hexGreen));
+  EXPECT_TRUE(card(1).ImgCompleteSign->IsVisible());
+  first.SetLv(-1);
+  arms->ApplyNodeLevels();
+  EXPECT_FALSE(card(3).TxtProgress->IsVisible());
 }
 
 }  // namespace
