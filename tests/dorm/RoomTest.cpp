@@ -10,6 +10,7 @@
 #include "dorm/views/RoomMainView.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Json.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Ui.h"
 #include "model/dorm/DormDataProxy.h"
@@ -328,6 +329,28 @@ TEST_F(RoomTest, TwoFingersZoomWithinItsBoundsAndOneFingerPansWithinTheRoom) {
   Drag(middle, Vec2(3000, 0));
   Step(2);
   EXPECT_FLOAT_EQ(pan.LocalPosition().x, 10 * zoom.LocalScale().x);
+}
+
+// In the edit state a short press selects a piece; a press of half a second starts dragging it.
+TEST_F(RoomTest, EditingTellsATapOnAPieceFromAHold) {
+  Show(RoomReply("", Piece("IR0005", 6, 6)));
+  Room().State = RoomController::kEditing;
+  RoomFurniture& sofa = *Editor().FurnitureList.at(0);
+  const RoomCell& seat = *Grid().GetCell(6, 7);
+  const Vec2 at(Camera::Main()->WorldToScreenPoint(seat.GetNode()->Position()));
+  Tap(at, 0.45f);
+  EXPECT_EQ(Editor().SelectedFurniture, &sofa);
+  EXPECT_EQ(Room().EventListener->CurrentState(), "Idle");
+  Editor().OnSelect(nullptr);
+  Editor().WriteAllCells();
+
+  Point(Type::PointerDown, at);
+  StepFor(0.6f);
+  EXPECT_EQ(Room().EventListener->CurrentState(), "DragItem");
+  EXPECT_EQ(Editor().SelectedFurniture, &sofa);
+  Point(Type::PointerUp, at);
+  Step(2);
+  EXPECT_EQ(Room().EventListener->CurrentState(), "Idle");
 }
 
 }  // namespace
