@@ -297,6 +297,8 @@ TEST_F(RoomTest, TheUpgradeWindowWeighsEachCostAgainstWhatThePlayerHolds) {
   EXPECT_EQ(ShortAmount(25'000'000), "25M");
   EXPECT_EQ(ShortAmount(9'999'999), "9999K");
   EXPECT_EQ(ShortAmount(9999), "9999");
+  EXPECT_EQ(RoomTopBar::CountText(123'456'789), "99999999+");
+  EXPECT_EQ(RoomTopBar::CountText(99'999'999), "99999999");
 }
 
 TEST_F(RoomTest, TwoFingersZoomWithinItsBoundsAndOneFingerPansWithinTheRoom) {

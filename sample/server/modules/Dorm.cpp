@@ -265,6 +265,7 @@ void Seed(Account& account) {
   };
   if (account.Is(AccountKind::Veteran)) {
     state["level"] = 2;
+    state["likes"] = 12;
     Furnish(Floor(account, 1),
             {Placed("IR0001", 1, 13, 0, -1), Placed("IR0004", 6, 14, 0, -1), Placed("IR0002", 13, 9, 0, 1),
              Placed("IR0005", 6, 6, 0, -1), Placed("IR0003", 10, 4, 0, -1), Placed("IR0006", 3, 9, 0, -1),

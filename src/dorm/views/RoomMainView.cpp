@@ -35,13 +35,10 @@ DormSceneRoot& Root() { return *DormSceneRoot::Instance; }
 
 const Color kShort{1, 0, 0, 1};
 
-// A panel that the scene does not have yet answers as a feature that is not there.
-bool OpenIfThere(const std::string& panel) {
-  if (!Template::Find("Prefabs/DormScene/" + panel)) {
-    Toast(CodeText("common.notAvailable"));
-    return false;
-  }
-  Root().LoadPanel(panel);
+// A panel or window that the scene does not have yet answers as a feature that is not there.
+bool IsMissing(const std::string& name) {
+  if (Template::Find("Prefabs/DormScene/" + name)) return false;
+  Toast(CodeText("common.notAvailable"));
   return true;
 }
 
@@ -144,25 +141,23 @@ void RoomMainView::LeaveRoom() {
   Room().ActivateAvatars(false);
 }
 
-void RoomMainView::OnBtnDoll() {
-  if (!Template::Find("Prefabs/DormScene/RoomDollWindow")) return Toast(CodeText("common.notAvailable"));
-  LeaveRoom();
-}
+// The doll window comes with the room's doll choice.
+void RoomMainView::OnBtnDoll() { IsMissing("RoomDollWindow"); }
 
 void RoomMainView::OnBtnStore() {
-  if (!Template::Find("Prefabs/DormScene/StoreView")) return Toast(CodeText("common.notAvailable"));
+  if (IsMissing("StoreView")) return;
   LeaveRoom();
   SetVisible(false);
-  OpenIfThere("StoreView");
+  Root().LoadPanel("StoreView");
 }
 
 void RoomMainView::OnBtnEdit() {
-  if (!Template::Find("Prefabs/DormScene/EditMainView")) return Toast(CodeText("common.notAvailable"));
+  if (IsMissing("EditMainView")) return;
   SetVisible(false);
   Room().State = RoomController::kEditing;
   RoomEditor::Instance->EditorState = RoomEditorState::EditMode;
   LeaveRoom();
-  OpenIfThere("EditMainView");
+  Root().LoadPanel("EditMainView");
 }
 
 void RoomMainView::OnBtnGet() {
