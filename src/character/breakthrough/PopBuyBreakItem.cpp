@@ -189,7 +189,8 @@ bool PopBuyBreakItem::SetExchangeData(const Shop& shop) {
   const auto step = static_cast<size_t>(shop.Index);
   const std::array<int, 2> range = step < shop.Interval.size() ? shop.Interval[step] : std::array<int, 2>{1, 0};
   const bool isPlain = shop.Interval.size() == 1 || (step == 0 && range[1] == 0);
-  TrfBuyNumRoot->SetActive(!isPlain);
+  // An open step has no size, and would show that of the step before it.
+  TrfBuyNumRoot->SetActive(!isPlain && range[1] != 0);
   TrfBtnHelpRoot->SetActive(!isPlain);
   const std::optional<Price> price = PriceAt(shop, step);
   if (!price) return false;
