@@ -138,6 +138,36 @@ TEST_F(FactorySceneTest, ARefreshWithoutAnIndexDrawsAnOrderPlacedMeanwhile) {
   EXPECT_EQ(List().Box(1)->CurrentState(), OrderBoxItem::kEmpty);
 }
 
+// The arms that the scene was opened for goes into the first free line, unless it is on order already; one that
+// cannot be placed stays asked for.
+TEST_F(FactorySceneTest, TheAskedForArmsTakesTheFirstFreeLine) {
+  OrderSimpleData other = Placed(1, 0);
+  other.Armsid = "OTHER";
+  const auto otherIn = [&](int slot) {
+    OrderSimpleData data = other;
+    data.OrderId = slot;
+    return data;
+  };
+  struct Case {
+    std::vector<OrderSimpleData> slots;
+    int chosen;  // -1 for none.
+  };
+  const Case cases[] = {{{Empty(1), Empty(2), Empty(3)}, 0},
+                        {{otherIn(1), otherIn(2), Empty(3)}, 2},
+                        {{Empty(1), Placed(2, 0), Empty(3)}, -1},
+                        {{otherIn(1), otherIn(2), otherIn(3)}, -1}};
+  for (size_t n = 0; n < std::size(cases); ++n) {
+    model.OrderSystem()->ReSetAllOrderData(cases[n].slots);
+    scene_->AutoOrderArmsId = armsId_;
+    List().OpenView();
+    StepFor(2);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(List().Box(i)->CurrentState() == OrderBoxItem::kChoosing, i == cases[n].chosen) << n << " " << i;
+    }
+    EXPECT_EQ(scene_->AutoOrderArmsId.empty(), cases[n].chosen != -1) << n;
+  }
+}
+
 // A code that the table does not list still ends the request that the box had marked, so that the next refresh does
 // not redraw only that box.
 TEST_F(FactorySceneTest, AnUnlistedCodeClearsTheMarkedBox) {

@@ -174,7 +174,7 @@ void OrderViewController::InitOrderList() {
     for (int i = 0; i < Count(); ++i) {
       // A new order whose request was under way when the player came back is drawn as placed too.
       const OrderSimpleData record = Orders().GetOrderData(i + 1);
-      if (boxList[i]->CurrentState() >= OrderBoxItem::kBuilding || record.State == 2)
+      if (boxList[i]->CurrentState() == OrderBoxItem::kBuilding || record.State == 2)
         boxList[i]->SetOrderData(record, i);
     }
     return;
