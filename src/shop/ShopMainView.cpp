@@ -31,6 +31,11 @@ constexpr float kSlide = 0.2f;
 constexpr double kWideScreen = 2.08;
 constexpr char kMovies[] = "ShopMovie", kSkinMovies[] = "shopskin";
 constexpr std::array kEntranceIcons = {"gem", "cart", "shirt", "swap", "box", "gift", "star"};
+// The store keeper stands behind the goods, a little further out on a wide screen, and walks in from the right.
+constexpr char kKeeper[] = "ShopKeeper", kKeeperBundle[] = "res_shopkeeper";
+constexpr float kKeeperX = 563, kKeeperXWide = 641, kKeeperY = -290, kKeeperEntry = 150;
+// From where the logo appears to its place at the foot of the column.
+constexpr Vec2 kLogoFlight{356, 225};
 
 // Display types that the click rule tells apart.
 constexpr int kSkinGoods = 3, kBoxGoods = 7;
@@ -292,11 +297,15 @@ void ShopGrid::OnBtnCardClick(ShopItem& card) {
 
 void ShopMainViewLeftCtrl::Bind(Binder& bind) {
   BIND(bind, TrfTypeRoot1, TrfTypeRoot2, TrfStaticNormalDownBg, TrfStaticSkinDownBg, RectLogo, SkinMovieFrame,
-       TextTitle, TextTitleDes, ImageLogo, NormalMovie, SkinMovie, BtnChangeTo1, BtnChangeTo2, BtnStore6);
+       TextTitle, TextTitleDes, ImageLogo, NormalMovie, SkinMovie, BtnChangeTo1, BtnChangeTo2, BtnStore6, TrfModel);
   BIND(bind, Stores, NewIcons);
 }
 
 void ShopMainViewLeftCtrl::Init() {
+  logoRest_ = RectLogo->AnchoredPosition();
+  TrfModel->SetActive(false);
+  if (const Template keeper = ResMgr::GetTemplate(kKeeper, kKeeperBundle))
+    Model = keeper.Instantiate(TrfModel.Get())->Require<SkeletonView>();
   BtnChangeTo1->Clicked.Connect(this, [this] { ChangeTo(1); });
   BtnChangeTo2->Clicked.Connect(this, [this] { ChangeTo(5); });
   for (int entrance = 1; entrance <= 7; ++entrance)
@@ -341,6 +350,7 @@ void ShopMainViewLeftCtrl::ChangeStore(int entrance, int page, std::string goodI
     NormalMovie->SetVisible(false);
     SkinMovieFrame->SetActive(true);
     RectLogo->SetActive(false);
+    TrfModel->SetActive(false);
     TextTitle->SetText(CodeText("shop.entrance3"));
     TextTitleDes->SetText(CodeText("shop.entrance3.des"));
     LockTween = false;
@@ -361,12 +371,20 @@ void ShopMainViewLeftCtrl::ChangeStore(int entrance, int page, std::string goodI
   RectLogo->SetActive(true);
   ImageLogo->SetAlpha(0);
   RectLogo->SetLocalEuler(Vec3(0));
+  // The logo comes up over the goods, turns, and flies down into its place in the column.
+  RectLogo->SetAnchoredPosition(logoRest_ + kLogoFlight);
+  const float keeperX = main->ScreenType == 2 ? kKeeperXWide : kKeeperX;
+  if (!TrfModel->IsActive()) {
+    TrfModel->SetLocalPosition({keeperX + kKeeperEntry, kKeeperY, 0});
+    TrfModel->SetActive(true);
+  }
   Tween::Sequence(this)
-      .Append(Tween::Fade(ImageLogo, 1, 0.3f))
-      .Join(Tween::Scale(RectLogo, 1, 0.3f))
-      .Append(Tween::LocalRotate(RectLogo, Vec3(0, -180, 0), 0.2f))
-      .Append(Tween::LocalRotate(RectLogo, Vec3(0, 0, 0), 0.2f))
-      .Join(Tween::Scale(RectLogo, Vec3(0.8f, 0.8f, 1), 0.2f))
+      .Insert(0, Tween::Fade(ImageLogo, 1, 0.3f))
+      .Insert(0, Tween::Scale(RectLogo, 1, 0.3f))
+      .Insert(0, Tween::LocalMoveX(TrfModel, keeperX, 0.3f))
+      .Insert(0.3f, Tween::LocalRotate(RectLogo, Vec3(0, -180, 0), 0.2f))
+      .Insert(0.5f, Tween::AnchorPos(RectLogo, logoRest_, 0.2f))
+      .Insert(0.5f, Tween::Scale(RectLogo, Vec3(0.8f, 0.8f, 1), 0.2f))
       .Id("ShopMainViewLeftCtrl")
       .OnComplete(this, [this, entrance, page, goodId, isFirstOpen] {
         auto* view = Root().FindMainView();
@@ -385,6 +403,12 @@ void ShopMainViewLeftCtrl::OnFrame() {
                                      NormalMovie->SetFile(*binder, willOpenVdxName);
                                      NormalMovie->Start();
                                    }});
+}
+
+void ShopMainViewLeftCtrl::TouchModel() {
+  if (!Model || !TrfModel->IsActiveInHierarchy()) return;
+  Model->Play(0, "Touch");
+  Model->Queue(0, "Idle", Repeat::Loop);
 }
 
 void ShopMainViewLeftCtrl::StopMovies() {

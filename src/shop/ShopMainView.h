@@ -100,6 +100,8 @@ class ShopMainViewLeftCtrl : public Component {
   void ChangeStore(int entrance, int page, std::string goodId, bool isFirstOpen);
   void SetNewMark(int entrance, bool shown);
   void StopMovies();
+  // The store keeper bows, when she is shown.
+  void TouchModel();
 
   void Bind(Binder& bind) override;
 
@@ -111,7 +113,9 @@ class ShopMainViewLeftCtrl : public Component {
   void OnBtnStoreClick(int entrance);
   void PlayEntranceMovie();
 
-  Ref<Node> TrfTypeRoot1, TrfTypeRoot2, TrfStaticNormalDownBg, TrfStaticSkinDownBg, RectLogo, SkinMovieFrame;
+  Ref<Node> TrfTypeRoot1, TrfTypeRoot2, TrfStaticNormalDownBg, TrfStaticSkinDownBg, RectLogo, SkinMovieFrame, TrfModel;
+  Ref<SkeletonView> Model;
+  Vec2 logoRest_;
   Ref<Text> TextTitle, TextTitleDes;
   Ref<Image> ImageLogo;
   Ref<MovieView> NormalMovie;

@@ -1,7 +1,6 @@
 #include "shop/StoreSceneController.h"
 
 #include "app/Game.h"
-#include "engine/anim/LayeredModel.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
 #include "shop/ShopMainView.h"
@@ -16,7 +15,6 @@ REGISTER_COMPONENT(StoreSceneController);
 void StoreSceneController::Bind(Binder& bind) {
   SceneRoot::Bind(bind);
   BIND(bind, TrfCanvasRoot, TrfPopCanvasRoot, TrfMaskRoot);
-  BIND_OPTIONAL(bind, Verd2DAni);
 }
 
 void StoreSceneController::InitializeScene() {
@@ -94,7 +92,7 @@ void StoreSceneController::SetMaskShown(bool shown) { TrfMaskRoot->SetActive(sho
 bool StoreSceneController::IsMaskShown() const { return TrfMaskRoot->IsActive(); }
 
 void StoreSceneController::Touch() {
-  if (Verd2DAni && Verd2DAni->GetNode()->IsActiveInHierarchy()) Verd2DAni->PlayMotion("Touch");
+  if (auto* main = FindMainView()) main->ShopMainViewLeftCtrl->TouchModel();
 }
 
 void StoreSceneController::RememberPurchase(const Shop& good) {

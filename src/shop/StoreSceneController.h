@@ -9,7 +9,6 @@
 
 namespace velkars {
 
-class LayeredModel;
 class ShopBoxItemPop;
 class ShopCanBuyInfoPop;
 class ShopChangePricePop;
@@ -73,7 +72,6 @@ class StoreSceneController : public SceneRoot {
   void Bind(Binder& bind) override;
 
   Ref<Node> TrfCanvasRoot, TrfPopCanvasRoot, TrfMaskRoot;
-  Ref<LayeredModel> Verd2DAni;
   std::map<int, ShopPanelType> ShopPanelTypeDic;
   // Pages in the order in which they first come in the server's list.
   std::vector<std::pair<int, ShopList>> ShopDic;

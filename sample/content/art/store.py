@@ -7,7 +7,7 @@ from content.art.draw import *
 from content.art.glyphs import glyph
 from content.art.icons import label
 from content.data.goods import outfits, skins_on_sale
-from content.data.roster import DOLLS
+from content.data.roster import DOLLS, DOLLS_BY_ID
 from packer import bundle, movie_archive
 
 icons = bundle("game_icon_shopicon")
@@ -75,3 +75,18 @@ movies.movie("Vidra1", shimmer(GOLD, 1), 2, fps=8)
 outfits = movie_archive("shopskin")
 for skin, colour in zip(skins_on_sale(), (PURPLE, BLUE, ORANGE)):
     outfits.movie(f"Skin_{skin.id}", shimmer(colour, 2), 2, fps=8)
+
+
+def shop_keeper():
+    """Ilse minds the store: she stands behind the goods and bows whenever something is bought."""
+    from content.art.secretaries import _wearing, model
+    rig = model(figures([DOLLS_BY_ID["DOL1020"]])[0])
+    (_wearing(rig.animation("Touch", 1.4), "glad").key("chest", rotation=[0, 6, 6, 0], y=[0, 6, 6, 0])
+     .key("head", rotation=[0, 9, 8, 0], y=[0, 8, 8, 0]).key("right", rotation=[0, -14, -10, 0]))
+    keeper = bundle("res_shopkeeper")
+    keeper.lossy = True
+    keeper.skeleton("ShopKeeper", rig)
+    keeper.template("ShopKeeper", '<Skeleton data="ShopKeeper" animation="Idle"/>')
+
+
+shop_keeper()
