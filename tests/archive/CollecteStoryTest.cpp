@@ -1,0 +1,97 @@
+#include "app/Game.h"
+#include "archive/collectstory/CollecteStoryViews.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "model/activity/Gachabox.h"
+#include "model/campaign/CollecteStoryDataProxy.h"
+#include "model/items/Item.h"
+#include "model/items/ItemsDataProxy.h"
+#include "tests/support/game/ScreenTest.h"
+#include "ui/items/ItemBox.h"
+
+namespace velkars {
+namespace {
+
+using CollecteStoryPool = ScreenTest;
+
+constexpr char kView[] = "Prefabs/FavorableScene/CollecteStoryBattleView";
+constexpr char kBookmark[] = "IM6101";
+
+TEST_F(CollecteStoryPool, TheDrawButtonsFollowWhatIsHeldAndLeft) {
+  auto& view = Open<CollecteStoryBattleView>(kView);
+  STGachabox box;
+  box.ItemReqID = kBookmark;
+  box.ItemReqNum = 3;
+  box.Step = 1;
+  auto reward = std::make_shared<GachaboxReward>();
+  box.GachaboxRewards.push_back(reward);
+  Item& bookmark = *model.ItemData()->GetItem(kBookmark);
+  struct Case {
+    int held, left;
+    bool one, ten;
+    int most;
+    const char* mostShown;
+  };
+  const Case cases[] = {{35, 40, true, true, 11, "33"},
+                        {25, 40, true, false, 8, "24"},
+                        {35, 3, true, false, 3, "9"},
+                        {2, 40, false, false, 3, "3"}};
+  for (const Case& test : cases) {
+    bookmark.NowNum = test.held;
+    reward->DrawCount = test.left;
+    box.NowRewardCount = {0};
+    view.SetItemReq(box);
+    EXPECT_EQ(The<Button>("BtnOne")->IsInteractable(), test.one) << test.held << "/" << test.left;
+    EXPECT_EQ(The<Button>("BtnTen")->IsInteractable(), test.ten) << test.held << "/" << test.left;
+    EXPECT_EQ(The<Button>("BtnMost")->IsInteractable(), test.one) << test.held << "/" << test.left;
+    EXPECT_EQ(view.mostNum, test.most) << test.held << "/" << test.left;
+    EXPECT_EQ(The<Text>("TxtNum_BtnMost")->GetText(), test.mostShown) << test.held << "/" << test.left;
+  }
+}
+
+TEST_F(CollecteStoryPool, FirstClearTokensCountAsTheFirstRewardOfThePages) {
+  auto& view = Open<CollecteStoryBattleView>(kView);
+  CampaignCollecteStoryEvent event;
+  event.EventID = "STE9999";
+  event.Describe = "IT0001,IT0002,IT0003";
+  const auto shown = [&] {
+    std::vector<std::string> boxes;
+    for (const char* name : {"Reward1", "Reward2", "Reward3"}) {
+      const auto* box = The<ItemSmallBox>(name);
+      if (!box->GetNode()->IsActive()) continue;
+      const auto* token = ResMgr::GetIcon("Icon_Res_6").get();
+      const auto* icon = box->ImageIcon->GetSprite().get();
+      std::string seen = "?";
+      for (const char* id : {"IT0001", "IT0002", "IT0003"}) {
+        if (icon == ResMgr::GetIcon("Icon_Item_" + model.ItemData()->GetItem(id)->Icon).get()) seen = id;
+      }
+      boxes.push_back(icon == token ? "tokens" : seen);
+    }
+    return boxes;
+  };
+  const auto arrows = [&] {
+    return std::pair(The<Button>("TrfBtnLeft")->GetNode()->IsActive(),
+                     The<Button>("TrfBtnRight")->GetNode()->IsActive());
+  };
+  auto& slot = *The<CollecteStroyEventItem>("Event1");
+  slot.EventData = &event;
+  for (const bool hasTokens : {true, false}) {
+    event.FirstTokenReward = hasTokens ? 20 : 0;
+    view.OpenDownEventInfo(slot);
+    if (!hasTokens) {
+      EXPECT_EQ(shown(), (std::vector<std::string>{"IT0001", "IT0002", "IT0003"}));
+      EXPECT_EQ(arrows(), std::pair(false, false));
+      continue;
+    }
+    EXPECT_EQ(shown(), (std::vector<std::string>{"tokens", "IT0001", "IT0002"}));
+    EXPECT_TRUE(The<Image>("TrfFirstGet")->GetNode()->IsActive());
+    EXPECT_EQ(arrows(), std::pair(false, true));
+    view.OnBtnClickRight();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"IT0003"}));
+    EXPECT_FALSE(The<Image>("TrfFirstGet")->GetNode()->IsActive());
+    EXPECT_EQ(arrows(), std::pair(true, false));
+  }
+}
+
+}  // namespace
+}  // namespace velkars
