@@ -56,7 +56,13 @@ void RoomFurniture::LoadFromInfo(const FurnitureInfo& info) {
   isCarpet = false;
   int farthest = 0;
   for (const CellInfo& cell : info.CellInfo) {
-    CellInfos.at(cell.X).at(IsFloorPiece() ? cell.Y : 0).at(cell.Z) = cell;
+    const int y = IsFloorPiece() ? cell.Y : 0;
+    // A cell beyond the piece's size would stand nowhere in its markers.
+    if (cell.X < 0 || cell.X >= SizeX || y < 0 || y >= std::max(SizeY, 1) || cell.Z < 0 || cell.Z > SizeZ) {
+      Log::Debug("{} has a cell beyond its size: {},{},{}", FurID, cell.X, cell.Y, cell.Z);
+      continue;
+    }
+    CellInfos[cell.X][y][cell.Z] = cell;
     isCarpet |= cell.Carpet;
     if (cell.Blocked && (cell.X > farthest || cell.Y > farthest)) {
       farthest = std::max(cell.X, cell.Y);
