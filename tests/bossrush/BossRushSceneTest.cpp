@@ -1,13 +1,18 @@
 #include "bossrush/BossRushDetailRoot.h"
 #include "bossrush/act/BossRushActPanel.h"
+#include "bossrush/act/BossRushMapTransitionWin.h"
 #include "bossrush/enemy/BossRushEnemyPanel.h"
+#include "bossrush/events/BossRushEventWindows.h"
+#include "bossrush/node/BossRushAttackWindow.h"
 #include "bossrush/node/BossRushInfoWindow.h"
 #include "bossrush/rewards/BossRushGetWindow.h"
 #include "bossrush/widgets/BossRushSkillCard.h"
 #include "bossrush/words/BossRushDescPop.h"
 #include "bossrush/words/BossRushWordCard.h"
 #include "engine/core/Json.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Ui.h"
+#include "model/GameDataCache.h"
 #include "model/bossrush/BossRushDataProxy.h"
 #include "model/doll/Doll.h"
 #include "model/doll/DollsDataProxy.h"
@@ -173,6 +178,91 @@ TEST_F(BossRushScene, ADollsUsesCountDownFromHerRaritysLimit) {
     EXPECT_EQ(item.TextCount->GetText(), shown);
     EXPECT_EQ(item.TextCount->GetColor(), colour);
   }
+}
+
+// The run's next step as the act panel decides it on its return, and the windows between stages and battles.
+class BossRushFlow : public BossRushScene {
+ protected:
+  BossRushFlow() { TakeSent(); }
+
+  std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (const Notification& note : TakeSent()) names.push_back(note.Name());
+    return names;
+  }
+  std::string Sprite(const Ref<Image>& image) { return image->GetSprite() ? image->GetSprite()->name : ""; }
+};
+
+TEST_F(BossRushFlow, AReturnToTheMapGoesOnToTheNextStageEndsTheRunOrAsksAboutALostBattle) {
+  BossRushActPanel& act = *root->ActPanel;
+  Run().ConfigSet.AreaStageMax[0] = 5;
+  const struct {
+    BossRushState state;
+    int stage;
+    std::vector<std::string> sent;
+    int result, stageAfter;
+  } cases[] = {{BossRushState::GAME_WIN, 5, {"BossRushGenerateStage"}, -1, 5},
+               // The won last stage is not counted twice.
+               {BossRushState::GAME_WIN, 6, {"BossRushRetreat"}, 1, 5},
+               {BossRushState::GAME_LOSE, 3, {"BossRushRetreat"}, 0, 3}};
+  for (const auto& each : cases) {
+    Run().State = each.state;
+    Run().StageNum = each.stage;
+    root->GameResult = -1;
+    GameDataCache::Instance().BossRushBattle = 0;
+    act.OnBattleGetEnd();
+    EXPECT_EQ(Names(), each.sent) << each.stage;
+    EXPECT_EQ(root->GameResult, each.result) << each.stage;
+    EXPECT_EQ(GameDataCache::Instance().BossRushBattle, -1);
+    EXPECT_EQ(Run().StageNum, each.stageAfter);
+  }
+  EXPECT_EQ(Run().LastThemeid, "Yard");
+
+  Run().State = BossRushState::GAME_CHOOSE_BATTLE;
+  Run().SetPos("0,1");
+  Node(0, 1).NodeState = BossRushNodeState::NODE_BATTLE;
+  act.OnBattleGetEnd();
+  EXPECT_TRUE(Shown(root->CheckWin->Root));
+  EXPECT_TRUE(Names().empty());
+}
+
+TEST_F(BossRushFlow, TheTransitionNamesTheNewStageOrPastTheConfiguredOnesItsTheme) {
+  BossRushMapTransitionWin& transition = *root->TransitionWin;
+  Run().StageNum = 2;
+  transition.OpenView();
+  EXPECT_TRUE(Shown(transition.Root));
+  EXPECT_FALSE(transition.BtnClose->IsInteractable());
+  EXPECT_EQ(Sprite(transition.ImgTitle), "Title_2");
+  EXPECT_EQ(Sprite(transition.ImgOld), "Map_Yard");
+  // Past the configured stages the title is the boss's theme, and the map before it the one kept at the win.
+  Run().StageNum = 22;
+  Run().LastThemeid = "Storm";
+  transition.OpenView();
+  EXPECT_EQ(Sprite(transition.ImgTitle), "Title_Yard");
+  EXPECT_EQ(Sprite(transition.ImgOld), "Map_Storm");
+  Run().StageNum = 21;
+  transition.OpenView();
+  EXPECT_EQ(Sprite(transition.ImgOld), "Map_Storm");  // The last configured stage's.
+  transition.DoTransition();
+  StepFor(2);
+  EXPECT_TRUE(transition.BtnClose->IsInteractable());
+}
+
+TEST_F(BossRushFlow, TheAttackWindowDrawsBothNumbersAndTheResult) {
+  BossRushAttackWindow& attack = *root->AttackWin;
+  Run().CacheAttack = 20;
+  attack.OpenView(1, 37);
+  EXPECT_TRUE(Shown(attack.Root));
+  EXPECT_EQ(Sprite(attack.EnemyAttackNum[0]), "3");
+  EXPECT_EQ(Sprite(attack.EnemyAttackNum[1]), "7");
+  const int player = Run().ConfigSet.AttackBaseNum + 20;
+  EXPECT_EQ(Sprite(attack.PlayerAttackNum[0]), std::to_string(player / 10));
+  EXPECT_EQ(Sprite(attack.PlayerAttackNum[1]), std::to_string(player % 10));
+  EXPECT_EQ(Sprite(attack.AttackResult[0]), "AttackWin");
+  EXPECT_EQ(Sprite(attack.AttackResult[1]), "StampWin");
+  attack.OpenView(0, 7);
+  EXPECT_EQ(Sprite(attack.EnemyAttackNum[0]), "0");
+  EXPECT_EQ(Sprite(attack.AttackResult[0]), "AttackFail");
 }
 
 }  // namespace
