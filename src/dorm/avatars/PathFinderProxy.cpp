@@ -49,25 +49,28 @@ void PathFinderProxy::ResetOverLimit(int slot) {
 
 void PathFinderProxy::Search::Begin() {
   nodes.clear();
-  open.clear();
+  frontier.clear();
   head = 0;
-  closed.clear();
+  searchedcells.clear();
   isClosed.fill(false);
 }
 
 void PathFinderProxy::Search::Close(GridPoint point) {
   isClosed[point.x * CellProxy::kSize + point.y] = true;
-  closed.push_back(point);
+  searchedcells.push_back(point);
 }
 
 // By estimate, then by distance to go; a new node goes after those that cost as much, as a stable sort would put it.
+int PathFinderProxy::SortFrontierList(const Candidate& a, const Candidate& b) {
+  if (a.Hcost != b.Hcost) return a.Hcost < b.Hcost ? -1 : 1;
+  return a.Gcost == b.Gcost ? 0 : a.Gcost < b.Gcost ? -1 : 1;
+}
+
 void PathFinderProxy::Queue(Search& search, int node) const {
-  const auto before = [&](int a, int b) {
-    const Candidate &x = search.nodes[a], &y = search.nodes[b];
-    return x.Hcost != y.Hcost ? x.Hcost < y.Hcost : x.Gcost < y.Gcost;
-  };
-  search.open.insert(
-      std::upper_bound(search.open.begin() + static_cast<long>(search.head), search.open.end(), node, before), node);
+  const auto before = [&](int a, int b) { return SortFrontierList(search.nodes[a], search.nodes[b]) < 0; };
+  search.frontier.insert(
+      std::upper_bound(search.frontier.begin() + static_cast<long>(search.head), search.frontier.end(), node, before),
+      node);
 }
 
 // The search runs from the destination back to the avatar, so that the path it leaves starts at the avatar.
@@ -78,13 +81,13 @@ std::shared_ptr<PathNode> PathFinderProxy::FindPath(GridPoint start, GridPoint e
   endnode[slot] = start;
   reachedFrom[slot] = -1;
   search.nodes.push_back({.at = end});
-  search.open.push_back(0);
-  while (search.head < search.open.size()) {
-    const int node = search.open[search.head++];
+  search.frontier.push_back(0);
+  while (search.head < search.frontier.size()) {
+    const int node = search.frontier[search.head++];
     const GridPoint at = search.nodes[node].at;
     if (!search.IsClosed(at)) {
       search.Close(at);
-      if (static_cast<int>(search.closed.size()) > kBudget) {
+      if (static_cast<int>(search.searchedcells.size()) > kBudget) {
         if (++trylimit[slot] >= kLockAfter) OverLimit[slot] = true;
         return nullptr;
       }
@@ -124,12 +127,12 @@ bool PathFinderProxy::GetNewFrontier(int node, int slot) {
 }
 
 RoomCell* PathFinderProxy::FindFreeCell(GridPoint start, int slot) {
-  Search& search = freeSearches.at(slot);
+  Search& search = fsearches.at(slot);
   search.Begin();
   search.nodes.push_back({.at = start});
-  search.open.push_back(0);
-  for (int round = 0; round < 16 && search.head < search.open.size(); ++round) {
-    const GridPoint at = search.nodes[search.open[search.head++]].at;
+  search.frontier.push_back(0);
+  for (int round = 0; round < 16 && search.head < search.frontier.size(); ++round) {
+    const GridPoint at = search.nodes[search.frontier[search.head++]].at;
     if (!search.IsClosed(at)) search.Close(at);
     if (RoomCell* found = GetNewFrontierForFreeCell(at, slot)) return found;
   }
@@ -138,14 +141,14 @@ RoomCell* PathFinderProxy::FindFreeCell(GridPoint start, int slot) {
 
 // Not sorted: the search spreads breadth first from the blocked cell.
 RoomCell* PathFinderProxy::GetNewFrontierForFreeCell(GridPoint node, int slot) {
-  Search& search = freeSearches[slot];
+  Search& search = fsearches[slot];
   for (const GridPoint step : kNeighbours) {
     const GridPoint next{node.x + step.x, node.y + step.y};
     if (!OnGrid(next)) continue;
     RoomCell* cell = CellProxy::Instance->GetCell(next);
     if (!cell->IsBlocked && !search.IsClosed(next) && !cell->IsEntry) return cell;
     search.nodes.push_back({.at = next});
-    search.open.push_back(static_cast<int>(search.nodes.size()) - 1);
+    search.frontier.push_back(static_cast<int>(search.nodes.size()) - 1);
   }
   return nullptr;
 }

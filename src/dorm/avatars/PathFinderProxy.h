@@ -56,9 +56,9 @@ class PathFinderProxy {
   // One slot's lists: the nodes made, the open list ordered by cost from `head` on, and the closed cells.
   struct Search {
     std::vector<Candidate> nodes;
-    std::vector<int> open;
+    std::vector<int> frontier;
     size_t head = 0;
-    std::vector<GridPoint> closed;
+    std::vector<GridPoint> searchedcells;
     std::array<bool, CellProxy::kSize * CellProxy::kSize> isClosed{};
 
     void Begin();
@@ -66,11 +66,13 @@ class PathFinderProxy {
     void Close(GridPoint point);
   };
 
+  // The open list's order: negative when a comes first.
+  static int SortFrontierList(const Candidate& a, const Candidate& b);
   bool GetNewFrontier(int node, int slot);
   RoomCell* GetNewFrontierForFreeCell(GridPoint node, int slot);
   void Queue(Search& search, int node) const;
 
-  std::array<Search, kSlots> searches, freeSearches;
+  std::array<Search, kSlots> searches, fsearches;
   std::array<GridPoint, kSlots> endnode{};
   std::array<int, kSlots> reachedFrom{};
 };

@@ -53,6 +53,8 @@ class RoomMoveBehaviour : public RoomBehaviour {
  public:
   float movetime = 1.3f;
 
+  void OnTweenComplete() { tweencomplete = true; }
+
  private:
   void OnLogicalStateEnter(Node&) override;
   void OnLogicalStateUpdate(Node&) override;

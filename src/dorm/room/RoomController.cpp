@@ -257,7 +257,7 @@ void RoomController::UpdateFurnitureLayers() {
     entry.SetData(piece->Position.x, piece->Position.y);
     FurnitureLayer.push_back(entry);
   }
-  std::stable_sort(FurnitureLayer.begin(), FurnitureLayer.end());
+  std::ranges::stable_sort(FurnitureLayer, [](const auto& a, const auto& b) { return a.CompareTo(b) < 0; });
   for (size_t k = 0; k < FurnitureLayer.size(); ++k) FurnitureLayer[k].Furniture->SetLayerZ(static_cast<int>(k) + 1);
   const int behindAll = 5 * static_cast<int>(FurnitureLayer.size()) + 5;
   for (auto& column : Grid->CellList)

@@ -305,15 +305,20 @@ void RoomFurniture::OnClickRes() {
                             {std::to_string(room.Floor), std::vector<RoomFurniturePosition>{PlacementOf(*this)}});
 }
 
-RoomFurniturePosition PlacementOf(const RoomFurniture& piece) {
-  return {piece.FurID, piece.Position.x, piece.Position.y, piece.Position.z, piece.Direction};
+void SetFromFurniture(RoomFurniturePosition& placement, const RoomFurniture& piece) {
+  placement = {piece.FurID, piece.Position.x, piece.Position.y, piece.Position.z, piece.Direction};
 }
 
-std::vector<std::shared_ptr<RoomFurniturePosition>> PlacementsOf(const std::vector<Ref<RoomFurniture>>& pieces) {
-  std::vector<std::shared_ptr<RoomFurniturePosition>> placements;
+RoomFurniturePosition PlacementOf(const RoomFurniture& piece) {
+  RoomFurniturePosition placement;
+  SetFromFurniture(placement, piece);
+  return placement;
+}
+
+void SaveFurniturePositions(RoomSetInfo& layout, const std::vector<Ref<RoomFurniture>>& pieces) {
+  layout.FurnitureList.clear();
   for (const Ref<RoomFurniture>& piece : pieces)
-    placements.push_back(std::make_shared<RoomFurniturePosition>(PlacementOf(*piece)));
-  return placements;
+    layout.FurnitureList.push_back(std::make_shared<RoomFurniturePosition>(PlacementOf(*piece)));
 }
 
 }  // namespace velkars

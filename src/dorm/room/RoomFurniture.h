@@ -86,8 +86,10 @@ class RoomFurniture : public Component {
 };
 
 // Where a piece stands, as a layout and the requests write it.
+void SetFromFurniture(RoomFurniturePosition& placement, const RoomFurniture& piece);
 RoomFurniturePosition PlacementOf(const RoomFurniture& piece);
-std::vector<std::shared_ptr<RoomFurniturePosition>> PlacementsOf(const std::vector<Ref<RoomFurniture>>& pieces);
+// The layout's pieces become these, in their order.
+void SaveFurniturePositions(RoomSetInfo& layout, const std::vector<Ref<RoomFurniture>>& pieces);
 
 // One floor piece in the room controller's drawing order.
 struct FurnitureSortTable {
@@ -96,11 +98,11 @@ struct FurnitureSortTable {
     Y = y;
     H = static_cast<float>(x + y) * 0.5f;
   }
-  // By row depth, then x and y descending.
-  bool operator<(const FurnitureSortTable& other) const {
-    if (H != other.H) return H < other.H;
-    if (X != other.X) return X > other.X;
-    return Y > other.Y;
+  // By row depth, then x and y descending: negative when this one comes first.
+  int CompareTo(const FurnitureSortTable& other) const {
+    if (H != other.H) return H < other.H ? -1 : 1;
+    if (X != other.X) return X > other.X ? -1 : 1;
+    return Y == other.Y ? 0 : Y > other.Y ? -1 : 1;
   }
 
   Ref<RoomFurniture> Furniture;

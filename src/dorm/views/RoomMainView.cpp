@@ -24,6 +24,7 @@ namespace velkars {
 REGISTER_COMPONENT(RoomFloorGroup);
 REGISTER_COMPONENT(RoomMainView);
 REGISTER_COMPONENT(RoomTopBar);
+REGISTER_COMPONENT(RoomUpgradeItem);
 REGISTER_COMPONENT(RoomUpgradeWindow);
 
 namespace {
@@ -226,15 +227,19 @@ void RoomUpgradeWindow::Bind(Binder& bind) {
   BIND(bind, ContentRoot, BtnConfirm, BtnCancel, TxtDesc, ItemObj, OnBtnConfirm, CloseWin);
 }
 
+void RoomUpgradeItem::Bind(Binder& bind) { BIND(bind, ItemSmallBox, TxtCount); }
+
+void RoomUpgradeItem::SetCount(int64_t held, int64_t needed) {
+  TxtCount->SetText(ShortAmount(held) + "/" + ShortAmount(needed));
+  covered_ = held >= needed;
+  TxtCount->SetColor(covered_ ? Color::White() : kShort);
+}
+
 ItemSmallBox& RoomUpgradeWindow::AddRow(int64_t held, int64_t needed) {
-  Node* row = ItemObj.Instantiate(ContentRoot.Get());
-  auto* card = row->GetInChildren<ItemSmallBox>();
-  Text& count = *row->Require("TxtCount")->Require<Text>();
-  count.SetText(ShortAmount(held) + "/" + ShortAmount(needed));
-  const bool isShort = held < needed;
-  count.SetColor(isShort ? kShort : Color::White());
-  if (isShort) check = false;
-  return *card;
+  auto* row = ItemObj.Instantiate<RoomUpgradeItem>(ContentRoot.Get());
+  row->SetCount(held, needed);
+  if (!row->IsCovered()) check = false;
+  return *row->ItemSmallBox;
 }
 
 void RoomUpgradeWindow::OpenView() {

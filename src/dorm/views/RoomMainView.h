@@ -82,6 +82,22 @@ class RoomTopBar : public Component {
   std::vector<Ref<Node>> Root;
 };
 
+// One cost of the next level: the thing and how much of it the player holds of what it takes.
+class RoomUpgradeItem : public Component {
+ public:
+  // Red when the player holds less than it takes.
+  void SetCount(int64_t held, int64_t needed);
+  bool IsCovered() const { return covered_; }
+
+  void Bind(Binder& bind) override;
+
+  Ref<ItemSmallBox> ItemSmallBox;
+  Ref<Text> TxtCount;
+
+ private:
+  bool covered_ = true;
+};
+
 // What the next room level costs, against what the player holds.
 class RoomUpgradeWindow : public PopupWindow {
  public:
@@ -95,7 +111,7 @@ class RoomUpgradeWindow : public PopupWindow {
 
  private:
   void OnBtnConfirm();
-  ItemSmallBox& AddRow(int64_t held, int64_t needed);
+  velkars::ItemSmallBox& AddRow(int64_t held, int64_t needed);
 
   Ref<Node> ContentRoot;
   Ref<Button> BtnConfirm, BtnCancel;
