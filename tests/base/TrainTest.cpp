@@ -4,7 +4,10 @@
 #include "base/train/TrainRules.h"
 #include "base/train/TrainViews.h"
 #include "model/base/TrainExpedition.h"
+#include "model/base/TrainExpeditionDataProxy.h"
 #include "model/doll/Arms.h"
+#include "model/doll/Doll.h"
+#include "model/doll/DollsDataProxy.h"
 #include "tests/support/game/ScreenTest.h"
 
 namespace velkars {
@@ -122,6 +125,26 @@ TEST_F(TrainSceneTest, AShortPatternLeavesItsCabinsEmptyAndSaysSo) {
   const std::vector<Notification> sent = TakeSent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].Name(), "AutoTrainSetup");
+}
+
+// The last train of a track comes back when the panel opens; a doll list too short to name anyone restores nothing.
+TEST_F(TrainSceneTest, TheLastTrainIsCoupledAgain) {
+  ExpeditionTrack& track = *model.TrainExpeditionData()->GetExpeditionTrack("TK5");
+  const auto& [doll, record] = *model.DollData()->DollDic.begin();
+  record->State = 1;
+  record->NowArmsID = record->BaseArmsID;
+  track.Carriages = "TC51,TC52,TC53,TC54,TC55,TC56";
+  track.Chars = ",," + doll + ",,,";
+  TrainSceneRoot::SelectedRouteID = "TK5";
+  CabinSetupPanel& panel = *scene_->Setup();
+  panel.LoadPanel();
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(panel.Cabins()[i]->CabinData->CarriageID, fmt::format("TC5{}", i + 1));
+    EXPECT_EQ(panel.Cabins()[i]->DollData != nullptr, i == 2) << i;
+  }
+  track.Chars = ",,,,";
+  panel.LoadPanel();
+  for (const auto& cabin : panel.Cabins()) EXPECT_EQ(cabin->CabinData, nullptr);
 }
 
 }  // namespace
