@@ -24,14 +24,14 @@ void SetAttendance(const std::string& dollId, int count) {
   if (Doll* doll = Model().DollData()->GetDollData(dollId)) doll->refreshBossRushNum(count);
 }
 
-class BossRushInfoCommand : public RequestCommand {
+class BossRushCommand : public RequestCommand {
   void Execute(const Notification&) override { Post(PathOf("getUsingBossRushMessage"), {}, "BossRushInfoBack"); }
   void OnSuccess(const Json& reply) override {
     Rush().SetBossRushInfoFromJson(reply);
     if (Rush().CurrentStage) Rush().CurrentStage->SetEnemy();
   }
 };
-REGISTER_COMMAND("BossRushInfo", BossRushInfoCommand);
+REGISTER_COMMAND("BossRushInfo", BossRushCommand);
 
 class ChooseBussRushArea : public RequestCommand {
   void Execute(const Notification& note) override {

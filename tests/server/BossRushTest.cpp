@@ -231,5 +231,65 @@ TEST_F(BossRushServer, TheRankingHoldsTheWeeksBestAmongTheRivals) {
   EXPECT_EQ(Ask("bossRush/getBossRushRank", "t=0").Text("cacherank"), "NullScore");
 }
 
+// A surprise attack is rolled against the team's number; until one is won, each failure is set back by hand.
+TEST_F(BossRushServer, AWonSurpriseAttackSettlesTheNodeAndTheBossClearsTheStage) {
+  const Json stage = StartRun();
+  std::vector<std::string> ground;
+  WithAccount([&](Account& account) {
+    for (const auto& [id, doll] : account.Dolls().Members()) {
+      if (Row("CharacterSet", "charid", id).Int("charType") == 1 && ground.size() < 4) ground.push_back(id);
+    }
+  });
+  ASSERT_EQ(CodeOf("bossRush/bossRushTeam", "tid=1&cis=" + Join(ground, ",")), "1");
+  ASSERT_EQ(CodeOf("bossRush/bossRushTeam", "tid=2&cis=" + ground[0]), "1");
+  const int battle = Find(stage, 0, 2);
+  ASSERT_EQ(Ask("bossRush/move", fmt::format("wp=0,{}", battle)).Int("state"), 3);
+  EXPECT_EQ(CodeOf("bossRush/bossRushBattle", "ex=2&tid=2"), kNotAllowed);  // One doll meets no condition.
+
+  const auto attack = [&](int floor, int pos) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      WithAccount([&](Account& account) {
+        Json& run = Run(account);
+        run["state"] = 3;
+        run["floor"] = floor;
+        run["pos"] = pos;
+        run["nodes"][floor][pos]["state"] = 3;
+        run["buffs"] = Json::Object({{"1", 1}});
+        account["battle"] = nullptr;
+        for (const std::string& id : ground) account.Doll(id)["bossRushNum"] = 0;
+      });
+      const Json reply = Ask("bossRush/bossRushBattle", "ex=2&tid=1");
+      EXPECT_EQ(reply.Text("code"), "1");
+      if (reply.Int("result") == 0) {
+        EXPECT_GT(reply.Int("attackRandomNum"), 70);
+        EXPECT_TRUE(reply.Has("battledata"));
+        continue;
+      }
+      EXPECT_LE(reply.Int("attackRandomNum"), 70);  // The base 50 and the attack item's 20.
+      EXPECT_FALSE(reply.Has("battledata"));
+      return reply;
+    }
+    ADD_FAILURE() << "no attack was won";
+    return Json();
+  };
+  const Json won = attack(0, battle);
+  EXPECT_EQ(won.Int("sc"), 100);
+  EXPECT_EQ(won["item"].size(), 5u);
+  EXPECT_EQ(won["userBossRush"].Int("state"), 2);
+  EXPECT_EQ(won["userBossRush"].Int("score"), 100);
+  EXPECT_EQ(won["userBossRush"].Text("itemBuff"), "[]");
+  EXPECT_EQ(won["userActors"].size(), ground.size());
+  EXPECT_EQ(Nodes(won, 0)[battle].Int("nodeState"), 2);
+
+  const Json boss = attack(3, 0);
+  EXPECT_EQ(boss["userBossRush"].Int("state"), 6);
+  EXPECT_EQ(boss["userBossRush"].Int("stageNum"), 2);
+  EXPECT_GE(boss["userBossRush"].Int("score"), 100 + 100 + 150);  // The area's activation.
+  const Json next = Ask("bossRush/randomEvents", "sid=2");
+  ASSERT_EQ(next.Text("code"), "1");
+  EXPECT_EQ(next["userBossRush"].Int("state"), 2);
+  EXPECT_EQ(Nodes(next, 0)[0].Int("nodeState"), 0);
+}
+
 }  // namespace
 }  // namespace velkars::standin

@@ -529,26 +529,31 @@ Json StartRushBattle(Rush& rush, const std::vector<std::string>& dolls, Json rep
   return reply;
 }
 
+// One doll's value of an attack condition's kind, from her unit as a battle would field it.
+int AttackValue(Account& account, const std::string& dollId, std::string_view kind) {
+  Muster muster;
+  muster.Doll(account, dollId, 0);
+  const Json& unit = muster.start["player"][0];
+  const Json& character = Row("CharacterSet", "charid", dollId);
+  const bool ground = character.Int("charType") == 1, sky = character.Int("charType") == 2;
+  if (kind == "reacG") return ground ? unit.Int("reac") : 0;
+  if (kind == "reacA") return sky ? unit.Int("reac") : 0;
+  if (kind == "powerAG") return ground ? unit.Int("powerag") : 0;
+  if (kind == "powerAA") return sky ? unit.Int("poweraa") : 0;
+  if (kind == "hp") return unit.Int("stackhp") * static_cast<int>(std::ceil(account.WornArms(dollId).Float("armsCount")));
+  if (kind == "reformDegree") return account.Doll(dollId).IntOr("reformDegree", character.IntOr("reformDegree"));
+  return 0;
+}
+
 // The team's values against the stage's attack conditions: each must be met for a surprise attack.
 bool MeetsConditions(Rush& rush, const std::vector<std::string>& dolls) {
-  const Json* pool =
-      FindIn("bossRushConditionPools", "conditionPoolId", StageRow(rush.Stage()).Text("conditionPoolId"));
+  const Json* pool = FindIn("bossRushConditionPools", "conditionPoolId", StageRow(rush.Stage()).Text("conditionPoolId"));
   if (!pool) return true;
   for (const std::string& attackId : SplitList(pool->Text("attackId"))) {
     const Json* condition = FindIn("bossRushAttacks", "attackId", attackId);
     if (!condition) continue;
     int total = 0;
-    for (const std::string& dollId : dolls) {
-      const Json& doll = rush.account().Doll(dollId);
-      const Json& arms = rush.account().WornArms(dollId);
-      const int type = Row("CharacterSet", "charid", dollId).Int("charType");
-      const std::string& kind = condition->Text("attackType");
-      const Json& stats = Row("ArmsSet", "armsid", arms.Text("armsid"));
-      if (kind == "reacG" && type == 1) total += stats.IntOr("baseReac");
-      if (kind == "reacA" && type == 2) total += stats.IntOr("baseReac");
-      if (kind == "hp") total += stats.IntOr("baseHp") * static_cast<int>(std::ceil(arms.Float("armsCount")));
-      if (kind == "reformDegree") total += doll.IntOr("reformDegree", stats.IntOr("baseReformDegree"));
-    }
+    for (const std::string& dollId : dolls) total += AttackValue(rush.account(), dollId, condition->Text("attackType"));
     if (total < condition->Int("attackNumber")) return false;
   }
   return true;
