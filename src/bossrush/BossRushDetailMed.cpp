@@ -58,7 +58,11 @@ class BossRushDetailMed : public GameMediator {
     OnTimed(
         "BossRushMoveBack", [this](const Notification&) { SceneController->ActPanel->OnMove(); },
         [this] { SceneController->MapController->ShowNodeMask(false); });
-    OnTimed("BossRushReplaceBadWordBack", [this](const Notification&) { SceneController->ActPanel->OnGetEnd(); });
+    OnTimed("BossRushReplaceBadWordBack", [this](const Notification&) {
+      SceneController->CloseReplaceWindow();
+      SceneController->ActPanel->OnGetEnd();
+    });
+    OnTimed("BossRushUseItemBack", [this](const Notification&) { SceneController->OnUsedItem(); });
     OnTimed("ChooseBossAreaBack", [this](const Notification&) { SceneController->OpenStartWords(); });
     OnTimed("ChooseGoodWordBack", &BossRushDetailMed::OnChooseGain);
     OnTimed("ChooseRandomWordBack", &BossRushDetailMed::OnChooseRandom);

@@ -9,6 +9,7 @@
 #include "bossrush/info/BossRushInfoPanel.h"
 #include "bossrush/info/BossRushQuestPanel.h"
 #include "bossrush/info/BossRushRankPanel.h"
+#include "bossrush/items/BossRushItemWindow.h"
 #include "bossrush/main/BossRushAreaSelectPanel.h"
 #include "bossrush/main/BossRushMainPanel.h"
 #include "bossrush/node/BossRushAttackWindow.h"
@@ -32,7 +33,7 @@ void BossRushDetailRoot::Bind(Binder& bind) {
   SceneRoot::Bind(bind);
   BIND(bind, InfoRoot, ActRoot, OffScreenRoot, BlurRoot, BlurBG, MainPanel, AreaSelectPanel, InfoPanel, RankPanel,
        QuestPanel, ActPanel, MapController, TransitionWin, EventWin, CheckWin, ContinueWin, SummaryWin, EnemyPanel,
-       InfoWindow, AttackWin, GetWin, BattleGetWin, BuffSelectWindow, DescPop);
+       InfoWindow, AttackWin, GetWin, BattleGetWin, BuffSelectWindow, DescPop, ItemPanel);
 }
 
 void BossRushDetailRoot::OnWake() {
@@ -72,6 +73,8 @@ void BossRushDetailRoot::LoadPanel(const std::string& name, const Body& values) 
   } else if (name == "EnemyPanel") {
     const auto* enemies = values.empty() ? nullptr : values.at(0).Find<std::vector<std::string>>();
     EnemyPanel->LoadPanel(enemies ? *enemies : std::vector<std::string>());
+  } else if (name == "ItemPanel") {
+    ItemPanel->LoadPanel();
   }
 }
 
@@ -122,6 +125,10 @@ void BossRushDetailRoot::OpenReplaceWindow(const std::string& wordId) {
   if (!OpenReplacement) return Log::Error("no window replaces the bad word {}", wordId);
   OpenReplacement(wordId);
 }
+
+void BossRushDetailRoot::OnUsedItem() { ItemPanel->OnUseItem(); }
+
+void BossRushDetailRoot::CloseReplaceWindow() { CloseReplacement(); }
 
 void BossRushDetailRoot::OpenWordList() {
   if (!OpenWords) return Log::Error("no window lists the words");

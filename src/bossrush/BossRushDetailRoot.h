@@ -20,6 +20,7 @@ class BossRushEventWin;
 class BossRushGetWindow;
 class BossRushInfoPanel;
 class BossRushInfoWindow;
+class BossRushItemWindow;
 class BossRushMainPanel;
 class BossRushMapController;
 class BossRushMapTransitionWin;
@@ -58,13 +59,17 @@ class BossRushDetailRoot : public SceneRoot {
   void InitWordCards();
   void UpdateWordCards();
   void OpenReplaceWindow(const std::string& wordId);
+  void CloseReplaceWindow();
   void OpenWordList();
+  // A run item was used, from the item panel or the team set-up.
+  void OnUsedItem();
 
   void Bind(Binder& bind) override;
 
   // The views of the bad words, which another part of the scene holds, answer these once they have woken.
   Callback<bool> FillWordBar;  // True for the first fill after the act panel opened.
   Callback<const std::string&> OpenReplacement;
+  Callback<> CloseReplacement;
   Callback<> OpenWords;
 
   int PanelState = kMain;
@@ -93,6 +98,7 @@ class BossRushDetailRoot : public SceneRoot {
   Ref<BossRushBattleGetWindow> BattleGetWin;
   Ref<BossRushBuffSelectWindow> BuffSelectWindow;
   Ref<BossRushDescPop> DescPop;
+  Ref<BossRushItemWindow> ItemPanel;
 
  private:
   void OnWake() override;

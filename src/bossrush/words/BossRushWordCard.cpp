@@ -4,6 +4,7 @@
 #include "engine/render/RenderAttributes.h"
 #include "engine/ui/Ui.h"
 #include "model/bossrush/BossRushDataProxy.h"
+#include "ui/input/ButtonWithHoldEvent.h"
 
 namespace velkars {
 
@@ -11,7 +12,7 @@ REGISTER_COMPONENT(BossRushWordCard);
 
 void BossRushWordCard::Bind(Binder& bind) {
   BIND(bind, ImgWord, SelectRoot, ArrowSprites, BGSprites);
-  BIND_OPTIONAL(bind, ImgArrow, ImgBG, ImgDot, TxtWordName, TxtLv, BtnCard);
+  BIND_OPTIONAL(bind, ImgArrow, ImgBG, ImgDot, TxtWordName, TxtLv, BtnCard, BtnHold, BreatheEff);
 }
 
 const BossRushEventWord* BossRushWordCard::FindWord(std::string_view id, int level) {
@@ -75,5 +76,86 @@ void BossRushWordCard::OnSelect() {
 }
 
 void BossRushWordCard::SetSelect(bool b) { SelectRoot->SetActive(b); }
+
+Image* BossRushWordCard::SelectImage() const { return SelectRoot->Get<Image>(); }
+
+void BossRushWordCard::SetBreathing(bool on) {
+  if (BreatheEff) BreatheEff->SetActive(on);
+}
+
+void BossRushWordCard::SetSelect2(bool b) {
+  if (b == Selected) return;
+  Selected = b;
+  seq.Kill();
+  SetBreathing(false);
+  Image* frame = SelectImage();
+  if (b) {
+    if (ImgDot) ImgDot->SetAlpha(1);
+    if (frame) frame->SetAlpha(0);
+    SelectRoot->SetActive(true);
+    seq = Tween::Sequence(this);
+    if (frame) seq.Join(Tween::Fade(frame, 1, 0.3f));
+    seq.Join(Tween::LocalMoveY(ImgWord, 11.5f, 0.3f)).OnComplete(this, [this] {
+      SetBreathing(true);
+      seq = {};
+    });
+    return;
+  }
+  if (ImgDot) ImgDot->SetAlpha(0.1f);
+  ImgWord->SetColor(Color(1, 1, 1, 1));
+  seq = Tween::Sequence(this);
+  if (frame) seq.Join(Tween::Fade(frame, 0, 0.3f));
+  seq.Join(Tween::LocalMoveY(ImgWord, 0, 0.3f)).OnComplete(this, [this] {
+    SelectRoot->SetActive(false);
+    seq = {};
+  });
+}
+
+Tween BossRushWordCard::InitSequence() {
+  SetBreathing(false);
+  Image* frame = SelectImage();
+  if (frame) frame->SetAlpha(0);
+  SelectRoot->SetLocalScale(1.5f);
+  SelectRoot->SetActive(true);
+  Node* icon = ImgWord->GetNode();
+  icon->SetLocalPosition({0, 21.428572f, 0});
+  icon->SetLocalScale(2.85f);
+  ImgWord->SetAlpha(0);
+  seq = Tween::Sequence(this)
+            .Insert(0, Tween::LocalMoveY(icon, 0, 0.3f))
+            .Insert(0, Tween::Fade(ImgWord, 1, 0.3f))
+            .Insert(0, Tween::Scale(icon, 1.5f, 0.3f))
+            .Insert(0.7f, Tween::Scale(icon, 1, 0.3f))
+            .Insert(0.1f, Tween::Scale(SelectRoot, 1, 0.5f));
+  if (frame) seq.Insert(0.1f, Tween::Fade(frame, 1, 0.2f)).Insert(0.4f, Tween::Fade(frame, 0, 0.2f));
+  seq.OnComplete(this, [this] {
+    SelectRoot->SetActive(false);
+    SetBreathing(true);
+  });
+  return seq;
+}
+
+Tween BossRushWordCard::LvUpSeq() {
+  SetBreathing(false);
+  Image* frame = SelectImage();
+  if (frame) frame->SetAlpha(0);
+  SelectRoot->SetLocalScale(1.5f);
+  SelectRoot->SetActive(true);
+  Node* icon = ImgWord->GetNode();
+  Tween lvup = Tween::Sequence(this)
+                   .Insert(0, Tween::LocalJump(icon, {0, 0, 0}, 11.5f, 1, 0.8f))
+                   .Insert(0, Tween::Scale(icon, 1.3f, 0.3f))
+                   .Insert(0.5f, Tween::Scale(icon, 1, 0.3f))
+                   .Insert(0.1f, Tween::Scale(SelectRoot, 1, 0.5f));
+  if (frame) lvup.Insert(0.1f, Tween::Fade(frame, 1, 0.2f)).Insert(0.4f, Tween::Fade(frame, 0, 0.2f));
+  return lvup;
+}
+
+Tween BossRushWordCard::RemoveSeq() {
+  return Tween::Sequence(this)
+      .Insert(0, Tween::LocalMoveY(GetNode(), 0, 0.3f))
+      .Insert(0, Tween::Fade(ImgWord, 0, 0.6f))
+      .Insert(0, Tween::Scale(ImgWord, 1.4f, 0.6f));
+}
 
 }  // namespace velkars

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Tween.h"
 
 namespace velkars {
 
 class Button;
+class ButtonWithHoldEvent;
 class Image;
 class Text;
 struct BossRushEventWord;
@@ -26,19 +28,29 @@ class BossRushWordCard : public Component {
   void SetLv(int lv);
   void OnSelect();
   void SetSelect(bool b);
+  // The bar's selection: the icon rises and the frame fades in.
+  void SetSelect2(bool b);
+  // Appearance, level change and leaving; the caller destroys the card after the last.
+  Tween InitSequence();
+  Tween LvUpSeq();
+  Tween RemoveSeq();
 
   void Bind(Binder& bind) override;
 
   Ref<Image> ImgWord, ImgArrow, ImgBG, ImgDot;
   Ref<Text> TxtWordName, TxtLv;
   Ref<Button> BtnCard;
-  Ref<Node> SelectRoot;
+  Ref<ButtonWithHoldEvent> BtnHold;
+  Ref<Node> SelectRoot, BreatheEff;
   std::vector<std::shared_ptr<Sprite>> ArrowSprites, BGSprites;
   const BossRushEventWord* WordData = nullptr;
   bool Selected = false;
+  Tween seq;
 
  private:
   bool Fill(const std::string& id, int lv);
+  Image* SelectImage() const;
+  void SetBreathing(bool on);
 };
 
 }  // namespace velkars
