@@ -111,12 +111,23 @@ void BossRushWordCard::SetSelect2(bool b) {
   });
 }
 
-Tween BossRushWordCard::InitSequence() {
+Image* BossRushWordCard::StartFlash() {
   SetBreathing(false);
   Image* frame = SelectImage();
   if (frame) frame->SetAlpha(0);
   SelectRoot->SetLocalScale(1.5f);
   SelectRoot->SetActive(true);
+  return frame;
+}
+
+// The frame shrinks onto the card while it flashes.
+void BossRushWordCard::AddFlash(const Tween& sequence, Image* frame) {
+  sequence.Insert(0.1f, Tween::Scale(SelectRoot, 1, 0.5f));
+  if (frame) sequence.Insert(0.1f, Tween::Fade(frame, 1, 0.2f)).Insert(0.4f, Tween::Fade(frame, 0, 0.2f));
+}
+
+Tween BossRushWordCard::InitSequence() {
+  Image* frame = StartFlash();
   Node* icon = ImgWord->GetNode();
   icon->SetLocalPosition({0, 21.428572f, 0});
   icon->SetLocalScale(2.85f);
@@ -125,9 +136,8 @@ Tween BossRushWordCard::InitSequence() {
             .Insert(0, Tween::LocalMoveY(icon, 0, 0.3f))
             .Insert(0, Tween::Fade(ImgWord, 1, 0.3f))
             .Insert(0, Tween::Scale(icon, 1.5f, 0.3f))
-            .Insert(0.7f, Tween::Scale(icon, 1, 0.3f))
-            .Insert(0.1f, Tween::Scale(SelectRoot, 1, 0.5f));
-  if (frame) seq.Insert(0.1f, Tween::Fade(frame, 1, 0.2f)).Insert(0.4f, Tween::Fade(frame, 0, 0.2f));
+            .Insert(0.7f, Tween::Scale(icon, 1, 0.3f));
+  AddFlash(seq, frame);
   seq.OnComplete(this, [this] {
     SelectRoot->SetActive(false);
     SetBreathing(true);
@@ -136,18 +146,13 @@ Tween BossRushWordCard::InitSequence() {
 }
 
 Tween BossRushWordCard::LvUpSeq() {
-  SetBreathing(false);
-  Image* frame = SelectImage();
-  if (frame) frame->SetAlpha(0);
-  SelectRoot->SetLocalScale(1.5f);
-  SelectRoot->SetActive(true);
+  Image* frame = StartFlash();
   Node* icon = ImgWord->GetNode();
   Tween lvup = Tween::Sequence(this)
                    .Insert(0, Tween::LocalJump(icon, {0, 0, 0}, 11.5f, 1, 0.8f))
                    .Insert(0, Tween::Scale(icon, 1.3f, 0.3f))
-                   .Insert(0.5f, Tween::Scale(icon, 1, 0.3f))
-                   .Insert(0.1f, Tween::Scale(SelectRoot, 1, 0.5f));
-  if (frame) lvup.Insert(0.1f, Tween::Fade(frame, 1, 0.2f)).Insert(0.4f, Tween::Fade(frame, 0, 0.2f));
+                   .Insert(0.5f, Tween::Scale(icon, 1, 0.3f));
+  AddFlash(lvup, frame);
   return lvup;
 }
 

@@ -51,6 +51,8 @@ class BossRushWordCard : public Component {
   bool Fill(const std::string& id, int lv);
   Image* SelectImage() const;
   void SetBreathing(bool on);
+  Image* StartFlash();
+  void AddFlash(const Tween& sequence, Image* frame);
 };
 
 }  // namespace velkars
