@@ -148,7 +148,11 @@ def rank_trees():
         yield node(arms, 2, "装甲補強", 1, 3, 1, dict(hps=6, armorRatings=1))
         yield node(arms, 3, "駆動系調整", 1, 1, 2, dict(dodges=2, reacs=1))
         yield node(arms, 4, "弾薬改良", 2, 1, 3, icon=6, improvementid=part_ids(arms)[3])
-        yield node(arms, 5, "照準改良", 2, 3, 4, dict(hits=1))
+        # Light arms are drilled in the rough-ground skill that they already carry.
+        if doll.weight == LIGHT:
+            yield node(arms, 5, "悪路走行訓練", 2, 3, 4, dict(hits=1), skillid=ref("skill", "SP003"), skillLevel=1)
+        else:
+            yield node(arms, 5, "照準改良", 2, 3, 4, dict(hits=1))
         yield node(arms, 6, "弱点解析", 2, 1, 5, dict(criticals=3, armorPenetrations=2))
         # Every remodel hangs on the base arms' last rank: a rank of its own would be an empty page.
         for remodel in doll.arms[1:] if arms.tier == 0 else ():
