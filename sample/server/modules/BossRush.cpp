@@ -540,14 +540,16 @@ int AttackValue(Account& account, const std::string& dollId, std::string_view ki
   if (kind == "reacA") return sky ? unit.Int("reac") : 0;
   if (kind == "powerAG") return ground ? unit.Int("powerag") : 0;
   if (kind == "powerAA") return sky ? unit.Int("poweraa") : 0;
-  if (kind == "hp") return unit.Int("stackhp") * static_cast<int>(std::ceil(account.WornArms(dollId).Float("armsCount")));
+  if (kind == "hp")
+    return unit.Int("stackhp") * static_cast<int>(std::ceil(account.WornArms(dollId).Float("armsCount")));
   if (kind == "reformDegree") return account.Doll(dollId).IntOr("reformDegree", character.IntOr("reformDegree"));
   return 0;
 }
 
 // The team's values against the stage's attack conditions: each must be met for a surprise attack.
 bool MeetsConditions(Rush& rush, const std::vector<std::string>& dolls) {
-  const Json* pool = FindIn("bossRushConditionPools", "conditionPoolId", StageRow(rush.Stage()).Text("conditionPoolId"));
+  const Json* pool =
+      FindIn("bossRushConditionPools", "conditionPoolId", StageRow(rush.Stage()).Text("conditionPoolId"));
   if (!pool) return true;
   for (const std::string& attackId : SplitList(pool->Text("attackId"))) {
     const Json* condition = FindIn("bossRushAttacks", "attackId", attackId);
