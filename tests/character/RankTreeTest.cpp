@@ -4,6 +4,7 @@
 #include "character/CharacterSceneController.h"
 #include "character/CharacterSceneMed.h"
 #include "character/ranks/UpgradePanel.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/doll/Arms.h"
@@ -132,6 +133,33 @@ TEST_F(RankTree, OnlyAnOpenMultiLevelNodeOnAPageCountsItsLevels) {
   first.SetLv(-1);
   arms->ApplyNodeLevels();
   EXPECT_FALSE(card(3).TxtProgress->IsVisible());
+}
+
+// A description taller than its window pages down and back up; a short one has no paging at all.
+TEST_F(RankTree, ALongDescriptionPagesThroughItsWindow) {
+  panel->ScpMoviePlayer = nullptr;
+  State::OpenUpState = OpenUpgradeState::NormalIn;
+  panel->OpenView(arms->ArmsID, false);
+  StepFor(1);
+  Upgrade_InfoHalf& half = *panel->ScpUpgrade_Info->ScpAtbInfo;
+  EXPECT_FALSE(half.BtnDecDown->IsVisible());
+  EXPECT_FALSE(half.BtnDecUp->IsVisible());
+
+  UpGrade& node = *panel->ScpUpgrade_Info->tmpUpdata->UpData;
+  const std::string kept = node.Dec;
+  node.Dec = "長い説明の一行目。\n二行目。\n三行目。\n四行目。\n五行目。\n六行目。";
+  panel->ScpUpgrade_Info->SetData(*panel->ScpUpgrade_Info->tmpUpdata, panel->ScpUpgrade_Info->tmpCard.Get());
+  StepFor(1);
+  EXPECT_TRUE(half.BtnDecDown->IsVisible());
+  EXPECT_FALSE(half.BtnDecUp->IsVisible());
+  half.BtnDecDown->Clicked();
+  StepFor(1);
+  EXPECT_TRUE(half.BtnDecUp->IsVisible());
+  half.BtnDecUp->Clicked();
+  StepFor(1);
+  EXPECT_FALSE(half.BtnDecUp->IsVisible());
+  EXPECT_NEAR(half.RtfDec->AnchoredPosition().y, half.DecTop, 0.01f);
+  node.Dec = kept;
 }
 
 }  // namespace
