@@ -131,5 +131,19 @@ TEST_F(RecruitTest, BoxGoalOpensTheNextBox) {
   EXPECT_EQ(CodeOf("activity/getGachaboxReward", "gi=GBX001&gn=1"), "105");
 }
 
+// An item pool grants its item for its gold price, one or ten at a time, and refuses when the gold is short.
+TEST_F(RecruitTest, ItemPoolsSellTheirItemForGold) {
+  SignIn(AccountKind::Veteran);
+  const int held = Held("IM1001");
+  const Json ten = Ask("shop/submitItemPool", "ipi=IPL001&ipt=10");
+  ASSERT_EQ(ten.Text("code"), "1");
+  EXPECT_EQ(ten["datas"].Items().at(0).Int("addnumber"), 10);
+  EXPECT_EQ(Held("IM1001"), held + 10);
+  EXPECT_EQ(CodeOf("shop/submitItemPool", "ipi=IPL001&ipt=3"), "901");
+  WithAccount([](Account& account) { account.Pay(kGold, account.Amount(kGold) - 499); });
+  EXPECT_EQ(CodeOf("shop/submitItemPool", "ipi=IPL001&ipt=1"), "101");
+  EXPECT_EQ(Held("IM1001"), held + 10);
+}
+
 }  // namespace
 }  // namespace velkars::standin

@@ -11,6 +11,7 @@ namespace {
 constexpr char kNovicePool[] = "A99910";
 // The codes that the church has texts for: the pool is used up, cannot be paid, is closed, or the target is wrong.
 constexpr char kUsedUp[] = "102", kCannotPay[] = "103", kClosed[] = "104", kBadTarget[] = "105";
+constexpr char kItemPoolShort[] = "101";
 constexpr int kRecordsPerPage = 10;
 constexpr double kTargetChance = 0.02, kTargetChanceStep = 0.004;
 
@@ -269,6 +270,19 @@ Json Start(Request& request) {
                               {"flag", Json(gotTarget)}})}});
 }
 
+// An item pool sells its item one or ten at a time; the client takes the price off itself. Short of it is the one
+// refusal that the client words.
+Json SubmitItemPool(Request& request) {
+  Account& account = request.Player();
+  const Json& pool = Row("ItemPoolSet", "poolid", request.Text("ipi"));
+  const int count = request.Int("ipt");
+  Require(count == 1 || count == 10, kBadRequest);
+  const Price price = ParsePrice(pool.Text(count == 1 ? "priceReqOneStr" : "priceReqTenStr"));
+  Require(CanPay(account, price, 1), kItemPoolShort);
+  account.Pay(price);
+  return Json::Object({{"datas", Json::Array({account.AddItem(pool.Text("itemid"), count)})}, {"useritem", ""}});
+}
+
 Json SetUp(Request& request) {
   Account& account = request.Player();
   const Json& pool = Pool(request.Text("pi"));
@@ -396,6 +410,7 @@ const Module kRecruit = ModuleBuilder("recruit")
                             .Route("VelkarsServer/draw/reset", Reset)
                             .Route("VelkarsServer/shop/getCPPList", Probabilities)
                             .Route("VelkarsServer/draw/getDrawCardLog", DrawLog)
+                            .Route("VelkarsServer/shop/submitItemPool", SubmitItemPool)
                             .OnSeed(Seed);
 
 }  // namespace
