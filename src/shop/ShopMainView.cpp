@@ -34,6 +34,8 @@ constexpr std::array kEntranceIcons = {"gem", "cart", "shirt", "swap", "box", "g
 // The store keeper stands behind the goods, a little further out on a wide screen, and walks in from the right.
 constexpr char kKeeper[] = "ShopKeeper", kKeeperBundle[] = "res_shopkeeper";
 constexpr float kKeeperX = 563, kKeeperXWide = 641, kKeeperY = -290, kKeeperEntry = 150;
+// How the bars at the foot come in.
+constexpr float kBarRise = 113, kSkinBarShift = 160, kBarSeconds = 0.2f;
 // From where the logo appears to its place at the foot of the column.
 constexpr Vec2 kLogoFlight{356, 225};
 
@@ -480,10 +482,19 @@ void ShopMainViewController::OnBtnChangeStore(int entrance, int page, const std:
   HideRedrawButton();
   Tween::CompleteId("ShopChangeNormal");
   Tween::KillId("ShopChangeNormal");
-  if (!RectDownNormal->IsActive()) {
-    RectDownNormal->SetActive(true);
-  }
   RectDownSkin->SetActive(false);
+  // A bar that was hidden rises from below the screen's edge, and its tabs fade in after it.
+  if (!RectDownNormal->IsActive()) {
+    const Vec2 rest = RectDownNormal->AnchoredPosition();
+    CanvasGroup* tabs = DownScrollRectEx->GetNode()->GetOrAdd<CanvasGroup>();
+    RectDownNormal->SetAnchoredPosition(rest + Vec2(0, -kBarRise));
+    tabs->SetAlpha(0);
+    RectDownNormal->SetActive(true);
+    Tween::Sequence(this)
+        .Insert(0, Tween::AnchorPos(RectDownNormal, rest, kBarSeconds))
+        .Insert(kBarSeconds, Tween::Fade(tabs, 1, kBarSeconds))
+        .Id("ShopChangeNormal");
+  }
   Root().ActiveView = entrance;
   ActiveTypeView = page;
   Root().AutoToShopId = goodId;
@@ -690,8 +701,17 @@ void ShopMainViewController::OpenSkinView() {
   Tween::CompleteId("ShopChangeNormal");
   Tween::KillId("ShopChangeNormal");
   RectDownNormal->SetActive(false);
+  // The skin bar slides in from the right as it fades in.
   if (!RectDownSkin->IsActive()) {
+    const Vec2 rest = RectDownSkin->AnchoredPosition();
+    CanvasGroup* skins = DownScrollRectSkinEx->GetNode()->GetOrAdd<CanvasGroup>();
+    RectDownSkin->SetAnchoredPosition(rest + Vec2(kSkinBarShift, 0));
+    skins->SetAlpha(0);
     RectDownSkin->SetActive(true);
+    Tween::Sequence(this)
+        .Insert(0, Tween::AnchorPos(RectDownSkin, rest, kBarSeconds))
+        .Insert(0, Tween::Fade(skins, 1, kBarSeconds))
+        .Id("ShopChangeNormal");
   }
   ActiveTypeView = StoreSceneController::kSkinPage;
   UpdateTopPanel();
