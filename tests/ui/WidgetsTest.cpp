@@ -122,6 +122,25 @@ TEST_F(WidgetsTest, RowsSnapBeyondTheFiftiethAndPagesEase) {
   EXPECT_NEAR(The<ScrollView>("P")->HorizontalPosition(), 0.5f, 0.01f);
 }
 
+// Ten items of 183 with six in view make four pages; a drag stops on the nearest, and ShowMove slides to the last.
+TEST_F(WidgetsTest, HorizontalPagesSnapAndSlideToTheLast) {
+  Show(R"(<Scroll id="H" script="ScrollRectHorizCtrl" AutoCorrent="true" InitPosX="0" axis="horizontal"
+      size="1098 100"><Image id="C" size="1830 100" anchor="left"/><Node id="TrfArrUp"/><Node id="TrfArrDown"/></Scroll>)");
+  auto& pages = *The<ScrollRectHorizCtrl>("H");
+  Node& content = *root->FindDeep("C");
+  pages.Init(10);
+  EXPECT_TRUE(!IsShown("TrfArrUp") && IsShown("TrfArrDown"));
+  Drag({640, 360}, {-250, 0});
+  StepFor(3);
+  EXPECT_EQ(pages.TargetIndex, 1);
+  EXPECT_NEAR(content.AnchoredPosition().x, -183, 0.1f);
+  EXPECT_TRUE(IsShown("TrfArrUp") && IsShown("TrfArrDown"));
+  pages.ShowMove(10);
+  StepFor(2);
+  EXPECT_NEAR(content.AnchoredPosition().x, -732, 0.1f);
+  EXPECT_TRUE(IsShown("TrfArrUp") && !IsShown("TrfArrDown"));
+}
+
 TEST_F(WidgetsTest, HoldsTapsThroughOverlaysAndShortDrags) {
   Show(R"(<Button id="H" script="ButtonWithHoldEvent" pos="-300 0"/>
     <Button id="Under"/><Image script="EventPenetrate" size="200 200"/>
