@@ -3,6 +3,7 @@ import math
 
 from content.art.draw import BLUE, GOLD, INK, PANEL, RAISED, WHITE, fade, glow, svg
 from content.data.top_bar import bar
+from content.data.stories import KARIN, LEFT, NOA, RIGHT, SEREN, enter, narrate, say, scene, story
 from packer import builtin, data_file, movie_archive
 
 SECONDS = 3
@@ -32,3 +33,15 @@ def yard(time=0.0):
 
 builtin.sprite("MyRoom/CgPage", yard())
 movie_archive("AVG").movie("VideoCG_00_01", yard, SECONDS, size=(640, 360), fps=10, alpha=False, quality=34)
+
+
+@data_file("AVG")
+def talk_scenes():
+    """Talks between the stages of the first two campaigns, which the playback's talk tab lists by campaign."""
+    yield story("CGAside_00_01", "詰所の湯気", "BG_Yard", scene("BG_Yard"), enter(SEREN, LEFT), enter(KARIN, RIGHT),
+                say(LEFT, "セレン", "霧の日は、詰所のやかんがいちばん働いていますね。"),
+                say(RIGHT, "カリン", "お湯が沸くまでに、点検表をもう一枚埋めちゃおう。"), narrate("湯気が窓を白く曇らせた。"))
+    yield story("CGAside_00_02", "信号所の落書き", "BG_Day", scene("BG_Day"), enter(NOA, LEFT),
+                say(LEFT, "ノア", "この落書き、昔の機関士が描いたものだそうです。"), narrate("色あせた線路の絵が、壁いっぱいに続いている。"))
+    yield story("CGAside_01_01", "風待ちの丘の約束", "BG_City", scene("BG_City"), enter(KARIN, LEFT),
+                say(LEFT, "カリン", "風が変わったら、また丘に登ろうね。今度はみんなで。"), narrate("遠くで風車がゆっくり回っていた。"))

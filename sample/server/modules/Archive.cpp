@@ -164,6 +164,25 @@ Json DrawBox(Request& request) {
   return Json::Object({{"userGachabox", BoxRow(account, box)}, {"settlement", reward.Settlement()}});
 }
 
+Json SortedKeys(const Json& object) {
+  std::vector<std::string> ids = object.IsNull() ? std::vector<std::string>() : object.Members().Keys();
+  std::ranges::sort(ids);
+  Json list = Json::Array();
+  for (const std::string& id : ids) list.Append(id);
+  return list;
+}
+
+void AddToSnapshot(Account& account, Json& snapshot) {
+  snapshot["keepsakes"] = SortedKeys(account["collections"]);
+  snapshot["storyAvgs"] = SortedKeys(account["storyAvgs"]);
+  Json& boxes = snapshot["storyBoxes"] = Json::Object();
+  for (const auto& [id, state] : Member(account, "storyBoxes").Members()) {
+    bool drawn = false;
+    for (const Json& count : state["counts"]) drawn = drawn || count.Int() > 0;
+    if (drawn) boxes[id] = state["counts"];
+  }
+}
+
 void Seed(Account& account) {
   if (account.Is(AccountKind::Veteran)) account.AddItem(kBookmark, kVeteranBookmarks);
 }
@@ -175,7 +194,8 @@ const Module kArchive = ModuleBuilder("archive")
                             .Route("VelkarsServer/story/unlockStoryAvg", UnlockStory)
                             .Route("VelkarsServer/story/unlockUserStoryCollectionCampaignEvents", OpenBattles)
                             .Route("VelkarsServer/story/storyCollectionGachaBox", DrawBox)
-                            .OnSeed(Seed);
+                            .OnSeed(Seed)
+                            .OnSnapshot(AddToSnapshot);
 
 }  // namespace
 }  // namespace velkars::standin
