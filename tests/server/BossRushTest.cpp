@@ -144,7 +144,10 @@ TEST_F(BossRushServer, ALostBattleWaitsForTheRecoveryItemAndWithoutItTheRunIsLos
   EXPECT_EQ(CodeOf("bossRush/bossRushTeam", "tid=7&cis=" + doll), kBadRequest);
   EXPECT_EQ(CodeOf("bossRush/bossRushTeam", "tid=2&cis=DOL9999"), kUnknownId);
   EXPECT_EQ(CodeOf("bossRush/bossRushBattle", "ex=0&tid=1"), kNotAllowed);  // No battle waits yet.
-  ASSERT_EQ(Ask("bossRush/move", fmt::format("wp=0,{}", Find(stage, 0, 2))).Int("state"), 3);
+  const int battleAt = Find(stage, 0, 2);
+  const Json arrived = Ask("bossRush/move", fmt::format("wp=0,{}", battleAt));
+  ASSERT_EQ(arrived.Int("state"), 3);
+  EXPECT_EQ(Nodes(arrived, 0)[battleAt].Int("nodeState"), 1);
 
   const Json battle = Ask("bossRush/bossRushBattle", "ex=0&tid=1");
   ASSERT_EQ(battle.Text("code"), "1");
@@ -157,10 +160,15 @@ TEST_F(BossRushServer, ALostBattleWaitsForTheRecoveryItemAndWithoutItTheRunIsLos
   EXPECT_EQ(lost["settlement"][0].Int("gradeid"), 3);
   EXPECT_EQ(lost.Int("supplycostreturn"), 5);
   EXPECT_EQ(lost["userBossRush"].Int("state"), 3);
+  EXPECT_EQ(Nodes(lost, 0)[battleAt].Int("nodeState"), 3);
   const Json checked = Ask("bossRush/checkLoseItem");
   ASSERT_EQ(checked.Text("code"), "1");
   EXPECT_EQ(checked["userBossRush"].Text("itemResources"), "1,1,1,1,0");
-  EXPECT_EQ(CodeOf("bossRush/checkLoseItem"), kNotEnough);
+  EXPECT_EQ(CodeOf("bossRush/checkLoseItem"), kNotAllowed);  // Written off already.
+  // Lost again there, the battle may be fought once more; elsewhere, without the item, the run is lost.
+  ASSERT_EQ(CodeOf("bossRush/bossRushBattle", "ex=0&tid=1"), "1");
+  EXPECT_EQ(Ask("bossRush/endBossRushBattle")["userBossRush"].Int("state"), 3);
+  WithAccount([&](Account& account) { Run(account)["nodes"][0][battleAt]["state"] = 1; });
   ASSERT_EQ(CodeOf("bossRush/bossRushBattle", "ex=0&tid=1"), "1");
   EXPECT_EQ(Ask("bossRush/endBossRushBattle")["userBossRush"].Int("state"), 7);
 
@@ -253,7 +261,7 @@ TEST_F(BossRushServer, AWonSurpriseAttackSettlesTheNodeAndTheBossClearsTheStage)
         run["state"] = 3;
         run["floor"] = floor;
         run["pos"] = pos;
-        run["nodes"][floor][pos]["state"] = 3;
+        run["nodes"][floor][pos]["state"] = 1;
         run["buffs"] = Json::Object({{"1", 1}});
         account["battle"] = nullptr;
         for (const std::string& id : ground) account.Doll(id)["bossRushNum"] = 0;

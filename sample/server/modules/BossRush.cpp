@@ -14,7 +14,7 @@ constexpr const char* kFloorKeys[] = {"nodeOneFloor", "nodeTwoFloor", "nodeThree
 constexpr int kItems = 5, kTeams = 6, kOffered = 6, kStartWords = 3, kMostTeam = 6;
 // Run states, node states, node kinds, the five items and the three battle modes, as the client numbers them.
 constexpr int kNone = 0, kArea = 1, kStage = 2, kBattle = 3, kWord = 4, kRandom = 5, kWin = 6, kLose = 7;
-constexpr int kNew = 0, kMoved = 2, kFighting = 3, kLost = 4, kChoosing = 5;
+constexpr int kNew = 0, kWaiting = 1, kMoved = 2, kUnresolved = 3, kLost = 4, kChoosing = 5;
 constexpr int kWordNode = 1, kBattleNode = 2, kRandomNode = 3;
 constexpr int kAttendance = 0, kAttack = 1, kSoften = 2, kScore = 3, kRecovery = 4;
 constexpr int kBattleMode = 0, kPractice = 1, kSurprise = 2;
@@ -451,7 +451,7 @@ Json Move(Request& request) {
         if (!rush.TakeWord(target.Text("id"), changed)) rush.SetState(kWord);
         break;
       case kBattleNode:
-        target["state"] = kFighting;
+        target["state"] = kWaiting;
         rush.SetState(kBattle);
         break;
       default:
@@ -481,7 +481,7 @@ Json ChooseRandom(Request& request) {
     const std::string& trigger =
         rush.Run()["triggers"].Text(fmt::format("{},{}", rush.Run().Int("floor"), rush.Run().Int("pos")));
     if (node.Text("id").starts_with("RB")) {
-      node["state"] = kFighting;
+      node["state"] = kWaiting;
       rush.SetState(kBattle);
     } else {
       Json changed = Json::Array();
@@ -565,7 +565,7 @@ Json Battle(Request& request) {
   Rush rush(request.Player());
   rush.RequireRunning({kBattle});
   const int state = rush.Current().Int("state");
-  Require(state == kFighting || state == kLost, kNotAllowed);
+  Require(state == kWaiting || state == kLost, kNotAllowed);
   const std::vector<std::string> dolls = TeamOf(rush, request.Int("tid"));
   const std::string& mode = request.Text("ex");
   if (mode == "1") {
@@ -634,18 +634,24 @@ Json EndBattle(Request& request) {
     account.Earn(PriceOf(kOil, refund));
     reply["supplycostreturn"] = refund;
     reply["sc"] = 0;
-    // Without the recovery item the run is lost.
-    if (rush.Items()[kRecovery] == 0) rush.SetState(kLose);
+    // A node whose loss was written off may be fought again; any other loss waits for the recovery item, or without
+    // one ends the run.
+    Json& node = rush.Current();
+    if (node.Int("state") != kLost) {
+      node["state"] = kUnresolved;
+      if (rush.Items()[kRecovery] == 0) rush.SetState(kLose);
+    }
   }
   Json result = rush.Reply();
   for (auto& [key, value] : result.Members()) reply[key] = value;
   return reply;
 }
 
-// The recovery item writes a lost battle off: the node may be fought again.
+// The recovery item writes a lost battle off: the node may be fought again, as often as it takes.
 Json CheckLoseItem(Request& request) {
   Rush rush(request.Player());
   rush.RequireRunning({kBattle});
+  Require(rush.Current().Int("state") == kUnresolved, kNotAllowed);
   Require(rush.Items()[kRecovery] > 0, kNotEnough);
   rush.AddItem(kRecovery, -1);
   rush.Current()["state"] = kLost;
