@@ -49,6 +49,16 @@ TEST_F(CollecteStoryPool, TheDrawButtonsFollowWhatIsHeldAndLeft) {
   }
 }
 
+TEST_F(CollecteStoryPool, TheRowOfRoundsMovesOnlyFromTheNinth) {
+  auto& view = Open<CollecteStoryBattleView>(kView);
+  const std::pair<int, float> cases[] = {{0, 0}, {7, 0}, {8, -40}, {11, -160}};
+  for (const auto& [round, x] : cases) {
+    view.SetTopBallPos(round, true);
+    EXPECT_EQ(view.CurIndex, round);
+    EXPECT_FLOAT_EQ(view.GetNode()->FindDeep("RectBallRoot")->AnchoredPosition().x, x) << round;
+  }
+}
+
 TEST_F(CollecteStoryPool, FirstClearTokensCountAsTheFirstRewardOfThePages) {
   auto& view = Open<CollecteStoryBattleView>(kView);
   CampaignCollecteStoryEvent event;

@@ -1,6 +1,7 @@
 """The story collections: memories of a pair of dolls told as stories, fought as battles and rewarded from a chain of
 boxes, with their banners, pictures and the bookmark that the boxes take."""
-from content.art.draw import BLUE, GOLD, GREEN, INK, ORANGE, PANEL, PURPLE, RAISED, WHITE, dark, glow, light, svg
+from content.art.body import figures
+from content.art.draw import BLUE, GOLD, INK, PURPLE, WHITE, dark, glow, light, svg
 from content.data.campaign import CLOSES, OPENS, stage
 from content.data.quests import gachabox_reward_row, gachabox_row
 from content.data.rows import row_maker, season_end
@@ -120,18 +121,19 @@ def title(name, colour):
                f'<text x="24" y="88" font-size="34" font-weight="bold" fill="{WHITE}">{name}</text>')
 
 
-def head(colour):
-    return svg((0, 0, 360, 560), f'{glow(180, 300, 200, colour, 0.5)}'
-               f'<path d="M60 560 C60 400 120 330 180 330 C240 330 300 400 300 560Z" fill="{dark(colour, 0.4)}"/>'
-               f'<circle cx="180" cy="240" r="80" fill="{light(colour, 0.6)}"/>'
-               f'<path d="M100 240 C100 150 260 150 260 240 C240 190 120 190 100 240Z" fill="{PANEL}"/>')
+# The collection's first doll, standing in its light.
+FIGURES = {figure.doll.key: figure for figure in figures(DOLLS) if figure.id == SKINS[figure.doll.key]}
+
+
+def head(colour, doll_key):
+    return svg((-200, -160, 400, 640), glow(0, 120, 220, colour, 0.45) + FIGURES[doll_key].standing())
 
 
 icons = bundle("collectestory")
-for cid, name, _, _, colour, *_ in COLLECTIONS:
+for cid, name, _, _, colour, dolls, *_ in COLLECTIONS:
     icons.sprite(f"{cid}_Banner", banner(colour, False))
     icons.sprite(f"{cid}_BannerActive", banner(colour, True))
     icons.sprite(f"{cid}_Bg", backdrop(colour))
     icons.sprite(f"{cid}_Mask", backdrop(colour, True))
     icons.sprite(f"{cid}_Title", title(name, colour))
-    icons.sprite(f"{cid}_Head", head(colour))
+    icons.sprite(f"{cid}_Head", head(colour, dolls[0]))

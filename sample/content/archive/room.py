@@ -1,7 +1,9 @@
 """The my-room hub: the top bar of its panels, the picture page's movie, and the page itself."""
 import math
 
+from content.art.body import figures
 from content.art.draw import BLUE, GOLD, INK, PANEL, RAISED, WHITE, fade, glow, svg
+from content.data.roster import DOLLS
 from content.data.top_bar import bar
 from content.data.stories import KARIN, LEFT, NOA, RIGHT, SEREN, enter, narrate, say, scene, story
 from packer import builtin, data_file, movie_archive
@@ -32,6 +34,9 @@ def yard(time=0.0):
 
 
 builtin.sprite("MyRoom/CgPage", yard())
+# The one who keeps the room: the third doll of the roster, standing, feet at the bottom of the picture.
+KEEPER = next(figure for figure in figures(DOLLS[2:3]) if figure.id == DOLLS[2].skins[0].id)
+builtin.sprite("MyRoom/Person", svg((-150, -160, 300, 620), KEEPER.standing()))
 movie_archive("AVG").movie("VideoCG_00_01", yard, SECONDS, size=(640, 360), fps=10, alpha=False, quality=34)
 
 
