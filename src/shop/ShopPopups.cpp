@@ -103,6 +103,23 @@ REGISTER_COMPONENT(ShopResDesPop);
 void StorePopup::Bind(Binder& bind) {
   PopupWindow::Bind(bind);
   BIND(bind, CloseView);
+  BIND_OPTIONAL(bind, CGRootDown, CGRootCenter, CGRootTop, RectRootCenter, RectRootTop);
+}
+
+void StorePopup::OpenInBlocks(const char* id) {
+  Tween::KillId(id);
+  if (!homes_) homes_ = {RectRootCenter->AnchoredPosition(), RectRootTop->AnchoredPosition()};
+  const auto [center, top] = *homes_;
+  for (const auto& group : {CGRootDown, CGRootCenter, CGRootTop}) group->SetAlpha(0);
+  RectRootCenter->SetAnchoredPosition({center.x, center.y - 40});
+  RectRootTop->SetAnchoredPosition({top.x + 60, top.y});
+  Tween::Sequence(this)
+      .Append(Tween::Fade(CGRootDown, 1, 0.3f))
+      .Insert(0.2f, Tween::AnchorPosY(RectRootCenter, center.y, 0.3f))
+      .Insert(0.2f, Tween::Fade(CGRootCenter, 1, 0.3f))
+      .Insert(0.3f, Tween::AnchorPosX(RectRootTop, top.x, 0.3f))
+      .Insert(0.3f, Tween::Fade(CGRootTop, 1, 0.3f))
+      .Id(id);
 }
 
 void StorePopup::Open(Node* grow) {
@@ -119,7 +136,7 @@ void ShopNormalItemPop::Bind(Binder& bind) {
   BIND(bind, TrfResIcon1, TrfResIcon2, TrfChangeCount, TrfNormalCount, TrfHasCount, TrfRes1, TrfRes2, TextShopName,
        TextNormalDes, TextEachPrice, TextTotalPrice, TextTotalCount, TextCanBuyCount, TextHasCount, TextTopCount1,
        TextTopCount2, ItemSmallBox, BtnNormalBuy, BtnPopCanBuyInfo, Stepper, ImagePriceTop1, ImagePriceTop2,
-       ImageNormalPriceIcon, ImageNormalPriceIcon2, CGRootDown, CGRootCenter, CGRootTop, RectRootCenter, RectRootTop);
+       ImageNormalPriceIcon, ImageNormalPriceIcon2);
   BIND(bind, OnBtnBuyClick);
 }
 
@@ -129,8 +146,6 @@ void ShopNormalItemPop::Init() {
     CurrBuyCount = count;
     SetNumShow();
   });
-  centerHome_ = RectRootCenter->AnchoredPosition();
-  topHome_ = RectRootTop->AnchoredPosition();
   HideNow();
 }
 
@@ -212,7 +227,7 @@ void ShopNormalItemPop::SetInfo() {
   BtnNormalBuy->SetInteractable(CanBuy);
   const int least = CanBuy && CanBuyCount > 0 ? 1 : 0;
   Stepper->Reset({.least = least, .most = std::min(least == 0 ? 0 : CanBuyCount, kMostAtOnce)});
-  OpenTwitten();
+  OpenInBlocks("ShopNormalItemPop");
 }
 
 void ShopNormalItemPop::ShowReward() {
@@ -287,21 +302,6 @@ void ShopNormalItemPop::OnBtnBuyClick() {
   CloseView();
 }
 
-void ShopNormalItemPop::OpenTwitten() {
-  Tween::KillId("ShopNormalItemPop");
-  for (const auto& group : {CGRootDown, CGRootCenter, CGRootTop}) group->SetAlpha(0);
-  const Vec2 center = centerHome_, top = topHome_;
-  RectRootCenter->SetAnchoredPosition({center.x, center.y - 40});
-  RectRootTop->SetAnchoredPosition({top.x + 60, top.y});
-  Tween::Sequence(this)
-      .Append(Tween::Fade(CGRootDown, 1, 0.3f))
-      .Insert(0.2f, Tween::AnchorPosY(RectRootCenter, center.y, 0.3f))
-      .Insert(0.2f, Tween::Fade(CGRootCenter, 1, 0.3f))
-      .Insert(0.3f, Tween::AnchorPosX(RectRootTop, top.x, 0.3f))
-      .Insert(0.3f, Tween::Fade(CGRootTop, 1, 0.3f))
-      .Id("ShopNormalItemPop");
-}
-
 // Bundles.
 
 void ShopBoxItemPop::Bind(Binder& bind) {
@@ -348,6 +348,7 @@ void ShopBoxItemPop::OpenView(const ShopItem& card) {
   ImagePriceTop1->GetNode()->Parent()->SetActive(price.IsPaidInGame());
   BtnNormalBuy->SetInteractable(CanBuy);
   Open();
+  OpenInBlocks("ShopNormalItemPop");
 }
 
 void ShopBoxItemPop::OnBtnBuyClick() {
@@ -379,6 +380,7 @@ void ShopCharPop::OpenView(std::shared_ptr<Shop> good) {
   TextHas->SetText(price.IsPaidInGame() ? CodeText("shop.held", HeldText(price.held)) : "");
   BtnBuy->SetInteractable(CanBuy);
   Open();
+  OpenInBlocks("ShopCharPop");
 }
 
 void ShopCharPop::OnBtnBuyClick() {

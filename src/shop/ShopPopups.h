@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,14 @@ class StorePopup : public PopupWindow {
 
  protected:
   void Open(Node* grow = nullptr);
+  // In a pop-up of three blocks: the lower fades in, then the middle rises and the upper slides in from the right.
+  // The tweens carry `id`, and a second opening ends the first.
+  void OpenInBlocks(const char* id);
+
+ private:
+  Ref<CanvasGroup> CGRootDown, CGRootCenter, CGRootTop;
+  Ref<Node> RectRootCenter, RectRootTop;
+  std::optional<std::pair<Vec2, Vec2>> homes_;
 };
 
 // Buys ordinary goods, several at once where the page allows it.
@@ -54,7 +63,6 @@ class ShopNormalItemPop : public StorePopup {
   void SetNumShow();
   void ShowReward();
   void ShowHolding(int slot, const std::string& icon, int count);
-  void OpenTwitten();
 
   std::shared_ptr<Shop> TempShop;
   Ref<Node> TrfResIcon1, TrfResIcon2, TrfChangeCount, TrfNormalCount, TrfHasCount, TrfRes1, TrfRes2;
@@ -64,9 +72,6 @@ class ShopNormalItemPop : public StorePopup {
   Ref<Button> BtnNormalBuy, BtnPopCanBuyInfo;
   Ref<CountStepper> Stepper;
   Ref<Image> ImagePriceTop1, ImagePriceTop2, ImageNormalPriceIcon, ImageNormalPriceIcon2;
-  Ref<CanvasGroup> CGRootDown, CGRootCenter, CGRootTop;
-  Ref<Node> RectRootCenter, RectRootTop;
-  Vec2 centerHome_, topHome_;
 };
 
 // Buys a bundle, one at a time.
