@@ -15,6 +15,7 @@
 #include "bossrush/main/BossRushMainPanel.h"
 #include "bossrush/node/BossRushAttackWindow.h"
 #include "bossrush/rewards/BossRushGetWindow.h"
+#include "bossrush/team/BossRushSetTeamPanel.h"
 #include "model/GameDataCache.h"
 #include "model/battle/BattleSystemProxy.h"
 #include "model/bossrush/BossRushDataProxy.h"
@@ -67,7 +68,16 @@ class BossRushDetailMed : public GameMediator {
     OnTimed("ChooseGoodWordBack", &BossRushDetailMed::OnChooseGain);
     OnTimed("ChooseRandomWordBack", &BossRushDetailMed::OnChooseRandom);
     OnReply("BossRushRetreatBack", &BossRushDetailMed::OnRetreat);
-    OnTimed("BossRushBattleBack", &BossRushDetailMed::OnBattle);
+    // A battle that did not start leaves no kind behind for the act panel to settle.
+    OnTimed("BossRushBattleBack", &BossRushDetailMed::OnBattle, [] { GameDataCache::Instance().BossRushBattle = -1; });
+    OnTimed("BossRushSaveTeamBack", [this](const Notification&) { SceneController->SetTeamPanel->UpdateTeamData(); });
+    OnTimed("BossRushTeamAddBack", [this](const Notification&) { SceneController->SetTeamPanel->OnTeamSupply(); });
+    On("ArmsSupplyCallBack", [this](const Notification& note) {
+      if (OrvSceneManager::NowScene() != BossRushDetailRoot::kScene || !SceneController) return;
+      NotificationHandler::RecievedNotification(note.Name());
+      if (!note.Succeeded()) return ShowError(note.Code());
+      SceneController->SetTeamPanel->OnArmsSupply();
+    });
     OnReply("BossRushCheckBack", &BossRushDetailMed::OnCheck);
     OnReply("BossRushGetEnemySkillInfoBack", [this](const Notification& note) {
       if (!note.Succeeded()) return ShowError(note.Code());
@@ -90,9 +100,8 @@ class BossRushDetailMed : public GameMediator {
   void OnTimed(std::string_view name, Handler handler, std::function<void()> afterError = nullptr) {
     [[maybe_unused]] auto* self = this;
     OnReply(name, [self, handler, afterError](const Notification& note) {
-      if (note.Code() == "100") return ShowTimeUnavailable();
       if (!note.Succeeded()) {
-        ShowError(note.Code());
+        note.Code() == "100" ? ShowTimeUnavailable() : ShowError(note.Code());
         if (afterError) afterError();
         return;
       }

@@ -1,6 +1,7 @@
 #include "bossrush/BossRushDetailRoot.h"
 
 #include "app/Game.h"
+#include "bossrush/BossRushTexts.h"
 #include "bossrush/act/BossRushActPanel.h"
 #include "bossrush/act/BossRushMapController.h"
 #include "bossrush/act/BossRushMapTransitionWin.h"
@@ -15,6 +16,8 @@
 #include "bossrush/node/BossRushAttackWindow.h"
 #include "bossrush/node/BossRushInfoWindow.h"
 #include "bossrush/rewards/BossRushGetWindow.h"
+#include "bossrush/team/BossRushCharInfoPanel.h"
+#include "bossrush/team/BossRushSetTeamPanel.h"
 #include "bossrush/words/BossRushBuffSelectWindow.h"
 #include "bossrush/words/BossRushDescPop.h"
 #include "engine/render/Camera.h"
@@ -33,7 +36,7 @@ void BossRushDetailRoot::Bind(Binder& bind) {
   SceneRoot::Bind(bind);
   BIND(bind, InfoRoot, ActRoot, OffScreenRoot, BlurRoot, BlurBG, MainPanel, AreaSelectPanel, InfoPanel, RankPanel,
        QuestPanel, ActPanel, MapController, TransitionWin, EventWin, CheckWin, ContinueWin, SummaryWin, EnemyPanel,
-       InfoWindow, AttackWin, GetWin, BattleGetWin, BuffSelectWindow, DescPop, ItemPanel);
+       InfoWindow, AttackWin, GetWin, BattleGetWin, BuffSelectWindow, DescPop, ItemPanel, SetTeamPanel, CharacterPanel);
 }
 
 void BossRushDetailRoot::OnWake() {
@@ -75,6 +78,15 @@ void BossRushDetailRoot::LoadPanel(const std::string& name, const Body& values) 
     EnemyPanel->LoadPanel(enemies ? *enemies : std::vector<std::string>());
   } else if (name == "ItemPanel") {
     ItemPanel->LoadPanel();
+  } else if (name == "SetTeamPanel") {
+    SetTeamPanel->LoadPanel();
+  } else if (name == "CharacterPanel") {
+    if (CharacterPanel->IsOpened) return CharacterPanel->UpdatePanel();
+    const auto number = [&values](size_t index, int fallback) {
+      const std::string* text = index < values.size() ? values.at(index).FindText() : nullptr;
+      return text ? TryParseInt(*text).value_or(fallback) : fallback;
+    };
+    CharacterPanel->OpenView(number(0, 0), number(1, BossRushCharInfoPanel::kBrowseMode));
   }
 }
 
@@ -126,7 +138,12 @@ void BossRushDetailRoot::OpenReplaceWindow(const std::string& wordId) {
   OpenReplacement(wordId);
 }
 
-void BossRushDetailRoot::OnUsedItem() { ItemPanel->OnUseItem(); }
+void BossRushDetailRoot::OnUsedItem() {
+  if (!SetTeamPanel->GetNode()->IsActiveInHierarchy() || !SetTeamPanel->Root->IsActiveInHierarchy())
+    return ItemPanel->OnUseItem();
+  Toast(BossRushText("ItemUse_1"));
+  SetTeamPanel->UpdatePanel();
+}
 
 void BossRushDetailRoot::CloseReplaceWindow() { CloseReplacement(); }
 

@@ -13,6 +13,7 @@ class BossRushAttackWindow;
 class BossRushBattleGetWindow;
 class BossRushCheckWin;
 class BossRushBuffSelectWindow;
+class BossRushCharInfoPanel;
 class BossRushContinueWin;
 class BossRushDescPop;
 class BossRushEnemyPanel;
@@ -26,6 +27,7 @@ class BossRushMapController;
 class BossRushMapTransitionWin;
 class BossRushQuestPanel;
 class BossRushRankPanel;
+class BossRushSetTeamPanel;
 class BossRushSummaryWindow;
 class RawImage;
 class Texture;
@@ -99,6 +101,8 @@ class BossRushDetailRoot : public SceneRoot {
   Ref<BossRushBuffSelectWindow> BuffSelectWindow;
   Ref<BossRushDescPop> DescPop;
   Ref<BossRushItemWindow> ItemPanel;
+  Ref<BossRushSetTeamPanel> SetTeamPanel;
+  Ref<BossRushCharInfoPanel> CharacterPanel;
 
  private:
   void OnWake() override;

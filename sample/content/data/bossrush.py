@@ -63,18 +63,18 @@ def enemy_list(*entries):
     return "_".join(f"{ref('enemy', enemy)},{count},{slot}" for enemy, count, slot in entries)
 
 
-# Battles by the stages they occur in; the last of each theme is its boss.
+# Battles by the stages they occur in; the last of each theme is its boss. Enemies stand in cells 5 to 7 of a row.
 BATTLES = [
-    ("BB01", "錆の群れ", range(1, 21), (("ENM00101R1", 3, 1), ("ENM00201R1", 2, 2))),
-    ("BB02", "霧の哨戒", range(1, 21), (("ENM00201R1", 2, 1), ("ENM00301R1", 2, 3))),
-    ("BB03", "空からの影", range(3, 21), (("ENM00501R1", 3, 5), ("ENM00101R1", 2, 1))),
-    ("BB04", "臼砲陣地", range(6, 21), (("ENM00401R1", 2, 2), ("ENM00301R1", 2, 3))),
-    ("BB05", "夜翼の編隊", range(11, 21), (("ENM00601R1", 2, 6), ("ENM00501R1", 2, 5))),
+    ("BB01", "錆の群れ", range(1, 21), (("ENM00101R1", 3, 5), ("ENM00201R1", 2, 6))),
+    ("BB02", "霧の哨戒", range(1, 21), (("ENM00201R1", 2, 5), ("ENM00301R1", 2, 7))),
+    ("BB03", "空からの影", range(3, 21), (("ENM00501R1", 3, 6), ("ENM00101R1", 2, 5))),
+    ("BB04", "臼砲陣地", range(6, 21), (("ENM00401R1", 2, 6), ("ENM00301R1", 2, 7))),
+    ("BB05", "夜翼の編隊", range(11, 21), (("ENM00601R1", 2, 7), ("ENM00501R1", 2, 6))),
 ]
-BOSSES = {"Yard": ("BX01", "操車場の暴君", (("ENM00701R1", 1, 1), ("ENM00101R1", 3, 2))),
-          "Canal": ("BX02", "運河の番人", (("ENM00701R1", 1, 1), ("ENM00401R1", 2, 3))),
-          "Foundry": ("BX03", "鋳造所の主", (("ENM00701R1", 1, 1), ("ENM00601R1", 2, 6))),
-          "Storm": ("BX04", "嵐の王", (("ENM00801R1", 1, 6), ("ENM00501R1", 3, 5)))}
+BOSSES = {"Yard": ("BX01", "操車場の暴君", (("ENM00701R1", 1, 5), ("ENM00101R1", 3, 6))),
+          "Canal": ("BX02", "運河の番人", (("ENM00701R1", 1, 5), ("ENM00401R1", 2, 7))),
+          "Foundry": ("BX03", "鋳造所の主", (("ENM00701R1", 1, 5), ("ENM00601R1", 2, 7))),
+          "Storm": ("BX04", "嵐の王", (("ENM00801R1", 1, 7), ("ENM00501R1", 3, 6)))}
 # Milestones from the highest: score, reward, and the quest that pays it.
 MILESTONES = [(4500, "IT0003"), (3000, "Res_3"), (2000, "IM0004"), (1200, "Res_2"), (500, "IT0002")]
 

@@ -30,8 +30,9 @@ void BattleBackGround::Initialization(const std::string& skyID, const std::strin
   ChangeID = oldSkyID.empty() ? "" : BattleScene::ChangeSkyID(skyID) + ".usm";
   File_AllSky = sky + ".usm";
   File_Sky = "Single_" + File_AllSky;
-  File_Stage = stageID + ".usm";
-  File_Ground = "Single_" + File_Stage;
+  // A boss rush battle names no ground: the sky alone stands behind it.
+  File_Stage = stageID.empty() ? "" : stageID + ".usm";
+  File_Ground = stageID.empty() ? File_Sky : "Single_" + File_Stage;
   SetMovie_A = SetMovie_B = false;
   CurMode = kOverview;
   MyPlayer_Stage->GetNode()->SetAnchoredPosition({0, -250});
@@ -39,8 +40,9 @@ void BattleBackGround::Initialization(const std::string& skyID, const std::strin
   ResMgr::GetCriBinder(kArchive, {this, [this](ArchiveBinder* binder) {
                                     if (!binder) return;
                                     MyPlayer_BackGround->SetFile(*binder, File_AllSky);
-                                    MyPlayer_Stage->SetFile(*binder, File_Stage);
-                                    SetMovie_A = SetMovie_B = true;
+                                    if (!File_Stage.empty()) MyPlayer_Stage->SetFile(*binder, File_Stage);
+                                    SetMovie_A = !File_Stage.empty();
+                                    SetMovie_B = true;
                                   }});
 }
 
@@ -74,7 +76,8 @@ void BattleBackGround::SwapMovie(int mode) {
                                     SetMovie_B = true;
                                     CurMode = mode;
                                   }});
-  mode == kOverview ? MyPlayer_Stage->Start() : MyPlayer_Stage->Stop();
+  if (mode != kOverview) return MyPlayer_Stage->Stop();
+  if (!File_Stage.empty()) MyPlayer_Stage->Start();
 }
 
 }  // namespace velkars

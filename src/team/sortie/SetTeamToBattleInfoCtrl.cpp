@@ -19,18 +19,6 @@ namespace {
 void DestroyAll(std::vector<Ref<Node>>& nodes) {
   for (const Ref<Node>& node : std::exchange(nodes, {})) node->DestroyNow();
 }
-
-// Tokens that share a cell stand one above the other, closer when there are many.
-void SpreadTokens(const Node& row) {
-  constexpr float kStep = 52;
-  for (const Node* cell : row.Children()) {
-    const int gaps = cell->ChildCount() - 1;
-    const float step = gaps > 0 ? std::min(kStep, (cell->Height() - kStep) / gaps) : 0;
-    for (int index = 0; index <= gaps; ++index)
-      cell->Child(index)->SetAnchoredPosition({0, (gaps / 2.0f - index) * step});
-  }
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(SetTeamToBattleTeamItem);
@@ -113,7 +101,7 @@ Node* SetTeamToBattleRightCtrl::NewToken(std::string_view name, int row, int poi
   const Node* cells = (row == Doll::kGround ? GroundPos : AirPos).Get();
   Node* token = Instantiate(fmt::format("Prefabs/SetTeamScene/{}", name),
                             cells->Child(std::clamp(point, 0, cells->ChildCount() - 1)));
-  SpreadTokens(*cells);
+  SpreadRoundTokens(*cells);
   return token;
 }
 

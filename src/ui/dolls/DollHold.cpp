@@ -35,7 +35,9 @@ Routine DollHold::Hold() {
   }
   HoldRing->SetActive(false);
   hasFired_ = true;
-  if (!CharId.empty()) NotificationHandler::Send("ChangeCharacterScene", {"CharacterInfoView", CharId, 2, 0});
+  if (CharId.empty()) co_return;
+  BeforeOpen();
+  NotificationHandler::Send("ChangeCharacterScene", {"CharacterInfoView", CharId, 2, 0});
 }
 
 }  // namespace velkars

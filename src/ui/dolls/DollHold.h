@@ -18,7 +18,8 @@ class DollHold : public Component, public PointerHandler {
 
   void Bind(Binder& bind) override;
 
-  std::string CharId;  // Empty when there is nothing to open.
+  std::string CharId;     // Empty when there is nothing to open.
+  Callback<> BeforeOpen;  // Just before the details are asked for.
 
  private:
   Routine Hold();

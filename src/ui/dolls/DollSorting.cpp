@@ -52,6 +52,7 @@ SortValues ValuesOf(const TempDollWithArms& pair, DollSortKey key) {
     case Reac: return {info.Reac};
     case Favor: return {doll.IsMarried, FavorLevel(doll), doll.Lv};
     case FirstPowerAT: return {percent(0)};
+    case BossRushUses: return {doll.BossRushNum, doll.BaseRare, doll.Lv, doll.Date};
     case SecondPowerAT: return {percent(1)};
     default: return {percent(2)};
   }

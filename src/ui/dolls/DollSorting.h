@@ -33,6 +33,7 @@ enum class DollSortKey {
   ThirdPowerAT,
   Favor,
   FirstPowerAT,
+  BossRushUses,  // The boss rush's battles spent.
 };
 
 // The chosen values of one kind. It holds either 0 alone, for all, or any of the others.

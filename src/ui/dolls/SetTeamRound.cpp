@@ -20,4 +20,14 @@ void SetTeamRound::SetEnemyData(int enemyClass, int resistance) {
 
 void SetTeamRound::SetCount(int count) { TxtCount->SetNumber(count); }
 
+void SpreadRoundTokens(const Node& row) {
+  constexpr float kStep = 52;
+  for (const Node* cell : row.Children()) {
+    const int gaps = cell->ChildCount() - 1;
+    const float step = gaps > 0 ? std::min(kStep, (cell->Height() - kStep) / gaps) : 0;
+    for (int index = 0; index <= gaps; ++index)
+      cell->Child(index)->SetAnchoredPosition({0, (gaps / 2.0f - index) * step});
+  }
+}
+
 }  // namespace velkars

@@ -23,4 +23,7 @@ class SetTeamRound : public Component {
   Ref<Text> TxtCount;
 };
 
+// Tokens that share a cell of a formation row stand one above the other, closer when there are many.
+void SpreadRoundTokens(const Node& row);
+
 }  // namespace velkars
