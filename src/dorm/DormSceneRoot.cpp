@@ -1,9 +1,14 @@
 #include "dorm/DormSceneRoot.h"
 
 #include "app/Game.h"
+#include "dorm/edit/RoomEditViews.h"
 #include "dorm/room/RoomController.h"
+#include "dorm/store/RoomBuyWindows.h"
+#include "dorm/store/RoomStorePanel.h"
+#include "dorm/story/RoomCollect.h"
 #include "dorm/views/RoomFriendViews.h"
 #include "dorm/views/RoomMainView.h"
+#include "dorm/warehouse/RoomWarehousePanel.h"
 #include "engine/ui/Ui.h"
 #include "model/story/StoryLibrary.h"
 
@@ -15,7 +20,8 @@ std::string RoomText(const std::string& id) { return ResMgr::GetStringTable("Roo
 
 void DormSceneRoot::Bind(Binder& bind) {
   SceneRoot::Bind(bind);
-  BIND(bind, MainController, UpgradeWindow, FakeTopBar);
+  BIND(bind, MainController, UpgradeWindow, FakeTopBar, BuyFurnitureWin, BuyFurnitureSilentWin, BuyRoomSetWin,
+       BuySkinWin, SetPreviewWindow, FListWin, RenameWindow, AVGWindow);
 }
 
 void DormSceneRoot::InitializeScene() {
@@ -34,6 +40,18 @@ void DormSceneRoot::LoadPanel(const std::string& name, const Body& values) {
   if (name == RoomMainView::kName) {
     PanelState = kMain;
     MainView()->LoadPanel();
+  } else if (name == RoomEditMainView::kName) {
+    PanelState = kEditMain;
+    EditMainView()->LoadPanel();
+  } else if (name == RoomEditView::kName) {
+    PanelState = kEdit;
+    EditView()->LoadPanel();
+  } else if (name == RoomStorePanel::kName) {
+    PanelState = kStore;
+    StoreView()->LoadPanel();
+  } else if (name == RoomWarehousePanel::kName) {
+    PanelState = kWarehouse;
+    WarehouseView()->LoadPanel();
   } else if (name == RoomFriendView::kName) {
     PanelState = kFriend;
     FriendView()->LoadPanel();
@@ -46,6 +64,10 @@ void DormSceneRoot::LoadPanel(const std::string& name, const Body& values) {
 RoomMainView* DormSceneRoot::MainView() { return Panel<RoomMainView>(RoomMainView::kName); }
 RoomFriendView* DormSceneRoot::FriendView() { return Panel<RoomFriendView>(RoomFriendView::kName); }
 RoomVisitView* DormSceneRoot::VisitView() { return Panel<RoomVisitView>(RoomVisitView::kName); }
+RoomEditMainView* DormSceneRoot::EditMainView() { return Panel<RoomEditMainView>(RoomEditMainView::kName); }
+RoomEditView* DormSceneRoot::EditView() { return Panel<RoomEditView>(RoomEditView::kName); }
+RoomStorePanel* DormSceneRoot::StoreView() { return Panel<RoomStorePanel>(RoomStorePanel::kName); }
+RoomWarehousePanel* DormSceneRoot::WarehouseView() { return Panel<RoomWarehousePanel>(RoomWarehousePanel::kName); }
 
 void DormSceneRoot::OpenMusicPlayer() { Toast(CodeText("common.notAvailable")); }
 

@@ -6,8 +6,20 @@
 
 namespace velkars {
 
+class BuyFurnitureSilentWindow;
+class BuyFurnitureWindow;
+class BuyRoomSetWindow;
+class BuySkinWindow;
+class FurnitureListWindow;
+class RenameRoomsetWindow;
+class RoomAVGListWindow;
 class RoomController;
+class RoomEditMainView;
+class RoomEditView;
 class RoomFriendView;
+class RoomSetPreviewWindow;
+class RoomStorePanel;
+class RoomWarehousePanel;
 class RoomMainView;
 class RoomTopBar;
 class RoomUpgradeWindow;
@@ -27,6 +39,10 @@ class DormSceneRoot : public SceneRoot {
   RoomMainView* MainView();
   RoomFriendView* FriendView();
   RoomVisitView* VisitView();
+  RoomEditMainView* EditMainView();
+  RoomEditView* EditView();
+  RoomStorePanel* StoreView();
+  RoomWarehousePanel* WarehouseView();
   // The room's music player, once the scene has one.
   void OpenMusicPlayer();
 
@@ -35,6 +51,14 @@ class DormSceneRoot : public SceneRoot {
   Ref<RoomController> MainController;
   Ref<RoomUpgradeWindow> UpgradeWindow;
   Ref<RoomTopBar> FakeTopBar;
+  Ref<BuyFurnitureWindow> BuyFurnitureWin;
+  Ref<BuyFurnitureSilentWindow> BuyFurnitureSilentWin;
+  Ref<BuyRoomSetWindow> BuyRoomSetWin;
+  Ref<BuySkinWindow> BuySkinWin;
+  Ref<RoomSetPreviewWindow> SetPreviewWindow;
+  Ref<FurnitureListWindow> FListWin;
+  Ref<RenameRoomsetWindow> RenameWindow;
+  Ref<RoomAVGListWindow> AVGWindow;
   int PanelState = kMain;
 };
 

@@ -49,7 +49,7 @@ def sprite(body, left, bottom, right, top, scale=1.5):
 
 
 # The shell of the room: the floor, both walls and what lies beyond them.
-def _floor(grid=False):
+def _floor(grid=False, tiles=("#6E5A48", "#76604C"), edge="#5A4A3C"):
     corners = [(-W * 8, H * 7.5), (0, -H / 2), (W * 8, H * 7.5), (0, H * 15.5)]
     if grid:
         lines = ""
@@ -59,17 +59,17 @@ def _floor(grid=False):
             lines += poly([a, b], "none", "#FFFFFF", 2, 0.35) + poly([c, d], "none", "#FFFFFF", 2, 0.35)
         body = lines
     else:
-        tiles = ""
+        drawn = ""
         for x in range(SIZE):
             for y in range(SIZE):
-                shade = "#6E5A48" if (x + y) % 2 else "#76604C"
+                shade = tiles[(x + y + 1) % 2]
                 a = corner(x, y)
-                tiles += poly([a, corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1)], shade, "#5A4A3C", 1.5)
-        body = poly(corners, "#6E5A48") + tiles
+                drawn += poly([a, corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1)], shade, edge, 1.5)
+        body = poly(corners, tiles[0]) + drawn
     return sprite(body, -W * 8, -H / 2, W * 8, H * 15.5, 1)
 
 
-def _wall(grid=False):
+def _wall(grid=False, paper=("#8FA3B8", "#7A8EA6", "#6C7F96", "#5E7189")):
     left_low, top_low, right_low = corner(0, SIZE), corner(SIZE, SIZE), corner(SIZE, 0)
     rise = RISE * 3
     up = lambda p, h=rise: (p[0], p[1] + h)
@@ -82,10 +82,10 @@ def _wall(grid=False):
             body += poly([corner(i, SIZE), up(corner(i, SIZE))], "none", "#FFFFFF", 2, 0.35)
             body += poly([corner(SIZE, i), up(corner(SIZE, i))], "none", "#FFFFFF", 2, 0.35)
     else:
-        body = (poly([left_low, top_low, up(top_low), up(left_low)], "#8FA3B8")
-                + poly([top_low, right_low, up(right_low), up(top_low)], "#7A8EA6")
-                + poly([up(left_low, rise * 0.28), up(top_low, rise * 0.28), top_low, left_low], "#6C7F96")
-                + poly([up(top_low, rise * 0.28), up(right_low, rise * 0.28), right_low, top_low], "#5E7189")
+        body = (poly([left_low, top_low, up(top_low), up(left_low)], paper[0])
+                + poly([top_low, right_low, up(right_low), up(top_low)], paper[1])
+                + poly([up(left_low, rise * 0.28), up(top_low, rise * 0.28), top_low, left_low], paper[2])
+                + poly([up(top_low, rise * 0.28), up(right_low, rise * 0.28), right_low, top_low], paper[3])
                 + poly([up(left_low), up(top_low), up(top_low, rise + 16), up(left_low, rise + 16)], "#E3E8EF")
                 + poly([up(top_low), up(right_low), up(right_low, rise + 16), up(top_low, rise + 16)], "#CBD3DE"))
         # A window on each wall.
@@ -96,11 +96,11 @@ def _wall(grid=False):
     return sprite(body, -W * 8, H * 7.5 - 1, W * 8, H * 15.5 + RISE * 3 + 20, 1)
 
 
-def _backdrop():
+def _backdrop(sky=PANEL):
     stars = "".join(f'<circle cx="{x}" cy="{-y}" r="3" fill="#FFFFFF" opacity="0.5"/>'
                     for x, y in ((-1500, 1500), (-1100, 1750), (1200, 1650), (1600, 1400), (-300, 1850), (800, 1900),
                                  (-2600, 1300), (2500, 1700), (-3200, 1900), (3100, 1200)))
-    body = (f'<rect x="-3600" y="-2400" width="7200" height="1500" fill="{PANEL}"/>'
+    body = (f'<rect x="-3600" y="-2400" width="7200" height="1500" fill="{sky}"/>'
             f'<rect x="-3600" y="-900" width="7200" height="1500" fill="{INK}"/>' + stars)
     return f'<svg viewBox="-3600 -2400 7200 3000" data-scale="0.2">{body}</svg>'
 

@@ -1,5 +1,6 @@
 """The dorm: its store, stories, room levels, furniture footprints, room sets and what the dolls say in a room."""
 from content.art.dorm import FURNITURE
+from content.data.dorm_store import room_set_rows, store_goods
 from content.data.rows import FOREVER
 from content.data.top_bar import GOLD, OIL, TOKENS, bar
 from packer import data_file, raw, ref
@@ -13,8 +14,7 @@ def bars():
 @data_file("PlaceJson")
 def dorm():
     return dict(
-        placeStore=[dict(goodsId="PG001", goodsName="木のベッド", goodsType=1, order="1-1", icon="IR0001",
-                         contents=ref("item", "IR0001") + ":1", purchaseLimit=5, endTime=FOREVER)],
+        placeStore=store_goods(),
         placeStory=[dict(storyId="PS001", storyName="工具箱の行方", charIds="DOL1001,DOL1007", endTime=FOREVER)],
         placeItemBgm=[dict(itemId=ref("item", "IR0008"), placeBgm="BGM_Home")], placeSkinConfig=[],
         placeLevel=[dict(placeLevel=2, upgradeResources="gold:8000", upgradeItem="IM1001:10"),
@@ -31,7 +31,7 @@ def furniture():
 
 @data_file("RoomInfoSet")
 def room_sets():
-    return [dict(RoomSetID="RS001", FurnitureList=raw([dict(FurID="IR0001", PosX=4, PosY=12, PosZ=0, Dir=-1)]))]
+    return room_set_rows()
 
 
 def lines(doll, idle, walk, touch, hang, furniture=(), talks=()):

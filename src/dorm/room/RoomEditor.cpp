@@ -88,6 +88,7 @@ void RoomEditor::OnSelect(RoomFurniture* piece) {
     if (SelectedFurniture) SelectedFurniture->CellRoot->SetActive(false);
     for (const Ref<RoomFurniture>& each : FurnitureList) each->SetInteractable(true);
     SelectedFurniture = nullptr;
+    ShowSelection(nullptr);
     return ShowGrid(false);
   }
   if (SelectedFurniture == piece) return;
@@ -107,6 +108,7 @@ void RoomEditor::OnSelect(RoomFurniture* piece) {
   piece->GetNode()->SetLocalPosition(Vec3(at.x, at.y, -5));
   piece->CellRoot->SetActive(true);
   CheckPlace();
+  ShowSelection(piece);
   ShowGrid(true);
 }
 

@@ -34,6 +34,25 @@ class RoomEditor : public Component {
   // Shows the three skins, each the room's default when it is "NONE".
   void ShowSkins(const std::string& background, const std::string& wallpaper, const std::string& floor);
 
+  // Editing, in dorm/edit/RoomEditorEdit.cpp: nothing of the player's room changes before the server agrees.
+  void UndoEdit();
+  void RemoveFurniture();
+  void OnBtnFlip();
+  void OnSetRes(const std::string& skin);
+  void AddFurnitureFromWarehouse(const std::string& id);
+  void AddFurnitureFromStore(const std::string& goodsId);
+  void BuySetFromStore(const std::string& goodsId);
+  bool CheckPlacementLimit(const std::string& id) const;
+  bool CheckPlacementLimit2(const std::string& id) const;
+  void PlaceRoomSet(const RoomSetInfo& set);
+  void OnBtnPlace();
+  void OnBtnDelete();
+  void OnBtnCancel();
+  void OnSilentBuy();
+  void OnSaveRoom();
+  // Drops a preview of a store set and shows the own room again.
+  void EndPreview();
+
   void Bind(Binder& bind) override;
 
   std::vector<Ref<RoomFurniture>> FurnitureList;
@@ -52,6 +71,11 @@ class RoomEditor : public Component {
   const RoomGoods* GoodsInfo = nullptr;
   RoomSetInfo RoomInfo;
   std::string curresid;
+
+ private:
+  // What the edit view shows of the piece just selected, or of none.
+  void ShowSelection(RoomFurniture* piece);
+  RoomFurniture* LoadNewPiece(const std::string& id);
 };
 
 }  // namespace velkars

@@ -7,6 +7,7 @@
 #include "dorm/DormSceneRoot.h"
 #include "dorm/room/RoomController.h"
 #include "dorm/room/RoomEditor.h"
+#include "dorm/story/RoomCollect.h"
 #include "dorm/views/RoomFriendViews.h"
 #include "engine/media/Resources.h"
 #include "engine/ui/Ui.h"
@@ -92,8 +93,8 @@ void RoomFloorGroup::Show(int floors, int current, bool visiting) {
 void RoomMainView::Bind(Binder& bind) {
   UIPanel::Bind(bind);
   BIND(bind, BtnDoll, BtnStore, BtnEdit, BtnGet, BtnFriend, BtnUpgrade, BtnAvg, BtnUI, ImgAvg, AVGNewIcon, UIRoot,
-       TxtLikeCount, TxtDecValue, FloorGroup, OnBtnDoll, OnBtnStore, OnBtnEdit, OnBtnGet, OnBtnFriend, OnBtnUI,
-       OnBtnUpgrade, OnBtnAVG);
+       TxtLikeCount, TxtDecValue, FloorGroup, CollectManager, OnBtnDoll, OnBtnStore, OnBtnEdit, OnBtnGet, OnBtnFriend,
+       OnBtnUI, OnBtnUpgrade, OnBtnAVG);
 }
 
 void RoomMainView::LoadPanel() {
@@ -113,6 +114,7 @@ void RoomMainView::OnLoadRoom() {
   const auto& stories = OwnRoom().AVGList;
   AVGNewIcon->SetActive(std::ranges::any_of(stories, [](const RoomStoryData* story) { return !story->Checked; }));
   ImgAvg->SetColor({1, 1, 1, stories.empty() ? 0.5f : 1.f});
+  CollectManager->LoadItems();
   ReportLoaded();
 }
 
@@ -138,6 +140,7 @@ void RoomMainView::ShowAgain() {
 }
 
 void RoomMainView::LeaveRoom() {
+  CollectManager->ClearItems();
   Room().HideAvatar(true);
   Room().ActivateAvatars(false);
 }
@@ -189,7 +192,7 @@ void RoomMainView::OnBtnUpgrade() {
 
 void RoomMainView::OnBtnAVG() {
   if (OwnRoom().AVGList.empty()) return Toast(RoomText("NoAVG"));
-  Toast(CodeText("common.notAvailable"));
+  Root().AVGWindow->OpenView();
 }
 
 // The dorm's resource bar.

@@ -13,6 +13,7 @@ namespace velkars {
 class Button;
 class Image;
 class ItemSmallBox;
+class RoomCollectManager;
 class Text;
 
 // The floor buttons of a room: the own room's floors, or the floors of the room being visited.
@@ -45,6 +46,7 @@ class RoomMainView : public UIPanel {
   void OnPanelClose() override;
   void ShowAgain() override;
   RoomFloorGroup& Floors() { return *FloorGroup; }
+  RoomCollectManager& Collect() { return *CollectManager; }
 
   void Bind(Binder& bind) override;
 
@@ -64,6 +66,7 @@ class RoomMainView : public UIPanel {
   Ref<Node> AVGNewIcon, UIRoot;
   Ref<Text> TxtLikeCount, TxtDecValue;
   Ref<RoomFloorGroup> FloorGroup;
+  Ref<RoomCollectManager> CollectManager;
   bool hide = false;
 };
 

@@ -1,6 +1,10 @@
 #include "model/dorm/Furniture.h"
 
+#include <fmt/format.h>
+
+#include "engine/core/Error.h"
 #include "engine/core/Json.h"
+#include "engine/core/Strings.h"
 #include "model/RowReading.h"
 #include "model/TableReading.h"
 
@@ -57,6 +61,55 @@ void RoomSetInfo::SetDataFromJson(const Json& row) {
   BGRes = row.TextOr("BGRes", kNoId);
   FloorRes = row.TextOr("FloorRes", kNoId);
   FurnitureList = ReadSharedRows(OptionalRows(row, "FurnitureList"), &RoomFurniturePosition::SetDataFromJson);
+}
+
+bool RoomSetInfo::IsCleared() const {
+  return FurnitureList.empty() && BGRes == kNoId && FloorRes == kNoId && WallRes == kNoId;
+}
+
+bool IsSkinId(const std::string& id) { return id.starts_with("IPB") || id.starts_with("IPW") || id.starts_with("IPF"); }
+
+RoomFurniturePosition SkinPlacement(const std::string& id) {
+  const int spot = id.starts_with("IPB") ? -3 : id.starts_with("IPW") ? -2 : -1;
+  return {id, spot, spot, spot, -1};
+}
+
+std::string PlacementText(const RoomFurniturePosition& placement) {
+  return fmt::format("{}:{},{},{}:{}", placement.FurID, placement.PosX, placement.PosY, placement.PosZ, placement.Dir);
+}
+
+std::string LayoutText(const RoomSetInfo& layout) {
+  std::vector<std::string> pieces;
+  for (const auto& placement : layout.FurnitureList) pieces.push_back(PlacementText(*placement));
+  std::string text = Join(pieces, "_");
+  for (const std::string* skin : {&layout.BGRes, &layout.FloorRes, &layout.WallRes}) {
+    if (*skin != kNoId) text += "_" + PlacementText(SkinPlacement(*skin));
+  }
+  return text;
+}
+
+RoomSetInfo ParseLayoutText(const std::string& text) {
+  RoomSetInfo layout;
+  if (text.size() < 4) return layout;
+  for (const std::string& entry : Split(text, '_')) {
+    if (entry.empty()) continue;
+    const std::vector<std::string> parts = Split(entry, ':');
+    if (parts.size() != 3) throw Error(fmt::format("\"{}\" is not a placement", entry));
+    const std::string& id = parts[0];
+    if (id.starts_with("IPB")) {
+      layout.BGRes = id;
+    } else if (id.starts_with("IPW")) {
+      layout.WallRes = id;
+    } else if (id.starts_with("IPF")) {
+      layout.FloorRes = id;
+    } else {
+      const std::vector<int> at = SplitInts(parts[1], ',');
+      if (at.size() != 3) throw Error(fmt::format("\"{}\" is not a position", parts[1]));
+      layout.FurnitureList.push_back(
+          std::make_shared<RoomFurniturePosition>(RoomFurniturePosition{id, at[0], at[1], at[2], ParseInt(parts[2])}));
+    }
+  }
+  return layout;
 }
 
 }  // namespace velkars

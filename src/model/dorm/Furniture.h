@@ -76,6 +76,18 @@ struct RoomSetInfo {
   std::string BGRes = kNoId;
   std::string FloorRes = kNoId;
   std::vector<std::shared_ptr<RoomFurniturePosition>> FurnitureList;
+
+  bool IsCleared() const;
 };
+
+// A skin travels as a placement at a fixed spot: the background at -3, the wallpaper at -2 and the floor at -1.
+bool IsSkinId(const std::string& id);
+RoomFurniturePosition SkinPlacement(const std::string& id);
+// "id:x,y,z:direction", as the requests carry a piece.
+std::string PlacementText(const RoomFurniturePosition& placement);
+// Every piece, then the background, floor and wallpaper that the layout has, joined by "_".
+std::string LayoutText(const RoomSetInfo& layout);
+// A saved set as the server keeps it: placements joined by "_", the skins among them.
+RoomSetInfo ParseLayoutText(const std::string& text);
 
 }  // namespace velkars

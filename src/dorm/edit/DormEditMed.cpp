@@ -1,0 +1,135 @@
+#include "app/Game.h"
+#include "app/GameMediator.h"
+#include "dorm/DormSceneRoot.h"
+#include "dorm/edit/RoomEditViews.h"
+#include "dorm/room/RoomEditor.h"
+#include "dorm/room/RoomFurniture.h"
+#include "dorm/store/RoomStorePanel.h"
+#include "dorm/story/RoomCollect.h"
+#include "dorm/views/RoomMainView.h"
+#include "dorm/warehouse/RoomWarehousePanel.h"
+#include "model/dorm/DormDataProxy.h"
+#include "model/player/Settlement.h"
+#include "ui/items/PopGetItemController.h"
+
+namespace velkars {
+namespace {
+
+DormSceneRoot* Root() { return DormSceneRoot::Instance.Get(); }
+RoomEditor& Editor() { return *RoomEditor::Instance; }
+RoomData& OwnRoom() { return Model().RoomData()->PlayerRoomData; }
+std::string FloorText() { return std::to_string(OwnRoom().Floor); }
+
+void OnError(const std::string& code) { ShowMessage(RoomText("ErrorTitle"), FormatText(RoomText("ErrorCode"), code)); }
+
+// What the editor, the store, the warehouse and the collection make of the replies to their requests.
+class DormEditMed : public GameMediator {
+ public:
+  DormEditMed() : GameMediator("DormEditMed") {
+    OnReply("RoomStoreInfoBack", [](const Notification& note) {
+      DormSceneRoot* root = Root();
+      if (!note.Succeeded()) {
+        OnError(note.Code());
+        // Opening the store blocked input until the counts came; the list stays as it was.
+        if (root && root->PanelState == DormSceneRoot::kStore) root->StoreView()->OnStoreInfoFailed();
+        return;
+      }
+      if (!root) return;
+      if (root->PanelState == DormSceneRoot::kWarehouse) root->WarehouseView()->LoadData();
+      if (root->PanelState == DormSceneRoot::kStore) root->StoreView()->LoadStorePanel();
+    });
+    Dorm("RoomPurchaseBack", &DormEditMed::OnPurchased);
+    Dorm("RoomSetFurnitureBack", [](DormSceneRoot&, const Notification& note) {
+      if (note.Bool(1)) {
+        Editor().RemoveFurniture();
+      } else {
+        Editor().OnSelect(nullptr);
+      }
+      Editor().WriteAllCells();
+      Editor().OnSaveRoom();
+      PanelManager::Instance().PanelBack();
+    });
+    Dorm("RoomSetFloorBack", [](DormSceneRoot&, const Notification& note) {
+      if (note.Bool(1)) {
+        Editor().OnLoadRoom(RoomSetInfo{});
+        return Editor().OnSaveRoom();
+      }
+      Editor().InPreview = false;
+      Editor().OnSaveRoom();
+      PanelManager::Instance().PanelBack();
+    });
+    Dorm("RoomGetResourceBack", [](DormSceneRoot&, const Notification& note) {
+      const auto* settlement = note.Find<std::shared_ptr<Settlement>>(1);
+      if (!settlement) return;
+      PopGetItemController::Shared()->OpenView(*settlement);
+      NotificationHandler::Send("RoomSyncResourceTime");
+    });
+    Dorm("RoomSyncResourceTimeBack",
+         [](DormSceneRoot& root, const Notification&) { root.MainView()->Collect().LoadItems(); });
+    Dorm("RoomSaveSetBack", [](DormSceneRoot&, const Notification&) { NotificationHandler::Send("RoomGetSaveSet"); });
+    Dorm("RoomDeleteSaveSetBack",
+         [](DormSceneRoot&, const Notification&) { NotificationHandler::Send("RoomGetSaveSet"); });
+    OnReply("RoomSetRenameBack", [](const Notification& note) {
+      if (note.Code() == "A020064") return ShowMessage(RoomText("0"), RoomText("IllegalString"));
+      if (!note.Succeeded()) return OnError(note.Code());
+      NotificationHandler::Send("RoomGetSaveSet");
+    });
+    Dorm("RoomGetSaveSetBack", [](DormSceneRoot& root, const Notification& note) {
+      if (note.Bool(1)) return root.WarehouseView()->GenerateUserRoomSets();
+      Editor().EditorState = RoomEditorState::RoomSetMode;
+      root.EditView()->State = RoomEditViewState::PlaceSet;
+      root.WarehouseView()->SetVisible(false);
+      root.LoadPanel(RoomEditView::kName);
+      Editor().PlaceRoomSet(note.Get<RoomSetInfo>(2));
+    });
+  }
+
+ private:
+  using RootHandler = std::function<void(DormSceneRoot&, const Notification&)>;
+
+  // Releases the queue; on "1" runs the handler while the scene stands, and shows the error on any other code.
+  void Dorm(std::string_view name, RootHandler handler) {
+    OnReply(name, [handler](const Notification& note) {
+      if (!note.Succeeded()) return OnError(note.Code());
+      if (Root()) handler(*Root(), note);
+    });
+  }
+
+  static void OnPurchased(DormSceneRoot& root, const Notification& note) {
+    const bool silent = note.Bool(1);
+    const RoomGoods* goods = Lookup(Model().RoomData()->GoodsDic, note.Text(2));
+    if (!goods) return;
+    RoomEditor& editor = Editor();
+    if (goods->GoodsType == 2) {
+      if (!silent) return NotificationHandler::Send("RoomSetFloor", {FloorText(), editor.RoomInfo});
+      editor.InPreview = false;
+      editor.OnLoadRoom(OwnRoom().RoomInfo);
+      return PanelManager::Instance().PanelBack();
+    }
+    if (goods->GoodsType == 1) {
+      if (silent) {
+        editor.RemoveFurniture();
+        editor.OnSelect(nullptr);
+        return PanelManager::Instance().PanelBack();
+      }
+      const std::string item = goods->Contents.empty() ? "" : goods->Contents.EntryAt(0).first;
+      if (!IsSkinId(item)) {
+        if (!editor.SelectedFurniture) return;
+        return NotificationHandler::Send("RoomSetFurniture",
+                                         {FloorText(), PlacementOf(*editor.SelectedFurniture), nullptr});
+      }
+      const RoomSetInfo& own = OwnRoom().RoomInfo;
+      const std::string& shown = item.starts_with("IPB")   ? own.BGRes
+                                 : item.starts_with("IPW") ? own.WallRes
+                                                           : own.FloorRes;
+      if (shown == kNoId)
+        return NotificationHandler::Send("RoomSetFurniture", {FloorText(), SkinPlacement(item), nullptr});
+      return NotificationHandler::Send("RoomSetFurniture", {FloorText(), SkinPlacement(item), SkinPlacement(shown)});
+    }
+    root.StoreView()->ShowCurrentList();
+  }
+};
+REGISTER_MEDIATOR(DormEditMed);
+
+}  // namespace
+}  // namespace velkars

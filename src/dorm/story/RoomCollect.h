@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Template.h"
+#include "ui/popup/PopupWindow.h"
+
+namespace velkars {
+
+class Button;
+class Image;
+class RoomFurniture;
+class Text;
+struct RoomStoryData;
+
+// The bubble over one producing piece: the time left, then a mark that it can be collected.
+class RoomCollectItem : public Component {
+ public:
+  enum States { kUnshown = -1, kCounting = 0, kReady = 1 };
+
+  void SetData(RoomFurniture& furniture, int64_t started);
+  void SetState(int s);
+  // "{0}" and the unit that suits the time left.
+  static std::string TimerText(int64_t milliseconds);
+
+  void Bind(Binder& bind) override;
+
+  Ref<RoomFurniture> rf;
+  int64_t countdown = 0;
+  int64_t targettime = 0;
+  int state = kUnshown;
+  bool track = false;
+
+ private:
+  void OnLateFrame() override;
+  void Place();
+
+  Ref<Node> TimerRoot, GetRoot;
+  Ref<Text> TxtTimer;
+};
+
+// The bubbles of the own room's producing pieces, and the collect-all button that they enable.
+class RoomCollectManager : public Component {
+ public:
+  void LoadItems();
+  void ClearItems();
+  bool AnyReady() const;
+
+  void Bind(Binder& bind) override;
+
+  std::vector<Ref<RoomCollectItem>> CollectDic;  // At most one a piece.
+  Ref<Button> BtnGetAll;
+  bool itemset = false;
+
+ private:
+  void OnFrame() override;
+
+  Template CollectObj;
+  int btnstate = -1;
+};
+
+// One room story of the list.
+class RoomAVGCard : public Component {
+ public:
+  void SetData(RoomStoryData& story);
+
+  void Bind(Binder& bind) override;
+
+  Ref<Button> BtnCard;
+
+ private:
+  void OnBtnCard();
+
+  Ref<Image> ImgIcon;
+  Ref<Node> ImgNew;
+  Ref<Text> TxtTitle;
+  RoomStoryData* storydata = nullptr;
+};
+
+// The stories that the pairs of dolls living in the room can play.
+class RoomAVGListWindow : public PopupWindow {
+ public:
+  void OpenView();
+  void CloseView();
+  void LoadAvgCard();
+
+  void Bind(Binder& bind) override;
+
+ private:
+  Ref<Node> ContentRoot;
+  Template avgobj;
+};
+
+}  // namespace velkars
