@@ -1,6 +1,5 @@
 #include "app/Game.h"
-#include "app/GameMediator.h"
-#include "dorm/DormSceneRoot.h"
+#include "dorm/DormMediator.h"
 #include "dorm/room/RoomController.h"
 #include "dorm/views/RoomFriendViews.h"
 #include "dorm/views/RoomMainView.h"
@@ -9,14 +8,14 @@
 namespace velkars {
 namespace {
 
-void OnError(const std::string& code) { ShowMessage(RoomText("ErrorTitle"), FormatText(RoomText("ErrorCode"), code)); }
+void OnError(const std::string& code) { ShowRoomError(code); }
 
 DormSceneRoot* Root() { return DormSceneRoot::Instance.Get(); }
 
 // The dorm's end of the request road: refreshes the views, reports errors and releases the queue.
-class DormSceneMed : public GameMediator {
+class DormSceneMed : public DormMediator {
  public:
-  DormSceneMed() : GameMediator("DormSceneMed") {
+  DormSceneMed() : DormMediator("DormSceneMed") {
     OnReply("InDormScene", [](const Notification& note) {
       DormSceneRoot* root = RootOf<DormSceneRoot>(note);
       root->MainController->Init();
@@ -68,17 +67,6 @@ class DormSceneMed : public GameMediator {
     });
     On("AddFriendBack", [](const Notification& note) {
       if (note.Succeeded() && Root() && Root()->PanelState == DormSceneRoot::kVisit) Root()->VisitView()->CheckFriend();
-    });
-  }
-
- private:
-  using RootHandler = std::function<void(DormSceneRoot&, const Notification&)>;
-
-  // Releases the queue; on "1" runs the handler while the scene stands, and shows the error on any other code.
-  void Dorm(std::string_view name, RootHandler handler) {
-    OnReply(name, [handler](const Notification& note) {
-      if (!note.Succeeded()) return OnError(note.Code());
-      if (Root()) handler(*Root(), note);
     });
   }
 };

@@ -1,6 +1,7 @@
 #include "dorm/DormSceneRoot.h"
 
 #include "app/Game.h"
+#include "dorm/DormMediator.h"
 #include "dorm/edit/RoomEditViews.h"
 #include "dorm/room/RoomController.h"
 #include "dorm/store/RoomBuyWindows.h"
@@ -17,6 +18,10 @@ namespace velkars {
 REGISTER_COMPONENT(DormSceneRoot);
 
 std::string RoomText(const std::string& id) { return ResMgr::GetStringTable("RoomScene", id); }
+
+void ShowRoomError(const std::string& code) {
+  ShowMessage(RoomText("ErrorTitle"), FormatText(RoomText("ErrorCode"), code));
+}
 
 void DormSceneRoot::Bind(Binder& bind) {
   SceneRoot::Bind(bind);

@@ -1,6 +1,5 @@
 #include "app/Game.h"
-#include "app/GameMediator.h"
-#include "dorm/DormSceneRoot.h"
+#include "dorm/DormMediator.h"
 #include "dorm/edit/RoomEditViews.h"
 #include "dorm/room/RoomEditor.h"
 #include "dorm/room/RoomFurniture.h"
@@ -20,16 +19,14 @@ RoomEditor& Editor() { return *RoomEditor::Instance; }
 RoomData& OwnRoom() { return Model().RoomData()->PlayerRoomData; }
 std::string FloorText() { return std::to_string(OwnRoom().Floor); }
 
-void OnError(const std::string& code) { ShowMessage(RoomText("ErrorTitle"), FormatText(RoomText("ErrorCode"), code)); }
-
 // What the editor, the store, the warehouse and the collection make of the replies to their requests.
-class DormEditMed : public GameMediator {
+class DormEditMed : public DormMediator {
  public:
-  DormEditMed() : GameMediator("DormEditMed") {
+  DormEditMed() : DormMediator("DormEditMed") {
     OnReply("RoomStoreInfoBack", [](const Notification& note) {
       DormSceneRoot* root = Root();
       if (!note.Succeeded()) {
-        OnError(note.Code());
+        ShowRoomError(note.Code());
         // Opening the store blocked input until the counts came; the list stays as it was.
         if (root && root->PanelState == DormSceneRoot::kStore) root->StoreView()->OnStoreInfoFailed();
         return;
@@ -71,7 +68,7 @@ class DormEditMed : public GameMediator {
          [](DormSceneRoot&, const Notification&) { NotificationHandler::Send("RoomGetSaveSet"); });
     OnReply("RoomSetRenameBack", [](const Notification& note) {
       if (note.Code() == "A020064") return ShowMessage(RoomText("0"), RoomText("IllegalString"));
-      if (!note.Succeeded()) return OnError(note.Code());
+      if (!note.Succeeded()) return ShowRoomError(note.Code());
       NotificationHandler::Send("RoomGetSaveSet");
     });
     Dorm("RoomGetSaveSetBack", [](DormSceneRoot& root, const Notification& note) {
@@ -85,16 +82,6 @@ class DormEditMed : public GameMediator {
   }
 
  private:
-  using RootHandler = std::function<void(DormSceneRoot&, const Notification&)>;
-
-  // Releases the queue; on "1" runs the handler while the scene stands, and shows the error on any other code.
-  void Dorm(std::string_view name, RootHandler handler) {
-    OnReply(name, [handler](const Notification& note) {
-      if (!note.Succeeded()) return OnError(note.Code());
-      if (Root()) handler(*Root(), note);
-    });
-  }
-
   static void OnPurchased(DormSceneRoot& root, const Notification& note) {
     const bool silent = note.Bool(1);
     const RoomGoods* goods = Lookup(Model().RoomData()->GoodsDic, note.Text(2));

@@ -258,7 +258,7 @@ void RoomEditor::OnSilentBuy() {
 
 void RoomEditor::OnSaveRoom() {
   RoomSetInfo layout;
-  layout.FurnitureList = PlacementsOf(FurnitureList);
+  SaveFurniturePositions(layout, FurnitureList);
   layout.WallRes = WallRes;
   layout.BGRes = BGRes;
   layout.FloorRes = FloorRes;

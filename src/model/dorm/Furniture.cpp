@@ -69,6 +69,15 @@ bool RoomSetInfo::IsCleared() const {
 
 bool IsSkinId(const std::string& id) { return id.starts_with("IPB") || id.starts_with("IPW") || id.starts_with("IPF"); }
 
+bool TakeSkin(RoomSetInfo& layout, const std::string& id) {
+  std::string* slot = id.starts_with("IPB")   ? &layout.BGRes
+                      : id.starts_with("IPW") ? &layout.WallRes
+                      : id.starts_with("IPF") ? &layout.FloorRes
+                                              : nullptr;
+  if (slot) *slot = id;
+  return slot != nullptr;
+}
+
 RoomFurniturePosition SkinPlacement(const std::string& id) {
   const int spot = id.starts_with("IPB") ? -3 : id.starts_with("IPW") ? -2 : -1;
   return {id, spot, spot, spot, -1};
@@ -96,18 +105,11 @@ RoomSetInfo ParseLayoutText(const std::string& text) {
     const std::vector<std::string> parts = Split(entry, ':');
     if (parts.size() != 3) throw Error(fmt::format("\"{}\" is not a placement", entry));
     const std::string& id = parts[0];
-    if (id.starts_with("IPB")) {
-      layout.BGRes = id;
-    } else if (id.starts_with("IPW")) {
-      layout.WallRes = id;
-    } else if (id.starts_with("IPF")) {
-      layout.FloorRes = id;
-    } else {
-      const std::vector<int> at = SplitInts(parts[1], ',');
-      if (at.size() != 3) throw Error(fmt::format("\"{}\" is not a position", parts[1]));
-      layout.FurnitureList.push_back(
-          std::make_shared<RoomFurniturePosition>(RoomFurniturePosition{id, at[0], at[1], at[2], ParseInt(parts[2])}));
-    }
+    if (TakeSkin(layout, id)) continue;
+    const std::vector<int> at = SplitInts(parts[1], ',');
+    if (at.size() != 3) throw Error(fmt::format("\"{}\" is not a position", parts[1]));
+    layout.FurnitureList.push_back(
+        std::make_shared<RoomFurniturePosition>(RoomFurniturePosition{id, at[0], at[1], at[2], ParseInt(parts[2])}));
   }
   return layout;
 }

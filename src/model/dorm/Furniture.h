@@ -82,6 +82,8 @@ struct RoomSetInfo {
 
 // A skin travels as a placement at a fixed spot: the background at -3, the wallpaper at -2 and the floor at -1.
 bool IsSkinId(const std::string& id);
+// Shows the skin in its slot of the layout; false for an id that is no skin.
+bool TakeSkin(RoomSetInfo& layout, const std::string& id);
 RoomFurniturePosition SkinPlacement(const std::string& id);
 // "id:x,y,z:direction", as the requests carry a piece.
 std::string PlacementText(const RoomFurniturePosition& placement);

@@ -73,22 +73,15 @@ void RoomData::ReadResidents(const Json& place, std::string_view userKey) {
 
 void RoomData::ReadFurniture(const Json& element, Owner owner) {
   const std::string& id = element.Text("itemId");
-  if (id.starts_with("IPB")) {
-    RoomInfo.BGRes = id;
-  } else if (id.starts_with("IPW")) {
-    RoomInfo.WallRes = id;
-  } else if (id.starts_with("IPF")) {
-    RoomInfo.FloorRes = id;
-  } else {
-    const auto [x, y, z] = row::Required<3>(element.Text("position"));
-    const auto placement =
-        std::make_shared<RoomFurniturePosition>(RoomFurniturePosition{id, x, y, z, element.Int("side")});
-    RoomInfo.FurnitureList.push_back(placement);
-    PlayerPlaced |= id.starts_with("MU");
-    const ItemRoom* item = GameMainModel::Instance().ItemData()->GetItemRoom(id);
-    if (owner == Owner::Player && item && item->ProduceInterval > 0)
-      CollectInfoDic.emplace_back(placement, element.Long("collectPlaceTime"));
-  }
+  if (TakeSkin(RoomInfo, id)) return;
+  const auto [x, y, z] = row::Required<3>(element.Text("position"));
+  const auto placement =
+      std::make_shared<RoomFurniturePosition>(RoomFurniturePosition{id, x, y, z, element.Int("side")});
+  RoomInfo.FurnitureList.push_back(placement);
+  PlayerPlaced |= id.starts_with("MU");
+  const ItemRoom* item = GameMainModel::Instance().ItemData()->GetItemRoom(id);
+  if (owner == Owner::Player && item && item->ProduceInterval > 0)
+    CollectInfoDic.emplace_back(placement, element.Long("collectPlaceTime"));
 }
 
 }  // namespace velkars
