@@ -60,6 +60,7 @@ const auto kScrollView = RegisterComponent<ScrollView>("ScrollView")
                              .Property("inertia", &ScrollView::inertia)
                              .Property("deceleration", &ScrollView::decelerationRate)
                              .Property("elasticity", &ScrollView::elasticity)
+                             .Property("pin-content", &ScrollView::pinContent)
                              .Reference("content", &ScrollView::content)
                              .Reference("scrollbar", &ScrollView::scrollbar)
                              .Event("change", &ScrollView::Changed)
@@ -75,7 +76,7 @@ const bool kTag = TemplateRegistry::AddTag("Scroll", [](Node& node) { node.GetOr
 void ScrollView::PrepareContent() {
   if (!content) content = GetNode()->ChildCount() > 0 ? GetNode()->Child(0) : Node::Create("Content", GetNode());
   content->Parent()->GetOrAdd<RectMask>();
-  if (content->AnchorMin() != Vec2(0.5f) || content->AnchorMax() != Vec2(0.5f)) return;
+  if (!pinContent || content->AnchorMin() != Vec2(0.5f) || content->AnchorMax() != Vec2(0.5f)) return;
   // Across the scrolling direction, content without a size is as large as the view.
   const Vec2 size = content->SizeDelta();
   content->SetAnchors({0, !vertical && size.y == 0 ? 0 : 1}, {!horizontal && size.x == 0 ? 1 : 0, 1});

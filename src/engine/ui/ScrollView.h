@@ -40,6 +40,8 @@ class ScrollView : public Component, public DragHandler {
   bool inertia = true;
   float decelerationRate = 0.135f;  // The share of the speed left after a second.
   float elasticity = 0.1f;
+  // False leaves a centred content centred, for a view that zooms its content about the middle.
+  bool pinContent = true;
   Vec2 velocity{0, 0};
 
  protected:
