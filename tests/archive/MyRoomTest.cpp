@@ -1,7 +1,13 @@
 #include "app/Game.h"
+#include "archive/myroom/BookShelfView.h"
 #include "archive/myroom/MyRoomView.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "model/campaign/CampaignDataProxy.h"
 #include "model/campaign/CampaignEvent.h"
+#include "model/dorm/MyroomDataProxy.h"
+#include "model/items/Item.h"
+#include "model/items/ItemsDataProxy.h"
 #include "tests/support/game/ScreenTest.h"
 
 namespace velkars {
@@ -36,6 +42,46 @@ TEST_F(MyRoom, TheHalfCharacterShowsAtTheLatestAfterSixMisses) {
     ASSERT_TRUE(layer == 1 || layer == 2);
     EXPECT_EQ(Prefs::GetInt(MyRoomView::kRandomKey), layer == 1 ? 0 : before + 1);
     EXPECT_LE(Prefs::GetInt(MyRoomView::kRandomKey), 6);
+  }
+}
+
+TEST_F(MyRoom, APageOpensWithItsItemOrItsChaptersStage) {
+  Open<BookShelfView>("Prefabs/MyRoomScene/BookShelfView");
+  auto& book = *The<BookShelfItem>("BookShelfItem");
+  auto& page = *The<BookShelfSonItem>("BookShelfSonItem");
+  model.ItemData()->GetItem("ID0001")->NowNum = 1;
+  model.ItemData()->GetItem("ID0008")->NowNum = 0;
+  CampaignEvent* stage = model.CampaignData()->GetEvent("EVE0102106");
+  ASSERT_TRUE(stage);
+  struct Case {
+    int id;
+    const char* item;
+    bool isNew, stageCleared, locked, showsMark;
+  };
+  const Case cases[] = {
+      {101, "ID0001", true, false, false, true},   // Held: open, and new.
+      {102, "", true, false, false, false},        // No item: the template's look, open.
+      {39, "ID0008", false, false, false, false},  // Always open.
+      {45, "ID0008", true, true, false, true},     // Its stage is cleared.
+      {45, "ID0008", true, false, true, true},     // Locked, yet marked new.
+      {50, "ID0008", true, true, true, false},     // Only by its item.
+  };
+  for (const Case& test : cases) {
+    page.isLock = false;
+    stage->State = test.stageCleared ? CampaignEvent::kCleared : CampaignEvent::kOpen;
+    auto state = std::make_shared<MyroomDiarySimpleData>();
+    state->ID = test.id;
+    state->State = test.isNew ? 1 : 0;
+    model.MyroomData()->MyroomDiarySimpleDic[test.id] = state;
+    MyroomDiary diary;
+    diary.Id = test.id;
+    diary.Name = "page";
+    diary.Itemid = test.item;
+    The<Image>("ImageNewIcon")->SetVisible(false);
+    EXPECT_EQ(page.SetUI(diary, book), test.locked) << test.id;
+    EXPECT_EQ(page.ShowsNewMark(), test.showsMark) << test.id;
+    const std::string name = page.GetNode()->FindDeep("TextName")->Require<Text>()->GetText();
+    if (*test.item) EXPECT_EQ(name, test.locked ? "????" : "page") << test.id;
   }
 }
 
