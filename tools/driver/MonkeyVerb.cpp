@@ -18,7 +18,7 @@ constexpr float kLockUpSeconds = 180;
 constexpr const char* kFaults[] = {"drop", "timeout", "busy", "garbage", "empty", "500", "unlogin", "code 999"};
 constexpr int kMostEscapeSteps = 500;
 // These end the program or the account.
-constexpr std::string_view kOutOfBounds[] = {"QuitGameDialog", "Delete", "Migrat", "BtnClear"};
+constexpr std::string_view kOutOfBounds[] = {"QuitGameDialog", "Delete", "Migrat", "BtnClear", "BtnFactory", "BtnToOrderScene"};
 
 class Monkey {
  public:
@@ -48,6 +48,7 @@ class Monkey {
 
   void Do(const std::string& line, const std::string& remark = "") {
     trail_.push_back(remark.empty() ? line : line + "  # " + remark);
+    if (getenv("MONKEY_TRACE")) fmt::print("M: {}\n", trail_.back());
     if (trail_.size() > kTrailLength) trail_.pop_front();
     Driver::RunLine(line);
   }

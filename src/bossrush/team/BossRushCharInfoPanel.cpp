@@ -26,7 +26,7 @@ namespace {
 constexpr float kShowSeconds = 0.5f, kShowGap = 0.02f;
 constexpr char kShowTween[] = "SetTeamSceneCharacterCard";
 
-BossRushCharInfoPanel& ListPanel() { return *OrvSceneManager::CurrentRoot<BossRushDetailRoot>()->CharacterPanel; }
+BossRushCharInfoPanel& ListPanel() { return *BossRushDetailRoot::Instance->CharacterPanel; }
 
 }  // namespace
 

@@ -1,0 +1,325 @@
+#include "bossrush/BossRushDetailRoot.h"
+#include "bossrush/act/BossRushActPanel.h"
+#include "bossrush/items/BossRushItemWindow.h"
+#include "bossrush/items/BossRushResourceCard.h"
+#include "bossrush/team/BossRushCharInfoPanel.h"
+#include "bossrush/team/BossRushSetTeamPanel.h"
+#include "bossrush/team/BossRushTeamCard.h"
+#include "bossrush/words/BossRushWordCard.h"
+#include "bossrush/words/BossRushWordViews.h"
+#include "engine/core/Json.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/Ui.h"
+#include "model/BaseDataLibrary.h"
+#include "model/bossrush/BossRushDataProxy.h"
+#include "model/doll/Arms.h"
+#include "model/doll/Doll.h"
+#include "model/doll/DollsDataProxy.h"
+#include "model/doll/TempDollWithArms.h"
+#include "model/enemy/Enemy.h"
+#include "model/player/PlayerDataProxy.h"
+#include "tests/support/game/ScreenTest.h"
+#include "ui/dolls/DollList.h"
+#include "ui/topbar/TopBarController.h"
+#include "ui/topbar/TopBarManager.h"
+
+namespace velkars {
+namespace {
+
+// The scene with the player standing on a battle node of the first floor.
+class BossRushTeamScene : public ScreenTest {
+ protected:
+  BossRushTeamScene() {
+    for (const char* id : {"DOL1001", "DOL1007", "DOL2001", "DOL2002", "DOL2003"}) {
+      Doll& doll = Dolls().getDolls(id);
+      doll.State = doll.Lv = 1;
+      doll.NowArmsID = doll.BaseArmsID;
+      Dolls().RequireArms(doll.NowArmsID).ArmsCount = 1;
+    }
+    model.PlayerData()->OilCount = 1000;
+    TopBarManager::Instance().SetTopBar(&Open<TopBarController>("Prefabs/Common/TopBar"));
+    root = &Open<BossRushDetailRoot>("Scenes/BossRushDetailScene");
+    Run().SetBossRushInfoFromJson(Json::Parse(
+        R"({"userBossRush": {"choosedArea": "1", "stageNum": "1", "floorPos": "0", "nodePos": "0", "score": "0",
+            "scoreMax": "0", "lastScoreMax": "0", "randomEventTrigger": "", "itemBuff": "[]",
+            "itemResources": "1,1,1,1,1", "badWords": "", "gainWords": "P001,P002,P003", "state": "3",
+            "battleTeam": ""},
+            "userBossRushNode": {"nodeOneFloor": {"bossRushNodeList": [
+              {"nodeType": "2", "nodePos": "0", "nodeId": "BB01", "nodeState": "3"}]},
+            "nodeTwoFloor": {"bossRushNodeList": []}, "nodeThreeFloor": {"bossRushNodeList": []},
+            "nodeFourFloor": {"bossRushNodeList": []}, "conditionPoolId": "CP1"}})"));
+  }
+  ~BossRushTeamScene() override { BossRushDetailRoot::Instance = nullptr; }
+
+  BossRushDataProxy& Run() { return *model.BossRushData(); }
+  DollsDataProxy& Dolls() { return *model.DollData(); }
+  BossRushSetTeamPanel& Panel() { return *root->SetTeamPanel; }
+  bool Shown(NodeArg node) { return node->IsActiveInHierarchy(); }
+
+  // Copies of an owned doll, so that a row can be filled.
+  std::vector<std::string> CopiesOf(const std::string& dollId, int count) {
+    std::vector<std::string> ids;
+    for (int index = 0; index < count; ++index) {
+      const std::string id = fmt::format("{}-{}", dollId, index);
+      Dolls().DollDic[id] = std::make_shared<Doll>(*Dolls().GetDollData(dollId));
+      Dolls().DollDic[id]->CharID = id;
+      ids.push_back(id);
+    }
+    return ids;
+  }
+
+  Arms& ArmsOf(const std::string& dollId) { return *Dolls().GetArmsData(Dolls().GetDollData(dollId)->NowArmsID); }
+
+  void ShowTeam(std::vector<std::string> sky, std::vector<std::string> ground) {
+    Run().TeamData[0] = {};
+    Run().TeamData[0].AirCharList = std::move(sky);
+    Run().TeamData[0].GroundCharList = std::move(ground);
+    Run().ActiveTeamIndex = 0;
+    Panel().tid = -1;  // The team changed behind the panel's back.
+    root->LoadPanel("SetTeamPanel");
+    Step();
+  }
+
+  BossRushDetailRoot* root = nullptr;
+};
+
+TEST_F(BossRushTeamScene, TheAddButtonsStandInTheFirstFreeSlotOfARowThatHasRoom) {
+  const struct {
+    int sky, ground;
+    int skySlot, groundSlot;  // -1 when hidden.
+  } cases[] = {{0, 0, 0, 4}, {4, 2, -1, -1}, {4, 1, -1, 5}, {2, 3, 2, 7}};
+  const std::vector<std::string> sky = CopiesOf("DOL2001", 4), ground = CopiesOf("DOL1001", 4);
+  for (const auto& each : cases) {
+    ShowTeam({sky.begin(), sky.begin() + each.sky}, {ground.begin(), ground.begin() + each.ground});
+    const auto slotOf = [&](const Ref<velkars::Node>& button) {
+      if (!Shown(button)) return -1;
+      const auto& slots = Panel().CardSlots;
+      return static_cast<int>(std::ranges::find(slots, Ref<velkars::Node>(button->Parent())) - slots.begin());
+    };
+    EXPECT_EQ(slotOf(Panel().AddAirObj), each.skySlot) << each.sky << "+" << each.ground;
+    EXPECT_EQ(slotOf(Panel().AddGroundObj), each.groundSlot) << each.sky << "+" << each.ground;
+    EXPECT_EQ(std::ssize(Panel().m_AirList), each.sky);
+    EXPECT_EQ(std::ssize(Panel().m_GroundList), each.ground);
+  }
+}
+
+TEST_F(BossRushTeamScene, ABattleIsRefusedForAnEmptyTeamADollWithoutUnitsOrOneWithoutBattlesLeft) {
+  const struct {
+    const char* name;
+    float units;
+    int spent;
+    bool team, condition, stack, attendance;
+  } cases[] = {{"empty", 1, 0, false, true, false, false},
+               {"no units", 0, 0, true, false, true, false},
+               {"no battles", 1, 3, true, false, false, true},
+               {"ready", 1, 2, true, false, false, false}};
+  for (const auto& each : cases) {
+    ArmsOf("DOL2001").ArmsCount = each.units;
+    Dolls().GetDollData("DOL2001")->BossRushNum = each.spent;
+    ShowTeam(each.team ? std::vector<std::string>{"DOL2001"} : std::vector<std::string>{}, {});
+    EXPECT_EQ(Panel().conditionfail, each.condition) << each.name;
+    EXPECT_EQ(Panel().stackfail, each.stack) << each.name;
+    EXPECT_EQ(Panel().attendancefail, each.attendance) << each.name;
+    const bool refused = each.condition || each.stack || each.attendance;
+    EXPECT_EQ(Panel().BtnGo->Background()->GetSprite(), Panel().BtnGoSprites[refused ? 0 : 1]) << each.name;
+  }
+}
+
+// The panel kept the cards of the team it showed last, and tested the units they had then.
+TEST_F(BossRushTeamScene, OpeningAgainOnTheSameTeamRedrawsItsCards) {
+  ArmsOf("DOL2001").ArmsCount = 2;
+  ShowTeam({"DOL2001"}, {});
+  ASSERT_EQ(Panel().m_AirList.size(), 1u);
+  EXPECT_FALSE(Panel().stackfail);
+  ArmsOf("DOL2001").ArmsCount = 0;  // Lost in the battle.
+  root->LoadPanel("SetTeamPanel");
+  EXPECT_EQ(Panel().m_AirList[0]->NowCount, 0);
+  EXPECT_TRUE(Panel().stackfail);
+}
+
+// The enemies' ids are longer than the eight characters that name their look.
+TEST_F(BossRushTeamScene, TheFormationShowsEachEnemyOfTheNodeFromItsWholeId) {
+  ShowTeam({"DOL2001"}, {"DOL1001"});
+  const auto& enemies = Panel().eventdata->EnemyList;
+  ASSERT_EQ(enemies.size(), 2u);
+  EXPECT_GT(enemies[0].EnemyID.size(), 8u);
+  EXPECT_EQ(Panel().RightPanel->enemyList.size(), enemies.size());
+  for (size_t i = 0; i < enemies.size(); ++i) {
+    const Enemy* enemy = BaseDataLibrary::Instance().GetEnemyData(enemies[i].EnemyID);
+    ASSERT_NE(enemy, nullptr);
+    const Node& row = *(enemy->CharType == 1 ? Panel().RightPanel->GroundPos : Panel().RightPanel->AirPos);
+    EXPECT_EQ(Panel().RightPanel->enemyList[i]->Parent(), row.Child(enemies[i].Point));
+  }
+  EXPECT_EQ(Panel().RightPanel->teamList.size(), 2u);
+}
+
+TEST_F(BossRushTeamScene, TheScorePreviewIsTheStageAndTheBadWordsRaisedByTheScoreItem) {
+  const struct {
+    int stage, levels;
+    bool item;
+    int add, score;
+  } cases[] = {{10, 5, true, 20, 18}, {10, 5, false, 20, 15}, {7, 2, true, 15, 10}, {1, 0, false, 0, 1}};
+  for (const auto& each : cases) {
+    EXPECT_EQ(BossRushSetTeamPanel::ScorePreview(each.stage, each.levels, each.item, each.add), each.score);
+  }
+  Run().StageNum = 10;
+  Run().BadWordDic = {{"N001", 2}, {"N002", 3}};
+  Run().ItemBuff = {0, 1};
+  Run().ConfigSet.ScoreAdd = 20;
+  ShowTeam({"DOL2001"}, {});
+  EXPECT_EQ(Panel().TxtScore->GetText(), "+18");
+  EXPECT_EQ(Panel().TxtScoreUp->GetText(), "20%UP");
+}
+
+TEST_F(BossRushTeamScene, AddingADollSendsAChangedCopyAndTheTeamWaitsForTheReply) {
+  ShowTeam({}, {"DOL1001"});
+  Panel().AddChar("DOL2001");
+  const std::vector<Notification> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Name(), "BossRushSaveTeam");
+  EXPECT_EQ(sent[0].Int(0), 1);
+  const auto& copy = sent[0].Get<BossRushTeam>(1);
+  EXPECT_EQ(copy.AirCharList, std::vector<std::string>{"DOL2001"});
+  EXPECT_EQ(copy.GroundCharList, std::vector<std::string>{"DOL1001"});
+  EXPECT_TRUE(Run().TeamData[0].AirCharList.empty());
+  EXPECT_TRUE(Panel().m_AirList.empty());
+}
+
+TEST_F(BossRushTeamScene, ACardShowsTheBattlesLeftOfThree) {
+  ShowTeam({"DOL2001"}, {});
+  BossRushTeamCard& card = *Panel().m_AirList.at(0);
+  const struct {
+    int spent;
+    const char* text;
+    int background;
+  } cases[] = {{0, "3/3", 0}, {1, "2/3", 1}, {2, "1/3", 1}, {3, "0/3", 2}};
+  for (const auto& each : cases) {
+    Dolls().GetDollData("DOL2001")->BossRushNum = each.spent;
+    card.SetBossRushCount();
+    EXPECT_EQ(card.BossRushCountText->GetText(), each.text);
+    EXPECT_EQ(card.BossRushCountBG->GetSprite(), card.BRCountBGSprites[each.background]);
+    EXPECT_EQ(card.BossRushCount, 3 - each.spent);
+  }
+}
+
+TEST_F(BossRushTeamScene, TheItemPanelOffersOnlyWhatCanBeUsed) {
+  BossRushItemWindow& items = *root->ItemPanel;
+  Run().ItemNum = {0, 0, 0, 0, 0};
+  root->LoadPanel("ItemPanel");
+  for (int item = 0; item < 5; ++item) {
+    items.OnSelectItem(item);
+    EXPECT_EQ(items.BtnUse->IsVisible(), item != 4) << item;
+    EXPECT_FALSE(items.BtnUse->IsInteractable()) << item;
+    items.OnBtnSelect();
+  }
+  EXPECT_TRUE(TakeSent().empty());
+  Run().ItemNum = {1, 1, 1, 1, 1};
+  items.OnSelectItem(3);
+  items.OnBtnSelect();
+  const std::vector<Notification> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Text(0), "3");
+  EXPECT_EQ(sent[0].Text(1), "");
+}
+
+TEST_F(BossRushTeamScene, TheWeatherReportPreviewsTheLevelBelowOrNothingAtLevelOne) {
+  BossRushItemWindow& items = *root->ItemPanel;
+  Run().BadWordDic = {{"N001", 3}, {"N007", 1}};
+  root->LoadPanel("ItemPanel");
+  items.OnSelectItem(2);
+  items.OnBtnSelect();
+  EXPECT_EQ(items.state, BossRushItemWindow::kWord);
+  EXPECT_FALSE(items.BtnConfirm->IsInteractable());
+  items.OnSelectWord("N007");
+  EXPECT_EQ(items.TxtAfter->GetText(), "----");
+  items.OnSelectWord("N001");
+  const BossRushEventWord& lower = *BossRushWordCard::FindWord("N001", 2);
+  EXPECT_EQ(items.TxtAfter->GetText(), fmt::format("<color=#ffa800>{}</color>:{}", lower.EventName, lower.Description));
+  items.OnBtnConfirm();
+  const std::vector<Notification> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Text(1), "N001");
+}
+
+std::vector<std::string> BarOrder(const BossRushWordCardBar& bar) {
+  std::vector<std::string> ids;
+  for (const Node* card : bar.BadWordRoot->Children()) {
+    for (const auto& [id, shown] : bar.WordCardDic) {
+      if (shown && shown->GetNode() == card) ids.push_back(id);
+    }
+  }
+  return ids;
+}
+
+TEST_F(BossRushTeamScene, TheBarPlaysEachChangeOfTheBadWords) {
+  root->ActRoot->SetActive(true);
+  root->ActPanel->Root->SetActive(true);
+  Step();
+  auto& bar = *root->GetNode()->FindDeep("CardBar")->Require<BossRushWordCardBar>();
+  Run().BadWordDic = {};
+  root->InitWordCards();
+  EXPECT_TRUE(bar.WordCardDic.empty());
+  EXPECT_TRUE(bar.addlist.empty());
+  Run().BadWordDic = {{"N001", 1}, {"N002", 1}};
+  root->UpdateWordCards();
+  EXPECT_EQ(bar.addlist, (std::vector<std::string>{"N001", "N002"}));
+  for (const int level : {2, 1}) {  // A fall plays as a rise does.
+    Run().BadWordDic = {{"N001", level}, {"N002", 1}};
+    root->UpdateWordCards();
+    EXPECT_EQ(bar.lvuplist, std::vector<std::string>{"N001"}) << level;
+    EXPECT_TRUE(bar.addlist.empty());
+  }
+  Run().BadWordDic = {{"N002", 1}};
+  root->UpdateWordCards();
+  EXPECT_EQ(bar.removelist, std::vector<std::string>{"N001"});
+  EXPECT_EQ(bar.RemoveRoot->ChildCount(), 1);
+  Run().BadWordDic = {{"N001", 1}, {"N002", 1}};
+  root->UpdateWordCards();
+  EXPECT_EQ(BarOrder(bar), (std::vector<std::string>{"N002", "N001"}));
+  bar.OnBtnWordCard("N001");
+  EXPECT_TRUE(Shown(bar.DescRoot));
+  EXPECT_TRUE(bar.WordCardDic["N001"]->Selected);
+  bar.OnBtnWordCard("N001");
+  EXPECT_FALSE(Shown(bar.DescRoot));
+  EXPECT_FALSE(bar.WordCardDic["N001"]->Selected);
+}
+
+TEST_F(BossRushTeamScene, OnlyALevelOneBadWordCanBeGivenUp) {
+  auto& window = *root->GetNode()->FindDeep("ReplaceWin")->Require<BossRushWordReplaceWindow>();
+  Run().BadWordDic = {{"N001", 1}, {"N002", 2}, {"N003", 1}};
+  root->OpenReplaceWindow("N004");
+  EXPECT_EQ(window.carddic.size(), 2u);
+  EXPECT_FALSE(window.carddic.contains("N002"));
+  EXPECT_FALSE(window.BtnConfirm->IsInteractable());
+  window.OnBtnConfirm();
+  EXPECT_TRUE(TakeSent().empty());
+  window.OnSelectCard("N003");
+  EXPECT_TRUE(window.BtnConfirm->IsInteractable());
+  window.OnBtnConfirm();
+  const std::vector<Notification> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Text(0), "1");
+  EXPECT_EQ(sent[0].Text(1), "N003");
+  root->CloseReplaceWindow();
+  EXPECT_FALSE(Shown(window.Root));
+}
+
+TEST_F(BossRushTeamScene, TheDollListOffersTheRowsDollsAndKnowsTheTeam) {
+  Run().TeamData[0].AirCharList = {"DOL2001"};
+  Run().ActiveTeamIndex = 0;
+  root->LoadPanel("CharacterPanel", {Doll::kSky, BossRushCharInfoPanel::kAddMode});
+  for (int frame = 0; frame < 3; ++frame) Step();
+  BossRushCharInfoPanel& list = *root->CharacterPanel;
+  ASSERT_FALSE(list.Dolls->Dolls().empty());
+  for (const DollPair& pair : list.Dolls->Dolls()) EXPECT_LE(pair->Arms->CharClass, 3) << pair->Doll->CharID;
+  EXPECT_TRUE(list.InTeam("DOL2001"));
+  EXPECT_FALSE(list.InTeam("DOL2002"));
+  // Sorted by battles spent, the most first.
+  Dolls().GetDollData("DOL2002")->BossRushNum = 2;
+  list.Dolls->SortType = DollSortKey::BossRushUses;
+  list.UpdateShowCard();
+  EXPECT_EQ(list.Dolls->Dolls().front()->Doll->CharID, "DOL2002");
+}
+
+}  // namespace
+}  // namespace velkars
