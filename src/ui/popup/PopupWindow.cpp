@@ -34,7 +34,7 @@ void PopupWindow::Present(Callback<> onBackKey) {
   }
   state_ = State::Open;
   backKey_.Take(std::move(onBackKey));
-  if (UsesBlur) GameManager::Instance->StartBlurEffect();
+  if (UsesBlur && GameManager::Instance) GameManager::Instance->StartBlurEffect();
   GetNode()->SetAsLastSibling();
   SetVisible(true);
   Fade(1, nullptr);
