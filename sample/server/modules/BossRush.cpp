@@ -350,7 +350,6 @@ Json WinItems(Rush& rush) {
 void WinNode(Rush& rush) {
   Json& node = rush.Current();
   node["state"] = kMoved;
-  Increase(rush.Run(), "battles");
   rush.account().Announce("bossRushBattle", Json::Object());
   rush.Run()["buffs"].Erase(std::to_string(kScore));
   if (rush.Run().Int("floor") != 3) return rush.SetState(kStage);
@@ -628,6 +627,7 @@ Json EndBattle(Request& request) {
     rush.AddScore(score);
     reply["item"] = WinItems(rush);
     reply["sc"] = score;
+    Increase(rush.Run(), "battles");
     WinNode(rush);
   } else {
     const int refund = Config().Int("bossRushCostStamina") / 2;
