@@ -1,0 +1,335 @@
+#include "roguelike/map/RogueMapControl.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "app/Game.h"
+#include "engine/render/Camera.h"
+#include "model/player/PlayerDataProxy.h"
+#include "model/roguelike/RoguelikeDataProxy.h"
+#include "roguelike/RoguelikeSceneController.h"
+#include "roguelike/gen/MyRandom.h"
+#include "roguelike/gen/RogueLoading.h"
+#include "roguelike/map/RogueMapRoom.h"
+#include "roguelike/map/RogueMapWall.h"
+#include "ui/topbar/TopBarManager.h"
+
+namespace velkars {
+
+REGISTER_COMPONENT(RogueMapControl);
+
+namespace {
+
+RoguelikeDataProxy& Rogue() { return *Model().RoguelikeData(); }
+
+constexpr float kCameraSize = 3.6f;
+
+}  // namespace
+
+const Mat4& RogueMapControl::MapRotate() {
+  static const Mat4 rotate = glm::rotate(Mat4(1), glm::radians(52.0f), Vec3(1, 0, 0)) *
+                             glm::rotate(Mat4(1), glm::radians(-45.0f), Vec3(0, 0, 1));
+  return rotate;
+}
+
+void RogueMapControl::Bind(Binder& bind) {
+  UIPanel::Bind(bind);
+  BIND(bind, MyLoading, EventMask, BossTip, CameraList, CameraRoot, MapRoot, Buffer_Room, Buffer_Wall, Room_Spacing,
+       Wall_Offset);
+}
+
+RoguelikeMap* RogueMapControl::SelectMap() const { return Rogue().GetRoguelikeMap(SelectMapId); }
+
+void RogueMapControl::InitRogueMap() {
+  Instance = this;
+  EventMask->SetActive(false);
+  SetVisible(false);
+  for (const Ref<Camera>& camera : CameraList) camera->orthographicSize = kCameraSize;
+  BossTip->SetActive(false);
+}
+
+void RogueMapControl::OpenRogueMap() {
+  Instance = this;
+  isInBattle = false;
+  EventMask->SetActive(true);
+  TopBarManager::Instance().HideTopBar();
+  RoguelikeSceneController& root = *RoguelikeSceneController::Instance;
+  if (const RoguelikeMap* running = Rogue().GetNowRoguelikeMap()) root.SelectedMapId = running->MapID;
+  SelectMapId = root.SelectedMapId;
+  const RoguelikeMap* map = SelectMap();
+  SetVisible(true);
+  ReportLoaded();
+  if (!map) return Log::Error("no roguelike map \"{}\" to open", SelectMapId);
+  MyLoading->CreateLoading(map->MapState == Map_Normal);
+  CheckBGM();
+  if (map->MapState == Map_Normal) {
+    MyLoading->Set_DataMap(Owned([this] { CreateMap(); }));
+  } else {
+    MyLoading->Set_B(Owned([this] { ReadMap(); }));
+  }
+}
+
+void RogueMapControl::CheckBGM() {
+  const RoguelikeMap* map = SelectMap();
+  AudioManager::PlayerMusic(map && map->IsBaseProjectUnlock("SKU022") ? "304_BGM_Crystal_Throne_B"
+                                                                      : "108_MainScreen_Nightmare");
+}
+
+void RogueMapControl::OnPanelClose() {
+  if (isInBattle) return;
+  ResetRes();
+  SetVisible(false);
+}
+
+void RogueMapControl::ResetRes() {
+  while (MapRoot->ChildCount() > 0) {
+    Node* child = MapRoot->Child(0);
+    if (auto* point = child->Get<RoguelikePoint>()) point->ClearPoint();
+    child->SetParent(child->Name().starts_with("Room") ? Buffer_Room.Get() : Buffer_Wall.Get());
+  }
+  MapDataList.assign(MapDataList.size(), nullptr);
+}
+
+// The steps of a new map. Each runs after the loading screen has shown its line; the draws of the seeded table follow
+// the order of the steps.
+void RogueMapControl::CreateMap() {
+  const RoguelikeMap* map = SelectMap();
+  if (!map || map->MapScaleArray.size() < 2 || map->MapScaleArray[0] <= 2 || map->MapScaleArray[1] <= 2) {
+    return Log::Debug("地图比例不正确，无法创建地图");
+  }
+  Rogue().UserRoguelikeItemDic.clear();
+  MyRandom::CreatMapSeed();
+  InitNewMap(map->MapScaleArray[0], map->MapScaleArray[1]);
+  MyLoading->Set_StartPoint(Owned([this] {
+    const RoguelikeMap& map = *SelectMap();
+    m_StartIndex = StartPoint(DrawDoorCount(map.BaseDoorsArray));
+    MyLoading->Set_BossPoint(Owned([this] {
+      const RoguelikeMap& map = *SelectMap();
+      BossIndex = BossPoint(m_StartIndex, map.ProtectRange);
+      Burrow(map.RoomScale);
+      MyLoading->Set_ResPoint(Owned([this] {
+        const RoguelikeMap& map = *SelectMap();
+        SetSpecialRoom(map.ResourceScale, map.VisibilityScale);
+        MyLoading->Set_Ohter(Owned([this] {
+          SetWallData(m_StartIndex, SelectMap()->ComplexScale);
+          MyUFset.ClearDictionary();
+          CreateSceneMap();
+          MyLoading->Set_Server(Owned([this] { SendStart(); }));
+        }));
+      }));
+    }));
+  }));
+}
+
+void RogueMapControl::CreateSceneMap() {
+  if (CurMapData.empty()) return Log::Debug("数据地图为空，无法创建地图");
+  MyRandom::Reset();
+  for (int i = 0; i < static_cast<int>(CurMapData.size()); ++i) {
+    MapDataList[i] = nullptr;
+    if (CurMapData[i] != VoidSpace) CreateNewPoint(i);
+  }
+}
+
+RoguelikePoint* RogueMapControl::CreateNewPoint(int CreateIndex) {
+  MapDataList[CreateIndex] = nullptr;
+  const int column = CreateIndex % Map_Width;
+  const int row = CreateIndex / Map_Width;
+  const Vec3 place(Room_Spacing * static_cast<float>(column / 2), -Room_Spacing * static_cast<float>(row / 2), 0);
+  const bool wall = column % 2 == 1 || row % 2 == 1;
+  Node* pool = wall ? Buffer_Wall.Get() : Buffer_Room.Get();
+  // The pool keeps one spare, so that it never runs empty.
+  if (pool->ChildCount() == 1) pool->Child(0)->Clone(pool)->SetName(wall ? "Wall" : "Room");
+  Node* taken = pool->Child(0);
+  taken->SetParent(MapRoot.Get());
+  taken->SetActive(true);
+  RoguelikePoint* point = nullptr;
+  if (wall) {
+    auto* cell = taken->Require<RogueMapWall>();
+    cell->CreateWall(this, CreateIndex, place, Wall_Offset);
+    point = cell;
+  } else {
+    auto* cell = taken->Require<RogueMapRoom>();
+    cell->CreateRoom(this, CreateIndex, CurMapData[CreateIndex], place);
+    CurMapData[CreateIndex] = CreateIndex == m_StartIndex ? Room_Init : Room_Hide;
+    point = cell;
+  }
+  MapDataList[CreateIndex] = point;
+  return point;
+}
+
+void RogueMapControl::SendStart() {
+  const RoguelikeMap& map = *SelectMap();
+  std::string layout;
+  for (int i = 0; i < static_cast<int>(MapDataList.size()); ++i) {
+    if (i > 0) layout += ',';
+    const RoguelikePoint* point = MapDataList[i];
+    layout += !point ? "-1" : (point->RoomType() > 0 ? std::to_string(point->RoomType()) : "-2");
+  }
+  std::string team;
+  if (!Rogue().SelectCharMode) {
+    team = Model().PlayerData()->getPlayerData("i_RL_SetTeam");
+    if (team.empty() || team == "N") {
+      Log::Debug("编队为空");
+    } else {
+      std::ranges::replace(team, '.', ',');
+    }
+  }
+  const int mode = RoguelikeSceneController::Instance ? RoguelikeSceneController::Instance->SelectModeIndex : 0;
+  NotificationHandler::Send("RoguelikeStart",
+                            {map.MapID, MyRandom::GetSeed(), layout, team, HiddenLinkRooms(m_StartIndex), mode});
+}
+
+void RogueMapControl::ReadMap() {
+  RoguelikeMap& map = *SelectMap();
+  MyRandom::CreatMapSeed(map.MapShape);
+  Allocate(map.MapScaleArray.at(0), map.MapScaleArray.at(1));
+  const auto& records = map.UserRoguelikeRooms;
+  if (records.size() != CurMapData.size()) {
+    return Log::Error("the stored map \"{}\" has {} cells, not {}", map.MapID, records.size(), CurMapData.size());
+  }
+  for (int i = 0; i < static_cast<int>(CurMapData.size()); ++i) {
+    const auto& record = records[i];
+    if (record->RoomType == Server_Void) continue;
+    if (record->RoomType == Server_Wall) {
+      CurMapData[i] = Wall_Set;
+      CreateNewPoint(i);
+      continue;
+    }
+    CurMapData[i] = record->RoomType;
+    if (record->RoomType == Room_Base) m_StartIndex = i;
+    if (record->RoomType == Room_Boss) BossIndex = i;
+  }
+  // The rooms take their looks in cell order from the start of the table, as at generation.
+  for (int i = 0; i < static_cast<int>(CurMapData.size()); ++i) {
+    if (!IsRoomCell(i) || records[i]->RoomType <= 0) continue;
+    auto* room = static_cast<RogueMapRoom*>(CreateNewPoint(i));
+    CurMapData[i] = room->SetRoomData(records[i]);
+  }
+  LoadingOver(false);
+}
+
+void RogueMapControl::SetRoomStatus() {
+  const RoguelikeMap& map = *SelectMap();
+  for (int i = 0; i < static_cast<int>(CurMapData.size()); ++i) {
+    RogueMapRoom* room = GetRoomData(i);
+    if (room && i < static_cast<int>(map.UserRoguelikeRooms.size())) {
+      CurMapData[i] = room->SetRoomData(map.UserRoguelikeRooms[i]);
+    }
+  }
+}
+
+void RogueMapControl::LoadingOver(bool isCreate) {
+  if (isCreate) {
+    SetRoomStatus();
+    CurRoomIndex = m_StartIndex;
+  } else if (CurRoomIndex == -1) {
+    CurRoomIndex = m_StartIndex;
+  }
+  DrawMap(true);
+  MyLoading->LoadingOver();
+  CenterOn(CurRoomIndex);
+  resume_.Stop();
+  resume_ = After(0.25f, [this] { LoadOverStart(); });
+}
+
+void RogueMapControl::LoadOverStart() {
+  EventMask->SetActive(false);
+  const RoguelikeMap* map = SelectMap();
+  const int state = map ? map->MapState : -1;
+  if (state < Map_Play || state > Map_RoundStart) Log::Error("不属于战术地图运行状态！");
+}
+
+void RogueMapControl::UpdateMapData(bool isDrawMap, bool isUpMapData) {
+  const RoguelikeMap* map = SelectMap();
+  if (!map || map->UserRoguelikeRooms.size() != CurMapData.size()) return;
+  for (int i = 0; i < static_cast<int>(CurMapData.size()); ++i) {
+    const auto& record = map->UserRoguelikeRooms[i];
+    if (isUpMapData && !IsRoomCell(i)) {
+      if (record->RoomType == Server_Wall && CurMapData[i] == VoidSpace) CurMapData[i] = Wall_Set;
+      if (record->RoomType == Server_Void) CurMapData[i] = VoidSpace;
+    }
+    if (RogueMapRoom* room = GetRoomData(i)) CurMapData[i] = room->UpdateRoomData(record);
+  }
+  if (isDrawMap) DrawMap(true);
+}
+
+void RogueMapControl::DrawMap(bool) {
+  for (int i = 0; i < static_cast<int>(CurMapData.size()); ++i) {
+    if (CurMapData[i] != VoidSpace && !MapDataList[i] && !IsRoomCell(i)) CreateNewPoint(i);
+    // A passage shows once a room beside it is known.
+    if (!IsRoomCell(i) && CurMapData[i] == Wall_Set) {
+      const std::vector<int> rooms = GetWallLinkRoom(i);
+      if (std::ranges::any_of(rooms, [this](int room) { return room != -1 && CurMapData[room] >= Room_Init; })) {
+        CurMapData[i] = Wall_Show;
+      }
+    }
+    if (RoguelikePoint* point = MapDataList[i]) {
+      point->UpdateStatus(CurMapData[i]);
+      point->SetVisible(CurMapData[i] != VoidSpace);
+    }
+  }
+  SetMonsterGenerationRate();
+}
+
+void RogueMapControl::SetMonsterGenerationRate() {
+  const RoguelikeMap* map = SelectMap();
+  if (!map) return;
+  // The areas of the running lines: entered rooms within one room of any of the line's rooms.
+  std::vector<std::pair<int, std::vector<int>>> lines;
+  for (const auto& [id, line] : Rogue().UserRoguelikeTrainLineDic) {
+    if (line->State != 1 || line->MonsterGeneration < 1) continue;
+    std::vector<int> area;
+    for (const int room : line->RoomIndexArray) GetRoomAround(room, area, Room_Enter, 1);
+    lines.emplace_back(line->MonsterGeneration, std::move(area));
+  }
+  const RoguelikeBaseProject* slowing = map->IsBaseProjectInfoUnlock("PJT006");
+  const auto lower = [this](int around, int range, float by) {
+    std::vector<int> rooms;
+    GetRoomAround(around, rooms, Room_Enter, range);
+    for (const int index : rooms) {
+      if (index != around) GetRoomData(index)->MonsterGenerationRate += by;
+    }
+  };
+  for (int i = 0; i < static_cast<int>(CurMapData.size()); ++i) {
+    RogueMapRoom* room = GetRoomData(i);
+    if (!room || CurMapData[i] == VoidSpace) continue;
+    if (room->Status == Room_Build && room->RoomBuild && room->RoomBuild->MonsterGenerationRateOther > 0) {
+      lower(i, room->RoomBuild->MonsterGenerationRateRange,
+            -static_cast<float>(room->RoomBuild->MonsterGenerationRateOther));
+    } else if (room->Status == Room_Enter) {
+      if (room->RoomData && room->RoomData->MonsterGenerationRateOther > 0) {
+        lower(i, room->RoomData->MonsterGenerationRateRange,
+              static_cast<float>(room->RoomData->MonsterGenerationRateOther));
+      }
+      for (const auto& [value, area] : lines) {
+        if (std::ranges::find(area, i) != area.end()) room->MonsterGenerationRate -= static_cast<float>(value);
+      }
+    }
+    if (slowing) room->MonsterGenerationRate -= static_cast<float>(slowing->MonsterGenerationRateReduce);
+  }
+  for (RoguelikePoint* point : MapDataList) {
+    if (auto* room = dynamic_cast<RogueMapRoom*>(point))
+      room->MonsterGenerationRate = std::max(0.0f, room->MonsterGenerationRate);
+  }
+}
+
+RogueMapRoom* RogueMapControl::GetRoomData(int RoomIndex) const {
+  if (RoomIndex < 0 || RoomIndex >= static_cast<int>(MapDataList.size())) return nullptr;
+  return dynamic_cast<RogueMapRoom*>(MapDataList[RoomIndex]);
+}
+
+void RogueMapControl::RoguelikeOver() {
+  const RoguelikeMap* map = SelectMap();
+  if (!map) return;
+  NotificationHandler::Send("RoguelikeSubmit", {map->MapID, map->IsBaseProjectUnlock("SKU022")});
+}
+
+void RogueMapControl::CenterOn(int index) {
+  if (index < 0) return;
+  const int column = index % Map_Width;
+  const int row = index / Map_Width;
+  const Vec4 place = MapRotate() * Vec4(Room_Spacing * static_cast<float>(column / 2),
+                                        -Room_Spacing * static_cast<float>(row / 2), 0, 0);
+  CameraRoot->SetLocalPosition({place.x, place.y, -500});
+}
+
+}  // namespace velkars

@@ -1,0 +1,82 @@
+#include "roguelike/map/RogueMapRoom.h"
+
+#include "app/Game.h"
+#include "engine/world/SpriteRenderer.h"
+#include "model/roguelike/RoguelikeDataProxy.h"
+#include "roguelike/RoguelikeSceneController.h"
+#include "roguelike/gen/MyRandom.h"
+#include "roguelike/map/RogueMapControl.h"
+
+namespace velkars {
+
+REGISTER_COMPONENT(RogueMapRoom);
+
+namespace {
+
+// Hidden rooms show dark, revealed ones dimmed, the rest in full.
+constexpr float kShade[] = {0.35f, 0.65f, 0.85f, 1.0f, 1.0f};
+
+}  // namespace
+
+void RogueMapRoom::Bind(Binder& bind) { BIND(bind, CubeSprite); }
+
+void RogueMapRoom::CreateRoom(RogueMapControl* script, int post, int roomType, Vec3 CreatePost) {
+  MainScript = script;
+  Index = post;
+  Type = roomType;
+  const Vec4 place = RogueMapControl::MapRotate() * Vec4(CreatePost, 0);
+  GetNode()->SetLocalPosition(Vec3(place.x, place.y, place.z));
+  GetNode()->SetName(fmt::format("Room_{}", post));
+}
+
+int RogueMapRoom::SetRoomData(std::shared_ptr<RoguelikeRoomSimpleData> ServerData) {
+  RoomStatus = std::move(ServerData);
+  if (RoomStatus) {
+    Status = RoomStatus->State;
+    RoomData = Lookup(Model().RoguelikeData()->RoguelikeMapRoomDic, RoomStatus->RoomID);
+    RoomBuild = Lookup(Model().RoguelikeData()->RoguelikeBuildingDic, RoomStatus->BuildingID);
+    // Every room but the boss's takes the next value, in cell order, so a stored map keeps its looks.
+    if (Type == RogueMapGrid::Room_Boss) {
+      CubeLevel = 0;
+    } else {
+      const float value = MyRandom::GetValue();
+      CubeLevel = Type == RogueMapGrid::Room_Res ? 12 + static_cast<int>(value * (CubeCount - 12))
+                                                 : 2 + static_cast<int>(value * CubeLevelCount);
+    }
+    ShowTile();
+  }
+  return Status;
+}
+
+int RogueMapRoom::UpdateRoomData(std::shared_ptr<RoguelikeRoomSimpleData> ServerData) {
+  RoomStatus = std::move(ServerData);
+  if (RoomStatus) {
+    Status = RoomStatus->State;
+    RoomBuild = Lookup(Model().RoguelikeData()->RoguelikeBuildingDic, RoomStatus->BuildingID);
+  }
+  return Status;
+}
+
+int RogueMapRoom::UpdateStatus(int status) {
+  Status = status;
+  MonsterGenerationRate = RoomData ? static_cast<float>(RoomData->MonsterGenerationRate) : 0;
+  const float shade = kShade[std::clamp(status, 0, 4)];
+  CubeSprite->SetColor({shade, shade, shade, 1});
+  return Status;
+}
+
+void RogueMapRoom::ShowTile() {
+  if (auto tile = RoguelikeSceneController::GetTypeRes(fmt::format("Cube_{}", CubeLevel))) CubeSprite->SetSprite(tile);
+}
+
+void RogueMapRoom::ClearPoint() {
+  RoomStatus.reset();
+  RoomData = nullptr;
+  RoomBuild = nullptr;
+  CubeLevel = -1;
+  Status = 0;
+  Index = -1;
+  MonsterGenerationRate = 0;
+}
+
+}  // namespace velkars
