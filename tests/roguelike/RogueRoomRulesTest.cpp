@@ -120,12 +120,5 @@ TEST(RogueRoomRules, RailsEndInAPieceOnlyAtADeadEndStation) {
   EXPECT_FALSE(CheckHideOverRoad("Build_Main_Up"));
 }
 
-TEST(RogueRoomRules, JobIconsGoByThePlaceInTheFamily) {
-  const std::pair<int, const char*> cases[] = {{104, "Icon_Job6"},  {4, "Icon_Job6"},  {108, "Icon_Job10"},
-                                               {114, "Icon_Job16"}, {100, "Icon_Job"}, {0, "Icon_Job"},
-                                               {15, "Icon_Job"},    {-5, "Icon_Job"}};
-  for (const auto& [job, icon] : cases) EXPECT_EQ(GetJobIcon(job), icon) << job;
-}
-
 }  // namespace
 }  // namespace velkars

@@ -98,11 +98,4 @@ bool CheckHideOverRoad(std::string_view BuildName) {
   return BuildName == "Build_Main" || BuildName == "Room_3_1" || BuildName == "Room_3_1_L";
 }
 
-std::string GetJobIcon(int JobID) {
-  static constexpr const char* kSuffix[] = {"1",  "2",  "3",  "6",  "5",  "7",  "9",
-                                            "10", "11", "12", "13", "14", "15", "16"};
-  const int place = JobID % 100;
-  return place >= 1 && place <= 14 ? std::string("Icon_Job") + kSuffix[place - 1] : "Icon_Job";
-}
-
 }  // namespace velkars::rogue_room

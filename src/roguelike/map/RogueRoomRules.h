@@ -58,8 +58,5 @@ bool EndPieceMirrored(int direction);
 // Pictures that cover a station's end piece.
 bool CheckHideOverRoad(std::string_view BuildName);
 
-// The icon of a job, by the job's place in its family.
-std::string GetJobIcon(int JobID);
-
 }  // namespace rogue_room
 }  // namespace velkars
