@@ -83,14 +83,22 @@ def tables():
     rewards = reward_slots_row(baseResourceRewardStr="5,5,0,0,0")
     return dict(
         roguelikemap=[map_row(mapID="RM1", state=1, mapScale="[5,5]", complexScale=2500, baseDoors="[2,3]",
+                                    roomScale=2500, resourceScale=2000, visibilityScale=2500, capital="[20,20,0,10,5]",
                                     protectRange=3, cost="[IM0004,1,20]", priceReward="", endTimeT=FOREVER,
                                     trainUnitCostAddRangeStr="2,5", trainUnitCostAddFixStr="0,10,20",
                                     roguelikeMapRankRewardList=[])],
         roguelikemaproom=[map_room_row(roomID=f"RR{kind}", roomType=kind, name=name, durabilityValueLimit=20,
-                                            baseResourceRewardStr="1,1,0,0,0", baseResourceCostStr="0,2,0,0,0")
-                          for kind, name in enumerate(("空き地", "資材置き場", "敵の巣", "主の巣", "拠点"), 1)],
-        roguelikemapevent=[map_event_row(eventID="RE1", eventName="置き去りの貨車", choiceStr="RC1")],
-        roguelikemapchoice=[map_choice_row(choiceID="RC1", choiceType=1, choiceDesc="荷を運び出す") | rewards],
+                                            baseResourceRewardStr="1,1,0,0,0", baseResourceCostStr="0,2,0,0,0",
+                                            monsterGenerationRate=rate)
+                          for kind, (name, rate) in enumerate((("空き地", 1500), ("資材置き場", 800), ("敵の巣", 3000),
+                                                               ("主の巣", 0), ("拠点", 0)), 1)],
+        roguelikemapevent=[map_event_row(eventID="RE1", eventName="置き去りの貨車", choiceStr="RC1"),
+                           map_event_row(eventID="RE2", eventName="崩れた信号所", choiceStr="RC2,RC3")],
+        roguelikemapchoice=[map_choice_row(choiceID="RC1", choiceType=1, choiceDesc="荷を運び出す") | rewards,
+                            map_choice_row(choiceID="RC2", choiceType=1, choiceDesc="残った資材を拾う")
+                            | reward_slots_row(baseResourceRewardStr="0,4,0,2,0"),
+                            map_choice_row(choiceID="RC3", choiceType=1, choiceDesc="何も触らずに去る")
+                            | reward_slots_row()],
         roguelikemapbattleevent=[map_battle_event_row(battleEventID="RB1", eventName="遭遇戦", mobdata="ENM001,3,0",
                                                           targetMobdata="")],
         roguelikecharbasedata=[char_base_data_row(charid=doll.id, charName=doll.name, charType=doll.kind,
@@ -100,8 +108,14 @@ def tables():
         roguelikearmsimprovement=[dict(improvementid="RI1", name="増加装甲", icon="", description="急ごしらえの装甲板。")],
         roguelikeequipment=[equipment_row(equipmentid="EP001", name="予備の履帯", hp=20)],
         roguelikemonster=[monster_row(monsterID="RMN1", actionPoint=2, destroyPoint=3) | rewards],
-        roguelikebuilding=[building_row(buildingID="RBD1", buildingType=1, buildingName="倉庫")],
-        roguelikeitemkey=[item_key_row(itemid="IEK001", name="信号所の鍵")],
+        roguelikebuilding=[building_row(buildingID="RBD1", buildingType=1, buildingName="倉庫",
+                                        baseResourceCostStr="0,4,0,0,0", buildingIcon="Build_1"),
+                           building_row(buildingID="RBD6", buildingType=6, buildingName="地雷原",
+                                        baseResourceCostStr="2,2,0,0,0", buildingIcon="Build_6", monsterActionCost=1)],
+        roguelikeitemkey=[item_key_row(itemid="IEK001", name="信号所の鍵"),
+                          item_key_row(itemid="IEKRCIbomb", name="工兵爆薬", operation="1", desc="部屋にいる敵をまとめて吹き飛ばす。"),
+                          item_key_row(itemid="IEKRCIbridge", name="仮設橋", operation="1", icon="plank",
+                                       desc="隣り合う部屋の間に、数ラウンドだけ渡れる橋を架ける。")],
         rogueliketrainunit=[train_unit_row(trainUnitid="TU1", trainUnitType=1, name="機関車", speed=2, armingDegree=1),
                             train_unit_row(trainUnitid="TU3", trainUnitType=3, name="砲車", armingDegree=4)],
         roguelikebaseproject=[base_project_row(baseProjectid="PJT004", name="死守", baseProjectType=2,

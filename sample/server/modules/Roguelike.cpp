@@ -11,8 +11,8 @@ constexpr int kPlay = 1, kCreateEnemy = 2, kMonsters = 3, kRoundStart = 4;
 constexpr int kNormal = 1, kBattle = 3, kBoss = 4, kBase = 5;
 constexpr int kHidden = 0, kRevealed = 1, kExplored = 2, kEntered = 3, kBuilt = 4;
 constexpr int kResources = 5, kRunDolls = 2, kMostDolls = 6;
-// Monsters' own states: on the map, moved this round with points left, done for this round.
-constexpr int kMonsterIdle = 1, kMonsterMoved = 3, kMonsterDone = 4;
+// Monsters' own states: on the map, done for this round, dead.
+constexpr int kMonsterIdle = 1, kMonsterMoved = 3, kMonsterDead = 4;
 constexpr const char* kResourceKeys[kResources] = {"part", "buildingMaterial", "victory", "railway", "cmdMaterial"};
 
 const Json& Set(std::string_view table) { return Table(kSet)[table]; }
@@ -128,6 +128,136 @@ class Run {
   Json& state_;
   Account& account_;
 };
+
+Json& TeamOf(Run& run, int teamId) {
+  for (Json& team : run.Teams().Items()) {
+    if (team.Int("teamid") == teamId) return team;
+  }
+  Refuse(kUnknownId);
+}
+
+Json& CharOf(Run& run, const std::string& charId) {
+  Require(run.Chars().Has(charId), kUnknownId);
+  return run.Chars()[charId];
+}
+
+// A team's dolls in the order the client sent them: "doll,point,doll,point".
+Json SaveTeam(Request& request) {
+  Run run(request.Player());
+  run.Running();
+  Json& team = TeamOf(run, request.Int("ti"));
+  const std::vector<std::string> parts = request.List("td");
+  Require(parts.size() % 2 == 0 && static_cast<int>(parts.size()) / 2 <= kMostDolls, kBadRequest);
+  for (size_t i = 0; i < parts.size(); i += 2) {
+    CharOf(run, parts[i]);
+    Require(ParseInt(parts[i + 1]) > 0, kBadRequest);
+    // A doll stands in one team at a time.
+    for (const Json& other : run.Teams().Items()) {
+      if (other.Int("teamid") == team.Int("teamid")) continue;
+      const std::vector<std::string> theirs = SplitList(other.Text("teamData"));
+      for (size_t j = 0; j < theirs.size(); j += 2) Require(theirs[j] != parts[i], kNotAllowed);
+    }
+  }
+  team["teamData"] = request.Text("td");
+  return Json::Object({{"userroguelikesingleteam", team}});
+}
+
+// Supply is free: the arms come back to their full count.
+Json& Supplied(Run& run, const std::string& charId) {
+  Json& arms = run.Arms()[CharOf(run, charId).Text("armsid")];
+  arms["armsCount"] = 1;
+  return arms;
+}
+
+Json ArmsSupply(Request& request) {
+  Run run(request.Player());
+  run.Running(request.Text("gmi"));
+  return Json::Object({{"userroguelikearms", Supplied(run, request.Text("rci"))}});
+}
+
+Json TeamSupply(Request& request) {
+  Run run(request.Player());
+  run.Running(request.Text("gmi"));
+  const std::vector<std::string> parts = SplitList(TeamOf(run, request.Int("ti")).Text("teamData"));
+  Json arms = Json::Array();
+  for (size_t i = 0; i < parts.size(); i += 2) arms.Append(Supplied(run, parts[i]));
+  return Json::Object({{"userroguelikearms", arms}});
+}
+
+// "team,room": a team with dolls guards an entered or built room; room -1 calls it back.
+Json TeamGarrison(Request& request) {
+  Run run(request.Player());
+  run.Running(request.Text("gmi"));
+  const std::vector<int> parts = request.Ints("rtri");
+  Require(parts.size() == 2, kBadRequest);
+  Json& team = TeamOf(run, parts[0]);
+  if (parts[1] != -1) {
+    Require(!team.Text("teamData").empty(), kNotAllowed);
+    const Json& room = run.Cell(parts[1]);
+    Require(room.Int("roomType") > 0 && room.Int("state") >= kEntered, kNotAllowed);
+  }
+  team["roomIndex"] = parts[1];
+  return Json::Object({{"userroguelikesingleteams", Json::Array({team})}});
+}
+
+const Json& CharBase(const std::string& charId) {
+  const Json* base = FindIn("roguelikecharbasedata", "charid", charId);
+  Require(base, kUnknownId);
+  return *base;
+}
+
+// An arms that the doll may carry: her own, or one of the mode's arms records of hers.
+Json ChangeArms(Request& request) {
+  Run run(request.Player());
+  run.Running(request.Text("gmi"));
+  Json& doll = CharOf(run, request.Text("rci"));
+  const Json* arms = FindIn("roguelikearmsbasedata", "armsid", request.Text("rai"));
+  Require(arms && arms->Text("charid") == request.Text("rci"), kNotAllowed);
+  doll["armsid"] = request.Text("rai");
+  if (!run.Arms().Has(request.Text("rai"))) {
+    run.Arms()[request.Text("rai")] = Json::Object({{"armsid", request.Text("rai")},
+                                                    {"skinid", arms->Text("initialSkinid")},
+                                                    {"jobid", arms->IntOr("initialJobid")},
+                                                    {"stockCount", 0},
+                                                    {"armsCount", 1}});
+  }
+  return Json::Object();
+}
+
+Json ChangeArmsJob(Request& request) {
+  Run run(request.Player());
+  run.Running(request.Text("gmi"));
+  Require(CharOf(run, request.Text("rci")).Text("armsid") == request.Text("rai"), kNotAllowed);
+  const Json* arms = FindIn("roguelikearmsbasedata", "armsid", request.Text("rai"));
+  Require(arms, kUnknownId);
+  const std::vector<int> jobs = Ints(arms->Text("jobidsStr"));
+  Require(std::ranges::find(jobs, request.Int("rji")) != jobs.end(), kNotAllowed);
+  run.Arms()[request.Text("rai")]["jobid"] = request.Int("rji");
+  return Json::Object();
+}
+
+Json ChangeArmsSkin(Request& request) {
+  Run run(request.Player());
+  run.Running(request.Text("gmi"));
+  Require(run.Arms().Has(request.Text("rai")), kUnknownId);
+  Json& arms = run.Arms()[request.Text("rai")];
+  const Json* base = FindIn("roguelikearmsbasedata", "armsid", request.Text("rai"));
+  const std::string& skin = request.Text("rii");
+  Require((base && base->Text("initialSkinid") == skin) || run.Items().Has(skin), kNotAllowed);
+  arms["skinid"] = skin;
+  return Json::Object({{"userroguelikearms", arms}});
+}
+
+// One row of a doll's costs, "a,b,c,d,e|a,b,c,d,e", paid from the run's resources as the client pays it.
+void PayRow(Json& map, const std::string& rows, int row) {
+  const std::vector<std::string> groups = Split(rows, "|");
+  Require(row >= 0 && row < static_cast<int>(groups.size()), kNotAllowed);
+  const std::vector<int> cost = Ints(groups[row]);
+  for (size_t i = 0; i < cost.size() && i < kResources; ++i) {
+    Require(map.Int(kResourceKeys[i]) >= cost[i], kNotEnough);
+    map[kResourceKeys[i]] = map.Int(kResourceKeys[i]) - cost[i];
+  }
+}
 
 const Json& RoomKindRow(int kind) {
   for (const Json& row : Set("roguelikemaproom").Items()) {
@@ -327,6 +457,16 @@ Json RoundEndPrepare(Request& request) {
   return Json::Object();
 }
 
+Json Settlement(const std::vector<int>& resources) {
+  Json settlement = Json::Object();
+  for (int i = 0; i < kResources; ++i)
+    settlement[kResourceKeys[i]] = i < static_cast<int>(resources.size()) ? resources[i] : 0;
+  settlement["gradeid"] = 0;
+  return settlement;
+}
+
+void AgeBridges(Run& run, Json& map, Json& items);
+
 // The round closes: every monster may move again, the round counts on, and the lines are checked next.
 Json RoundEnd(Request& request) {
   Run run(request.Player());
@@ -342,22 +482,57 @@ Json RoundEnd(Request& request) {
   }
   Json monsters = Json::Array();
   for (Json& monster : run.Monsters().Items()) {
-    if (monster.Int("state") == kMonsterMoved || monster.Int("state") == kMonsterDone) monster["state"] = kMonsterIdle;
+    if (monster.Int("state") != kMonsterMoved) continue;
+    const Json* kind = FindIn("roguelikemonster", "monsterID", monster.Text("monsterID"));
+    monster["state"] = kMonsterIdle;
+    monster["actionPoint"] = kind ? kind->IntOr("actionPoint") : 0;
     monsters.Append(monster);
   }
+  // Teams may fight again.
+  Json teams = Json::Array();
+  for (Json& team : run.Teams().Items()) {
+    team["battleCount"] = 0;
+    teams.Append(team);
+  }
+  Json items = Json::Array();
+  AgeBridges(run, map, items);
   map["rounds"] = map.Int("rounds") + 1;
   map["mapState"] = kRoundStart;
-  Json reply = Json::Object({{"userroguelikemap", map}, {"userroguelikemonsterlist", monsters}});
+  Json reply = Json::Object(
+      {{"userroguelikemap", map}, {"userroguelikemonsterlist", monsters}, {"userroguelikesingleteams", teams}});
   if (!changed.empty()) reply["userroguelikerooms"] = changed;
   return reply;
 }
 
+// The trains deliver: each running line pays what its rooms yield; a line whose route the client found broken stops.
 Json CollectTrainLine(Request& request) {
   Run run(request.Player());
   Json& map = run.Running(request.Text("gmi"));
   Require(map.Int("mapState") == kRoundStart, kNotAllowed);
+  const std::vector<int> broken = request.Ints("rtlia");
+  std::vector<int> paid(kResources, 0);
+  Json lines = Json::Array();
+  for (Json& line : run.Lines().Items()) {
+    if (line.Int("state") != 1) continue;
+    if (std::ranges::find(broken, line.Int("trainLineid")) != broken.end()) {
+      line["state"] = 2;
+      lines.Append(line);
+      continue;
+    }
+    for (const int index : Ints(line.Text("roomIndexs"))) {
+      const std::vector<int> yield = Ints(RoomKindRow(run.Cell(index).Int("roomType")).TextOr("baseResourceRewardStr"));
+      for (size_t k = 0; k < yield.size() && k < kResources; ++k) paid[k] += yield[k];
+    }
+    lines.Append(line);
+  }
+  for (int k = 0; k < kResources; ++k) map[kResourceKeys[k]] = map.Int(kResourceKeys[k]) + paid[k];
   map["mapState"] = kPlay;
-  return Json::Object({{"userroguelikemap", map}});
+  Json reply = Json::Object({{"userroguelikemap", map}});
+  if (!lines.empty()) {
+    reply["userrogueliketrainlinelist"] = lines;
+    reply["roguelikesettlement"] = Settlement(paid);
+  }
+  return reply;
 }
 
 // Opening a room: its hidden neighbours come into view, and the room keeps its event until it is answered.
@@ -382,14 +557,6 @@ Json TriggerEvent(Request& request) {
   if (hasEvent) map["eventCount"] = 1;
   changed.Append(room);
   return Json::Object({{"userroguelikemap", map}, {"userroguelikerooms", changed}});
-}
-
-Json Settlement(const std::vector<int>& resources) {
-  Json settlement = Json::Object();
-  for (int i = 0; i < kResources; ++i)
-    settlement[kResourceKeys[i]] = i < static_cast<int>(resources.size()) ? resources[i] : 0;
-  settlement["gradeid"] = 0;
-  return settlement;
 }
 
 // The choice of the room's event: its cost is paid and its reward given, and the monsters breed next.
@@ -461,20 +628,18 @@ Json& FindMonster(Run& run, const std::string& id, int index) {
   Refuse(kUnknownId);
 }
 
-// A monster's turn without a battle: where it went, the rooms it wore down, and whether it has points left.
+// A monster's turn without a battle: where it went and the rooms it wore down. It is done for the round; on a trap
+// (a building of type 6) it dies, and its loot is paid.
 Json MonsterMoveNoBattle(Request& request) {
   Run run(request.Player());
   Json& map = run.Running(request.Text("gmi"));
   Require(map.Int("mapState") == kMonsters, kNotAllowed);
   Json& monster = FindMonster(run, request.Text("mi"), request.Int("i"));
-  Require(monster.Int("state") == kMonsterIdle || monster.Int("state") == kMonsterMoved, kNotAllowed);
-  const Json* kind = FindIn("roguelikemonster", "monsterID", monster.Text("monsterID"));
+  Require(monster.Int("state") == kMonsterIdle, kNotAllowed);
   const int spent = request.Int("ap");
   Require(spent >= 0 && spent <= monster.Int("actionPoint"), kBadRequest);
   Json& target = run.Cell(request.Int("gri"));
   Require(target.Int("roomType") > 0, kBadRequest);
-  monster["roomIndex"] = request.Int("gri");
-  monster["actionPoint"] = monster.Int("actionPoint") - spent;
   const std::vector<int> rooms = request.Ints("gris");
   const std::vector<int> states = request.Ints("grss");
   const std::vector<int> durability = request.Ints("dv");
@@ -489,10 +654,26 @@ Json MonsterMoveNoBattle(Request& request) {
     if (cell.Int("state") < kBuilt) cell["buildingID"] = "";
     changed.Append(cell);
   }
-  monster["state"] = monster.Int("actionPoint") > 0 ? kMonsterMoved : kMonsterDone;
-  if (kind && monster.Int("actionPoint") <= 0) monster["actionPoint"] = kind->IntOr("actionPoint");
+  // A team that gave up its forced battle has fought for this round.
+  if (request.Int("ti") != 0) {
+    Json& team = TeamOf(run, request.Int("ti"));
+    team["battleCount"] = -1;
+  }
+  monster["roomIndex"] = request.Int("gri");
+  monster["state"] = kMonsterMoved;
   Json reply = Json::Object({{"userroguelikemap", map}, {"userroguelikemonster", monster}});
+  const Json* trap = FindIn("roguelikebuilding", "buildingID", target.Text("buildingID"));
+  if (trap && trap->Int("buildingType") == 6) {
+    monster["state"] = kMonsterDead;
+    const Json& kind = *FindIn("roguelikemonster", "monsterID", monster.Text("monsterID"));
+    const std::vector<int> loot = Ints(kind.TextOr("baseResourceRewardStr"));
+    for (size_t i = 0; i < loot.size() && i < kResources; ++i)
+      map[kResourceKeys[i]] = map.Int(kResourceKeys[i]) + loot[i];
+    reply["roguelikesettlement"] = Settlement(loot);
+    reply["userroguelikemonster"] = monster;
+  }
   if (!changed.empty()) reply["userroguelikerooms"] = changed;
+  if (request.Int("ti") != 0) reply["userroguelikesingleteams"] = Json::Array({TeamOf(run, request.Int("ti"))});
   return reply;
 }
 
@@ -526,6 +707,322 @@ Json Rank(Request& request) {
        {"cacheranklist", Json::Object({{"orderList", Json::Array({own})}, {"milliseconds", std::to_string(Now())}})}});
 }
 
+Json& ItemOf(Run& run, const std::string& id) {
+  Json& item = run.Items()[id];
+  if (item.IsNull()) item = Json::Object({{"itemid", id}, {"operation", ""}, {"number", 0}});
+  return item;
+}
+
+// Each bomb kills the monsters of its room, but not the boss; their loot is paid.
+Json UseBomb(Request& request) {
+  Run run(request.Player());
+  Json& map = run.Running(request.Text("gmi"));
+  Require(request.Text("rii").starts_with("IEKRCIbomb"), kBadRequest);
+  const std::vector<int> rooms = request.Ints("gria");
+  Require(!rooms.empty(), kBadRequest);
+  Json& item = ItemOf(run, request.Text("rii"));
+  Require(item.Int("number") >= static_cast<int>(rooms.size()), kNotEnough);
+  item["number"] = item.Int("number") - static_cast<int>(rooms.size());
+  Json settlements = Json::Array();
+  Json monsters = Json::Array();
+  for (const int index : rooms) {
+    Require(run.Cell(index).Int("roomType") > 0 && run.Cell(index).Int("state") >= kRevealed, kBadRequest);
+    for (Json& monster : run.Monsters().Items()) {
+      const Json* kind = FindIn("roguelikemonster", "monsterID", monster.Text("monsterID"));
+      if (monster.Int("roomIndex") != index || monster.Int("state") == kMonsterDead || !kind ||
+          kind->Int("bossState") == 1) {
+        continue;
+      }
+      monster["state"] = kMonsterDead;
+      monsters.Append(monster);
+      const std::vector<int> loot = Ints(kind->TextOr("baseResourceRewardStr"));
+      for (size_t k = 0; k < loot.size() && k < kResources; ++k) {
+        map[kResourceKeys[k]] = map.Int(kResourceKeys[k]) + loot[k];
+      }
+      settlements.Append(Settlement(loot));
+    }
+  }
+  return Json::Object({{"userroguelikemap", map},
+                       {"roguelikesettlementlist", settlements},
+                       {"userroguelikemonsterlist", monsters},
+                       {"userroguelikeitemlist", Json::Array({item})}});
+}
+
+constexpr int kBridgeRounds = 2;
+
+// A bridge joins two rooms where no passage was, for two rounds; the bridge item keeps "cell:rounds" of each.
+Json UseBridge(Request& request) {
+  Run run(request.Player());
+  Json& map = run.Running(request.Text("gmi"));
+  Require(request.Text("rii").starts_with("IEKRCIbridge"), kBadRequest);
+  const std::vector<int> walls = request.Ints("gria");
+  Require(!walls.empty(), kBadRequest);
+  Json& item = ItemOf(run, request.Text("rii"));
+  Require(item.Int("number") >= static_cast<int>(walls.size()), kNotEnough);
+  const int width = Width(map);
+  std::vector<std::string> codes = Split(map.Text("mapDetail"), ",");
+  std::vector<std::string> laid = SplitList(item.Text("operation"));
+  for (const int wall : walls) {
+    const int count = static_cast<int>(codes.size());
+    Require(wall >= 0 && wall < count && ((wall % width) % 2 == 1) != ((wall / width) % 2 == 1), kBadRequest);
+    const bool across = (wall / width) % 2 == 1;
+    const int first = across ? wall - width : wall - 1, second = across ? wall + width : wall + 1;
+    Require(codes[wall] == "-1" && run.Cell(first).Int("roomType") > 0 && run.Cell(second).Int("roomType") > 0,
+            kNotAllowed);
+    codes[wall] = "-2";
+    run.Cell(wall)["roomType"] = -2;
+    laid.push_back(fmt::format("{}:{}", wall, kBridgeRounds));
+  }
+  item["number"] = item.Int("number") - static_cast<int>(walls.size());
+  item["operation"] = Join(laid, ",");
+  map["mapDetail"] = Join(codes, ",");
+  return Json::Object({{"userroguelikemap", map}, {"userroguelikeitemlist", Json::Array({item})}});
+}
+
+// The bridges that have served their rounds fall away at the round's end.
+void AgeBridges(Run& run, Json& map, Json& items) {
+  std::vector<std::string> codes = Split(map.Text("mapDetail"), ",");
+  for (auto& [id, item] : run.Items().Members()) {
+    if (!id.starts_with("IEKRCIbridge") || item.Text("operation").empty()) continue;
+    std::vector<std::string> kept;
+    for (const std::string& entry : SplitList(item.Text("operation"))) {
+      const std::vector<int> parts = SplitInts(entry, ':');
+      if (parts.size() != 2) continue;
+      if (parts[1] > 1) {
+        kept.push_back(fmt::format("{}:{}", parts[0], parts[1] - 1));
+      } else {
+        codes[parts[0]] = "-1";
+        run.Cell(parts[0])["roomType"] = -1;
+      }
+    }
+    item["operation"] = Join(kept, ",");
+    items.Append(item);
+  }
+  map["mapDetail"] = Join(codes, ",");
+}
+
+// Teams and dolls.
+
+Json CharLevelUp(Request& request) {
+  Run run(request.Player());
+  Json& map = run.Running(request.Text("gmi"));
+  Json& doll = CharOf(run, request.Text("rci"));
+  PayRow(map, CharBase(request.Text("rci")).Text("levelBaseResourceCostStr"), doll.Int("level") - 1);
+  doll["level"] = doll.Int("level") + 1;
+  return Json::Object({{"userroguelikechar", doll}});
+}
+
+Json CharCmdUp(Request& request) {
+  Run run(request.Player());
+  Json& map = run.Running(request.Text("gmi"));
+  Json& doll = CharOf(run, request.Text("rci"));
+  PayRow(map, CharBase(request.Text("rci")).Text("cmdBaseResourceCostStr"), doll.Int("cmdLevel"));
+  doll["cmdLevel"] = doll.Int("cmdLevel") + 1;
+  return Json::Object();
+}
+
+// Puts a piece into a doll's slot from the stock or from another doll, or empties the slot into the stock.
+Json CharEquipment(Request& request) {
+  Run run(request.Player());
+  run.Running(request.Text("gmi"));
+  Json& doll = CharOf(run, request.Text("rci"));
+  const int slot = request.Int("rcsi");
+  Require(slot == 0 || slot == 1, kBadRequest);
+  const auto slots = [](const Json& row) {
+    std::vector<std::string> worn = Split(row.Text("equipments"), ",");
+    worn.resize(2);
+    return worn;
+  };
+  std::vector<std::string> worn = slots(doll);
+  Json changedItems = Json::Array();
+  const auto stock = [&](const std::string& id, int count) {
+    Json& item = run.Items()[id];
+    if (item.IsNull()) item = Json::Object({{"itemid", id}, {"operation", ""}, {"number", 0}});
+    Require(item.Int("number") + count >= 0, kNotEnough);
+    item["number"] = item.Int("number") + count;
+    changedItems.Append(item);
+  };
+  Json chars = Json::Array();
+  if (!worn[slot].empty()) stock(worn[slot], 1);
+  const std::string& piece = request.Text("rei");
+  if (!piece.empty() && request.Text("rsci").empty()) {
+    Require(FindIn("roguelikeequipment", "equipmentid", piece), kUnknownId);
+    stock(piece, -1);
+  } else if (!piece.empty()) {
+    Json& source = CharOf(run, request.Text("rsci"));
+    std::vector<std::string> theirs = slots(source);
+    const int from = request.Int("rscsi");
+    Require(from >= 0 && from < 2 && theirs[from] == piece, kNotAllowed);
+    theirs[from].clear();
+    source["equipments"] = Join(theirs, ",");
+    chars.Append(source);
+  }
+  worn[slot] = piece;
+  doll["equipments"] = Join(worn, ",");
+  chars.Append(doll);
+  return Json::Object({{"userroguelikecharlist", chars}, {"userroguelikeitemset", changedItems}});
+}
+
+// The base.
+
+void Pay(Json& map, const std::vector<int>& cost) {
+  for (size_t i = 0; i < cost.size() && i < kResources; ++i) Require(map.Int(kResourceKeys[i]) >= cost[i], kNotEnough);
+  for (size_t i = 0; i < cost.size() && i < kResources; ++i)
+    map[kResourceKeys[i]] = map.Int(kResourceKeys[i]) - cost[i];
+}
+
+Json BaseProjectUp(Request& request) {
+  Run run(request.Player());
+  Json& map = run.Running(request.Text("gmi"));
+  const std::string& id = request.Text("rbpi");
+  const Json* project = FindIn("roguelikebaseproject", "baseProjectid", id);
+  Require(project, kUnknownId);
+  std::vector<std::string> owned = SplitList(map.Text("baseProjectids"));
+  Require(std::ranges::find(owned, id) == owned.end() || project->Int("baseProjectType") == 2, kNotAllowed);
+  for (const std::string& needed : SplitList(project->TextOr("preBaseProjectidsStr"))) {
+    Require(std::ranges::find(owned, needed) != owned.end(), kNotAllowed);
+  }
+  Pay(map, Ints(project->TextOr("baseResourceCostStr")));
+  if (std::ranges::find(owned, id) == owned.end()) owned.push_back(id);
+  map["baseProjectids"] = Join(owned, ",");
+  // A command (kind 2) runs from this round.
+  if (project->Int("baseProjectType") == 2) {
+    std::vector<std::string> started;
+    for (const std::string& entry : SplitList(map.Text("baseProjectInfos"))) {
+      if (!entry.starts_with(id + ":")) started.push_back(entry);
+    }
+    started.push_back(fmt::format("{}:{}", id, map.Int("rounds")));
+    map["baseProjectInfos"] = Join(started, ",");
+  }
+  return Json::Object({{"userroguelikemap", map}, {"roguelikesettlement", Settlement({})}});
+}
+
+Json GetBuilding(Request& request) {
+  Run run(request.Player());
+  Json& map = run.Running(request.Text("gmi"));
+  Json& room = run.Cell(request.Int("gri"));
+  Require(room.Int("state") == kBuilt && room.Text("buildingID").empty() && room.Int("roomType") != kBase, kNotAllowed);
+  const Json* building = FindIn("roguelikebuilding", "buildingID", request.Text("bi"));
+  Require(building, kUnknownId);
+  Pay(map, Ints(building->TextOr("baseResourceCostStr")));
+  room["buildingID"] = request.Text("bi");
+  return Json::Object({{"userroguelikemap", map}, {"userroguelikeroom", room}});
+}
+
+// Railway reaches an entered room from a built room beside it, for the room kind's cost.
+Json GetRailway(Request& request) {
+  Run run(request.Player());
+  Json& map = run.Running(request.Text("gmi"));
+  const int index = request.Int("gri");
+  Json& room = run.Cell(index);
+  Require(room.Int("state") == kEntered, kNotAllowed);
+  const std::vector<int> linked = Linked(run.Cells(), Width(map), index);
+  Require(std::ranges::any_of(linked, [&](int next) { return run.Cell(next).Int("state") == kBuilt; }), kNotAllowed);
+  Pay(map, Ints(RoomKindRow(room.Int("roomType")).TextOr("baseResourceCostStr")));
+  room["state"] = kBuilt;
+  return Json::Object({{"userroguelikemap", map}, {"userroguelikeroom", room}});
+}
+
+// The room first, then those that lost their way to the base with it: all go back to entered, and teams there leave.
+Json RemoveRailway(Request& request) {
+  Run run(request.Player());
+  Json& map = run.Running(request.Text("gmi"));
+  const std::vector<int> rooms = request.Ints("gris");
+  Require(!rooms.empty(), kBadRequest);
+  Json changed = Json::Array();
+  Json teams = Json::Array();
+  for (const int index : rooms) {
+    Json& room = run.Cell(index);
+    Require(room.Int("state") == kBuilt && room.Int("roomType") != kBase, kNotAllowed);
+    room["state"] = kEntered;
+    room["buildingID"] = "";
+    changed.Append(room);
+    for (Json& team : run.Teams().Items()) {
+      if (team.Int("roomIndex") != index) continue;
+      team["roomIndex"] = -1;
+      teams.Append(team);
+    }
+  }
+  Json reply = Json::Object({{"userroguelikemap", map}, {"userroguelikerooms", changed}});
+  if (!teams.empty()) reply["userroguelikesingleteams"] = teams;
+  return reply;
+}
+
+Json& LineOf(Run& run, int id) {
+  for (Json& line : run.Lines().Items()) {
+    if (line.Int("trainLineid") == id) return line;
+  }
+  return run.Lines().Append(Json::Object({{"trainLineid", id},
+                                          {"state", 2},
+                                          {"trainLineInitInfo", ""},
+                                          {"roomIndexs", ""},
+                                          {"trainUnitids", ""},
+                                          {"roomResourcePercent", ""}}));
+}
+
+// A line runs over built rooms, each beside the one before; its train is made of the run's train units.
+Json CreateTrainLine(Request& request) {
+  Run run(request.Player());
+  Json& map = run.Running(request.Text("gmi"));
+  const int id = request.Int("rtli");
+  Require(id >= 1 && id <= 5, kBadRequest);
+  const std::vector<int> rooms = request.Ints("gris");
+  Require(rooms.size() >= 2, kBadRequest);
+  for (size_t i = 0; i < rooms.size(); ++i) {
+    Require(run.Cell(rooms[i]).Int("state") == kBuilt, kNotAllowed);
+    if (i > 0) {
+      const std::vector<int> linked = Linked(run.Cells(), Width(map), rooms[i - 1]);
+      Require(std::ranges::find(linked, rooms[i]) != linked.end(), kNotAllowed);
+    }
+  }
+  const std::vector<std::string> units = request.List("rtuis");
+  Require(units.size() % 2 == 0 && !units.empty(), kBadRequest);
+  for (size_t i = 0; i < units.size(); i += 2) {
+    Require(FindIn("rogueliketrainunit", "trainUnitid", units[i]) && ParseInt(units[i + 1]) > 0, kBadRequest);
+  }
+  Json& line = LineOf(run, id);
+  line["state"] = request.Int("rtlc") == 1 ? 1 : 2;
+  line["roomIndexs"] = request.Text("gris");
+  line["trainUnitids"] = request.Text("rtuis");
+  line["trainLineInitInfo"] = request.Text("gris");
+  return Json::Object({{"userrogueliketrainline", line}});
+}
+
+Json StopTrainLine(Request& request) {
+  Run run(request.Player());
+  run.Running(request.Text("gmi"));
+  Json& line = LineOf(run, request.Int("rtli"));
+  line["state"] = 2;
+  return Json::Object({{"userrogueliketrainline", line}});
+}
+
+Json GetTrainUnit(Request& request) {
+  Run run(request.Player());
+  Json& map = run.Running(request.Text("gmi"));
+  const Json* unit = FindIn("rogueliketrainunit", "trainUnitid", request.Text("rtui"));
+  Require(unit, kUnknownId);
+  Pay(map, Ints(unit->TextOr("baseResourceCostStr")));
+  Json& item = run.Items()[request.Text("rtui")];
+  if (item.IsNull()) item = Json::Object({{"itemid", request.Text("rtui")}, {"operation", ""}, {"number", 0}});
+  item["number"] = item.Int("number") + 1;
+  return Json::Object({{"userroguelikemap", map}, {"userroguelikeitemlist", Json::Array({item})}});
+}
+
+// "arms,count,...": the factory makes them over the coming rounds; empty cancels the order.
+Json CreateOrder(Request& request) {
+  Run run(request.Player());
+  Json& map = run.Running(request.Text("gmi"));
+  const std::vector<std::string> parts = request.List("rais");
+  Require(parts.size() % 2 == 0, kBadRequest);
+  int cost = 0;
+  for (size_t i = 0; i < parts.size(); i += 2) {
+    Require(run.Arms().Has(parts[i]) && ParseInt(parts[i + 1]) > 0, kNotAllowed);
+    cost += ParseInt(parts[i + 1]);
+  }
+  run.Order() = Json::Object({{"armsidInfo", request.Text("rais")}, {"orderCost", cost}});
+  return Json::Object({{"userroguelikemap", map}, {"userroguelikeorder", run.Order()}});
+}
+
 const Module kRoguelike = ModuleBuilder("roguelike")
                               .Route("VelkarsServer/roguelike/getRoguelikeInfo", Info)
                               .Route("VelkarsServer/roguelike/roguelikeStart", Start)
@@ -537,7 +1034,27 @@ const Module kRoguelike = ModuleBuilder("roguelike")
                               .Route("VelkarsServer/roguelike/roguelikeMonsterGenerate", MonsterGenerate)
                               .Route("VelkarsServer/roguelike/roguelikeMonsterMoveNoBattle", MonsterMoveNoBattle)
                               .Route("VelkarsServer/roguelike/roguelikeSubmit", Submit)
-                              .Route("VelkarsServer/roguelike/roguelikeRank", Rank);
+                              .Route("VelkarsServer/roguelike/roguelikeRank", Rank)
+                              .Route("VelkarsServer/roguelike/updateteam", SaveTeam)
+                              .Route("VelkarsServer/roguelike/updateArmsSupply", ArmsSupply)
+                              .Route("VelkarsServer/roguelike/updateTeamSupply", TeamSupply)
+                              .Route("VelkarsServer/roguelike/roguelikeTeamGarrison", TeamGarrison)
+                              .Route("VelkarsServer/roguelike/roguelikeChangeArms", ChangeArms)
+                              .Route("VelkarsServer/roguelike/roguelikeChangeArmsJob", ChangeArmsJob)
+                              .Route("VelkarsServer/roguelike/roguelikeChangeArmsSkin", ChangeArmsSkin)
+                              .Route("VelkarsServer/roguelike/roguelikeCharLevelUp", CharLevelUp)
+                              .Route("VelkarsServer/roguelike/roguelikeCharCmdUp", CharCmdUp)
+                              .Route("VelkarsServer/roguelike/roguelikeCharEquipment", CharEquipment)
+                              .Route("VelkarsServer/roguelike/roguelikeBaseProjectUp", BaseProjectUp)
+                              .Route("VelkarsServer/roguelike/roguelikeGetBuilding", GetBuilding)
+                              .Route("VelkarsServer/roguelike/roguelikeGetRailway", GetRailway)
+                              .Route("VelkarsServer/roguelike/roguelikeRemoveRailway", RemoveRailway)
+                              .Route("VelkarsServer/roguelike/roguelikeCreateTrainLine", CreateTrainLine)
+                              .Route("VelkarsServer/roguelike/roguelikeStopTrainLine", StopTrainLine)
+                              .Route("VelkarsServer/roguelike/roguelikeGetTrainUnit", GetTrainUnit)
+                              .Route("VelkarsServer/roguelike/roguelikeCreateOrder", CreateOrder)
+                              .Route("VelkarsServer/roguelike/roguelikeUseBomb", UseBomb)
+                              .Route("VelkarsServer/roguelike/roguelikeUseBridge", UseBridge);
 
 }  // namespace
 }  // namespace velkars::standin

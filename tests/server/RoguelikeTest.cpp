@@ -1,0 +1,239 @@
+#include "tests/server/ServerTest.h"
+
+namespace velkars::standin {
+namespace {
+
+constexpr char kSeed[] = "a1B2c3D4e5F6g7H8i9J0";
+// The sample's map has 5 x 5 rooms: a grid of 9 x 9 cells.
+constexpr int kWidth = 9, kCells = 81;
+constexpr int kStart = 40, kBoss = 0, kAbove = 22, kBelow = 58;
+
+// Every room ordinary and every wall a passage, with the start in the middle and the boss in a corner.
+std::vector<std::string> Layout() {
+  std::vector<std::string> codes;
+  for (int i = 0; i < kCells; ++i) {
+    const bool oddColumn = (i % kWidth) % 2 == 1, oddRow = (i / kWidth) % 2 == 1;
+    codes.push_back(oddColumn && oddRow ? "-1" : (oddColumn || oddRow ? "-2" : "1"));
+  }
+  codes[kStart] = "5";
+  codes[kBoss] = "4";
+  return codes;
+}
+
+std::string StartForm(const std::string& seed, const std::vector<std::string>& codes) {
+  return fmt::format("gmi=RM1&gms={}&gmd={}&gcs=&gris={},{}&repi=0", seed, Join(codes, ","), kAbove, kBelow);
+}
+
+class RoguelikeServer : public ServerTest {
+ protected:
+  Json Start() {
+    SignIn(AccountKind::Veteran);
+    return Ask("roguelike/roguelikeStart", StartForm(kSeed, Layout()));
+  }
+
+  Json Room(const Json& reply, std::string_view key, int index) {
+    for (const Json& row : reply[key].Items()) {
+      if (row.Int("roomIndex") == index) return row;
+    }
+    ADD_FAILURE() << "no room " << index << " in " << reply.Dump();
+    return {};
+  }
+
+  int MapState() { return Ask("roguelike/getRoguelikeInfo")["userroguelikemaps"][0].Int("mapState"); }
+};
+
+TEST_F(RoguelikeServer, AStartIsRefusedUnlessItsSeedAndLayoutFitTheMap) {
+  SignIn(AccountKind::Veteran);
+  std::vector<std::string> noBoss = Layout();
+  noBoss[kBoss] = "1";
+  std::vector<std::string> wallOnRoom = Layout();
+  wallOnRoom[2] = "-2";
+  std::vector<std::string> shortList = Layout();
+  shortList.pop_back();
+  const struct {
+    const char* name;
+    std::string form;
+  } refused[] = {
+      {"a seed of 19 characters", StartForm("a1B2c3D4e5F6g7H8i9J", Layout())},
+      {"a seed with a character outside the alphabet", StartForm("a1B2c3D4e5F6g7H8i9J-", Layout())},
+      {"one code too few", StartForm(kSeed, shortList)},
+      {"no boss", StartForm(kSeed, noBoss)},
+      {"a wall on a room's cell", StartForm(kSeed, wallOnRoom)},
+  };
+  for (const auto& test : refused) EXPECT_EQ(CodeOf("roguelike/roguelikeStart", test.form), kBadRequest) << test.name;
+  EXPECT_EQ(MapState(), 0);
+}
+
+TEST_F(RoguelikeServer, ARunGoesThroughItsStatesInTheOrderOfARound) {
+  const Json start = Start();
+  ASSERT_EQ(start.Text("code"), "1") << start.Dump();
+  EXPECT_EQ(start["userroguelikemap"].Text("mapShape"), kSeed);
+  EXPECT_EQ(start["userroguelikemap"].Int("mapState"), 1);
+  EXPECT_EQ(Room(start, "userroguelikerooms", kStart).Int("state"), 4);
+  EXPECT_EQ(Room(start, "userroguelikerooms", kAbove).Int("state"), 1);
+  EXPECT_EQ(Room(start, "userroguelikerooms", 20).Int("state"), 0);  // Beside the start but not named by the client.
+  EXPECT_EQ(CodeOf("roguelike/roguelikeStart", StartForm(kSeed, Layout())), kNotAllowed);  // One run at a time.
+
+  // The room above has an event: it waits for its answer, and the round cannot end meanwhile.
+  WithAccount([](Account& account) { account["roguelike"]["cells"].Items()[kAbove]["eventID"] = "RE1"; });
+  EXPECT_EQ(CodeOf("roguelike/roguelikeTriggerEvent", "gmi=RM1&gri=4&gris="), kNotAllowed);  // Still hidden.
+  EXPECT_EQ(CodeOf("roguelike/roguelikeTriggerEvent", fmt::format("gmi=RM1&gri={}&gris=6", kAbove)), kBadRequest);
+  const Json opened = Ask("roguelike/roguelikeTriggerEvent", fmt::format("gmi=RM1&gri={}&gris=4,20,24", kAbove));
+  ASSERT_EQ(opened.Text("code"), "1") << opened.Dump();
+  EXPECT_EQ(Room(opened, "userroguelikerooms", kAbove).Int("state"), 2);
+  EXPECT_EQ(Room(opened, "userroguelikerooms", 4).Int("state"), 1);
+  EXPECT_EQ(opened["userroguelikemap"].Int("eventCount"), 1);
+  EXPECT_EQ(CodeOf("roguelike/roguelikeRoundEndPrepare", "gmi=RM1"), kNotAllowed);
+
+  const Json chosen = Ask("roguelike/roguelikeTriggerEventChoice", fmt::format("gmi=RM1&gri={}&ei=RE1&ci=RC1", kAbove));
+  ASSERT_EQ(chosen.Text("code"), "1") << chosen.Dump();
+  EXPECT_EQ(chosen["userroguelikemap"].Int("eventCount"), 0);
+  EXPECT_EQ(chosen["userroguelikemap"].Int("mapState"), 2);
+  EXPECT_EQ(chosen["userroguelikeroom"].Int("state"), 3);
+  EXPECT_EQ(chosen["roguelikesettlement"].Int("part"), 5);
+
+  const Json bred = Ask("roguelike/roguelikeMonsterGenerate", fmt::format("gmi=RM1&gris={}&mgs=10000", kAbove));
+  ASSERT_EQ(bred.Text("code"), "1") << bred.Dump();
+  EXPECT_EQ(bred["userroguelikemap"].Int("mapState"), 1);
+
+  ASSERT_EQ(CodeOf("roguelike/roguelikeRoundEndPrepare", "gmi=RM1"), "1");
+  EXPECT_EQ(MapState(), 3);
+  ASSERT_EQ(CodeOf("roguelike/roguelikeRoundEnd", "gmi=RM1&gria="), "1");
+  const Json round = Ask("roguelike/getRoguelikeInfo")["userroguelikemaps"][0];
+  EXPECT_EQ(round.Int("mapState"), 4);
+  EXPECT_EQ(round.Int("rounds"), 2);
+  ASSERT_EQ(CodeOf("roguelike/roguelikeCollectTrainLine", "gmi=RM1&rtlia="), "1");
+  EXPECT_EQ(MapState(), 1);
+}
+
+TEST_F(RoguelikeServer, AMonsterIsDoneForTheRoundAfterItsMoveAndOnlyWearsRoomsDown) {
+  ASSERT_EQ(Start().Text("code"), "1");
+  WithAccount([](Account& account) {
+    for (const int index : {0, 1}) {
+      account["roguelike"]["monsters"].Append(Json::Object({{"monsterID", "RMN1"},
+                                                            {"battleEventID", ""},
+                                                            {"skinid", ""},
+                                                            {"index", index},
+                                                            {"state", 1},
+                                                            {"roomIndex", kAbove},
+                                                            {"actionPoint", 2},
+                                                            {"displayFlag", 0}}));
+    }
+    // The room below holds a trap.
+    Json& below = account["roguelike"]["cells"].Items()[kBelow];
+    below["state"] = 4;
+    below["buildingID"] = "RBD6";
+  });
+  const auto move = [](int monster, int room, int points, std::string rooms, std::string states,
+                       std::string durability) {
+    return fmt::format("gmi=RM1&gri={}&mi=RMN1&i={}&ap={}&gris={}&grss={}&dv={}&ti=0", room, monster, points, rooms,
+                       states, durability);
+  };
+  EXPECT_EQ(CodeOf("roguelike/roguelikeMonsterMoveNoBattle", move(0, kStart, 1, "", "", "")), kNotAllowed);
+  ASSERT_EQ(CodeOf("roguelike/roguelikeRoundEndPrepare", "gmi=RM1"), "1");
+  const struct {
+    const char* name;
+    std::string form;
+  } refused[] = {
+      {"more points than it has", move(0, kAbove, 3, "", "", "")},
+      {"a room's durability raised", move(0, kStart, 1, "40", "4", "99")},
+      {"a room's status raised", move(0, kAbove, 1, "4", "3", "0")},
+      {"lists of different lengths", move(0, kStart, 1, "40", "", "")},
+  };
+  for (const auto& test : refused) {
+    EXPECT_EQ(CodeOf("roguelike/roguelikeMonsterMoveNoBattle", test.form), kBadRequest) << test.name;
+  }
+  const Json moved = Ask("roguelike/roguelikeMonsterMoveNoBattle", move(0, kStart, 1, "40", "4", "10"));
+  ASSERT_EQ(moved.Text("code"), "1") << moved.Dump();
+  EXPECT_EQ(moved["userroguelikemonster"].Int("state"), 3);
+  EXPECT_FALSE(moved.Has("roguelikesettlement"));
+  EXPECT_EQ(Room(moved, "userroguelikerooms", kStart).Int("durabilityValue"), 10);
+  EXPECT_EQ(CodeOf("roguelike/roguelikeMonsterMoveNoBattle", move(0, kStart, 0, "", "", "")), kNotAllowed);
+  const Json trapped = Ask("roguelike/roguelikeMonsterMoveNoBattle", move(1, kBelow, 2, "", "", ""));
+  EXPECT_EQ(trapped["userroguelikemonster"].Int("state"), 4);
+  EXPECT_EQ(trapped["roguelikesettlement"].Int("part"), 5);
+
+  const Json ended = Ask("roguelike/roguelikeRoundEnd", "gmi=RM1&gria=");
+  ASSERT_EQ(ended["userroguelikemonsterlist"].size(), 1u);  // The dead one stays dead.
+  EXPECT_EQ(ended["userroguelikemonsterlist"][0].Int("state"), 1);
+  EXPECT_EQ(ended["userroguelikemonsterlist"][0].Int("actionPoint"), 2);
+}
+
+TEST_F(RoguelikeServer, RailwayTrainsBridgesAndBombsChargeAndPayAsTheRunGoes) {
+  SignIn(AccountKind::Veteran);
+  std::vector<std::string> codes = Layout();
+  codes[kStart + 1] = "-1";  // No passage to the right of the start.
+  ASSERT_EQ(Ask("roguelike/roguelikeStart", StartForm(kSeed, codes)).Text("code"), "1");
+  WithAccount([](Account& account) {
+    Json& run = account["roguelike"];
+    run["cells"].Items()[kAbove]["state"] = 3;
+    run["items"]["IEKRCIbridge"] = Json::Object({{"itemid", "IEKRCIbridge"}, {"operation", ""}, {"number", 1}});
+    run["items"]["IEKRCIbomb"] = Json::Object({{"itemid", "IEKRCIbomb"}, {"operation", ""}, {"number", 1}});
+    run["monsters"].Append(Json::Object({{"monsterID", "RMN1"},
+                                         {"battleEventID", ""},
+                                         {"skinid", ""},
+                                         {"index", 0},
+                                         {"state", 1},
+                                         {"roomIndex", kAbove},
+                                         {"actionPoint", 2},
+                                         {"displayFlag", 0}}));
+  });
+
+  EXPECT_EQ(CodeOf("roguelike/roguelikeGetRailway", "gmi=RM1&gri=4"), kNotAllowed);  // Hidden, and far from the base.
+  const Json railway = Ask("roguelike/roguelikeGetRailway", fmt::format("gmi=RM1&gri={}", kAbove));
+  ASSERT_EQ(railway.Text("code"), "1") << railway.Dump();
+  EXPECT_EQ(railway["userroguelikeroom"].Int("state"), 4);
+  EXPECT_EQ(railway["userroguelikemap"].Int("buildingMaterial"), 18);
+  EXPECT_EQ(
+      CodeOf("roguelike/roguelikeCreateTrainLine", fmt::format("gmi=RM1&rtli=1&rtlc=1&gris={},4&rtuis=TU1,1", kAbove)),
+      kNotAllowed);
+  const Json line = Ask("roguelike/roguelikeCreateTrainLine",
+                        fmt::format("gmi=RM1&rtli=1&rtlc=1&gris={},{}&rtuis=TU1,1", kStart, kAbove));
+  ASSERT_EQ(line.Text("code"), "1") << line.Dump();
+  EXPECT_EQ(line["userrogueliketrainline"].Int("state"), 1);
+
+  // The bomb kills the monster above, and its loot is paid.
+  const Json bombed = Ask("roguelike/roguelikeUseBomb", fmt::format("gmi=RM1&gria={}&rii=IEKRCIbomb", kAbove));
+  ASSERT_EQ(bombed.Text("code"), "1") << bombed.Dump();
+  EXPECT_EQ(bombed["userroguelikemonsterlist"][0].Int("state"), 4);
+  EXPECT_EQ(bombed["roguelikesettlementlist"].size(), 1u);
+  EXPECT_EQ(CodeOf("roguelike/roguelikeUseBomb", fmt::format("gmi=RM1&gria={}&rii=IEKRCIbomb", kAbove)), kNotEnough);
+
+  // A bridge only where no passage is, and it falls away after two rounds.
+  EXPECT_EQ(CodeOf("roguelike/roguelikeUseBridge", fmt::format("gmi=RM1&gria={}&rii=IEKRCIbridge", kStart - 1)),
+            kNotAllowed);
+  const Json bridged = Ask("roguelike/roguelikeUseBridge", fmt::format("gmi=RM1&gria={}&rii=IEKRCIbridge", kStart + 1));
+  ASSERT_EQ(bridged.Text("code"), "1") << bridged.Dump();
+  EXPECT_EQ(Split(bridged["userroguelikemap"].Text("mapDetail"), ",")[kStart + 1], "-2");
+  int partBefore = bridged["userroguelikemap"].Int("part");
+  for (int round = 1; round <= 2; ++round) {
+    ASSERT_EQ(CodeOf("roguelike/roguelikeRoundEndPrepare", "gmi=RM1"), "1");
+    const Json ended = Ask("roguelike/roguelikeRoundEnd", "gmi=RM1&gria=");
+    EXPECT_EQ(Split(ended["userroguelikemap"].Text("mapDetail"), ",")[kStart + 1], round == 1 ? "-2" : "-1");
+    const Json delivered = Ask("roguelike/roguelikeCollectTrainLine", "gmi=RM1&rtlia=");
+    ASSERT_EQ(delivered.Text("code"), "1") << delivered.Dump();
+    // The base and the room above each yield one part.
+    EXPECT_EQ(delivered["roguelikesettlement"].Int("part"), 2);
+    EXPECT_EQ(delivered["userroguelikemap"].Int("part"), partBefore + 2);
+    partBefore += 2;
+  }
+  ASSERT_EQ(CodeOf("roguelike/roguelikeRoundEndPrepare", "gmi=RM1"), "1");
+  ASSERT_EQ(CodeOf("roguelike/roguelikeRoundEnd", "gmi=RM1&gria="), "1");
+  const Json stopped = Ask("roguelike/roguelikeCollectTrainLine", "gmi=RM1&rtlia=1");
+  EXPECT_EQ(stopped["userrogueliketrainlinelist"][0].Int("state"), 2);
+}
+
+TEST_F(RoguelikeServer, GivingUpEndsTheRunAndKeepsTheBestScore) {
+  ASSERT_EQ(Start().Text("code"), "1");
+  const Json submitted = Ask("roguelike/roguelikeSubmit", "gmi=RM1");
+  ASSERT_EQ(submitted.Text("code"), "1") << submitted.Dump();
+  EXPECT_GT(submitted["roguelikemapscoredata"].Int("totalScore"), 0);
+  const Json after = Ask("roguelike/getRoguelikeInfo");
+  EXPECT_EQ(after["userroguelikemaps"][0].Int("mapState"), 0);
+  EXPECT_EQ(after["userroguelikemaps"][0].Int("firstScore"), submitted["roguelikemapscoredata"].Int("totalScore"));
+  EXPECT_FALSE(after.Has("userroguelikerooms"));
+  EXPECT_EQ(CodeOf("roguelike/roguelikeRoundEndPrepare", "gmi=RM1"), kNotAllowed);
+}
+
+}  // namespace
+}  // namespace velkars::standin
