@@ -202,6 +202,22 @@ TEST_F(BossRushTeamScene, ACardShowsTheBattlesLeftOfThree) {
   }
 }
 
+TEST_F(BossRushTeamScene, ATeamSupplyPlaysTheRefillOnTheCardsThatGrew) {
+  ArmsOf("DOL2001").ArmsCount = 1;
+  ArmsOf("DOL1001").ArmsCount = 3;
+  ShowTeam({"DOL2001"}, {"DOL1001"});
+  BossRushTeamCard& grown = *Panel().m_AirList.at(0);
+  BossRushTeamCard& same = *Panel().m_GroundList.at(0);
+  ASSERT_GT(grown.TotalCount, 1);
+  ASSERT_EQ(same.NowCount, same.TotalCount);  // Full already: the supply leaves it as it was, and nothing is short.
+  ArmsOf("DOL2001").ArmsCount = static_cast<float>(grown.TotalCount);
+  Panel().OnTeamSupply();
+  EXPECT_EQ(grown.NowCount, grown.TotalCount);
+  EXPECT_TRUE(Shown(grown.GetNode()->FindDeep("RestFX")));
+  EXPECT_FALSE(Shown(same.GetNode()->FindDeep("RestFX")));
+  EXPECT_FALSE(grown.AddRoot->IsActive());
+}
+
 TEST_F(BossRushTeamScene, TheItemPanelOffersOnlyWhatCanBeUsed) {
   BossRushItemWindow& items = *root->ItemPanel;
   Run().ItemNum = {0, 0, 0, 0, 0};
