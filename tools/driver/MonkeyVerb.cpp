@@ -18,7 +18,8 @@ constexpr float kLockUpSeconds = 180;
 constexpr const char* kFaults[] = {"drop", "timeout", "busy", "garbage", "empty", "500", "unlogin", "code 999"};
 constexpr int kMostEscapeSteps = 500;
 // These end the program or the account.
-constexpr std::string_view kOutOfBounds[] = {"QuitGameDialog", "Delete", "Migrat", "BtnClear", "BtnFactory", "BtnToOrderScene"};
+constexpr std::string_view kOutOfBounds[] = {"QuitGameDialog", "Delete",     "Migrat",
+                                             "BtnClear",       "BtnFactory", "BtnToOrderScene"};
 
 class Monkey {
  public:
