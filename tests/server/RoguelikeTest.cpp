@@ -223,6 +223,56 @@ TEST_F(RoguelikeServer, RailwayTrainsBridgesAndBombsChargeAndPayAsTheRunGoes) {
   EXPECT_EQ(stopped["userrogueliketrainlinelist"][0].Int("state"), 2);
 }
 
+TEST_F(RoguelikeServer, BattlesStartFromABattleRoomOrAMonsterAndALostOneLeavesTheirStateAsItWas) {
+  SignIn(AccountKind::Veteran);
+  std::vector<std::string> codes = Layout();
+  codes[kAbove] = "3";
+  ASSERT_EQ(Ask("roguelike/roguelikeStart", StartForm(kSeed, codes)).Text("code"), "1");
+  const Json opened = Ask("roguelike/roguelikeTriggerEvent", fmt::format("gmi=RM1&gri={}&gris=", kAbove));
+  const Json room = Room(opened, "userroguelikerooms", kAbove);
+  ASSERT_EQ(room.Text("eventID"), "RE3") << opened.Dump();
+  EXPECT_EQ(room.Text("battleEvent"), "RE3_RC4,RB1");
+  const std::string common = "gmi=RM1&gri={}&ei=RE3&ci={}&bei=RB1&ti={}";
+  EXPECT_EQ(CodeOf("roguelike/roguelikeBattleStartCommon", fmt::format(fmt::runtime(common), kAbove, "RC1", 1)),
+            kNotAllowed);
+  EXPECT_EQ(CodeOf("roguelike/roguelikeBattleStartCommon", fmt::format(fmt::runtime(common), kAbove, "RC4", 2)),
+            kNotAllowed);  // Team 2 has no dolls.
+  const Json battle = Ask("roguelike/roguelikeBattleStartCommon", fmt::format(fmt::runtime(common), kAbove, "RC4", 1));
+  ASSERT_EQ(battle.Text("code"), "1") << battle.Dump();
+  EXPECT_TRUE(battle["battledata"].Has("battleDataRounds"));
+  // Left at once, the battle is lost: the event still waits.
+  const Json lost = Ask("roguelike/roguelikeBattleSubmit");
+  ASSERT_EQ(lost.Text("code"), "1") << lost.Dump();
+  EXPECT_EQ(lost["roguelikesettlement"].Int("gradeid"), 3);
+  EXPECT_EQ(lost["userroguelikeroom"].Int("state"), 2);
+  EXPECT_EQ(lost["userroguelikemap"].Int("eventCount"), 1);
+  EXPECT_FALSE(lost["userroguelikearmss"].empty());
+  EXPECT_NE(CodeOf("roguelike/roguelikeBattleSubmit"), "1");  // No battle runs any more.
+
+  // A monster forces a battle on team 1 in the monsters' phase.
+  WithAccount([](Account& account) {
+    Json& run = account["roguelike"];
+    run["maps"]["RM1"]["eventCount"] = 0;
+    run["monsters"].Append(Json::Object({{"monsterID", "RMN1"},
+                                         {"battleEventID", "RB1"},
+                                         {"skinid", ""},
+                                         {"index", 0},
+                                         {"state", 1},
+                                         {"roomIndex", kBelow},
+                                         {"actionPoint", 2},
+                                         {"displayFlag", 0}}));
+  });
+  ASSERT_EQ(CodeOf("roguelike/roguelikeRoundEndPrepare", "gmi=RM1"), "1");
+  const Json attack = Ask("roguelike/roguelikeBattleStartMonster",
+                          fmt::format("gmi=RM1&gri={}&mi=RMN1&i=0&ap=1&ti=1&gris=&grss=&dv=", kStart));
+  ASSERT_EQ(attack.Text("code"), "1") << attack.Dump();
+  EXPECT_EQ(attack["userroguelikemonster"].Int("roomIndex"), kStart);
+  EXPECT_EQ(attack["userroguelikesingleteams"][0].Int("battleCount"), 1);
+  const Json fought = Ask("roguelike/roguelikeBattleSubmit");
+  EXPECT_EQ(fought["userroguelikemonster"].Int("state"), 3);
+  EXPECT_FALSE(fought.Has("roguelikesettlementmonsterdead"));
+}
+
 TEST_F(RoguelikeServer, GivingUpEndsTheRunAndKeepsTheBestScore) {
   ASSERT_EQ(Start().Text("code"), "1");
   const Json submitted = Ask("roguelike/roguelikeSubmit", "gmi=RM1");

@@ -93,12 +93,15 @@ def tables():
                           for kind, (name, rate) in enumerate((("空き地", 1500), ("資材置き場", 800), ("敵の巣", 3000),
                                                                ("主の巣", 0), ("拠点", 0)), 1)],
         roguelikemapevent=[map_event_row(eventID="RE1", eventName="置き去りの貨車", choiceStr="RC1"),
-                           map_event_row(eventID="RE2", eventName="崩れた信号所", choiceStr="RC2,RC3")],
+                           map_event_row(eventID="RE2", eventName="崩れた信号所", choiceStr="RC2,RC3"),
+                           map_event_row(eventID="RE3", eventName="待ち伏せ", choiceStr="RC4", eventType=3)],
         roguelikemapchoice=[map_choice_row(choiceID="RC1", choiceType=1, choiceDesc="荷を運び出す") | rewards,
                             map_choice_row(choiceID="RC2", choiceType=1, choiceDesc="残った資材を拾う")
                             | reward_slots_row(baseResourceRewardStr="0,4,0,2,0"),
                             map_choice_row(choiceID="RC3", choiceType=1, choiceDesc="何も触らずに去る")
-                            | reward_slots_row()],
+                            | reward_slots_row(),
+                            map_choice_row(choiceID="RC4", choiceType=3, choiceDesc="迎え撃つ", battleEventsetID="RB1",
+                                           eventID="RE3") | reward_slots_row(baseResourceRewardStr="3,3,2,0,1")],
         roguelikemapbattleevent=[map_battle_event_row(battleEventID="RB1", eventName="遭遇戦", mobdata="ENM001,3,0",
                                                           targetMobdata="")],
         roguelikecharbasedata=[char_base_data_row(charid=doll.id, charName=doll.name, charType=doll.kind,

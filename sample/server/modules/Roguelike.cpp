@@ -1,4 +1,6 @@
 #include "sample/server/Module.h"
+#include "sample/server/battle/Muster.h"
+#include "sample/server/modules/Battles.h"
 
 // The roguelike run as a server runs it; docs/roguelike-server.md gives the rules.
 namespace velkars::standin {
@@ -269,7 +271,9 @@ const Json& RoomKindRow(int kind) {
 // The events that an ordinary room may hold.
 std::vector<std::string> EventIds() {
   std::vector<std::string> ids;
-  for (const Json& row : Set("roguelikemapevent").Items()) ids.push_back(row.Text("eventID"));
+  for (const Json& row : Set("roguelikemapevent").Items()) {
+    if (row.IntOr("eventType") != kBattle) ids.push_back(row.Text("eventID"));
+  }
   return ids;
 }
 
@@ -295,10 +299,20 @@ Json NewCell(int index, int kind) {
     const std::vector<std::string> events = EventIds();
     if (!events.empty()) cell["eventID"] = events[Dice().Range(0, static_cast<int>(events.size()))];
   }
+  // A battle room holds an event of the fighting kind; each of its battle choices leads to a battle.
   if (kind == kBattle) {
-    if (const Json* battle =
-            Set("roguelikemapbattleevent").Items().empty() ? nullptr : &Set("roguelikemapbattleevent")[0]) {
-      cell["battleEvent"] = fmt::format("_,{}", battle->Text("battleEventID"));
+    for (const Json& event : Set("roguelikemapevent").Items()) {
+      if (event.IntOr("eventType") != kBattle) continue;
+      cell["eventID"] = event.Text("eventID");
+      std::vector<std::string> battles;
+      for (const std::string& choiceId : SplitList(event.Text("choiceStr"))) {
+        const Json* choice = FindIn("roguelikemapchoice", "choiceID", choiceId);
+        if (choice && !choice->Text("battleEventsetID").empty()) {
+          battles.push_back(fmt::format("{}_{},{}", event.Text("eventID"), choiceId, choice->Text("battleEventsetID")));
+        }
+      }
+      cell["battleEvent"] = Join(battles, "|");
+      break;
     }
   }
   return cell;
@@ -607,7 +621,7 @@ Json MonsterGenerate(Request& request) {
       if (monster.Text("monsterID") == kind.Text("monsterID")) index = std::max(index, monster.Int("index") + 1);
     }
     Json monster = Json::Object({{"monsterID", kind.Text("monsterID")},
-                                 {"battleEventID", ""},
+                                 {"battleEventID", Set("roguelikemapbattleevent")[0].Text("battleEventID")},
                                  {"skinid", kind.TextOr("monsterSkin")},
                                  {"index", index},
                                  {"state", kMonsterIdle},
@@ -799,6 +813,137 @@ void AgeBridges(Run& run, Json& map, Json& items) {
     items.Append(item);
   }
   map["mapDetail"] = Join(codes, ",");
+}
+
+// Battles, fought in the battle's roguelike mode by a run team against a battle event's enemies.
+
+constexpr char kEventBattle[] = "event", kMonsterBattle[] = "monster";
+
+Json MusterBattle(Run& run, int teamId, std::string_view battleEventId, Json context) {
+  const Json* battle = FindIn("roguelikemapbattleevent", "battleEventID", battleEventId);
+  Require(battle, kUnknownId);
+  const std::vector<std::string> parts = SplitList(TeamOf(run, teamId).Text("teamData"));
+  Require(!parts.empty(), kNotAllowed);
+  Muster muster;
+  for (size_t i = 0; i < parts.size(); i += 2) {
+    Require(run.Arms()[CharOf(run, parts[i]).Text("armsid")].Float("armsCount") > 0, kNotAllowed);
+    muster.Doll(run.account(), parts[i], i == 0 ? 1 : 0);
+  }
+  muster.Enemies(battle->Text("mobdata"), run.Map(context.Text("map")).Int("rounds") - 1)
+      .Environments("EG0001", "EA0001");
+  context["team"] = teamId;
+  return StartBattle(run.account(), muster.start, std::move(context));
+}
+
+// A choice of the room's event that the room holds a battle for.
+Json BattleStartCommon(Request& request) {
+  Run run(request.Player());
+  Json& map = run.Running(request.Text("gmi"));
+  Require(map.Int("mapState") == kPlay && map.Int("eventCount") > 0, kNotAllowed);
+  const Json& room = run.Cell(request.Int("gri"));
+  Require(room.Int("state") == kExplored && room.Text("eventID") == request.Text("ei"), kNotAllowed);
+  const std::string key = request.Text("ei") + "_" + request.Text("ci") + "," + request.Text("bei");
+  const std::vector<std::string> battles = SplitList(room.Text("battleEvent"), '|');
+  Require(std::ranges::find(battles, key) != battles.end(), kNotAllowed);
+  const Json context = Json::Object({{"kind", kEventBattle},
+                                     {"map", request.Text("gmi")},
+                                     {"room", request.Int("gri")},
+                                     {"event", request.Text("ei")},
+                                     {"choice", request.Text("ci")}});
+  return Json::Object({{"battledata", MusterBattle(run, request.Int("ti"), request.Text("bei"), context)}});
+}
+
+// A monster's attack that a team takes on: the rooms it wore down on its way are kept, then the battle begins.
+Json BattleStartMonster(Request& request) {
+  Run run(request.Player());
+  Json& map = run.Running(request.Text("gmi"));
+  Require(map.Int("mapState") == kMonsters, kNotAllowed);
+  Json& monster = FindMonster(run, request.Text("mi"), request.Int("i"));
+  Require(monster.Int("state") == kMonsterIdle, kNotAllowed);
+  Require(request.Int("ap") >= 0 && request.Int("ap") <= monster.Int("actionPoint"), kBadRequest);
+  Json& team = TeamOf(run, request.Int("ti"));
+  Require(team.Int("battleCount") != -1, kNotAllowed);
+  const std::vector<int> rooms = request.Ints("gris");
+  const std::vector<int> states = request.Ints("grss");
+  const std::vector<int> durability = request.Ints("dv");
+  Require(rooms.size() == states.size() && rooms.size() == durability.size(), kBadRequest);
+  Json changed = Json::Array();
+  for (size_t i = 0; i < rooms.size(); ++i) {
+    Json& cell = run.Cell(rooms[i]);
+    Require(durability[i] <= cell.Int("durabilityValue") && states[i] <= cell.Int("state"), kBadRequest);
+    cell["durabilityValue"] = std::max(0, durability[i]);
+    cell["state"] = states[i];
+    changed.Append(cell);
+  }
+  monster["roomIndex"] = request.Int("gri");
+  monster["actionPoint"] = monster.Int("actionPoint") - request.Int("ap");
+  team["battleCount"] = team.Int("battleCount") + 1;
+  const Json context = Json::Object({{"kind", kMonsterBattle},
+                                     {"map", request.Text("gmi")},
+                                     {"room", request.Int("gri")},
+                                     {"monster", monster.Text("monsterID")},
+                                     {"index", monster.Int("index")}});
+  const std::string battleEvent = monster.Text("battleEventID").empty()
+                                      ? Set("roguelikemapbattleevent")[0].Text("battleEventID")
+                                      : monster.Text("battleEventID");
+  Json reply = Json::Object({{"userroguelikemonster", monster},
+                             {"userroguelikesingleteams", Json::Array({team})},
+                             {"userroguelikemap", map},
+                             {"battledata", MusterBattle(run, request.Int("ti"), battleEvent, context)}});
+  if (!changed.empty()) reply["userroguelikerooms"] = changed;
+  return reply;
+}
+
+// The battle's end: the team's arms keep what they have left. A won event battle settles the room's choice; a won
+// monster battle kills the monster and pays its loot; a lost one leaves the monster done for the round.
+Json BattleSubmit(Request& request) {
+  Account& account = request.Player();
+  Run run(account);
+  const Referee referee = RunningBattle(account);
+  const Json battle = std::exchange(account["battle"], nullptr);
+  const Json& context = battle["context"];
+  Json& map = run.Running(context.Text("map"));
+  Json arms = Json::Array();
+  for (const Fighter& unit : referee.Units()) {
+    if (unit.IsEnemy() || unit.data.Bool("isNpc") || !run.Chars().Has(unit.data.Text("charid"))) continue;
+    Json& worn = run.Arms()[run.Chars()[unit.data.Text("charid")].Text("armsid")];
+    worn["armsCount"] = static_cast<float>(unit.Stacks()) / std::max(1, unit.data.IntOr("stacks", unit.Stacks()));
+    arms.Append(worn);
+  }
+  const bool won = referee.GetOutcome() == Referee::Outcome::Won;
+  Json& room = run.Cell(context.Int("room"));
+  Json reply = Json::Object({{"userroguelikearmss", arms}});
+  std::vector<int> loot;
+  if (context.Text("kind") == kEventBattle) {
+    if (won) {
+      const Json* choice = FindIn("roguelikemapchoice", "choiceID", context.Text("choice"));
+      loot = Ints(choice ? choice->TextOr("baseResourceRewardStr") : "");
+      room["state"] = kEntered;
+      room["choiceInfo"] = fmt::format("{},{},0", context.Text("event"), context.Text("choice"));
+      map["eventCount"] = 0;
+      map["mapState"] = kCreateEnemy;
+    }
+  } else {
+    Json& monster = FindMonster(run, context.Text("monster"), context.Int("index"));
+    monster["state"] = won ? kMonsterDead : kMonsterMoved;
+    if (won) {
+      const Json* kind = FindIn("roguelikemonster", "monsterID", monster.Text("monsterID"));
+      const std::vector<int> dead = Ints(kind ? kind->TextOr("baseResourceRewardStr") : "");
+      for (size_t k = 0; k < dead.size() && k < kResources; ++k) {
+        map[kResourceKeys[k]] = map.Int(kResourceKeys[k]) + dead[k];
+      }
+      reply["roguelikesettlementmonsterdead"] = Settlement(dead);
+    }
+    reply["userroguelikemonster"] = monster;
+  }
+  for (size_t k = 0; k < loot.size() && k < kResources; ++k)
+    map[kResourceKeys[k]] = map.Int(kResourceKeys[k]) + loot[k];
+  Json settlement = Settlement(loot);
+  settlement["gradeid"] = won ? 1 : 3;
+  reply["roguelikesettlement"] = settlement;
+  reply["userroguelikemap"] = map;
+  reply["userroguelikeroom"] = room;
+  return reply;
 }
 
 // Teams and dolls.
@@ -1054,7 +1199,10 @@ const Module kRoguelike = ModuleBuilder("roguelike")
                               .Route("VelkarsServer/roguelike/roguelikeGetTrainUnit", GetTrainUnit)
                               .Route("VelkarsServer/roguelike/roguelikeCreateOrder", CreateOrder)
                               .Route("VelkarsServer/roguelike/roguelikeUseBomb", UseBomb)
-                              .Route("VelkarsServer/roguelike/roguelikeUseBridge", UseBridge);
+                              .Route("VelkarsServer/roguelike/roguelikeUseBridge", UseBridge)
+                              .Route("VelkarsServer/roguelike/roguelikeBattleStartCommon", BattleStartCommon)
+                              .Route("VelkarsServer/roguelike/roguelikeBattleStartMonster", BattleStartMonster)
+                              .Route("VelkarsServer/roguelike/roguelikeBattleSubmit", BattleSubmit);
 
 }  // namespace
 }  // namespace velkars::standin
