@@ -25,7 +25,47 @@ void SetFromText(Material& material, std::string_view name, std::string_view val
   }
 }
 
+struct Global {
+  std::string name;
+  Color value{0, 0, 0, 0};
+  TexturePtr texture;
+};
+
+std::vector<Global>& Globals() {
+  static std::vector<Global> globals;
+  return globals;
+}
+
+std::uint64_t globalsRevision = 0;
+
+const Global* FindGlobal(std::string_view name) {
+  const auto found = std::ranges::find(Globals(), name, &Global::name);
+  return found == Globals().end() ? nullptr : &*found;
+}
+
+void SetGlobal(Global global) {
+  std::erase_if(Globals(), [&](const Global& other) { return other.name == global.name; });
+  Globals().push_back(std::move(global));
+  globalsRevision = Texture::NewRevision();
+}
+
 }  // namespace
+
+void Material::SetGlobalColor(std::string_view name, Color color) { SetGlobal({std::string(name), color, nullptr}); }
+
+void Material::SetGlobalTexture(std::string_view name, TexturePtr texture) {
+  SetGlobal({std::string(name), Color::Clear(), std::move(texture)});
+}
+
+TexturePtr Material::GlobalTexture(std::string_view name) {
+  const Global* global = FindGlobal(name);
+  return global ? global->texture : nullptr;
+}
+
+void Material::ClearGlobals() {
+  Globals().clear();
+  globalsRevision = Texture::NewRevision();
+}
 
 Material::Material(std::string shader, BlendMode blend) : blend_(blend) { SetShader(std::move(shader)); }
 
@@ -64,6 +104,11 @@ std::uint64_t Material::Revision() const {
   for (const Property& property : properties_) {
     if (property.texture) revision = (revision ^ property.texture->Revision()) * 0x100000001B3;
   }
+  if (Globals().empty()) return revision;
+  revision = (revision ^ globalsRevision) * 0x100000001B3;
+  for (const Global& global : Globals()) {
+    if (global.texture) revision = (revision ^ global.texture->Revision()) * 0x100000001B3;
+  }
   return revision;
 }
 
@@ -84,6 +129,7 @@ bool Material::Has(std::string_view name) const { return Find(name); }
 
 Color Material::GetColor(std::string_view name) const {
   if (const Property* property = Find(name)) return property->value;
+  if (const Global* global = FindGlobal(name)) return global->value;
   return Color::White() * (name == "_Color" ? 1 : name == "_TintColor" ? 0.5f : 0);
 }
 
@@ -94,8 +140,8 @@ float Material::GetFloat(std::string_view name) const { return GetColor(name).r;
 void Material::SetFloat(std::string_view name, float value) { SetColor(name, Color::White() * value); }
 
 TexturePtr Material::GetTexture(std::string_view name) const {
-  const Property* property = Find(name);
-  return property ? property->texture : nullptr;
+  if (const Property* property = Find(name)) return property->texture;
+  return GlobalTexture(name);
 }
 
 void Material::SetTexture(std::string_view name, TexturePtr texture) {

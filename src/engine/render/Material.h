@@ -56,8 +56,15 @@ class Material {
     scale_ = scale;
     revision_ = Texture::NewRevision();
   }
-  // Changes with every value and with the pixels of its textures: equal revisions draw alike.
+  // Changes with every value, the pixels of its textures and the shared values: equal revisions draw alike.
   std::uint64_t Revision() const;
+
+  // Values that every material without one of that name reads, such as a light or a texture the world's shaders share.
+  static void SetGlobalColor(std::string_view name, Color color);
+  static void SetGlobalFloat(std::string_view name, float value) { SetGlobalColor(name, Color::White() * value); }
+  static void SetGlobalTexture(std::string_view name, TexturePtr texture);
+  static TexturePtr GlobalTexture(std::string_view name);
+  static void ClearGlobals();
 
  private:
   friend class DrawList;

@@ -1,0 +1,94 @@
+#include "engine/render/Material.h"
+#include "engine/world/Light.h"
+#include "engine/world/Physics.h"
+#include "engine/world/Terrain.h"
+#include "tests/support/engine/EngineTest.h"
+
+namespace velkars {
+namespace {
+
+class LightAndTerrainTest : public EngineTest {
+ protected:
+  ~LightAndTerrainTest() override { Material::ClearGlobals(); }
+
+  // Three by three samples over 4 by 4 units, raised at the middle.
+  static Terrain& Hill(std::string_view position = "0 0 0") {
+    auto* terrain =
+        Build(fmt::format(R"(<Terrain terrain-size="4 4" pos="{}" script="MeshCollider"/>)", position))->Get<Terrain>();
+    terrain->SetHeights(3, 3, {0, 0, 0, 0, 2, 0, 0, 0, 1});
+    return *terrain;
+  }
+};
+
+TEST_F(LightAndTerrainTest, TerrainHeightsAreSampledOnItsTrianglesAndClampedAtItsEdges) {
+  Terrain& terrain = Hill("10 1 20");
+  EXPECT_EQ(Terrain::Active(), &terrain);
+  struct Case {
+    Vec3 at;
+    float height;
+  };
+  for (const Case& sample :
+       std::initializer_list<Case>{{{12, 0, 22}, 3},     // On the top sample.
+                                   {{11, 5, 21}, 2},     // Half way up, on the diagonal.
+                                   {{13, 0, 23}, 2.5f},  // Between the top and the far corner at 1.
+                                   {{11.5f, 0, 20.5f}, 1.5f},
+                                   {{4, 0, 22}, 1},      // Beyond the near edge, as the edge.
+                                   {{30, 0, 40}, 2}}) {  // Beyond the far corner.
+    EXPECT_NEAR(terrain.SampleHeight(sample.at), sample.height, 1e-4f) << sample.at.x << " " << sample.at.z;
+  }
+  // A ray from above meets the drawn surface where sampling says it is.
+  const auto hit = Physics::Raycast({.origin = {11.5f, 50, 20.5f}, .direction = {0, -1, 0}});
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->point.y, 1.5f, 1e-3f);
+  EXPECT_THROW(terrain.SetHeights(2, 3, {0, 0, 0}), std::exception);
+  EXPECT_NEAR(terrain.SampleHeight({12, 0, 22}), 3, 1e-4f);
+}
+
+TEST_F(LightAndTerrainTest, ALightIsPublishedToEveryMaterialAndWithdrawnWhenItGoes) {
+  const MaterialPtr lit = Material::Parse("Lit opaque");
+  const auto before = lit->Revision();
+  EXPECT_EQ(lit->GetColor("_LightDirection").a, 0);
+  Node* sun = Build(R"(<Light rotation="90 0 0" light-color="#FF8040" intensity="2"/>)");
+  EXPECT_NE(lit->Revision(), before);
+  const Color direction = lit->GetColor("_LightDirection");
+  EXPECT_NEAR(direction.g, 1, 1e-4f);  // Towards a light that shines straight down.
+  EXPECT_NEAR(lit->GetColor("_LightColor").g, 1, 0.01f);
+  // A material's own value wins over the shared one.
+  lit->SetColor("_LightColor", Color::Black());
+  EXPECT_EQ(lit->GetColor("_LightColor"), Color::Black());
+  sun->SetActive(false);
+  EXPECT_EQ(Material::Parse("Lit")->GetColor("_LightDirection").a, 0);
+}
+
+TEST_F(LightAndTerrainTest, ShadowsFallAlongTheLightOntoTheGroundOnlyFromCasters) {
+  Hill();
+  auto* light = Build(R"(<Light rotation="45 0 0" shadows="true"/>)")->Get<Light>();
+  Build(R"(<MeshRenderer mesh="cube" pos="1 4 1" scale="0.2 0.2 0.2" cast-shadows="true"/>)");
+  Build(R"(<MeshRenderer mesh="cube" pos="3 4 3"/>)");
+  Geometry shadows;
+  light->BuildShadows(shadows);
+  ASSERT_EQ(shadows.indices.size(), Meshes::Cube()->indices.size());
+  const Terrain& terrain = *Terrain::Active();
+  for (const Vertex& vertex : shadows.vertices) {
+    EXPECT_NEAR(vertex.position.y, terrain.SampleHeight(vertex.position) + 0.02f, 0.05f);
+    EXPECT_GT(vertex.position.z, 1.5f);  // Thrown away from the light, which stands towards -z.
+  }
+  // Without a terrain the shadow lies on the plane.
+  Terrain::Active()->GetNode()->SetActive(false);
+  light->shadowPlane = -1;
+  EXPECT_NEAR(light->ShadowPoint({0, 1, 0}).z, 2, 1e-3f);
+}
+
+TEST_F(LightAndTerrainTest, ASharedTextureIsReadByNameAndItsPixelsChangeWhatIsDrawn) {
+  const MaterialPtr ground = Material::Parse("Terrain opaque");
+  const TexturePtr fog = Texture::CreateStream(4, 4);
+  Material::SetGlobalTexture("_FOWTex", fog);
+  EXPECT_EQ(ground->GetTexture("_FOWTex"), fog);
+  const auto revision = ground->Revision();
+  std::vector<std::uint8_t> pixels(4 * 4 * 4, 255);
+  fog->Update(4, 4, pixels);
+  EXPECT_NE(ground->Revision(), revision);
+}
+
+}  // namespace
+}  // namespace velkars
