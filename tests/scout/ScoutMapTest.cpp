@@ -159,6 +159,14 @@ TEST(ScoutFog, DiscsAreFilledAndClippedToTheGrid) {
   for (const auto& [radius, count] : sizes) EXPECT_EQ(ScoutFog::ScoutArea(50, 50, radius).size(), count) << radius;
   EXPECT_EQ(ScoutFog::ScoutArea(0, 0, 5).size(), 30u);
   EXPECT_EQ(ScoutFog::GetScoutArea(3, 3, 1), (std::vector<std::string>{"3:4", "3:3", "4:3", "3:2", "2:3"}));
+  // A stored fog reveals its discs column by column: the same points.
+  for (const auto& [column, row, radius] : {std::tuple{50, 50, 12}, {0, 0, 5}, {99, 3, 8}, {40, 97, 3}}) {
+    ScoutFog fog;
+    fog.Reveal(column, row, radius);
+    const auto area = ScoutFog::ScoutArea(column, row, radius);
+    EXPECT_EQ(fog.ScoutedCount(), static_cast<int>(area.size())) << radius;
+    for (const int point : area) EXPECT_TRUE(fog.IsScouted(point / 100, point % 100));
+  }
 }
 
 TEST(ScoutFog, TheFogTextKeepsItsCentresTheirOrderAndTheirLatestSource) {

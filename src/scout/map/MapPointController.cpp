@@ -94,35 +94,32 @@ void MapPointController::ResetMapPointForLow() {
   InitDicObstaclePoints();
 }
 
-void MapPointController::Add2DicBuilding(const std::string& key, const std::string& id) {
-  if (DicBuildingPoints.contains(key)) return;
+void MapPointController::Place(std::map<std::string, Point*>& table, const std::string& key, const std::string& id) {
+  if (table.contains(key)) return;
   if (Point* point = GetPoint(key)) {
     point->SetStrProduct(id);
-    DicBuildingPoints[key] = point;
+    table[key] = point;
   }
 }
 
-void MapPointController::RemoveFromDicBuilding(const std::string& key) {
-  const auto found = DicBuildingPoints.find(key);
-  if (found == DicBuildingPoints.end()) return;
+void MapPointController::Unplace(std::map<std::string, Point*>& table, const std::string& key) {
+  const auto found = table.find(key);
+  if (found == table.end()) return;
   found->second->SetStrProduct("");
-  DicBuildingPoints.erase(found);
+  table.erase(found);
 }
+
+void MapPointController::Add2DicBuilding(const std::string& key, const std::string& id) {
+  Place(DicBuildingPoints, key, id);
+}
+
+void MapPointController::RemoveFromDicBuilding(const std::string& key) { Unplace(DicBuildingPoints, key); }
 
 void MapPointController::Add2DicMonster(const std::string& key, const std::string& id) {
-  if (DicMonsterPoints.contains(key)) return;
-  if (Point* point = GetPoint(key)) {
-    point->SetStrProduct(id);
-    DicMonsterPoints[key] = point;
-  }
+  Place(DicMonsterPoints, key, id);
 }
 
-void MapPointController::RemoveFromDicMonster(const std::string& key) {
-  const auto found = DicMonsterPoints.find(key);
-  if (found == DicMonsterPoints.end()) return;
-  found->second->SetStrProduct("");
-  DicMonsterPoints.erase(found);
-}
+void MapPointController::RemoveFromDicMonster(const std::string& key) { Unplace(DicMonsterPoints, key); }
 
 void MapPointController::Add2DicScouted(const std::string& key) {
   if (DicScoutedPoints.contains(key)) return;

@@ -97,6 +97,8 @@ class MapPointController : public Component {
 
  private:
   int Mode() const;
+  void Place(std::map<std::string, Point*>& table, const std::string& key, const std::string& id);
+  void Unplace(std::map<std::string, Point*>& table, const std::string& key);
   void PlaceDestination(const Point& target);
   int allPointCount_ = 0;
   // The route shown since the last target was chosen, so that a stale one is never sent.

@@ -29,15 +29,22 @@ std::string ScoutFog::Key(int column, int row) { return std::to_string(column) +
 std::vector<int> ScoutFog::ScoutArea(int x0, int y0, int radius) {
   std::vector<int> area;
   if (radius < 0) return area;
-  std::array<bool, kGridSize * kGridSize> held{};
+  area.reserve(static_cast<std::size_t>(4 * (radius + 1) * (radius + 1)));
+  // Marked with the number of the call, so that nothing needs clearing between discs.
+  static std::array<std::uint32_t, kGridSize * kGridSize> heldBy{};
+  static std::uint32_t call = 0;
+  if (++call == 0) {
+    heldBy.fill(0);
+    call = 1;
+  }
   // Fills the column of one point of the circle towards the centre row.
   const auto fill = [&](int x, int y) {
     if (x < 0 || x >= kGridSize) return;
     const int step = y >= y0 ? -1 : 1;
     const int last = y >= y0 ? y0 : y0 - 1;
     for (int row = y;; row += step) {
-      if (row >= 0 && row < kGridSize && !held[Index(x, row)]) {
-        held[Index(x, row)] = true;
+      if (row >= 0 && row < kGridSize && heldBy[Index(x, row)] != call) {
+        heldBy[Index(x, row)] = call;
         area.push_back(Index(x, row));
       }
       if (row == last) break;
@@ -132,11 +139,34 @@ void ScoutFog::MarkTexel(int column, int row, std::uint8_t level) {
 }
 
 void ScoutFog::Reveal(int column, int row, int radius) {
-  for (const int point : ScoutArea(column, row, radius)) {
-    const int x = point / kGridSize;
-    const int y = point % kGridSize;
-    MarkTexel(x, y, 255);
-    AddAllScouted(x, y, x * 100 + y);
+  if (radius < 0) return;
+  // The same disc as ScoutArea, column by column, for the many discs of a stored fog.
+  const int width = 2 * radius + 1;
+  std::vector<std::pair<int, int>> rows(static_cast<std::size_t>(width), {kGridSize, -1});
+  const auto fill = [&](int x, int y) {
+    if (x < column - radius || x > column + radius) return;
+    auto& [low, high] = rows[static_cast<std::size_t>(x - column + radius)];
+    const int from = y >= row ? row : y;
+    const int to = y >= row ? y : row - 1;
+    low = std::min(low, from);
+    high = std::max(high, to);
+  };
+  for (int d = 3 - 2 * radius, x = 0, y = radius; x <= y; ++x) {
+    for (const auto [dx, dy] : {std::pair{x, y}, {y, x}, {y, -x}, {x, -y}, {-y, -x}, {-x, -y}, {-x, y}, {-y, x}})
+      fill(column + dx, row + dy);
+    if (d < 0) {
+      d += 4 * x + 6;
+    } else {
+      d += 4 * (x - y) + 10;
+      --y;
+    }
+  }
+  for (int x = std::max(0, column - radius); x <= std::min(kGridSize - 1, column + radius); ++x) {
+    const auto [low, high] = rows[static_cast<std::size_t>(x - column + radius)];
+    for (int y = std::max(0, low); y <= std::min(kGridSize - 1, high); ++y) {
+      MarkTexel(x, y, 255);
+      AddAllScouted(x, y, x * 100 + y);
+    }
   }
   ++pixelsRevision_;
 }
