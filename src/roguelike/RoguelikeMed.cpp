@@ -14,6 +14,8 @@ namespace {
 
 using Rounds = std::vector<std::shared_ptr<BattlePhaseRound>>;
 
+constexpr float kTipSeconds = 1.5f;
+
 // Turns the replies of the run's requests into changes of the map and the run's panels. Every reply is dropped while
 // another scene is current; a refused one shows the error popup, whose closing leaves for home.
 class RoguelikeMed : public GameMediator {
@@ -33,30 +35,48 @@ class RoguelikeMed : public GameMediator {
       map.UpdateMapData(true, false);
       if (note.Count() != 2) Log::Debug("事件确认缺少 RoguelikeSettlement");
     });
-    for (const char* name :
-         {"RoguelikeGetJobRewardBack", "RoguelikeChooseRoleBack", "RoguelikeMonsterMoveNoBattleBack",
-          "RoguelikeCollectTrainLineBack", "RoguelikeGetBuildingBack", "RoguelikeGetRailwayBack",
-          "RoguelikeRemoveRailwayBack", "RoguelikeCreateTrainLineBack", "RoguelikeStopTrainLineBack"}) {
-      Reply(name, [](RogueMapControl& map, const Notification&) { map.UpdateMapData(true, false); });
+    for (const char* name : {"RoguelikeGetJobRewardBack", "RoguelikeChooseRoleBack"}) {
+      Reply(name, [](RogueMapControl& map, const Notification&) {
+        map.UpdateMapData(true, false);
+        map.CheckCreateEnemy();
+      });
     }
     for (const char* name : {"RoguelikeBattleStartCommonBack", "RoguelikeBattleStartMonsterBack"}) {
       Reply(name, [](RogueMapControl&, const Notification& note) { EnterBattle(note); });
     }
-    Reply("RoguelikeRoundEndBack", [](RogueMapControl& map, const Notification& note) {
-      if (!note.Text(3).empty()) map.UpdateMapData(true, true);
+    Reply("RoguelikeMonsterGenerateBack", [](RogueMapControl& map, const Notification&) {
+      map.DrawMap(false);
+      map.ShowCreateEnemy();
     });
-    Reply("RoguelikeUseBridgeBack", [](RogueMapControl& map, const Notification&) { map.UpdateMapData(true, true); });
-    Reply("RoguelikeUseBombBack", [](RogueMapControl&, const Notification& note) {
+    Reply("RoguelikeRoundEndPrepareBack", [](RogueMapControl& map, const Notification&) { map.CheckEnemyRun(); });
+    Reply("RoguelikeMonsterMoveNoBattleBack", [](RogueMapControl& map, const Notification&) {
+      map.UpdateMapData(true, false);
+      map.CheckEnemyRun();
+    });
+    Reply("RoguelikeRoundEndBack", [](RogueMapControl& map, const Notification& note) { OnRoundEnd(map, note); });
+    Reply("RoguelikeCollectTrainLineBack", [](RogueMapControl& map, const Notification&) {
+      map.UpdateMapData(true, false);
+      map.EventMask->SetActive(false);
+    });
+    Reply("RoguelikeSubmitBack", nullptr);
+    Reply("RoguelikeUseBombBack", [](RogueMapControl& map, const Notification& note) {
+      map.EventMask->SetActive(true);
       const auto* loot = note.Find<std::shared_ptr<RoguelikeSettlement>>(1);
       Model().RoguelikeData()->BattleBombGet = loot ? *loot : nullptr;
     });
-    for (const char* name :
-         {"SaveRTeamBack", "RoguelikeArmsRSupplyBack", "RoguelikeTeamRSupplyBack", "RoguelikeTeamGarrisonBack",
-          "RoguelikeMonsterGenerateBack", "RoguelikeRoundEndPrepareBack", "RoguelikeSubmitBack",
-          "RoguelikeGetTrainUnitBack", "RoguelikeChangeArmsSkinBack", "RoguelikeCharLevelUpBack",
-          "RoguelikeCharCmdUpBack", "RoguelikeChangeArmsBack", "RoguelikeChangeArmsJobBack",
-          "RoguelikeCharEquipmentBack", "RoguelikeCreateOrderBack"}) {
+    Reply("RoguelikeUseBridgeBack", [](RogueMapControl& map, const Notification&) { map.UpdateMapData(true, true); });
+    for (const char* name : {"SaveRTeamBack", "RoguelikeTeamGarrisonBack"}) {
       Reply(name, [](RogueMapControl& map, const Notification&) { map.DrawMap(true); });
+    }
+    for (const char* name : {"RoguelikeArmsRSupplyBack", "RoguelikeTeamRSupplyBack", "RoguelikeGetTrainUnitBack",
+                             "RoguelikeChangeArmsSkinBack", "RoguelikeCharLevelUpBack", "RoguelikeCharCmdUpBack",
+                             "RoguelikeChangeArmsBack", "RoguelikeChangeArmsJobBack", "RoguelikeCharEquipmentBack",
+                             "RoguelikeCreateOrderBack"}) {
+      Reply(name, nullptr);
+    }
+    for (const char* name : {"RoguelikeGetBuildingBack", "RoguelikeGetRailwayBack", "RoguelikeRemoveRailwayBack",
+                             "RoguelikeCreateTrainLineBack", "RoguelikeStopTrainLineBack"}) {
+      Reply(name, [](RogueMapControl& map, const Notification&) { map.UpdateMapData(true, false); });
     }
     Reply("RoguelikeBaseProjectUpBack", [](RogueMapControl& map, const Notification&) {
       map.UpdateMapData(true, false);
@@ -72,7 +92,7 @@ class RoguelikeMed : public GameMediator {
     OnReply(name, [this, success = std::move(success), name = std::string(name)](const Notification& note) {
       if (OrvSceneManager::NowScene() != velkars::RoguelikeSceneController::kScene) return;
       if (note.Code() == "298" && name == "RoguelikeBaseProjectUpBack") {
-        return Toast(CodeText("provak_RLM_91"));
+        return Toast(ResMgr::GetCodeTxt("provak_RLM_91", "研究条件不足。"));
       }
       if (!note.Succeeded()) return ShowError(note.Code());
       if (!RoguelikeSceneController || !RoguelikeSceneController->MapScript || !success) return;
@@ -89,6 +109,26 @@ class RoguelikeMed : public GameMediator {
       }
       TopBarManager::Instance().RetrunHome();
     });
+  }
+
+  // The bridges that lapsed and the stock that the factory added are told, the buildings of rooms cut off from the
+  // base are taken, and the lines deliver once the tips have been read.
+  static void OnRoundEnd(RogueMapControl& map, const Notification& note) {
+    float tips = 0;
+    const auto tip = [&tips](const std::string& text) {
+      Toast(text);
+      tips += kTipSeconds;
+    };
+    if (note.Bool(4)) tip(ResMgr::GetCodeTxt("provak_RLM_90", "搭设的临时桥梁已失效。"));
+    if (map.RemoveBuild(SplitInts(note.Text(3)))) map.UpdateMapData(true, true);
+    const std::vector<std::string> stock = SplitList(note.Text(2));
+    for (size_t i = 0; i + 1 < stock.size(); i += 2) {
+      const RoguelikeArmsBaseData* arms = Lookup(Model().RoguelikeData()->RoguelikeArmsBaseDataDic, stock[i]);
+      tip(FormatText(
+          ResMgr::GetCodeTxt("provak_RLM_59", "<color=#FFC000>{0}</color>库存提升<color=#FFC000>{1}</color>个。"),
+          arms ? arms->ArmsName : stock[i], stock[i + 1]));
+    }
+    map.TrainLineRoundCheck(tips);
   }
 
   static void EnterBattle(const Notification& note) {

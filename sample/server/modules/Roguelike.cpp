@@ -26,6 +26,13 @@ const Json* FindIn(std::string_view table, std::string_view key, std::string_vie
   return nullptr;
 }
 
+const Json* FindZone(std::string_view mapId) {
+  for (const Json& row : Table("RogueZoneData").Items()) {
+    if (row.Text("MapId") == mapId) return &row;
+  }
+  return nullptr;
+}
+
 const Json& MapRow(std::string_view mapId) {
   const Json* row = FindIn("roguelikemap", "mapID", mapId);
   Require(row, kUnknownId);
@@ -471,11 +478,16 @@ Json RoundEndPrepare(Request& request) {
   return Json::Object();
 }
 
+// The loot of one step of the run: run resources only; what lies outside the run is none.
 Json Settlement(const std::vector<int>& resources) {
-  Json settlement = Json::Object();
-  for (int i = 0; i < kResources; ++i)
+  Json settlement =
+      Json::Object({{"gradeid", 0}, {"itemInnerMap", ""}, {"charInnerList", Json::Array()}, {"itemOutMap", ""}});
+  for (int i = 0; i < kResources; ++i) {
     settlement[kResourceKeys[i]] = i < static_cast<int>(resources.size()) ? resources[i] : 0;
-  settlement["gradeid"] = 0;
+  }
+  for (const char* key : {"gold", "baseStamina", "highStamina", "intenCoin", "bulidCoin", "token", "tokenMoney"}) {
+    settlement[key] = 0;
+  }
   return settlement;
 }
 
@@ -701,8 +713,28 @@ Json Submit(Request& request) {
   for (int i = 0; i < kResources; ++i) score += std::max(0, map.Int(kResourceKeys[i])) * weights[i];
   score += map.Int("rounds") * 10;
   map["firstScore"] = std::max(map.Int("firstScore"), score);
-  Json scoreData =
-      Json::Object({{"randomStartScore", 0}, {"charAddScore", 0}, {"resourceScore", score}, {"totalScore", score}});
+  // The zone's grades are reached from the best down; below the last, the run has none.
+  int grade = 0;
+  if (const Json* zone = FindZone(mapId)) {
+    const std::vector<int> thresholds = Ints(zone->Text("Score"));
+    grade = static_cast<int>(thresholds.size()) + 1;
+    for (size_t i = 0; i < thresholds.size(); ++i) {
+      if (score >= thresholds[i]) {
+        grade = static_cast<int>(i) + 1;
+        break;
+      }
+    }
+  }
+  std::vector<int> resources;
+  for (const char* key : kResourceKeys) resources.push_back(map.Int(key));
+  Json scoreData = Json::Object({{"randomStartScore", 0},
+                                 {"charAddScore", 0},
+                                 {"resourceScore", score},
+                                 {"bossDefeatScore", 0},
+                                 {"scoreRank", grade},
+                                 {"totalScore", score},
+                                 {"charAddNum", map.Int("charAddNum")},
+                                 {"resource", Join(resources)}});
   run.End(mapId);
   return Json::Object(
       {{"settlement", Json::Array()}, {"userroguelikemap", run.Map(mapId)}, {"roguelikemapscoredata", scoreData}});
@@ -712,8 +744,7 @@ Json Rank(Request& request) {
   Account& account = request.Player();
   Run run(account);
   const Json& map = run.Map(request.Text("gmi"));
-  Json own = Json::Object({{"userid", account.Uid()},
-                           {"name", account.Profile().TextOr("gamename")},
+  Json own = Json::Object({{"value", fmt::format("{}_{}", account.Uid(), account.Profile().TextOr("gamename"))},
                            {"score", map.Int("firstScore")},
                            {"rank", 1}});
   return Json::Object(
@@ -1168,7 +1199,27 @@ Json CreateOrder(Request& request) {
   return Json::Object({{"userroguelikemap", map}, {"userroguelikeorder", run.Order()}});
 }
 
+// The run in progress, as the client holds it once it has asked for it.
+void AddToSnapshot(Account& account, Json& snapshot) {
+  Run run(account);
+  Json& described = snapshot["roguelike"] = Json::Object();
+  if (!run.IsRunning()) return;
+  const Json& map = run.Running();
+  std::vector<std::string> rooms;
+  for (const Json& cell : run.Cells().Items()) {
+    if (cell.Int("roomType") > 0) rooms.push_back(fmt::format("{}:{}", cell.Int("roomIndex"), cell.Int("state")));
+  }
+  std::vector<int> resources;
+  for (const char* key : kResourceKeys) resources.push_back(map.Int(key));
+  described = Json::Object({{"map", map.Text("mapID")},
+                            {"state", map.Int("mapState")},
+                            {"round", map.Int("rounds")},
+                            {"resources", Join(resources)},
+                            {"rooms", Join(rooms, ",")}});
+}
+
 const Module kRoguelike = ModuleBuilder("roguelike")
+                              .OnSnapshot(AddToSnapshot)
                               .Route("VelkarsServer/roguelike/getRoguelikeInfo", Info)
                               .Route("VelkarsServer/roguelike/roguelikeStart", Start)
                               .Route("VelkarsServer/roguelike/roguelikeRoundEndPrepare", RoundEndPrepare)

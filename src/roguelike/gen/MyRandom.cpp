@@ -3,20 +3,18 @@
 #include <cstdint>
 #include <random>
 
+#include "engine/core/Random.h"
+
 namespace velkars {
 namespace {
 
 constexpr std::string_view kAlphabet = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 // The table's generator is fixed, and its floats made by hand, so that a stored seed gives the same table on every
-// build. Fresh seeds come from another one: drawn from the table's, each seed would follow from the last map's.
+// build. Fresh seeds come from the game's shared generator: drawn from the table's, each seed would follow from the
+// last map's.
 std::mt19937& Generator() {
   static std::mt19937 generator;
-  return generator;
-}
-
-std::mt19937& FreshSource() {
-  static std::mt19937 generator(std::random_device{}());
   return generator;
 }
 
@@ -27,7 +25,8 @@ float NextFloat() { return static_cast<float>(Generator()() >> 8) / static_cast<
 std::string MyRandom::CreatMapSeed(std::string_view seed) {
   std::string made;
   if (seed.empty()) {
-    for (int i = 0; i < SeedLength; ++i) made.push_back(kAlphabet[FreshSource()() % kAlphabet.size()]);
+    for (int i = 0; i < SeedLength; ++i)
+      made.push_back(kAlphabet[Random::Shared().Range(0, static_cast<int>(kAlphabet.size()))]);
   } else {
     made = std::string(seed.substr(0, SeedLength));
   }

@@ -231,11 +231,25 @@ void RogueMapControl::LoadingOver(bool isCreate) {
   resume_ = After(0.25f, [this] { LoadOverStart(); });
 }
 
+// The run goes on from the state that the server holds.
 void RogueMapControl::LoadOverStart() {
   EventMask->SetActive(false);
   const RoguelikeMap* map = SelectMap();
-  const int state = map ? map->MapState : -1;
-  if (state < Map_Play || state > Map_RoundStart) Log::Error("不属于战术地图运行状态！");
+  switch (map ? map->MapState : -1) {
+    case Map_Play:
+      break;
+    case Map_CreateEnemy:
+      CheckCreateEnemy();
+      break;
+    case Map_RoundOver:
+      resume_ = After(0.5f, [this] { CheckEnemyRun(); });
+      break;
+    case Map_RoundStart:
+      TrainLineRoundCheck(0);
+      break;
+    default:
+      Log::Error("不属于战术地图运行状态！");
+  }
 }
 
 void RogueMapControl::UpdateMapData(bool isDrawMap, bool isUpMapData) {

@@ -55,6 +55,18 @@ class RogueMapControl : public UIPanel, public RogueMapGrid {
   RogueMapRoom* GetRoomData(int RoomIndex) const;
   void RoguelikeOver();
 
+  // The turn flow: the player ends the round, the monsters act one by one, the round closes and the lines deliver.
+  void ChangeRoundOver();
+  // True while an opened room's event waits for the player; a room that should hold one but holds none answers false.
+  bool CheckEvent();
+  void CheckEnemyRun();
+  void CheckCreateEnemy();
+  void ShowCreateEnemy();
+  // The built rooms that no longer reach the base; RemoveIndex, unless -1, has just lost its building.
+  std::vector<int> CheckBaseLink(int RemoveIndex);
+  bool RemoveBuild(const std::vector<int>& rooms);
+  void TrainLineRoundCheck(float WaitTime);
+
   RoguelikeMap* SelectMap() const;
   // The map that a team's battle limit is judged on: `team.BattleMax(RogueMapControl::ShownMap())`.
   static const RoguelikeMap* ShownMap() { return Instance ? Instance->SelectMap() : nullptr; }
@@ -71,13 +83,17 @@ class RogueMapControl : public UIPanel, public RogueMapGrid {
   float Wall_Offset = 1.5f;
   bool isInBattle = false;
   std::string SelectMapId;
+  std::vector<int> RoundRemoveBridge;  // Bridges in their last round, filled by the redraw.
 
  private:
   void SendStart();
   void CenterOn(int index);
   void SetRoomStatus();
+  void RoundOver();
+  bool CheckLinkStatus(int StartRoom, std::vector<int>& CheckList) const;
 
   RoutineHandle resume_;
+  RoutineHandle lineCheck_;
 };
 
 }  // namespace velkars
