@@ -218,6 +218,25 @@ TEST_F(BossRushTeamScene, ATeamSupplyPlaysTheRefillOnTheCardsThatGrew) {
   EXPECT_FALSE(grown.AddRoot->IsActive());
 }
 
+TEST_F(BossRushTeamScene, OneDollsSupplyIsAnsweredOnItsOwnCard) {
+  ArmsOf("DOL2001").ArmsCount = 1;
+  ArmsOf("DOL2001").StockCount = 5;
+  ShowTeam({"DOL2001"}, {});
+  BossRushTeamCard& card = *Panel().m_AirList.at(0);
+  ASSERT_TRUE(card.AddRoot->IsActive());
+  card.OnBtnAdd();
+  const std::vector<Notification> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Name(), "ArmsSupply");
+  EXPECT_EQ(sent[0].Text(0), "DOL2001");
+  EXPECT_EQ(Panel().HandlingSupply.Get(), &card);
+  ArmsOf("DOL2001").ArmsCount = static_cast<float>(card.TotalCount);
+  Panel().OnArmsSupply();
+  EXPECT_FALSE(Panel().HandlingSupply);
+  EXPECT_EQ(card.NowCount, card.TotalCount);
+  EXPECT_FALSE(card.AddRoot->IsActive());
+}
+
 TEST_F(BossRushTeamScene, TheItemPanelOffersOnlyWhatCanBeUsed) {
   BossRushItemWindow& items = *root->ItemPanel;
   Run().ItemNum = {0, 0, 0, 0, 0};
