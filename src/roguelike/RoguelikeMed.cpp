@@ -29,8 +29,13 @@ class RoguelikeMed : public GameMediator {
     });
     Reply("RoguelikeStartBack", [](RogueMapControl& map, const Notification&) { map.LoadingOver(true); });
     Reply("RoguelikeRankBack", nullptr);
-    Reply("RoguelikeTriggerEventBack",
-          [](RogueMapControl& map, const Notification&) { map.UpdateMapData(true, false); });
+    Reply("RoguelikeTriggerEventBack", [](RogueMapControl& map, const Notification&) {
+      map.UpdateMapData(true, false);
+      // A room that the server left without an event goes on with the chain, or nothing would lift the mask.
+      if (map.CheckEvent()) return;
+      map.EventMask->SetActive(false);
+      map.CheckCreateEnemy();
+    });
     Reply("RoguelikeTriggerEventChoiceBack", [](RogueMapControl& map, const Notification& note) {
       map.UpdateMapData(true, false);
       if (note.Count() != 2) Log::Debug("事件确认缺少 RoguelikeSettlement");
@@ -45,11 +50,12 @@ class RoguelikeMed : public GameMediator {
       Reply(name, [](RogueMapControl&, const Notification& note) { EnterBattle(note); });
     }
     Reply("RoguelikeMonsterGenerateBack", [](RogueMapControl& map, const Notification&) {
-      map.DrawMap(false);
+      map.UpdateEnemy(false);
       map.ShowCreateEnemy();
     });
     Reply("RoguelikeRoundEndPrepareBack", [](RogueMapControl& map, const Notification&) { map.CheckEnemyRun(); });
     Reply("RoguelikeMonsterMoveNoBattleBack", [](RogueMapControl& map, const Notification&) {
+      map.UpdateEnemy(false);
       map.UpdateMapData(true, false);
       map.CheckEnemyRun();
     });
@@ -114,6 +120,7 @@ class RoguelikeMed : public GameMediator {
   // The bridges that lapsed and the stock that the factory added are told, the buildings of rooms cut off from the
   // base are taken, and the lines deliver once the tips have been read.
   static void OnRoundEnd(RogueMapControl& map, const Notification& note) {
+    map.UpdateEnemy(false);
     float tips = 0;
     const auto tip = [&tips](const std::string& text) {
       Toast(text);

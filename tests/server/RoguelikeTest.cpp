@@ -82,7 +82,7 @@ TEST_F(RoguelikeServer, ARunGoesThroughItsStatesInTheOrderOfARound) {
   ASSERT_EQ(opened.Text("code"), "1") << opened.Dump();
   EXPECT_EQ(Room(opened, "userroguelikerooms", kAbove).Int("state"), 2);
   EXPECT_EQ(Room(opened, "userroguelikerooms", 4).Int("state"), 1);
-  EXPECT_EQ(opened["userroguelikemap"].Int("eventCount"), 1);
+  EXPECT_EQ(opened["userroguelikemap"].Int("eventCount"), 0);  // the round's one exploration is used
   EXPECT_EQ(CodeOf("roguelike/roguelikeRoundEndPrepare", "gmi=RM1"), kNotAllowed);
 
   const Json chosen = Ask("roguelike/roguelikeTriggerEventChoice", fmt::format("gmi=RM1&gri={}&ei=RE1&ci=RC1", kAbove));
@@ -116,7 +116,7 @@ TEST_F(RoguelikeServer, AMonsterIsDoneForTheRoundAfterItsMoveAndOnlyWearsRoomsDo
                                                             {"index", index},
                                                             {"state", 1},
                                                             {"roomIndex", kAbove},
-                                                            {"actionPoint", 2},
+                                                            {"actionPoint", 2 << 16},  // two left, none used
                                                             {"displayFlag", 0}}));
     }
     // The room below holds a trap.
@@ -156,7 +156,7 @@ TEST_F(RoguelikeServer, AMonsterIsDoneForTheRoundAfterItsMoveAndOnlyWearsRoomsDo
   const Json ended = Ask("roguelike/roguelikeRoundEnd", "gmi=RM1&gria=");
   ASSERT_EQ(ended["userroguelikemonsterlist"].size(), 1u);  // The dead one stays dead.
   EXPECT_EQ(ended["userroguelikemonsterlist"][0].Int("state"), 1);
-  EXPECT_EQ(ended["userroguelikemonsterlist"][0].Int("actionPoint"), 2);
+  EXPECT_EQ(ended["userroguelikemonsterlist"][0].Int("actionPoint"), 1 << 16);  // one left, none used
 }
 
 TEST_F(RoguelikeServer, RailwayTrainsBridgesAndBombsChargeAndPayAsTheRunGoes) {
@@ -245,21 +245,21 @@ TEST_F(RoguelikeServer, BattlesStartFromABattleRoomOrAMonsterAndALostOneLeavesTh
   ASSERT_EQ(lost.Text("code"), "1") << lost.Dump();
   EXPECT_EQ(lost["roguelikesettlement"].Int("gradeid"), 3);
   EXPECT_EQ(lost["userroguelikeroom"].Int("state"), 2);
-  EXPECT_EQ(lost["userroguelikemap"].Int("eventCount"), 1);
+  EXPECT_EQ(lost["userroguelikemap"].Int("eventCount"), 0);  // The round's exploration stays spent.
   EXPECT_FALSE(lost["userroguelikearmss"].empty());
   EXPECT_NE(CodeOf("roguelike/roguelikeBattleSubmit"), "1");  // No battle runs any more.
 
   // A monster forces a battle on team 1 in the monsters' phase.
   WithAccount([](Account& account) {
     Json& run = account["roguelike"];
-    run["maps"]["RM1"]["eventCount"] = 0;
+    run["cells"].Items()[kAbove]["state"] = 3;  // The event no longer waits.
     run["monsters"].Append(Json::Object({{"monsterID", "RMN1"},
                                          {"battleEventID", "RB1"},
                                          {"skinid", ""},
                                          {"index", 0},
                                          {"state", 1},
                                          {"roomIndex", kBelow},
-                                         {"actionPoint", 2},
+                                         {"actionPoint", 2 << 16},
                                          {"displayFlag", 0}}));
   });
   ASSERT_EQ(CodeOf("roguelike/roguelikeRoundEndPrepare", "gmi=RM1"), "1");

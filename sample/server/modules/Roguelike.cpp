@@ -15,6 +15,10 @@ constexpr int kHidden = 0, kRevealed = 1, kExplored = 2, kEntered = 3, kBuilt = 
 constexpr int kResources = 5, kRunDolls = 2, kMostDolls = 6;
 // Monsters' own states: on the map, done for this round, dead.
 constexpr int kMonsterIdle = 1, kMonsterMoved = 3, kMonsterDead = 4;
+// A monster's points go out packed: what it has left in all in the high half, what it used this round in the low.
+constexpr int kRoundBits = 16, kRoundMask = 0xFFFF;
+// The rooms that the player may open in a round; `eventCount` is what is left of them.
+constexpr int kExplorations = 1;
 constexpr const char* kResourceKeys[kResources] = {"part", "buildingMaterial", "victory", "railway", "cmdMaterial"};
 
 const Json& Set(std::string_view table) { return Table(kSet)[table]; }
@@ -441,7 +445,7 @@ Json Start(Request& request) {
   map["mapDetail"] = request.Text("gmd");
   map["mapState"] = kPlay;
   map["rounds"] = 1;
-  map["eventCount"] = 0;
+  map["eventCount"] = kExplorations;
   const std::vector<int> capital = Ints(row.TextOr("capital"));
   for (int i = 0; i < kResources; ++i) map[kResourceKeys[i]] = i < static_cast<int>(capital.size()) ? capital[i] : 0;
   run.Begin(mapId);
@@ -470,10 +474,15 @@ Json Start(Request& request) {
                        {"userroguelikeitemlist", Json::Array()}});
 }
 
+// Whether a room's event waits for its answer.
+bool EventWaits(Run& run) {
+  return std::ranges::any_of(run.Cells().Items(), [](const Json& cell) { return cell.Int("state") == kExplored; });
+}
+
 Json RoundEndPrepare(Request& request) {
   Run run(request.Player());
   Json& map = run.Running(request.Text("gmi"));
-  Require(map.Int("mapState") == kPlay && map.Int("eventCount") == 0, kNotAllowed);
+  Require(map.Int("mapState") == kPlay && !EventWaits(run), kNotAllowed);
   map["mapState"] = kMonsters;
   return Json::Object();
 }
@@ -509,9 +518,8 @@ Json RoundEnd(Request& request) {
   Json monsters = Json::Array();
   for (Json& monster : run.Monsters().Items()) {
     if (monster.Int("state") != kMonsterMoved) continue;
-    const Json* kind = FindIn("roguelikemonster", "monsterID", monster.Text("monsterID"));
     monster["state"] = kMonsterIdle;
-    monster["actionPoint"] = kind ? kind->IntOr("actionPoint") : 0;
+    monster["actionPoint"] = monster.Int("actionPoint") & ~kRoundMask;
     monsters.Append(monster);
   }
   // Teams may fight again.
@@ -523,6 +531,7 @@ Json RoundEnd(Request& request) {
   Json items = Json::Array();
   AgeBridges(run, map, items);
   map["rounds"] = map.Int("rounds") + 1;
+  map["eventCount"] = kExplorations;
   map["mapState"] = kRoundStart;
   Json reply = Json::Object(
       {{"userroguelikemap", map}, {"userroguelikemonsterlist", monsters}, {"userroguelikesingleteams", teams}});
@@ -565,7 +574,7 @@ Json CollectTrainLine(Request& request) {
 Json TriggerEvent(Request& request) {
   Run run(request.Player());
   Json& map = run.Running(request.Text("gmi"));
-  Require(map.Int("mapState") == kPlay && map.Int("eventCount") == 0, kNotAllowed);
+  Require(map.Int("mapState") == kPlay && map.Int("eventCount") > 0 && !EventWaits(run), kNotAllowed);
   const int index = request.Int("gri");
   Json& room = run.Cell(index);
   Require(room.Int("roomType") > 0 && room.Int("state") == kRevealed, kNotAllowed);
@@ -580,7 +589,7 @@ Json TriggerEvent(Request& request) {
   }
   const bool hasEvent = !room.Text("eventID").empty();
   room["state"] = hasEvent ? kExplored : kEntered;
-  if (hasEvent) map["eventCount"] = 1;
+  map["eventCount"] = map.Int("eventCount") - 1;
   changed.Append(room);
   return Json::Object({{"userroguelikemap", map}, {"userroguelikerooms", changed}});
 }
@@ -589,7 +598,6 @@ Json TriggerEvent(Request& request) {
 Json TriggerEventChoice(Request& request) {
   Run run(request.Player());
   Json& map = run.Running(request.Text("gmi"));
-  Require(map.Int("eventCount") > 0, kNotAllowed);
   Json& room = run.Cell(request.Int("gri"));
   Require(room.Int("state") == kExplored && room.Text("eventID") == request.Text("ei"), kNotAllowed);
   const Json* event = FindIn("roguelikemapevent", "eventID", request.Text("ei"));
@@ -607,7 +615,6 @@ Json TriggerEventChoice(Request& request) {
     map[kResourceKeys[i]] = map.Int(kResourceKeys[i]) + reward[i];
   room["state"] = kEntered;
   room["choiceInfo"] = fmt::format("{},{},0", request.Text("ei"), request.Text("ci"));
-  map["eventCount"] = 0;
   map["mapState"] = kCreateEnemy;
   return Json::Object(
       {{"userroguelikemap", map}, {"userroguelikeroom", room}, {"roguelikesettlement", Settlement(reward)}});
@@ -638,7 +645,7 @@ Json MonsterGenerate(Request& request) {
                                  {"index", index},
                                  {"state", kMonsterIdle},
                                  {"roomIndex", rooms[i]},
-                                 {"actionPoint", kind.IntOr("actionPoint")},
+                                 {"actionPoint", kind.IntOr("allActionPoint") << kRoundBits},
                                  {"displayFlag", 1}});
     run.Monsters().Append(monster);
     born.Append(monster);
@@ -662,10 +669,14 @@ Json MonsterMoveNoBattle(Request& request) {
   Require(map.Int("mapState") == kMonsters, kNotAllowed);
   Json& monster = FindMonster(run, request.Text("mi"), request.Int("i"));
   Require(monster.Int("state") == kMonsterIdle, kNotAllowed);
+  const Json* kind = FindIn("roguelikemonster", "monsterID", monster.Text("monsterID"));
   const int spent = request.Int("ap");
-  Require(spent >= 0 && spent <= monster.Int("actionPoint"), kBadRequest);
+  const int left = monster.Int("actionPoint") >> kRoundBits;
+  const int used = monster.Int("actionPoint") & kRoundMask;
+  Require(kind && spent >= 0 && spent <= std::min(left, kind->IntOr("actionPoint") - used), kBadRequest);
   Json& target = run.Cell(request.Int("gri"));
   Require(target.Int("roomType") > 0, kBadRequest);
+  monster["actionPoint"] = ((left - spent) << kRoundBits) | (used + spent);
   const std::vector<int> rooms = request.Ints("gris");
   const std::vector<int> states = request.Ints("grss");
   const std::vector<int> durability = request.Ints("dv");
@@ -691,8 +702,7 @@ Json MonsterMoveNoBattle(Request& request) {
   const Json* trap = FindIn("roguelikebuilding", "buildingID", target.Text("buildingID"));
   if (trap && trap->Int("buildingType") == 6) {
     monster["state"] = kMonsterDead;
-    const Json& kind = *FindIn("roguelikemonster", "monsterID", monster.Text("monsterID"));
-    const std::vector<int> loot = Ints(kind.TextOr("baseResourceRewardStr"));
+    const std::vector<int> loot = Ints(kind->TextOr("baseResourceRewardStr"));
     for (size_t i = 0; i < loot.size() && i < kResources; ++i)
       map[kResourceKeys[i]] = map.Int(kResourceKeys[i]) + loot[i];
     reply["roguelikesettlement"] = Settlement(loot);
@@ -870,7 +880,7 @@ Json MusterBattle(Run& run, int teamId, std::string_view battleEventId, Json con
 Json BattleStartCommon(Request& request) {
   Run run(request.Player());
   Json& map = run.Running(request.Text("gmi"));
-  Require(map.Int("mapState") == kPlay && map.Int("eventCount") > 0, kNotAllowed);
+  Require(map.Int("mapState") == kPlay, kNotAllowed);
   const Json& room = run.Cell(request.Int("gri"));
   Require(room.Int("state") == kExplored && room.Text("eventID") == request.Text("ei"), kNotAllowed);
   const std::string key = request.Text("ei") + "_" + request.Text("ci") + "," + request.Text("bei");
@@ -891,7 +901,11 @@ Json BattleStartMonster(Request& request) {
   Require(map.Int("mapState") == kMonsters, kNotAllowed);
   Json& monster = FindMonster(run, request.Text("mi"), request.Int("i"));
   Require(monster.Int("state") == kMonsterIdle, kNotAllowed);
-  Require(request.Int("ap") >= 0 && request.Int("ap") <= monster.Int("actionPoint"), kBadRequest);
+  const Json* kind = FindIn("roguelikemonster", "monsterID", monster.Text("monsterID"));
+  const int spent = request.Int("ap");
+  const int left = monster.Int("actionPoint") >> kRoundBits;
+  const int used = monster.Int("actionPoint") & kRoundMask;
+  Require(kind && spent >= 0 && spent <= std::min(left, kind->IntOr("actionPoint") - used), kBadRequest);
   Json& team = TeamOf(run, request.Int("ti"));
   Require(team.Int("battleCount") != -1, kNotAllowed);
   const std::vector<int> rooms = request.Ints("gris");
@@ -907,7 +921,7 @@ Json BattleStartMonster(Request& request) {
     changed.Append(cell);
   }
   monster["roomIndex"] = request.Int("gri");
-  monster["actionPoint"] = monster.Int("actionPoint") - request.Int("ap");
+  monster["actionPoint"] = ((left - spent) << kRoundBits) | (used + spent);
   team["battleCount"] = team.Int("battleCount") + 1;
   const Json context = Json::Object({{"kind", kMonsterBattle},
                                      {"map", request.Text("gmi")},
@@ -951,7 +965,6 @@ Json BattleSubmit(Request& request) {
       loot = Ints(choice ? choice->TextOr("baseResourceRewardStr") : "");
       room["state"] = kEntered;
       room["choiceInfo"] = fmt::format("{},{},0", context.Text("event"), context.Text("choice"));
-      map["eventCount"] = 0;
       map["mapState"] = kCreateEnemy;
     }
   } else {

@@ -9,8 +9,11 @@
 #include "roguelike/RoguelikeSceneController.h"
 #include "roguelike/gen/MyRandom.h"
 #include "roguelike/gen/RogueLoading.h"
+#include "roguelike/map/RogueMapLinks.h"
 #include "roguelike/map/RogueMapRoom.h"
 #include "roguelike/map/RogueMapWall.h"
+#include "roguelike/map/RogueRes.h"
+#include "roguelike/map/RoguelikeEnemy.h"
 #include "ui/topbar/TopBarManager.h"
 
 namespace velkars {
@@ -34,7 +37,7 @@ const Mat4& RogueMapControl::MapRotate() {
 void RogueMapControl::Bind(Binder& bind) {
   UIPanel::Bind(bind);
   BIND(bind, MyLoading, EventMask, BossTip, CameraList, CameraRoot, MapRoot, Buffer_Room, Buffer_Wall, Room_Spacing,
-       Wall_Offset);
+       Wall_Offset, ResRoot, Buffer_Enemy, Buffer_EnemySkin);
 }
 
 RoguelikeMap* RogueMapControl::SelectMap() const { return Rogue().GetRoguelikeMap(SelectMapId); }
@@ -50,6 +53,7 @@ void RogueMapControl::InitRogueMap() {
 void RogueMapControl::OpenRogueMap() {
   Instance = this;
   isInBattle = false;
+  RogueEnemyDic.reset();
   EventMask->SetActive(true);
   TopBarManager::Instance().HideTopBar();
   RoguelikeSceneController& root = *RoguelikeSceneController::Instance;
@@ -60,6 +64,7 @@ void RogueMapControl::OpenRogueMap() {
   ReportLoaded();
   if (!map) return Log::Error("no roguelike map \"{}\" to open", SelectMapId);
   MyLoading->CreateLoading(map->MapState == Map_Normal);
+  ResRoot->InitRes();
   CheckBGM();
   if (map->MapState == Map_Normal) {
     MyLoading->Set_DataMap(Owned([this] { CreateMap(); }));
@@ -83,6 +88,10 @@ void RogueMapControl::OnPanelClose() {
 void RogueMapControl::ResetRes() {
   while (MapRoot->ChildCount() > 0) {
     Node* child = MapRoot->Child(0);
+    if (child->Name().starts_with("Enemy")) {
+      child->Require<Roguelike_Enemy>()->Recovery(true);
+      continue;
+    }
     if (auto* point = child->Get<RoguelikePoint>()) point->ClearPoint();
     child->SetParent(child->Name().starts_with("Room") ? Buffer_Room.Get() : Buffer_Wall.Get());
   }
@@ -225,8 +234,9 @@ void RogueMapControl::LoadingOver(bool isCreate) {
     CurRoomIndex = m_StartIndex;
   }
   DrawMap(true);
+  UpdateEnemy(true);
   MyLoading->LoadingOver();
-  CenterOn(CurRoomIndex);
+  CenterRoom(CurRoomIndex, false);
   resume_.Stop();
   resume_ = After(0.25f, [this] { LoadOverStart(); });
 }
@@ -237,11 +247,14 @@ void RogueMapControl::LoadOverStart() {
   const RoguelikeMap* map = SelectMap();
   switch (map ? map->MapState : -1) {
     case Map_Play:
+      CheckEvent();
       break;
     case Map_CreateEnemy:
+      if (CurEventRoom != -1) Log::Error("an event waits while monsters are to be bred");
       CheckCreateEnemy();
       break;
     case Map_RoundOver:
+      EventMask->SetActive(true);
       resume_ = After(0.5f, [this] { CheckEnemyRun(); });
       break;
     case Map_RoundStart:
@@ -266,22 +279,64 @@ void RogueMapControl::UpdateMapData(bool isDrawMap, bool isUpMapData) {
   if (isDrawMap) DrawMap(true);
 }
 
-void RogueMapControl::DrawMap(bool) {
+void RogueMapControl::DrawMap(bool isUpEnemy) {
+  CurEventRoom = -1;
+  std::unordered_map<int, int> monsters;
+  for (const auto& [id, monster] : Rogue().UserRoguelikeMonsterDic) {
+    if (monster->State != UserRoguelikeMonster::DEAD_STATE) ++monsters[monster->RoomIndex];
+  }
+  // Walls that the server added since the map was built get their cells first.
   for (int i = 0; i < static_cast<int>(CurMapData.size()); ++i) {
     if (CurMapData[i] != VoidSpace && !MapDataList[i] && !IsRoomCell(i)) CreateNewPoint(i);
-    // A passage shows once a room beside it is known.
-    if (!IsRoomCell(i) && CurMapData[i] == Wall_Set) {
-      const std::vector<int> rooms = GetWallLinkRoom(i);
-      if (std::ranges::any_of(rooms, [this](int room) { return room != -1 && CurMapData[room] >= Room_Init; })) {
-        CurMapData[i] = Wall_Show;
+  }
+  for (int i = 0; i < static_cast<int>(CurMapData.size()); ++i) {
+    RogueMapRoom* room = CurMapData[i] == VoidSpace || !IsRoomCell(i) ? nullptr : GetRoomData(i);
+    if (!room) continue;
+    room->UpdateStatus(CurMapData[i]);
+    if (const std::string event = room->GetRoomEvent(); !event.empty()) {
+      if (!Rogue().GetRoguelikeMapEvent(event)) {
+        Log::Error("no event {} for room {}", event, i);
+      } else if (CurEventRoom == -1) {
+        CurEventRoom = i;
+      } else {
+        Log::Error("rooms {} and {} both wait on an event", CurEventRoom, i);
       }
     }
-    if (RoguelikePoint* point = MapDataList[i]) {
-      point->UpdateStatus(CurMapData[i]);
-      point->SetVisible(CurMapData[i] != VoidSpace);
+    if (room->Status >= Room_Explore && room->Status <= Room_Build) {
+      for (const int wall : rogue_links::LinkWalls(*this, i).Visited) {
+        if (RoguelikePoint* cell = MapDataList[wall]) cell->UpdateStatus(CurMapData[wall]);
+      }
+      room->UpdateBuild(true);
+    }
+    if (isUpEnemy) {
+      const auto counted = monsters.find(i);
+      room->CheckEnemyStatus(counted == monsters.end() ? 0 : counted->second, false);
     }
   }
+  for (int i = 0; i < static_cast<int>(CurMapData.size()); ++i) {
+    if (!IsRoomCell(i) && MapDataList[i]) MapDataList[i]->UpdateStatus(CurMapData[i]);
+  }
   SetMonsterGenerationRate();
+  DrawBridges();
+}
+
+// Bridges laid from the run's items stand on their walls for the rounds they have left.
+void RogueMapControl::DrawBridges() {
+  RoundRemoveBridge.clear();
+  for (const auto& item : Rogue().GetUserRoguelikeItemByType({UserRoguelikeItem::kMapItem})) {
+    if (!item->Itemid.starts_with(Item_Bridge) || item->Operation.empty()) continue;
+    for (const auto& [cell, rounds] : row::Pairs(item->Operation, ',', ':')) {
+      const int wall = ParseInt(cell);
+      if (wall < 0 || wall >= static_cast<int>(MapDataList.size()) || IsRoomCell(wall)) {
+        Log::Error("a bridge stands on {}, which is no wall", cell);
+        continue;
+      }
+      if (!MapDataList[wall]) CreateNewPoint(wall)->UpdateStatus(Wall_Show);
+      MapDataList[wall]->GetNode()->SetActive(true);
+      if (rounds <= 0 && CurMapData[wall] == VoidSpace) MapDataList[wall]->UpdateStatus(Wall_Show);
+      if (rounds == 1) RoundRemoveBridge.push_back(wall);
+    }
+  }
 }
 
 void RogueMapControl::SetMonsterGenerationRate() {
@@ -335,15 +390,6 @@ void RogueMapControl::RoguelikeOver() {
   const RoguelikeMap* map = SelectMap();
   if (!map) return;
   NotificationHandler::Send("RoguelikeSubmit", {map->MapID, map->IsBaseProjectUnlock("SKU022")});
-}
-
-void RogueMapControl::CenterOn(int index) {
-  if (index < 0) return;
-  const int column = index % Map_Width;
-  const int row = index / Map_Width;
-  const Vec4 place = MapRotate() * Vec4(Room_Spacing * static_cast<float>(column / 2),
-                                        -Room_Spacing * static_cast<float>(row / 2), 0, 0);
-  CameraRoot->SetLocalPosition({place.x, place.y, -500});
 }
 
 }  // namespace velkars

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/scene/Tween.h"
 #include "roguelike/gen/RogueMapGrid.h"
 #include "ui/panel/UIPanel.h"
 
@@ -13,6 +16,8 @@ namespace velkars {
 class Camera;
 class RogueLoading;
 class RogueMapRoom;
+class RogueRes;
+class Roguelike_Enemy;
 struct RoguelikeMap;
 
 // The tactical map of a run: the grid of rooms and walls in the world, the cameras over it, its pools and the map's
@@ -57,8 +62,10 @@ class RogueMapControl : public UIPanel, public RogueMapGrid {
 
   // The turn flow: the player ends the round, the monsters act one by one, the round closes and the lines deliver.
   void ChangeRoundOver();
-  // True while an opened room's event waits for the player; a room that should hold one but holds none answers false.
+  // True while an opened room's event waits for the player, who is shown it; a room that should hold one but holds
+  // none answers false.
   bool CheckEvent();
+  // Lets the next monster act, by Index, or ends the round when none can.
   void CheckEnemyRun();
   void CheckCreateEnemy();
   void ShowCreateEnemy();
@@ -70,6 +77,36 @@ class RogueMapControl : public UIPanel, public RogueMapGrid {
   RoguelikeMap* SelectMap() const;
   // The map that a team's battle limit is judged on: `team.BattleMax(RogueMapControl::ShownMap())`.
   static const RoguelikeMap* ShownMap() { return Instance ? Instance->SelectMap() : nullptr; }
+
+  // Monsters and the monsters' phase.
+  void UpdateEnemy(bool UpdatePost);
+  std::vector<Roguelike_Enemy*> GetRoomEnemy(int index) const;
+  bool CheckRoomInEnemy(int Index) const;
+  // The boss room as monsters see it: 0 hidden, 1 seen, 2 explored or more.
+  int BossRoomStatus() const;
+  // The model name of a boss's look, from one skin id or a pair in either order.
+  static std::optional<std::string> GetBossSkinID(const std::string& BossSkin);
+
+  // Opening a room: the request that reveals it and its hidden neighbours.
+  void EnterRoom(int index);
+
+  // Camera and presses.
+  Vec3 GetRoomPost(int RoomIndex) const;
+  void CenterRoom(int RoomIndex, bool isAnim = true, Callback<> cb = {}, float AnimTime = 0.5f);
+  void CenterPoint(Vec3 targetpost, bool isAnim = true, Callback<> cb = {}, float AnimTime = 0.5f);
+
+  Ref<RogueRes> ResRoot;
+  Ref<Node> Buffer_Enemy;
+  Ref<Node> Buffer_EnemySkin;
+  // A dead monster that is not shown keeps its key with no view; none until the first UpdateEnemy.
+  std::optional<OrderedMap<std::string, Ref<Roguelike_Enemy>>> RogueEnemyDic;
+  std::vector<int> HaveEnemyRoomList;
+  int CurEventRoom = -1;  // The room whose event waits, found on each redraw.
+  Ref<Node> LockMove;
+  Ref<RogueMapRoom> SelectRoom;
+  Vec2 TouchPost{0};
+  Vec3 RootOldPost{0};
+  bool isRunClick = false;
 
   Ref<RogueLoading> MyLoading;
   Ref<Node> EventMask;
@@ -87,13 +124,15 @@ class RogueMapControl : public UIPanel, public RogueMapGrid {
 
  private:
   void SendStart();
-  void CenterOn(int index);
+  void DrawBridges();
   void SetRoomStatus();
   void RoundOver();
-  bool CheckLinkStatus(int StartRoom, std::vector<int>& CheckList) const;
+  void OnFrame() override;
 
   RoutineHandle resume_;
   RoutineHandle lineCheck_;
+  RoutineHandle tour_;
+  Tween MoveAnim;
 };
 
 }  // namespace velkars

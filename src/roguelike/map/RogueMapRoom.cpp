@@ -1,6 +1,11 @@
 #include "roguelike/map/RogueMapRoom.h"
 
 #include "app/Game.h"
+#include "engine/anim/Animator.h"
+#include "engine/device/Prefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/world/SpriteRenderer.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "roguelike/RoguelikeSceneController.h"
@@ -18,7 +23,10 @@ constexpr float kShade[] = {0.35f, 0.65f, 0.85f, 1.0f, 1.0f};
 
 }  // namespace
 
-void RogueMapRoom::Bind(Binder& bind) { BIND(bind, CubeSprite); }
+void RogueMapRoom::Bind(Binder& bind) {
+  BIND(bind, CubeSprite, HUD, CubeHP, CubeHitHP, Text_CubeHP, Text_Damage, Text_EnemyCount);
+  BIND_OPTIONAL(bind, CubeDamage);
+}
 
 void RogueMapRoom::CreateRoom(RogueMapControl* script, int post, int roomType, Vec3 CreatePost) {
   MainScript = script;
@@ -27,6 +35,10 @@ void RogueMapRoom::CreateRoom(RogueMapControl* script, int post, int roomType, V
   const Vec4 place = RogueMapControl::MapRotate() * Vec4(CreatePost, 0);
   GetNode()->SetLocalPosition(Vec3(place.x, place.y, place.z));
   GetNode()->SetName(fmt::format("Room_{}", post));
+  OpenHUD = false;
+  CubeHitHP->SetEnabled(false);
+  Text_Damage->SetEnabled(false);
+  HUD->GetNode()->SetActive(false);
 }
 
 int RogueMapRoom::SetRoomData(std::shared_ptr<RoguelikeRoomSimpleData> ServerData) {
@@ -58,10 +70,17 @@ int RogueMapRoom::UpdateRoomData(std::shared_ptr<RoguelikeRoomSimpleData> Server
 }
 
 int RogueMapRoom::UpdateStatus(int status) {
+  const bool hudWasShown = HUD->GetNode()->IsActive();
   Status = status;
   MonsterGenerationRate = RoomData ? static_cast<float>(RoomData->MonsterGenerationRate) : 0;
   const float shade = kShade[std::clamp(status, 0, 4)];
   CubeSprite->SetColor({shade, shade, shade, 1});
+  // A hidden room is not drawn at all.
+  CubeSprite->SetEnabled(status != RogueMapGrid::Room_Hide);
+  HUD->GetNode()->SetActive(status == RogueMapGrid::Room_Build);
+  if (status == RogueMapGrid::Room_Build && !hudWasShown && !OpenHUD) {
+    HUD->SetAlpha(Prefs::GetInt("RogueInfoMode", 0) == 1 ? 1 : 0);
+  }
   return Status;
 }
 
@@ -77,6 +96,8 @@ void RogueMapRoom::ClearPoint() {
   Status = 0;
   Index = -1;
   MonsterGenerationRate = 0;
+  MaxHP = 0;
+  OpenHUD = false;
 }
 
 }  // namespace velkars

@@ -1,14 +1,21 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/scene/Tween.h"
 #include "roguelike/map/RoguelikePoint.h"
 
 namespace velkars {
 
+class Animator;
+class CanvasGroup;
+class Image;
 class RogueMapControl;
 class SpriteRenderer;
+class Text;
 struct RoguelikeBuilding;
 struct RoguelikeMapRoom;
 struct RoguelikeRoomSimpleData;
@@ -29,6 +36,25 @@ class RogueMapRoom : public RoguelikePoint {
   void ClearPoint() override;
   int RoomType() const override { return Type; }
 
+  // The heads-up display: held open by a monster's visit, or by the info mode.
+  void ShowHUD(bool isShow, bool ForScene);
+  // Garrisoned teams that may defend (mode 1) or have a defence left (mode 0).
+  int CheckZhuShou(int mode) const;
+  int GetFirstGuradTeam() const;
+  // Places the room's monsters (SetMode -1) or shows a count, and moves the count beside the garrison.
+  void CheckEnemyStatus(int SetMode, bool isAnim);
+  // Lowers the durability at once and plays it; answers 1 when it is down to 0, plus 2 for a bulwark.
+  int ShowDamage(int Damage, Callback<> ShowOver, float WaitTime);
+  void RemoveBuildStatus(bool CloseHUD);
+  void UpdateBuild(bool SetHP);
+  int RoomHP_Max() const { return MaxHP; }
+  int RoomHP_Cur() const;
+
+  void ClickRoom();
+  void OpenRoom();
+  // The event of the room while it waits; empty otherwise.
+  std::string GetRoomEvent() const;
+
   int Type = 0;
   int CubeLevel = -1;  // The tile picture, 0 to 14.
   float MonsterGenerationRate = 0;
@@ -37,9 +63,24 @@ class RogueMapRoom : public RoguelikePoint {
   const RoguelikeBuilding* RoomBuild = nullptr;
   Ref<RogueMapControl> MainScript;
   Ref<SpriteRenderer> CubeSprite;
+  Ref<CanvasGroup> HUD;
+  Ref<Image> CubeHP;
+  Ref<Image> CubeHitHP;
+  Ref<Text> Text_CubeHP;
+  Ref<Text> Text_Damage;
+  Ref<Text> Text_EnemyCount;
+  Ref<Animator> CubeDamage;
+  int MaxHP = 0;
+  bool OpenHUD = false;
 
  private:
   void ShowTile();
+  void Update_HP();
+  std::vector<int> Garrison() const;
+
+  Tween Anim_HP;
+  Tween Anim_HUD;
+  Tween ChangeFight_Anim;
 };
 
 }  // namespace velkars

@@ -1,0 +1,48 @@
+"""The monsters of the run's map: one model a kind, which appears, stands, strikes its room and falls."""
+from content.art.draw import svg
+from packer import bundle
+
+ART = bundle("rogue_res_1")
+INK = "#0C111B"
+
+# A hunched gnawer of rails: a low back of plates, a long jaw and three pale eyes.
+GNAWER = svg((-70, -120, 140, 128), (
+    f'<ellipse cx="0" cy="0" rx="50" ry="8" fill="{INK}" opacity="0.35"/>'
+    f'<path d="M-52 -6Q-58 -60 -18 -78Q20 -92 44 -62Q58 -44 52 -6Z" fill="#5B3A5E" stroke="{INK}" stroke-width="3"/>'
+    f'<path d="M-40 -58L-30 -82L-16 -66L-4 -92L8 -70L22 -88L30 -64" fill="#8E5A8C" stroke="{INK}" stroke-width="3" '
+    f'stroke-linejoin="round"/>'
+    f'<path d="M20 -40Q62 -44 66 -24Q58 -8 22 -14Z" fill="#74476F" stroke="{INK}" stroke-width="3"/>'
+    f'<path d="M30 -16L36 -8L42 -16L48 -8L54 -17" fill="none" stroke="#F1E6D2" stroke-width="3"/>'
+    f'<circle cx="18" cy="-48" r="5" fill="#D7F36A"/><circle cx="30" cy="-52" r="4" fill="#D7F36A"/>'
+    f'<circle cx="8" cy="-44" r="3" fill="#D7F36A"/>'
+    f'<path d="M-40 -6V4M-16 -6V6M14 -6V6M38 -6V4" stroke="{INK}" stroke-width="7" stroke-linecap="round"/>'))
+ART.sprite("Monster_Gnawer", GNAWER)
+
+# StartStatus: 0 not shown yet, 1 appearing, 2 standing. The strike's hit calls EnemyAttack, which ends the turn's wait.
+MODEL = """<Node script="Animator Roguelike_EnemyAnimEvent" play="Hidden">
+  <SpriteRenderer id="Body" sprite="{sprite}" draw-size="1.1 1.0" pos="0 0.42 0" sorting-order="30"/>
+  <Clip name="Hidden">
+    <Track target="Body" active="0: false" scale="0: 1"/>
+    <To state="Appear" when="StartStatus=1"/>
+    <To state="Stand" when="StartStatus=2"/>
+  </Clip>
+  <Clip name="Appear" length="0.5" ease="OutBack">
+    <Track target="Body" active="0: true" scale="0: 0.2; 0.5: 1" local="0: 0 1.2 0; 0.5: 0 0.42 0"/>
+    <To state="Stand"/>
+  </Clip>
+  <Clip name="Stand" length="1.6" loop="true">
+    <Track target="Body" active="0: true" scale="0: 1; 0.8: 1.04; 1.6: 1"/>
+    <To state="Attack" on="Attack"/>
+  </Clip>
+  <Clip name="Attack" length="0.6">
+    <Track target="Body" local="0: 0 0.42 0; 0.25: 0.28 0.3 0; 0.6: 0 0.42 0" scale="0: 1; 0.25: 1.15; 0.6: 1"/>
+    <Event time="0.25" call="EnemyAttack"/>
+    <To state="Stand"/>
+  </Clip>
+  <Clip name="Death" length="0.8">
+    <Track target="Body" scale="0: 1; 0.8: 0" local="0: 0 0.42 0; 0.8: 0 0.1 0"/>
+  </Clip>
+  <Any><To state="Death" on="Death"/></Any>
+</Node>
+"""
+ART.template("Enemy_Gnawer", MODEL.format(sprite="Monster_Gnawer"))

@@ -1,0 +1,119 @@
+// The map control's monsters and the monsters' phase of a round.
+#include <algorithm>
+
+#include "app/Game.h"
+#include "model/roguelike/RoguelikeDataProxy.h"
+#include "roguelike/map/RogueMapControl.h"
+#include "roguelike/map/RogueMapRoom.h"
+#include "roguelike/map/RoguelikeEnemy.h"
+
+namespace velkars {
+namespace {
+
+RoguelikeDataProxy& Rogue() { return *Model().RoguelikeData(); }
+
+constexpr float kTourPause = 2.0f;
+
+}  // namespace
+
+int RogueMapControl::BossRoomStatus() const {
+  if (BossIndex < 0 || BossIndex >= static_cast<int>(CurMapData.size())) return 0;
+  return std::clamp(CurMapData[BossIndex], 0, 2);
+}
+
+std::optional<std::string> RogueMapControl::GetBossSkinID(const std::string& BossSkin) {
+  if (BossSkin.empty()) return std::nullopt;
+  const std::vector<std::string> parts = Split(BossSkin, ',');
+  const auto tail = [](const std::string& id) { return id.size() > 3 ? id.substr(3) : std::string(); };
+  if (parts.size() == 1) return "Enemy_" + tail(parts[0]);
+  if (parts.size() != 2) return std::nullopt;
+  const auto [first, second] = std::minmax(parts[0], parts[1]);
+  return "Enemy_" + tail(first) + "#" + tail(second);
+}
+
+void RogueMapControl::UpdateEnemy(bool UpdatePost) {
+  if (!RogueEnemyDic) RogueEnemyDic.emplace();
+  HaveEnemyRoomList.clear();
+  for (const auto& [id, monster] : Rogue().UserRoguelikeMonsterDic) {
+    const bool dead = monster->State == UserRoguelikeMonster::DEAD_STATE;
+    if (const Ref<Roguelike_Enemy>* known = RogueEnemyDic->Find(id)) {
+      if (Roguelike_Enemy* view = known->Get()) {
+        view->UpdateEnemy();
+        HaveEnemyRoomList.push_back(monster->RoomIndex);
+        if (UpdatePost) view->SetPost();
+      } else if (!dead) {
+        Log::Error("the living monster {} has lost its view", id);
+      }
+      continue;
+    }
+    if (dead && !monster->DisplayFlag) {
+      RogueEnemyDic->Set(id, nullptr);
+      continue;
+    }
+    // The pool keeps its first view as the pattern of the next.
+    if (Buffer_Enemy->ChildCount() <= 1) Buffer_Enemy->Child(0)->Clone(Buffer_Enemy)->SetName("Enemy");
+    Node* taken = Buffer_Enemy->Child(Buffer_Enemy->ChildCount() - 1);
+    taken->SetParent(MapRoot);
+    taken->SetAsFirstSibling();
+    taken->SetActive(true);
+    auto* view = taken->Require<Roguelike_Enemy>();
+    view->CreateEnemy(id);
+    view->SetPost();
+    HaveEnemyRoomList.push_back(monster->RoomIndex);
+    RogueEnemyDic->Set(id, view);
+  }
+}
+
+std::vector<Roguelike_Enemy*> RogueMapControl::GetRoomEnemy(int index) const {
+  std::vector<Roguelike_Enemy*> standing;
+  if (!RogueEnemyDic) return standing;
+  for (const auto& [id, view] : *RogueEnemyDic) {
+    if (view && view->CurRoomIndex == index) standing.push_back(view.Get());
+  }
+  return standing;
+}
+
+bool RogueMapControl::CheckRoomInEnemy(int Index) const {
+  return std::ranges::find(HaveEnemyRoomList, Index) != HaveEnemyRoomList.end();
+}
+
+void RogueMapControl::CheckEnemyRun() {
+  EventMask->SetActive(true);
+  std::vector<Roguelike_Enemy*> waiting;
+  if (RogueEnemyDic) {
+    for (const auto& [id, view] : *RogueEnemyDic) {
+      if (view) waiting.push_back(view.Get());
+    }
+  }
+  std::ranges::stable_sort(waiting, {}, [](const Roguelike_Enemy* view) { return view->MonsterInfo->Index; });
+  for (Roguelike_Enemy* view : waiting) {
+    if (!view->CheckRunOver()) continue;
+    return view->RunEnemyAI();
+  }
+  RoundOver();
+}
+
+void RogueMapControl::ShowCreateEnemy() {
+  tour_.Stop();
+  tour_ = StartRoutine(
+      [this]() -> Routine {
+        if (RogueEnemyDic) {
+          for (const auto& [id, view] : *RogueEnemyDic) {
+            if (!view || !view->MonsterInfo->DisplayFlag) continue;
+            const int state = view->MonsterInfo->State;
+            if (state == UserRoguelikeMonster::DEAD_STATE || state == UserRoguelikeMonster::BOSS_INIT) continue;
+            Ref<Roguelike_Enemy> shown = view;
+            CenterRoom(view->MonsterInfo->RoomIndex, true, Callback<>(this, [this, shown] {
+                         if (!shown) return;
+                         shown->ShowEnemy();
+                         if (RogueMapRoom* room = GetRoomData(shown->CurRoomIndex)) room->CheckEnemyStatus(-1, false);
+                       }));
+            co_await Seconds(kTourPause);
+          }
+        }
+        EventMask->SetActive(false);
+      },
+      "RogueMapTour");
+}
+
+}  // namespace velkars

@@ -1,0 +1,181 @@
+// A room's heads-up display, its garrison and monsters, the damage it takes, and taps on it.
+#include <algorithm>
+
+#include "app/Game.h"
+#include "engine/anim/Animator.h"
+#include "engine/device/Prefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "model/roguelike/RoguelikeDataProxy.h"
+#include "roguelike/map/RogueMapControl.h"
+#include "roguelike/map/RogueMapRoom.h"
+#include "roguelike/map/RogueRoomRules.h"
+#include "roguelike/map/RoguelikeEnemy.h"
+
+namespace velkars {
+namespace {
+
+RoguelikeDataProxy& Rogue() { return *Model().RoguelikeData(); }
+
+constexpr float kHudFade = 0.5f;
+constexpr int kMarkers = 3;  // One for each run team.
+constexpr float kBesideGarrison = 0.5f;
+constexpr float kGather = 0.5f;
+
+bool InfoMode() { return Prefs::GetInt("RogueInfoMode", 0) == 1; }
+
+}  // namespace
+
+int RogueMapRoom::RoomHP_Cur() const { return RoomStatus ? RoomStatus->DurabilityValue : 0; }
+
+std::string RogueMapRoom::GetRoomEvent() const {
+  return RoomStatus && Status == RogueMapGrid::Room_Explore ? RoomStatus->EventID : std::string();
+}
+
+void RogueMapRoom::ShowHUD(bool isShow, bool ForScene) {
+  const auto fade = [this](float to) {
+    Anim_HUD.Kill();
+    Anim_HUD = Tween::Fade(HUD, to, kHudFade);
+  };
+  if (isShow) {
+    if (Status != RogueMapGrid::Room_Build) return;
+    if (!OpenHUD) fade(1);
+    if (!ForScene) OpenHUD = true;
+  } else if (ForScene) {
+    if (!OpenHUD) fade(0);
+  } else {
+    if (!InfoMode()) fade(0);
+    OpenHUD = false;
+  }
+}
+
+std::vector<int> RogueMapRoom::Garrison() const {
+  std::vector<int> teams;
+  if (Status != RogueMapGrid::Room_Build) return teams;
+  for (const auto& [id, team] : Rogue().UserRoguelikeSingleTeamDic) {
+    if (team->RoomIndex == Index && static_cast<int>(teams.size()) < kMarkers) teams.push_back(id);
+  }
+  return teams;
+}
+
+int RogueMapRoom::CheckZhuShou(int mode) const {
+  if (mode != 0 && mode != 1) return 0;
+  int count = 0;
+  for (const int id : Garrison()) {
+    const int effective =
+        rogue_room::GuardOf(Lookup(Rogue().UserRoguelikeSingleTeamDic, id), RogueMapControl::ShownMap()).Effective;
+    if (mode == 1 ? effective >= 0 : effective > 0) ++count;
+  }
+  return count;
+}
+
+int RogueMapRoom::GetFirstGuradTeam() const {
+  for (const int id : Garrison()) {
+    if (rogue_room::GuardOf(Lookup(Rogue().UserRoguelikeSingleTeamDic, id), RogueMapControl::ShownMap()).Effective >=
+        0) {
+      return id;
+    }
+  }
+  return -1;
+}
+
+void RogueMapRoom::CheckEnemyStatus(int SetMode, bool isAnim) {
+  ChangeFight_Anim.Kill();
+  const bool guarded = CheckZhuShou(1) > 0;
+  if (isAnim) ChangeFight_Anim = Tween::Sequence(this);
+  int count = SetMode;
+  if (SetMode == -1) {
+    const std::vector<Roguelike_Enemy*> standing = MainScript->GetRoomEnemy(Index);
+    count = static_cast<int>(standing.size());
+    Vec3 place = GetNode()->LocalPosition();
+    if (guarded) place.x += kBesideGarrison;
+    for (Roguelike_Enemy* monster : standing) {
+      if (isAnim) {
+        ChangeFight_Anim.Join(Tween::LocalMove(monster->GetNode(), place, kGather));
+      } else {
+        monster->GetNode()->SetLocalPosition(place);
+      }
+    }
+  }
+  Text_EnemyCount->SetText(count > 1 ? fmt::format("X{}", count) : std::string());
+}
+
+int RogueMapRoom::ShowDamage(int Damage, Callback<> ShowOver, float WaitTime) {
+  CubeHitHP->SetFillAmount(CubeHP->FillAmount());
+  Anim_HP.Kill();
+  const rogue_room::Hit hit = rogue_room::TakeDamage(RoomHP_Cur(), Damage, MaxHP, RoomBuild);
+  RoomStatus->DurabilityValue = hit.Durability;
+  Text_Damage->SetText(fmt::format("-{}", hit.Shown));
+  Text_CubeHP->SetText(std::to_string(hit.Durability));
+  CubeHitHP->SetEnabled(true);
+  Text_Damage->SetEnabled(true);
+  Text_Damage->SetColor({1, 0, 0, 0});
+  Text_Damage->GetNode()->SetAnchoredPosition({7, 0});
+  const float fill = MaxHP > 0 ? static_cast<float>(hit.Durability) / static_cast<float>(MaxHP) : 0;
+  Anim_HP = Tween::Sequence(this)
+                .Insert(0, Tween::Fade(Text_Damage, 1, 0.1f))
+                .Insert(0, Tween::AnchorPosY(Text_Damage->GetNode(), 30, 1))
+                .Insert(0.9f, Tween::Fade(Text_Damage, 0, 0.1f))
+                .Insert(0, Tween::Fill(CubeHP, fill, 0.25f))
+                .Insert(0.75f, Tween::Fill(CubeHitHP, fill, 0.25f))
+                .Insert(0, Tween::DelayedCall(this, WaitTime, nullptr))
+                .OnComplete(this, [this, ShowOver = std::move(ShowOver)] {
+                  if (RoomHP_Cur() <= 0) HUD->GetNode()->SetActive(false);
+                  CubeHitHP->SetEnabled(false);
+                  Text_Damage->SetEnabled(false);
+                  ShowOver();
+                });
+  return hit.Flags;
+}
+
+void RogueMapRoom::RemoveBuildStatus(bool CloseHUD) {
+  if (Status != RogueMapGrid::Room_Build || !RoomStatus) return;
+  RoomStatus->State = RogueMapGrid::Room_Enter;
+  if (CloseHUD) HUD->GetNode()->SetActive(false);
+}
+
+void RogueMapRoom::UpdateBuild(bool SetHP) {
+  RoomBuild = nullptr;
+  if (Status < RogueMapGrid::Room_Explore || Status > RogueMapGrid::Room_Build) return;
+  if (!RoomData) return Log::Debug("an opened room has no kind: {}", Index);
+  if (RoomStatus && !RoomStatus->BuildingID.empty()) {
+    RoomBuild = Lookup(Rogue().RoguelikeBuildingDic, RoomStatus->BuildingID);
+    if (!RoomBuild) Log::Error("no building {} in room {}", RoomStatus->BuildingID, Index);
+  }
+  if (SetHP) Update_HP();
+}
+
+void RogueMapRoom::Update_HP() {
+  if (Status == RogueMapGrid::Room_Hide || !RoomData || !MainScript->SelectMap()) return;
+  rogue_room::DurabilityParts parts{
+      .KindLimit = RoomData->DurabilityValueLimit, .IsBase = Type == RogueMapGrid::Room_Base, .Building = RoomBuild};
+  for (const auto& [id, line] : Rogue().UserRoguelikeTrainLineDic) {
+    if (std::ranges::find(line->RoomIndexArray, Index) != line->RoomIndexArray.end()) parts.Lines.push_back(line.get());
+  }
+  MaxHP = rogue_room::MaxDurability(parts, *MainScript->SelectMap(), Rogue().RoguelikeBaseProjectDic);
+  Text_CubeHP->SetText(std::to_string(RoomHP_Cur()));
+  CubeHP->SetFillAmount(MaxHP > 0 ? static_cast<float>(RoomHP_Cur()) / static_cast<float>(MaxHP) : 0);
+}
+
+void RogueMapRoom::ClickRoom() {
+  if (Status == RogueMapGrid::Room_Hide) return;
+  AudioManager::PlayerSoundEffects(SoundType::Button_normal);
+  const RoguelikeMap* map = MainScript->SelectMap();
+  if (!map) return;
+  if (Status == RogueMapGrid::Room_Init) {
+    if (map->EventCount == 0) return Toast(CodeText("provak_RLM_33"));
+    if (!Rogue().UserRoguelikeSingleTeamDic.Find(1)) return Toast(CodeText("provak_RLM_09"));
+    if (Type != RogueMapGrid::Room_Boss) return OpenRoom();
+    ShowConfirm("", CodeText("provak_RLM_72"), Owned([this] { OpenRoom(); }));
+    return;
+  }
+  if ((Status == RogueMapGrid::Room_Enter || Status == RogueMapGrid::Room_Build) &&
+      map->MapState == RogueMapControl::Map_Play) {
+    MainScript->CenterRoom(Index, true, {}, 0.15f);
+  }
+}
+
+void RogueMapRoom::OpenRoom() { MainScript->EnterRoom(Index); }
+
+}  // namespace velkars

@@ -1,0 +1,30 @@
+#include "engine/core/Error.h"
+#include "engine/render/Camera.h"
+#include "roguelike/map/RogueMapControl.h"
+#include "roguelike/map/RogueMapRoom.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/UiProbe.h"
+
+namespace velkars {
+namespace {
+
+// tap room revealed|built: taps the first room of the roguelike map in that state, where it stands on screen.
+void TapRoom(const DriverLine& line) {
+  const int wanted = line.Word(0) == "built" ? RogueMapGrid::Room_Build : RogueMapGrid::Room_Init;
+  const RogueMapControl* map = RogueMapControl::Instance.Get();
+  if (!map) Fail("no roguelike map is open");
+  for (const RoguelikePoint* point : map->MapDataList) {
+    const auto* room = dynamic_cast<const RogueMapRoom*>(point);
+    if (!room || room->Status != wanted || (room->Index == map->m_StartIndex && wanted != RogueMapGrid::Room_Build))
+      continue;
+    const Vec3 place = Camera::Main()->WorldToViewportPoint(room->GetNode()->Position());
+    if (place.x < 0.02f || place.x > 0.98f || place.y < 0.02f || place.y > 0.98f) continue;
+    return UiProbe::Tap(Vec2(Camera::Main()->WorldToScreenPoint(room->GetNode()->Position())));
+  }
+  Fail("no {} room is in sight", line.Word(0));
+}
+
+[[maybe_unused]] const bool kRegistered = Driver::AddVerb("tap room", TapRoom);
+
+}  // namespace
+}  // namespace velkars
