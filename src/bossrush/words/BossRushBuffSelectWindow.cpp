@@ -22,7 +22,7 @@ void BossRushWordDescCard::SetData(const std::string& id, int lv) {
 
 void BossRushBuffSelectWindow::Bind(Binder& bind) {
   BIND(bind, Root, WordDescContent, RootCG, WordCardSlots, WordCardObj, WordDescObj, TxtWordCount, TxtBtnWordCount,
-       BtnConfirm, OnBtnConfirm);
+       BtnConfirm, OnBtnConfirm, CloseWindow);
 }
 
 void BossRushBuffSelectWindow::OpenWindow() {
@@ -49,6 +49,7 @@ void BossRushBuffSelectWindow::OpenWindow() {
   }
   UpdateCount();
   Root->SetActive(true);
+  key_.Take({this, &BossRushBuffSelectWindow::CloseWindow});
   BossRushDetailRoot::Instance->StartBlurEffect();
   Tween::Fade(RootCG, 1, 0.3f);
 }
@@ -76,6 +77,7 @@ void BossRushBuffSelectWindow::OnBtnConfirm() {
 }
 
 void BossRushBuffSelectWindow::CloseWindow() {
+  key_.GiveBack();
   Tween::Fade(RootCG, 0, 0.3f).OnComplete(this, [this] {
     Root->SetActive(false);
     BossRushDetailRoot::Instance->EndBlurEffect();

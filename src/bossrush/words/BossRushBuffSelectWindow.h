@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/BackKey.h"
 
 namespace velkars {
 
@@ -47,6 +48,10 @@ class BossRushBuffSelectWindow : public Component {
 
  private:
   void UpdateCount();
+
+  // The back key lets the window go, so that an offer that cannot be taken never traps the player; the main panel
+  // offers the words again.
+  BackKeyHold key_{this};
 };
 
 }  // namespace velkars
