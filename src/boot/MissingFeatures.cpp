@@ -10,14 +10,6 @@ namespace {
 // Requests and scenes: the player is told.
 constexpr std::string_view kAnnounced[] = {
     "SkillUpGradeUp",
-    "ScoutCurrentInfo",
-    "ScoutInit",
-    "ScoutMoveAndMeet",
-    "ScoutSwitchMode",
-    "ScoutUseAircraft",
-    "ScoutSubmit",
-    "ScoutUseBuilding",
-    "ScoutFastIncrease",
     "GetVoteInfo",
     "DoVote",
     "getUserVoteInfo",

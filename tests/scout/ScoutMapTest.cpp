@@ -1,5 +1,10 @@
 #include "app/KeltoHelper.h"
+#include "engine/core/Json.h"
+#include "model/items/Item.h"
+#include "model/items/ItemsDataProxy.h"
+#include "model/player/PlayerDataProxy.h"
 #include "model/scout/ScoutDataProxy.h"
+#include "scout/ScoutRewards.h"
 #include "scout/map/MapPointController.h"
 #include "scout/map/ScoutFog.h"
 #include "tests/support/game/ScreenTest.h"
@@ -199,6 +204,27 @@ TEST(ScoutFog, TheFogTextKeepsItsCentresTheirOrderAndTheirLatestSource) {
   EXPECT_EQ(texel(12, 40), 0);
   EXPECT_THROW(again.Rebuild("not fog", "0:0"), std::exception);
   EXPECT_THROW(again.Rebuild(KeltoHelper::GZipCompressString("0123,x"), "0:0"), std::exception);
+}
+
+TEST_F(ScoutMapTest, ARewardListSumsItsIdsAndAddsItemsAndResourcesOnceOrNothingWhenMalformed) {
+  Item& item = *model.ItemData()->GetItem("IM1001");
+  const int items = item.NowNum;
+  const int oil = model.PlayerData()->OilCount;
+  ScoutRewardTable gotItems, gotResources;
+  ApplyScoutRewardList("IM1001:2,baseStamina:50,IM1001:3", gotItems, gotResources);
+  EXPECT_EQ(gotItems, (ScoutRewardTable{{"IM1001", 5}}));
+  EXPECT_EQ(gotResources, (ScoutRewardTable{{"baseStamina", 50}}));
+  EXPECT_EQ(item.NowNum, items + 5);
+  EXPECT_EQ(model.PlayerData()->OilCount, oil + 50);
+  for (const char* list : {"IM1001:2,baseStamina", "IM1001:x"}) {
+    ScoutRewardTable none, neither;
+    EXPECT_THROW(ApplyScoutRewardList(list, none, neither), std::exception) << list;
+    EXPECT_EQ(item.NowNum, items + 5);
+  }
+  const ScoutRewardTables tables = ApplyScoutRewards(Json::Parse(R"({"grewards": "gold:3", "srewards": "IM1001:1"})"));
+  EXPECT_EQ(tables.guaranteedResources, (ScoutRewardTable{{"gold", 3}}));
+  EXPECT_EQ(tables.successItems, (ScoutRewardTable{{"IM1001", 1}}));
+  EXPECT_TRUE(tables.boxItems.empty() && tables.boxResources.empty());
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ scout_base_config_data_row = row_maker(
 scout_building_data_row = row_maker(
     "buildId skinId monId probabilityA probabilityB commonBox resourcePool boxSkin",
     "buildType volume")
+scout_monster_data_row = row_maker(
+    "monId skinId boxPool rangeProbability",
+    "monType pathfindingType damage minDistance isHighLandSpawn")
 scout_air_craft_data_row = row_maker(
     "aircraftId type scope skinId",
     "oil film")
@@ -51,14 +54,31 @@ def scout_settings():
     return dict(spyConfig="[baseStamina:20_N_N_N_480_5_1_0_9_IM0003_3]")
 
 
+def scout_ridge():
+    """The high ground of the wilds: a ridge running north-east across the middle of the map."""
+    points = []
+    for x in range(36, 66):
+        centre = 40 + (x - 36) * 2 // 3
+        for y in range(centre - 3, centre + 4):
+            points.append(f"{x}:{y}")
+    return ",".join(points)
+
+
 @data_file("SpySet")
 def scouting():
     return dict(
         TbSpyMapMap=[scout_map_data_row(mapId="SM1", skin="wilderness", initialOli=200, initialFilm=6, oliConsumptionLow=1,
-                                   oliConsumptionHigh=2, aircraftId="ac1,ac2,ac3")],
+                                   oliConsumptionHigh=2, aircraftId="ac1,ac2,ac3", highArea=scout_ridge(),
+                                   buildArea="SB1-30:30,SB2-62:22,SB3-71:68,SB4-24:76", evacuationBuild="SB4",
+                                   monsterPool="mon1,mon2")],
         TbSpyBaseConfigMap=[scout_base_config_data_row(spyId="SP1", mapId="SM1", name="風の荒野", eventId="EVE0101105",
                                                  guaranteedRewardsItem="IM1001:2")],
-        TbSpyBuildMap=[scout_building_data_row(buildId="SB1", buildType=3, resourcePool="oil:30,film:2", volume=2)],
+        TbSpyBuildMap=[scout_building_data_row(buildId="SB1", buildType=1, commonBox="B1", volume=1),
+                       scout_building_data_row(buildId="SB2", buildType=2, commonBox="B2", volume=1),
+                       scout_building_data_row(buildId="SB3", buildType=3, resourcePool="oil:30,film:2", volume=2),
+                       scout_building_data_row(buildId="SB4", buildType=4, volume=1)],
+        TbSpyMonsterMap=[scout_monster_data_row(monId="mon1", damage=30, minDistance=6),
+                         scout_monster_data_row(monId="mon2", damage=60, minDistance=6)],
         TbSpyScoutAirCraft=[scout_air_craft_data_row(aircraftId=f"ac{n}", type=f"getVision:{4 * n}", scope="true:20", film=n)
                             for n in (1, 2, 3)])
 

@@ -12,6 +12,7 @@ void ScoutDataProxy::ResetUserState() {
   SpyBaseData.reset();
   SpyMap.reset();
   SpyId.clear();
+  TmpSettle.reset();
   NumberOfUsed = Extra = ForceSubmitMark = 0;
 }
 

@@ -11,6 +11,7 @@
 namespace velkars {
 
 class Json;
+struct Settlement;
 
 // The scouting mode's tables and the player's run.
 class ScoutDataProxy : public Proxy {
@@ -45,6 +46,8 @@ class ScoutDataProxy : public Proxy {
   int NumberOfUsed = 0;  // Fast restores left today.
   int Extra = 0;         // -1 when the run cannot be continued.
   int ForceSubmitMark = 0;
+  // The end of the run that came with the last move or building, which the map plays out before its settlement.
+  std::shared_ptr<Settlement> TmpSettle;
 };
 
 }  // namespace velkars

@@ -1,0 +1,316 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Strings.h"
+#include "sample/server/Module.h"
+
+// The scouting mode as a server runs it: chances and their restores, the last team, and one run at a time on a map
+// of 100 by 100 points, whose oil, film, health, buildings, monsters, boxes and fog it keeps.
+namespace velkars::standin {
+namespace {
+
+constexpr char kBadPath[] = "A010034";
+constexpr char kNoRun[] = "501";
+constexpr int kGrid = 100;
+constexpr int kMonsters = 5;
+constexpr int kStepDistance = 4;
+
+// "[baseStamina:20_N_N_N_480_5_1_0_9_IM0003_3]": cost, three unused, minutes a chance, most chances, chances a
+// restore, unused, nearest monster, restoring item, restores a day.
+std::vector<std::string> Settings() {
+  return Split(Replace(Replace(Config().Text("spyConfig"), "[", ""), "]", ""), '_');
+}
+std::string Setting(std::size_t index) {
+  const auto settings = Settings();
+  return index < settings.size() ? settings[index] : "";
+}
+int SettingInt(std::size_t index) { return TryParseInt(Setting(index)).value_or(0); }
+
+const Json& Area(std::string_view spyId) { return Row("SpySet/TbSpyBaseConfigMap", "spyId", spyId); }
+const Json& MapOf(const Json& area) { return Row("SpySet/TbSpyMapMap", "mapId", area.Text("mapId")); }
+
+struct Point {
+  int x = 0, y = 0;
+  bool operator==(const Point&) const = default;
+};
+
+Point ParsePoint(std::string_view text) {
+  const auto parts = Split(text, ':');
+  Require(parts.size() == 2, kBadPath);
+  const auto x = TryParseInt(parts[0]);
+  const auto y = TryParseInt(parts[1]);
+  Require(x && y && *x >= 0 && *x < kGrid && *y >= 0 && *y < kGrid, kBadPath);
+  return {*x, *y};
+}
+std::string Key(Point point) { return fmt::format("{}:{}", point.x, point.y); }
+// "id-x:y".
+std::pair<std::string, Point> ParseMark(std::string_view mark) {
+  const std::size_t dash = mark.find('-');
+  Require(dash != mark.npos, kBadRequest);
+  return {std::string(mark.substr(0, dash)), ParsePoint(mark.substr(dash + 1))};
+}
+
+std::vector<std::string> List(const Json& run, std::string_view key) { return SplitList(run.Text(key)); }
+void SetList(Json& run, std::string_view key, const std::vector<std::string>& items) { run[key] = Join(items, ","); }
+
+class Scout {
+ public:
+  explicit Scout(Account& account) : account_(account), state_(account["scout"]) {
+    if (!state_.IsObject()) {
+      state_ = Json::Object({{"chance", SettingInt(5)}, {"numberOfUsed", 0}, {"teamData", ""}, {"course", ""}});
+    }
+  }
+
+  Json BaseRow() const {
+    return Json::Object({{"userId", account_.Uid()},
+                         {"acquireFocusBoxInfo", state_.TextOr("acquireFocusBoxInfo")},
+                         {"course", state_.TextOr("course")},
+                         {"teamData", state_.TextOr("teamData")},
+                         {"chance", state_.Int("chance")},
+                         {"lastUpdateTime", Now()}});
+  }
+  bool HasRun() const { return state_["run"].IsObject(); }
+  Json& Run() {
+    Require(HasRun(), kNoRun);
+    return state_["run"];
+  }
+  Json RunRow() { return Run(); }
+  Json& State() { return state_; }
+  Account& Player() { return account_; }
+
+  void Start(const std::string& spyId, const std::string& team) {
+    const Json& area = Area(spyId);
+    const Json& map = MapOf(area);
+    Require(!HasRun(), kNotAllowed);
+    Require(state_.Int("chance") > 0, kNotEnough);
+    const auto dolls = SplitList(team);
+    Require(!dolls.empty() && dolls.size() <= 6, kBadRequest);
+    std::vector<std::string> healthy;
+    for (const std::string& doll : dolls) {
+      Require(account_.HasDoll(doll), kUnknownId);
+      const int most = 100 + 10 * account_.Doll(doll).Int("level");
+      healthy.push_back(fmt::format("{}:{}/{}", doll, most, most));
+    }
+    account_.Pay(ParseNamedPrice(Setting(0)));
+    Increase(state_, "chance", -1);
+    state_["teamData"] = team;
+    const Point start = StartPoint(map);
+    Json run = Json::Object({{"userId", account_.Uid()},
+                             {"spyId", spyId},
+                             {"boxInfo", ""},
+                             {"buildInfo", map.Text("buildArea")},
+                             {"fogInfo", "迷雾"},
+                             {"buildUsed", ""},
+                             {"buildView", ""},
+                             {"playerPosition", Key(start)},
+                             {"teamDataAndHealthy", Join(healthy, ",")},
+                             {"monsterInfo", ""},
+                             {"monsterCount", "0"},
+                             {"oil", map.Int("initialOli")},
+                             {"film", map.Int("initialFilm")},
+                             {"extra", 0},
+                             {"stepDistance", kStepDistance},
+                             {"mode", 0},
+                             {"initTime", Now()}});
+    state_["run"] = run;
+    PlaceMonsters(map, start);
+  }
+
+  bool IsHigh(const Json& map, Point point) const {
+    return std::ranges::count(SplitList(map.Text("highArea")), Key(point)) > 0;
+  }
+
+  // Walks the path, charging each step; answers the oil it cost.
+  int Walk(const std::string& path) {
+    Json& run = Run();
+    const Json& map = MapOf(Area(run.Text("spyId")));
+    const bool low = run.Int("mode") == 0;
+    const int each = low ? map.Int("oliConsumptionLow") : map.Int("oliConsumptionHigh");
+    Point at = ParsePoint(run.Text("playerPosition"));
+    const auto steps = SplitList(path);
+    Require(!steps.empty(), kBadPath);
+    int cost = 0;
+    for (const std::string& step : steps) {
+      const Point next = ParsePoint(step);
+      const int dx = std::abs(next.x - at.x);
+      const int dy = std::abs(next.y - at.y);
+      Require(dx <= 1 && dy <= 1 && dx + dy > 0, kBadPath);
+      Require(!low || !IsHigh(map, next), kBadPath);
+      // No cutting a corner of the high ground in low flight.
+      if (dx == 1 && dy == 1 && low) Require(!IsHigh(map, {next.x, at.y}) && !IsHigh(map, {at.x, next.y}), kBadPath);
+      for (const std::string& mark : List(run, "buildInfo")) Require(ParseMark(mark).second != next, kBadPath);
+      cost += (dx + dy == 2 ? 14 : 10) * each;
+      at = next;
+    }
+    Require(run.Int("oil") >= cost, kNotEnough);
+    Increase(run, "oil", -cost);
+    run["playerPosition"] = Key(at);
+    return cost;
+  }
+
+  // The monster met at the end of the walk hits every doll; answers whether the squad is lost.
+  bool Meet(const std::string& mark) {
+    Json& run = Run();
+    auto monsters = List(run, "monsterInfo");
+    const auto found = std::ranges::find(monsters, mark);
+    Require(found != monsters.end(), kBadRequest);
+    Require(ParseMark(mark).second == ParsePoint(run.Text("playerPosition")), kBadRequest);
+    monsters.erase(found);
+    SetList(run, "monsterInfo", monsters);
+    run["monsterCount"] = std::to_string(TryParseInt(run.Text("monsterCount")).value_or(0) + 1);
+    const Json* monster = FindRow("SpySet/TbSpyMonsterMap", "monId", ParseMark(mark).first);
+    const int damage = monster ? monster->Int("damage") : 0;
+    std::vector<std::string> healthy;
+    bool standing = false;
+    for (const std::string& entry : List(run, "teamDataAndHealthy")) {
+      const std::size_t colon = entry.find(':');
+      const std::size_t slash = entry.find('/');
+      const int hp = std::max(0, TryParseInt(entry.substr(colon + 1, slash - colon - 1)).value_or(0) - damage);
+      standing = standing || hp > 0;
+      healthy.push_back(fmt::format("{}:{}{}", entry.substr(0, colon), hp, entry.substr(slash)));
+    }
+    SetList(run, "teamDataAndHealthy", healthy);
+    return !standing;
+  }
+
+  // The run's end: the guaranteed rewards, and on success those of success; the settlement holds them all.
+  Json End(bool success) {
+    const Json& area = Area(Run().Text("spyId"));
+    Reward reward(account_);
+    reward.Items(ParseNamedCounts(area.Text("guaranteedRewardsItem")));
+    reward.Resources(ParseNamedPrice(area.Text("guaranteedRewardsBR")));
+    if (success) {
+      reward.Items(ParseNamedCounts(area.Text("successRewardsItem")));
+      reward.Resources(ParseNamedPrice(area.Text("successRewardsBR")));
+    }
+    state_["run"] = Json();
+    return reward.Settlement();
+  }
+
+ private:
+  Point StartPoint(const Json& map) {
+    for (int tries = 0; tries < 1000; ++tries) {
+      const Point point{Dice().Range(10, kGrid - 10), Dice().Range(10, kGrid - 10)};
+      if (!IsHigh(map, point) && !Taken(point)) return point;
+    }
+    return {kGrid / 2, kGrid / 2};
+  }
+  bool Taken(Point point) {
+    if (!HasRun()) return false;
+    for (const std::string& mark : List(state_["run"], "buildInfo")) {
+      if (ParseMark(mark).second == point) return true;
+    }
+    for (const std::string& mark : List(state_["run"], "monsterInfo")) {
+      if (ParseMark(mark).second == point) return true;
+    }
+    return Key(point) == state_["run"].Text("playerPosition");
+  }
+  void PlaceMonsters(const Json& map, Point squad) {
+    const auto pool = SplitList(map.Text("monsterPool"));
+    if (pool.empty()) return;
+    const int nearest = std::max(3, SettingInt(8));
+    std::vector<std::string> monsters;
+    for (int placed = 0, tries = 0; placed < kMonsters && tries < 5000; ++tries) {
+      const Point point{Dice().Range(0, kGrid), Dice().Range(0, kGrid)};
+      if (std::abs(point.x - squad.x) + std::abs(point.y - squad.y) < nearest || IsHigh(map, point) || Taken(point))
+        continue;
+      monsters.push_back(fmt::format("{}-{}", pool[static_cast<std::size_t>(placed) % pool.size()], Key(point)));
+      SetList(state_["run"], "monsterInfo", monsters);
+      ++placed;
+    }
+  }
+
+  Account& account_;
+  Json& state_;
+};
+
+Json WithRun(Scout& scout, Json reply) {
+  reply["userSpyMap"] = scout.RunRow();
+  return reply;
+}
+
+Json Info(Request& request) {
+  Scout scout(request.Player());
+  Json reply =
+      Json::Object({{"userSpyBaseData", scout.BaseRow()}, {"numberOfUsed", scout.State().Int("numberOfUsed")}});
+  if (scout.HasRun()) {
+    reply["spyId"] = scout.Run().Text("spyId");
+    reply["extra"] = scout.Run().Int("extra");
+  }
+  return reply;
+}
+
+Json Init(Request& request) {
+  Scout scout(request.Player());
+  if (request.Text("e") == "0") scout.Start(request.Text("si"), request.Text("td"));
+  Require(scout.HasRun() && scout.Run().Text("spyId") == request.Text("si"), kNoRun);
+  return WithRun(scout, Json::Object({{"userSpyBaseData", scout.BaseRow()},
+                                      {"ur", Json::Object({{"baseStamina", request.Player().Amount(kOil)}})}}));
+}
+
+Json MoveAndMeet(Request& request) {
+  Scout scout(request.Player());
+  scout.Walk(request.Text("mp"));
+  Json& run = scout.Run();
+  // The fog is the client's to describe: kept as sent.
+  run["fogInfo"] = request.TextOr("fi");
+  const std::string met = request.TextOr("ms");
+  if (!met.empty() && scout.Meet(met)) {
+    Json reply = WithRun(scout, Json::Object());
+    reply["settlement"] = scout.End(false);
+    return reply;
+  }
+  return WithRun(scout, Json::Object());
+}
+
+Json SwitchMode(Request& request) {
+  Scout scout(request.Player());
+  Json& run = scout.Run();
+  const Json& map = MapOf(Area(run.Text("spyId")));
+  const int mode = run.Int("mode") == 0 ? 1 : 0;
+  // No coming down onto the high ground.
+  Require(mode == 1 || !scout.IsHigh(map, ParsePoint(run.Text("playerPosition"))), kNotAllowed);
+  run["mode"] = mode;
+  return Json::Object({{"mode", mode}});
+}
+
+Json Submit(Request& request) {
+  Scout scout(request.Player());
+  Require(request.Text("o") == "1", kBadRequest);
+  const int extra = -1;
+  Json settlement = scout.End(false);
+  return Json::Object(
+      {{"userSpyBaseData", scout.BaseRow()}, {"operation", 1}, {"extra", extra}, {"settlement", settlement}});
+}
+
+Json Restore(Request& request) {
+  Scout scout(request.Player());
+  Json& state = scout.State();
+  const std::string item = Setting(9);
+  Require(state.Int("chance") < SettingInt(5), kNotAllowed);
+  Require(state.Int("numberOfUsed") < SettingInt(10), kNotAllowed);
+  const Json taken = request.Player().TakeItem(item, 1);
+  const int added = std::min(SettingInt(6), SettingInt(5) - state.Int("chance"));
+  Increase(state, "chance", added);
+  Increase(state, "numberOfUsed");
+  return Json::Object({{"chance", state.Int("chance")},
+                       {"addChance", added},
+                       {"numberOfUsed", state.Int("numberOfUsed")},
+                       {"userItem", Json::Object({{"itemid", item}, {"addnumber", -1}})}});
+}
+
+const Module kScout = ModuleBuilder("scout")
+                          .Route("VelkarsServer/spy/info", Info)
+                          .Route("VelkarsServer/spy/init", Init)
+                          .Route("VelkarsServer/spy/moveAndMeet", MoveAndMeet)
+                          .Route("VelkarsServer/spy/switchMode", SwitchMode)
+                          .Route("VelkarsServer/spy/submitSpy", Submit)
+                          .Route("VelkarsServer/spy/restore", Restore)
+                          .OnNewDay([](Account& account) {
+                            Scout scout(account);
+                            scout.State()["numberOfUsed"] = 0;
+                            scout.State()["chance"] = std::max(scout.State().Int("chance"), SettingInt(5));
+                          });
+
+}  // namespace
+}  // namespace velkars::standin

@@ -1,0 +1,100 @@
+#include "tests/server/ServerTest.h"
+
+namespace velkars::standin {
+namespace {
+
+class ScoutServer : public ServerTest {
+ protected:
+  // A run on the wilds with the squad at 30:50, west of the ridge, and one monster at 33:50.
+  Json StartRun() {
+    SignIn(AccountKind::Veteran);
+    std::string doll;
+    WithAccount([&](Account& account) { doll = account.Dolls().Members().begin()->first; });
+    const Json started = Ask("spy/init", "si=SP1&td=" + doll + "&e=0");
+    EXPECT_EQ(started.Text("code"), "1") << started.Dump();
+    WithAccount([&](Account& account) {
+      Json& run = account["scout"]["run"];
+      run["playerPosition"] = "30:50";
+      run["monsterInfo"] = "mon1-33:50,mon2-80:10";
+    });
+    return started;
+  }
+  Json Run() {
+    Json run;
+    WithAccount([&](Account& account) { run = account["scout"]["run"]; });
+    return run;
+  }
+};
+
+TEST_F(ScoutServer, ARunCostsAChanceAndItsEntryAndContinuesAsItWas) {
+  const Json started = StartRun();
+  EXPECT_EQ(started["userSpyBaseData"].Int("chance"), 4);
+  EXPECT_EQ(started["userSpyMap"].Int("oil"), 200);
+  EXPECT_EQ(started["userSpyMap"].Text("fogInfo"), "迷雾");
+  const Json info = Ask("spy/info");
+  EXPECT_EQ(info.Text("spyId"), "SP1");
+  EXPECT_EQ(info.Int("extra"), 0);
+  EXPECT_EQ(CodeOf("spy/init", "si=SP1&td=x&e=0"), kNotAllowed);
+  EXPECT_EQ(Ask("spy/init", "si=SP1&td=&e=0").Text("code"), kNotAllowed);
+  EXPECT_EQ(Ask("spy/init", "si=SP1&td=&e=1")["userSpyMap"].Text("playerPosition"), "30:50");
+}
+
+TEST_F(ScoutServer, StepsAreChargedTenStraightAndFourteenDiagonalByTheFlightsRate) {
+  StartRun();
+  const Json moved = Ask("spy/moveAndMeet", "mp=31:50,32:51,32:52&ms=&msi=&fi=H4sI");
+  ASSERT_EQ(moved.Text("code"), "1") << moved.Dump();
+  EXPECT_EQ(moved["userSpyMap"].Int("oil"), 200 - 34);
+  EXPECT_EQ(moved["userSpyMap"].Text("playerPosition"), "32:52");
+  EXPECT_EQ(moved["userSpyMap"].Text("fogInfo"), "H4sI");
+  // Below the ridge, which rises at 44:48.
+  WithAccount([&](Account& account) { account["scout"]["run"]["playerPosition"] = "44:50"; });
+  // Jumps, a step that stays, the high ground in low flight and a bad point are refused, charging nothing.
+  for (const char* path : {"46:50", "44:49,44:49", "44:49,44:48", "44:51,fog"})
+    EXPECT_EQ(CodeOf("spy/moveAndMeet", fmt::format("mp={}&ms=&msi=&fi=", path)), "A010034") << path;
+  EXPECT_EQ(Run().Int("oil"), 166);
+  EXPECT_EQ(Ask("spy/switchMode").Int("mode"), 1);
+  const Json high = Ask("spy/moveAndMeet", "mp=44:49,44:48,45:47&ms=&msi=&fi=");
+  ASSERT_EQ(high.Text("code"), "1") << high.Dump();
+  EXPECT_EQ(high["userSpyMap"].Int("oil"), 166 - (10 + 10 + 14) * 2);
+  // Standing on the ridge, the squad cannot come down.
+  EXPECT_EQ(CodeOf("spy/switchMode"), kNotAllowed);
+}
+
+TEST_F(ScoutServer, AMonsterMetHitsTheSquadAndOneThatLeavesNoneStandingEndsTheRun) {
+  StartRun();
+  const Json hit = Ask("spy/moveAndMeet", "mp=31:50,32:50,33:50&ms=mon1-33:50&msi=mon2-80:10&fi=");
+  ASSERT_EQ(hit.Text("code"), "1") << hit.Dump();
+  EXPECT_FALSE(hit.Has("settlement"));
+  EXPECT_EQ(hit["userSpyMap"].Text("monsterInfo"), "mon2-80:10");
+  const std::string squad = hit["userSpyMap"].Text("teamDataAndHealthy");
+  EXPECT_NE(squad.find(':'), std::string::npos);
+  EXPECT_EQ(CodeOf("spy/moveAndMeet", "mp=34:50&ms=mon1-33:50&msi=&fi="), kBadRequest);
+  WithAccount([&](Account& account) {
+    Json& run = account["scout"]["run"];
+    run["teamDataAndHealthy"] = "x:20/200";
+    run["monsterInfo"] = "mon2-34:50";
+  });
+  const Json lost = Ask("spy/moveAndMeet", "mp=34:50&ms=mon2-34:50&msi=&fi=");
+  ASSERT_EQ(lost.Text("code"), "1") << lost.Dump();
+  EXPECT_TRUE(lost.Has("settlement"));
+  EXPECT_EQ(Ask("spy/info").TextOr("spyId"), "");
+  EXPECT_EQ(CodeOf("spy/moveAndMeet", "mp=35:50&ms=&msi=&fi="), "501");
+}
+
+TEST_F(ScoutServer, GivingUpEndsTheRunAndARestoreTakesTheItemOnce) {
+  StartRun();
+  const Json given = Ask("spy/submitSpy", "o=1");
+  EXPECT_EQ(given.Int("operation"), 1);
+  EXPECT_EQ(given.Int("extra"), -1);
+  EXPECT_TRUE(given.Has("settlement"));
+  EXPECT_EQ(CodeOf("spy/submitSpy", "o=1"), "501");
+  WithAccount([&](Account& account) { account.AddItem("IM0003", 1); });
+  const Json restored = Ask("spy/restore");
+  ASSERT_EQ(restored.Text("code"), "1") << restored.Dump();
+  EXPECT_EQ(restored.Int("addChance"), 1);
+  EXPECT_EQ(restored.Int("chance"), 5);
+  EXPECT_EQ(CodeOf("spy/restore"), kNotAllowed);
+}
+
+}  // namespace
+}  // namespace velkars::standin
