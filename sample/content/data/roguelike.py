@@ -90,7 +90,7 @@ def tables():
         roguelikemaproom=[map_room_row(roomID=f"RR{kind}", roomType=kind, name=name, durabilityValueLimit=20,
                                             baseResourceRewardStr="1,1,0,0,0", baseResourceCostStr="0,2,0,0,0",
                                             monsterGenerationRate=rate)
-                          for kind, (name, rate) in enumerate((("空き地", 1500), ("資材置き場", 800), ("敵の巣", 3000),
+                          for kind, (name, rate) in enumerate((("空き地", 10000), ("資材置き場", 800), ("敵の巣", 3000),
                                                                ("主の巣", 0), ("拠点", 0)), 1)],
         roguelikemapevent=[map_event_row(eventID="RE1", eventName="置き去りの貨車", choiceStr="RC1"),
                            map_event_row(eventID="RE2", eventName="崩れた信号所", choiceStr="RC2,RC3"),

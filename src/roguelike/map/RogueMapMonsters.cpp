@@ -53,6 +53,7 @@ void RogueMapControl::UpdateEnemy(bool UpdatePost) {
     // The pool keeps its first view as the pattern of the next.
     if (Buffer_Enemy->ChildCount() <= 1) Buffer_Enemy->Child(0)->Clone(Buffer_Enemy)->SetName("Enemy");
     Node* taken = Buffer_Enemy->Child(Buffer_Enemy->ChildCount() - 1);
+    taken->SetName("Enemy_" + id);
     taken->SetParent(MapRoot);
     taken->SetAsFirstSibling();
     taken->SetActive(true);

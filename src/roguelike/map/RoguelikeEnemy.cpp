@@ -224,6 +224,7 @@ void Roguelike_Enemy::Recovery(bool isGameOver) {
   if (!isGameOver && !BombDeath) Map().CheckEnemyRun();
   if (EnemyMesh) EnemyMesh->GetNode()->SetParent(Map().Buffer_EnemySkin);
   GetNode()->SetParent(Map().Buffer_Enemy);
+  GetNode()->SetName("Enemy");
   EnemyMesh = nullptr;
   BombDeath = false;
   isDeath = false;
