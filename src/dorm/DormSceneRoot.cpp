@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "dorm/DormMediator.h"
 #include "dorm/edit/RoomEditViews.h"
+#include "dorm/music/RoomMusic.h"
 #include "dorm/room/RoomController.h"
 #include "dorm/store/RoomBuyWindows.h"
 #include "dorm/store/RoomStorePanel.h"
@@ -26,7 +27,7 @@ void ShowRoomError(const std::string& code) {
 void DormSceneRoot::Bind(Binder& bind) {
   SceneRoot::Bind(bind);
   BIND(bind, MainController, UpgradeWindow, FakeTopBar, BuyFurnitureWin, BuyFurnitureSilentWin, BuyRoomSetWin,
-       BuySkinWin, SetPreviewWindow, FListWin, RenameWindow, AVGWindow);
+       BuySkinWin, SetPreviewWindow, FListWin, RenameWindow, AVGWindow, MusicManager, MusicPlayer);
 }
 
 void DormSceneRoot::InitializeScene() {
@@ -74,6 +75,6 @@ RoomEditView* DormSceneRoot::EditView() { return Panel<RoomEditView>(RoomEditVie
 RoomStorePanel* DormSceneRoot::StoreView() { return Panel<RoomStorePanel>(RoomStorePanel::kName); }
 RoomWarehousePanel* DormSceneRoot::WarehouseView() { return Panel<RoomWarehousePanel>(RoomWarehousePanel::kName); }
 
-void DormSceneRoot::OpenMusicPlayer() { Toast(CodeText("common.notAvailable")); }
+void DormSceneRoot::OpenMusicPlayer() { MusicPlayer->OpenView(); }
 
 }  // namespace velkars

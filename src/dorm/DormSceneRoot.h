@@ -13,10 +13,12 @@ class BuySkinWindow;
 class FurnitureListWindow;
 class RenameRoomsetWindow;
 class RoomAVGListWindow;
+class RoomBGMPlayer;
 class RoomController;
 class RoomEditMainView;
 class RoomEditView;
 class RoomFriendView;
+class RoomMusicManager;
 class RoomSetPreviewWindow;
 class RoomStorePanel;
 class RoomWarehousePanel;
@@ -59,6 +61,8 @@ class DormSceneRoot : public SceneRoot {
   Ref<FurnitureListWindow> FListWin;
   Ref<RenameRoomsetWindow> RenameWindow;
   Ref<RoomAVGListWindow> AVGWindow;
+  Ref<RoomMusicManager> MusicManager;
+  Ref<RoomBGMPlayer> MusicPlayer;
   int PanelState = kMain;
 };
 

@@ -1,11 +1,26 @@
 """The dorm store's pictures: each piece's icon and footprint, the wallpapers, floors and backdrops sold, the room
 sets' pictures and the room stories' covers, all in the bundle "icon_room"; the sold skins' art in "room_res"."""
-from content.art.dorm import FURNITURE, H, INK, RISE, W, _backdrop, _floor, _wall, cell_point, poly
+from content.art.dorm import (BRASS, FURNITURE, H, INK, RISE, WOOD, W, Piece, _backdrop, _floor, _notes, _wall, box,
+                              cell_point, cells, poly)
 from content.art.draw import GOLD, PANEL, RAISED
 from packer import bundle
 
 ICONS = bundle("icon_room")
 SHELL = bundle("room_res")
+
+
+def _radio():
+    """A cabinet radio with a speaker grille: the room's music player."""
+    cabinet = box(0.1, 0.15, 0.8, 0.7, 0, 70, WOOD) + box(0.1, 0.15, 0.8, 0.7, 70, 78, BRASS)
+    grille = "".join(poly([(-18 + 9 * k, 22 + 4 * k), (-14 + 9 * k, 24 + 4 * k), (-14 + 9 * k, 56 + 4 * k),
+                           (-18 + 9 * k, 54 + 4 * k)], "#3A2A1E", INK, 1.5) for k in range(4))
+    return cabinet + grille
+
+
+# The music player, which the store also sells.
+MUSIC_PLAYER = Piece("MU0001", (1, 1, 0), cells(blocked=[(0, 0)]), _radio(), rig=(_notes, (0.3, 1.1)))
+FURNITURE.append(MUSIC_PLAYER)
+MUSIC_PLAYER.add_art()
 PIECES = {piece.item: piece for piece in FURNITURE}
 
 # Wallpapers, floors and backdrops on sale: id, colours.

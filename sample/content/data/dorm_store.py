@@ -14,6 +14,7 @@ FURNITURE_PRICES = {
     "IR0006": ("gold:200", "", 10, "", "1-3"),
     "IR0007": ("gold:400", "", 4, "", "1-3"),
     "IR0008": ("token:120", "", 1, "", "1-3"),
+    "MU0001": ("gold:2400", "", 1, "", "1-3"),
 }
 # Wallpapers, floors and backdrops: id, name, price, store tag.
 INTERIORS = [
@@ -28,13 +29,15 @@ ITEMS = {"tbItemFurnitureList": [
     dict(itemid=item, priceBR=resources, priceItem=price_item, placementCount=limit, produceInterval=produce, order=tag)
     for item, (resources, price_item, limit, produce, tag) in FURNITURE_PRICES.items()
 ] + [
+    dict(itemid="MU0001", name="真空管ラジオ", description="置くと部屋で好きな音楽を流せる。", rarity=3)
+] + [
     dict(itemid=item, name=name, description="部屋の内装を替える。", rarity=2, priceBR=price, priceItem="",
          decorateValue=40, placementCount=1, maxOwnCount=3, order=tag)
     for item, name, price, tag in INTERIORS
 ]}
 
 _NAMES = {"IR0001": "木のベッド", "IR0002": "書き物机", "IR0003": "丸椅子", "IR0004": "本棚", "IR0005": "二人掛けソファ",
-          "IR0006": "鉢植え", "IR0007": "真鍮のランプ", "IR0008": "蓄音機"}
+          "IR0006": "鉢植え", "IR0007": "真鍮のランプ", "IR0008": "蓄音機", "MU0001": "真空管ラジオ"}
 _SET_NAMES = {"RS001": ("灯台守の寝室", "1-2"), "RS002": ("星見のサロン", "1-1")}
 
 
@@ -61,6 +64,13 @@ def store_goods():
         goods.append(_goods(0, set_id, name, 2, tag, contents, 1))
     goods.append(_goods(40, "IRS001", "灯台の小部屋", 3, "1-1", ref("item", "IRS001") + ":1", 1))
     return goods
+
+
+# The tracks that the room can play, and the item that lets each be chosen.
+def room_music():
+    return [dict(itemId=ref("item", "MU0001"), placeBgm="MR_Track_Dawn,MR_Track_Rain,MR_Track_Lamps"),
+            dict(itemId=ref("item", "IR0008"), placeBgm="MR_Track_Tea"),
+            dict(itemId=ref("item", "IPB001"), placeBgm="MR_Track_March")]
 
 
 def room_set_rows():

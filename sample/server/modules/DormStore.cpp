@@ -293,12 +293,18 @@ Json RenameSet(Request& request) {
   return Json::Object();
 }
 
-// A veteran keeps a few pieces in store, and has one layout saved.
+// A veteran keeps a few pieces in store, plays music in the room, and has one layout saved.
 void Seed(Account& account) {
   if (!account.Is(AccountKind::Veteran)) return;
   account.AddItem("IR0003", 2);
   account.AddItem("IR0006", 1);
   account.AddItem("IPW002", 1);
+  account.AddItem("MU0001", 1);
+  // The harbour backdrop is left to buy, and with it the march that it unlocks.
+  account.TakeItem("IPB001", account.ItemCount("IPB001"));
+  Json& floor = OpenedFloor(account, 1);
+  floor["placements"].Append(PlacedRow({"MU0001", 2, 5, 0, -1}));
+  floor["bgm"] = "MR_Track_Dawn";
   SavedSets(account)["1"] = Json::Object(
       {{"name", "読書の部屋"}, {"layout", "IR0004:6,14,0:-1_IR0005:6,6,0:-1_IR0003:10,4,0:-1_IR0007:9,15,-2:-1"}});
 }

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 #include "dorm/DormMediator.h"
 #include "dorm/edit/RoomEditViews.h"
+#include "dorm/music/RoomMusic.h"
 #include "dorm/room/RoomEditor.h"
 #include "dorm/room/RoomFurniture.h"
 #include "dorm/store/RoomStorePanel.h"
@@ -63,6 +64,14 @@ class DormEditMed : public DormMediator {
     });
     Dorm("RoomSyncResourceTimeBack",
          [](DormSceneRoot& root, const Notification&) { root.MainView()->Collect().LoadItems(); });
+    // The room's music follows the room on screen; the dorm's mediator answers these and releases the queue.
+    On("InitRoomBack", [](const Notification& note) {
+      if (note.Succeeded() && Root()) Root()->MusicManager->SetPlayerMusic();
+    });
+    On("RoomVisitBack", [](const Notification& note) {
+      if (note.Succeeded() && Root()) Root()->MusicManager->SetVisitMusic();
+    });
+    Dorm("RoomSaveBgmBack", [](DormSceneRoot& root, const Notification&) { root.MusicPlayer->CloseView(); });
     Dorm("RoomSaveSetBack", [](DormSceneRoot&, const Notification&) { NotificationHandler::Send("RoomGetSaveSet"); });
     Dorm("RoomDeleteSaveSetBack",
          [](DormSceneRoot&, const Notification&) { NotificationHandler::Send("RoomGetSaveSet"); });

@@ -38,12 +38,12 @@ class TopBarManager {
   void HideTopBar();
   void RetrunHome();
   void OnChangeName();
+  // The bar and music of a panel; a panel without a row of its own gets the default.
+  const TopBarConfig& ConfigFor(const std::string& scene, const std::string& panel) const;
 
   Ref<TopBarController> TopBar;
 
  private:
-  const TopBarConfig& ConfigFor(const std::string& scene, const std::string& panel) const;
-
   TopBarConfig defaultConfig_;
   OrderedMap<std::string, OrderedMap<std::string, TopBarConfig>> configs_;
 };

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/media/Sound.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Tween.h"
+#include "model/archive/Music.h"
+#include "ui/music/MusicItem.h"
+#include "ui/popup/PopupWindow.h"
+
+namespace velkars {
+
+class Button;
+class CanvasGroup;
+class Image;
+class Slider;
+class Text;
+
+// A track that can become the room's music; a locked one plays only as a preview.
+class RoomMusicItem : public MusicItem {
+ public:
+  void SetLock(bool locked);
+  bool IsUnlocked() const { return isUnlocked; }
+
+  void Bind(Binder& bind) override;
+
+ private:
+  Ref<Node> TrfLock;
+  bool isUnlocked = false;
+};
+
+// Plays the music of the room on screen: the own room's track, a visited room's, or the dorm's own music.
+class RoomMusicManager : public Component {
+ public:
+  void SetPlayerMusic();
+  void SetVisitMusic();
+  // Answers the cue's length, or none when nothing plays; the loop is off meanwhile.
+  std::optional<int> Play(const std::string& music, int start, Playback& playback);
+  bool IsDefault() const { return isDefault; }
+  const std::string& Playing() const { return cue_; }
+
+  void Bind(Binder& bind) override;
+
+  std::string CurMusic;
+  int CurFloor = -1;
+  int State = 0;
+
+ private:
+  void PlayRoomTrack(const std::string& music);
+  void PlayDefault();
+  void OnFrame() override;
+  void OnDisable() override;
+
+  Playback playback_;
+  std::string cue_;
+  bool defaultSet = false;
+  bool isDefault = false;
+  bool loopenabled = false;
+};
+
+// The tracks that can become the room's music: browsed with a turning disc, played, and set with a request.
+class RoomBGMPlayer : public PopupWindow {
+ public:
+  static constexpr int kPreviewMilliseconds = 30000;
+  static std::string getTime(int64_t milliseconds);
+
+  void OpenView();
+  void CloseView();
+  void OnItemClick(MusicItem& row);
+  void OnBtnLeftClick();
+  void OnBtnRightClick();
+  void Resume();
+  void Down();
+  void Drag();
+  void Up();
+  void OnBtnConfirm();
+  MusicItem* Current() const { return currMusicItem.Get(); }
+  const std::vector<Ref<RoomMusicItem>>& Rows() const { return MusicItemList; }
+  int PlayTime() const { return playTime; }
+
+  void Bind(Binder& bind) override;
+
+ private:
+  void SetRightInfo();
+  void Play(int64_t start, bool pause);
+  void UICdPlay(bool play);
+  void MoveTo();
+  void StopTrack();
+  void OnFrame() override;
+  bool IsMusicUnlock(const std::string& music) const;
+
+  Ref<CanvasGroup> RightCG;
+  Ref<Node> RectCD, RectCover, TrfRoot, TrfPlayer, TrfPreviewIcon;
+  Ref<Image> ImageMusicCD, ImageMusicCover, ImageBtnPlayState;
+  Ref<Text> TextNum, TextMusicName, TextAuthor, TextCurrTime, TextTotalTime;
+  Ref<RoomMusicItem> MusicItemPre;
+  Ref<Slider> TimeBar;
+  Ref<Button> BtnSetBGM;
+  std::vector<SpritePtr> SpriteArray;  // The play button's two faces.
+  float SpinSpeed = 90;
+
+  std::optional<Music> music_;
+  std::vector<MusicData> showList;
+  std::vector<Ref<RoomMusicItem>> MusicItemList;
+  Ref<MusicItem> currMusicItem;
+  Playback Playback_;
+  int playTime = 0;
+  std::string cueName_;
+  bool inpreview = false;
+  bool isSet = false;
+  bool spinning_ = false;
+  Tween turn_;  // The disc's turn that starts a chosen track.
+};
+
+}  // namespace velkars
