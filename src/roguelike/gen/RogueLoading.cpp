@@ -79,9 +79,9 @@ void RogueLoading::CreateLoading(bool) {
   for (size_t i = 0; i < CubeList.size(); ++i) CubeList[i]->Initialize(static_cast<int>(i) + 1, base);
 }
 
+// Each step is started by the one before as that one ends, so none is left to stop.
 void RogueLoading::Begin(Step next, Routine routine) {
   CallBack = std::move(next);
-  step_.Stop();
   step_ = StartRoutine(std::move(routine));
 }
 

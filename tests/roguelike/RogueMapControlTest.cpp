@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Strings.h"
+#include "model/roguelike/RoguelikeBase.h"
+#include "model/roguelike/RoguelikeDataProxy.h"
+#include "model/roguelike/UserRoguelikeTrainLine.h"
+#include "roguelike/gen/RogueLoading.h"
+#include "roguelike/map/RogueMapControl.h"
+#include "roguelike/map/RogueMapRoom.h"
+#include "tests/support/game/ScreenTest.h"
+
+namespace velkars {
+namespace {
+
+// The map panel on its own, on the sample's 5 x 5 map, with a loading screen that does not pause.
+class RogueMapScreen : public ScreenTest {
+ protected:
+  RogueMapScreen() : map(Open<RogueMapControl>("Prefabs/RoguelikeScene/Roguelike_Map")) {
+    map.SelectMapId = "RM1";
+    map.MyLoading->WaitTime = 0;
+  }
+
+  // Runs the loading screen's steps and answers the start request that they end in.
+  Notification Generate() {
+    map.MyLoading->CreateLoading(true);
+    map.MyLoading->Set_DataMap([this] { map.CreateMap(); });
+    StepFor(2);
+    for (const Notification& note : TakeSent()) {
+      if (note.Name() == "RoguelikeStart") return note;
+    }
+    ADD_FAILURE() << "no start was sent";
+    return Notification("");
+  }
+
+  // The run as the server would keep it: the layout sent, every room hidden but the start.
+  void Store(const Notification& start) {
+    RoguelikeMap& record = Record();
+    record.MapShape = start.Text(1);
+    record.MapDetail = start.Text(2);
+    record.MapState = 1;
+    record.UserRoguelikeRooms.clear();
+    int index = 0;
+    for (const int code : SplitInts(start.Text(2))) {
+      auto& room = *record.UserRoguelikeRooms.emplace_back(std::make_shared<RoguelikeRoomSimpleData>());
+      room.RoomIndex = index++;
+      room.RoomType = code;
+      room.State = code == RogueMapGrid::Room_Base ? RogueMapGrid::Room_Build : RogueMapGrid::Room_Hide;
+      room.RoomID = code > 0 ? fmt::format("RR{}", code) : "";
+    }
+  }
+
+  RoguelikeMap& Record() { return *model.RoguelikeData()->GetRoguelikeMap("RM1"); }
+
+  std::vector<int> Looks() const {
+    std::vector<int> looks;
+    for (RoguelikePoint* point : map.MapDataList) {
+      if (const auto* room = dynamic_cast<const RogueMapRoom*>(point)) looks.push_back(room->CubeLevel);
+    }
+    return looks;
+  }
+
+  RogueMapControl& map;
+};
+
+TEST_F(RogueMapScreen, ANewMapSendsItsSeedItsCellsAndTheStartsHiddenNeighbours) {
+  const Notification start = Generate();
+  ASSERT_EQ(start.Count(), 6u);
+  EXPECT_EQ(start.Text(0), "RM1");
+  EXPECT_EQ(start.Text(1).size(), 20u);
+  EXPECT_EQ(start.Text(1).find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+            std::string::npos);
+  const std::vector<int> codes = SplitInts(start.Text(2));
+  ASSERT_EQ(codes.size(), 81u);
+  EXPECT_EQ(std::ranges::count(codes, RogueMapGrid::Room_Base), 1);
+  EXPECT_EQ(std::ranges::count(codes, RogueMapGrid::Room_Boss), 1);
+  EXPECT_EQ(SplitInts(start.Text(4)), map.GetRoomLinkRoom(map.m_StartIndex, true));
+  EXPECT_TRUE(model.RoguelikeData()->UserRoguelikeItemDic.empty());
+}
+
+// The rooms draw their looks from the seeded table in cell order, so the stored map looks as it did when it was made.
+TEST_F(RogueMapScreen, AStoredMapIsRebuiltWithTheSameLayoutAndLooks) {
+  const Notification start = Generate();
+  Store(start);
+  map.LoadingOver(true);
+  const std::vector<int> made = Looks();
+  ASSERT_FALSE(made.empty());
+  EXPECT_TRUE(std::ranges::none_of(made, [](int look) { return look < 0; }));
+  const auto rooms = [this] {
+    std::vector<int> codes;
+    for (int i = 0; i < static_cast<int>(map.CurMapData.size()); ++i) {
+      if (map.IsRoomCell(i)) codes.push_back(map.CurMapData[i]);
+    }
+    return codes;
+  };
+  const std::vector<int> cells = rooms();
+  for (int pass = 0; pass < 2; ++pass) {
+    map.ResetRes();
+    map.ReadMap();
+    EXPECT_EQ(Looks(), made) << pass;
+    EXPECT_EQ(rooms(), cells) << pass;
+  }
+}
+
+// Around a built room with a building that calms its neighbours, and along a running line, entered rooms breed less.
+TEST_F(RogueMapScreen, BuildingsAndLinesLowerTheRatesOfTheEnteredRoomsAroundThem) {
+  Store(Generate());
+  map.LoadingOver(true);
+  const int start = map.m_StartIndex;
+  std::vector<int> around;
+  map.GetRoomAround(start, around, -1, 1);
+  std::erase(around, start);
+  ASSERT_FALSE(around.empty());
+  std::vector<int> far;
+  for (int i = 0; i < static_cast<int>(map.CurMapData.size()); ++i) {
+    if (!map.GetRoomData(i) || i == start) continue;
+    map.CurMapData[i] = RogueMapGrid::Room_Enter;
+    if (std::ranges::find(around, i) == around.end()) far.push_back(i);
+  }
+  auto calming = std::make_shared<RoguelikeBuilding>();
+  calming->BuildingID = "RBDcalm";
+  calming->MonsterGenerationRateOther = 20;
+  calming->MonsterGenerationRateRange = 1;
+  model.RoguelikeData()->RoguelikeBuildingDic.Set(calming->BuildingID, calming);
+  Record().UserRoguelikeRooms[start]->BuildingID = calming->BuildingID;
+  map.DrawMap(true);
+  const auto rate = [this](int index) {
+    RogueMapRoom* room = map.GetRoomData(index);
+    return std::pair{room->MonsterGenerationRate, static_cast<float>(room->RoomData->MonsterGenerationRate)};
+  };
+  for (const int index : around) {
+    const auto [now, base] = rate(index);
+    EXPECT_FLOAT_EQ(now, std::max(0.0f, base - 20)) << index;
+  }
+  for (const int index : far) {
+    const auto [now, base] = rate(index);
+    EXPECT_FLOAT_EQ(now, base) << index;
+  }
+
+  // A running line through the start lowers the rooms around it by its value once more; a stopped one does nothing.
+  auto& lines = model.RoguelikeData()->UserRoguelikeTrainLineDic;
+  for (const int state : {1, 2}) {
+    auto line = std::make_shared<UserRoguelikeTrainLine>();
+    line->TrainLineid = state;
+    line->State = state;
+    line->MonsterGeneration = 5;
+    line->RoomIndexArray = {start};
+    lines.Set(state, line);
+  }
+  map.DrawMap(true);
+  for (const int index : around) {
+    const auto [now, base] = rate(index);
+    EXPECT_FLOAT_EQ(now, std::max(0.0f, base - 25)) << index;
+  }
+  lines.clear();
+  model.RoguelikeData()->RoguelikeBuildingDic.erase(calming->BuildingID);
+}
+
+}  // namespace
+}  // namespace velkars
