@@ -7,6 +7,7 @@
 #include "model/roguelike/RoguelikeRewards.h"
 #include "roguelike/RoguelikeSceneController.h"
 #include "roguelike/map/RogueMapControl.h"
+#include "roguelike/map/RogueMapRoom.h"
 #include "ui/topbar/TopBarManager.h"
 
 namespace velkars {
@@ -29,12 +30,17 @@ class RoguelikeMed : public GameMediator {
     });
     Reply("RoguelikeStartBack", [](RogueMapControl& map, const Notification&) { map.LoadingOver(true); });
     Reply("RoguelikeRankBack", nullptr);
-    Reply("RoguelikeTriggerEventBack", [](RogueMapControl& map, const Notification&) {
-      map.UpdateMapData(true, false);
-      // A room that the server left without an event goes on with the chain, or nothing would lift the mask.
-      if (map.CheckEvent()) return;
-      map.EventMask->SetActive(false);
-      map.CheckCreateEnemy();
+    Reply("RoguelikeTriggerEventBack", [](RogueMapControl& map, const Notification& note) {
+      const auto opened = [&map] {
+        map.UpdateMapData(true, false);
+        // A room that the server left without an event goes on with the chain, or nothing would lift the mask.
+        if (map.CheckEvent()) return;
+        map.EventMask->SetActive(false);
+        map.CheckCreateEnemy();
+      };
+      RogueMapRoom* room = map.GetRoomData(note.Int(1));
+      if (!room) return opened();
+      room->ShowChangeCube(Callback<>(&map, opened));
     });
     Reply("RoguelikeTriggerEventChoiceBack", [](RogueMapControl& map, const Notification& note) {
       map.UpdateMapData(true, false);

@@ -1,8 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
+#include "engine/render/Renderer.h"
 #include "model/roguelike/RoguelikeMap.h"
+#include "model/roguelike/RoguelikeSimpleData.h"
 #include "roguelike/gen/MyRandom.h"
 #include "roguelike/gen/RogueMapGrid.h"
+#include "roguelike/map/RogueMapControl.h"
+#include "tools/bench/DrivenBench.h"
 
 namespace velkars {
 namespace {
@@ -28,6 +34,64 @@ void GenerateRoguelikeMap(benchmark::State& state) {
   state.SetLabel("floor: 5 ms");
 }
 BENCHMARK(GenerateRoguelikeMap)->Arg(5)->Arg(15)->Unit(benchmark::kMillisecond);
+
+constexpr char kToTheRun[] =
+    "home\ntap BtnMainCity\nexpect request roguelike/getRoguelikeInfo\nwait 3\ntap plot DoorRogue\n"
+    "expect request roguelike/roguelikeStart\nexpect hidden LoadingView\nidle\npref RogueInfoMode 1\n";
+
+// A new run's map with every room built, so that every room shows its display and every wall its rails.
+RogueMapControl& BuiltMap() {
+  RogueMapControl& map = *RogueMapControl::Instance;
+  for (const auto& room : map.SelectMap()->UserRoguelikeRooms) {
+    if (room->RoomType > 0) room->State = RogueMapGrid::Room_Build;
+  }
+  map.UpdateMapData(true, false);
+  return map;
+}
+
+double Percentile99(std::vector<double> times) {
+  std::ranges::sort(times);
+  return times[times.size() * 99 / 100];
+}
+
+// The whole redraw of that map, its rooms' displays and monster counts included; the time is the 99th percentile.
+void RoguelikeDrawMap(benchmark::State& state) {
+  for (auto _ : state) {
+    RunDriven(state, kToTheRun, [&] {
+      RogueMapControl& map = BuiltMap();
+      std::vector<double> draws;
+      for (int draw = 0; draw < 300; ++draw) {
+        const double start = ThreadSeconds();
+        map.DrawMap(true);
+        draws.push_back(ThreadSeconds() - start);
+      }
+      state.SetIterationTime(Percentile99(std::move(draws)));
+    });
+  }
+  state.SetLabel("floor: 8 ms");
+}
+BENCHMARK(RoguelikeDrawMap)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A frame of that map, drawn; the time is the 99th-percentile frame on the main thread.
+void RoguelikeMapFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    RunDriven(state, kToTheRun, [&] {
+      BuiltMap();
+      Renderer::RenderFrame(RenderMode::GeometryOnly);
+      std::vector<double> frames;
+      while (frames.size() < 600) {
+        const double start = ThreadSeconds();
+        Driver::Step();
+        Renderer::RenderFrame(RenderMode::GeometryOnly);
+        frames.push_back(ThreadSeconds() - start);
+      }
+      state.SetIterationTime(Percentile99(std::move(frames)));
+      state.counters["drawCalls"] = Renderer::Stats().drawCalls;
+    });
+  }
+  state.SetLabel("floor: 4 ms");
+}
+BENCHMARK(RoguelikeMapFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velkars

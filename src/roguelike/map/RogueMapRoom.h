@@ -50,6 +50,8 @@ class RogueMapRoom : public RoguelikePoint {
   int RoomHP_Max() const { return MaxHP; }
   int RoomHP_Cur() const;
 
+  // The tile rises into place as the room opens, then OverAction runs.
+  void ShowChangeCube(Callback<> OverAction);
   void ClickRoom();
   void OpenRoom();
   // The event of the room while it waits; empty otherwise.
@@ -81,6 +83,7 @@ class RogueMapRoom : public RoguelikePoint {
   Tween Anim_HP;
   Tween Anim_HUD;
   Tween ChangeFight_Anim;
+  Tween Anim_ShowCube;
 };
 
 }  // namespace velkars

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/world/SpriteRenderer.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueMapRoom.h"
@@ -22,6 +23,9 @@ constexpr float kHudFade = 0.5f;
 constexpr int kMarkers = 3;  // One for each run team.
 constexpr float kBesideGarrison = 0.5f;
 constexpr float kGather = 0.5f;
+constexpr float kRiseFrom = -2.4f;
+constexpr float kRiseDelay = 0.5f;
+constexpr float kRiseTime = 0.5f;
 
 bool InfoMode() { return Prefs::GetInt("RogueInfoMode", 0) == 1; }
 
@@ -156,6 +160,18 @@ void RogueMapRoom::Update_HP() {
   MaxHP = rogue_room::MaxDurability(parts, *MainScript->SelectMap(), Rogue().RoguelikeBaseProjectDic);
   Text_CubeHP->SetText(std::to_string(RoomHP_Cur()));
   CubeHP->SetFillAmount(MaxHP > 0 ? static_cast<float>(RoomHP_Cur()) / static_cast<float>(MaxHP) : 0);
+}
+
+void RogueMapRoom::ShowChangeCube(Callback<> OverAction) {
+  Anim_ShowCube.Kill();
+  Node* tile = CubeSprite->GetNode();
+  CubeSprite->SetEnabled(true);
+  CubeSprite->SetColor({1, 1, 1, 0});
+  tile->SetLocalPosition({0, kRiseFrom, 0});
+  Anim_ShowCube = Tween::Sequence(this)
+                      .Insert(kRiseDelay, Tween::Tint(CubeSprite, {1, 1, 1, 1}, kRiseTime))
+                      .Insert(kRiseDelay, Tween::LocalMoveY(tile, 0, kRiseTime))
+                      .OnComplete(this, [OverAction = std::move(OverAction)] { OverAction(); });
 }
 
 void RogueMapRoom::ClickRoom() {
