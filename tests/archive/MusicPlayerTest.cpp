@@ -5,6 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "tests/support/game/NetworkTest.h"
+#include "ui/music/MusicDeck.h"
 #include "ui/music/MusicItem.h"
 #include "ui/popup/GeneralPopups.h"
 
@@ -95,9 +96,9 @@ TEST_F(MusicPlayer, ClosingBeforeTheDiscHasTurnedStartsNothing) {
 TEST(MusicTimes, MinutesAndSecondsWithoutHours) {
   const std::pair<int64_t, const char*> cases[] = {
       {0, "00:00"}, {59999, "00:59"}, {60000, "01:00"}, {185000, "03:05"}, {3600000, "60:00"}};
-  for (const auto& [milliseconds, shown] : cases) EXPECT_EQ(MusicController::getTime(milliseconds), shown);
+  for (const auto& [milliseconds, shown] : cases) EXPECT_EQ(MusicDeck::getTime(milliseconds), shown);
   const std::pair<int, float> offsets[] = {{0, 0}, {3, 0}, {4, 111.67f}, {10, 781.69f}};
-  for (const auto& [row, offset] : offsets) EXPECT_NEAR(MusicController::ListOffset(row), offset, 0.01f);
+  for (const auto& [row, offset] : offsets) EXPECT_NEAR(MusicDeck::ListOffset(row), offset, 0.01f);
 }
 
 }  // namespace

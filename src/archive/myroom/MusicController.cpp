@@ -5,9 +5,9 @@
 #include "app/Game.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
-#include "engine/render/RenderAttributes.h"
-#include "engine/scene/Time.h"
+#include "engine/ui/Ui.h"
 #include "model/FileTool.h"
+#include "ui/music/MusicDeck.h"
 #include "ui/music/MusicItem.h"
 
 namespace velkars {
@@ -15,24 +15,15 @@ namespace velkars {
 namespace {
 
 constexpr char kTrackList[] = "myroom_musicplayer";
-enum Sprites { kPlayFace, kPauseFace };
-constexpr float kRowStep = 111.67f;
 
 }  // namespace
 
 REGISTER_COMPONENT(MusicController);
 
 void MusicController::Bind(Binder& bind) {
-  BIND(bind, CGRoot, RectCD, RectCover, TrfRoot, TrfPlayer, ImageMusicCD, ImageMusicCover, ImageBtnPlayState, TextNum,
-       TextMusicName, TextAuthor, TextCurrTime, TextTotalTime, MusicItemPre, TimeBar, SpriteArray, SpinSpeed);
+  BIND(bind, CGRoot, TrfRoot, TrfPlayer, MusicItemPre);
   BIND(bind, OnBtnLeftClick, OnBtnRightClick, Resume);
 }
-
-std::string MusicController::getTime(int64_t milliseconds) {
-  return fmt::format("{:02}:{:02}", milliseconds / 60000, milliseconds / 1000 % 60);
-}
-
-float MusicController::ListOffset(int row) { return row > 3 ? (row - 3) * kRowStep : 0; }
 
 bool MusicController::IsOpen() const { return GetNode()->IsActive(); }
 
@@ -58,11 +49,11 @@ void MusicController::OpenView() {
     row->SetVisible(true);
     MusicItemList.emplace_back(row);
   }
-  TimeBar->Pressed.Set(this, &MusicController::Down);
-  TimeBar->Changed.Set(this, [this](float) { Drag(); });
-  TimeBar->Released.Set(this, &MusicController::Up);
+  TrfPlayer->TimeBar->Pressed.Set(this, &MusicController::Down);
+  TrfPlayer->TimeBar->Changed.Set(this, [this](float) { Drag(); });
+  TrfPlayer->TimeBar->Released.Set(this, &MusicController::Up);
   TrfRoot->SetAnchoredPosition({TrfRoot->AnchoredPosition().x, 0});
-  TrfPlayer->SetActive(false);
+  TrfPlayer->GetNode()->SetActive(false);
   CGRoot->SetAlpha(0);
   GetNode()->SetActive(true);
   Tween::Fade(CGRoot, 1, 0.2f);
@@ -76,7 +67,7 @@ void MusicController::CloseView() {
   currMusicItem = nullptr;
   music_.reset();
   StopTrack();
-  spinning_ = false;
+  TrfPlayer->ShowPlaying(false);
   isSet = false;
   AudioManager::CurBGM_Play();
 }
@@ -100,38 +91,14 @@ void MusicController::SetRightInfo() {
   if (!currMusicItem) return;
   turn_.Kill();
   StopTrack();
-  Tween::KillAll(RectCD.Get());
-  Tween::KillAll(RectCover.Get());
-  const MusicData& track = currMusicItem->data();
-  ImageMusicCD->SetColor(Color(1, 1, 1, 0));
-  ImageMusicCover->SetColor(Color(1, 1, 1, 0));
-  RectCD->SetAnchoredPosition({45, 20});
-  RectCD->SetLocalEuler({0, 0, 0});
-  ImageMusicCD->GetNode()->SetLocalEuler({0, 0, 0});
-  RectCover->SetAnchoredPosition({-7, 20});
-  ImageMusicCD->SetSprite(ResMgr::GetIconOther(track.albumCover + "_cd"));
-  ImageMusicCover->SetSprite(ResMgr::GetIconOther(track.albumCover + "_cover"));
-  TextNum->SetText("NO." + MusicItem::Number(track.index));
-  TextMusicName->SetText(track.musicTitle);
-  TextAuthor->SetText(track.author);
-  TimeBar->SetValueWithoutNotify(0);
-  TextCurrTime->SetText("00:00");
-  ImageBtnPlayState->SetSprite(SpriteArray.at(kPlayFace));
-  TrfPlayer->SetActive(true);
-  Tween::Fade(ImageMusicCover, 1, 0.3f);
-  Tween::AnchorPosX(RectCover, -76, 0.3f);
-  Tween::Fade(ImageMusicCD, 1, 0.5f);
-  Tween::AnchorPosX(RectCD, 103, 0.5f);
+  turn_ = TrfPlayer->ShowTrack(currMusicItem->data(), {this, [this] { Play(0, false); }});
   UICdPlay(true);
-  // The track starts when the disc has turned into place.
-  turn_ = Tween::LocalRotate(RectCD, {0, 0, -10}, 0.5f).OnComplete(this, [this] { Play(0, false); });
 }
 
 void MusicController::UICdPlay(bool play) {
   if (!currMusicItem) return;
-  ImageBtnPlayState->SetSprite(SpriteArray.at(play ? kPauseFace : kPlayFace));
+  TrfPlayer->ShowPlaying(play);
   currMusicItem->SetState(play ? MusicItem::kPlaying : MusicItem::kChosen);
-  spinning_ = play;
 }
 
 void MusicController::Play(int64_t start, bool pause) {
@@ -143,30 +110,17 @@ void MusicController::Play(int64_t start, bool pause) {
   cueName_ = cue;
   lengthMilliseconds_ = *length;
   AudioManager::CurBGM_Pause();
-  TextTotalTime->SetText(getTime(lengthMilliseconds_));
+  TrfPlayer->ShowTotal(lengthMilliseconds_);
   if (pause) playback_.Pause();
 }
 
 void MusicController::OnFrame() {
-  if (spinning_) ImageMusicCD->GetNode()->Rotate({0, 0, -SpinSpeed * Time::Delta()});
-  const SoundStatus status = playback_.Status();
-  const bool playing = (status == SoundStatus::Playing && !playback_.IsPaused()) || status == SoundStatus::PlayEnd;
-  if (isSet || !playing || lengthMilliseconds_ <= 0) return;
-  const int time = playback_.PositionMilliseconds();
-  TimeBar->SetValueWithoutNotify(static_cast<float>(time) / static_cast<float>(lengthMilliseconds_));
-  if (time < lengthMilliseconds_) {
-    TextCurrTime->SetText(getTime(time));
-    TextTotalTime->SetText(getTime(lengthMilliseconds_));
-    return;
-  }
-  ShowEnd();
+  if (TrfPlayer->Follow(playback_, lengthMilliseconds_, isSet)) ShowEnd();
 }
 
 // The track goes back to its start and rests there; the player does not go on to another.
 void MusicController::ShowEnd() {
-  ImageBtnPlayState->SetSprite(SpriteArray.at(kPlayFace));
-  TimeBar->SetValueWithoutNotify(0);
-  TextCurrTime->SetText("00:00");
+  TrfPlayer->ShowStart();
   if (!currMusicItem) return;
   UICdPlay(false);
   Play(0, true);
@@ -175,7 +129,7 @@ void MusicController::ShowEnd() {
 void MusicController::Down() { isSet = true; }
 
 void MusicController::Drag() {
-  if (isSet) TextCurrTime->SetText(getTime(static_cast<int64_t>(TimeBar->Value() * lengthMilliseconds_)));
+  if (isSet) TrfPlayer->ShowHeld(lengthMilliseconds_);
 }
 
 void MusicController::Up() {
@@ -185,7 +139,7 @@ void MusicController::Up() {
 
 void MusicController::SetTime() {
   if (cueName_.empty()) return;
-  Play(static_cast<int64_t>(TimeBar->Value() * static_cast<float>(lengthMilliseconds_)), false);
+  Play(static_cast<int64_t>(TrfPlayer->BarValue() * static_cast<float>(lengthMilliseconds_)), false);
   UICdPlay(true);
 }
 
@@ -215,7 +169,7 @@ void MusicController::OnBtnRightClick() {
 
 void MusicController::MoveTo() {
   const auto row = std::ranges::find(MusicItemList, currMusicItem) - MusicItemList.begin();
-  Tween::AnchorPosY(TrfRoot, ListOffset(static_cast<int>(row)), 0.2f);
+  Tween::AnchorPosY(TrfRoot, MusicDeck::ListOffset(static_cast<int>(row)), 0.2f);
 }
 
 }  // namespace velkars

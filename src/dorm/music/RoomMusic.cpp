@@ -8,12 +8,11 @@
 #include "dorm/DormSceneRoot.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
-#include "engine/render/RenderAttributes.h"
-#include "engine/scene/Time.h"
 #include "engine/ui/Ui.h"
 #include "model/FileTool.h"
 #include "model/dorm/DormDataProxy.h"
 #include "model/items/ItemsDataProxy.h"
+#include "ui/music/MusicDeck.h"
 
 namespace velkars {
 
@@ -24,8 +23,6 @@ REGISTER_COMPONENT(RoomBGMPlayer);
 namespace {
 
 constexpr char kTrackList[] = "myroom_musicplayer";
-enum Sprites { kPlayFace, kPauseFace };
-constexpr float kRowStep = 111.67f;
 
 DormDataProxy& Dorm() { return *Model().RoomData(); }
 RoomMusicManager& Manager() { return *DormSceneRoot::Instance->MusicManager; }
@@ -122,15 +119,8 @@ void RoomMusicManager::OnDisable() {
 
 void RoomBGMPlayer::Bind(Binder& bind) {
   PopupWindow::Bind(bind);
-  BIND(bind, RightCG, RectCD, RectCover, TrfRoot, TrfPlayer, TrfPreviewIcon, ImageMusicCD, ImageMusicCover,
-       ImageBtnPlayState, TextNum, TextMusicName, TextAuthor, TextCurrTime, TextTotalTime, MusicItemPre, TimeBar,
-       BtnSetBGM, SpriteArray, SpinSpeed);
+  BIND(bind, RightCG, TrfRoot, TrfPlayer, TrfPreviewIcon, MusicItemPre, BtnSetBGM);
   BIND(bind, OnBtnLeftClick, OnBtnRightClick, Resume, OnBtnConfirm, CloseView);
-}
-
-std::string RoomBGMPlayer::getTime(int64_t milliseconds) {
-  const int64_t minutes = milliseconds / 60000;
-  return fmt::format("{:02}:{:02}", minutes, milliseconds / 1000 - minutes * 60);
 }
 
 bool RoomBGMPlayer::IsMusicUnlock(const std::string& music) const {
@@ -157,13 +147,13 @@ void RoomBGMPlayer::OpenView() {
       row->SetVisible(true);
       MusicItemList.emplace_back(row);
     }
-    TimeBar->Pressed.Set(this, &RoomBGMPlayer::Down);
-    TimeBar->Changed.Set(this, [this](float) { Drag(); });
-    TimeBar->Released.Set(this, &RoomBGMPlayer::Up);
+    TrfPlayer->TimeBar->Pressed.Set(this, &RoomBGMPlayer::Down);
+    TrfPlayer->TimeBar->Changed.Set(this, [this](float) { Drag(); });
+    TrfPlayer->TimeBar->Released.Set(this, &RoomBGMPlayer::Up);
   }
   for (const Ref<RoomMusicItem>& row : MusicItemList) row->SetLock(!IsMusicUnlock(row->data().music));
   TopBarManager::Instance().HideTopBar();
-  TrfPlayer->SetActive(false);
+  TrfPlayer->GetNode()->SetActive(false);
   TrfPreviewIcon->SetActive(false);
   Present({this, &RoomBGMPlayer::CloseView});
 }
@@ -174,7 +164,7 @@ void RoomBGMPlayer::CloseView() {
   if (currMusicItem) currMusicItem->SetState(MusicItem::kNormal);
   currMusicItem = nullptr;
   StopTrack();
-  spinning_ = false;
+  TrfPlayer->ShowPlaying(false);
   isSet = false;
   TopBarManager::Instance().ShowTopBar();
   Dismiss();
@@ -206,37 +196,14 @@ void RoomBGMPlayer::SetRightInfo() {
   BtnSetBGM->SetInteractable(unlocked);
   inpreview = !unlocked;
   TrfPreviewIcon->SetActive(!unlocked);
-  Tween::KillAll(RectCD.Get());
-  Tween::KillAll(RectCover.Get());
-  const MusicData& track = currMusicItem->data();
-  ImageMusicCD->SetColor(Color(1, 1, 1, 0));
-  ImageMusicCover->SetColor(Color(1, 1, 1, 0));
-  RectCD->SetAnchoredPosition({45, 20});
-  RectCD->SetLocalEuler({0, 0, 0});
-  ImageMusicCD->GetNode()->SetLocalEuler({0, 0, 0});
-  RectCover->SetAnchoredPosition({-7, 20});
-  ImageMusicCD->SetSprite(ResMgr::GetIconOther(track.albumCover + "_cd"));
-  ImageMusicCover->SetSprite(ResMgr::GetIconOther(track.albumCover + "_cover"));
-  TextNum->SetText("NO." + MusicItem::Number(track.index));
-  TextMusicName->SetText(track.musicTitle);
-  TextAuthor->SetText(track.author);
-  TimeBar->SetValueWithoutNotify(0);
-  TextCurrTime->SetText("00:00");
-  ImageBtnPlayState->SetSprite(SpriteArray.at(kPlayFace));
-  TrfPlayer->SetActive(true);
-  Tween::Fade(ImageMusicCover, 1, 0.3f);
-  Tween::AnchorPosX(RectCover, -76, 0.3f);
-  Tween::Fade(ImageMusicCD, 1, 0.5f);
-  Tween::AnchorPosX(RectCD, 103, 0.5f);
+  turn_ = TrfPlayer->ShowTrack(currMusicItem->data(), {this, [this] { Play(0, false); }});
   UICdPlay(true);
-  turn_ = Tween::LocalRotate(RectCD, {0, 0, -10}, 0.5f).OnComplete(this, [this] { Play(0, false); });
 }
 
 void RoomBGMPlayer::UICdPlay(bool play) {
   if (!currMusicItem) return;
-  ImageBtnPlayState->SetSprite(SpriteArray.at(play ? kPauseFace : kPlayFace));
+  TrfPlayer->ShowPlaying(play);
   currMusicItem->SetState(play ? MusicItem::kPlaying : MusicItem::kChosen);
-  spinning_ = play;
 }
 
 void RoomBGMPlayer::Play(int64_t start, bool pause) {
@@ -248,24 +215,14 @@ void RoomBGMPlayer::Play(int64_t start, bool pause) {
   cueName_ = cue;
   playTime = inpreview && *length >= kPreviewMilliseconds ? kPreviewMilliseconds : *length;
   AudioManager::CurBGM_Pause();
-  TextTotalTime->SetText(getTime(playTime));
+  TrfPlayer->ShowTotal(playTime);
   if (pause) Playback_.Pause();
 }
 
 void RoomBGMPlayer::OnFrame() {
-  if (spinning_) ImageMusicCD->GetNode()->Rotate({0, 0, -SpinSpeed * Time::Delta()});
-  const SoundStatus status = Playback_.Status();
-  const bool playing = (status == SoundStatus::Playing && !Playback_.IsPaused()) || status == SoundStatus::PlayEnd;
-  if (isSet || !playing || playTime <= 0) return;
-  const int time = Playback_.PositionMilliseconds();
-  TimeBar->SetValueWithoutNotify(static_cast<float>(time) / static_cast<float>(playTime));
-  if (time < playTime) {
-    TextCurrTime->SetText(getTime(time));
-    return;
-  }
+  if (!TrfPlayer->Follow(Playback_, playTime, isSet)) return;
   // The end of a track, or of a preview, sets it back to its start.
-  TimeBar->SetValueWithoutNotify(0);
-  TextCurrTime->SetText("00:00");
+  TrfPlayer->ShowStart();
   UICdPlay(false);
   Play(0, true);
 }
@@ -283,13 +240,13 @@ void RoomBGMPlayer::Resume() {
 void RoomBGMPlayer::Down() { isSet = true; }
 
 void RoomBGMPlayer::Drag() {
-  if (isSet) TextCurrTime->SetText(getTime(static_cast<int64_t>(TimeBar->Value() * static_cast<float>(playTime))));
+  if (isSet) TrfPlayer->ShowHeld(playTime);
 }
 
 void RoomBGMPlayer::Up() {
   isSet = false;
   if (cueName_.empty()) return;
-  Play(static_cast<int64_t>(TimeBar->Value() * static_cast<float>(playTime)), false);
+  Play(static_cast<int64_t>(TrfPlayer->BarValue() * static_cast<float>(playTime)), false);
   UICdPlay(true);
 }
 
@@ -309,7 +266,7 @@ void RoomBGMPlayer::OnBtnRightClick() {
 
 void RoomBGMPlayer::MoveTo() {
   const auto row = RowOf(MusicItemList, currMusicItem.Get());
-  Tween::AnchorPosY(TrfRoot, row > 3 ? static_cast<float>(row - 3) * kRowStep : 0, 0.2f);
+  Tween::AnchorPosY(TrfRoot, MusicDeck::ListOffset(static_cast<int>(row)), 0.2f);
 }
 
 void RoomBGMPlayer::OnBtnConfirm() {

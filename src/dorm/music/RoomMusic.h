@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/media/Sound.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Tween.h"
 #include "model/archive/Music.h"
@@ -16,9 +15,7 @@ namespace velkars {
 
 class Button;
 class CanvasGroup;
-class Image;
-class Slider;
-class Text;
+class MusicDeck;
 
 // A track that can become the room's music; a locked one plays only as a preview.
 class RoomMusicItem : public MusicItem {
@@ -66,7 +63,6 @@ class RoomMusicManager : public Component {
 class RoomBGMPlayer : public PopupWindow {
  public:
   static constexpr int kPreviewMilliseconds = 30000;
-  static std::string getTime(int64_t milliseconds);
 
   void OpenView();
   void CloseView();
@@ -94,14 +90,10 @@ class RoomBGMPlayer : public PopupWindow {
   bool IsMusicUnlock(const std::string& music) const;
 
   Ref<CanvasGroup> RightCG;
-  Ref<Node> RectCD, RectCover, TrfRoot, TrfPlayer, TrfPreviewIcon;
-  Ref<Image> ImageMusicCD, ImageMusicCover, ImageBtnPlayState;
-  Ref<Text> TextNum, TextMusicName, TextAuthor, TextCurrTime, TextTotalTime;
+  Ref<Node> TrfRoot, TrfPreviewIcon;
+  Ref<MusicDeck> TrfPlayer;
   Ref<RoomMusicItem> MusicItemPre;
-  Ref<Slider> TimeBar;
   Ref<Button> BtnSetBGM;
-  std::vector<SpritePtr> SpriteArray;  // The play button's two faces.
-  float SpinSpeed = 90;
 
   std::optional<Music> music_;
   std::vector<MusicData> showList;
@@ -112,7 +104,6 @@ class RoomBGMPlayer : public PopupWindow {
   std::string cueName_;
   bool inpreview = false;
   bool isSet = false;
-  bool spinning_ = false;
   Tween turn_;  // The disc's turn that starts a chosen track.
 };
 
