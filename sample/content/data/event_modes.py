@@ -83,16 +83,33 @@ def scouting():
                             for n in (1, 2, 3)])
 
 
+# Each system's battlefield: (level, records needed, items, resources, big reward).
+BATTLEFIELDS = {
+    "BF01": [(2, 50, "IT0002,2", "", 0), (3, 120, "", "0,0,2000,0,0,0,0", 0), (4, 200, "IT0003,3", "", 1),
+             (5, 300, "IM1001,5", "", 0), (6, 420, "", "0,0,0,300,0,0,0", 0), (7, 560, "IM0005,2", "", 0),
+             (8, 720, "IM9001,5", "", 1)],
+    "BF02": [(2, 40, "IM1004,3", "", 0), (3, 100, "", "800,800,0,0,0,0,0", 0), (4, 180, "IT0002,4", "", 0),
+             (5, 280, "IT0003,5", "", 1)],
+}
+# (id, title, battlefield, battlefield item, office, quest type)
+SYSTEMS = [("CS01", "冬の支線", "BF01", "IM7201", "EO01", 1001), ("CS02", "灯台線の夜明け", "BF02", "IM7202", "EO02", 1002)]
+
+
 @data_file("CampaignSystemSet")
 def campaign_system():
     battle = stage("CSE0101", "凍った転車台", campaignid="CSC01")
     return dict(
-        campaignSystem=[campaign_system_row(campaignsystemid="CS01", title="冬の支線", battlefieldid="BF01",
-                                        battlefielditemid="IM99999", campaignSystemItemId="IM4004",
-                                        exchangeOfficeId="EO01")],
+        campaignSystem=[campaign_system_row(campaignsystemid=cs, title=f"CSTitle_{cs}", battlefieldid=field,
+                                            battlefielditemid=item, campaignSystemItemId="IM4004",
+                                            exchangeOfficeId=office, icon1=f"CSCard_{cs}", icon2=f"CSView_{cs}",
+                                            battlefieldBg=f"CSField_{cs}", orderid=order, questTypeId=quests,
+                                            battlefieldItemNumMax=BATTLEFIELDS[field][-1][1])
+                        for order, (cs, name, field, item, office, quests) in enumerate(SYSTEMS, 1)],
         campaignSystemCampaign=[campaign_system_campaign_row(campaignsystemid="CS01", campaignid="CSC01")],
-        battlefield=[campaign_system_battle_field_row(battlefieldid="BF01", battlefieldlevel=n, levelitemnum=50 * n,
-                                                itemreward="IT0002,1") for n in (2, 3, 4)],
+        battlefield=[campaign_system_battle_field_row(battlefieldid=field, battlefieldlevel=level, levelitemnum=needed,
+                                                      itemreward=items, resourcereward=resources, bonus=bonus,
+                                                      icon=f"CSBonus_{field}_{level}" if bonus else "")
+                     for field, levels in BATTLEFIELDS.items() for level, needed, items, resources, bonus in levels],
         campaignCombatEventCampaignSystem=[campaign_system_event_row(
             itemrewardset="[IM1001_1]", landesid="EG0001", staminacount=10, eventbgm="BGM_Battle") | battle])
 
@@ -127,3 +144,17 @@ def exchange_office():
         exchangeOfficeCost=[exchange_office_cost_row(costId="EC01", exchangeofficeid="EO01", campaignsystemitemnum=100,
                                                 itemreward="IT0003,1")])
 
+
+
+@data_file("QuestsSet")
+def campaign_system_quests():
+    from content.data.quests import quest_row
+    tasks = (("CS01", "転車台の除雪", "作戦を1回クリアする", "stage", 1, "0,0,300,0,0,0", "IM7201,20"),
+             ("CS01", "支線の見回り", "作戦を3回クリアする", "stage", 3, "200,200,0,0,0,0", "IM4004,10"),
+             ("CS01", "冬の記録係", "作戦を10回クリアする", "stage", 10, "0,0,800,0,0,0", "IT0003,1"),
+             ("CS02", "灯台への道", "作戦を2回クリアする", "stage", 2, "0,0,400,0,0,0", "IM7202,20"))
+    types = {cs: quests for cs, _name, _field, _item, _office, quests in SYSTEMS}
+    return [quest_row(questsid=7101 + n, name=name, type=types[cs], cycle=0, content=text, priceRewardStr=price,
+                      userItems=ref("item", items.split(",")[0]) + "," + items.split(",")[1], goalEvent=goal,
+                      goalCount=count)
+            for n, (cs, name, text, goal, count, price, items) in enumerate(tasks)]

@@ -57,6 +57,8 @@ class CampaignSystemDataProxy : public Proxy {
 
   // The system whose screens are open.
   std::string CampaignSystemID;
+  // "1" while the system's exchange office has news.
+  std::string newExchangeOffice;
   RecordTable<CampaignSystemEvent> CampaignStstemEventDic;
   RecordTable<CampaignSystem> CampaignSystemDic;
   ListsById<CampaignSystemCampaign> CampaignSystemCampaignDic;

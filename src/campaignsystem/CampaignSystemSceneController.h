@@ -6,6 +6,9 @@
 
 namespace velkars {
 
+class CampaignSystemView;
+class CampaignSystemInfoView;
+
 // The root of the scene that the home screen's battle button opens. Its first panel is the sortie hub.
 class CampaignSystemSceneController : public SceneRoot {
  public:
@@ -15,6 +18,10 @@ class CampaignSystemSceneController : public SceneRoot {
   void InitializeScene() override;
   void LoadPanel(const std::string& name, const Body& values = {}) override;
   void OnExitScene() override { Instance = nullptr; }
+
+  // Made on first use.
+  CampaignSystemView* SystemList();
+  CampaignSystemInfoView* SystemInfo();
 };
 
 }  // namespace velkars

@@ -1,0 +1,39 @@
+"""The campaign systems' cards, views, titles, battlefields and big rewards, in the bundle "campaignsystem"."""
+from content.art.draw import *
+from content.art.scenery import city, rail_yard
+from content.art.sortie import cover, lanterns
+from content.data.event_modes import BATTLEFIELDS, SYSTEMS
+from packer import bundle
+
+art = bundle("campaignsystem")
+# Each system's place and hour, and its accent.
+LOOKS = {"CS01": (rail_yard, "fog", "#9FD8FF"), "CS02": (city, "dusk", "#FFB347")}
+
+
+def title(name, accent):
+    plate = ramp("M0 20L20 0H520L500 104H0Z", mix(INK, accent, 0.2), INK, across=True)
+    rule = fill(box(28, 78, 180, 4), accent)
+    words = (f'<text x="28" y="62" font-family="Noto Sans CJK JP" font-weight="bold" font-size="44" '
+             f'fill="#EEF2F8">{name}</text>')
+    return svg((0, 0, 520, 104), fade(plate, 0.85) + rule + words, 1.5)
+
+
+def trophy(accent, level):
+    """A medal on a ribbon; the higher the level, the more points on its star."""
+    ribbon = fill("M70 0H130L112 80H88Z", mix(accent, INK, 0.4))
+    medal = glow(100, 120, 90, accent, 0.35) + cel(oval(100, 120, 56), accent) + fill(star(100, 120, 34, 15, 4 + level // 2), INK, 0.6)
+    return svg((0, 0, 200, 200), ribbon + medal, 1.5)
+
+
+for cs, name, field, _item, _office, _quests in SYSTEMS:
+    view, mood, accent = LOOKS[cs]
+    index = int(cs[2:])
+    art.sprite(f"CSCard_{cs}", cover(280, 104, view, mood, [(index + 2, 0.7)], 0.3))
+    art.sprite(f"CSView_{cs}", cover(1040, 720, view, mood, [(index + 2, 0.42), (index + 5, 0.62)], 1.0,
+                                     festive=cs == "CS02"))
+    art.sprite(f"CSTitle_{cs}", title(name, accent))
+    for suffix, shade in (("", 0.35), ("Task", 0.6)):
+        art.sprite(f"CSField_{cs}{suffix}", svg((0, 0, 1280, 568), view(1280, 568, mood, index) + fill(box(0, 0, 1280, 568), INK, shade), 0.6))
+    for level, _needed, _items, _resources, bonus in BATTLEFIELDS[field]:
+        if bonus:
+            art.sprite(f"CSBonus_{field}_{level}", trophy(accent, level))

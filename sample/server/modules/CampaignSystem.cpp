@@ -1,0 +1,277 @@
+#include <algorithm>
+
+#include "sample/server/Module.h"
+
+// The campaign systems as a server runs them: entering, battlefield level rewards, notes and the exchange office.
+// An account's member "campaignSystem" keeps, by system id, what it has claimed, bought, spent and read.
+namespace velkars::standin {
+namespace {
+
+constexpr char kNotEntered[] = "701";
+constexpr char kNotReached[] = "702";  // The level, the spend or the note's item is not there yet.
+constexpr char kClaimed[] = "703";
+constexpr char kSoldOut[] = "704";
+constexpr char kNothingToClaim[] = "705";
+
+const Json& Systems() { return Table("CampaignSystemSet"); }
+const Json& Office() { return Table("CampaignSystemExchangeOfficeSet"); }
+
+const Json& SystemRow(std::string_view systemId) {
+  for (const Json& row : Systems()["campaignSystem"].Items()) {
+    if (row.Text("campaignsystemid") == systemId) return row;
+  }
+  Refuse(kUnknownId);
+}
+
+std::vector<const Json*> RowsOf(const Json& table, std::string_view list, std::string_view key, std::string_view id) {
+  std::vector<const Json*> rows;
+  for (const Json& row : table[list].Items()) {
+    if (row.Text(key) == id) rows.push_back(&row);
+  }
+  return rows;
+}
+
+const Json& OfficeRow(std::string_view list, std::string_view key, std::string_view id) {
+  const std::vector<const Json*> rows = RowsOf(Office(), list, key, id);
+  Require(!rows.empty(), kUnknownId);
+  return *rows.front();
+}
+
+std::vector<const Json*> Levels(const Json& system) {
+  return RowsOf(Systems(), "battlefield", "battlefieldid", system.Text("battlefieldid"));
+}
+std::vector<const Json*> Milestones(const Json& system) {
+  return RowsOf(Office(), "exchangeOfficeCost", "exchangeofficeid", system.Text("exchangeOfficeId"));
+}
+std::vector<const Json*> Pages(const Json& system) {
+  return RowsOf(Office(), "exchangeOfficePage", "exchangeofficeid", system.Text("exchangeOfficeId"));
+}
+// A page's goods in the text order of "exchangeOfficePageOrder", the order in which their counts are listed.
+std::vector<const Json*> Goods(std::string_view pageId) {
+  std::vector<const Json*> goods = RowsOf(Office(), "exchangeOfficeItem", "exchangeofficepageid", pageId);
+  std::ranges::stable_sort(goods, {}, [](const Json* good) { return good->Text("exchangeOfficePageOrder"); });
+  return goods;
+}
+
+Json& State(Account& account) {
+  Json& state = account["campaignSystem"];
+  if (!state.IsObject()) state = Json::Object();
+  return state;
+}
+
+Json Zeros(size_t count) {
+  Json flags = Json::Array();
+  for (size_t index = 0; index < count; ++index) flags.Append("0");
+  return flags;
+}
+
+Json& Entered(Account& account, std::string_view systemId) {
+  Json& state = State(account);
+  Require(state.Has(systemId), kNotEntered);
+  return state[systemId];
+}
+
+Json& Enter(Account& account, const Json& system) {
+  Json& state = State(account);
+  const std::string& id = system.Text("campaignsystemid");
+  if (!state.Has(id)) {
+    state[id] = Json::Object({{"rewardGet", Zeros(Levels(system).size())},
+                              {"exchangeCost", Zeros(Milestones(system).size())},
+                              {"spend", 0},
+                              {"officeNews", true},
+                              {"bought", Json::Object()},
+                              {"read", Json::Array()}});
+  }
+  return state[id];
+}
+
+Json UserRow(std::string_view systemId, const Json& entered) {
+  return Json::Object({{"campaignSystemId", std::string(systemId)},
+                       {"campaignSystemItemNum", entered.Int("spend")},
+                       {"rewardGetList", entered["rewardGet"]},
+                       {"exchangeCostList", entered["exchangeCost"]}});
+}
+
+Json UserRows(Account& account) {
+  Json rows = Json::Array();
+  for (const auto& [id, entered] : State(account).Members()) rows.Append(UserRow(id, entered));
+  return rows;
+}
+
+std::string Joined(const Json& flags) {
+  std::vector<std::string> texts;
+  for (const Json& flag : flags.Items()) texts.push_back(flag.Text());
+  return Join(texts, ",");
+}
+
+void Grant(Reward& reward, const Json& row, std::string_view items, std::string_view resources) {
+  if (!row.Text(items).empty()) reward.Items(ParseItems(row.Text(items)));
+  if (!row.Text(resources).empty()) reward.Resources(ParsePrice(row.Text(resources)));
+}
+
+Json ListSystems(Request& request) { return Json::Object({{"userCampaignSystem", UserRows(request.Player())}}); }
+
+Json EnterSystem(Request& request) {
+  Account& account = request.Player();
+  const Json& entered = Enter(account, SystemRow(request.Text("c")));
+  return Json::Object(
+      {{"userCampaignSystem", UserRows(account)}, {"newExchangeOffice", entered.Bool("officeNews") ? "1" : "0"}});
+}
+
+// Level "0" claims every level reached and not yet claimed.
+Json ClaimLevels(Request& request) {
+  Account& account = request.Player();
+  const Json& system = SystemRow(request.Text("csi"));
+  Json& entered = Entered(account, request.Text("csi"));
+  const int level = ParseInt(request.Text("level"));
+  const int held = account.ItemCount(system.Text("battlefielditemid"));
+  Reward reward(account);
+  int claimed = 0;
+  const std::vector<const Json*> levels = Levels(system);
+  for (size_t index = 0; index < levels.size(); ++index) {
+    const Json& row = *levels[index];
+    if (level != 0 && row.Int("battlefieldlevel") != level) continue;
+    Json& flag = entered["rewardGet"].Items().at(index);
+    const bool reached = held >= row.Int("levelitemnum");
+    if (level != 0) {
+      Require(reached, kNotReached);
+      Require(flag.Text() == "0", kClaimed);
+    }
+    if (!reached || flag.Text() != "0") continue;
+    flag = "1";
+    Grant(reward, row, "itemreward", "resourcereward");
+    ++claimed;
+  }
+  Require(claimed > 0, level == 0 ? kNothingToClaim : kUnknownId);
+  return Json::Object({{"settlement", reward.Settlement()}, {"rewardGet", Joined(entered["rewardGet"])}});
+}
+
+Json ReadNotes(Request& request) {
+  Json& entered = Entered(request.Player(), request.Text("csi"));
+  if (entered["read"].Items().empty()) return Json::Object();
+  return Json::Object({{"userCampaignSystemFiles", Json::Object({{"fileItemId", Joined(entered["read"])}})}});
+}
+
+Json ReadNote(Request& request) {
+  Account& account = request.Player();
+  Json& entered = Entered(account, request.Text("csi"));
+  const std::string& noteId = request.Text("i");
+  const Json* note = nullptr;
+  for (const Json* row : RowsOf(Table("CampaignSystemFileSet"), "file", "campaignsystemid", request.Text("csi"))) {
+    if (row->Text("id") == noteId) note = row;
+  }
+  Require(note, kUnknownId);
+  Require(account.ItemCount(note->Text("itemid")) > 0, kNotReached);
+  const auto& read = entered["read"].Items();
+  if (std::ranges::none_of(read, [&](const Json& id) { return id.Text() == noteId; })) entered["read"].Append(noteId);
+  return Json::Object();
+}
+
+// The system is named by its quest type: the office's page lists and every entered system's spend and claims.
+Json OfficeMessage(Request& request) {
+  Account& account = request.Player();
+  const int questType = ParseInt(request.Text("csi"));
+  Json systems = Json::Array(), offices = Json::Array();
+  for (auto& [id, entered] : State(account).Members()) {
+    systems.Append(Json::Object({{"campaignSystemId", id},
+                                 {"campaignSystemItemNum", entered.Int("spend")},
+                                 {"exchangeCostList", entered["exchangeCost"]}}));
+    const Json& system = SystemRow(id);
+    if (system.IntOr("questTypeId") != questType) continue;
+    entered["officeNews"] = false;
+    for (const Json* page : Pages(system)) {
+      Json counts = Json::Array();
+      for (const Json* good : Goods(page->Text("exchangeofficepageid")))
+        counts.Append(entered["bought"].IntOr(good->Text("exchangeItemId")));
+      offices.Append(
+          Json::Object({{"exchangeOfficePageId", page->Text("exchangeofficepageid")}, {"itemGetList", counts}}));
+    }
+  }
+  return Json::Object({{"campaignSystems", systems}, {"exchangeOffices", offices}});
+}
+
+const Json& SystemOfOffice(std::string_view officeId) {
+  for (const Json& row : Systems()["campaignSystem"].Items()) {
+    if (row.Text("exchangeOfficeId") == officeId) return row;
+  }
+  Refuse(kUnknownId);
+}
+
+Json Buy(Request& request) {
+  Account& account = request.Player();
+  const std::string& goodId = request.Text("eid");
+  const int count = request.Count("n");
+  const Json& good = OfficeRow("exchangeOfficeItem", "exchangeItemId", goodId);
+  const Json& page = OfficeRow("exchangeOfficePage", "exchangeofficepageid", good.Text("exchangeofficepageid"));
+  const Json& system = SystemOfOffice(page.Text("exchangeofficeid"));
+  Json& entered = Entered(account, system.Text("campaignsystemid"));
+  const int limit = good.IntOr("itemNum");
+  const int bought = entered["bought"].IntOr(goodId);
+  Require(limit == 0 || bought + count <= limit, kSoldOut);
+  const std::string currency = system.Text("campaignSystemItemId");
+  const int cost = good.IntOr("campaignsystemitemcost") * count;
+  if (cost > 0) account.TakeItem(currency, cost);
+  if (good.IntOr("tokencost") > 0) account.Pay(kToken, good.IntOr("tokencost") * count);
+  entered["bought"][goodId] = bought + count;
+  entered["spend"] = entered.Int("spend") + cost;
+  Reward reward(account);
+  const ItemCounts items = ParseItems(good.Text("itemReward"));
+  reward.Items(items, count);
+  std::vector<std::string> counts;
+  for (const Json* listed : Goods(page.Text("exchangeofficepageid")))
+    counts.push_back(std::to_string(entered["bought"].IntOr(listed->Text("exchangeItemId"))));
+  return Json::Object({{"settlement", reward.Settlement()},
+                       {"itemId", cost > 0 ? currency : ""},
+                       {"itemCost", cost},
+                       {"token", account.Amount(kToken)},
+                       {"tokenMoney", account.Amount(kTokenMoney)},
+                       {"sumCost", entered.Int("spend")},
+                       {"rewardGet", Join(counts, ",")}});
+}
+
+Json ClaimMilestone(Request& request) {
+  Account& account = request.Player();
+  const Json& system = SystemRow(request.Text("csi"));
+  Json& entered = Entered(account, request.Text("csi"));
+  const std::vector<const Json*> milestones = Milestones(system);
+  for (size_t index = 0; index < milestones.size(); ++index) {
+    const Json& row = *milestones[index];
+    if (row.Text("costId") != request.Text("n")) continue;
+    Json& flag = entered["exchangeCost"].Items().at(index);
+    Require(entered.Int("spend") >= row.Int("campaignsystemitemnum"), kNotReached);
+    Require(flag.Text() == "0", kClaimed);
+    flag = "1";
+    Reward reward(account);
+    Grant(reward, row, "itemreward", "resourcereward");
+    return Json::Object({{"settlement", reward.Settlement()}, {"rewardGet", Joined(entered["exchangeCost"])}});
+  }
+  Refuse(kUnknownId);
+}
+
+// A veteran has fought in the first system and holds some of its battlefield record.
+void Seed(Account& account) {
+  if (!account.Is(AccountKind::Veteran)) return;
+  const Json& first = Systems()["campaignSystem"].Items().at(0);
+  Enter(account, first);
+  const std::string& records = first.Text("battlefielditemid");
+  account.TakeItem(records, account.ItemCount(records));
+  account.AddItem(records, 180);
+  account.AddItem(first.Text("campaignSystemItemId"), 60);
+}
+
+constexpr char kPath[] = "VelkarsServer/campaignSystem/";
+std::string PathOf(std::string_view operation) { return kPath + std::string(operation); }
+
+const Module kCampaignSystem = ModuleBuilder("campaignSystem")
+                                   .OnSeed(Seed)
+                                   .Route(PathOf("unlockCampaignSystemEvent"), ListSystems)
+                                   .Route(PathOf("init"), EnterSystem)
+                                   .Route(PathOf("battlefieldReward"), ClaimLevels)
+                                   .Route(PathOf("fileMessage"), ReadNotes)
+                                   .Route(PathOf("file"), ReadNote)
+                                   .Route(PathOf("exchangeOfficeMessage"), OfficeMessage)
+                                   .Route(PathOf("exchangeOffice"), Buy)
+                                   .Route(PathOf("exchangeOfficeCost"), ClaimMilestone);
+
+}  // namespace
+}  // namespace velkars::standin

@@ -1,0 +1,85 @@
+#include "campaignsystem/info/CampaignSystemInfoView.h"
+
+#include "app/Game.h"
+#include "app/scene/OrvSceneManager.h"
+#include "campaignsystem/info/SystemInfoRewardPanelCtrl.h"
+#include "campaignsystem/info/SystemTaskPanelCtrl.h"
+#include "model/campaignsystem/CampaignSystemDataProxy.h"
+
+namespace velkars {
+
+namespace {
+
+enum Tab { kRewards, kEvents, kShop, kTasks, kPhotos };
+
+CampaignSystemDataProxy& Systems() { return *Model().CampaignSystemDataProxy(); }
+
+}  // namespace
+
+REGISTER_COMPONENT(CampaignSystemInfoView);
+
+void CampaignSystemInfoView::Bind(Binder& bind) {
+  UIPanel::Bind(bind);
+  BIND(bind, RewardPanel, TaskPanel, TrfSkin, TrfEvent, TrfShop, TrfTask, TrfPhoto, TrfShopRedIcon, OnBtnDownClick,
+       CloseView);
+  BIND(bind, OnBtnToEventClick);
+}
+
+void CampaignSystemInfoView::OpenView() {
+  SetVisible(true);
+  TrfShopRedIcon->SetActive(Systems().newExchangeOffice == "1");
+  // Back from a battle, the player lands among the events.
+  if (OrvSceneManager::LastScene() == "BattleScene") OpenIndex = kEvents;
+  ChangeState();
+  ReportLoaded();
+}
+
+void CampaignSystemInfoView::ChangeState() {
+  if (OpenIndex < kRewards || OpenIndex > kPhotos) return;
+  const Ref<Node> marks[] = {TrfSkin, TrfEvent, TrfShop, TrfTask, TrfPhoto};
+  for (int tab = kRewards; tab <= kPhotos; ++tab) marks[tab]->SetActive(tab == OpenIndex);
+  ClosePanels();
+  const CampaignSystem* system = Lookup(Systems().CampaignSystemDic, Systems().CampaignSystemID);
+  const std::string questType = system ? std::to_string(system->QuestTypeId) : "";
+  switch (OpenIndex) {
+    case kRewards:
+      RewardPanel->OpenPanel();
+      break;
+    case kShop:
+      Systems().newExchangeOffice = "0";
+      TrfShopRedIcon->SetActive(false);
+      NotificationHandler::Send("GetCampaignSystemShop", {questType});
+      break;
+    case kTasks:
+      NotificationHandler::Send("GetCampaignSystemQuestList", {questType});
+      break;
+    case kPhotos:
+      NotificationHandler::Send("GetCampaignSystemPhoto", {Systems().CampaignSystemID});
+      break;
+    default:
+      break;
+  }
+}
+
+void CampaignSystemInfoView::OnBtnDownClick(int index) {
+  OpenIndex = index;
+  ChangeState();
+}
+
+void CampaignSystemInfoView::ClosePanels() {
+  RewardPanel->ClosePanel();
+  TaskPanel->ClosePanel();
+}
+
+void CampaignSystemInfoView::UpdateReward() { RewardPanel->UpdateReward(); }
+
+void CampaignSystemInfoView::OpenTasks() { TaskPanel->OpenPanel(); }
+
+void CampaignSystemInfoView::OnPanelClose() {
+  ClosePanels();
+  OpenIndex = kRewards;
+  SetVisible(false);
+  isClosing = false;
+}
+
+}  // namespace velkars

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/panel/UIPanel.h"
+
+namespace velkars {
+
+class SystemInfoRewardPanelCtrl;
+class SystemTaskPanelCtrl;
+
+// One campaign system: its rewards, events, exchange office, tasks and photos, a tab each.
+class CampaignSystemInfoView : public UIPanel {
+ public:
+  void OpenView();
+  void ChangeState();
+  void OnBtnDownClick(int index);
+  void OnBtnToEventClick() { OnBtnDownClick(1); }
+  void CloseView() { SetVisible(false); }
+  void OnPanelClose() override;
+  void Bind(Binder& bind) override;
+
+  // What the mediator asks for when a reply has come.
+  void UpdateReward();
+  void OpenTasks();
+
+ private:
+  void ClosePanels();
+
+  Ref<SystemInfoRewardPanelCtrl> RewardPanel;
+  Ref<SystemTaskPanelCtrl> TaskPanel;
+  Ref<Node> TrfSkin, TrfEvent, TrfShop, TrfTask, TrfPhoto, TrfShopRedIcon;
+  int OpenIndex = 0;
+};
+
+}  // namespace velkars

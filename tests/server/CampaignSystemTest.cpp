@@ -1,0 +1,35 @@
+#include "tests/server/ServerTest.h"
+
+namespace velkars::standin {
+namespace {
+
+using CampaignSystemServer = ServerTest;
+
+TEST_F(CampaignSystemServer, EnteringAddsTheSystemOnceAndLevelRewardsAreClaimedOnce) {
+  SignIn(AccountKind::Veteran);
+  const Json listed = Ask("campaignSystem/unlockCampaignSystemEvent");
+  ASSERT_EQ(listed["userCampaignSystem"].Items().size(), 1u);
+  EXPECT_EQ(CodeOf("campaignSystem/battlefieldReward", "csi=CS02&level=0"), "701");
+
+  const Json entered = Ask("campaignSystem/init", "c=CS02");
+  ASSERT_EQ(entered.Text("code"), "1");
+  EXPECT_EQ(entered["userCampaignSystem"].Items().size(), 2u);
+  EXPECT_EQ(entered.Text("newExchangeOffice"), "1");
+  EXPECT_EQ(Ask("campaignSystem/init", "c=CS02")["userCampaignSystem"].Items().size(), 2u);
+  EXPECT_EQ(CodeOf("campaignSystem/init", "c=CS09"), kUnknownId);
+
+  // The veteran's 180 records reach levels 2 and 3 of the first system.
+  EXPECT_EQ(CodeOf("campaignSystem/battlefieldReward", "csi=CS01&level=4"), "702");
+  const Json one = Ask("campaignSystem/battlefieldReward", "csi=CS01&level=3");
+  ASSERT_EQ(one.Text("code"), "1");
+  EXPECT_EQ(one.Text("rewardGet"), "0,1,0,0,0,0,0");
+  EXPECT_EQ(CodeOf("campaignSystem/battlefieldReward", "csi=CS01&level=3"), "703");
+  const Json all = Ask("campaignSystem/battlefieldReward", "csi=CS01&level=0");
+  ASSERT_EQ(all.Text("code"), "1");
+  EXPECT_EQ(all.Text("rewardGet"), "1,1,0,0,0,0,0");
+  EXPECT_FALSE(all["settlement"].IsNull());
+  EXPECT_EQ(CodeOf("campaignSystem/battlefieldReward", "csi=CS01&level=0"), "705");
+}
+
+}  // namespace
+}  // namespace velkars::standin
