@@ -96,5 +96,67 @@ TEST_F(ScoutServer, GivingUpEndsTheRunAndARestoreTakesTheItemOnce) {
   EXPECT_EQ(CodeOf("spy/restore"), kNotAllowed);
 }
 
+TEST_F(ScoutServer, AnAircraftCostsFilmAndRevealsOnlyBuildingsOfTheRun) {
+  StartRun();
+  const Json flown = Ask("spy/useScoutAircraft", "ai=ac3&msi=&fi=H4sIx&c=333&sc=31:31&bv=SB1-30:30,SB9-1:1");
+  ASSERT_EQ(flown.Text("code"), "1") << flown.Dump();
+  EXPECT_EQ(flown.Text("aircraftId"), "ac3");
+  EXPECT_EQ(flown["userSpyMap"].Int("film"), 6 - 3);
+  EXPECT_EQ(flown["userSpyMap"].Text("buildView"), "SB1-30:30");
+  EXPECT_EQ(flown["userSpyMap"].Text("fogInfo"), "H4sIx");
+  EXPECT_EQ(CodeOf("spy/useScoutAircraft", "ai=ac3&msi=&fi=&c=333&sc=31:31&bv="), "1");
+  EXPECT_EQ(CodeOf("spy/useScoutAircraft", "ai=ac1&msi=&fi=&c=111&sc=31:31&bv="), kNotEnough);
+  EXPECT_EQ(CodeOf("spy/useScoutAircraft", "ai=ac9&msi=&fi=&c=111&sc=31:31&bv="), kUnknownId);
+}
+
+TEST_F(ScoutServer, BuildingsAreUsedOnceFromBesideThemAndTheExtractionPointEndsTheRunInSuccess) {
+  StartRun();
+  const auto standAt = [&](const char* point) {
+    WithAccount([&](Account& account) { account["scout"]["run"]["playerPosition"] = point; });
+  };
+  EXPECT_EQ(CodeOf("spy/buildUsed", "bs=SB1-30:30&msi="), kNotAllowed);  // Twenty points away.
+  standAt("31:31");
+  const Json looted = Ask("spy/buildUsed", "bs=SB1-30:30&msi=");
+  ASSERT_EQ(looted.Text("code"), "1") << looted.Dump();
+  EXPECT_EQ(looted["userSpyMap"].Text("boxInfo"), "B1:1");
+  EXPECT_EQ(looted["userSpyMap"].Text("buildUsed"), "SB1-30:30");
+  EXPECT_FALSE(looted.Has("extra"));
+  EXPECT_EQ(CodeOf("spy/buildUsed", "bs=SB1-30:30&msi="), kNotAllowed);
+  standAt("70:67");
+  EXPECT_EQ(Ask("spy/buildUsed", "bs=SB3-71:68&msi=")["userSpyMap"].Int("oil"), 200 + 30);
+  int items = 0, oil = 0;
+  WithAccount([&](Account& account) {
+    items = account.ItemCount("IM1001");
+    oil = account.Amount(kOil);
+  });
+  standAt("24:74");  // Two out: the ring of a building of volume 3.
+  const Json out = Ask("spy/buildUsed", "bs=SB4-24:76&msi=");
+  ASSERT_EQ(out.Text("code"), "1") << out.Dump();
+  EXPECT_EQ(out.Int("extra"), 0);
+  EXPECT_EQ(out.Text("grewards"), "IM1001:2");
+  EXPECT_EQ(out.Text("srewards"), "baseStamina:300");
+  EXPECT_EQ(out.Text("brewards"), "IM1001:2");
+  EXPECT_FALSE(out.Has("settlement"));  // The lists alone carry the rewards, so nothing is counted twice.
+  WithAccount([&](Account& account) {
+    EXPECT_EQ(account.ItemCount("IM1001"), items + 4);
+    EXPECT_EQ(account.Amount(kOil), oil + 300);
+  });
+  EXPECT_EQ(Ask("spy/info").TextOr("spyId"), "");
+}
+
+TEST_F(ScoutServer, ABuildingThatHidesAMonsterCanLoseTheRunWithASettlementAlone) {
+  StartRun();
+  WithAccount([&](Account& account) {
+    Json& run = account["scout"]["run"];
+    run["playerPosition"] = "61:21";
+    run["teamDataAndHealthy"] = "x:50/200";
+  });
+  const Json lost = Ask("spy/buildUsed", "bs=SB2-62:22&msi=");
+  ASSERT_EQ(lost.Text("code"), "1") << lost.Dump();
+  EXPECT_TRUE(lost.Has("settlement"));
+  EXPECT_FALSE(lost.Has("extra"));
+  EXPECT_EQ(Ask("spy/info").TextOr("spyId"), "");
+}
+
 }  // namespace
 }  // namespace velkars::standin

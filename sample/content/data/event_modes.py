@@ -19,6 +19,7 @@ scout_building_data_row = row_maker(
 scout_monster_data_row = row_maker(
     "monId skinId boxPool rangeProbability",
     "monType pathfindingType damage minDistance isHighLandSpawn")
+scout_box_data_row = row_maker("boxId skinId itemIdPool resourcePool", "boxType")
 scout_air_craft_data_row = row_maker(
     "aircraftId type scope skinId",
     "oil film")
@@ -72,11 +73,13 @@ def scouting():
                                    buildArea="SB1-30:30,SB2-62:22,SB3-71:68,SB4-24:76", evacuationBuild="SB4",
                                    monsterPool="mon1,mon2")],
         TbSpyBaseConfigMap=[scout_base_config_data_row(spyId="SP1", mapId="SM1", name="風の荒野", eventId="EVE0101105",
-                                                 guaranteedRewardsItem="IM1001:2")],
-        TbSpyBuildMap=[scout_building_data_row(buildId="SB1", buildType=1, commonBox="B1", volume=1),
-                       scout_building_data_row(buildId="SB2", buildType=2, commonBox="B2", volume=1),
+                                                 guaranteedRewardsItem="IM1001:2", successRewardsBR="baseStamina:300")],
+        TbSpyBuildMap=[scout_building_data_row(buildId="SB1", buildType=1, commonBox="B1", volume=2),
+                       scout_building_data_row(buildId="SB2", buildType=2, commonBox="B2", monId="mon2", volume=2),
                        scout_building_data_row(buildId="SB3", buildType=3, resourcePool="oil:30,film:2", volume=2),
-                       scout_building_data_row(buildId="SB4", buildType=4, volume=1)],
+                       scout_building_data_row(buildId="SB4", buildType=4, volume=3)],
+        TbSpyBoxMap=[scout_box_data_row(boxId="B1", itemIdPool="IM1001:2", boxType=1),
+                     scout_box_data_row(boxId="B2", itemIdPool="IM1001:5", boxType=2)],
         TbSpyMonsterMap=[scout_monster_data_row(monId="mon1", damage=30, minDistance=6),
                          scout_monster_data_row(monId="mon2", damage=60, minDistance=6)],
         TbSpyScoutAirCraft=[scout_air_craft_data_row(aircraftId=f"ac{n}", type=f"getVision:{4 * n}", scope="true:20", film=n)

@@ -224,6 +224,40 @@ class Scout {
   Json& state_;
 };
 
+// The points from which the squad reaches a building of that volume: the ring one or two points out.
+bool InContact(Point squad, Point centre, int volume) {
+  const int reach = std::max(std::abs(squad.x - centre.x), std::abs(squad.y - centre.y));
+  return (volume == 2 || volume == 3) && reach == volume - 1;
+}
+
+// Each box found gives the first item of its pool, as many times as it was found.
+std::string OpenBoxes(const std::string& boxes) {
+  std::vector<std::string> rewards;
+  for (const std::string& entry : SplitList(boxes)) {
+    const std::size_t colon = entry.find(':');
+    const Json* box = FindRow("SpySet/TbSpyBoxMap", "boxId", entry.substr(0, colon));
+    if (!box) continue;
+    const auto pool = SplitList(box->Text("itemIdPool"));
+    if (pool.empty()) continue;
+    const auto [item, count] = ParseNamedCounts(pool.front()).at(0);
+    rewards.push_back(fmt::format("{}:{}", item, count * TryParseInt(entry.substr(colon + 1)).value_or(1)));
+  }
+  return Join(rewards, ",");
+}
+
+// Grants a reward list as the client will apply it: items it knows, and resources by name.
+void Grant(Account& account, const std::string& list) {
+  static constexpr std::string_view kResources[] = {"baseStamina", "highStamina", "gold",      "intenCoin",
+                                                    "bulidCoin",   "token",       "tokenmoney"};
+  for (const auto& [id, count] : ParseNamedCounts(list)) {
+    if (std::ranges::count(kResources, id)) {
+      account.Earn(PriceOf(ResourceNamed(id), count));
+    } else {
+      account.AddItem(id, count);
+    }
+  }
+}
+
 Json WithRun(Scout& scout, Json reply) {
   reply["userSpyMap"] = scout.RunRow();
   return reply;
@@ -259,6 +293,94 @@ Json MoveAndMeet(Request& request) {
     Json reply = WithRun(scout, Json::Object());
     reply["settlement"] = scout.End(false);
     return reply;
+  }
+  return WithRun(scout, Json::Object());
+}
+
+Json UseAircraft(Request& request) {
+  Scout scout(request.Player());
+  Json& run = scout.Run();
+  const Json& map = MapOf(Area(run.Text("spyId")));
+  const std::string id = request.Text("ai");
+  Require(std::ranges::count(SplitList(map.Text("aircraftId")), id) > 0, kUnknownId);
+  const Json& aircraft = Row("SpySet/TbSpyScoutAirCraft", "aircraftId", id);
+  ParsePoint(request.Text("sc"));
+  Require(run.Int("film") >= aircraft.Int("film") && run.Int("oil") >= aircraft.Int("oil"), kNotEnough);
+  Increase(run, "film", -aircraft.Int("film"));
+  Increase(run, "oil", -aircraft.Int("oil"));
+  run["fogInfo"] = request.TextOr("fi");
+  auto seen = List(run, "buildView");
+  const auto all = List(run, "buildInfo");
+  for (const std::string& mark : SplitList(request.TextOr("bv"))) {
+    if (std::ranges::count(all, mark) && !std::ranges::count(seen, mark)) seen.push_back(mark);
+  }
+  SetList(run, "buildView", seen);
+  return WithRun(scout, Json::Object({{"aircraftId", id}}));
+}
+
+Json UseBuilding(Request& request) {
+  Scout scout(request.Player());
+  Json& run = scout.Run();
+  const std::string mark = request.Text("bs");
+  Require(std::ranges::count(List(run, "buildInfo"), mark) > 0, kUnknownId);
+  auto used = List(run, "buildUsed");
+  Require(!std::ranges::count(used, mark), kNotAllowed);
+  const auto [id, centre] = ParseMark(mark);
+  const Json& building = Row("SpySet/TbSpyBuildMap", "buildId", id);
+  Require(InContact(ParsePoint(run.Text("playerPosition")), centre, building.Int("volume")), kNotAllowed);
+  if (building.Int("buildType") == 4) {
+    // Out through the extraction point: the run ends in success, with its boxes opened. The lists are granted here
+    // and applied by the client; no settlement repeats them.
+    const Json& area = Area(run.Text("spyId"));
+    const auto joined = [&](const char* items, const char* resources) {
+      std::vector<std::string> lists;
+      for (const char* key : {items, resources}) {
+        if (!area.Text(key).empty()) lists.push_back(area.Text(key));
+      }
+      return Join(lists, ",");
+    };
+    Json reply = Json::Object({{"extra", 0},
+                               {"grewards", joined("guaranteedRewardsItem", "guaranteedRewardsBR")},
+                               {"srewards", joined("successRewardsItem", "successRewardsBR")},
+                               {"brewards", OpenBoxes(run.Text("boxInfo"))}});
+    for (const char* key : {"grewards", "srewards", "brewards"}) Grant(request.Player(), reply.Text(key));
+    used.push_back(mark);
+    SetList(run, "buildUsed", used);
+    reply["userSpyMap"] = scout.RunRow();
+    scout.State()["run"] = Json();
+    return reply;
+  }
+  used.push_back(mark);
+  SetList(run, "buildUsed", used);
+  for (const auto& [what, amount] : ParseNamedCounts(building.Text("resourcePool"))) {
+    if (what == "oil" || what == "film") Increase(run, what, amount);
+  }
+  if (const std::string box = building.Text("commonBox"); !box.empty()) {
+    std::vector<std::string> boxes;
+    bool counted = false;
+    for (const std::string& entry : List(run, "boxInfo")) {
+      const std::size_t colon = entry.find(':');
+      if (entry.substr(0, colon) != box) {
+        boxes.push_back(entry);
+        continue;
+      }
+      boxes.push_back(fmt::format("{}:{}", box, TryParseInt(entry.substr(colon + 1)).value_or(0) + 1));
+      counted = true;
+    }
+    if (!counted) boxes.push_back(box + ":1");
+    SetList(run, "boxInfo", boxes);
+  }
+  // A building that hides a monster hits the squad; if none is left standing, the run is lost here.
+  if (!building.Text("monId").empty()) {
+    const std::string lurking = building.Text("monId") + "-" + Key(ParsePoint(run.Text("playerPosition")));
+    auto monsters = List(run, "monsterInfo");
+    monsters.push_back(lurking);
+    SetList(run, "monsterInfo", monsters);
+    if (scout.Meet(lurking)) {
+      Json reply = WithRun(scout, Json::Object());
+      reply["settlement"] = scout.End(false);
+      return reply;
+    }
   }
   return WithRun(scout, Json::Object());
 }
@@ -304,6 +426,8 @@ const Module kScout = ModuleBuilder("scout")
                           .Route("VelkarsServer/spy/init", Init)
                           .Route("VelkarsServer/spy/moveAndMeet", MoveAndMeet)
                           .Route("VelkarsServer/spy/switchMode", SwitchMode)
+                          .Route("VelkarsServer/spy/useScoutAircraft", UseAircraft)
+                          .Route("VelkarsServer/spy/buildUsed", UseBuilding)
                           .Route("VelkarsServer/spy/submitSpy", Submit)
                           .Route("VelkarsServer/spy/restore", Restore)
                           .OnNewDay([](Account& account) {
