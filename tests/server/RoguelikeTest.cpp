@@ -273,6 +273,55 @@ TEST_F(RoguelikeServer, BattlesStartFromABattleRoomOrAMonsterAndALostOneLeavesTh
   EXPECT_FALSE(fought.Has("roguelikesettlementmonsterdead"));
 }
 
+TEST_F(RoguelikeServer, AChoiceOffersDollsOrTeachesJobsOnceEach) {
+  ASSERT_EQ(Start().Text("code"), "1");
+  WithAccount([](Account& account) {
+    Json& cells = account["roguelike"]["cells"];
+    cells.Items()[kAbove]["eventID"] = "RE2";
+    cells.Items()[kBelow]["eventID"] = "RE1";
+  });
+  std::vector<std::string> running;
+  WithAccount([&](Account& account) {
+    for (const auto& [id, doll] : account["roguelike"]["chars"].Members()) running.push_back(id);
+  });
+  ASSERT_EQ(running.size(), 2u);
+
+  ASSERT_EQ(CodeOf("roguelike/roguelikeTriggerEvent", fmt::format("gmi=RM1&gri={}&gris=", kAbove)), "1");
+  const Json recruited =
+      Ask("roguelike/roguelikeTriggerEventChoice", fmt::format("gmi=RM1&gri={}&ei=RE2&ci=RC5", kAbove));
+  const std::vector<std::string> offer = Split(recruited["userroguelikemap"].Text("roleOptions"), ":");
+  ASSERT_EQ(offer.size(), 2u) << recruited.Dump();
+  EXPECT_EQ(offer[0], "1");
+  const std::vector<std::string> candidates = SplitList(offer[1]);
+  ASSERT_EQ(candidates.size(), 2u);  // The mode's four dolls but the two in the run.
+  for (const std::string& id : running) EXPECT_EQ(std::ranges::count(candidates, id), 0) << id;
+  EXPECT_EQ(CodeOf("roguelike/roguelikeChooseRole", "gmi=RM1&rras=" + running[0]), kNotAllowed);
+  const Json joined = Ask("roguelike/roguelikeChooseRole", "gmi=RM1&rras=" + candidates[0]);
+  ASSERT_EQ(joined.Text("code"), "1") << joined.Dump();
+  EXPECT_EQ(joined["userroguelikechars"][0].Text("charid"), candidates[0]);
+  EXPECT_EQ(joined["userroguelikemap"].Text("roleOptions"), "");
+  EXPECT_EQ(joined["userroguelikemap"].Int("charAddNum"), 1);
+  EXPECT_EQ(CodeOf("roguelike/roguelikeChooseRole", "gmi=RM1&rras=" + candidates[1]), kNotAllowed);
+
+  // The other choice teaches its one job to the dolls named; the room gives it once.
+  ASSERT_EQ(CodeOf("roguelike/roguelikeGetJobReward", fmt::format("gmi=RM1&gri={}&gcs={}", kAbove, running[0])),
+            kNotAllowed);  // That room's choice teaches nothing.
+  ASSERT_EQ(CodeOf("roguelike/roguelikeCollectTrainLine", "gmi=RM1&rtlia="), kNotAllowed);
+  WithAccount([](Account& account) {
+    account["roguelike"]["maps"]["RM1"]["mapState"] = 1;
+    account["roguelike"]["maps"]["RM1"]["eventCount"] = 1;  // One more room may be opened this round.
+  });
+  ASSERT_EQ(CodeOf("roguelike/roguelikeTriggerEvent", fmt::format("gmi=RM1&gri={}&gris=", kBelow)), "1");
+  ASSERT_EQ(CodeOf("roguelike/roguelikeTriggerEventChoice", fmt::format("gmi=RM1&gri={}&ei=RE1&ci=RC6", kBelow)), "1");
+  const std::string job = fmt::format("gmi=RM1&gri={}&gcs={},{}", kBelow, running[0], running[1]);
+  EXPECT_EQ(CodeOf("roguelike/roguelikeGetJobReward", fmt::format("gmi=RM1&gri={}&gcs=x|y", kBelow)), kBadRequest);
+  const Json taught = Ask("roguelike/roguelikeGetJobReward", job);
+  ASSERT_EQ(taught.Text("code"), "1") << taught.Dump();
+  EXPECT_EQ(taught["userroguelikecharset"].size(), 2u);
+  EXPECT_EQ(taught["userroguelikecharset"][0].Text("jobids"), "1");
+  EXPECT_EQ(CodeOf("roguelike/roguelikeGetJobReward", job), kNotAllowed);
+}
+
 TEST_F(RoguelikeServer, GivingUpEndsTheRunAndKeepsTheBestScore) {
   ASSERT_EQ(Start().Text("code"), "1");
   const Json submitted = Ask("roguelike/roguelikeSubmit", "gmi=RM1");

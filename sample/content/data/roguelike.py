@@ -92,8 +92,8 @@ def tables():
                                             monsterGenerationRate=rate)
                           for kind, (name, rate) in enumerate((("空き地", 10000), ("資材置き場", 800), ("敵の巣", 3000),
                                                                ("主の巣", 0), ("拠点", 0)), 1)],
-        roguelikemapevent=[map_event_row(eventID="RE1", eventName="置き去りの貨車", choiceStr="RC1"),
-                           map_event_row(eventID="RE2", eventName="崩れた信号所", choiceStr="RC2,RC3"),
+        roguelikemapevent=[map_event_row(eventID="RE1", eventName="置き去りの貨車", choiceStr="RC1,RC6"),
+                           map_event_row(eventID="RE2", eventName="崩れた信号所", choiceStr="RC2,RC3,RC5"),
                            map_event_row(eventID="RE3", eventName="待ち伏せ", choiceStr="RC4", eventType=3)],
         roguelikemapchoice=[map_choice_row(choiceID="RC1", choiceType=1, choiceDesc="荷を運び出す") | rewards,
                             map_choice_row(choiceID="RC2", choiceType=1, choiceDesc="残った資材を拾う")
@@ -101,13 +101,17 @@ def tables():
                             map_choice_row(choiceID="RC3", choiceType=1, choiceDesc="何も触らずに去る")
                             | reward_slots_row(),
                             map_choice_row(choiceID="RC4", choiceType=3, choiceDesc="迎え撃つ", battleEventsetID="RB1",
-                                           eventID="RE3") | reward_slots_row(baseResourceRewardStr="3,3,2,0,1")],
+                                           eventID="RE3") | reward_slots_row(baseResourceRewardStr="3,3,2,0,1"),
+                            map_choice_row(choiceID="RC5", choiceType=4, choiceDesc="瓦礫の下の声に応える", eventID="RE2")
+                            | reward_slots_row(),
+                            map_choice_row(choiceID="RC6", choiceType=1, choiceDesc="積荷の教本を読む", eventID="RE1")
+                            | reward_slots_row(jobIDRewardStr="1")],
         roguelikemapbattleevent=[map_battle_event_row(battleEventID="RB1", eventName="遭遇戦", mobdata="ENM001,3,0",
                                                           targetMobdata="")],
         roguelikecharbasedata=[char_base_data_row(charid=doll.id, charName=doll.name, charType=doll.kind,
                                                       armsid=doll.arms[0].id, hpBase=100, cmdValueStr="10,20")
-                               for doll in DOLLS[:2]],
-        roguelikearmsbasedata=[arms(doll) for doll in DOLLS[:2]],
+                               for doll in DOLLS[:4]],
+        roguelikearmsbasedata=[arms(doll) for doll in DOLLS[:4]],
         roguelikearmsimprovement=[dict(improvementid="RI1", name="増加装甲", icon="", description="急ごしらえの装甲板。")],
         roguelikeequipment=[equipment_row(equipmentid="EP001", name="予備の履帯", hp=20)],
         roguelikemonster=[monster_row(monsterID="RMN1", monsterSkin="Enemy_Gnawer", actionPoint=2, allActionPoint=12,

@@ -11,6 +11,7 @@ constexpr char kAlphabet[] = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN
 // Map states, room kinds and room statuses, as the client numbers them.
 constexpr int kPlay = 1, kCreateEnemy = 2, kMonsters = 3, kRoundStart = 4;
 constexpr int kNormal = 1, kBattle = 3, kBoss = 4, kBase = 5;
+constexpr int kRecruit = 4;  // The choice kind that offers dolls.
 constexpr int kHidden = 0, kRevealed = 1, kExplored = 2, kEntered = 3, kBuilt = 4;
 constexpr int kResources = 5, kRunDolls = 2, kMostDolls = 6;
 // Monsters' own states: on the map, done for this round, dead.
@@ -382,15 +383,16 @@ Json Info(Request& request) {
   return reply;
 }
 
-// The run's dolls: the ones the player set, else two drawn from the mode's dolls.
+// The run's dolls: the ones the player set, else the mode's first two; the others may join on the way.
 void SeatDolls(Run& run, const Request& request) {
   std::vector<std::string> chosen;
   for (const std::string& id : request.List("gcs")) {
     if (FindIn("roguelikecharbasedata", "charid", id)) chosen.push_back(id);
   }
   if (chosen.empty()) {
-    for (const Json& row : Set("roguelikecharbasedata").Items()) chosen.push_back(row.Text("charid"));
-    while (static_cast<int>(chosen.size()) > kRunDolls) chosen.erase(chosen.begin() + Dice().Range(0, chosen.size()));
+    for (const Json& row : Set("roguelikecharbasedata").Items()) {
+      if (static_cast<int>(chosen.size()) < kRunDolls) chosen.push_back(row.Text("charid"));
+    }
   }
   Require(static_cast<int>(chosen.size()) <= kMostDolls, kBadRequest);
   run.Chars() = Json::Object();
@@ -616,8 +618,75 @@ Json TriggerEventChoice(Request& request) {
   room["state"] = kEntered;
   room["choiceInfo"] = fmt::format("{},{},0", request.Text("ei"), request.Text("ci"));
   map["mapState"] = kCreateEnemy;
+  // A recruiting choice (kind 4) offers one of up to three of the mode's dolls that the run lacks.
+  if (choice.Int("choiceType") == kRecruit) {
+    std::vector<std::string> candidates;
+    for (const Json& row : Set("roguelikecharbasedata").Items()) {
+      if (!run.Chars().Has(row.Text("charid")) && candidates.size() < 3) candidates.push_back(row.Text("charid"));
+    }
+    if (!candidates.empty()) map["roleOptions"] = "1:" + Join(candidates, ",");
+  }
   return Json::Object(
       {{"userroguelikemap", map}, {"userroguelikeroom", room}, {"roguelikesettlement", Settlement(reward)}});
+}
+
+// The jobs that the room's answered choice gives: one group of dolls a job, in the order of the choice's list. Each
+// doll named learns the job; a room gives its jobs once.
+Json GetJobReward(Request& request) {
+  Run run(request.Player());
+  Json& map = run.Running(request.Text("gmi"));
+  Json& room = run.Cell(request.Int("gri"));
+  const std::vector<std::string> info = Split(room.Text("choiceInfo"), ",");
+  Require(info.size() == 3 && info[2] == "0", kNotAllowed);
+  const Json* choice = FindIn("roguelikemapchoice", "choiceID", info[1]);
+  Require(choice, kUnknownId);
+  const std::vector<int> jobs = Ints(choice->TextOr("jobIDRewardStr"));
+  Require(!jobs.empty(), kNotAllowed);
+  const std::vector<std::string> groups = Split(request.Text("gcs"), "|");
+  Require(groups.size() == jobs.size(), kBadRequest);
+  Json changed = Json::Array();
+  for (size_t i = 0; i < jobs.size(); ++i) {
+    for (const std::string& charId : SplitList(groups[i])) {
+      Json& doll = CharOf(run, charId);
+      std::vector<int> learned = Ints(doll.Text("jobids"));
+      if (std::ranges::find(learned, jobs[i]) == learned.end()) learned.push_back(jobs[i]);
+      doll["jobids"] = Join(learned);
+      changed.Append(doll);
+    }
+  }
+  room["choiceInfo"] = fmt::format("{},{},1", info[0], info[1]);
+  return Json::Object({{"userroguelikemap", map}, {"userroguelikecharset", changed}, {"userroguelikeroom", room}});
+}
+
+// One of the dolls on offer joins the run, with her own arms.
+Json ChooseRole(Request& request) {
+  Run run(request.Player());
+  Json& map = run.Running(request.Text("gmi"));
+  const std::vector<std::string> offer = Split(map.Text("roleOptions"), ":");
+  Require(offer.size() == 2, kNotAllowed);
+  const std::vector<std::string> candidates = SplitList(offer[1]);
+  const std::string& charId = request.Text("rras");
+  Require(std::ranges::find(candidates, charId) != candidates.end(), kNotAllowed);
+  const Json& base = *FindIn("roguelikecharbasedata", "charid", charId);
+  const std::string& armsId = base.Text("armsid");
+  run.Chars()[charId] = Json::Object({{"charid", charId},
+                                      {"armsid", armsId},
+                                      {"level", 1},
+                                      {"cmdLevel", 0},
+                                      {"equipments", ""},
+                                      {"jobids", ""},
+                                      {"extendAttributes", ""}});
+  const Json* arms = FindIn("roguelikearmsbasedata", "armsid", armsId);
+  run.Arms()[armsId] = Json::Object({{"armsid", armsId},
+                                     {"skinid", arms ? arms->Text("initialSkinid") : ""},
+                                     {"jobid", arms ? arms->IntOr("initialJobid") : 0},
+                                     {"stockCount", 0},
+                                     {"armsCount", 1}});
+  map["roleOptions"] = "";
+  map["charAddNum"] = map.Int("charAddNum") + 1;
+  return Json::Object({{"userroguelikemap", map},
+                       {"userroguelikearmss", Json::Array({run.Arms()[armsId]})},
+                       {"userroguelikechars", Json::Array({run.Chars()[charId]})}});
 }
 
 // The rooms that the client reports breed a monster each when the dice fall under their rate, out of ten thousand.
@@ -1266,7 +1335,9 @@ const Module kRoguelike = ModuleBuilder("roguelike")
                               .Route("VelkarsServer/roguelike/roguelikeUseBridge", UseBridge)
                               .Route("VelkarsServer/roguelike/roguelikeBattleStartCommon", BattleStartCommon)
                               .Route("VelkarsServer/roguelike/roguelikeBattleStartMonster", BattleStartMonster)
-                              .Route("VelkarsServer/roguelike/roguelikeBattleSubmit", BattleSubmit);
+                              .Route("VelkarsServer/roguelike/roguelikeBattleSubmit", BattleSubmit)
+                              .Route("VelkarsServer/roguelike/roguelikeGetJobReward", GetJobReward)
+                              .Route("VelkarsServer/roguelike/roguelikeChooseRole", ChooseRole);
 
 }  // namespace
 }  // namespace velkars::standin
