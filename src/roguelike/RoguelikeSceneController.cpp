@@ -1,6 +1,7 @@
 #include "roguelike/RoguelikeSceneController.h"
 
 #include "app/Game.h"
+#include "model/battle/BattleSystemProxy.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "roguelike/map/RogueMapControl.h"
 
@@ -13,14 +14,9 @@ std::shared_ptr<Sprite> RoguelikeSceneController::GetTypeRes(const std::string& 
   return ResMgr::GetResFormType<Sprite>(name, fmt::format("rogue_res_{}", Instance->ResType));
 }
 
-void RoguelikeSceneController::Aim(std::string mapId, int mode) {
-  aimedMap_ = std::move(mapId);
-  aimedMode_ = mode;
-}
-
 void RoguelikeSceneController::Bind(Binder& bind) {
   SceneRoot::Bind(bind);
-  BIND(bind, MapScript, ResType);
+  BIND(bind, MapScript);
 }
 
 void RoguelikeSceneController::OnWake() {
@@ -32,33 +28,47 @@ void RoguelikeSceneController::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
-// Until the lobby stands in front of it, the scene opens the map at once: the running map, else the aimed one, else
-// the first that the player may enter.
 void RoguelikeSceneController::InitializeScene() {
   SceneRoot::InitializeScene();
   Instance = this;
-  SelectedMapId = std::exchange(aimedMap_, {});
-  SelectModeIndex = std::exchange(aimedMode_, 0);
+  MapScript->InitRogueMap();
+  StartSelectMap();
+}
+
+// A stack that is not empty is reopened by the frame itself, from its top panel.
+void RoguelikeSceneController::StartSelectMap() {
+  if (!PanelManager::Instance().isStackEmpty(kScene)) return;
   const RoguelikeDataProxy& rogue = *Model().RoguelikeData();
-  if (SelectedMapId.empty()) {
-    for (const auto& [id, map] : rogue.RoguelikeMapDic) {
-      if (map->State == 1) {
-        SelectedMapId = id;
-        break;
-      }
+  if (rogue.GetNowRoguelikeMap()) return LoadPanel(kMapPanel);
+  // Until the lobby stands in front of the map, the first map the player may enter opens at once.
+  for (const auto& [id, map] : rogue.RoguelikeMapDic) {
+    if (map->State == 1) {
+      SelectedMapId = id;
+      ResType = map->MapType;
+      break;
     }
   }
-  if (PanelManager::Instance().isStackEmpty(kScene)) LoadPanel(kMapPanel);
+  LoadPanel(kMapPanel);
+}
+
+void RoguelikeSceneController::CheckMapData() {
+  if (!SelectedMapId.empty()) return;
+  if (const RoguelikeMap* map = Model().RoguelikeData()->GetNowRoguelikeMap()) {
+    ResType = map->MapType;
+    SelectedMapId = map->MapID;
+  }
 }
 
 void RoguelikeSceneController::LoadPanel(const std::string& name, const Body& values) {
   SceneRoot::LoadPanel(name, values);
-  if (name == kMapPanel) MapScript->OpenRogueMap();
+  if (name == kMapPanel) {
+    CheckMapData();
+    MapScript->OpenRogueMap();
+  }
+  // A battle's hand-off record never outlives a change of panel.
+  Model().BattleSystem()->RogueLikeInfo.reset();
 }
 
-void RoguelikeSceneController::OnExitScene() {
-  aimedMap_.clear();
-  aimedMode_ = 0;
-}
+void RoguelikeSceneController::OnExitScene() { Instance = nullptr; }
 
 }  // namespace velkars

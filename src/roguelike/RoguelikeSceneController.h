@@ -10,8 +10,8 @@ namespace velkars {
 class RogueMapControl;
 struct Sprite;
 
-// The root of "RoguelikeScene". The map is an object of the scene, made ready when the scene starts and opened with
-// the panel "Roguelike_Map".
+// The root of "RoguelikeScene": it lands the player in the lobby, or on the map of a run that is still going, and
+// keeps the lobby's choice (zone, mode, art set) for the run's views.
 class RoguelikeSceneController : public SceneRoot {
  public:
   static constexpr char kScene[] = "RoguelikeScene";
@@ -21,9 +21,6 @@ class RoguelikeSceneController : public SceneRoot {
   // A sprite of the run's art bundle, "rogue_res_" and ResType; none outside the scene or when it is missing.
   static std::shared_ptr<Sprite> GetTypeRes(const std::string& name);
 
-  // Which map the next visit opens, and in which mode; the scene takes it when it opens the map.
-  static void Aim(std::string mapId, int mode);
-
   void Bind(Binder& bind) override;
   void OnWake() override;
   void OnDestroy() override;
@@ -31,14 +28,15 @@ class RoguelikeSceneController : public SceneRoot {
   void LoadPanel(const std::string& name, const Body& values = {}) override;
   void OnExitScene() override;
 
+  // The first panel of a visit whose panel stack is empty: the running map, else the lobby.
+  void StartSelectMap();
+  // A resumed run that no lobby chose for takes its zone and art set from the running map.
+  void CheckMapData();
+
   Ref<RogueMapControl> MapScript;
   std::string SelectedMapId;
-  int ResType = 1;
+  int ResType = 0;
   int SelectModeIndex = 0;
-
- private:
-  static inline std::string aimedMap_;
-  static inline int aimedMode_ = 0;
 };
 
 }  // namespace velkars

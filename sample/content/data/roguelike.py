@@ -82,7 +82,7 @@ def arms(doll):
 def tables():
     rewards = reward_slots_row(baseResourceRewardStr="5,5,0,0,0")
     return dict(
-        roguelikemap=[map_row(mapID="RM1", state=1, mapScale="[5,5]", complexScale=2500, baseDoors="[2,3]",
+        roguelikemap=[map_row(mapID="RM1", mapType=1, state=1, mapScale="[5,5]", complexScale=2500, baseDoors="[2,3]",
                                     roomScale=2500, resourceScale=2000, visibilityScale=2500, capital="[20,20,0,10,5]",
                                     protectRange=3, cost="[IM0004,1,20]", priceReward="", endTimeT=FOREVER,
                                     trainUnitCostAddRangeStr="2,5", trainUnitCostAddFixStr="0,10,20",
