@@ -87,7 +87,8 @@ def tables():
                                     protectRange=3, cost="[IM0004,1,20]", priceReward="", endTimeT=FOREVER,
                                     trainUnitCostAddRangeStr="2,5", trainUnitCostAddFixStr="0,10,20",
                                     roguelikeMapRankRewardList=[])],
-        roguelikemaproom=[map_room_row(roomID=f"RR{kind}", roomType=kind, name=name, durabilityValueLimit=20,
+        roguelikemaproom=[map_room_row(roomID=f"RR{kind}", roomType=kind, roomTypeTwo=1, name=name,
+                                            durabilityValueLimit=20,
                                             baseResourceRewardStr="1,1,0,0,0", baseResourceCostStr="0,2,0,0,0",
                                             monsterGenerationRate=rate)
                           for kind, (name, rate) in enumerate((("空き地", 10000), ("資材置き場", 800), ("敵の巣", 3000),

@@ -770,7 +770,9 @@ Json MonsterMoveNoBattle(Request& request) {
   Json reply = Json::Object({{"userroguelikemap", map}, {"userroguelikemonster", monster}});
   const Json* trap = FindIn("roguelikebuilding", "buildingID", target.Text("buildingID"));
   if (trap && trap->Int("buildingType") == 6) {
+    // Flagged, so that the map plays the death as the monster's next turn.
     monster["state"] = kMonsterDead;
+    monster["displayFlag"] = 1;
     const std::vector<int> loot = Ints(kind->TextOr("baseResourceRewardStr"));
     for (size_t i = 0; i < loot.size() && i < kResources; ++i)
       map[kResourceKeys[i]] = map.Int(kResourceKeys[i]) + loot[i];
@@ -1039,6 +1041,7 @@ Json BattleSubmit(Request& request) {
   } else {
     Json& monster = FindMonster(run, context.Text("monster"), context.Int("index"));
     monster["state"] = won ? kMonsterDead : kMonsterMoved;
+    if (won) monster["displayFlag"] = 1;
     if (won) {
       const Json* kind = FindIn("roguelikemonster", "monsterID", monster.Text("monsterID"));
       const std::vector<int> dead = Ints(kind ? kind->TextOr("baseResourceRewardStr") : "");

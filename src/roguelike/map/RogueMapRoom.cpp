@@ -24,7 +24,7 @@ constexpr float kShade[] = {0.35f, 0.65f, 0.85f, 1.0f, 1.0f};
 }  // namespace
 
 void RogueMapRoom::Bind(Binder& bind) {
-  BIND(bind, CubeSprite, HUD, CubeHP, CubeHitHP, Text_CubeHP, Text_Damage, Text_EnemyCount);
+  BIND(bind, CubeSprite, HUD, CubeHP, CubeHitHP, Text_CubeHP, Text_Damage, Text_EnemyCount, BuildObject);
   BIND_OPTIONAL(bind, CubeDamage);
 }
 
@@ -78,6 +78,11 @@ int RogueMapRoom::UpdateStatus(int status) {
   // A hidden room is not drawn at all.
   CubeSprite->SetEnabled(status != RogueMapGrid::Room_Hide);
   HUD->GetNode()->SetActive(status == RogueMapGrid::Room_Build);
+  if (status == RogueMapGrid::Room_Hide || status == RogueMapGrid::Room_Init) {
+    BuildObject->SetActive(false);
+  } else {
+    SetRoomRendererForStatus(status == RogueMapGrid::Room_Build);
+  }
   if (status == RogueMapGrid::Room_Build && !hudWasShown && !OpenHUD) {
     HUD->SetAlpha(Prefs::GetInt("RogueInfoMode", 0) == 1 ? 1 : 0);
   }
@@ -98,6 +103,9 @@ void RogueMapRoom::ClearPoint() {
   MonsterGenerationRate = 0;
   MaxHP = 0;
   OpenHUD = false;
+  // The name is what the next binding compares with: a pooled cell must redraw whatever it is asked for.
+  BuildObject->SetName("");
+  BuildObject->SetActive(false);
 }
 
 }  // namespace velkars

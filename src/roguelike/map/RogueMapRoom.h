@@ -47,6 +47,8 @@ class RogueMapRoom : public RoguelikePoint {
   int ShowDamage(int Damage, Callback<> ShowOver, float WaitTime);
   void RemoveBuildStatus(bool CloseHUD);
   void UpdateBuild(bool SetHP);
+  // The base's picture again, after a project changed it.
+  void UpdateBaseBuild();
   int RoomHP_Max() const { return MaxHP; }
   int RoomHP_Cur() const;
 
@@ -72,12 +74,17 @@ class RogueMapRoom : public RoguelikePoint {
   Ref<Text> Text_Damage;
   Ref<Text> Text_EnemyCount;
   Ref<Animator> CubeDamage;
+  Ref<Node> BuildObject;  // Its name is the picture it shows.
   int MaxHP = 0;
   bool OpenHUD = false;
 
  private:
   void ShowTile();
   void Update_HP();
+  void SetRoomRendererForStatus(bool isBuild);
+  // Shows the named picture, redrawn only when it is not the one shown; an empty name hides it.
+  void ShowBuilding(const std::string& name);
+  void SetBuildSprite(const Node* SetObject);
   std::vector<int> Garrison() const;
 
   Tween Anim_HP;

@@ -139,17 +139,6 @@ void RogueMapRoom::RemoveBuildStatus(bool CloseHUD) {
   if (CloseHUD) HUD->GetNode()->SetActive(false);
 }
 
-void RogueMapRoom::UpdateBuild(bool SetHP) {
-  RoomBuild = nullptr;
-  if (Status < RogueMapGrid::Room_Explore || Status > RogueMapGrid::Room_Build) return;
-  if (!RoomData) return Log::Debug("an opened room has no kind: {}", Index);
-  if (RoomStatus && !RoomStatus->BuildingID.empty()) {
-    RoomBuild = Lookup(Rogue().RoguelikeBuildingDic, RoomStatus->BuildingID);
-    if (!RoomBuild) Log::Error("no building {} in room {}", RoomStatus->BuildingID, Index);
-  }
-  if (SetHP) Update_HP();
-}
-
 void RogueMapRoom::Update_HP() {
   if (Status == RogueMapGrid::Room_Hide || !RoomData || !MainScript->SelectMap()) return;
   rogue_room::DurabilityParts parts{

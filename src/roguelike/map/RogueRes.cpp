@@ -15,9 +15,27 @@ std::string RunBundle() {
   return fmt::format("rogue_res_{}", root ? root->ResType : 1);
 }
 
+// The picture names that rooms and buildings ask for, and the resources that draw them.
+constexpr std::pair<const char*, const char*> kBuildings[] = {
+    {"Build_Main", "BeasBuild_5_1"},     {"Build_Main_Up", "BeasBuild_5_2"},  {"Build_1", "RoomBuild_1"},
+    {"Build_2", "RoomBuild_2"},          {"Build_3", "RoomBuild_3"},          {"Build_4", "RoomBuild_4"},
+    {"Build_5_1", "RoomBuild_5_1"},      {"Build_5_2", "RoomBuild_5_2"},      {"Build_5_3", "RoomBuild_5_3"},
+    {"Build_6", "RoomBuild_6"},          {"Room_2_1", "ResBuild_2_1"},        {"Room_2_1_L", "ResBuild_Lost_2_1"},
+    {"Room_2_2", "ResBuild_2_2"},        {"Room_2_2_L", "ResBuild_Lost_2_2"}, {"Room_2_4", "ResBuild_2_4"},
+    {"Room_2_4_L", "ResBuild_Lost_2_4"}, {"Room_3_1", "BeasBuild_3_1"},       {"Room_3_1_L", "BeasBuild_Lost_3_1"},
+};
+
 }  // namespace
 
 void RogueRes::InitRes() {
+  if (Build_Res.empty()) {
+    Node* shelf = Node::Create("Buildings", GetNode());
+    shelf->SetActive(false);
+    for (const auto& [name, resource] : kBuildings) {
+      const Template picture = ResMgr::GetTemplate(resource, RunBundle());
+      Build_Res.Set(name, picture ? picture.Instantiate(shelf) : nullptr);
+    }
+  }
   for (const auto& [id, monster] : Model().RoguelikeData()->RoguelikeMonsterDic) {
     if (!Enemy_Res.Find(monster->MonsterSkin)) GetEnemyRes(monster->MonsterSkin);
   }
@@ -32,6 +50,11 @@ Template RogueRes::GetEnemyRes(const std::string& SkinID) {
   }
   Enemy_Res.Set(SkinID, model);
   return model;
+}
+
+Node* RogueRes::GetBuildRes(const std::string& name) const {
+  const Ref<Node>* picture = Build_Res.Find(name);
+  return picture ? picture->Get() : nullptr;
 }
 
 }  // namespace velkars

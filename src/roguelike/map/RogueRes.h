@@ -8,15 +8,19 @@
 
 namespace velkars {
 
-// What the map scene draws from the run's bundle, loaded once a scene: the monster models by skin.
+// What the map scene draws from the run's bundle, loaded once a scene: the monster models by skin and the layered
+// building pictures by picture name.
 class RogueRes : public Component {
  public:
   void InitRes();
   // None, with an error, for a skin that the bundle lacks; asked again it is looked for again.
   Template GetEnemyRes(const std::string& SkinID);
+  // A building picture: a hidden node whose children are its layers; none for a name that no resource draws.
+  Node* GetBuildRes(const std::string& name) const;
 
  private:
   OrderedMap<std::string, Template> Enemy_Res;
+  OrderedMap<std::string, Ref<Node>> Build_Res;
 };
 
 }  // namespace velkars

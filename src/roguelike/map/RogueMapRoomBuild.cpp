@@ -1,0 +1,97 @@
+// A room's building picture: the base, a resource yard, or the building that stands in it.
+#include "app/Game.h"
+#include "engine/world/SpriteRenderer.h"
+#include "model/roguelike/RoguelikeBase.h"
+#include "model/roguelike/RoguelikeDataProxy.h"
+#include "roguelike/map/RogueMapControl.h"
+#include "roguelike/map/RogueMapRoom.h"
+#include "roguelike/map/RogueRes.h"
+#include "roguelike/map/RogueRoomRules.h"
+
+namespace velkars {
+namespace {
+
+constexpr Color kUnbuilt{0.5f, 0.5f, 0.5f, 1};
+
+}  // namespace
+
+void RogueMapRoom::ShowBuilding(const std::string& name) {
+  BuildObject->SetActive(!name.empty());
+  if (name.empty() || BuildObject->Name() == name) return;
+  BuildObject->SetName(name);
+  SetBuildSprite(MainScript->ResRoot->GetBuildRes(name));
+}
+
+void RogueMapRoom::SetBuildSprite(const Node* SetObject) {
+  if (!SetObject) return BuildObject->SetActive(false);
+  for (int i = 0; i < BuildObject->ChildCount(); ++i) {
+    Node* layer = BuildObject->Child(i);
+    const bool drawn = i < SetObject->ChildCount();
+    layer->SetActive(drawn);
+    if (!drawn) continue;
+    const Node* from = SetObject->Child(i);
+    const SpriteRenderer* source = from->Get<SpriteRenderer>();
+    SpriteRenderer* target = layer->Get<SpriteRenderer>();
+    if (!source || !target) continue;
+    layer->SetLocalPosition(from->LocalPosition());
+    target->SetSprite(source->GetSprite());
+    source->CopySizeTo(*target);
+    target->SetColor(source->GetColor());
+    target->SetSortingOrder(source->SortingOrder());
+  }
+}
+
+void RogueMapRoom::SetRoomRendererForStatus(bool isBuild) {
+  if (!RoomData) return Log::Debug("an opened room has no kind: {}", Index);
+  const RoguelikeMap* map = MainScript->SelectMap();
+  switch (Type) {
+    case RogueMapGrid::Room_Res:
+      return ShowBuilding(fmt::format("Room_2_{}{}", RoomData->RoomTypeTwo, isBuild ? "" : "_L"));
+    case RogueMapGrid::Room_Base:
+      return ShowBuilding(map && map->IsBaseProjectUnlock(RoguelikeBaseProject::WONDER) ? "Build_Main_Up"
+                                                                                        : "Build_Main");
+    case RogueMapGrid::Room_Boss:
+      CubeLevel = isBuild || (RoomStatus && !RoomStatus->BuildingID.empty()) ? 1 : 0;
+      return ShowTile();
+    default:
+      return;
+  }
+}
+
+void RogueMapRoom::UpdateBaseBuild() { SetRoomRendererForStatus(true); }
+
+void RogueMapRoom::UpdateBuild(bool SetHP) {
+  RoomBuild = nullptr;
+  if (Status < RogueMapGrid::Room_Explore || Status > RogueMapGrid::Room_Build) return;
+  if (!RoomData) return Log::Debug("an opened room has no kind: {}", Index);
+  const int kind = RoomData->RoomType;
+  if ((kind == 1 || kind == 3 || kind == 4) && RoomStatus) {
+    RoguelikeDataProxy& rogue = *Model().RoguelikeData();
+    if (RoomStatus->BuildingID.empty()) {
+      BuildObject->SetActive(false);
+    } else if (kind == 3 && MainScript->SelectMap() &&
+               rogue_room::LostCountdown(RoomData->RoundCountReq, RoomStatus->Round, *MainScript->SelectMap(),
+                                         rogue.RoguelikeBaseProjectDic) > 0) {
+      // The battle room's building is down for a while yet.
+      return ShowBuilding("Room_3_1_L");
+    } else if ((RoomBuild = Lookup(rogue.RoguelikeBuildingDic, RoomStatus->BuildingID))) {
+      ShowBuilding(RoomBuild->BuildingIcon);
+      const bool built = Status == RogueMapGrid::Room_Build;
+      for (int i = 0; i < BuildObject->ChildCount(); ++i) {
+        auto* layer = BuildObject->Child(i)->Get<SpriteRenderer>();
+        if (!layer) continue;
+        if (i == 0) {
+          layer->SetColor(built ? Color{1, 1, 1, 1} : kUnbuilt);
+        } else {
+          layer->SetEnabled(built);
+        }
+      }
+    } else {
+      Log::Error("no building {} in room {}", RoomStatus->BuildingID, Index);
+      BuildObject->SetActive(false);
+    }
+  }
+  if (SetHP) Update_HP();
+}
+
+}  // namespace velkars
