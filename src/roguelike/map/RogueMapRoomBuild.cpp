@@ -65,7 +65,10 @@ void RogueMapRoom::UpdateBuild(bool SetHP) {
   if (Status < RogueMapGrid::Room_Explore || Status > RogueMapGrid::Room_Build) return;
   if (!RoomData) return Log::Debug("an opened room has no kind: {}", Index);
   const int kind = RoomData->RoomType;
-  if ((kind == 1 || kind == 3 || kind == 4) && RoomStatus) {
+  if ((kind != 1 && kind != 3 && kind != 4) && RoomStatus) {
+    // Only open ground, battle rooms and the boss's draw a building; another kind still counts one that it holds.
+    RoomBuild = Lookup(Model().RoguelikeData()->RoguelikeBuildingDic, RoomStatus->BuildingID);
+  } else if (RoomStatus) {
     RoguelikeDataProxy& rogue = *Model().RoguelikeData();
     if (RoomStatus->BuildingID.empty()) {
       BuildObject->SetActive(false);
