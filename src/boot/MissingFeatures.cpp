@@ -10,14 +10,6 @@ namespace {
 // Requests and scenes: the player is told.
 constexpr std::string_view kAnnounced[] = {
     "SkillUpGradeUp",
-    "GetVoteInfo",
-    "DoVote",
-    "getUserVoteInfo",
-    "GetMonsterVoteInfo",
-    "DoMonsterVote",
-    "getUserMonsterVoteInfo",
-    "GetUserMonsterRank",
-    "UpdateMonsterVoteMark",
     "GetCampaignSystemShop",
     "BuyCampaignSystemShop",
     "GetCampaignSystemShopReward",

@@ -171,6 +171,15 @@ void GameDataCache::UpdateAoteInfo(const std::string& dollId, int64_t count) {
   if (VoteDic && VoteDic->contains(dollId)) VoteDic->at(dollId)->Counts += count;
 }
 
+void GameDataCache::SetMonsterVoteInfo(const std::vector<VoteCount>& counts, std::string mark,
+                                       std::vector<QuestSimpleData> quests, int keepSeconds) {
+  VoteMark = std::move(mark);
+  // Ids compare as texts: "10" comes before "9".
+  std::ranges::stable_sort(quests, {}, &QuestSimpleData::QuestID);
+  if (!VoteDic || RunClock::Seconds() - LastVoteTime > keepSeconds) InitVoteDic(counts);
+  VoteQuestList = std::move(quests);
+}
+
 std::optional<std::string> GameDataCache::IsNpcBattle(const Settlement& settlement) const {
   const CampaignCombatEvent* stage = FindStage(Model().ActiveStageData()->ActiveEventID);
   if (!stage || stage->EventType != CampaignEvent::kScriptedType || !settlement.UserDolls.empty()) return std::nullopt;

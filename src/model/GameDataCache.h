@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/OrderedMap.h"
+#include "model/quest/Quest.h"
 
 namespace velkars {
 
@@ -17,7 +18,6 @@ class Texture;
 struct BossRushEventBattle;
 struct CampaignCombatEvent;
 struct Notice;
-struct Quest;
 struct Settlement;
 struct VoteCount;
 
@@ -54,6 +54,10 @@ class GameDataCache {
 
   void InitVoteDic(const std::vector<VoteCount>& counts);
   void UpdateAoteInfo(const std::string& dollId, int64_t count);
+  // A monster vote's info: the totals replace the cache only once it is older than keepSeconds, so that the
+  // player's own votes stay counted meanwhile; the mark and the milestones always replace theirs.
+  void SetMonsterVoteInfo(const std::vector<VoteCount>& counts, std::string mark, std::vector<QuestSimpleData> quests,
+                          int keepSeconds);
   // The NPC team of the active stage, when it is a scripted one and the settlement brought no doll.
   std::optional<std::string> IsNpcBattle(const Settlement& settlement) const;
   int GetMultiple(int eventType) const;
@@ -86,7 +90,7 @@ class GameDataCache {
   std::string VoteMark;
   std::optional<OrderedMap<std::string, std::shared_ptr<VoteCount>>> VoteDic;
   int64_t VoteCountTotal = 0;
-  std::vector<std::shared_ptr<Quest>> VoteQuestList;
+  std::vector<QuestSimpleData> VoteQuestList;  // The monster vote's milestones, by id as text.
 
   bool isunlockbeforebattle = false, UnlockNewEpisode = false, UnlockNewLevel = false;
   std::string unlockeventid;

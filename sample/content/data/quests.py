@@ -67,11 +67,30 @@ def quests():
                           ref("item", pair.split(",")[0]) + "," + pair.split(",")[1]
                           for pair in items.split("|") if pair),
                       goalEvent=goal, goalCount=count, resets={1: "day", 2: "week"}.get(kind, ""))
-            for n, (kind, name, text, goal, count, price, items, go) in enumerate(goals)] + pass_quests()
+            for n, (kind, name, text, goal, count, price, items, go) in enumerate(goals)] + pass_quests() + vote_quests()
 
 
 PASS_QUEST_TYPE = 20
 ADVANCE_ID = "3001"
+VOTE_QUEST_TYPE, MONSTER_VOTE_QUEST_TYPE = 5001, 5002
+VOTE_ITEM, MONSTER_VOTE_ITEM = "IM6002", "IM6003"
+# The plain vote's dolls, and the monster vote's by the boss group they push back.
+VOTE_DOLLS = ("1001", "1007", "1010", "1015", "1017", "1020", "1021", "2001", "2002", "2003", "2005", "2008")
+MONSTER_VOTE_GROUPS = {"VG1": ("1001", "1010", "1020"), "VG2": ("2001", "2003", "2008"), "VG3": ("1015", "1021", "2005")}
+
+
+def vote_quests():
+    """Milestones of both votes: votes cast in all, claimed one by one."""
+    steps = ((VOTE_QUEST_TYPE, "人気投票", ((5, "0,0,300,0,0,0", ""), (20, "0,0,600,0,0,0", "IT0001,2"),
+                                            (50, "0,0,0,0,0,30", "IT0002,2"))),
+             (MONSTER_VOTE_QUEST_TYPE, "迎撃作戦", ((3, "0,0,300,0,0,0", ""), (10, "0,0,0,0,0,20", "IT0001,2"),
+                                                 (30, "0,0,800,0,0,0", "IT0003,1"), (60, "0,0,0,0,0,50", "IT0002,3"))))
+    return [quest_row(questsid=5100 + 100 * (kind - VOTE_QUEST_TYPE) + n + 1, name=name, type=kind,
+                      content=f"票を合計{count}票投じる", position="", priceRewardStr=price,
+                      goalEvent="vote:" + ("VOTE001" if kind == VOTE_QUEST_TYPE else "MVOTE001"),
+                      goalCount=count, userItems="|".join(ref("item", pair.split(",")[0]) + "," + pair.split(",")[1]
+                                                          for pair in items.split("|") if pair))
+            for kind, name, milestones in steps for n, (count, price, items) in enumerate(milestones)]
 
 
 def promotion_quests():
@@ -179,13 +198,25 @@ def main_activities():
             activity("CHA002", 1, state=1, homeButton="", homeButtonIndex=0, position="ST*CHA002"),
             activity("GB001", 2, state=1, homeButton="Home_LuckyBox", homeButtonIndex=2, position="GCB*GB001",
                      gachaboxs=[gachabox("GBX001", "灯籠の福箱"), gachabox("GBX002", "灯籠の大福箱", 2)]),
-            activity("BP001", 99, startTimeT=season_start(), battlePassRewards=levels)]
+            activity("BP001", 99, startTimeT=season_start(), battlePassRewards=levels),
+            activity("VOTE001", 4, state=1, homeButton="Home_Vote", homeButtonIndex=4, position="VOTE*VOTE001",
+                     vote=dict(voteId="VOTE001", charIdSet=",".join(VOTE_DOLLS), questType=VOTE_QUEST_TYPE,
+                               itemId=ref("item", VOTE_ITEM))),
+            activity("MVOTE001", 5, state=1, homeButton="Home_MonsterVote", homeButtonIndex=5, position="MVOTE*MVOTE001",
+                     vote=dict(voteId="MVOTE001", questType=MONSTER_VOTE_QUEST_TYPE, itemId=ref("item", MONSTER_VOTE_ITEM),
+                               charIdSet=",".join(f"{doll}#{group}" for group, dolls in MONSTER_VOTE_GROUPS.items()
+                                                  for doll in dolls)))]
 
 
 @data_file("votegroup")
 def vote_groups():
-    return [dict(GroupId="VG1", MaxPos=raw(900), InitPos=raw(0), Speed=raw(1), Interval=raw(60), BossId="ENM007",
-                 AvgPos="VOTE1#300,VOTE2#600,VOTE3#900", VoteItemId=ref("item", "IM6001"))]
+    # Each boss starts at the front line; votes push it back past its three story points.
+    bosses = (("VG1", "ENM007", 1500, (300, 700, 1200)), ("VG2", "ENM006", 1200, (200, 600, 1000)),
+              ("VG3", "ENM008", 1800, (400, 900, 1500)))
+    return [dict(GroupId=group, MaxPos=raw(top), InitPos=raw(0), Speed=raw(1), Interval=raw(60), BossId=boss,
+                 AvgPos=",".join(f"MV{group}{n + 1}#{at}" for n, at in enumerate(points)),
+                 VoteItemId=ref("item", MONSTER_VOTE_ITEM))
+            for group, boss, top, points in bosses]
 
 
 @data_file("TopBarConfiguration")

@@ -28,13 +28,17 @@ bool IsClaimable(Account& account, const Json& quest) {
   return IsComplete(account, quest) && !IsClaimed(account, quest);
 }
 
-Json StateRow(Account& account, const Json& quest) {
+}  // namespace
+
+Json QuestStateRow(Account& account, const Json& quest) {
   const int needed = Needed(quest), done = std::min(StateOf(account, quest).Int("done"), needed);
   return Json::Object({{"questsid", quest["questsid"]},
                        {"completeDetail", fmt::format("{}/{}", done, needed)},
                        {"complete", IsComplete(account, quest)},
                        {"completeflag", StateOf(account, quest).Int("flag")}});
 }
+
+namespace {
 
 void Advance(Account& account, std::string_view goal, int amount) {
   for (const Json& quest : AllQuests()) {
@@ -108,7 +112,7 @@ Json List(Request& request) {
     if (!IsListed(quest, code, type, cycle)) continue;
     days = std::max(days, quest.IntOr("unlockDay"));
     if (phased && quest.IntOr("unlockDay") > OpenDays(*phased)) continue;
-    rows.Append(StateRow(account, quest));
+    rows.Append(QuestStateRow(account, quest));
   }
   Json reply = Json::Object({{"userquests", std::move(rows)}});
   if (code == kAdvance && !phased) {
@@ -221,6 +225,8 @@ const Module kQuests =
         .OnEvent("bossRushScore",
                  [](Account& account, const Json& detail) { Reach(account, "bossRushScore", detail.Int("score")); })
         .OnEvent("bossRushBattle", [](Account& account, const Json&) { Advance(account, "bossRushBattle", 1); })
+        .OnEvent("vote",
+                 [](Account& account, const Json& vote) { Advance(account, vote.Text("goal"), vote.Int("count")); })
         .OnEvent("bossRushBoss", [](Account& account, const Json&) { Advance(account, "bossRushBoss", 1); })
         .OnEvent("draw", [](Account& account, const Json& draw) { Advance(account, "draw", draw.Int("count")); })
         .OnEvent("VelkarsServer/item/useItem",

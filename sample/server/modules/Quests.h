@@ -1,8 +1,13 @@
 #pragma once
 
+#include "sample/server/Module.h"
+
 namespace velkars::standin {
 
 // The kind of the battle pass's quests; their cycle is the pass tab that lists them.
 inline constexpr int kPassQuestType = 20;
+
+// A quest's state as the lists send it: "questsid", "completeDetail" ("done/needed"), "complete", "completeflag".
+Json QuestStateRow(Account& account, const Json& quest);
 
 }  // namespace velkars::standin
