@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Strings.h"
+#include "engine/world/SpriteRenderer.h"
 #include "model/roguelike/RoguelikeBase.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "model/roguelike/UserRoguelikeTrainLine.h"
 #include "roguelike/gen/RogueLoading.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueMapRoom.h"
+#include "roguelike/map/RogueRes.h"
 #include "tests/support/game/ScreenTest.h"
 
 namespace velkars {
@@ -153,6 +155,28 @@ TEST_F(RogueMapScreen, BuildingsAndLinesLowerTheRatesOfTheEnteredRoomsAroundThem
   }
   lines.clear();
   model.RoguelikeData()->RoguelikeBuildingDic.erase(calming->BuildingID);
+}
+
+// A room cell goes back to its pool with its building picture released; bound again to the same picture, it draws it.
+TEST_F(RogueMapScreen, APooledRoomDrawsItsBuildingAgainForTheNextMap) {
+  map.ResRoot->InitRes();
+  Store(Generate());
+  map.LoadingOver(true);
+  RogueMapRoom& base = *map.GetRoomData(map.m_StartIndex);
+  const auto drawn = [&base] {
+    const auto* layer = base.BuildObject->Child(0)->Get<SpriteRenderer>();
+    return base.BuildObject->IsActive() && layer->GetSprite() != nullptr;
+  };
+  ASSERT_TRUE(drawn());
+  EXPECT_EQ(base.BuildObject->Name(), "Build_Main");
+  const auto record = Record().UserRoguelikeRooms[map.m_StartIndex];
+  const int index = map.m_StartIndex;
+  map.ResetRes();
+  EXPECT_FALSE(drawn());
+  base.CreateRoom(&map, index, RogueMapGrid::Room_Base, Vec3(0));
+  base.SetRoomData(record);
+  base.UpdateStatus(RogueMapGrid::Room_Build);
+  EXPECT_TRUE(drawn());
 }
 
 }  // namespace

@@ -103,7 +103,9 @@ void RogueMapRoom::ClearPoint() {
   MonsterGenerationRate = 0;
   MaxHP = 0;
   OpenHUD = false;
-  // The name is what the next binding compares with: a pooled cell must redraw whatever it is asked for.
+  // The pictures go with the map; the name is what the next binding compares with, so it goes too, or a pooled cell
+  // asked for the picture it showed last would keep empty layers.
+  for (SpriteRenderer* layer : BuildObject->GetAllInChildren<SpriteRenderer>(Search::All)) layer->SetSprite(nullptr);
   BuildObject->SetName("");
   BuildObject->SetActive(false);
 }
