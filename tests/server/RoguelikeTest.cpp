@@ -322,6 +322,23 @@ TEST_F(RoguelikeServer, AChoiceOffersDollsOrTeachesJobsOnceEach) {
   EXPECT_EQ(CodeOf("roguelike/roguelikeGetJobReward", job), kNotAllowed);
 }
 
+// The client takes the same rows from its copy of the map: level L pays row L - 1, command level C row C.
+TEST_F(RoguelikeServer, ADollsRaisesPayTheirCostRowsFromTheRunsResources) {
+  ASSERT_EQ(Start().Text("code"), "1");
+  std::string doll;
+  WithAccount([&](Account& account) { doll = account["roguelike"]["chars"].Members().begin()->first; });
+  const Json raised = Ask("roguelike/roguelikeCharLevelUp", "gmi=RM1&rci=" + doll);
+  ASSERT_EQ(raised.Text("code"), "1") << raised.Dump();
+  EXPECT_EQ(raised["userroguelikechar"].Int("level"), 2);
+  const Json map = Ask("roguelike/getRoguelikeInfo")["userroguelikemaps"][0];
+  EXPECT_EQ(map.Int("part"), 18);
+  EXPECT_EQ(map.Int("buildingMaterial"), 18);
+  ASSERT_EQ(CodeOf("roguelike/roguelikeCharCmdUp", "gmi=RM1&rci=" + doll), "1");
+  ASSERT_EQ(CodeOf("roguelike/roguelikeCharCmdUp", "gmi=RM1&rci=" + doll), kNotEnough);  // 3 of 5 material are left.
+  EXPECT_EQ(Ask("roguelike/getRoguelikeInfo")["userroguelikemaps"][0].Int("cmdMaterial"), 2);
+  EXPECT_EQ(CodeOf("roguelike/roguelikeCharLevelUp", "gmi=RM1&rci=DOL9999"), kUnknownId);
+}
+
 TEST_F(RoguelikeServer, GivingUpEndsTheRunAndKeepsTheBestScore) {
   ASSERT_EQ(Start().Text("code"), "1");
   const Json submitted = Ask("roguelike/roguelikeSubmit", "gmi=RM1");

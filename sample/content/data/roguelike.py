@@ -78,6 +78,10 @@ def arms(doll):
     return row | {key: "2,4,6,8,10" for key, value in row.items() if key.endswith("GrowthStr") and not value}
 
 
+# What each of a doll's five level raises and two command raises costs of the run's resources.
+LEVEL_COSTS = "2,2,0,0,0|3,3,0,0,0|4,4,0,0,1|5,5,0,0,1|6,6,0,0,2"
+
+
 @data_file("RoguelikeSet")
 def tables():
     rewards = reward_slots_row(baseResourceRewardStr="5,5,0,0,0")
@@ -110,7 +114,8 @@ def tables():
         roguelikemapbattleevent=[map_battle_event_row(battleEventID="RB1", eventName="遭遇戦", mobdata="ENM001,3,0",
                                                           targetMobdata="")],
         roguelikecharbasedata=[char_base_data_row(charid=doll.id, charName=doll.name, charType=doll.kind,
-                                                      armsid=doll.arms[0].id, hpBase=100, cmdValueStr="10,20")
+                                                      armsid=doll.arms[0].id, hpBase=100, cmdValueStr="10,20",
+                                                      levelBaseResourceCostStr=LEVEL_COSTS, cmdBaseResourceCostStr="0,0,0,0,3|0,0,0,0,5")
                                for doll in DOLLS[:4]],
         roguelikearmsbasedata=[arms(doll) for doll in DOLLS[:4]],
         roguelikearmsimprovement=[dict(improvementid="RI1", name="増加装甲", icon="", description="急ごしらえの装甲板。")],
