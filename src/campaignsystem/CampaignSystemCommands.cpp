@@ -38,6 +38,8 @@ class InitCampaignSystemInfo : public RequestCommand {
   void OnSuccess(const Json& reply) override {
     Systems().InitNewUserData(reply["userCampaignSystem"]);
     Systems().newExchangeOffice = reply.TextOr("newExchangeOffice");
+    // Entering opens the system's first events.
+    if (const Json* rows = reply.FindFilled("usercampaigncampaignsystem")) Systems().SetEventDatas(*rows);
   }
 };
 REGISTER_COMMAND("InitCampaignSystemInfo", InitCampaignSystemInfo);

@@ -2,6 +2,8 @@
 
 #include "app/Game.h"
 #include "campaign/hub/CampaignSystemIndexView.h"
+#include "campaignsystem/events/CampaignSystemPops.h"
+#include "campaignsystem/events/SystemEventPanelCtrl.h"
 #include "campaignsystem/info/CampaignSystemInfoView.h"
 #include "campaignsystem/list/CampaignSystemView.h"
 
@@ -28,7 +30,32 @@ void CampaignSystemSceneController::LoadPanel(const std::string& name, const Bod
   if (name == kInfo) SystemInfo()->OpenView();
 }
 
+void CampaignSystemSceneController::Bind(Binder& bind) {
+  SceneRoot::Bind(bind);
+  BIND(bind, TrfPopCanvas);
+}
+
 CampaignSystemView* CampaignSystemSceneController::SystemList() { return Panel<CampaignSystemView>(kList); }
-CampaignSystemInfoView* CampaignSystemSceneController::SystemInfo() { return Panel<CampaignSystemInfoView>(kInfo); }
+CampaignSystemInfoView* CampaignSystemSceneController::SystemInfo() {
+  const bool isNew = !FindPanel<CampaignSystemInfoView>(kInfo);
+  auto* view = Panel<CampaignSystemInfoView>(kInfo);
+  if (isNew) view->EventPanel()->Init();
+  return view;
+}
+
+CampaignSystemToBattlePopCtrl* CampaignSystemSceneController::ToBattlePop() {
+  if (!toBattlePop_)
+    toBattlePop_ = Instantiate<CampaignSystemToBattlePopCtrl>("Prefabs/CampaignSystemScene/CampaignSystemToBattlePop",
+                                                              TrfPopCanvas);
+  return toBattlePop_.Get();
+}
+
+CampaignSystemLockConditionPop* CampaignSystemSceneController::LockConditionPop() {
+  if (!lockPop_) {
+    lockPop_ = Instantiate<CampaignSystemLockConditionPop>("Prefabs/CampaignSystemScene/CampaignSystemLockConditionPop",
+                                                           TrfPopCanvas);
+  }
+  return lockPop_.Get();
+}
 
 }  // namespace velkars

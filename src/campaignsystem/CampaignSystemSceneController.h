@@ -6,6 +6,8 @@
 
 namespace velkars {
 
+class CampaignSystemLockConditionPop;
+class CampaignSystemToBattlePopCtrl;
 class CampaignSystemView;
 class CampaignSystemInfoView;
 
@@ -22,6 +24,15 @@ class CampaignSystemSceneController : public SceneRoot {
   // Made on first use.
   CampaignSystemView* SystemList();
   CampaignSystemInfoView* SystemInfo();
+  CampaignSystemToBattlePopCtrl* ToBattlePop();
+  CampaignSystemLockConditionPop* LockConditionPop();
+
+  void Bind(Binder& bind) override;
+
+ private:
+  Ref<Node> TrfPopCanvas;
+  Ref<CampaignSystemToBattlePopCtrl> toBattlePop_;
+  Ref<CampaignSystemLockConditionPop> lockPop_;
 };
 
 }  // namespace velkars

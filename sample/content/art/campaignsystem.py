@@ -2,8 +2,8 @@
 from content.art.draw import *
 from content.art.scenery import city, rail_yard
 from content.art.sortie import cover, lanterns
-from content.data.event_modes import BATTLEFIELDS, SYSTEMS
-from packer import bundle
+from content.data.event_modes import BATTLEFIELDS, EPISODES, EVENT_PLACES, EVENTS, SYSTEMS
+from packer import builtin, bundle
 
 art = bundle("campaignsystem")
 # Each system's place and hour, and its accent.
@@ -37,3 +37,25 @@ for cs, name, field, _item, _office, _quests in SYSTEMS:
     for level, _needed, _items, _resources, bonus in BATTLEFIELDS[field]:
         if bonus:
             art.sprite(f"CSBonus_{field}_{level}", trophy(accent, level))
+
+
+def event_map(campaign, view, mood, accent):
+    """An episode's map: the ground, a track that links its events, and an anchor for each."""
+    places = {event: EVENT_PLACES[event] for event, _name, where, *_ in EVENTS if where == campaign}
+    width = max(1800, max(x for x, _y in places.values()) + 320)
+    builtin.sprite(f"CampaignSystem/Map_{campaign}", svg((0, 0, width, 568), fill(box(0, 0, width, 568), INK, 0.0)
+                                        + line("M0 300" + "".join(f"L{x} {284 - y}" for x, y in places.values()),
+                                               accent, 6, 0.5), 1))
+    anchors = "".join(
+        f'<Node script="CampaignSystemCreateEventCtrl" EventID="{event}" anchor="left" pos="{x} {y}" size="200 112">'
+        f'<Image id="Marker" anchor="fill" color="accent 0.3"/></Node>' for event, (x, y) in places.items())
+    art.template(campaign, f'<Node anchor="left" pivot="0 0.5" size="{width} 568">'
+                           f'<Image anchor="fill" sprite="CampaignSystem/Map_{campaign}" color="white"/>{anchors}</Node>')
+
+
+for cs, campaign, name, order, level in EPISODES:
+    view, mood, accent = LOOKS[cs]
+    art.sprite(f"CSEp_{campaign}", svg((0, 0, 1600, 568), view(1600, 568, mood, order + 3) + fill(box(0, 0, 1600, 568), INK, 0.45), 0.6))
+    art.sprite(f"CSEp_{campaign}Check", cover(252, 127, view, mood, [(order + 4, 0.75)], 0.3))
+    art.sprite(f"CSEp_{campaign}UnCheck", svg((0, 0, 252, 127), clip(box(0, 0, 252, 127), view(252, 127, mood, order + 3)) + fill(box(0, 0, 252, 127), INK, 0.5), 1))
+    event_map(campaign, view, mood, accent)

@@ -98,9 +98,23 @@ BATTLEFIELDS = {
 SYSTEMS = [("CS01", "冬の支線", "BF01", "IM7201", "EO01", 1001), ("CS02", "灯台線の夜明け", "BF02", "IM7202", "EO02", 1002)]
 
 
+# (system, campaign, name, order, battlefield level needed)
+EPISODES = [("CS01", "CSC01", "第一章 凍える操車場", 1, 0), ("CS01", "CSC02", "第二章 氷柱の信号所", 2, 5),
+            ("CS02", "CSC11", "序章 灯台へ", 1, 0)]
+# (event, name, campaign, kind, dolls, events needed, battlefield level needed, opening time, win factor, strength)
+EVENTS = [("CSE0101", "凍った転車台", "CSC01", 1, "DOL1001,DOL1007", "", 0, 0, "[MT1,,]", 0),
+          ("CSE0102", "氷柱の信号所", "CSC01", 1, "DOL1001", "CSE0101", 0, 0, "", 1),
+          ("CSE0103", "雪原の見張り", "CSC01", 2, "DOL1007", "", 4, 0, "", 1),
+          ("CSE0104", "白夜の客車", "CSC01", 3, "", "", 0, 1893456000000, "", 2),
+          ("CSE0201", "信号所の奥", "CSC02", 1, "", "", 5, 0, "", 2),
+          ("CSE1101", "灯台守の声", "CSC11", 1, "", "", 0, 0, "", 0)]
+# Where each event stands on its episode's map.
+EVENT_PLACES = {"CSE0101": (320, -40), "CSE0102": (720, 90), "CSE0103": (1080, -120), "CSE0104": (1480, 40),
+                "CSE0201": (360, 0), "CSE1101": (360, 0)}
+
+
 @data_file("CampaignSystemSet")
 def campaign_system():
-    battle = stage("CSE0101", "凍った転車台", campaignid="CSC01")
     return dict(
         campaignSystem=[campaign_system_row(campaignsystemid=cs, title=f"CSTitle_{cs}", battlefieldid=field,
                                             battlefielditemid=item, campaignSystemItemId="IM4004",
@@ -108,13 +122,21 @@ def campaign_system():
                                             battlefieldBg=f"CSField_{cs}", orderid=order, questTypeId=quests,
                                             battlefieldItemNumMax=BATTLEFIELDS[field][-1][1])
                         for order, (cs, name, field, item, office, quests) in enumerate(SYSTEMS, 1)],
-        campaignSystemCampaign=[campaign_system_campaign_row(campaignsystemid="CS01", campaignid="CSC01")],
+        campaignSystemCampaign=[campaign_system_campaign_row(campaignsystemid=cs, campaignid=campaign,
+                                                             campaignSystemName=name, orderid=order,
+                                                             battlefieldlevelcondition=level, icon1=f"CSEp_{campaign}")
+                                for cs, campaign, name, order, level in EPISODES],
         battlefield=[campaign_system_battle_field_row(battlefieldid=field, battlefieldlevel=level, levelitemnum=needed,
                                                       itemreward=items, resourcereward=resources, bonus=bonus,
                                                       icon=f"CSBonus_{field}_{level}" if bonus else "")
                      for field, levels in BATTLEFIELDS.items() for level, needed, items, resources, bonus in levels],
-        campaignCombatEventCampaignSystem=[campaign_system_event_row(
-            itemrewardset="[IM1001_1]", landesid="EG0001", staminacount=10, eventbgm="BGM_Battle") | battle])
+        campaignCombatEventCampaignSystem=[
+            stage(event, name, strength, campaignid=campaign, winFactorId=factor)
+            | campaign_system_event_row(itemrewardset="[IM1001_1,IM7201_1]", landesid="EG0001", staminacount=10,
+                                        eventbgm="BGM_Battle", type=kind, dollsId=dolls, eventidcondition=needed,
+                                        battlefieldlevelcondition=level, timecondition=opens, itemcost="IM7203,1",
+                                        firsttokenreward=20)
+            for event, name, campaign, kind, dolls, needed, level, opens, factor, strength in EVENTS])
 
 
 @data_file("CampaignSystemConfigSet")

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "sample/server/Module.h"
+#include "sample/server/modules/Progress.h"
 
 // The campaign systems as a server runs them: entering, battlefield level rewards, notes and the exchange office.
 // An account's member "campaignSystem" keeps, by system id, what it has claimed, bought, spent and read.
@@ -85,6 +86,43 @@ Json& Enter(Account& account, const Json& system) {
   return state[id];
 }
 
+int BattlefieldLevel(Account& account, const Json& system) {
+  const int held = account.ItemCount(system.Text("battlefielditemid"));
+  int level = 1;
+  for (const Json* row : Levels(system)) {
+    if (held < row->Int("levelitemnum")) break;
+    level = row->Int("battlefieldlevel");
+  }
+  return level;
+}
+
+const Json& SystemOfCampaign(std::string_view campaignId) {
+  for (const Json& row : Systems()["campaignSystemCampaign"].Items()) {
+    if (row.Text("campaignid") == campaignId) return SystemRow(row.Text("campaignsystemid"));
+  }
+  Refuse(kUnknownId);
+}
+
+// The events of the entered systems whose conditions are met become open; the first condition set decides.
+void OpenDueEvents(Account& account) {
+  for (const Json& event : Systems()["campaignCombatEventCampaignSystem"].Items()) {
+    const std::string& id = event.Text("eventID");
+    if (account["stages"].Has(id)) continue;
+    const Json& system = SystemOfCampaign(event.Text("campaignid"));
+    if (!State(account).Has(system.Text("campaignsystemid"))) continue;
+    bool open = true;
+    if (!event.Text("eventidcondition").empty()) {
+      for (const std::string& needed : SplitList(event.Text("eventidcondition")))
+        open = open && IsCleared(account, needed);
+    } else if (event.Int("battlefieldlevelcondition") >= 2) {
+      open = BattlefieldLevel(account, system) >= event.Int("battlefieldlevelcondition");
+    } else if (event.LongOr("timecondition") != 0) {
+      open = Now() >= event.Long("timecondition");
+    }
+    if (open) OpenStage(account, id);
+  }
+}
+
 Json UserRow(std::string_view systemId, const Json& entered) {
   return Json::Object({{"campaignSystemId", std::string(systemId)},
                        {"campaignSystemItemNum", entered.Int("spend")},
@@ -113,9 +151,19 @@ Json ListSystems(Request& request) { return Json::Object({{"userCampaignSystem",
 
 Json EnterSystem(Request& request) {
   Account& account = request.Player();
-  const Json& entered = Enter(account, SystemRow(request.Text("c")));
-  return Json::Object(
-      {{"userCampaignSystem", UserRows(account)}, {"newExchangeOffice", entered.Bool("officeNews") ? "1" : "0"}});
+  const bool hasNews = Enter(account, SystemRow(request.Text("c"))).Bool("officeNews");
+  OpenDueEvents(account);
+  Json progress = Json::Object();
+  AddProgress(account, progress);
+  return Json::Object({{"userCampaignSystem", UserRows(account)},
+                       {"newExchangeOffice", hasNews ? "1" : "0"},
+                       {"usercampaigncampaignsystem", progress["usercampaigncampaignsystem"]}});
+}
+
+// A battle of a system's event costs its ticket.
+void TakeTicket(Account& account, const Json& stage) {
+  if (!stage.Text("eventID").starts_with("CSE") || stage.Text("itemcost").empty()) return;
+  account.TakeItems(ParseItems(stage.Text("itemcost")));
 }
 
 // Level "0" claims every level reached and not yet claimed.
@@ -253,6 +301,7 @@ void Seed(Account& account) {
   if (!account.Is(AccountKind::Veteran)) return;
   const Json& first = Systems()["campaignSystem"].Items().at(0);
   Enter(account, first);
+  account.AddItem("IM7203", 5);
   const std::string& records = first.Text("battlefielditemid");
   account.TakeItem(records, account.ItemCount(records));
   account.AddItem(records, 180);
@@ -264,6 +313,9 @@ std::string PathOf(std::string_view operation) { return kPath + std::string(oper
 
 const Module kCampaignSystem = ModuleBuilder("campaignSystem")
                                    .OnSeed(Seed)
+                                   .OnLogin([](Account& account, Json&) { OpenDueEvents(account); })
+                                   .OnEvent("sortie", TakeTicket)
+                                   .OnEvent("stage", [](Account& account, const Json&) { OpenDueEvents(account); })
                                    .Route(PathOf("unlockCampaignSystemEvent"), ListSystems)
                                    .Route(PathOf("init"), EnterSystem)
                                    .Route(PathOf("battlefieldReward"), ClaimLevels)

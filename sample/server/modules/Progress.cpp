@@ -227,8 +227,11 @@ Place Locate(std::string_view eventId) {
       if (stage.Text("eventID") == eventId) return {nullptr, &stage};
     }
   }
-  // The battles of the story collections stand apart from any campaign.
+  // The battles of the story collections stand apart from any campaign, as do those of the campaign systems.
   for (const Json& stage : Table("StoryCollectionSet")["storyCollectionCampaign"]) {
+    if (stage.Text("eventID") == eventId) return {nullptr, &stage};
+  }
+  for (const Json& stage : Table("CampaignSystemSet")["campaignCombatEventCampaignSystem"]) {
     if (stage.Text("eventID") == eventId) return {nullptr, &stage};
   }
   Refuse(kUnknownId);
@@ -240,6 +243,7 @@ const Json& StageInfo(std::string_view eventId) { return *Locate(eventId).stage;
 
 const char* StageMember(std::string_view eventId) {
   if (eventId.starts_with("STE")) return "userstoryevent";
+  if (eventId.starts_with("CSE")) return "usercampaigncampaignsystem";
   return IsSideStory(eventId) ? "userepisodeevent" : "usercampaignevent";
 }
 
@@ -249,6 +253,7 @@ void AddProgress(Account& account, Json& reply) {
   reply["usercampaignevent"] = Json::Array();
   reply["userepisodeevent"] = Json::Array();
   reply["userstoryevent"] = Json::Array();
+  reply["usercampaigncampaignsystem"] = Json::Array();
   for (const auto& [id, row] : account["stages"].Members()) reply[StageMember(id)].Append(row);
 }
 

@@ -49,6 +49,8 @@ void StoreProgress(const Json& reply) {
   Model().CampaignData()->SetEventDatas(events("usercampaignevent"));
   Model().StoryContentData()->SetEpisodeDatas(EpisodeSimpleData::GetDataArrayFromJson(reply["userepisode"]));
   Model().StoryContentData()->SetEventDatas(events("userepisodeevent"));
+  if (const Json* rows = reply.FindFilled("usercampaigncampaignsystem"))
+    Model().CampaignSystemDataProxy()->SetEventDatas(*rows);
 }
 
 // Fetches a stage's enemies and environment.

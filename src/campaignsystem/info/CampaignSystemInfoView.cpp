@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/scene/OrvSceneManager.h"
+#include "campaignsystem/events/SystemEventPanelCtrl.h"
 #include "campaignsystem/info/SystemInfoRewardPanelCtrl.h"
 #include "campaignsystem/info/SystemTaskPanelCtrl.h"
 #include "model/campaignsystem/CampaignSystemDataProxy.h"
@@ -20,8 +21,8 @@ REGISTER_COMPONENT(CampaignSystemInfoView);
 
 void CampaignSystemInfoView::Bind(Binder& bind) {
   UIPanel::Bind(bind);
-  BIND(bind, RewardPanel, TaskPanel, TrfSkin, TrfEvent, TrfShop, TrfTask, TrfPhoto, TrfShopRedIcon, OnBtnDownClick,
-       CloseView);
+  BIND(bind, RewardPanel, TaskPanel, EventsPanel, TrfSkin, TrfEvent, TrfShop, TrfTask, TrfPhoto, TrfShopRedIcon,
+       OnBtnDownClick, CloseView);
   BIND(bind, OnBtnToEventClick);
 }
 
@@ -44,6 +45,9 @@ void CampaignSystemInfoView::ChangeState() {
   switch (OpenIndex) {
     case kRewards:
       RewardPanel->OpenPanel();
+      break;
+    case kEvents:
+      EventsPanel->OpenPanel();
       break;
     case kShop:
       Systems().newExchangeOffice = "0";
@@ -68,6 +72,7 @@ void CampaignSystemInfoView::OnBtnDownClick(int index) {
 
 void CampaignSystemInfoView::ClosePanels() {
   RewardPanel->ClosePanel();
+  EventsPanel->ClosePanel();
   TaskPanel->ClosePanel();
 }
 

@@ -4,6 +4,7 @@
 
 namespace velkars {
 
+class SystemEventPanelCtrl;
 class SystemInfoRewardPanelCtrl;
 class SystemTaskPanelCtrl;
 
@@ -21,12 +22,14 @@ class CampaignSystemInfoView : public UIPanel {
   // What the mediator asks for when a reply has come.
   void UpdateReward();
   void OpenTasks();
+  SystemEventPanelCtrl* EventPanel() const { return EventsPanel.Get(); }
 
  private:
   void ClosePanels();
 
   Ref<SystemInfoRewardPanelCtrl> RewardPanel;
   Ref<SystemTaskPanelCtrl> TaskPanel;
+  Ref<SystemEventPanelCtrl> EventsPanel;
   Ref<Node> TrfSkin, TrfEvent, TrfShop, TrfTask, TrfPhoto, TrfShopRedIcon;
   int OpenIndex = 0;
 };

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Tween.h"
+#include "ui/popup/PopupWindow.h"
+
+namespace velkars {
+
+class CampaignSystemWinTipPanel;
+class CanvasGroup;
+class Image;
+class ItemSmallBox;
+class Text;
+struct CampaignSystemEvent;
+struct ExchangeOfficeItem;
+
+// Why an event or a good is closed, a line for each condition, coloured by whether it is met.
+class CampaignSystemLockConditionPop : public PopupWindow {
+ public:
+  void OpenPop(const CampaignSystemEvent& event);
+  void OpenPop(const ExchangeOfficeItem& good);
+  void ClosePop() { Dismiss(); }
+  void Bind(Binder& bind) override;
+
+ private:
+  void Begin();
+  void AddLine(const std::string& text, bool met);
+
+  std::vector<Ref<Text>> TextConditionArray;
+  size_t next_ = 0;
+};
+
+// A reward of the sortie popup; the first clear's token carries a mark.
+class CampaignSystemSmallItemCtrl : public Component {
+ public:
+  void Bind(Binder& bind) override;
+
+  Ref<ItemSmallBox> Box;
+  Ref<Node> TrfFirst;
+};
+
+// An open event: its kind, ground, leading enemy or story, and rewards; it hands the event to the team set-up.
+class CampaignSystemToBattlePopCtrl : public PopupWindow {
+ public:
+  void OpenPop(const CampaignSystemEvent& event);
+  void OnBtnToBattleClick();
+  void OnBtnWinTipClick();
+  void CloseWintipPop();
+  void ClosePop();
+  void Bind(Binder& bind) override;
+
+ private:
+  void ClearRewards();
+  CampaignSystemSmallItemCtrl& NewReward();
+
+  Ref<Node> RectRoot, ImageEventMain, ImageEventZX, ImageEventSpe, TrfBtnTask, TrfAvg, TrfNormal, TrfGroup;
+  Ref<CanvasGroup> CGRoot;
+  Ref<Image> ImageTypeBox, ImageEnemy, ImageAVGCover;
+  Ref<Text> TextAvgDes, TextEventName;
+  Ref<CampaignSystemWinTipPanel> WinTip;
+  std::vector<Ref<CampaignSystemSmallItemCtrl>> CampaignSystemSmallItemCtrlList;
+  const CampaignSystemEvent* eventData = nullptr;
+  Tween entrance_;
+  BackKeyHold tipKey_{this};
+};
+
+}  // namespace velkars

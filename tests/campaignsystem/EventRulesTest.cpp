@@ -1,0 +1,70 @@
+#include "app/Shortcuts.h"
+#include "campaignsystem/CampaignSystemRules.h"
+#include "campaignsystem/events/CampaignSystemPops.h"
+#include "engine/ui/Text.h"
+#include "model/campaign/CampaignDataProxy.h"
+#include "model/campaignsystem/CampaignSystemDataProxy.h"
+#include "model/items/Item.h"
+#include "model/items/ItemsDataProxy.h"
+#include "tests/support/game/ScreenTest.h"
+
+namespace velkars {
+namespace {
+
+class CampaignSystemEvents : public ScreenTest {
+ protected:
+  CampaignSystemEvents() {
+    model.CampaignSystemDataProxy()->CampaignSystemID = "CS01";
+    model.ItemData()->GetItem("IM7201")->NowNum = 180;  // Level 3.
+  }
+  CampaignSystemEvent Event(std::string needed, int level, int64_t opens) {
+    CampaignSystemEvent event;
+    event.EventIDCondition = std::move(needed);
+    event.BattlefieldLevelCondition = level;
+    event.TimeCondition = opens;
+    return event;
+  }
+  void SetCleared(const std::string& id, bool cleared) { model.CampaignData()->GetEvent(id)->State = cleared ? 2 : 3; }
+};
+
+// The first condition that is set decides, whatever the others say.
+TEST_F(CampaignSystemEvents, TheFirstConditionSetDecidesTheLock) {
+  const int64_t future = ServerTime() + 3'600'000;
+  SetCleared("CSE0101", true);
+  SetCleared("CSE0102", false);
+  struct Case {
+    const char* needed;
+    int level;
+    int64_t opens;
+    bool locked;
+  };
+  for (const Case& c :
+       {Case{"CSE0101", 9, future, false}, Case{"CSE0101,CSE0102", 0, 0, true}, Case{"", 3, future, false},
+        Case{"", 4, 0, true}, Case{"", 1, future, true}, Case{"", 0, 0, false}}) {
+    SCOPED_TRACE(std::string(c.needed) + " " + std::to_string(c.level));
+    EXPECT_EQ(IsEventLocked(Event(c.needed, c.level, c.opens)), c.locked);
+  }
+}
+
+TEST_F(CampaignSystemEvents, TheLockPopupListsEveryConditionMetOrNot) {
+  SetCleared("CSE0101", true);
+  SetCleared("CSE0102", false);
+  auto& pop = Open<CampaignSystemLockConditionPop>("Prefabs/CampaignSystemScene/CampaignSystemLockConditionPop");
+  // A level of 1 gets no line.
+  pop.OpenPop(Event("CSE0101,CSE0102", 1, 0));
+  Step();
+  const auto shown = [&](const char* name) { return pop.GetNode()->FindDeep(name)->IsActiveInHierarchy(); };
+  EXPECT_TRUE(shown("Line0"));
+  EXPECT_TRUE(shown("Line1"));
+  EXPECT_FALSE(shown("Line2"));
+  const auto colour = [&](const char* name) { return pop.GetNode()->FindDeep(name)->Require<Text>()->GetColor().g; };
+  EXPECT_GT(colour("Line0"), colour("Line1"));
+
+  pop.OpenPop(Event("CSE0101,CSE0102,CSE0103", 3, ServerTime() + 1000));
+  Step();
+  for (const char* name : {"Line0", "Line1", "Line2", "Line3", "Line4"}) EXPECT_TRUE(shown(name)) << name;
+  EXPECT_EQ(pop.GetNode()->FindDeep("Line3")->Require<Text>()->GetText(), "戦場レベルLv.3で開放");
+}
+
+}  // namespace
+}  // namespace velkars
