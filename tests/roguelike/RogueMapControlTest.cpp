@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Strings.h"
 #include "engine/world/SpriteRenderer.h"
 #include "model/roguelike/RoguelikeBase.h"
@@ -9,6 +10,7 @@
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueMapRoom.h"
 #include "roguelike/map/RogueRes.h"
+#include "roguelike/map/RoguelikeEnemy.h"
 #include "tests/support/game/ScreenTest.h"
 
 namespace velkars {
@@ -177,6 +179,50 @@ TEST_F(RogueMapScreen, APooledRoomDrawsItsBuildingAgainForTheNextMap) {
   base.SetRoomData(record);
   base.UpdateStatus(RogueMapGrid::Room_Build);
   EXPECT_TRUE(drawn());
+}
+
+// A monster view that takes a pooled model paints it, as a boss, in that model's own colour, not in the colour of the
+// model that the view wore before.
+TEST_F(RogueMapScreen, ABossPaintsThePooledModelInItsOwnColour) {
+  RogueMapControl::Instance = &map;
+  map.ResRoot->InitRes();
+  Store(Generate());
+  map.LoadingOver(true);
+  RoguelikeDataProxy& rogue = *model.RoguelikeData();
+  auto boss = std::make_shared<RoguelikeMonster>();
+  boss->MonsterID = "RMNB";
+  boss->MonsterSkin = "Enemy_Warden";
+  boss->BossState = 1;
+  boss->ActionPoint = 1;
+  rogue.RoguelikeMonsterDic.Set(boss->MonsterID, boss);
+  for (const char* kind : {"RMN1", "RMNB"}) {
+    auto monster = std::make_shared<UserRoguelikeMonster>();
+    monster->MonsterID = kind;
+    monster->State = UserRoguelikeMonster::COMMON_STATE;
+    monster->RoomIndex = map.BossIndex;
+    rogue.UserRoguelikeMonsterDic.Set(monster->Key(), monster);
+  }
+  map.CurMapData[map.BossIndex] = RogueMapGrid::Room_Explore;
+  map.RogueEnemyDic.emplace();
+
+  const auto paint = [](const Roguelike_Enemy& view) {
+    return view.EnemyMesh->GetNode()->GetInChildren<SpriteRenderer>()->GetColor();
+  };
+  Node* pool = map.Buffer_Enemy.Get();
+  auto& warden = *pool->Child(0)->Clone(pool)->Require<Roguelike_Enemy>();
+  warden.CreateEnemy("RMNB_0");
+  const Color own = paint(warden);
+  warden.Recovery(true);
+
+  auto& view = *pool->Child(0)->Clone(pool)->Require<Roguelike_Enemy>();
+  view.CreateEnemy("RMN1_0");
+  EXPECT_NE(paint(view), own);
+  view.Recovery(true);
+  view.CreateEnemy("RMNB_0");  // the warden's model, from the pool
+  EXPECT_EQ(view.EnemyMesh->GetNode()->Name(), "Enemy_Warden");
+  EXPECT_EQ(paint(view), own);
+  rogue.UserRoguelikeMonsterDic.clear();
+  rogue.RoguelikeMonsterDic.erase(boss->MonsterID);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ ART.sprite("Monster_Gnawer", GNAWER)
 
 # StartStatus: 0 not shown yet, 1 appearing, 2 standing. The strike's hit calls EnemyAttack, which ends the turn's wait.
 MODEL = """<Node script="Animator Roguelike_EnemyAnimEvent" play="Hidden">
-  <SpriteRenderer id="Body" sprite="{sprite}" draw-size="1.1 1.0" pos="0 0.42 0" sorting-order="30"/>
+  <SpriteRenderer id="Body" sprite="{sprite}" color="{color}" draw-size="{size}" pos="0 0.42 0" sorting-order="30"/>
   <Clip name="Hidden">
     <Track target="Body" active="0: false" scale="0: 1"/>
     <To state="Appear" when="StartStatus=1"/>
@@ -45,4 +45,6 @@ MODEL = """<Node script="Animator Roguelike_EnemyAnimEvent" play="Hidden">
   <Any><To state="Death" on="Death"/></Any>
 </Node>
 """
-ART.template("Enemy_Gnawer", MODEL.format(sprite="Monster_Gnawer"))
+ART.template("Enemy_Gnawer", MODEL.format(sprite="Monster_Gnawer", color="#FFFFFF", size="1.1 1.0"))
+# The warden of a nest: a gnawer grown huge and pale, that waits in the boss's room.
+ART.template("Enemy_Warden", MODEL.format(sprite="Monster_Gnawer", color="#F2C8D8", size="1.6 1.45"))
