@@ -225,5 +225,42 @@ TEST_F(RogueMapScreen, ABossPaintsThePooledModelInItsOwnColour) {
   rogue.RoguelikeMonsterDic.erase(boss->MonsterID);
 }
 
+// The monsters' phase skips the dead that are no longer shown, in any place of the table, and closes the round when
+// nobody is left to act.
+TEST_F(RogueMapScreen, TheMonstersPhaseSkipsTheDeadAndClosesWhenNoneCanAct) {
+  RogueMapControl::Instance = &map;
+  map.ResRoot->InitRes();
+  Store(Generate());
+  map.LoadingOver(true);
+  Record().UserRoguelikeRooms[map.m_StartIndex]->DurabilityValue = 100;  // Standing on the base, it strikes it.
+  RoguelikeDataProxy& rogue = *model.RoguelikeData();
+  const auto add = [&](int index, int state) {
+    auto monster = std::make_shared<UserRoguelikeMonster>();
+    monster->MonsterID = "RMN1";
+    monster->Index = index;
+    monster->State = state;
+    monster->RoomIndex = map.m_StartIndex;
+    monster->ActionPoint = 4 << UserRoguelikeMonster::ROUND_BITS;
+    rogue.UserRoguelikeMonsterDic.Set(monster->Key(), monster);
+  };
+  add(0, UserRoguelikeMonster::DEAD_STATE);
+  add(1, UserRoguelikeMonster::COMMON_STATE);
+  map.UpdateEnemy(true);
+  ASSERT_FALSE(map.RogueEnemyDic->Find("RMN1_0")->Get());
+  TakeSent();
+  map.CheckEnemyRun();
+  StepFor(6);  // the glide, the strike on the base and its display
+  std::vector<std::string> sent;
+  for (const Notification& note : TakeSent()) sent.push_back(note.Name());
+  EXPECT_EQ(sent, std::vector<std::string>{"RoguelikeMonsterMoveNoBattle"});
+
+  rogue.UserRoguelikeMonsterDic.Find("RMN1_1")->get()->State = UserRoguelikeMonster::MOVE_END_STATE;
+  map.CheckEnemyRun();
+  sent.clear();
+  for (const Notification& note : TakeSent()) sent.push_back(note.Name());
+  EXPECT_EQ(sent, std::vector<std::string>{"RoguelikeRoundEnd"});
+  rogue.UserRoguelikeMonsterDic.clear();
+}
+
 }  // namespace
 }  // namespace velkars
