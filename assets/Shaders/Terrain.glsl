@@ -3,20 +3,21 @@ uniform vec4 _LightColor;
 uniform vec4 _AmbientColor;
 uniform vec4 _LowColor;
 uniform vec4 _HighColor;
-uniform vec4 _HeightRange;  // x: the height of _LowColor, y: that of _HighColor.
+uniform float _HeightLow;   // Where the ground takes _LowColor,
+uniform float _HeightHigh;  // and where it takes _HighColor.
 uniform sampler2D _FOWTex;
 uniform vec4 _FOWRect;      // The ground the fog texture covers: x, z of its corner, then its width and depth.
 uniform vec4 _FogColor;
 
-// Ground tinted by its height (mid grey is neutral) and lit, under the fog of war: the red of "_FOWTex", whose rows
+// Ground tinted by its height and lit, under the fog of war: the red of "_FOWTex", whose rows
 // run from the low z, is 1 where the ground has been seen. Without a fog rectangle the ground is clear.
 vec4 Shade(vec4 color) {
   vec3 normal = normalize(cross(dFdx(world), dFdy(world)));
   if (normal.y < 0.0) normal = -normal;
-  float span = max(_HeightRange.y - _HeightRange.x, 0.001);
-  float high = clamp((world.y - _HeightRange.x) / span, 0.0, 1.0);
+  float span = max(_HeightHigh - _HeightLow, 0.001);
+  float high = clamp((world.y - _HeightLow) / span, 0.0, 1.0);
   vec3 ground = color.rgb;
-  if (_HighColor.a > 0.0) ground *= mix(_LowColor.rgb, _HighColor.rgb, high) * 2.0;
+  if (_HighColor.a > 0.0) ground *= mix(_LowColor.rgb, _HighColor.rgb, high);
   vec3 light;
   if (_LightDirection.a > 0.0) {
     light = _AmbientColor.rgb + _LightColor.rgb * max(dot(normal, normalize(_LightDirection.xyz)), 0.0);
@@ -27,7 +28,9 @@ vec4 Shade(vec4 color) {
   if (_FOWRect.z > 0.0) {
     vec2 at = (world.xz - _FOWRect.xy) / _FOWRect.zw;
     float seen = texture(_FOWTex, at).r;
-    shaded = mix(shaded * _FogColor.rgb, shaded, seen);
+    // Under the fog only the lie of the land shows, faintly.
+    vec3 fogged = _FogColor.rgb * (0.75 + 0.35 * light.r);
+    shaded = mix(fogged, shaded, seen);
   }
   return vec4(shaded * color.a, color.a);
 }

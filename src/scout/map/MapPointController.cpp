@@ -5,6 +5,7 @@
 #include "app/NotificationHandler.h"
 #include "app/Shortcuts.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/Binder.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/world/Terrain.h"
 #include "model/GameMainModel.h"
@@ -12,11 +13,11 @@
 #include "scout/map/ScoutFog.h"
 
 namespace velkars {
-namespace {
+namespace {}  // namespace
 
-const auto kMapPointController = RegisterComponent<MapPointController>("MapPointController");
+REGISTER_COMPONENT(MapPointController);
 
-}  // namespace
+void MapPointController::Bind(Binder& bind) { BIND_OPTIONAL(bind, GridStart, Des); }
 
 void MapPointController::Init() {
   mapWidth = mapHeight = 100;

@@ -61,6 +61,7 @@ class MapPointController : public Component {
   Point* GetBuildingTargetPoint(const Point& buildingPoint);
   std::string DebugNewPath() const;
   int AllPointCount() const { return allPointCount_; }
+  void Bind(Binder& bind) override;
 
   // Set by the map.
   Ref<Node> GridStart;
