@@ -128,6 +128,17 @@ TEST_F(PassTrack, ASpecialRewardBehindAnEmptyPaidTrackCanBeClaimed) {
   EXPECT_FALSE(PassInfo1Ctrl::HasClaimable(1, 15));  // Without the special track there is nothing left there.
 }
 
+TEST_F(PassTrack, TheSpecialRowShowsTheNextSpecialLevelBeyondTheView) {
+  // Special levels at track positions 5, 10 and 15, five columns of 120 visible.
+  const std::vector<float> positions = {120, -480, -1080};
+  const struct {
+    float x;
+    int shown;
+  } cases[] = {{0, 1}, {-479, 1}, {-481, 2}, {-1080, 2}, {-1200, 2}};
+  for (const auto& [x, shown] : cases) EXPECT_EQ(PassInfo1Ctrl::NextSpecial(positions, x), shown) << x;
+  EXPECT_EQ(PassInfo1Ctrl::NextSpecial({120}, 0), 0);
+}
+
 using PassBuy = ScreenTest;
 
 TEST_F(PassBuy, AnItemPriceIsTheFirstStepsAndAnUnknownItemHasNone) {

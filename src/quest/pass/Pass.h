@@ -74,6 +74,20 @@ class PassLvItem : public Component {
   Ref<ItemSmallBox> SmallBoxUp, SmallBoxDown1, SmallBoxDown2;
   Ref<Node> TrfUpGet, TrfDownGet1, TrfDownGet2, TrfUpLock, TrfDownLock1, TrfDownLock2, TrfCanGet;
   Ref<Image> ImageClickEffet;
+
+ protected:
+  // The special row keeps its free card, and its content, where the level's free track pays nothing.
+  bool keepsFreeCard = false;
+};
+
+// The next special level beyond the visible columns, fixed at the track's right edge.
+class PassLvSpecialItem : public PassLvItem {
+ public:
+  PassLvSpecialItem() { keepsFreeCard = true; }
+  void OnBtnClick();
+
+ private:
+  void OnWake() override;
 };
 
 // The level track with its three reward rows.
@@ -85,20 +99,29 @@ class PassInfo1Ctrl : public Component {
   void CloseView();
   // Whether a reached level has something to claim on a track the player owns.
   static bool HasClaimable(int shopFlag, int reached);
+  // The first special level not yet scrolled into view at content position x, or the last one once past it.
+  static int NextSpecial(const std::vector<float>& positions, float x);
+  // Five columns show below 2:1, six from there.
+  int VisibleColumns = 6;
 
   void Bind(Binder& bind) override;
 
  private:
   void Rebuild(bool scrolls);
   void OnStopScroll();
+  void SetSpecialInfo(int newSpecial, int level);
   void OnBtnCardClick(PassLvItem& column);
   void OnBtnGetAllClick();
 
   Ref<ScrollView> NormalScrollRect;
   Ref<Node> NormalContent, TrfArrowLeft, TrfArrowRight, TrfFinishBuy, TrfLock1, TrfLock2, TrfCanNotGetAll;
   Ref<Button> BtnBuy, BtnLevelUp, BtnGetAll;
+  Ref<PassLvSpecialItem> PassLvSpecialItem_;
   Template Column;
   std::vector<Ref<PassLvItem>> columns_;
+  // For each special level in track order, the scroll position at which its column comes into view.
+  std::vector<float> PosArray;
+  int CurrSpecial = -1;
 };
 
 // One task of the day's chain, or one box of the week's and the season's tasks.
@@ -157,6 +180,10 @@ class PassLeftCtrl : public Component {
 
  private:
   void ShowCycle(int cycle);
+  void SwitchCycle(int cycle);
+  void BackToTrack(const Ref<CanvasGroup>& group);
+  void PlaceMovie();
+  Tween FadeOut(const Ref<CanvasGroup>& group);
   void Opening();
   void OnCharacterBound(ArchiveBinder* binder);
   void OnFrame() override;
@@ -168,8 +195,10 @@ class PassLeftCtrl : public Component {
   Ref<PassInfo1Ctrl> Track;
   Ref<PassTaskList> Chain, Boxes;
   Ref<MovieView> MyPlayer, MyPlayerForTask;
+  Ref<Node> TrfMovieRoot1, TrfMovieRoot2, RectInfo1;
   int SelectedType = 0;
   bool LoadMovie = false;
+  float guideAlpha_ = 1;
 };
 
 // The two paid tiers of the season, with what each opens on the track.
@@ -201,7 +230,11 @@ class PassBuyView : public UIPanel {
   void AddCard(const Ref<Node>& row, size_t slot, int amount, bool owned);
   void AddItemCard(const Ref<Node>& row, const std::string& itemId, int count, bool owned);
   void FailToOpen();
+  void PlayMovie(const Ref<MovieView>& player, const std::string& name);
+  void OnFrame() override;
 
+  Ref<MovieView> MyPlayer, MyPlayerLoop;
+  bool showFirst = false;
   Ref<Node> TrfLowGroup, TrfLowUpGroup, TrfHightGroup, TrfBuyedLow, TrfBuyedHight;
   Ref<Image> ImagePriceLowIcon, ImagePriceHightIcon;
   Ref<Button> BtnBuyLow, BtnBuyHight;
@@ -222,14 +255,22 @@ class PassMainView : public UIPanel {
   PassTopCtrl& Top() { return *PassTopCtrl_; }
   PassLeftCtrl& Left() { return *PassLeftCtrl_; }
   PassInfo1Ctrl& Track() { return *PassInfo1Ctrl_; }
+  // 1 below 2:1, 2 from there.
+  int ScreenType = 1;
+  // Where the guide's movie stands in the level view and in the task views.
+  float MovieX(bool tasks) const;
 
   void Bind(Binder& bind) override;
 
  private:
+  void Layout();
+
   Ref<PassTopCtrl> PassTopCtrl_;
   Ref<PassLeftCtrl> PassLeftCtrl_;
   Ref<PassInfo1Ctrl> PassInfo1Ctrl_;
   Ref<PassTaskList> PassInfo2Ctrl, PassInfo3Ctrl;
+  Ref<Node> RectLoopListView, RectLoopListContent, RectSpecialReward, RectLeftTitle, RectArrowLeft, RectArrowRight;
+  Ref<Node> RectLeftButton, RectTasks, RectMovie;
   bool loadPending_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "account/sdk/PellmarCallBackListerner.h"
 #include "app/Game.h"
+#include "engine/media/MovieView.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
 #include "model/quest/BattlePassReward.h"
@@ -29,7 +30,7 @@ void PassBuyView::Bind(Binder& bind) {
   UIPanel::Bind(bind);
   BIND(bind, TrfLowGroup, TrfLowUpGroup, TrfHightGroup, TrfBuyedLow, TrfBuyedHight, ImagePriceLowIcon);
   BIND(bind, ImagePriceHightIcon, BtnBuyLow, BtnBuyHight, TextPriceLow, TextPriceHight, TextPriceTotalHight);
-  BIND(bind, PassRewardItem, OnBtnBuyLowClick, OnBtnBuyHightClick);
+  BIND(bind, PassRewardItem, OnBtnBuyLowClick, OnBtnBuyHightClick, MyPlayer, MyPlayerLoop);
 }
 
 void PassBuyView::Init() {}
@@ -83,6 +84,17 @@ void PassBuyView::FailToOpen() {
 void PassBuyView::OpenView(std::vector<std::shared_ptr<Shop>> goods) {
   std::ranges::stable_sort(goods, {}, [](const auto& good) { return ParseInt(good->ID); });
   TempShopList = std::move(goods);
+  showFirst = false;
+  // The entry movie plays once for each visit; a refresh leaves the running movies alone.
+  if (MyPlayer->Status() == MovieStatus::Stopped) {
+    ResMgr::GetCriBinder("pass", {this, [this](ArchiveBinder* binder) {
+                                    if (!binder) return;
+                                    showFirst = true;
+                                    MyPlayer->SetVisible(true);
+                                    MyPlayer->SetFile(*binder, fmt::format("Unlock_Enter{}.usm", Pass().PassId));
+                                    MyPlayer->Start();
+                                  }});
+  }
   for (const auto& row : {TrfLowGroup, TrfLowUpGroup, TrfHightGroup}) row->DestroyChildren();
   SetVisible(true);
   if (TempShopList.size() < 3) return FailToOpen();
@@ -156,6 +168,17 @@ void PassBuyView::Buy(const std::shared_ptr<Shop>& good) {
     return ShopPurchase::PayWithMoney(good);
   }
   NotificationHandler::Send("SubmitShopByPass", {good, good->Index, 1});
+}
+
+void PassBuyView::OnFrame() {
+  if (!showFirst || MyPlayer->Status() != MovieStatus::PlayEnd) return;
+  showFirst = false;
+  ResMgr::GetCriBinder("pass", {this, [this](ArchiveBinder* binder) {
+                                  if (!binder) return;
+                                  MyPlayerLoop->SetVisible(true);
+                                  MyPlayerLoop->SetFile(*binder, fmt::format("Unlock_Loop{}.usm", Pass().PassId));
+                                  MyPlayerLoop->Start();
+                                }});
 }
 
 void PassBuyView::UpdateUIMsg() { NotificationHandler::Send("BattlePass"); }

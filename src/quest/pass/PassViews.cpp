@@ -17,7 +17,12 @@ namespace {
 
 constexpr char kTransition[] = "PassScene";
 constexpr float kColumn = 120;
-constexpr int kVisibleColumns = 6, kCycles = 3;
+constexpr int kCycles = 3;
+constexpr float kFade = 0.2f;
+// The layout of the track in the panel's own units; the canvas is at least 1280 wide.
+constexpr float kListX = 124, kListHeight = 432, kSpecialGap = 36, kLeftInset = 24, kLongInset = 60, kTrackGap = 24;
+constexpr float kTabWidth = 200, kOpeningSlide = 200, kGuideShift = 90;
+constexpr double kWideRatio = 2.0, kLongRatio = 1.9;
 constexpr Currency kSlots[] = {Currency::Oil,       Currency::Iron,  Currency::Diamond,   Currency::IntenCoin,
                                Currency::BuildCoin, Currency::Token, Currency::TokenMoney};
 
@@ -32,8 +37,8 @@ bool HasTrackReward(const ResourceAmounts& price, const CountMap& items) {
   return !items.empty() || std::ranges::any_of(price, [](int amount) { return amount != 0; });
 }
 
-// Shows a track's reward on its card; false, with the card hidden, when the track pays nothing here.
-bool ShowReward(ItemSmallBox& card, const ResourceAmounts& price, const CountMap& items) {
+// Shows a track's reward on its card; false, with the card hidden unless it is kept, when the track pays nothing here.
+bool ShowReward(ItemSmallBox& card, const ResourceAmounts& price, const CountMap& items, bool keep = false) {
   for (size_t slot = 0; slot < price.size(); ++slot) {
     if (price[slot] == 0) continue;
     card.SetVisible(true);
@@ -42,7 +47,7 @@ bool ShowReward(ItemSmallBox& card, const ResourceAmounts& price, const CountMap
     return true;
   }
   if (items.empty()) {
-    card.GetNode()->SetActive(false);
+    if (!keep) card.GetNode()->SetActive(false);
     return false;
   }
   card.GetNode()->SetActive(true);
@@ -106,6 +111,7 @@ PassProgress PassProgress::Of(int e, const std::vector<const BattlePassReward*>&
 
 REGISTER_COMPONENT(PassTopCtrl);
 REGISTER_COMPONENT(PassLvItem);
+REGISTER_COMPONENT(PassLvSpecialItem);
 REGISTER_COMPONENT(PassInfo1Ctrl);
 REGISTER_COMPONENT(PassTaskItem);
 REGISTER_COMPONENT(PassTaskList);
@@ -141,14 +147,19 @@ void PassLvItem::Bind(Binder& bind) {
 
 void PassLvItem::SetInfo(const BattlePassReward& record, int index, int shopFlag, int reached) {
   Level = record.Level;
-  GetNode()->SetName(fmt::format("Level{}", Level));
+  if (!keepsFreeCard) GetNode()->SetName(fmt::format("Level{}", Level));
   const bool isReached = reached >= Level;
   TextLv->SetText(fmt::format("LV.{}", Level));
   int f = Flag(Pass().RewardL, index), g = Flag(Pass().RewardH, index), h = Flag(Pass().RewardS, index);
   TrfUpGet->SetActive(f == 1);
   TrfDownGet1->SetActive(g == 1);
   TrfDownGet2->SetActive(h == 1);
-  if (!ShowReward(*SmallBoxUp, record.LowPriceReward, record.LowItemReward)) f = 1;
+  if (keepsFreeCard) {
+    for (const auto& card : {SmallBoxUp, SmallBoxDown1, SmallBoxDown2}) card->BtnCard->Clicked.Clear();
+    ShowReward(*SmallBoxUp, record.LowPriceReward, record.LowItemReward, true);
+  } else if (!ShowReward(*SmallBoxUp, record.LowPriceReward, record.LowItemReward)) {
+    f = 1;
+  }
   if (!ShowReward(*SmallBoxDown1, record.HightPriceReward, record.HightItemReward)) g = 1;
   if (!ShowReward(*SmallBoxDown2, record.SpecialPriceReward, record.SpecialItemReward)) h = 1;
   const bool isDone = f == 1 && (g == 1 || shopFlag == 0) && (h == 1 || shopFlag <= 1);
@@ -162,9 +173,18 @@ void PassLvItem::SetInfo(const BattlePassReward& record, int index, int shopFlag
 
 void PassLvItem::ClickEffect() { Pulse(ImageClickEffet); }
 
+void PassLvSpecialItem::OnWake() {
+  BtnClick->Clicked.Set(this, [this] { OnBtnClick(); });
+}
+
+void PassLvSpecialItem::OnBtnClick() {
+  ClickEffect();
+  if (std::exchange(hasReward, false)) NotificationHandler::Send("BattlePassReward", {std::to_string(Level)});
+}
+
 void PassInfo1Ctrl::Bind(Binder& bind) {
   BIND(bind, NormalScrollRect, NormalContent, TrfArrowLeft, TrfArrowRight, TrfFinishBuy, TrfLock1, TrfLock2);
-  BIND(bind, TrfCanNotGetAll, BtnBuy, BtnLevelUp, BtnGetAll, Column);
+  BIND(bind, TrfCanNotGetAll, BtnBuy, BtnLevelUp, BtnGetAll, PassLvSpecialItem_, Column);
 }
 
 void PassInfo1Ctrl::Init() {
@@ -201,11 +221,16 @@ void PassInfo1Ctrl::Rebuild(bool scrolls) {
   TrfLock2->SetActive(shopFlag <= 1);
   auto& levelArray = PassSceneController::Instance->LevelArray;
   levelArray.clear();
+  PosArray.clear();
+  CurrSpecial = -1;
   const int reached = PassSceneController::Instance->MainView()->Top().Level;
   const auto levels = PassLevels();
   for (size_t i = 0; i < levels.size(); ++i) {
-    if (levels[i]->Bonus == "1") levelArray.push_back(static_cast<int>(i) + 1);
+    if (levels[i]->Bonus != "1") continue;
+    PosArray.push_back(static_cast<float>(VisibleColumns - static_cast<int>(i)) * kColumn);
+    levelArray.push_back(static_cast<int>(i) + 1);
   }
+  PassLvSpecialItem_->GetNode()->SetActive(!levelArray.empty());
   const bool claimable = HasClaimable(shopFlag, reached);
   BtnGetAll->SetVisible(claimable);
   TrfCanNotGetAll->SetActive(!claimable);
@@ -220,7 +245,7 @@ void PassInfo1Ctrl::Rebuild(bool scrolls) {
     columns_.emplace_back(column);
   }
   if (scrolls) {
-    const int more = static_cast<int>(levels.size()) - kVisibleColumns;
+    const int more = static_cast<int>(levels.size()) - VisibleColumns;
     const float x = reached < more ? kColumn - kColumn * reached : -kColumn * std::max(more, 0);
     Tween::AnchorPosX(NormalContent, std::min(x, 0.0f), 1);
   }
@@ -239,10 +264,27 @@ void PassInfo1Ctrl::CloseView() { GetNode()->SetActive(false); }
 void PassInfo1Ctrl::OnStopScroll() {
   const int n = static_cast<int>(columns_.size());
   const float c = NormalContent->AnchoredPosition().x / -kColumn;
-  const bool scrolls = n > kVisibleColumns;
-  const bool atEnd = static_cast<float>(n - kVisibleColumns) - c <= 0.3f;
+  const bool scrolls = n > VisibleColumns;
+  const bool atEnd = static_cast<float>(n - VisibleColumns) - c <= 0.3f;
   TrfArrowLeft->SetActive(scrolls && (atEnd || c > 0.3f));
   TrfArrowRight->SetActive(scrolls && !atEnd);
+  if (PosArray.empty()) return;
+  const int j = NextSpecial(PosArray, NormalContent->AnchoredPosition().x);
+  SetSpecialInfo(j, PassSceneController::Instance->LevelArray.at(j));
+}
+
+int PassInfo1Ctrl::NextSpecial(const std::vector<float>& positions, float x) {
+  if (x <= positions.back()) return static_cast<int>(positions.size()) - 1;
+  return static_cast<int>(std::ranges::find_if(positions, [x](float at) { return at < x; }) - positions.begin());
+}
+
+void PassInfo1Ctrl::SetSpecialInfo(int newSpecial, int level) {
+  if (newSpecial == CurrSpecial) return;
+  const auto levels = PassLevels();
+  if (level < 1 || level > std::ssize(levels)) return;
+  CurrSpecial = newSpecial;
+  PassLvSpecialItem_->SetInfo(*levels[level - 1], level - 1, Pass().ShopFlag,
+                              PassSceneController::Instance->MainView()->Top().Level);
 }
 
 void PassInfo1Ctrl::OnBtnCardClick(PassLvItem& column) {
@@ -336,33 +378,86 @@ void PassTaskList::GetAll() { NotificationHandler::Send("BatchSubmitQuestByPass"
 
 void PassLeftCtrl::Bind(Binder& bind) {
   BIND(bind, Tabs, TrfRedIcons, TextTimeDay, TextTimeWeak, CGRoot1, CGRootTasks, CGRootTop, CGRootLeft, Track);
-  BIND(bind, Chain, Boxes, MyPlayer, MyPlayerForTask);
+  BIND(bind, Chain, Boxes, MyPlayer, MyPlayerForTask, TrfMovieRoot1, TrfMovieRoot2, RectInfo1);
 }
 
 void PassLeftCtrl::Init() {
   SelectedType = 0;
+  guideAlpha_ = MyPlayer->GetColor().a;
   for (size_t tab = 0; tab < Tabs.size(); ++tab) {
     Tabs[tab]->Clicked.Set(this, [this, tab] { SetUI(static_cast<int>(tab) + 1); });
   }
 }
 
+float PassMainView::MovieX(bool tasks) const {
+  return (tasks ? kGuideShift : 0) + (ScreenType == 2 ? kGuideShift : 0) - kGuideShift;
+}
+
+void PassLeftCtrl::PlaceMovie() {
+  auto* view = PassSceneController::Instance->MainView();
+  Node* frame = MyPlayer->GetNode();
+  frame->SetAnchoredPosition({view->MovieX(true), frame->AnchoredPosition().y});
+}
+
+Tween PassLeftCtrl::FadeOut(const Ref<CanvasGroup>& group) {
+  return Tween::Sequence(this)
+      .Append(Tween::Fade(group, 0, kFade))
+      .Join(Tween::Fade(MyPlayer, 0, kFade))
+      .Id(kTransition);
+}
+
 void PassLeftCtrl::ShowCycle(int cycle) {
   SetTaskMovie();
+  MyPlayer->GetNode()->SetParent(TrfMovieRoot2);
+  PlaceMovie();
   Track->CloseView();
+  NotificationHandler::Send("PassportQuestList", {Pass().QusetType, std::to_string(cycle)});
+}
+
+void PassLeftCtrl::SwitchCycle(int cycle) {
+  PlaceMovie();
   Chain->CloseView();
   Boxes->CloseView();
   NotificationHandler::Send("PassportQuestList", {Pass().QusetType, std::to_string(cycle)});
+}
+
+void PassLeftCtrl::BackToTrack(const Ref<CanvasGroup>& group) {
+  const float guideX = PassSceneController::Instance->MainView()->MovieX(false);
+  Tween::Sequence(this)
+      .Append(Tween::Fade(group, 0, kFade))
+      .Join(Tween::Fade(MyPlayer, 0, kFade))
+      .Join(Tween::Fade(MyPlayerForTask, 0, kFade))
+      .Insert(kFade, Tween::DelayedCall(this, 0,
+                                        {this,
+                                         [this] {
+                                           CloseTaskMovie();
+                                           MyPlayer->GetNode()->SetParent(TrfMovieRoot1);
+                                           PlaceMovie();
+                                           Chain->CloseView();
+                                           Boxes->CloseView();
+                                           Track->OpenView();
+                                         }}))
+      .Insert(0.3f, Tween::Fade(MyPlayer, guideAlpha_, kFade))
+      .Insert(0.3f, Tween::Fade(CGRoot1, 1, kFade))
+      .Insert(0.3f, Tween::AnchorPosX(MyPlayer->GetNode(), guideX, kFade))
+      .Id(kTransition);
 }
 
 void PassLeftCtrl::Opening() {
   CGRoot1->SetAlpha(0);
   CGRootTop->SetAlpha(0);
   CGRootLeft->SetAlpha(0);
+  MyPlayer->SetColor(Color(1, 1, 1, 0));
+  const Vec2 home = RectInfo1->AnchoredPosition();
+  RectInfo1->SetAnchoredPosition({home.x + kOpeningSlide, home.y});
   Track->OpenView();
+  MyPlayer->GetNode()->SetParent(TrfMovieRoot1);
   Tween::Sequence(this)
-      .Append(Tween::Fade(CGRootTop, 1, 0.2f))
-      .Join(Tween::Fade(CGRootLeft, 1, 0.2f))
-      .Append(Tween::Fade(CGRoot1, 1, 0.3f))
+      .Append(Tween::Fade(CGRootTop, 1, kFade))
+      .Join(Tween::Fade(CGRootLeft, 1, kFade))
+      .Insert(kFade, Tween::AnchorPosX(RectInfo1, home.x, 0.3f))
+      .Insert(kFade, Tween::Fade(MyPlayer, guideAlpha_, 0.3f))
+      .Insert(kFade, Tween::Fade(CGRoot1, 1, 0.3f))
       .Id(kTransition)
       .OnComplete(this, [] {
         auto* root = PassSceneController::Instance.Get();
@@ -384,16 +479,21 @@ void PassLeftCtrl::SetUI(int index) {
                                                                     : Color(0.933f, 0.949f, 0.973f, 1));
   }
   const int old = std::exchange(SelectedType, index);
+  const int cycle = index - 1;
   if (old == 0) {
-    Opening();
-  } else if (index == 1) {
-    CloseTaskMovie();
-    Chain->CloseView();
-    Boxes->CloseView();
+    if (index == 1) Opening();
+  } else if (old == 1 && index == 1) {
     Track->OpenView();
     CGRoot1->SetAlpha(1);
+  } else if (old == 1) {
+    FadeOut(CGRoot1).OnComplete(this, [this, cycle] { ShowCycle(cycle); });
+  } else if (index == 1) {
+    if (old >= 3) CloseTaskMovie();
+    BackToTrack(CGRootTasks);
+  } else if (index == old) {
+    NotificationHandler::Send("PassportQuestList", {Pass().QusetType, std::to_string(cycle)});
   } else {
-    ShowCycle(index - 1);
+    FadeOut(CGRootTasks).OnComplete(this, [this, cycle] { SwitchCycle(cycle); });
   }
   // A tab chosen before the opening ran still ends the load.
   if (old != 0) PassSceneController::Instance->MainView()->Settle();
@@ -432,7 +532,12 @@ void PassLeftCtrl::UpdateHasTime() {
 
 void PassLeftCtrl::GetTaskListCallBack(const QuestStates& list) {
   UpdateRedIcon();
-  CGRootTasks->SetAlpha(1);
+  Tween::Sequence(this)
+      .Append(Tween::Fade(MyPlayerForTask, 1, kFade))
+      .Join(Tween::Fade(CGRootTasks, 1, kFade))
+      .Join(Tween::Fade(MyPlayer, guideAlpha_, kFade))
+      .Join(Tween::AnchorPosX(MyPlayer->GetNode(), PassSceneController::Instance->MainView()->MovieX(false), kFade))
+      .Id(kTransition);
   (SelectedType == 2 ? Chain : Boxes)->OpenView(list);
   if (std::exchange(PassTopRefresh(), false)) NotificationHandler::Send("UpdateBattlePass");
 }
@@ -474,10 +579,34 @@ void PassLeftCtrl::CloseTaskMovie() { MyPlayerForTask->SetVisible(false); }
 
 void PassMainView::Bind(Binder& bind) {
   UIPanel::Bind(bind);
-  BIND(bind, PassTopCtrl_, PassLeftCtrl_, PassInfo1Ctrl_, PassInfo2Ctrl, PassInfo3Ctrl);
+  BIND(bind, PassTopCtrl_, PassLeftCtrl_, PassInfo1Ctrl_, PassInfo2Ctrl, PassInfo3Ctrl, RectLoopListView);
+  BIND(bind, RectLoopListContent, RectSpecialReward, RectLeftTitle, RectArrowLeft, RectArrowRight, RectLeftButton);
+  BIND(bind, RectTasks, RectMovie);
+}
+
+// Five level columns below 2:1, six from there; on long screens the tabs stand further in from the edge.
+void PassMainView::Layout() {
+  const double ratio = static_cast<double>(Screen::Width()) / std::max(Screen::Height(), 1);
+  ScreenType = ratio >= kWideRatio ? 2 : 1;
+  PassInfo1Ctrl_->VisibleColumns = ScreenType == 2 ? 6 : 5;
+  const float listWidth = kColumn * static_cast<float>(PassInfo1Ctrl_->VisibleColumns);
+  RectLoopListView->SetSize({listWidth, kListHeight});
+  RectLoopListView->SetAnchoredPosition({kListX, 0});
+  RectLoopListContent->SetAnchoredPosition({0, 0});
+  RectLeftTitle->SetAnchoredPosition({0, RectLeftTitle->AnchoredPosition().y});
+  const float specialX = kListX + listWidth + kSpecialGap;
+  RectSpecialReward->SetAnchoredPosition({specialX, 0});
+  RectArrowLeft->SetAnchoredPosition({kListX - kSpecialGap + 8, RectArrowLeft->AnchoredPosition().y});
+  RectArrowRight->SetAnchoredPosition({kListX + listWidth + 4, RectArrowRight->AnchoredPosition().y});
+  const float left = kLeftInset + (ratio >= kLongRatio ? kLongInset : 0);
+  RectLeftButton->SetAnchoredPosition({left, RectLeftButton->AnchoredPosition().y});
+  const float content = left + kTabWidth + kTrackGap;
+  for (Node* frame : {PassInfo1Ctrl_->GetNode(), RectTasks.Get()}) frame->SetOffsetMin({content, frame->OffsetMin().y});
 }
 
 void PassMainView::Init() {
+  Layout();
+  RectMovie->SetAnchoredPosition({MovieX(false), RectMovie->AnchoredPosition().y});
   PassInfo1Ctrl_->Init();
   PassInfo2Ctrl->Init();
   PassInfo3Ctrl->Init();
