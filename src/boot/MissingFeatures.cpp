@@ -10,9 +10,6 @@ namespace {
 // Requests and scenes: the player is told.
 constexpr std::string_view kAnnounced[] = {
     "SkillUpGradeUp",
-    "GetCampaignSystemShop",
-    "BuyCampaignSystemShop",
-    "GetCampaignSystemShopReward",
     "GetCampaignSystemPhoto",
     "SetCampaignSystemPhoto",
     "CampaignSystemGetEnemySkill",

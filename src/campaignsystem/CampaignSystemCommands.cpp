@@ -3,6 +3,8 @@
 #include "app/RequestCommand.h"
 #include "app/Shortcuts.h"
 #include "model/campaignsystem/CampaignSystemDataProxy.h"
+#include "model/items/ItemsDataProxy.h"
+#include "model/player/PlayerDataProxy.h"
 #include "model/player/Settlement.h"
 
 namespace velkars {
@@ -55,6 +57,50 @@ class GetCampaignSystemReward : public RequestCommand {
   }
 };
 REGISTER_COMMAND("GetCampaignSystemReward", GetCampaignSystemReward);
+
+class GetCampaignSystemShop : public RequestCommand {
+  void Execute(const Notification& note) override {
+    Post(PathOf("exchangeOfficeMessage"), {{"csi", note.Text(0)}}, "GetCampaignSystemShopBack");
+  }
+  void OnSuccess(const Json& reply) override {
+    for (const Json& system : reply["campaignSystems"].Items()) {
+      Systems().SetUserDataExchange(system.Text("campaignSystemId"), system["exchangeCostList"],
+                                    system.Int("campaignSystemItemNum"));
+    }
+    Systems().SetExPageItemGetList(reply["exchangeOffices"]);
+  }
+};
+REGISTER_COMMAND("GetCampaignSystemShop", GetCampaignSystemShop);
+
+class BuyCampaignSystemShop : public RequestCommand {
+  void Execute(const Notification& note) override {
+    Post(PathOf("exchangeOffice"), {{"eid", note.Text(0)}, {"n", note.Text(1)}}, "BuyCampaignSystemShopBack");
+  }
+  void OnSuccess(const Json& reply) override {
+    auto settlement = ApplySettlement(reply);
+    const std::string& itemId = reply.Text("itemId");
+    const int itemCost = reply.Int("itemCost");
+    if (!itemId.empty()) Model().ItemData()->AddItem(itemId, -itemCost);
+    Model().PlayerData()->SetToken(reply.Int("token"));
+    Model().PlayerData()->SetTokenMoney(reply.Int("tokenMoney"));
+    Systems().SetUserExchangeTotal(Systems().CampaignSystemID, reply.Int("sumCost"));
+    Systems().UpdateExPageItemGetList(reply.Text("rewardGet"), Request().Text(2));
+    Carry(settlement);
+  }
+};
+REGISTER_COMMAND("BuyCampaignSystemShop", BuyCampaignSystemShop);
+
+class GetCampaignSystemShopReward : public RequestCommand {
+  void Execute(const Notification& note) override {
+    Post(PathOf("exchangeOfficeCost"), {{"csi", note.Text(0)}, {"n", note.Text(1)}}, "GetCampaignSystemShopRewardBack");
+  }
+  void OnSuccess(const Json& reply) override {
+    auto settlement = ApplySettlement(reply);
+    Systems().UpdateUserExchange(Request().Text(0), reply.Text("rewardGet"));
+    Carry(settlement);
+  }
+};
+REGISTER_COMMAND("GetCampaignSystemShopReward", GetCampaignSystemShopReward);
 
 }  // namespace
 }  // namespace velkars

@@ -3,6 +3,7 @@
 #include "app/scene/OrvSceneManager.h"
 #include "campaignsystem/CampaignSystemSceneController.h"
 #include "campaignsystem/info/CampaignSystemInfoView.h"
+#include "campaignsystem/shop/SystemShopPanelCtrl.h"
 #include "model/campaignsystem/CampaignSystemDataProxy.h"
 #include "model/player/Settlement.h"
 #include "model/quest/QuestReward.h"
@@ -38,6 +39,16 @@ class CampaignSystemSceneMed : public GameMediator {
         if (SceneController) SceneController->SystemInfo()->UpdateReward();
       });
     });
+    OnSuccess("GetCampaignSystemShopBack", [this](const Notification&) {
+      if (SceneController) SceneController->SystemInfo()->ShopPanel()->OpenPanel();
+    });
+    // The shop changes at once; the top bar once the popup is closed.
+    for (const char* bought : {"BuyCampaignSystemShopBack", "GetCampaignSystemShopRewardBack"}) {
+      OnSuccess(bought, [this](const Notification& note) {
+        PopGetItemController::Shared()->OpenView(note.Get<std::shared_ptr<Settlement>>(1), [] { RefreshTopBar(); });
+        if (SceneController) SceneController->SystemInfo()->ShopPanel()->UpdateShop();
+      });
+    }
     OnSuccess("GetCampaignSystemQuestListBack", [this](const Notification&) {
       if (SceneController) SceneController->SystemInfo()->OpenTasks();
     });

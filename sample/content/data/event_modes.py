@@ -158,16 +158,32 @@ def notes_and_photos():
                            value="始発までに雪をかいておくこと。")], filePhoto=[])
 
 
+# (page, name, office, order, goods: (good, order, reward, limit, medals, tokens, level needed))
+PAGES = [("EP01", "常設", "EO01", "1", [("EI01", "1", "IT0002,1", 5, 20, 0, 0), ("EI02", "2", "IM1001,3", 3, 10, 0, 0),
+                                       ("EI03", "3", "IT0003,1", 2, 0, 50, 0), ("EI04", "4", "IM9001,1", 1, 30, 0, 4)]),
+         ("EP02", "冬の特別品", "EO01", "2", [("EI11", "1", "IM0005,1", 2, 15, 0, 0)]),
+         ("EP21", "常設", "EO02", "1", [("EI21", "1", "IT0002,1", 5, 20, 0, 0)])]
+
+
 @data_file("CampaignSystemExchangeOfficeSet")
 def exchange_office():
     return dict(
-        exchangeOfficePage=[exchange_office_page_row(exchangeofficepageid="EP01", exchangeofficepagename="常設",
-                                                exchangeofficeid="EO01", orderid=1)],
-        exchangeOfficeItem=[exchange_office_item_row(exchangeItemId="EI01", exchangeofficepageid="EP01", itemNum=5,
-                                                exchangeOfficePageOrder=1, itemReward="IT0002,1",
-                                                campaignsystemitemcost=20)],
-        exchangeOfficeCost=[exchange_office_cost_row(costId="EC01", exchangeofficeid="EO01", campaignsystemitemnum=100,
-                                                itemreward="IT0003,1")])
+        exchangeOfficePage=[exchange_office_page_row(exchangeofficepageid=page, exchangeofficepagename=name,
+                                                     exchangeofficeid=office, orderid=order)
+                            for page, name, office, order, _goods in PAGES],
+        exchangeOfficeItem=[exchange_office_item_row(exchangeItemId=good, exchangeofficepageid=page, itemNum=limit,
+                                                     exchangeOfficePageOrder=order, itemReward=reward,
+                                                     campaignsystemitemcost=medals, tokencost=tokens,
+                                                     battlefieldlevelcondition=level)
+                            for page, _name, _office, _order, goods in PAGES
+                            for good, order, reward, limit, medals, tokens, level in goods],
+        # The second milestone gives resources alone; the second office has none.
+        exchangeOfficeCost=[exchange_office_cost_row(costId="EC01", exchangeofficeid="EO01", campaignsystemitemnum=30,
+                                                     itemreward="IT0003,1"),
+                            exchange_office_cost_row(costId="EC02", exchangeofficeid="EO01", campaignsystemitemnum=100,
+                                                     itemreward="", resourcereward="0,0,1000,0,0,0,0"),
+                            exchange_office_cost_row(costId="EC03", exchangeofficeid="EO01", campaignsystemitemnum=200,
+                                                     itemreward="IM9001,2|IT0002,3")])
 
 
 

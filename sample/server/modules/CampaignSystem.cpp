@@ -143,7 +143,8 @@ std::string Joined(const Json& flags) {
 }
 
 void Grant(Reward& reward, const Json& row, std::string_view items, std::string_view resources) {
-  if (!row.Text(items).empty()) reward.Items(ParseItems(row.Text(items)));
+  // Milestones part their item pairs with "|".
+  if (!row.Text(items).empty()) reward.Items(ParseItems(Replace(row.Text(items), "|", ",")));
   if (!row.Text(resources).empty()) reward.Resources(ParsePrice(row.Text(resources)));
 }
 

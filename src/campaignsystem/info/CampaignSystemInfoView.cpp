@@ -5,6 +5,7 @@
 #include "campaignsystem/events/SystemEventPanelCtrl.h"
 #include "campaignsystem/info/SystemInfoRewardPanelCtrl.h"
 #include "campaignsystem/info/SystemTaskPanelCtrl.h"
+#include "campaignsystem/shop/SystemShopPanelCtrl.h"
 #include "model/campaignsystem/CampaignSystemDataProxy.h"
 
 namespace velkars {
@@ -21,7 +22,7 @@ REGISTER_COMPONENT(CampaignSystemInfoView);
 
 void CampaignSystemInfoView::Bind(Binder& bind) {
   UIPanel::Bind(bind);
-  BIND(bind, RewardPanel, TaskPanel, EventsPanel, TrfSkin, TrfEvent, TrfShop, TrfTask, TrfPhoto, TrfShopRedIcon,
+  BIND(bind, RewardPanel, TaskPanel, EventsPanel, Shop, TrfSkin, TrfEvent, TrfShop, TrfTask, TrfPhoto, TrfShopRedIcon,
        OnBtnDownClick, CloseView);
   BIND(bind, OnBtnToEventClick);
 }
@@ -73,6 +74,7 @@ void CampaignSystemInfoView::OnBtnDownClick(int index) {
 void CampaignSystemInfoView::ClosePanels() {
   RewardPanel->ClosePanel();
   EventsPanel->ClosePanel();
+  Shop->ClosePanel();
   TaskPanel->ClosePanel();
 }
 

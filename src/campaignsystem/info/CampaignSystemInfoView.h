@@ -6,6 +6,7 @@ namespace velkars {
 
 class SystemEventPanelCtrl;
 class SystemInfoRewardPanelCtrl;
+class SystemShopPanelCtrl;
 class SystemTaskPanelCtrl;
 
 // One campaign system: its rewards, events, exchange office, tasks and photos, a tab each.
@@ -23,6 +24,7 @@ class CampaignSystemInfoView : public UIPanel {
   void UpdateReward();
   void OpenTasks();
   SystemEventPanelCtrl* EventPanel() const { return EventsPanel.Get(); }
+  SystemShopPanelCtrl* ShopPanel() const { return Shop.Get(); }
 
  private:
   void ClosePanels();
@@ -30,6 +32,7 @@ class CampaignSystemInfoView : public UIPanel {
   Ref<SystemInfoRewardPanelCtrl> RewardPanel;
   Ref<SystemTaskPanelCtrl> TaskPanel;
   Ref<SystemEventPanelCtrl> EventsPanel;
+  Ref<SystemShopPanelCtrl> Shop;
   Ref<Node> TrfSkin, TrfEvent, TrfShop, TrfTask, TrfPhoto, TrfShopRedIcon;
   int OpenIndex = 0;
 };
