@@ -1,3 +1,5 @@
+#include <span>
+
 #include "account/StoredAccount.h"
 #include "app/Game.h"
 #include "app/net/NetFunc.h"
@@ -110,6 +112,28 @@ void ExpectSecret(const DriverLine& line) {
 
 standin::Account& StoredAccountOnServer() { return ServedAccount(Prefs::GetString("uid")); }
 
+// Sets one value of the account as the stand-in keeps it, to start a journey in a state that play reaches only
+// by chance: "server put bossRush.run.state 4". Numbers in the path index lists; the value is JSON.
+void PutOnServer(const DriverLine& line) {
+  const std::vector<std::string> path = SplitList(line.Word(0), '.');
+  const Json value = Json::Parse(Rest(line));
+  DriverServer().With([&] {
+    if (path.empty() || path[0].empty()) Fail("a place to put the value at");
+    Json* place = &StoredAccountOnServer()[path[0]];
+    for (const std::string& step : std::span(path).subspan(1)) {
+      const std::optional<int> index = TryParseInt(step);
+      if (place->IsArray() && index && *index >= 0 && static_cast<size_t>(*index) < place->size()) {
+        place = &(*place)[static_cast<size_t>(*index)];
+      } else if (place->IsObject() || place->IsNull()) {
+        place = &(*place)[step];
+      } else {
+        Fail("{} has no place {}", line.Word(0), step);
+      }
+    }
+    *place = value;
+  });
+}
+
 void BarAccount(const DriverLine& line) {
   DriverServer().With([&] { StoredAccountOnServer()["login"]["barred"] = line.text; });
 }
@@ -143,6 +167,7 @@ void LogInElsewhere(const DriverLine&) {
   Driver::AddVerb("expect secret", ExpectSecret);
   Driver::AddVerb("server order", LeaveOrderUnfinished);
   Driver::AddVerb("server takeover", LogInElsewhere);
+  Driver::AddVerb("server put", PutOnServer);
   return Driver::AddVerb("server bar", BarAccount);
 }();
 
