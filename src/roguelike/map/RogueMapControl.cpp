@@ -303,10 +303,12 @@ void RogueMapControl::DrawMap(bool isUpEnemy) {
       }
     }
     if (room->Status >= Room_Explore && room->Status <= Room_Build) {
-      for (const int wall : rogue_links::LinkWalls(*this, i).Visited) {
+      const rogue_links::RoomWalls walls = rogue_links::LinkWalls(*this, i);
+      for (const int wall : walls.Visited) {
         if (RoguelikePoint* cell = MapDataList[wall]) cell->UpdateStatus(CurMapData[wall]);
       }
       room->UpdateBuild(true);
+      room->UpdateRailroad(walls.Links);
     }
     if (isUpEnemy) {
       const auto counted = monsters.find(i);

@@ -24,7 +24,8 @@ constexpr float kShade[] = {0.35f, 0.65f, 0.85f, 1.0f, 1.0f};
 }  // namespace
 
 void RogueMapRoom::Bind(Binder& bind) {
-  BIND(bind, CubeSprite, HUD, CubeHP, CubeHitHP, Text_CubeHP, Text_Damage, Text_EnemyCount, BuildObject);
+  BIND(bind, CubeSprite, HUD, CubeHP, CubeHitHP, Text_CubeHP, Text_Damage, Text_EnemyCount, BuildObject, RailroadSprite,
+       RailroadBuild);
   BIND_OPTIONAL(bind, CubeDamage);
 }
 
@@ -36,6 +37,8 @@ void RogueMapRoom::CreateRoom(RogueMapControl* script, int post, int roomType, V
   GetNode()->SetLocalPosition(Vec3(place.x, place.y, place.z));
   GetNode()->SetName(fmt::format("Room_{}", post));
   OpenHUD = false;
+  for (const Ref<SpriteRenderer>& rail : RailroadSprite) rail->SetEnabled(false);
+  RailroadBuild->SetEnabled(false);
   CubeHitHP->SetEnabled(false);
   Text_Damage->SetEnabled(false);
   HUD->GetNode()->SetActive(false);

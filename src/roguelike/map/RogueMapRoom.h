@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,8 @@ class RogueMapRoom : public RoguelikePoint {
   int ShowDamage(int Damage, Callback<> ShowOver, float WaitTime);
   void RemoveBuildStatus(bool CloseHUD);
   void UpdateBuild(bool SetHP);
+  // Rails towards the linked neighbours (up, down, left, right), with an end piece at a station that has one.
+  void UpdateRailroad(const std::array<bool, 4>& LindStatus);
   // The base's picture again, after a project changed it.
   void UpdateBaseBuild();
   int RoomHP_Max() const { return MaxHP; }
@@ -74,7 +77,9 @@ class RogueMapRoom : public RoguelikePoint {
   Ref<Text> Text_Damage;
   Ref<Text> Text_EnemyCount;
   Ref<Animator> CubeDamage;
-  Ref<Node> BuildObject;  // Its name is the picture it shows.
+  Ref<Node> BuildObject;                            // Its name is the picture it shows.
+  std::vector<Ref<SpriteRenderer>> RailroadSprite;  // Up, down, left, right.
+  Ref<SpriteRenderer> RailroadBuild;
   int MaxHP = 0;
   bool OpenHUD = false;
 

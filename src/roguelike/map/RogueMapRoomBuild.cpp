@@ -1,5 +1,7 @@
 // A room's building picture: the base, a resource yard, or the building that stands in it.
 #include "app/Game.h"
+#include "engine/media/Resources.h"
+#include "engine/render/Sprite.h"
 #include "engine/world/SpriteRenderer.h"
 #include "model/roguelike/RoguelikeBase.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
@@ -56,6 +58,23 @@ void RogueMapRoom::SetRoomRendererForStatus(bool isBuild) {
     default:
       return;
   }
+}
+
+void RogueMapRoom::UpdateRailroad(const std::array<bool, 4>& LindStatus) {
+  const bool built = Status == RogueMapGrid::Room_Build;
+  std::array<int, 4> links{};
+  for (size_t i = 0; i < RailroadSprite.size() && i < 4; ++i) {
+    links[i] = built && LindStatus[i] ? 1 : 0;
+    RailroadSprite[i]->SetEnabled(links[i] > 0);
+  }
+  const int end = built ? rogue_room::EndDirection(links) : 0;
+  // A station's building covers the end piece.
+  const bool covered = BuildObject->IsActive() && rogue_room::CheckHideOverRoad(BuildObject->Name());
+  RailroadBuild->SetEnabled(end >= 1 && !covered);
+  if (end < 1) return;
+  RailroadBuild->SetSprite(
+      Resources::Load<Sprite>(fmt::format("RoguelikeRails/End{}", rogue_room::EndPiecePicture(end))));
+  RailroadBuild->flipX = rogue_room::EndPieceMirrored(end);
 }
 
 void RogueMapRoom::UpdateBaseBuild() { SetRoomRendererForStatus(true); }
