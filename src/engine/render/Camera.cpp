@@ -64,6 +64,10 @@ std::vector<Camera*> Camera::All() {
 
 Vec2 Camera::TargetSize() const { return targetTexture ? targetTexture->Size() : Screen::Size(); }
 
+Tween Camera::TweenFieldOfView(float to, float seconds) {
+  return Tween::To(this, [this] { return fieldOfView; }, [this](float value) { fieldOfView = value; }, to, seconds);
+}
+
 Rect Camera::PixelRect() const {
   return Rect::FromCorners(viewport.Min() * TargetSize(), viewport.Max() * TargetSize());
 }

@@ -7,6 +7,7 @@
 #include "engine/render/Ray.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Tween.h"
 
 namespace velkars {
 
@@ -37,6 +38,9 @@ class Camera : public Component {
   Vec3 WorldToScreenPoint(Vec3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
   Vec3 ScreenToWorldPoint(Vec3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
   Ray ScreenPointToRay(Vec2 screen) const;
+
+  // Zooms a perspective camera; the tween ends with the camera.
+  Tween TweenFieldOfView(float to, float seconds);
 
   // Fills a render target with a blur of this camera's next drawn picture.
   void CaptureBlurred(const TexturePtr& target, BlurSettings settings = {});

@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/world/Light.h"
 #include "engine/world/Physics.h"
@@ -88,6 +89,25 @@ TEST_F(LightAndTerrainTest, ASharedTextureIsReadByNameAndItsPixelsChangeWhatIsDr
   std::vector<std::uint8_t> pixels(4 * 4 * 4, 255);
   fog->Update(4, 4, pixels);
   EXPECT_NE(ground->Revision(), revision);
+}
+
+TEST_F(LightAndTerrainTest, APerspectiveCameraZoomsByItsFieldOfViewAndRollsItsRays) {
+  auto* camera =
+      Build(R"(<Camera orthographic="false" field-of-view="15" pos="0 10 0" rotation="90 0 0"/>)")->Get<Camera>();
+  const Vec2 right(camera->PixelRect().width, camera->PixelRect().height * 0.5f);
+  const float narrow = camera->ScreenPointToRay(right).direction.x;
+  camera->TweenFieldOfView(35, 0.5f);
+  StepFor(0.25f);
+  EXPECT_GT(camera->fieldOfView, 15);
+  EXPECT_LT(camera->fieldOfView, 35);
+  StepFor(0.5f);
+  EXPECT_FLOAT_EQ(camera->fieldOfView, 35);
+  EXPECT_GT(camera->ScreenPointToRay(right).direction.x, narrow);
+  // Rolled a quarter turn, the screen's right edge looks along the world's z instead.
+  camera->GetNode()->SetLocalEuler({90, 0, 90});
+  const Vec3 rolled = camera->ScreenPointToRay(right).direction;
+  EXPECT_NEAR(rolled.x, 0, 1e-4f);
+  EXPECT_GT(std::abs(rolled.z), 0.1f);
 }
 
 }  // namespace
