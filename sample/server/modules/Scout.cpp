@@ -421,7 +421,15 @@ Json Restore(Request& request) {
                        {"userItem", Json::Object({{"itemid", item}, {"addnumber", -1}})}});
 }
 
+// The chances, once the player has asked for the scout state.
+void AddToSnapshot(Account& account, Json& snapshot) {
+  Json& described = snapshot["scout"] = Json::Object();
+  const Json* scout = account.State().Find("scout");
+  if (scout && scout->IsObject()) described["chance"] = scout->Int("chance");
+}
+
 const Module kScout = ModuleBuilder("scout")
+                          .OnSnapshot(AddToSnapshot)
                           .Route("VelkarsServer/spy/info", Info)
                           .Route("VelkarsServer/spy/init", Init)
                           .Route("VelkarsServer/spy/moveAndMeet", MoveAndMeet)
@@ -431,6 +439,8 @@ const Module kScout = ModuleBuilder("scout")
                           .Route("VelkarsServer/spy/submitSpy", Submit)
                           .Route("VelkarsServer/spy/restore", Restore)
                           .OnNewDay([](Account& account) {
+                            const Json* kept = account.State().Find("scout");
+                            if (!kept || !kept->IsObject()) return;
                             Scout scout(account);
                             scout.State()["numberOfUsed"] = 0;
                             scout.State()["chance"] = std::max(scout.State().Int("chance"), SettingInt(5));

@@ -1,0 +1,18 @@
+#include "model/GameMainModel.h"
+#include "model/scout/ScoutDataProxy.h"
+#include "tools/driver/ServerVerbs.h"
+
+namespace velkars {
+namespace {
+
+// The scouting chances, once the client has asked for the scout state.
+Json Scout() {
+  const auto& base = GameMainModel::Instance().ScoutData()->SpyBaseData;
+  if (!base) return Json::Object();
+  return Json::Object({{"chance", base->Chance}});
+}
+
+[[maybe_unused]] const bool kRegistered = AddSyncedMember("scout", Scout);
+
+}  // namespace
+}  // namespace velkars
