@@ -29,8 +29,13 @@ constexpr float kTabWidth = 180, kSkinButtonWidth = 183;
 constexpr int kVisibleTabs = 4, kVisibleSkins = 6;
 constexpr float kSlide = 0.2f;
 constexpr double kWideScreen = 2.08;
+// On a wide screen the column and the goods stand further in, and the lists keep a width that leaves the keeper room.
+constexpr float kWideInset = 60;
+constexpr float kWideList1 = 987.2f, kWideList2 = 1000;
+// The chosen entrance's button stands taller than the others of its group.
+constexpr float kButtonChosen = 96, kButtonOther = 72;
+constexpr int kEntrances = 7;
 constexpr char kMovies[] = "ShopMovie", kSkinMovies[] = "shopskin";
-constexpr std::array kEntranceIcons = {"gem", "cart", "shirt", "swap", "box", "gift", "star"};
 // The store keeper stands behind the goods, a little further out on a wide screen, and walks in from the right.
 constexpr char kKeeper[] = "ShopKeeper", kKeeperBundle[] = "res_shopkeeper";
 constexpr float kKeeperX = 563, kKeeperXWide = 641, kKeeperY = -290, kKeeperEntry = 150;
@@ -300,11 +305,21 @@ void ShopGrid::OnBtnCardClick(ShopItem& card) {
 void ShopMainViewLeftCtrl::Bind(Binder& bind) {
   BIND(bind, TrfTypeRoot1, TrfTypeRoot2, TrfStaticNormalDownBg, TrfStaticSkinDownBg, RectLogo, SkinMovieFrame,
        TextTitle, TextTitleDes, ImageLogo, NormalMovie, SkinMovie, BtnChangeTo1, BtnChangeTo2, BtnStore6, TrfModel);
-  BIND(bind, Stores, NewIcons);
+  BIND(bind, Stores, NewIcons, ImageTitle, ImageTxt);
 }
 
 void ShopMainViewLeftCtrl::Init() {
   logoRest_ = RectLogo->AnchoredPosition();
+  SpriteArray.clear();
+  const auto picture = [](const std::string& name) { return ResMgr::GetIconOther(name, "game_icon_shopicon"); };
+  for (int entrance = 1; entrance <= kEntrances; ++entrance) {
+    SpriteArray.push_back(picture(fmt::format("Entrance{}_On", entrance)));
+    SpriteArray.push_back(picture(fmt::format("Entrance{}_Off", entrance)));
+  }
+  for (const char* kind : {"EntranceTitle", "EntranceText", "EntranceLogo"}) {
+    for (int entrance = 1; entrance <= kEntrances; ++entrance)
+      SpriteArray.push_back(picture(fmt::format("{}{}", kind, entrance)));
+  }
   TrfModel->SetActive(false);
   if (const Template keeper = ResMgr::GetTemplate(kKeeper, kKeeperBundle))
     Model = keeper.Instantiate(TrfModel.Get())->Require<SkeletonView>();
@@ -342,8 +357,7 @@ void ShopMainViewLeftCtrl::ChangeStore(int entrance, int page, std::string goodI
   Root().ActiveView = entrance;
   TrfTypeRoot1->SetActive(entrance < 4);
   TrfTypeRoot2->SetActive(entrance >= 4);
-  for (int index = 1; index <= 7; ++index)
-    Stores[index - 1]->Background()->SetSprite(index == entrance ? "Kit/Selected" : "Kit/Raised");
+  SetButtons(entrance == StoreSceneController::kSkinEntrance ? 1 : entrance);
   main->HideRedrawButton();
   if (entrance == StoreSceneController::kSkinEntrance) {
     TrfStaticNormalDownBg->SetActive(false);
@@ -353,8 +367,8 @@ void ShopMainViewLeftCtrl::ChangeStore(int entrance, int page, std::string goodI
     SkinMovieFrame->SetActive(true);
     RectLogo->SetActive(false);
     TrfModel->SetActive(false);
-    TextTitle->SetText(CodeText("shop.entrance3"));
-    TextTitleDes->SetText(CodeText("shop.entrance3.des"));
+    ImageTitle->SetVisible(false);
+    ImageTxt->SetVisible(false);
     LockTween = false;
     main->OpenSkinView();
     if (isFirstOpen) Root().LoadComplete(main);
@@ -369,7 +383,11 @@ void ShopMainViewLeftCtrl::ChangeStore(int entrance, int page, std::string goodI
   isShowNormal = true;
   TextTitle->SetText(CodeText(fmt::format("shop.entrance{}", entrance)));
   TextTitleDes->SetText(CodeText(fmt::format("shop.entrance{}.des", entrance)));
-  ImageLogo->SetSprite(fmt::format("Icons/{}", kEntranceIcons.at(entrance - 1)));
+  ImageTitle->SetSprite(SpriteArray.at(13 + entrance));
+  ImageTitle->SetVisible(true);
+  ImageTxt->SetSprite(SpriteArray.at(20 + entrance));
+  ImageTxt->SetVisible(true);
+  ImageLogo->SetSprite(SpriteArray.at(27 + entrance));
   RectLogo->SetActive(true);
   ImageLogo->SetAlpha(0);
   RectLogo->SetLocalEuler(Vec3(0));
@@ -394,6 +412,19 @@ void ShopMainViewLeftCtrl::ChangeStore(int entrance, int page, std::string goodI
         if (isFirstOpen) Root().LoadComplete(view);
         LockTween = false;
       });
+}
+
+void ShopMainViewLeftCtrl::SetButtons(int shown) {
+  const int first = shown < 4 ? 1 : 4, last = shown < 4 ? 3 : kEntrances;
+  for (int entrance = first; entrance <= last; ++entrance) {
+    const bool chosen = entrance == shown;
+    Button& button = *Stores[entrance - 1];
+    button.Background()->SetSprite(SpriteArray.at(2 * entrance - (chosen ? 2 : 1)));
+    Node* node = button.GetNode();
+    Tween::To(
+        this, [node] { return node->Size().y; }, [node](float height) { node->SetSize({node->Size().x, height}); },
+        chosen ? kButtonChosen : kButtonOther, kSlide);
+  }
 }
 
 void ShopMainViewLeftCtrl::OnFrame() {
@@ -423,6 +454,7 @@ void ShopMainViewLeftCtrl::StopMovies() {
 
 void ShopMainViewController::Bind(Binder& bind) {
   UIPanel::Bind(bind);
+  BIND(bind, RectLeft, RectRoot, RectLoopListView1, RectLoopListView2, RectDownRoot);
   BIND(bind, RectDownNormal, RectDownSkin, TrfTopRoot, TrfNullShop, TrfArrowLeft, TrfArrowRight, TrfArrowSkinLeft,
        TrfArrowSkinRight, TrfSkinPreview, DownScrollRectEx, DownScrollRectSkinEx, RectDownNormalGroup,
        RectDownSkinGroup, BtnUpdateItem, BtnHelp1, BtnHelp2, BtnSkinBuy, TextUpdateUseCount, TextSkinPrice,
@@ -443,6 +475,20 @@ void ShopMainViewController::Init() {
   BtnHelp1->Clicked.Connect(this, [this] { OnBtnHelp(0); });
   BtnHelp2->Clicked.Connect(this, [this] { OnBtnHelp(1); });
   ScreenType = static_cast<double>(Screen::Width()) / Screen::Height() >= kWideScreen ? 2 : 1;
+  if (ScreenType == 2) {
+    RectLeft->SetOffsets(RectLeft->OffsetMin() + Vec2(kWideInset, 0), RectLeft->OffsetMax() + Vec2(kWideInset, 0));
+    RectRoot->SetOffsetMin(RectRoot->OffsetMin() + Vec2(kWideInset, 0));
+    for (const auto& frame : RectDownRoot) {
+      const bool stretches = frame->AnchorMin().x != frame->AnchorMax().x;
+      frame->SetOffsetMin(frame->OffsetMin() + Vec2(kWideInset, 0));
+      if (!stretches) frame->SetOffsetMax(frame->OffsetMax() + Vec2(kWideInset, 0));
+    }
+    for (const auto& [list, width] :
+         {std::pair{RectLoopListView1, kWideList1}, std::pair{RectLoopListView2, kWideList2}}) {
+      list->SetAnchors({0, 0}, {0, 1});
+      list->SetOffsets({0, 0}, {width, 0});
+    }
+  }
   DownScrollRectEx->Changed.Connect(this, [this](Vec2) { UpdateArrows(); });
   DownScrollRectSkinEx->Changed.Connect(this, [this](Vec2) { UpdateSkinArrows(); });
 }

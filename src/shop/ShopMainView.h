@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Sprite.h"
 #include "model/shop/ShopLayout.h"
 #include "ui/panel/UIPanel.h"
 
@@ -112,12 +113,16 @@ class ShopMainViewLeftCtrl : public Component {
   void OnFrame() override;
   void OnBtnStoreClick(int entrance);
   void PlayEntranceMovie();
+  // The faces and heights of the buttons of the shown entrance's group.
+  void SetButtons(int shown);
 
   Ref<Node> TrfTypeRoot1, TrfTypeRoot2, TrfStaticNormalDownBg, TrfStaticSkinDownBg, RectLogo, SkinMovieFrame, TrfModel;
   Ref<SkeletonView> Model;
   Vec2 logoRest_;
   Ref<Text> TextTitle, TextTitleDes;
-  Ref<Image> ImageLogo;
+  Ref<Image> ImageLogo, ImageTitle, ImageTxt;
+  // For entrance k: 2k - 2 its button chosen, 2k - 1 not chosen; 13 + k its title, 20 + k its text, 27 + k its logo.
+  std::vector<SpritePtr> SpriteArray;
   Ref<MovieView> NormalMovie;
   std::vector<Ref<Button>> Stores;
   std::vector<Ref<Node>> NewIcons;
@@ -180,6 +185,8 @@ class ShopMainViewController : public UIPanel {
   void UpdateSkinArrows();
   void ShowSkinPrice();
 
+  Ref<Node> RectLeft, RectRoot, RectLoopListView1, RectLoopListView2;
+  std::vector<Ref<Node>> RectDownRoot;  // What stands right of the column and moves in with it.
   Ref<Node> RectDownNormal, RectDownSkin, TrfTopRoot, TrfNullShop, TrfArrowLeft, TrfArrowRight, TrfArrowSkinLeft,
       TrfArrowSkinRight, TrfSkinPreview;
   Ref<ScrollView> DownScrollRectEx, DownScrollRectSkinEx;

@@ -90,3 +90,43 @@ def shop_keeper():
 
 
 shop_keeper()
+
+
+# The entrances of the column: each button's face when chosen and when not, and the title, text and logo pictures
+# of the chosen entrance.
+ENTRANCES = (("gem", BLUE), ("cart", GREEN), ("shirt", PURPLE), ("swap", ORANGE), ("box", GOLD), ("gift", RED),
+             ("star", GOLD))
+PLATE = "M10 0H176V{h}L166 {t}H0V10Z"
+
+
+def entrance_face(mark, colour, chosen):
+    height = 96 if chosen else 72
+    outline = PLATE.format(h=height - 10, t=height)
+    ground = ramp(outline, mix(PANEL, colour, 0.45 if chosen else 0.12), PANEL)
+    edge = line(outline, colour if chosen else LINE, 3 if chosen else 2)
+    shadow = fade(place(glyph(mark, colour), 150, height / 2, 1.6 if chosen else 1.1), 0.3 if chosen else 0.12)
+    return svg((0, 0, 176, height), clip(outline, ground + shadow) + edge, 1.5)
+
+
+def entrance_title(colour):
+    outline = "M0 0H420L396 40H0Z"
+    return svg((0, 0, 420, 40), fill(outline, mix(INK, colour, 0.35), 0.85) + fill("M0 0H6V40H0Z", colour)
+               + fill("M404 0H420L396 40H380Z", colour, 0.6), 1.5)
+
+
+def entrance_text(colour):
+    return svg((0, 0, 420, 24), fill("M0 10H360V14H0Z", colour, 0.35) + fill("M0 0H6V24H0Z", colour, 0.6), 1.5)
+
+
+def entrance_logo(mark, colour):
+    ring = line(oval(88, 88, 74), colour, 6) + line(oval(88, 88, 62), light(colour, 0.4), 2, 0.6)
+    return svg((0, 0, 176, 176), glow(88, 88, 88, colour, 0.35) + fill(oval(88, 88, 70), mix(INK, colour, 0.3))
+               + ring + place(glyph(mark, light(colour, 0.3)), 88, 88, 2.2), 1.5)
+
+
+for number, (mark, colour) in enumerate(ENTRANCES, 1):
+    icons.sprite(f"Entrance{number}_On", entrance_face(mark, colour, True))
+    icons.sprite(f"Entrance{number}_Off", entrance_face(mark, colour, False))
+    icons.sprite(f"EntranceTitle{number}", entrance_title(colour))
+    icons.sprite(f"EntranceText{number}", entrance_text(colour))
+    icons.sprite(f"EntranceLogo{number}", entrance_logo(mark, colour))
