@@ -10,8 +10,6 @@ namespace {
 // Requests and scenes: the player is told.
 constexpr std::string_view kAnnounced[] = {
     "SkillUpGradeUp",
-    "GetCampaignSystemPhoto",
-    "SetCampaignSystemPhoto",
     "CampaignSystemGetEnemySkill",
     "ChangeSetTeamScene",
     "ChangeUpgradeScene",

@@ -58,6 +58,25 @@ class GetCampaignSystemReward : public RequestCommand {
 };
 REGISTER_COMMAND("GetCampaignSystemReward", GetCampaignSystemReward);
 
+class GetCampaignSystemPhoto : public RequestCommand {
+  void Execute(const Notification& note) override {
+    Post(PathOf("fileMessage"), {{"csi", note.Text(0)}}, "GetCampaignSystemPhotoBack");
+  }
+  void OnSuccess(const Json& reply) override {
+    const Json* files = reply.Find("userCampaignSystemFiles");
+    Systems().SetFileMessage(Request().Text(0), files ? files->TextOr("fileItemId") : "");
+  }
+};
+REGISTER_COMMAND("GetCampaignSystemPhoto", GetCampaignSystemPhoto);
+
+class SetCampaignSystemPhoto : public RequestCommand {
+  void Execute(const Notification& note) override {
+    Post(PathOf("file"), {{"csi", note.Text(0)}, {"i", note.Text(1)}}, "SetCampaignSystemPhotoBack");
+  }
+  void OnSuccess(const Json&) override { Systems().AddFileMessage(Request().Text(0), Request().Text(1)); }
+};
+REGISTER_COMMAND("SetCampaignSystemPhoto", SetCampaignSystemPhoto);
+
 class GetCampaignSystemShop : public RequestCommand {
   void Execute(const Notification& note) override {
     Post(PathOf("exchangeOfficeMessage"), {{"csi", note.Text(0)}}, "GetCampaignSystemShopBack");

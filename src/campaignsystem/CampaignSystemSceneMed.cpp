@@ -3,6 +3,7 @@
 #include "app/scene/OrvSceneManager.h"
 #include "campaignsystem/CampaignSystemSceneController.h"
 #include "campaignsystem/info/CampaignSystemInfoView.h"
+#include "campaignsystem/notes/SystemPhotoPanelCtrl.h"
 #include "campaignsystem/shop/SystemShopPanelCtrl.h"
 #include "model/campaignsystem/CampaignSystemDataProxy.h"
 #include "model/player/Settlement.h"
@@ -49,6 +50,10 @@ class CampaignSystemSceneMed : public GameMediator {
         if (SceneController) SceneController->SystemInfo()->ShopPanel()->UpdateShop();
       });
     }
+    OnSuccess("GetCampaignSystemPhotoBack", [this](const Notification&) {
+      if (SceneController) SceneController->SystemInfo()->PhotoPanel()->OpenPanel();
+    });
+    OnSuccess("SetCampaignSystemPhotoBack", nullptr);
     OnSuccess("GetCampaignSystemQuestListBack", [this](const Notification&) {
       if (SceneController) SceneController->SystemInfo()->OpenTasks();
     });

@@ -31,5 +31,18 @@ TEST_F(CampaignSystemServer, EnteringAddsTheSystemOnceAndLevelRewardsAreClaimedO
   EXPECT_EQ(CodeOf("campaignSystem/battlefieldReward", "csi=CS01&level=0"), "705");
 }
 
+TEST_F(CampaignSystemServer, NotesAreReadOnceTheirItemIsHeld) {
+  SignIn(AccountKind::Veteran);
+  EXPECT_FALSE(Ask("campaignSystem/fileMessage", "csi=CS01").Has("userCampaignSystemFiles"));
+  // The veteran holds no records of the second system, which the second note needs.
+  EXPECT_EQ(CodeOf("campaignSystem/file", "csi=CS01&i=N2"), "702");
+  WithAccount([](Account& account) { account.AddItem("IM7202", 1); });
+  ASSERT_EQ(CodeOf("campaignSystem/file", "csi=CS01&i=N2"), "1");
+  ASSERT_EQ(CodeOf("campaignSystem/file", "csi=CS01&i=N2"), "1");
+  EXPECT_EQ(Ask("campaignSystem/fileMessage", "csi=CS01")["userCampaignSystemFiles"].Text("fileItemId"), "N2");
+  EXPECT_EQ(CodeOf("campaignSystem/file", "csi=CS01&i=N9"), kUnknownId);
+  EXPECT_EQ(CodeOf("campaignSystem/fileMessage", "csi=CS02"), "701");
+}
+
 }  // namespace
 }  // namespace velkars::standin

@@ -59,3 +59,18 @@ for cs, campaign, name, order, level in EPISODES:
     art.sprite(f"CSEp_{campaign}Check", cover(252, 127, view, mood, [(order + 4, 0.75)], 0.3))
     art.sprite(f"CSEp_{campaign}UnCheck", svg((0, 0, 252, 127), clip(box(0, 0, 252, 127), view(252, 127, mood, order + 3)) + fill(box(0, 0, 252, 127), INK, 0.5), 1))
     event_map(campaign, view, mood, accent)
+
+
+def note(accent, lines):
+    paper = fill(box(12, 8, 96, 104, 6), "#EDE6D6") + line(box(12, 8, 96, 104, 6), dark(accent, 0.4), 2)
+    rules = "".join(fill(box(24, 28 + 14 * row, 72 - 12 * (row % 2), 3), MUTED) for row in range(lines))
+    return svg((0, 0, 120, 120), paper + rules + fill(box(20, 0, 14, 30), accent), 1)
+
+
+for number, accent in enumerate(("#9FD8FF", "#FFB347", "#5BD69B"), 1):
+    art.sprite(f"CSNote_N{number}", note(accent, 3 + number))
+
+album = bundle("res_avg")
+for event, view, mood in (("CSE0101", rail_yard, "fog"), ("CSE0102", rail_yard, "night")):
+    album.sprite(f"CSAlbum_{event}", cover(1040, 600, view, mood, [(2, 0.4), (3, 0.64)], 0.9))
+    album.sprite(f"CSAlbum_{event}mini", cover(360, 128, view, mood, [(2, 0.5)], 0.35))

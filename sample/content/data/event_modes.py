@@ -154,8 +154,13 @@ def battle_conditions():
 
 @data_file("CampaignSystemFileSet")
 def notes_and_photos():
-    return dict(file=[dict(campaignsystemid="CS01", id="N1", itemid="ID0002", title="駅員の書き置き", icon="",
-                           value="始発までに雪をかいておくこと。")], filePhoto=[])
+    notes = [("N1", "IM7201", "駅員の書き置き", "始発までに雪をかいておくこと。\\n転車台の油も忘れずに。"),
+             ("N2", "IM7202", "灯台守の日誌", "今夜も沖の船は灯りを頼りに帰ってくる。"),
+             ("N3", "IM7203", "切符の裏書き", "この切符で、どこまでも行ける気がした。")]
+    return dict(file=[dict(campaignsystemid="CS01", id=note, itemid=item, title=title, icon=f"CSNote_{note}",
+                           value=value) for note, item, title, value in notes],
+                filePhoto=[dict(campaignsystemid="CS01", albumname=name, albumicon=f"CSAlbum_{event}", eventid=event)
+                           for event, name in (("CSE0101", "雪の転車台"), ("CSE0102", "氷柱の信号所"))])
 
 
 # (page, name, office, order, goods: (good, order, reward, limit, medals, tokens, level needed))
@@ -186,7 +191,6 @@ def exchange_office():
                                                      itemreward="IM9001,2|IT0002,3")])
 
 
-
 @data_file("QuestsSet")
 def campaign_system_quests():
     from content.data.quests import quest_row
@@ -199,3 +203,14 @@ def campaign_system_quests():
                       userItems=ref("item", items.split(",")[0]) + "," + items.split(",")[1], goalEvent=goal,
                       goalCount=count)
             for n, (cs, name, text, goal, count, price, items) in enumerate(tasks)]
+
+
+@data_file("SYSAVG")
+def campaign_system_stories():
+    from content.data.roster import DOLLS
+    from content.data.stories import LEFT, RIGHT, enter, narrate, say, scene, story
+    first, second = DOLLS[0].skins[0].id, DOLLS[1].skins[0].id
+    yield story("CSAVG_CS01_1", "転車台の朝", "BG_Yard", scene("BG_Yard"), enter(first, LEFT),
+                say(LEFT, DOLLS[0].name, "雪に埋もれた転車台でも、回せばまた列車は向きを変えられます。"),
+                enter(second, RIGHT), say(RIGHT, DOLLS[1].name, "じゃあ、まずは雪かきからだね！"),
+                narrate("冬の支線に、最初の汽笛が戻ってきた。"))

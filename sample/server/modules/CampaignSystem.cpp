@@ -303,6 +303,9 @@ void Seed(Account& account) {
   const Json& first = Systems()["campaignSystem"].Items().at(0);
   Enter(account, first);
   account.AddItem("IM7203", 5);
+  // Nothing yet of the second system, whose records open its notes.
+  const std::string& other = Systems()["campaignSystem"].Items().at(1).Text("battlefielditemid");
+  account.TakeItem(other, account.ItemCount(other));
   const std::string& records = first.Text("battlefielditemid");
   account.TakeItem(records, account.ItemCount(records));
   account.AddItem(records, 180);

@@ -5,6 +5,7 @@
 #include "campaignsystem/events/SystemEventPanelCtrl.h"
 #include "campaignsystem/info/SystemInfoRewardPanelCtrl.h"
 #include "campaignsystem/info/SystemTaskPanelCtrl.h"
+#include "campaignsystem/notes/SystemPhotoPanelCtrl.h"
 #include "campaignsystem/shop/SystemShopPanelCtrl.h"
 #include "model/campaignsystem/CampaignSystemDataProxy.h"
 
@@ -22,8 +23,8 @@ REGISTER_COMPONENT(CampaignSystemInfoView);
 
 void CampaignSystemInfoView::Bind(Binder& bind) {
   UIPanel::Bind(bind);
-  BIND(bind, RewardPanel, TaskPanel, EventsPanel, Shop, TrfSkin, TrfEvent, TrfShop, TrfTask, TrfPhoto, TrfShopRedIcon,
-       OnBtnDownClick, CloseView);
+  BIND(bind, RewardPanel, TaskPanel, EventsPanel, Shop, Photos, TrfSkin, TrfEvent, TrfShop, TrfTask, TrfPhoto,
+       TrfShopRedIcon, OnBtnDownClick, CloseView);
   BIND(bind, OnBtnToEventClick);
 }
 
@@ -75,6 +76,7 @@ void CampaignSystemInfoView::ClosePanels() {
   RewardPanel->ClosePanel();
   EventsPanel->ClosePanel();
   Shop->ClosePanel();
+  Photos->ClosePanel();
   TaskPanel->ClosePanel();
 }
 

@@ -6,6 +6,7 @@ namespace velkars {
 
 class SystemEventPanelCtrl;
 class SystemInfoRewardPanelCtrl;
+class SystemPhotoPanelCtrl;
 class SystemShopPanelCtrl;
 class SystemTaskPanelCtrl;
 
@@ -25,6 +26,7 @@ class CampaignSystemInfoView : public UIPanel {
   void OpenTasks();
   SystemEventPanelCtrl* EventPanel() const { return EventsPanel.Get(); }
   SystemShopPanelCtrl* ShopPanel() const { return Shop.Get(); }
+  SystemPhotoPanelCtrl* PhotoPanel() const { return Photos.Get(); }
 
  private:
   void ClosePanels();
@@ -33,6 +35,7 @@ class CampaignSystemInfoView : public UIPanel {
   Ref<SystemTaskPanelCtrl> TaskPanel;
   Ref<SystemEventPanelCtrl> EventsPanel;
   Ref<SystemShopPanelCtrl> Shop;
+  Ref<SystemPhotoPanelCtrl> Photos;
   Ref<Node> TrfSkin, TrfEvent, TrfShop, TrfTask, TrfPhoto, TrfShopRedIcon;
   int OpenIndex = 0;
 };

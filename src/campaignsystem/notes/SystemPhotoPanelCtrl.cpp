@@ -1,0 +1,245 @@
+#include "campaignsystem/notes/SystemPhotoPanelCtrl.h"
+
+#include <algorithm>
+
+#include "app/Game.h"
+#include "app/StoryHooks.h"
+#include "engine/render/RenderAttributes.h"
+#include "campaignsystem/CampaignSystemSceneController.h"
+#include "campaignsystem/info/CampaignSystemInfoView.h"
+#include "model/campaign/CampaignDataProxy.h"
+#include "model/campaignsystem/CampaignSystemDataProxy.h"
+#include "model/items/Item.h"
+#include "model/items/ItemsDataProxy.h"
+
+namespace velkars {
+
+namespace {
+
+constexpr char kBundle[] = "campaignsystem";
+constexpr char kUnknownNote[] = "???????", kUnknownEntry[] = "?????";
+constexpr float kTabRestX = -512, kTabX = -475.1f, kSeconds = 0.33f;
+
+CampaignSystemDataProxy& Systems() { return *Model().CampaignSystemDataProxy(); }
+SystemPhotoPanelCtrl& Panel() { return *CampaignSystemSceneController::Instance->SystemInfo()->PhotoPanel(); }
+
+}  // namespace
+
+REGISTER_COMPONENT(SystemNoteItemCtrl);
+REGISTER_COMPONENT(SystemPlayBackItem);
+REGISTER_COMPONENT(SystemPhotoItem);
+REGISTER_COMPONENT(SystemPhotoPanelCtrl);
+
+void SystemNoteItemCtrl::Bind(Binder& bind) {
+  Component::Bind(bind);
+  BIND(bind, TextTitle, ImageState, TrfNew, OnBtnClick);
+}
+
+void SystemNoteItemCtrl::SetData(const CampaignSystemNoteData& note) {
+  data = &note;
+  TrfNew->SetActive(false);
+  const Item* item = Model().ItemData()->GetItem(note.ItemId);
+  if (!item || item->NowNum < 1) {
+    TextTitle->SetText(kUnknownNote);
+    return;
+  }
+  TextTitle->SetText(note.Title);
+  const auto* read = Systems().UserFileDic.Find(Systems().CampaignSystemID);
+  TrfNew->SetActive(!read || std::ranges::find(*read, note.Id) == read->end());
+}
+
+void SystemNoteItemCtrl::SetSelected(bool selected) { ImageState->SetSprite(Panel().EntryLook(selected)); }
+
+void SystemNoteItemCtrl::OnBtnClick() {
+  if (TextTitle->GetText() == kUnknownNote) return;
+  if (TrfNew->IsActive()) {
+    TrfNew->SetActive(false);
+    NotificationHandler::Send("SetCampaignSystemPhoto", {Systems().CampaignSystemID, data->Id});
+  }
+  Panel().OnItemClick(*this);
+}
+
+void SystemPlayBackItem::Bind(Binder& bind) {
+  Component::Bind(bind);
+  BIND(bind, TrfLockIcon, ImageCoverIcon, TextName, OnBtnClick);
+}
+
+void SystemPlayBackItem::SetUI(const PlayBackData& story) {
+  const bool open = Story().CanReplay(story.EventId);
+  TrfLockIcon->SetActive(!open);
+  ImageCoverIcon->SetVisible(open);
+  TextName->SetText(open ? story.Name : kUnknownEntry);
+  Data.reset();
+  if (!open) return;
+  Data = story;
+  ImageCoverIcon->SetSprite(ResMgr::GetRes_AVG(story.CoverIcon));
+}
+
+void SystemPlayBackItem::OnBtnClick() {
+  if (Data) Story().PlayStory(Data->EventId, nullptr);
+}
+
+void SystemPhotoItem::Bind(Binder& bind) {
+  Component::Bind(bind);
+  BIND(bind, TrfLockIcon, ImageCoverIcon, TextName, OnBtnClick);
+}
+
+void SystemPhotoItem::SetUI(const CampaignSystemPhotoData& photo) {
+  const CampaignEvent* event = Model().CampaignData()->GetEvent(photo.EventId);
+  const bool open = event && event->State == 2;
+  TrfLockIcon->SetActive(!open);
+  ImageCoverIcon->SetVisible(open);
+  TextName->SetText(open ? photo.AlbumName : kUnknownEntry);
+  Data = open ? &photo : nullptr;
+  if (open) ImageCoverIcon->SetSprite(ResMgr::GetRes_AVG(photo.AlbumIcon + "mini"));
+}
+
+void SystemPhotoItem::OnBtnClick() {
+  if (Data) Panel().OpenImageAlbum(*Data);
+}
+
+void SystemPhotoPanelCtrl::Bind(Binder& bind) {
+  Component::Bind(bind);
+  BIND(bind, ImageBg, ImageNodeState, ImageAVGState, ImagePhotoState, ImageIcon, ImageAlbum, RectNote, RectAVG);
+  BIND(bind, RectPhoto, TrfNote, TrfAVG, TrfPhoto, TrfNoteItemGroup, TrfRightValue, TrfPlayBackItemGroup);
+  BIND(bind, TrfPhotoItemGroup, CGNote, CGAvg, CGPhoto, TextTitle, TextValue, SpriteArray, OnBtnNoteClick);
+  BIND(bind, OnBtnAVGClick, OnBtnPhotoClick, CloseImageAlbum);
+}
+
+template <class Entry>
+void SystemPhotoPanelCtrl::Clear(std::vector<Ref<Entry>>& entries) {
+  for (const Ref<Entry>& entry : entries) {
+    if (entry) entry->GetNode()->Destroy();
+  }
+  entries.clear();
+}
+
+void SystemPhotoPanelCtrl::ClearNotes() {
+  Clear(SystemNoteItemCtrlList);
+  LastCtrl = nullptr;
+  TextValue->SetText("");
+  TextTitle->SetText("");
+  ImageIcon->SetVisible(false);
+  TrfRightValue->SetActive(false);
+}
+
+void SystemPhotoPanelCtrl::BuildNotes() {
+  auto* notes = Systems().CampaignSystemNoteDataDic.Find(Systems().CampaignSystemID);
+  if (!notes) return;
+  std::ranges::stable_sort(*notes, {}, &CampaignSystemNoteData::Id);
+  for (const CampaignSystemNoteData& note : *notes) {
+    auto* entry = Instantiate<SystemNoteItemCtrl>("Prefabs/CampaignSystemScene/SystemNoteItem", TrfNoteItemGroup);
+    entry->GetNode()->SetName(note.Id);
+    entry->SetData(note);
+    entry->SetSelected(false);
+    SystemNoteItemCtrlList.emplace_back(entry);
+  }
+}
+
+void SystemPhotoPanelCtrl::ShowTabs(int notes, int stories, int photos) {
+  ImageNodeState->SetSprite(SpriteArray.at(notes));
+  ImageAVGState->SetSprite(SpriteArray.at(stories));
+  ImagePhotoState->SetSprite(SpriteArray.at(photos));
+}
+
+void SystemPhotoPanelCtrl::ShowPage(const Ref<Node>& page) {
+  for (const Ref<Node>& each : {TrfNote, TrfAVG, TrfPhoto}) each->SetActive(each == page);
+}
+
+void SystemPhotoPanelCtrl::OpenPanel() {
+  tween_.Complete();
+  tween_.Kill();
+  const CampaignSystem& system = *Systems().CampaignSystemDic.at(Systems().CampaignSystemID);
+  if (auto picture = ResMgr::GetResFormType(system.BattlefieldBg + "Note", kBundle))
+    ImageBg->SetSprite(std::move(picture));
+  for (const Ref<Image>& image : {ImageBg, ImageNodeState, ImageAVGState, ImagePhotoState})
+    image->SetColor(Color::White().WithAlpha(0));
+  RectNote->SetAnchoredPosition({kTabRestX, 170.6f});
+  RectAVG->SetAnchoredPosition({kTabRestX, 82.7f});
+  RectPhoto->SetAnchoredPosition({kTabRestX, -10.2f});
+  CGNote->SetAlpha(0);
+  ClearNotes();
+  ShowTabs(1, 2, 4);
+  ShowPage(TrfNote);
+  BuildNotes();
+  SetVisible(true);
+  tween_ = Tween::Sequence(this);
+  tween_.Insert(0, Tween::Tint(ImageBg, Color::White(), kSeconds));
+  float at = 0.2f;
+  for (const auto& [image, tab] :
+       {std::pair{ImageNodeState, RectNote}, {ImageAVGState, RectAVG}, {ImagePhotoState, RectPhoto}}) {
+    tween_.Insert(at, Tween::Tint(image, Color::White(), kSeconds));
+    tween_.Insert(at, Tween::AnchorPosX(tab, kTabX, kSeconds));
+    at += 0.1f;
+  }
+  tween_.Insert(0.5f, Tween::Fade(CGNote, 1, kSeconds));
+}
+
+void SystemPhotoPanelCtrl::OnBtnNoteClick() {
+  ClearNotes();
+  ShowTabs(1, 2, 4);
+  ShowPage(TrfNote);
+  BuildNotes();
+  CGNote->SetAlpha(0);
+  fade_ = Tween::Fade(CGNote, 1, 0.3f);
+}
+
+void SystemPhotoPanelCtrl::OnBtnAVGClick() {
+  Clear(SystemPlayBackItemList);
+  ShowTabs(0, 3, 4);
+  ShowPage(TrfAVG);
+  StoryLibrary::Instance().InitCampaignSystemDic();
+  if (const auto* stories = StoryLibrary::Instance().GetCampaignSystem(Systems().CampaignSystemID)) {
+    for (const PlayBackData& story : *stories) {
+      auto* entry =
+          Instantiate<SystemPlayBackItem>("Prefabs/CampaignSystemScene/SystemPlayBackItem", TrfPlayBackItemGroup);
+      entry->SetUI(story);
+      SystemPlayBackItemList.emplace_back(entry);
+    }
+  }
+  CGAvg->SetAlpha(0);
+  fade_ = Tween::Fade(CGAvg, 1, 0.3f);
+}
+
+void SystemPhotoPanelCtrl::OnBtnPhotoClick() {
+  Clear(SystemPhotoItemList);
+  ShowTabs(0, 2, 5);
+  ShowPage(TrfPhoto);
+  if (const auto* photos = Systems().CampaignSystemPhotoDataDic.Find(Systems().CampaignSystemID)) {
+    for (const CampaignSystemPhotoData& photo : *photos) {
+      auto* entry = Instantiate<SystemPhotoItem>("Prefabs/CampaignSystemScene/SystemPhotoItem", TrfPhotoItemGroup);
+      entry->SetUI(photo);
+      SystemPhotoItemList.emplace_back(entry);
+    }
+  }
+  CGPhoto->SetAlpha(0);
+  fade_ = Tween::Fade(CGPhoto, 1, 0.3f);
+}
+
+void SystemPhotoPanelCtrl::OnItemClick(SystemNoteItemCtrl& entry) {
+  if (LastCtrl) LastCtrl->SetSelected(false);
+  LastCtrl = &entry;
+  const CampaignSystemNoteData& note = *entry.data;
+  TextTitle->SetText(note.Title);
+  TextValue->SetText(Replace(note.Value, "\\n", "\n"));
+  if (auto picture = ResMgr::GetResFormType(note.Icon, kBundle)) {
+    ImageIcon->SetSprite(std::move(picture));
+    ImageIcon->SetNativeSize();
+  }
+  ImageIcon->SetVisible(true);
+  TrfRightValue->SetActive(true);
+  entry.SetSelected(true);
+}
+
+void SystemPhotoPanelCtrl::OpenImageAlbum(const CampaignSystemPhotoData& photo) {
+  albumKey_.Take({this, &SystemPhotoPanelCtrl::CloseImageAlbum});
+  ImageAlbum->SetSprite(ResMgr::GetRes_AVG(photo.AlbumIcon));
+  ImageAlbum->GetNode()->SetActive(true);
+}
+
+void SystemPhotoPanelCtrl::CloseImageAlbum() {
+  albumKey_.GiveBack();
+  ImageAlbum->GetNode()->SetActive(false);
+}
+
+}  // namespace velkars
