@@ -13,7 +13,6 @@ constexpr std::string_view kAnnounced[] = {
     "CampaignSystemGetEnemySkill",
     "ChangeSetTeamScene",
     "ChangeUpgradeScene",
-    "ChangeVoteScene",
     "ChangeScoutScene",
     "ChangeMonsterVoteScene",
 };

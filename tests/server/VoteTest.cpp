@@ -27,14 +27,14 @@ TEST_F(VoteServer, AVoteRaisesTheTotalSpendsTheItemAndIsKeptAsTheVotersOwn) {
 
   int items = 0;
   WithAccount([&](Account& account) { items = account.ItemCount("IM6002"); });
-  ASSERT_EQ(CodeOf("vote/doVote", "vi=VOTE001&ci=1010&num=7"), "1");
-  ASSERT_EQ(CodeOf("vote/doVote", "vi=VOTE001&ci=1010&num=3"), "1");
-  EXPECT_EQ(CountOf(Ask("vote/sortByVote", "vi=VOTE001"), "1010"), CountOf(before, "1010") + 10);
+  ASSERT_EQ(CodeOf("vote/doVote", "vi=VOTE001&ci=DOL1010&num=7"), "1");
+  ASSERT_EQ(CodeOf("vote/doVote", "vi=VOTE001&ci=DOL1010&num=3"), "1");
+  EXPECT_EQ(CountOf(Ask("vote/sortByVote", "vi=VOTE001"), "DOL1010"), CountOf(before, "DOL1010") + 10);
   WithAccount([&](Account& account) { EXPECT_EQ(account.ItemCount("IM6002"), items - 10); });
 
   const Json history = Ask("vote/getUserVoteInfo", "vi=VOTE001");
   ASSERT_EQ(history["uservote"].Items().size(), 1u);
-  EXPECT_EQ(history["uservote"].Items()[0].Text("charId"), "1010");
+  EXPECT_EQ(history["uservote"].Items()[0].Text("charId"), "DOL1010");
   EXPECT_EQ(history["uservote"].Items()[0].Long("count"), 10);
   EXPECT_TRUE(Ask("vote/getUserVoteInfo", "vi=MVOTE001")["uservote"].Items().empty());
 
@@ -51,10 +51,10 @@ TEST_F(VoteServer, RefusesWhatCannotBeVoted) {
   const struct {
     std::string form, code;
   } cases[] = {
-      {"vi=NOPE&ci=1010&num=1", kUnknownId},
-      {"vi=VOTE001&ci=9999&num=1", kUnknownId},
-      {"vi=VOTE001&ci=1010&num=0", kBadRequest},
-      {fmt::format("vi=VOTE001&ci=1010&num={}", items + 1), kNotEnough},
+      {"vi=NOPE&ci=DOL1010&num=1", kUnknownId},
+      {"vi=VOTE001&ci=DOL9999&num=1", kUnknownId},
+      {"vi=VOTE001&ci=DOL1010&num=0", kBadRequest},
+      {fmt::format("vi=VOTE001&ci=DOL1010&num={}", items + 1), kNotEnough},
   };
   for (const auto& each : cases) EXPECT_EQ(CodeOf("vote/doVote", each.form), each.code) << each.form;
   WithAccount([&](Account& account) { EXPECT_EQ(account.ItemCount("IM6002"), items); });
@@ -69,9 +69,9 @@ TEST_F(VoteServer, TheMonsterVoteSendsGroupsMarksAndMilestonesThatItsVotesAdvanc
   ASSERT_FALSE(info["quests"].Items().empty());
   EXPECT_EQ(info["quests"].Items()[0].Text("completeDetail"), "0/3");
 
-  ASSERT_EQ(CodeOf("vote/doVote", "vi=MVOTE001&ci=2003&num=3"), "1");
+  ASSERT_EQ(CodeOf("vote/doVote", "vi=MVOTE001&ci=DOL2003&num=3"), "1");
   // The plain vote's milestones do not count the monster vote's votes.
-  ASSERT_EQ(CodeOf("vote/doVote", "vi=VOTE001&ci=1010&num=1"), "1");
+  ASSERT_EQ(CodeOf("vote/doVote", "vi=VOTE001&ci=DOL1010&num=1"), "1");
   const Json after = Ask("vote/sortByVote", "vi=MVOTE001");
   EXPECT_EQ(after.Text("red"), "1");
   EXPECT_EQ(after["quests"].Items()[0].Text("completeDetail"), "3/3");

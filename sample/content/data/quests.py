@@ -75,8 +75,9 @@ ADVANCE_ID = "3001"
 VOTE_QUEST_TYPE, MONSTER_VOTE_QUEST_TYPE = 5001, 5002
 VOTE_ITEM, MONSTER_VOTE_ITEM = "IM6002", "IM6003"
 # The plain vote's dolls, and the monster vote's by the boss group they push back.
-VOTE_DOLLS = ("1001", "1007", "1010", "1015", "1017", "1020", "1021", "2001", "2002", "2003", "2005", "2008")
-MONSTER_VOTE_GROUPS = {"VG1": ("1001", "1010", "1020"), "VG2": ("2001", "2003", "2008"), "VG3": ("1015", "1021", "2005")}
+VOTE_DOLLS = tuple(f"DOL{key}" for key in (1001, 1007, 1010, 1015, 1017, 1020, 1021, 2001, 2002, 2003, 2005, 2008))
+MONSTER_VOTE_GROUPS = {"VG1": ("DOL1001", "DOL1010", "DOL1020"), "VG2": ("DOL2001", "DOL2003", "DOL2008"),
+                       "VG3": ("DOL1015", "DOL1021", "DOL2005")}
 
 
 def vote_quests():
@@ -192,19 +193,19 @@ def main_activities():
                    itemRewardStr=items)
               for number, price, items in ((2, "0,0,500,0,0,0", ""), (5, "", "IT0002,2"), (8, "0,0,0,0,0,100", ""),
                                            (12, "", "IT0003,3"))]
-    return [activity(ADVANCE_ID, 3, state=1, homeButton="Home_Advance", homeButtonIndex=3, position=f"ADV*{ADVANCE_ID}",
+    return [activity(ADVANCE_ID, 3, state=1, homeButton="Home_Advance", homeButtonIndex=6, position=f"ADV*{ADVANCE_ID}",
                      vidrafilm=1, startTimeT=season_start(), phasedQuestRewards=phases),
             activity("CHA001", 1, state=1, homeButton="Home_Lanterns", homeButtonIndex=1, position="MAP*EVE0101101"),
             activity("CHA002", 1, state=1, homeButton="", homeButtonIndex=0, position="ST*CHA002"),
             activity("GB001", 2, state=1, homeButton="Home_LuckyBox", homeButtonIndex=2, position="GCB*GB001",
                      gachaboxs=[gachabox("GBX001", "灯籠の福箱"), gachabox("GBX002", "灯籠の大福箱", 2)]),
             activity("BP001", 99, startTimeT=season_start(), battlePassRewards=levels),
-            activity("VOTE001", 4, state=1, homeButton="Home_Vote", homeButtonIndex=4, position="VOTE*VOTE001",
-                     vote=dict(voteId="VOTE001", charIdSet=",".join(VOTE_DOLLS), questType=VOTE_QUEST_TYPE,
+            activity("VOTE001", 4, state=1, homeButton="Home_Vote", homeButtonIndex=3, position="VOTE*VOTE001",
+                     vote=dict(voteId="VOTE001", charIdSet=",".join(ref("doll", doll) for doll in VOTE_DOLLS), questType=VOTE_QUEST_TYPE,
                                itemId=ref("item", VOTE_ITEM))),
-            activity("MVOTE001", 5, state=1, homeButton="Home_MonsterVote", homeButtonIndex=5, position="MVOTE*MVOTE001",
+            activity("MVOTE001", 5, state=1, homeButton="Home_MonsterVote", homeButtonIndex=0, position="MVOTE*MVOTE001",
                      vote=dict(voteId="MVOTE001", questType=MONSTER_VOTE_QUEST_TYPE, itemId=ref("item", MONSTER_VOTE_ITEM),
-                               charIdSet=",".join(f"{doll}#{group}" for group, dolls in MONSTER_VOTE_GROUPS.items()
+                               charIdSet=",".join(f"{ref('doll', doll)}#{group}" for group, dolls in MONSTER_VOTE_GROUPS.items()
                                                   for doll in dolls)))]
 
 
@@ -225,7 +226,9 @@ def quest_bars():
             bar("QuestScene", "QuestListPanel", "任務", music="101_MainScreen"),
             bar("CheckInScene", title="ログインボーナス", music="101_MainScreen"),
             bar("AdvanceScene", title="新任の七日間", music="101_MainScreen"),
-            bar("PassScene", title="作戦手帳", counters=(GOLD_, TOKENS_), music="101_MainScreen")]
+            bar("PassScene", title="作戦手帳", counters=(GOLD_, TOKENS_), music="101_MainScreen"),
+            bar("VoteScene", title="人気投票", counters=(GOLD_, TOKENS_), music="101_MainScreen"),
+            bar("MonsterVoteScene", title="迎撃投票", counters=(GOLD_, TOKENS_), music="101_MainScreen")]
 
 
 PASS_PAGE = 997

@@ -49,7 +49,7 @@ Json& Standing(const Json& activity) {
   int64_t seed = 0;
   for (const Entry& entry : Entries(activity["vote"])) {
     // Spread, not sorted by the list: the ranking must be computed.
-    seed = (seed * 37 + ParseInt(entry.dollId) * 11) % 997;
+    for (const char letter : entry.dollId) seed = (seed * 37 + letter) % 997;
     standing["totals"][entry.dollId] = 200 + seed * 3;
   }
   for (int uid = 1; const auto& [name, total] : kVoters) {

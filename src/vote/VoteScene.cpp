@@ -1,0 +1,159 @@
+#include "vote/VoteScene.h"
+
+#include "app/Game.h"
+#include "app/GameMediator.h"
+#include "model/GameDataCache.h"
+#include "model/RunClock.h"
+#include "model/activity/ActivityDataProxy.h"
+#include "model/player/Settlement.h"
+#include "model/quest/QuestReward.h"
+#include "model/vote/Vote.h"
+#include "ui/items/PopGetItemController.h"
+
+namespace velkars {
+
+namespace {
+
+constexpr int kRewardSource = 2;
+
+VoteSceneController* Root() { return VoteSceneController::Instance.Get(); }
+bool IsHere() { return OrvSceneManager::NowScene() == VoteSceneController::kScene && Root(); }
+
+const MainActivity* ActivityOf(const std::string& id) {
+  const auto& activities = Model().ActivityData()->MainActivityDic;
+  return activities.contains(id) ? activities.at(id).get() : nullptr;
+}
+
+void GoHome() { NotificationHandler::Send("ChangeMainScene"); }
+
+class VoteSceneMed : public GameMediator {
+ public:
+  VoteSceneMed() : GameMediator("VoteSceneMed") {
+    OnReply("InVoteScene", [](const Notification& note) {
+      if (note.Has(0)) RootOf<VoteSceneController>(note);
+    });
+    OnReply("ChangeVoteScene", [](const Notification& note) {
+      if (note.Count() == 0) return;
+      VoteSceneState::ActityId = note.Count() == 1 ? note.Text(0) : "00001";
+      const MainActivity* activity = ActivityOf(VoteSceneState::ActityId);
+      VoteSceneState::QuestTypeId = activity ? std::to_string(activity->Votes.QuestType) : "";
+    });
+    OnReply("GetVoteInfoCallBack", [](const Notification& note) {
+      if (!note.Succeeded()) return ShowRequestError(note.Code(), GoHome);
+      GameDataCache::Instance().InitVoteDic(note.Get<std::vector<VoteCount>>(1));
+      if (Root()) Root()->LoadPanel(VoteSceneController::kInfoView);
+    });
+    OnReply("DoVoteCallBack", [](const Notification& note) {
+      if (note.Succeeded()) {
+        GameDataCache::Instance().UpdateAoteInfo(note.Text(1), note.Int(2));
+      } else {
+        ShowRequestError(note.Code());
+      }
+      // Refused or not, the list shows the counts as they now stand.
+      if (!Root()) return;
+      VoteInfoViewController* view = Root()->InfoView();
+      view->UpdateTopRes();
+      view->UpdateShowTopState(view->CurrType);
+    });
+    OnReply("getUserVoteInfoCallBack", [](const Notification& note) {
+      if (!note.Succeeded()) return ShowRequestError(note.Code());
+      if (Root()) Root()->InfoPop()->OpenView(note.Get<std::vector<Vote>>(1));
+    });
+    On("RefresgVoteActivityListCallBack", [](const Notification& note) {
+      if (OrvSceneManager::NowScene() != VoteSceneController::kScene) return;
+      NotificationHandler::RecievedNotification(note.Name());
+      if (!note.Succeeded()) return ShowRequestError(note.Code());
+      if (!Root()) return;
+      VoteQuestViewController* quests = Root()->FindPanel<VoteQuestViewController>(VoteSceneController::kQuestView);
+      if (quests && quests->IsVisible()) return quests->OpenView();
+      Root()->LoadPanel(VoteSceneController::kQuestView);
+    });
+    // The quest scene's mediator releases these.
+    On("SubmitQuestCallBack", &VoteSceneMed::OnClaimed);
+    On("BatchSubmitQuestBack", &VoteSceneMed::OnClaimed);
+  }
+
+ private:
+  void OnClaimed(const Notification& note) {
+    if (!IsHere()) return;
+    if (!note.Succeeded()) return ShowRequestError(note.Code());
+    const auto& reward = note.Get<std::shared_ptr<QuestReward>>(1);
+    Model().UpdateUserSettlement(*reward->settlement, kRewardSource);
+    PopGetItemController::Shared()->OpenView(reward->settlement);
+    NotificationHandler::Send("RefresgVoteActivityList", {Root()->QuestTypeId});
+  }
+};
+REGISTER_MEDIATOR(VoteSceneMed);
+
+}  // namespace
+
+REGISTER_COMPONENT(VoteSceneController);
+
+void VoteSceneController::Bind(Binder& bind) {
+  SceneRoot::Bind(bind);
+  BIND(bind, RectPopCanvas);
+}
+
+void VoteSceneController::InitializeScene() {
+  SceneRoot::InitializeScene();
+  Instance = this;
+  ActityId = VoteSceneState::ActityId;
+  QuestTypeId = VoteSceneState::QuestTypeId;
+  const MainActivity* activity = ActivityOf(ActityId);
+  // Only the end counts: a vote shown before its start is open.
+  ActityIsOpen = activity && ServerTime() < activity->EndDatetimeT;
+  if (!ActityIsOpen) return LoadPanel(kInfoView);
+  const GameDataCache& cache = GameDataCache::Instance();
+  if (cache.VoteDic && RunClock::Seconds() - cache.LastVoteTime <= VoteSceneState::kReuseSeconds) {
+    return LoadPanel(kInfoView);
+  }
+  NotificationHandler::Send("GetVoteInfo", {ActityId});
+}
+
+void VoteSceneController::LoadPanel(const std::string& name, const Body& values) {
+  SceneRoot::LoadPanel(name, values);
+  if (name == kInfoView) InfoView()->OpenView();
+  if (name == kQuestView) {
+    QuestView()->Init();
+    QuestView()->OpenView();
+  }
+}
+
+void VoteSceneController::OnExitScene() {
+  Instance = nullptr;
+  for (Node* made :
+       {mVoteInfoPop.Get() ? mVoteInfoPop->GetNode() : nullptr, mVoteFaAnPop.Get() ? mVoteFaAnPop->GetNode() : nullptr,
+        mVoteEnterPop.Get() ? mVoteEnterPop->GetNode() : nullptr}) {
+    if (made) made->Destroy();
+  }
+  mVoteInfoPop = nullptr;
+  mVoteFaAnPop = nullptr;
+  mVoteEnterPop = nullptr;
+  if (auto* ranking = FindPanel<VoteInfoViewController>(kInfoView)) ranking->GetNode()->Destroy();
+  infoViewMade_ = false;
+}
+
+VoteInfoViewController* VoteSceneController::InfoView() {
+  auto* view = Panel<VoteInfoViewController>(kInfoView);
+  if (!std::exchange(infoViewMade_, true)) view->Init();
+  return view;
+}
+
+template <class Pop>
+Pop* VoteSceneController::PopUp(Ref<Pop>& pop, const char* name) {
+  if (!pop) pop = Instantiate<Pop>(fmt::format("Prefabs/VoteScene/{}", name), RectPopCanvas);
+  return pop.Get();
+}
+
+VoteEnterPop* VoteSceneController::EnterPop() {
+  const bool isNew = !mVoteEnterPop;
+  VoteEnterPop* pop = PopUp(mVoteEnterPop, "VoteEnterPop");
+  if (isNew) pop->Init();
+  return pop;
+}
+
+VoteInfoPop* VoteSceneController::InfoPop() { return PopUp(mVoteInfoPop, "VoteInfoPop"); }
+
+VoteFaAnPop* VoteSceneController::FaAnPop() { return PopUp(mVoteFaAnPop, "VoteFaAnPop"); }
+
+}  // namespace velkars
