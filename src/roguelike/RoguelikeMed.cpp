@@ -92,6 +92,7 @@ class RoguelikeMed : public GameMediator {
     }
     Reply("RoguelikeBaseProjectUpBack", [](RogueMapControl& map, const Notification&) {
       map.UpdateMapData(true, false);
+      if (RogueMapRoom* base = map.GetRoomData(map.m_StartIndex)) base->UpdateBaseBuild();
       map.CheckBGM();
     });
   }

@@ -178,12 +178,6 @@ TEST(RogueEnemyTurn, ReportsCarryTheChangedRoomsInOrder) {
   EXPECT_EQ(move.Int(8), 0);
   EXPECT_EQ(Notification("m", MoveReport("RM01", 12, Monster(2, 0), 0, {}, 2)).Int(8), 2);
   EXPECT_EQ(Notification("m", MoveReport("RM01", 12, Monster(2, 0), 0, {}, 2)).Text(5), "");
-
-  const Notification battle("RoguelikeBattleStartMonster", BattleRequest("RM01", 12, Monster(2, 0), 1, 2, changed));
-  ASSERT_EQ(battle.Count(), 9u);
-  EXPECT_EQ(battle.Int(5), 2);
-  EXPECT_EQ((std::vector{battle.Text(6), battle.Text(7), battle.Text(8)}),
-            (std::vector<std::string>{"12,14", "3,3", "0,20"}));
 }
 
 }  // namespace

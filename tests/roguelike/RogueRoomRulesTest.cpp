@@ -34,7 +34,6 @@ TEST(RogueRoomRules, GarrisonMarkersCountTheDefencesLeft) {
     const Guard guard = GuardOf(&team, nullptr);
     EXPECT_EQ(guard.Text, c.text) << c.battleCount;
     EXPECT_EQ(guard.Effective, c.effective) << c.battleCount;
-    EXPECT_EQ(guard.Spent(), std::string(c.text) == "0") << c.battleCount;
   }
   const UserRoguelikeSingleTeam empty = Team(0, false);
   EXPECT_EQ(GuardOf(&empty, nullptr).Effective, -2);

@@ -70,8 +70,5 @@ struct ChangedRoom {
 };
 Body MoveReport(const std::string& mapId, int room, const UserRoguelikeMonster& info, int spent,
                 const std::vector<ChangedRoom>& changed, int lostTeam);
-Body BattleRequest(const std::string& mapId, int room, const UserRoguelikeMonster& info, int spent, int teamId,
-                   const std::vector<ChangedRoom>& changed);
-
 }  // namespace rogue_enemy
 }  // namespace velkars

@@ -81,7 +81,6 @@ class RogueMapControl : public UIPanel, public RogueMapGrid {
   // Monsters and the monsters' phase.
   void UpdateEnemy(bool UpdatePost);
   std::vector<Roguelike_Enemy*> GetRoomEnemy(int index) const;
-  bool CheckRoomInEnemy(int Index) const;
   // The boss room as monsters see it: 0 hidden, 1 seen, 2 explored or more.
   int BossRoomStatus() const;
   // The model name of a boss's look, from one skin id or a pair in either order.

@@ -74,10 +74,6 @@ std::vector<Roguelike_Enemy*> RogueMapControl::GetRoomEnemy(int index) const {
   return standing;
 }
 
-bool RogueMapControl::CheckRoomInEnemy(int Index) const {
-  return std::ranges::find(HaveEnemyRoomList, Index) != HaveEnemyRoomList.end();
-}
-
 void RogueMapControl::CheckEnemyRun() {
   EventMask->SetActive(true);
   std::vector<Roguelike_Enemy*> waiting;

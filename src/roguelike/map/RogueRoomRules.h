@@ -25,7 +25,6 @@ struct Guard {
   int Count = 0;  // 999 for no limit.
   std::string Text;
   int Effective = -1;
-  bool Spent() const { return Count == 0; }
 };
 Guard GuardOf(const UserRoguelikeSingleTeam* team, const RoguelikeMap* map);
 
