@@ -9,12 +9,8 @@ namespace {
 
 // Requests and scenes: the player is told.
 constexpr std::string_view kAnnounced[] = {
-    "SkillUpGradeUp",
-    "CampaignSystemGetEnemySkill",
-    "ChangeSetTeamScene",
-    "ChangeUpgradeScene",
-    "ChangeScoutScene",
-    "ChangeMonsterVoteScene",
+    "SkillUpGradeUp",   "CampaignSystemGetEnemySkill", "ChangeSetTeamScene", "ChangeUpgradeScene",
+    "ChangeScoutScene", "ChangeMonsterVoteScene",
 };
 
 bool IsBuilt(const std::string& name) {
