@@ -4,9 +4,9 @@
 
 #include "app/Game.h"
 #include "app/StoryHooks.h"
-#include "engine/render/RenderAttributes.h"
 #include "campaignsystem/CampaignSystemSceneController.h"
 #include "campaignsystem/info/CampaignSystemInfoView.h"
+#include "engine/render/RenderAttributes.h"
 #include "model/campaign/CampaignDataProxy.h"
 #include "model/campaignsystem/CampaignSystemDataProxy.h"
 #include "model/items/Item.h"
