@@ -193,14 +193,14 @@ def main_activities():
                    itemRewardStr=items)
               for number, price, items in ((2, "0,0,500,0,0,0", ""), (5, "", "IT0002,2"), (8, "0,0,0,0,0,100", ""),
                                            (12, "", "IT0003,3"))]
-    return [activity(ADVANCE_ID, 3, state=1, homeButton="Home_Advance", homeButtonIndex=6, position=f"ADV*{ADVANCE_ID}",
+    return [activity(ADVANCE_ID, 3, state=1, homeButton="Home_Advance", homeButtonIndex=3, position=f"ADV*{ADVANCE_ID}",
                      vidrafilm=1, startTimeT=season_start(), phasedQuestRewards=phases),
             activity("CHA001", 1, state=1, homeButton="Home_Lanterns", homeButtonIndex=1, position="MAP*EVE0101101"),
             activity("CHA002", 1, state=1, homeButton="", homeButtonIndex=0, position="ST*CHA002"),
             activity("GB001", 2, state=1, homeButton="Home_LuckyBox", homeButtonIndex=2, position="GCB*GB001",
                      gachaboxs=[gachabox("GBX001", "灯籠の福箱"), gachabox("GBX002", "灯籠の大福箱", 2)]),
             activity("BP001", 99, startTimeT=season_start(), battlePassRewards=levels),
-            activity("VOTE001", 4, state=1, homeButton="Home_Vote", homeButtonIndex=3, position="VOTE*VOTE001",
+            activity("VOTE001", 4, state=1, homeButton="Home_Vote", homeButtonIndex=4, position="VOTE*VOTE001",
                      vote=dict(voteId="VOTE001", charIdSet=",".join(ref("doll", doll) for doll in VOTE_DOLLS), questType=VOTE_QUEST_TYPE,
                                itemId=ref("item", VOTE_ITEM))),
             activity("MVOTE001", 5, state=1, homeButton="Home_MonsterVote", homeButtonIndex=0, position="MVOTE*MVOTE001",
