@@ -43,3 +43,6 @@ builtin.sprite("Dorm/WallGrid", picture(wall_lines, -W * 8 - 2, H * 7.5 - 2, W *
 builtin.sprite("Dorm/Talk", '<svg viewBox="-40 -40 80 80"><path d="M-30-26H30V12H-4L-18 28V12H-30Z" fill="#FFC000" '
                'stroke="#0C111B" stroke-width="4" stroke-linejoin="round"/><circle cx="-14" cy="-7" r="4" fill="#0C111B"/>'
                '<circle cx="0" cy="-7" r="4" fill="#0C111B"/><circle cx="14" cy="-7" r="4" fill="#0C111B"/></svg>')
+builtin.sprite("Dorm/DefaultLook", '<svg viewBox="-40 -40 80 80"><circle cx="0" cy="-16" r="12" fill="#D8DEE8"/>'
+               '<path d="M-22 30C-22 8-12 0 0 0S22 8 22 30Z" fill="#D8DEE8"/>'
+               '<path d="M-30 30H30" stroke="#FFC000" stroke-width="4" stroke-linecap="round"/></svg>')

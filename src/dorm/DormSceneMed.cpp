@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "dorm/DormMediator.h"
+#include "dorm/dolls/RoomDollWindow.h"
 #include "dorm/room/RoomController.h"
 #include "dorm/views/RoomFriendViews.h"
 #include "dorm/views/RoomMainView.h"
@@ -32,11 +33,13 @@ class DormSceneMed : public DormMediator {
       RoomController::Instance->LoadRoom();
       Root()->MainView()->Floors().UpdateBtnGroup();
     });
-    Dorm("RoomSetDollsBack", [](DormSceneRoot&, const Notification&) {
+    Dorm("RoomSetDollsBack", [](DormSceneRoot& root, const Notification&) {
+      root.SetDollView->CloseWin();
       // The pair that can tell a story may have changed with the dolls.
       Model().RoomData()->PlayerRoomData.UpdateAVGData();
       RoomController::Instance->LoadRoom();
     });
+    Dorm("RoomUnlockDollsBack", [](DormSceneRoot& root, const Notification&) { root.SetDollView->SetDoll(); });
     OnReply("RoomVisitBack", [](const Notification& note) {
       if (!note.Succeeded()) return OnError(note.Code());
       DormSceneRoot* root = Root();

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "dorm/DormMediator.h"
+#include "dorm/dolls/RoomDollWindow.h"
 #include "dorm/edit/RoomEditViews.h"
 #include "dorm/music/RoomMusic.h"
 #include "dorm/room/RoomController.h"
@@ -27,13 +28,15 @@ void ShowRoomError(const std::string& code) {
 void DormSceneRoot::Bind(Binder& bind) {
   SceneRoot::Bind(bind);
   BIND(bind, MainController, UpgradeWindow, FakeTopBar, BuyFurnitureWin, BuyFurnitureSilentWin, BuyRoomSetWin,
-       BuySkinWin, SetPreviewWindow, FListWin, RenameWindow, AVGWindow, MusicManager, MusicPlayer);
+       BuySkinWin, SetPreviewWindow, FListWin, RenameWindow, AVGWindow, MusicManager, MusicPlayer, SetDollView,
+       SelectCharView);
 }
 
 void DormSceneRoot::InitializeScene() {
   SceneRoot::InitializeScene();
   Instance = this;
   StoryLibrary::Instance().InitRoomDic();
+  SelectCharView->Init();
 }
 
 void DormSceneRoot::OnExitScene() {

@@ -15,6 +15,8 @@ class RenameRoomsetWindow;
 class RoomAVGListWindow;
 class RoomBGMPlayer;
 class RoomController;
+class RoomDollInfoPanel;
+class RoomDollWindow;
 class RoomEditMainView;
 class RoomEditView;
 class RoomFriendView;
@@ -63,6 +65,8 @@ class DormSceneRoot : public SceneRoot {
   Ref<RoomAVGListWindow> AVGWindow;
   Ref<RoomMusicManager> MusicManager;
   Ref<RoomBGMPlayer> MusicPlayer;
+  Ref<RoomDollWindow> SetDollView;
+  Ref<RoomDollInfoPanel> SelectCharView;
   int PanelState = kMain;
 };
 

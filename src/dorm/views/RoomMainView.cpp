@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "app/UnitLabels.h"
 #include "dorm/DormSceneRoot.h"
+#include "dorm/dolls/RoomDollWindow.h"
 #include "dorm/room/RoomController.h"
 #include "dorm/room/RoomEditor.h"
 #include "dorm/story/RoomCollect.h"
@@ -145,8 +146,10 @@ void RoomMainView::LeaveRoom() {
   Room().ActivateAvatars(false);
 }
 
-// The doll window comes with the room's doll choice.
-void RoomMainView::OnBtnDoll() { IsMissing("RoomDollWindow"); }
+void RoomMainView::OnBtnDoll() {
+  LeaveRoom();
+  Root().SetDollView->OpenWin();
+}
 
 void RoomMainView::OnBtnStore() {
   if (IsMissing("StoreView")) return;
