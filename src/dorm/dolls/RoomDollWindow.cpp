@@ -1,7 +1,7 @@
 #include "dorm/dolls/RoomDollWindow.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "app/Game.h"
 #include "app/UnitLabels.h"
@@ -49,23 +49,34 @@ int FavorLevel(const std::string& id) {
 int64_t HeldResource(int key) {
   const PlayerDataProxy& player = *Model().PlayerData();
   switch (key) {
-    case 1: return player.GetResByTypestr("baseStamina");
-    case 3: return player.GetResByTypestr("gold");
-    case 4: return player.GetResByTypestr("intenCoin");
-    case 6: return int64_t{player.GetResByTypestr("token")} + player.GetResByTypestr("tokenMoney");
-    case 7: return player.GetResByTypestr("tokenMoney");
-    default: return 0;
+    case 1:
+      return player.GetResByTypestr("baseStamina");
+    case 3:
+      return player.GetResByTypestr("gold");
+    case 4:
+      return player.GetResByTypestr("intenCoin");
+    case 6:
+      return int64_t{player.GetResByTypestr("token")} + player.GetResByTypestr("tokenMoney");
+    case 7:
+      return player.GetResByTypestr("tokenMoney");
+    default:
+      return 0;
   }
 }
 
 std::string ResourceName(int key) {
   switch (key) {
-    case 1: return CodeText("165");
-    case 3: return CodeText("163");
-    case 4: return CodeText("161");
+    case 1:
+      return CodeText("165");
+    case 3:
+      return CodeText("163");
+    case 4:
+      return CodeText("161");
     case 6:
-    case 7: return CodeText("160");
-    default: return "";
+    case 7:
+      return CodeText("160");
+    default:
+      return "";
   }
 }
 
@@ -215,8 +226,8 @@ void RoomDollInfoPanel::UpdateCharCards() {
   const uint32_t jobMask = SortWindow->JobSortMask;
   if (SortWindow->SortType != sorttype) SortDoll(SortWindow->SortType);
   for (const std::string& id : unlockDollList) {
-    InfoDic[id].show = SortCharInfoByMask(id, infoMask) &&
-                       (jobMask == WorkshopSortWindow::kJobAll || SortCharJobByMask(id, jobMask));
+    InfoDic[id].show =
+        SortCharInfoByMask(id, infoMask) && (jobMask == WorkshopSortWindow::kJobAll || SortCharJobByMask(id, jobMask));
   }
   for (const std::string& id : unlockDollList) {
     CardInfo& info = InfoDic[id];
@@ -358,7 +369,8 @@ void RoomDollWindow::OnBtnDoll(int index) {
       ShowConfirm(RoomText("0"), RoomText("UnlockDollConfirm"),
                   [index] { NotificationHandler::Send("RoomUnlockDolls", {std::to_string(index + 1)}); });
       return;
-    case RoomSelectDollItem::kLocked: return DispUnlockStr(index);
+    case RoomSelectDollItem::kLocked:
+      return DispUnlockStr(index);
     default:
       selectedDoll = &slot;
       DormSceneRoot::Instance->SelectCharView->OpenWin(slot.state == RoomSelectDollItem::kPlaced ? slot.CharId : "");
