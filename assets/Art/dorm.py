@@ -46,3 +46,6 @@ builtin.sprite("Dorm/Talk", '<svg viewBox="-40 -40 80 80"><path d="M-30-26H30V12
 builtin.sprite("Dorm/DefaultLook", '<svg viewBox="-40 -40 80 80"><circle cx="0" cy="-16" r="12" fill="#D8DEE8"/>'
                '<path d="M-22 30C-22 8-12 0 0 0S22 8 22 30Z" fill="#D8DEE8"/>'
                '<path d="M-30 30H30" stroke="#FFC000" stroke-width="4" stroke-linecap="round"/></svg>')
+builtin.sprite("Dorm/Story", '<svg viewBox="-40 -40 80 80"><path d="M-30-26H30V12H-4L-18 28V12H-30Z" fill="#FFC000" '
+               'stroke="#0C111B" stroke-width="4" stroke-linejoin="round"/><path d="M-16-16H-2V4H-16ZM2-16H16V4H2Z" '
+               'fill="#FFFFFF" stroke="#0C111B" stroke-width="3" stroke-linejoin="round"/></svg>')

@@ -10,6 +10,7 @@
 #include "dorm/room/RoomCell.h"
 #include "dorm/room/RoomController.h"
 #include "dorm/room/RoomEditor.h"
+#include "dorm/story/RoomCollect.h"
 #include "dorm/views/RoomMainView.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Json.h"
@@ -172,7 +173,7 @@ TEST_F(RoomTest, LoadingARoomFreesTheTalkingPairAndEveryPathLock) {
   RoomAvatar& b = *Room().Avatars[1];
   Room().OnAvg(a, b, 1);
   ASSERT_TRUE(a.InAvg && b.Locked);
-  ASSERT_TRUE(Room().AvgMarker->IsActive() && Room().dollstring);
+  ASSERT_TRUE(Room().AVGItemManager->IsShown() && Room().dollstring);
   PathFinderProxy::Instance().OverLimit[0] = true;
 
   // Two dolls with nothing to say to each other.
@@ -180,7 +181,7 @@ TEST_F(RoomTest, LoadingARoomFreesTheTalkingPairAndEveryPathLock) {
   Room().LoadFriendRoom();
   EXPECT_FALSE(a.InAvg || a.Locked || b.InAvg || b.Locked);
   EXPECT_TRUE(b.Free);
-  EXPECT_FALSE(Room().AvgMarker->IsActive());
+  EXPECT_FALSE(Room().AVGItemManager->IsShown());
   EXPECT_FALSE(Room().dollstring);
   EXPECT_TRUE(Room().avgrlist.empty());
   EXPECT_FALSE(PathFinderProxy::Instance().IsLocked(0));
@@ -199,7 +200,7 @@ TEST_F(RoomTest, ATapOnEitherOfAPairPlaysTheirLineOnceAndSetsThemFree) {
   EXPECT_NE(a.Facing, b.Facing) << "they face each other";
   b.OnClick();
   EXPECT_TRUE(a.InDialog());
-  EXPECT_FALSE(Room().AvgMarker->IsActive());
+  EXPECT_FALSE(Room().AVGItemManager->IsShown());
   StepFor(2);
   EXPECT_FALSE(a.InAvg || a.Locked || b.InAvg || b.Locked);
   EXPECT_TRUE(a.Free && b.Free);

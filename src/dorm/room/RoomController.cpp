@@ -1,4 +1,5 @@
 #include "dorm/room/RoomController.h"
+#include "dorm/story/RoomCollect.h"
 
 #include <algorithm>
 
@@ -9,6 +10,7 @@
 #include "dorm/room/RoomCell.h"
 #include "dorm/room/RoomEditor.h"
 #include "dorm/room/RoomOperate.h"
+#include "dorm/story/RoomCollect.h"
 #include "dorm/views/RoomMainView.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Skeleton.h"
@@ -30,7 +32,7 @@ int Draw(size_t count) { return Random::Shared().Range(0, static_cast<int>(count
 }  // namespace
 
 void RoomController::Bind(Binder& bind) {
-  BIND(bind, Grid, Editor, Avatars, Bubbles, AvgMarker, EventListener, MoveRoot, ScaleRoot, AvatarRoot);
+  BIND(bind, Grid, Editor, Avatars, Bubbles, AVGItemManager, EventListener, MoveRoot, ScaleRoot, AvatarRoot);
 }
 
 void RoomController::Init() {
@@ -69,7 +71,7 @@ void RoomController::ClearConversation() {
     avatar->Locked = avatar->InAvg = false;
     avatar->Free = true;
   }
-  AvgMarker->SetActive(false);
+  AVGItemManager->DisableAVGItem();
   dollstring = nullptr;
   avatar_main = avatar_sec = nullptr;
   avgrlist.clear();
@@ -215,14 +217,12 @@ void RoomController::OnAvg(RoomAvatar& main, RoomAvatar& target, int avg) {
   main.SetAnimation(1, "hold" + main.Facing, true);
   avatar_main = &main;
   avatar_sec = &target;
-  const Vec3 a = main.GetNode()->LocalPosition(), b = target.GetNode()->LocalPosition();
-  AvgMarker->SetLocalPosition(Vec3((a.x + b.x) * 0.5f, std::max(a.y, b.y) + 2.1f, -20));
-  AvgMarker->SetActive(true);
+  AVGItemManager->SetAVGItem(main, target, avg != 1);
 }
 
 void RoomController::PlayDialog() {
   if (!dollstring || !avatar_main) return;
-  AvgMarker->SetActive(false);
+  AVGItemManager->DisableAVGItem();
   RoomAvatar& main = *avatar_main;
   main.ClearState();
   main.ShowDialog(dollstring->Content);
@@ -230,7 +230,7 @@ void RoomController::PlayDialog() {
 }
 
 void RoomController::OnEndDialog() {
-  AvgMarker->SetActive(false);
+  AVGItemManager->DisableAVGItem();
   for (const Ref<RoomAvatar>& each : {avatar_main, avatar_sec}) {
     if (!each) continue;
     each->Locked = each->InAvg = false;

@@ -10,6 +10,7 @@ namespace velkars {
 
 class Animator;
 class CellProxy;
+class RoomAVGItemManager;
 class RoomAvatar;
 class RoomBubble;
 class RoomEditor;
@@ -52,7 +53,7 @@ class RoomController : public Component {
   Ref<RoomEditor> Editor;
   std::vector<Ref<RoomAvatar>> Avatars;
   std::vector<Ref<RoomBubble>> Bubbles;
-  Ref<Node> AvgMarker;  // Shown between two dolls that can talk.
+  Ref<RoomAVGItemManager> AVGItemManager;  // The bubble between two dolls that can talk.
   Ref<Animator> EventListener;
   Ref<Node> MoveRoot, ScaleRoot, AvatarRoot;
   Ref<RoomAvatar> CurAvatar;

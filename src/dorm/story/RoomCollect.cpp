@@ -2,10 +2,12 @@
 
 #include "app/Game.h"
 #include "dorm/DormSceneRoot.h"
+#include "dorm/avatars/RoomAvatar.h"
 #include "dorm/room/RoomController.h"
 #include "dorm/room/RoomEditor.h"
 #include "dorm/room/RoomFurniture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderAttributes.h"
 #include "engine/ui/Ui.h"
 #include "model/dorm/DormDataProxy.h"
 #include "model/items/ItemKinds.h"
@@ -14,6 +16,7 @@
 
 namespace velkars {
 
+REGISTER_COMPONENT(RoomAVGItemManager);
 REGISTER_COMPONENT(RoomCollectItem);
 REGISTER_COMPONENT(RoomCollectManager);
 REGISTER_COMPONENT(RoomAVGCard);
@@ -26,6 +29,34 @@ DormDataProxy& Dorm() { return *Model().RoomData(); }
 }  // namespace
 
 // One bubble.
+
+// The talk bubble.
+
+void RoomAVGItemManager::Bind(Binder& bind) { BIND(bind, AVGTarget, AVGItem, CanvasRect, ImgAVG, IconSprites); }
+
+void RoomAVGItemManager::SetAVGItem(const RoomAvatar& avatar1, const RoomAvatar& avatar2, bool isAVG) {
+  ImgAVG->SetSprite(IconSprites.at(isAVG ? 0 : 1));
+  ImgAVG->SetNativeSize();
+  const Vec3 a = avatar1.GetNode()->Position(), b = avatar2.GetNode()->Position();
+  AVGTarget->SetPosition(Vec3(a.x + (b.x - a.x) * 0.5f, a.y, a.z));
+  Place();
+  AVGItem->SetActive(true);
+  trackenable = true;
+}
+
+void RoomAVGItemManager::DisableAVGItem() {
+  trackenable = false;
+  AVGItem->SetActive(false);
+}
+
+void RoomAVGItemManager::OnLateFrame() {
+  if (trackenable) Place();
+}
+
+void RoomAVGItemManager::Place() {
+  const Vec3 screen = Camera::Main()->WorldToScreenPoint(AVGTarget->Position());
+  if (const auto local = Canvas::ScreenToLocal(*CanvasRect, Vec2(screen))) AVGItem->SetAnchoredPosition(*local);
+}
 
 void RoomCollectItem::Bind(Binder& bind) { BIND(bind, TimerRoot, GetRoot, TxtTimer); }
 

@@ -11,9 +11,33 @@ namespace velkars {
 
 class Button;
 class Image;
+class RoomAvatar;
 class RoomFurniture;
+struct Sprite;
 class Text;
 struct RoomStoryData;
+
+// The bubble between two dolls brought together to talk: a story mark or a talk mark, following them on screen.
+class RoomAVGItemManager : public Component {
+ public:
+  void SetAVGItem(const RoomAvatar& avatar1, const RoomAvatar& avatar2, bool isAVG);
+  void DisableAVGItem();
+  bool IsShown() const { return trackenable; }
+
+  void Bind(Binder& bind) override;
+
+  Ref<Node> AVGTarget;  // In the room, beside the avatars, so that hiding them takes the bubble off screen too.
+  Ref<Node> AVGItem;
+  Ref<Node> CanvasRect;
+  Ref<Image> ImgAVG;
+  std::vector<std::shared_ptr<Sprite>> IconSprites;  // Story, then plain talk.
+
+ private:
+  void OnLateFrame() override;
+  void Place();
+
+  bool trackenable = false;
+};
 
 // The bubble over one producing piece: the time left, then a mark that it can be collected.
 class RoomCollectItem : public Component {
