@@ -100,8 +100,10 @@ def _backdrop(sky=PANEL):
     stars = "".join(f'<circle cx="{x}" cy="{-y}" r="3" fill="#FFFFFF" opacity="0.5"/>'
                     for x, y in ((-1500, 1500), (-1100, 1750), (1200, 1650), (1600, 1400), (-300, 1850), (800, 1900),
                                  (-2600, 1300), (2500, 1700), (-3200, 1900), (3100, 1200)))
-    body = (f'<rect x="-3600" y="-2400" width="7200" height="1500" fill="{sky}"/>'
-            f'<rect x="-3600" y="-900" width="7200" height="1500" fill="{INK}"/>' + stars)
+    # The sky fades into the ground, with no seam behind the room.
+    body = (f'<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{sky}"/>'
+            f'<stop offset="0.3" stop-color="{sky}"/><stop offset="0.85" stop-color="{INK}"/></linearGradient></defs>'
+            f'<rect x="-3600" y="-2400" width="7200" height="3000" fill="url(#sky)"/>' + stars)
     return f'<svg viewBox="-3600 -2400 7200 3000" data-scale="0.2">{body}</svg>'
 
 
