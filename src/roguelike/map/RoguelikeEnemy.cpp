@@ -8,7 +8,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/world/ParticleEmitter.h"
 #include "engine/world/SpriteRenderer.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "roguelike/map/RogueMapControl.h"
@@ -18,7 +17,6 @@
 namespace velkars {
 
 REGISTER_COMPONENT(Roguelike_EnemyAnimEvent);
-REGISTER_COMPONENT(Roguelike_CubeDamage);
 REGISTER_COMPONENT(Roguelike_Enemy);
 
 namespace {
@@ -55,10 +53,6 @@ void Roguelike_EnemyAnimEvent::EnemyAttack() {
   if (Animator* damage = MyEnemyScript->CurRoomData->CubeDamage.Get()) damage->SetTrigger("Attack");
   MyEnemyScript->ShowAttackNumber();
 }
-
-void Roguelike_CubeDamage::Bind(Binder& bind) { BIND(bind, CubeDamageAnim, EnemyAttack); }
-
-void Roguelike_CubeDamage::EnemyAttack() { CubeDamageAnim->Play(); }
 
 void Roguelike_Enemy::Bind(Binder& bind) { BIND(bind, HUD_CG, MaxActionPoint, CurPointList, BossHideColor); }
 
@@ -184,14 +178,6 @@ void Roguelike_Enemy::ShowEnemy() {
   if (Roguelike_EnemyAnimEvent* skin = Skin()) skin->StartStatus = Roguelike_EnemyAnimEvent::Standing;
   MonsterInfo->DisplayFlag = false;
   ShowHUD(InfoMode(), true, false);
-}
-
-void Roguelike_Enemy::UpdateEnemy_Bomb() {
-  UpdateEnemy();
-  if (MonsterInfo && MonsterInfo->State == UserRoguelikeMonster::DEAD_STATE) {
-    BombDeath = true;
-    Death();
-  }
 }
 
 void Roguelike_Enemy::Death() {

@@ -13,7 +13,6 @@ namespace velkars {
 
 class Animator;
 class CanvasGroup;
-class ParticleEmitter;
 class RogueMapRoom;
 class SpriteRenderer;
 class Text;
@@ -41,15 +40,6 @@ class Roguelike_EnemyAnimEvent : public Component {
   void OnEnable() override { ApplyStartStatus(); }
 };
 
-// On a room's tile: its hit reaction calls in here.
-class Roguelike_CubeDamage : public Component {
- public:
-  void Bind(Binder& bind) override;
-  void EnemyAttack();
-
-  Ref<ParticleEmitter> CubeDamageAnim;
-};
-
 // One monster on the map: its model, its head-up display of action points, its boss look and its turn. Pooled by
 // the map control and never destroyed while the scene lives.
 class Roguelike_Enemy : public Component {
@@ -63,7 +53,6 @@ class Roguelike_Enemy : public Component {
   void ShowHUD(bool isShow, bool ForScene, bool Death);
   void UpdateBossShow();
   void ShowEnemy();
-  void UpdateEnemy_Bomb();
   void Death();
   void Recovery(bool isGameOver);
   void SetPost();
