@@ -6,6 +6,7 @@
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "model/roguelike/RoguelikeRewards.h"
 #include "roguelike/RoguelikeSceneController.h"
+#include "roguelike/lobby/RoguelikeSelectMap.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueMapRoom.h"
 #include "ui/topbar/TopBarManager.h"
@@ -29,7 +30,11 @@ class RoguelikeMed : public GameMediator {
       RoguelikeSceneController = RootOf<velkars::RoguelikeSceneController>(note);
     });
     Reply("RoguelikeStartBack", [](RogueMapControl& map, const Notification&) { map.LoadingOver(true); });
-    Reply("RoguelikeRankBack", nullptr);
+    // A ranking that the lobby asked for is shown as it came, without asking again.
+    Reply("RoguelikeRankBack", [this](RogueMapControl&, const Notification& note) {
+      if (note.Int(2) != 0) return;
+      if (RoguelikeSelectMap* lobby = RoguelikeSceneController->MadeSelectMap()) lobby->RankArrived();
+    });
     Reply("RoguelikeTriggerEventBack", [](RogueMapControl& map, const Notification& note) {
       const auto opened = [&map] {
         map.UpdateMapData(true, false);

@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "model/battle/BattleSystemProxy.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
+#include "roguelike/lobby/RoguelikeSelectMap.h"
 #include "roguelike/map/RogueMapControl.h"
 
 namespace velkars {
@@ -39,16 +40,7 @@ void RoguelikeSceneController::InitializeScene() {
 void RoguelikeSceneController::StartSelectMap() {
   if (!PanelManager::Instance().isStackEmpty(kScene)) return;
   const RoguelikeDataProxy& rogue = *Model().RoguelikeData();
-  if (rogue.GetNowRoguelikeMap()) return LoadPanel(kMapPanel);
-  // Until the lobby stands in front of the map, the first map the player may enter opens at once.
-  for (const auto& [id, map] : rogue.RoguelikeMapDic) {
-    if (map->State == 1) {
-      SelectedMapId = id;
-      ResType = map->MapType;
-      break;
-    }
-  }
-  LoadPanel(kMapPanel);
+  LoadPanel(rogue.GetNowRoguelikeMap() ? kMapPanel : kLobbyPanel);
 }
 
 void RoguelikeSceneController::CheckMapData() {
@@ -64,11 +56,29 @@ void RoguelikeSceneController::LoadPanel(const std::string& name, const Body& va
   if (name == kMapPanel) {
     CheckMapData();
     MapScript->OpenRogueMap();
+  } else if (name == kLobbyPanel) {
+    MapScript->EventMask->SetActive(false);
+    SelectMap()->OpenTwieen();
   }
   // A battle's hand-off record never outlives a change of panel.
   Model().BattleSystem()->RogueLikeInfo.reset();
 }
 
-void RoguelikeSceneController::OnExitScene() { Instance = nullptr; }
+RoguelikeSelectMap* RoguelikeSceneController::SelectMap() {
+  if (m_RoguelikeSelectMap) return m_RoguelikeSelectMap.Get();
+  m_RoguelikeSelectMap = Panel<RoguelikeSelectMap>(kLobbyPanel);
+  m_RoguelikeSelectMap->Init();
+  return m_RoguelikeSelectMap.Get();
+}
+
+void RoguelikeSceneController::ClearSelectMap() {
+  if (m_RoguelikeSelectMap) m_RoguelikeSelectMap->GetNode()->Destroy();
+  m_RoguelikeSelectMap = nullptr;
+}
+
+void RoguelikeSceneController::OnExitScene() {
+  Instance = nullptr;
+  ClearSelectMap();
+}
 
 }  // namespace velkars

@@ -8,6 +8,7 @@
 namespace velkars {
 
 class RogueMapControl;
+class RoguelikeSelectMap;
 struct Sprite;
 
 // The root of "RoguelikeScene": it lands the player in the lobby, or on the map of a run that is still going, and
@@ -16,6 +17,7 @@ class RoguelikeSceneController : public SceneRoot {
  public:
   static constexpr char kScene[] = "RoguelikeScene";
   static constexpr char kMapPanel[] = "Roguelike_Map";
+  static constexpr char kLobbyPanel[] = "RoguelikeSelectMap";
   static inline Ref<RoguelikeSceneController> Instance;
 
   // A sprite of the run's art bundle, "rogue_res_" and ResType; none outside the scene or when it is missing.
@@ -32,11 +34,20 @@ class RoguelikeSceneController : public SceneRoot {
   void StartSelectMap();
   // A resumed run that no lobby chose for takes its zone and art set from the running map.
   void CheckMapData();
+  // Destroys the lobby's panels; called on exit and when the lobby has faded out.
+  void ClearSelectMap();
+  // Made on first use.
+  RoguelikeSelectMap* SelectMap();
+  // None until it has been made.
+  RoguelikeSelectMap* MadeSelectMap() const { return m_RoguelikeSelectMap.Get(); }
 
   Ref<RogueMapControl> MapScript;
   std::string SelectedMapId;
   int ResType = 0;
   int SelectModeIndex = 0;
+
+ private:
+  Ref<RoguelikeSelectMap> m_RoguelikeSelectMap;
 };
 
 }  // namespace velkars

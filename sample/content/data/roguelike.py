@@ -2,6 +2,7 @@
 
 from content.data.roster import DOLLS
 from content.data.rows import FOREVER, row_maker
+from content.data.top_bar import OIL, bar
 from packer import data_file
 
 arms_base_data_row = row_maker(
@@ -64,11 +65,38 @@ base_project_row = row_maker(
     "exploreRange scoreAdd durabilityValueLimitAdd")
 
 
+# Three zones, each with its grade lines and score stages; the first has the smallest map.
+ZONES = (
+    dict(MapId="RM1", MapType=1, MapLevel=1, MapScale="[5,5]", Cost="[IM0004,1,20]", Loot="[IM1001_2]",
+         MapName="霧の廃線", MapDescription="線路を敷き直し、主の巣を目指す。霧の底には古い貨車が眠っている。",
+         UnlockReq="", FirstPassItemReward="IM1002_IM1001,IM1001,IM0004",
+         ScoreDescription="完全制圧：主の巣を落とし基地が無傷,優勢：主の巣を落とす,生還：基地を守り抜く",
+         Score="900,600,300"),
+    dict(MapId="RM2", MapType=1, MapLevel=2, MapScale="[7,7]", Cost="[IM0004,2,30]", Loot="[IM1001_2,IM1002_1]",
+         MapName="灰の操車場", MapDescription="燃え残った操車場。分岐が多く、巣から湧く群れは速い。",
+         UnlockReq="", FirstPassItemReward="IM1002_IM1002,IM1001_IM1001,IM1001",
+         ScoreDescription="完全制圧：十ラウンド以内に主の巣を落とす,優勢：主の巣を落とす,生還：十五ラウンド耐える",
+         Score="1500,1000,500"),
+    dict(MapId="RM3", MapType=1, MapLevel=3, MapScale="[9,9]", Cost="[IM0004,3,40]", Loot="[IM1002_2]",
+         MapName="凍てつく終着駅", MapDescription="雪に閉ざされた終着駅。補給線は細く、夜は長い。",
+         UnlockReq="", FirstPassItemReward="IM1002_IM1002_IM1002,IM1002_IM1001,IM1002",
+         ScoreDescription="完全制圧：全ての巣を焼き払う,優勢：主の巣を落とす,生還：基地を守り抜く",
+         Score="2400,1600,800"),
+)
+# Per zone and mode: whether the mode is open and whether it is ranked.
+MODES = {"RM1": ("[1,1,1]", "[0,1,1]"), "RM2": ("[1,1,0]", "[0,1,0]"), "RM3": ("[1,0,0]", "[0,0,0]")}
+
+
 @data_file("RogueZoneData")
 def zones():
-    return [dict(MapId="RM1", MapType=1, MapLevel=1, MapScale="[5,5]", Cost="[IM0004,1,20]", Loot="[IM1001_2]",
-                 MapName="霧の廃線", MapDescription="線路を敷き直し、主の巣を目指す。", UnlockReq="", FirstPassItemReward="",
-                 ScoreDescription="完全制圧,優勢,生還", Score="900,600,300")]
+    return list(ZONES)
+
+
+@data_file("TopBarConfiguration")
+def bars():
+    # The run's map keeps the bar hidden; the lobby counts the entry's stamina.
+    return [bar("RoguelikeScene", shown=False), bar("RoguelikeScene", "RoguelikeSelectedMapView", "空挺遠征", (OIL,)),
+            bar("RoguelikeScene", "RoguelikeSetTeamView", "遠征隊の編成", (OIL,))]
 
 
 def arms(doll):
@@ -86,11 +114,13 @@ LEVEL_COSTS = "2,2,0,0,0|3,3,0,0,0|4,4,0,0,1|5,5,0,0,1|6,6,0,0,2"
 def tables():
     rewards = reward_slots_row(baseResourceRewardStr="5,5,0,0,0")
     return dict(
-        roguelikemap=[map_row(mapID="RM1", mapType=1, state=1, mapScale="[5,5]", complexScale=2500, baseDoors="[2,3]",
-                                    roomScale=2500, resourceScale=2000, visibilityScale=2500, capital="[20,20,0,10,5]",
-                                    protectRange=3, cost="[IM0004,1,20]", priceReward="", endTimeT=FOREVER,
-                                    trainUnitCostAddRangeStr="2,5", trainUnitCostAddFixStr="0,10,20",
-                                    roguelikeMapRankRewardList=[])],
+        roguelikemap=[map_row(mapID=zone["MapId"], mapType=1, mapLevel=zone["MapLevel"], state=1,
+                              mapScale=zone["MapScale"], complexScale=2500, baseDoors="[2,3]", roomScale=2500,
+                              resourceScale=2000, visibilityScale=2500, capital="[20,20,0,10,5]", protectRange=3,
+                              cost=zone["Cost"], priceReward="", endTimeT=FOREVER, extendStateStr=MODES[zone["MapId"]][0],
+                              extendRankStr=MODES[zone["MapId"]][1], trainUnitCostAddRangeStr="2,5",
+                              trainUnitCostAddFixStr="0,10,20", roguelikeMapRankRewardList=[])
+                      for zone in ZONES],
         roguelikemaproom=[map_room_row(roomID=f"RR{kind}", roomType=kind, roomTypeTwo=1, name=name,
                                             durabilityValueLimit=20,
                                             baseResourceRewardStr="1,1,0,0,0", baseResourceCostStr="0,2,0,0,0",

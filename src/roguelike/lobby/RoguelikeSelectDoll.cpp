@@ -1,0 +1,190 @@
+#include <algorithm>
+
+#include "app/Game.h"
+#include "engine/core/Strings.h"
+#include "engine/render/RenderAttributes.h"
+#include "engine/ui/Ui.h"
+#include "model/GameDataCache.h"
+#include "model/doll/DollsDataProxy.h"
+#include "model/items/Item.h"
+#include "model/items/ItemsDataProxy.h"
+#include "model/player/PlayerDataProxy.h"
+#include "model/roguelike/RoguelikeDataProxy.h"
+#include "model/roguelike/RoguelikeDollRecords.h"
+#include "model/roguelike/RoguelikeZon.h"
+#include "roguelike/RoguelikeSceneController.h"
+#include "roguelike/lobby/RoguelikeSelectMap.h"
+#include "team/slots/MemberFace.h"
+
+namespace velkars {
+
+REGISTER_COMPONENT(RoguelikeSelectMap_SelectDoll);
+REGISTER_COMPONENT(RoguelikeSelectMap_SelectDoll_Card);
+
+namespace {
+
+RoguelikeSceneController& Root() { return *RoguelikeSceneController::Instance; }
+RoguelikeSelectMap& Lobby() { return *Root().SelectMap(); }
+
+// A doll featured today has a roguelike record whose week day is today's.
+bool IsFeatured(const std::string& charId, int today) {
+  const RoguelikeCharBaseData* data = Lookup(Model().RoguelikeData()->RoguelikeCharBaseDataDic, charId);
+  return data && data->WeekDay != 0 && data->WeekDay == today;
+}
+
+}  // namespace
+
+std::vector<std::string> RogueLobbyTeam(const std::string& stored) {
+  if (stored.empty() || stored == "N") return {};
+  return Split(stored, '.');
+}
+
+std::string RogueLobbyTeamValue(const std::vector<std::string>& team) { return team.empty() ? "N" : Join(team, "."); }
+
+int RogueFeaturedCount(int today) {
+  int count = 0;
+  for (const auto& [id, data] : Model().RoguelikeData()->RoguelikeCharBaseDataDic) {
+    if (data->WeekDay != 0 && data->WeekDay == today) ++count;
+  }
+  return count;
+}
+
+// The plane.
+
+void RoguelikeSelectMap_SelectDoll::Bind(Binder& bind) {
+  BIND(bind, CG_Root, RT_Root, ButtonIn, ButtonSprite, UseSprite, ItemTip, ModeInfo, UseItem_Icon, UseItem_Text,
+       CharList_Select, CharList_Random, ModeSwitch, Button_ChangeMode, ModeText, CardList, ToMap, ChangeMode, OnBack);
+}
+
+void RoguelikeSelectMap_SelectDoll::OnBack() { Lobby().ChangeDollOrMap(false); }
+
+void RoguelikeSelectMap_SelectDoll::SetUI(bool isCreate) {
+  if (isCreate) {
+    CheckUseItem();
+    SelectDoll = RogueLobbyTeam(Model().PlayerData()->getPlayerData(RoguelikeSelectMap::kTeamKey));
+    Anim_ShowCard.Kill();
+    Anim_ShowCard = Tween::Sequence(this);
+    for (int i = 0; i < static_cast<int>(CardList.size()); ++i) {
+      CanvasGroup& group = *CardList[i]->CG_Root;
+      group.SetAlpha(0);
+      group.GetNode()->SetLocalScale(1.2f);
+      Anim_ShowCard.Insert(0.2f + 0.1f * i, Tween::Fade(CardList[i]->CG_Root, 1, 0.2f))
+          .Insert(0.2f + 0.1f * i, Tween::Scale(group.GetNode(), 1, 0.2f));
+    }
+  }
+  const int today = GameDataCache::Instance().GetDayofWeek();
+  const int chosen = static_cast<int>(SelectDoll.size());
+  for (int i = 0; i < static_cast<int>(CardList.size()); ++i) {
+    CardList[i]->SetCard(i < chosen ? SelectDoll[i] : i == chosen ? "ADD" : "", today);
+  }
+  SetSelectCharMode(Model().RoguelikeData()->SelectCharMode, false);
+}
+
+void RoguelikeSelectMap_SelectDoll::CheckUseItem() {
+  ErrorCode = kLobbyReady;
+  const RoguelikeZon* zone = RogueZone(Root().SelectedMapId);
+  if (!zone) return;
+  const Item* item = Model().ItemData()->GetItem(zone->CostItem);
+  if (item) UseItem_Icon[0]->SetSprite(ResMgr::GetIcon("Icon_Item_" + item->Icon));
+  ErrorCode = RogueEntryError(*zone);
+  const bool itemShort = !item || item->NowNum < zone->CostCount;
+  UseItem_Text[0]->SetText(std::to_string(zone->CostCount));
+  UseItem_Text[0]->SetColor(itemShort ? Color{1, 0, 0, 1} : Color::White());
+  ItemTip->GetNode()->SetActive(itemShort);
+  UseItem_Text[1]->SetText(std::to_string(zone->CostResCount));
+  UseItem_Text[1]->SetColor(ErrorCode == kLobbyStaminaShort ? Color{1, 0, 0, 1} : Color::White());
+}
+
+void RoguelikeSelectMap_SelectDoll::SetSelectCharMode(bool isRandom, bool animated) {
+  Anim_ChangeMode.Kill();
+  CharList_Select->SetActive(!isRandom);
+  CharList_Random->SetActive(isRandom);
+  ModeInfo->SetSprite(UseSprite.at(isRandom ? 1 : 0));
+  ModeText->SetText(CodeText(isRandom ? "roguelike.team_random" : "roguelike.team_chosen"));
+  const float y = isRandom ? -18.0f : 18.0f;
+  if (animated) {
+    Anim_ChangeMode = Tween::Sequence(this)
+                          .Insert(0, Tween::AnchorPosY(ModeSwitch, y, 0.25f))
+                          .Insert(0, Tween::Fade(Button_ChangeMode[0]->Get<CanvasGroup>(), isRandom ? 0 : 1, 0.25f))
+                          .Insert(0, Tween::Fade(Button_ChangeMode[1]->Get<CanvasGroup>(), isRandom ? 1 : 0, 0.25f));
+  } else {
+    ModeSwitch->SetAnchoredPosition({ModeSwitch->AnchoredPosition().x, y});
+    Button_ChangeMode[0]->Get<CanvasGroup>()->SetAlpha(isRandom ? 0 : 1);
+    Button_ChangeMode[1]->Get<CanvasGroup>()->SetAlpha(isRandom ? 1 : 0);
+  }
+  Model().RoguelikeData()->SelectCharMode = isRandom;
+  if (isRandom && ErrorCode == kLobbyNoDoll) ErrorCode = kLobbyReady;
+  if (!isRandom && ErrorCode < 0 && SelectDoll.empty()) ErrorCode = kLobbyNoDoll;
+  ButtonIn->Background()->SetSprite(ButtonSprite.at(ErrorCode >= 0 ? 1 : 0));
+}
+
+void RoguelikeSelectMap_SelectDoll::ChangeMode() { SetSelectCharMode(!Model().RoguelikeData()->SelectCharMode, true); }
+
+void RoguelikeSelectMap_SelectDoll::ToMap() {
+  if (ErrorCode >= 0) return Lobby().ShowTip(ErrorCode);
+  const int featured = RogueFeaturedCount(GameDataCache::Instance().GetDayofWeek());
+  NotificationHandler::Send("UpdatePlayerData", {RoguelikeSelectMap::kFeaturedKey, std::to_string(featured)});
+  Lobby().InRoguelikeMap();
+}
+
+void RoguelikeSelectMap_SelectDoll::DelectDoll(const std::string& charId) {
+  const auto found = std::ranges::find(SelectDoll, charId);
+  if (found == SelectDoll.end()) return;
+  SelectDoll.erase(found);
+  SetUI(false);
+  NotificationHandler::Send("UpdatePlayerData", {RoguelikeSelectMap::kTeamKey, RogueLobbyTeamValue(SelectDoll)});
+}
+
+// A slot.
+
+void RoguelikeSelectMap_SelectDoll_Card::Bind(Binder& bind) {
+  BIND(bind, CG_Root, Card_Null, Card_Add, Card, UpTip, BtnDelete, Face, DelectDoll);
+}
+
+void RoguelikeSelectMap_SelectDoll_Card::SetCard(const std::string& charId, int today) {
+  if (!AddEffect) {
+    AddEffect = Tween::Sequence(this)
+                    .Insert(0, Tween::Fade(Card_Add->Get<CanvasGroup>(), 0.7f, 1))
+                    .Insert(1, Tween::Fade(Card_Add->Get<CanvasGroup>(), 1, 1))
+                    .Loops(-1)
+                    .KeepAlive();
+  }
+  const bool wasDoll = Card->IsActive() && !CharId.empty() && CharId != "ADD";
+  TmpAnim.Kill();
+  if (charId == "ADD" && wasDoll) {
+    Card_Add->SetLocalScale(0.0f);
+    TmpAnim = Tween::Scale(Card_Add, 1, 0.2f);
+  } else {
+    Card_Add->SetLocalScale(1.0f);
+  }
+  CharId = charId;
+  CG_Root->interactable = !charId.empty();
+  const bool isDoll = !charId.empty() && charId != "ADD";
+  Card_Null->SetActive(charId.empty());
+  Card_Add->SetActive(charId == "ADD");
+  Card->SetActive(isDoll);
+  if (charId == "ADD") {
+    AddEffect.Play();
+  } else {
+    AddEffect.Pause();
+  }
+  UpTip->SetActive(isDoll && IsFeatured(charId, today));
+  if (isDoll) SetCharData(charId);
+}
+
+void RoguelikeSelectMap_SelectDoll_Card::SetCharData(const std::string& charId) {
+  const Doll* doll = Model().DollData()->GetDollData(charId);
+  if (!doll) return Log::Error("未取到CharId:{}", charId);
+  Face->Show(*doll);
+}
+
+void RoguelikeSelectMap_SelectDoll_Card::DelectDoll() {
+  IgnoreUserAction(true);
+  Tween::Scale(GetNode(), 0, 0.2f).OnComplete(this, [this] {
+    IgnoreUserAction(false);
+    GetNode()->SetLocalScale(1.0f);
+    Lobby().SelectDollPlane->DelectDoll(CharId);
+  });
+}
+
+}  // namespace velkars
