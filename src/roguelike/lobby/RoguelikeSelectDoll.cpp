@@ -84,15 +84,7 @@ void RoguelikeSelectMap_SelectDoll::CheckUseItem() {
   ErrorCode = kLobbyReady;
   const RoguelikeZon* zone = RogueZone(Root().SelectedMapId);
   if (!zone) return;
-  const Item* item = Model().ItemData()->GetItem(zone->CostItem);
-  if (item) UseItem_Icon[0]->SetSprite(ResMgr::GetIcon("Icon_Item_" + item->Icon));
-  ErrorCode = RogueEntryError(*zone);
-  const bool itemShort = !item || item->NowNum < zone->CostCount;
-  UseItem_Text[0]->SetText(std::to_string(zone->CostCount));
-  UseItem_Text[0]->SetColor(itemShort ? Color{1, 0, 0, 1} : Color::White());
-  ItemTip->GetNode()->SetActive(itemShort);
-  UseItem_Text[1]->SetText(std::to_string(zone->CostResCount));
-  UseItem_Text[1]->SetColor(ErrorCode == kLobbyStaminaShort ? Color{1, 0, 0, 1} : Color::White());
+  ErrorCode = ShowRogueCost(*zone, UseItem_Icon[0], UseItem_Text[0], UseItem_Text[1], ItemTip);
 }
 
 void RoguelikeSelectMap_SelectDoll::SetSelectCharMode(bool isRandom, bool animated) {

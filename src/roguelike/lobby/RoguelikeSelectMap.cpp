@@ -43,22 +43,6 @@ int At(const std::vector<int>& values, int index) {
   return index >= 0 && index < static_cast<int>(values.size()) ? values[index] : 0;
 }
 
-// The cost item's icon and count, and the stamina; shared by the zone view and the doll plane.
-int ShowCost(const RoguelikeZon& zone, const Ref<Image>& icon, const Ref<Text>& count, const Ref<Text>& stamina,
-             const Ref<Image>& tip) {
-  if (const Item* item = Model().ItemData()->GetItem(zone.CostItem))
-    icon->SetSprite(ResMgr::GetIcon("Icon_Item_" + item->Icon));
-  const int error = RogueEntryError(zone);
-  const Item* held = Model().ItemData()->GetItem(zone.CostItem);
-  const bool itemShort = !held || held->NowNum < zone.CostCount;
-  count->SetText(std::to_string(zone.CostCount));
-  count->SetColor(itemShort ? kShort : Color::White());
-  tip->GetNode()->SetActive(itemShort);
-  stamina->SetText(std::to_string(zone.CostResCount));
-  stamina->SetColor(error == kLobbyStaminaShort ? kShort : Color::White());
-  return error;
-}
-
 }  // namespace
 
 int RogueEntryError(const RoguelikeZon& zone) {
@@ -81,6 +65,21 @@ int RogueZoneAfterDrag(float position, float movedX) {
   const float spacing = RoguelikeSelectMap_LevelSelect::ZonImageSpacing;
   const float share = movedX < 0 ? 0.9f : 0.1f;
   return std::abs(static_cast<int>((spacing * share - position) / spacing));
+}
+
+// The cost item's icon and count, and the stamina; shared by the zone view and the doll plane.
+int ShowRogueCost(const RoguelikeZon& zone, const Ref<Image>& icon, const Ref<Text>& count, const Ref<Text>& stamina,
+                  const Ref<Image>& tip) {
+  const Item* held = Model().ItemData()->GetItem(zone.CostItem);
+  if (held) icon->SetSprite(ResMgr::GetIcon("Icon_Item_" + held->Icon));
+  const int error = RogueEntryError(zone);
+  const bool itemShort = !held || held->NowNum < zone.CostCount;
+  count->SetText(std::to_string(zone.CostCount));
+  count->SetColor(itemShort ? kShort : Color::White());
+  tip->GetNode()->SetActive(itemShort);
+  stamina->SetText(std::to_string(zone.CostResCount));
+  stamina->SetColor(error == kLobbyStaminaShort ? kShort : Color::White());
+  return error;
 }
 
 bool IsRankFresh(long long milliseconds, long long serverMilliseconds) {
@@ -550,7 +549,7 @@ void RoguelikeSelectMap_LevelInfo::ShowInfo() {
     }
   }
   for (const std::string& id : zone.LootItem) addCard(id, false);
-  ErrorCode = ShowCost(zone, UseItem_Icon[0], UseItem_Text[0], UseItem_Text[1], ItemTip);
+  ErrorCode = ShowRogueCost(zone, UseItem_Icon[0], UseItem_Text[0], UseItem_Text[1], ItemTip);
   ButtonIn->Background()->SetSprite(ButtonSprite.at(ErrorCode >= 0 ? 1 : 0));
   Root().SelectedMapId = zone.MapId;
 }

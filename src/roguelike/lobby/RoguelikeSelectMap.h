@@ -27,6 +27,9 @@ enum RogueLobbyError { kLobbyReady = -1, kLobbyItemShort = 0, kLobbyStaminaShort
 
 // Every zone's entry cost as the player stands: the item is checked first, so a stamina shortage wins.
 int RogueEntryError(const RoguelikeZon& zone);
+// Shows the zone's cost item and stamina, red where short, and answers the entry's error.
+int ShowRogueCost(const RoguelikeZon& zone, const Ref<Image>& icon, const Ref<Text>& count, const Ref<Text>& stamina,
+                  const Ref<Image>& tip);
 // The zone of that map id, or none.
 const RoguelikeZon* RogueZone(const std::string& mapId);
 // Where a drag of the zone strip that ended at this offset lands, for three zones 600 apart.
