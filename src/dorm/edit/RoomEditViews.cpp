@@ -197,7 +197,8 @@ void FurnitureCard::Bind(Binder& bind) {
 
 void FurnitureCard::ShowPictures(const std::string& item, const ItemRoom* record) {
   ImgFurniture->SetSprite(ResMgr::GetIconOther("Icon_Item_" + item, kIcons));
-  ImgFurniture->SetNativeSize();
+  // A tall piece shrinks into the picture's area instead of losing its foot.
+  ImgFurniture->SetNativeSizeWithin(ImgFurniture->GetNode()->Parent()->Size());
   ShowGrid(*ImgGrid, record, item);
   TxtDressUpValue->SetText(std::to_string(record ? record->DressValue : 0));
 }

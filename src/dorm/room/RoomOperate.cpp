@@ -104,7 +104,8 @@ void RoomOperateIdle::Press() {
   }
   if (state == RoomController::kOwnRoom) {
     castedfur = HitAt<RoomFurniture>(w, RoomLayers::FurnitureLayer);
-    ontarget = castedfur && castedfur->FurID.starts_with("MU");
+    // A producing piece collects on a tap, as the collect bubbles over it promise.
+    ontarget = castedfur && (castedfur->FurID.starts_with("MU") || castedfur->Produces());
     return;
   }
   ontarget = false;

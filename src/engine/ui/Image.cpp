@@ -1,6 +1,8 @@
 #include "engine/ui/Image.h"
 
+#include <algorithm>
 #include <cmath>
+
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderAttributes.h"
 #include "engine/scene/TemplateRegistry.h"
@@ -106,6 +108,14 @@ void Image::SetSprite(std::string_view path) { SetSprite(ParseAttribute<SpritePt
 
 void Image::SetNativeSize() {
   if (sprite_) GetNode()->SetSize(sprite_->Size());
+}
+
+void Image::SetNativeSizeWithin(Vec2 most) {
+  if (!sprite_) return;
+  const Vec2 size = sprite_->Size();
+  if (size.x <= 0 || size.y <= 0) return;
+  const float scale = std::min({1.f, most.x / size.x, most.y / size.y});
+  GetNode()->SetSize(size * scale);
 }
 
 Texture* Image::MainTexture() const { return Shown() ? Shown()->texture.get() : nullptr; }

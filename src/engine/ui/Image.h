@@ -16,6 +16,8 @@ class Image : public Graphic {
   void SetSprite(std::string_view path);
   void SetOverrideSprite(SpritePtr sprite) { Change(overrideSprite_, std::move(sprite)); }
   void SetNativeSize();
+  // The native size, shrunk keeping its aspect where it would not fit into `most`.
+  void SetNativeSizeWithin(Vec2 most);
 
   float FillAmount() const { return fillAmount_; }
   void SetFillAmount(float amount) { Change(fillAmount_, Clamp01(amount)); }
