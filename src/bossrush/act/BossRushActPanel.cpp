@@ -311,7 +311,7 @@ void BossRushActPanel::OnBtnItem() { RushRoot().LoadPanel("ItemPanel"); }
 void BossRushActPanel::OnBtnDetail() { RushRoot().OpenWordList(); }
 void BossRushActPanel::OnBtnDoll() { RushRoot().LoadPanel("CharacterPanel", {0, 2}); }
 void BossRushActPanel::OnBtnPlanB() { RushRoot().DescPop->OpenWin("4", 2, 0); }
-void BossRushActPanel::OnBtnCenter() { RushRoot().MapController->CenterNode(Rush().CurrentFloor, Rush().CurrentPos); }
+void BossRushActPanel::OnBtnCenter() { RushRoot().MapController->CenterNode(); }
 
 void BossRushActPanel::OnPanelClose() {
   UIPanel::OnPanelClose();

@@ -66,7 +66,16 @@ void BossRushMapController::CenterNode(int floor, int pos) {
             .OnComplete(this, [this] { Seq = {}; });
 }
 
-void BossRushMapController::CenterNode() { CenterNode(Rush().CurrentFloor, Rush().CurrentPos); }
+void BossRushMapController::CenterNode() {
+  const auto [floor, pos] = Focus();
+  CenterNode(floor, pos);
+}
+
+// Until a start is chosen the run has no place, and the map looks at the middle of the first floor.
+std::pair<int, int> BossRushMapController::Focus() const {
+  if (MapState == kChoosingStart || Rush().CurrentFloor < 0 || Rush().CurrentPos < 0) return {0, 2};
+  return {Rush().CurrentFloor, Rush().CurrentPos};
+}
 
 void BossRushMapController::MovePlayer() {
   ShowNodeMask(true);
@@ -108,8 +117,7 @@ void BossRushMapController::ZoomIn() {
   CompleteSeq();
   TweenMask->SetActive(true);
   for (const Ref<BossRushEventSpot>& spot : Map->NodeList) spot->ZoomOut(false);
-  const bool choosing = MapState == kChoosingStart;
-  const int floor = choosing ? 0 : Rush().CurrentFloor, pos = choosing ? 2 : Rush().CurrentPos;
+  const auto [floor, pos] = Focus();
   Seq = Tween::Sequence(this)
             .Append(Tween::Scale(ContentRoot, ZoomNormal, kZoomSeconds))
             .OnComplete(this, [this, floor, pos] {

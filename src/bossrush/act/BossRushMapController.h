@@ -51,6 +51,7 @@ class BossRushMapController : public Component {
  private:
   void OnSpine(std::shared_ptr<SkeletonData> data);
   void CompleteSeq();
+  std::pair<int, int> Focus() const;
 };
 
 }  // namespace velkars
