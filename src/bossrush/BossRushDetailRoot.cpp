@@ -81,7 +81,11 @@ void BossRushDetailRoot::LoadPanel(const std::string& name, const Body& values) 
   } else if (name == "SetTeamPanel") {
     SetTeamPanel->LoadPanel();
   } else if (name == "CharacterPanel") {
-    if (CharacterPanel->IsOpened) return CharacterPanel->UpdatePanel();
+    // Shown again, as on the way back from a doll's details, it still has to report, or input stays shut.
+    if (CharacterPanel->IsOpened) {
+      CharacterPanel->UpdatePanel();
+      return LoadComplete(CharacterPanel.Get());
+    }
     const auto number = [&values](size_t index, int fallback) {
       const std::string* text = index < values.size() ? values.at(index).FindText() : nullptr;
       return text ? TryParseInt(*text).value_or(fallback) : fallback;
