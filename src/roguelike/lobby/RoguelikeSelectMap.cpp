@@ -212,7 +212,8 @@ void RoguelikeSelectMap::CloseView() {
   Tween::Fade(CGRoot, 0, 0.3f).OnComplete(this, [this] {
     SetVisible(false);
     isClosing = false;
-    Root().ClearSelectMap();
+    // Leaving the scene may have ended it while the lobby faded.
+    if (auto* root = RoguelikeSceneController::Instance.Get()) root->ClearSelectMap();
   });
 }
 
@@ -523,7 +524,8 @@ void RoguelikeSelectMap_LevelInfo::SetZoneData(const RoguelikeZon* zone) {
 }
 
 void RoguelikeSelectMap_LevelInfo::ShowInfo() {
-  if (!CurZonData) return;
+  // A fade that ends after the scene has gone has nothing to show.
+  if (!CurZonData || !RoguelikeSceneController::Instance) return;
   const RoguelikeZon& zone = *CurZonData;
   for (const Ref<Node>& card : ItemList) card->Destroy();
   ItemList.clear();
