@@ -18,21 +18,7 @@ constexpr char kToTheDorm[] =
 
 // The veteran's furnished room with its five dolls, twenty skeletons; the time is that of the 99th-percentile frame.
 void DormFrame(benchmark::State& state) {
-  for (auto _ : state) {
-    RunDriven(state, kToTheDorm, [&] {
-      Renderer::RenderFrame(RenderMode::GeometryOnly);
-      std::vector<double> frames;
-      while (frames.size() < 900) {
-        const double start = ThreadSeconds();
-        Driver::Step();
-        Renderer::RenderFrame(RenderMode::GeometryOnly);
-        frames.push_back(ThreadSeconds() - start);
-      }
-      std::ranges::sort(frames);
-      state.SetIterationTime(frames[frames.size() * 99 / 100]);
-      state.counters["drawCalls"] = Renderer::Stats().drawCalls;
-    });
-  }
+  TimeFrames(state, kToTheDorm);
   state.SetLabel("floor: 4 ms");
 }
 BENCHMARK(DormFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -3,9 +3,12 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <ctime>
+#include <vector>
 
 #include "engine/core/Files.h"
+#include "engine/render/Renderer.h"
 #include "tools/driver/Driver.h"
 
 namespace velkars {
@@ -37,6 +40,26 @@ inline void RunDriven(benchmark::State& state, const std::string& script, std::f
   for (std::string& word : words) arguments.push_back(word.data());
   if (Driver::Main(static_cast<int>(arguments.size()), arguments.data()) != 0) state.SkipWithError("the script failed");
   Files::Remove(folder);
+}
+
+// Plays the script, then times 900 frames on the main thread, drawing geometry only; the time is that of the
+// 99th-percentile frame.
+inline void TimeFrames(benchmark::State& state, const std::string& script) {
+  for (auto _ : state) {
+    RunDriven(state, script, [&] {
+      Renderer::RenderFrame(RenderMode::GeometryOnly);
+      std::vector<double> frames;
+      while (frames.size() < 900) {
+        const double start = ThreadSeconds();
+        Driver::Step();
+        Renderer::RenderFrame(RenderMode::GeometryOnly);
+        frames.push_back(ThreadSeconds() - start);
+      }
+      std::ranges::sort(frames);
+      state.SetIterationTime(frames[frames.size() * 99 / 100]);
+      state.counters["drawCalls"] = Renderer::Stats().drawCalls;
+    });
+  }
 }
 
 }  // namespace velkars

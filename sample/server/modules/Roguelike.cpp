@@ -384,6 +384,25 @@ Json Info(Request& request) {
 }
 
 // The run's dolls: the ones the player set, else the mode's first two; the others may join on the way.
+// A doll joins the run at level 1 with her base arms in their first skin and job; answers the arms' id.
+std::string Enlist(Run& run, const std::string& charId) {
+  const std::string armsId = FindIn("roguelikecharbasedata", "charid", charId)->Text("armsid");
+  run.Chars()[charId] = Json::Object({{"charid", charId},
+                                      {"armsid", armsId},
+                                      {"level", 1},
+                                      {"cmdLevel", 0},
+                                      {"equipments", ""},
+                                      {"jobids", ""},
+                                      {"extendAttributes", ""}});
+  const Json* arms = FindIn("roguelikearmsbasedata", "armsid", armsId);
+  run.Arms()[armsId] = Json::Object({{"armsid", armsId},
+                                     {"skinid", arms ? arms->Text("initialSkinid") : ""},
+                                     {"jobid", arms ? arms->IntOr("initialJobid") : 0},
+                                     {"stockCount", 0},
+                                     {"armsCount", 1}});
+  return armsId;
+}
+
 void SeatDolls(Run& run, const Request& request) {
   std::vector<std::string> chosen;
   for (const std::string& id : request.List("gcs")) {
@@ -399,21 +418,7 @@ void SeatDolls(Run& run, const Request& request) {
   run.Arms() = Json::Object();
   Json team = Json::Array();
   for (const std::string& id : chosen) {
-    const Json& base = *FindIn("roguelikecharbasedata", "charid", id);
-    const std::string& armsId = base.Text("armsid");
-    run.Chars()[id] = Json::Object({{"charid", id},
-                                    {"armsid", armsId},
-                                    {"level", 1},
-                                    {"cmdLevel", 0},
-                                    {"equipments", ""},
-                                    {"jobids", ""},
-                                    {"extendAttributes", ""}});
-    const Json* arms = FindIn("roguelikearmsbasedata", "armsid", armsId);
-    run.Arms()[armsId] = Json::Object({{"armsid", armsId},
-                                       {"skinid", arms ? arms->Text("initialSkinid") : ""},
-                                       {"jobid", arms ? arms->IntOr("initialJobid") : 0},
-                                       {"stockCount", 0},
-                                       {"armsCount", 1}});
+    Enlist(run, id);
     team.Append(id);
     team.Append(1);
   }
@@ -667,21 +672,7 @@ Json ChooseRole(Request& request) {
   const std::vector<std::string> candidates = SplitList(offer[1]);
   const std::string& charId = request.Text("rras");
   Require(std::ranges::find(candidates, charId) != candidates.end(), kNotAllowed);
-  const Json& base = *FindIn("roguelikecharbasedata", "charid", charId);
-  const std::string& armsId = base.Text("armsid");
-  run.Chars()[charId] = Json::Object({{"charid", charId},
-                                      {"armsid", armsId},
-                                      {"level", 1},
-                                      {"cmdLevel", 0},
-                                      {"equipments", ""},
-                                      {"jobids", ""},
-                                      {"extendAttributes", ""}});
-  const Json* arms = FindIn("roguelikearmsbasedata", "armsid", armsId);
-  run.Arms()[armsId] = Json::Object({{"armsid", armsId},
-                                     {"skinid", arms ? arms->Text("initialSkinid") : ""},
-                                     {"jobid", arms ? arms->IntOr("initialJobid") : 0},
-                                     {"stockCount", 0},
-                                     {"armsCount", 1}});
+  const std::string armsId = Enlist(run, charId);
   map["roleOptions"] = "";
   map["charAddNum"] = map.Int("charAddNum") + 1;
   return Json::Object({{"userroguelikemap", map},
