@@ -123,7 +123,7 @@ TEST_F(SuitForge, TheWornSuitComesFirstThenTheArmsOwnThenItsClassEachByIdAndTheB
     arms.ClassSuit = worn;
     EXPECT_EQ(SuitButtonFor(own, arms), button) << stock << " " << worn;
   }
-  EXPECT_EQ(CappedCount(99999999), "99999999");
+  EXPECT_EQ(CappedCount(99999999), "99,999,999");
   EXPECT_EQ(CappedCount(100000000), "99999999+");
 }
 

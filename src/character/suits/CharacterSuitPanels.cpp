@@ -8,6 +8,7 @@
 #include "character/info/CharacterInfoParts.h"
 #include "character/info/CharacterInfoView.h"
 #include "character/suits/CharacterSuitPops.h"
+#include "engine/core/Strings.h"
 #include "engine/render/RenderAttributes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
@@ -131,7 +132,7 @@ SuitButton SuitButtonFor(const ItemSuit& suit, const Arms& arms) {
   return worn ? SuitButton::TakeOff : SuitButton::WearInactive;
 }
 
-std::string CappedCount(int64_t count) { return count > 99999999 ? "99999999+" : std::to_string(count); }
+std::string CappedCount(int64_t count) { return count > 99999999 ? "99999999+" : AmountText(count); }
 
 // A card.
 
@@ -552,9 +553,9 @@ void CharacterSuitLeftCtrl::SetInfo(const ItemSuit& suit) {
   TxtDec->SetText(suit.Dec);
   const SuitForgeLimits limits = ForgeLimitsOf(suit);
   if (const std::string icon = ItemIconOf(limits.itemId); !icon.empty()) ImgItemIcon->SetSprite(ResMgr::GetIcon(icon));
-  TxtItemCost->SetText(std::to_string(limits.itemCost));
+  TxtItemCost->SetText(AmountText(limits.itemCost));
   if (!limits.resourceIcon.empty()) ImgResIcon->SetSprite(ResMgr::GetIcon("Icon_Res_" + limits.resourceIcon));
-  TxtResCost->SetText(std::to_string(limits.resourceCost));
+  TxtResCost->SetText(AmountText(limits.resourceCost));
   if (worn) SlotTween();
 }
 

@@ -5,6 +5,7 @@
 #include "character/CharacterSceneController.h"
 #include "character/info/CharacterInfoView.h"
 #include "character/suits/CharacterSuitPanels.h"
+#include "engine/core/Strings.h"
 #include "engine/ui/Canvas.h"
 #include "model/BaseDataLibrary.h"
 #include "model/config/GameConfig.h"
@@ -39,7 +40,8 @@ REGISTER_COMPONENT(CharacterSuitDevelopPop);
 REGISTER_COMPONENT(CharacterSuitUninstallPop);
 
 std::string CostArrowText(int64_t before, int64_t after) {
-  return fmt::format("<color=#{}>{}→{}</color>", after < 0 ? "FD1A1AFF" : "FFC000FF", before, after);
+  return fmt::format("<color=#{}>{}→{}</color>", after < 0 ? "FD1A1AFF" : "FFC000FF", AmountText(before),
+                     AmountText(after));
 }
 
 // The forge pop.
