@@ -9,8 +9,7 @@ namespace {
 
 // Requests and scenes: the player is told.
 constexpr std::string_view kAnnounced[] = {
-    "SkillUpGradeUp",   "CampaignSystemGetEnemySkill", "ChangeSetTeamScene", "ChangeUpgradeScene",
-    "ChangeScoutScene", "ChangeMonsterVoteScene",
+    "SkillUpGradeUp", "ChangeSetTeamScene", "ChangeUpgradeScene", "ChangeScoutScene", "ChangeMonsterVoteScene",
 };
 
 bool IsBuilt(const std::string& name) {

@@ -2,12 +2,15 @@
 #include "app/GameMediator.h"
 #include "app/scene/OrvSceneManager.h"
 #include "campaignsystem/CampaignSystemSceneController.h"
+#include "campaignsystem/events/CampaignSystemEnemyPanel.h"
+#include "campaignsystem/events/CampaignSystemPops.h"
 #include "campaignsystem/info/CampaignSystemInfoView.h"
 #include "campaignsystem/notes/SystemPhotoPanelCtrl.h"
 #include "campaignsystem/shop/SystemShopPanelCtrl.h"
 #include "model/campaignsystem/CampaignSystemDataProxy.h"
 #include "model/player/Settlement.h"
 #include "model/quest/QuestReward.h"
+#include "ui/enemy/EnemyDetailPanel.h"
 #include "ui/items/PopGetItemController.h"
 #include "ui/topbar/TopBarManager.h"
 
@@ -56,6 +59,10 @@ class CampaignSystemSceneMed : public GameMediator {
     OnSuccess("SetCampaignSystemPhotoBack", nullptr);
     OnSuccess("GetCampaignSystemQuestListBack", [this](const Notification&) {
       if (SceneController) SceneController->SystemInfo()->OpenTasks();
+    });
+    // A refusal leaves the enemy with the skills of its record.
+    OnSuccess("CampaignSystemGetEnemySkillBack", [this](const Notification& note) {
+      if (SceneController) SceneController->ToBattlePop()->EnemyPanel->DetailPanel->SetActiveSkill(note.Text(1));
     });
     On("SubmitQuestCallBack", [this](const Notification& note) {
       if (OrvSceneManager::NowScene() != CampaignSystemSceneController::kScene) return;

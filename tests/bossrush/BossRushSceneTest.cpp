@@ -6,7 +6,7 @@
 #include "bossrush/node/BossRushAttackWindow.h"
 #include "bossrush/node/BossRushInfoWindow.h"
 #include "bossrush/rewards/BossRushGetWindow.h"
-#include "bossrush/widgets/BossRushSkillCard.h"
+#include "bossrush/widgets/BossRushCharItem.h"
 #include "bossrush/words/BossRushDescPop.h"
 #include "bossrush/words/BossRushWordCard.h"
 #include "engine/core/Json.h"
@@ -96,8 +96,8 @@ TEST_F(BossRushScene, ASecondTapOnASkillCardHidesItsDescriptionAndAnotherCardTak
   Step();
   ASSERT_EQ(detail.cardlist.size(),
             3u);  // WE07 of the record and the server's two; the blank and the unknown are left.
-  BossRushSkillCard& first = *detail.cardlist[0];
-  BossRushSkillCard& second = *detail.cardlist[1];
+  EnemySkillCard& first = *detail.cardlist[0];
+  EnemySkillCard& second = *detail.cardlist[1];
   first.OnBtnCard();
   EXPECT_TRUE(first.Selected);
   EXPECT_TRUE(Shown(detail.DescRoot->GetNode()->Require("Root")));

@@ -6,19 +6,12 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
+#include "ui/enemy/EnemyDetailPanel.h"
 #include "ui/panel/UIPanel.h"
 
 namespace velkars {
 
-class BossRushSkillCard;
-class BossRushSkillDescRoot;
-class Button;
 class CanvasGroup;
-class Image;
-class Text;
-struct Enemy;
-struct Skill;
-struct Sprite;
 
 // An enemy's base values scaled by the area and the stage number.
 class BossRushEnemyInfoCalculator {
@@ -31,19 +24,6 @@ class BossRushEnemyInfoCalculator {
   std::map<std::string, float> factors;
 };
 
-// One enemy's icon on the pedestal of a map theme.
-class BossRushEnemyCard : public Component {
- public:
-  void SetData(const std::string& enemyId);
-  void SetData2(const std::string& skinId, const std::string& themeId);
-  void Bind(Binder& bind) override;
-
-  Ref<Node> Root;
-  Ref<Image> ImgEnemy, ImgCake;
-  Ref<Button> BtnCard;
-  std::string EnemyID;
-};
-
 // The cards of every enemy that an area's stages can bring.
 class BossRushEnemyCardLoader : public Component {
  public:
@@ -54,39 +34,16 @@ class BossRushEnemyCardLoader : public Component {
 
   Ref<Node> EnemyRoot;
   Template EnemyObj;
-  std::vector<Ref<BossRushEnemyCard>> CardList;
+  std::vector<Ref<EnemyCard>> CardList;
 };
 
-// One enemy's picture, class, values and skills.
-class BossRushEnemyDetailPanel : public Component {
+// The enemy detail with the values scaled to the stage being played.
+class BossRushEnemyDetailPanel : public EnemyDetailPanel {
  public:
-  void OpenView(const std::string& enemyId);
-  void ResetState();
-  void OpenBasicPanel();
-  void OpenBasicPanelForce();
-  void OpenActiveSkillPanel();
-  void OpenPassiveSkillPanel();
-  void OpenSkillPanel(int kind);
-  void UpdateBtnState(int tab);
-  void OnSelectSkillCard();
-  void SetActiveSkill(const std::string& text);
-  void Bind(Binder& bind) override;
+  BossRushEnemyInfoCalculator calc;
 
-  Ref<Node> Root, BasicRoot, SkillRoot, EmptyRoot, SkillContentRoot;
-  Ref<Image> ImgBtnBase, ImgBtnSk1, ImgBtnSk2, ImgEnemy, ImgShadow, ImgType, ImgVariant;
-  std::vector<std::shared_ptr<Sprite>> BtnSprites;
-  Ref<Text> TxtHP, TxtArmor, TxtMobility, TxtAG, TxtAA, TxtAcc, TxtPen, TxtLuk, TxtReact, TxtName;
-  Ref<BossRushSkillDescRoot> DescRoot;
-  Template SkillCardObj;
-  std::vector<const Skill*> activeskilllist, passiveskilllist;
-  const Enemy* enemydata = nullptr;
-  std::vector<Ref<BossRushSkillCard>> cardlist;
-  int currentstate = 0;
-  std::unique_ptr<BossRushEnemyInfoCalculator> calc;
-
- private:
-  void OnPicture(std::shared_ptr<Sprite> sprite);
-  Ref<Image> Tab(int tab) const;
+ protected:
+  int ShownValue(const std::string& name, int value) const override;
 };
 
 // The enemies of one battle node; a card opens the detail beside them.

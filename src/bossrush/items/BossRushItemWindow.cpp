@@ -4,7 +4,7 @@
 #include "bossrush/BossRushDetailRoot.h"
 #include "bossrush/BossRushTexts.h"
 #include "bossrush/items/BossRushResourceCard.h"
-#include "bossrush/widgets/BossRushSkillCard.h"
+#include "bossrush/widgets/BossRushCharItem.h"
 #include "bossrush/words/BossRushWordCard.h"
 #include "engine/render/RenderAttributes.h"
 #include "engine/ui/Ui.h"

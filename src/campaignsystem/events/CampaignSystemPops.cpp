@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "app/StoryHooks.h"
 #include "campaignsystem/CampaignSystemRules.h"
+#include "campaignsystem/events/CampaignSystemEnemyPanel.h"
 #include "model/campaign/ActiveStageDataProxy.h"
 #include "model/campaign/CampaignDataProxy.h"
 #include "model/campaignsystem/CampaignSystemDataProxy.h"
@@ -110,7 +111,7 @@ void CampaignSystemToBattlePopCtrl::Bind(Binder& bind) {
   PopupWindow::Bind(bind);
   BIND(bind, RectRoot, ImageEventMain, ImageEventZX, ImageEventSpe, TrfBtnTask, TrfAvg, TrfNormal, TrfGroup, CGRoot);
   BIND(bind, ImageTypeBox, ImageEnemy, ImageAVGCover, TextAvgDes, TextEventName, WinTip, OnBtnToBattleClick);
-  BIND(bind, OnBtnWinTipClick, CloseWintipPop, ClosePop);
+  BIND(bind, OnBtnWinTipClick, OnBtnHelpClick, CloseWintipPop, ClosePop, EnemyPanel);
 }
 
 void CampaignSystemToBattlePopCtrl::ClearRewards() {
@@ -131,6 +132,7 @@ void CampaignSystemToBattlePopCtrl::OpenPop(const CampaignSystemEvent& event) {
   entrance_.Kill();
   RectRoot->SetAnchoredPosition({0, 0});
   CGRoot->SetAlpha(0);
+  CGRoot->SetVisible(true);
   ClearRewards();
   eventData = &event;
   if (auto ground = ResMgr::GetIcon("Camp_Cake_" + event.LandEsid)) ImageTypeBox->SetSprite(std::move(ground));
@@ -195,6 +197,21 @@ void CampaignSystemToBattlePopCtrl::OnBtnWinTipClick() {
   tipKey_.Take({this, &CampaignSystemToBattlePopCtrl::CloseWintipPop});
   WinTip->SetData(eventData->WinFactor);
   WinTip->ShowPanel();
+}
+
+void CampaignSystemToBattlePopCtrl::OnBtnHelpClick() {
+  std::vector<std::string> ids;
+  for (const MobData& mob : eventData->MobDataArray) ids.push_back(mob.ArmsId);
+  EnemyPanel->OpenPanel(ids);
+  CGRoot->SetVisible(false);
+}
+
+std::shared_ptr<Sprite> CampaignSystemToBattlePopCtrl::GroundSprite() const { return ImageTypeBox->GetSprite(); }
+
+void CampaignSystemToBattlePopCtrl::ShowBody() {
+  CGRoot->SetAlpha(0);
+  CGRoot->SetVisible(true);
+  Tween::Fade(CGRoot, 1, kSeconds);
 }
 
 void CampaignSystemToBattlePopCtrl::CloseWintipPop() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 namespace velkars {
 
+class CampaignSystemEnemyPanel;
 class CampaignSystemWinTipPanel;
 class CanvasGroup;
 class Image;
@@ -15,6 +17,7 @@ class ItemSmallBox;
 class Text;
 struct CampaignSystemEvent;
 struct ExchangeOfficeItem;
+struct Sprite;
 
 // Why an event or a good is closed, a line for each condition, coloured by whether it is met.
 class CampaignSystemLockConditionPop : public PopupWindow {
@@ -47,9 +50,16 @@ class CampaignSystemToBattlePopCtrl : public PopupWindow {
   void OpenPop(const CampaignSystemEvent& event);
   void OnBtnToBattleClick();
   void OnBtnWinTipClick();
+  void OnBtnHelpClick();
   void CloseWintipPop();
   void ClosePop();
+  // The terrain tile of the event shown, which its enemies stand on.
+  std::shared_ptr<Sprite> GroundSprite() const;
+  // The body again, as the enemy list closes.
+  void ShowBody();
   void Bind(Binder& bind) override;
+
+  Ref<CampaignSystemEnemyPanel> EnemyPanel;
 
  private:
   void ClearRewards();

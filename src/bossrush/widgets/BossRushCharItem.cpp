@@ -1,56 +1,15 @@
-#include "bossrush/widgets/BossRushSkillCard.h"
+#include "bossrush/widgets/BossRushCharItem.h"
 
 #include "app/Game.h"
-#include "bossrush/BossRushDetailRoot.h"
-#include "bossrush/enemy/BossRushEnemyPanel.h"
 #include "engine/render/RenderAttributes.h"
 #include "engine/ui/Ui.h"
 #include "model/bossrush/BossRushDataProxy.h"
 #include "model/doll/Arms.h"
 #include "model/doll/DollsDataProxy.h"
-#include "model/skill/Skill.h"
-#include "ui/bossrush/BossRushSkillDescRoot.h"
 
 namespace velkars {
 
-REGISTER_COMPONENT(BossRushSkillCard);
 REGISTER_COMPONENT(BossRushCharItem);
-
-void BossRushSkillCard::Bind(Binder& bind) {
-  BIND(bind, Root, SelectRoot, TxtSkillName, ImgSkillBG, ImgSkillIcon, ImgBG, BGSprites, OnBtnCard);
-}
-
-void BossRushSkillCard::ShowBackground() {
-  const int group = skilldata && skilldata->SkillType <= 2 ? 2 : 0;
-  ImgBG->SetSprite(BGSprites.at(group + (Selected ? 0 : 1)));
-}
-
-void BossRushSkillCard::SetUI(const Skill& skill) {
-  skilldata = &skill;
-  TxtSkillName->SetText(skill.Name);
-  ShowBackground();
-  const std::vector<std::string> icon = Split(skill.Icon, ',');
-  if (icon.size() < 2) return;
-  for (const auto& [image, name] : {std::pair{ImgSkillBG, icon[0]}, {ImgSkillIcon, icon[1]}}) {
-    image->SetSprite(ResMgr::GetIconOther(name));
-    image->SetNativeSize();
-  }
-}
-
-void BossRushSkillCard::OnBtnCard() {
-  const bool was = Selected;
-  BossRushEnemyDetailPanel& detail = *BossRushDetailRoot::Instance->EnemyPanel->DetailPanel;
-  detail.OnSelectSkillCard();
-  SetSelected(!was);
-  if (was) return detail.DescRoot->Hide();
-  detail.DescRoot->Show(skilldata->ID);
-}
-
-void BossRushSkillCard::SetSelected(bool b) {
-  Selected = b;
-  SelectRoot->SetActive(b);
-  ShowBackground();
-}
 
 void BossRushCharItem::Bind(Binder& bind) {
   BIND(bind, ImageBoxDown, ImageQuality, ImageIcon, ImgCount, TextCount, BtnCard, SelectRoot, ImgCountSprites);
