@@ -333,10 +333,68 @@ TEST_F(RoguelikeServer, ADollsRaisesPayTheirCostRowsFromTheRunsResources) {
   const Json map = Ask("roguelike/getRoguelikeInfo")["userroguelikemaps"][0];
   EXPECT_EQ(map.Int("part"), 18);
   EXPECT_EQ(map.Int("buildingMaterial"), 18);
+  // Level 2 brings the piece of equipment that the doll's growth names.
+  EXPECT_EQ(raised["userroguelikeitem"].Text("itemid"), "EP002");
+  EXPECT_EQ(raised["userroguelikeitem"].Int("number"), 1);
+  // Each of the first two command levels waits for its research.
+  EXPECT_EQ(CodeOf("roguelike/roguelikeCharCmdUp", "gmi=RM1&rci=" + doll), kNotAllowed);
+  ASSERT_EQ(CodeOf("roguelike/roguelikeBaseProjectUp", "gmi=RM1&rbpi=SKU001"), "1");
+  ASSERT_EQ(CodeOf("roguelike/roguelikeBaseProjectUp", "gmi=RM1&rbpi=SKU014"), "1");
   ASSERT_EQ(CodeOf("roguelike/roguelikeCharCmdUp", "gmi=RM1&rci=" + doll), "1");
-  ASSERT_EQ(CodeOf("roguelike/roguelikeCharCmdUp", "gmi=RM1&rci=" + doll), kNotEnough);  // 3 of 5 material are left.
+  EXPECT_EQ(CodeOf("roguelike/roguelikeCharCmdUp", "gmi=RM1&rci=" + doll), kNotAllowed);
   EXPECT_EQ(Ask("roguelike/getRoguelikeInfo")["userroguelikemaps"][0].Int("cmdMaterial"), 2);
   EXPECT_EQ(CodeOf("roguelike/roguelikeCharLevelUp", "gmi=RM1&rci=DOL9999"), kUnknownId);
+}
+
+TEST_F(RoguelikeServer, ResearchNeedsItsEarlierProjectsAndCostsMoreForEachRaisingOneOwned) {
+  ASSERT_EQ(Start().Text("code"), "1");
+  EXPECT_EQ(CodeOf("roguelike/roguelikeBaseProjectUp", "gmi=RM1&rbpi=SKU014"), "298");
+  const Json first = Ask("roguelike/roguelikeBaseProjectUp", "gmi=RM1&rbpi=SKU001");
+  ASSERT_EQ(first.Text("code"), "1") << first.Dump();
+  EXPECT_EQ(first["userroguelikemap"].Text("baseProjectids"), "[SKU001]");
+  EXPECT_EQ(first["userroguelikemap"].Int("part"), 14);
+  EXPECT_EQ(CodeOf("roguelike/roguelikeBaseProjectUp", "gmi=RM1&rbpi=SKU001"), kNotAllowed);
+  // Another department costs 6 parts and 3 more for the one opened.
+  const Json second = Ask("roguelike/roguelikeBaseProjectUp", "gmi=RM1&rbpi=SKU002");
+  EXPECT_EQ(second["userroguelikemap"].Int("part"), 5);
+  EXPECT_EQ(second["userroguelikemap"].Text("baseProjectids"), "[SKU001][SKU002]");
+  EXPECT_EQ(CodeOf("roguelike/roguelikeBaseProjectUp", "gmi=RM1&rbpi=SKU003"), kNotEnough);  // 12 of 5 parts.
+  // A command may be bought again.
+  ASSERT_EQ(CodeOf("roguelike/roguelikeBaseProjectUp", "gmi=RM1&rbpi=PJT004"), "1");
+  EXPECT_EQ(CodeOf("roguelike/roguelikeBaseProjectUp", "gmi=RM1&rbpi=PJT004"), "1");
+}
+
+TEST_F(RoguelikeServer, EquipmentComesFromTheStockOrAnotherDollAndFitsOnlyWhomItIsMadeFor) {
+  ASSERT_EQ(Start().Text("code"), "1");
+  std::string first, second;
+  WithAccount([&](Account& account) {
+    Json& run = account["roguelike"];
+    auto dolls = run["chars"].Members().begin();
+    first = (dolls++)->first;
+    second = dolls->first;
+    for (const char* piece : {"EP002", "EP004"}) {
+      run["items"][piece] = Json::Object({{"itemid", piece}, {"operation", ""}, {"number", 1}});
+    }
+  });
+  const Json worn =
+      Ask("roguelike/roguelikeCharEquipment", fmt::format("gmi=RM1&rci={}&rcsi=0&rei=EP002&rsci=&rscsi=0", first));
+  ASSERT_EQ(worn.Text("code"), "1") << worn.Dump();
+  EXPECT_EQ(worn["userroguelikeitemset"][0].Int("number"), 0);
+  EXPECT_EQ(
+      CodeOf("roguelike/roguelikeCharEquipment", fmt::format("gmi=RM1&rci={}&rcsi=0&rei=EP002&rsci=&rscsi=0", second)),
+      kNotEnough);
+  const Json taken = Ask("roguelike/roguelikeCharEquipment",
+                         fmt::format("gmi=RM1&rci={}&rcsi=1&rei=EP002&rsci={}&rscsi=0", second, first));
+  ASSERT_EQ(taken.Text("code"), "1") << taken.Dump();
+  EXPECT_EQ(taken["userroguelikecharlist"][0].Text("equipments"), ",");
+  EXPECT_EQ(taken["userroguelikecharlist"][1].Text("equipments"), ",EP002");
+  // The coat is made for the first doll alone.
+  EXPECT_EQ(
+      CodeOf("roguelike/roguelikeCharEquipment", fmt::format("gmi=RM1&rci={}&rcsi=0&rei=EP004&rsci=&rscsi=0", second)),
+      kNotAllowed);
+  EXPECT_EQ(
+      CodeOf("roguelike/roguelikeCharEquipment", fmt::format("gmi=RM1&rci={}&rcsi=0&rei=EP004&rsci=&rscsi=0", first)),
+      "1");
 }
 
 TEST_F(RoguelikeServer, GivingUpEndsTheRunAndKeepsTheBestScore) {

@@ -1,5 +1,6 @@
 """One small map of the roguelike mode, with two dolls."""
 
+from content.data.roguelike_base import EQUIPMENT, base_projects, growth
 from content.data.roster import DOLLS
 from content.data.rows import FOREVER, row_maker
 from content.data.top_bar import OIL, bar
@@ -42,9 +43,6 @@ char_base_data_row = row_maker(
     "charType reacBase criticalBase critDamageBase luckBase equipmentSlotBase powerAABase powerAGBase hpBase "
     "armorBase dodgeBase hitBase armorPenetrationBase hitWeightAGBase hitWeightAABase bulletTypeBase weekDay "
     "deviationBase")
-equipment_row = row_maker(
-    "equipmentid name icon desc counterEnvironment combatSkillListStr charRequireStr charTypeRequireStr",
-    "powerAA powerAG hp armor dodge hit armorPenetration reac critical criticalDB luck")
 monster_row = row_maker(
     "monsterID monsterSkin",
     "bossState actionPoint allActionPoint destroyPoint target attackInclination")
@@ -57,12 +55,6 @@ item_key_row = row_maker(
 train_unit_row = row_maker(
     "trainUnitid name icon desc baseResourceCostStr",
     "trainUnitType loadCapacity speed weight loadResourceCapacity armingDegree initNum")
-base_project_row = row_maker(
-    "baseProjectid name desc icon preBaseProjectidsStr baseProjectidsAddStr buffsStr baseResourceCostStr "
-    "baseResourceCostAddStr baseResourceReqStr baseResourceAddStr baseResourceAddPercentStr buildingCostReduceStr "
-    "baseResourceRewardStr equipmentRewardStr",
-    "baseProjectType obstacleRoomRound roundContinued roundCooling orderLimitAdd monsterGenerationRateReduce "
-    "exploreRange scoreAdd durabilityValueLimitAdd")
 
 
 # Three zones, each with its grade lines and score stages; the first has the smallest map.
@@ -99,13 +91,16 @@ def bars():
             bar("RoguelikeScene", "RoguelikeSetTeamView", "遠征隊の編成", (OIL,))]
 
 
-def arms(doll):
-    row = arms_base_data_row(armsid=doll.arms[0].id, armsName=doll.arms[0].name, charid=doll.id, jobidsStr=1,
-                                 charClass=doll.unit_class, initialJobid=1, initialSkinid=doll.skins[0].id,
-                                 charReinforcement=10, cmdValue=30, improvementGrowthStr=",".join(["RI1"] * 6))
+def arms(doll, tier=0):
+    own = doll.arms[tier]
+    row = arms_base_data_row(armsid=own.id, armsName=own.name, charid=doll.id, jobidsStr="1,2,3",
+                                 charClass=doll.unit_class, initialJobid=1, initialSkinid=own.skins[0].id,
+                                 charReinforcement=10, cmdValue=30, improvementGrowthStr=IMPROVEMENTS[tier])
     return row | {key: "2,4,6,8,10" for key, value in row.items() if key.endswith("GrowthStr") and not value}
 
 
+# The parts that an arms shows at each run level, up to three a level.
+IMPROVEMENTS = ("RI1,RI1,RI1#RI2,RI1#RI2,RI1#RI2#RI3,RI1#RI2#RI3", "RI4,RI4,RI4#RI2,RI4#RI2,RI4#RI2#RI3,RI4#RI2#RI3")
 # What each of a doll's five level raises and two command raises costs of the run's resources.
 LEVEL_COSTS = "2,2,0,0,0|3,3,0,0,0|4,4,0,0,1|5,5,0,0,1|6,6,0,0,2"
 
@@ -146,10 +141,17 @@ def tables():
         roguelikecharbasedata=[char_base_data_row(charid=doll.id, charName=doll.name, charType=doll.kind,
                                                       armsid=doll.arms[0].id, hpBase=100, cmdValueStr="10,20",
                                                       levelBaseResourceCostStr=LEVEL_COSTS, cmdBaseResourceCostStr="0,0,0,0,3|0,0,0,0,5")
-                               for doll in DOLLS[:4]],
-        roguelikearmsbasedata=[arms(doll) for doll in DOLLS[:4]],
-        roguelikearmsimprovement=[dict(improvementid="RI1", name="増加装甲", icon="", description="急ごしらえの装甲板。")],
-        roguelikeequipment=[equipment_row(equipmentid="EP001", name="予備の履帯", hp=20)],
+                               | growth(doll) for doll in DOLLS[:4]],
+        roguelikearmsbasedata=[arms(doll, tier) for doll in DOLLS[:4] for tier in range(min(2, len(doll.arms)))],
+        roguelikearmsimprovement=[dict(improvementid="RI1", name="増加装甲", icon="Icon_Improve_Armor",
+                                       description="急ごしらえの装甲板。"),
+                                  dict(improvementid="RI2", name="改良照準", icon="Icon_Improve_Sight",
+                                       description="照準器を磨き直し、命中を上げる。"),
+                                  dict(improvementid="RI3", name="強化機関", icon="Icon_Improve_Engine",
+                                       description="機関を載せ替え、動きを速くする。"),
+                                  dict(improvementid="RI4", name="改型装甲", icon="Icon_Improve_Armor",
+                                       description="改型に合わせて作り直した装甲。")],
+        roguelikeequipment=list(EQUIPMENT),
         roguelikemonster=[monster_row(monsterID="RMN1", monsterSkin="Enemy_Gnawer", actionPoint=2, allActionPoint=12,
                                       destroyPoint=3, target=1, attackInclination=1) | rewards],
         roguelikebuilding=[building_row(buildingID="RBD1", buildingType=1, buildingName="倉庫",
@@ -162,5 +164,4 @@ def tables():
                                        desc="隣り合う部屋の間に、数ラウンドだけ渡れる橋を架ける。")],
         rogueliketrainunit=[train_unit_row(trainUnitid="TU1", trainUnitType=1, name="機関車", speed=2, armingDegree=1),
                             train_unit_row(trainUnitid="TU3", trainUnitType=3, name="砲車", armingDegree=4)],
-        roguelikebaseproject=[base_project_row(baseProjectid="PJT004", name="死守", baseProjectType=2,
-                                                    roundContinued=2, roundCooling=3)])
+        roguelikebaseproject=base_projects())

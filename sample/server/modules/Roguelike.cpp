@@ -385,6 +385,16 @@ Json Info(Request& request) {
 
 // The run's dolls: the ones the player set, else the mode's first two; the others may join on the way.
 // A doll joins the run at level 1 with her base arms in their first skin and job; answers the arms' id.
+// An arms joins the run in its first skin and job, at full count.
+Json& AddArms(Run& run, const std::string& armsId) {
+  const Json* arms = FindIn("roguelikearmsbasedata", "armsid", armsId);
+  return run.Arms()[armsId] = Json::Object({{"armsid", armsId},
+                                            {"skinid", arms ? arms->Text("initialSkinid") : ""},
+                                            {"jobid", arms ? arms->IntOr("initialJobid") : 0},
+                                            {"stockCount", 0},
+                                            {"armsCount", 1}});
+}
+
 std::string Enlist(Run& run, const std::string& charId) {
   const std::string armsId = FindIn("roguelikecharbasedata", "charid", charId)->Text("armsid");
   run.Chars()[charId] = Json::Object({{"charid", charId},
@@ -394,12 +404,7 @@ std::string Enlist(Run& run, const std::string& charId) {
                                       {"equipments", ""},
                                       {"jobids", ""},
                                       {"extendAttributes", ""}});
-  const Json* arms = FindIn("roguelikearmsbasedata", "armsid", armsId);
-  run.Arms()[armsId] = Json::Object({{"armsid", armsId},
-                                     {"skinid", arms ? arms->Text("initialSkinid") : ""},
-                                     {"jobid", arms ? arms->IntOr("initialJobid") : 0},
-                                     {"stockCount", 0},
-                                     {"armsCount", 1}});
+  AddArms(run, armsId);
   return armsId;
 }
 
@@ -1055,21 +1060,48 @@ Json BattleSubmit(Request& request) {
 
 // Teams and dolls.
 
+// A level pays its row and brings what the doll's growth lists give at it: a piece of equipment into the stock and
+// another arms of hers into the run. The job that a level opens needs no record: it follows from the level.
 Json CharLevelUp(Request& request) {
   Run run(request.Player());
   Json& map = run.Running(request.Text("gmi"));
   Json& doll = CharOf(run, request.Text("rci"));
-  PayRow(map, CharBase(request.Text("rci")).Text("levelBaseResourceCostStr"), doll.Int("level") - 1);
+  const Json& base = CharBase(request.Text("rci"));
+  PayRow(map, base.Text("levelBaseResourceCostStr"), doll.Int("level") - 1);
   doll["level"] = doll.Int("level") + 1;
-  return Json::Object({{"userroguelikechar", doll}});
+  Json reply = Json::Object({{"userroguelikechar", doll}});
+  const auto gained = [&](std::string_view list) {
+    const std::vector<std::string> entries = Split(base.TextOr(list), ",");
+    const size_t at = static_cast<size_t>(doll.Int("level") - 2);
+    return at < entries.size() ? entries[at] : std::string();
+  };
+  if (const std::string piece = gained("equipmentGrowthStr"); !piece.empty()) {
+    Json& item = run.Items()[piece];
+    if (item.IsNull()) item = Json::Object({{"itemid", piece}, {"operation", ""}, {"number", 0}});
+    item["number"] = item.Int("number") + 1;
+    reply["userroguelikeitem"] = item;
+  }
+  if (const std::string arms = gained("unlockArmsidGrowthStr"); !arms.empty() && !run.Arms().Has(arms)) {
+    reply["userroguelikearms"] = AddArms(run, arms);
+  }
+  return reply;
+}
+
+// The research that opens each of the first two command levels.
+constexpr const char* kCommandResearch[] = {"SKU014", "SKU015"};
+
+bool Researched(const Json& map, std::string_view project) {
+  return Contains(map.Text("baseProjectids"), fmt::format("[{}]", project));
 }
 
 Json CharCmdUp(Request& request) {
   Run run(request.Player());
   Json& map = run.Running(request.Text("gmi"));
   Json& doll = CharOf(run, request.Text("rci"));
-  PayRow(map, CharBase(request.Text("rci")).Text("cmdBaseResourceCostStr"), doll.Int("cmdLevel"));
-  doll["cmdLevel"] = doll.Int("cmdLevel") + 1;
+  const int level = doll.Int("cmdLevel");
+  Require(level >= std::ssize(kCommandResearch) || Researched(map, kCommandResearch[level]), kNotAllowed);
+  PayRow(map, CharBase(request.Text("rci")).Text("cmdBaseResourceCostStr"), level);
+  doll["cmdLevel"] = level + 1;
   return Json::Object();
 }
 
@@ -1097,8 +1129,17 @@ Json CharEquipment(Request& request) {
   Json chars = Json::Array();
   if (!worn[slot].empty()) stock(worn[slot], 1);
   const std::string& piece = request.Text("rei");
+  if (!piece.empty()) {
+    const Json* record = FindIn("roguelikeequipment", "equipmentid", piece);
+    Require(record, kUnknownId);
+    // A piece made for some dolls, or for some kinds, fits no other.
+    const std::vector<std::string> dolls = SplitList(record->TextOr("charRequireStr"));
+    const std::vector<std::string> kinds = SplitList(record->TextOr("charTypeRequireStr"));
+    Require(dolls.empty() || std::ranges::find(dolls, request.Text("rci")) != dolls.end(), kNotAllowed);
+    Require(kinds.empty() || std::ranges::find(kinds, CharBase(request.Text("rci")).Text("charType")) != kinds.end(),
+            kNotAllowed);
+  }
   if (!piece.empty() && request.Text("rsci").empty()) {
-    Require(FindIn("roguelikeequipment", "equipmentid", piece), kUnknownId);
     stock(piece, -1);
   } else if (!piece.empty()) {
     Json& source = CharOf(run, request.Text("rsci"));
@@ -1123,20 +1164,27 @@ void Pay(Json& map, const std::vector<int>& cost) {
     map[kResourceKeys[i]] = map.Int(kResourceKeys[i]) - cost[i];
 }
 
+// Research: the map keeps what it owns as "[id][id]"; a project costs more for each of its raising projects owned,
+// and one whose earlier projects are not all owned is refused with "298".
 Json BaseProjectUp(Request& request) {
   Run run(request.Player());
   Json& map = run.Running(request.Text("gmi"));
   const std::string& id = request.Text("rbpi");
   const Json* project = FindIn("roguelikebaseproject", "baseProjectid", id);
   Require(project, kUnknownId);
-  std::vector<std::string> owned = SplitList(map.Text("baseProjectids"));
-  Require(std::ranges::find(owned, id) == owned.end() || project->Int("baseProjectType") == 2, kNotAllowed);
+  const bool owned = Researched(map, id);
+  Require(!owned || project->Int("baseProjectType") == 2, kNotAllowed);
   for (const std::string& needed : SplitList(project->TextOr("preBaseProjectidsStr"))) {
-    Require(std::ranges::find(owned, needed) != owned.end(), kNotAllowed);
+    Require(Researched(map, needed), "298");
   }
-  Pay(map, Ints(project->TextOr("baseResourceCostStr")));
-  if (std::ranges::find(owned, id) == owned.end()) owned.push_back(id);
-  map["baseProjectids"] = Join(owned, ",");
+  std::vector<int> cost = Ints(project->TextOr("baseResourceCostStr"));
+  const std::vector<int> raise = Ints(project->TextOr("baseResourceCostAddStr"));
+  for (const std::string& raiser : SplitList(project->TextOr("baseProjectidsAddStr"))) {
+    if (!Researched(map, raiser)) continue;
+    for (size_t i = 0; i < cost.size() && i < raise.size(); ++i) cost[i] += raise[i];
+  }
+  Pay(map, cost);
+  if (!owned) map["baseProjectids"] = map.Text("baseProjectids") + fmt::format("[{}]", id);
   // A command (kind 2) runs from this round.
   if (project->Int("baseProjectType") == 2) {
     std::vector<std::string> started;
