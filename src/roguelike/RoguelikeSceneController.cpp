@@ -17,7 +17,7 @@ std::shared_ptr<Sprite> RoguelikeSceneController::GetTypeRes(const std::string& 
 
 void RoguelikeSceneController::Bind(Binder& bind) {
   SceneRoot::Bind(bind);
-  BIND(bind, MapScript);
+  BIND(bind, MapScript, RectBlurUpCanvas, RectPopCanvas);
 }
 
 void RoguelikeSceneController::OnWake() {

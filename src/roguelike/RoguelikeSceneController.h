@@ -42,6 +42,8 @@ class RoguelikeSceneController : public SceneRoot {
   RoguelikeSelectMap* MadeSelectMap() const { return m_RoguelikeSelectMap.Get(); }
 
   Ref<RogueMapControl> MapScript;
+  Ref<Node> RectBlurUpCanvas;  // Above the background blur: every run panel.
+  Ref<Node> RectPopCanvas;     // The pop-up layer.
   std::string SelectedMapId;
   int ResType = 0;
   int SelectModeIndex = 0;

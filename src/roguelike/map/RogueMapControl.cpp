@@ -9,6 +9,7 @@
 #include "roguelike/RoguelikeSceneController.h"
 #include "roguelike/gen/MyRandom.h"
 #include "roguelike/gen/RogueLoading.h"
+#include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapLinks.h"
 #include "roguelike/map/RogueMapRoom.h"
 #include "roguelike/map/RogueMapWall.h"
@@ -37,7 +38,7 @@ const Mat4& RogueMapControl::MapRotate() {
 void RogueMapControl::Bind(Binder& bind) {
   UIPanel::Bind(bind);
   BIND(bind, MyLoading, EventMask, BossTip, CameraList, CameraRoot, MapRoot, Buffer_Room, Buffer_Wall, Room_Spacing,
-       Wall_Offset, ResRoot, Buffer_Enemy, Buffer_EnemySkin);
+       Wall_Offset, ResRoot, Buffer_Enemy, Buffer_EnemySkin, MyUI);
 }
 
 RoguelikeMap* RogueMapControl::SelectMap() const { return Rogue().GetRoguelikeMap(SelectMapId); }
@@ -86,6 +87,7 @@ void RogueMapControl::OnPanelClose() {
 }
 
 void RogueMapControl::ResetRes() {
+  MyUI->SceneClose();
   while (MapRoot->ChildCount() > 0) {
     Node* child = MapRoot->Child(0);
     if (child->Name().starts_with("Enemy")) {
@@ -235,7 +237,9 @@ void RogueMapControl::LoadingOver(bool isCreate) {
   }
   DrawMap(true);
   UpdateEnemy(true);
+  MyUI->Init();
   MyLoading->LoadingOver();
+  MyUI->ShowUI();
   CenterRoom(CurRoomIndex, false);
   resume_.Stop();
   resume_ = After(0.25f, [this] { LoadOverStart(); });

@@ -17,6 +17,7 @@ class Camera;
 class RogueLoading;
 class RogueMapRoom;
 class RogueRes;
+class RoguelikeUIControl;
 class Roguelike_Enemy;
 struct RoguelikeMap;
 
@@ -95,6 +96,7 @@ class RogueMapControl : public UIPanel, public RogueMapGrid {
   void CenterPoint(Vec3 targetpost, bool isAnim = true, Callback<> cb = {}, float AnimTime = 0.5f);
 
   Ref<RogueRes> ResRoot;
+  Ref<RoguelikeUIControl> MyUI;  // Every panel over the map opens through it.
   Ref<Node> Buffer_Enemy;
   Ref<Node> Buffer_EnemySkin;
   // A dead monster that is not shown keeps its key with no view; none until the first UpdateEnemy.

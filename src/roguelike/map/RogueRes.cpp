@@ -1,6 +1,7 @@
 #include "roguelike/map/RogueRes.h"
 
 #include "app/Game.h"
+#include "engine/render/RenderAttributes.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "roguelike/RoguelikeSceneController.h"
 
@@ -26,6 +27,8 @@ constexpr std::pair<const char*, const char*> kBuildings[] = {
 };
 
 }  // namespace
+
+void RogueRes::Bind(Binder& bind) { BIND_OPTIONAL(bind, Icon_Base); }
 
 void RogueRes::InitRes() {
   if (Build_Res.empty()) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/OrderedMap.h"
 #include "engine/scene/Component.h"
@@ -10,13 +12,19 @@ namespace velkars {
 
 // What the map scene draws from the run's bundle, loaded once a scene: the monster models by skin and the layered
 // building pictures by picture name.
+struct Sprite;
+
 class RogueRes : public Component {
  public:
+  void Bind(Binder& bind) override;
   void InitRes();
   // None, with an error, for a skin that the bundle lacks; asked again it is looked for again.
   Template GetEnemyRes(const std::string& SkinID);
   // A building picture: a hidden node whose children are its layers; none for a name that no resource draws.
   Node* GetBuildRes(const std::string& name) const;
+
+  // The icons of the five run resources: parts, building material, victory, railway, command material.
+  std::vector<std::shared_ptr<Sprite>> Icon_Base;
 
  private:
   OrderedMap<std::string, Template> Enemy_Res;

@@ -1,0 +1,98 @@
+#include "roguelike/hud/RoguelikeUIControl.h"
+
+#include "app/Game.h"
+#include "roguelike/RoguelikeSceneController.h"
+#include "roguelike/hud/RoguelikeChangeRound.h"
+#include "roguelike/hud/RoguelikeMainUI.h"
+#include "roguelike/hud/RoguelikeTopBar.h"
+
+namespace velkars {
+
+REGISTER_COMPONENT(RoguelikeUIControl);
+
+using Layer = RoguelikeUIControl::Layer;
+
+// The panels, in the order of their table: cached slot, template, layer, place among the siblings.
+Roguelike_TopBar* RoguelikeUIControl::MyTopBar() {
+  return Cached(m_Roguelike_TopBar, "Roguelike_TopUI", Layer::BlurUp, kSecondFromLast);
+}
+
+float RoguelikeUIControl::IndentationFor(float width, float height) {
+  return height > 0 && width / height > 1.9f ? 50.0f : 0.0f;
+}
+
+void RoguelikeUIControl::Bind(Binder& bind) { BIND(bind, MainUI, MyChangeRound); }
+
+Node* RoguelikeUIControl::MakePanel(std::string_view name, Layer layer, int place) {
+  const auto& root = RoguelikeSceneController::Instance;
+  // The map opened without its scene keeps every panel beside the HUD.
+  Node* parent = MainUI->GetNode()->Parent();
+  if (root && layer == Layer::BlurUp) parent = root->RectBlurUpCanvas.Get();
+  if (root && layer == Layer::Pop) parent = root->RectPopCanvas.Get();
+  Node* node = Instantiate(fmt::format("Prefabs/RoguelikeScene/{}", name), parent);
+  node->SetLocalScale(1);
+  // The tip stands a little left of the middle; the loot notice keeps the place its template gives it.
+  if (name == "Roguelike_Tip") {
+    node->SetAnchoredPosition(Vec2(-26.3f, 0));
+  } else if (name != "Roguelike_EnemyGet") {
+    node->SetLocalPosition(Vec3(0));
+  }
+  const int count = parent->ChildCount();
+  if (place == kAboveHud) {
+    node->SetSiblingIndex(MainUI->GetNode()->SiblingIndex() + 1);
+  } else if (place < 0) {
+    node->SetSiblingIndex(std::max(0, count + place));
+  } else if (place != kAsMade) {
+    node->SetSiblingIndex(place);
+  }
+  return node;
+}
+
+void RoguelikeUIControl::Init() {
+  SceneIndentation = IndentationFor(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+  MainUI->Init();
+  MyChangeRound->Init();
+  UpdateUI(true);
+  SetMainScene();
+  TeamChangeMode = 0;
+}
+
+void RoguelikeUIControl::UpdateUI(bool Init) {
+  MainUI->UpdateUI();
+  MyTopBar()->UpdateUI(Init);
+}
+
+void RoguelikeUIControl::SetMainScene() {
+  MyTopBar()->SetTopBar(RogueLikeTopBar::Main, {this, &RoguelikeUIControl::ShowBackMenu});
+  key_.Take({this, &RoguelikeUIControl::ShowBackMenu});
+}
+
+void RoguelikeUIControl::ShowUI() {
+  MainUI->ShowUI(0.5f);
+  MyTopBar()->ShowUI(0.5f);
+  CurMiniMode = 0;
+}
+
+void RoguelikeUIControl::UpdateCharStatus() { MainUI->UpdateCharStatus(); }
+
+void RoguelikeUIControl::ShowBackMenu() { key_.GiveBack(); }
+
+void RoguelikeUIControl::SceneClose() {
+  key_.GiveBack();
+  const auto drop = [](auto& slot) {
+    if (slot) slot->GetNode()->Destroy();
+    slot = nullptr;
+  };
+  drop(m_Roguelike_TopBar);
+}
+
+void RoguelikeUIControl::ChangeMiniMode(bool isEvent) {
+  CurMiniMode = isEvent ? 1 : 2;
+  MainUI->GetNode()->SetActive(false);
+}
+
+void RoguelikeUIControl::CloseMiniMode() { CurMiniMode = 0; }
+
+void RoguelikeUIControl::CloseOverChange() { MainUI->GetNode()->SetActive(true); }
+
+}  // namespace velkars

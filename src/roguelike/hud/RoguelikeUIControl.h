@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Component.h"
+#include "engine/ui/BackKey.h"
+
+namespace velkars {
+
+class Roguelike_ChangeRound;
+class Roguelike_MainUI;
+class Roguelike_TopBar;
+
+// The owner of every view over the map of a run. The HUD and the round banner are part of the map's template; every
+// other panel is made from "Prefabs/RoguelikeScene/NAME" the first time it is asked for and kept for the scene.
+// Panels open each other only through these properties; the controller is reached as RogueMapControl::Instance->MyUI.
+class RoguelikeUIControl : public Component {
+ public:
+  // Where a panel is made: over the blur, on the pop-up layer, or beside the HUD (under the HUD's parent).
+  enum class Layer { BlurUp, Pop, BesideHud };
+  // Its place among its new siblings: an index from the first, or from the end (-1 last, -2 second from last...).
+  static constexpr int kFirst = 0;
+  static constexpr int kLast = -1;
+  static constexpr int kSecondFromLast = -2;
+  static constexpr int kThirdFromLast = -3;
+  static constexpr int kAboveHud = 1000;  // Just above the HUD: the HUD's own index plus one.
+  static constexpr int kAsMade = 1001;    // Left last, as it was instantiated.
+
+  // The side inset of the HUD and the top bar on wide screens, in UI units.
+  static inline float SceneIndentation = 50;
+  // The inset for a screen of that size: 50 above an aspect of 1.9, else 0.
+  static float IndentationFor(float width, float height);
+
+  void Bind(Binder& bind) override;
+
+  // Prepares the HUD for a freshly loaded map; the first read of the top bar makes it.
+  void Init();
+  void UpdateUI(bool Init);
+  // The main view: the top bar and the back key open the pause menu.
+  void SetMainScene();
+  void ShowUI();
+  void UpdateCharStatus();
+  void ShowBackMenu();
+  // Destroys the top bar, the mini HUD, the order factory and the reward box; the rest stay until the scene goes.
+  void SceneClose();
+
+  // 0 none, 1 the event box is minimised, 2 the garrison choice; room taps are refused while it is not 0.
+  int MiniPanel() const { return CurMiniMode; }
+  void ChangeMiniMode(bool isEvent);
+  void CloseMiniMode();
+  void CloseOverChange();
+
+  // The run's panels, in the order of their table. A slice adds its panel with one property here and one line in
+  // the .cpp; see docs/roguelike.md.
+  Roguelike_TopBar* MyTopBar();
+
+  Ref<Roguelike_MainUI> MainUI;
+  Ref<Roguelike_ChangeRound> MyChangeRound;
+  int TeamChangeMode = 0;   // Origin of the team edit: 0 the doll list, 1 team info, 2 the to-battle panel.
+  int BaseProjectMode = 0;  // Sender of the research purchase: 0 the research tree, 1 the action skills.
+  int CurMiniMode = 0;
+
+ private:
+  Ref<Roguelike_TopBar> m_Roguelike_TopBar;
+
+  // Step 1 to 4 of making a panel: the live cached one, else a new one placed as the table says; Init where it has one.
+  template <class P>
+  P* Cached(Ref<P>& slot, std::string_view name, Layer layer, int place) {
+    if (slot && !slot->GetNode()->IsDestroyPending()) return slot.Get();
+    slot = MakePanel(name, layer, place)->template Require<P>();
+    if constexpr (requires(P& panel) { panel.Init(); }) slot->Init();
+    return slot.Get();
+  }
+  Node* MakePanel(std::string_view name, Layer layer, int place);
+  void Forget(Ref<Component> panel);
+
+  BackKeyHold key_{this};
+};
+
+}  // namespace velkars
