@@ -236,6 +236,7 @@ void RogueMapControl::LoadingOver(bool isCreate) {
     CurRoomIndex = m_StartIndex;
   }
   DrawMap(true);
+  UpdateDoll();
   UpdateEnemy(true);
   MyUI->Init();
   MyLoading->LoadingOver();

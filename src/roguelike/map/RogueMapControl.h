@@ -19,6 +19,7 @@ class RogueMapRoom;
 class RogueRes;
 class RoguelikeUIControl;
 class Roguelike_Enemy;
+struct RoguelikeDollInfo;
 struct RoguelikeMap;
 
 // The tactical map of a run: the grid of rooms and walls in the world, the cameras over it, its pools and the map's
@@ -90,6 +91,11 @@ class RogueMapControl : public UIPanel, public RogueMapGrid {
   // Opening a room: the request that reveals it and its hidden neighbours.
   void EnterRoom(int index);
 
+  // The run's dolls as the panels show them. One doll's view is rebuilt at its current level and answered (none
+  // when the run lacks it, which also drops it); without an id every view is rebuilt in the run's order.
+  std::shared_ptr<RoguelikeDollInfo> UpdateDoll(const std::string& charId);
+  void UpdateDoll();
+
   // Camera and presses.
   Vec3 GetRoomPost(int RoomIndex) const;
   void CenterRoom(int RoomIndex, bool isAnim = true, Callback<> cb = {}, float AnimTime = 0.5f);
@@ -102,6 +108,9 @@ class RogueMapControl : public UIPanel, public RogueMapGrid {
   // A dead monster that is not shown keeps its key with no view; none until the first UpdateEnemy.
   std::optional<OrderedMap<std::string, Ref<Roguelike_Enemy>>> RogueEnemyDic;
   std::vector<int> HaveEnemyRoomList;
+  OrderedMap<std::string, std::shared_ptr<RoguelikeDollInfo>> RogueDollDic;
+  // The squads' bars: full, above 0.3, low.
+  std::vector<Color> Color_HP{Color::Hex("#5BD69B"), Color::Hex("#FFC000"), Color::Hex("#FF5A52")};
   int CurEventRoom = -1;  // The room whose event waits, found on each redraw.
   Ref<Node> LockMove;
   Ref<RogueMapRoom> SelectRoom;
