@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "model/battle/BattleSystemProxy.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
+#include "roguelike/lobby/RoguelikeSelectDollView.h"
 #include "roguelike/lobby/RoguelikeSelectMap.h"
 #include "roguelike/map/RogueMapControl.h"
 
@@ -57,8 +58,12 @@ void RoguelikeSceneController::LoadPanel(const std::string& name, const Body& va
     CheckMapData();
     MapScript->OpenRogueMap();
   } else if (name == kLobbyPanel) {
+    HideLobbyPanelsBut(name);
     MapScript->EventMask->SetActive(false);
     SelectMap()->OpenTwieen();
+  } else if (name == kSelectDollPanel) {
+    HideLobbyPanelsBut(name);
+    SelectDollView()->OpenView();
   }
   // A battle's hand-off record never outlives a change of panel.
   Model().BattleSystem()->RogueLikeInfo.reset();
@@ -71,9 +76,38 @@ RoguelikeSelectMap* RoguelikeSceneController::SelectMap() {
   return m_RoguelikeSelectMap.Get();
 }
 
+template <class View>
+View* RoguelikeSceneController::LobbyPanel(Ref<View>& made, const std::string& name, const std::string& templateName) {
+  if (made) return made.Get();
+  Node* node = Instantiate(fmt::format("Prefabs/{}/{}", kScene, templateName), PanelRoot.Get());
+  node->SetName(name);
+  made = node->Require<View>();
+  made->PanelName = name;
+  made->SceneName = kScene;
+  made->Init();
+  return made.Get();
+}
+
+RoguelikeSelectDollView* RoguelikeSceneController::SelectDollView() {
+  return LobbyPanel(m_RoguelikeSelectDollView, kSelectDollPanel, "RoguelikeSelectDollView");
+}
+
+
+void RoguelikeSceneController::HideLobbyPanelsBut(const std::string& name) {
+  const std::pair<const char*, UIPanel*> panels[] = {{kLobbyPanel, m_RoguelikeSelectMap.Get()},
+                                                     {kSelectDollPanel, m_RoguelikeSelectDollView.Get()},
+};
+  for (const auto& [panel, view] : panels) {
+    if (view && name != panel) view->SetVisible(false);
+  }
+}
+
 void RoguelikeSceneController::ClearSelectMap() {
-  if (m_RoguelikeSelectMap) m_RoguelikeSelectMap->GetNode()->Destroy();
+  for (UIPanel* panel : std::initializer_list<UIPanel*>{m_RoguelikeSelectMap.Get(), m_RoguelikeSelectDollView.Get()}) {
+    if (panel) panel->GetNode()->Destroy();
+  }
   m_RoguelikeSelectMap = nullptr;
+  m_RoguelikeSelectDollView = nullptr;
 }
 
 void RoguelikeSceneController::OnExitScene() {

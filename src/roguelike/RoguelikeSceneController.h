@@ -8,7 +8,9 @@
 namespace velkars {
 
 class RogueMapControl;
+class RoguelikeSelectDollView;
 class RoguelikeSelectMap;
+class UIPanel;
 struct Sprite;
 
 // The root of "RoguelikeScene": it lands the player in the lobby, or on the map of a run that is still going, and
@@ -18,6 +20,9 @@ class RoguelikeSceneController : public SceneRoot {
   static constexpr char kScene[] = "RoguelikeScene";
   static constexpr char kMapPanel[] = "Roguelike_Map";
   static constexpr char kLobbyPanel[] = "RoguelikeSelectMap";
+  static constexpr char kSelectDollPanel[] = "RoguelikeSetTeamSelectCharView";
+  static constexpr char kRankPanel[] = "RoguelikeRank";
+  static constexpr char kOutCharInfoPanel[] = "RoguelikeOutCharInfo";
   static inline Ref<RoguelikeSceneController> Instance;
 
   // A sprite of the run's art bundle, "rogue_res_" and ResType; none outside the scene or when it is missing.
@@ -40,6 +45,8 @@ class RoguelikeSceneController : public SceneRoot {
   RoguelikeSelectMap* SelectMap();
   // None until it has been made.
   RoguelikeSelectMap* MadeSelectMap() const { return m_RoguelikeSelectMap.Get(); }
+  // The lobby's other panels, each made on first use and kept until the lobby's panels go.
+  RoguelikeSelectDollView* SelectDollView();
 
   Ref<RogueMapControl> MapScript;
   Ref<Node> RectBlurUpCanvas;  // Above the background blur: every run panel.
@@ -49,7 +56,14 @@ class RoguelikeSceneController : public SceneRoot {
   int SelectModeIndex = 0;
 
  private:
+  // A lobby panel whose template is named apart from the panel.
+  template <class View>
+  View* LobbyPanel(Ref<View>& made, const std::string& name, const std::string& templateName);
+  // A lobby panel stands alone: the ones it covers hide, and give back the key while they are hidden.
+  void HideLobbyPanelsBut(const std::string& name);
+
   Ref<RoguelikeSelectMap> m_RoguelikeSelectMap;
+  Ref<RoguelikeSelectDollView> m_RoguelikeSelectDollView;
 };
 
 }  // namespace velkars

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,12 @@
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
 #include "model/roguelike/RoguelikeZon.h"
+#include "model/doll/Doll.h"
+#include "model/doll/DollsDataProxy.h"
+#include "model/doll/TempDollWithArms.h"
+#include "model/roguelike/RoguelikeDataProxy.h"
+#include "model/skill/Job.h"
+#include "roguelike/lobby/RoguelikeSelectDollView.h"
 #include "roguelike/lobby/RoguelikeSelectMap.h"
 #include "tests/support/model/SampleModel.h"
 
@@ -46,6 +53,48 @@ TEST(RogueLobby, TheTeamIsStoredAsIdsOrN) {
   EXPECT_EQ(RogueLobbyTeam("CH_wren.CH_ash"), (std::vector<std::string>{"CH_wren", "CH_ash"}));
   EXPECT_EQ(RogueLobbyTeamValue({}), "N");
   EXPECT_EQ(RogueLobbyTeamValue({"CH_wren", "CH_ash"}), "CH_wren.CH_ash");
+}
+
+TEST(RogueLobby, ATapTakesADollOutOrAddsHerUpToEight) {
+  std::vector<std::string> team;
+  for (int i = 1; i <= 8; ++i) EXPECT_TRUE(ToggleRogueLobbyDoll(team, fmt::format("D{}", i)));
+  EXPECT_FALSE(ToggleRogueLobbyDoll(team, "D9"));
+  EXPECT_EQ(team.size(), 8u);
+  EXPECT_TRUE(ToggleRogueLobbyDoll(team, "D3"));
+  EXPECT_TRUE(ToggleRogueLobbyDoll(team, "D9"));
+  EXPECT_EQ(RogueLobbyTeamValue(team), "D1.D2.D4.D5.D6.D7.D8.D9");
+  for (const std::string id : {"D1", "D2", "D4", "D5", "D6", "D7", "D8", "D9"}) ToggleRogueLobbyDoll(team, id);
+  EXPECT_EQ(RogueLobbyTeamValue(team), "N");
+}
+
+TEST(RogueLobby, TheListOffersOwnedDollsOfTheModeAndJobsByGroup) {
+  GameMainModel& model = LoadSampleModel();
+  const auto& known = model.RoguelikeData()->RoguelikeCharBaseDataDic;
+  ASSERT_FALSE(known.empty());
+  // One doll of the mode and one outside it are owned; the rest are not.
+  const std::string inMode = known.begin()->first;
+  std::string outside;
+  for (const auto& [id, doll] : model.DollData()->DollDic) {
+    if (!known.Find(id)) outside = id;
+  }
+  ASSERT_FALSE(outside.empty());
+  for (const std::string& id : {inMode, outside}) {
+    Doll& doll = *model.DollData()->GetDollData(id);
+    doll.State = 1;
+    doll.NowArmsID = doll.BaseArmsID;
+    model.DollData()->RequireArms(doll.BaseArmsID).IsUnlock = true;
+  }
+  const std::vector<DollPair> listed = RogueLobbyCandidates();
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0]->Doll->CharID, inMode);
+  for (const DollPair& pair : listed) {
+    EXPECT_TRUE(pair->Doll->IsOwned());
+    EXPECT_TRUE(known.Find(pair->Doll->CharID)) << pair->Doll->CharID;
+    EXPECT_TRUE(pair->DollInfo.has_value());
+  }
+  const std::vector<const Job*> jobs = RogueLobbyJobs();
+  ASSERT_FALSE(jobs.empty());
+  EXPECT_TRUE(std::ranges::is_sorted(jobs, {}, &Job::Groupid));
 }
 
 TEST(RogueLobby, AStaminaShortageWinsOverAnItemShortage) {

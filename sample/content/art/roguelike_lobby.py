@@ -43,3 +43,10 @@ for index, hue in enumerate(MODE_HUES):
         f'<path d="M8 2H112L104 34H0Z" fill="{dark(hue, 0.2)}"/>'
         + "".join(f'<path d="M{22 + 26 * k} 10L{30 + 26 * k} 18L{22 + 26 * k} 26L{14 + 26 * k} 18Z" fill="{WHITE}"/>'
                   for k in range(3 - index if index < 2 else 1))))
+
+# The doll list's mark of the mode chosen in the lobby, in the mode's colour.
+for index, hue in enumerate(MODE_HUES):
+    ART.sprite(f"RogueSelect_CharModeTip_{index}", svg((0, 0, 120, 36),
+        f'<path d="M8 2H118L110 34H0Z" fill="{dark(hue, 0.35)}" stroke="{hue}" stroke-width="2"/>'
+        + "".join(f'<path d="M{24 + 24 * k} 10L{32 + 24 * k} 18L{24 + 24 * k} 26L{16 + 24 * k} 18Z" fill="{hue}"/>'
+                  for k in range(3 - index if index < 2 else 1))))

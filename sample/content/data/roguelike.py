@@ -88,7 +88,8 @@ def zones():
 def bars():
     # The run's map keeps the bar hidden; the lobby counts the entry's stamina.
     return [bar("RoguelikeScene", shown=False), bar("RoguelikeScene", "RoguelikeSelectedMapView", "空挺遠征", (OIL,)),
-            bar("RoguelikeScene", "RoguelikeSetTeamView", "遠征隊の編成", (OIL,))]
+            bar("RoguelikeScene", "RoguelikeSetTeamView", "遠征隊の編成", (OIL,)),
+            bar("RoguelikeScene", "RoguelikeSetTeamSelectCharView", "隊員の選択", (OIL,))]
 
 
 def arms(doll, tier=0):

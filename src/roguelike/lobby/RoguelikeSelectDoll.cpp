@@ -15,6 +15,7 @@
 #include "roguelike/RoguelikeSceneController.h"
 #include "roguelike/lobby/RoguelikeSelectMap.h"
 #include "team/slots/MemberFace.h"
+#include "ui/dolls/DollHold.h"
 
 namespace velkars {
 
@@ -130,7 +131,11 @@ void RoguelikeSelectMap_SelectDoll::DelectDoll(const std::string& charId) {
 // A slot.
 
 void RoguelikeSelectMap_SelectDoll_Card::Bind(Binder& bind) {
-  BIND(bind, CG_Root, Card_Null, Card_Add, Card, UpTip, BtnDelete, Face, DelectDoll);
+  BIND(bind, CG_Root, Card_Null, Card_Add, Card, UpTip, BtnDelete, BtnCard, Face, DelectDoll, ButtonClick);
+}
+
+void RoguelikeSelectMap_SelectDoll_Card::ButtonClick() {
+  Root().LoadPanel(RoguelikeSceneController::kSelectDollPanel);
 }
 
 void RoguelikeSelectMap_SelectDoll_Card::SetCard(const std::string& charId, int today) {
@@ -161,6 +166,8 @@ void RoguelikeSelectMap_SelectDoll_Card::SetCard(const std::string& charId, int 
     AddEffect.Pause();
   }
   UpTip->SetActive(isDoll && IsFeatured(charId, today));
+  // Only a doll's face opens her details on a long press.
+  BtnCard->GetNode()->Require<DollHold>()->CharId = isDoll ? charId : "";
   if (isDoll) SetCharData(charId);
 }
 

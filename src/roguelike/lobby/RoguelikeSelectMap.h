@@ -131,9 +131,11 @@ class RoguelikeSelectMap_SelectDoll_Card : public Component {
   void SetCard(const std::string& charId, int today);
   void SetCharData(const std::string& charId);
   void DelectDoll();
+  void ButtonClick();
 
   void Bind(Binder& bind) override;
 
+  Ref<Button> BtnCard;
   Ref<CanvasGroup> CG_Root;
   Ref<Node> Card_Null, Card_Add, Card, UpTip, BtnDelete;
   Ref<MemberFace> Face;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -10,7 +11,8 @@ namespace velkars {
 class Image;
 
 // Beside a card's button: a press of a second fills a ring ("Prefabs/Common/HoldRing") and opens the doll's
-// details in place of the tap. Scrolling ends the press.
+// details in place of the tap. Scrolling ends the press. With a RingDelay the ring shows only after it, and fills over
+// the rest of the second.
 class DollHold : public Component, public PointerHandler {
  public:
   void OnPointerDown(PointerEvent&) override;
@@ -20,6 +22,9 @@ class DollHold : public Component, public PointerHandler {
 
   std::string CharId;     // Empty when there is nothing to open.
   Callback<> BeforeOpen;  // Just before the details are asked for.
+  // What opens in place of the character scene's details.
+  std::function<void(const std::string& charId)> Open;
+  float RingDelay = 0;
 
  private:
   Routine Hold();

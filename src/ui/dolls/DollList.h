@@ -31,6 +31,8 @@ class DollList : public Component {
   std::function<void(Node& cell, const DollPair& pair, int index)> FillCell;
   // Shows the filtered and sorted dolls in place of the cells, for a list of its own layout.
   std::function<void(std::vector<DollPair>& dolls)> ShowDolls;
+  // The jobs that the filter page offers; the row's jobs when unset.
+  std::function<std::vector<const Job*>()> Jobs;
   // The player changed the filter, the sort or a toggle.
   std::function<void()> Changed;
   Ref<RecyclingList> List;

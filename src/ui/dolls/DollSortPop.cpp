@@ -50,7 +50,9 @@ void DollSortPop::BuildFilterPage() {
   for (int value = 1; value <= kWeightCount; ++value) {
     weights.emplace_back(value, CodeText(fmt::format("dollList.weight{}", value)));
   }
-  for (const Job* job : JobsOfRow(list_->CurrType)) jobs.emplace_back(job->Jobid, job->JobName);
+  for (const Job* job : list_->Jobs ? list_->Jobs() : JobsOfRow(list_->CurrType)) {
+    jobs.emplace_back(job->Jobid, job->JobName);
+  }
   for (int value = 1; value <= kNationCount; ++value) {
     nations.emplace_back(value, CodeText(std::to_string(kTextBeforeNations + value)));
   }
