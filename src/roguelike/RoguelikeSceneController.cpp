@@ -92,11 +92,11 @@ RoguelikeSelectDollView* RoguelikeSceneController::SelectDollView() {
   return LobbyPanel(m_RoguelikeSelectDollView, kSelectDollPanel, "RoguelikeSelectDollView");
 }
 
-
 void RoguelikeSceneController::HideLobbyPanelsBut(const std::string& name) {
-  const std::pair<const char*, UIPanel*> panels[] = {{kLobbyPanel, m_RoguelikeSelectMap.Get()},
-                                                     {kSelectDollPanel, m_RoguelikeSelectDollView.Get()},
-};
+  const std::pair<const char*, UIPanel*> panels[] = {
+      {kLobbyPanel, m_RoguelikeSelectMap.Get()},
+      {kSelectDollPanel, m_RoguelikeSelectDollView.Get()},
+  };
   for (const auto& [panel, view] : panels) {
     if (view && name != panel) view->SetVisible(false);
   }

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "model/items/Item.h"
-#include "model/items/ItemsDataProxy.h"
-#include "model/player/PlayerDataProxy.h"
-#include "model/roguelike/RoguelikeZon.h"
 #include "model/doll/Doll.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/doll/TempDollWithArms.h"
+#include "model/items/Item.h"
+#include "model/items/ItemsDataProxy.h"
+#include "model/player/PlayerDataProxy.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
+#include "model/roguelike/RoguelikeZon.h"
 #include "model/skill/Job.h"
 #include "roguelike/lobby/RoguelikeSelectDollView.h"
 #include "roguelike/lobby/RoguelikeSelectMap.h"

@@ -134,9 +134,7 @@ void RoguelikeSelectMap_SelectDoll_Card::Bind(Binder& bind) {
   BIND(bind, CG_Root, Card_Null, Card_Add, Card, UpTip, BtnDelete, BtnCard, Face, DelectDoll, ButtonClick);
 }
 
-void RoguelikeSelectMap_SelectDoll_Card::ButtonClick() {
-  Root().LoadPanel(RoguelikeSceneController::kSelectDollPanel);
-}
+void RoguelikeSelectMap_SelectDoll_Card::ButtonClick() { Root().LoadPanel(RoguelikeSceneController::kSelectDollPanel); }
 
 void RoguelikeSelectMap_SelectDoll_Card::SetCard(const std::string& charId, int today) {
   if (!AddEffect) {

@@ -110,10 +110,10 @@ void RoguelikeSelectDoll_Card::Show(float delay) {
   CGRoot->SetAnchoredPosition({-20, 20});
   CGRoot->SetLocalScale(1.2f);
   AnimShow = Tween::Sequence(this)
-      .Id(kCardAnim)
-      .Insert(delay, Tween::Fade(group, 1, kSeconds))
-      .Insert(delay, Tween::AnchorPos(CGRoot, {0, 0}, kSeconds))
-      .Insert(delay, Tween::Scale(CGRoot, 1.0f, kSeconds));
+                 .Id(kCardAnim)
+                 .Insert(delay, Tween::Fade(group, 1, kSeconds))
+                 .Insert(delay, Tween::AnchorPos(CGRoot, {0, 0}, kSeconds))
+                 .Insert(delay, Tween::Scale(CGRoot, 1.0f, kSeconds));
 }
 
 // The panel.
