@@ -117,15 +117,25 @@ def tables():
                               extendRankStr=MODES[zone["MapId"]][1], trainUnitCostAddRangeStr="2,5",
                               trainUnitCostAddFixStr="0,10,20", roguelikeMapRankRewardList=[])
                       for zone in ZONES],
-        roguelikemaproom=[map_room_row(roomID=f"RR{kind}", roomType=kind, roomTypeTwo=1, name=name,
+        roguelikemaproom=[map_room_row(roomID=f"RR{kind}", roomType=kind, roomTypeTwo=1, name=name, desc=desc,
                                             durabilityValueLimit=20,
                                             baseResourceRewardStr="1,1,0,0,0", baseResourceCostStr="0,2,0,0,0",
                                             monsterGenerationRate=rate)
-                          for kind, (name, rate) in enumerate((("空き地", 10000), ("資材置き場", 800), ("敵の巣", 3000),
-                                                               ("主の巣", 0), ("拠点", 0)), 1)],
-        roguelikemapevent=[map_event_row(eventID="RE1", eventName="置き去りの貨車", choiceStr="RC1,RC6"),
-                           map_event_row(eventID="RE2", eventName="崩れた信号所", choiceStr="RC2,RC3,RC5"),
-                           map_event_row(eventID="RE3", eventName="待ち伏せ", choiceStr="RC4", eventType=3)],
+                          for kind, (name, rate, desc) in enumerate((
+                              ("空き地", 10000, "草に埋もれた線路跡。放っておくと何かが棲みつく。"),
+                              ("資材置き場", 800, "崩れた倉庫の跡。線路がつながれば資材を運び出せる。"),
+                              ("敵の巣", 3000, "群れのねぐら。片付けるまで線路は敷けない。"),
+                              ("主の巣", 0, "群れを率いる主が潜む最奥の区画。"),
+                              ("拠点", 0, "遠征隊の前線基地。すべての線路はここから延びる。")), 1)],
+        roguelikemapevent=[map_event_row(eventID="RE1", eventName="置き去りの貨車", choiceStr="RC1,RC6,RC7",
+                                         eventbg="Event_Wagon",
+                                         eventDescription="霧の中に錆びた貨車が一両。扉は半ば開き、奥に木箱が積まれている。"),
+                           map_event_row(eventID="RE2", eventName="崩れた信号所", choiceStr="RC2,RC3,RC5",
+                                         eventbg="Event_Signal",
+                                         eventDescription="倒れた信号塔の下に、資材と古い無線機が埋もれている。"),
+                           map_event_row(eventID="RE3", eventName="待ち伏せ", choiceStr="RC4", eventType=3,
+                                         eventbg="Event_Ambush",
+                                         eventDescription="切り通しの上で、いくつもの目が光った。線路を齧る群れだ。")],
         roguelikemapchoice=[map_choice_row(choiceID="RC1", choiceType=1, choiceDesc="荷を運び出す") | rewards,
                             map_choice_row(choiceID="RC2", choiceType=1, choiceDesc="残った資材を拾う")
                             | reward_slots_row(baseResourceRewardStr="0,4,0,2,0"),
@@ -136,7 +146,11 @@ def tables():
                             map_choice_row(choiceID="RC5", choiceType=4, choiceDesc="瓦礫の下の声に応える", eventID="RE2")
                             | reward_slots_row(),
                             map_choice_row(choiceID="RC6", choiceType=1, choiceDesc="積荷の教本を読む", eventID="RE1")
-                            | reward_slots_row(jobIDRewardStr="1")],
+                            | reward_slots_row(jobIDRewardStr="1"),
+                            # Locked until the run holds the signal box's key.
+                            map_choice_row(choiceID="RC7", choiceType=1, choiceDesc="鍵で奥の木箱を開ける",
+                                           eventKeyItemRequireStr="IEK001")
+                            | reward_slots_row(baseResourceRewardStr="0,0,4,0,2", equipmentIDRewardStr="EP001,1")],
         roguelikemapbattleevent=[map_battle_event_row(battleEventID="RB1", eventName="遭遇戦", mobdata="ENM001,3,0",
                                                           targetMobdata="")],
         roguelikecharbasedata=[char_base_data_row(charid=doll.id, charName=doll.name, charType=doll.kind,
@@ -159,8 +173,8 @@ def tables():
                                         baseResourceCostStr="0,4,0,0,0", buildingIcon="Build_1"),
                            building_row(buildingID="RBD6", buildingType=6, buildingName="地雷原",
                                         baseResourceCostStr="2,2,0,0,0", buildingIcon="Build_6", monsterActionCost=1)],
-        roguelikeitemkey=[item_key_row(itemid="IEK001", name="信号所の鍵"),
-                          item_key_row(itemid="IEKRCIbomb", name="工兵爆薬", operation="1", desc="部屋にいる敵をまとめて吹き飛ばす。"),
+        roguelikeitemkey=[item_key_row(itemid="IEK001", name="信号所の鍵", icon="key", desc="崩れた信号所の奥で拾った、真鍮の鍵。"),
+                          item_key_row(itemid="IEKRCIbomb", name="工兵爆薬", operation="1", icon="charge", desc="部屋にいる敵をまとめて吹き飛ばす。"),
                           item_key_row(itemid="IEKRCIbridge", name="仮設橋", operation="1", icon="plank",
                                        desc="隣り合う部屋の間に、数ラウンドだけ渡れる橋を架ける。")],
         rogueliketrainunit=[train_unit_row(trainUnitid="TU1", trainUnitType=1, name="機関車", speed=2, armingDegree=1),

@@ -14,6 +14,8 @@
 namespace velkars {
 
 class Camera;
+class ItemSmallBox;
+struct ItemList;
 class RogueLoading;
 class RogueMapRoom;
 class RogueRes;
@@ -96,6 +98,17 @@ class RogueMapControl : public UIPanel, public RogueMapGrid {
   std::shared_ptr<RoguelikeDollInfo> UpdateDoll(const std::string& charId);
   void UpdateDoll();
 
+  // Reward cards: drawn from the pool under Buffer_Item at a scale, and handed back to it. SetItemList answers
+  // whether it drew any.
+  bool SetItemList(const ItemList& list, NodeArg container, float scale);
+  ItemSmallBox* TakeItemCard(Node* parent, float scale);
+  void GiveBackItems(NodeArg parent, int firstChild = 0);
+  // The run's stock of a resource: parts, building material, victory, railway, command material; 0 for another.
+  int GetUserRes(int index) const;
+  bool CheckRoomInEnemy(int index) const;
+  // The jobs that the answered choice of a room hands out: its reward row that the server chose; none without.
+  std::vector<int> CheckJobSelect(int roomIndex) const;
+
   // Camera and presses.
   Vec3 GetRoomPost(int RoomIndex) const;
   void CenterRoom(int RoomIndex, bool isAnim = true, Callback<> cb = {}, float AnimTime = 0.5f);
@@ -105,6 +118,7 @@ class RogueMapControl : public UIPanel, public RogueMapGrid {
   Ref<RoguelikeUIControl> MyUI;  // Every panel over the map opens through it.
   Ref<Node> Buffer_Enemy;
   Ref<Node> Buffer_EnemySkin;
+  Ref<Node> Buffer_Item;
   // A dead monster that is not shown keeps its key with no view; none until the first UpdateEnemy.
   std::optional<OrderedMap<std::string, Ref<Roguelike_Enemy>>> RogueEnemyDic;
   std::vector<int> HaveEnemyRoomList;

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "engine/render/RenderAttributes.h"
+#include "engine/media/Resources.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "roguelike/RoguelikeSceneController.h"
 
@@ -58,6 +59,17 @@ Template RogueRes::GetEnemyRes(const std::string& SkinID) {
 Node* RogueRes::GetBuildRes(const std::string& name) const {
   const Ref<Node>* picture = Build_Res.Find(name);
   return picture ? picture->Get() : nullptr;
+}
+
+std::shared_ptr<Sprite> RogueRes::GetIconRes(const std::string& name) {
+  if (const std::shared_ptr<Sprite>* kept = Icon_Res.Find(name)) return *kept;
+  std::shared_ptr<Sprite> picture = name.empty() ? nullptr : ResMgr::GetResFormType<Sprite>(name, RunBundle());
+  if (!picture) {
+    Log::Warning("the run's bundle has no picture \"{}\"", name);
+    return Resources::Load<Sprite>("Dolls_Null/Null_ItemIcon");
+  }
+  Icon_Res.Set(name, picture);
+  return picture;
 }
 
 }  // namespace velkars

@@ -22,6 +22,8 @@ class RogueRes : public Component {
   Template GetEnemyRes(const std::string& SkinID);
   // A building picture: a hidden node whose children are its layers; none for a name that no resource draws.
   Node* GetBuildRes(const std::string& name) const;
+  // A picture of the run's bundle, kept once found; the empty item icon for one that the bundle lacks.
+  std::shared_ptr<Sprite> GetIconRes(const std::string& name);
 
   // The icons of the five run resources: parts, building material, victory, railway, command material.
   std::vector<std::shared_ptr<Sprite>> Icon_Base;
@@ -29,6 +31,7 @@ class RogueRes : public Component {
  private:
   OrderedMap<std::string, Template> Enemy_Res;
   OrderedMap<std::string, Ref<Node>> Build_Res;
+  OrderedMap<std::string, std::shared_ptr<Sprite>> Icon_Res;
 };
 
 }  // namespace velkars
