@@ -6,6 +6,8 @@
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "model/roguelike/RoguelikeRewards.h"
 #include "roguelike/RoguelikeSceneController.h"
+#include "roguelike/base/RoguelikeBaseProject.h"
+#include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/lobby/RoguelikeSelectMap.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueMapRoom.h"
@@ -98,6 +100,12 @@ class RoguelikeMed : public GameMediator {
     Reply("RoguelikeBaseProjectUpBack", [](RogueMapControl& map, const Notification&) {
       map.UpdateMapData(true, false);
       if (RogueMapRoom* base = map.GetRoomData(map.m_StartIndex)) base->UpdateBaseBuild();
+      map.MyUI->UpdateUI(false);
+      if (map.MyUI->BaseProjectMode == 0) {
+        Roguelike_BaseProject* tree = map.MyUI->MyBaseProject();
+        tree->UpdatePanel();
+        tree->SelectProject(nullptr);
+      }
       map.CheckBGM();
     });
   }

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "roguelike/RoguelikeSceneController.h"
+#include "roguelike/base/RoguelikeBaseProject.h"
 #include "roguelike/hud/RoguelikeChangeRound.h"
 #include "roguelike/hud/RoguelikeMainUI.h"
 #include "roguelike/hud/RoguelikeTopBar.h"
@@ -15,6 +16,10 @@ using Layer = RoguelikeUIControl::Layer;
 // The panels, in the order of their table: cached slot, template, layer, place among the siblings.
 Roguelike_TopBar* RoguelikeUIControl::MyTopBar() {
   return Cached(m_Roguelike_TopBar, "Roguelike_TopUI", Layer::BlurUp, kSecondFromLast);
+}
+
+Roguelike_BaseProject* RoguelikeUIControl::MyBaseProject() {
+  return Cached(m_Roguelike_BaseProject, "Roguelike_BaseProject", Layer::BlurUp, kFirst);
 }
 
 float RoguelikeUIControl::IndentationFor(float width, float height) {

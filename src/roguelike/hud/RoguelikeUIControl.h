@@ -7,6 +7,7 @@
 
 namespace velkars {
 
+class Roguelike_BaseProject;
 class Roguelike_ChangeRound;
 class Roguelike_MainUI;
 class Roguelike_TopBar;
@@ -53,6 +54,7 @@ class RoguelikeUIControl : public Component {
   // The run's panels, in the order of their table. A slice adds its panel with one property here and one line in
   // the .cpp; see docs/roguelike.md.
   Roguelike_TopBar* MyTopBar();
+  Roguelike_BaseProject* MyBaseProject();
 
   Ref<Roguelike_MainUI> MainUI;
   Ref<Roguelike_ChangeRound> MyChangeRound;
@@ -62,6 +64,7 @@ class RoguelikeUIControl : public Component {
 
  private:
   Ref<Roguelike_TopBar> m_Roguelike_TopBar;
+  Ref<Roguelike_BaseProject> m_Roguelike_BaseProject;
 
   // Step 1 to 4 of making a panel: the live cached one, else a new one placed as the table says; Init where it has one.
   template <class P>
