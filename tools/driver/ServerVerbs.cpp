@@ -74,6 +74,7 @@ void ExpectNoRequest(const DriverLine& line) {
 void ListDifferences(const std::string& where, const Json& client, const Json& served,
                      std::vector<std::string>& found) {
   static const Json kAbsent;
+  if (client == NotLoaded()) return;
   if (client.IsObject() && served.IsObject()) {
     for (const auto& [key, member] : served.Members()) {
       ListDifferences(where + "." + key, client.Has(key) ? client[key] : kAbsent, member, found);
@@ -137,6 +138,8 @@ standin::Account& ServedAccount(const std::string& uid) {
   if (!account) Fail("the server has no account {}", uid);
   return *account;
 }
+
+Json NotLoaded() { return Json("(not loaded)"); }
 
 bool AddSyncedMember(std::string name, std::function<Json()> describe) {
   SyncedMembers()[std::move(name)] = std::move(describe);

@@ -6,11 +6,11 @@
 namespace velkars {
 namespace {
 
-// The run in progress: its map's state, round, resources and the status of every room. Nothing before the client has
-// asked for the run's state.
+// The run in progress: its map's state, round, resources and the status of every room.
 Json Roguelike() {
   const RoguelikeDataProxy& rogue = *GameMainModel::Instance().RoguelikeData();
-  const RoguelikeMap* map = rogue.IsDataLoad ? rogue.GetNowRoguelikeMap() : nullptr;
+  if (!rogue.IsDataLoad) return NotLoaded();
+  const RoguelikeMap* map = rogue.GetNowRoguelikeMap();
   if (!map) return Json::Object();
   std::vector<std::string> rooms;
   for (const auto& room : map->UserRoguelikeRooms) {

@@ -5,10 +5,10 @@
 namespace velkars {
 namespace {
 
-// The scouting chances, once the client has asked for the scout state.
+// The scouting chances.
 Json Scout() {
   const auto& base = GameMainModel::Instance().ScoutData()->SpyBaseData;
-  if (!base) return Json::Object();
+  if (!base) return NotLoaded();
   return Json::Object({{"chance", base->Chance}});
 }
 
