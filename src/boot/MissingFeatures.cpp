@@ -9,7 +9,10 @@ namespace {
 
 // Requests and scenes: the player is told.
 constexpr std::string_view kAnnounced[] = {
-    "SkillUpGradeUp", "ChangeSetTeamScene", "ChangeUpgradeScene", "ChangeScoutScene", "ChangeMonsterVoteScene",
+    "SkillUpGradeUp",
+    "ChangeSetTeamScene",
+    "ChangeUpgradeScene",
+    "ChangeMonsterVoteScene",
 };
 
 bool IsBuilt(const std::string& name) {

@@ -263,10 +263,12 @@ Json WithRun(Scout& scout, Json reply) {
   return reply;
 }
 
+// The state counts the restores used; the client is told how many are left today.
+int RestoresLeft(const Json& state) { return std::max(SettingInt(10) - state.Int("numberOfUsed"), 0); }
+
 Json Info(Request& request) {
   Scout scout(request.Player());
-  Json reply =
-      Json::Object({{"userSpyBaseData", scout.BaseRow()}, {"numberOfUsed", scout.State().Int("numberOfUsed")}});
+  Json reply = Json::Object({{"userSpyBaseData", scout.BaseRow()}, {"numberOfUsed", RestoresLeft(scout.State())}});
   if (scout.HasRun()) {
     reply["spyId"] = scout.Run().Text("spyId");
     reply["extra"] = scout.Run().Int("extra");
@@ -417,7 +419,7 @@ Json Restore(Request& request) {
   Increase(state, "numberOfUsed");
   return Json::Object({{"chance", state.Int("chance")},
                        {"addChance", added},
-                       {"numberOfUsed", state.Int("numberOfUsed")},
+                       {"numberOfUsed", RestoresLeft(state)},
                        {"userItem", Json::Object({{"itemid", item}, {"addnumber", -1}})}});
 }
 

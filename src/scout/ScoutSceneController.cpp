@@ -1,0 +1,101 @@
+#include "scout/ScoutSceneController.h"
+
+#include "app/Game.h"
+#include "app/KeltoHelper.h"
+#include "scout/map/ScoutMapController.h"
+#include "scout/team/PopScoutSelect.h"
+#include "scout/team/ScoutTeamController.h"
+#include "scout/ui/PopScoutIncrease.h"
+#include "scout/ui/ScoutPops.h"
+
+namespace velkars {
+
+REGISTER_COMPONENT(ScoutSceneController);
+
+void ScoutSceneController::Bind(Binder& bind) {
+  SceneRoot::Bind(bind);
+  BIND(bind, TrfMapRoot, TrfNormalCanvas, NormalCanvas, TrfPopCanvas);
+}
+
+template <class View>
+View* ScoutSceneController::Make(Ref<View>& made, const char* name, Node* parent) {
+  if (made) return made.Get();
+  Node* node = KeltoHelper::GeneratePerfabFromRes(fmt::format("Prefabs/{}/{}", kScene, name), parent);
+  node->SetName(name);
+  made = node->Require<View>();
+  made->Init();
+  return made.Get();
+}
+
+ScoutMapController* ScoutSceneController::ScpScoutMapCtr() { return Make(map_, "ScoutMap", TrfMapRoot.Get()); }
+ScoutTeamController* ScoutSceneController::ScpScoutTeamCtr() {
+  if (team_) return team_.Get();
+  ScoutTeamController* team = Make(team_, kTeamPanel, TrfNormalCanvas.Get());
+  team->PanelName = kTeamPanel;
+  team->SceneName = kScene;
+  return team;
+}
+PopScoutSelect* ScoutSceneController::ScpPopScoutSelect() {
+  return Make(select_, "PopSelectDollPanel", TrfPopCanvas.Get());
+}
+PopCheckHasScout* ScoutSceneController::ScpPopCheckHasScout() {
+  return Make(checkHasScout_, "PopCheckHasScout", TrfPopCanvas.Get());
+}
+PopScoutOption* ScoutSceneController::ScpPopScoutOption() {
+  return Make(option_, "PopScoutOption", TrfPopCanvas.Get());
+}
+PopSecConfirm* ScoutSceneController::ScpSecConfirm() { return Make(secConfirm_, "PopSecConfirm", TrfPopCanvas.Get()); }
+PopScoutIncrease* ScoutSceneController::ScpPopScoutIncrease() {
+  return Make(increase_, "PopScoutIncrease", TrfPopCanvas.Get());
+}
+
+void ScoutSceneController::OnWake() { Instance = this; }
+
+void ScoutSceneController::InitializeScene() {
+  SceneRoot::InitializeScene();
+  Instance = this;
+  ListTeamCharIds.clear();
+  ListScoutedArea.clear();
+}
+
+void ScoutSceneController::LoadPanel(const std::string& name, const Body& values) {
+  SceneRoot::LoadPanel(name, values);
+  if (name != kTeamPanel) return;
+  ScpScoutTeamCtr()->OpenView();
+  // The lesson's cue that the scout's first panel is open.
+  SendNotification("OpenZhenCha");
+}
+
+void ScoutSceneController::LoadComplete(UIPanel* panel) { SceneRoot::LoadComplete(panel); }
+
+void ScoutSceneController::OnExitScene() {
+  SceneRoot::OnExitScene();
+  DestroyAllPrefabs();
+}
+
+void ScoutSceneController::DestroyAllPrefabs() {
+  ListTeamCharIds.clear();
+  const auto destroy = [](auto& made, auto cleanUp) {
+    if (!made) return;
+    cleanUp(*made);
+    made->GetNode()->Destroy();
+    made = nullptr;
+  };
+  const auto nothing = [](auto&) {};
+  destroy(map_, nothing);
+  destroy(team_, [](ScoutTeamController& team) { team.DestroyAll(); });
+  destroy(option_, nothing);
+  destroy(checkHasScout_, nothing);
+  destroy(select_, [](PopScoutSelect& select) { select.DestroyAll(); });
+  destroy(increase_, nothing);
+  destroy(secConfirm_, nothing);
+  ResMgr::UnbindCpk("ScoutScene");
+}
+
+void ScoutSceneController::UpdateScoutedArea(const std::vector<std::string>& points) {
+  for (const std::string& point : points) {
+    if (std::ranges::find(ListScoutedArea, point) == ListScoutedArea.end()) ListScoutedArea.push_back(point);
+  }
+}
+
+}  // namespace velkars
