@@ -8,6 +8,7 @@
 #include "roguelike/RoguelikeSceneController.h"
 #include "roguelike/base/RoguelikeBaseProject.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
+#include "roguelike/lobby/RoguelikeRank.h"
 #include "roguelike/lobby/RoguelikeSelectMap.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueMapRoom.h"
@@ -32,9 +33,12 @@ class RoguelikeMed : public GameMediator {
       RoguelikeSceneController = RootOf<velkars::RoguelikeSceneController>(note);
     });
     Reply("RoguelikeStartBack", [](RogueMapControl& map, const Notification&) { map.LoadingOver(true); });
-    // A ranking that the lobby asked for is shown as it came, without asking again.
+    // A ranking that has just come is shown as it came, without asking again: origin 0 is the lobby's, 1 the panel's.
     Reply("RoguelikeRankBack", [this](RogueMapControl&, const Notification& note) {
-      if (note.Int(2) != 0) return;
+      if (note.Int(2) == 1) {
+        if (RoguelikeRank* panel = RoguelikeSceneController->MadeRankView()) panel->UpRankData(true, true);
+        return;
+      }
       if (RoguelikeSelectMap* lobby = RoguelikeSceneController->MadeSelectMap()) lobby->RankArrived();
     });
     Reply("RoguelikeTriggerEventBack", [](RogueMapControl& map, const Notification& note) {

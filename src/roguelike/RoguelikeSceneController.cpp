@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "model/battle/BattleSystemProxy.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
+#include "roguelike/lobby/RoguelikeRank.h"
 #include "roguelike/lobby/RoguelikeSelectDollView.h"
 #include "roguelike/lobby/RoguelikeSelectMap.h"
 #include "roguelike/map/RogueMapControl.h"
@@ -64,6 +65,13 @@ void RoguelikeSceneController::LoadPanel(const std::string& name, const Body& va
   } else if (name == kSelectDollPanel) {
     HideLobbyPanelsBut(name);
     SelectDollView()->OpenView();
+  } else if (name == kRankPanel) {
+    HideLobbyPanelsBut(name);
+    const auto number = [&values](size_t index) {
+      const std::string* text = index < values.size() ? values.at(index).FindText() : nullptr;
+      return text ? ParseInt(*text) : 0;
+    };
+    RankView()->OpenView(number(0), number(1));
   }
   // A battle's hand-off record never outlives a change of panel.
   Model().BattleSystem()->RogueLikeInfo.reset();
@@ -92,6 +100,10 @@ RoguelikeSelectDollView* RoguelikeSceneController::SelectDollView() {
   return LobbyPanel(m_RoguelikeSelectDollView, kSelectDollPanel, "RoguelikeSelectDollView");
 }
 
+RoguelikeRank* RoguelikeSceneController::RankView() {
+  return LobbyPanel(m_RoguelikeRank, kRankPanel, "RoguelikeRanking");
+}
+
 void RoguelikeSceneController::HideLobbyPanelsBut(const std::string& name) {
   const std::pair<const char*, UIPanel*> panels[] = {
       {kLobbyPanel, m_RoguelikeSelectMap.Get()},
@@ -103,11 +115,13 @@ void RoguelikeSceneController::HideLobbyPanelsBut(const std::string& name) {
 }
 
 void RoguelikeSceneController::ClearSelectMap() {
-  for (UIPanel* panel : std::initializer_list<UIPanel*>{m_RoguelikeSelectMap.Get(), m_RoguelikeSelectDollView.Get()}) {
+  for (UIPanel* panel : std::initializer_list<UIPanel*>{m_RoguelikeSelectMap.Get(), m_RoguelikeSelectDollView.Get(),
+                                                        m_RoguelikeRank.Get()}) {
     if (panel) panel->GetNode()->Destroy();
   }
   m_RoguelikeSelectMap = nullptr;
   m_RoguelikeSelectDollView = nullptr;
+  m_RoguelikeRank = nullptr;
 }
 
 void RoguelikeSceneController::OnExitScene() {

@@ -8,6 +8,7 @@
 namespace velkars {
 
 class RogueMapControl;
+class RoguelikeRank;
 class RoguelikeSelectDollView;
 class RoguelikeSelectMap;
 class UIPanel;
@@ -47,6 +48,8 @@ class RoguelikeSceneController : public SceneRoot {
   RoguelikeSelectMap* MadeSelectMap() const { return m_RoguelikeSelectMap.Get(); }
   // The lobby's other panels, each made on first use and kept until the lobby's panels go.
   RoguelikeSelectDollView* SelectDollView();
+  RoguelikeRank* RankView();
+  RoguelikeRank* MadeRankView() const { return m_RoguelikeRank.Get(); }
 
   Ref<RogueMapControl> MapScript;
   Ref<Node> RectBlurUpCanvas;  // Above the background blur: every run panel.
@@ -64,6 +67,7 @@ class RoguelikeSceneController : public SceneRoot {
 
   Ref<RoguelikeSelectMap> m_RoguelikeSelectMap;
   Ref<RoguelikeSelectDollView> m_RoguelikeSelectDollView;
+  Ref<RoguelikeRank> m_RoguelikeRank;
 };
 
 }  // namespace velkars

@@ -50,3 +50,18 @@ for index, hue in enumerate(MODE_HUES):
         f'<path d="M8 2H118L110 34H0Z" fill="{dark(hue, 0.35)}" stroke="{hue}" stroke-width="2"/>'
         + "".join(f'<path d="M{24 + 24 * k} 10L{32 + 24 * k} 18L{24 + 24 * k} 26L{16 + 24 * k} 18Z" fill="{hue}"/>'
                   for k in range(3 - index if index < 2 else 1))))
+
+# The ranking's selector faces by mode, and the titles of the reward tiers: medals, then plain badges.
+for index, hue in enumerate(MODE_HUES):
+    ART.sprite(f"Roguelike_Ranking_Button_{index}_Normal", svg((0, 0, 193, 57),
+        f'<path d="M2 2H191V45L179 55H2Z" fill="{RAISED}" stroke="{hue}" stroke-width="3"/>'))
+    ART.sprite(f"Roguelike_Ranking_Button_{index}_Select", svg((0, 0, 193, 57),
+        f'<path d="M2 2H191V45L179 55H2Z" fill="{hue}" stroke="{light(hue, 0.4)}" stroke-width="3"/>'))
+TIER_HUES = (GOLD, "#C9D2DE", "#D08A4E", BLUE, LINE)
+for index, hue in enumerate(TIER_HUES):
+    ribbon = (f'<path d="M20 4L32 30L44 4Z" fill="{dark(hue, 0.3)}"/><path d="M14 4L26 30L20 34Z" fill="{RED}"/>'
+              f'<path d="M50 4L38 30L44 34Z" fill="{RED}"/>') if index < 3 else ""
+    ART.sprite(f"Roguelike_RankAward_Title_{index}", svg((0, 0, 64, 64),
+        ribbon + f'<circle cx="32" cy="40" r="20" fill="{hue}" stroke="{dark(hue, 0.4)}" stroke-width="3"/>'
+        + "".join(f'<circle cx="{32 + (k - (max(1, 3 - index) - 1) / 2) * 9}" cy="40" r="3.2" fill="{INK}"/>'
+                  for k in range(max(1, 3 - index)))))

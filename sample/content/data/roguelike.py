@@ -2,7 +2,7 @@
 
 from content.data.roguelike_base import EQUIPMENT, base_projects, growth
 from content.data.roster import DOLLS
-from content.data.rows import FOREVER, row_maker
+from content.data.rows import row_maker, season_end
 from content.data.top_bar import OIL, bar
 from packer import data_file
 
@@ -89,7 +89,8 @@ def bars():
     # The run's map keeps the bar hidden; the lobby counts the entry's stamina.
     return [bar("RoguelikeScene", shown=False), bar("RoguelikeScene", "RoguelikeSelectedMapView", "空挺遠征", (OIL,)),
             bar("RoguelikeScene", "RoguelikeSetTeamView", "遠征隊の編成", (OIL,)),
-            bar("RoguelikeScene", "RoguelikeSetTeamSelectCharView", "隊員の選択", (OIL,))]
+            bar("RoguelikeScene", "RoguelikeSetTeamSelectCharView", "隊員の選択", (OIL,)),
+            bar("RoguelikeScene", "RoguelikeRank", "ランキング", ())]
 
 
 def arms(doll, tier=0):
@@ -102,6 +103,18 @@ def arms(doll, tier=0):
 
 # The parts that an arms shows at each run level, up to three a level.
 IMPROVEMENTS = ("RI1,RI1,RI1#RI2,RI1#RI2,RI1#RI2#RI3,RI1#RI2#RI3", "RI4,RI4,RI4#RI2,RI4#RI2,RI4#RI2#RI3,RI4#RI2#RI3")
+# The reward tiers of each ranked mode; a tier holds the places strictly between its two bounds, counted from 0.
+RANK_TIERS = (("-1,1", "0,0,1200,0,0,5,0", "IM1002,3", "DOL1015"), ("0,3", "0,0,800,0,0,3,0", "IM1002,2", ""),
+              ("2,10", "0,0,500,0,0,1,0", "IM1001,3", ""), ("9,30", "0,0,300,0,0,0,0", "IM1001,1", ""),
+              ("29,9999", "0,0,100,0,0,0,0", "", ""))
+
+
+def rank_rewards(map_id):
+    ranked = [mode for mode, flag in enumerate(MODES[map_id][1].strip("[]").split(",")) if flag == "1"]
+    return [dict(mapID=map_id, extendIndex=mode, rankRangeStr=bounds, priceRewardStr=price, itemRewardStr=items,
+                 charid=doll) for mode in ranked for bounds, price, items, doll in RANK_TIERS]
+
+
 # What each of a doll's five level raises and two command raises costs of the run's resources.
 LEVEL_COSTS = "2,2,0,0,0|3,3,0,0,0|4,4,0,0,1|5,5,0,0,1|6,6,0,0,2"
 
@@ -113,9 +126,10 @@ def tables():
         roguelikemap=[map_row(mapID=zone["MapId"], mapType=1, mapLevel=zone["MapLevel"], state=1,
                               mapScale=zone["MapScale"], complexScale=2500, baseDoors="[2,3]", roomScale=2500,
                               resourceScale=2000, visibilityScale=2500, capital="[20,20,0,10,5]", protectRange=3,
-                              cost=zone["Cost"], priceReward="", endTimeT=FOREVER, extendStateStr=MODES[zone["MapId"]][0],
-                              extendRankStr=MODES[zone["MapId"]][1], trainUnitCostAddRangeStr="2,5",
-                              trainUnitCostAddFixStr="0,10,20", roguelikeMapRankRewardList=[])
+                              cost=zone["Cost"], priceReward="", endTimeT=season_end(1),
+                              extendStateStr=MODES[zone["MapId"]][0], extendRankStr=MODES[zone["MapId"]][1],
+                              trainUnitCostAddRangeStr="2,5", trainUnitCostAddFixStr="0,10,20",
+                              roguelikeMapRankRewardList=rank_rewards(zone["MapId"]))
                       for zone in ZONES],
         roguelikemaproom=[map_room_row(roomID=f"RR{kind}", roomType=kind, roomTypeTwo=1, name=name, desc=desc,
                                             durabilityValueLimit=20,

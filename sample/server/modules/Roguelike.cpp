@@ -817,16 +817,47 @@ Json Submit(Request& request) {
       {{"settlement", Json::Array()}, {"userroguelikemap", run.Map(mapId)}, {"roguelikemapscoredata", scoreData}});
 }
 
+// The other commanders of a ranking: names of our own, with scores that a zone's level multiplies.
+constexpr std::pair<const char*, int> kRivals[] = {
+    {"灰色の渡り鳥", 610}, {"ミズハ", 575},   {"線路番トウマ", 540}, {"霧笛", 512},       {"カナエ", 488},
+    {"旧市街の犬", 455},   {"ユキシロ", 430}, {"鉄骨", 401},         {"アサギ", 377},     {"夜行列車", 350},
+    {"ルカ", 322},         {"終点の灯", 298}, {"コハク", 270},       {"錆びた汽笛", 244}, {"ナギ", 219},
+    {"転轍手", 191},       {"シオン", 166},   {"北の操車場", 140},   {"ヒナタ", 118},     {"枕木", 95},
+    {"ソラ", 71},          {"信号灯", 52},    {"ミオ", 33},          {"見習い機関士", 12}};
+
+// A ranking of the rivals and the player's best of the mode, best first, places from 0; it carries the current time.
 Json Rank(Request& request) {
   Account& account = request.Player();
   Run run(account);
-  const Json& map = run.Map(request.Text("gmi"));
-  Json own = Json::Object({{"value", fmt::format("{}_{}", account.Uid(), account.Profile().TextOr("gamename"))},
-                           {"score", map.Int("firstScore")},
-                           {"rank", 1}});
-  return Json::Object(
-      {{"cacherank", own},
-       {"cacheranklist", Json::Object({{"orderList", Json::Array({own})}, {"milliseconds", std::to_string(Now())}})}});
+  const std::string& mapId = request.Text("gmi");
+  const Json& map = run.Map(mapId);
+  const int mode = std::clamp(request.Int("repi"), 0, 2);
+  const char* scoreKeys[] = {"firstScore", "secondScore", "thirdScore"};
+  const int level = std::max(1, MapRow(mapId).Int("mapLevel"));
+  struct Entry {
+    std::string value;
+    int score;
+  };
+  std::vector<Entry> entries;
+  for (size_t i = 0; i < std::size(kRivals); ++i) {
+    entries.push_back({fmt::format("{}_{}", 7100 + i, kRivals[i].first), kRivals[i].second * level * (mode + 2) / 2});
+  }
+  const std::string own = fmt::format("{}_{}", account.Uid(), account.Profile().TextOr("gamename"));
+  const int score = map.Int(scoreKeys[mode]);
+  if (score > 0) entries.push_back({own, score});
+  std::ranges::stable_sort(entries, std::greater(), &Entry::score);
+  Json list = Json::Array();
+  Json ownRow;
+  for (size_t rank = 0; rank < entries.size(); ++rank) {
+    Json row = Json::Object(
+        {{"value", entries[rank].value}, {"score", entries[rank].score}, {"rank", static_cast<int>(rank)}});
+    if (entries[rank].value == own) ownRow = row;
+    list.Append(std::move(row));
+  }
+  Json reply = Json::Object(
+      {{"cacheranklist", Json::Object({{"orderList", std::move(list)}, {"milliseconds", std::to_string(Now())}})}});
+  if (!ownRow.IsNull()) reply["cacherank"] = std::move(ownRow);
+  return reply;
 }
 
 Json& ItemOf(Run& run, const std::string& id) {

@@ -13,6 +13,7 @@ void RoguelikeMapRankReward::SetBaseDataFromJson(const Json& row) {
   RankRange = ParseKey(row, "rankRangeStr", row::IntGroup);
   PriceReward = ParseKey(row, "priceRewardStr", row::IntGroup);
   ItemReward = ParseKey(row, "itemRewardStr", row::GroupPairs);
+  Charid = row.TextOr("charid");
 }
 
 void RoguelikeSettlement::SetBaseDataFromJson(const Json& row) {

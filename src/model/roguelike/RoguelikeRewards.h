@@ -18,6 +18,7 @@ struct RoguelikeMapRankReward {
   std::vector<int> RankRange;
   std::vector<int> PriceReward;
   CountMap ItemReward;
+  std::string Charid;  // A doll given, or empty.
 };
 
 // The loot of one run event, inside the run and outside it.

@@ -506,7 +506,7 @@ void RoguelikeSelectMap_LevelButton::OnClick() {
 void RoguelikeSelectMap_LevelInfo::Bind(Binder& bind) {
   BIND(bind, TextName, TextDec, MyTotal, RankText, NameBGLevel, ItemTip, Button_Ranking, ConditionLable_Text,
        UseItem_Text, UseItem_Icon, ButtonIn, RankButton, ButtonSprite, BGLevelSprite, RankingSprite, CGInfoRoot,
-       RewardRoot, ToSetTeam);
+       RewardRoot, ToRank, ToSetTeam);
 }
 
 void RoguelikeSelectMap_LevelInfo::SetZoneData(const RoguelikeZon* zone) {
@@ -576,6 +576,11 @@ void RoguelikeSelectMap_LevelInfo::SetScore(int mode, bool justArrived) {
     NotificationHandler::Send("RoguelikeRank", {mapData->MapID, mode, 0, 0});
   }
   RankText->SetText(score < 1 ? "———" : label);
+}
+
+void RoguelikeSelectMap_LevelInfo::ToRank() {
+  Root().LoadPanel(RoguelikeSceneController::kRankPanel,
+                   {Lobby().LevelSelectController->ZoneIndex(), Root().SelectModeIndex});
 }
 
 void RoguelikeSelectMap_LevelInfo::ToSetTeam() {

@@ -108,6 +108,7 @@ class RoguelikeSelectMap_LevelInfo : public Component {
   void ShowInfo();
   // A ranking that a reply has just brought is shown as it is; asking on its own, the lobby checks its age.
   void SetScore(int mode, bool justArrived = false);
+  void ToRank();
   void ToSetTeam();
 
   void Bind(Binder& bind) override;
