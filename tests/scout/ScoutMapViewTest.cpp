@@ -41,11 +41,12 @@ TEST_F(ScoutMapView, TheMapShowsItsSkinsGroundUnderTheFogAndTheSquadWhereTheRunL
   EXPECT_EQ(map.Fog().ScoutedCount(), 97);
   EXPECT_EQ(map.MapPointCtr->GetPoint(map.TrfPlayer->Position(), false)->StrPoint, "20:30");
   EXPECT_EQ(map.TmpTotalHp, 200);
-  // A route is drawn along the ground, through the midpoints of its steps.
+  // A route is drawn along the ground, through the sub-steps of the walk.
   ASSERT_TRUE(map.MapPointCtr->SetTargetPoint(map.MapPointCtr->GetPoint("23:30"), false));
   const auto& line = map.RouteLine->points;
-  ASSERT_EQ(line.size(), 7u);
-  EXPECT_NEAR(line.back().x, 15.5f + 23, 1e-4f);
+  ASSERT_EQ(line.size(), 13u);
+  EXPECT_NEAR(line.front().x, 15.5f + 23, 1e-4f);
+  EXPECT_NEAR(line.back().x, 15.5f + 20, 1e-4f);
   for (const Vec3& point : line) EXPECT_NEAR(point.y, ground.SampleHeight(point) + 0.15f, 1e-3f);
   EXPECT_EQ(ScoutMapController::CalculateTotalHp(""), 0);
 }

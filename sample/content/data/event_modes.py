@@ -71,18 +71,26 @@ def scouting():
         TbSpyMapMap=[scout_map_data_row(mapId="SM1", skin="wilderness", initialOli=200, initialFilm=6, oliConsumptionLow=1,
                                    oliConsumptionHigh=2, aircraftId="ac1,ac2,ac3", highArea=scout_ridge(),
                                    buildArea="SB1-30:30,SB2-62:22,SB3-71:68,SB4-24:76", evacuationBuild="SB4",
-                                   monsterPool="mon1,mon2")],
+                                   monsterPool="mon1,mon2,mon3,mon4,mon5")],
         TbSpyBaseConfigMap=[scout_base_config_data_row(spyId="SP1", mapId="SM1", name="風の荒野", eventId="EVE0101105",
                                                  guaranteedRewardsItem="IM1001:2", successRewardsBR="baseStamina:300")],
-        TbSpyBuildMap=[scout_building_data_row(buildId="SB1", buildType=1, commonBox="B1", volume=2),
-                       scout_building_data_row(buildId="SB2", buildType=2, commonBox="B2", monId="mon2", volume=2),
-                       scout_building_data_row(buildId="SB3", buildType=3, resourcePool="oil:30,film:2", volume=2),
-                       scout_building_data_row(buildId="SB4", buildType=4, volume=3)],
-        TbSpyBoxMap=[scout_box_data_row(boxId="B1", itemIdPool="IM1001:2", boxType=1),
-                     scout_box_data_row(boxId="B2", itemIdPool="IM1001:5", boxType=2)],
-        TbSpyMonsterMap=[scout_monster_data_row(monId="mon1", damage=30, minDistance=6),
-                         scout_monster_data_row(monId="mon2", damage=60, minDistance=6)],
-        TbSpyScoutAirCraft=[scout_air_craft_data_row(aircraftId=f"ac{n}", type=f"getVision:{4 * n}", scope="true:20", film=n)
+        TbSpyBuildMap=[scout_building_data_row(buildId="SB1", skinId="Building_Reward", buildType=1, commonBox="B1",
+                                               boxSkin="Wood", volume=2),
+                       scout_building_data_row(buildId="SB2", skinId="Building_RewardRare", buildType=2, commonBox="B2",
+                                               monId="mon2", volume=2),
+                       scout_building_data_row(buildId="SB3", skinId="Building_SupplyPoint", buildType=3,
+                                               resourcePool="oil:30,film:2", volume=2),
+                       scout_building_data_row(buildId="SB4", skinId="Building_ExtractionPoint", buildType=4, volume=3)],
+        TbSpyBoxMap=[scout_box_data_row(boxId="B1", skinId="Wood", itemIdPool="IM1001:2", boxType=1),
+                     scout_box_data_row(boxId="B2", skinId="Gold", itemIdPool="IM1001:5", boxType=2)],
+        TbSpyMonsterMap=[scout_monster_data_row(monId="mon1", skinId="Monster_Speed", damage=30, minDistance=6),
+                         scout_monster_data_row(monId="mon2", skinId="Monster_Heavy", damage=60, minDistance=6),
+                         scout_monster_data_row(monId="mon3", skinId="Monster_Shine", damage=20, minDistance=6),
+                         scout_monster_data_row(monId="mon4", skinId="Monster_Boss", damage=90, minDistance=8),
+                         scout_monster_data_row(monId="mon5", skinId="Monster_BossShine", damage=120, minDistance=10)],
+        # The third aircraft also reports what the buildings under it hold.
+        TbSpyScoutAirCraft=[scout_air_craft_data_row(aircraftId=f"ac{n}", scope="true:20", film=n,
+                                                     type=f"getBuildingInfo:{4 * n}" if n == 3 else f"getVision:{4 * n}")
                             for n in (1, 2, 3)])
 
 

@@ -1,5 +1,6 @@
 #include "engine/core/Math.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -41,5 +42,28 @@ int FloorToInt(double value) { return TruncateToInt(std::floor(value)); }
 int CeilToInt(double value) { return TruncateToInt(std::ceil(value)); }
 int RoundHalfEven(double value) { return TruncateToInt(std::nearbyint(value)); }
 int RoundHalfAway(double value) { return TruncateToInt(std::round(value)); }
+
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+  if (deltaTime <= 0) return current;
+  const float omega = 2 / std::max(smoothTime, 1e-4f);
+  const float x = omega * deltaTime;
+  const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+  const float change = current - target;
+  const float temp = (velocity + omega * change) * deltaTime;
+  velocity = (velocity - omega * temp) * decay;
+  float next = target + (change + temp) * decay;
+  // Past the target: stop on it.
+  if ((target - current > 0) == (next > target)) {
+    next = target;
+    velocity = (next - target) / deltaTime;
+  }
+  return next;
+}
+
+Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime) {
+  return {SmoothDamp(current.x, target.x, velocity.x, smoothTime, deltaTime),
+          SmoothDamp(current.y, target.y, velocity.y, smoothTime, deltaTime),
+          SmoothDamp(current.z, target.z, velocity.z, smoothTime, deltaTime)};
+}
 
 }  // namespace velkars

@@ -73,6 +73,11 @@ constexpr Value Clamp(Value value, std::type_identity_t<Value> low, std::type_id
   return value > high && high >= low ? high : (value < low || high < low ? low : value);
 }
 
+// Follows `target` as a critically damped spring that arrives in about `smoothTime`; `velocity` is its state, kept
+// by the caller from one frame to the next. It never overshoots a target that stands still.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
+Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime);
+
 // These saturate and read NaN as 0, because a plain cast of such values is undefined.
 int TruncateToInt(double value);
 int FloorToInt(double value);

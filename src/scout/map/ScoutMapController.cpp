@@ -2,34 +2,89 @@
 
 #include <cmath>
 
+#include "app/NotificationHandler.h"
 #include "app/Shortcuts.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/device/Prefs.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/world/Light.h"
 #include "engine/world/LineRenderer.h"
+#include "engine/world/MeshRenderer.h"
+#include "engine/world/ParticleEmitter.h"
 #include "engine/world/Terrain.h"
 #include "model/GameMainModel.h"
 #include "model/scout/ScoutDataProxy.h"
+#include "scout/map/ScoutBuildingController.h"
+#include "scout/map/ScoutCameraMove.h"
+#include "scout/map/ScoutMonsterController.h"
+#include "scout/map/ScoutPlayerController.h"
+#include "ui/topbar/TopBarManager.h"
 
 namespace velkars {
 namespace {
 
 constexpr const char* kSkins[] = {"desert", "snow", "volcano", "wilderness"};
 constexpr float kHighGround = 3.2f;
-// Keeps the route just off the ground it follows.
-constexpr float kRouteLift = 0.15f;
-
 ScoutDataProxy& Scout() { return *Model().ScoutData(); }
+
+ScoutMapController* current = nullptr;
+
+// Until the scene hands the map its HUD.
+class NoHud final : public ScoutMapHud {
+ public:
+  UIOperateType GetUIOpType() const override { return type_; }
+  void SetUIOpType(UIOperateType type) override { type_ = type; }
+  void SetRaycaseTarget(bool) override {}
+  void SetTopMask(bool) override {}
+  void SetRootInput(bool) override {}
+  void SetBtnConfirmActive(bool) override {}
+  void SetBtnConfirmPos() override {}
+  void SetData() override {}
+  void SetTopBar() override {}
+  void SetTxtOil(int) override {}
+  void SetProcessBar(float) override {}
+  void SetTeamData() override {}
+  void SetTeamZero() override {}
+  void SetKnapsack() override {}
+  void SetMinimap_ZeperlinLocalPos() override {}
+  void SetMinimap_CamViewPos() override {}
+  void PlayDialogue(int) override {}
+  void ConfirmWhichDialogue2Play(const ScoutBuilding&) override {}
+  Node* UiCanvas() override { return nullptr; }
+  ScoutBuildingUIController* BuildingUI() override { return nullptr; }
+  ScoutPlayerUIController* PlayerUI() override { return nullptr; }
+
+ private:
+  UIOperateType type_ = UIOperateType::Other;
+};
 
 }  // namespace
 
 REGISTER_COMPONENT(ScoutMapController);
 
-void ScoutMapController::Bind(Binder& bind) { BIND(bind, MapPointCtr, Terrains, TrfPlayer, RouteLine); }
+void ScoutMapController::Bind(Binder& bind) {
+  BIND(bind, MapPointCtr, CamMoveCtr, PlayerCtr, Operate3DCtr, BuildingCtr, MonsterCtr, Map3DCam, MapRoot, Terrains,
+       TrfPlayer, RouteLine, TrfScoutCircle1, TrfScoutCircle3, TrfFlightFi156, TrfFlightBv194, TrfFlightBlackBird,
+       TrfDestination, TrfArrow, TrfSelected, ParDestination, angularSpeed, mil);
+}
+
+ScoutMapController* ScoutMapController::Instance() { return current; }
+
+void ScoutMapController::OnWake() { current = this; }
+
+void ScoutMapController::SetHud(ScoutMapHud* hud, Lifetime owner) {
+  hud_ = hud;
+  hudOwner_ = owner;
+}
+
+ScoutMapHud& ScoutMapController::Hud() const {
+  static NoHud none;
+  return hud_ && hudOwner_.IsAlive() ? *hud_ : none;
+}
 
 std::vector<float> ScoutGroundHeights(const std::string& highArea, int columns, float origin, int seed) {
   std::vector<float> mask(static_cast<std::size_t>(columns * columns), 0.0f);
@@ -78,28 +133,109 @@ std::vector<float> ScoutGroundHeights(const std::string& highArea, int columns, 
 }
 
 void ScoutMapController::Init() {
-  if (MapPointCtr) {
-    MapPointCtr->Init();
-    MapPointCtr->Fog = &fog_;
-    MapPointCtr->TrfPlayer = TrfPlayer;
-    MapPointCtr->PathShown.Connect(this, [this](const MapPointController::Path& path, bool) { DrawRoute(path); });
-  }
   // Soft shadows only at the higher quality.
   if (Light* light = Light::Main()) light->shadows = Prefs::GetInt("GameQuality", 1) == 1;
+  CamMoveCtr->Map = PlayerCtr->Map = Operate3DCtr->Map = BuildingCtr->Map = MonsterCtr->Map = this;
+  CamMoveCtr->Init();
+  PlayerCtr->Init();
+  MapPointCtr->Init();
+  MapPointCtr->Fog = &fog_;
+  MapPointCtr->TrfPlayer = TrfPlayer;
+  MapPointCtr->PathShown.Connect(
+      this, [this](const MapPointController::Path& path, bool isBuilding) { PlayerCtr->SetPath(path, isBuilding); });
+  MapPointCtr->DestinationShown.Connect(this, [this] { SetDestinationAnim(); });
+  MapPointCtr->InputAllowed.Connect(this, [this](bool allowed) { Operate3DCtr->CanOperate(allowed); });
+  MapPointCtr->ResourcesSnapshot.Connect(this, [this] { SetTmpRes(); });
+  MapPointCtr->WalkAccepted.Connect(
+      this, [this](const MapPointController::Path& path) { PlayerCtr->ResetRealExtendPath(path); });
+  MapPointCtr->WalkStarted.Connect(this, [this] { PlayerCtr->StartMove(); });
+  Operate3DCtr->Init();
+  BuildingCtr->Init();
+  MonsterCtr->Init();
+  // What stands on a point leaves the fog with it.
+  fog_.PointScouted = Owned([this](int, int) {
+    BuildingCtr->RefreshBuildingOutFogShow();
+    MonsterCtr->RefreshMonsterOutFogShow();
+  });
 }
 
 void ScoutMapController::OpenView() {
+  Operate3DCtr->CanOperate(true);
+  if (TopBarManager::Instance().TopBar) TopBarManager::Instance().HideTopBar();
   SetScoutMapData();
-  if (MapPointCtr) {
-    MapPointCtr->MapData = scoutMapData;
-    MapPointCtr->OffsetTerrainY = OffsetTerrainY;
-    MapPointCtr->InitData();
-    MapPointCtr->ResetMapPointForLow();
-  }
+  MapPointCtr->MapData = scoutMapData;
+  MapPointCtr->OffsetTerrainY = OffsetTerrainY;
+  MapPointCtr->InitData();
+  MapPointCtr->ResetMapPointForLow();
   SetAircraftData();
+  // Buildings and monsters of an earlier opening go before the fog is read again.
+  BuildingCtr->DestroyAll();
+  MonsterCtr->DestroyAll();
+  BuildingCtr->Init();
+  MonsterCtr->Init();
   CreatRenderTexture();
+  PlayerCtr->SetCurRes();
   InitPlayerPos();
+  CamMoveCtr->ResetCameraPos();
+  GenerateBuildings();
+  GenerateMonsters();
+  SetFlightMode();
   SetTmpRes();
+  Hud().SetData();
+  Hud().PlayDialogue(0);
+}
+
+void ScoutMapController::GenerateBuildings() { BuildingCtr->GenerateBuildings(); }
+
+void ScoutMapController::GenerateMonsters() { MonsterCtr->GenerateMonsters(); }
+
+void ScoutMapController::SetFlightMode() {
+  const auto& run = Scout().SpyMap;
+  PlayerCtr->ChangePlayerHight(!run || run->Mode == 0);
+}
+
+const std::shared_ptr<Settlement>& ScoutMapController::TmpSettle() const { return Scout().TmpSettle; }
+
+bool ScoutMapController::IsScouted(const std::string& key) const {
+  int column = 0;
+  int row = 0;
+  return ScoutFog::ParseKey(key, column, row) && fog_.IsScouted(column, row);
+}
+
+void ScoutMapController::SetDestinationAnim() {
+  if (TrfArrow) TrfArrow->SetActive(false);
+  if (TrfSelected) TrfSelected->SetActive(true);
+  if (TrfDestination) TrfDestination->SetActive(true);
+  if (ParDestination) ParDestination->Play();
+}
+
+void ScoutMapController::StartMove2DestinationAnim() {
+  if (!TrfArrow) return;
+  auto* arrow = TrfArrow->Get<MeshRenderer>();
+  if (arrow) arrow->GetMaterial()->SetFloat("_Offsetx", 0);
+  TrfArrow->SetActive(true);
+  if (TrfSelected) TrfSelected->SetActive(false);
+  if (TrfDestination) TrfDestination->SetActive(true);
+  if (!arrow) return;
+  Tween::Value(arrow, 0.0f, 1.0f, 1.0f, [arrow](float offset) {
+    arrow->GetMaterial()->SetFloat("_Offsetx", offset);
+  }).Id("ScoutMap_Arrow");
+}
+
+void ScoutMapController::OnFrame() {
+  if (!scoutMapData) return;
+  PlayerCtr->PlayerUpdate();
+  CamMoveCtr->CameraMoveUpdate();
+  Operate3DCtr->OperationUpdate();
+  RotateUpdate();
+}
+
+void ScoutMapController::DestroyAll() {
+  Tween::KillAll(this);
+  fog_.PointScouted = nullptr;
+  MapPointCtr->DestroyAll();
+  BuildingCtr->DestroyAll();
+  MonsterCtr->DestroyAll();
 }
 
 void ScoutMapController::SetScoutMapData() {
@@ -152,6 +288,7 @@ void ScoutMapController::OnLateFrame() {
 }
 
 void ScoutMapController::OnDestroy() {
+  if (current == this) current = nullptr;
   if (RT && Material::GlobalTexture("_FOWTex") == RT) {
     Material::SetGlobalTexture("_FOWTex", nullptr);
     Material::SetGlobalColor("_FOWRect", Color::Clear());
@@ -160,11 +297,12 @@ void ScoutMapController::OnDestroy() {
 
 void ScoutMapController::InitPlayerPos() {
   const auto& run = Scout().SpyMap;
-  if (!run || !MapPointCtr || !TrfPlayer) return;
-  const AStar::Scout_Point* point = MapPointCtr->GetPoint(run->PlayerPosition);
-  if (!point) return;
+  if (!run || !TrfPlayer) return;
+  AStar::Scout_Point* point = MapPointCtr->GetPoint(run->PlayerPosition);
+  if (!point) return Log::Warning("The squad stands on \"{}\", which is not a point of the map", run->PlayerPosition);
   const Vec3 at = TrfPlayer->LocalPosition();
   TrfPlayer->SetLocalPosition({point->Position.x, at.y, point->Position.z});
+  PlayerCtr->PlayerPoint = point;
 }
 
 void ScoutMapController::SetTmpRes() {
@@ -185,26 +323,6 @@ int ScoutMapController::CalculateTotalHp(const std::string& text) {
     total += TryParseInt(health).value_or(0);
   }
   return total;
-}
-
-void ScoutMapController::DrawRoute(const MapPointController::Path& path) {
-  if (!RouteLine) return;
-  const Terrain* terrain = Terrain::Active();
-  std::vector<Vec3> points;
-  for (auto point = path.rbegin(); point != path.rend(); ++point) {
-    const Vec3 at = (*point)->Position;
-    // Halfway points too, so that the line keeps to the ground between two points.
-    if (!points.empty()) {
-      const Vec3 mid = (points.back() + Vec3(at.x, 0, at.z)) * 0.5f;
-      points.push_back({mid.x, 0, mid.z});
-    }
-    points.push_back({at.x, 0, at.z});
-  }
-  for (Vec3& point : points) {
-    point.y = (terrain ? terrain->SampleHeight(point) : 0) + OffsetTerrainY + kRouteLift;
-  }
-  RouteLine->points = std::move(points);
-  RouteLine->GetNode()->SetActive(!RouteLine->points.empty());
 }
 
 }  // namespace velkars

@@ -9,19 +9,34 @@
 #include "engine/scene/Component.h"
 #include "scout/map/MapPointController.h"
 #include "scout/map/ScoutFog.h"
+#include "scout/map/ScoutMapHud.h"
 
 namespace velkars {
 
+class Camera;
 class LineRenderer;
+class ParticleEmitter;
+class PointDragAndScale;
+class ScoutBuildingController;
+class ScoutCameraMove;
+class ScoutMonsterController;
+class ScoutPlayerController;
 class Terrain;
 struct ScoutAirCraftData;
 struct ScoutMapData;
+struct Settlement;
 
 // The root of the scout map: the ground of the map's skin, the fog of war that the ground's shader reads as
-// "_FOWTex", the squad's marker and the route drawn over the ground.
+// "_FOWTex", the squad, its camera and touch input, buildings, monsters and aircraft, and the route over the ground.
 class ScoutMapController : public Component {
  public:
+  // The map of the scene in view, or none.
+  static ScoutMapController* Instance();
+
   void Init();
+  // The scene's HUD; the map goes without one until it is given.
+  void SetHud(ScoutMapHud* hud, Lifetime owner);
+  ScoutMapHud& Hud() const;
   // Sets the map up from the run in progress.
   void OpenView();
   void SetScoutMapData();
@@ -29,22 +44,67 @@ class ScoutMapController : public Component {
   void CreatRenderTexture();
   void InitPlayerPos();
   void SetTmpRes();
+  void GenerateBuildings();
+  void GenerateMonsters();
+  // The squad's height for the run's flight mode.
+  void SetFlightMode();
+  void SetDestinationAnim();
+  void StartMove2DestinationAnim();
+  // The end of the run that came with the last reply, which the map plays out first.
+  const std::shared_ptr<Settlement>& TmpSettle() const;
+  void DestroyAll();
   static int CalculateTotalHp(const std::string& text);
 
   void AddScoutCenterPoint(const std::string& key, int state) { fog_.AddScoutCenterPoint(key, state); }
   std::string GetFogInfo() const { return fog_.GetFogInfo(); }
   void PlayerSetDraw(const AStar::Scout_Point& point) { fog_.PlayerSetDraw(point.X, point.Y); }
+  // The scouted points, as the fog keeps them.
+  bool IsScouted(const std::string& key) const;
+
+  // Aircraft: index 0 or 1 shows circle 1 for aircraft 1 or 2 around the squad; circle 3 moves with a drag.
+  void ShowScoutCircle1(int index);
+  void ShowScoutCircle3();
+  void HideScoutCircle1();
+  void HideScoutCircle3();
+  void UseAircraft1();
+  void UseAircraft2();
+  void UseAircraft3();
+  // The unknown buildings in the aircraft's disc, marked scouted at once when its operation reveals buildings.
+  std::string GetScoutedBuilding(const ScoutAirCraftData& aircraft, const AStar::Scout_Point& center);
+  void Aircraft1Scout(int index);
+  void Aircraft3Scout();
+  // The grid point nearest circle 3, kept on the grid.
+  AStar::Scout_Point* Circle3Point();
+  void RotateWithPlayer(int flight);
+  void RotateUpdate();
   ScoutFog& Fog() { return fog_; }
   const ScoutMapData* GetScoutMapData() const { return scoutMapData; }
-  // The drawn route, over the ground, target first.
-  void DrawRoute(const MapPointController::Path& path);
 
   void Bind(Binder& bind) override;
 
   Ref<MapPointController> MapPointCtr;
+  Ref<ScoutCameraMove> CamMoveCtr;
+  Ref<ScoutPlayerController> PlayerCtr;
+  Ref<PointDragAndScale> Operate3DCtr;
+  Ref<ScoutBuildingController> BuildingCtr;
+  Ref<ScoutMonsterController> MonsterCtr;
+  Ref<Camera> Map3DCam;
+  Ref<Node> MapRoot;
   std::vector<Ref<Terrain>> Terrains;  // Desert, ice land, volcano, waste land.
   Ref<Node> TrfPlayer;
   Ref<LineRenderer> RouteLine;
+  Ref<Node> TrfScoutCircle1, TrfScoutCircle3;
+  Ref<Node> TrfFlightFi156, TrfFlightBv194, TrfFlightBlackBird;
+  Ref<Node> TrfDestination, TrfArrow, TrfSelected;
+  Ref<ParticleEmitter> ParDestination;
+  // The orbit of an aircraft round its circle.
+  Ref<Node> trfCenter, trfAround;
+  float aroundRadius = 0;
+  float angularSpeed = 100;
+  bool startRotate = false;
+  float angled = 0;
+  float mil = 2.5f;
+  float terrY = 0;
   float OffsetTerrainY = 0;
   int playerViewRadius = 5;
   const ScoutMapData* scoutMapData = nullptr;
@@ -54,10 +114,16 @@ class ScoutMapController : public Component {
   TexturePtr RT;
 
  protected:
+  void OnWake() override;
   void OnDestroy() override;
+  void OnFrame() override;
   void OnLateFrame() override;
 
  private:
+  void Reveal(const AStar::Scout_Point& center, int radius);
+  void SendAircraft(int slot, AStar::Scout_Point* center, const char* code);
+  ScoutMapHud* hud_ = nullptr;
+  Lifetime hudOwner_;
   ScoutFog fog_;
   std::uint64_t shownRevision_ = 0;
 };

@@ -119,5 +119,27 @@ TEST(Compression, RoundTripsThroughAFileAndRefusesDamage) {
   EXPECT_THROW(ZipArchive::FromBytes(packed), Error);
 }
 
+TEST(SmoothDamp, ClosesOnATargetWithoutPassingItWhateverTheFrameLength) {
+  for (const float frame : {1 / 60.0f, 1 / 30.0f, 0.5f}) {
+    float at = 0;
+    float velocity = 0;
+    float previous = 0;
+    for (float elapsed = 0; elapsed < 1; elapsed += frame) {
+      at = SmoothDamp(at, 10, velocity, 0.12f, frame);
+      EXPECT_GE(at, previous);
+      EXPECT_LE(at, 10);
+      previous = at;
+    }
+    EXPECT_NEAR(at, 10, 0.05f) << frame;
+  }
+  // About half way after one smoothing time, and standing still for no time.
+  Vec3 velocity(0);
+  Vec3 at(0);
+  for (int frame = 0; frame < 6; ++frame) at = SmoothDamp(at, Vec3(0, 0, -4), velocity, 0.12f, 0.02f);
+  EXPECT_LT(at.z, -1.2f);
+  EXPECT_GT(at.z, -3.2f);
+  EXPECT_EQ(SmoothDamp(at, Vec3(9), velocity, 0.12f, 0), at);
+}
+
 }  // namespace
 }  // namespace velkars
