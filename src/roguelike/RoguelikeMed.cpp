@@ -88,13 +88,20 @@ class RoguelikeMed : public GameMediator {
       Model().RoguelikeData()->BattleBombGet = loot ? *loot : nullptr;
     });
     Reply("RoguelikeUseBridgeBack", [](RogueMapControl& map, const Notification&) { map.UpdateMapData(true, true); });
-    for (const char* name : {"SaveRTeamBack", "RoguelikeTeamGarrisonBack"}) {
-      Reply(name, [](RogueMapControl& map, const Notification&) { map.DrawMap(true); });
+    Reply("SaveRTeamBack", [](RogueMapControl& map, const Notification&) {
+      map.MyUI->TeamSaved();
+      map.DrawMap(true);
+    });
+    Reply("RoguelikeTeamGarrisonBack", [](RogueMapControl& map, const Notification&) { map.DrawMap(true); });
+    for (const char* name : {"RoguelikeArmsRSupplyBack", "RoguelikeTeamRSupplyBack"}) {
+      Reply(name, [](RogueMapControl& map, const Notification&) {
+        map.UpdateDoll();
+        map.MyUI->TeamSupplied();
+      });
     }
-    for (const char* name : {"RoguelikeArmsRSupplyBack", "RoguelikeTeamRSupplyBack", "RoguelikeGetTrainUnitBack",
-                             "RoguelikeChangeArmsSkinBack", "RoguelikeCharLevelUpBack", "RoguelikeCharCmdUpBack",
-                             "RoguelikeChangeArmsBack", "RoguelikeChangeArmsJobBack", "RoguelikeCharEquipmentBack",
-                             "RoguelikeCreateOrderBack"}) {
+    for (const char* name : {"RoguelikeGetTrainUnitBack", "RoguelikeChangeArmsSkinBack", "RoguelikeCharLevelUpBack",
+                             "RoguelikeCharCmdUpBack", "RoguelikeChangeArmsBack", "RoguelikeChangeArmsJobBack",
+                             "RoguelikeCharEquipmentBack", "RoguelikeCreateOrderBack"}) {
       Reply(name, nullptr);
     }
     for (const char* name : {"RoguelikeGetBuildingBack", "RoguelikeGetRailwayBack", "RoguelikeRemoveRailwayBack",

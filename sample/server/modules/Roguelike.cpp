@@ -1,3 +1,5 @@
+#include <map>
+
 #include "sample/server/Module.h"
 #include "sample/server/battle/Muster.h"
 #include "sample/server/modules/Battles.h"
@@ -155,7 +157,25 @@ Json& CharOf(Run& run, const std::string& charId) {
   return run.Chars()[charId];
 }
 
-// A team's dolls in the order the client sent them: "doll,point,doll,point".
+const Json& CharBase(const std::string& charId) {
+  const Json* base = FindIn("roguelikecharbasedata", "charid", charId);
+  Require(base, kUnknownId);
+  return *base;
+}
+
+// A team's text with its dolls standing as the client places them: each row filled from its first place, the fourth
+// doll of a row marked 1, every other 0.
+std::string PackedTeam(const std::vector<std::string>& dolls) {
+  std::map<int, int> inRow;
+  std::vector<std::string> pairs;
+  for (const std::string& id : dolls) {
+    const int place = ++inRow[CharBase(id).Int("charType")];
+    pairs.push_back(fmt::format("{},{}", id, place == 4 ? 1 : 0));
+  }
+  return Join(pairs, ",");
+}
+
+// A team's dolls in the order the client sent them: "doll,point,doll,point"; a point of 1 marks a row's fourth doll.
 Json SaveTeam(Request& request) {
   Run run(request.Player());
   run.Running();
@@ -164,7 +184,8 @@ Json SaveTeam(Request& request) {
   Require(parts.size() % 2 == 0 && static_cast<int>(parts.size()) / 2 <= kMostDolls, kBadRequest);
   for (size_t i = 0; i < parts.size(); i += 2) {
     CharOf(run, parts[i]);
-    Require(ParseInt(parts[i + 1]) > 0, kBadRequest);
+    const int point = ParseInt(parts[i + 1]);
+    Require(point == 0 || point == 1, kBadRequest);
     // A doll stands in one team at a time.
     for (const Json& other : run.Teams().Items()) {
       if (other.Int("teamid") == team.Int("teamid")) continue;
@@ -212,12 +233,6 @@ Json TeamGarrison(Request& request) {
   }
   team["roomIndex"] = parts[1];
   return Json::Object({{"userroguelikesingleteams", Json::Array({team})}});
-}
-
-const Json& CharBase(const std::string& charId) {
-  const Json* base = FindIn("roguelikecharbasedata", "charid", charId);
-  Require(base, kUnknownId);
-  return *base;
 }
 
 // An arms that the doll may carry: her own, or one of the mode's arms records of hers.
@@ -434,9 +449,7 @@ void SeatDolls(Run& run, const Request& request) {
                                      {"roomIndex", -1},
                                      {"teamData", teamId == 1 ? Join(std::vector<std::string>(), ",") : ""}}));
   }
-  std::vector<std::string> pairs;
-  for (const std::string& id : chosen) pairs.push_back(id + ",1");
-  run.Teams().Items()[0]["teamData"] = Join(pairs, ",");
+  run.Teams().Items()[0]["teamData"] = PackedTeam(chosen);
 }
 
 Json Start(Request& request) {

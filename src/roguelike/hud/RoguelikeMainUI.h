@@ -6,6 +6,7 @@
 namespace velkars {
 
 class CanvasGroup;
+class Roguelike_TeamList;
 
 // The HUD over the map for the whole run. Part of the map's template, reached as RoguelikeUIControl::MainUI.
 class Roguelike_MainUI : public Component {
@@ -21,6 +22,7 @@ class Roguelike_MainUI : public Component {
   void Close();
 
   Ref<CanvasGroup> MyCG;
+  Ref<Roguelike_TeamList> TeamList;
 
  private:
   Tween MyUIAnim;

@@ -6,6 +6,9 @@
 #include "roguelike/hud/RoguelikeChangeRound.h"
 #include "roguelike/hud/RoguelikeMainUI.h"
 #include "roguelike/hud/RoguelikeTopBar.h"
+#include "roguelike/team/RoguelikeCharView.h"
+#include "roguelike/team/RoguelikeTeamInfo.h"
+#include "roguelike/team/RoguelikeTeamList.h"
 
 namespace velkars {
 
@@ -16,6 +19,12 @@ using Layer = RoguelikeUIControl::Layer;
 // The panels, in the order of their table: cached slot, template, layer, place among the siblings.
 Roguelike_TopBar* RoguelikeUIControl::MyTopBar() {
   return Cached(m_Roguelike_TopBar, "Roguelike_TopUI", Layer::BlurUp, kSecondFromLast);
+}
+Roguelike_TeamInfo* RoguelikeUIControl::TeamInfo() {
+  return Cached(m_Roguelike_TeamInfo, "Roguelike_TeamInfo", Layer::BlurUp, kFirst);
+}
+Roguelike_CharView* RoguelikeUIControl::MyCharView() {
+  return Cached(m_Roguelike_CharView, "Roguelike_CharView", Layer::BlurUp, kFirst);
 }
 
 Roguelike_BaseProject* RoguelikeUIControl::MyBaseProject() {
@@ -78,7 +87,23 @@ void RoguelikeUIControl::ShowUI() {
   CurMiniMode = 0;
 }
 
-void RoguelikeUIControl::UpdateCharStatus() { MainUI->UpdateCharStatus(); }
+// Neither panel is made for it.
+void RoguelikeUIControl::UpdateCharStatus() {
+  MainUI->UpdateCharStatus();
+  if (m_Roguelike_TeamInfo) m_Roguelike_TeamInfo->UpdateTeamChar();
+  if (m_Roguelike_CharView) m_Roguelike_CharView->UpdateCardStatus();
+}
+
+void RoguelikeUIControl::TeamSaved() {
+  MainUI->TeamList->UpdateTeamInfo(false);
+  if (TeamChangeMode == 0 && m_Roguelike_CharView) m_Roguelike_CharView->TeamSaved();
+  if (TeamChangeMode == 1 && m_Roguelike_TeamInfo) m_Roguelike_TeamInfo->UpdateTeamChar();
+}
+
+void RoguelikeUIControl::TeamSupplied() {
+  if (TeamChangeMode == 1 && m_Roguelike_TeamInfo) m_Roguelike_TeamInfo->PlaySupplied();
+  MainUI->TeamList->UpdateTeamInfo(false);
+}
 
 void RoguelikeUIControl::ShowBackMenu() { key_.GiveBack(); }
 

@@ -9,7 +9,9 @@ namespace velkars {
 
 class Roguelike_BaseProject;
 class Roguelike_ChangeRound;
+class Roguelike_CharView;
 class Roguelike_MainUI;
+class Roguelike_TeamInfo;
 class Roguelike_TopBar;
 
 // The owner of every view over the map of a run. The HUD and the round banner are part of the map's template; every
@@ -41,6 +43,9 @@ class RoguelikeUIControl : public Component {
   void SetMainScene();
   void ShowUI();
   void UpdateCharStatus();
+  // A team save or a supply has come back: the HUD's team list, then the panel that made the change.
+  void TeamSaved();
+  void TeamSupplied();
   void ShowBackMenu();
   // Destroys the top bar, the mini HUD, the order factory and the reward box; the rest stay until the scene goes.
   void SceneClose();
@@ -54,6 +59,8 @@ class RoguelikeUIControl : public Component {
   // The run's panels, in the order of their table. A slice adds its panel with one property here and one line in
   // the .cpp; see docs/roguelike.md.
   Roguelike_TopBar* MyTopBar();
+  Roguelike_TeamInfo* TeamInfo();
+  Roguelike_CharView* MyCharView();
   Roguelike_BaseProject* MyBaseProject();
 
   Ref<Roguelike_MainUI> MainUI;
@@ -64,6 +71,8 @@ class RoguelikeUIControl : public Component {
 
  private:
   Ref<Roguelike_TopBar> m_Roguelike_TopBar;
+  Ref<Roguelike_TeamInfo> m_Roguelike_TeamInfo;
+  Ref<Roguelike_CharView> m_Roguelike_CharView;
   Ref<Roguelike_BaseProject> m_Roguelike_BaseProject;
 
   // Step 1 to 4 of making a panel: the live cached one, else a new one placed as the table says; Init where it has one.

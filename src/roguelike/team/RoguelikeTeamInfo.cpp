@@ -1,0 +1,373 @@
+#include "roguelike/team/RoguelikeTeamInfo.h"
+
+#include <cmath>
+
+#include "app/Game.h"
+#include "engine/render/RenderAttributes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/world/ParticleEmitter.h"
+#include "model/roguelike/RoguelikeDataProxy.h"
+#include "model/roguelike/RoguelikeDollInfo.h"
+#include "roguelike/hud/RoguelikeTopBar.h"
+#include "roguelike/hud/RoguelikeUIControl.h"
+#include "roguelike/map/RogueMapControl.h"
+#include "roguelike/team/RoguelikeCard.h"
+#include "roguelike/team/RoguelikeCharView.h"
+#include "roguelike/team/RoguelikeTeamRules.h"
+
+namespace velkars {
+
+REGISTER_COMPONENT(Roguelike_TeamInfo_Card);
+REGISTER_COMPONENT(Roguelike_TeamInfo);
+REGISTER_COMPONENT(ShowStack_Q);
+
+namespace {
+
+RoguelikeDataProxy& Rogue() { return *Model().RoguelikeData(); }
+RoguelikeUIControl& UI() { return *RogueMapControl::Instance->MyUI; }
+
+enum Sprites { kIconMain, kIconOther, kTitleMain, kTitleOther, kSupplyOn, kSupplyOff, kOverOn, kOverOff };
+constexpr float kRingAfter = 0.5f;
+constexpr float kOpenAfter = 1;
+constexpr float kBreath = 1;
+constexpr float kFrameSeconds = 0.5f;
+constexpr int kMostFigures = 10;
+
+// The supply a doll needs to be full again, in whole units.
+int SupplyNeed(const RoguelikeDollInfo& doll) {
+  return static_cast<int>(
+      std::ceil(static_cast<float>(rogue_squad::FullStrength(doll.CmdValue, doll.FoodNeed)) - doll.ArmsCount));
+}
+
+// A slow breath of the marks that ask for a tap.
+Tween Breathe(const Object* owner, std::initializer_list<Ref<Image>> images) {
+  Tween breath = Tween::Sequence(owner);
+  for (const Ref<Image>& image : images) {
+    breath.Insert(0, Tween::Fade(image, 0.5f, kBreath)).Insert(kBreath, Tween::Fade(image, 1, kBreath));
+  }
+  return breath.Loops(-1).KeepAlive().Pause();
+}
+
+const std::string& MapId() { return RogueMapControl::Instance->SelectMap()->MapID; }
+
+}  // namespace
+
+// --- A team card ---
+
+void Roguelike_TeamInfo_Card::Bind(Binder& bind) {
+  BIND(bind, UseMode, CardRoot, HoldRoundTime, Button_Add, Button_Supply, DelectButton, RepairEffect, CardClick,
+       DelectChar);
+}
+
+void Roguelike_TeamInfo_Card::Init(int index, Roguelike_TeamCardOwner* owner) {
+  Index = index;
+  owner_ = owner;
+  if (!CardEffect) CardEffect = Breathe(this, {Button_Add, Button_Supply});
+}
+
+Roguelike_Card* Roguelike_TeamInfo_Card::MyCard() {
+  if (!m_Roguelike_Card) {
+    Node* card = Instantiate("Prefabs/RoguelikeScene/Roguelike_Card", CardRoot.Get());
+    card->SetLocalScale(1);
+    m_Roguelike_Card = card->Require<Roguelike_Card>();
+  }
+  return m_Roguelike_Card.Get();
+}
+
+void Roguelike_TeamInfo_Card::SetCard(const std::string& CharID) {
+  GetNode()->SetActive(true);
+  HoldRoundTime->GetNode()->Parent()->SetActive(false);
+  isHold = false;
+  DollData = nullptr;
+  if (CharID == "ADD" || CharID == "NULL") {
+    const bool add = CharID == "ADD";
+    Button_Add->GetNode()->SetActive(add);
+    Button_Supply->GetNode()->SetActive(false);
+    CardRoot->SetActive(false);
+    DelectButton->GetNode()->SetActive(false);
+    if (add) {
+      CardEffect.Restart();
+    } else {
+      CardEffect.Pause();
+    }
+    return;
+  }
+  Button_Add->GetNode()->SetActive(false);
+  CardRoot->SetActive(true);
+  const auto* doll = RogueMapControl::Instance->RogueDollDic.Find(CharID);
+  if (!doll) return Log::Error("no run doll {} for a team card", CharID);
+  DollData = *doll;
+  MyCard()->CreateCard(DollData, 0, RogueCardMode::Normal);
+  UpdateStatus();
+  const UserRoguelikeSingleTeam* team = Lookup(Rogue().UserRoguelikeSingleTeamDic, owner_->TeamID());
+  const int members = team ? static_cast<int>(team->DollPointDic.size()) : 0;
+  const bool spent = DollData->ArmsCount == 0 && DollData->DollCount == 0;
+  bool removable = false;
+  if (UseMode == kTeamPanel) {
+    removable = owner_->TeamID() != 1 || members > 1;  // Team 1 keeps at least one doll.
+  } else {
+    removable = spent && (owner_->TeamID() != 1 || members >= 2);
+  }
+  DelectButton->GetNode()->SetActive(removable);
+}
+
+bool Roguelike_TeamInfo_Card::UpdateStatus() {
+  if (!DollData) return true;
+  if (const auto* fresh = RogueMapControl::Instance->RogueDollDic.Find(DollData->charid)) DollData = *fresh;
+  Roguelike_Card& card = *MyCard();
+  card.UpdateDoll(false, false);
+  Button_Supply->GetNode()->SetActive(!card.FullHP);
+  if (card.FullHP) {
+    CardEffect.Pause();
+  } else {
+    CardEffect.Restart();
+  }
+  return card.FullHP;
+}
+
+bool Roguelike_TeamInfo_Card::NeedsSupply() const { return DollData && m_Roguelike_Card && !m_Roguelike_Card->FullHP; }
+
+void Roguelike_TeamInfo_Card::PlayRepair() {
+  RepairEffect->Clear();
+  RepairEffect->Play();
+}
+
+void Roguelike_TeamInfo_Card::CardClick() {
+  if (NeedsSupply()) return owner_->ArmsSupply(this);
+  if (UseMode != kTeamPanel) return;
+  if (!CardRoot->IsActive() && !Button_Add->GetNode()->IsActive()) return;
+  auto* panel = dynamic_cast<Roguelike_TeamInfo*>(owner_);
+  if (!panel) return;
+  const bool sky = Index < rogue_team::kRowPlaces;
+  panel->GetNode()->SetActive(false);
+  UI().MyCharView()->OpenBianDui({panel, &Roguelike_TeamInfo::SetCurPanel}, sky ? 2 : 1, panel->TeamID(),
+                                 sky ? Index + 1 : Index - (rogue_team::kRowPlaces - 1));
+}
+
+void Roguelike_TeamInfo_Card::DelectChar() {
+  if (DollData) owner_->TeamDelect(DollData->charid);
+}
+
+void Roguelike_TeamInfo_Card::OnPointerDown(PointerEvent&) {
+  if (!DollData) return;
+  isHold = true;
+  CurTime = 0;
+}
+
+void Roguelike_TeamInfo_Card::OnPointerUp(PointerEvent& event) {
+  if (CurTime > kOpenAfter) event.eligibleForClick = false;
+  isHold = false;
+  HoldRoundTime->GetNode()->Parent()->SetActive(false);
+}
+
+void Roguelike_TeamInfo_Card::OnFrame() {
+  if (!isHold) return;
+  if (CurTime > kOpenAfter) {
+    HoldRoundTime->GetNode()->Parent()->SetActive(false);
+    isHold = false;
+    if (DollData) owner_->OpenCharInfo(DollData->charid);
+    return;
+  }
+  if (CurTime > kRingAfter) {
+    HoldRoundTime->GetNode()->Parent()->SetActive(true);
+    HoldRoundTime->SetFillAmount((CurTime - kRingAfter) * 2);
+  }
+  CurTime += Time::Delta();
+}
+
+// --- The team panel ---
+
+void Roguelike_TeamInfo::Bind(Binder& bind) {
+  BIND(bind, TeamIcon, Image_Title, Title_Main, Title_Other, SuppyButton, OverButton, CardList, UseSprite, TeamSupply,
+       CloseView);
+}
+
+void Roguelike_TeamInfo::Init() {
+  isOpen = false;
+  GetNode()->SetActive(false);
+  if (!SuppyAnim) SuppyAnim = Breathe(this, {SuppyButton->Background()});
+  for (size_t i = 0; i < CardList.size(); ++i) CardList[i]->Init(static_cast<int>(i), this);
+}
+
+void Roguelike_TeamInfo::OpenView(Callback<> Before, int TeamIndex) {
+  GameManager::Instance->StartBlurEffect();
+  m_TeamID = TeamIndex;
+  BeforeBack = std::move(Before);
+  isOpen = true;
+  const bool main = TeamIndex == 1;
+  Title_Other->SetText(CodeText("roguelike.team_number", TeamIndex));
+  TeamIcon->SetSprite(UseSprite.at(main ? kIconMain : kIconOther));
+  TeamIcon->SetNativeSize();
+  Image_Title->SetSprite(UseSprite.at(main ? kTitleMain : kTitleOther));
+  Title_Main->SetActive(main);
+  Title_Other->GetNode()->SetActive(!main);
+  SetCurPanel();
+}
+
+void Roguelike_TeamInfo::SetCurPanel() {
+  GetNode()->SetActive(true);
+  key_.Take({this, &Roguelike_TeamInfo::CloseView});
+  UI().MyTopBar()->SetTopBar(RogueLikeTopBar::TeamInfo, {this, &Roguelike_TeamInfo::CloseView});
+  UI().TeamChangeMode = 1;
+  UpdateTeamChar();
+}
+
+void Roguelike_TeamInfo::UpdateTeamChar() {
+  if (!isOpen) return;
+  MyTeam = Lookup(Rogue().UserRoguelikeSingleTeamDic, m_TeamID);
+  RogueMapControl& map = *RogueMapControl::Instance;
+  rogue_team::Layout layout;
+  if (MyTeam) {
+    layout = rogue_team::Places(MyTeam->DollPointDic, [&map](const std::string& id) -> std::optional<int> {
+      const auto* doll = map.RogueDollDic.Find(id);
+      return doll ? std::optional<int>((*doll)->CharType) : std::nullopt;
+    });
+  }
+  for (const rogue_team::Placed& placed : layout.Dolls) CardList.at(placed.Place)->SetCard(placed.CharId);
+  if (!layout.Complete) return Log::Debug("角色字典中没有队伍中的这个角色！");
+  const int count = static_cast<int>(layout.Dolls.size());
+  const auto fill = [this, count](int from, int to) {
+    for (int place = from; place < to; ++place) {
+      CardList.at(place)->SetCard(place == from && count < rogue_team::kMostDolls ? "ADD" : "NULL");
+    }
+  };
+  if (layout.Sky <= rogue_team::kRowPlaces - 1) fill(layout.Sky, rogue_team::kRowPlaces);
+  if (layout.Ground <= rogue_team::kRowPlaces - 1) fill(rogue_team::kRowPlaces + layout.Ground, rogue_team::kPlaces);
+  OverButton->SetInteractable(count > 0);
+  OverButton->Background()->SetSprite(UseSprite.at(count > 0 ? kOverOn : kOverOff));
+  CheckTeamStatus();
+}
+
+void Roguelike_TeamInfo::CheckTeamStatus() {
+  SupplyList.clear();
+  for (const Ref<Roguelike_TeamInfo_Card>& card : CardList) {
+    if (!card->UpdateStatus()) SupplyList.push_back(card.Get());
+  }
+  const bool needed = !SupplyList.empty();
+  SuppyButton->SetInteractable(needed);
+  SuppyButton->Background()->SetSprite(UseSprite.at(needed ? kSupplyOn : kSupplyOff));
+  if (needed) {
+    SuppyAnim.Restart();
+  } else {
+    SuppyAnim.Pause();
+  }
+}
+
+void Roguelike_TeamInfo::PlaySupplied() {
+  for (Roguelike_TeamInfo_Card* card : SupplyList) card->PlayRepair();
+  CheckTeamStatus();
+}
+
+void Roguelike_TeamInfo::TeamDelect(const std::string& CharID) {
+  if (!MyTeam) return;
+  RogueMapControl& map = *RogueMapControl::Instance;
+  MyTeam->DollPointDic = rogue_team::WithoutDoll(MyTeam->DollPointDic, CharID, [&map](const std::string& id) {
+    const auto* doll = map.RogueDollDic.Find(id);
+    return doll ? std::optional<int>((*doll)->CharType) : std::nullopt;
+  });
+  // The reply replaces the record with the server's copy.
+  NotificationHandler::Send("SaveRTeam", {Rogue().UserRoguelikeSingleTeamDic.at(m_TeamID)});
+}
+
+void Roguelike_TeamInfo::TeamSupply() { Supply(nullptr); }
+
+void Roguelike_TeamInfo::ArmsSupply(Roguelike_TeamInfo_Card* card) { Supply(card); }
+
+// The stock that is short is told, and the request goes anyway: the server supplies what it can.
+void Roguelike_TeamInfo::Supply(Roguelike_TeamInfo_Card* card) {
+  if (card) {
+    SupplyList = {card};
+    const RoguelikeDollInfo& doll = *card->DollData;
+    if (doll.DollCount < SupplyNeed(doll)) Toast(ResMgr::GetCodeTxt("provak_RLM_11", "库存剩余不足！"));
+    NotificationHandler::Send("RoguelikeArmsRSupply", {MapId(), doll.charid});
+    return;
+  }
+  for (Roguelike_TeamInfo_Card* needy : SupplyList) {
+    if (needy->DollData && needy->DollData->DollCount < SupplyNeed(*needy->DollData)) {
+      Toast(ResMgr::GetCodeTxt("provak_RLM_12", "有单位库存剩余不足！"));
+      break;
+    }
+  }
+  NotificationHandler::Send("RoguelikeTeamRSupply", {MapId(), m_TeamID});
+}
+
+void Roguelike_TeamInfo::OpenCharInfo(const std::string& /*CharID*/) {
+  // The doll's details come with the run's doll detail panel.
+}
+
+void Roguelike_TeamInfo::CloseView() {
+  GameManager::Instance->EndBlurEffect();
+  key_.GiveBack();
+  if (BeforeBack) BeforeBack();
+  GetNode()->SetActive(false);
+  isOpen = false;
+}
+
+// --- Stack figures ---
+
+void ShowStack_Q::Bind(Binder& bind) { BIND(bind, ImageCharArray, SetIndex); }
+
+void ShowStack_Q::SetData(const std::string& SkinID, int ShowCount) {
+  static const std::vector<std::vector<Vec2>> kLayouts = {
+      {{25.3f, 33}},
+      {{-7.7f, 33}, {52.9f, 33}},
+      {{-7.7f, 33}, {52.9f, 33}, {25.3f, 5.6f}},
+      {{-7.7f, 52}, {52.9f, 52}, {-7.7f, 5.6f}, {52.9f, 5.6f}},
+      {{-7.7f, 70.6f}, {52.9f, 70.6f}, {19.2f, 35.3f}, {-7.7f, 2.7f}, {52.9f, 2.7f}},
+      {{-34.1f, 61.9f}, {25.3f, 61.9f}, {80.9f, 61.9f}, {-34.1f, 7.9f}, {25.3f, 7.9f}, {80.9f, 7.9f}},
+      {{-7.7f, 74.6f}, {52.9f, 74.6f}, {-34.1f, 35.2f}, {25.3f, 35.2f}, {80.9f, 35.2f}, {-7.7f, 0}, {52.9f, 0}},
+      {{-7.7f, 82.4f},
+       {52.9f, 82.4f},
+       {-34.1f, 44.1f},
+       {25.3f, 44.1f},
+       {80.9f, 44.1f},
+       {-34.1f, 4.6f},
+       {25.3f, 4.6f},
+       {80.9f, 4.6f}},
+      {{-34.1f, 82.4f},
+       {25.3f, 82.4f},
+       {80.9f, 82.4f},
+       {-34.1f, 44.1f},
+       {25.3f, 44.1f},
+       {80.9f, 44.1f},
+       {-34.1f, 4.6f},
+       {22.9f, 4.6f},
+       {80.9f, 4.6f}},
+      {{-34.1f, 82.4f},
+       {25.3f, 82.4f},
+       {80.9f, 82.4f},
+       {-59.8f, 44.1f},
+       {-0.4f, 44.1f},
+       {55.2f, 44.1f},
+       {112.6f, 44.1f},
+       {-34.1f, 4.6f},
+       {25.3f, 4.6f},
+       {80.9f, 4.6f}},
+  };
+  ArrSptQ = ResMgr::GetAnimTextue(SkinID);
+  shown_ = std::clamp(ShowCount, 1, kMostFigures);
+  const std::vector<Vec2>& layout = kLayouts[shown_ - 1];
+  for (int i = 0; i < static_cast<int>(ImageCharArray.size()); ++i) {
+    Image& figure = *ImageCharArray[i];
+    figure.GetNode()->SetActive(i < shown_);
+    if (i >= shown_) continue;
+    figure.GetNode()->SetAnchoredPosition(layout[i]);
+    if (SetIndex >= 0 && SetIndex < static_cast<int>(ArrSptQ.size())) figure.SetSprite(ArrSptQ[SetIndex]);
+  }
+  CurIndex = SetIndex;
+  CurTime = 0;
+}
+
+void ShowStack_Q::OnFixedStep() {
+  CurTime += Time::FixedDelta();
+  if (CurTime <= kFrameSeconds) return;
+  CurTime = 0;
+  CurIndex = CurIndex == SetIndex ? SetIndex + 1 : SetIndex;
+  if (CurIndex < 0 || CurIndex >= static_cast<int>(ArrSptQ.size())) return;
+  for (int i = 0; i < shown_ && i < static_cast<int>(ImageCharArray.size()); ++i)
+    ImageCharArray[i]->SetSprite(ArrSptQ[CurIndex]);
+}
+
+}  // namespace velkars
