@@ -23,6 +23,7 @@
 #include "model/skill/Skill.h"
 #include "ui/RedIconCtrl.h"
 #include "ui/dolls/PopSkillDesController.h"
+#include "ui/dolls/StackFormation.h"
 #include "ui/items/PopItemDesController.h"
 #include "ui/popup/GrowingPopup.h"
 #include "ui/scroll/ScrollRectEx.h"
@@ -38,44 +39,6 @@ constexpr float kJobItemWidth = 89;
 constexpr int kShownJobs = 5;
 constexpr int kGroupCombatSkills = 3, kCellsPerRow = 4;
 constexpr char kFavorEvent[] = "EVE0102110";
-
-// Where the unit figures stand, by how many there are.
-const std::array<std::vector<Vec2>, 10> kFigureLayouts{{
-    {{25.3f, 33}},
-    {{-7.7f, 33}, {52.9f, 33}},
-    {{-7.7f, 33}, {52.9f, 33}, {25.3f, 5.6f}},
-    {{-7.7f, 52}, {52.9f, 52}, {-7.7f, 5.6f}, {52.9f, 5.6f}},
-    {{-7.7f, 70.6f}, {52.9f, 70.6f}, {19.2f, 35.3f}, {-7.7f, 2.7f}, {52.9f, 2.7f}},
-    {{-34.1f, 61.9f}, {25.3f, 61.9f}, {80.9f, 61.9f}, {-34.1f, 7.9f}, {25.3f, 7.9f}, {80.9f, 7.9f}},
-    {{-7.7f, 74.6f}, {52.9f, 74.6f}, {-34.1f, 35.2f}, {25.3f, 35.2f}, {80.9f, 35.2f}, {-7.7f, 0}, {52.9f, 0}},
-    {{-7.7f, 82.4f},
-     {52.9f, 82.4f},
-     {-34.1f, 44.1f},
-     {25.3f, 44.1f},
-     {80.9f, 44.1f},
-     {-34.1f, 4.6f},
-     {25.3f, 4.6f},
-     {80.9f, 4.6f}},
-    {{-34.1f, 82.4f},
-     {25.3f, 82.4f},
-     {80.9f, 82.4f},
-     {-34.1f, 44.1f},
-     {25.3f, 44.1f},
-     {80.9f, 44.1f},
-     {-34.1f, 4.6f},
-     {22.9f, 4.6f},
-     {80.9f, 4.6f}},
-    {{-34.1f, 82.4f},
-     {25.3f, 82.4f},
-     {80.9f, 82.4f},
-     {-59.8f, 44.1f},
-     {-0.4f, 44.1f},
-     {55.2f, 44.1f},
-     {112.6f, 44.1f},
-     {-34.1f, 4.6f},
-     {25.3f, 4.6f},
-     {80.9f, 4.6f}},
-}};
 
 CharacterSceneController* Root() { return CharacterSceneController::Instance.Get(); }
 
@@ -353,10 +316,11 @@ void CharacterInfoCtrl::OpenInfoView() {
 
   QSpriteArray = ResMgr::GetAnimTextue(arms->Skinid());
   for (const auto& image : ImageCharArray) image->SetVisible(false);
-  const int figures = std::min(teamSize, static_cast<int>(kFigureLayouts.size()));
+  const std::vector<Vec2>& layout = StackFormation(teamSize);
+  const int figures = std::min(teamSize, static_cast<int>(layout.size()));
   for (int i = 0; i < figures && i < static_cast<int>(ImageCharArray.size()); ++i) {
     Image& image = *ImageCharArray[i];
-    image.GetNode()->SetAnchoredPosition(kFigureLayouts[figures - 1][i]);
+    image.GetNode()->SetAnchoredPosition(layout[i]);
     image.SetSprite(QSpriteArray[spriteIndex]);
     image.SetVisible(true);
   }

@@ -67,6 +67,31 @@ Roguelike_Card* MakeCard(Ref<Roguelike_Card>& card, Node* under) {
 
 }  // namespace
 
+void RoguelikeHold::Begin(Image& ring) {
+  ring.SetFillAmount(0);
+  ring.GetNode()->SetActive(true);
+  lastIsDownTime = 0;
+  isDown = true;
+  isClick = true;
+}
+
+bool RoguelikeHold::Step(Image& ring) {
+  if (!isDown) return false;
+  lastIsDownTime += Time::Delta();
+  ring.SetFillAmount(lastIsDownTime);
+  if (lastIsDownTime <= kHoldFires) return false;
+  ring.GetNode()->SetActive(false);
+  isDown = false;
+  isClick = false;
+  return true;
+}
+
+void RoguelikeHold::End(Image& ring, PointerEvent& event) {
+  if (!isClick) event.eligibleForClick = false;
+  isDown = false;
+  ring.GetNode()->SetActive(false);
+}
+
 // --- A box of the team strip ---
 
 void Roguelike_CharView_SetBox::Bind(Binder& bind) {
@@ -127,36 +152,19 @@ void Roguelike_CharView_SetBox::PlaceFigure(int dollsInRow) {
 }
 
 void Roguelike_CharView_SetBox::OnBtnClick() {
-  if (!isClick) return;
+  if (!hold_.isClick) return;
   Roguelike_CharView_DownCtrl& strip = *View().SetTeamSelectDownCtrl;
   if (CurrState == kNext || (CurrState == kFilled && !strip.IsDele)) strip.ChangeSelecteBox(this);
 }
 
 void Roguelike_CharView_SetBox::OnBtnDeleClick() { View().SetTeamSelectDownCtrl->DeleChar(this); }
 
-void Roguelike_CharView_SetBox::OnPointerDown(PointerEvent&) {
-  HoldRing->SetFillAmount(0);
-  HoldRing->GetNode()->SetActive(true);
-  lastIsDownTime = 0;
-  isDown = true;
-  isClick = true;
-}
+void Roguelike_CharView_SetBox::OnPointerDown(PointerEvent&) { hold_.Begin(*HoldRing); }
 
-void Roguelike_CharView_SetBox::OnPointerUp(PointerEvent& event) {
-  if (!isClick) event.eligibleForClick = false;
-  isDown = false;
-  HoldRing->GetNode()->SetActive(false);
-}
+void Roguelike_CharView_SetBox::OnPointerUp(PointerEvent& event) { hold_.End(*HoldRing, event); }
 
 void Roguelike_CharView_SetBox::OnFrame() {
-  if (!isDown) return;
-  lastIsDownTime += Time::Delta();
-  HoldRing->SetFillAmount(lastIsDownTime);
-  if (lastIsDownTime <= kHoldFires) return;
-  HoldRing->GetNode()->SetActive(false);
-  isDown = false;
-  isClick = false;
-  if (!CharId.empty()) View().OpenCharInfo(CharId, false);
+  if (hold_.Step(*HoldRing) && !CharId.empty()) View().OpenCharInfo(CharId, false);
 }
 
 // --- The team strip ---
@@ -398,39 +406,26 @@ void Roguelike_CharView_Card::UpdateCardStatus() {
 }
 
 void Roguelike_CharView_Card::OnBtnCard() {
-  isDown = false;
+  hold_.isDown = false;
   HoldRing->GetNode()->SetActive(false);
-  if (!isClick || !DollInfo) return;
+  if (!hold_.isClick || !DollInfo) return;
   Roguelike_CharView& view = View();
   if (view.PanelMode() == Roguelike_CharView::kTeam) return view.SetTeamSelectDownCtrl->AddInTeam(DollInfo->charid);
   view.OpenCharInfo(DollInfo->charid, true);
 }
 
 void Roguelike_CharView_Card::OnPointerDown(PointerEvent&) {
-  isClick = true;
+  hold_.isClick = true;
   if (View().PanelMode() != Roguelike_CharView::kTeam) return;
-  HoldRing->SetFillAmount(0);
-  HoldRing->GetNode()->SetActive(true);
+  hold_.Begin(*HoldRing);
   HoldRing->GetNode()->SetSiblingIndex(GetNode()->ChildCount() - 1);
-  isDown = true;
-  lastIsDownTime = 0;
   lastAnPosY = View().List->content->AnchoredPosition().y;
 }
 
-void Roguelike_CharView_Card::OnPointerUp(PointerEvent& event) {
-  if (!isClick) event.eligibleForClick = false;
-  isDown = false;
-  HoldRing->GetNode()->SetActive(false);
-}
+void Roguelike_CharView_Card::OnPointerUp(PointerEvent& event) { hold_.End(*HoldRing, event); }
 
 void Roguelike_CharView_Card::OnFrame() {
-  if (!isDown) return;
-  lastIsDownTime += Time::Delta();
-  HoldRing->SetFillAmount(lastIsDownTime);
-  if (lastIsDownTime <= kHoldFires) return;
-  HoldRing->GetNode()->SetActive(false);
-  isDown = false;
-  isClick = false;
+  if (!hold_.Step(*HoldRing)) return;
   // A press that scrolled the list is no hold.
   const float moved = std::abs(View().List->content->AnchoredPosition().y - lastAnPosY);
   if (Input::PointerHeld() && moved <= kHoldMoves && DollInfo) View().OpenCharInfo(DollInfo->charid, false);

@@ -22,6 +22,19 @@ struct RoguelikeDollInfo;
 struct Sprite;
 struct UserRoguelikeSingleTeam;
 
+// A press held on a card or a box: its ring fills with the seconds held, and past one second it fires once and the
+// release is no tap.
+struct RoguelikeHold {
+  void Begin(Image& ring);
+  // True on the frame that it fires.
+  bool Step(Image& ring);
+  void End(Image& ring, PointerEvent& event);
+
+  bool isDown = false;
+  bool isClick = true;
+  float lastIsDownTime = 0;
+};
+
 // One box of the team strip: the doll in that place of its row, with its figure, or the look of an empty place.
 class Roguelike_CharView_SetBox : public Component, public PointerHandler {
  public:
@@ -59,9 +72,7 @@ class Roguelike_CharView_SetBox : public Component, public PointerHandler {
 
   Ref<Roguelike_Card> card_;
   Tween place_;
-  bool isDown = false;
-  bool isClick = true;
-  float lastIsDownTime = 0;
+  RoguelikeHold hold_;
 };
 
 // The team's two rows of four boxes below the list; a tap on a doll of the list puts it into the selected box.
@@ -125,10 +136,8 @@ class Roguelike_CharView_Card : public Component, public PointerHandler {
 
   Ref<Roguelike_Card> card_;
   Tween entry_;
-  bool isDown = false;
-  bool isClick = true;
+  RoguelikeHold hold_;
   float lastAnPosY = 0;
-  float lastIsDownTime = 0;
 };
 
 // A row of eight cards.

@@ -16,6 +16,7 @@
 #include "roguelike/team/RoguelikeCard.h"
 #include "roguelike/team/RoguelikeCharView.h"
 #include "roguelike/team/RoguelikeTeamRules.h"
+#include "ui/dolls/StackFormation.h"
 
 namespace velkars {
 
@@ -310,45 +311,9 @@ void Roguelike_TeamInfo::CloseView() {
 void ShowStack_Q::Bind(Binder& bind) { BIND(bind, ImageCharArray, SetIndex); }
 
 void ShowStack_Q::SetData(const std::string& SkinID, int ShowCount) {
-  static const std::vector<std::vector<Vec2>> kLayouts = {
-      {{25.3f, 33}},
-      {{-7.7f, 33}, {52.9f, 33}},
-      {{-7.7f, 33}, {52.9f, 33}, {25.3f, 5.6f}},
-      {{-7.7f, 52}, {52.9f, 52}, {-7.7f, 5.6f}, {52.9f, 5.6f}},
-      {{-7.7f, 70.6f}, {52.9f, 70.6f}, {19.2f, 35.3f}, {-7.7f, 2.7f}, {52.9f, 2.7f}},
-      {{-34.1f, 61.9f}, {25.3f, 61.9f}, {80.9f, 61.9f}, {-34.1f, 7.9f}, {25.3f, 7.9f}, {80.9f, 7.9f}},
-      {{-7.7f, 74.6f}, {52.9f, 74.6f}, {-34.1f, 35.2f}, {25.3f, 35.2f}, {80.9f, 35.2f}, {-7.7f, 0}, {52.9f, 0}},
-      {{-7.7f, 82.4f},
-       {52.9f, 82.4f},
-       {-34.1f, 44.1f},
-       {25.3f, 44.1f},
-       {80.9f, 44.1f},
-       {-34.1f, 4.6f},
-       {25.3f, 4.6f},
-       {80.9f, 4.6f}},
-      {{-34.1f, 82.4f},
-       {25.3f, 82.4f},
-       {80.9f, 82.4f},
-       {-34.1f, 44.1f},
-       {25.3f, 44.1f},
-       {80.9f, 44.1f},
-       {-34.1f, 4.6f},
-       {22.9f, 4.6f},
-       {80.9f, 4.6f}},
-      {{-34.1f, 82.4f},
-       {25.3f, 82.4f},
-       {80.9f, 82.4f},
-       {-59.8f, 44.1f},
-       {-0.4f, 44.1f},
-       {55.2f, 44.1f},
-       {112.6f, 44.1f},
-       {-34.1f, 4.6f},
-       {25.3f, 4.6f},
-       {80.9f, 4.6f}},
-  };
   ArrSptQ = ResMgr::GetAnimTextue(SkinID);
   shown_ = std::clamp(ShowCount, 1, kMostFigures);
-  const std::vector<Vec2>& layout = kLayouts[shown_ - 1];
+  const std::vector<Vec2>& layout = StackFormation(shown_);
   for (int i = 0; i < static_cast<int>(ImageCharArray.size()); ++i) {
     Image& figure = *ImageCharArray[i];
     figure.GetNode()->SetActive(i < shown_);
