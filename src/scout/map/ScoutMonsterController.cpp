@@ -59,6 +59,7 @@ void ScoutMonster::MeetUpdate() {
     Map->Hud().SetTeamData();
     Map->Hud().SetKnapsack();
   }
+  // Taken by value: the point forgets its mark on the way.
   owner.DestroyOneMonster(MonsterPoint->Mark);
 }
 
@@ -127,7 +128,7 @@ void ScoutMonsterController::OnFrame() {
   }
 }
 
-void ScoutMonsterController::DestroyOneMonster(const std::string& mark) {
+void ScoutMonsterController::DestroyOneMonster(std::string mark) {
   const auto found = DicAllMonsters.find(mark);
   if (found == DicAllMonsters.end()) return Log::Debug("当前点没有生成怪物");
   if (found->second) found->second->DestroyNode();

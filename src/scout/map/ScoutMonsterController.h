@@ -38,7 +38,7 @@ class ScoutMonsterController : public Component {
   ScoutMonster* GenerateOneMonster(const ScoutMonsterData* record, const std::string& key);
   void AddMonster2DicAllMonsters(const std::string& mark);
   void RefreshMonsterOutFogShow();
-  void DestroyOneMonster(const std::string& mark);
+  void DestroyOneMonster(std::string mark);
   void ForceSettleAnim();
   void DestroyAll();
 
