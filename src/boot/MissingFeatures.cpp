@@ -12,7 +12,6 @@ constexpr std::string_view kAnnounced[] = {
     "SkillUpGradeUp",
     "ChangeSetTeamScene",
     "ChangeUpgradeScene",
-    "ChangeMonsterVoteScene",
 };
 
 bool IsBuilt(const std::string& name) {

@@ -60,21 +60,29 @@ TEST_F(VoteServer, RefusesWhatCannotBeVoted) {
   WithAccount([&](Account& account) { EXPECT_EQ(account.ItemCount("IM6002"), items); });
 }
 
-TEST_F(VoteServer, TheMonsterVoteSendsGroupsMarksAndMilestonesThatItsVotesAdvance) {
+TEST_F(VoteServer, TheMonsterVoteSendsGroupsMarksAndMilestonesOfTheDistanceOfAllVotes) {
   SignIn(AccountKind::Veteran);
   const Json info = Ask("vote/sortByVote", "vi=MVOTE001");
-  for (const Json& row : info["data"].Items()) EXPECT_FALSE(row.Text("groupId").empty());
+  int64_t total = 0;
+  for (const Json& row : info["data"].Items()) {
+    EXPECT_FALSE(row.Text("groupId").empty());
+    total += row.Long("count");
+  }
   EXPECT_EQ(info.Text("mark"), "");
-  EXPECT_EQ(info.Text("red"), "0");
-  ASSERT_FALSE(info["quests"].Items().empty());
-  EXPECT_EQ(info["quests"].Items()[0].Text("completeDetail"), "0/3");
+  // Every boss stands past its first story point; the first milestone is reached already.
+  ASSERT_GT(total, 800);
+  ASSERT_LT(total, 1500);
+  EXPECT_EQ(info.Text("red"), "1");
+  ASSERT_EQ(info["quests"].Items().size(), 4u);
+  EXPECT_EQ(info["quests"].Items()[0].Text("completeDetail"), "800/800");
+  EXPECT_EQ(info["quests"].Items()[1].Text("completeDetail"), fmt::format("{}/1500", total));
 
   ASSERT_EQ(CodeOf("vote/doVote", "vi=MVOTE001&ci=DOL2003&num=3"), "1");
-  // The plain vote's milestones do not count the monster vote's votes.
+  // The plain vote's quests do not count the monster vote's votes; the monster vote's own quests do.
   ASSERT_EQ(CodeOf("vote/doVote", "vi=VOTE001&ci=DOL1010&num=1"), "1");
   const Json after = Ask("vote/sortByVote", "vi=MVOTE001");
-  EXPECT_EQ(after.Text("red"), "1");
-  EXPECT_EQ(after["quests"].Items()[0].Text("completeDetail"), "3/3");
+  EXPECT_EQ(after["quests"].Items()[1].Text("completeDetail"), fmt::format("{}/1500", total + 3));
+  EXPECT_EQ(Ask("quests/questsData", "qw=4&qt=5002")["userquests"].Items()[0].Text("completeDetail"), "3/3");
   const Json plain = Ask("quests/questsData", "qw=4&qt=5001");
   EXPECT_EQ(plain["userquests"].Items()[0].Text("completeDetail"), "1/5");
 

@@ -120,7 +120,7 @@ def _layers(puppet):
     puppet.motion("SubengineFast", 0.12).key("exhaust", scale=[1.3, 1.7, 1.3])
 
 
-def _attack(puppet, name, shots, charged=False):
+def _attack(puppet, name, shots, charged=False, aliases=()):
     """A charged attack hits an area."""
     first, hover = 0.5 if charged else 0.25, 10 * puppet.flies
     times = [first + 0.28 * shot for shot in range(shots)]
@@ -130,7 +130,7 @@ def _attack(puppet, name, shots, charged=False):
         return {0: rest} | {at: value for time in times
                             for at, value in ((time - 0.02, rest), (time + 0.04, peak), (time + back, rest))}
 
-    motion = (puppet.motion(name, end).key("gun", x=kicks(0, -15))
+    motion = (puppet.motion(name, end, *aliases).key("gun", x=kicks(0, -15))
               .key("flash", alpha=kicks(0, 1, 0.16), scale=kicks(0.5, 1.7 if charged else 1.1))
               .key("move", x=kicks(0, -22 if charged else -10, 0.25), y=[hover, hover * 3, hover])
               .key("tail", rotation=kicks(0, 10))
@@ -199,7 +199,8 @@ def animated(puppet, colour):
     puppet.add("aura", "body", heart, place(aura, *heart, 1 / puppet.size), alpha=0, additive=True)
     for add_motions in (_stances, _layers, _reactions, _melee):
         add_motions(puppet)
-    _attack(puppet, "attack", 1)
+    # The monster vote's shot at its boss.
+    _attack(puppet, "attack", 1, aliases=("shoot1",))
     _attack(puppet, "attack2", 2)
     _attack(puppet, "skill", 1, charged=True)
     puppet.motion("support", 1).key("aura", alpha=[0, 1, 0], scale=[0.4, 1.8]).key("move", y=[0, 14, 0]).key("gun",

@@ -72,7 +72,7 @@ def quests():
 
 PASS_QUEST_TYPE = 20
 ADVANCE_ID = "3001"
-VOTE_QUEST_TYPE, MONSTER_VOTE_QUEST_TYPE = 5001, 5002
+VOTE_QUEST_TYPE, MONSTER_VOTE_QUEST_TYPE, MONSTER_VOTE_MILESTONE_TYPE = 5001, 5002, 5003
 VOTE_ITEM, MONSTER_VOTE_ITEM = "IM6002", "IM6003"
 # The plain vote's dolls, and the monster vote's by the boss group they push back.
 VOTE_DOLLS = tuple(f"DOL{key}" for key in (1001, 1007, 1010, 1015, 1017, 1020, 1021, 2001, 2002, 2003, 2005, 2008))
@@ -91,7 +91,19 @@ def vote_quests():
                       goalEvent="vote:" + ("VOTE001" if kind == VOTE_QUEST_TYPE else "MVOTE001"),
                       goalCount=count, userItems="|".join(ref("item", pair.split(",")[0]) + "," + pair.split(",")[1]
                                                           for pair in items.split("|") if pair))
-            for kind, name, milestones in steps for n, (count, price, items) in enumerate(milestones)]
+            for kind, name, milestones in steps for n, (count, price, items) in enumerate(milestones)] + distance_quests()
+
+
+def distance_quests():
+    """The monster vote's milestones: the distance that every player's votes have pushed the bosses back, in all."""
+    steps = ((800, "0,0,500,0,0,0", "IT0001,2"), (1500, "0,0,0,0,0,30", ""), (2500, "0,0,1000,0,0,0", "IT0003,1"),
+             (4000, "0,0,0,0,0,80", "IT0002,3"))
+    return [quest_row(questsid=5301 + n, name="迎撃の節目", type=MONSTER_VOTE_MILESTONE_TYPE,
+                      content=f"遠征距離が合計{count}kmに届く", position="", priceRewardStr=price,
+                      goalEvent="distance:MVOTE001", goalCount=count,
+                      userItems="|".join(ref("item", pair.split(",")[0]) + "," + pair.split(",")[1]
+                                         for pair in items.split("|") if pair))
+            for n, (count, price, items) in enumerate(steps)]
 
 
 def promotion_quests():
@@ -203,8 +215,9 @@ def main_activities():
             activity("VOTE001", 4, state=1, homeButton="Home_Vote", homeButtonIndex=4, position="VOTE*VOTE001",
                      vote=dict(voteId="VOTE001", charIdSet=",".join(ref("doll", doll) for doll in VOTE_DOLLS), questType=VOTE_QUEST_TYPE,
                                itemId=ref("item", VOTE_ITEM))),
-            activity("MVOTE001", 5, state=1, homeButton="Home_MonsterVote", homeButtonIndex=0, position="MVOTE*MVOTE001",
+            activity("MVOTE001", 5, state=1, homeButton="Home_MonsterVote", homeButtonIndex=5, position="MVOTE*MVOTE001",
                      vote=dict(voteId="MVOTE001", questType=MONSTER_VOTE_QUEST_TYPE, itemId=ref("item", MONSTER_VOTE_ITEM),
+                               milestoneQuestType=MONSTER_VOTE_MILESTONE_TYPE,
                                charIdSet=",".join(f"{ref('doll', doll)}#{group}" for group, dolls in MONSTER_VOTE_GROUPS.items()
                                                   for doll in dolls)))]
 

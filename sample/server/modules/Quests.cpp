@@ -227,6 +227,8 @@ const Module kQuests =
         .OnEvent("bossRushBattle", [](Account& account, const Json&) { Advance(account, "bossRushBattle", 1); })
         .OnEvent("vote",
                  [](Account& account, const Json& vote) { Advance(account, vote.Text("goal"), vote.Int("count")); })
+        .OnEvent("voteDistance",
+                 [](Account& account, const Json& vote) { Reach(account, vote.Text("goal"), vote.Int("count")); })
         .OnEvent("bossRushBoss", [](Account& account, const Json&) { Advance(account, "bossRushBoss", 1); })
         .OnEvent("draw", [](Account& account, const Json& draw) { Advance(account, "draw", draw.Int("count")); })
         .OnEvent("VelkarsServer/item/useItem",

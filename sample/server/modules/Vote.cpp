@@ -5,7 +5,8 @@
 #include "sample/server/modules/Quests.h"
 
 // Votes of both kinds: totals per doll that every player raises, each player's own votes and the voters' ranking.
-// A monster vote names each doll's boss group in its doll list ("1001#VG1"), keeps read story marks and has milestones.
+// A monster vote names each doll's boss group in its doll list ("1001#VG1"), keeps read story marks and has milestones
+// of the distance pushed back in all.
 namespace velkars::standin {
 namespace {
 
@@ -42,15 +43,29 @@ constexpr std::pair<const char*, int> kVoters[] = {
     {"夜行便", 410},        {"汽水域", 260},      {"缶詰屋", 150}, {"ひばり", 90},    {"第三操車", 40},
 };
 
+// The distance of a monster vote's first story point on the doll's track; 0 for a plain vote.
+int64_t FirstPoint(const Entry& entry) {
+  if (entry.groupId.empty()) return 0;
+  const Json* group = FindRow("votegroup", "GroupId", entry.groupId);
+  if (!group) return 0;
+  const std::vector<std::string> points = SplitList(group->Text("AvgPos"));
+  const size_t mark = points.empty() ? std::string::npos : points[0].find('#');
+  return mark == std::string::npos ? 0 : std::stoll(points[0].substr(mark + 1));
+}
+
 Json& Standing(const Json& activity) {
   Json& standing = Shared("vote")[activity.Text("typeID")];
   if (!standing.IsNull()) return standing;
   standing = Json::Object({{"totals", Json::Object()}, {"voters", Json::Object()}});
   int64_t seed = 0;
-  for (const Entry& entry : Entries(activity["vote"])) {
+  const std::vector<Entry> entries = Entries(activity["vote"]);
+  const auto perTrack = std::ranges::count_if(entries, [](const Entry& entry) { return !entry.groupId.empty(); });
+  for (const Entry& entry : entries) {
     // Spread, not sorted by the list: the ranking must be computed.
     for (const char letter : entry.dollId) seed = (seed * 37 + letter) % 997;
-    standing["totals"][entry.dollId] = 200 + seed * 3;
+    // A boss has been pushed past its first story point, short of its second.
+    standing["totals"][entry.dollId] =
+        entry.groupId.empty() ? 200 + seed * 3 : FirstPoint(entry) * 3 / std::max<int64_t>(perTrack, 1) + seed % 20;
   }
   for (int uid = 1; const auto& [name, total] : kVoters) {
     standing["voters"][fmt::format("9{:04}", uid++)] =
@@ -65,12 +80,20 @@ Json& OwnOf(Account& account, const Json& activity) {
   return own;
 }
 
+// A monster vote's milestones are quests of a kind of their own, reached by the distance of every player's votes.
 std::vector<const Json*> Milestones(const Json& vote) {
   std::vector<const Json*> quests;
+  const std::string kind = vote.TextOr("milestoneQuestType", vote.Text("questType"));
   for (const Json& quest : Table("QuestsSet").Items()) {
-    if (quest.Text("type") == vote.Text("questType")) quests.push_back(&quest);
+    if (quest.Text("type") == kind) quests.push_back(&quest);
   }
   return quests;
+}
+
+void AnnounceDistance(Account& account, const Json& activity) {
+  int64_t total = 0;
+  for (const auto& [dollId, count] : Standing(activity)["totals"].Members()) total += count.Long();
+  account.Announce("voteDistance", Json::Object({{"goal", "distance:" + activity.Text("typeID")}, {"count", total}}));
 }
 
 Json Sort(Request& request) {
@@ -89,6 +112,7 @@ Json Sort(Request& request) {
   Json reply = Json::Object({{"data", std::move(rows)}});
   if (!IsMonsterVote(vote)) return reply;
   Account& account = request.Player();
+  AnnounceDistance(account, activity);
   Json quests = Json::Array();
   bool isClaimable = false;
   for (const Json* quest : Milestones(vote)) {
@@ -122,6 +146,7 @@ Json Cast(Request& request) {
                         {"platform", "android"}});
   // Milestones count the votes of their own event.
   account.Announce("vote", Json::Object({{"goal", "vote:" + activity.Text("typeID")}, {"count", count}}));
+  if (IsMonsterVote(activity["vote"])) AnnounceDistance(account, activity);
   return Json::Object();
 }
 

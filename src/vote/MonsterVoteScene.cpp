@@ -1,0 +1,144 @@
+#include "vote/MonsterVoteScene.h"
+
+#include "app/Game.h"
+#include "app/GameMediator.h"
+#include "model/GameDataCache.h"
+#include "model/activity/ActivityDataProxy.h"
+#include "model/player/Settlement.h"
+#include "model/quest/QuestReward.h"
+#include "model/vote/Vote.h"
+#include "ui/items/PopGetItemController.h"
+#include "ui/topbar/TopBarManager.h"
+
+namespace velkars {
+
+namespace {
+
+constexpr int kRewardSource = 2;
+
+MonsterVoteController* Root() { return MonsterVoteController::Instance.Get(); }
+bool IsHere() { return OrvSceneManager::NowScene() == MonsterVoteController::kScene && Root(); }
+
+void GoHome() { NotificationHandler::Send("ChangeMainScene"); }
+
+void ApplyReward(const Notification& note, std::function<void()> afterwards) {
+  const auto& reward = note.Get<std::shared_ptr<QuestReward>>(1);
+  Model().UpdateUserSettlement(*reward->settlement, kRewardSource);
+  PopGetItemController::Shared()->OpenView(reward->settlement, std::move(afterwards));
+}
+
+// The event's state comes from the server alone: a failed fetch, vote or list sends the player home.
+class MonsterVoteSceneMed : public GameMediator {
+ public:
+  MonsterVoteSceneMed() : GameMediator("MonsterVoteSceneMed") {
+    OnReply("InMonsterVoteScene", [this](const Notification& note) {
+      if (note.Has(0)) SceneController = RootOf<MonsterVoteController>(note);
+    });
+    OnReply("ChangeMonsterVoteScene", [](const Notification& note) {
+      if (note.Count() == 0) return;
+      MonsterVoteSceneState::ActityId = note.Text(0);
+      const auto& activities = Model().ActivityData()->MainActivityDic;
+      MonsterVoteSceneState::QuestTypeId =
+          activities.contains(note.Text(0)) ? std::to_string(activities.at(note.Text(0))->Votes.QuestType) : "";
+    });
+    OnReply("GetMonsterVoteInfoCallBack", [](const Notification& note) {
+      if (!note.Succeeded()) return ShowRequestError(note.Code(), GoHome);
+      if (Root()) Root()->MainView()->GetInfoCallBack();
+    });
+    OnReply("DoMonsterVoteCallBack", [](const Notification& note) {
+      if (!note.Succeeded()) return ShowRequestError(note.Code(), GoHome);
+      GameDataCache::Instance().UpdateAoteInfo(note.Text(1), note.Int(2));
+      if (Root()) Root()->ToDollPop()->ShowAnim();
+    });
+    OnReply("GetUserMonsterRankCallBack", [](const Notification& note) {
+      if (!note.Succeeded()) return ShowRequestError(note.Code(), GoHome);
+      if (Root()) Root()->UserRankPop()->Open(note.Get<std::vector<VoteUserRank>>(1));
+    });
+    OnReply("getUserMonsterVoteInfoCallBack", [](const Notification& note) {
+      if (!note.Succeeded()) return ShowRequestError(note.Code(), GoHome);
+      if (Root()) Root()->HisPop()->Open(note.Get<std::vector<Vote>>(1));
+    });
+    // The milestones are read again with the event's state.
+    OnReply("SubmitMonsterVoteQuestCallBack", [](const Notification& note) {
+      if (!note.Succeeded()) return ShowRequestError(note.Code());
+      ApplyReward(note, [] { TopBarManager::Instance().UpdateTopBar(); });
+      NotificationHandler::Send("GetMonsterVoteInfo", {MonsterVoteSceneState::ActityId});
+    });
+    // The plain vote's scene answers these when it is the one open.
+    On("RefresgVoteActivityListCallBack", [](const Notification& note) {
+      if (OrvSceneManager::NowScene() != MonsterVoteController::kScene) return;
+      NotificationHandler::RecievedNotification(note.Name());
+      if (!note.Succeeded()) return ShowRequestError(note.Code());
+      if (!Root()) return;
+      MonsterVoteQuestView* quests = Root()->FoundQuestView();
+      if (quests && quests->IsVisible()) return quests->OpenView();
+      Root()->LoadPanel("MonsterVoteQuestView");
+    });
+    On("SubmitQuestCallBack", [](const Notification& note) {
+      if (!IsHere()) return;
+      NotificationHandler::RecievedNotification(note.Name());
+      if (!note.Succeeded()) return ShowRequestError(note.Code());
+      ApplyReward(note, nullptr);
+      NotificationHandler::Send("RefresgVoteActivityList", {Root()->QuestTypeId});
+    });
+    OnReply("UpdateMonsterVoteMarkCallBack", [](const Notification&) {});
+  }
+
+  Ref<MonsterVoteController> SceneController;
+};
+REGISTER_MEDIATOR(MonsterVoteSceneMed);
+
+}  // namespace
+
+REGISTER_COMPONENT(MonsterVoteController);
+REGISTER_COMPONENT(MonsterVoteInfoView);
+
+void MonsterVoteController::Bind(Binder& bind) {
+  SceneRoot::Bind(bind);
+  BIND(bind, RectCanvas, RectPopCanvas);
+}
+
+void MonsterVoteController::InitializeScene() {
+  SceneRoot::InitializeScene();
+  Instance = this;
+  ActityId = MonsterVoteSceneState::ActityId;
+  QuestTypeId = MonsterVoteSceneState::QuestTypeId;
+  LoadPanel("MonsterVoteMainView");
+}
+
+void MonsterVoteController::LoadPanel(const std::string& name, const Body& values) {
+  SceneRoot::LoadPanel(name, values);
+  if (name == "MonsterVoteMainView") return MainView()->OpenView();
+  if (name == "MonsterVoteDollView") {
+    // The panel stack reloads it without values: the group shown last stays.
+    const std::string* group = values.size() > 1 ? values.at(0).FindText() : nullptr;
+    const std::string* index = values.size() > 1 ? values.at(1).FindText() : nullptr;
+    MonsterVoteDollView* view = DollView();
+    return view->OpenView(group ? *group : view->groupId, index ? ParseInt(*index) : view->trackIndex);
+  }
+  if (name == "MonsterVoteRankView") return RankView()->OpenView();
+  if (name == "MonsterVoteQuestView") return QuestView()->OpenView();
+}
+
+void MonsterVoteController::LoadComplete(UIPanel* panel) { SceneRoot::LoadComplete(panel); }
+
+void MonsterVoteController::OnExitScene() {
+  SceneRoot::OnExitScene();
+  Instance = nullptr;
+  for (Node* made : {toDollPop_ ? toDollPop_->GetNode() : nullptr, dollRankPop_ ? dollRankPop_->GetNode() : nullptr,
+                     desPop_ ? desPop_->GetNode() : nullptr, userRankPop_ ? userRankPop_->GetNode() : nullptr,
+                     hisPop_ ? hisPop_->GetNode() : nullptr}) {
+    if (made) made->Destroy();
+  }
+  toDollPop_ = nullptr;
+  dollRankPop_ = nullptr;
+  desPop_ = nullptr;
+  userRankPop_ = nullptr;
+  hisPop_ = nullptr;
+  for (const char* name :
+       {"MonsterVoteMainView", "MonsterVoteDollView", "MonsterVoteRankView", "MonsterVoteQuestView"}) {
+    if (auto* view = FindPanel<UIPanel>(name)) view->GetNode()->Destroy();
+  }
+}
+
+}  // namespace velkars
