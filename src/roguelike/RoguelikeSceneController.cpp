@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "model/battle/BattleSystemProxy.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
+#include "roguelike/lobby/RoguelikeOutCharInfo.h"
 #include "roguelike/lobby/RoguelikeRank.h"
 #include "roguelike/lobby/RoguelikeSelectDollView.h"
 #include "roguelike/lobby/RoguelikeSelectMap.h"
@@ -72,6 +73,10 @@ void RoguelikeSceneController::LoadPanel(const std::string& name, const Body& va
       return text ? ParseInt(*text) : 0;
     };
     RankView()->OpenView(number(0), number(1));
+  } else if (name == kOutCharInfoPanel) {
+    HideLobbyPanelsBut(name);
+    const std::string* charId = values.empty() ? nullptr : values.at(0).FindText();
+    OutCharInfo()->OpenView(charId ? *charId : "", nullptr);
   }
   // A battle's hand-off record never outlives a change of panel.
   Model().BattleSystem()->RogueLikeInfo.reset();
@@ -104,6 +109,10 @@ RoguelikeRank* RoguelikeSceneController::RankView() {
   return LobbyPanel(m_RoguelikeRank, kRankPanel, "RoguelikeRanking");
 }
 
+RoguelikeOutCharInfo* RoguelikeSceneController::OutCharInfo() {
+  return LobbyPanel(m_RoguelikeOutCharInfo, kOutCharInfoPanel, "RoguelikeOutCharInfo");
+}
+
 void RoguelikeSceneController::HideLobbyPanelsBut(const std::string& name) {
   const std::pair<const char*, UIPanel*> panels[] = {
       {kLobbyPanel, m_RoguelikeSelectMap.Get()},
@@ -122,6 +131,7 @@ void RoguelikeSceneController::ClearSelectMap() {
   m_RoguelikeSelectMap = nullptr;
   m_RoguelikeSelectDollView = nullptr;
   m_RoguelikeRank = nullptr;
+  m_RoguelikeOutCharInfo = nullptr;
 }
 
 void RoguelikeSceneController::OnExitScene() {

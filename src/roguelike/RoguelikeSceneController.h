@@ -8,6 +8,7 @@
 namespace velkars {
 
 class RogueMapControl;
+class RoguelikeOutCharInfo;
 class RoguelikeRank;
 class RoguelikeSelectDollView;
 class RoguelikeSelectMap;
@@ -49,6 +50,8 @@ class RoguelikeSceneController : public SceneRoot {
   // The lobby's other panels, each made on first use and kept until the lobby's panels go.
   RoguelikeSelectDollView* SelectDollView();
   RoguelikeRank* RankView();
+  // Also the run's view of an offered doll, opened with a return action.
+  RoguelikeOutCharInfo* OutCharInfo();
   RoguelikeRank* MadeRankView() const { return m_RoguelikeRank.Get(); }
 
   Ref<RogueMapControl> MapScript;
@@ -68,6 +71,7 @@ class RoguelikeSceneController : public SceneRoot {
   Ref<RoguelikeSelectMap> m_RoguelikeSelectMap;
   Ref<RoguelikeSelectDollView> m_RoguelikeSelectDollView;
   Ref<RoguelikeRank> m_RoguelikeRank;
+  Ref<RoguelikeOutCharInfo> m_RoguelikeOutCharInfo;
 };
 
 }  // namespace velkars

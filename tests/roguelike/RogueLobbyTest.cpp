@@ -10,7 +10,9 @@
 #include "model/items/Item.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
+#include "model/roguelike/OutDollInfo.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
+#include "model/roguelike/RoguelikeDollRecords.h"
 #include "model/roguelike/RoguelikeZon.h"
 #include "model/skill/Job.h"
 #include "roguelike/lobby/RoguelikeSelectDollView.h"
@@ -114,6 +116,33 @@ TEST(RogueLobby, AStaminaShortageWinsOverAnItemShortage) {
     model.PlayerData()->OilCount = c.stamina;
     EXPECT_EQ(RogueEntryError(zone), c.error) << c.held << " " << c.stamina;
   }
+}
+
+}  // namespace
+}  // namespace velkars
+
+namespace velkars {
+namespace {
+
+TEST(RogueOutDoll, AJobGivesItsSkillsAndAnUnknownOneNone) {
+  GameMainModel& model = LoadSampleModel();
+  const auto& known = model.RoguelikeData()->RoguelikeCharBaseDataDic;
+  ASSERT_FALSE(known.empty());
+  OutDollInfo doll(known.begin()->first);
+  ASSERT_NE(doll.ArmsBaseData, nullptr);
+  doll.SelectJob(doll.ArmsBaseData->InitialJobid);
+  EXPECT_FALSE(doll.JobSkills.empty());
+  const size_t first = doll.JobSkills.size();
+  doll.SelectJob(doll.ArmsBaseData->InitialJobid);
+  EXPECT_EQ(doll.JobSkills.size(), first);
+  doll.SelectJob(987654);
+  EXPECT_TRUE(doll.JobSkills.empty());
+  EXPECT_TRUE(doll.SkillIdList.empty());
+  RoguelikeArmsBaseData arms;
+  arms.CmdValue = 30;
+  EXPECT_EQ(OutDollTeamCount(arms), 0);
+  arms.CharReinforcement = 10;
+  EXPECT_EQ(OutDollTeamCount(arms), 3);
 }
 
 }  // namespace

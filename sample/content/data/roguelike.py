@@ -90,7 +90,8 @@ def bars():
     return [bar("RoguelikeScene", shown=False), bar("RoguelikeScene", "RoguelikeSelectedMapView", "空挺遠征", (OIL,)),
             bar("RoguelikeScene", "RoguelikeSetTeamView", "遠征隊の編成", (OIL,)),
             bar("RoguelikeScene", "RoguelikeSetTeamSelectCharView", "隊員の選択", (OIL,)),
-            bar("RoguelikeScene", "RoguelikeRank", "ランキング", ())]
+            bar("RoguelikeScene", "RoguelikeRank", "ランキング", ()),
+            bar("RoguelikeScene", "RoguelikeOutCharInfo", "隊員情報", ())]
 
 
 def arms(doll, tier=0):
@@ -168,7 +169,7 @@ def tables():
         roguelikemapbattleevent=[map_battle_event_row(battleEventID="RB1", eventName="遭遇戦", mobdata="ENM001,3,0",
                                                           targetMobdata="")],
         roguelikecharbasedata=[char_base_data_row(charid=doll.id, charName=doll.name, charType=doll.kind,
-                                                      armsid=doll.arms[0].id, hpBase=100, cmdValueStr="10,20",
+                                                      armsid=doll.arms[0].id, hpBase=100, cmdValueStr="10,20", jobidsStr="1,2",
                                                       levelBaseResourceCostStr=LEVEL_COSTS, cmdBaseResourceCostStr="0,0,0,0,3|0,0,0,0,5")
                                | growth(doll) for doll in DOLLS[:4]],
         roguelikearmsbasedata=[arms(doll, tier) for doll in DOLLS[:4] for tier in range(min(2, len(doll.arms)))],

@@ -43,6 +43,7 @@ struct Skill {
   int Weight = 0;
   float MaxDamageValue = 0;
   std::string Tag;
+  std::string Repskillid;  // The skill that this one replaces, or empty.
 
   static Skill newSkill(const Json& row);
   void TmpSet(std::string id, std::string name, std::string description);

@@ -165,7 +165,9 @@ void RoguelikeSelectMap_SelectDoll_Card::SetCard(const std::string& charId, int 
   }
   UpTip->SetActive(isDoll && IsFeatured(charId, today));
   // Only a doll's face opens her details on a long press.
-  BtnCard->GetNode()->Require<DollHold>()->CharId = isDoll ? charId : "";
+  auto* hold = BtnCard->GetNode()->Require<DollHold>();
+  hold->CharId = isDoll ? charId : "";
+  hold->Open = [](const std::string& id) { Root().LoadPanel(RoguelikeSceneController::kOutCharInfoPanel, {id}); };
   if (isDoll) SetCharData(charId);
 }
 

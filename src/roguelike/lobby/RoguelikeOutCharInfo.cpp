@@ -1,0 +1,283 @@
+#include "roguelike/lobby/RoguelikeOutCharInfo.h"
+
+#include <algorithm>
+
+#include "app/Game.h"
+#include "app/UnitLabels.h"
+#include "engine/render/RenderAttributes.h"
+#include "engine/ui/Ui.h"
+#include "model/BaseDataLibrary.h"
+#include "model/GameDataCache.h"
+#include "model/doll/DollsDataProxy.h"
+#include "model/roguelike/RoguelikeDollRecords.h"
+#include "model/skill/Job.h"
+#include "model/skill/Skill.h"
+#include "ui/dolls/PopSkillDesController.h"
+#include "ui/items/PopItemDesController.h"
+#include "ui/topbar/TopBarController.h"
+
+namespace velkars {
+
+REGISTER_COMPONENT(RoguelikeOutCharInfo);
+REGISTER_COMPONENT(RoguelikeOutCharInfo_JobCard);
+REGISTER_COMPONENT(Roguelike_CharacterInfo_SkillInfo);
+REGISTER_COMPONENT(Roguelike_CharacterInfo_SkillButton);
+
+namespace {
+
+constexpr float kPictureSeconds = 0.25f;
+
+const Job* CurrentJob(int jobId) {
+  const auto& jobs = BaseDataLibrary::Instance().JobDic;
+  const auto found = jobs.find(Model().DollData()->GetCurrJobLevelString(jobId));
+  return found == jobs.end() ? nullptr : found->second.get();
+}
+
+// The button of a group at that place: a spare one, or a copy of the pattern.
+Roguelike_CharacterInfo_SkillButton* ButtonAt(Node& group, int place, Node& pattern) {
+  Node* button = place < group.ChildCount() ? group.Child(place) : pattern.Clone(&group);
+  button->SetActive(true);
+  return button->Require<Roguelike_CharacterInfo_SkillButton>();
+}
+
+void HideFrom(Node& group, int place) {
+  for (int i = place; i < group.ChildCount(); ++i) group.Child(i)->SetActive(false);
+}
+
+}  // namespace
+
+// A skill button.
+
+void Roguelike_CharacterInfo_SkillButton::Bind(Binder& bind) {
+  BIND(bind, Skill_Icon, Skill_BG, Skill_Name, OnBtnSkillClick);
+}
+
+void Roguelike_CharacterInfo_SkillButton::SetSkillData(const Skill& skill, const std::string& armsId,
+                                                       const std::string& skinId) {
+  ArmsID = armsId;
+  SkinID = skinId;
+  SetSkill = &skill;
+  Skill_Name->SetText(skill.Name);
+  // A single icon name leaves both layers as they are.
+  const std::vector<std::string> parts = Split(skill.Icon, ',');
+  if (parts.size() < 2) return;
+  Skill_BG->SetSprite(ResMgr::GetIcon(parts[0]));
+  Skill_Icon->SetSprite(ResMgr::GetIcon(parts[1]));
+  Skill_BG->GetNode()->SetAsFirstSibling();
+}
+
+void Roguelike_CharacterInfo_SkillButton::OnBtnSkillClick() {
+  if (!SetSkill) return;
+  if (ArmsID.empty()) return PopItemDesController::Shared()->OpenView(SetSkill->Name, SetSkill->Dec);
+  PopSkillDesController::Shared()->OpenView(*SetSkill, ArmsID, 170, 5, SkinID);
+}
+
+// The skill lists.
+
+void Roguelike_CharacterInfo_SkillInfo::Bind(Binder& bind) {
+  BIND(bind, Skill_A, Skill_B, Skill_BeiDong, SkillCard, SkillTitle_A, SkillTitle_B);
+}
+
+void Roguelike_CharacterInfo_SkillInfo::UpdateSkillList(const OutDollInfo& doll) {
+  const bool ground = doll.CharType == 1;
+  SkillTitle_A->SetText(CodeText(ground ? "roguelike.skills_moving" : "roguelike.skills_flying"));
+  SkillTitle_B->SetText(CodeText(ground ? "roguelike.skills_holding" : "roguelike.skills_diving"));
+  int a = 0, b = 0, passive = 0;
+  for (const Skill* skill : doll.JobSkills) {
+    if (skill->Posereq == 0 || skill->Posereq == 1) {
+      ButtonAt(*Skill_A, a++, *SkillCard)->SetSkillData(*skill, doll.ArmsId, doll.SkinID);
+    }
+    if (skill->Posereq == 0 || skill->Posereq == 2) {
+      ButtonAt(*Skill_B, b++, *SkillCard)->SetSkillData(*skill, doll.ArmsId, doll.SkinID);
+    }
+  }
+  // Passive skills by the class of their icon, in this order; other classes are not shown.
+  for (const std::string_view kind : {"PFD", "PFA", "PFE", "PFB"}) {
+    for (const auto& [id, level] : doll.SkillIdList) {
+      const Skill* skill = BaseDataLibrary::Instance().GetSkillData(id, level);
+      if (!skill) {
+        Log::Debug("skillId:{}不存在", id);
+        continue;
+      }
+      if (Split(skill->Icon, ',').front() != kind) continue;
+      ButtonAt(*Skill_BeiDong, passive++, *SkillCard)->SetSkillData(*skill, doll.ArmsId, doll.SkinID);
+    }
+  }
+  HideFrom(*Skill_A, a);
+  HideFrom(*Skill_B, b);
+  HideFrom(*Skill_BeiDong, passive);
+  for (const auto& [group, count] : {std::pair{Skill_A, a}, std::pair{Skill_B, b}, std::pair{Skill_BeiDong, passive}}) {
+    group->Parent()->SetActive(count > 0);
+  }
+}
+
+// A job card.
+
+void RoguelikeOutCharInfo_JobCard::Bind(Binder& bind) {
+  BIND(bind, JobIcon, CardBG, SelectEffect, JobName, UseSprite, ClickButton);
+}
+
+void RoguelikeOutCharInfo_JobCard::SetJobCard(int jobid) {
+  MyJob = jobid;
+  const Job* job = CurrentJob(jobid);
+  JobName->SetText(job ? job->JobName : "");
+  JobIcon->SetSprite(ResMgr::GetIcon(JobIconName(jobid)));
+}
+
+void RoguelikeOutCharInfo_JobCard::SelectCard(int jobid) {
+  if (!Anim_Select) {
+    SelectEffect->SetAlpha(1);
+    Anim_Select = Tween::Sequence(this)
+                      .Insert(0, Tween::Fade(SelectEffect, 0.4f, 1))
+                      .Insert(1, Tween::Fade(SelectEffect, 1, 1))
+                      .Loops(-1)
+                      .KeepAlive()
+                      .Pause();
+  }
+  const bool chosen = jobid == MyJob;
+  CardBG->SetSprite(UseSprite.at(chosen ? 1 : 0));
+  SelectEffect->GetNode()->SetActive(chosen);
+  if (chosen) {
+    Anim_Select.Restart();
+  } else {
+    Anim_Select.Pause();
+  }
+}
+
+void RoguelikeOutCharInfo_JobCard::ClickButton() {
+  if (Chosen) Chosen(MyJob);
+}
+
+// The panel.
+
+void RoguelikeOutCharInfo::Bind(Binder& bind) {
+  UIPanel::Bind(bind);
+  BIND(bind, DollImage, DollImage_Show, DollType, DollWeight, BackGround, ShowDollImage_BG, DollName, DollCV,
+       Text_TeamCount, TitleName, UpTip, ShowDollImageBlock, DollRoot, JobRoot, TitleRoot, Group_C, Group_R, Group_L,
+       UseDollType, MySkillInfo, CardList, ShowDollImage, Close_ShowDollImage);
+}
+
+void RoguelikeOutCharInfo::Init() {
+  for (const Ref<RoguelikeOutCharInfo_JobCard>& card : CardList) card->GetNode()->SetActive(false);
+  Anim_UpTip = Tween::Sequence(this)
+                   .Insert(0, Tween::Fade(UpTip->Get<CanvasGroup>(), 0.5f, 1))
+                   .Insert(1, Tween::Fade(UpTip->Get<CanvasGroup>(), 1, 1))
+                   .Loops(-1)
+                   .KeepAlive()
+                   .Pause();
+  TitleRoot->SetActive(false);
+}
+
+void RoguelikeOutCharInfo::OpenView(const std::string& charid, std::function<void()> Before) {
+  CB = std::move(Before);
+  SetVisible(true);
+  TitleRoot->SetActive(CB != nullptr);
+  if (CB) {
+    TitleName->SetText(CodeText("roguelike.doll_info"));
+    key_.Take({this, &RoguelikeOutCharInfo::InMapClose});
+  } else {
+    ReportLoaded();
+  }
+  Anim_ShowDollImage.Kill();
+  ShowDollImageBlock->SetActive(false);
+  ShowDollImage_BG->SetColor({0, 0, 0, 0});
+  auto cached = std::ranges::find(RogueDollDic, charid, [](const auto& doll) { return doll->CharID; });
+  if (cached == RogueDollDic.end()) {
+    RogueDollDic.push_back(std::make_unique<OutDollInfo>(charid));
+    cached = std::prev(RogueDollDic.end());
+  }
+  ShowChar = cached->get();
+  const OutDollInfo& doll = *ShowChar;
+  if (!doll.ArmsBaseData) return Log::Error("未取到CharId:{}", charid);
+  const RoguelikeArmsBaseData& arms = *doll.ArmsBaseData;
+  ResMgr::ShowArmPicture(DollImage.Get(), doll.SkinID, ArmResourceType::Battle);
+  ResMgr::ShowArmPicture(DollImage_Show.Get(), doll.SkinID, ArmResourceType::Battle);
+  DollType->SetSprite(UseDollType.at(std::clamp(arms.CharClass - 1, 0, 6)));
+  DollWeight->SetSprite(UseDollType.at(std::clamp(arms.ClassVariant, 1, 3) + 6));
+  DollName->SetText(doll.ArmsName);
+  DollCV->SetText(doll.CV);
+  Text_TeamCount->SetText(std::to_string(OutDollTeamCount(arms)));
+  const std::vector<int>& jobs = doll.CharBaseData->Jobids;
+  for (size_t i = CardList.size(); i < jobs.size(); ++i) {
+    CardList.push_back(CardList.front()
+                           ->GetNode()
+                           ->Clone(CardList.front()->GetNode()->Parent())
+                           ->Require<RoguelikeOutCharInfo_JobCard>());
+  }
+  for (size_t i = 0; i < CardList.size(); ++i) {
+    RoguelikeOutCharInfo_JobCard& card = *CardList[i];
+    card.GetNode()->SetActive(i < jobs.size());
+    card.Chosen = [this](int job) { SelectJob(job); };
+    if (i < jobs.size()) card.SetJobCard(jobs[i]);
+  }
+  SelectJob(arms.InitialJobid);
+  const int weekDay = doll.CharBaseData->WeekDay;
+  const bool today = weekDay != 0 && weekDay == GameDataCache::Instance().GetDayofWeek();
+  UpTip->SetActive(today);
+  if (today) {
+    Anim_UpTip.Restart();
+  } else {
+    Anim_UpTip.Pause();
+  }
+  Anim_OpenView.Kill();
+  BackGround->SetAlpha(0);
+  DollImage->SetAlpha(0);
+  for (const Ref<CanvasGroup>& group : {Group_C, Group_R, Group_L}) group->SetAlpha(0);
+  Anim_OpenView = Tween::Sequence(this)
+                      .Insert(0, Tween::Fade(BackGround, 1, 0.3f))
+                      .Insert(0.25f, Tween::Fade(Group_C, 1, 0.5f))
+                      .Insert(0.5f, Tween::Fade(DollImage, 1, 0.5f))
+                      .Insert(0.9f, Tween::Fade(Group_R, 1, 0.5f))
+                      .Insert(0.9f, Tween::Fade(Group_L, 1, 0.5f));
+}
+
+void RoguelikeOutCharInfo::SelectJob(int JobID) {
+  for (const Ref<RoguelikeOutCharInfo_JobCard>& card : CardList) {
+    if (card->GetNode()->IsActive()) card->SelectCard(JobID);
+  }
+  ChangeJob(JobID);
+}
+
+void RoguelikeOutCharInfo::ChangeJob(int JobID) {
+  if (!ShowChar) return;
+  const_cast<OutDollInfo*>(ShowChar)->SelectJob(JobID);
+  MySkillInfo->UpdateSkillList(*ShowChar);
+}
+
+void RoguelikeOutCharInfo::OnPanelClose() {
+  UIPanel::OnPanelClose();
+  pictureKey_.GiveBack();
+  isClosing = false;
+  SetVisible(false);
+}
+
+void RoguelikeOutCharInfo::InMapClose() {
+  pictureKey_.GiveBack();
+  key_.GiveBack();
+  SetVisible(false);
+  if (CB) std::exchange(CB, nullptr)();
+}
+
+// Closing the large picture restores what was in force when it opened: the common bar only if it showed, and the
+// back key as the opening left it.
+void RoguelikeOutCharInfo::Change_ShowDollImage(bool ShowClose) {
+  Anim_ShowDollImage.Kill();
+  TopBarController& bar = *TopBarManager::Instance().TopBar;
+  if (ShowClose) {
+    barWasShown_ = bar.Root->IsActive();
+    bar.Hide();
+    pictureKey_.Take({this, &RoguelikeOutCharInfo::Close_ShowDollImage});
+    ShowDollImageBlock->SetActive(true);
+    ShowDollImage_BG->SetColor({0, 0, 0, 0});
+    Anim_ShowDollImage = Tween::Sequence(this).Insert(0, Tween::Fade(ShowDollImage_BG, 1, kPictureSeconds));
+    return;
+  }
+  if (barWasShown_) bar.Show();
+  pictureKey_.GiveBack();
+  Anim_ShowDollImage =
+      Tween::Sequence(this).Insert(0, Tween::Fade(ShowDollImage_BG, 0, kPictureSeconds)).OnComplete(this, [this] {
+        ShowDollImageBlock->SetActive(false);
+      });
+}
+
+}  // namespace velkars

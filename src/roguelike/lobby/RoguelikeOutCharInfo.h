@@ -1,0 +1,99 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Tween.h"
+#include "engine/ui/BackKey.h"
+#include "model/roguelike/OutDollInfo.h"
+#include "ui/panel/UIPanel.h"
+
+namespace velkars {
+
+class CanvasGroup;
+class Image;
+class RoguelikeOutCharInfo;
+class Text;
+struct Skill;
+
+// A skill of the doll's lists: its two icon layers and name; a tap describes it.
+class Roguelike_CharacterInfo_SkillButton : public Component {
+ public:
+  void SetSkillData(const Skill& skill, const std::string& armsId, const std::string& skinId);
+  void OnBtnSkillClick();
+
+  void Bind(Binder& bind) override;
+
+ private:
+  Ref<Image> Skill_Icon, Skill_BG;
+  Ref<Text> Skill_Name;
+  std::string ArmsID, SkinID;
+  const Skill* SetSkill = nullptr;
+};
+
+// The doll's skills under a job: the two rows' job skills and her passive ones.
+class Roguelike_CharacterInfo_SkillInfo : public Component {
+ public:
+  void UpdateSkillList(const OutDollInfo& doll);
+
+  void Bind(Binder& bind) override;
+
+ private:
+  Ref<Node> Skill_A, Skill_B, Skill_BeiDong, SkillCard;
+  Ref<Text> SkillTitle_A, SkillTitle_B;
+};
+
+class RoguelikeOutCharInfo_JobCard : public Component {
+ public:
+  void SetJobCard(int jobid);
+  void SelectCard(int jobid);
+  void ClickButton();
+
+  void Bind(Binder& bind) override;
+
+  int MyJob = 0;
+  std::function<void(int)> Chosen;
+
+ private:
+  Ref<Image> JobIcon, CardBG, SelectEffect;
+  Ref<Text> JobName;
+  std::vector<std::shared_ptr<struct Sprite>> UseSprite;
+  Tween Anim_Select;
+};
+
+// What a doll is in the roguelike mode before a run: picture, arms, squad, today's mark, jobs and their skills.
+class RoguelikeOutCharInfo : public UIPanel {
+ public:
+  void Init();
+  // With a return action it stands over the run and its back key runs InMapClose; else the lobby's panel stack has it.
+  void OpenView(const std::string& charid, std::function<void()> Before);
+  void ChangeJob(int JobID);
+  void SelectJob(int JobID);
+  void OnPanelClose() override;
+  void InMapClose();
+  void Change_ShowDollImage(bool ShowClose);
+  void Close_ShowDollImage() { Change_ShowDollImage(false); }
+  void ShowDollImage() { Change_ShowDollImage(true); }
+
+  void Bind(Binder& bind) override;
+
+  const OutDollInfo* ShowChar = nullptr;
+
+ private:
+  Ref<Image> DollImage, DollImage_Show, DollType, DollWeight, BackGround, ShowDollImage_BG;
+  Ref<Text> DollName, DollCV, Text_TeamCount, TitleName;
+  Ref<Node> UpTip, ShowDollImageBlock, DollRoot, JobRoot, TitleRoot;
+  Ref<CanvasGroup> Group_C, Group_R, Group_L;
+  std::vector<std::shared_ptr<struct Sprite>> UseDollType;
+  Ref<Roguelike_CharacterInfo_SkillInfo> MySkillInfo;
+  std::vector<Ref<RoguelikeOutCharInfo_JobCard>> CardList;
+  std::vector<std::unique_ptr<OutDollInfo>> RogueDollDic;
+  std::function<void()> CB;
+  Tween Anim_UpTip, Anim_OpenView, Anim_ShowDollImage;
+  bool barWasShown_ = false;
+  BackKeyHold key_{this}, pictureKey_{this};
+};
+
+}  // namespace velkars
