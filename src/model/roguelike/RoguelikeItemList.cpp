@@ -24,7 +24,7 @@ ItemList ItemList::SetDataForSettlement(const RoguelikeSettlement& settlement) {
                        settlement.CmdMaterial};
   list.ItemInnerDic = settlement.ItemInnerDic;
   list.CharInnerList = settlement.CharInnerList;
-  list.OutResource = {settlement.BaseStamina, settlement.HighStamina, settlement.Gold,   settlement.IntenCoin,
+  list.OutResource = {settlement.BaseStamina, settlement.HighStamina, settlement.Gold,      settlement.IntenCoin,
                       settlement.BulidCoin,   settlement.Token,       settlement.TokenMoney};
   list.ItemOutDic = settlement.ItemOutDic;
   return list;

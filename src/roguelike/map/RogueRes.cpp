@@ -1,8 +1,8 @@
 #include "roguelike/map/RogueRes.h"
 
 #include "app/Game.h"
-#include "engine/render/RenderAttributes.h"
 #include "engine/media/Resources.h"
+#include "engine/render/RenderAttributes.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "roguelike/RoguelikeSceneController.h"
 
