@@ -22,6 +22,7 @@
 #include "scout/map/ScoutCameraMove.h"
 #include "scout/map/ScoutMonsterController.h"
 #include "scout/map/ScoutPlayerController.h"
+#include "scout/map/ScoutScenery.h"
 #include "ui/topbar/TopBarManager.h"
 
 namespace velkars {
@@ -70,6 +71,7 @@ void ScoutMapController::Bind(Binder& bind) {
   BIND(bind, MapPointCtr, CamMoveCtr, PlayerCtr, Operate3DCtr, BuildingCtr, MonsterCtr, Map3DCam, MapRoot, Terrains,
        TrfPlayer, RouteLine, TrfScoutCircle1, TrfScoutCircle3, TrfFlightFi156, TrfFlightBv194, TrfFlightBlackBird,
        TrfDestination, TrfArrow, TrfSelected, ParDestination, angularSpeed, mil);
+  BIND_OPTIONAL(bind, Scenery);
 }
 
 ScoutMapController* ScoutMapController::Instance() { return current; }
@@ -257,6 +259,16 @@ void ScoutMapController::SetScoutMapData() {
   terrain.SetHeights(columns, columns,
                      ScoutGroundHeights(scoutMapData->HighArea, columns, origin, static_cast<int>(index) + 1));
   OffsetTerrainY = terrain.GetNode()->LocalPosition().y;
+  if (!Scenery) return;
+  // Nothing grows on the buildings' ground or where the squad starts.
+  std::vector<std::string> clear;
+  const auto& run = Scout().SpyMap;
+  for (const std::string_view mark : Split(run ? run->BuildInfo : "", ',')) {
+    if (const std::size_t dash = mark.find('-'); dash != mark.npos) clear.emplace_back(mark.substr(dash + 1));
+  }
+  if (run) clear.push_back(run->PlayerPosition);
+  Scenery->Build(scoutMapData->Skin, terrain, origin, clear,
+                 static_cast<unsigned>(std::hash<std::string>{}(area.MapId)));
 }
 
 void ScoutMapController::SetAircraftData() {

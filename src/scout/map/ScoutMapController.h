@@ -21,6 +21,7 @@ class ScoutBuildingController;
 class ScoutCameraMove;
 class ScoutMonsterController;
 class ScoutPlayerController;
+class ScoutScenery;
 class Terrain;
 struct ScoutAirCraftData;
 struct ScoutMapData;
@@ -91,6 +92,7 @@ class ScoutMapController : public Component {
   Ref<Camera> Map3DCam;
   Ref<Node> MapRoot;
   std::vector<Ref<Terrain>> Terrains;  // Desert, ice land, volcano, waste land.
+  Ref<ScoutScenery> Scenery;
   Ref<Node> TrfPlayer;
   Ref<LineRenderer> RouteLine;
   Ref<Node> TrfScoutCircle1, TrfScoutCircle3;

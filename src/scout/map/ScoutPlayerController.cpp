@@ -40,7 +40,7 @@ REGISTER_COMPONENT(ScoutPlayerController);
 REGISTER_COMPONENT(ScoutPlayerUIController);
 
 void ScoutPlayerController::Bind(Binder& bind) {
-  BIND_OPTIONAL(bind, PlayerAnimator, TrfBlood, TrfAir, Effect_Explosion, MeshHp);
+  BIND_OPTIONAL(bind, PlayerAnimator, TrfBlood, TrfAir, TrfShadow, Effect_Explosion, MeshHp);
   BIND(bind, lr, MoveSpeed, LowerHight, HigherHight, PathStep);
 }
 
@@ -138,6 +138,9 @@ void ScoutPlayerController::PlayerUpdate() {
     if (Map) Map->Hud().SetMinimap_ZeperlinLocalPos();
   }
   if (TrfBlood) TrfBlood->SetLocalPosition(squad.LocalPosition() + Vec3(0, 1.4f, 0));
+  if (const Terrain* terrain = TrfShadow ? Terrain::Active() : nullptr) {
+    TrfShadow->SetPosition(terrain->OnGround(squad.Position()) + Vec3(0, 0.05f, 0));
+  }
 }
 
 void ScoutPlayerController::MoveAlongPath() {

@@ -54,6 +54,7 @@ class ScoutPlayerController : public Component {
   Ref<Animator> PlayerAnimator;
   Ref<Node> TrfBlood;
   Ref<Node> TrfAir;
+  Ref<Node> TrfShadow;  // On the ground under the squad, so that its height reads.
   Ref<LineRenderer> lr;
   Ref<ParticleEmitter> Effect_Explosion;
   Ref<MeshRenderer> MeshHp;
