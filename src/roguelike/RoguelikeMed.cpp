@@ -3,23 +3,27 @@
 #include "battle/hud/BattleTitle.h"
 #include "model/battle/BattlePhaseRound.h"
 #include "model/battle/BattleSystemProxy.h"
+#include "model/player/Settlement.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "model/roguelike/RoguelikeRewards.h"
 #include "roguelike/RoguelikeSceneController.h"
 #include "roguelike/base/RoguelikeBaseProject.h"
+#include "roguelike/hud/RoguelikeChangeRound.h"
+#include "roguelike/hud/RoguelikeMainUI.h"
+#include "roguelike/hud/RoguelikePopWindow.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/lobby/RoguelikeRank.h"
 #include "roguelike/lobby/RoguelikeSelectMap.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueMapRoom.h"
+#include "roguelike/map/RoguelikeEnemy.h"
+#include "roguelike/settle/RoguelikeOverSettlement.h"
 #include "ui/topbar/TopBarManager.h"
 
 namespace velkars {
 namespace {
 
 using Rounds = std::vector<std::shared_ptr<BattlePhaseRound>>;
-
-constexpr float kTipSeconds = 1.5f;
 
 // Turns the replies of the run's requests into changes of the map and the run's panels. Every reply is dropped while
 // another scene is current; a refused one shows the error popup, whose closing leaves for home.
@@ -55,6 +59,7 @@ class RoguelikeMed : public GameMediator {
     });
     Reply("RoguelikeTriggerEventChoiceBack", [](RogueMapControl& map, const Notification& note) {
       map.UpdateMapData(true, false);
+      map.MyUI->UpdateUI(false);
       if (note.Count() != 2) Log::Debug("事件确认缺少 RoguelikeSettlement");
     });
     for (const char* name : {"RoguelikeGetJobRewardBack", "RoguelikeChooseRoleBack"}) {
@@ -70,18 +75,25 @@ class RoguelikeMed : public GameMediator {
       map.UpdateEnemy(false);
       map.ShowCreateEnemy();
     });
-    Reply("RoguelikeRoundEndPrepareBack", [](RogueMapControl& map, const Notification&) { map.CheckEnemyRun(); });
+    Reply("RoguelikeRoundEndPrepareBack", [](RogueMapControl& map, const Notification&) { OnRoundEndPrepare(map); });
     Reply("RoguelikeMonsterMoveNoBattleBack", [](RogueMapControl& map, const Notification&) {
       map.UpdateEnemy(false);
       map.UpdateMapData(true, false);
+      map.MyUI->UpdateUI(false);
       map.CheckEnemyRun();
     });
     Reply("RoguelikeRoundEndBack", [](RogueMapControl& map, const Notification& note) { OnRoundEnd(map, note); });
     Reply("RoguelikeCollectTrainLineBack", [](RogueMapControl& map, const Notification&) {
       map.UpdateMapData(true, false);
+      map.MyUI->UpdateUI(false);
       map.EventMask->SetActive(false);
     });
-    Reply("RoguelikeSubmitBack", nullptr);
+    Reply("RoguelikeSubmitBack", [](RogueMapControl& map, const Notification& note) {
+      using Settlements = std::vector<std::shared_ptr<Settlement>>;
+      map.MyUI->MyOverSettlement()->OpenView({map.MyUI.Get(), &RoguelikeUIControl::SetMainScene},
+                                             note.Get<Settlements>(1), *note.Get<std::shared_ptr<RoguelikeScore>>(2),
+                                             note.Bool(3));
+    });
     Reply("RoguelikeUseBombBack", [](RogueMapControl& map, const Notification& note) {
       map.EventMask->SetActive(true);
       const auto* loot = note.Find<std::shared_ptr<RoguelikeSettlement>>(1);
@@ -106,7 +118,10 @@ class RoguelikeMed : public GameMediator {
     }
     for (const char* name : {"RoguelikeGetBuildingBack", "RoguelikeGetRailwayBack", "RoguelikeRemoveRailwayBack",
                              "RoguelikeCreateTrainLineBack", "RoguelikeStopTrainLineBack"}) {
-      Reply(name, [](RogueMapControl& map, const Notification&) { map.UpdateMapData(true, false); });
+      Reply(name, [](RogueMapControl& map, const Notification&) {
+        map.UpdateMapData(true, false);
+        map.MyUI->UpdateUI(false);
+      });
     }
     Reply("RoguelikeBaseProjectUpBack", [](RogueMapControl& map, const Notification&) {
       map.UpdateMapData(true, false);
@@ -148,25 +163,42 @@ class RoguelikeMed : public GameMediator {
     });
   }
 
-  // The bridges that lapsed and the stock that the factory added are told, the buildings of rooms cut off from the
-  // base are taken, and the lines deliver once the tips have been read.
+  // The monsters' phase opens with its banner when one of them can still act; otherwise the round ends at once.
+  static void OnRoundEndPrepare(RogueMapControl& map) {
+    RoguelikeUIControl& ui = *map.MyUI;
+    ui.MainUI->UpdateUI();
+    bool anyCanAct = false;
+    if (map.RogueEnemyDic) {
+      for (const auto& [id, view] : *map.RogueEnemyDic) anyCanAct = anyCanAct || (view && view->CheckRunOver());
+    }
+    if (!anyCanAct) return map.CheckEnemyRun();
+    ui.MainUI->ChangeSceneMode(false, true);
+    ui.MyChangeRound->ShowRound(false, 0, {&map, &RogueMapControl::CheckEnemyRun});
+  }
+
+  // The player's banner opens the new round; then the bridges that lapsed and the stock that the factory added are
+  // told, the buildings of rooms cut off from the base are taken, and the lines deliver once the tips have played.
   static void OnRoundEnd(RogueMapControl& map, const Notification& note) {
     map.UpdateEnemy(false);
-    float tips = 0;
-    const auto tip = [&tips](const std::string& text) {
-      Toast(text);
-      tips += kTipSeconds;
-    };
-    if (note.Bool(4)) tip(ResMgr::GetCodeTxt("provak_RLM_90", "搭设的临时桥梁已失效。"));
+    RoguelikeUIControl& ui = *map.MyUI;
+    ui.UpdateCharStatus();
+    ui.MainUI->ChangeSceneMode(true, true);
+    std::vector<std::string> tips;
+    if (note.Bool(4)) tips.push_back(ResMgr::GetCodeTxt("provak_RLM_90", "搭设的临时桥梁已失效。"));
     if (map.RemoveBuild(SplitInts(note.Text(3)))) map.UpdateMapData(true, true);
     const std::vector<std::string> stock = SplitList(note.Text(2));
     for (size_t i = 0; i + 1 < stock.size(); i += 2) {
       const RoguelikeArmsBaseData* arms = Lookup(Model().RoguelikeData()->RoguelikeArmsBaseDataDic, stock[i]);
-      tip(FormatText(
+      tips.push_back(FormatText(
           ResMgr::GetCodeTxt("provak_RLM_59", "<color=#FFC000>{0}</color>库存提升<color=#FFC000>{1}</color>个。"),
           arms ? arms->ArmsName : stock[i], stock[i + 1]));
     }
-    map.TrainLineRoundCheck(tips);
+    ui.MyChangeRound->ShowRound(true, 0, {&map, [&map, tips = std::move(tips)] {
+                                            RoguelikeUIControl& ui = *map.MyUI;
+                                            for (const std::string& tip : tips) ui.MyTip()->SetTip(tip);
+                                            ui.UpdateUI(false);
+                                            map.TrainLineRoundCheck(tips.empty() ? 0 : ui.MyTip()->OverTime());
+                                          }});
   }
 
   static void EnterBattle(const Notification& note) {

@@ -130,7 +130,8 @@ def tables():
                               cost=zone["Cost"], priceReward="", endTimeT=season_end(1),
                               extendStateStr=MODES[zone["MapId"]][0], extendRankStr=MODES[zone["MapId"]][1],
                               trainUnitCostAddRangeStr="2,5", trainUnitCostAddFixStr="0,10,20",
-                              roguelikeMapRankRewardList=rank_rewards(zone["MapId"]))
+                              roguelikeMapRankRewardList=rank_rewards(zone["MapId"]),
+                              randomCharScore=120, charAddScore=40, bossDefeatScore=300 * zone["MapLevel"])
                       for zone in ZONES],
         roguelikemaproom=[map_room_row(roomID=f"RR{kind}", roomType=kind, roomTypeTwo=1, name=name, desc=desc,
                                             durabilityValueLimit=20,

@@ -423,12 +423,14 @@ std::string Enlist(Run& run, const std::string& charId) {
   return armsId;
 }
 
-void SeatDolls(Run& run, const Request& request) {
+// True when the server drew the team, the player having chosen none.
+bool SeatDolls(Run& run, const Request& request) {
   std::vector<std::string> chosen;
   for (const std::string& id : request.List("gcs")) {
     if (FindIn("roguelikecharbasedata", "charid", id)) chosen.push_back(id);
   }
-  if (chosen.empty()) {
+  const bool drawn = chosen.empty();
+  if (drawn) {
     for (const Json& row : Set("roguelikecharbasedata").Items()) {
       if (static_cast<int>(chosen.size()) < kRunDolls) chosen.push_back(row.Text("charid"));
     }
@@ -450,6 +452,7 @@ void SeatDolls(Run& run, const Request& request) {
                                      {"teamData", teamId == 1 ? Join(std::vector<std::string>(), ",") : ""}}));
   }
   run.Teams().Items()[0]["teamData"] = PackedTeam(chosen);
+  return drawn;
 }
 
 Json Start(Request& request) {
@@ -485,7 +488,9 @@ Json Start(Request& request) {
     Require(cell.Int("roomType") > 0, kBadRequest);
     cell["state"] = kRevealed;
   }
-  SeatDolls(run, request);
+  map["randomState"] = SeatDolls(run, request) ? 1 : 0;
+  map["charAddNum"] = 0;
+  map["bossPassState"] = 0;
   run.Monsters() = Json::Array();
   run.Items() = Json::Object();
   run.Lines() = Json::Array();
@@ -555,12 +560,31 @@ Json RoundEnd(Request& request) {
   }
   Json items = Json::Array();
   AgeBridges(run, map, items);
+  // The order is delivered into the stock of its arms.
+  Json arms = Json::Array();
+  std::vector<std::string> added;
+  const std::vector<std::string> order = Split(run.Order().IsNull() ? "" : run.Order().TextOr("armsidInfo"), ",");
+  for (size_t i = 0; i + 1 < order.size(); i += 2) {
+    const int count = ParseInt(order[i + 1]);
+    if (!run.Arms().Has(order[i]) || count <= 0) continue;
+    Json& record = run.Arms()[order[i]];
+    record["stockCount"] = record.Int("stockCount") + count;
+    arms.Append(record);
+    added.push_back(order[i]);
+    added.push_back(std::to_string(count));
+  }
   map["rounds"] = map.Int("rounds") + 1;
   map["eventCount"] = kExplorations;
   map["mapState"] = kRoundStart;
   Json reply = Json::Object(
       {{"userroguelikemap", map}, {"userroguelikemonsterlist", monsters}, {"userroguelikesingleteams", teams}});
   if (!changed.empty()) reply["userroguelikerooms"] = changed;
+  if (!added.empty()) {
+    run.Order() = Json::Object({{"armsidInfo", ""}, {"orderCost", 0}});
+    reply["userroguelikearmsset"] = arms;
+    reply["userroguelikeorder"] = run.Order();
+    reply["armsstockaddinfo"] = Join(added, ",");
+  }
   return reply;
 }
 
@@ -802,6 +826,12 @@ Json Submit(Request& request) {
   const int weights[kResources] = {4, 6, 4, 0, 8};
   for (int i = 0; i < kResources; ++i) score += std::max(0, map.Int(kResourceKeys[i])) * weights[i];
   score += map.Int("rounds") * 10;
+  const int resourceScore = score;
+  const Json& row = MapRow(mapId);
+  const int randomScore = map.Int("randomState") == 1 ? row.Int("randomCharScore") : 0;
+  const int addedScore = map.Int("charAddNum") * row.Int("charAddScore");
+  const int bossScore = map.Int("bossPassState") > 0 ? row.Int("bossDefeatScore") : 0;
+  score += randomScore + addedScore + bossScore;
   map["firstScore"] = std::max(map.Int("firstScore"), score);
   // The zone's grades are reached from the best down; below the last, the run has none.
   int grade = 0;
@@ -817,17 +847,29 @@ Json Submit(Request& request) {
   }
   std::vector<int> resources;
   for (const char* key : kResourceKeys) resources.push_back(map.Int(key));
-  Json scoreData = Json::Object({{"randomStartScore", 0},
-                                 {"charAddScore", 0},
-                                 {"resourceScore", score},
-                                 {"bossDefeatScore", 0},
+  Json scoreData = Json::Object({{"randomStartScore", randomScore},
+                                 {"charAddScore", addedScore},
+                                 {"resourceScore", resourceScore},
+                                 {"bossDefeatScore", bossScore},
                                  {"scoreRank", grade},
                                  {"totalScore", score},
                                  {"charAddNum", map.Int("charAddNum")},
                                  {"resource", Join(resources)}});
+  // Oil for every ten points, and the zone's loot once a grade is reached.
+  Reward reward(account);
+  Price oil{};
+  oil[kOil] = score / 10;
+  reward.Resources(oil);
+  if (const Json* zone = FindZone(mapId); zone && grade <= static_cast<int>(Ints(zone->Text("Score")).size())) {
+    for (const std::string& entry : Split(Replace(Replace(zone->Text("Loot"), "[", ""), "]", ""), ",")) {
+      const std::vector<std::string> loot = Split(entry, "_");
+      if (loot.size() == 2) reward.Item(loot[0], ParseInt(loot[1]));
+    }
+  }
   run.End(mapId);
-  return Json::Object(
-      {{"settlement", Json::Array()}, {"userroguelikemap", run.Map(mapId)}, {"roguelikemapscoredata", scoreData}});
+  return Json::Object({{"settlement", Json::Array({reward.Settlement()})},
+                       {"userroguelikemap", run.Map(mapId)},
+                       {"roguelikemapscoredata", scoreData}});
 }
 
 // The other commanders of a ranking: names of our own, with scores that a zone's level multiplies.

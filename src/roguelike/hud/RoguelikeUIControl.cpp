@@ -5,10 +5,14 @@
 #include "roguelike/base/RoguelikeBaseProject.h"
 #include "roguelike/hud/RoguelikeChangeRound.h"
 #include "roguelike/hud/RoguelikeMainUI.h"
+#include "roguelike/hud/RoguelikeMenu.h"
+#include "roguelike/hud/RoguelikeMini.h"
+#include "roguelike/hud/RoguelikePopWindow.h"
 #include "roguelike/hud/RoguelikeTopBar.h"
 #include "roguelike/team/RoguelikeCharView.h"
 #include "roguelike/team/RoguelikeTeamInfo.h"
 #include "roguelike/team/RoguelikeTeamList.h"
+#include "roguelike/settle/RoguelikeOverSettlement.h"
 
 namespace velkars {
 
@@ -17,18 +21,32 @@ REGISTER_COMPONENT(RoguelikeUIControl);
 using Layer = RoguelikeUIControl::Layer;
 
 // The panels, in the order of their table: cached slot, template, layer, place among the siblings.
+Roguelike_MainUI_Mini* RoguelikeUIControl::MyMini() {
+  return Cached(m_Roguelike_MainUI_Mini, "Roguelike_MiniMode", Layer::BesideHud, kFirst);
+}
 Roguelike_TopBar* RoguelikeUIControl::MyTopBar() {
   return Cached(m_Roguelike_TopBar, "Roguelike_TopUI", Layer::BlurUp, kSecondFromLast);
 }
 Roguelike_TeamInfo* RoguelikeUIControl::TeamInfo() {
   return Cached(m_Roguelike_TeamInfo, "Roguelike_TeamInfo", Layer::BlurUp, kFirst);
 }
+Roguelike_Menu* RoguelikeUIControl::MyMenu() {
+  return Cached(m_Roguelike_Menu, "Roguelike_Menu", Layer::BlurUp, kFirst);
+}
 Roguelike_CharView* RoguelikeUIControl::MyCharView() {
   return Cached(m_Roguelike_CharView, "Roguelike_CharView", Layer::BlurUp, kFirst);
 }
-
+Roguelike_Tip* RoguelikeUIControl::MyTip() {
+  return Cached(m_Roguelike_Tip, "Roguelike_Tip", Layer::BlurUp, kThirdFromLast);
+}
 Roguelike_BaseProject* RoguelikeUIControl::MyBaseProject() {
   return Cached(m_Roguelike_BaseProject, "Roguelike_BaseProject", Layer::BlurUp, kFirst);
+}
+Roguelike_OverSettlement* RoguelikeUIControl::MyOverSettlement() {
+  return Cached(m_Roguelike_OverSettlement, "Roguelike_OverSettlement", Layer::BlurUp, kFirst);
+}
+Roguelike_PopWindow* RoguelikeUIControl::MyPopWindow() {
+  return Cached(m_Roguelike_PopWindow, "Roguelike_PopWindow", Layer::Pop, kSecondFromLast);
 }
 
 float RoguelikeUIControl::IndentationFor(float width, float height) {
@@ -105,7 +123,10 @@ void RoguelikeUIControl::TeamSupplied() {
   MainUI->TeamList->UpdateTeamInfo(false);
 }
 
-void RoguelikeUIControl::ShowBackMenu() { key_.GiveBack(); }
+void RoguelikeUIControl::ShowBackMenu() {
+  key_.GiveBack();
+  MyMenu()->OpenView({this, &RoguelikeUIControl::SetMainScene});
+}
 
 void RoguelikeUIControl::SceneClose() {
   key_.GiveBack();
@@ -114,15 +135,27 @@ void RoguelikeUIControl::SceneClose() {
     slot = nullptr;
   };
   drop(m_Roguelike_TopBar);
+  drop(m_Roguelike_MainUI_Mini);
 }
 
 void RoguelikeUIControl::ChangeMiniMode(bool isEvent) {
   CurMiniMode = isEvent ? 1 : 2;
   MainUI->GetNode()->SetActive(false);
+  Roguelike_MainUI_Mini* mini = MyMini();
+  mini->GetNode()->SetActive(true);
+  if (isEvent) {
+    mini->ShowMiniEvent();
+  } else {
+    mini->ShowMiniBattle();
+  }
 }
 
+// The boxes themselves come back: the event box's and the defender choice's MiniClose join here with their panels.
 void RoguelikeUIControl::CloseMiniMode() { CurMiniMode = 0; }
 
-void RoguelikeUIControl::CloseOverChange() { MainUI->GetNode()->SetActive(true); }
+void RoguelikeUIControl::CloseOverChange() {
+  MainUI->GetNode()->SetActive(true);
+  if (m_Roguelike_MainUI_Mini) m_Roguelike_MainUI_Mini->GetNode()->SetActive(false);
+}
 
 }  // namespace velkars

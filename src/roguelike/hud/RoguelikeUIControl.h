@@ -11,7 +11,12 @@ class Roguelike_BaseProject;
 class Roguelike_ChangeRound;
 class Roguelike_CharView;
 class Roguelike_MainUI;
+class Roguelike_MainUI_Mini;
+class Roguelike_Menu;
+class Roguelike_OverSettlement;
+class Roguelike_PopWindow;
 class Roguelike_TeamInfo;
+class Roguelike_Tip;
 class Roguelike_TopBar;
 
 // The owner of every view over the map of a run. The HUD and the round banner are part of the map's template; every
@@ -58,10 +63,17 @@ class RoguelikeUIControl : public Component {
 
   // The run's panels, in the order of their table. A slice adds its panel with one property here and one line in
   // the .cpp; see docs/roguelike.md.
+  Roguelike_MainUI_Mini* MyMini();
   Roguelike_TopBar* MyTopBar();
   Roguelike_TeamInfo* TeamInfo();
+  Roguelike_Menu* MyMenu();
   Roguelike_CharView* MyCharView();
+  Roguelike_Tip* MyTip();
   Roguelike_BaseProject* MyBaseProject();
+  Roguelike_OverSettlement* MyOverSettlement();
+  Roguelike_PopWindow* MyPopWindow();
+  // None until it has been made.
+  Roguelike_MainUI_Mini* MadeMini() const { return m_Roguelike_MainUI_Mini.Get(); }
 
   Ref<Roguelike_MainUI> MainUI;
   Ref<Roguelike_ChangeRound> MyChangeRound;
@@ -70,10 +82,15 @@ class RoguelikeUIControl : public Component {
   int CurMiniMode = 0;
 
  private:
+  Ref<Roguelike_MainUI_Mini> m_Roguelike_MainUI_Mini;
   Ref<Roguelike_TopBar> m_Roguelike_TopBar;
   Ref<Roguelike_TeamInfo> m_Roguelike_TeamInfo;
+  Ref<Roguelike_Menu> m_Roguelike_Menu;
   Ref<Roguelike_CharView> m_Roguelike_CharView;
+  Ref<Roguelike_Tip> m_Roguelike_Tip;
   Ref<Roguelike_BaseProject> m_Roguelike_BaseProject;
+  Ref<Roguelike_OverSettlement> m_Roguelike_OverSettlement;
+  Ref<Roguelike_PopWindow> m_Roguelike_PopWindow;
 
   // Step 1 to 4 of making a panel: the live cached one, else a new one placed as the table says; Init where it has one.
   template <class P>

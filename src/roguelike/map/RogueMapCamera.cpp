@@ -4,6 +4,7 @@
 #include "engine/ui/Input.h"
 #include "engine/world/Colliders.h"
 #include "engine/world/Physics.h"
+#include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueMapRoom.h"
 
@@ -65,7 +66,8 @@ void RogueMapControl::OnFrame() {
   } else if (Input::PointerUp() && isRunClick && SelectRoom) {
     Ref<RogueMapRoom> clicked = SelectRoom;
     SelectRoom = nullptr;
-    clicked->ClickRoom();
+    // While a box is minimised the rooms wait for it.
+    if (MyUI->MiniPanel() == 0) clicked->ClickRoom();
   }
   if (LockMove) {
     const Vec3 follow = LockMove->LocalPosition();

@@ -9,6 +9,8 @@
 #include "roguelike/RoguelikeSceneController.h"
 #include "roguelike/gen/MyRandom.h"
 #include "roguelike/gen/RogueLoading.h"
+#include "roguelike/hud/RoguelikeChangeRound.h"
+#include "roguelike/hud/RoguelikeMainUI.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapLinks.h"
 #include "roguelike/map/RogueMapRoom.h"
@@ -238,8 +240,11 @@ void RogueMapControl::LoadingOver(bool isCreate) {
   DrawMap(true);
   UpdateDoll();
   UpdateEnemy(true);
+  if (isCreate) MyUI->MyChangeRound->ShowRound(true, 0.25f);
   MyUI->Init();
   MyLoading->LoadingOver();
+  const RoguelikeMap* map = SelectMap();
+  MyUI->MainUI->ChangeSceneMode(!map || map->MapState != Map_RoundOver, false);
   MyUI->ShowUI();
   CenterRoom(CurRoomIndex, false);
   resume_.Stop();
@@ -397,6 +402,23 @@ void RogueMapControl::RoguelikeOver() {
   const RoguelikeMap* map = SelectMap();
   if (!map) return;
   NotificationHandler::Send("RoguelikeSubmit", {map->MapID, map->IsBaseProjectUnlock("SKU022")});
+}
+
+void RogueMapControl::MapOver() {
+  PanelManager::Instance().ClearStack(RoguelikeSceneController::kScene);
+  ResetRes();
+  RoguelikeSceneController::Instance->LoadPanel(RoguelikeSceneController::kLobbyPanel);
+  SetVisible(false);
+}
+
+void RogueMapControl::ChangeInfoMode(bool mode) {
+  for (RoguelikePoint* point : MapDataList) {
+    if (auto* room = dynamic_cast<RogueMapRoom*>(point)) room->ShowHUD(mode, true);
+  }
+  if (!RogueEnemyDic) return;
+  for (const auto& [id, enemy] : *RogueEnemyDic) {
+    if (enemy) enemy->ShowHUD(mode, true, false);
+  }
 }
 
 }  // namespace velkars

@@ -63,6 +63,10 @@ class RogueMapControl : public UIPanel, public RogueMapGrid {
   void SetMonsterGenerationRate();
   RogueMapRoom* GetRoomData(int RoomIndex) const;
   void RoguelikeOver();
+  // The run has been settled: back to the lobby, with the map's resources given back and the map hidden.
+  void MapOver();
+  // Shows or hides the labels of every room and monster.
+  void ChangeInfoMode(bool mode);
 
   // The turn flow: the player ends the round, the monsters act one by one, the round closes and the lines deliver.
   void ChangeRoundOver();

@@ -1,0 +1,50 @@
+#include "roguelike/hud/RoguelikeMenu.h"
+
+#include "app/Game.h"
+#include "roguelike/hud/RoguelikePopWindow.h"
+#include "roguelike/hud/RoguelikeTopBar.h"
+#include "roguelike/hud/RoguelikeUIControl.h"
+#include "roguelike/map/RogueMapControl.h"
+#include "ui/topbar/TopBarManager.h"
+
+namespace velkars {
+
+REGISTER_COMPONENT(Roguelike_Menu);
+
+void Roguelike_Menu::Bind(Binder& bind) { BIND(bind, CloseView, Back_Save, Back_Over); }
+
+void Roguelike_Menu::Init() { GetNode()->SetActive(false); }
+
+void Roguelike_Menu::OpenView(Callback<> Before) {
+  if (GameManager::Instance) GameManager::Instance->StartBlurEffect();
+  key_.Take({this, &Roguelike_Menu::CloseView});
+  BeforeBack = std::move(Before);
+  GetNode()->SetActive(true);
+  RogueMapControl::Instance->MyUI->MyTopBar()->SetTopBar(RogueLikeTopBar::Menu, {this, &Roguelike_Menu::CloseView});
+}
+
+void Roguelike_Menu::CloseView() {
+  if (GameManager::Instance) GameManager::Instance->EndBlurEffect();
+  key_.GiveBack();
+  if (BeforeBack) BeforeBack();
+  GetNode()->SetActive(false);
+}
+
+void Roguelike_Menu::Back_Save() {
+  CloseView();
+  TopBarManager::Instance().RetrunHome();
+}
+
+void Roguelike_Menu::Back_Over() {
+  RogueMapControl::Instance->MyUI->MyPopWindow()->OpenWindows(
+      ResMgr::GetCodeTxt("provak_RLM_87",
+                         "放弃远征将以现有分数进行结算，\n是否确认<color=#ffc600>放弃本次远征</color>？"),
+      {this,
+       [this] {
+         CloseView();
+         RogueMapControl::Instance->RoguelikeOver();
+       }},
+      {}, {this, &Roguelike_Menu::CloseView}, true);
+}
+
+}  // namespace velkars
