@@ -144,7 +144,9 @@ class RoguelikeMed : public GameMediator {
     OnReply(name, [this, success = std::move(success), name = std::string(name)](const Notification& note) {
       if (OrvSceneManager::NowScene() != velkars::RoguelikeSceneController::kScene) return;
       if (note.Code() == "298" && name == "RoguelikeBaseProjectUpBack") {
-        return Toast(ResMgr::GetCodeTxt("provak_RLM_91", "研究条件不足。"));
+        const std::string text = ResMgr::GetCodeTxt("provak_RLM_91", "研究条件不足。");
+        if (!RoguelikeSceneController || !RoguelikeSceneController->MapScript) return Toast(text);
+        return RoguelikeSceneController->MapScript->MyUI->MyTip()->SetTip(text);
       }
       if (!note.Succeeded()) return ShowError(note.Code());
       if (!RoguelikeSceneController || !RoguelikeSceneController->MapScript || !success) return;

@@ -98,8 +98,8 @@ void Roguelike_RoundButton::RoundOver() {
 
 void Roguelike_MainUI::Bind(Binder& bind) {
   BIND(bind, MyCG, Root_Left, Root_Right, Root_TeamList, SceneBackGround, SceneBackGround_SetMode, Root_PlayerMode,
-       Root_EnemyMode, OrderFactorySetTip, ChangeMode, ChangeModeSprite, RoundText, ActionBuffList, TeamList, MyRoundButton,
-       ChangeInfoMode, OpenGeNaKu, OpenOrderFactory, OpenLaunchTactics, OpenItemBox, OpenMainCrity);
+       Root_EnemyMode, OrderFactorySetTip, ChangeMode, ChangeModeSprite, RoundText, ActionBuffList, TeamList,
+       MyRoundButton, ChangeInfoMode, OpenGeNaKu, OpenOrderFactory, OpenLaunchTactics, OpenItemBox, OpenMainCrity);
 }
 
 void Roguelike_MainUI::Init() {

@@ -29,7 +29,7 @@ class Roguelike_RoundButton : public Component {
   Ref<Image> RoundIcon;
   Ref<Image> RoundIcon_Effect;
   Ref<Text> RoundStatus;
-  std::vector<Color> SetColor;                   // [0] ready, [1] not ready.
+  std::vector<Color> SetColor;                     // [0] ready, [1] not ready.
   std::vector<std::shared_ptr<Sprite>> UseSprite;  // Ring ready, ring not, icon ready, icon not.
   Ref<Button> MyButton;
   int Status = -1;

@@ -99,8 +99,7 @@ void Roguelike_MainUI_Mini_Battle::ShowPoints(const std::string& most, const std
 }
 
 void Roguelike_MainUI_Mini::Bind(Binder& bind) {
-  BIND(bind, OrderFactorySetTip, ChangeMode, MiniEvent, MiniBattle, ChangeInfoMode, OpneFactory, OpneHangar,
-       CloseMini);
+  BIND(bind, OrderFactorySetTip, ChangeMode, MiniEvent, MiniBattle, ChangeInfoMode, OpneFactory, OpneHangar, CloseMini);
 }
 
 void Roguelike_MainUI_Mini::Init() {

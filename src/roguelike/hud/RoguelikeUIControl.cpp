@@ -9,10 +9,10 @@
 #include "roguelike/hud/RoguelikeMini.h"
 #include "roguelike/hud/RoguelikePopWindow.h"
 #include "roguelike/hud/RoguelikeTopBar.h"
+#include "roguelike/settle/RoguelikeOverSettlement.h"
 #include "roguelike/team/RoguelikeCharView.h"
 #include "roguelike/team/RoguelikeTeamInfo.h"
 #include "roguelike/team/RoguelikeTeamList.h"
-#include "roguelike/settle/RoguelikeOverSettlement.h"
 
 namespace velkars {
 

@@ -104,10 +104,8 @@ void Roguelike_OverSettlement::OpenView(Callback<> Before, const std::vector<std
 
   CloseEffect->SetColor(Color(1, 1, 1, 1));
   Anim_CloseEffect.Kill();
-  Anim_CloseEffect = Tween::Sequence(this)
-                         .Append(Tween::Fade(CloseEffect, 0.3f, 1))
-                         .Append(Tween::Fade(CloseEffect, 1, 1))
-                         .Loops(-1);
+  Anim_CloseEffect =
+      Tween::Sequence(this).Append(Tween::Fade(CloseEffect, 0.3f, 1)).Append(Tween::Fade(CloseEffect, 1, 1)).Loops(-1);
   CloseButton->SetActive(false);
 
   const int boss = ScoreData.BossDefeatScore >= 1 ? 0 : 1;
@@ -178,7 +176,8 @@ void Roguelike_OverSettlement::OpenView(Callback<> Before, const std::vector<std
   show.Insert(total, Tween::Scale(totalNode, 1, 0.8f))
       .Insert(total, Tween::Fade(totalNode->Require<CanvasGroup>(), 1, 0.8f));
   PlayerSound(total + 0.7f, 1, 0, "Button_unlock_B");
-  show.Insert(total + 0.7f, Tween::Scale(PingJia->GetNode(), 1, 0.8f)).Insert(total + 0.7f, Tween::Fade(PingJia, 1, 0.8f));
+  show.Insert(total + 0.7f, Tween::Scale(PingJia->GetNode(), 1, 0.8f))
+      .Insert(total + 0.7f, Tween::Fade(PingJia, 1, 0.8f));
   if (rewards) {
     show.Insert(total + 1.5f, Tween::AnchorPosX(BackGround_ScoresBox, -272.22f, 0.5f))
         .Insert(total + 2, Tween::AnchorPosX(BackGround_ItemBox, 338.05f, 0.5f))
@@ -244,9 +243,12 @@ void Roguelike_OverSettlement::AddRewards(const std::vector<std::shared_ptr<Sett
     sum.BuildCoin += settlement->BuildCoin;
     sum.Token += settlement->Token + settlement->TokenMoney;
   }
-  const std::pair<Currency, int> currencies[] = {{Currency::Oil, sum.Oil},           {Currency::Iron, sum.Iron},
-                                                 {Currency::Diamond, sum.Diamond},   {Currency::IntenCoin, sum.IntenCoin},
-                                                 {Currency::BuildCoin, sum.BuildCoin}, {Currency::Token, sum.Token}};
+  const std::pair<Currency, int> currencies[] = {{Currency::Oil, sum.Oil},
+                                                 {Currency::Iron, sum.Iron},
+                                                 {Currency::Diamond, sum.Diamond},
+                                                 {Currency::IntenCoin, sum.IntenCoin},
+                                                 {Currency::BuildCoin, sum.BuildCoin},
+                                                 {Currency::Token, sum.Token}};
   for (const auto& [currency, amount] : currencies) {
     if (amount == 0) continue;
     ItemSmallBox* card = Map().TakeItemCard(ItemRoot.Get(), 0.8f);
