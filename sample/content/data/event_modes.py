@@ -65,15 +65,45 @@ def scout_ridge():
     return ",".join(points)
 
 
+def scout_high(*areas):
+    """High ground made of (column from, column to, row from, row to) blocks, each point once."""
+    points = []
+    for x0, x1, y0, y1 in areas:
+        for x in range(x0, x1 + 1):
+            for y in range(y0, y1 + 1):
+                if f"{x}:{y}" not in points:
+                    points.append(f"{x}:{y}")
+    return ",".join(points)
+
+
+# The other three grounds: dunes cut by a mesa, an ice field with two ridges, a caldera's rim.
+SCOUT_MAPS = [
+    ("SM2", "desert", scout_high((20, 34, 55, 68), (60, 75, 20, 30)), "SB1-40:40,SB2-70:60,SB3-25:30,SB4-80:85",
+     "砂の海", "EVE0101105"),
+    ("SM3", "snow", scout_high((30, 33, 10, 80), (60, 63, 20, 90)), "SB1-45:50,SB2-80:30,SB3-15:60,SB4-85:85",
+     "白い静寂", "EVE0101105"),
+    ("SM4", "volcano", scout_high((35, 65, 35, 38), (35, 65, 62, 65), (35, 38, 35, 65), (62, 65, 35, 50)),
+     "SB1-50:50,SB2-20:80,SB3-75:20,SB4-85:60", "灰の火口", "EVE0101105"),
+]
+
+
 @data_file("SpySet")
 def scouting():
     return dict(
         TbSpyMapMap=[scout_map_data_row(mapId="SM1", skin="wilderness", initialOli=200, initialFilm=6, oliConsumptionLow=1,
                                    oliConsumptionHigh=2, aircraftId="ac1,ac2,ac3", highArea=scout_ridge(),
                                    buildArea="SB1-30:30,SB2-62:22,SB3-71:68,SB4-24:76", evacuationBuild="SB4",
-                                   monsterPool="mon1,mon2,mon3,mon4,mon5")],
+                                   monsterPool="mon1,mon2,mon3,mon4,mon5")]
+                    + [scout_map_data_row(mapId=map_id, skin=skin, initialOli=200, initialFilm=6, oliConsumptionLow=1,
+                                          oliConsumptionHigh=2, aircraftId="ac1,ac2,ac3", highArea=high,
+                                          buildArea=buildings, evacuationBuild="SB4", monsterPool="mon1,mon2,mon3,mon4,mon5")
+                       for map_id, skin, high, buildings, _, _ in SCOUT_MAPS],
         TbSpyBaseConfigMap=[scout_base_config_data_row(spyId="SP1", mapId="SM1", name="風の荒野", eventId="EVE0101105",
-                                                 guaranteedRewardsItem="IM1001:2", successRewardsBR="baseStamina:300")],
+                                                 guaranteedRewardsItem="IM1001:2", successRewardsBR="baseStamina:300")]
+                           + [scout_base_config_data_row(spyId=f"SP{n}", mapId=map_id, name=name, eventId=event,
+                                                         guaranteedRewardsItem="IM1001:2",
+                                                         successRewardsBR="baseStamina:300")
+                              for n, (map_id, _, _, _, name, event) in enumerate(SCOUT_MAPS, 2)],
         TbSpyBuildMap=[scout_building_data_row(buildId="SB1", skinId="Building_Reward", buildType=1, commonBox="B1",
                                                boxSkin="Wood", volume=2),
                        scout_building_data_row(buildId="SB2", skinId="Building_RewardRare", buildType=2, commonBox="B2",

@@ -260,6 +260,7 @@ void ScoutMapController::SetScoutMapData() {
                      ScoutGroundHeights(scoutMapData->HighArea, columns, origin, static_cast<int>(index) + 1));
   OffsetTerrainY = terrain.GetNode()->LocalPosition().y;
   if (!Scenery) return;
+  Scenery->GetMaterial()->SetColor("_FogColor", terrain.GetMaterial()->GetColor("_FogColor"));
   // Nothing grows on the buildings' ground or where the squad starts.
   std::vector<std::string> clear;
   const auto& run = Scout().SpyMap;
