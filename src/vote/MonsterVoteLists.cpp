@@ -12,6 +12,9 @@
 
 namespace velkars {
 
+REGISTER_COMPONENT(MonsterVoteDollRankItem);
+REGISTER_COMPONENT(MonsterVoteUserRankItem);
+REGISTER_COMPONENT(MonsterVoteHisItem);
 REGISTER_COMPONENT(MonsterVoteDollRankPop);
 REGISTER_COMPONENT(MonsterVoteUserRankPop);
 REGISTER_COMPONENT(MonsterVoteHisPop);
@@ -29,14 +32,13 @@ constexpr Currency kResources[] = {Currency::Oil,       Currency::Iron,  Currenc
 
 MonsterVoteController& Root() { return *MonsterVoteController::Instance; }
 
-void Clear(std::vector<Ref<Node>>& rows) {
-  for (const Ref<Node>& row : rows) {
-    if (row) row->Destroy();
+template <class Row>
+void Clear(std::vector<Ref<Row>>& rows) {
+  for (const Ref<Row>& row : rows) {
+    if (row) row->GetNode()->Destroy();
   }
   rows.clear();
 }
-
-void SetText(Node* row, const char* id, const std::string& text) { row->FindDeep(id)->Require<Text>()->SetText(text); }
 
 const Arms* BaseArmsOf(const std::string& dollId) {
   const DollsDataProxy& dolls = *Model().DollData();
@@ -45,6 +47,12 @@ const Arms* BaseArmsOf(const std::string& dollId) {
 }
 
 }  // namespace
+
+void MonsterVoteDollRankItem::Bind(Binder& bind) { BIND(bind, TextNumber, TextName, TextSchool, TextVoteCount); }
+
+void MonsterVoteUserRankItem::Bind(Binder& bind) { BIND(bind, TextRank, TextUID, TextName, TextServer, TextVoteCount); }
+
+void MonsterVoteHisItem::Bind(Binder& bind) { BIND(bind, TextName, TextCount); }
 
 // The doll ranking.
 
@@ -81,15 +89,15 @@ void MonsterVoteDollRankPop::UpdateShow() {
   int number = 1;
   for (const auto& [dollId, count] : *cache) {
     if (count->GroupId != groupId) continue;
-    Node* row = ItemPre.Instantiate(TrfGroup);
+    auto* row = ItemPre.Instantiate<MonsterVoteDollRankItem>(TrfGroup);
     const Arms* arms = BaseArmsOf(dollId);
     const int nationality = arms ? arms->Nationality() : 0;
     if (nationality >= 1 && nationality <= 5)
-      SetText(row, "TextSchool", ResMgr::GetCodeTxt(std::to_string(kNationalityTexts + nationality - 1)));
-    SetText(row, "TextName", arms ? arms->ArmsName : dollId);
-    SetText(row, "TextVoteCount", std::to_string(count->Counts));
-    SetText(row, "TextNumber", std::to_string(number++));
-    row->SetActive(true);
+      row->TextSchool->SetText(ResMgr::GetCodeTxt(std::to_string(kNationalityTexts + nationality - 1)));
+    row->TextName->SetText(arms ? arms->ArmsName : dollId);
+    row->TextVoteCount->SetText(std::to_string(count->Counts));
+    row->TextNumber->SetText(std::to_string(number++));
+    row->SetVisible(true);
     MonsterVoteDollRankItemList.emplace_back(row);
   }
 }
@@ -105,12 +113,12 @@ void MonsterVoteUserRankPop::Open(const std::vector<VoteUserRank>& list) {
   Clear(MonsterVoteUserRankItemList);
   int rank = 1;
   for (const VoteUserRank& voter : list) {
-    Node* row = MonsterVoteUserRankItemPre.Instantiate(TrfGroup);
-    SetText(row, "TextName", voter.userName);
-    SetText(row, "TextRank", std::to_string(rank++));
-    SetText(row, "TextUID", voter.userId);
-    SetText(row, "TextVoteCount", voter.totalNum);
-    row->SetActive(true);
+    auto* row = MonsterVoteUserRankItemPre.Instantiate<MonsterVoteUserRankItem>(TrfGroup);
+    row->TextName->SetText(voter.userName);
+    row->TextRank->SetText(std::to_string(rank++));
+    row->TextUID->SetText(voter.userId);
+    row->TextVoteCount->SetText(voter.totalNum);
+    row->SetVisible(true);
     MonsterVoteUserRankItemList.emplace_back(row);
   }
   Show();
@@ -126,11 +134,11 @@ void MonsterVoteHisPop::Bind(Binder& bind) {
 void MonsterVoteHisPop::Open(const std::vector<Vote>& userVoteInfo) {
   Clear(MonsterVoteHisItemList);
   for (const Vote& vote : userVoteInfo) {
-    Node* row = MonsterVoteHisItemPre.Instantiate(TrfGrop);
+    auto* row = MonsterVoteHisItemPre.Instantiate<MonsterVoteHisItem>(TrfGrop);
     const Arms* arms = BaseArmsOf(vote.Dollid);
-    SetText(row, "TextName", arms ? arms->ArmsName : vote.Dollid);
-    SetText(row, "TextCount", std::to_string(vote.Count));
-    row->SetActive(true);
+    row->TextName->SetText(arms ? arms->ArmsName : vote.Dollid);
+    row->TextCount->SetText(std::to_string(vote.Count));
+    row->SetVisible(true);
     MonsterVoteHisItemList.emplace_back(row);
   }
   Show();

@@ -195,6 +195,30 @@ class MonsterVoteToDollPop : public MonsterVotePop {
   RoutineHandle shot_;
 };
 
+// A doll of the doll ranking.
+class MonsterVoteDollRankItem : public Component {
+ public:
+  void Bind(Binder& bind) override;
+
+  Ref<Text> TextNumber, TextName, TextSchool, TextVoteCount;
+};
+
+// A player of the voters' ranking.
+class MonsterVoteUserRankItem : public Component {
+ public:
+  void Bind(Binder& bind) override;
+
+  Ref<Text> TextRank, TextUID, TextName, TextServer, TextVoteCount;
+};
+
+// A doll that the player gave votes.
+class MonsterVoteHisItem : public Component {
+ public:
+  void Bind(Binder& bind) override;
+
+  Ref<Text> TextName, TextCount;
+};
+
 // The dolls of one boss group with their votes, a tab per group.
 class MonsterVoteDollRankPop : public MonsterVotePop {
  public:
@@ -207,7 +231,7 @@ class MonsterVoteDollRankPop : public MonsterVotePop {
   void Bind(Binder& bind) override;
 
   std::vector<Ref<Node>> TrfBtnSelected;
-  std::vector<Ref<Node>> MonsterVoteDollRankItemList;
+  std::vector<Ref<MonsterVoteDollRankItem>> MonsterVoteDollRankItemList;
   Template ItemPre;
   Ref<Node> TrfGroup;
 };
@@ -220,7 +244,7 @@ class MonsterVoteUserRankPop : public MonsterVotePop {
   void Bind(Binder& bind) override;
 
   Template MonsterVoteUserRankItemPre;
-  std::vector<Ref<Node>> MonsterVoteUserRankItemList;
+  std::vector<Ref<MonsterVoteUserRankItem>> MonsterVoteUserRankItemList;
   Ref<Node> TrfGroup;
 };
 
@@ -233,7 +257,7 @@ class MonsterVoteHisPop : public MonsterVotePop {
 
   Template MonsterVoteHisItemPre;
   Ref<Node> TrfGrop;
-  std::vector<Ref<Node>> MonsterVoteHisItemList;
+  std::vector<Ref<MonsterVoteHisItem>> MonsterVoteHisItemList;
 };
 
 // The rules.

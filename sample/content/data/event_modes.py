@@ -136,6 +136,8 @@ BATTLEFIELDS = {
 SYSTEMS = [("CS01", "冬の支線", "BF01", "IM7201", "EO01", 1001), ("CS02", "灯台線の夜明け", "BF02", "IM7202", "EO02", 1002)]
 
 
+# What a battle of any system's event costs.
+TICKET = "IM7203"
 # (system, campaign, name, order, battlefield level needed)
 EPISODES = [("CS01", "CSC01", "第一章 凍える操車場", 1, 0), ("CS01", "CSC02", "第二章 氷柱の信号所", 2, 5),
             ("CS02", "CSC11", "序章 灯台へ", 1, 0)]
@@ -172,7 +174,7 @@ def campaign_system():
             stage(event, name, strength, campaignid=campaign, winFactorId=factor)
             | campaign_system_event_row(itemrewardset="[IM1001_1,IM7201_1]", landesid="EG0001", staminacount=10,
                                         eventbgm="BGM_Battle", type=kind, dollsId=dolls, eventidcondition=needed,
-                                        battlefieldlevelcondition=level, timecondition=opens, itemcost="IM7203,1",
+                                        battlefieldlevelcondition=level, timecondition=opens, itemcost=f"{TICKET},1",
                                         firsttokenreward=20)
             for event, name, campaign, kind, dolls, needed, level, opens, factor, strength in EVENTS])
 
@@ -252,3 +254,11 @@ def campaign_system_stories():
                 say(LEFT, DOLLS[0].name, "雪に埋もれた転車台でも、回せばまた列車は向きを変えられます。"),
                 enter(second, RIGHT), say(RIGHT, DOLLS[1].name, "じゃあ、まずは雪かきからだね！"),
                 narrate("冬の支線に、最初の汽笛が戻ってきた。"))
+
+
+@data_file("TopBarConfiguration")
+def campaign_system_bars():
+    """A system's own view counts the tickets that its battles take."""
+    from content.data.top_bar import GOLD, TOKENS, bar
+    return [bar("CampaignSystemScene", "CampaignSystemInfoView", "出撃", counters=(TICKET, GOLD, TOKENS),
+                music="101_MainScreen")]
