@@ -233,7 +233,7 @@ void MonsterVoteQuestView::OpenView() {
 
 void MonsterVoteQuestView::UpdateQuest() {
   ClearAll();
-  if (QuestStates* quests = Model().QuestData()->GetActivityQuestList(ParseInt(Root().QuestTypeId))) {
+  if (QuestStates* quests = Model().QuestData()->GetActivityQuestList(TryParseInt(Root().QuestTypeId).value_or(0))) {
     for (const auto& state : *quests) {
       auto* row = MonsterVoteQuestItemPre.Instantiate<MonsterVoteQuestItem>(TrfGroup);
       row->SetData(state);

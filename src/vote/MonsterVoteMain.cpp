@@ -45,7 +45,7 @@ int64_t VotesOf(const std::string& groupId) {
 // The amount needed, after the "/" of "done/needed".
 int Needed(const QuestSimpleData& quest) {
   const size_t slash = quest.CompleteDetail.find('/');
-  return slash == std::string::npos ? 0 : ParseInt(quest.CompleteDetail.substr(slash + 1));
+  return slash == std::string::npos ? 0 : TryParseInt(quest.CompleteDetail.substr(slash + 1)).value_or(0);
 }
 
 }  // namespace

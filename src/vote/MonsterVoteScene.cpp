@@ -114,7 +114,8 @@ void MonsterVoteController::LoadPanel(const std::string& name, const Body& value
     const std::string* group = values.size() > 1 ? values.at(0).FindText() : nullptr;
     const std::string* index = values.size() > 1 ? values.at(1).FindText() : nullptr;
     MonsterVoteDollView* view = DollView();
-    return view->OpenView(group ? *group : view->groupId, index ? ParseInt(*index) : view->trackIndex);
+    return view->OpenView(group ? *group : view->groupId,
+                          index ? TryParseInt(*index).value_or(view->trackIndex) : view->trackIndex);
   }
   if (name == "MonsterVoteRankView") return RankView()->OpenView();
   if (name == "MonsterVoteQuestView") return QuestView()->OpenView();
