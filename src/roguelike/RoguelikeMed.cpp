@@ -8,6 +8,7 @@
 #include "model/roguelike/RoguelikeRewards.h"
 #include "roguelike/RoguelikeSceneController.h"
 #include "roguelike/base/RoguelikeBaseProject.h"
+#include "roguelike/battle/RoguelikeToBattle.h"
 #include "roguelike/hud/RoguelikeChangeRound.h"
 #include "roguelike/hud/RoguelikeMainUI.h"
 #include "roguelike/hud/RoguelikePopWindow.h"
@@ -17,6 +18,8 @@
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueMapRoom.h"
 #include "roguelike/map/RoguelikeEnemy.h"
+#include "roguelike/room/RoguelikeEnemyPanels.h"
+#include "roguelike/room/RoguelikeEventBox.h"
 #include "roguelike/settle/RoguelikeOverSettlement.h"
 #include "ui/topbar/TopBarManager.h"
 
@@ -51,7 +54,7 @@ class RoguelikeMed : public GameMediator {
         // A room that the server left without an event goes on with the chain, or nothing would lift the mask.
         if (map.CheckEvent()) return;
         map.EventMask->SetActive(false);
-        map.CheckCreateEnemy();
+        map.CheckSelectNext({});
       };
       RogueMapRoom* room = map.GetRoomData(note.Int(1));
       if (!room) return opened();
@@ -59,8 +62,11 @@ class RoguelikeMed : public GameMediator {
     });
     Reply("RoguelikeTriggerEventChoiceBack", [](RogueMapControl& map, const Notification& note) {
       map.UpdateMapData(true, false);
+      map.UpdateDoll();
       map.MyUI->UpdateUI(false);
-      if (note.Count() != 2) Log::Debug("事件确认缺少 RoguelikeSettlement");
+      const auto* settlement = note.Find<std::shared_ptr<RoguelikeSettlement>>(1);
+      if (!settlement) return Log::Debug("事件确认缺少 RoguelikeSettlement");
+      map.MyUI->MyEventBox()->SelectEventCB(*settlement);
     });
     for (const char* name : {"RoguelikeGetJobRewardBack", "RoguelikeChooseRoleBack"}) {
       Reply(name, [](RogueMapControl& map, const Notification&) {
@@ -69,18 +75,25 @@ class RoguelikeMed : public GameMediator {
       });
     }
     for (const char* name : {"RoguelikeBattleStartCommonBack", "RoguelikeBattleStartMonsterBack"}) {
-      Reply(name, [](RogueMapControl&, const Notification& note) { EnterBattle(note); });
+      Reply(name, [](RogueMapControl& map, const Notification& note) {
+        EnterBattle(note);
+        map.MyUI->MyToBattle()->CloseForBattle();
+      });
     }
     Reply("RoguelikeMonsterGenerateBack", [](RogueMapControl& map, const Notification&) {
       map.UpdateEnemy(false);
       map.ShowCreateEnemy();
     });
     Reply("RoguelikeRoundEndPrepareBack", [](RogueMapControl& map, const Notification&) { OnRoundEndPrepare(map); });
-    Reply("RoguelikeMonsterMoveNoBattleBack", [](RogueMapControl& map, const Notification&) {
+    Reply("RoguelikeMonsterMoveNoBattleBack", [](RogueMapControl& map, const Notification& note) {
+      map.MyUI->UpdateUI(false);
+      map.UpdateDoll();
       map.UpdateEnemy(false);
       map.UpdateMapData(true, false);
-      map.MyUI->UpdateUI(false);
-      map.CheckEnemyRun();
+      const auto* loot = note.Find<std::shared_ptr<RoguelikeSettlement>>(1);
+      if (!loot || !*loot) return map.CheckEnemyRun();
+      map.MyUI->MyEnemyGet()->OpenView({map.MyUI.Get(), &RoguelikeUIControl::SetMainScene},
+                                       {&map, &RogueMapControl::CheckEnemyRun}, *loot);
     });
     Reply("RoguelikeRoundEndBack", [](RogueMapControl& map, const Notification& note) { OnRoundEnd(map, note); });
     Reply("RoguelikeCollectTrainLineBack", [](RogueMapControl& map, const Notification&) {

@@ -267,9 +267,10 @@ TEST_F(RoguelikeServer, BattlesStartFromABattleRoomOrAMonsterAndALostOneLeavesTh
                           fmt::format("gmi=RM1&gri={}&mi=RMN1&i=0&ap=1&ti=1&gris=&grss=&dv=", kStart));
   ASSERT_EQ(attack.Text("code"), "1") << attack.Dump();
   EXPECT_EQ(attack["userroguelikemonster"].Int("roomIndex"), kStart);
-  EXPECT_EQ(attack["userroguelikesingleteams"][0].Int("battleCount"), 1);
+  EXPECT_FALSE(attack.Has("userroguelikesingleteams"));  // The battle counts once it has been fought.
   const Json fought = Ask("roguelike/roguelikeBattleSubmit");
   EXPECT_EQ(fought["userroguelikemonster"].Int("state"), 3);
+  EXPECT_EQ(fought["userroguelikesingleteam"].Int("battleCount"), 1);
   EXPECT_FALSE(fought.Has("roguelikesettlementmonsterdead"));
 }
 
@@ -320,6 +321,31 @@ TEST_F(RoguelikeServer, AChoiceOffersDollsOrTeachesJobsOnceEach) {
   EXPECT_EQ(taught["userroguelikecharset"].size(), 2u);
   EXPECT_EQ(taught["userroguelikecharset"][0].Text("jobids"), "1");
   EXPECT_EQ(CodeOf("roguelike/roguelikeGetJobReward", job), kNotAllowed);
+}
+
+// A choice that the run does not meet is refused; a battle choice only sets up its battle, and the items that an
+// answer brings go into the run's stock.
+TEST_F(RoguelikeServer, AChoiceIsRefusedWhenLockedAndABattleChoiceSetsUpItsBattle) {
+  ASSERT_EQ(Start().Text("code"), "1");
+  WithAccount([](Account& account) { account["roguelike"]["cells"].Items()[kAbove]["eventID"] = "RE1"; });
+  ASSERT_EQ(CodeOf("roguelike/roguelikeTriggerEvent", fmt::format("gmi=RM1&gri={}&gris=", kAbove)), "1");
+  const std::string choice = fmt::format("gmi=RM1&gri={}&ei=RE1&ci={{}}", kAbove);
+  EXPECT_EQ(CodeOf("roguelike/roguelikeTriggerEventChoice", fmt::format(fmt::runtime(choice), "RC7")), kNotAllowed);
+  const Json battle = Ask("roguelike/roguelikeTriggerEventChoice", fmt::format(fmt::runtime(choice), "RC8"));
+  ASSERT_EQ(battle.Text("code"), "1") << battle.Dump();
+  EXPECT_EQ(battle["userroguelikeroom"].Int("state"), 2);
+  EXPECT_EQ(battle["userroguelikeroom"].Text("battleEvent"), "RE1_RC8,RB1");
+  EXPECT_EQ(battle["userroguelikemap"].Int("mapState"), 1);
+
+  WithAccount([](Account& account) {
+    account["roguelike"]["items"]["IEK001"] = Json::Object({{"itemid", "IEK001"}, {"operation", ""}, {"number", 1}});
+  });
+  const Json opened = Ask("roguelike/roguelikeTriggerEventChoice", fmt::format(fmt::runtime(choice), "RC7"));
+  ASSERT_EQ(opened.Text("code"), "1") << opened.Dump();
+  EXPECT_EQ(opened["roguelikesettlement"].Text("itemInnerMap"), "EP001,1");
+  EXPECT_EQ(opened["userroguelikeitemlist"][0].Text("itemid"), "EP001");
+  EXPECT_EQ(opened["userroguelikeitemlist"][0].Int("number"), 1);
+  EXPECT_EQ(opened["userroguelikemap"].Int("mapState"), 2);
 }
 
 // The client takes the same rows from its copy of the map: level L pays row L - 1, command level C row C.

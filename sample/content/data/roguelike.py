@@ -143,10 +143,10 @@ def tables():
                               ("敵の巣", 3000, "群れのねぐら。片付けるまで線路は敷けない。"),
                               ("主の巣", 0, "群れを率いる主が潜む最奥の区画。"),
                               ("拠点", 0, "遠征隊の前線基地。すべての線路はここから延びる。")), 1)],
-        roguelikemapevent=[map_event_row(eventID="RE1", eventName="置き去りの貨車", choiceStr="RC1,RC6,RC7",
+        roguelikemapevent=[map_event_row(eventID="RE1", eventName="置き去りの貨車", choiceStr="RC1,RC6,RC7,RC8",
                                          eventbg="Event_Wagon",
                                          eventDescription="霧の中に錆びた貨車が一両。扉は半ば開き、奥に木箱が積まれている。"),
-                           map_event_row(eventID="RE2", eventName="崩れた信号所", choiceStr="RC2,RC3,RC5",
+                           map_event_row(eventID="RE2", eventName="崩れた信号所", choiceStr="RC2,RC3,RC5,RC8",
                                          eventbg="Event_Signal",
                                          eventDescription="倒れた信号塔の下に、資材と古い無線機が埋もれている。"),
                            map_event_row(eventID="RE3", eventName="待ち伏せ", choiceStr="RC4", eventType=3,
@@ -154,7 +154,7 @@ def tables():
                                          eventDescription="切り通しの上で、いくつもの目が光った。線路を齧る群れだ。")],
         roguelikemapchoice=[map_choice_row(choiceID="RC1", choiceType=1, choiceDesc="荷を運び出す") | rewards,
                             map_choice_row(choiceID="RC2", choiceType=1, choiceDesc="残った資材を拾う")
-                            | reward_slots_row(baseResourceRewardStr="0,4,0,2,0"),
+                            | reward_slots_row(baseResourceRewardStr="0,4,0,2,0", eventKeyItemRewardStr="IEK001"),
                             map_choice_row(choiceID="RC3", choiceType=1, choiceDesc="何も触らずに去る")
                             | reward_slots_row(),
                             map_choice_row(choiceID="RC4", choiceType=3, choiceDesc="迎え撃つ", battleEventsetID="RB1",
@@ -166,8 +166,15 @@ def tables():
                             # Locked until the run holds the signal box's key.
                             map_choice_row(choiceID="RC7", choiceType=1, choiceDesc="鍵で奥の木箱を開ける",
                                            eventKeyItemRequireStr="IEK001")
-                            | reward_slots_row(baseResourceRewardStr="0,0,4,0,2", equipmentIDRewardStr="EP001,1")],
+                            | reward_slots_row(baseResourceRewardStr="0,0,4,0,2", equipmentIDRewardStr="EP001,1"),
+                            map_choice_row(choiceID="RC8", choiceType=3, choiceDesc="物陰に潜む群れを追い払う",
+                                           battleEventsetID="RB1")
+                            | reward_slots_row(baseResourceRewardStr="2,2,3,0,0", eventKeyItemRewardStr="IEKRCIbomb")],
         roguelikemapbattleevent=[map_battle_event_row(battleEventID="RB1", eventName="遭遇戦", mobdata="ENM001,3,0",
+                                                          landEsid="EG0003", bgm="BGM_Battle",
+                                                          environmentGroundStr="EG0001,EG0001,EG0002,EG0003,"
+                                                                               "EG0001,EG0005,EG0002,EG0001",
+                                                          environmentAirStr="EA0001",
                                                           targetMobdata="")],
         roguelikecharbasedata=[char_base_data_row(charid=doll.id, charName=doll.name, charType=doll.kind,
                                                       armsid=doll.arms[0].id, hpBase=100, cmdValueStr="10,20", jobidsStr="1,2",

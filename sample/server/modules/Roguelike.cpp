@@ -643,7 +643,29 @@ Json TriggerEvent(Request& request) {
   return Json::Object({{"userroguelikemap", map}, {"userroguelikerooms", changed}});
 }
 
-// The choice of the room's event: its cost is paid and its reward given, and the monsters breed next.
+Json& ItemOf(Run& run, const std::string& id);
+
+// What a choice asks of the run, as the client checks it: the round, the dolls, a key item held.
+void RequireChoiceOpen(Run& run, const Json& map, const Json& choice) {
+  const std::vector<int> rounds = Ints(choice.TextOr("roundRequireStr"));
+  if (rounds.size() == 2) Require(map.Int("rounds") >= rounds[0] && map.Int("rounds") <= rounds[1], kNotAllowed);
+  for (const std::string& charId : SplitList(choice.TextOr("charidRequireStr"))) {
+    Require(run.Chars().Has(charId), kNotAllowed);
+  }
+  const std::vector<std::string> keys = SplitList(choice.TextOr("eventKeyItemRequireStr"));
+  if (!keys.empty()) {
+    Require(
+        std::ranges::any_of(
+            keys, [&run](const std::string& id) { return run.Items().Has(id) && run.Items()[id].Int("number") > 0; }),
+        kNotAllowed);
+  }
+}
+
+// The first of a reward's "|"-separated rows.
+std::string FirstRow(const Json& choice, std::string_view key) { return Split(choice.TextOr(key), "|")[0]; }
+
+// The choice of the room's event: its cost is paid and its reward given, and the monsters breed next. A battle choice
+// only sets up its battle; the event waits until the battle is won.
 Json TriggerEventChoice(Request& request) {
   Run run(request.Player());
   Json& map = run.Running(request.Text("gmi"));
@@ -654,14 +676,43 @@ Json TriggerEventChoice(Request& request) {
   const std::vector<std::string> choices = Split(event->Text("choiceStr"), ",");
   Require(std::ranges::find(choices, request.Text("ci")) != choices.end(), kUnknownId);
   const Json& choice = *FindIn("roguelikemapchoice", "choiceID", request.Text("ci"));
+  RequireChoiceOpen(run, map, choice);
+  if (choice.Int("choiceType") == kBattle) {
+    Require(!choice.Text("battleEventsetID").empty(), kNotAllowed);
+    const std::string battle =
+        fmt::format("{}_{},{}", request.Text("ei"), request.Text("ci"), choice.Text("battleEventsetID"));
+    std::vector<std::string> battles = SplitList(room.Text("battleEvent"), '|');
+    if (std::ranges::find(battles, battle) == battles.end()) battles.push_back(battle);
+    room["battleEvent"] = Join(battles, "|");
+    return Json::Object(
+        {{"userroguelikemap", map}, {"userroguelikeroom", room}, {"roguelikesettlement", Settlement({})}});
+  }
   const std::vector<int> cost = Ints(choice.TextOr("baseResourceCostStr"));
   for (size_t i = 0; i < cost.size() && i < kResources; ++i) {
     Require(map.Int(kResourceKeys[i]) >= cost[i], kNotEnough);
     map[kResourceKeys[i]] = map.Int(kResourceKeys[i]) - cost[i];
   }
-  const std::vector<int> reward = Ints(choice.TextOr("baseResourceRewardStr"));
+  const std::vector<int> reward = Ints(FirstRow(choice, "baseResourceRewardStr"));
   for (size_t i = 0; i < reward.size() && i < kResources; ++i)
     map[kResourceKeys[i]] = map.Int(kResourceKeys[i]) + reward[i];
+  // Key items and equipment go into the run's stock.
+  std::vector<std::pair<std::string, int>> gained;
+  const auto gain = [&gained](const std::string& id, int count) {
+    auto kept = std::ranges::find(gained, id, &std::pair<std::string, int>::first);
+    if (kept == gained.end()) return gained.emplace_back(id, count), void();
+    kept->second += count;
+  };
+  for (const std::string& id : SplitList(FirstRow(choice, "eventKeyItemRewardStr"))) gain(id, 1);
+  const std::vector<std::string> pieces = SplitList(FirstRow(choice, "equipmentIDRewardStr"));
+  for (size_t i = 0; i + 1 < pieces.size(); i += 2) gain(pieces[i], ParseInt(pieces[i + 1]));
+  Json items = Json::Array();
+  std::vector<std::string> inner;
+  for (const auto& [id, count] : gained) {
+    Json& item = ItemOf(run, id);
+    item["number"] = item.Int("number") + count;
+    items.Append(item);
+    inner.push_back(fmt::format("{},{}", id, count));
+  }
   room["state"] = kEntered;
   room["choiceInfo"] = fmt::format("{},{},0", request.Text("ei"), request.Text("ci"));
   map["mapState"] = kCreateEnemy;
@@ -673,8 +724,12 @@ Json TriggerEventChoice(Request& request) {
     }
     if (!candidates.empty()) map["roleOptions"] = "1:" + Join(candidates, ",");
   }
-  return Json::Object(
-      {{"userroguelikemap", map}, {"userroguelikeroom", room}, {"roguelikesettlement", Settlement(reward)}});
+  Json settlement = Settlement(reward);
+  settlement["itemInnerMap"] = Join(inner, ",");
+  Json reply =
+      Json::Object({{"userroguelikemap", map}, {"userroguelikeroom", room}, {"roguelikesettlement", settlement}});
+  if (!items.empty()) reply["userroguelikeitemlist"] = items;
+  return reply;
 }
 
 // The jobs that the room's answered choice gives: one group of dolls a job, in the order of the choice's list. Each
@@ -1075,7 +1130,7 @@ Json BattleStartMonster(Request& request) {
   }
   monster["roomIndex"] = request.Int("gri");
   monster["actionPoint"] = ((left - spent) << kRoundBits) | (used + spent);
-  team["battleCount"] = team.Int("battleCount") + 1;
+  // The team's battle counts once it has been fought, at the submit.
   const Json context = Json::Object({{"kind", kMonsterBattle},
                                      {"map", request.Text("gmi")},
                                      {"room", request.Int("gri")},
@@ -1085,7 +1140,6 @@ Json BattleStartMonster(Request& request) {
                                       ? Set("roguelikemapbattleevent")[0].Text("battleEventID")
                                       : monster.Text("battleEventID");
   Json reply = Json::Object({{"userroguelikemonster", monster},
-                             {"userroguelikesingleteams", Json::Array({team})},
                              {"userroguelikemap", map},
                              {"battledata", MusterBattle(run, request.Int("ti"), battleEvent, context)}});
   if (!changed.empty()) reply["userroguelikerooms"] = changed;
@@ -1133,6 +1187,9 @@ Json BattleSubmit(Request& request) {
       reply["roguelikesettlementmonsterdead"] = Settlement(dead);
     }
     reply["userroguelikemonster"] = monster;
+    Json& team = TeamOf(run, context.Int("team"));
+    team["battleCount"] = team.Int("battleCount") + 1;
+    reply["userroguelikesingleteam"] = team;
   }
   for (size_t k = 0; k < loot.size() && k < kResources; ++k)
     map[kResourceKeys[k]] = map.Int(kResourceKeys[k]) + loot[k];

@@ -99,6 +99,7 @@ class BattleStageMed : public GameMediator {
     auto over = std::make_shared<RoguelikeBattleOver>();
     over->BattleDollInfo = Model().BattleSystem()->DollList;
     over->WinOfFail = outcome == BattleScene::Outcome::Won;
+    if (const auto& fought = Model().BattleSystem()->RogueLikeInfo) over->RoomIndex = fought->RoomIndex;
     if (note.Has(1)) over->settlementList = note.Get<RoguelikeBattleOver::Rewards>(1);
     if (note.Has(2)) over->settlementList_death = note.Get<RoguelikeBattleOver::Rewards>(2);
     Model().RoguelikeData()->BattleOverInfo = std::move(over);

@@ -3,12 +3,16 @@
 #include "app/Game.h"
 #include "roguelike/RoguelikeSceneController.h"
 #include "roguelike/base/RoguelikeBaseProject.h"
+#include "roguelike/battle/RoguelikeSettlement.h"
+#include "roguelike/battle/RoguelikeToBattle.h"
 #include "roguelike/hud/RoguelikeChangeRound.h"
 #include "roguelike/hud/RoguelikeMainUI.h"
 #include "roguelike/hud/RoguelikeMenu.h"
 #include "roguelike/hud/RoguelikeMini.h"
 #include "roguelike/hud/RoguelikePopWindow.h"
 #include "roguelike/hud/RoguelikeTopBar.h"
+#include "roguelike/room/RoguelikeEnemyPanels.h"
+#include "roguelike/room/RoguelikeEventBox.h"
 #include "roguelike/settle/RoguelikeOverSettlement.h"
 #include "roguelike/team/RoguelikeCharView.h"
 #include "roguelike/team/RoguelikeTeamInfo.h"
@@ -36,9 +40,31 @@ Roguelike_Menu* RoguelikeUIControl::MyMenu() {
 Roguelike_CharView* RoguelikeUIControl::MyCharView() {
   return Cached(m_Roguelike_CharView, "Roguelike_CharView", Layer::BlurUp, kFirst);
 }
+
+Roguelike_EventBox* RoguelikeUIControl::MyEventBox() {
+  return Cached(m_Roguelike_EventBox, "Roguelike_Event", Layer::BlurUp, kFirst);
+}
+
+Roguelike_Settlement* RoguelikeUIControl::MySettlement() {
+  return Cached(m_Roguelike_Settlement, "Roguelike_Settlement", Layer::BlurUp, kFirst);
+}
+
+Roguelike_SettlementBattle* RoguelikeUIControl::MySettlementBattle() {
+  return Cached(m_Roguelike_SettlementBattle, "Roguelike_Settlement_Battle", Layer::BlurUp, kFirst);
+}
+
+Roguelike_ToBattle* RoguelikeUIControl::MyToBattle() {
+  return Cached(m_Roguelike_ToBattle, "Roguelike_ToBattle", Layer::BlurUp, kFirst);
+}
+
 Roguelike_Tip* RoguelikeUIControl::MyTip() {
   return Cached(m_Roguelike_Tip, "Roguelike_Tip", Layer::BlurUp, kThirdFromLast);
 }
+
+Roguelike_EnemyGet* RoguelikeUIControl::MyEnemyGet() {
+  return Cached(m_Roguelike_EnemyGet, "Roguelike_EnemyGet", Layer::BlurUp, kLast);
+}
+
 Roguelike_BaseProject* RoguelikeUIControl::MyBaseProject() {
   return Cached(m_Roguelike_BaseProject, "Roguelike_BaseProject", Layer::BlurUp, kFirst);
 }
@@ -150,8 +176,11 @@ void RoguelikeUIControl::ChangeMiniMode(bool isEvent) {
   }
 }
 
-// The boxes themselves come back: the event box's and the defender choice's MiniClose join here with their panels.
-void RoguelikeUIControl::CloseMiniMode() { CurMiniMode = 0; }
+// The boxes themselves come back: the defender choice's MiniClose joins here with its panel.
+void RoguelikeUIControl::CloseMiniMode() {
+  if (CurMiniMode == 1) MyEventBox()->MiniClose();
+  CurMiniMode = 0;
+}
 
 void RoguelikeUIControl::CloseOverChange() {
   MainUI->GetNode()->SetActive(true);

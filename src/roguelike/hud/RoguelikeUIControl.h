@@ -10,13 +10,18 @@ namespace velkars {
 class Roguelike_BaseProject;
 class Roguelike_ChangeRound;
 class Roguelike_CharView;
+class Roguelike_EnemyGet;
+class Roguelike_EventBox;
 class Roguelike_MainUI;
 class Roguelike_MainUI_Mini;
 class Roguelike_Menu;
 class Roguelike_OverSettlement;
 class Roguelike_PopWindow;
+class Roguelike_Settlement;
+class Roguelike_SettlementBattle;
 class Roguelike_TeamInfo;
 class Roguelike_Tip;
+class Roguelike_ToBattle;
 class Roguelike_TopBar;
 
 // The owner of every view over the map of a run. The HUD and the round banner are part of the map's template; every
@@ -68,7 +73,12 @@ class RoguelikeUIControl : public Component {
   Roguelike_TeamInfo* TeamInfo();
   Roguelike_Menu* MyMenu();
   Roguelike_CharView* MyCharView();
+  Roguelike_EventBox* MyEventBox();
+  Roguelike_Settlement* MySettlement();
+  Roguelike_SettlementBattle* MySettlementBattle();
+  Roguelike_ToBattle* MyToBattle();
   Roguelike_Tip* MyTip();
+  Roguelike_EnemyGet* MyEnemyGet();
   Roguelike_BaseProject* MyBaseProject();
   Roguelike_OverSettlement* MyOverSettlement();
   Roguelike_PopWindow* MyPopWindow();
@@ -87,7 +97,12 @@ class RoguelikeUIControl : public Component {
   Ref<Roguelike_TeamInfo> m_Roguelike_TeamInfo;
   Ref<Roguelike_Menu> m_Roguelike_Menu;
   Ref<Roguelike_CharView> m_Roguelike_CharView;
+  Ref<Roguelike_EventBox> m_Roguelike_EventBox;
+  Ref<Roguelike_Settlement> m_Roguelike_Settlement;
+  Ref<Roguelike_SettlementBattle> m_Roguelike_SettlementBattle;
+  Ref<Roguelike_ToBattle> m_Roguelike_ToBattle;
   Ref<Roguelike_Tip> m_Roguelike_Tip;
+  Ref<Roguelike_EnemyGet> m_Roguelike_EnemyGet;
   Ref<Roguelike_BaseProject> m_Roguelike_BaseProject;
   Ref<Roguelike_OverSettlement> m_Roguelike_OverSettlement;
   Ref<Roguelike_PopWindow> m_Roguelike_PopWindow;

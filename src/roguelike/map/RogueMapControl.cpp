@@ -5,8 +5,10 @@
 #include "app/Game.h"
 #include "engine/render/Camera.h"
 #include "model/player/PlayerDataProxy.h"
+#include "model/roguelike/RoguelikeBattle.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "roguelike/RoguelikeSceneController.h"
+#include "roguelike/battle/RoguelikeSettlement.h"
 #include "roguelike/gen/MyRandom.h"
 #include "roguelike/gen/RogueLoading.h"
 #include "roguelike/hud/RoguelikeChangeRound.h"
@@ -255,6 +257,13 @@ void RogueMapControl::LoadingOver(bool isCreate) {
 void RogueMapControl::LoadOverStart() {
   EventMask->SetActive(false);
   const RoguelikeMap* map = SelectMap();
+  // A battle's result is shown once, as the map it was fought on comes back.
+  if (auto over = std::exchange(Rogue().BattleOverInfo, nullptr); over && map) {
+    const bool monsters = map->MapState == Map_RoundOver;
+    const std::vector<int> jobs = monsters ? std::vector<int>{} : CheckJobSelect(over->RoomIndex);
+    if (monsters) EventMask->SetActive(true);
+    return MyUI->MySettlementBattle()->OpenView({MyUI.Get(), &RoguelikeUIControl::SetMainScene}, over, jobs);
+  }
   switch (map ? map->MapState : -1) {
     case Map_Play:
       CheckEvent();

@@ -73,6 +73,9 @@ class RogueMapControl : public UIPanel, public RogueMapGrid {
   // True while an opened room's event waits for the player, who is shown it; a room that should hold one but holds
   // none answers false.
   bool CheckEvent();
+  // What follows an event or a battle of the player's round: the job choice for the jobs taught, the role choice,
+  // then the monsters' breeding.
+  void CheckSelectNext(const std::vector<int>& jobs);
   // Lets the next monster act, by Index, or ends the round when none can.
   void CheckEnemyRun();
   void CheckCreateEnemy();

@@ -1,8 +1,10 @@
 // Opening a room: the request that reveals it and its neighbours, and the event that the server may put in it.
 #include "app/Game.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
+#include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueMapRoom.h"
+#include "roguelike/room/RoguelikeEventBox.h"
 
 namespace velkars {
 
@@ -22,13 +24,22 @@ bool RogueMapControl::CheckEvent() {
   if (CurEventRoom == -1) return false;
   const RogueMapRoom* room = GetRoomData(CurEventRoom);
   // A room that waits on an event it does not name goes on as if there were none.
-  if (!room || room->GetRoomEvent().empty()) {
-    Log::Info("room {} waits on an event that it does not name", CurEventRoom);
+  const std::string event = room ? room->GetRoomEvent() : "";
+  if (event.empty()) {
+    Log::Info("事件房间没事件: {}", CurEventRoom);
     return false;
   }
   EventMask->SetActive(true);
-  CenterRoom(CurEventRoom, true, Callback<>(this, [this] { EventMask->SetActive(false); }));
+  CenterRoom(CurEventRoom, true, Callback<>(this, [this, event] {
+               EventMask->SetActive(false);
+               MyUI->MyEventBox()->OpenView({MyUI.Get(), &RoguelikeUIControl::SetMainScene}, event);
+             }));
   return true;
+}
+
+void RogueMapControl::CheckSelectNext(const std::vector<int>& jobs) {
+  if (!jobs.empty()) Log::Info("the jobs {} wait for the job choice", Join(jobs));
+  CheckCreateEnemy();
 }
 
 }  // namespace velkars

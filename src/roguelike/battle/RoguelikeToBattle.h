@@ -1,0 +1,102 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Tween.h"
+#include "engine/ui/BackKey.h"
+
+namespace velkars {
+
+class Button;
+class Image;
+class Text;
+struct EnvData;
+struct MobData;
+struct RoguelikeDollInfo;
+struct RoguelikeMapBattleEvent;
+struct Sprite;
+struct UserRoguelikeSingleTeam;
+
+// One figure on the hand-off's small field: a doll of the team or an enemy of the battle.
+class Roguelike_ToBattle_AvatarPoint : public Component {
+ public:
+  void Bind(Binder& bind) override;
+  void ShowDoll(const RoguelikeDollInfo& doll);
+  void ShowEnemy(const MobData& enemy);
+
+  Ref<Image> AvatarImage, Frame;
+  Ref<Text> Count;
+  std::vector<std::shared_ptr<Sprite>> UseSprite;  // The frame of a doll, of an enemy.
+
+ private:
+  void OnAvatar(std::shared_ptr<Sprite> sprite);
+};
+
+// The small field of the hand-off: the team on its rows, the battle's enemies on theirs, and the marks of the
+// ground and the sky that help or speed a unit.
+class Roguelike_ToBattle_StageInfo : public Component {
+ public:
+  static constexpr int kCells = 8;
+
+  void Bind(Binder& bind) override;
+  void SetStageInfo(const RoguelikeMapBattleEvent* Event, int TeamIndex);
+  // The mark of an environment: 0 a power-up, 1 speed, -1 none.
+  static int GetEnvironmentTipIcon(const std::string& envId);
+
+  std::vector<Ref<Node>> Map_Sky, Map_Ground;
+  std::vector<Ref<Image>> CubeEffect_Sky, CubeEffect_Ground;
+  std::vector<std::shared_ptr<Sprite>> UseSprite;  // Power-up, speed.
+  Ref<Node> Buffer_Point;
+
+ private:
+  Roguelike_ToBattle_AvatarPoint* GetPoint();
+  void ShowMarks(const std::vector<Ref<Image>>& marks, const std::vector<std::string>& envs, bool firstForAll);
+};
+
+// Every battle of a run passes through here: the team that will fight, both sides on a small field, supply, and the
+// battle button, which runs what the opener handed in. In a forced battle only the battle or the give-up leave it.
+class Roguelike_ToBattle : public Component {
+ public:
+  static constexpr int kEventMode = 0;   // A choice of a room's event.
+  static constexpr int kGuardMode = 1;   // The garrison that the player chose against a monster.
+  static constexpr int kForcedMode = 2;  // A monster forces a battle on the room's garrison.
+
+  void Bind(Binder& bind) override;
+  void Init();
+  void OpenView(Callback<> Before, int ShowMode, int TeamID, const RoguelikeMapBattleEvent* EventData,
+                Callback<> InBattle, Callback<> GiveUp, bool CloseBlur);
+  void UpdateTeamChar();
+  void CheckTeamStatus();
+  void SetCurPanel();
+  void CloseView();
+  // Closes for the battle that has started: the opener's panel is not shown again.
+  void CloseForBattle();
+  void TeamSupply();
+  void TeamDelect(const std::string& CharID);
+  void InBattle();
+  void GiveUp();
+
+  int SetTeamID = 0;
+  Ref<Image> BackGround;
+  Ref<Node> Button_GiveUp;
+  Ref<Image> ButtonImage_BattleIn;
+  Ref<Node> Button_Back;
+  Ref<Button> SuppyButton;
+  // Supply on, off; the battle button, that of a chosen garrison; the background of modes 0 and 1, of mode 2.
+  std::vector<std::shared_ptr<Sprite>> UseSprite;
+  Ref<Roguelike_ToBattle_StageInfo> MyStage;
+  std::shared_ptr<UserRoguelikeSingleTeam> MyTeam;
+  const RoguelikeMapBattleEvent* BattleEvent = nullptr;
+  Callback<> Action_InBattle, Action_GiveUp, BeforeBack;
+  bool isCloseBlur = false;
+  int CurMode = kEventMode;
+
+ private:
+  Tween Anim_BackButton;
+  BackKeyHold key_{this};
+};
+
+}  // namespace velkars

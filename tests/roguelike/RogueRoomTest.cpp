@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/BackKey.h"
+#include "engine/ui/Text.h"
+#include "model/battle/BattleCharInfo.h"
+#include "model/battle/BattleSystemProxy.h"
+#include "model/roguelike/RoguelikeBattle.h"
+#include "model/roguelike/RoguelikeDataProxy.h"
+#include "model/roguelike/RoguelikeDollInfo.h"
+#include "model/roguelike/RoguelikeItemList.h"
+#include "model/roguelike/RoguelikeRewards.h"
+#include "roguelike/battle/RoguelikeSettlement.h"
+#include "roguelike/battle/RoguelikeToBattle.h"
+#include "roguelike/hud/RoguelikeUIControl.h"
+#include "roguelike/map/RogueMapControl.h"
+#include "roguelike/room/RoguelikeEventBox.h"
+#include "tests/support/ExpectedErrors.h"
+#include "tests/support/game/ScreenTest.h"
+
+namespace velkars {
+namespace {
+
+TEST(RogueItemList, AChoicePreviewsItsFirstRowWithOneJobAndItemsCounted) {
+  RoguelikeMapChoice choice;
+  choice.BaseResourceReward = {std::vector<int>{1, 0, 2, 0, 0}, std::vector<int>{9, 9, 9, 9, 9}};
+  choice.EventKeyItemReward[0] = {"IEK001", "IEKRCIbomb", "IEK001"};
+  choice.EquipmentIDReward[0].Set("EP001", 3);
+  choice.JobIDReward = {std::vector<int>{104, 203, 305}, std::vector<int>{7}};
+  choice.CharReward = {1};
+  const ItemList list = ItemList::SetDataForChoice(choice);
+  EXPECT_EQ(list.BaseResource, (std::vector<int>{1, 0, 2, 0, 0}));
+  EXPECT_EQ(list.ItemInnerDic.at("IEK001"), 2);
+  EXPECT_EQ(list.ItemInnerDic.at("IEKRCIbomb"), 1);
+  EXPECT_EQ(list.ItemInnerDic.at("EP001"), 3);
+  EXPECT_EQ(list.List_Job, std::vector<int>{104});
+  EXPECT_TRUE(list.RandomChar);
+
+  RoguelikeSettlement settlement;
+  settlement.Railway = 4;
+  settlement.TokenMoney = 6;
+  const ItemList gained = ItemList::SetDataForSettlement(settlement);
+  EXPECT_EQ(gained.BaseResource, (std::vector<int>{0, 0, 0, 4, 0}));
+  EXPECT_EQ(gained.OutResource, (std::vector<int>{0, 0, 0, 0, 0, 0, 6}));
+  EXPECT_FALSE(gained.RandomChar);
+}
+
+// The run's panels over the map of the sample's first zone.
+class RogueRoomScreen : public ScreenTest {
+ protected:
+  RogueRoomScreen() : map(Open<RogueMapControl>("Prefabs/RoguelikeScene/Roguelike_Map")) {
+    map.SelectMapId = "RM1";
+    RogueMapControl::Instance = &map;
+    RoguelikeMap& record = *model.RoguelikeData()->GetRoguelikeMap("RM1");
+    record.MapState = RogueMapControl::Map_Play;
+    record.Rounds = 2;
+    record.Part = 20;
+  }
+
+  // A doll of the run as the map's table holds it.
+  void AddDoll(const std::string& id, int stacks) {
+    auto doll = std::make_shared<RoguelikeDollInfo>();
+    doll->charid = id;
+    doll->ArmsCount = static_cast<float>(stacks);
+    doll->CharType = 1;
+    doll->Jobid = 101;
+    map.RogueDollDic.Set(id, doll);
+  }
+
+  RogueMapControl& map;
+};
+
+// The first requirement that the run fails names the lock, in the order that they are checked; a cost of other than
+// five values never locks.
+TEST_F(RogueRoomScreen, AChoiceIsLockedByTheFirstRequirementThatTheRunFails) {
+  Roguelike_EventChoice& card = *map.MyUI->MyEventBox()->ChoiceList.front();
+  struct Case {
+    const char* what;
+    RoguelikeMapChoice choice;
+    int lock;
+  };
+  const auto with = [](auto change) {
+    RoguelikeMapChoice choice;
+    choice.ChoiceType = 1;
+    change(choice);
+    return choice;
+  };
+  const Case cases[] = {
+      {"nothing asked", with([](auto&) {}), Roguelike_EventChoice::Open},
+      {"rounds 3 to 5", with([](auto& c) { c.RoundRequire = {3, 5}; }), Roguelike_EventChoice::Round},
+      {"round and key", with([](auto& c) {
+         c.RoundRequire = {3, 5};
+         c.EventKeyItemRequire = {"IEK001"};
+       }),
+       Roguelike_EventChoice::Round},
+      {"a doll", with([](auto& c) { c.CharidRequire = {"DOL9999"}; }), Roguelike_EventChoice::Doll},
+      {"a class", with([](auto& c) { c.CharClassRequire = {9}; }), Roguelike_EventChoice::UnitClass},
+      {"an academy", with([](auto& c) { c.NationalityRequire = {9}; }), Roguelike_EventChoice::Nationality},
+      {"a key", with([](auto& c) { c.EventKeyItemRequire = {"IEK001"}; }), Roguelike_EventChoice::KeyItem},
+      {"a project", with([](auto& c) { c.BaseProjectidRequire = "SKU001"; }), Roguelike_EventChoice::Project},
+      {"parts", with([](auto& c) { c.BaseResourceCost = {21, 0, 0, 0, 0}; }), Roguelike_EventChoice::Cost},
+      {"three costs", with([](auto& c) { c.BaseResourceCost = {99, 99, 99}; }), Roguelike_EventChoice::Open},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(card.SetChoice(&test.choice), test.lock == Roguelike_EventChoice::Open) << test.what;
+    EXPECT_EQ(card.LockCode, test.lock) << test.what;
+  }
+  EXPECT_EQ(Roguelike_EventChoice::LockTip(Roguelike_EventChoice::KeyItem), "必要な道具を持っていません。");
+
+  auto key = std::make_shared<UserRoguelikeItem>();
+  key->Itemid = "IEK001";
+  key->Number = 1;
+  model.RoguelikeData()->UserRoguelikeItemDic.Set("IEK001", key);
+  EXPECT_TRUE(card.SetChoice(&cases[6].choice));
+}
+
+// A forced battle leaves the hand-off only by fighting or giving up; any other closes with the back key and returns
+// to its opener; and once its battle has started the opener is not shown again.
+TEST_F(RogueRoomScreen, TheHandOffOfAForcedBattleIgnoresTheBackKey) {
+  Roguelike_ToBattle& panel = *map.MyUI->MyToBattle();
+  const RoguelikeMapBattleEvent* battle = Lookup(model.RoguelikeData()->RoguelikeMapBattleEventDic, "RB1");
+  int returned = 0, gaveUp = 0;
+  const auto open = [&](int mode) {
+    panel.OpenView([&returned] { ++returned; }, mode, 1, battle, {}, [&gaveUp] { ++gaveUp; }, true);
+    Step();
+  };
+  open(Roguelike_ToBattle::kForcedMode);
+  BackKey::Run();
+  Step();
+  EXPECT_TRUE(panel.GetNode()->IsActive());
+  EXPECT_EQ(returned, 0);
+  EXPECT_EQ(model.BattleSystem()->RogueLikeInfo->BattleEvent, battle);
+  panel.GiveUp();
+  EXPECT_FALSE(panel.GetNode()->IsActive());
+  EXPECT_EQ(returned, 1);
+  EXPECT_EQ(gaveUp, 1);
+
+  open(Roguelike_ToBattle::kGuardMode);
+  EXPECT_TRUE(BackKey::Run());
+  EXPECT_FALSE(panel.GetNode()->IsActive());
+  EXPECT_EQ(returned, 2);
+
+  open(Roguelike_ToBattle::kGuardMode);
+  panel.CloseForBattle();
+  EXPECT_FALSE(panel.GetNode()->IsActive());
+  EXPECT_EQ(returned, 2);
+  EXPECT_EQ(gaveUp, 1);
+}
+
+// A defeat that cost every stack shows the losses in red; units beyond the cards are not shown, and the spare cards
+// are hidden.
+TEST_F(RogueRoomScreen, TheBattleSettlementShowsEachDollsLoss) {
+  AddDoll("DOL1001", 0);
+  AddDoll("DOL1002", 2);
+  auto over = std::make_shared<RoguelikeBattleOver>();
+  over->settlementList = std::make_shared<RoguelikeSettlement>();
+  for (const auto& [id, before, after] : {std::tuple{"DOL1001", 5, 0}, std::tuple{"DOL1002", 3, 3}}) {
+    auto unit = std::make_shared<BattleCharInfo>();
+    unit->CharID = id;
+    unit->Stack = before;
+    unit->NowStack = after;
+    over->BattleDollInfo.push_back(unit);
+  }
+  Roguelike_SettlementBattle& panel = *map.MyUI->MySettlementBattle();
+  panel.OpenView({}, over, {});
+  StepFor(3);
+  const auto& cards = panel.CardList;
+  EXPECT_EQ(cards[0]->CurCount->GetText(), "0");
+  EXPECT_EQ(cards[0]->CurCount->GetColor().r, 1);
+  EXPECT_EQ(cards[0]->CutStactk->GetText(), "-5");
+  EXPECT_FALSE(cards[0]->FullStack->IsActive());
+  EXPECT_TRUE(cards[1]->FullStack->IsActive());
+  EXPECT_FALSE(cards[2]->GetNode()->IsActive());
+  EXPECT_TRUE(panel.NullItem->IsActive());
+}
+
+}  // namespace
+}  // namespace velkars
