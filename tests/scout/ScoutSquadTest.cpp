@@ -338,5 +338,33 @@ TEST_F(ScoutSquad, ABuildingThatKillsTheSquadEndsInItsDestructionAndTheSettlemen
   EXPECT_EQ(heard, std::vector<std::string>{"ScoutUseBuilding"});
 }
 
+TEST_F(ScoutSquad, AHoldIsNoTapAndDragsTheCameraWhichKeepsToTheMapsSquare) {
+  OpenMap();
+  const Vec2 centre(640, 360);
+  Tap(centre + Vec2(200, -150), 0.2f);
+  EXPECT_FALSE(hud.confirm);
+  EXPECT_FALSE(map->PlayerCtr->lr->GetNode()->IsActive());
+  // Dragged far towards the grid's low corner, the camera stops at the low flight's edge.
+  Node& camera = *map->CamMoveCtr->GetNode();
+  for (int pull = 0; pull < 8; ++pull) {
+    Point(Type::PointerDown, centre);
+    StepFor(0.2f);
+    for (int i = 1; i <= 10; ++i) Point(Type::PointerMove, centre + Vec2(0, 320) * (i / 10.0f));
+    EXPECT_EQ(map->CamMoveCtr->CamMoveType, CameraMoveType::DragCam);
+    StepFor(0.5f);
+    Point(Type::PointerUp, centre + Vec2(0, 320));
+  }
+  EXPECT_EQ(map->CamMoveCtr->CamMoveType, CameraMoveType::Standby);
+  EXPECT_FLOAT_EQ(camera.LocalPosition().x, 2);
+  EXPECT_FLOAT_EQ(camera.LocalPosition().z, 2);
+  EXPECT_FALSE(hud.confirm);
+  // In aircraft-3 choice the map does not drag.
+  hud.opType = UIOperateType::Scout3;
+  const Vec3 before = camera.LocalPosition();
+  Drag(centre, Vec2(-300, -200));
+  StepFor(0.5f);
+  EXPECT_EQ(camera.LocalPosition(), before);
+}
+
 }  // namespace
 }  // namespace velkars

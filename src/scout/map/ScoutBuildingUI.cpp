@@ -34,14 +34,6 @@ void ShowSprite(Image& image, const std::string& name) {
   image.SetNativeSize();
 }
 
-// Where the building stands on the HUD's canvas, or none while the map has no camera.
-std::optional<Vec2> CanvasPosition(const ScoutBuilding& building, Node* fallback) {
-  ScoutMapController* map = ScoutMapController::Instance();
-  if (!map || !map->Map3DCam) return std::nullopt;
-  Node* canvas = map->Hud().UiCanvas();
-  return KeltoHelper::GetScreenPosition(building.GetNode(), *map->Map3DCam, canvas ? canvas : fallback);
-}
-
 struct BoxCount {
   std::string id;
   int count;
@@ -92,6 +84,19 @@ void BuildingUI_MoveY::PlayAnim(Callback<> onDone, float delay) {
       .OnComplete(std::move(onDone));
 }
 
+void BuildingUI_Follow::ShowUI(bool show) {
+  if (show) CalculateUIPos();
+  SetVisible(show);
+}
+
+void BuildingUI_Follow::Follow(float offset, bool inContact) {
+  ScoutMapController* map = ScoutMapController::Instance();
+  if (!building || !map || !map->Map3DCam) return;
+  Node* canvas = map->Hud().UiCanvas();
+  uiPos = KeltoHelper::GetScreenPosition(building->GetNode(), *map->Map3DCam, canvas ? canvas : GetNode()->Parent());
+  if (building->IsContact == inContact) RtfRoot->SetAnchoredPosition(uiPos + Vec2(0, offset));
+}
+
 void BuildingUI_StateUnknow::Bind(Binder& bind) { BIND(bind, RtfRoot, ImgBuildType); }
 
 void BuildingUI_StateUnknow::SetUI(ScoutBuilding& target) {
@@ -101,22 +106,10 @@ void BuildingUI_StateUnknow::SetUI(ScoutBuilding& target) {
   ImgBuildType->GetNode()->SetLocalScale(Vec3(kind == 4 ? 1.0f : 0.65f));
 }
 
-void BuildingUI_StateUnknow::ShowUI(bool show) {
-  if (show) CalculateUIPos();
-  SetVisible(show);
-}
-
 void BuildingUI_StateUnknow::CalculateUIPos() {
-  if (!building) return;
-  const auto at = CanvasPosition(*building, GetNode()->Parent());
-  if (!at) return;
-  uiPos = *at;
-  if (building->IsContact) return;
-  const bool extraction = building->ScBuildingData && building->ScBuildingData->BuildType == 4;
-  RtfRoot->SetAnchoredPosition(uiPos + Vec2(0, extraction ? yOffset_bt4 : yOffset_other));
+  const bool extraction = building && building->ScBuildingData && building->ScBuildingData->BuildType == 4;
+  Follow(extraction ? yOffset_bt4 : yOffset_other, false);
 }
-
-void BuildingUI_StateUnknow::OnLateFrame() { CalculateUIPos(); }
 
 void BuildingUI_StateKnow::Bind(Binder& bind) {
   BIND(bind, RtfRoot, TrfEvacuation, ImgEvacuation, TrfOther, ImgClass, ImgOil, ImgFilm, ImgMon, TxtOilCount,
@@ -159,20 +152,7 @@ void BuildingUI_StateKnow::SetUI(ScoutBuilding& target) {
   TrfEvacuation->SetActive(false);
 }
 
-void BuildingUI_StateKnow::ShowUI(bool show) {
-  if (show) CalculateUIPos();
-  SetVisible(show);
-}
-
-void BuildingUI_StateKnow::CalculateUIPos() {
-  if (!building) return;
-  const auto at = CanvasPosition(*building, GetNode()->Parent());
-  if (!at) return;
-  uiPos = *at;
-  if (!building->IsContact) RtfRoot->SetAnchoredPosition(uiPos + Vec2(0, yOffset));
-}
-
-void BuildingUI_StateKnow::OnLateFrame() { CalculateUIPos(); }
+void BuildingUI_StateKnow::CalculateUIPos() { Follow(yOffset, false); }
 
 void BuildingUI_StatePreuse::Bind(Binder& bind) {
   BIND(bind, RtfRoot, BtnUseBuilding, UIKnow, UIUnknow, TxtBuildName, UIMoveY, RtfPreUse, RtfMoveUIRoot);
@@ -185,23 +165,22 @@ void BuildingUI_StatePreuse::SetUI(ScoutBuilding& target) {
 }
 
 void BuildingUI_StatePreuse::SetUIUnknow(ScoutBuilding& target) {
-  RtfPreUse->SetActive(true);
-  RtfMoveUIRoot->SetActive(false);
-  BtnUseBuilding->Clicked.Set(this, &BuildingUI_StatePreuse::OnBtnUseBuildingClick);
-  TxtBuildName->SetText(target.BuildingName());
   UIUnknow->SetUI(target);
-  UIUnknow->SetVisible(true);
-  UIKnow->SetVisible(false);
+  Fill(target, *UIUnknow, *UIKnow);
 }
 
 void BuildingUI_StatePreuse::SetUIKnow(ScoutBuilding& target) {
+  UIKnow->SetUI(target);
+  Fill(target, *UIKnow, *UIUnknow);
+}
+
+void BuildingUI_StatePreuse::Fill(ScoutBuilding& target, BuildingUI_Follow& shown, BuildingUI_Follow& hidden) {
   RtfPreUse->SetActive(true);
   RtfMoveUIRoot->SetActive(false);
   BtnUseBuilding->Clicked.Set(this, &BuildingUI_StatePreuse::OnBtnUseBuildingClick);
   TxtBuildName->SetText(target.BuildingName());
-  UIKnow->SetUI(target);
-  UIKnow->SetVisible(true);
-  UIUnknow->SetVisible(false);
+  shown.SetVisible(true);
+  hidden.SetVisible(false);
 }
 
 void BuildingUI_StatePreuse::SetMoveUI(int index, const std::string& gainId, int amount, Callback<> onDone) {
@@ -224,20 +203,7 @@ void BuildingUI_StatePreuse::SetMoveUI(int index, const std::string& gainId, int
   row.PlayAnim(std::move(onDone), static_cast<float>(index) * kRowDelay);
 }
 
-void BuildingUI_StatePreuse::ShowUI(bool show) {
-  if (show) CalculateUIPos();
-  SetVisible(show);
-}
-
-void BuildingUI_StatePreuse::CalculateUIPos() {
-  if (!building) return;
-  const auto at = CanvasPosition(*building, GetNode()->Parent());
-  if (!at) return;
-  uiPos = *at;
-  if (building->IsContact) RtfRoot->SetAnchoredPosition(uiPos + Vec2(0, yOffset));
-}
-
-void BuildingUI_StatePreuse::OnLateFrame() { CalculateUIPos(); }
+void BuildingUI_StatePreuse::CalculateUIPos() { Follow(yOffset, true); }
 
 void BuildingUI_StatePreuse::OnBtnUseBuildingClick() {
   ScoutMapController* map = ScoutMapController::Instance();

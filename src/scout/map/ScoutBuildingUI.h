@@ -31,60 +31,62 @@ class BuildingUI_MoveY : public Component {
   float targetlY = 0;
 };
 
-// The marker of a building that has not been scouted: only its kind.
-class BuildingUI_StateUnknow : public Component {
+// What the three views over a building share: they follow it on the HUD's canvas, each frame while shown.
+class BuildingUI_Follow : public Component {
  public:
-  void SetUI(ScoutBuilding& building);
+  // When showing, placed first.
   void ShowUI(bool show);
-  void CalculateUIPos();
-  void Bind(Binder& bind) override;
+  virtual void CalculateUIPos() = 0;
 
   Ref<Node> RtfRoot;
-  Ref<Image> ImgBuildType;
-  float yOffset_bt4 = 50;
-  float yOffset_other = 80;
   Vec2 uiPos{0, 0};
   Ref<ScoutBuilding> building;
 
  protected:
-  void OnLateFrame() override;
+  void OnLateFrame() override { CalculateUIPos(); }
+  // Keeps where the building is in `uiPos`, and moves the root there, raised by `offset`, only while the squad's
+  // contact with it is `inContact`.
+  void Follow(float offset, bool inContact);
+};
+
+// The marker of a building that has not been scouted: only its kind.
+class BuildingUI_StateUnknow : public BuildingUI_Follow {
+ public:
+  void SetUI(ScoutBuilding& building);
+  void CalculateUIPos() override;
+  void Bind(Binder& bind) override;
+
+  Ref<Image> ImgBuildType;
+  float yOffset_bt4 = 50;
+  float yOffset_other = 80;
 };
 
 // The marker of a scouted building: its box class, oil, film and monster.
-class BuildingUI_StateKnow : public Component {
+class BuildingUI_StateKnow : public BuildingUI_Follow {
  public:
   void SetUI(ScoutBuilding& building);
-  void ShowUI(bool show);
-  void CalculateUIPos();
+  void CalculateUIPos() override;
   void Bind(Binder& bind) override;
 
-  Ref<Node> RtfRoot;
   Ref<Node> TrfEvacuation;
   Ref<Image> ImgEvacuation;
   Ref<Node> TrfOther;
   Ref<Image> ImgClass, ImgOil, ImgFilm, ImgMon;
   Ref<Text> TxtOilCount, TxtFilmCount;
   float yOffset = 80;
-  Vec2 uiPos{0, 0};
-  Ref<ScoutBuilding> building;
-
- protected:
-  void OnLateFrame() override;
 };
 
 // The use panel, shown while the squad stands next to a building; after a use, the rows of what it gave.
-class BuildingUI_StatePreuse : public Component {
+class BuildingUI_StatePreuse : public BuildingUI_Follow {
  public:
   void SetUI(ScoutBuilding& building);
   void SetUIUnknow(ScoutBuilding& building);
   void SetUIKnow(ScoutBuilding& building);
   void SetMoveUI(int index, const std::string& gainId, int amount, Callback<> onDone);
-  void ShowUI(bool show);
-  void CalculateUIPos();
+  void CalculateUIPos() override;
   void OnBtnUseBuildingClick();
   void Bind(Binder& bind) override;
 
-  Ref<Node> RtfRoot;
   Ref<Button> BtnUseBuilding;
   Ref<BuildingUI_StateKnow> UIKnow;
   Ref<BuildingUI_StateUnknow> UIUnknow;
@@ -93,11 +95,9 @@ class BuildingUI_StatePreuse : public Component {
   Ref<Node> RtfPreUse;
   Ref<Node> RtfMoveUIRoot;
   float yOffset = 50;
-  Vec2 uiPos{0, 0};
-  Ref<ScoutBuilding> building;
 
- protected:
-  void OnLateFrame() override;
+ private:
+  void Fill(ScoutBuilding& target, BuildingUI_Follow& shown, BuildingUI_Follow& hidden);
 };
 
 // The markers over the buildings, on the HUD's canvas, by building mark.
