@@ -21,6 +21,7 @@
 #include "roguelike/room/RoguelikeEnemyPanels.h"
 #include "roguelike/room/RoguelikeEventBox.h"
 #include "roguelike/settle/RoguelikeOverSettlement.h"
+#include "roguelike/team/RoguelikeChoices.h"
 #include "ui/topbar/TopBarManager.h"
 
 namespace velkars {
@@ -68,12 +69,23 @@ class RoguelikeMed : public GameMediator {
       if (!settlement) return Log::Debug("事件确认缺少 RoguelikeSettlement");
       map.MyUI->MyEventBox()->SelectEventCB(*settlement);
     });
-    for (const char* name : {"RoguelikeGetJobRewardBack", "RoguelikeChooseRoleBack"}) {
-      Reply(name, [](RogueMapControl& map, const Notification&) {
-        map.UpdateMapData(true, false);
-        map.CheckCreateEnemy();
-      });
-    }
+    Reply("RoguelikeGetJobRewardBack", [](RogueMapControl& map, const Notification&) {
+      map.UpdateMapData(true, false);
+      map.UpdateDoll();
+      map.MyUI->MySelectJob()->CloseView();
+      if (!map.CheckSelectChar()) map.CheckCreateEnemy();
+    });
+    Reply("RoguelikeChooseRoleBack", [](RogueMapControl& map, const Notification&) {
+      map.UpdateMapData(true, false);
+      map.UpdateDoll();
+      map.MyUI->MySelectChar()->CloseView();
+      map.CheckCreateEnemy();
+    });
+    Reply("RoguelikeChangeArmsSkinBack", [](RogueMapControl& map, const Notification&) {
+      map.UpdateDoll();
+      map.MyUI->UpdateCharStatus();
+      map.MyUI->MySelectSkin()->CloseView();
+    });
     for (const char* name : {"RoguelikeBattleStartCommonBack", "RoguelikeBattleStartMonsterBack"}) {
       Reply(name, [](RogueMapControl& map, const Notification& note) {
         EnterBattle(note);
@@ -124,9 +136,9 @@ class RoguelikeMed : public GameMediator {
         map.MyUI->TeamSupplied();
       });
     }
-    for (const char* name : {"RoguelikeGetTrainUnitBack", "RoguelikeChangeArmsSkinBack", "RoguelikeCharLevelUpBack",
-                             "RoguelikeCharCmdUpBack", "RoguelikeChangeArmsBack", "RoguelikeChangeArmsJobBack",
-                             "RoguelikeCharEquipmentBack", "RoguelikeCreateOrderBack"}) {
+    for (const char* name :
+         {"RoguelikeGetTrainUnitBack", "RoguelikeCharLevelUpBack", "RoguelikeCharCmdUpBack", "RoguelikeChangeArmsBack",
+          "RoguelikeChangeArmsJobBack", "RoguelikeCharEquipmentBack", "RoguelikeCreateOrderBack"}) {
       Reply(name, nullptr);
     }
     for (const char* name : {"RoguelikeGetBuildingBack", "RoguelikeGetRailwayBack", "RoguelikeRemoveRailwayBack",

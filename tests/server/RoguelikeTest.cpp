@@ -304,7 +304,7 @@ TEST_F(RoguelikeServer, AChoiceOffersDollsOrTeachesJobsOnceEach) {
   EXPECT_EQ(joined["userroguelikemap"].Int("charAddNum"), 1);
   EXPECT_EQ(CodeOf("roguelike/roguelikeChooseRole", "gmi=RM1&rras=" + candidates[1]), kNotAllowed);
 
-  // The other choice teaches its one job to the dolls named; the room gives it once.
+  // The other choice teaches its two jobs, a group of dolls each; the room gives them once.
   ASSERT_EQ(CodeOf("roguelike/roguelikeGetJobReward", fmt::format("gmi=RM1&gri={}&gcs={}", kAbove, running[0])),
             kNotAllowed);  // That room's choice teaches nothing.
   ASSERT_EQ(CodeOf("roguelike/roguelikeCollectTrainLine", "gmi=RM1&rtlia="), kNotAllowed);
@@ -314,12 +314,12 @@ TEST_F(RoguelikeServer, AChoiceOffersDollsOrTeachesJobsOnceEach) {
   });
   ASSERT_EQ(CodeOf("roguelike/roguelikeTriggerEvent", fmt::format("gmi=RM1&gri={}&gris=", kBelow)), "1");
   ASSERT_EQ(CodeOf("roguelike/roguelikeTriggerEventChoice", fmt::format("gmi=RM1&gri={}&ei=RE1&ci=RC6", kBelow)), "1");
-  const std::string job = fmt::format("gmi=RM1&gri={}&gcs={},{}", kBelow, running[0], running[1]);
-  EXPECT_EQ(CodeOf("roguelike/roguelikeGetJobReward", fmt::format("gmi=RM1&gri={}&gcs=x|y", kBelow)), kBadRequest);
+  const std::string job = fmt::format("gmi=RM1&gri={}&gcs={},{}|", kBelow, running[0], running[1]);
+  EXPECT_EQ(CodeOf("roguelike/roguelikeGetJobReward", fmt::format("gmi=RM1&gri={}&gcs=x|y|z", kBelow)), kBadRequest);
   const Json taught = Ask("roguelike/roguelikeGetJobReward", job);
   ASSERT_EQ(taught.Text("code"), "1") << taught.Dump();
   EXPECT_EQ(taught["userroguelikecharset"].size(), 2u);
-  EXPECT_EQ(taught["userroguelikecharset"][0].Text("jobids"), "1");
+  EXPECT_EQ(taught["userroguelikecharset"][0].Text("jobids"), "102");
   EXPECT_EQ(CodeOf("roguelike/roguelikeGetJobReward", job), kNotAllowed);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/core/Error.h"
+#include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueMapRoom.h"
@@ -24,7 +25,24 @@ void TapRoom(const DriverLine& line) {
   Fail("no {} room is in sight", line.Word(0));
 }
 
+// server put room revealed|built FIELD JSON: sets a field of the first room in that state on the stand-in, as
+// "server put" does, for a room that the run's layout places anywhere.
+void PutOnRoom(const DriverLine& line) {
+  const int wanted = line.Word(0) == "built" ? RogueMapGrid::Room_Build : RogueMapGrid::Room_Init;
+  const RogueMapControl* map = RogueMapControl::Instance.Get();
+  if (!map) Fail("no roguelike map is open");
+  for (const RoguelikePoint* point : map->MapDataList) {
+    const auto* room = dynamic_cast<const RogueMapRoom*>(point);
+    if (!room || room->Status != wanted) continue;
+    std::string_view value = Trim(std::string_view(line.text).substr(line.Word(0).size()));
+    value = Trim(value.substr(line.Word(1).size()));
+    return Driver::RunLine(fmt::format("server put roguelike.cells.{}.{} {}", room->Index, line.Word(1), value));
+  }
+  Fail("no {} room is on the map", line.Word(0));
+}
+
 [[maybe_unused]] const bool kRegistered = Driver::AddVerb("tap room", TapRoom);
+[[maybe_unused]] const bool kPutRoom = Driver::AddVerb("server put room", PutOnRoom);
 
 }  // namespace
 }  // namespace velkars

@@ -1,7 +1,7 @@
 """One small map of the roguelike mode, with two dolls."""
 
 from content.data.roguelike_base import EQUIPMENT, base_projects, growth
-from content.data.roster import DOLLS
+from content.data.roster import DOLLS, GROUND, SKY
 from content.data.rows import row_maker, season_end
 from content.data.top_bar import OIL, bar
 from packer import data_file
@@ -94,10 +94,15 @@ def bars():
             bar("RoguelikeScene", "RoguelikeOutCharInfo", "隊員情報", ())]
 
 
+# The run's jobs that an arms can take, by the doll's layer; the first is the one it starts with.
+RUN_JOBS = {GROUND: (101, 102, 103, 104), SKY: (205, 206, 207)}
+
+
 def arms(doll, tier=0):
     own = doll.arms[tier]
-    row = arms_base_data_row(armsid=own.id, armsName=own.name, charid=doll.id, jobidsStr="1,2,3",
-                                 charClass=doll.unit_class, initialJobid=1, initialSkinid=own.skins[0].id,
+    jobs = RUN_JOBS[doll.kind]
+    row = arms_base_data_row(armsid=own.id, armsName=own.name, charid=doll.id, jobidsStr=",".join(map(str, jobs)),
+                                 charClass=doll.unit_class, initialJobid=jobs[0], initialSkinid=own.skins[0].id,
                                  charReinforcement=10, cmdValue=30, improvementGrowthStr=IMPROVEMENTS[tier])
     return row | {key: "2,4,6,8,10" for key, value in row.items() if key.endswith("GrowthStr") and not value}
 
@@ -162,7 +167,7 @@ def tables():
                             map_choice_row(choiceID="RC5", choiceType=4, choiceDesc="瓦礫の下の声に応える", eventID="RE2")
                             | reward_slots_row(),
                             map_choice_row(choiceID="RC6", choiceType=1, choiceDesc="積荷の教本を読む", eventID="RE1")
-                            | reward_slots_row(jobIDRewardStr="1"),
+                            | reward_slots_row(jobIDRewardStr="102,206"),
                             # Locked until the run holds the signal box's key.
                             map_choice_row(choiceID="RC7", choiceType=1, choiceDesc="鍵で奥の木箱を開ける",
                                            eventKeyItemRequireStr="IEK001")

@@ -89,7 +89,7 @@ EQUIPMENT = (
 )
 
 # What a doll gains at levels 2 to 6: a job, a piece of equipment, another arms, and slots.
-GROWTH = dict(unlockJobidGrowthStr="0,2,0,3,0", equipmentGrowthStr="EP002,,EP003,,", equipmentSlotGrowthStr="0,1,1,1,1")
+GROWTH = dict(unlockJobidGrowthStr="0,103,0,104,0", equipmentGrowthStr="EP002,,EP003,,", equipmentSlotGrowthStr="0,1,1,1,1")
 
 
 def growth(doll):

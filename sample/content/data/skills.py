@@ -136,6 +136,16 @@ JOBS = {
     6: ("強襲", SKY, "SJ003", "敵の照準を乱しながら切り込む。", dict(powerAGRate=0.1, critDamage=10)),
     7: ("爆撃", SKY, "SJ007", "身を守りながら爆撃を続ける。", dict(armorRate=0.15, hpRate=0.1)),
 }
+# The roguelike run's own jobs, one level each: the hundreds give the group (1 ground, 2 sky), the rest the icon.
+ROGUE_JOBS = {
+    101: ("突撃戦術", GROUND, "SJ001", "前線を押し上げる遠征隊の基本戦術。", dict(powerAGRate=0.1)),
+    102: ("塹壕戦術", GROUND, "SJ002", "陣地を掘り、守りを固めて敵の波を受け止める。", dict(armorRate=0.25, hpRate=0.1)),
+    103: ("狙撃戦術", GROUND, "SJ006", "遠くの敵の足を止め、装甲の隙を突く。", dict(armorPenetrationRate=0.15, hit=5)),
+    104: ("工兵戦術", GROUND, "SJ004", "壊れた車両を前線で直しながら進む。", dict(hpRate=0.15, luck=4)),
+    205: ("制空戦術", SKY, "SJ005", "編隊を組み直し、空の優位を取る。", dict(powerAARate=0.15, dodge=4)),
+    206: ("急襲戦術", SKY, "SJ003", "低空から切り込み、敵の照準を乱す。", dict(powerAGRate=0.12, critDamage=12)),
+    207: ("爆撃戦術", SKY, "SJ007", "高度を保ったまま爆撃を続ける。", dict(armorRate=0.15, critical=6)),
+}
 # The first is the one an arms starts with.
 CLASS_JOBS = {TANK: (1, 2), DESTROYER: (3, 1), FLAK: (4, 2), ARTILLERY: (3, 4), FIGHTER: (5, 6), ATTACKER: (6, 5), BOMBER: (7, 6)}
 
@@ -164,6 +174,10 @@ def jobs():
             yield dict(nothing | grown, jobid=job_id, jobLevel=level, jobName=name, groupid=layer, playerLevelReq=level * 10,
                        mprcRate=1, description=text, meleeSkillid=melee_skill(layer), goldCost=gold_cost, itemCost=item_cost,
                        combatskilllist=f"{ref('skill', own_skill)},{melee_skill(layer)}")
+    for job_id, (name, layer, own_skill, text, bonuses) in ROGUE_JOBS.items():
+        yield dict(nothing | bonuses, jobid=job_id, jobLevel=1, jobName=name, groupid=layer, playerLevelReq=1, mprcRate=1,
+                   description=text, meleeSkillid=melee_skill(layer), goldCost="", itemCost="",
+                   combatskilllist=f"{ref('skill', own_skill)},{melee_skill(layer)}")
 
 
 ACTORS = {GROUND: "ActorGround", SKY: "ActorSky"}

@@ -15,6 +15,7 @@
 #include "roguelike/room/RoguelikeEventBox.h"
 #include "roguelike/settle/RoguelikeOverSettlement.h"
 #include "roguelike/team/RoguelikeCharView.h"
+#include "roguelike/team/RoguelikeChoices.h"
 #include "roguelike/team/RoguelikeTeamInfo.h"
 #include "roguelike/team/RoguelikeTeamList.h"
 
@@ -53,6 +54,14 @@ Roguelike_SettlementBattle* RoguelikeUIControl::MySettlementBattle() {
   return Cached(m_Roguelike_SettlementBattle, "Roguelike_Settlement_Battle", Layer::BlurUp, kFirst);
 }
 
+Roguelike_SelectJob* RoguelikeUIControl::MySelectJob() {
+  return Cached(m_Roguelike_SelectJob, "Roguelike_SelectJob", Layer::BlurUp, kFirst);
+}
+
+Roguelike_SelectChar* RoguelikeUIControl::MySelectChar() {
+  return Cached(m_Roguelike_SelectChar, "Roguelike_SelectChar", Layer::BlurUp, kFirst);
+}
+
 Roguelike_ToBattle* RoguelikeUIControl::MyToBattle() {
   return Cached(m_Roguelike_ToBattle, "Roguelike_ToBattle", Layer::BlurUp, kFirst);
 }
@@ -63,6 +72,10 @@ Roguelike_Tip* RoguelikeUIControl::MyTip() {
 
 Roguelike_EnemyGet* RoguelikeUIControl::MyEnemyGet() {
   return Cached(m_Roguelike_EnemyGet, "Roguelike_EnemyGet", Layer::BlurUp, kLast);
+}
+
+Roguelike_SelectSkin* RoguelikeUIControl::MySelectSkin() {
+  return Cached(m_Roguelike_SelectSkin, "Roguelike_SelectSkin", Layer::BlurUp, kFirst);
 }
 
 Roguelike_BaseProject* RoguelikeUIControl::MyBaseProject() {

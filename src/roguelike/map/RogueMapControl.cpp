@@ -19,6 +19,7 @@
 #include "roguelike/map/RogueMapWall.h"
 #include "roguelike/map/RogueRes.h"
 #include "roguelike/map/RoguelikeEnemy.h"
+#include "roguelike/team/RoguelikeChoices.h"
 #include "ui/topbar/TopBarManager.h"
 
 namespace velkars {
@@ -266,7 +267,11 @@ void RogueMapControl::LoadOverStart() {
   }
   switch (map ? map->MapState : -1) {
     case Map_Play:
-      CheckEvent();
+      if (const std::vector<int> jobs = PendingJobs(); !jobs.empty()) {
+        MyUI->MySelectJob()->OpenView({MyUI.Get(), &RoguelikeUIControl::SetMainScene}, jobs);
+      } else if (!CheckEvent()) {
+        CheckSelectChar();
+      }
       break;
     case Map_CreateEnemy:
       if (CurEventRoom != -1) Log::Error("an event waits while monsters are to be bred");

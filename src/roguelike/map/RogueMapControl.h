@@ -104,6 +104,12 @@ class RogueMapControl : public UIPanel, public RogueMapGrid {
   // when the run lacks it, which also drops it); without an id every view is rebuilt in the run's order.
   std::shared_ptr<RoguelikeDollInfo> UpdateDoll(const std::string& charId);
   void UpdateDoll();
+  // Opens the role choice when the map offers dolls; false when it offers none.
+  bool CheckSelectChar();
+  // The room whose answered choice hands out these jobs: the event room, else the first room that hands them out.
+  int JobRoom(const std::vector<int>& jobs) const;
+  // The jobs that an answered choice still hands out: of the event room, else of the first room that has some.
+  std::vector<int> PendingJobs() const;
 
   // Reward cards: drawn from the pool under Buffer_Item at a scale, and handed back to it. SetItemList answers
   // whether it drew any.

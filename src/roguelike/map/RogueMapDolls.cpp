@@ -2,7 +2,11 @@
 #include "app/Game.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "model/roguelike/RoguelikeDollInfo.h"
+#include "model/roguelike/RoguelikeMap.h"
+#include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
+#include "roguelike/map/RogueMapRoom.h"
+#include "roguelike/team/RoguelikeChoices.h"
 
 namespace velkars {
 
@@ -21,6 +25,32 @@ void RogueMapControl::UpdateDoll() {
   for (const auto& [id, doll] : Model().RoguelikeData()->UserRoguelikeCharDic) {
     if (auto view = RoguelikeDollInfo::GetRoguelikeDollInfo(id)) RogueDollDic.Set(id, std::move(view));
   }
+}
+
+bool RogueMapControl::CheckSelectChar() {
+  const RoguelikeMap* map = SelectMap();
+  if (!map || map->RoleOptions.empty()) return false;
+  MyUI->MySelectChar()->OpenView({MyUI.Get(), &RoguelikeUIControl::SetMainScene}, map->RoleOptions);
+  return true;
+}
+
+int RogueMapControl::JobRoom(const std::vector<int>& jobs) const {
+  if (CurEventRoom >= 0 && CheckJobSelect(CurEventRoom) == jobs) return CurEventRoom;
+  for (int i = 0; i < static_cast<int>(MapDataList.size()); ++i) {
+    const RogueMapRoom* room = GetRoomData(i);
+    if (room && room->RoomStatus && !room->RoomStatus->ChoiceInfo.empty() && CheckJobSelect(i) == jobs) return i;
+  }
+  return CurEventRoom;
+}
+
+std::vector<int> RogueMapControl::PendingJobs() const {
+  if (CurEventRoom >= 0) return CheckJobSelect(CurEventRoom);
+  for (int i = 0; i < static_cast<int>(MapDataList.size()); ++i) {
+    const RogueMapRoom* room = GetRoomData(i);
+    if (!room || !room->RoomStatus || room->RoomStatus->ChoiceInfo.empty()) continue;
+    if (std::vector<int> jobs = CheckJobSelect(i); !jobs.empty()) return jobs;
+  }
+  return {};
 }
 
 }  // namespace velkars
