@@ -5,6 +5,7 @@
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueMapRoom.h"
 #include "roguelike/room/RoguelikeEventBox.h"
+#include "roguelike/team/RoguelikeChoices.h"
 
 namespace velkars {
 
@@ -38,8 +39,8 @@ bool RogueMapControl::CheckEvent() {
 }
 
 void RogueMapControl::CheckSelectNext(const std::vector<int>& jobs) {
-  if (!jobs.empty()) Log::Info("the jobs {} wait for the job choice", Join(jobs));
-  CheckCreateEnemy();
+  if (!jobs.empty()) return MyUI->MySelectJob()->OpenView({MyUI.Get(), &RoguelikeUIControl::SetMainScene}, jobs);
+  if (!CheckSelectChar()) CheckCreateEnemy();
 }
 
 }  // namespace velkars

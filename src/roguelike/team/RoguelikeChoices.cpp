@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "model/doll/Arms.h"
 #include "model/doll/DollsDataProxy.h"
@@ -18,8 +19,10 @@
 #include "model/roguelike/RoguelikeDollInfo.h"
 #include "model/skill/Job.h"
 #include "model/skill/Skill.h"
+#include "roguelike/RoguelikeSceneController.h"
 #include "roguelike/hud/RoguelikeTopBar.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
+#include "roguelike/lobby/RoguelikeOutCharInfo.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/team/RoguelikeCard.h"
 #include "roguelike/team/RoguelikeTeamRules.h"
@@ -139,6 +142,16 @@ void Roguelike_SelectChar_Card::OnFrame() {
   ImageRound->GetNode()->Parent()->SetActive(false);
   isDown = false;
   isClick = false;
+  if (!Input::PointerHeld() || !RoguelikeSceneController::Instance) return;
+  // The doll's page is drawn beneath the blur, so the choice steps aside with it until the page closes.
+  Roguelike_SelectChar* choice = UI().MySelectChar();
+  choice->GetNode()->SetActive(false);
+  GameManager::Instance->EndBlurEffect();
+  RoguelikeSceneController::Instance->OutCharInfo()->OpenView(charId_, [choice = Ref<Roguelike_SelectChar>(choice)] {
+    if (!choice) return;
+    GameManager::Instance->StartBlurEffect();
+    choice->SetCurPanel();
+  });
 }
 
 void Roguelike_SelectChar::Bind(Binder& bind) { BIND(bind, OverButton, CardLsit, UseSprite, SelectSend, CloseView); }
