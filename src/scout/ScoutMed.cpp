@@ -2,6 +2,7 @@
 #include "app/GameMediator.h"
 #include "model/player/Settlement.h"
 #include "model/scout/ScoutDataProxy.h"
+#include "scout/ScoutRewards.h"
 #include "scout/ScoutSceneController.h"
 #include "scout/map/ScoutBuildingController.h"
 #include "scout/map/ScoutCameraMove.h"
@@ -9,7 +10,9 @@
 #include "scout/map/ScoutPlayerController.h"
 #include "scout/team/ScoutTeamController.h"
 #include "scout/ui/PopScoutIncrease.h"
+#include "scout/ui/PopScoutSettle.h"
 #include "scout/ui/ScoutPops.h"
+#include "scout/ui/ScoutUIController.h"
 #include "ui/items/PopGetItemController.h"
 
 namespace velkars {
@@ -28,11 +31,16 @@ void ShowScoutError(const std::string& code, std::function<void()> onClose = nul
   ShowRequestError(code, code == kUnavailable ? std::function<void()>(ReturnHome) : std::move(onClose));
 }
 
-// Closing the error of a refused move or use gives the map its touches back.
-std::function<void()> MapInputOn(ScoutMapController* map) {
-  return [map = Ref<ScoutMapController>(map)] {
-    if (map) map->Operate3DCtr->CanOperate(true);
-  };
+// The six reward tables of a successful end, from element `first` on.
+ScoutRewardTables TablesOf(const Notification& note, std::size_t first) {
+  ScoutRewardTables tables;
+  ScoutRewardTable* order[] = {&tables.guaranteedItems, &tables.guaranteedResources,
+                               &tables.successItems,    &tables.successResources,
+                               &tables.boxItems,        &tables.boxResources};
+  for (std::size_t table = 0; table < std::size(order); ++table) {
+    if (note.Has(first + table)) *order[table] = note.Get<ScoutRewardTable>(first + table);
+  }
+  return tables;
 }
 
 }  // namespace
@@ -56,46 +64,123 @@ class ScoutMed : public GameMediator {
       if (!note.Succeeded()) return ShowScoutError(note.Code());
       if (PopCheckHasScout* pop = root_->MadeCheckHasScout(); pop && pop->IsShowing()) pop->CloseView();
       root_->ScpScoutTeamCtr()->CloseView();
-      root_->ScpScoutMapCtr()->OpenView();
+      root_->OpenMap();
     });
-    OnReply("ScoutMoveAndMeetCallBack", [this](const Notification& note) {
-      ScoutMapController* map = root_->ScpScoutMapCtr();
-      if (!note.Succeeded()) return ShowScoutError(note.Code(), MapInputOn(map));
-      map->MapPointCtr->ResetPath();
-      map->StartMove2DestinationAnim();
-      map->MapPointCtr->StartPlayerMove();
+    On("ScoutMoveAndMeetCallBack", &ScoutMed::OnMoveAndMeet);
+    OnReply("ScoutSubmitCallBack", &ScoutMed::OnSubmit);
+    OnReply("ScoutSwitchModeCallBack", [this](const Notification& note) {
+      if (!note.Succeeded()) return ShowScoutError(note.Code());
+      root_->ScpScoutMapCtr()->SetFlightMode();
+      root_->ScpMapUICtr()->UpdateModeShow();
     });
-    OnReply("ScoutUseBuildingCallBack", [this](const Notification& note) {
-      ScoutMapController* map = root_->ScpScoutMapCtr();
-      if (!note.Succeeded()) return ShowScoutError(note.Code(), MapInputOn(map));
-      if (map->TmpSettle()) {
-        map->Operate3DCtr->CanOperate(false);
-        return map->BuildingCtr->ForceSettleAnim();
-      }
-      const auto& run = Model().ScoutData()->SpyMap;
-      map->PlayerCtr->CurOil = run ? run->Oil : 0;
-      map->BuildingCtr->ChangBuildState2Used(note.Text(1));
-      map->Hud().SetTopBar();
-      map->Hud().SetTeamData();
-      map->Hud().SetKnapsack();
-    });
-    OnReply("ScoutSubmitCallBack", [this](const Notification& note) {
-      if (!note.Succeeded()) return ShowScoutError(note.Code(), ReturnHome);
-      if (note.Int(1) != 0 && root_->UseCommonSettle) {
-        root_->ScpPopCheckHasScout()->CloseView();
-        PopGetItemController::Shared()->OpenView(note.Get<std::shared_ptr<Settlement>>(3),
-                                                 {nullptr, [] { TopBarManager::Instance().ShowTopBar(); }});
-      }
-    });
+    OnReply("ScoutUseAircraftCallBack", &ScoutMed::OnUseAircraft);
+    On("ScoutUseBuildingCallBack", &ScoutMed::OnUseBuilding);
     OnReply("ScoutFastIncreaseCallBack", [this](const Notification& note) {
       if (!note.Succeeded()) return ShowScoutError(note.Code());
       root_->ScpPopScoutIncrease()->CloseView();
       Toast(CodeText("tarmeln_0140", note.Int(1)));
       root_->ScpScoutTeamCtr()->SetBtnScout();
     });
+    On("ForceSettle", &ScoutMed::OnForceSettle);
   }
 
  private:
+  void MapInputOn() {
+    if (ScoutMapController* map = root_ ? root_->MadeMap() : nullptr) map->Operate3DCtr->CanOperate(true);
+  }
+
+  // A move that ends the run keeps the queue until the squad has met what ends it.
+  void OnMoveAndMeet(const Notification& note) {
+    if (!note.Succeeded()) {
+      NotificationHandler::RecievedNotification(note.Name());
+      return ShowScoutError(note.Code(), [this] { MapInputOn(); });
+    }
+    ScoutMapController& map = *root_->ScpScoutMapCtr();
+    if (map.TmpSettle()) {
+      NotificationHandler::HoldQueue("the squad walks to the meeting that ends the run");
+    } else {
+      NotificationHandler::RecievedNotification(note.Name());
+    }
+    map.MapPointCtr->ResetPath();
+    map.StartMove2DestinationAnim();
+    map.MapPointCtr->StartPlayerMove();
+  }
+
+  void OnSubmit(const Notification& note) {
+    if (!note.Succeeded()) return ShowScoutError(note.Code(), ReturnHome);
+    const int operation = note.Int(1);
+    const int extra = note.Int(2);
+    if (operation == 0) return root_->ScpPopScoutSettle()->OpenView(0, extra, TablesOf(note, 3));
+    auto settlement = note.Get<std::shared_ptr<Settlement>>(3);
+    if (root_->UseCommonSettle) {
+      root_->ScpPopCheckHasScout()->CloseView();
+      PopGetItemController::Shared()->OpenView(std::move(settlement),
+                                               {nullptr, [] { TopBarManager::Instance().ShowTopBar(); }});
+      return;
+    }
+    root_->ScpSecConfirm()->CloseView();
+    root_->ScpPopScoutOption()->CloseView();
+    root_->ScpPopScoutSettle()->OpenView(operation, extra, std::move(settlement));
+  }
+
+  void OnUseAircraft(const Notification& note) {
+    ScoutUIController& hud = *root_->ScpMapUICtr();
+    if (!note.Succeeded()) {
+      return ShowScoutError(note.Code(), [hud = Ref<ScoutUIController>(&hud)] {
+        if (hud) hud->OnAircraftRefused();
+      });
+    }
+    const std::string id = note.Text(1);
+    if (id.empty()) return Log::Debug("后端返回侦察机id为空，数据异常，需要查验");
+    if (id == "ac1") {
+      hud.UseAircraft1Return();
+    } else if (id == "ac2") {
+      hud.UseAircraft2Return();
+    } else if (id == "ac3") {
+      hud.UseAircraft3Return();
+    } else {
+      Log::Debug("侦察机id不在配置中，异常，请检查");
+    }
+    hud.SetTopBar();
+    root_->ScpScoutMapCtr()->BuildingCtr->ChangBuildState2Know();
+  }
+
+  // A use that kills the squad keeps the queue until its settlement.
+  void OnUseBuilding(const Notification& note) {
+    if (!note.Succeeded()) {
+      NotificationHandler::RecievedNotification(note.Name());
+      return ShowScoutError(note.Code(), [this] { MapInputOn(); });
+    }
+    ScoutMapController& map = *root_->ScpScoutMapCtr();
+    if (map.TmpSettle()) {
+      NotificationHandler::HoldQueue("the squad dies in the building");
+      map.Operate3DCtr->CanOperate(false);
+      return map.BuildingCtr->ForceSettleAnim();
+    }
+    NotificationHandler::RecievedNotification(note.Name());
+    if (const auto& run = Model().ScoutData()->SpyMap) map.PlayerCtr->CurOil = run->Oil;
+    map.BuildingCtr->ChangBuildState2Used(note.Text(1));
+    ScoutUIController& hud = *root_->ScpMapUICtr();
+    hud.SetTopBar();
+    hud.SetTeamData();
+    hud.SetKnapsack();
+  }
+
+  void OnForceSettle(const Notification& note) {
+    const std::string origin = note.Has(1) ? note.Text(1) : "";
+    if (!note.Succeeded()) {
+      ShowScoutError(note.Code(), ReturnHome);
+    } else if (note.Count() > 3) {
+      root_->ScpPopScoutSettle()->OpenView(0, note.Int(2), TablesOf(note, 3));
+    } else {
+      root_->ScpPopScoutSettle()->OpenView(1, 0, note.Get<std::shared_ptr<Settlement>>(2));
+      Model().ScoutData()->TmpSettle = nullptr;
+    }
+    if (origin == "ScoutMoveAndMeet") NotificationHandler::RecievedNotification("ScoutMoveAndMeetCallBack");
+    if (origin == "ScoutUseBuilding") NotificationHandler::RecievedNotification("ScoutUseBuildingCallBack");
+    NotificationHandler::RecievedNotification("ForceSettle");
+  }
+
   Ref<ScoutSceneController> root_;
 };
 REGISTER_MEDIATOR(ScoutMed);

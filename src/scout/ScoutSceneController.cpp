@@ -6,7 +6,10 @@
 #include "scout/team/PopScoutSelect.h"
 #include "scout/team/ScoutTeamController.h"
 #include "scout/ui/PopScoutIncrease.h"
+#include "scout/ui/PopScoutKnapsack.h"
+#include "scout/ui/PopScoutSettle.h"
 #include "scout/ui/ScoutPops.h"
+#include "scout/ui/ScoutUIController.h"
 
 namespace velkars {
 
@@ -28,6 +31,7 @@ View* ScoutSceneController::Make(Ref<View>& made, const char* name, Node* parent
 }
 
 ScoutMapController* ScoutSceneController::ScpScoutMapCtr() { return Make(map_, "ScoutMap", TrfMapRoot.Get()); }
+ScoutUIController* ScoutSceneController::ScpMapUICtr() { return Make(hud_, "ScoutMapUIPanel", TrfNormalCanvas.Get()); }
 ScoutTeamController* ScoutSceneController::ScpScoutTeamCtr() {
   if (team_) return team_.Get();
   ScoutTeamController* team = Make(team_, kTeamPanel, TrfNormalCanvas.Get());
@@ -37,6 +41,12 @@ ScoutTeamController* ScoutSceneController::ScpScoutTeamCtr() {
 }
 PopScoutSelect* ScoutSceneController::ScpPopScoutSelect() {
   return Make(select_, "PopSelectDollPanel", TrfPopCanvas.Get());
+}
+PopScoutSettle* ScoutSceneController::ScpPopScoutSettle() {
+  return Make(settle_, "PopScoutSettlePanel", TrfPopCanvas.Get());
+}
+PopScoutKnapsack* ScoutSceneController::ScpPopScoutKnapsack() {
+  return Make(knapsack_, "PopScoutKnapsack", TrfPopCanvas.Get());
 }
 PopCheckHasScout* ScoutSceneController::ScpPopCheckHasScout() {
   return Make(checkHasScout_, "PopCheckHasScout", TrfPopCanvas.Get());
@@ -82,14 +92,23 @@ void ScoutSceneController::DestroyAllPrefabs() {
     made = nullptr;
   };
   const auto nothing = [](auto&) {};
-  destroy(map_, nothing);
+  destroy(map_, [](ScoutMapController& map) { map.DestroyAll(); });
+  destroy(hud_, [](ScoutUIController& hud) { hud.DestroyAll(); });
   destroy(team_, [](ScoutTeamController& team) { team.DestroyAll(); });
+  destroy(settle_, [](PopScoutSettle& settle) { settle.DestroyAll(); });
   destroy(option_, nothing);
+  destroy(knapsack_, [](PopScoutKnapsack& knapsack) { knapsack.DestroyAll(); });
   destroy(checkHasScout_, nothing);
   destroy(select_, [](PopScoutSelect& select) { select.DestroyAll(); });
   destroy(increase_, nothing);
   destroy(secConfirm_, nothing);
   ResMgr::UnbindCpk("ScoutScene");
+}
+
+void ScoutSceneController::OpenMap() {
+  ScoutMapController& map = *ScpScoutMapCtr();
+  ScpMapUICtr()->Attach(map);
+  map.OpenView();
 }
 
 void ScoutSceneController::UpdateScoutedArea(const std::vector<std::string>& points) {

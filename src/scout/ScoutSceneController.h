@@ -47,6 +47,8 @@ class ScoutSceneController : public SceneRoot {
   ScoutUIController* MadeHud() const { return hud_.Get(); }
   PopCheckHasScout* MadeCheckHasScout() const { return checkHasScout_.Get(); }
 
+  // Hands the map its HUD and opens it on the run in progress.
+  void OpenMap();
   void DestroyAllPrefabs();
   // Adds the points not held yet, in order.
   void UpdateScoutedArea(const std::vector<std::string>& points);

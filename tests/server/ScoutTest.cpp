@@ -118,7 +118,7 @@ TEST_F(ScoutServer, BuildingsAreUsedOnceFromBesideThemAndTheExtractionPointEndsT
   standAt("31:31");
   const Json looted = Ask("spy/buildUsed", "bs=SB1-30:30&msi=");
   ASSERT_EQ(looted.Text("code"), "1") << looted.Dump();
-  EXPECT_EQ(looted["userSpyMap"].Text("boxInfo"), "B1:1");
+  EXPECT_EQ(looted["userSpyMap"].Text("boxInfo"), "N01:1");
   EXPECT_EQ(looted["userSpyMap"].Text("buildUsed"), "SB1-30:30");
   EXPECT_FALSE(looted.Has("extra"));
   EXPECT_EQ(CodeOf("spy/buildUsed", "bs=SB1-30:30&msi="), kNotAllowed);

@@ -46,3 +46,40 @@ for skin in LANDS:
     res.sprite(f"SelectTerrain_Pre_{skin}", svg((0, 0, 640, 300), view(skin, 640, 300, 2)))
     res.sprite(f"SelectTerrain_Name_{skin}", name_plate(skin))
     res.sprite(f"PopSelectDoll_PreTerrain_{skin}", svg((0, 0, 200, 120), view(skin, 200, 120, 2)))
+
+# Loot boxes by skin: wood, iron, silver, the gilded "UR" chest and the crate that monsters drop.
+BOXES = {"Wood": ("#B88A3C", "#7A5428"), "Iron": ("#8E9AAA", "#4E5868"), "Silver": ("#C8D2E0", "#6E7C94"),
+         "Gold": ("#E8B53A", "#8E6420"), "UR": ("#F2C14E", "#B8463C"), "Crate": ("#6E8A4E", "#3E5230")}
+
+
+def chest(skin, opened):
+    face, edge = BOXES[skin]
+    lid = (fill("M-42-14L-36-46H36L42-14Z", light(face, 0.15)) + line("M-42-14L-36-46H36L42-14Z", INK, 3)
+           if opened else fill(box(-44, -30, 88, 22, 6), light(face, 0.1)) + line(box(-44, -30, 88, 22, 6), INK, 3))
+    shine = glow(0, -12, 46, "#FFE7A0", 0.9) + "".join(
+        line(f"M0 -10L{x} -58", "#FFE7A0", 3, 0.8) for x in (-30, -10, 12, 32)) if opened else ""
+    body = fill(box(-40, -10, 80, 46, 6), face) + fill(box(-40, 14, 80, 22, 4), dark(face, 0.25))
+    body += line(box(-40, -10, 80, 46, 6), INK, 3) + fill(box(-8, -4, 16, 18, 3), edge) + line(box(-8, -4, 16, 18, 3), INK, 2)
+    bands = fill(box(-30, -10, 6, 46) + box(24, -10, 6, 46), edge, 0.9)
+    return shine + body + bands + lid
+
+
+def plane(kind):
+    if kind == 1:  # A light high-wing plane.
+        body = (fill("M-44 -2H40L48 2L40 6H-44Z", "#C8D2E0") + fill(box(-52, -10, 104, 6, 3), "#8E9AAA")
+                + fill("M-44 0L-56 -10V8Z", "#C8503C") + fill(oval(36, 2, 6), "#3A4C6B"))
+    elif kind == 2:  # A flying boat with its lopsided wing.
+        body = (fill("M-46 6Q-40-10 0-10Q40-10 46 6Q0 16-46 6Z", "#9AB0C8") + fill(box(-58, -18, 116, 7, 3), "#5C6E88")
+                + fill(oval(-30, 12, 10, 4), "#5C6E88") + fill(oval(30, 12, 10, 4), "#5C6E88"))
+    else:  # A long black high flyer.
+        body = (fill("M-56 2L30-4L56 0L30 4Z", "#2A2E38") + fill("M-20 0L10-26L18-26L6 0L18 26L10 26Z", "#3A3E4A")
+                + fill(oval(-10, -12, 4) + oval(-10, 12, 4), "#FF9440"))
+    return svg((-64, -40, 128, 80), place(body, turn=-12))
+
+
+for skin in BOXES:
+    res.sprite(f"Scout_Box_Knapsack_{skin}", svg((-56, -64, 112, 112), place(chest(skin, False), 0, 4, 0.9)))
+    res.sprite(f"Scout_Box_SettleClose_{skin}", svg((-56, -64, 112, 112), place(chest(skin, False), 0, 4, 1.0)))
+    res.sprite(f"Scout_Box_SettleOpen_{skin}", svg((-56, -64, 112, 112), place(chest(skin, True), 0, 4, 1.0)))
+for number in (1, 2, 3):
+    res.sprite(f"Scout_Aircraft_ac{number}", plane(number))

@@ -23,6 +23,7 @@ scout_box_data_row = row_maker("boxId skinId itemIdPool resourcePool", "boxType"
 scout_air_craft_data_row = row_maker(
     "aircraftId type scope skinId",
     "oil film")
+scout_dialogue_row = row_maker("dialogue_ac1 dialogue_ac2 dialogue_ac3", "triggerId")
 campaign_system_row = row_maker(
     "campaignsystemid battlefieldid campaignSystemItemId icon1 icon2 title battlefieldBg exchangeOfficeId "
     "battlefielditemid",
@@ -87,6 +88,38 @@ SCOUT_MAPS = [
 ]
 
 
+# What the three pilots say, one row a moment from 0 up, lines apart by "@": the navigator of the light plane, the
+# flying-boat's captain, and the high flyer.
+SCOUT_DIALOGUES = [
+    ("視界良好、偵察を始めましょう。@風向きよし。いつでも飛べます。", "艇長より。全員、持ち場についたな？@霧が薄い。今日は遠くまで見えるぞ。", "高度よし。地上の様子はすべて見えています。"),
+    ("ツバメ、準備できています。@短い滑走でいけます！", "クジラ、出せるぞ。@ゆっくりだが、よく見える艇だ。", "フクロウ、いつでも。@一周で済ませます。"),
+    ("偵察完了、戻ります。@見えたものは地図に書き込みました。", "周回を終えた。霧の下も少しは分かったろう。", "帰投します。記録はすべて送りました。"),
+    ("……", "……", "……"),
+    ("……", "……", "……"),
+    ("補給所です。燃料が残っているかも。@あの建物、補給所みたいです。", "補給所だな。使えるものは使え。", "補給所を確認。中身は不明です。"),
+    ("あれは……貴重品の匂いがします！", "珍しい造りだ。何か眠っているぞ。", "反応あり。価値の高い物資の可能性。"),
+    ("物資が置かれていそうな建物です。", "倉庫だな。箱が残っているかもしれん。", "物資庫を確認。"),
+    ("撤収地点です！ここから帰れます。@撤収地点に着きました。", "撤収地点だ。引き上げるなら今だぞ。", "撤収地点。任務を終えるならここです。"),
+    ("気をつけて、中に何かいます！", "待て、中に敵が潜んでいる。", "警告：建物内に敵影。"),
+    ("燃料の樽が見えます！", "燃料が積んである。ありがたい。", "燃料の補給が可能です。"),
+    ("フィルムが残っています。", "写真用のフィルムだ。偵察機に回せるな。", "フィルムを確認。"),
+    ("すごい、立派な箱です！", "上物の箱だ。丁寧に運べよ。", "最上級の箱を確認。"),
+    ("箱があります。開けてみましょう。", "箱だ。持って帰ろう。", "箱を確認。"),
+    ("……", "……", "……"),
+    ("……", "……", "……"),
+    ("……", "……", "……"),
+    ("……", "……", "……"),
+    ("……", "……", "……"),
+    ("……", "……", "……"),
+    ("燃料かフィルムが足りません……", "これでは飛ばせん。燃料とフィルムを確かめろ。", "資源不足。発進できません。"),
+    ("燃料が半分を切りました。", "燃料、半分だ。帰り道も考えておけ。", "燃料残量、五割以下。"),
+    ("燃料が三割を切っています。@そろそろ撤収を考えましょう。", "燃料が三割を切った。無理はするな。", "燃料残量、三割以下。"),
+    ("燃料がもうほとんどありません！", "残り一割だ。撤収地点を急げ。", "燃料残量、一割以下。危険です。"),
+    ("燃料切れです……もう動けません。", "燃料が尽きた。ここまでか……", "燃料なし。移動不能。"),
+    ("小隊が……応答がありません……", "小隊が全滅した……すまん。", "小隊の反応が消えました。"),
+]
+
+
 @data_file("SpySet")
 def scouting():
     return dict(
@@ -104,20 +137,30 @@ def scouting():
                                                          guaranteedRewardsItem="IM1001:2",
                                                          successRewardsBR="baseStamina:300")
                               for n, (map_id, _, _, _, name, event) in enumerate(SCOUT_MAPS, 2)],
-        TbSpyBuildMap=[scout_building_data_row(buildId="SB1", skinId="Building_Reward", buildType=1, commonBox="B1",
+        TbSpyBuildMap=[scout_building_data_row(buildId="SB1", skinId="Building_Reward", buildType=1, commonBox="N01",
                                                boxSkin="Wood", volume=2),
-                       scout_building_data_row(buildId="SB2", skinId="Building_RewardRare", buildType=2, commonBox="B2",
+                       scout_building_data_row(buildId="SB2", skinId="Building_RewardRare", buildType=2, commonBox="SR01",
                                                monId="mon2", volume=2),
                        scout_building_data_row(buildId="SB3", skinId="Building_SupplyPoint", buildType=3,
                                                resourcePool="oil:30,film:2", volume=2),
                        scout_building_data_row(buildId="SB4", skinId="Building_ExtractionPoint", buildType=4, volume=3)],
-        TbSpyBoxMap=[scout_box_data_row(boxId="B1", skinId="Wood", itemIdPool="IM1001:2", boxType=1),
-                     scout_box_data_row(boxId="B2", skinId="Gold", itemIdPool="IM1001:5", boxType=2)],
+        # A box's grade is the start of its id: N, R, SR, UR, and MON for what monsters drop.
+        TbSpyBoxMap=[scout_box_data_row(boxId="N01", skinId="Wood", itemIdPool="IM1001:2", boxType=1),
+                     scout_box_data_row(boxId="R01", skinId="Iron", itemIdPool="IM1004:2", resourcePool="highStamina:200",
+                                        boxType=2),
+                     scout_box_data_row(boxId="SR01", skinId="Silver", itemIdPool="IM1001:5,IT0001:2", boxType=3),
+                     scout_box_data_row(boxId="UR01", skinId="UR", itemIdPool="IM1008:1", resourcePool="gold:50",
+                                        boxType=4),
+                     scout_box_data_row(boxId="MON01", skinId="Crate", itemIdPool="IT0001:1", resourcePool="baseStamina:80",
+                                        boxType=5)],
         TbSpyMonsterMap=[scout_monster_data_row(monId="mon1", skinId="Monster_Speed", damage=30, minDistance=6),
                          scout_monster_data_row(monId="mon2", skinId="Monster_Heavy", damage=60, minDistance=6),
                          scout_monster_data_row(monId="mon3", skinId="Monster_Shine", damage=20, minDistance=6),
                          scout_monster_data_row(monId="mon4", skinId="Monster_Boss", damage=90, minDistance=8),
                          scout_monster_data_row(monId="mon5", skinId="Monster_BossShine", damage=120, minDistance=10)],
+        tbSpyScoutAircraftDialog=[scout_dialogue_row(triggerId=trigger, dialogue_ac1=first, dialogue_ac2=second,
+                                                     dialogue_ac3=third)
+                                  for trigger, (first, second, third) in enumerate(SCOUT_DIALOGUES)],
         # The third aircraft also reports what the buildings under it hold.
         TbSpyScoutAirCraft=[scout_air_craft_data_row(aircraftId=f"ac{n}", scope="true:20", film=n,
                                                      type=f"getBuildingInfo:{4 * n}" if n == 3 else f"getVision:{4 * n}")

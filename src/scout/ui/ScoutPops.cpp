@@ -3,6 +3,8 @@
 #include "app/Game.h"
 #include "model/scout/ScoutDataProxy.h"
 #include "scout/ScoutSceneController.h"
+#include "scout/map/ScoutCameraMove.h"
+#include "scout/map/ScoutMapController.h"
 
 namespace velkars {
 
@@ -98,6 +100,7 @@ void PopSecConfirm::OnBtnBackClick() { CloseView(); }
 void PopSecConfirm::OnBtnConfirmClick() {
   ScoutSceneController& root = *ScoutSceneController::Instance;
   root.UseCommonSettle = false;
+  if (ScoutMapController* map = root.MadeMap()) map->Operate3DCtr->CanOperate(false);
   NotificationHandler::Send("ScoutSubmit", {"1"});
 }
 
