@@ -183,6 +183,17 @@ REGISTER_COMMAND("ScoutFastIncrease", ScoutFastIncreaseCommand);
 
 }  // namespace
 
+ScoutRewardTable ReadScoutList(const std::string& list) {
+  ScoutRewardTable entries;
+  for (const std::string& entry : Split(list, ',')) {
+    if (entry.empty()) continue;
+    const std::size_t colon = entry.find(':');
+    const int count = colon == entry.npos ? 0 : TryParseInt(std::string_view(entry).substr(colon + 1)).value_or(0);
+    entries.emplace_back(entry.substr(0, colon), count);
+  }
+  return entries;
+}
+
 void ApplyScoutRewardList(const std::string& list, ScoutRewardTable& items, ScoutRewardTable& resources) {
   if (list.empty()) return;
   ScoutRewardTable summed;

@@ -16,6 +16,8 @@ struct ScoutRewardTables {
   ScoutRewardTable guaranteedItems, guaranteedResources, successItems, successResources, boxItems, boxResources;
 };
 
+// The entries of a list "id:count,..." in order, as they stand; a count that is missing or no whole number reads 0.
+ScoutRewardTable ReadScoutList(const std::string& list);
 // Adds one reward list ("id:count,...") to the player: items the player's table knows, the rest as resources.
 // Throws, adding nothing, on an entry without ":" or with a count that is no whole number.
 void ApplyScoutRewardList(const std::string& list, ScoutRewardTable& items, ScoutRewardTable& resources);

@@ -12,6 +12,7 @@
 #include "model/doll/TempDollWithArms.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/scout/ScoutDataProxy.h"
+#include "scout/ScoutRewards.h"
 #include "scout/ScoutSceneController.h"
 #include "scout/team/PopScoutSelect.h"
 #include "scout/ui/PopScoutIncrease.h"
@@ -37,9 +38,7 @@ std::shared_ptr<Sprite> SpriteAt(const std::vector<std::shared_ptr<Sprite>>& spr
 // The names of a reward list, "name:count,...".
 std::vector<std::string> NamesOf(const std::string& list) {
   std::vector<std::string> names;
-  for (const std::string& entry : Split(list, ',')) {
-    if (!entry.empty()) names.push_back(entry.substr(0, entry.find(':')));
-  }
+  for (const auto& [name, count] : ReadScoutList(list)) names.push_back(name);
   return names;
 }
 

@@ -4,25 +4,10 @@
 #include "app/KeltoHelper.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/scout/ScoutDataProxy.h"
+#include "scout/ScoutRewards.h"
 #include "scout/ui/ScoutRewardCards.h"
 
 namespace velkars {
-
-namespace {
-
-// "key:amount,..." in order; an entry without a whole amount counts 0.
-std::vector<std::pair<std::string, int>> Entries(const std::string& list) {
-  std::vector<std::pair<std::string, int>> entries;
-  for (const std::string& entry : Split(list, ',')) {
-    if (entry.empty()) continue;
-    const std::size_t colon = entry.find(':');
-    const int amount = colon == entry.npos ? 0 : TryParseInt(std::string_view(entry).substr(colon + 1)).value_or(0);
-    entries.emplace_back(entry.substr(0, colon), amount);
-  }
-  return entries;
-}
-
-}  // namespace
 
 REGISTER_COMPONENT(PopScoutKnapsack);
 
@@ -61,7 +46,7 @@ void PopScoutKnapsack::SetRewardsData() {
 
 void PopScoutKnapsack::AddResources(const std::string& list, Node* root,
                                     std::map<std::string, Ref<ScoutSettle_ItemCard>>& cards) {
-  for (const auto& [key, amount] : Entries(list)) {
+  for (const auto& [key, amount] : ReadScoutList(list)) {
     if (const auto held = cards.find(key); held != cards.end()) {
       held->second->AddCount(amount);
       continue;
@@ -74,7 +59,7 @@ void PopScoutKnapsack::AddResources(const std::string& list, Node* root,
 
 void PopScoutKnapsack::AddItems(const std::string& list, Node* root,
                                 std::map<std::string, Ref<ScoutSettle_ItemCard>>& cards, const char* complaint) {
-  for (const auto& [id, amount] : Entries(list)) {
+  for (const auto& [id, amount] : ReadScoutList(list)) {
     if (!Model().ItemData()->GetItem(id)) {
       Log::Debug("{}{}", id, complaint);
       continue;
@@ -90,7 +75,7 @@ void PopScoutKnapsack::AddItems(const std::string& list, Node* root,
 }
 
 void PopScoutKnapsack::AddBoxes(const std::string& list) {
-  for (const auto& [id, count] : Entries(list)) {
+  for (const auto& [id, count] : ReadScoutList(list)) {
     const ScoutBoxData* box = Lookup(Model().ScoutData()->ScoutBoxDic, id);
     if (!box) {
       Log::Debug("{}--战利品箱数据配置错误--", id);

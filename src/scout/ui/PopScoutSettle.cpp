@@ -36,14 +36,9 @@ void Merge(PopScoutSettle::Table& into, const PopScoutSettle::Table& from) {
   for (const auto& [key, amount] : from) Add(into, key, amount);
 }
 
-// "key:amount,...", each amount times `times`.
+// Each amount of the pool times `times`.
 void AddPool(PopScoutSettle::Table& into, const std::string& pool, int times) {
-  for (const std::string& entry : Split(pool, ',')) {
-    if (entry.empty()) continue;
-    const std::size_t colon = entry.find(':');
-    const int amount = colon == entry.npos ? 0 : TryParseInt(std::string_view(entry).substr(colon + 1)).value_or(0);
-    Add(into, entry.substr(0, colon), amount * times);
-  }
+  for (const auto& [key, amount] : ReadScoutList(pool)) Add(into, key, amount * times);
 }
 
 void Finish(std::string_view id) {
@@ -135,11 +130,7 @@ void PopScoutSettle::SetData() {
   Merge(DicGtAndScItem, DicSItem);
   const ScoutDataProxy& scout = *Model().ScoutData();
   mapData = scout.SpyMap;
-  for (const std::string& entry : Split(mapData ? mapData->BoxInfo : "", ',')) {
-    if (entry.empty()) continue;
-    const std::size_t colon = entry.find(':');
-    const std::string id = entry.substr(0, colon);
-    const int count = colon == entry.npos ? 0 : TryParseInt(std::string_view(entry).substr(colon + 1)).value_or(0);
+  for (const auto& [id, count] : ReadScoutList(mapData ? mapData->BoxInfo : "")) {
     const ScoutBoxData* record = scout.GetBoxData(id);
     const int grade = GradeOf(id);
     if (!record || grade < 0) continue;

@@ -14,6 +14,7 @@
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
 #include "model/scout/ScoutDataProxy.h"
+#include "scout/ScoutRewards.h"
 #include "scout/ScoutSceneController.h"
 #include "scout/map/ScoutBuildingController.h"
 #include "scout/map/ScoutBuildingUI.h"
@@ -60,14 +61,8 @@ std::vector<Health> TeamHealth(const std::string& text) {
 }
 
 std::pair<std::string, int> LastEntry(const std::string& list) {
-  const std::vector<std::string> entries = Split(list, ',');
-  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-    if (entry->empty()) continue;
-    const std::size_t colon = entry->find(':');
-    return {entry->substr(0, colon),
-            colon == entry->npos ? 0 : TryParseInt(std::string_view(*entry).substr(colon + 1)).value_or(0)};
-  }
-  return {};
+  const ScoutRewardTable entries = ReadScoutList(list);
+  return entries.empty() ? std::pair<std::string, int>() : entries.back();
 }
 
 void Show(const Ref<Node>& node, bool shown) {
