@@ -18,6 +18,7 @@
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueMapRoom.h"
 #include "roguelike/map/RoguelikeEnemy.h"
+#include "roguelike/map/RoguelikeSetMode.h"
 #include "roguelike/room/RoguelikeEnemyPanels.h"
 #include "roguelike/room/RoguelikeEventBox.h"
 #include "roguelike/settle/RoguelikeOverSettlement.h"
@@ -121,10 +122,14 @@ class RoguelikeMed : public GameMediator {
     });
     Reply("RoguelikeUseBombBack", [](RogueMapControl& map, const Notification& note) {
       map.EventMask->SetActive(true);
+      map.MyUI->MySetMode()->CloseView(true, true);
       const auto* loot = note.Find<std::shared_ptr<RoguelikeSettlement>>(1);
       Model().RoguelikeData()->BattleBombGet = loot ? *loot : nullptr;
     });
-    Reply("RoguelikeUseBridgeBack", [](RogueMapControl& map, const Notification&) { map.UpdateMapData(true, true); });
+    Reply("RoguelikeUseBridgeBack", [](RogueMapControl& map, const Notification&) {
+      map.UpdateMapData(false, true);
+      map.MyUI->MySetMode()->CloseView(true, false);
+    });
     Reply("SaveRTeamBack", [](RogueMapControl& map, const Notification&) {
       map.MyUI->TeamSaved();
       map.DrawMap(true);

@@ -7,10 +7,12 @@
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "model/roguelike/UserRoguelikeTrainLine.h"
 #include "roguelike/gen/RogueLoading.h"
+#include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueMapRoom.h"
 #include "roguelike/map/RogueRes.h"
 #include "roguelike/map/RoguelikeEnemy.h"
+#include "roguelike/map/RoguelikeSetMode.h"
 #include "tests/support/game/ScreenTest.h"
 
 namespace velkars {
@@ -260,6 +262,125 @@ TEST_F(RogueMapScreen, TheMonstersPhaseSkipsTheDeadAndClosesWhenNoneCanAct) {
   for (const Notification& note : TakeSent()) sent.push_back(note.Name());
   EXPECT_EQ(sent, std::vector<std::string>{"RoguelikeRoundEnd"});
   rogue.UserRoguelikeMonsterDic.clear();
+}
+
+// Two entered rooms side by side, with the wall between them closed, and the placement panel of the map.
+class RogueSetModeScreen : public RogueMapScreen {
+ protected:
+  RogueSetModeScreen() {
+    RogueMapControl::Instance = &map;
+    map.ResRoot->InitRes();
+    Store(Generate());
+    map.LoadingOver(true);
+    first = map.m_StartIndex;
+    for (const int step : {2, -2, 2 * map.Map_Width, -2 * map.Map_Width}) {
+      if (map.GetRoomData(first + step)) {
+        second = first + step;
+        break;
+      }
+    }
+    wall = (first + second) / 2;
+    map.CurMapData[wall] = RogueMapGrid::VoidSpace;
+    for (const int room : {first, second}) {
+      map.CurMapData[room] = RogueMapGrid::Room_Enter;
+      map.GetRoomData(room)->UpdateStatus(RogueMapGrid::Room_Enter);
+    }
+    setMode = map.MyUI->MySetMode();
+  }
+  ~RogueSetModeScreen() override { model.RoguelikeData()->UserRoguelikeMonsterDic.clear(); }
+
+  std::shared_ptr<UserRoguelikeItem> Item(const std::string& id, int number) {
+    auto item = std::make_shared<UserRoguelikeItem>();
+    item->Itemid = id;
+    item->Number = number;
+    return item;
+  }
+
+  void AddMonster(int room) {
+    auto monster = std::make_shared<UserRoguelikeMonster>();
+    monster->MonsterID = "RMN1";
+    monster->Index = room;
+    monster->State = UserRoguelikeMonster::COMMON_STATE;
+    monster->RoomIndex = room;
+    model.RoguelikeData()->UserRoguelikeMonsterDic.Set(monster->Key(), monster);
+  }
+
+  Notification Sent(std::string_view name) {
+    for (const Notification& note : TakeSent()) {
+      if (note.Name() == name) return note;
+    }
+    ADD_FAILURE() << "no " << name << " was sent";
+    return Notification("");
+  }
+
+  RoguelikePoint* Cell(int index) { return map.MapDataList[index]; }
+
+  int first = -1, second = -1, wall = -1;
+  Roguelike_SetMode* setMode = nullptr;
+};
+
+// Bombs go only on entered rooms that hold a monster, as many as are owned; a room with two is listed twice.
+TEST_F(RogueSetModeScreen, BombsAreListedRoomByRoomUpToTheOwnedCount) {
+  ASSERT_GE(second, 0);
+  AddMonster(first);
+  AddMonster(second);
+  map.UpdateEnemy(false);
+  setMode->OpenView(nullptr, Item(RogueMapControl::Item_Bomb, 3));
+  ASSERT_EQ(setMode->CurUseRoomList.size(), 2u);
+  setMode->SceneClick(Cell(second), false);
+  setMode->SceneClick(Cell(second), true);
+  setMode->SceneClick(Cell(first), false);
+  EXPECT_EQ(setMode->BombCount(), 3);
+  setMode->SceneClick(Cell(first), true);  // None left to place.
+  EXPECT_EQ(setMode->BombCount(), 3);
+  for (const auto& room : setMode->CurUseRoomList) EXPECT_FALSE(room->IsSelectEffectShown());
+  setMode->SceneClick(Cell(first), false);  // Taken back, it lights up again.
+  EXPECT_EQ(setMode->BombCount(), 2);
+  EXPECT_TRUE(map.GetRoomData(first)->IsSelectEffectShown());
+  setMode->SceneClick(Cell(first), false);
+  TakeSent();
+  setMode->SendSetData();
+  const Notification sent = Sent("RoguelikeUseBomb");
+  EXPECT_EQ(sent.Text(0), "RM1");
+  EXPECT_EQ(sent.Text(1), fmt::format("{0},{0},{1}", second, first));
+  EXPECT_EQ(sent.Text(2), RogueMapControl::Item_Bomb);
+}
+
+// A bridge is laid by its two ends; once the owned bridges are laid no room offers itself, and taking one back ends
+// the choice. Back leaves the rooms in their normal mode and runs the return action.
+TEST_F(RogueSetModeScreen, ABridgeTakesTwoTapsAndBackRestoresTheMap) {
+  ASSERT_GE(second, 0);
+  bool returned = false;
+  setMode->OpenView([&returned] { returned = true; }, Item(RogueMapControl::Item_Bridge, 1));
+  RogueMapRoom& one = *map.GetRoomData(first);
+  RogueMapRoom& other = *map.GetRoomData(second);
+  ASSERT_TRUE(setMode->CurUseWallList.contains(wall));
+  EXPECT_TRUE(one.IsSelectEffectShown());
+  setMode->SceneClick(&one, false);
+  EXPECT_TRUE(one.IsSelectTipShown());
+  EXPECT_TRUE(other.IsSelectEffectShown());
+  setMode->SceneClick(&one, false);  // The first end again drops it.
+  EXPECT_EQ(setMode->CurSelectRoom, -1);
+  setMode->SceneClick(&one, false);
+  setMode->SceneClick(&other, false);
+  EXPECT_EQ(setMode->SelectList, std::vector<int>{wall});
+  EXPECT_FALSE(one.IsSelectEffectShown());
+  EXPECT_FALSE(other.IsSelectEffectShown());
+  setMode->SceneClick(Cell(wall), false);
+  EXPECT_TRUE(setMode->SelectList.empty());
+  EXPECT_TRUE(one.IsSelectEffectShown());
+  setMode->SceneClick(&other, false);
+  setMode->SceneClick(&one, false);
+  TakeSent();
+  setMode->SendSetData();
+  EXPECT_EQ(Sent("RoguelikeUseBridge").Text(1), std::to_string(wall));
+
+  setMode->CloseView();
+  StepFor(1);
+  EXPECT_TRUE(returned);
+  EXPECT_FALSE(setMode->GetNode()->IsActive());
+  EXPECT_EQ(one.EditMode, 0);
+  EXPECT_FALSE(one.IsSelectEffectShown());
 }
 
 }  // namespace

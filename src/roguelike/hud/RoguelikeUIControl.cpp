@@ -11,6 +11,7 @@
 #include "roguelike/hud/RoguelikeMini.h"
 #include "roguelike/hud/RoguelikePopWindow.h"
 #include "roguelike/hud/RoguelikeTopBar.h"
+#include "roguelike/map/RoguelikeSetMode.h"
 #include "roguelike/room/RoguelikeEnemyPanels.h"
 #include "roguelike/room/RoguelikeEventBox.h"
 #include "roguelike/settle/RoguelikeOverSettlement.h"
@@ -86,6 +87,9 @@ Roguelike_OverSettlement* RoguelikeUIControl::MyOverSettlement() {
 }
 Roguelike_PopWindow* RoguelikeUIControl::MyPopWindow() {
   return Cached(m_Roguelike_PopWindow, "Roguelike_PopWindow", Layer::Pop, kSecondFromLast);
+}
+Roguelike_SetMode* RoguelikeUIControl::MySetMode() {
+  return Cached(m_Roguelike_SetMode, "Roguelike_SetMode", Layer::BesideHud, kFirst);
 }
 
 float RoguelikeUIControl::IndentationFor(float width, float height) {

@@ -17,6 +17,7 @@ class Roguelike_MainUI_Mini;
 class Roguelike_Menu;
 class Roguelike_OverSettlement;
 class Roguelike_PopWindow;
+class Roguelike_SetMode;
 class Roguelike_Settlement;
 class Roguelike_SettlementBattle;
 class Roguelike_SelectChar;
@@ -88,6 +89,7 @@ class RoguelikeUIControl : public Component {
   Roguelike_BaseProject* MyBaseProject();
   Roguelike_OverSettlement* MyOverSettlement();
   Roguelike_PopWindow* MyPopWindow();
+  Roguelike_SetMode* MySetMode();
   // None until it has been made.
   Roguelike_MainUI_Mini* MadeMini() const { return m_Roguelike_MainUI_Mini.Get(); }
 
@@ -115,6 +117,7 @@ class RoguelikeUIControl : public Component {
   Ref<Roguelike_BaseProject> m_Roguelike_BaseProject;
   Ref<Roguelike_OverSettlement> m_Roguelike_OverSettlement;
   Ref<Roguelike_PopWindow> m_Roguelike_PopWindow;
+  Ref<Roguelike_SetMode> m_Roguelike_SetMode;
 
   // Step 1 to 4 of making a panel: the live cached one, else a new one placed as the table says; Init where it has one.
   template <class P>

@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "engine/render/Camera.h"
 #include "model/player/PlayerDataProxy.h"
+#include "model/roguelike/RoguelikeBase.h"
 #include "model/roguelike/RoguelikeBattle.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "roguelike/RoguelikeSceneController.h"
@@ -43,7 +44,7 @@ const Mat4& RogueMapControl::MapRotate() {
 void RogueMapControl::Bind(Binder& bind) {
   UIPanel::Bind(bind);
   BIND(bind, MyLoading, EventMask, BossTip, CameraList, CameraRoot, MapRoot, Buffer_Room, Buffer_Wall, Room_Spacing,
-       Wall_Offset, ResRoot, Buffer_Enemy, Buffer_EnemySkin, MyUI, Buffer_Item);
+       Wall_Offset, ResRoot, Buffer_Enemy, Buffer_EnemySkin, MyUI, Buffer_Item, BombEffect);
 }
 
 RoguelikeMap* RogueMapControl::SelectMap() const { return Rogue().GetRoguelikeMap(SelectMapId); }
@@ -351,6 +352,8 @@ void RogueMapControl::DrawBridges() {
   RoundRemoveBridge.clear();
   for (const auto& item : Rogue().GetUserRoguelikeItemByType({UserRoguelikeItem::kMapItem})) {
     if (!item->Itemid.starts_with(Item_Bridge) || item->Operation.empty()) continue;
+    const RoguelikeItemKey* key = Lookup(Rogue().RoguelikeItemKeyDic, item->Itemid);
+    const std::string skin = "Bridge_" + (key ? key->Icon : std::string());
     for (const auto& [cell, rounds] : row::Pairs(item->Operation, ',', ':')) {
       const int wall = ParseInt(cell);
       if (wall < 0 || wall >= static_cast<int>(MapDataList.size()) || IsRoomCell(wall)) {
@@ -359,7 +362,12 @@ void RogueMapControl::DrawBridges() {
       }
       if (!MapDataList[wall]) CreateNewPoint(wall)->UpdateStatus(Wall_Show);
       MapDataList[wall]->GetNode()->SetActive(true);
-      if (rounds <= 0 && CurMapData[wall] == VoidSpace) MapDataList[wall]->UpdateStatus(Wall_Show);
+      auto* bridge = MapDataList[wall]->GetNode()->Get<RogueMapWall>();
+      if (rounds >= 1 && bridge) bridge->ChangeSkin(skin);
+      if (rounds <= 0 && CurMapData[wall] == VoidSpace) {
+        MapDataList[wall]->UpdateStatus(Wall_Show);
+        if (bridge) bridge->ChangeSkin(skin + "_L");
+      }
       if (rounds == 1) RoundRemoveBridge.push_back(wall);
     }
   }

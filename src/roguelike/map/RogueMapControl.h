@@ -122,6 +122,12 @@ class RogueMapControl : public UIPanel, public RogueMapGrid {
   // The jobs that the answered choice of a room hands out: its reward row that the server chose; none without.
   std::vector<int> CheckJobSelect(int roomIndex) const;
 
+  // The bomb and bridge placement: the HUD steps aside and the camera widens. The bombs then go off room by room,
+  // with the loot of what they killed at the end.
+  void ChangeSetMode(bool isSetMode);
+  void BombEnemy(int Power, OrderedMap<int, int> SetRooms);
+  Ref<Node> BombEffect;
+
   // Camera and presses.
   Vec3 GetRoomPost(int RoomIndex) const;
   void CenterRoom(int RoomIndex, bool isAnim = true, Callback<> cb = {}, float AnimTime = 0.5f);

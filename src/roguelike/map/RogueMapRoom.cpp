@@ -1,5 +1,8 @@
 #include "roguelike/map/RogueMapRoom.h"
 
+#include "engine/render/RenderAttributes.h"
+#include "roguelike/map/RoguelikeRingEffect.h"
+
 #include "app/Game.h"
 #include "engine/anim/Animator.h"
 #include "engine/device/Prefs.h"
@@ -25,7 +28,8 @@ constexpr float kShade[] = {0.35f, 0.65f, 0.85f, 1.0f, 1.0f};
 
 void RogueMapRoom::Bind(Binder& bind) {
   BIND(bind, CubeSprite, HUD, CubeHP, CubeHitHP, Text_CubeHP, Text_Damage, Text_EnemyCount, BuildObject, RailroadSprite,
-       RailroadBuild);
+       RailroadBuild, SelectEffect, SelectTip, HUD_SetMode, SetMode_Button, SetMode_IconImage, SetMode_IconBG,
+       SetMode_RingEffect, SetMode_ItemCount, Text_BombDamge, UseSprite, ClickSetButton);
   BIND_OPTIONAL(bind, CubeDamage);
 }
 
@@ -42,6 +46,11 @@ void RogueMapRoom::CreateRoom(RogueMapControl* script, int post, int roomType, V
   CubeHitHP->SetEnabled(false);
   Text_Damage->SetEnabled(false);
   HUD->GetNode()->SetActive(false);
+  EditMode = 0;
+  SelectEffect->SetEnabled(false);
+  SelectTip->GetNode()->SetActive(false);
+  HUD_SetMode->SetActive(false);
+  Text_BombDamge->SetEnabled(false);
 }
 
 int RogueMapRoom::SetRoomData(std::shared_ptr<RoguelikeRoomSimpleData> ServerData) {

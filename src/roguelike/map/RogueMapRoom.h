@@ -15,6 +15,7 @@ class Animator;
 class CanvasGroup;
 class Image;
 class RogueMapControl;
+class Roguelike_RingEffect;
 class SpriteRenderer;
 class Text;
 struct RoguelikeBuilding;
@@ -46,6 +47,8 @@ class RogueMapRoom : public RoguelikePoint {
   void CheckEnemyStatus(int SetMode, bool isAnim);
   // Lowers the durability at once and plays it; answers 1 when it is down to 0, plus 2 for a bulwark.
   int ShowDamage(int Damage, Callback<> ShowOver, float WaitTime);
+  // A bomb's damage to the monsters here; the durability stays.
+  void ShowBombDamage(int Damage, Callback<> ShowOver, float WaitTime);
   void RemoveBuildStatus(bool CloseHUD);
   void UpdateBuild(bool SetHP);
   // Rails towards the linked neighbours (up, down, left, right), with an end piece at a station that has one.
@@ -59,6 +62,15 @@ class RogueMapRoom : public RoguelikePoint {
   void ShowChangeCube(Callback<> OverAction);
   void ClickRoom();
   void OpenRoom();
+  // The edit modes: 0 normal, 1 and 2 the train-line screens, 3 bomb placement, 4 bridge placement. Sets the room's
+  // look for the mode and answers whether the room can be picked in it; a hidden room keeps its former mode.
+  bool ChangeEditMode(int SetEdit);
+  // The placement button: one more use on this room.
+  void ClickSetButton();
+  // The placement tip with the uses placed, counted from 2.
+  void ShowSetModeTip(bool isShow, int SetCount);
+  bool IsSelectEffectShown() const;
+  bool IsSelectTipShown() const;
   // The event of the room while it waits; empty otherwise.
   std::string GetRoomEvent() const;
 
@@ -82,6 +94,13 @@ class RogueMapRoom : public RoguelikePoint {
   Ref<SpriteRenderer> RailroadBuild;
   int MaxHP = 0;
   bool OpenHUD = false;
+  int EditMode = 0;
+  Ref<SpriteRenderer> SelectEffect, SelectTip;
+  Ref<Node> HUD_SetMode, SetMode_Button;
+  Ref<Image> SetMode_IconImage, SetMode_IconBG;
+  Ref<Roguelike_RingEffect> SetMode_RingEffect;
+  Ref<Text> SetMode_ItemCount, Text_BombDamge;
+  std::vector<std::shared_ptr<struct Sprite>> UseSprite;  // 6 the frame of the bridge mode, 7 of the bomb mode.
 
  private:
   void ShowTile();
@@ -96,6 +115,7 @@ class RogueMapRoom : public RoguelikePoint {
   Tween Anim_HUD;
   Tween ChangeFight_Anim;
   Tween Anim_ShowCube;
+  Tween Anim_Tip;
 };
 
 }  // namespace velkars

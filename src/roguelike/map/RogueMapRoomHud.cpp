@@ -9,8 +9,10 @@
 #include "engine/ui/Text.h"
 #include "engine/world/SpriteRenderer.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
+#include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueMapRoom.h"
+#include "roguelike/map/RoguelikeSetMode.h"
 #include "roguelike/map/RogueRoomRules.h"
 #include "roguelike/map/RoguelikeEnemy.h"
 
@@ -166,6 +168,11 @@ void RogueMapRoom::ShowChangeCube(Callback<> OverAction) {
 void RogueMapRoom::ClickRoom() {
   if (Status == RogueMapGrid::Room_Hide) return;
   AudioManager::PlayerSoundEffects(SoundType::Button_normal);
+  // In the placement mode a tap chooses; a room merely seen cannot be.
+  if (EditMode == 3 || EditMode == 4) {
+    if (Status != RogueMapGrid::Room_Init) MainScript->MyUI->MySetMode()->SceneClick(this, false);
+    return;
+  }
   const RoguelikeMap* map = MainScript->SelectMap();
   if (!map) return;
   if (Status == RogueMapGrid::Room_Init) {

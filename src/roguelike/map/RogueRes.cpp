@@ -73,3 +73,14 @@ std::shared_ptr<Sprite> RogueRes::GetIconRes(const std::string& name) {
 }
 
 }  // namespace velkars
+
+namespace velkars {
+
+std::shared_ptr<Sprite> RogueRes::GetBridgeSkin(const std::string& name) {
+  if (const std::shared_ptr<Sprite>* kept = OtherBridge.Find(name)) return *kept;
+  std::shared_ptr<Sprite> picture = name.empty() ? nullptr : ResMgr::GetResFormType<Sprite>(name, RunBundle());
+  OtherBridge.Set(name, picture);
+  return picture;
+}
+
+}  // namespace velkars

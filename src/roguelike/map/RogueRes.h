@@ -24,6 +24,8 @@ class RogueRes : public Component {
   Node* GetBuildRes(const std::string& name) const;
   // A picture of the run's bundle, kept once found; the empty item icon for one that the bundle lacks.
   std::shared_ptr<Sprite> GetIconRes(const std::string& name);
+  // A bridge picture of the run's bundle ("Bridge_" and an item's icon, "_L" for a lapsed one); none when it lacks it.
+  std::shared_ptr<Sprite> GetBridgeSkin(const std::string& name);
 
   // The icons of the five run resources: parts, building material, victory, railway, command material.
   std::vector<std::shared_ptr<Sprite>> Icon_Base;
@@ -32,6 +34,7 @@ class RogueRes : public Component {
   OrderedMap<std::string, Template> Enemy_Res;
   OrderedMap<std::string, Ref<Node>> Build_Res;
   OrderedMap<std::string, std::shared_ptr<Sprite>> Icon_Res;
+  OrderedMap<std::string, std::shared_ptr<Sprite>> OtherBridge;
 };
 
 }  // namespace velkars

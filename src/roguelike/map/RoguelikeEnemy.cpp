@@ -130,6 +130,13 @@ void Roguelike_Enemy::UpdateEnemy() {
   UpdateBossShow();
 }
 
+void Roguelike_Enemy::UpdateEnemy_Bomb() {
+  UpdateEnemy();
+  if (!MonsterInfo || MonsterInfo->State != UserRoguelikeMonster::DEAD_STATE) return;
+  BombDeath = true;
+  Death();
+}
+
 void Roguelike_Enemy::SetActionPoint() {
   Points = Points::Of(*MonsterInfo, RoundMaXPoint);
   UpdateActionPoint();

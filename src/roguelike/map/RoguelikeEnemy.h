@@ -48,6 +48,8 @@ class Roguelike_Enemy : public Component {
 
   void CreateEnemy(const std::string& id);
   void UpdateEnemy();
+  // After a bomb: dies when the server says so, without starting another monster's turn.
+  void UpdateEnemy_Bomb();
   void SetActionPoint();
   void UpdateActionPoint();
   void ShowHUD(bool isShow, bool ForScene, bool Death);

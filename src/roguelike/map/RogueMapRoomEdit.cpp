@@ -1,0 +1,96 @@
+#include "app/Game.h"
+#include "engine/ui/Ui.h"
+#include "engine/world/SpriteRenderer.h"
+#include "roguelike/hud/RoguelikeUIControl.h"
+#include "roguelike/map/RogueMapControl.h"
+#include "roguelike/map/RogueMapRoom.h"
+#include "roguelike/map/RoguelikeRingEffect.h"
+#include "roguelike/map/RoguelikeSetMode.h"
+
+namespace velkars {
+
+namespace {
+
+constexpr int kBombMode = 3, kBridgeMode = 4;
+constexpr int kBridgeFrame = 6, kBombFrame = 7;
+
+}  // namespace
+
+bool RogueMapRoom::IsSelectEffectShown() const { return SelectEffect->IsEnabled(); }
+bool RogueMapRoom::IsSelectTipShown() const { return SelectTip->GetNode()->IsActive(); }
+
+bool RogueMapRoom::ChangeEditMode(int SetEdit) {
+  if (Status == RogueMapGrid::Room_Hide) return false;
+  if (!Anim_Tip) {
+    const float y = SetMode_Button->AnchoredPosition().y;
+    Anim_Tip = Tween::Sequence(this)
+                   .Insert(0, Tween::AnchorPosY(SetMode_Button, y - 10, 1))
+                   .Insert(1, Tween::AnchorPosY(SetMode_Button, y, 1))
+                   .Loops(-1)
+                   .KeepAlive()
+                   .Pause();
+  }
+  EditMode = SetEdit;
+  SelectTip->GetNode()->SetActive(false);
+  const bool placing = SetEdit == kBombMode || SetEdit == kBridgeMode;
+  const bool entered = Status == RogueMapGrid::Room_Enter || Status == RogueMapGrid::Room_Build;
+  if (!placing || !entered) {
+    SelectEffect->SetEnabled(false);
+    HUD_SetMode->SetActive(false);
+    return false;
+  }
+  // The look of the placement mode: the item's icon and the mode's colour on the button and its rings.
+  Roguelike_SetMode& setMode = *MainScript->MyUI->MySetMode();
+  const Color hue = setMode.ModeColor.at(SetEdit == kBombMode ? 0 : 1);
+  SetMode_IconImage->SetSprite(setMode.Item_Icon->GetSprite());
+  SetMode_IconBG->SetColor(hue);
+  SetMode_RingEffect->ChangeRingColor(hue);
+  SelectTip->SetColor(hue);
+  Node& marker = *SelectTip->GetNode()->Child(0);
+  if (SetEdit == kBridgeMode) {
+    SelectEffect->SetEnabled(false);
+    SelectTip->SetSprite(UseSprite.at(kBridgeFrame));
+    marker.SetActive(true);
+    return false;
+  }
+  const bool target = MainScript->CheckRoomInEnemy(Index);
+  SelectEffect->SetEnabled(target);
+  SelectTip->SetSprite(UseSprite.at(kBombFrame));
+  marker.SetActive(false);
+  return target;
+}
+
+void RogueMapRoom::ShowBombDamage(int Damage, Callback<> ShowOver, float WaitTime) {
+  Anim_HP.Kill();
+  Text_BombDamge->SetText(fmt::format("-{}", Damage));
+  Text_BombDamge->SetEnabled(true);
+  Text_BombDamge->SetColor({1, 1, 1, 0});
+  Text_BombDamge->GetNode()->SetAnchoredPosition({7, 100});
+  Anim_HP = Tween::Sequence(this)
+                .Insert(0, Tween::Fade(Text_BombDamge, 1, 0.1f))
+                .Insert(0, Tween::AnchorPosY(Text_BombDamge->GetNode(), 130, 1))
+                .Insert(0.9f, Tween::Fade(Text_BombDamge, 0, 0.1f))
+                .Insert(0, Tween::DelayedCall(this, WaitTime, nullptr))
+                .OnComplete(this, [this, ShowOver = std::move(ShowOver)] {
+                  Text_BombDamge->SetEnabled(false);
+                  ShowOver();
+                });
+}
+
+void RogueMapRoom::ClickSetButton() {
+  if (EditMode == kBombMode) MainScript->MyUI->MySetMode()->SceneClick(this, true);
+}
+
+void RogueMapRoom::ShowSetModeTip(bool isShow, int SetCount) {
+  SelectTip->GetNode()->SetActive(isShow);
+  HUD_SetMode->SetActive(isShow);
+  SetMode_ItemCount->SetText(SetCount > 1 ? fmt::format("x{}", SetCount) : "");
+  if (!Anim_Tip) return;
+  if (isShow) {
+    Anim_Tip.Restart();
+  } else {
+    Anim_Tip.Pause();
+  }
+}
+
+}  // namespace velkars
