@@ -9,6 +9,7 @@
 #include "roguelike/RoguelikeSceneController.h"
 #include "roguelike/base/RoguelikeBaseProject.h"
 #include "roguelike/battle/RoguelikeToBattle.h"
+#include "roguelike/hud/RoguelikeActionSkill.h"
 #include "roguelike/hud/RoguelikeChangeRound.h"
 #include "roguelike/hud/RoguelikeMainUI.h"
 #include "roguelike/hud/RoguelikePopWindow.h"
@@ -153,10 +154,15 @@ class RoguelikeMed : public GameMediator {
         map.MyUI->UpdateUI(false);
       });
     }
-    Reply("RoguelikeBaseProjectUpBack", [](RogueMapControl& map, const Notification&) {
+    Reply("RoguelikeBaseProjectUpBack", [](RogueMapControl& map, const Notification& note) {
       map.UpdateMapData(true, false);
       if (RogueMapRoom* base = map.GetRoomData(map.m_StartIndex)) base->UpdateBaseBuild();
       map.MyUI->UpdateUI(false);
+      if (map.MyUI->BaseProjectMode == 1) {
+        map.MyUI->MyActionSkill()->ShowBuyEffect(note.Get<std::shared_ptr<RoguelikeSettlement>>(1));
+        map.UpdateDoll();
+        map.MyUI->UpdateCharStatus();
+      }
       if (map.MyUI->BaseProjectMode == 0) {
         Roguelike_BaseProject* tree = map.MyUI->MyBaseProject();
         tree->UpdatePanel();

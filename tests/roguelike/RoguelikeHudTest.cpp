@@ -3,9 +3,11 @@
 #include "engine/device/Prefs.h"
 #include "engine/ui/BackKey.h"
 #include "engine/ui/Ui.h"
+#include "model/roguelike/RoguelikeBase.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "model/roguelike/RoguelikeMap.h"
 #include "model/roguelike/RoguelikeRewards.h"
+#include "roguelike/hud/RoguelikeActionSkill.h"
 #include "roguelike/hud/RoguelikeChangeRound.h"
 #include "roguelike/hud/RoguelikeMainUI.h"
 #include "roguelike/hud/RoguelikeMenu.h"
@@ -266,6 +268,54 @@ TEST(RoguelikeMiniEvent, ALongDescriptionIsCutAtItsWidth) {
   EXPECT_EQ(Roguelike_MainUI_Mini_Event::ShortDescription(wide(31)), wide(30) + "……");
   EXPECT_EQ(Roguelike_MainUI_Mini_Event::ShortDescription(std::string(61, 'a')), std::string(60, 'a') + "……");
   EXPECT_EQ(Roguelike_MainUI_Mini_Event::ShortDescription(std::string(60, 'a')), std::string(60, 'a'));
+}
+
+TEST_F(RoguelikeScoreLines, ACommandIsInForceThenCoolsDownFromTheRoundItWasBought) {
+  RoguelikeBaseProject command;
+  command.BaseProjectid = "PJT900";
+  command.RoundContinued = 2;
+  command.RoundCooling = 5;
+  RoguelikeMap map;
+  map.BaseProjectInfos.Add("PJT900", 3);
+  const struct {
+    int round;
+    ActionSkillState::Mode mode;
+    int left;
+  } rounds[] = {{3, ActionSkillState::Active, 2},
+                {4, ActionSkillState::Active, 1},
+                {5, ActionSkillState::Cooling, 3},
+                {7, ActionSkillState::Cooling, 1},
+                {8, ActionSkillState::Available, 0}};
+  for (const auto& row : rounds) {
+    map.Rounds = row.round;
+    const ActionSkillState state = ActionSkillState::Of(command, map);
+    EXPECT_EQ(state.mode, row.mode) << row.round;
+    EXPECT_EQ(state.roundsLeft, row.left) << row.round;
+  }
+  command.PreBaseProjectids = {"SKU017"};
+  const ActionSkillState locked = ActionSkillState::Of(command, map);
+  EXPECT_EQ(locked.mode, ActionSkillState::Locked);
+  EXPECT_FALSE(locked.missing.empty());
+}
+
+TEST_F(RoguelikeScoreLines, APurchaseTellsWhatItYieldedOrThatItWentIntoForce) {
+  EXPECT_EQ(Roguelike_ActionSkill::BuyTips(nullptr, "偵察機"),
+            std::vector<std::string>{"<color=#FFC000>偵察機</color>を発動しました！"});
+  RoguelikeSettlement yield;
+  yield.Part = 2;
+  yield.CmdMaterial = 1;
+  const auto resources = Roguelike_ActionSkill::BuyTips(&yield, "偵察機");
+  ASSERT_EQ(resources.size(), 1u);
+  EXPECT_NE(resources[0].find("部品x2,指揮資材x1"), std::string::npos);
+  yield.ItemInnerDic.Add("EP001", 1);
+  EXPECT_EQ(Roguelike_ActionSkill::BuyTips(&yield, "偵察機").size(), 2u);  // And no activation tip.
+}
+
+TEST(RoguelikeActionSkillCard, ALongNameIsCutAtTwelveUnits) {
+  EXPECT_EQ(Roguelike_ActionSkill_Card::ShortName("偵察機"), "偵察機");
+  EXPECT_EQ(Roguelike_ActionSkill_Card::ShortName("高高度偵察機の発進"), "高高度偵察機..");
+  EXPECT_EQ(Roguelike_ActionSkill_Card::ShortName("abcdefghijklm"), "abcdefghijkl..");
+  EXPECT_EQ(Roguelike_ActionSkill_Card::ShortName("abcdefghijkl"), "abcdefghijkl");
 }
 
 }  // namespace

@@ -1320,6 +1320,14 @@ Json BaseProjectUp(Request& request) {
   for (const std::string& needed : SplitList(project->TextOr("preBaseProjectidsStr"))) {
     Require(Researched(map, needed), "298");
   }
+  // A command is bought again only once it has cooled down, counted from the round it was bought.
+  const std::vector<std::string> infos = SplitList(map.Text("baseProjectInfos"));
+  for (size_t i = 0; i + 1 < infos.size(); i += 2) {
+    if (infos[i] != id) continue;
+    const int cooled =
+        ParseInt(infos[i + 1]) + std::max(project->IntOr("roundCooling"), project->IntOr("roundContinued"));
+    Require(map.Int("rounds") >= cooled, kNotAllowed);
+  }
   std::vector<int> cost = Ints(project->TextOr("baseResourceCostStr"));
   const std::vector<int> raise = Ints(project->TextOr("baseResourceCostAddStr"));
   for (const std::string& raiser : SplitList(project->TextOr("baseProjectidsAddStr"))) {
@@ -1330,11 +1338,16 @@ Json BaseProjectUp(Request& request) {
   if (!owned) map["baseProjectids"] = map.Text("baseProjectids") + fmt::format("[{}]", id);
   // A command (kind 2) runs from this round.
   if (project->Int("baseProjectType") == 2) {
+    // Project ids and their start rounds, alternating.
+    const std::vector<std::string> before = SplitList(map.Text("baseProjectInfos"));
     std::vector<std::string> started;
-    for (const std::string& entry : SplitList(map.Text("baseProjectInfos"))) {
-      if (!entry.starts_with(id + ":")) started.push_back(entry);
+    for (size_t i = 0; i + 1 < before.size(); i += 2) {
+      if (before[i] == id) continue;
+      started.push_back(before[i]);
+      started.push_back(before[i + 1]);
     }
-    started.push_back(fmt::format("{}:{}", id, map.Int("rounds")));
+    started.push_back(id);
+    started.push_back(std::to_string(map.Int("rounds")));
     map["baseProjectInfos"] = Join(started, ",");
   }
   return Json::Object({{"userroguelikemap", map}, {"roguelikesettlement", Settlement({})}});

@@ -6,10 +6,13 @@
 #include "model/roguelike/RoguelikeBase.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "model/roguelike/RoguelikeMap.h"
+#include "roguelike/base/RoguelikeBaseProject.h"
+#include "roguelike/hud/RoguelikeActionSkill.h"
 #include "roguelike/hud/RoguelikeMini.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueRes.h"
+#include "roguelike/team/RoguelikeCharView.h"
 #include "roguelike/team/RoguelikeTeamList.h"
 #include "ui/text/ImageNumber.h"
 
@@ -227,17 +230,24 @@ void Roguelike_MainUI::HideMainUI(bool isHide, bool Mode) {
   }
 }
 
-void Roguelike_MainUI::OpenGeNaKu() {}
+void Roguelike_MainUI::OpenGeNaKu() {
+  RoguelikeUIControl& ui = *Controller();
+  ui.MyCharView()->OpenGeNaKu({&ui, &RoguelikeUIControl::SetMainScene});
+}
 
 void Roguelike_MainUI::OpenOrderFactory() {}
 
-void Roguelike_MainUI::OpenLaunchTactics() {}
+void Roguelike_MainUI::OpenLaunchTactics() {
+  RoguelikeUIControl& ui = *Controller();
+  ui.MyActionSkill()->OpenView({&ui, &RoguelikeUIControl::SetMainScene});
+}
 
 void Roguelike_MainUI::OpenItemBox() {}
 
 void Roguelike_MainUI::OpenMainCrity() {
   RogueMapControl& map = *RogueMapControl::Instance;
   map.CenterRoom(map.m_StartIndex, true);
+  map.MyUI->MyBaseProject()->OpenView({map.MyUI.Get(), &RoguelikeUIControl::SetMainScene});
 }
 
 void Roguelike_MainUI::Close() { MyUIAnim.Kill(); }

@@ -5,6 +5,7 @@
 #include "roguelike/base/RoguelikeBaseProject.h"
 #include "roguelike/battle/RoguelikeSettlement.h"
 #include "roguelike/battle/RoguelikeToBattle.h"
+#include "roguelike/hud/RoguelikeActionSkill.h"
 #include "roguelike/hud/RoguelikeChangeRound.h"
 #include "roguelike/hud/RoguelikeMainUI.h"
 #include "roguelike/hud/RoguelikeMenu.h"
@@ -81,6 +82,9 @@ Roguelike_SelectSkin* RoguelikeUIControl::MySelectSkin() {
 
 Roguelike_BaseProject* RoguelikeUIControl::MyBaseProject() {
   return Cached(m_Roguelike_BaseProject, "Roguelike_BaseProject", Layer::BlurUp, kFirst);
+}
+Roguelike_ActionSkill* RoguelikeUIControl::MyActionSkill() {
+  return Cached(m_Roguelike_ActionSkill, "Roguelike_ActionSkill", Layer::BlurUp, kFirst);
 }
 Roguelike_OverSettlement* RoguelikeUIControl::MyOverSettlement() {
   return Cached(m_Roguelike_OverSettlement, "Roguelike_OverSettlement", Layer::BlurUp, kFirst);

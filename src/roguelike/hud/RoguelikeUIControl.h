@@ -7,6 +7,7 @@
 
 namespace velkars {
 
+class Roguelike_ActionSkill;
 class Roguelike_BaseProject;
 class Roguelike_ChangeRound;
 class Roguelike_CharView;
@@ -87,6 +88,7 @@ class RoguelikeUIControl : public Component {
   Roguelike_EnemyGet* MyEnemyGet();
   Roguelike_SelectSkin* MySelectSkin();
   Roguelike_BaseProject* MyBaseProject();
+  Roguelike_ActionSkill* MyActionSkill();
   Roguelike_OverSettlement* MyOverSettlement();
   Roguelike_PopWindow* MyPopWindow();
   Roguelike_SetMode* MySetMode();
@@ -115,6 +117,7 @@ class RoguelikeUIControl : public Component {
   Ref<Roguelike_EnemyGet> m_Roguelike_EnemyGet;
   Ref<Roguelike_SelectSkin> m_Roguelike_SelectSkin;
   Ref<Roguelike_BaseProject> m_Roguelike_BaseProject;
+  Ref<Roguelike_ActionSkill> m_Roguelike_ActionSkill;
   Ref<Roguelike_OverSettlement> m_Roguelike_OverSettlement;
   Ref<Roguelike_PopWindow> m_Roguelike_PopWindow;
   Ref<Roguelike_SetMode> m_Roguelike_SetMode;
