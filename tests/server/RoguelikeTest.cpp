@@ -385,9 +385,11 @@ TEST_F(RoguelikeServer, ResearchNeedsItsEarlierProjectsAndCostsMoreForEachRaisin
   EXPECT_EQ(second["userroguelikemap"].Int("part"), 5);
   EXPECT_EQ(second["userroguelikemap"].Text("baseProjectids"), "[SKU001][SKU002]");
   EXPECT_EQ(CodeOf("roguelike/roguelikeBaseProjectUp", "gmi=RM1&rbpi=SKU003"), kNotEnough);  // 12 of 5 parts.
-  // A command may be bought again.
-  ASSERT_EQ(CodeOf("roguelike/roguelikeBaseProjectUp", "gmi=RM1&rbpi=PJT004"), "1");
-  EXPECT_EQ(CodeOf("roguelike/roguelikeBaseProjectUp", "gmi=RM1&rbpi=PJT004"), "1");
+  // A command starts in this round, as an id and a round, and may be bought again only once it has cooled down.
+  const Json command = Ask("roguelike/roguelikeBaseProjectUp", "gmi=RM1&rbpi=PJT004");
+  ASSERT_EQ(command.Text("code"), "1");
+  EXPECT_EQ(command["userroguelikemap"].Text("baseProjectInfos"), "PJT004,1");
+  EXPECT_EQ(CodeOf("roguelike/roguelikeBaseProjectUp", "gmi=RM1&rbpi=PJT004"), kNotAllowed);
 }
 
 TEST_F(RoguelikeServer, EquipmentComesFromTheStockOrAnotherDollAndFitsOnlyWhomItIsMadeFor) {
