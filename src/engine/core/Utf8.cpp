@@ -64,4 +64,15 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
   return text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
 }
 
+std::string CutToWidth(std::string_view text, size_t most, std::string_view tail) {
+  size_t width = 0;
+  for (size_t offset = 0; offset < text.size();) {
+    const size_t start = offset;
+    Next(text, offset);
+    width += offset - start > 1 ? 2 : 1;
+    if (width > most) return std::string(text.substr(0, start)) + std::string(tail);
+  }
+  return std::string(text);
+}
+
 }  // namespace velkars::Utf8

@@ -17,5 +17,8 @@ size_t Utf16Length(std::string_view text);
 // `start` and `count` are in characters and are clamped to the text.
 std::string Substring(std::string_view text, size_t start, size_t count = std::string::npos);
 std::string_view WithoutByteOrderMark(std::string_view text);
+// Counting 2 for a character of more than one byte and 1 for the others: the text whole while it is at most `most`
+// wide, else cut before the character that passes it, with `tail` added.
+std::string CutToWidth(std::string_view text, size_t most, std::string_view tail);
 
 }  // namespace velkars::Utf8

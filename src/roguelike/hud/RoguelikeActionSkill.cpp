@@ -1,6 +1,7 @@
 #include "roguelike/hud/RoguelikeActionSkill.h"
 
 #include "app/Game.h"
+#include "engine/core/Utf8.h"
 #include "engine/render/RenderAttributes.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Ui.h"
@@ -75,15 +76,7 @@ ActionSkillState ActionSkillState::Of(const RoguelikeBaseProject& project, const
 }
 
 std::string Roguelike_ActionSkill_Card::ShortName(const std::string& name) {
-  int width = 0;
-  for (size_t at = 0; at < name.size();) {
-    const auto lead = static_cast<unsigned char>(name[at]);
-    const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    width += length > 1 ? 2 : 1;
-    if (width > kNameWidth) return name.substr(0, at) + "..";
-    at += length;
-  }
-  return name;
+  return Utf8::CutToWidth(name, kNameWidth, "..");
 }
 
 void Roguelike_ActionSkill_Card::Bind(Binder& bind) {

@@ -1,6 +1,7 @@
 #include "roguelike/hud/RoguelikeMini.h"
 
 #include "app/Game.h"
+#include "engine/core/Utf8.h"
 #include "engine/ui/Ui.h"
 #include "roguelike/hud/RoguelikeMainUI.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
@@ -73,15 +74,7 @@ void Roguelike_MainUI_Mini_Event::ShowEvent(const Image* background, const std::
 }
 
 std::string Roguelike_MainUI_Mini_Event::ShortDescription(const std::string& description) {
-  int width = 0;
-  for (size_t at = 0; at < description.size();) {
-    const auto lead = static_cast<unsigned char>(description[at]);
-    const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    width += length > 1 ? 2 : 1;
-    if (width >= 61) return description.substr(0, at) + "……";
-    at += length;
-  }
-  return description;
+  return Utf8::CutToWidth(description, 60, "……");
 }
 
 void Roguelike_MainUI_Mini_Battle::Bind(Binder& bind) {

@@ -90,6 +90,13 @@ TEST(Utf8, CountsAndSurvivesMalformedBytes) {
   EXPECT_EQ(Utf8::Decode("\xC0\x80z\xE3\x81"), U"\uFFFD\uFFFDz\uFFFD\uFFFD");
 }
 
+TEST(Utf8, CutsToAWidthThatCountsWideCharactersTwice) {
+  EXPECT_EQ(Utf8::CutToWidth("abcd", 4, ".."), "abcd");
+  EXPECT_EQ(Utf8::CutToWidth("abcde", 4, ".."), "abcd..");
+  EXPECT_EQ(Utf8::CutToWidth("aあい", 4, "…"), "aあ…");  // The second wide one would make 5.
+  EXPECT_EQ(Utf8::CutToWidth("", 0, ".."), "");
+}
+
 TEST(DateTime, ConvertsBetweenZones) {
   const DateTime time = DateTime::FromUnixMs(DateTime::Parse("2024-02-28 20:05:09").ToUnixMs(), 9 * kHourMs);
   EXPECT_EQ(time.Format("yyyy/MM/dd H時mm:ss"), "2024/02/29 5時05:09");
