@@ -164,6 +164,8 @@ void ExpectTeamMP(const DriverLine& line) {
   Driver::AddVerb("battle rewards", TakeRewards);
   Driver::AddVerb("battle each", PlayEachTurn);
   Driver::AddVerb("battle finish", WaitForResult);
+  // A mode that settles its battles itself shows no result screen: the battle has ended.
+  Driver::AddVerb("battle over", [](const DriverLine&) { WaitForBattle(&BattleScene::isBattleOver); });
   Driver::AddVerb("battle stage", [](const DriverLine&) { WaitForBattle(&BattleScene::AnimMode); });
   Driver::AddVerb("expect mp", ExpectTeamMP);
   Driver::AddVerb("expect time-scale", ExpectTimeScale);

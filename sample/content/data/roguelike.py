@@ -175,7 +175,7 @@ def tables():
                             map_choice_row(choiceID="RC8", choiceType=3, choiceDesc="物陰に潜む群れを追い払う",
                                            battleEventsetID="RB1")
                             | reward_slots_row(baseResourceRewardStr="2,2,3,0,0", eventKeyItemRewardStr="IEKRCIbomb")],
-        roguelikemapbattleevent=[map_battle_event_row(battleEventID="RB1", eventName="遭遇戦", mobdata="ENM001,3,0",
+        roguelikemapbattleevent=[map_battle_event_row(battleEventID="RB1", eventName="遭遇戦", mobdata="ENM004,9,4|ENM007,6,6|ENM001,9,7",
                                                           landEsid="EG0003", bgm="BGM_Battle",
                                                           environmentGroundStr="EG0001,EG0001,EG0002,EG0003,"
                                                                                "EG0001,EG0005,EG0002,EG0001",

@@ -664,6 +664,28 @@ void RequireChoiceOpen(Run& run, const Json& map, const Json& choice) {
 // The first of a reward's "|"-separated rows.
 std::string FirstRow(const Json& choice, std::string_view key) { return Split(choice.TextOr(key), "|")[0]; }
 
+// The key items and equipment of a choice's first reward row go into the run's stock; the changed items are appended
+// and the gain answered as a settlement's "id,count,..." text.
+std::string GrantChoiceItems(Run& run, const Json& choice, Json& items) {
+  std::vector<std::pair<std::string, int>> gained;
+  const auto gain = [&gained](const std::string& id, int count) {
+    auto kept = std::ranges::find(gained, id, &std::pair<std::string, int>::first);
+    if (kept == gained.end()) return gained.emplace_back(id, count), void();
+    kept->second += count;
+  };
+  for (const std::string& id : SplitList(FirstRow(choice, "eventKeyItemRewardStr"))) gain(id, 1);
+  const std::vector<std::string> pieces = SplitList(FirstRow(choice, "equipmentIDRewardStr"));
+  for (size_t i = 0; i + 1 < pieces.size(); i += 2) gain(pieces[i], ParseInt(pieces[i + 1]));
+  std::vector<std::string> inner;
+  for (const auto& [id, count] : gained) {
+    Json& item = ItemOf(run, id);
+    item["number"] = item.Int("number") + count;
+    items.Append(item);
+    inner.push_back(fmt::format("{},{}", id, count));
+  }
+  return Join(inner, ",");
+}
+
 // The choice of the room's event: its cost is paid and its reward given, and the monsters breed next. A battle choice
 // only sets up its battle; the event waits until the battle is won.
 Json TriggerEventChoice(Request& request) {
@@ -695,24 +717,8 @@ Json TriggerEventChoice(Request& request) {
   const std::vector<int> reward = Ints(FirstRow(choice, "baseResourceRewardStr"));
   for (size_t i = 0; i < reward.size() && i < kResources; ++i)
     map[kResourceKeys[i]] = map.Int(kResourceKeys[i]) + reward[i];
-  // Key items and equipment go into the run's stock.
-  std::vector<std::pair<std::string, int>> gained;
-  const auto gain = [&gained](const std::string& id, int count) {
-    auto kept = std::ranges::find(gained, id, &std::pair<std::string, int>::first);
-    if (kept == gained.end()) return gained.emplace_back(id, count), void();
-    kept->second += count;
-  };
-  for (const std::string& id : SplitList(FirstRow(choice, "eventKeyItemRewardStr"))) gain(id, 1);
-  const std::vector<std::string> pieces = SplitList(FirstRow(choice, "equipmentIDRewardStr"));
-  for (size_t i = 0; i + 1 < pieces.size(); i += 2) gain(pieces[i], ParseInt(pieces[i + 1]));
   Json items = Json::Array();
-  std::vector<std::string> inner;
-  for (const auto& [id, count] : gained) {
-    Json& item = ItemOf(run, id);
-    item["number"] = item.Int("number") + count;
-    items.Append(item);
-    inner.push_back(fmt::format("{},{}", id, count));
-  }
+  const std::string inner = GrantChoiceItems(run, choice, items);
   room["state"] = kEntered;
   room["choiceInfo"] = fmt::format("{},{},0", request.Text("ei"), request.Text("ci"));
   map["mapState"] = kCreateEnemy;
@@ -725,7 +731,7 @@ Json TriggerEventChoice(Request& request) {
     if (!candidates.empty()) map["roleOptions"] = "1:" + Join(candidates, ",");
   }
   Json settlement = Settlement(reward);
-  settlement["itemInnerMap"] = Join(inner, ",");
+  settlement["itemInnerMap"] = inner;
   Json reply =
       Json::Object({{"userroguelikemap", map}, {"userroguelikeroom", room}, {"roguelikesettlement", settlement}});
   if (!items.empty()) reply["userroguelikeitemlist"] = items;
@@ -1166,10 +1172,16 @@ Json BattleSubmit(Request& request) {
   Json& room = run.Cell(context.Int("room"));
   Json reply = Json::Object({{"userroguelikearmss", arms}});
   std::vector<int> loot;
+  std::string inner;
   if (context.Text("kind") == kEventBattle) {
     if (won) {
       const Json* choice = FindIn("roguelikemapchoice", "choiceID", context.Text("choice"));
-      loot = Ints(choice ? choice->TextOr("baseResourceRewardStr") : "");
+      loot = Ints(choice ? FirstRow(*choice, "baseResourceRewardStr") : "");
+      if (choice) {
+        Json items = Json::Array();
+        inner = GrantChoiceItems(run, *choice, items);
+        if (!items.empty()) reply["userroguelikeitemlist"] = items;
+      }
       room["state"] = kEntered;
       room["choiceInfo"] = fmt::format("{},{},0", context.Text("event"), context.Text("choice"));
       map["mapState"] = kCreateEnemy;
@@ -1194,6 +1206,7 @@ Json BattleSubmit(Request& request) {
   for (size_t k = 0; k < loot.size() && k < kResources; ++k)
     map[kResourceKeys[k]] = map.Int(kResourceKeys[k]) + loot[k];
   Json settlement = Settlement(loot);
+  settlement["itemInnerMap"] = inner;
   settlement["gradeid"] = won ? 1 : 3;
   reply["roguelikesettlement"] = settlement;
   reply["userroguelikemap"] = map;

@@ -17,6 +17,7 @@
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/room/RogueBlur.h"
+#include "roguelike/team/RoguelikeCard.h"
 #include "roguelike/team/RoguelikeTeamRules.h"
 
 namespace velkars {
@@ -36,13 +37,24 @@ const RoguelikeDollInfo* DollOf(const std::string& charId) {
   return found ? found->get() : nullptr;
 }
 
+std::optional<int> KindOf(const std::string& charId) {
+  const RoguelikeDollInfo* doll = DollOf(charId);
+  return doll ? std::optional<int>(doll->CharType) : std::nullopt;
+}
+
+// The units that a supply would bring the squad back to full with.
+int SupplyNeed(const RoguelikeDollInfo& doll) {
+  return static_cast<int>(
+      std::ceil(static_cast<float>(rogue_squad::FullStrength(doll.CmdValue, doll.FoodNeed)) - doll.ArmsCount));
+}
+
 }  // namespace
 
 void Roguelike_ToBattle_AvatarPoint::Bind(Binder& bind) { BIND(bind, AvatarImage, Frame, Count, UseSprite); }
 
+// The picture keeps to the point's frame, whatever its own size.
 void Roguelike_ToBattle_AvatarPoint::OnAvatar(std::shared_ptr<Sprite> sprite) {
   AvatarImage->SetSprite(std::move(sprite));
-  AvatarImage->SetNativeSize();
 }
 
 void Roguelike_ToBattle_AvatarPoint::ShowDoll(const RoguelikeDollInfo& doll) {
@@ -147,12 +159,13 @@ void Roguelike_ToBattle_StageInfo::SetStageInfo(const RoguelikeMapBattleEvent* E
 }
 
 void Roguelike_ToBattle::Bind(Binder& bind) {
-  BIND(bind, BackGround, Button_GiveUp, ButtonImage_BattleIn, Button_Back, SuppyButton, UseSprite, MyStage, TeamSupply,
-       InBattle, GiveUp, CloseView);
+  BIND(bind, BackGround, Button_GiveUp, ButtonImage_BattleIn, Button_Back, SuppyButton, UseSprite, CardList, MyStage,
+       TeamSupply, InBattle, GiveUp, CloseView);
 }
 
 void Roguelike_ToBattle::Init() {
   GetNode()->SetActive(false);
+  for (size_t i = 0; i < CardList.size(); ++i) CardList[i]->Init(static_cast<int>(i), this);
   Anim_BackButton = Tween::Sequence(this)
                         .Append(Tween::AnchorPosX(Button_Back, -15.6f, 1))
                         .Append(Tween::AnchorPosX(Button_Back, 3.5f, 1))
@@ -203,38 +216,69 @@ void Roguelike_ToBattle::SetCurPanel() {
 }
 
 void Roguelike_ToBattle::UpdateTeamChar() {
-  const auto* team = Rogue().UserRoguelikeSingleTeamDic.Find(SetTeamID);
-  MyTeam = team ? *team : nullptr;
+  MyTeam = Lookup(Rogue().UserRoguelikeSingleTeamDic, SetTeamID);
+  if (!MyTeam) {
+    for (const Ref<Roguelike_TeamInfo_Card>& card : CardList) card->SetCard("NULL");
+    return CheckTeamStatus();
+  }
+  const rogue_team::Layout layout = rogue_team::Places(MyTeam->DollPointDic, KindOf);
+  for (const rogue_team::Placed& placed : layout.Dolls) CardList.at(placed.Place)->SetCard(placed.CharId);
+  if (!layout.Complete) return Log::Error("角色字典中没有队伍中的这个角色！");
+  // The hand-off offers no place to add a doll.
+  for (int place = layout.Sky; place < rogue_team::kRowPlaces; ++place) CardList.at(place)->SetCard("NULL");
+  for (int place = rogue_team::kRowPlaces + layout.Ground; place < rogue_team::kPlaces; ++place) {
+    CardList.at(place)->SetCard("NULL");
+  }
   CheckTeamStatus();
 }
 
 void Roguelike_ToBattle::CheckTeamStatus() {
-  bool needs = false;
-  if (MyTeam) {
-    for (const auto& [charId, place] : MyTeam->DollPointDic) {
-      const RoguelikeDollInfo* doll = DollOf(charId);
-      if (doll && static_cast<int>(std::ceil(doll->ArmsCount)) < doll->CmdValue / std::max(1, doll->FoodNeed)) {
-        needs = true;
-      }
-    }
+  SupplyList.clear();
+  for (const Ref<Roguelike_TeamInfo_Card>& card : CardList) {
+    if (!card->UpdateStatus()) SupplyList.push_back(card.Get());
   }
-  SuppyButton->SetInteractable(needs);
-  SuppyButton->Background()->SetSprite(UseSprite.at(needs ? 0 : 1));
+  const bool needed = !SupplyList.empty();
+  SuppyButton->SetInteractable(needed);
+  SuppyButton->Background()->SetSprite(UseSprite.at(needed ? 0 : 1));
 }
 
-void Roguelike_ToBattle::TeamSupply() {
-  if (!MyTeam) return;
-  NotificationHandler::Send("RoguelikeTeamRSupply", {Map().SelectMap()->MapID, MyTeam->Teamid});
+void Roguelike_ToBattle::PlaySupplied() {
+  for (Roguelike_TeamInfo_Card* card : SupplyList) card->PlayRepair();
+  CheckTeamStatus();
+}
+
+void Roguelike_ToBattle::TeamSupply() { Supply(nullptr); }
+
+void Roguelike_ToBattle::ArmsSupply(Roguelike_TeamInfo_Card* card) { Supply(card); }
+
+// The stock that is short is told, and the request goes anyway: the server supplies what it can.
+void Roguelike_ToBattle::Supply(Roguelike_TeamInfo_Card* card) {
+  const std::string& mapId = Map().SelectMap()->MapID;
+  if (card) {
+    SupplyList = {card};
+    const RoguelikeDollInfo& doll = *card->DollData;
+    if (doll.DollCount < SupplyNeed(doll)) Toast(ResMgr::GetCodeTxt("provak_RLM_11", "库存剩余不足！"));
+    NotificationHandler::Send("RoguelikeArmsRSupply", {mapId, doll.charid});
+    return;
+  }
+  for (Roguelike_TeamInfo_Card* needy : SupplyList) {
+    if (needy->DollData && needy->DollData->DollCount < SupplyNeed(*needy->DollData)) {
+      Toast(ResMgr::GetCodeTxt("provak_RLM_12", "有单位库存剩余不足！"));
+      break;
+    }
+  }
+  if (MyTeam) NotificationHandler::Send("RoguelikeTeamRSupply", {mapId, MyTeam->Teamid});
 }
 
 void Roguelike_ToBattle::TeamDelect(const std::string& CharID) {
   if (!MyTeam) return;
-  auto team = std::make_shared<UserRoguelikeSingleTeam>(*MyTeam);
-  team->DollPointDic = rogue_team::WithoutDoll(team->DollPointDic, CharID, [](const std::string& id) {
-    const RoguelikeDollInfo* doll = DollOf(id);
-    return doll ? std::optional<int>(doll->CharType) : std::nullopt;
-  });
-  NotificationHandler::Send("SaveRTeam", {team});
+  MyTeam->DollPointDic = rogue_team::WithoutDoll(MyTeam->DollPointDic, CharID, KindOf);
+  // The reply replaces the record with the server's copy.
+  NotificationHandler::Send("SaveRTeam", {Rogue().UserRoguelikeSingleTeamDic.at(SetTeamID)});
+}
+
+void Roguelike_ToBattle::OpenCharInfo(const std::string& /*CharID*/) {
+  // The doll's details come with the run's doll detail panel.
 }
 
 void Roguelike_ToBattle::InBattle() {

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/BackKey.h"
+#include "roguelike/team/RoguelikeTeamInfo.h"
 
 namespace velkars {
 
@@ -58,7 +59,7 @@ class Roguelike_ToBattle_StageInfo : public Component {
 
 // Every battle of a run passes through here: the team that will fight, both sides on a small field, supply, and the
 // battle button, which runs what the opener handed in. In a forced battle only the battle or the give-up leave it.
-class Roguelike_ToBattle : public Component {
+class Roguelike_ToBattle : public Component, public Roguelike_TeamCardOwner {
  public:
   static constexpr int kEventMode = 0;   // A choice of a room's event.
   static constexpr int kGuardMode = 1;   // The garrison that the player chose against a monster.
@@ -75,7 +76,14 @@ class Roguelike_ToBattle : public Component {
   // Closes for the battle that has started: the opener's panel is not shown again.
   void CloseForBattle();
   void TeamSupply();
-  void TeamDelect(const std::string& CharID);
+  // The cards in SupplyList show their repair, and the supply state is read again.
+  void PlaySupplied();
+
+  // What the team cards ask of the panel.
+  int TeamID() const override { return SetTeamID; }
+  void ArmsSupply(Roguelike_TeamInfo_Card* card) override;
+  void TeamDelect(const std::string& CharID) override;
+  void OpenCharInfo(const std::string& CharID) override;
   void InBattle();
   void GiveUp();
 
@@ -87,14 +95,18 @@ class Roguelike_ToBattle : public Component {
   Ref<Button> SuppyButton;
   // Supply on, off; the battle button, that of a chosen garrison; the background of modes 0 and 1, of mode 2.
   std::vector<std::shared_ptr<Sprite>> UseSprite;
+  std::vector<Ref<Roguelike_TeamInfo_Card>> CardList;  // 0 to 3 the sky row, 4 to 7 the ground row.
   Ref<Roguelike_ToBattle_StageInfo> MyStage;
-  std::shared_ptr<UserRoguelikeSingleTeam> MyTeam;
+  std::vector<Roguelike_TeamInfo_Card*> SupplyList;
+  UserRoguelikeSingleTeam* MyTeam = nullptr;
   const RoguelikeMapBattleEvent* BattleEvent = nullptr;
   Callback<> Action_InBattle, Action_GiveUp, BeforeBack;
   bool isCloseBlur = false;
   int CurMode = kEventMode;
 
  private:
+  void Supply(Roguelike_TeamInfo_Card* card);
+
   Tween Anim_BackButton;
   BackKeyHold key_{this};
 };

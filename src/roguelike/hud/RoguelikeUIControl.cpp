@@ -163,10 +163,12 @@ void RoguelikeUIControl::TeamSaved() {
   MainUI->TeamList->UpdateTeamInfo(false);
   if (TeamChangeMode == 0 && m_Roguelike_CharView) m_Roguelike_CharView->TeamSaved();
   if (TeamChangeMode == 1 && m_Roguelike_TeamInfo) m_Roguelike_TeamInfo->UpdateTeamChar();
+  if (TeamChangeMode == 2 && m_Roguelike_ToBattle) m_Roguelike_ToBattle->UpdateTeamChar();
 }
 
 void RoguelikeUIControl::TeamSupplied() {
   if (TeamChangeMode == 1 && m_Roguelike_TeamInfo) m_Roguelike_TeamInfo->PlaySupplied();
+  if (TeamChangeMode == 2 && m_Roguelike_ToBattle) m_Roguelike_ToBattle->PlaySupplied();
   MainUI->TeamList->UpdateTeamInfo(false);
 }
 
