@@ -33,7 +33,8 @@ TEST_F(ScoutServer, ARunCostsAChanceAndItsEntryAndContinuesAsItWas) {
   EXPECT_EQ(started["userSpyMap"].Text("fogInfo"), "迷雾");
   const Json info = Ask("spy/info");
   EXPECT_EQ(info.Text("spyId"), "SP1");
-  EXPECT_EQ(info.Int("extra"), 0);
+  // What the client sends back to continue; "0" asks for a new run.
+  EXPECT_EQ(info.Int("extra"), 1);
   EXPECT_EQ(CodeOf("spy/init", "si=SP1&td=x&e=0"), kNotAllowed);
   EXPECT_EQ(Ask("spy/init", "si=SP1&td=&e=0").Text("code"), kNotAllowed);
   EXPECT_EQ(Ask("spy/init", "si=SP1&td=&e=1")["userSpyMap"].Text("playerPosition"), "30:50");

@@ -11,6 +11,7 @@ namespace {
 
 constexpr char kBadPath[] = "A010034";
 constexpr char kNoRun[] = "501";
+constexpr int kContinuable = 1;
 constexpr int kGrid = 100;
 constexpr int kMonsters = 5;
 constexpr int kStepDistance = 4;
@@ -108,7 +109,8 @@ class Scout {
                              {"monsterCount", "0"},
                              {"oil", map.Int("initialOli")},
                              {"film", map.Int("initialFilm")},
-                             {"extra", 0},
+                             // What a continuing init sends back; "0" there asks for a new run.
+                             {"extra", kContinuable},
                              {"stepDistance", kStepDistance},
                              {"mode", 0},
                              {"initTime", Now()}});
