@@ -19,6 +19,7 @@
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueMapRoom.h"
 #include "roguelike/map/RoguelikeEnemy.h"
+#include "roguelike/map/RoguelikeSceneObject.h"
 #include "roguelike/map/RoguelikeSetMode.h"
 #include "roguelike/room/RoguelikeEnemyPanels.h"
 #include "roguelike/room/RoguelikeEventBox.h"
@@ -135,7 +136,10 @@ class RoguelikeMed : public GameMediator {
       map.MyUI->TeamSaved();
       map.DrawMap(true);
     });
-    Reply("RoguelikeTeamGarrisonBack", [](RogueMapControl& map, const Notification&) { map.DrawMap(true); });
+    Reply("RoguelikeTeamGarrisonBack", [](RogueMapControl& map, const Notification&) {
+      map.DrawMap(true);
+      map.MySceneObject->UpdateStatus();
+    });
     for (const char* name : {"RoguelikeArmsRSupplyBack", "RoguelikeTeamRSupplyBack"}) {
       Reply(name, [](RogueMapControl& map, const Notification&) {
         map.UpdateDoll();
@@ -152,6 +156,7 @@ class RoguelikeMed : public GameMediator {
       Reply(name, [](RogueMapControl& map, const Notification&) {
         map.UpdateMapData(true, false);
         map.MyUI->UpdateUI(false);
+        map.MySceneObject->UpdateStatus();
       });
     }
     Reply("RoguelikeBaseProjectUpBack", [](RogueMapControl& map, const Notification& note) {

@@ -12,6 +12,7 @@
 #include "roguelike/map/RogueMapRoom.h"
 #include "roguelike/map/RogueRes.h"
 #include "roguelike/map/RoguelikeEnemy.h"
+#include "roguelike/map/RoguelikeSceneObject.h"
 #include "roguelike/map/RoguelikeSetMode.h"
 #include "tests/support/game/ScreenTest.h"
 
@@ -262,6 +263,42 @@ TEST_F(RogueMapScreen, TheMonstersPhaseSkipsTheDeadAndClosesWhenNoneCanAct) {
   for (const Notification& note : TakeSent()) sent.push_back(note.Name());
   EXPECT_EQ(sent, std::vector<std::string>{"RoguelikeRoundEnd"});
   rogue.UserRoguelikeMonsterDic.clear();
+}
+
+// The close-up keeps one copy of a monster, on its own layer, and redraws only a room that it shows.
+TEST_F(RogueMapScreen, TheCloseUpShowsOneCopyOfAMonsterAndRedrawsOnlyARoom) {
+  RogueMapControl::Instance = &map;
+  map.ResRoot->InitRes();
+  Store(Generate());
+  map.LoadingOver(true);
+  Roguelike_SceneObject& closeUp = *map.MySceneObject;
+  closeUp.Init(*map.ResRoot);
+  const int made = closeUp.Root_Enemy->ChildCount();
+  closeUp.ShowSceneObject(std::string("Enemy_Gnawer"));
+  closeUp.ShowSceneObject(std::string("Enemy_Gnawer"));
+  EXPECT_EQ(closeUp.Root_Enemy->ChildCount(), std::max(made, 1));
+  const Node* gnawer = closeUp.Root_Enemy->Find("Enemy_Gnawer").Get();
+  ASSERT_NE(gnawer, nullptr);
+  EXPECT_TRUE(gnawer->IsActive());
+  EXPECT_EQ(gnawer->Layer(), closeUp.GetNode()->Layer());
+  EXPECT_NE(gnawer->Layer(), map.MapRoot->Layer());
+  EXPECT_EQ(closeUp.CurRoom, -1);
+
+  RogueMapRoom& base = *map.GetRoomData(map.m_StartIndex);
+  closeUp.ShowSceneObject(map.m_StartIndex);
+  EXPECT_EQ(closeUp.CurRoom, map.m_StartIndex);
+  EXPECT_EQ(closeUp.CubeSprite->GetSprite(), base.CubeSprite->GetSprite());
+  EXPECT_EQ(closeUp.BuildObject->IsActive(), base.BuildObject->IsActive());
+  closeUp.CubeSprite->SetSprite(nullptr);
+  closeUp.UpdateStatus();
+  EXPECT_EQ(closeUp.CubeSprite->GetSprite(), base.CubeSprite->GetSprite());
+
+  closeUp.ShowSceneObject(std::string("Enemy_Gnawer"));
+  closeUp.CubeSprite->SetSprite(nullptr);
+  closeUp.UpdateStatus();
+  EXPECT_EQ(closeUp.CubeSprite->GetSprite(), nullptr);
+  closeUp.Close();
+  EXPECT_FALSE(closeUp.IsShown());
 }
 
 // Two entered rooms side by side, with the wall between them closed, and the placement panel of the map.

@@ -20,6 +20,7 @@
 #include "roguelike/map/RogueMapWall.h"
 #include "roguelike/map/RogueRes.h"
 #include "roguelike/map/RoguelikeEnemy.h"
+#include "roguelike/map/RoguelikeSceneObject.h"
 #include "roguelike/team/RoguelikeChoices.h"
 #include "ui/topbar/TopBarManager.h"
 
@@ -44,7 +45,7 @@ const Mat4& RogueMapControl::MapRotate() {
 void RogueMapControl::Bind(Binder& bind) {
   UIPanel::Bind(bind);
   BIND(bind, MyLoading, EventMask, BossTip, CameraList, CameraRoot, MapRoot, Buffer_Room, Buffer_Wall, Room_Spacing,
-       Wall_Offset, ResRoot, Buffer_Enemy, Buffer_EnemySkin, MyUI, Buffer_Item, BombEffect);
+       Wall_Offset, ResRoot, Buffer_Enemy, Buffer_EnemySkin, MyUI, Buffer_Item, BombEffect, MySceneObject);
 }
 
 RoguelikeMap* RogueMapControl::SelectMap() const { return Rogue().GetRoguelikeMap(SelectMapId); }
@@ -72,6 +73,7 @@ void RogueMapControl::OpenRogueMap() {
   if (!map) return Log::Error("no roguelike map \"{}\" to open", SelectMapId);
   MyLoading->CreateLoading(map->MapState == Map_Normal);
   ResRoot->InitRes();
+  MySceneObject->Init(*ResRoot);
   CheckBGM();
   if (map->MapState == Map_Normal) {
     MyLoading->Set_DataMap(Owned([this] { CreateMap(); }));

@@ -21,6 +21,7 @@ class RogueMapRoom;
 class RogueRes;
 class RoguelikeUIControl;
 class Roguelike_Enemy;
+class Roguelike_SceneObject;
 struct RoguelikeDollInfo;
 struct RoguelikeMap;
 
@@ -127,6 +128,7 @@ class RogueMapControl : public UIPanel, public RogueMapGrid {
   void ChangeSetMode(bool isSetMode);
   void BombEnemy(int Power, OrderedMap<int, int> SetRooms);
   Ref<Node> BombEffect;
+  Ref<Roguelike_SceneObject> MySceneObject;  // The close-up of one room or monster.
 
   // Camera and presses.
   Vec3 GetRoomPost(int RoomIndex) const;

@@ -26,6 +26,7 @@ class RogueRes : public Component {
   std::shared_ptr<Sprite> GetIconRes(const std::string& name);
   // A bridge picture of the run's bundle ("Bridge_" and an item's icon, "_L" for a lapsed one); none when it lacks it.
   std::shared_ptr<Sprite> GetBridgeSkin(const std::string& name);
+  const OrderedMap<std::string, Template>& EnemyTemplates() const { return Enemy_Res; }
 
   // The icons of the five run resources: parts, building material, victory, railway, command material.
   std::vector<std::shared_ptr<Sprite>> Icon_Base;
