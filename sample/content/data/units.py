@@ -179,6 +179,8 @@ ENEMY_STATS = {"001": (70, 26, 26, 38, "WE01"), "002": (90, 32, 34, 32, "WE02"),
                "007": (620, 62, 46, 30, "WE07,ST001"), "008": (760, 64, 42, 44, "WE08")}
 # Points that a storm of its own takes off every blow first.
 ENEMY_SHIELDS = {"008": dict(shield=400)}
+# Active skills that the server adds to an enemy when its details are asked for; only the stand-in reads "rushSkills".
+SERVER_SKILLS = {"001": "SJ003"}
 
 
 @data_file("EnemyDataSet")
@@ -194,6 +196,8 @@ def enemies():
                    baseLuckRating=3, baseReac=reaction)
         # The keys "shield" and "transformsInto" are for the stand-in's referee.
         row |= ENEMY_SHIELDS.get(enemy.key, {})
+        if enemy.key in SERVER_SKILLS:
+            row["rushSkills"] = joined(ref("skill", each) for each in SERVER_SKILLS[enemy.key].split(","))
         if "ST001" not in skills:
             yield row
             continue
