@@ -23,6 +23,7 @@
 #include "roguelike/map/RoguelikeSetMode.h"
 #include "roguelike/room/RoguelikeEnemyPanels.h"
 #include "roguelike/room/RoguelikeEventBox.h"
+#include "roguelike/room/RoguelikeRoomBox.h"
 #include "roguelike/settle/RoguelikeOverSettlement.h"
 #include "roguelike/team/RoguelikeChoices.h"
 #include "ui/topbar/TopBarManager.h"
@@ -151,8 +152,16 @@ class RoguelikeMed : public GameMediator {
           "RoguelikeChangeArmsJobBack", "RoguelikeCharEquipmentBack", "RoguelikeCreateOrderBack"}) {
       Reply(name, nullptr);
     }
-    for (const char* name : {"RoguelikeGetBuildingBack", "RoguelikeGetRailwayBack", "RoguelikeRemoveRailwayBack",
-                             "RoguelikeCreateTrainLineBack", "RoguelikeStopTrainLineBack"}) {
+    // The room box follows its room's railway, also while it is hidden.
+    for (const char* name : {"RoguelikeGetRailwayBack", "RoguelikeRemoveRailwayBack"}) {
+      Reply(name, [](RogueMapControl& map, const Notification&) {
+        map.UpdateMapData(true, false);
+        map.MyUI->UpdateUI(false);
+        map.MyUI->MyRoomBox()->SetPanelStatus();
+      });
+    }
+    for (const char* name :
+         {"RoguelikeGetBuildingBack", "RoguelikeCreateTrainLineBack", "RoguelikeStopTrainLineBack"}) {
       Reply(name, [](RogueMapControl& map, const Notification&) {
         map.UpdateMapData(true, false);
         map.MyUI->UpdateUI(false);

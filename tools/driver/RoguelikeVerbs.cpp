@@ -9,9 +9,14 @@
 namespace velkars {
 namespace {
 
-// tap room revealed|built: taps the first room of the roguelike map in that state, where it stands on screen.
+int StateNamed(std::string_view name) {
+  if (name == "built") return RogueMapGrid::Room_Build;
+  return name == "entered" ? RogueMapGrid::Room_Enter : RogueMapGrid::Room_Init;
+}
+
+// tap room revealed|entered|built: taps the first room of the roguelike map in that state, where it stands on screen.
 void TapRoom(const DriverLine& line) {
-  const int wanted = line.Word(0) == "built" ? RogueMapGrid::Room_Build : RogueMapGrid::Room_Init;
+  const int wanted = StateNamed(line.Word(0));
   const RogueMapControl* map = RogueMapControl::Instance.Get();
   if (!map) Fail("no roguelike map is open");
   for (const RoguelikePoint* point : map->MapDataList) {
@@ -25,10 +30,10 @@ void TapRoom(const DriverLine& line) {
   Fail("no {} room is in sight", line.Word(0));
 }
 
-// server put room revealed|built FIELD JSON: sets a field of the first room in that state on the stand-in, as
+// server put room revealed|entered|built FIELD JSON: sets a field of the first room in that state on the stand-in, as
 // "server put" does, for a room that the run's layout places anywhere.
 void PutOnRoom(const DriverLine& line) {
-  const int wanted = line.Word(0) == "built" ? RogueMapGrid::Room_Build : RogueMapGrid::Room_Init;
+  const int wanted = StateNamed(line.Word(0));
   const RogueMapControl* map = RogueMapControl::Instance.Get();
   if (!map) Fail("no roguelike map is open");
   for (const RoguelikePoint* point : map->MapDataList) {

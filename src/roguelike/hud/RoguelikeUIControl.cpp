@@ -15,6 +15,7 @@
 #include "roguelike/map/RoguelikeSetMode.h"
 #include "roguelike/room/RoguelikeEnemyPanels.h"
 #include "roguelike/room/RoguelikeEventBox.h"
+#include "roguelike/room/RoguelikeRoomBox.h"
 #include "roguelike/settle/RoguelikeOverSettlement.h"
 #include "roguelike/team/RoguelikeCharView.h"
 #include "roguelike/team/RoguelikeChoices.h"
@@ -66,6 +67,10 @@ Roguelike_SelectChar* RoguelikeUIControl::MySelectChar() {
 
 Roguelike_ToBattle* RoguelikeUIControl::MyToBattle() {
   return Cached(m_Roguelike_ToBattle, "Roguelike_ToBattle", Layer::BlurUp, kFirst);
+}
+
+Roguelike_RoomBox* RoguelikeUIControl::MyRoomBox() {
+  return Cached(m_Roguelike_RoomBox, "Roguelike_RoomBox", Layer::BlurUp, kFirst);
 }
 
 Roguelike_Tip* RoguelikeUIControl::MyTip() {

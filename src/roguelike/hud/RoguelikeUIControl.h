@@ -18,6 +18,7 @@ class Roguelike_MainUI_Mini;
 class Roguelike_Menu;
 class Roguelike_OverSettlement;
 class Roguelike_PopWindow;
+class Roguelike_RoomBox;
 class Roguelike_SetMode;
 class Roguelike_Settlement;
 class Roguelike_SettlementBattle;
@@ -84,6 +85,7 @@ class RoguelikeUIControl : public Component {
   Roguelike_SelectJob* MySelectJob();
   Roguelike_SelectChar* MySelectChar();
   Roguelike_ToBattle* MyToBattle();
+  Roguelike_RoomBox* MyRoomBox();
   Roguelike_Tip* MyTip();
   Roguelike_EnemyGet* MyEnemyGet();
   Roguelike_SelectSkin* MySelectSkin();
@@ -113,6 +115,7 @@ class RoguelikeUIControl : public Component {
   Ref<Roguelike_SelectJob> m_Roguelike_SelectJob;
   Ref<Roguelike_SelectChar> m_Roguelike_SelectChar;
   Ref<Roguelike_ToBattle> m_Roguelike_ToBattle;
+  Ref<Roguelike_RoomBox> m_Roguelike_RoomBox;
   Ref<Roguelike_Tip> m_Roguelike_Tip;
   Ref<Roguelike_EnemyGet> m_Roguelike_EnemyGet;
   Ref<Roguelike_SelectSkin> m_Roguelike_SelectSkin;

@@ -120,6 +120,8 @@ class RogueMapControl : public UIPanel, public RogueMapGrid {
   // The run's stock of a resource: parts, building material, victory, railway, command material; 0 for another.
   int GetUserRes(int index) const;
   bool CheckRoomInEnemy(int index) const;
+  // Whether a neighbour (up, down, right, left) of the room is built.
+  bool CheckRoomShowMenu(int index) const;
   // The jobs that the answered choice of a room hands out: its reward row that the server chose; none without.
   std::vector<int> CheckJobSelect(int roomIndex) const;
 

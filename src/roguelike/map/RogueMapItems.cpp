@@ -153,6 +153,13 @@ int RogueMapControl::GetUserRes(int index) const {
 
 bool RogueMapControl::CheckRoomInEnemy(int index) const { return !GetRoomEnemy(index).empty(); }
 
+bool RogueMapControl::CheckRoomShowMenu(int index) const {
+  return std::ranges::any_of(GetRoomLinkRoom(index, false), [this](int next) {
+    const RogueMapRoom* room = GetRoomData(next);
+    return room && room->Status == Room_Build;
+  });
+}
+
 std::vector<int> RogueMapControl::CheckJobSelect(int roomIndex) const {
   const RogueMapRoom* room = GetRoomData(roomIndex);
   if (!room || !room->RoomStatus || room->RoomStatus->ChoiceInfo.empty()) return {};

@@ -12,9 +12,10 @@
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueMapRoom.h"
-#include "roguelike/map/RoguelikeSetMode.h"
 #include "roguelike/map/RogueRoomRules.h"
 #include "roguelike/map/RoguelikeEnemy.h"
+#include "roguelike/map/RoguelikeSetMode.h"
+#include "roguelike/room/RoguelikeRoomBox.h"
 
 namespace velkars {
 namespace {
@@ -185,6 +186,10 @@ void RogueMapRoom::ClickRoom() {
   if ((Status == RogueMapGrid::Room_Enter || Status == RogueMapGrid::Room_Build) &&
       map->MapState == RogueMapControl::Map_Play) {
     MainScript->CenterRoom(Index, true, {}, 0.15f);
+    // An entered room beside a built one offers the railway.
+    const bool menu = Status == RogueMapGrid::Room_Build || MainScript->CheckRoomShowMenu(Index);
+    RoguelikeUIControl& ui = *MainScript->MyUI;
+    ui.MyRoomBox()->OpenView({&ui, &RoguelikeUIControl::SetMainScene}, this, menu);
   }
 }
 
