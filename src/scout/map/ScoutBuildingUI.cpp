@@ -239,7 +239,10 @@ void ScoutBuildingUIController::ShowUI_Unknow(ScoutBuilding& building) {
 
 void ScoutBuildingUIController::ShowUI_Know(ScoutBuilding& building) {
   // The unknown marker stays, hidden, under the root.
-  DicUnknows.erase(building.Mark());
+  if (auto unknown = DicUnknows.find(building.Mark()); unknown != DicUnknows.end()) {
+    if (unknown->second) unknown->second->ShowUI(false);
+    DicUnknows.erase(unknown);
+  }
   Ref<BuildingUI_StateKnow>& marker = DicKnows[building.Mark()];
   if (!marker) marker = Make<BuildingUI_StateKnow>(pathStateKnow);
   marker->SetUI(building);
