@@ -34,7 +34,8 @@ class MonsterVoteSceneMed : public GameMediator {
     OnReply("InMonsterVoteScene", [this](const Notification& note) {
       if (note.Has(0)) SceneController = RootOf<MonsterVoteController>(note);
     });
-    OnReply("ChangeMonsterVoteScene", [](const Notification& note) {
+    // The scene loader releases the queue once the scene is in.
+    On("ChangeMonsterVoteScene", [](const Notification& note) {
       if (note.Count() == 0) return;
       MonsterVoteSceneState::ActityId = note.Text(0);
       const auto& activities = Model().ActivityData()->MainActivityDic;
