@@ -147,3 +147,40 @@ TEST(RogueOutDoll, AJobGivesItsSkillsAndAnUnknownOneNone) {
 
 }  // namespace
 }  // namespace velkars
+
+#include "engine/ui/Ui.h"
+#include "model/skill/Job.h"
+#include "tests/support/game/ScreenTest.h"
+#include "ui/dolls/DollList.h"
+#include "ui/dolls/DollSortPop.h"
+
+namespace velkars {
+namespace {
+
+class RogueLobbySortScreen : public ScreenTest {};
+
+// The lobby's jobs are whole ids of both groups; a job's button shows as chosen when its own id is chosen.
+TEST_F(RogueLobbySortScreen, AJobButtonIsChosenByTheIdItPasses) {
+  DollList& list = Open<DollList>("Prefabs/Common/DollList");
+  list.Jobs = RogueLobbyJobs;
+  const std::vector<const Job*> jobs = RogueLobbyJobs();
+  ASSERT_GE(jobs.size(), 2u);
+  DollSortPop& pop = Open<DollSortPop>("Prefabs/Common/DollSortPop");
+  pop.OpenView(DollSortPop::Page::Filter, &list);
+  StepFor(1);
+  const int chosen = jobs.back()->Jobid;
+  const auto chip = [&pop](int job) {
+    for (Toggle* toggle : pop.GetNode()->GetAllInChildren<Toggle>(Search::All)) {
+      if (toggle->GetNode()->Name() == fmt::format("Job{}", job)) return toggle;
+    }
+    ADD_FAILURE() << "no button of job " << job;
+    return static_cast<Toggle*>(nullptr);
+  };
+  chip(chosen)->SetOn(true);
+  for (const Job* job : jobs) EXPECT_EQ(chip(job->Jobid)->IsOn(), job->Jobid == chosen) << job->Jobid;
+  EXPECT_FALSE(chip(0)->IsOn());
+  pop.CloseView();
+}
+
+}  // namespace
+}  // namespace velkars
