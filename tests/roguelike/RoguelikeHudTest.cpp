@@ -8,6 +8,7 @@
 #include "model/roguelike/RoguelikeMap.h"
 #include "model/roguelike/RoguelikeRewards.h"
 #include "roguelike/hud/RoguelikeActionSkill.h"
+#include "roguelike/hud/RoguelikeBuildSet.h"
 #include "roguelike/hud/RoguelikeChangeRound.h"
 #include "roguelike/hud/RoguelikeMainUI.h"
 #include "roguelike/hud/RoguelikeMenu.h"
@@ -16,6 +17,7 @@
 #include "roguelike/hud/RoguelikeTopBar.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
+#include "roguelike/map/RogueRes.h"
 #include "roguelike/settle/RoguelikeOverSettlement.h"
 #include "tests/support/game/ScreenTest.h"
 
@@ -29,6 +31,7 @@ class RunHud : public ScreenTest {
     map.SelectMapId = "RM1";
     RogueMapControl::Instance = &map;
     Run().MapState = RogueMapControl::Map_Play;
+    map.ResRoot->InitRes();
     ui.Init();
     bar = ui.MyTopBar();
   }
@@ -221,6 +224,43 @@ TEST_F(RunHud, ThePauseMenuGivesUpThroughTheConfirmAndStaysOpenOnCancel) {
   const std::vector<Notification> sent = TakeSent();
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent.back().Name(), "RoguelikeSubmit");
+}
+
+TEST_F(RunHud, TheBuildingMenuOffersEveryBuildingButTheNestsAndChecksTheCost) {
+  Roguelike_BuildSet& menu = *ui.MyBuildSet();
+  menu.OpenView({}, -1);
+  std::vector<std::string> shown;
+  for (const auto& card : menu.CardList) {
+    if (card->GetNode()->IsActive()) shown.push_back(card->GetNode()->Name());
+  }
+  EXPECT_EQ(std::ranges::count(shown, "RBD7"), 0);  // The nest's own picture.
+  ASSERT_EQ(std::ranges::count(shown, "RBD4"), 1);
+  Roguelike_BuildCard& locked = *menu.GetNode()->FindDeep("RBD4")->Require<Roguelike_BuildCard>();
+  EXPECT_TRUE(locked.LockMask->IsActive());
+  locked.SelectBuild();
+  EXPECT_FALSE(menu.CurSelect);  // Named in a tip instead.
+
+  Run().BuildingMaterial = 2;
+  Roguelike_BuildCard& wall = *menu.GetNode()->FindDeep("RBD5")->Require<Roguelike_BuildCard>();
+  wall.SelectBuild();
+  EXPECT_EQ(menu.CurSelect.Get(), &wall);
+  EXPECT_EQ(menu.SelectInfo_Count->GetText(), "x6");
+  menu.SendBuild();
+  Roguelike_PopWindow& pop = *ui.MyPopWindow();
+  EXPECT_FALSE(pop.Button_Confirm->InteractableSelf());
+  EXPECT_NE(pop.Text_UseCount->GetText().find("<color=#FF0000FF>2</color>/6"), std::string::npos);
+  pop.OnClickCancel();  // The menu comes back with its choice.
+  EXPECT_TRUE(menu.GetNode()->IsActive());
+  EXPECT_EQ(menu.CurSelect.Get(), &wall);
+}
+
+TEST_F(RunHud, TheContractorTakesItsShareOffTheFirstCost) {
+  const RoguelikeBuilding& wall = *Lookup(model.RoguelikeData()->RoguelikeBuildingDic, "RBD5");
+  EXPECT_EQ(BuildCost::Of(wall, Run()).amount, 6);
+  Run().BaseProjectids += "[SKU009]";
+  const BuildCost reduced = BuildCost::Of(wall, Run());
+  EXPECT_EQ(reduced.resource, 1);
+  EXPECT_EQ(reduced.amount, 4);  // 6 less 20 percent is 4.8.
 }
 
 // With the texts of the tables.

@@ -67,7 +67,8 @@ def base_projects():
             for key, name, desc, icon in DEPARTMENT_ROWS]
     rows += [base_project_row(baseProjectid=key, name=name, desc=desc, icon=f"Project_{icon}", baseProjectType=1,
                               preBaseProjectidsStr=needs, baseResourceCostStr=cost,
-                              scoreAdd=500 if key == "SKU022" else 0)
+                              scoreAdd=500 if key == "SKU022" else 0,
+                              buildingCostReduceStr="20,20,0,0,0" if key == "SKU009" else "")
              for key, name, desc, icon, needs, cost in PROJECTS]
     rows += [base_project_row(baseProjectid=key, name=name, desc=desc, icon=f"Project_{icon}", baseProjectType=2,
                               baseResourceCostStr=cost, **more)

@@ -1370,10 +1370,23 @@ Json GetBuilding(Request& request) {
   Run run(request.Player());
   Json& map = run.Running(request.Text("gmi"));
   Json& room = run.Cell(request.Int("gri"));
-  Require(room.Int("state") == kBuilt && room.Text("buildingID").empty() && room.Int("roomType") != kBase, kNotAllowed);
+  Require(room.Int("state") == kBuilt && room.Int("roomType") != kBase, kNotAllowed);
   const Json* building = FindIn("roguelikebuilding", "buildingID", request.Text("bi"));
   Require(building, kUnknownId);
-  Pay(map, Ints(building->TextOr("baseResourceCostStr")));
+  // Another building may replace the one standing, but not itself, a locked one or the nest's own.
+  Require(room.Text("buildingID") != request.Text("bi") && building->TextOr("buildingIcon") != "Room_3_1", kNotAllowed);
+  const std::string lock = building->TextOr("lockState");
+  Require(lock.empty() || Researched(map, lock), kNotAllowed);
+  std::vector<int> cost = Ints(building->TextOr("baseResourceCostStr"));
+  // The contractor takes its share off each resource, as the client shows it.
+  if (const Json* contractor = FindIn("roguelikebaseproject", "baseProjectid", "SKU009");
+      contractor && Researched(map, "SKU009")) {
+    const std::vector<int> reduce = Ints(contractor->TextOr("buildingCostReduceStr"));
+    for (size_t i = 0; i < cost.size() && i < reduce.size(); ++i) {
+      cost[i] = static_cast<int>(static_cast<float>(cost[i]) * (1.0f + static_cast<float>(reduce[i]) / -100.0f));
+    }
+  }
+  Pay(map, cost);
   room["buildingID"] = request.Text("bi");
   return Json::Object({{"userroguelikemap", map}, {"userroguelikeroom", room}});
 }

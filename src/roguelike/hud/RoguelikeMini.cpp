@@ -6,6 +6,7 @@
 #include "roguelike/hud/RoguelikeMainUI.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
+#include "roguelike/room/RoguelikeEventBox.h"
 
 namespace velkars {
 
@@ -100,9 +101,15 @@ void Roguelike_MainUI_Mini::Init() {
   MiniEvent->Init();
   MiniBattle->Init();
   Controller().MainUI->UpdateTip();
+  // The info button shows the mode in force from the start, not only after the next change.
+  ChangeMode->SetSprite(Controller().MainUI->InfoModeSprite(Prefs::GetInt("RogueInfoMode", 0) == 1));
 }
 
-void Roguelike_MainUI_Mini::ShowMiniEvent() { MiniEvent->ShowPanel(); }
+void Roguelike_MainUI_Mini::ShowMiniEvent() {
+  MiniEvent->ShowPanel();
+  const Roguelike_EventBox& box = *Controller().MyEventBox();
+  MiniEvent->ShowEvent(box.Text_EventBG.Get(), box.Text_EventName->GetText(), box.Text_EventDec->GetText());
+}
 
 void Roguelike_MainUI_Mini::ShowMiniBattle() { MiniBattle->ShowPanel(); }
 

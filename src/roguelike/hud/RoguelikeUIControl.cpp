@@ -6,6 +6,7 @@
 #include "roguelike/battle/RoguelikeSettlement.h"
 #include "roguelike/battle/RoguelikeToBattle.h"
 #include "roguelike/hud/RoguelikeActionSkill.h"
+#include "roguelike/hud/RoguelikeBuildSet.h"
 #include "roguelike/hud/RoguelikeChangeRound.h"
 #include "roguelike/hud/RoguelikeMainUI.h"
 #include "roguelike/hud/RoguelikeMenu.h"
@@ -73,6 +74,9 @@ Roguelike_RoomBox* RoguelikeUIControl::MyRoomBox() {
   return Cached(m_Roguelike_RoomBox, "Roguelike_RoomBox", Layer::BlurUp, kFirst);
 }
 
+Roguelike_BuildSet* RoguelikeUIControl::MyBuildSet() {
+  return Cached(m_Roguelike_BuildSet, "Roguelike_BuildSet", Layer::BlurUp, kFirst);
+}
 Roguelike_Tip* RoguelikeUIControl::MyTip() {
   return Cached(m_Roguelike_Tip, "Roguelike_Tip", Layer::BlurUp, kThirdFromLast);
 }

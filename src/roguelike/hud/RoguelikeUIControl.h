@@ -9,6 +9,7 @@ namespace velkars {
 
 class Roguelike_ActionSkill;
 class Roguelike_BaseProject;
+class Roguelike_BuildSet;
 class Roguelike_ChangeRound;
 class Roguelike_CharView;
 class Roguelike_EnemyGet;
@@ -86,6 +87,7 @@ class RoguelikeUIControl : public Component {
   Roguelike_SelectChar* MySelectChar();
   Roguelike_ToBattle* MyToBattle();
   Roguelike_RoomBox* MyRoomBox();
+  Roguelike_BuildSet* MyBuildSet();
   Roguelike_Tip* MyTip();
   Roguelike_EnemyGet* MyEnemyGet();
   Roguelike_SelectSkin* MySelectSkin();
@@ -116,6 +118,7 @@ class RoguelikeUIControl : public Component {
   Ref<Roguelike_SelectChar> m_Roguelike_SelectChar;
   Ref<Roguelike_ToBattle> m_Roguelike_ToBattle;
   Ref<Roguelike_RoomBox> m_Roguelike_RoomBox;
+  Ref<Roguelike_BuildSet> m_Roguelike_BuildSet;
   Ref<Roguelike_Tip> m_Roguelike_Tip;
   Ref<Roguelike_EnemyGet> m_Roguelike_EnemyGet;
   Ref<Roguelike_SelectSkin> m_Roguelike_SelectSkin;
