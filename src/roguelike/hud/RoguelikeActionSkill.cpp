@@ -314,12 +314,6 @@ void Roguelike_ActionSkill::ShowBuyEffect(const std::shared_ptr<RoguelikeSettlem
   CurCard = nullptr;
 }
 
-void Roguelike_ActionSkill::CloseView() {
-  if (GameManager::Instance) GameManager::Instance->EndBlurEffect();
-  key_.GiveBack();
-  const Callback<> before = BeforeBack;
-  GetNode()->SetActive(false);
-  before();
-}
+void Roguelike_ActionSkill::CloseView() { RoguelikeUIControl::ClosePanel(*this, key_, BeforeBack); }
 
 }  // namespace velkars

@@ -249,12 +249,6 @@ void Roguelike_BuildSet::Send() {
   CloseView();
 }
 
-void Roguelike_BuildSet::CloseView() {
-  if (GameManager::Instance) GameManager::Instance->EndBlurEffect();
-  key_.GiveBack();
-  const Callback<> before = BeforeBack;
-  GetNode()->SetActive(false);
-  before();
-}
+void Roguelike_BuildSet::CloseView() { RoguelikeUIControl::ClosePanel(*this, key_, BeforeBack); }
 
 }  // namespace velkars
