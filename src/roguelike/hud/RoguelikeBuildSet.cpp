@@ -14,6 +14,7 @@
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueMapRoom.h"
 #include "roguelike/map/RogueRes.h"
+#include "roguelike/room/RoguelikeRoomBox.h"
 #include "ui/scroll/ScrollHints.h"
 
 namespace velkars {
@@ -247,6 +248,7 @@ void Roguelike_BuildSet::ShowMenuAgain() { GetNode()->SetActive(true); }
 void Roguelike_BuildSet::Send() {
   NotificationHandler::Send("RoguelikeGetBuilding", {Map().SelectMapId, OpenIndex, CurSelect->CurBuild->BuildingID});
   CloseView();
+  Map().MyUI->MyRoomBox()->CloseView();
 }
 
 void Roguelike_BuildSet::CloseView() { RoguelikeUIControl::ClosePanel(*this, key_, BeforeBack); }

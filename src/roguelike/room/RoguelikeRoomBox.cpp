@@ -5,6 +5,7 @@
 #include "engine/ui/Ui.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "model/roguelike/RoguelikeItemList.h"
+#include "roguelike/hud/RoguelikeBuildSet.h"
 #include "roguelike/hud/RoguelikePopWindow.h"
 #include "roguelike/hud/RoguelikeTopBar.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
@@ -273,7 +274,7 @@ void Roguelike_RoomBox::Close_ZhuShou() {
 }
 
 void Roguelike_RoomBox::OnClick_Build() {
-  // The building menu comes with its own panel.
+  Map().MyUI->MyBuildSet()->OpenView({this, &Roguelike_RoomBox::SetCurPanel}, CurRoomIndex());
 }
 
 }  // namespace velkars
