@@ -136,8 +136,11 @@ void BuildingUI_StateKnow::SetUI(ScoutBuilding& target) {
     ImgClass->GetNode()->SetActive(false);
   }
   const bool pool = !record->ResourcePool.empty();
+  // A count goes with its picture.
   ImgOil->GetNode()->SetActive(pool && record->OilNum >= 1);
+  TxtOilCount->GetNode()->SetActive(pool && record->OilNum >= 1);
   ImgFilm->GetNode()->SetActive(pool && record->FilmNum >= 1);
+  TxtFilmCount->GetNode()->SetActive(pool && record->FilmNum >= 1);
   if (pool && record->OilNum >= 1) {
     ShowSprite(*ImgOil, "Scout_BuildType_Oil");
     TxtOilCount->SetText(std::to_string(record->OilNum));
