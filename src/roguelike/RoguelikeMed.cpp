@@ -9,10 +9,13 @@
 #include "roguelike/RoguelikeSceneController.h"
 #include "roguelike/base/RoguelikeBaseProject.h"
 #include "roguelike/battle/RoguelikeToBattle.h"
+#include "roguelike/doll/RoguelikeCharacterEquip.h"
+#include "roguelike/doll/RoguelikeCharacterInfo.h"
 #include "roguelike/hud/RoguelikeActionSkill.h"
 #include "roguelike/hud/RoguelikeChangeRound.h"
 #include "roguelike/hud/RoguelikeMainUI.h"
 #include "roguelike/hud/RoguelikePopWindow.h"
+#include "roguelike/hud/RoguelikeTopBar.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/lobby/RoguelikeRank.h"
 #include "roguelike/lobby/RoguelikeSelectMap.h"
@@ -89,6 +92,7 @@ class RoguelikeMed : public GameMediator {
       map.UpdateDoll();
       map.MyUI->UpdateCharStatus();
       map.MyUI->MySelectSkin()->CloseView();
+      map.MyUI->MyCharacterInfo()->UpdateCharShowRes();
     });
     for (const char* name : {"RoguelikeBattleStartCommonBack", "RoguelikeBattleStartMonsterBack"}) {
       Reply(name, [](RogueMapControl& map, const Notification& note) {
@@ -147,11 +151,50 @@ class RoguelikeMed : public GameMediator {
         map.MyUI->TeamSupplied();
       });
     }
-    for (const char* name :
-         {"RoguelikeGetTrainUnitBack", "RoguelikeCharLevelUpBack", "RoguelikeCharCmdUpBack", "RoguelikeChangeArmsBack",
-          "RoguelikeChangeArmsJobBack", "RoguelikeCharEquipmentBack", "RoguelikeCreateOrderBack"}) {
+    for (const char* name : {"RoguelikeGetTrainUnitBack", "RoguelikeCreateOrderBack"}) {
       Reply(name, nullptr);
     }
+    // A doll's reply rebuilds her view before the detail reads it.
+    Reply("RoguelikeCharLevelUpBack", [](RogueMapControl& map, const Notification&) {
+      Roguelike_CharacterInfo& detail = *map.MyUI->MyCharacterInfo();
+      map.UpdateDoll(detail.CurCharID());
+      detail.UpdateCharInfo(1);
+      map.MyUI->UpdateCharStatus();
+      detail.ShowLevelUp();
+      detail.UpdateCharShowRes();
+      map.MyUI->MyTopBar()->UpdateUI(false);
+    });
+    Reply("RoguelikeCharCmdUpBack", [](RogueMapControl& map, const Notification&) {
+      Roguelike_CharacterInfo& detail = *map.MyUI->MyCharacterInfo();
+      map.UpdateDoll(detail.CurCharID());
+      detail.UpdateCharInfo(2);
+      map.MyUI->UpdateCharStatus();
+      detail.MyUpStack->CloseView();
+      detail.ShowStackUp();
+      map.MyUI->MyTopBar()->UpdateUI(false);
+    });
+    Reply("RoguelikeChangeArmsBack", [](RogueMapControl& map, const Notification&) {
+      Roguelike_CharacterInfo& detail = *map.MyUI->MyCharacterInfo();
+      map.UpdateDoll(detail.CurCharID());
+      detail.UpdateCharShowRes();
+      detail.UpdateCharInfo(0);
+      map.MyUI->UpdateCharStatus();
+    });
+    Reply("RoguelikeChangeArmsJobBack", [](RogueMapControl& map, const Notification&) {
+      Roguelike_CharacterInfo& detail = *map.MyUI->MyCharacterInfo();
+      map.UpdateDoll(detail.CurCharID());
+      detail.UpdateCharInfo(0);
+      map.MyUI->UpdateCharStatus();
+      detail.MyEquipList->MySelectEquip->CloseView();
+    });
+    Reply("RoguelikeCharEquipmentBack", [](RogueMapControl& map, const Notification&) {
+      Roguelike_CharacterInfo& detail = *map.MyUI->MyCharacterInfo();
+      map.UpdateDoll();
+      detail.UpdateCharInfo(0);
+      map.MyUI->UpdateCharStatus();
+      detail.MyEquipList->MySelectEquip->UpdateEquipmentList();
+      detail.MyEquipList->MySelectEquip->CloseView();
+    });
     // The room box follows its room's railway, also while it is hidden.
     for (const char* name : {"RoguelikeGetRailwayBack", "RoguelikeRemoveRailwayBack"}) {
       Reply(name, [](RogueMapControl& map, const Notification&) {

@@ -112,14 +112,12 @@ TEST_F(BaseTree, TheInfoNamesWhatIsMissingAndTheRaisedCost) {
   // A department costs 6 parts and 3 more for each other one open: 12 here, of 11 held.
   Record().BaseProjectids = "[SKU002][SKU003]";
   Record().Part = 11;
-  const RoguelikeProjectCost cost =
-      RoguelikeProjectCost::Of(*model.RoguelikeData()->RoguelikeBaseProjectDic.at("SKU001"), Record());
+  const RunPrice cost = ProjectCost(*model.RoguelikeData()->RoguelikeBaseProjectDic.at("SKU001"), Record());
   EXPECT_EQ(cost.resource, 0);
   EXPECT_EQ(cost.need, 12);
   EXPECT_EQ(cost.Text(), "<color=#FF0000>11</color>/12");
   Record().Part = 12;
-  EXPECT_EQ(RoguelikeProjectCost::Of(*model.RoguelikeData()->RoguelikeBaseProjectDic.at("SKU001"), Record()).Text(),
-            "12/12");
+  EXPECT_EQ(ProjectCost(*model.RoguelikeData()->RoguelikeBaseProjectDic.at("SKU001"), Record()).Text(), "12/12");
 
   // Everything met but the stock: the message is the resources'.
   Record().BaseProjectids = "[SKU001]";

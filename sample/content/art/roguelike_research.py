@@ -36,7 +36,7 @@ EQUIPMENT = dict(Track=("chain", STEEL), Scope=("target", BLUE), Circuit=("bolt"
 for name, (glyph, colour) in EQUIPMENT.items():
     plate = "M-28-22L-22-28H22L28-22V22L22 28H-22L-28 22Z"
     ART.sprite(f"Equip_{name}", framed(ramp(plate, mix(colour, PANEL, 0.55), INK) + line(plate, colour, 2.5)
-                                       + place(raised(glyph), scale=0.85), (-32, -32, 64, 64), 96, 2))
+                                       + place(raised(glyph), scale=0.85), (-32, -32, 64, 64), 56, 2))
 
 for name, glyph, colour in (("Armor", "shield", BLUE), ("Sight", "target", RED), ("Engine", "gear", GREEN)):
     ring = "M0-28A28 28 0 1 1 0 28A28 28 0 1 1 0-28Z"

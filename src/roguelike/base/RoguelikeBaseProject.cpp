@@ -6,6 +6,7 @@
 #include "engine/ui/Ui.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "roguelike/RoguelikeSceneController.h"
+#include "roguelike/hud/RoguelikePopWindow.h"
 #include "roguelike/hud/RoguelikeTopBar.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
@@ -45,19 +46,6 @@ int DepartmentIndex(const std::string& id) {
   return -1;
 }
 
-const std::shared_ptr<Sprite>& SpriteAt(const std::vector<std::shared_ptr<Sprite>>& sprites, size_t slot) {
-  static const std::shared_ptr<Sprite> none;
-  return slot < sprites.size() ? sprites[slot] : none;
-}
-
-void ShowCost(const RoguelikeProjectCost& cost, Image& icon, Text& count) {
-  auto sprite = cost.resource >= 0 ? rogue_base::ResourceIcon(cost.resource) : nullptr;
-  icon.GetNode()->SetActive(sprite != nullptr);
-  icon.SetSprite(sprite);
-  if (sprite) icon.SetNativeSize();
-  count.SetText(cost.Text());
-}
-
 }  // namespace
 
 namespace rogue_base {
@@ -69,25 +57,6 @@ std::string MapId() {
   return map ? map->MapID : std::string();
 }
 
-int UserRes(int index) {
-  const RoguelikeMap* map = MapInPlay();
-  if (!map) return 0;
-  switch (index) {
-    case 0:
-      return map->Part;
-    case 1:
-      return map->BuildingMaterial;
-    case 2:
-      return map->Victory;
-    case 3:
-      return map->Railway;
-    case 4:
-      return map->CmdMaterial;
-    default:
-      return 0;
-  }
-}
-
 // The map's own pictures of the five resources, else the signs that the run's top bar shows for them.
 std::shared_ptr<Sprite> ResourceIcon(int index) {
   constexpr const char* kSigns[] = {"Icons/wrench", "Icons/ingot", "Icons/medal", "Icons/train", "Icons/bolt"};
@@ -97,37 +66,56 @@ std::shared_ptr<Sprite> ResourceIcon(int index) {
   return Resources::Load<Sprite>(kSigns[index]);
 }
 
-// A picture of the run's own set, or the placeholder.
 std::shared_ptr<Sprite> RunIcon(const std::string& name) {
-  const auto& root = RoguelikeSceneController::Instance;
-  if (auto sprite = ResMgr::GetResFormType<Sprite>(name, fmt::format("rogue_res_{}", root ? root->ResType : 1))) {
-    return sprite;
+  if (!RogueMapControl::Instance || !RogueMapControl::Instance->ResRoot) return nullptr;
+  return RogueMapControl::Instance->ResRoot->GetIconRes(name);
+}
+
+int UserRes(int index) { return RogueMapControl::Instance ? RogueMapControl::Instance->GetUserRes(index) : 0; }
+
+void ShowPrice(const RunPrice& cost, Image& icon, Text& count) {
+  auto sprite = cost.resource >= 0 ? rogue_base::ResourceIcon(cost.resource) : nullptr;
+  icon.GetNode()->SetActive(sprite != nullptr);
+  icon.SetSprite(sprite);
+  if (sprite) icon.SetNativeSize();
+  count.SetText(cost.Text());
+}
+
+const std::shared_ptr<Sprite>& SpriteAt(const std::vector<std::shared_ptr<Sprite>>& sprites, size_t slot) {
+  static const std::shared_ptr<Sprite> none;
+  return slot < sprites.size() ? sprites[slot] : none;
+}
+
+void SetCharInfoTopBar(Callback<> back) {
+  if (RogueMapControl::Instance && RogueMapControl::Instance->MyUI) {
+    RogueMapControl::Instance->MyUI->MyTopBar()->SetTopBar(RogueLikeTopBar::CharInfo, std::move(back));
   }
-  return Resources::Load<Sprite>("Dolls_Null/Null_ItemIcon");
 }
 
 }  // namespace rogue_base
 
-RoguelikeProjectCost RoguelikeProjectCost::Of(const RoguelikeBaseProject& project, const RoguelikeMap& map) {
-  RoguelikeProjectCost cost;
-  const std::vector<int>& base = project.BaseResourceCost;
-  for (int i = 0; i < kResources && i < std::ssize(base); ++i) {
-    if (base[i] <= 0) continue;
-    cost.resource = i;
-    cost.need = base[i];
+RunPrice RunPrice::FirstOf(const std::vector<int>& row) {
+  RunPrice price;
+  for (int i = 0; i < kResources && i < std::ssize(row); ++i) {
+    if (row[i] <= 0) continue;
+    price.resource = i;
+    price.need = row[i];
+    price.have = rogue_base::UserRes(i);
     break;
   }
-  if (cost.resource < 0) return cost;
-  if (cost.resource < std::ssize(project.BaseResourceCostAdd)) {
-    for (const std::string& raiser : project.BaseProjectidsAdd) {
-      if (map.IsBaseProjectUnlock(raiser)) cost.need += project.BaseResourceCostAdd[cost.resource];
-    }
+  return price;
+}
+
+RunPrice ProjectCost(const RoguelikeBaseProject& project, const RoguelikeMap& map) {
+  RunPrice cost = RunPrice::FirstOf(project.BaseResourceCost);
+  if (cost.resource < 0 || cost.resource >= std::ssize(project.BaseResourceCostAdd)) return cost;
+  for (const std::string& raiser : project.BaseProjectidsAdd) {
+    if (map.IsBaseProjectUnlock(raiser)) cost.need += project.BaseResourceCostAdd[cost.resource];
   }
-  cost.have = rogue_base::UserRes(cost.resource);
   return cost;
 }
 
-std::string RoguelikeProjectCost::Text() const {
+std::string RunPrice::Text() const {
   if (resource < 0) return {};
   if (Short()) return fmt::format("<color=#FF0000>{}</color>/{}", have, need);
   return fmt::format("{}/{}", have, need);
@@ -199,7 +187,7 @@ void Roguelike_BaseProject_ProjectItem::UpdateState() {
     const bool needed = std::ranges::find(others, department) != others.end();
     const bool met = !needed || Unlocked(department);
     departmentsMet &= met;
-    if (i < std::ssize(LockTip)) LockTip[i]->SetSprite(SpriteAt(UseSprite, !needed ? 4 : met ? i : 5));
+    if (i < std::ssize(LockTip)) LockTip[i]->SetSprite(rogue_base::SpriteAt(UseSprite, !needed ? 4 : met ? i : 5));
     std::erase(others, department);
   }
   const bool othersMet = std::ranges::all_of(others, [](const std::string& id) { return Unlocked(id); });
@@ -209,26 +197,26 @@ void Roguelike_BaseProject_ProjectItem::UpdateState() {
   if (available && IsUnlocked()) {
     UnlockTip->SetActive(false);
     UnlockOver->SetActive(true);
-    Name_BG->SetSprite(SpriteAt(UseSprite, 7));
+    Name_BG->SetSprite(rogue_base::SpriteAt(UseSprite, 7));
     Name->SetColor(Color::Black());
-    BackGround->SetSprite(SpriteAt(UseSprite, 10));
+    BackGround->SetSprite(rogue_base::SpriteAt(UseSprite, 10));
     Icon->SetSprite(rogue_base::RunIcon(CurData->Icon + "_C"));
     Anim_BackGround.Rewind();
     LockMask->SetVisible(false);
   } else if (available) {
     UnlockTip->SetActive(true);
     UnlockOver->SetActive(false);
-    Name_BG->SetSprite(SpriteAt(UseSprite, 6));
+    Name_BG->SetSprite(rogue_base::SpriteAt(UseSprite, 6));
     Name->SetColor(Color::White());
-    BackGround->SetSprite(SpriteAt(UseSprite, 9));
+    BackGround->SetSprite(rogue_base::SpriteAt(UseSprite, 9));
     Icon->SetSprite(rogue_base::RunIcon(CurData->Icon + "_A"));
     Anim_BackGround.Restart();
     LockMask->SetVisible(false);
   } else {
-    Name_BG->SetSprite(SpriteAt(UseSprite, 6));
+    Name_BG->SetSprite(rogue_base::SpriteAt(UseSprite, 6));
     Name->SetColor(kLockedName);
     LockMask->SetVisible(true);
-    BackGround->SetSprite(SpriteAt(UseSprite, 8));
+    BackGround->SetSprite(rogue_base::SpriteAt(UseSprite, 8));
     Icon->SetSprite(rogue_base::RunIcon(CurData->Icon + "_B"));
     UnlockTip->SetActive(false);
     UnlockOver->SetActive(false);
@@ -295,12 +283,12 @@ void Roguelike_BaseProject_Info::ShowProject(const RoguelikeBaseProject& project
     if (Image* image = mark->Get<Image>()) image->SetAlpha(1);
   }
   if (Unlocked(project.BaseProjectid)) {
-    BackGround->SetSprite(SpriteAt(UseSprite, 1));
+    BackGround->SetSprite(rogue_base::SpriteAt(UseSprite, 1));
     LockMask->SetVisible(false);
     LockTipView->SetActive(false);
     return;
   }
-  BackGround->SetSprite(SpriteAt(UseSprite, 0));
+  BackGround->SetSprite(rogue_base::SpriteAt(UseSprite, 0));
   LockTipView->SetActive(true);
   bool anyDepartment = false;
   for (int i = 0; i < 4 && i < std::ssize(LockTip); ++i) {
@@ -327,13 +315,13 @@ void Roguelike_BaseProject_Info::ShowProject(const RoguelikeBaseProject& project
                                 record ? record->Name : needed);
   }
   if (const RoguelikeMap* map = rogue_base::MapInPlay()) {
-    const RoguelikeProjectCost cost = RoguelikeProjectCost::Of(project, *map);
-    ShowCost(cost, *NeedRes_Icon, *NeedRes_Count);
+    const RunPrice cost = ProjectCost(project, *map);
+    rogue_base::ShowPrice(cost, *NeedRes_Icon, *NeedRes_Count);
     if (cost.Short() && LockTipMessage.empty()) {
       LockTipMessage = ResMgr::GetCodeTxt("provak_RLM_61", "需要的资源数不足，无法解锁该项目。");
     }
   }
-  UnLockButton->Background()->SetSprite(SpriteAt(UseSprite, LockTipMessage.empty() ? 2 : 3));
+  UnLockButton->Background()->SetSprite(rogue_base::SpriteAt(UseSprite, LockTipMessage.empty() ? 2 : 3));
   LockMask->SetVisible(!LockTipMessage.empty());
 }
 
@@ -341,11 +329,12 @@ void Roguelike_BaseProject_Info::ClickProject() {
   if (!ShowProjectData) return;
   if (!LockTipMessage.empty()) return Toast(LockTipMessage);
   const std::string id = ShowProjectData->BaseProjectid;
-  const auto send = [id] { NotificationHandler::Send("RoguelikeBaseProjectUp", {rogue_base::MapId(), id}); };
-  ShowConfirm(ResMgr::GetCodeTxt("100", "确认"),
-              FormatText(ResMgr::GetCodeTxt("provak_RLM_62", "确认解锁<color=#FFC000>{0}</color>研究？"),
-                         ShowProjectData->Name),
-              Owned(send));
+  // The tree keeps its claim on the back key under the pop window's, so closing the window hands the key back.
+  RogueMapControl::Instance->MyUI->MyPopWindow()->OpenWindows(
+      FormatText(ResMgr::GetCodeTxt("provak_RLM_62", "确认解锁<color=#FFC000>{0}</color>研究？"),
+                 ShowProjectData->Name),
+      Callback<>(this, [id] { NotificationHandler::Send("RoguelikeBaseProjectUp", {rogue_base::MapId(), id}); }), {},
+      {}, true);
 }
 
 // The department dialog.
@@ -367,17 +356,17 @@ void Roguelike_BaseProject_UnlockSDBM::Show(int department) {
     RogueMapControl::Instance->MyUI->MyTopBar()->SetTopBar(RogueLikeTopBar::BaseProject,
                                                            {this, &Roguelike_BaseProject_UnlockSDBM::Close});
   }
-  BM_Icon->SetSprite(SpriteAt(MyBaseProject->UseSprite, 2 * department + 1));
+  BM_Icon->SetSprite(rogue_base::SpriteAt(MyBaseProject->UseSprite, 2 * department + 1));
   const RoguelikeBaseProject* record = ProjectOf(CurProjectID);
   BM_Name->SetText(record ? record->Name : CurProjectID);
   Text_Dec->SetText(record ? record->Desc : std::string());
   isLock = true;
   if (const RoguelikeMap* map = rogue_base::MapInPlay(); record && map) {
-    const RoguelikeProjectCost cost = RoguelikeProjectCost::Of(*record, *map);
-    ShowCost(cost, *NeedRes_Icon, *Text_NeedCount);
+    const RunPrice cost = ProjectCost(*record, *map);
+    rogue_base::ShowPrice(cost, *NeedRes_Icon, *Text_NeedCount);
     isLock = cost.Short();
   }
-  UnLockButton->Background()->SetSprite(SpriteAt(UseSprite, isLock ? 1 : 0));
+  UnLockButton->Background()->SetSprite(rogue_base::SpriteAt(UseSprite, isLock ? 1 : 0));
 }
 
 void Roguelike_BaseProject_UnlockSDBM::ClickConfirm() {
@@ -438,7 +427,7 @@ void Roguelike_BaseProject::SetCurPanel() {
 void Roguelike_BaseProject::UpdatePanel() {
   for (int i = 0; i < 4 && i < std::ssize(SDBM_Button); ++i) {
     const bool open = Unlocked(kDepartments[i]);
-    SDBM_Button[i]->SetSprite(SpriteAt(UseSprite, 2 * i + (open ? 0 : 1)));
+    SDBM_Button[i]->SetSprite(rogue_base::SpriteAt(UseSprite, 2 * i + (open ? 0 : 1)));
     if (i < std::ssize(SDBM_Tip)) SDBM_Tip[i]->SetActive(!open);
   }
   for (const Ref<Roguelike_BaseProject_ProjectItem>& item : ProjectList) item->UpdateState();

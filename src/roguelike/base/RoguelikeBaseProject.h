@@ -22,17 +22,20 @@ struct Sprite;
 
 class Roguelike_BaseProject;
 
-// What a project costs on a map: the first run resource that it prices, raised for the raising projects owned.
-struct RoguelikeProjectCost {
-  static RoguelikeProjectCost Of(const RoguelikeBaseProject& project, const RoguelikeMap& map);
+// A run price as the run's panels show it: only the first resource of the row above 0, against its stock.
+struct RunPrice {
+  static RunPrice FirstOf(const std::vector<int>& row);
   bool Short() const { return have < need; }
   // "have/need", the amount held in red when it is short.
   std::string Text() const;
 
-  int resource = -1;  // None when the project prices nothing.
+  int resource = -1;  // None when the row prices nothing.
   int need = 0;
   int have = 0;
 };
+
+// What a project costs on a map: its price, raised for each of its raising projects owned.
+RunPrice ProjectCost(const RoguelikeBaseProject& project, const RoguelikeMap& map);
 
 // A name cut to a display width, a wide character counting 2, with ".." where it was cut.
 std::string CutProjectName(std::string_view name, int width = 12);
@@ -170,6 +173,12 @@ std::string MapId();
 int UserRes(int index);
 std::shared_ptr<Sprite> ResourceIcon(int index);
 std::shared_ptr<Sprite> RunIcon(const std::string& name);
+// The price's resource picture at its own size, and its "have/need".
+void ShowPrice(const RunPrice& price, Image& icon, Text& count);
+// A slot of a template's sprite table; none past its end.
+const std::shared_ptr<Sprite>& SpriteAt(const std::vector<std::shared_ptr<Sprite>>& sprites, size_t slot);
+// The run's top bar in the doll detail's mode, with that back action.
+void SetCharInfoTopBar(Callback<> back);
 }  // namespace rogue_base
 
 }  // namespace velkars

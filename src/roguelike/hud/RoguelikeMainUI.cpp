@@ -1,4 +1,5 @@
 #include "roguelike/hud/RoguelikeMainUI.h"
+#include "roguelike/base/RoguelikeBaseProject.h"
 
 #include "app/Game.h"
 #include "engine/render/RenderAttributes.h"

@@ -5,6 +5,7 @@
 #include "roguelike/base/RoguelikeBaseProject.h"
 #include "roguelike/battle/RoguelikeSettlement.h"
 #include "roguelike/battle/RoguelikeToBattle.h"
+#include "roguelike/doll/RoguelikeCharacterInfo.h"
 #include "roguelike/hud/RoguelikeActionSkill.h"
 #include "roguelike/hud/RoguelikeBuildSet.h"
 #include "roguelike/hud/RoguelikeChangeRound.h"
@@ -44,6 +45,10 @@ Roguelike_Menu* RoguelikeUIControl::MyMenu() {
 }
 Roguelike_CharView* RoguelikeUIControl::MyCharView() {
   return Cached(m_Roguelike_CharView, "Roguelike_CharView", Layer::BlurUp, kFirst);
+}
+
+Roguelike_CharacterInfo* RoguelikeUIControl::MyCharacterInfo() {
+  return Cached(m_Roguelike_CharacterInfo, "Roguelike_CharacterInfo", Layer::BesideHud, kAboveHud);
 }
 
 Roguelike_EventBox* RoguelikeUIControl::MyEventBox() {

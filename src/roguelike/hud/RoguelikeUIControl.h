@@ -12,6 +12,7 @@ class Roguelike_BaseProject;
 class Roguelike_BuildSet;
 class Roguelike_ChangeRound;
 class Roguelike_CharView;
+class Roguelike_CharacterInfo;
 class Roguelike_EnemyGet;
 class Roguelike_EventBox;
 class Roguelike_MainUI;
@@ -82,6 +83,7 @@ class RoguelikeUIControl : public Component {
   Roguelike_TeamInfo* TeamInfo();
   Roguelike_Menu* MyMenu();
   Roguelike_CharView* MyCharView();
+  Roguelike_CharacterInfo* MyCharacterInfo();
   Roguelike_EventBox* MyEventBox();
   Roguelike_Settlement* MySettlement();
   Roguelike_SettlementBattle* MySettlementBattle();
@@ -113,6 +115,7 @@ class RoguelikeUIControl : public Component {
   Ref<Roguelike_TeamInfo> m_Roguelike_TeamInfo;
   Ref<Roguelike_Menu> m_Roguelike_Menu;
   Ref<Roguelike_CharView> m_Roguelike_CharView;
+  Ref<Roguelike_CharacterInfo> m_Roguelike_CharacterInfo;
   Ref<Roguelike_EventBox> m_Roguelike_EventBox;
   Ref<Roguelike_Settlement> m_Roguelike_Settlement;
   Ref<Roguelike_SettlementBattle> m_Roguelike_SettlementBattle;

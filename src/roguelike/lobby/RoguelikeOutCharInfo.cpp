@@ -1,5 +1,7 @@
 #include "roguelike/lobby/RoguelikeOutCharInfo.h"
 
+#include "roguelike/doll/RoguelikeCharacterInfo.h"
+
 #include <algorithm>
 
 #include "app/Game.h"
@@ -20,8 +22,6 @@ namespace velkars {
 
 REGISTER_COMPONENT(RoguelikeOutCharInfo);
 REGISTER_COMPONENT(RoguelikeOutCharInfo_JobCard);
-REGISTER_COMPONENT(Roguelike_CharacterInfo_SkillInfo);
-REGISTER_COMPONENT(Roguelike_CharacterInfo_SkillButton);
 
 namespace {
 
@@ -33,83 +33,7 @@ const Job* CurrentJob(int jobId) {
   return found == jobs.end() ? nullptr : found->second.get();
 }
 
-// The button of a group at that place: a spare one, or a copy of the pattern.
-Roguelike_CharacterInfo_SkillButton* ButtonAt(Node& group, int place, Node& pattern) {
-  Node* button = place < group.ChildCount() ? group.Child(place) : pattern.Clone(&group);
-  button->SetActive(true);
-  return button->Require<Roguelike_CharacterInfo_SkillButton>();
-}
-
-void HideFrom(Node& group, int place) {
-  for (int i = place; i < group.ChildCount(); ++i) group.Child(i)->SetActive(false);
-}
-
 }  // namespace
-
-// A skill button.
-
-void Roguelike_CharacterInfo_SkillButton::Bind(Binder& bind) {
-  BIND(bind, Skill_Icon, Skill_BG, Skill_Name, OnBtnSkillClick);
-}
-
-void Roguelike_CharacterInfo_SkillButton::SetSkillData(const Skill& skill, const std::string& armsId,
-                                                       const std::string& skinId) {
-  ArmsID = armsId;
-  SkinID = skinId;
-  SetSkill = &skill;
-  Skill_Name->SetText(skill.Name);
-  // A single icon name leaves both layers as they are.
-  const std::vector<std::string> parts = Split(skill.Icon, ',');
-  if (parts.size() < 2) return;
-  Skill_BG->SetSprite(ResMgr::GetIcon(parts[0]));
-  Skill_Icon->SetSprite(ResMgr::GetIcon(parts[1]));
-  Skill_BG->GetNode()->SetAsFirstSibling();
-}
-
-void Roguelike_CharacterInfo_SkillButton::OnBtnSkillClick() {
-  if (!SetSkill) return;
-  if (ArmsID.empty()) return PopItemDesController::Shared()->OpenView(SetSkill->Name, SetSkill->Dec);
-  PopSkillDesController::Shared()->OpenView(*SetSkill, ArmsID, 170, 5, SkinID);
-}
-
-// The skill lists.
-
-void Roguelike_CharacterInfo_SkillInfo::Bind(Binder& bind) {
-  BIND(bind, Skill_A, Skill_B, Skill_BeiDong, SkillCard, SkillTitle_A, SkillTitle_B);
-}
-
-void Roguelike_CharacterInfo_SkillInfo::UpdateSkillList(const OutDollInfo& doll) {
-  const bool ground = doll.CharType == 1;
-  SkillTitle_A->SetText(CodeText(ground ? "roguelike.skills_moving" : "roguelike.skills_flying"));
-  SkillTitle_B->SetText(CodeText(ground ? "roguelike.skills_holding" : "roguelike.skills_diving"));
-  int a = 0, b = 0, passive = 0;
-  for (const Skill* skill : doll.JobSkills) {
-    if (skill->Posereq == 0 || skill->Posereq == 1) {
-      ButtonAt(*Skill_A, a++, *SkillCard)->SetSkillData(*skill, doll.ArmsId, doll.SkinID);
-    }
-    if (skill->Posereq == 0 || skill->Posereq == 2) {
-      ButtonAt(*Skill_B, b++, *SkillCard)->SetSkillData(*skill, doll.ArmsId, doll.SkinID);
-    }
-  }
-  // Passive skills by the class of their icon, in this order; other classes are not shown.
-  for (const std::string_view kind : {"PFD", "PFA", "PFE", "PFB"}) {
-    for (const auto& [id, level] : doll.SkillIdList) {
-      const Skill* skill = BaseDataLibrary::Instance().GetSkillData(id, level);
-      if (!skill) {
-        Log::Debug("skillId:{}不存在", id);
-        continue;
-      }
-      if (Split(skill->Icon, ',').front() != kind) continue;
-      ButtonAt(*Skill_BeiDong, passive++, *SkillCard)->SetSkillData(*skill, doll.ArmsId, doll.SkinID);
-    }
-  }
-  HideFrom(*Skill_A, a);
-  HideFrom(*Skill_B, b);
-  HideFrom(*Skill_BeiDong, passive);
-  for (const auto& [group, count] : {std::pair{Skill_A, a}, std::pair{Skill_B, b}, std::pair{Skill_BeiDong, passive}}) {
-    group->Parent()->SetActive(count > 0);
-  }
-}
 
 // A job card.
 

@@ -15,35 +15,9 @@ namespace velkars {
 class CanvasGroup;
 class Image;
 class RoguelikeOutCharInfo;
+class Roguelike_CharacterInfo_SkillInfo;
 class Text;
 struct Skill;
-
-// A skill of the doll's lists: its two icon layers and name; a tap describes it.
-class Roguelike_CharacterInfo_SkillButton : public Component {
- public:
-  void SetSkillData(const Skill& skill, const std::string& armsId, const std::string& skinId);
-  void OnBtnSkillClick();
-
-  void Bind(Binder& bind) override;
-
- private:
-  Ref<Image> Skill_Icon, Skill_BG;
-  Ref<Text> Skill_Name;
-  std::string ArmsID, SkinID;
-  const Skill* SetSkill = nullptr;
-};
-
-// The doll's skills under a job: the two rows' job skills and her passive ones.
-class Roguelike_CharacterInfo_SkillInfo : public Component {
- public:
-  void UpdateSkillList(const OutDollInfo& doll);
-
-  void Bind(Binder& bind) override;
-
- private:
-  Ref<Node> Skill_A, Skill_B, Skill_BeiDong, SkillCard;
-  Ref<Text> SkillTitle_A, SkillTitle_B;
-};
 
 class RoguelikeOutCharInfo_JobCard : public Component {
  public:

@@ -14,6 +14,7 @@
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "model/roguelike/RoguelikeDollInfo.h"
 #include "model/roguelike/RoguelikeDollRecords.h"
+#include "roguelike/doll/RoguelikeCharacterInfo.h"
 #include "roguelike/hud/RoguelikeTopBar.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
@@ -508,8 +509,13 @@ void Roguelike_CharView::CloseView() {
   List->ScrollToStart();
 }
 
-void Roguelike_CharView::OpenCharInfo(const std::string& /*charId*/, bool /*paging*/) {
-  // The doll's details come with the run's doll detail panel.
+// The list hides behind the doll's detail, which pages through the listed dolls after a tap but not after a hold.
+void Roguelike_CharView::OpenCharInfo(const std::string& charId, bool paging) {
+  GetNode()->SetActive(false);
+  std::optional<std::vector<std::string>> listed;
+  if (paging) listed = ShowDollList();
+  RogueMapControl::Instance->MyUI->MyCharacterInfo()->OpenView({this, &Roguelike_CharView::SetCurPanel}, charId,
+                                                               std::move(listed));
 }
 
 std::vector<std::shared_ptr<RoguelikeDollInfo>> Roguelike_CharView::GetDollListBySort(

@@ -10,6 +10,7 @@
 #include "engine/world/ParticleEmitter.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "model/roguelike/RoguelikeDollInfo.h"
+#include "roguelike/doll/RoguelikeCharacterInfo.h"
 #include "roguelike/hud/RoguelikeTopBar.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
@@ -294,8 +295,9 @@ void Roguelike_TeamInfo::Supply(Roguelike_TeamInfo_Card* card) {
   NotificationHandler::Send("RoguelikeTeamRSupply", {MapId(), m_TeamID});
 }
 
-void Roguelike_TeamInfo::OpenCharInfo(const std::string& /*CharID*/) {
-  // The doll's details come with the run's doll detail panel.
+void Roguelike_TeamInfo::OpenCharInfo(const std::string& CharID) {
+  GetNode()->SetActive(false);
+  RogueMapControl::Instance->MyUI->MyCharacterInfo()->OpenView({this, &Roguelike_TeamInfo::SetCurPanel}, CharID);
 }
 
 void Roguelike_TeamInfo::CloseView() {

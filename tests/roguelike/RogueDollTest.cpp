@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Ui.h"
+#include "model/BaseDataLibrary.h"
+#include "model/roguelike/RoguelikeDataProxy.h"
+#include "model/roguelike/RoguelikeDollInfo.h"
+#include "model/skill/Skill.h"
+#include "roguelike/doll/RoguelikeCharacterEquip.h"
+#include "roguelike/doll/RoguelikeDollRules.h"
+#include "tests/support/game/ScreenTest.h"
+
+namespace velkars {
+namespace {
+
+using namespace rogue_doll;
+
+// A run doll's view as the map keeps it, with only what the rules read.
+std::shared_ptr<RoguelikeDollInfo> Doll(const std::string& id, std::vector<std::string> worn, int kind = 1) {
+  auto doll = std::make_shared<RoguelikeDollInfo>();
+  doll->charid = id;
+  doll->CharType = kind;
+  doll->CharData = std::make_shared<UserRoguelikeChar>();
+  doll->CharData->Charid = id;
+  doll->CharData->EquipmentArrray = std::move(worn);
+  return doll;
+}
+
+std::shared_ptr<UserRoguelikeItem> Stock(const std::string& id, int count) {
+  auto item = std::make_shared<UserRoguelikeItem>();
+  item->Itemid = id;
+  item->Number = count;
+  return item;
+}
+
+TEST(RogueDollRules, SquadLevelsSlotsAndArmsFollowTheRecords) {
+  EXPECT_EQ(SquadSize(30, 10), 3);
+  EXPECT_EQ(SquadSize(39, 10), 3);
+  EXPECT_EQ(SquadSize(30, 0), 0);
+
+  RoguelikeCharBaseData base;
+  base.LevelBaseResourceCost = {std::vector<int>{2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}};
+  EXPECT_EQ(LevelPrice(base, 1).at(0), 2);
+  EXPECT_EQ(LevelPrice(base, 5).at(0), 6);
+  EXPECT_EQ(LevelPrice(base, 9).at(0), 6);
+  EXPECT_EQ(CommandResearch(0), "SKU014");
+  EXPECT_EQ(CommandResearch(1), "SKU015");
+  EXPECT_EQ(CommandResearch(2), "");
+
+  base.EquipmentSlotBase = 1;
+  base.EquipmentSlotGrowth = {0, 1, 1, 1, 1};
+  const struct {
+    int level, slots;
+    bool opened;
+  } levels[] = {{1, 1, false}, {2, 1, false}, {3, 2, true}, {4, 2, false}, {6, 2, false}};
+  for (const auto& [level, slots, opened] : levels) {
+    EXPECT_EQ(UsableSlots(base, level), slots) << level;
+    EXPECT_EQ(NewSlotAt(base, level), opened) << level;
+  }
+  base.EquipmentSlotGrowth = {1};
+  EXPECT_TRUE(NewSlotAt(base, 2));
+  EXPECT_FALSE(NewSlotAt(base, 3));  // A short list counts as no slot.
+
+  EXPECT_EQ(NextArms({"ARM100102", "ARM100101"}, "ARM100101"), "ARM100102");
+  EXPECT_EQ(NextArms({"ARM100102", "ARM100101"}, "ARM100102"), "ARM100101");
+  EXPECT_EQ(NextArms({"ARM100102", "ARM100101"}, "ARM999999"), "ARM100101");
+  EXPECT_EQ(NextArms({"ARM100101"}, "ARM100101"), "");
+}
+
+using RogueDollScreen = ScreenTest;
+
+TEST_F(RogueDollScreen, TheChoicesOfEquipmentAreTheStockThatFitsAndThePiecesWorn) {
+  const auto shown = Doll("DOL1007", {"", ""});
+  OrderedMap<std::string, std::shared_ptr<RoguelikeDollInfo>> dolls;
+  dolls.Set("DOL1001", Doll("DOL1001", {"EP002", ""}));
+  dolls.Set("DOL1010", Doll("DOL1010", {"EP002", "EP002"}));
+  dolls.Set("DOL1015", Doll("DOL1015", {"EP003"}));  // Not two slots: it counts for nothing.
+  dolls.Set("DOL1020", Doll("DOL1020", {"", "EP004"}));
+  const auto entries =
+      CollectEquipment(*shown, {Stock("EP001", 2), Stock("EP004", 1), Stock("EP005", 1), Stock("EP003", 0)}, dolls);
+
+  std::vector<std::string> ids;
+  for (const auto& [id, entry] : entries) ids.push_back(id);
+  // The coat is made for another doll and the tank for the sky: neither is listed, worn or not.
+  EXPECT_EQ(ids, (std::vector<std::string>{"EP001", "EP002"}));
+  const RogueLikeMyEquipment& scope = *entries.at("EP002");
+  EXPECT_EQ(scope.Count, 0);
+  EXPECT_EQ(scope.SetDoll.at("DOL1001"), 1);
+  EXPECT_EQ(scope.SetDoll.at("DOL1010"), 3);
+  EXPECT_EQ(scope.Total(), 3);
+  EXPECT_EQ(entries.at("EP001")->Total(), 2);
+  // A piece worn in both slots is taken from the second.
+  EXPECT_EQ(SourceSlot(3), 1);
+  EXPECT_EQ(SourceSlot(1), 0);
+  EXPECT_EQ(SourceSlot(2), 1);
+}
+
+TEST_F(RogueDollScreen, TheSkillPageSortsJobSkillsByPoseAndPassivesByClass) {
+  const BaseDataLibrary& library = BaseDataLibrary::Instance();
+  const Skill* any = library.GetSkillData("WT01", 1);
+  const Skill* moving = library.GetSkillData("CM001", 1);
+  const Skill* holding = library.GetSkillData("WT02", 1);
+  ASSERT_TRUE(any && moving && holding);
+  Skill odd = *any;
+  odd.Posereq = 3;
+  RoguelikeDollInfo doll;
+  doll.JobSkills = {any, moving, holding, &odd};
+  for (const char* id : {"SE004", "SP001", "WT01", "SL001", "XX999"}) doll.SkillIdList.Set(id, 1);
+
+  const SkillPage page = SortSkills(doll.JobSkills, doll.SkillIdList);
+  EXPECT_EQ(page.groupA, (std::vector<const Skill*>{any, moving}));
+  EXPECT_EQ(page.groupB, (std::vector<const Skill*>{any, holding}));
+  ASSERT_EQ(page.passive.size(), 3u);
+  EXPECT_EQ(page.passive[0]->ID, "SL001");
+  EXPECT_EQ(page.passive[1]->ID, "SP001");
+  EXPECT_EQ(page.passive[2]->ID, "SE004");
+  EXPECT_EQ(page.PassiveRows(), 1);
+}
+
+TEST_F(RogueDollScreen, ASkillIconOfOnePartLeavesBothLayersAsTheyWere) {
+  auto& label = Open<Roguelike_CharacterInfo_EquipLabel>("Prefabs/RoguelikeScene/Roguelike_CharacterInfo_Label");
+  Image& lower = *label.SkillImage.at(0);
+  Image& upper = *lower.GetNode()->Child(0)->Require<Image>();
+  ShowSkillLayers("GRE_Skill,Skill_Guard", lower, upper);
+  const auto before = std::make_pair(lower.GetSprite(), upper.GetSprite());
+  ASSERT_TRUE(before.first && before.second);
+  EXPECT_NE(before.first, before.second);
+  ShowSkillLayers("PFE", lower, upper);
+  EXPECT_EQ(lower.GetSprite(), before.first);
+  EXPECT_EQ(upper.GetSprite(), before.second);
+}
+
+}  // namespace
+}  // namespace velkars
