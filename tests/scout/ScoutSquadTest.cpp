@@ -366,5 +366,36 @@ TEST_F(ScoutSquad, AHoldIsNoTapAndDragsTheCameraWhichKeepsToTheMapsSquare) {
   EXPECT_EQ(camera.LocalPosition(), before);
 }
 
+TEST_F(ScoutSquad, AMarkShowsTheKindOrWhatAScoutedBuildingHolds) {
+  auto& building = *Template::Find("Prefabs/ScoutScene/Buildings/Building_SupplyPoint").Instantiate<ScoutBuilding>();
+  auto& unknown = Open<BuildingUI_StateUnknow>("Prefabs/ScoutScene/Buildings/BuildingUI_StateUnknow");
+  auto& known = Open<BuildingUI_StateKnow>("Prefabs/ScoutScene/Buildings/BuildingUI_StateKnow");
+  ScoutBuildingData record;
+  building.ScBuildingData = &record;
+  // The extraction point's kind at full size, the others' smaller.
+  for (const auto [kind, scale] : {std::pair{4, 1.0f}, {3, 0.65f}, {1, 0.65f}}) {
+    record.BuildType = kind;
+    unknown.SetUI(building);
+    EXPECT_FLOAT_EQ(unknown.ImgBuildType->GetNode()->LocalScale().x, scale) << kind;
+  }
+  // A supply point of film alone shows no oil; a guarded one shows its monster.
+  record.BuildType = 3;
+  record.ResourcePool = "film:2";
+  record.FilmNum = 2;
+  record.MonId = "mon2";
+  known.SetUI(building);
+  EXPECT_FALSE(known.ImgOil->GetNode()->IsActive());
+  EXPECT_FALSE(known.TxtOilCount->GetNode()->IsActive());
+  EXPECT_TRUE(known.ImgFilm->GetNode()->IsActive());
+  EXPECT_EQ(known.TxtFilmCount->GetText(), "2");
+  EXPECT_TRUE(known.ImgMon->GetNode()->IsActive());
+  EXPECT_FALSE(known.ImgClass->GetNode()->IsActive());
+  EXPECT_FALSE(known.TrfEvacuation->IsActive());
+  record.BuildType = 4;
+  known.SetUI(building);
+  EXPECT_TRUE(known.TrfEvacuation->IsActive());
+  EXPECT_FALSE(known.TrfOther->IsActive());
+}
+
 }  // namespace
 }  // namespace velkars
