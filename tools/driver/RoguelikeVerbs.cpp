@@ -30,8 +30,9 @@ void TapRoom(const DriverLine& line) {
   Fail("no {} room is in sight", line.Word(0));
 }
 
-// server put room revealed|entered|built FIELD JSON: sets a field of the first room in that state on the stand-in, as
-// "server put" does, for a room that the run's layout places anywhere.
+// server put room revealed|entered|built FIELD JSON: sets a field of the first room in that state on the stand-in,
+// as "server put" does; or server put room STATE PATH JSON, a path with "{room}" in it or in the value standing for
+// that room. For a room that the run's layout places anywhere.
 void PutOnRoom(const DriverLine& line) {
   const int wanted = StateNamed(line.Word(0));
   const RogueMapControl* map = RogueMapControl::Instance.Get();
@@ -39,9 +40,12 @@ void PutOnRoom(const DriverLine& line) {
   for (const RoguelikePoint* point : map->MapDataList) {
     const auto* room = dynamic_cast<const RogueMapRoom*>(point);
     if (!room || room->Status != wanted) continue;
-    std::string_view value = Trim(std::string_view(line.text).substr(line.Word(0).size()));
-    value = Trim(value.substr(line.Word(1).size()));
-    return Driver::RunLine(fmt::format("server put roguelike.cells.{}.{} {}", room->Index, line.Word(1), value));
+    std::string rest(Trim(std::string_view(line.text).substr(line.Word(0).size())));
+    if (line.Word(1).find('.') == std::string::npos) rest = fmt::format("roguelike.cells.{}.{}", room->Index, rest);
+    for (size_t at = rest.find("{room}"); at != std::string::npos; at = rest.find("{room}", at)) {
+      rest.replace(at, 6, std::to_string(room->Index));
+    }
+    return Driver::RunLine("server put " + rest);
   }
   Fail("no {} room is on the map", line.Word(0));
 }

@@ -21,6 +21,7 @@
 #include "roguelike/settle/RoguelikeOverSettlement.h"
 #include "roguelike/team/RoguelikeCharView.h"
 #include "roguelike/team/RoguelikeChoices.h"
+#include "roguelike/team/RoguelikeGarrison.h"
 #include "roguelike/team/RoguelikeTeamInfo.h"
 #include "roguelike/team/RoguelikeTeamList.h"
 
@@ -73,6 +74,10 @@ Roguelike_SelectChar* RoguelikeUIControl::MySelectChar() {
 
 Roguelike_ToBattle* RoguelikeUIControl::MyToBattle() {
   return Cached(m_Roguelike_ToBattle, "Roguelike_ToBattle", Layer::BlurUp, kFirst);
+}
+
+Roguelike_SelectGuard* RoguelikeUIControl::MySelectGuard() {
+  return Cached(m_Roguelike_SelectGuard, "Roguelike_SelectGuard", Layer::BesideHud, kAboveHud);
 }
 
 Roguelike_RoomBox* RoguelikeUIControl::MyRoomBox() {
@@ -222,6 +227,7 @@ void RoguelikeUIControl::ChangeMiniMode(bool isEvent) {
 
 // The boxes themselves come back: the defender choice's MiniClose joins here with its panel.
 void RoguelikeUIControl::CloseMiniMode() {
+  if (CurMiniMode == 2) MySelectGuard()->MiniClose();
   if (CurMiniMode == 1) MyEventBox()->MiniClose();
   CurMiniMode = 0;
 }

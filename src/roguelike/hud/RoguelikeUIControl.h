@@ -25,6 +25,7 @@ class Roguelike_SetMode;
 class Roguelike_Settlement;
 class Roguelike_SettlementBattle;
 class Roguelike_SelectChar;
+class Roguelike_SelectGuard;
 class Roguelike_SelectJob;
 class Roguelike_SelectSkin;
 class Roguelike_TeamInfo;
@@ -90,6 +91,7 @@ class RoguelikeUIControl : public Component {
   Roguelike_SelectJob* MySelectJob();
   Roguelike_SelectChar* MySelectChar();
   Roguelike_ToBattle* MyToBattle();
+  Roguelike_SelectGuard* MySelectGuard();
   Roguelike_RoomBox* MyRoomBox();
   Roguelike_BuildSet* MyBuildSet();
   Roguelike_Tip* MyTip();
@@ -122,6 +124,7 @@ class RoguelikeUIControl : public Component {
   Ref<Roguelike_SelectJob> m_Roguelike_SelectJob;
   Ref<Roguelike_SelectChar> m_Roguelike_SelectChar;
   Ref<Roguelike_ToBattle> m_Roguelike_ToBattle;
+  Ref<Roguelike_SelectGuard> m_Roguelike_SelectGuard;
   Ref<Roguelike_RoomBox> m_Roguelike_RoomBox;
   Ref<Roguelike_BuildSet> m_Roguelike_BuildSet;
   Ref<Roguelike_Tip> m_Roguelike_Tip;

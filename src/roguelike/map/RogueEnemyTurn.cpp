@@ -128,4 +128,17 @@ Body MoveReport(const std::string& mapId, int room, const UserRoguelikeMonster& 
           std::max(lostTeam, 0)};
 }
 
+Body BattleReport(const std::string& mapId, int room, const UserRoguelikeMonster& info, int spent, int teamId,
+                  const std::vector<ChangedRoom>& changed) {
+  return {mapId,
+          room,
+          info.MonsterID,
+          info.Index,
+          spent,
+          teamId,
+          Join(Column(changed, &ChangedRoom::Index)),
+          Join(Column(changed, &ChangedRoom::Status)),
+          Join(Column(changed, &ChangedRoom::Durability))};
+}
+
 }  // namespace velkars::rogue_enemy

@@ -70,5 +70,8 @@ struct ChangedRoom {
 };
 Body MoveReport(const std::string& mapId, int room, const UserRoguelikeMonster& info, int spent,
                 const std::vector<ChangedRoom>& changed, int lostTeam);
+// A battle against a garrison team, with the rooms that the monster wore down on its way.
+Body BattleReport(const std::string& mapId, int room, const UserRoguelikeMonster& info, int spent, int teamId,
+                  const std::vector<ChangedRoom>& changed);
 }  // namespace rogue_enemy
 }  // namespace velkars

@@ -43,6 +43,8 @@ class RogueMapRoom : public RoguelikePoint {
   // Garrisoned teams that may defend (mode 1) or have a defence left (mode 0).
   int CheckZhuShou(int mode) const;
   int GetFirstGuradTeam() const;
+  // The teams of its garrison markers, in team order; none while it is not built.
+  std::vector<int> ZhuShouTeams() const { return Garrison(); }
   // Places the room's monsters (SetMode -1) or shows a count, and moves the count beside the garrison.
   void CheckEnemyStatus(int SetMode, bool isAnim);
   // Lowers the durability at once and plays it; answers 1 when it is down to 0, plus 2 for a bulwark.

@@ -10,9 +10,12 @@
 #include "engine/ui/Text.h"
 #include "engine/world/SpriteRenderer.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
+#include "roguelike/battle/RoguelikeToBattle.h"
+#include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueMapRoom.h"
 #include "roguelike/map/RogueRes.h"
+#include "roguelike/team/RoguelikeGarrison.h"
 
 namespace velkars {
 
@@ -266,16 +269,42 @@ void Roguelike_Enemy::InRoom(int RoomIndex) {
                    kGlide);
 }
 
+// A garrison with battles left is offered the fight; an enemy that forces battles takes on the first garrison team,
+// which may give up. Either way the enemy's turn waits for the panels.
 bool Roguelike_Enemy::BattleCheck(bool isGuard) {
   const Battle battle =
       rogue_enemy::BattleCheck(BaseMonsterInfo->AttackInclination, isGuard, isGuard ? CurRoomData->CheckZhuShou(0) : 0);
   if (battle == Battle::None) return true;
-  if (!Lookup(Rogue().RoguelikeMapBattleEventDic, MonsterInfo->BattleEventID)) {
+  const RoguelikeMapBattleEvent* event = Lookup(Rogue().RoguelikeMapBattleEventDic, MonsterInfo->BattleEventID);
+  if (!event) {
     Log::Error("no battle event {} for monster {}", MonsterInfo->BattleEventID, EnemyID);
+    return true;
   }
-  // The guard's battle panels come with the run's views; until then a garrison does not hold a monster up.
-  Log::Info("monster {} meets the garrison of room {}", EnemyID, CurRoomData->Index);
-  return true;
+  RoguelikeUIControl& ui = *Map().MyUI;
+  if (battle == Battle::Offered) {
+    ui.MySelectGuard()->OpenView({&ui, &RoguelikeUIControl::SetMainScene}, this, event, CurRoomData.Get(),
+                                 {this, &Roguelike_Enemy::AttackCheck}, {this, &Roguelike_Enemy::StartBattle});
+    return false;
+  }
+  const int team = CurRoomData->GetFirstGuradTeam();
+  ui.MyToBattle()->OpenView({&ui, &RoguelikeUIControl::SetMainScene}, Roguelike_ToBattle::kForcedMode, team, event,
+                            {this, &Roguelike_Enemy::StartBattle},
+                            Callback<>(this,
+                                       [this, team] {
+                                         LostTeamID = team;
+                                         AttackCheck();
+                                       }),
+                            true);
+  return false;
+}
+
+// The battle against the team that the hand-off shows, with what the enemy did on its way so far.
+void Roguelike_Enemy::StartBattle() {
+  Map().EventMask->SetActive(true);
+  NotificationHandler::Send("RoguelikeBattleStartMonster",
+                            BattleReport(Map().SelectMap()->MapID, CurRoomData->Index, *MonsterInfo,
+                                         MonsterInfo->AllActionPoint() - Points.ServerPoint,
+                                         Map().MyUI->MyToBattle()->SetTeamID, ChangedRooms()));
 }
 
 void Roguelike_Enemy::AttackCheck() {

@@ -66,6 +66,7 @@ class Roguelike_Enemy : public Component {
   void RunEnemyAI();
   void InRoom(int RoomIndex);
   bool BattleCheck(bool isGuard);
+  void StartBattle();
   void AttackCheck();
   void MoveCheck();
   void ShowAttackNumber();
