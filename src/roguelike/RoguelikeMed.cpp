@@ -143,7 +143,9 @@ class RoguelikeMed : public GameMediator {
     });
     Reply("RoguelikeTeamGarrisonBack", [](RogueMapControl& map, const Notification&) {
       map.DrawMap(true);
+      map.UpdateEnemy(true);
       map.MySceneObject->UpdateStatus();
+      map.MyUI->TeamGarrisoned();
     });
     for (const char* name : {"RoguelikeArmsRSupplyBack", "RoguelikeTeamRSupplyBack"}) {
       Reply(name, [](RogueMapControl& map, const Notification&) {

@@ -198,6 +198,11 @@ void RoguelikeUIControl::TeamSupplied() {
   MainUI->TeamList->UpdateTeamInfo(false);
 }
 
+void RoguelikeUIControl::TeamGarrisoned() {
+  MainUI->TeamList->UpdateTeamInfo(false);
+  if (m_Roguelike_RoomBox) m_Roguelike_RoomBox->UpdateTeamGuard();
+}
+
 void RoguelikeUIControl::ShowBackMenu() {
   key_.GiveBack();
   MyMenu()->OpenView({this, &RoguelikeUIControl::SetMainScene});

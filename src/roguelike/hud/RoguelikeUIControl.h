@@ -67,6 +67,8 @@ class RoguelikeUIControl : public Component {
   // A team save or a supply has come back: the HUD's team list, then the panel that made the change.
   void TeamSaved();
   void TeamSupplied();
+  // A garrison has come back: the HUD's team list, then the room panel's garrison labels, which copy it.
+  void TeamGarrisoned();
   void ShowBackMenu();
   // Destroys the top bar, the mini HUD, the order factory and the reward box; the rest stay until the scene goes.
   void SceneClose();

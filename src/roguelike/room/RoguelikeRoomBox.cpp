@@ -15,6 +15,7 @@
 #include "roguelike/map/RogueRoomRules.h"
 #include "roguelike/map/RoguelikeEnemy.h"
 #include "roguelike/room/RoguelikeEnemyPanels.h"
+#include "roguelike/team/RoguelikeGarrison.h"
 #include "ui/scroll/ScrollHints.h"
 
 namespace velkars {
@@ -42,12 +43,15 @@ std::string DurabilityText(int value) {
 
 void Roguelike_RoomBox::Bind(Binder& bind) {
   BIND(bind, BoxMask, RoomBox_Root, PanelRoot, BackGround, Frame, Text_CubeName, Text_Dec, DecGroupArrow, EnemyInfo,
-       EnemyInfoList, ButtonGroup, Button_Train, Button_Team, Button_Build, Status_HP, Status_CreateEnemy, HP_Max,
-       HP_Cur, HP_Text, CreateEnemy_Text, LineOjbect, LineList, Get_Res, Build_Add, Line_Add, UseSprite, OnClick_Train,
-       OnClick_ZhuShou, OnClick_Build, CloseView);
+       EnemyInfoList, ButtonGroup, MyTeamGuard, Button_Train, Button_Team, Button_Build, Status_HP, Status_CreateEnemy,
+       HP_Max, HP_Cur, HP_Text, CreateEnemy_Text, LineOjbect, LineList, Get_Res, Build_Add, Line_Add, UseSprite,
+       OnClick_Train, OnClick_ZhuShou, OnClick_Build, Close_ZhuShou, CloseView);
 }
 
-void Roguelike_RoomBox::Init() { GetNode()->SetActive(false); }
+void Roguelike_RoomBox::Init() {
+  GetNode()->SetActive(false);
+  MyTeamGuard->Init();
+}
 
 int Roguelike_RoomBox::CurRoomIndex() const { return shownIndex_; }
 
@@ -264,14 +268,18 @@ void Roguelike_RoomBox::DelectTrain() {
 void Roguelike_RoomBox::OnClick_ZhuShou() {
   AudioManager::PlayerSoundEffects(SoundType::Button_build_A);
   ChangeMode(true, true);
+  MyTeamGuard->ShowTeamGuard(CurRoomIndex());
   key_.Take({this, &Roguelike_RoomBox::Close_ZhuShou});
   UI().MyTopBar()->SetTopBar(RogueLikeTopBar::RoomBox, {this, &Roguelike_RoomBox::Close_ZhuShou});
 }
 
 void Roguelike_RoomBox::Close_ZhuShou() {
+  MyTeamGuard->CloseView();
   ChangeMode(false, true);
   SetCurPanel();
 }
+
+void Roguelike_RoomBox::UpdateTeamGuard() { MyTeamGuard->UpdateLabel(); }
 
 void Roguelike_RoomBox::OnClick_Build() {
   Map().MyUI->MyBuildSet()->OpenView({this, &Roguelike_RoomBox::SetCurPanel}, CurRoomIndex());

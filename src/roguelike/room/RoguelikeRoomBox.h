@@ -14,6 +14,7 @@ class CanvasGroup;
 class Image;
 class RogueMapRoom;
 class Roguelike_EnemyInfo;
+class Roguelike_TeamGuard;
 class ScrollRectArrow;
 class Text;
 struct Sprite;
@@ -37,6 +38,8 @@ class Roguelike_RoomBox : public Component {
   void Close_ZhuShou();
   // -1 before any room was shown.
   int CurRoomIndex() const;
+  // The garrison labels again, after a garrison reply.
+  void UpdateTeamGuard();
 
   Ref<Node> BoxMask;
   Ref<Node> RoomBox_Root;
@@ -47,6 +50,7 @@ class Roguelike_RoomBox : public Component {
   Ref<CanvasGroup> EnemyInfo;
   Ref<Node> EnemyInfoList;
   Ref<CanvasGroup> ButtonGroup;
+  Ref<Roguelike_TeamGuard> MyTeamGuard;
   Ref<Button> Button_Train, Button_Team, Button_Build;
   Ref<Node> Status_HP, Status_CreateEnemy;
   std::vector<Ref<Node>> HP_Max, HP_Cur;
