@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Pointer.h"
 #include "engine/ui/Ui.h"
 #include "model/BaseDataLibrary.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "model/roguelike/RoguelikeDollInfo.h"
 #include "model/skill/Skill.h"
 #include "roguelike/doll/RoguelikeCharacterEquip.h"
+#include "roguelike/doll/RoguelikeCharacterInfo.h"
 #include "roguelike/doll/RoguelikeDollRules.h"
+#include "roguelike/map/RogueMapControl.h"
 #include "tests/support/game/ScreenTest.h"
 
 namespace velkars {
@@ -127,6 +130,52 @@ TEST_F(RogueDollScreen, ASkillIconOfOnePartLeavesBothLayersAsTheyWere) {
   ShowSkillLayers("PFE", lower, upper);
   EXPECT_EQ(lower.GetSprite(), before.first);
   EXPECT_EQ(upper.GetSprite(), before.second);
+}
+
+// The detail over the map, paging through dolls that the run does not hold: only the paging is looked at.
+class RogueDollDetail : public ScreenTest {
+ protected:
+  RogueDollDetail()
+      : map(Open<RogueMapControl>("Prefabs/RoguelikeScene/Roguelike_Map")),
+        detail(Open<Roguelike_CharacterInfo>("Prefabs/RoguelikeScene/Roguelike_CharacterInfo")) {
+    map.InitRogueMap();
+    detail.MyMoveInput->Init(detail);
+    detail.ShowCharID = "DOL1001";
+  }
+
+  // A drag across the swipe area by dx pixels, in steps, as a finger makes it.
+  void Swipe(float dx) {
+    PointerEvent event;
+    event.position = Vec2(400, 300);
+    detail.MyMoveInput->OnBeginDrag(event);
+    for (const float step : {dx / 2, dx, -dx, dx}) {
+      event.position = Vec2(400 + step, 300);
+      detail.MyMoveInput->OnDrag(event);
+    }
+    detail.MyMoveInput->OnEndDrag(event);
+    StepFor(1);
+  }
+
+  RogueMapControl& map;
+  Roguelike_CharacterInfo& detail;
+};
+
+TEST_F(RogueDollDetail, ASwipePagesOnceThroughTheListedDollsAndWrapsAround) {
+  // Opened without a list, from a long press or a team card: nothing pages.
+  EXPECT_FALSE(detail.ChangeDoll(true));
+  Swipe(300);
+  EXPECT_EQ(detail.CurCharID(), "DOL1001");
+
+  detail.ChangeCharList = std::vector<std::string>{"DOL1001", "DOL1007", "DOL1010"};
+  Swipe(150);  // Exactly the distance is not enough.
+  EXPECT_EQ(detail.CurCharID(), "DOL1001");
+  Swipe(-151);  // Left from the first shows the last, once for the whole drag back and forth.
+  EXPECT_EQ(detail.CurCharID(), "DOL1010");
+  Swipe(200);
+  EXPECT_EQ(detail.CurCharID(), "DOL1001");
+  Swipe(200);
+  EXPECT_EQ(detail.CurCharID(), "DOL1007");
+  EXPECT_FALSE(map.EventMask->IsActive());  // The swap's mask is lifted once it has played.
 }
 
 }  // namespace
