@@ -13,6 +13,7 @@
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueRes.h"
+#include "roguelike/room/RoguelikeItemPanels.h"
 #include "roguelike/team/RoguelikeCharView.h"
 #include "roguelike/team/RoguelikeTeamList.h"
 #include "ui/text/ImageNumber.h"
@@ -243,7 +244,10 @@ void Roguelike_MainUI::OpenLaunchTactics() {
   ui.MyActionSkill()->OpenView({&ui, &RoguelikeUIControl::SetMainScene});
 }
 
-void Roguelike_MainUI::OpenItemBox() {}
+void Roguelike_MainUI::OpenItemBox() {
+  RoguelikeUIControl& ui = *RogueMapControl::Instance->MyUI;
+  ui.MyItemBox()->OpenView({&ui, &RoguelikeUIControl::SetMainScene});
+}
 
 void Roguelike_MainUI::OpenMainCrity() {
   RogueMapControl& map = *RogueMapControl::Instance;

@@ -8,6 +8,7 @@
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueRes.h"
+#include "roguelike/room/RoguelikeItemPanels.h"
 #include "ui/items/PopItemDesController.h"
 
 namespace velkars {
@@ -173,7 +174,10 @@ void Roguelike_TopBar::FunctionClick() {
   if (BackFunction) BackFunction();
 }
 
-void Roguelike_TopBar::ShowGetBox() {}
+void Roguelike_TopBar::ShowGetBox() {
+  RoguelikeUIControl& ui = *RogueMapControl::Instance->MyUI;
+  ui.MyGetBox()->OpenView({&ui, &RoguelikeUIControl::SetMainScene});
+}
 
 void Roguelike_TopBar::ShowHelp() {
   if (CurMode != RogueLikeTopBar::Main) return;

@@ -17,6 +17,7 @@
 #include "roguelike/map/RoguelikeSetMode.h"
 #include "roguelike/room/RoguelikeEnemyPanels.h"
 #include "roguelike/room/RoguelikeEventBox.h"
+#include "roguelike/room/RoguelikeItemPanels.h"
 #include "roguelike/room/RoguelikeRoomBox.h"
 #include "roguelike/settle/RoguelikeOverSettlement.h"
 #include "roguelike/team/RoguelikeCharView.h"
@@ -105,11 +106,23 @@ Roguelike_BaseProject* RoguelikeUIControl::MyBaseProject() {
 Roguelike_ActionSkill* RoguelikeUIControl::MyActionSkill() {
   return Cached(m_Roguelike_ActionSkill, "Roguelike_ActionSkill", Layer::BlurUp, kFirst);
 }
+
+Roguelike_GetBox* RoguelikeUIControl::MyGetBox() {
+  return Cached(m_Roguelike_GetBox, "Roguelike_GetBox", Layer::BlurUp, kFirst);
+}
 Roguelike_OverSettlement* RoguelikeUIControl::MyOverSettlement() {
   return Cached(m_Roguelike_OverSettlement, "Roguelike_OverSettlement", Layer::BlurUp, kFirst);
 }
+
+Roguelike_ItemBox* RoguelikeUIControl::MyItemBox() {
+  return Cached(m_Roguelike_ItemBox, "Roguelike_ItemBox", Layer::BlurUp, kFirst);
+}
 Roguelike_PopWindow* RoguelikeUIControl::MyPopWindow() {
   return Cached(m_Roguelike_PopWindow, "Roguelike_PopWindow", Layer::Pop, kSecondFromLast);
+}
+
+Roguelike_PopItem* RoguelikeUIControl::MyPopItem() {
+  return Cached(m_Roguelike_PopItem, "Roguelike_PopItem", Layer::Pop, kAsMade);
 }
 Roguelike_SetMode* RoguelikeUIControl::MySetMode() {
   return Cached(m_Roguelike_SetMode, "Roguelike_SetMode", Layer::BesideHud, kFirst);
@@ -216,6 +229,7 @@ void RoguelikeUIControl::SceneClose() {
   };
   drop(m_Roguelike_TopBar);
   drop(m_Roguelike_MainUI_Mini);
+  drop(m_Roguelike_GetBox);
 }
 
 void RoguelikeUIControl::ChangeMiniMode(bool isEvent) {

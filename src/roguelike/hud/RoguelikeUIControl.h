@@ -15,10 +15,13 @@ class Roguelike_CharView;
 class Roguelike_CharacterInfo;
 class Roguelike_EnemyGet;
 class Roguelike_EventBox;
+class Roguelike_GetBox;
+class Roguelike_ItemBox;
 class Roguelike_MainUI;
 class Roguelike_MainUI_Mini;
 class Roguelike_Menu;
 class Roguelike_OverSettlement;
+class Roguelike_PopItem;
 class Roguelike_PopWindow;
 class Roguelike_RoomBox;
 class Roguelike_SetMode;
@@ -101,8 +104,11 @@ class RoguelikeUIControl : public Component {
   Roguelike_SelectSkin* MySelectSkin();
   Roguelike_BaseProject* MyBaseProject();
   Roguelike_ActionSkill* MyActionSkill();
+  Roguelike_GetBox* MyGetBox();
   Roguelike_OverSettlement* MyOverSettlement();
+  Roguelike_ItemBox* MyItemBox();
   Roguelike_PopWindow* MyPopWindow();
+  Roguelike_PopItem* MyPopItem();
   Roguelike_SetMode* MySetMode();
   // None until it has been made.
   Roguelike_MainUI_Mini* MadeMini() const { return m_Roguelike_MainUI_Mini.Get(); }
@@ -134,8 +140,11 @@ class RoguelikeUIControl : public Component {
   Ref<Roguelike_SelectSkin> m_Roguelike_SelectSkin;
   Ref<Roguelike_BaseProject> m_Roguelike_BaseProject;
   Ref<Roguelike_ActionSkill> m_Roguelike_ActionSkill;
+  Ref<Roguelike_GetBox> m_Roguelike_GetBox;
   Ref<Roguelike_OverSettlement> m_Roguelike_OverSettlement;
+  Ref<Roguelike_ItemBox> m_Roguelike_ItemBox;
   Ref<Roguelike_PopWindow> m_Roguelike_PopWindow;
+  Ref<Roguelike_PopItem> m_Roguelike_PopItem;
   Ref<Roguelike_SetMode> m_Roguelike_SetMode;
 
   // Step 1 to 4 of making a panel: the live cached one, else a new one placed as the table says; Init where it has one.
