@@ -90,9 +90,10 @@ RoguelikeSelectMap* RoguelikeSceneController::SelectMap() {
 }
 
 template <class View>
-View* RoguelikeSceneController::LobbyPanel(Ref<View>& made, const std::string& name, const std::string& templateName) {
+View* RoguelikeSceneController::LobbyPanel(Ref<View>& made, const std::string& name, const std::string& templateName,
+                                           Node* parent) {
   if (made) return made.Get();
-  Node* node = Instantiate(fmt::format("Prefabs/{}/{}", kScene, templateName), PanelRoot.Get());
+  Node* node = Instantiate(fmt::format("Prefabs/{}/{}", kScene, templateName), parent ? parent : PanelRoot.Get());
   node->SetName(name);
   made = node->Require<View>();
   made->PanelName = name;
@@ -110,7 +111,8 @@ RoguelikeRank* RoguelikeSceneController::RankView() {
 }
 
 RoguelikeOutCharInfo* RoguelikeSceneController::OutCharInfo() {
-  return LobbyPanel(m_RoguelikeOutCharInfo, kOutCharInfoPanel, "RoguelikeOutCharInfo");
+  // Over the blur, where the run's choice of a doll opens it too; it leaves the common bar its strip.
+  return LobbyPanel(m_RoguelikeOutCharInfo, kOutCharInfoPanel, "RoguelikeOutCharInfo", RectBlurUpCanvas.Get());
 }
 
 void RoguelikeSceneController::HideLobbyPanelsBut(const std::string& name) {

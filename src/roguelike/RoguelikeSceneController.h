@@ -64,7 +64,7 @@ class RoguelikeSceneController : public SceneRoot {
  private:
   // A lobby panel whose template is named apart from the panel.
   template <class View>
-  View* LobbyPanel(Ref<View>& made, const std::string& name, const std::string& templateName);
+  View* LobbyPanel(Ref<View>& made, const std::string& name, const std::string& templateName, Node* parent = nullptr);
   // A lobby panel stands alone: the ones it covers hide, and give back the key while they are hidden.
   void HideLobbyPanelsBut(const std::string& name);
 
