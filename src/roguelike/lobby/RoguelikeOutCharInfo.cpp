@@ -6,6 +6,7 @@
 
 #include "app/Game.h"
 #include "app/UnitLabels.h"
+#include "engine/anim/SkeletonView.h"
 #include "engine/render/RenderAttributes.h"
 #include "engine/ui/Ui.h"
 #include "model/BaseDataLibrary.h"
@@ -78,7 +79,7 @@ void RoguelikeOutCharInfo::Bind(Binder& bind) {
   UIPanel::Bind(bind);
   BIND(bind, DollImage, DollImage_Show, DollType, DollWeight, BackGround, ShowDollImage_BG, DollName, DollCV,
        Text_TeamCount, TitleName, UpTip, ShowDollImageBlock, DollRoot, JobRoot, TitleRoot, Group_C, Group_R, Group_L,
-       UseDollType, MySkillInfo, CardList, ShowDollImage, Close_ShowDollImage);
+       UseDollType, MySkillInfo, DollSpine, CardList, ShowDollImage, Close_ShowDollImage);
 }
 
 void RoguelikeOutCharInfo::Init() {
@@ -116,6 +117,8 @@ void RoguelikeOutCharInfo::OpenView(const std::string& charid, std::function<voi
   const RoguelikeArmsBaseData& arms = *doll.ArmsBaseData;
   ResMgr::ShowArmPicture(DollImage.Get(), doll.SkinID, ArmResourceType::Battle);
   ResMgr::ShowArmPicture(DollImage_Show.Get(), doll.SkinID, ArmResourceType::Battle);
+  DollSpine->SetVisible(false);
+  ResMgr::GetArmSkeleton(doll.SkinID, {this, &RoguelikeOutCharInfo::OnSkeleton});
   DollType->SetSprite(UseDollType.at(std::clamp(arms.CharClass - 1, 0, 6)));
   DollWeight->SetSprite(UseDollType.at(std::clamp(arms.ClassVariant, 1, 3) + 6));
   DollName->SetText(doll.ArmsName);
@@ -153,6 +156,17 @@ void RoguelikeOutCharInfo::OpenView(const std::string& charid, std::function<voi
                       .Insert(0.5f, Tween::Fade(DollImage, 1, 0.5f))
                       .Insert(0.9f, Tween::Fade(Group_R, 1, 0.5f))
                       .Insert(0.9f, Tween::Fade(Group_L, 1, 0.5f));
+}
+
+// The default tracks of a figure: the march, the hull's shake after its start, the engine.
+void RoguelikeOutCharInfo::OnSkeleton(std::shared_ptr<SkeletonData> data) {
+  if (!data) return;
+  DollSpine->SetData(std::move(data));
+  DollSpine->SetVisible(true);
+  if (DollSpine->HasAnimation("march")) DollSpine->Play(0, "march", Repeat::Loop);
+  if (DollSpine->HasAnimation("SubshakeAct")) DollSpine->Play(1, "SubshakeAct");
+  if (DollSpine->HasAnimation("SubshakeLoop")) DollSpine->Queue(1, "SubshakeLoop", Repeat::Loop);
+  if (DollSpine->HasAnimation("SubengineSlow")) DollSpine->Play(2, "SubengineSlow", Repeat::Loop);
 }
 
 void RoguelikeOutCharInfo::SelectJob(int JobID) {

@@ -13,6 +13,8 @@
 namespace velkars {
 
 class CanvasGroup;
+class SkeletonView;
+struct SkeletonData;
 class Image;
 class RoguelikeOutCharInfo;
 class Roguelike_CharacterInfo_SkillInfo;
@@ -56,12 +58,15 @@ class RoguelikeOutCharInfo : public UIPanel {
   const OutDollInfo* ShowChar = nullptr;
 
  private:
+  void OnSkeleton(std::shared_ptr<SkeletonData> data);
+
   Ref<Image> DollImage, DollImage_Show, DollType, DollWeight, BackGround, ShowDollImage_BG;
   Ref<Text> DollName, DollCV, Text_TeamCount, TitleName;
   Ref<Node> UpTip, ShowDollImageBlock, DollRoot, JobRoot, TitleRoot;
   Ref<CanvasGroup> Group_C, Group_R, Group_L;
   std::vector<std::shared_ptr<struct Sprite>> UseDollType;
   Ref<Roguelike_CharacterInfo_SkillInfo> MySkillInfo;
+  Ref<SkeletonView> DollSpine;  // The doll's figure, marching.
   std::vector<Ref<RoguelikeOutCharInfo_JobCard>> CardList;
   std::vector<std::unique_ptr<OutDollInfo>> RogueDollDic;
   std::function<void()> CB;
