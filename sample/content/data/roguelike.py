@@ -183,7 +183,7 @@ def tables():
                                                           targetMobdata="")],
         roguelikecharbasedata=[char_base_data_row(charid=doll.id, charName=doll.name, charType=doll.kind,
                                                       armsid=doll.arms[0].id, hpBase=100, cmdValueStr="10,20",
-                                                      jobidsStr=",".join(map(str, RUN_JOBS[doll.kind])),
+                                                      jobidsStr=RUN_JOBS[doll.kind][0],  # The job she starts with.
                                                       levelBaseResourceCostStr=LEVEL_COSTS, cmdBaseResourceCostStr="0,0,0,0,3|0,0,0,0,5")
                                | growth(doll) for doll in DOLLS[:4]],
         roguelikearmsbasedata=[arms(doll, tier) for doll in DOLLS[:4] for tier in range(min(2, len(doll.arms)))],
