@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/UnitLabels.h"
 #include "base/tactical/TacticalRules.h"
 #include "engine/render/RenderAttributes.h"
 #include "engine/ui/ScrollView.h"
@@ -47,7 +48,7 @@ TacticalSceneController& Root() { return *TacticalSceneController::Instance; }
 
 Color Tint(bool isGain) { return isGain ? Color{0, 1, 0, 1} : Color{1, 0, 0, 1}; }
 
-void ShowIcon(Image& image, int jobId) { image.SetSprite(ResMgr::GetIcon(fmt::format("Icon_Job{}", jobId))); }
+void ShowIcon(Image& image, int jobId) { image.SetSprite(ResMgr::GetIcon(JobIconName(jobId))); }
 
 std::string Title(const Job& job) { return fmt::format("{} Lv.{}", job.JobName, job.JobLevel); }
 
