@@ -48,3 +48,14 @@ MODEL = """<Node script="Animator Roguelike_EnemyAnimEvent" play="Hidden">
 ART.template("Enemy_Gnawer", MODEL.format(sprite="Monster_Gnawer", color="#FFFFFF", size="1.1 1.0"))
 # The warden of a nest: a gnawer grown huge and pale, that waits in the boss's room.
 ART.template("Enemy_Warden", MODEL.format(sprite="Monster_Gnawer", color="#F2C8D8", size="1.6 1.45"))
+
+# The core that every nest guards, shown in the reward box until a boss of the run has a look of its own.
+CORE = svg((-70, -150, 140, 158), (
+    f'<ellipse cx="0" cy="0" rx="54" ry="9" fill="{INK}" opacity="0.35"/>'
+    f'<path d="M-44 -4L-30 -30H30L44 -4Z" fill="#3A2F48" stroke="{INK}" stroke-width="3"/>'
+    f'<path d="M0 -144L30 -84L0 -30L-30 -84Z" fill="#B57BFF" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>'
+    f'<path d="M0 -144L10 -84L0 -30L-12 -84Z" fill="#E4CCFF" opacity="0.8"/>'
+    f'<path d="M-30 -84H30" stroke="{INK}" stroke-width="2"/>'
+    f'<circle cx="0" cy="-86" r="7" fill="#FFFFFF" opacity="0.85"/>'))
+ART.sprite("Monster_Core", CORE)
+ART.template("Enemy_C", MODEL.format(sprite="Monster_Core", color="#FFFFFF", size="1.0 1.1"))

@@ -10,6 +10,7 @@
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueRes.h"
+#include "roguelike/map/RoguelikeSceneObject.h"
 #include "roguelike/map/RoguelikeSetMode.h"
 #include "roguelike/room/RogueBlur.h"
 #include "ui/items/ItemBox.h"
@@ -107,6 +108,7 @@ void Roguelike_GetBox::OpenView(Callback<> Before) {
   BeforeBack = std::move(Before);
   RunBlur(true);
   SetCurPanel();
+  Map().MySceneObject->ShowSceneObject(BossSkin);
   const RoguelikeMap* map = Map().SelectMap();
   if (!map) return;
   const bool passed = map->BossPassState >= 1;
@@ -169,6 +171,7 @@ void Roguelike_GetBox::CloseView() {
   key_.GiveBack();
   BeforeBack();
   GetNode()->SetActive(false);
+  Map().MySceneObject->Close();
 }
 
 // --- The warehouse ---

@@ -14,6 +14,7 @@
 #include "roguelike/map/RogueRes.h"
 #include "roguelike/map/RogueRoomRules.h"
 #include "roguelike/map/RoguelikeEnemy.h"
+#include "roguelike/map/RoguelikeSceneObject.h"
 #include "roguelike/room/RoguelikeEnemyPanels.h"
 #include "roguelike/team/RoguelikeGarrison.h"
 #include "ui/scroll/ScrollHints.h"
@@ -68,6 +69,7 @@ void Roguelike_RoomBox::OpenView(Callback<> Before, RogueMapRoom* ShowRoomData, 
   SetCurPanel();
   RoomData = ShowRoomData;
   shownIndex_ = ShowRoomData->Index;
+  Map().MySceneObject->ShowSceneObject(shownIndex_);
   isShowMenu = ShowMenu;
   Text_CubeName->SetText(RoomData->RoomData ? RoomData->RoomData->Name : "");
   Text_Dec->SetText(RoomData->RoomData ? RoomData->RoomData->Desc : "");
@@ -179,6 +181,7 @@ void Roguelike_RoomBox::CloseView() {
   key_.GiveBack();
   BeforeBack();
   GetNode()->SetActive(false);
+  Map().MySceneObject->Close();
 }
 
 void Roguelike_RoomBox::ChangeMode(bool SetTeamGuard, bool Anim) {
