@@ -174,6 +174,30 @@ TEST_F(ScoutScene, AnAircraftsPreviewOffersOnlyItsConfirmAndARefusalGivesTheMapI
   EXPECT_EQ(hud.UIOpType, UIOperateType::Other);
 }
 
+TEST_F(ScoutScene, APilotClosedByHandKeepsHerLinesUntilReopenedAndTheBoxClosesBeforeALongLineEnds) {
+  ScoutUIController& hud = Hud();
+  StepFor(4);
+  hud.OnBtnCharCloseClick();
+  StepFor(0.2f);
+  EXPECT_FALSE(hud.TrfChar->IsActive());
+  hud.PlayDialogue(ScoutDialogueController::kAircraftChosen);
+  StepFor(0.2f);
+  EXPECT_FALSE(hud.TrfChar->IsActive());
+  EXPECT_TRUE(Said(hud, ScoutDialogueController::kAircraftChosen));
+  hud.OnBtnReOpenCharClick();
+  StepFor(0.2f);
+  EXPECT_TRUE(hud.TrfChar->IsActive());
+  EXPECT_TRUE(hud.TrfDia->IsActive());
+  // A hundred characters type for five seconds; the box goes after three.
+  hud.SetDia(std::string(100, 'a'));
+  hud.ShowDia();
+  StepFor(2.9f);
+  EXPECT_TRUE(hud.TrfDia->IsActive());
+  EXPECT_LT(hud.TxtDia->GetText().size(), 100u);
+  StepFor(0.2f);
+  EXPECT_FALSE(hud.TrfDia->IsActive());
+}
+
 TEST_F(ScoutScene, TheKnapsackSumsEqualRewardsAndBoxesOfOneSkin) {
   auto& area = *scout().ScoutBaseConfigDic.at("SP1");
   area.GuaranteedRewardsBR = "baseStamina:100,baseStamina:50";

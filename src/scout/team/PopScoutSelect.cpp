@@ -96,6 +96,7 @@ void PopScoutSelect::InitTempDollWithArms() {
 }
 
 void PopScoutSelect::UpdateCharacterCard() {
+  Tween::CompleteId("CharacterCardGroup");
   Tween::KillId("CharacterCardGroup");
   GetDollListBySort(tempDollWithArmseList);
   DollList->Refresh();

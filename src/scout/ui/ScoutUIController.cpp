@@ -665,6 +665,35 @@ void ScoutUIController::OnCallBtnCharClose(bool btnCancelClick) {
   CloseImgChar();
 }
 
+void ScoutUIController::ShowImgChar(int index) {
+  SetBtnConfirmActive(false);
+  Show(TrfEmpty, false);
+  Show(TrfShow, true);
+  if (index >= 0 && static_cast<std::size_t>(index) < SptChar.size()) {
+    ImgChar->SetSprite(SptChar[static_cast<std::size_t>(index)]);
+  }
+  Show(TrfChar, true);
+  Tween::Fade(ImgChar, 1, 0.02f);
+}
+
+void ScoutUIController::ShowDia(int index, const std::string& content) {
+  Tween::KillId(kTypeTween);
+  TxtDia->SetText("");
+  const Ref<Animator> pilots[] = {Atr156, Atr194, AtrSr71};
+  for (int pilot = 0; pilot < 3; ++pilot) Show(pilots[pilot]->GetNode(), pilot + 1 == index);
+  ator = index >= 1 && index <= 3 ? pilots[index - 1] : nullptr;
+  SetBtnConfirmActive(false);
+  Show(TrfEmpty, false);
+  Show(TrfShow, true);
+  Show(TrfChar, true);
+  Show(TrfDia, true);
+  if (!ator) return;
+  SetTalk(1);
+  Tween::Type(TxtDia, content, 0.05f * static_cast<float>(Utf8::Length(content)))
+      .Id(kTypeTween)
+      .OnComplete(this, [this] { SetTalk(0); });
+}
+
 void ScoutUIController::OnCallBtnDiaClose() {
   SetBtnConfirmActive(false);
   CloseDia();

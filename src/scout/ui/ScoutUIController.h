@@ -107,6 +107,9 @@ class ScoutUIController : public Component, public ScoutMapHud {
   void OnCallBtnCharClose(bool btnCancelClick);
   void OnCallBtnDiaClose();
   void SetDia(const std::string& content) { diaContent = content; }
+  // A pilot's portrait, and a line of aircraft 1 to 3 typed without closing by itself.
+  void ShowImgChar(int index);
+  void ShowDia(int index, const std::string& content);
 
   void Bind(Binder& bind) override;
 
