@@ -24,6 +24,7 @@
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/lobby/RoguelikeOutCharInfo.h"
 #include "roguelike/map/RogueMapControl.h"
+#include "roguelike/room/RogueBlur.h"
 #include "roguelike/team/RoguelikeCard.h"
 #include "roguelike/team/RoguelikeTeamRules.h"
 #include "ui/dolls/CharacterSkillItem.h"
@@ -146,10 +147,10 @@ void Roguelike_SelectChar_Card::OnFrame() {
   // The doll's page is drawn beneath the blur, so the choice steps aside with it until the page closes.
   Roguelike_SelectChar* choice = UI().MySelectChar();
   choice->GetNode()->SetActive(false);
-  GameManager::Instance->EndBlurEffect();
+  RunBlur(false);
   RoguelikeSceneController::Instance->OutCharInfo()->OpenView(charId_, [choice = Ref<Roguelike_SelectChar>(choice)] {
     if (!choice) return;
-    GameManager::Instance->StartBlurEffect();
+    RunBlur(true);
     choice->SetCurPanel();
   });
 }
@@ -157,7 +158,7 @@ void Roguelike_SelectChar_Card::OnFrame() {
 void Roguelike_SelectChar::Bind(Binder& bind) { BIND(bind, OverButton, CardLsit, UseSprite, SelectSend, CloseView); }
 
 void Roguelike_SelectChar::OpenView(Callback<> Before, const std::string& SeverValue) {
-  GameManager::Instance->StartBlurEffect();
+  RunBlur(true);
   BeforeBack = std::move(Before);
   SetCurPanel();
   const rogue_team::RoleOffer offer = rogue_team::ParseRoleOffer(SeverValue);
@@ -197,7 +198,7 @@ void Roguelike_SelectChar::SelectSend() {
 }
 
 void Roguelike_SelectChar::CloseView() {
-  GameManager::Instance->EndBlurEffect();
+  RunBlur(false);
   key_.GiveBack();
   if (BeforeBack) BeforeBack();
   GetNode()->SetActive(false);
@@ -322,7 +323,7 @@ Roguelike_SelectJob_Card* Roguelike_SelectJob::GetDollCard(int index) {
 }
 
 void Roguelike_SelectJob::OpenView(Callback<> Before, std::vector<int> job) {
-  GameManager::Instance->StartBlurEffect();
+  RunBlur(true);
   BeforeBack = std::move(Before);
   SetCurPanel();
   MyJobInfo->CloseJobInfo();
@@ -420,7 +421,7 @@ void Roguelike_SelectJob::ShowJobInfo() {
 }
 
 void Roguelike_SelectJob::CloseView() {
-  GameManager::Instance->EndBlurEffect();
+  RunBlur(false);
   key_.GiveBack();
   if (BeforeBack) BeforeBack();
   GetNode()->SetActive(false);
@@ -505,7 +506,7 @@ void Roguelike_SelectSkin::SetCurPanel() {
 }
 
 void Roguelike_SelectSkin::OpenView(Callback<> Before, const std::string& CharID) {
-  GameManager::Instance->StartBlurEffect();
+  RunBlur(true);
   BeforeBack = std::move(Before);
   SetCurPanel();
   const auto* doll = Map().RogueDollDic.Find(CharID);
@@ -552,7 +553,7 @@ void Roguelike_SelectSkin::ChangeSkin() {
 }
 
 void Roguelike_SelectSkin::CloseView() {
-  GameManager::Instance->EndBlurEffect();
+  RunBlur(false);
   key_.GiveBack();
   if (BeforeBack) BeforeBack();
   GetNode()->SetActive(false);

@@ -17,6 +17,7 @@
 #include "roguelike/map/RogueMapRoom.h"
 #include "roguelike/map/RogueRoomRules.h"
 #include "roguelike/map/RoguelikeEnemy.h"
+#include "roguelike/room/RogueBlur.h"
 #include "roguelike/team/RoguelikeCard.h"
 #include "roguelike/team/RoguelikeTeamList.h"
 #include "roguelike/team/RoguelikeTeamRules.h"
@@ -175,7 +176,7 @@ void Roguelike_TeamGuard::Init() {
 }
 
 void Roguelike_TeamGuard::ShowTeamGuard(int roomIndex) {
-  GameManager::Instance->StartBlurEffect();
+  RunBlur(true);
   GetNode()->SetActive(true);
   ShowAnim.Kill();
   ShowAnim = Tween::Fade(CG_Root, 1, kFade).Delay(kFade);
@@ -196,7 +197,7 @@ void Roguelike_TeamGuard::CloseView() {
   ShowAnim = Tween::Fade(CG_Root, 0, kFade).OnComplete(this, [this] {
     for (const auto& label : TeamList) label->CloseLabel();
     GetNode()->SetActive(false);
-    GameManager::Instance->EndBlurEffect();
+    RunBlur(false);
     Anim_BackButton.Pause();
   });
 }

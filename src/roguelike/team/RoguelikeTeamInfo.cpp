@@ -14,6 +14,7 @@
 #include "roguelike/hud/RoguelikeTopBar.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
+#include "roguelike/room/RogueBlur.h"
 #include "roguelike/team/RoguelikeCard.h"
 #include "roguelike/team/RoguelikeCharView.h"
 #include "roguelike/team/RoguelikeTeamRules.h"
@@ -194,7 +195,7 @@ void Roguelike_TeamInfo::Init() {
 }
 
 void Roguelike_TeamInfo::OpenView(Callback<> Before, int TeamIndex) {
-  GameManager::Instance->StartBlurEffect();
+  RunBlur(true);
   m_TeamID = TeamIndex;
   BeforeBack = std::move(Before);
   isOpen = true;
@@ -301,7 +302,7 @@ void Roguelike_TeamInfo::OpenCharInfo(const std::string& CharID) {
 }
 
 void Roguelike_TeamInfo::CloseView() {
-  GameManager::Instance->EndBlurEffect();
+  RunBlur(false);
   key_.GiveBack();
   if (BeforeBack) BeforeBack();
   GetNode()->SetActive(false);

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Strings.h"
+#include "engine/ui/Button.h"
+#include "model/roguelike/RoguelikeDataProxy.h"
+#include "model/roguelike/RoguelikeDollInfo.h"
+#include "roguelike/battle/RoguelikeToBattle.h"
+#include "roguelike/gen/RogueLoading.h"
+#include "roguelike/hud/RoguelikeMainUI.h"
+#include "roguelike/hud/RoguelikeUIControl.h"
+#include "roguelike/map/RogueMapControl.h"
+#include "roguelike/map/RogueMapRoom.h"
+#include "roguelike/map/RogueRes.h"
+#include "roguelike/map/RoguelikeEnemy.h"
+#include "roguelike/team/RoguelikeChoices.h"
+#include "roguelike/team/RoguelikeGarrison.h"
+#include "roguelike/team/RoguelikeTeamInfo.h"
+#include "tests/support/game/ScreenTest.h"
+
+namespace velkars {
+namespace {
+
+// The run's map with two dolls of the sample on the ground row of team 1, and the panels over it.
+class RogueTeamPanels : public ScreenTest {
+ protected:
+  RogueTeamPanels() : map(Open<RogueMapControl>("Prefabs/RoguelikeScene/Roguelike_Map")) {
+    RogueMapControl::Instance = &map;
+    map.SelectMapId = "RM1";
+    map.MyLoading->WaitTime = 0;
+    map.ResRoot->InitRes();
+    map.MyLoading->CreateLoading(true);
+    map.MyLoading->Set_DataMap([this] { map.CreateMap(); });
+    StepFor(2);
+    for (const Notification& note : TakeSent()) {
+      if (note.Name() == "RoguelikeStart") Store(note);
+    }
+    for (const auto& [charId, armsId] : {std::pair{"DOL1001", "ARM100101"}, {"DOL1007", "ARM100701"}}) {
+      auto doll = std::make_shared<UserRoguelikeChar>();
+      doll->Charid = charId;
+      doll->Armsid = armsId;
+      doll->Level = 1;
+      rogue.UserRoguelikeCharDic.Set(charId, doll);
+      auto arms = std::make_shared<UserRoguelikeArms>();
+      arms->Armsid = armsId;
+      arms->Skinid = std::string(armsId) + "01";
+      arms->Jobid = 101;
+      arms->ArmsCount = 3;
+      rogue.UserRoguelikeArmsDic.Set(armsId, arms);
+    }
+    Team(1, {"DOL1001", "DOL1007"});
+    map.LoadingOver(true);
+    StepFor(1);
+    TakeSent();
+  }
+  ~RogueTeamPanels() override { rogue.ResetAllUserData(); }
+
+  void Store(const Notification& start) {
+    RoguelikeMap& record = *rogue.GetRoguelikeMap("RM1");
+    record.MapShape = start.Text(1);
+    record.MapState = 1;
+    record.UserRoguelikeRooms.clear();
+    int index = 0;
+    for (const int code : SplitInts(start.Text(2))) {
+      auto& room = *record.UserRoguelikeRooms.emplace_back(std::make_shared<RoguelikeRoomSimpleData>());
+      room.RoomIndex = index++;
+      room.RoomType = code;
+      room.State = code == RogueMapGrid::Room_Base ? RogueMapGrid::Room_Build : RogueMapGrid::Room_Hide;
+      room.RoomID = code > 0 ? fmt::format("RR{}", code) : "";
+    }
+  }
+
+  UserRoguelikeSingleTeam& Team(int id, std::initializer_list<const char*> dolls) {
+    auto team = std::make_shared<UserRoguelikeSingleTeam>();
+    team->Teamid = id;
+    team->RoomIndex = -1;
+    for (const char* doll : dolls) team->DollPointDic.Set(doll, 0);
+    rogue.UserRoguelikeSingleTeamDic.Set(id, team);
+    return *team;
+  }
+
+  // An enemy standing in the base, which team 1 garrisons.
+  Roguelike_Enemy& EnemyInBase() {
+    auto monster = std::make_shared<UserRoguelikeMonster>();
+    monster->MonsterID = "RMN1";
+    monster->BattleEventID = "RB1";
+    monster->State = UserRoguelikeMonster::COMMON_STATE;
+    monster->RoomIndex = map.m_StartIndex;
+    monster->ActionPoint = 12 << UserRoguelikeMonster::ROUND_BITS;
+    rogue.UserRoguelikeMonsterDic.Set(monster->Key(), monster);
+    rogue.UserRoguelikeSingleTeamDic.at(1)->RoomIndex = map.m_StartIndex;
+    map.UpdateEnemy(true);
+    return *map.RogueEnemyDic->at(monster->Key());
+  }
+
+  // Opens the defender choice as the enemy's battle check does, counting its declines.
+  Roguelike_SelectGuard& OpenGuard(Roguelike_Enemy* enemy) {
+    Roguelike_SelectGuard& choice = *ui().MySelectGuard();
+    choice.OpenView({&ui(), &RoguelikeUIControl::SetMainScene}, enemy,
+                    Lookup(rogue.RoguelikeMapBattleEventDic, std::string("RB1")), map.GetRoomData(map.m_StartIndex),
+                    Callback<>(&map, [this] { ++declines; }), Callback<>(&map, [] {}));
+    return choice;
+  }
+
+  RoguelikeUIControl& ui() { return *map.MyUI; }
+  int declines = 0;
+  RogueMapControl& map;
+  RoguelikeDataProxy& rogue = *model.RoguelikeData();
+};
+
+TEST_F(RogueTeamPanels, TheTeamPanelPlacesItsDollsAddCardsAndRemoveButtons) {
+  Roguelike_TeamInfo& panel = *ui().TeamInfo();
+  panel.OpenView({&ui(), &RoguelikeUIControl::SetMainScene}, 1);
+  using Shown = std::pair<std::string, bool>;  // The doll, "ADD" or "NULL"; whether it can be removed.
+  const auto shows = [&panel](int place) {
+    const Roguelike_TeamInfo_Card& card = *panel.CardList.at(place);
+    const std::string what = card.DollData                            ? card.DollData->charid
+                             : card.Button_Add->GetNode()->IsActive() ? "ADD"
+                                                                      : "NULL";
+    return Shown{what, card.DelectButton->GetNode()->IsActive()};
+  };
+  EXPECT_EQ(shows(4), Shown("DOL1001", true));
+  EXPECT_EQ(shows(5), Shown("DOL1007", true));
+  EXPECT_EQ(shows(6).first, "ADD");
+  EXPECT_EQ(shows(7).first, "NULL");
+  EXPECT_EQ(shows(0).first, "ADD");
+  EXPECT_EQ(shows(1).first, "NULL");
+
+  // Team 1 keeps its last doll: the remove sends the packed team, and a single doll has no remove button.
+  panel.TeamDelect("DOL1001");
+  const std::vector<Notification> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Name(), "SaveRTeam");
+  EXPECT_EQ(sent[0].Get<std::shared_ptr<UserRoguelikeSingleTeam>>(0)->GetTeamData(), "DOL1007,0");
+  panel.UpdateTeamChar();
+  EXPECT_EQ(shows(4), Shown("DOL1007", false));
+
+  // A new team id has no record: both rows start with their add card, and nothing can be finished or supplied.
+  panel.CloseView();
+  panel.OpenView({&ui(), &RoguelikeUIControl::SetMainScene}, 3);
+  EXPECT_EQ(shows(0).first, "ADD");
+  EXPECT_EQ(shows(4).first, "ADD");
+  EXPECT_EQ(shows(5).first, "NULL");
+  EXPECT_FALSE(panel.OverButton->IsInteractable());
+  EXPECT_FALSE(panel.SuppyButton->IsInteractable());
+}
+
+// With no garrison team left to fight, the choice closes as it opens: the enemy goes on once, and nothing is shown.
+TEST_F(RogueTeamPanels, ADefenderChoiceWithNobodyLeftClosesAndGoesNoFurther) {
+  EnemyInBase();
+  rogue.UserRoguelikeSingleTeamDic.at(1)->BattleCount = 1;
+  Roguelike_SelectGuard& choice = OpenGuard(nullptr);
+  EXPECT_FALSE(choice.GetNode()->IsActive());
+  EXPECT_EQ(declines, 1);
+  choice.SetCurPanel();
+  EXPECT_FALSE(choice.GetNode()->IsActive());
+  EXPECT_EQ(declines, 1);
+}
+
+// Brought back from the mini bar after the team's battles ran out, the choice closes once and the HUD comes back.
+TEST_F(RogueTeamPanels, TheMiniBarBringsBackTheHudWhenTheChoiceHasClosed) {
+  Roguelike_SelectGuard& choice = OpenGuard(&EnemyInBase());
+  ASSERT_TRUE(choice.GetNode()->IsActive());
+  EXPECT_TRUE(choice.TeamList.at(0)->GetNode()->IsActive());
+  EXPECT_EQ(choice.TeamList.at(1)->TeamID, 0);  // The placeholder.
+  EXPECT_FALSE(choice.TeamList.at(2)->GetNode()->IsActive());
+  choice.ChangeMiniPanel();
+  StepFor(0.5f);
+  EXPECT_EQ(ui().MiniPanel(), 2);
+  EXPECT_FALSE(ui().MainUI->GetNode()->IsActive());
+  rogue.UserRoguelikeSingleTeamDic.at(1)->BattleCount = 1;
+  ui().CloseMiniMode();
+  StepFor(0.6f);
+  EXPECT_FALSE(choice.GetNode()->IsActive());
+  EXPECT_EQ(declines, 1);
+  EXPECT_TRUE(ui().MainUI->GetNode()->IsActive());
+  EXPECT_EQ(ui().MiniPanel(), 0);
+}
+
+// The hand-off that closes because its battle started neither shows the choice again nor lets the enemy go on.
+TEST_F(RogueTeamPanels, ABattleThatStartsLeavesTheChoiceClosedWithoutItsDecline) {
+  Roguelike_SelectGuard& choice = OpenGuard(&EnemyInBase());
+  choice.InToBattle();
+  Roguelike_ToBattle& handOff = *ui().MyToBattle();
+  ASSERT_TRUE(handOff.GetNode()->IsActive());
+  EXPECT_FALSE(choice.GetNode()->IsActive());
+  handOff.CloseForBattle();
+  EXPECT_FALSE(choice.GetNode()->IsActive());
+  EXPECT_EQ(declines, 0);
+
+  // Had the player come back from the hand-off instead, the choice would show again with its entries.
+  choice.SetCurPanel();
+  EXPECT_TRUE(choice.GetNode()->IsActive());
+}
+
+// A job choice opened again starts with no card chosen, so the first tap on the last pick chooses it.
+TEST_F(RogueTeamPanels, AJobChoiceStartsWithNothingChosen) {
+  Roguelike_SelectJob& jobs = *ui().MySelectJob();
+  jobs.OpenView({&ui(), &RoguelikeUIControl::SetMainScene}, {102, 206});
+  ASSERT_GE(jobs.CardList.size(), 2u);
+  Roguelike_SelectJob_Card* first = jobs.CardList[0].Get();
+  jobs.SelectCard(first);
+  EXPECT_EQ(jobs.CurSelect, first);
+  jobs.OpenView({&ui(), &RoguelikeUIControl::SetMainScene}, {102, 206});
+  EXPECT_EQ(jobs.CurSelect, nullptr);
+  jobs.SelectCard(first);
+  jobs.Confirm();
+  const std::vector<Notification> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Name(), "RoguelikeGetJobReward");
+  EXPECT_EQ(sent[0].Text(2), first->CharID + "|");
+}
+
+}  // namespace
+}  // namespace velkars
