@@ -144,14 +144,9 @@ void Roguelike_SelectChar_Card::OnFrame() {
   isDown = false;
   isClick = false;
   if (!Input::PointerHeld() || !RoguelikeSceneController::Instance) return;
-  // The doll's page is drawn beneath the blur, so the choice steps aside with it until the page closes.
   Roguelike_SelectChar* choice = UI().MySelectChar();
-  choice->GetNode()->SetActive(false);
-  RunBlur(false);
   RoguelikeSceneController::Instance->OutCharInfo()->OpenView(charId_, [choice = Ref<Roguelike_SelectChar>(choice)] {
-    if (!choice) return;
-    RunBlur(true);
-    choice->SetCurPanel();
+    if (choice) choice->SetCurPanel();
   });
 }
 
