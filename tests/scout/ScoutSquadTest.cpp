@@ -344,6 +344,12 @@ TEST_F(ScoutSquad, AHoldIsNoTapAndDragsTheCameraWhichKeepsToTheMapsSquare) {
   Tap(centre + Vec2(200, -150), 0.2f);
   EXPECT_FALSE(hud.confirm);
   EXPECT_FALSE(map->PlayerCtr->lr->GetNode()->IsActive());
+  // A finger put down while the map took no touches is no tap when it lifts.
+  map->Operate3DCtr->CanOperate(false);
+  Point(Type::PointerDown, centre + Vec2(200, -150));
+  map->Operate3DCtr->CanOperate(true);
+  Point(Type::PointerUp, centre + Vec2(200, -150));
+  EXPECT_FALSE(hud.confirm);
   // Dragged far towards the grid's low corner, the camera stops at the low flight's edge.
   Node& camera = *map->CamMoveCtr->GetNode();
   for (int pull = 0; pull < 8; ++pull) {

@@ -221,6 +221,8 @@ void PointDragAndScale::OperationUpdate() {
 }
 
 void PointDragAndScale::OnPress() {
+  pressed_ = true;
+  pressTime = 0;
   const auto hit = Physics::Raycast(RayFromOperationPoint);
   if (!hit) return;
   SelectObjectTag = hit->node->Tag();
@@ -239,6 +241,7 @@ void PointDragAndScale::OnPress() {
 }
 
 void PointDragAndScale::OnHold() {
+  if (!pressed_) return;
   pressTime += Time::Delta();
   if (pressTime <= perClickTime) return;
   Map->Hud().SetBtnConfirmActive(false);
@@ -273,7 +276,9 @@ void PointDragAndScale::OnHold() {
 }
 
 void PointDragAndScale::OnRelease() {
-  if (pressTime < perClickTime && Map->Hud().GetUIOpType() != UIOperateType::Scout3) OnTap();
+  if (std::exchange(pressed_, false) && pressTime < perClickTime && Map->Hud().GetUIOpType() != UIOperateType::Scout3) {
+    OnTap();
+  }
   if (!Map->PlayerCtr->playerMove) Map->CamMoveCtr->ChangeMoveType(CameraMoveType::Standby);
   pressTime = 0;
   IsDragScoutCircle = isDragMap = false;

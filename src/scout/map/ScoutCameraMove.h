@@ -81,7 +81,10 @@ class ScoutCameraMove : public Component {
 class PointDragAndScale : public Component {
  public:
   void Init() {}
-  void CanOperate(bool flag) { canOperate = flag; }
+  void CanOperate(bool flag) {
+    canOperate = flag;
+    if (!flag) pressed_ = false;
+  }
   void CancelSelect();
   void SetLastPoint(const std::string& key) { lastStrPoint = key; }
   // Per frame, from the map.
@@ -113,6 +116,8 @@ class PointDragAndScale : public Component {
   ScoutMapController* Map = nullptr;  // Set by the map.
 
  private:
+  // A release counts only after a press that this input saw: one begun while input was off is no tap.
+  bool pressed_ = false;
   void OnPress();
   void OnHold();
   void OnRelease();
