@@ -1,6 +1,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
+#include "model/roguelike/RoguelikeMap.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueMapRoom.h"
 #include "tools/driver/Driver.h"
@@ -50,8 +51,31 @@ void PutOnRoom(const DriverLine& line) {
   Fail("no {} room is on the map", line.Word(0));
 }
 
+// server close wall: the passage from the base to the first revealed room beside it is closed on the stand-in, and
+// that room entered, so that a bridge can join the two.
+void CloseWall(const DriverLine&) {
+  const RogueMapControl* map = RogueMapControl::Instance.Get();
+  if (!map || !map->SelectMap()) Fail("no roguelike map is open");
+  std::vector<std::string> codes = Split(map->SelectMap()->MapDetail, ',');
+  const int base = map->m_StartIndex;
+  for (const int step : {2, -2, 2 * map->Map_Width, -2 * map->Map_Width}) {
+    const RogueMapRoom* room = map->GetRoomData(base + step);
+    const int wall = base + step / 2;
+    if (!room || room->Status != RogueMapGrid::Room_Init || wall < 0 || wall >= static_cast<int>(codes.size()) ||
+        codes[wall] == "-1") {
+      continue;
+    }
+    codes[wall] = "-1";
+    Driver::RunLine(fmt::format("server put roguelike.maps.{}.mapDetail \"{}\"", map->SelectMapId, Join(codes, ",")));
+    Driver::RunLine(fmt::format("server put roguelike.cells.{}.state {}", room->Index, RogueMapGrid::Room_Enter));
+    return;
+  }
+  Fail("no revealed room beside the base has a passage to it");
+}
+
 [[maybe_unused]] const bool kRegistered = Driver::AddVerb("tap room", TapRoom);
 [[maybe_unused]] const bool kPutRoom = Driver::AddVerb("server put room", PutOnRoom);
+[[maybe_unused]] const bool kCloseWall = Driver::AddVerb("server close wall", CloseWall);
 
 }  // namespace
 }  // namespace velkars

@@ -308,10 +308,11 @@ void Roguelike_SetMode_BackGround::Bind(Binder& bind) { BIND(bind, BackGround, L
 
 void Roguelike_SetMode_BackGround::OnEnable() {
   if (!Anim_LoopBG) {
-    const float width = BackGround->Size().x;
+    // The backdrop breathes by a thirteenth of its height.
+    const Vec2 size = BackGround->SizeDelta();
     Anim_LoopBG = Tween::Sequence(this)
-                      .Insert(0, Tween::SizeDelta(BackGround, {width, 450}, 2))
-                      .Insert(2, Tween::SizeDelta(BackGround, {width, 437}, 2))
+                      .Insert(0, Tween::SizeDelta(BackGround, {size.x, size.y + 13}, 2))
+                      .Insert(2, Tween::SizeDelta(BackGround, size, 2))
                       .Loops(-1)
                       .KeepAlive();
     Anim_LayerA =
