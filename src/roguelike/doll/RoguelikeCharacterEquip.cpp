@@ -362,7 +362,7 @@ void Roguelike_CharacterInfo_SelectEquip::UpdateEquipmentList() {
 void Roguelike_CharacterInfo_SelectEquip::SelectItem(Roguelike_CharacterInfo_EquipItem& card) {
   const std::string map = rogue_base::MapId();
   if (SelectIndex == 0) {
-    if (!card.CurJob) return Log::Error("奇怪没有设置职业！");
+    if (!card.CurJob) return Log::Debug("奇怪没有设置职业！");
     NotificationHandler::Send("RoguelikeChangeArmsJob",
                               {map, SelectDoll->charid, SelectDoll->ArmsId, card.CurJob->Jobid});
     return;
