@@ -113,6 +113,46 @@ TEST_F(RogueRoomScreen, AChoiceIsLockedByTheFirstRequirementThatTheRunFails) {
   EXPECT_TRUE(card.SetChoice(&cases[6].choice));
 }
 
+// One answer makes the short card with no list; an answer that leads on shows the next event, and the back button
+// returns to the first. A waiting room that names no event opens nothing, so the chain goes on.
+TEST_F(RogueRoomScreen, TheEventBoxSizesItsCardAndFollowsAChainBack) {
+  RoguelikeDataProxy& rogue = *model.RoguelikeData();
+  auto lead = std::make_shared<RoguelikeMapChoice>();
+  lead->ChoiceID = "TC1";
+  lead->ChoiceType = 2;
+  lead->EventID = "RE3";
+  rogue.RoguelikeMapChoiceDic.Set("TC1", lead);
+  auto chain = std::make_shared<RoguelikeMapEvent>();
+  chain->EventID = "TE1";
+  chain->Choice = {"TC1", "RC1"};
+  chain->Eventbg = "Event_Wagon";
+  rogue.RoguelikeMapEventDic.Set("TE1", chain);
+
+  Roguelike_EventBox& box = *map.MyUI->MyEventBox();
+  box.OpenView({}, "TE1");
+  StepFor(1);
+  EXPECT_FLOAT_EQ(box.EventBox->GetNode()->Size().y, 569.53f);
+  EXPECT_TRUE(box.ChoiceRoot->IsActive());
+  EXPECT_FALSE(box.ButtonBack->IsActive());
+  ASSERT_TRUE(box.CurChoice);
+  EXPECT_EQ(box.CurChoice->MyChoiceData, lead.get());
+  box.ConfirmChoise();
+  StepFor(1.5f);
+  EXPECT_TRUE(TakeSent().empty());
+  EXPECT_EQ(box.CurEvent->EventID, "RE3");
+  EXPECT_FLOAT_EQ(box.EventBox->GetNode()->Size().y, 454.04f);
+  EXPECT_FALSE(box.ChoiceRoot->IsActive());
+  EXPECT_TRUE(box.ButtonBack->IsActive());
+  box.EventBack();
+  StepFor(1.5f);
+  EXPECT_EQ(box.CurEvent->EventID, "TE1");
+  EXPECT_FALSE(box.ButtonBack->IsActive());
+  EXPECT_EQ(box.EventList, std::vector<std::string>{"TE1"});
+
+  map.CurEventRoom = 12;
+  EXPECT_FALSE(map.CheckEvent());
+}
+
 // A forced battle leaves the hand-off only by fighting or giving up; any other closes with the back key and returns
 // to its opener; and once its battle has started the opener is not shown again.
 TEST_F(RogueRoomScreen, TheHandOffOfAForcedBattleIgnoresTheBackKey) {

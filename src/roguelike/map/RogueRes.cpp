@@ -63,7 +63,9 @@ Node* RogueRes::GetBuildRes(const std::string& name) const {
 
 std::shared_ptr<Sprite> RogueRes::GetIconRes(const std::string& name) {
   if (const std::shared_ptr<Sprite>* kept = Icon_Res.Find(name)) return *kept;
-  std::shared_ptr<Sprite> picture = name.empty() ? nullptr : ResMgr::GetResFormType<Sprite>(name, RunBundle());
+  // A record without a picture names none: the empty icon, said nothing of.
+  if (name.empty()) return Resources::Load<Sprite>("Dolls_Null/Null_ItemIcon");
+  std::shared_ptr<Sprite> picture = ResMgr::GetResFormType<Sprite>(name, RunBundle());
   if (!picture) {
     Log::Warning("the run's bundle has no picture \"{}\"", name);
     return Resources::Load<Sprite>("Dolls_Null/Null_ItemIcon");
