@@ -198,6 +198,25 @@ TEST_F(ScoutScene, APilotClosedByHandKeepsHerLinesUntilReopenedAndTheBoxClosesBe
   EXPECT_FALSE(hud.TrfDia->IsActive());
 }
 
+TEST_F(ScoutScene, AMapOpenedAgainOnTheRunShowsTheFogItLeft) {
+  Hud();
+  ScoutMapController& map = *root->MadeMap();
+  // As a walk leaves it: a centre for the route's point, and the squad's sight there.
+  map.AddScoutCenterPoint("60:70", 0);
+  map.Fog().PlayerSetDraw(60, 70);
+  Step();
+  const int scouted = map.Fog().ScoutedCount();
+  ASSERT_GT(scouted, 97);
+  run->FogInfo = map.GetFogInfo();
+  // Left, and entered again: the panels are made anew.
+  root->DestroyAllPrefabs();
+  StepFor(0.2f);
+  EXPECT_EQ(root->MadeMap(), nullptr);
+  Hud();
+  EXPECT_EQ(root->MadeMap()->Fog().ScoutedCount(), scouted);
+  EXPECT_TRUE(root->MadeMap()->IsScouted("60:70"));
+}
+
 TEST_F(ScoutScene, TheKnapsackSumsEqualRewardsAndBoxesOfOneSkin) {
   auto& area = *scout().ScoutBaseConfigDic.at("SP1");
   area.GuaranteedRewardsBR = "baseStamina:100,baseStamina:50";
