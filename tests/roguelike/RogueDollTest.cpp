@@ -178,5 +178,73 @@ TEST_F(RogueDollDetail, ASwipePagesOnceThroughTheListedDollsAndWrapsAround) {
   EXPECT_FALSE(map.EventMask->IsActive());  // The swap's mask is lifted once it has played.
 }
 
+// The detail of a run doll that the proxy holds, on the sample's map "RM1".
+class RogueDollValues : public RogueDollDetail {
+ protected:
+  RogueDollValues() {
+    RoguelikeDataProxy& rogue = *model.RoguelikeData();
+    doll = std::make_shared<UserRoguelikeChar>();
+    doll->Charid = "DOL1001";
+    doll->Armsid = "ARM100101";
+    doll->Level = 1;
+    rogue.UserRoguelikeCharDic.Set("DOL1001", doll);
+    auto arms = std::make_shared<UserRoguelikeArms>();
+    arms->Armsid = "ARM100101";
+    arms->Skinid = "ARM10010101";
+    arms->Jobid = 101;
+    arms->ArmsCount = 3;
+    rogue.UserRoguelikeArmsDic.Set("ARM100101", arms);
+    map.SelectMapId = "RM1";
+    Record().Part = 20;
+    detail.Init();
+    detail.isOpen = true;
+  }
+
+  RoguelikeMap& Record() { return *model.RoguelikeData()->GetRoguelikeMap("RM1"); }
+
+  // Whether the button's face is that slot of the sprite table.
+  bool Shows(Button& button, size_t slot) const { return button.Background()->GetSprite() == detail.UseSprite[slot]; }
+
+  void Refresh() {
+    map.UpdateDoll("DOL1001");
+    detail.UpdateCharInfo(0);
+  }
+
+  std::shared_ptr<UserRoguelikeChar> doll;
+};
+
+TEST_F(RogueDollValues, TheLevelAndCommandButtonsShowTheirPriceTheirResearchAndTheirEnd) {
+  Refresh();
+  EXPECT_TRUE(Shows(*detail.LevelUp_Button, 2));
+  EXPECT_EQ(detail.LevelUp_UseCount->GetText(), "20/2");
+  EXPECT_EQ(detail.Text_TeamCount->GetText(), "3");
+  Record().Part = 1;
+  Refresh();
+  EXPECT_TRUE(Shows(*detail.LevelUp_Button, 3));
+  EXPECT_EQ(detail.LevelUp_UseCount->GetText(), "<color=#FF0000>1</color>/2");
+  doll->Level = 6;
+  Refresh();
+  EXPECT_TRUE(Shows(*detail.LevelUp_Button, 4));
+  EXPECT_FALSE(detail.LevelUp_Button->IsInteractable());
+  EXPECT_FALSE(detail.LevelUpGroup.front()->IsActive());
+
+  // Command level 0 waits for its research, level 2 is the last.
+  EXPECT_TRUE(Shows(*detail.TeamCountUp_Button, 6));
+  EXPECT_TRUE(detail.TeamCountUp_Button->IsInteractable());
+  EXPECT_FALSE(detail.TeamCountUp_Effect->GetNode()->IsActive());
+  Record().BaseProjectids = "[SKU001][SKU014]";
+  Refresh();
+  EXPECT_TRUE(Shows(*detail.TeamCountUp_Button, 5));
+  EXPECT_TRUE(detail.TeamCountUp_Effect->GetNode()->IsActive());
+  doll->CmdLevel = 1;
+  Refresh();
+  EXPECT_TRUE(Shows(*detail.TeamCountUp_Button, 6));  // The next one waits for its own research.
+  doll->CmdLevel = 2;
+  Refresh();
+  EXPECT_TRUE(Shows(*detail.TeamCountUp_Button, 7));
+  EXPECT_FALSE(detail.TeamCountUp_Button->IsInteractable());
+  EXPECT_EQ(detail.Text_TeamCount->GetText(), "5");
+}
+
 }  // namespace
 }  // namespace velkars
