@@ -10,6 +10,7 @@
 #include "roguelike/hud/RoguelikeActionSkill.h"
 #include "roguelike/hud/RoguelikeBuildSet.h"
 #include "roguelike/hud/RoguelikeChangeRound.h"
+#include "roguelike/hud/RoguelikeEmojiText.h"
 #include "roguelike/hud/RoguelikeMainUI.h"
 #include "roguelike/hud/RoguelikeMenu.h"
 #include "roguelike/hud/RoguelikeMini.h"
@@ -261,6 +262,20 @@ TEST_F(RunHud, TheContractorTakesItsShareOffTheFirstCost) {
   const BuildCost reduced = BuildCost::Of(wall, Run());
   EXPECT_EQ(reduced.resource, 1);
   EXPECT_EQ(reduced.amount, 4);  // 6 less 20 percent is 4.8.
+}
+
+TEST_F(RunHud, TheRunsIconsAreDrawnFromTheRunsSheetInTheTextsOwnQuads) {
+  ASSERT_TRUE(map.ResRoot->Material_Emoji);
+  Node* node = Node::Create("Line", map.GetNode());
+  node->SetSize(Vec2(400, 40));
+  auto* text = node->Add<EmojiText_Roguelike>();
+  text->SetText("荷 [part]5 [nosuch]");
+  const auto glyphs = text->GetLayout().Glyphs();
+  ASSERT_EQ(text->Emoji().size(), 1u);
+  const auto icon = std::ranges::find_if(glyphs, [](const GlyphQuad& glyph) { return glyph.picture != nullptr; });
+  ASSERT_NE(icon, glyphs.end());
+  EXPECT_EQ(icon->picture, map.ResRoot->Material_Emoji->texture.get());
+  EXPECT_EQ(std::ranges::count(glyphs, U'%', &GlyphQuad::character), 2);  // An unknown tag shows as written.
 }
 
 // With the texts of the tables.

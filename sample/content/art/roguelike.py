@@ -49,3 +49,24 @@ TILES = ["#7A2E3A", "#A8484F", *GROUND, "#8A6A38", "#927440", "#866634"]
 for number, colour in enumerate(TILES):
     ART.sprite(f"Cube_{number}", svg((-130, -70, 260, 168), block(colour, shade(colour, 0.7), shade(colour, 0.5),
                                                                    width=256, depth=136, height=28)))
+
+# The run's inline icons, for "[part]" and the rest in event texts: one 64 unit cell each on a square sheet, and the
+# table that places them (a header, then name, tag, frames, x, y and side in the sheet's texture coordinates).
+RESOURCE_ICONS = {
+    "part": '<circle cx="32" cy="32" r="16" fill="none" stroke="#FF9F43" stroke-width="9"/>'
+            '<path d="M32 6V16M32 48V58M6 32H16M48 32H58M13 13L20 20M44 44L51 51M51 13L44 20M13 51L20 44" '
+            'stroke="#FF9F43" stroke-width="7"/>',
+    "material": '<path d="M8 48L18 24H46L56 48Z" fill="#93A1B8" stroke="#0C111B" stroke-width="3"/>'
+                '<path d="M20 24L26 12H38L44 24Z" fill="#C8D2E2" stroke="#0C111B" stroke-width="3"/>',
+    "victory": '<path d="M32 6L39 23L57 24L43 36L48 54L32 44L16 54L21 36L7 24L25 23Z" fill="#FFC000" '
+               'stroke="#0C111B" stroke-width="3"/>',
+    "rail": '<path d="M18 6L10 58M46 6L54 58" stroke="#54B1FF" stroke-width="6"/>'
+            '<path d="M12 16H52M11 30H53M10 44H54" stroke="#C8D2E2" stroke-width="5"/>',
+    "command": '<path d="M36 4L12 36H30L26 60L52 26H34Z" fill="#B58CFF" stroke="#0C111B" stroke-width="3"/>',
+}
+COLUMNS = ROWS = 4  # Square, so that one side serves both ways.
+CELLS = [(name, index % COLUMNS, index // COLUMNS) for index, name in enumerate(RESOURCE_ICONS)]
+ART.sprite("Rogue_EmojiAtlas", svg((0, 0, 64 * COLUMNS, 64 * ROWS), "".join(
+    f'<g transform="translate({64 * column} {64 * row})">{RESOURCE_ICONS[name]}</g>' for name, column, row in CELLS)))
+ART.text("Rogue_Emoji", "Name\tKey\tFrames\tX\tY\tSize\n" + "".join(
+    f"{name}\t[{name}]\t1\t{column / COLUMNS}\t{1 - (row + 1) / ROWS}\t{1 / COLUMNS}\n" for name, column, row in CELLS))

@@ -64,6 +64,10 @@ std::size_t TextLayout::OffsetAt(Vec2 point) const {
 void TextLayout::BuildRuns(std::vector<Run>& runs, float outlineWidth) const {
   runs.clear();
   for (const GlyphQuad& quad : glyphs_) {
+    if (quad.picture) {
+      if (outlineWidth == 0) AddPicture(runs, quad);
+      continue;
+    }
     if (!(quad.size > 0)) continue;
     const float wanted = quad.size * runScale_;
     const float pixelSize = std::clamp(RoundTo(wanted, wanted < 32 ? 0.25f : 1), 2.0f, Fonts::kMaxPixelSize);
@@ -85,9 +89,10 @@ void TextLayout::BuildRuns(std::vector<Run>& runs, float outlineWidth) const {
     if (!picture.page) continue;
 
     const bool hasOwnColor = quad.hasOwnColor && outlineWidth == 0;
-    auto run = std::ranges::find_if(
-        runs, [&](const Run& other) { return other.page == picture.page && other.hasOwnColor == hasOwnColor; });
-    if (run == runs.end()) run = runs.insert(run, {picture.page, hasOwnColor, {}});
+    auto run = std::ranges::find_if(runs, [&](const Run& other) {
+      return other.page == picture.page && other.hasOwnColor == hasOwnColor && !other.isPicture;
+    });
+    if (run == runs.end()) run = runs.insert(run, {picture.page, hasOwnColor, {}, false});
     const Color32 color = hasOwnColor ? quad.color : Color32(255, 255, 255, quad.color.a);
     const auto corner = [&](float u, float v) {
       const Rect& bounds = picture.bounds;
@@ -97,6 +102,19 @@ void TextLayout::BuildRuns(std::vector<Run>& runs, float outlineWidth) const {
     };
     run->geometry.AddQuad(corner(0, 1), corner(1, 1), corner(1, 0), corner(0, 0));
   }
+}
+
+void TextLayout::AddPicture(std::vector<Run>& runs, const GlyphQuad& quad) {
+  auto run =
+      std::ranges::find_if(runs, [&](const Run& other) { return other.page == quad.picture && other.isPicture; });
+  if (run == runs.end()) run = runs.insert(run, {quad.picture, true, {}, true});
+  const Color32 color(255, 255, 255, quad.color.a);
+  const Rect& uv = quad.pictureUv;
+  const auto& [topLeft, topRight, bottomRight, bottomLeft] = quad.corners;
+  run->geometry.AddQuad({Vec3(topLeft, 0), {uv.x, uv.y + uv.height}, color},
+                        {Vec3(topRight, 0), {uv.x + uv.width, uv.y + uv.height}, color},
+                        {Vec3(bottomRight, 0), {uv.x + uv.width, uv.y}, color},
+                        {Vec3(bottomLeft, 0), {uv.x, uv.y}, color});
 }
 
 void TextLayout::Draw(DrawList& list, const Mat4& toWorld, const TextPaint& paint) {
@@ -128,7 +146,9 @@ void TextLayout::Draw(DrawList& list, const Mat4& toWorld, const TextPaint& pain
     const Vec2 offset = glm::round(paint.shadowOffset * scale) / scale;
     Mat4 shifted = placed;
     shifted[3] += placed[0] * offset.x + placed[1] * offset.y;
-    for (const Run& run : outline_.empty() ? fill_ : outline_) add(run, shifted, faded(paint.shadowColor));
+    for (const Run& run : outline_.empty() ? fill_ : outline_) {
+      if (!run.isPicture) add(run, shifted, faded(paint.shadowColor));
+    }
   }
   for (const Run& run : outline_) add(run, placed, faded(paint.outlineColor));
   for (const Run& run : fill_) add(run, placed, run.hasOwnColor ? faded({1, 1, 1, 1}) : paint.color);

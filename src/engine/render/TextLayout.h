@@ -54,6 +54,10 @@ struct GlyphQuad {
   int line = 0;
   float size = 0;
   std::uint32_t glyph = 0;
+  // An inline picture in the character's place: drawn over the corners from this page at `pictureUv`, the quad's own
+  // set of texture coordinates, white with the text's alpha, and left out of the outline and shadow.
+  Texture* picture = nullptr;
+  Rect pictureUv;
 };
 
 struct TextPaint {
@@ -110,10 +114,12 @@ class TextLayout {
     Texture* page;
     bool hasOwnColor;
     Geometry geometry;
+    bool isPicture = false;
   };
   friend class TextTypesetter;
 
   void BuildRuns(std::vector<Run>& runs, float outlineWidth) const;
+  static void AddPicture(std::vector<Run>& runs, const GlyphQuad& quad);
 
   std::vector<GlyphQuad> glyphs_;
   std::vector<Line> lines_;

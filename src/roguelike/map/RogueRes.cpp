@@ -32,6 +32,10 @@ constexpr std::pair<const char*, const char*> kBuildings[] = {
 void RogueRes::Bind(Binder& bind) { BIND_OPTIONAL(bind, Icon_Base); }
 
 void RogueRes::InitRes() {
+  if (!TextAsset_Emoji) {
+    TextAsset_Emoji = ResMgr::GetResFormType<TextAsset>("Rogue_Emoji", RunBundle());
+    Material_Emoji = ResMgr::GetResFormType<Sprite>("Rogue_EmojiAtlas", RunBundle());
+  }
   if (Build_Res.empty()) {
     Node* shelf = Node::Create("Buildings", GetNode());
     shelf->SetActive(false);

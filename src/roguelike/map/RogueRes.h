@@ -13,6 +13,7 @@ namespace velkars {
 // What the map scene draws from the run's bundle, loaded once a scene: the monster models by skin and the layered
 // building pictures by picture name.
 struct Sprite;
+struct TextAsset;
 
 class RogueRes : public Component {
  public:
@@ -30,6 +31,9 @@ class RogueRes : public Component {
 
   // The icons of the five run resources: parts, building material, victory, railway, command material.
   std::vector<std::shared_ptr<Sprite>> Icon_Base;
+  // The inline icons of the run's texts and where each lies on their sheet; none when the bundle lacks them.
+  std::shared_ptr<TextAsset> TextAsset_Emoji;
+  std::shared_ptr<Sprite> Material_Emoji;
 
  private:
   OrderedMap<std::string, Template> Enemy_Res;

@@ -3,6 +3,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Material.h"
+#include "engine/render/TextLayout.h"
 #include "engine/render/Window.h"
 #include "tests/support/engine/EngineTest.h"
 
@@ -51,6 +52,23 @@ TEST_F(RendererTest, TexturesAndAdditiveBlendingShareOneCall) {
   EXPECT_EQ(At(shot, 16, 4), kBlue);
   EXPECT_EQ(At(shot, 4, 4), Color32(0, 255, 255));
   EXPECT_EQ(At(shot, 48, 32), Color32(128, 128, 128));
+}
+
+TEST_F(RendererTest, ATextDrawsAnInlinePictureFromItsOwnTextureCoordinatesWithoutItsShadow) {
+  const auto green = Texture::FromPixels(1, 1, {0, 255, 0, 255});
+  TextLayout layout;
+  layout.Build("ab", TextStyle{.size = 20}, {0, 0, 64, 64});
+  ASSERT_EQ(layout.Glyphs().size(), 2u);
+  GlyphQuad& icon = layout.EditGlyphs()[0];
+  icon.corners = {Vec2(8, 40), Vec2(40, 40), Vec2(40, 8), Vec2(8, 8)};
+  icon.picture = green.get();
+  icon.pictureUv = {0, 0, 1, 1};
+  Sketch sketch([&](DrawList& list) {
+    layout.Draw(list, Mat4(1), {.color = {1, 1, 1, 1}, .shadowOffset = {12, -12}, .shadowColor = {1, 0, 0, 1}});
+  });
+  const auto shot = Renderer::Screenshot();
+  EXPECT_EQ(At(shot, 24, 24), kGreen);
+  EXPECT_EQ(At(shot, 46, 14), kBlack);  // Where a shadow of the picture would fall.
 }
 
 TEST_F(RendererTest, AFrameDrawsOnlyWhenWhatItShowsHasChanged) {
