@@ -348,6 +348,27 @@ TEST_F(RoguelikeServer, AChoiceIsRefusedWhenLockedAndABattleChoiceSetsUpItsBattl
   EXPECT_EQ(opened["userroguelikemap"].Int("mapState"), 2);
 }
 
+// Supply fills a squad from the depot's stock as far as the stock goes, and is answered "1" when it falls short.
+TEST_F(RoguelikeServer, SupplyFillsASquadAsFarAsTheStockGoes) {
+  ASSERT_EQ(Start().Text("code"), "1");
+  std::string charId, armsId;
+  WithAccount([&](Account& account) {
+    Json& run = account["roguelike"];
+    charId = run["chars"].Members().begin()->first;
+    armsId = run["chars"][charId].Text("armsid");
+    run["arms"][armsId]["armsCount"] = 0.5;
+    run["arms"][armsId]["stockCount"] = 1;
+  });
+  const Json partial = Ask("roguelike/updateArmsSupply", "gmi=RM1&rci=" + charId);
+  ASSERT_EQ(partial.Text("code"), "1") << partial.Dump();
+  EXPECT_FLOAT_EQ(partial["userroguelikearms"].Float("armsCount"), 1.5f);  // Full is 3: one unit of the two needed.
+  EXPECT_EQ(partial["userroguelikearms"].Int("stockCount"), 0);
+  WithAccount([&](Account& account) { account["roguelike"]["arms"][armsId]["stockCount"] = 5; });
+  const Json full = Ask("roguelike/updateArmsSupply", "gmi=RM1&rci=" + charId);
+  EXPECT_FLOAT_EQ(full["userroguelikearms"].Float("armsCount"), 3);
+  EXPECT_EQ(full["userroguelikearms"].Int("stockCount"), 3);
+}
+
 // The client takes the same rows from its copy of the map: level L pays row L - 1, command level C row C.
 TEST_F(RoguelikeServer, ADollsRaisesPayTheirCostRowsFromTheRunsResources) {
   ASSERT_EQ(Start().Text("code"), "1");

@@ -197,10 +197,33 @@ Json SaveTeam(Request& request) {
   return Json::Object({{"userroguelikesingleteam", team}});
 }
 
-// Supply is free: the arms come back to their full count.
+// The units of a squad at full strength, as the client counts them: the arms' command value, raised by the doll's
+// command levels, over what one unit needs; none for arms that need nothing.
+int FullStrength(const std::string& armsId, int cmdLevel, const std::string& charId) {
+  const Json* arms = FindIn("roguelikearmsbasedata", "armsid", armsId);
+  if (!arms || arms->IntOr("charReinforcement") <= 0) return 0;
+  int command = arms->IntOr("cmdValue");
+  if (cmdLevel > 0) {
+    const Json* doll = FindIn("roguelikecharbasedata", "charid", charId);
+    const std::vector<int> raises = Ints(doll ? doll->TextOr("cmdValueStr") : "");
+    if (cmdLevel - 1 < static_cast<int>(raises.size())) command += raises[cmdLevel - 1];
+  }
+  return command / arms->IntOr("charReinforcement");
+}
+
+int FullStrength(Run& run, const std::string& charId) {
+  const Json& doll = CharOf(run, charId);
+  return FullStrength(doll.Text("armsid"), doll.Int("cmdLevel"), charId);
+}
+
+// Supply brings the squad back to full from the depot's stock, as far as the stock goes; it is never refused.
 Json& Supplied(Run& run, const std::string& charId) {
   Json& arms = run.Arms()[CharOf(run, charId).Text("armsid")];
-  arms["armsCount"] = 1;
+  const float full = static_cast<float>(FullStrength(run, charId));
+  const int need = std::max(0, static_cast<int>(std::ceil(full - arms.Float("armsCount"))));
+  const int taken = std::min(need, arms.Int("stockCount"));
+  arms["stockCount"] = arms.Int("stockCount") - taken;
+  arms["armsCount"] = std::min(full, arms.Float("armsCount") + static_cast<float>(taken));
   return arms;
 }
 
@@ -400,14 +423,16 @@ Json Info(Request& request) {
 
 // The run's dolls: the ones the player set, else the mode's first two; the others may join on the way.
 // A doll joins the run at level 1 with her base arms in their first skin and job; answers the arms' id.
-// An arms joins the run in its first skin and job, at full count.
+// An arms joins the run in its first skin and job, at full strength and with a small reserve in the depot.
+constexpr int kReserve = 2;
+
 Json& AddArms(Run& run, const std::string& armsId) {
   const Json* arms = FindIn("roguelikearmsbasedata", "armsid", armsId);
   return run.Arms()[armsId] = Json::Object({{"armsid", armsId},
                                             {"skinid", arms ? arms->Text("initialSkinid") : ""},
                                             {"jobid", arms ? arms->IntOr("initialJobid") : 0},
-                                            {"stockCount", 0},
-                                            {"armsCount", 1}});
+                                            {"stockCount", kReserve},
+                                            {"armsCount", FullStrength(armsId, 0, "")}});
 }
 
 std::string Enlist(Run& run, const std::string& charId) {
@@ -1164,8 +1189,12 @@ Json BattleSubmit(Request& request) {
   Json arms = Json::Array();
   for (const Fighter& unit : referee.Units()) {
     if (unit.IsEnemy() || unit.data.Bool("isNpc") || !run.Chars().Has(unit.data.Text("charid"))) continue;
-    Json& worn = run.Arms()[run.Chars()[unit.data.Text("charid")].Text("armsid")];
-    worn["armsCount"] = static_cast<float>(unit.Stacks()) / std::max(1, unit.data.IntOr("stacks", unit.Stacks()));
+    // The squad keeps the share of its stacks that the battle left.
+    const std::string& charId = unit.data.Text("charid");
+    Json& worn = run.Arms()[run.Chars()[charId].Text("armsid")];
+    const float left =
+        static_cast<float>(unit.Stacks()) / static_cast<float>(std::max(1, unit.data.IntOr("stacks", unit.Stacks())));
+    worn["armsCount"] = worn.Float("armsCount") * left;
     arms.Append(worn);
   }
   const bool won = referee.GetOutcome() == Referee::Outcome::Won;
