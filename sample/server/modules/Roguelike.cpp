@@ -295,7 +295,10 @@ Json ChangeArmsSkin(Request& request) {
   Json& arms = run.Arms()[request.Text("rai")];
   const Json* base = FindIn("roguelikearmsbasedata", "armsid", request.Text("rai"));
   const std::string& skin = request.Text("rii");
-  Require((base && base->Text("initialSkinid") == skin) || run.Items().Has(skin), kNotAllowed);
+  // The arms' own first skin, a run item, or a skin of the player's that fits the arms.
+  const bool owned = request.Player().ItemCount(skin) > 0 &&
+                     std::ranges::count(SplitList(ItemInfo(skin).TextOr("armsids")), request.Text("rai")) > 0;
+  Require((base && base->Text("initialSkinid") == skin) || run.Items().Has(skin) || owned, kNotAllowed);
   arms["skinid"] = skin;
   return Json::Object({{"userroguelikearms", arms}});
 }

@@ -10,6 +10,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "model/doll/Arms.h"
 #include "model/doll/DollsDataProxy.h"
@@ -489,7 +491,7 @@ void Roguelike_SelectSkin_Card::ShowTip() {
 }
 
 void Roguelike_SelectSkin::Bind(Binder& bind) {
-  BIND(bind, CardList, MyArrowGroup, CardParent, SelectButton, UseSprite, ChangeSkin, CloseView);
+  BIND(bind, CardList, MyArrowGroup, CardParent, SkinScroll, SelectButton, UseSprite, ChangeSkin, CloseView);
 }
 
 void Roguelike_SelectSkin::Init() { GetNode()->SetActive(false); }
@@ -524,9 +526,13 @@ void Roguelike_SelectSkin::OpenView(Callback<> Before, const std::string& CharID
   }
   for (size_t i = entries.size(); i < CardList.size(); ++i)
     CardList[i]->SetCard(this, nullptr, ShowChar->ArmsId, false);
+  // A few skins stand in the middle; more start at the list's left and scroll.
   const bool few = entries.size() < kSkinsBeforeArrows;
   MyArrowGroup->SetActive(!few);
-  CardParent->SetAnchoredPosition({few ? 0 : CardParent->SizeDelta().x / 2 - 325, 0});
+  Layout::Rebuild(CardParent.Get());
+  SkinScroll->ScrollToStart();
+  const float spare = SkinScroll->GetNode()->SizeDelta().x - CardParent->SizeDelta().x;
+  CardParent->SetAnchoredPosition({few ? std::max(0.0f, spare / 2) : 0, CardParent->AnchoredPosition().y});
   CurSelectCard = nullptr;
   SelectButton->GetNode()->SetActive(false);
 }

@@ -19,6 +19,7 @@ class Image;
 class Roguelike_Card;
 class Roguelike_SelectJob;
 class Roguelike_SelectSkin;
+class ScrollView;
 class Text;
 struct ItemSkin;
 struct Job;
@@ -205,6 +206,7 @@ class Roguelike_SelectSkin : public Component {
 
   std::vector<Ref<Roguelike_SelectSkin_Card>> CardList;
   Ref<Node> MyArrowGroup, CardParent;
+  Ref<ScrollView> SkinScroll;
   Ref<Button> SelectButton;
   std::vector<std::shared_ptr<Sprite>> UseSprite;
   std::shared_ptr<RoguelikeDollInfo> ShowChar;
