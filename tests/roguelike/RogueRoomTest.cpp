@@ -13,6 +13,7 @@
 #include "roguelike/battle/RoguelikeToBattle.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
+#include "roguelike/room/RoguelikeEnemyPanels.h"
 #include "roguelike/room/RoguelikeEventBox.h"
 #include "tests/support/ExpectedErrors.h"
 #include "tests/support/game/ScreenTest.h"
@@ -211,6 +212,46 @@ TEST_F(RogueRoomScreen, TheBattleSettlementShowsEachDollsLoss) {
   EXPECT_TRUE(cards[1]->FullStack->IsActive());
   EXPECT_FALSE(cards[2]->GetNode()->IsActive());
   EXPECT_TRUE(panel.NullItem->IsActive());
+}
+
+// In the monsters' phase a battle's settlement hands on to the loot of the killed monsters, whose closing lets the
+// next monster act (none here: the round ends); a loot of nothing closes at once and still goes on.
+TEST_F(RogueRoomScreen, ClosingABattleSettlementInTheMonstersPhaseShowsTheLootFirst) {
+  model.RoguelikeData()->GetRoguelikeMap("RM1")->MapState = RogueMapControl::Map_RoundOver;
+  auto over = std::make_shared<RoguelikeBattleOver>();
+  over->settlementList = std::make_shared<RoguelikeSettlement>();
+  over->settlementList_death = std::make_shared<RoguelikeSettlement>();
+  over->settlementList_death->Part = 3;
+  Roguelike_SettlementBattle& settlement = *map.MyUI->MySettlementBattle();
+  settlement.OpenView({}, over, {101});
+  StepFor(3);
+  settlement.CloseView();
+  Step();
+  Roguelike_EnemyGet& loot = *map.MyUI->MyEnemyGet();
+  EXPECT_TRUE(loot.GetNode()->IsActive());
+  EXPECT_EQ(loot.ItemRoot->ChildCount(), 1);
+  EXPECT_TRUE(TakeSent().empty());
+  loot.CloseView();
+  std::vector<Notification> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Name(), "RoguelikeRoundEnd");
+
+  int ranOn = 0;
+  loot.OpenView({}, [&ranOn] { ++ranOn; }, std::make_shared<RoguelikeSettlement>());
+  EXPECT_FALSE(loot.GetNode()->IsActive());
+  EXPECT_EQ(ranOn, 1);
+}
+
+// An answer that brought nothing shows no settlement and goes straight on to the breeding.
+TEST_F(RogueRoomScreen, AnEventSettlementOfNothingGoesStraightOn) {
+  model.RoguelikeData()->GetRoguelikeMap("RM1")->MapState = RogueMapControl::Map_CreateEnemy;
+  Roguelike_Settlement& settlement = *map.MyUI->MySettlement();
+  settlement.OpenView({}, std::make_shared<RoguelikeSettlement>(), {});
+  Step();
+  EXPECT_FALSE(settlement.GetNode()->IsActive());
+  std::vector<Notification> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Name(), "RoguelikeMonsterGenerate");
 }
 
 }  // namespace
