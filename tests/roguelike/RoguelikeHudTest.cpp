@@ -13,6 +13,7 @@
 #include "roguelike/hud/RoguelikeEmojiText.h"
 #include "roguelike/hud/RoguelikeMainUI.h"
 #include "roguelike/hud/RoguelikeMenu.h"
+#include "roguelike/hud/RoguelikeMeshTip.h"
 #include "roguelike/hud/RoguelikeMini.h"
 #include "roguelike/hud/RoguelikePopWindow.h"
 #include "roguelike/hud/RoguelikeTopBar.h"
@@ -276,6 +277,20 @@ TEST_F(RunHud, TheRunsIconsAreDrawnFromTheRunsSheetInTheTextsOwnQuads) {
   ASSERT_NE(icon, glyphs.end());
   EXPECT_EQ(icon->picture, map.ResRoot->Material_Emoji->texture.get());
   EXPECT_EQ(std::ranges::count(glyphs, U'%', &GlyphQuad::character), 2);  // An unknown tag shows as written.
+}
+
+TEST_F(RunHud, TheBossMarkerBobsOnlyWhileItIsShown) {
+  auto* tip = map.BossTip->Require<MeshTip>();
+  map.BossTip->SetActive(true);
+  StepFor(0.5f);
+  EXPECT_NEAR(tip->TipRoot->LocalPosition().y, tip->MoveY, 0.05f);
+  StepFor(0.5f);
+  EXPECT_NEAR(tip->TipRoot->LocalPosition().y, 0, 0.05f);
+  map.BossTip->SetActive(false);
+  StepFor(0.25f);
+  const Vec3 held = tip->TipRoot->LocalPosition();
+  StepFor(0.25f);
+  EXPECT_EQ(tip->TipRoot->LocalPosition(), held);
 }
 
 // With the texts of the tables.
