@@ -13,6 +13,7 @@
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "model/roguelike/RoguelikeDollInfo.h"
 #include "model/skill/Buff.h"
+#include "roguelike/doll/RoguelikeCharacterInfo.h"
 #include "roguelike/hud/RoguelikeTopBar.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
@@ -277,8 +278,9 @@ void Roguelike_ToBattle::TeamDelect(const std::string& CharID) {
   NotificationHandler::Send("SaveRTeam", {Rogue().UserRoguelikeSingleTeamDic.at(SetTeamID)});
 }
 
-void Roguelike_ToBattle::OpenCharInfo(const std::string& /*CharID*/) {
-  // The doll's details come with the run's doll detail panel.
+void Roguelike_ToBattle::OpenCharInfo(const std::string& CharID) {
+  GetNode()->SetActive(false);
+  UI().MyCharacterInfo()->OpenView({this, &Roguelike_ToBattle::SetCurPanel}, CharID);
 }
 
 void Roguelike_ToBattle::InBattle() {
