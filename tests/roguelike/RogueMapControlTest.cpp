@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Strings.h"
+#include "engine/ui/Ui.h"
 #include "engine/world/SpriteRenderer.h"
 #include "model/roguelike/RoguelikeBase.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
@@ -10,8 +11,10 @@
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueMapRoom.h"
+#include "roguelike/map/RogueMapWall.h"
 #include "roguelike/map/RogueRes.h"
 #include "roguelike/map/RoguelikeEnemy.h"
+#include "roguelike/map/RoguelikeRingEffect.h"
 #include "roguelike/map/RoguelikeSceneObject.h"
 #include "roguelike/map/RoguelikeSetMode.h"
 #include "tests/support/game/ScreenTest.h"
@@ -418,6 +421,40 @@ TEST_F(RogueSetModeScreen, ABridgeTakesTwoTapsAndBackRestoresTheMap) {
   EXPECT_FALSE(setMode->GetNode()->IsActive());
   EXPECT_EQ(one.EditMode, 0);
   EXPECT_FALSE(one.IsSelectEffectShown());
+}
+
+// A wall keeps its picture for a skin the scene lacks, takes one it has, and a stopped preview hides it and its
+// button; the rings of its button take a colour's hue and keep their own alphas.
+TEST_F(RogueSetModeScreen, AWallsSkinPreviewAndRings) {
+  ASSERT_GE(second, 0);
+  if (!map.MapDataList[wall]) map.CreateNewPoint(wall);
+  RogueMapWall& bridge = *map.MapDataList[wall]->GetNode()->Get<RogueMapWall>();
+  const auto shown = bridge.CubeSprite->GetSprite();
+  bridge.ChangeSkin("Bridge_nothing");
+  EXPECT_EQ(bridge.CubeSprite->GetSprite(), shown);
+  bridge.ChangeSkin("Bridge_plank");
+  EXPECT_NE(bridge.CubeSprite->GetSprite(), shown);
+  bridge.ShowTip(true);
+  bridge.SetPreview(true);
+  StepFor(1);
+  EXPECT_TRUE(bridge.GetNode()->IsActive());
+  EXPECT_LT(bridge.CubeSprite->Alpha(), 1.0f);
+  bridge.SetPreview(false);
+  EXPECT_FALSE(bridge.GetNode()->IsActive());
+  EXPECT_FALSE(bridge.HUD_SetMode->IsActive());
+  // A faded cell handed to the next map is drawn whole again.
+  bridge.ClearPoint();
+  bridge.CreateWall(&map, wall, Vec3(0), map.Wall_Offset);
+  EXPECT_EQ(bridge.CubeSprite->Alpha(), 1.0f);
+  EXPECT_NE(bridge.CubeSprite->GetSprite(), nullptr);
+
+  Roguelike_RingEffect& rings = *bridge.MyRingEffect;
+  const float inner = rings.Ring_A->GetColor().a, outer = rings.Ring_B->GetColor().a;
+  rings.ChangeRingColor({1, 0, 0, 0.5f});
+  EXPECT_EQ(rings.Ring_A->GetColor().r, 1);
+  EXPECT_EQ(rings.Ring_A->GetColor().g, 0);
+  EXPECT_EQ(rings.Ring_A->GetColor().a, inner);
+  EXPECT_EQ(rings.Ring_B->GetColor().a, outer);
 }
 
 }  // namespace
