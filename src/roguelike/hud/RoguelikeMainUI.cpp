@@ -13,6 +13,7 @@
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueRes.h"
+#include "roguelike/map/RoguelikeSceneObject.h"
 #include "roguelike/room/RoguelikeItemPanels.h"
 #include "roguelike/team/RoguelikeCharView.h"
 #include "roguelike/team/RoguelikeTeamList.h"
@@ -187,6 +188,12 @@ void Roguelike_MainUI::UpdateActionSkill() {
 }
 
 void Roguelike_MainUI::ChangeSceneMode(bool isPlayer, bool isAnim) {
+  // The enemy's round shows the close-up of the first monster of the table.
+  if (!isPlayer && RogueMapControl::Instance && RogueMapControl::Instance->MySceneObject) {
+    const auto& monsters = Rogue().RoguelikeMonsterDic;
+    const std::string skin = monsters.empty() ? std::string() : monsters.begin()->second->MonsterSkin;
+    RogueMapControl::Instance->MySceneObject->ShowSceneObject(skin);
+  }
   Anim_ChangeMode.Kill();
   const float player = isPlayer ? 1 : 0;
   if (isAnim) {

@@ -7,6 +7,7 @@
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/room/RoguelikeEventBox.h"
+#include "roguelike/team/RoguelikeGarrison.h"
 
 namespace velkars {
 
@@ -88,7 +89,7 @@ void Roguelike_MainUI_Mini_Battle::ShowPoints(const std::string& most, const std
   MaxPoint->SetText(most);
   for (size_t i = 0; i < PointList_Max.size(); ++i) {
     PointList_Max[i]->SetActive(i < standing.size() && standing[i]);
-    if (i < PointList.size()) PointList[i]->SetVisible(i < lit.size() && lit[i]);
+    if (i < PointList.size()) PointList[i]->SetEnabled(i < lit.size() && lit[i]);
   }
 }
 
@@ -111,7 +112,16 @@ void Roguelike_MainUI_Mini::ShowMiniEvent() {
   MiniEvent->ShowEvent(box.Text_EventBG.Get(), box.Text_EventName->GetText(), box.Text_EventDec->GetText());
 }
 
-void Roguelike_MainUI_Mini::ShowMiniBattle() { MiniBattle->ShowPanel(); }
+void Roguelike_MainUI_Mini::ShowMiniBattle() {
+  MiniBattle->ShowPanel();
+  const Roguelike_SelectGuard& choice = *Controller().MySelectGuard();
+  std::vector<bool> standing, lit;
+  for (size_t i = 0; i < choice.PointList_Max.size(); ++i) {
+    standing.push_back(choice.PointList_Max[i]->GetNode()->IsActive());
+    lit.push_back(i < choice.PointList.size() && choice.PointList[i]->IsEnabled());
+  }
+  MiniBattle->ShowPoints(choice.MaxPoint->GetText(), standing, lit);
+}
 
 void Roguelike_MainUI_Mini::ChangeInfoMode() { Controller().MainUI->ChangeInfoMode(-1); }
 
