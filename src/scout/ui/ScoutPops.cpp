@@ -27,7 +27,7 @@ void PopCheckHasScout::Init() { HideNow(); }
 
 void PopCheckHasScout::OpenView() {
   TopBarManager::Instance().HideTopBar();
-  TxtInfo->SetText(CodeText("tarmeln_0124"));
+  TxtInfo->SetText(Replace(CodeText("tarmeln_0124"), "\\n", "\n"));
   Present({this, &PopCheckHasScout::CloseView});
 }
 
