@@ -34,6 +34,7 @@ constexpr char kOtherColor[] = "#888d8f";
 // Resource cards come first, in the order of the outside resources.
 constexpr int kOutsideResources = 7;
 constexpr float kRowPitch = 36;
+constexpr float kButtonPitch = 67.5f, kButtonTop = 5;
 
 std::string PlaceText(int rank) { return std::to_string(rank + 1) + ResMgr::GetCodeTxt("provak_RLM_76", "位"); }
 
@@ -108,6 +109,15 @@ void RoguelikeRank::OpenView(int zoneIndex, int mode) {
   Anim_ShowView.Kill();
   for (const Ref<CanvasGroup>& group : {CG_ButtonList, CG_Ranking, CG_Award}) group->SetAlpha(0);
   Anim_ShowView = Tween::Sequence(this).Insert(0.1f, Tween::Fade(CG_ButtonList, 1, 0.4f));
+  // The shown buttons stack from the top and slide in one after another.
+  int shown = 0;
+  for (const Ref<RoguelikeRank_SelectButton>& button : ButtonList) {
+    if (!button->GetNode()->IsActive()) continue;
+    Node& node = *button->GetNode();
+    node.SetAnchoredPosition({-200, -kButtonPitch * shown - kButtonTop});
+    Anim_ShowView.Insert(0.1f + 0.05f * shown++, Tween::AnchorPosX(&node, 0.5f, 0.25f));
+  }
+  CG_ButtonList->GetNode()->SetSizeDelta({193, kButtonPitch * shown - 0.5f});
   Anim_ShowView.Insert(0.4f, Tween::Fade(CG_Ranking, 1, 0.3f)).Insert(0.45f, Tween::Fade(CG_Award, 1, 0.3f));
 }
 
