@@ -11,6 +11,7 @@
 #include "roguelike/RoguelikeSceneController.h"
 #include "roguelike/battle/RoguelikeToBattle.h"
 #include "roguelike/hud/RoguelikeMainUI.h"
+#include "roguelike/hud/RoguelikeMini.h"
 #include "roguelike/hud/RoguelikeTopBar.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
@@ -382,6 +383,10 @@ void Roguelike_SelectGuard::ChangeMiniPanel() {
   key_.GiveBack();
   UI().SetMainScene();
   UI().ChangeMiniMode(false);
+  std::vector<bool> standing, lit;
+  for (const Ref<Image>& slot : PointList_Max) standing.push_back(slot->GetNode()->IsActive());
+  for (const Ref<Image>& point : PointList) lit.push_back(point->IsEnabled());
+  UI().MyMini()->MiniBattle->ShowPoints(MaxPoint->GetText(), standing, lit);
   Anim_ChangeMini.Kill();
   Anim_ChangeMini = Tween::Sequence(this)
                         .Insert(0, Tween::Fade(CG_Root, 0, kMini).Ease(Ease::OutCubic))
