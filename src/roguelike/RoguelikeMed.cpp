@@ -57,16 +57,9 @@ class RoguelikeMed : public GameMediator {
       if (RoguelikeSelectMap* lobby = RoguelikeSceneController->MadeSelectMap()) lobby->RankArrived();
     });
     Reply("RoguelikeTriggerEventBack", [](RogueMapControl& map, const Notification& note) {
-      const auto opened = [&map] {
-        map.UpdateMapData(true, false);
-        // A room that the server left without an event goes on with the chain, or nothing would lift the mask.
-        if (map.CheckEvent()) return;
-        map.EventMask->SetActive(false);
-        map.CheckSelectNext({});
-      };
       RogueMapRoom* room = map.GetRoomData(note.Int(1));
-      if (!room) return opened();
-      room->ShowChangeCube(Callback<>(&map, opened));
+      if (!room) return map.RoomOpened();
+      room->ShowChangeCube(Callback<>(&map, &RogueMapControl::RoomOpened));
     });
     Reply("RoguelikeTriggerEventChoiceBack", [](RogueMapControl& map, const Notification& note) {
       map.UpdateMapData(true, false);

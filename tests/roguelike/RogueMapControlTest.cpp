@@ -187,6 +187,66 @@ TEST_F(RogueMapScreen, APooledRoomDrawsItsBuildingAgainForTheNextMap) {
   EXPECT_TRUE(drawn());
 }
 
+// A wall cell faded by the placement mode comes back from the pool fully drawn for the next map.
+TEST_F(RogueMapScreen, APooledWallShowsInFullColourForTheNextMap) {
+  map.ResRoot->InitRes();
+  Store(Generate());
+  map.LoadingOver(true);
+  const auto walls = [this] {
+    std::vector<RogueMapWall*> found;
+    for (RoguelikePoint* point : map.MapDataList) {
+      if (auto* wall = dynamic_cast<RogueMapWall*>(point)) found.push_back(wall);
+    }
+    return found;
+  };
+  ASSERT_FALSE(walls().empty());
+  for (RogueMapWall* wall : walls()) {
+    wall->CubeSprite->SetColor({1, 1, 1, 0});
+    wall->Railroad->SetColor({1, 1, 1, 0.4f});
+  }
+  map.ResetRes();
+  map.ReadMap();
+  for (RogueMapWall* wall : walls()) {
+    EXPECT_EQ(wall->CubeSprite->GetColor(), Color(1, 1, 1, 1)) << wall->Index;
+    EXPECT_EQ(wall->Railroad->GetColor(), Color(1, 1, 1, 1)) << wall->Index;
+  }
+}
+
+// A room that opens without an event lifts the mask and goes on with the chain: the role choice when dolls are on
+// offer, else the breeding.
+TEST_F(RogueMapScreen, ARoomOpenedWithoutAnEventGoesOnWithTheChain) {
+  RogueMapControl::Instance = &map;
+  map.ResRoot->InitRes();
+  Store(Generate());
+  map.LoadingOver(true);
+  const int opened = map.GetRoomLinkRoom(map.m_StartIndex, true).front();
+  auto& room = *Record().UserRoguelikeRooms[opened];
+  room.State = RogueMapGrid::Room_Explore;
+  room.EventID.clear();
+  struct Case {
+    std::string roles;
+    const char* sent;
+  };
+  const std::string offered = "1:" + model.RoguelikeData()->RoguelikeCharBaseDataDic.begin()->first;
+  for (const Case& c : {Case{"", "RoguelikeMonsterGenerate"}, Case{offered, nullptr}}) {
+    Record().MapState = RogueMapControl::Map_CreateEnemy;
+    Record().RoleOptions = c.roles;
+    map.EventMask->SetActive(true);
+    TakeSent();
+    map.RoomOpened();
+    EXPECT_EQ(map.CurEventRoom, -1);
+    std::vector<std::string> sent;
+    for (const Notification& note : TakeSent()) sent.push_back(note.Name());
+    if (c.sent) {
+      EXPECT_EQ(sent, std::vector<std::string>{c.sent});
+    } else {
+      EXPECT_TRUE(sent.empty());
+      EXPECT_FALSE(map.EventMask->IsActive());
+    }
+  }
+  Record().RoleOptions.clear();
+}
+
 // A monster view that takes a pooled model paints it, as a boss, in that model's own colour, not in the colour of the
 // model that the view wore before.
 TEST_F(RogueMapScreen, ABossPaintsThePooledModelInItsOwnColour) {

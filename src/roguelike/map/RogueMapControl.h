@@ -98,8 +98,10 @@ class RogueMapControl : public UIPanel, public RogueMapGrid {
   // The model name of a boss's look, from one skin id or a pair in either order.
   static std::optional<std::string> GetBossSkinID(const std::string& BossSkin);
 
-  // Opening a room: the request that reveals it and its hidden neighbours.
+  // Opening a room: the request that reveals it and its hidden neighbours, and, once its reply has come and the tile
+  // has risen, the event that it holds or else the rest of the chain.
   void EnterRoom(int index);
+  void RoomOpened();
 
   // The run's dolls as the panels show them. One doll's view is rebuilt at its current level and answered (none
   // when the run lacks it, which also drops it); without an id every view is rebuilt in the run's order.

@@ -21,6 +21,14 @@ void RogueMapControl::EnterRoom(int index) {
   NotificationHandler::Send("RoguelikeTriggerEvent", {SelectMap()->MapID, index, Join(hidden)});
 }
 
+void RogueMapControl::RoomOpened() {
+  UpdateMapData(true, false);
+  // A room that the server left without an event goes on with the chain, or nothing would lift the mask.
+  if (CheckEvent()) return;
+  EventMask->SetActive(false);
+  CheckSelectNext({});
+}
+
 bool RogueMapControl::CheckEvent() {
   if (CurEventRoom == -1) return false;
   const RogueMapRoom* room = GetRoomData(CurEventRoom);
