@@ -241,6 +241,21 @@ TEST_F(ScoutSquad, AircraftThreeScoutsTheGridPointNearestItsCircleEvenWhenDragge
   EXPECT_EQ(hud.dialogues.back(), 2);
 }
 
+TEST_F(ScoutSquad, AircraftThreeReportsTheUnknownBuildingsInItsDiscOnce) {
+  run->BuildInfo = "SB1-30:30,SB3-23:30,SB4-24:76";
+  run->BuildView = "SB3-23:30";
+  OpenMap();
+  map->ShowScoutCircle3();
+  map->UseAircraft3();
+  EXPECT_EQ(TakeSent().at(0).Text(5), "SB1-30:30");
+  // The server's answer scouts it; the next flight over the same ground reports nothing new.
+  run->BuildView += ",SB1-30:30";
+  map->BuildingCtr->ChangBuildState2Know();
+  EXPECT_EQ(map->BuildingCtr->GetBuilding("SB1-30:30")->State, 1);
+  map->UseAircraft3();
+  EXPECT_EQ(TakeSent().at(0).Text(5), "");
+}
+
 TEST_F(ScoutSquad, AircraftOneScoutsAroundTheSquadOnlyOnceTheServerAccepts) {
   OpenMap();
   map->ShowScoutCircle1(0);

@@ -103,9 +103,10 @@ std::string ScoutMapController::GetScoutedBuilding(const ScoutAirCraftData& airc
   const std::vector<std::string> disc = ScoutFog::GetScoutArea(center.X, center.Y, aircraft.ScoutRadius);
   for (const std::string& key : disc) fog_.AddAllScoutedPoint(key, -1);
   std::vector<std::string> taken;
+  // Those still unknown, in the order the run listed them: one scouted or used since has left the table.
   for (const std::string& mark : BuildingCtr->listUnknowBuildings) {
     const std::size_t dash = mark.find('-');
-    if (dash == std::string::npos) continue;
+    if (dash == std::string::npos || !BuildingCtr->DicUnknowBuildings.contains(mark)) continue;
     const std::string point = mark.substr(dash + 1);
     if (std::ranges::find(disc, point) != disc.end() && std::ranges::find(taken, mark) == taken.end()) {
       taken.push_back(mark);
