@@ -195,6 +195,8 @@ class RoguelikeMed : public GameMediator {
       Reply(name, [](RogueMapControl& map, const Notification&) {
         map.UpdateMapData(true, false);
         map.MyUI->UpdateUI(false);
+        // Teams that stood on a removed railway were called back.
+        map.MyUI->UpdateCharStatus();
         map.MyUI->MyRoomBox()->SetPanelStatus();
       });
     }

@@ -13,8 +13,11 @@
 #include "roguelike/battle/RoguelikeToBattle.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
+#include "roguelike/map/RogueMapRoom.h"
 #include "roguelike/room/RoguelikeEnemyPanels.h"
 #include "roguelike/room/RoguelikeEventBox.h"
+#include "roguelike/room/RoguelikeRoomBox.h"
+#include "tests/roguelike/RogueMapScreen.h"
 #include "tests/support/ExpectedErrors.h"
 #include "tests/support/game/ScreenTest.h"
 
@@ -252,6 +255,76 @@ TEST_F(RogueRoomScreen, AnEventSettlementOfNothingGoesStraightOn) {
   std::vector<Notification> sent = TakeSent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].Name(), "RoguelikeMonsterGenerate");
+}
+
+// The room box on a generated map: the base offers only its garrison; an entered room shows its breeding rate, never
+// below 0; removing the railway of a room that joins another built room to the base sends both, this one first.
+class RogueRoomBoxScreen : public RogueMapScreen {
+ protected:
+  RogueRoomBoxScreen() {
+    RogueMapControl::Instance = &map;
+    Store(Generate());
+    map.LoadingOver(true);
+    // A room beside the base, and one beside that room that is not beside the base.
+    const auto beside = [this](int room) {
+      std::vector<int> rooms;
+      for (const int next : map.GetRoomLinkRoom(room, true)) {
+        if (next >= 0) rooms.push_back(next);
+      }
+      return rooms;
+    };
+    const std::vector<int> nearBase = beside(map.m_StartIndex);
+    for (const int first : nearBase) {
+      for (const int second : beside(first)) {
+        if (second == map.m_StartIndex || std::ranges::find(nearBase, second) != nearBase.end()) continue;
+        near = first, far = second;
+        return;
+      }
+    }
+  }
+
+  void SetState(int room, int state) {
+    Record().UserRoguelikeRooms.at(room)->State = state;
+    map.UpdateMapData(true, false);
+  }
+
+  Roguelike_RoomBox& Open(int room, bool menu) {
+    Roguelike_RoomBox& box = *map.MyUI->MyRoomBox();
+    box.OpenView({}, map.GetRoomData(room), menu);
+    Step();
+    return box;
+  }
+
+  int near = -1, far = -1;
+};
+
+TEST_F(RogueRoomBoxScreen, TheBaseOffersOnlyItsGarrisonAndARemovedRailwayTakesWhatItCutsOff) {
+  ASSERT_GE(far, 0);
+  Roguelike_RoomBox& base = Open(map.m_StartIndex, true);
+  EXPECT_FALSE(base.Button_Train->GetNode()->IsActive());
+  EXPECT_FALSE(base.Button_Build->GetNode()->IsActive());
+  EXPECT_TRUE(base.Button_Team->GetNode()->IsActive());
+  EXPECT_FALSE(base.Get_Res->IsActive());
+  base.CloseView();
+
+  SetState(near, RogueMapGrid::Room_Enter);
+  map.GetRoomData(near)->MonsterGenerationRate = -50;
+  Roguelike_RoomBox& entered = Open(near, true);
+  EXPECT_EQ(entered.CreateEnemy_Text->GetText(), "0%");
+  EXPECT_TRUE(entered.Status_CreateEnemy->IsActive());
+  EXPECT_FALSE(entered.Button_Team->GetNode()->IsActive());
+  entered.CloseView();
+
+  SetState(near, RogueMapGrid::Room_Build);
+  SetState(far, RogueMapGrid::Room_Build);
+  TakeSent();
+  Roguelike_RoomBox& built = Open(near, true);
+  built.DelectTrain();
+  const std::vector<Notification> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Name(), "RoguelikeRemoveRailway");
+  EXPECT_EQ(sent[0].Text(1), fmt::format("{},{}", near, far));
+  EXPECT_FALSE(built.GetNode()->IsActive());
 }
 
 }  // namespace
