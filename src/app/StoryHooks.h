@@ -38,6 +38,8 @@ struct StoryHooks {
   std::function<void(const std::string& pages)> ShowPPT = [](const std::string&) {};
   // Shows a screen's first-visit tip once for each account; false when it has been shown before.
   std::function<bool(int index)> CheckFirstInScene = [](int) { return false; };
+  // Whether an unlock tip is still to be shown, without showing it.
+  std::function<bool(int index)> CheckFirstUnLock = [](int) { return false; };
 };
 
 inline StoryHooks& Story() {

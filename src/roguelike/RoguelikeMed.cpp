@@ -272,6 +272,7 @@ class RoguelikeMed : public GameMediator {
   // told, the buildings of rooms cut off from the base are taken, and the lines deliver once the tips have played.
   static void OnRoundEnd(RogueMapControl& map, const Notification& note) {
     map.UpdateEnemy(false);
+    RogueMapControl::ShowPPT = false;  // One first-visit help page a round at most.
     RoguelikeUIControl& ui = *map.MyUI;
     ui.UpdateCharStatus();
     ui.MainUI->ChangeSceneMode(true, true);

@@ -307,6 +307,8 @@ void RogueMapControl::UpdateMapData(bool isDrawMap, bool isUpMapData) {
 }
 
 void RogueMapControl::DrawMap(bool isUpEnemy) {
+  BuildPartLimit = 0;
+  OpenRoomType.clear();
   CurEventRoom = -1;
   std::unordered_map<int, int> monsters;
   for (const auto& [id, monster] : Rogue().UserRoguelikeMonsterDic) {
@@ -319,6 +321,7 @@ void RogueMapControl::DrawMap(bool isUpEnemy) {
   for (int i = 0; i < static_cast<int>(CurMapData.size()); ++i) {
     RogueMapRoom* room = CurMapData[i] == VoidSpace || !IsRoomCell(i) ? nullptr : GetRoomData(i);
     if (!room) continue;
+    room->CheckResShow(false);
     room->UpdateStatus(CurMapData[i]);
     if (const std::string event = room->GetRoomEvent(); !event.empty()) {
       if (!Rogue().GetRoguelikeMapEvent(event)) {
@@ -329,6 +332,7 @@ void RogueMapControl::DrawMap(bool isUpEnemy) {
         Log::Error("rooms {} and {} both wait on an event", CurEventRoom, i);
       }
     }
+    if (room->Status == Room_Enter || room->Status == Room_Build) OpenRoomType.push_back(room->Type);
     if (room->Status >= Room_Explore && room->Status <= Room_Build) {
       const rogue_links::RoomWalls walls = rogue_links::LinkWalls(*this, i);
       for (const int wall : walls.Visited) {
@@ -341,12 +345,41 @@ void RogueMapControl::DrawMap(bool isUpEnemy) {
       const auto counted = monsters.find(i);
       room->CheckEnemyStatus(counted == monsters.end() ? 0 : counted->second, false);
     }
+    if (room->RoomBuild && room->Status == Room_Build) BuildPartLimit += room->RoomBuild->OrderLimitAdd;
   }
   for (int i = 0; i < static_cast<int>(CurMapData.size()); ++i) {
     if (!IsRoomCell(i) && MapDataList[i]) MapDataList[i]->UpdateStatus(CurMapData[i]);
   }
   SetMonsterGenerationRate();
+  ShowResourceMarkers();
   DrawBridges();
+}
+
+void RogueMapControl::ShowResourceMarkers() {
+  const RoguelikeMap* map = SelectMap();
+  if (!map) return;
+  if (map->IsBaseProjectInfoUnlock(RoguelikeBaseProject::SEARCH_RESOURCE)) {
+    RogueMapRoom* found = GetRoomData(GetFirstTypeRoom(m_StartIndex, Room_Res));
+    if (found) {
+      found->CheckResShow(true);
+    } else {
+      Toast(CodeText("provak_RLM_77"));
+    }
+  }
+  int range = 0;
+  for (const char* id :
+       {RoguelikeBaseProject::SEARCH_FI156, RoguelikeBaseProject::SEARCH_BV194, RoguelikeBaseProject::SEARCH_SR71}) {
+    if (const RoguelikeBaseProject* project = map->IsBaseProjectInfoUnlock(id)) {
+      range = std::max(range, project->ExploreRange);
+    }
+  }
+  if (range < 1) return;
+  std::vector<int> around;
+  GetRoomAround(m_StartIndex, around, -1, range);
+  for (const int index : around) {
+    RogueMapRoom* room = GetRoomData(index);
+    if (room && (room->Status == Room_Hide || room->Status == Room_Init)) room->CheckResShow(true);
+  }
 }
 
 // Bridges laid from the run's items stand on their walls for the rounds they have left.

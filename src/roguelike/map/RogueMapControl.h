@@ -151,6 +151,11 @@ class RogueMapControl : public UIPanel, public RogueMapGrid {
   // The squads' bars: full, above 0.3, low.
   std::vector<Color> Color_HP{Color::Hex("#5BD69B"), Color::Hex("#FFC000"), Color::Hex("#FF5A52")};
   int CurEventRoom = -1;  // The room whose event waits, found on each redraw.
+  // Found on each redraw: the kind of every entered or built room, with repeats, and the order places that the built
+  // rooms' buildings add.
+  std::vector<int> OpenRoomType;
+  int BuildPartLimit = 0;
+  static inline bool ShowPPT = false;  // A first-visit help page of the run has been shown this visit.
   Ref<Node> LockMove;
   Ref<RogueMapRoom> SelectRoom;
   Vec2 TouchPost{0};
@@ -173,6 +178,10 @@ class RogueMapControl : public UIPanel, public RogueMapGrid {
 
  private:
   void SendStart();
+  // The resource markers that the search projects in force show.
+  void ShowResourceMarkers();
+  // The first-visit help about rooms, once the rooms that it speaks of are open.
+  void CheckCubePPT();
   void DrawBridges();
   void SetRoomStatus();
   void RoundOver();

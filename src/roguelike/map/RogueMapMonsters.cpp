@@ -2,7 +2,9 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/StoryHooks.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
+#include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueMapRoom.h"
 #include "roguelike/map/RoguelikeEnemy.h"
@@ -13,6 +15,8 @@ namespace {
 RoguelikeDataProxy& Rogue() { return *Model().RoguelikeData(); }
 
 constexpr float kTourPause = 2.0f;
+// The run's first-visit help pages: the monsters, the rooms, the resource rooms.
+constexpr int kMonstersHelp = 11, kRoomsHelp = 19, kResourceHelp = 20;
 
 }  // namespace
 
@@ -94,6 +98,7 @@ void RogueMapControl::ShowCreateEnemy() {
   tour_.Stop();
   tour_ = StartRoutine(
       [this]() -> Routine {
+        bool toured = false;
         if (RogueEnemyDic) {
           for (const auto& [id, view] : *RogueEnemyDic) {
             if (!view || !view->MonsterInfo->DisplayFlag) continue;
@@ -105,12 +110,29 @@ void RogueMapControl::ShowCreateEnemy() {
                          shown->ShowEnemy();
                          if (RogueMapRoom* room = GetRoomData(shown->CurRoomIndex)) room->CheckEnemyStatus(-1, false);
                        }));
+            toured = true;
             co_await Seconds(kTourPause);
           }
         }
         EventMask->SetActive(false);
+        MyUI->UpdateUI(false);
+        if (toured && !ShowPPT) ShowPPT = Story().CheckFirstInScene(kMonstersHelp);
+        CheckCubePPT();
       },
       "RogueMapTour");
+}
+
+// The help about rooms: first the page on normal and resource rooms, then the one on resource rooms alone.
+void RogueMapControl::CheckCubePPT() {
+  if (ShowPPT) return;
+  const auto opened = [this](int type) { return std::ranges::find(OpenRoomType, type) != OpenRoomType.end(); };
+  int page = -1;
+  if (Story().CheckFirstUnLock(kRoomsHelp)) {
+    if (opened(Room_Normal) || opened(Room_Res)) page = kRoomsHelp;
+  } else if (Story().CheckFirstUnLock(kResourceHelp) && opened(Room_Res)) {
+    page = kResourceHelp;
+  }
+  if (page >= 0) ShowPPT = Story().CheckFirstInScene(page);
 }
 
 }  // namespace velkars

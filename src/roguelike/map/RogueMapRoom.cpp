@@ -14,6 +14,7 @@
 #include "roguelike/RoguelikeSceneController.h"
 #include "roguelike/gen/MyRandom.h"
 #include "roguelike/map/RogueMapControl.h"
+#include "roguelike/map/RogueRes.h"
 
 namespace velkars {
 
@@ -27,9 +28,10 @@ constexpr float kShade[] = {0.35f, 0.65f, 0.85f, 1.0f, 1.0f};
 }  // namespace
 
 void RogueMapRoom::Bind(Binder& bind) {
-  BIND(bind, CubeSprite, HUD, CubeHP, CubeHitHP, Text_CubeHP, Text_Damage, Text_EnemyCount, BuildObject, RailroadSprite,
-       RailroadBuild, SelectEffect, SelectTip, HUD_SetMode, SetMode_Button, SetMode_IconImage, SetMode_IconBG,
-       SetMode_RingEffect, SetMode_ItemCount, Text_BombDamge, UseSprite, ClickSetButton);
+  BIND(bind, CubeSprite, NullSprite, ResTip, AddRes, HUD, CubeHP, CubeHitHP, Text_CubeHP, Text_Damage, Text_EnemyCount,
+       BuildObject, RailroadSprite, RailroadBuild, SelectEffect, SelectTip, HUD_SetMode, SetMode_Button,
+       SetMode_IconImage, SetMode_IconBG, SetMode_RingEffect, SetMode_ItemCount, Text_BombDamge, UseSprite,
+       ClickSetButton);
   BIND_OPTIONAL(bind, CubeDamage);
 }
 
@@ -41,6 +43,7 @@ void RogueMapRoom::CreateRoom(RogueMapControl* script, int post, int roomType, V
   GetNode()->SetLocalPosition(Vec3(place.x, place.y, place.z));
   GetNode()->SetName(fmt::format("Room_{}", post));
   OpenHUD = false;
+  AddRes->SetAlpha(0);
   for (const Ref<SpriteRenderer>& rail : RailroadSprite) rail->SetEnabled(false);
   RailroadBuild->SetEnabled(false);
   CubeHitHP->SetEnabled(false);
@@ -57,11 +60,17 @@ int RogueMapRoom::SetRoomData(std::shared_ptr<RoguelikeRoomSimpleData> ServerDat
   RoomStatus = std::move(ServerData);
   if (RoomStatus) {
     Status = RoomStatus->State;
-    RoomData = Lookup(Model().RoguelikeData()->RoguelikeMapRoomDic, RoomStatus->RoomID);
+    CheckRoomData();
     RoomBuild = Lookup(Model().RoguelikeData()->RoguelikeBuildingDic, RoomStatus->BuildingID);
     // Every room but the boss's takes the next value, in cell order, so a stored map keeps its looks.
     if (Type == RogueMapGrid::Room_Boss) {
       CubeLevel = 0;
+      // The boss's marker stands on the room while it is merely known.
+      if (Node* marker = MainScript->BossTip.Get()) {
+        marker->SetParent(NullSprite->GetNode());
+        marker->SetLocalPosition({-0.05f, -0.1f, 0});
+        marker->SetActive(true);
+      }
     } else {
       const float value = MyRandom::GetValue();
       CubeLevel = Type == RogueMapGrid::Room_Res ? 12 + static_cast<int>(value * (CubeCount - 12))
@@ -69,7 +78,27 @@ int RogueMapRoom::SetRoomData(std::shared_ptr<RoguelikeRoomSimpleData> ServerDat
     }
     ShowTile();
   }
+  NullSprite->SetColor({1, 1, 1, 1});
   return Status;
+}
+
+void RogueMapRoom::CheckRoomData() {
+  if (RoomData || !RoomStatus || RoomStatus->RoomID.empty()) return;
+  RoomData = Lookup(Model().RoguelikeData()->RoguelikeMapRoomDic, RoomStatus->RoomID);
+  if (!RoomData) return;
+  const auto& icons = MainScript->ResRoot->Icon_Base;
+  const auto icon = [&icons](size_t i) { return i < icons.size() ? icons[i] : nullptr; };
+  const auto first = [](const std::vector<int>& values) {
+    const auto found = std::ranges::find_if(values, [](int value) { return value > 0; });
+    return found == values.end() ? -1 : static_cast<int>(found - values.begin());
+  };
+  if (const int cost = first(RoomData->BaseResourceCost); cost >= 0) {
+    AddRes->GetNode()->Require("Icon")->Require<Image>()->SetSprite(icon(cost));
+    AddRes->GetNode()->Require("Count")->Require<Text>()->SetText(fmt::format("+{}", RoomData->BaseResourceCost[cost]));
+    ResTip->SetSprite(icon(cost));
+  }
+  // What the room yields is shown over what it costs.
+  if (const int reward = first(RoomData->BaseResourceReward); reward >= 0) ResTip->SetSprite(icon(reward));
 }
 
 int RogueMapRoom::UpdateRoomData(std::shared_ptr<RoguelikeRoomSimpleData> ServerData) {
@@ -84,11 +113,13 @@ int RogueMapRoom::UpdateRoomData(std::shared_ptr<RoguelikeRoomSimpleData> Server
 int RogueMapRoom::UpdateStatus(int status) {
   const bool hudWasShown = HUD->GetNode()->IsActive();
   Status = status;
+  CheckRoomData();
   MonsterGenerationRate = RoomData ? static_cast<float>(RoomData->MonsterGenerationRate) : 0;
   const float shade = kShade[std::clamp(status, 0, 4)];
   CubeSprite->SetColor({shade, shade, shade, 1});
-  // A hidden room is not drawn at all.
-  CubeSprite->SetEnabled(status != RogueMapGrid::Room_Hide);
+  // A hidden room is not drawn at all; a known one shows only its outline until it is explored.
+  NullSprite->GetNode()->SetActive(status == RogueMapGrid::Room_Init);
+  CubeSprite->SetEnabled(status >= RogueMapGrid::Room_Explore);
   HUD->GetNode()->SetActive(status == RogueMapGrid::Room_Build);
   if (status == RogueMapGrid::Room_Hide || status == RogueMapGrid::Room_Init) {
     BuildObject->SetActive(false);
@@ -115,6 +146,7 @@ void RogueMapRoom::ClearPoint() {
   MonsterGenerationRate = 0;
   MaxHP = 0;
   OpenHUD = false;
+  CheckResShow(false);
   // The pictures go with the map; the name is what the next binding compares with, so it goes too, or a pooled cell
   // asked for the picture it showed last would keep empty layers.
   for (SpriteRenderer* layer : BuildObject->GetAllInChildren<SpriteRenderer>(Search::All)) layer->SetSprite(nullptr);

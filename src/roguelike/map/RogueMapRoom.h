@@ -51,7 +51,10 @@ class RogueMapRoom : public RoguelikePoint {
   int ShowDamage(int Damage, Callback<> ShowOver, float WaitTime);
   // A bomb's damage to the monsters here; the durability stays.
   void ShowBombDamage(int Damage, Callback<> ShowOver, float WaitTime);
+  // Loses the built state; a room other than the base shows what it gives back.
   void RemoveBuildStatus(bool CloseHUD);
+  // The resource marker of a resource room, bobbing while shown.
+  void CheckResShow(bool isShow);
   void UpdateBuild(bool SetHP);
   // Rails towards the linked neighbours (up, down, left, right), with an end piece at a station that has one.
   void UpdateRailroad(const std::array<bool, 4>& LindStatus);
@@ -84,6 +87,9 @@ class RogueMapRoom : public RoguelikePoint {
   const RoguelikeBuilding* RoomBuild = nullptr;
   Ref<RogueMapControl> MainScript;
   Ref<SpriteRenderer> CubeSprite;
+  Ref<SpriteRenderer> NullSprite;  // A room known but not explored.
+  Ref<SpriteRenderer> ResTip;      // Its parent bobs; its grandparent shows it.
+  Ref<CanvasGroup> AddRes;         // The refund pop-up, an image and a text.
   Ref<CanvasGroup> HUD;
   Ref<Image> CubeHP;
   Ref<Image> CubeHitHP;
@@ -106,6 +112,8 @@ class RogueMapRoom : public RoguelikePoint {
 
  private:
   void ShowTile();
+  // Binds the room's kind once and takes its resource icons.
+  void CheckRoomData();
   void Update_HP();
   void SetRoomRendererForStatus(bool isBuild);
   // Shows the named picture, redrawn only when it is not the one shown; an empty name hides it.
@@ -118,6 +126,8 @@ class RogueMapRoom : public RoguelikePoint {
   Tween ChangeFight_Anim;
   Tween Anim_ShowCube;
   Tween Anim_Tip;
+  Tween Anim_ResTip;
+  Tween Anim_RemoveBuild;
 };
 
 }  // namespace velkars

@@ -139,7 +139,36 @@ int RogueMapRoom::ShowDamage(int Damage, Callback<> ShowOver, float WaitTime) {
 void RogueMapRoom::RemoveBuildStatus(bool CloseHUD) {
   if (Status != RogueMapGrid::Room_Build || !RoomStatus) return;
   RoomStatus->State = RogueMapGrid::Room_Enter;
+  Anim_RemoveBuild.Kill();
+  if (Type != RogueMapGrid::Room_Base) {
+    Node* popup = AddRes->GetNode();
+    popup->SetAnchoredPosition({-20, 20});
+    AddRes->SetAlpha(0);
+    Anim_RemoveBuild = Tween::Sequence(this)
+                           .Insert(0.5f, Tween::Fade(AddRes, 1, 0.1f))
+                           .Insert(1.4f, Tween::Fade(AddRes, 0, 0.1f))
+                           .Insert(0.5f, Tween::AnchorPosY(popup, 80, 1));
+  }
   if (CloseHUD) HUD->GetNode()->SetActive(false);
+}
+
+void RogueMapRoom::CheckResShow(bool isShow) {
+  Node* bob = ResTip->GetNode()->Parent();
+  Node* shown = bob->Parent();
+  if (Type == RogueMapGrid::Room_Res && isShow) {
+    if (!Anim_ResTip) {
+      bob->SetLocalPosition({0, 0.55f, 0});
+      Anim_ResTip = Tween::Sequence(this)
+                        .Append(Tween::LocalMoveY(bob, 0.3f, 1))
+                        .Append(Tween::LocalMoveY(bob, 0.55f, 1))
+                        .Loops(-1);
+    }
+    shown->SetActive(true);
+    Anim_ResTip.Restart();
+    return;
+  }
+  if (Anim_ResTip) Anim_ResTip.Pause();
+  shown->SetActive(false);
 }
 
 void RogueMapRoom::Update_HP() {
@@ -161,9 +190,14 @@ void RogueMapRoom::ShowChangeCube(Callback<> OverAction) {
   CubeSprite->SetColor({1, 1, 1, 0});
   tile->SetLocalPosition({0, kRiseFrom, 0});
   Anim_ShowCube = Tween::Sequence(this)
+                      .Insert(0, Tween::Tint(NullSprite, {1, 1, 1, 0}, kRiseDelay))
                       .Insert(kRiseDelay, Tween::Tint(CubeSprite, {1, 1, 1, 1}, kRiseTime))
                       .Insert(kRiseDelay, Tween::LocalMoveY(tile, 0, kRiseTime))
-                      .OnComplete(this, [OverAction = std::move(OverAction)] { OverAction(); });
+                      .OnComplete(this, [this, OverAction = std::move(OverAction)] {
+                        NullSprite->SetColor({1, 1, 1, 1});
+                        NullSprite->GetNode()->SetActive(false);
+                        OverAction();
+                      });
 }
 
 void RogueMapRoom::ClickRoom() {

@@ -50,7 +50,8 @@ bool IsDue(int index, int last) { return index >= 0 && index <= last && !(ShownT
 void Show(const std::string& name) { HelpSlides::ShowPPT(name); }
 
 [[maybe_unused]] const bool kHooked =
-    (Story().ShowPPT = Show, Story().CheckFirstInScene = HelpSlides::CheckFirstInScene, Hooks().ShowHelp.Add(Show));
+    (Story().ShowPPT = Show, Story().CheckFirstInScene = HelpSlides::CheckFirstInScene,
+     Story().CheckFirstUnLock = HelpSlides::CheckFirstUnLock, Hooks().ShowHelp.Add(Show));
 
 }  // namespace
 
