@@ -8,6 +8,7 @@
 #include "roguelike/lobby/RoguelikeSelectDollView.h"
 #include "roguelike/lobby/RoguelikeSelectMap.h"
 #include "roguelike/map/RogueMapControl.h"
+#include "roguelike/team/RoguelikeCharViewSortPop.h"
 
 namespace velkars {
 
@@ -108,6 +109,14 @@ RoguelikeSelectDollView* RoguelikeSceneController::SelectDollView() {
 
 RoguelikeRank* RoguelikeSceneController::RankView() {
   return LobbyPanel(m_RoguelikeRank, kRankPanel, "RoguelikeRanking");
+}
+
+Roguelike_CharView_SortPop* RoguelikeSceneController::CharViewSortPop() {
+  if (m_CharViewSortPop) return m_CharViewSortPop.Get();
+  m_CharViewSortPop = Instantiate("Prefabs/RoguelikeScene/Roguelike_CharView_SortPop", RectPopCanvas.Get())
+                          ->Require<Roguelike_CharView_SortPop>();
+  m_CharViewSortPop->Init();
+  return m_CharViewSortPop.Get();
 }
 
 RoguelikeOutCharInfo* RoguelikeSceneController::OutCharInfo() {

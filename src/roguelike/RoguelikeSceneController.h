@@ -12,6 +12,7 @@ class RoguelikeOutCharInfo;
 class RoguelikeRank;
 class RoguelikeSelectDollView;
 class RoguelikeSelectMap;
+class Roguelike_CharView_SortPop;
 class UIPanel;
 struct Sprite;
 
@@ -53,6 +54,8 @@ class RoguelikeSceneController : public SceneRoot {
   // Also the run's view of an offered doll, opened with a return action.
   RoguelikeOutCharInfo* OutCharInfo();
   RoguelikeRank* MadeRankView() const { return m_RoguelikeRank.Get(); }
+  // The run's doll list's filter and sort, on the pop-up layer.
+  Roguelike_CharView_SortPop* CharViewSortPop();
 
   Ref<RogueMapControl> MapScript;
   Ref<Node> RectBlurUpCanvas;  // Above the background blur: every run panel.
@@ -72,6 +75,7 @@ class RoguelikeSceneController : public SceneRoot {
   Ref<RoguelikeSelectDollView> m_RoguelikeSelectDollView;
   Ref<RoguelikeRank> m_RoguelikeRank;
   Ref<RoguelikeOutCharInfo> m_RoguelikeOutCharInfo;
+  Ref<Roguelike_CharView_SortPop> m_CharViewSortPop;
 };
 
 }  // namespace velkars

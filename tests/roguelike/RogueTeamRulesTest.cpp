@@ -4,6 +4,7 @@
 #include <string>
 
 #include "roguelike/team/RoguelikeCard.h"
+#include "roguelike/team/RoguelikeCharViewSortPop.h"
 #include "roguelike/team/RoguelikeTeamRules.h"
 
 namespace velkars {
@@ -115,6 +116,24 @@ TEST(RogueTeamRules, OffersAndSkins) {
   std::vector<std::string> ids;
   for (const SkinEntry& skin : shown) ids.push_back(skin.Id);
   EXPECT_EQ(ids, (std::vector<std::string>{"SKIN0001", "SKIN0019"}));
+}
+
+TEST(RogueTeamRules, FilterOptionsToggleAndFoldBackIntoAll) {
+  struct Case {
+    std::vector<int> before;
+    int option, count;
+    std::vector<int> after;
+  } cases[] = {
+      {{0}, 0, 7, {}},                                         // "All" while it is chosen empties the group.
+      {{}, 0, 7, {0}},     {{0}, 2, 7, {2}}, {{2}, 2, 7, {}},  // The only option chosen leaves the group empty.
+      {{1, 2}, 3, 3, {0}},                                     // The sky's last class turns back into "all".
+      {{1}, 3, 4, {1, 3}},
+  };
+  for (const Case& c : cases) {
+    std::vector<int> group = c.before;
+    Roguelike_CharView_SortPop::Choose(group, c.option, c.count);
+    EXPECT_EQ(group, c.after) << c.option;
+  }
 }
 
 }  // namespace

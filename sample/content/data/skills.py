@@ -136,7 +136,7 @@ JOBS = {
     6: ("強襲", SKY, "SJ003", "敵の照準を乱しながら切り込む。", dict(powerAGRate=0.1, critDamage=10)),
     7: ("爆撃", SKY, "SJ007", "身を守りながら爆撃を続ける。", dict(armorRate=0.15, hpRate=0.1)),
 }
-# The roguelike run's own jobs, one level each: the hundreds give the group (1 ground, 2 sky), the rest the icon.
+# The roguelike run's own jobs, of no level: the hundreds give the group (1 ground, 2 sky), the rest the icon.
 ROGUE_JOBS = {
     101: ("突撃戦術", GROUND, "SJ001", "前線を押し上げる遠征隊の基本戦術。", dict(powerAGRate=0.1)),
     102: ("塹壕戦術", GROUND, "SJ002", "陣地を掘り、守りを固めて敵の波を受け止める。", dict(armorRate=0.25, hpRate=0.1)),
@@ -175,7 +175,7 @@ def jobs():
                        mprcRate=1, description=text, meleeSkillid=melee_skill(layer), goldCost=gold_cost, itemCost=item_cost,
                        combatskilllist=f"{ref('skill', own_skill)},{melee_skill(layer)}")
     for job_id, (name, layer, own_skill, text, bonuses) in ROGUE_JOBS.items():
-        yield dict(nothing | bonuses, jobid=job_id, jobLevel=1, jobName=name, groupid=layer, playerLevelReq=1, mprcRate=1,
+        yield dict(nothing | bonuses, jobid=job_id, jobLevel=0, jobName=name, groupid=layer, playerLevelReq=1, mprcRate=1,
                    description=text, meleeSkillid=melee_skill(layer), goldCost="", itemCost="",
                    combatskilllist=f"{ref('skill', own_skill)},{melee_skill(layer)}")
 

@@ -14,11 +14,13 @@
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "model/roguelike/RoguelikeDollInfo.h"
 #include "model/roguelike/RoguelikeDollRecords.h"
+#include "roguelike/RoguelikeSceneController.h"
 #include "roguelike/doll/RoguelikeCharacterInfo.h"
 #include "roguelike/hud/RoguelikeTopBar.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/team/RoguelikeCard.h"
+#include "roguelike/team/RoguelikeCharViewSortPop.h"
 #include "roguelike/team/RoguelikeTeamRules.h"
 #include "team/slots/TeamRows.h"
 
@@ -438,7 +440,7 @@ void Roguelike_CharView_CardGroup::Bind(Binder& bind) { BIND(bind, mItemList); }
 
 void Roguelike_CharView::Bind(Binder& bind) {
   BIND(bind, SetTeamSelectDownCtrl, List, ListMask, OrderIcon, ShowTypeIcon, ShowTypeText, SpriteArray, OnBtnShowType,
-       OnBtnUpAndDown, CloseView);
+       OnBtnUpAndDown, OnBtnChangeType, OnBtnSort, CloseView);
 }
 
 void Roguelike_CharView::Init() {
@@ -452,6 +454,20 @@ void Roguelike_CharView::InitSort() {
   ShowUnitTypeAndJob = 1;
   SortType = 1;
   SortTypeList = SortWeightList = SortJobList = SortSchoolList = {0};
+}
+
+void Roguelike_CharView::OnBtnChangeType() {
+  if (RoguelikeSceneController::Instance) {
+    RoguelikeSceneController::Instance->CharViewSortPop()->OpenView(Roguelike_CharView_SortPop::kFilterPage, CurrType,
+                                                                    {this, &Roguelike_CharView::SetCurPanel});
+  }
+}
+
+void Roguelike_CharView::OnBtnSort() {
+  if (RoguelikeSceneController::Instance) {
+    RoguelikeSceneController::Instance->CharViewSortPop()->OpenView(Roguelike_CharView_SortPop::kSortPage, CurrType,
+                                                                    {this, &Roguelike_CharView::SetCurPanel});
+  }
 }
 
 void Roguelike_CharView::OnBtnShowType() {

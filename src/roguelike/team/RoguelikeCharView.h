@@ -195,6 +195,8 @@ class Roguelike_CharView : public Component {
 
  private:
   void InitSort();
+  void OnBtnChangeType();
+  void OnBtnSort();
   void OnBtnShowType();
   void OnBtnUpAndDown();
   void Open(Callback<> onClose, int mode);
