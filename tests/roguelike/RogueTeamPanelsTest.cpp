@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Strings.h"
 #include "engine/ui/Button.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "model/roguelike/RoguelikeDollInfo.h"
 #include "roguelike/battle/RoguelikeToBattle.h"
-#include "roguelike/gen/RogueLoading.h"
 #include "roguelike/hud/RoguelikeMainUI.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
@@ -15,25 +13,18 @@
 #include "roguelike/team/RoguelikeChoices.h"
 #include "roguelike/team/RoguelikeGarrison.h"
 #include "roguelike/team/RoguelikeTeamInfo.h"
-#include "tests/support/game/ScreenTest.h"
+#include "tests/roguelike/RogueMapScreen.h"
 
 namespace velkars {
 namespace {
 
 // The run's map with two dolls of the sample on the ground row of team 1, and the panels over it.
-class RogueTeamPanels : public ScreenTest {
+class RogueTeamPanels : public RogueMapScreen {
  protected:
-  RogueTeamPanels() : map(Open<RogueMapControl>("Prefabs/RoguelikeScene/Roguelike_Map")) {
+  RogueTeamPanels() {
     RogueMapControl::Instance = &map;
-    map.SelectMapId = "RM1";
-    map.MyLoading->WaitTime = 0;
     map.ResRoot->InitRes();
-    map.MyLoading->CreateLoading(true);
-    map.MyLoading->Set_DataMap([this] { map.CreateMap(); });
-    StepFor(2);
-    for (const Notification& note : TakeSent()) {
-      if (note.Name() == "RoguelikeStart") Store(note);
-    }
+    Store(Generate());
     for (const auto& [charId, armsId] : {std::pair{"DOL1001", "ARM100101"}, {"DOL1007", "ARM100701"}}) {
       auto doll = std::make_shared<UserRoguelikeChar>();
       doll->Charid = charId;
@@ -53,21 +44,6 @@ class RogueTeamPanels : public ScreenTest {
     TakeSent();
   }
   ~RogueTeamPanels() override { rogue.ResetAllUserData(); }
-
-  void Store(const Notification& start) {
-    RoguelikeMap& record = *rogue.GetRoguelikeMap("RM1");
-    record.MapShape = start.Text(1);
-    record.MapState = 1;
-    record.UserRoguelikeRooms.clear();
-    int index = 0;
-    for (const int code : SplitInts(start.Text(2))) {
-      auto& room = *record.UserRoguelikeRooms.emplace_back(std::make_shared<RoguelikeRoomSimpleData>());
-      room.RoomIndex = index++;
-      room.RoomType = code;
-      room.State = code == RogueMapGrid::Room_Base ? RogueMapGrid::Room_Build : RogueMapGrid::Room_Hide;
-      room.RoomID = code > 0 ? fmt::format("RR{}", code) : "";
-    }
-  }
 
   UserRoguelikeSingleTeam& Team(int id, std::initializer_list<const char*> dolls) {
     auto team = std::make_shared<UserRoguelikeSingleTeam>();
@@ -103,7 +79,6 @@ class RogueTeamPanels : public ScreenTest {
 
   RoguelikeUIControl& ui() { return *map.MyUI; }
   int declines = 0;
-  RogueMapControl& map;
   RoguelikeDataProxy& rogue = *model.RoguelikeData();
 };
 
