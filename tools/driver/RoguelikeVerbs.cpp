@@ -11,19 +11,20 @@ namespace velkars {
 namespace {
 
 int StateNamed(std::string_view name) {
-  if (name == "built") return RogueMapGrid::Room_Build;
+  if (name == "built" || name == "railed") return RogueMapGrid::Room_Build;
   return name == "entered" ? RogueMapGrid::Room_Enter : RogueMapGrid::Room_Init;
 }
 
-// tap room revealed|entered|built: taps the first room of the roguelike map in that state, where it stands on screen.
+// tap room revealed|entered|built|railed: taps the first room of the roguelike map in that state, where it stands on
+// screen; the base counts as built, and "railed" is a built room other than the base.
 void TapRoom(const DriverLine& line) {
   const int wanted = StateNamed(line.Word(0));
+  const bool takesBase = line.Word(0) == "built";
   const RogueMapControl* map = RogueMapControl::Instance.Get();
   if (!map) Fail("no roguelike map is open");
   for (const RoguelikePoint* point : map->MapDataList) {
     const auto* room = dynamic_cast<const RogueMapRoom*>(point);
-    if (!room || room->Status != wanted || (room->Index == map->m_StartIndex && wanted != RogueMapGrid::Room_Build))
-      continue;
+    if (!room || room->Status != wanted || (room->Index == map->m_StartIndex && !takesBase)) continue;
     const Vec3 place = Camera::Main()->WorldToViewportPoint(room->GetNode()->Position());
     if (place.x < 0.02f || place.x > 0.98f || place.y < 0.02f || place.y > 0.98f) continue;
     return UiProbe::Tap(Vec2(Camera::Main()->WorldToScreenPoint(room->GetNode()->Position())));

@@ -284,7 +284,9 @@ void Roguelike_RoomBox::Close_ZhuShou() {
 
 void Roguelike_RoomBox::UpdateTeamGuard() { MyTeamGuard->UpdateLabel(); }
 
+// The building menu takes the box's place; its closing shows the box again.
 void Roguelike_RoomBox::OnClick_Build() {
+  GetNode()->SetActive(false);
   Map().MyUI->MyBuildSet()->OpenView({this, &Roguelike_RoomBox::SetCurPanel}, CurRoomIndex());
 }
 
