@@ -198,6 +198,56 @@ TEST_F(RogueMapScreen, ARoomOpenedWithoutAnEventGoesOnWithTheChain) {
   Record().RoleOptions.clear();
 }
 
+// A known room shows only its outline, the boss's with the boss marker on it. The redraw counts the kinds of the open
+// rooms and the order places of their buildings, and a search project marks the nearest resource room still unknown.
+TEST_F(RogueMapScreen, TheRedrawMarksKnownRoomsOpenKindsAndTheSearchedResource) {
+  RogueMapControl::Instance = &map;
+  map.ResRoot->InitRes();
+  Store(Generate());
+  for (const auto& room : Record().UserRoguelikeRooms) {
+    if (room->RoomType == RogueMapGrid::Room_Boss) room->State = RogueMapGrid::Room_Init;
+  }
+  map.LoadingOver(true);
+  RogueMapRoom& boss = *map.GetRoomData(map.BossIndex);
+  EXPECT_TRUE(boss.NullSprite->GetNode()->IsActive());
+  EXPECT_FALSE(boss.CubeSprite->IsEnabled());
+  EXPECT_EQ(map.BossTip->Parent(), boss.NullSprite->GetNode());
+  EXPECT_TRUE(map.BossTip->IsActive());
+  EXPECT_EQ(map.OpenRoomType, std::vector<int>{RogueMapGrid::Room_Base});
+
+  auto depot = std::make_shared<RoguelikeBuilding>();
+  depot->BuildingID = "RBDdepot";
+  depot->OrderLimitAdd = 2;
+  RoguelikeDataProxy& rogue = *model.RoguelikeData();
+  rogue.RoguelikeBuildingDic.Set(depot->BuildingID, depot);
+  auto search = std::make_shared<RoguelikeBaseProject>();
+  search->BaseProjectid = RoguelikeBaseProject::SEARCH_RESOURCE;
+  search->RoundContinued = 1;
+  const auto* sampled = rogue.RoguelikeBaseProjectDic.Find(search->BaseProjectid);
+  const std::shared_ptr<RoguelikeBaseProject> kept = sampled ? *sampled : nullptr;
+  rogue.RoguelikeBaseProjectDic.Set(search->BaseProjectid, search);
+  Record().BaseProjectInfos.Set(search->BaseProjectid, Record().Rounds);
+  Record().UserRoguelikeRooms[map.m_StartIndex]->BuildingID = depot->BuildingID;
+  map.UpdateMapData(true, false);
+  EXPECT_EQ(map.BuildPartLimit, 2);
+  const int marked = map.GetFirstTypeRoom(map.m_StartIndex, RogueMapGrid::Room_Res);
+  for (int i = 0; i < static_cast<int>(map.CurMapData.size()); ++i) {
+    if (RogueMapRoom* room = map.GetRoomData(i)) {
+      EXPECT_EQ(room->ResTip->GetNode()->Parent()->Parent()->IsActive(), i == marked) << i;
+    }
+  }
+  EXPECT_GE(marked, 0);
+
+  Record().BaseProjectInfos.erase(search->BaseProjectid);
+  Record().UserRoguelikeRooms[map.m_StartIndex]->BuildingID.clear();
+  if (kept) {
+    rogue.RoguelikeBaseProjectDic.Set(search->BaseProjectid, kept);
+  } else {
+    rogue.RoguelikeBaseProjectDic.erase(search->BaseProjectid);
+  }
+  rogue.RoguelikeBuildingDic.erase(depot->BuildingID);
+}
+
 // A monster view that takes a pooled model paints it, as a boss, in that model's own colour, not in the colour of the
 // model that the view wore before.
 TEST_F(RogueMapScreen, ABossPaintsThePooledModelInItsOwnColour) {

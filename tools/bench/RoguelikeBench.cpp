@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Strings.h"
 #include "engine/render/Renderer.h"
 #include "model/roguelike/RoguelikeMap.h"
 #include "model/roguelike/RoguelikeSimpleData.h"
@@ -39,14 +40,32 @@ constexpr char kToTheRun[] =
     "home\ntap BtnMainCity\nexpect request roguelike/getRoguelikeInfo\nwait 3\ntap plot DoorRogue\n"
     "expect request roguelike/roguelikeStart\nexpect hidden LoadingView\nidle\npref RogueInfoMode 1\n";
 
-// A new run's map with every room built, so that every room shows its display and every wall its rails.
+// The run's map swapped for the largest that the generation bench makes, read back as a stored map with every room
+// built, so that every room shows its display and every wall its rails.
+constexpr int kLargestSide = 15;
+
 RogueMapControl& BuiltMap() {
-  RogueMapControl& map = *RogueMapControl::Instance;
-  for (const auto& room : map.SelectMap()->UserRoguelikeRooms) {
-    if (room->RoomType > 0) room->State = RogueMapGrid::Room_Build;
+  RogueMapControl& control = *RogueMapControl::Instance;
+  RoguelikeMap& map = *control.SelectMap();
+  control.ResetRes();
+  map.MapScaleArray = {kLargestSide, kLargestSide};
+  map.MapShape = MyRandom::CreatMapSeed();
+  RogueMapGrid grid;
+  grid.GenerateLayout(map);
+  map.MapDetail = grid.LayoutText();
+  map.UserRoguelikeRooms.clear();
+  int index = 0;
+  for (const int code : SplitInts(map.MapDetail)) {
+    auto& room = *map.UserRoguelikeRooms.emplace_back(std::make_shared<RoguelikeRoomSimpleData>());
+    room.RoomIndex = index++;
+    room.RoomType = code;
+    room.State = code > 0 ? RogueMapGrid::Room_Build : RogueMapGrid::Room_Hide;
+    room.RoomID = code > 0 ? fmt::format("RR{}", code) : "";
+    room.DurabilityValue = 100;
   }
-  map.UpdateMapData(true, false);
-  return map;
+  control.ReadMap();
+  control.UpdateMapData(true, false);
+  return control;
 }
 
 double Percentile99(std::vector<double> times) {

@@ -45,7 +45,7 @@ const Mat4& RogueMapControl::MapRotate() {
 void RogueMapControl::Bind(Binder& bind) {
   UIPanel::Bind(bind);
   BIND(bind, MyLoading, EventMask, BossTip, CameraList, CameraRoot, MapRoot, Buffer_Room, Buffer_Wall, Room_Spacing,
-       Wall_Offset, ResRoot, Buffer_Enemy, Buffer_EnemySkin, MyUI, Buffer_Item, BombEffect, MySceneObject);
+       Wall_Offset, ResRoot, Buffer_Enemy, Buffer_EnemySkin, MyUI, Buffer_Item, ExplodeEffect, MySceneObject);
 }
 
 RoguelikeMap* RogueMapControl::SelectMap() const { return Rogue().GetRoguelikeMap(SelectMapId); }

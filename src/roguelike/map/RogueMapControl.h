@@ -130,8 +130,10 @@ class RogueMapControl : public UIPanel, public RogueMapGrid {
   // The bomb and bridge placement: the HUD steps aside and the camera widens. The bombs then go off room by room,
   // with the loot of what they killed at the end.
   void ChangeSetMode(bool isSetMode);
+  // The train-line screens' view of the map: every room in edit mode 1, the camera wider and moved aside.
+  void ChangeSetTrainMode(bool isSet);
   void BombEnemy(int Power, OrderedMap<int, int> SetRooms);
-  Ref<Node> BombEffect;
+  Ref<Node> ExplodeEffect;
   Ref<Roguelike_SceneObject> MySceneObject;  // The close-up of one room or monster.
 
   // Camera and presses.
@@ -191,6 +193,9 @@ class RogueMapControl : public UIPanel, public RogueMapGrid {
   RoutineHandle lineCheck_;
   RoutineHandle tour_;
   Tween MoveAnim;
+  Tween Anim_ChangeCamera;
+  // Every camera to the size of the mode, together; the last change asked for wins.
+  void ZoomCameras(bool wide);
 };
 
 }  // namespace velkars

@@ -15,6 +15,7 @@ namespace velkars {
 namespace {
 
 constexpr float kSetModeSize = 5, kNormalSize = 3.6f, kZoomSeconds = 0.5f;
+constexpr float kTrainShift = 1.8f;  // The train-line screens stand on the left.
 constexpr float kBombShowSeconds = 2;
 constexpr float kBombHeight = 1.3f;
 
@@ -22,12 +23,30 @@ constexpr float kBombHeight = 1.3f;
 
 void RogueMapControl::ChangeSetMode(bool isSetMode) {
   if (MyUI && MyUI->MainUI) MyUI->MainUI->HideMainUI(isSetMode, true);
+  ZoomCameras(isSetMode);
   MoveAnim.Kill();
+}
+
+void RogueMapControl::ChangeSetTrainMode(bool isSet) {
+  if (MyUI && MyUI->MainUI) MyUI->MainUI->HideMainUI(isSet, false);
+  for (RoguelikePoint* point : MapDataList) {
+    if (auto* room = dynamic_cast<RogueMapRoom*>(point)) room->ChangeEditMode(isSet ? 1 : 0);
+  }
+  ZoomCameras(isSet);
+  MoveAnim.Kill();
+  MoveAnim =
+      Tween::LocalMoveX(CameraRoot, CameraRoot->LocalPosition().x + (isSet ? kTrainShift : -kTrainShift), kZoomSeconds);
+}
+
+void RogueMapControl::ZoomCameras(bool wide) {
+  Anim_ChangeCamera.Kill();
+  Anim_ChangeCamera = Tween::Sequence(this);
   for (const Ref<Camera>& camera : CameraList) {
     Camera* lens = camera.Get();
-    Tween::To(
-        lens, [lens] { return lens->orthographicSize; }, [lens](float size) { lens->orthographicSize = size; },
-        isSetMode ? kSetModeSize : kNormalSize, kZoomSeconds);
+    Anim_ChangeCamera.Insert(
+        0, Tween::To(
+               lens, [lens] { return lens->orthographicSize; }, [lens](float size) { lens->orthographicSize = size; },
+               wide ? kSetModeSize : kNormalSize, kZoomSeconds));
   }
 }
 
@@ -49,10 +68,10 @@ void RogueMapControl::BombEnemy(int Power, OrderedMap<int, int> SetRooms) {
   OrderedMap<int, int> rest = SetRooms;
   rest.erase(room);
   CenterRoom(room, true, Callback<>(this, [this, Power, rest, room, bombs] {
-               BombEffect->SetLocalPosition(GetRoomPost(room) + Vec3(0, kBombHeight, 0));
-               BombEffect->SetLocalScale(0.4f);
-               BombEffect->SetActive(true);
-               Tween::Scale(BombEffect, 1.6f, 0.35f).OnComplete(this, [this] { BombEffect->SetActive(false); });
+               ExplodeEffect->SetLocalPosition(GetRoomPost(room) + Vec3(0, kBombHeight, 0));
+               ExplodeEffect->SetLocalScale(0.4f);
+               ExplodeEffect->SetActive(true);
+               Tween::Scale(ExplodeEffect, 1.6f, 0.35f).OnComplete(this, [this] { ExplodeEffect->SetActive(false); });
                AudioManager::PlayerSoundEffects("Map_bomb");
                for (Roguelike_Enemy* monster : GetRoomEnemy(room)) monster->UpdateEnemy_Bomb();
                RogueMapRoom* target = GetRoomData(room);
