@@ -2,6 +2,7 @@
 #include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
 #include "model/roguelike/RoguelikeMap.h"
+#include "roguelike/gen/MyRandom.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueMapRoom.h"
 #include "tools/driver/Driver.h"
@@ -74,7 +75,49 @@ void CloseWall(const DriverLine&) {
   Fail("no revealed room beside the base has a passage to it");
 }
 
+const RogueMapControl& OpenMap() {
+  const RogueMapControl* map = RogueMapControl::Instance.Get();
+  if (!map || !map->SelectMap()) Fail("no roguelike map is open");
+  return *map;
+}
+
+// The layout as drawn: every cell's code, then each room's tile picture.
+std::string DrawnMap(const RogueMapControl& map) {
+  std::vector<std::string> parts;
+  for (const int code : map.CurMapData) parts.push_back(std::to_string(code));
+  for (const RoguelikePoint* point : map.MapDataList) {
+    if (const auto* room = dynamic_cast<const RogueMapRoom*>(point))
+      parts.push_back("t" + std::to_string(room->CubeLevel));
+  }
+  return Join(parts, ",");
+}
+
+// remember map: keeps the open map's layout and tile looks, as an option that a restart carries, for
+// "expect map same".
+void RememberMap(const DriverLine&) { Driver::SetOption("remembered-map", DrawnMap(OpenMap())); }
+
+// expect map same: the open map has the remembered layout and tile looks.
+void ExpectMapSame(const DriverLine&) {
+  const std::string remembered = Driver::Option("remembered-map").value_or("");
+  if (remembered.empty()) Fail("no map was remembered");
+  if (const std::string now = DrawnMap(OpenMap()); now != remembered) {
+    Fail("the map is drawn as {}, not as {}", now, remembered);
+  }
+}
+
+// expect map stored: the run's record holds a seed of full length and a code for every cell of the grid.
+void ExpectMapStored(const DriverLine&) {
+  const RoguelikeMap& record = *OpenMap().SelectMap();
+  if (record.MapShape.size() != MyRandom::SeedLength) Fail("the seed \"{}\" is not of full length", record.MapShape);
+  const size_t cells = static_cast<size_t>(2 * record.MapScaleArray.at(0) - 1) * (2 * record.MapScaleArray.at(1) - 1);
+  const size_t codes = Split(record.MapDetail, ',').size();
+  if (codes != cells) Fail("the stored layout has {} codes for {} cells", codes, cells);
+}
+
 [[maybe_unused]] const bool kRegistered = Driver::AddVerb("tap room", TapRoom);
+[[maybe_unused]] const bool kRemember = Driver::AddVerb("remember map", RememberMap);
+[[maybe_unused]] const bool kSame = Driver::AddVerb("expect map same", ExpectMapSame);
+[[maybe_unused]] const bool kStored = Driver::AddVerb("expect map stored", ExpectMapStored);
 [[maybe_unused]] const bool kPutRoom = Driver::AddVerb("server put room", PutOnRoom);
 [[maybe_unused]] const bool kCloseWall = Driver::AddVerb("server close wall", CloseWall);
 
