@@ -114,6 +114,7 @@ void ScoutUIController::Init() {
 
 void ScoutUIController::Attach(ScoutMapController& map) {
   map.SetHud(this, GetLifetime());
+  map.MapPointCtr->OilCostShown.DisconnectAll(this);
   map.MapPointCtr->OilCostShown.Connect(this, &ScoutUIController::SetOilCost);
 }
 
