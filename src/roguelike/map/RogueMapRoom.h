@@ -14,6 +14,7 @@ namespace velkars {
 class Animator;
 class CanvasGroup;
 class Image;
+class ParticleEmitter;
 class RogueMapControl;
 class Roguelike_RingEffect;
 class SpriteRenderer;
@@ -21,6 +22,15 @@ class Text;
 struct RoguelikeBuilding;
 struct RoguelikeMapRoom;
 struct RoguelikeRoomSimpleData;
+
+// The tile's reaction to a monster's strike: its damage animation's hit raises the dust.
+class Roguelike_CubeDamage : public Component {
+ public:
+  void Bind(Binder& bind) override;
+  void EnemyAttack();
+
+  Ref<ParticleEmitter> CubeDamageAnim;
+};
 
 // One room of the map as the player knows it, bound to the room's record of the run.
 class RogueMapRoom : public RoguelikePoint {

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/world/ParticleEmitter.h"
 #include "engine/world/SpriteRenderer.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
@@ -151,6 +152,12 @@ void RogueMapRoom::RemoveBuildStatus(bool CloseHUD) {
   }
   if (CloseHUD) HUD->GetNode()->SetActive(false);
 }
+
+REGISTER_COMPONENT(Roguelike_CubeDamage);
+
+void Roguelike_CubeDamage::Bind(Binder& bind) { BIND(bind, CubeDamageAnim, EnemyAttack); }
+
+void Roguelike_CubeDamage::EnemyAttack() { CubeDamageAnim->Play(); }
 
 void RogueMapRoom::CheckResShow(bool isShow) {
   Node* bob = ResTip->GetNode()->Parent();
