@@ -18,13 +18,15 @@ GNAWER = svg((-70, -120, 140, 128), (
     f'<path d="M-40 -6V4M-16 -6V6M14 -6V6M38 -6V4" stroke="{INK}" stroke-width="7" stroke-linecap="round"/>'))
 ART.sprite("Monster_Gnawer", GNAWER)
 
-# StartStatus: 0 not shown yet, 1 appearing, 2 standing. The strike's hit calls EnemyAttack, which ends the turn's wait.
+# StartStatus: 0 not shown yet, 1 appearing, 2 standing. The strike's hit calls EnemyAttack, which ends the turn's wait,
+# so a monster not shown yet strikes too.
 MODEL = """<Node script="Animator Roguelike_EnemyAnimEvent" play="Hidden">
   <SpriteRenderer id="Body" sprite="{sprite}" color="{color}" draw-size="{size}" pos="0 0.42 0" sorting-order="30"/>
   <Clip name="Hidden">
     <Track target="Body" active="0: false" scale="0: 1"/>
     <To state="Appear" when="StartStatus=1"/>
     <To state="Stand" when="StartStatus=2"/>
+    <To state="Attack" on="Attack"/>
   </Clip>
   <Clip name="Appear" length="0.5" ease="OutBack">
     <Track target="Body" active="0: true" scale="0: 0.2; 0.5: 1" local="0: 0 1.2 0; 0.5: 0 0.42 0"/>

@@ -542,6 +542,10 @@ Json RoundEndPrepare(Request& request) {
   Json& map = run.Running(request.Text("gmi"));
   Require(map.Int("mapState") == kPlay && !EventWaits(run), kNotAllowed);
   map["mapState"] = kMonsters;
+  // The monsters bred in the player's round have been shown by now; a map opened again keeps them in sight.
+  for (Json& monster : run.Monsters().Items()) {
+    if (monster.Int("state") != kMonsterDead) monster["displayFlag"] = 0;
+  }
   return Json::Object();
 }
 
