@@ -9,6 +9,7 @@
 #include "roguelike/gen/MyRandom.h"
 #include "roguelike/gen/RogueMapGrid.h"
 #include "roguelike/map/RogueMapControl.h"
+#include "roguelike/map/RoguelikePoint.h"
 #include "tools/bench/DrivenBench.h"
 
 namespace velkars {
@@ -37,8 +38,9 @@ void GenerateRoguelikeMap(benchmark::State& state) {
 BENCHMARK(GenerateRoguelikeMap)->Arg(5)->Arg(15)->Unit(benchmark::kMillisecond);
 
 constexpr char kToTheRun[] =
-    "home\ntap BtnMainCity\nexpect request roguelike/getRoguelikeInfo\nwait 3\ntap plot DoorRogue\n"
-    "expect request roguelike/roguelikeStart\nexpect hidden LoadingView\nidle\npref RogueInfoMode 1\n";
+    "home\ntap BtnMainCity\nexpect request roguelike/getRoguelikeInfo\nwait 3\ntap plot DoorRogue\ntap BtnEnter\n"
+    "tap BtnTeamMode\ntap BtnStart\nexpect request roguelike/roguelikeStart\nexpect hidden LoadingView\nidle\n"
+    "pref RogueInfoMode 1\n";
 
 // The run's map swapped for the largest that the generation bench makes, read back as a stored map with every room
 // built, so that every room shows its display and every wall its rails.
@@ -68,6 +70,13 @@ RogueMapControl& BuiltMap() {
   return control;
 }
 
+// The rooms drawn built, so that a map that failed to load shows as such.
+int BuiltRooms(const RogueMapControl& map) {
+  int built = 0;
+  for (const RoguelikePoint* point : map.MapDataList) built += point && point->RoomType() > 0 && point->Status == 4;
+  return built;
+}
+
 double Percentile99(std::vector<double> times) {
   std::ranges::sort(times);
   return times[times.size() * 99 / 100];
@@ -85,6 +94,7 @@ void RoguelikeDrawMap(benchmark::State& state) {
         draws.push_back(ThreadSeconds() - start);
       }
       state.SetIterationTime(Percentile99(std::move(draws)));
+      state.counters["builtRooms"] = BuiltRooms(map);
     });
   }
   state.SetLabel("floor: 8 ms");
