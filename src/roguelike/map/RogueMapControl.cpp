@@ -341,6 +341,7 @@ void RogueMapControl::DrawMap(bool isUpEnemy) {
       room->UpdateBuild(true);
       room->UpdateRailroad(walls.Links);
     }
+    room->UpdateZhuShou();
     if (isUpEnemy) {
       const auto counted = monsters.find(i);
       room->CheckEnemyStatus(counted == monsters.end() ? 0 : counted->second, false);

@@ -32,6 +32,27 @@ class Roguelike_CubeDamage : public Component {
   Ref<ParticleEmitter> CubeDamageAnim;
 };
 
+// A team garrisoned in a built room, shown over it: its leader's face and the defences it has left.
+class RogueMapRoom_ZhuShouTeam : public Component {
+ public:
+  void Bind(Binder& bind) override;
+  // A team id binds the marker; a negative one clears it.
+  void SetTeam(int team);
+  // The leader's face again, when the leader's skin changed.
+  void UpdateSkin();
+
+  int TeamID = -2;
+  int Effective = -1;  // -2 a team without dolls, -1 none or one that may not defend, 0 no defence left, 1 can defend.
+  std::string SkinID;
+  Ref<Image> Leader_Image;
+  Ref<Text> GuardCount;
+  std::vector<Ref<Node>> TeamObject;
+
+ private:
+  void ShowParts(bool isShow);
+  void OnLeader(std::shared_ptr<struct Sprite> sprite);
+};
+
 // One room of the map as the player knows it, bound to the room's record of the run.
 class RogueMapRoom : public RoguelikePoint {
  public:
@@ -50,6 +71,8 @@ class RogueMapRoom : public RoguelikePoint {
 
   // The heads-up display: held open by a monster's visit, or by the info mode.
   void ShowHUD(bool isShow, bool ForScene);
+  // Binds the garrison markers to the teams garrisoned here; a room not built shows none.
+  void UpdateZhuShou();
   // Garrisoned teams that may defend (mode 1) or have a defence left (mode 0).
   int CheckZhuShou(int mode) const;
   int GetFirstGuradTeam() const;
@@ -100,6 +123,7 @@ class RogueMapRoom : public RoguelikePoint {
   Ref<SpriteRenderer> NullSprite;  // A room known but not explored.
   Ref<SpriteRenderer> ResTip;      // Its parent bobs; its grandparent shows it.
   Ref<CanvasGroup> AddRes;         // The refund pop-up, an image and a text.
+  std::vector<Ref<RogueMapRoom_ZhuShouTeam>> ZhuShouList;
   Ref<CanvasGroup> HUD;
   Ref<Image> CubeHP;
   Ref<Image> CubeHitHP;

@@ -10,6 +10,7 @@
 #include "engine/world/ParticleEmitter.h"
 #include "engine/world/SpriteRenderer.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
+#include "model/roguelike/RoguelikeDollInfo.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueMapRoom.h"
@@ -26,6 +27,7 @@ RoguelikeDataProxy& Rogue() { return *Model().RoguelikeData(); }
 constexpr float kHudFade = 0.5f;
 constexpr int kMarkers = 3;  // One for each run team.
 constexpr float kBesideGarrison = 0.5f;
+constexpr float kMarkersAside = -50;  // In the garrison canvas's units.
 constexpr float kGather = 0.5f;
 constexpr float kRiseFrom = -2.4f;
 constexpr float kRiseDelay = 0.5f;
@@ -56,6 +58,49 @@ void RogueMapRoom::ShowHUD(bool isShow, bool ForScene) {
     if (!InfoMode()) fade(0);
     OpenHUD = false;
   }
+}
+
+REGISTER_COMPONENT(RogueMapRoom_ZhuShouTeam);
+
+void RogueMapRoom_ZhuShouTeam::Bind(Binder& bind) { BIND(bind, Leader_Image, GuardCount, TeamObject); }
+
+void RogueMapRoom_ZhuShouTeam::ShowParts(bool isShow) {
+  for (const Ref<Node>& part : TeamObject) part->SetActive(isShow);
+}
+
+void RogueMapRoom_ZhuShouTeam::SetTeam(int team) {
+  const UserRoguelikeSingleTeam* record = team < 0 ? nullptr : Lookup(Rogue().UserRoguelikeSingleTeamDic, team);
+  TeamID = team < 0 ? -2 : team;
+  if (!record || record->DollPointDic.empty()) {
+    Effective = team < 0 || !record ? -1 : -2;
+    SkinID.clear();
+    return ShowParts(false);
+  }
+  UpdateSkin();
+  const rogue_room::Guard guard = rogue_room::GuardOf(record, RogueMapControl::ShownMap());
+  GuardCount->SetText(guard.Text);
+  GuardCount->SetColor(guard.Count != 0 ? Color(1, 1, 1, 1) : Color(1, 0, 0, 1));
+  Effective = guard.Effective;
+  ShowParts(true);
+}
+
+void RogueMapRoom_ZhuShouTeam::UpdateSkin() {
+  if (TeamID < 1) return;
+  const UserRoguelikeSingleTeam* team = Lookup(Rogue().UserRoguelikeSingleTeamDic, TeamID);
+  if (!team || team->DollPointDic.empty()) return;
+  const auto* doll = RogueMapControl::Instance->RogueDollDic.Find(team->DollPointDic.begin()->first);
+  const std::string wanted = doll && *doll ? (*doll)->SkinID : std::string();
+  if (wanted == SkinID) return;
+  SkinID = wanted;
+  if (!wanted.empty())
+    ResMgr::GetArmResource(wanted, ArmResourceType::Avatar_C, {this, &RogueMapRoom_ZhuShouTeam::OnLeader});
+}
+
+void RogueMapRoom_ZhuShouTeam::OnLeader(std::shared_ptr<Sprite> sprite) { Leader_Image->SetSprite(std::move(sprite)); }
+
+void RogueMapRoom::UpdateZhuShou() {
+  const std::vector<int> teams = Garrison();
+  for (size_t i = 0; i < ZhuShouList.size(); ++i) ZhuShouList[i]->SetTeam(i < teams.size() ? teams[i] : -1);
 }
 
 std::vector<int> RogueMapRoom::Garrison() const {
@@ -107,6 +152,15 @@ void RogueMapRoom::CheckEnemyStatus(int SetMode, bool isAnim) {
     }
   }
   Text_EnemyCount->SetText(count > 1 ? fmt::format("X{}", count) : std::string());
+  // The garrison steps aside for the monsters.
+  if (ZhuShouList.empty()) return;
+  Node* markers = ZhuShouList.front()->GetNode()->Parent();
+  const float x = count > 0 ? kMarkersAside : 0;
+  if (isAnim) {
+    ChangeFight_Anim.Join(Tween::LocalMoveX(markers, x, kGather));
+  } else {
+    markers->SetLocalPosition({x, 0, 0});
+  }
 }
 
 int RogueMapRoom::ShowDamage(int Damage, Callback<> ShowOver, float WaitTime) {
