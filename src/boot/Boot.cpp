@@ -4,7 +4,6 @@
 #include "app/GameHooks.h"
 #include "app/sdk/SDKMgr.h"
 #include "boot/Jump.h"
-#include "boot/MissingFeatures.h"
 #include "engine/core/Json.h"
 #include "engine/device/Storage.h"
 #include "engine/media/Resources.h"
@@ -22,7 +21,6 @@ void StartGame(const std::string& appFolder) {
   Storage::SetPackagedFolder(Resources::PackagedFolder());
   UseBuiltInTexts();
   RunClock::SetSource(&Time::Real);
-  Hooks().InterceptQueued = AnswerForMissingFeature;
   Hooks().Jump = JumpTo;
   Scenes::SetActive(Scenes::Load("PreLoading"));
 }

@@ -1,6 +1,7 @@
 #include "account/sdk/PellmarCallBackListerner.h"
 #include "account/sdk/PellmarGameSdk.h"
 #include "app/Game.h"
+#include "app/GameHooks.h"
 #include "app/GameMediator.h"
 #include "app/scene/SceneRoot.h"
 #include "app/sdk/SDKMgr.h"
@@ -33,6 +34,13 @@ constexpr char kOrderRestored[] = "108";
 using Listener = PellmarCallBackListerner;
 
 bool IsInStore() { return OrvSceneManager::NowScene() == kStoreScene && StoreSceneController::Instance; }
+
+// A request that failed on the network ends the store's purchase, unless the pass's own is the one under way.
+[[maybe_unused]] const bool kHooked = Hooks().NetworkErrorShown.Add([] {
+  if (OrvSceneManager::NowScene() == "PassScene" || !StoreSceneController::Instance) return;
+  StoreSceneController::Instance->ForgetPurchase();
+  StoreSceneController::Instance->SetMaskShown(false);
+});
 
 using ShopPurchase::EndLoginRecovery;
 using ShopPurchase::FinishStoredPayment;

@@ -9,6 +9,7 @@
 #include "model/doll/UpGradeDataProxy.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
+#include "model/skill/Skill.h"
 #include "tests/support/game/ScreenTest.h"
 
 namespace velkars {
@@ -138,6 +139,28 @@ TEST_F(UpgradeRequests, ABreakthroughPaysWhatTheItemLacksWithItsSubstitute) {
   BreakThroughOnce(*doll);
   EXPECT_EQ(model.ItemData()->GetItem(next.ReqItemID)->NowNum, 1);
   EXPECT_EQ(substitute.NowNum, 8);
+}
+
+TEST_F(UpgradeRequests, ASkillRowSetsItsOwnSlotAndIsPaidOnce) {
+  arms->SkillLevel = {1, 1, 1};
+  model.PlayerData()->OilCount = 500;
+  Item& item = Held("IM1001", 10);
+  SkillUpgrade row;
+  row.SkillType = 2;
+  row.SkillLevel = 4;
+  row.PriceReq = {120, 0, 3000, 0, 0, 0};
+  row.ItemCost.Add("IM1001", 3);
+  RaiseSkill(*arms, row);
+  EXPECT_EQ(arms->SkillLevel, (std::array<int, 3>{1, 4, 1}));
+  EXPECT_EQ(model.PlayerData()->OilCount, 380);
+  EXPECT_EQ(model.PlayerData()->GoldCount, 1'000'000 - 3000);
+  EXPECT_EQ(item.NowNum, 7);
+
+  // A slot that the arms lacks is neither set nor paid.
+  row.SkillType = 4;
+  RaiseSkill(*arms, row);
+  EXPECT_EQ(arms->SkillLevel, (std::array<int, 3>{1, 4, 1}));
+  EXPECT_EQ(item.NowNum, 7);
 }
 
 }  // namespace

@@ -47,6 +47,19 @@ TEST_F(UpgradesServer, NodesArePaidLevelByLevelAndOnlyAnUnlockedRemodelComesBack
   EXPECT_EQ(remodel["userarms"].Text("armsid"), "ARM100102");
 }
 
+TEST_F(UpgradesServer, ASkillLevelIsKeptPerTypeOfAnOwnedArms) {
+  SignIn(AccountKind::Veteran);
+  for (const char* form : {"st=0&a=ARM100101", "st=4&a=ARM100101", "st=1&a=ARM999999", "st=x&a=ARM100101"}) {
+    EXPECT_NE(CodeOf("actor/skillUpgradeUp", form), "1") << form;
+  }
+  ASSERT_EQ(CodeOf("actor/skillUpgradeUp", "st=2&a=ARM100101"), "1");
+  ASSERT_EQ(CodeOf("actor/skillUpgradeUp", "st=2&a=ARM100101"), "1");
+  WithAccount([](Account& account) {
+    EXPECT_EQ(account.Arms("ARM100101").IntOr("skillLevel2"), 3);
+    EXPECT_FALSE(account.Arms("ARM100101").Has("skillLevel1"));
+  });
+}
+
 TEST_F(UpgradesServer, ABreakthroughNeedsTheDollsLevelAndHerFreeShards) {
   SignIn(AccountKind::Veteran);
   // ティナ is a one-star doll of level 60 with no breakthrough yet.

@@ -199,6 +199,19 @@ Json BreakThrough(Request& request) {
   return {};
 }
 
+// One level of one of an arms' three skill types. No content table prices it, so the client's row is the only cost
+// and it is charged there; this keeps the level that the account has reached.
+Json RaiseSkill(Request& request) {
+  Account& account = request.Player();
+  const std::string armsId = request.Text("a");
+  const int type = request.Int("st");
+  Require(account.AllArms().Has(armsId) && type >= 1 && type <= 3, kBadRequest);
+  Json& arms = account.Arms(armsId);
+  const std::string key = fmt::format("skillLevel{}", type);
+  arms[key] = arms.IntOr(key, 1) + 1;
+  return {};
+}
+
 // A veteran keeps most of one doll's shards locked, so that her last breakthrough asks for more than are free.
 constexpr char kGuardedDoll[] = "DOL1021";
 constexpr int kShardsLocked = 140;
@@ -223,7 +236,8 @@ const Module kUpgrades = ModuleBuilder("upgrades")
                              .OnSnapshot(AddToSnapshot)
                              .Route("VelkarsServer/actor/charUpgradeUp", BreakThrough)
                              .Route("VelkarsServer/actor/upgradeUp", RaiseOne)
-                             .Route("VelkarsServer/actor/batchUpgradeUp", RaiseBatch);
+                             .Route("VelkarsServer/actor/batchUpgradeUp", RaiseBatch)
+                             .Route("VelkarsServer/actor/skillUpgradeUp", RaiseSkill);
 
 }  // namespace
 }  // namespace velkars::standin

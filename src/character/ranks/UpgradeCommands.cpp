@@ -6,6 +6,7 @@
 #include "model/doll/DollsDataProxy.h"
 #include "model/doll/RankTree.h"
 #include "model/doll/UpGradeDataProxy.h"
+#include "model/skill/Skill.h"
 
 namespace velkars {
 
@@ -54,9 +55,21 @@ class BatchUpgradeUpCommand : public RequestCommand {
   }
 };
 
+// Body: [arms id, skill level-up row]. No mediator answers its reply, so a sender releases the queue itself.
+class SkillUpGradeUpCommand : public RequestCommand {
+  void Execute(const Notification& note) override {
+    Post("actor/skillUpgradeUp", {{"st", note.Get<SkillUpgrade>(1).SkillType}, {"a", note.Text(0)}},
+         "SkillUpGradeUpCallBack");
+  }
+  void OnSuccess(const Json&) override {
+    RaiseSkill(Model().DollData()->RequireArms(Request().Text(0)), Request().Get<SkillUpgrade>(1));
+  }
+};
+
 }  // namespace
 
 REGISTER_COMMAND("UpGradeUp", UpGradeUpCommand);
 REGISTER_COMMAND("BatchUpgradeUp", BatchUpgradeUpCommand);
+REGISTER_COMMAND("SkillUpGradeUp", SkillUpGradeUpCommand);
 
 }  // namespace velkars

@@ -13,6 +13,7 @@
 #include "model/doll/UpGrade.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
+#include "model/skill/Skill.h"
 
 namespace velkars {
 
@@ -50,6 +51,15 @@ void RaiseNodeOnce(Arms& arms, UpGrade& node) {
 
 void RaiseNodeToTop(Arms& arms, UpGrade& node) {
   for (int step = std::max(node.Lv, 0); step < node.MaxLv; ++step) RaiseNodeOnce(arms, node);
+}
+
+void RaiseSkill(Arms& arms, const SkillUpgrade& row) {
+  // A row for a slot the arms lacks changes nothing, as the server refuses it.
+  if (row.SkillType < 1 || row.SkillType > static_cast<int>(arms.SkillLevel.size())) return;
+  arms.SkillLevel[row.SkillType - 1] = row.SkillLevel;
+  GameMainModel& model = GameMainModel::Instance();
+  model.PlayerData()->UseRes(row.PriceReq);
+  for (const auto& [itemId, count] : row.ItemCost) model.ItemData()->UseItem(itemId, count);
 }
 
 void TakeUnlockedArms(const Json& row) {

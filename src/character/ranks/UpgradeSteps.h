@@ -8,6 +8,7 @@ namespace velkars {
 struct Arms;
 class Json;
 struct RankTree;
+struct SkillUpgrade;
 struct UpGrade;
 
 // The nodes that a batch raise aimed at `nodeId` takes, in the tree's order: every unfinished node of the ranks before
@@ -20,6 +21,9 @@ std::vector<const UpGrade*> BatchNodes(const std::vector<RankTree>& ranks, const
 void RaiseNodeOnce(Arms& arms, UpGrade& node);
 // Every level that the node lacks, one at a time.
 void RaiseNodeToTop(Arms& arms, UpGrade& node);
+
+// A skill type of an arms set to the row's level, paid with the row's price once and its items.
+void RaiseSkill(Arms& arms, const SkillUpgrade& row);
 
 // An arms that an upgrade reply names (a remodel that it unlocked): its record, its nodes and its values.
 void TakeUnlockedArms(const Json& row);

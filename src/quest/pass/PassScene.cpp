@@ -1,6 +1,7 @@
 #include "account/sdk/PellmarCallBackListerner.h"
 #include "account/sdk/PellmarGameSdk.h"
 #include "app/Game.h"
+#include "app/GameHooks.h"
 #include "app/GameMediator.h"
 #include "model/BaseDataLibrary.h"
 #include "model/GameDataCache.h"
@@ -25,6 +26,10 @@ namespace {
 constexpr int kRewardSource = 2, kItemsPerPurchase = 100;
 
 PassSceneController* Root() { return PassSceneController::Instance.Get(); }
+
+[[maybe_unused]] const bool kHooked = Hooks().NetworkErrorShown.Add([] {
+  if (OrvSceneManager::NowScene() == PassSceneController::kScene && Root()) Root()->ShowMask(false);
+});
 PassMainView* Main() { return Root() ? Root()->MainView() : nullptr; }
 
 void ShowThenRefresh(const std::shared_ptr<Settlement>& settlement, std::function<void()> afterwards) {
