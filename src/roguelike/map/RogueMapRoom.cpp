@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/world/ParticleEmitter.h"
 #include "engine/world/SpriteRenderer.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "roguelike/RoguelikeSceneController.h"
@@ -31,7 +32,7 @@ void RogueMapRoom::Bind(Binder& bind) {
   BIND(bind, CubeSprite, NullSprite, ResTip, AddRes, HUD, CubeHP, CubeHitHP, Text_CubeHP, Text_Damage, Text_EnemyCount,
        BuildObject, RailroadSprite, RailroadBuild, SelectEffect, SelectTip, HUD_SetMode, SetMode_Button,
        SetMode_IconImage, SetMode_IconBG, SetMode_RingEffect, SetMode_ItemCount, Text_BombDamge, UseSprite, ZhuShouList,
-       ClickSetButton);
+       Text_WaitTime, CubeBreak, ClickSetButton);
   BIND_OPTIONAL(bind, CubeDamage);
 }
 
@@ -44,6 +45,7 @@ void RogueMapRoom::CreateRoom(RogueMapControl* script, int post, int roomType, V
   GetNode()->SetName(fmt::format("Room_{}", post));
   OpenHUD = false;
   AddRes->SetAlpha(0);
+  Text_WaitTime->GetNode()->Parent()->SetActive(false);
   for (const Ref<SpriteRenderer>& rail : RailroadSprite) rail->SetEnabled(false);
   RailroadBuild->SetEnabled(false);
   CubeHitHP->SetEnabled(false);

@@ -124,6 +124,8 @@ class RogueMapRoom : public RoguelikePoint {
   Ref<SpriteRenderer> ResTip;      // Its parent bobs; its grandparent shows it.
   Ref<CanvasGroup> AddRes;         // The refund pop-up, an image and a text.
   std::vector<Ref<RogueMapRoom_ZhuShouTeam>> ZhuShouList;
+  Ref<Text> Text_WaitTime;         // Its parent is the countdown badge of a battle room's lost building.
+  Ref<ParticleEmitter> CubeBreak;  // Played as the room loses its built state.
   Ref<CanvasGroup> HUD;
   Ref<Image> CubeHP;
   Ref<Image> CubeHitHP;

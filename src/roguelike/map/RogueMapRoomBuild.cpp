@@ -89,12 +89,16 @@ void RogueMapRoom::UpdateBuild(bool SetHP) {
     RoomBuild = Lookup(Model().RoguelikeData()->RoguelikeBuildingDic, RoomStatus->BuildingID);
   } else if (RoomStatus) {
     RoguelikeDataProxy& rogue = *Model().RoguelikeData();
+    const int countdown = kind == 3 && MainScript->SelectMap()
+                              ? rogue_room::LostCountdown(RoomData->RoundCountReq, RoomStatus->Round,
+                                                          *MainScript->SelectMap(), rogue.RoguelikeBaseProjectDic)
+                              : 0;
+    Text_WaitTime->GetNode()->Parent()->SetActive(countdown > 0 && !RoomStatus->BuildingID.empty());
     if (RoomStatus->BuildingID.empty()) {
       BuildObject->SetActive(false);
-    } else if (kind == 3 && MainScript->SelectMap() &&
-               rogue_room::LostCountdown(RoomData->RoundCountReq, RoomStatus->Round, *MainScript->SelectMap(),
-                                         rogue.RoguelikeBaseProjectDic) > 0) {
-      // The battle room's building is down for a while yet.
+    } else if (countdown > 0) {
+      // The battle room's building is down for a while yet; the badge counts the rounds.
+      Text_WaitTime->SetText(std::to_string(countdown));
       return ShowBuilding("Room_3_1_L");
     } else if ((RoomBuild = Lookup(rogue.RoguelikeBuildingDic, RoomStatus->BuildingID))) {
       ShowBuilding(RoomBuild->BuildingIcon);

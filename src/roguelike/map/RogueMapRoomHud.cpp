@@ -194,6 +194,7 @@ int RogueMapRoom::ShowDamage(int Damage, Callback<> ShowOver, float WaitTime) {
 void RogueMapRoom::RemoveBuildStatus(bool CloseHUD) {
   if (Status != RogueMapGrid::Room_Build || !RoomStatus) return;
   RoomStatus->State = RogueMapGrid::Room_Enter;
+  CubeBreak->Play();
   Anim_RemoveBuild.Kill();
   if (Type != RogueMapGrid::Room_Base) {
     Node* popup = AddRes->GetNode();
