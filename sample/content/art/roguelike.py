@@ -50,6 +50,45 @@ for number, colour in enumerate(TILES):
     ART.sprite(f"Cube_{number}", svg((-130, -70, 260, 168), block(colour, shade(colour, 0.7), shade(colour, 0.5),
                                                                    width=256, depth=136, height=28)))
 
+# The rails of the run: 0 those of a bridge; 1 to 4 a room's towards down, left, up and right; 5 and 6 the end
+# pieces of a station.
+ART.sprite("Railroad_0", svg((0, 0, 100, 80), '<path d="M12 16L80 58M24 10L90 50" stroke="#DDE3EE" stroke-width="3" '
+                                              'stroke-linecap="round"/>'))
+RAILS = {
+    1: (
+        '<path d="M-45.9 37.1L-56.5 17.3" stroke="#5E4431" stroke-width="5"/>'
+        '<path d="M-29.9 28.6L-40.5 8.8" stroke="#5E4431" stroke-width="5"/>'
+        '<path d="M-13.9 20.1L-24.5 0.3" stroke="#5E4431" stroke-width="5"/>'
+        '<path d="M-3.3 -6.2L-67.3 27.8" stroke="#DDE3EE" stroke-width="3" stroke-linecap="round"/>'
+        '<path d="M3.3 6.2L-60.7 40.2" stroke="#DDE3EE" stroke-width="3" stroke-linecap="round"/>'),
+    2: (
+        '<path d="M-56.5 -17.3L-45.9 -37.1" stroke="#5E4431" stroke-width="5"/>'
+        '<path d="M-40.5 -8.8L-29.9 -28.6" stroke="#5E4431" stroke-width="5"/>'
+        '<path d="M-24.5 -0.3L-13.9 -20.1" stroke="#5E4431" stroke-width="5"/>'
+        '<path d="M3.3 -6.2L-60.7 -40.2" stroke="#DDE3EE" stroke-width="3" stroke-linecap="round"/>'
+        '<path d="M-3.3 6.2L-67.3 -27.8" stroke="#DDE3EE" stroke-width="3" stroke-linecap="round"/>'),
+    3: (
+        '<path d="M45.9 -37.1L56.5 -17.3" stroke="#5E4431" stroke-width="5"/>'
+        '<path d="M29.9 -28.6L40.5 -8.8" stroke="#5E4431" stroke-width="5"/>'
+        '<path d="M13.9 -20.1L24.5 -0.3" stroke="#5E4431" stroke-width="5"/>'
+        '<path d="M3.3 6.2L67.3 -27.8" stroke="#DDE3EE" stroke-width="3" stroke-linecap="round"/>'
+        '<path d="M-3.3 -6.2L60.7 -40.2" stroke="#DDE3EE" stroke-width="3" stroke-linecap="round"/>'),
+    4: (
+        '<path d="M56.5 17.3L45.9 37.1" stroke="#5E4431" stroke-width="5"/>'
+        '<path d="M40.5 8.8L29.9 28.6" stroke="#5E4431" stroke-width="5"/>'
+        '<path d="M24.5 0.3L13.9 20.1" stroke="#5E4431" stroke-width="5"/>'
+        '<path d="M-3.3 6.2L60.7 40.2" stroke="#DDE3EE" stroke-width="3" stroke-linecap="round"/>'
+        '<path d="M3.3 -6.2L67.3 27.8" stroke="#DDE3EE" stroke-width="3" stroke-linecap="round"/>'),
+    5: (
+        '<path d="M1.3 -15.2L-11.9 9.5" stroke="#C8372F" stroke-width="7" stroke-linecap="round"/>'
+        '<circle cx="-5.3" cy="-2.8" r="4" fill="#FFC000"/>'),
+    6: (
+        '<path d="M-1.3 15.2L11.9 -9.5" stroke="#C8372F" stroke-width="7" stroke-linecap="round"/>'
+        '<circle cx="5.3" cy="2.8" r="4" fill="#FFC000"/>'),
+}
+for number, paths in RAILS.items():
+    ART.sprite(f"Railroad_{number}", svg((-130, -70, 260, 168), paths))
+
 # The run's inline icons, for "[part]" and the rest in event texts: one 64 unit cell each on a square sheet, and the
 # table that places them (a header, then name, tag, frames, x, y and side in the sheet's texture coordinates).
 RESOURCE_ICONS = {

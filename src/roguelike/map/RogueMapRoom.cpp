@@ -79,6 +79,13 @@ int RogueMapRoom::SetRoomData(std::shared_ptr<RoguelikeRoomSimpleData> ServerDat
                                                  : 2 + static_cast<int>(value * CubeLevelCount);
     }
     ShowTile();
+    // The rails up, down, left and right are the bundle's pictures 3, 1, 2 and 4.
+    constexpr int kRailPictures[] = {3, 1, 2, 4};
+    for (size_t i = 0; i < RailroadSprite.size() && i < 4; ++i) {
+      if (auto rail = RoguelikeSceneController::GetTypeRes(fmt::format("Railroad_{}", kRailPictures[i]))) {
+        RailroadSprite[i]->SetSprite(rail);
+      }
+    }
   }
   NullSprite->SetColor({1, 1, 1, 1});
   return Status;

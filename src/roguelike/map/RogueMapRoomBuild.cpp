@@ -5,6 +5,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "model/roguelike/RoguelikeBase.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
+#include "roguelike/RoguelikeSceneController.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueMapRoom.h"
 #include "roguelike/map/RogueRes.h"
@@ -72,8 +73,9 @@ void RogueMapRoom::UpdateRailroad(const std::array<bool, 4>& LindStatus) {
   const bool covered = BuildObject->IsActive() && rogue_room::CheckHideOverRoad(BuildObject->Name());
   RailroadBuild->SetEnabled(end >= 1 && !covered);
   if (end < 1) return;
-  RailroadBuild->SetSprite(
-      Resources::Load<Sprite>(fmt::format("RoguelikeRails/End{}", rogue_room::EndPiecePicture(end))));
+  const int piece = rogue_room::EndPiecePicture(end);
+  const std::shared_ptr<Sprite> bundled = RoguelikeSceneController::GetTypeRes(fmt::format("Railroad_{}", piece));
+  RailroadBuild->SetSprite(bundled ? bundled : Resources::Load<Sprite>(fmt::format("RoguelikeRails/End{}", piece)));
   RailroadBuild->flipX = rogue_room::EndPieceMirrored(end);
 }
 

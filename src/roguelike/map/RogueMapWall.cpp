@@ -5,6 +5,7 @@
 #include "engine/render/RenderAttributes.h"
 #include "engine/ui/Ui.h"
 #include "engine/world/SpriteRenderer.h"
+#include "roguelike/RoguelikeSceneController.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueRes.h"
@@ -46,7 +47,8 @@ void RogueMapWall::CreateWall(RogueMapControl* script, int post, Vec3 CreatePost
   GetNode()->SetName(fmt::format("Wall_{}", post));
   // A pooled cell comes back without pictures, and may come back faded from a bridge taken back or a preview.
   CubeSprite->SetSprite(Resources::Load<Sprite>(kBridgePicture));
-  Railroad->SetSprite(Resources::Load<Sprite>(kRailPicture));
+  const std::shared_ptr<Sprite> rails = RoguelikeSceneController::GetTypeRes("Railroad_0");
+  Railroad->SetSprite(rails ? rails : Resources::Load<Sprite>(kRailPicture));
   CubeSprite->SetColor({1, 1, 1, 1});
   Railroad->SetColor({1, 1, 1, 1});
   GetNode()->SetActive(false);
