@@ -36,8 +36,10 @@ constexpr double kFrame = 1.0 / 30;
 // The waits that the updater and the loader prescribe: the updater's first second, its frame after each of reading
 // the proof list, the file list and comparing them, and its half second at the end; the loader's 49 frames.
 constexpr double kWarmWaits = 1 + 3 * kFrame + 0.5 + 49 * kFrame;
-// A download adds the routine's first tenth of a second, and the frames in which the prompt opens and is confirmed.
-constexpr double kColdWaits = kWarmWaits + 0.1 + 3 * kFrame;
+// A download adds the routine's first tenth of a second, the frames in which the prompt opens and is confirmed, and
+// the prompt's fade-out, at whose end its closing starts the download.
+constexpr double kPromptFadeOut = 0.3;
+constexpr double kColdWaits = kWarmWaits + 0.1 + 3 * kFrame + kPromptFadeOut;
 
 constexpr auto kStillSeconds = std::chrono::seconds(5);
 

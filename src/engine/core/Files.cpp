@@ -43,6 +43,7 @@ class OpenFile {
     }
   }
   void Sync() { Check(fsync(descriptor_) == 0, "write"); }
+  void SyncData() { Check(fdatasync(descriptor_) == 0, "write"); }
 
  private:
   void Check(bool succeeded, const char* action) const {
@@ -107,6 +108,11 @@ void WriteAtomically(const std::string& path, std::string_view bytes) {
 void Append(const std::string& path, std::string_view bytes) {
   OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).Write(bytes);
 }
+
+void SyncData(const std::string& path) { OpenFile(path, O_RDONLY).SyncData(); }
+
+// Only a hint: a failure here shows in the SyncData that follows.
+void StartWriteBack(int descriptor) { sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE); }
 
 void Move(const std::string& from, const std::string& to) {
   std::error_code code;

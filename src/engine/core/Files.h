@@ -17,6 +17,10 @@ std::optional<std::string> TryRead(const std::string& path);
 // Temporary file, fsync, rename: a reader sees the old bytes or the new ones. Makes missing folders.
 void WriteAtomically(const std::string& path, std::string_view bytes);
 void Append(const std::string& path, std::string_view bytes);
+// Puts the file's bytes on the disk. Files whose write-back was started before cost little more than one.
+void SyncData(const std::string& path);
+// Starts writing the open file's bytes to the disk without waiting, so that a later SyncData finds little left.
+void StartWriteBack(int descriptor);
 void Move(const std::string& from, const std::string& to);  // Replaces `to`.
 void Remove(const std::string& path);                       // A file or a whole folder; nothing there is fine.
 void MakeDirectories(const std::string& path);

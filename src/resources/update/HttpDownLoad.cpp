@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <future>
 #include <system_error>
 
 #include "engine/core/Crypto.h"
@@ -40,8 +39,8 @@ class PartialFile {
     Check(ftruncate(fileno(file_.get()), 0) == 0);
     size_ = 0;
   }
-  // Before the proof list vouches for the file, it must be on the disk.
-  void Sync() { Check(fdatasync(fileno(file_.get())) == 0); }
+  // The updater syncs the file before its proof list vouches for it; started now, that sync finds little to do.
+  void StartWriteBack() { Files::StartWriteBack(fileno(file_.get())); }
 
  private:
   void Check(bool succeeded) const {
@@ -104,10 +103,8 @@ bool HttpDownLoad::Transfer(const std::string& url, const std::string& path, con
   }
 
   progress_ = 1;
-  // The disk works while the digest is computed.
-  std::future<void> synced = std::async(std::launch::async, [&file] { file.Sync(); });
+  file.StartWriteBack();
   const bool matches = Crypto::Md5OfFile(path) == ToLower(md5);
-  synced.get();
   if (!matches) Files::Remove(path);
   return matches;
 }

@@ -26,6 +26,8 @@ namespace {
 
 constexpr float kListTimeoutSeconds = 15;
 constexpr int kMostRetries = 4;
+// Rewriting and syncing the proof list after every file would cost more than many small files take to download.
+constexpr double kProofSaveSeconds = 0.5;
 constexpr char kCodePatch[] = "VelKarsIF";
 constexpr char kLoadingArchive[] = "LoadingSceneFiles.cpk";
 constexpr char kLocalMovie[] = "LocalMovie.cpk";
@@ -109,6 +111,8 @@ void Sorn_ResUpdater::StopDown() {
 void Sorn_ResUpdater::Run(Routine routine) {
   routine_.Stop();
   http_.reset();
+  // A new run reads the proof list from the disk again.
+  if (!unsaved_.empty()) SaveProofs();
   routine_ = Routines::Start(&*netHolder_, std::move(routine));
 }
 
@@ -203,11 +207,12 @@ Routine Sorn_ResUpdater::DownloadAll() {
   progress_ = {};
   for (size_t index = 0; index < downLoadList_.size();) {
     bool installed = false;
-    co_await Download(downLoadList_[index], installed);
+    co_await Download(downLoadList_[index], index + 1 == downLoadList_.size(), installed);
     if (installed) {
       progress_.currValue += downLoadList_[index++].Size();
       continue;
     }
+    if (!unsaved_.empty()) SaveProofs();
     host_->SetDownSpeed(Wording("n_downError"));
     co_await Seconds(3);
     if (++progress_.ErrorNumber > kMostRetries)
@@ -217,7 +222,7 @@ Routine Sorn_ResUpdater::DownloadAll() {
   co_await Finish();
 }
 
-Routine Sorn_ResUpdater::Download(GameResInfo file, bool& installed) {
+Routine Sorn_ResUpdater::Download(GameResInfo file, bool isLast, bool& installed) {
   const std::string url = dataUrls_.Current() + file.Url + "." + file.Md5;
   Log::Debug("下载地址:{}", url);
   const auto outcome = std::make_shared<std::atomic<Outcome>>(Outcome::Running);
@@ -236,7 +241,7 @@ Routine Sorn_ResUpdater::Download(GameResInfo file, bool& installed) {
     ShowProgress(file);
   } while (*outcome == Outcome::Running);
   http_.reset();
-  installed = *outcome == Outcome::Succeeded && Install(file);
+  installed = *outcome == Outcome::Succeeded && Install(file, isLast);
 }
 
 void Sorn_ResUpdater::ShowProgress(const GameResInfo& file) {
@@ -249,7 +254,7 @@ void Sorn_ResUpdater::ShowProgress(const GameResInfo& file) {
   host_->SetProgress(fraction);
 }
 
-bool Sorn_ResUpdater::Install(const GameResInfo& file) {
+bool Sorn_ResUpdater::Install(const GameResInfo& file, bool isLast) {
   // That archive may be playing now, so the next start swaps it in.
   const bool isInUse = file.Name == kLoadingArchive;
   const std::string target = path_ + file.Name + (isInUse ? "_" : "");
@@ -259,10 +264,16 @@ bool Sorn_ResUpdater::Install(const GameResInfo& file) {
     Prefs::Save();
   }
   proofs_[file.Name] = {file.Name, file.Md5};
-  return SaveProofs();
+  unsaved_.push_back(file.Name);
+  return (!isLast && Time::Real() - proofsSavedAt_ < kProofSaveSeconds) || SaveProofs();
 }
 
-bool Sorn_ResUpdater::SaveProofs() const {
+bool Sorn_ResUpdater::SaveProofs() {
+  for (const std::string& name : std::exchange(unsaved_, {})) {
+    const bool waits = name == kLoadingArchive;
+    if (!Guard("Syncing " + name, [&] { Files::SyncData(path_ + name + (waits ? "_" : "")); })) proofs_.erase(name);
+  }
+  proofsSavedAt_ = Time::Real();
   return FileTool::SaveStringToFile(path_ + LocalProofInfoFileName, ProofListText(proofs_));
 }
 

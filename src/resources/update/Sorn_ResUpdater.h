@@ -63,10 +63,12 @@ class Sorn_ResUpdater {
   void CheckDownLoadList();
   void OfferDownload();
   Routine DownloadAll();
-  Routine Download(GameResInfo file, bool& installed);
+  Routine Download(GameResInfo file, bool isLast, bool& installed);
   void ShowProgress(const GameResInfo& file);
-  bool Install(const GameResInfo& file);
-  bool SaveProofs() const;
+  // The proof list is saved after the last file, and after others once a while has passed since the last save.
+  bool Install(const GameResInfo& file, bool isLast);
+  // Syncs the files installed since the last save first, so that the list never vouches for bytes not on the disk.
+  bool SaveProofs();
   Routine Finish();
   Routine ClearFiles();
   void OfferRetry(const char* titleKey, const std::string& content, bool changeIndex, bool isdownList);
@@ -84,6 +86,9 @@ class Sorn_ResUpdater {
   bool toldOfDamage_ = false;
 
   ProofList proofs_;
+  // Installed files that the saved proof list does not name yet; a crash costs only their download.
+  std::vector<std::string> unsaved_;
+  double proofsSavedAt_ = 0;
   ResInfoData serverList_;
   std::vector<GameResInfo> downLoadList_;
   double totalValue_ = 0;

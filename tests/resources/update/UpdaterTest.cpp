@@ -151,6 +151,23 @@ TEST_F(UpdaterTest, ABadFileIsNeverTakenForGood) {
   EXPECT_EQ(Split(RangesOfBig(), ',').size(), 15u);
 }
 
+TEST_F(UpdaterTest, FilesInstalledBeforeAFailureAreNotFetchedAgain) {
+  const std::string lastServed = base.Add("zlast", "ok");
+  Files::WriteAtomically(pack / ("download/android/" + lastServed), "no");
+  Start();
+  EXPECT_EQ(Next(), "128");
+  EXPECT_EQ(CloseThenNext(), "114");
+  const ProofList saved = ReadProofInfoStr(Files::Read(storage / "ProofInfo"));
+  EXPECT_TRUE(saved.contains("big") && saved.contains("small") && !saved.contains("zlast"));
+
+  host->onClose = nullptr;
+  Files::WriteAtomically(pack / ("download/android/" + lastServed), "ok");
+  Start();
+  EXPECT_EQ(Complete(), "128,done");
+  EXPECT_EQ(host->content, "2B");
+  EXPECT_EQ(ReadProofInfoStr(Files::Read(storage / "ProofInfo")).size(), 3u);
+}
+
 TEST_F(UpdaterTest, AFullDiskEndsInAMessageAndLosesNothing) {
   Start();
   EXPECT_EQ(Next(), "128");
