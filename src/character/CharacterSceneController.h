@@ -64,15 +64,18 @@ class CharacterSceneController : public SceneRoot {
   void PrepareStackUpDataForGoushi(const std::string& charId);
   static bool CanUpgradeArms(const UpGrade& node);
 
+  // The panel that the mediator was asked for, on the doll that it was asked for.
+  void OpenFirstPanel();
+
   void Bind(Binder& bind) override;
 
   std::string CharId;  // The doll of the info view and the panels beside it.
+
   static constexpr std::array<const char*, 29> arrPoints{
       "1-1",  "1-2",  "1-3",  "1-4", "1-5", "1-6", "2-1", "2-2", "2-3", "2-4", "2-5", "2-6", "2-7",  "2-8", "2-9",
       "2-10", "2-11", "2-12", "3-1", "3-2", "3-3", "3-4", "3-5", "3-6", "3-7", "3-8", "3-9", "10-1", "10-2"};
 
  private:
-  void OpenFirstPanel();
   Node* PanelNodeAt(const std::string& name, const std::string& path, bool isPopup);
 
   Ref<Node> TrfPopCanvasRoot;

@@ -1,6 +1,7 @@
 #include "character/CharacterSceneMed.h"
 
 #include "app/Game.h"
+#include "app/GameHooks.h"
 #include "app/GameMediator.h"
 #include "character/CharacterSceneController.h"
 #include "character/feeding/DogFoodView.h"
@@ -9,6 +10,7 @@
 #include "character/info/CustomNationPanel.h"
 #include "character/list/CharacterSelectView.h"
 #include "character/suits/CharacterSuitPanels.h"
+#include "model/GameDataCache.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/player/BuildResult.h"
 #include "model/recruit/DrawResult.h"
@@ -25,6 +27,27 @@ using State = CharacterSceneState;
 using Root = CharacterSceneController;
 
 Root* SceneRoot() { return Root::Instance.Get(); }
+
+constexpr char kScene[] = "CharacterScene";
+
+// Entered anew from the cache: the panels shown before wait for a later entry, and the panel asked for opens.
+[[maybe_unused]] const bool kReentered = Hooks().SceneReentered.Add([](const std::string& scene) {
+  auto* root = SceneRoot();
+  if (scene != kScene || !root) return;
+  if (UIPanel* panel = root->ActivePanel()) panel->OnPanelClose();
+  State::LastCharId = State::CharId;
+  PanelManager& panels = PanelManager::Instance();
+  const std::vector<std::string>* stack = panels.PanelStack.Find(kScene);
+  State::tempStackArray = stack ? *stack : std::vector<std::string>{};
+  panels.ClearStack(kScene);
+});
+
+// The upgrade panel's arms and node are kept across a visit to the campaign map.
+[[maybe_unused]] const bool kRequested = Hooks().SceneRequested.Add([](const std::string& next) {
+  if (next != "MapViewScene" || OrvSceneManager::NowScene() != kScene) return;
+  GameDataCache::Instance().LastArmsId = State::CurArmsID;
+  GameDataCache::Instance().LastUpgradeID = State::TmpUpgradeID;
+});
 
 CharacterInfoView* ShownInfoView() {
   auto* root = SceneRoot();
@@ -50,7 +73,13 @@ class CharacterSceneMed : public GameMediator {
  public:
   CharacterSceneMed() : GameMediator("CharacterSceneMed") {
     On("ChangeCharacterScene", PrepareEntry);
-    OnReply("InCharacterScene");
+    // A fresh load has opened its first panel already; an entry from the cache has an empty stack.
+    OnReply("InCharacterScene", [](const Notification&) {
+      auto* root = SceneRoot();
+      if (!root) return;
+      if (PanelManager::Instance().isStackEmpty(kScene)) return root->OpenFirstPanel();
+      if (root->CharId.empty()) root->CharId = State::CharId;
+    });
     OnReply("UpdateEquipCallBack", OnEquipped);
     OnReply("UpdateImproveCallBack", OnImproved);
     OnReply("ChangeArmsJobCallBack", OnJobChanged);

@@ -13,6 +13,7 @@
 #include "engine/media/MovieView.h"
 #include "engine/world/ParticleEmitter.h"
 #include "model/BaseDataLibrary.h"
+#include "model/GameDataCache.h"
 #include "model/doll/Arms.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/doll/UpGrade.h"
@@ -84,6 +85,19 @@ REGISTER_COMPONENT(Upgrade_AtbBar);
 REGISTER_COMPONENT(Upgrade_AtbBarController);
 
 REGISTER_CHARACTER_PANEL(CharacterUpgradeController::kName, [](CharacterSceneController& root, const Body&) {
+  // Back from the campaign map on the same arms the kept node is dropped; from elsewhere it is opened again.
+  GameDataCache& cache = GameDataCache::Instance();
+  if (!cache.LastArmsId.empty()) {
+    const std::string& last = OrvSceneManager::LastScene();
+    if (last == "MapViewScene" && cache.LastArmsId == State::CurArmsID) {
+      cache.LastArmsId.clear();
+      cache.LastUpgradeID.clear();
+    } else if (last != "SetTeamScene" && last != "RoguelikeScene") {
+      State::OpenUpState = OpenUpgradeState::JumpReturn;
+      State::TmpUpgradeID = std::exchange(cache.LastUpgradeID, "");
+      State::CurArmsID = std::exchange(cache.LastArmsId, "");
+    }
+  }
   if (State::CurArmsID.empty()) {
     const Doll* doll = Model().DollData()->GetDollData(root.CharId);
     State::CurArmsID = doll ? doll->NowArmsID : "";
