@@ -17,6 +17,9 @@
 #include "roguelike/hud/RoguelikePopWindow.h"
 #include "roguelike/hud/RoguelikeTopBar.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
+#include "roguelike/line/RoguelikeLineSettlement.h"
+#include "roguelike/line/RoguelikeOrderFactory.h"
+#include "roguelike/line/RoguelikeTrainLine.h"
 #include "roguelike/lobby/RoguelikeRank.h"
 #include "roguelike/lobby/RoguelikeSelectMap.h"
 #include "roguelike/map/RogueMapControl.h"
@@ -109,10 +112,17 @@ class RoguelikeMed : public GameMediator {
                                        {&map, &RogueMapControl::CheckEnemyRun}, *loot);
     });
     Reply("RoguelikeRoundEndBack", [](RogueMapControl& map, const Notification& note) { OnRoundEnd(map, note); });
-    Reply("RoguelikeCollectTrainLineBack", [](RogueMapControl& map, const Notification&) {
+    Reply("RoguelikeCollectTrainLineBack", [](RogueMapControl& map, const Notification& note) {
       map.UpdateMapData(true, false);
       map.MyUI->UpdateUI(false);
       map.EventMask->SetActive(false);
+      const auto* settlement = note.Find<std::shared_ptr<RoguelikeSettlement>>(1);
+      const auto* lines = note.Find<std::vector<std::shared_ptr<UserRoguelikeTrainLine>>>(2);
+      if (settlement && *settlement && lines && !lines->empty()) {
+        map.MyUI->MyLineSettlement()->OpenView(*settlement, *lines);
+      } else {
+        map.MyUI->MainUI->MyLineInfo->UpdataLineStatus();
+      }
     });
     Reply("RoguelikeSubmitBack", [](RogueMapControl& map, const Notification& note) {
       using Settlements = std::vector<std::shared_ptr<Settlement>>;
@@ -146,9 +156,20 @@ class RoguelikeMed : public GameMediator {
         map.MyUI->TeamSupplied();
       });
     }
-    for (const char* name : {"RoguelikeGetTrainUnitBack", "RoguelikeCreateOrderBack"}) {
-      Reply(name, nullptr);
-    }
+    Reply("RoguelikeGetTrainUnitBack", [](RogueMapControl& map, const Notification&) {
+      map.MyUI->MyTopBar()->UpdateUI(false);
+      map.MyUI->MyTrainShop()->CloseView();
+    });
+    // A cancel leaves the factory open for a new order; an order closes it.
+    Reply("RoguelikeCreateOrderBack", [](RogueMapControl& map, const Notification&) {
+      map.MyUI->UpdateUI(false);
+      Roguelike_OrderFactory& factory = *map.MyUI->MyOrderFactory();
+      if (Model().RoguelikeData()->UserRoguelikeOrder.ArmsInfoDic.empty()) {
+        factory.ClearOrder();
+      } else {
+        factory.CloseView();
+      }
+    });
     // A doll's reply rebuilds her view before the detail reads it.
     Reply("RoguelikeCharLevelUpBack", [](RogueMapControl& map, const Notification&) {
       Roguelike_CharacterInfo& detail = *map.MyUI->MyCharacterInfo();
@@ -200,14 +221,26 @@ class RoguelikeMed : public GameMediator {
         map.MyUI->MyRoomBox()->SetPanelStatus();
       });
     }
-    for (const char* name :
-         {"RoguelikeGetBuildingBack", "RoguelikeCreateTrainLineBack", "RoguelikeStopTrainLineBack"}) {
-      Reply(name, [](RogueMapControl& map, const Notification&) {
-        map.UpdateMapData(true, false);
-        map.MyUI->UpdateUI(false);
-        map.MySceneObject->UpdateStatus();
-      });
-    }
+    Reply("RoguelikeGetBuildingBack", [](RogueMapControl& map, const Notification&) {
+      map.UpdateMapData(true, false);
+      map.MyUI->UpdateUI(false);
+      map.MySceneObject->UpdateStatus();
+    });
+    // The line views follow the lines; then the editor or the detail that sent it closes.
+    Reply("RoguelikeCreateTrainLineBack", [](RogueMapControl& map, const Notification&) {
+      map.UpdateMapData(true, false);
+      map.MyUI->UpdateUI(false);
+      Roguelike_SetTrainLine& panel = *map.MyUI->MySetTrainLine();
+      panel.MyTrainList->UpdataLineStatus();
+      panel.MyTrainEditor->ClosePanel();
+    });
+    Reply("RoguelikeStopTrainLineBack", [](RogueMapControl& map, const Notification&) {
+      map.UpdateMapData(true, false);
+      map.MyUI->UpdateUI(false);
+      Roguelike_SetTrainLine& panel = *map.MyUI->MySetTrainLine();
+      panel.MyTrainList->UpdataLineStatus();
+      panel.MyTrainInfo->CloseInfo();
+    });
     Reply("RoguelikeBaseProjectUpBack", [](RogueMapControl& map, const Notification& note) {
       map.UpdateMapData(true, false);
       if (RogueMapRoom* base = map.GetRoomData(map.m_StartIndex)) base->UpdateBaseBuild();

@@ -16,11 +16,12 @@ int StateNamed(std::string_view name) {
   return name == "entered" ? RogueMapGrid::Room_Enter : RogueMapGrid::Room_Init;
 }
 
-// tap room revealed|entered|built|railed: taps the first room of the roguelike map in that state, where it stands on
-// screen; the base counts as built, and "railed" is a built room other than the base.
+// tap room revealed|entered|built|railed [N]: taps the first (or the Nth) room of the roguelike map in that state,
+// where it stands on screen; the base counts as built, and "railed" is a built room other than the base.
 void TapRoom(const DriverLine& line) {
   const int wanted = StateNamed(line.Word(0));
   const bool takesBase = line.Word(0) == "built";
+  int skip = line.words.size() > 1 ? static_cast<int>(line.Number(1)) - 1 : 0;
   const RogueMapControl* map = RogueMapControl::Instance.Get();
   if (!map) Fail("no roguelike map is open");
   for (const RoguelikePoint* point : map->MapDataList) {
@@ -28,6 +29,7 @@ void TapRoom(const DriverLine& line) {
     if (!room || room->Status != wanted || (room->Index == map->m_StartIndex && !takesBase)) continue;
     const Vec3 place = Camera::Main()->WorldToViewportPoint(room->GetNode()->Position());
     if (place.x < 0.02f || place.x > 0.98f || place.y < 0.02f || place.y > 0.98f) continue;
+    if (skip-- > 0) continue;
     return UiProbe::Tap(Vec2(Camera::Main()->WorldToScreenPoint(room->GetNode()->Position())));
   }
   Fail("no {} room is in sight", line.Word(0));

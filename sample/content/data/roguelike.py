@@ -103,7 +103,8 @@ def arms(doll, tier=0):
     jobs = RUN_JOBS[doll.kind]
     row = arms_base_data_row(armsid=own.id, armsName=own.name, charid=doll.id, jobidsStr=",".join(map(str, jobs)),
                                  charClass=doll.unit_class, initialJobid=jobs[0], initialSkinid=own.skins[0].id,
-                                 charReinforcement=10, cmdValue=30, improvementGrowthStr=IMPROVEMENTS[tier])
+                                 charReinforcement=10, cmdValue=30, improvementGrowthStr=IMPROVEMENTS[tier],
+                                 buildCost=2 + tier)
     return row | {key: "2,4,6,8,10" for key, value in row.items() if key.endswith("GrowthStr") and not value}
 
 
@@ -134,7 +135,8 @@ def tables():
                               resourceScale=2000, visibilityScale=2500, capital="[20,20,0,10,5]", protectRange=3,
                               cost=zone["Cost"], priceReward="", endTimeT=season_end(1),
                               extendStateStr=MODES[zone["MapId"]][0], extendRankStr=MODES[zone["MapId"]][1],
-                              trainUnitCostAddRangeStr="2,5", trainUnitCostAddFixStr="0,10,20",
+                              trainUnitCostAddRangeStr="2,5", trainUnitCostAddFixStr="0,2,4",
+                              orderLimitInit=10, orderResourceIndex=0,
                               roguelikeMapRankRewardList=rank_rewards(zone["MapId"]),
                               randomCharScore=120, charAddScore=40, bossDefeatScore=300 * zone["MapLevel"])
                       for zone in ZONES],
@@ -142,6 +144,9 @@ def tables():
                                             durabilityValueLimit=20,
                                             baseResourceRewardStr="1,1,0,0,0", baseResourceCostStr="0,2,0,0,0",
                                             monsterGenerationRate=rate)
+                          # A yard gives less to each further line through it.
+                          | (dict(baseResourceRewardStr="3,2,0,1,0", trainLineCountArrayStr="0,1,2",
+                                  resourcePercentArrayStr="100,70,40", weight=1) if kind == 2 else {})
                           for kind, (name, rate, desc) in enumerate((
                               ("空き地", 10000, "草に埋もれた線路跡。放っておくと何かが棲みつく。"),
                               ("資材置き場", 800, "崩れた倉庫の跡。線路がつながれば資材を運び出せる。"),
@@ -225,6 +230,16 @@ def tables():
                           item_key_row(itemid="IEKRCIbomb", name="工兵爆薬", operation="1", icon="charge", desc="部屋にいる敵をまとめて吹き飛ばす。"),
                           item_key_row(itemid="IEKRCIbridge", name="仮設橋", operation="1", icon="plank",
                                        desc="隣り合う部屋の間に、数ラウンドだけ渡れる橋を架ける。")],
-        rogueliketrainunit=[train_unit_row(trainUnitid="TU1", trainUnitType=1, name="機関車", speed=2, armingDegree=1),
-                            train_unit_row(trainUnitid="TU3", trainUnitType=3, name="砲車", armingDegree=4)],
+        rogueliketrainunit=[train_unit_row(trainUnitid="TU1", trainUnitType=1, name="ハヤテ形", icon="Train_Loco_A",
+                                           desc="軽くて足の速い小型機関車。短い路線を何度も回る。",
+                                           baseResourceCostStr="0,0,0,4,0", loadCapacity=6, speed=2, armingDegree=1),
+                            train_unit_row(trainUnitid="TU2", trainUnitType=1, name="イワオ形", icon="Train_Loco_B",
+                                           desc="重い編成も引ける大型機関車。足は遅いが装甲車を多く連ねられる。",
+                                           baseResourceCostStr="0,0,0,7,0", loadCapacity=12, speed=1, armingDegree=2),
+                            train_unit_row(trainUnitid="TU4", trainUnitType=2, name="貨車", icon="Train_Cargo",
+                                           desc="資材を積む有蓋貨車。一両ごとに運ぶ量が増える。",
+                                           weight=2, loadResourceCapacity=50),
+                            train_unit_row(trainUnitid="TU3", trainUnitType=3, name="装甲車", icon="Train_Armed",
+                                           desc="機銃を載せた装甲車。沿線の群れを追い散らす。", weight=3,
+                                           armingDegree=4)],
         roguelikebaseproject=base_projects())

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "sample/server/Module.h"
@@ -620,7 +622,11 @@ Json RoundEnd(Request& request) {
   return reply;
 }
 
-// The trains deliver: each running line pays what its rooms yield; a line whose route the client found broken stops.
+std::vector<int> LineYield(const Run& run, const Json& map, const Json& line);
+void LeaveRooms(Run& run, const Json& line, Json& changed);
+
+// The trains deliver: a running line whose run is over pays one delivery and sets out again; a line whose route the
+// client found broken stops.
 Json CollectTrainLine(Request& request) {
   Run run(request.Player());
   Json& map = run.Running(request.Text("gmi"));
@@ -628,26 +634,32 @@ Json CollectTrainLine(Request& request) {
   const std::vector<int> broken = request.Ints("rtlia");
   std::vector<int> paid(kResources, 0);
   Json lines = Json::Array();
+  Json rooms = Json::Array();
+  bool delivered = false;
   for (Json& line : run.Lines().Items()) {
     if (line.Int("state") != 1) continue;
     if (std::ranges::find(broken, line.Int("trainLineid")) != broken.end()) {
       line["state"] = 2;
+      LeaveRooms(run, line, rooms);
       lines.Append(line);
       continue;
     }
-    for (const int index : Ints(line.Text("roomIndexs"))) {
-      const std::vector<int> yield = Ints(RoomKindRow(run.Cell(index).Int("roomType")).TextOr("baseResourceRewardStr"));
-      for (size_t k = 0; k < yield.size() && k < kResources; ++k) paid[k] += yield[k];
-    }
+    std::vector<int> info = Ints(line.Text("trainLineInitInfo"));
+    info.resize(3, 0);
+    if (map.Int("rounds") - info[0] < line.Int("runRound")) continue;
+    const std::vector<int> yield = LineYield(run, map, line);
+    for (int k = 0; k < kResources; ++k) paid[k] += yield[k];
+    info[0] = map.Int("rounds");
+    line["trainLineInitInfo"] = fmt::format("{},{},{}", info[0], info[1], info[2]);
     lines.Append(line);
+    delivered = true;
   }
   for (int k = 0; k < kResources; ++k) map[kResourceKeys[k]] = map.Int(kResourceKeys[k]) + paid[k];
   map["mapState"] = kPlay;
   Json reply = Json::Object({{"userroguelikemap", map}});
-  if (!lines.empty()) {
-    reply["userrogueliketrainlinelist"] = lines;
-    reply["roguelikesettlement"] = Settlement(paid);
-  }
+  if (!lines.empty()) reply["userrogueliketrainlinelist"] = lines;
+  if (!rooms.empty()) reply["userroguelikerooms"] = rooms;
+  if (delivered) reply["roguelikesettlement"] = Settlement(paid);
   return reply;
 }
 
@@ -1466,77 +1478,251 @@ Json RemoveRailway(Request& request) {
   return reply;
 }
 
-Json& LineOf(Run& run, int id) {
-  for (Json& line : run.Lines().Items()) {
-    if (line.Int("trainLineid") == id) return line;
+const Json* UnitRow(std::string_view id) { return FindIn("rogueliketrainunit", "trainUnitid", id); }
+
+// The percent that a resource room yields to a new line while `lines` lines already pass it.
+int ResourcePercent(const Json& kind, int lines) {
+  const std::vector<int> counts = Ints(kind.TextOr("trainLineCountArrayStr"));
+  const std::vector<int> percents = Ints(kind.TextOr("resourcePercentArrayStr"));
+  if (counts.empty() || percents.empty()) return 100;
+  for (size_t i = 0; i < counts.size(); ++i) {
+    if (lines >= counts[i]) continue;
+    if (i == 0 || i - 1 >= percents.size() || percents[i - 1] == -1) break;
+    return percents[i - 1];
   }
-  return run.Lines().Append(Json::Object({{"trainLineid", id},
-                                          {"state", 2},
-                                          {"trainLineInitInfo", ""},
-                                          {"roomIndexs", ""},
-                                          {"trainUnitids", ""},
-                                          {"roomResourcePercent", ""}}));
+  return percents.back();
 }
 
-// A line runs over built rooms, each beside the one before; its train is made of the run's train units.
+// What one delivery of a linked line brings: each resource room's reward at its percent, rounded up, raised by the
+// train's capacity and by the mining research, both truncated; the client shows the same sums.
+std::vector<int> LineYield(const Run& run, const Json& map, const Json& line) {
+  std::vector<int> yield(kResources, 0);
+  std::vector<int> info = Ints(line.Text("trainLineInitInfo"));
+  info.resize(3, 0);
+  if (info[1] != 1) return yield;
+  std::map<int, int> percents;
+  const std::vector<int> pairs = Ints(line.TextOr("roomResourcePercent"));
+  for (size_t i = 0; i + 1 < pairs.size(); i += 2) percents[pairs[i]] = pairs[i + 1];
+  std::vector<std::vector<int>> research;
+  for (const char* project : {"SKU005", "SKU006", "SKU007"}) {
+    const Json* row = FindIn("roguelikebaseproject", "baseProjectid", project);
+    if (row && Researched(map, project)) research.push_back(Ints(row->TextOr("baseResourceAddPercentStr")));
+  }
+  const Json& cells = const_cast<Run&>(run).Cells();
+  for (const int index : Ints(line.Text("roomIndexs"))) {
+    if (index < 0 || index >= static_cast<int>(cells.size())) continue;
+    const Json& cell = cells.Items()[index];
+    if (cell.Int("roomType") != 2) continue;
+    const std::vector<int> reward = Ints(RoomKindRow(2).TextOr("baseResourceRewardStr"));
+    const float p = percents.contains(index) ? static_cast<float>(percents[index]) / 100.0f : 1.0f;
+    for (int k = 0; k < kResources; ++k) {
+      const int base =
+          static_cast<int>(std::ceil(p * static_cast<float>(k < static_cast<int>(reward.size()) ? reward[k] : 0)));
+      int bonus = 0;
+      for (const std::vector<int>& row : research) {
+        const int add = k < static_cast<int>(row.size()) ? row[k] : 0;
+        bonus += static_cast<int>(static_cast<float>(add) / 100.0f * static_cast<float>(base));
+      }
+      yield[k] += base + static_cast<int>(static_cast<float>(info[2]) / 100.0f * static_cast<float>(base)) + bonus;
+    }
+  }
+  return yield;
+}
+
+// A line that stops or is laid anew no longer counts on its rooms.
+void LeaveRooms(Run& run, const Json& line, Json& changed) {
+  for (const int index : Ints(line.Text("roomIndexs"))) {
+    Json& cell = run.Cell(index);
+    cell["trainLineNum"] = std::max(0, cell.Int("trainLineNum") - 1);
+    changed.Append(cell);
+  }
+}
+
+// The held copies of a train unit.
+int Held(Run& run, const std::string& id) {
+  const Json& item = run.Items()[id];
+  return item.IsNull() ? 0 : item.Int("number");
+}
+
+// The extra price of a train unit, rising with the lines and the held units, by the map's bounds and rates.
+int TrainUnitCostAdd(Run& run, const Json& map) {
+  const Json& zone = MapRow(map.Text("mapID"));
+  const std::vector<int> bounds = Ints(zone.TextOr("trainUnitCostAddRangeStr"));
+  const std::vector<int> rates = Ints(zone.TextOr("trainUnitCostAddFixStr"));
+  if (bounds.empty() || rates.size() != bounds.size() + 1) return 0;
+  int n = static_cast<int>(run.Lines().size());
+  for (const auto& [id, item] : run.Items().Members()) {
+    if (id.starts_with("TU")) n += item.Int("number");
+  }
+  int sum = 0, previous = 0;
+  for (size_t i = 0; i < bounds.size(); ++i) {
+    if (bounds[i] >= n) return sum + rates[i] * (n - previous);
+    sum += rates[i] * (bounds[i] - previous);
+    previous = bounds[i];
+  }
+  return sum + (n - previous) * rates.back();
+}
+
+// Lines are numbered 1 to n without gaps: a new one takes n + 1; a stopped one is laid again under its number.
+// Its rooms are built and each joins one picked before it; its train is a held main unit that drives no other line
+// and cars no heavier than it pulls.
 Json CreateTrainLine(Request& request) {
   Run run(request.Player());
   Json& map = run.Running(request.Text("gmi"));
   const int id = request.Int("rtli");
-  Require(id >= 1 && id <= 5, kBadRequest);
+  Json& lines = run.Lines();
+  if (lines.IsNull()) lines = Json::Array();
+  const int count = static_cast<int>(lines.size());
+  Require(id >= 1 && id <= count + 1, kBadRequest);
+  Json* existing = nullptr;
+  for (Json& line : lines.Items()) {
+    if (line.Int("trainLineid") == id) existing = &line;
+  }
+  Require(!existing || existing->Int("state") == 2, kNotAllowed);
   const std::vector<int> rooms = request.Ints("gris");
-  Require(rooms.size() >= 2, kBadRequest);
+  Require(!rooms.empty(), kBadRequest);
+  const int width = Width(map);
+  bool base = false;
+  int capacity = 0;
   for (size_t i = 0; i < rooms.size(); ++i) {
-    Require(run.Cell(rooms[i]).Int("state") == kBuilt, kNotAllowed);
-    if (i > 0) {
-      const std::vector<int> linked = Linked(run.Cells(), Width(map), rooms[i - 1]);
-      Require(std::ranges::find(linked, rooms[i]) != linked.end(), kNotAllowed);
+    const Json& cell = run.Cell(rooms[i]);
+    Require(cell.Int("state") == kBuilt && std::ranges::count(rooms, rooms[i]) == 1, kNotAllowed);
+    for (const Json& monster : run.Monsters().Items()) {
+      Require(monster.Int("roomIndex") != rooms[i] || monster.Int("state") == kMonsterDead, kNotAllowed);
     }
+    const Json* building = FindIn("roguelikebuilding", "buildingID", cell.Text("buildingID"));
+    if (cell.Int("roomType") == kBase || (building && building->Int("buildingType") == 3)) base = true;
+    if (cell.Int("roomType") != 2 && building && building->Int("buildingType") == 1) {
+      capacity += building->Int("trainLoadingCapacityAdd");
+    }
+    if (i == 0) continue;
+    const std::vector<int> linked = Linked(run.Cells(), width, rooms[i]);
+    const bool joins = std::ranges::any_of(rooms.begin(), rooms.begin() + static_cast<long>(i), [&](int earlier) {
+      return std::ranges::find(linked, earlier) != linked.end();
+    });
+    Require(joins, kNotAllowed);
   }
+  Require(request.Int("rtlc") == (base ? 1 : 0), kBadRequest);
   const std::vector<std::string> units = request.List("rtuis");
-  Require(units.size() % 2 == 0 && !units.empty(), kBadRequest);
-  for (size_t i = 0; i < units.size(); i += 2) {
-    Require(FindIn("rogueliketrainunit", "trainUnitid", units[i]) && ParseInt(units[i + 1]) > 0, kBadRequest);
+  Require(units.size() == 6, kBadRequest);
+  const Json* main = UnitRow(units[0]);
+  Require(main && main->Int("trainUnitType") == 1 && ParseInt(units[1]) == 1, kBadRequest);
+  int driving = 0;
+  for (const Json& line : lines.Items()) {
+    if (line.Int("trainLineid") != id && SplitList(line.Text("trainUnitids")).front() == units[0]) ++driving;
   }
-  Json& line = LineOf(run, id);
-  line["state"] = request.Int("rtlc") == 1 ? 1 : 2;
+  Require(Held(run, units[0]) > driving, kNotAllowed);
+  int weight = main->Int("weight");
+  capacity += main->Int("loadResourceCapacity");
+  int pulls = main->Int("loadCapacity");
+  for (size_t i = 2; i < units.size(); i += 2) {
+    const int cars = ParseInt(units[i + 1]);
+    Require(cars >= 0, kBadRequest);
+    if (cars == 0) continue;
+    const Json* car = UnitRow(units[i]);
+    Require(car && car->Int("trainUnitType") == static_cast<int>(i / 2) + 1, kBadRequest);
+    weight += cars * car->Int("weight");
+    capacity += cars * car->Int("loadResourceCapacity");
+  }
+  Require(weight <= pulls, kNotAllowed);
+  Json changed = Json::Array();
+  if (existing) LeaveRooms(run, *existing, changed);
+  std::vector<std::string> percents;
+  for (const int index : rooms) {
+    Json& cell = run.Cell(index);
+    if (cell.Int("roomType") == 2) {
+      percents.push_back(std::to_string(index));
+      percents.push_back(std::to_string(ResourcePercent(RoomKindRow(2), cell.Int("trainLineNum"))));
+    }
+    cell["trainLineNum"] = cell.Int("trainLineNum") + 1;
+  }
+  Json& line = existing ? *existing : lines.Append(Json::Object({{"trainLineid", id}}));
+  line["state"] = 1;
   line["roomIndexs"] = request.Text("gris");
   line["trainUnitids"] = request.Text("rtuis");
-  line["trainLineInitInfo"] = request.Text("gris");
-  return Json::Object({{"userrogueliketrainline", line}});
+  line["trainLineInitInfo"] = fmt::format("{},{},{}", map.Int("rounds"), base ? 1 : 0, capacity);
+  line["roomResourcePercent"] = Join(percents, ",");
+  const int speed = main->Int("speed");
+  line["runRound"] = speed > 0 ? (static_cast<int>(rooms.size()) + speed - 1) / speed : -1;
+  for (const int index : rooms) changed.Append(run.Cell(index));
+  return Json::Object({{"userrogueliketrainline", line}, {"userroguelikerooms", changed}});
 }
 
 Json StopTrainLine(Request& request) {
   Run run(request.Player());
   run.Running(request.Text("gmi"));
-  Json& line = LineOf(run, request.Int("rtli"));
-  line["state"] = 2;
-  return Json::Object({{"userrogueliketrainline", line}});
+  for (Json& line : run.Lines().Items()) {
+    if (line.Int("trainLineid") != request.Int("rtli")) continue;
+    Require(line.Int("state") == 1, kNotAllowed);
+    line["state"] = 2;
+    Json changed = Json::Array();
+    LeaveRooms(run, line, changed);
+    return Json::Object({{"userrogueliketrainline", line}, {"userroguelikerooms", changed}});
+  }
+  Refuse(kUnknownId);
 }
 
+// Main units only, for their price and the extra that grows with the lines and held units.
 Json GetTrainUnit(Request& request) {
   Run run(request.Player());
   Json& map = run.Running(request.Text("gmi"));
-  const Json* unit = FindIn("rogueliketrainunit", "trainUnitid", request.Text("rtui"));
-  Require(unit, kUnknownId);
-  Pay(map, Ints(unit->TextOr("baseResourceCostStr")));
+  const Json* unit = UnitRow(request.Text("rtui"));
+  Require(unit && unit->Int("trainUnitType") == 1, kUnknownId);
+  std::vector<int> cost = Ints(unit->TextOr("baseResourceCostStr"));
+  cost.resize(kResources, 0);
+  const auto paid = std::ranges::find_if(cost, [](int value) { return value > 0; });
+  cost[paid == cost.end() ? 0 : paid - cost.begin()] += TrainUnitCostAdd(run, map);
+  Pay(map, cost);
   Json& item = run.Items()[request.Text("rtui")];
   if (item.IsNull()) item = Json::Object({{"itemid", request.Text("rtui")}, {"operation", ""}, {"number", 0}});
   item["number"] = item.Int("number") + 1;
   return Json::Object({{"userroguelikemap", map}, {"userroguelikeitemlist", Json::Array({item})}});
 }
 
-// "arms,count,...": the factory makes them over the coming rounds; empty cancels the order.
+// The factory's capacity: the map's base, the buildings of built rooms, and the order project while it lasts.
+int OrderCapacity(Run& run, const Json& map) {
+  int capacity = MapRow(map.Text("mapID")).IntOr("orderLimitInit");
+  for (const Json& cell : run.Cells().Items()) {
+    if (cell.Int("state") != kBuilt) continue;
+    if (const Json* building = FindIn("roguelikebuilding", "buildingID", cell.TextOr("buildingID"))) {
+      capacity += building->IntOr("orderLimitAdd");
+    }
+  }
+  for (const std::string& entry : SplitList(map.TextOr("baseProjectInfos"))) {
+    if (!entry.starts_with("PJT005")) continue;
+    const Json* project = FindIn("roguelikebaseproject", "baseProjectid", "PJT005");
+    if (project && map.Int("rounds") < ParseInt(entry.substr(6)) + project->IntOr("roundContinued")) {
+      capacity += project->IntOr("orderLimitAdd");
+    }
+  }
+  return capacity;
+}
+
+// "arms,count,...": each unit takes its arms' build cost of the capacity and is paid for in the map's order
+// resource; empty cancels the running order and gives that back. One order runs at a time.
 Json CreateOrder(Request& request) {
   Run run(request.Player());
   Json& map = run.Running(request.Text("gmi"));
+  const int resource = std::clamp(MapRow(map.Text("mapID")).IntOr("orderResourceIndex"), 0, kResources - 1);
+  const bool running = !run.Order().IsNull() && !run.Order().TextOr("armsidInfo").empty();
   const std::vector<std::string> parts = request.List("rais");
-  Require(parts.size() % 2 == 0, kBadRequest);
+  if (parts.empty()) {
+    Require(running, kNotAllowed);
+    map[kResourceKeys[resource]] = map.Int(kResourceKeys[resource]) + run.Order().Int("orderCost");
+    run.Order() = Json::Object({{"armsidInfo", ""}, {"orderCost", 0}});
+    return Json::Object({{"userroguelikemap", map}, {"userroguelikeorder", run.Order()}});
+  }
+  Require(!running && parts.size() % 2 == 0, kNotAllowed);
   int cost = 0;
   for (size_t i = 0; i < parts.size(); i += 2) {
     Require(run.Arms().Has(parts[i]) && ParseInt(parts[i + 1]) > 0, kNotAllowed);
-    cost += ParseInt(parts[i + 1]);
+    const Json* arms = FindIn("roguelikearmsbasedata", "armsid", parts[i]);
+    cost += (arms ? arms->IntOr("buildCost") : 0) * ParseInt(parts[i + 1]);
   }
+  Require(cost <= OrderCapacity(run, map), kNotAllowed);
+  std::vector<int> price(kResources, 0);
+  price[resource] = cost;
+  Pay(map, price);
   run.Order() = Json::Object({{"armsidInfo", request.Text("rais")}, {"orderCost", cost}});
   return Json::Object({{"userroguelikemap", map}, {"userroguelikeorder", run.Order()}});
 }

@@ -11,6 +11,8 @@
 #include "roguelike/hud/RoguelikeActionSkill.h"
 #include "roguelike/hud/RoguelikeMini.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
+#include "roguelike/line/RoguelikeOrderFactory.h"
+#include "roguelike/line/RoguelikeTrainLine.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueRes.h"
 #include "roguelike/map/RoguelikeSceneObject.h"
@@ -105,13 +107,15 @@ void Roguelike_RoundButton::RoundOver() {
 void Roguelike_MainUI::Bind(Binder& bind) {
   BIND(bind, MyCG, Root_Left, Root_Right, Root_TeamList, SceneBackGround, SceneBackGround_SetMode, Root_PlayerMode,
        Root_EnemyMode, OrderFactorySetTip, ChangeMode, ChangeModeSprite, RoundText, ActionBuffList, TeamList,
-       MyRoundButton, ChangeInfoMode, OpenGeNaKu, OpenOrderFactory, OpenLaunchTactics, OpenItemBox, OpenMainCrity);
+       MyRoundButton, MyLineInfo, ChangeInfoMode, OpenGeNaKu, OpenOrderFactory, OpenLaunchTactics, OpenItemBox,
+       OpenMainCrity);
 }
 
 void Roguelike_MainUI::Init() {
   GetNode()->SetActive(true);
   MyRoundButton->Init();
   TeamList->Init();
+  MyLineInfo->Init();
   ChangeInfoMode(Prefs::GetInt("RogueInfoMode", 0));
   MyCG->SetAlpha(0);
   const float inset = RoguelikeUIControl::SceneIndentation;
@@ -145,6 +149,7 @@ void Roguelike_MainUI::UpdateUI() {
       map->MapState == RogueMapControl::Map_Play && map->EventCount == 0 && RogueMapControl::Instance->CurEventRoom < 0;
   MyRoundButton->CheckRoundStatus(ready);
   TeamList->UpdateTeamInfo(false);
+  MyLineInfo->UpdataLineStatus();
   UpdateTip();
   UpdateActionSkill();
 }
@@ -244,7 +249,10 @@ void Roguelike_MainUI::OpenGeNaKu() {
   ui.MyCharView()->OpenGeNaKu({&ui, &RoguelikeUIControl::SetMainScene});
 }
 
-void Roguelike_MainUI::OpenOrderFactory() {}
+void Roguelike_MainUI::OpenOrderFactory() {
+  RoguelikeUIControl& ui = *Controller();
+  ui.MyOrderFactory()->OpenView({&ui, &RoguelikeUIControl::SetMainScene});
+}
 
 void Roguelike_MainUI::OpenLaunchTactics() {
   RoguelikeUIControl& ui = *Controller();

@@ -13,6 +13,7 @@ class Button;
 class CanvasGroup;
 class Image;
 class ImageNumber;
+class Roguelike_MainTrainInfo;
 class Roguelike_TeamList;
 class Text;
 struct Sprite;
@@ -82,6 +83,7 @@ class Roguelike_MainUI : public Component {
   std::vector<Ref<Node>> ActionBuffList;
   Ref<Roguelike_TeamList> TeamList;
   Ref<Roguelike_RoundButton> MyRoundButton;
+  Ref<Roguelike_MainTrainInfo> MyLineInfo;
 
  private:
   Tween MyUIAnim;

@@ -14,6 +14,9 @@
 #include "roguelike/hud/RoguelikeMini.h"
 #include "roguelike/hud/RoguelikePopWindow.h"
 #include "roguelike/hud/RoguelikeTopBar.h"
+#include "roguelike/line/RoguelikeLineSettlement.h"
+#include "roguelike/line/RoguelikeOrderFactory.h"
+#include "roguelike/line/RoguelikeTrainLine.h"
 #include "roguelike/map/RoguelikeSetMode.h"
 #include "roguelike/room/RoguelikeEnemyPanels.h"
 #include "roguelike/room/RoguelikeEventBox.h"
@@ -88,6 +91,15 @@ Roguelike_RoomBox* RoguelikeUIControl::MyRoomBox() {
 Roguelike_BuildSet* RoguelikeUIControl::MyBuildSet() {
   return Cached(m_Roguelike_BuildSet, "Roguelike_BuildSet", Layer::BlurUp, kFirst);
 }
+Roguelike_SetTrainLine* RoguelikeUIControl::MySetTrainLine() {
+  return Cached(m_Roguelike_SetTrainLine, "Roguelike_SetTrainLine", Layer::BesideHud, kAboveHud);
+}
+Roguelike_TrainShop* RoguelikeUIControl::MyTrainShop() {
+  return Cached(m_Roguelike_TrainShop, "Roguelike_TrainShop", Layer::BlurUp, kFirst);
+}
+Roguelike_LineSettlement* RoguelikeUIControl::MyLineSettlement() {
+  return Cached(m_Roguelike_LineSettlement, "Roguelike_LineSettlement", Layer::BlurUp, kSecondFromLast);
+}
 Roguelike_Tip* RoguelikeUIControl::MyTip() {
   return Cached(m_Roguelike_Tip, "Roguelike_Tip", Layer::BlurUp, kThirdFromLast);
 }
@@ -98,6 +110,10 @@ Roguelike_EnemyGet* RoguelikeUIControl::MyEnemyGet() {
 
 Roguelike_SelectSkin* RoguelikeUIControl::MySelectSkin() {
   return Cached(m_Roguelike_SelectSkin, "Roguelike_SelectSkin", Layer::BlurUp, kFirst);
+}
+
+Roguelike_OrderFactory* RoguelikeUIControl::MyOrderFactory() {
+  return Cached(m_Roguelike_OrderFactory, "Roguelike_OrderFactory", Layer::BlurUp, kFirst);
 }
 
 Roguelike_BaseProject* RoguelikeUIControl::MyBaseProject() {
@@ -229,6 +245,7 @@ void RoguelikeUIControl::SceneClose() {
   };
   drop(m_Roguelike_TopBar);
   drop(m_Roguelike_MainUI_Mini);
+  drop(m_Roguelike_OrderFactory);
   drop(m_Roguelike_GetBox);
 }
 

@@ -16,9 +16,11 @@ class Roguelike_CharacterInfo;
 class Roguelike_EnemyGet;
 class Roguelike_EventBox;
 class Roguelike_GetBox;
+class Roguelike_LineSettlement;
 class Roguelike_ItemBox;
 class Roguelike_MainUI;
 class Roguelike_MainUI_Mini;
+class Roguelike_OrderFactory;
 class Roguelike_Menu;
 class Roguelike_OverSettlement;
 class Roguelike_PopItem;
@@ -27,6 +29,7 @@ class Roguelike_RoomBox;
 class Roguelike_SetMode;
 class Roguelike_Settlement;
 class Roguelike_SettlementBattle;
+class Roguelike_SetTrainLine;
 class Roguelike_SelectChar;
 class Roguelike_SelectGuard;
 class Roguelike_SelectJob;
@@ -35,6 +38,7 @@ class Roguelike_TeamInfo;
 class Roguelike_Tip;
 class Roguelike_ToBattle;
 class Roguelike_TopBar;
+class Roguelike_TrainShop;
 
 // The owner of every view over the map of a run. The HUD and the round banner are part of the map's template; every
 // other panel is made from "Prefabs/RoguelikeScene/NAME" the first time it is asked for and kept for the scene.
@@ -99,9 +103,13 @@ class RoguelikeUIControl : public Component {
   Roguelike_SelectGuard* MySelectGuard();
   Roguelike_RoomBox* MyRoomBox();
   Roguelike_BuildSet* MyBuildSet();
+  Roguelike_SetTrainLine* MySetTrainLine();
+  Roguelike_TrainShop* MyTrainShop();
+  Roguelike_LineSettlement* MyLineSettlement();
   Roguelike_Tip* MyTip();
   Roguelike_EnemyGet* MyEnemyGet();
   Roguelike_SelectSkin* MySelectSkin();
+  Roguelike_OrderFactory* MyOrderFactory();
   Roguelike_BaseProject* MyBaseProject();
   Roguelike_ActionSkill* MyActionSkill();
   Roguelike_GetBox* MyGetBox();
@@ -135,9 +143,13 @@ class RoguelikeUIControl : public Component {
   Ref<Roguelike_SelectGuard> m_Roguelike_SelectGuard;
   Ref<Roguelike_RoomBox> m_Roguelike_RoomBox;
   Ref<Roguelike_BuildSet> m_Roguelike_BuildSet;
+  Ref<Roguelike_SetTrainLine> m_Roguelike_SetTrainLine;
+  Ref<Roguelike_TrainShop> m_Roguelike_TrainShop;
+  Ref<Roguelike_LineSettlement> m_Roguelike_LineSettlement;
   Ref<Roguelike_Tip> m_Roguelike_Tip;
   Ref<Roguelike_EnemyGet> m_Roguelike_EnemyGet;
   Ref<Roguelike_SelectSkin> m_Roguelike_SelectSkin;
+  Ref<Roguelike_OrderFactory> m_Roguelike_OrderFactory;
   Ref<Roguelike_BaseProject> m_Roguelike_BaseProject;
   Ref<Roguelike_ActionSkill> m_Roguelike_ActionSkill;
   Ref<Roguelike_GetBox> m_Roguelike_GetBox;

@@ -103,6 +103,11 @@ class RogueMapRoom : public RoguelikePoint {
   // The edit modes: 0 normal, 1 and 2 the train-line screens, 3 bomb placement, 4 bridge placement. Sets the room's
   // look for the mode and answers whether the room can be picked in it; a hidden room keeps its former mode.
   bool ChangeEditMode(int SetEdit);
+  // The train-line editor's marks on a room of the route or a base: the link state colours the frame (0 none, 1
+  // resources without a base, 2 linked); the two tips tell a monster reduction and an HP gain (-1 keeps them).
+  void CheckTrainEditorStatus(int isLink, int LinkState, int MonsterTip, int HPTip);
+  // A short flash when the train of the route changed.
+  void ShowChangeTip();
   // The placement button: one more use on this room.
   void ClickSetButton();
   // The placement tip with the uses placed, counted from 2.
@@ -164,6 +169,7 @@ class RogueMapRoom : public RoguelikePoint {
   Tween Anim_Tip;
   Tween Anim_ResTip;
   Tween Anim_RemoveBuild;
+  Tween Anim_ChangeTip;
 };
 
 }  // namespace velkars

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/Game.h"
 #include "engine/ui/Ui.h"
 #include "engine/world/SpriteRenderer.h"
@@ -11,7 +13,9 @@ namespace velkars {
 
 namespace {
 
-constexpr int kBombMode = 3, kBridgeMode = 4;
+constexpr int kTrainViewMode = 1, kTrainEditMode = 2, kBombMode = 3, kBridgeMode = 4;
+// The frame of a route room: not linked, resources without a base, linked.
+const Color kLinkColors[] = {Color::Hex("#9FB4C8"), Color::Hex("#FFC000"), Color::Hex("#5BD69B")};
 constexpr int kBridgeFrame = 6, kBombFrame = 7;
 
 }  // namespace
@@ -32,6 +36,16 @@ bool RogueMapRoom::ChangeEditMode(int SetEdit) {
   }
   EditMode = SetEdit;
   SelectTip->GetNode()->SetActive(false);
+  if (SetEdit == kTrainViewMode || SetEdit == kTrainEditMode) {
+    HUD_SetMode->SetActive(false);
+    const bool pickable =
+        SetEdit == kTrainEditMode && Status == RogueMapGrid::Room_Build && !MainScript->CheckRoomInEnemy(Index);
+    SelectEffect->SetEnabled(pickable);
+    SelectTip->SetSprite(UseSprite.at(0));
+    SelectTip->SetColor(kLinkColors[0]);
+    SelectTip->GetNode()->Child(0)->SetActive(false);
+    return pickable;
+  }
   const bool placing = SetEdit == kBombMode || SetEdit == kBridgeMode;
   const bool entered = Status == RogueMapGrid::Room_Enter || Status == RogueMapGrid::Room_Build;
   if (!placing || !entered) {
@@ -58,6 +72,26 @@ bool RogueMapRoom::ChangeEditMode(int SetEdit) {
   SelectTip->SetSprite(UseSprite.at(kBombFrame));
   marker.SetActive(false);
   return target;
+}
+
+void RogueMapRoom::CheckTrainEditorStatus(int isLink, int LinkState, int MonsterTip, int HPTip) {
+  if (EditMode != kTrainViewMode && EditMode != kTrainEditMode) return;
+  SelectTip->SetColor(kLinkColors[std::clamp(isLink == 0 && LinkState == 0 ? 0 : LinkState, 0, 2)]);
+  // A base calls for a link while the route reaches resources without one.
+  if (isLink == 0) SelectTip->GetNode()->SetActive(LinkState == 1);
+  Node& marker = *SelectTip->GetNode()->Child(0);
+  if (MonsterTip != -1 && HPTip != -1) marker.SetActive(MonsterTip == 1 || HPTip == 1);
+}
+
+void RogueMapRoom::ShowChangeTip() {
+  SpriteRenderer* flash = SelectTip->GetNode()->Child(1)->Get<SpriteRenderer>();
+  if (!flash) return;
+  Anim_ChangeTip.Kill();
+  flash->SetColor({1, 1, 1, 1});
+  flash->GetNode()->SetLocalScale(1);
+  Anim_ChangeTip = Tween::Sequence(this)
+                       .Insert(0, Tween::Scale(flash->GetNode(), 1.3f, 0.25f))
+                       .Insert(0, Tween::Fade(flash, 0, 0.25f));
 }
 
 void RogueMapRoom::ShowBombDamage(int Damage, Callback<> ShowOver, float WaitTime) {

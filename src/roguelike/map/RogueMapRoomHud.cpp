@@ -12,6 +12,7 @@
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "model/roguelike/RoguelikeDollInfo.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
+#include "roguelike/line/RoguelikeTrainLine.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueMapRoom.h"
 #include "roguelike/map/RogueRoomRules.h"
@@ -269,6 +270,13 @@ void RogueMapRoom::ClickRoom() {
   if (EditMode == 3 || EditMode == 4) {
     if (Status != RogueMapGrid::Room_Init) MainScript->MyUI->MySetMode()->SceneClick(this, false);
     return;
+  }
+  // The train-line editor picks rooms with railway and no monster; merely seen rooms say nothing.
+  if (EditMode == 1 || EditMode == 2) {
+    if (EditMode == 1 || Status == RogueMapGrid::Room_Init) return;
+    if (Status != RogueMapGrid::Room_Build) return Toast(CodeText("provak_RLM_82"));
+    if (MainScript->CheckRoomInEnemy(Index)) return Toast(CodeText("provak_RLM_81"));
+    return MainScript->MyUI->MySetTrainLine()->MyTrainEditor->SelectRoom(this);
   }
   const RoguelikeMap* map = MainScript->SelectMap();
   if (!map) return;
