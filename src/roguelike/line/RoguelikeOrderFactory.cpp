@@ -257,11 +257,7 @@ void Roguelike_OrderFactory::Init() {
 int Roguelike_OrderFactory::Capacity() {
   const RoguelikeMap* map = Map().SelectMap();
   if (!map) return 0;
-  int capacity = map->OrderLimitInit;
-  for (RoguelikePoint* point : Map().MapDataList) {
-    const auto* room = dynamic_cast<const RogueMapRoom*>(point);
-    if (room && room->Status == RogueMapGrid::Room_Build && room->RoomBuild) capacity += room->RoomBuild->OrderLimitAdd;
-  }
+  int capacity = map->OrderLimitInit + Map().BuildPartLimit;
   if (const RoguelikeBaseProject* project = map->IsBaseProjectInfoUnlock(RoguelikeBaseProject::MOBILIZATION_FOR_WAR)) {
     capacity += project->OrderLimitAdd;
   }

@@ -82,6 +82,16 @@ std::vector<RogueMapRoom*> MapRooms() {
   return rooms;
 }
 
+// The glow of an invitation to lay a line: half faded and back, each second, until paused.
+Tween Glow(const Object* owner, Image* image) {
+  return Tween::Sequence(owner)
+      .Insert(0, Tween::Fade(image, 0.5f, 1))
+      .Insert(1, Tween::Fade(image, 1, 1))
+      .Loops(-1)
+      .KeepAlive()
+      .Pause();
+}
+
 std::string WithRes(const char* key, int i) { return std::string(key) + std::to_string(i); }
 
 }  // namespace
@@ -170,14 +180,7 @@ void Roguelike_TrainList::Bind(Binder& bind) { BIND(bind, AddEffect, ShowList, L
 
 void Roguelike_TrainList::Init(Roguelike_SetTrainLine* SetScript) {
   MainScript = SetScript;
-  if (!Anim_AddEffect) {
-    Anim_AddEffect = Tween::Sequence(this)
-                         .Insert(0, Tween::Fade(AddEffect, 0.5f, 1))
-                         .Insert(1, Tween::Fade(AddEffect, 1, 1))
-                         .Loops(-1)
-                         .KeepAlive()
-                         .Pause();
-  }
+  if (!Anim_AddEffect) Anim_AddEffect = Glow(this, AddEffect.Get());
   ShowRes.clear();
   for (const auto& [id, room] : Rogue().RoguelikeMapRoomDic) {
     if (room->RoomType != RogueMapGrid::Room_Res || room->Weight <= 0) continue;
@@ -950,14 +953,7 @@ void Roguelike_MainTrainInfo_Label::UpdateLine() {
 void Roguelike_MainTrainInfo::Bind(Binder& bind) { BIND(bind, ModeObject, AddEffect, ListRoot, LineList, ClickInfo); }
 
 void Roguelike_MainTrainInfo::Init() {
-  if (!Anim_AddEffect) {
-    Anim_AddEffect = Tween::Sequence(this)
-                         .Insert(0, Tween::Fade(AddEffect, 0.5f, 1))
-                         .Insert(1, Tween::Fade(AddEffect, 1, 1))
-                         .Loops(-1)
-                         .KeepAlive()
-                         .Pause();
-  }
+  if (!Anim_AddEffect) Anim_AddEffect = Glow(this, AddEffect.Get());
   UpdataLineStatus();
 }
 
