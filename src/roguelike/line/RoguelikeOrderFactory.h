@@ -125,7 +125,8 @@ class Roguelike_OrderFactory : public Component {
 
   Ref<CanvasGroup> FactoryView;
   Ref<Node> FactoryList;
-  Ref<Image> ZeroNullTip, Line_SCL;
+  Ref<Text> ZeroNullTip;
+  Ref<Image> Line_SCL;
   Ref<Roguelike_OrderFactory_DollList> MyDollList;
   Ref<Roguelike_OrderFactory_AddButton> MyAddButton;
   std::vector<Ref<Roguelike_OrderFactory_DollPoint>> MySetList;

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Ui.h"
+#include "model/roguelike/RoguelikeBase.h"
+#include "model/roguelike/RoguelikeDataProxy.h"
+#include "model/roguelike/RoguelikeDollInfo.h"
+#include "model/roguelike/RoguelikeDollRecords.h"
+#include "model/roguelike/RoguelikeMap.h"
+#include "model/roguelike/RoguelikeRewards.h"
+#include "model/roguelike/UserRoguelikeTrainLine.h"
+#include "roguelike/hud/RoguelikeUIControl.h"
+#include "roguelike/line/RoguelikeLineRules.h"
+#include "roguelike/line/RoguelikeLineSettlement.h"
+#include "roguelike/line/RoguelikeOrderFactory.h"
+#include "roguelike/map/RogueMapControl.h"
+#include "roguelike/map/RogueRes.h"
+#include "tests/support/game/ScreenTest.h"
+
+namespace velkars {
+namespace {
+
+using namespace rogue_line;
+
+constexpr int kYard = RogueMapGrid::Room_Res;
+
+TEST(RogueLineRules, ADeliveryCountsEachYardAtItsPercentRaisedByCapacityAndResearch) {
+  const LineRoom yard3{10, kYard, {3, 0, 0, 0, 0}, 0};
+  const LineRoom yard5{12, kYard, {5, 0, 0, 0, 0}, 0};
+  const LineRoom depot{14, 1, {9, 9, 9, 9, 9}, 100};  // A building of type 1: more capacity while edited.
+  const OrderedMap<int, int> none;
+  OrderedMap<int, int> atHalfAgain;
+  atHalfAgain.Add(10, 150);
+  const struct {
+    const char* what;
+    std::vector<LineRoom> rooms;
+    int capacity;
+    bool isCreate;
+    const OrderedMap<int, int>* percents;
+    std::vector<std::vector<int>> research;
+    int first;
+  } cases[] = {
+      {"no yard yields nothing", {depot}, 300, true, &none, {{50, 50, 50, 50, 50}}, 0},
+      {"a yard without a percent counts whole", {yard3}, 0, false, &none, {}, 3},
+      {"150 percent of 3 rounds up to 5", {yard3}, 0, false, &atHalfAgain, {}, 5},
+      {"half again of 5 adds 2, truncated", {yard5}, 50, false, &none, {}, 7},
+      {"30 percent of research adds 1, truncated", {yard5}, 0, false, &none, {{30}}, 6},
+      {"a depot adds its capacity while edited", {depot, yard5}, 0, true, &none, {}, 10},
+      {"but not for a running line", {depot, yard5}, 0, false, &none, {}, 5},
+  };
+  for (const auto& row : cases) {
+    EXPECT_EQ(GetLineRes(row.rooms, row.capacity, row.isCreate, *row.percents, row.research)[0], row.first) << row.what;
+  }
+}
+
+TEST(RogueLineRules, AYardGivesLessToEachFurtherLine) {
+  RoguelikeMapRoom yard;
+  yard.TrainLineCountArray = {0, 1, 2};
+  yard.ResourcePercentArray = {100, 70, 40};
+  EXPECT_EQ(ResourcePercent(&yard, 0), 100);
+  EXPECT_EQ(ResourcePercent(&yard, 1), 70);
+  EXPECT_EQ(ResourcePercent(&yard, 2), 40);
+  EXPECT_EQ(ResourcePercent(&yard, 9), 40);
+  yard.ResourcePercentArray = {100, -1, 40};  // A closed step falls to the last.
+  EXPECT_EQ(ResourcePercent(&yard, 2), 40);
+  yard.TrainLineCountArray.clear();
+  EXPECT_EQ(ResourcePercent(&yard, 3), 100);
+  EXPECT_EQ(ResourcePercent(nullptr, 0), 100);
+}
+
+TEST(RogueLineRules, ATrainIsOverloadedOnlyAboveWhatItsMainUnitPulls) {
+  RoguelikeTrainUnit main, cargo;
+  main.TrainUnitType = RoguelikeTrainUnit::kMain;
+  main.LoadCapacity = 6;
+  main.ArmingDegree = 1;
+  cargo.TrainUnitType = RoguelikeTrainUnit::kCargo;
+  cargo.Weight = 2;
+  cargo.LoadResourceCapacity = 50;
+  TrainLoad load = Load({{&main, 1}, {&cargo, 3}});
+  EXPECT_EQ(load.weight, 6);
+  EXPECT_EQ(load.loadPercent, 150);
+  EXPECT_EQ(load.arming, 1);
+  EXPECT_FALSE(load.overload);
+  load = Load({{&main, 1}, {&cargo, 4}});
+  EXPECT_TRUE(load.overload);
+}
+
+TEST(RogueLineRules, TheDeliveryNamesEveryLineAndTheStoppedOnesApart) {
+  const std::vector<std::pair<int, int>> lines{{2, 1}, {5, 2}};
+  EXPECT_EQ(LineNames(lines, false), "LINE2,LINE5");
+  EXPECT_EQ(LineNames(lines, true), "LINE5");
+  EXPECT_EQ(LineNames({{1, 1}}, true), "");
+}
+
+TEST(RogueLineRules, TheFactoryLineSpacesDollsByCapacityWithAFloorOf100) {
+  FactoryLayout layout = LayoutFactory({1, 6}, 400, 10);
+  ASSERT_EQ(layout.positions.size(), 2u);
+  EXPECT_FLOAT_EQ(layout.positions[0], 100);
+  EXPECT_FLOAT_EQ(layout.positions[1], 340);
+  EXPECT_FLOAT_EQ(layout.used, 340);
+  // 100, 100 and 150 on a line of 300 are scaled to fit.
+  layout = LayoutFactory({1, 1, 15}, 300, 30);
+  EXPECT_NEAR(layout.positions[0], 85.7f, 0.05f);
+  EXPECT_NEAR(layout.positions[1], 171.4f, 0.05f);
+  EXPECT_FLOAT_EQ(layout.positions[2], 300);
+  EXPECT_FLOAT_EQ(layout.used, 300);
+}
+
+TEST(RogueLineRules, ACountGrowsWhileItFitsAndStopsAtOne) {
+  const struct {
+    int count, cost, free, step, result, after;
+  } cases[] = {
+      {1, 2, 4, 1, 0, 2},                          // Room for more.
+      {1, 2, 2, 1, -1, 2},                         // The line is now full.
+      {1, 2, 1, 1, 1, 1},                          // No room: the overload flash.
+      {2, 2, 0, -1, -1, 1},                        // Down to one.
+      {3, 2, 0, -1, 0, 2},  {1, 2, 0, -1, -2, 1},  // Never below one.
+      {4, 2, 0, 0, 0, 4},
+  };
+  for (const auto& row : cases) {
+    int count = row.count;
+    EXPECT_EQ(StepCount(count, row.cost, row.free, row.step), row.result) << row.count << " " << row.step;
+    EXPECT_EQ(count, row.after);
+  }
+}
+
+// The map on its own with the sample's first map in play.
+class RogueLineScreen : public ScreenTest {
+ protected:
+  RogueLineScreen() : map(Open<RogueMapControl>("Prefabs/RoguelikeScene/Roguelike_Map")), ui(*map.MyUI) {
+    map.SelectMapId = "RM1";
+    RogueMapControl::Instance = &map;
+    Run().MapState = RogueMapControl::Map_Play;
+    map.ResRoot->InitRes();
+    ui.Init();
+  }
+
+  RoguelikeMap& Run() { return *model.RoguelikeData()->GetRoguelikeMap("RM1"); }
+
+  const RoguelikeArmsBaseData* Arms(size_t arms) {
+    const auto& table = model.RoguelikeData()->RoguelikeArmsBaseDataDic;
+    return std::next(table.begin(), static_cast<long>(arms))->second.get();
+  }
+  // A doll of the run in one of the sample's arms.
+  std::shared_ptr<RoguelikeDollInfo> AddDoll(const std::string& id, size_t arms) {
+    auto doll = std::make_shared<RoguelikeDollInfo>();
+    doll->charid = id;
+    doll->ArmsBaseData = Arms(arms);
+    doll->ArmsId = doll->ArmsBaseData->Armsid;
+    doll->SkinID = doll->ArmsBaseData->InitialSkinid;
+    map.RogueDollDic.Set(id, doll);
+    return doll;
+  }
+
+  RogueMapControl& map;
+  RoguelikeUIControl& ui;
+};
+
+TEST_F(RogueLineScreen, TheDeliveryNoticeWarnsOnlyOfTheLinesStoppedThisTime) {
+  Roguelike_LineSettlement& notice = *ui.MyLineSettlement();
+  const auto line = [](int id, int state) {
+    auto made = std::make_shared<UserRoguelikeTrainLine>();
+    made->TrainLineid = id;
+    made->State = state;
+    return made;
+  };
+  auto gains = std::make_shared<RoguelikeSettlement>();
+  gains->BuildingMaterial = 4;
+  gains->Railway = 2;
+  notice.OpenView(gains, {line(2, 1), line(5, 2)});
+  EXPECT_EQ(notice.StopLine, "LINE5");
+  EXPECT_NE(notice.ShowTitle->GetText().find("LINE2,LINE5"), std::string::npos);
+  // Building material first, then railway; the other slots are hidden.
+  EXPECT_TRUE(notice.ResList[0]->GetNode()->Parent()->IsActive());
+  EXPECT_EQ(notice.ResCount[0]->GetText(), "+4");
+  EXPECT_EQ(notice.ResCount[1]->GetText(), "+2");
+  EXPECT_FALSE(notice.ResList[2]->GetNode()->Parent()->IsActive());
+
+  // Opened again before the first was closed: the earlier stop is not named twice.
+  notice.OpenView(gains, {line(2, 1)});
+  EXPECT_EQ(notice.StopLine, "");
+  notice.OverClick();
+  EXPECT_FALSE(notice.GetNode()->IsActive());
+}
+
+TEST_F(RogueLineScreen, DollsKeptOnTheFactoryLineTakeTheirCurrentViewAndAGoneOneLeaves) {
+  Roguelike_OrderFactory& factory = *ui.MyOrderFactory();
+  AddDoll("DOLA", 0);
+  AddDoll("DOLB", 1);
+  factory.OpenView({});
+  factory.SetFactoryList(*map.RogueDollDic.Find("DOLA"), true);
+  factory.SetFactoryList(*map.RogueDollDic.Find("DOLB"), true);
+  factory.CloseView();
+  EXPECT_EQ(factory.SetCharIDList, (std::vector<std::string>{"DOLA", "DOLB"}));
+
+  // Doll A changes her arms and doll B leaves the run while the factory is closed.
+  const std::shared_ptr<RoguelikeDollInfo> rearmed = AddDoll("DOLA", 2);
+  map.RogueDollDic.erase("DOLB");
+  factory.OpenView({});
+  EXPECT_EQ(factory.MySetList[0]->MySetDoll, rearmed);
+  EXPECT_EQ(factory.MySetList[0]->MySetDoll->ArmsId, rearmed->ArmsId);
+  EXPECT_FALSE(factory.MySetList[1]->MySetDoll);
+  EXPECT_EQ(factory.SetCharIDList, std::vector<std::string>{"DOLA"});
+  EXPECT_EQ(factory.Cur_SCL(), rearmed->ArmsBaseData->BuildCost);
+  factory.CloseView();
+}
+
+TEST_F(RogueLineScreen, ACancelledOrderStaysOnTheLineOnlyWhileItFits) {
+  Roguelike_OrderFactory& factory = *ui.MyOrderFactory();
+  // The order names arms; the line shows the doll whose arms they are.
+  const std::string owner = Arms(0)->Charid;
+  const std::shared_ptr<RoguelikeDollInfo> doll = AddDoll(owner, 0);
+  const int cost = doll->ArmsBaseData->BuildCost;
+  ASSERT_GT(cost, 0);
+  model.RoguelikeData()->UserRoguelikeOrder.ArmsInfoDic.Set(doll->ArmsId, 3);
+  factory.OpenView({});
+  EXPECT_TRUE(factory.isSetOrder);
+  EXPECT_TRUE(factory.SetMask->IsActive());
+  EXPECT_FALSE(factory.MySetList[0]->DelectButton->IsActive());
+  EXPECT_EQ(factory.Cur_SCL(), 3 * cost);
+
+  model.RoguelikeData()->UserRoguelikeOrder.ArmsInfoDic.clear();
+  factory.ClearOrder();
+  EXPECT_FALSE(factory.isSetOrder);
+  EXPECT_TRUE(factory.MySetList[0]->DelectButton->IsActive());
+  EXPECT_EQ(factory.SetCharIDList, std::vector<std::string>{owner});
+
+  // The capacity has fallen below the kept dolls' use: the line empties.
+  factory.SCL_Max = cost;
+  factory.ClearOrder();
+  EXPECT_TRUE(factory.SetCharIDList.empty());
+  EXPECT_EQ(factory.Cur_SCL(), 0);
+  factory.CloseView();
+}
+
+}  // namespace
+}  // namespace velkars
