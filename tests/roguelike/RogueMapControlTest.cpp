@@ -164,7 +164,7 @@ TEST_F(RogueMapScreen, APooledWallShowsInFullColourForTheNextMap) {
 }
 
 // A room that opens without an event lifts the mask and goes on with the chain: the role choice when dolls are on
-// offer, else the breeding.
+// offer, else the breeding, as when the offer names no doll.
 TEST_F(RogueMapScreen, ARoomOpenedWithoutAnEventGoesOnWithTheChain) {
   RogueMapControl::Instance = &map;
   map.ResRoot->InitRes();
@@ -179,7 +179,9 @@ TEST_F(RogueMapScreen, ARoomOpenedWithoutAnEventGoesOnWithTheChain) {
     const char* sent;
   };
   const std::string offered = "1:" + model.RoguelikeData()->RoguelikeCharBaseDataDic.begin()->first;
-  for (const Case& c : {Case{"", "RoguelikeMonsterGenerate"}, Case{offered, nullptr}}) {
+  for (const Case& c : {Case{"", "RoguelikeMonsterGenerate"}, Case{offered, nullptr},
+                        Case{"x", "RoguelikeMonsterGenerate"}, Case{"1:", "RoguelikeMonsterGenerate"}}) {
+    if (c.roles == "x" || c.roles == "1:") ExpectLoggedError("names no doll");
     Record().MapState = RogueMapControl::Map_CreateEnemy;
     Record().RoleOptions = c.roles;
     map.EventMask->SetActive(true);

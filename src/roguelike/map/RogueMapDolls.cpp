@@ -7,6 +7,7 @@
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueMapRoom.h"
 #include "roguelike/team/RoguelikeChoices.h"
+#include "roguelike/team/RoguelikeTeamRules.h"
 
 namespace velkars {
 
@@ -30,6 +31,11 @@ void RogueMapControl::UpdateDoll() {
 bool RogueMapControl::CheckSelectChar() {
   const RoguelikeMap* map = SelectMap();
   if (!map || map->RoleOptions.empty()) return false;
+  // A choice with no doll on it could be neither made nor left, so the round goes on without it.
+  if (rogue_team::ParseRoleOffer(map->RoleOptions).Ids.empty()) {
+    Log::Error("the role offer \"{}\" names no doll", map->RoleOptions);
+    return false;
+  }
   MyUI->MySelectChar()->OpenView({MyUI.Get(), &RoguelikeUIControl::SetMainScene}, map->RoleOptions);
   return true;
 }
