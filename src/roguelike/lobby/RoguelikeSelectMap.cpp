@@ -114,6 +114,7 @@ void RoguelikeSelectMap::OpenTwieen() {
   AnimChangePlane.Kill();
   AnimShowPlane = Tween::Sequence(this);
   SetVisible(true);
+  CGRoot->interactable = true;
   Group_D->GetNode()->SetActive(true);
   LevelSelectController->CheckSelect(MapOrDoll);
   TopBarManager::Instance().LoadTopBar(RoguelikeSceneController::kScene,
@@ -163,7 +164,8 @@ void RoguelikeSelectMap::OpenTwieen() {
 }
 
 void RoguelikeSelectMap::ChangeDollOrMap(bool isDoll) {
-  if (isDoll == MapOrDoll || AnimShowPlane.IsPlaying()) return;
+  // A change begun while the lobby fades out would be cut with the lobby and leave input shut.
+  if (isClosing || isDoll == MapOrDoll || AnimShowPlane.IsPlaying()) return;
   AnimChangePlane.Kill();
   AnimChangePlane = Tween::Sequence(this);
   LevelSelectController->ChangeDollView(isDoll);
@@ -209,6 +211,8 @@ void RoguelikeSelectMap::ChangeDollOrMap(bool isDoll) {
 
 void RoguelikeSelectMap::CloseView() {
   key_.GiveBack();
+  isClosing = true;
+  CGRoot->interactable = false;
   Tween::Fade(CGRoot, 0, 0.3f).OnComplete(this, [this] {
     SetVisible(false);
     isClosing = false;
