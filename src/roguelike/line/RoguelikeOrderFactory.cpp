@@ -251,7 +251,7 @@ void Roguelike_OrderFactory::Init() {
   if (!Anim_SetGroup_Cut) Anim_SetGroup_Cut = pulse(*Button_Cut);
   for (const auto& point : MySetList) point->Init(this);
   OverLoadEffect->SetColor({1, 1, 1, 0});
-  OverLoadTip->SetColor({1, 1, 1, 0});
+  OverLoadTip->SetAlpha(0);
 }
 
 int Roguelike_OrderFactory::Capacity() {
@@ -443,7 +443,7 @@ void Roguelike_OrderFactory::ChangeDollCount(bool AddOrCut) {
     if (r == 1) {
       Anim_OverLoad.Kill();
       OverLoadEffect->SetColor({1, 1, 1, 0});
-      OverLoadTip->SetColor({1, 1, 1, 0});
+      OverLoadTip->SetAlpha(0);
       OverLoadTip->GetNode()->SetAnchoredPosition({0, 120});
       Anim_OverLoad = Tween::Sequence(this)
                           .Insert(0, Tween::Fade(OverLoadTip.Get(), 1, 0.25f))

@@ -133,7 +133,8 @@ class Roguelike_OrderFactory : public Component {
   Ref<Button> Button_Confirm;
   Ref<Text> Text_SCL;
   Ref<Node> SetMask;
-  Ref<Image> OverLoadEffect, OverLoadTip;
+  Ref<Image> OverLoadEffect;
+  Ref<CanvasGroup> OverLoadTip;  // The tip and its text fade together.
   Ref<Node> Buffer_ChangeCount, SetGroup;
   Ref<Button> Button_Add, Button_Cut;
   std::vector<std::shared_ptr<Sprite>> UseSprite;
