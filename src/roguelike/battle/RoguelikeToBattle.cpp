@@ -16,6 +16,7 @@
 #include "roguelike/doll/RoguelikeCharacterInfo.h"
 #include "roguelike/hud/RoguelikeTopBar.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
+#include "roguelike/line/RoguelikeOrderFactory.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/room/RogueBlur.h"
 #include "roguelike/team/RoguelikeCard.h"
@@ -258,7 +259,12 @@ void Roguelike_ToBattle::Supply(Roguelike_TeamInfo_Card* card) {
   if (card) {
     SupplyList = {card};
     const RoguelikeDollInfo& doll = *card->DollData;
-    if (doll.DollCount < SupplyNeed(doll)) Toast(ResMgr::GetCodeTxt("provak_RLM_11", "库存剩余不足！"));
+    // Short of stock: the factory, which gives this panel back when it closes.
+    if (doll.DollCount < SupplyNeed(doll)) {
+      Toast(ResMgr::GetCodeTxt("provak_RLM_11", "库存剩余不足！"));
+      GetNode()->SetActive(false);
+      Map().MyUI->MyOrderFactory()->OpenView({this, &Roguelike_ToBattle::SetCurPanel});
+    }
     NotificationHandler::Send("RoguelikeArmsRSupply", {mapId, doll.charid});
     return;
   }
