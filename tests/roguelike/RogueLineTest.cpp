@@ -8,6 +8,7 @@
 #include "model/roguelike/RoguelikeMap.h"
 #include "model/roguelike/RoguelikeRewards.h"
 #include "model/roguelike/UserRoguelikeTrainLine.h"
+#include "roguelike/gen/RogueMapGrid.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/line/RoguelikeLineRules.h"
 #include "roguelike/line/RoguelikeLineSettlement.h"
@@ -65,6 +66,42 @@ TEST(RogueLineRules, AYardGivesLessToEachFurtherLine) {
   yard.TrainLineCountArray.clear();
   EXPECT_EQ(ResourcePercent(&yard, 3), 100);
   EXPECT_EQ(ResourcePercent(nullptr, 0), 100);
+}
+
+// Three rooms by three round the base at 12; -1 walls have no passage.
+RogueMapGrid Grid() {
+  RogueMapGrid grid;
+  grid.Allocate(3, 3);
+  grid.CurMapData = {
+      4, 0,  4, 0,  4,   //
+      0, -1, 0, -1, -1,  // no passage between 4 and 14
+      4, 0,  4, -1, 4,   // nor between the base and 14
+      0, -1, 0, -1, 0,   //
+      4, 0,  4, 0,  4,   //
+  };
+  grid.m_StartIndex = 12;
+  return grid;
+}
+
+TEST(RogueLineRules, ARouteGrowsOneNeighbourAtATimeAndIsCutBackByATapOnIt) {
+  const RogueMapGrid grid = Grid();
+  bool refused = false;
+  std::vector<int> route = Pick(grid, {}, 12, refused);
+  EXPECT_EQ(route, std::vector<int>{12});
+  route = Pick(grid, route, 2, refused);
+  route = Pick(grid, route, 10, refused);
+  EXPECT_EQ(route, (std::vector<int>{12, 2, 10}));
+  EXPECT_FALSE(refused);
+  // Beside the route only through a closed wall, or not beside it at all: refused, the route kept.
+  EXPECT_EQ(Pick(grid, route, 14, refused), route);
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(Pick(grid, route, 24, refused), route);
+  EXPECT_TRUE(refused);
+  // A room on the route takes itself and every later room off.
+  EXPECT_EQ(Pick(grid, route, 2, refused), std::vector<int>{12});
+  EXPECT_FALSE(refused);
+  // What may be picked next: the route and the open neighbours of each.
+  EXPECT_EQ(Candidates(grid, {12, 2}), (std::vector<int>{12, 2, 22, 10, 4, 0}));
 }
 
 TEST(RogueLineRules, ATrainIsOverloadedOnlyAboveWhatItsMainUnitPulls) {

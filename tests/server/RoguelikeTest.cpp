@@ -163,12 +163,14 @@ TEST_F(RoguelikeServer, RailwayTrainsBridgesAndBombsChargeAndPayAsTheRunGoes) {
   SignIn(AccountKind::Veteran);
   std::vector<std::string> codes = Layout();
   codes[kStart + 1] = "-1";  // No passage to the right of the start.
+  codes[kAbove] = "2";       // A yard above it.
   ASSERT_EQ(Ask("roguelike/roguelikeStart", StartForm(kSeed, codes)).Text("code"), "1");
   WithAccount([](Account& account) {
     Json& run = account["roguelike"];
     run["cells"].Items()[kAbove]["state"] = 3;
     run["items"]["IEKRCIbridge"] = Json::Object({{"itemid", "IEKRCIbridge"}, {"operation", ""}, {"number", 1}});
     run["items"]["IEKRCIbomb"] = Json::Object({{"itemid", "IEKRCIbomb"}, {"operation", ""}, {"number", 1}});
+    run["items"]["TU1"] = Json::Object({{"itemid", "TU1"}, {"operation", ""}, {"number", 1}});
     run["monsters"].Append(Json::Object({{"monsterID", "RMN1"},
                                          {"battleEventID", ""},
                                          {"skinid", ""},
@@ -184,13 +186,8 @@ TEST_F(RoguelikeServer, RailwayTrainsBridgesAndBombsChargeAndPayAsTheRunGoes) {
   ASSERT_EQ(railway.Text("code"), "1") << railway.Dump();
   EXPECT_EQ(railway["userroguelikeroom"].Int("state"), 4);
   EXPECT_EQ(railway["userroguelikemap"].Int("buildingMaterial"), 18);
-  EXPECT_EQ(
-      CodeOf("roguelike/roguelikeCreateTrainLine", fmt::format("gmi=RM1&rtli=1&rtlc=1&gris={},4&rtuis=TU1,1", kAbove)),
-      kNotAllowed);
-  const Json line = Ask("roguelike/roguelikeCreateTrainLine",
-                        fmt::format("gmi=RM1&rtli=1&rtlc=1&gris={},{}&rtuis=TU1,1", kStart, kAbove));
-  ASSERT_EQ(line.Text("code"), "1") << line.Dump();
-  EXPECT_EQ(line["userrogueliketrainline"].Int("state"), 1);
+  const std::string line = fmt::format("gmi=RM1&rtli=1&rtlc=1&gris={},{}&rtuis=TU1,1,TU4,0,TU3,0", kStart, kAbove);
+  EXPECT_EQ(CodeOf("roguelike/roguelikeCreateTrainLine", line), kNotAllowed);  // The monster stands in the yard.
 
   // The bomb kills the monster above, and its loot is paid.
   const Json bombed = Ask("roguelike/roguelikeUseBomb", fmt::format("gmi=RM1&gria={}&rii=IEKRCIbomb", kAbove));
@@ -198,6 +195,9 @@ TEST_F(RoguelikeServer, RailwayTrainsBridgesAndBombsChargeAndPayAsTheRunGoes) {
   EXPECT_EQ(bombed["userroguelikemonsterlist"][0].Int("state"), 4);
   EXPECT_EQ(bombed["roguelikesettlementlist"].size(), 1u);
   EXPECT_EQ(CodeOf("roguelike/roguelikeUseBomb", fmt::format("gmi=RM1&gria={}&rii=IEKRCIbomb", kAbove)), kNotEnough);
+  const Json laid = Ask("roguelike/roguelikeCreateTrainLine", line);
+  ASSERT_EQ(laid.Text("code"), "1") << laid.Dump();
+  EXPECT_EQ(laid["userrogueliketrainline"].Int("state"), 1);
 
   // A bridge only where no passage is, and it falls away after two rounds.
   EXPECT_EQ(CodeOf("roguelike/roguelikeUseBridge", fmt::format("gmi=RM1&gria={}&rii=IEKRCIbridge", kStart - 1)),
@@ -212,15 +212,53 @@ TEST_F(RoguelikeServer, RailwayTrainsBridgesAndBombsChargeAndPayAsTheRunGoes) {
     EXPECT_EQ(Split(ended["userroguelikemap"].Text("mapDetail"), ",")[kStart + 1], round == 1 ? "-2" : "-1");
     const Json delivered = Ask("roguelike/roguelikeCollectTrainLine", "gmi=RM1&rtlia=");
     ASSERT_EQ(delivered.Text("code"), "1") << delivered.Dump();
-    // The base and the room above each yield one part.
-    EXPECT_EQ(delivered["roguelikesettlement"].Int("part"), 2);
-    EXPECT_EQ(delivered["userroguelikemap"].Int("part"), partBefore + 2);
-    partBefore += 2;
+    // The yard yields its reward's three parts; the base yields nothing.
+    EXPECT_EQ(delivered["roguelikesettlement"].Int("part"), 3);
+    EXPECT_EQ(delivered["userroguelikemap"].Int("part"), partBefore + 3);
+    partBefore += 3;
   }
   ASSERT_EQ(CodeOf("roguelike/roguelikeRoundEndPrepare", "gmi=RM1"), "1");
   ASSERT_EQ(CodeOf("roguelike/roguelikeRoundEnd", "gmi=RM1&gria="), "1");
   const Json stopped = Ask("roguelike/roguelikeCollectTrainLine", "gmi=RM1&rtlia=1");
   EXPECT_EQ(stopped["userrogueliketrainlinelist"][0].Int("state"), 2);
+}
+
+// Lines are numbered without gaps and pulled by a held main unit that drives no other line and is not overloaded; a
+// delivery is raised by the cargo cars, and a second line through the yard gets less of it.
+TEST_F(RoguelikeServer, TrainLinesAreNumberedWithoutGapsAndPulledByAHeldUnitWithinItsLoad) {
+  SignIn(AccountKind::Veteran);
+  std::vector<std::string> codes = Layout();
+  codes[kAbove] = "2";
+  ASSERT_EQ(Ask("roguelike/roguelikeStart", StartForm(kSeed, codes)).Text("code"), "1");
+  WithAccount([](Account& account) {
+    Json& run = account["roguelike"];
+    run["cells"].Items()[kAbove]["state"] = 4;
+    run["items"]["TU1"] = Json::Object({{"itemid", "TU1"}, {"operation", ""}, {"number", 2}});
+  });
+  const auto form = [](int id, const std::string& units) {
+    return fmt::format("gmi=RM1&rtli={}&rtlc=1&gris={},{}&rtuis={}", id, kStart, kAbove, units);
+  };
+  EXPECT_EQ(CodeOf("roguelike/roguelikeCreateTrainLine", form(2, "TU1,1,TU4,0,TU3,0")), kBadRequest);  // A gap.
+  EXPECT_EQ(CodeOf("roguelike/roguelikeCreateTrainLine", form(1, "TU1,1,TU4,4,TU3,0")), kNotAllowed);  // 8 of 6.
+  EXPECT_EQ(CodeOf("roguelike/roguelikeCreateTrainLine", form(1, "TU2,1,TU4,0,TU3,0")), kNotAllowed);  // Not held.
+  const Json first = Ask("roguelike/roguelikeCreateTrainLine", form(1, "TU1,1,TU4,3,TU3,0"));
+  ASSERT_EQ(first.Text("code"), "1") << first.Dump();
+  EXPECT_EQ(first["userrogueliketrainline"].Text("trainLineInitInfo"),
+            "1,1,150");  // Round 1, linked, half again thrice.
+  EXPECT_EQ(first["userrogueliketrainline"].Text("roomResourcePercent"), fmt::format("{},100", kAbove));
+  EXPECT_EQ(CodeOf("roguelike/roguelikeCreateTrainLine", form(1, "TU1,1,TU4,0,TU3,0")), kNotAllowed);  // Running.
+  const Json second = Ask("roguelike/roguelikeCreateTrainLine", form(2, "TU1,1,TU4,0,TU3,0"));
+  ASSERT_EQ(second.Text("code"), "1") << second.Dump();
+  EXPECT_EQ(second["userrogueliketrainline"].Text("roomResourcePercent"), fmt::format("{},70", kAbove));
+  EXPECT_EQ(CodeOf("roguelike/roguelikeCreateTrainLine", form(3, "TU1,1,TU4,0,TU3,0")), kNotAllowed);  // Both used.
+
+  ASSERT_EQ(CodeOf("roguelike/roguelikeRoundEndPrepare", "gmi=RM1"), "1");
+  ASSERT_EQ(CodeOf("roguelike/roguelikeRoundEnd", "gmi=RM1&gria="), "1");
+  const Json delivered = Ask("roguelike/roguelikeCollectTrainLine", "gmi=RM1&rtlia=");
+  ASSERT_EQ(delivered.Text("code"), "1") << delivered.Dump();
+  // Line 1: 3 parts and half again and again (150), 3 + 4; line 2: 70 percent of 3 rounded up.
+  EXPECT_EQ(delivered["roguelikesettlement"].Int("part"), 7 + 3);
+  EXPECT_EQ(delivered["userrogueliketrainlinelist"].size(), 2u);
 }
 
 TEST_F(RoguelikeServer, BattlesStartFromABattleRoomOrAMonsterAndALostOneLeavesTheirStateAsItWas) {

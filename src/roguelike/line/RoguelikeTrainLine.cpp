@@ -731,8 +731,6 @@ void Roguelike_TrainEditor::Init(Roguelike_SetTrainLine* SetScript) {
   }
 }
 
-bool Roguelike_TrainEditor::IsOpen() const { return MyTrain->GetNode()->IsActive(); }
-
 void Roguelike_TrainEditor::ShowPanel(int TrainIndex) {
   TrainLineIndex = TrainIndex;
   key_.Take({this, &Roguelike_TrainEditor::ClosePanel});

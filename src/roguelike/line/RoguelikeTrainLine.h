@@ -220,7 +220,6 @@ class Roguelike_TrainEditor : public Component {
   void ClearRoomList(bool OpenEdit);
   void SelectRoom(RogueMapRoom* room);
   void UpdataEditLine(bool UpTrainCount);
-  bool IsOpen() const;
 
   Ref<Image> BackEffect;
   std::string UnitID_HuoChe, UnitID_WuZhuang;
