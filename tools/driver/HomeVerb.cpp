@@ -48,6 +48,8 @@ const std::pair<std::string_view, const char*> kWayHome[] = {
     {"ChurchScene", "BtnNoviceAccept"},
     {"ChurchScene", "PopPreConfirm/Popup/Row/BtnConfirm"},
     {"ChurchScene", "BtnHomeRoot"},
+    // The scout's lesson, met again after a login, ends on the scout's team panel.
+    {"ScoutScene", "TopBar/Bar/InfoRoot/BtnHomeRoot"},
 };
 
 bool TapIfReachable(const char* path) {
