@@ -76,6 +76,31 @@ std::vector<std::uint8_t> Premultiplied(std::vector<std::uint8_t> rgba) {
   return rgba;
 }
 
+bool HasLevels(const Texture& texture) {
+  return texture.GetKind() == Texture::Kind::Picture &&
+         std::max(texture.Width(), texture.Height()) >= 1 << kLastMipLevel;
+}
+
+// The next mipmap level of premultiplied pixels, each the mean of four; an odd last row or column is taken twice.
+// Made here because a software rasteriser's own mipmaps cost many times more, on the first frame of every scene.
+std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& rgba, int width, int height) {
+  const int halfWidth = std::max(1, width / 2), halfHeight = std::max(1, height / 2);
+  std::vector<std::uint8_t> half(static_cast<std::size_t>(halfWidth) * halfHeight * 4);
+  std::uint8_t* out = half.data();
+  for (int y = 0; y < halfHeight; ++y) {
+    const std::uint8_t* upper = rgba.data() + static_cast<std::size_t>(std::min(2 * y, height - 1)) * width * 4;
+    const std::uint8_t* lower = rgba.data() + static_cast<std::size_t>(std::min(2 * y + 1, height - 1)) * width * 4;
+    for (int x = 0; x < halfWidth; ++x) {
+      const int left = std::min(2 * x, width - 1) * 4, right = std::min(2 * x + 1, width - 1) * 4;
+      for (int channel = 0; channel < 4; ++channel, ++out) {
+        *out = static_cast<std::uint8_t>(
+            (upper[left + channel] + upper[right + channel] + lower[left + channel] + lower[right + channel] + 2) / 4);
+      }
+    }
+  }
+  return half;
+}
+
 }  // namespace
 
 Gpu& Gpu::Get() {
@@ -133,7 +158,7 @@ void Gpu::Allocate(Texture& texture) {
   copy = {.width = texture.width_, .height = texture.height_, .context = context_};
   glGenTextures(1, &copy.texture);
   glBindTexture(GL_TEXTURE_2D, copy.texture);
-  const bool hasLevels = texture.kind_ == Picture && std::max(copy.width, copy.height) >= 1 << kLastMipLevel;
+  const bool hasLevels = HasLevels(texture);
   glTexStorage2D(GL_TEXTURE_2D, hasLevels ? kLastMipLevel + 1 : 1, texture.kind_ == Coverage ? GL_R8 : GL_RGBA8,
                  copy.width, copy.height);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasLevels ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
@@ -170,8 +195,15 @@ void Gpu::SendPixels(Texture& texture) {
   if (texture.kind_ == Texture::Kind::Coverage) return send(GL_RED, pixels + top * texture.width_);
   if (texture.kind_ == Texture::Kind::Stream) return send(GL_RGBA, pixels);
   // Pixels that nobody else has asked for are dropped; they can be decoded again.
-  send(GL_RGBA, Premultiplied(wasDecoded ? texture.pixels_ : std::exchange(texture.pixels_, {})).data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  std::vector<std::uint8_t> level = Premultiplied(wasDecoded ? texture.pixels_ : std::exchange(texture.pixels_, {}));
+  send(GL_RGBA, level.data());
+  if (!HasLevels(texture)) return;
+  for (int index = 1, width = texture.width_, height = texture.height_; index <= kLastMipLevel; ++index) {
+    level = HalfSize(level, width, height);
+    width = std::max(1, width / 2);
+    height = std::max(1, height / 2);
+    glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+  }
 }
 
 // Leaves the texture bound to the active unit.

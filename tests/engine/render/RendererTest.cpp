@@ -54,6 +54,20 @@ TEST_F(RendererTest, TexturesAndAdditiveBlendingShareOneCall) {
   EXPECT_EQ(At(shot, 48, 32), Color32(128, 128, 128));
 }
 
+TEST_F(RendererTest, APictureDrawnSmallShowsTheMeanOfItsPixels) {
+  // Columns red, blue, blue, blue, again and again.
+  std::vector<std::uint8_t> pixels;
+  for (int index = 0; index < 16 * 16; ++index) {
+    const bool red = index % 4 == 0;
+    pixels.insert(pixels.end(), {std::uint8_t(red ? 255 : 0), 0, std::uint8_t(red ? 0 : 255), 255});
+  }
+  const auto stripes = Texture::FromPixels(16, 16, std::move(pixels));
+  Sketch sketch([&](DrawList& list) { Fill(list, {0, 0, 4, 4}, {.texture = stripes.get()}); });
+  const Color32 seen = At(Renderer::Screenshot(), 1, 1);
+  EXPECT_NEAR(seen.r, 64, 2);
+  EXPECT_NEAR(seen.b, 191, 2);
+}
+
 TEST_F(RendererTest, ATextDrawsAnInlinePictureFromItsOwnTextureCoordinatesWithoutItsShadow) {
   const auto green = Texture::FromPixels(1, 1, {0, 255, 0, 255});
   TextLayout layout;
