@@ -817,7 +817,7 @@ void Roguelike_TrainShop_Card::SetCard(const RoguelikeTrainUnit* SetData) {
   NotBuy = Map().GetUserRes(static_cast<int>(paid)) < Price;
   Res_Icon->SetSprite(ResIcon(paid));
   Text_Gold->SetText(std::to_string(Price));
-  Text_Gold->SetColor(NotBuy ? Color::Hex("#FF5A52") : Color::White());
+  Text_Gold->SetColor(NotBuy ? Color::Hex("#B3261E") : Color::Hex("#0C111B"));
   Text_Name->SetText(SetData->Name);
   Text_Dec->SetText(SetData->Desc);
   Text_Speed->SetText(std::to_string(SetData->Speed));

@@ -77,8 +77,9 @@ bool RogueMapRoom::ChangeEditMode(int SetEdit) {
 void RogueMapRoom::CheckTrainEditorStatus(int isLink, int LinkState, int MonsterTip, int HPTip) {
   if (EditMode != kTrainViewMode && EditMode != kTrainEditMode) return;
   SelectTip->SetColor(kLinkColors[std::clamp(isLink == 0 && LinkState == 0 ? 0 : LinkState, 0, 2)]);
-  // A base calls for a link while the route reaches resources without one.
-  if (isLink == 0) SelectTip->GetNode()->SetActive(LinkState == 1);
+  // A room of the route keeps its frame; a base off the route calls for a link while the route reaches resources
+  // without one.
+  SelectTip->GetNode()->SetActive(isLink == 1 || LinkState == 1);
   Node& marker = *SelectTip->GetNode()->Child(0);
   if (MonsterTip != -1 && HPTip != -1) marker.SetActive(MonsterTip == 1 || HPTip == 1);
 }
