@@ -120,7 +120,8 @@ def pick_card(doll_id, active):
     doll, figure = DOLL_BY_ID[doll_id], FIRST_SKIN[doll_id]
     colour = GROUPS[PICK_UP][0] if active else LINE
     outline = cut(200, 300, 18)
-    portrait = place(figure.standing(), 100, 235, 0.62)
+    # Head and shoulders above the name bar.
+    portrait = place(figure.standing(), 100, 75, 0.62)
     body = (ramp(outline, mix(figure.look.accent, PANEL, 0.5), INK) + portrait + fill("M0 236H200V300H0Z", INK, 0.7)
             + label(doll.name, 100, 280, 26, WHITE if active else MUTED))
     shade = "" if active else fill(outline, INK, 0.35)
