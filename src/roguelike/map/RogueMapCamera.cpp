@@ -66,8 +66,7 @@ void RogueMapControl::OnFrame() {
   } else if (Input::PointerUp() && isRunClick && SelectRoom) {
     Ref<RogueMapRoom> clicked = SelectRoom;
     SelectRoom = nullptr;
-    // While a box is minimised the rooms wait for it.
-    if (MyUI->MiniPanel() == 0) clicked->ClickRoom();
+    clicked->ClickRoom();
   }
   if (LockMove) {
     const Vec3 follow = LockMove->LocalPosition();

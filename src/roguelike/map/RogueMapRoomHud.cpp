@@ -265,6 +265,12 @@ void RogueMapRoom::ShowChangeCube(Callback<> OverAction) {
 
 void RogueMapRoom::ClickRoom() {
   if (Status == RogueMapGrid::Room_Hide) return;
+  // A minimised box still waits for its decision.
+  if (const int mini = MainScript->MyUI->MiniPanel(); mini != 0) {
+    if (mini == 1) Toast(CodeText("provak_RLM_88"));
+    if (mini == 2) Toast(CodeText("provak_RLM_89"));
+    return;
+  }
   AudioManager::PlayerSoundEffects(SoundType::Button_normal);
   // In the placement mode a tap chooses; a room merely seen cannot be.
   if (EditMode == 3 || EditMode == 4) {
