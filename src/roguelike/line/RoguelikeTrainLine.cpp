@@ -249,7 +249,7 @@ void Roguelike_TrainList::NewTrainLine() { MainScript->MyTrainEditor->ShowPanel(
 // ---- The line detail ----
 
 void Roguelike_TrainInfo::Bind(Binder& bind) {
-  BIND(bind, ShowLabel, InfoPanel, ResList, ResCount, StopLine, CloseInfo);
+  BIND(bind, ShowLabel, InfoPanel, ResList, ResCount, LineStop, CloseInfo);
 }
 
 void Roguelike_TrainInfo::Init(Roguelike_SetTrainLine* SetScript) {
@@ -308,7 +308,7 @@ void Roguelike_TrainInfo::CloseInfo() {
                     });
 }
 
-void Roguelike_TrainInfo::StopLine() {
+void Roguelike_TrainInfo::LineStop() {
   if (!HideLabel || !HideLabel->LineData) return;
   NotificationHandler::Send("RoguelikeStopTrainLine", {Map().SelectMapId, HideLabel->LineData->TrainLineid});
 }

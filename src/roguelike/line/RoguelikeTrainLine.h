@@ -75,7 +75,7 @@ class Roguelike_TrainInfo : public Component {
   void Init(Roguelike_SetTrainLine* SetScript);
   void ShowLineInfo(Roguelike_TrainList_Label* SelectLabel);
   void CloseInfo();
-  void StopLine();
+  void LineStop();
 
   Ref<Roguelike_TrainList_Label> ShowLabel;
   Ref<CanvasGroup> InfoPanel;

@@ -36,6 +36,8 @@ bool RogueMapRoom::ChangeEditMode(int SetEdit) {
   }
   EditMode = SetEdit;
   SelectTip->GetNode()->SetActive(false);
+  // A room merely known steps back while the route is drawn.
+  NullSprite->SetColor({1, 1, 1, SetEdit == kTrainEditMode ? 0.4f : 1.0f});
   if (SetEdit == kTrainViewMode || SetEdit == kTrainEditMode) {
     HUD_SetMode->SetActive(false);
     const bool pickable =
