@@ -37,7 +37,9 @@ bool RogueMapRoom::ChangeEditMode(int SetEdit) {
   EditMode = SetEdit;
   SelectTip->GetNode()->SetActive(false);
   // A room merely known steps back while the route is drawn.
-  NullSprite->SetColor({1, 1, 1, SetEdit == kTrainEditMode ? 0.4f : 1.0f});
+  if (Status == RogueMapGrid::Room_Init) {
+    NullSprite->SetColor(SetEdit == kTrainEditMode ? Color{0.9f, 0.9f, 0.9f, 0.45f} : Color{1, 1, 1, 1});
+  }
   if (SetEdit == kTrainViewMode || SetEdit == kTrainEditMode) {
     HUD_SetMode->SetActive(false);
     const bool pickable =
