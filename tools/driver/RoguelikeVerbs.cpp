@@ -16,12 +16,11 @@ int StateNamed(std::string_view name) {
   return name == "entered" ? RogueMapGrid::Room_Enter : RogueMapGrid::Room_Init;
 }
 
-// tap room revealed|entered|built|railed [N]: taps the first (or the Nth) room of the roguelike map in that state,
-// where it stands on screen; the base counts as built, and "railed" is a built room other than the base.
-void TapRoom(const DriverLine& line) {
-  const int wanted = StateNamed(line.Word(0));
-  const bool takesBase = line.Word(0) == "built";
-  int skip = line.words.size() > 1 ? static_cast<int>(line.Number(1)) - 1 : 0;
+// The first (or the Nth) room of the roguelike map in that state that stands in sight; the base counts as built,
+// and "railed" is a built room other than the base.
+const RogueMapRoom& RoomInSight(const std::string& state, int nth) {
+  const int wanted = StateNamed(state);
+  const bool takesBase = state == "built";
   const RogueMapControl* map = RogueMapControl::Instance.Get();
   if (!map) Fail("no roguelike map is open");
   for (const RoguelikePoint* point : map->MapDataList) {
@@ -29,10 +28,27 @@ void TapRoom(const DriverLine& line) {
     if (!room || room->Status != wanted || (room->Index == map->m_StartIndex && !takesBase)) continue;
     const Vec3 place = Camera::Main()->WorldToViewportPoint(room->GetNode()->Position());
     if (place.x < 0.02f || place.x > 0.98f || place.y < 0.02f || place.y > 0.98f) continue;
-    if (skip-- > 0) continue;
-    return UiProbe::Tap(Vec2(Camera::Main()->WorldToScreenPoint(room->GetNode()->Position())));
+    if (--nth > 0) continue;
+    return *room;
   }
-  Fail("no {} room is in sight", line.Word(0));
+  Fail("no {} room is in sight", state);
+}
+
+// tap room revealed|entered|built|railed [N]: taps that room where it stands on screen.
+void TapRoom(const DriverLine& line) {
+  const RogueMapRoom& room = RoomInSight(line.Word(0), line.words.size() > 1 ? static_cast<int>(line.Number(1)) : 1);
+  UiProbe::Tap(Vec2(Camera::Main()->WorldToScreenPoint(room.GetNode()->Position())));
+}
+
+// at room revealed|entered|built|railed LINE: runs the line with "{room}" standing for the index of the first such
+// room in sight, the one that "tap room" taps.
+void AtRoom(const DriverLine& line) {
+  std::string rest(Trim(std::string_view(line.text).substr(line.Word(0).size())));
+  const std::string index = std::to_string(RoomInSight(line.Word(0), 1).Index);
+  for (size_t at = rest.find("{room}"); at != std::string::npos; at = rest.find("{room}", at)) {
+    rest.replace(at, 6, index);
+  }
+  Driver::RunLine(rest);
 }
 
 // server put room revealed|entered|built FIELD JSON: sets a field of the first room in that state on the stand-in,
@@ -117,6 +133,7 @@ void ExpectMapStored(const DriverLine&) {
 }
 
 [[maybe_unused]] const bool kRegistered = Driver::AddVerb("tap room", TapRoom);
+[[maybe_unused]] const bool kAtRoom = Driver::AddVerb("at room", AtRoom);
 [[maybe_unused]] const bool kRemember = Driver::AddVerb("remember map", RememberMap);
 [[maybe_unused]] const bool kSame = Driver::AddVerb("expect map same", ExpectMapSame);
 [[maybe_unused]] const bool kStored = Driver::AddVerb("expect map stored", ExpectMapStored);

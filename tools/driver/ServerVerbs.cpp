@@ -47,17 +47,30 @@ void StopServer() {
   server.reset();
 }
 
+// expect request PATH [FIELD VALUE]...: a new request for PATH, whose posted fields hold those values.
 void ExpectRequest(const DriverLine& line) {
   const std::string& path = line.Word(0);
+  if (line.words.size() % 2 == 0) Fail("expect request PATH [FIELD VALUE]...");
+  std::string seen;
   const bool arrived = Driver::WaitUntil([&] {
     const auto requests = DriverServer().Requests();
     for (size_t index = firstUnclaimed; index < requests.size(); ++index) {
       if (!requests[index].path.ends_with(path)) continue;
+      const Json& form = requests[index].form;
+      bool holds = true;
+      for (size_t word = 1; word < line.words.size(); word += 2) {
+        holds = holds && form.TextOr(line.Word(word), "(none)") == line.Word(word + 1);
+      }
+      if (!holds) {
+        seen = form.Dump();
+        continue;
+      }
       firstUnclaimed = index + 1;
       return true;
     }
     return false;
   });
+  if (!arrived && !seen.empty()) Fail("the last request for {} posted {}", path, seen);
   if (!arrived) Fail("the server has had no new request for {}", path);
 }
 
