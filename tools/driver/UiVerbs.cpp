@@ -137,6 +137,21 @@ void ExpectText(const DriverLine& line) {
   if (!Driver::WaitUntil(shown)) Fail("no text on screen holds \"{}\"", line.text);
 }
 
+// expect texts in NODE A B…: the readable texts inside a node of that name are, in order, these.
+void ExpectTextsIn(const DriverLine& line) {
+  const std::string inside = "/" + line.Word(0) + "/";
+  const std::vector<std::string> wanted(line.words.begin() + 1, line.words.end());
+  std::vector<std::string> shown;
+  const auto same = [&] {
+    shown.clear();
+    for (Text* text : ReadableTexts()) {
+      if (Contains(text->GetNode()->Path(), inside)) shown.push_back(Plain(*text));
+    }
+    return shown == wanted;
+  };
+  if (!Driver::WaitUntil(same)) Fail("the texts in {} are \"{}\"", line.Word(0), Join(shown, " "));
+}
+
 void Audit(const DriverLine&) {
   std::vector<std::string> faults;
   for (Text* text : ReadableTexts()) {
@@ -176,9 +191,9 @@ const bool kVerbs =
     Driver::AddVerb("release", Release) && Driver::AddVerb("drag", Drag) && Driver::AddVerb("pinch", Pinch) &&
     Driver::AddVerb("type", TypeText) && Driver::AddVerb("back", [](const DriverLine&) { UiProbe::PressBack(); }) &&
     Driver::AddVerb("controls", ListControls) && Driver::AddVerb("texts", ListTexts) &&
-    Driver::AddVerb("expect text", ExpectText) && Driver::AddVerb("audit", Audit) &&
-    Driver::AddVerb("expect on", ExpectOn) && Driver::AddVerb("expect value", ExpectValue) &&
-    Driver::AddVerb("expect disabled", ExpectDisabled) &&
+    Driver::AddVerb("expect text", ExpectText) && Driver::AddVerb("expect texts in", ExpectTextsIn) &&
+    Driver::AddVerb("audit", Audit) && Driver::AddVerb("expect on", ExpectOn) &&
+    Driver::AddVerb("expect value", ExpectValue) && Driver::AddVerb("expect disabled", ExpectDisabled) &&
     Driver::AddVisibilityTest([](const Node& node) { return Canvas::OpacityOf(node) > 0; });
 
 }  // namespace
