@@ -151,7 +151,14 @@ void Roguelike_TeamInfo_Card::CardClick() {
 }
 
 void Roguelike_TeamInfo_Card::DelectChar() {
-  if (DollData) owner_->TeamDelect(DollData->charid);
+  if (!DollData) return;
+  if (UseMode == kTeamPanel) return owner_->TeamDelect(DollData->charid);
+  // A doll taken out before the battle cannot join again from here, so the hand-off asks first.
+  ShowConfirm(CodeText("provak_RLM_31"), CodeText("provak_RLM_32"), Owned([this, charId = DollData->charid] {
+                owner_->TeamDelect(charId);
+                RunBlur(true);
+              }),
+              [] { RunBlur(true); });
 }
 
 void Roguelike_TeamInfo_Card::OnPointerDown(PointerEvent&) {
