@@ -1,4 +1,5 @@
 #include <memory>
+#include <utility>
 
 #include "app/Game.h"
 #include "app/RequestCommand.h"
@@ -12,6 +13,21 @@ namespace {
 
 CollecteStoryDataProxy& Stories() { return *Model().CollecteStoryDataProxy(); }
 
+// A change awaiting its reply leaves the copy unknown, as a lost reply keeps it until the next read.
+class StoryChange : public RequestCommand {
+ protected:
+  void Begin() { wasLoaded_ = std::exchange(Stories().IsLoaded, false); }
+  void OnSuccess(const Json& reply) final {
+    Stories().IsLoaded = wasLoaded_;
+    Apply(reply);
+  }
+  void OnFailure(const std::string&, const Json&) override { Stories().IsLoaded = wasLoaded_; }
+  virtual void Apply(const Json& reply) = 0;
+
+ private:
+  bool wasLoaded_ = false;
+};
+
 void ApplyBox(const Json& row) {
   GachaboxSimpleData data;
   data.SetData(row);
@@ -23,6 +39,7 @@ class GetCollecteStoryInfo : public RequestCommand {
   void Execute(const Notification&) override { Post("story/info", {}, "GetCollecteStoryInfoBack"); }
   void OnSuccess(const Json& reply) override {
     Stories().ReSetAll();
+    Stories().IsLoaded = true;
     if (const Json* rows = reply.Find("userCampaignEvents"); rows && rows->IsArray())
       Stories().UpdateCampaignData(*rows);
     if (const Json* lists = reply.Find("userStoryAVGS"); lists && lists->IsArray()) Stories().SetAvgData(*lists);
@@ -35,12 +52,13 @@ class GetCollecteStoryInfo : public RequestCommand {
 };
 REGISTER_COMMAND("GetCollecteStoryInfo", GetCollecteStoryInfo);
 
-class UnlockStoryAvg : public RequestCommand {
+class UnlockStoryAvg : public StoryChange {
   void Execute(const Notification& note) override {
     avgId = note.Text(1);
+    Begin();
     Post("story/unlockStoryAvg", {{"cid", note.Text(0)}, {"aid", avgId}}, "UnlockStoryAvgBack");
   }
-  void OnSuccess(const Json&) override {
+  void Apply(const Json&) override {
     Stories().UpdateAvgData(avgId);
     Carry(avgId);
   }
@@ -58,13 +76,14 @@ class UnlockUserStoryCollectionCampaignEvents : public RequestCommand {
 REGISTER_COMMAND("UnlockUserStoryCollectionCampaignEvents", UnlockUserStoryCollectionCampaignEvents);
 
 // The draw's prizes are applied once their popup closes; the cost is taken here.
-class CSGachaboxSubmitCommand : public RequestCommand {
+class CSGachaboxSubmitCommand : public StoryChange {
   void Execute(const Notification& note) override {
     gachaID = note.Text(0);
     num = note.Int(1);
+    Begin();
     Post("story/storyCollectionGachaBox", {{"gid", gachaID}, {"n", std::to_string(num)}}, "CSGachaboxSubmitBack");
   }
-  void OnSuccess(const Json& reply) override {
+  void Apply(const Json& reply) override {
     if (const Json* row = reply.FindFilled("userGachabox")) ApplyBox(*row);
     if (const STGachabox* box = Stories().GetGachabox(gachaID)) {
       Model().ItemData()->UseItem(box->ItemReqID, num * box->ItemReqNum);

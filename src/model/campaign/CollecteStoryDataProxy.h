@@ -58,7 +58,10 @@ class CollecteStoryDataProxy : public Proxy {
 
   void InstConfigDataFromJson(const Json& json) { CollecteStoryConfig.SetBaseDataFromJson(json); }
   void InstBaseDataFromJson(const Json& json);
-  void ResetUserState() { ReSetAll(); }
+  void ResetUserState() {
+    ReSetAll();
+    IsLoaded = false;
+  }
   void ReSetAll();
   void UpdateCampaignData(const Json& rows);
   void SetEventDatas(const std::vector<CampaignEventSimpleData>& rows);
@@ -76,6 +79,8 @@ class CollecteStoryDataProxy : public Proxy {
   OrderedMap<std::string, std::shared_ptr<CampaignCollecteStoryEvent>> CampaignCollecteStoryEventDic;
   OrderedMap<std::string, std::shared_ptr<STGachabox>> GachaboxDic;
   std::vector<std::string> ReadedAVGList;
+  // The copy is the server's: read afresh each time the collections open, and unknown while a change awaits its reply.
+  bool IsLoaded = false;
 };
 
 }  // namespace velkars

@@ -22,12 +22,17 @@ Json Keepsakes() {
   return Sorted(ids);
 }
 
-Json ReadStories() { return Sorted(GameMainModel::Instance().CollecteStoryDataProxy()->ReadedAVGList); }
+Json ReadStories() {
+  const CollecteStoryDataProxy& stories = *GameMainModel::Instance().CollecteStoryDataProxy();
+  return stories.IsLoaded ? Sorted(stories.ReadedAVGList) : NotLoaded();
+}
 
 // The boxes that something has been drawn from, with what each prize has given.
 Json DrawnBoxes() {
+  const CollecteStoryDataProxy& stories = *GameMainModel::Instance().CollecteStoryDataProxy();
+  if (!stories.IsLoaded) return NotLoaded();
   Json boxes = Json::Object();
-  for (const auto& [id, box] : GameMainModel::Instance().CollecteStoryDataProxy()->GachaboxDic) {
+  for (const auto& [id, box] : stories.GachaboxDic) {
     if (std::ranges::none_of(box->NowRewardCount, [](int count) { return count > 0; })) continue;
     Json counts = Json::Array();
     for (const int count : box->NowRewardCount) counts.Append(count);
