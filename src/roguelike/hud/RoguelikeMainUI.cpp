@@ -32,6 +32,8 @@ namespace {
 constexpr float kTeamLeft = 472.75f, kTeamBottom = 13.3f, kTeamRight = 188.9f, kTeamTop = 143.7f, kTeamRest = 78.5f;
 // The side groups wait this far beyond their rest until the HUD slides in.
 constexpr float kOutside = 100;
+// The teams' distance from the lower left, as the template lays them out.
+constexpr float kTeamsInset = 16;
 
 RoguelikeDataProxy& Rogue() { return *Model().RoguelikeData(); }
 RoguelikeUIControl* Controller() { return RogueMapControl::Instance ? RogueMapControl::Instance->MyUI.Get() : nullptr; }
@@ -124,6 +126,8 @@ void Roguelike_MainUI::Init() {
   for (const Ref<Node>& group : Root_Left) {
     group->SetAnchoredPosition(Vec2(inset - kOutside, group->AnchoredPosition().y));
   }
+  // The teams stand under the left buttons, so they keep the same side inset.
+  TeamList->GetNode()->SetAnchoredPosition(Vec2(kTeamsInset + inset, TeamList->GetNode()->AnchoredPosition().y));
   for (const Ref<Node>& group : Root_Right) {
     group->SetAnchoredPosition(Vec2(kOutside - inset, group->AnchoredPosition().y));
   }
