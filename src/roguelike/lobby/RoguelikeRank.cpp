@@ -126,6 +126,9 @@ void RoguelikeRank::ChangeOld(bool isOld, bool animated) {
   isCurRank = !isOld;
   ButtonList_CurOld[0]->Background()->SetSprite(UseSprite.at(isCurRank ? 2 : 3));
   ButtonList_CurOld[1]->Background()->SetSprite(UseSprite.at(isCurRank ? 5 : 4));
+  // Dark on the lit button, light on the raised one.
+  CurrentLabel->SetColor(Theme::GetColor(isCurRank ? "ink" : "muted"));
+  PreviousLabel->SetColor(Theme::GetColor(isCurRank ? "muted" : "ink"));
   const auto shownY = [this](int button) { return (button == 0) == isCurRank ? 4.0f : -4.0f; };
   if (!animated) {
     for (int i = 0; i < 2; ++i) {

@@ -69,6 +69,11 @@ void QuestCardScript::SetQuestData(std::shared_ptr<QuestSimpleData> state) {
   ProgressText->SetText(qSimpleData->CompleteDetail);
   const bool hasKind = qData->Type >= 1 && qData->Type <= kKinds;
   ImgType->SetVisible(hasKind);
+  // Without a kind the title takes the pill's place, so no gap opens at the card's left.
+  Node& info = *QuestInfo->GetNode();
+  if (!infoLeft_) infoLeft_ = info.OffsetMin().x;
+  const Vec2 shift{(hasKind ? *infoLeft_ : ImgType->GetNode()->OffsetMin().x) - info.OffsetMin().x, 0};
+  info.SetOffsets(info.OffsetMin() + shift, info.OffsetMax() + shift);
   if (hasKind) {
     ImgType->SetColor(Entry(TypeColors, qData->Type - 1));
     TxtType->SetText(CodeText(fmt::format("quest.kind{}", qData->Type)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ class QuestCardScript : public Component {
 
  private:
   ItemSmallBox& NewRewardCard();
+  std::optional<float> infoLeft_;  // Where the title starts beside the kind's pill.
 };
 
 }  // namespace velkars
