@@ -6,6 +6,7 @@
 #include "app/UnitLabels.h"
 #include "base/tactical/TacticalRules.h"
 #include "engine/render/RenderAttributes.h"
+#include "engine/scene/Theme.h"
 #include "engine/ui/ScrollView.h"
 #include "model/BaseDataLibrary.h"
 #include "model/doll/Arms.h"
@@ -46,7 +47,7 @@ constexpr float kSideSkillTop = 88, kSideFrame = 196;
 
 TacticalSceneController& Root() { return *TacticalSceneController::Instance; }
 
-Color Tint(bool isGain) { return isGain ? Color{0, 1, 0, 1} : Color{1, 0, 0, 1}; }
+Color Tint(bool isGain) { return Theme::GetColor(isGain ? "good" : "bad"); }
 
 void ShowIcon(Image& image, int jobId) { image.SetSprite(ResMgr::GetIcon(JobIconName(jobId))); }
 
