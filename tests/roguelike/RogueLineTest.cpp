@@ -15,6 +15,7 @@
 #include "roguelike/line/RoguelikeOrderFactory.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueRes.h"
+#include "roguelike/team/RoguelikeCard.h"
 #include "tests/support/game/ScreenTest.h"
 
 namespace velkars {
@@ -270,4 +271,29 @@ TEST_F(RogueLineScreen, ACancelledOrderStaysOnTheLineOnlyWhileItFits) {
 }
 
 }  // namespace
+
+TEST_F(RogueLineScreen, EveryCardOfTheFactorysDollListShowsItsOwnDoll) {
+  Roguelike_OrderFactory& factory = *ui.MyOrderFactory();
+  AddDoll("DOLA", 0)->Jobid = 101;
+  AddDoll("DOLB", 1)->Jobid = 101;
+  AddDoll("DOLC", 2)->Jobid = 101;
+  factory.OpenView({});
+  Roguelike_OrderFactory_DollList& list = *factory.MyDollList;
+  list.ShowCardList(factory.SCL_Max);
+  list.CloseView();
+  // Opened again, the cards made the first time are filled anew.
+  list.ShowCardList(factory.SCL_Max);
+  int shown = 0;
+  for (const Ref<Roguelike_OrderFactory_DollList_Card>& card : list.MyCardList) {
+    if (!card->Doll) continue;
+    ++shown;
+    const std::vector<Roguelike_Card*> pictures = card->GetNode()->GetAllInChildren<Roguelike_Card>(Search::All);
+    ASSERT_EQ(pictures.size(), 1u) << card->Doll->charid;
+    EXPECT_EQ(pictures[0]->Doll(), card->Doll);
+  }
+  EXPECT_EQ(shown, 3);
+  list.CloseView();
+  factory.CloseView();
+}
+
 }  // namespace velkars

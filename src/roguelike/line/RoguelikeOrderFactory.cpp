@@ -164,8 +164,10 @@ void Roguelike_OrderFactory_DollList::ShowCardList(int RemainCount) {
   for (const auto& [id, doll] : dolls) {
     if (!doll) continue;
     if (k >= MyCardList.size()) {
-      auto* card =
-          MyCardList.front()->GetNode()->Clone(Buffer_Card.Get())->Require<Roguelike_OrderFactory_DollList_Card>();
+      Node* node = MyCardList.front()->GetNode()->Clone(Buffer_Card.Get());
+      // The first card's doll came along with the copy and would cover the one this card makes for its own.
+      if (auto* copied = node->GetInChildren<Roguelike_Card>(Search::All)) copied->GetNode()->DestroyNow();
+      auto* card = node->Require<Roguelike_OrderFactory_DollList_Card>();
       card->MyDollList = this;
       MyCardList.emplace_back(card);
     }
