@@ -21,6 +21,50 @@ bool StaysInside(const std::string& entryName) {
   return !path.empty() && path.is_relative() && *path.begin() != "..";
 }
 
+std::string_view WithoutMark(std::string_view value) {
+  if (value.starts_with(kByteOrderMark)) value.remove_prefix(kByteOrderMark.size());
+  return value;
+}
+
+// Does to pieces of text what UnZip does to the whole: marks become spaces and white space at either end goes. What
+// may yet turn out to be a mark, or white space at the end, waits for the next piece.
+class TextPieces {
+ public:
+  explicit TextPieces(const std::function<void(std::string_view)>& take) : take_(take) {}
+
+  void Add(std::string_view piece) {
+    held_.append(piece);
+    size_t open = held_.ends_with(kByteOrderMark.substr(0, 2)) ? 2 : held_.ends_with(kByteOrderMark[0]) ? 1 : 0;
+    Replace(held_.size() - open);
+    Hand(held_.size() - open);
+  }
+  void Finish() {
+    Replace(held_.size());
+    Hand(held_.size());
+  }
+
+ private:
+  void Replace(size_t end) {
+    for (size_t at = held_.find(kByteOrderMark); at < end; at = held_.find(kByteOrderMark, at)) {
+      held_.replace(at, kByteOrderMark.size(), " ");
+      end -= kByteOrderMark.size() - 1;
+    }
+  }
+  // Hands on the held text up to `end`, but for white space at its end.
+  void Hand(size_t end) {
+    const size_t last = held_.find_last_not_of(kWhiteSpace, end == 0 ? 0 : end - 1);
+    if (last == std::string::npos || last >= end) return;
+    const size_t first = started_ ? 0 : held_.find_first_not_of(kWhiteSpace);
+    started_ = true;
+    take_(std::string_view(held_).substr(first, last + 1 - first));
+    held_.erase(0, last + 1);
+  }
+
+  const std::function<void(std::string_view)>& take_;
+  std::string held_;
+  bool started_ = false;
+};
+
 }  // namespace
 
 std::string FileTool::ReadStringFromFile(const std::string& path) {
@@ -39,8 +83,24 @@ std::string FileTool::ReadOptionalFile(const std::string& path) {
   return UnZip(packed);
 }
 
+bool FileTool::ReadOptionalFileInPieces(const std::string& path, const std::function<void(std::string_view)>& take) {
+  if (!Files::Exists(path)) return false;
+  std::string packed;
+  try {
+    packed = Files::Read(path);
+  } catch (const std::exception& exception) {
+    Log::Error("文件异常,{}", exception.what());
+  }
+  const std::string_view value = WithoutMark(packed);
+  if (value.empty()) return true;
+  TextPieces pieces(take);
+  GunzipInPieces(Crypto::Base64Decode(value), [&](std::string_view piece) { pieces.Add(piece); });
+  pieces.Finish();
+  return true;
+}
+
 std::string FileTool::UnZip(std::string_view value) {
-  if (value.starts_with(kByteOrderMark)) value.remove_prefix(kByteOrderMark.size());
+  value = WithoutMark(value);
   if (value.empty()) return {};
   std::string text = Gunzip(Crypto::Base64Decode(value));
   if (Contains(text, kByteOrderMark)) text = Replace(text, kByteOrderMark, " ");

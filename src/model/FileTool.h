@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ class FileTool {
   // The same for a file that may be left out, whose absence is not worth an error in the log.
   static std::string ReadOptionalFile(const std::string& path);
   static std::string UnZip(std::string_view value);
+  // The text that ReadOptionalFile answers, handed on in pieces as it is inflated, and nothing for an unreadable file.
+  // False for a missing file.
+  static bool ReadOptionalFileInPieces(const std::string& path, const std::function<void(std::string_view)>& take);
 
   static bool SaveStringToFile(const std::string& path, std::string_view contents);
   // Both answer the full path, and throw on failure.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/DamagedFiles.h"
+#include "engine/core/JsonRows.h"
 #include "model/BaseDataLibrary.h"
 #include "model/FileTool.h"
 #include "model/GameDataCache.h"
@@ -182,7 +183,10 @@ const std::array<StaticDataStep, kLastDataStep + 1> kSteps{{
      [](const DataFiles& files) { files.Read("ImprovementSet", IntoLibrary(&BaseDataLibrary::ReadImprovementSet)); }},
     {0.09f,
      [](const DataFiles& files) {
-       files.Read("UpgradeSet", Into(Model().UpgradeData(), &UpGradeDataProxy::InstUpGradeBaseDataFromJson));
+       UpGradeDataProxy* upgrades = Model().UpgradeData();
+       files.ReadRows(
+           "UpgradeSet", [upgrades] { upgrades->ClearUpGrades(); }, Into(upgrades, &UpGradeDataProxy::AddUpGradeRow),
+           [upgrades] { upgrades->EndUpGradeRows(); });
      }},
     {0.12f,
      [](const DataFiles& files) {
@@ -328,6 +332,38 @@ bool DataFiles::ReadOptional(const std::string& name, const Reader& reader) cons
     std::string().swap(text);
     reader(json);
     return true;
+  } catch (const std::exception& exception) {
+    DamagedFiles::Report(path);
+    Fail("{}: {}", name, exception.what());
+  }
+}
+
+void DataFiles::ReadRows(const std::string& name, const std::function<void()>& begin, const Reader& row,
+                         const std::function<void()>& end) const {
+  const std::string path = folder_ + "/" + name;
+  try {
+    bool begun = false, filled = false;
+    size_t number = 0;
+    const auto read = [&](const Json& json) {
+      if (!std::exchange(begun, true)) begin();
+      ++number;
+      try {
+        row(json);
+      } catch (const std::exception& exception) {
+        Fail("row {}: {}", number, exception.what());
+      }
+    };
+    JsonRows rows(read);
+    const bool found = FileTool::ReadOptionalFileInPieces(path, [&](std::string_view piece) {
+      filled = true;
+      rows.Feed(piece);
+    });
+    if (!found || !filled) Fail("the file is missing or empty");
+    const Json whole = rows.Finish();
+    // A document that is no array: a blank one has no rows, and any other is refused as ForEachRow refuses it.
+    if (!begun) begin();
+    ForEachRow(whole, read);
+    end();
   } catch (const std::exception& exception) {
     DamagedFiles::Report(path);
     Fail("{}: {}", name, exception.what());

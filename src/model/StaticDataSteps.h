@@ -21,6 +21,11 @@ class DataFiles {
   void Read(const std::string& name, const Reader& reader) const;
   // False, with the reader not called, when the file is missing or empty.
   bool ReadOptional(const std::string& name, const Reader& reader) const;
+  // For a large table: its rows are read one at a time as the file is inflated, so that neither its text nor its
+  // whole tree is ever held. `begin` comes before the first row, and `end` after the last. A failure names the row,
+  // and leaves the rows read before it.
+  void ReadRows(const std::string& name, const std::function<void()>& begin, const Reader& row,
+                const std::function<void()>& end) const;
 
  private:
   std::string folder_;

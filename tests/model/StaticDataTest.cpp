@@ -162,6 +162,54 @@ TEST(FileTool, UnpacksTrimsAndReportsWhatItCannotRead) {
   EXPECT_EQ(FileTool::ReadStringFromFile(folder / "None"), "NOFILE");
 }
 
+// The pieces join into UnZip's text, wherever a mark or the white space at the ends meets an inflater's buffer.
+TEST(FileTool, PiecesJoinIntoTheUnpackedText) {
+  constexpr size_t kBuffer = 65536;
+  const std::string mark = "\uFEFF";
+  const TemporaryDirectory folder;
+  for (const size_t at : {kBuffer - 2, kBuffer - 1, kBuffer, kBuffer + 1}) {
+    std::string text = " \v[\"" + std::string(at - 4, 'x') + mark + "y\"]";
+    text += std::string(kBuffer * 2 - text.size() - 1, ' ') + mark + "\f\n";
+    Files::WriteAtomically(folder / "file", mark + Crypto::Base64Encode(Gzip(text)));
+    std::string joined;
+    EXPECT_TRUE(
+        FileTool::ReadOptionalFileInPieces(folder / "file", [&](std::string_view piece) { joined.append(piece); }));
+    EXPECT_EQ(joined, FileTool::UnZip(Files::Read(folder / "file"))) << at;
+  }
+  EXPECT_FALSE(FileTool::ReadOptionalFileInPieces(folder / "none", [](std::string_view) { ADD_FAILURE(); }));
+}
+
+// The table read a row at a time refuses what the whole tree refused, and names the row.
+TEST(StaticData, ATableReadByRowsRefusesAsBefore) {
+  const TemporaryDirectory folder;
+  CopySampleData(folder);
+  const Json sample = Json::Parse(Files::Read(PackPath("data/UpgradeSet.json")));
+  Json repeated = sample;
+  repeated.Append(sample[0]);
+  Json unnamed = sample;
+  unnamed.Items().at(1).Erase("armsid");
+  const struct {
+    std::string packed, error;
+  } cases[] = {
+      {Crypto::Base64Encode(Gzip("{\"a\":[]}")), "UpgradeSet: expected an array, found an object"},
+      {Crypto::Base64Encode(Gzip(" [{]")), "UpgradeSet: bad JSON at byte 2: "},
+      {Crypto::Base64Encode(Gzip(" \n")), "UpgradeSet: the file is missing or empty"},
+      {"", "UpgradeSet: the file is missing or empty"},
+      {Crypto::Base64Encode(Gzip(unnamed.Dump())), "UpgradeSet: row 2: key \"armsid\" is missing"},
+      {Crypto::Base64Encode(Gzip(repeated.Dump())),
+       fmt::format("UpgradeSet: row {}: repeated key \"{}\"", repeated.size(), sample[0].Text("upgradeid"))},
+  };
+  for (const auto& [packed, error] : cases) {
+    Files::WriteAtomically(folder / "UpgradeSet", packed);
+    MakeEmptyModel();
+    const std::string actual = ErrorOf([&] { LoadStaticData(folder.path); });
+    EXPECT_TRUE(actual.starts_with(error)) << actual;
+  }
+  Files::WriteAtomically(folder / "UpgradeSet", Crypto::Base64Encode(Gzip("\"\"")));
+  MakeEmptyModel();
+  LoadStaticData(folder.path);
+}
+
 TEST(FileTool, AnArchiveCannotWriteOutsideItsFolder) {
   // Holds "a/", "a/in" and "a/../../out".
   const std::string archive = Crypto::Base64Decode(

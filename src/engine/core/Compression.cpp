@@ -13,12 +13,13 @@ namespace {
 
 constexpr int kGzipWindow = 16 + MAX_WBITS;
 
-// Runs an initialised stream over `bytes` and ends it.
-std::string Pump(z_stream& stream, std::string_view bytes, int (*step)(z_stream*, int), int (*end)(z_stream*)) {
+// Runs an initialised stream over `bytes`, handing on its output a buffer at a time, and ends it.
+void Pump(z_stream& stream, std::string_view bytes, int (*step)(z_stream*, int), int (*end)(z_stream*),
+          const std::function<void(std::string_view)>& take) {
   const std::unique_ptr<z_stream, int (*)(z_stream*)> ending(&stream, end);
   stream.next_in = reinterpret_cast<const Bytef*>(bytes.data());
   stream.avail_in = static_cast<uInt>(bytes.size());
-  std::string out;
+  size_t total = 0;
   std::array<char, 65536> buffer;
   for (int status = Z_OK; status != Z_STREAM_END;) {
     stream.next_out = reinterpret_cast<Bytef*>(buffer.data());
@@ -26,9 +27,16 @@ std::string Pump(z_stream& stream, std::string_view bytes, int (*step)(z_stream*
     status = step(&stream, Z_FINISH);
     const bool wantsRoom = (status == Z_OK || status == Z_BUF_ERROR) && stream.avail_out == 0;
     if (status != Z_STREAM_END && !wantsRoom) Fail("bad gzip stream: {}", stream.msg ? stream.msg : "cut short");
-    out.append(buffer.data(), buffer.size() - stream.avail_out);
-    if (out.size() > kMaxInflatedSize) Fail("bad gzip stream: too large");
+    const size_t made = buffer.size() - stream.avail_out;
+    total += made;
+    if (total > kMaxInflatedSize) Fail("bad gzip stream: too large");
+    if (made > 0) take({buffer.data(), made});
   }
+}
+
+std::string Pumped(z_stream& stream, std::string_view bytes, int (*step)(z_stream*, int), int (*end)(z_stream*)) {
+  std::string out;
+  Pump(stream, bytes, step, end, [&](std::string_view piece) { out.append(piece); });
   return out;
 }
 
@@ -37,13 +45,19 @@ std::string Pump(z_stream& stream, std::string_view bytes, int (*step)(z_stream*
 std::string Gzip(std::string_view bytes) {
   z_stream stream{};
   deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindow, 8, Z_DEFAULT_STRATEGY);
-  return Pump(stream, bytes, deflate, deflateEnd);
+  return Pumped(stream, bytes, deflate, deflateEnd);
 }
 
 std::string Gunzip(std::string_view bytes) {
   z_stream stream{};
   inflateInit2(&stream, kGzipWindow);
-  return Pump(stream, bytes, inflate, inflateEnd);
+  return Pumped(stream, bytes, inflate, inflateEnd);
+}
+
+void GunzipInPieces(std::string_view bytes, const std::function<void(std::string_view)>& take) {
+  z_stream stream{};
+  inflateInit2(&stream, kGzipWindow);
+  Pump(stream, bytes, inflate, inflateEnd, take);
 }
 
 struct ZipArchive::State {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@ inline constexpr size_t kMaxInflatedSize = size_t{512} << 20;
 
 std::string Gzip(std::string_view bytes);
 std::string Gunzip(std::string_view bytes);
+// The same text handed on in pieces as it is inflated, so that the whole of it is never held.
+void GunzipInPieces(std::string_view bytes, const std::function<void(std::string_view)>& take);
 
 // Reads a zip archive. Not for use by two threads at once.
 class ZipArchive {

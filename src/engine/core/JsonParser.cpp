@@ -7,6 +7,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
+#include "engine/core/JsonRows.h"
 #include "engine/core/Utf8.h"
 
 namespace velkars {
@@ -25,7 +26,10 @@ class JsonBuilder {
   bool on_document_end(Code&) { return true; }
   bool on_object_begin(Code&) { return Open(); }
   bool on_object_end(size_t, Code&) { return CloseObject(); }
-  bool on_array_begin(Code&) { return Open(); }
+  bool on_array_begin(Code&) {
+    if (open_.empty() && takeRow_) streamsRows_ = true;
+    return Open();
+  }
   bool on_array_end(size_t, Code&) { return CloseArray(); }
   bool on_key_part(Part part, size_t, Code&) { return Collect(part); }
   bool on_key(Part part, size_t, Code&) {
@@ -44,6 +48,9 @@ class JsonBuilder {
   bool on_comment(Part, Code&) { return true; }
 
   Json root;
+  // When set, the items of a root array go here instead of into the tree.
+  const std::function<void(const Json&)>* takeRow_ = nullptr;
+  bool streamsRows_ = false;
 
  private:
   struct Opened {
@@ -65,7 +72,9 @@ class JsonBuilder {
   }
   bool Scalar(Json::Kind kind, Part part) { return Place(Json(kind, Take(part))); }
   bool Place(Json value) {
-    if (open_.empty()) {
+    if (streamsRows_ && open_.size() == 1) {
+      (*takeRow_)(value);
+    } else if (open_.empty()) {
       root = std::move(value);
     } else {
       values_.push_back(std::move(value));
@@ -172,6 +181,39 @@ Json Json::Parse(std::string_view text, Dialect dialect) {
   // The text itself stays out of the message: replies hold the session.
   if (code || read != text.size()) Fail("bad JSON at byte {}: {}", read, code ? code.message() : "extra text");
   return std::move(parser.handler().root);
+}
+
+struct JsonRows::State {
+  explicit State(std::function<void(const Json&)> take) : take(std::move(take)), parser(Options()) {
+    parser.handler().takeRow_ = &this->take;
+  }
+  static boost::json::parse_options Options() {
+    boost::json::parse_options options;
+    options.max_depth = 64;
+    return options;
+  }
+  void Write(bool more, std::string_view piece) {
+    boost::json::error_code code;
+    const size_t read = parser.write_some(more, piece.data(), piece.size(), code);
+    if (code || read != piece.size())
+      Fail("bad JSON at byte {}: {}", offset + read, code ? code.message() : "extra text");
+    offset += read;
+  }
+
+  std::function<void(const Json&)> take;
+  boost::json::basic_parser<JsonBuilder> parser;
+  size_t offset = 0;
+};
+
+JsonRows::JsonRows(std::function<void(const Json&)> take) : state_(std::make_unique<State>(std::move(take))) {}
+JsonRows::~JsonRows() = default;
+
+void JsonRows::Feed(std::string_view piece) { state_->Write(true, piece); }
+
+Json JsonRows::Finish() {
+  state_->Write(false, {});
+  JsonBuilder& builder = state_->parser.handler();
+  return builder.streamsRows_ ? Json() : std::move(builder.root);
 }
 
 void Json::ParseIntoLibraryTree(std::string_view text) {

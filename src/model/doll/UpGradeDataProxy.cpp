@@ -6,15 +6,21 @@
 namespace velkars {
 
 void UpGradeDataProxy::InstUpGradeBaseDataFromJson(const Json& rows) {
-  trees_.clear();
-  ForEachRow(rows, [&](const Json& row) {
-    UpGrade read;
-    read.InstUpgrade(row);
-    Tree& tree = trees_[read.ArmsId];
-    const auto [entry, added] = tree.nodes.try_emplace(row.Text("upgradeid"), std::move(read));
-    if (!added) Fail("repeated key \"{}\"", entry->first);
-    tree.ranks[entry->second.RankLevel][entry->first] = &entry->second;
-  });
+  ClearUpGrades();
+  ForEachRow(rows, [&](const Json& row) { AddUpGradeRow(row); });
+  EndUpGradeRows();
+}
+
+void UpGradeDataProxy::AddUpGradeRow(const Json& row) {
+  UpGrade read;
+  read.InstUpgrade(row);
+  Tree& tree = trees_[read.ArmsId];
+  const auto [entry, added] = tree.nodes.try_emplace(row.Text("upgradeid"), std::move(read));
+  if (!added) Fail("repeated key \"{}\"", entry->first);
+  tree.ranks[entry->second.RankLevel][entry->first] = &entry->second;
+}
+
+void UpGradeDataProxy::EndUpGradeRows() {
   for (auto& [armsid, tree] : trees_) {
     tree.walk.clear();
     for (auto& entry : tree.nodes) tree.walk.push_back(&entry);

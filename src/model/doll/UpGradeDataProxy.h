@@ -21,6 +21,10 @@ class UpGradeDataProxy : public Proxy {
   UpGradeDataProxy() : Proxy(NAME) {}
 
   void InstUpGradeBaseDataFromJson(const Json& rows);
+  // The same a row at a time, for a table read as it is inflated.
+  void ClearUpGrades() { trees_.clear(); }
+  void AddUpGradeRow(const Json& row);
+  void EndUpGradeRows();
   void ResetAll();
   void ResetUserState() { ResetAll(); }
   // Sets the listed nodes' levels and unlocks the others where it can. The doll's level plays no part in that.

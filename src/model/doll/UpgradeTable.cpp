@@ -1,6 +1,7 @@
 #include "model/doll/UpgradeTable.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
@@ -10,8 +11,8 @@ namespace velkars {
 
 namespace {
 
-template <class Value>
-const Value& OnLevel(const std::vector<Value>& values, int level) {
+template <class Values>
+const auto& OnLevel(const Values& values, int level) {
   if (level < 1 || level > std::ssize(values)) Fail("upgrade level {} is outside 1 to {}", level, values.size());
   return values[level - 1];
 }
@@ -23,23 +24,30 @@ void UpgradeTable::ReadTable(const Json& row) {
   Dec = row.Text("description");
   Icon = row.Text("icon");
   MaxLv = row.Int("maxLevel");
-  reacs_ = row::SparseIntList(row, "reacs");
-  hps_ = row::SparseIntList(row, "hps");
-  powerAGs_ = row::SparseIntList(row, "powerAGs");
-  powerAAs_ = row::SparseIntList(row, "powerAAs");
-  dodges_ = row::SparseIntList(row, "dodges");
-  armorPenetrations_ = row::SparseIntList(row, "armorPenetrations");
-  armorRatings_ = row::SparseIntList(row, "armorRatings");
-  hits_ = row::SparseIntList(row, "hits");
-  criticals_ = row::SparseIntList(row, "criticals");
-  critDamages_ = row::SparseIntList(row, "critDamages");
-  lucks_ = row::SparseIntList(row, "lucks");
-  targetWeights_ = row::SparseIntList(row, "targetWeights");
-  CharLvReq = row::SparseIntList(row, "charLevelReqs");
-  reformDegrees_ = row::SparseIntList(row, "reformDegrees");
+  static constexpr std::array<const char*, kGainCount> kKeys{
+      "reacs", "hps",       "powerAGs",    "powerAAs", "dodges",        "armorPenetrations", "armorRatings",
+      "hits",  "criticals", "critDamages", "lucks",    "targetWeights", "reformDegrees"};
+  std::array<std::vector<int>, kGainCount> lists;
+  size_t total = 0;
+  for (size_t gain = 0; gain < kGainCount; ++gain) {
+    if (gain == kReformDegree) CharLvReq = row::SparseIntList(row, "charLevelReqs");
+    total += (lists[gain] = row::SparseIntList(row, kKeys[gain])).size();
+  }
+  if (total > UINT16_MAX) Fail("{} gains are too many for a table", total);
+  gains_.clear();
+  gains_.reserve(total);
+  for (size_t gain = 0; gain < kGainCount; ++gain) {
+    gainStarts_[gain] = static_cast<uint16_t>(gains_.size());
+    gains_.insert(gains_.end(), lists[gain].begin(), lists[gain].end());
+  }
+  gainStarts_[kGainCount] = static_cast<uint16_t>(gains_.size());
   powerATs_ = row::SparseFloatGroups(row, "powerATs");
-  if (MaxLv < 0 || MaxLv > std::ssize(hps_))
-    Fail("key \"maxLevel\": {} does not fit {} levels of gains", MaxLv, hps_.size());
+  if (MaxLv < 0 || MaxLv > std::ssize(lists[kHp]))
+    Fail("key \"maxLevel\": {} does not fit {} levels of gains", MaxLv, lists[kHp].size());
+}
+
+int UpgradeTable::GainOnLevel(Gain gain, int level) const {
+  return OnLevel(std::span(gains_).subspan(gainStarts_[gain], gainStarts_[gain + 1] - gainStarts_[gain]), level);
 }
 
 void UpgradeTable::SetLv(int level) {
@@ -73,20 +81,20 @@ CoreStats UpgradeTable::GetStatsOnLv(int level) const {
           .Luck = GetLuckOnLv(level)};
 }
 
-int UpgradeTable::GetReacOnLv(int level) const { return OnLevel(reacs_, level); }
-int UpgradeTable::GetMaxHpOnLv(int level) const { return OnLevel(hps_, level); }
-int UpgradeTable::GetAGPowerOnLv(int level) const { return OnLevel(powerAGs_, level); }
-int UpgradeTable::GetAAPowerOnLv(int level) const { return OnLevel(powerAAs_, level); }
+int UpgradeTable::GetReacOnLv(int level) const { return GainOnLevel(kReac, level); }
+int UpgradeTable::GetMaxHpOnLv(int level) const { return GainOnLevel(kHp, level); }
+int UpgradeTable::GetAGPowerOnLv(int level) const { return GainOnLevel(kPowerAG, level); }
+int UpgradeTable::GetAAPowerOnLv(int level) const { return GainOnLevel(kPowerAA, level); }
 const std::vector<float>& UpgradeTable::GetATPowerOnLv(int level) const { return OnLevel(powerATs_, level); }
-int UpgradeTable::GetDodgeOnLv(int level) const { return OnLevel(dodges_, level); }
-int UpgradeTable::GetArmorOnLv(int level) const { return OnLevel(armorRatings_, level); }
-int UpgradeTable::GetATArmorOnLv(int level) const { return OnLevel(armorPenetrations_, level); }
-int UpgradeTable::GetHitOnLv(int level) const { return OnLevel(hits_, level); }
-int UpgradeTable::GetCriticalOnLv(int level) const { return OnLevel(criticals_, level); }
-int UpgradeTable::GetCritDamageOnLv(int level) const { return OnLevel(critDamages_, level); }
-int UpgradeTable::GetLuckOnLv(int level) const { return OnLevel(lucks_, level); }
-int UpgradeTable::GetTargetWeightsOnLv(int level) const { return OnLevel(targetWeights_, level); }
+int UpgradeTable::GetDodgeOnLv(int level) const { return GainOnLevel(kDodge, level); }
+int UpgradeTable::GetArmorOnLv(int level) const { return GainOnLevel(kArmorRating, level); }
+int UpgradeTable::GetATArmorOnLv(int level) const { return GainOnLevel(kArmorPenetration, level); }
+int UpgradeTable::GetHitOnLv(int level) const { return GainOnLevel(kHit, level); }
+int UpgradeTable::GetCriticalOnLv(int level) const { return GainOnLevel(kCritical, level); }
+int UpgradeTable::GetCritDamageOnLv(int level) const { return GainOnLevel(kCritDamage, level); }
+int UpgradeTable::GetLuckOnLv(int level) const { return GainOnLevel(kLuck, level); }
+int UpgradeTable::GetTargetWeightsOnLv(int level) const { return GainOnLevel(kTargetWeight, level); }
 int UpgradeTable::GetCharLvReqOnLv(int level) const { return OnLevel(CharLvReq, level); }
-int UpgradeTable::GetReformDegreeOnLv(int level) const { return OnLevel(reformDegrees_, level); }
+int UpgradeTable::GetReformDegreeOnLv(int level) const { return GainOnLevel(kReformDegree, level); }
 
 }  // namespace velkars

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -49,8 +51,28 @@ struct UpgradeTable : CoreStats {
   void ReadTable(const Json& row);
 
  private:
-  std::vector<int> hps_, reacs_, powerAGs_, powerAAs_, dodges_, armorPenetrations_, armorRatings_, hits_, lucks_;
-  std::vector<int> criticals_, critDamages_, targetWeights_, reformDegrees_;
+  enum Gain : uint8_t {
+    kReac,
+    kHp,
+    kPowerAG,
+    kPowerAA,
+    kDodge,
+    kArmorPenetration,
+    kArmorRating,
+    kHit,
+    kCritical,
+    kCritDamage,
+    kLuck,
+    kTargetWeight,
+    kReformDegree,
+    kGainCount
+  };
+  int GainOnLevel(Gain gain, int level) const;
+
+  // The per-level lists of every gain, one after another: a table is read for each node of every rank tree, and
+  // one allocation a node costs far less memory than one a list.
+  std::vector<int> gains_;
+  std::array<uint16_t, kGainCount + 1> gainStarts_{};
   std::vector<std::vector<float>> powerATs_;
 };
 

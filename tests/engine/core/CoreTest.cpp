@@ -5,6 +5,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
+#include "engine/core/JsonRows.h"
 #include "engine/core/Math.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Strings.h"
@@ -36,6 +37,40 @@ TEST(Json, BadInputThrowsAndNamesTheKey) {
     EXPECT_TRUE(Contains(ErrorOf([&] { row.Int(key); }), key));
   }
   EXPECT_THROW(row["list"][0], Error);
+}
+
+// Every item of a root array as Parse reads it, wherever the text is cut; any other document is answered whole.
+TEST(JsonRows, HandsOnItemsAsParseReadsThemWhereverTheTextIsCut) {
+  const std::string text = R"([{"a":1.50,"b":"x\u00e9y","a":[2]},[],"s",7,null,{"k":{"d":[true]}}])";
+  const Json whole = Json::Parse(text);
+  for (size_t cut = 0; cut <= text.size(); ++cut) {
+    std::vector<Json> rows;
+    JsonRows stream([&](const Json& row) { rows.push_back(row); });
+    stream.Feed(std::string_view(text).substr(0, cut));
+    stream.Feed(std::string_view(text).substr(cut));
+    EXPECT_TRUE(stream.Finish().IsNull());
+    ASSERT_EQ(rows.size(), whole.size()) << cut;
+    for (size_t index = 0; index < rows.size(); ++index) EXPECT_EQ(rows[index].Dump(), whole[index].Dump()) << cut;
+  }
+  for (const char* document : {R"({"a":[1,2]})", R"("")", "12"}) {
+    JsonRows stream([](const Json&) { ADD_FAILURE(); });
+    stream.Feed(document);
+    EXPECT_EQ(stream.Finish(), Json::Parse(document));
+  }
+  for (const char* bad : {"[1,", "[1]]", "[{\"a\":}]", ""}) {
+    JsonRows stream([](const Json&) {});
+    EXPECT_THROW(
+        {
+          stream.Feed(bad);
+          stream.Finish();
+        },
+        Error)
+        << bad;
+  }
+  JsonRows refusing([](const Json& row) {
+    if (row.Int() == 2) Fail("no 2");
+  });
+  EXPECT_EQ(ErrorOf([&] { refusing.Feed("[1,2,3]"); }), "no 2");
 }
 
 TEST(Json, MembersKeepOrderReferencesAndTheLastOfARepeatedKey) {
@@ -122,6 +157,12 @@ TEST(Compression, RoundTripsThroughAFileAndRefusesDamage) {
   EXPECT_EQ(Files::ListRecursively(directory.path), std::vector<std::string>{"deep/file"});
   EXPECT_EQ(Gunzip(Crypto::Base64Decode(Files::Read(directory / "deep/file"))), bytes);
   EXPECT_THROW(Gunzip(packed.substr(0, packed.size() - 3)), Error);
+  std::string pieces;
+  size_t count = 0;
+  GunzipInPieces(packed, [&](std::string_view piece) { pieces.append(piece), ++count; });
+  EXPECT_EQ(pieces, bytes);
+  EXPECT_GT(count, 1u);
+  EXPECT_THROW(GunzipInPieces(packed.substr(0, packed.size() - 3), [](std::string_view) {}), Error);
   EXPECT_THROW(Crypto::Base64Decode("abc"), Error);
   EXPECT_THROW(ZipArchive::FromBytes(packed), Error);
 }
