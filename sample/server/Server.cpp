@@ -359,6 +359,11 @@ std::vector<LoggedRequest> Server::Requests() const {
   return {service_->log.begin(), service_->log.end()};
 }
 
+void Server::ForgetRequests() {
+  const std::lock_guard lock(service_->mutex);
+  service_->log.clear();
+}
+
 Json Server::Snapshot(int uid) {
   Json snapshot;
   With([&] {

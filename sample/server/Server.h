@@ -65,7 +65,9 @@ class Server {
   // While this holds, a client can only run into its time-out.
   bool IsStalling() const;
 
+  // The last 10,000 requests, oldest first.
   std::vector<LoggedRequest> Requests() const;
+  void ForgetRequests();
   // The account's state as the modules want it compared with a client's.
   Json Snapshot(int uid);
   // Runs the action as a route runs, with World.h at hand.

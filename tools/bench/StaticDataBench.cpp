@@ -15,6 +15,7 @@
 #include "model/FileTool.h"
 #include "model/text/StringsCache.h"
 #include "tests/support/model/SampleModel.h"
+#include "tools/bench/Memory.h"
 
 namespace velkars {
 namespace {
@@ -66,14 +67,6 @@ void StaticDataLoad(benchmark::State& state) {
 }
 BENCHMARK(StaticDataLoad)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-double StatusMegabytes(std::string_view field) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with(field)) return std::atof(line.c_str() + field.size()) / 1024;
-  }
-  return 0;
-}
-
 // The memory that the load takes at its peak, beside the size of the texts it reads.
 void StaticDataPeakMemory(benchmark::State& state) {
   size_t bytes = 0;
@@ -84,7 +77,7 @@ void StaticDataPeakMemory(benchmark::State& state) {
     MakeEmptyModel();
     BaseDataLibrary::Reset();
     StringsCache::Instance() = {};
-    std::ofstream("/proc/self/clear_refs") << "5";  // Resets the peak.
+    ResetPeakMemory();
     const double before = StatusMegabytes("VmRSS:");
     const double seconds = SecondsOf([] { LoadStaticData(ScaledPath("files", 100)); });
     growth = StatusMegabytes("VmHWM:") - before;

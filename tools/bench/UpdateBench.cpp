@@ -11,6 +11,7 @@
 #include "sample/server/Server.h"
 #include "tests/fixtures/update/UpdateFixtures.h"
 #include "tests/support/TestPaths.h"
+#include "tools/bench/Memory.h"
 #include "tools/driver/SocketClock.h"
 
 namespace velkars {
@@ -20,14 +21,6 @@ double SecondsOf(const std::function<void()>& action) {
   const auto start = std::chrono::steady_clock::now();
   action();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double StatusMegabytes(std::string_view field) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with(field)) return std::atof(line.c_str() + field.size()) / 1024;
-  }
-  return 0;
 }
 
 void Update(const standin::Server& server, const std::string& folder) {
@@ -66,7 +59,7 @@ void UpdateFiles(benchmark::State& state) {
     floor += SecondsOf([&] {
       if (std::system(command.c_str()) != 0) state.SkipWithError("curl or md5sum failed");
     });
-    std::ofstream("/proc/self/clear_refs") << "5";  // Resets the peak.
+    ResetPeakMemory();
     const double before = StatusMegabytes("VmRSS:");
     const double seconds = SecondsOf([&] { Update(server, ours.path); });
     growth = std::max(growth, StatusMegabytes("VmHWM:") - before);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace velkars {
+
+// A size in /proc/self/status, such as "VmRSS:" (resident now) or "VmHWM:" (its peak), in megabytes.
+inline double StatusMegabytes(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(field)) return std::atof(line.c_str() + field.size()) / 1024;
+  }
+  return 0;
+}
+
+// Starts the peak of "VmHWM:" again from what is resident now.
+inline void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+}  // namespace velkars
