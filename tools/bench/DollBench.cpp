@@ -44,6 +44,7 @@ void DollInfoAndSort(benchmark::State& state) {
     benchmark::DoNotOptimize(list);
   }
   state.counters["Dolls"] = static_cast<double>(dolls.GetUnLockDollList().size());
+  state.SetLabel("floor: 5 ms");
 }
 BENCHMARK(DollInfoAndSort)->Unit(benchmark::kMillisecond);
 

@@ -46,6 +46,7 @@ void RecyclingScrollFrame(benchmark::State& state) {
     }
     state.counters["units"] = units;
   });
+  state.SetLabel("floor: /100000 within 1.2x of /100");
 }
 BENCHMARK(RecyclingScrollFrame)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
 

@@ -24,7 +24,7 @@ void WrapChatLines(benchmark::State& state) {
       benchmark::DoNotOptimize(layout.Lines().size());
     }
   }
-  state.SetLabel("8 lines");
+  state.SetLabel("8 lines; a figure of its own");
 }
 BENCHMARK(WrapChatLines)->Unit(benchmark::kMicrosecond);
 

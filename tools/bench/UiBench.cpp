@@ -32,6 +32,7 @@ void ListScrollFrame(benchmark::State& state) {
     list->velocity.y = (frame++ / 60) % 2 ? -1200 : 1200;
     Frame();
   }
+  state.SetLabel("floor: /100000 within 1.2x of /100");
   Application::Shutdown();
 }
 BENCHMARK(ListScrollFrame)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);

@@ -70,6 +70,7 @@ void UpdateFiles(benchmark::State& state) {
   state.counters["floor_ms"] = floor * 1000 / static_cast<double>(state.iterations());
   state.counters["times_floor"] = taken / floor;
   state.counters["peak_growth_MB"] = growth;
+  state.SetLabel("target: 1.5 times the floor; memory not growing with file size");
 }
 
 BENCHMARK(UpdateFiles)->Args({20, 10})->Args({2, 100})->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
