@@ -13,8 +13,8 @@ namespace velkars {
 namespace {
 
 // From home to every scene a player reaches, and home again after each: a stage with its team and battle, the sortie
-// hub's doors, the home screen's and the city's, then the activities by their jump codes. Start-up's scenes are
-// WarmStartToHome's. A line "? PATH" taps what only a first visit shows.
+// hub's doors, the home screen's and the city's, the activities by their jump codes, and the login screen that a lapsed
+// session returns to. A line "? PATH" taps what only a first visit shows.
 constexpr std::string_view kRoundTrip = R"(
 pref isBattleAutoMode 2
 tap BtnBattle
@@ -29,6 +29,7 @@ tap BtnGo2
 expect scene SetTeamScene
 wait 1.5
 tap BtnGo
+expect scene BattleScene
 battle finish
 battle rewards
 tap TrfBtnChilldRoot/BtnConfirm
@@ -240,6 +241,11 @@ jump MVOTE*MVOTE001
 expect scene MonsterVoteScene
 idle
 tap BtnHomeRoot
+home
+
+server fail unlogin
+tap BtnMail
+expect scene LoginScene
 home
 )";
 
