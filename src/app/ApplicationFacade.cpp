@@ -50,6 +50,11 @@ void ApplicationFacade::RegisterDeclaredMediator(std::string_view className) {
 
 std::vector<std::string> ApplicationFacade::DeclaredMediators() { return Declared().mediators.Keys(); }
 
+Facade::CommandFactory ApplicationFacade::DeclaredCommand(std::string_view name) {
+  const Facade::CommandFactory* factory = Declared().commands.Find(name);
+  return factory ? *factory : nullptr;
+}
+
 void ApplicationFacade::StartUp(bool isServerTest) {
   Facade::Instance().RegisterCommand(EventsEnum::STARTUP, Declared().commands.at(EventsEnum::STARTUP));
   SendNotification(EventsEnum::STARTUP, {isServerTest});

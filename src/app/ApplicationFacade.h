@@ -19,6 +19,8 @@ class ApplicationFacade {
   // Does nothing when no feature declares that class, or when this run of the game has registered it.
   static void RegisterDeclaredMediator(std::string_view className);
   static std::vector<std::string> DeclaredMediators();
+  // The factory of a declared command, or none.
+  static Facade::CommandFactory DeclaredCommand(std::string_view name);
 
   // Sends "startup".
   static void StartUp(bool isServerTest);
