@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
+#include "app/GameManager.h"
+#include "bossrush/act/BossRushMap.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Compression.h"
 #include "engine/core/Crypto.h"
@@ -14,9 +17,18 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
 #include "model/FileTool.h"
+#include "model/RowReading.h"
+#include "model/archive/Music.h"
+#include "model/shop/ShopData.h"
+#include "model/story/StoryLibrary.h"
+#include "model/text/BlockWords.h"
+#include "model/text/TextTables.h"
+#include "resources/BundleInfo.h"
 #include "resources/update/ResInfo.h"
 #include "tests/support/model/SampleModel.h"
 #include "tools/fuzz/Fuzzer.h"
+#include "ui/banners/AdData.h"
+#include "ui/topbar/TopBarManager.h"
 
 namespace velkars {
 namespace {
@@ -37,6 +49,79 @@ void ReadPacked(std::string_view input) {
   Json::Parse(Json::Parse(text, Json::Dialect::AllowSingleQuotes).Dump());
 }
 
+GameManager& Game() {
+  static GameManager* const game = [] {
+    auto* made = new GameManager;
+    GameManager::Instance = made;
+    return made;
+  }();
+  return *game;
+}
+
+// How a feature reads a table that it reads when it first needs it, rather than while the data loads; none for a
+// table that only the server reads.
+std::function<void(const DataFiles&)> ReaderElsewhere(const std::string& table) {
+  using Story = void (StoryLibrary::*)();
+  static const std::map<std::string, Story> stories = {{"AVG", &StoryLibrary::ReadJson},
+                                                       {"SYSAVG", &StoryLibrary::InitCampaignSystemDic},
+                                                       {"PARTAVG", &StoryLibrary::InitFavorableDic},
+                                                       {"STAVG", &StoryLibrary::InitCollecteStoryDic},
+                                                       {"FAAVG", &StoryLibrary::InitRoomDic}};
+  const auto records = [&table]<class Record>(Record*) {
+    return [table](const DataFiles& files) {
+      files.Read(table,
+                 [](const Json& rows) { ForEachRow(rows, [](const Json& row) { Record().SetDataFromJson(row); }); });
+    };
+  };
+  if (const auto story = stories.find(table); story != stories.end()) {
+    return [read = story->second](const DataFiles& files) {
+      StoryLibrary::Instance().Open(files.Folder());
+      (StoryLibrary::Instance().*read)();
+    };
+  }
+  // Starting reads the code texts.
+  if (table == "CODETXT") return [](const DataFiles& files) { TextTables::Instance().Start(files.Folder()); };
+  if (table.starts_with("ST_")) {
+    return [id = table.substr(3)](const DataFiles& files) {
+      TextTables::Instance().Start(files.Folder());
+      TextTables::Instance().InitStringTable(id);
+    };
+  }
+  if (table.starts_with("BRMapData_")) {
+    return [theme = table.substr(10)](const DataFiles& files) {
+      Game().UseResPath = files.Folder();
+      BossRushMapDataReader::LoadMapDataFromFile(theme);
+    };
+  }
+  if (table == "AdData") return [](const DataFiles& files) { ReadAdData(files.Folder()); };
+  if (table == "ShopDataCN") return [](const DataFiles& files) { ShopData::ReadLayout(files.Folder()); };
+  if (table == "myroom_musicplayer") {
+    return [](const DataFiles& files) {
+      Music::FromJson(Json::Parse(FileTool::ReadStringFromFile(Files::Join(files.Folder(), "myroom_musicplayer"))));
+    };
+  }
+  if (table == "BLOCKDATA") {
+    return [](const DataFiles& files) {
+      files.Read("BLOCKDATA", [](const Json& words) { BlockWords::Instance().InitBlockData(words); });
+    };
+  }
+  if (table == "TopBarConfiguration") {
+    return [](const DataFiles& files) {
+      files.Read("TopBarConfiguration",
+                 [](const Json& rows) { TopBarManager::Instance().SetTopBarConfigsFromJson(rows); });
+    };
+  }
+  if (table == "ThemePack") {
+    return [](const DataFiles& files) {
+      files.Read("ThemePack", [](const Json& pack) { Game().Themepack = pack.Text("ThemeID"); });
+    };
+  }
+  if (table == "ArmBundleInfo") return records(static_cast<ArmInfo*>(nullptr));
+  if (table == "EnemyBundleInfo") return records(static_cast<EnemyInfo*>(nullptr));
+  if (table == "FX_Info") return records(static_cast<FX_Info*>(nullptr));
+  return nullptr;
+}
+
 // Loads the sample data up to the step that reads the table, then repeats that step on each input.
 FuzzTarget PrepareTable(const std::string& table) {
   const DataFiles files(FuzzScratch("files"));
@@ -54,7 +139,14 @@ FuzzTarget PrepareTable(const std::string& table) {
       step.read(files);
     };
   }
-  std::exit(0);  // The model does not read this one.
+  if (const auto read = ReaderElsewhere(table)) {
+    return [=](std::string_view input) {
+      Write(path, Crypto::Base64Encode(Gzip(input)));
+      read(files);
+    };
+  }
+  fmt::print(stderr, "{} has no reader here: the server alone reads it, or the client only behind a scene\n", table);
+  std::exit(0);
 }
 
 void ReadFileList(std::string_view input) {
