@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "engine/core/Strings.h"
 #include "engine/render/RenderAttributes.h"
+#include "engine/scene/Theme.h"
 #include "engine/ui/Ui.h"
 #include "model/GameDataCache.h"
 #include "model/doll/DollsDataProxy.h"
@@ -94,6 +95,8 @@ void RoguelikeSelectMap_SelectDoll::SetSelectCharMode(bool isRandom, bool animat
   CharList_Random->SetActive(isRandom);
   ModeInfo->SetSprite(UseSprite.at(isRandom ? 1 : 0));
   ModeText->SetText(CodeText(isRandom ? "roguelike.team_random" : "roguelike.team_chosen"));
+  // Dark on the bright face of the random team, light on the dark face of the chosen dolls.
+  ModeText->SetColor(Theme::GetColor(isRandom ? "ink" : "text"));
   const float y = isRandom ? -18.0f : 18.0f;
   if (animated) {
     Anim_ChangeMode = Tween::Sequence(this)
