@@ -275,9 +275,18 @@ TEST_F(RoguelikeServer, BattlesStartFromABattleRoomOrAMonsterAndALostOneLeavesTh
             kNotAllowed);
   EXPECT_EQ(CodeOf("roguelike/roguelikeBattleStartCommon", fmt::format(fmt::runtime(common), kAbove, "RC4", 2)),
             kNotAllowed);  // Team 2 has no dolls.
+  // Squads worn down in the run fight as they are, not at the strength the dolls have outside it.
+  WithAccount([](Account& account) {
+    for (auto& [id, arms] : account["roguelike"]["arms"].Members()) arms["armsCount"] = 1.5;
+  });
   const Json battle = Ask("roguelike/roguelikeBattleStartCommon", fmt::format(fmt::runtime(common), kAbove, "RC4", 1));
   ASSERT_EQ(battle.Text("code"), "1") << battle.Dump();
   EXPECT_TRUE(battle["battledata"].Has("battleDataRounds"));
+  ASSERT_FALSE(battle["battledata"]["player"].empty());
+  for (const Json& unit : battle["battledata"]["player"].Items()) {
+    EXPECT_EQ(unit.Int("hp"), 2 * unit.Int("stackhp")) << unit.Dump();
+    EXPECT_GE(unit.Int("hpMax"), unit.Int("hp")) << unit.Dump();
+  }
   // Left at once, the battle is lost: the event still waits.
   const Json lost = Ask("roguelike/roguelikeBattleSubmit");
   ASSERT_EQ(lost.Text("code"), "1") << lost.Dump();

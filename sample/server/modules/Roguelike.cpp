@@ -1125,8 +1125,16 @@ Json MusterBattle(Run& run, int teamId, std::string_view battleEventId, Json con
   Require(!parts.empty(), kNotAllowed);
   Muster muster;
   for (size_t i = 0; i < parts.size(); i += 2) {
-    Require(run.Arms()[CharOf(run, parts[i]).Text("armsid")].Float("armsCount") > 0, kNotAllowed);
+    const float squad = run.Arms()[CharOf(run, parts[i]).Text("armsid")].Float("armsCount");
+    Require(squad > 0, kNotAllowed);
     muster.Doll(run.account(), parts[i], i == 0 ? 1 : 0);
+    // She fights with the squad that the run has left her, and the submit keeps the share of it that survives.
+    Json& units = muster.start["player"];
+    Json& unit = units[units.size() - 1];
+    const int stacks = static_cast<int>(std::ceil(squad));
+    unit["hp"] = unit.Int("stackhp") * stacks;
+    unit["hpMax"] = unit.Int("stackhp") * std::max(stacks, FullStrength(run, parts[i]));
+    unit["stacks"] = stacks;
   }
   muster.Enemies(battle->Text("mobdata"), run.Map(context.Text("map")).Int("rounds") - 1)
       .Environments("EG0001", "EA0001");
