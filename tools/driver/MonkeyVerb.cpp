@@ -1,7 +1,10 @@
 #include <deque>
+#include <set>
 
 #include "app/Game.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Pointer.h"
 #include "sample/server/Server.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/GameVerbs.h"
@@ -26,20 +29,26 @@ class Monkey {
   Monkey(int seed, int faultRarity) : dice_(seed), faultRarity_(faultRarity) {}
 
   void Step() {
+    scenes_.insert(OrvSceneManager::NowScene());
     if (OrvSceneManager::NowScene() == "LoginScene" && IsGameIdle()) return ComeBack();
     if (faultRarity_ > 0) OrderFault();
     const std::vector<Node*> controls = AwaitControls();
     const int roll = dice_.Range(0, 100);
     if (roll < 5 || std::ranges::all_of(controls, IsOutOfBounds)) {
       Do("back");
+    } else if (dice_.Range(0, 2 + static_cast<int>(controls.size()) / 8) == 0) {
+      // The fewer the controls, the more of the screen is a map or a field to touch.
+      TouchAnywhere();
     } else if (Node& control = *controls[dice_.Range(0, static_cast<int>(controls.size()))]; !IsOutOfBounds(&control)) {
-      Touch(control, roll);
+      const Vec2 point = UiProbe::ReachablePoint(control).value();
+      Touch(Vec2(point.x, Screen::Height() - point.y), roll, control.Path());
     }
     // Mostly it is patient; now and then it taps into a running animation.
     Driver::Wait(dice_.Range(0, 4) == 0 ? 0.05f : dice_.Range(0.2f, 0.8f));
   }
 
   std::string Trail() const { return fmt::to_string(fmt::join(trail_, "\n")); }
+  const std::set<std::string>& VisitedScenes() const { return scenes_; }
 
  private:
   static bool IsOutOfBounds(const Node* control) {
@@ -54,15 +63,28 @@ class Monkey {
     Driver::RunLine(line);
   }
 
-  void Touch(Node& control, int roll) {
-    const Vec2 point = UiProbe::ReachablePoint(control).value();
-    const std::string place = fmt::format("{:.0f} {:.0f}", point.x, Screen::Height() - point.y);
+  // At a point in the script's terms, from the top left.
+  void Touch(Vec2 point, int roll, const std::string& remark) {
+    const std::string place = fmt::format("{:.0f} {:.0f}", point.x, point.y);
     if (roll < 15) {
-      Do(fmt::format("drag {} {} {}", place, dice_.Range(-400, 400), dice_.Range(-250, 250)), control.Path());
+      Do(fmt::format("drag {} {} {}", place, dice_.Range(-400, 400), dice_.Range(-250, 250)), remark);
     } else {
-      Do((roll < 18 ? "hold " : "tap ") + place, control.Path());
+      Do((roll < 18 ? "hold " : "tap ") + place, remark);
     }
     if (InputField::Focused()) Do(dice_.Range(0, 2) ? "type ねこ12" : "type <b>a,b|c&d");
+  }
+
+  // The world's own objects, such as the city's doors and a map's rooms, are no controls, and a drag that begins on a
+  // control moves no map: now and then a touch lands anywhere.
+  void TouchAnywhere() {
+    const Vec2 point(static_cast<float>(dice_.Range(0, Screen::Width())),
+                     static_cast<float>(dice_.Range(0, Screen::Height())));
+    // A third are drags, which pan a map.
+    const int roll = dice_.Range(0, 3) == 0 ? 0 : dice_.Range(15, 100);
+    const std::vector<Node*> hits = Canvas::RaycastAll(Vec2(point.x, Screen::Height() - point.y));
+    Node* target = hits.empty() ? nullptr : PressTargetOf(hits.front());
+    if (target && IsOutOfBounds(target)) return;
+    Touch(point, roll, target ? target->Path() : "anywhere");
   }
 
   std::vector<Node*> AwaitControls() {
@@ -87,6 +109,7 @@ class Monkey {
   Random dice_;
   int faultRarity_;
   std::deque<std::string> trail_;
+  std::set<std::string> scenes_;
 };
 
 void RunMonkey(const DriverLine& line) {
@@ -101,6 +124,8 @@ void RunMonkey(const DriverLine& line) {
   } catch (const std::exception& failure) {
     Fail("step {}: {}. The last steps were:\n{}", step, failure.what(), monkey.Trail());
   }
+  // What a soak has reached, for seeing which scenes no seed gets to.
+  fmt::print("monkey scenes: {}\n", fmt::join(monkey.VisitedScenes(), " "));
 }
 
 bool hasGivenUp = false;
