@@ -49,15 +49,6 @@ void ReadPacked(std::string_view input) {
   Json::Parse(Json::Parse(text, Json::Dialect::AllowSingleQuotes).Dump());
 }
 
-GameManager& Game() {
-  static GameManager* const game = [] {
-    auto* made = new GameManager;
-    GameManager::Instance = made;
-    return made;
-  }();
-  return *game;
-}
-
 // How a feature reads a table that it reads when it first needs it, rather than while the data loads; none for a
 // table that only the server reads.
 std::function<void(const DataFiles&)> ReaderElsewhere(const std::string& table) {
@@ -89,7 +80,7 @@ std::function<void(const DataFiles&)> ReaderElsewhere(const std::string& table) 
   }
   if (table.starts_with("BRMapData_")) {
     return [theme = table.substr(10)](const DataFiles& files) {
-      Game().UseResPath = files.Folder();
+      BareGameManager().UseResPath = files.Folder();
       BossRushMapDataReader::LoadMapDataFromFile(theme);
     };
   }
@@ -113,7 +104,7 @@ std::function<void(const DataFiles&)> ReaderElsewhere(const std::string& table) 
   }
   if (table == "ThemePack") {
     return [](const DataFiles& files) {
-      files.Read("ThemePack", [](const Json& pack) { Game().Themepack = pack.Text("ThemeID"); });
+      files.Read("ThemePack", [](const Json& pack) { BareGameManager().Themepack = pack.Text("ThemeID"); });
     };
   }
   if (table == "ArmBundleInfo") return records(static_cast<ArmInfo*>(nullptr));

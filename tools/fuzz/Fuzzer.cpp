@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "app/GameManager.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -42,6 +43,15 @@ bool AddFuzzTarget(std::string name, std::function<FuzzTarget(const std::string&
 std::string FuzzScratch(std::string_view name) {
   static const TemporaryDirectory folder;
   return folder / name;
+}
+
+GameManager& BareGameManager() {
+  static GameManager* const game = [] {
+    auto* made = new GameManager;  // Never destroyed: commands may still hold it at exit.
+    GameManager::Instance = made;
+    return made;
+  }();
+  return *game;
 }
 
 extern "C" size_t LLVMFuzzerMutate(char* data, size_t size, size_t room);

@@ -2,10 +2,9 @@
 #include <fstream>
 
 #include "app/ApplicationFacade.h"
-#include "app/GameManager.h"
 #include "app/RequestCommand.h"
-#include "engine/core/Error.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "tests/support/model/SampleModel.h"
 #include "tools/fuzz/Fuzzer.h"
 
@@ -45,8 +44,7 @@ FuzzTarget PrepareReply(const std::string& name) {
   }
   const Json kept = Json::Parse(*text);
   LoadSampleModel();
-  // A bare manager: what a command asks of the scenes throws rather than crashes.
-  GameManager::Instance = new GameManager;
+  BareGameManager();
   for (const Json& exchange : kept["before"].Items()) {
     if (CommandOf(exchange.Text("name")))
       Guard(exchange.Text("name"), [&] { Answer(RequestOf(exchange), exchange["reply"]); });
