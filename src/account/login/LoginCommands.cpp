@@ -4,6 +4,7 @@
 #include "app/RequestCommand.h"
 #include "app/net/NetFunc.h"
 #include "app/sdk/SDKMgr.h"
+#include "engine/core/Error.h"
 #include "engine/device/AppSettings.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Application.h"
@@ -77,6 +78,10 @@ class AccountCommand : public RequestCommand {
   }
 
   void OnSuccess(const Json& reply) override {
+    // A key spoilt on its way must not take the place of one that still brings the account back.
+    for (const char* key : {"channelKey", "password"}) {
+      if (!reply.at(key).IsString() || reply.Text(key).empty()) Fail("the reply's \"{}\" is no key", key);
+    }
     StoredAccount::Store(reply.Text("channelKey"), reply.Text("password"));
     Prefs::SetString("uid", reply.Text("uid"));
   }
