@@ -26,7 +26,9 @@ constexpr std::string_view kOutOfBounds[] = {"QuitGameDialog", "Delete",     "Mi
 
 class Monkey {
  public:
-  Monkey(int seed, int faultRarity) : dice_(seed), faultRarity_(faultRarity) {}
+  // Of its moves, `backPercent` in a hundred are the back key.
+  Monkey(int seed, int faultRarity, int backPercent = 5)
+      : dice_(seed), faultRarity_(faultRarity), backPercent_(backPercent) {}
 
   void Step() {
     scenes_.insert(OrvSceneManager::NowScene());
@@ -34,7 +36,7 @@ class Monkey {
     if (faultRarity_ > 0) OrderFault();
     const std::vector<Node*> controls = AwaitControls();
     const int roll = dice_.Range(0, 100);
-    if (roll < 5 || std::ranges::all_of(controls, IsOutOfBounds)) {
+    if (roll < backPercent_ || std::ranges::all_of(controls, IsOutOfBounds)) {
       Do("back");
     } else if (dice_.Range(0, 2 + static_cast<int>(controls.size()) / 8) == 0) {
       // The fewer the controls, the more of the screen is a map or a field to touch.
@@ -108,6 +110,7 @@ class Monkey {
 
   Random dice_;
   int faultRarity_;
+  int backPercent_;
   std::deque<std::string> trail_;
   std::set<std::string> scenes_;
 };
@@ -148,7 +151,8 @@ void Escape(const DriverLine&) {
     if (scene == "PreLoading") return !Driver::FindAll("GeneralPopwin/Popup/BtnClose").empty();
     return (scene == "MainScene" || scene == "LoginScene") && IsGameIdle() && !UiProbe::Controls().empty();
   };
-  Monkey monkey(1, 0);
+  // The back key is a player's first way out; in a scene of many controls, taps alone wander off.
+  Monkey monkey(1, 0, 25);
   for (int step = 0; !isOut(); ++step) {
     if (step == kMostEscapeSteps) Fail("no way out of {}:\n{}", OrvSceneManager::NowScene(), monkey.Trail());
     monkey.Step();
