@@ -12,8 +12,9 @@ class SetMigratePasswordCommand : public RequestCommand {
   void Execute(const Notification& note) override {
     Post("logi/updatePassword", {{"key", note.Text()}}, "SetMigratePasswordCallBack");
   }
-  void OnSuccess(const Json& reply) override {
-    StoredAccount::StorePassword(reply.Text("password"));
+  void OnSuccess(const Json&) override {
+    // The server sets the password it was sent; the one its reply echoes may have been spoilt on the way.
+    StoredAccount::StorePassword(Request().Text());
     Listener::PasswordSet = 1;
   }
 };

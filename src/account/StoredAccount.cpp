@@ -1,5 +1,6 @@
 #include "account/StoredAccount.h"
 
+#include "engine/core/Error.h"
 #include "engine/device/Prefs.h"
 #include "engine/device/SecureStore.h"
 
@@ -33,6 +34,12 @@ bool StoredAccount::IsStored() { return !Prefs::GetString("uid").empty() || Acco
 bool StoredAccount::IsReadable() {
   const auto account = Account(), password = Password();
   return account && password && !account->empty() && !password->empty();
+}
+
+const std::string& StoredAccount::SecretOf(const Json& reply, std::string_view key) {
+  const Json& secret = reply.at(key);
+  if (!secret.IsString() || secret.Text().empty()) Fail("the reply's \"{}\" is no text", key);
+  return secret.Text();
 }
 
 void StoredAccount::Store(const std::string& account, const std::string& password) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Json.h"
 #include "engine/mvc/Notification.h"
 
 namespace velkars {
@@ -19,6 +20,9 @@ class StoredAccount {
   // Both the key and the password are there to be sent.
   static bool IsReadable();
 
+  // The key or password under `key` of a reply that hands one over. Throws when it is no text or empty, so that a
+  // spoilt one never takes the place of one that still brings the account back.
+  static const std::string& SecretOf(const Json& reply, std::string_view key);
   static void Store(const std::string& account, const std::string& password);
   static void StorePassword(const std::string& password);
 };

@@ -4,7 +4,6 @@
 #include "app/RequestCommand.h"
 #include "app/net/NetFunc.h"
 #include "app/sdk/SDKMgr.h"
-#include "engine/core/Error.h"
 #include "engine/device/AppSettings.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Application.h"
@@ -78,11 +77,7 @@ class AccountCommand : public RequestCommand {
   }
 
   void OnSuccess(const Json& reply) override {
-    // A key spoilt on its way must not take the place of one that still brings the account back.
-    for (const char* key : {"channelKey", "password"}) {
-      if (!reply.at(key).IsString() || reply.Text(key).empty()) Fail("the reply's \"{}\" is no key", key);
-    }
-    StoredAccount::Store(reply.Text("channelKey"), reply.Text("password"));
+    StoredAccount::Store(StoredAccount::SecretOf(reply, "channelKey"), StoredAccount::SecretOf(reply, "password"));
     Prefs::SetString("uid", reply.Text("uid"));
   }
 };
