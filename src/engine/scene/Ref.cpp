@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Error.h"
+#include "engine/scene/LiveObjects.h"
 #include "engine/scene/World.h"
 
 namespace velkars {
@@ -37,6 +38,8 @@ Object::~Object() {
 }
 
 void Object::EndLifetime() { *slot_ = 0; }
+
+std::size_t LiveObjectCount() { return Table().slots.size() - Table().unused.size(); }
 
 void ThrowDeadRef(const std::type_info& pointerType, bool wasSet) {
   Fail("Followed a reference to {} that {}", ReadableName(pointerType),

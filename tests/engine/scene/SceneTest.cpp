@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/scene/Blueprint.h"
+#include "engine/scene/LiveObjects.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/scene/Time.h"
@@ -112,6 +113,23 @@ TEST_F(SceneTest, ScenesLoadBesideEachOtherAndUnloadOnce) {
   Step(3);
   ASSERT_NE(Scenes::Find("FixturePair"), nullptr);
   EXPECT_EQ(Scenes::Find("FixturePair")->Roots().at(1)->Tag(), "Root");
+}
+
+// Once its templates are cached, a scene that comes and goes leaves no object behind.
+TEST_F(SceneTest, AnUnloadedSceneLeavesAsManyObjectsAsBefore) {
+  const auto loadAndUnload = [] {
+    Scenes::LoadAsync("FixturePair");
+    Step();
+    ASSERT_NE(Scenes::Find("FixturePair"), nullptr);
+    Scenes::UnloadAsync("FixturePair");
+    Step(2);
+  };
+  loadAndUnload();
+  const std::size_t before = LiveObjectCount();
+  loadAndUnload();
+  EXPECT_EQ(LiveObjectCount(), before);
+  Build("<Probe/>");
+  EXPECT_EQ(LiveObjectCount(), before + 2);
 }
 
 TEST_F(SceneTest, RoutinesNestAndEndWhenHiddenWhileTimersGoOn) {
