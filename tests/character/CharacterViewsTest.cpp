@@ -4,13 +4,16 @@
 #include "character/info/BtnLockCtrl.h"
 #include "character/info/CharacterInfoParts.h"
 #include "character/info/CharacterInfoView.h"
+#include "character/info/CharacterMarryPanel.h"
 #include "character/list/CharacterSelectView.h"
 #include "engine/device/Prefs.h"
+#include "engine/ui/Text.h"
 #include "model/BaseDataLibrary.h"
 #include "model/campaign/CampaignDataProxy.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/doll/TempDollWithArms.h"
 #include "model/doll/UpGrade.h"
+#include "model/favor/FavoriteProxy.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
 #include "model/skill/Job.h"
@@ -193,6 +196,50 @@ TEST_F(CharacterViews, ANodeMarksItsArmsOnlyWhenItCostsGoldAndItemsThatThePlayer
   doll.CanStackUp = true;
   scene->PrepareStackUpDataForGoushi(doll.CharID);
   EXPECT_FALSE(doll.CanStackUp);
+}
+
+TEST_F(CharacterViews, TheMarriagePanelListsTheRaisedStatsInOrderAndGrowsPastSixLines) {
+  auto* panel = Build(R"(<Node script="CharacterMarryPanel" alpha="0" ItemObj="Prefabs/CharacterScene/MarryBuffItem"
+                                active="false"><Image id="ImgBg"/><Column id="ItemRoot"/></Node>)",
+                      root)
+                    ->Require<CharacterMarryPanel>();
+  const auto Lines = [&] {
+    std::vector<std::string> lines;
+    for (Node* row : panel->ItemRoot->Children()) {
+      const auto* item = row->Require<MarryBuffItem>();
+      lines.push_back(item->TxtType->GetText() + " " + item->TxtValue->GetText());
+    }
+    return lines;
+  };
+  auto& marriages = model.FavoriteData()->CharMarryInfo;
+  auto few = std::make_shared<MarryInfo>();
+  few->Hp = 120;
+  few->Critical = 5;
+  marriages.Set("DOL9001", few);
+  auto all = std::make_shared<MarryInfo>(MarryInfo{.Hp = 1,
+                                                   .PowerAA = 2,
+                                                   .PowerAG = 3,
+                                                   .Dodge = 4,
+                                                   .Hit = 5,
+                                                   .ArmorPenetration = 6,
+                                                   .Luck = 7,
+                                                   .Critical = 8,
+                                                   .CriticalDamage = 9,
+                                                   .Armor = 10});
+  marriages.Set("DOL9002", all);
+
+  panel->OpenView("DOL9001");
+  EXPECT_TRUE(panel->GetNode()->IsActive());
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"耐久値 +120", "会心率 +5%"}));
+  EXPECT_EQ(panel->ImgBg->GetNode()->Size().y, 329);
+
+  panel->OpenView("DOL9002");
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"耐久値 +1", "装甲値 +10", "機動 +4", "対地火力 +3", "対空火力 +2",
+                                               "命中 +5", "貫通 +6", "会心率 +8%", "重撃 +9%", "幸運 +7"}));
+  EXPECT_EQ(panel->ImgBg->GetNode()->Size().y, 329 + 4 * 30);
+
+  panel->CloseView();
+  EXPECT_FALSE(panel->GetNode()->IsActive());
 }
 
 TEST(JobIcons, TheRoguelikesJobsHaveIconsOfTheirOwn) {

@@ -8,6 +8,7 @@
 #include "character/CharacterSceneController.h"
 #include "character/info/BtnLockCtrl.h"
 #include "character/info/CharacterInfoView.h"
+#include "character/info/CharacterMarryPanel.h"
 #include "character/info/CustomNationPanel.h"
 #include "character/list/CharacterSelectView.h"
 #include "engine/render/RenderAttributes.h"
@@ -24,6 +25,7 @@
 #include "ui/RedIconCtrl.h"
 #include "ui/dolls/PopSkillDesController.h"
 #include "ui/dolls/StackFormation.h"
+#include "ui/input/ButtonWithHoldEvent.h"
 #include "ui/items/PopItemDesController.h"
 #include "ui/popup/GrowingPopup.h"
 #include "ui/scroll/ScrollRectEx.h"
@@ -545,7 +547,7 @@ void CharacterInfoCtrl::OnBtnNationClick() { NationPanel->OpenView(); }
 void CharacterLeftlCtrl::Bind(Binder& bind) {
   BIND(bind, TrfNewCt, CtLockState, WeaponLockState, TrfLockFavorable, TrfLockCS, MarryRoot, CtLockCtrl, SuitLockCtrl,
        CGRoot, RectBtnWeapon, RectBtnCt, RectBtnSuit, BtnFavorable, BtnCS, BtnMarry, BtnToWeapon, BtnToCt, BtnToSuit,
-       BtnBack1, BtnBack2, BtnBack3, BtnBack, ImageFavorable, ImageCS, ImgMarryItem, TextFavorableNum);
+       BtnBack1, BtnBack2, BtnBack3, BtnBack, ImageFavorable, ImageCS, ImgMarryItem, TextFavorableNum, MarryPanel);
 }
 
 void CharacterLeftlCtrl::Init(CharacterInfoView& view) {
@@ -557,6 +559,10 @@ void CharacterLeftlCtrl::Init(CharacterInfoView& view) {
     back->Clicked.Connect(this, &CharacterLeftlCtrl::OnBtnBackOnClick);
   BtnFavorable->Clicked.Connect(this, &CharacterLeftlCtrl::OnBtnFavorableClick);
   BtnMarry->Clicked.Connect(this, &CharacterLeftlCtrl::OnBtnFavorableClick);
+  BtnMarry->Held.Connect(this, [this] {
+    if (const Doll* doll = CurrentDoll()) MarryPanel->OpenView(doll->CharID);
+  });
+  BtnMarry->Released.Connect(this, [this] { MarryPanel->CloseView(); });
   BtnCS->Clicked.Connect(this, &CharacterLeftlCtrl::OnBtnCSClick);
   BtnBack->SetVisible(false);
 }
@@ -567,7 +573,8 @@ void CharacterLeftlCtrl::OpenView() {
   if (!doll) return;
   const std::string& last = OrvSceneManager::LastScene();
   const bool canLeave = last != "SetTeamScene" && last != "RoguelikeScene" && last != "BossRushDetailScene";
-  for (const auto& button : {BtnFavorable, BtnMarry, BtnCS}) button->SetInteractable(canLeave);
+  for (Button* button : {BtnFavorable.Get(), static_cast<Button*>(BtnMarry.Get()), BtnCS.Get()})
+    button->SetInteractable(canLeave);
   if (view_->CurrLeftState == CharacterInfoView::kMain) ReMake();
   if (view_->CurrLeftState != CharacterInfoView::kMain && CharacterInfoView::HasSidePanel(view_->CurrLeftState))
     EnterMode(view_->CurrLeftState);
@@ -621,6 +628,7 @@ void CharacterLeftlCtrl::OpenTwieen() {
 }
 
 void CharacterLeftlCtrl::CloseView() {
+  MarryPanel->CloseView();
   CGRoot->SetAlpha(0);
   SetVisible(false);
 }
@@ -660,7 +668,8 @@ void CharacterLeftlCtrl::EnterMode(int state) {
     opens[i]->SetVisible(!active);
   }
   BtnBack->SetVisible(true);
-  for (const auto& button : {BtnFavorable, BtnCS, BtnMarry}) button->SetVisible(false);
+  for (Button* button : {BtnFavorable.Get(), BtnCS.Get(), static_cast<Button*>(BtnMarry.Get())})
+    button->SetVisible(false);
   view_->ImgCtrl->CloseView();
   view_->DownCtrl->CloseView();
   if (state == CharacterInfoView::kSuits) view_->InfoCtrl->CloseView();

@@ -15,8 +15,10 @@ namespace velkars {
 
 class BtnLockCtrl;
 class Button;
+class ButtonWithHoldEvent;
 class CanvasGroup;
 class CharacterInfoView;
+class CharacterMarryPanel;
 class CustomNationPanel;
 class Image;
 class ScrollRectEx;
@@ -140,7 +142,9 @@ class CharacterLeftlCtrl : public Component {
   Ref<BtnLockCtrl> CtLockCtrl, SuitLockCtrl;
   Ref<CanvasGroup> CGRoot;
   Ref<Node> RectBtnWeapon, RectBtnCt, RectBtnSuit;
-  Ref<Button> BtnFavorable, BtnCS, BtnMarry, BtnToWeapon, BtnToCt, BtnToSuit, BtnBack1, BtnBack2, BtnBack3, BtnBack;
+  Ref<Button> BtnFavorable, BtnCS, BtnToWeapon, BtnToCt, BtnToSuit, BtnBack1, BtnBack2, BtnBack3, BtnBack;
+  Ref<ButtonWithHoldEvent> BtnMarry;
+  Ref<CharacterMarryPanel> MarryPanel;
   Ref<Image> ImageFavorable, ImageCS, ImgMarryItem;
   Ref<Text> TextFavorableNum;
 };

@@ -26,6 +26,7 @@ void ButtonWithHoldEvent::OnFrame() {
 void ButtonWithHoldEvent::OnPointerUp(PointerEvent& event) {
   Button::OnPointerUp(event);
   mayHold_ = false;
+  if (hasHeld_) Released();
 }
 
 void ButtonWithHoldEvent::OnPointerExit(PointerEvent& event) {

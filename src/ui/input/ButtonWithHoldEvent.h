@@ -4,9 +4,12 @@
 
 namespace velkars {
 
-// A button that raises Held, in place of Clicked, when it is held for half a second of game time.
+// A button that raises Held, in place of Clicked, when it is held for half a second of game time, and Released when
+// that hold ends.
 class ButtonWithHoldEvent : public Button {
  public:
+  Signal<> Released;
+
   void Press() { OnSubmit(); }
 
   void OnPointerDown(PointerEvent& event) override;
