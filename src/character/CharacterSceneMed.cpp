@@ -203,7 +203,14 @@ class CharacterSceneMed : public GameMediator {
         auto* view = root ? root->FindPanel<DogFoodView>(DogFoodView::kName) : nullptr;
         if (view) view->Reset2Show(view->charid);
       };
-      return ShowRequestError(note.Code(), reset);
+      TopBarManager::Instance().UpdateTopBar();
+      static const std::map<std::string, const char*> kTexts{
+          {"101", "tarmeln_0059"}, {"102", "tarmeln_0060"}, {"107", "tarmeln_0065"}};
+      if (const auto text = kTexts.find(note.Code()); text != kTexts.end()) {
+        return ShowMessage(CodeText("tarmeln_0071"), CodeText(text->second), reset);
+      }
+      if (note.Code() == "501") return ShowRequestError(note.Code(), reset);
+      return reset();
     }
     if (CVManager::Instance) CVManager::Instance->PlayUpgradeCV(view->armsID);
     view->TakeRate(note.Count() > 2 ? note.Float(2) : 0);
