@@ -58,24 +58,15 @@ void MapSceneController::OnEnterScene() {
   if (target == "DailySelectPanel" || target == "ChallengePanel") LoadPanel(target);
 }
 
-bool MapSceneController::CanOpen(const std::string& name) {
-  if (Template::Find(fmt::format("Prefabs/{}/{}", SceneName, name))) return true;
-  Toast(CodeText("common.notAvailable"));
-  return false;
-}
-
 void MapSceneController::LoadPanel(const std::string& name, const Body& values) {
   if (name == kExpeditionPicker) return OpenExpeditionPicker();
-  if (!CanOpen(name)) return;
   SceneRoot::LoadPanel(name, values);
   Panel<MapPanel>(name)->LoadPanel();
   if (name == "MapViewPanel" || name == "SearchPanel") _CampaignPanel->HidePanel();
   if (name == "CampaignPanel") _MapPanel->HidePanel();
 }
 
-void MapSceneController::OpenExpeditionPicker() {
-  if (CanOpen(kExpeditionPicker)) Panel<MapPanel>(kExpeditionPicker)->LoadPanel();
-}
+void MapSceneController::OpenExpeditionPicker() { Panel<MapPanel>(kExpeditionPicker)->LoadPanel(); }
 
 void MapSceneController::SetBlur(int layer) {
   for (int index = 0; index < std::ssize(BlurSources); ++index) BlurSources[index]->SetActive(index < layer);

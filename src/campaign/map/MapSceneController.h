@@ -69,7 +69,6 @@ class MapSceneController : public SceneRoot {
 
  private:
   void OnWake() override { Instance = this; }
-  bool CanOpen(const std::string& name);
 
   Ref<Node> MapMask;
   std::vector<Ref<Node>> BlurSources;

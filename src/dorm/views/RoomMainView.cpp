@@ -38,13 +38,6 @@ DormSceneRoot& Root() { return *DormSceneRoot::Instance; }
 
 const Color kShort{1, 0, 0, 1};
 
-// A panel or window that the scene does not have yet answers as a feature that is not there.
-bool IsMissing(const std::string& name) {
-  if (Template::Find("Prefabs/DormScene/" + name)) return false;
-  Toast(CodeText("common.notAvailable"));
-  return true;
-}
-
 }  // namespace
 
 // Floor buttons.
@@ -152,14 +145,12 @@ void RoomMainView::OnBtnDoll() {
 }
 
 void RoomMainView::OnBtnStore() {
-  if (IsMissing("StoreView")) return;
   LeaveRoom();
   SetVisible(false);
   Root().LoadPanel("StoreView");
 }
 
 void RoomMainView::OnBtnEdit() {
-  if (IsMissing("EditMainView")) return;
   SetVisible(false);
   Room().State = RoomController::kEditing;
   RoomEditor::Instance->EditorState = RoomEditorState::EditMode;
