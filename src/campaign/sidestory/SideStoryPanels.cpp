@@ -89,6 +89,8 @@ void SideStoryMainPanel::LoadPanel() {
   auto* group = GetNode()->GetOrAdd<CanvasGroup>();
   Tween::KillAll(group);
   group->SetAlpha(firstload ? 0 : 1);
+  // Its close faded it out untouchable.
+  group->interactable = true;
   SetVisible(true);
   ChapterGrp->DestroyChildren();
   const std::vector<std::string>& ids = Stories().StoryContentIdList;
