@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "app/GameHooks.h"
 #include "app/GameMediator.h"
+#include "engine/scene/Theme.h"
 #include "model/BaseDataLibrary.h"
 #include "model/GameDataCache.h"
 #include "model/config/GameConfig.h"
@@ -265,8 +266,8 @@ void PassLevelUpPop::SetNumShow() {
   ExpSlider->SetFillAmount(progress.Fill());
   const int cost = nowcast * price, rest = hasRes - cost;
   BtnBuy->SetInteractable(nowcast != 0 && mixcost != 0 && hasRes >= cost);
-  TextPrice->SetText(fmt::format("{}→{}", hasRes, rest));
-  TextPrice->SetColor(rest < 0 ? Color(1, 0, 0, 1) : Color(1, 0.7058824f, 0, 1));
+  TextPrice->SetText(AmountText(hasRes) + "→" + AmountText(rest));
+  TextPrice->SetColor(Theme::GetColor(rest < 0 ? "bad" : "accent"));
 }
 
 // +1 and −1, or the most and none (±1000).
