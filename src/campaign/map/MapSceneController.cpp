@@ -42,6 +42,8 @@ void MapSceneController::InitializeScene() {
 
 void MapSceneController::OnEnterScene() {
   GameDataCache& cache = GameDataCache::Instance();
+  // Only a way back restores the stage panel; a set-up left for home would otherwise close the next one opened.
+  if (PanelManager::Instance().isStackEmpty(SceneName)) InMopup = false;
   if (!cache.JumpToEventQuest.empty()) {
     const CampaignEvent& event = RequireEvent(std::exchange(cache.JumpToEventQuest, {}));
     ActiveStage().ActiveZoneID = RequireCampaign(event.CampaignID).ZoneID;
