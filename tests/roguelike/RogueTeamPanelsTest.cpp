@@ -185,5 +185,15 @@ TEST_F(RogueTeamPanels, AJobChoiceStartsWithNothingChosen) {
   EXPECT_EQ(sent[0].Text(2), first->CharID + "|");
 }
 
+// A run taken up again draws its garrison with the leader's face: the dolls are read before the map is drawn.
+TEST_F(RogueTeamPanels, AResumedRunShowsTheGarrisonLeadersFace) {
+  rogue.UserRoguelikeSingleTeamDic.at(1)->RoomIndex = map.m_StartIndex;
+  map.RogueDollDic.clear();
+  map.LoadingOver(false);
+  const RogueMapRoom_ZhuShouTeam& marker = *map.GetRoomData(map.m_StartIndex)->ZhuShouList.at(0);
+  EXPECT_EQ(marker.TeamID, 1);
+  EXPECT_EQ(marker.SkinID, "ARM10010101");
+}
+
 }  // namespace
 }  // namespace velkars

@@ -237,6 +237,8 @@ void RogueMapControl::SetRoomStatus() {
 }
 
 void RogueMapControl::LoadingOver(bool isCreate) {
+  // The dolls first: the rooms' garrison markers show their teams' leaders as the map is drawn.
+  UpdateDoll();
   if (isCreate) {
     SetRoomStatus();
     CurRoomIndex = m_StartIndex;
@@ -244,7 +246,6 @@ void RogueMapControl::LoadingOver(bool isCreate) {
     CurRoomIndex = m_StartIndex;
   }
   DrawMap(true);
-  UpdateDoll();
   UpdateEnemy(true);
   if (isCreate) MyUI->MyChangeRound->ShowRound(true, 0.25f);
   MyUI->Init();
