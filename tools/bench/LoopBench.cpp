@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/LiveObjects.h"
 #include "engine/scene/Scenes.h"
 #include "sample/server/Server.h"
 #include "tools/bench/DrivenBench.h"
@@ -311,22 +312,27 @@ void LongestFrameOfARoundTrip(benchmark::State& state) {
 }
 BENCHMARK(LongestFrameOfARoundTrip)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The stand-in shares the process and keeps its last 10,000 requests, which the trips would fill; its log is
-// forgotten after each, so that what grows is the client's.
+// Every frame builds its geometry, so that what the renderer keeps is counted too. The stand-in shares the process
+// and keeps its last 10,000 requests, which the trips would fill; its log is forgotten after each, so that what grows
+// is the client's. The allocator keeps between 25 and 45 MB of freed memory, which swings from trip to trip by more
+// than 5% of what is resident, so the memory compared is the heap in use; the resident size is printed beside it.
 void GrowthOver100RoundTrips(benchmark::State& state) {
   for (auto _ : state) {
     RunDriven(state, "home\n", [&] {
+      Driver::AddFrameHook([] { Renderer::RenderFrame(RenderMode::GeometryOnly); });
       for (int trip = 1; trip <= 100; ++trip) {
         RoundTrip();
         DriverServer().ForgetRequests();
         if (trip != 10 && trip != 100) continue;
         state.counters[fmt::format("nodes{}", trip)] = LiveNodes();
-        state.counters[fmt::format("MB{}", trip)] = StatusMegabytes("VmRSS:");
+        state.counters[fmt::format("objects{}", trip)] = static_cast<double>(LiveObjectCount());
+        state.counters[fmt::format("heapMB{}", trip)] = HeapMegabytes();
+        state.counters[fmt::format("residentMB{}", trip)] = StatusMegabytes("VmRSS:");
       }
-      state.counters["growth%"] = 100 * (state.counters["MB100"] / state.counters["MB10"] - 1);
+      state.counters["heapGrowth%"] = 100 * (state.counters["heapMB100"] / state.counters["heapMB10"] - 1);
     });
   }
-  state.SetLabel("floor: the same nodes, memory within 5%");
+  state.SetLabel("floor: the same nodes and objects, heap within 5%");
 }
 BENCHMARK(GrowthOver100RoundTrips)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -14,6 +16,12 @@ inline double StatusMegabytes(std::string_view field) {
     if (line.starts_with(field)) return std::atof(line.c_str() + field.size()) / 1024;
   }
   return 0;
+}
+
+// What the allocator has handed out and not been given back, without the freed memory that it keeps.
+inline double HeapMegabytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 // Starts the peak of "VmHWM:" again from what is resident now.
