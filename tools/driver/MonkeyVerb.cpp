@@ -15,7 +15,8 @@
 namespace velkars {
 namespace {
 
-constexpr size_t kTrailLength = 25;
+// About 25 steps, each with its pause.
+constexpr size_t kTrailLength = 50;
 // A battle that plays itself may leave nothing to tap for long.
 constexpr float kLockUpSeconds = 180;
 constexpr const char* kFaults[] = {"drop", "timeout", "busy", "garbage", "empty", "500", "unlogin", "code 999"};
@@ -46,7 +47,8 @@ class Monkey {
       Touch(Vec2(point.x, Screen::Height() - point.y), roll, control.Path());
     }
     // Mostly it is patient; now and then it taps into a running animation.
-    Driver::Wait(dice_.Range(0, 4) == 0 ? 0.05f : dice_.Range(0.2f, 0.8f));
+    // Written out, so that the trail replays as it ran.
+    Do(fmt::format("wait {}", dice_.Range(0, 4) == 0 ? 0.05f : dice_.Range(0.2f, 0.8f)));
   }
 
   std::string Trail() const { return fmt::to_string(fmt::join(trail_, "\n")); }
