@@ -55,12 +55,16 @@ Notification* NotificationHandler::FindWaiting(std::string_view name, const Body
 }
 
 void NotificationHandler::Send(std::string_view name, Body body) {
-  Notification* waiting = Instance->FindWaiting(name, body);
+  NotificationHandler& self = *Instance;
+  Notification* waiting = self.FindWaiting(name, body);
   if (!waiting) {
-    Instance->queue_.emplace_back(name, std::move(body));
+    self.queue_.emplace_back(name, std::move(body));
   } else if (name == kSavePlayerData) {
     *waiting = Notification(name, std::move(body));
   }
+  // Behind the background refresh, which shows nothing, a tap would seem lost and later taps would queue up behind it,
+  // to run one after another once it answers.
+  if (self.isLock_ && name != kRefresh && !std::exchange(self.isWaiting_, true)) ShowWaitOverlay(true);
 }
 
 bool NotificationHandler::IsNoteInQueue(std::string_view name, const Body& body) {
@@ -120,7 +124,7 @@ void NotificationHandler::DispatchNext() {
   isLock_ = true;
   startTime_ = Time::Real();
   timeLock_ = false;
-  if (!std::exchange(isWaiting_, true) && note.Name() != kRefresh) ShowWaitOverlay(true);
+  if (note.Name() != kRefresh && !std::exchange(isWaiting_, true)) ShowWaitOverlay(true);
 
   if (Hooks().InterceptQueued && Hooks().InterceptQueued(note)) return RecievedNotification(note.Name());
   if (!Facade::Instance().HasSubscriber(note.Name())) {
