@@ -24,7 +24,10 @@
 #include "model/text/BlockWords.h"
 #include "model/text/TextTables.h"
 #include "resources/BundleInfo.h"
+#include "resources/loading/LoadingMovies.h"
 #include "resources/update/ResInfo.h"
+#include "story/tutorial/StoryTriggers.h"
+#include "story/tutorial/TutorialManager.h"
 #include "tests/support/model/SampleModel.h"
 #include "tools/fuzz/Fuzzer.h"
 #include "ui/banners/AdData.h"
@@ -107,6 +110,26 @@ std::function<void(const DataFiles&)> ReaderElsewhere(const std::string& table) 
       files.Read("ThemePack", [](const Json& pack) { BareGameManager().Themepack = pack.Text("ThemeID"); });
     };
   }
+  if (table == "LoadingSceneConfigSet") {
+    return [](const DataFiles& files) {
+      files.Read("LoadingSceneConfigSet", [](const Json& rows) {
+        ForEachRow(rows, [](const Json& row) { LoadingSceneConfig().SetBaseData(row); });
+      });
+    };
+  }
+  // The story triggers read their list once a tutorial runs.
+  if (table == "PoltList") {
+    return [](const DataFiles& files) {
+      [[maybe_unused]] static const bool kRunning = [] {
+        auto* tutorial = new TutorialManager;  // Never destroyed, as the game manager.
+        tutorial->isActive = true;
+        TutorialManager::Instance = tutorial;
+        return true;
+      }();
+      BareGameManager().UseResPath = files.Folder();
+      StoryTriggers().GetPlotData("", 0);
+    };
+  }
   if (table == "ArmBundleInfo") return records(static_cast<ArmInfo*>(nullptr));
   if (table == "EnemyBundleInfo") return records(static_cast<EnemyInfo*>(nullptr));
   if (table == "FX_Info") return records(static_cast<FX_Info*>(nullptr));
@@ -136,7 +159,7 @@ FuzzTarget PrepareTable(const std::string& table) {
       read(files);
     };
   }
-  fmt::print(stderr, "{} has no reader here: the server alone reads it, or the client only behind a scene\n", table);
+  fmt::print(stderr, "{} is read by the server alone\n", table);
   std::exit(0);
 }
 
