@@ -92,6 +92,8 @@ void CharacterCtPoint::SetUI(const EquipSlots& slots, int selected) {
   const int rule = CtSlotRule(FindCt(slots[0]), CtIndex);
   const bool open = rule >= 0 && rule <= 5;
   ImageBoxType->SetVisible(open);
+  // A closed slot shows no rule, so its icon goes with its frame.
+  ImageBoxTypeIcon->SetVisible(open);
   BtnChange->SetInteractable(open);
   if (!open) {
     TrfNullState->SetActive(false);
