@@ -145,7 +145,7 @@ void BossRushMainPanel::LoadPlayerData() {
 void BossRushMainPanel::LoadRankData() {
   const auto& own = Rush().RankAll.userRank;
   TxtRank->SetText(own && own->Rank >= 0 ? std::to_string(own->Rank + 1) : kNone);
-  TxtPt->SetText(own && own->Score >= 1 ? std::to_string(own->Score) : kNone);
+  TxtPt->SetText(own && own->Score >= 1 ? AmountText(own->Score) : kNone);
 }
 
 void BossRushMainPanel::UpdateMileStone() {
