@@ -12,6 +12,7 @@ from packer import builtin, bundle
 
 Land = namedtuple("Land", "mood soil leaf stone roof water landmark things")
 LANDS = {
+    "CAM0100": Land("day", "#6E9A63", "#467E55", "#9AA3AE", "#B8654A", None, shed, (tree, pine, house, rock)),
     "CAM0101": Land("fog", "#55695F", "#3D6B5E", "#8591A5", "#9A5548", None, water_tower, (pine, pine, shed, house, rock)),
     "CAM0102": Land("day", "#7FA85A", "#4C8A4E", "#A8A698", "#C65F43", None, windmill, (tree, tree, tree, pine, rock, house)),
     "CAM0103": Land("dusk", "#77735E", "#476B58", "#9A8C98", "#C4483F", "#33558C", lighthouse, (rock, pine, rock, house)),
@@ -132,7 +133,8 @@ def zone_picture(land, places):
 
 def zone_map(zone):
     campaigns, name = zone["campaignList"], zone["zoneid"]
-    places = [(460, 520), (830, 420), (1200, 470)] if len(campaigns) > 1 else [(840, 470)]
+    places = {1: [(840, 470)], 3: [(460, 520), (830, 420), (1200, 470)],
+              4: [(345, 560), (650, 450), (955, 400), (1260, 470)]}[len(campaigns)]
     picture = zone_picture(LANDS[campaigns[len(campaigns) // 2]["landid"]], places)
     bundle("zone").sprite(f"{name}_Map", svg((0, 0, ZONE_WIDTH, ZONE_HEIGHT), picture, 1.2))
     icons.sprite(f"ZoneBG_{name}", svg((0, 0, 108, 72), place(picture, -9, 0, 0.075)))

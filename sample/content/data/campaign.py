@@ -177,22 +177,24 @@ def zones():
         [stage(f"TVE01{level + 1:02}{number:02}", f"第{number}課程", level * 20 + number * 3, level=level, eventTypeCN="試験",
                describe=("", "上級：")[level] + COURSES[number - 1])
          for number in range(1, 6)])]
-    drills = chain([stage(f"EVE01001{number:02}", f"基礎演習{number}", number // 3, eventType=6, npcList="NPT001",
-                          eventTypeCN="演習", staminaCount=0, describe=f"借り受けた部隊で、{topic}を学ぶ。")
+    # Fought with the player's own team, so that auto plays them: they are quick, and each few opens a way to grow.
+    drills = chain([stage(f"EVE01001{number:02}", f"着任演習{number}", number // 3, eventTypeCN="演習", staminaCount=0,
+                          describe=f"自分の部隊で、{topic}の基本を確かめる。")
                     for number, topic in enumerate(DRILLS, 1)])
     drills.append(stage("FVE010001", "着任の挨拶", eventCategory=4, eventTypeCN="物語", mobData="", staminaCount=0))
     milestones = chain([stage(event_id, f"遠征演習{number}", number * 3,
                               describe=f"北の雪原へ向けた演習。今回は{MARCHES[(number - 1) % len(MARCHES)]}。")
                         for number, event_id in enumerate(MILESTONES, 1)])
+    # The drills open the character's growth, so they stand on the first map beside the first chapter.
     return [
         zone("ZON01", "霧の沿線", "街から岬へ延びる、霧に覆われた鉄道沿いの地域。",
-             [chapter(index, key) for index, key in enumerate(CHAPTERS)]),
+             [campaign("CAM0100", "着任演習", "部隊の基礎を確かめる演習。進めるほど育成の機能が開放される。", drills)]
+             + [chapter(index, key) for index, key in enumerate(CHAPTERS)]),
         zone("ZON02", "北の雪原", "「灯台岬」をすべてクリアすると、北の雪原へ進めます。",
              [campaign("CAM0203", "遠征演習", "岬の先を目指すための演習。", milestones, after="CAM0103")]),
         zone("ZONDAY", "訓練所", "曜日ごとに内容が変わる訓練。", [campaign("CAMDAY", "訓練所", "日々の訓練。", daily)]),
         zone("ZONTU", "試験場", "部隊の実力を測る課程。",
-             [campaign("CAMTU", "挑戦課程", "段階ごとの実技試験。", course, levels=LEVELS),
-              campaign("CAM0100", "着任演習", "借り受けた部隊で基礎を学ぶ。", drills)]),
+             [campaign("CAMTU", "挑戦課程", "段階ごとの実技試験。", course, levels=LEVELS)]),
     ]
 
 
