@@ -4,6 +4,7 @@
 #include "app/RequestCommand.h"
 #include "app/net/NetFunc.h"
 #include "app/sdk/SDKMgr.h"
+#include "engine/core/Error.h"
 #include "engine/device/AppSettings.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Application.h"
@@ -86,6 +87,14 @@ class AccountCommand : public RequestCommand {
 class GuestLoginCommand : public AccountCommand {
   void Execute(const Notification& note) override {
     Ask(note.Count() == 2 ? Claim{.account = note.Text(0), .password = note.Text(1), .mayCreate = false} : Claim{});
+  }
+  // The server hands a stored account back as it was claimed: other credentials were spoilt on the way.
+  void OnSuccess(const Json& reply) override {
+    if (Request().Count() == 2 && (StoredAccount::SecretOf(reply, "channelKey") != Request().Text(0) ||
+                                   StoredAccount::SecretOf(reply, "password") != Request().Text(1))) {
+      Fail("the reply names other credentials than the stored ones");
+    }
+    AccountCommand::OnSuccess(reply);
   }
 };
 
