@@ -20,7 +20,7 @@ constexpr size_t kTrailLength = 50;
 // A battle that plays itself may leave nothing to tap for long.
 constexpr float kLockUpSeconds = 180;
 constexpr const char* kFaults[] = {"drop", "timeout", "busy", "garbage", "empty", "500", "unlogin", "code 999"};
-constexpr int kMostEscapeSteps = 500;
+constexpr int kMostEscapeSteps = 2000;
 // These end the program or the account.
 constexpr std::string_view kOutOfBounds[] = {"QuitGameDialog", "Delete",     "Migrat",
                                              "BtnClear",       "BtnFactory", "BtnToOrderScene"};
