@@ -5,9 +5,15 @@ from packer import bundle
 PER_PAGE = 6
 
 
+CELL, GAP, PAD, COLUMNS, ROWS = 168, 24, 24, 3, 2
+
+
 def page(items):
-    slots = "".join(f'<Node id="{itemid}" size="168 168"/>' for itemid in items)
-    return f'<Grid size="576 400" padding="24" gap="24" cell="168 168" columns="3" bg="Kit/Panel">{slots}</Grid>'
+    slots = "".join(f'<Node id="{itemid}" size="{CELL} {CELL}"/>' for itemid in items)
+    # Three slots and their gaps inside the padding on both sides, so the last column is not cut.
+    width, height = (2 * PAD + n * CELL + (n - 1) * GAP for n in (COLUMNS, ROWS))
+    return (f'<Grid size="{width} {height}" padding="{PAD}" gap="{GAP}" cell="{CELL} {CELL}" columns="{COLUMNS}" '
+            f'bg="Kit/Panel">{slots}</Grid>')
 
 
 ids = [itemid for itemid, *_ in COLLECTION]
