@@ -159,27 +159,33 @@ namespace {
 
 class RogueLobbySortScreen : public ScreenTest {};
 
-// The lobby's jobs are whole ids of both groups; a job's button shows as chosen when its own id is chosen.
+// The lobby's jobs are whole ids of both groups; a job's button shows as chosen when its own id is chosen, also in a
+// list whose buttons do not stand at their ids' places (the sky group alone).
 TEST_F(RogueLobbySortScreen, AJobButtonIsChosenByTheIdItPasses) {
-  DollList& list = Open<DollList>("Prefabs/Common/DollList");
-  list.Jobs = RogueLobbyJobs;
-  const std::vector<const Job*> jobs = RogueLobbyJobs();
-  ASSERT_GE(jobs.size(), 2u);
-  DollSortPop& pop = Open<DollSortPop>("Prefabs/Common/DollSortPop");
-  pop.OpenView(DollSortPop::Page::Filter, &list);
-  StepFor(1);
-  const int chosen = jobs.back()->Jobid;
-  const auto chip = [&pop](int job) {
-    for (Toggle* toggle : pop.GetNode()->GetAllInChildren<Toggle>(Search::All)) {
-      if (toggle->GetNode()->Name() == fmt::format("Job{}", job)) return toggle;
-    }
-    ADD_FAILURE() << "no button of job " << job;
-    return static_cast<Toggle*>(nullptr);
-  };
-  chip(chosen)->SetOn(true);
-  for (const Job* job : jobs) EXPECT_EQ(chip(job->Jobid)->IsOn(), job->Jobid == chosen) << job->Jobid;
-  EXPECT_FALSE(chip(0)->IsOn());
-  pop.CloseView();
+  const std::vector<const Job*> lobby = RogueLobbyJobs();
+  ASSERT_GE(lobby.size(), 2u);
+  std::vector<const Job*> sky;
+  std::ranges::copy_if(lobby, std::back_inserter(sky), [](const Job* job) { return job->Groupid == 2; });
+  ASSERT_FALSE(sky.empty());
+  for (const std::vector<const Job*>& jobs : {lobby, sky}) {
+    DollList& list = Open<DollList>("Prefabs/Common/DollList");
+    list.Jobs = [jobs] { return jobs; };
+    DollSortPop& pop = Open<DollSortPop>("Prefabs/Common/DollSortPop");
+    pop.OpenView(DollSortPop::Page::Filter, &list);
+    StepFor(1);
+    const int chosen = jobs.back()->Jobid;
+    const auto chip = [&pop](int job) {
+      for (Toggle* toggle : pop.GetNode()->GetAllInChildren<Toggle>(Search::All)) {
+        if (toggle->GetNode()->Name() == fmt::format("Job{}", job)) return toggle;
+      }
+      ADD_FAILURE() << "no button of job " << job;
+      return static_cast<Toggle*>(nullptr);
+    };
+    chip(chosen)->SetOn(true);
+    for (const Job* job : jobs) EXPECT_EQ(chip(job->Jobid)->IsOn(), job->Jobid == chosen) << job->Jobid;
+    EXPECT_FALSE(chip(0)->IsOn());
+    pop.CloseView();
+  }
 }
 
 }  // namespace
