@@ -91,6 +91,8 @@ OTHER_SKILLS = [
     skill("WE06", "鉄片散布", "ORA Bomb", reach=(0, 3), targets=3, power=60),
     skill("WE07", "蒸気砲", "RED Cannon", reach=(0, 4), targets=2, power=120),
     skill("WE08", "嵐の息", "ORA Barrage", reach=(0, 5), targets=0, power=90),
+    # A boss that struck the whole team each turn would outfight six dolls on its own.
+    skill("WE09", "吹き降ろし", "ORA Barrage", reach=(0, 4), targets=3, power=60),
     skill("ST001", "外殻展開", "RGB Rally", "耐久が尽きると外殻を開いて再起し、火力が上がる。", kind=TRANSFORM, mini=SUPPORT, ap=0, effects="transform"),
 ]
 
