@@ -109,6 +109,41 @@ TEST_F(Battles, RecordsOfEveryKindAddUpToTheRefereesState) {
   });
 }
 
+// A new player's road brings these six dolls to the cape's boss at about these levels; the snowfield's drills follow.
+TEST_F(Battles, TheRoadsTeamWinsItsWayOnAndAWeakerOneDoesNot) {
+  SignIn(AccountKind::New);
+  const std::vector<std::pair<std::string, int>> road{{"DOL1001", 24}, {"DOL1007", 22}, {"DOL1015", 16},
+                                                      {"DOL1010", 15}, {"DOL2003", 23}, {"DOL2008", 17}};
+  struct Case {
+    const char* stage;
+    int levelsGained, leastWins, mostWins;
+  };
+  // The cape's boss, then the two drills that open the rest of the player's room.
+  const Case cases[] = {
+      {"EVE0103110", 0, 6, 10}, {"EVE0103110", -8, 0, 0}, {"EVE080110", 3, 8, 10}, {"EVE0802115", 3, 7, 10}};
+  WithAccount([&](Account& account) {
+    for (const auto& [dollId, level] : road) {
+      if (!account.HasDoll(dollId)) account.AddDoll(dollId);
+    }
+    for (const Case& test : cases) {
+      for (const auto& [dollId, level] : road) account.SetDollLevel(dollId, level + test.levelsGained);
+      const Json& stage = StageInfo(test.stage);
+      int wins = 0;
+      for (int seed = 0; seed < 10; ++seed) {
+        Muster muster;
+        for (size_t place = 0; place < road.size(); ++place) muster.Doll(account, road[place].first, place % 2);
+        muster.Enemies(stage.Text("mobData"), (stage.Int("recommendDegree") - 100) / 40)
+            .Environments(stage.Text("landEsid"), "EA0001");
+        Referee referee(muster.start, seed);
+        while (referee.GetOutcome() == Referee::Outcome::Running) referee.Play("AutoMode");
+        wins += referee.GetOutcome() == Referee::Outcome::Won;
+      }
+      EXPECT_GE(wins, test.leastWins) << test.stage << " " << test.levelsGained;
+      EXPECT_LE(wins, test.mostWins) << test.stage << " " << test.levelsGained;
+    }
+  });
+}
+
 TEST_F(Battles, TheRefreshTellsOfAMopUpUntilItIsCollected) {
   SignIn(AccountKind::Veteran);
   const auto isFinished = [&] { return Ask("player/playerdata")["playerstate"].Int("isCopMP"); };

@@ -71,6 +71,8 @@ DAILY_WORK = {1: "資材を運ぶ列車を護衛する。", 2: "教官を相手�
 # Stages beyond the three chapters that the client's unlock rules and reports name.
 MILESTONES = ("EVE000103 EVE000104 EVE000105 EVE000106 EVE0104105 EVE0104110 EVE0105110 EVE0106110 EVE0203110 "
               "EVE070110 EVE0702110 EVE080110 EVE0802115 EVE090110").split()
+# The snowfield's drills begin a little below the cape's boss (strength 25).
+AFTER_THE_CAPE = 20
 # Stages that the tutorial guides, fought with a lent team.
 GUIDED = "TVE010101 TVE010103 TVE010105 EVE0101104 EVE0101106 EVE0101108 EVE0102101 EVE0102103 EVE0102105 EVE0102108".split()
 LENT_TEAM = dict(eventType=6, eventTypeCN="演習", npcList="NPT002", mobData="ENM002,5,5")
@@ -182,7 +184,8 @@ def zones():
                           describe=f"自分の部隊で、{topic}の基本を確かめる。")
                     for number, topic in enumerate(DRILLS, 1)])
     drills.append(stage("FVE010001", "着任の挨拶", eventCategory=4, eventTypeCN="物語", mobData="", staminaCount=0))
-    milestones = chain([stage(event_id, f"遠征演習{number}", number * 3,
+    # One step a stage, so the team that won on the cape grows into them without going back to grind.
+    milestones = chain([stage(event_id, f"遠征演習{number}", AFTER_THE_CAPE + number,
                               describe=f"北の雪原へ向けた演習。今回は{MARCHES[(number - 1) % len(MARCHES)]}。")
                         for number, event_id in enumerate(MILESTONES, 1)])
     # The drills open the character's growth, so they stand on the first map beside the first chapter.
