@@ -109,6 +109,29 @@ TEST_F(Battles, RecordsOfEveryKindAddUpToTheRefereesState) {
   });
 }
 
+// The boss's storm that the opening shows is the sky that the battle is fought in: it lowers what flies' dodge.
+TEST_F(Battles, TheStormThatABossBringsIsFoughtIn) {
+  SignIn(AccountKind::Novice);
+  WithAccount([](Account& account) {
+    const auto dodges = [&](bool isStormy) {
+      Muster muster;
+      muster.Doll(account, "DOL1001", 0).Doll(account, "DOL2003", 0).Enemies("ENM008,1,7", 25);
+      if (isStormy)
+        muster.start["openingRecords"].Append(Json::Object({{"obj", "ENVA"}, {"environmentOldStr", "EA0004"}}));
+      std::map<int, int> dodge;
+      const Referee referee(muster.start, 1);
+      for (const Json& nature : referee.OpeningRounds()[0]["battleActorNatures"]) {
+        dodge[nature.Int("tag")] = nature.Int("dodge");
+      }
+      return dodge;
+    };
+    const std::map<int, int> clear = dodges(false), stormy = dodges(true);
+    EXPECT_EQ(stormy.at(0), clear.at(0));
+    EXPECT_EQ(stormy.at(1), clear.at(1) - clear.at(1) / 10);
+    EXPECT_EQ(stormy.at(10), clear.at(10) - clear.at(10) / 10);
+  });
+}
+
 // A new player's road brings these six dolls to the cape's boss at about these levels; the snowfield's drills follow.
 TEST_F(Battles, TheRoadsTeamWinsItsWayOnAndAWeakerOneDoesNot) {
   SignIn(AccountKind::New);
@@ -134,6 +157,10 @@ TEST_F(Battles, TheRoadsTeamWinsItsWayOnAndAWeakerOneDoesNot) {
         for (size_t place = 0; place < road.size(); ++place) muster.Doll(account, road[place].first, place % 2);
         muster.Enemies(stage.Text("mobData"), (stage.Int("recommendDegree") - 100) / 40)
             .Environments(stage.Text("landEsid"), "EA0001");
+        // The boss brings its storm.
+        if (stage.Int("eventType") == 3) {
+          muster.start["openingRecords"].Append(Json::Object({{"obj", "ENVA"}, {"environmentOldStr", "EA0004"}}));
+        }
         Referee referee(muster.start, seed);
         while (referee.GetOutcome() == Referee::Outcome::Running) referee.Play("AutoMode");
         wins += referee.GetOutcome() == Referee::Outcome::Won;

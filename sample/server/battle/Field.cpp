@@ -118,4 +118,8 @@ int Field::Crowd(const Fighter& unit, int cell) const {
   });
 }
 
+void Field::ChangeSky(std::string_view environmentId) {
+  environments_.at(kCells) = &Row("EnvironmentSet", "skillid", environmentId);
+}
+
 }  // namespace velkars::standin

@@ -35,6 +35,8 @@ class Field {
   std::optional<int> Cost(const Fighter& unit, const Order& order) const;
   // The others of its side and layer that stand in a cell.
   int Crowd(const Fighter& unit, int cell) const;
+  // The sky that an opening record shows coming in.
+  void ChangeSky(std::string_view environmentId);
 
   std::vector<Fighter> units;
 

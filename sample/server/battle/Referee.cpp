@@ -27,6 +27,10 @@ Json Referee::Open(const Json& start) {
   Json phase = NewPhase(kOpening, false);
   if (const Json* records = start.Find("openingRecords")) {
     phase["actionBattle"].Append(Action(*field_.Side(true).front(), *records));
+    // The client shows the new sky for the rest of the battle, so it is fought in it too.
+    for (const Json& record : *records) {
+      if (record.Text("obj") == "ENVA") field_.ChangeSky(record.Text("environmentOldStr"));
+    }
   }
   for (Fighter& unit : field_.units) {
     Json records = Json::Array();
