@@ -169,7 +169,12 @@ void Texture::DecodeAhead() {
   if (kind_ != Kind::Picture || !pixels_.empty() || encoded_.empty() || ahead_.valid()) return;
   // The image library sets itself up on first use, which must not happen on two threads at once.
   [[maybe_unused]] static const int kStarted = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
-  ahead_ = std::async(std::launch::async, [this] { return Decoded(); });
+  ahead_ = std::async(std::launch::async, [this] {
+    std::vector<std::uint8_t> pixels = Decoded();
+    // The image library keeps its error text in storage of this thread, which only it can free.
+    SDL_TLSCleanup();
+    return pixels;
+  });
 }
 
 std::span<const std::uint8_t> Texture::Pixels() const {
