@@ -503,14 +503,16 @@ void FavorableView::ReFreshDoll() {
     const std::string& supportId = Model().PlayerData()->SupportDollId;
     DollsDataProxy& dolls = *Model().DollData();
     if (Model().FavoriteData()->FindFavorite(supportId) && dolls.GetDollData(supportId)) {
-      Root().tempDollWithArms = TempDollWithArms::OfOwned(*dolls.GetDollData(supportId));
-    } else if (!pop.tempDollWithArmseList.empty()) {
+      // A record that cannot be read is logged, and the list's first doll shown in her place.
+      Guard("the support doll",
+            [&] { Root().tempDollWithArms = TempDollWithArms::OfOwned(*dolls.GetDollData(supportId)); });
+    }
+    if (!Doll() && !pop.tempDollWithArmseList.empty()) {
       Root().tempDollWithArms = pop.tempDollWithArmseList.front();
       pop.CurrIndex = 0;
-    } else {
-      // Nobody has favor data: there is no doll to show, so the scene goes back.
-      return PanelManager::Instance().PanelBack();
     }
+    // Nobody has favor data, or none can be read: there is no doll to show, so the scene goes back.
+    if (!Doll()) return PanelManager::Instance().PanelBack();
   }
   SetCharImg();
   NormalInfoCtrl->SetUI(true);
@@ -543,7 +545,7 @@ void FavorableView::OnTempPicture(std::shared_ptr<Sprite> picture) {
 void FavorableView::SetBoxColliderPos() {
   const auto pair = Doll();
   const ArmInfo* info = pair ? ResMgr::GetArmInfo(pair->Arms->Skinid()) : nullptr;
-  const auto place = [info](const Ref<Node>& zone, Rect ArmInfo::* area) {
+  const auto place = [info](const Ref<Node>& zone, Rect ArmInfo::*area) {
     const Rect rect = info ? info->*area : Rect();
     zone->SetAnchoredPosition(Vec2(100 * rect.x, 100 * rect.y));
     zone->SetSize(Vec2(100 * rect.width, 100 * rect.height));
