@@ -33,7 +33,7 @@ DEFAULTS = {
     "itemCollection": dict(origin=""),
     "itemAppearance": dict(spriteId="", appearanceDescription=""),
     "itemMainsceneBackground": {},
-    "itemSkinPlaces": dict(priceBR="", priceItem="", decorateValue=50),
+    "itemSkinPlaces": dict(priceBR="", priceItem="", decorateValue=50, maxOwnCount=1),
     "tbItemFurnitureList": dict(priceBR="gold:500", priceItem="", decorateValue=20, theme="灯台の午後", maxOwnCount=5,
                                 placementCount=5, produceInterval="", goodsType=1, order="1-1"),
 }
