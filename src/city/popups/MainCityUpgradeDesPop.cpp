@@ -30,8 +30,8 @@ bool MainCityUpgradeItem::SetResUI(int slot, int need) {
 
 bool MainCityUpgradeItem::ShowCount(int owned, int need) {
   itemSmallBox->DescribeOnTap();
-  TextCount->SetText(owned >= need ? fmt::format("{}/{}", owned, need)
-                                   : fmt::format("<color=#FF0000FF>{}</color>/{}", owned, need));
+  const std::string held = AmountText(owned);
+  TextCount->SetText((owned >= need ? held : "<color=bad>" + held + "</color>") + "/" + AmountText(need));
   return owned >= need;
 }
 
