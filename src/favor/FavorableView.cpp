@@ -545,7 +545,7 @@ void FavorableView::OnTempPicture(std::shared_ptr<Sprite> picture) {
 void FavorableView::SetBoxColliderPos() {
   const auto pair = Doll();
   const ArmInfo* info = pair ? ResMgr::GetArmInfo(pair->Arms->Skinid()) : nullptr;
-  const auto place = [info](const Ref<Node>& zone, Rect ArmInfo::*area) {
+  const auto place = [info](const Ref<Node>& zone, Rect ArmInfo::* area) {
     const Rect rect = info ? info->*area : Rect();
     zone->SetAnchoredPosition(Vec2(100 * rect.x, 100 * rect.y));
     zone->SetSize(Vec2(100 * rect.width, 100 * rect.height));
