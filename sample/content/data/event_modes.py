@@ -189,11 +189,13 @@ EVENTS = [("CSE0101", "凍った転車台", "CSC01", 1, "DOL1001,DOL1007", "", 0
           ("CSE0102", "氷柱の信号所", "CSC01", 1, "DOL1001", "CSE0101", 0, 0, "", 1),
           ("CSE0103", "雪原の見張り", "CSC01", 2, "DOL1007", "", 4, 0, "", 1),
           ("CSE0104", "白夜の客車", "CSC01", 3, "", "", 0, 1893456000000, "", 2),
+          # The first chapter's last main stage, a step harder than those before it.
+          ("CSE10100409", "吹雪の機関庫", "CSC01", 1, "DOL1010,DOL1015", "CSE0102", 0, 0, "[MT1,,]", 3),
           ("CSE0201", "信号所の奥", "CSC02", 1, "", "", 5, 0, "", 2),
           ("CSE1101", "灯台守の声", "CSC11", 1, "", "", 0, 0, "", 0)]
 # Where each event stands on its episode's map.
 EVENT_PLACES = {"CSE0101": (320, -40), "CSE0102": (720, 90), "CSE0103": (1080, -120), "CSE0104": (1480, 40),
-                "CSE0201": (360, 0), "CSE1101": (360, 0)}
+                "CSE10100409": (1860, 100), "CSE0201": (360, 0), "CSE1101": (360, 0)}
 
 
 @data_file("CampaignSystemSet")
