@@ -206,21 +206,6 @@ void Gpu::SendPixels(Texture& texture) {
   }
 }
 
-void Gpu::DecodeForUpload(std::span<Texture* const> textures) {
-  std::vector<Texture*> uploads;
-  for (Texture* texture : textures) {
-    if (!texture) continue;
-    const Texture::GpuCopy& copy = texture->gpu_;
-    if (copy.context != context_ || copy.width != texture->width_ || copy.height != texture->height_ ||
-        texture->dirtyTop_ != texture->dirtyBottom_)
-      uploads.push_back(texture);
-  }
-  // Each on a thread of its own, so that a scene's first frame does not decode them one after another.
-  if (uploads.size() > 1) {
-    for (Texture* texture : uploads) texture->DecodeAhead();
-  }
-}
-
 // Leaves the texture bound to the active unit.
 void Gpu::Prepare(Texture& texture) {
   Texture::GpuCopy& copy = texture.gpu_;

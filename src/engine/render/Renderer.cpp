@@ -190,14 +190,6 @@ class FramePainter {
 
   void Replay() {
     gpu_ = &Gpu::Get();
-    std::vector<Texture*> pictures;
-    for (const GpuStep& step : steps_) {
-      if (step.kind == GpuStep::Kind::Blur) pictures.push_back(step.source);
-      if (step.kind != GpuStep::Kind::Submit) continue;
-      for (const DrawList::Batch& batch : lists_[step.list].Batches())
-        pictures.insert(pictures.end(), batch.textures.begin(), batch.textures.begin() + batch.textureCount);
-    }
-    WithGpu([&] { gpu_->DecodeForUpload(pictures); });
     for (const GpuStep& step : steps_) {
       WithGpu([&] {
         switch (step.kind) {

@@ -80,10 +80,7 @@ Texture::Texture(Kind kind, int width, int height, std::string name)
   CheckSize(width, height, name_);
 }
 
-Texture::~Texture() {
-  if (ahead_.valid()) ahead_.wait();
-  Gpu::Release(*this);
-}
+Texture::~Texture() { Gpu::Release(*this); }
 
 std::uint64_t Texture::NewRevision() {
   static std::atomic<std::uint64_t> last = 0;
@@ -135,8 +132,6 @@ void Texture::Update(int width, int height, std::vector<std::uint8_t> rgba) {
   CheckSize(width, height, name_);
   if (kind_ == Kind::Coverage || kind_ == Kind::RenderTarget || rgba.size() != std::size_t{4} * width * height)
     throw std::runtime_error(fmt::format("Texture '{}' cannot take these pixels", name_));
-  if (ahead_.valid()) ahead_.wait();
-  ahead_ = {};
   width_ = width;
   height_ = height;
   pixels_ = std::move(rgba);
@@ -165,39 +160,20 @@ float Texture::AlphaAt(Vec2 uv) const {
   return Pixels()[kind_ == Kind::Coverage ? index : index * 4 + 3] / 255.0f;
 }
 
-void Texture::DecodeAhead() {
-  if (kind_ != Kind::Picture || !pixels_.empty() || encoded_.empty() || ahead_.valid()) return;
-  // The image library sets itself up on first use, which must not happen on two threads at once.
-  [[maybe_unused]] static const int kStarted = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
-  ahead_ = std::async(std::launch::async, [this] {
-    std::vector<std::uint8_t> pixels = Decoded();
-    // The image library keeps its error text in storage of this thread, which only it can free.
-    SDL_TLSCleanup();
-    return pixels;
-  });
-}
-
 std::span<const std::uint8_t> Texture::Pixels() const {
-  if (ahead_.valid()) pixels_ = ahead_.get();
-  if (pixels_.empty()) pixels_ = Decoded();
-  return pixels_;
-}
-
-std::vector<std::uint8_t> Texture::Decoded() const {
+  if (!pixels_.empty()) return pixels_;
   const std::size_t rowBytes = width_ * (kind_ == Kind::Coverage ? 1 : 4);
-  if (!encoded_.empty()) {
-    const Surface surface = Decode(encoded_);
-    if (surface && surface->w == width_ && surface->h == height_) {
-      const auto* rows = static_cast<const std::uint8_t*>(surface->pixels);
-      if (surface->pitch == static_cast<int>(rowBytes)) return {rows, rows + rowBytes * height_};
-      std::vector<std::uint8_t> pixels(rowBytes * height_);
-      for (int row = 0; row < height_; ++row)
-        std::memcpy(&pixels[row * rowBytes], rows + row * surface->pitch, rowBytes);
-      return pixels;
-    }
+  pixels_.resize(rowBytes * height_);
+  if (encoded_.empty()) return pixels_;
+
+  const Surface surface = Decode(encoded_);
+  if (!surface || surface->w != width_ || surface->h != height_) {
     Log::Error("Picture '{}' is damaged: {}", name_, SDL_GetError());
+    return pixels_;
   }
-  return std::vector<std::uint8_t>(rowBytes * height_);
+  for (int row = 0; row < height_; ++row)
+    std::memcpy(&pixels_[row * rowBytes], static_cast<const char*>(surface->pixels) + row * surface->pitch, rowBytes);
+  return pixels_;
 }
 
 }  // namespace velkars

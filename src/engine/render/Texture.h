@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -60,14 +59,10 @@ class Texture {
   float AlphaAt(Vec2 uv) const;
   // Decodes when needed. A damaged file is logged once and reads as transparent.
   std::span<const std::uint8_t> Pixels() const;
-  // Starts decoding a picture on another thread, for a use that comes later; Pixels and the upload wait for it. Pixels
-  // decoded so are still dropped once uploaded, unless somebody asked for them.
-  void DecodeAhead();
 
  private:
   friend class Gpu;
   Texture(Kind kind, int width, int height, std::string name);
-  std::vector<std::uint8_t> Decoded() const;
 
   Kind kind_;
   int width_;
@@ -77,7 +72,6 @@ class Texture {
   std::uint64_t revision_ = NewRevision();
   std::string encoded_;
   mutable std::vector<std::uint8_t> pixels_;
-  mutable std::future<std::vector<std::uint8_t>> ahead_;
   // The rows that the graphics card has not seen yet.
   int dirtyTop_ = 0;
   int dirtyBottom_ = 0;

@@ -4,7 +4,6 @@
 
 #include "engine/core/Error.h"
 #include "engine/media/Resources.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Blueprint.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
@@ -36,20 +35,6 @@ void DestroyRoots(const Scene& scene) {
     root->DestroyNow();
     if (root) ++stuck;
   }
-}
-
-// The pictures that a prepared scene names start decoding now, so that its first frame need not wait for them.
-void DecodePicturesAhead(const Blueprint& blueprint) {
-  for (const Attribute& attribute : blueprint.attributes) {
-    if (attribute.name != "sprite" || attribute.value.empty()) continue;
-    try {
-      if (const SpritePtr sprite = Resources::Load<Sprite>(attribute.value); sprite && sprite->texture)
-        sprite->texture->DecodeAhead();
-    } catch (const std::exception&) {
-      // Building the scene reports the picture that cannot be loaded.
-    }
-  }
-  for (const Blueprint& child : blueprint.children) DecodePicturesAhead(child);
 }
 
 }  // namespace
@@ -84,8 +69,6 @@ Routine Scenes::PrepareInSteps(std::string name) {
   while (!expansion.Step()) co_await NextFrame();
   source.blueprint_ = std::make_shared<Blueprint>(expansion.Take());
   CacheTemplate(source);
-  const Resources::Scope scope(source.bundle_.get());
-  DecodePicturesAhead(*source.blueprint_);
 }
 
 Routine Scenes::LoadInSteps(std::string name) {
