@@ -141,10 +141,10 @@ class CharacterSceneMed : public GameMediator {
                                                                                    {"102", {"4", "5"}}};
     if (auto text = kTexts.find(note.Code()); text != kTexts.end()) {
       ShowMessage(CodeText(text->second.first), CodeText(text->second.second));
-    } else if (note.Code() == "501") {
-      ShowRequestError(note.Code());
     } else if (!note.Succeeded()) {
-      Log::Error("ChangeEquipFailedWithErrorCode: {}", note.Code());
+      // Any other refusal is told too: the part the player chose has not been fitted.
+      if (note.Code() != "501") Log::Info("ChangeEquipFailedWithErrorCode: {}", note.Code());
+      ShowRequestError(note.Code());
     }
     reset();
   }
