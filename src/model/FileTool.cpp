@@ -65,6 +65,16 @@ class TextPieces {
   bool started_ = false;
 };
 
+// The stored text as it is on disk; a file that cannot be read is logged and reads as empty.
+std::string ReadPacked(const std::string& path) {
+  try {
+    return Files::Read(path);
+  } catch (const std::exception& exception) {
+    Log::Error("文件异常,{}", exception.what());
+    return {};
+  }
+}
+
 }  // namespace
 
 std::string FileTool::ReadStringFromFile(const std::string& path) {
@@ -74,23 +84,12 @@ std::string FileTool::ReadStringFromFile(const std::string& path) {
 
 std::string FileTool::ReadOptionalFile(const std::string& path) {
   if (!Files::Exists(path)) return kNoFile;
-  std::string packed;
-  try {
-    packed = Files::Read(path);
-  } catch (const std::exception& exception) {
-    Log::Error("文件异常,{}", exception.what());
-  }
-  return UnZip(packed);
+  return UnZip(ReadPacked(path));
 }
 
 bool FileTool::ReadOptionalFileInPieces(const std::string& path, const std::function<void(std::string_view)>& take) {
   if (!Files::Exists(path)) return false;
-  std::string packed;
-  try {
-    packed = Files::Read(path);
-  } catch (const std::exception& exception) {
-    Log::Error("文件异常,{}", exception.what());
-  }
+  const std::string packed = ReadPacked(path);
   const std::string_view value = WithoutMark(packed);
   if (value.empty()) return true;
   TextPieces pieces(take);
