@@ -385,6 +385,8 @@ void BossRushSetTeamPanel::OnTeamSupply() {
   bool leftShort = false;
   for (const Ref<BossRushTeamCard>& card : AllCards()) leftShort |= DrawSupplied(*card);
   if (leftShort) Toast(CodeText("290"));
+  // The formation preview counts the squads too.
+  RightPanel->SetTeamFormationData(ShownTeam());
   CheckState();
 }
 
@@ -392,6 +394,7 @@ void BossRushSetTeamPanel::OnArmsSupply() {
   if (!HandlingSupply) return;
   if (DrawSupplied(*HandlingSupply)) Toast(CodeText("290"));
   HandlingSupply = nullptr;
+  RightPanel->SetTeamFormationData(ShownTeam());
   CheckState();
 }
 
