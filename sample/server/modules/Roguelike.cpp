@@ -1462,16 +1462,24 @@ Json GetRailway(Request& request) {
 }
 
 // The room first, then those that lost their way to the base with it: all go back to entered, and teams there leave.
+// Each room's railway is paid back, as the confirmation promises.
 Json RemoveRailway(Request& request) {
   Run run(request.Player());
   Json& map = run.Running(request.Text("gmi"));
   const std::vector<int> rooms = request.Ints("gris");
   Require(!rooms.empty(), kBadRequest);
+  for (auto at = rooms.begin(); at != rooms.end(); ++at) {
+    const Json& room = run.Cell(*at);
+    Require(room.Int("state") == kBuilt && room.Int("roomType") != kBase, kNotAllowed);
+    Require(std::find(rooms.begin(), at, *at) == at, kBadRequest);
+  }
   Json changed = Json::Array();
   Json teams = Json::Array();
   for (const int index : rooms) {
     Json& room = run.Cell(index);
-    Require(room.Int("state") == kBuilt && room.Int("roomType") != kBase, kNotAllowed);
+    const std::vector<int> cost = Ints(RoomKindRow(room.Int("roomType")).TextOr("baseResourceCostStr"));
+    for (size_t i = 0; i < cost.size() && i < kResources; ++i)
+      map[kResourceKeys[i]] = map.Int(kResourceKeys[i]) + cost[i];
     room["state"] = kEntered;
     room["buildingID"] = "";
     changed.Append(room);
