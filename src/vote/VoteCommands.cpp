@@ -28,7 +28,7 @@ class GetVoteInfoCommand : public RequestCommand {
 REGISTER_COMMAND("GetVoteInfo", GetVoteInfoCommand);
 
 // Both votes spend the item at once, before any refresh from the server.
-template <const char* kReply, bool kTells>
+template <const char* kReply>
 class DoVoteCommand : public RequestCommand {
   void Execute(const Notification& note) override {
     Post(kVotePath, {{"vi", note.Text(0)}, {"ci", note.Text(1)}, {"num", note.Int(2)}}, kReply);
@@ -36,14 +36,13 @@ class DoVoteCommand : public RequestCommand {
   void OnSuccess(const Json&) override {
     const Notification& note = Request();
     Model().ItemData()->UseItem(note.Text(3), note.Int(2));
-    if (kTells) Toast(CodeText("317"));
     Carry(note.Text(1));
     Carry(note.Int(2));
   }
 };
 constexpr char kDoVoteReply[] = "DoVoteCallBack", kDoMonsterVoteReply[] = "DoMonsterVoteCallBack";
-using DoVoteOfPlainCommand = DoVoteCommand<kDoVoteReply, true>;
-using DoMonsterVoteCommand = DoVoteCommand<kDoMonsterVoteReply, false>;
+using DoVoteOfPlainCommand = DoVoteCommand<kDoVoteReply>;
+using DoMonsterVoteCommand = DoVoteCommand<kDoMonsterVoteReply>;
 REGISTER_COMMAND("DoVote", DoVoteOfPlainCommand);
 REGISTER_COMMAND("DoMonsterVote", DoMonsterVoteCommand);
 

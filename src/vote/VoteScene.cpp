@@ -46,6 +46,7 @@ class VoteSceneMed : public GameMediator {
     OnReply("DoVoteCallBack", [](const Notification& note) {
       if (note.Succeeded()) {
         GameDataCache::Instance().UpdateAoteInfo(note.Text(1), note.Int(2));
+        Toast(CodeText("317"));
       } else {
         ShowRequestError(note.Code());
       }

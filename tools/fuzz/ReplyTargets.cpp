@@ -1,10 +1,16 @@
 #include <cstdlib>
 #include <fstream>
+#include <map>
 
 #include "app/ApplicationFacade.h"
 #include "app/RequestCommand.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "model/bossrush/BossRushDataProxy.h"
+#include "model/campaignsystem/CampaignSystemDataProxy.h"
+#include "model/dorm/Furniture.h"
+#include "model/roguelike/UserRoguelike.h"
 #include "tests/support/model/SampleModel.h"
 #include "tools/fuzz/Fuzzer.h"
 
@@ -17,11 +23,66 @@ std::shared_ptr<RequestCommand> CommandOf(const std::string& name) {
   return factory ? std::dynamic_pointer_cast<RequestCommand>(factory()) : nullptr;
 }
 
+using Values = std::vector<Value>;
+
+std::vector<std::string> Ids(const std::string& list) {
+  std::vector<std::string> ids;
+  for (const std::string& entry : SplitList(list)) ids.push_back(entry.substr(0, entry.find(':')));
+  return ids;
+}
+
+// A record that a view hands over is kept as no value; it is made again from the reply it drew, or from the model
+// as the exchanges before have left it. What a request does not name is left empty.
+const std::map<std::string, std::function<void(Values&, const Json& reply)>, std::less<>> kRecords = {
+    {"SaveRTeam",
+     [](Values& values, const Json& reply) {
+       auto team = std::make_shared<UserRoguelikeSingleTeam>();
+       if (const Json* row = reply.Find("userroguelikesingleteam")) team->SetUserDataFromJson(*row);
+       values.at(0) = team;
+     }},
+    {"ChooseGoodWord", [](Values& values, const Json&) { values.at(0) = std::vector<std::string>(); }},
+    {"BossRushSaveTeam",
+     [](Values& values, const Json&) {
+       const std::string* number = values.at(0).FindText();
+       const int team = number ? TryParseInt(*number).value_or(1) : 1;
+       values.at(1) = GameMainModel::Instance().BossRushData()->TeamData.at(std::clamp(team, 1, 6) - 1);
+     }},
+    {"RoomSetDolls",
+     [](Values& values, const Json& reply) {
+       std::vector<std::pair<std::string, std::string>> dolls;
+       const Json* place = reply.Find("tbUserPlace");
+       for (const std::string& entry : SplitList(place ? place->TextOr("charIds") : "")) {
+         const size_t colon = entry.find(':');
+         dolls.emplace_back(entry.substr(0, colon), colon == std::string::npos ? "" : entry.substr(colon + 1));
+       }
+       values.at(1) = std::move(dolls);
+     }},
+    {"RoomSetFloor", [](Values& values, const Json&) { values.at(1) = RoomSetInfo(); }},
+    {"RoomGetResource", [](Values& values, const Json&) { values.at(1) = std::vector<RoomFurniturePosition>(); }},
+    {"WorkshopDispatch",
+     [](Values& values, const Json& reply) {
+       const Json* works = reply.Find("workList");
+       values.at(1) = Ids(works && !works->empty() ? (*works)[0].TextOr("charIds") : "");
+     }},
+};
+
+// What a scene sets beside a request, which its commands read later.
+const std::map<std::string, std::function<void(const Notification&)>, std::less<>> kSceneState = {
+    {"InitCampaignSystemInfo",
+     [](const Notification& request) {
+       GameMainModel::Instance().CampaignSystemDataProxy()->CampaignSystemID = request.Text(0);
+     }},
+};
+
 Notification RequestOf(const Json& exchange) {
-  std::vector<Value> values;
+  Values values;
   for (const Json& value : exchange["request"].Items())
     values.push_back(value.IsNull() ? Value() : Value(value.Text()));
-  return Notification(exchange.Text("name"), Body(std::move(values)));
+  if (const auto records = kRecords.find(exchange.Text("name")); records != kRecords.end())
+    records->second(values, exchange["reply"]);
+  Notification request(exchange.Text("name"), Body(std::move(values)));
+  if (const auto state = kSceneState.find(request.Name()); state != kSceneState.end()) state->second(request);
+  return request;
 }
 
 // Hands the reply to the command as the network would; a reply without a textual code never reaches one.
