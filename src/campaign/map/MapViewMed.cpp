@@ -15,7 +15,7 @@
 #include "model/campaign/ExpeditionDataProxy.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/player/Settlement.h"
-#include "ui/items/PopGetItemController.h"
+#include "ui/items/RewardWin.h"
 
 namespace velkars {
 namespace {
@@ -61,7 +61,7 @@ void OnExpeditionOver(const Notification& note) {
   if (note.Bool(2) || !spot || spot->ResourceType < 1 || spot->ResourceType > kExperienceSpot) return;
   Map().s = settlement;
   if (spot->ResourceType == kExperienceSpot) return Map().LoadPanel("ExpRewardPanel");
-  PopGetItemController::Shared()->OpenView(settlement);
+  RewardWin::Shared()->OpenView(settlement);
 }
 
 // The tutorial and the daily stages answer this reply themselves.
