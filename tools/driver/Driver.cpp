@@ -255,9 +255,17 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
 }
 
 std::vector<Node*> Driver::FindAll(std::string_view path, Search search) {
+  // "PATH#N" is the N-th match in the tree's order: a card in a later row of a list whose rows share their names.
+  std::optional<int> nth;
+  if (const auto mark = path.rfind('#'); mark != path.npos && (nth = TryParseInt(path.substr(mark + 1)))) {
+    if (*nth < 1) Fail("{}: matches are counted from 1", path);
+    path = path.substr(0, mark);
+  }
   std::vector<Node*> found;
   for (Node* root : Scenes::AllRoots()) Collect(*root, path, search, found);
-  return found;
+  if (!nth) return found;
+  if (static_cast<std::size_t>(*nth) > found.size()) return {};
+  return {found[*nth - 1]};
 }
 
 Node& Driver::WaitFor(std::string_view path) {

@@ -44,7 +44,7 @@ class Driver {
   static void Wait(float seconds);
   // Steps until the condition holds; false when it still does not after that long.
   static bool WaitUntil(const std::function<bool()>& condition, float seconds = kPatienceSeconds);
-  // The nodes whose path ends so, in tree order.
+  // The nodes whose path ends so, in tree order; "PATH#N" keeps only the N-th of them.
   static std::vector<Node*> FindAll(std::string_view path, Search search = Search::Active);
   // Waits for an active node of that path and answers the last; throws when none comes.
   static Node& WaitFor(std::string_view path);
