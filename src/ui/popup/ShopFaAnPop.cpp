@@ -1,5 +1,6 @@
 #include "ui/popup/ShopFaAnPop.h"
 
+#include "app/Game.h"
 #include "engine/ui/Ui.h"
 
 namespace velkars {
@@ -8,11 +9,12 @@ REGISTER_COMPONENT(ShopFaAnPop);
 
 void ShopFaAnPop::Bind(Binder& bind) {
   PopupWindow::Bind(bind);
-  BIND(bind, TrfZiJin, TrfShangfa, CloseView);
+  BIND(bind, Frame, TrfZiJin, TrfShangfa, CloseView);
 }
 
 void ShopFaAnPop::OpenView(int type) {
   Present({this, &ShopFaAnPop::CloseView});
+  Frame->SetTitle(CodeText(type == 0 ? "shop.legal.funds" : "shop.legal.trade"));
   TrfZiJin->SetActive(type == 0);
   TrfShangfa->SetActive(type != 0);
   Node* page = (type == 0 ? TrfZiJin : TrfShangfa).Get();

@@ -4,6 +4,8 @@
 
 namespace velkars {
 
+class PopupFrame;
+
 // The two legal pages of paid goods, shown by the store and the church.
 class ShopFaAnPop : public PopupWindow {
  public:
@@ -15,6 +17,7 @@ class ShopFaAnPop : public PopupWindow {
   void Bind(Binder& bind) override;
 
  private:
+  Ref<PopupFrame> Frame;
   Ref<Node> TrfZiJin, TrfShangfa;
 };
 
