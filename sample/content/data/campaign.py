@@ -91,7 +91,10 @@ def mobs(strength, boss=None):
     """More and tougher enemies as strength rises from 0. They stand on cells 5 to 7 of their row."""
     ground = [f"ENM00{1 + (strength + slot) % min(4, 1 + strength // 2)}" for slot in range(min(3, 1 + strength // 3))]
     sky = ["ENM005", "ENM006"][:min(2, strength // 5)]
-    entries = [(enemy, 2 + strength // 12, cell) for row in (ground, sky) for enemy, cell in zip(row, (5, 6, 6))]
+    # Pairs up to the cape, so that a team at the stages' level loses a unit every few battles and not in each one.
+    # A boss keeps its larger escort.
+    count = 2 + strength // (12 if boss else 24)
+    entries = [(enemy, count, cell) for row in (ground, sky) for enemy, cell in zip(row, (5, 6, 6))]
     if boss:
         entries.insert(0, (boss, 1, 7))
     return "|".join(",".join(map(str, entry)) for entry in entries)
