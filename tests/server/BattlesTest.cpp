@@ -171,6 +171,76 @@ TEST_F(Battles, TheRoadsTeamWinsItsWayOnAndAWeakerOneDoesNot) {
   });
 }
 
+// A new player's road by auto, with the team filled after the drills, supplied only when short and quests claimed:
+// the commander reaches level 10 after the train has opened, by the snowfield's first drills, and from the second
+// chapter a doll comes back short of a unit only now and then.
+TEST_F(Battles, ANewPlayersRoadLevelsTheCommanderAndCostsAUnitOnlyNowAndThen) {
+  std::vector<std::string> road{"EVE0101101", "EVE0101102", "EVE0101103", "EVE0101104"};
+  for (int number = 1; number <= 10; ++number) road.push_back(fmt::format("EVE01001{:02}", number));
+  for (int number = 5; number <= 10; ++number) road.push_back(fmt::format("EVE01011{:02}", number));
+  for (const char* chapter : {"0102", "0103"}) {
+    for (int number = 1; number <= 10; ++number) road.push_back(fmt::format("EVE{}1{:02}", chapter, number));
+  }
+  for (const char* drill : {"EVE000103", "EVE000104", "EVE000105", "EVE000106", "EVE0104105", "EVE0104110"})
+    road.push_back(drill);
+  const std::vector<std::string> six{"DOL1001", "DOL1007", "DOL1015", "DOL1010", "DOL2003", "DOL2008"};
+  const auto isShort = [&](Account& account) {
+    return std::ranges::any_of(six, [&](const std::string& dollId) {
+      const Json& arms = account.WornArms(dollId);
+      return arms.Float("armsCount") < FullUnitCount(Row("ArmsSet", "armsid", arms.Text("armsid")));
+    });
+  };
+  int laterBattles = 0, shortAfter = 0;
+  for (uint64_t seed = 1; seed <= 4; ++seed) {
+    ServerOptions options;
+    options.seed = seed;
+    SignIn(AccountKind::New, options);
+    WithAccount([&](Account& account) {
+      for (const std::string& dollId : six) {
+        if (!account.HasDoll(dollId)) account.AddDoll(dollId);
+      }
+    });
+    int battles = 0, levelTenAt = 0, levelAtTrain = 0;
+    for (const std::string& eventId : road) {
+      if (eventId == "EVE0101101" || eventId == "EVE0101105") {
+        const bool isFull = eventId == "EVE0101105";
+        Ask("actor/updateteam", std::string("ti=1&td=0,1,1,000000,DOL1001,0,1,DOL1007,0,1,DOL2003,0,0") +
+                                    (isFull ? ",DOL1015,0,0,DOL1010,0,0,DOL2008,0,0" : ""));
+      }
+      bool wasShort = false;
+      WithAccount([&](Account& account) { wasShort = isShort(account); });
+      if (wasShort) Ask("actor/updateTeamSupply", "ti=1");
+      if (eventId == "EVE0103109") {
+        ASSERT_EQ(CodeOf("battle/plotsettlement", "e=" + eventId), "1");
+        continue;
+      }
+      ++battles;
+      if (eventId == "EVE0103110") {
+        // The boss's fight has a test of its own.
+        WithAccount([&](Account& account) { WinStage(account, eventId, 2, six); });
+      } else {
+        ASSERT_EQ(CodeOf("battle/b", "e=" + eventId + "&ti=1"), "1") << eventId;
+        FightOut("AutoMode");
+        ASSERT_LE(Ask("battle/settlement")["settlement"].Items()[0].Int("gradeid"), 2) << eventId << " " << seed;
+      }
+      Ask("quests/batchSubmitQuests", "qt=0");
+      WithAccount([&](Account& account) {
+        if (levelTenAt == 0 && account.Level() >= 10) levelTenAt = battles;
+        if (eventId == "EVE0103102") levelAtTrain = account.Level();
+        const bool isLater = eventId.starts_with("EVE0102") || eventId.starts_with("EVE0103");
+        if (isLater && StageInfo(eventId).Int("eventType") == 1) {
+          ++laterBattles;
+          shortAfter += isShort(account);
+        }
+      });
+    }
+    EXPECT_LT(levelAtTrain, 10) << seed;
+    EXPECT_GE(levelTenAt, 40) << seed;
+    EXPECT_LE(levelTenAt, 50) << seed;
+  }
+  EXPECT_LE(shortAfter * 3, laterBattles) << shortAfter << " of " << laterBattles;
+}
+
 TEST_F(Battles, TheRefreshTellsOfAMopUpUntilItIsCollected) {
   SignIn(AccountKind::Veteran);
   const auto isFinished = [&] { return Ask("player/playerdata")["playerstate"].Int("isCopMP"); };

@@ -19,6 +19,9 @@ constexpr int kSkies = 5;
 
 int Strength(const Json& stage) { return std::max(0, (stage.Int("recommendDegree") - 100) / 40); }
 
+// The commander learns more where more oil is spent; the rate brings a new player to level 10 at about the cape.
+int PlayerExp(const Json& stage) { return (10 + stage.Int("staminaCount")) * 5 / 2; }
+
 std::string SkyOf(const Json& stage) {
   return fmt::format("EA{:04}", stage.Int("eventType") == kBossStage ? 4 : Strength(stage) / 3 % kSkies + 1);
 }
@@ -251,7 +254,7 @@ Referee RunningBattle(Account& account) {
 Json PayForStage(Account& account, const Json& stage, int grade, const std::vector<std::string>& dollIds, int runs) {
   Reward reward(account);
   reward.Resources(PriceOf(kGold, SplitInts(stage.Text("goldRewardStr")).at(grade - 1)), runs)
-      .Exp((10 + stage.Int("staminaCount")) * runs)
+      .Exp(PlayerExp(stage) * runs)
       .DollExp(dollIds, (60 + 12 * Strength(stage)) * runs);
   const std::vector<std::string> finds = SplitList(stage.Text("charSet"));
   for (int run = 0; run < runs; ++run) {
