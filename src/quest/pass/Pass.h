@@ -294,6 +294,8 @@ class PassLevelUpPop : public PopupWindow {
 
  private:
   void Change(int count);
+  void OnBtnAddClick() { Change(1); }
+  void OnBtnSubClick() { Change(-1); }
   void OnBtnBuyClick();
 
   Ref<Text> TextTopValue, TextBuyCount, TextLv, TextExp, TextPrice;

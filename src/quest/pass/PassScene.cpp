@@ -231,7 +231,7 @@ void PassHelpPop::CloseView() { Dismiss(); }
 void PassLevelUpPop::Bind(Binder& bind) {
   PopupWindow::Bind(bind);
   BIND(bind, TextTopValue, TextBuyCount, TextLv, TextExp, TextPrice, ExpSlider, ImagePriceIcon, BtnBuy);
-  BIND(bind, OnBtnCancelClick, OnBtnBuyClick, Change);
+  BIND(bind, OnBtnCancelClick, OnBtnBuyClick, OnBtnAddClick, OnBtnSubClick, Change);
 }
 
 void PassLevelUpPop::OpenView() {
