@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/GameManager.h"
+#include "app/sdk/SDKMgr.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -49,6 +50,8 @@ GameManager& BareGameManager() {
   static GameManager* const game = [] {
     auto* made = new GameManager;  // Never destroyed: commands may still hold it at exit.
     GameManager::Instance = made;
+    // The sign-in asks for the channel, so that a journey's sign-in fills the model as it did in play.
+    SDKMgr::Instance = new SDKMgr;
     return made;
   }();
   return *game;

@@ -13,7 +13,8 @@ using FuzzTarget = std::function<void(std::string_view input)>;
 bool AddFuzzTarget(std::string name, std::function<FuzzTarget(const std::string& argument)> prepare);
 // A path in a folder that lasts for the run.
 std::string FuzzScratch(std::string_view name);
-// A game manager without scenes, made once: what a target asks of the scenes throws rather than crashes.
+// A game manager without scenes, and a channel manager, made once: what a target asks of the scenes throws rather
+// than crashes.
 class GameManager;
 GameManager& BareGameManager();
 
