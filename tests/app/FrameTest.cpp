@@ -109,6 +109,22 @@ TEST_F(Frame, APopupFadesEachWayUntilItsFadeEndsOrItIsHidden) {
   EXPECT_FALSE(PopupWindow::IsAnyFading());
 }
 
+// A tap on a popup that is closing would answer it a second time.
+TEST_F(Frame, AClosingPopupTakesNoTapsUntilItOpensAgain) {
+  ShowMessage("notice", "");
+  StepFor(0.5f);
+  const CanvasGroup& group = *Message().Get<CanvasGroup>();
+  EXPECT_TRUE(group.interactable);
+  Message().CloseView();
+  EXPECT_FALSE(group.interactable);
+  // This one waits for the fade, then opens the same dialog.
+  ShowMessage("later", "");
+  StepFor(0.5f);
+  ASSERT_TRUE(Message().IsOpen());
+  EXPECT_FALSE(Message().IsClosing());
+  EXPECT_TRUE(group.interactable);
+}
+
 TEST_F(Frame, TheNewestValueOfEachKeyIsSaved) {
   NotificationHandler::Send("UpdatePlayerData", {"a", "old"});
   NotificationHandler::Send("UpdatePlayerData", {"b", "other"});

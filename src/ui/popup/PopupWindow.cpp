@@ -33,6 +33,7 @@ void PopupWindow::Present(Callback<> onBackKey) {
     GetNode()->GetOrAdd<CanvasGroup>()->SetAlpha(0);
   }
   state_ = State::Open;
+  TakeTaps(true);
   backKey_.Take(std::move(onBackKey));
   if (UsesBlur && GameManager::Instance) GameManager::Instance->StartBlurEffect();
   GetNode()->SetAsLastSibling();
@@ -45,6 +46,8 @@ void PopupWindow::Present(Callback<> onBackKey) {
 bool PopupWindow::Dismiss(std::function<void()> afterwards) {
   if (state_ != State::Open) return false;
   state_ = State::Closing;
+  // What is closing has been answered: a second tap on it would act a second time.
+  TakeTaps(false);
   backKey_.GiveBack();
   afterwards_ = std::move(afterwards);
   Fade(0, [this] {
@@ -65,6 +68,12 @@ void PopupWindow::Fade(float opacity, std::function<void()> afterwards) {
   });
 }
 
+void PopupWindow::TakeTaps(bool take) {
+  if (take == !refusingTaps_) return;
+  refusingTaps_ = !take;
+  if (auto* group = Get<CanvasGroup>()) group->interactable = take;
+}
+
 void PopupWindow::HideNow() {
   MarkClosed();
   SetVisible(false);
@@ -79,6 +88,7 @@ void PopupWindow::MarkClosed() {
   if (std::exchange(state_, State::Closed) == State::Closed) return;
   fading_ = false;
   if (auto* group = Get<CanvasGroup>()) Tween::KillAll(group);
+  TakeTaps(true);
   afterwards_ = nullptr;
   backKey_.GiveBack();
   std::erase_if(openPopups, [this](const Ref<PopupWindow>& popup) { return !popup || popup == this; });

@@ -41,9 +41,11 @@ class PopupWindow : public Component {
 
   void Fade(float opacity, std::function<void()> afterwards);
   void MarkClosed();
+  void TakeTaps(bool take);
 
   State state_ = State::Closed;
   bool fading_ = false;
+  bool refusingTaps_ = false;
   std::function<void()> afterwards_;
 };
 
