@@ -351,6 +351,16 @@ std::vector<std::uint8_t> Gpu::Read(Texture& target) {
   return pixels;
 }
 
+void Gpu::AwaitDrawing(const std::function<void()>& meanwhile) {
+  constexpr GLuint64 kMillisecond = 1'000'000;
+  GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  if (!drawn) return;
+  for (GLbitfield flags = GL_SYNC_FLUSH_COMMANDS_BIT;
+       glClientWaitSync(drawn, flags, kMillisecond) == GL_TIMEOUT_EXPIRED; flags = 0)
+    meanwhile();
+  glDeleteSync(drawn);
+}
+
 void Gpu::CopyToWindow(Texture& source, int width, int height) {
   BindTarget(source, WholeOf(source), WholeOf(source));
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ class Gpu {
   void Draw(Texture& target, const DrawList& list, const DrawList::Batch& batch, bool testDepth);
   void Blur(Texture& source, PixelBox from, Texture& target, PixelBox to, BlurSettings settings);
   std::vector<std::uint8_t> Read(Texture& target);
+  // Sends what was asked so far to the driver and waits until it is drawn, calling the function every millisecond
+  // meanwhile: a software rasteriser draws on its own threads, and the waiting thread need not stand idle.
+  void AwaitDrawing(const std::function<void()>& meanwhile);
   void CopyToWindow(Texture& source, int width, int height);
 
  private:

@@ -180,6 +180,15 @@ void Application::Post(std::function<void()> function) {
   TheRegistry().posted.push_back(std::move(function));
 }
 
+void Application::ResumeWoken() {
+  if (loop.manual) return;
+  {
+    const std::lock_guard lock(TheRegistry().postedMutex);
+    if (!std::exchange(TheRegistry().isWoken, false)) return;
+  }
+  Routines::Resume(Wait::Kind::WokenCondition);
+}
+
 void Application::Wake() {
   {
     const std::lock_guard lock(TheRegistry().postedMutex);

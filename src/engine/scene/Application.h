@@ -57,6 +57,9 @@ class Application {
   // Lets the routines that wait with UntilWoken try their conditions at once, between frames of the real clock, so
   // that what a thread has finished is seen without waiting for the next frame. May be called from any thread.
   static void Wake();
+  // Between frames that happens by itself; within one, where it waits for something else, such as the graphics
+  // driver, a frame calls this to resume at once the routines woken meanwhile.
+  static void ResumeWoken();
 };
 
 }  // namespace velkars

@@ -1,3 +1,4 @@
+#include "engine/render/Gpu.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Application.h"
@@ -16,8 +17,11 @@ void Poll() {
 }
 
 // A frame that would look as the last one presents nothing, so that a still screen costs the graphics driver nothing.
+// While the driver draws, the end of work on other threads is taken up at once.
 void Draw() {
-  if (Renderer::RenderFrame(Window::IsOpen() ? RenderMode::Draw : RenderMode::Skip)) Window::Present();
+  if (!Renderer::RenderFrame(Window::IsOpen() ? RenderMode::Draw : RenderMode::Skip)) return;
+  Gpu::Get().AwaitDrawing(Application::ResumeWoken);
+  Window::Present();
 }
 
 [[maybe_unused]] const bool kHooked =

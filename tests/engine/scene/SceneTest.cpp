@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 #include "engine/core/Error.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Blueprint.h"
 #include "engine/scene/LiveObjects.h"
 #include "engine/scene/Scenes.h"
@@ -151,6 +155,40 @@ TEST_F(SceneTest, RoutinesNestAndEndWhenHiddenWhileTimersGoOn) {
   probe->SetVisible(false);
   StepFor(0.3f);
   EXPECT_EQ(Log(), "second disable tick tick ");
+}
+
+// On the real clock, a routine that waits for work on a thread is resumed inside a frame that stands waiting for
+// something else, such as the graphics driver, and not only once that frame is over.
+TEST_F(SceneTest, AWokenRoutineResumesInsideTheFrameThatWaits) {
+  Probe* probe = Quiet();
+  std::atomic<bool> finished = false;
+  probe->StartRoutine([&]() -> Routine {
+    co_await UntilWoken([&] { return finished.load(); });
+    probe->Note("resumed");
+  });
+  // Hooks stay for the whole process, so these do something only here.
+  static std::function<void()> onRender, onEnd;
+  [[maybe_unused]] static const bool kHooked =
+      Application::AddHook(Phase::Render, [] { onRender ? onRender() : void(); }) &&
+      Application::AddHook(Phase::EndOfFrame, [] { onEnd ? onEnd() : void(); });
+  int frames = 0;
+  onRender = [&] {
+    if (++frames != 2) return;
+    std::thread([&] {
+      finished = true;
+      Application::Wake();
+    }).join();
+    probe->Note("waiting");
+    Application::ResumeWoken();
+  };
+  onEnd = [&] {
+    if (frames != 2) return;
+    probe->Note("end");
+    Application::Quit();
+  };
+  Application::Run();
+  onRender = onEnd = nullptr;
+  EXPECT_THAT(Log(), testing::StartsWith("waiting resumed end "));
 }
 
 TEST_F(SceneTest, ARoutineStoppedByItsHandleEndsWithWhatItAwaitsWhileItsNodeGoesOn) {
