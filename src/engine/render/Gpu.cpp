@@ -116,7 +116,8 @@ void Gpu::Shutdown() { delete std::exchange(current, nullptr); }
 Gpu::Gpu(int context) : context_(context) {
   // A software rasteriser pays for every texture of a call at every pixel, and next to nothing for a call.
   const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  if (device.find("llvmpipe") != device.npos || device.find("softpipe") != device.npos) texturesPerCall_ = 1;
+  isSoftware_ = device.find("llvmpipe") != device.npos || device.find("softpipe") != device.npos;
+  if (isSoftware_) texturesPerCall_ = 1;
 
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glDisable(GL_DITHER);
@@ -352,6 +353,8 @@ std::vector<std::uint8_t> Gpu::Read(Texture& target) {
 }
 
 void Gpu::AwaitDrawing(const std::function<void()>& meanwhile) {
+  // A graphics card draws beside the processor, and waiting for it would only hold the next frame back.
+  if (!isSoftware_) return;
   constexpr GLuint64 kMillisecond = 1'000'000;
   GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   if (!drawn) return;

@@ -31,8 +31,8 @@ class Gpu {
   void Draw(Texture& target, const DrawList& list, const DrawList::Batch& batch, bool testDepth);
   void Blur(Texture& source, PixelBox from, Texture& target, PixelBox to, BlurSettings settings);
   std::vector<std::uint8_t> Read(Texture& target);
-  // Sends what was asked so far to the driver and waits until it is drawn, calling the function every millisecond
-  // meanwhile: a software rasteriser draws on its own threads, and the waiting thread need not stand idle.
+  // With a software rasteriser, sends what was asked so far and waits until it is drawn, calling the function every
+  // millisecond meanwhile: the rasteriser draws on threads of its own, and the waiting thread need not stand idle.
   void AwaitDrawing(const std::function<void()>& meanwhile);
   void CopyToWindow(Texture& source, int width, int height);
 
@@ -49,6 +49,7 @@ class Gpu {
 
   int context_;
   int texturesPerCall_ = DrawList::kMaxTextures;
+  bool isSoftware_ = false;
   unsigned vertexArray_ = 0;
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;
