@@ -207,6 +207,29 @@ void Gpu::SendPixels(Texture& texture) {
   }
 }
 
+void Gpu::DecodeForUpload(std::span<Texture* const> textures) {
+  // Pixels decoded at once are all held until uploaded, so a frame that brings many big pictures decodes the rest
+  // one after another.
+  constexpr std::size_t kMostBytes = std::size_t{64} << 20;
+  std::vector<Texture*> uploads;
+  std::size_t bytes = 0;
+  for (Texture* texture : textures) {
+    if (!texture || texture->kind_ != Texture::Kind::Picture) continue;
+    const Texture::GpuCopy& copy = texture->gpu_;
+    const bool sent = copy.context == context_ && copy.width == texture->width_ && copy.height == texture->height_ &&
+                      texture->dirtyTop_ == texture->dirtyBottom_;
+    if (sent || texture->encoded_.empty() || !texture->pixels_.empty() || texture->ahead_.valid() ||
+        std::ranges::find(uploads, texture) != uploads.end())
+      continue;
+    const std::size_t size = std::size_t{4} * texture->width_ * texture->height_;
+    if (bytes + size > kMostBytes) continue;
+    bytes += size;
+    uploads.push_back(texture);
+  }
+  if (uploads.size() < 2) return;
+  for (Texture* texture : uploads) texture->DecodeAhead();
+}
+
 // Leaves the texture bound to the active unit.
 void Gpu::Prepare(Texture& texture) {
   Texture::GpuCopy& copy = texture.gpu_;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ class Gpu {
   // Always clears depth and stencil; the colour too when one is given.
   void Clear(Texture& target, PixelBox box, const Color* color);
   void Upload(const DrawList& list);
+  // Decodes side by side the pictures among these that the next draws will upload.
+  void DecodeForUpload(std::span<Texture* const> textures);
   // Draws one batch of the list last uploaded.
   void Draw(Texture& target, const DrawList& list, const DrawList::Batch& batch, bool testDepth);
   void Blur(Texture& source, PixelBox from, Texture& target, PixelBox to, BlurSettings settings);

@@ -190,6 +190,13 @@ class FramePainter {
 
   void Replay() {
     gpu_ = &Gpu::Get();
+    std::vector<Texture*> pictures;
+    for (const GpuStep& step : steps_) {
+      if (step.kind != GpuStep::Kind::Submit) continue;
+      for (const DrawList::Batch& batch : lists_[step.list].Batches())
+        pictures.insert(pictures.end(), batch.textures.begin(), batch.textures.begin() + batch.textureCount);
+    }
+    WithGpu([&] { gpu_->DecodeForUpload(pictures); });
     for (const GpuStep& step : steps_) {
       WithGpu([&] {
         switch (step.kind) {
@@ -326,7 +333,9 @@ void EmitFromCameras(Signal<> Camera::* signal) {
 Texture* ScreenPicture() { return Painter().screen.get(); }
 
 bool Renderer::RenderFrame(RenderMode mode) {
-  ++Painter().frameNumber;
+  // Pictures decoded ahead for a scene are drawn within its first frames; those that are not would only take room.
+  constexpr std::uint64_t kDecodedAheadFrames = 120;
+  Texture::DropDecodedAhead(++Painter().frameNumber, kDecodedAheadFrames);
   EmitFromCameras(&Camera::PreRender);
   const bool changed = mode != RenderMode::Skip && Painter().Paint(mode);
   EmitFromCameras(&Camera::PostRender);

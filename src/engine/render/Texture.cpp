@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/Gpu.h"
+#include "engine/render/Renderer.h"
 
 namespace velkars {
 namespace {
@@ -22,6 +24,16 @@ constexpr std::size_t kPngWidthOffset = 16;
 constexpr std::size_t kWebpWidthOffset = 24;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// The textures whose pixels are being decoded ahead, or wait to be taken.
+struct Ahead {
+  std::mutex mutex;
+  std::vector<Texture*> textures;
+};
+Ahead& TheAhead() {
+  static auto* ahead = new Ahead;
+  return *ahead;
+}
 
 Surface Decode(const std::string& bytes) {
   Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
@@ -80,7 +92,10 @@ Texture::Texture(Kind kind, int width, int height, std::string name)
   CheckSize(width, height, name_);
 }
 
-Texture::~Texture() { Gpu::Release(*this); }
+Texture::~Texture() {
+  if (ahead_.valid()) TakeDecodedAhead();
+  Gpu::Release(*this);
+}
 
 std::uint64_t Texture::NewRevision() {
   static std::atomic<std::uint64_t> last = 0;
@@ -132,6 +147,7 @@ void Texture::Update(int width, int height, std::vector<std::uint8_t> rgba) {
   CheckSize(width, height, name_);
   if (kind_ == Kind::Coverage || kind_ == Kind::RenderTarget || rgba.size() != std::size_t{4} * width * height)
     throw std::runtime_error(fmt::format("Texture '{}' cannot take these pixels", name_));
+  if (ahead_.valid()) TakeDecodedAhead();
   width_ = width;
   height_ = height;
   pixels_ = std::move(rgba);
@@ -161,19 +177,60 @@ float Texture::AlphaAt(Vec2 uv) const {
 }
 
 std::span<const std::uint8_t> Texture::Pixels() const {
-  if (!pixels_.empty()) return pixels_;
-  const std::size_t rowBytes = width_ * (kind_ == Kind::Coverage ? 1 : 4);
-  pixels_.resize(rowBytes * height_);
-  if (encoded_.empty()) return pixels_;
-
-  const Surface surface = Decode(encoded_);
-  if (!surface || surface->w != width_ || surface->h != height_) {
-    Log::Error("Picture '{}' is damaged: {}", name_, SDL_GetError());
-    return pixels_;
-  }
-  for (int row = 0; row < height_; ++row)
-    std::memcpy(&pixels_[row * rowBytes], static_cast<const char*>(surface->pixels) + row * surface->pitch, rowBytes);
+  if (ahead_.valid()) TakeDecodedAhead();
+  if (pixels_.empty()) pixels_ = Decoded();
   return pixels_;
+}
+
+std::vector<std::uint8_t> Texture::Decoded() const {
+  const std::size_t rowBytes = width_ * (kind_ == Kind::Coverage ? 1 : 4);
+  if (!encoded_.empty()) {
+    const Surface surface = Decode(encoded_);
+    if (surface && surface->w == width_ && surface->h == height_) {
+      const auto* rows = static_cast<const std::uint8_t*>(surface->pixels);
+      if (surface->pitch == static_cast<int>(rowBytes)) return {rows, rows + rowBytes * height_};
+      std::vector<std::uint8_t> pixels(rowBytes * height_);
+      for (int row = 0; row < height_; ++row)
+        std::memcpy(&pixels[row * rowBytes], rows + row * surface->pitch, rowBytes);
+      return pixels;
+    }
+    Log::Error("Picture '{}' is damaged: {}", name_, SDL_GetError());
+  }
+  return std::vector<std::uint8_t>(rowBytes * height_);
+}
+
+void Texture::DecodeAhead() {
+  if (kind_ != Kind::Picture || !pixels_.empty() || encoded_.empty() || ahead_.valid()) return;
+  // The image library sets itself up on first use, which must not happen on two threads at once.
+  [[maybe_unused]] static const int kStarted = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
+  ahead_ = std::async(std::launch::async, [this] {
+    std::vector<std::uint8_t> pixels = Decoded();
+    // The image library keeps its error text in storage of this thread, which only it can free.
+    SDL_TLSCleanup();
+    return pixels;
+  });
+  aheadSince_ = Renderer::FrameNumber();
+  const std::lock_guard lock(TheAhead().mutex);
+  TheAhead().textures.push_back(this);
+}
+
+void Texture::TakeDecodedAhead() const {
+  pixels_ = ahead_.get();
+  const std::lock_guard lock(TheAhead().mutex);
+  std::erase(TheAhead().textures, this);
+}
+
+void Texture::DropDecodedAhead(std::uint64_t frame, std::uint64_t keptFrames) {
+  std::vector<Texture*> stale;
+  {
+    const std::lock_guard lock(TheAhead().mutex);
+    std::erase_if(TheAhead().textures, [&](Texture* texture) {
+      if (texture->aheadSince_ + keptFrames > frame) return false;
+      stale.push_back(texture);
+      return true;
+    });
+  }
+  for (Texture* texture : stale) texture->ahead_ = {};
 }
 
 }  // namespace velkars

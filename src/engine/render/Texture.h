@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -59,6 +60,11 @@ class Texture {
   float AlphaAt(Vec2 uv) const;
   // Decodes when needed. A damaged file is logged once and reads as transparent.
   std::span<const std::uint8_t> Pixels() const;
+  // Starts decoding a picture on another thread, for an upload that comes soon; Pixels and the upload wait for it.
+  // Pixels decoded so are dropped once uploaded, unless somebody asked for them, and dropped unused after a while.
+  void DecodeAhead();
+  // Drops the pixels decoded ahead that no upload took within that many frames.
+  static void DropDecodedAhead(std::uint64_t frame, std::uint64_t keptFrames);
 
  private:
   friend class Gpu;
@@ -70,8 +76,13 @@ class Texture {
   std::string name_;
   TextureWrap wrap_ = TextureWrap::Clamp;
   std::uint64_t revision_ = NewRevision();
+  std::vector<std::uint8_t> Decoded() const;
+  void TakeDecodedAhead() const;
+
   std::string encoded_;
   mutable std::vector<std::uint8_t> pixels_;
+  mutable std::future<std::vector<std::uint8_t>> ahead_;
+  std::uint64_t aheadSince_ = 0;
   // The rows that the graphics card has not seen yet.
   int dirtyTop_ = 0;
   int dirtyBottom_ = 0;

@@ -4,6 +4,8 @@
 
 #include "engine/core/Error.h"
 #include "engine/media/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Window.h"
 #include "engine/scene/Blueprint.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
@@ -37,6 +39,19 @@ void DestroyRoots(const Scene& scene) {
   }
 }
 
+void DecodePicturesAhead(const Blueprint& blueprint) {
+  for (const Attribute& attribute : blueprint.attributes) {
+    if (attribute.name != "sprite" || attribute.value.empty()) continue;
+    try {
+      if (const SpritePtr sprite = Resources::Load<Sprite>(attribute.value); sprite && sprite->texture)
+        sprite->texture->DecodeAhead();
+    } catch (const std::exception&) {
+      // Building the scene reports the picture that cannot be loaded.
+    }
+  }
+  for (const Blueprint& child : blueprint.children) DecodePicturesAhead(child);
+}
+
 }  // namespace
 
 Node* Scene::FindRoot(std::string_view name) const {
@@ -59,7 +74,7 @@ Scene* Scenes::Load(const std::string& name) {
   return scene.Get();
 }
 
-Routine Scenes::PrepareInSteps(std::string name) {
+Routine Scenes::PrepareInSteps(std::string name, bool decodePictures) {
   Template source;
   source.path_ = "Scenes/" + name;
   if (CachedTemplate(source.path_)) co_return;
@@ -69,13 +84,17 @@ Routine Scenes::PrepareInSteps(std::string name) {
   while (!expansion.Step()) co_await NextFrame();
   source.blueprint_ = std::make_shared<Blueprint>(expansion.Take());
   CacheTemplate(source);
+  // A run that draws nothing would only hold the pixels.
+  if (!decodePictures || !Window::IsOpen()) co_return;
+  const Resources::Scope scope(source.bundle_.get());
+  DecodePicturesAhead(*source.blueprint_);
 }
 
 Routine Scenes::LoadInSteps(std::string name) {
   Template source = CachedTemplate("Scenes/" + name);
   if (!source) {
     // The first time, the template is expanded a root a frame.
-    co_await PrepareInSteps(name);
+    co_await PrepareInSteps(name, false);
     source = CachedTemplate("Scenes/" + name);
     co_await NextFrame();
   }

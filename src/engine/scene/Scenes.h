@@ -38,8 +38,9 @@ class Scenes {
   // Stopped early, it leaves nothing behind.
   static Routine LoadInSteps(std::string name);
   // Expands the scene's template a root a frame, as the first LoadInSteps would, so that a scene that is certain to
-  // come next can be readied while the player waits for something else.
-  static Routine PrepareInSteps(std::string name);
+  // come next can be readied while the player waits for something else. Where a window will draw it, the pictures
+  // that it names are then decoded ahead too.
+  static Routine PrepareInSteps(std::string name, bool decodePictures = true);
   // Loads on the next frame. The handle can be awaited.
   static RoutineHandle LoadAsync(std::string name);
   static Scene* CreateEmpty(std::string name);

@@ -191,11 +191,43 @@ TEST_F(RendererTest, WebpSizesComeFromTheHeader) {
   }
 }
 
+// A picture decoded on another thread, ahead of its use or beside others in its first frame, draws as one decoded
+// in the frame; so does one whose pixels decoded ahead were dropped unused.
+TEST_F(RendererTest, PicturesDecodedAheadDrawAsTheyWouldHave) {
+  const TemporaryDirectory folder;
+  {
+    Sketch halves([&](DrawList& list) {
+      Fill(list, {0, 0, 64, 32}, {.tint = {1, 0, 0}});
+      Fill(list, {0, 32, 64, 32}, {.tint = {0, 0, 1}});
+    });
+    Renderer::SaveScreenshot(folder / "halves.png");
+  }
+  const std::string bytes = Files::Read(folder / "halves.png");
+  for (const std::string_view how : {"in the frame", "ahead", "ahead and dropped"}) {
+    const auto left = Texture::FromEncoded(bytes), right = Texture::FromEncoded(bytes);
+    if (how != "in the frame") left->DecodeAhead();
+    if (how == "ahead and dropped") Texture::DropDecodedAhead(Renderer::FrameNumber() + 1, 1);
+    Sketch sketch([&](DrawList& list) {
+      Fill(list, {0, 0, 32, 64}, {.texture = left.get()});
+      Fill(list, {32, 0, 32, 64}, {.texture = right.get()});
+    });
+    const auto shot = Renderer::Screenshot();
+    for (const int x : {16, 48}) {
+      EXPECT_EQ(At(shot, x, 8), kRed) << how;
+      EXPECT_EQ(At(shot, x, 56), kBlue) << how;
+    }
+    EXPECT_EQ(left->AlphaAt({0.5f, 0.25f}), 1) << how;
+  }
+}
+
 TEST_F(RendererTest, DamagedPicturesAreReported) {
   EXPECT_ANY_THROW(Texture::FromEncoded("not a picture"));
-  const auto cut = Texture::FromEncoded(std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\2\0\0\0\2", 24), "Cut");
+  const std::string damaged("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\2\0\0\0\2", 24);
+  const auto cut = Texture::FromEncoded(damaged, "Cut"), early = Texture::FromEncoded(damaged, "Cut");
+  early->DecodeAhead();
   ExpectLoggedError("'Cut' is damaged");
   EXPECT_EQ(cut->AlphaAt({0.5f, 0.5f}), 0);
+  EXPECT_EQ(early->AlphaAt({0.5f, 0.5f}), 0);
 }
 
 }  // namespace
