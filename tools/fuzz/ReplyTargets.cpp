@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "model/bossrush/BossRushDataProxy.h"
+#include "model/campaign/ActiveStageDataProxy.h"
 #include "model/campaignsystem/CampaignSystemDataProxy.h"
 #include "model/dorm/Furniture.h"
 #include "model/roguelike/UserRoguelike.h"
@@ -57,6 +58,13 @@ const std::map<std::string, std::function<void(Values&, const Json& reply)>, std
        }
        values.at(1) = std::move(dolls);
      }},
+    {"OpenFriendInfos",
+     [](Values& values, const Json& reply) {
+       std::vector<std::string> users;
+       if (const Json* cards = reply.Find("friendCardInfos"))
+         for (const Json& card : cards->Items()) users.push_back(card.TextOr("userId"));
+       values.at(0) = std::move(users);
+     }},
     {"RoomSetFloor", [](Values& values, const Json&) { values.at(1) = RoomSetInfo(); }},
     {"RoomGetResource", [](Values& values, const Json&) { values.at(1) = std::vector<RoomFurniturePosition>(); }},
     {"WorkshopDispatch",
@@ -68,6 +76,8 @@ const std::map<std::string, std::function<void(Values&, const Json& reply)>, std
 
 // What a scene sets beside a request, which its commands read later.
 const std::map<std::string, std::function<void(const Notification&)>, std::less<>> kSceneState = {
+    {"Battle",
+     [](const Notification& request) { GameMainModel::Instance().ActiveStageData()->ActiveEventID = request.Text(0); }},
     {"InitCampaignSystemInfo",
      [](const Notification& request) {
        GameMainModel::Instance().CampaignSystemDataProxy()->CampaignSystemID = request.Text(0);
