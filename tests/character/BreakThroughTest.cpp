@@ -97,6 +97,7 @@ TEST_F(BreakThrough, TheQuickBuysSliderStopsAtWhatIsNeededPaidForAndLeft) {
   pop.GetTwoShopData(1, GoldShop({{1, 10}, {11, 0}}, 7));
   pop.SetData(doll->CharID);
   EXPECT_EQ(pop.TxtBuyNum->GetText(), "3/10");
+  EXPECT_EQ(pop.TxtCost->GetText(), "100,000/0");
   EXPECT_EQ(pop.Slider_Buy->maxValue, 3);
   pop.Slider_Buy->SetValue(3);
   pop.OnBtnExchangeClick();

@@ -62,9 +62,12 @@ std::string IconOf(const Price& price) {
   return item ? "Icon_Item_" + item->Icon : "";
 }
 
+// Parts run to six figures, so both numbers read with separators.
 void SetRedWhite(Text& text, int held, int needed) {
-  if (held < needed) return KeltoHelper::SetTxtPercent(&text, held, needed, kRed, kWhite);
-  KeltoHelper::SetTxtPercent(&text, held, needed);
+  const std::string have = AmountText(held), need = AmountText(needed);
+  if (held < needed)
+    return text.SetText(fmt::format("<color=#{}>{}</color>/<color=#{}>{}</color>", kRed, have, kWhite, need));
+  text.SetText(have + "/" + need);
 }
 
 }  // namespace
@@ -201,7 +204,7 @@ bool PopBuyBreakItem::SetExchangeData(const Shop& shop) {
   }
   const Item* costItem = price->slot >= 0 ? nullptr : Model().ItemData()->GetItem(price->itemId);
   holdNum = price->slot >= 0 ? CurrencyHeld(static_cast<Currency>(price->slot)) : costItem->NowNum;
-  TxtCost->SetText(fmt::format("{0}/0", holdNum));
+  TxtCost->SetText(AmountText(holdNum) + "/0");
   unitItemNum =
       step < shop.ItemReward.size() && !shop.ItemReward[step].empty() ? shop.ItemReward[step].begin()->second : 0;
   resBuyCount = Divide(holdNum, curPrice);
