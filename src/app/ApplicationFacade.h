@@ -29,14 +29,14 @@ class ApplicationFacade {
 }  // namespace velkars
 
 // At namespace scope in the command's own source file.
-#define REGISTER_COMMAND(name, Type)                                      \
-  [[maybe_unused]] static const bool VELKARS_UNIQUE(kCommand, __LINE__) = \
-      ::velkars::ApplicationFacade::DeclareCommand(                       \
+#define REGISTER_COMMAND(name, Type)                                         \
+  [[maybe_unused]] static const bool VELKARS_UNIQUE(kCommand, __COUNTER__) = \
+      ::velkars::ApplicationFacade::DeclareCommand(                          \
           name, [] { return std::shared_ptr<::velkars::Command>(static_cast<::velkars::Command*>(new Type)); })
 // Start-up registers mediators in the order of boot/StartupCommand.cpp.
 #define REGISTER_MEDIATOR(Type)                                                                       \
   [[maybe_unused]] static const bool kMediator##Type = ::velkars::ApplicationFacade::DeclareMediator( \
       #Type, [] { return std::unique_ptr<::velkars::Mediator>(new Type); })
 
-#define VELKARS_UNIQUE(prefix, line) VELKARS_CONCATENATE(prefix, line)
+#define VELKARS_UNIQUE(prefix, count) VELKARS_CONCATENATE(prefix, count)
 #define VELKARS_CONCATENATE(left, right) left##right

@@ -12,7 +12,7 @@ GameHooks& Hooks() {
 namespace {
 
 // Whoever starts the game sets it, and it may hold what ends with the game.
-[[maybe_unused]] const bool kResets = Application::AddShutdownHook([] { Hooks().InterceptQueued = nullptr; });
+[[maybe_unused]] const bool kGameHooksResets = Application::AddShutdownHook([] { Hooks().InterceptQueued = nullptr; });
 
 }  // namespace
 

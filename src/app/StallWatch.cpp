@@ -44,7 +44,7 @@ void Reset() {
   stalledSeconds = 0;
 }
 
-[[maybe_unused]] const bool kResets = Application::AddShutdownHook(Reset);
+[[maybe_unused]] const bool kStallWatchResets = Application::AddShutdownHook(Reset);
 
 }  // namespace
 

@@ -15,7 +15,7 @@ namespace {
 
 constexpr char kPath[] = "bossRush/";
 
-BossRushDataProxy& Rush() { return *Model().BossRushData(); }
+BossRushDataProxy& BossRushRush() { return *Model().BossRushData(); }
 
 std::string PathOf(std::string_view operation) { return std::string(kPath) + std::string(operation); }
 
@@ -27,8 +27,8 @@ void SetAttendance(const std::string& dollId, int count) {
 class BossRushCommand : public RequestCommand {
   void Execute(const Notification&) override { Post(PathOf("getUsingBossRushMessage"), {}, "BossRushInfoBack"); }
   void OnSuccess(const Json& reply) override {
-    Rush().SetBossRushInfoFromJson(reply);
-    if (Rush().CurrentStage) Rush().CurrentStage->SetEnemy();
+    BossRushRush().SetBossRushInfoFromJson(reply);
+    if (BossRushRush().CurrentStage) BossRushRush().CurrentStage->SetEnemy();
   }
 };
 REGISTER_COMMAND("BossRushInfo", BossRushCommand);
@@ -38,7 +38,7 @@ class ChooseBussRushArea : public RequestCommand {
     Post(PathOf("chooseBossRushAreas"), {{"areaId", note.Text(0)}}, "ChooseBossAreaBack");
   }
   void OnSuccess(const Json& reply) override {
-    if (const Json* user = reply.Find("userBossRush")) Rush().SetUserBossRushData(*user);
+    if (const Json* user = reply.Find("userBossRush")) BossRushRush().SetUserBossRushData(*user);
   }
 };
 REGISTER_COMMAND("ChooseBossArea", ChooseBussRushArea);
@@ -49,7 +49,7 @@ class ChooseGoodWord : public RequestCommand {
     Post(PathOf("addBossRushGain"), {{"words", words ? Join(*words, ",") : note.Text(0)}}, "ChooseGoodWordBack");
   }
   void OnSuccess(const Json& reply) override {
-    if (const Json* user = reply.Find("userBossRush")) Rush().SetUserBossRushData(*user);
+    if (const Json* user = reply.Find("userBossRush")) BossRushRush().SetUserBossRushData(*user);
   }
 };
 REGISTER_COMMAND("ChooseGoodWord", ChooseGoodWord);
@@ -57,10 +57,10 @@ REGISTER_COMMAND("ChooseGoodWord", ChooseGoodWord);
 class Move : public RequestCommand {
   void Execute(const Notification& note) override { Post(PathOf("move"), {{"wp", note.Text(0)}}, "BossRushMoveBack"); }
   void OnSuccess(const Json& reply) override {
-    if (const Json* state = reply.Find("state")) Rush().UpdateState(state->Text());
-    if (const Json* words = reply.Find("badWords")) Rush().UpdateBadWord(*words);
-    if (reply.Has("userBossRushNode")) Rush().SetBossRushStageFromJson(reply);
-    Rush().SetPos(Request().Text(0));
+    if (const Json* state = reply.Find("state")) BossRushRush().UpdateState(state->Text());
+    if (const Json* words = reply.Find("badWords")) BossRushRush().UpdateBadWord(*words);
+    if (reply.Has("userBossRushNode")) BossRushRush().SetBossRushStageFromJson(reply);
+    BossRushRush().SetPos(Request().Text(0));
   }
 };
 REGISTER_COMMAND("BossRushMove", Move);
@@ -71,8 +71,8 @@ class chooseRandomWord : public RequestCommand {
   }
   void OnSuccess(const Json& reply) override {
     if (const Json* user = reply.Find("userBossRush")) {
-      if (const Json* words = user->Find("badWords")) Rush().UpdateBadWord(*words);
-      Rush().SetUserBossRushData(*user);
+      if (const Json* words = user->Find("badWords")) BossRushRush().UpdateBadWord(*words);
+      BossRushRush().SetUserBossRushData(*user);
     }
     Carry(Request().Int(0));
   }
@@ -91,8 +91,8 @@ class BossRushRank : public RequestCommand {
     const Json& list = reply["cacheranklist"];
     for (const Json& row : list["orderList"].Items()) ranking.userRankList.emplace_back().SetUserDataFromJson(row);
     ranking.milliseconds = list.Long("milliseconds");
-    Rush().RankAll = std::move(ranking);
-    Carry(Rush().RankAll);
+    BossRushRush().RankAll = std::move(ranking);
+    Carry(BossRushRush().RankAll);
   }
 };
 REGISTER_COMMAND("BossRushRank", BossRushRank);
@@ -100,7 +100,7 @@ REGISTER_COMMAND("BossRushRank", BossRushRank);
 // The dolls of the team that the set-up panel shows, ground first.
 class UpdateTeamSupply : public RequestCommand {
   void Execute(const Notification&) override {
-    const BossRushTeam& team = Rush().GetActiveTeam();
+    const BossRushTeam& team = BossRushRush().GetActiveTeam();
     std::vector<std::string> dolls = team.GroundCharList;
     dolls.insert(dolls.end(), team.AirCharList.begin(), team.AirCharList.end());
     Post(PathOf("updateTeamSupply"), {{"cis", Join(dolls, ",")}}, "BossRushTeamAddBack");
@@ -130,8 +130,8 @@ class ReplaceBadWord : public RequestCommand {
   }
   void OnSuccess(const Json& reply) override {
     const Json& user = reply["userBossRush"];
-    Rush().UpdateBadWord(user["badWords"]);
-    Rush().SetUserBossRushData(user);
+    BossRushRush().UpdateBadWord(user["badWords"]);
+    BossRushRush().SetUserBossRushData(user);
     Carry(Request().Text(0));
     Carry(Request().Has(1) ? Request().Text(1) : "");
   }
@@ -143,9 +143,9 @@ class GenerateBossRushStage : public RequestCommand {
     Post(PathOf("randomEvents"), {{"sid", note.Int(0)}}, "BossRushGenerateStageBack");
   }
   void OnSuccess(const Json& reply) override {
-    Rush().SetBossRushStageFromJson(reply);
-    Rush().SetUserBossRushData(reply["userBossRush"]);
-    if (Rush().CurrentStage) Rush().CurrentStage->SetEnemy();
+    BossRushRush().SetBossRushStageFromJson(reply);
+    BossRushRush().SetUserBossRushData(reply["userBossRush"]);
+    if (BossRushRush().CurrentStage) BossRushRush().CurrentStage->SetEnemy();
   }
 };
 REGISTER_COMMAND("BossRushGenerateStage", GenerateBossRushStage);
@@ -156,8 +156,8 @@ class UseBossRushItem : public RequestCommand {
   }
   void OnSuccess(const Json& reply) override {
     const Json& user = reply["userBossRush"];
-    if (const Json* words = user.Find("badWords")) Rush().UpdateBadWord(*words);
-    Rush().SetUserBossRushData(user);
+    if (const Json* words = user.Find("badWords")) BossRushRush().UpdateBadWord(*words);
+    BossRushRush().SetUserBossRushData(user);
     if (Request().Text(0) == "0") SetAttendance(reply.Text("charId"), reply.Int("bossRushNum"));
   }
 };
@@ -166,8 +166,8 @@ REGISTER_COMMAND("BossRushUseItem", UseBossRushItem);
 class BossRushCheckFailItem : public RequestCommand {
   void Execute(const Notification&) override { Post(PathOf("checkLoseItem"), {}, "BossRushCheckBack"); }
   void OnSuccess(const Json& reply) override {
-    Rush().SetBossRushStageFromJson(reply);
-    Rush().SetUserBossRushData(reply["userBossRush"]);
+    BossRushRush().SetBossRushStageFromJson(reply);
+    BossRushRush().SetUserBossRushData(reply["userBossRush"]);
   }
 };
 REGISTER_COMMAND("BossRushCheck", BossRushCheckFailItem);
@@ -185,7 +185,7 @@ class SaveBossRushTeam : public RequestCommand {
     Post(PathOf("bossRushTeam"), {{"tid", note.Int(0)}, {"cis", Join(dolls, ",")}}, "BossRushSaveTeamBack");
   }
   void OnSuccess(const Json&) override {
-    Rush().TeamData.at(Request().Int(0) - 1).Copy(Request().Get<BossRushTeam>(1));
+    BossRushRush().TeamData.at(Request().Int(0) - 1).Copy(Request().Get<BossRushTeam>(1));
   }
 };
 REGISTER_COMMAND("BossRushSaveTeam", SaveBossRushTeam);

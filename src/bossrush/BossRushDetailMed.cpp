@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kRetries = 2;
 
-BossRushDataProxy& Rush() { return *Model().BossRushData(); }
+BossRushDataProxy& BossRushDetailRush() { return *Model().BossRushData(); }
 
 // Code "100": the run's time is over, and closing the popup gives the run up.
 void ShowTimeUnavailable() {
@@ -125,7 +125,7 @@ class BossRushDetailMed : public GameMediator {
     if (note.Code() == "501") {
       if (retryattempt < kRetries) {
         ++retryattempt;
-        return NotificationHandler::Send("BossRushGenerateStage", {Rush().StageNum});
+        return NotificationHandler::Send("BossRushGenerateStage", {BossRushDetailRush().StageNum});
       }
       retryattempt = 0;
       return ShowError(note.Code());
@@ -158,7 +158,7 @@ class BossRushDetailMed : public GameMediator {
     BossRushDetailRoot& root = *SceneController;
     root.EventWin->CloseWin();
     if (note.Int(1) != 0) {
-      if (BossRushNode* node = Rush().GetCurrentNode(); node && node->NodeID.starts_with("RB")) {
+      if (BossRushNode* node = BossRushDetailRush().GetCurrentNode(); node && node->NodeID.starts_with("RB")) {
         root.MapController->SetState(2);
         root.LoadPanel("SetTeamPanel");
       } else if (node) {
@@ -172,7 +172,7 @@ class BossRushDetailMed : public GameMediator {
     if (!note.Succeeded()) return ShowError(note.Code());
     BossRushDetailRoot& root = *SceneController;
     if (root.PanelState != BossRushDetailRoot::kMain) return root.SummaryWin->OpenView(std::max(root.GameResult, 0));
-    Toast(FormatText(BossRushText("Info_EndBattle"), Rush().Score));
+    Toast(FormatText(BossRushText("Info_EndBattle"), BossRushDetailRush().Score));
     NotificationHandler::Send("BossRushInfo");
   }
 
@@ -210,11 +210,11 @@ class BossRushDetailMed : public GameMediator {
   void OnWipe(const Notification& note) {
     if (!note.Succeeded()) return ShowError(note.Code());
     std::vector<int> milestones;
-    for (int row = 1; row <= std::ssize(Rush().BossRushReward); ++row) {
-      const velkars::BossRushReward* reward = Lookup(Rush().BossRushReward, row);
+    for (int row = 1; row <= std::ssize(BossRushDetailRush().BossRushReward); ++row) {
+      const velkars::BossRushReward* reward = Lookup(BossRushDetailRush().BossRushReward, row);
       milestones.push_back(reward ? reward->RankNum : 0);
     }
-    Toast(FormatText(BossRushText("Info_EndBattle"), WipeScore(milestones, Rush().LastScoreMax)));
+    Toast(FormatText(BossRushText("Info_EndBattle"), WipeScore(milestones, BossRushDetailRush().LastScoreMax)));
     NotificationHandler::Send("BossRushInfo");
   }
 };

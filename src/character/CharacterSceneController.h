@@ -81,8 +81,8 @@ class CharacterSceneController : public SceneRoot {
   Ref<Node> TrfPopCanvasRoot;
 };
 
-#define REGISTER_CHARACTER_PANEL(name, ...)                                      \
-  [[maybe_unused]] static const bool VELKARS_UNIQUE(kCharacterPanel, __LINE__) = \
+#define REGISTER_CHARACTER_PANEL(name, ...)                                         \
+  [[maybe_unused]] static const bool VELKARS_UNIQUE(kCharacterPanel, __COUNTER__) = \
       ::velkars::CharacterSceneController::RegisterPanel(name, __VA_ARGS__)
 
 }  // namespace velkars

@@ -28,23 +28,23 @@ using Root = CharacterSceneController;
 
 Root* SceneRoot() { return Root::Instance.Get(); }
 
-constexpr char kScene[] = "CharacterScene";
+constexpr char kCharacterSceneScene[] = "CharacterScene";
 
 // Entered anew from the cache: the panels shown before wait for a later entry, and the panel asked for opens.
 [[maybe_unused]] const bool kReentered = Hooks().SceneReentered.Add([](const std::string& scene) {
   auto* root = SceneRoot();
-  if (scene != kScene || !root) return;
+  if (scene != kCharacterSceneScene || !root) return;
   if (UIPanel* panel = root->ActivePanel()) panel->OnPanelClose();
   State::LastCharId = State::CharId;
   PanelManager& panels = PanelManager::Instance();
-  const std::vector<std::string>* stack = panels.PanelStack.Find(kScene);
+  const std::vector<std::string>* stack = panels.PanelStack.Find(kCharacterSceneScene);
   State::tempStackArray = stack ? *stack : std::vector<std::string>{};
-  panels.ClearStack(kScene);
+  panels.ClearStack(kCharacterSceneScene);
 });
 
 // The upgrade panel's arms and node are kept across a visit to the campaign map.
 [[maybe_unused]] const bool kRequested = Hooks().SceneRequested.Add([](const std::string& next) {
-  if (next != "MapViewScene" || OrvSceneManager::NowScene() != kScene) return;
+  if (next != "MapViewScene" || OrvSceneManager::NowScene() != kCharacterSceneScene) return;
   GameDataCache::Instance().LastArmsId = State::CurArmsID;
   GameDataCache::Instance().LastUpgradeID = State::TmpUpgradeID;
 });
@@ -77,7 +77,7 @@ class CharacterSceneMed : public GameMediator {
     OnReply("InCharacterScene", [](const Notification&) {
       auto* root = SceneRoot();
       if (!root) return;
-      if (PanelManager::Instance().isStackEmpty(kScene)) return root->OpenFirstPanel();
+      if (PanelManager::Instance().isStackEmpty(kCharacterSceneScene)) return root->OpenFirstPanel();
       if (root->CharId.empty()) root->CharId = State::CharId;
     });
     OnReply("UpdateEquipCallBack", OnEquipped);

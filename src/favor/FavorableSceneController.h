@@ -102,8 +102,8 @@ struct FavorableSceneMedState {
   static inline std::string CharId;
 };
 
-#define REGISTER_FAVORABLE_PANEL(name, ...)                                      \
-  [[maybe_unused]] static const bool VELKARS_UNIQUE(kFavorablePanel, __LINE__) = \
+#define REGISTER_FAVORABLE_PANEL(name, ...)                                         \
+  [[maybe_unused]] static const bool VELKARS_UNIQUE(kFavorablePanel, __COUNTER__) = \
       ::velkars::FavorableSceneController::RegisterPanel(name, __VA_ARGS__)
 
 }  // namespace velkars

@@ -10,7 +10,7 @@ namespace velkars {
 
 namespace {
 
-constexpr float kFadeSeconds = 0.5f;
+constexpr float kFavorableTopFadeSeconds = 0.5f;
 constexpr char kArchive[] = "Favorite";
 
 }  // namespace
@@ -56,7 +56,7 @@ void FavorableTopView::OnFrame() {
 }
 
 void FavorableTopView::FadeIn() {
-  Tween::Fade(CGRoot, 1, kFadeSeconds).OnComplete(this, [this] {
+  Tween::Fade(CGRoot, 1, kFavorableTopFadeSeconds).OnComplete(this, [this] {
     ReportLoaded();
     TrfEffect->SetActive(true);
   });

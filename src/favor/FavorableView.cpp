@@ -35,9 +35,9 @@ namespace velkars {
 
 namespace {
 
-constexpr char kTag[] = "FavorableView";
+constexpr char kFavorableTag[] = "FavorableView";
 constexpr char kUpTag[] = "FavorableViewUp";
-constexpr char kScene[] = "FavorableScene";
+constexpr char kFavorableScene[] = "FavorableScene";
 constexpr int kRewardSettlement = 12;
 constexpr float kStep = 0.2f, kChangeSeconds = 0.3f, kChangeShift = 150;
 constexpr float kPictureMain = 90, kPictureDetails = 202, kPictureVoices = 40;
@@ -143,7 +143,7 @@ void FavorableView::SlideIn() {
       .Insert(0, Tween::Fade(LeftButtonCtrl->CGRoot, 1, kStep))
       .Insert(0, MoveX(LeftButtonCtrl->RectRoot, kLeftShown))
       .Insert(0, MoveX(ImageChar, kPictureMain))
-      .Id(kTag)
+      .Id(kFavorableTag)
       .OnComplete(this, [this] { Done(kMain); });
 }
 
@@ -179,18 +179,18 @@ void FavorableView::SetPictureOrder(int order) {
 }
 
 void FavorableView::FinishTransitions() {
-  Tween::CompleteId(kTag);
-  Tween::KillId(kTag);
+  Tween::CompleteId(kFavorableTag);
+  Tween::KillId(kFavorableTag);
 }
 
 void FavorableView::Restack(const std::string& name) {
   auto& panels = PanelManager::Instance();
-  const auto* stack = panels.PanelStack.Find(kScene);
+  const auto* stack = panels.PanelStack.Find(kFavorableScene);
   const bool hadTop = stack && std::ranges::count(*stack, "FavorableTopView") > 0;
-  panels.ClearStack(kScene);
-  if (hadTop) panels.PushPanel(kScene, "FavorableTopView");
-  panels.PushPanel(kScene, "FavorableView");
-  if (!name.empty()) panels.PushPanel(kScene, name);
+  panels.ClearStack(kFavorableScene);
+  if (hadTop) panels.PushPanel(kFavorableScene, "FavorableTopView");
+  panels.PushPanel(kFavorableScene, "FavorableView");
+  if (!name.empty()) panels.PushPanel(kFavorableScene, name);
 }
 
 // -- The sub-views --
@@ -290,7 +290,7 @@ void FavorableView::StartDetails(bool fromVoices, bool fromGifts) {
         .Insert(0, MoveX(CVCtrl->RectRoot, kVoicesHidden))
         .Insert(0, Tween::Fade(RightButtonCtrl->CGRoot, 1, kStep));
   }
-  sequence.Id(kTag).OnComplete(this, [this, fromVoices] {
+  sequence.Id(kFavorableTag).OnComplete(this, [this, fromVoices] {
     InfoCtrl->CGScrollBar->SetAlpha(0);
     InfoCtrl->VerticalLayoutGroup->SetEnabled(false);
     NormalInfoCtrl->SetVisible(false);
@@ -345,7 +345,7 @@ void FavorableView::StartVoices(bool fromDetails) {
         .Insert(kStep, Tween::Fade(LeftButtonCtrl->CGRoot, 1, kStep))
         .Insert(kStep, MoveX(LeftButtonCtrl->RectRoot, kLeftShown));
   }
-  sequence.Id(kTag).OnComplete(this, [this, fromDetails] {
+  sequence.Id(kFavorableTag).OnComplete(this, [this, fromDetails] {
     RightButtonCtrl->SetVisible(false);
     if (fromDetails) InfoCtrl->SetVisible(false);
     Done(kVoices);
@@ -377,7 +377,7 @@ void FavorableView::StartStories() {
       .Insert(2 * kStep, Tween::Fade(stories.NameCGRoot, 1, 0.3f))
       .Insert(2 * kStep, Tween::Fade(stories.ImageName, 1, 0.3f))
       .Insert(2 * kStep, Tween::Scale(stories.ImageName, Vec3(1), 0.3f))
-      .Id(kTag)
+      .Id(kFavorableTag)
       .OnComplete(this, [this] {
         CGRoot->SetVisible(false);
         Done(kStories);
@@ -418,7 +418,7 @@ void FavorableView::StartGifts(bool fromDetails) {
   } else {
     sequence.Insert(0, Tween::Fade(LeftButtonCtrl->CGRoot, 0, 0.3f));
   }
-  sequence.Id(kTag).OnComplete(this, [this, fromDetails] {
+  sequence.Id(kFavorableTag).OnComplete(this, [this, fromDetails] {
     RightButtonCtrl->SetVisible(false);
     if (fromDetails) {
       InfoCtrl->SetVisible(false);

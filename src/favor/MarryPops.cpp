@@ -32,7 +32,7 @@ int HeldCount(const std::string& itemId) {
   return item ? item->NowNum : 0;
 }
 
-FavorableView& View() { return *FavorableSceneController::Instance->View(); }
+FavorableView& MarryPopsView() { return *FavorableSceneController::Instance->View(); }
 
 const Doll& DollInView() { return *FavorableSceneController::Instance->tempDollWithArms->Doll; }
 
@@ -44,7 +44,7 @@ void SetMask(bool shown) {
 
 // Asks to pay the token price in place of the ring, and sends nothing when the paid tokens fall short.
 void OfferTokens(const std::string& dollId, int price) {
-  FavorableView& view = View();
+  FavorableView& view = MarryPopsView();
   const int kept = std::exchange(view.CurrType, FavorableView::kBusy);
   const auto restore = [kept] {
     if (auto* root = FavorableSceneController::Instance.Get()) root->View()->CurrType = kept;
@@ -168,7 +168,7 @@ void MarryPop::Bind(Binder& bind) {
 }
 
 void MarryPop::OpenView() {
-  View().RightButtonCtrl->SetBtnMarry();
+  MarryPopsView().RightButtonCtrl->SetBtnMarry();
   MoviePlayer->SetVisible(true);
   const MarryInfo* marriage = MarriageOf(DollInView());
   avgid = marriage ? marriage->PlotReward : "";

@@ -44,8 +44,8 @@ void OnFriendsRefreshed() {
   if (MainSceneController* scene = MainSceneController::Current()) scene->HomeController().CheckFriendRedIcon();
 }
 
-const bool kHooked = Hooks().PlayerDataRefreshed.Add(OnRefreshed) && Hooks().HomeMenuTapped.Add(OnMenu) &&
-                     Hooks().SceneLeft.Add(OnSceneLeft) && Hooks().FriendsRefreshed.Add(OnFriendsRefreshed);
+const bool kMainSceneHooked = Hooks().PlayerDataRefreshed.Add(OnRefreshed) && Hooks().HomeMenuTapped.Add(OnMenu) &&
+                              Hooks().SceneLeft.Add(OnSceneLeft) && Hooks().FriendsRefreshed.Add(OnFriendsRefreshed);
 
 }  // namespace
 

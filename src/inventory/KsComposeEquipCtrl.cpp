@@ -11,17 +11,17 @@ namespace velkars {
 
 namespace {
 
-constexpr int kFrames = 1;
+constexpr int kKsComposeEquipFrames = 1;
 constexpr Color kChosen{1, 198.0f / 255, 0, 1}, kPlain{1, 1, 1, 1};
 // The levels that the list's entries stand for, and the texts that name them.
 constexpr std::string_view kFrameLevels[] = {"2", "3", "4"}, kImplantLevels[] = {"1", "2", "3", "4"};
 constexpr std::string_view kFrameTexts[] = {"408", "409", "410"}, kImplantTexts[] = {"411", "412", "413", "414"};
 
 std::span<const std::string_view> Levels(int type) {
-  return type == kFrames ? std::span<const std::string_view>(kFrameLevels) : kImplantLevels;
+  return type == kKsComposeEquipFrames ? std::span<const std::string_view>(kFrameLevels) : kImplantLevels;
 }
 std::span<const std::string_view> Texts(int type) {
-  return type == kFrames ? std::span<const std::string_view>(kFrameTexts) : kImplantTexts;
+  return type == kKsComposeEquipFrames ? std::span<const std::string_view>(kFrameTexts) : kImplantTexts;
 }
 
 }  // namespace
@@ -36,9 +36,9 @@ void KsComposeEquipCtrl::Bind(Binder& bind) {
 
 void KsComposeEquipCtrl::OpenView(int type) {
   OpenType = type;
-  SortLevel = type == kFrames ? "2" : "1";
-  ImageSort->SetSprite(SpriteArray.at(type == kFrames ? 0 : 1));
-  for (const Ref<Image>& image : DropImages) image->SetSprite(SpriteArray.at(type == kFrames ? 2 : 3));
+  SortLevel = type == kKsComposeEquipFrames ? "2" : "1";
+  ImageSort->SetSprite(SpriteArray.at(type == kKsComposeEquipFrames ? 0 : 1));
+  for (const Ref<Image>& image : DropImages) image->SetSprite(SpriteArray.at(type == kKsComposeEquipFrames ? 2 : 3));
   TrfDrop->SetActive(false);
   InitList();
   Open();
@@ -50,8 +50,8 @@ std::vector<TempKsComposeBox> KsComposeEquipCtrl::Offer(int type, const std::str
   std::vector<TempKsComposeBox> offered;
   int total = 0;
   for (Equipment* item : held) {
-    if ((item->EquType == 0) != (type == kFrames) || item->NowNum < Equipment::MixCost || item->Invisible ||
-        item->Rare != level || item->Rare == Equipment::MixCompoundLv)
+    if ((item->EquType == 0) != (type == kKsComposeEquipFrames) || item->NowNum < Equipment::MixCost ||
+        item->Invisible || item->Rare != level || item->Rare == Equipment::MixCompoundLv)
       continue;
     const int count = item->NowNum / Equipment::MixCost * Equipment::MixCost;
     if (total + count > kBatchLimit) {

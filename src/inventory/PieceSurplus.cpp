@@ -10,11 +10,11 @@
 namespace velkars {
 namespace {
 
-constexpr int kDollPiece = 4, kDollPieceToo = 5;
+constexpr int kPieceSurplusDollPiece = 4, kDollPieceToo = 5;
 
 bool IsSellablePiece(const ItemMaterial& item) {
-  return item.NowNum != 0 && (item.BlueType == kDollPiece || item.BlueType == kDollPieceToo) && !item.Invisible &&
-         item.ID != "IM99999" && item.ID != "IM99998";
+  return item.NowNum != 0 && (item.BlueType == kPieceSurplusDollPiece || item.BlueType == kDollPieceToo) &&
+         !item.Invisible && item.ID != "IM99999" && item.ID != "IM99998";
 }
 
 template <class Visit>

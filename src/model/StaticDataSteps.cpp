@@ -41,7 +41,7 @@ namespace velkars {
 
 namespace {
 
-GameMainModel& Model() { return GameMainModel::Instance(); }
+GameMainModel& StaticDataStepsModel() { return GameMainModel::Instance(); }
 BaseDataLibrary& Library() { return BaseDataLibrary::Instance(); }
 
 template <class Receiver>
@@ -60,7 +60,7 @@ DataFiles::Reader IntoTable(RecordTable<Record, Key>& table, void (Record::*read
 }
 
 void ReadCampaignSet(const DataFiles& files) {
-  CampaignDataProxy* campaigns = Model().CampaignData();
+  CampaignDataProxy* campaigns = StaticDataStepsModel().CampaignData();
   files.Read("CampaignSet", Into(campaigns, &CampaignDataProxy::InstCampaignBaseDataFromJson));
   files.Read("CombateventCountSet", Into(campaigns, &CampaignDataProxy::InstCampaignCombateventCountDataFromJson));
   files.Read("CombateventMainCountSet",
@@ -114,9 +114,9 @@ void ReadDailyTypes(const Json& rows) {
 }
 
 void ReadEventDetails(const DataFiles& files) {
-  const auto stage = [](const std::string& id) { return Model().CampaignData()->GetBatEvent(id); };
-  const auto spot = [](const std::string& id) { return Model().CampaignData()->GetResEvent(id); };
-  const auto sideStage = [](const std::string& id) { return Model().StoryContentData()->GetEvent(id); };
+  const auto stage = [](const std::string& id) { return StaticDataStepsModel().CampaignData()->GetBatEvent(id); };
+  const auto spot = [](const std::string& id) { return StaticDataStepsModel().CampaignData()->GetResEvent(id); };
+  const auto sideStage = [](const std::string& id) { return StaticDataStepsModel().StoryContentData()->GetEvent(id); };
   const auto readDetail = &CampaignCombatEvent::ReadAdditionalDataFromJson;
   files.Read("EventDetail_Main", IntoEvents("eventID", stage, readDetail));
   files.Read("EventDetail_Random", IntoEvents("eventID", stage, readDetail));
@@ -127,21 +127,22 @@ void ReadEventDetails(const DataFiles& files) {
 }
 
 void ReadDormAndWorkshop(const DataFiles& files) {
-  DormDataProxy* dorm = Model().RoomData();
+  DormDataProxy* dorm = StaticDataStepsModel().RoomData();
   files.Read("PlaceConfigJson", [&](const Json& json) {
     dorm->ConfigData = ReadRecord(json, &RoomConfig::SetDataFromJson);
-    Model().WorkshopData()->InitConfigDataFromJson(json);
+    StaticDataStepsModel().WorkshopData()->InitConfigDataFromJson(json);
   });
   files.Read("PlaceJson", Into(dorm, &DormDataProxy::ReadPlaceJson));
   files.Read("FurnitureInfoSet", Into(dorm, &DormDataProxy::ReadFurnitureInfoSet));
   files.Read("RoomInfoSet", Into(dorm, &DormDataProxy::ReadRoomInfoSet));
   files.Read("RoomStringSet", Into(dorm, &DormDataProxy::ReadRoomStringSet));
-  files.Read("StudioJson", Into(Model().WorkshopData(), &WorkshopDataProxy::InitWorkshopBaseDataFromJson));
+  files.Read("StudioJson",
+             Into(StaticDataStepsModel().WorkshopData(), &WorkshopDataProxy::InitWorkshopBaseDataFromJson));
 }
 
 void ReadStoryCollections(const DataFiles& files) {
   using Proxy = CollecteStoryDataProxy;
-  Proxy* proxy = Model().CollecteStoryDataProxy();
+  Proxy* proxy = StaticDataStepsModel().CollecteStoryDataProxy();
   if (!files.ReadOptional("StoryCollectionConfigSet", Into(proxy, &Proxy::InstConfigDataFromJson))) return;
   files.ReadOptional("StoryCollectionSet", Into(proxy, &Proxy::InstBaseDataFromJson));
 }
@@ -153,12 +154,12 @@ void ReadCampaignSystem(const DataFiles& files) {
                                    {"MoblistTriggerSet", &Proxy::InstMoblistTriggerFromJson},
                                    {"CampaignSystemFileSet", &Proxy::InstCampaignSystemFileFromJson},
                                    {"CampaignSystemExchangeOfficeSet", &Proxy::InstExchangeOfficeFromJson}}) {
-    if (!files.ReadOptional(name, Into(Model().CampaignSystemDataProxy(), read))) return;
+    if (!files.ReadOptional(name, Into(StaticDataStepsModel().CampaignSystemDataProxy(), read))) return;
   }
 }
 
 void ReadMarriages(const DataFiles& files) {
-  const auto read = Into(Model().FavoriteData(), &FavoriteProxy::SetMarriageData);
+  const auto read = Into(StaticDataStepsModel().FavoriteData(), &FavoriteProxy::SetMarriageData);
   if (!files.ReadOptional("CharMarrySet", read)) read(Json());
 }
 
@@ -172,25 +173,25 @@ void ReadStoriesAndFixedTimes(const DataFiles& files) {
 const std::array<StaticDataStep, kLastDataStep + 1> kSteps{{
     {std::nullopt,
      [](const DataFiles& files) {
-       files.Read("CharacterSet", Into(Model().DollData(), &DollsDataProxy::InstDollBaseDataFromJson));
+       files.Read("CharacterSet", Into(StaticDataStepsModel().DollData(), &DollsDataProxy::InstDollBaseDataFromJson));
      }},
     {0.0f,
      [](const DataFiles& files) {
-       files.Read("ArmsSet", Into(Model().DollData(), &DollsDataProxy::InstArmsBaseDataFromJson));
+       files.Read("ArmsSet", Into(StaticDataStepsModel().DollData(), &DollsDataProxy::InstArmsBaseDataFromJson));
      }},
     {0.03f, [](const DataFiles& files) { files.Read("SkillSet", IntoLibrary(&BaseDataLibrary::ReadSkillSet)); }},
     {0.06f,
      [](const DataFiles& files) { files.Read("ImprovementSet", IntoLibrary(&BaseDataLibrary::ReadImprovementSet)); }},
     {0.09f,
      [](const DataFiles& files) {
-       UpGradeDataProxy* upgrades = Model().UpgradeData();
+       UpGradeDataProxy* upgrades = StaticDataStepsModel().UpgradeData();
        files.ReadRows(
            "UpgradeSet", [upgrades] { upgrades->ClearUpGrades(); }, Into(upgrades, &UpGradeDataProxy::AddUpGradeRow),
            [upgrades] { upgrades->EndUpGradeRows(); });
      }},
     {0.12f,
      [](const DataFiles& files) {
-       files.Read("ItemSet", Into(Model().ItemData(), &ItemsDataProxy::ReSetItemBaseDataFromJson));
+       files.Read("ItemSet", Into(StaticDataStepsModel().ItemData(), &ItemsDataProxy::ReSetItemBaseDataFromJson));
      }},
     {0.15f,
      [](const DataFiles& files) { files.Read("EnemyDataSet", IntoLibrary(&BaseDataLibrary::ReadEnemyDataSet)); }},
@@ -218,7 +219,7 @@ const std::array<StaticDataStep, kLastDataStep + 1> kSteps{{
     {0.34f, ReadLevelsAndVoteGroups},
     {0.35f,
      [](const DataFiles& files) {
-       files.Read("ArmsDataDetail", Into(Model().DollData(), &DollsDataProxy::ReadArmsDataDetail));
+       files.Read("ArmsDataDetail", Into(StaticDataStepsModel().DollData(), &DollsDataProxy::ReadArmsDataDetail));
      }},
     {0.36f, [](const DataFiles& files) { files.Read("JobSet", IntoLibrary(&BaseDataLibrary::ReadJobSet)); }},
     {0.4f,
@@ -229,31 +230,33 @@ const std::array<StaticDataStep, kLastDataStep + 1> kSteps{{
      [](const DataFiles& files) { files.Read("EnvironmentSet", IntoLibrary(&BaseDataLibrary::ReadEnvironmentSet)); }},
     {0.45f,
      [](const DataFiles& files) {
-       files.Read("ActivitySet", Into(Model().ActivityData(), &ActivityDataProxy::InstActivityBaseDataFromJson));
+       files.Read("ActivitySet",
+                  Into(StaticDataStepsModel().ActivityData(), &ActivityDataProxy::InstActivityBaseDataFromJson));
      }},
     {0.48f,
      [](const DataFiles& files) {
-       files.Read("MyroomDiarySet", Into(Model().MyroomData(), &MyroomDataProxy::InstMyroomDiaryFromJson));
+       files.Read("MyroomDiarySet",
+                  Into(StaticDataStepsModel().MyroomData(), &MyroomDataProxy::InstMyroomDiaryFromJson));
      }},
     {0.51f,
      [](const DataFiles& files) {
-       files.Read("StoryContentSet",
-                  Into(Model().StoryContentData(), &StoryContentDataProxy::InstStoryContentBaseDataFromJson));
+       files.Read("StoryContentSet", Into(StaticDataStepsModel().StoryContentData(),
+                                          &StoryContentDataProxy::InstStoryContentBaseDataFromJson));
      }},
     {0.54f,
      [](const DataFiles& files) {
-       files.Read("TrainExpeditionSet",
-                  Into(Model().TrainExpeditionData(), &TrainExpeditionDataProxy::InstTrainExpeditionBaseDataFromJson));
+       files.Read("TrainExpeditionSet", Into(StaticDataStepsModel().TrainExpeditionData(),
+                                             &TrainExpeditionDataProxy::InstTrainExpeditionBaseDataFromJson));
      }},
     {0.57f,
      [](const DataFiles& files) {
-       files.ReadOptional("RoguelikeSet",
-                          Into(Model().RoguelikeData(), &RoguelikeDataProxy::InstRoguelikeBaseDataFromJson));
+       files.ReadOptional("RoguelikeSet", Into(StaticDataStepsModel().RoguelikeData(),
+                                               &RoguelikeDataProxy::InstRoguelikeBaseDataFromJson));
      }},
     {0.6f,
      [](const DataFiles& files) {
        files.Read("MainActivitySet",
-                  Into(Model().ActivityData(), &ActivityDataProxy::InstMainActivityBaseDataFromJson));
+                  Into(StaticDataStepsModel().ActivityData(), &ActivityDataProxy::InstMainActivityBaseDataFromJson));
      }},
     {0.63f,
      [](const DataFiles& files) {
@@ -273,15 +276,15 @@ const std::array<StaticDataStep, kLastDataStep + 1> kSteps{{
     {0.86f, nullptr},
     {0.9f,
      [](const DataFiles& files) {
-       files.Read("BuildSet", Into(Model().BuildSystem(), &BuildDataProxy::InstBuildBaseDataFromJson));
+       files.Read("BuildSet", Into(StaticDataStepsModel().BuildSystem(), &BuildDataProxy::InstBuildBaseDataFromJson));
      }},
     {0.93f,
      [](const DataFiles& files) {
-       files.Read("BattleNpcSet", Into(Model().NpcData(), &NpcDataProxy::SetNpcBaseInfoData));
+       files.Read("BattleNpcSet", Into(StaticDataStepsModel().NpcData(), &NpcDataProxy::SetNpcBaseInfoData));
      }},
     {0.96f,
      [](const DataFiles& files) {
-       files.Read("CampaignNpclistSet", Into(Model().NpcData(), &NpcDataProxy::SetNpcTeamData));
+       files.Read("CampaignNpclistSet", Into(StaticDataStepsModel().NpcData(), &NpcDataProxy::SetNpcTeamData));
      }},
     {0.97f,
      [](const DataFiles& files) {
@@ -296,22 +299,26 @@ const std::array<StaticDataStep, kLastDataStep + 1> kSteps{{
      }},
     {0.977f,
      [](const DataFiles& files) {
-       files.ReadOptional("FavoriteSet", Into(Model().FavoriteData(), &FavoriteProxy::SetBaseDataFromJson));
+       files.ReadOptional("FavoriteSet",
+                          Into(StaticDataStepsModel().FavoriteData(), &FavoriteProxy::SetBaseDataFromJson));
      }},
     {0.98f,
      [](const DataFiles& files) {
-       files.Read("BossRushConfigSet", Into(Model().BossRushData(), &BossRushDataProxy::LoadBossRushConfigSet));
+       files.Read("BossRushConfigSet",
+                  Into(StaticDataStepsModel().BossRushData(), &BossRushDataProxy::LoadBossRushConfigSet));
      }},
     {0.981f, ReadStoryCollections},
     {std::nullopt, ReadCampaignSystem},
     {0.98f,
      [](const DataFiles& files) {
-       files.Read("BossRushSet", Into(Model().BossRushData(), &BossRushDataProxy::SetBossRushConfigFromJson));
+       files.Read("BossRushSet",
+                  Into(StaticDataStepsModel().BossRushData(), &BossRushDataProxy::SetBossRushConfigFromJson));
      }},
     {0.982f, ReadMarriages},
     {0.988f,
      [](const DataFiles& files) {
-       files.ReadOptional("SpySet", Into(Model().ScoutData(), &ScoutDataProxy::InstScoutBaseDataFromJson));
+       files.ReadOptional("SpySet",
+                          Into(StaticDataStepsModel().ScoutData(), &ScoutDataProxy::InstScoutBaseDataFromJson));
      }},
     {1.0f, ReadStoriesAndFixedTimes},
 }};

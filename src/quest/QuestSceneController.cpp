@@ -11,11 +11,11 @@ namespace velkars {
 
 namespace {
 
-constexpr int kRewardSource = 2, kBossRushQuests = 88;
+constexpr int kQuestSceneRewardSource = 2, kBossRushQuests = 88;
 
 void ShowReward(const Notification& note) {
   const auto& reward = note.Get<std::shared_ptr<QuestReward>>(1);
-  Model().UpdateUserSettlement(*reward->settlement, kRewardSource);
+  Model().UpdateUserSettlement(*reward->settlement, kQuestSceneRewardSource);
   PopGetItemController::Shared()->OpenView(reward->settlement);
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kFadeSeconds = 0.3f;
 
-QuestDataProxy& Quests() { return *Model().QuestData(); }
+QuestDataProxy& QuestViewQuests() { return *Model().QuestData(); }
 
 }  // namespace
 
@@ -45,7 +45,7 @@ void QuestCardController::GenerateQuestCards(int kind) {
 }
 
 void QuestCardController::LoadCard(int kind) {
-  questList = Quests().GetQuestList(kind);
+  questList = QuestViewQuests().GetQuestList(kind);
   for (const auto& state : CardOrder(questList)) Card.Instantiate<QuestCardScript>(CardRoot)->SetQuestData(state);
   BtnGetAll->SetInteractable(CheckQuest());
 }
@@ -53,7 +53,7 @@ void QuestCardController::LoadCard(int kind) {
 void QuestCardController::DestroyAllCards() { CardRoot->DestroyChildren(); }
 
 bool QuestCardController::CheckQuest() {
-  return std::ranges::any_of(Quests().QuestList,
+  return std::ranges::any_of(QuestViewQuests().QuestList,
                              [](const auto& state) { return state->CompleteFlag <= 0 && state->Complete; });
 }
 
@@ -119,7 +119,7 @@ void QuestViewController::OnTab(int tab, bool on) {
 
 void QuestViewController::UpdateView() {
   for (int tab = 0; tab < kTabs; ++tab) {
-    const QuestStates states = Quests().GetQuestList(tab);
+    const QuestStates states = QuestViewQuests().GetQuestList(tab);
     const auto claimable =
         std::ranges::count_if(states, [](const auto& state) { return state->CompleteFlag == 0 && state->Complete; });
     const Ref<Text>& count = TxtQuestCounts.at(tab);

@@ -25,7 +25,7 @@ namespace {
 constexpr int kPremium = 6, kPremiumDays = 6, kPremiumMinutes = 8;
 constexpr int kMostPremiumDays = 3, kMostPremiumMinutes = 4320;
 
-StoreSceneController& Root() { return *StoreSceneController::Instance; }
+StoreSceneController& ShopPopupsRoot() { return *StoreSceneController::Instance; }
 
 // A price slot's holding, and its token slots as the store's pop-ups read them.
 int HeldForPrice(int slot) {
@@ -84,7 +84,7 @@ struct OnePiece {
 // One piece: for money through the channel, else through the server; the popup then closes.
 void BuyOne(const std::shared_ptr<Shop>& good, bool isMoney) {
   if (isMoney) return ShopPurchase::PayWithMoney(good);
-  Root().RememberPurchase(*good);
+  ShopPopupsRoot().RememberPurchase(*good);
   NotificationHandler::Send("SubmitShop", {good, good->Index, 1, ""});
 }
 
@@ -141,7 +141,7 @@ void ShopNormalItemPop::Bind(Binder& bind) {
 }
 
 void ShopNormalItemPop::Init() {
-  BtnPopCanBuyInfo->Clicked.Connect(this, [this] { Root().CanBuyInfoPop()->OpenView(*TempShop); });
+  BtnPopCanBuyInfo->Clicked.Connect(this, [this] { ShopPopupsRoot().CanBuyInfoPop()->OpenView(*TempShop); });
   Stepper->Changed.Connect(this, [this](int count) {
     CurrBuyCount = count;
     SetNumShow();
@@ -165,7 +165,7 @@ void ShopNormalItemPop::ShowHolding(int slot, const std::string& icon, int count
 
 void ShopNormalItemPop::SetInfo() {
   const Shop& good = *TempShop;
-  const ShopPanelType* page = Root().PageOf(good.Type);
+  const ShopPanelType* page = ShopPopupsRoot().PageOf(good.Type);
   if (!page) return Log::Error("the good {} is on no page of the store", good.ID);
   Open();
   TrfResIcon1->SetActive(true);
@@ -296,7 +296,7 @@ void ShopNormalItemPop::OnBtnBuyClick() {
     if (SDKMgr::Instance->mSdkChannel == SDKChannel::Pellmar || SDKMgr::Instance->mSdkChannel == SDKChannel::None)
       ShopPurchase::PayWithMoney(TempShop);
   } else {
-    Root().RememberPurchase(*TempShop);
+    ShopPopupsRoot().RememberPurchase(*TempShop);
     NotificationHandler::Send("SubmitShop", {TempShop, TempShop->Index, CurrBuyCount, ""});
   }
   CloseView();
@@ -406,7 +406,7 @@ void ShopSkinPop::OpenView(std::shared_ptr<Shop> good) {
   TrfResIcon->SetActive(true);
   TrfRes1->SetActive(false);
   TrfRes2->SetActive(false);
-  const ShopPanelType* page = Root().PageOf(shop.Type);
+  const ShopPanelType* page = ShopPopupsRoot().PageOf(shop.Type);
   HasRes = page && page->ShopResData1 ? page->ShopResData1->Count : 0;
   CanBuy = UseMoney = false;
   TextName->SetText(KeltoHelper::ReplaceSlash(shop.Name));
@@ -539,7 +539,7 @@ void ShopSkinEnterPop::OnBtnSelectedClick() {
 void ShopSkinEnterPop::OnBtnBuyClick() {
   if (!IsOpen() || IsClosing()) return;
   CloseView();
-  Root().RememberPurchase(*TempShop);
+  ShopPopupsRoot().RememberPurchase(*TempShop);
   NotificationHandler::Send("SubmitShop",
                             {TempShop, TempShop->Index, 1, dazheJuan && isSelected ? DaZheTrueItem : std::string()});
 }
@@ -656,7 +656,7 @@ void ShopUpdatePop::Fill(const RefreshShop& shop) {
 
 void ShopUpdatePop::OnBtnUpdateClick() {
   if (!IsOpen() || IsClosing()) return;
-  Root().ForgetPurchase();
+  ShopPopupsRoot().ForgetPurchase();
   if (randomShop) {
     NotificationHandler::Send("GetRandomShopList",
                               {std::to_string(randomShop->Type), std::to_string(randomShop->Index)});

@@ -14,9 +14,9 @@ namespace {
 
 constexpr float kStepSeconds = 5, kMoveSeconds = 0.2f;
 // The entrances with a button here, in the order of their pictures' entry; 3 is reached by the banners.
-constexpr std::array kEntrances = {2, 1, 4, 5, 6};
+constexpr std::array kShopTopEntrances = {2, 1, 4, 5, 6};
 
-StoreSceneController& Root() { return *StoreSceneController::Instance; }
+StoreSceneController& ShopTopRoot() { return *StoreSceneController::Instance; }
 
 }  // namespace
 
@@ -55,7 +55,7 @@ void StoreAdController::OnWake() {
   });
   for (const auto& item : ItemArray) {
     item->BtnClick->Clicked.Connect(this, [] {
-      if (auto* top = Root().FindTopView()) top->OpenStore(StoreSceneController::kSkinEntrance);
+      if (auto* top = ShopTopRoot().FindTopView()) top->OpenStore(StoreSceneController::kSkinEntrance);
     });
   }
 }
@@ -68,7 +68,7 @@ int StoreAdController::PageAt(float stripX, int pages) {
 
 void StoreAdController::SetUI() {
   MaxIndex = 0;
-  const ShopPanelType* page = Root().PageOf(StoreSceneController::kSkinPage);
+  const ShopPanelType* page = ShopTopRoot().PageOf(StoreSceneController::kSkinPage);
   if (page && !page->SkinShopAdArray.empty()) {
     SkinAdArray = page->SkinShopAdArray;
     MaxIndex = std::min<int>(std::ssize(SkinAdArray), std::ssize(ItemArray));
@@ -122,8 +122,8 @@ void ShopTopViewController::Bind(Binder& bind) {
 }
 
 void ShopTopViewController::Init() {
-  for (size_t index = 0; index < kEntrances.size(); ++index)
-    Stores[index]->Clicked.Connect(this, [this, entrance = kEntrances[index]] { OpenStore(entrance); });
+  for (size_t index = 0; index < kShopTopEntrances.size(); ++index)
+    Stores[index]->Clicked.Connect(this, [this, entrance = kShopTopEntrances[index]] { OpenStore(entrance); });
   Stores.back()->Clicked.Connect(this, [this] { OpenStore(7); });
 }
 
@@ -137,7 +137,7 @@ void ShopTopViewController::OnEnable() {
 }
 
 void ShopTopViewController::OpenView() {
-  const ShopPanelType* seven = Root().PageOf(StoreSceneController::kEntranceSevenPage);
+  const ShopPanelType* seven = ShopTopRoot().PageOf(StoreSceneController::kEntranceSevenPage);
   if (seven && !seven->SkinShopAdArray.empty()) {
     Images.back()->SetSprite(ResMgr::GetIconOther(seven->SkinShopAdArray.front(), "game_icon_shopicon"));
   } else {
@@ -150,32 +150,32 @@ void ShopTopViewController::OpenView() {
   CGRoot->SetAlpha(0);
   CGAdRoot->SetAlpha(0);
   Images.back()->SetAlpha(0);
-  for (size_t index = 0; index < kEntrances.size(); ++index) {
+  for (size_t index = 0; index < kShopTopEntrances.size(); ++index) {
     Images[index]->SetAlpha(0);
     Images[index]->GetNode()->SetLocalScale(Vec3(2, 2, 1));
   }
-  Stores[4]->SetVisible(Root().HasActivityStore);
+  Stores[4]->SetVisible(ShopTopRoot().HasActivityStore);
   SetVisible(true);
   auto sequence = Tween::Sequence(this)
                       .Append(Tween::Fade(CGRoot, 1, 0.3f))
                       .Append(Tween::Fade(CGAdRoot, 1, 0.4f))
                       .Join(Tween::LocalRotate(RectAd, Vec3(0), 0.4f))
                       .Join(Tween::Fade(Images.back(), 1, 0.4f));
-  for (size_t index = 0; index < kEntrances.size(); ++index) {
+  for (size_t index = 0; index < kShopTopEntrances.size(); ++index) {
     const float start = 0.5f + 0.1f * static_cast<float>(index);
     sequence.Insert(start, Tween::Fade(Images[index], 1, 0.5f)).Insert(start, Tween::Scale(Images[index], 1, 0.4f));
   }
-  sequence.Id("ShopTopView").OnComplete(this, [this] { Root().LoadComplete(this); });
+  sequence.Id("ShopTopView").OnComplete(this, [this] { ShopTopRoot().LoadComplete(this); });
 }
 
 void ShopTopViewController::OpenStore(int entrance) {
   SetVisible(false);
-  Root().LoadPanel("ShopMainView", {entrance, 0, "0"});
+  ShopTopRoot().LoadPanel("ShopMainView", {entrance, 0, "0"});
 }
 
-void ShopTopViewController::OnBtnFa1Click() { Root().FaAnPop()->OpenView(1); }
+void ShopTopViewController::OnBtnFa1Click() { ShopTopRoot().FaAnPop()->OpenView(1); }
 
-void ShopTopViewController::OnBtnFa2Click() { Root().FaAnPop()->OpenView(0); }
+void ShopTopViewController::OnBtnFa2Click() { ShopTopRoot().FaAnPop()->OpenView(0); }
 
 void ShopTopViewController::OnPanelClose() {
   Movie->Stop();

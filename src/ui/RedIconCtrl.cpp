@@ -28,7 +28,7 @@ constexpr int kOrderPlaced = 2;
 constexpr int kConstructionComplete = 1, kConstructionRunning = 2;
 
 // The remembered dot belongs to one account.
-const bool kHooked = Hooks().UserStateLoaded.Add([] { RedIconCtrl::TempFavoritesRedIcon = false; });
+const bool kRedIconHooked = Hooks().UserStateLoaded.Add([] { RedIconCtrl::TempFavoritesRedIcon = false; });
 
 const GameConfig& Config() { return *BaseDataLibrary::Instance().GameConfig; }
 

@@ -30,7 +30,7 @@ constexpr int kNationalityTexts = 382;
 constexpr Currency kResources[] = {Currency::Oil,       Currency::Iron,  Currency::Diamond, Currency::IntenCoin,
                                    Currency::BuildCoin, Currency::Token, Currency::Token};
 
-MonsterVoteController& Root() { return *MonsterVoteController::Instance; }
+MonsterVoteController& MonsterVoteListsRoot() { return *MonsterVoteController::Instance; }
 
 template <class Row>
 void Clear(std::vector<Ref<Row>>& rows) {
@@ -40,7 +40,7 @@ void Clear(std::vector<Ref<Row>>& rows) {
   rows.clear();
 }
 
-const Arms* BaseArmsOf(const std::string& dollId) {
+const Arms* MonsterVoteListsBaseArmsOf(const std::string& dollId) {
   const DollsDataProxy& dolls = *Model().DollData();
   const Doll* doll = dolls.GetDollData(dollId);
   return doll ? dolls.GetArmsData(doll->BaseArmsID) : nullptr;
@@ -90,7 +90,7 @@ void MonsterVoteDollRankPop::UpdateShow() {
   for (const auto& [dollId, count] : *cache) {
     if (count->GroupId != groupId) continue;
     auto* row = ItemPre.Instantiate<MonsterVoteDollRankItem>(TrfGroup);
-    const Arms* arms = BaseArmsOf(dollId);
+    const Arms* arms = MonsterVoteListsBaseArmsOf(dollId);
     const int nationality = arms ? arms->Nationality() : 0;
     if (nationality >= 1 && nationality <= 5)
       row->TextSchool->SetText(ResMgr::GetCodeTxt(std::to_string(kNationalityTexts + nationality - 1)));
@@ -135,7 +135,7 @@ void MonsterVoteHisPop::Open(const std::vector<Vote>& userVoteInfo) {
   Clear(MonsterVoteHisItemList);
   for (const Vote& vote : userVoteInfo) {
     auto* row = MonsterVoteHisItemPre.Instantiate<MonsterVoteHisItem>(TrfGrop);
-    const Arms* arms = BaseArmsOf(vote.Dollid);
+    const Arms* arms = MonsterVoteListsBaseArmsOf(vote.Dollid);
     row->TextName->SetText(arms ? arms->ArmsName : vote.Dollid);
     row->TextCount->SetText(std::to_string(vote.Count));
     row->SetVisible(true);
@@ -233,7 +233,8 @@ void MonsterVoteQuestView::OpenView() {
 
 void MonsterVoteQuestView::UpdateQuest() {
   ClearAll();
-  if (QuestStates* quests = Model().QuestData()->GetActivityQuestList(TryParseInt(Root().QuestTypeId).value_or(0))) {
+  if (QuestStates* quests =
+          Model().QuestData()->GetActivityQuestList(TryParseInt(MonsterVoteListsRoot().QuestTypeId).value_or(0))) {
     for (const auto& state : *quests) {
       auto* row = MonsterVoteQuestItemPre.Instantiate<MonsterVoteQuestItem>(TrfGroup);
       row->SetData(state);

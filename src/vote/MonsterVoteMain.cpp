@@ -23,7 +23,7 @@ namespace {
 constexpr int kStoryPoints = 3;
 constexpr float kBossStart = 220, kSegment = 120, kSecondFrom = 350, kThirdFrom = 470, kBossEnd = 617;
 
-MonsterVoteController& Root() { return *MonsterVoteController::Instance; }
+MonsterVoteController& MonsterVoteMainRoot() { return *MonsterVoteController::Instance; }
 
 std::string Distance(int64_t km) { return fmt::format("遠征距離：{}km", km); }
 
@@ -114,7 +114,7 @@ void MonsterVoteTrackItem::OnBtnAvgClick(int index) {
   if (!Read(point)->IsActive()) {
     Read(point)->SetActive(true);
     GameDataCache::Instance().VoteMark += "," + story;
-    NotificationHandler::Send("UpdateMonsterVoteMark", {Root().ActityId});
+    NotificationHandler::Send("UpdateMonsterVoteMark", {MonsterVoteMainRoot().ActityId});
   }
   Story().PlayStory(story, nullptr);
 }
@@ -236,16 +236,16 @@ void MonsterVoteMainView::OnBtnGoGroup(MonsterVoteTrackItem* item) {
   if (HasEnded()) return Toast("アクティビティが終了しました！");
   if (!item || !item->VoteGroupData) return;
   CloseView();
-  Root().LoadPanel("MonsterVoteDollView", {item->VoteGroupData->GroupId, item->Index});
+  MonsterVoteMainRoot().LoadPanel("MonsterVoteDollView", {item->VoteGroupData->GroupId, item->Index});
 }
 
-void MonsterVoteMainView::OnBtnDollRankClick() { Root().DollRankPop()->Open(); }
+void MonsterVoteMainView::OnBtnDollRankClick() { MonsterVoteMainRoot().DollRankPop()->Open(); }
 
-void MonsterVoteMainView::OnBtnDesClick() { Root().DesPop()->Open(); }
+void MonsterVoteMainView::OnBtnDesClick() { MonsterVoteMainRoot().DesPop()->Open(); }
 
 void MonsterVoteMainView::OnBtnDollHisRankClick() {
   CloseView();
-  Root().LoadPanel("MonsterVoteRankView");
+  MonsterVoteMainRoot().LoadPanel("MonsterVoteRankView");
 }
 
 void MonsterVoteMainView::OnBtnUserRankClick() {
@@ -259,7 +259,7 @@ void MonsterVoteMainView::OnBtnGetRewardClick(velkars::MonsterVoteRewardItem* it
 
 void MonsterVoteMainView::OnBtnQuestClick() {
   CloseView();
-  NotificationHandler::Send("RefresgVoteActivityList", {Root().QuestTypeId});
+  NotificationHandler::Send("RefresgVoteActivityList", {MonsterVoteMainRoot().QuestTypeId});
 }
 
 void MonsterVoteMainView::CloseView() { SetVisible(false); }

@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kRewardSource = 2;
 
-MonsterVoteController* Root() { return MonsterVoteController::Instance.Get(); }
-bool IsHere() { return OrvSceneManager::NowScene() == MonsterVoteController::kScene && Root(); }
+MonsterVoteController* MonsterVoteSceneRoot() { return MonsterVoteController::Instance.Get(); }
+bool IsHere() { return OrvSceneManager::NowScene() == MonsterVoteController::kScene && MonsterVoteSceneRoot(); }
 
 void GoHome() { NotificationHandler::Send("ChangeMainScene"); }
 
@@ -44,20 +44,20 @@ class MonsterVoteSceneMed : public GameMediator {
     });
     OnReply("GetMonsterVoteInfoCallBack", [](const Notification& note) {
       if (!note.Succeeded()) return ShowRequestError(note.Code(), GoHome);
-      if (Root()) Root()->MainView()->GetInfoCallBack();
+      if (MonsterVoteSceneRoot()) MonsterVoteSceneRoot()->MainView()->GetInfoCallBack();
     });
     OnReply("DoMonsterVoteCallBack", [](const Notification& note) {
       if (!note.Succeeded()) return ShowRequestError(note.Code(), GoHome);
       GameDataCache::Instance().UpdateAoteInfo(note.Text(1), note.Int(2));
-      if (Root()) Root()->ToDollPop()->ShowAnim();
+      if (MonsterVoteSceneRoot()) MonsterVoteSceneRoot()->ToDollPop()->ShowAnim();
     });
     OnReply("GetUserMonsterRankCallBack", [](const Notification& note) {
       if (!note.Succeeded()) return ShowRequestError(note.Code(), GoHome);
-      if (Root()) Root()->UserRankPop()->Open(note.Get<std::vector<VoteUserRank>>(1));
+      if (MonsterVoteSceneRoot()) MonsterVoteSceneRoot()->UserRankPop()->Open(note.Get<std::vector<VoteUserRank>>(1));
     });
     OnReply("getUserMonsterVoteInfoCallBack", [](const Notification& note) {
       if (!note.Succeeded()) return ShowRequestError(note.Code(), GoHome);
-      if (Root()) Root()->HisPop()->Open(note.Get<std::vector<Vote>>(1));
+      if (MonsterVoteSceneRoot()) MonsterVoteSceneRoot()->HisPop()->Open(note.Get<std::vector<Vote>>(1));
     });
     // The milestones are read again with the event's state.
     OnReply("SubmitMonsterVoteQuestCallBack", [](const Notification& note) {
@@ -70,17 +70,17 @@ class MonsterVoteSceneMed : public GameMediator {
       if (OrvSceneManager::NowScene() != MonsterVoteController::kScene) return;
       NotificationHandler::RecievedNotification(note.Name());
       if (!note.Succeeded()) return ShowRequestError(note.Code());
-      if (!Root()) return;
-      MonsterVoteQuestView* quests = Root()->FoundQuestView();
+      if (!MonsterVoteSceneRoot()) return;
+      MonsterVoteQuestView* quests = MonsterVoteSceneRoot()->FoundQuestView();
       if (quests && quests->IsVisible()) return quests->OpenView();
-      Root()->LoadPanel("MonsterVoteQuestView");
+      MonsterVoteSceneRoot()->LoadPanel("MonsterVoteQuestView");
     });
     On("SubmitQuestCallBack", [](const Notification& note) {
       if (!IsHere()) return;
       NotificationHandler::RecievedNotification(note.Name());
       if (!note.Succeeded()) return ShowRequestError(note.Code());
       ApplyReward(note, nullptr);
-      NotificationHandler::Send("RefresgVoteActivityList", {Root()->QuestTypeId});
+      NotificationHandler::Send("RefresgVoteActivityList", {MonsterVoteSceneRoot()->QuestTypeId});
     });
     OnReply("UpdateMonsterVoteMarkCallBack", [](const Notification&) {});
   }

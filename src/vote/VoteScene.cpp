@@ -14,17 +14,17 @@ namespace velkars {
 
 namespace {
 
-constexpr int kRewardSource = 2;
+constexpr int kVoteSceneRewardSource = 2;
 
-VoteSceneController* Root() { return VoteSceneController::Instance.Get(); }
-bool IsHere() { return OrvSceneManager::NowScene() == VoteSceneController::kScene && Root(); }
+VoteSceneController* VoteSceneRoot() { return VoteSceneController::Instance.Get(); }
+bool VoteSceneIsHere() { return OrvSceneManager::NowScene() == VoteSceneController::kScene && VoteSceneRoot(); }
 
 const MainActivity* ActivityOf(const std::string& id) {
   const auto& activities = Model().ActivityData()->MainActivityDic;
   return activities.contains(id) ? activities.at(id).get() : nullptr;
 }
 
-void GoHome() { NotificationHandler::Send("ChangeMainScene"); }
+void VoteSceneGoHome() { NotificationHandler::Send("ChangeMainScene"); }
 
 class VoteSceneMed : public GameMediator {
  public:
@@ -39,9 +39,9 @@ class VoteSceneMed : public GameMediator {
       VoteSceneState::QuestTypeId = activity ? std::to_string(activity->Votes.QuestType) : "";
     });
     OnReply("GetVoteInfoCallBack", [](const Notification& note) {
-      if (!note.Succeeded()) return ShowRequestError(note.Code(), GoHome);
+      if (!note.Succeeded()) return ShowRequestError(note.Code(), VoteSceneGoHome);
       GameDataCache::Instance().InitVoteDic(note.Get<std::vector<VoteCount>>(1));
-      if (Root()) Root()->LoadPanel(VoteSceneController::kInfoView);
+      if (VoteSceneRoot()) VoteSceneRoot()->LoadPanel(VoteSceneController::kInfoView);
     });
     OnReply("DoVoteCallBack", [](const Notification& note) {
       if (note.Succeeded()) {
@@ -51,23 +51,24 @@ class VoteSceneMed : public GameMediator {
         ShowRequestError(note.Code());
       }
       // Refused or not, the list shows the counts as they now stand.
-      if (!Root()) return;
-      VoteInfoViewController* view = Root()->InfoView();
+      if (!VoteSceneRoot()) return;
+      VoteInfoViewController* view = VoteSceneRoot()->InfoView();
       view->UpdateTopRes();
       view->UpdateShowTopState(view->CurrType);
     });
     OnReply("getUserVoteInfoCallBack", [](const Notification& note) {
       if (!note.Succeeded()) return ShowRequestError(note.Code());
-      if (Root()) Root()->InfoPop()->OpenView(note.Get<std::vector<Vote>>(1));
+      if (VoteSceneRoot()) VoteSceneRoot()->InfoPop()->OpenView(note.Get<std::vector<Vote>>(1));
     });
     On("RefresgVoteActivityListCallBack", [](const Notification& note) {
       if (OrvSceneManager::NowScene() != VoteSceneController::kScene) return;
       NotificationHandler::RecievedNotification(note.Name());
       if (!note.Succeeded()) return ShowRequestError(note.Code());
-      if (!Root()) return;
-      VoteQuestViewController* quests = Root()->FindPanel<VoteQuestViewController>(VoteSceneController::kQuestView);
+      if (!VoteSceneRoot()) return;
+      VoteQuestViewController* quests =
+          VoteSceneRoot()->FindPanel<VoteQuestViewController>(VoteSceneController::kQuestView);
       if (quests && quests->IsVisible()) return quests->OpenView();
-      Root()->LoadPanel(VoteSceneController::kQuestView);
+      VoteSceneRoot()->LoadPanel(VoteSceneController::kQuestView);
     });
     // The quest scene's mediator releases these.
     On("SubmitQuestCallBack", &VoteSceneMed::OnClaimed);
@@ -76,12 +77,12 @@ class VoteSceneMed : public GameMediator {
 
  private:
   void OnClaimed(const Notification& note) {
-    if (!IsHere()) return;
+    if (!VoteSceneIsHere()) return;
     if (!note.Succeeded()) return ShowRequestError(note.Code());
     const auto& reward = note.Get<std::shared_ptr<QuestReward>>(1);
-    Model().UpdateUserSettlement(*reward->settlement, kRewardSource);
+    Model().UpdateUserSettlement(*reward->settlement, kVoteSceneRewardSource);
     PopGetItemController::Shared()->OpenView(reward->settlement);
-    NotificationHandler::Send("RefresgVoteActivityList", {Root()->QuestTypeId});
+    NotificationHandler::Send("RefresgVoteActivityList", {VoteSceneRoot()->QuestTypeId});
   }
 };
 REGISTER_MEDIATOR(VoteSceneMed);

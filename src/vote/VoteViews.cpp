@@ -25,11 +25,11 @@ constexpr char kCardTween[] = "CharacterCardGroup", kShowTween[] = "ShopItemShow
 constexpr int kStarTabs = 4, kEntranceRanks = 10;
 constexpr float kTabRest = 0, kTabLifted = -10;
 
-VoteSceneController& Root() { return *VoteSceneController::Instance; }
+VoteSceneController& VoteViewsRoot() { return *VoteSceneController::Instance; }
 
 const Votes* VoteOfScene() {
   const auto& activities = Model().ActivityData()->MainActivityDic;
-  const std::string& id = Root().ActityId;
+  const std::string& id = VoteViewsRoot().ActityId;
   return activities.contains(id) ? &activities.at(id)->Votes : nullptr;
 }
 
@@ -71,10 +71,10 @@ void VoteInfoViewController::Bind(Binder& bind) {
 void VoteInfoViewController::Init() {
   BtnTask->Clicked.Set(this, [this] {
     CloseView();
-    NotificationHandler::Send("RefresgVoteActivityList", {Root().QuestTypeId});
+    NotificationHandler::Send("RefresgVoteActivityList", {VoteViewsRoot().QuestTypeId});
   });
-  BtnPlayerInfo->Clicked.Set(this, [] { NotificationHandler::Send("getUserVoteInfo", {Root().ActityId}); });
-  BtnHelp->Clicked.Set(this, [] { Root().FaAnPop()->OpenView(); });
+  BtnPlayerInfo->Clicked.Set(this, [] { NotificationHandler::Send("getUserVoteInfo", {VoteViewsRoot().ActityId}); });
+  BtnHelp->Clicked.Set(this, [] { VoteViewsRoot().FaAnPop()->OpenView(); });
   for (int type = 0; type < std::ssize(Tabs); ++type) {
     Tabs[type]->Clicked.Set(this, [this, type] { OnTab(type); });
   }
@@ -96,7 +96,7 @@ void VoteInfoViewController::OpenView() {
   SetVisible(true);
   Tween::Fade(CGRoot, 1, 0.4f);
   UpdateTopRes();
-  const bool isOpen = Root().ActityIsOpen;
+  const bool isOpen = VoteViewsRoot().ActityIsOpen;
   TrfNormalRoot->SetActive(isOpen);
   TrfEndRoot->SetActive(!isOpen);
   if (isOpen) {
@@ -128,7 +128,7 @@ void VoteInfoViewController::UpdateTopRes() {
 }
 
 void VoteInfoViewController::OnTab(int type) {
-  if (!Root().ActityIsOpen) {
+  if (!VoteViewsRoot().ActityIsOpen) {
     CurrType = type;
     return OpenView();
   }
@@ -257,7 +257,7 @@ void CharacterItemVote::SetItemData(std::shared_ptr<TempDollWithArms> entry, int
   entry_ = std::move(entry);
   index_ = index;
   Card()->Init_Dollvote(entry_);
-  const VoteInfoViewController* view = Root().InfoView();
+  const VoteInfoViewController* view = VoteViewsRoot().InfoView();
   if (view->IsFirst && index <= kEntranceRanks) {
     CGRoot->SetAlpha(0);
     RectRoot->SetAnchoredPosition({-20, 20});
@@ -285,7 +285,7 @@ void CharacterItemVote::Show() {
 }
 
 void CharacterItemVote::OnClick() {
-  if (entry_) Root().EnterPop()->OpenView(entry_);
+  if (entry_) VoteViewsRoot().EnterPop()->OpenView(entry_);
 }
 
 // Casting votes.
@@ -351,7 +351,7 @@ void VoteEnterPop::SetCountInfo() {
 
 void VoteEnterPop::OnBtnEnterClick() {
   if (CurrCount == 0) return;
-  NotificationHandler::Send("DoVote", {Root().ActityId, charId, CurrCount, itemId});
+  NotificationHandler::Send("DoVote", {VoteViewsRoot().ActityId, charId, CurrCount, itemId});
   CloseView();
 }
 
@@ -402,7 +402,8 @@ void VoteQuestViewController::Bind(Binder& bind) {
 }
 
 void VoteQuestViewController::Init() {
-  BtnGetAll->Clicked.Set(this, [] { NotificationHandler::Send("BatchSubmitQuest", {ParseInt(Root().QuestTypeId)}); });
+  BtnGetAll->Clicked.Set(
+      this, [] { NotificationHandler::Send("BatchSubmitQuest", {ParseInt(VoteViewsRoot().QuestTypeId)}); });
 }
 
 void VoteQuestViewController::OpenView() {
@@ -415,7 +416,7 @@ void VoteQuestViewController::OpenView() {
 
 void VoteQuestViewController::UpdateView() {
   ClearAll();
-  QuestStates* quests = Model().QuestData()->GetActivityQuestList(ParseInt(Root().QuestTypeId));
+  QuestStates* quests = Model().QuestData()->GetActivityQuestList(ParseInt(VoteViewsRoot().QuestTypeId));
   if (quests) {
     for (const auto& state : *quests) {
       auto* card = Instantiate("Prefabs/QuestView/QuestCard", TrfGroup)->Require<QuestCardScript>();

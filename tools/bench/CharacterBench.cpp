@@ -14,14 +14,14 @@
 namespace velkars {
 namespace {
 
-constexpr size_t kDolls = 300;
+constexpr size_t kCharacterBenchDolls = 300;
 constexpr int kSortKeys = 19;
 
 // The hangar's growth marks worked out on entry, then its list filled anew in the next sort order, each doll with her
 // values computed again, to the frame that shows it.
 void HangarRefresh(benchmark::State& state) {
   RunDriven(state, "home\ntap BtnHangar\nwait 2\n", [&] {
-    OwnCopiesOfDolls(kDolls);
+    OwnCopiesOfDolls(kCharacterBenchDolls);
     CharacterSceneController& root = *CharacterSceneController::Instance;
     CharacterSelectView& list = *root.SelectView();
     for (int turn = 0; auto _ : state) {

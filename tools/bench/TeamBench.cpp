@@ -12,12 +12,12 @@
 namespace velkars {
 namespace {
 
-constexpr size_t kDolls = 300;
+constexpr size_t kTeamBenchDolls = 300;
 
 // From a new sort key to the frame that shows it, with the values of every doll worked out anew.
 void SelectionResort(benchmark::State& state) {
   RunDriven(state, "home\nsend ChangeSetBattleScene\nwait 2\ntap TrfGroundTeam/Box1/BtnClick\nwait 1\n", [&] {
-    OwnCopiesOfDolls(kDolls, Doll::kGround);
+    OwnCopiesOfDolls(kTeamBenchDolls, Doll::kGround);
     auto* list = Driver::WaitFor("Dolls").Require<DollList>();
     for (int turn = 0; auto _ : state) {
       list->SortType = static_cast<DollSortKey>(list->SortKeys[turn++ % list->SortKeys.size()]);

@@ -17,7 +17,7 @@
 namespace velkars {
 namespace {
 
-double SecondsOf(const std::function<void()>& action) {
+double UpdateBenchSecondsOf(const std::function<void()>& action) {
   const auto start = std::chrono::steady_clock::now();
   action();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -56,12 +56,12 @@ void UpdateFiles(benchmark::State& state) {
     const TemporaryDirectory theirs, ours;
     const std::string command =
         fmt::format("cd '{}' && curl -sf --noproxy '*'{} && md5sum * >/dev/null", theirs.path, urls);
-    floor += SecondsOf([&] {
+    floor += UpdateBenchSecondsOf([&] {
       if (std::system(command.c_str()) != 0) state.SkipWithError("curl or md5sum failed");
     });
     ResetPeakMemory();
     const double before = StatusMegabytes("VmRSS:");
-    const double seconds = SecondsOf([&] { Update(server, ours.path); });
+    const double seconds = UpdateBenchSecondsOf([&] { Update(server, ours.path); });
     growth = std::max(growth, StatusMegabytes("VmHWM:") - before);
     state.SetIterationTime(seconds);
     taken += seconds;

@@ -8,12 +8,12 @@
 namespace velkars {
 namespace {
 
-constexpr size_t kDolls = 300;
+constexpr size_t kWorkshopBenchDolls = 300;
 
 // A tap on the order toggle of the dispatch window: every doll card re-sorted and moved in the grid, to the next frame.
 void DispatchWindowResort(benchmark::State& state) {
   RunDriven(state, "home\ntap BtnWorkshop\nidle\n", [&] {
-    OwnCopiesOfDolls(kDolls);
+    OwnCopiesOfDolls(kWorkshopBenchDolls);
     Driver::RunLine("tap WorkCard1/BtnCard");
     Driver::RunLine("idle");
     for (auto _ : state) {

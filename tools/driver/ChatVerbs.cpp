@@ -52,7 +52,7 @@ void ForEachPeer(const std::function<void(standin::Peer*)>& action) {
   DriverServer().With([&] { std::ranges::for_each(standin::Peers("/player"), action); });
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kChatVerbsRegistered = [] {
   Driver::AddStopHook([] { partner.reset(); });
   Driver::AddVerb("chat join", JoinAsPartner);
   Driver::AddVerb("chat say", Say);

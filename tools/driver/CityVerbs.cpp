@@ -20,7 +20,7 @@ void TapPlot(const DriverLine& line) {
   Fail("{} does not come into sight", line.Word(0));
 }
 
-[[maybe_unused]] const bool kRegistered = Driver::AddVerb("tap plot", TapPlot);
+[[maybe_unused]] const bool kCityVerbsRegistered = Driver::AddVerb("tap plot", TapPlot);
 
 }  // namespace
 }  // namespace velkars

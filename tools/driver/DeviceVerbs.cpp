@@ -150,7 +150,7 @@ void LogInElsewhere(const DriverLine&) {
   DriverServer().With([] { standin::OpenSession(StoredAccountOnServer()); });
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kDeviceVerbsRegistered = [] {
   Driver::AddStartHook(15, KeepLog);
   Driver::AddVerb("option", [](const DriverLine& line) { Driver::SetOption(line.Word(0), Rest(line)); });
   Driver::AddVerb("device set", [](const DriverLine& line) { AppSettings::Set("device." + line.Word(0), Rest(line)); });

@@ -97,7 +97,7 @@ void ExpectPlaced(const DriverLine& line) {
     Fail("{} {} at {} {} {}", id, none ? "still stands" : "does not stand", at.x, at.y, at.z);
 }
 
-[[maybe_unused]] const bool kRegistered =
+[[maybe_unused]] const bool kDormEditVerbsRegistered =
     Driver::AddVerb("room move", Move) && Driver::AddVerb("room select", TapPiece) &&
     Driver::AddVerb("room piece", ExpectPiece) && Driver::AddVerb("room placed", ExpectPlaced);
 

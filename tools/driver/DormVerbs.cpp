@@ -13,7 +13,7 @@ namespace {
 
 using Type = WindowEvent::Type;
 
-Vec2 OnScreen(Vec3 world) { return Vec2(Camera::Main()->WorldToScreenPoint(world)); }
+Vec2 DormVerbsOnScreen(Vec3 world) { return Vec2(Camera::Main()->WorldToScreenPoint(world)); }
 
 RoomAvatar& AvatarNamed(const std::string& name) {
   RoomAvatar* avatar = Driver::WaitFor(name).Get<RoomAvatar>();
@@ -22,7 +22,7 @@ RoomAvatar& AvatarNamed(const std::string& name) {
 }
 
 // Where a finger lands on an avatar: her body, above the cell she stands on.
-Vec2 BodyOf(const RoomAvatar& avatar) { return OnScreen(avatar.GetNode()->Position() + Vec3(0, 0.7f, 0)); }
+Vec2 BodyOf(const RoomAvatar& avatar) { return DormVerbsOnScreen(avatar.GetNode()->Position() + Vec3(0, 0.7f, 0)); }
 
 // The middle of the first cell that a piece blocks.
 Vec2 BlockedCellOf(const std::string& name) {
@@ -31,12 +31,12 @@ Vec2 BlockedCellOf(const std::string& name) {
   for (const Ref<CellForFurniture>& marker : piece->CellList) {
     if (!marker->Info.Blocked) continue;
     if (const RoomCell* cell = CellProxy::Instance->GetCell(marker->GetCoordinate()))
-      return OnScreen(cell->GetNode()->Position());
+      return DormVerbsOnScreen(cell->GetNode()->Position());
   }
   Fail("{} blocks no cell", name);
 }
 
-void Feed(Type type, Vec2 at) {
+void DormVerbsFeed(Type type, Vec2 at) {
   Input::Feed({.type = type, .position = at});
   Driver::Step();
 }
@@ -51,13 +51,14 @@ void Drop(const DriverLine& line) {
   const auto free = [&] { return avatar.State == RoomAvatar::kIdle || avatar.State == RoomAvatar::kWalking; };
   if (!Driver::WaitUntil(free, 60)) Fail("{} stays busy", line.Word(0));
   const Vec2 from = BodyOf(avatar);
-  Feed(Type::PointerDown, from);
+  DormVerbsFeed(Type::PointerDown, from);
   if (!Driver::WaitUntil([&] { return avatar.State == RoomAvatar::kHeld; }, 2))
     Fail("{} was not picked up", line.Word(0));
   const Vec2 to = BlockedCellOf(line.Word(1));
   constexpr int kFrames = 20;
-  for (int frame = 1; frame <= kFrames; ++frame) Feed(Type::PointerMove, Lerp(from, to, float(frame) / kFrames));
-  Feed(Type::PointerUp, to);
+  for (int frame = 1; frame <= kFrames; ++frame)
+    DormVerbsFeed(Type::PointerMove, Lerp(from, to, float(frame) / kFrames));
+  DormVerbsFeed(Type::PointerUp, to);
 }
 
 // room expect AVATAR idle|walking|using|talking|held: waits until she is doing that.
@@ -74,9 +75,9 @@ void ExpectAvatar(const DriverLine& line) {
     Fail("{} is not {} but in state {}", line.Word(0), line.Word(1), avatar.State);
 }
 
-[[maybe_unused]] const bool kRegistered = Driver::AddVerb("room tap", TapAvatar) &&
-                                          Driver::AddVerb("room drop", Drop) &&
-                                          Driver::AddVerb("room expect", ExpectAvatar);
+[[maybe_unused]] const bool kDormVerbsRegistered = Driver::AddVerb("room tap", TapAvatar) &&
+                                                   Driver::AddVerb("room drop", Drop) &&
+                                                   Driver::AddVerb("room expect", ExpectAvatar);
 
 }  // namespace
 }  // namespace velkars

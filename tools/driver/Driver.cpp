@@ -186,7 +186,7 @@ void PrintVerbs(const DriverLine&) {
   for (const auto& [verb, run] : TheSession().verbs) fmt::print("{}\n", verb);
 }
 
-[[maybe_unused]] const bool kRegistered =
+[[maybe_unused]] const bool kDriverRegistered =
     Driver::AddVerb("restart", Restart) && Driver::AddVerb("allow error", Allow<&Session::expectedErrors>) &&
     Driver::AddVerb("allow warning", Allow<&Session::expectedWarnings>) && Driver::AddVerb("help", PrintVerbs);
 

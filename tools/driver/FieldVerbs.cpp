@@ -38,12 +38,12 @@ Piece& FindUnit(const DriverLine& line) {
   return *piece;
 }
 
-Vec2 OnScreen(Vec3 world) { return BattleScene::Instance->SceneCamera->WorldToScreenPoint(world); }
+Vec2 FieldVerbsOnScreen(Vec3 world) { return BattleScene::Instance->SceneCamera->WorldToScreenPoint(world); }
 
 Vec2 PointOf(const Piece& piece) {
   const Camera& camera = *BattleScene::Instance->SceneCamera;
   for (const Vec3& offset : {Vec3(0, 0.3f, 0), Vec3(0.4f, 0.3f, 0), Vec3(-0.4f, 0.3f, 0), Vec3(0, 0.8f, 0)}) {
-    const Vec2 point = OnScreen(piece.GetNode()->Position() + offset);
+    const Vec2 point = FieldVerbsOnScreen(piece.GetNode()->Position() + offset);
     const auto hit = Physics::Raycast(camera.ScreenPointToRay(point), {.tag = "BattlePiece"});
     const bool isFree = camera.PixelRect().Contains(point) && Canvas::RaycastAll(point).empty();
     if (isFree && hit && hit->node->IsInside(piece.GetNode())) return point;
@@ -55,7 +55,7 @@ Vec2 PointOf(const Piece& piece) {
 Vec2 FreePointOf(Battlefield& layer, int cell) {
   for (const float depth : {0.0f, -1.0f, 1.0f, -1.7f, 1.7f}) {
     for (const float aside : {0.0f, 0.45f, -0.45f}) {
-      const Vec2 point = OnScreen(layer.CellPosition(cell) + Vec3(aside, 0, depth));
+      const Vec2 point = FieldVerbsOnScreen(layer.CellPosition(cell) + Vec3(aside, 0, depth));
       const Ray ray = BattleScene::Instance->SceneCamera->ScreenPointToRay(point);
       const bool isOnScreen = BattleScene::Instance->SceneCamera->PixelRect().Contains(point);
       const bool hitsCell = layer.VG_List.at(cell)->isNextButton || !Physics::Raycast(ray, {.tag = "BattlePiece"});
@@ -84,7 +84,7 @@ void DragUnit(const DriverLine& line) {
   Driver::Wait(0.12f);
   // The camera may follow the unit, so the finger keeps closing in on where the cell is now.
   for (int frame = 0; frame < 60; ++frame) {
-    finger = Lerp(finger, OnScreen(piece.Layer().CellPosition(cell)), 0.2f);
+    finger = Lerp(finger, FieldVerbsOnScreen(piece.Layer().CellPosition(cell)), 0.2f);
     feed(WindowEvent::Type::PointerMove);
   }
   feed(WindowEvent::Type::PointerUp);

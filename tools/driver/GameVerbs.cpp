@@ -62,7 +62,7 @@ void ExpectPlayed(const DriverLine& line) {
   if (starts != ParseInt(line.Word(1))) Fail("{} started {} times", cue, starts);
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kGameVerbsRegistered = [] {
   Driver::AddStartHook(20, StartClient);
   Driver::AddVerb("idle", [](const DriverLine&) { WaitUntilIdle(); });
   Driver::AddVerb("send", Send);

@@ -129,9 +129,9 @@ void InstallReadyFiles() {
   Files::WriteAtomically(proofPath, ProofListText(proofs));
 }
 
-[[maybe_unused]] const bool kRegistered = Driver::AddStartHook(15, InstallReadyFiles) &&
-                                          Driver::AddVerb("home", [](const DriverLine&) { GoHome(true); }) &&
-                                          Driver::AddVerb("home greeting", [](const DriverLine&) { GoHome(false); });
+[[maybe_unused]] const bool kHomeVerbRegistered =
+    Driver::AddStartHook(15, InstallReadyFiles) && Driver::AddVerb("home", [](const DriverLine&) { GoHome(true); }) &&
+    Driver::AddVerb("home greeting", [](const DriverLine&) { GoHome(false); });
 
 }  // namespace
 }  // namespace velkars

@@ -164,7 +164,7 @@ void Escape(const DriverLine&) {
   hasGivenUp = false;
 }
 
-[[maybe_unused]] const bool kRegistered =
+[[maybe_unused]] const bool kMonkeyVerbRegistered =
     Driver::AddVerb("monkey", RunMonkey) && Driver::AddVerb("try", Try) && Driver::AddVerb("escape", Escape);
 
 }  // namespace

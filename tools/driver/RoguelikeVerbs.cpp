@@ -132,7 +132,7 @@ void ExpectMapStored(const DriverLine&) {
   if (codes != cells) Fail("the stored layout has {} codes for {} cells", codes, cells);
 }
 
-[[maybe_unused]] const bool kRegistered = Driver::AddVerb("tap room", TapRoom);
+[[maybe_unused]] const bool kRoguelikeVerbsRegistered = Driver::AddVerb("tap room", TapRoom);
 [[maybe_unused]] const bool kAtRoom = Driver::AddVerb("at room", AtRoom);
 [[maybe_unused]] const bool kRemember = Driver::AddVerb("remember map", RememberMap);
 [[maybe_unused]] const bool kSame = Driver::AddVerb("expect map same", ExpectMapSame);

@@ -53,7 +53,7 @@ bool Register() {
   return Driver::AddVerb("open", Open);
 }
 
-[[maybe_unused]] const bool kRegistered = Register();
+[[maybe_unused]] const bool kSceneVerbsRegistered = Register();
 
 }  // namespace
 }  // namespace velkars

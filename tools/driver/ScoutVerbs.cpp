@@ -97,7 +97,7 @@ void PutHealth(const DriverLine& line) {
   Driver::RunLine(fmt::format("server put scout.run.teamDataAndHealthy \"{}\"", Join(team, ",")));
 }
 
-[[maybe_unused]] const bool kRegistered =
+[[maybe_unused]] const bool kScoutVerbsRegistered =
     Driver::AddVerb("scout tap", TapPoint) && Driver::AddVerb("scout drag circle", DragCircle) &&
     Driver::AddVerb("scout expect", Expect) && Driver::AddVerb("server put scout health", PutHealth);
 

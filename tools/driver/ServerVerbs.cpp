@@ -120,7 +120,7 @@ void ExpectSynced(const DriverLine& line) {
   if (!synced) Fail("{}", Join(differences, "\n"));
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kServerVerbsRegistered = [] {
   Driver::AddStartHook(10, StartServer);
   Driver::AddStopHook(StopServer);
   Driver::AddFrameHook([] { HoldClockForSockets(server.get()); });

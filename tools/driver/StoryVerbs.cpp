@@ -10,7 +10,7 @@ void PlayStory(const DriverLine& line) {
   AVGManager::Instance->LoadAVG(line.Word(0), nullptr);
 }
 
-[[maybe_unused]] const bool kRegistered = Driver::AddVerb("story", PlayStory);
+[[maybe_unused]] const bool kStoryVerbsRegistered = Driver::AddVerb("story", PlayStory);
 
 }  // namespace
 }  // namespace velkars

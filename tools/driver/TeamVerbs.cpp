@@ -38,7 +38,8 @@ void Pretend(const DriverLine& line) {
   doll.AllState[3] = line.Word(0) == "mopup" ? 2 : 1;
 }
 
-[[maybe_unused]] const bool kRegistered = Driver::AddVerb("sortie", Sortie) && Driver::AddVerb("pretend", Pretend);
+[[maybe_unused]] const bool kTeamVerbsRegistered =
+    Driver::AddVerb("sortie", Sortie) && Driver::AddVerb("pretend", Pretend);
 
 }  // namespace
 }  // namespace velkars

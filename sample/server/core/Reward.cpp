@@ -5,8 +5,8 @@
 namespace velkars::standin {
 namespace {
 
-constexpr const char* kResourceKeys[] = {"baseStamina", "highStamina", "gold",      "intenCoin",
-                                         "bulidCoin",   "token",       "tokenMoney"};
+constexpr const char* kRewardResourceKeys[] = {"baseStamina", "highStamina", "gold",      "intenCoin",
+                                               "bulidCoin",   "token",       "tokenMoney"};
 constexpr char kWeekCard[] = "IP0002";
 constexpr int kPiecesForDuplicate = 10;
 
@@ -80,7 +80,7 @@ Json Reward::Settlement() const {
                                   {"userChars", Json::Array()},
                                   {"userPremiums", Rows(premiums_)},
                                   {"settlementChar", ""}});
-  for (int index = 0; index < kResourceCount; ++index) settlement[kResourceKeys[index]] = resources_[index];
+  for (int index = 0; index < kResourceCount; ++index) settlement[kRewardResourceKeys[index]] = resources_[index];
   for (const auto& [itemId, added] : addedItems_.Members()) {
     settlement["userItems"].Append(account_.ItemRow(itemId, added.Int()));
   }

@@ -78,7 +78,7 @@ class PellmarBridge : public ChannelBridge {
   void ReportEvent(const std::string& name) override { PellmarGameSdk::ReportEvent(name); }
 };
 
-[[maybe_unused]] const bool kDeclared =
+[[maybe_unused]] const bool kPellmarGameSdkDeclared =
     SDKMgr::DeclareBridge(SDKChannel::Pellmar, [] { return std::unique_ptr<ChannelBridge>(new PellmarBridge); }) &&
     Hooks().StaticDataLoaded.Add(ReportModelEvents);
 

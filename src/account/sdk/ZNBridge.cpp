@@ -102,7 +102,7 @@ class ZNBridge : public ChannelBridge {
   Ref<ZNCallbackListerner> listener_;
 };
 
-[[maybe_unused]] const bool kDeclared =
+[[maybe_unused]] const bool kZNBridgeDeclared =
     SDKMgr::DeclareBridge(SDKChannel::ZN, [] { return std::unique_ptr<ChannelBridge>(new ZNBridge); });
 
 }  // namespace

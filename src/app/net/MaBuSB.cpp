@@ -10,15 +10,15 @@
 namespace velkars {
 namespace {
 
-std::string Key() { return AppSettings::Require("requestKey").substr(0, 8); }
+std::string RequestKey() { return AppSettings::Require("requestKey").substr(0, 8); }
 
 }  // namespace
 
 std::string MaBuSB::strEncryptDES(std::string_view text) {
-  return byteToHexStr(Crypto::DesEncrypt(text, Key(), strToToHexByte(AppSettings::Require("requestIv"))));
+  return byteToHexStr(Crypto::DesEncrypt(text, RequestKey(), strToToHexByte(AppSettings::Require("requestIv"))));
 }
 
-std::string MaBuSB::DESEncrypt(std::string_view bytes) { return Crypto::DesDecrypt(bytes, Key(), Key()); }
+std::string MaBuSB::DESEncrypt(std::string_view bytes) { return Crypto::DesDecrypt(bytes, RequestKey(), RequestKey()); }
 
 std::string MaBuSB::byteToHexStr(std::string_view bytes) { return ToUpper(Crypto::HexEncode(bytes)); }
 

@@ -31,14 +31,14 @@ namespace velkars {
 
 namespace {
 
-constexpr char kBundle[] = "collectestory";
+constexpr char kCollecteStoryBundle[] = "collectestory";
 constexpr char kListTweens[] = "CollecteStoryView", kViewTweens[] = "StoryBattleView";
 constexpr int kListHelp = 23;
 constexpr float kPageShift = 617.14f;
 const Color kNameColour(0.4627451f, 0.4627451f, 0.4627451f, 1);
 const Color kMet(0.05882353f, 1, 0.8352941f, 1), kUnmet(0.68235296f, 0.68235296f, 0.68235296f, 1);
 
-CollecteStoryDataProxy& Stories() { return *Model().CollecteStoryDataProxy(); }
+CollecteStoryDataProxy& CollecteStoryStories() { return *Model().CollecteStoryDataProxy(); }
 FavorableSceneController& Favor() { return *FavorableSceneController::Instance; }
 CollecteStoryView& List() { return *Favor().PanelAt<CollecteStoryView>(CollecteStoryView::kName); }
 CollecteStoryBattleView& View() { return *Favor().PanelAt<CollecteStoryBattleView>(CollecteStoryBattleView::kName); }
@@ -50,7 +50,7 @@ CollecteStoryLockConditionPop& LockPop() {
   return PopOf<CollecteStoryLockConditionPop>("CollecteStoryLockConditionPop");
 }
 
-bool IsRead(const std::string& avgId) { return std::ranges::count(Stories().ReadedAVGList, avgId) > 0; }
+bool IsRead(const std::string& avgId) { return std::ranges::count(CollecteStoryStories().ReadedAVGList, avgId) > 0; }
 
 bool IsCleared(const std::string& eventId) {
   const CampaignEvent* event = Model().CampaignData()->GetEvent(eventId);
@@ -140,7 +140,7 @@ bool FavorReaches(const std::string& dollId, int level) {
 }  // namespace
 
 bool InDoubleWindow() {
-  const CollecteStoryConfig& config = Stories().CollecteStoryConfig;
+  const CollecteStoryConfig& config = CollecteStoryStories().CollecteStoryConfig;
   return config.DoubleOpenTime < ServerTime() && ServerTime() < config.DoubleCloseTime;
 }
 
@@ -186,7 +186,7 @@ bool CollecteStoryItem::SetData(const CollecteStoryMainData& collection) {
   GetNode()->SetName("Collection" + collection.StoryCollectionId);
   TextName->SetText(collection.StoryName);
   TextName->SetColor(kNameColour);
-  const auto* stories = Stories().CollecteStoryAvgDataDic.Find(collection.StoryCollectionId);
+  const auto* stories = CollecteStoryStories().CollecteStoryAvgDataDic.Find(collection.StoryCollectionId);
   const size_t total = stories ? stories->size() : 0;
   const size_t read =
       stories ? std::ranges::count_if(*stories, [](const auto& story) { return IsRead(story.AvgId); }) : 0;
@@ -194,11 +194,12 @@ bool CollecteStoryItem::SetData(const CollecteStoryMainData& collection) {
   ImageFill->SetFillAmount(share);
   TextPre->SetText(fmt::format("{}%", static_cast<int>(share * 100)));
   TrfClear->SetActive(share == 1);
-  const STGachabox* last =
-      collection.ShowItemGachaBoxIds.empty() ? nullptr : Stories().GetGachabox(collection.ShowItemGachaBoxIds.back());
+  const STGachabox* last = collection.ShowItemGachaBoxIds.empty()
+                               ? nullptr
+                               : CollecteStoryStories().GetGachabox(collection.ShowItemGachaBoxIds.back());
   TrfGeted->SetActive(last && GoalWon(*last));
-  ImageState1->SetSprite(ResMgr::GetIconOther(collection.StoryBanner, kBundle));
-  ImageState2->SetSprite(ResMgr::GetIconOther(collection.StoryBanner + "Active", kBundle));
+  ImageState1->SetSprite(ResMgr::GetIconOther(collection.StoryBanner, kCollecteStoryBundle));
+  ImageState2->SetSprite(ResMgr::GetIconOther(collection.StoryBanner + "Active", kCollecteStoryBundle));
   const Item* item = Model().ItemData()->GetItem(collection.ShowItemID);
   if (!item) {
     Log::Error("the showcase item {} of {} is missing", collection.ShowItemID, collection.StoryCollectionId);
@@ -267,7 +268,8 @@ void CollecteStoryView::OpenView() {
   RectRight->SetAnchoredPosition({500, 0});
   CGRootRight->SetAlpha(0);
   std::vector<const CollecteStoryMainData*> collections;
-  for (const auto& [id, collection] : Stories().CollecteStoryMainDataDic) collections.push_back(collection.get());
+  for (const auto& [id, collection] : CollecteStoryStories().CollecteStoryMainDataDic)
+    collections.push_back(collection.get());
   std::ranges::stable_sort(collections, std::greater(), &CollecteStoryMainData::OrderId);
   const std::string cached = GameDataCache::Instance().StoryCollectionId;
   for (const CollecteStoryMainData* collection : collections) {
@@ -278,10 +280,10 @@ void CollecteStoryView::OpenView() {
     item->SetVisible(true);
     CollecteStoryItemList.emplace_back(item);
   }
-  const CollecteStoryConfig& config = Stories().CollecteStoryConfig;
+  const CollecteStoryConfig& config = CollecteStoryStories().CollecteStoryConfig;
   if (config.FastEntryOpenTime < ServerTime() && ServerTime() < config.FastEntryCloseTime) {
     for (const std::string& id : config.FastEntryStoryId) {
-      const auto* collection = Stories().CollecteStoryMainDataDic.Find(id);
+      const auto* collection = CollecteStoryStories().CollecteStoryMainDataDic.Find(id);
       if (!collection) {
         Log::Error("no story collection {} for a fast entry", id);
         continue;
@@ -317,8 +319,8 @@ void CollecteStoryView::SetCurrCollecteStoryItem(CollecteStoryItem& item, bool i
   GameDataCache::Instance().StoryCollectionId = item.data->StoryCollectionId;
   RectLeft->SetAnchoredPosition({-450, -274});
   CGRootLeft->SetAlpha(0);
-  ImageBg->SetSprite(ResMgr::GetIconOther(item.data->StoryBg, kBundle));
-  ImageTitle->SetSprite(ResMgr::GetIconOther(item.data->StoryTitle, kBundle));
+  ImageBg->SetSprite(ResMgr::GetIconOther(item.data->StoryBg, kCollecteStoryBundle));
+  ImageTitle->SetSprite(ResMgr::GetIconOther(item.data->StoryTitle, kCollecteStoryBundle));
   if (firstOpen) return;
   Tween::Sequence(this)
       .Id(kListTweens)
@@ -451,14 +453,15 @@ void CollecteStoryBattleView::Init() {}
 
 void CollecteStoryBattleView::OpenView() {
   SetVisible(true);
-  const auto* collection = Stories().CollecteStoryMainDataDic.Find(GameDataCache::Instance().StoryCollectionId);
+  const auto* collection =
+      CollecteStoryStories().CollecteStoryMainDataDic.Find(GameDataCache::Instance().StoryCollectionId);
   if (!collection) {
     Log::Error("no story collection {}", GameDataCache::Instance().StoryCollectionId);
     return ReportLoaded();
   }
   data = collection->get();
-  ImageLeftSkin->SetSprite(ResMgr::GetIconOther(data->StoryHead, kBundle));
-  ImageBg->SetSprite(ResMgr::GetIconOther(data->StoryMaskBg, kBundle));
+  ImageLeftSkin->SetSprite(ResMgr::GetIconOther(data->StoryHead, kCollecteStoryBundle));
+  ImageBg->SetSprite(ResMgr::GetIconOther(data->StoryMaskBg, kCollecteStoryBundle));
   TrfDouble->SetActive(InDoubleWindow());
   ImageDoubleItemIcon->SetSprite(ResMgr::GetIcon(ItemIcon(data->StoryItemId)));
   ImgResIcon->SetSprite(ResMgr::GetIcon(ItemIcon(data->StoryItemId)));
@@ -527,7 +530,7 @@ void CollecteStoryBattleView::ChangePanel(int page, bool firstOpen) {
 
 void CollecteStoryBattleView::ShowStories() {
   for (const Ref<CollecteStroyAVGItem>& slot : CollecteStroyAVGItemArray) slot->SetVisible(false);
-  const auto* stories = Stories().CollecteStoryAvgDataDic.Find(data->StoryCollectionId);
+  const auto* stories = CollecteStoryStories().CollecteStoryAvgDataDic.Find(data->StoryCollectionId);
   if (!stories) return;
   std::vector<const CollecteStoryAvgData*> sorted;
   for (const CollecteStoryAvgData& story : *stories) sorted.push_back(&story);
@@ -561,7 +564,7 @@ void CollecteStoryBattleView::ShowUpDoll(const std::string& dollId, const Ref<No
 void CollecteStoryBattleView::ShowEvents() {
   for (const Ref<CollecteStroyEventItem>& slot : CollecteStroyEventItemArray) slot->SetVisible(false);
   for (size_t i = 0; i < data->EventList.size() && i < CollecteStroyEventItemArray.size(); ++i) {
-    CampaignCollecteStoryEvent* event = Stories().GetEvent(data->EventList[i]);
+    CampaignCollecteStoryEvent* event = CollecteStoryStories().GetEvent(data->EventList[i]);
     if (!event) continue;
     CollecteStroyEventItemArray[i]->SetVisible(true);
     CollecteStroyEventItemArray[i]->SetData(*event);
@@ -581,7 +584,8 @@ void CollecteStoryBattleView::OnBtnAvgClick(CollecteStroyAVGItem& item) {
 }
 
 void CollecteStoryBattleView::UnLockAvgBack(const std::string& avgId) {
-  if (const auto* stories = data ? Stories().CollecteStoryAvgDataDic.Find(data->StoryCollectionId) : nullptr) {
+  if (const auto* stories =
+          data ? CollecteStoryStories().CollecteStoryAvgDataDic.Find(data->StoryCollectionId) : nullptr) {
     for (const CollecteStoryAvgData& story : *stories) {
       const PlayBackData* entry = StoryLibrary::Instance().GetCollecteStory(story.AvgId);
       const size_t slot = static_cast<size_t>(story.OrderId - 1);
@@ -834,7 +838,7 @@ void CollecteStoryBattleView::ShowPool() {
   TrfGacha->SetActive(true);
   ListGaChaBox.clear();
   for (const std::string& id : data->ShowItemGachaBoxIds) {
-    if (STGachabox* box = Stories().GetGachabox(id)) ListGaChaBox.push_back(box);
+    if (STGachabox* box = CollecteStoryStories().GetGachabox(id)) ListGaChaBox.push_back(box);
   }
   int current = static_cast<int>(ListGaChaBox.size()) - 1;
   for (size_t i = 0; i < ListGaChaBox.size(); ++i) {
@@ -1076,7 +1080,7 @@ void CollecteStoryBattlePopView::ShowDoll(int which, const std::string& dollId,
   if (dollId.empty()) return;
   LoadHead(ImageCharHead.at(which), dollId, this);
   const std::vector<std::string>& ids =
-      Stories().CollecteStoryMainDataDic.at(GameDataCache::Instance().StoryCollectionId)->ItemIds;
+      CollecteStoryStories().CollecteStoryMainDataDic.at(GameDataCache::Instance().StoryCollectionId)->ItemIds;
   const bool favor = !ids.empty() && ids[0] == "favorite";
   const std::string raised = favor ? (ids.size() >= 2 ? ids[1] : "") : (ids.empty() ? "" : ids[0]);
   for (size_t step = 0; step < 3; ++step) {

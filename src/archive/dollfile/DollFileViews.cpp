@@ -14,7 +14,7 @@ namespace velkars {
 
 namespace {
 
-constexpr float kFade = 0.3f;
+constexpr float kDollFileFade = 0.3f;
 constexpr const char* kNationTexts[] = {"382", "383", "384", "385", "386"};
 
 void OpenDetail(const std::string& armsId) {
@@ -106,14 +106,14 @@ void DollFileSelectViewController::Bind(Binder& bind) {
 void DollFileSelectViewController::OpenView() {
   Root->SetActive(true);
   Tween::KillAll(RootCG.Get());
-  Tween::Fade(RootCG, 1, kFade);
+  Tween::Fade(RootCG, 1, kDollFileFade);
   Loader->LoadDollFileCard();
   ReportLoaded();
 }
 
 void DollFileSelectViewController::CloseView() {
   Tween::KillAll(RootCG.Get());
-  Tween::Fade(RootCG, 0, kFade).OnComplete(this, [this] { Root->SetActive(false); });
+  Tween::Fade(RootCG, 0, kDollFileFade).OnComplete(this, [this] { Root->SetActive(false); });
 }
 
 void DollFileSelectViewController::OnPanelClose() {
@@ -147,7 +147,7 @@ void DollFileSortPanel::OpenView() {
   key_.Take({this, &DollFileSortPanel::CloseView});
   Root->SetActive(true);
   Tween::KillAll(RootCG.Get());
-  Tween::Fade(RootCG, 1, kFade);
+  Tween::Fade(RootCG, 1, kDollFileFade);
 }
 
 void DollFileSortPanel::OnBtnReset() {
@@ -167,7 +167,7 @@ void DollFileSortPanel::OnBtnConfirm() {
 void DollFileSortPanel::CloseView() {
   key_.GiveBack();
   Tween::KillAll(RootCG.Get());
-  Tween::Fade(RootCG, 0, kFade).OnComplete(this, [this] {
+  Tween::Fade(RootCG, 0, kDollFileFade).OnComplete(this, [this] {
     Root->SetActive(false);
     GameManager::Instance->EndBlurEffect();
   });

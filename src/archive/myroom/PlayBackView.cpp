@@ -16,11 +16,11 @@ namespace velkars {
 
 namespace {
 
-constexpr float kFade = 0.2f;
+constexpr float kPlayBackFade = 0.2f;
 constexpr float kTabY = 237, kChosenTabY = 227.6f;
 constexpr Vec3 kTabPlaces[] = {{-502, 237, 0}, {-261.9f, 237, 0}, {-22, 237, 0}, {218.3f, 237, 0}, {458.6f, 237, 0}};
 enum LeftSprites { kLocked, kNormal, kChosen };
-const Color kLockedName(186 / 255.0f, 186 / 255.0f, 186 / 255.0f, 1);
+const Color kPlayBackLockedName(186 / 255.0f, 186 / 255.0f, 186 / 255.0f, 1);
 constexpr char kMovieArchive[] = "AVG", kMovie[] = "VideoCG_00_01";
 
 PlayBackView& Panel() { return *MyRoomSceneController::Instance->GetPlayBackView(); }
@@ -47,7 +47,7 @@ void CampPlayBackItem::Bind(Binder& bind) { BIND(bind, SpriteArray, ImageState, 
 void CampPlayBackItem::SetLock(bool lock) {
   IsLock = lock;
   ImageState->SetSprite(SpriteArray.at(lock ? kLocked : kNormal));
-  TextName->SetColor(lock ? kLockedName : Color(0, 0, 0, 1));
+  TextName->SetColor(lock ? kPlayBackLockedName : Color(0, 0, 0, 1));
 }
 
 void CampPlayBackItem::SetSelected(bool selected) {
@@ -125,11 +125,11 @@ void PlayBackView::ChangeTab(int tab) {
   if (CurrTopIndex >= 0) {
     ImageTxts.at(CurrTopIndex)->SetColor(Color(1, 1, 1, 1));
     ImageBtns.at(CurrTopIndex)->SetSprite(SpriteArray.at(0));
-    Tween::LocalMoveY(RectBtns.at(CurrTopIndex), kTabY, kFade);
+    Tween::LocalMoveY(RectBtns.at(CurrTopIndex), kTabY, kPlayBackFade);
   }
   ImageTxts.at(tab)->SetColor(Color(0, 0, 0, 1));
   ImageBtns.at(tab)->SetSprite(SpriteArray.at(1));
-  Tween::LocalMoveY(RectBtns.at(tab), kChosenTabY, kFade);
+  Tween::LocalMoveY(RectBtns.at(tab), kChosenTabY, kPlayBackFade);
   ClearLeft();
   Tween::KillAll(CGRootRightScrollRect.Get());
   CGRootRightScrollRect->GetNode()->SetActive(false);
@@ -146,12 +146,12 @@ void PlayBackView::ShowPage(int tab) {
     page->SetAlpha(0);
     page->GetNode()->SetActive(true);
     if (toList) BuildLeftList();
-    Tween::Fade(page, 1, kFade);
+    Tween::Fade(page, 1, kPlayBackFade);
   };
   // A page goes out by fading, and what follows waits for it.
   const auto fadeOut = [this, bringIn](const Ref<CanvasGroup>& page, Callback<> leave) {
     Tween::KillAll(page.Get());
-    Tween::Fade(page, 0, kFade).OnComplete(this, [leave, bringIn] {
+    Tween::Fade(page, 0, kPlayBackFade).OnComplete(this, [leave, bringIn] {
       leave();
       bringIn();
     });
@@ -206,16 +206,16 @@ void PlayBackView::OpenRightItemList() {
   if (!CurrCampPlayBackItem) return;
   Tween::KillAll(CGRootRightScrollRect.Get());
   if (CGRootRightScrollRect->GetNode()->IsActive()) {
-    Tween::Fade(CGRootRightScrollRect, 0, kFade).OnComplete(this, [this] {
+    Tween::Fade(CGRootRightScrollRect, 0, kPlayBackFade).OnComplete(this, [this] {
       RefillRight();
-      Tween::Fade(CGRootRightScrollRect, 1, kFade);
+      Tween::Fade(CGRootRightScrollRect, 1, kPlayBackFade);
     });
     return;
   }
   CGRootRightScrollRect->SetAlpha(0);
   CGRootRightScrollRect->GetNode()->SetActive(true);
   RefillRight();
-  Tween::Fade(CGRootRightScrollRect, 1, kFade);
+  Tween::Fade(CGRootRightScrollRect, 1, kPlayBackFade);
 }
 
 void PlayBackView::RefillRight() {

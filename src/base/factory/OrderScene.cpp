@@ -26,7 +26,7 @@ REGISTER_COMPONENT(OrderSceneController);
 
 namespace {
 
-constexpr float kEffect = 0.3f;
+constexpr float kOrderSceneEffect = 0.3f;
 constexpr float kBoxStep = 296;  // A box and the gap under it.
 constexpr float kSlideIn = 100;
 constexpr float kArrowMargin = 30;
@@ -155,8 +155,8 @@ Routine OrderViewController::OpeningEffect() {
   for (const auto& box : boxList) box->GetNode()->Require("Body")->SetAnchoredPosition({0, -kSlideIn});
   co_await Seconds(0.2f);
   for (const auto& box : boxList) {
-    Tween::AnchorPosY(box->GetNode()->Require("Body"), 0, kEffect);
-    Tween::Fade(box->GetNode()->Require<CanvasGroup>(), 1, kEffect);
+    Tween::AnchorPosY(box->GetNode()->Require("Body"), 0, kOrderSceneEffect);
+    Tween::Fade(box->GetNode()->Require<CanvasGroup>(), 1, kOrderSceneEffect);
     co_await Seconds(0.1f);
   }
   co_await Seconds(0.2f);
@@ -164,7 +164,7 @@ Routine OrderViewController::OpeningEffect() {
     const float target = std::min(AutoToIndex * kBoxStep - kBoxStep, RectContent->Size().y);
     co_await Tween::AnchorPosY(RectContent, target, 0.2f);
   }
-  Tween::Fade(ScrollBarRoot, 1, kEffect);
+  Tween::Fade(ScrollBarRoot, 1, kOrderSceneEffect);
   ReportLoaded();
   UpdateArrows();
 }

@@ -34,7 +34,7 @@ REGISTER_COMPONENT(TacticalSceneController);
 namespace {
 
 constexpr int kStateShort = 0, kStateReady = 1, kStateTop = 2;
-constexpr float kRowHeight = 136;
+constexpr float kTacticalRowHeight = 136;
 constexpr float kRowX = 377;
 constexpr float kRowWidth = 754.4f;
 constexpr int kRowsInTurn = 4;
@@ -221,13 +221,13 @@ void TacticalView::OpenView() {
       node->SetAnchoredPosition({kRowX, -206.0f * i});
       group->SetAlpha(0);
     } else {
-      node->SetAnchoredPosition({kRowX, -kRowHeight * i});
+      node->SetAnchoredPosition({kRowX, -kTacticalRowHeight * i});
       group->SetAlpha(1);
     }
     JobItemList.emplace_back(row);
     ++i;
   }
-  RectRoot->SetSize({kRowWidth, kRowHeight * static_cast<float>(JobItemList.size())});
+  RectRoot->SetSize({kRowWidth, kTacticalRowHeight * static_cast<float>(JobItemList.size())});
   LoadCharacter();
   entrance_.Stop();
   entrance_ = StartRoutine(Entrance());
@@ -246,7 +246,7 @@ Routine TacticalView::Entrance() {
   Tween::Fade(ImageChar, 1, 0.5f);
   for (int i = 0; i < kRowsInTurn && i < static_cast<int>(JobItemList.size()); ++i) {
     Node& row = *JobItemList[i]->GetNode();
-    Tween::AnchorPosY(&row, -kRowHeight * i, 0.3f);
+    Tween::AnchorPosY(&row, -kTacticalRowHeight * i, 0.3f);
     Tween::Fade(row.Require<CanvasGroup>(), 1, 0.3f);
     co_await Seconds(0.1f);
   }

@@ -15,13 +15,13 @@ REGISTER_COMPONENT(TrainSceneRoot);
 
 namespace {
 
-TrainExpeditionDataProxy& Trains() { return *Model().TrainExpeditionData(); }
+TrainExpeditionDataProxy& TrainSceneTrains() { return *Model().TrainExpeditionData(); }
 
 void StoreTrack(const Json& row) {
   ExpeditionTrackSimpleData data;
   data.SetData(row);
-  Trains().SetExpeditionTrackData(data);
-  Trains().changeStateAll();
+  TrainSceneTrains().SetExpeditionTrackData(data);
+  TrainSceneTrains().changeStateAll();
 }
 
 void StoreDolls(const Json& rows) {

@@ -31,11 +31,11 @@ namespace {
 
 constexpr int kFromTrain = 8;
 constexpr size_t kResultCards = 6;
-constexpr float kFirstCard = 0.3f, kCardGap = 0.1f, kFade = 0.3f;
+constexpr float kFirstCard = 0.3f, kCardGap = 0.1f, kTrainFade = 0.3f;
 constexpr Color kTravelling{0.5f, 0.5f, 0.5f, 1};
 constexpr Color kDrawback{1, 0, 0, 1};
 
-TrainExpeditionDataProxy& Trains() { return *Model().TrainExpeditionData(); }
+TrainExpeditionDataProxy& TrainWindowsTrains() { return *Model().TrainExpeditionData(); }
 CabinSetupPanel& Setup() { return *TrainSceneRoot::Instance->Setup(); }
 
 const ExpeditionCarriage* SelectedCarriage() {
@@ -128,8 +128,8 @@ void CabinCharacterCard::SetData(const std::string& dollId) {
   AddEffectRoot->SetActive(false);
   OnBoardRoot->SetActive(false);
   TxtRegionName->GetNode()->SetActive(false);
-  if (const auto* track = Lookup(Trains().CharTrackDic, dollId)) {
-    const ExpeditionRegion* region = Trains().GetExpeditionRegion(track->RegionID);
+  if (const auto* track = Lookup(TrainWindowsTrains().CharTrackDic, dollId)) {
+    const ExpeditionRegion* region = TrainWindowsTrains().GetExpeditionRegion(track->RegionID);
     TxtRegionName->SetText(region ? region->RegionName : "");
     TxtRegionName->GetNode()->SetActive(true);
   }
@@ -158,7 +158,7 @@ void CabinCharWindow::AddEntry(const std::string& dollId, bool ofKind) {
   if (std::ranges::count(cacheCharList, dollId) > 0) {
     entry->OnBoardRoot->SetActive(true);
     pressable = false;
-  } else if (Trains().CharTrackDic.contains(dollId)) {
+  } else if (TrainWindowsTrains().CharTrackDic.contains(dollId)) {
     entry->CCard->ImgCharacter->SetColor(kTravelling);
     pressable = false;
   } else if (doll.AllState[2] == 2) {
@@ -283,7 +283,7 @@ void TrainResultWindow::OpenWindow(std::shared_ptr<Settlement> settlement) {
   }
   OnNext(&TrainResultWindow::CompleteAllAnim);
   RootCG->SetAlpha(0);
-  Tween::Fade(RootCG, 1, kFade);
+  Tween::Fade(RootCG, 1, kTrainFade);
 }
 
 void TrainResultWindow::CompleteAllAnim() {
@@ -308,7 +308,7 @@ void TrainResultWindow::ShowReward() {
 void TrainResultWindow::CloseView() {
   TopBarManager::Instance().ShowTopBar();
   BtnNext->Clicked.Set(this, [] {});
-  Tween::Fade(RootCG, 0, kFade).OnComplete(this, [this] { Root->SetActive(false); });
+  Tween::Fade(RootCG, 0, kTrainFade).OnComplete(this, [this] { Root->SetActive(false); });
 }
 
 }  // namespace velkars

@@ -25,7 +25,7 @@ REGISTER_COMPONENT(WorkshopBGController);
 
 namespace {
 
-WorkshopDataProxy& Studio() { return *Model().WorkshopData(); }
+WorkshopDataProxy& WorkshopStudio() { return *Model().WorkshopData(); }
 
 constexpr char kMovieArchive[] = "WorkshopScene";
 
@@ -93,11 +93,11 @@ void WorkshopMainPanel::LoadPanel() {
 }
 
 void WorkshopMainPanel::UpdateWorkCard() {
-  for (const auto& [slot, work] : Studio().CurrentWorkInfo) UpdateWorkCard(slot);
+  for (const auto& [slot, work] : WorkshopStudio().CurrentWorkInfo) UpdateWorkCard(slot);
 }
 
 void WorkshopMainPanel::UpdateWorkCard(int slot) {
-  if (!Studio().CurrentWorkInfo.contains(slot)) return;
+  if (!WorkshopStudio().CurrentWorkInfo.contains(slot)) return;
   if (!WorkcardDic.contains(slot)) WorkcardDic.Set(slot, WorkCard.Instantiate<WorkshopWorkCard>(ContentRoot.Get()));
   WorkcardDic.at(slot)->SetWorkData(slot);
 }
@@ -111,14 +111,15 @@ const WorkshopWorkCard* WorkshopMainPanel::FindCard(int slot) const {
 }
 
 void WorkshopMainPanel::UpdateLevelInfo() {
-  const int level = Studio().CurrentWorkshopLevel;
+  const int level = WorkshopStudio().CurrentWorkshopLevel;
   TxtLv->SetText(fmt::format("Lv.{}", level));
-  const bool top = level >= Studio().WorkshopLevelMax();
+  const bool top = level >= WorkshopStudio().WorkshopLevelMax();
   ImgLvMax->SetActive(top);
   BtnUpgrade->GetNode()->SetActive(!top);
   TxtLvDesc->GetNode()->SetActive(!top);
   if (!top) {
-    if (const WorkshopLevelInfo* next = Lookup(Studio().LevelInfoDic, level + 1)) TxtLvDesc->SetText(next->Desc);
+    if (const WorkshopLevelInfo* next = Lookup(WorkshopStudio().LevelInfoDic, level + 1))
+      TxtLvDesc->SetText(next->Desc);
   }
   TxtTitle->SetText(CodeText("workshop.badge", (std::max(level, 1) - 1) / 5 * 5 + 1));
 }
@@ -400,12 +401,12 @@ void WorkshopUpgradeWindow::DisableUnusedItemCards() {
 
 void WorkshopUpgradeWindow::OpenWin_Upgrade() {
   buttoncheck = true;
-  const int level = Studio().CurrentWorkshopLevel;
+  const int level = WorkshopStudio().CurrentWorkshopLevel;
   std::string text = FormatText(WorkshopText("UpgradeWorkshop"), level, level + 1);
-  const WorkshopLevelInfo* next = Lookup(Studio().LevelInfoDic, level + 1);
+  const WorkshopLevelInfo* next = Lookup(WorkshopStudio().LevelInfoDic, level + 1);
   if (!next) Fail("the workshop has no level {}", level + 1);
   for (const std::string& id : next->ConditionIds) {
-    const auto result = Studio().CheckUpgradeCondition(id);
+    const auto result = WorkshopStudio().CheckUpgradeCondition(id);
     if (!result) {
       buttoncheck = false;
       continue;
@@ -438,16 +439,16 @@ void WorkshopUpgradeWindow::OpenWin_Upgrade() {
 
 void WorkshopUpgradeWindow::OpenWin_Refresh() {
   buttoncheck = true;
-  TxtContent->SetText(
-      FormatText(WorkshopText("RefreshWork"), fmt::format("{}/{}", Studio().FreeRefreshNum, Studio().FreeRefreshMax)));
+  TxtContent->SetText(FormatText(WorkshopText("RefreshWork"), fmt::format("{}/{}", WorkshopStudio().FreeRefreshNum,
+                                                                          WorkshopStudio().FreeRefreshMax)));
   ItemSmallBox& card = GetItemCard();
-  const auto& [itemId, itemPrice] = Studio().RefreshWorkItem;
+  const auto& [itemId, itemPrice] = WorkshopStudio().RefreshWorkItem;
   const Item* item = itemId.empty() ? nullptr : Model().ItemData()->GetItem(itemId);
   if (item && item->NowNum >= itemPrice) {
     card.SetItemData(item);
     card.SetCountString(ConvertNumber(item->NowNum) + "/" + std::to_string(itemPrice));
   } else {
-    const auto& [key, price] = Studio().RefreshWorkRes;
+    const auto& [key, price] = WorkshopStudio().RefreshWorkRes;
     const int held = Model().PlayerData()->GetResByTypestr(key);
     card.SetRes(key, price);
     card.SetCountString(ConvertNumber(held) + "/" + ConvertNumber(price));
@@ -469,7 +470,7 @@ void WorkshopUpgradeWindow::OnBtnConfirm() {
     return CloseWindow();
   }
   if (!buttoncheck) return Toast(WorkshopText("InsufficientUpgradeRes"));
-  NotificationHandler::Send("WorkshopUpgrade", {Studio().CurrentWorkshopLevel + 1});
+  NotificationHandler::Send("WorkshopUpgrade", {WorkshopStudio().CurrentWorkshopLevel + 1});
   CloseWindow();
 }
 

@@ -20,7 +20,7 @@ namespace velkars {
 
 namespace {
 
-WorkshopDataProxy& Studio() { return *Model().WorkshopData(); }
+WorkshopDataProxy& WorkshopRulesStudio() { return *Model().WorkshopData(); }
 
 bool AnyUnlockedArms(const std::string& dollId, auto&& wanted) {
   for (const Arms* arms : Model().DollData()->GetAllArmsOnDoll(dollId)) {
@@ -42,7 +42,7 @@ int BooleanPriority(const std::string& type) {
 
 void WorkshopDispatchCharacter::SetData(const std::string& charId, const std::string& workId) {
   CharID = charId;
-  Work = Lookup(Studio().WorkDic, workId);
+  Work = Lookup(WorkshopRulesStudio().WorkDic, workId);
   ConditionValues = {0, 0, 0};
   if (!Work) return;
   const auto conditions = workshop::ConditionsOf(*Work);
@@ -77,7 +77,8 @@ int ConditionValue(const std::string& dollId, const WorkCondition* condition) {
 std::array<const WorkCondition*, 3> ConditionsOf(const WorkInfo& work) {
   std::array<const WorkCondition*, 3> conditions{};
   for (size_t i = 0; i < 3; ++i)
-    conditions[i] = work.ConditionIds[i].empty() ? nullptr : Lookup(Studio().ConditionDic, work.ConditionIds[i]);
+    conditions[i] =
+        work.ConditionIds[i].empty() ? nullptr : Lookup(WorkshopRulesStudio().ConditionDic, work.ConditionIds[i]);
   return conditions;
 }
 
@@ -93,13 +94,13 @@ std::string ChanceText(int hundredths) {
 
 std::vector<std::string> DollsAtWork() {
   std::vector<std::string> ids;
-  for (const auto& [index, slot] : Studio().CurrentWorkInfo)
+  for (const auto& [index, slot] : WorkshopRulesStudio().CurrentWorkInfo)
     ids.insert(ids.end(), slot->CharIds.begin(), slot->CharIds.end());
   return ids;
 }
 
 bool IsExhausted(const std::string& dollId, const WorkInfo& work) {
-  return Studio().GetFatigue(dollId) < work.FatigueGet;
+  return WorkshopRulesStudio().GetFatigue(dollId) < work.FatigueGet;
 }
 
 std::vector<std::string> GetSortList(std::vector<std::string> dollIds,
@@ -113,7 +114,7 @@ std::vector<std::string> GetSortList(std::vector<std::string> dollIds,
   for (const std::string& id : dollIds) {
     const Doll& doll = Model().DollData()->getDolls(id);
     rows.push_back({Keys{byLevel ? doll.Lv : 0, byFavor ? workshop::FavorLevel(id) : 0, byStar ? doll.Rare() : 0,
-                         Studio().GetFatigue(id), doll.Lv, doll.ReformDegree, id},
+                         WorkshopRulesStudio().GetFatigue(id), doll.Lv, doll.ReformDegree, id},
                     id});
   }
   std::ranges::sort(rows, [](const auto& a, const auto& b) { return a.first > b.first; });

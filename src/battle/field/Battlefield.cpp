@@ -18,7 +18,7 @@ namespace {
 
 constexpr float kHighlightLift = 0.3f;
 constexpr int kMeleeSkill = 2;
-constexpr int kSlotsPerLayer = 6;
+constexpr int kBattlefieldSlotsPerLayer = 6;
 
 // The first slot is the farthest from the camera.
 float SlotDepth(int slot, int count) {
@@ -134,8 +134,8 @@ void Battlefield::RunMoveCallback() { std::exchange(MoveOverCB, {})(); }
 
 void Battlefield::ResetAllPost(bool isAnim) {
   for (auto& cell : Checkerboard) cell.clear();
-  for (int k = 0; k < kSlotsPerLayer; ++k) {
-    const int slot = isAir ? k + kSlotsPerLayer : k;
+  for (int k = 0; k < kBattlefieldSlotsPerLayer; ++k) {
+    const int slot = isAir ? k + kBattlefieldSlotsPerLayer : k;
     for (const auto& piece : {MySceneScript->DollsSceneList.at(slot), MySceneScript->EnemySceneList.at(slot)}) {
       if (piece->IsAlive()) Checkerboard.at(piece->CharData->Pointx).push_back(piece);
     }

@@ -11,7 +11,7 @@
 namespace velkars {
 namespace {
 
-constexpr float kSeconds = 0.2f;
+constexpr float kSkillListSeconds = 0.2f;
 constexpr float kLeftRoom = 240, kTopRoom = 296;
 
 }  // namespace
@@ -45,14 +45,14 @@ void Skill_List::SetListAnimData(bool isAll, int changeMode, bool fade) {
   isAnimating_ = true;
   old_ = current_;
   target_ = isAll ? Shape{160, 42} : Shape{180, 38};
-  hud::Renew(scale_, this).Append(Tween::Scale(this, isAll ? 0.8f : 1.0f, kSeconds));
+  hud::Renew(scale_, this).Append(Tween::Scale(this, isAll ? 0.8f : 1.0f, kSkillListSeconds));
 }
 
 void Skill_List::OnFixedStep() {
   if (!isAnimating_) return;
   elapsed_ += Time::Delta();
-  isAnimating_ = elapsed_ <= kSeconds;
-  const float progress = std::min(elapsed_ / kSeconds, 1.0f);
+  isAnimating_ = elapsed_ <= kSkillListSeconds;
+  const float progress = std::min(elapsed_ / kSkillListSeconds, 1.0f);
   current_.radius = std::lerp(old_.radius, target_.radius, changeMode_ == kStepOnly ? 1 : progress);
   current_.step = std::lerp(old_.step, target_.step, changeMode_ == kRadiusOnly ? 1 : progress);
   Place(fades_ ? progress : 1);

@@ -13,7 +13,7 @@
 namespace velkars {
 namespace {
 
-constexpr float kSeconds = 0.5f;
+constexpr float kTimeLineSeconds = 0.5f;
 constexpr float kPointScale = 0.75f, kFrontScale = 1.2f;
 constexpr Vec2 kFront{-74.82f, 12};
 constexpr float kOffScreenX = 2000;
@@ -109,8 +109,8 @@ void TimeLine::CreateTimeLine() {
 }
 
 void TimeLine::StartInEffect() {
-  Tween::AnchorPosX(Strip, kLayouts[kFieldView].x, kSeconds);
-  Tween::Fade(Strip, 1, kSeconds);
+  Tween::AnchorPosX(Strip, kLayouts[kFieldView].x, kTimeLineSeconds);
+  Tween::Fade(Strip, 1, kTimeLineSeconds);
 }
 
 void TimeLine::FillShown(bool isPlayer) {
@@ -125,7 +125,7 @@ void TimeLine::LayOut(bool isAnim) {
   const float spacing = std::min(spacing_, kStripRoom / std::max<size_t>(shown_.size(), 1));
   for (int index = 0; const auto& point : shown_) {
     point->GetNode()->SetAsFirstSibling();
-    hud::Renew(point->Motion, point.Get()).Append(Tween::AnchorPos(point, {spacing * index++, 0}, kSeconds));
+    hud::Renew(point->Motion, point.Get()).Append(Tween::AnchorPos(point, {spacing * index++, 0}, kTimeLineSeconds));
     if (!isAnim) point->Motion.Complete();
   }
 }
@@ -149,7 +149,7 @@ void TimeLine::TimeLineCheck() {
   for (const auto& point : shown_) {
     if (!IsDead(point)) continue;
     hud::Renew(point->Motion, point.Get())
-        .Append(Tween::Fade(point->Get<CanvasGroup>(), 0, kSeconds))
+        .Append(Tween::Fade(point->Get<CanvasGroup>(), 0, kTimeLineSeconds))
         .OnComplete(point, [point] { point->SetVisible(false); });
   }
   if (std::erase_if(shown_, IsDead) > 0) LayOut(true);
@@ -160,7 +160,7 @@ void TimeLine::ChangePhase(bool isPlayer) {
   isPlayerTurn_ = isPlayer;
   ShowSide();
   LayOut(true);
-  hud::Renew(slide_, this).Append(Tween::AnchorPosX(PointListRoot, kLayouts[kFieldView].pointsX, kSeconds));
+  hud::Renew(slide_, this).Append(Tween::AnchorPosX(PointListRoot, kLayouts[kFieldView].pointsX, kTimeLineSeconds));
 }
 
 void TimeLine::ShowSide() {
@@ -178,7 +178,7 @@ void TimeLine::SetCurStatus(bool isPlayer, int tag, Callback<> callback) {
   currentTag_ = tag;
   onReached_ = std::move(callback);
   if (!current_) return NextPoint();
-  Dismiss(kSeconds, [this] { NextPoint(); });
+  Dismiss(kTimeLineSeconds, [this] { NextPoint(); });
 }
 
 void TimeLine::Dismiss(float seconds, std::function<void()> then) {
@@ -202,7 +202,7 @@ void TimeLine::NextPoint() {
 
 void TimeLine::BringToFront(Ref<TimeLine_Point> point) {
   const bool isStage = director_->AnimMode;
-  const float seconds = isStage ? kSeconds : kSeconds / 2;
+  const float seconds = isStage ? kTimeLineSeconds : kTimeLineSeconds / 2;
   std::erase(shown_, point);
   LayOut(true);
   point->Motion.Kill();
@@ -228,12 +228,12 @@ void TimeLine::ChangeMode(int mode, Callback<> callback) {
     const StripLayout& layout = kLayouts[mode];
     spacing_ = layout.spacing;
     slide_.Kill();
-    layout_.Insert(0, Tween::AnchorPosX(Strip, layout.x, kSeconds))
-        .Insert(0, Tween::Scale(Strip, layout.scale, kSeconds))
-        .Insert(0, Tween::AnchorPosX(PointListRoot, layout.pointsX, kSeconds))
-        .Insert(0, Tween::Fade(BackGround, layout.hasBackground, kSeconds))
-        .Insert(0, Tween::Fade(RunEffect, layout.hasRunEffect, kSeconds))
-        .Insert(0, Tween::Fade(RoundTip, layout.hasRound, kSeconds))
+    layout_.Insert(0, Tween::AnchorPosX(Strip, layout.x, kTimeLineSeconds))
+        .Insert(0, Tween::Scale(Strip, layout.scale, kTimeLineSeconds))
+        .Insert(0, Tween::AnchorPosX(PointListRoot, layout.pointsX, kTimeLineSeconds))
+        .Insert(0, Tween::Fade(BackGround, layout.hasBackground, kTimeLineSeconds))
+        .Insert(0, Tween::Fade(RunEffect, layout.hasRunEffect, kTimeLineSeconds))
+        .Insert(0, Tween::Fade(RoundTip, layout.hasRound, kTimeLineSeconds))
         .Insert(0.25f, Tween::Fade(AttackFrame, layout.hasFrame, 0.25f))
         .Insert(0.25f, Tween::LocalRotate(AttackFrame, {0, 0, layout.hasFrame ? 0 : -90}, 0.25f));
   } else {

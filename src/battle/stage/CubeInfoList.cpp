@@ -13,7 +13,7 @@ REGISTER_COMPONENT(CubeInfoList);
 
 namespace {
 
-constexpr float kHiddenX = -80;
+constexpr float kCubeInfoListHiddenX = -80;
 constexpr float kShownX = 68.2f;
 
 }  // namespace
@@ -32,7 +32,7 @@ void CubeInfoList::SetCubeInfo(const EnvData* terrain) {
   if (!terrain) return Close();
   CubeInfo = terrain;
   SetVisible(true);
-  GetNode()->SetAnchoredPosition({isEnemy ? -kHiddenX : kHiddenX, 185.7f});
+  GetNode()->SetAnchoredPosition({isEnemy ? -kCubeInfoListHiddenX : kCubeInfoListHiddenX, 185.7f});
   Slide(kShownX, 1);
   const std::string picture = "Battle/BackGround/Cube/CubeStage_" + BattleScene::ChangeSkyID(terrain->EnvId) + "_B";
   CubeImage->SetSprite(Resources::Load<Sprite>(picture));
@@ -42,7 +42,7 @@ void CubeInfoList::SetCubeInfo(const EnvData* terrain) {
 
 void CubeInfoList::Close() {
   if (!IsVisible()) return;
-  Slide(kHiddenX, 0);
+  Slide(kCubeInfoListHiddenX, 0);
   AnimSE.OnComplete(this, [this] { SetVisible(false); });
 }
 

@@ -23,12 +23,12 @@ constexpr int kShownStages = 18;
 constexpr float kGaugeHeight = 288;
 constexpr float kScoreX = -109, kScoreWithBonusX = -185.5f;
 
-BossRushDataProxy& Rush() { return *Model().BossRushData(); }
+BossRushDataProxy& BossRushActPanelRush() { return *Model().BossRushData(); }
 BossRushDetailRoot& RushRoot() { return *BossRushDetailRoot::Instance; }
 
 // The word that the current node brings: a random node's is its trigger.
 std::string CurrentWord() {
-  const BossRushDataProxy& run = Rush();
+  const BossRushDataProxy& run = BossRushActPanelRush();
   const BossRushNode* node = run.GetCurrentNode();
   if (!node) return {};
   if (node->NodeType != 3) return node->NodeID;
@@ -82,7 +82,7 @@ void BossRushActPanel::LoadPanel() {
 }
 
 void BossRushActPanel::ReturnDecision() {
-  BossRushDataProxy& run = Rush();
+  BossRushDataProxy& run = BossRushActPanelRush();
   switch (run.State) {
     case BossRushState::GAME_WIN:
       if (run.ConfigSet.AreaStageMax.at(run.AreaId()) >= run.StageNum) {
@@ -125,7 +125,7 @@ void BossRushActPanel::LoadData() {
 }
 
 bool BossRushActPanel::CheckStageStart() const {
-  const BossRushStage* stage = Rush().CurrentStage.get();
+  const BossRushStage* stage = BossRushActPanelRush().CurrentStage.get();
   if (!stage) return true;
   for (int pos = 0; pos < 5; ++pos) {
     const BossRushNode* node = stage->FindNode(0, pos);
@@ -139,7 +139,7 @@ void BossRushActPanel::CheckStatus() {
   if (CheckStageStart()) return map.SetState(BossRushMapController::kChoosingStart);
   map.SetPlayer();
   map.PlayerRoot->SetActive(true);
-  BossRushDataProxy& run = Rush();
+  BossRushDataProxy& run = BossRushActPanelRush();
   const BossRushNode* node = run.GetCurrentNode();
   CacheState = node ? static_cast<int>(node->NodeState) : 0;
   switch (run.State) {
@@ -178,7 +178,7 @@ void BossRushActPanel::OnMoveEnd() {
 }
 
 void BossRushActPanel::CheckNodeStatus() {
-  BossRushDataProxy& run = Rush();
+  BossRushDataProxy& run = BossRushActPanelRush();
   BossRushNode* node = run.GetCurrentNode();
   if (!node) return;
   BossRushMapController& map = *RushRoot().MapController;
@@ -213,7 +213,8 @@ void BossRushActPanel::CheckNodeStatus() {
 }
 
 void BossRushActPanel::OnGetEnd() {
-  if (Rush().State == BossRushState::GAME_CHOOSE_WORD) return RushRoot().OpenReplaceWindow(CurrentWord());
+  if (BossRushActPanelRush().State == BossRushState::GAME_CHOOSE_WORD)
+    return RushRoot().OpenReplaceWindow(CurrentWord());
   UpdateData();
   UpdateWordCard();
   RushRoot().MapController->ShowNodeMask(false);
@@ -225,14 +226,14 @@ void BossRushActPanel::OnBattleGetEnd() {
 }
 
 void BossRushActPanel::SetUI() {
-  const BossRushDataProxy& run = Rush();
+  const BossRushDataProxy& run = BossRushActPanelRush();
   curstage = run.StageNum;
   TxtActivation->SetText(FormatText(BossRushText("Act_Activation"), run.ConfigSet.ActivationScore.at(run.AreaId())));
   UpdateData();
 }
 
 void BossRushActPanel::UpdateData() {
-  const BossRushDataProxy& run = Rush();
+  const BossRushDataProxy& run = BossRushActPanelRush();
   const BossRushConfig& config = run.ConfigSet;
   if (run.StageNum != titlestage) {
     const bool configured = std::ssize(run.StageConfigDic) >= run.StageNum;
@@ -260,7 +261,7 @@ void BossRushActPanel::UpdateData() {
 }
 
 void BossRushActPanel::SetProgress() {
-  const BossRushDataProxy& run = Rush();
+  const BossRushDataProxy& run = BossRushActPanelRush();
   int most = run.ConfigSet.AreaStageMax.at(run.AreaId());
   const bool endless = most > kShownStages;
   if (endless) most = kShownStages;
@@ -282,7 +283,7 @@ void BossRushActPanel::UpdateWordCard() { RushRoot().UpdateWordCards(); }
 
 std::string BossRushActPanel::GetRewardStr() {
   std::vector<std::string> parts;
-  const auto& added = Rush().ItemAdd;
+  const auto& added = BossRushActPanelRush().ItemAdd;
   for (int slot = 0; slot < 5; ++slot) {
     if (added[slot] > 0)
       parts.push_back(fmt::format("{}×{}", BossRushText(fmt::format("ItemName_{}", slot)), added[slot]));
@@ -291,7 +292,7 @@ std::string BossRushActPanel::GetRewardStr() {
 }
 
 void BossRushActPanel::OnBtnRetreat() {
-  RushRoot().GameResult = Rush().StageNum > kShownStages ? 1 : 0;
+  RushRoot().GameResult = BossRushActPanelRush().StageNum > kShownStages ? 1 : 0;
   ShowConfirm(BossRushText("0"), BossRushText("BossRushRetreat"), [] { NotificationHandler::Send("BossRushRetreat"); });
 }
 

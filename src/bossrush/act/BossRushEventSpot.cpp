@@ -14,7 +14,7 @@ namespace velkars {
 
 namespace {
 
-BossRushDataProxy& Rush() { return *Model().BossRushData(); }
+BossRushDataProxy& BossRushEventSpotRush() { return *Model().BossRushData(); }
 
 }  // namespace
 
@@ -26,14 +26,15 @@ void BossRushEventSpot::Bind(Binder& bind) {
 }
 
 BossRushNode* BossRushEventSpot::NodeData() const {
-  const BossRushStage* stage = Rush().CurrentStage.get();
+  const BossRushStage* stage = BossRushEventSpotRush().CurrentStage.get();
   return stage ? stage->FindNode(NodeFloor, NodePos) : nullptr;
 }
 
 void BossRushEventSpot::SetData(BossRushNode& node) {
   NodeFloor = node.NodeFloor;
   NodePos = node.NodePos;
-  ImgBase->SetSprite(BossRushSprite(fmt::format("Node_{}_{}", Rush().GetCurrentThemeid(), node.NodeFloor)));
+  ImgBase->SetSprite(
+      BossRushSprite(fmt::format("Node_{}_{}", BossRushEventSpotRush().GetCurrentThemeid(), node.NodeFloor)));
   InitNode();
   const bool visited = node.NodeState == BossRushNodeState::NODE_MOVED;
   for (const Ref<Image>& image : ImgType) image->SetVisible(false);
@@ -76,7 +77,7 @@ void BossRushEventSpot::SetIconRandom() {
 }
 
 void BossRushEventSpot::SetNodeWord() {
-  const auto* levels = Rush().WordEventDic.Find(NodeData()->NodeID);
+  const auto* levels = BossRushEventSpotRush().WordEventDic.Find(NodeData()->NodeID);
   if (const BossRushEventWord* word = levels ? Lookup(*levels, 1) : nullptr) {
     ImgWord->SetSprite(ResMgr::GetIcon(word->Icon));
     ImgWord->SetVisible(true);
@@ -85,7 +86,8 @@ void BossRushEventSpot::SetNodeWord() {
 }
 
 void BossRushEventSpot::SetNodeBattle() {
-  const auto* battle = dynamic_cast<const BossRushEventBattle*>(Lookup(Rush().EventDic, NodeData()->NodeID));
+  const auto* battle =
+      dynamic_cast<const BossRushEventBattle*>(Lookup(BossRushEventSpotRush().EventDic, NodeData()->NodeID));
   if (battle && !battle->EnemyList.empty()) {
     ImgLeader->SetSprite(ResMgr::GetIcon("Icon_Emy_" + battle->EnemyList.front().SkinID()));
     ImgLeader->SetVisible(true);
@@ -135,7 +137,7 @@ void BossRushEventSpot::OnBtnSpot() {
   if (!node) return;
   BossRushDetailRoot& root = *BossRushDetailRoot::Instance;
   root.ActPanel->CacheState = static_cast<int>(node->NodeState);
-  const BossRushDataProxy& run = Rush();
+  const BossRushDataProxy& run = BossRushEventSpotRush();
   if (root.MapController->MapState == BossRushMapController::kHalted) {
     if (NodeFloor == run.CurrentFloor && NodePos == run.CurrentPos) return root.LoadPanel("SetTeamPanel");
     return Toast(BossRushText("Act_BattleHalt"));

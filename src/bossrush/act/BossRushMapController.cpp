@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kCentreSeconds = 0.3f, kZoomSeconds = 0.3f, kWalkSeconds = 0.5f;
 
-BossRushDataProxy& Rush() { return *Model().BossRushData(); }
+BossRushDataProxy& BossRushMapControllerRush() { return *Model().BossRushData(); }
 
 }  // namespace
 
@@ -41,7 +41,7 @@ void BossRushMapController::SetScrolling(bool on) {
 }
 
 void BossRushMapController::LoadMap() {
-  mapid = Rush().GetCurrentThemeid();
+  mapid = BossRushMapControllerRush().GetCurrentThemeid();
   ResetZoom();
   Map->InitMap(mapid);
   Map->InitSpot();
@@ -73,13 +73,15 @@ void BossRushMapController::CenterNode() {
 
 // Until a start is chosen the run has no place, and the map looks at the middle of the first floor.
 std::pair<int, int> BossRushMapController::Focus() const {
-  if (MapState == kChoosingStart || Rush().CurrentFloor < 0 || Rush().CurrentPos < 0) return {0, 2};
-  return {Rush().CurrentFloor, Rush().CurrentPos};
+  if (MapState == kChoosingStart || BossRushMapControllerRush().CurrentFloor < 0 ||
+      BossRushMapControllerRush().CurrentPos < 0)
+    return {0, 2};
+  return {BossRushMapControllerRush().CurrentFloor, BossRushMapControllerRush().CurrentPos};
 }
 
 void BossRushMapController::MovePlayer() {
   ShowNodeMask(true);
-  const int floor = Rush().CurrentFloor, pos = Rush().CurrentPos;
+  const int floor = BossRushMapControllerRush().CurrentFloor, pos = BossRushMapControllerRush().CurrentPos;
   const Ref<BossRushEventSpot> spot = Map->GetNode(floor, pos).second;
   PlayerRoot->SetActive(true);
   PlayerRoot->SetParent(spot->PlayerRoot, Keep::World);
@@ -93,7 +95,8 @@ void BossRushMapController::MovePlayer() {
 }
 
 void BossRushMapController::SetPlayer() {
-  const Ref<BossRushEventSpot> spot = Map->GetNode(Rush().CurrentFloor, Rush().CurrentPos).second;
+  const Ref<BossRushEventSpot> spot =
+      Map->GetNode(BossRushMapControllerRush().CurrentFloor, BossRushMapControllerRush().CurrentPos).second;
   PlayerRoot->SetParent(spot->PlayerRoot, Keep::Local);
   PlayerRoot->SetLocalPosition({0, 0, 0});
   Map->SetMovablePoint();
@@ -163,7 +166,7 @@ void BossRushMapController::OnInterruptTween() {
 }
 
 void BossRushMapController::SetState(int state) {
-  const BossRushDataProxy& run = Rush();
+  const BossRushDataProxy& run = BossRushMapControllerRush();
   if (run.CurrentFloor >= 0 && run.CurrentPos >= 0 && run.CurrentStage) {
     const int current = BossRushMap::PosConversion(run.CurrentFloor, run.CurrentPos);
     for (int i = 0; i < std::ssize(Map->NodeList); ++i) Map->NodeList[i]->ShowHalt(i == current && state == kHalted);

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kEndlessFrom = 19;
 
-BossRushDataProxy& Rush() { return *Model().BossRushData(); }
+BossRushDataProxy& BossRushEnemyPanelRush() { return *Model().BossRushData(); }
 
 std::shared_ptr<Sprite> ThemeGround(const std::string& themeId) {
   return BossRushSprite(fmt::format("Node_{}_0", themeId));
@@ -56,7 +56,7 @@ float BossRushEnemyInfoCalculator::Percent(int area, int stage) {
 int BossRushEnemyInfoCalculator::GetValue(const std::string& name, int value) const {
   const auto factor = factors.find(name);
   if (factor == factors.end()) return value;
-  const float p = Percent(Rush().AreaId(), Rush().StageNum);
+  const float p = Percent(BossRushEnemyPanelRush().AreaId(), BossRushEnemyPanelRush().StageNum);
   const float scaled = p / 100.f * static_cast<float>(value) * factor->second;
   return TruncateToInt(scaled);
 }
@@ -64,7 +64,7 @@ int BossRushEnemyInfoCalculator::GetValue(const std::string& name, int value) co
 void BossRushEnemyCardLoader::Bind(Binder& bind) { BIND(bind, EnemyRoot, EnemyObj); }
 
 std::vector<std::pair<std::string, std::string>> BossRushEnemyCardLoader::EnemiesOf(int area) {
-  const BossRushDataProxy& run = Rush();
+  const BossRushDataProxy& run = BossRushEnemyPanelRush();
   const int most = run.ConfigSet.AreaStageMax.at(area);
   const int last = most < kEndlessFrom ? most : static_cast<int>(run.StageConfigDic.size());
   std::vector<std::pair<std::string, std::string>> found;
@@ -117,7 +117,7 @@ void BossRushEnemyPanel::LoadEnemyCard() {
   CardRoot->DestroyChildren();
   for (const std::string& id : enemylist) {
     auto* card = EnemyCardObj.Instantiate(CardRoot.Get())->Require<EnemyCard>();
-    card->SetData(id, ThemeGround(Rush().GetCurrentThemeid()));
+    card->SetData(id, ThemeGround(BossRushEnemyPanelRush().GetCurrentThemeid()));
     card->BtnCard->Clicked.Connect(this, [this, id] { OpenEnemyInfo(id); });
   }
 }

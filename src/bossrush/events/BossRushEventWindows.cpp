@@ -16,7 +16,7 @@ REGISTER_COMPONENT(BossRushSummaryWindow);
 
 namespace {
 
-BossRushDataProxy& Rush() { return *Model().BossRushData(); }
+BossRushDataProxy& BossRushEventWindowsRush() { return *Model().BossRushData(); }
 
 }  // namespace
 
@@ -59,7 +59,7 @@ void BossRushChoiceWin::CloseView() {
 
 void BossRushCheckWin::OpenView() {
   Show(BossRushText("BossRushExit"));
-  BtnConfirm->SetInteractable(Rush().ItemNum[4] > 0);
+  BtnConfirm->SetInteractable(BossRushEventWindowsRush().ItemNum[4] > 0);
 }
 
 void BossRushCheckWin::OnBtnConfirm() {
@@ -99,7 +99,7 @@ void BossRushSummaryWindow::OpenView(int r) {
   ImgTitle->SetSprite(TitleSprites.at(r));
   ImgTitleBG->SetSprite(TitleBGSprites.at(r));
   ImgBG->SetSprite(BGSprites.at(r));
-  const BossRushSummary& summary = Rush().Summary;
+  const BossRushSummary& summary = BossRushEventWindowsRush().Summary;
   for (int i = 0; i < std::ssize(TxtSummary); ++i)
     TxtSummary[i]->SetText(FormatText(BossRushText(fmt::format("Summary_{}", i)), summary.GetValue(i)));
   for (int j = 0; j < std::ssize(TxtSummaryTitle); ++j) {

@@ -31,8 +31,8 @@ namespace {
 constexpr float kFade = 0.3f, kRewardScale = 0.55f;
 constexpr int kQuestType = 88, kItems = 5, kFolded = 6;
 
-BossRushDataProxy& Rush() { return *Model().BossRushData(); }
-BossRushDetailRoot& RushRoot() { return *BossRushDetailRoot::Instance; }
+BossRushDataProxy& BossRushInfoPanelsRush() { return *Model().BossRushData(); }
+BossRushDetailRoot& BossRushInfoRushRoot() { return *BossRushDetailRoot::Instance; }
 
 std::shared_ptr<QuestSimpleData> BossRushQuest(const std::string& id) {
   const auto* quest = Model().QuestData()->BossRushQuestList.Find(id);
@@ -61,8 +61,8 @@ void BossRushQuestPanel::Bind(Binder& bind) {
 
 void BossRushQuestPanel::LoadPanel() {
   AddBlackBackdrop(*Root);
-  RushRoot().PanelState = BossRushDetailRoot::kQuest;
-  ImgBG->SetSprite(BossRushSprite("QuestBG_" + Rush().ConfigSet.Background));
+  BossRushInfoRushRoot().PanelState = BossRushDetailRoot::kQuest;
+  ImgBG->SetSprite(BossRushSprite("QuestBG_" + BossRushInfoPanelsRush().ConfigSet.Background));
   Root->SetActive(true);
   Tween::Fade(RootCG, 1, kFade);
   NotificationHandler::Send("GetBossrushQuestList", {QuestType});
@@ -113,7 +113,7 @@ void RankClassGroup::Bind(Binder& bind) {
 
 void RankClassGroup::SetData(int index) {
   RewardRoot->DestroyChildren();
-  const velkars::BossRushReward* reward = Lookup(Rush().BossRushReward, index);
+  const velkars::BossRushReward* reward = Lookup(BossRushInfoPanelsRush().BossRushReward, index);
   if (!reward) return;
   qsimpledata = BossRushQuest(reward->QuestId);
   questdata = Model().QuestData()->GetQuestDataByID(reward->QuestId);
@@ -155,10 +155,10 @@ void BossRushRankPanel::Bind(Binder& bind) {
 
 void BossRushRankPanel::LoadPanel() {
   AddBlackBackdrop(*Root);
-  RushRoot().PanelState = BossRushDetailRoot::kRank;
+  BossRushInfoRushRoot().PanelState = BossRushDetailRoot::kRank;
   Root->SetActive(true);
   Tween::Fade(RootCG, 1, kFade);
-  TxtScore->SetNumber(Rush().ScoreMax);
+  TxtScore->SetNumber(BossRushInfoPanelsRush().ScoreMax);
   RefreshRankList();
   NotificationHandler::Send("GetBossrushQuestList", {kQuestType});
   ReportLoaded();
@@ -170,7 +170,7 @@ float BossRushRankPanel::ScrollFor(double playerrank, int rows) {
 
 void BossRushRankPanel::RefreshRankList() {
   RankRoot->DestroyChildren();
-  const UserRankAll& ranking = Rush().RankAll;
+  const UserRankAll& ranking = BossRushInfoPanelsRush().RankAll;
   playerrank = ranking.userRank ? ranking.userRank->RankPercent * 100 : -1;
   for (const UserRank& row : ranking.userRankList) {
     auto* bar = RankObj.Instantiate(RankRoot.Get())->Require<RankPlayerBar>();
@@ -185,7 +185,7 @@ void BossRushRankPanel::RefreshRankList() {
 }
 
 void BossRushRankPanel::UpdateRewardData() {
-  const int rows = static_cast<int>(Rush().BossRushReward.size());
+  const int rows = static_cast<int>(BossRushInfoPanelsRush().BossRushReward.size());
   const bool making = CardDic.empty();
   for (int row = rows; row >= 1; --row) {
     if (making) CardDic[row] = RewardObj.Instantiate(ContentRoot.Get())->Require<RankClassGroup>();
@@ -231,7 +231,7 @@ void BussRushInfoButtonGroup::ActivateBtn(int index) {
 
 void BussRushInfoButtonGroup::OnBtnClick(int index) {
   ActivateBtn(index);
-  RushRoot().InfoPanel->OnSelectArea(index);
+  BossRushInfoRushRoot().InfoPanel->OnSelectArea(index);
 }
 
 void BossRushInfoPanel::Bind(Binder& bind) {
@@ -255,7 +255,7 @@ void BossRushInfoPanel::LoadPanel() {
 void BossRushInfoPanel::LoadInfo() {
   ContentRoot->DestroyChildren();
   std::vector<std::string> good, bad;
-  for (const auto& [id, levels] : Rush().WordEventDic) {
+  for (const auto& [id, levels] : BossRushInfoPanelsRush().WordEventDic) {
     const BossRushEventWord* first = Lookup(levels, 1);
     if (!first) continue;
     (first->EventId.starts_with("P") ? good : bad).push_back(first->EventId);
@@ -265,12 +265,13 @@ void BossRushInfoPanel::LoadInfo() {
     auto* card = ItemCardObj.Instantiate(items->Require("ItemRoot"))->Require<BossRushResourceCard>();
     card->SetData2(i);
     if (card->BtnCard)
-      card->BtnCard->Clicked.Connect(this, [i] { RushRoot().DescPop->OpenWin(std::to_string(i), 2, 0); });
+      card->BtnCard->Clicked.Connect(this, [i] { BossRushInfoRushRoot().DescPop->OpenWin(std::to_string(i), 2, 0); });
   }
   const auto word = [this](Node* parent, const std::string& id) {
     auto* card = WordCardObj.Instantiate(parent)->Require<BossRushWordCard>();
     card->SetWordData(id, 1);
-    if (card->BtnCard) card->BtnCard->Clicked.Connect(this, [id] { RushRoot().DescPop->OpenWin(id, 1, 1); });
+    if (card->BtnCard)
+      card->BtnCard->Clicked.Connect(this, [id] { BossRushInfoRushRoot().DescPop->OpenWin(id, 1, 1); });
   };
   Node* gains = GainWordObj.Instantiate(ContentRoot.Get());
   Node* fold = gains->Require("WordRootFold");

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kDollItem = 0, kAttackItem = 1, kWordItem = 2, kScoreItem = 3, kRecoveryItem = 4;
 
-BossRushDataProxy& Rush() { return *Model().BossRushData(); }
+BossRushDataProxy& BossRushItemWindowRush() { return *Model().BossRushData(); }
 
 // The flag of ItemBuff that an item of the run turns on, or -1.
 int BuffOf(int item) {
@@ -76,14 +76,15 @@ void BossRushItemWindow::OnSelectItem(int index) {
 
 void BossRushItemWindow::SetUseButton() {
   BtnUse->SetVisible(itemid != kRecoveryItem);
-  BtnUse->SetInteractable(Rush().ItemNum.at(itemid) > 0);
+  BtnUse->SetInteractable(BossRushItemWindowRush().ItemNum.at(itemid) > 0);
 }
 
 void BossRushItemWindow::OnBtnSelect() {
-  if (Rush().ItemNum.at(itemid) <= 0 || itemid == kRecoveryItem) return;
+  if (BossRushItemWindowRush().ItemNum.at(itemid) <= 0 || itemid == kRecoveryItem) return;
   if (itemid == kWordItem) return OpenTargetView(kWord);
   if (itemid == kDollItem) return OpenTargetView(kDoll);
-  if (Rush().ItemBuff.at(BuffOf(itemid)) >= 1) return Toast(BossRushText(fmt::format("ItemUseFail_{}", itemid)));
+  if (BossRushItemWindowRush().ItemBuff.at(BuffOf(itemid)) >= 1)
+    return Toast(BossRushText(fmt::format("ItemUseFail_{}", itemid)));
   NotificationHandler::Send("BossRushUseItem", {std::to_string(itemid), ""});
 }
 
@@ -148,7 +149,7 @@ void BossRushItemWindow::FillWordList() {
   WordDic.clear();
   selectedid.clear();
   WordDescRoot->SetActive(false);
-  for (const auto& [id, level] : Rush().BadWordDic) {
+  for (const auto& [id, level] : BossRushItemWindowRush().BadWordDic) {
     auto* card = WordCard.Instantiate<BossRushWordCard>(WordCardContent);
     card->GetNode()->SetLocalScale(1);
     card->GetNode()->SetLocalPosition({0, 0, 0});
@@ -164,7 +165,7 @@ void BossRushItemWindow::OnSelectWord(const std::string& id) {
   }
   selectedid = id;
   WordDescRoot->SetActive(true);
-  const int* owned = Rush().BadWordDic.Find(id);
+  const int* owned = BossRushItemWindowRush().BadWordDic.Find(id);
   const int level = owned ? *owned : 1;
   if (const BossRushEventWord* now = BossRushWordCard::FindWord(id, level))
     TxtBefore->SetText(fmt::format("{}:{}", now->EventName, now->Description));
@@ -175,7 +176,7 @@ void BossRushItemWindow::OnSelectWord(const std::string& id) {
 }
 
 void BossRushItemWindow::OnBtnConfirm() {
-  if (selectedid.empty() || Rush().ItemNum.at(itemid) <= 0) return;
+  if (selectedid.empty() || BossRushItemWindowRush().ItemNum.at(itemid) <= 0) return;
   NotificationHandler::Send("BossRushUseItem", {std::to_string(itemid), selectedid});
 }
 

@@ -15,7 +15,7 @@ REGISTER_COMPONENT(BossRushAttackWindow);
 
 namespace {
 
-BossRushDataProxy& Rush() { return *Model().BossRushData(); }
+BossRushDataProxy& BossRushAttackRush() { return *Model().BossRushData(); }
 
 }  // namespace
 
@@ -33,7 +33,7 @@ void BossRushAttackWindow::OpenView(int result, int num) {
   TopBarManager::Instance().HideTopBar();
   this->result = result;
   this->num = num;
-  const BossRushDataProxy& run = Rush();
+  const BossRushDataProxy& run = BossRushAttackRush();
   ShowNumber(PlayerAttackNum, run.ConfigSet.AttackBaseNum + run.CacheAttack);
   ShowNumber(EnemyAttackNum, num);
   for (int k = 0; k < std::ssize(AttackResult); ++k)

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kLevelUpBelow = 3;
 
-BossRushDataProxy& Rush() { return *Model().BossRushData(); }
+BossRushDataProxy& BossRushInfoRush() { return *Model().BossRushData(); }
 
 }  // namespace
 
@@ -30,7 +30,7 @@ void BossRushInfoWindow::Bind(Binder& bind) {
 }
 
 BossRushNode* BossRushInfoWindow::nodedata() const {
-  const BossRushStage* stage = Rush().CurrentStage.get();
+  const BossRushStage* stage = BossRushInfoRush().CurrentStage.get();
   return stage ? stage->FindNode(NodeFloor, NodePos) : nullptr;
 }
 
@@ -44,15 +44,16 @@ void BossRushInfoWindow::OpenWin(BossRushNode& node, bool available) {
   const int kind = node.NodeType;
   ImgBG->SetSprite(BGSprites.at(available ? kind - 1 : kind + 2));
   ImgFloor->SetSprite(FloorSprites.at(node.NodeFloor));
-  ImgEventBG->SetSprite(BossRushSprite(fmt::format("NodePrev_{}_{}", Rush().GetCurrentThemeid(), node.NodeFloor)));
+  ImgEventBG->SetSprite(
+      BossRushSprite(fmt::format("NodePrev_{}_{}", BossRushInfoRush().GetCurrentThemeid(), node.NodeFloor)));
   for (int k = 0; k < std::ssize(EventRoot); ++k) EventRoot[k]->SetActive(k == kind - 1);
   if (kind == 3) {
-    if (const BossRushEventBase* event = Lookup(Rush().EventDic, node.NodeID)) {
+    if (const BossRushEventBase* event = Lookup(BossRushInfoRush().EventDic, node.NodeID)) {
       TxtName->SetText(event->EventName);
       TxtDesc->SetText(event->Description);
     }
   } else if (kind == 2) {
-    const auto* battle = dynamic_cast<const BossRushEventBattle*>(Lookup(Rush().EventDic, node.NodeID));
+    const auto* battle = dynamic_cast<const BossRushEventBattle*>(Lookup(BossRushInfoRush().EventDic, node.NodeID));
     if (battle && !battle->EnemyList.empty()) {
       const auto icon = ResMgr::GetIcon("Icon_Emy_" + battle->EnemyList.front().SkinID());
       ImgEnemyIcon->SetSprite(icon);
@@ -62,7 +63,7 @@ void BossRushInfoWindow::OpenWin(BossRushNode& node, bool available) {
     WcPreview->SetWordData(node.NodeID, 1);
     if (const BossRushEventWord* word = BossRushWordCard::FindWord(node.NodeID, 1))
       ImgWordIcon->SetSprite(ResMgr::GetIcon(word->Icon));
-    const int* owned = Rush().BadWordDic.Find(node.NodeID);
+    const int* owned = BossRushInfoRush().BadWordDic.Find(node.NodeID);
     BossRushDetailRoot::Instance->ActPanel->cachelv = owned ? *owned : 0;
   }
   Root->SetActive(true);
@@ -77,8 +78,9 @@ void BossRushInfoWindow::OnBtnGo() {
 }
 
 void BossRushInfoWindow::OnBtnDetail(int i) {
-  if (i != 2 || !Rush().CurrentStage) return;
-  BossRushDetailRoot::Instance->LoadPanel("EnemyPanel", {Rush().CurrentStage->GetNodeEnemy(NodeFloor, NodePos)});
+  if (i != 2 || !BossRushInfoRush().CurrentStage) return;
+  BossRushDetailRoot::Instance->LoadPanel("EnemyPanel",
+                                          {BossRushInfoRush().CurrentStage->GetNodeEnemy(NodeFloor, NodePos)});
 }
 
 // A word held below its top level (and below 3) shows what it rises to; any other opens its description.
@@ -86,8 +88,8 @@ void BossRushInfoWindow::OnBtnWord() {
   const BossRushNode* node = nodedata();
   if (!node) return;
   const std::string& id = node->NodeID;
-  const int* owned = Rush().BadWordDic.Find(id);
-  const int* top = Rush().WordLevelMax.Find(id);
+  const int* owned = BossRushInfoRush().BadWordDic.Find(id);
+  const int* top = BossRushInfoRush().WordLevelMax.Find(id);
   if (owned && top && *owned < kLevelUpBelow && *owned < *top) {
     const BossRushEventWord* now = BossRushWordCard::FindWord(id, *owned);
     const BossRushEventWord* after = BossRushWordCard::FindWord(id, *owned + 1);

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kItems = 5;
 
-BossRushDataProxy& Rush() { return *Model().BossRushData(); }
+BossRushDataProxy& BossRushGetWindowRush() { return *Model().BossRushData(); }
 
 }  // namespace
 
@@ -29,7 +29,7 @@ void BossRushGetWindow::Bind(Binder& bind) {
 void BossRushGetWindow::OpenWin(int type, const BossRushNode& node) {
   ItemRoot->SetActive(false);
   TopBarManager::Instance().HideTopBar();
-  const BossRushDataProxy& run = Rush();
+  const BossRushDataProxy& run = BossRushGetWindowRush();
   if (type == 1) {
     const auto* trigger = run.RandomEventTrigger.contains({node.NodeFloor, node.NodePos})
                               ? &run.RandomEventTrigger.at({node.NodeFloor, node.NodePos})
@@ -90,7 +90,7 @@ void BossRushBattleGetWindow::Bind(Binder& bind) {
 
 std::string BossRushBattleGetWindow::RewardList() {
   std::vector<std::string> parts;
-  const auto& won = Rush().ItemReward;
+  const auto& won = BossRushGetWindowRush().ItemReward;
   for (int i = 0; i < kItems; ++i) {
     if (won[i] > 0) parts.push_back(fmt::format("{}×{}", BossRushText(fmt::format("ItemName_{}", i)), won[i]));
   }
@@ -105,8 +105,9 @@ void BossRushBattleGetWindow::OpenWin() {
       ItemObj[i]->Require("TxtBG/Text")->Require<Text>()->SetText(BossRushText(fmt::format("ItemName_{}", i)));
     }
   }
-  for (int i = 0; i < kItems && i < std::ssize(ItemObj); ++i) ItemObj[i]->SetActive(Rush().ItemReward[i] > 0);
-  TxtDesc->SetText(FormatText(BossRushText("Act_BattleGet"), Rush().BattleScore, RewardList()));
+  for (int i = 0; i < kItems && i < std::ssize(ItemObj); ++i)
+    ItemObj[i]->SetActive(BossRushGetWindowRush().ItemReward[i] > 0);
+  TxtDesc->SetText(FormatText(BossRushText("Act_BattleGet"), BossRushGetWindowRush().BattleScore, RewardList()));
   Root->SetActive(true);
 }
 

@@ -37,7 +37,7 @@ constexpr int kTokensInFront = 3;
 constexpr float kSelectedTabX = -520, kTabX = -540;
 const Color kConditionOff(0.7f, 0.7f, 0.7f, 0.7f);
 
-BossRushDataProxy& Rush() { return *Model().BossRushData(); }
+BossRushDataProxy& BossRushSetTeamPanelRush() { return *Model().BossRushData(); }
 
 int HeldCount(const std::string& itemId) {
   const Item* item = Model().ItemData()->GetItem(itemId);
@@ -133,7 +133,9 @@ void BossRushSetTeamPanel::Bind(Binder& bind) {
        OnBtnSupplyClick, OnBtnAddAir, OnBtnAddGround, OnBtnGo, OnBtnAttack, OnBtnPractice, OnBtnAttackItem);
 }
 
-BossRushTeam& BossRushSetTeamPanel::ShownTeam() const { return Rush().TeamData.at(std::max(tid, 0)); }
+BossRushTeam& BossRushSetTeamPanel::ShownTeam() const {
+  return BossRushSetTeamPanelRush().TeamData.at(std::max(tid, 0));
+}
 
 std::vector<Ref<BossRushTeamCard>> BossRushSetTeamPanel::AllCards() const {
   std::vector<Ref<BossRushTeamCard>> cards = m_AirList;
@@ -153,36 +155,36 @@ void BossRushSetTeamPanel::LoadPanel() {
   BossRushDetailRoot::Instance->StartBlurEffect();
   SetAttackNumbers();
 
-  const BossRushConfig& config = Rush().ConfigSet;
+  const BossRushConfig& config = BossRushSetTeamPanelRush().ConfigSet;
   TopResCount->SetNumber(HeldCount(config.ExerciseCost.first));
   if (const Item* item = Model().ItemData()->GetItem(config.ExerciseCost.first))
     TopResIcon->SetSprite(ResMgr::GetIcon("Icon_Item_" + item->Icon));
 
-  OnBtnTeam(Rush().ActiveTeamIndex);
+  OnBtnTeam(BossRushSetTeamPanelRush().ActiveTeamIndex);
 
-  nodedata = Rush().GetCurrentNode();
+  nodedata = BossRushSetTeamPanelRush().GetCurrentNode();
   eventdata = nullptr;
   if (nodedata) {
     std::string eventId = nodedata->NodeID;
     if (nodedata->NodeType == kRandomNode) {
-      const auto trigger = Rush().RandomEventTrigger.find({nodedata->NodeFloor, nodedata->NodePos});
-      if (trigger != Rush().RandomEventTrigger.end()) eventId = trigger->second;
+      const auto trigger = BossRushSetTeamPanelRush().RandomEventTrigger.find({nodedata->NodeFloor, nodedata->NodePos});
+      if (trigger != BossRushSetTeamPanelRush().RandomEventTrigger.end()) eventId = trigger->second;
     }
-    if (const auto* event = Rush().EventDic.Find(eventId))
+    if (const auto* event = BossRushSetTeamPanelRush().EventDic.Find(eventId))
       eventdata = std::dynamic_pointer_cast<const BossRushEventBattle>(*event);
   }
   if (!eventdata) Log::Error("the team set-up opened on a node without a battle");
   RightPanel->SetEnemyFormationData(eventdata ? eventdata->EnemyList : std::vector<BossRushEnemyData>());
   GameDataCache::Instance().BossRushEventCache = eventdata;
 
-  const bool scoreUp = Rush().ItemBuff[1] >= 1;
+  const bool scoreUp = BossRushSetTeamPanelRush().ItemBuff[1] >= 1;
   ScoreUpRoot->SetActive(scoreUp);
   if (scoreUp) TxtScoreUp->SetText(fmt::format("{}%UP", config.ScoreAdd));
   int levels = 0;
-  for (const auto& [id, level] : Rush().BadWordDic) levels += level;
-  int score = ScorePreview(Rush().StageNum, levels, scoreUp, config.ScoreAdd);
+  for (const auto& [id, level] : BossRushSetTeamPanelRush().BadWordDic) levels += level;
+  int score = ScorePreview(BossRushSetTeamPanelRush().StageNum, levels, scoreUp, config.ScoreAdd);
   if (nodedata && nodedata->NodeFloor == kBossFloor)
-    score += config.ActivationScore.at(std::clamp(Rush().AreaId(), 0, 3));
+    score += config.ActivationScore.at(std::clamp(BossRushSetTeamPanelRush().AreaId(), 0, 3));
   TxtScore->SetText(fmt::format("+{}", score));
 
   Tween::Fade(RootCG, 1, 0.3f);
@@ -197,19 +199,19 @@ void BossRushSetTeamPanel::LoadPanel() {
 }
 
 void BossRushSetTeamPanel::SetAttackNumbers() {
-  const BossRushConfig& config = Rush().ConfigSet;
+  const BossRushConfig& config = BossRushSetTeamPanelRush().ConfigSet;
   int bonus = 0;
-  if (Rush().ItemBuff[0] >= 1) {
+  if (BossRushSetTeamPanelRush().ItemBuff[0] >= 1) {
     bonus = config.AttackAdd;
     BtnAttackItem->SetVisible(false);
     SetSprite(BtnAttackItem, BtnAttackItemSprites, false);
     canuseattackitem = false;
   } else {
     BtnAttackItem->SetVisible(true);
-    canuseattackitem = Rush().ItemNum[kAttackItem] >= 1;
+    canuseattackitem = BossRushSetTeamPanelRush().ItemNum[kAttackItem] >= 1;
     SetSprite(BtnAttackItem, BtnAttackItemSprites, canuseattackitem);
   }
-  Rush().CacheAttack = bonus;
+  BossRushSetTeamPanelRush().CacheAttack = bonus;
   TxtAttack->SetText(FormatText(BossRushText("SetTeam_Attack"), config.AttackBaseNum, bonus));
 }
 
@@ -227,7 +229,7 @@ void BossRushSetTeamPanel::OnBtnTeam(int index) {
 
 void BossRushSetTeamPanel::LoadTeamdata(int index) {
   ClearData();
-  Rush().ActiveTeamIndex = index;
+  BossRushSetTeamPanelRush().ActiveTeamIndex = index;
   tid = index;
   AddAirObj->SetActive(false);
   AddGroundObj->SetActive(false);
@@ -265,7 +267,7 @@ void BossRushSetTeamPanel::UpdatePanel() {
   }
   for (const Ref<BossRushTeamCard>& card : AllCards()) card->SetBossRushCount();
   RightPanel->SetTeamFormationData(team);
-  ResCount->SetNumber(Rush().ConfigSet.StaminaCost);
+  ResCount->SetNumber(BossRushSetTeamPanelRush().ConfigSet.StaminaCost);
   SetAttackNumbers();
   CheckState();
 }
@@ -318,7 +320,7 @@ void BossRushSetTeamPanel::CheckState() {
                   (team.AirCharList.empty() && team.GroundCharList.empty());
   attendancefail =
       std::ranges::any_of(cards, [](const Ref<BossRushTeamCard>& card) { return card->BossRushCount <= 0; });
-  const auto& cost = Rush().ConfigSet.ExerciseCost;
+  const auto& cost = BossRushSetTeamPanelRush().ConfigSet.ExerciseCost;
   itemfail = HeldCount(cost.first) < cost.second;
   if (RefusesStart()) {
     SetSprite(BtnGo, BtnGoSprites, false);
@@ -336,10 +338,12 @@ bool BossRushSetTeamPanel::RefusesStart() const { return conditionfail || stackf
 void BossRushSetTeamPanel::CheckAttack() {
   if (!attackConditions) {
     attackConditions.emplace();
-    const BossRushStage* stage = Rush().CurrentStage.get();
-    const BossRushConditionPool* pool = stage ? Lookup(Rush().ConditionPoolDic, stage->PoolId()) : nullptr;
+    const BossRushStage* stage = BossRushSetTeamPanelRush().CurrentStage.get();
+    const BossRushConditionPool* pool =
+        stage ? Lookup(BossRushSetTeamPanelRush().ConditionPoolDic, stage->PoolId()) : nullptr;
     for (const std::string& id : pool ? pool->AttackList : std::vector<std::string>()) {
-      if (const BossRushEventAttack* attack = Lookup(Rush().AttackEventDic, id)) attackConditions->push_back(attack);
+      if (const BossRushEventAttack* attack = Lookup(BossRushSetTeamPanelRush().AttackEventDic, id))
+        attackConditions->push_back(attack);
     }
   }
   const BossRushTeam& team = ShownTeam();

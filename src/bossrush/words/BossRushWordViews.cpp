@@ -17,7 +17,7 @@ REGISTER_COMPONENT(BossRushWordWindow);
 
 namespace {
 
-BossRushDataProxy& Rush() { return *Model().BossRushData(); }
+BossRushDataProxy& BossRushWordViewsRush() { return *Model().BossRushData(); }
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void BossRushWordCardBar::InitWordCard() {
     if (card) card->GetNode()->DestroyNow();
   }
   WordCardDic.clear();
-  for (const auto& [id, level] : Rush().BadWordDic) AddCard(id, level);
+  for (const auto& [id, level] : BossRushWordViewsRush().BadWordDic) AddCard(id, level);
   PlayChanges();
 }
 
@@ -61,7 +61,7 @@ void BossRushWordCardBar::UpdateWordCard() {
   lvuplist.clear();
   addlist.clear();
   removelist.clear();
-  const CountMap& owned = Rush().BadWordDic;
+  const CountMap& owned = BossRushWordViewsRush().BadWordDic;
   for (const auto& [id, level] : owned) {
     auto found = WordCardDic.find(id);
     if (found == WordCardDic.end() || !found->second) {
@@ -147,7 +147,7 @@ void BossRushWordReplaceWindow::OpenWin(const std::string& incoming) {
     if (card) card->GetNode()->DestroyNow();
   }
   carddic.clear();
-  for (const auto& [id, level] : Rush().BadWordDic) {
+  for (const auto& [id, level] : BossRushWordViewsRush().BadWordDic) {
     if (level != 1) continue;
     auto* card = CardObj.Instantiate<BossRushWordCard>(ContentRoot);
     card->GetNode()->SetLocalPosition({0, 0, 0});
@@ -203,11 +203,11 @@ void BossRushWordWindow::OpenView() {
   GoodWordRoot->DestroyChildren();
   BadWordRoot->DestroyChildren();
   SR->SetVerticalPosition(0);
-  for (const std::string& id : Rush().GainWordList) {
+  for (const std::string& id : BossRushWordViewsRush().GainWordList) {
     if (!Trim(id).starts_with("P")) continue;
     ItemObj.Instantiate<BossRushBuffListItem>(GoodWordRoot)->SetData(id, 1);
   }
-  for (const auto& [id, level] : Rush().BadWordDic) {
+  for (const auto& [id, level] : BossRushWordViewsRush().BadWordDic) {
     ItemObj.Instantiate<BossRushBuffListItem>(BadWordRoot)->SetData(id, level);
   }
   Tween::Fade(RootCG, 1, 0.3f);

@@ -18,7 +18,7 @@ namespace {
 constexpr int kTrack = 1;
 constexpr int kMinute = 60, kHour = 3600;
 
-MapSceneController& Map() { return *MapSceneController::Instance; }
+MapSceneController& SearchMap() { return *MapSceneController::Instance; }
 void OpenDetail() { NotificationHandler::Send("OpenMapPanels", {"SearchDetailPanel"}); }
 
 }  // namespace
@@ -42,7 +42,7 @@ void SearchPanel::LoadPanel() {
   SetVisible(true);
   rewardPanel->SetRandomData();
   TxtCampName->SetText(RequireCampaign(CampaignID).CampaignName);
-  Map().CampLoader->LoadCampMap(CampaignID, MapMode::Random);
+  SearchMap().CampLoader->LoadCampMap(CampaignID, MapMode::Random);
   BtnStop->SetVisible(false);
   BtnSearchRoot->SetVisible(true);
   Track->SetActive(IsSearching());
@@ -51,7 +51,7 @@ void SearchPanel::LoadPanel() {
 
   if (!IsSearching()) return ShowIdle();
   LoadFigure();
-  if (std::exchange(Map().NeedStartSearch, false)) {
+  if (std::exchange(SearchMap().NeedStartSearch, false)) {
     Direct(OnStartSearch());
   } else if (updateEnabled) {
     StartPatrol();
@@ -62,7 +62,7 @@ void SearchPanel::LoadPanel() {
 
 void SearchPanel::OnPanelClose() {
   HidePanel();
-  Map().CampLoader->firstLoadRandom = true;
+  SearchMap().CampLoader->firstLoadRandom = true;
 }
 
 void SearchPanel::ShowIdle() {
@@ -126,7 +126,7 @@ void SearchPanel::Direct(Routine routine) {
 Routine SearchPanel::OnStartSearch() {
   ChangeState(State::UnderWay);
   BtnSearchRoot->SetInteractable(false);
-  const bool isFast = std::exchange(Map().IsFastSearch, false);
+  const bool isFast = std::exchange(SearchMap().IsFastSearch, false);
   BtnFastSearch->SetInteractable(!isFast);
   if (isFast) NotificationHandler::Send("SearchFast");
   Stand(BaseRoot.Get());
@@ -167,7 +167,7 @@ void SearchPanel::OnBtn() {
 }
 
 void SearchPanel::OnBtnFast() {
-  Map().IsFastSearch = false;
+  SearchMap().IsFastSearch = false;
   FastSearchPanel::Open();
 }
 

@@ -20,7 +20,7 @@ namespace {
 constexpr float kOutside = 500;
 constexpr int kStoryInPlaceOfBattle = 10;
 
-MapSceneController& Map() { return *MapSceneController::Instance; }
+MapSceneController& EventInfoMap() { return *MapSceneController::Instance; }
 bool HasActiveEvent() { return !ActiveStage().ActiveEventID.empty(); }
 
 template <class Choice>
@@ -41,7 +41,7 @@ void EventInfoPanel::Bind(Binder& bind) {
 
 void EventInfoPanel::LoadPanel() {
   const bool isBackFromMopup = std::exchange(MapSceneController::InMopup, false);
-  if (isBackFromMopup || !Map().CampLoader->IsLoaded() || !HasActiveEvent()) {
+  if (isBackFromMopup || !EventInfoMap().CampLoader->IsLoaded() || !HasActiveEvent()) {
     HidePanel();
     ReportLoaded();
     return PanelManager::Instance().PanelBack();
@@ -61,7 +61,7 @@ void EventInfoPanel::LoadPanel() {
   FadeIn(this, {this, [this] { ReportLoaded(); }});
   backKey_.Take({this, &EventInfoPanel::OnBtnBack});
   Srect->ScrollToStart();
-  Map()._CampaignPanel->HideButtons();
+  EventInfoMap()._CampaignPanel->HideButtons();
   MoveRoot->SetAnchoredPosition({kOutside, MoveRoot->AnchoredPosition().y});
   Tween::AnchorPosX(MoveRoot, 0, kMapFadeSeconds);
 }
@@ -146,12 +146,12 @@ void EventInfoPanel::OnBtnGoMop() {
 }
 
 void EventInfoPanel::SubmitMopup() {
-  Map().MopResultWin->ResultEventID = EventData->EventID;
+  EventInfoMap().MopResultWin->ResultEventID = EventData->EventID;
   NotificationHandler::Send("SubmitCampaignMopup", {EventData->EventID});
 }
 
 void EventInfoPanel::OnBtnWipeCancel() {
-  if (HasActiveEvent()) Map().MopInfoWin->OpenView(CodeText("MOP03", count), [this] { SubmitMopup(); });
+  if (HasActiveEvent()) EventInfoMap().MopInfoWin->OpenView(CodeText("MOP03", count), [this] { SubmitMopup(); });
 }
 
 void EventInfoPanel::OnBtnWipeGet() {
@@ -160,13 +160,13 @@ void EventInfoPanel::OnBtnWipeGet() {
 
 void EventInfoPanel::OnBtnReset() {
   if (!HasActiveEvent()) return;
-  if (ResetEventWin::CanPayWithItem()) return Map().ResetEventItem->OpenView(EventData->EventID);
-  Map().ResetEventToken->OpenView(EventData->EventID);
+  if (ResetEventWin::CanPayWithItem()) return EventInfoMap().ResetEventItem->OpenView(EventData->EventID);
+  EventInfoMap().ResetEventToken->OpenView(EventData->EventID);
 }
 
 void EventInfoPanel::OnBtnBack() {
   // A mop-up's result lies over this panel, and goes back by itself.
-  if (Map().MopResultWin->IsVisible()) return;
+  if (EventInfoMap().MopResultWin->IsVisible()) return;
   BtnBack->SetInteractable(false);
   PanelManager::Instance().PanelBack();
 }

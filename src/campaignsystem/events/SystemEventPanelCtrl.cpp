@@ -23,9 +23,9 @@ constexpr char kBundle[] = "campaignsystem";
 constexpr char kEpisodeTemplate[] = "Prefabs/CampaignSystemScene/CampaignSystemEPItem";
 constexpr char kEventTemplate[] = "Prefabs/CampaignSystemScene/CampaignSystemEventItem";
 constexpr float kEpisodeHeight = 135, kMostBgRatio = 65;
-constexpr int kMainKind = 1, kSideKind = 2;
+constexpr int kSystemEventPanelMainKind = 1, kSystemEventPanelSideKind = 2;
 
-CampaignSystemDataProxy& Systems() { return *Model().CampaignSystemDataProxy(); }
+CampaignSystemDataProxy& SystemEventPanelSystems() { return *Model().CampaignSystemDataProxy(); }
 
 SpritePtr Picture(const std::string& name) { return ResMgr::GetResFormType(name, kBundle); }
 
@@ -62,14 +62,14 @@ void CampaignSystemEventItemCtrl::SetData(const CampaignSystemEvent& event, Camp
   cse = &event;
   TextEventName->SetText(event.EventName);
   const int kind = event.Type;
-  TrfMainBg->SetActive(kind == kMainKind);
-  TrfZXBg->SetActive(kind == kSideKind);
-  TrfSpecialBg->SetActive(kind != kMainKind && kind != kSideKind);
-  if (kind == kMainKind || kind == kSideKind) {
+  TrfMainBg->SetActive(kind == kSystemEventPanelMainKind);
+  TrfZXBg->SetActive(kind == kSystemEventPanelSideKind);
+  TrfSpecialBg->SetActive(kind != kSystemEventPanelMainKind && kind != kSystemEventPanelSideKind);
+  if (kind == kSystemEventPanelMainKind || kind == kSystemEventPanelSideKind) {
     const std::vector<std::string> dolls = SplitList(event.DollsId);
-    (kind == kMainKind ? TrfNoDoll : TrfNoDollZX)->SetActive(dolls.empty());
+    (kind == kSystemEventPanelMainKind ? TrfNoDoll : TrfNoDollZX)->SetActive(dolls.empty());
     if (!dolls.empty()) {
-      (kind == kMainKind ? TrfMainEvent : TrfZXEvent)->SetActive(true);
+      (kind == kSystemEventPanelMainKind ? TrfMainEvent : TrfZXEvent)->SetActive(true);
       TrfDoll1->SetActive(true);
       ShowHead(dolls[0], ImageDoll1Head);
       if (dolls.size() >= 2) {
@@ -84,7 +84,10 @@ void CampaignSystemEventItemCtrl::SetData(const CampaignSystemEvent& event, Camp
   if (anchor.TrfActiveLine) anchor.TrfActiveLine->SetActive(graded);
   if (anchor.TrfUnActiveLine) anchor.TrfUnActiveLine->SetActive(!graded);
   if (!graded && IsEventLocked(event)) {
-    (kind == kMainKind ? TrfMainLockBg : kind == kSideKind ? TrfZXLockBg : TrfSpecialLock)->SetActive(true);
+    (kind == kSystemEventPanelMainKind   ? TrfMainLockBg
+     : kind == kSystemEventPanelSideKind ? TrfZXLockBg
+                                         : TrfSpecialLock)
+        ->SetActive(true);
   }
   TrfAVG->SetActive(event.MobDataArray.empty());
 }
@@ -147,7 +150,8 @@ void SystemEventPanelCtrl::OpenPanel() {
   CGEventRoot->SetAlpha(0);
 
   std::vector<const CampaignSystemCampaign*> campaigns;
-  if (const auto* list = Systems().CampaignSystemCampaignDic.Find(Systems().CampaignSystemID)) {
+  if (const auto* list =
+          SystemEventPanelSystems().CampaignSystemCampaignDic.Find(SystemEventPanelSystems().CampaignSystemID)) {
     for (const CampaignSystemCampaign& campaign : *list) campaigns.push_back(&campaign);
   }
   std::ranges::stable_sort(campaigns, {}, &CampaignSystemCampaign::Orderid);
@@ -160,8 +164,8 @@ void SystemEventPanelCtrl::OpenPanel() {
 
   LastIndex = 0;
   const std::string lastEvent =
-      Prefs::GetString(fmt::format("{}{}", Model().PlayerData()->Uid, Systems().CampaignSystemID));
-  if (const CampaignSystemEvent* event = lastEvent.empty() ? nullptr : Systems().GetEvent(lastEvent)) {
+      Prefs::GetString(fmt::format("{}{}", Model().PlayerData()->Uid, SystemEventPanelSystems().CampaignSystemID));
+  if (const CampaignSystemEvent* event = lastEvent.empty() ? nullptr : SystemEventPanelSystems().GetEvent(lastEvent)) {
     const auto found = std::ranges::find(campaigns, event->CampaignID, &CampaignSystemCampaign::CampaignID);
     if (found != campaigns.end()) LastIndex = static_cast<int>(found - campaigns.begin());
   }
@@ -208,7 +212,7 @@ void SystemEventPanelCtrl::OnBtnEPClick(CampaignSystemEPItem& episode) {
   ScrollRect->PrepareContent();
   for (CampaignSystemCreateEventCtrl* anchor : EventMap->GetAllInChildren<CampaignSystemCreateEventCtrl>()) {
     if (anchor->Marker) anchor->Marker->SetActive(false);
-    const CampaignSystemEvent* event = Systems().GetEvent(anchor->EventID);
+    const CampaignSystemEvent* event = SystemEventPanelSystems().GetEvent(anchor->EventID);
     if (!event) {
       Log::Debug("配置了不存在的eventID:{}", anchor->EventID);
       continue;

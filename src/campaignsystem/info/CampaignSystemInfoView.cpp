@@ -15,7 +15,7 @@ namespace {
 
 enum Tab { kRewards, kEvents, kShop, kTasks, kPhotos };
 
-CampaignSystemDataProxy& Systems() { return *Model().CampaignSystemDataProxy(); }
+CampaignSystemDataProxy& CampaignSystemInfoSystems() { return *Model().CampaignSystemDataProxy(); }
 
 }  // namespace
 
@@ -30,7 +30,7 @@ void CampaignSystemInfoView::Bind(Binder& bind) {
 
 void CampaignSystemInfoView::OpenView() {
   SetVisible(true);
-  TrfShopRedIcon->SetActive(Systems().newExchangeOffice == "1");
+  TrfShopRedIcon->SetActive(CampaignSystemInfoSystems().newExchangeOffice == "1");
   // Back from a battle, the player lands among the events.
   if (OrvSceneManager::LastScene() == "BattleScene") OpenIndex = kEvents;
   ChangeState();
@@ -42,7 +42,8 @@ void CampaignSystemInfoView::ChangeState() {
   const Ref<Node> marks[] = {TrfSkin, TrfEvent, TrfShop, TrfTask, TrfPhoto};
   for (int tab = kRewards; tab <= kPhotos; ++tab) marks[tab]->SetActive(tab == OpenIndex);
   ClosePanels();
-  const CampaignSystem* system = Lookup(Systems().CampaignSystemDic, Systems().CampaignSystemID);
+  const CampaignSystem* system =
+      Lookup(CampaignSystemInfoSystems().CampaignSystemDic, CampaignSystemInfoSystems().CampaignSystemID);
   const std::string questType = system ? std::to_string(system->QuestTypeId) : "";
   switch (OpenIndex) {
     case kRewards:
@@ -52,7 +53,7 @@ void CampaignSystemInfoView::ChangeState() {
       EventsPanel->OpenPanel();
       break;
     case kShop:
-      Systems().newExchangeOffice = "0";
+      CampaignSystemInfoSystems().newExchangeOffice = "0";
       TrfShopRedIcon->SetActive(false);
       NotificationHandler::Send("GetCampaignSystemShop", {questType});
       break;
@@ -60,7 +61,7 @@ void CampaignSystemInfoView::ChangeState() {
       NotificationHandler::Send("GetCampaignSystemQuestList", {questType});
       break;
     case kPhotos:
-      NotificationHandler::Send("GetCampaignSystemPhoto", {Systems().CampaignSystemID});
+      NotificationHandler::Send("GetCampaignSystemPhoto", {CampaignSystemInfoSystems().CampaignSystemID});
       break;
     default:
       break;

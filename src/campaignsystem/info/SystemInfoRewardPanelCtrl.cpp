@@ -16,15 +16,17 @@ namespace velkars {
 
 namespace {
 
-constexpr char kBundle[] = "campaignsystem";
+constexpr char kSystemInfoRewardPanelBundle[] = "campaignsystem";
 constexpr char kCellTemplate[] = "Prefabs/CampaignSystemScene/SystemInfoItemReward";
 constexpr float kCellWidth = 108;
 // The last two resource slots are both tokens.
 constexpr int kLastResourceSlot = 5;
 constexpr const char* kResourceNames[] = {"165", "164", "163", "162", "161", "160"};
 
-CampaignSystemDataProxy& Systems() { return *Model().CampaignSystemDataProxy(); }
-const CampaignSystem& CurrentSystem() { return *Systems().CampaignSystemDic.at(Systems().CampaignSystemID); }
+CampaignSystemDataProxy& SystemInfoRewardPanelCtrlSystems() { return *Model().CampaignSystemDataProxy(); }
+const CampaignSystem& CurrentSystem() {
+  return *SystemInfoRewardPanelCtrlSystems().CampaignSystemDic.at(SystemInfoRewardPanelCtrlSystems().CampaignSystemID);
+}
 
 int Held(const CampaignSystem& system) {
   const Item* item = Model().ItemData()->GetItem(system.BattlefieldItemID);
@@ -33,7 +35,8 @@ int Held(const CampaignSystem& system) {
 
 const std::string& FlagOf(size_t row) {
   static const std::string kUnclaimed = "0";
-  const UserCampaignSystem* user = Lookup(Systems().UserCampaignSystemDic, Systems().CampaignSystemID);
+  const UserCampaignSystem* user = Lookup(SystemInfoRewardPanelCtrlSystems().UserCampaignSystemDic,
+                                          SystemInfoRewardPanelCtrlSystems().CampaignSystemID);
   return user && row < user->BattlefieldRewardGet.size() ? user->BattlefieldRewardGet[row] : kUnclaimed;
 }
 
@@ -100,8 +103,8 @@ void SystemInfoItemRewardCtrl::SetState(bool active, const std::string& flag) {
 
 void SystemInfoItemRewardCtrl::OnBtnClick() {
   if (Active && state == "0") {
-    NotificationHandler::Send("GetCampaignSystemReward",
-                              {Systems().CampaignSystemID, std::to_string(csbf->BattlefieldLevel)});
+    NotificationHandler::Send("GetCampaignSystemReward", {SystemInfoRewardPanelCtrlSystems().CampaignSystemID,
+                                                          std::to_string(csbf->BattlefieldLevel)});
   } else if (!csbf->ItemReward.empty()) {
     PopItemDesController::Shared()->OpenView(Split(csbf->ItemReward, ',').at(0));
   } else if (const auto resource = FirstResource(csbf->ResourceReward)) {
@@ -131,11 +134,12 @@ void SystemInfoRewardPanelCtrl::OpenPanel() {
   ClearCells();
 
   const CampaignSystem& system = CurrentSystem();
-  const Item* overflow = Model().ItemData()->GetItem(Systems().CampaignSystemConfig.overflowItemId);
+  const Item* overflow =
+      Model().ItemData()->GetItem(SystemInfoRewardPanelCtrlSystems().CampaignSystemConfig.overflowItemId);
   TextTip->SetText(CodeText("SystemOverflow", overflow ? overflow->Name : ""));
-  if (auto background = ResMgr::GetResFormType(system.BattlefieldBg, kBundle))
+  if (auto background = ResMgr::GetResFormType(system.BattlefieldBg, kSystemInfoRewardPanelBundle))
     ImageBg->SetSprite(std::move(background));
-  rows_ = &Systems().CampaignSystemBattleFieldDic.at(system.BattlefieldID);
+  rows_ = &SystemInfoRewardPanelCtrlSystems().CampaignSystemBattleFieldDic.at(system.BattlefieldID);
   LevelMax = rows_->back().BattlefieldLevel;
   for (size_t row = 0; row < rows_->size(); ++row) {
     auto* cell = Instantiate<SystemInfoItemRewardCtrl>(kCellTemplate, RectGroup);
@@ -254,7 +258,8 @@ void SystemInfoRewardPanelCtrl::FillBigReward() {
   } else if (const auto resource = FirstResource(csbf->ResourceReward)) {
     TextBigLvItemName->SetText(CodeText(kResourceNames[resource->first]));
   }
-  if (auto picture = ResMgr::GetResFormType(csbf->Icon, kBundle)) ImageBigReward->SetSprite(std::move(picture));
+  if (auto picture = ResMgr::GetResFormType(csbf->Icon, kSystemInfoRewardPanelBundle))
+    ImageBigReward->SetSprite(std::move(picture));
   const size_t shown = static_cast<size_t>(csbf - rows_->data());
   BtnLeft->SetActive(shown > 0 && FindBonus(shown - 1, false));
   BtnRight->SetActive(FindBonus(shown + 1, true) != nullptr);
@@ -273,7 +278,7 @@ void SystemInfoRewardPanelCtrl::OnBtnRightClick() {
 }
 
 void SystemInfoRewardPanelCtrl::OnBtnGetAll() {
-  NotificationHandler::Send("GetCampaignSystemReward", {Systems().CampaignSystemID, "0"});
+  NotificationHandler::Send("GetCampaignSystemReward", {SystemInfoRewardPanelCtrlSystems().CampaignSystemID, "0"});
 }
 
 void SystemInfoRewardPanelCtrl::ClearCells() {

@@ -12,15 +12,15 @@ namespace velkars {
 
 namespace {
 
-constexpr char kBundle[] = "campaignsystem";
-constexpr char kCardTemplate[] = "Prefabs/CampaignSystemScene/CampaignSystemItem";
+constexpr char kCampaignSystemBundle[] = "campaignsystem";
+constexpr char kCampaignSystemCardTemplate[] = "Prefabs/CampaignSystemScene/CampaignSystemItem";
 constexpr int kHelpPage = 24;
 constexpr float kBgRestX = 220, kBgEndX = 102.5f, kBgDriftSeconds = 10;
 
-CampaignSystemDataProxy& Systems() { return *Model().CampaignSystemDataProxy(); }
+CampaignSystemDataProxy& CampaignSystemViewSystems() { return *Model().CampaignSystemDataProxy(); }
 
 void ShowSprite(const Ref<Image>& image, const std::string& name) {
-  if (auto sprite = ResMgr::GetResFormType(name, kBundle)) image->SetSprite(std::move(sprite));
+  if (auto sprite = ResMgr::GetResFormType(name, kCampaignSystemBundle)) image->SetSprite(std::move(sprite));
 }
 
 }  // namespace
@@ -62,14 +62,14 @@ void CampaignSystemView::OpenView() {
   ClearCards();
   StopTweens();
 
-  std::vector<CampaignSystem*> systems = Systems().GetAllCampaignSystem();
-  const std::string& current = Systems().CampaignSystemID;
+  std::vector<CampaignSystem*> systems = CampaignSystemViewSystems().GetAllCampaignSystem();
+  const std::string& current = CampaignSystemViewSystems().CampaignSystemID;
   for (size_t i = 0; i < systems.size(); ++i) {
     const CampaignSystem& system = *systems[i];
-    auto* card = Instantiate<CampaignSystemItemCtrl>(kCardTemplate, TrfItemRoot);
+    auto* card = Instantiate<CampaignSystemItemCtrl>(kCampaignSystemCardTemplate, TrfItemRoot);
     card->GetNode()->SetName(fmt::format("System{}", i));
     card->SetData(system, static_cast<int>((i + 1) % 3),
-                  !Systems().UserCampaignSystemDic.contains(system.CampaignSystemID));
+                  !CampaignSystemViewSystems().UserCampaignSystemDic.contains(system.CampaignSystemID));
     CampaignSystemItemCtrlList.emplace_back(card);
     if (current.empty() ? i == 0 : current == system.CampaignSystemID) OnBtnItemClick(*card, false);
   }
@@ -104,7 +104,7 @@ void CampaignSystemView::OnBtnItemClick(CampaignSystemItemCtrl& card, bool resta
   }
   LastCtrl = &card;
   const CampaignSystem& system = *card.cs;
-  TextLv->SetText(std::to_string(Systems().GetBattlefieldLevel(system)));
+  TextLv->SetText(std::to_string(CampaignSystemViewSystems().GetBattlefieldLevel(system)));
   ShowSprite(ImageBg, system.Icon2);
   ShowSprite(ImageTitle, system.Title);
   if (restart) {
@@ -139,8 +139,8 @@ void CampaignSystemView::Drift() {
 void CampaignSystemView::OnBtnEnterClick() {
   if (!LastCtrl) return;
   SetVisible(false);
-  Systems().CampaignSystemID = LastCtrl->cs->CampaignSystemID;
-  NotificationHandler::Send("InitCampaignSystemInfo", {Systems().CampaignSystemID});
+  CampaignSystemViewSystems().CampaignSystemID = LastCtrl->cs->CampaignSystemID;
+  NotificationHandler::Send("InitCampaignSystemInfo", {CampaignSystemViewSystems().CampaignSystemID});
 }
 
 void CampaignSystemView::ClearCards() {

@@ -16,11 +16,11 @@ namespace velkars {
 
 namespace {
 
-constexpr char kBundle[] = "campaignsystem";
+constexpr char kSystemPhotoPanelBundle[] = "campaignsystem";
 constexpr char kUnknownNote[] = "???????", kUnknownEntry[] = "?????";
-constexpr float kTabRestX = -512, kTabX = -475.1f, kSeconds = 0.33f;
+constexpr float kTabRestX = -512, kTabX = -475.1f, kSystemPhotoPanelSeconds = 0.33f;
 
-CampaignSystemDataProxy& Systems() { return *Model().CampaignSystemDataProxy(); }
+CampaignSystemDataProxy& SystemPhotoPanelCtrlSystems() { return *Model().CampaignSystemDataProxy(); }
 SystemPhotoPanelCtrl& Panel() { return *CampaignSystemSceneController::Instance->SystemInfo()->PhotoPanel(); }
 
 }  // namespace
@@ -44,7 +44,7 @@ void SystemNoteItemCtrl::SetData(const CampaignSystemNoteData& note) {
     return;
   }
   TextTitle->SetText(note.Title);
-  const auto* read = Systems().UserFileDic.Find(Systems().CampaignSystemID);
+  const auto* read = SystemPhotoPanelCtrlSystems().UserFileDic.Find(SystemPhotoPanelCtrlSystems().CampaignSystemID);
   TrfNew->SetActive(!read || std::ranges::find(*read, note.Id) == read->end());
 }
 
@@ -54,7 +54,7 @@ void SystemNoteItemCtrl::OnBtnClick() {
   if (TextTitle->GetText() == kUnknownNote) return;
   if (TrfNew->IsActive()) {
     TrfNew->SetActive(false);
-    NotificationHandler::Send("SetCampaignSystemPhoto", {Systems().CampaignSystemID, data->Id});
+    NotificationHandler::Send("SetCampaignSystemPhoto", {SystemPhotoPanelCtrlSystems().CampaignSystemID, data->Id});
   }
   Panel().OnItemClick(*this);
 }
@@ -124,7 +124,8 @@ void SystemPhotoPanelCtrl::ClearNotes() {
 }
 
 void SystemPhotoPanelCtrl::BuildNotes() {
-  auto* notes = Systems().CampaignSystemNoteDataDic.Find(Systems().CampaignSystemID);
+  auto* notes =
+      SystemPhotoPanelCtrlSystems().CampaignSystemNoteDataDic.Find(SystemPhotoPanelCtrlSystems().CampaignSystemID);
   if (!notes) return;
   std::ranges::stable_sort(*notes, {}, &CampaignSystemNoteData::Id);
   for (const CampaignSystemNoteData& note : *notes) {
@@ -149,8 +150,9 @@ void SystemPhotoPanelCtrl::ShowPage(const Ref<Node>& page) {
 void SystemPhotoPanelCtrl::OpenPanel() {
   tween_.Complete();
   tween_.Kill();
-  const CampaignSystem& system = *Systems().CampaignSystemDic.at(Systems().CampaignSystemID);
-  if (auto picture = ResMgr::GetResFormType(system.BattlefieldBg + "Note", kBundle))
+  const CampaignSystem& system =
+      *SystemPhotoPanelCtrlSystems().CampaignSystemDic.at(SystemPhotoPanelCtrlSystems().CampaignSystemID);
+  if (auto picture = ResMgr::GetResFormType(system.BattlefieldBg + "Note", kSystemPhotoPanelBundle))
     ImageBg->SetSprite(std::move(picture));
   for (const Ref<Image>& image : {ImageBg, ImageNodeState, ImageAVGState, ImagePhotoState})
     image->SetColor(Color::White().WithAlpha(0));
@@ -164,15 +166,15 @@ void SystemPhotoPanelCtrl::OpenPanel() {
   BuildNotes();
   SetVisible(true);
   tween_ = Tween::Sequence(this);
-  tween_.Insert(0, Tween::Tint(ImageBg, Color::White(), kSeconds));
+  tween_.Insert(0, Tween::Tint(ImageBg, Color::White(), kSystemPhotoPanelSeconds));
   float at = 0.2f;
   for (const auto& [image, tab] :
        {std::pair{ImageNodeState, RectNote}, {ImageAVGState, RectAVG}, {ImagePhotoState, RectPhoto}}) {
-    tween_.Insert(at, Tween::Tint(image, Color::White(), kSeconds));
-    tween_.Insert(at, Tween::AnchorPosX(tab, kTabX, kSeconds));
+    tween_.Insert(at, Tween::Tint(image, Color::White(), kSystemPhotoPanelSeconds));
+    tween_.Insert(at, Tween::AnchorPosX(tab, kTabX, kSystemPhotoPanelSeconds));
     at += 0.1f;
   }
-  tween_.Insert(0.5f, Tween::Fade(CGNote, 1, kSeconds));
+  tween_.Insert(0.5f, Tween::Fade(CGNote, 1, kSystemPhotoPanelSeconds));
 }
 
 void SystemPhotoPanelCtrl::OnBtnNoteClick() {
@@ -189,7 +191,8 @@ void SystemPhotoPanelCtrl::OnBtnAVGClick() {
   ShowTabs(0, 3, 4);
   ShowPage(TrfAVG);
   StoryLibrary::Instance().InitCampaignSystemDic();
-  if (const auto* stories = StoryLibrary::Instance().GetCampaignSystem(Systems().CampaignSystemID)) {
+  if (const auto* stories =
+          StoryLibrary::Instance().GetCampaignSystem(SystemPhotoPanelCtrlSystems().CampaignSystemID)) {
     for (const PlayBackData& story : *stories) {
       auto* entry =
           Instantiate<SystemPlayBackItem>("Prefabs/CampaignSystemScene/SystemPlayBackItem", TrfPlayBackItemGroup);
@@ -205,7 +208,8 @@ void SystemPhotoPanelCtrl::OnBtnPhotoClick() {
   Clear(SystemPhotoItemList);
   ShowTabs(0, 2, 5);
   ShowPage(TrfPhoto);
-  if (const auto* photos = Systems().CampaignSystemPhotoDataDic.Find(Systems().CampaignSystemID)) {
+  if (const auto* photos = SystemPhotoPanelCtrlSystems().CampaignSystemPhotoDataDic.Find(
+          SystemPhotoPanelCtrlSystems().CampaignSystemID)) {
     for (const CampaignSystemPhotoData& photo : *photos) {
       auto* entry = Instantiate<SystemPhotoItem>("Prefabs/CampaignSystemScene/SystemPhotoItem", TrfPhotoItemGroup);
       entry->SetUI(photo);
@@ -222,7 +226,7 @@ void SystemPhotoPanelCtrl::OnItemClick(SystemNoteItemCtrl& entry) {
   const CampaignSystemNoteData& note = *entry.data;
   TextTitle->SetText(note.Title);
   TextValue->SetText(Replace(note.Value, "\\n", "\n"));
-  if (auto picture = ResMgr::GetResFormType(note.Icon, kBundle)) {
+  if (auto picture = ResMgr::GetResFormType(note.Icon, kSystemPhotoPanelBundle)) {
     ImageIcon->SetSprite(std::move(picture));
     ImageIcon->SetNativeSize();
   }

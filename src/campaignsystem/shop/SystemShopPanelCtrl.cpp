@@ -21,12 +21,16 @@ namespace velkars {
 namespace {
 
 constexpr char kTabTemplate[] = "Prefabs/CampaignSystemScene/SystemPageItem";
-constexpr char kCardTemplate[] = "Prefabs/General/ItemSmallBox";
+constexpr char kSystemShopPanelCardTemplate[] = "Prefabs/General/ItemSmallBox";
 constexpr float kLockedAlpha = 0.4f;
 
-CampaignSystemDataProxy& Systems() { return *Model().CampaignSystemDataProxy(); }
-const CampaignSystem& CurrentSystem() { return *Systems().CampaignSystemDic.at(Systems().CampaignSystemID); }
-const Item* OfficeCurrency() { return Model().ItemData()->GetItem(CurrentSystem().CampaignSystemItemID); }
+CampaignSystemDataProxy& SystemShopPanelCtrlSystems() { return *Model().CampaignSystemDataProxy(); }
+const CampaignSystem& SystemShopPanelCurrentSystem() {
+  return *SystemShopPanelCtrlSystems().CampaignSystemDic.at(SystemShopPanelCtrlSystems().CampaignSystemID);
+}
+const Item* OfficeCurrency() {
+  return Model().ItemData()->GetItem(SystemShopPanelCurrentSystem().CampaignSystemItemID);
+}
 
 SpritePtr ItemIcon(const Item* item) { return item ? ResMgr::GetIcon("Icon_Item_" + item->Icon) : nullptr; }
 
@@ -45,12 +49,13 @@ bool IsLocked(const ExchangeOfficeItem& good) {
     if (!event || event->State != 2) return true;
   }
   if (good.csItemNumCondition != 0) {
-    const UserCampaignSystem* user = Lookup(Systems().UserCampaignSystemDic, Systems().CampaignSystemID);
+    const UserCampaignSystem* user =
+        Lookup(SystemShopPanelCtrlSystems().UserCampaignSystemDic, SystemShopPanelCtrlSystems().CampaignSystemID);
     if (!user || user->exchangeTotal < good.csItemNumCondition) return true;
   }
   if (good.bfLevelCondition != 0 && CurrentBattlefieldLevel() < good.bfLevelCondition) return true;
   if (!good.itemCondition.empty()) {
-    const ExchangeOfficeItem* before = Lookup(Systems().ExchangeOfficeItemDic, good.itemCondition);
+    const ExchangeOfficeItem* before = Lookup(SystemShopPanelCtrlSystems().ExchangeOfficeItemDic, good.itemCondition);
     if (before && before->itemBuyNum < before->itemCanBuyNum) return true;
   }
   return false;
@@ -61,7 +66,7 @@ void SortByOrder(const ExchangeOfficePage& page) {
   std::ranges::stable_sort(goods, {}, &ExchangeOfficeItem::order);
 }
 
-SystemShopPanelCtrl& Panel() { return *CampaignSystemSceneController::Instance->SystemInfo()->ShopPanel(); }
+SystemShopPanelCtrl& ShownShopPanel() { return *CampaignSystemSceneController::Instance->SystemInfo()->ShopPanel(); }
 
 }  // namespace
 
@@ -87,7 +92,7 @@ void SystemPageItemCtrl::SetData(const ExchangeOfficePage& shown, const Exchange
 
 void SystemPageItemCtrl::SetSelected(bool selected) {
   TrfSelected->SetActive(selected);
-  if (selected) Panel().OnPageSelected(*this);
+  if (selected) ShownShopPanel().OnPageSelected(*this);
 }
 
 void SystemShopItemCtrl::Bind(Binder& bind) {
@@ -167,7 +172,7 @@ void SystemShopPanelCtrl::OpenPanel() {
   SystemPageItemCtrlList.clear();
   CurrCtrl = nullptr;
   ShowCurrency();
-  pageList = Systems().GetAllPage(CurrentSystem().ExchangeOfficeId);
+  pageList = SystemShopPanelCtrlSystems().GetAllPage(SystemShopPanelCurrentSystem().ExchangeOfficeId);
   for (size_t i = 0; i < pageList.size(); ++i) {
     auto* tab = Instantiate<SystemPageItemCtrl>(kTabTemplate, TrfDownPageGroup);
     tab->GetNode()->SetName(fmt::format("Page{}", i));
@@ -245,7 +250,7 @@ void SystemShopPanelCtrl::Step(int by) {
 
 void SystemShopPanelCtrl::ShowRewards(const ExchangeOfficeCost& milestone) {
   const auto card = [this] {
-    auto* box = Instantiate<ItemSmallBox>(kCardTemplate, TrfRewardGroup);
+    auto* box = Instantiate<ItemSmallBox>(kSystemShopPanelCardTemplate, TrfRewardGroup);
     ItemSmallBoxList.emplace_back(box);
     return box;
   };
@@ -278,7 +283,8 @@ void SystemShopPanelCtrl::SetTopInfo() {
   for (const Ref<Node>& star : TrfStarArray) star->SetActive(false);
   for (const Ref<Node>& star : TrfStarLightArray) star->SetActive(false);
 
-  auto* milestones = Systems().ExchangeOfficeCostDic.Find(CurrentSystem().ExchangeOfficeId);
+  auto* milestones =
+      SystemShopPanelCtrlSystems().ExchangeOfficeCostDic.Find(SystemShopPanelCurrentSystem().ExchangeOfficeId);
   // An office without milestones has nothing to claim.
   if (!milestones || milestones->empty()) {
     BtnGetReward->SetInteractable(false);
@@ -288,7 +294,8 @@ void SystemShopPanelCtrl::SetTopInfo() {
     return;
   }
   std::ranges::stable_sort(*milestones, {}, &ExchangeOfficeCost::campaignsystemitemnum);
-  const UserCampaignSystem* user = Lookup(Systems().UserCampaignSystemDic, Systems().CampaignSystemID);
+  const UserCampaignSystem* user =
+      Lookup(SystemShopPanelCtrlSystems().UserCampaignSystemDic, SystemShopPanelCtrlSystems().CampaignSystemID);
   const int spend = user ? user->exchangeTotal : 0;
   const auto flagOf = [&](size_t index) -> std::string {
     return user && index < user->exchangeReward.size() ? user->exchangeReward[index] : "0";
@@ -328,7 +335,8 @@ void SystemShopPanelCtrl::SetTopInfo() {
 
 void SystemShopPanelCtrl::OnBtnTopRewardClick() {
   if (!CurrCost) return;
-  NotificationHandler::Send("GetCampaignSystemShopReward", {Systems().CampaignSystemID, CurrCost->costId});
+  NotificationHandler::Send("GetCampaignSystemShopReward",
+                            {SystemShopPanelCtrlSystems().CampaignSystemID, CurrCost->costId});
 }
 
 void SystemShopPanelCtrl::UpdateShop() {

@@ -17,7 +17,7 @@ namespace {
 using State = CharacterSceneState;
 using Root = CharacterSceneController;
 
-BreakThroughView* Panel() {
+BreakThroughView* BreakThroughPanel() {
   auto* root = Root::Instance.Get();
   return root ? root->FindPanel<BreakThroughView>(BreakThroughView::kName) : nullptr;
 }
@@ -40,7 +40,7 @@ void AskFirstShop() {
 }
 
 void RefreshBottomBar() {
-  BreakThroughView* panel = Panel();
+  BreakThroughView* panel = BreakThroughPanel();
   if (panel && panel->DollData()) panel->ScpBreakBottomCtr->RefreshData(*panel->DollData());
 }
 
@@ -67,7 +67,7 @@ class BreakThroughMed : public GameMediator {
     auto* root = Root::Instance.Get();
     if (!root) return;
     root->UpdateAllArmsRedIcon();
-    if (BreakThroughView* panel = Panel()) panel->ResetAllData2Show(root->CharId);
+    if (BreakThroughView* panel = BreakThroughPanel()) panel->ResetAllData2Show(root->CharId);
   }
 
   static void OnBrokenThrough(const Notification& note) {
@@ -75,7 +75,7 @@ class BreakThroughMed : public GameMediator {
     if (!root) return;
     if (note.Succeeded()) {
       root->UpdateAllArmsRedIcon();
-      if (BreakThroughView* panel = Panel()) panel->RefreshData(root->CharId);
+      if (BreakThroughView* panel = BreakThroughPanel()) panel->RefreshData(root->CharId);
       return;
     }
     static const std::map<std::string, const char*> kTexts{

@@ -37,7 +37,7 @@ const CharUpgradeLvUpReq* NextNeed(const CharUpGrade& table) {
   return needs && at < std::ssize(*needs) ? &needs->at(at) : nullptr;
 }
 
-void RefreshTopBar() {
+void BreakThroughRefreshTopBar() {
   TopBarManager& bars = TopBarManager::Instance();
   if (!bars.TopBar) return;
   bars.UpdateTopBar();
@@ -537,7 +537,7 @@ void BreakThroughView::ResetAllData2Show(const std::string& charid) {
   CvgRoot->interactable = true;
   CvgRoot->blocksRaycasts = true;
   ImgMask->SetRaycastTarget(false);
-  RefreshTopBar();
+  BreakThroughRefreshTopBar();
 }
 
 void BreakThroughView::UpdatePanel() {

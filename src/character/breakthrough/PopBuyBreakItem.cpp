@@ -20,9 +20,9 @@ namespace velkars {
 
 namespace {
 
-constexpr char kPath[] = "CharacterBreakThroughPanel/PopBuyBreakItem";
+constexpr char kPopBuyBreakItemPath[] = "CharacterBreakThroughPanel/PopBuyBreakItem";
 constexpr char kItemBox[] = "Prefabs/General/ItemSmallBox";
-constexpr char kRed[] = "FD1A1AFF", kWhite[] = "FFFFFFFF";
+constexpr char kPopBuyBreakItemRed[] = "FD1A1AFF", kWhite[] = "FFFFFFFF";
 
 int Divide(int amount, int by) { return by == 0 ? 0 : amount / by; }
 
@@ -66,7 +66,8 @@ std::string IconOf(const Price& price) {
 void SetRedWhite(Text& text, int held, int needed) {
   const std::string have = AmountText(held), need = AmountText(needed);
   if (held < needed)
-    return text.SetText(fmt::format("<color=#{}>{}</color>/<color=#{}>{}</color>", kRed, have, kWhite, need));
+    return text.SetText(
+        fmt::format("<color=#{}>{}</color>/<color=#{}>{}</color>", kPopBuyBreakItemRed, have, kWhite, need));
   text.SetText(have + "/" + need);
 }
 
@@ -75,7 +76,7 @@ void SetRedWhite(Text& text, int held, int needed) {
 REGISTER_COMPONENT(PopBuyBreakItem);
 
 PopBuyBreakItem* PopBuyBreakItem::Of(CharacterSceneController& root) {
-  return root.PopupAt<PopBuyBreakItem>("PopBuyBreakItem", kPath);
+  return root.PopupAt<PopBuyBreakItem>("PopBuyBreakItem", kPopBuyBreakItemPath);
 }
 
 PopBuyBreakItem* PopBuyBreakItem::Find(CharacterSceneController& root) {

@@ -25,7 +25,7 @@ const Equipment* FindCt(const std::string& id) {
   return id.empty() || id == "NONE" ? nullptr : Model().ItemData()->GetEquipment(id);
 }
 
-const Doll* ShownDoll() {
+const Doll* CharacterCtShownDoll() {
   auto* root = CharacterSceneController::Instance.Get();
   return root ? Model().DollData()->GetDollData(root->CharId) : nullptr;
 }
@@ -251,7 +251,7 @@ void CharacterCtLeftCtrl::OpenView(bool keepSlot) {
 
 void CharacterCtLeftCtrl::RestShow() {
   CurrCtStrArray = kNoEquipment;
-  if (const Doll* doll = ShownDoll()) CurrCtStrArray = doll->EquipIDs;
+  if (const Doll* doll = CharacterCtShownDoll()) CurrCtStrArray = doll->EquipIDs;
   SelectCtIndex = -1;
   FindTheMaxActive();
   UpdateMainCt();
@@ -407,7 +407,7 @@ void CharacterCtLeftCtrl::ChangeCancelAllCt() {
 }
 
 void CharacterCtLeftCtrl::Send() {
-  if (const Doll* doll = ShownDoll())
+  if (const Doll* doll = CharacterCtShownDoll())
     NotificationHandler::Send("UpdateEquip", {doll->CharID, CtSlotText(CurrCtStrArray)});
 }
 
@@ -449,7 +449,7 @@ void CharacterCtRightCtrl::InitEquDic() {
   for (Equipment* ct : Model().ItemData()->GetUnLockEquipmentList()) {
     TempEquDic->emplace(ct->ID, TempEquipment(*ct));
   }
-  const Doll* doll = ShownDoll();
+  const Doll* doll = CharacterCtShownDoll();
   if (!doll) return;
   for (const std::string& worn : doll->EquipIDs) {
     const Equipment* ct = FindCt(worn);

@@ -21,7 +21,7 @@ namespace velkars {
 
 namespace {
 
-constexpr char kTween[] = "CharacterEquipLeftCtrl";
+constexpr char kCharacterEquipTween[] = "CharacterEquipLeftCtrl";
 constexpr std::array<const char*, 3> kSlotNames{"Weapon", "Equip", "Bullet"};
 // Every row that the view may show, by its name after the slot's.
 constexpr std::array<const char*, 13> kRows{"FanYing", "Hp",         "JiDong",         "HuoLiGround", "HuoLiSky",
@@ -212,14 +212,14 @@ void CharacterEquipLeftCtrl::SetSlot(int slot, const Improvement& imp, bool canU
 
 void CharacterEquipLeftCtrl::OpenTween() {
   SetVisible(true);
-  Tween::CompleteId(kTween);
-  Tween::KillId(kTween);
+  Tween::CompleteId(kCharacterEquipTween);
+  Tween::KillId(kCharacterEquipTween);
   constexpr std::array<float, 3> from{226, 37.5f, -149}, to{176, -12.5f, -199}, at{0, 0.2f, 0.3f};
   for (int index = 0; index < kSlots; ++index) {
     blocks_[index].group->SetAlpha(0);
     blocks_[index].rect->SetAnchoredPosition({-208, from[index]});
   }
-  auto sequence = Tween::Sequence(this).Id(kTween);
+  auto sequence = Tween::Sequence(this).Id(kCharacterEquipTween);
   for (int index = 0; index < kSlots; ++index) {
     sequence.Insert(at[index], Tween::Fade(blocks_[index].group, 1, 0.3f))
         .Insert(at[index], Tween::AnchorPosY(blocks_[index].rect, to[index], 0.3f));
@@ -305,7 +305,7 @@ void CharacterEquipRightCtrl::ClearItem() {
 
 namespace {
 
-CharacterEquipLeftCtrl* LeftPanel(CharacterInfoView& view) {
+CharacterEquipLeftCtrl* EquipLeftPanel(CharacterInfoView& view) {
   auto* left = view.SidePanel<CharacterEquipLeftCtrl>("CharacterEquipLeftPanel");
   if (!left->IsReady()) {
     auto* right = view.SidePanel<CharacterEquipRightCtrl>("CharacterEquipRightPanel");
@@ -319,8 +319,8 @@ CharacterEquipLeftCtrl* LeftPanel(CharacterInfoView& view) {
 }  // namespace
 
 REGISTER_CHARACTER_SIDE_PANEL(
-    CharacterInfoView::kEquipment, [](CharacterInfoView& view) { LeftPanel(view)->OpenView(true); },
-    [](CharacterInfoView& view) { LeftPanel(view)->CloseView(); },
-    [](CharacterInfoView& view) { LeftPanel(view)->RestShow(); });
+    CharacterInfoView::kEquipment, [](CharacterInfoView& view) { EquipLeftPanel(view)->OpenView(true); },
+    [](CharacterInfoView& view) { EquipLeftPanel(view)->CloseView(); },
+    [](CharacterInfoView& view) { EquipLeftPanel(view)->RestShow(); });
 
 }  // namespace velkars

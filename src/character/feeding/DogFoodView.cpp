@@ -24,7 +24,7 @@ namespace velkars {
 
 namespace {
 
-constexpr char kPath[] = "CharacterEatFoodPanel/CharacterEatFoodView";
+constexpr char kDogFoodPath[] = "CharacterEatFoodPanel/CharacterEatFoodView";
 constexpr char kPopPath[] = "CharacterEatFoodPanel/CharacterPopEatFood";
 constexpr char kCardPath[] = "Prefabs/CharacterScene/CharacterEatFoodPanel/DogFoodCard";
 constexpr char kBoxPath[] = "Prefabs/General/ItemSmallBox";
@@ -80,7 +80,7 @@ REGISTER_COMPONENT(DogFoodCharInfo);
 REGISTER_COMPONENT(PopDogFood);
 
 REGISTER_CHARACTER_PANEL(DogFoodView::kName, [](CharacterSceneController& root, const Body&) {
-  root.PanelAt<DogFoodView>(DogFoodView::kName, kPath)->OpenView(root.CharId);
+  root.PanelAt<DogFoodView>(DogFoodView::kName, kDogFoodPath)->OpenView(root.CharId);
 });
 
 // --- the card ---

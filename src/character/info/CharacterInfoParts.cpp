@@ -42,10 +42,10 @@ constexpr int kShownJobs = 5;
 constexpr int kGroupCombatSkills = 3, kCellsPerRow = 4;
 constexpr char kFavorEvent[] = "EVE0102110";
 
-CharacterSceneController* Root() { return CharacterSceneController::Instance.Get(); }
+CharacterSceneController* CharacterInfoRoot() { return CharacterSceneController::Instance.Get(); }
 
 Doll* CurrentDoll() {
-  auto* root = Root();
+  auto* root = CharacterInfoRoot();
   return root ? Model().DollData()->GetDollData(root->CharId) : nullptr;
 }
 
@@ -524,20 +524,20 @@ void CharacterInfoCtrl::CloseView() { SetVisible(false); }
 void CharacterInfoCtrl::OpenEatFoodView() {
   TakeFirstClick(FirstClick::CharacterSceneBtnDogFoot);
   view_->ClosePanelAll();
-  Root()->LoadPanel("CharacterEatFoodView");
+  CharacterInfoRoot()->LoadPanel("CharacterEatFoodView");
 }
 
 void CharacterInfoCtrl::OnBtnCanUpNumClick() {
   view_->ClosePanelAll();
-  NotificationHandler::Send("ChangeStackUpScene", {Root()->CharId});
+  NotificationHandler::Send("ChangeStackUpScene", {CharacterInfoRoot()->CharId});
 }
 
 void CharacterInfoCtrl::OpenHelpView() {
-  Root()->PopupAt<GrowingPopup>("CharaterInfoHelpPop", "CharaterInfoHelpPop")->Open();
+  CharacterInfoRoot()->PopupAt<GrowingPopup>("CharaterInfoHelpPop", "CharaterInfoHelpPop")->Open();
 }
 
 void CharacterInfoCtrl::OpenArmsTypeHelpView() {
-  Root()->PopupAt<GrowingPopup>("CharaterArmsTypeHelpPop", "CharaterArmsTypeHelpPop")->Open();
+  CharacterInfoRoot()->PopupAt<GrowingPopup>("CharaterArmsTypeHelpPop", "CharaterArmsTypeHelpPop")->Open();
 }
 
 void CharacterInfoCtrl::OnBtnNationClick() { NationPanel->OpenView(); }
@@ -687,7 +687,7 @@ void CharacterLeftlCtrl::OnBtnBackOnClick() {
 void CharacterLeftlCtrl::OnBtnFavorableClick() {
   if (TrfLockFavorable->IsActive()) return Toast(CodeText("196", EventName(kFavorEvent)));
   view_->ClosePanelAll();
-  NotificationHandler::Send("FavorableScene", {Root()->CharId});
+  NotificationHandler::Send("FavorableScene", {CharacterInfoRoot()->CharId});
 }
 
 void CharacterLeftlCtrl::OnBtnCSClick() {
@@ -751,7 +751,7 @@ void CharacterDownCtrl::CloseView() { SetVisible(false); }
 
 void CharacterDownCtrl::OpenGrowthPanel(const std::string& name) {
   view_->ClosePanelAll();
-  Root()->LoadPanel(name);
+  CharacterInfoRoot()->LoadPanel(name);
 }
 
 void CharacterDownCtrl::OnBtnUpgradeClick() {

@@ -17,7 +17,7 @@ std::map<int, SideEntry>& Sides() {
   return sides;
 }
 
-constexpr char kTween[] = "CharacterInfoView";
+constexpr char kCharacterInfoTween[] = "CharacterInfoView";
 
 }  // namespace
 
@@ -62,11 +62,11 @@ void CharacterInfoView::OpenView(int rightState, int leftState) {
 }
 
 Routine CharacterInfoView::OpenTwieen() {
-  Tween::CompleteId(kTween);
-  Tween::KillId(kTween);
+  Tween::CompleteId(kCharacterInfoTween);
+  Tween::KillId(kCharacterInfoTween);
   CharacterBgPanelCGRoot->SetAlpha(0);
   CharacterBgPanelCGRoot->SetVisible(true);
-  Tween::Fade(CharacterBgPanelCGRoot, 1, 0.2f).Id(kTween);
+  Tween::Fade(CharacterBgPanelCGRoot, 1, 0.2f).Id(kCharacterInfoTween);
   co_await Seconds(0.2f);
   InfoCtrl->OpenTwieen();
   LeftCtrl->OpenTwieen();

@@ -71,8 +71,8 @@ class CharacterInfoView : public UIPanel {
   RoutineHandle opening_;
 };
 
-#define REGISTER_CHARACTER_SIDE_PANEL(state, ...)                               \
-  [[maybe_unused]] static const bool VELKARS_UNIQUE(kCharacterSide, __LINE__) = \
+#define REGISTER_CHARACTER_SIDE_PANEL(state, ...)                                  \
+  [[maybe_unused]] static const bool VELKARS_UNIQUE(kCharacterSide, __COUNTER__) = \
       ::velkars::CharacterInfoView::RegisterSidePanel(state, __VA_ARGS__)
 
 }  // namespace velkars

@@ -33,7 +33,7 @@ namespace {
 
 using State = CharacterSceneState;
 
-constexpr char kPath[] = "CharacterUpgradePanel/UpgradePanel";
+constexpr char kUpgradePath[] = "CharacterUpgradePanel/UpgradePanel";
 constexpr char kTreePath[] = "Prefabs/CharacterScene/CharacterUpgradePanel/Upgrade_RankTree";
 constexpr char kSpotPath[] = "Prefabs/CharacterScene/CharacterUpgradePanel/Upgrade_RankSpot";
 constexpr char kLinePath[] = "Prefabs/CharacterScene/CharacterUpgradePanel/Upgrade_Line";
@@ -103,7 +103,8 @@ REGISTER_CHARACTER_PANEL(CharacterUpgradeController::kName, [](CharacterSceneCon
     State::CurArmsID = doll ? doll->NowArmsID : "";
   }
   if (State::OpenUpState != OpenUpgradeState::JumpReturn) State::OpenUpState = OpenUpgradeState::NormalIn;
-  root.PanelAt<CharacterUpgradeController>(CharacterUpgradeController::kName, kPath)->OpenView(State::CurArmsID, false);
+  root.PanelAt<CharacterUpgradeController>(CharacterUpgradeController::kName, kUpgradePath)
+      ->OpenView(State::CurArmsID, false);
 });
 
 // --- a line ---

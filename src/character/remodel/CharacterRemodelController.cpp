@@ -18,7 +18,7 @@ namespace {
 
 using State = CharacterSceneState;
 
-constexpr char kPath[] = "CharacterRemodelPanel/RemodelPanel";
+constexpr char kCharacterRemodelPath[] = "CharacterRemodelPanel/RemodelPanel";
 constexpr char kCardPath[] = "Prefabs/CharacterScene/CharacterRemodelPanel/RemodelCard";
 constexpr char kBallPath[] = "Prefabs/CharacterScene/CharacterRemodelPanel/RankBall";
 constexpr Color kWornName{1, 0.8235294f, 0, 1};
@@ -42,7 +42,8 @@ REGISTER_COMPONENT(CharacterRemodelCard);
 REGISTER_COMPONENT(CharacterRemodel_RankBall);
 
 REGISTER_CHARACTER_PANEL(CharacterRemodelController::kName, [](CharacterSceneController& root, const Body&) {
-  root.PanelAt<CharacterRemodelController>(CharacterRemodelController::kName, kPath)->OpenView(root.CharId);
+  root.PanelAt<CharacterRemodelController>(CharacterRemodelController::kName, kCharacterRemodelPath)
+      ->OpenView(root.CharId);
 });
 
 // --- a rank ball ---

@@ -20,8 +20,8 @@ namespace velkars {
 
 namespace {
 
-constexpr char kPath[] = "CharacterSkinPanel/SkinPanel";
-constexpr float kCardStep = 203, kCardX = 110, kCardSlide = 50;
+constexpr char kCharacterSkinPath[] = "CharacterSkinPanel/SkinPanel";
+constexpr float kCharacterSkinCardStep = 203, kCardX = 110, kCardSlide = 50;
 
 void SetSprite(Image& image, const std::vector<std::shared_ptr<Sprite>>& sprites, size_t entry) {
   if (entry < sprites.size()) image.SetSprite(sprites[entry]);
@@ -33,7 +33,7 @@ REGISTER_COMPONENT(CharacterSkinCard);
 REGISTER_COMPONENT(CharacterSkinController);
 
 REGISTER_CHARACTER_PANEL(CharacterSkinController::kName, [](CharacterSceneController& root, const Body&) {
-  root.PanelAt<CharacterSkinController>(CharacterSkinController::kName, kPath)->OpenView(root.CharId);
+  root.PanelAt<CharacterSkinController>(CharacterSkinController::kName, kCharacterSkinPath)->OpenView(root.CharId);
 });
 
 // The card.
@@ -142,7 +142,7 @@ void CharacterSkinCard::OnBtnInfoClick(const ItemSkin& skin) {
 }
 
 void CharacterSkinCard::CardAnim(int position) {
-  const float x = kCardStep * position + kCardX;
+  const float x = kCharacterSkinCardStep * position + kCardX;
   GetNode()->SetAnchoredPosition({x + kCardSlide, GetNode()->AnchoredPosition().y});
   const std::string id = "SkinCardAnim_" + std::to_string(position);
   Tween::KillId(id);
@@ -208,7 +208,7 @@ void CharacterSkinController::GenerateSkinCard() {
     card->SetData(*skin, *armsData, *this);
   }
   TrfSkinCardRoot->SetSizeDelta(
-      {kCardStep * static_cast<float>(ListSkinCard.size()) + kCardX, TrfSkinCardRoot->SizeDelta().y});
+      {kCharacterSkinCardStep * static_cast<float>(ListSkinCard.size()) + kCardX, TrfSkinCardRoot->SizeDelta().y});
 }
 
 void CharacterSkinController::RefreshSkinCard() {

@@ -20,7 +20,7 @@ namespace velkars {
 
 namespace {
 
-constexpr char kCardTween[] = "CharacterCardGroup";
+constexpr char kPopStackSelectCardTween[] = "CharacterCardGroup";
 constexpr int kBusyState = 2;
 const std::vector<int> kGroundTypes{4, 5, 6, 7}, kSkyTypes{1, 2, 3}, kWeights{1, 2, 3};
 
@@ -168,8 +168,8 @@ bool PopStackSelect::GetCanUp(const Doll& doll) {
 }
 
 void PopStackSelect::UpdateCharacterCard(bool) {
-  Tween::CompleteId(kCardTween);
-  Tween::KillId(kCardTween);
+  Tween::CompleteId(kPopStackSelectCardTween);
+  Tween::KillId(kPopStackSelectCardTween);
   for (auto* group : {&tmpCanUpList, &tmpOtherList, &tmpInRougeList}) GetDollListBySort(*group);
   tempDollWithArmseList = tmpCanUpList;
   tempDollWithArmseList.insert(tempDollWithArmseList.end(), tmpOtherList.begin(), tmpOtherList.end());

@@ -26,7 +26,7 @@ namespace {
 constexpr char kLeftTween[] = "Tween_CharacterSuitLeftCtrl";
 constexpr char kSlotTween[] = "Tween_CharacterSuitLeftCtrl_Slot";
 constexpr char kFlashTween[] = "Tween_CharacterSuitLeftCtrl_SlotEquipComplete";
-constexpr char kCardTween[] = "Tween_ItemSuitCardRefresh";
+constexpr char kCharacterSuitCardTween[] = "Tween_ItemSuitCardRefresh";
 constexpr char kRightTween[] = "Tween_CharacterSuitRightCtrl";
 constexpr float kInfoSlide = 50, kStockSlide = 50, kListSlide = 50;
 constexpr int kArrowCards = 4;
@@ -183,11 +183,11 @@ bool ItemSuitCard::IsSelected() const { return ImgSelected->IsVisible(); }
 void ItemSuitCard::CancelSelect() { ImgSelected->SetVisible(false); }
 
 void ItemSuitCard::RefreshAnim(std::function<void()> done) {
-  KeltoHelper::CompleteAndKillTweenById(kCardTween);
+  KeltoHelper::CompleteAndKillTweenById(kCharacterSuitCardTween);
   TxtNum->SetAlpha(0);
   TxtNum->GetNode()->SetLocalScale(1.8f);
   Tween::Sequence(this)
-      .Id(kCardTween)
+      .Id(kCharacterSuitCardTween)
       .Insert(0, Tween::Scale(RtfIconRoot, 1.4f, 0.15f))
       .Insert(0.15f, Tween::Scale(RtfIconRoot, 1, 0.15f))
       .Insert(0.05f, Tween::Fade(TxtNum, 1, 0.25f))

@@ -31,7 +31,7 @@ constexpr int kLayers = 4;
 constexpr int kTrack = 1;
 constexpr float kHidden = 5000;
 
-DormDataProxy& Dorm() { return *Model().RoomData(); }
+DormDataProxy& RoomAvatarDorm() { return *Model().RoomData(); }
 CellProxy& Cells() { return *CellProxy::Instance; }
 int Draw(size_t count) { return Random::Shared().Range(0, static_cast<int>(count)); }
 
@@ -67,7 +67,7 @@ std::shared_ptr<SkeletonData> RoomAvatar::GetSData(const std::string& charId, co
 void RoomAvatar::SetAvatar(const std::string& charId, const std::string& skinId) {
   CharID = charId;
   SkinID = skinId;
-  const RoomSkinConfig* config = Lookup(Dorm().SkinConfigDic, charId);
+  const RoomSkinConfig* config = Lookup(RoomAvatarDorm().SkinConfigDic, charId);
   const std::string variant = config ? config->Variant : "";
   const bool chosen = !IsOwnLook(skinId);
   for (size_t i = 0; i < SkeletonArray.size(); ++i) {
@@ -201,7 +201,7 @@ void RoomAvatar::ReleaseEntry() {
   TargetEntryPoint = -1;
 }
 
-const RoomStringSet* RoomAvatar::Lines() const { return Lookup(Dorm().RoomStringDic, CharID); }
+const RoomStringSet* RoomAvatar::Lines() const { return Lookup(RoomAvatarDorm().RoomStringDic, CharID); }
 
 std::string RoomAvatar::RandomLine(const std::vector<std::string> RoomStringSet::* lines) const {
   const RoomStringSet* set = Lines();

@@ -27,7 +27,7 @@ REGISTER_STATE_BEHAVIOUR(RoomConversationBehaviour);
 
 namespace {
 
-constexpr int kTrack = 1;
+constexpr int kRoomBehavioursTrack = 1;
 
 RoomCell* CellAt(Vec3 world, std::uint32_t layers) {
   Collider* hit = Physics::OverlapPoint(world, {.layers = layers});
@@ -79,7 +79,7 @@ void RoomDefaultBehaviour::OnLogicalStateUpdate(Node&) {
 
 void RoomIdleBehaviour::Settle() {
   RoomAvatar& me = Me();
-  me.SetAnimation(kTrack, "hold" + me.Facing, true);
+  me.SetAnimation(kRoomBehavioursTrack, "hold" + me.Facing, true);
   me.State = RoomAvatar::kIdle;
   if (me.Free && !me.Locked) me.RollBehaviour();
   me.SetDestination();
@@ -108,7 +108,7 @@ void RoomMoveBehaviour::Step(bool always) {
   const std::string facing = target.x > me.GetNode()->LocalPosition().x ? "R" : "L";
   if (always || facing != me.Facing) {
     me.Facing = facing;
-    me.SetAnimation(kTrack, "march" + me.Facing, true);
+    me.SetAnimation(kRoomBehavioursTrack, "march" + me.Facing, true);
   }
   tweencomplete = false;
   me.CurrentTween =
@@ -166,9 +166,10 @@ void RoomInteractBehaviour::ShowDialog(const std::string& anim) {
 
 void RoomInteractBehaviour::Play(const std::string& anim, void (RoomInteractBehaviour::*then)()) {
   RoomAvatar& me = Me();
-  me.SetAnimation(kTrack, anim + me.Facing, false)->Completed.Connect(me.GetNode(), [this, then, use = use_] {
-    if (use == use_) (this->*then)();
-  });
+  me.SetAnimation(kRoomBehavioursTrack, anim + me.Facing, false)
+      ->Completed.Connect(me.GetNode(), [this, then, use = use_] {
+        if (use == use_) (this->*then)();
+      });
 }
 
 void RoomInteractBehaviour::OnLogicalStateEnter(Node&) {
@@ -248,9 +249,10 @@ void RoomTalkselfBehaviour::OnLogicalStateEnter(Node&) {
   me.TargetAvatar = nullptr;
   me.ShowDialog(me.RandomLine(&RoomStringSet::Touch));
   isanimplaying = true;
-  me.SetAnimation(kTrack, "touch" + me.Facing, true)->Completed.Connect(me.GetNode(), [this, talk = ++talk_] {
-    if (talk == talk_) isanimplaying = false;
-  });
+  me.SetAnimation(kRoomBehavioursTrack, "touch" + me.Facing, true)
+      ->Completed.Connect(me.GetNode(), [this, talk = ++talk_] {
+        if (talk == talk_) isanimplaying = false;
+      });
 }
 
 void RoomTalkselfBehaviour::OnLogicalStateUpdate(Node&) {
@@ -283,7 +285,7 @@ void RoomGrabBehaviour::OnLogicalStateEnter(Node&) {
   me.ReleaseEntry();
   me.TargetAvatar = nullptr;
   raycastcell = CellProxy::Instance->GetCell(me.CellPos);
-  me.SetAnimation(kTrack, "hang" + me.Facing, true);
+  me.SetAnimation(kRoomBehavioursTrack, "hang" + me.Facing, true);
   FollowPointer();
 }
 
@@ -318,7 +320,7 @@ void RoomGrabBehaviour::OnLogicalStateExit(Node&) {
 void RoomGrabBehaviour::Drop(const RoomCell& cell) {
   RoomAvatar& me = Me();
   me.SetCellPos(cell);
-  me.SetAnimation(kTrack, "down" + me.Facing, false)->Completed.Connect(me.GetNode(), [avatar = Avatar] {
+  me.SetAnimation(kRoomBehavioursTrack, "down" + me.Facing, false)->Completed.Connect(me.GetNode(), [avatar = Avatar] {
     if (!avatar) return;
     avatar->Free = true;
     RoomController::Instance->CurAvatar = nullptr;
@@ -344,7 +346,7 @@ void RoomResetBehaviour::OnLogicalStateExit(Node&) {
   RoomAvatar& me = Me();
   me.State = RoomAvatar::kIdle;
   me.Free = true;
-  me.SetAnimation(kTrack, "hold" + me.Facing, true);
+  me.SetAnimation(kRoomBehavioursTrack, "hold" + me.Facing, true);
 }
 
 }  // namespace velkars

@@ -31,7 +31,7 @@ REGISTER_COMPONENT(RoomDollWindow);
 
 namespace {
 
-RoomData& OwnRoom() { return Model().RoomData()->PlayerRoomData; }
+RoomData& RoomDollOwnRoom() { return Model().RoomData()->PlayerRoomData; }
 
 void ShowDefaultLook(ItemSmallBox& box) {
   box.SetCustomItem(Resources::Load<Sprite>("Dorm/DefaultLook"), 0);
@@ -308,7 +308,7 @@ void RoomDollWindow::LoadSkin() {
 }
 
 void RoomDollWindow::SetDoll() {
-  const RoomData& room = OwnRoom();
+  const RoomData& room = RoomDollOwnRoom();
   for (int i = 0; i < static_cast<int>(DollItems.size()); ++i) {
     RoomSelectDollItem& slot = *DollItems[i];
     slot.UnlockRoot->SetActive(false);
@@ -338,7 +338,7 @@ bool RoomDollWindow::CheckUnlockCondition(int index) {
     const Item* held = Model().ItemData()->GetItem(item);
     if (!held || held->NowNum < count) return false;
   }
-  return condition->DressValueCost < 0 || OwnRoom().Likeinfo.DressUpValue >= condition->DressValueCost;
+  return condition->DressValueCost < 0 || RoomDollOwnRoom().Likeinfo.DressUpValue >= condition->DressValueCost;
 }
 
 std::string RoomDollWindow::UnlockText(int index) {
@@ -431,7 +431,7 @@ std::vector<std::pair<std::string, std::string>> RoomDollWindow::Placement() con
 }
 
 void RoomDollWindow::OnBtnConfirm() {
-  NotificationHandler::Send("RoomSetDolls", {std::to_string(OwnRoom().Floor), Placement()});
+  NotificationHandler::Send("RoomSetDolls", {std::to_string(RoomDollOwnRoom().Floor), Placement()});
 }
 
 void RoomDollWindow::CloseWin() {

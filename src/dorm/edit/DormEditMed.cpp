@@ -15,17 +15,17 @@
 namespace velkars {
 namespace {
 
-DormSceneRoot* Root() { return DormSceneRoot::Instance.Get(); }
+DormSceneRoot* DormEditRoot() { return DormSceneRoot::Instance.Get(); }
 RoomEditor& Editor() { return *RoomEditor::Instance; }
-RoomData& OwnRoom() { return Model().RoomData()->PlayerRoomData; }
-std::string FloorText() { return std::to_string(OwnRoom().Floor); }
+RoomData& DormEditOwnRoom() { return Model().RoomData()->PlayerRoomData; }
+std::string FloorText() { return std::to_string(DormEditOwnRoom().Floor); }
 
 // What the editor, the store, the warehouse and the collection make of the replies to their requests.
 class DormEditMed : public DormMediator {
  public:
   DormEditMed() : DormMediator("DormEditMed") {
     OnReply("RoomStoreInfoBack", [](const Notification& note) {
-      DormSceneRoot* root = Root();
+      DormSceneRoot* root = DormEditRoot();
       if (!note.Succeeded()) {
         ShowRoomError(note.Code());
         // Opening the store blocked input until the counts came; the list stays as it was.
@@ -66,10 +66,10 @@ class DormEditMed : public DormMediator {
          [](DormSceneRoot& root, const Notification&) { root.MainView()->Collect().LoadItems(); });
     // The room's music follows the room on screen; the dorm's mediator answers these and releases the queue.
     On("InitRoomBack", [](const Notification& note) {
-      if (note.Succeeded() && Root()) Root()->MusicManager->SetPlayerMusic();
+      if (note.Succeeded() && DormEditRoot()) DormEditRoot()->MusicManager->SetPlayerMusic();
     });
     On("RoomVisitBack", [](const Notification& note) {
-      if (note.Succeeded() && Root()) Root()->MusicManager->SetVisitMusic();
+      if (note.Succeeded() && DormEditRoot()) DormEditRoot()->MusicManager->SetVisitMusic();
     });
     Dorm("RoomSaveBgmBack", [](DormSceneRoot& root, const Notification&) { root.MusicPlayer->CloseView(); });
     Dorm("RoomSaveSetBack", [](DormSceneRoot&, const Notification&) { NotificationHandler::Send("RoomGetSaveSet"); });
@@ -99,7 +99,7 @@ class DormEditMed : public DormMediator {
     if (goods->GoodsType == 2) {
       if (!silent) return NotificationHandler::Send("RoomSetFloor", {FloorText(), editor.RoomInfo});
       editor.InPreview = false;
-      editor.OnLoadRoom(OwnRoom().RoomInfo);
+      editor.OnLoadRoom(DormEditOwnRoom().RoomInfo);
       return PanelManager::Instance().PanelBack();
     }
     if (goods->GoodsType == 1) {
@@ -114,7 +114,7 @@ class DormEditMed : public DormMediator {
         return NotificationHandler::Send("RoomSetFurniture",
                                          {FloorText(), PlacementOf(*editor.SelectedFurniture), nullptr});
       }
-      const RoomSetInfo& own = OwnRoom().RoomInfo;
+      const RoomSetInfo& own = DormEditOwnRoom().RoomInfo;
       const std::string& shown = item.starts_with("IPB")   ? own.BGRes
                                  : item.starts_with("IPW") ? own.WallRes
                                                            : own.FloorRes;

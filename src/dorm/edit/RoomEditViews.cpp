@@ -25,9 +25,9 @@ constexpr char kIcons[] = "icon_room";
 constexpr int64_t kDay = 24 * 3600 * 1000LL;
 constexpr int64_t kHour = 3600 * 1000LL;
 
-RoomEditor& Editor() { return *RoomEditor::Instance; }
+RoomEditor& RoomEditEditor() { return *RoomEditor::Instance; }
 RoomController& Room() { return *RoomController::Instance; }
-RoomData& OwnRoom() { return Model().RoomData()->PlayerRoomData; }
+RoomData& RoomEditViewsOwnRoom() { return Model().RoomData()->PlayerRoomData; }
 
 // The footprint picture, which a piece may lack: the card then shows none.
 void ShowGrid(Image& image, const ItemRoom* record, const std::string& item) {
@@ -77,8 +77,8 @@ void RoomEditMainView::LoadPanel() {
   Room().State = RoomController::kEditing;
   SetVisible(true);
   ShowRoot(true);
-  Editor().OnSelect(nullptr);
-  Editor().EditorState = RoomEditorState::EditMode;
+  RoomEditEditor().OnSelect(nullptr);
+  RoomEditEditor().EditorState = RoomEditorState::EditMode;
   ReportLoaded();
 }
 
@@ -95,7 +95,7 @@ void RoomEditMainView::OnBtnRoomset() { OpenWarehouse(1); }
 void RoomEditMainView::OnBtnSaveSet() { OpenWarehouse(2); }
 
 void RoomEditMainView::OnBtnRemoveAll() {
-  NotificationHandler::Send("RoomSetFloor", {std::to_string(OwnRoom().Floor), RoomSetInfo{}});
+  NotificationHandler::Send("RoomSetFloor", {std::to_string(RoomEditViewsOwnRoom().Floor), RoomSetInfo{}});
 }
 
 void RoomEditMainView::OnBtnConfirm() { PanelManager::Instance().PanelBack(); }
@@ -119,11 +119,11 @@ void RoomEditView::Bind(Binder& bind) {
 }
 
 void RoomEditView::LoadPanel() {
-  BtnCancel->Clicked.Set(this, [] { Editor().OnBtnCancel(); });
-  BtnRemove->Clicked.Set(this, [] { Editor().OnBtnDelete(); });
-  BtnPlace->Clicked.Set(this, [] { Editor().OnBtnPlace(); });
-  BtnBuy->Clicked.Set(this, [] { Editor().OnBtnPlace(); });
-  BtnFlip->Clicked.Set(this, [] { Editor().OnBtnFlip(); });
+  BtnCancel->Clicked.Set(this, [] { RoomEditEditor().OnBtnCancel(); });
+  BtnRemove->Clicked.Set(this, [] { RoomEditEditor().OnBtnDelete(); });
+  BtnPlace->Clicked.Set(this, [] { RoomEditEditor().OnBtnPlace(); });
+  BtnBuy->Clicked.Set(this, [] { RoomEditEditor().OnBtnPlace(); });
+  BtnFlip->Clicked.Set(this, [] { RoomEditEditor().OnBtnFlip(); });
   Room().HideAvatar(true);
   Room().ActivateAvatars(false);
   Room().State = RoomController::kEditing;
@@ -139,14 +139,14 @@ void RoomEditView::SetBtnState(RoomEditViewState state) {
   BtnBuy->GetNode()->SetActive(buying);
   BtnSilentBuy->GetNode()->SetActive(buying);
   BtnFlip->GetNode()->SetActive(state == PlaceItem || state == BuyItem || state == EditItem);
-  const bool fromWarehouse = Editor().EditorState == RoomEditorState::WarehouseMode;
+  const bool fromWarehouse = RoomEditEditor().EditorState == RoomEditorState::WarehouseMode;
   BtnRemove->GetNode()->SetActive(state == EditItem || (state == PlaceItem && !fromWarehouse));
   Button* confirm = buying ? BtnBuy.Get() : BtnPlace.Get();
-  Editor().BtnPlace = confirm;
+  RoomEditEditor().BtnPlace = confirm;
   // A set or a skin has no cells to test.
   const bool followsTest = state == PlaceItem || state == BuyItem || state == EditItem;
   if (followsTest) {
-    Editor().CheckPlace();
+    RoomEditEditor().CheckPlace();
   } else {
     confirm->SetInteractable(true);
   }
@@ -162,15 +162,15 @@ void RoomEditView::HideName() { FNameRoot->SetActive(false); }
 void RoomEditView::SetCancelInteractable(bool on) { BtnCancel->SetInteractable(on); }
 
 void RoomEditView::OnBtnSilentBuy() {
-  const RoomGoods* goods = Editor().GoodsInfo;
+  const RoomGoods* goods = RoomEditEditor().GoodsInfo;
   if (!goods || (goods->GoodsType != 1 && goods->GoodsType != 2)) return;
-  Editor().OnSilentBuy();
+  RoomEditEditor().OnSilentBuy();
 }
 
 void RoomEditView::OnPanelClose() {
   using enum RoomEditViewState;
   UIPanel::OnPanelClose();
-  RoomEditor& editor = Editor();
+  RoomEditor& editor = RoomEditEditor();
   if (State == PlaceDec || State == BuyDec) editor.OnSetRes("");
   if (editor.EditorState == RoomEditorState::BuyMode && editor.SelectedFurniture) editor.RemoveFurniture();
   if (State == PlaceItem && editor.SelectedFurniture) {
@@ -181,7 +181,7 @@ void RoomEditView::OnPanelClose() {
   // A previewed set is no part of the room: what a later edit confirms must not carry it.
   if (State == PlaceSet || State == BuySet) {
     editor.InPreview = false;
-    editor.OnLoadRoom(OwnRoom().RoomInfo);
+    editor.OnLoadRoom(RoomEditViewsOwnRoom().RoomInfo);
   }
   HideName();
   SetVisible(false);

@@ -15,12 +15,12 @@
 namespace velkars {
 namespace {
 
-DormDataProxy& Dorm() { return *Model().RoomData(); }
-RoomData& OwnRoom() { return Dorm().PlayerRoomData; }
-DormSceneRoot* Root() { return DormSceneRoot::Instance.Get(); }
-RoomEditView* EditView() { return Root() ? Root()->EditView() : nullptr; }
+DormDataProxy& RoomEditorEditDorm() { return *Model().RoomData(); }
+RoomData& RoomEditorEditOwnRoom() { return RoomEditorEditDorm().PlayerRoomData; }
+DormSceneRoot* RoomEditorEditRoot() { return DormSceneRoot::Instance.Get(); }
+RoomEditView* EditView() { return RoomEditorEditRoot() ? RoomEditorEditRoot()->EditView() : nullptr; }
 RoomEditViewState ViewState() { return EditView() ? EditView()->State : RoomEditViewState::PlaceItem; }
-std::string FloorText() { return std::to_string(OwnRoom().Floor); }
+std::string RoomEditorEditFloorText() { return std::to_string(RoomEditorEditOwnRoom().Floor); }
 
 int NowNum(const std::string& id) {
   const Item* item = Model().ItemData()->GetItem(id);
@@ -41,18 +41,19 @@ const std::string& ShownSkinLike(const RoomSetInfo& layout, const std::string& i
 
 void OpenEditView(RoomEditViewState state) {
   EditView()->State = state;
-  Root()->LoadPanel(RoomEditView::kName);
+  RoomEditorEditRoot()->LoadPanel(RoomEditView::kName);
 }
 
 }  // namespace
 
 void RoomEditor::ShowSelection(RoomFurniture* piece) {
-  RoomEditView* view = Root() ? Root()->FindPanel<RoomEditView>(RoomEditView::kName) : nullptr;
+  RoomEditView* view =
+      RoomEditorEditRoot() ? RoomEditorEditRoot()->FindPanel<RoomEditView>(RoomEditView::kName) : nullptr;
   if (view) view->SetCancelInteractable(true);
   if (!piece) return;
   if (!piece->Placed && view && view->State == RoomEditViewState::EditItem) view->SetCancelInteractable(false);
-  if (Root() && Root()->PanelState == DormSceneRoot::kEditMain) {
-    Root()->EditMainView()->ShowRoot(false);
+  if (RoomEditorEditRoot() && RoomEditorEditRoot()->PanelState == DormSceneRoot::kEditMain) {
+    RoomEditorEditRoot()->EditMainView()->ShowRoot(false);
     OpenEditView(RoomEditViewState::EditItem);
     view = EditView();
   }
@@ -86,7 +87,7 @@ void RoomEditor::OnBtnFlip() {
 void RoomEditor::OnSetRes(const std::string& skin) {
   curresid = skin;
   if (skin.empty()) {
-    const RoomSetInfo& own = OwnRoom().RoomInfo;
+    const RoomSetInfo& own = RoomEditorEditOwnRoom().RoomInfo;
     return ShowSkins(own.BGRes, own.WallRes, own.FloorRes);
   }
   if (skin.starts_with("IPB")) ShowSkins(skin, WallRes, FloorRes);
@@ -95,7 +96,7 @@ void RoomEditor::OnSetRes(const std::string& skin) {
 }
 
 RoomFurniture* RoomEditor::LoadNewPiece(const std::string& id) {
-  const FurnitureInfo* info = Lookup(Dorm().FurnitureInfoDic, id);
+  const FurnitureInfo* info = Lookup(RoomEditorEditDorm().FurnitureInfoDic, id);
   if (!info) throw Error(fmt::format("no furniture record for {}", id));
   return info->Type == 0 ? LoadFurniture(id, {7, 7}, 0, -1) : LoadFurniture(id, {0, 15}, -1, -1);
 }
@@ -114,7 +115,7 @@ void RoomEditor::AddFurnitureFromWarehouse(const std::string& id) {
 }
 
 void RoomEditor::AddFurnitureFromStore(const std::string& goodsId) {
-  GoodsInfo = Lookup(Dorm().GoodsDic, goodsId);
+  GoodsInfo = Lookup(RoomEditorEditDorm().GoodsDic, goodsId);
   const std::string item = GoodsInfo && !GoodsInfo->Contents.empty() ? GoodsInfo->Contents.EntryAt(0).first : "";
   EditorState = RoomEditorState::BuyMode;
   if (IsSkinId(item)) {
@@ -127,8 +128,8 @@ void RoomEditor::AddFurnitureFromStore(const std::string& goodsId) {
 }
 
 void RoomEditor::BuySetFromStore(const std::string& goodsId) {
-  GoodsInfo = Lookup(Dorm().GoodsDic, goodsId);
-  const RoomSetInfo* set = Lookup(Dorm().RoomSetInfoDic, goodsId);
+  GoodsInfo = Lookup(RoomEditorEditDorm().GoodsDic, goodsId);
+  const RoomSetInfo* set = Lookup(RoomEditorEditDorm().RoomSetInfoDic, goodsId);
   if (!GoodsInfo || !set) throw Error(fmt::format("no room set {}", goodsId));
   InPreview = true;
   OnLoadRoom(*set);
@@ -139,7 +140,7 @@ void RoomEditor::BuySetFromStore(const std::string& goodsId) {
 
 void RoomEditor::EndPreview() {
   if (!std::exchange(InPreview, false)) return;
-  OnLoadRoom(OwnRoom().RoomInfo);
+  OnLoadRoom(RoomEditorEditOwnRoom().RoomInfo);
 }
 
 bool RoomEditor::CheckPlacementLimit(const std::string& id) const {
@@ -155,13 +156,13 @@ bool RoomEditor::CheckPlacementLimit2(const std::string& id) const {
   if (placed >= item->PlacementCount) return false;
   if (item->ProduceInterval < 1) return true;
   const auto producing = std::ranges::count_if(FurnitureList, [](const auto& piece) { return piece->Produces(); });
-  return producing < Dorm().ConfigData.ResMaxCount;
+  return producing < RoomEditorEditDorm().ConfigData.ResMaxCount;
 }
 
 void RoomEditor::PlaceRoomSet(const RoomSetInfo& set) {
   // A piece that stands in the room counts by its standing copies; only others count what is stored.
   CountMap available;
-  for (const auto& placement : OwnRoom().RoomInfo.FurnitureList) ++available[placement->FurID];
+  for (const auto& placement : RoomEditorEditOwnRoom().RoomInfo.FurnitureList) ++available[placement->FurID];
   CountMap missing;
   RoomSetInfo result;
   result.RoomSetID = set.RoomSetID;
@@ -178,7 +179,7 @@ void RoomEditor::PlaceRoomSet(const RoomSetInfo& set) {
       ++missing[id];
     }
   }
-  const RoomSetInfo& own = OwnRoom().RoomInfo;
+  const RoomSetInfo& own = RoomEditorEditOwnRoom().RoomInfo;
   for (auto [skin, target] : {std::pair{&set.BGRes, &result.BGRes}, std::pair{&set.WallRes, &result.WallRes},
                               std::pair{&set.FloorRes, &result.FloorRes}}) {
     if (*skin == kNoId) continue;
@@ -189,44 +190,46 @@ void RoomEditor::PlaceRoomSet(const RoomSetInfo& set) {
     }
   }
   OnLoadRoom(result);
-  if (!missing.empty()) Root()->FListWin->OpenWindow(RoomText("MissingTitle"), missing);
+  if (!missing.empty()) RoomEditorEditRoot()->FListWin->OpenWindow(RoomText("MissingTitle"), missing);
 }
 
 void RoomEditor::OnBtnPlace() {
   const RoomEditViewState state = ViewState();
   if (EditorState == RoomEditorState::RoomSetMode) {
     if (state == RoomEditViewState::BuySet) {
-      Root()->BuyRoomSetWin->silent = false;
-      return Root()->BuyRoomSetWin->OpenWindow(RoomInfo.RoomSetID);
+      RoomEditorEditRoot()->BuyRoomSetWin->silent = false;
+      return RoomEditorEditRoot()->BuyRoomSetWin->OpenWindow(RoomInfo.RoomSetID);
     }
-    return NotificationHandler::Send("RoomSetFloor", {FloorText(), RoomInfo, false});
+    return NotificationHandler::Send("RoomSetFloor", {RoomEditorEditFloorText(), RoomInfo, false});
   }
   if (state == RoomEditViewState::PlaceDec || state == RoomEditViewState::BuyDec) {
     if (curresid.empty()) return;
     const RoomFurniturePosition placement = SkinPlacement(curresid);
-    const std::string& old = ShownSkinLike(OwnRoom().RoomInfo, curresid);
-    if (EditorState == RoomEditorState::BuyMode) return Root()->BuyFurnitureWin->OpenWindow(GoodsInfo->GoodsID);
-    if (old == kNoId) return NotificationHandler::Send("RoomSetFurniture", {FloorText(), placement, nullptr});
+    const std::string& old = ShownSkinLike(RoomEditorEditOwnRoom().RoomInfo, curresid);
+    if (EditorState == RoomEditorState::BuyMode)
+      return RoomEditorEditRoot()->BuyFurnitureWin->OpenWindow(GoodsInfo->GoodsID);
+    if (old == kNoId)
+      return NotificationHandler::Send("RoomSetFurniture", {RoomEditorEditFloorText(), placement, nullptr});
     RoomFurniturePosition before = SkinPlacement(old);
-    return NotificationHandler::Send("RoomSetFurniture", {FloorText(), placement, before, nullptr});
+    return NotificationHandler::Send("RoomSetFurniture", {RoomEditorEditFloorText(), placement, before, nullptr});
   }
   RoomFurniture* piece = SelectedFurniture.Get();
   if (!piece) return;
   if (piece->Placed) {
     const RoomFurniturePosition before{piece->FurID, PrevPos.x, PrevPos.y, PrevPos.z, PrevDir};
-    return NotificationHandler::Send("RoomSetFurniture", {FloorText(), PlacementOf(*piece), before});
+    return NotificationHandler::Send("RoomSetFurniture", {RoomEditorEditFloorText(), PlacementOf(*piece), before});
   }
   if (EditorState == RoomEditorState::BuyMode) {
     if (!CheckPlacementLimit(piece->FurID)) return Toast(RoomText("PlacementLimit"));
-    return Root()->BuyFurnitureWin->OpenWindow(GoodsInfo->GoodsID);
+    return RoomEditorEditRoot()->BuyFurnitureWin->OpenWindow(GoodsInfo->GoodsID);
   }
-  NotificationHandler::Send("RoomSetFurniture", {FloorText(), PlacementOf(*piece), nullptr});
+  NotificationHandler::Send("RoomSetFurniture", {RoomEditorEditFloorText(), PlacementOf(*piece), nullptr});
 }
 
 void RoomEditor::OnBtnDelete() {
   if (EditorState != RoomEditorState::EditMode || !SelectedFurniture) return;
   const RoomFurniturePosition old{SelectedFurniture->FurID, PrevPos.x, PrevPos.y, PrevPos.z, 0};
-  NotificationHandler::Send("RoomSetFurniture", {FloorText(), nullptr, old});
+  NotificationHandler::Send("RoomSetFurniture", {RoomEditorEditFloorText(), nullptr, old});
 }
 
 void RoomEditor::OnBtnCancel() {
@@ -244,16 +247,17 @@ void RoomEditor::OnBtnCancel() {
       return PanelManager::Instance().PanelBack();
     case RoomEditorState::RoomSetMode:
       InPreview = false;
-      OnLoadRoom(OwnRoom().RoomInfo);
+      OnLoadRoom(RoomEditorEditOwnRoom().RoomInfo);
       return PanelManager::Instance().PanelBack();
   }
 }
 
 void RoomEditor::OnSilentBuy() {
   if (!GoodsInfo) return;
-  if (EditorState != RoomEditorState::RoomSetMode) return Root()->BuyFurnitureSilentWin->OpenWindow(GoodsInfo->GoodsID);
-  Root()->BuyRoomSetWin->silent = true;
-  Root()->BuyRoomSetWin->OpenWindow(RoomInfo.RoomSetID);
+  if (EditorState != RoomEditorState::RoomSetMode)
+    return RoomEditorEditRoot()->BuyFurnitureSilentWin->OpenWindow(GoodsInfo->GoodsID);
+  RoomEditorEditRoot()->BuyRoomSetWin->silent = true;
+  RoomEditorEditRoot()->BuyRoomSetWin->OpenWindow(RoomInfo.RoomSetID);
 }
 
 void RoomEditor::OnSaveRoom() {
@@ -263,8 +267,8 @@ void RoomEditor::OnSaveRoom() {
   layout.BGRes = BGRes;
   layout.FloorRes = FloorRes;
   RoomInfo = layout;
-  Dorm().SaveRoomInfo(layout);
-  RoomSetInfo& own = OwnRoom().RoomInfo;
+  RoomEditorEditDorm().SaveRoomInfo(layout);
+  RoomSetInfo& own = RoomEditorEditOwnRoom().RoomInfo;
   own.WallRes = WallRes;
   own.BGRes = BGRes;
   own.FloorRes = FloorRes;

@@ -24,7 +24,7 @@ namespace {
 
 constexpr char kTrackList[] = "myroom_musicplayer";
 
-DormDataProxy& Dorm() { return *Model().RoomData(); }
+DormDataProxy& RoomMusicDorm() { return *Model().RoomData(); }
 RoomMusicManager& Manager() { return *DormSceneRoot::Instance->MusicManager; }
 
 ptrdiff_t RowOf(const std::vector<Ref<RoomMusicItem>>& rows, const MusicItem* row) {
@@ -70,7 +70,7 @@ void RoomMusicManager::PlayRoomTrack(const std::string& music) {
 }
 
 void RoomMusicManager::SetPlayerMusic() {
-  const RoomData& room = Dorm().PlayerRoomData;
+  const RoomData& room = RoomMusicDorm().PlayerRoomData;
   CurMusic = room.BGM;
   if (!room.PlayerPlaced || CurMusic.empty()) return PlayDefault();
   AudioManager::CurBGM_Pause();
@@ -85,7 +85,7 @@ void RoomMusicManager::SetPlayerMusic() {
 }
 
 void RoomMusicManager::SetVisitMusic() {
-  const RoomData& room = Dorm().VisitRoomData;
+  const RoomData& room = RoomMusicDorm().VisitRoomData;
   if (room.BGM.empty() || !room.PlayerPlaced) return PlayDefault();
   AudioManager::CurBGM_Pause();
   PlayRoomTrack(room.BGM);
@@ -124,7 +124,7 @@ void RoomBGMPlayer::Bind(Binder& bind) {
 }
 
 bool RoomBGMPlayer::IsMusicUnlock(const std::string& music) const {
-  const Item* item = Model().ItemData()->GetItem(Dorm().BGMDic.ValueOr(music));
+  const Item* item = Model().ItemData()->GetItem(RoomMusicDorm().BGMDic.ValueOr(music));
   return item && item->NowNum > 0;
 }
 
@@ -133,7 +133,7 @@ void RoomBGMPlayer::OpenView() {
     const std::string text = FileTool::ReadStringFromFile(Files::Join(GameManager::Instance->UseResPath, kTrackList));
     if (text.empty() || text == FileTool::kNoFile) return;
     if (!Guard("reading the track list", [&] { music_ = Music::FromJson(Json::Parse(text)); })) return;
-    for (const auto& [id, item] : Dorm().BGMDic) {
+    for (const auto& [id, item] : RoomMusicDorm().BGMDic) {
       const auto track = std::ranges::find(music_->MusicList, id, &MusicData::music);
       if (track != music_->MusicList.end()) showList.push_back(*track);
     }
@@ -271,7 +271,7 @@ void RoomBGMPlayer::MoveTo() {
 
 void RoomBGMPlayer::OnBtnConfirm() {
   if (!currMusicItem) return;
-  NotificationHandler::Send("RoomSaveBgm", {Dorm().PlayerRoomData.Floor, currMusicItem->data().music});
+  NotificationHandler::Send("RoomSaveBgm", {RoomMusicDorm().PlayerRoomData.Floor, currMusicItem->data().music});
 }
 
 }  // namespace velkars

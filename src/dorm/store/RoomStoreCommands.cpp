@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kFromDorm = 17;
 
-DormDataProxy& Dorm() { return *Model().RoomData(); }
+DormDataProxy& RoomStoreDorm() { return *Model().RoomData(); }
 
 // Shorter than this, an object or array of the reply holds nothing.
 bool Filled(const Json& json) { return json.Dump().size() >= 4; }
@@ -28,13 +28,13 @@ void ApplySettlementOf(const Json& reply) {
 class RoomStoreInfoCommand : public RequestCommand {
   void Execute(const Notification&) override { Post("place/storeInfo", {}, "RoomStoreInfoBack"); }
   void OnSuccess(const Json& reply) override {
-    for (auto& [id, goods] : Dorm().GoodsDic) goods->SetBuyCount(0);
+    for (auto& [id, goods] : RoomStoreDorm().GoodsDic) goods->SetBuyCount(0);
     // An array cannot stand beside the code, so the counts come as "data".
     const Json* rows = reply.Find("data");
     if (!rows || !Filled(*rows)) return;
     for (const Json& row : rows->Items()) {
       // A count for goods that the data does not hold has nothing to show it.
-      if (RoomGoods* goods = Lookup(Dorm().GoodsDic, row["tbPlaceStore"].Text("goodsId")))
+      if (RoomGoods* goods = Lookup(RoomStoreDorm().GoodsDic, row["tbPlaceStore"].Text("goodsId")))
         goods->SetBuyCount(row.Int("buyCount"));
     }
   }
@@ -49,7 +49,7 @@ class RoomPurchaseCommand : public RequestCommand {
   }
   void OnSuccess(const Json& reply) override {
     if (const Json* bought = reply.Find("tbUserPlaceStore"); bought && bought->Has("goodsId")) {
-      if (RoomGoods* goods = Lookup(Dorm().GoodsDic, bought->Text("goodsId")))
+      if (RoomGoods* goods = Lookup(RoomStoreDorm().GoodsDic, bought->Text("goodsId")))
         goods->SetBuyCount(bought->Int("buyCount"));
     }
     ApplySettlementOf(reply);
@@ -124,9 +124,10 @@ class RoomGetSaveSetCommand : public RequestCommand {
   }
   void OnSuccess(const Json& reply) override {
     if (Request().Count() == 0) {
-      Dorm().UserRoomSetDic.clear();
+      RoomStoreDorm().UserRoomSetDic.clear();
       if (const Json* sets = reply.Find("placeSets"); sets && Filled(*sets)) {
-        for (const Json& set : sets->Items()) Dorm().UserRoomSetDic.Set(set.Int("num"), set.Text("furnitureSetName"));
+        for (const Json& set : sets->Items())
+          RoomStoreDorm().UserRoomSetDic.Set(set.Int("num"), set.Text("furnitureSetName"));
       }
       return Carry(true);
     }

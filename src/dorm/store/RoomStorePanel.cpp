@@ -21,9 +21,9 @@ REGISTER_COMPONENT(RoomStorePanel);
 
 namespace {
 
-constexpr char kIcons[] = "icon_room";
+constexpr char kRoomStoreIcons[] = "icon_room";
 
-DormDataProxy& Dorm() { return *Model().RoomData(); }
+DormDataProxy& RoomStorePanelDorm() { return *Model().RoomData(); }
 
 std::string TagText(const std::string& key) { return ResMgr::GetStringTable("ROOMTAG", key); }
 
@@ -77,7 +77,7 @@ void RoomSetCard::SetShopData(const RoomGoods& goods) {
   BtnInfo->GetNode()->SetActive(true);
   PurchaseRoot->SetActive(true);
   ItemDic = goods.Contents;
-  ImgBG->SetSprite(ResMgr::GetIconOther(goods.GoodsID + "_S", kIcons));
+  ImgBG->SetSprite(ResMgr::GetIconOther(goods.GoodsID + "_S", kRoomStoreIcons));
   TxtName->SetText(goods.GoodsName);
   if (goods.StartTime >= 1) {
     if (!WithinWindow(goods)) return GetNode()->SetActive(false);
@@ -111,7 +111,7 @@ void RoomSetCard::SetShopData(const RoomGoods& goods) {
 
 void RoomSetCard::SetWarehouseData(const RoomGoods& goods) {
   TxtName->SetText(goods.GoodsName);
-  ImgBG->SetSprite(ResMgr::GetIconOther(goods.GoodsID + "_W", kIcons));
+  ImgBG->SetSprite(ResMgr::GetIconOther(goods.GoodsID + "_W", kRoomStoreIcons));
   PurchaseRoot->SetActive(false);
   BtnInfo->GetNode()->SetActive(false);
 }
@@ -127,7 +127,7 @@ void RoomSkinCard::SetShopData(const RoomGoods& goods) {
   ItemData = Model().ItemData()->GetItemRoomSkin(room_store::ItemOf(goods));
   TxtName->SetText(goods.GoodsName);
   ImgIcon->SetSprite(
-      ResMgr::GetIconOther("Icon_Item_" + (ItemData ? ItemData->Icon : room_store::ItemOf(goods)), kIcons));
+      ResMgr::GetIconOther("Icon_Item_" + (ItemData ? ItemData->Icon : room_store::ItemOf(goods)), kRoomStoreIcons));
   const bool timed = goods.StartTime >= 1 && WithinWindow(goods);
   CountDownRoot->SetActive(timed);
   if (timed) TxtCountDown->SetText(room_store::TimeLeftText(goods.EndTime));
@@ -178,7 +178,7 @@ void RoomStorePanel::LoadMainTag() {
   maintaglist.clear();
   mainsectaglist.clear();
   MainTagContent->DestroyChildren();
-  const auto& byType = Dorm().GoodsByTag;
+  const auto& byType = RoomStorePanelDorm().GoodsByTag;
   for (int type = 1; type <= static_cast<int>(byType.size()); ++type) {
     maintaglist.push_back(
         &AddTag(MainTagObj, *MainTagContent, RoomText(fmt::format("GoodsType{}", type)), type, -1, -1));
@@ -193,7 +193,7 @@ void RoomStorePanel::LoadMainTag() {
 void RoomStorePanel::LoadSecTag(int type, int mainTag) {
   for (const Ref<RoomTag>& tag : sectaglist) tag->DestroyNode();
   sectaglist.clear();
-  const auto* subTags = Dorm().GoodsByTag[type - 1].Find(mainTag);
+  const auto* subTags = RoomStorePanelDorm().GoodsByTag[type - 1].Find(mainTag);
   if (!subTags) return;
   for (const auto& [sub, ids] : *subTags) {
     sectaglist.push_back(&AddTag(SecTagObj, *SecTagContent, TagText(fmt::format("Tag{}-{}-{}", type, mainTag, sub)),
@@ -239,7 +239,7 @@ void RoomStorePanel::ShowMainTag(bool shown) {
 
 void RoomStorePanel::ShowList(int type, int mainTag, int secTag) {
   if (type < 1 || type > 3) return;
-  const auto& tags = Dorm().GoodsByTag[type - 1];
+  const auto& tags = RoomStorePanelDorm().GoodsByTag[type - 1];
   std::vector<std::string> ids;
   const auto take = [&](const std::vector<std::string>& list) { ids.insert(ids.end(), list.begin(), list.end()); };
   if (secTag >= 0) {
@@ -254,7 +254,7 @@ void RoomStorePanel::ShowList(int type, int mainTag, int secTag) {
     }
   }
   std::erase_if(ids, [](const std::string& id) {
-    const RoomGoods* goods = Lookup(Dorm().GoodsDic, id);
+    const RoomGoods* goods = Lookup(RoomStorePanelDorm().GoodsDic, id);
     return !goods || !room_store::OnSale(*goods);
   });
   FurnitureRoot->SetActive(type == 1);
@@ -272,7 +272,7 @@ void RoomStorePanel::GenerateCard(int type, const std::vector<std::string>& ids)
   Node& container = type == 1 ? *FurnitureContent : type == 2 ? *RoomSetContent : *SkinContent;
   container.DestroyChildren();
   for (const std::string& id : ids) {
-    const RoomGoods& goods = *Lookup(Dorm().GoodsDic, id);
+    const RoomGoods& goods = *Lookup(RoomStorePanelDorm().GoodsDic, id);
     if (type == 1) {
       auto* card = FurnitureObj.Instantiate<FurnitureCard>(&container);
       card->GetNode()->SetName(id);
@@ -294,7 +294,7 @@ void RoomStorePanel::GenerateCard(int type, const std::vector<std::string>& ids)
 }
 
 const RoomGoods* RoomStorePanel::Buyable(const std::string& id) const {
-  const RoomGoods* goods = Lookup(Dorm().GoodsDic, id);
+  const RoomGoods* goods = Lookup(RoomStorePanelDorm().GoodsDic, id);
   if (!goods) return nullptr;
   if (goods->BuyCount >= goods->PurchaseLimit) {
     Toast(RoomText("PurchaseLimit"));

@@ -24,7 +24,7 @@ REGISTER_COMPONENT(RoomAVGListWindow);
 
 namespace {
 
-DormDataProxy& Dorm() { return *Model().RoomData(); }
+DormDataProxy& RoomCollectDorm() { return *Model().RoomData(); }
 
 }  // namespace
 
@@ -118,7 +118,7 @@ void RoomCollectManager::ClearItems() {
 
 void RoomCollectManager::LoadItems() {
   ClearItems();
-  const RoomData& room = Dorm().PlayerRoomData;
+  const RoomData& room = RoomCollectDorm().PlayerRoomData;
   for (const Ref<RoomFurniture>& piece : RoomEditor::Instance->FurnitureList) {
     const ItemRoom* item = Model().ItemData()->GetItemRoom(piece->FurID);
     if (!item || item->ProduceInterval < 1) continue;
@@ -162,7 +162,7 @@ void RoomAVGCard::SetData(RoomStoryData& story) {
 void RoomAVGCard::OnBtnCard() {
   if (!storydata) return;
   AVGManager::Instance->LoadAVG(storydata->StoryID, [](const std::string& id) {
-    if (Dorm().StoryDic.contains(id)) Dorm().ReadStory(id);
+    if (RoomCollectDorm().StoryDic.contains(id)) RoomCollectDorm().ReadStory(id);
     if (DormSceneRoot::Instance) DormSceneRoot::Instance->AVGWindow->LoadAvgCard();
   });
 }
@@ -181,7 +181,7 @@ void RoomAVGListWindow::OpenView() {
 void RoomAVGListWindow::LoadAvgCard() {
   ContentRoot->DestroyChildren();
   std::vector<std::string> shown;
-  for (RoomStoryData* story : Dorm().GetAllAVGData()) {
+  for (RoomStoryData* story : RoomCollectDorm().GetAllAVGData()) {
     if (std::ranges::find(shown, story->StoryID) != shown.end()) continue;
     avgobj.Instantiate<RoomAVGCard>(ContentRoot.Get())->SetData(*story);
     shown.push_back(story->StoryID);

@@ -20,8 +20,8 @@ REGISTER_COMPONENT(RoomVisitView);
 
 namespace {
 
-DormDataProxy& Dorm() { return *Model().RoomData(); }
-RoomController& Room() { return *RoomController::Instance; }
+DormDataProxy& RoomFriendViewsDorm() { return *Model().RoomData(); }
+RoomController& RoomFriendRoom() { return *RoomController::Instance; }
 
 bool IsRelated(const std::string& uid) { return Model().FriendData()->FriendDicAll.Find(uid) != nullptr; }
 
@@ -146,9 +146,9 @@ void RoomVisitView::LoadPanel() {
 }
 
 void RoomVisitView::LoadFriendRoom() {
-  Uid = Dorm().VisitRoomData.UserID;
-  Room().State = RoomController::kVisiting;
-  Room().LoadFriendRoom();
+  Uid = RoomFriendViewsDorm().VisitRoomData.UserID;
+  RoomFriendRoom().State = RoomController::kVisiting;
+  RoomFriendRoom().LoadFriendRoom();
   CheckFriend();
   Root->SetActive(true);
   SetLikeInfo();
@@ -156,7 +156,7 @@ void RoomVisitView::LoadFriendRoom() {
 }
 
 void RoomVisitView::SetLikeInfo() {
-  const LikeInfo& likes = Dorm().VisitRoomData.Likeinfo;
+  const LikeInfo& likes = RoomFriendViewsDorm().VisitRoomData.Likeinfo;
   TxtLikeCount->SetText(std::to_string(likes.LikeCount));
   TxtDecValue->SetText(std::to_string(likes.MaxDressUpValue));
 }
@@ -171,8 +171,8 @@ void RoomVisitView::OnBtnBack() { PanelManager::Instance().PanelBack(); }
 
 void RoomVisitView::OnPanelClose() {
   UIPanel::OnPanelClose();
-  Room().HideAvatar(true);
-  Room().ActivateAvatars(false);
+  RoomFriendRoom().HideAvatar(true);
+  RoomFriendRoom().ActivateAvatars(false);
   Root->SetActive(false);
   SetVisible(false);
 }

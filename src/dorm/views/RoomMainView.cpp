@@ -31,9 +31,9 @@ REGISTER_COMPONENT(RoomUpgradeWindow);
 
 namespace {
 
-DormDataProxy& Dorm() { return *Model().RoomData(); }
-RoomData& OwnRoom() { return Dorm().PlayerRoomData; }
-RoomController& Room() { return *RoomController::Instance; }
+DormDataProxy& RoomMainViewDorm() { return *Model().RoomData(); }
+RoomData& OwnRoom() { return RoomMainViewDorm().PlayerRoomData; }
+RoomController& RoomMainRoom() { return *RoomController::Instance; }
 DormSceneRoot& Root() { return *DormSceneRoot::Instance; }
 
 const Color kShort{1, 0, 0, 1};
@@ -52,7 +52,7 @@ int RoomFloorGroup::ShownButtons() const {
 void RoomFloorGroup::UpdateBtnGroup() { Show(OwnRoom().FloorUnlock(), OwnRoom().Floor, false); }
 
 void RoomFloorGroup::UpdateVisit() {
-  const RoomData& room = Dorm().VisitRoomData;
+  const RoomData& room = RoomMainViewDorm().VisitRoomData;
   Show(room.FloorUnlock(), room.Floor, true);
 }
 
@@ -92,7 +92,7 @@ void RoomMainView::Bind(Binder& bind) {
 }
 
 void RoomMainView::LoadPanel() {
-  Room().State = RoomController::kOwnRoom;
+  RoomMainRoom().State = RoomController::kOwnRoom;
   NotificationHandler::Send("InitRoom", {OwnRoom().Floor});
 }
 
@@ -100,11 +100,11 @@ void RoomMainView::OnLoadRoom() {
   if (std::exchange(hide, false)) UIRoot->SetActive(true);
   RoomEditor::Instance->ResetRoom();
   SetVisible(true);
-  Room().ActivateAvatars(true);
-  Room().HideAvatar(false);
+  RoomMainRoom().ActivateAvatars(true);
+  RoomMainRoom().HideAvatar(false);
   NotificationHandler::Send("RoomLikeInfo", {std::to_string(OwnRoom().Floor)});
-  Room().CheckAVGorConversation();
-  Room().PlaceRandomAvatars();
+  RoomMainRoom().CheckAVGorConversation();
+  RoomMainRoom().PlaceRandomAvatars();
   const auto& stories = OwnRoom().AVGList;
   AVGNewIcon->SetActive(std::ranges::any_of(stories, [](const RoomStoryData* story) { return !story->Checked; }));
   ImgAvg->SetColor({1, 1, 1, stories.empty() ? 0.5f : 1.f});
@@ -129,14 +129,14 @@ void RoomMainView::OnPanelClose() {
 
 void RoomMainView::ShowAgain() {
   UIPanel::ShowAgain();
-  Room().HideAvatar(false);
-  Room().ActivateAvatars(true);
+  RoomMainRoom().HideAvatar(false);
+  RoomMainRoom().ActivateAvatars(true);
 }
 
 void RoomMainView::LeaveRoom() {
   CollectManager->ClearItems();
-  Room().HideAvatar(true);
-  Room().ActivateAvatars(false);
+  RoomMainRoom().HideAvatar(true);
+  RoomMainRoom().ActivateAvatars(false);
 }
 
 void RoomMainView::OnBtnDoll() {
@@ -152,7 +152,7 @@ void RoomMainView::OnBtnStore() {
 
 void RoomMainView::OnBtnEdit() {
   SetVisible(false);
-  Room().State = RoomController::kEditing;
+  RoomMainRoom().State = RoomController::kEditing;
   RoomEditor::Instance->EditorState = RoomEditorState::EditMode;
   LeaveRoom();
   Root().LoadPanel("EditMainView");
@@ -161,7 +161,7 @@ void RoomMainView::OnBtnEdit() {
 void RoomMainView::OnBtnGet() {
   std::vector<RoomFurniturePosition> ready;
   for (const Ref<RoomFurniture>& piece : RoomEditor::Instance->FurnitureList) {
-    if (Room().IsProductReady(*piece)) ready.push_back(PlacementOf(*piece));
+    if (RoomMainRoom().IsProductReady(*piece)) ready.push_back(PlacementOf(*piece));
   }
   NotificationHandler::Send("RoomGetResource", {std::to_string(OwnRoom().Floor), ready});
 }
@@ -179,7 +179,7 @@ void RoomMainView::OnBtnUI() {
 }
 
 void RoomMainView::OnBtnUpgrade() {
-  const int most = static_cast<int>(Dorm().UpgradeDic.size()) + 1;
+  const int most = static_cast<int>(RoomMainViewDorm().UpgradeDic.size()) + 1;
   if (most >= 1 && OwnRoom().FloorUnlock() < most) return Root().UpgradeWindow->OpenView();
   Toast(RoomText("MaxLevel"));
 }
@@ -247,7 +247,7 @@ void RoomUpgradeWindow::OpenView() {
 
 void RoomUpgradeWindow::Fill() {
   lv = OwnRoom().FloorUnlock() + 1;
-  const RoomUpgrage* next = Lookup(Dorm().UpgradeDic, lv);
+  const RoomUpgrage* next = Lookup(RoomMainViewDorm().UpgradeDic, lv);
   check = true;
   ContentRoot->DestroyChildren();
   if (next) {

@@ -21,9 +21,9 @@ namespace {
 
 constexpr size_t kLongestName = 30;
 
-DormDataProxy& Dorm() { return *Model().RoomData(); }
-DormSceneRoot& Root() { return *DormSceneRoot::Instance; }
-std::string FloorText() { return std::to_string(Dorm().PlayerRoomData.Floor); }
+DormDataProxy& RoomWarehouseDorm() { return *Model().RoomData(); }
+DormSceneRoot& RoomWarehouseRoot() { return *DormSceneRoot::Instance; }
+std::string FloorText() { return std::to_string(RoomWarehouseDorm().PlayerRoomData.Floor); }
 std::string DefaultName(int slot) { return "マイセット" + std::to_string(slot); }
 
 // UTF-16 units, as the name's limit counts them.
@@ -52,7 +52,7 @@ void UserRoomSetCard::SetData(int index, const std::string* name) {
   GetNode()->SetName(fmt::format("Slot{}", index));
   TxtName->SetText(name ? *name : "");
   BGRoot->SetActive(hascontent);
-  CardState = Root().WarehouseView()->RoomSetState;
+  CardState = RoomWarehouseRoot().WarehouseView()->RoomSetState;
   const bool saving = CardState == UserRoomSetState::Save;
   UseRoot->SetActive(!saving && hascontent);
   WriteRoot->SetActive(saving && hascontent);
@@ -83,7 +83,7 @@ void UserRoomSetCard::OnBtnDelete() {
               [slot = Index] { NotificationHandler::Send("RoomDeleteSaveSet", {std::to_string(slot)}); });
 }
 
-void UserRoomSetCard::OnBtnRename() { Root().RenameWindow->OpenWin(Index); }
+void UserRoomSetCard::OnBtnRename() { RoomWarehouseRoot().RenameWindow->OpenWin(Index); }
 
 // The panel.
 
@@ -151,7 +151,7 @@ void RoomWarehousePanel::LoadFurnitureTag() {
   SelectedTag = nullptr;
   maintaglist.clear();
   MainTagContent->DestroyChildren();
-  const auto* byTag = Dorm().ItemByTag.Find(1);
+  const auto* byTag = RoomWarehouseDorm().ItemByTag.Find(1);
   if (!byTag) return;
   for (const auto& [main, subTags] : *byTag) {
     RoomTag& mainTag =
@@ -175,7 +175,7 @@ void RoomWarehousePanel::OnBtnTag(RoomTag& tag) {
 
 void RoomWarehousePanel::ShowFurnitureList(int mainTag, int secTag) {
   std::vector<std::string> ids;
-  if (const auto* byTag = Dorm().ItemByTag.Find(1)) {
+  if (const auto* byTag = RoomWarehouseDorm().ItemByTag.Find(1)) {
     if (const auto* subTags = byTag->Find(mainTag)) {
       for (const auto& [sub, list] : *subTags) {
         if (secTag < 0 || sub == secTag) ids.insert(ids.end(), list.begin(), list.end());
@@ -229,10 +229,10 @@ void RoomWarehousePanel::OnBtnRoomSetTag(RoomTag& tag) {
 void RoomWarehousePanel::GenerateBoughtRoomSets() {
   RoomSetContent->DestroyChildren();
   int shown = 0;
-  for (const auto& [main, subTags] : Dorm().GoodsByTag[1]) {
+  for (const auto& [main, subTags] : RoomWarehouseDorm().GoodsByTag[1]) {
     for (const auto& [sub, ids] : subTags) {
       for (const std::string& id : ids) {
-        const RoomGoods* goods = Lookup(Dorm().GoodsDic, id);
+        const RoomGoods* goods = Lookup(RoomWarehouseDorm().GoodsDic, id);
         if (!goods || goods->BuyCount < 1) continue;
         auto* card = RoomSetObj.Instantiate<RoomSetCard>(RoomSetContent.Get());
         card->GetNode()->SetName(id);
@@ -246,13 +246,13 @@ void RoomWarehousePanel::GenerateBoughtRoomSets() {
 }
 
 void RoomWarehousePanel::OnBtnRoomSet(const std::string& goodsId) {
-  const RoomSetInfo* set = Lookup(Dorm().RoomSetInfoDic, goodsId);
+  const RoomSetInfo* set = Lookup(RoomWarehouseDorm().RoomSetInfoDic, goodsId);
   if (!set) return;
   RoomEditor& editor = *RoomEditor::Instance;
   editor.EditorState = RoomEditorState::RoomSetMode;
-  Root().EditView()->State = RoomEditViewState::PlaceSet;
+  RoomWarehouseRoot().EditView()->State = RoomEditViewState::PlaceSet;
   SetVisible(false);
-  Root().LoadPanel(RoomEditView::kName);
+  RoomWarehouseRoot().LoadPanel(RoomEditView::kName);
   editor.PlaceRoomSet(*set);
 }
 
@@ -260,7 +260,7 @@ void RoomWarehousePanel::GenerateUserRoomSets() {
   RoomSetContent->DestroyChildren();
   EmptyObj->SetActive(false);
   for (int slot = 1; slot <= kSlots; ++slot) {
-    const std::string* name = Dorm().UserRoomSetDic.Find(slot);
+    const std::string* name = RoomWarehouseDorm().UserRoomSetDic.Find(slot);
     UserRoomSetObj.Instantiate<UserRoomSetCard>(RoomSetContent.Get())->SetData(slot, name);
   }
 }

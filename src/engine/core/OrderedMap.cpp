@@ -6,7 +6,7 @@
 
 namespace velkars {
 namespace {
-constexpr size_t kScanLimit = 48;
+constexpr size_t kOrderedMapScanLimit = 48;
 }
 
 size_t HashIndex::Find(size_t hash, Matches matches, const void* context) const {
@@ -46,7 +46,7 @@ void HashIndex::Clear() {
 
 void HashIndex::Rebuild() {
   slots_.clear();
-  if (hashes_.size() <= kScanLimit) return;
+  if (hashes_.size() <= kOrderedMapScanLimit) return;
   slots_.resize(std::bit_ceil(hashes_.size() * 3));
   for (size_t position = 0; position < hashes_.size(); ++position) Place(position);
 }

@@ -167,24 +167,24 @@ namespace {
 
 using StatePtr = std::shared_ptr<TweenState>;
 
-std::vector<StatePtr>& All() {
+std::vector<StatePtr>& AllTweens() {
   static auto* all = new std::vector<StatePtr>;
   return *all;
 }
 
 void StepAll() {
-  for (std::size_t i = 0, count = All().size(); i < count; ++i) All()[i]->Step();
-  std::erase_if(All(), [](const StatePtr& state) { return state->nested || !state->IsActive(); });
+  for (std::size_t i = 0, count = AllTweens().size(); i < count; ++i) AllTweens()[i]->Step();
+  std::erase_if(AllTweens(), [](const StatePtr& state) { return state->nested || !state->IsActive(); });
 }
 
 [[maybe_unused]] const bool kHooked =
-    Application::AddHook(Phase::Tweens, StepAll) && Application::AddShutdownHook([] { All().clear(); });
+    Application::AddHook(Phase::Tweens, StepAll) && Application::AddShutdownHook([] { AllTweens().clear(); });
 
 template <class Filter>
 int ForEach(Filter filter, void (*action)(TweenState&)) {
   int reached = 0;
-  for (std::size_t i = 0, count = All().size(); i < count; ++i) {
-    TweenState& state = *All()[i];
+  for (std::size_t i = 0, count = AllTweens().size(); i < count; ++i) {
+    TweenState& state = *AllTweens()[i];
     if (state.nested || !state.IsActive() || !filter(state)) continue;
     action(state);
     ++reached;
@@ -219,7 +219,7 @@ Tween Tween::With(Change change) const {
 }
 
 Tween Tween::Custom(const Object* owner, float seconds, std::function<Apply(Options)> begin) {
-  const StatePtr& state = All().emplace_back(std::make_shared<TweenState>());
+  const StatePtr& state = AllTweens().emplace_back(std::make_shared<TweenState>());
   if (owner) state->owner = owner->GetLifetime();
   if (const auto* component = dynamic_cast<const Component*>(owner); component && component->GetNode()) {
     state->ownerNode = component->GetNode()->GetLifetime();

@@ -24,7 +24,7 @@ void Draw() {
   Window::Present();
 }
 
-[[maybe_unused]] const bool kHooked =
+[[maybe_unused]] const bool kWindowLoopHooked =
     Application::AddHook(Phase::Input, Poll) && Application::AddHook(Phase::Render, Draw);
 
 }  // namespace

@@ -73,7 +73,7 @@ const bool kAttributes =
       node.GetOrAdd<Image>();
       node.GetOrAdd<Mask>();
     });
-const bool kHooked = Application::AddHook(Phase::Layout, [] {
+const bool kCanvasHooked = Application::AddHook(Phase::Layout, [] {
   Canvas::FitAll();
   Layout::Flush();
 });

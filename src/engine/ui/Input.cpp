@@ -230,7 +230,8 @@ void Update() {
   }
 }
 
-const bool kHooked = Application::AddHook(Phase::Input, Update) && Application::AddShutdownHook([] { state = {}; });
+const bool kInputHooked =
+    Application::AddHook(Phase::Input, Update) && Application::AddShutdownHook([] { state = {}; });
 
 }  // namespace
 

@@ -116,17 +116,17 @@ bool AddElementAttribute(std::string name, Value LayoutElement::* field) {
   });
 }
 
-const bool kAttributes = AddElementAttribute("grow", &LayoutElement::grow) &&
-                         AddElementAttribute("ignore-layout", &LayoutElement::ignoreLayout) &&
-                         AddElementAttribute("min-size", &LayoutElement::minSize) &&
-                         AddElementAttribute("max-size", &LayoutElement::maxSize) &&
-                         TemplateRegistry::AddNodeAttribute("fit", ParseFit) &&
-                         TemplateRegistry::AddTag("Spacer", [](Node& node) { ElementOf(node); });
+const bool kLayoutAttributes = AddElementAttribute("grow", &LayoutElement::grow) &&
+                               AddElementAttribute("ignore-layout", &LayoutElement::ignoreLayout) &&
+                               AddElementAttribute("min-size", &LayoutElement::minSize) &&
+                               AddElementAttribute("max-size", &LayoutElement::maxSize) &&
+                               TemplateRegistry::AddNodeAttribute("fit", ParseFit) &&
+                               TemplateRegistry::AddTag("Spacer", [](Node& node) { ElementOf(node); });
 const auto kElement =
     RegisterComponent<LayoutElement>("LayoutElement").Copy([](LayoutElement& from, LayoutElement& to) {
       to.CopyFrom(from);
     });
-const auto kGroup =
+const auto kLayoutGroup =
     RegisterComponent<LayoutGroup>("LayoutGroup")
         .Property("gap", &LayoutGroup::gap)
         .Property("padding", &LayoutGroup::padding)
@@ -138,7 +138,7 @@ const auto kGrid = RegisterComponent<Grid>("Grid")
                        .Property("cell", &Grid::cell)
                        .Property("columns", &Grid::columns)
                        .Property("rows", &Grid::rows);
-const bool kHooked = Application::AddHook(Phase::Layout, Layout::Flush);
+const bool kLayoutHooked = Application::AddHook(Phase::Layout, Layout::Flush);
 
 }  // namespace
 

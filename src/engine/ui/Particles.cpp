@@ -6,9 +6,9 @@
 namespace velkars {
 namespace {
 
-const auto kGraphic = RegisterComponent<ParticleGraphic>("ParticleGraphic");
+const auto kParticlesGraphic = RegisterComponent<ParticleGraphic>("ParticleGraphic");
 
-const bool kTag = TemplateRegistry::AddTag("Particles", [](Node& node) {
+const bool kParticlesTag = TemplateRegistry::AddTag("Particles", [](Node& node) {
   node.GetOrAdd<ParticleEmitter>();
   node.GetOrAdd<ParticleGraphic>();
 });

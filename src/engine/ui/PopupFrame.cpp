@@ -12,7 +12,7 @@ namespace {
 constexpr float kMargin = 28;
 constexpr float kHeaderHeight = 76;
 
-bool IsStretched(const Node& node, int axis) { return node.AnchorMin()[axis] != node.AnchorMax()[axis]; }
+bool PopupFrameIsStretched(const Node& node, int axis) { return node.AnchorMin()[axis] != node.AnchorMax()[axis]; }
 
 void SetHeaderBox(Node& node, float left, float right, float top, float height) {
   node.SetAnchors({0, 1}, {1, 1});
@@ -28,7 +28,7 @@ const auto kPopup = RegisterComponent<PopupFrame>("PopupFrame")
                         .Property("dim", &PopupFrame::dim)
                         .Reference("title-node", &PopupFrame::title)
                         .Event("dismiss", &PopupFrame::Dismissed);
-const bool kTag = TemplateRegistry::AddTag("Popup", [](Node& node) { node.GetOrAdd<PopupFrame>(); });
+const bool kPopupFrameTag = TemplateRegistry::AddTag("Popup", [](Node& node) { node.GetOrAdd<PopupFrame>(); });
 
 }  // namespace
 
@@ -81,17 +81,17 @@ bool PopupFrame::Fits(int axis) const {
 }
 
 bool PopupFrame::Measures(const Node& child) const {
-  return (Fits(0) && IsStretched(child, 0)) || (Fits(1) && IsStretched(child, 1));
+  return (Fits(0) && PopupFrameIsStretched(child, 0)) || (Fits(1) && PopupFrameIsStretched(child, 1));
 }
 
 // The most that any child stretched along the axis asks for, with its insets.
 float PopupFrame::Needed(int axis, float width) {
   float needed = 0;
   for (Node* child : GetNode()->Children()) {
-    if (!child->IsActive() || !IsStretched(*child, axis)) continue;
+    if (!child->IsActive() || !PopupFrameIsStretched(*child, axis)) continue;
     const Vec2 span = child->AnchorMax() - child->AnchorMin();
     const Vec2 insets = child->OffsetMin() - child->OffsetMax();
-    const float across = IsStretched(*child, 0) ? span.x * width - insets.x : child->Width();
+    const float across = PopupFrameIsStretched(*child, 0) ? span.x * width - insets.x : child->Width();
     needed = std::max(needed, (Layout::Wanted(*child, axis, across) + insets[axis]) / span[axis]);
   }
   return needed;

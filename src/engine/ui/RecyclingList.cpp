@@ -12,7 +12,7 @@ const auto kList = RegisterComponent<RecyclingList>("RecyclingList")
                        .Property("gap", &RecyclingList::gap)
                        .Property("padding", &RecyclingList::padding)
                        .Property("columns", &RecyclingList::columns);
-const bool kTag = TemplateRegistry::AddTag("List", [](Node& node) { node.GetOrAdd<RecyclingList>(); });
+const bool kRecyclingListTag = TemplateRegistry::AddTag("List", [](Node& node) { node.GetOrAdd<RecyclingList>(); });
 
 // Tells layout that the list sizes and places the items.
 class ListContent : public Component, public LayoutContent {

@@ -69,7 +69,7 @@ const auto kScrollView = RegisterComponent<ScrollView>("ScrollView")
                                to.vertical = from.vertical;
                              })
                              .Finish([](ScrollView& self) { self.PrepareContent(); });
-const bool kTag = TemplateRegistry::AddTag("Scroll", [](Node& node) { node.GetOrAdd<ScrollView>(); });
+const bool kScrollTag = TemplateRegistry::AddTag("Scroll", [](Node& node) { node.GetOrAdd<ScrollView>(); });
 
 }  // namespace
 

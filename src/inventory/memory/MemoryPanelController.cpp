@@ -14,10 +14,10 @@ namespace velkars {
 
 namespace {
 
-constexpr int kExchange = 1;  // Else decompose.
-constexpr int kDollPiece = 4;
+constexpr int kMemoryPanelExchange = 1;  // Else decompose.
+constexpr int kMemoryPanelDollPiece = 4;
 constexpr int kLowestStar = 2, kHighestStar = 5;
-constexpr int kVisibleRows = 2;
+constexpr int kMemoryPanelVisibleRows = 2;
 constexpr float kWideScreen = 1.7f;
 
 // A card of the list, with the marks of a picked and of a locked unit.
@@ -78,8 +78,9 @@ void MemoryPanelController::OnWake() {
 void MemoryPanelController::Init(int openType) {
   OpenType = openType;
   SetVisible(true);
-  TextTitle->SetText(CodeText(OpenType == kExchange ? "memory.exchangeTitle" : "memory.decomposeTitle"));
-  TextExchange->SetText(CodeText(OpenType == kExchange ? "memory.exchangePicked" : "memory.decomposePicked"));
+  TextTitle->SetText(CodeText(OpenType == kMemoryPanelExchange ? "memory.exchangeTitle" : "memory.decomposeTitle"));
+  TextExchange->SetText(
+      CodeText(OpenType == kMemoryPanelExchange ? "memory.exchangePicked" : "memory.decomposePicked"));
   InCheck = false;
   BtnEndLock->SetVisible(false);
   BtnStartLock->SetVisible(true);
@@ -87,7 +88,7 @@ void MemoryPanelController::Init(int openType) {
   ShowSortInfo();
   UpdateList();
   TrfArrowUp->SetActive(false);
-  TrfArrowDown->SetActive(wh >= kWideScreen && mListItemTotalCount > kPerRow * kVisibleRows);
+  TrfArrowDown->SetActive(wh >= kWideScreen && mListItemTotalCount > kPerRow * kMemoryPanelVisibleRows);
 }
 
 void MemoryPanelController::ReadSortInfo() {
@@ -114,11 +115,11 @@ void MemoryPanelController::ShowSortInfo() {
 void MemoryPanelController::UpdateList() {
   ItemsDataProxy& items = *Model().ItemData();
   std::vector<Item*> held;
-  if (OpenType == kExchange) {
+  if (OpenType == kMemoryPanelExchange) {
     for (ItemIntensive* item : items.GetUnLockIntensiveList()) held.push_back(item);
   } else {
     for (ItemMaterial* item : items.GetUnLockMaterialList()) {
-      if (item->BlueType == kDollPiece) held.push_back(item);
+      if (item->BlueType == kMemoryPanelDollPiece) held.push_back(item);
     }
   }
   const auto byRarity = [](const Item* item) { return std::pair(item->Rare, item->NowNum); };
@@ -150,7 +151,8 @@ void MemoryPanelController::UpdateList() {
   CGTotalChoice->SetVisible(false);
   TrfEachChoice->SetActive(true);
   TextEachSelected->SetText(CodeText("memory.star", currStar));
-  TextAutoExchange->SetText(CodeText(OpenType == kExchange ? "memory.exchangeUpTo" : "memory.decomposeUpTo", currStar));
+  TextAutoExchange->SetText(
+      CodeText(OpenType == kMemoryPanelExchange ? "memory.exchangeUpTo" : "memory.decomposeUpTo", currStar));
 }
 
 void MemoryPanelController::FillRow(MemoryItemGroup& row, int index) {
@@ -211,7 +213,7 @@ void MemoryPanelController::OnBtnChoiceClick(int star) {
     TrfEachChoice->SetActive(true);
     TextEachSelected->SetText(CodeText("memory.star", currStar));
     TextAutoExchange->SetText(
-        CodeText(OpenType == kExchange ? "memory.exchangeUpTo" : "memory.decomposeUpTo", currStar));
+        CodeText(OpenType == kMemoryPanelExchange ? "memory.exchangeUpTo" : "memory.decomposeUpTo", currStar));
   });
 }
 
@@ -249,7 +251,7 @@ void MemoryPanelController::OnBtnExchangeClick() {
   for (const TempItem& entry : TempItemList) {
     if (entry.isSelected && !entry.isLock) ++SellDic[entry.Item->ID];
   }
-  OfferSale(CodeText(OpenType == kExchange ? "140" : "139"));
+  OfferSale(CodeText(OpenType == kMemoryPanelExchange ? "140" : "139"));
 }
 
 void MemoryPanelController::OnBtnAutoExchangeClick() {
@@ -258,7 +260,7 @@ void MemoryPanelController::OnBtnAutoExchangeClick() {
     if (!entry.isLock && TryParseInt(entry.Item->Rare).value_or(0) <= currStar) ++SellDic[entry.Item->ID];
   }
   const int star = std::clamp(currStar, kLowestStar, kHighestStar);
-  OfferSale(CodeText(std::to_string((OpenType == kExchange ? 135 : 131) + star - kLowestStar)));
+  OfferSale(CodeText(std::to_string((OpenType == kMemoryPanelExchange ? 135 : 131) + star - kLowestStar)));
 }
 
 void MemoryPanelController::OnBtnBackClick() {
@@ -269,13 +271,13 @@ void MemoryPanelController::OnBtnBackClick() {
 
 void MemoryPanelController::StopScrollCallback() {
   if (wh <= kWideScreen) return;
-  if (mListItemTotalCount <= kPerRow * kVisibleRows) {
+  if (mListItemTotalCount <= kPerRow * kMemoryPanelVisibleRows) {
     TrfArrowUp->SetActive(false);
     TrfArrowDown->SetActive(false);
     return;
   }
   const float rows = static_cast<float>((mListItemTotalCount + kPerRow - 1) / kPerRow);
-  const float hidden = rows - kVisibleRows;
+  const float hidden = rows - kMemoryPanelVisibleRows;
   const float scrolled = mLoopListView->content->AnchoredPosition().y / kRowHeight;
   const bool atBottom = hidden - scrolled <= 0.3f;
   TrfArrowUp->SetActive(atBottom || scrolled > 0.3f);

@@ -7,9 +7,9 @@
 namespace velkars {
 namespace {
 
-constexpr char kScene[] = "MemoryScene";
+constexpr char kMemorySceneScene[] = "MemoryScene";
 
-bool InScene() { return OrvSceneManager::NowScene() == kScene; }
+bool MemorySceneInScene() { return OrvSceneManager::NowScene() == kMemorySceneScene; }
 
 // Opens the recycling scene for decomposing (0) or exchanging (1), and answers its sales and locks.
 class MemorySceneMed : public GameMediator {
@@ -37,7 +37,7 @@ class MemorySceneMed : public GameMediator {
  private:
   // Another scene's locks are its own.
   void OnLocked(const Notification& note) {
-    if (!InScene()) return;
+    if (!MemorySceneInScene()) return;
     NotificationHandler::RecievedNotification(note.Name());
     if (note.Count() == 0) return;
     if (!note.Succeeded()) return ShowMessage(CodeText("82"), CodeText("82"));
@@ -48,7 +48,7 @@ class MemorySceneMed : public GameMediator {
 
   // A sale in the inventory is the inventory's to show.
   void OnSold(const Notification& note) {
-    if (!InScene()) return;
+    if (!MemorySceneInScene()) return;
     GameManager::Instance->EndBlurEffect();
     if (root_) root_->Init(OpenType);
     NotificationHandler::RecievedNotification(note.Name());

@@ -11,13 +11,13 @@ namespace velkars {
 namespace {
 
 // Shorter texts, such as "NONE", stand for no rewards.
-constexpr size_t kShortestRewardText = 5;
+constexpr size_t kCampaignEventShortestRewardText = 5;
 
 template <class Value, class Parse>
 void ReadRewardGroups(const Json& json, std::string_view key, std::array<Value, 2>& rewards, Parse parse) {
   rewards = {};
   ParseKey(json, key, [&](const std::string& text) {
-    if (text.size() < kShortestRewardText) return;
+    if (text.size() < kCampaignEventShortestRewardText) return;
     const auto groups = row::BracketGroups(text);
     if (groups.size() > rewards.size()) Fail("more than two rewards");
     for (size_t i = 0; i < groups.size(); ++i) rewards[i] = parse(groups[i]);

@@ -11,7 +11,7 @@
 namespace velkars {
 
 namespace {
-constexpr int kBusy = 2;
+constexpr int kDollReadinessBusy = 2;
 }
 
 Doll& OwnedDoll(const std::string& dollId) { return GameMainModel::Instance().DollData()->getDolls(dollId); }
@@ -30,7 +30,7 @@ float UnitShare(const Doll& doll) {
   return most > 0 ? std::clamp(WornArms(doll).ArmsCount / most, 0.0f, 1.0f) : 0;
 }
 
-bool IsOnExpeditionMap(const Doll& doll) { return doll.AllState[2] == kBusy; }
-bool IsOnMopup(const Doll& doll) { return doll.AllState[3] == kBusy; }
+bool IsOnExpeditionMap(const Doll& doll) { return doll.AllState[2] == kDollReadinessBusy; }
+bool IsOnMopup(const Doll& doll) { return doll.AllState[3] == kDollReadinessBusy; }
 
 }  // namespace velkars

@@ -18,7 +18,7 @@ namespace velkars {
 namespace {
 
 constexpr float kDayWidth = 94;
-constexpr int kDaysInView = 7, kRewardSource = 2;
+constexpr int kDaysInView = 7, kAdvanceRewardSource = 2;
 constexpr float kBarWidth = 713, kCardWidth = 100;
 constexpr Currency kSlots[] = {Currency::Oil,       Currency::Iron,  Currency::Diamond, Currency::IntenCoin,
                                Currency::BuildCoin, Currency::Token, Currency::Token};
@@ -48,7 +48,7 @@ class AdvanceSceneMed : public GameMediator {
       NotificationHandler::RecievedNotification(note.Name());
       if (!note.Succeeded()) return ShowRequestError(note.Code());
       const auto& reward = note.Get<std::shared_ptr<QuestReward>>(1);
-      Model().UpdateUserSettlement(*reward->settlement, kRewardSource);
+      Model().UpdateUserSettlement(*reward->settlement, kAdvanceRewardSource);
       ShowReward(reward->settlement);
     });
     OnSuccess("GetPhasedQuestRewardCallBack",

@@ -12,10 +12,10 @@ namespace velkars {
 
 namespace {
 
-CheckInSceneController* Root() { return CheckInSceneController::Instance.Get(); }
+CheckInSceneController* CheckInSceneRoot() { return CheckInSceneController::Instance.Get(); }
 
 void OpenManually() {
-  if (Root()) Root()->LoadPanel(CheckInSceneController::kView);
+  if (CheckInSceneRoot()) CheckInSceneRoot()->LoadPanel(CheckInSceneController::kView);
 }
 
 class CheckInSceneMed : public GameMediator {
@@ -29,19 +29,19 @@ class CheckInSceneMed : public GameMediator {
         // Without its list the scene has no panel to show: back home once the player has read why.
         return ShowRequestError(note.Code(), [] { NotificationHandler::Send("ChangeMainScene"); });
       }
-      if (Root()) Root()->GetActivityListCallBack(note.Get<std::vector<RrturnActivityList>>(1));
+      if (CheckInSceneRoot()) CheckInSceneRoot()->GetActivityListCallBack(note.Get<std::vector<RrturnActivityList>>(1));
     });
     On("SignedCallBack", [](const Notification& note) { OnSignedReturn(note); });
     OnSuccess("RefreshActivityQuestListCallBack", [](const Notification&) {
-      if (Root()) Root()->View()->GetActivityQuestCallBack(std::nullopt);
+      if (CheckInSceneRoot()) CheckInSceneRoot()->View()->GetActivityQuestCallBack(std::nullopt);
     });
     for (const char* reply : {"AdvanceQuestListCallBack", "BackQuestListCallBack"}) {
       OnSuccess(reply, [](const Notification& note) {
-        if (Root()) Root()->View()->GetActivityQuestCallBack(note.Text(1));
+        if (CheckInSceneRoot()) CheckInSceneRoot()->View()->GetActivityQuestCallBack(note.Text(1));
       });
     }
     OnSuccess("GetSingleShopByCheckInCallBack", [](const Notification& note) {
-      if (Root()) Root()->View()->GetActivityStoreCallBack(note.Get<std::shared_ptr<Shop>>(1));
+      if (CheckInSceneRoot()) CheckInSceneRoot()->View()->GetActivityStoreCallBack(note.Get<std::shared_ptr<Shop>>(1));
     });
     On("SubmitQuestCallBack", [](const Notification& note) {
       if (OrvSceneManager::NowScene() != CheckInSceneController::kScene) return;
@@ -51,7 +51,8 @@ class CheckInSceneMed : public GameMediator {
       Model().UpdateUserSettlement(*reward->settlement, 2);
       PopGetItemController::Shared()->OpenView(reward->settlement, {nullptr, [] {
                                                                       TopBarManager::Instance().UpdateTopBar();
-                                                                      if (Root()) Root()->View()->UpdatePanelList();
+                                                                      if (CheckInSceneRoot())
+                                                                        CheckInSceneRoot()->View()->UpdatePanelList();
                                                                     }});
     });
     OnSuccess("SubmitSingleShopCallBack", [](const Notification& note) {
@@ -59,7 +60,8 @@ class CheckInSceneMed : public GameMediator {
       Model().UpdateUserSettlement(*settlement, 13);
       TopBarManager::Instance().UpdateTopBar();
       PopGetItemController::Shared()->OpenView(settlement, {nullptr, [] {
-                                                              if (Root()) Root()->View()->Store().UpdateCallBack();
+                                                              if (CheckInSceneRoot())
+                                                                CheckInSceneRoot()->View()->Store().UpdateCallBack();
                                                             }});
     });
   }
@@ -69,8 +71,9 @@ class CheckInSceneMed : public GameMediator {
     Model().PlayerData()->CanSign = 0;
     if (note.Succeeded()) {
       const auto& settlements = note.Get<Settlements>(1);
-      if (Root())
-        settlements.empty() ? OpenManually() : Root()->LoadPanel(CheckInSceneController::kView, {settlements});
+      if (CheckInSceneRoot())
+        settlements.empty() ? OpenManually()
+                            : CheckInSceneRoot()->LoadPanel(CheckInSceneController::kView, {settlements});
     } else {
       const std::string& code = note.Code();
       const std::string title = code == "501" ? CodeText("1") + code : CodeText("79");

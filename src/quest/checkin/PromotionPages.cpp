@@ -14,8 +14,9 @@ namespace {
 constexpr Vec2 kOpenFrom{220, -40};
 constexpr float kOpenedX = 167, kOpenSeconds = 0.4f;
 constexpr size_t kLeastLines = 3;
-constexpr Currency kSlots[] = {Currency::Oil,       Currency::Iron,  Currency::Diamond, Currency::IntenCoin,
-                               Currency::BuildCoin, Currency::Token, Currency::Token};
+constexpr Currency kPromotionPagesSlots[] = {Currency::Oil,       Currency::Iron,      Currency::Diamond,
+                                             Currency::IntenCoin, Currency::BuildCoin, Currency::Token,
+                                             Currency::Token};
 
 std::string Until(int64_t instant) {
   return DateTime::LocalFromUnixMs(instant).Format("yyyy-MM-dd HH:mm") + CodeText("tarmeln_0094");
@@ -145,7 +146,7 @@ void StorePromotionCtrl::OpenView(const Activity& activity, std::shared_ptr<Shop
     for (size_t slot = 0; slot < TempShop->PriceReward[step].size(); ++slot) {
       if (TempShop->PriceReward[step][slot] == 0) continue;
       ItemSmallBox& box = card();
-      box.SetCurrency(kSlots[slot], TempShop->PriceReward[step][slot]);
+      box.SetCurrency(kPromotionPagesSlots[slot], TempShop->PriceReward[step][slot]);
       box.DescribeOnTap();
     }
   }

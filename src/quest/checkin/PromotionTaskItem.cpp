@@ -11,8 +11,8 @@ namespace velkars {
 namespace {
 
 enum Sprites { kInProgress, kClaimable, kClaimed, kBar, kStill = 5, kClaim = 6, kGo = 7 };
-constexpr Currency kSlots[] = {Currency::Oil,       Currency::Iron,      Currency::Diamond,
-                               Currency::IntenCoin, Currency::BuildCoin, Currency::Token};
+constexpr Currency kPromotionTaskItemSlots[] = {Currency::Oil,       Currency::Iron,      Currency::Diamond,
+                                                Currency::IntenCoin, Currency::BuildCoin, Currency::Token};
 
 std::optional<size_t> FirstResource(const Quest& quest) {
   for (size_t slot = 0; slot < quest.PriceReward.size(); ++slot) {
@@ -71,7 +71,7 @@ void PromotionTaskItem::SetUI(std::shared_ptr<QuestSimpleData> state) {
     SmallBox().SetDoll(q->Charid);
     SmallBox().SetCount(0);
   } else if (const auto slot = FirstResource(*q)) {
-    SmallBox().SetCurrency(kSlots[*slot], q->PriceReward[*slot]);
+    SmallBox().SetCurrency(kPromotionTaskItemSlots[*slot], q->PriceReward[*slot]);
   }
 }
 
@@ -95,7 +95,7 @@ void PromotionTaskItem::OnBtnItemClick() {
   auto* description = PopItemDesController::Shared();
   if (!q->Charid.empty()) return description->OpenChar(q->Charid);
   if (!q->ItemReward.empty()) return description->OpenView(q->ItemReward.begin()->first);
-  if (const auto slot = FirstResource(*q)) description->OpenCurrency(kSlots[*slot]);
+  if (const auto slot = FirstResource(*q)) description->OpenCurrency(kPromotionTaskItemSlots[*slot]);
 }
 
 }  // namespace velkars

@@ -11,16 +11,16 @@ namespace velkars {
 
 namespace {
 
-constexpr float kOpenSeconds = 0.2f, kOpenedX = 120.3f;
-constexpr Vec2 kOpenFrom{220, -40};
+constexpr float kSignInPagesOpenSeconds = 0.2f, kSignInPagesOpenedX = 120.3f;
+constexpr Vec2 kSignInPagesOpenFrom{220, -40};
 constexpr int kWeek = 7;
 constexpr float kArrowEdge = 56.5f, kArrowCell = 113;
-constexpr Currency kSlots[] = {Currency::Oil,       Currency::Iron,      Currency::Diamond,
-                               Currency::IntenCoin, Currency::BuildCoin, Currency::Token};
+constexpr Currency kSignInPagesSlots[] = {Currency::Oil,       Currency::Iron,      Currency::Diamond,
+                                          Currency::IntenCoin, Currency::BuildCoin, Currency::Token};
 
 // The slot of a row's first resource, if it has one.
 std::optional<size_t> FirstResource(const Signed& row) {
-  for (size_t slot = 0; slot < std::size(kSlots); ++slot) {
+  for (size_t slot = 0; slot < std::size(kSignInPagesSlots); ++slot) {
     if (row.PriceReward[slot] != 0) return slot;
   }
   return std::nullopt;
@@ -68,7 +68,7 @@ void CheckInItem::Init(const Signed& signed_, bool active) {
     SmallBox().SetItemData(itemId);
     SmallBox().SetCount(count);
   } else if (const auto slot = FirstResource(signed_)) {
-    SmallBox().SetCurrency(kSlots[*slot], signed_.PriceReward[*slot]);
+    SmallBox().SetCurrency(kSignInPagesSlots[*slot], signed_.PriceReward[*slot]);
   } else if (mSmallBox) {
     mSmallBox->GetNode()->SetActive(false);
   }
@@ -84,7 +84,7 @@ void CheckInItem::OnBtnClick() {
   auto* description = PopItemDesController::Shared();
   if (!signed__->Charid.empty()) return description->OpenChar(signed__->Charid);
   if (!signed__->ItemReward.empty()) return description->OpenView(signed__->ItemReward.begin()->first);
-  if (const auto slot = FirstResource(*signed__)) description->OpenCurrency(kSlots[*slot]);
+  if (const auto slot = FirstResource(*signed__)) description->OpenCurrency(kSignInPagesSlots[*slot]);
 }
 
 void SignInPage::Bind(Binder& bind) {
@@ -103,10 +103,10 @@ void SignInPage::OpenTwieen() {
   Tween::KillAll(CGRoot.Get());
   Tween::KillAll(RectRoot.Get());
   CGRoot->SetAlpha(0);
-  RectRoot->SetAnchoredPosition(kOpenFrom);
+  RectRoot->SetAnchoredPosition(kSignInPagesOpenFrom);
   GetNode()->SetActive(true);
-  Tween::Fade(CGRoot, 1, kOpenSeconds);
-  Tween::AnchorPosX(RectRoot, kOpenedX, kOpenSeconds);
+  Tween::Fade(CGRoot, 1, kSignInPagesOpenSeconds);
+  Tween::AnchorPosX(RectRoot, kSignInPagesOpenedX, kSignInPagesOpenSeconds);
 }
 
 void SignInPage::CloseView() {

@@ -16,8 +16,8 @@ namespace velkars {
 namespace {
 
 enum Entry { kHigh, kLow, kUpgrade };
-constexpr Currency kSlots[] = {Currency::Oil,       Currency::Iron,  Currency::Diamond,   Currency::IntenCoin,
-                               Currency::BuildCoin, Currency::Token, Currency::TokenMoney};
+constexpr Currency kPassBuySlots[] = {Currency::Oil,       Currency::Iron,  Currency::Diamond,   Currency::IntenCoin,
+                                      Currency::BuildCoin, Currency::Token, Currency::TokenMoney};
 constexpr int kUnlimited = 99999;
 
 UserBattlePassRewardProxy& Pass() { return *Model().UserBattlePassReward(); }
@@ -60,7 +60,7 @@ std::optional<PassBuyView::Price> PassBuyView::PriceOf(const Shop& good) {
 void PassBuyView::AddCard(const Ref<Node>& row, size_t slot, int amount, bool owned) {
   Node* card = PassRewardItem.Instantiate(row);
   auto* box = card->FindDeep("ItemSmallBox")->Require<ItemSmallBox>();
-  slot == 5 ? box->SetTokenFree(amount) : box->SetCurrency(kSlots[slot], amount);
+  slot == 5 ? box->SetTokenFree(amount) : box->SetCurrency(kPassBuySlots[slot], amount);
   box->DescribeOnTap();
   card->FindDeep("TrfGeted")->SetActive(owned);
 }

@@ -11,14 +11,14 @@ namespace velkars {
 namespace {
 
 constexpr char kStatePath[] = "battlePass/selectBattlePassByUserId";
-constexpr int kRewardSource = 2;
+constexpr int kPassRewardSource = 2;
 
-UserBattlePassRewardProxy& Pass() { return *Model().UserBattlePassReward(); }
+UserBattlePassRewardProxy& PassCommandsPass() { return *Model().UserBattlePassReward(); }
 
 std::shared_ptr<Settlement> ApplySettlement(const Json& reply) {
   auto settlement = std::make_shared<Settlement>();
   settlement->SetData(reply["settlement"]);
-  Model().UpdateUserSettlement(*settlement, kRewardSource);
+  Model().UpdateUserSettlement(*settlement, kPassRewardSource);
   return settlement;
 }
 
@@ -26,12 +26,12 @@ template <const char* kReply>
 class PassStateCommand : public RequestCommand {
   void Execute(const Notification&) override { Post(kStatePath, {}, kReply); }
   void OnSuccess(const Json& reply) override {
-    if (reply.Has("userBattlePass")) Pass().setBaseData(reply["userBattlePass"]);
-    if (reply.Has("shopFlag")) Pass().ShopFlag = reply.Int("shopFlag");
-    if (reply.Has("itemid")) Pass().setBattlePassShop(reply.Text("itemid"));
-    if (reply.Has("endTime")) Pass().EndTime = reply.Long("endTime");
-    if (reply.Has("questRedPoint")) Pass().QuestsRedPoint = reply.Text("questRedPoint");
-    if (reply.Has("isDouble")) Pass().IsDouble = reply.Text("isDouble");
+    if (reply.Has("userBattlePass")) PassCommandsPass().setBaseData(reply["userBattlePass"]);
+    if (reply.Has("shopFlag")) PassCommandsPass().ShopFlag = reply.Int("shopFlag");
+    if (reply.Has("itemid")) PassCommandsPass().setBattlePassShop(reply.Text("itemid"));
+    if (reply.Has("endTime")) PassCommandsPass().EndTime = reply.Long("endTime");
+    if (reply.Has("questRedPoint")) PassCommandsPass().QuestsRedPoint = reply.Text("questRedPoint");
+    if (reply.Has("isDouble")) PassCommandsPass().IsDouble = reply.Text("isDouble");
   }
 };
 constexpr char kStateReply[] = "BattlePassBack", kUpdateReply[] = "UpdateBattlePassBack";
@@ -46,7 +46,7 @@ class GetBattlePassRewardCommand : public RequestCommand {
   }
   void OnSuccess(const Json& reply) override {
     auto settlement = ApplySettlement(reply);
-    Pass().setBaseData(reply["userBattlePassReward"]);
+    PassCommandsPass().setBaseData(reply["userBattlePassReward"]);
     Carry(std::move(settlement));
   }
 };
@@ -61,7 +61,7 @@ class BuyBattlePassLevelCommand : public RequestCommand {
     const std::vector<int> amounts = SplitInts(reply.Text("cost"));
     std::copy_n(amounts.begin(), std::min(amounts.size(), cost.size()), cost.begin());
     Model().PlayerData()->UseRes(cost, 1);
-    Pass().CurrBuyTopValue = reply.Int("hasPay");
+    PassCommandsPass().CurrBuyTopValue = reply.Int("hasPay");
     Carry(ApplySettlement(reply));
   }
 };

@@ -24,14 +24,14 @@ namespace velkars {
 
 namespace {
 
-constexpr int kRewardSource = 2, kItemsPerPurchase = 100;
+constexpr int kPassSceneRewardSource = 2, kItemsPerPurchase = 100;
 
-PassSceneController* Root() { return PassSceneController::Instance.Get(); }
+PassSceneController* PassSceneRoot() { return PassSceneController::Instance.Get(); }
 
 [[maybe_unused]] const bool kHooked = Hooks().NetworkErrorShown.Add([] {
-  if (OrvSceneManager::NowScene() == PassSceneController::kScene && Root()) Root()->ShowMask(false);
+  if (OrvSceneManager::NowScene() == PassSceneController::kScene && PassSceneRoot()) PassSceneRoot()->ShowMask(false);
 });
-PassMainView* Main() { return Root() ? Root()->MainView() : nullptr; }
+PassMainView* Main() { return PassSceneRoot() ? PassSceneRoot()->MainView() : nullptr; }
 
 void ShowThenRefresh(const std::shared_ptr<Settlement>& settlement, std::function<void()> afterwards) {
   PopGetItemController::Shared()->OpenView(settlement, {nullptr, [afterwards = std::move(afterwards)] {
@@ -42,7 +42,7 @@ void ShowThenRefresh(const std::shared_ptr<Settlement>& settlement, std::functio
 
 void ApplyQuestReward(const Notification& note, std::function<void()> afterwards) {
   const auto& reward = note.Get<std::shared_ptr<QuestReward>>(1);
-  Model().UpdateUserSettlement(*reward->settlement, kRewardSource);
+  Model().UpdateUserSettlement(*reward->settlement, kPassSceneRewardSource);
   ShowThenRefresh(reward->settlement, std::move(afterwards));
 }
 
@@ -60,15 +60,15 @@ class PassSceneMed : public GameMediator {
         });
       }
       if (!note.Succeeded()) return ShowRequestError(note.Code(), GoHome);
-      if (!Root()) return;
+      if (!PassSceneRoot()) return;
       auto* active = PanelManager::Instance().ActivePanel.Get();
-      if (active && active->PanelName == PassSceneController::kBuyView) return Root()->BuyView()->UpdateUI();
-      Root()->LoadPanel(PassSceneController::kMainView);
+      if (active && active->PanelName == PassSceneController::kBuyView) return PassSceneRoot()->BuyView()->UpdateUI();
+      PassSceneRoot()->LoadPanel(PassSceneController::kMainView);
     });
     OnReply("BattlePassGetShopBack", [](const Notification& note) {
-      if (!Root()) return;
+      if (!PassSceneRoot()) return;
       if (!note.Succeeded()) return ShowRequestError(note.Code(), [] { Main()->OpenView(); });
-      Root()->LoadPanel(PassSceneController::kBuyView, {note.Get<std::vector<std::shared_ptr<Shop>>>(1)});
+      PassSceneRoot()->LoadPanel(PassSceneController::kBuyView, {note.Get<std::vector<std::shared_ptr<Shop>>>(1)});
     });
     OnReply("PelmOrderByPassCallBack", [this](const Notification& note) { OnOrder(note); });
     OnReply("PayCallBackSuccessPlByPass", [this](const Notification& note) { OnPaid(note); });
@@ -112,12 +112,12 @@ class PassSceneMed : public GameMediator {
       order_ = note.Get<std::shared_ptr<PelmOrder>>(1);
       tempShop_ = note.Get<std::shared_ptr<Shop>>(2);
       // While the payment runs the back key may only ask to leave the game, as in the store.
-      if (Root()) Root()->ShowMask(true);
+      if (PassSceneRoot()) PassSceneRoot()->ShowMask(true);
       PellmarCallBackListerner::BeginPurchase();
       return PellmarGameSdk::PurchaseItem(order_->productid, order_->orderid);
     }
     if (note.Code() == "333") {
-      if (Root()) Root()->ShowMask(true);
+      if (PassSceneRoot()) PassSceneRoot()->ShowMask(true);
       PellmarCallBackListerner::BeginPurchase();
       return NotificationHandler::Send("SubmitShopByPass", {nullptr, 1, 1, note.Text(1)});
     }
@@ -127,21 +127,21 @@ class PassSceneMed : public GameMediator {
 
   void OnPaid(const Notification& note) {
     if (!tempShop_) return;
-    if (Root()) Root()->ShowMask(false);
+    if (PassSceneRoot()) PassSceneRoot()->ShowMask(false);
     Body body{tempShop_, tempShop_->Index, 1};
     for (size_t index = 0; index < note.Count(); ++index) body.Append(note.Text(index));
     NotificationHandler::Send("SubmitShopByPass", std::move(body));
   }
 
   static void SubmitShopReturn(const Notification& note) {
-    if (Root() && Root()->IsMaskShown()) {
+    if (PassSceneRoot() && PassSceneRoot()->IsMaskShown()) {
       PellmarCallBackListerner::EndPurchase();
-      Root()->ShowMask(false);
+      PassSceneRoot()->ShowMask(false);
     }
     NotificationHandler::RecievedNotification(note.Name());
     // Whatever the outcome, the buy view reads the pass again: the store's list belongs to the store.
     const auto refresh = [] {
-      if (Root()) Root()->BuyView()->UpdateUIMsg();
+      if (PassSceneRoot()) PassSceneRoot()->BuyView()->UpdateUIMsg();
     };
     const std::string order = ShopPurchase::OrderOf(note);
     const bool isStored = PellmarCallBackListerner::PayInfoDic.contains(order);

@@ -23,10 +23,10 @@ constexpr float kFade = 0.2f;
 constexpr float kListX = 124, kListHeight = 432, kSpecialGap = 36, kLeftInset = 24, kLongInset = 60, kTrackGap = 24;
 constexpr float kTabWidth = 200, kOpeningSlide = 200, kGuideShift = 90;
 constexpr double kWideRatio = 2.0, kLongRatio = 1.9;
-constexpr Currency kSlots[] = {Currency::Oil,       Currency::Iron,  Currency::Diamond,   Currency::IntenCoin,
-                               Currency::BuildCoin, Currency::Token, Currency::TokenMoney};
+constexpr Currency kPassSlots[] = {Currency::Oil,       Currency::Iron,  Currency::Diamond,   Currency::IntenCoin,
+                                   Currency::BuildCoin, Currency::Token, Currency::TokenMoney};
 
-UserBattlePassRewardProxy& Pass() { return *Model().UserBattlePassReward(); }
+UserBattlePassRewardProxy& PassViewsPass() { return *Model().UserBattlePassReward(); }
 
 int Flag(const std::map<int, int>& flags, int index) {
   const auto found = flags.find(index);
@@ -42,7 +42,7 @@ bool ShowReward(ItemSmallBox& card, const ResourceAmounts& price, const CountMap
   for (size_t slot = 0; slot < price.size(); ++slot) {
     if (price[slot] == 0) continue;
     card.SetVisible(true);
-    card.SetCurrency(kSlots[slot], price[slot]);
+    card.SetCurrency(kPassSlots[slot], price[slot]);
     card.DescribeOnTap();
     return true;
   }
@@ -81,7 +81,7 @@ void Pulse(const Ref<Image>& flash) {
 
 }  // namespace
 
-const MainActivity* PassSeason() { return Lookup(Model().ActivityData()->MainActivityDic, Pass().PassId); }
+const MainActivity* PassSeason() { return Lookup(Model().ActivityData()->MainActivityDic, PassViewsPass().PassId); }
 
 std::vector<const BattlePassReward*> PassLevels() {
   std::vector<const BattlePassReward*> levels;
@@ -127,10 +127,10 @@ void PassTopCtrl::Init() {
 }
 
 void PassTopCtrl::SetUI() {
-  TextTime->SetText(Span(ServerTime() - Pass().EndTime, "429", true));
-  TrfDoubleTip->SetActive(Pass().IsDouble == "1");
+  TextTime->SetText(Span(ServerTime() - PassViewsPass().EndTime, "429", true));
+  TrfDoubleTip->SetActive(PassViewsPass().IsDouble == "1");
   const auto& config = *BaseDataLibrary::Instance().GameConfig;
-  TextWeakTopValue->SetText(CodeText("PassTopValue", Pass().CurrTopValue, config.PassQuestItemNumMax));
+  TextWeakTopValue->SetText(CodeText("PassTopValue", PassViewsPass().CurrTopValue, config.PassQuestItemNumMax));
   const PassProgress progress = PassProgress::Of(PassExperience(), PassLevels());
   BtnUp->SetVisible(!progress.isMax);
   TrfLevelMax->SetActive(progress.isMax);
@@ -150,7 +150,8 @@ void PassLvItem::SetInfo(const BattlePassReward& record, int index, int shopFlag
   if (!keepsFreeCard) GetNode()->SetName(fmt::format("Level{}", Level));
   const bool isReached = reached >= Level;
   TextLv->SetText(fmt::format("LV.{}", Level));
-  int f = Flag(Pass().RewardL, index), g = Flag(Pass().RewardH, index), h = Flag(Pass().RewardS, index);
+  int f = Flag(PassViewsPass().RewardL, index), g = Flag(PassViewsPass().RewardH, index),
+      h = Flag(PassViewsPass().RewardS, index);
   TrfUpGet->SetActive(f == 1);
   TrfDownGet1->SetActive(g == 1);
   TrfDownGet2->SetActive(h == 1);
@@ -200,12 +201,13 @@ bool PassInfo1Ctrl::HasClaimable(int shopFlag, int reached) {
     const BattlePassReward& level = *levels[i];
     if (reached < level.Level) continue;
     const int index = static_cast<int>(i);
-    if (Flag(Pass().RewardL, index) == 0 && HasTrackReward(level.LowPriceReward, level.LowItemReward)) return true;
+    if (Flag(PassViewsPass().RewardL, index) == 0 && HasTrackReward(level.LowPriceReward, level.LowItemReward))
+      return true;
     const bool hasPaid = HasTrackReward(level.HightPriceReward, level.HightItemReward);
-    if (shopFlag >= 1 && Flag(Pass().RewardH, index) == 0 && hasPaid) return true;
+    if (shopFlag >= 1 && Flag(PassViewsPass().RewardH, index) == 0 && hasPaid) return true;
     // A paid track without a reward counts as claimed, as its column shows it.
-    const bool paidDone = Flag(Pass().RewardH, index) != 0 || !hasPaid;
-    if (shopFlag >= 2 && paidDone && Flag(Pass().RewardS, index) == 0 &&
+    const bool paidDone = Flag(PassViewsPass().RewardH, index) != 0 || !hasPaid;
+    if (shopFlag >= 2 && paidDone && Flag(PassViewsPass().RewardS, index) == 0 &&
         HasTrackReward(level.SpecialPriceReward, level.SpecialItemReward))
       return true;
   }
@@ -213,7 +215,7 @@ bool PassInfo1Ctrl::HasClaimable(int shopFlag, int reached) {
 }
 
 void PassInfo1Ctrl::Rebuild(bool scrolls) {
-  const int shopFlag = Pass().ShopFlag;
+  const int shopFlag = PassViewsPass().ShopFlag;
   BtnBuy->SetVisible(shopFlag == 0);
   BtnLevelUp->SetVisible(shopFlag == 1);
   TrfFinishBuy->SetActive(shopFlag >= 2);
@@ -283,7 +285,7 @@ void PassInfo1Ctrl::SetSpecialInfo(int newSpecial, int level) {
   const auto levels = PassLevels();
   if (level < 1 || level > std::ssize(levels)) return;
   CurrSpecial = newSpecial;
-  PassLvSpecialItem_->SetInfo(*levels[level - 1], level - 1, Pass().ShopFlag,
+  PassLvSpecialItem_->SetInfo(*levels[level - 1], level - 1, PassViewsPass().ShopFlag,
                               PassSceneController::Instance->MainView()->Top().Level);
 }
 
@@ -324,7 +326,7 @@ void PassTaskItem::SetUI(std::shared_ptr<QuestSimpleData> state, int indexCount)
   } else {
     for (size_t slot = 0; slot < quest->PriceReward.size(); ++slot) {
       if (quest->PriceReward[slot] == 0) continue;
-      ItemSmallBox_->SetCurrency(kSlots[slot], quest->PriceReward[slot]);
+      ItemSmallBox_->SetCurrency(kPassSlots[slot], quest->PriceReward[slot]);
       break;
     }
   }
@@ -374,7 +376,7 @@ void PassTaskList::CloseView() {
   GetNode()->SetActive(false);
 }
 
-void PassTaskList::GetAll() { NotificationHandler::Send("BatchSubmitQuestByPass", {Pass().QusetType}); }
+void PassTaskList::GetAll() { NotificationHandler::Send("BatchSubmitQuestByPass", {PassViewsPass().QusetType}); }
 
 void PassLeftCtrl::Bind(Binder& bind) {
   BIND(bind, Tabs, TrfRedIcons, TextTimeDay, TextTimeWeak, CGRoot1, CGRootTasks, CGRootTop, CGRootLeft, Track);
@@ -411,14 +413,14 @@ void PassLeftCtrl::ShowCycle(int cycle) {
   MyPlayer->GetNode()->SetParent(TrfMovieRoot2);
   PlaceMovie();
   Track->CloseView();
-  NotificationHandler::Send("PassportQuestList", {Pass().QusetType, std::to_string(cycle)});
+  NotificationHandler::Send("PassportQuestList", {PassViewsPass().QusetType, std::to_string(cycle)});
 }
 
 void PassLeftCtrl::SwitchCycle(int cycle) {
   PlaceMovie();
   Chain->CloseView();
   Boxes->CloseView();
-  NotificationHandler::Send("PassportQuestList", {Pass().QusetType, std::to_string(cycle)});
+  NotificationHandler::Send("PassportQuestList", {PassViewsPass().QusetType, std::to_string(cycle)});
 }
 
 void PassLeftCtrl::BackToTrack(const Ref<CanvasGroup>& group) {
@@ -491,7 +493,7 @@ void PassLeftCtrl::SetUI(int index) {
     if (old >= 3) CloseTaskMovie();
     BackToTrack(CGRootTasks);
   } else if (index == old) {
-    NotificationHandler::Send("PassportQuestList", {Pass().QusetType, std::to_string(cycle)});
+    NotificationHandler::Send("PassportQuestList", {PassViewsPass().QusetType, std::to_string(cycle)});
   } else {
     FadeOut(CGRootTasks).OnComplete(this, [this, cycle] { SwitchCycle(cycle); });
   }
@@ -502,12 +504,12 @@ void PassLeftCtrl::SetUI(int index) {
 }
 
 void PassLeftCtrl::UpdateRedIcon() {
-  const std::vector<std::string> flags = SplitList(Pass().QuestsRedPoint);
+  const std::vector<std::string> flags = SplitList(PassViewsPass().QuestsRedPoint);
   for (int cycle = 1; cycle <= kCycles && cycle < std::ssize(TrfRedIcons); ++cycle) {
     TrfRedIcons[cycle]->SetActive(cycle <= std::ssize(flags) && flags[cycle - 1] != "0");
   }
   const int reached = PassSceneController::Instance->MainView()->Top().Level;
-  TrfRedIcons[0]->SetActive(PassInfo1Ctrl::HasClaimable(Pass().ShopFlag, reached));
+  TrfRedIcons[0]->SetActive(PassInfo1Ctrl::HasClaimable(PassViewsPass().ShopFlag, reached));
 }
 
 void PassLeftCtrl::UpdateHasTime() {
@@ -545,7 +547,7 @@ void PassLeftCtrl::GetTaskListCallBack(const QuestStates& list) {
 void PassLeftCtrl::UpdateTaskList() {
   PassSceneController::Instance->MainView()->Top().SetUI();
   const int cycle = SelectedType == 2 ? 1 : SelectedType == 3 ? 2 : 3;
-  NotificationHandler::Send("PassportQuestList", {Pass().QusetType, std::to_string(cycle), "updataTop"});
+  NotificationHandler::Send("PassportQuestList", {PassViewsPass().QusetType, std::to_string(cycle), "updataTop"});
 }
 
 void PassLeftCtrl::SetCharacterMovie() { ResMgr::GetCriBinder("pass", {this, &PassLeftCtrl::OnCharacterBound}); }
@@ -555,7 +557,7 @@ void PassLeftCtrl::OnCharacterBound(ArchiveBinder* binder) {
   if (!binder) return SetUI(1);
   LoadMovie = true;
   MyPlayer->SetVisible(true);
-  MyPlayer->SetFile(*binder, fmt::format("Queue_Character{}.usm", Pass().PassId));
+  MyPlayer->SetFile(*binder, fmt::format("Queue_Character{}.usm", PassViewsPass().PassId));
   MyPlayer->Start();
 }
 
@@ -570,7 +572,8 @@ void PassLeftCtrl::SetTaskMovie() {
   ResMgr::GetCriBinder("pass", {this, [this](ArchiveBinder* binder) {
                                   if (!binder || SelectedType < 2) return;
                                   MyPlayerForTask->SetVisible(true);
-                                  MyPlayerForTask->SetFile(*binder, fmt::format("Queue_Back{}.usm", Pass().PassId));
+                                  MyPlayerForTask->SetFile(*binder,
+                                                           fmt::format("Queue_Back{}.usm", PassViewsPass().PassId));
                                   MyPlayerForTask->Start();
                                 }});
 }

@@ -13,7 +13,7 @@ namespace velkars {
 
 namespace {
 
-constexpr char kBundle[] = "game_icon_drawpanel";
+constexpr char kDrawPanelSelectPickUpBundle[] = "game_icon_drawpanel";
 constexpr Vec2 kDollRest{-66, 0};
 constexpr float kDollShown = -116;
 
@@ -33,10 +33,10 @@ void DrawPanel_SelectPickUp_DollCard::SetData(DrawPanel_SelectPickUp* view, cons
   tmpIndex = index;
   dollId = id;
   BtnPick->GetNode()->SetName(fmt::format("Pick{}", index));
-  ImgUnPick->SetSprite(
-      ResMgr::GetIconOther(fmt::format("DrawPanel_PickUp_CardInActive_{}_{}", id, group.PoolGroup), kBundle));
-  ImgPick->SetSprite(
-      ResMgr::GetIconOther(fmt::format("DrawPanel_PickUp_CardActive_{}_{}", id, group.PoolGroup), kBundle));
+  ImgUnPick->SetSprite(ResMgr::GetIconOther(fmt::format("DrawPanel_PickUp_CardInActive_{}_{}", id, group.PoolGroup),
+                                            kDrawPanelSelectPickUpBundle));
+  ImgPick->SetSprite(ResMgr::GetIconOther(fmt::format("DrawPanel_PickUp_CardActive_{}_{}", id, group.PoolGroup),
+                                          kDrawPanelSelectPickUpBundle));
   isPick = false;
   TrfPick->SetActive(false);
   TrfUnPick->SetActive(true);
@@ -88,8 +88,8 @@ void DrawPanel_SelectPickUp::OpenView(const std::shared_ptr<CharPoolGroup>& grou
   CurGroup = group;
   listDollIds = SplitList(group->CharPoolList.at(0)->TargetCharIds);
   PickDollId.clear();
-  ImgBg->SetSprite(ResMgr::GetIconOther("DrawPanel_Bg2_" + group->PoolGroup, kBundle));
-  ImgTitle->SetSprite(ResMgr::GetIconOther("DrawPanel_Title", kBundle));
+  ImgBg->SetSprite(ResMgr::GetIconOther("DrawPanel_Bg2_" + group->PoolGroup, kDrawPanelSelectPickUpBundle));
+  ImgTitle->SetSprite(ResMgr::GetIconOther("DrawPanel_Title", kDrawPanelSelectPickUpBundle));
   GenerateDollCard();
   const bool scrolls = listDollIds.size() >= 4;
   PickScrollRect->horizontal = scrolls;
@@ -148,8 +148,8 @@ void DrawPanel_SelectPickUp::PickUpHandle(int index, bool isPick) {
 
 void DrawPanel_SelectPickUp::SetShowImgDoll(int index) {
   Tween::KillId("DrawPanel_PickUp_SelectDoll");
-  const auto picture =
-      ResMgr::GetIconOther(fmt::format("DrawPanel_PickUp_{}_{}", listDollIds.at(index), CurGroup->PoolGroup), kBundle);
+  const auto picture = ResMgr::GetIconOther(
+      fmt::format("DrawPanel_PickUp_{}_{}", listDollIds.at(index), CurGroup->PoolGroup), kDrawPanelSelectPickUpBundle);
   Tween sequence = Tween::Sequence(this).Id("DrawPanel_PickUp_SelectDoll");
   if (isFirstPick) {
     isFirstPick = false;

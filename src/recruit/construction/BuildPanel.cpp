@@ -18,7 +18,7 @@ namespace velkars {
 namespace {
 
 constexpr char kDone[] = "C0FF00FF", kRunning[] = "FFC000FF";
-constexpr Vec2 kDollRest{-487, -99.5f};
+constexpr Vec2 kBuildDollRest{-487, -99.5f};
 
 std::string Two(int64_t value) { return fmt::format("{:02}", value); }
 
@@ -219,7 +219,7 @@ void Build1stPage::Bind(Binder& bind) { BIND(bind, CvgRoot, Btn2DrawPanel, ImgDo
 void Build1stPage::Init() {
   CvgRoot->SetAlpha(0);
   ImgDoll->SetColor({1, 1, 1, 0});
-  ImgDoll->GetNode()->SetAnchoredPosition(kDollRest);
+  ImgDoll->GetNode()->SetAnchoredPosition(kBuildDollRest);
   ImgDoll->SetSprite(ResMgr::GetIconOther("BuildPanel_ImgDoll", "game_icon_drawpanel"));
   Btn2DrawPanel->Clicked.Set(this, &Build1stPage::OnBtn2DrawPanelClcik);
 }
@@ -228,7 +228,7 @@ void Build1stPage::ShowPage(bool anim) {
   CvgRoot->SetAlpha(anim ? 0 : 1);
   if (anim) {
     ImgDoll->SetColor({1, 1, 1, 0});
-    ImgDoll->GetNode()->SetAnchoredPosition(kDollRest);
+    ImgDoll->GetNode()->SetAnchoredPosition(kBuildDollRest);
   }
   SetVisible(true);
   GenerateBar(anim);

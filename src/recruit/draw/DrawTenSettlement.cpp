@@ -24,11 +24,13 @@ namespace velkars {
 
 namespace {
 
-constexpr char kBundle[] = "game_icon_drawpanel";
+constexpr char kDrawTenSettlementBundle[] = "game_icon_drawpanel";
 constexpr float kSlotX[] = {-385, -200, -15, 170, 355};
 constexpr Vec3 kSingleCard{0, 30, 0};
 
-std::shared_ptr<Sprite> DrawIcon(const std::string& name) { return ResMgr::GetIconOther(name, kBundle); }
+std::shared_ptr<Sprite> DrawTenSettlementDrawIcon(const std::string& name) {
+  return ResMgr::GetIconOther(name, kDrawTenSettlementBundle);
+}
 
 int ConversionCount(const BuildResultEx& result) {
   if (!result.Result.Price) return 0;
@@ -65,9 +67,9 @@ void DrawCard::SetData(const BuildResultEx& result) {
   imgType->SetSprite(ResMgr::GetIcon(ChangeUnitTypeforIconName(arms.CharClass)));
   imgVariant->SetSprite(ResMgr::GetIcon(ChangeUnitWeightforIconName(arms.Variant)));
   const int rarity = result.DollData->BaseRare;
-  imgBtm->SetSprite(DrawIcon(fmt::format("DrawTenCard_Btm_{}", rarity)));
-  imgFlame->SetSprite(DrawIcon(fmt::format("DrawTenCard_Flame_{}", rarity)));
-  imgRare->SetSprite(DrawIcon(fmt::format("DrawTenCard_Quality_{}", rarity)));
+  imgBtm->SetSprite(DrawTenSettlementDrawIcon(fmt::format("DrawTenCard_Btm_{}", rarity)));
+  imgFlame->SetSprite(DrawTenSettlementDrawIcon(fmt::format("DrawTenCard_Flame_{}", rarity)));
+  imgRare->SetSprite(DrawTenSettlementDrawIcon(fmt::format("DrawTenCard_Quality_{}", rarity)));
   imgNew->SetVisible(result.IsNewDoll);
 }
 
@@ -346,7 +348,7 @@ void SettlementCard_Item::Bind(Binder& bind) {
 void SettlementCard_Item::SetData(const ItemSimpleData& data) {
   const Item* item = Model().ItemData()->GetItem(data.ItemID);
   if (!item) return Log::Debug("unknown item {}", data.ItemID);
-  ImgBtm->SetSprite(DrawIcon("DrawTenCard_Btm_" + item->Rare));
+  ImgBtm->SetSprite(DrawTenSettlementDrawIcon("DrawTenCard_Btm_" + item->Rare));
   ImgBox->SetSprite(ResMgr::GetIcon("Item_Quality_Boxs_" + item->Rare));
   ImgItem->SetSprite(ResMgr::GetIcon("Icon_Item_" + item->Icon));
   ImgRare->SetSprite(ResMgr::GetIcon("Item_Quality_Star_" + item->Rare));

@@ -30,12 +30,12 @@ REGISTER_COMPONENT(Roguelike_ToBattle);
 
 namespace {
 
-RoguelikeDataProxy& Rogue() { return *Model().RoguelikeData(); }
-RogueMapControl& Map() { return *RogueMapControl::Instance; }
-RoguelikeUIControl& UI() { return *Map().MyUI; }
+RoguelikeDataProxy& RoguelikeToBattleRogue() { return *Model().RoguelikeData(); }
+RogueMapControl& RoguelikeToBattleMap() { return *RogueMapControl::Instance; }
+RoguelikeUIControl& RoguelikeToBattleUI() { return *RoguelikeToBattleMap().MyUI; }
 
 const RoguelikeDollInfo* DollOf(const std::string& charId) {
-  const auto* found = Map().RogueDollDic.Find(charId);
+  const auto* found = RoguelikeToBattleMap().RogueDollDic.Find(charId);
   return found ? found->get() : nullptr;
 }
 
@@ -122,7 +122,7 @@ void Roguelike_ToBattle_StageInfo::SetStageInfo(const RoguelikeMapBattleEvent* E
       while (cell->ChildCount() > 0) cell->Child(0)->SetParent(Buffer_Point.Get());
     }
   }
-  if (const UserRoguelikeSingleTeam* team = Lookup(Rogue().UserRoguelikeSingleTeamDic, TeamIndex)) {
+  if (const UserRoguelikeSingleTeam* team = Lookup(RoguelikeToBattleRogue().UserRoguelikeSingleTeamDic, TeamIndex)) {
     for (const auto& [charId, place] : team->DollPointDic) {
       const RoguelikeDollInfo* doll = DollOf(charId);
       if (!doll) {
@@ -184,9 +184,9 @@ void Roguelike_ToBattle::OpenView(Callback<> Before, int ShowMode, int TeamID, c
   Action_InBattle = std::move(InBattle);
   Action_GiveUp = std::move(GiveUp);
   auto info = std::make_shared<RoguelikeBattleInfo>();
-  info->MapID = Map().SelectMap() ? Map().SelectMap()->MapID : "";
+  info->MapID = RoguelikeToBattleMap().SelectMap() ? RoguelikeToBattleMap().SelectMap()->MapID : "";
   info->BattleEvent = EventData;
-  info->RoomIndex = ShowMode == kEventMode ? Map().CurEventRoom : -1;
+  info->RoomIndex = ShowMode == kEventMode ? RoguelikeToBattleMap().CurEventRoom : -1;
   Model().BattleSystem()->RogueLikeInfo = std::move(info);
   RunBlur(true);
   BeforeBack = std::move(Before);
@@ -210,15 +210,16 @@ void Roguelike_ToBattle::SetCurPanel() {
   // A forced battle is left only by fighting or giving up: neither the top bar nor the back key closes it.
   const bool forced = CurMode == kForcedMode;
   const Callback<> back = forced ? Callback<>() : Callback<>(this, &Roguelike_ToBattle::CloseView);
-  UI().MyTopBar()->SetTopBar(forced ? RogueLikeTopBar::ToBattle_Lock : RogueLikeTopBar::ToBattle, back);
+  RoguelikeToBattleUI().MyTopBar()->SetTopBar(forced ? RogueLikeTopBar::ToBattle_Lock : RogueLikeTopBar::ToBattle,
+                                              back);
   GetNode()->SetActive(true);
   key_.Take(back);
-  UI().TeamChangeMode = 2;
+  RoguelikeToBattleUI().TeamChangeMode = 2;
   UpdateTeamChar();
 }
 
 void Roguelike_ToBattle::UpdateTeamChar() {
-  MyTeam = Lookup(Rogue().UserRoguelikeSingleTeamDic, SetTeamID);
+  MyTeam = Lookup(RoguelikeToBattleRogue().UserRoguelikeSingleTeamDic, SetTeamID);
   if (!MyTeam) {
     for (const Ref<Roguelike_TeamInfo_Card>& card : CardList) card->SetCard("NULL");
     return CheckTeamStatus();
@@ -255,7 +256,7 @@ void Roguelike_ToBattle::ArmsSupply(Roguelike_TeamInfo_Card* card) { Supply(card
 
 // The stock that is short is told, and the request goes anyway: the server supplies what it can.
 void Roguelike_ToBattle::Supply(Roguelike_TeamInfo_Card* card) {
-  const std::string& mapId = Map().SelectMap()->MapID;
+  const std::string& mapId = RoguelikeToBattleMap().SelectMap()->MapID;
   if (card) {
     SupplyList = {card};
     const RoguelikeDollInfo& doll = *card->DollData;
@@ -263,7 +264,7 @@ void Roguelike_ToBattle::Supply(Roguelike_TeamInfo_Card* card) {
     if (doll.DollCount < SupplyNeed(doll)) {
       Toast(ResMgr::GetCodeTxt("provak_RLM_11", "库存剩余不足！"));
       GetNode()->SetActive(false);
-      Map().MyUI->MyOrderFactory()->OpenView({this, &Roguelike_ToBattle::SetCurPanel});
+      RoguelikeToBattleMap().MyUI->MyOrderFactory()->OpenView({this, &Roguelike_ToBattle::SetCurPanel});
     }
     NotificationHandler::Send("RoguelikeArmsRSupply", {mapId, doll.charid});
     return;
@@ -281,12 +282,12 @@ void Roguelike_ToBattle::TeamDelect(const std::string& CharID) {
   if (!MyTeam) return;
   MyTeam->DollPointDic = rogue_team::WithoutDoll(MyTeam->DollPointDic, CharID, KindOf);
   // The reply replaces the record with the server's copy.
-  NotificationHandler::Send("SaveRTeam", {Rogue().UserRoguelikeSingleTeamDic.at(SetTeamID)});
+  NotificationHandler::Send("SaveRTeam", {RoguelikeToBattleRogue().UserRoguelikeSingleTeamDic.at(SetTeamID)});
 }
 
 void Roguelike_ToBattle::OpenCharInfo(const std::string& CharID) {
   GetNode()->SetActive(false);
-  UI().MyCharacterInfo()->OpenView({this, &Roguelike_ToBattle::SetCurPanel}, CharID);
+  RoguelikeToBattleUI().MyCharacterInfo()->OpenView({this, &Roguelike_ToBattle::SetCurPanel}, CharID);
 }
 
 void Roguelike_ToBattle::InBattle() {

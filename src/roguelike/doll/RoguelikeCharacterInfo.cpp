@@ -41,7 +41,9 @@ constexpr float kSwapDistance = 200, kPictureY = 170;
 // The anti-ground row stands under the anti-air row, or in its place when that row is hidden.
 const Vec2 kAntiGroundBeside(0, -21), kAntiGroundAlone(0, 0);
 
-RoguelikeUIControl* UI() { return RogueMapControl::Instance ? RogueMapControl::Instance->MyUI.Get() : nullptr; }
+RoguelikeUIControl* RoguelikeCharacterInfoUI() {
+  return RogueMapControl::Instance ? RogueMapControl::Instance->MyUI.Get() : nullptr;
+}
 
 void EventMask(bool shown) {
   if (RogueMapControl::Instance) RogueMapControl::Instance->EventMask->SetActive(shown);
@@ -640,7 +642,7 @@ void Roguelike_CharacterInfo::ChangeArms() {
 
 void Roguelike_CharacterInfo::Change_ShowDollImage(bool ShowClose) {
   Anim_ShowDollImage.Kill();
-  if (RoguelikeUIControl* ui = UI()) ui->MyTopBar()->Hide(ShowClose);
+  if (RoguelikeUIControl* ui = RoguelikeCharacterInfoUI()) ui->MyTopBar()->Hide(ShowClose);
   key_.GiveBack();
   Node* shown = DollImage_Show->GetNode()->Parent();
   Node* home = DollImage->GetNode()->Parent();
@@ -660,7 +662,7 @@ void Roguelike_CharacterInfo::Change_ShowDollImage(bool ShowClose) {
 }
 
 void Roguelike_CharacterInfo::ShowSkinSelect() {
-  RoguelikeUIControl* ui = UI();
+  RoguelikeUIControl* ui = RoguelikeCharacterInfoUI();
   if (!ui) return;
   ui->MySelectSkin()->OpenView({this, &Roguelike_CharacterInfo::SetCurPanel}, ShowCharID);
 }

@@ -30,8 +30,8 @@ constexpr int kNameWidth = 12;
 constexpr Color kActiveColor{0, 1, 0.965f, 1};            // #00fff6
 constexpr Color kCoolingColor{0.71f, 0.443f, 0.957f, 1};  // #b571f4
 
-RogueMapControl& Map() { return *RogueMapControl::Instance; }
-RoguelikeDataProxy& Rogue() { return *Model().RoguelikeData(); }
+RogueMapControl& RoguelikeActionSkillMap() { return *RogueMapControl::Instance; }
+RoguelikeDataProxy& RoguelikeActionSkillRogue() { return *Model().RoguelikeData(); }
 std::string RoundWord() { return ResMgr::GetCodeTxt("provak_RLM_63", "回合"); }
 
 // The first resource that the project costs, and how much; -1 for none.
@@ -43,7 +43,7 @@ std::pair<int, int> FirstCost(const RoguelikeBaseProject& project) {
 }
 
 std::shared_ptr<Sprite> ResourceIcon(int index) {
-  const std::vector<SpritePtr>& icons = Map().ResRoot->Icon_Base;
+  const std::vector<SpritePtr>& icons = RoguelikeActionSkillMap().ResRoot->Icon_Base;
   return index >= 0 && index < static_cast<int>(icons.size()) ? icons[index] : nullptr;
 }
 
@@ -58,7 +58,7 @@ ActionSkillState ActionSkillState::Of(const RoguelikeBaseProject& project, const
   for (const std::string& needed : project.PreBaseProjectids) {
     if (needed.empty() || map.IsBaseProjectUnlock(needed)) continue;
     state.mode = Locked;
-    const RoguelikeBaseProject* missing = Lookup(Rogue().RoguelikeBaseProjectDic, needed);
+    const RoguelikeBaseProject* missing = Lookup(RoguelikeActionSkillRogue().RoguelikeBaseProjectDic, needed);
     state.missing = missing ? missing->Name : needed;
     return state;
   }
@@ -107,7 +107,7 @@ void Roguelike_ActionSkill_Card::Init(Roguelike_ActionSkill* ActionSkill, const 
             .Loops(-1)
             .Pause();
   }
-  RogueRes& res = *Map().ResRoot;
+  RogueRes& res = *RoguelikeActionSkillMap().ResRoot;
   Icon[0]->SetSprite(res.GetIconRes(BaseProject->Icon + "_A"));
   Icon[1]->SetSprite(res.GetIconRes(BaseProject->Icon + "_B"));
   if (const auto [index, cost] = FirstCost(*BaseProject); index >= 0) {
@@ -118,7 +118,7 @@ void Roguelike_ActionSkill_Card::Init(Roguelike_ActionSkill* ActionSkill, const 
 }
 
 void Roguelike_ActionSkill_Card::UpdateCardStatus() {
-  const RoguelikeMap* map = Map().SelectMap();
+  const RoguelikeMap* map = RoguelikeActionSkillMap().SelectMap();
   if (!MyBaseProject || !map) return;
   const ActionSkillState state = ActionSkillState::Of(*MyBaseProject, *map);
   CurCardMode = state.mode;
@@ -163,7 +163,7 @@ void Roguelike_ActionSkill_Card::ClickCard() {
     case ActionSkillState::Available:
       return MyActionSkill->SelectCard(this);
     case ActionSkillState::Locked:
-      Map().MyUI->MyTip()->SetTip(
+      RoguelikeActionSkillMap().MyUI->MyTip()->SetTip(
           FormatText(ResMgr::GetCodeTxt("provak_RLM_48", "无法使用，需要解锁<color=#FFC000>{0}</color>升级项。"),
                      LockProjectName));
       return Describe(*MyBaseProject);
@@ -187,9 +187,9 @@ void Roguelike_ActionSkill_SelectAction::ShowActionBuy(const RoguelikeBaseProjec
   GetNode()->SetActive(true);
   key_.Take({this, &Roguelike_ActionSkill_SelectAction::CloseView});
   ProjectID = ShowProject.BaseProjectid;
-  Icon->SetSprite(Map().ResRoot->GetIconRes(ShowProject.Icon + "_A"));
+  Icon->SetSprite(RoguelikeActionSkillMap().ResRoot->GetIconRes(ShowProject.Icon + "_A"));
   const auto [index, cost] = FirstCost(ShowProject);
-  const int owned = Map().GetUserRes(index);
+  const int owned = RoguelikeActionSkillMap().GetUserRes(index);
   const bool enough = owned >= cost;
   Skill_NeedRes->SetSprite(ResourceIcon(index));
   Skill_NeedRes->SetNativeSizeWithin(Vec2(36, 36));
@@ -207,7 +207,7 @@ void Roguelike_ActionSkill_SelectAction::ShowActionBuy(const RoguelikeBaseProjec
 
 void Roguelike_ActionSkill_SelectAction::ClickConfirm() {
   CloseView();
-  NotificationHandler::Send("RoguelikeBaseProjectUp", {Map().SelectMapId, ProjectID});
+  NotificationHandler::Send("RoguelikeBaseProjectUp", {RoguelikeActionSkillMap().SelectMapId, ProjectID});
 }
 
 void Roguelike_ActionSkill_SelectAction::CloseView() {
@@ -223,7 +223,7 @@ void Roguelike_ActionSkill::Init() {
   MySelectAction->MyActionSkill = this;
   MySelectAction->Init();
   size_t k = 0;
-  for (const auto& [id, project] : Rogue().RoguelikeBaseProjectDic) {
+  for (const auto& [id, project] : RoguelikeActionSkillRogue().RoguelikeBaseProjectDic) {
     if (project->BaseProjectType != 2) continue;
     if (k == MyCardList.size()) {
       Node* first = MyCardList[0]->GetNode();
@@ -239,7 +239,7 @@ void Roguelike_ActionSkill::OpenView(Callback<> Before) {
   if (GameManager::Instance) GameManager::Instance->StartBlurEffect();
   BeforeBack = std::move(Before);
   SetCurPanel();
-  Map().MyUI->BaseProjectMode = 1;
+  RoguelikeActionSkillMap().MyUI->BaseProjectMode = 1;
   for (const Ref<Roguelike_ActionSkill_Card>& card : MyCardList) card->UpdateCardStatus();
   if (auto* scroll = CardRow->Get<ScrollView>()) scroll->ScrollToStart();
 }
@@ -247,7 +247,8 @@ void Roguelike_ActionSkill::OpenView(Callback<> Before) {
 void Roguelike_ActionSkill::SetCurPanel() {
   GetNode()->SetActive(true);
   key_.Take({this, &Roguelike_ActionSkill::CloseView});
-  Map().MyUI->MyTopBar()->SetTopBar(RogueLikeTopBar::ActionSkill, {this, &Roguelike_ActionSkill::CloseView});
+  RoguelikeActionSkillMap().MyUI->MyTopBar()->SetTopBar(RogueLikeTopBar::ActionSkill,
+                                                        {this, &Roguelike_ActionSkill::CloseView});
 }
 
 void Roguelike_ActionSkill::SelectCard(Roguelike_ActionSkill_Card* SelectCard) {
@@ -279,9 +280,10 @@ std::vector<std::string> Roguelike_ActionSkill::BuyTips(const RoguelikeSettlemen
       for (const auto& [id, count] : GetRes->ItemInnerDic) {
         const int kind = UserRoguelikeItem::GetTypeForID(id);
         const RoguelikeItemKey* key =
-            kind == UserRoguelikeItem::kKeyItem ? Lookup(Rogue().RoguelikeItemKeyDic, id) : nullptr;
-        const RoguelikeEquipment* gear =
-            kind == UserRoguelikeItem::kEquipment ? Lookup(Rogue().RoguelikeEquipmentDic, id) : nullptr;
+            kind == UserRoguelikeItem::kKeyItem ? Lookup(RoguelikeActionSkillRogue().RoguelikeItemKeyDic, id) : nullptr;
+        const RoguelikeEquipment* gear = kind == UserRoguelikeItem::kEquipment
+                                             ? Lookup(RoguelikeActionSkillRogue().RoguelikeEquipmentDic, id)
+                                             : nullptr;
         if (key) {
           names.push_back(key->Name);
         } else if (gear) {
@@ -304,7 +306,7 @@ std::vector<std::string> Roguelike_ActionSkill::BuyTips(const RoguelikeSettlemen
 void Roguelike_ActionSkill::ShowBuyEffect(const std::shared_ptr<RoguelikeSettlement>& GetRes) {
   const RoguelikeBaseProject* bought = CurCard ? CurCard->MyBaseProject : nullptr;
   for (const std::string& tip : BuyTips(GetRes.get(), bought ? bought->Name : std::string())) {
-    Map().MyUI->MyTip()->SetTip(tip);
+    RoguelikeActionSkillMap().MyUI->MyTip()->SetTip(tip);
   }
   for (const Ref<Roguelike_ActionSkill_Card>& card : MyCardList) card->UpdateCardStatus();
   if (CurCard) {

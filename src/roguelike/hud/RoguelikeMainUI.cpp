@@ -35,7 +35,7 @@ constexpr float kOutside = 100;
 // The teams' distance from the lower left, as the template lays them out.
 constexpr float kTeamsInset = 16;
 
-RoguelikeDataProxy& Rogue() { return *Model().RoguelikeData(); }
+RoguelikeDataProxy& RoguelikeMainUIRogue() { return *Model().RoguelikeData(); }
 RoguelikeUIControl* Controller() { return RogueMapControl::Instance ? RogueMapControl::Instance->MyUI.Get() : nullptr; }
 
 }  // namespace
@@ -173,7 +173,7 @@ std::shared_ptr<Sprite> Roguelike_MainUI::InfoModeSprite(bool mode) const {
 }
 
 void Roguelike_MainUI::UpdateTip() {
-  const bool waiting = !Rogue().UserRoguelikeOrder.ArmsInfoDic.empty();
+  const bool waiting = !RoguelikeMainUIRogue().UserRoguelikeOrder.ArmsInfoDic.empty();
   OrderFactorySetTip->GetNode()->SetActive(waiting);
   if (RoguelikeUIControl* ui = Controller()) {
     if (Roguelike_MainUI_Mini* mini = ui->MadeMini()) mini->OrderFactorySetTip->GetNode()->SetActive(waiting);
@@ -199,7 +199,7 @@ void Roguelike_MainUI::UpdateActionSkill() {
 void Roguelike_MainUI::ChangeSceneMode(bool isPlayer, bool isAnim) {
   // The enemy's round shows the close-up of the first monster of the table.
   if (!isPlayer && RogueMapControl::Instance && RogueMapControl::Instance->MySceneObject) {
-    const auto& monsters = Rogue().RoguelikeMonsterDic;
+    const auto& monsters = RoguelikeMainUIRogue().RoguelikeMonsterDic;
     const std::string skin = monsters.empty() ? std::string() : monsters.begin()->second->MonsterSkin;
     RogueMapControl::Instance->MySceneObject->ShowSceneObject(skin);
   }

@@ -17,7 +17,7 @@ REGISTER_COMPONENT(Roguelike_MainUI_Mini);
 
 namespace {
 
-RoguelikeUIControl& Controller() { return *RogueMapControl::Instance->MyUI; }
+RoguelikeUIControl& RoguelikeMiniController() { return *RogueMapControl::Instance->MyUI; }
 
 }  // namespace
 
@@ -101,20 +101,20 @@ void Roguelike_MainUI_Mini::Init() {
   GetNode()->SetActive(false);
   MiniEvent->Init();
   MiniBattle->Init();
-  Controller().MainUI->UpdateTip();
+  RoguelikeMiniController().MainUI->UpdateTip();
   // The info button shows the mode in force from the start, not only after the next change.
-  ChangeMode->SetSprite(Controller().MainUI->InfoModeSprite(Prefs::GetInt("RogueInfoMode", 0) == 1));
+  ChangeMode->SetSprite(RoguelikeMiniController().MainUI->InfoModeSprite(Prefs::GetInt("RogueInfoMode", 0) == 1));
 }
 
 void Roguelike_MainUI_Mini::ShowMiniEvent() {
   MiniEvent->ShowPanel();
-  const Roguelike_EventBox& box = *Controller().MyEventBox();
+  const Roguelike_EventBox& box = *RoguelikeMiniController().MyEventBox();
   MiniEvent->ShowEvent(box.Text_EventBG.Get(), box.Text_EventName->GetText(), box.Text_EventDec->GetText());
 }
 
 void Roguelike_MainUI_Mini::ShowMiniBattle() {
   MiniBattle->ShowPanel();
-  const Roguelike_SelectGuard& choice = *Controller().MySelectGuard();
+  const Roguelike_SelectGuard& choice = *RoguelikeMiniController().MySelectGuard();
   std::vector<bool> standing, lit;
   for (size_t i = 0; i < choice.PointList_Max.size(); ++i) {
     standing.push_back(choice.PointList_Max[i]->GetNode()->IsActive());
@@ -123,11 +123,11 @@ void Roguelike_MainUI_Mini::ShowMiniBattle() {
   MiniBattle->ShowPoints(choice.MaxPoint->GetText(), standing, lit);
 }
 
-void Roguelike_MainUI_Mini::ChangeInfoMode() { Controller().MainUI->ChangeInfoMode(-1); }
+void Roguelike_MainUI_Mini::ChangeInfoMode() { RoguelikeMiniController().MainUI->ChangeInfoMode(-1); }
 
-void Roguelike_MainUI_Mini::OpneFactory() { Controller().MainUI->OpenOrderFactory(); }
+void Roguelike_MainUI_Mini::OpneFactory() { RoguelikeMiniController().MainUI->OpenOrderFactory(); }
 
-void Roguelike_MainUI_Mini::OpneHangar() { Controller().MainUI->OpenGeNaKu(); }
+void Roguelike_MainUI_Mini::OpneHangar() { RoguelikeMiniController().MainUI->OpenGeNaKu(); }
 
 void Roguelike_MainUI_Mini::CloseMini(bool isEvent) {
   if (isEvent) {
@@ -135,7 +135,7 @@ void Roguelike_MainUI_Mini::CloseMini(bool isEvent) {
   } else {
     MiniBattle->ClosePanel();
   }
-  Controller().CloseMiniMode();
+  RoguelikeMiniController().CloseMiniMode();
 }
 
 }  // namespace velkars

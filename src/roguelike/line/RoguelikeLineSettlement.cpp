@@ -20,7 +20,7 @@ REGISTER_COMPONENT(Roguelike_LineSettlement);
 
 namespace {
 
-RogueMapControl& Map() { return *RogueMapControl::Instance; }
+RogueMapControl& RoguelikeLineSettlementMap() { return *RogueMapControl::Instance; }
 
 }  // namespace
 
@@ -38,7 +38,7 @@ void Roguelike_LineSettlement::OpenView(const std::shared_ptr<RoguelikeSettlemen
   StopLine = rogue_line::LineNames(lines, true);
   ShowTitle->SetText(CodeText("provak_RLM_45", rogue_line::LineNames(lines, false)));
   const int gains[] = {GetRes->Part, GetRes->BuildingMaterial, GetRes->Victory, GetRes->Railway, GetRes->CmdMaterial};
-  const auto& icons = Map().ResRoot->Icon_Base;
+  const auto& icons = RoguelikeLineSettlementMap().ResRoot->Icon_Base;
   size_t slot = 0;
   for (size_t i = 0; i < std::size(gains) && slot < ResList.size(); ++i) {
     if (gains[i] <= 0) continue;
@@ -54,7 +54,7 @@ void Roguelike_LineSettlement::OpenView(const std::shared_ptr<RoguelikeSettlemen
 
 void Roguelike_LineSettlement::OverClick() {
   if (!StopLine.empty()) Toast(CodeText("provak_RLM_46", StopLine));
-  RoguelikeUIControl& ui = *Map().MyUI;
+  RoguelikeUIControl& ui = *RoguelikeLineSettlementMap().MyUI;
   ui.MyTopBar()->UpdateUI(false);
   ui.MainUI->MyLineInfo->UpdataLineStatus();
   key_.GiveBack();

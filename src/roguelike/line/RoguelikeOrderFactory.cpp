@@ -33,17 +33,17 @@ REGISTER_COMPONENT(Roguelike_OrderFactory);
 
 namespace {
 
-RoguelikeDataProxy& Rogue() { return *Model().RoguelikeData(); }
-RogueMapControl& Map() { return *RogueMapControl::Instance; }
-RoguelikeUIControl& UI() { return *Map().MyUI; }
+RoguelikeDataProxy& RoguelikeOrderFactoryRogue() { return *Model().RoguelikeData(); }
+RogueMapControl& RoguelikeOrderFactoryMap() { return *RogueMapControl::Instance; }
+RoguelikeUIControl& UI() { return *RoguelikeOrderFactoryMap().MyUI; }
 
 enum Sprites { kAddOn, kAddOff, kCutOn, kCutOff, kConfirmOn, kConfirmOff, kConfirmCancel };
 constexpr float kPointY = 2.3f, kAddY = 8.23f;
 
-int BuildCost(const RoguelikeDollInfo& doll) { return doll.ArmsBaseData ? doll.ArmsBaseData->BuildCost : 0; }
+int DollBuildCost(const RoguelikeDollInfo& doll) { return doll.ArmsBaseData ? doll.ArmsBaseData->BuildCost : 0; }
 
 std::shared_ptr<RoguelikeDollInfo> RunDoll(const std::string& charId) {
-  const auto* found = Map().RogueDollDic.Find(charId);
+  const auto* found = RoguelikeOrderFactoryMap().RogueDollDic.Find(charId);
   return found ? *found : nullptr;
 }
 
@@ -70,7 +70,7 @@ void Roguelike_OrderFactory_DollPoint::Init(Roguelike_OrderFactory* SetOrderFact
   SelectEffect->SetColor({1, 1, 1, 0});
 }
 
-int Roguelike_OrderFactory_DollPoint::Cost() const { return MySetDoll ? BuildCost(*MySetDoll) * SetCount : 0; }
+int Roguelike_OrderFactory_DollPoint::Cost() const { return MySetDoll ? DollBuildCost(*MySetDoll) * SetCount : 0; }
 
 void Roguelike_OrderFactory_DollPoint::SetPoint(std::shared_ptr<RoguelikeDollInfo> SetDoll, int StartCount,
                                                 bool isSelect) {
@@ -93,7 +93,7 @@ void Roguelike_OrderFactory_DollPoint::OnSkeleton(std::shared_ptr<SkeletonData> 
 }
 
 int Roguelike_OrderFactory_DollPoint::SetDollCount(int AddOrCut) {
-  const int cost = MySetDoll ? BuildCost(*MySetDoll) : 0;
+  const int cost = MySetDoll ? DollBuildCost(*MySetDoll) : 0;
   const int result = rogue_line::StepCount(SetCount, cost, MyOrderFactory->SCL_Max - MyOrderFactory->SCL_Cur, AddOrCut);
   Text_Count->SetText(fmt::format("+{}", SetCount));
   Count_SCL->SetText(std::to_string(cost * SetCount));
@@ -158,7 +158,7 @@ void Roguelike_OrderFactory_DollList::ShowCardList(int RemainCount) {
   key_.Take({this, &Roguelike_OrderFactory_DollList::CloseView});
   UI().MyTopBar()->SetTopBar(RogueLikeTopBar::OrderFactory, {this, &Roguelike_OrderFactory_DollList::CloseView});
   GetNode()->SetActive(true);
-  const auto& dolls = Map().RogueDollDic;
+  const auto& dolls = RoguelikeOrderFactoryMap().RogueDollDic;
   if (ListArrow) ListArrow->HideArrows(dolls.size() < 8);
   size_t k = 0;
   for (const auto& [id, doll] : dolls) {
@@ -172,7 +172,7 @@ void Roguelike_OrderFactory_DollList::ShowCardList(int RemainCount) {
       MyCardList.emplace_back(card);
     }
     const auto& onLine = MyOrderFactory->SetCharIDList;
-    const int status = std::ranges::find(onLine, id) != onLine.end() ? 1 : (RemainCount < BuildCost(*doll) ? 2 : 0);
+    const int status = std::ranges::find(onLine, id) != onLine.end() ? 1 : (RemainCount < DollBuildCost(*doll) ? 2 : 0);
     MyCardList[k++]->SetCard(doll, status);
   }
   for (; k < MyCardList.size(); ++k) MyCardList[k]->SetCard(nullptr, 0);
@@ -257,9 +257,9 @@ void Roguelike_OrderFactory::Init() {
 }
 
 int Roguelike_OrderFactory::Capacity() {
-  const RoguelikeMap* map = Map().SelectMap();
+  const RoguelikeMap* map = RoguelikeOrderFactoryMap().SelectMap();
   if (!map) return 0;
-  int capacity = map->OrderLimitInit + Map().BuildPartLimit;
+  int capacity = map->OrderLimitInit + RoguelikeOrderFactoryMap().BuildPartLimit;
   if (const RoguelikeBaseProject* project = map->IsBaseProjectInfoUnlock(RoguelikeBaseProject::MOBILIZATION_FOR_WAR)) {
     capacity += project->OrderLimitAdd;
   }
@@ -273,14 +273,14 @@ void Roguelike_OrderFactory::OpenView(Callback<> Before) {
   CurDoll = nullptr;
   SCL_Max = Capacity();
   RefreshDolls();
-  const CountMap& order = Rogue().UserRoguelikeOrder.ArmsInfoDic;
+  const CountMap& order = RoguelikeOrderFactoryRogue().UserRoguelikeOrder.ArmsInfoDic;
   if (order.empty()) return ClearOrder();
   isSetOrder = true;
   SetMask->SetActive(true);
   SetCharIDList.clear();
   size_t k = 0;
   for (const auto& [armsId, count] : order) {
-    const RoguelikeArmsBaseData* arms = Lookup(Rogue().RoguelikeArmsBaseDataDic, armsId);
+    const RoguelikeArmsBaseData* arms = Lookup(RoguelikeOrderFactoryRogue().RoguelikeArmsBaseDataDic, armsId);
     const std::shared_ptr<RoguelikeDollInfo> doll = arms ? RunDoll(arms->Charid) : nullptr;
     if (!doll) continue;
     Roguelike_OrderFactory_DollPoint* point = k < MySetList.size() ? MySetList[k].Get() : NewPoint();
@@ -522,12 +522,12 @@ void Roguelike_OrderFactory::UpdateFactoryList(bool isAnim) {
 }
 
 void Roguelike_OrderFactory::Order(const std::string& order) {
-  NotificationHandler::Send("RoguelikeCreateOrder", {Map().SelectMapId, order});
+  NotificationHandler::Send("RoguelikeCreateOrder", {RoguelikeOrderFactoryMap().SelectMapId, order});
 }
 
 void Roguelike_OrderFactory::SendOrderFactory() {
   if (SetCharIDList.empty()) return;
-  const RoguelikeMap* map = Map().SelectMap();
+  const RoguelikeMap* map = RoguelikeOrderFactoryMap().SelectMap();
   const std::string name = CodeText("provak_RLM_" + std::to_string(2 * (map ? map->OrderResourceIndex : 0) + 18));
   if (isSetOrder) {
     UI().MyPopWindow()->OpenWindows(CodeText("provak_RLM_58", name), Owned([this] { Order(""); }), {},

@@ -42,17 +42,17 @@ REGISTER_COMPONENT(Roguelike_MainTrainInfo);
 
 namespace {
 
-RoguelikeDataProxy& Rogue() { return *Model().RoguelikeData(); }
-RogueMapControl& Map() { return *RogueMapControl::Instance; }
-RoguelikeUIControl& UI() { return *Map().MyUI; }
+RoguelikeDataProxy& RoguelikeTrainLineRogue() { return *Model().RoguelikeData(); }
+RogueMapControl& RoguelikeTrainLineMap() { return *RogueMapControl::Instance; }
+RoguelikeUIControl& RoguelikeTrainLineUI() { return *RoguelikeTrainLineMap().MyUI; }
 
 constexpr float kLabelWidth = 271, kLabelHigh = 86, kLabelWithYield = 112;
 
 std::shared_ptr<Sprite> UnitIcon(const RoguelikeTrainUnit* unit) {
-  return unit ? Map().ResRoot->GetIconRes(unit->Icon) : nullptr;
+  return unit ? RoguelikeTrainLineMap().ResRoot->GetIconRes(unit->Icon) : nullptr;
 }
 std::shared_ptr<Sprite> ResIcon(size_t i) {
-  const auto& icons = Map().ResRoot->Icon_Base;
+  const auto& icons = RoguelikeTrainLineMap().ResRoot->Icon_Base;
   return i < icons.size() ? icons[i] : nullptr;
 }
 void SetIcon(Image& image, std::shared_ptr<Sprite> sprite) {
@@ -62,7 +62,7 @@ void SetIcon(Image& image, std::shared_ptr<Sprite> sprite) {
 
 // Progress of a running line: rounds since it set out over the rounds of one run.
 std::pair<int, int> Progress(const UserRoguelikeTrainLine& line) {
-  const RoguelikeMap* map = Map().SelectMap();
+  const RoguelikeMap* map = RoguelikeTrainLineMap().SelectMap();
   const int start = line.TrainLineInitInfoArray.empty() ? 0 : line.TrainLineInitInfoArray[0];
   return {map ? map->Rounds - start : 0, line.RunRound};
 }
@@ -76,7 +76,7 @@ bool IsBase(const RogueMapRoom& room) {
 
 std::vector<RogueMapRoom*> MapRooms() {
   std::vector<RogueMapRoom*> rooms;
-  for (RoguelikePoint* point : Map().MapDataList) {
+  for (RoguelikePoint* point : RoguelikeTrainLineMap().MapDataList) {
     if (auto* room = dynamic_cast<RogueMapRoom*>(point)) rooms.push_back(room);
   }
   return rooms;
@@ -182,7 +182,7 @@ void Roguelike_TrainList::Init(Roguelike_SetTrainLine* SetScript) {
   MainScript = SetScript;
   if (!Anim_AddEffect) Anim_AddEffect = Glow(this, AddEffect.Get());
   ShowRes.clear();
-  for (const auto& [id, room] : Rogue().RoguelikeMapRoomDic) {
+  for (const auto& [id, room] : RoguelikeTrainLineRogue().RoguelikeMapRoomDic) {
     if (room->RoomType != RogueMapGrid::Room_Res || room->Weight <= 0) continue;
     for (size_t i = 0; i < room->BaseResourceReward.size() && ShowRes.size() < 3; ++i) {
       if (room->BaseResourceReward[i] > 0) AppendOnce(ShowRes, static_cast<int>(i));
@@ -213,7 +213,7 @@ Tween Roguelike_TrainList::ShowHide(bool isShow, bool SetStart, float AnimTime) 
 }
 
 void Roguelike_TrainList::UpdataLineStatus() {
-  const auto& lines = Rogue().UserRoguelikeTrainLineDic;
+  const auto& lines = RoguelikeTrainLineRogue().UserRoguelikeTrainLineDic;
   if (lines.empty()) {
     NewIndex = 1;
     ShowList->GetNode()->SetActive(false);
@@ -259,7 +259,7 @@ void Roguelike_TrainInfo::Init(Roguelike_SetTrainLine* SetScript) {
 
 void Roguelike_TrainInfo::ShowLineInfo(Roguelike_TrainList_Label* SelectLabel) {
   key_.Take({this, &Roguelike_TrainInfo::CloseInfo});
-  UI().MyTopBar()->SetTopBar(RogueLikeTopBar::TrainLine, {this, &Roguelike_TrainInfo::CloseInfo});
+  RoguelikeTrainLineUI().MyTopBar()->SetTopBar(RogueLikeTopBar::TrainLine, {this, &Roguelike_TrainInfo::CloseInfo});
   GetNode()->SetActive(true);
   MainScript->MyTrainList->ShowHide(false, false, 0.2f);
   HideLabel = SelectLabel;
@@ -276,7 +276,7 @@ void Roguelike_TrainInfo::ShowLineInfo(Roguelike_TrainList_Label* SelectLabel) {
   for (; slot < ResList.size(); ++slot) ResList[slot]->GetNode()->Parent()->SetActive(false);
   MyRoomList.clear();
   for (const int index : SelectLabel->LineData->RoomIndexArray) {
-    RogueMapRoom* room = Map().GetRoomData(index);
+    RogueMapRoom* room = RoguelikeTrainLineMap().GetRoomData(index);
     if (!room) continue;
     room->SelectTip->GetNode()->SetActive(true);
     room->SelectTip->GetNode()->Child(0)->SetActive(true);
@@ -310,7 +310,8 @@ void Roguelike_TrainInfo::CloseInfo() {
 
 void Roguelike_TrainInfo::LineStop() {
   if (!HideLabel || !HideLabel->LineData) return;
-  NotificationHandler::Send("RoguelikeStopTrainLine", {Map().SelectMapId, HideLabel->LineData->TrainLineid});
+  NotificationHandler::Send("RoguelikeStopTrainLine",
+                            {RoguelikeTrainLineMap().SelectMapId, HideLabel->LineData->TrainLineid});
 }
 
 // ---- The editor's unit labels ----
@@ -324,7 +325,7 @@ void Roguelike_TrainEditor_UnitLabel::SetUnit(bool isNull, const std::string& ID
   NullObject->SetActive(isNull);
   UnitObject->SetActive(!isNull);
   CurCount = Count;
-  CurUnit = ID.empty() ? nullptr : Lookup(Rogue().RoguelikeTrainUnitDic, ID);
+  CurUnit = ID.empty() ? nullptr : Lookup(RoguelikeTrainLineRogue().RoguelikeTrainUnitDic, ID);
   if (Kind == 1) {
     BackGround->SetSprite(UseSprite.at(isNull ? 1 : 0));
     if (CurUnit) {
@@ -332,7 +333,7 @@ void Roguelike_TrainEditor_UnitLabel::SetUnit(bool isNull, const std::string& ID
       TextUnit->SetText(CurUnit->Name);
     }
   } else if (Kind == 2 || Kind == 3) {
-    if (CurUnit) SetIcon(*UnitImage, Map().ResRoot->GetIconRes(CurUnit->Icon + (isNull ? "_N" : "")));
+    if (CurUnit) SetIcon(*UnitImage, RoguelikeTrainLineMap().ResRoot->GetIconRes(CurUnit->Icon + (isNull ? "_N" : "")));
     BackGround->SetColor(isNull ? Color(1, 1, 1, 0.65f) : Color::White());
     if (!isNull) UpdateCount(true);
   }
@@ -345,7 +346,7 @@ void Roguelike_TrainEditor_UnitLabel::UpdateCount(bool isCreate) {
   SetCount[1]->SetInteractable(true);
   SetCount[1]->Background()->SetSprite(UseSprite.at(2));
   TextUnit->SetText(std::to_string(CurCount));
-  if (!isCreate) UI().MySetTrainLine()->MyTrainEditor->UpdataEditLine(true);
+  if (!isCreate) RoguelikeTrainLineUI().MySetTrainLine()->MyTrainEditor->UpdataEditLine(true);
 }
 
 void Roguelike_TrainEditor_UnitLabel::UnitCut() {
@@ -590,8 +591,9 @@ void Roguelike_TrainEditor_LinkInfo::ClickGoto() {
   if (train.Overload) return Toast(CodeText("provak_RLM_43"));
   if (MainScript->RoomList.empty()) return Toast(CodeText("provak_RLM_42"));
   if (LinkRes && !LinkBase) {
-    UI().MyPopWindow()->OpenWindows(CodeText("provak_RLM_84"), {this, &Roguelike_TrainEditor_LinkInfo::Send}, {},
-                                    {MainScript, &Roguelike_TrainEditor::ClosePanel}, true);
+    RoguelikeTrainLineUI().MyPopWindow()->OpenWindows(CodeText("provak_RLM_84"),
+                                                      {this, &Roguelike_TrainEditor_LinkInfo::Send}, {},
+                                                      {MainScript, &Roguelike_TrainEditor::ClosePanel}, true);
     return;
   }
   Send();
@@ -605,8 +607,9 @@ void Roguelike_TrainEditor_LinkInfo::Send() {
     units.push_back(label->CurUnit ? label->CurUnit->TrainUnitid : "");
     units.push_back(std::to_string(label->CurCount));
   }
-  NotificationHandler::Send("RoguelikeCreateTrainLine", {Map().SelectMapId, MainScript->TrainLineIndex,
-                                                         LinkBase ? 1 : 0, Join(rooms, ","), Join(units, ",")});
+  NotificationHandler::Send("RoguelikeCreateTrainLine",
+                            {RoguelikeTrainLineMap().SelectMapId, MainScript->TrainLineIndex, LinkBase ? 1 : 0,
+                             Join(rooms, ","), Join(units, ",")});
 }
 
 // ---- The main-unit choice ----
@@ -656,17 +659,18 @@ Roguelike_TrainSelectMainUnit_Card* Roguelike_TrainSelectMainUnit::Card(size_t k
 void Roguelike_TrainSelectMainUnit::OpenView() {
   GetNode()->SetActive(true);
   key_.Take({this, &Roguelike_TrainSelectMainUnit::CloseView});
-  UI().MyTopBar()->SetTopBar(RogueLikeTopBar::TrainLine, {this, &Roguelike_TrainSelectMainUnit::CloseView});
+  RoguelikeTrainLineUI().MyTopBar()->SetTopBar(RogueLikeTopBar::TrainLine,
+                                               {this, &Roguelike_TrainSelectMainUnit::CloseView});
   Node* cards = CardList.front()->GetNode()->Parent();
   cards->SetAnchoredPosition({0, 0});
   std::vector<const RoguelikeTrainUnit*> inUse;
-  for (const auto& [id, line] : Rogue().UserRoguelikeTrainLineDic) {
+  for (const auto& [id, line] : RoguelikeTrainLineRogue().UserRoguelikeTrainLineDic) {
     if (line->MainTrainKelto) inUse.push_back(line->MainTrainKelto);
   }
   size_t k = 0;
-  const auto held = Rogue().GetUserRoguelikeItemByType({UserRoguelikeItem::kTrainUnit});
+  const auto held = RoguelikeTrainLineRogue().GetUserRoguelikeItemByType({UserRoguelikeItem::kTrainUnit});
   for (const auto& item : held) {
-    const RoguelikeTrainUnit* unit = Lookup(Rogue().RoguelikeTrainUnitDic, item->Itemid);
+    const RoguelikeTrainUnit* unit = Lookup(RoguelikeTrainLineRogue().RoguelikeTrainUnitDic, item->Itemid);
     if (!unit) continue;
     for (int copy = 0; copy < item->Number; ++copy) {
       Roguelike_TrainSelectMainUnit_Card* card = Card(k);
@@ -698,12 +702,13 @@ void Roguelike_TrainSelectMainUnit::SelectUnit(const std::string& UnitID) {
 void Roguelike_TrainSelectMainUnit::CloseView() {
   GetNode()->SetActive(false);
   key_.GiveBack();
-  UI().MyTopBar()->SetTopBar(RogueLikeTopBar::TrainLine, {MySetTrainLine, &Roguelike_TrainEditor::ClosePanel});
+  RoguelikeTrainLineUI().MyTopBar()->SetTopBar(RogueLikeTopBar::TrainLine,
+                                               {MySetTrainLine, &Roguelike_TrainEditor::ClosePanel});
 }
 
 void Roguelike_TrainSelectMainUnit::OpenTrainShop() {
   CloseView();
-  UI().MyTrainShop()->OpenView({this, &Roguelike_TrainSelectMainUnit::OpenView});
+  RoguelikeTrainLineUI().MyTrainShop()->OpenView({this, &Roguelike_TrainSelectMainUnit::OpenView});
 }
 
 // ---- The editor ----
@@ -714,7 +719,7 @@ void Roguelike_TrainEditor::Bind(Binder& bind) {
 
 void Roguelike_TrainEditor::Init(Roguelike_SetTrainLine* SetScript) {
   MainScript = SetScript;
-  for (const auto& [id, unit] : Rogue().RoguelikeTrainUnitDic) {
+  for (const auto& [id, unit] : RoguelikeTrainLineRogue().RoguelikeTrainUnitDic) {
     if (unit->TrainUnitType == RoguelikeTrainUnit::kCargo) UnitID_HuoChe = id;
     if (unit->TrainUnitType == RoguelikeTrainUnit::kArmed) UnitID_WuZhuang = id;
   }
@@ -734,8 +739,9 @@ void Roguelike_TrainEditor::Init(Roguelike_SetTrainLine* SetScript) {
 void Roguelike_TrainEditor::ShowPanel(int TrainIndex) {
   TrainLineIndex = TrainIndex;
   key_.Take({this, &Roguelike_TrainEditor::ClosePanel});
-  UI().MyTopBar()->SetTopBar(RogueLikeTopBar::TrainLine, {this, &Roguelike_TrainEditor::ClosePanel});
-  const UserRoguelikeTrainLine* line = TrainIndex > 0 ? Lookup(Rogue().UserRoguelikeTrainLineDic, TrainIndex) : nullptr;
+  RoguelikeTrainLineUI().MyTopBar()->SetTopBar(RogueLikeTopBar::TrainLine, {this, &Roguelike_TrainEditor::ClosePanel});
+  const UserRoguelikeTrainLine* line =
+      TrainIndex > 0 ? Lookup(RoguelikeTrainLineRogue().UserRoguelikeTrainLineDic, TrainIndex) : nullptr;
   MainScript->MyTrainList->ShowHide(false, false, AnimTime);
   GetNode()->SetActive(true);
   MyTrain->SetData(TrainIndex, line);
@@ -767,7 +773,7 @@ void Roguelike_TrainEditor::SelectRoom(RogueMapRoom* room) {
   std::vector<int> route;
   for (const RogueMapRoom* picked : RoomList) route.push_back(picked->Index);
   bool refused = false;
-  const std::vector<int> next = rogue_line::Pick(Map(), route, room->Index, refused);
+  const std::vector<int> next = rogue_line::Pick(RoguelikeTrainLineMap(), route, room->Index, refused);
   if (refused) return Toast(CodeText("provak_RLM_83"));
   while (RoomList.size() > next.size()) {
     RogueMapRoom* removed = RoomList.back();
@@ -779,7 +785,7 @@ void Roguelike_TrainEditor::SelectRoom(RogueMapRoom* room) {
     RoomList.push_back(room);
     room->SelectTip->GetNode()->SetActive(true);
   }
-  const std::vector<int> candidates = rogue_line::Candidates(Map(), next);
+  const std::vector<int> candidates = rogue_line::Candidates(RoguelikeTrainLineMap(), next);
   for (RogueMapRoom* pickable : SelectRoomList) {
     pickable->SelectEffect->SetEnabled(next.empty() ||
                                        std::ranges::find(candidates, pickable->Index) != candidates.end());
@@ -813,8 +819,8 @@ void Roguelike_TrainShop_Card::SetCard(const RoguelikeTrainUnit* SetData) {
   while (paid < SetData->BaseResourceCost.size() && SetData->BaseResourceCost[paid] <= 0) ++paid;
   const int base = paid < SetData->BaseResourceCost.size() ? SetData->BaseResourceCost[paid] : 0;
   if (paid >= SetData->BaseResourceCost.size()) paid = 0;
-  Price = base + Rogue().GetTrainUnitCostAdd(Map().SelectMapId);
-  NotBuy = Map().GetUserRes(static_cast<int>(paid)) < Price;
+  Price = base + RoguelikeTrainLineRogue().GetTrainUnitCostAdd(RoguelikeTrainLineMap().SelectMapId);
+  NotBuy = RoguelikeTrainLineMap().GetUserRes(static_cast<int>(paid)) < Price;
   Res_Icon->SetSprite(ResIcon(paid));
   Text_Gold->SetText(std::to_string(Price));
   Text_Gold->SetColor(NotBuy ? Color::Hex("#B3261E") : Color::Hex("#0C111B"));
@@ -826,13 +832,14 @@ void Roguelike_TrainShop_Card::SetCard(const RoguelikeTrainUnit* SetData) {
 
 void Roguelike_TrainShop_Card::ShowBuyTip() {
   if (NotBuy) return Toast(CodeText("provak_RLM_65"));
-  Roguelike_TrainShop* shop = UI().MyTrainShop();
-  UI().MyPopWindow()->OpenWindows(CodeText("provak_RLM_44", UnitData->Name), {this, &Roguelike_TrainShop_Card::Buy}, {},
-                                  {shop, &Roguelike_TrainShop::SetCurPanel}, true);
+  Roguelike_TrainShop* shop = RoguelikeTrainLineUI().MyTrainShop();
+  RoguelikeTrainLineUI().MyPopWindow()->OpenWindows(CodeText("provak_RLM_44", UnitData->Name),
+                                                    {this, &Roguelike_TrainShop_Card::Buy}, {},
+                                                    {shop, &Roguelike_TrainShop::SetCurPanel}, true);
 }
 
 void Roguelike_TrainShop_Card::Buy() {
-  NotificationHandler::Send("RoguelikeGetTrainUnit", {Map().SelectMapId, UnitData->TrainUnitid});
+  NotificationHandler::Send("RoguelikeGetTrainUnit", {RoguelikeTrainLineMap().SelectMapId, UnitData->TrainUnitid});
 }
 
 void Roguelike_TrainShop::Bind(Binder& bind) { BIND(bind, MyArrowGroup, CardList, CloseView); }
@@ -844,7 +851,7 @@ void Roguelike_TrainShop::OpenView(Callback<> Before) {
   BeforeBack = std::move(Before);
   SetCurPanel();
   size_t k = 0;
-  for (const auto& [id, unit] : Rogue().RoguelikeTrainUnitDic) {
+  for (const auto& [id, unit] : RoguelikeTrainLineRogue().RoguelikeTrainUnitDic) {
     if (unit->TrainUnitType != RoguelikeTrainUnit::kMain) continue;
     if (k >= CardList.size()) {
       Node* first = CardList.front()->GetNode();
@@ -862,7 +869,7 @@ void Roguelike_TrainShop::OpenView(Callback<> Before) {
 void Roguelike_TrainShop::SetCurPanel() {
   GetNode()->SetActive(true);
   key_.Take({this, &Roguelike_TrainShop::CloseView});
-  UI().MyTopBar()->SetTopBar(RogueLikeTopBar::TrainLine, {this, &Roguelike_TrainShop::CloseView});
+  RoguelikeTrainLineUI().MyTopBar()->SetTopBar(RogueLikeTopBar::TrainLine, {this, &Roguelike_TrainShop::CloseView});
 }
 
 void Roguelike_TrainShop::CloseView() {
@@ -886,13 +893,13 @@ void Roguelike_SetTrainLine::Init() {
 void Roguelike_SetTrainLine::SetCurPanel() {
   GetNode()->SetActive(true);
   key_.Take({this, &Roguelike_SetTrainLine::CloseView});
-  UI().MyTopBar()->SetTopBar(RogueLikeTopBar::TrainLine, {this, &Roguelike_SetTrainLine::CloseView});
+  RoguelikeTrainLineUI().MyTopBar()->SetTopBar(RogueLikeTopBar::TrainLine, {this, &Roguelike_SetTrainLine::CloseView});
 }
 
 void Roguelike_SetTrainLine::OpenView(Callback<> Before) {
   BeforeBack = std::move(Before);
   SetCurPanel();
-  Map().ChangeSetTrainMode(true);
+  RoguelikeTrainLineMap().ChangeSetTrainMode(true);
   BaseRoomList.clear();
   for (RogueMapRoom* room : MapRooms()) {
     if (IsBase(*room)) BaseRoomList.push_back(room);
@@ -904,21 +911,21 @@ void Roguelike_SetTrainLine::CloseView() {
   key_.GiveBack();
   BeforeBack();
   GetNode()->SetActive(false);
-  Map().ChangeSetTrainMode(false);
+  RoguelikeTrainLineMap().ChangeSetTrainMode(false);
 }
 
 rogue_line::Yield Roguelike_SetTrainLine::GetLineRes(const std::vector<int>& LineRoomList, int LoadResourceCapacity,
                                                      bool isCreate, const OrderedMap<int, int>& ResSetList) {
   std::vector<rogue_line::LineRoom> rooms;
   for (const int index : LineRoomList) {
-    const RogueMapRoom* room = Map().GetRoomData(index);
+    const RogueMapRoom* room = RoguelikeTrainLineMap().GetRoomData(index);
     if (!room) continue;
     const int add =
         room->RoomBuild && room->RoomBuild->BuildingType == 1 ? room->RoomBuild->TrainLoadingCapacityAdd : 0;
     rooms.push_back({index, room->Type, room->RoomData ? room->RoomData->BaseResourceReward : std::vector<int>{}, add});
   }
   return rogue_line::GetLineRes(rooms, LoadResourceCapacity, isCreate, ResSetList,
-                                rogue_line::ResearchRows(Map().SelectMap()));
+                                rogue_line::ResearchRows(RoguelikeTrainLineMap().SelectMap()));
 }
 
 // ---- The HUD's summary ----
@@ -956,7 +963,7 @@ void Roguelike_MainTrainInfo::Init() {
 }
 
 void Roguelike_MainTrainInfo::UpdataLineStatus() {
-  const auto& lines = Rogue().UserRoguelikeTrainLineDic;
+  const auto& lines = RoguelikeTrainLineRogue().UserRoguelikeTrainLineDic;
   ModeObject.at(0)->SetActive(lines.empty());
   ModeObject.at(1)->SetActive(!lines.empty());
   if (lines.empty()) {
@@ -978,7 +985,7 @@ void Roguelike_MainTrainInfo::UpdataLineStatus() {
 }
 
 void Roguelike_MainTrainInfo::ClickInfo() {
-  RogueMapControl& map = Map();
+  RogueMapControl& map = RoguelikeTrainLineMap();
   map.CenterRoom(map.m_StartIndex, true);
   RoguelikeUIControl& ui = *map.MyUI;
   ui.MySetTrainLine()->OpenView({&ui, &RoguelikeUIControl::SetMainScene});

@@ -31,7 +31,7 @@ namespace {
 constexpr float kRevealGap = 0.02f;
 constexpr char kCardAnim[] = "SetTeamSceneCharacterCard";
 
-bool IsFeatured(const std::string& charId, int today) {
+bool RoguelikeSelectDollIsFeatured(const std::string& charId, int today) {
   const RoguelikeCharBaseData* data = Lookup(Model().RoguelikeData()->RoguelikeCharBaseDataDic, charId);
   return data && data->WeekDay != 0 && data->WeekDay == today;
 }
@@ -84,7 +84,7 @@ void RoguelikeSelectDoll_Card::SetItemData(const DollPair& pair, int index, int 
   hold->Open = [](const std::string& charId) {
     RoguelikeSceneController::Instance->LoadPanel(RoguelikeSceneController::kOutCharInfoPanel, {charId});
   };
-  UpTip->SetActive(IsFeatured(pair->Doll->CharID, today));
+  UpTip->SetActive(RoguelikeSelectDollIsFeatured(pair->Doll->CharID, today));
   SetSelect(std::ranges::count(view.SelectDollList, pair->Doll->CharID) > 0);
 }
 

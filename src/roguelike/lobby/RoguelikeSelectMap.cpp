@@ -28,14 +28,14 @@ REGISTER_COMPONENT(RoguelikeSelectMap_LevelInfo);
 
 namespace {
 
-constexpr int kZones = 3;
-constexpr int kModes = 3;
+constexpr int kRoguelikeSelectMapZones = 3;
+constexpr int kRoguelikeSelectMapModes = 3;
 constexpr char kInfoAnim[] = "RoguelikeSelectedMapUpdateAnim";
 constexpr long long kRankAge = 3 * 60 * 1000;
 const Color kShort{1, 0, 0, 1};
 
-RoguelikeSceneController& Root() { return *RoguelikeSceneController::Instance; }
-RoguelikeSelectMap& Lobby() { return *Root().SelectMap(); }
+RoguelikeSceneController& RoguelikeSelectMapRoot() { return *RoguelikeSceneController::Instance; }
+RoguelikeSelectMap& RoguelikeSelectMapLobby() { return *RoguelikeSelectMapRoot().SelectMap(); }
 
 std::shared_ptr<Sprite> Art(const std::string& name) { return RoguelikeSceneController::GetTypeRes(name); }
 
@@ -61,7 +61,8 @@ const RoguelikeZon* RogueZone(const std::string& mapId) {
 
 int RogueZoneAfterDrag(float position, float movedX) {
   if (position >= 0) return 0;
-  if (position <= -(kZones - 1) * RoguelikeSelectMap_LevelSelect::ZonImageSpacing) return kZones - 1;
+  if (position <= -(kRoguelikeSelectMapZones - 1) * RoguelikeSelectMap_LevelSelect::ZonImageSpacing)
+    return kRoguelikeSelectMapZones - 1;
   const float spacing = RoguelikeSelectMap_LevelSelect::ZonImageSpacing;
   const float share = movedX < 0 ? 0.9f : 0.1f;
   return std::abs(static_cast<int>((spacing * share - position) / spacing));
@@ -107,7 +108,9 @@ void RoguelikeSelectMap::Init() {
 
 void RoguelikeSelectMap::OnQuicklyBuy() { NotificationHandler::Send("GetSingleShop", {"2"}); }
 
-void RoguelikeSelectMap::RankArrived() { LevelInfoController->SetScore(Root().SelectModeIndex, true); }
+void RoguelikeSelectMap::RankArrived() {
+  LevelInfoController->SetScore(RoguelikeSelectMapRoot().SelectModeIndex, true);
+}
 
 void RoguelikeSelectMap::OpenTwieen() {
   AnimShowPlane.Kill();
@@ -233,7 +236,7 @@ void RoguelikeSelectMap::UpdatePanel() {
 
 void RoguelikeSelectMap::InRoguelikeMap() {
   CloseView();
-  Root().LoadPanel(RoguelikeSceneController::kMapPanel);
+  RoguelikeSelectMapRoot().LoadPanel(RoguelikeSceneController::kMapPanel);
 }
 
 void RoguelikeSelectMap::SetTopItem(const std::string& itemId) {
@@ -268,11 +271,11 @@ void RoguelikeSelectMap_LevelSelect::Bind(Binder& bind) {
 void RoguelikeSelectMap_LevelSelect::Init() {
   ZonList.clear();
   for (const auto& [id, zone] : BaseDataLibrary::Instance().RoguelikeZonDic) ZonList.push_back(zone.get());
-  if (ZonList.size() != kZones) {
+  if (ZonList.size() != kRoguelikeSelectMapZones) {
     ZonList.clear();
     return Log::Debug("战术地图前端配置表难度数量不对！文件为：RogueZoneData");
   }
-  Root().ResType = ParseInt(ZonList[0]->MapType);
+  RoguelikeSelectMapRoot().ResType = ParseInt(ZonList[0]->MapType);
   EventTrigger& drags = *BackGround->GetNode()->GetOrAdd<EventTrigger>();
   drags.DragBegan.Connect(this, [this](PointerEvent& event) { DragStart(event); });
   drags.Dragged.Connect(this, [this](PointerEvent& event) { DragImage(event); });
@@ -306,10 +309,10 @@ void RoguelikeSelectMap_LevelSelect::Init() {
 void RoguelikeSelectMap_LevelSelect::CheckSelect(bool dollPlaneShown) {
   if (ZonList.empty()) return;
   CurZoneIndex = 0;
-  for (int i = 0; i < kZones; ++i) {
-    if (ZonList[i]->MapId == Root().SelectedMapId) CurZoneIndex = i;
+  for (int i = 0; i < kRoguelikeSelectMapZones; ++i) {
+    if (ZonList[i]->MapId == RoguelikeSelectMapRoot().SelectedMapId) CurZoneIndex = i;
   }
-  CurModeIndex = Root().SelectModeIndex;
+  CurModeIndex = RoguelikeSelectMapRoot().SelectModeIndex;
   SelectZon(CurZoneIndex, false);
   SelectMode(CurModeIndex, false);
   if (!dollPlaneShown) return;
@@ -326,7 +329,7 @@ void RoguelikeSelectMap_LevelSelect::CheckSelect(bool dollPlaneShown) {
 
 void RoguelikeSelectMap_LevelSelect::SelectZon(int index, bool animated) {
   if (ZonList.empty()) return;
-  CurZoneIndex = std::clamp(index, 0, kZones - 1);
+  CurZoneIndex = std::clamp(index, 0, kRoguelikeSelectMapZones - 1);
   isMove = -CurZoneIndex * ZonImageSpacing;
   if (!animated) {
     CurPosition = isMove;
@@ -336,7 +339,7 @@ void RoguelikeSelectMap_LevelSelect::SelectZon(int index, bool animated) {
   SelectArrow[1]->SetActive(CurZoneIndex + 1 != static_cast<int>(ButtonList.size()));
   const RoguelikeZon& zone = *ZonList[CurZoneIndex];
   ZoneSize->SetText(fmt::format("{}x{}", zone.MapScale[0], zone.MapScale[1]));
-  Root().SelectedMapId = zone.MapId;
+  RoguelikeSelectMapRoot().SelectedMapId = zone.MapId;
   UpdateZonData(&zone);
   if (animated) {
     Anim_Reset.Kill();
@@ -352,12 +355,12 @@ void RoguelikeSelectMap_LevelSelect::SelectZon(int index, bool animated) {
 
 void RoguelikeSelectMap_LevelSelect::SelectMode(int index, bool animated) {
   if (ZonList.empty()) return;
-  CurModeIndex = std::clamp(index, 0, kModes - 1);
+  CurModeIndex = std::clamp(index, 0, kRoguelikeSelectMapModes - 1);
   const RoguelikeZon& zone = *ZonList[CurZoneIndex];
   const RoguelikeMap* map = Model().RoguelikeData()->GetRoguelikeMap(zone.MapId);
   const std::vector<int> states = map ? map->ExtendState : std::vector<int>{};
   if (At(states, CurModeIndex) != 1) {
-    for (int mode = 0; mode < kModes; ++mode) {
+    for (int mode = 0; mode < kRoguelikeSelectMapModes; ++mode) {
       if (At(states, mode) == 1) {
         CurModeIndex = mode;
         break;
@@ -372,22 +375,22 @@ void RoguelikeSelectMap_LevelSelect::SelectMode(int index, bool animated) {
     if (i == CurModeIndex) CurSelect = &button;
   }
   if (CurSelect) ModeTip->SetSprite(CurSelect->ModeTip);
-  Root().SelectModeIndex = CurModeIndex;
-  Lobby().LevelInfoController->SetScore(CurModeIndex);
+  RoguelikeSelectMapRoot().SelectModeIndex = CurModeIndex;
+  RoguelikeSelectMapLobby().LevelInfoController->SetScore(CurModeIndex);
 }
 
 void RoguelikeSelectMap_LevelSelect::ChangeZone(bool next) {
   int index = CurZoneIndex;
-  if (next && index < kZones - 1) ++index;
+  if (next && index < kRoguelikeSelectMapZones - 1) ++index;
   if (!next && index > 0) --index;
   SelectZon(index, true);
 }
 
 void RoguelikeSelectMap_LevelSelect::UpdateZonData(const RoguelikeZon* zone) {
-  if (!zone) zone = RogueZone(Root().SelectedMapId);
+  if (!zone) zone = RogueZone(RoguelikeSelectMapRoot().SelectedMapId);
   if (!zone) return;
-  Lobby().SetTopItem(zone->CostItem);
-  Lobby().LevelInfoController->SetZoneData(zone);
+  RoguelikeSelectMapLobby().SetTopItem(zone->CostItem);
+  RoguelikeSelectMapLobby().LevelInfoController->SetZoneData(zone);
 }
 
 void RoguelikeSelectMap_LevelSelect::SetZonImage(float offset) {
@@ -502,7 +505,7 @@ void RoguelikeSelectMap_LevelButton::SetMode(bool selected, bool animated) {
 }
 
 void RoguelikeSelectMap_LevelButton::OnClick() {
-  if (IsOpen) Lobby().LevelSelectController->SelectMode(ModeIndex, true);
+  if (IsOpen) RoguelikeSelectMapLobby().LevelSelectController->SelectMode(ModeIndex, true);
 }
 
 // The zone's information.
@@ -557,7 +560,7 @@ void RoguelikeSelectMap_LevelInfo::ShowInfo() {
   for (const std::string& id : zone.LootItem) addCard(id, false);
   ErrorCode = ShowRogueCost(zone, UseItem_Icon[0], UseItem_Text[0], UseItem_Text[1], ItemTip);
   ButtonIn->Background()->SetSprite(ButtonSprite.at(ErrorCode >= 0 ? 1 : 0));
-  Root().SelectedMapId = zone.MapId;
+  RoguelikeSelectMapRoot().SelectedMapId = zone.MapId;
 }
 
 void RoguelikeSelectMap_LevelInfo::SetScore(int mode, bool justArrived) {
@@ -583,13 +586,14 @@ void RoguelikeSelectMap_LevelInfo::SetScore(int mode, bool justArrived) {
 }
 
 void RoguelikeSelectMap_LevelInfo::ToRank() {
-  Root().LoadPanel(RoguelikeSceneController::kRankPanel,
-                   {Lobby().LevelSelectController->ZoneIndex(), Root().SelectModeIndex});
+  RoguelikeSelectMapRoot().LoadPanel(
+      RoguelikeSceneController::kRankPanel,
+      {RoguelikeSelectMapLobby().LevelSelectController->ZoneIndex(), RoguelikeSelectMapRoot().SelectModeIndex});
 }
 
 void RoguelikeSelectMap_LevelInfo::ToSetTeam() {
-  if (ErrorCode < 0) return Lobby().ChangeDollOrMap(true);
-  Lobby().ShowTip(ErrorCode);
+  if (ErrorCode < 0) return RoguelikeSelectMapLobby().ChangeDollOrMap(true);
+  RoguelikeSelectMapLobby().ShowTip(ErrorCode);
 }
 
 }  // namespace velkars

@@ -14,7 +14,7 @@
 namespace velkars {
 namespace {
 
-RoguelikeDataProxy& Rogue() { return *Model().RoguelikeData(); }
+RoguelikeDataProxy& RogueMapItemsRogue() { return *Model().RoguelikeData(); }
 
 constexpr Currency kOutResources[] = {Currency::Oil,       Currency::Iron,  Currency::Diamond,   Currency::IntenCoin,
                                       Currency::BuildCoin, Currency::Token, Currency::TokenMoney};
@@ -72,14 +72,14 @@ bool RogueMapControl::SetItemList(const ItemList& list, NodeArg container, float
     const int kind = UserRoguelikeItem::GetTypeForID(id);
     std::string name, icon, description;
     if (kind == UserRoguelikeItem::kKeyItem || kind == UserRoguelikeItem::kMapItem) {
-      const RoguelikeItemKey* item = Lookup(Rogue().RoguelikeItemKeyDic, id);
+      const RoguelikeItemKey* item = Lookup(RogueMapItemsRogue().RoguelikeItemKeyDic, id);
       if (!item) {
         Log::Error("no key item {} to show", id);
         continue;
       }
       name = item->Name, icon = item->Icon, description = item->Desc;
     } else if (kind == UserRoguelikeItem::kEquipment) {
-      const RoguelikeEquipment* item = Lookup(Rogue().RoguelikeEquipmentDic, id);
+      const RoguelikeEquipment* item = Lookup(RogueMapItemsRogue().RoguelikeEquipmentDic, id);
       if (!item) {
         Log::Error("no equipment {} to show", id);
         continue;
@@ -97,7 +97,7 @@ bool RogueMapControl::SetItemList(const ItemList& list, NodeArg container, float
     ItemSmallBox& card = *take();
     card.SetCustomItem(ResMgr::GetIcon(RoguelikeJobIconName(jobId)), 0);
     try {
-      const Job& job = Rogue().GetRoguelikeJob(jobId);
+      const Job& job = RogueMapItemsRogue().GetRoguelikeJob(jobId);
       Describe(card, job.JobName, job.Description);
     } catch (const std::exception& fault) {
       Log::Error("job {} of a reward: {}", jobId, fault.what());
@@ -168,7 +168,7 @@ std::vector<int> RogueMapControl::CheckJobSelect(int roomIndex) const {
     Log::Error("room {} holds the choice \"{}\", which is not three values", roomIndex, room->RoomStatus->ChoiceInfo);
     return {};
   }
-  const RoguelikeMapChoice* choice = Lookup(Rogue().RoguelikeMapChoiceDic, info[1]);
+  const RoguelikeMapChoice* choice = Lookup(RogueMapItemsRogue().RoguelikeMapChoiceDic, info[1]);
   const std::optional<int> slot = TryParseInt(info[2]);
   if (!choice || !slot || *slot < 0 || *slot > 1) {
     Log::Error("room {} holds the unknown choice \"{}\"", roomIndex, room->RoomStatus->ChoiceInfo);

@@ -23,7 +23,7 @@
 namespace velkars {
 namespace {
 
-RoguelikeDataProxy& Rogue() { return *Model().RoguelikeData(); }
+RoguelikeDataProxy& RogueMapRoomHudRogue() { return *Model().RoguelikeData(); }
 
 constexpr float kHudFade = 0.5f;
 constexpr int kMarkers = 3;  // One for each run team.
@@ -70,7 +70,8 @@ void RogueMapRoom_ZhuShouTeam::ShowParts(bool isShow) {
 }
 
 void RogueMapRoom_ZhuShouTeam::SetTeam(int team) {
-  const UserRoguelikeSingleTeam* record = team < 0 ? nullptr : Lookup(Rogue().UserRoguelikeSingleTeamDic, team);
+  const UserRoguelikeSingleTeam* record =
+      team < 0 ? nullptr : Lookup(RogueMapRoomHudRogue().UserRoguelikeSingleTeamDic, team);
   TeamID = team < 0 ? -2 : team;
   if (!record || record->DollPointDic.empty()) {
     Effective = team < 0 || !record ? -1 : -2;
@@ -87,7 +88,7 @@ void RogueMapRoom_ZhuShouTeam::SetTeam(int team) {
 
 void RogueMapRoom_ZhuShouTeam::UpdateSkin() {
   if (TeamID < 1) return;
-  const UserRoguelikeSingleTeam* team = Lookup(Rogue().UserRoguelikeSingleTeamDic, TeamID);
+  const UserRoguelikeSingleTeam* team = Lookup(RogueMapRoomHudRogue().UserRoguelikeSingleTeamDic, TeamID);
   if (!team || team->DollPointDic.empty()) return;
   const auto* doll = RogueMapControl::Instance->RogueDollDic.Find(team->DollPointDic.begin()->first);
   const std::string wanted = doll && *doll ? (*doll)->SkinID : std::string();
@@ -107,7 +108,7 @@ void RogueMapRoom::UpdateZhuShou() {
 std::vector<int> RogueMapRoom::Garrison() const {
   std::vector<int> teams;
   if (Status != RogueMapGrid::Room_Build) return teams;
-  for (const auto& [id, team] : Rogue().UserRoguelikeSingleTeamDic) {
+  for (const auto& [id, team] : RogueMapRoomHudRogue().UserRoguelikeSingleTeamDic) {
     if (team->RoomIndex == Index && static_cast<int>(teams.size()) < kMarkers) teams.push_back(id);
   }
   return teams;
@@ -118,7 +119,8 @@ int RogueMapRoom::CheckZhuShou(int mode) const {
   int count = 0;
   for (const int id : Garrison()) {
     const int effective =
-        rogue_room::GuardOf(Lookup(Rogue().UserRoguelikeSingleTeamDic, id), RogueMapControl::ShownMap()).Effective;
+        rogue_room::GuardOf(Lookup(RogueMapRoomHudRogue().UserRoguelikeSingleTeamDic, id), RogueMapControl::ShownMap())
+            .Effective;
     if (mode == 1 ? effective >= 0 : effective > 0) ++count;
   }
   return count;
@@ -126,8 +128,8 @@ int RogueMapRoom::CheckZhuShou(int mode) const {
 
 int RogueMapRoom::GetFirstGuradTeam() const {
   for (const int id : Garrison()) {
-    if (rogue_room::GuardOf(Lookup(Rogue().UserRoguelikeSingleTeamDic, id), RogueMapControl::ShownMap()).Effective >=
-        0) {
+    if (rogue_room::GuardOf(Lookup(RogueMapRoomHudRogue().UserRoguelikeSingleTeamDic, id), RogueMapControl::ShownMap())
+            .Effective >= 0) {
       return id;
     }
   }
@@ -238,10 +240,10 @@ void RogueMapRoom::Update_HP() {
   if (Status == RogueMapGrid::Room_Hide || !RoomData || !MainScript->SelectMap()) return;
   rogue_room::DurabilityParts parts{
       .KindLimit = RoomData->DurabilityValueLimit, .IsBase = Type == RogueMapGrid::Room_Base, .Building = RoomBuild};
-  for (const auto& [id, line] : Rogue().UserRoguelikeTrainLineDic) {
+  for (const auto& [id, line] : RogueMapRoomHudRogue().UserRoguelikeTrainLineDic) {
     if (std::ranges::find(line->RoomIndexArray, Index) != line->RoomIndexArray.end()) parts.Lines.push_back(line.get());
   }
-  MaxHP = rogue_room::MaxDurability(parts, *MainScript->SelectMap(), Rogue().RoguelikeBaseProjectDic);
+  MaxHP = rogue_room::MaxDurability(parts, *MainScript->SelectMap(), RogueMapRoomHudRogue().RoguelikeBaseProjectDic);
   Text_CubeHP->SetText(std::to_string(RoomHP_Cur()));
   CubeHP->SetFillAmount(MaxHP > 0 ? static_cast<float>(RoomHP_Cur()) / static_cast<float>(MaxHP) : 0);
 }
@@ -288,7 +290,7 @@ void RogueMapRoom::ClickRoom() {
   if (!map) return;
   if (Status == RogueMapGrid::Room_Init) {
     if (map->EventCount == 0) return Toast(CodeText("provak_RLM_33"));
-    if (!Rogue().UserRoguelikeSingleTeamDic.Find(1)) return Toast(CodeText("provak_RLM_09"));
+    if (!RogueMapRoomHudRogue().UserRoguelikeSingleTeamDic.Find(1)) return Toast(CodeText("provak_RLM_09"));
     if (Type != RogueMapGrid::Room_Boss) return OpenRoom();
     ShowConfirm("", CodeText("provak_RLM_72"), Owned([this] { OpenRoom(); }));
     return;

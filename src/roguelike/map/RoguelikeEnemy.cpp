@@ -26,10 +26,10 @@ namespace {
 
 using namespace rogue_enemy;
 
-RoguelikeDataProxy& Rogue() { return *Model().RoguelikeData(); }
+RoguelikeDataProxy& RoguelikeEnemyRogue() { return *Model().RoguelikeData(); }
 RogueMapControl& Map() { return *RogueMapControl::Instance; }
 
-constexpr float kHudFade = 0.5f;
+constexpr float kRoguelikeEnemyHudFade = 0.5f;
 constexpr float kGlide = 0.5f;
 constexpr float kWalk = 0.75f;
 constexpr float kWalkDelay = 0.2f;
@@ -73,7 +73,7 @@ void Roguelike_Enemy::CreateEnemy(const std::string& id) {
   EnemyID = id;
   UpdateEnemy();
   if (!MonsterInfo) return;
-  BaseMonsterInfo = Lookup(Rogue().RoguelikeMonsterDic, MonsterInfo->MonsterID);
+  BaseMonsterInfo = Lookup(RoguelikeEnemyRogue().RoguelikeMonsterDic, MonsterInfo->MonsterID);
   // A monster of a kind that the tables lack has no model or points to show: it stays off the map.
   if (!BaseMonsterInfo) {
     GetNode()->SetActive(false);
@@ -123,7 +123,7 @@ void Roguelike_Enemy::CreateEnemy(const std::string& id) {
 }
 
 void Roguelike_Enemy::UpdateEnemy() {
-  if (const auto* found = Rogue().UserRoguelikeMonsterDic.Find(EnemyID)) {
+  if (const auto* found = RoguelikeEnemyRogue().UserRoguelikeMonsterDic.Find(EnemyID)) {
     MonsterInfo = *found;
     CurRoomIndex = MonsterInfo->RoomIndex;
     if (BaseMonsterInfo) SetActionPoint();
@@ -156,7 +156,7 @@ void Roguelike_Enemy::UpdateActionPoint() {
 void Roguelike_Enemy::ShowHUD(bool isShow, bool ForScene, bool Death) {
   const auto fade = [this](float to) {
     Anim_HUD.Kill();
-    Anim_HUD = Tween::Fade(HUD_CG, to, kHudFade);
+    Anim_HUD = Tween::Fade(HUD_CG, to, kRoguelikeEnemyHudFade);
   };
   if (isShow) {
     if (!OpenHUD) fade(1);
@@ -229,7 +229,7 @@ void Roguelike_Enemy::Recovery(bool isGameOver) {
 
 void Roguelike_Enemy::SetPost() {
   Vec3 place = Map().GetRoomPost(MonsterInfo->RoomIndex);
-  if (TeamInRoom(Rogue().UserRoguelikeSingleTeamDic, MonsterInfo->RoomIndex)) place.x += kBesideTeam;
+  if (TeamInRoom(RoguelikeEnemyRogue().UserRoguelikeSingleTeamDic, MonsterInfo->RoomIndex)) place.x += kBesideTeam;
   GetNode()->SetLocalPosition(place);
 }
 
@@ -275,7 +275,8 @@ bool Roguelike_Enemy::BattleCheck(bool isGuard) {
   const Battle battle =
       rogue_enemy::BattleCheck(BaseMonsterInfo->AttackInclination, isGuard, isGuard ? CurRoomData->CheckZhuShou(0) : 0);
   if (battle == Battle::None) return true;
-  const RoguelikeMapBattleEvent* event = Lookup(Rogue().RoguelikeMapBattleEventDic, MonsterInfo->BattleEventID);
+  const RoguelikeMapBattleEvent* event =
+      Lookup(RoguelikeEnemyRogue().RoguelikeMapBattleEventDic, MonsterInfo->BattleEventID);
   if (!event) {
     Log::Error("no battle event {} for monster {}", MonsterInfo->BattleEventID, EnemyID);
     return true;
@@ -336,7 +337,7 @@ void Roguelike_Enemy::ShowAttackNumber() {
     if (RogueMapRoom* lost = Map().GetRoomData(cut)) lost->RemoveBuildStatus(true);
     ChangeRoomList.push_back(cut);
   }
-  PutOutOfBattle(Rogue().UserRoguelikeSingleTeamDic, ChangeRoomList);
+  PutOutOfBattle(RoguelikeEnemyRogue().UserRoguelikeSingleTeamDic, ChangeRoomList);
   Map().DrawMap(false);
   room.CheckEnemyStatus(-1, true);
 }
@@ -346,7 +347,7 @@ void Roguelike_Enemy::MoveCheck() {
   const bool onBase = CurRoomData->Index == map.m_StartIndex;
   const Step step = MoveStep(onBase, CurRoomData->RoomHP_Cur(), Points.CurPoint, MovePath, [&] {
     return PlanRoute(map.CurMapData, map.Map_Width, map.Map_Height, CurRoomData->Index, map.m_StartIndex,
-                     BaseMonsterInfo->Target, Rogue().UserRoguelikeSingleTeamDic);
+                     BaseMonsterInfo->Target, RoguelikeEnemyRogue().UserRoguelikeSingleTeamDic);
   });
   if (step == Step::RunLost) return map.RoguelikeOver();
   if (step == Step::EndTurn) return EndTurn();

@@ -25,8 +25,8 @@ REGISTER_COMPONENT(Roguelike_EventBox);
 namespace {
 
 RoguelikeDataProxy& Rogue() { return *Model().RoguelikeData(); }
-RogueMapControl& Map() { return *RogueMapControl::Instance; }
-RoguelikeUIControl& UI() { return *Map().MyUI; }
+RogueMapControl& RoguelikeEventBoxMap() { return *RogueMapControl::Instance; }
+RoguelikeUIControl& UI() { return *RoguelikeEventBoxMap().MyUI; }
 
 constexpr float kShortCard = 454.04f, kTallCard = 569.53f, kCardWidth = 1000;
 constexpr float kRewardScale = 0.7f;
@@ -76,8 +76,8 @@ bool Roguelike_EventChoice::SetChoice(const RoguelikeMapChoice* SetData) {
 
 bool Roguelike_EventChoice::CheckLock() {
   const RoguelikeMapChoice& choice = *MyChoiceData;
-  const RoguelikeMap* map = Map().SelectMap();
-  const auto& dolls = Map().RogueDollDic;
+  const RoguelikeMap* map = RoguelikeEventBoxMap().SelectMap();
+  const auto& dolls = RoguelikeEventBoxMap().RogueDollDic;
   const auto fail = [this](Lock code) {
     LockCode = code;
     return false;
@@ -119,7 +119,7 @@ bool Roguelike_EventChoice::CheckLock() {
   }
   if (choice.BaseResourceCost.size() == ItemList::kRunResources) {
     for (int i = 0; i < static_cast<int>(ItemList::kRunResources); ++i) {
-      if (Map().GetUserRes(i) < choice.BaseResourceCost[i]) return fail(Cost);
+      if (RoguelikeEventBoxMap().GetUserRes(i) < choice.BaseResourceCost[i]) return fail(Cost);
     }
   }
   LockCode = Open;
@@ -184,7 +184,7 @@ void Roguelike_EventBox::OpenView(Callback<> Before, const std::string& EventID)
   RunBlur(true);
   BeforeBack = std::move(Before);
   SetCurPanel();
-  EventRoomData = Map().GetRoomData(Map().CurEventRoom);
+  EventRoomData = RoguelikeEventBoxMap().GetRoomData(RoguelikeEventBoxMap().CurEventRoom);
   EventList.clear();
   ShowEvent(EventID, false);
 }
@@ -216,7 +216,7 @@ void Roguelike_EventBox::ShowEvent(const std::string& EventID, bool ShowClose) {
     EventBox->GetNode()->SetSize({kCardWidth, count == 1 ? kShortCard : kTallCard});
     ChoiceRoot->SetActive(count > 1);
   }
-  Text_EventBG->SetSprite(Map().ResRoot->GetIconRes(event->Eventbg));
+  Text_EventBG->SetSprite(RoguelikeEventBoxMap().ResRoot->GetIconRes(event->Eventbg));
   Text_EventName->SetText(event->EventName);
   Text_EventDec->SetText(event->EventDescription);
   Node* cards = ChoiceList.front()->GetNode()->Parent();
@@ -293,8 +293,8 @@ void Roguelike_EventBox::SelectChoice(Roguelike_EventChoice* SetChoice) {
   const RoguelikeMapChoice& choice = *SetChoice->MyChoiceData;
   const int face = choice.ChoiceType == 3 ? 1 : choice.ChoiceType == 4 ? 2 : 0;
   ConfirmButton->Background()->SetSprite(UseSprite.at(face));
-  Map().GiveBackItems(ItemRoot, kPanelChildren);
-  const bool drawn = Map().SetItemList(ItemList::SetDataForChoice(choice), ItemRoot, kRewardScale);
+  RoguelikeEventBoxMap().GiveBackItems(ItemRoot, kPanelChildren);
+  const bool drawn = RoguelikeEventBoxMap().SetItemList(ItemList::SetDataForChoice(choice), ItemRoot, kRewardScale);
   ItemList_Title->SetEnabled(drawn);
   ItemList_Null->SetEnabled(!drawn);
 }
@@ -316,8 +316,9 @@ void Roguelike_EventBox::Answer(const RoguelikeMapChoice& choice) {
     case 1:
     case 4:
       if (!CurEvent || !EventRoomData) return;
-      NotificationHandler::Send("RoguelikeTriggerEventChoice",
-                                {Map().SelectMap()->MapID, EventRoomData->Index, CurEvent->EventID, choice.ChoiceID});
+      NotificationHandler::Send(
+          "RoguelikeTriggerEventChoice",
+          {RoguelikeEventBoxMap().SelectMap()->MapID, EventRoomData->Index, CurEvent->EventID, choice.ChoiceID});
       return;
     default:
       return;
@@ -344,7 +345,7 @@ bool Roguelike_EventBox::CheckBattleEvent() {
 }
 
 void Roguelike_EventBox::InBattle() {
-  const RogueMapRoom* room = Map().GetRoomData(Map().CurEventRoom);
+  const RogueMapRoom* room = RoguelikeEventBoxMap().GetRoomData(RoguelikeEventBoxMap().CurEventRoom);
   if (!CurEvent || !CurChoice || !CurChoice->MyChoiceData || !room || !room->RoomStatus) {
     return Log::Error("房间没有生成战斗事件！");
   }
@@ -355,7 +356,8 @@ void Roguelike_EventBox::InBattle() {
     return Log::Error("战斗事件字典中没有该事件：{}", *battleId);
   }
   NotificationHandler::Send("RoguelikeBattleStartCommon",
-                            {Map().SelectMap()->MapID, Map().CurEventRoom, CurEvent->EventID, choiceId, *battleId, 1});
+                            {RoguelikeEventBoxMap().SelectMap()->MapID, RoguelikeEventBoxMap().CurEventRoom,
+                             CurEvent->EventID, choiceId, *battleId, 1});
 }
 
 void Roguelike_EventBox::JumpOtherPanel() {
@@ -371,7 +373,7 @@ void Roguelike_EventBox::SelectEventCB(const std::shared_ptr<RoguelikeSettlement
       const int room = EventRoomData ? EventRoomData->Index : -1;
       CloseView();
       UI().MySettlement()->OpenView({&UI(), &RoguelikeUIControl::SetMainScene}, RSettlement,
-                                    Map().CheckJobSelect(room));
+                                    RoguelikeEventBoxMap().CheckJobSelect(room));
       return;
     }
     case 2:
@@ -421,7 +423,7 @@ void Roguelike_EventBox::CloseView() {
   key_.GiveBack();
   BeforeBack();
   GetNode()->SetActive(false);
-  Map().GiveBackItems(ItemRoot, kPanelChildren);
+  RoguelikeEventBoxMap().GiveBackItems(ItemRoot, kPanelChildren);
 }
 
 }  // namespace velkars

@@ -26,12 +26,12 @@ REGISTER_COMPONENT(Roguelike_PopItem);
 
 namespace {
 
-RoguelikeDataProxy& Rogue() { return *Model().RoguelikeData(); }
-RogueMapControl& Map() { return *RogueMapControl::Instance; }
-RoguelikeUIControl& UI() { return *Map().MyUI; }
+RoguelikeDataProxy& RoguelikeItemRogue() { return *Model().RoguelikeData(); }
+RogueMapControl& RoguelikeItemMap() { return *RogueMapControl::Instance; }
+RoguelikeUIControl& RoguelikeItemUI() { return *RoguelikeItemMap().MyUI; }
 
 constexpr char kWonder[] = "SKU022";
-constexpr int kLinesWithoutArrows = 5, kCardsWithoutArrows = 8, kItemsWithoutArrows = 15;
+constexpr int kLinesWithoutArrows = 5, kRoguelikeItemCardsWithoutArrows = 8, kItemsWithoutArrows = 15;
 
 // A run item's name, icon and text from its table; false, with the error, for an id that the table lacks.
 struct ItemText {
@@ -41,13 +41,13 @@ std::optional<ItemText> TextOf(const std::string& id) {
   switch (UserRoguelikeItem::GetTypeForID(id)) {
     case UserRoguelikeItem::kKeyItem:
     case UserRoguelikeItem::kMapItem:
-      if (const RoguelikeItemKey* key = Lookup(Rogue().RoguelikeItemKeyDic, id)) {
+      if (const RoguelikeItemKey* key = Lookup(RoguelikeItemRogue().RoguelikeItemKeyDic, id)) {
         return ItemText{key->Name, key->Icon, key->Desc};
       }
       Log::Error("关键道具中并没有该道具：{}", id);
       return std::nullopt;
     case UserRoguelikeItem::kEquipment:
-      if (const RoguelikeEquipment* piece = Lookup(Rogue().RoguelikeEquipmentDic, id)) {
+      if (const RoguelikeEquipment* piece = Lookup(RoguelikeItemRogue().RoguelikeEquipmentDic, id)) {
         return ItemText{piece->Name, piece->Icon, piece->Desc};
       }
       Log::Error("装备字典中并没有该装备：{}", id);
@@ -80,8 +80,8 @@ void Roguelike_GetBox::Init() {
   GetNode()->SetActive(false);
   SetMode_MaxChar = Model().PlayerData()->getPlayerData("i_RL_SCM");
   BossSkin = "Enemy_C";
-  for (const auto& [key, monster] : Rogue().UserRoguelikeMonsterDic) {
-    const RoguelikeMonster* kind = Lookup(Rogue().RoguelikeMonsterDic, monster->MonsterID);
+  for (const auto& [key, monster] : RoguelikeItemRogue().UserRoguelikeMonsterDic) {
+    const RoguelikeMonster* kind = Lookup(RoguelikeItemRogue().RoguelikeMonsterDic, monster->MonsterID);
     if (!kind || kind->BossState != 1 || kind->MonsterSkin.empty()) continue;
     if (auto skin = RogueMapControl::GetBossSkinID(kind->MonsterSkin)) BossSkin = *skin;
     break;
@@ -91,7 +91,7 @@ void Roguelike_GetBox::Init() {
 void Roguelike_GetBox::SetCurPanel() {
   GetNode()->SetActive(true);
   key_.Take({this, &Roguelike_GetBox::CloseView});
-  UI().MyTopBar()->SetTopBar(RogueLikeTopBar::GetBox, {this, &Roguelike_GetBox::CloseView});
+  RoguelikeItemUI().MyTopBar()->SetTopBar(RogueLikeTopBar::GetBox, {this, &Roguelike_GetBox::CloseView});
 }
 
 void Roguelike_GetBox::SetPointLabel(int index, std::shared_ptr<Sprite> Icon, const std::string& Name, int Score) {
@@ -108,15 +108,15 @@ void Roguelike_GetBox::OpenView(Callback<> Before) {
   BeforeBack = std::move(Before);
   RunBlur(true);
   SetCurPanel();
-  Map().MySceneObject->ShowSceneObject(BossSkin);
-  const RoguelikeMap* map = Map().SelectMap();
+  RoguelikeItemMap().MySceneObject->ShowSceneObject(BossSkin);
+  const RoguelikeMap* map = RoguelikeItemMap().SelectMap();
   if (!map) return;
   const bool passed = map->BossPassState >= 1;
   BackGround->SetSprite(UseSprite.at(passed ? 1 : 0));
   OverButton->SetInteractable(passed);
   OverButton->Background()->SetSprite(UseSprite.at(passed ? 3 : 2));
   OverTip->SetActive(passed);
-  const auto& icons = Map().ResRoot->Icon_Base;
+  const auto& icons = RoguelikeItemMap().ResRoot->Icon_Base;
   const auto icon = [&icons](size_t index) { return index < icons.size() ? icons[index] : nullptr; };
   int lines = 0, total = 0;
   const auto line = [&](std::shared_ptr<Sprite> picture, const std::string& name, int score) {
@@ -139,7 +139,7 @@ void Roguelike_GetBox::OpenView(Callback<> Before) {
          50000 + std::max(0, 500 * (map->BossDefeatScore - map->BossPassState)));
   }
   if (map->IsBaseProjectUnlock(kWonder)) {
-    if (const RoguelikeBaseProject* wonder = Lookup(Rogue().RoguelikeBaseProjectDic, kWonder)) {
+    if (const RoguelikeBaseProject* wonder = Lookup(RoguelikeItemRogue().RoguelikeBaseProjectDic, kWonder)) {
       line(UseSprite.at(7), wonder->Name, wonder->ScoreAdd);
     }
   }
@@ -149,13 +149,13 @@ void Roguelike_GetBox::OpenView(Callback<> Before) {
   if (auto* scroll = PointList.front()->GetInParents<ScrollView>()) scroll->ScrollToStart();
   for (size_t i = lines; i < PointList.size(); ++i) PointList[i]->SetActive(false);
 
-  Map().GiveBackItems(ItemRoot);
+  RoguelikeItemMap().GiveBackItems(ItemRoot);
   ItemList gained;
   gained.OutResource = map->PriceRewardRecord;
   gained.ItemOutDic = map->ItemRewardRecord;
-  const bool drawn = Map().SetItemList(gained, ItemRoot, 0.8f);
+  const bool drawn = RoguelikeItemMap().SetItemList(gained, ItemRoot, 0.8f);
   Null_Item->SetActive(!drawn);
-  ItemArrowGroup->HideArrows(ItemRoot->ChildCount() < kCardsWithoutArrows);
+  ItemArrowGroup->HideArrows(ItemRoot->ChildCount() < kRoguelikeItemCardsWithoutArrows);
   ItemArrowGroup->OnValueChanged({0, 0});
   // A total of 0 shows four blank digits.
   CurMaxNumber->SetNumber(total, 0, 4);
@@ -163,7 +163,7 @@ void Roguelike_GetBox::OpenView(Callback<> Before) {
 
 void Roguelike_GetBox::OverRoguelike() {
   CloseView();
-  Map().RoguelikeOver();
+  RoguelikeItemMap().RoguelikeOver();
 }
 
 void Roguelike_GetBox::CloseView() {
@@ -171,7 +171,7 @@ void Roguelike_GetBox::CloseView() {
   key_.GiveBack();
   BeforeBack();
   GetNode()->SetActive(false);
-  Map().MySceneObject->Close();
+  RoguelikeItemMap().MySceneObject->Close();
 }
 
 // --- The warehouse ---
@@ -186,10 +186,10 @@ void Roguelike_ItemBox_Item::SetItemBox(std::shared_ptr<UserRoguelikeItem> SetIt
   item_ = std::move(SetItem);
   Item_Name->SetText(text->Name);
   ItemSmallBox& box = *Box();
-  box.SetCustomItem(Map().ResRoot->GetIconRes(text->Icon), item_->Number >= 2 ? item_->Number : 0);
+  box.SetCustomItem(RoguelikeItemMap().ResRoot->GetIconRes(text->Icon), item_->Number >= 2 ? item_->Number : 0);
   box.BtnCard->Clicked.Set(this, [this] {
-    Roguelike_ItemBox& warehouse = *UI().MyItemBox();
-    UI().MyPopItem()->ShowItem({&warehouse, &Roguelike_ItemBox::SetCurPanel}, item_);
+    Roguelike_ItemBox& warehouse = *RoguelikeItemUI().MyItemBox();
+    RoguelikeItemUI().MyPopItem()->ShowItem({&warehouse, &Roguelike_ItemBox::SetCurPanel}, item_);
   });
 }
 
@@ -209,7 +209,7 @@ void Roguelike_ItemBox::OpenView(Callback<> Before) {
 void Roguelike_ItemBox::SetCurPanel() {
   GetNode()->SetActive(true);
   key_.Take({this, &Roguelike_ItemBox::CloseView});
-  UI().MyTopBar()->SetTopBar(RogueLikeTopBar::ItemBox, {this, &Roguelike_ItemBox::CloseView});
+  RoguelikeItemUI().MyTopBar()->SetTopBar(RogueLikeTopBar::ItemBox, {this, &Roguelike_ItemBox::CloseView});
 }
 
 void Roguelike_ItemBox::ChangeMode(bool isItem) {
@@ -217,8 +217,9 @@ void Roguelike_ItemBox::ChangeMode(bool isItem) {
   SelectModeList.at(0)->Background()->SetSprite(UseSprite.at(isItem ? 2 : 3));
   SelectModeList.at(1)->Background()->SetSprite(UseSprite.at(isItem ? 5 : 4));
   const auto kinds =
-      isItem ? Rogue().GetUserRoguelikeItemByType({UserRoguelikeItem::kKeyItem, UserRoguelikeItem::kMapItem})
-             : Rogue().GetUserRoguelikeItemByType({UserRoguelikeItem::kEquipment});
+      isItem
+          ? RoguelikeItemRogue().GetUserRoguelikeItemByType({UserRoguelikeItem::kKeyItem, UserRoguelikeItem::kMapItem})
+          : RoguelikeItemRogue().GetUserRoguelikeItemByType({UserRoguelikeItem::kEquipment});
   size_t shown = 0;
   for (const auto& item : kinds) {
     if (item->Number <= 0) continue;
@@ -259,7 +260,7 @@ void Roguelike_PopItem::ShowItem(Callback<> Before, std::shared_ptr<UserRoguelik
   BeforeBack = std::move(Before);
   CurItem = std::move(SetItem);
   key_.Take({this, &Roguelike_PopItem::CloseView});
-  UI().MyTopBar()->SetTopBar(RogueLikeTopBar::ItemBox, {this, &Roguelike_PopItem::CloseView});
+  RoguelikeItemUI().MyTopBar()->SetTopBar(RogueLikeTopBar::ItemBox, {this, &Roguelike_PopItem::CloseView});
   Item_Dec->GetNode()->SetAnchoredPosition({0, 0});
   const std::string& id = CurItem->Itemid;
   const std::optional<ItemText> text = TextOf(id);
@@ -268,7 +269,7 @@ void Roguelike_PopItem::ShowItem(Callback<> Before, std::shared_ptr<UserRoguelik
     Item_Name->SetText(text->Name);
     Item_Dec->SetText(text->Desc);
     ItemSmallBox& box = *Box();
-    box.SetCustomItem(Map().ResRoot->GetIconRes(text->Icon), CurItem->Number >= 2 ? CurItem->Number : 0);
+    box.SetCustomItem(RoguelikeItemMap().ResRoot->GetIconRes(text->Icon), CurItem->Number >= 2 ? CurItem->Number : 0);
     box.BtnCard->Clicked.Set(this, [] {});
     if (id.starts_with(RogueMapControl::Item_Bridge)) {
       face = 3;
@@ -285,16 +286,16 @@ void Roguelike_PopItem::UseItem() {
   RunBlur(false);
   key_.GiveBack();
   GetNode()->SetActive(false);
-  UI().MyItemBox()->GetNode()->SetActive(false);
-  UI().MySetMode()->OpenView([this] { ComeBack(); }, CurItem);
+  RoguelikeItemUI().MyItemBox()->GetNode()->SetActive(false);
+  RoguelikeItemUI().MySetMode()->OpenView([this] { ComeBack(); }, CurItem);
 }
 
 void Roguelike_PopItem::ComeBack() {
   RunBlur(true);
   GetNode()->SetActive(true);
-  UI().MyItemBox()->GetNode()->SetActive(true);
+  RoguelikeItemUI().MyItemBox()->GetNode()->SetActive(true);
   key_.Take({this, &Roguelike_PopItem::CloseView});
-  UI().MyTopBar()->SetTopBar(RogueLikeTopBar::ItemBox, {this, &Roguelike_PopItem::CloseView});
+  RoguelikeItemUI().MyTopBar()->SetTopBar(RogueLikeTopBar::ItemBox, {this, &Roguelike_PopItem::CloseView});
 }
 
 void Roguelike_PopItem::CloseView() {

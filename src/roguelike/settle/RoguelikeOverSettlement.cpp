@@ -42,7 +42,7 @@ enum Picture {
 constexpr float kLineStep = 45;
 constexpr int kMostUnscrolled = 6;
 
-RogueMapControl& Map() { return *RogueMapControl::Instance; }
+RogueMapControl& RoguelikeOverSettlementMap() { return *RogueMapControl::Instance; }
 
 }  // namespace
 
@@ -92,7 +92,7 @@ void Roguelike_OverSettlement::SetCurPanel() {
   GetNode()->SetActive(true);
   GetNode()->SetAsLastSibling();
   key_.Take({this, &Roguelike_OverSettlement::CloseView});
-  Map().MyUI->MyTopBar()->Hide(true);
+  RoguelikeOverSettlementMap().MyUI->MyTopBar()->Hide(true);
 }
 
 void Roguelike_OverSettlement::OpenView(Callback<> Before, const std::vector<std::shared_ptr<Settlement>>& ItemList2,
@@ -100,7 +100,7 @@ void Roguelike_OverSettlement::OpenView(Callback<> Before, const std::vector<std
   if (GameManager::Instance) GameManager::Instance->StartBlurEffect();
   BeforeBack = std::move(Before);
   SetCurPanel();
-  Map().EventMask->SetActive(false);
+  RoguelikeOverSettlementMap().EventMask->SetActive(false);
 
   CloseEffect->SetColor(Color(1, 1, 1, 1));
   Anim_CloseEffect.Kill();
@@ -116,7 +116,7 @@ void Roguelike_OverSettlement::OpenView(Callback<> Before, const std::vector<std
   TotalScores->SetNumber(ScoreData.TotalScore);
   PingJia->SetSprite(UseSprite[GradeSprite(ScoreData.ScoreRank)]);
 
-  const RoguelikeMap* map = Map().SelectMap();
+  const RoguelikeMap* map = RoguelikeOverSettlementMap().SelectMap();
   const RoguelikeBaseProject* wonder = Lookup(Model().RoguelikeData()->RoguelikeBaseProjectDic, "SKU022");
   const std::vector<RoguelikeScoreLine> lines =
       ScoreLines(ScoreData, isQiGuan, map ? map->MapLevel : 1, Model().PlayerData()->getPlayerData("i_RL_SCM"),
@@ -126,7 +126,7 @@ void Roguelike_OverSettlement::OpenView(Callback<> Before, const std::vector<std
   ScoresList->content->SetAnchoredPosition(Vec2(0, 0));
   for (size_t i = lines.size(); i < PointLabelList.size(); ++i) PointLabelList[i]->SetActive(false);
 
-  Map().GiveBackItems(ItemRoot);
+  RoguelikeOverSettlementMap().GiveBackItems(ItemRoot);
   AddRewards(ItemList2);
   const bool rewards = ItemRoot->ChildCount() > 0;
 
@@ -198,7 +198,7 @@ void Roguelike_OverSettlement::SetPointLabel(int index, const RoguelikeScoreLine
   label->SetActive(true);
   label->Require<Image>()->SetSprite(UseSprite[line.background]);
   auto* icon = label->Child(0)->Require<Image>();
-  const std::vector<SpritePtr>& icons = Map().ResRoot->Icon_Base;
+  const std::vector<SpritePtr>& icons = RoguelikeOverSettlementMap().ResRoot->Icon_Base;
   const bool hasIcon = line.icon >= 0 && line.icon < static_cast<int>(icons.size());
   icon->GetNode()->SetActive(hasIcon);
   if (hasIcon) {
@@ -231,7 +231,7 @@ void Roguelike_OverSettlement::AddRewards(const std::vector<std::shared_ptr<Sett
     for (const ItemSimpleData& item : settlement->UserItems) {
       const Item* known = Model().ItemData()->GetItem(item.ItemID);
       if (!known) continue;
-      ItemSmallBox* card = Map().TakeItemCard(ItemRoot.Get(), 0.8f);
+      ItemSmallBox* card = RoguelikeOverSettlementMap().TakeItemCard(ItemRoot.Get(), 0.8f);
       card->SetItemData(known);
       card->SetCount(item.AddNum);
       card->BtnCard->Clicked.Set(card, [id = item.ItemID] { PopItemDesController::Shared()->OpenView(id); });
@@ -251,7 +251,7 @@ void Roguelike_OverSettlement::AddRewards(const std::vector<std::shared_ptr<Sett
                                                  {Currency::Token, sum.Token}};
   for (const auto& [currency, amount] : currencies) {
     if (amount == 0) continue;
-    ItemSmallBox* card = Map().TakeItemCard(ItemRoot.Get(), 0.8f);
+    ItemSmallBox* card = RoguelikeOverSettlementMap().TakeItemCard(ItemRoot.Get(), 0.8f);
     card->SetCurrency(currency, amount);
     card->DescribeOnTap();
   }
@@ -266,9 +266,9 @@ void Roguelike_OverSettlement::CloseView() {
   Anim_Show.Kill();
   Anim_CloseEffect.Kill();
   for (RoutineHandle& sound : sounds_) sound.Stop();
-  RoguelikeUIControl& ui = *Map().MyUI;
+  RoguelikeUIControl& ui = *RoguelikeOverSettlementMap().MyUI;
   ui.MyTopBar()->Hide(false);
-  Map().MapOver();
+  RoguelikeOverSettlementMap().MapOver();
 }
 
 }  // namespace velkars

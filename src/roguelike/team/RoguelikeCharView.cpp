@@ -34,9 +34,9 @@ REGISTER_COMPONENT(Roguelike_CharView);
 
 namespace {
 
-RoguelikeDataProxy& Rogue() { return *Model().RoguelikeData(); }
-RogueMapControl& Map() { return *RogueMapControl::Instance; }
-Roguelike_CharView& View() { return *Map().MyUI->MyCharView(); }
+RoguelikeDataProxy& RoguelikeCharViewRogue() { return *Model().RoguelikeData(); }
+RogueMapControl& RoguelikeCharViewMap() { return *RogueMapControl::Instance; }
+Roguelike_CharView& View() { return *RoguelikeCharViewMap().MyUI->MyCharView(); }
 
 constexpr int kCardsInRow = 8;
 constexpr float kHoldFires = 1;
@@ -48,7 +48,7 @@ constexpr float kFigureMove = 0.3f;
 constexpr char kCardTween[] = "Roguelike_CharView_Card";
 
 std::shared_ptr<RoguelikeDollInfo> DollOf(const std::string& charId) {
-  const auto* doll = Map().RogueDollDic.Find(charId);
+  const auto* doll = RoguelikeCharViewMap().RogueDollDic.Find(charId);
   return doll ? *doll : nullptr;
 }
 
@@ -216,7 +216,7 @@ void Roguelike_CharView_DownCtrl::OpenView(int unitKind, int teamId, int boxNumb
       box.SetSelected(false);
     }
   }
-  CurTeam = Rogue().UserRoguelikeSingleTeamDic.ValueOr(teamId);
+  CurTeam = RoguelikeCharViewRogue().UserRoguelikeSingleTeamDic.ValueOr(teamId);
   if (!CurTeam) {
     CurTeam = std::make_shared<UserRoguelikeSingleTeam>();
     CurTeam->Teamid = teamId;
@@ -334,7 +334,7 @@ void Roguelike_CharView_DownCtrl::Save() {
     return out;
   };
   CurTeam->DollPointDic = rogue_team::FromBoxes(boxes(GroundTeamList), boxes(SkyTeamList));
-  Map().MyUI->TeamChangeMode = 0;
+  RoguelikeCharViewMap().MyUI->TeamChangeMode = 0;
   NotificationHandler::Send("SaveRTeam", {CurTeam});
 }
 
@@ -512,8 +512,9 @@ void Roguelike_CharView::OpenBianDui(Callback<> onClose, int unitKind, int teamI
 void Roguelike_CharView::SetCurPanel() {
   GetNode()->SetActive(true);
   key_.Take({this, &Roguelike_CharView::CloseView});
-  Map().MyUI->MyTopBar()->SetTopBar(m_PanelMode == kHangar ? RogueLikeTopBar::Hangar : RogueLikeTopBar::CharView,
-                                    {this, &Roguelike_CharView::CloseView});
+  RoguelikeCharViewMap().MyUI->MyTopBar()->SetTopBar(
+      m_PanelMode == kHangar ? RogueLikeTopBar::Hangar : RogueLikeTopBar::CharView,
+      {this, &Roguelike_CharView::CloseView});
 }
 
 void Roguelike_CharView::CloseView() {
@@ -615,12 +616,12 @@ void Roguelike_CharView::UpdateShowCard() {
   std::vector<std::shared_ptr<RoguelikeDollInfo>> candidates;
   std::vector<std::string> elsewhere;
   if (m_PanelMode == kTeam) {
-    for (const auto& [id, team] : Rogue().UserRoguelikeSingleTeamDic) {
+    for (const auto& [id, team] : RoguelikeCharViewRogue().UserRoguelikeSingleTeamDic) {
       if (id == CurTeamID) continue;
       for (const auto& [charId, point] : team->DollPointDic) elsewhere.push_back(charId);
     }
   }
-  for (const auto& [charId, doll] : Map().RogueDollDic) {
+  for (const auto& [charId, doll] : RoguelikeCharViewMap().RogueDollDic) {
     if (std::ranges::find(elsewhere, charId) == elsewhere.end()) candidates.push_back(doll);
   }
   entry_.Stop();

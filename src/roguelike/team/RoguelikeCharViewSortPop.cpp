@@ -27,16 +27,18 @@ constexpr int kFirstRunJob = 100, kLastRunJob = 1000;
 
 Roguelike_CharView& List() { return *RogueMapControl::Instance->MyUI->MyCharView(); }
 
-bool Holds(const std::vector<int>& list, int value) { return std::ranges::find(list, value) != list.end(); }
+bool RoguelikeCharViewSortPopHolds(const std::vector<int>& list, int value) {
+  return std::ranges::find(list, value) != list.end();
+}
 
 }  // namespace
 
 void Roguelike_CharView_SortPop::Choose(std::vector<int>& group, int option, int optionCount) {
   if (option == 0) {
-    group = Holds(group, 0) ? std::vector<int>{} : std::vector<int>{0};
-  } else if (Holds(group, 0)) {
+    group = RoguelikeCharViewSortPopHolds(group, 0) ? std::vector<int>{} : std::vector<int>{0};
+  } else if (RoguelikeCharViewSortPopHolds(group, 0)) {
     group = {option};
-  } else if (Holds(group, option)) {
+  } else if (RoguelikeCharViewSortPopHolds(group, option)) {
     std::erase(group, option);
   } else {
     group.push_back(option);
@@ -96,7 +98,8 @@ int Roguelike_CharView_SortPop::ClassCount() const { return CurrType == 1 ? 4 : 
 
 void Roguelike_CharView_SortPop::UpdateGroup(const std::vector<Ref<Image>>& options, const std::vector<int>& chosen) {
   for (int i = 0; i < static_cast<int>(options.size()); ++i) {
-    const bool on = Holds(chosen, 0) ? i == 0 : i > 0 && Holds(chosen, i);
+    const bool on =
+        RoguelikeCharViewSortPopHolds(chosen, 0) ? i == 0 : i > 0 && RoguelikeCharViewSortPopHolds(chosen, i);
     options[i]->SetSprite(SpriteArray.at(on ? 1 : 0));
   }
 }
@@ -128,7 +131,7 @@ void Roguelike_CharView_SortPop::UpdateJobShow() {
       if (job->Jobid < kFirstRunJob || job->Jobid > kLastRunJob || job->JobLevel != 0 || job->Groupid != group)
         continue;
       const int number = job->Jobid % 100;
-      if (Holds(numbers, number)) continue;
+      if (RoguelikeCharViewSortPopHolds(numbers, number)) continue;
       numbers.push_back(number);
       ++count;
       if (list) add(job->JobName, number);
@@ -141,7 +144,9 @@ void Roguelike_CharView_SortPop::UpdateJobShow() {
   // A sky button k stands for the job numbered after the ground ones.
   const int offset = CurrType == 2 ? firstGroupJobs_ : 0;
   for (int k = 0; k < static_cast<int>(ImageJob.size()); ++k) {
-    const bool on = Holds(SortJobList, 0) ? k == 0 : k > 0 && Holds(SortJobList, offset + k);
+    const bool on = RoguelikeCharViewSortPopHolds(SortJobList, 0)
+                        ? k == 0
+                        : k > 0 && RoguelikeCharViewSortPopHolds(SortJobList, offset + k);
     ImageJob[k]->SetSprite(SpriteArray.at(on ? 1 : 0));
   }
 }

@@ -32,9 +32,9 @@ REGISTER_COMPONENT(Roguelike_SelectGuard);
 
 namespace {
 
-RoguelikeDataProxy& Rogue() { return *Model().RoguelikeData(); }
-RogueMapControl& Map() { return *RogueMapControl::Instance; }
-RoguelikeUIControl& UI() { return *Map().MyUI; }
+RoguelikeDataProxy& RoguelikeGarrisonRogue() { return *Model().RoguelikeData(); }
+RogueMapControl& RoguelikeGarrisonMap() { return *RogueMapControl::Instance; }
+RoguelikeUIControl& RoguelikeGarrisonUI() { return *RoguelikeGarrisonMap().MyUI; }
 
 constexpr float kFade = 0.25f;
 constexpr float kMini = 0.3f;
@@ -43,7 +43,8 @@ constexpr float kHereY = 18.65f;
 constexpr int kArrowsFrom = 3;
 
 rogue_room::Guard GuardOfTeam(int teamId) {
-  return rogue_room::GuardOf(Lookup(Rogue().UserRoguelikeSingleTeamDic, teamId), RogueMapControl::ShownMap());
+  return rogue_room::GuardOf(Lookup(RoguelikeGarrisonRogue().UserRoguelikeSingleTeamDic, teamId),
+                             RogueMapControl::ShownMap());
 }
 
 void Show(const Ref<Image>& image, float alpha) { image->SetColor(Color::White().WithAlpha(alpha)); }
@@ -85,7 +86,7 @@ void Roguelike_TeamGuard_Lable::Empty() {
 void Roguelike_TeamGuard_Lable::CreateLable(int TeamID) {
   TeamIndex = TeamID;
   if (TeamID <= 0) return Empty();
-  const Roguelike_TeamItem* item = UI().MainUI->TeamList->GetMainTeamUI(TeamID);
+  const Roguelike_TeamItem* item = RoguelikeGarrisonUI().MainUI->TeamList->GetMainTeamUI(TeamID);
   if (!item) {
     Log::Error("不应该出现没有队伍信息的情况");
     return Empty();
@@ -106,7 +107,7 @@ void Roguelike_TeamGuard_Lable::CreateLable(int TeamID) {
 
 void Roguelike_TeamGuard_Lable::UpdataStatus() {
   if (TeamIndex == -1) return;
-  const UserRoguelikeSingleTeam* team = Lookup(Rogue().UserRoguelikeSingleTeamDic, TeamIndex);
+  const UserRoguelikeSingleTeam* team = Lookup(RoguelikeGarrisonRogue().UserRoguelikeSingleTeamDic, TeamIndex);
   const bool here = team && team->RoomIndex >= 0;
   Show(LabelBG.at(0), here ? 0 : 1);
   Show(LabelBG.at(1), here ? 0 : 1);
@@ -150,7 +151,8 @@ void Roguelike_TeamGuard_Lable::ButtonClick() {
 }
 
 void Roguelike_TeamGuard_Lable::SetZhuShou(int room) {
-  NotificationHandler::Send("RoguelikeTeamGarrison", {Map().SelectMap()->MapID, fmt::format("{},{}", TeamIndex, room)});
+  NotificationHandler::Send("RoguelikeTeamGarrison",
+                            {RoguelikeGarrisonMap().SelectMap()->MapID, fmt::format("{},{}", TeamIndex, room)});
 }
 
 void Roguelike_TeamGuard_Lable::CloseLabel() {
@@ -182,7 +184,7 @@ void Roguelike_TeamGuard::ShowTeamGuard(int roomIndex) {
   ShowAnim.Kill();
   ShowAnim = Tween::Fade(CG_Root, 1, kFade).Delay(kFade);
   size_t next = 0;
-  for (const auto& [id, team] : Rogue().UserRoguelikeSingleTeamDic) {
+  for (const auto& [id, team] : RoguelikeGarrisonRogue().UserRoguelikeSingleTeamDic) {
     if (team->DollPointDic.empty() || next >= TeamList.size()) continue;
     TeamList[next]->RoomIndex = roomIndex;
     TeamList[next++]->CreateLable(id);
@@ -238,11 +240,11 @@ void Roguelike_SelectGuard_Team::SetTeamButton(int teamId) {
   DollList->SetActive(true);
   Null->GetNode()->SetActive(false);
   GuardCount->SetText(GuardOfTeam(teamId).Text);
-  const UserRoguelikeSingleTeam* team = Lookup(Rogue().UserRoguelikeSingleTeamDic, teamId);
+  const UserRoguelikeSingleTeam* team = Lookup(RoguelikeGarrisonRogue().UserRoguelikeSingleTeamDic, teamId);
   size_t sky = 0, ground = 0;
   if (team) {
     for (const auto& [charId, point] : team->DollPointDic) {
-      const auto* doll = Map().RogueDollDic.Find(charId);
+      const auto* doll = RoguelikeGarrisonMap().RogueDollDic.Find(charId);
       if (!doll) continue;
       const bool onGround = (*doll)->CharType == rogue_team::kGround;
       auto& holders = onGround ? TeamCardRoot_Ground : TeamCardRoot_Sky;
@@ -294,7 +296,7 @@ void Roguelike_SelectGuard::OpenView(Callback<> Before, Roguelike_Enemy* EnemyDa
   SetBattleEvent = BattleEvent;
   BeforeBack = std::move(Before);
   isOpen = true;
-  Map().EventMask->SetActive(false);
+  RoguelikeGarrisonMap().EventMask->SetActive(false);
   // A choice that closed at once, with nobody left to fight, goes no further.
   if (!ShowCurPanel()) return;
   const int capacity = EnemyData->BaseMonsterInfo ? EnemyData->BaseMonsterInfo->ActionPoint : 0;
@@ -330,7 +332,8 @@ bool Roguelike_SelectGuard::ShowCurPanel() {
   if (!SetPanelData()) return false;
   GetNode()->SetActive(true);
   key_.Take({this, &Roguelike_SelectGuard::ChangeMiniPanel});
-  UI().MyTopBar()->SetTopBar(RogueLikeTopBar::ToBattle_Lock, {this, &Roguelike_SelectGuard::ChangeMiniPanel});
+  RoguelikeGarrisonUI().MyTopBar()->SetTopBar(RogueLikeTopBar::ToBattle_Lock,
+                                              {this, &Roguelike_SelectGuard::ChangeMiniPanel});
   return true;
 }
 
@@ -366,12 +369,13 @@ void Roguelike_SelectGuard::SelectTeam(int TeamID) {
 void Roguelike_SelectGuard::InToBattle() {
   if (SetTeamID <= 0) return;
   GetNode()->SetActive(false);
-  UI().MyToBattle()->OpenView({this, &Roguelike_SelectGuard::SetCurPanel}, Roguelike_ToBattle::kGuardMode, SetTeamID,
-                              SetBattleEvent, Action_InBattle, {}, true);
+  RoguelikeGarrisonUI().MyToBattle()->OpenView({this, &Roguelike_SelectGuard::SetCurPanel},
+                                               Roguelike_ToBattle::kGuardMode, SetTeamID, SetBattleEvent,
+                                               Action_InBattle, {}, true);
 }
 
 void Roguelike_SelectGuard::CloseView() {
-  Map().EventMask->SetActive(true);
+  RoguelikeGarrisonMap().EventMask->SetActive(true);
   key_.GiveBack();
   isOpen = false;
   if (BeforeBack) BeforeBack();
@@ -381,12 +385,12 @@ void Roguelike_SelectGuard::CloseView() {
 
 void Roguelike_SelectGuard::ChangeMiniPanel() {
   key_.GiveBack();
-  UI().SetMainScene();
-  UI().ChangeMiniMode(false);
+  RoguelikeGarrisonUI().SetMainScene();
+  RoguelikeGarrisonUI().ChangeMiniMode(false);
   std::vector<bool> standing, lit;
   for (const Ref<Image>& slot : PointList_Max) standing.push_back(slot->GetNode()->IsActive());
   for (const Ref<Image>& point : PointList) lit.push_back(point->IsEnabled());
-  UI().MyMini()->MiniBattle->ShowPoints(MaxPoint->GetText(), standing, lit);
+  RoguelikeGarrisonUI().MyMini()->MiniBattle->ShowPoints(MaxPoint->GetText(), standing, lit);
   Anim_ChangeMini.Kill();
   Anim_ChangeMini = Tween::Sequence(this)
                         .Insert(0, Tween::Fade(CG_Root, 0, kMini).Ease(Ease::OutCubic))
@@ -397,12 +401,12 @@ void Roguelike_SelectGuard::ChangeMiniPanel() {
 void Roguelike_SelectGuard::MiniClose() {
   Anim_ChangeMini.Kill();
   // A choice that closed on its way back leaves the HUD to come back at once.
-  if (!ShowCurPanel()) return UI().CloseOverChange();
+  if (!ShowCurPanel()) return RoguelikeGarrisonUI().CloseOverChange();
   Anim_ChangeMini = Tween::Sequence(this)
                         .Insert(0, Tween::Fade(CG_Root, 1, kMini))
                         .Insert(0, Tween::Scale(CG_Root->GetNode(), 1, kMini))
                         .PrependInterval(0.2f)
-                        .OnComplete(this, [] { UI().CloseOverChange(); });
+                        .OnComplete(this, [] { RoguelikeGarrisonUI().CloseOverChange(); });
 }
 
 }  // namespace velkars

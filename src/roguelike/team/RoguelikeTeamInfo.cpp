@@ -29,13 +29,22 @@ REGISTER_COMPONENT(ShowStack_Q);
 
 namespace {
 
-RoguelikeDataProxy& Rogue() { return *Model().RoguelikeData(); }
-RoguelikeUIControl& UI() { return *RogueMapControl::Instance->MyUI; }
+RoguelikeDataProxy& RoguelikeTeamInfoRogue() { return *Model().RoguelikeData(); }
+RoguelikeUIControl& RoguelikeTeamInfoUI() { return *RogueMapControl::Instance->MyUI; }
 
-enum Sprites { kIconMain, kIconOther, kTitleMain, kTitleOther, kSupplyOn, kSupplyOff, kOverOn, kOverOff };
+enum RoguelikeTeamInfoSprites {
+  kIconMain,
+  kIconOther,
+  kTitleMain,
+  kTitleOther,
+  kSupplyOn,
+  kSupplyOff,
+  kOverOn,
+  kOverOff
+};
 constexpr float kRingAfter = 0.5f;
 constexpr float kOpenAfter = 1;
-constexpr float kBreath = 1;
+constexpr float kRoguelikeTeamInfoBreath = 1;
 constexpr float kFrameSeconds = 0.5f;
 constexpr int kMostFigures = 10;
 
@@ -49,12 +58,13 @@ int SupplyNeed(const RoguelikeDollInfo& doll) {
 Tween Breathe(const Object* owner, std::initializer_list<Ref<Image>> images) {
   Tween breath = Tween::Sequence(owner);
   for (const Ref<Image>& image : images) {
-    breath.Insert(0, Tween::Fade(image, 0.5f, kBreath)).Insert(kBreath, Tween::Fade(image, 1, kBreath));
+    breath.Insert(0, Tween::Fade(image, 0.5f, kRoguelikeTeamInfoBreath))
+        .Insert(kRoguelikeTeamInfoBreath, Tween::Fade(image, 1, kRoguelikeTeamInfoBreath));
   }
   return breath.Loops(-1).KeepAlive().Pause();
 }
 
-const std::string& MapId() { return RogueMapControl::Instance->SelectMap()->MapID; }
+const std::string& RoguelikeTeamInfoMapId() { return RogueMapControl::Instance->SelectMap()->MapID; }
 
 }  // namespace
 
@@ -105,7 +115,7 @@ void Roguelike_TeamInfo_Card::SetCard(const std::string& CharID) {
   DollData = *doll;
   MyCard()->CreateCard(DollData, 0, RogueCardMode::Normal);
   UpdateStatus();
-  const UserRoguelikeSingleTeam* team = Lookup(Rogue().UserRoguelikeSingleTeamDic, owner_->TeamID());
+  const UserRoguelikeSingleTeam* team = Lookup(RoguelikeTeamInfoRogue().UserRoguelikeSingleTeamDic, owner_->TeamID());
   const int members = team ? static_cast<int>(team->DollPointDic.size()) : 0;
   const bool spent = DollData->ArmsCount == 0 && DollData->DollCount == 0;
   bool removable = false;
@@ -146,8 +156,9 @@ void Roguelike_TeamInfo_Card::CardClick() {
   if (!panel) return;
   const bool sky = Index < rogue_team::kRowPlaces;
   panel->GetNode()->SetActive(false);
-  UI().MyCharView()->OpenBianDui({panel, &Roguelike_TeamInfo::SetCurPanel}, sky ? 2 : 1, panel->TeamID(),
-                                 sky ? Index + 1 : Index - (rogue_team::kRowPlaces - 1));
+  RoguelikeTeamInfoUI().MyCharView()->OpenBianDui({panel, &Roguelike_TeamInfo::SetCurPanel}, sky ? 2 : 1,
+                                                  panel->TeamID(),
+                                                  sky ? Index + 1 : Index - (rogue_team::kRowPlaces - 1));
 }
 
 void Roguelike_TeamInfo_Card::DelectChar() {
@@ -220,14 +231,14 @@ void Roguelike_TeamInfo::OpenView(Callback<> Before, int TeamIndex) {
 void Roguelike_TeamInfo::SetCurPanel() {
   GetNode()->SetActive(true);
   key_.Take({this, &Roguelike_TeamInfo::CloseView});
-  UI().MyTopBar()->SetTopBar(RogueLikeTopBar::TeamInfo, {this, &Roguelike_TeamInfo::CloseView});
-  UI().TeamChangeMode = 1;
+  RoguelikeTeamInfoUI().MyTopBar()->SetTopBar(RogueLikeTopBar::TeamInfo, {this, &Roguelike_TeamInfo::CloseView});
+  RoguelikeTeamInfoUI().TeamChangeMode = 1;
   UpdateTeamChar();
 }
 
 void Roguelike_TeamInfo::UpdateTeamChar() {
   if (!isOpen) return;
-  MyTeam = Lookup(Rogue().UserRoguelikeSingleTeamDic, m_TeamID);
+  MyTeam = Lookup(RoguelikeTeamInfoRogue().UserRoguelikeSingleTeamDic, m_TeamID);
   RogueMapControl& map = *RogueMapControl::Instance;
   rogue_team::Layout layout;
   if (MyTeam) {
@@ -279,7 +290,7 @@ void Roguelike_TeamInfo::TeamDelect(const std::string& CharID) {
     return doll ? std::optional<int>((*doll)->CharType) : std::nullopt;
   });
   // The reply replaces the record with the server's copy.
-  NotificationHandler::Send("SaveRTeam", {Rogue().UserRoguelikeSingleTeamDic.at(m_TeamID)});
+  NotificationHandler::Send("SaveRTeam", {RoguelikeTeamInfoRogue().UserRoguelikeSingleTeamDic.at(m_TeamID)});
 }
 
 void Roguelike_TeamInfo::TeamSupply() { Supply(nullptr); }
@@ -297,7 +308,7 @@ void Roguelike_TeamInfo::Supply(Roguelike_TeamInfo_Card* card) {
       GetNode()->SetActive(false);
       RogueMapControl::Instance->MyUI->MyOrderFactory()->OpenView({this, &Roguelike_TeamInfo::SetCurPanel});
     }
-    NotificationHandler::Send("RoguelikeArmsRSupply", {MapId(), doll.charid});
+    NotificationHandler::Send("RoguelikeArmsRSupply", {RoguelikeTeamInfoMapId(), doll.charid});
     return;
   }
   for (Roguelike_TeamInfo_Card* needy : SupplyList) {
@@ -306,7 +317,7 @@ void Roguelike_TeamInfo::Supply(Roguelike_TeamInfo_Card* card) {
       break;
     }
   }
-  NotificationHandler::Send("RoguelikeTeamRSupply", {MapId(), m_TeamID});
+  NotificationHandler::Send("RoguelikeTeamRSupply", {RoguelikeTeamInfoMapId(), m_TeamID});
 }
 
 void Roguelike_TeamInfo::OpenCharInfo(const std::string& CharID) {

@@ -19,7 +19,7 @@ REGISTER_COMPONENT(Roguelike_TeamList);
 
 namespace {
 
-enum Sprites { kEmptyMain, kMain, kEmptyOther, kOther, kEmptyPlace };
+enum RoguelikeTeamListSprites { kEmptyMain, kMain, kEmptyOther, kOther, kEmptyPlace };
 constexpr float kHintAlpha = 0.7f;
 constexpr float kHintHalf = 0.5f;
 

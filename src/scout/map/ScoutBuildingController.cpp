@@ -22,7 +22,7 @@
 namespace velkars {
 namespace {
 
-ScoutDataProxy& Scout() { return *Model().ScoutData(); }
+ScoutDataProxy& ScoutBuildingScout() { return *Model().ScoutData(); }
 
 struct Kind {
   const char* nameKey;
@@ -190,7 +190,7 @@ void ScoutBuildingController::ClassifyBuilding() {
   listKnowBuildings.clear();
   listUnknowBuildings.clear();
   listUsedBuildings.clear();
-  const auto& run = Scout().SpyMap;
+  const auto& run = ScoutBuildingScout().SpyMap;
   if (!run) return;
   for (const std::string& mark : Marks(run->BuildInfo)) AddOnce(listUnknowBuildings, mark);
   for (const std::string& mark : Marks(run->BuildView)) {
@@ -218,7 +218,7 @@ void ScoutBuildingController::GenerateBuildings() {
       const std::string id = mark.substr(0, dash);
       const std::string point = mark.substr(dash + 1);
       Map->MapPointCtr->Add2DicBuilding(point, state == 2 ? "" : id);
-      const auto* found = Scout().ScoutBuildingDic.Find(id);
+      const auto* found = ScoutBuildingScout().ScoutBuildingDic.Find(id);
       const ScoutBuildingData* record = found ? found->get() : nullptr;
       ScoutBuilding* building = record ? GenerateOneBuilding(*record) : nullptr;
       if (!building) {
@@ -271,7 +271,7 @@ ScoutBuilding* ScoutBuildingController::GetBuilding(const std::string& mark) con
 }
 
 void ScoutBuildingController::ChangBuildState2Know() {
-  const auto& run = Scout().SpyMap;
+  const auto& run = ScoutBuildingScout().SpyMap;
   if (!run) return;
   for (const std::string& mark : Marks(run->BuildView)) {
     if (std::ranges::find(listKnowBuildings, mark) != listKnowBuildings.end()) continue;
@@ -286,7 +286,7 @@ void ScoutBuildingController::ChangBuildState2Know() {
 }
 
 void ScoutBuildingController::ChangBuildState2Used(const std::string& mark) {
-  const auto& run = Scout().SpyMap;
+  const auto& run = ScoutBuildingScout().SpyMap;
   const std::vector<std::string> used = Marks(run ? run->BuildUsed : "");
   ScoutBuilding* building = GetBuilding(mark);
   if (std::ranges::find(used, mark) == used.end()) {

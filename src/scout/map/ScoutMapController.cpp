@@ -30,7 +30,7 @@ namespace {
 
 constexpr const char* kSkins[] = {"desert", "snow", "volcano", "wilderness"};
 constexpr float kHighGround = 3.2f;
-ScoutDataProxy& Scout() { return *Model().ScoutData(); }
+ScoutDataProxy& ScoutMapScout() { return *Model().ScoutData(); }
 
 ScoutMapController* current = nullptr;
 
@@ -192,11 +192,11 @@ void ScoutMapController::GenerateBuildings() { BuildingCtr->GenerateBuildings();
 void ScoutMapController::GenerateMonsters() { MonsterCtr->GenerateMonsters(); }
 
 void ScoutMapController::SetFlightMode() {
-  const auto& run = Scout().SpyMap;
+  const auto& run = ScoutMapScout().SpyMap;
   PlayerCtr->ChangePlayerHight(!run || run->Mode == 0);
 }
 
-const std::shared_ptr<Settlement>& ScoutMapController::TmpSettle() const { return Scout().TmpSettle; }
+const std::shared_ptr<Settlement>& ScoutMapController::TmpSettle() const { return ScoutMapScout().TmpSettle; }
 
 bool ScoutMapController::IsScouted(const std::string& key) const {
   int column = 0;
@@ -244,8 +244,8 @@ void ScoutMapController::SetScoutMapData() {
   for (const Ref<Terrain>& terrain : Terrains) {
     if (terrain) terrain->GetNode()->SetActive(false);
   }
-  const ScoutBaseConfigData& area = Scout().GetBaseConfigData(Scout().SpyId);
-  scoutMapData = &Scout().GetMapData(area.MapId);
+  const ScoutBaseConfigData& area = ScoutMapScout().GetBaseConfigData(ScoutMapScout().SpyId);
+  scoutMapData = &ScoutMapScout().GetMapData(area.MapId);
   const auto skin = std::ranges::find(kSkins, scoutMapData->Skin);
   const auto index = static_cast<std::size_t>(skin - std::begin(kSkins));
   if (skin == std::end(kSkins) || index >= Terrains.size() || !Terrains[index]) {
@@ -263,7 +263,7 @@ void ScoutMapController::SetScoutMapData() {
   Scenery->GetMaterial()->SetColor("_FogColor", terrain.GetMaterial()->GetColor("_FogColor"));
   // Nothing grows on the buildings' ground or where the squad starts.
   std::vector<std::string> clear;
-  const auto& run = Scout().SpyMap;
+  const auto& run = ScoutMapScout().SpyMap;
   for (const std::string_view mark : Split(run ? run->BuildInfo : "", ',')) {
     if (const std::size_t dash = mark.find('-'); dash != mark.npos) clear.emplace_back(mark.substr(dash + 1));
   }
@@ -276,13 +276,13 @@ void ScoutMapController::SetAircraftData() {
   Aircrafts.fill(nullptr);
   const auto ids = SplitList(scoutMapData ? scoutMapData->AircraftIds : "");
   for (std::size_t slot = 0; slot < Aircrafts.size() && slot < ids.size(); ++slot) {
-    Aircrafts[slot] = &Scout().GetAirCraftData(ids[slot]);
+    Aircrafts[slot] = &ScoutMapScout().GetAirCraftData(ids[slot]);
     fog_.aircraftRadius[slot] = Aircrafts[slot]->ScoutRadius;
   }
 }
 
 void ScoutMapController::CreatRenderTexture() {
-  const auto& run = Scout().SpyMap;
+  const auto& run = ScoutMapScout().SpyMap;
   fog_.playerViewRadius = playerViewRadius;
   fog_.Rebuild(run ? run->FogInfo : "", run ? run->PlayerPosition : "");
   if (!RT) RT = Texture::CreateStream(ScoutFog::kTextureSize, ScoutFog::kTextureSize, "ScoutFog");
@@ -309,7 +309,7 @@ void ScoutMapController::OnDestroy() {
 }
 
 void ScoutMapController::InitPlayerPos() {
-  const auto& run = Scout().SpyMap;
+  const auto& run = ScoutMapScout().SpyMap;
   if (!run || !TrfPlayer) return;
   AStar::Scout_Point* point = MapPointCtr->GetPoint(run->PlayerPosition);
   if (!point) return Log::Warning("The squad stands on \"{}\", which is not a point of the map", run->PlayerPosition);
@@ -319,7 +319,7 @@ void ScoutMapController::InitPlayerPos() {
 }
 
 void ScoutMapController::SetTmpRes() {
-  const auto& run = Scout().SpyMap;
+  const auto& run = ScoutMapScout().SpyMap;
   if (!run) return;
   TmpOil = run->Oil;
   TmpFilm = run->Film;

@@ -17,7 +17,7 @@
 namespace velkars {
 namespace {
 
-ScoutDataProxy& Scout() { return *Model().ScoutData(); }
+ScoutDataProxy& ScoutMonsterControllerScout() { return *Model().ScoutData(); }
 
 }  // namespace
 
@@ -70,7 +70,7 @@ void ScoutMonsterController::Init() {
 
 void ScoutMonsterController::GenerateMonsters() {
   DicAllMonsters.clear();
-  const auto& run = Scout().SpyMap;
+  const auto& run = ScoutMonsterControllerScout().SpyMap;
   if (!run || run->MonsterInfo.empty()) return;
   for (const std::string_view entry : Split(run->MonsterInfo, ',')) AddEntry(std::string(entry));
 }
@@ -85,7 +85,7 @@ bool ScoutMonsterController::AddEntry(const std::string& mark) {
   const std::string id = mark.substr(0, dash);
   const std::string key = mark.substr(dash + 1);
   Map->MapPointCtr->Add2DicMonster(key, id);
-  const auto* found = Scout().ScoutMonsterDic.Find(id);
+  const auto* found = ScoutMonsterControllerScout().ScoutMonsterDic.Find(id);
   const ScoutMonsterData* record = found ? found->get() : nullptr;
   if (ScoutMonster* monster = GenerateOneMonster(record, key)) {
     DicAllMonsters[mark] = monster;

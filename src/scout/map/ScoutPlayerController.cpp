@@ -30,7 +30,7 @@ namespace {
 // Keeps the route just off the ground that it follows.
 constexpr float kRouteLift = 0.15f;
 
-ScoutDataProxy& Scout() { return *Model().ScoutData(); }
+ScoutDataProxy& ScoutPlayerControllerScout() { return *Model().ScoutData(); }
 
 int Sign(float from, float to) { return to > from ? 1 : to < from ? -1 : 0; }
 
@@ -58,7 +58,7 @@ void ScoutPlayerController::Init() {
 }
 
 void ScoutPlayerController::SetCurRes() {
-  const auto& run = Scout().SpyMap;
+  const auto& run = ScoutPlayerControllerScout().SpyMap;
   CurOil = run ? run->Oil : 0;
   CurFilm = run ? run->Film : 0;
 }
@@ -195,7 +195,7 @@ void ScoutPlayerController::CalculateMoveOilCost(const std::vector<Vec3>& path, 
   if ((index + 1) % std::max(1, PathStep) != 0) return;
   distance = glm::distance(lastCostVec, curCostVec);
   lastCostVec = curCostVec;
-  const auto& run = Scout().SpyMap;
+  const auto& run = ScoutPlayerControllerScout().SpyMap;
   const ScoutMapData* map = Map ? Map->GetScoutMapData() : nullptr;
   if (!map) return;
   const int each = run && run->Mode != 0 ? map->OilConsumptionHigh : map->OilConsumptionLow;
@@ -219,7 +219,7 @@ void ScoutPlayerController::EndMove() {
   showExtendPath.clear();
   SetCurRes();
   Map->Hud().SetTopBar();
-  const auto& run = Scout().SpyMap;
+  const auto& run = ScoutPlayerControllerScout().SpyMap;
   // An empty list names no monster: the last one may just have been met.
   for (const std::string_view entry : Split(run ? run->MonsterInfo : "", ',')) {
     if (!entry.empty()) Map->MonsterCtr->AddMonster2DicAllMonsters(std::string(entry));

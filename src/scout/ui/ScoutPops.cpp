@@ -10,7 +10,7 @@ namespace velkars {
 
 namespace {
 
-ScoutDataProxy& Scout() { return *Model().ScoutData(); }
+ScoutDataProxy& ScoutPopsScout() { return *Model().ScoutData(); }
 
 }  // namespace
 
@@ -40,7 +40,7 @@ void PopCheckHasScout::OnBtnGiveupClick() {
 }
 
 void PopCheckHasScout::OnBtnContinueClick() {
-  const ScoutDataProxy& scout = Scout();
+  const ScoutDataProxy& scout = ScoutPopsScout();
   const std::string team = scout.SpyBaseData ? scout.SpyBaseData->TeamData : "";
   NotificationHandler::Send("ScoutInit", {scout.SpyId, team, std::to_string(scout.Extra)});
 }

@@ -10,10 +10,10 @@ namespace velkars {
 
 namespace {
 
-constexpr char kBundle[] = "scoutscene_res";
+constexpr char kScoutRewardCardsBundle[] = "scoutscene_res";
 
 std::shared_ptr<Sprite> BoxPicture(const char* look, const ScoutBoxData& box) {
-  return ResMgr::GetResFormType<Sprite>(look + box.SkinId, kBundle);
+  return ResMgr::GetResFormType<Sprite>(look + box.SkinId, kScoutRewardCardsBundle);
 }
 
 }  // namespace

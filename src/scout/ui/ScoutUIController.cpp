@@ -30,7 +30,7 @@ namespace velkars {
 
 namespace {
 
-constexpr char kBundle[] = "scoutscene_res";
+constexpr char kScoutUIBundle[] = "scoutscene_res";
 constexpr char kTypeTween[] = "Scout_AirCraft_TxtDiaAnim";
 constexpr char kAutoClose[] = "ScoutDia_AutoCloseDia";
 constexpr char kHideCancel[] = "ScoutUIController_HideBtnCancelScout";
@@ -40,7 +40,7 @@ const Color kRed{1, 0, 0, 1};
 const Color kWhite{1, 1, 1, 1};
 constexpr const char* kSounds[] = {"Search_1_2End", "Search_2_2End", "Search_3_2End"};
 
-ScoutDataProxy& Scout() { return *Model().ScoutData(); }
+ScoutDataProxy& ScoutUIScout() { return *Model().ScoutData(); }
 
 // "id:current/most,..." in order.
 struct Health {
@@ -123,7 +123,7 @@ void ScoutUIController::SetData() {
   DialogueCtr->Init();
   SetTopMask(false);
   FitShow();
-  const SpyMap* run = Scout().SpyMap.get();
+  const SpyMap* run = ScoutUIScout().SpyMap.get();
   const ScoutMapController* map = Map();
   const int initial = map && map->scoutMapData ? map->scoutMapData->InitialOil : 0;
   const int oil = run ? run->Oil : 0;
@@ -164,7 +164,7 @@ void ScoutUIController::FitShow() {
 }
 
 void ScoutUIController::SetTopBar() {
-  const SpyMap* run = Scout().SpyMap.get();
+  const SpyMap* run = ScoutUIScout().SpyMap.get();
   if (!run) return;
   SetTxtOil(run->Oil);
   SetTxtFile(run->Film);
@@ -212,7 +212,7 @@ void ScoutUIController::SetProcessBar(float ratio) {
 }
 
 void ScoutUIController::SetTeamData() {
-  const SpyMap* run = Scout().SpyMap.get();
+  const SpyMap* run = ScoutUIScout().SpyMap.get();
   const std::vector<Health> team = TeamHealth(run ? run->TeamDataAndHealthy : "");
   int total = 0;
   for (std::size_t slot = 0; slot < TrfDollCards.size(); ++slot) {
@@ -249,17 +249,17 @@ void ScoutUIController::SetTeamZero() {
 }
 
 void ScoutUIController::SetKnapsack() {
-  const SpyMap* run = Scout().SpyMap.get();
+  const SpyMap* run = ScoutUIScout().SpyMap.get();
   if (!run) return;
   if (!run->BoxInfo.empty()) {
     const auto [boxId, count] = LastEntry(run->BoxInfo);
-    if (const ScoutBoxData* box = Scout().GetBoxData(boxId)) {
-      ImgItemIcon->SetSprite(ResMgr::GetResFormType<Sprite>("Scout_Box_Knapsack_" + box->SkinId, kBundle));
+    if (const ScoutBoxData* box = ScoutUIScout().GetBoxData(boxId)) {
+      ImgItemIcon->SetSprite(ResMgr::GetResFormType<Sprite>("Scout_Box_Knapsack_" + box->SkinId, kScoutUIBundle));
       TxtNum->SetText(std::to_string(count));
     }
     return;
   }
-  const ScoutBaseConfigData* area = Lookup(Scout().ScoutBaseConfigDic, run->SpyId);
+  const ScoutBaseConfigData* area = Lookup(ScoutUIScout().ScoutBaseConfigDic, run->SpyId);
   if (!area || area->GuaranteedRewardsItem.empty()) return;
   const auto [itemId, count] = LastEntry(area->GuaranteedRewardsItem);
   if (const Item* item = Model().ItemData()->GetItem(itemId))
@@ -309,7 +309,7 @@ void ScoutUIController::SetMinimap_CamViewPos() {
 
 void ScoutUIController::UpdateModeShow() {
   SetBtnConfirmActive(false);
-  const bool high = Scout().SpyMap && Scout().SpyMap->Mode != 0;
+  const bool high = ScoutUIScout().SpyMap && ScoutUIScout().SpyMap->Mode != 0;
   Show(BtnNormal->GetNode(), high);
   Show(BtnHigh->GetNode(), !high);
   ScoutMapController* map = Map();
@@ -345,7 +345,7 @@ void ScoutUIController::OnBtnHelpClick() {
 }
 
 void ScoutUIController::SetOilCost(int cost) {
-  const int oil = Scout().SpyMap ? Scout().SpyMap->Oil : 0;
+  const int oil = ScoutUIScout().SpyMap ? ScoutUIScout().SpyMap->Oil : 0;
   isOilEnough = oil >= cost;
   TxtOilCost->SetText(std::to_string(cost));
   TxtOilCost->SetColor(isOilEnough ? kWhite : kRed);
@@ -431,7 +431,7 @@ void ScoutUIController::SetAitCraft() {
     const ScoutAirCraftData* aircraft = Aircraft(number);
     if (!aircraft || static_cast<std::size_t>(number) > ImgQs.size()) continue;
     ImgQs[static_cast<std::size_t>(number - 1)]->SetSprite(
-        ResMgr::GetResFormType<Sprite>("Scout_Aircraft_" + aircraft->AirCraftId, kBundle));
+        ResMgr::GetResFormType<Sprite>("Scout_Aircraft_" + aircraft->AirCraftId, kScoutUIBundle));
   }
 }
 
@@ -441,7 +441,7 @@ void ScoutUIController::PreviewAircraft(int number) {
   const ScoutAirCraftData* aircraft = Aircraft(number);
   if (aircraft) DialogueCtr->SetCurrentAircraft(aircraft->AirCraftId);
   PlayDialogue(ScoutDialogueController::kAircraftChosen);
-  const int film = Scout().SpyMap ? Scout().SpyMap->Film : 0;
+  const int film = ScoutUIScout().SpyMap ? ScoutUIScout().SpyMap->Film : 0;
   if (aircraft) {
     Text& cost = *TxtScoutFilmCosts[static_cast<std::size_t>(number - 1)];
     cost.SetText(std::to_string(aircraft->FilmCost));
@@ -470,7 +470,7 @@ bool ScoutUIController::IsOilOrFilmEnough(const std::string& acId) const {
     Log::Debug("传入的侦察机id有误");
     return false;
   }
-  const SpyMap* run = Scout().SpyMap.get();
+  const SpyMap* run = ScoutUIScout().SpyMap.get();
   return run && run->Oil - aircraft->OilCost >= 0 && run->Film - aircraft->FilmCost >= 0;
 }
 

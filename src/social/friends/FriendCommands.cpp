@@ -13,7 +13,7 @@ namespace {
 
 using Cards = std::vector<std::shared_ptr<FriendInfo>>;
 
-FriendDataProxy& Friends() { return *Model().FriendData(); }
+FriendDataProxy& FriendCommandsFriends() { return *Model().FriendData(); }
 
 // User ids travel as one value, joined by commas.
 std::string IdsOf(const Notification& note) { return Join(note.Get<std::vector<std::string>>(), ","); }
@@ -45,8 +45,8 @@ class GetFriendInfoCommand : public RequestCommand {
     const Json* row = reply.Find("friendCardInfo");
     if (!row) return Carry(nullptr);
     auto card = CardOf(*row);
-    Friends().SetTempCollection(reply["userCollections"]);
-    Friends().UpdateFriendInfo(*card);
+    FriendCommandsFriends().SetTempCollection(reply["userCollections"]);
+    FriendCommandsFriends().UpdateFriendInfo(*card);
     Carry(card);
   }
 };
@@ -67,7 +67,7 @@ class GetRecommandFriendsCommand : public RequestCommand {
     Cards cards;
     if (const Json* rows = reply.Find("recommandList")) {
       for (const Json& row : rows->Items()) cards.push_back(CardOf(row));
-      Friends().SetRecommandList(cards);
+      FriendCommandsFriends().SetRecommandList(cards);
     }
     Carry(cards);
   }
@@ -77,8 +77,8 @@ class GetRecommandFriendsCommand : public RequestCommand {
 class RelateCommand : public RequestCommand {
  protected:
   void OnSuccess(const Json& reply) override {
-    if (const Json* rows = reply.Find("userFriendsList")) Friends().SetFriendList(*rows);
-    if (const Json* rows = reply.Find("userFriendsInfoList")) Friends().UpdateFriendInfo(CardsOf(*rows));
+    if (const Json* rows = reply.Find("userFriendsList")) FriendCommandsFriends().SetFriendList(*rows);
+    if (const Json* rows = reply.Find("userFriendsInfoList")) FriendCommandsFriends().UpdateFriendInfo(CardsOf(*rows));
   }
 };
 
@@ -97,7 +97,7 @@ class RemoveFriendCommand : public RequestCommand {
     Post("friend/removeFriend", {{"fid", note.Text()}}, "RemoveFriendBack");
   }
   void OnSuccess(const Json& reply) override {
-    if (const Json* rows = reply.Find("userFriendsList")) Friends().SetFriendList(*rows);
+    if (const Json* rows = reply.Find("userFriendsList")) FriendCommandsFriends().SetFriendList(*rows);
   }
 };
 
@@ -106,7 +106,9 @@ class GiveFriendPointCommand : public RequestCommand {
     Post("friend/giveFriendPoint", {{"fid", IdsOf(note)}}, "GiveFriendPointBack");
   }
   // The reply carries the whole table, so an absent one empties it.
-  void OnSuccess(const Json& reply) override { Friends().UpdateFriendGift(GiftsOf(reply.Find("userFriendsGift"))); }
+  void OnSuccess(const Json& reply) override {
+    FriendCommandsFriends().UpdateFriendGift(GiftsOf(reply.Find("userFriendsGift")));
+  }
 };
 
 class GetFriendPointCommand : public RequestCommand {
@@ -114,8 +116,8 @@ class GetFriendPointCommand : public RequestCommand {
     Post("friend/getFriendPoint", {{"fid", IdsOf(note)}}, "GetFriendPointBack");
   }
   void OnSuccess(const Json& reply) override {
-    if (const Json* rows = reply.Find("userFriendsGift")) Friends().UpdateFriendGift(GiftsOf(rows));
-    if (const Json* row = reply.Find("userFriendInfo")) Friends().SetPlayerInfo(*row);
+    if (const Json* rows = reply.Find("userFriendsGift")) FriendCommandsFriends().UpdateFriendGift(GiftsOf(rows));
+    if (const Json* row = reply.Find("userFriendInfo")) FriendCommandsFriends().SetPlayerInfo(*row);
     const int added = reply.Has("addFriendPointNum") ? reply.Int("addFriendPointNum") : 0;
     if (added != 0) Model().PlayerData()->AddFriendPoint(added);
     Carry(added);
@@ -127,15 +129,15 @@ class OpenFriendCardsCommand : public RequestCommand {
     Post("friend/openFriendCards", {{"fid", IdsOf(note)}}, "OpenFriendInfosBack");
   }
   void OnSuccess(const Json& reply) override {
-    if (const Json* rows = reply.Find("friendCardInfos")) Friends().UpdateFriendInfoList(*rows);
+    if (const Json* rows = reply.Find("friendCardInfos")) FriendCommandsFriends().UpdateFriendInfoList(*rows);
   }
 };
 
 class RefreshFriendDataCommand : public RequestCommand {
   void Execute(const Notification&) override { Post("friend/refreshFriendData", {}, "RefreshFriendDataBack"); }
   void OnSuccess(const Json& reply) override {
-    if (const Json* rows = reply.Find("userFriendsList")) Friends().UpdateFriendList(*rows);
-    if (const Json* rows = reply.Find("userGiftList")) Friends().SetGiftList(*rows);
+    if (const Json* rows = reply.Find("userFriendsList")) FriendCommandsFriends().UpdateFriendList(*rows);
+    if (const Json* rows = reply.Find("userGiftList")) FriendCommandsFriends().SetGiftList(*rows);
   }
 };
 
@@ -144,8 +146,8 @@ class UpdateAutographCommand : public RequestCommand {
     Post("player/updateUserAutograph", {{"autograph", note.Text()}}, "UpdateAutographBack");
   }
   void OnSuccess(const Json& reply) override {
-    if (!Friends().PlayerInfo) Friends().PlayerInfo = std::make_shared<FriendInfo>();
-    Friends().PlayerInfo->Autograph = reply.TextOr("autograph");
+    if (!FriendCommandsFriends().PlayerInfo) FriendCommandsFriends().PlayerInfo = std::make_shared<FriendInfo>();
+    FriendCommandsFriends().PlayerInfo->Autograph = reply.TextOr("autograph");
   }
 };
 

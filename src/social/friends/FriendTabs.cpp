@@ -20,9 +20,9 @@ using namespace friend_looks;
 constexpr float kSeconds = 0.3f, kOpenScale = 1.2f, kCloseScale = 0.9f;
 constexpr size_t kMostFriendsToAccept = 50;
 
-FriendDataProxy& Friends() { return *Model().FriendData(); }
+FriendDataProxy& FriendTabsFriends() { return *Model().FriendData(); }
 FriendSceneRoot& Root() { return *FriendSceneRoot::Instance; }
-const FriendInfo* CardFor(const std::string& uid) { return Lookup(Friends().FriendInfoDic, uid); }
+const FriendInfo* CardFor(const std::string& uid) { return Lookup(FriendTabsFriends().FriendInfoDic, uid); }
 bool IsPlayer(const std::string& uid) { return TryParseInt(uid) == Model().PlayerData()->Uid; }
 
 std::vector<std::string> IdsOf(const std::vector<std::shared_ptr<UserFriend>>& relations) {
@@ -109,16 +109,16 @@ void FriendListCard::SetData(const UserFriend& relation) {
     TxtDollCollection->SetText(fmt::format("{}%", card->CollectionRate));
   }
   TxtUID->SetText("UID:" + uid);
-  const int gift = Friends().CheckGiftGet(uid);
+  const int gift = FriendTabsFriends().CheckGiftGet(uid);
   BtnGet->SetInteractable(gift == 1);
   BtnGet->SetText(CodeText(gift == 2 ? "friends.collected" : "friends.collect"));
-  const bool canGive = Friends().CheckGiftSend(uid);
+  const bool canGive = FriendTabsFriends().CheckGiftSend(uid);
   BtnGive->SetInteractable(canGive);
   BtnGive->SetText(CodeText(canGive ? "friends.give" : "friends.given"));
 }
 
 void FriendListCard::UpdateData() {
-  if (const UserFriend* relation = Lookup(Friends().FriendDicAll, uid)) SetData(*relation);
+  if (const UserFriend* relation = Lookup(FriendTabsFriends().FriendDicAll, uid)) SetData(*relation);
 }
 
 void FriendListCard::OnBtnGet() { NotificationHandler::Send("GetFriendPoint", {std::vector<std::string>{uid}}); }
@@ -139,10 +139,10 @@ void FriendListView::OpenView() {
   BeginOpen();
   cardlist.clear();
   CardRoot->Show<FriendListCard>(0, [](FriendListCard&, int) {});
-  if (Friends().FriendDicAll.empty()) {
+  if (FriendTabsFriends().FriendDicAll.empty()) {
     NotificationHandler::Send("RefreshFriendData");
   } else {
-    const std::vector<std::string> missing = WithoutCards(Friends().GetFriendList());
+    const std::vector<std::string> missing = WithoutCards(FriendTabsFriends().GetFriendList());
     if (missing.empty()) {
       GenerateFriendCards();
     } else {
@@ -155,7 +155,7 @@ void FriendListView::OpenView() {
 }
 
 void FriendListView::GenerateFriendCards() {
-  const auto friends = Friends().GetFriendList();
+  const auto friends = FriendTabsFriends().GetFriendList();
   cardlist = IdsOf(friends);
   CardRoot->Show<FriendListCard>(static_cast<int>(friends.size()),
                                  [friends](FriendListCard& card, int index) { card.SetData(*friends.at(index)); });
@@ -169,7 +169,7 @@ void FriendListView::ReloadData() {
 }
 
 void FriendListView::RefreshPlayerList() {
-  if (IdsOf(Friends().GetFriendList()) == cardlist) {
+  if (IdsOf(FriendTabsFriends().GetFriendList()) == cardlist) {
     CardRoot->Refresh();
   } else {
     GenerateFriendCards();
@@ -180,23 +180,23 @@ void FriendListView::RefreshPlayerList() {
 
 void FriendListView::UpdateNum() {
   const GameConfig& config = *BaseDataLibrary::Instance().GameConfig;
-  FriendCount->SetText(fmt::format("{}/{}", Friends().GetFriendList().size(), config.MaxFriendCount));
-  const int remain = Friends().GiftNumRemain();
+  FriendCount->SetText(fmt::format("{}/{}", FriendTabsFriends().GetFriendList().size(), config.MaxFriendCount));
+  const int remain = FriendTabsFriends().GiftNumRemain();
   TodayCount->SetNumber(remain);
   TodayCount->SetColor(remain >= 1 ? Color{1, 1, 1, 1} : Color{1, 0, 0, 1});
 }
 
 FriendListView::Exchange FriendListView::GiveAndCollectAll() {
   Exchange exchange;
-  int count = Friends().PlayerInfo ? Friends().PlayerInfo->GiftNum : 0;
+  int count = FriendTabsFriends().PlayerInfo ? FriendTabsFriends().PlayerInfo->GiftNum : 0;
   const int cap = BaseDataLibrary::Instance().GameConfig->MaxGiftNum;
-  for (const auto& relation : Friends().GetFriendList()) {
+  for (const auto& relation : FriendTabsFriends().GetFriendList()) {
     const std::string& id = relation->FriendID;
-    if (count <= cap && Friends().CheckGiftGet(id) == 1) {
+    if (count <= cap && FriendTabsFriends().CheckGiftGet(id) == 1) {
       exchange.collect.push_back(id);
       ++count;
     }
-    if (Friends().CheckGiftSend(id)) exchange.give.push_back(id);
+    if (FriendTabsFriends().CheckGiftSend(id)) exchange.give.push_back(id);
   }
   return exchange;
 }
@@ -228,7 +228,7 @@ void FriendApplicationCard::SetData(const UserFriend& relation) {
 }
 
 void FriendApplicationCard::OnBtnAccept() {
-  if (Friends().GetFriendList().size() >= kMostFriendsToAccept) return Toast(TableText("8"));
+  if (FriendTabsFriends().GetFriendList().size() >= kMostFriendsToAccept) return Toast(TableText("8"));
   NotificationHandler::Send("MakeFriend", {uid});
 }
 
@@ -240,7 +240,7 @@ void FriendAppView::OpenView() {
   BeginOpen();
   cardlist.clear();
   CardRoot->Show<FriendApplicationCard>(0, [](FriendApplicationCard&, int) {});
-  const std::vector<std::string> missing = WithoutCards(Friends().GetApplicationList());
+  const std::vector<std::string> missing = WithoutCards(FriendTabsFriends().GetApplicationList());
   if (missing.empty()) {
     GenerateFriendCards();
   } else {
@@ -250,7 +250,7 @@ void FriendAppView::OpenView() {
 }
 
 void FriendAppView::GenerateFriendCards() {
-  const auto applications = Friends().GetApplicationList();
+  const auto applications = FriendTabsFriends().GetApplicationList();
   cardlist = IdsOf(applications);
   CardRoot->Show<FriendApplicationCard>(
       static_cast<int>(applications.size()),
@@ -259,7 +259,7 @@ void FriendAppView::GenerateFriendCards() {
 }
 
 void FriendAppView::RefreshPlayerList() {
-  const std::vector<std::string> current = IdsOf(Friends().GetApplicationList());
+  const std::vector<std::string> current = IdsOf(FriendTabsFriends().GetApplicationList());
   const bool hasGone = std::ranges::any_of(
       cardlist, [&](const std::string& id) { return std::ranges::find(current, id) == current.end(); });
   if (!current.empty() || hasGone) ReloadData();
@@ -289,7 +289,7 @@ void RecFriendCard::UpdateState() {
     return;
   }
   BtnCard->SetInteractable(true);
-  if (const UserFriend* relation = Lookup(Friends().FriendDicAll, uid)) {
+  if (const UserFriend* relation = Lookup(FriendTabsFriends().FriendDicAll, uid)) {
     state = relation->FriendState;
     // Only an application to the player can be answered from here.
     ImgState->SetVisible(state == UserFriend::kReceived);
@@ -363,7 +363,7 @@ void FriendRecommandView::ShowCards(std::vector<std::shared_ptr<FriendInfo>> car
 
 void FriendRecommandView::GenerateRecommandCards() {
   std::vector<std::shared_ptr<FriendInfo>> cards;
-  for (const auto& card : Friends().RecommandList) {
+  for (const auto& card : FriendTabsFriends().RecommandList) {
     if (!IsPlayer(card->UserID)) cards.push_back(card);
   }
   ShowCards(cards);

@@ -53,7 +53,7 @@ float PlaceCost(const Rect& box, std::span<const Rect> keepClear, std::span<cons
   return cost;
 }
 
-TutorialManager& Tutorial() { return *TutorialManager::Instance; }
+TutorialManager& StepListTutorial() { return *TutorialManager::Instance; }
 
 BattleScene* Battle() { return BattleScene::Instance.Get(); }
 
@@ -176,9 +176,9 @@ void StepObject::OpenStep(float WaitTime) {
   isReady_ = false;
   messagePlace_.reset();
   secondsLost_ = 0;
-  Tutorial().EventMask->SetActive(true);
+  StepListTutorial().EventMask->SetActive(true);
   StepButton->SetActive(false);
-  Tutorial().ChangeCanvasMathc(Scene_Match == -1 ? Tutorial().CurScenehWidthOrHeight : Scene_Match);
+  StepListTutorial().ChangeCanvasMathc(Scene_Match == -1 ? StepListTutorial().CurScenehWidthOrHeight : Scene_Match);
   SetVisible(true);
   fade_.Kill();
   fade_ = Tween::Fade(GetNode()->Require<CanvasGroup>(), 1, 0.5f).Delay(WaitTime).Unscaled().OnComplete(this, [this] {
@@ -245,7 +245,7 @@ void StepObject::PlaceMessageClear(const std::optional<Rect>& target) {
         {spot.x - kSpotMargin, spot.y - kSpotMargin, spot.width + 2 * kSpotMargin, spot.height + 2 * kSpotMargin});
     keepClear.push_back({spot.Center().x - kHintReach, spot.Center().y - kHintReach, 2 * kHintReach, 2 * kHintReach});
   }
-  const Node* guide = Tutorial().GetNode();
+  const Node* guide = StepListTutorial().GetNode();
   const auto isShown = [guide](const Component& each) {
     const Node& node = *each.GetNode();
     return each.IsActiveAndEnabled() && Canvas::RootOf(node) && Canvas::OpacityOf(node) > 0.5f &&
@@ -348,19 +348,19 @@ void StepList::Open(int index, float delay) {
 void StepList::OverStepList(bool isClose) {
   if (hasStoppedTime_) BattleWaitOver();
   if (isClose) TutorialManager::SetInTutorial(false);
-  Tutorial().EventMask->SetActive(!isClose);
-  Tutorial().CurStepList = nullptr;
+  StepListTutorial().EventMask->SetActive(!isClose);
+  StepListTutorial().CurStepList = nullptr;
   SetVisible(false);
   GetNode()->Destroy();
 }
 
-void StepList::TutorialOver() { Tutorial().Over(); }
+void StepList::TutorialOver() { StepListTutorial().Over(); }
 
 void StepList::CloseChouKaWindows() { Hooks().TutorialDrawExplanation(false); }
 
 void StepList::OtherOver() {
   OverStepList(true);
-  Tutorial().Finish();
+  StepListTutorial().Finish();
 }
 
 void StepList::ShowPPT(std::string PPT_Name) {
@@ -382,7 +382,7 @@ void StepList::BattleWaitOver() {
   Time::SetScale(1);
 }
 
-void StepList::BattleSetEventMask(bool isActive) { Tutorial().EventMask->SetActive(isActive); }
+void StepList::BattleSetEventMask(bool isActive) { StepListTutorial().EventMask->SetActive(isActive); }
 
 void StepList::BattleMovePiece(int MoveIndex) {
   if (Battle() && Battle()->MyPlayerController->CurSelectPiece()) {

@@ -61,34 +61,34 @@ const std::map<int, InputPhase> kInputPhases = {
     {20800, {0}},
 };
 
-TutorialManager& Tutorial() { return *TutorialManager::Instance; }
+TutorialManager& TutorialMedTutorial() { return *TutorialManager::Instance; }
 
 template <class... Steps>
 bool IsAt(Steps... steps) {
   return ((TutorialManager::CurStep == steps) || ...);
 }
 
-void Open(int index, float delay = 0.5f) { Tutorial().OpenStep(index, delay); }
+void Open(int index, float delay = 0.5f) { TutorialMedTutorial().OpenStep(index, delay); }
 
 void Play(const std::string& storyId, std::function<void()> afterwards) {
   AVGManager::Instance->LoadAVG(storyId, [afterwards](const std::string&) {
-    if (Tutorial().isActive) afterwards();
+    if (TutorialMedTutorial().isActive) afterwards();
   });
 }
 
 void EndStretch() {
-  Tutorial().CloseList();
-  Tutorial().Finish();
+  TutorialMedTutorial().CloseList();
+  TutorialMedTutorial().Finish();
 }
 
 bool IsScriptedBattle() { return BattleScene::CheckFakerBattle(Model().ActiveStageData()->ActiveEventID, false); }
 
 void ResumeStoredStep() {
-  Tutorial().isActive = true;
-  Tutorial().LoadFirstCheck();
+  TutorialMedTutorial().isActive = true;
+  TutorialMedTutorial().LoadFirstCheck();
   const std::string stored = Model().PlayerData()->getPlayerData("i_Tu");
   if (stored == "1" || stored == "10" || stored == "15" || stored == "20") TutorialManager::ResetBattleSetting();
-  if (stored == "1") Tutorial().ShowBackGround_Black(true);
+  if (stored == "1") TutorialMedTutorial().ShowBackGround_Black(true);
   const auto step = std::ranges::find(kResumedSteps, stored, [](int known) { return std::to_string(known); });
   TutorialManager::CurStep = step == std::end(kResumedSteps) ? kNoStep : *step;
   TutorialManager::SetInTutorial(!IsAt(kNoStep));
@@ -101,14 +101,15 @@ void OnLogin(const Notification& note) {
   if (token == 0) return ResumeStoredStep();
   if (token != 1 && token != 3) return;
   TutorialManager::ResetBattleSetting();
-  Tutorial().ShowBackGround_Black(true);
-  AVGManager::Instance->LoadAVG("Scenario_00_00A", [](const std::string&) { Tutorial().ShowBackGround_Black(false); });
+  TutorialMedTutorial().ShowBackGround_Black(true);
+  AVGManager::Instance->LoadAVG("Scenario_00_00A",
+                                [](const std::string&) { TutorialMedTutorial().ShowBackGround_Black(false); });
   PellmarGameSdk::ReportEvent("TutorialBegin");
 }
 
 void OnHome() {
   if (IsAt(1)) {
-    Tutorial().ShowBackGround_Black(true);
+    TutorialMedTutorial().ShowBackGround_Black(true);
     return Play("Scenario_00_00B", [] {
       Model().ActiveStageData()->ActiveEventID = kFirstStage;
       NotificationHandler::Send("Battle", {kFirstStage, 1});
@@ -118,17 +119,18 @@ void OnHome() {
   if (IsAt(10, 20)) TutorialManager::ResetBattleSetting();
   if (IsAt(10, 20) && TutorialManager::IsCleared(kSecondStage)) TutorialManager::MoveToStep(30);
   if (IsAt(600) && Model().CampaignData()->GetCampaignMopupNum()[0] == 0) return EndStretch();
-  if (kHomeLists.contains(TutorialManager::CurStep)) Tutorial().LoadStretch(kHomeLists.at(TutorialManager::CurStep));
+  if (kHomeLists.contains(TutorialManager::CurStep))
+    TutorialMedTutorial().LoadStretch(kHomeLists.at(TutorialManager::CurStep));
 }
 
 void OnBattleScene() {
   if (IsAt(1)) {
-    Tutorial().ShowBackGround_Black(false);
-    TutorialManager::SetInTutorial(Tutorial().LoadList("Battle_A"));
-  } else if (IsAt(10, 20) && Tutorial().CurStepList) {
-    Tutorial().EventMask->SetActive(true);
+    TutorialMedTutorial().ShowBackGround_Black(false);
+    TutorialManager::SetInTutorial(TutorialMedTutorial().LoadList("Battle_A"));
+  } else if (IsAt(10, 20) && TutorialMedTutorial().CurStepList) {
+    TutorialMedTutorial().EventMask->SetActive(true);
   } else if (IsAt(kNoStep) && IsScriptedBattle()) {
-    Tutorial().FakerBattleCheck();
+    TutorialMedTutorial().FakerBattleCheck();
   }
 }
 
@@ -142,14 +144,14 @@ void OnInputPhase() {
 }
 
 void OnSettlement() {
-  Tutorial().LeaveScriptedBattle();
+  TutorialMedTutorial().LeaveScriptedBattle();
   if (IsAt(1, 2, 3, 20, 21, 22)) {
     const bool isFirst = IsAt(1, 2, 3);
-    Tutorial().EventMask->SetActive(false);
+    TutorialMedTutorial().EventMask->SetActive(false);
     TutorialManager::MoveToStep(isFirst ? 10 : 30);
     PellmarGameSdk::ReportEvent(isFirst ? "TutorialBattle1" : "TutorialBattle2");
   } else if (IsAt(kNoStep) && BattleScene::Instance && !BattleScene::Instance->AgentMode()) {
-    Tutorial().BattelOverCheck(false);
+    TutorialMedTutorial().BattelOverCheck(false);
   }
 }
 
@@ -162,7 +164,7 @@ void OnTeamSetUp() {
   if (IsAt(20)) Open(9);
   if (IsAt(600)) Open(4);
   if (IsAt(900)) Open(2);
-  if (IsAt(kNoStep)) Tutorial().MapSceneTeamSelectOrInBattleCheck(false);
+  if (IsAt(kNoStep)) TutorialMedTutorial().MapSceneTeamSelectOrInBattleCheck(false);
 }
 
 void AimMap(int openingIndex, int mopUpIndex) {
@@ -175,7 +177,7 @@ void OnHub() {
   AimMap(27, 5);
   if (IsAt(520)) Open(7);
   if (!IsAt(150)) return;
-  Tutorial().Finish();
+  TutorialMedTutorial().Finish();
   Open(2);
 }
 
@@ -185,7 +187,7 @@ void OnOrderScene() {
   Play("Scenario_00_Factory", [] {
     if (!IsAt(900)) return Open(1);
     TutorialManager::CurStep = 901;
-    Tutorial().LoadStretch("DingDan", 1, 0.5f);
+    TutorialMedTutorial().LoadStretch("DingDan", 1, 0.5f);
   });
 }
 
@@ -214,11 +216,11 @@ class TutorialMed : public GameMediator {
   TutorialMed() : GameMediator("TutorialMed") {
     // Nobody else releases these, so they are answered even without tutorials.
     for (const char* name : {"OpenCharacterScene", "OpenDailyNew", "OpenYuanZhen"}) OnReply(name);
-    if (!Tutorial().UseTutorial) return;
+    if (!TutorialMedTutorial().UseTutorial) return;
     On("LoginCallBack", OnLogin);
-    On("AntoLogout", [](const Notification&) { Tutorial().AutoLogout(); });
+    On("AntoLogout", [](const Notification&) { TutorialMedTutorial().AutoLogout(); });
     On("ChangeLoginScenes", [](const Notification&) {
-      if (!IsAt(kNoStep)) Tutorial().CloseList();
+      if (!IsAt(kNoStep)) TutorialMedTutorial().CloseList();
     });
     WatchScenes();
     WatchReplies();
@@ -227,13 +229,13 @@ class TutorialMed : public GameMediator {
  private:
   void WhileActive(std::string_view name, std::function<void()> react) {
     On(name, [react](const Notification&) {
-      if (Tutorial().isActive) react();
+      if (TutorialMedTutorial().isActive) react();
     });
   }
 
   void OnEntry(std::string_view name, std::function<void()> react) {
     WhileActive(name, [react] {
-      Tutorial().ChangeCanvasMathc(Tutorial().CurScenehWidthOrHeight);
+      TutorialMedTutorial().ChangeCanvasMathc(TutorialMedTutorial().CurScenehWidthOrHeight);
       react();
     });
   }
@@ -252,7 +254,7 @@ class TutorialMed : public GameMediator {
 
   void OnSuccessAtStep(int step, std::string_view name, std::function<void()> react) {
     On(name, [step, react](const Notification& note) {
-      if (Tutorial().isActive && IsAt(step) && note.Text() == "1") react();
+      if (TutorialMedTutorial().isActive && IsAt(step) && note.Text() == "1") react();
     });
   }
 
@@ -282,18 +284,18 @@ class TutorialMed : public GameMediator {
     AtStep(520, "OpenZhenCha", [] { Open(2); });
     AtStep(550, "InTrainScene", [] {
       HelpSlides::ShowPPT("Help_TrainScene_Default");
-      Tutorial().Finish();
+      TutorialMedTutorial().Finish();
     });
     AtStep(800, "InStackUpScene", [] {
       Open(2);
-      Tutorial().Finish();
+      TutorialMedTutorial().Finish();
     });
   }
 
   void WatchReplies() {
     // On success the team set-up's mediator asks for the battle scene.
     On("BattleCallBack", [](const Notification& note) {
-      if (IsAt(1) && !note.Succeeded()) Tutorial().ShowBackGround_Black(false);
+      if (IsAt(1) && !note.Succeeded()) TutorialMedTutorial().ShowBackGround_Black(false);
     });
     WhileActive("BattleSettlementCallBack", OnSettlement);
     OnSuccessAtStep(10, "SaveTeamCallBack", [] { TutorialManager::MoveToStep(20); });
@@ -304,7 +306,7 @@ class TutorialMed : public GameMediator {
     });
     OnSuccessAtStep(40, "CharPoolSubmitBack", [] {
       Model().PlayerData()->CanSign = 1;
-      Tutorial().Over();
+      TutorialMedTutorial().Over();
     });
     OnSuccessAtStep(850, "BuildUpgradeStartCallBack", [] { OpenAndSave(6, 0.5f, 860); });
     OnSuccessAtStep(865, "BuildUpgradeStartCallBack", EndStretch);

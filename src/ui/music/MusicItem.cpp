@@ -11,7 +11,15 @@ namespace velkars {
 
 namespace {
 
-enum Sprites { kMarkNormal, kMarkChosen, kMarkPlaying, kSelectedStill, kSelectedPlaying, kStateStill, kStatePlaying };
+enum MusicItemSprites {
+  kMarkNormal,
+  kMarkChosen,
+  kMarkPlaying,
+  kSelectedStill,
+  kSelectedPlaying,
+  kStateStill,
+  kStatePlaying
+};
 
 }  // namespace
 

@@ -44,7 +44,7 @@ Json ClearedStages() {
   return grades;
 }
 
-[[maybe_unused]] const bool kRegistered =
+[[maybe_unused]] const bool kBelongingsRegistered =
     AddSyncedMember("name", [] { return Json(GameMainModel::Instance().PlayerData()->Nick); }) &&
     AddSyncedMember("resources", Resources) && AddSyncedMember("items", Items) && AddSyncedMember("dolls", Dolls) &&
     AddSyncedMember("clearedStages", ClearedStages);

@@ -13,7 +13,7 @@ Json Levels() {
   return levels;
 }
 
-[[maybe_unused]] const bool kRegistered = AddSyncedMember("buildings", Levels);
+[[maybe_unused]] const bool kBuildingsRegistered = AddSyncedMember("buildings", Levels);
 
 }  // namespace
 }  // namespace velkars

@@ -56,7 +56,7 @@ Json DollCts() {
   return cts;
 }
 
-[[maybe_unused]] const bool kRegistered =
+[[maybe_unused]] const bool kCharactersRegistered =
     AddSyncedMember("armsJobs", ArmsJobs) && AddSyncedMember("armsNations", ArmsNations) &&
     AddSyncedMember("dollCts", DollCts) && AddSyncedMember("armsSuits", ArmsSuits) &&
     AddSyncedMember("armsImprovements", ArmsImprovements);

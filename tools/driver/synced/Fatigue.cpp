@@ -15,7 +15,7 @@ Json Fatigue() {
   return fatigue;
 }
 
-[[maybe_unused]] const bool kRegistered = AddSyncedMember("fatigue", Fatigue);
+[[maybe_unused]] const bool kFatigueRegistered = AddSyncedMember("fatigue", Fatigue);
 
 }  // namespace
 }  // namespace velkars

@@ -23,7 +23,7 @@ Json Favor() {
   return states;
 }
 
-[[maybe_unused]] const bool kRegistered = AddSyncedMember("favor", Favor);
+[[maybe_unused]] const bool kFavorRegistered = AddSyncedMember("favor", Favor);
 
 }  // namespace
 }  // namespace velkars

@@ -24,7 +24,7 @@ Json Roguelike() {
                        {"rooms", Join(rooms)}});
 }
 
-[[maybe_unused]] const bool kRegistered = AddSyncedMember("roguelike", Roguelike);
+[[maybe_unused]] const bool kRoguelikeRegistered = AddSyncedMember("roguelike", Roguelike);
 
 }  // namespace
 }  // namespace velkars

@@ -12,7 +12,7 @@ Json Scout() {
   return Json::Object({{"chance", base->Chance}});
 }
 
-[[maybe_unused]] const bool kRegistered = AddSyncedMember("scout", Scout);
+[[maybe_unused]] const bool kScoutRegistered = AddSyncedMember("scout", Scout);
 
 }  // namespace
 }  // namespace velkars

@@ -15,7 +15,7 @@ Json DollCmdLevels() {
   return levels;
 }
 
-[[maybe_unused]] const bool kRegistered = AddSyncedMember("dollCmdLevels", DollCmdLevels);
+[[maybe_unused]] const bool kStackUpRegistered = AddSyncedMember("dollCmdLevels", DollCmdLevels);
 
 }  // namespace
 }  // namespace velkars

@@ -13,7 +13,7 @@ Json Teams() {
   return texts;
 }
 
-[[maybe_unused]] const bool kRegistered = AddSyncedMember("teams", Teams);
+[[maybe_unused]] const bool kTeamsRegistered = AddSyncedMember("teams", Teams);
 
 }  // namespace
 }  // namespace velkars

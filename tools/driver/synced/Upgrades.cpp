@@ -28,7 +28,7 @@ Json ArmsParts() {
   return parts;
 }
 
-[[maybe_unused]] const bool kRegistered =
+[[maybe_unused]] const bool kUpgradesRegistered =
     AddSyncedMember("armsNodes", ArmsNodes) && AddSyncedMember("armsParts", ArmsParts);
 
 }  // namespace
