@@ -1,18 +1,25 @@
 # Precompiled headers that ccache can share between checkouts. A precompiled header holds absolute paths, so its
 # bytes differ in each checkout; ccache hashes the ".sum" file beside it instead.
+# AFTER names a prelude to build first: Ninja starts the files of whichever prelude is ready first.
 function(add_prelude name)
+  cmake_parse_arguments(PRELUDE "" "AFTER" "" ${ARGN})
+  set(flags ${PRELUDE_UNPARSED_ARGUMENTS})
   set(source ${PROJECT_SOURCE_DIR}/cmake/${name}.h)
   set(output ${PROJECT_BINARY_DIR}/${name}.pch)
+  set(after)
+  if(PRELUDE_AFTER)
+    set(after ${PROJECT_BINARY_DIR}/${PRELUDE_AFTER}.pch)
+  endif()
   add_custom_command(
     OUTPUT ${output}
-    COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${COMMON_FLAGS} ${ARGN} -fpch-instantiate-templates -x c++-header
+    COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${COMMON_FLAGS} ${flags} -fpch-instantiate-templates -x c++-header
             ${source} -o ${output}
-    COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${COMMON_FLAGS} ${ARGN} -E -P -x c++-header ${source} | sha256sum >
+    COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${COMMON_FLAGS} ${flags} -E -P -x c++-header ${source} | sha256sum >
             ${output}.sum
-    DEPENDS ${source} ${PROJECT_SOURCE_DIR}/cmake/Prelude.h
+    DEPENDS ${source} ${PROJECT_SOURCE_DIR}/cmake/Prelude.h ${after}
     COMMENT "Precompiling ${name}")
   add_custom_target(${name} DEPENDS ${output})
-  set_property(GLOBAL PROPERTY ${name}_FLAGS ${ARGN})
+  set_property(GLOBAL PROPERTY ${name}_FLAGS ${flags})
 endfunction()
 
 function(use_prelude target name)
