@@ -1,0 +1,52 @@
+"""Finds file-local names that clash when the release build compiles a folder's files together."""
+
+import sys
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
+from check_unity import clashes, pieces  # noqa: E402
+
+
+def local(*lines):
+    return "namespace velkars {\nnamespace {\n\n" + "\n".join(lines) + "\n\n}  // namespace\n}  // namespace velkars\n"
+
+
+class ClashesTest(unittest.TestCase):
+    def test_a_repeated_name_clashes_only_where_the_compiler_would_refuse_it(self):
+        first = local('constexpr char kBundle[] = "shop";', "using Root = ShopScene;", "int Free(const Item* item) {",
+                      "  return 0;", "}", "struct Row {", "  int id;", "};")
+        cases = {
+            "constant": (local('constexpr char kBundle[] = "shop_icons";'), ["kBundle"]),
+            "same alias": (local("using Root = ShopScene;"), []),
+            "other alias": (local("using Root = StoreScene;"), ["Root"]),
+            "overload": (local("int Free(const Shop& shop) { return 0; }"), []),
+            "same function": (local("int Free(const Item* item) { return 1; }"), ["Free"]),
+            "type": (local("struct Row {", "  int count;", "};"), ["Row"]),
+            "function as a variable": (local("const int Free = 2;"), ["Free"]),
+            "nested, not at the top": (local("void Show() {", "  int kBundle = 0;", "}"), []),
+            "comment and text": (local("// constexpr int kBundle = 1;", 'const char* kText = "int Free(";'), []),
+            "other namespace": ("namespace velkars::shop_rows {\nnamespace {\n\nstruct Row {};\n\n}  // namespace\n}"
+                                "  // namespace velkars::shop_rows\n", []),
+        }
+        for case, (later, expected) in cases.items():
+            files = {"src/shop/A.cpp": first, "src/shop/list/B.cpp": later}
+            self.assertEqual([clash[0] for clash in clashes(files, 16)], expected, case)
+
+    def test_only_files_of_one_piece_are_compared(self):
+        same = local("constexpr int kSlots = 3;")
+        files = {"src/shop/A.cpp": same, "src/home/B.cpp": same, "sample/server/modules/C.cpp": same,
+                 "sample/server/modules/D.cpp": same, "src/model/items/E.cpp": same, "src/model/doll/F.cpp": same,
+                 "tests/shop/G.cpp": same, "tests/shop/H.cpp": same}
+        self.assertEqual([(clash[1], clash[3]) for clash in clashes(files, 16)],
+                         [("src/model/doll/F.cpp", "src/model/items/E.cpp")])
+
+    def test_a_folder_splits_evenly_in_the_order_of_its_paths(self):
+        paths = [f"src/shop/File{index:02}.cpp" for index in range(17)]
+        shown = pieces(paths, 16)
+        self.assertEqual([shown[path][1] for path in paths], [0] * 9 + [1] * 8)
+        self.assertEqual(shown["src/shop/File00.cpp"][0], "src/shop")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""Checks that no name at the top of a file's anonymous namespace repeats in another file that the release build
+compiles together with it. The pieces are those of CMakeLists.txt: a folder just below a layer's own, or the model and
+the test fixtures as a whole, split evenly into pieces of at most VELKARS_UNITY_SIZE files in the order of their paths;
+the server's modules, the sockets and the tests compile alone. The dev build compiles files one by one and would not
+see such a clash."""
+import re
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+# Longest first: a file belongs to the first root that holds it.
+ROOTS = [("src/engine/core", False), ("src/engine/mvc", False), ("src/engine", False), ("src/model", True),
+         ("sample/server", False), ("sample/device", False), ("tools/driver", False), ("tools/bench", False),
+         ("tests/fixtures", True), ("src", False)]
+SEPARATE = re.compile(r"^(src/engine/net/WebSocket|sample/server/modules/|src/boot/Main\.cpp|sample/server/Main\.cpp|"
+                      r"tools/driver/Main\.cpp)")
+TYPE = re.compile(r"^(?:template <[^>]*> )?(?:struct|class|union|enum(?: class)?) (\w+)\b(?!;)")
+ALIAS = re.compile(r"^using (\w+) = ([^;]*);")
+FUNCTION = re.compile(r"^(?!return\b|using\b|namespace\b|template\b|typedef\b|static_assert\b|REGISTER_|#)"
+                      r"(?:\[\[[^\]]*\]\] )?[\w:<>,*& ]*?[\w>*&] [*&]*(\w+)\(([^)]*)\)")
+# A variable at the start of a line: its name is the last word before '[', '=', '{' or ';'.
+VARIABLE = re.compile(r"^(?!return\b|using\b|namespace\b|template\b|typedef\b|static_assert\b|REGISTER_|#)"
+                      r"(?:\[\[[^\]]*\]\] )?[\w:<>,*& ]*?[\w>*&] [*&]*(\w+)(?:\[| =| \{|;)")
+
+
+def group_of(path):
+    if SEPARATE.match(path):
+        return None
+    for root, whole in ROOTS:
+        if path.startswith(root + "/"):
+            rest = path[len(root) + 1:].split("/")
+            return root if whole or len(rest) == 1 else f"{root}/{rest[0]}"
+    return None
+
+
+def strip(text):
+    """Drops comments and the insides of string and character literals, keeping the lines."""
+    pattern = re.compile(r'//[^\n]*|/\*.*?\*/|R"(\w*)\(.*?\)\1"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S)
+    return pattern.sub(lambda m: '""' if m.group(0)[0] in "R\"'" else "\n" * m.group(0).count("\n"), text)
+
+
+def local_names(text):
+    """Names declared at the top level of the file's anonymous namespaces: (enclosing namespace, name) -> (line, kind,
+    detail)."""
+    names, depth, scopes = {}, 0, []  # scopes: (namespace name or "", depth inside it)
+    for number, line in enumerate(strip(text).split("\n"), 1):
+        if scopes and scopes[-1][0] == "" and depth == scopes[-1][1] and line and not line[0].isspace():
+            for kind, pattern in (("type", TYPE), ("alias", ALIAS), ("function", FUNCTION), ("variable", VARIABLE)):
+                match = pattern.match(line)
+                if match:
+                    detail = " ".join(match.group(2).split()) if kind in ("alias", "function") else None
+                    enclosing = "::".join(scope for scope, _ in scopes if scope)
+                    names.setdefault((enclosing, match.group(1)), (number, kind, detail))
+                    break
+        opened = re.match(r"^namespace ([\w:]*) ?\{", line)
+        if opened:
+            scopes.append((opened.group(1), depth + 1))
+        depth += line.count("{") - line.count("}")
+        while scopes and depth < scopes[-1][1]:
+            scopes.pop()
+    return names
+
+
+def compatible(first, later):
+    """An alias may repeat for the same type, and a function may be overloaded with other parameters."""
+    (_, kind, detail), (_, later_kind, later_detail) = first, later
+    if kind != later_kind:
+        return False
+    if kind == "alias":
+        return detail == later_detail
+    return kind == "function" and detail != later_detail
+
+
+def pieces(paths, size):
+    """The piece of each path that has one, as CMakeLists.txt's group_sources assigns them."""
+    groups = {}
+    for path in sorted(paths):
+        group = group_of(path)
+        if group is not None:
+            groups.setdefault(group, []).append(path)
+    piece = {}
+    for group, members in groups.items():
+        count = -(-len(members) // size)
+        for index, path in enumerate(members):
+            piece[path] = (group, index * count // len(members))
+    return piece
+
+
+def clashes(files, size):
+    """files: path -> text. Yields (name, first path, its line, later path, its line)."""
+    seen = {}
+    for path, piece in sorted(pieces(files, size).items()):
+        for (enclosing, name), declaration in local_names(files[path]).items():
+            for first_path, first in seen.setdefault((piece, enclosing, name), []):
+                if not compatible(first, declaration):
+                    yield name, first_path, first[0], path, declaration[0]
+                    break
+            seen[(piece, enclosing, name)].append((path, declaration))
+
+
+def main():
+    files = {}
+    for folder in ("src", "sample", "tools", "tests"):
+        for file in (ROOT / folder).rglob("*.cpp"):
+            files[str(file.relative_to(ROOT))] = file.read_text()
+    size = int(re.search(r"set\(VELKARS_UNITY_SIZE (\d+)", (ROOT / "CMakeLists.txt").read_text()).group(1))
+    found = list(clashes(files, size))
+    for name, first, first_line, later, later_line in found:
+        print(f"{later}:{later_line}: '{name}' is also a file-local name in {first}:{first_line}, which the release "
+              "build compiles together with it", file=sys.stderr)
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
