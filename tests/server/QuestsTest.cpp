@@ -71,5 +71,21 @@ TEST_F(QuestServer, SignsEachTrackOnceADay) {
   EXPECT_GE(Ask("quests/ActivitysList")["returnList"].Items().size(), 2u);
 }
 
+// A new player's sign-in waits through the guided opening, a day change included, and opens once when it ends.
+TEST_F(QuestServer, HoldsTheSignInThroughTheOpening) {
+  SignIn(AccountKind::New);
+  EXPECT_EQ(CodeOf("logi/signed"), "101");
+  server->MoveClock(24 * 3600);
+  ASSERT_EQ(CodeOf("logi/updatePlayerData", "pdk=i_Tu&pdv=30"), "1");
+  EXPECT_EQ(CodeOf("logi/signed"), "101");
+
+  ASSERT_EQ(CodeOf("logi/updatePlayerData", "pdk=i_Tu&pdv=999"), "1");
+  const Json signedIn = Ask("logi/signed");
+  ASSERT_EQ(signedIn.Text("code"), "1");
+  EXPECT_EQ(signedIn["userresources"].Text("signeddata"), "SC1,1,SM1,1");
+  ASSERT_EQ(CodeOf("logi/updatePlayerData", "pdk=i_Tu&pdv=100"), "1");
+  EXPECT_EQ(CodeOf("logi/signed"), "101");
+}
+
 }  // namespace
 }  // namespace velkars::standin

@@ -6,6 +6,8 @@ namespace {
 
 constexpr char kAlreadySigned[] = "101";
 constexpr int kSignIn = 1;
+// The stored steps of the guided opening, before its first draw.
+constexpr std::string_view kOpeningSteps[] = {"1", "10", "20", "30", "40"};
 
 bool IsRunning(const Json& activity) {
   const int64_t begin = activity.LongOr("startDatetimeT"), end = activity.LongOr("endDatetimeT");
@@ -48,6 +50,23 @@ std::vector<const Json*> OpenTracks(Account& account) {
   return tracks;
 }
 
+bool IsInOpening(Account& account) {
+  return std::ranges::find(kOpeningSteps, account["playerdata"].TextOr("i_Tu")) != std::end(kOpeningSteps);
+}
+
+// A day's sign-in waits while the guided opening runs, so that no greeting opens under its guide; the client marks it
+// due itself after the opening's draw.
+void OpenDay(Account& account, bool isInOpening) {
+  const bool isDue = !OpenTracks(account).empty();
+  account["signIn"]["held"] = isDue && isInOpening ? 1 : 0;
+  account.Profile()["canSign"] = isDue && !isInOpening ? 1 : 0;
+}
+
+void OnStepStored(Account& account, const Json& form) {
+  if (form.TextOr("pdk") != "i_Tu" || account["signIn"].IntOr("held") == 0 || IsInOpening(account)) return;
+  OpenDay(account, false);
+}
+
 void OnNewDay(Account& account) {
   Json& signIn = account["signIn"];
   const int month = MonthOf(TodaysDate());
@@ -58,15 +77,15 @@ void OnNewDay(Account& account) {
     signIn["month"] = month;
     WriteCounts(account);
   }
-  account.Profile()["canSign"] = OpenTracks(account).empty() ? 0 : 1;
+  OpenDay(account, IsInOpening(account));
 }
 
 void Seed(Account& account) {
   account["signIn"] = Json::Object({{"month", MonthOf(TodaysDate())}, {"counts", Json::Object()}});
   if (account.Kind() == AccountKind::Veteran) account["signIn"]["counts"]["SC1"] = 3;
   WriteCounts(account);
-  // A new player has today's sign-in still to come; the others have signed in today.
-  if (account.Is(AccountKind::New)) account.Profile()["canSign"] = OpenTracks(account).empty() ? 0 : 1;
+  // A new player has today's sign-in still to come, after the opening; the others have signed in today.
+  if (account.Is(AccountKind::New)) OpenDay(account, true);
 }
 
 Json Sign(Request& request) {
@@ -103,6 +122,7 @@ Json RunningActivities(Request& request) {
 const Module kCheckIn = ModuleBuilder("checkin")
                             .OnSeed(Seed)
                             .OnNewDay(OnNewDay)
+                            .OnEvent("VelkarsServer/logi/updatePlayerData", OnStepStored)
                             .Route("VelkarsServer/logi/signed", Sign)
                             .Route("VelkarsServer/quests/ActivitysList", RunningActivities);
 
