@@ -20,6 +20,7 @@
 #include "engine/scene/Application.h"
 #include "engine/ui/Input.h"
 #include "resources/update/ResInfo.h"
+#include "resources/update/Sorn_ResUpdater.h"
 #include "sample/server/Server.h"
 #include "tests/support/TestPaths.h"
 #include "tools/bench/DrivenBench.h"
@@ -40,11 +41,16 @@ constexpr double kWarmWaits = 1 + 3 * kFrame + 0.5 + 49 * kFrame;
 // the prompt's fade-out, at whose end its closing starts the download.
 constexpr double kPromptFadeOut = 0.3;
 constexpr double kColdWaits = kWarmWaits + 0.1 + 3 * kFrame + kPromptFadeOut;
+// From the first file asked for to the last installed the updater goes straight from each file to the next.
+constexpr double kDownloadWaits = 0;
+// What our own start-up work may take on top of the waits, in the warm start and the cold one alike.
+constexpr double kStartUpAllowance = 0.5;
 
 constexpr auto kStillSeconds = std::chrono::seconds(5);
 
 // In the child: plays the game as ./play does, confirms the download prompt at once, and ends on the first frame
-// of the login screen.
+// of the login screen. It reports the moment of that frame, the download's own seconds (negative when there was
+// none) and then the share of a core used under the login's first dialog.
 [[noreturn]] void PlayToLogin(const standin::Server& server, const std::string& folder, int report) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   const int status = Guard("starting", [&] {
@@ -65,6 +71,11 @@ constexpr auto kStillSeconds = std::chrono::seconds(5);
         shown = Clock::now();
         const double now = std::chrono::duration<double>(shown->time_since_epoch()).count();
         (void)!write(report, &now, sizeof now);
+        const Sorn_ResUpdater::DownloadSpan& span = Sorn_ResUpdater::Instance().LastDownload();
+        const double download = span.firstAsked == Clock::time_point() || span.lastInstalled < span.firstAsked
+                                    ? -1
+                                    : std::chrono::duration<double>(span.lastInstalled - span.firstAsked).count();
+        (void)!write(report, &download, sizeof download);
         cpuAtLogin = ProcessCpuSeconds();
       }
       // Then the login screen is left under its first dialog for a while.
@@ -89,6 +100,7 @@ constexpr auto kStillSeconds = std::chrono::seconds(5);
 
 struct StartFigures {
   double seconds = -1;  // From the start of a child process to the login screen; negative when it did not get there.
+  double downloadSeconds = -1;
   double loginDialogCpuShare = -1;
 };
 
@@ -110,6 +122,7 @@ StartFigures SecondsToLogin(const standin::Server& server, const std::string& fo
   double end = 0;
   if (receive(end)) {
     figures.seconds = end - std::chrono::duration<double>(start.time_since_epoch()).count();
+    receive(figures.downloadSeconds);
     receive(figures.loginDialogCpuShare);
   }
   close(pipeEnds[0]);
@@ -141,17 +154,24 @@ void Report(benchmark::State& state, double seconds, double waits, double target
   state.counters["ours_ms"] = (seconds - waits) * 1000;
 }
 
+// The whole cold start may take what the warm one may, plus twice the plain download; the download alone, from the
+// first file asked for to the last installed, may take its waits plus twice the plain download.
 void RealColdStartToLogin(benchmark::State& state) {
   const standin::Server server;
-  double floor = 0, seconds = 0;
+  double floor = 0;
+  StartFigures figures;
   for (auto _ : state) {
     const TemporaryDirectory folder;
     floor = PlainDownloadSeconds(server);
-    seconds = SecondsToLogin(server, folder.path).seconds;
+    figures = SecondsToLogin(server, folder.path);
   }
+  if (figures.seconds >= 0 && figures.downloadSeconds < 0) return state.SkipWithError("nothing was downloaded");
   state.counters["plain_download_ms"] = floor * 1000;
-  Report(state, seconds, kColdWaits, kColdWaits + 2 * floor);
-  state.SetLabel("target: the waits and twice the plain download");
+  state.counters["download_ms"] = figures.downloadSeconds * 1000;
+  state.counters["download_waits_ms"] = kDownloadWaits * 1000;
+  state.counters["download_target_ms"] = (kDownloadWaits + 2 * floor) * 1000;
+  Report(state, figures.seconds, kColdWaits, kColdWaits + kStartUpAllowance + 2 * floor);
+  state.SetLabel("target: the waits, 0.5 s and twice the plain download; the download's: its waits and twice plain");
 }
 BENCHMARK(RealColdStartToLogin)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -161,7 +181,7 @@ void RealWarmStartToLogin(benchmark::State& state) {
   if (SecondsToLogin(server, folder.path).seconds < 0) return state.SkipWithError("the first start failed");
   StartFigures figures;
   for (auto _ : state) figures = SecondsToLogin(server, folder.path);
-  Report(state, figures.seconds, kWarmWaits, kWarmWaits + 0.5);
+  Report(state, figures.seconds, kWarmWaits, kWarmWaits + kStartUpAllowance);
   // The terms of use stand over the login screen until the player agrees; planes and a train cross it behind them.
   state.counters["login_dialog_cpu_percent"] = figures.loginDialogCpuShare * 100;
   state.SetLabel("target: the waits and 0.5 s");

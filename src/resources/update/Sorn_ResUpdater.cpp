@@ -205,6 +205,7 @@ void Sorn_ResUpdater::OfferDownload() {
 Routine Sorn_ResUpdater::DownloadAll() {
   co_await Seconds(0.1f);
   progress_ = {};
+  lastDownload_ = {.firstAsked = std::chrono::steady_clock::now()};
   for (size_t index = 0; index < downLoadList_.size();) {
     bool installed = false;
     co_await Download(downLoadList_[index], index + 1 == downLoadList_.size(), installed);
@@ -218,6 +219,7 @@ Routine Sorn_ResUpdater::DownloadAll() {
     if (++progress_.ErrorNumber > kMostRetries)
       co_return OfferRetry("114", FormatText(Wording("115"), ""), true, false);
   }
+  lastDownload_.lastInstalled = std::chrono::steady_clock::now();
   host_->SetDownSpeed(FormatText(Wording("130"), TotalSizeText(totalValue_), TotalSizeText(totalValue_)));
   co_await Finish();
 }

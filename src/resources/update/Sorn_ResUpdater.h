@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +22,11 @@ class Sorn_ResUpdater {
   static constexpr char LocalProofInfoFileName[] = "ProofInfo";
 
   enum class Step { NotStarted = -1, Started, NetworkChecked, ProofsRead, ListFetched, ListCompared, Finished };
+  // The real-clock moments at which the last download asked for its first file and installed its last, so that
+  // the download's own time can be told apart from the waits around it. Both are unset until then.
+  struct DownloadSpan {
+    std::chrono::steady_clock::time_point firstAsked, lastInstalled;
+  };
 
   static Sorn_ResUpdater& Instance();
   // Lower case; empty when the file cannot be read.
@@ -40,6 +46,7 @@ class Sorn_ResUpdater {
   bool ClaimDamageNotice() { return !std::exchange(toldOfDamage_, true); }
 
   Step UpdateStep() const { return step_; }
+  const DownloadSpan& LastDownload() const { return lastDownload_; }
 
  private:
   // Addresses that are tried in turn.
@@ -93,6 +100,7 @@ class Sorn_ResUpdater {
   std::vector<GameResInfo> downLoadList_;
   double totalValue_ = 0;
   Progress progress_;
+  DownloadSpan lastDownload_;
 };
 
 }  // namespace velkars

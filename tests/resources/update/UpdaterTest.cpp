@@ -90,6 +90,9 @@ TEST_F(UpdaterTest, DownloadsOnlyWhatIsMissingOrChanged) {
   EXPECT_EQ(host->progress, 1);
   EXPECT_EQ(host->resourceVersion, "1.0.5");
   ExpectInstalled();
+  const Sorn_ResUpdater::DownloadSpan span = Sorn_ResUpdater::Instance().LastDownload();
+  EXPECT_NE(span.firstAsked, decltype(span.firstAsked)());
+  EXPECT_GE(span.lastInstalled, span.firstAsked);
 
   Files::Remove(storage / "ProofInfo");
   Files::WriteAtomically(storage / "VelKarsIF", "withdrawn");
