@@ -154,8 +154,8 @@ void Report(benchmark::State& state, double seconds, double waits, double target
   state.counters["ours_ms"] = (seconds - waits) * 1000;
 }
 
-// The whole cold start may take what the warm one may, plus twice the plain download; the download alone, from the
-// first file asked for to the last installed, may take its waits plus twice the plain download.
+// The cold start may take its waits, the 0.5 s that the warm start has for our own start-up work, and twice the
+// plain download; the download alone, from the first file asked for to the last installed, its waits and twice plain.
 void RealColdStartToLogin(benchmark::State& state) {
   const standin::Server server;
   double floor = 0;
