@@ -313,6 +313,7 @@ Roguelike_CharacterInfo_EquipItem& Roguelike_CharacterInfo_SelectEquip::Card(siz
 void Roguelike_CharacterInfo_SelectEquip::ShowSelectList(std::shared_ptr<RoguelikeDollInfo> doll, int index,
                                                          Vec3 position) {
   if (!doll) return;
+  detail_->EndLevelUpToasts();
   GetNode()->SetActive(true);
   SetCurPanel();
   SelectDoll = std::move(doll);

@@ -1,6 +1,7 @@
 #include "roguelike/doll/RoguelikeCharacterInfo.h"
 
 #include "app/Game.h"
+#include "app/GameManager.h"
 #include "app/KeltoHelper.h"
 #include "app/UnitLabels.h"
 #include "engine/anim/SkeletonView.h"
@@ -23,6 +24,7 @@
 #include "roguelike/team/RoguelikeTeamInfo.h"
 #include "ui/dolls/PopSkillDesController.h"
 #include "ui/items/PopItemDesController.h"
+#include "ui/popup/GeneralPopups.h"
 #include "ui/scroll/ScrollHints.h"
 
 namespace velkars {
@@ -581,6 +583,11 @@ void Roguelike_CharacterInfo::ShowLevelUp() {
   });
   levelUp_.Stop();
   levelUp_ = StartRoutine(LevelUpToasts(doll));
+}
+
+void Roguelike_CharacterInfo::EndLevelUpToasts() {
+  levelUp_.Stop();
+  GameManager::Instance->GeneralTipPopWin->CloseAll();
 }
 
 Routine Roguelike_CharacterInfo::LevelUpToasts(std::shared_ptr<RoguelikeDollInfo> doll) {

@@ -165,6 +165,8 @@ class Roguelike_CharacterInfo : public Component {
   bool ChangeDoll(bool isRight);
   void ClickLevelUp();
   void ShowLevelUp();
+  // The toasts shown, and those of a level-up still to come, give way to a list that opens over them.
+  void EndLevelUpToasts();
   void ClickTeamCountUp();
   void ShowStackUp();
   void ChangeArms();
