@@ -20,16 +20,17 @@ namespace {
 
 constexpr int kFavorRewardSettlement = 12;
 
-// Tells the player when a doll's favor has reached a new level, then keeps her new state.
-void StoreFavor(const Json& row, bool tellsLevel = true) {
+// Keeps a doll's new favor state. Answers what the screen tells the player when her favor has reached a new level,
+// else "".
+std::string StoreFavor(const Json& row) {
   const std::string& dollId = row.Text("dollId");
   const auto before = Model().FavoriteData()->FindUserFavorite(dollId);
   const Arms* arms = Model().DollData()->GetArmsData(Model().DollData()->getDolls(dollId).NowArmsID);
   const int level = row.Int("favoriteLevel");
-  if (tellsLevel && arms && level != (before ? before->FavoriteLevel : 0)) {
-    Toast(CodeText("433", arms->ArmsName, level));
-  }
+  std::string news;
+  if (arms && level != (before ? before->FavoriteLevel : 0)) news = CodeText("433", arms->ArmsName, level);
   Model().FavoriteData()->updateUserFavorite(row);
+  return news;
 }
 
 class FavoriteByTouchCommand : public RequestCommand {
@@ -37,9 +38,11 @@ class FavoriteByTouchCommand : public RequestCommand {
     Post("favorite/addFavoriteNumByTouch", {{"dollsid", note.Text()}}, "FavoriteTouthNameBack");
   }
   void OnSuccess(const Json& reply) override {
-    if (const Json* row = reply.FindFilled("userFavorite")) StoreFavor(*row);
+    const Json* row = reply.FindFilled("userFavorite");
+    const std::string news = row ? StoreFavor(*row) : "";
     if (const Json* counts = reply.FindFilled("userFavoriteNum")) Model().FavoriteData()->setUserUsedCount(*counts);
     Carry(reply.Int("addNumber"));
+    Carry(news);
   }
   void OnFailure(const std::string&, const Json&) override { Carry(0); }
 };
@@ -51,13 +54,15 @@ class FavoriteByGiftCommand : public RequestCommand {
          "FavoriteByGiftNameBack");
   }
   void OnSuccess(const Json& reply) override {
-    if (const Json* row = reply.FindFilled("userFavorite")) StoreFavor(*row);
+    const Json* row = reply.FindFilled("userFavorite");
+    const std::string news = row ? StoreFavor(*row) : "";
     // "item id_count" of the gift that was used up.
     if (const std::string cost = reply.TextOr("itemCost"); !cost.empty()) {
       const auto [itemId, count] = row::Pair(cost, '_');
       Model().ItemData()->UseItem(itemId, count);
     }
     Carry(reply.Int("addNumber"));
+    Carry(news);
   }
   void OnFailure(const std::string&, const Json&) override { Carry(0); }
 };
@@ -67,7 +72,7 @@ class UnlockFavoritePlot : public RequestCommand {
     Post("favorite/updateUserPlot", {{"dollsid", note.Text(0)}, {"itemid", note.Text(1)}}, "FavoritePlotReadBack");
   }
   void OnSuccess(const Json& reply) override {
-    if (const Json* row = reply.FindFilled("userFavorite")) StoreFavor(*row, false);
+    if (const Json* row = reply.FindFilled("userFavorite")) StoreFavor(*row);
     RedIconCtrl::TempFavoritesRedIcon = false;
   }
   void OnFailure(const std::string&, const Json&) override { RedIconCtrl::TempFavoritesRedIcon = false; }
@@ -79,7 +84,7 @@ class GetFavoriteReward : public RequestCommand {
   }
   void OnSuccess(const Json& reply) override {
     auto settlement = std::make_shared<Settlement>();
-    if (const Json* row = reply.FindFilled("userFavorite")) StoreFavor(*row, false);
+    if (const Json* row = reply.FindFilled("userFavorite")) StoreFavor(*row);
     if (const Json* paid = reply.FindFilled("settlement")) {
       settlement->SetData(*paid);
       Model().UpdateUserSettlement(*settlement, kFavorRewardSettlement);

@@ -29,9 +29,11 @@ class FavorableSceneMed : public GameMediator {
       if (OrvSceneManager::NowScene() != "FavorableScene") return;
       NotificationHandler::RecievedNotification(note.Name());
       if (auto* view = View()) view->OnTouchBack(note.Succeeded(), note.Int(1));
+      ToastNewLevel(note);
     });
     OnReply("FavoriteByGiftNameBack", [this](const Notification& note) {
       if (auto* view = View(); view && note.Succeeded()) view->OnGiftBack(note.Int(1));
+      ToastNewLevel(note);
     });
     OnReply("FavoriteGetRewardBack", [this](const Notification& note) {
       if (!note.Succeeded()) return ShowRequestError(note.Code());
@@ -59,6 +61,11 @@ class FavorableSceneMed : public GameMediator {
 
  private:
   FavorableView* View() const { return SceneController ? SceneController->FindView() : nullptr; }
+
+  // The command answers the doll's new favor level, if she reached one, after the points.
+  static void ToastNewLevel(const Notification& note) {
+    if (note.Has(2) && !note.Text(2).empty()) Toast(note.Text(2));
+  }
 
   void OnCollectionDrawn(const Notification& note) {
     const auto* drawn = note.Find<std::shared_ptr<Settlement>>(1);

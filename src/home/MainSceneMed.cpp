@@ -78,6 +78,8 @@ class MainSceneMed : public GameMediator {
   void OnFavorGained(const Notification& note) {
     if (!MainSceneController::Current() || !note.Succeeded()) return;
     SceneController->DollLoader->dialogController->OnTouchBack(note.Int(1));
+    // The doll's new favor level, if the touch brought one.
+    if (note.Has(2) && !note.Text(2).empty()) Toast(note.Text(2));
     SceneController->HomeController().CheckFinishedWork();
   }
 
