@@ -7,11 +7,16 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "model/battle/Team.h"
+#include "model/battle/TeamDataProxy.h"
 #include "model/bossrush/BossRushDataProxy.h"
 #include "model/campaign/ActiveStageDataProxy.h"
 #include "model/campaignsystem/CampaignSystemDataProxy.h"
 #include "model/dorm/Furniture.h"
+#include "model/recruit/CharPool.h"
 #include "model/roguelike/UserRoguelike.h"
+#include "model/shop/Shop.h"
+#include "model/social/Email.h"
 #include "tests/support/model/SampleModel.h"
 #include "tools/fuzz/Fuzzer.h"
 
@@ -31,6 +36,53 @@ std::vector<std::string> Ids(const std::string& list) {
   for (const std::string& entry : SplitList(list)) ids.push_back(entry.substr(0, entry.find(':')));
   return ids;
 }
+
+// The last reply to each command of the history replayed so far, which some records are made again from.
+std::map<std::string, Json, std::less<>>& EarlierReplies() {
+  static std::map<std::string, Json, std::less<>> replies;
+  return replies;
+}
+
+// The users whose rows the reply lists under `key`, for the requests that name them.
+std::function<void(Values&, const Json&)> UsersOf(std::string key, std::string field) {
+  return [key = std::move(key), field = std::move(field)](Values& values, const Json& reply) {
+    std::vector<std::string> users;
+    if (const Json* rows = reply.Find(key))
+      for (const Json& row : rows->Items()) users.push_back(row.TextOr(field));
+    values.at(0) = std::move(users);
+  };
+}
+
+// The team that a team screen hands over: the model's default one as the exchanges before have left it.
+void DefaultTeam(Values& values, const Json&) {
+  StageTeamData& teams = GameMainModel::Instance().TeamData()->GetStageTeamData();
+  const Team* team = teams.GetDefaultTeam();
+  values.at(0) = std::make_shared<Team>(team ? *team : teams.GetTeamById(1));
+}
+
+// The pool that the church hands over: the first of the list it was shown, as the list's reply built it.
+void FirstPool(Values& values, const Json&) {
+  const auto list = EarlierReplies().find("GetCharPoolList");
+  if (list == EarlierReplies().end()) return;
+  for (const Json& entry : list->second["charpoolgroupreturnlist"].Items()) {
+    CharPoolGroup group;
+    group.SetDataFromJson(entry);
+    if (!group.CharPoolList.empty()) values.at(0) = group.CharPoolList.front();
+    return;
+  }
+}
+
+// The good of a shop's order: the one that the reply's order names.
+std::function<void(Values&, const Json&)> OrderedGood(std::string key) {
+  return [key = std::move(key)](Values& values, const Json& reply) {
+    auto good = std::make_shared<Shop>();
+    if (const Json* order = reply.Find(key)) good->ID = order->TextOr("shopid");
+    values.at(0) = std::move(good);
+  };
+}
+
+// A mail that the box hands over. The replies to it do not depend on which one it was.
+void AnyMail(Values& values, const Json&) { values.at(0) = std::make_shared<Email>(); }
 
 // A record that a view hands over is kept as no value; it is made again from the reply it drew, or from the model
 // as the exchanges before have left it. What a request does not name is left empty.
@@ -58,12 +110,36 @@ const std::map<std::string, std::function<void(Values&, const Json& reply)>, std
        }
        values.at(1) = std::move(dolls);
      }},
-    {"OpenFriendInfos",
-     [](Values& values, const Json& reply) {
-       std::vector<std::string> users;
-       if (const Json* cards = reply.Find("friendCardInfos"))
-         for (const Json& card : cards->Items()) users.push_back(card.TextOr("userId"));
-       values.at(0) = std::move(users);
+    {"OpenFriendInfos", UsersOf("friendCardInfos", "userId")},
+    {"GiveFriendPoint", UsersOf("userFriendsGift", "friendId")},
+    {"GetFriendPoint", UsersOf("userFriendsGift", "friendId")},
+    {"SaveTeam", DefaultTeam},
+    {"StartCampaignMopup", DefaultTeam},
+    {"PreviewSubmitCharPool", FirstPool},
+    {"CharPoolSubmit", FirstPool},
+    {"CharPoolStart", FirstPool},
+    {"UpdateRedDot", [](Values& values, const Json&) { values.at(0) = std::make_shared<Shop>(); }},
+    {"PelmOrder", OrderedGood("pelmorder")},
+    {"PelmOrderByPass", OrderedGood("pelmorder")},
+    {"DorvOrder", OrderedGood("dorvorder")},
+    {"DorvOrderByPass", OrderedGood("dorvorder")},
+    {"ZNOrder", OrderedGood("znorder")},
+    {"ZNOrderByPass", OrderedGood("znorder")},
+    {"IosOrder", OrderedGood("iosOrder")},
+    {"IosOrderByPass", OrderedGood("iosOrder")},
+    {"EmailRead", AnyMail},
+    {"GetEmailItem", AnyMail},
+    {"EmailDelSingle", AnyMail},
+    // The items used up or sold are not in the reply; none are taken from the model.
+    {"UseIntenItem",
+     [](Values& values, const Json&) {
+       values.at(0) = std::vector<std::string>();
+       values.at(1) = std::vector<int>();
+     }},
+    {"Sellitem",
+     [](Values& values, const Json&) {
+       values.at(0) = std::vector<std::string>();
+       values.at(1) = std::vector<int>();
      }},
     {"RoomSetFloor", [](Values& values, const Json&) { values.at(1) = RoomSetInfo(); }},
     {"RoomGetResource", [](Values& values, const Json&) { values.at(1) = std::vector<RoomFurniturePosition>(); }},
@@ -117,8 +193,9 @@ FuzzTarget PrepareReply(const std::string& name) {
   LoadSampleModel();
   BareGameManager();
   for (const Json& exchange : kept["before"].Items()) {
-    if (CommandOf(exchange.Text("name")))
-      Guard(exchange.Text("name"), [&] { Answer(RequestOf(exchange), exchange["reply"]); });
+    if (!CommandOf(exchange.Text("name"))) continue;
+    Guard(exchange.Text("name"), [&] { Answer(RequestOf(exchange), exchange["reply"]); });
+    EarlierReplies()[exchange.Text("name")] = exchange["reply"];
   }
   const Notification request = RequestOf(kept);
   FuzzTarget target = [request](std::string_view input) {
