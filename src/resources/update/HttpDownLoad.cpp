@@ -66,7 +66,7 @@ void HttpDownLoad::DownLoad(std::string url, std::string savePath, std::string f
   progress_ = 0;
   isDone_ = false;
   const std::string path = Files::Join(savePath, TemporaryName(fileName, md5));
-  thread_ = std::jthread([=, this, awaited = std::make_unique<AwaitedWork>()](std::stop_token stop) mutable {
+  thread_ = PooledThread([=, this, awaited = std::make_unique<AwaitedWork>()](std::stop_token stop) mutable {
     bool succeeded = false;
     Guard("Downloading " + url, [&] { succeeded = Transfer(url, path, md5, stop); });
     isDone_ = true;

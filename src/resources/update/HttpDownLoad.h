@@ -5,11 +5,12 @@
 #include <functional>
 #include <stop_token>
 #include <string>
-#include <thread>
+
+#include "engine/core/PooledThread.h"
 
 namespace velkars {
 
-// Downloads one file on a thread of its own into "<fileName>_<md5>", going on from the bytes already there.
+// Downloads one file on another thread into "<fileName>_<md5>", going on from the bytes already there.
 class HttpDownLoad {
  public:
   static constexpr int ReadWriteTimeOut = 2000;
@@ -33,7 +34,7 @@ class HttpDownLoad {
 
   std::atomic<float> progress_ = 0;
   std::atomic<bool> isDone_ = false;
-  std::jthread thread_;
+  PooledThread thread_;
 };
 
 }  // namespace velkars

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "engine/core/Compression.h"
 #include "engine/core/Crypto.h"
 #include "engine/core/DateTime.h"
@@ -8,6 +11,7 @@
 #include "engine/core/JsonRows.h"
 #include "engine/core/Math.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/core/PooledThread.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Utf8.h"
 #include "tests/support/ExpectedErrors.h"
@@ -187,6 +191,37 @@ TEST(SmoothDamp, ClosesOnATargetWithoutPassingItWhateverTheFrameLength) {
   EXPECT_LT(at.z, -1.2f);
   EXPECT_GT(at.z, -3.2f);
   EXPECT_EQ(SmoothDamp(at, Vec3(9), velocity, 0.12f, 0), at);
+}
+
+TEST(PooledThread, StopsAndWaitsLikeAThreadAndRunsTheNextWorkOnTheSameOne) {
+  std::thread::id first, second;
+  std::atomic<bool> sawStop = false;
+  auto held = std::make_shared<int>(0);
+  {
+    PooledThread worker([&, held, moveOnly = std::make_unique<int>(1)](std::stop_token stop) {
+      first = std::this_thread::get_id();
+      while (!stop.stop_requested()) std::this_thread::yield();
+      sawStop = true;
+    });
+  }
+  // Destruction asked it to stop, and waited for the end of the work and of what it held.
+  EXPECT_TRUE(sawStop);
+  EXPECT_EQ(held.use_count(), 1);
+  PooledThread next([&](std::stop_token) { second = std::this_thread::get_id(); });
+  next.join();
+  EXPECT_EQ(second, first);
+  EXPECT_NE(second, std::this_thread::get_id());
+
+  // Two at once run side by side.
+  std::atomic<int> started = 0;
+  const auto meet = [&](std::stop_token) {
+    ++started;
+    while (started < 2) std::this_thread::yield();
+  };
+  PooledThread one(meet), two(meet);
+  one.join();
+  two.join();
+  EXPECT_EQ(started, 2);
 }
 
 }  // namespace
