@@ -10,8 +10,8 @@
 #include <chrono>
 #include <exception>
 #include <mutex>
-#include <thread>
 
+#include "engine/core/PooledThread.h"
 #include "engine/core/Strings.h"
 #include "engine/net/Network.h"
 #include "engine/net/NetworkClient.h"
@@ -183,7 +183,7 @@ class Transfer {
 class ThreadedRequest : public WebRequest, public NetworkClient {
  public:
   explicit ThreadedRequest(HttpRequest request) : request_(std::move(request)) {
-    thread_ = std::jthread([this, awaited = std::make_unique<AwaitedWork>()](const std::stop_token& stop) mutable {
+    thread_ = PooledThread([this, awaited = std::make_unique<AwaitedWork>()](const std::stop_token& stop) mutable {
       std::string body;
       const HttpSink sink = [&body](int, std::string_view bytes) {
         return body.append(bytes).size() <= kLargestBodyInMemory;
@@ -216,7 +216,7 @@ class ThreadedRequest : public WebRequest, public NetworkClient {
   HttpResponse arrived_;
   std::atomic<bool> finished_ = false;
   float elapsed_ = 0;
-  std::jthread thread_;
+  PooledThread thread_;
 };
 
 }  // namespace
