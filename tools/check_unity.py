@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Checks that no name at the top of a file's anonymous namespace repeats in another file that the release build
-compiles together with it. The pieces are those of CMakeLists.txt: a folder just below a layer's own, or the model and
-the test fixtures as a whole, split evenly into pieces of at most VELKARS_UNITY_SIZE files in the order of their paths;
-the server's modules, the sockets and the tests compile alone. The dev build compiles files one by one and would not
-see such a clash."""
+compiles together with it. The pieces are those of CMakeLists.txt: a folder just below a layer's own, or the model, the
+test fixtures and each test layer as a whole, split evenly into pieces of at most VELKARS_UNITY_SIZE files in the order
+of their paths; the server's modules, the sockets and the test support compile alone. The dev build compiles files one
+by one and would not see such a clash."""
 import re
 import sys
 from pathlib import Path
@@ -12,9 +12,10 @@ ROOT = Path(__file__).resolve().parent.parent
 # Longest first: a file belongs to the first root that holds it.
 ROOTS = [("src/engine/core", False), ("src/engine/mvc", False), ("src/engine", False), ("src/model", True),
          ("sample/server", False), ("sample/device", False), ("tools/driver", False), ("tools/bench", False),
-         ("tests/fixtures", True), ("src", False)]
+         ("tests/fixtures", True), ("tests/engine", True), ("tests/model", True), ("tests/server", True),
+         ("src", False), ("tests", True)]
 SEPARATE = re.compile(r"^(src/engine/net/WebSocket|sample/server/modules/|src/boot/Main\.cpp|sample/server/Main\.cpp|"
-                      r"tools/driver/Main\.cpp)")
+                      r"tools/driver/Main\.cpp|tests/support/)")
 TYPE = re.compile(r"^(?:template <[^>]*> )?(?:struct|class|union|enum(?: class)?) (\w+)\b(?!;)")
 ALIAS = re.compile(r"^using (\w+) = ([^;]*);")
 FUNCTION = re.compile(r"^(?!return\b|using\b|namespace\b|template\b|typedef\b|static_assert\b|REGISTER_|#)"

@@ -18,9 +18,9 @@ namespace {
 using State = CharacterSceneState;
 
 // セレン's base arms with a fresh tree, on the upgrade panel.
-class RankTree : public CharacterSceneTest {
+class RankTreePanel : public CharacterSceneTest {
  protected:
-  RankTree() {
+  RankTreePanel() {
     Doll& doll = *model.DollData()->GetDollData("DOL1001");
     doll.State = 1;
     doll.Lv = 60;
@@ -35,7 +35,7 @@ class RankTree : public CharacterSceneTest {
     panel = scene->PanelAt<CharacterUpgradeController>(CharacterUpgradeController::kName,
                                                        "CharacterUpgradePanel/UpgradePanel");
   }
-  ~RankTree() override {
+  ~RankTreePanel() override {
     State::CurArmsID.clear();
     State::OpenUpState = OpenUpgradeState::NONE;
   }
@@ -53,7 +53,7 @@ class RankTree : public CharacterSceneTest {
 };
 
 // Without a movie player there is no movie to wait for: the pages are drawn and the panel takes input at once.
-TEST_F(RankTree, APanelWithoutAMovieDrawsItsPagesAndReportsLoadedAtOnce) {
+TEST_F(RankTreePanel, APanelWithoutAMovieDrawsItsPagesAndReportsLoadedAtOnce) {
   panel->ScpMoviePlayer = nullptr;
   scene->isLoading = true;
   State::OpenUpState = OpenUpgradeState::NormalIn;
@@ -66,7 +66,7 @@ TEST_F(RankTree, APanelWithoutAMovieDrawsItsPagesAndReportsLoadedAtOnce) {
 
 // A failed request after a rank-up leaves nothing to draw, and a page without cards has no show to end: both lower
 // the mask that the request raised.
-TEST_F(RankTree, ADrawingOfNothingAndAPageWithoutCardsLowerTheMask) {
+TEST_F(RankTreePanel, ADrawingOfNothingAndAPageWithoutCardsLowerTheMask) {
   panel->ScpMoviePlayer = nullptr;
   State::OpenUpState = OpenUpgradeState::NormalIn;
   panel->OpenView(arms->ArmsID, false);
@@ -91,7 +91,7 @@ TEST_F(RankTree, ADrawingOfNothingAndAPageWithoutCardsLowerTheMask) {
   for (auto& [node, front] : kept) node->UpgradeFrontReq = front;
 }
 
-TEST_F(RankTree, ALineTurnsTowardsTheNodeThatNeedsItsStart) {
+TEST_F(RankTreePanel, ALineTurnsTowardsTheNodeThatNeedsItsStart) {
   auto& line = Open<Upgrade_Line>("Prefabs/CharacterScene/CharacterUpgradePanel/Upgrade_Line");
   struct Case {
     glm::vec2 end;
@@ -105,7 +105,7 @@ TEST_F(RankTree, ALineTurnsTowardsTheNodeThatNeedsItsStart) {
 }
 
 // A multi-level node counts its levels on a page, in white until its top and in green there; others never count.
-TEST_F(RankTree, OnlyAnOpenMultiLevelNodeOnAPageCountsItsLevels) {
+TEST_F(RankTreePanel, OnlyAnOpenMultiLevelNodeOnAPageCountsItsLevels) {
   panel->ScpMoviePlayer = nullptr;
   State::OpenUpState = OpenUpgradeState::NormalIn;
   panel->OpenView(arms->ArmsID, false);
@@ -136,7 +136,7 @@ TEST_F(RankTree, OnlyAnOpenMultiLevelNodeOnAPageCountsItsLevels) {
 }
 
 // A description taller than its window pages down and back up; a short one has no paging at all.
-TEST_F(RankTree, ALongDescriptionPagesThroughItsWindow) {
+TEST_F(RankTreePanel, ALongDescriptionPagesThroughItsWindow) {
   panel->ScpMoviePlayer = nullptr;
   State::OpenUpState = OpenUpgradeState::NormalIn;
   panel->OpenView(arms->ArmsID, false);

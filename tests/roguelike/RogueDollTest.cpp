@@ -18,7 +18,7 @@ namespace {
 using namespace rogue_doll;
 
 // A run doll's view as the map keeps it, with only what the rules read.
-std::shared_ptr<RoguelikeDollInfo> Doll(const std::string& id, std::vector<std::string> worn, int kind = 1) {
+std::shared_ptr<RoguelikeDollInfo> RogueDoll(const std::string& id, std::vector<std::string> worn, int kind = 1) {
   auto doll = std::make_shared<RoguelikeDollInfo>();
   doll->charid = id;
   doll->CharType = kind;
@@ -72,12 +72,12 @@ TEST(RogueDollRules, SquadLevelsSlotsAndArmsFollowTheRecords) {
 using RogueDollScreen = ScreenTest;
 
 TEST_F(RogueDollScreen, TheChoicesOfEquipmentAreTheStockThatFitsAndThePiecesWorn) {
-  const auto shown = Doll("DOL1007", {"", ""});
+  const auto shown = RogueDoll("DOL1007", {"", ""});
   OrderedMap<std::string, std::shared_ptr<RoguelikeDollInfo>> dolls;
-  dolls.Set("DOL1001", Doll("DOL1001", {"EP002", ""}));
-  dolls.Set("DOL1010", Doll("DOL1010", {"EP002", "EP002"}));
-  dolls.Set("DOL1015", Doll("DOL1015", {"EP003"}));  // Not two slots: it counts for nothing.
-  dolls.Set("DOL1020", Doll("DOL1020", {"", "EP004"}));
+  dolls.Set("DOL1001", RogueDoll("DOL1001", {"EP002", ""}));
+  dolls.Set("DOL1010", RogueDoll("DOL1010", {"EP002", "EP002"}));
+  dolls.Set("DOL1015", RogueDoll("DOL1015", {"EP003"}));  // Not two slots: it counts for nothing.
+  dolls.Set("DOL1020", RogueDoll("DOL1020", {"", "EP004"}));
   const auto entries =
       CollectEquipment(*shown, {Stock("EP001", 2), Stock("EP004", 1), Stock("EP005", 1), Stock("EP003", 0)}, dolls);
 

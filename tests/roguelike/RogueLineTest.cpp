@@ -70,7 +70,7 @@ TEST(RogueLineRules, AYardGivesLessToEachFurtherLine) {
 }
 
 // Three rooms by three round the base at 12; -1 walls have no passage.
-RogueMapGrid Grid() {
+RogueMapGrid RoomsGrid() {
   RogueMapGrid grid;
   grid.Allocate(3, 3);
   grid.CurMapData = {
@@ -85,7 +85,7 @@ RogueMapGrid Grid() {
 }
 
 TEST(RogueLineRules, ARouteGrowsOneNeighbourAtATimeAndIsCutBackByATapOnIt) {
-  const RogueMapGrid grid = Grid();
+  const RogueMapGrid grid = RoomsGrid();
   bool refused = false;
   std::vector<int> route = Pick(grid, {}, 12, refused);
   EXPECT_EQ(route, std::vector<int>{12});

@@ -31,7 +31,7 @@ TEST(RogueRoomRules, GarrisonMarkersCountTheDefencesLeft) {
   } cases[] = {{0, "1", 1}, {1, "0", 0}, {3, "0", 0}, {-1, "0", -1}};
   for (const Case& c : cases) {
     const UserRoguelikeSingleTeam team = Team(c.battleCount);
-    const Guard guard = GuardOf(&team, nullptr);
+    const rogue_room::Guard guard = GuardOf(&team, nullptr);
     EXPECT_EQ(guard.Text, c.text) << c.battleCount;
     EXPECT_EQ(guard.Effective, c.effective) << c.battleCount;
   }

@@ -26,25 +26,26 @@ CountMap Team(std::initializer_list<std::pair<const char*, int>> dolls) {
   return team;
 }
 
-std::map<std::string, int> PlaceOf(const Layout& layout) {
+std::map<std::string, int> PlaceOf(const rogue_team::Layout& layout) {
   std::map<std::string, int> places;
   for (const Placed& placed : layout.Dolls) places[placed.CharId] = placed.Place;
   return places;
 }
 
 TEST(RogueTeamRules, DollsFillTheirRowAndTheMarkedOneStandsLast) {
-  const Layout full = Places(Team({{"S1", 0}, {"G1", 0}, {"S2", 0}, {"S3", 0}, {"S4", 1}, {"G2", 0}}), Kinds());
+  const rogue_team::Layout full =
+      Places(Team({{"S1", 0}, {"G1", 0}, {"S2", 0}, {"S3", 0}, {"S4", 1}, {"G2", 0}}), Kinds());
   EXPECT_EQ(PlaceOf(full),
             (std::map<std::string, int>{{"S1", 0}, {"S2", 1}, {"S3", 2}, {"S4", 3}, {"G1", 4}, {"G2", 5}}));
   EXPECT_EQ(full.Sky, 4);
   EXPECT_EQ(full.Ground, 2);
   EXPECT_TRUE(full.Complete);
 
-  const Layout ground = Places(Team({{"G1", 0}, {"G2", 0}, {"G3", 0}, {"G4", 1}}), Kinds());
+  const rogue_team::Layout ground = Places(Team({{"G1", 0}, {"G2", 0}, {"G3", 0}, {"G4", 1}}), Kinds());
   EXPECT_EQ(PlaceOf(ground).at("G4"), 7);
 
   // A doll that the run lacks ends the walk; those before it keep their places.
-  const Layout cut = Places(Team({{"G1", 0}, {"X1", 0}, {"S1", 0}}), Kinds());
+  const rogue_team::Layout cut = Places(Team({{"G1", 0}, {"X1", 0}, {"S1", 0}}), Kinds());
   EXPECT_FALSE(cut.Complete);
   EXPECT_EQ(PlaceOf(cut), (std::map<std::string, int>{{"G1", 4}}));
 }

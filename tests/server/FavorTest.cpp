@@ -12,7 +12,7 @@ TEST_F(Favor, GiftsRaiseFavorToTheTopWhereRewardsAndMarriageWait) {
   WithAccount([&](Account& account) {
     rings = account.ItemCount("IM7001");
     dollId = account.Profile().Text("charid");
-    liked = Split(Replace(Row("FavoriteSet", "dollid", dollId).Text("giftStr"), "，", ","), ',').at(0);
+    liked = Split(velkars::Replace(Row("FavoriteSet", "dollid", dollId).Text("giftStr"), "，", ","), ',').at(0);
     account.AddItem(liked, 60);
   });
   const std::string doll = "dollsid=" + dollId;

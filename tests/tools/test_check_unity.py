@@ -37,9 +37,10 @@ class ClashesTest(unittest.TestCase):
         same = local("constexpr int kSlots = 3;")
         files = {"src/shop/A.cpp": same, "src/home/B.cpp": same, "sample/server/modules/C.cpp": same,
                  "sample/server/modules/D.cpp": same, "src/model/items/E.cpp": same, "src/model/doll/F.cpp": same,
-                 "tests/shop/G.cpp": same, "tests/shop/H.cpp": same}
+                 "tests/shop/G.cpp": same, "tests/home/H.cpp": same, "tests/model/I.cpp": same,
+                 "tests/support/J.cpp": same, "tests/support/game/K.cpp": same}
         self.assertEqual([(clash[1], clash[3]) for clash in clashes(files, 16)],
-                         [("src/model/doll/F.cpp", "src/model/items/E.cpp")])
+                         [("src/model/doll/F.cpp", "src/model/items/E.cpp"), ("tests/home/H.cpp", "tests/shop/G.cpp")])
 
     def test_a_folder_splits_evenly_in_the_order_of_its_paths(self):
         paths = [f"src/shop/File{index:02}.cpp" for index in range(17)]

@@ -18,8 +18,8 @@ const standin::Module kCounter = standin::ModuleBuilder("counter").OpenRoute(kCo
 });
 
 // Writes down callbacks and failure notifications alike.
-struct Listener : Mediator, NetCallBack {
-  explicit Listener(std::vector<std::string>& heard) : Mediator("Listener"), heard(heard) {
+struct NetListener : Mediator, NetCallBack {
+  explicit NetListener(std::vector<std::string>& heard) : Mediator("Listener"), heard(heard) {
     for (const char* name : {"NetWorkError", "ServerError", "AntoLogout", "MAINTAIN", "InHandleRepeat"}) {
       On(name,
          [&heard](const Notification& note) { heard.push_back(note.Name() + (note.Has(0) ? ":" + note.Text() : "")); });
@@ -37,7 +37,7 @@ class NetFuncTest : public NetworkTest {
     server.emplace();
     NetFunc::REAL_IP = {server->Url()};
     NetFunc::Instance().Inst(&holder);
-    Facade::Instance().RegisterMediator(std::make_unique<Listener>(heard));
+    Facade::Instance().RegisterMediator(std::make_unique<NetListener>(heard));
   }
   ~NetFuncTest() override { Facade::Instance().Clear(); }
 
@@ -47,7 +47,7 @@ class NetFuncTest : public NetworkTest {
     return Join(std::exchange(heard, {}));
   }
   std::string Send(const std::string& path, SornForm form = {}) {
-    NetFunc::Instance().link(path, std::move(form), std::make_shared<Listener>(heard));
+    NetFunc::Instance().link(path, std::move(form), std::make_shared<NetListener>(heard));
     return Outcome();
   }
   std::string Retry(bool isNetError) {

@@ -17,8 +17,8 @@ namespace velkars {
 namespace {
 
 AnimStage& Stage() { return *AnimStage::Instance; }
-Piece& Doll(int index) { return *BattleScene::Instance->ActivePieces(false).at(index); }
-Piece& Enemy(int index) { return *BattleScene::Instance->ActivePieces(true).at(index); }
+Piece& DollPiece(int index) { return *BattleScene::Instance->ActivePieces(false).at(index); }
+Piece& EnemyPiece(int index) { return *BattleScene::Instance->ActivePieces(true).at(index); }
 
 // Runs the checks in a real battle whose director waits for orders, with the stage open.
 void OnOpenStage(std::function<void()> checks) {
@@ -59,12 +59,12 @@ int LivingFigures(const Piece& unit) { return std::ranges::count(unit.TeamSurviv
 
 TEST(AnimStage, ShotsFellOneFigureForEachLostMemberAndAHealBringsThemBack) {
   OnOpenStage([] {
-    Piece& target = Doll(0);
+    Piece& target = DollPiece(0);
     const BattleCharInfo before = *target.CharData;
     ASSERT_GE(before.NowStack, 3);
     const int perStack = before.HpPerStack;
-    Enemy(0).StartNoramlAction(Attack(Enemy(0), "WE01", {Hits(target, {1, perStack - 1, perStack})}));
-    ASSERT_TRUE(Ends(Enemy(0)));
+    EnemyPiece(0).StartNoramlAction(Attack(EnemyPiece(0), "WE01", {Hits(target, {1, perStack - 1, perStack})}));
+    ASSERT_TRUE(Ends(EnemyPiece(0)));
     EXPECT_EQ(target.CharData->NowStack, before.NowStack - 2);
     EXPECT_EQ(LivingFigures(target), before.NowStack - 2);
     EXPECT_EQ(std::ssize(Stage().TargetTeamList().at(0)->CurAnimList), before.NowStack - 2);
@@ -82,11 +82,11 @@ TEST(AnimStage, ShotsFellOneFigureForEachLostMemberAndAHealBringsThemBack) {
 TEST(AnimStage, TargetsBeyondTheSixthAreNotShownButAreHurtAndDie) {
   OnOpenStage([] {
     std::vector<DamageTargetInfo> targets;
-    for (int index = 0; index < 6; ++index) targets.push_back(Hits(Enemy(index % 2), {0}));
-    Piece& seventh = Enemy(2);
+    for (int index = 0; index < 6; ++index) targets.push_back(Hits(EnemyPiece(index % 2), {0}));
+    Piece& seventh = EnemyPiece(2);
     targets.push_back(Hits(seventh, {seventh.CharData->NowHp}));
-    Doll(0).StartNoramlAction(Attack(Doll(0), "WS01", targets));
-    ASSERT_TRUE(Ends(Doll(0)));
+    DollPiece(0).StartNoramlAction(Attack(DollPiece(0), "WS01", targets));
+    ASSERT_TRUE(Ends(DollPiece(0)));
     EXPECT_EQ(Stage().TargetTeamList().size(), 6u);
     EXPECT_EQ(seventh.CharData->NowHp, 0);
     EXPECT_TRUE(seventh.isDeath);
@@ -96,16 +96,16 @@ TEST(AnimStage, TargetsBeyondTheSixthAreNotShownButAreHurtAndDie) {
 TEST(AnimStage, ActionsEndAlthoughThereIsNothingToPlay) {
   OnOpenStage([] {
     bool hasCalledBack = false;
-    Stage().PlaySingleAnim(&Enemy(1), "transform", "marchT", [&] { hasCalledBack = true; });
+    Stage().PlaySingleAnim(&EnemyPiece(1), "transform", "marchT", [&] { hasCalledBack = true; });
     EXPECT_TRUE(Driver::WaitUntil([&] { return hasCalledBack; })) << "a unit without a team on the stage";
 
-    const auto table = std::const_pointer_cast<FX_Info>(ResMgr::GetFX_Info(Doll(0).CharData->ArmsId));
+    const auto table = std::const_pointer_cast<FX_Info>(ResMgr::GetFX_Info(DollPiece(0).CharData->ArmsId));
     table->Skill_Info = {{.Skill_ID = "WT01"}};
     for (const char* skillId : {"WT01", "WD01"}) {
-      const int hp = Enemy(0).CharData->NowHp;
-      Doll(0).StartNoramlAction(Attack(Doll(0), skillId, {Hits(Enemy(0), {3})}));
-      ASSERT_TRUE(Ends(Doll(0))) << skillId;
-      EXPECT_EQ(Enemy(0).CharData->NowHp, hp - 3) << skillId;
+      const int hp = EnemyPiece(0).CharData->NowHp;
+      DollPiece(0).StartNoramlAction(Attack(DollPiece(0), skillId, {Hits(EnemyPiece(0), {3})}));
+      ASSERT_TRUE(Ends(DollPiece(0))) << skillId;
+      EXPECT_EQ(EnemyPiece(0).CharData->NowHp, hp - 3) << skillId;
     }
   });
 }
@@ -113,8 +113,8 @@ TEST(AnimStage, ActionsEndAlthoughThereIsNothingToPlay) {
 TEST(AnimStage, AMeleeEndsWhicheverSideWins) {
   OnOpenStage([] {
     for (const bool attackerWins : {true, false}) {
-      Piece& attacker = Doll(0);
-      Piece& defender = Enemy(0);
+      Piece& attacker = DollPiece(0);
+      Piece& defender = EnemyPiece(0);
       const int dealt = attackerWins ? defender.CharData->NowHp : 1;
       const int taken = attackerWins ? attacker.CharData->HpPerStack : attacker.CharData->NowHp;
       attacker.StartSpecialMode(AnimStage::kMeleeAction, Attack(attacker, "CM001", {Hits(defender, {dealt})}),
