@@ -14,8 +14,8 @@ ROOTS = [("src/engine/core", False), ("src/engine/mvc", False), ("src/engine", F
          ("sample/server", False), ("sample/device", False), ("tools/driver", False), ("tools/bench", False),
          ("tests/fixtures", True), ("tests/engine", True), ("tests/model", True), ("tests/server", True),
          ("src", False), ("tests", True)]
-SEPARATE = re.compile(r"^(src/engine/net/WebSocket|sample/server/modules/|src/boot/Main\.cpp|sample/server/Main\.cpp|"
-                      r"tools/driver/Main\.cpp|tests/support/)")
+SEPARATE = re.compile(r"^(src/engine/net/WebSocket|src/engine/core/NetworkLibrary\.cpp|sample/server/modules/|"
+                      r"src/boot/Main\.cpp|sample/server/Main\.cpp|tools/driver/Main\.cpp|tests/support/)")
 TYPE = re.compile(r"^(?:template <[^>]*> )?(?:struct|class|union|enum(?: class)?) (\w+)\b(?!;)")
 ALIAS = re.compile(r"^using (\w+) = ([^;]*);")
 FUNCTION = re.compile(r"^(?!return\b|using\b|namespace\b|template\b|typedef\b|static_assert\b|REGISTER_|#)"

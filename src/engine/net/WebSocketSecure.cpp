@@ -5,18 +5,15 @@
 
 #include "engine/net/detail/WebSocketLink.h"
 
-namespace velkars {
+// The TLS layer's own code, compiled once: this is the only file that uses it.
+#include <boost/asio/ssl/impl/src.hpp>
 
-using SecureStream = boost::beast::websocket::stream<boost::beast::ssl_stream<boost::beast::tcp_stream>>;
-// Each compiled in a file of its own.
-extern template boost::asio::awaitable<void> WebSocketConnection::Link::Handshake(std::shared_ptr<SecureStream>,
-                                                                                  const websocket_link::Address&);
-extern template boost::asio::awaitable<void> WebSocketConnection::Link::Read(std::shared_ptr<SecureStream>);
-extern template boost::asio::awaitable<void> WebSocketConnection::Link::Write(std::shared_ptr<SecureStream>);
+namespace velkars {
 
 boost::asio::awaitable<void> WebSocketConnection::Link::RunSecure(const Address& address,
                                                                   std::unique_ptr<AwaitedWork>& connecting) {
   namespace ssl = boost::asio::ssl;
+  using SecureStream = boost::beast::websocket::stream<boost::beast::ssl_stream<boost::beast::tcp_stream>>;
   ssl::context context(ssl::context::tls_client);
   context.set_default_verify_paths();
   context.set_verify_mode(ssl::verify_peer);

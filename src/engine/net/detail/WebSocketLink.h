@@ -1,7 +1,7 @@
 #pragma once
 
 // The connection's thread and its coroutines. Each kind of stream takes long to optimise, so the coroutines of each
-// are compiled in files of their own, side by side.
+// are compiled in a file of their own, side by side.
 
 #include <boost/asio/awaitable.hpp>
 #include <boost/asio/co_spawn.hpp>
@@ -72,7 +72,6 @@ class WebSocketConnection::Link : public NetworkClient {
   Awaitable<> RunPlain(const Address& address, std::unique_ptr<AwaitedWork>& connecting);
   Awaitable<> RunSecure(const Address& address, std::unique_ptr<AwaitedWork>& connecting);
 
-  // Not inline, so that a file may leave one kind of stream to another file.
   template <class Stream>
   Awaitable<> Converse(std::shared_ptr<Stream> stream, const Address& address,
                        std::unique_ptr<AwaitedWork>& connecting);
