@@ -2,8 +2,8 @@
 """Checks that no name at the top of a file's anonymous namespace repeats in another file that the release build
 compiles together with it. The pieces are those of CMakeLists.txt: a folder just below a layer's own, or the model, the
 test fixtures and each test layer as a whole, split evenly into pieces of at most VELKARS_UNITY_SIZE files in the order
-of their paths; the server's modules, the sockets and the test support compile alone. The dev build compiles files one
-by one and would not see such a clash."""
+of their paths; the sockets and the test support compile alone. The dev build compiles files one by one and would not
+see such a clash."""
 import re
 import sys
 from pathlib import Path
@@ -14,8 +14,8 @@ ROOTS = [("src/engine/core", False), ("src/engine/mvc", False), ("src/engine", F
          ("sample/server", False), ("sample/device", False), ("tools/driver", False), ("tools/bench", False),
          ("tests/fixtures", True), ("tests/engine", True), ("tests/model", True), ("tests/server", True),
          ("src", False), ("tests", True)]
-SEPARATE = re.compile(r"^(src/engine/net/WebSocket|src/engine/core/NetworkLibrary\.cpp|sample/server/modules/|"
-                      r"src/boot/Main\.cpp|sample/server/Main\.cpp|tools/driver/Main\.cpp|tests/support/)")
+SEPARATE = re.compile(r"^(src/engine/net/WebSocket|src/engine/core/NetworkLibrary\.cpp|src/boot/Main\.cpp|"
+                      r"sample/server/Main\.cpp|tools/driver/Main\.cpp|tests/support/)")
 TYPE = re.compile(r"^(?:template <[^>]*> )?(?:struct|class|union|enum(?: class)?) (\w+)\b(?!;)")
 ALIAS = re.compile(r"^using (\w+) = ([^;]*);")
 FUNCTION = re.compile(r"^(?!return\b|using\b|namespace\b|template\b|typedef\b|static_assert\b|REGISTER_|#)"
@@ -53,6 +53,13 @@ def local_names(text):
                     detail = " ".join(match.group(2).split()) if kind in ("alias", "function") else None
                     enclosing = "::".join(scope for scope, _ in scopes if scope)
                     names.setdefault((enclosing, match.group(1)), (number, kind, detail))
+                    # The other names of "constexpr int kA = 1, kB = 2;", and an unscoped enum's values.
+                    rest = re.sub(r"\{[^{}]*\}", "", line[match.end():]) if kind == "variable" else ""
+                    more = re.findall(r",\s*(\w+)(?:\[\])?\s*=", rest)
+                    if kind == "type" and re.match(r"^enum (?!class)", line):
+                        more = re.findall(r"(\w+)(?:\s*=[^,}]*)?\s*[,}]", line.partition("{")[2])
+                    for name in more:
+                        names.setdefault((enclosing, name), (number, "variable", None))
                     break
         opened = re.match(r"^namespace ([\w:]*) ?\{", line)
         if opened:
@@ -63,14 +70,25 @@ def local_names(text):
     return names
 
 
+def parameter_types(parameters):
+    """The types of a parameter list, without names or default values: "const Json& row, int n = 1" -> "const Json&,int"."""
+    parts, depth, start = [], 0, 0
+    for index, letter in enumerate(parameters + ","):
+        depth += letter in "<([" and 1 or letter in ">)]" and -1 or 0
+        if letter == "," and depth == 0:
+            parts.append(parameters[start:index].split("=")[0].strip())
+            start = index + 1
+    return ",".join(re.sub(r"^(.*[\w>*&\]])\s*(?<=[\s*&])\w+$", r"\1", part).replace(" ", "") for part in parts)
+
+
 def compatible(first, later):
-    """An alias may repeat for the same type, and a function may be overloaded with other parameters."""
+    """An alias may repeat for the same type, and a function may be overloaded with other parameter types."""
     (_, kind, detail), (_, later_kind, later_detail) = first, later
     if kind != later_kind:
         return False
     if kind == "alias":
         return detail == later_detail
-    return kind == "function" and detail != later_detail
+    return kind == "function" and parameter_types(detail) != parameter_types(later_detail)
 
 
 def pieces(paths, size):

@@ -15,7 +15,7 @@
 namespace velkars::standin {
 
 // One feature's routes and hooks. It registers itself when it is copied into a variable of its file:
-// `const Module kShop = ModuleBuilder("shop").Route("VelkarsServer/shop/buy", Buy).OnSeed(Seed);`
+// `const Module kShop = ModuleBuilder("shop").Route("VelkarsServer/shop/buy", Buy).OnSeed(ShopSeed);`
 class ModuleBuilder {
  public:
   // Answers the reply's members. "code" is "1" unless it is set, and numbers are sent as strings.

@@ -22,8 +22,12 @@ class ClashesTest(unittest.TestCase):
             "other alias": (local("using Root = StoreScene;"), ["Root"]),
             "overload": (local("int Free(const Shop& shop) { return 0; }"), []),
             "same function": (local("int Free(const Item* item) { return 1; }"), ["Free"]),
+            "same types, other names": (local("bool Free(const Item* other) { return false; }"), ["Free"]),
+            "one more parameter": (local("int Free(const Item* item, int count = 1) { return count; }"), []),
             "type": (local("struct Row {", "  int count;", "};"), ["Row"]),
             "function as a variable": (local("const int Free = 2;"), ["Free"]),
+            "second of two constants": (local("constexpr int kSlots = 3, kBundle = 4;"), ["kBundle"]),
+            "enum value": (local("enum Mode { kIdle, kBundle = 2 };"), ["kBundle"]),
             "nested, not at the top": (local("void Show() {", "  int kBundle = 0;", "}"), []),
             "comment and text": (local("// constexpr int kBundle = 1;", 'const char* kText = "int Free(";'), []),
             "other namespace": ("namespace velkars::shop_rows {\nnamespace {\n\nstruct Row {};\n\n}  // namespace\n}"
@@ -35,8 +39,8 @@ class ClashesTest(unittest.TestCase):
 
     def test_only_files_of_one_piece_are_compared(self):
         same = local("constexpr int kSlots = 3;")
-        files = {"src/shop/A.cpp": same, "src/home/B.cpp": same, "sample/server/modules/C.cpp": same,
-                 "sample/server/modules/D.cpp": same, "src/model/items/E.cpp": same, "src/model/doll/F.cpp": same,
+        files = {"src/shop/A.cpp": same, "src/home/B.cpp": same, "src/engine/net/WebSocketC.cpp": same,
+                 "src/engine/net/WebSocketD.cpp": same, "src/model/items/E.cpp": same, "src/model/doll/F.cpp": same,
                  "tests/shop/G.cpp": same, "tests/home/H.cpp": same, "tests/model/I.cpp": same,
                  "tests/support/J.cpp": same, "tests/support/game/K.cpp": same}
         self.assertEqual([(clash[1], clash[3]) for clash in clashes(files, 16)],

@@ -60,7 +60,7 @@ Json CancelDeletion(Request& request) {
   return {};
 }
 
-void AddToLogin(Account& account, Json& reply) {
+void AccountSettingsAddToLogin(Account& account, Json& reply) {
   const Json& login = account["login"];
   reply["twBind"] = int{login.Has("twitterId")};
   reply["keySet"] = login.IntOr("keySet");
@@ -69,7 +69,7 @@ void AddToLogin(Account& account, Json& reply) {
 }
 
 const Module kAccountSettings = ModuleBuilder("account settings")
-                                    .OnLogin(AddToLogin)
+                                    .OnLogin(AccountSettingsAddToLogin)
                                     .Route("VelkarsServer/logi/updatePassword", UpdatePassword)
                                     .Route("VelkarsServer/logi/setBir", SetBirthday)
                                     .Route("VelkarsServer/logi/bindingTwitterId", Bind)

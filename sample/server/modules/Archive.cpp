@@ -172,7 +172,7 @@ Json SortedKeys(const Json& object) {
   return list;
 }
 
-void AddToSnapshot(Account& account, Json& snapshot) {
+void ArchiveAddToSnapshot(Account& account, Json& snapshot) {
   snapshot["keepsakes"] = SortedKeys(account["collections"]);
   snapshot["storyAvgs"] = SortedKeys(account["storyAvgs"]);
   Json& boxes = snapshot["storyBoxes"] = Json::Object();
@@ -183,7 +183,7 @@ void AddToSnapshot(Account& account, Json& snapshot) {
   }
 }
 
-void Seed(Account& account) {
+void ArchiveSeed(Account& account) {
   if (account.Is(AccountKind::Veteran)) account.AddItem(kBookmark, kVeteranBookmarks);
 }
 
@@ -194,8 +194,8 @@ const Module kArchive = ModuleBuilder("archive")
                             .Route("VelkarsServer/story/unlockStoryAvg", UnlockStory)
                             .Route("VelkarsServer/story/unlockUserStoryCollectionCampaignEvents", OpenBattles)
                             .Route("VelkarsServer/story/storyCollectionGachaBox", DrawBox)
-                            .OnSeed(Seed)
-                            .OnSnapshot(AddToSnapshot);
+                            .OnSeed(ArchiveSeed)
+                            .OnSnapshot(ArchiveAddToSnapshot);
 
 }  // namespace
 }  // namespace velkars::standin

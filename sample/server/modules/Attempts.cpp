@@ -61,20 +61,20 @@ void StartDay(Account& account) {
   for (const char* member : {"dailyCounts", "mainCounts"}) account[member] = Json::Object();
 }
 
-void AddToLogin(Account& account, Json& reply) {
+void AttemptsAddToLogin(Account& account, Json& reply) {
   reply["usercampaigneventcounts"] = DailyCountRows(account);
   reply["usercampaignmaineventcounts"] = MainCountRows(account);
 }
 
 Json Counts(Request& request) {
   Json reply;
-  AddToLogin(request.Player(), reply);
+  AttemptsAddToLogin(request.Player(), reply);
   return reply;
 }
 
 const Module kAttempts =
     ModuleBuilder("attempts")
-        .OnLogin(AddToLogin)
+        .OnLogin(AttemptsAddToLogin)
         .OnNewDay(StartDay)
         .OnEvent("sortie", [](Account& account, const Json& stage) { RequireAttempts(account, stage, 1); })
         .Route("VelkarsServer/battle/ucecc", Counts)

@@ -12,7 +12,7 @@ constexpr const char* kTrackKeys[] = {"reward_L", "reward_H", "reward_S"};
 constexpr const char* kPriceKeys[] = {"lowPriceReward", "hightPriceReward", "specialPriceReward"};
 constexpr const char* kItemKeys[] = {"lowItemReward", "hightIntemReward", "specialItemReard"};
 
-const Json* Season() {
+const Json* BattlePassSeason() {
   for (const Json& activity : Table("MainActivitySet").Items()) {
     if (activity.Int("type") == kSeasonType && activity.LongOr("endTimeT") >= Now()) return &activity;
   }
@@ -20,12 +20,12 @@ const Json* Season() {
 }
 
 const Json& RequireSeason() {
-  const Json* season = Season();
+  const Json* season = BattlePassSeason();
   Require(season != nullptr, kClosed);
   return *season;
 }
 
-const std::vector<Json>& Levels(const Json& season) { return season["battlePassRewards"].Items(); }
+const std::vector<Json>& BattlePassLevels(const Json& season) { return season["battlePassRewards"].Items(); }
 
 // The pass item's id and the experience that a level needs, counted from the season's start.
 std::pair<std::string, int> Threshold(const Json& level) {
@@ -34,7 +34,7 @@ std::pair<std::string, int> Threshold(const Json& level) {
 }
 
 int LevelOf(Account& account, const Json& season) {
-  const auto& levels = Levels(season);
+  const auto& levels = BattlePassLevels(season);
   const auto [itemId, first] = Threshold(levels.front());
   const int experience = account.ItemCount(itemId);
   int reached = 1;
@@ -48,7 +48,7 @@ Json& PassOf(Account& account, const Json& season) {
   Json& pass = account["pass"];
   if (pass.TextOr("season") != season.Text("typeID")) {
     pass = Json::Object({{"season", season["typeID"]}, {"shopFlag", 0}, {"payItemNum", 0}, {"questItemNum", 0}});
-    for (const char* key : kTrackKeys) pass[key] = std::string(Levels(season).size(), '0');
+    for (const char* key : kTrackKeys) pass[key] = std::string(BattlePassLevels(season).size(), '0');
   }
   return pass;
 }
@@ -94,7 +94,7 @@ Json State(Request& request) {
   Json& pass = PassOf(account, season);
   return Json::Object({{"userBattlePass", PassObject(pass)},
                        {"shopFlag", pass["shopFlag"]},
-                       {"itemid", Threshold(Levels(season).front()).first},
+                       {"itemid", Threshold(BattlePassLevels(season).front()).first},
                        {"endTime", season["endTimeT"]},
                        {"questRedPoint", RedPoints(account)},
                        {"isDouble", "0"}});
@@ -108,7 +108,7 @@ Json Claim(Request& request) {
   Require(wanted >= 0 && wanted <= reached, kNotAllowed);
   Reward reward(account);
   int claimed = 0;
-  for (const Json& level : Levels(season)) {
+  for (const Json& level : BattlePassLevels(season)) {
     const int number = level.Int("level");
     if (number > reached || (wanted != 0 && number != wanted)) continue;
     for (int track = kFree; track <= kSpecial; ++track) {
@@ -138,7 +138,7 @@ Json BuyExperience(Request& request) {
   pass["payItemNum"] = pass.Int("payItemNum") + amount;
   std::vector<std::string> costText;
   for (int each : cost) costText.push_back(std::to_string(each));
-  const std::string itemId = Threshold(Levels(season).front()).first;
+  const std::string itemId = Threshold(BattlePassLevels(season).front()).first;
   return Json::Object({{"cost", Join(costText, ",")},
                        {"hasPay", pass["payItemNum"]},
                        {"settlement", Reward(account).Item(itemId, amount).Settlement()}});
@@ -146,12 +146,12 @@ Json BuyExperience(Request& request) {
 
 // Level rewards waiting on the tracks the player owns: the home screen's pass button shows a dot for them.
 int Claimable(Account& account) {
-  const Json* season = Season();
+  const Json* season = BattlePassSeason();
   if (!season || !account["pass"].IsObject()) return 0;
   Json& pass = PassOf(account, *season);
   const int reached = LevelOf(account, *season);
   int count = 0;
-  for (const Json& level : Levels(*season)) {
+  for (const Json& level : BattlePassLevels(*season)) {
     const size_t at = static_cast<size_t>(level.Int("level") - 1);
     if (level.Int("level") > reached) continue;
     for (int track = kFree; track <= std::min(kSpecial, pass.Int("shopFlag")); ++track) {
@@ -197,7 +197,7 @@ Json PassGoods(Request& request) {
 
 // A tier bought in the store's way, with items or through a paid order, opens its tracks.
 void OnPurchase(Account& account, const Json& form) {
-  const Json* season = Season();
+  const Json* season = BattlePassSeason();
   if (!season) return;
   std::string shopId = form.TextOr("si");
   if (const Json* order = account["orders"].Find(form.TextOr("on"))) shopId = order->Text("shopid");
@@ -206,13 +206,13 @@ void OnPurchase(Account& account, const Json& form) {
   if (tier > pass.Int("shopFlag")) pass["shopFlag"] = tier;
 }
 
-void OnNewDay(Account& account) {
+void BattlePassOnNewDay(Account& account) {
   // A new week begins on Monday; quests then count towards the weekly cap afresh.
   if (TodaysDate().DayOfWeek() == 1 && account["pass"].IsObject()) account["pass"]["questItemNum"] = 0;
 }
 
 const Module kBattlePass = ModuleBuilder("battlepass", 10)
-                               .OnNewDay(OnNewDay)
+                               .OnNewDay(BattlePassOnNewDay)
                                .OnRefresh([](Account& account, Json& reply) {
                                  reply["playerstate"]["battlePassRewardNumber"] = Claimable(account);
                                })

@@ -44,7 +44,7 @@ Json AgentRow(Account& account, const TeamMember& member) {
                        {"stack", arms["armsCount"]}});
 }
 
-Json Start(Request& request) {
+Json BattlesStart(Request& request) {
   Account& account = request.Player();
   const std::string& eventId = request.Text("e");
   const Json& stage = StageInfo(eventId);
@@ -193,7 +193,7 @@ Json SwitchAgentTeam(Request& request) {
 }
 
 // The veteran can send an agent to the first stages at once.
-void Seed(Account& account) {
+void BattlesSeed(Account& account) {
   if (!account.Is(AccountKind::Veteran)) return;
   for (const char* eventId : {"EVE0101101", "EVE0101102"}) {
     for (const TeamMember& member : TeamMembers(account, 1))
@@ -222,9 +222,9 @@ Json FirstTimeReward(Account& account, const Json& stage, size_t group, std::str
 }
 
 const Module kBattles = ModuleBuilder("battles", 5)
-                            .OnSeed(Seed)
+                            .OnSeed(BattlesSeed)
                             .Route("VelkarsServer/battle/ei", EventInfo)
-                            .Route("VelkarsServer/battle/b", Start)
+                            .Route("VelkarsServer/battle/b", BattlesStart)
                             .Route("VelkarsServer/battle/rc", PlayRound)
                             .Route("VelkarsServer/battle/m", Melee)
                             .Route("VelkarsServer/battle/settlement", Settle)

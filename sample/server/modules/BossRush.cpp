@@ -21,11 +21,11 @@ constexpr int kBattleMode = 0, kPractice = 1, kSurprise = 2;
 constexpr int kGradeLost = 3, kBattleScore = 100, kScorePerBadLevel = 10, kEnemyStrengthPerStage = 1;
 constexpr std::array<int, kItems> kStartItems{1, 1, 1, 1, 1};
 
-const Json& Config() { return Table("BossRushConfigSet"); }
-const Json& Season() { return Table("BossRushSet"); }
+const Json& BossRushConfig() { return Table("BossRushConfigSet"); }
+const Json& BossRushSeason() { return Table("BossRushSet"); }
 // A list of the season's settings, written in brackets.
 std::vector<int> ConfigInts(std::string_view key) {
-  return SplitInts(Replace(Replace(Config().Text(key), "[", ""), "]", ""), ',');
+  return SplitInts(Replace(Replace(BossRushConfig().Text(key), "[", ""), "]", ""), ',');
 }
 
 // The week begins on Monday at 06:00 in Japan; the hours before it belong to no week.
@@ -38,13 +38,13 @@ bool IsClosed() {
 }
 
 const Json* FindIn(std::string_view list, std::string_view key, std::string_view id) {
-  for (const Json& row : Season()[list].Items()) {
+  for (const Json& row : BossRushSeason()[list].Items()) {
     if (row.Text(key) == id) return &row;
   }
   return nullptr;
 }
 const Json& StageRow(int stage) {
-  const int configured = static_cast<int>(Season()["bossRushStages"].Items().size());
+  const int configured = static_cast<int>(BossRushSeason()["bossRushStages"].Items().size());
   const int shown = stage > configured ? (stage - 1) % configured + 1 : stage;
   const Json* row = FindIn("bossRushStages", "stageid", std::to_string(shown));
   Require(row, kUnknownId);
@@ -52,7 +52,7 @@ const Json& StageRow(int stage) {
 }
 int LevelMax(std::string_view word) {
   int most = 0;
-  for (const Json& row : Season()["bossRushEventsWords"].Items()) {
+  for (const Json& row : BossRushSeason()["bossRushEventsWords"].Items()) {
     if (row.Text("eventId") == word) most = std::max(most, row.Int("wordLevel"));
   }
   return most;
@@ -124,7 +124,7 @@ class Rush {
   }
   int BattleScore() {
     int score = kBattleScore * Stage() * (100 + kScorePerBadLevel * BadLevels()) / 100;
-    if (HasBuff(kScore)) score = score * (100 + Config().Int("scoreAdd")) / 100;
+    if (HasBuff(kScore)) score = score * (100 + BossRushConfig().Int("scoreAdd")) / 100;
     return score;
   }
 
@@ -148,7 +148,7 @@ class Rush {
       changed.Append(fmt::format("{}_{}", word, level));
       return true;
     }
-    if (static_cast<int>(bad.size()) >= Config().Int("eventWordMax")) {
+    if (static_cast<int>(bad.size()) >= BossRushConfig().Int("eventWordMax")) {
       Run()["incoming"] = word;
       return false;
     }
@@ -158,7 +158,7 @@ class Rush {
   }
   void TakeGoodWord(const std::string& word) {
     Json& gain = Run()["gain"];
-    if (static_cast<int>(gain.size()) < Config().Int("bossRushGainChoose") &&
+    if (static_cast<int>(gain.size()) < BossRushConfig().Int("bossRushGainChoose") &&
         std::ranges::find(gain.Items(), Json(word)) == gain.Items().end()) {
       gain.Append(word);
       Increase(Run(), "goodWords");
@@ -243,7 +243,7 @@ void BuildStage(Rush& rush, int stage) {
   const int shown = config.Int("stageid");
   std::vector<std::string> battles, words, randoms;
   const Json* boss = nullptr;
-  for (const Json& battle : Season()["bossRushEventsBattles"].Items()) {
+  for (const Json& battle : BossRushSeason()["bossRushEventsBattles"].Items()) {
     const auto& stages = battle["stageIds"].Items();
     if (std::ranges::find(stages, Json(std::to_string(shown))) == stages.end()) continue;
     if (battle.Int("battleType") == 2) {
@@ -252,10 +252,10 @@ void BuildStage(Rush& rush, int stage) {
       battles.push_back(battle.Text("eventId"));
     }
   }
-  for (const Json& word : Season()["bossRushEventsWords"].Items()) {
+  for (const Json& word : BossRushSeason()["bossRushEventsWords"].Items()) {
     if (word.Text("eventId").starts_with("N") && word.Int("wordLevel") == 1) words.push_back(word.Text("eventId"));
   }
-  for (const Json& event : Season()["bossRushEventsRandoms"].Items()) randoms.push_back(event.Text("eventId"));
+  for (const Json& event : BossRushSeason()["bossRushEventsRandoms"].Items()) randoms.push_back(event.Text("eventId"));
   Require(boss != nullptr, kStageNotReady);
 
   Json& run = rush.Run();
@@ -371,7 +371,7 @@ Json ChooseArea(Request& request) {
   const int area = request.Int("areaId");
   Require(area >= 1 && area <= 4, kBadRequest);
   std::vector<std::string> good;
-  for (const Json& word : Season()["bossRushEventsWords"].Items()) {
+  for (const Json& word : BossRushSeason()["bossRushEventsWords"].Items()) {
     if (word.Text("eventId").starts_with("P")) good.push_back(word.Text("eventId"));
   }
   Require(static_cast<int>(good.size()) >= kOffered, kStageNotReady);
@@ -520,7 +520,7 @@ Json StartRushBattle(Rush& rush, const std::vector<std::string>& dolls, Json rep
     muster.Doll(account, dolls[at], at % 2 == 0 ? 1 : 0);
   }
   muster.Enemies(Replace(battle.Text("enemyList"), "_", "|"), rush.Strength()).Environments("EG0001", "EA0001");
-  const int cost = Config().Int("bossRushCostStamina");
+  const int cost = BossRushConfig().Int("bossRushCostStamina");
   account.Pay(kOil, cost);
   reply["supplycost"] = cost;
   reply["battledata"] = StartBattle(account, muster.start, Json::Object({{"mode", mode}}));
@@ -570,7 +570,7 @@ Json Battle(Request& request) {
   if (mode == "1") {
     const auto [itemId, count] = [&] {
       const std::vector<std::string> parts =
-          Split(Trim(Replace(Replace(Config().Text("exerciseCost"), "[", ""), "]", "")), ',');
+          Split(Trim(Replace(Replace(BossRushConfig().Text("exerciseCost"), "[", ""), "]", "")), ',');
       return std::pair{parts.at(0), ParseInt(parts.at(1))};
     }();
     Require(request.Player().ItemCount(itemId) >= count, kNotEnough);
@@ -580,7 +580,8 @@ Json Battle(Request& request) {
   if (mode == "0") return StartRushBattle(rush, dolls, Json::Object(), kBattleMode);
   Require(mode == "2", kBadRequest);
   Require(MeetsConditions(rush, dolls), kNotAllowed);
-  const int number = Config().Int("attackBaseNum") + (rush.HasBuff(kAttack) ? Config().Int("attackAdd") : 0);
+  const int number =
+      BossRushConfig().Int("attackBaseNum") + (rush.HasBuff(kAttack) ? BossRushConfig().Int("attackAdd") : 0);
   const int roll = Dice().Range(1, 100);
   rush.Run()["buffs"].Erase(std::to_string(kAttack));
   Json reply = Json::Object({{"attackRandomNum", roll}});
@@ -630,7 +631,7 @@ Json EndBattle(Request& request) {
     Increase(rush.Run(), "battles");
     WinNode(rush);
   } else {
-    const int refund = Config().Int("bossRushCostStamina") / 2;
+    const int refund = BossRushConfig().Int("bossRushCostStamina") / 2;
     account.Earn(PriceOf(kOil, refund));
     reply["supplycostreturn"] = refund;
     reply["sc"] = 0;
@@ -773,7 +774,7 @@ Json Wipe(Request& request) {
   Require(best >= 1 && account["bossRush"].LongOr("wiped", -1) != WeekNow(), kNotAllowed);
   Price total{};
   std::vector<std::string> items;
-  for (const Json& rank : Season()["bossRushRanks"].Items()) {
+  for (const Json& rank : BossRushSeason()["bossRushRanks"].Items()) {
     if (rank.Int("rankNum") > best) continue;
     const Json& quest = Row("QuestsSet", "questsid", rank.Text("questId"));
     const Price price = ParsePrice(quest.TextOr("priceRewardStr"));
@@ -804,7 +805,7 @@ Json EnemySkills(Request& request) {
 }
 
 // A veteran has played this week and the last.
-void Seed(Account& account) {
+void BossRushSeed(Account& account) {
   if (!account.Is(AccountKind::Veteran)) return;
   Rush rush(account);
   account["bossRush"]["lastScoreMax"] = 2600;
@@ -813,29 +814,29 @@ void Seed(Account& account) {
   rush.Run() = Json::Object({{"state", kNone}});
 }
 
-constexpr char kPath[] = "VelkarsServer/bossRush/";
-std::string PathOf(std::string_view operation) { return kPath + std::string(operation); }
+constexpr char kBossRushPath[] = "VelkarsServer/bossRush/";
+std::string BossRushPathOf(std::string_view operation) { return kBossRushPath + std::string(operation); }
 
 // After the quests, which the seeded scores advance.
 const Module kBossRush = ModuleBuilder("bossRush", 1)
-                             .OnSeed(Seed)
-                             .Route(PathOf("getUsingBossRushMessage"), Info)
-                             .Route(PathOf("chooseBossRushAreas"), ChooseArea)
-                             .Route(PathOf("addBossRushGain"), ChooseGain)
-                             .Route(PathOf("randomEvents"), GenerateStage)
-                             .Route(PathOf("move"), Move)
-                             .Route(PathOf("chooseRandomWord"), ChooseRandom)
-                             .Route(PathOf("chooseBadWordMax"), ReplaceBadWord)
-                             .Route(PathOf("bossRushBattle"), Battle)
-                             .Route(PathOf("endBossRushBattle"), EndBattle)
-                             .Route(PathOf("checkLoseItem"), CheckLoseItem)
-                             .Route(PathOf("useItem"), UseItem)
-                             .Route(PathOf("retreatBattle"), Retreat)
-                             .Route(PathOf("getBossRushRank"), Rank)
-                             .Route(PathOf("updateTeamSupply"), UpdateSupply)
-                             .Route(PathOf("bossRushTeam"), SaveTeam)
-                             .Route(PathOf("completeBossRushQuestLastWeek"), Wipe)
-                             .Route(PathOf("getEnemySkillInfo"), EnemySkills);
+                             .OnSeed(BossRushSeed)
+                             .Route(BossRushPathOf("getUsingBossRushMessage"), Info)
+                             .Route(BossRushPathOf("chooseBossRushAreas"), ChooseArea)
+                             .Route(BossRushPathOf("addBossRushGain"), ChooseGain)
+                             .Route(BossRushPathOf("randomEvents"), GenerateStage)
+                             .Route(BossRushPathOf("move"), Move)
+                             .Route(BossRushPathOf("chooseRandomWord"), ChooseRandom)
+                             .Route(BossRushPathOf("chooseBadWordMax"), ReplaceBadWord)
+                             .Route(BossRushPathOf("bossRushBattle"), Battle)
+                             .Route(BossRushPathOf("endBossRushBattle"), EndBattle)
+                             .Route(BossRushPathOf("checkLoseItem"), CheckLoseItem)
+                             .Route(BossRushPathOf("useItem"), UseItem)
+                             .Route(BossRushPathOf("retreatBattle"), Retreat)
+                             .Route(BossRushPathOf("getBossRushRank"), Rank)
+                             .Route(BossRushPathOf("updateTeamSupply"), UpdateSupply)
+                             .Route(BossRushPathOf("bossRushTeam"), SaveTeam)
+                             .Route(BossRushPathOf("completeBossRushQuestLastWeek"), Wipe)
+                             .Route(BossRushPathOf("getEnemySkillInfo"), EnemySkills);
 
 }  // namespace
 }  // namespace velkars::standin

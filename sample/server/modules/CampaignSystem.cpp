@@ -38,7 +38,7 @@ const Json& OfficeRow(std::string_view list, std::string_view key, std::string_v
   return *rows.front();
 }
 
-std::vector<const Json*> Levels(const Json& system) {
+std::vector<const Json*> CampaignSystemLevels(const Json& system) {
   return RowsOf(Systems(), "battlefield", "battlefieldid", system.Text("battlefieldid"));
 }
 std::vector<const Json*> Milestones(const Json& system) {
@@ -54,7 +54,7 @@ std::vector<const Json*> Goods(std::string_view pageId) {
   return goods;
 }
 
-Json& State(Account& account) {
+Json& CampaignSystemState(Account& account) {
   Json& state = account["campaignSystem"];
   if (!state.IsObject()) state = Json::Object();
   return state;
@@ -67,16 +67,16 @@ Json Zeros(size_t count) {
 }
 
 Json& Entered(Account& account, std::string_view systemId) {
-  Json& state = State(account);
+  Json& state = CampaignSystemState(account);
   Require(state.Has(systemId), kNotEntered);
   return state[systemId];
 }
 
 Json& Enter(Account& account, const Json& system) {
-  Json& state = State(account);
+  Json& state = CampaignSystemState(account);
   const std::string& id = system.Text("campaignsystemid");
   if (!state.Has(id)) {
-    state[id] = Json::Object({{"rewardGet", Zeros(Levels(system).size())},
+    state[id] = Json::Object({{"rewardGet", Zeros(CampaignSystemLevels(system).size())},
                               {"exchangeCost", Zeros(Milestones(system).size())},
                               {"spend", 0},
                               {"officeNews", true},
@@ -89,7 +89,7 @@ Json& Enter(Account& account, const Json& system) {
 int BattlefieldLevel(Account& account, const Json& system) {
   const int held = account.ItemCount(system.Text("battlefielditemid"));
   int level = 1;
-  for (const Json* row : Levels(system)) {
+  for (const Json* row : CampaignSystemLevels(system)) {
     if (held < row->Int("levelitemnum")) break;
     level = row->Int("battlefieldlevel");
   }
@@ -109,7 +109,7 @@ void OpenDueEvents(Account& account) {
     const std::string& id = event.Text("eventID");
     if (account["stages"].Has(id)) continue;
     const Json& system = SystemOfCampaign(event.Text("campaignid"));
-    if (!State(account).Has(system.Text("campaignsystemid"))) continue;
+    if (!CampaignSystemState(account).Has(system.Text("campaignsystemid"))) continue;
     bool open = true;
     if (!event.Text("eventidcondition").empty()) {
       for (const std::string& needed : SplitList(event.Text("eventidcondition")))
@@ -132,7 +132,7 @@ Json UserRow(std::string_view systemId, const Json& entered) {
 
 Json UserRows(Account& account) {
   Json rows = Json::Array();
-  for (const auto& [id, entered] : State(account).Members()) rows.Append(UserRow(id, entered));
+  for (const auto& [id, entered] : CampaignSystemState(account).Members()) rows.Append(UserRow(id, entered));
   return rows;
 }
 
@@ -176,7 +176,7 @@ Json ClaimLevels(Request& request) {
   const int held = account.ItemCount(system.Text("battlefielditemid"));
   Reward reward(account);
   int claimed = 0;
-  const std::vector<const Json*> levels = Levels(system);
+  const std::vector<const Json*> levels = CampaignSystemLevels(system);
   for (size_t index = 0; index < levels.size(); ++index) {
     const Json& row = *levels[index];
     if (level != 0 && row.Int("battlefieldlevel") != level) continue;
@@ -221,7 +221,7 @@ Json OfficeMessage(Request& request) {
   Account& account = request.Player();
   const int questType = ParseInt(request.Text("csi"));
   Json systems = Json::Array(), offices = Json::Array();
-  for (auto& [id, entered] : State(account).Members()) {
+  for (auto& [id, entered] : CampaignSystemState(account).Members()) {
     systems.Append(Json::Object({{"campaignSystemId", id},
                                  {"campaignSystemItemNum", entered.Int("spend")},
                                  {"exchangeCostList", entered["exchangeCost"]}}));
@@ -298,7 +298,7 @@ Json ClaimMilestone(Request& request) {
 }
 
 // A veteran has fought in the first system and holds some of its battlefield record.
-void Seed(Account& account) {
+void CampaignSystemSeed(Account& account) {
   if (!account.Is(AccountKind::Veteran)) return;
   const Json& first = Systems()["campaignSystem"].Items().at(0);
   Enter(account, first);
@@ -312,22 +312,22 @@ void Seed(Account& account) {
   account.AddItem(first.Text("campaignSystemItemId"), 60);
 }
 
-constexpr char kPath[] = "VelkarsServer/campaignSystem/";
-std::string PathOf(std::string_view operation) { return kPath + std::string(operation); }
+constexpr char kCampaignSystemPath[] = "VelkarsServer/campaignSystem/";
+std::string CampaignSystemPathOf(std::string_view operation) { return kCampaignSystemPath + std::string(operation); }
 
 const Module kCampaignSystem = ModuleBuilder("campaignSystem")
-                                   .OnSeed(Seed)
+                                   .OnSeed(CampaignSystemSeed)
                                    .OnLogin([](Account& account, Json&) { OpenDueEvents(account); })
                                    .OnEvent("sortie", TakeTicket)
                                    .OnEvent("stage", [](Account& account, const Json&) { OpenDueEvents(account); })
-                                   .Route(PathOf("unlockCampaignSystemEvent"), ListSystems)
-                                   .Route(PathOf("init"), EnterSystem)
-                                   .Route(PathOf("battlefieldReward"), ClaimLevels)
-                                   .Route(PathOf("fileMessage"), ReadNotes)
-                                   .Route(PathOf("file"), ReadNote)
-                                   .Route(PathOf("exchangeOfficeMessage"), OfficeMessage)
-                                   .Route(PathOf("exchangeOffice"), Buy)
-                                   .Route(PathOf("exchangeOfficeCost"), ClaimMilestone);
+                                   .Route(CampaignSystemPathOf("unlockCampaignSystemEvent"), ListSystems)
+                                   .Route(CampaignSystemPathOf("init"), EnterSystem)
+                                   .Route(CampaignSystemPathOf("battlefieldReward"), ClaimLevels)
+                                   .Route(CampaignSystemPathOf("fileMessage"), ReadNotes)
+                                   .Route(CampaignSystemPathOf("file"), ReadNote)
+                                   .Route(CampaignSystemPathOf("exchangeOfficeMessage"), OfficeMessage)
+                                   .Route(CampaignSystemPathOf("exchangeOffice"), Buy)
+                                   .Route(CampaignSystemPathOf("exchangeOfficeCost"), ClaimMilestone);
 
 }  // namespace
 }  // namespace velkars::standin

@@ -176,7 +176,7 @@ Json WearSuit(Request& request) {
                                               {"operation", operation}})}});
 }
 
-void AddToSnapshot(Account& account, Json& snapshot) {
+void CharactersAddToSnapshot(Account& account, Json& snapshot) {
   Json& arms = snapshot["armsJobs"] = Json::Object();
   Json& nations = snapshot["armsNations"] = Json::Object();
   for (const auto& [armsId, row] : account.AllArms().Members()) {
@@ -203,7 +203,7 @@ void AddToSnapshot(Account& account, Json& snapshot) {
 }
 
 const Module kCharacters = ModuleBuilder("characters")
-                               .OnSnapshot(AddToSnapshot)
+                               .OnSnapshot(CharactersAddToSnapshot)
                                .Route("VelkarsServer/actor/changeArmsJob", ChangeJob)
                                .Route("VelkarsServer/actor/synthesizeChar", Synthesize)
                                .Route("VelkarsServer/actor/updateNationality", ChooseNation)

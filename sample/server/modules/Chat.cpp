@@ -5,7 +5,7 @@
 namespace velkars::standin {
 namespace {
 
-constexpr char kPath[] = "/player";
+constexpr char kChatPath[] = "/player";
 constexpr size_t kLongestLine = 200;
 
 // The query is "data=uid,name,session". The name is the account's own, whatever the query says.
@@ -23,12 +23,12 @@ void Relay(Peer& author, const std::string& text) {
   Require(account != nullptr);
   if (text.empty() || Utf8::Length(text) > kLongestLine) return;
   const Json& profile = account->Profile();
-  for (Peer* peer : Peers(kPath)) {
+  for (Peer* peer : Peers(kChatPath)) {
     if (peer != &author) peer->Send(fmt::format("1#{}#{}#{}", profile.Text("icon"), profile.Text("gamename"), text));
   }
 }
 
-const Module kChat = ModuleBuilder("chat").Socket(kPath, {.opened = Admit, .message = Relay, .closed = nullptr});
+const Module kChat = ModuleBuilder("chat").Socket(kChatPath, {.opened = Admit, .message = Relay, .closed = nullptr});
 
 }  // namespace
 }  // namespace velkars::standin

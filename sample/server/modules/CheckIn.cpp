@@ -67,7 +67,7 @@ void OnStepStored(Account& account, const Json& form) {
   OpenDay(account, false);
 }
 
-void OnNewDay(Account& account) {
+void CheckInOnNewDay(Account& account) {
   Json& signIn = account["signIn"];
   const int month = MonthOf(TodaysDate());
   if (signIn.IntOr("month") != month) {
@@ -80,7 +80,7 @@ void OnNewDay(Account& account) {
   OpenDay(account, IsInOpening(account));
 }
 
-void Seed(Account& account) {
+void CheckInSeed(Account& account) {
   account["signIn"] = Json::Object({{"month", MonthOf(TodaysDate())}, {"counts", Json::Object()}});
   if (account.Kind() == AccountKind::Veteran) account["signIn"]["counts"]["SC1"] = 3;
   WriteCounts(account);
@@ -120,8 +120,8 @@ Json RunningActivities(Request& request) {
 }
 
 const Module kCheckIn = ModuleBuilder("checkin")
-                            .OnSeed(Seed)
-                            .OnNewDay(OnNewDay)
+                            .OnSeed(CheckInSeed)
+                            .OnNewDay(CheckInOnNewDay)
                             .OnEvent("VelkarsServer/logi/updatePlayerData", OnStepStored)
                             .Route("VelkarsServer/logi/signed", Sign)
                             .Route("VelkarsServer/quests/ActivitysList", RunningActivities);

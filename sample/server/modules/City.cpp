@@ -105,7 +105,7 @@ Json EndWorkAtOnce(Request& request) {
   return Json::Object({{"userBuild", Complete(building)}, {"settlement", Reward(account).Bill(price).Settlement()}});
 }
 
-Json Collect(Request& request) {
+Json CityCollect(Request& request) {
   Account& account = request.Player();
   Json& building = Building(account, request.Int("but"));
   Require(building.Int("buildLevel") > 0 && !IsUnderWork(building));
@@ -127,7 +127,7 @@ Json Craft(Request& request) {
   return Json::Object();
 }
 
-void Seed(Account& account) {
+void CitySeed(Account& account) {
   if (!account.Is(AccountKind::Veteran)) return;
   for (const auto& [type, level] : {std::pair{kTownHall, 5}, {2, 3}, {9, 2}, {12, 1}, {kBlackMarket, 2}}) {
     Json& building = Building(account, type);
@@ -148,9 +148,9 @@ const Module kCity =
         .Route("VelkarsServer/build/upgradeBuild", StartWork)
         .Route("VelkarsServer/build/upgradeEndBuild", EndWork)
         .Route("VelkarsServer/build/instantlyBuild", EndWorkAtOnce)
-        .Route("VelkarsServer/build/chargeBuild", Collect)
+        .Route("VelkarsServer/build/chargeBuild", CityCollect)
         .Route("VelkarsServer/build/itemCraftExchange", Craft)
-        .OnSeed(Seed)
+        .OnSeed(CitySeed)
         .OnLogin([](Account& account, Json& reply) { reply["userbuildInfo"] = Rows(account["buildings"]); })
         .OnSnapshot(AddLevels);
 

@@ -54,7 +54,7 @@ std::string Built(const std::vector<int>& values) {
   return dolls.at(static_cast<size_t>(Dice().Range(0, static_cast<int>(dolls.size()))));
 }
 
-Json Start(Request& request) {
+Json ConstructionStart(Request& request) {
   Account& account = request.Player();
   Json& slot = Slot(account, request.Int("ci"));
   Require(slot.Int("state") == kIdle, kNotAllowed);
@@ -91,7 +91,7 @@ Json Fast(Request& request) {
   return Json::Object({{"itemCost", std::string(kFastItem) + "_1"}, {"userConstruction", Public(slot)}});
 }
 
-Json Collect(Request& request) {
+Json ConstructionCollect(Request& request) {
   Account& account = request.Player();
   const int id = request.Int("ci");
   Json& slot = Slot(account, id);
@@ -103,7 +103,7 @@ Json Collect(Request& request) {
 }
 
 // A veteran has one slot free, one building and one ready; the fourth opens later.
-void Seed(Account& account) {
+void ConstructionSeed(Account& account) {
   if (account.Is(AccountKind::Other)) return;
   for (int id = 1; id <= 3; ++id) Slots(account)[std::to_string(id)] = Idle(id);
   if (!account.Is(AccountKind::Veteran)) return;
@@ -125,18 +125,18 @@ void Seed(Account& account) {
   if (held < 2) account.AddItem(kFastItem, 2 - held);
 }
 
-void AddToLogin(Account& account, Json& reply) {
+void ConstructionAddToLogin(Account& account, Json& reply) {
   Json rows = Json::Array();
   for (const auto& [id, slot] : Slots(account).Members()) rows.Append(Public(slot));
   reply["userconstruction"] = std::move(rows);
 }
 
 const Module kConstruction = ModuleBuilder("construction")
-                                 .Route("VelkarsServer/actor/construction", Start)
+                                 .Route("VelkarsServer/actor/construction", ConstructionStart)
                                  .Route("VelkarsServer/actor/constructionFast", Fast)
-                                 .Route("VelkarsServer/actor/constructionOver", Collect)
-                                 .OnSeed(Seed)
-                                 .OnLogin(AddToLogin);
+                                 .Route("VelkarsServer/actor/constructionOver", ConstructionCollect)
+                                 .OnSeed(ConstructionSeed)
+                                 .OnLogin(ConstructionAddToLogin);
 
 }  // namespace
 }  // namespace velkars::standin

@@ -40,7 +40,7 @@ void SeedRemodel(Account& account) {
   }
 }
 
-void Seed(Account& account) {
+void DollsSeed(Account& account) {
   SeedFirstDolls(account);
   const bool isVeteran = account.Is(AccountKind::Veteran), isOther = account.Is(AccountKind::Other);
   const Json& roster = Table("CharacterSet");
@@ -87,7 +87,7 @@ Json SetRandomSkins(Request& request) {
   return {};
 }
 
-void AddToLogin(Account& account, Json& reply) {
+void DollsAddToLogin(Account& account, Json& reply) {
   reply["userchars"] = Rows(account.Dolls());
   reply["userarmss"] = Rows(account.AllArms());
   reply["secretaryGroupOpen"] = account["secretaryGroupOpen"];
@@ -102,7 +102,7 @@ void AddToRefresh(Account& account, Json& reply) {
   reply["playerstate"]["secretaryGroupOpen"] = account["secretaryGroupOpen"];
 }
 
-void AddToSnapshot(Account& account, Json& snapshot) {
+void DollsAddToSnapshot(Account& account, Json& snapshot) {
   Json& dolls = snapshot["dolls"] = Json::Object();
   for (const auto& [dollId, doll] : account.Dolls().Members()) {
     for (const char* key : {"level", "exp", "armsid", "upgradeLevel"}) dolls[dollId][key] = doll.at(key);
@@ -110,10 +110,10 @@ void AddToSnapshot(Account& account, Json& snapshot) {
 }
 
 const Module kDolls = ModuleBuilder("dolls", -10)
-                          .OnSeed(Seed)
-                          .OnLogin(AddToLogin)
+                          .OnSeed(DollsSeed)
+                          .OnLogin(DollsAddToLogin)
                           .OnRefresh(AddToRefresh)
-                          .OnSnapshot(AddToSnapshot)
+                          .OnSnapshot(DollsAddToSnapshot)
                           .Route("VelkarsServer/logi/updateDoll", SetLeader)
                           .Route("VelkarsServer/secretaryGroup/setSecretaryGroup", SetGroup)
                           .Route("VelkarsServer/secretaryGroup/randomSkin", SetRandomSkins);

@@ -14,7 +14,7 @@ constexpr int kMostSlots = 5;
 
 const Json& Dorm() { return Table("PlaceJson"); }
 
-Json& State(Account& account) {
+Json& DormRecord(Account& account) {
   Json& state = account["dorm"];
   if (state.IsNull()) {
     state = Json::Object(
@@ -24,7 +24,7 @@ Json& State(Account& account) {
 }
 
 Json& Floor(Account& account, int floor) {
-  Json& state = State(account);
+  Json& state = DormRecord(account);
   Require(floor >= 1 && floor <= state.Int("level"), kBadRequest);
   Json& floors = state["floors"];
   const std::string key = std::to_string(floor);
@@ -37,7 +37,7 @@ Json& Floor(Account& account, int floor) {
 // The floor a request names, else the one last opened: a client that has shown no room yet asks for floor 0.
 int FloorOf(Request& request, Account& account) {
   const int floor = request.Has("f") ? request.Int("f") : 0;
-  return floor >= 1 ? floor : State(account).Int("floor");
+  return floor >= 1 ? floor : DormRecord(account).Int("floor");
 }
 
 int DressValue(const Json& floor) {
@@ -51,7 +51,7 @@ int DressValue(const Json& floor) {
 
 int BestDressValue(Account& account) {
   int best = 0;
-  for (const auto& [key, floor] : State(account)["floors"].Members()) best = std::max(best, DressValue(floor));
+  for (const auto& [key, floor] : DormRecord(account)["floors"].Members()) best = std::max(best, DressValue(floor));
   return best;
 }
 
@@ -65,7 +65,7 @@ Json Likes(Account& account, int floor) {
                        {"autograph", account.State().TextOr("autograph")},
                        {"dressValue", DressValue(Floor(account, floor))},
                        {"maxDressUpValue", BestDressValue(account)},
-                       {"likeCount", State(account).Int("likes")}});
+                       {"likeCount", DormRecord(account).Int("likes")}});
 }
 
 Json Place(Account& account, int floor, std::string_view userKey) {
@@ -102,9 +102,9 @@ Json Init(Request& request) {
   Account& account = request.Player();
   const int floor = FloorOf(request, account);
   Floor(account, floor);
-  State(account)["floor"] = floor;
+  DormRecord(account)["floor"] = floor;
   Json reply = Room(account, floor);
-  reply["placeLevel"] = State(account)["level"];
+  reply["placeLevel"] = DormRecord(account)["level"];
   reply["storyList"] = Stories(account, floor);
   return reply;
 }
@@ -131,18 +131,18 @@ Json Visit(Request& request) {
   Json reply = Room(host, floor);
   const Json likes = Likes(host, floor);
   for (const auto& [key, value] : likes.Members()) reply[key] = value;
-  reply["floorNum"] = State(host)["level"];
+  reply["floorNum"] = DormRecord(host)["level"];
   return reply;
 }
 
 Json Like(Request& request) {
   Account& account = request.Player();
   Account& host = Host(request);
-  Json& liked = State(account)["likedToday"];
+  Json& liked = DormRecord(account)["likedToday"];
   const Json uid = host.Uid();
   Require(liked.size() < kLikesADay && std::ranges::find(liked.Items(), uid) == liked.Items().end(), kLikeLimit);
   liked.Append(uid);
-  State(host)["likes"] = State(host).Int("likes") + 1;
+  DormRecord(host)["likes"] = DormRecord(host).Int("likes") + 1;
   return Likes(host, 1);
 }
 
@@ -156,8 +156,8 @@ Json LikeRank(Request& request) {
   for (int uid = kFirstUid; Account* other = FindAccount(uid); ++uid) {
     if (other->Is(AccountKind::Other) && !other->State()["dorm"].IsNull()) rooms.push_back(other);
   }
-  std::ranges::stable_sort(rooms,
-                           [](Account* a, Account* b) { return State(*a).Int("likes") > State(*b).Int("likes"); });
+  std::ranges::stable_sort(
+      rooms, [](Account* a, Account* b) { return DormRecord(*a).Int("likes") > DormRecord(*b).Int("likes"); });
   Json rows = Json::Array();
   for (Account* room : rooms) rows.Append(Likes(*room, 1));
   return Json::Object({{"userPlaceRankInfoList", rows}});
@@ -179,7 +179,7 @@ Json SetDolls(Request& request) {
     Require(account.HasDoll(doll) && std::ranges::find(seen, doll) == seen.end(), kBadRequest);
     seen.push_back(doll);
   }
-  for (const auto& [key, other] : State(account)["floors"].Members()) {
+  for (const auto& [key, other] : DormRecord(account)["floors"].Members()) {
     if (key == std::to_string(floor)) continue;
     for (const std::string& entry : SplitList(other.Text("dolls")))
       Require(std::ranges::find(seen, entry.substr(0, entry.find(':'))) == seen.end(), kNotAllowed);
@@ -218,7 +218,7 @@ Json SaveBgm(Request& request) {
 
 Json Upgrade(Request& request) {
   Account& account = request.Player();
-  Json& state = State(account);
+  Json& state = DormRecord(account);
   const int target = request.Int("l");
   Require(target == state.Int("level") + 1, kBadRequest);
   const Json* next = FindRow("PlaceJson/placeLevel", "placeLevel", std::to_string(target));
@@ -256,9 +256,9 @@ void Furnish(Json& floor, std::initializer_list<Json> pieces, const std::vector<
 }
 
 // A veteran lives in a furnished room of two floors; every other player has a room of their own to visit.
-void Seed(Account& account) {
+void DormSeed(Account& account) {
   if (account.Is(AccountKind::Novice) || account.Is(AccountKind::New)) return;
-  Json& state = State(account);
+  Json& state = DormRecord(account);
   const auto owned = [&](std::vector<std::string> dolls) {
     std::erase_if(dolls, [&](const std::string& id) { return !account.HasDoll(id); });
     return dolls;
@@ -297,8 +297,8 @@ void Seed(Account& account) {
 
 // After the player's dolls, which the rooms name.
 const Module kDorm = ModuleBuilder("dorm", 40)
-                         .OnSeed(Seed)
-                         .OnNewDay([](Account& account) { State(account)["likedToday"] = Json::Array(); })
+                         .OnSeed(DormSeed)
+                         .OnNewDay([](Account& account) { DormRecord(account)["likedToday"] = Json::Array(); })
                          .Route("VelkarsServer/place/init", Init)
                          .Route("VelkarsServer/place/visit", Visit)
                          .Route("VelkarsServer/place/like", Like)

@@ -294,7 +294,7 @@ Json RenameSet(Request& request) {
 }
 
 // A veteran keeps a few pieces in store, plays music in the room, and has one layout saved.
-void Seed(Account& account) {
+void DormStoreSeed(Account& account) {
   if (!account.Is(AccountKind::Veteran)) return;
   account.AddItem("IR0003", 2);
   account.AddItem("IR0006", 1);
@@ -311,7 +311,7 @@ void Seed(Account& account) {
 
 // After the dorm, whose rooms it furnishes.
 const Module kDormStore = ModuleBuilder("dorm store", 41)
-                              .OnSeed(Seed)
+                              .OnSeed(DormStoreSeed)
                               .Route("VelkarsServer/place/storeInfo", StoreInfo)
                               .Route("VelkarsServer/place/purchase", Purchase)
                               .Route("VelkarsServer/place/setFurniture", SetFurniture)

@@ -125,7 +125,7 @@ Json Marry(Request& request) {
 
 // A veteran has grown close to two dolls: セレン is one level short of the top, with rewards and stories waiting,
 // and オルガ is at the top, ready to be married.
-void Seed(Account& account) {
+void FavorSeed(Account& account) {
   if (!account.Is(AccountKind::Veteran)) return;
   Json& seren = FavorOf(account, "DOL1001");
   AddFavor(seren, 100 + 200 + 300 + 400 + 380);
@@ -134,7 +134,7 @@ void Seed(Account& account) {
   olga["getReward"] = "1,1,1,1,1";
 }
 
-void AddToSnapshot(Account& account, Json& snapshot) {
+void FavorAddToSnapshot(Account& account, Json& snapshot) {
   Json& states = snapshot["favor"] = Json::Object();
   for (const auto& [dollId, favor] : account["favor"].Members()) {
     states[dollId] = Json::Object({{"level", favor.Int("favoriteLevel")},
@@ -147,8 +147,8 @@ void AddToSnapshot(Account& account, Json& snapshot) {
 
 // After the dolls and items.
 const Module kFavor = ModuleBuilder("favor", 10)
-                          .OnSeed(Seed)
-                          .OnSnapshot(AddToSnapshot)
+                          .OnSeed(FavorSeed)
+                          .OnSnapshot(FavorAddToSnapshot)
                           .Route("VelkarsServer/favorite/addDollsFavoriteByGift", Gift)
                           .Route("VelkarsServer/favorite/updateUserPlot", ReadPlot)
                           .Route("VelkarsServer/favorite/getFavoriteReward", ClaimRewards)

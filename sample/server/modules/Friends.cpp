@@ -138,7 +138,7 @@ bool IsFriend(Account& account, const std::string& id) {
 
 // Each new player finds friends among the others, an application to answer, one of their own waiting, and a
 // stranger to recommend.
-void Seed(Account& account) {
+void FriendsSeed(Account& account) {
   if (!account.Is(AccountKind::Veteran) && !account.Is(AccountKind::Novice)) return;
   std::vector<Account*> others;
   for (int uid = kFirstUid; Account* other = FindAccount(uid); ++uid) {
@@ -277,7 +277,7 @@ Json Give(Request& request) {
   return Json::Object({{"userFriendsGift", GiftRows(account)}});
 }
 
-Json Collect(Request& request) {
+Json FriendsCollect(Request& request) {
   Account& account = request.Player();
   const std::vector<std::string> ids = request.List("fid");
   Require(!ids.empty(), kBadRequest);
@@ -316,14 +316,14 @@ Json SetAutograph(Request& request) {
   return Json::Object({{"autograph", text}});
 }
 
-void AddToLogin(Account& account, Json& reply) {
+void FriendsAddToLogin(Account& account, Json& reply) {
   if (!reply.Has("uid")) return;  // Another route is only borrowing members of the login reply.
   account["lastLoginTime"] = Now();
   reply["userFriendInfo"] = Card(account);
   reply["userCollections"] = CollectionRows(account);
 }
 
-void AddToRefresh(Account& account, Json& reply) {
+void FriendsAddToRefresh(Account& account, Json& reply) {
   reply["userFriendsList"] = RelationRows(account);
   reply["userGiftList"] = GiftRows(account);
   reply["userFriendInfo"] = Card(account);
@@ -333,10 +333,10 @@ void AddToRefresh(Account& account, Json& reply) {
 // After the player, dolls and progress, whose rows a card reads.
 const Module kFriends = ModuleBuilder("friends", 30)
                             .OnSeed(SeedOther)
-                            .OnSeed(Seed)
+                            .OnSeed(FriendsSeed)
                             .OnNewDay([](Account& account) { account["friendGiftsTaken"] = 0; })
-                            .OnLogin(AddToLogin)
-                            .OnRefresh(AddToRefresh)
+                            .OnLogin(FriendsAddToLogin)
+                            .OnRefresh(FriendsAddToRefresh)
                             .Route("VelkarsServer/friend/openFriendCard", OpenCard)
                             .Route("VelkarsServer/friend/openCollection", OpenCollection)
                             .Route("VelkarsServer/friend/searchUser", Search)
@@ -345,7 +345,7 @@ const Module kFriends = ModuleBuilder("friends", 30)
                             .Route("VelkarsServer/friend/makeFriends", Accept)
                             .Route("VelkarsServer/friend/removeFriend", Remove)
                             .Route("VelkarsServer/friend/giveFriendPoint", Give)
-                            .Route("VelkarsServer/friend/getFriendPoint", Collect)
+                            .Route("VelkarsServer/friend/getFriendPoint", FriendsCollect)
                             .Route("VelkarsServer/friend/openFriendCards", Cards)
                             .Route("VelkarsServer/friend/refreshFriendData", RefreshFriends)
                             .Route("VelkarsServer/player/updateUserAutograph", SetAutograph);

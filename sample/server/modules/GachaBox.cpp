@@ -34,7 +34,7 @@ void Unlock(Account& account, const Json& box) {
       Json::Object({{"gachaID", box.Text("gachaID")}, {"nowCount", 0}, {"counts", counts}});
 }
 
-Json Row(const Json& state) {
+Json GachaBoxRow(const Json& state) {
   std::vector<int> counts;
   for (const Json& count : state["counts"]) counts.push_back(count.Int());
   return Json::Object({{"gachaID", state.Text("gachaID")},
@@ -82,13 +82,14 @@ Json Draw(Request& request) {
   for (size_t i = 0; goal && i + 1 < boxes.size(); ++i) {
     if (boxes[i] != &box || States(account).Has(boxes[i + 1]->Text("gachaID"))) continue;
     Unlock(account, *boxes[i + 1]);
-    opened.Append(Row(States(account)[boxes[i + 1]->Text("gachaID")]));
+    opened.Append(GachaBoxRow(States(account)[boxes[i + 1]->Text("gachaID")]));
   }
-  return Json::Object(
-      {{"usergachabox", Row(*state)}, {"newusergachaboxs", std::move(opened)}, {"settlement", reward.Settlement()}});
+  return Json::Object({{"usergachabox", GachaBoxRow(*state)},
+                       {"newusergachaboxs", std::move(opened)},
+                       {"settlement", reward.Settlement()}});
 }
 
-void Seed(Account& account) {
+void GachaBoxSeed(Account& account) {
   if (account.Is(AccountKind::Other)) return;
   const std::vector<const Json*> boxes = Boxes();
   if (!boxes.empty()) Unlock(account, *boxes.front());
@@ -97,14 +98,16 @@ void Seed(Account& account) {
   if (held < 100) account.AddItem("IM6001", 100 - held);
 }
 
-void AddToLogin(Account& account, Json& reply) {
+void GachaBoxAddToLogin(Account& account, Json& reply) {
   Json rows = Json::Array();
-  for (const auto& [id, state] : States(account).Members()) rows.Append(Row(state));
+  for (const auto& [id, state] : States(account).Members()) rows.Append(GachaBoxRow(state));
   reply["usergachabox"] = std::move(rows);
 }
 
-const Module kGachaBox =
-    ModuleBuilder("gachabox").Route("VelkarsServer/activity/getGachaboxReward", Draw).OnSeed(Seed).OnLogin(AddToLogin);
+const Module kGachaBox = ModuleBuilder("gachabox")
+                             .Route("VelkarsServer/activity/getGachaboxReward", Draw)
+                             .OnSeed(GachaBoxSeed)
+                             .OnLogin(GachaBoxAddToLogin);
 
 }  // namespace
 }  // namespace velkars::standin

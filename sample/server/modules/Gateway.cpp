@@ -8,7 +8,7 @@
 namespace velkars::standin {
 namespace {
 
-constexpr char kOutdated[] = "102";
+constexpr char kGatewayOutdated[] = "102";
 constexpr char kOpen[] = "2";
 
 Json GetRouteVersion(Request&) {
@@ -21,7 +21,7 @@ Json GetRouteVersion(Request&) {
 }
 
 Json GetServerStatus(Request& request) {
-  Require(request.Text("version") == Options().settings.Text("gameVersion"), kOutdated);
+  Require(request.Text("version") == Options().settings.Text("gameVersion"), kGatewayOutdated);
   return Json::Object({{"serverurl", fmt::format("http://{}/", Authority())},
                        {"state", kOpen},
                        {"allcontent", ""},

@@ -42,26 +42,27 @@ void SeedVeteran(Account& account) {
   }
 }
 
-void Seed(Account& account) {
+void ItemsSeed(Account& account) {
   if (account.Is(AccountKind::Veteran)) SeedVeteran(account);
   if (account.Is(AccountKind::Novice)) account.AddItem(Config().Text("changeNameItemId"), 1);
 }
 
-void AddToLogin(Account& account, Json& reply) {
+void ItemsAddToLogin(Account& account, Json& reply) {
   reply["useritems"] = Json::Array();
   for (const std::string& itemId : account["items"].Members().Keys())
     reply["useritems"].Append(account.ItemRow(itemId));
   reply["userpremiums"] = Rows(account["premiums"]);
 }
 
-void AddToSnapshot(Account& account, Json& snapshot) {
+void ItemsAddToSnapshot(Account& account, Json& snapshot) {
   Json& items = snapshot["items"] = Json::Object();
   for (const auto& [itemId, count] : account["items"].Members()) {
     if (count.Int() != 0) items[itemId] = count;
   }
 }
 
-const Module kItems = ModuleBuilder("items", -20).OnSeed(Seed).OnLogin(AddToLogin).OnSnapshot(AddToSnapshot);
+const Module kItems =
+    ModuleBuilder("items", -20).OnSeed(ItemsSeed).OnLogin(ItemsAddToLogin).OnSnapshot(ItemsAddToSnapshot);
 
 }  // namespace
 }  // namespace velkars::standin

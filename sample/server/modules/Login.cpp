@@ -8,7 +8,7 @@
 namespace velkars::standin {
 namespace {
 
-constexpr char kOutdated[] = "100";
+constexpr char kLoginOutdated[] = "100";
 constexpr char kBarred[] = "201";
 constexpr char kWrongCredentials[] = "202";
 constexpr char kUnknownCode[] = "200";
@@ -52,7 +52,7 @@ void RememberSignIn(Json& login, std::string_view password) {
   login["signedInWith"] = std::move(hashed);
 }
 
-void Seed(Account& account) { account["login"]["key"] = fmt::format("VK{}", account.Uid()); }
+void LoginSeed(Account& account) { account["login"]["key"] = fmt::format("VK{}", account.Uid()); }
 
 Json Credentials(Account& account, const std::string& password) {
   return Json::Object({{"channelKey", account["login"]["key"]}, {"password", password}, {"uid", account.Uid()}});
@@ -96,7 +96,7 @@ Account* FindByPublisher(const std::string& channel, const std::string& uid, con
 }
 
 Json LogIn(Request& request) {
-  Require(request.Text("v") == Options().settings.Text("gameVersion"), kOutdated);
+  Require(request.Text("v") == Options().settings.Text("gameVersion"), kLoginOutdated);
   Account* account = FindByCredentials(request.Text("u"), request.Text("key"));
   if (!account) account = FindByPublisher(request.TextOr("cid", "JP"), request.Text("u"), request.Text("key"));
   Require(account, kWrongCredentials);
@@ -126,7 +126,7 @@ Json Register(Request& request) {
 }
 
 const Module kLogin = ModuleBuilder("login", -40)
-                          .OnSeed(Seed)
+                          .OnSeed(LoginSeed)
                           .OpenRoute("VelkarsServer/logi/generateGuest", GenerateGuest)
                           .OpenRoute("VelkarsServer/logi/register", Register)
                           .OpenRoute("VelkarsServer/logi/login", LogIn);

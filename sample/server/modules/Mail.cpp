@@ -52,7 +52,7 @@ void Deliver(Account& account, const Json& sample, int64_t received) {
   Box(account)[id] = mail;
 }
 
-void Seed(Account& account) {
+void MailSeed(Account& account) {
   if (account.Is(AccountKind::New) || account.Is(AccountKind::Other)) return;
   for (const Json& sample : Table("MailSampleSet").Items()) {
     if (IsFor(sample, account)) Deliver(account, sample, Now() - sample.Int("hoursAgo") * kHourMs);
@@ -80,7 +80,7 @@ Json& MailOf(Request& request) {
   return box[request.Text("i")];
 }
 
-Json List(Request& request) {
+Json MailList(Request& request) {
   Json rows = Rows(Box(request.Player()));
   std::map<std::string, int> counts;
   for (const Json& mail : rows.Items()) ++counts[mail.Text("type")];
@@ -164,7 +164,7 @@ Json History(Request& request) {
 }
 
 // The home screen marks the box, and the secretary mentions it, while a mail waits unread.
-void AddToRefresh(Account& account, Json& reply) {
+void MailAddToRefresh(Account& account, Json& reply) {
   int unread = 0;
   for (const auto& [id, mail] : Box(account).Members()) unread += mail.Int("readFlag") == 0 ? 1 : 0;
   reply["playerstate"]["emailNumber"] = unread;
@@ -172,12 +172,12 @@ void AddToRefresh(Account& account, Json& reply) {
 
 // After the dolls, which a claim may add to.
 const Module kMail = ModuleBuilder("mail", 20)
-                         .OnSeed(Seed)
+                         .OnSeed(MailSeed)
                          .OnVisit(DropExpired)
-                         .OnRefresh(AddToRefresh)
+                         .OnRefresh(MailAddToRefresh)
                          // Another module posts a mail of its own with the fields of a sample.
                          .OnEvent("mail", [](Account& account, const Json& mail) { Deliver(account, mail, Now()); })
-                         .Route("VelkarsServer/email/emailData", List)
+                         .Route("VelkarsServer/email/emailData", MailList)
                          .Route("VelkarsServer/email/readEmail", Read)
                          .Route("VelkarsServer/email/submitEmail", ClaimOne)
                          .Route("VelkarsServer/email/submitEmails", ClaimAll)

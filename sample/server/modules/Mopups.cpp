@@ -43,7 +43,7 @@ void AddMopups(Account& account, Json& reply) {
 }
 
 // Tells the home screen that a mop-up waits to be collected.
-void AddToRefresh(Account& account, Json& reply) {
+void MopupsAddToRefresh(Account& account, Json& reply) {
   const Json mopups = Rows(account["mopups"]);
   for (const Json& mopup : mopups.Items()) {
     if (IsRunning(mopup) &&
@@ -84,7 +84,7 @@ Json Start(Request& request) {
   return reply;
 }
 
-Json Submit(Request& request) {
+Json MopupsSubmit(Request& request) {
   Account& account = request.Player();
   const std::string& eventId = request.Text("e");
   const Json& stage = StageInfo(eventId);
@@ -112,10 +112,10 @@ Json Submit(Request& request) {
 
 const Module kMopups = ModuleBuilder("mopups")
                            .OnLogin(AddMopups)
-                           .OnRefresh(AddToRefresh)
+                           .OnRefresh(MopupsAddToRefresh)
                            .OnNewDay([](Account& account) { account["mopupDay"]["runs"] = 0; })
                            .Route("VelkarsServer/campaign/mopupStart", Start)
-                           .Route("VelkarsServer/campaign/mopupSubmit", Submit);
+                           .Route("VelkarsServer/campaign/mopupSubmit", MopupsSubmit);
 
 }  // namespace
 }  // namespace velkars::standin

@@ -39,7 +39,7 @@ int FinishedUnits(const Json& slot) {
   return std::min(slot.Int("sumnumber"), BuiltSeconds(slot) / perUnit) - slot.Int("complete");
 }
 
-Json Row(int number, const Json& slot) {
+Json OrdersRow(int number, const Json& slot) {
   const bool placed = slot.Int("state") == kPlaced;
   return Json::Object({{"orderid", number},
                        {"state", slot.Int("state")},
@@ -50,7 +50,7 @@ Json Row(int number, const Json& slot) {
                        {"buildsumsecond", BuiltSeconds(slot)}});
 }
 
-Json Reply(Account& account, int number) { return Row(number, Slot(account, number)); }
+Json Reply(Account& account, int number) { return OrdersRow(number, Slot(account, number)); }
 
 // Moves up to `units` into the stock and answers how many went.
 int Stock(Json& arms, int units) {
@@ -85,7 +85,7 @@ Json Order(Request& request) {
   return Json::Object({{"userresources", account.UserResources()}, {"userorder", Reply(account, number)}});
 }
 
-Json Submit(Request& request) {
+Json OrdersSubmit(Request& request) {
   Account& account = request.Player();
   const int number = request.Int("i");
   Json& slot = Slot(account, number);
@@ -130,16 +130,16 @@ Json Cancel(Request& request) {
       {{"userresources", account.UserResources()}, {"userarms", arms}, {"userorder", Reply(account, number)}});
 }
 
-void AddToLogin(Account& account, Json& reply) {
+void OrdersAddToLogin(Account& account, Json& reply) {
   Json rows = Json::Array();
   for (int number = 1; number <= kSlots; ++number) rows.Append(Reply(account, number));
   reply["userorder"] = rows;
 }
 
 const Module kOrders = ModuleBuilder("orders", 10)
-                           .OnLogin(AddToLogin)
+                           .OnLogin(OrdersAddToLogin)
                            .Route("VelkarsServer/actor/order", Order)
-                           .Route("VelkarsServer/actor/orderSubmit", Submit)
+                           .Route("VelkarsServer/actor/orderSubmit", OrdersSubmit)
                            .Route("VelkarsServer/actor/orderFast", Fast)
                            .Route("VelkarsServer/actor/orderCancel", Cancel);
 

@@ -19,7 +19,7 @@ void Develop(Account& account, const char* name, int level, const Price& resourc
   account.Earn(resources);
 }
 
-void Seed(Account& account) {
+void PlayerSeed(Account& account) {
   Json& profile = account.Profile() = Json::Object({{"playerid", account.Uid()},
                                                     {"academyid", "1"},
                                                     {"icon", 1 + account.Uid() % 2},
@@ -113,23 +113,23 @@ Json AcknowledgeDayChange(Request& request) {
   return {};
 }
 
-void AddToLogin(Account& account, Json& reply) {
+void PlayerAddToLogin(Account& account, Json& reply) {
   // A login brings the whole of the new day's state.
   account["dayChanged"] = 0;
   if (IsNamed(account)) reply["userresources"] = account.UserResources();
 }
 
-void AddToSnapshot(Account& account, Json& snapshot) {
+void PlayerAddToSnapshot(Account& account, Json& snapshot) {
   snapshot["name"] = account.Profile()["gamename"];
   for (int index = 0; index < kResourceCount; ++index) snapshot["resources"].Append(account.Amount(Resource(index)));
 }
 
 const Module kPlayer =
     ModuleBuilder("player", -30)
-        .OnSeed(Seed)
+        .OnSeed(PlayerSeed)
         .OnNewDay([](Account& account) { account["dayChanged"] = 1; })
-        .OnLogin(AddToLogin)
-        .OnSnapshot(AddToSnapshot)
+        .OnLogin(PlayerAddToLogin)
+        .OnSnapshot(PlayerAddToSnapshot)
         .Route("VelkarsServer/logi/init", InitPlayer)
         .Route("VelkarsServer/logi/updateIcon", [](Request& form) { return SetIcon(form.Player(), form.Text("i")); })
         .Route("VelkarsServer/player/updateGameIcon",

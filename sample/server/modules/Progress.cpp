@@ -143,7 +143,7 @@ bool StartsCleared(AccountKind kind, const std::string& eventId) {
   return eventId.starts_with("EVE") ? eventId <= last : kind == AccountKind::Veteran;
 }
 
-void Seed(Account& account) {
+void ProgressSeed(Account& account) {
   for (const Json* campaign : Campaigns()) {
     for (const Json& stage : campaign->at("comevents")) {
       const std::string& id = stage.Text("eventID");
@@ -158,7 +158,7 @@ void Seed(Account& account) {
   }
 }
 
-void AddToSnapshot(Account& account, Json& snapshot) {
+void ProgressAddToSnapshot(Account& account, Json& snapshot) {
   Json& grades = snapshot["clearedStages"] = Json::Object();
   for (const auto& [id, row] : account["stages"].Members()) {
     if (IsCleared(account, id) && IsOnMainLine(StageInfo(id))) grades[id] = row.at("gradeid");
@@ -202,9 +202,9 @@ Json AllStages(Request& request) {
 }
 
 const Module kProgress = ModuleBuilder("progress", -5)
-                             .OnSeed(Seed)
+                             .OnSeed(ProgressSeed)
                              .OnLogin(AddProgress)
-                             .OnSnapshot(AddToSnapshot)
+                             .OnSnapshot(ProgressAddToSnapshot)
                              .Route("VelkarsServer/campaign/savecampaignlevel", SaveLevel)
                              .Route("VelkarsServer/campaign/getusercampaignsearch", SearchInfo)
                              .Route("VelkarsServer/campaign/info", CampaignInfo)

@@ -99,7 +99,7 @@ int ClaimedOf(Account& account, std::string_view type) {
       AllQuests(), [&](const Json& quest) { return quest.Text("type") == type && IsClaimed(account, quest); }));
 }
 
-Json List(Request& request) {
+Json QuestsList(Request& request) {
   Account& account = request.Player();
   const int code = request.Int("qw");
   Require(code >= 1 && code <= 10, kBadRequest);
@@ -172,7 +172,7 @@ bool AreDailiesDone(Account& account) {
       AllQuests(), [&](const Json& quest) { return quest.Int("type") != kDaily || IsClaimed(account, quest); });
 }
 
-Json Submit(Request& request) {
+Json QuestsSubmit(Request& request) {
   Account& account = request.Player();
   const Json& quest = QuestRow(request.Text("questsid"));
   // A quest reset or claimed since the list was sent.
@@ -203,12 +203,12 @@ Json SubmitAll(Request& request) {
   return reply;
 }
 
-void AddToRefresh(Account& account, Json& reply) {
+void QuestsAddToRefresh(Account& account, Json& reply) {
   reply["playerstate"]["questsComplete"] = static_cast<int>(std::ranges::count_if(
       AllQuests(), [&](const Json& quest) { return IsRegular(quest) && IsClaimable(account, quest); }));
 }
 
-void Seed(Account& account) {
+void QuestsSeed(Account& account) {
   account["quests"] = Json::Object();
   account["questWeek"]["week"] = WeekOf(Today());
   if (account.Kind() != AccountKind::Veteran) return;
@@ -218,9 +218,9 @@ void Seed(Account& account) {
 
 const Module kQuests =
     ModuleBuilder("quests")
-        .OnSeed(Seed)
+        .OnSeed(QuestsSeed)
         .OnNewDay(OnNewDay)
-        .OnRefresh(AddToRefresh)
+        .OnRefresh(QuestsAddToRefresh)
         .OnEvent("stage", [](Account& account, const Json&) { Advance(account, "stage", 1); })
         .OnEvent("bossRushScore",
                  [](Account& account, const Json& detail) { Reach(account, "bossRushScore", detail.Int("score")); })
@@ -233,8 +233,8 @@ const Module kQuests =
         .OnEvent("draw", [](Account& account, const Json& draw) { Advance(account, "draw", draw.Int("count")); })
         .OnEvent("VelkarsServer/item/useItem",
                  [](Account& account, const Json& form) { Advance(account, "item", std::max(1, form.IntOr("n", 1))); })
-        .Route("VelkarsServer/quests/questsData", List)
-        .Route("VelkarsServer/quests/submitQuests", Submit)
+        .Route("VelkarsServer/quests/questsData", QuestsList)
+        .Route("VelkarsServer/quests/submitQuests", QuestsSubmit)
         .Route("VelkarsServer/quests/batchSubmitQuests", SubmitAll)
         .Route("VelkarsServer/quests/getPhasedQuestReward", ClaimPhase);
 

@@ -15,7 +15,7 @@ constexpr char kItemPoolShort[] = "101";
 constexpr int kRecordsPerPage = 10;
 constexpr double kTargetChance = 0.02, kTargetChanceStep = 0.004;
 
-Json& State(Account& account) {
+Json& RecruitState(Account& account) {
   Json& state = account["recruit"];
   for (const char* member : {"draws", "logs", "pickups", "rolls"}) {
     if (state[member].IsNull()) state[member] = Json::Object();
@@ -29,13 +29,13 @@ int Rarity(std::string_view dollId) { return Row("CharacterSet", "charid", dollI
 bool IsPickUp(const Json& pool) { return pool.Int("poolType") == 1; }
 
 bool IsOpen(Account& account, const Json& pool) {
-  const Json& accepted = State(account)["noviceAccepted"];
+  const Json& accepted = RecruitState(account)["noviceAccepted"];
   if (pool.Text("poolid") == kNovicePool && !accepted.IsNull() && accepted.Bool()) return false;
   const std::string &start = pool.Text("startTimeT"), &end = pool.Text("endTimeT");
   return (start.empty() || std::stoll(start) <= Now()) && (end.empty() || Now() < std::stoll(end));
 }
 
-int DrawsMade(Account& account, std::string_view poolId) { return State(account)["draws"].IntOr(poolId); }
+int DrawsMade(Account& account, std::string_view poolId) { return RecruitState(account)["draws"].IntOr(poolId); }
 
 void RequireDrawsLeft(Account& account, const Json& pool, int count) {
   Require(IsOpen(account, pool), kClosed);
@@ -45,10 +45,10 @@ void RequireDrawsLeft(Account& account, const Json& pool, int count) {
 }
 
 // The same account drawing from the same pool gets the same dolls on every server.
-Random Dice(Account& account, std::string_view poolId) {
+Random RecruitDice(Account& account, std::string_view poolId) {
   uint64_t seed = 1469598103934665603ULL ^ static_cast<uint64_t>(account.Uid());
   for (const char letter : poolId) seed = (seed ^ static_cast<unsigned char>(letter)) * 1099511628211ULL;
-  const int roll = Increase(State(account)["rolls"], poolId);
+  const int roll = Increase(RecruitState(account)["rolls"], poolId);
   return Random(seed * 31 + static_cast<uint64_t>(roll));
 }
 
@@ -109,7 +109,7 @@ std::string PriceText(const Price& price) {
   return Join(amounts);
 }
 
-Json Grant(Account& account, const std::string& dollId) {
+Json RecruitGrant(Account& account, const std::string& dollId) {
   if (account.HasDoll(dollId)) {
     const Price price = Compensation(dollId);
     account.Earn(price);
@@ -120,7 +120,7 @@ Json Grant(Account& account, const std::string& dollId) {
 }
 
 void Log(Account& account, std::string_view logKey, const Json& granted) {
-  Json& log = State(account)["logs"][logKey];
+  Json& log = RecruitState(account)["logs"][logKey];
   if (log.IsNull()) log = Json::Array();
   const std::string time = DateTime::FromUnixMs(Now(), kZoneOffsetMs).Format("yyyy-MM-dd HH:mm");
   for (const Json& element : granted) {
@@ -138,8 +138,8 @@ std::string LogKey(const Json& pool) {
 
 Json GrantAll(Account& account, const Json& pool, const std::vector<std::string>& dolls) {
   Json datas = Json::Array();
-  for (const std::string& dollId : dolls) datas.Append(Grant(account, dollId));
-  Increase(State(account)["draws"], pool.Text("poolid"));
+  for (const std::string& dollId : dolls) datas.Append(RecruitGrant(account, dollId));
+  Increase(RecruitState(account)["draws"], pool.Text("poolid"));
   Log(account, LogKey(pool), datas);
   return datas;
 }
@@ -178,7 +178,7 @@ Json PayNormal(Account& account, const Json& pool) {
   return row;
 }
 
-Json Submit(Request& request) {
+Json RecruitSubmit(Request& request) {
   Account& account = request.Player();
   const Json& pool = Pool(request.Text("cpi"));
   Require(!IsPickUp(pool), kBadRequest);
@@ -187,14 +187,14 @@ Json Submit(Request& request) {
   Json itemRow = "";
   if (pool.Text("poolid") == kNovicePool) {
     // Accepting keeps the preview that was shown, at no further price.
-    Json& pending = State(account)["novicePending"];
+    Json& pending = RecruitState(account)["novicePending"];
     Require(pending.IsArray() && !pending.empty(), kNotAllowed);
     for (const Json& id : pending) dolls.push_back(id.Text());
-    State(account).Erase("novicePending");
-    State(account)["noviceAccepted"] = true;
+    RecruitState(account).Erase("novicePending");
+    RecruitState(account)["noviceAccepted"] = true;
   } else {
     itemRow = PayNormal(account, pool);
-    Random dice = Dice(account, pool.Text("poolid"));
+    Random dice = RecruitDice(account, pool.Text("poolid"));
     dolls = RollDolls(dice, pool, pool.Int("countReward"));
   }
   Json datas = GrantAll(account, pool, dolls);
@@ -208,22 +208,22 @@ Json Preview(Request& request) {
   const Json& pool = Pool(request.Text("cpi"));
   Require(pool.Text("poolid") == kNovicePool, kBadRequest);
   RequireDrawsLeft(account, pool, pool.Int("countReward"));
-  Random dice = Dice(account, pool.Text("poolid"));
+  Random dice = RecruitDice(account, pool.Text("poolid"));
   const std::vector<std::string> dolls = RollDolls(dice, pool, pool.Int("countReward"));
-  Json& pending = State(account)["novicePending"] = Json::Array();
+  Json& pending = RecruitState(account)["novicePending"] = Json::Array();
   for (const std::string& id : dolls) pending.Append(id);
   Account scratch(account.State());
   Json datas = Json::Array();
-  for (const std::string& id : dolls) datas.Append(Grant(scratch, id));
+  for (const std::string& id : dolls) datas.Append(RecruitGrant(scratch, id));
   return Json::Object({{"datas", std::move(datas)}, {"useritem", ""}});
 }
 
 Json* UserPool(Account& account, std::string_view poolId) {
-  Json& pickups = State(account)["pickups"];
+  Json& pickups = RecruitState(account)["pickups"];
   return pickups.Has(poolId) ? &pickups[poolId] : nullptr;
 }
 
-Json Start(Request& request) {
+Json RecruitStart(Request& request) {
   Account& account = request.Player();
   const Json& pool = Pool(request.Text("pi"));
   const int count = request.Int("c");
@@ -243,7 +243,7 @@ Json Start(Request& request) {
 
   const std::string target = user->Text("targetCharId");
   const Json& group = Group(pool.Text("poolGroup"));
-  Random dice = Dice(account, pool.Text("poolid"));
+  Random dice = RecruitDice(account, pool.Text("poolid"));
   double chance = ParseDouble(user->Text("chance"));
   bool gotTarget = false;
   std::vector<std::string> dolls;
@@ -261,7 +261,7 @@ Json Start(Request& request) {
   (*user)["updateTime"] = Now();
   (*user)["chance"] = fmt::format("{:.4f}", chance);
   // Once the target has come, the player chooses anew, without paying a reset.
-  if (gotTarget) State(account)["pickups"].Erase(pool.Text("poolid"));
+  if (gotTarget) RecruitState(account)["pickups"].Erase(pool.Text("poolid"));
   account.Announce("draw", Json::Object({{"poolid", pool.Text("poolid")}, {"count", count}}));
   return Json::Object(
       {{"data", Json::Object({{"datas", std::move(datas)},
@@ -298,7 +298,7 @@ Json SetUp(Request& request) {
     PayResources(account, PriceOf(kTokenMoney, std::stoi(price[1])));
     Increase(*user, "resetNumbers", -1);
   } else {
-    user = &(State(account)["pickups"][pool.Text("poolid")] =
+    user = &(RecruitState(account)["pickups"][pool.Text("poolid")] =
                  Json::Object({{"id", pool.Text("poolid") + "_" + std::to_string(account.Uid())},
                                {"userid", account.Uid()},
                                {"poolid", pool.Text("poolid")},
@@ -374,7 +374,7 @@ Json DrawLog(Request& request) {
   Account& account = request.Player();
   const int page = request.Int("tp");
   Require(page >= 1, kBadRequest);
-  const Json* log = State(account)["logs"].Find(request.Text("pi"));
+  const Json* log = RecruitState(account)["logs"].Find(request.Text("pi"));
   const size_t count = log ? log->size() : 0;
   if (count == 0)
     return Json::Object({{"data", Json::Object({{"records", ""}, {"totalCount", 0}, {"currentPage", 0}})}});
@@ -388,10 +388,10 @@ Json DrawLog(Request& request) {
 }
 
 // The tickets are counted out, whatever other modules gave: the festival's run short of a ten-draw.
-void Seed(Account& account) {
+void RecruitSeed(Account& account) {
   if (account.Is(AccountKind::Other)) return;
   const bool isVeteran = account.Is(AccountKind::Veteran);
-  if (isVeteran) State(account)["noviceAccepted"] = true;
+  if (isVeteran) RecruitState(account)["noviceAccepted"] = true;
   const std::pair<const char*, int> tickets[] = {
       {"IM3001", isVeteran ? 12 : 10}, {"IM3002", isVeteran ? 4 : 0}, {"IM3003", isVeteran ? 3 : 0}, {"IM3004", 0}};
   for (const auto& [itemId, count] : tickets) {
@@ -401,17 +401,17 @@ void Seed(Account& account) {
   }
 }
 
-const Module kRecruit = ModuleBuilder("recruit")
-                            .Route("VelkarsServer/shop/charPoolData", PoolList)
-                            .Route("VelkarsServer/shop/submitCharPool", Submit)
-                            .Route("VelkarsServer/shop/previewSubmitCharPool", Preview)
-                            .Route("VelkarsServer/draw/start", Start)
-                            .Route("VelkarsServer/draw/setUp", SetUp)
-                            .Route("VelkarsServer/draw/reset", Reset)
-                            .Route("VelkarsServer/shop/getCPPList", Probabilities)
-                            .Route("VelkarsServer/draw/getDrawCardLog", DrawLog)
-                            .Route("VelkarsServer/shop/submitItemPool", SubmitItemPool)
-                            .OnSeed(Seed);
+const Module kRecruitRecruit = ModuleBuilder("recruit")
+                                   .Route("VelkarsServer/shop/charPoolData", PoolList)
+                                   .Route("VelkarsServer/shop/submitCharPool", RecruitSubmit)
+                                   .Route("VelkarsServer/shop/previewSubmitCharPool", Preview)
+                                   .Route("VelkarsServer/draw/start", RecruitStart)
+                                   .Route("VelkarsServer/draw/setUp", SetUp)
+                                   .Route("VelkarsServer/draw/reset", Reset)
+                                   .Route("VelkarsServer/shop/getCPPList", Probabilities)
+                                   .Route("VelkarsServer/draw/getDrawCardLog", DrawLog)
+                                   .Route("VelkarsServer/shop/submitItemPool", SubmitItemPool)
+                                   .OnSeed(RecruitSeed);
 
 }  // namespace
 }  // namespace velkars::standin

@@ -15,7 +15,7 @@ constexpr char kAlphabet[] = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN
 // Map states, room kinds and room statuses, as the client numbers them.
 constexpr int kPlay = 1, kCreateEnemy = 2, kMonsters = 3, kRoundStart = 4;
 constexpr int kNormal = 1, kBattle = 3, kBoss = 4, kBase = 5;
-constexpr int kRecruit = 4;  // The choice kind that offers dolls.
+constexpr int kRoguelikeRecruit = 4;  // The choice kind that offers dolls.
 constexpr int kHidden = 0, kRevealed = 1, kExplored = 2, kEntered = 3, kBuilt = 4;
 constexpr int kResources = 5, kRunDolls = 2, kMostDolls = 6;
 // Monsters' own states: on the map, done for this round, dead.
@@ -178,7 +178,7 @@ std::string PackedTeam(const std::vector<std::string>& dolls) {
 }
 
 // A team's dolls in the order the client sent them: "doll,point,doll,point"; a point of 1 marks a row's fourth doll.
-Json SaveTeam(Request& request) {
+Json RoguelikeSaveTeam(Request& request) {
   Run run(request.Player());
   run.Running();
   Json& team = TeamOf(run, request.Int("ti"));
@@ -410,7 +410,7 @@ std::vector<int> Linked(const Json& cells, int width, int room) {
 
 int Width(const Json& map) { return 2 * Ints(MapRow(map.Text("mapID")).Text("mapScale")).at(0) - 1; }
 
-Json Info(Request& request) {
+Json RoguelikeInfo(Request& request) {
   Run run(request.Player());
   Json reply = Json::Object({{"userroguelikemaps", run.AllMaps()}});
   if (!run.IsRunning()) return reply;
@@ -485,7 +485,7 @@ bool SeatDolls(Run& run, const Request& request) {
   return drawn;
 }
 
-Json Start(Request& request) {
+Json RoguelikeStart(Request& request) {
   Account& account = request.Player();
   Run run(account);
   const std::string& mapId = request.Text("gmi");
@@ -767,7 +767,7 @@ Json TriggerEventChoice(Request& request) {
   room["choiceInfo"] = fmt::format("{},{},0", request.Text("ei"), request.Text("ci"));
   map["mapState"] = kCreateEnemy;
   // A recruiting choice (kind 4) offers one of up to three of the mode's dolls that the run lacks.
-  if (choice.Int("choiceType") == kRecruit) {
+  if (choice.Int("choiceType") == kRoguelikeRecruit) {
     std::vector<std::string> candidates;
     for (const Json& row : Set("roguelikecharbasedata").Items()) {
       if (!run.Chars().Has(row.Text("charid")) && candidates.size() < 3) candidates.push_back(row.Text("charid"));
@@ -922,7 +922,7 @@ Json MonsterMoveNoBattle(Request& request) {
   return reply;
 }
 
-Json Submit(Request& request) {
+Json RoguelikeSubmit(Request& request) {
   Account& account = request.Player();
   Run run(account);
   const std::string& mapId = request.Text("gmi");
@@ -1744,7 +1744,7 @@ Json CreateOrder(Request& request) {
 }
 
 // The run in progress, as the client holds it once it has asked for it.
-void AddToSnapshot(Account& account, Json& snapshot) {
+void RoguelikeAddToSnapshot(Account& account, Json& snapshot) {
   Run run(account);
   Json& described = snapshot["roguelike"] = Json::Object();
   if (!run.IsRunning()) return;
@@ -1763,9 +1763,9 @@ void AddToSnapshot(Account& account, Json& snapshot) {
 }
 
 const Module kRoguelike = ModuleBuilder("roguelike")
-                              .OnSnapshot(AddToSnapshot)
-                              .Route("VelkarsServer/roguelike/getRoguelikeInfo", Info)
-                              .Route("VelkarsServer/roguelike/roguelikeStart", Start)
+                              .OnSnapshot(RoguelikeAddToSnapshot)
+                              .Route("VelkarsServer/roguelike/getRoguelikeInfo", RoguelikeInfo)
+                              .Route("VelkarsServer/roguelike/roguelikeStart", RoguelikeStart)
                               .Route("VelkarsServer/roguelike/roguelikeRoundEndPrepare", RoundEndPrepare)
                               .Route("VelkarsServer/roguelike/roguelikeRoundEnd", RoundEnd)
                               .Route("VelkarsServer/roguelike/roguelikeCollectTrainLine", CollectTrainLine)
@@ -1773,9 +1773,9 @@ const Module kRoguelike = ModuleBuilder("roguelike")
                               .Route("VelkarsServer/roguelike/roguelikeTriggerEventChoice", TriggerEventChoice)
                               .Route("VelkarsServer/roguelike/roguelikeMonsterGenerate", MonsterGenerate)
                               .Route("VelkarsServer/roguelike/roguelikeMonsterMoveNoBattle", MonsterMoveNoBattle)
-                              .Route("VelkarsServer/roguelike/roguelikeSubmit", Submit)
+                              .Route("VelkarsServer/roguelike/roguelikeSubmit", RoguelikeSubmit)
                               .Route("VelkarsServer/roguelike/roguelikeRank", Rank)
-                              .Route("VelkarsServer/roguelike/updateteam", SaveTeam)
+                              .Route("VelkarsServer/roguelike/updateteam", RoguelikeSaveTeam)
                               .Route("VelkarsServer/roguelike/updateArmsSupply", ArmsSupply)
                               .Route("VelkarsServer/roguelike/updateTeamSupply", TeamSupply)
                               .Route("VelkarsServer/roguelike/roguelikeTeamGarrison", TeamGarrison)

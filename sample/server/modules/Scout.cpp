@@ -13,7 +13,7 @@ constexpr char kBadPath[] = "A010034";
 constexpr char kNoRun[] = "501";
 constexpr int kContinuable = 1;
 constexpr int kGrid = 100;
-constexpr int kMonsters = 5;
+constexpr int kScoutMonsters = 5;
 constexpr int kStepDistance = 4;
 
 // "[baseStamina:20_N_N_N_480_5_1_0_9_IM0003_3]": cost, three unused, minutes a chance, most chances, chances a
@@ -212,7 +212,7 @@ class Scout {
     if (pool.empty()) return;
     const int nearest = std::max(3, SettingInt(8));
     std::vector<std::string> monsters;
-    for (int placed = 0, tries = 0; placed < kMonsters && tries < 5000; ++tries) {
+    for (int placed = 0, tries = 0; placed < kScoutMonsters && tries < 5000; ++tries) {
       const Point point{Dice().Range(0, kGrid), Dice().Range(0, kGrid)};
       if (std::abs(point.x - squad.x) + std::abs(point.y - squad.y) < nearest || IsHigh(map, point) || Taken(point))
         continue;
@@ -248,7 +248,7 @@ std::string OpenBoxes(const std::string& boxes) {
 }
 
 // Grants a reward list as the client will apply it: items it knows, and resources by name.
-void Grant(Account& account, const std::string& list) {
+void ScoutGrant(Account& account, const std::string& list) {
   static constexpr std::string_view kResources[] = {"baseStamina", "highStamina", "gold",      "intenCoin",
                                                     "bulidCoin",   "token",       "tokenmoney"};
   for (const auto& [id, count] : ParseNamedCounts(list)) {
@@ -268,7 +268,7 @@ Json WithRun(Scout& scout, Json reply) {
 // The state counts the restores used; the client is told how many are left today.
 int RestoresLeft(const Json& state) { return std::max(SettingInt(10) - state.Int("numberOfUsed"), 0); }
 
-Json Info(Request& request) {
+Json ScoutInfo(Request& request) {
   Scout scout(request.Player());
   Json reply = Json::Object({{"userSpyBaseData", scout.BaseRow()}, {"numberOfUsed", RestoresLeft(scout.State())}});
   if (scout.HasRun()) {
@@ -347,7 +347,7 @@ Json UseBuilding(Request& request) {
                                {"grewards", joined("guaranteedRewardsItem", "guaranteedRewardsBR")},
                                {"srewards", joined("successRewardsItem", "successRewardsBR")},
                                {"brewards", OpenBoxes(run.Text("boxInfo"))}});
-    for (const char* key : {"grewards", "srewards", "brewards"}) Grant(request.Player(), reply.Text(key));
+    for (const char* key : {"grewards", "srewards", "brewards"}) ScoutGrant(request.Player(), reply.Text(key));
     used.push_back(mark);
     SetList(run, "buildUsed", used);
     reply["userSpyMap"] = scout.RunRow();
@@ -400,7 +400,7 @@ Json SwitchMode(Request& request) {
   return Json::Object({{"mode", mode}});
 }
 
-Json Submit(Request& request) {
+Json ScoutSubmit(Request& request) {
   Scout scout(request.Player());
   Require(request.Text("o") == "1", kBadRequest);
   const int extra = -1;
@@ -409,7 +409,7 @@ Json Submit(Request& request) {
       {{"userSpyBaseData", scout.BaseRow()}, {"operation", 1}, {"extra", extra}, {"settlement", settlement}});
 }
 
-Json Restore(Request& request) {
+Json ScoutRestore(Request& request) {
   Scout scout(request.Player());
   Json& state = scout.State();
   const std::string item = Setting(9);
@@ -426,22 +426,22 @@ Json Restore(Request& request) {
 }
 
 // The chances, once the player has asked for the scout state.
-void AddToSnapshot(Account& account, Json& snapshot) {
+void ScoutAddToSnapshot(Account& account, Json& snapshot) {
   Json& described = snapshot["scout"] = Json::Object();
   const Json* scout = account.State().Find("scout");
   if (scout && scout->IsObject()) described["chance"] = scout->Int("chance");
 }
 
 const Module kScout = ModuleBuilder("scout")
-                          .OnSnapshot(AddToSnapshot)
-                          .Route("VelkarsServer/spy/info", Info)
+                          .OnSnapshot(ScoutAddToSnapshot)
+                          .Route("VelkarsServer/spy/info", ScoutInfo)
                           .Route("VelkarsServer/spy/init", Init)
                           .Route("VelkarsServer/spy/moveAndMeet", MoveAndMeet)
                           .Route("VelkarsServer/spy/switchMode", SwitchMode)
                           .Route("VelkarsServer/spy/useScoutAircraft", UseAircraft)
                           .Route("VelkarsServer/spy/buildUsed", UseBuilding)
-                          .Route("VelkarsServer/spy/submitSpy", Submit)
-                          .Route("VelkarsServer/spy/restore", Restore)
+                          .Route("VelkarsServer/spy/submitSpy", ScoutSubmit)
+                          .Route("VelkarsServer/spy/restore", ScoutRestore)
                           .OnNewDay([](Account& account) {
                             const Json* kept = account.State().Find("scout");
                             if (!kept || !kept->IsObject()) return;

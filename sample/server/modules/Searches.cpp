@@ -8,14 +8,16 @@ namespace {
 enum SearchState { kIdle = 1, kRunning };
 enum DollState { kAtHome = 1, kAway };
 enum ResourceType { kExperience = 3 };
-constexpr char kNothingThere[] = "101", kUsedUp[] = "105";
+constexpr char kNothingThere[] = "101", kSearchesUsedUp[] = "105";
 constexpr int kCooldownSeconds = 12, kGathering = 3, kMostExpeditions = 3, kFirstSpotSite = 101, kExpPerStack = 1000;
-constexpr int64_t kSecondMs = 1000;
+constexpr int64_t kSearchesSecondMs = 1000;
 
 const Json& OptionOf(const Json& search) {
   return Row("SearchSet", "searchid", std::to_string(search.Int("searchid")));
 }
-int SecondsLeft(const Json& search) { return std::max<int64_t>(0, (search.Long("ends") - Now() + 999) / kSecondMs); }
+int SecondsLeft(const Json& search) {
+  return std::max<int64_t>(0, (search.Long("ends") - Now() + 999) / kSearchesSecondMs);
+}
 // The ticket, then the item that finishes at once.
 ItemCounts CostsOf(const Json& search) { return ParseItems(OptionOf(search).Text("itemCostStr")); }
 
@@ -33,7 +35,7 @@ Json& RunningSearch(Account& account) {
 // A search that ends leaves its unit resting for a while.
 void EndSearch(Account& account) {
   SearchOf(account)["state"] = int{kIdle};
-  SearchOf(account)["cooledAt"] = Now() + kCooldownSeconds * kSecondMs;
+  SearchOf(account)["cooledAt"] = Now() + kCooldownSeconds * kSearchesSecondMs;
 }
 
 Json SearchRow(Account& account) {
@@ -41,16 +43,19 @@ Json SearchRow(Account& account) {
   for (const auto& [option, count] : account["searchUses"].Members())
     uses.push_back(fmt::format("{},{}", option, count.Int()));
   const Json& search = SearchOf(account);
-  return Json::Object({{"detail", Join(uses, "|")},
-                       {"campaignid", search["campaignid"]},
-                       {"readyendsecond", SecondsLeft(search)},
-                       {"cooldownsecond", std::max<int64_t>(0, (search.LongOr("cooledAt") - Now() + 999) / kSecondMs)},
-                       {"searchid", search["searchid"]},
-                       {"state", search["state"]},
-                       {"level", search.IntOr("level")}});
+  return Json::Object(
+      {{"detail", Join(uses, "|")},
+       {"campaignid", search["campaignid"]},
+       {"readyendsecond", SecondsLeft(search)},
+       {"cooldownsecond", std::max<int64_t>(0, (search.LongOr("cooledAt") - Now() + 999) / kSearchesSecondMs)},
+       {"searchid", search["searchid"]},
+       {"state", search["state"]},
+       {"level", search.IntOr("level")}});
 }
 
-int SecondsGathered(const Json& expedition) { return static_cast<int>((Now() - expedition.Long("since")) / kSecondMs); }
+int SecondsGathered(const Json& expedition) {
+  return static_cast<int>((Now() - expedition.Long("since")) / kSearchesSecondMs);
+}
 
 Json ExpeditionRow(const Json& expedition) {
   return Json::Object({{"charid", expedition["charid"]},
@@ -87,8 +92,8 @@ Json StartSearch(Request& request) {
       {{"campaignid", request.Text("c")}, {"searchid", request.Int("s")}, {"level", level}, {"state", int{kRunning}}});
   const Json& option = OptionOf(search);
   const int uses = Increase(account["searchUses"], option.Text("searchid"));
-  Require(uses <= option.Int("maxSearch"), kUsedUp);
-  search["ends"] = Now() + option.Int("timeCost") * kSecondMs;
+  Require(uses <= option.Int("maxSearch"), kSearchesUsedUp);
+  search["ends"] = Now() + option.Int("timeCost") * kSearchesSecondMs;
   search["isPaid"] = int{uses > option.Int("freeSearch")};
   if (search.Int("isPaid")) account.TakeItems({CostsOf(search).at(0)});
   account["search"] = search;
@@ -167,12 +172,12 @@ Json& RunningExpedition(Request& request) {
 Json HurryExpedition(Request& request) {
   const Json& spot = StageInfo(request.Text("e"));
   request.Player().TakeItem("IM10001", 1);
-  RunningExpedition(request)["since"] = Now() - spot.Int("exploreTime") * spot.Int("gatherStack") * kSecondMs;
+  RunningExpedition(request)["since"] = Now() - spot.Int("exploreTime") * spot.Int("gatherStack") * kSearchesSecondMs;
   return Json::Object({{"userexpedition", ExpeditionRow(RunningExpedition(request))}});
 }
 
 // The doll stays until the spot is exhausted, unless she is recalled.
-Json Collect(Request& request, bool isRecalled) {
+Json SearchesCollect(Request& request, bool isRecalled) {
   Account& account = request.Player();
   const std::string& eventId = request.Text("e");
   const Json expedition = RunningExpedition(request);
@@ -185,7 +190,8 @@ Json Collect(Request& request, bool isRecalled) {
     account["stages"][eventId]["state"] = int{stacks == left ? kStageCleared : kStageOpen};
     account["stages"][eventId]["charid"] = "";
   } else {
-    RunningExpedition(request)["since"] = expedition.Long("since") + stacks * spot.Int("exploreTime") * kSecondMs;
+    RunningExpedition(request)["since"] =
+        expedition.Long("since") + stacks * spot.Int("exploreTime") * kSearchesSecondMs;
     reply["userexpedition"] = ExpeditionRow(RunningExpedition(request));
   }
   account["stages"][eventId]["gatherStack"] = left - stacks;
@@ -205,24 +211,25 @@ void AddExpeditions(Account& account, Json& reply) {
   for (const Json& expedition : Rows(account["expeditions"])) rows.Append(ExpeditionRow(expedition));
 }
 
-void AddToLogin(Account& account, Json& reply) {
+void SearchesAddToLogin(Account& account, Json& reply) {
   reply["usercampaignsearch"] = SearchRow(account);
   AddExpeditions(account, reply);
 }
 
-const Module kSearches =
-    ModuleBuilder("searches", 5)
-        .OnLogin(AddToLogin)
-        .OnNewDay([](Account& account) { account["searchUses"] = Json::Object(); })
-        .Route("VelkarsServer/campaign/search", StartSearch)
-        .Route("VelkarsServer/campaign/searchover", CollectSearch)
-        .Route("VelkarsServer/campaign/searchcancel", CancelSearch)
-        .Route("VelkarsServer/campaign/searchfast", FinishSearch)
-        .Route("VelkarsServer/campaign/clearSearchInfo", ClearFinds)
-        .Route("VelkarsServer/campaign/expedition", StartExpedition)
-        .Route("VelkarsServer/campaign/expeditionFast", HurryExpedition)
-        .Route("VelkarsServer/campaign/expeditionover", [](Request& request) { return Collect(request, false); })
-        .Route("VelkarsServer/campaign/expeditioncancel", [](Request& request) { return Collect(request, true); });
+const Module kSearches = ModuleBuilder("searches", 5)
+                             .OnLogin(SearchesAddToLogin)
+                             .OnNewDay([](Account& account) { account["searchUses"] = Json::Object(); })
+                             .Route("VelkarsServer/campaign/search", StartSearch)
+                             .Route("VelkarsServer/campaign/searchover", CollectSearch)
+                             .Route("VelkarsServer/campaign/searchcancel", CancelSearch)
+                             .Route("VelkarsServer/campaign/searchfast", FinishSearch)
+                             .Route("VelkarsServer/campaign/clearSearchInfo", ClearFinds)
+                             .Route("VelkarsServer/campaign/expedition", StartExpedition)
+                             .Route("VelkarsServer/campaign/expeditionFast", HurryExpedition)
+                             .Route("VelkarsServer/campaign/expeditionover",
+                                    [](Request& request) { return SearchesCollect(request, false); })
+                             .Route("VelkarsServer/campaign/expeditioncancel",
+                                    [](Request& request) { return SearchesCollect(request, true); });
 
 }  // namespace
 }  // namespace velkars::standin

@@ -30,13 +30,13 @@ Json ChangeSkin(Request& request) {
   return Json::Object({{"userarms", account.Arms(armsId)}});
 }
 
-void AddToLogin(Account& account, Json& reply) {
+void SecretaryAddToLogin(Account& account, Json& reply) {
   reply["userFavorite"] = Rows(account["favor"]);
   reply["userFavoriteNum"] = TouchCount(account);
 }
 
 const Module kSecretary = ModuleBuilder("secretary")
-                              .OnLogin(AddToLogin)
+                              .OnLogin(SecretaryAddToLogin)
                               .OnNewDay([](Account& account) { account["favorTouches"] = Json::Object(); })
                               .Route("VelkarsServer/favorite/addFavoriteNumByTouch", Touch)
                               .Route("VelkarsServer/actor/changeArmsSkin", ChangeSkin);

@@ -39,7 +39,7 @@ Json StackUp(Request& request) {
   return {};
 }
 
-void AddToSnapshot(Account& account, Json& snapshot) {
+void StackUpAddToSnapshot(Account& account, Json& snapshot) {
   Json& levels = snapshot["dollCmdLevels"] = Json::Object();
   for (const auto& [dollId, doll] : account.Dolls().Members()) {
     if (doll.Int("cmdLevel") > 0) levels[dollId] = doll.Int("cmdLevel");
@@ -47,7 +47,7 @@ void AddToSnapshot(Account& account, Json& snapshot) {
 }
 
 const Module kStackUp =
-    ModuleBuilder("stackup").OnSnapshot(AddToSnapshot).Route("VelkarsServer/actor/charUpgradeCmd", StackUp);
+    ModuleBuilder("stackup").OnSnapshot(StackUpAddToSnapshot).Route("VelkarsServer/actor/charUpgradeCmd", StackUp);
 
 }  // namespace
 }  // namespace velkars::standin

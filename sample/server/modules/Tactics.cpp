@@ -41,7 +41,7 @@ ItemCounts Items(const std::string& text) {
   return items;
 }
 
-Json Upgrade(Request& request) {
+Json TacticsUpgrade(Request& request) {
   Account& account = request.Player();
   const std::string jobId = request.Text("j");
   Json& levels = Levels(account);
@@ -57,15 +57,17 @@ Json Upgrade(Request& request) {
   return Json::Object({{"itemCost", itemCost}, {"cost", cost}, {"userjoblevels", LevelList(account)}});
 }
 
-void Seed(Account& account) {
+void TacticsSeed(Account& account) {
   if (!account.Is(AccountKind::Veteran)) return;
   for (const auto& [jobId, level] : kVeteranLevels) Levels(account)[jobId] = level;
 }
 
-void AddToLogin(Account& account, Json& reply) { reply["userjoblevels"] = LevelList(account); }
+void TacticsAddToLogin(Account& account, Json& reply) { reply["userjoblevels"] = LevelList(account); }
 
-const Module kTactics =
-    ModuleBuilder("tactics").OnSeed(Seed).OnLogin(AddToLogin).Route("VelkarsServer/actor/upgradeUserJob", Upgrade);
+const Module kTactics = ModuleBuilder("tactics")
+                            .OnSeed(TacticsSeed)
+                            .OnLogin(TacticsAddToLogin)
+                            .Route("VelkarsServer/actor/upgradeUserJob", TacticsUpgrade);
 
 }  // namespace
 }  // namespace velkars::standin

@@ -18,7 +18,7 @@ void GiveStock(Account& account, const Json& doll) { account.Arms(doll.Text("arm
 
 // The first team takes the strongest dolls: four for the ground, of whom two stand in front, and two for the sky.
 // The veteran's second team has the next of each kind, both worn down, and the one in the sky without stock.
-void Seed(Account& account) {
+void TeamsSeed(Account& account) {
   std::vector<const Json*> dolls;
   for (const auto& [id, doll] : account.Dolls().Members()) dolls.push_back(&doll);
   std::ranges::stable_sort(dolls, std::greater(), [](const Json* doll) { return doll->Int("level"); });
@@ -46,7 +46,7 @@ std::string Joined(const Json& texts, std::string_view separator) {
   return Join(items, separator);
 }
 
-void AddToLogin(Account& account, Json& reply) {
+void TeamsAddToLogin(Account& account, Json& reply) {
   reply["useruniqueteam"] =
       Json::Object({{"teamData", Joined(account["teams"], "|")}, {"teamNames", Joined(account["teamNames"], ",")}});
 }
@@ -67,7 +67,7 @@ void ClearDefaultMarks(Account& account) {
   }
 }
 
-Json SaveTeam(Request& request) {
+Json TeamsSaveTeam(Request& request) {
   Account& account = request.Player();
   const std::vector<std::string> fields = Split(request.Text("td"), ',');
   Require(fields.size() >= kFieldsBeforeMembers && (fields.size() - kFieldsBeforeMembers) % 3 == 0, kBadRequest);
@@ -143,14 +143,14 @@ Json SwitchSuits(Request& request) {
                                               {"userArmsList", armsList}})}});
 }
 
-void AddToSnapshot(Account& account, Json& snapshot) { snapshot["teams"] = account["teams"]; }
+void TeamsAddToSnapshot(Account& account, Json& snapshot) { snapshot["teams"] = account["teams"]; }
 
 const Module kTeams = ModuleBuilder("teams")
-                          .OnSeed(Seed)
-                          .OnLogin(AddToLogin)
-                          .OnSnapshot(AddToSnapshot)
+                          .OnSeed(TeamsSeed)
+                          .OnLogin(TeamsAddToLogin)
+                          .OnSnapshot(TeamsAddToSnapshot)
                           .OnEvent("doll", GiveStock)
-                          .Route("VelkarsServer/actor/updateteam", SaveTeam)
+                          .Route("VelkarsServer/actor/updateteam", TeamsSaveTeam)
                           .Route("VelkarsServer/actor/updateteamname", RenameTeam)
                           .Route("VelkarsServer/actor/getteams", GetTeams)
                           .Route("VelkarsServer/actor/updateArmsSupply", SupplyArms)

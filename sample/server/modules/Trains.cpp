@@ -6,11 +6,11 @@
 namespace velkars::standin {
 namespace {
 
-constexpr int kIdle = 0, kRunning = 1;
+constexpr int kTrainsIdle = 0, kTrainsRunning = 1;
 constexpr int kCabins = 6, kBaseChance = 50, kPercent = 100;
 // A doll's busy state: entry 1 is the train, entry 2 the expedition map.
 constexpr int kTrainEntry = 1, kMapEntry = 2, kFree = 1, kBusy = 2;
-constexpr int64_t kSecondMs = 1000, kMinuteMs = 60 * kSecondMs;
+constexpr int64_t kTrainsSecondMs = 1000, kMinuteMs = 60 * kTrainsSecondMs;
 // The veteran has three trains: one on its way, one come in, one in the shed.
 constexpr int kVeteranTrains = 3;
 struct Departure {
@@ -31,7 +31,7 @@ Json TrackRow(std::string_view trackId, std::string_view regionId) {
                        {"carriages", ""},
                        {"chars", ""},
                        {"nowCount", 0},
-                       {"state", kIdle},
+                       {"state", kTrainsIdle},
                        {"gathersumsecond", 0},
                        {"starttimeT", 0}});
 }
@@ -47,13 +47,13 @@ std::vector<std::string> IdleDolls(Account& account) {
   return idle;
 }
 
-void Seed(Account& account) {
+void TrainsSeed(Account& account) {
   if (!account.Is(AccountKind::Veteran)) return;
   account["trainNum"] = kVeteranTrains;
   std::vector<std::string> idle = IdleDolls(account);
   for (const Departure& departure : kVeteranDepartures) {
     Json track = TrackRow(departure.trackId, departure.regionId);
-    track["state"] = kRunning;
+    track["state"] = kTrainsRunning;
     track["starttimeT"] = Now() - departure.minutesAgo * kMinuteMs;
     if (!idle.empty()) {
       track["chars"] = idle.back();
@@ -80,7 +80,8 @@ Json Unlock(Request& request) {
     }
   }
   for (auto& [id, track] : tracks.Members()) {
-    if (track.Int("state") == kRunning) track["gathersumsecond"] = (Now() - track.Long("starttimeT")) / kSecondMs;
+    if (track.Int("state") == kTrainsRunning)
+      track["gathersumsecond"] = (Now() - track.Long("starttimeT")) / kTrainsSecondMs;
   }
   return Json::Object({{"userexpeditionregion", regions}, {"userexpeditiontrack", Rows(tracks)}});
 }
@@ -109,13 +110,14 @@ std::vector<int> Ints(const std::string& text) {
 
 bool IsTravelling(Account& account, std::string_view dollId) {
   for (const auto& [id, track] : account["trainTracks"].Members()) {
-    if (track.Int("state") == kRunning && Contains("," + track.Text("chars") + ",", "," + std::string(dollId) + ","))
+    if (track.Int("state") == kTrainsRunning &&
+        Contains("," + track.Text("chars") + ",", "," + std::string(dollId) + ","))
       return true;
   }
   return false;
 }
 
-Json DollRows(Account& account, const std::vector<std::string>& dollIds) {
+Json TrainsDollRows(Account& account, const std::vector<std::string>& dollIds) {
   Json rows = Json::Array();
   for (const std::string& id : dollIds) {
     if (!id.empty()) rows.Append(account.Doll(id));
@@ -133,7 +135,7 @@ std::vector<std::string> Riders(const Json& track) {
 
 int RunningTrains(Account& account) {
   int running = 0;
-  for (const auto& [id, track] : account["trainTracks"].Members()) running += track.Int("state") == kRunning;
+  for (const auto& [id, track] : account["trainTracks"].Members()) running += track.Int("state") == kTrainsRunning;
   return running;
 }
 
@@ -173,13 +175,13 @@ int BonusChance(Account& account, const Json& info, const Json& track) {
 }
 
 // Dolls ride in the cabins they are listed in; the server takes the cost of the train and of its riders.
-Json Start(Request& request) {
+Json TrainsStart(Request& request) {
   Account& account = request.Player();
   Json& track = Track(account, request);
   const Json& info = TrackInfo(request.Text("ti"));
-  Require(track.Int("state") != kRunning && track.Int("nowCount") < info.Int("countMax"));
+  Require(track.Int("state") != kTrainsRunning && track.Int("nowCount") < info.Int("countMax"));
   for (const auto& [id, other] : account["trainTracks"].Members()) {
-    Require(other.Text("regionID") != track.Text("regionID") || other.Int("state") != kRunning);
+    Require(other.Text("regionID") != track.Text("regionID") || other.Int("state") != kTrainsRunning);
   }
   Require(RunningTrains(account) < account.State().IntOr("trainNum", 1));
   const std::vector<std::string> carriages = SplitList(request.Text("cas"));
@@ -202,27 +204,29 @@ Json Start(Request& request) {
   const int cost = Ints(info.Text("supplyCostStr")).at(0) + Ints(info.Text("charCostStr")).at(riders.size() - 1);
   Require(account.Amount(kOil) >= cost, kNotEnough);
   account.Pay(kOil, cost);
-  track["state"] = kRunning;
+  track["state"] = kTrainsRunning;
   track["starttimeT"] = Now();
   track["gathersumsecond"] = 0;
   track["carriages"] = Join(carriages);
   track["chars"] = Join(dolls);
   for (const std::string& id : riders) account.SetDollState(id, kTrainEntry, kBusy);
-  return Json::Object({{"supplycost", cost}, {"userexpeditiontrack", track}, {"userchars", DollRows(account, riders)}});
+  return Json::Object(
+      {{"supplycost", cost}, {"userexpeditiontrack", track}, {"userchars", TrainsDollRows(account, riders)}});
 }
 
 void Arrive(Account& account, Json& track) {
-  track["state"] = kIdle;
+  track["state"] = kTrainsIdle;
   track["gathersumsecond"] = 0;
   for (const std::string& id : Riders(track)) account.SetDollState(id, kTrainEntry, kFree);
 }
 
 // A train that has come in pays its rewards, and the chance ones by its bonus chance.
-Json Submit(Request& request) {
+Json TrainsSubmit(Request& request) {
   Account& account = request.Player();
   Json& track = Track(account, request);
   const Json& info = TrackInfo(request.Text("ti"));
-  Require(track.Int("state") == kRunning && Now() - track.Long("starttimeT") >= info.Int("timeReq") * kSecondMs);
+  Require(track.Int("state") == kTrainsRunning &&
+          Now() - track.Long("starttimeT") >= info.Int("timeReq") * kTrainsSecondMs);
   Reward reward(account);
   reward.Resources(ParsePrice(info.TextOr("priceRewardStr"))).Items(ParseItems(info.TextOr("itemRewardStr")));
   if (Dice().Range(0, kPercent) < BonusChance(account, info, track)) {
@@ -237,38 +241,39 @@ Json Submit(Request& request) {
 Json Cancel(Request& request) {
   Account& account = request.Player();
   Json& track = Track(account, request);
-  Require(track.Int("state") == kRunning);
+  Require(track.Int("state") == kTrainsRunning);
   const std::vector<std::string> riders = Riders(track);
   Arrive(account, track);
-  return Json::Object({{"userexpeditiontrack", track}, {"userchars", DollRows(account, riders)}});
+  return Json::Object({{"userexpeditiontrack", track}, {"userchars", TrainsDollRows(account, riders)}});
 }
 
 // Tells the home screen that a train has come in and waits to be met.
-void AddToRefresh(Account& account, Json& reply) {
+void TrainsAddToRefresh(Account& account, Json& reply) {
   const Json& tracks = account["trainTracks"];
   if (!tracks.IsObject()) return;
   for (const Json& region : Table("TrainExpeditionSet").Items()) {
     for (const Json& row : region["expeditionTracks"].Items()) {
       const Json* track = tracks.Find(row.Text("trackID"));
-      if (!track || track->Int("state") != kRunning) continue;
-      if (Now() - track->Long("starttimeT") >= row.Int("timeReq") * kSecondMs) reply["playerstate"]["isCopTE"] = 1;
+      if (!track || track->Int("state") != kTrainsRunning) continue;
+      if (Now() - track->Long("starttimeT") >= row.Int("timeReq") * kTrainsSecondMs)
+        reply["playerstate"]["isCopTE"] = 1;
     }
   }
 }
 
-void AddToLogin(Account& account, Json& reply) {
+void TrainsAddToLogin(Account& account, Json& reply) {
   reply["usertrain"]["trainNum"] = account.State().IntOr("trainNum", 1);
 }
 
 const Module kTrains =
     // After the teams, whose members stay at home.
     ModuleBuilder("trains", 10)
-        .OnSeed(Seed)
-        .OnLogin(AddToLogin)
-        .OnRefresh(AddToRefresh)
+        .OnSeed(TrainsSeed)
+        .OnLogin(TrainsAddToLogin)
+        .OnRefresh(TrainsAddToRefresh)
         .Route("VelkarsServer/trainexpedition/unlockexpedition", Unlock)
-        .Route("VelkarsServer/trainexpedition/startexpedition", Start)
-        .Route("VelkarsServer/trainexpedition/submitexpedition", Submit)
+        .Route("VelkarsServer/trainexpedition/startexpedition", TrainsStart)
+        .Route("VelkarsServer/trainexpedition/submitexpedition", TrainsSubmit)
         .Route("VelkarsServer/trainexpedition/cancelexpedition", Cancel);
 
 }  // namespace

@@ -6,7 +6,7 @@ namespace {
 constexpr char kGuidedRecruit[] = "DOL1007";
 
 // Runs after the teams are made, so that the guided opening has a doll left to add to the first one.
-void Seed(Account& account) {
+void TutorialSeed(Account& account) {
   Json& stored = account["playerdata"];
   if (account.Is(AccountKind::New)) {
     stored["i_Tu"] = "1";
@@ -17,7 +17,7 @@ void Seed(Account& account) {
   for (const char* seen : {"i_FT_M", "i_FT_ST", "i_MES"}) stored[seen] = "-1";
 }
 
-const Module kTutorial = ModuleBuilder("tutorial", 100).OnSeed(Seed);
+const Module kTutorial = ModuleBuilder("tutorial", 100).OnSeed(TutorialSeed);
 
 }  // namespace
 }  // namespace velkars::standin

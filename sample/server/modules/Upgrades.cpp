@@ -16,7 +16,7 @@ constexpr char kBreakItemShort[] = "102", kBreakLevelShort[] = "103", kBreakDone
 int Free(Account& account, std::string_view id) { return account.ItemCount(id) - account["lockedItems"].IntOr(id); }
 
 // Entry `index` of a comma list of numbers, 0 past its end.
-int Entry(const Json& row, std::string_view key, size_t index) {
+int UpgradesEntry(const Json& row, std::string_view key, size_t index) {
   const std::vector<int> values = SplitInts(row.Text(key));
   return index < values.size() ? values[index] : 0;
 }
@@ -73,8 +73,8 @@ class Tree {
     Require(level < top, kAtTop);
     const size_t lvIndex = level >= 1 && level <= top ? level - 1 : 0;
     const Json& doll = account_.Doll(Row("ArmsSet", "armsid", armsId_).Text("charid"));
-    Require(doll.Int("level") >= Entry(node, "charLevelReqs", lvIndex), kLevelShort);
-    account_.Pay(kGold, Entry(node, "goldCosts", level));
+    Require(doll.Int("level") >= UpgradesEntry(node, "charLevelReqs", lvIndex), kLevelShort);
+    account_.Pay(kGold, UpgradesEntry(node, "goldCosts", level));
     const std::vector<std::string> costs = SplitList(node.Text("itemCosts"), '|');
     if (static_cast<size_t>(level) < costs.size()) {
       for (const auto& [itemId, count] : ParseItems(costs[level])) {
@@ -188,12 +188,12 @@ Json BreakThrough(Request& request) {
   const Json& table = Row("CharacterSet", "charid", dollId).at("charUpgrade");
   const int level = doll.Int("upgradeLevel");
   Require(level < table.Int("maxLevel"), kBreakDone);
-  Require(doll.Int("level") >= Entry(table, "charLevelReqs", level), kBreakLevelShort);
+  Require(doll.Int("level") >= UpgradesEntry(table, "charLevelReqs", level), kBreakLevelShort);
   const std::vector<std::string> items = SplitList(table.Text("itemCosts"));
-  const int need = Entry(table, "itemNumbers", level);
+  const int need = UpgradesEntry(table, "itemNumbers", level);
   Require(static_cast<size_t>(level) < items.size() && Free(account, items[level]) >= need, kBreakItemShort);
-  Require(account.Amount(kGold) >= Entry(table, "goldCosts", level), kBreakGoldShort);
-  account.Pay(kGold, Entry(table, "goldCosts", level));
+  Require(account.Amount(kGold) >= UpgradesEntry(table, "goldCosts", level), kBreakGoldShort);
+  account.Pay(kGold, UpgradesEntry(table, "goldCosts", level));
   account.TakeItem(items[level], need);
   doll["upgradeLevel"] = level + 1;
   return {};
@@ -216,13 +216,13 @@ Json RaiseSkill(Request& request) {
 constexpr char kGuardedDoll[] = "DOL1021";
 constexpr int kShardsLocked = 140;
 
-void Seed(Account& account) {
+void UpgradesSeed(Account& account) {
   if (!account.Is(AccountKind::Veteran) || !account.HasDoll(kGuardedDoll)) return;
   const std::string shards = Row("CharacterSet", "charid", kGuardedDoll).Text("synthesizePiece");
   account["lockedItems"][SplitList(shards).at(0)] = kShardsLocked;
 }
 
-void AddToSnapshot(Account& account, Json& snapshot) {
+void UpgradesAddToSnapshot(Account& account, Json& snapshot) {
   Json& nodes = snapshot["armsNodes"] = Json::Object();
   Json& parts = snapshot["armsParts"] = Json::Object();
   for (const auto& [armsId, row] : account.AllArms().Members()) {
@@ -232,8 +232,8 @@ void AddToSnapshot(Account& account, Json& snapshot) {
 }
 
 const Module kUpgrades = ModuleBuilder("upgrades")
-                             .OnSeed(Seed)
-                             .OnSnapshot(AddToSnapshot)
+                             .OnSeed(UpgradesSeed)
+                             .OnSnapshot(UpgradesAddToSnapshot)
                              .Route("VelkarsServer/actor/charUpgradeUp", BreakThrough)
                              .Route("VelkarsServer/actor/upgradeUp", RaiseOne)
                              .Route("VelkarsServer/actor/batchUpgradeUp", RaiseBatch)

@@ -13,7 +13,7 @@ namespace {
 constexpr char kEnded[] = "101";
 constexpr int kRankedVoters = 20, kSeededVotes = 40;
 
-struct Entry {
+struct VoteEntry {
   std::string dollId;
   std::string groupId;
 };
@@ -24,8 +24,8 @@ const Json& ActivityOf(Request& request) {
   return *activity;
 }
 
-std::vector<Entry> Entries(const Json& vote) {
-  std::vector<Entry> entries;
+std::vector<VoteEntry> Entries(const Json& vote) {
+  std::vector<VoteEntry> entries;
   for (const std::string& item : SplitList(vote.Text("charIdSet"))) {
     const size_t mark = item.find('#');
     entries.push_back({item.substr(0, mark), mark == std::string::npos ? "" : item.substr(mark + 1)});
@@ -34,7 +34,7 @@ std::vector<Entry> Entries(const Json& vote) {
 }
 
 bool IsMonsterVote(const Json& vote) {
-  return std::ranges::any_of(Entries(vote), [](const Entry& entry) { return !entry.groupId.empty(); });
+  return std::ranges::any_of(Entries(vote), [](const VoteEntry& entry) { return !entry.groupId.empty(); });
 }
 
 // Other players have voted before anyone signs in; their names and totals are the sample's.
@@ -44,7 +44,7 @@ constexpr std::pair<const char*, int> kVoters[] = {
 };
 
 // The distance of a monster vote's first story point on the doll's track; 0 for a plain vote.
-int64_t FirstPoint(const Entry& entry) {
+int64_t FirstPoint(const VoteEntry& entry) {
   if (entry.groupId.empty()) return 0;
   const Json* group = FindRow("votegroup", "GroupId", entry.groupId);
   if (!group) return 0;
@@ -58,9 +58,9 @@ Json& Standing(const Json& activity) {
   if (!standing.IsNull()) return standing;
   standing = Json::Object({{"totals", Json::Object()}, {"voters", Json::Object()}});
   int64_t seed = 0;
-  const std::vector<Entry> entries = Entries(activity["vote"]);
-  const auto perTrack = std::ranges::count_if(entries, [](const Entry& entry) { return !entry.groupId.empty(); });
-  for (const Entry& entry : entries) {
+  const std::vector<VoteEntry> entries = Entries(activity["vote"]);
+  const auto perTrack = std::ranges::count_if(entries, [](const VoteEntry& entry) { return !entry.groupId.empty(); });
+  for (const VoteEntry& entry : entries) {
     // Spread, not sorted by the list: the ranking must be computed.
     for (const char letter : entry.dollId) seed = (seed * 37 + letter) % 997;
     // A boss has been pushed past its first story point, short of its second.
@@ -101,7 +101,7 @@ Json Sort(Request& request) {
   const Json& vote = activity["vote"];
   Json& totals = Standing(activity)["totals"];
   Json rows = Json::Array();
-  for (const Entry& entry : Entries(vote)) {
+  for (const VoteEntry& entry : Entries(vote)) {
     Json row = Json::Object(
         {{"charId", entry.dollId}, {"count", totals.LongOr(entry.dollId)}, {"itemId", vote.Text("itemId")}});
     if (!entry.groupId.empty()) row["groupId"] = entry.groupId;
@@ -132,7 +132,7 @@ Json Cast(Request& request) {
   Require(Now() < activity.Long("endTimeT"), kEnded);
   const std::string& dollId = request.Text("ci");
   const auto entries = Entries(activity["vote"]);
-  Require(std::ranges::any_of(entries, [&](const Entry& entry) { return entry.dollId == dollId; }), kUnknownId);
+  Require(std::ranges::any_of(entries, [&](const VoteEntry& entry) { return entry.dollId == dollId; }), kUnknownId);
   const int count = request.Count("num", 99999);
   Require(count > 0, kBadRequest);
   account.TakeItem(activity["vote"].Text("itemId"), count);
@@ -172,7 +172,7 @@ Json Ranking(Request& request) {
 }
 
 // The client sends its whole mark; one that forgets a story read before is not taken.
-Json Restore(Request& request) {
+Json VoteRestore(Request& request) {
   Json& own = OwnOf(request.Player(), ActivityOf(request));
   const std::string& mark = request.Text("m");
   for (const std::string& story : SplitList(own.Text("mark"))) {
@@ -183,19 +183,19 @@ Json Restore(Request& request) {
 }
 
 // Everyone starts with a few votes of each kind.
-void Seed(Account& account) {
+void VoteSeed(Account& account) {
   for (const Json& activity : Table("MainActivitySet").Items()) {
     if (activity["vote"].IsObject()) account.AddItem(activity["vote"].Text("itemId"), kSeededVotes);
   }
 }
 
 const Module kVote = ModuleBuilder("vote")
-                         .OnSeed(Seed)
+                         .OnSeed(VoteSeed)
                          .Route("VelkarsServer/vote/sortByVote", Sort)
                          .Route("VelkarsServer/vote/doVote", Cast)
                          .Route("VelkarsServer/vote/getUserVoteInfo", History)
                          .Route("VelkarsServer/vote/getSelfVoteRank", Ranking)
-                         .Route("VelkarsServer/vote/restore", Restore);
+                         .Route("VelkarsServer/vote/restore", VoteRestore);
 
 }  // namespace
 }  // namespace velkars::standin

@@ -12,7 +12,7 @@ constexpr int kAllFinished = 999;
 const Json& Studio() { return Table("StudioJson"); }
 const Json& Places() { return Table("PlaceConfigJson"); }
 
-Json& State(Account& account) {
+Json& WorkshopState(Account& account) {
   Json& state = account["workshop"];
   if (state.IsNull())
     state = Json::Object({{"level", 1}, {"refreshNum", 0}, {"workNum", 0}, {"slots", Json::Object()}});
@@ -20,7 +20,7 @@ Json& State(Account& account) {
 }
 
 Json& Slot(Account& account, int number) {
-  Json& slots = State(account)["slots"];
+  Json& slots = WorkshopState(account)["slots"];
   Require(slots.Has(std::to_string(number)), kUnknownId);
   return slots[std::to_string(number)];
 }
@@ -57,7 +57,7 @@ bool IsFinished(const Json& slot) {
 }
 
 void OpenSlots(Account& account, Json& changed) {
-  Json& state = State(account);
+  Json& state = WorkshopState(account);
   const Json& level = Row("StudioJson/studio", "studioLevel", std::to_string(state.Int("level")));
   for (int number = 1; number <= level.Int("workNumber"); ++number) {
     if (state["slots"].Has(std::to_string(number))) continue;
@@ -66,15 +66,15 @@ void OpenSlots(Account& account, Json& changed) {
   }
 }
 
-Json DollRows(Account& account, const std::vector<std::string>& dollIds) {
+Json WorkshopDollRows(Account& account, const std::vector<std::string>& dollIds) {
   Json rows = Json::Array();
   for (const std::string& id : dollIds) rows.Append(account.Doll(id));
   return rows;
 }
 
-Json Info(Request& request) {
+Json WorkshopInfo(Request& request) {
   Account& account = request.Player();
-  Json& state = State(account);
+  Json& state = WorkshopState(account);
   return Json::Object({{"workNum", state["workNum"]},
                        {"refreshNum", state["refreshNum"]},
                        {"level", state["level"]},
@@ -90,7 +90,7 @@ Json Dispatch(Request& request) {
   const std::vector<std::string> dolls = request.List("cis");
   Require(!dolls.empty() && dolls.size() <= 4 && static_cast<int>(dolls.size()) >= work.Int("minDollsNum"),
           kBadRequest);
-  for (const auto& [key, other] : State(account)["slots"].Members()) {
+  for (const auto& [key, other] : WorkshopState(account)["slots"].Members()) {
     for (const std::string& busy : SplitList(other.Text("charIds")))
       Require(std::ranges::find(dolls, busy) == dolls.end());
   }
@@ -103,12 +103,12 @@ Json Dispatch(Request& request) {
   }
   slot["beginTime"] = Now();
   slot["charIds"] = Join(dolls);
-  return Json::Object({{"workList", Json::Array({slot})}, {"charList", DollRows(account, dolls)}});
+  return Json::Object({{"workList", Json::Array({slot})}, {"charList", WorkshopDollRows(account, dolls)}});
 }
 
-Json Collect(Request& request) {
+Json WorkshopCollect(Request& request) {
   Account& account = request.Player();
-  Json& state = State(account);
+  Json& state = WorkshopState(account);
   const int wanted = request.Int("n");
   Reward reward(account);
   Json changed = Json::Array();
@@ -132,7 +132,7 @@ Json Collect(Request& request) {
   }
   Require(!changed.empty());
   return Json::Object({{"workList", changed},
-                       {"charList", DollRows(account, dolls)},
+                       {"charList", WorkshopDollRows(account, dolls)},
                        {"workNum", state["workNum"]},
                        {"settlement", reward.Settlement()}});
 }
@@ -144,12 +144,12 @@ Json Stop(Request& request) {
   const std::vector<std::string> dolls = SplitList(slot.Text("charIds"));
   slot["beginTime"] = 0;
   slot["charIds"] = "";
-  return Json::Object({{"workList", Json::Array({slot})}, {"charList", DollRows(account, dolls)}});
+  return Json::Object({{"workList", Json::Array({slot})}, {"charList", WorkshopDollRows(account, dolls)}});
 }
 
 Json Refresh(Request& request) {
   Account& account = request.Player();
-  Json& state = State(account);
+  Json& state = WorkshopState(account);
   Json& slot = Slot(account, request.Int("n"));
   Require(!IsRunning(slot));
   Json reply = Json::Object();
@@ -182,13 +182,13 @@ bool ConditionMet(Account& account, const std::string& id) {
   const Json& condition = Row("StudioJson/studioCondition", "conditionId", id);
   const int value = condition.Int("value");
   if (condition.Text("type") == "level") return account.Level() >= value;
-  if (condition.Text("type") == "number") return State(account).Int("workNum") >= value;
+  if (condition.Text("type") == "number") return WorkshopState(account).Int("workNum") >= value;
   return false;
 }
 
-Json Upgrade(Request& request) {
+Json WorkshopUpgrade(Request& request) {
   Account& account = request.Player();
-  Json& state = State(account);
+  Json& state = WorkshopState(account);
   const int target = request.Int("l");
   Require(target == state.Int("level") + 1, kBadRequest);
   const Json* next = FindRow("StudioJson/studio", "studioLevel", std::to_string(target));
@@ -224,13 +224,13 @@ void Rested(Account& account, const Json& detail) {
 }
 
 // A veteran has two slots, one of them long done, and enough finished works for the next level.
-void Seed(Account& account) {
+void WorkshopSeed(Account& account) {
   if (account.Is(AccountKind::Other)) return;
   for (auto& [id, doll] : account.Dolls().Members()) {
     doll["tirednessValue"] = MaxFatigue();
     doll["tirednessTime"] = Now();
   }
-  Json& state = State(account);
+  Json& state = WorkshopState(account);
   state["refreshNum"] = Places().Int("refreshWorkNum");
   Json opened = Json::Array();
   OpenSlots(account, opened);
@@ -241,16 +241,16 @@ void Seed(Account& account) {
   slots["2"]["workId"] = "WK003";
 }
 
-void Refill(Account& account) { State(account)["refreshNum"] = Places().Int("refreshWorkNum"); }
+void Refill(Account& account) { WorkshopState(account)["refreshNum"] = Places().Int("refreshWorkNum"); }
 
 // The home screen marks the workshop while a finished work waits.
-void AddToRefresh(Account& account, Json& reply) {
-  const auto& slots = State(account)["slots"].Members();
+void WorkshopAddToRefresh(Account& account, Json& reply) {
+  const auto& slots = WorkshopState(account)["slots"].Members();
   const bool waiting = std::ranges::any_of(slots, [](const auto& entry) { return IsFinished(entry.second); });
   reply["playerstate"]["studioIsComplete"] = waiting ? 1 : 0;
 }
 
-void AddToSnapshot(Account& account, Json& snapshot) {
+void WorkshopAddToSnapshot(Account& account, Json& snapshot) {
   Json& fatigue = snapshot["fatigue"] = Json::Object();
   for (const auto& [id, doll] : account.Dolls().Members()) {
     fatigue[id] = Json::Array({doll.IntOr("tirednessValue"), doll.LongOr("tirednessTime")});
@@ -258,17 +258,17 @@ void AddToSnapshot(Account& account, Json& snapshot) {
 }
 
 const Module kWorkshop = ModuleBuilder("workshop")
-                             .Route("VelkarsServer/studio/studioMessage", Info)
-                             .Route("VelkarsServer/studio/upgradeStudioLevel", Upgrade)
+                             .Route("VelkarsServer/studio/studioMessage", WorkshopInfo)
+                             .Route("VelkarsServer/studio/upgradeStudioLevel", WorkshopUpgrade)
                              .Route("VelkarsServer/studio/dispatchStudioWork", Dispatch)
                              .Route("VelkarsServer/studio/refreshStudioWork", Refresh)
-                             .Route("VelkarsServer/studio/studioWorkReward", Collect)
+                             .Route("VelkarsServer/studio/studioWorkReward", WorkshopCollect)
                              .Route("VelkarsServer/studio/stopStudioWork", Stop)
-                             .OnSeed(Seed)
+                             .OnSeed(WorkshopSeed)
                              .OnNewDay(Refill)
                              .OnEvent("doll", Rested)
-                             .OnRefresh(AddToRefresh)
-                             .OnSnapshot(AddToSnapshot);
+                             .OnRefresh(WorkshopAddToRefresh)
+                             .OnSnapshot(WorkshopAddToSnapshot);
 
 }  // namespace
 }  // namespace velkars::standin
