@@ -3,7 +3,8 @@
 compiles together with it. The pieces are those of CMakeLists.txt: a folder just below a layer's own, or the model, the
 test fixtures and each test layer as a whole, split evenly into pieces of at most VELKARS_UNITY_SIZE files in the order
 of their paths; the sockets and the test support compile alone. The dev build compiles files one by one and would not
-see such a clash."""
+see such a clash, nor a file-local name that a header also declares, which hides the header's from the files after it
+in the piece: they would call the local one without a word."""
 import re
 import sys
 from pathlib import Path
@@ -118,17 +119,66 @@ def clashes(files, size):
             seen[(piece, enclosing, name)].append((path, declaration))
 
 
+def shared_names(headers):
+    """Names that headers declare at the top of a namespace: name -> [(header, kind, detail)]."""
+    names = {}
+    for path, text in headers.items():
+        for line in strip(text).split("\n"):
+            if not line or line[0].isspace():
+                continue
+            for kind, pattern in (("type", TYPE), ("alias", ALIAS), ("function", FUNCTION), ("variable", VARIABLE)):
+                match = pattern.match(line)
+                if match:
+                    detail = " ".join(match.group(2).split()) if kind == "alias" else None
+                    names.setdefault(match.group(1), []).append((path, kind, detail))
+                    break
+    return names
+
+
+def visible(header, path):
+    """Whether a file may include the header: the stand-ins see only the engine of the client's headers."""
+    if path.startswith("sample/"):
+        return header.startswith(("sample/", "src/engine/"))
+    return not path.startswith("src/") or header.startswith("src/")
+
+
+def hidden(files, headers, size):
+    """A file-local name that a header also declares hides the header's for the files after it in its piece, which
+    would then call the local one. Yields (name, path, its line, header, later path)."""
+    shared, members = shared_names(headers), {}
+    for path, piece in sorted(pieces(files, size).items()):
+        members.setdefault(piece, []).append(path)
+    local = {path: local_names(files[path]) for paths in members.values() for path in paths}
+    words = {path: set(re.findall(r"(?<![\w.:>])(?<!->)(\w+)\b(?!::)", strip(files[path]))) for path in local}
+    for paths in members.values():
+        for index, path in enumerate(paths):
+            for (enclosing, name), (line, kind, detail) in local[path].items():
+                if name not in shared:
+                    continue
+                for later in paths[index + 1:]:
+                    declared = [h for h, k, d in shared[name] if visible(h, later) and (k, d) != (kind, detail)]
+                    if declared and name in words[later] and (enclosing, name) not in local[later]:
+                        yield name, path, line, declared[0], later
+                        break
+
+
 def main():
-    files = {}
+    files, headers = {}, {}
     for folder in ("src", "sample", "tools", "tests"):
         for file in (ROOT / folder).rglob("*.cpp"):
             files[str(file.relative_to(ROOT))] = file.read_text()
+        for file in (ROOT / folder).rglob("*.h"):
+            headers[str(file.relative_to(ROOT))] = file.read_text()
     size = int(re.search(r"set\(VELKARS_UNITY_SIZE (\d+)", (ROOT / "CMakeLists.txt").read_text()).group(1))
     found = list(clashes(files, size))
     for name, first, first_line, later, later_line in found:
         print(f"{later}:{later_line}: '{name}' is also a file-local name in {first}:{first_line}, which the release "
               "build compiles together with it", file=sys.stderr)
-    return 1 if found else 0
+    hides = list(hidden(files, headers, size))
+    for name, path, line, header, later in hides:
+        print(f"{path}:{line}: '{name}' hides the one of {header} for {later}, which the release build compiles after "
+              "it", file=sys.stderr)
+    return 1 if found or hides else 0
 
 
 if __name__ == "__main__":

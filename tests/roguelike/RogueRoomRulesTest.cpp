@@ -12,7 +12,7 @@ namespace {
 
 using namespace rogue_room;
 
-UserRoguelikeSingleTeam Team(int battleCount, bool dolls = true) {
+UserRoguelikeSingleTeam RoomTeam(int battleCount, bool dolls = true) {
   UserRoguelikeSingleTeam team;
   team.BattleCount = battleCount;
   if (dolls) team.DollPointDic.Set("CH_wren", 1);
@@ -30,12 +30,12 @@ TEST(RogueRoomRules, GarrisonMarkersCountTheDefencesLeft) {
     int effective;
   } cases[] = {{0, "1", 1}, {1, "0", 0}, {3, "0", 0}, {-1, "0", -1}};
   for (const Case& c : cases) {
-    const UserRoguelikeSingleTeam team = Team(c.battleCount);
+    const UserRoguelikeSingleTeam team = RoomTeam(c.battleCount);
     const rogue_room::Guard guard = GuardOf(&team, nullptr);
     EXPECT_EQ(guard.Text, c.text) << c.battleCount;
     EXPECT_EQ(guard.Effective, c.effective) << c.battleCount;
   }
-  const UserRoguelikeSingleTeam empty = Team(0, false);
+  const UserRoguelikeSingleTeam empty = RoomTeam(0, false);
   EXPECT_EQ(GuardOf(&empty, nullptr).Effective, -2);
   EXPECT_EQ(GuardOf(nullptr, nullptr).Effective, -1);
 
@@ -45,7 +45,7 @@ TEST(RogueRoomRules, GarrisonMarkersCountTheDefencesLeft) {
   RoguelikeMap map;
   map.Rounds = 3;
   map.BaseProjectInfos.Set(RoguelikeBaseProject::DEFEND_TO_DEATH, 2);
-  const UserRoguelikeSingleTeam busy = Team(4);
+  const UserRoguelikeSingleTeam busy = RoomTeam(4);
   EXPECT_EQ(GuardOf(&busy, &map).Text, "∞");
   EXPECT_EQ(GuardOf(&busy, &map).Effective, 1);
 }

@@ -5,7 +5,7 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
-from check_unity import clashes, pieces  # noqa: E402
+from check_unity import clashes, hidden, pieces  # noqa: E402
 
 
 def local(*lines):
@@ -45,6 +45,24 @@ class ClashesTest(unittest.TestCase):
                  "tests/support/J.cpp": same, "tests/support/game/K.cpp": same}
         self.assertEqual([(clash[1], clash[3]) for clash in clashes(files, 16)],
                          [("src/model/doll/F.cpp", "src/model/items/E.cpp"), ("tests/home/H.cpp", "tests/shop/G.cpp")])
+
+    def test_a_local_name_that_a_header_shares_hides_it_from_the_files_after_it(self):
+        headers = {"src/model/Config.h": "namespace velkars {\n\nconst Json& Config();\nusing Rows = std::vector<Row>;\n}\n",
+                   "src/ui/Panel.h": "namespace velkars {\n\nclass Panel {\n public:\n  void Refresh();\n};\n}\n"}
+        uses = local('int Level() { return Config().Int("level"); }', "Rows rows;", "void Show(Panel& panel) {",
+                     "  Refresh();", "}")
+        config = local('const Json& Config() { return Table("shop"); }')
+        cases = {
+            "function": ({"src/shop/A.cpp": config, "src/shop/B.cpp": uses}, ["Config"]),
+            "file before it": ({"src/shop/A.cpp": uses, "src/shop/B.cpp": config}, []),
+            "other piece": ({"src/shop/A.cpp": config, "src/home/B.cpp": uses}, []),
+            "the same alias": ({"src/shop/A.cpp": local("using Rows = std::vector<Row>;"), "src/shop/B.cpp": uses}, []),
+            "a member's name": ({"src/shop/A.cpp": local("void Refresh() {}"), "src/shop/B.cpp": uses}, []),
+            "a client header in the stand-in": ({"sample/server/modules/A.cpp": config,
+                                                 "sample/server/modules/B.cpp": uses}, []),
+        }
+        for case, (files, expected) in cases.items():
+            self.assertEqual([hide[0] for hide in hidden(files, headers, 16)], expected, case)
 
     def test_a_folder_splits_evenly_in_the_order_of_its_paths(self):
         paths = [f"src/shop/File{index:02}.cpp" for index in range(17)]

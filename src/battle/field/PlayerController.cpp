@@ -31,10 +31,10 @@ constexpr float kViewSeconds = 0.5f;
 // How far the camera stands from a row in that row's view.
 constexpr float kRowDistance = 13.8f;
 
-BattleScene& Director() { return *BattleScene::Instance; }
+BattleScene& BattleDirector() { return *BattleScene::Instance; }
 
 std::array<Battlefield*, 2> Layers() {
-  return {Director().MyBattleField_Sky.Get(), Director().MyBattleField_Ground.Get()};
+  return {BattleDirector().MyBattleField_Sky.Get(), BattleDirector().MyBattleField_Ground.Get()};
 }
 
 template <class Panel>
@@ -45,7 +45,7 @@ Panel* FindInScene(const Node& anyNode) {
   Fail("The battle scene lacks a panel that the input needs");
 }
 
-bool IsViewSettledAt(int mode) { return Director().CurSceneMode == mode && !Director().ChangeAnim; }
+bool IsViewSettledAt(int mode) { return BattleDirector().CurSceneMode == mode && !BattleDirector().ChangeAnim; }
 
 }  // namespace
 
@@ -67,7 +67,7 @@ void PlayerController::initialization() {
   setUp(MySkillList_B);
   setUp(MyTip);
   // The ring is placed last of all, so that it never lags behind a moving camera.
-  Director().SceneCamera->PreRender.Connect(this, [this] {
+  BattleDirector().SceneCamera->PreRender.Connect(this, [this] {
     if (MySkillList->IsVisibleInHierarchy()) MySkillList->UpdateRootPost();
   });
   CurStatus = SceneStatus::Anim;
@@ -77,7 +77,7 @@ void PlayerController::initialization() {
 }
 
 void PlayerController::MeasureView() {
-  const Camera& camera = *Director().SceneCamera;
+  const Camera& camera = *BattleDirector().SceneCamera;
   const float viewWidth = camera.ViewHeightAt(kRowDistance) * camera.Aspect();
   const float anchor = Canvas::LocalToScreen(*SingleMixRoot, {0, 0}).x / camera.PixelRect().width;
   RootXOffset = (anchor - 0.5f) * viewWidth;
@@ -122,8 +122,8 @@ void PlayerController::SetMode(bool operating) {
 void PlayerController::ChangeControllerMode() {
   const int mode = Prefs::GetInt("ControllerMode", kDragMode);
   if (mode == ControllerMode) return;
-  if (Director().MyCharacterMore->IsVisible()) Director().MyCharacterMore->CloseAll();
-  if (Director().MyTagList->IsVisible()) Director().MyTagList->Close();
+  if (BattleDirector().MyCharacterMore->IsVisible()) BattleDirector().MyCharacterMore->CloseAll();
+  if (BattleDirector().MyTagList->IsVisible()) BattleDirector().MyTagList->Close();
   CanclePiece();
   ControllerMode = mode;
 }
@@ -160,8 +160,8 @@ void PlayerController::SelectPiece(Piece* piece, bool touchChange) {
     MySkillList_B->ShowSkill(piece);
   }
   WaitShowSkillList = IsDragMode() && !touchChange;
-  Director().ChangeSceneMode(piece->CharData->CharType, kViewSeconds, {this, &PlayerController::ShowWaitingRing}, 0,
-                             piece->GetNode()->Position().x - RootXOffset);
+  BattleDirector().ChangeSceneMode(piece->CharData->CharType, kViewSeconds, {this, &PlayerController::ShowWaitingRing},
+                                   0, piece->GetNode()->Position().x - RootXOffset);
   MySingleList->SelectPiece(piece, isFirst, touchChange, SettleAt(SceneStatus::Singel));
   if (isFirst) {
     MyAllList->CloseList();
@@ -172,7 +172,7 @@ void PlayerController::SelectPiece(Piece* piece, bool touchChange) {
   OpenMove(true);
   ShowSkillSelect(piece->UseSkill, true);
   CVManager::Instance->PlaySelectCV(piece->CharData->ArmsId);
-  Director().MyTimeLine->ChangeMode(2, {});
+  BattleDirector().MyTimeLine->ChangeMode(2, {});
 }
 
 void PlayerController::ShowWaitingRing() {
@@ -187,13 +187,13 @@ void PlayerController::CanclePiece() {
   ShowSelectionMarks(false);
   OpenMove(false);
   CurSelect = nullptr;
-  Director().ChangeSceneMode(BattleScene::kOverview, kViewSeconds, SettleAt(SceneStatus::All));
+  BattleDirector().ChangeSceneMode(BattleScene::kOverview, kViewSeconds, SettleAt(SceneStatus::All));
   MyAllList->OpenList();
   ChangeMask(false, true);
   for (Battlefield* layer : Layers()) layer->ShowCubeInfoMode(false);
   MySingleList->CloseList();
   ShowSkillSelect(false, false);
-  Director().MyTimeLine->ChangeMode(0, {});
+  BattleDirector().MyTimeLine->ChangeMode(0, {});
 }
 
 bool PlayerController::ExplainHeldUnit() {
@@ -262,8 +262,8 @@ void PlayerController::ShowSkillSelect(bool isShow, bool setCenter) {
     ChangeCameraPost(unit.CharType, unit.Pointx_New, field::ClampCell(unit.Pointx_New + skill.MaxRange), setCenter,
                      mark);
   } else {
-    Director().ChangeSceneMode(BattleScene::kSideLeft, 0.25f,
-                               AfterCamera(IsViewSettledAt(BattleScene::kSideLeft), mark));
+    BattleDirector().ChangeSceneMode(BattleScene::kSideLeft, 0.25f,
+                                     AfterCamera(IsViewSettledAt(BattleScene::kSideLeft), mark));
   }
   if (IsDragMode()) MySkillList->SetListAnimData(!actsOnOwnLayer, 0, false);
 }
@@ -302,12 +302,12 @@ void PlayerController::ChangeCameraPost(int mode, int rootPost, int max, bool se
   const Callback<> done = AfterCamera(IsViewSettledAt(mode), std::move(callback));
   const float rootX = field::CellCenter(rootPost);
   const float maxX = field::CellCenter(max);
-  const float cameraX = Director().CameraRoot->Position().x;
+  const float cameraX = BattleDirector().CameraRoot->Position().x;
   // All of the last cell has to fit, or the odds against a unit in it are cut off.
   const bool showsWholeRow = maxX + field::kCellWidth / 2 - rootX > SceneMaxX - RootXOffset;
   const bool recentres = setCenter || maxX > SceneMaxX || rootX - RootXOffset < cameraX;
   const float lockX = showsWholeRow ? 0 : recentres ? rootX - RootXOffset : cameraX;
-  Director().ChangeSceneMode(mode, kViewSeconds, done, CurSelect->CharData->CharType, lockX, showsWholeRow);
+  BattleDirector().ChangeSceneMode(mode, kViewSeconds, done, CurSelect->CharData->CharType, lockX, showsWholeRow);
 }
 
 void PlayerController::UpdatePieceActionPoint(Piece* piece, bool setCenter) {
@@ -321,7 +321,7 @@ void PlayerController::UpdatePieceActionPoint(Piece* piece, bool setCenter) {
 }
 
 void PlayerController::AfterMove(bool setCenter) {
-  Director().CheckMoveJJ(CurSelect.Get());
+  BattleDirector().CheckMoveJJ(CurSelect.Get());
   UpdatePieceActionPoint(CurSelect.Get(), setCenter);
 }
 
@@ -371,7 +371,7 @@ void PlayerController::ShowMoreMode(Piece* piece, bool isShow) {
       MySingleList->ShowMoreInfoMode(true, piece);
       return MyAllList->CloseList();
     }
-    Director().ChangeSceneMode(BattleScene::kOverview, kViewSeconds);
+    BattleDirector().ChangeSceneMode(BattleScene::kOverview, kViewSeconds);
     MySingleList->CloseList();
     return MyAllList->OpenList();
   }
@@ -400,11 +400,11 @@ void PlayerController::OverStart(bool jumpCheck) {
   if (CurStatus == SceneStatus::Anim) return;
   if (FirstClick) return SelectNext();
   if (!jumpCheck && Prefs::GetInt("QuickStartBattle", 0) == 0 && !MyAllList->CheckPieceUseSkill()) {
-    return Director().MyStartWindows->Require<StartWindows>()->ShowTip();
+    return BattleDirector().MyStartWindows->Require<StartWindows>()->ShowTip();
   }
-  Director().ChangeSceneMode(BattleScene::kOverview, kViewSeconds);
+  BattleDirector().ChangeSceneMode(BattleScene::kOverview, kViewSeconds);
   SetMode(false);
-  Director().ChangeMainStatus(BattleScene::BattleStatus::Send);
+  BattleDirector().ChangeMainStatus(BattleScene::BattleStatus::Send);
 }
 
 }  // namespace velkars

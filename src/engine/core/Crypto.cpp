@@ -21,7 +21,7 @@ auto Owning(Type* object, Result (*release)(Type*)) {
 
 const unsigned char* In(std::string_view bytes) { return reinterpret_cast<const unsigned char*>(bytes.data()); }
 unsigned char* Out(std::string& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); }
-int Length(std::string_view bytes) { return static_cast<int>(bytes.size()); }
+int ByteLength(std::string_view bytes) { return static_cast<int>(bytes.size()); }
 
 std::string Digest(std::string_view bytes, const EVP_MD* kind) {
   std::string digest(EVP_MD_get_size(kind), '\0');
@@ -40,7 +40,7 @@ std::string Des(std::string_view bytes, std::string_view key, std::string_view v
   int body = 0, tail = 0;
   if (!EVP_CipherInit_ex(context.get(), EVP_des_ede3_cbc(), nullptr, In(tripled), In(vector),
                          direction == Direction::Encrypt) ||
-      !EVP_CipherUpdate(context.get(), Out(out), &body, In(bytes), Length(bytes)) ||
+      !EVP_CipherUpdate(context.get(), Out(out), &body, In(bytes), ByteLength(bytes)) ||
       !EVP_CipherFinal_ex(context.get(), Out(out) + body, &tail)) {
     Fail("the cipher failed");
   }
@@ -52,7 +52,7 @@ std::string Des(std::string_view bytes, std::string_view key, std::string_view v
 
 std::string Base64Encode(std::string_view bytes) {
   std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
-  text.resize(EVP_EncodeBlock(Out(text), In(bytes), Length(bytes)));
+  text.resize(EVP_EncodeBlock(Out(text), In(bytes), ByteLength(bytes)));
   return text;
 }
 
@@ -62,7 +62,8 @@ std::string Base64Decode(std::string_view text) {
   int body = 0, tail = 0;
   EVP_DecodeInit(context.get());
   // The library would take "-" as the end of the text.
-  if (text.find('-') != text.npos || EVP_DecodeUpdate(context.get(), Out(bytes), &body, In(text), Length(text)) < 0 ||
+  if (text.find('-') != text.npos ||
+      EVP_DecodeUpdate(context.get(), Out(bytes), &body, In(text), ByteLength(text)) < 0 ||
       EVP_DecodeFinal(context.get(), Out(bytes) + body, &tail) < 0) {
     Fail("bad Base64 text");
   }
@@ -107,8 +108,8 @@ std::string Md5OfFile(const std::string& path) {
 std::string HashPassword(std::string_view password, std::string_view salt) {
   constexpr int kRounds = 50000;
   std::string hash(32, '\0');
-  if (!PKCS5_PBKDF2_HMAC(password.data(), Length(password), In(salt), Length(salt), kRounds, EVP_sha256(), Length(hash),
-                         Out(hash))) {
+  if (!PKCS5_PBKDF2_HMAC(password.data(), ByteLength(password), In(salt), ByteLength(salt), kRounds, EVP_sha256(),
+                         ByteLength(hash), Out(hash))) {
     Fail("the password hash failed");
   }
   return HexEncode(hash);
@@ -116,7 +117,7 @@ std::string HashPassword(std::string_view password, std::string_view salt) {
 
 std::string RandomBytes(size_t count) {
   std::string bytes(count, '\0');
-  if (RAND_bytes(Out(bytes), Length(bytes)) != 1) Fail("the system has no entropy");
+  if (RAND_bytes(Out(bytes), ByteLength(bytes)) != 1) Fail("the system has no entropy");
   return bytes;
 }
 
@@ -128,7 +129,7 @@ std::string DesDecrypt(std::string_view bytes, std::string_view key, std::string
 }
 
 bool VerifyRsaSha256(std::string_view publicKeyPem, std::string_view bytes, std::string_view signature) {
-  const auto source = Owning(BIO_new_mem_buf(publicKeyPem.data(), Length(publicKeyPem)), BIO_free);
+  const auto source = Owning(BIO_new_mem_buf(publicKeyPem.data(), ByteLength(publicKeyPem)), BIO_free);
   if (!source) return false;
   const auto key = Owning(PEM_read_bio_PUBKEY(source.get(), nullptr, nullptr, nullptr), EVP_PKEY_free);
   const auto context = Owning(EVP_MD_CTX_new(), EVP_MD_CTX_free);

@@ -30,7 +30,7 @@ constexpr int kBonusType = 5;
 constexpr float kDescriptionFits = 70;
 
 RogueMapControl& Map() { return *RogueMapControl::Instance; }
-RoguelikeDataProxy& Rogue() { return *Model().RoguelikeData(); }
+RoguelikeDataProxy& BuildSetRogue() { return *Model().RoguelikeData(); }
 
 std::shared_ptr<Sprite> ResourceIcon(int index) {
   const std::vector<SpritePtr>& icons = Map().ResRoot->Icon_Base;
@@ -48,7 +48,7 @@ BuildCost BuildCost::Of(const RoguelikeBuilding& building, const RoguelikeMap& m
     break;
   }
   if (cost.resource < 0 || !map.IsBaseProjectUnlock(kContractor)) return cost;
-  const RoguelikeBaseProject* contractor = Lookup(Rogue().RoguelikeBaseProjectDic, kContractor);
+  const RoguelikeBaseProject* contractor = Lookup(BuildSetRogue().RoguelikeBaseProjectDic, kContractor);
   if (!contractor || cost.resource >= static_cast<int>(contractor->BuildingCostReduce.size())) return cost;
   const float reduce = static_cast<float>(contractor->BuildingCostReduce[cost.resource]);
   cost.amount = static_cast<int>(static_cast<float>(cost.amount) * (1.0f + reduce / -100.0f));
@@ -154,7 +154,7 @@ void Roguelike_BuildCard::ChangeSelect(bool isSelect, bool isAnim) {
 void Roguelike_BuildCard::SelectBuild() {
   if (!CurBuild || !MainScript) return;
   if (IsLocked()) {
-    const RoguelikeBaseProject* project = Lookup(Rogue().RoguelikeBaseProjectDic, CurBuild->LockState);
+    const RoguelikeBaseProject* project = Lookup(BuildSetRogue().RoguelikeBaseProjectDic, CurBuild->LockState);
     return Map().MyUI->MyTip()->SetTip(
         FormatText(ResMgr::GetCodeTxt("provak_RLM_48", "无法使用，需要解锁<color=#FFC000>{0}</color>升级项。"),
                    project ? project->Name : CurBuild->LockState));
@@ -170,7 +170,7 @@ void Roguelike_BuildSet::Bind(Binder& bind) {
 void Roguelike_BuildSet::Init() {
   GetNode()->SetActive(false);
   size_t k = 0;
-  for (const auto& [id, building] : Rogue().RoguelikeBuildingDic) {
+  for (const auto& [id, building] : BuildSetRogue().RoguelikeBuildingDic) {
     // The nest's own picture is no building that a player puts up.
     if (building->BuildingIcon == "Room_3_1") continue;
     if (k == CardList.size()) {

@@ -52,7 +52,7 @@ std::shared_ptr<RoguelikeDollInfo> DollOf(const std::string& charId) {
   return doll ? *doll : nullptr;
 }
 
-std::optional<int> KindOf(const std::string& charId) {
+std::optional<int> DollKindOf(const std::string& charId) {
   const auto doll = DollOf(charId);
   return doll ? std::optional<int>(doll->CharType) : std::nullopt;
 }
@@ -223,7 +223,7 @@ void Roguelike_CharView_DownCtrl::OpenView(int unitKind, int teamId, int boxNumb
   }
   const bool canDelete = !(teamId == 1 && CurTeam->DollPointDic.size() < 2);
   for (const auto& [charId, point] : CurTeam->DollPointDic) {
-    auto& row = Row(KindOf(charId).value_or(0) == rogue_team::kGround ? 1 : 2);
+    auto& row = Row(DollKindOf(charId).value_or(0) == rogue_team::kGround ? 1 : 2);
     const auto empty = std::ranges::find_if(row, [](const auto& box) { return box->CharId.empty(); });
     if (empty != row.end()) {
       (*empty)->SetUI(charId);
@@ -261,7 +261,7 @@ void Roguelike_CharView_DownCtrl::OpenView(int unitKind, int teamId, int boxNumb
     selected = shown[std::min<int>(inShown, static_cast<int>(shown.size()) - 1)].Get();
   }
   if (teamId == 1 && CharList.size() == 1) {
-    auto& held = Row(KindOf(CharList.front()).value_or(0) == rogue_team::kGround ? 1 : 2);
+    auto& held = Row(DollKindOf(CharList.front()).value_or(0) == rogue_team::kGround ? 1 : 2);
     if (!held.empty()) held.front()->DeleteButton->GetNode()->SetActive(false);
   }
   CurrTeamBox = selected;
