@@ -15,6 +15,9 @@ ROOTS = [("src/engine/core", False), ("src/engine/mvc", False), ("src/engine", F
          ("sample/server", False), ("sample/device", False), ("tools/driver", False), ("tools/bench", False),
          ("tests/fixtures", True), ("tests/engine", True), ("tests/model", True), ("tests/server", True),
          ("src", False), ("tests", True)]
+# The release build's preludes that hold headers of ours, and the files that they come before.
+PRELUDES = {"cmake/FeaturePrelude.h": re.compile(r"^src/(?!engine/|model/|boot/Main\.cpp$)")}
+INCLUDE = re.compile(r'^#include "([^"]+)"', re.M)
 SEPARATE = re.compile(r"^(src/engine/net/WebSocket|src/engine/core/NetworkLibrary\.cpp|src/boot/Main\.cpp|"
                       r"sample/server/Main\.cpp|tools/driver/Main\.cpp|tests/support/)")
 TYPE = re.compile(r"^(?:template <[^>]*> )?(?:struct|class|union|enum(?: class)?) (\w+)\b(?!;)")
@@ -120,19 +123,31 @@ def clashes(files, size):
 
 
 def shared_names(headers):
-    """Names that headers declare at the top of a namespace: name -> [(header, kind, detail)]."""
+    """Names that headers declare at the top of a namespace: name -> [(header, kind, detail, namespace)]."""
     names = {}
     for path, text in headers.items():
+        depth, scopes = 0, []
         for line in strip(text).split("\n"):
-            if not line or line[0].isspace():
-                continue
-            for kind, pattern in (("type", TYPE), ("alias", ALIAS), ("function", FUNCTION), ("variable", VARIABLE)):
-                match = pattern.match(line)
-                if match:
-                    detail = " ".join(match.group(2).split()) if kind == "alias" else None
-                    names.setdefault(match.group(1), []).append((path, kind, detail))
-                    break
+            if line and not line[0].isspace() and depth == (scopes[-1][1] if scopes else 0):
+                for kind, pattern in (("type", TYPE), ("alias", ALIAS), ("function", FUNCTION), ("variable", VARIABLE)):
+                    match = pattern.match(line)
+                    if match:
+                        detail = " ".join(match.group(2).split()) if kind == "alias" else None
+                        namespace = "::".join(scope for scope, _ in scopes if scope)
+                        names.setdefault(match.group(1), []).append((path, kind, detail, namespace))
+                        break
+            opened = re.match(r"^namespace ([\w:]*) ?\{", line)
+            if opened:
+                scopes.append((opened.group(1), depth + 1))
+            depth += line.count("{") - line.count("}")
+            while scopes and depth < scopes[-1][1]:
+                scopes.pop()
     return names
+
+
+def reaches(namespace, enclosing):
+    """Whether a name declared in the namespace is found, unqualified, from code in the enclosing one."""
+    return namespace == "" or enclosing == namespace or enclosing.startswith(namespace + "::")
 
 
 def visible(header, path):
@@ -156,10 +171,48 @@ def hidden(files, headers, size):
                 if name not in shared:
                     continue
                 for later in paths[index + 1:]:
-                    declared = [h for h, k, d in shared[name] if visible(h, later) and (k, d) != (kind, detail)]
+                    declared = [h for h, k, d, n in shared[name]
+                                if visible(h, later) and (k, d) != (kind, detail) and reaches(n, enclosing)]
                     if declared and name in words[later] and (enclosing, name) not in local[later]:
                         yield name, path, line, declared[0], later
                         break
+
+
+def included(path, text, headers, found=None):
+    """The headers of ours that a file includes, directly or through others; a name is looked up as the compiler's
+    include paths have it: beside the file, then in src/ and the top folder."""
+    found = set() if found is None else found
+    for name in INCLUDE.findall(text):
+        for candidate in (str(Path(path).parent / name), f"src/{name}", name):
+            if candidate in headers:
+                if candidate not in found:
+                    found.add(candidate)
+                    included(candidate, headers[candidate], headers, found)
+                break
+    return found
+
+
+def brought(files, headers, size, preludes):
+    """A file-local name that a header declares which the file does not include, but which its piece's earlier files
+    or its prelude bring in: the release build sees both, the dev build only the local one, so a call may pick another
+    function without a word. preludes: prelude header text -> pattern of the paths it comes before. Yields (name,
+    path, its line, header)."""
+    shared, members = shared_names(headers), {}
+    for path, piece in sorted(pieces(files, size).items()):
+        members.setdefault(piece, []).append(path)
+    for paths in members.values():
+        seen = set()
+        for text, pattern in preludes.items():
+            if pattern.match(paths[0]):
+                seen |= included("src/", text, headers)
+        for path in paths:
+            own = included(path, files[path], headers)
+            for (enclosing, name), (line, kind, detail) in local_names(files[path]).items():
+                declared = [h for h, k, d, n in shared.get(name, []) if h in seen and h not in own and
+                            visible(h, path) and (k, d) != (kind, detail) and reaches(n, enclosing)]
+                if declared:
+                    yield name, path, line, declared[0]
+            seen |= own
 
 
 def main():
@@ -178,7 +231,12 @@ def main():
     for name, path, line, header, later in hides:
         print(f"{path}:{line}: '{name}' hides the one of {header} for {later}, which the release build compiles after "
               "it", file=sys.stderr)
-    return 1 if found or hides else 0
+    preludes = {(ROOT / prelude).read_text(): pattern for prelude, pattern in PRELUDES.items()}
+    brings = list(brought(files, headers, size, preludes))
+    for name, path, line, header in brings:
+        print(f"{path}:{line}: '{name}' is also declared in {header}, which this file does not include but the release "
+              "build puts before it", file=sys.stderr)
+    return 1 if found or hides or brings else 0
 
 
 if __name__ == "__main__":

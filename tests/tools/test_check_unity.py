@@ -5,7 +5,9 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
-from check_unity import clashes, hidden, pieces  # noqa: E402
+import re  # noqa: E402
+
+from check_unity import brought, clashes, hidden, pieces  # noqa: E402
 
 
 def local(*lines):
@@ -63,6 +65,25 @@ class ClashesTest(unittest.TestCase):
         }
         for case, (files, expected) in cases.items():
             self.assertEqual([hide[0] for hide in hidden(files, headers, 16)], expected, case)
+
+    def test_a_local_name_meets_the_headers_that_its_piece_or_prelude_brings_in(self):
+        headers = {"src/engine/core/Strings.h": "namespace velkars {\n\nbool Contains(std::string_view text, char c);\n}\n",
+                   "src/engine/core/Files.h": "namespace velkars::Files {\n\nstd::string Read(const std::string& path);\n}\n"}
+        contains = local("bool Contains(const std::vector<int>& list, int value) { return false; }")
+        read = local("std::string Read(int id) { return {}; }")
+        strings = '#include "engine/core/Strings.h"\n'
+        prelude = {strings: re.compile(r"^src/(?!engine/)")}
+        cases = {
+            "an earlier file": ({"src/shop/A.cpp": strings, "src/shop/B.cpp": contains}, {}, ["Contains"]),
+            "a later file": ({"src/shop/A.cpp": contains, "src/shop/B.cpp": strings}, {}, []),
+            "the prelude": ({"src/shop/A.cpp": contains}, prelude, ["Contains"]),
+            "a file the prelude skips": ({"src/engine/ui/A.cpp": contains}, prelude, []),
+            "included by the file too": ({"src/shop/A.cpp": strings + contains}, prelude, []),
+            "another namespace": ({"src/shop/A.cpp": '#include "engine/core/Files.h"\n', "src/shop/B.cpp": read},
+                                  {}, []),
+        }
+        for case, (files, preludes, expected) in cases.items():
+            self.assertEqual([found[0] for found in brought(files, headers, 16, preludes)], expected, case)
 
     def test_a_folder_splits_evenly_in_the_order_of_its_paths(self):
         paths = [f"src/shop/File{index:02}.cpp" for index in range(17)]

@@ -59,7 +59,7 @@ int Stock(Json& arms, int units) {
   return added;
 }
 
-Json Order(Request& request) {
+Json TakeOrder(Request& request) {
   Account& account = request.Player();
   const int number = request.Int("i");
   const std::string armsId = request.Text("c");
@@ -138,7 +138,7 @@ void OrdersAddToLogin(Account& account, Json& reply) {
 
 const Module kOrders = ModuleBuilder("orders", 10)
                            .OnLogin(OrdersAddToLogin)
-                           .Route("VelkarsServer/actor/order", Order)
+                           .Route("VelkarsServer/actor/order", TakeOrder)
                            .Route("VelkarsServer/actor/orderSubmit", OrdersSubmit)
                            .Route("VelkarsServer/actor/orderFast", Fast)
                            .Route("VelkarsServer/actor/orderCancel", Cancel);

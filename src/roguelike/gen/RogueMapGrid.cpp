@@ -12,7 +12,7 @@ namespace {
 
 constexpr RoomDirection kSides[] = {RoomDirection::UP, RoomDirection::DOWN, RoomDirection::RIGHT, RoomDirection::LEFT};
 
-bool Contains(const std::vector<int>& list, int value) { return std::ranges::find(list, value) != list.end(); }
+bool Listed(const std::vector<int>& list, int value) { return std::ranges::find(list, value) != list.end(); }
 
 int TakeAt(std::vector<int>& list, int position) {
   const int value = list[position];
@@ -154,7 +154,7 @@ void RogueMapGrid::GetRoomAround(int room, std::vector<int>& ResList, int CheckS
       const int index = column + row * Map_Width;
       if (Code(index) == VoidSpace) continue;
       if (CheckStatus != -1 && (!MapDataList[index] || MapDataList[index]->Status != CheckStatus)) continue;
-      if (!Contains(ResList, index)) ResList.push_back(index);
+      if (!Listed(ResList, index)) ResList.push_back(index);
     }
   }
 }
@@ -189,7 +189,7 @@ void RogueMapGrid::GetRoomLinkType(int room, int StatusRoom, std::vector<int>& R
   std::vector<int> kept;
   for (const RoomDirection side : kSides) {
     const int next = GetRoomRoundIndex(room, side, true, true);
-    if (next != -1 && !Contains(ResList, next) && Code(next) == StatusRoom) kept.push_back(next);
+    if (next != -1 && !Listed(ResList, next) && Code(next) == StatusRoom) kept.push_back(next);
   }
   for (const int next : kept) {
     ResList.push_back(next);
@@ -308,7 +308,7 @@ bool RogueMapGrid::CheckRoomLink(const std::vector<int>& RoomList, int burrow) {
     if (roots.size() != 4) return true;
     std::vector<int> partners;
     for (const int root : roots) {
-      if (Contains(partners, root)) continue;
+      if (Listed(partners, root)) continue;
       const int met = results[root] - 1;
       if (results.contains(met) && results[met] - 1 == root) partners.push_back(met);
     }

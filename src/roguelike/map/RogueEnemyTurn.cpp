@@ -14,7 +14,7 @@ namespace {
 // Rooms at least revealed and walls at least shown.
 constexpr int kWalkable = 1;
 
-std::vector<int> Column(const std::vector<ChangedRoom>& rooms, int ChangedRoom::* field) {
+std::vector<int> ColumnOf(const std::vector<ChangedRoom>& rooms, int ChangedRoom::* field) {
   std::vector<int> values;
   for (const ChangedRoom& room : rooms) values.push_back(room.*field);
   return values;
@@ -122,9 +122,9 @@ Body MoveReport(const std::string& mapId, int room, const UserRoguelikeMonster& 
           info.MonsterID,
           info.Index,
           spent,
-          Join(Column(changed, &ChangedRoom::Index)),
-          Join(Column(changed, &ChangedRoom::Status)),
-          Join(Column(changed, &ChangedRoom::Durability)),
+          Join(ColumnOf(changed, &ChangedRoom::Index)),
+          Join(ColumnOf(changed, &ChangedRoom::Status)),
+          Join(ColumnOf(changed, &ChangedRoom::Durability)),
           std::max(lostTeam, 0)};
 }
 
@@ -136,9 +136,9 @@ Body BattleReport(const std::string& mapId, int room, const UserRoguelikeMonster
           info.Index,
           spent,
           teamId,
-          Join(Column(changed, &ChangedRoom::Index)),
-          Join(Column(changed, &ChangedRoom::Status)),
-          Join(Column(changed, &ChangedRoom::Durability))};
+          Join(ColumnOf(changed, &ChangedRoom::Index)),
+          Join(ColumnOf(changed, &ChangedRoom::Status)),
+          Join(ColumnOf(changed, &ChangedRoom::Durability))};
 }
 
 }  // namespace velkars::rogue_enemy

@@ -9,7 +9,7 @@ namespace {
 
 using Records = std::vector<std::shared_ptr<BattleRecord>>;
 
-std::shared_ptr<BattlePhaseRound> Phase(int id, std::vector<Records> actions = {}) {
+std::shared_ptr<BattlePhaseRound> MakePhase(int id, std::vector<Records> actions = {}) {
   auto phase = std::make_shared<BattlePhaseRound>();
   phase->Phaseid = id;
   for (Records& records : actions) phase->BattleActionDatas.emplace_back(new BattlePhaseAction)->SetAction(records);
@@ -28,12 +28,12 @@ TEST(RoundPreparation, EndsTheReplayOnTheLastHitOnlyWhenTheBattleEnds) {
   const auto first = std::make_shared<BattleDamageInfo>();
   const auto last = std::make_shared<HpBuffBleedInfo>();
   const auto idle = std::make_shared<BattleSkillInfo>();
-  BattleRounds rounds{Phase(1, {{first}, {idle, last, idle}, {idle}}), Phase(2, {{idle}})};
+  BattleRounds rounds{MakePhase(1, {{first}, {idle, last, idle}, {idle}}), MakePhase(2, {{idle}})};
   TrimAfterLastHit(rounds);
   EXPECT_EQ(rounds.size(), 2u);
   EXPECT_FALSE(last->isOver);
 
-  rounds.push_back(Phase(BattlePhaseRound::kLossPhase));
+  rounds.push_back(MakePhase(BattlePhaseRound::kLossPhase));
   TrimAfterLastHit(rounds);
   ASSERT_EQ(rounds.size(), 2u);
   ASSERT_EQ(rounds[0]->BattleActionDatas.size(), 2u);
@@ -41,7 +41,7 @@ TEST(RoundPreparation, EndsTheReplayOnTheLastHitOnlyWhenTheBattleEnds) {
   EXPECT_TRUE(last->isOver);
   EXPECT_FALSE(first->isOver);
 
-  BattleRounds stalemate{Phase(1, {{idle}}), Phase(BattlePhaseRound::kLossPhase)};
+  BattleRounds stalemate{MakePhase(1, {{idle}}), MakePhase(BattlePhaseRound::kLossPhase)};
   TrimAfterLastHit(stalemate);
   EXPECT_EQ(stalemate.size(), 1u);
 }
@@ -54,8 +54,8 @@ TEST(RoundPreparation, DropsBrokenBuffsAndSetsStartBuffsAside) {
   uneven.icon = {"one", "two"};
   const auto plain = BuffRecord(&sound, {1});
   const auto atStart = BuffRecord(&sound, {1}, BattleBuffInfo::kAtEnemyPhase);
-  const BattleRounds rounds{Phase(1, {{BuffRecord(&sound, {}), BuffRecord(nullptr, {1}), atStart,
-                                       BuffRecord(&blankIcon, {1}), plain, BuffRecord(&uneven, {1})}})};
+  const BattleRounds rounds{MakePhase(1, {{BuffRecord(&sound, {}), BuffRecord(nullptr, {1}), atStart,
+                                           BuffRecord(&blankIcon, {1}), plain, BuffRecord(&uneven, {1})}})};
   RemoveBrokenBuffs(rounds);
   Records taken;
   MoveBuffsOut(rounds[0]->BattleActionDatas, BattleBuffInfo::kAtEnemyPhase, taken);
