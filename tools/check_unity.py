@@ -45,12 +45,26 @@ def strip(text):
     return pattern.sub(lambda m: '""' if m.group(0)[0] in "R\"'" else "\n" * m.group(0).count("\n"), text)
 
 
+def scoped_lines(text):
+    """Each line of code with the namespaces open at it, innermost last, each as (name or "", depth inside it), and
+    whether the line is at the top of the innermost one: (number, line, scopes, top)."""
+    depth, scopes = 0, []
+    for number, line in enumerate(strip(text).split("\n"), 1):
+        yield number, line, scopes, depth == (scopes[-1][1] if scopes else 0) and line and not line[0].isspace()
+        opened = re.match(r"^namespace ([\w:]*) ?\{", line)
+        if opened:
+            scopes.append((opened.group(1), depth + 1))
+        depth += line.count("{") - line.count("}")
+        while scopes and depth < scopes[-1][1]:
+            scopes.pop()
+
+
 def local_names(text):
     """Names declared at the top level of the file's anonymous namespaces: (enclosing namespace, name) -> (line, kind,
     detail)."""
-    names, depth, scopes = {}, 0, []  # scopes: (namespace name or "", depth inside it)
-    for number, line in enumerate(strip(text).split("\n"), 1):
-        if scopes and scopes[-1][0] == "" and depth == scopes[-1][1] and line and not line[0].isspace():
+    names = {}
+    for number, line, scopes, top in scoped_lines(text):
+        if top and scopes and scopes[-1][0] == "":
             for kind, pattern in (("type", TYPE), ("alias", ALIAS), ("function", FUNCTION), ("variable", VARIABLE)):
                 match = pattern.match(line)
                 if match:
@@ -65,12 +79,6 @@ def local_names(text):
                     for name in more:
                         names.setdefault((enclosing, name), (number, "variable", None))
                     break
-        opened = re.match(r"^namespace ([\w:]*) ?\{", line)
-        if opened:
-            scopes.append((opened.group(1), depth + 1))
-        depth += line.count("{") - line.count("}")
-        while scopes and depth < scopes[-1][1]:
-            scopes.pop()
     return names
 
 
@@ -126,22 +134,16 @@ def shared_names(headers):
     """Names that headers declare at the top of a namespace: name -> [(header, kind, detail, namespace)]."""
     names = {}
     for path, text in headers.items():
-        depth, scopes = 0, []
-        for line in strip(text).split("\n"):
-            if line and not line[0].isspace() and depth == (scopes[-1][1] if scopes else 0):
-                for kind, pattern in (("type", TYPE), ("alias", ALIAS), ("function", FUNCTION), ("variable", VARIABLE)):
-                    match = pattern.match(line)
-                    if match:
-                        detail = " ".join(match.group(2).split()) if kind == "alias" else None
-                        namespace = "::".join(scope for scope, _ in scopes if scope)
-                        names.setdefault(match.group(1), []).append((path, kind, detail, namespace))
-                        break
-            opened = re.match(r"^namespace ([\w:]*) ?\{", line)
-            if opened:
-                scopes.append((opened.group(1), depth + 1))
-            depth += line.count("{") - line.count("}")
-            while scopes and depth < scopes[-1][1]:
-                scopes.pop()
+        for _, line, scopes, top in scoped_lines(text):
+            if not top:
+                continue
+            for kind, pattern in (("type", TYPE), ("alias", ALIAS), ("function", FUNCTION), ("variable", VARIABLE)):
+                match = pattern.match(line)
+                if match:
+                    detail = " ".join(match.group(2).split()) if kind == "alias" else None
+                    namespace = "::".join(scope for scope, _ in scopes if scope)
+                    names.setdefault(match.group(1), []).append((path, kind, detail, namespace))
+                    break
     return names
 
 
