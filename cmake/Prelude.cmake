@@ -1,24 +1,18 @@
 # Precompiled headers that ccache can share between checkouts. A precompiled header holds absolute paths, so its
 # bytes differ in each checkout; ccache hashes the ".sum" file beside it instead. The depfile lists every header it
 # holds, the system's too.
-# AFTER names a prelude to build first: Ninja starts the files of whichever prelude is ready first.
 function(add_prelude name)
-  cmake_parse_arguments(PRELUDE "" "AFTER" "" ${ARGN})
-  set(flags ${PRELUDE_UNPARSED_ARGUMENTS})
+  set(flags ${ARGN})
   set(paths -I${PROJECT_SOURCE_DIR}/src -I${PROJECT_SOURCE_DIR})
   set(source ${PROJECT_SOURCE_DIR}/cmake/${name}.h)
   set(output ${PROJECT_BINARY_DIR}/${name}.pch)
-  set(after)
-  if(PRELUDE_AFTER)
-    set(after ${PROJECT_BINARY_DIR}/${PRELUDE_AFTER}.pch)
-  endif()
   add_custom_command(
     OUTPUT ${output}
     COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${COMMON_FLAGS} ${flags} ${paths} -fpch-instantiate-templates -MD -MF
             ${output}.d -x c++-header ${source} -o ${output}
     COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${COMMON_FLAGS} ${flags} ${paths} -E -P -x c++-header ${source} |
             sha256sum > ${output}.sum
-    DEPENDS ${source} ${after}
+    DEPENDS ${source}
     DEPFILE ${output}.d
     COMMENT "Precompiling ${name}")
   add_custom_target(${name} DEPENDS ${output})

@@ -16,7 +16,7 @@ ROOTS = [("src/engine/core", False), ("src/engine/mvc", False), ("src/engine", F
          ("tests/fixtures", True), ("tests/engine", True), ("tests/model", True), ("tests/server", True),
          ("src", False), ("tests", True)]
 # The release build's preludes that hold headers of ours, and the files that they come before.
-PRELUDES = {"cmake/FeaturePrelude.h": re.compile(r"^src/(?!engine/|model/|boot/Main\.cpp$)")}
+PRELUDES = {"cmake/FeaturePrelude.h": re.compile(r"^src/(?!engine/(?!net/WebSocket)|model/|boot/Main\.cpp$)")}
 INCLUDE = re.compile(r'^#include "([^"]+)"', re.M)
 SEPARATE = re.compile(r"^(src/engine/net/WebSocket|src/engine/core/NetworkLibrary\.cpp|src/boot/Main\.cpp|"
                       r"sample/server/Main\.cpp|tools/driver/Main\.cpp|tests/support/)")
@@ -199,9 +199,9 @@ def brought(files, headers, size, preludes):
     or its prelude bring in: the release build sees both, the dev build only the local one, so a call may pick another
     function without a word. preludes: prelude header text -> pattern of the paths it comes before. Yields (name,
     path, its line, header)."""
-    shared, members = shared_names(headers), {}
-    for path, piece in sorted(pieces(files, size).items()):
-        members.setdefault(piece, []).append(path)
+    shared, members, piece_of = shared_names(headers), {}, pieces(files, size)
+    for path in sorted(files):
+        members.setdefault(piece_of.get(path, path), []).append(path)
     for paths in members.values():
         seen = set()
         for text, pattern in preludes.items():
