@@ -15,8 +15,10 @@ ROOTS = [("src/engine/core", False), ("src/engine/mvc", False), ("src/engine", F
          ("sample/server", False), ("sample/device", False), ("tools/driver", False), ("tools/bench", False),
          ("tests/fixtures", True), ("tests/engine", True), ("tests/model", True), ("tests/server", True),
          ("src", False), ("tests", True)]
-# The release build's preludes that hold headers of ours, and the files that they come before.
-PRELUDES = {"cmake/FeaturePrelude.h": re.compile(r"^src/(?!engine/(?!net/WebSocket)|model/|boot/Main\.cpp$)")}
+# The release build's preludes that hold headers of ours, and the files that they come before: the features, the
+# sockets and the features' tests.
+PRELUDES = {"cmake/FeaturePrelude.h": re.compile(r"^src/(?!engine/(?!net/WebSocket)|model/|boot/Main\.cpp$)|"
+                                                 r"^tests/(?!support/(?!game/)|fixtures/|engine/|model/|server/)")}
 INCLUDE = re.compile(r'^#include "([^"]+)"', re.M)
 SEPARATE = re.compile(r"^(src/engine/net/WebSocket|src/engine/core/NetworkLibrary\.cpp|src/boot/Main\.cpp|"
                       r"sample/server/Main\.cpp|tools/driver/Main\.cpp|tests/support/)")

@@ -38,7 +38,7 @@ Json RoomReply(const std::string& dolls, const std::string& pieces, int level = 
       dolls, level, pieces));
 }
 
-std::string Piece(const std::string& id, int x, int y, int z = 0, int side = -1) {
+std::string PieceText(const std::string& id, int x, int y, int z = 0, int side = -1) {
   return fmt::format(R"({{"itemId": "{}", "position": "{},{},{}", "side": "{}", "collectPlaceTime": "0"}})", id, x, y,
                      z, side);
 }
@@ -149,7 +149,8 @@ TEST_F(RoomTest, MarkersMapThroughTheDirectionAndRefuseWhatTheirCellsAlreadyHold
 }
 
 TEST_F(RoomTest, FloorPiecesLayerByRowAndLeaveEachCellTheNearestPieceInFrontOfIt) {
-  Show(RoomReply("", Piece("IR0006", 2, 3) + "," + Piece("IR0006", 3, 2) + "," + Piece("IR0007", 4, 15, -1)));
+  Show(RoomReply("",
+                 PieceText("IR0006", 2, 3) + "," + PieceText("IR0006", 3, 2) + "," + PieceText("IR0007", 4, 15, -1)));
   ASSERT_EQ(Room().FurnitureLayer.size(), 2u) << "a wall piece takes no part";
   EXPECT_EQ(Room().FurnitureLayer[0].X, 3);
   EXPECT_EQ(Room().FurnitureLayer[0].Furniture->LayerZ, 5);
@@ -210,7 +211,7 @@ TEST_F(RoomTest, ATapOnEitherOfAPairPlaysTheirLineOnceAndSetsThemFree) {
 }
 
 TEST_F(RoomTest, WalksGoOrthogonallyAroundBlockedCellsWithinABudget) {
-  Show(RoomReply("", Piece("IR0006", 5, 5) + "," + Piece("IR0006", 1, 0) + "," + Piece("IR0006", 0, 1)));
+  Show(RoomReply("", PieceText("IR0006", 5, 5) + "," + PieceText("IR0006", 1, 0) + "," + PieceText("IR0006", 0, 1)));
   PathFinderProxy& finder = PathFinderProxy::Instance();
   EXPECT_EQ(finder.FindPath({3, 3}, {3, 3}, 0), nullptr);
   auto step = finder.FindPath({3, 3}, {3, 4}, 0);
@@ -265,7 +266,7 @@ TEST_F(RoomTest, AVisitedRoomShowsOnlyItsOwnersFloors) {
 // An avatar stands between the piece that has her cell in front of it and the one before: behind the sofa's back
 // row she is drawn behind it, on the cell before it in front of it.
 TEST_F(RoomTest, AnAvatarPassesBehindAndInFrontOfAPiece) {
-  Show(RoomReply("DOL1017:", Piece("IR0005", 6, 6) + "," + Piece("IR0006", 2, 2)));
+  Show(RoomReply("DOL1017:", PieceText("IR0005", 6, 6) + "," + PieceText("IR0006", 2, 2)));
   RoomAvatar& avatar = *Room().Avatars[0];
   const RoomFurniture& sofa = *Editor().FurnitureList.at(0);
   const auto depthAt = [&](int x, int y) {
@@ -340,7 +341,7 @@ TEST_F(RoomTest, TwoFingersZoomWithinItsBoundsAndOneFingerPansWithinTheRoom) {
 
 // In the edit state a short press selects a piece; a press of half a second starts dragging it.
 TEST_F(RoomTest, EditingTellsATapOnAPieceFromAHold) {
-  Show(RoomReply("", Piece("IR0005", 6, 6)));
+  Show(RoomReply("", PieceText("IR0005", 6, 6)));
   Room().State = RoomController::kEditing;
   RoomFurniture& sofa = *Editor().FurnitureList.at(0);
   const RoomCell& seat = *Grid().GetCell(6, 7);

@@ -10,7 +10,7 @@
 namespace velkars {
 namespace {
 
-using Grid = RogueMapGrid;
+using MapGrid = RogueMapGrid;
 
 RoguelikeMap MapOf(int width, int height) {
   RoguelikeMap map;
@@ -25,7 +25,7 @@ RoguelikeMap MapOf(int width, int height) {
 }
 
 // The rooms reached from the start through passages.
-std::set<int> Reached(const Grid& grid) {
+std::set<int> Reached(const MapGrid& grid) {
   std::set<int> seen{grid.m_StartIndex};
   std::vector<int> open{grid.m_StartIndex};
   while (!open.empty()) {
@@ -50,17 +50,17 @@ TEST(RogueMapGen, EveryRoomIsReachedAndTheBossHasOneEntranceOverManySeeds) {
     const RoguelikeMap map = MapOf(width, height);
     for (int n = 0; n < 1000; ++n) {
       MyRandom::CreatMapSeed(SeedOf(n));
-      Grid grid;
+      MapGrid grid;
       ASSERT_TRUE(grid.GenerateLayout(map));
       const std::set<int> reached = Reached(grid);
       for (int i = 0; i < static_cast<int>(grid.CurMapData.size()); ++i) {
-        if (!grid.IsRoomCell(i) || grid.CurMapData[i] == Grid::VoidSpace) continue;
+        if (!grid.IsRoomCell(i) || grid.CurMapData[i] == MapGrid::VoidSpace) continue;
         ASSERT_TRUE(reached.contains(i)) << width << "x" << height << " seed " << SeedOf(n) << " room " << i;
-        ASSERT_GE(grid.CurMapData[i], Grid::Room_Normal);
-        ASSERT_LE(grid.CurMapData[i], Grid::Room_Base);
+        ASSERT_GE(grid.CurMapData[i], MapGrid::Room_Normal);
+        ASSERT_LE(grid.CurMapData[i], MapGrid::Room_Base);
       }
       ASSERT_EQ(grid.GetRoomLinkRoom(grid.BossIndex, true).size(), 1u) << SeedOf(n);
-      ASSERT_EQ(grid.CurMapData[grid.BossIndex], Grid::Room_Boss);
+      ASSERT_EQ(grid.CurMapData[grid.BossIndex], MapGrid::Room_Boss);
       ASSERT_NE(grid.BossIndex % grid.Map_Width, grid.m_StartIndex % grid.Map_Width);
       ASSERT_NE(grid.BossIndex / grid.Map_Width, grid.m_StartIndex / grid.Map_Width);
     }
@@ -72,10 +72,10 @@ TEST(RogueMapGen, TheSameSeedGivesTheSameMapAndAnotherSeedAnother) {
   std::set<std::string> layouts;
   for (int n = 0; n < 50; ++n) {
     const std::string seed = MyRandom::CreatMapSeed();
-    Grid first;
+    MapGrid first;
     first.GenerateLayout(map);
     MyRandom::CreatMapSeed(seed);
-    Grid second;
+    MapGrid second;
     second.GenerateLayout(map);
     ASSERT_EQ(first.LayoutText(), second.LayoutText());
     layouts.insert(first.LayoutText());
@@ -86,32 +86,32 @@ TEST(RogueMapGen, TheSameSeedGivesTheSameMapAndAnotherSeedAnother) {
 TEST(RogueMapGen, TheLayoutHasOneCodeForEachCellAndTheStartsWalls) {
   const RoguelikeMap map = MapOf(3, 3);
   MyRandom::CreatMapSeed(SeedOf(1));
-  Grid grid;
+  MapGrid grid;
   ASSERT_TRUE(grid.GenerateLayout(map));
   const std::string text = grid.LayoutText();
   EXPECT_EQ(std::ranges::count(text, ',') + 1, 25);
-  EXPECT_EQ(grid.CurMapData[6], Grid::VoidSpace);  // A corner between four rooms.
+  EXPECT_EQ(grid.CurMapData[6], MapGrid::VoidSpace);  // A corner between four rooms.
   for (const int wall : grid.GetRoomLinkWall(grid.m_StartIndex)) {
-    EXPECT_TRUE(grid.CurMapData[wall] == Grid::Wall_Show || grid.CurMapData[wall] == Grid::VoidSpace);
+    EXPECT_TRUE(grid.CurMapData[wall] == MapGrid::Wall_Show || grid.CurMapData[wall] == MapGrid::VoidSpace);
   }
 }
 
 TEST(RogueMapGen, AScaleOfTwoIsRefused) {
   RoguelikeMap map = MapOf(2, 5);
-  Grid grid;
+  MapGrid grid;
   EXPECT_FALSE(grid.GenerateLayout(map));
   EXPECT_TRUE(grid.CurMapData.empty());
 }
 
 // A 3 x 3 grid of rooms (5 x 5 cells) with every wall a passage and every room undecided.
-Grid OpenGrid() {
-  Grid grid;
+MapGrid OpenGrid() {
+  MapGrid grid;
   grid.InitNewMap(3, 3);
   return grid;
 }
 
 TEST(RogueMapGrid, NeighboursStayOnTheirRowAndBehindTheirWall) {
-  Grid grid = OpenGrid();
+  MapGrid grid = OpenGrid();
   EXPECT_EQ(grid.GetRoomRoundIndex(0, RoomDirection::UP, true, false), -1);
   EXPECT_EQ(grid.GetRoomRoundIndex(0, RoomDirection::LEFT, true, false), -1);
   EXPECT_EQ(grid.GetRoomRoundIndex(0, RoomDirection::RIGHT, true, false), 2);
@@ -120,7 +120,7 @@ TEST(RogueMapGrid, NeighboursStayOnTheirRowAndBehindTheirWall) {
   EXPECT_EQ(grid.GetRoomRoundIndex(12, RoomDirection::BOTTOM_RIGHT, true, false), 24);
   EXPECT_EQ(grid.GetRoomRoundIndex(12, RoomDirection::BOTTOM_RIGHT, true, true), -1);
   EXPECT_EQ(grid.GetRoomRoundIndex(4, RoomDirection::TOP_RIGHT, true, false), -1);
-  grid.CurMapData[1] = Grid::VoidSpace;
+  grid.CurMapData[1] = MapGrid::VoidSpace;
   EXPECT_EQ(grid.GetRoomRoundIndex(0, RoomDirection::RIGHT, true, true), -1);
   EXPECT_EQ(grid.GetRoomRoundIndex(0, RoomDirection::RIGHT, true, false), 2);
   EXPECT_EQ(grid.GetRoomLinkRoom(0, true), std::vector<int>{10});
@@ -132,14 +132,14 @@ TEST(RogueMapGrid, NeighboursStayOnTheirRowAndBehindTheirWall) {
 }
 
 TEST(RogueMapGrid, ARoomIsRemovedOnlyWhenItsNeighboursStayJoined) {
-  Grid grid = OpenGrid();
+  MapGrid grid = OpenGrid();
   EXPECT_TRUE(grid.CheckRoomLink(grid.GetRoomLinkRoom(12, true), 12));  // The middle of a solid block.
   // A corridor: 0 - 2 - 4 with nothing below.
-  for (const int cut : {5, 7, 9}) grid.CurMapData[cut] = Grid::VoidSpace;
+  for (const int cut : {5, 7, 9}) grid.CurMapData[cut] = MapGrid::VoidSpace;
   EXPECT_FALSE(grid.CheckRoomLink(grid.GetRoomLinkRoom(2, true), 2));
   // Four neighbours joined only in pairs: 2 with 10 by way of 0, 14 with 22 by way of 24, 4 and 20.
-  Grid pairs = OpenGrid();
-  for (const int cut : {3, 15}) pairs.CurMapData[cut] = Grid::VoidSpace;
+  MapGrid pairs = OpenGrid();
+  for (const int cut : {3, 15}) pairs.CurMapData[cut] = MapGrid::VoidSpace;
   EXPECT_FALSE(pairs.CheckRoomLink(pairs.GetRoomLinkRoom(12, true), 12));
 }
 
