@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,7 +21,7 @@ struct ReferenceType {
   Object* (*pick)(Node& node);
 
   template <class T>
-  static ReferenceType Of() {
+  static constexpr ReferenceType Of() {
     return {&typeid(T), [](Node& node) -> Object* {
               if constexpr (std::is_same_v<T, Node>) {
                 return &node;
@@ -62,34 +63,19 @@ class Binder {
 
   explicit Binder(Component& component) { component.Bind(*this); }
 
+  // Each entry passes one table of its type's functions to an out-of-line add, so that the thousand Bind
+  // functions do not each inline a vector's growth and a std::function.
   template <class T>
   void Field(std::string_view name, T& field, Need = Need::Optional) {
-    values.push_back({name, &field,
-                      [](void* to, std::string_view text) { *static_cast<T*>(to) = ParseAttribute<T>(text); },
-                      [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); }});
+    AddValue(name, &field, ValueOf<T>::kOps);
   }
   template <class T>
   void Field(std::string_view name, Ref<T>& field, Need need = Need::Required) {
-    references.push_back(
-        {name, &field, ReferenceType::Of<T>(), false, need,
-         [](const void* from) { return std::vector<Object*>{static_cast<const Ref<T>*>(from)->Get()}; },
-         [](void* to, const std::vector<Object*>& targets) {
-           *static_cast<Ref<T>*>(to) = targets.empty() ? nullptr : static_cast<T*>(targets.front());
-         }});
+    AddReference(name, &field, RefOf<T>::kOps, need);
   }
   template <class T>
   void Field(std::string_view name, std::vector<Ref<T>>& field, Need need = Need::Required) {
-    using List = std::vector<Ref<T>>;
-    references.push_back({name, &field, ReferenceType::Of<T>(), true, need,
-                          [](const void* from) {
-                            std::vector<Object*> targets;
-                            for (const auto& ref : *static_cast<const List*>(from)) targets.push_back(ref.Get());
-                            return targets;
-                          },
-                          [](void* to, const std::vector<Object*>& targets) {
-                            static_cast<List*>(to)->clear();
-                            for (Object* target : targets) static_cast<List*>(to)->push_back(static_cast<T*>(target));
-                          }});
+    AddReference(name, &field, RefListOf<T>::kOps, need);
   }
 
   // What BIND calls for each name.
@@ -100,18 +86,15 @@ class Binder {
   }
   template <class Self, class Result, class Owner, class... Args>
   void Member(std::string_view name, Self* self, Result (Owner::*method)(Args...), Need) {
-    AddMethod<std::decay_t<Args>...>(name, self, method);
+    AddMethod(name, MethodOf<Self, decltype(method), std::decay_t<Args>...>::kOps, self, &method, sizeof method);
   }
   template <class Self, class Result, class Owner, class... Args>
   void Member(std::string_view name, Self* self, Result (Owner::*method)(Args...) const, Need) {
-    AddMethod<std::decay_t<Args>...>(name, self, method);
+    AddMethod(name, MethodOf<Self, decltype(method), std::decay_t<Args>...>::kOps, self, &method, sizeof method);
   }
   template <class Result, class... Args>
   void Member(std::string_view name, const void*, Result (*function)(Args...), Need) {
-    methods.push_back(
-        {name, sizeof...(Args),
-         [function](const HandlerArguments& texts) { std::apply(function, Parse<std::decay_t<Args>...>(texts)); },
-         [](const HandlerArguments& texts) { Parse<std::decay_t<Args>...>(texts); }});
+    AddMethod(name, FunctionOf<decltype(function), std::decay_t<Args>...>::kOps, nullptr, &function, sizeof function);
   }
 
   const Method* FindMethod(std::string_view name) const;
@@ -123,6 +106,33 @@ class Binder {
   std::vector<Method> methods;
 
  private:
+  struct ValueOps {
+    decltype(Value::parse) parse;
+    decltype(Value::copy) copy;
+  };
+  struct ReferenceOps {
+    ReferenceType target;
+    bool isList;
+    decltype(Reference::get) get;
+    decltype(Reference::set) set;
+  };
+  // The handler gets back the object and the (member) function pointer that were bound, as bytes.
+  struct MethodOps {
+    std::size_t arity;
+    void (*invoke)(void* self, const void* pointer, const HandlerArguments& texts);
+    decltype(Method::check) check;
+  };
+  static constexpr std::size_t kPointerSize = 2 * sizeof(void*);
+
+  void AddValue(std::string_view name, void* field, const ValueOps& ops);
+  void AddReference(std::string_view name, void* field, const ReferenceOps& ops, Need need);
+  void AddMethod(std::string_view name, const MethodOps& ops, void* self, const void* pointer, std::size_t size);
+
+  template <class... Args>
+  static void Check(const HandlerArguments& texts) {
+    Parse<Args...>(texts);
+  }
+
   // Strings pass as they are: they may be what a player typed.
   template <class... Args>
   static std::tuple<Args...> Parse([[maybe_unused]] const HandlerArguments& texts) {
@@ -136,14 +146,56 @@ class Binder {
     }()...};
   }
 
-  template <class... Args, class Self, class Pointer>
-  void AddMethod(std::string_view name, Self* self, Pointer method) {
-    methods.push_back({name, sizeof...(Args),
-                       [self, method](const HandlerArguments& texts) {
-                         std::apply([&](auto&&... args) { (self->*method)(args...); }, Parse<Args...>(texts));
-                       },
-                       [](const HandlerArguments& texts) { Parse<Args...>(texts); }});
-  }
+  template <class T>
+  struct ValueOf {
+    static void ParseText(void* to, std::string_view text) { *static_cast<T*>(to) = ParseAttribute<T>(text); }
+    static void Copy(void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); }
+    static constexpr ValueOps kOps{&ParseText, &Copy};
+  };
+  template <class T>
+  struct RefOf {
+    static std::vector<Object*> Get(const void* from) {
+      return std::vector<Object*>{static_cast<const Ref<T>*>(from)->Get()};
+    }
+    static void Set(void* to, const std::vector<Object*>& targets) {
+      *static_cast<Ref<T>*>(to) = targets.empty() ? nullptr : static_cast<T*>(targets.front());
+    }
+    static constexpr ReferenceOps kOps{ReferenceType::Of<T>(), false, &Get, &Set};
+  };
+  template <class T>
+  struct RefListOf {
+    using List = std::vector<Ref<T>>;
+    static std::vector<Object*> Get(const void* from) {
+      std::vector<Object*> targets;
+      for (const auto& ref : *static_cast<const List*>(from)) targets.push_back(ref.Get());
+      return targets;
+    }
+    static void Set(void* to, const std::vector<Object*>& targets) {
+      static_cast<List*>(to)->clear();
+      for (Object* target : targets) static_cast<List*>(to)->push_back(static_cast<T*>(target));
+    }
+    static constexpr ReferenceOps kOps{ReferenceType::Of<T>(), true, &Get, &Set};
+  };
+  template <class Self, class Pointer, class... Args>
+  struct MethodOf {
+    static_assert(sizeof(Pointer) <= kPointerSize);
+    static void Invoke(void* self, const void* pointer, const HandlerArguments& texts) {
+      Pointer method;
+      std::memcpy(&method, pointer, sizeof method);
+      std::apply([&](auto&&... args) { (static_cast<Self*>(self)->*method)(args...); }, Parse<Args...>(texts));
+    }
+    static constexpr MethodOps kOps{sizeof...(Args), &Invoke, &Check<Args...>};
+  };
+  template <class Pointer, class... Args>
+  struct FunctionOf {
+    static_assert(sizeof(Pointer) <= kPointerSize);
+    static void Invoke(void*, const void* pointer, const HandlerArguments& texts) {
+      Pointer function;
+      std::memcpy(&function, pointer, sizeof function);
+      std::apply(function, Parse<Args...>(texts));
+    }
+    static constexpr MethodOps kOps{sizeof...(Args), &Invoke, &Check<Args...>};
+  };
 };
 
 bool RegisterScript(std::string name, const std::type_info& type, ComponentFactory factory,

@@ -1,5 +1,8 @@
 #include "engine/scene/TemplateRegistry.h"
 
+#include <array>
+#include <cstddef>
+#include <cstring>
 #include <map>
 #include <typeindex>
 #include <unordered_map>
@@ -83,6 +86,28 @@ bool RegisterScript(std::string name, const std::type_info& type, ComponentFacto
                     bool (*matches)(const Component&)) {
   TemplateRegistry::AddType(std::move(name), type, factory).matches = matches;
   return true;
+}
+
+void Binder::AddValue(std::string_view name, void* field, const ValueOps& ops) {
+  values.push_back({name, field, ops.parse, ops.copy});
+}
+
+void Binder::AddReference(std::string_view name, void* field, const ReferenceOps& ops, Need need) {
+  references.push_back({name, field, ops.target, ops.isList, need, ops.get, ops.set});
+}
+
+void Binder::AddMethod(std::string_view name, const MethodOps& ops, void* self, const void* pointer, std::size_t size) {
+  struct Bound {
+    const MethodOps* ops;
+    void* self;
+    std::array<std::byte, kPointerSize> pointer;
+  };
+  Bound bound{&ops, self, {}};
+  std::memcpy(bound.pointer.data(), pointer, size);
+  methods.push_back(
+      {name, ops.arity,
+       [bound](const HandlerArguments& texts) { bound.ops->invoke(bound.self, bound.pointer.data(), texts); },
+       ops.check});
 }
 
 const Binder::Method* Binder::FindMethod(std::string_view name) const {
