@@ -43,6 +43,19 @@ struct Needy : Component {
 };
 REGISTER_COMPONENT(Needy);
 
+// A second base puts the bound member function's object at an offset.
+struct Multiplier {
+  virtual ~Multiplier() = default;
+  void Mark(int times) { Probe::log += std::to_string(times * step) + " "; }
+  int step = 7;
+};
+struct HandlerKinds : Component, Multiplier {
+  void Bind(Binder& bind) override { BIND(bind, Add, Mark, Reset); }
+  void Add(int amount, std::string_view what) const { Probe::log += std::to_string(amount) + std::string(what) + " "; }
+  static void Reset() { Probe::log += "reset "; }
+};
+REGISTER_COMPONENT(HandlerKinds);
+
 struct SceneTest : EngineTest {
   SceneTest() { Probe::log.clear(); }
   static Probe* Quiet(std::string_view xml = "<Probe/>") {
@@ -315,6 +328,18 @@ TEST_F(SceneTest, TemplatesBindThroughInclusionsAndClonesPointIntoThemselves) {
   EXPECT_EQ(copy->Target->Tag(), "bold");
   EXPECT_EQ(copy->Target->Width(), 9);
   EXPECT_EQ(copy->Items.at(1)->Parent()->Name(), "Body");
+}
+
+TEST_F(SceneTest, HandlersOfEveryKindOfFunctionParseTheirArguments) {
+  Node* node = Build("<HandlerKinds/>");
+  EXPECT_TRUE(Binder::Send(*node, "Add", {"3", "x"}));
+  EXPECT_TRUE(Binder::Send(*node, "Mark", {"2"}));
+  EXPECT_TRUE(Binder::Send(*node, "Reset"));
+  EXPECT_FALSE(Binder::Send(*node, "Missing"));
+  EXPECT_EQ(Log(), "3x 14 reset ");
+  const Binder binder(*node->Require<HandlerKinds>());
+  EXPECT_EQ(binder.FindMethod("Add")->arity, 2u);
+  EXPECT_ANY_THROW(binder.FindMethod("Mark")->check({"many"}));
 }
 
 TEST_F(SceneTest, ATreeBuiltAStepAtATimeIsTiedAsOneBuiltAtOnce) {
