@@ -21,6 +21,7 @@ PRELUDES = {"cmake/FeaturePrelude.h": re.compile(r"^src/(?!engine/(?!net/WebSock
                                                  r"^tests/(?!support/(?!game/)|fixtures/|engine/|model/|server/)")}
 INCLUDE = re.compile(r'^#include "([^"]+)"', re.M)
 SEPARATE = re.compile(r"^(src/engine/net/WebSocket|src/engine/core/NetworkLibrary\.cpp|src/boot/Main\.cpp|"
+                      r"src/scout/map/ScoutFog\.cpp|"
                       r"sample/server/Main\.cpp|tools/driver/Main\.cpp|tests/support/)")
 TYPE = re.compile(r"^(?:template <[^>]*> )?(?:struct|class|union|enum(?: class)?) (\w+)\b(?!;)")
 ALIAS = re.compile(r"^using (\w+) = ([^;]*);")
