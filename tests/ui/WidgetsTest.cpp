@@ -39,6 +39,26 @@ TEST_F(WidgetsTest, LinksAreHitWhereTheyAreDrawn) {
   EXPECT_EQ(text->GetText(), unclosed);
 }
 
+TEST_F(WidgetsTest, ALinkTakesTheFirstHrefWithAValue) {
+  Show(R"(<Text id="T" script="HyperlinkText" size="400 100"/>)");
+  auto* text = The<HyperlinkText>("T");
+  const std::pair<const char*, const char*> cases[] = {
+      {"<a href=\"a b\">x</a>", "a b"},
+      {"<a HrEf='q\"r'>x</a>", "q\"r"},
+      {"<a href=\"open>x</a>", "\"open"},
+      {"<a href=>x</a>", ""},
+      {"<a href= href=z>x</a>", "z"},
+      {"<a href=t\tu>x</a>", "t"},
+      {"<a href=c\u00a9\u00a0d>x</a>", "c\u00a9"},
+      {"<a data-href=w>x</a>", "w"},
+  };
+  for (const auto& [content, address] : cases) {
+    text->SetContent(content);
+    ASSERT_EQ(text->Links().size(), *address ? 1u : 0u) << content;
+    if (*address) EXPECT_EQ(text->Links()[0].name, address) << content;
+  }
+}
+
 TEST_F(WidgetsTest, EmojiTakeThePlaceOfTheirCodes) {
   Show(R"(<Text id="T" script="EmojiText" size="200 200" text="あ [nosuch] [smile]い&#10;[heart]う[]"/>)");
   auto* text = The<EmojiText>("T");

@@ -1,7 +1,5 @@
 #include "social/friends/FriendTabs.h"
 
-#include <regex>
-
 #include "app/Game.h"
 #include "model/BaseDataLibrary.h"
 #include "model/config/GameConfig.h"
@@ -321,8 +319,11 @@ void FriendRecommandView::OnWake() {
 }
 
 std::string FriendRecommandView::AcceptedId(std::string text) {
-  static const std::regex kUserId("^[0-9]*[1-9][0-9]*$");
-  while (!text.empty() && !std::regex_match(text, kUserId)) text.pop_back();
+  // Digits only, not all of them zeros.
+  const auto isId = [](std::string_view id) {
+    return std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; }) && id.find_first_not_of('0') != id.npos;
+  };
+  while (!text.empty() && !isId(text)) text.pop_back();
   return text;
 }
 

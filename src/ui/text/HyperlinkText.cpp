@@ -1,6 +1,5 @@
 #include "ui/text/HyperlinkText.h"
 
-#include <regex>
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/Canvas.h"
 
@@ -11,21 +10,29 @@ namespace {
 const auto kHyperlinkText =
     RegisterComponent<HyperlinkText>("HyperlinkText").Event("link", &HyperlinkText::onHrefClick);
 
-// The pattern sees one tag at a time, and only a short one, because matching uses stack for every character.
-constexpr size_t kLongestTag = 2048;
-
 size_t FindNoCase(std::string_view text, std::string_view lowerCase, size_t from) {
   const auto found =
       std::ranges::search(text.substr(from), lowerCase, [](unsigned char a, char b) { return std::tolower(a) == b; });
   return found.empty() ? std::string_view::npos : found.begin() - text.begin();
 }
 
+// The first href= whose value is quoted, or else runs on for at least one character. A value without quotes ends at
+// white space, at '>' or at a no-break space (C2 A0), into which callers turn spaces.
 std::optional<std::string> AddressOf(std::string_view tag) {
-  // Callers turn spaces into no-break spaces (C2 A0), which also end a value without quotes.
-  static const std::regex kHref("href=(?:\"([^\"]*)\"|'([^']*)'|((?:(?!\xC2\xA0)[^\\s>])+))", std::regex::icase);
-  std::cmatch match;
-  if (tag.size() > kLongestTag || !std::regex_search(tag.data(), tag.data() + tag.size(), match, kHref)) return {};
-  return match.str(1) + match.str(2) + match.str(3);
+  constexpr std::string_view kAttribute = "href=", kNoBreakSpace = "\xC2\xA0";
+  for (size_t at = 0; (at = FindNoCase(tag, kAttribute, at)) != std::string_view::npos; ++at) {
+    const std::string_view value = tag.substr(at + kAttribute.size());
+    if (value.starts_with('"') || value.starts_with('\'')) {
+      const size_t end = value.find(value.front(), 1);
+      if (end != std::string_view::npos) return std::string(value.substr(1, end - 1));
+    }
+    size_t end = 0;
+    while (end < value.size() && value[end] != ' ' && (value[end] < '\t' || value[end] > '\r') && value[end] != '>' &&
+           !value.substr(end).starts_with(kNoBreakSpace))
+      ++end;
+    if (end > 0) return std::string(value.substr(0, end));
+  }
+  return {};
 }
 
 }  // namespace
