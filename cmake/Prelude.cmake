@@ -1,10 +1,15 @@
 # Precompiled headers that ccache can share between checkouts. A precompiled header holds absolute paths, so its
 # bytes differ in each checkout; ccache hashes the ".sum" file beside it instead. The depfile lists every header it
 # holds, the system's too.
+# FROM names another prelude's header, for the same headers with other flags.
 function(add_prelude name)
-  set(flags ${ARGN})
+  cmake_parse_arguments(PRELUDE "" "FROM" "" ${ARGN})
+  set(flags ${PRELUDE_UNPARSED_ARGUMENTS})
+  if(NOT PRELUDE_FROM)
+    set(PRELUDE_FROM ${name})
+  endif()
   set(paths -I${PROJECT_SOURCE_DIR}/src -I${PROJECT_SOURCE_DIR})
-  set(source ${PROJECT_SOURCE_DIR}/cmake/${name}.h)
+  set(source ${PROJECT_SOURCE_DIR}/cmake/${PRELUDE_FROM}.h)
   set(output ${PROJECT_BINARY_DIR}/${name}.pch)
   add_custom_command(
     OUTPUT ${output}
