@@ -16,10 +16,10 @@ ROOTS = [("src/engine/core", False), ("src/engine/mvc", False), ("src/engine", F
          ("tests/fixtures", True), ("tests/engine", True), ("tests/model", True), ("tests/server", True),
          ("src", False), ("tests", True)]
 # The release build's preludes that hold headers of ours, and the files that they come before: the features, the
-# sockets and the features' tests.
+# sockets and the tests.
 PRELUDES = {"cmake/FeaturePrelude.h": re.compile(r"^src/(?!engine/(?!net/WebSocket)|model/|boot/Main\.cpp$|battle/|"
                                                  r"scout/map/ScoutFog\.cpp$)|"
-                                                 r"^tests/(?!support/(?!game/)|fixtures/|engine/|model/|server/)")}
+                                                 r"^tests/(?!fixtures/)")}
 INCLUDE = re.compile(r'^#include "([^"]+)"', re.M)
 SEPARATE = re.compile(r"^(src/engine/net/WebSocket|src/engine/core/NetworkLibrary\.cpp|src/boot/Main\.cpp|"
                       r"src/scout/map/ScoutFog\.cpp|"

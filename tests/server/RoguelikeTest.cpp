@@ -9,7 +9,7 @@ constexpr int kWidth = 9, kCells = 81;
 constexpr int kStart = 40, kBoss = 0, kAbove = 22, kBelow = 58;
 
 // Every room ordinary and every wall a passage, with the start in the middle and the boss in a corner.
-std::vector<std::string> Layout() {
+std::vector<std::string> RoomCodes() {
   std::vector<std::string> codes;
   for (int i = 0; i < kCells; ++i) {
     const bool oddColumn = (i % kWidth) % 2 == 1, oddRow = (i / kWidth) % 2 == 1;
@@ -28,7 +28,7 @@ class RoguelikeServer : public ServerTest {
  protected:
   Json Start() {
     SignIn(AccountKind::Veteran);
-    return Ask("roguelike/roguelikeStart", StartForm(kSeed, Layout()));
+    return Ask("roguelike/roguelikeStart", StartForm(kSeed, RoomCodes()));
   }
 
   Json Room(const Json& reply, std::string_view key, int index) {
@@ -44,18 +44,18 @@ class RoguelikeServer : public ServerTest {
 
 TEST_F(RoguelikeServer, AStartIsRefusedUnlessItsSeedAndLayoutFitTheMap) {
   SignIn(AccountKind::Veteran);
-  std::vector<std::string> noBoss = Layout();
+  std::vector<std::string> noBoss = RoomCodes();
   noBoss[kBoss] = "1";
-  std::vector<std::string> wallOnRoom = Layout();
+  std::vector<std::string> wallOnRoom = RoomCodes();
   wallOnRoom[2] = "-2";
-  std::vector<std::string> shortList = Layout();
+  std::vector<std::string> shortList = RoomCodes();
   shortList.pop_back();
   const struct {
     const char* name;
     std::string form;
   } refused[] = {
-      {"a seed of 19 characters", StartForm("a1B2c3D4e5F6g7H8i9J", Layout())},
-      {"a seed with a character outside the alphabet", StartForm("a1B2c3D4e5F6g7H8i9J-", Layout())},
+      {"a seed of 19 characters", StartForm("a1B2c3D4e5F6g7H8i9J", RoomCodes())},
+      {"a seed with a character outside the alphabet", StartForm("a1B2c3D4e5F6g7H8i9J-", RoomCodes())},
       {"one code too few", StartForm(kSeed, shortList)},
       {"no boss", StartForm(kSeed, noBoss)},
       {"a wall on a room's cell", StartForm(kSeed, wallOnRoom)},
@@ -72,7 +72,7 @@ TEST_F(RoguelikeServer, ARunGoesThroughItsStatesInTheOrderOfARound) {
   EXPECT_EQ(Room(start, "userroguelikerooms", kStart).Int("state"), 4);
   EXPECT_EQ(Room(start, "userroguelikerooms", kAbove).Int("state"), 1);
   EXPECT_EQ(Room(start, "userroguelikerooms", 20).Int("state"), 0);  // Beside the start but not named by the client.
-  EXPECT_EQ(CodeOf("roguelike/roguelikeStart", StartForm(kSeed, Layout())), kNotAllowed);  // One run at a time.
+  EXPECT_EQ(CodeOf("roguelike/roguelikeStart", StartForm(kSeed, RoomCodes())), kNotAllowed);  // One run at a time.
 
   // The room above has an event: it waits for its answer, and the round cannot end meanwhile.
   WithAccount([](Account& account) { account["roguelike"]["cells"].Items()[kAbove]["eventID"] = "RE1"; });
@@ -161,7 +161,7 @@ TEST_F(RoguelikeServer, AMonsterIsDoneForTheRoundAfterItsMoveAndOnlyWearsRoomsDo
 
 TEST_F(RoguelikeServer, RailwayTrainsBridgesAndBombsChargeAndPayAsTheRunGoes) {
   SignIn(AccountKind::Veteran);
-  std::vector<std::string> codes = Layout();
+  std::vector<std::string> codes = RoomCodes();
   codes[kStart + 1] = "-1";  // No passage to the right of the start.
   codes[kAbove] = "2";       // A yard above it.
   ASSERT_EQ(Ask("roguelike/roguelikeStart", StartForm(kSeed, codes)).Text("code"), "1");
@@ -227,7 +227,7 @@ TEST_F(RoguelikeServer, RailwayTrainsBridgesAndBombsChargeAndPayAsTheRunGoes) {
 // delivery is raised by the cargo cars, and a second line through the yard gets less of it.
 TEST_F(RoguelikeServer, TrainLinesAreNumberedWithoutGapsAndPulledByAHeldUnitWithinItsLoad) {
   SignIn(AccountKind::Veteran);
-  std::vector<std::string> codes = Layout();
+  std::vector<std::string> codes = RoomCodes();
   codes[kAbove] = "2";
   ASSERT_EQ(Ask("roguelike/roguelikeStart", StartForm(kSeed, codes)).Text("code"), "1");
   WithAccount([](Account& account) {
@@ -263,7 +263,7 @@ TEST_F(RoguelikeServer, TrainLinesAreNumberedWithoutGapsAndPulledByAHeldUnitWith
 
 TEST_F(RoguelikeServer, BattlesStartFromABattleRoomOrAMonsterAndALostOneLeavesTheirStateAsItWas) {
   SignIn(AccountKind::Veteran);
-  std::vector<std::string> codes = Layout();
+  std::vector<std::string> codes = RoomCodes();
   codes[kAbove] = "3";
   ASSERT_EQ(Ask("roguelike/roguelikeStart", StartForm(kSeed, codes)).Text("code"), "1");
   const Json opened = Ask("roguelike/roguelikeTriggerEvent", fmt::format("gmi=RM1&gri={}&gris=", kAbove));
