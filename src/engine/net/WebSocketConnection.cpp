@@ -16,6 +16,7 @@ namespace {
 namespace asio = boost::asio;
 using asio::use_awaitable;
 using websocket_link::Address;
+using websocket_link::ByteStream;
 
 Address ParseAddress(const std::string& url) {
   Address address;
@@ -34,6 +35,8 @@ Address ParseAddress(const std::string& url) {
   address.port = hasPort ? address.authority.substr(colon + 1) : address.secure ? "443" : "80";
   return address;
 }
+
+using PlainLayer = websocket_link::StreamLayer<boost::beast::tcp_stream>;
 
 }  // namespace
 
@@ -80,11 +83,8 @@ void WebSocketConnection::Link::Abandon() {
 asio::awaitable<void> WebSocketConnection::Link::Run(std::string url, std::unique_ptr<AwaitedWork> connecting) {
   try {
     const Address address = ParseAddress(url);
-    if (address.secure) {
-      co_await RunSecure(address, connecting);
-    } else {
-      co_await RunPlain(address, connecting);
-    }
+    co_await Converse(address.secure ? co_await ConnectSecure(address) : co_await ConnectPlain(address), address,
+                      connecting);
   } catch (const boost::system::system_error& error) {
     if (!closing_ && error.code() != boost::beast::websocket::error::closed)
       Report(handlers_.error, error.code().message());
@@ -105,6 +105,14 @@ asio::awaitable<void> WebSocketConnection::Link::Connect(boost::beast::tcp_strea
   const auto endpoints = co_await resolver.async_resolve(address.host, address.port, use_awaitable);
   socket.expires_after(websocket_link::kConnectTimeout);
   co_await socket.async_connect(endpoints, use_awaitable);
+}
+
+asio::awaitable<ByteStream> WebSocketConnection::Link::ConnectPlain(const Address& address) {
+  auto layer = std::make_unique<PlainLayer>(io_);
+  co_await Connect(layer->stream, address);
+  // The WebSocket handshake has a time-out of its own.
+  layer->stream.expires_never();
+  co_return ByteStream(io_.get_executor(), std::move(layer));
 }
 
 WebSocketConnection::WebSocketConnection(const std::string& url, Handlers handlers)

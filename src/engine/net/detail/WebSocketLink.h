@@ -1,21 +1,16 @@
 #pragma once
 
-// The connection's thread and its coroutines. Each kind of stream takes long to optimise, so the coroutines of each
-// are compiled in a file of their own, side by side.
+// The connection's thread and its coroutines. The WebSocket stream's templates take long to optimise, so they compile
+// once, over either kind of byte stream, in a file of their own beside the TLS layer's.
 
 #include <boost/asio/awaitable.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/io_context.hpp>
-#include <boost/asio/redirect_error.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
-#include <boost/beast/core/buffers_to_string.hpp>
-#include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/core/stream_traits.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
-#include <boost/beast/websocket/rfc6455.hpp>
-#include <boost/beast/websocket/stream_base.hpp>
+#include <boost/beast/websocket/stream_fwd.hpp>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -27,6 +22,7 @@
 #include "engine/net/Network.h"
 #include "engine/net/NetworkClient.h"
 #include "engine/net/WebSocketConnection.h"
+#include "engine/net/detail/ByteStream.h"
 
 namespace velkars {
 
@@ -47,6 +43,8 @@ struct Address {
 
 class WebSocketConnection::Link : public NetworkClient {
   using Address = websocket_link::Address;
+  using ByteStream = websocket_link::ByteStream;
+  using Stream = boost::beast::websocket::stream<ByteStream>;
   template <class Result = void>
   using Awaitable = boost::asio::awaitable<Result>;
 
@@ -68,19 +66,15 @@ class WebSocketConnection::Link : public NetworkClient {
 
   Awaitable<> Run(std::string url, std::unique_ptr<AwaitedWork> connecting);
   Awaitable<> Connect(boost::beast::tcp_stream& socket, const Address& address);
-  // Each in a file of its own.
-  Awaitable<> RunPlain(const Address& address, std::unique_ptr<AwaitedWork>& connecting);
-  Awaitable<> RunSecure(const Address& address, std::unique_ptr<AwaitedWork>& connecting);
+  Awaitable<ByteStream> ConnectPlain(const Address& address);
+  // With the TLS handshake done, in a file of its own.
+  Awaitable<ByteStream> ConnectSecure(const Address& address);
 
-  template <class Stream>
-  Awaitable<> Converse(std::shared_ptr<Stream> stream, const Address& address,
-                       std::unique_ptr<AwaitedWork>& connecting);
-  template <class Stream>
+  // In a file of their own.
+  Awaitable<> Converse(ByteStream bytes, const Address& address, std::unique_ptr<AwaitedWork>& connecting);
   Awaitable<> Handshake(std::shared_ptr<Stream> stream, const Address& address);
-  template <class Stream>
   Awaitable<> Read(std::shared_ptr<Stream> stream);
   // A failed write ends this quietly: the reader reports the broken connection.
-  template <class Stream>
   Awaitable<> Write(std::shared_ptr<Stream> stream);
 
   const Handlers handlers_;
@@ -99,50 +93,5 @@ class WebSocketConnection::Link : public NetworkClient {
   bool closing_ = false;
   std::jthread thread_;
 };
-
-template <class Stream>
-boost::asio::awaitable<void> WebSocketConnection::Link::Converse(std::shared_ptr<Stream> stream, const Address& address,
-                                                                 std::unique_ptr<AwaitedWork>& connecting) {
-  co_await Handshake(stream, address);
-  Report(handlers_.opened);
-  connecting.reset();
-  boost::asio::co_spawn(io_, Write(stream), boost::asio::detached);
-  co_await Read(stream);
-}
-
-template <class Stream>
-boost::asio::awaitable<void> WebSocketConnection::Link::Handshake(std::shared_ptr<Stream> stream,
-                                                                  const Address& address) {
-  using namespace websocket_link;
-  boost::beast::get_lowest_layer(*stream).expires_never();
-  stream->set_option(boost::beast::websocket::stream_base::timeout{kConnectTimeout, 60s, true});
-  stream->binary(true);
-  co_await stream->async_handshake(address.authority, address.target, boost::asio::use_awaitable);
-}
-
-template <class Stream>
-boost::asio::awaitable<void> WebSocketConnection::Link::Read(std::shared_ptr<Stream> stream) {
-  for (boost::beast::flat_buffer buffer;; buffer.clear()) {
-    co_await stream->async_read(buffer, boost::asio::use_awaitable);
-    Report(handlers_.message, boost::beast::buffers_to_string(buffer.data()));
-    answerTimer_.cancel();
-  }
-}
-
-template <class Stream>
-boost::asio::awaitable<void> WebSocketConnection::Link::Write(std::shared_ptr<Stream> stream) {
-  using boost::asio::use_awaitable;
-  while (!closing_ || !outbox_.empty()) {
-    if (outbox_.empty()) {
-      boost::system::error_code woken;
-      co_await wakeWriter_.async_wait(boost::asio::redirect_error(use_awaitable, woken));
-      continue;
-    }
-    const std::string bytes = std::move(outbox_.front());
-    outbox_.pop_front();
-    co_await stream->async_write(boost::asio::buffer(bytes), use_awaitable);
-  }
-  if (stream->is_open()) co_await stream->async_close(boost::beast::websocket::close_code::normal, use_awaitable);
-}
 
 }  // namespace velkars
