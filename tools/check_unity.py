@@ -16,10 +16,10 @@ ROOTS = [("src/engine/core", False), ("src/engine/mvc", False), ("src/engine", F
          ("tests/fixtures", True), ("tests/engine", True), ("tests/model", True), ("tests/server", True),
          ("src", False), ("tests", True)]
 # The release build's preludes that hold headers of ours, and the files that they come before: the features, the
-# sockets and the tests.
+# sockets, the stand-in and the tests.
 PRELUDES = {"cmake/FeaturePrelude.h": re.compile(r"^src/(?!engine/(?!net/WebSocket)|model/|boot/Main\.cpp$|battle/|"
                                                  r"scout/map/ScoutFog\.cpp$)|"
-                                                 r"^tests/(?!fixtures/)")}
+                                                 r"^sample/server/(?!Main\.cpp$)|^tests/(?!fixtures/)")}
 INCLUDE = re.compile(r'^#include "([^"]+)"', re.M)
 SEPARATE = re.compile(r"^(src/engine/net/WebSocket|src/engine/core/NetworkLibrary\.cpp|src/boot/Main\.cpp|"
                       r"src/scout/map/ScoutFog\.cpp|"
@@ -86,25 +86,11 @@ def local_names(text):
     return names
 
 
-def parameter_types(parameters):
-    """The types of a parameter list, without names or default values: "const Json& row, int n = 1" -> "const Json&,int"."""
-    parts, depth, start = [], 0, 0
-    for index, letter in enumerate(parameters + ","):
-        depth += letter in "<([" and 1 or letter in ">)]" and -1 or 0
-        if letter == "," and depth == 0:
-            parts.append(parameters[start:index].split("=")[0].strip())
-            start = index + 1
-    return ",".join(re.sub(r"^(.*[\w>*&\]])\s*(?<=[\s*&])\w+$", r"\1", part).replace(" ", "") for part in parts)
-
-
 def compatible(first, later):
-    """An alias may repeat for the same type, and a function may be overloaded with other parameter types."""
+    """An alias may repeat for the same type. A function may not take another file's name even with other parameter
+    types: a call in either file could then pick the other's overload without a word."""
     (_, kind, detail), (_, later_kind, later_detail) = first, later
-    if kind != later_kind:
-        return False
-    if kind == "alias":
-        return detail == later_detail
-    return kind == "function" and parameter_types(detail) != parameter_types(later_detail)
+    return kind == later_kind == "alias" and detail == later_detail
 
 
 def pieces(paths, size):
@@ -163,15 +149,29 @@ def visible(header, path):
     return not path.startswith("src/") or header.startswith("src/")
 
 
-def hidden(files, headers, size):
+def hidden(files, headers, size, preludes):
     """A file-local name that a header also declares hides the header's for the files after it in its piece, which
-    would then call the local one. Yields (name, path, its line, header, later path)."""
+    would then call the local one, or find both in a header that a later file is the first to include. Yields (name,
+    path, its line, header, later path)."""
     shared, members = shared_names(headers), {}
     for path, piece in sorted(pieces(files, size).items()):
         members.setdefault(piece, []).append(path)
     local = {path: local_names(files[path]) for paths in members.values() for path in paths}
-    words = {path: set(re.findall(r"(?<![\w.:>])(?<!->)(\w+)\b(?!::)", strip(files[path]))) for path in local}
+
+    def words_of(text):
+        return set(re.findall(r"(?<![\w.:>])(?<!->)(\w+)\b(?!::)", strip(text)))
+
+    words = {path: words_of(files[path]) for path in local}
+    header_words = {}
     for paths in members.values():
+        seen, first = set(), {}
+        for text, pattern in preludes.items():
+            if pattern.match(paths[0]):
+                seen |= included("src/", text, headers)
+        for path in paths:
+            own = included(path, files[path], headers)
+            first[path] = own - seen
+            seen |= own
         for index, path in enumerate(paths):
             for (enclosing, name), (line, kind, detail) in local[path].items():
                 if name not in shared:
@@ -179,7 +179,11 @@ def hidden(files, headers, size):
                 for later in paths[index + 1:]:
                     declared = [h for h, k, d, n in shared[name]
                                 if visible(h, later) and (k, d) != (kind, detail) and reaches(n, enclosing)]
-                    if declared and name in words[later] and (enclosing, name) not in local[later]:
+                    if not declared or (enclosing, name) in local[later]:
+                        continue
+                    used = name in words[later] or any(
+                        name in header_words.setdefault(h, words_of(headers[h])) for h in first[later])
+                    if used:
                         yield name, path, line, declared[0], later
                         break
 
@@ -233,11 +237,11 @@ def main():
     for name, first, first_line, later, later_line in found:
         print(f"{later}:{later_line}: '{name}' is also a file-local name in {first}:{first_line}, which the release "
               "build compiles together with it", file=sys.stderr)
-    hides = list(hidden(files, headers, size))
+    preludes = {(ROOT / prelude).read_text(): pattern for prelude, pattern in PRELUDES.items()}
+    hides = list(hidden(files, headers, size, preludes))
     for name, path, line, header, later in hides:
         print(f"{path}:{line}: '{name}' hides the one of {header} for {later}, which the release build compiles after "
               "it", file=sys.stderr)
-    preludes = {(ROOT / prelude).read_text(): pattern for prelude, pattern in PRELUDES.items()}
     brings = list(brought(files, headers, size, preludes))
     for name, path, line, header in brings:
         print(f"{path}:{line}: '{name}' is also declared in {header}, which this file does not include but the release "

@@ -32,7 +32,7 @@ int ChipsPerUnit(const Item& item) {
   return found ? *found : 0;
 }
 
-void RefreshList() {
+void RefreshSellList() {
   if (KnapsackSceneController* root = KnapsackSceneController::Instance.Get()) root->View()->UpdateItemList(false);
 }
 
@@ -67,7 +67,7 @@ void ChipFlight::Start(Component& owner, Node& effect, const Node& from, bool hi
       .OnComplete(&owner, [this, &effect, closePopup = std::move(closePopup)] {
         // The list first: closing the popup releases the queue.
         effect.SetActive(false);
-        RefreshList();
+        RefreshSellList();
         closePopup();
         Abandon();
       });
@@ -157,7 +157,7 @@ void KsSellSuitItemPopCtrl::OnBtnUseClick() {
 
 void KsSellSuitItemPopCtrl::CloseViewTween() {
   CloseView();
-  RefreshList();
+  RefreshSellList();
 }
 
 void KsAutoSellCtrl::Bind(Binder& bind) {

@@ -16,7 +16,7 @@
 namespace velkars {
 namespace {
 
-std::shared_ptr<QuestSimpleData> State(std::string id, std::string detail, int flag) {
+std::shared_ptr<QuestSimpleData> QuestState(std::string id, std::string detail, int flag) {
   auto state = std::make_shared<QuestSimpleData>();
   state->QuestID = std::move(id);
   state->CompleteDetail = std::move(detail);
@@ -25,17 +25,17 @@ std::shared_ptr<QuestSimpleData> State(std::string id, std::string detail, int f
   return state;
 }
 
-std::vector<std::string> Ids(const QuestStates& states) {
+std::vector<std::string> QuestIds(const QuestStates& states) {
   std::vector<std::string> ids;
   for (const auto& state : states) ids.push_back(state->QuestID);
   return ids;
 }
 
 TEST(QuestCards, ClaimableFirstThenInProgressThenClaimedAndIdsCompareAsText) {
-  const QuestStates states = {State("9", "1/3", 0),  State("11", "3/3", 0), State("10", "3/3", 1),
-                              State("12", "2/2", 2), State("8", "2/2", 0),  State("100", "0/1", 0)};
+  const QuestStates states = {QuestState("9", "1/3", 0),  QuestState("11", "3/3", 0), QuestState("10", "3/3", 1),
+                              QuestState("12", "2/2", 2), QuestState("8", "2/2", 0),  QuestState("100", "0/1", 0)};
   // "12" has a flag the list does not know and gets no card.
-  EXPECT_EQ(Ids(QuestCardController::CardOrder(states)), (std::vector<std::string>{"11", "8", "100", "9", "10"}));
+  EXPECT_EQ(QuestIds(QuestCardController::CardOrder(states)), (std::vector<std::string>{"11", "8", "100", "9", "10"}));
 }
 
 TEST(QuestLists, TakenFlagsOfThePhasedRewards) {
@@ -76,7 +76,7 @@ TEST_F(QuestCard, EveryResourceGetsACardThatDescribesItAndFourScroll) {
   quest.PriceReward = {0, 250, 0, 0, 0, 0};  // Iron alone.
   quest.ItemReward.clear();
   auto& card = Open<QuestCardScript>("Prefabs/QuestView/QuestCard");
-  card.SetQuestData(State("1001", "1/3", 0));
+  card.SetQuestData(QuestState("1001", "1/3", 0));
   Step();
   auto boxes = card.GetNode()->GetAllInChildren<ItemSmallBox>();
   ASSERT_EQ(boxes.size(), 1u);
@@ -88,7 +88,7 @@ TEST_F(QuestCard, EveryResourceGetsACardThatDescribesItAndFourScroll) {
 
   quest.PriceReward = {100, 100, 100, 0, 0, 0};
   quest.ItemReward = {{"IT0001", 2}};
-  card.SetQuestData(State("1001", "3/3", 0));
+  card.SetQuestData(QuestState("1001", "3/3", 0));
   Step();
   EXPECT_EQ(card.GetNode()->GetAllInChildren<ItemSmallBox>().size(), 4u);
   EXPECT_TRUE(card.ArrRoot->IsActive());
@@ -102,7 +102,7 @@ TEST_F(QuestCard, EveryResourceGetsACardThatDescribesItAndFourScroll) {
 
 TEST_F(QuestCard, AKindOutsideTheTabsHasNoBadgeAndAClaimedOneNoButton) {
   auto& card = Open<QuestCardScript>("Prefabs/QuestView/QuestCard");
-  card.SetQuestData(State("1010", "5/5", 1));  // A chapter's quest, claimed.
+  card.SetQuestData(QuestState("1010", "5/5", 1));  // A chapter's quest, claimed.
   Step();
   EXPECT_FALSE(card.ImgType->IsVisible());
   EXPECT_FALSE(card.ProgressRoot->IsActive());

@@ -20,7 +20,7 @@ KindOf Kinds() {
   };
 }
 
-CountMap Team(std::initializer_list<std::pair<const char*, int>> dolls) {
+CountMap TeamPoints(std::initializer_list<std::pair<const char*, int>> dolls) {
   CountMap team;
   for (const auto& [id, point] : dolls) team.Set(id, point);
   return team;
@@ -34,30 +34,31 @@ std::map<std::string, int> PlaceOf(const rogue_team::Layout& layout) {
 
 TEST(RogueTeamRules, DollsFillTheirRowAndTheMarkedOneStandsLast) {
   const rogue_team::Layout full =
-      Places(Team({{"S1", 0}, {"G1", 0}, {"S2", 0}, {"S3", 0}, {"S4", 1}, {"G2", 0}}), Kinds());
+      Places(TeamPoints({{"S1", 0}, {"G1", 0}, {"S2", 0}, {"S3", 0}, {"S4", 1}, {"G2", 0}}), Kinds());
   EXPECT_EQ(PlaceOf(full),
             (std::map<std::string, int>{{"S1", 0}, {"S2", 1}, {"S3", 2}, {"S4", 3}, {"G1", 4}, {"G2", 5}}));
   EXPECT_EQ(full.Sky, 4);
   EXPECT_EQ(full.Ground, 2);
   EXPECT_TRUE(full.Complete);
 
-  const rogue_team::Layout ground = Places(Team({{"G1", 0}, {"G2", 0}, {"G3", 0}, {"G4", 1}}), Kinds());
+  const rogue_team::Layout ground = Places(TeamPoints({{"G1", 0}, {"G2", 0}, {"G3", 0}, {"G4", 1}}), Kinds());
   EXPECT_EQ(PlaceOf(ground).at("G4"), 7);
 
   // A doll that the run lacks ends the walk; those before it keep their places.
-  const rogue_team::Layout cut = Places(Team({{"G1", 0}, {"X1", 0}, {"S1", 0}}), Kinds());
+  const rogue_team::Layout cut = Places(TeamPoints({{"G1", 0}, {"X1", 0}, {"S1", 0}}), Kinds());
   EXPECT_FALSE(cut.Complete);
   EXPECT_EQ(PlaceOf(cut), (std::map<std::string, int>{{"G1", 4}}));
 }
 
 TEST(RogueTeamRules, RemovingADollPacksTheRowsAgain) {
   const CountMap left =
-      WithoutDoll(Team({{"S1", 0}, {"S2", 0}, {"S3", 0}, {"S4", 1}, {"G1", 0}, {"G2", 0}}), "S2", Kinds());
+      WithoutDoll(TeamPoints({{"S1", 0}, {"S2", 0}, {"S3", 0}, {"S4", 1}, {"G1", 0}, {"G2", 0}}), "S2", Kinds());
   ASSERT_EQ(left.Keys(), (std::vector<std::string>{"G1", "G2", "S1", "S3", "S4"}));
   for (const auto& [id, point] : left) EXPECT_EQ(point, 0) << id;
 
   // A fourth doll of a row keeps its mark.
-  const CountMap still = WithoutDoll(Team({{"G1", 0}, {"G2", 0}, {"G3", 0}, {"G4", 1}, {"S1", 0}}), "S1", Kinds());
+  const CountMap still =
+      WithoutDoll(TeamPoints({{"G1", 0}, {"G2", 0}, {"G3", 0}, {"G4", 1}, {"S1", 0}}), "S1", Kinds());
   EXPECT_EQ(still.at("G4"), 1);
 }
 

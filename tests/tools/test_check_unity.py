@@ -22,10 +22,10 @@ class ClashesTest(unittest.TestCase):
             "constant": (local('constexpr char kBundle[] = "shop_icons";'), ["kBundle"]),
             "same alias": (local("using Root = ShopScene;"), []),
             "other alias": (local("using Root = StoreScene;"), ["Root"]),
-            "overload": (local("int Free(const Shop& shop) { return 0; }"), []),
+            "overload": (local("int Free(const Shop& shop) { return 0; }"), ["Free"]),
             "same function": (local("int Free(const Item* item) { return 1; }"), ["Free"]),
             "same types, other names": (local("bool Free(const Item* other) { return false; }"), ["Free"]),
-            "one more parameter": (local("int Free(const Item* item, int count = 1) { return count; }"), []),
+            "one more parameter": (local("int Free(const Item* item, int count = 1) { return count; }"), ["Free"]),
             "type": (local("struct Row {", "  int count;", "};"), ["Row"]),
             "function as a variable": (local("const int Free = 2;"), ["Free"]),
             "second of two constants": (local("constexpr int kSlots = 3, kBundle = 4;"), ["kBundle"]),
@@ -50,7 +50,8 @@ class ClashesTest(unittest.TestCase):
 
     def test_a_local_name_that_a_header_shares_hides_it_from_the_files_after_it(self):
         headers = {"src/model/Config.h": "namespace velkars {\n\nconst Json& Config();\nusing Rows = std::vector<Row>;\n}\n",
-                   "src/ui/Panel.h": "namespace velkars {\n\nclass Panel {\n public:\n  void Refresh();\n};\n}\n"}
+                   "src/ui/Panel.h": "namespace velkars {\n\nclass Panel {\n public:\n  void Refresh();\n};\n}\n",
+                   "src/ui/Levels.h": '#include "model/Config.h"\nnamespace velkars {\n\nconst Json& Levels = Config();\n}\n'}
         uses = local('int Level() { return Config().Int("level"); }', "Rows rows;", "void Show(Panel& panel) {",
                      "  Refresh();", "}")
         config = local('const Json& Config() { return Table("shop"); }')
@@ -62,9 +63,17 @@ class ClashesTest(unittest.TestCase):
             "a member's name": ({"src/shop/A.cpp": local("void Refresh() {}"), "src/shop/B.cpp": uses}, []),
             "a client header in the stand-in": ({"sample/server/modules/A.cpp": config,
                                                  "sample/server/modules/B.cpp": uses}, []),
+            "a header that a later file is the first to include": (
+                {"src/shop/A.cpp": config, "src/shop/B.cpp": '#include "ui/Levels.h"\n'}, ["Config"]),
+            "a header that an earlier file included": (
+                {"src/shop/0.cpp": '#include "ui/Levels.h"\n', "src/shop/A.cpp": config,
+                 "src/shop/B.cpp": '#include "ui/Levels.h"\n'}, []),
         }
         for case, (files, expected) in cases.items():
-            self.assertEqual([hide[0] for hide in hidden(files, headers, 16)], expected, case)
+            self.assertEqual([hide[0] for hide in hidden(files, headers, 16, {})], expected, case)
+        prelude = {'#include "ui/Levels.h"\n': re.compile(r"^src/")}
+        files = {"src/shop/A.cpp": config, "src/shop/B.cpp": '#include "ui/Levels.h"\n'}
+        self.assertEqual(list(hidden(files, headers, 16, prelude)), [], "a header of the prelude")
 
     def test_a_local_name_meets_the_headers_that_its_piece_or_prelude_brings_in(self):
         headers = {"src/engine/core/Strings.h": "namespace velkars {\n\nbool Contains(std::string_view text, char c);\n}\n",

@@ -17,7 +17,7 @@
 namespace velkars {
 namespace {
 
-constexpr size_t kDolls = 300;
+constexpr size_t kLobbyDolls = 300;
 constexpr int kRanked = 1000;
 constexpr char kToTheLobby[] =
     "home\ntap BtnMainCity\nexpect request roguelike/getRoguelikeInfo\nwait 3\ntap plot DoorRogue\n"
@@ -44,7 +44,7 @@ void OwnRoguelikeDolls(size_t count) {
 // The lobby's doll list under a new sort key, to the frame that shows it; its rows recycle.
 void RoguelikeLobbyDollList(benchmark::State& state) {
   RunDriven(state, std::string(kToTheLobby) + "tap BtnEnter\nidle\ntap Slot0/CardList\nidle\n", [&] {
-    OwnRoguelikeDolls(kDolls);
+    OwnRoguelikeDolls(kLobbyDolls);
     auto* list = Driver::WaitFor("Dolls").Require<DollList>();
     for (int turn = 0; auto _ : state) {
       list->SortType = static_cast<DollSortKey>(list->SortKeys[turn++ % list->SortKeys.size()]);

@@ -15,7 +15,7 @@ Node* ShowScreen(const std::string& xml) {
   return Template::Parse("<Canvas>" + xml + "</Canvas>").Instantiate();
 }
 
-void Frame() {
+void UiFrame() {
   Application::Step();
   Renderer::RenderFrame(RenderMode::GeometryOnly);
 }
@@ -30,7 +30,7 @@ void ListScrollFrame(benchmark::State& state) {
   int frame = 0;
   for (auto _ : state) {
     list->velocity.y = (frame++ / 60) % 2 ? -1200 : 1200;
-    Frame();
+    UiFrame();
   }
   state.SetLabel("floor: /100000 within 1.2x of /100");
   Application::Shutdown();
@@ -43,8 +43,8 @@ void BusyScreenFrame(benchmark::State& state) {
     cells += i < 200 ? fmt::format(R"(<Panel><Text text="補給{}" font="small"/></Panel>)", i) : "<Panel/>";
   }
   ShowScreen(R"(<Grid anchor="fill" cell="64 28">)" + cells + "</Grid>");
-  Frame();
-  for (auto _ : state) Frame();
+  UiFrame();
+  for (auto _ : state) UiFrame();
   state.counters["drawCalls"] = Renderer::Stats().drawCalls;
   state.SetLabel("floor: 1000 us, 20 draw calls");
   Application::Shutdown();

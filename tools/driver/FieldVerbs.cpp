@@ -17,7 +17,7 @@ namespace {
 constexpr float kLongestReplaySeconds = 600;
 
 // Waits for the player's turn, and for the view to stand still.
-BattleScene& WaitForInput() {
+BattleScene& WaitForFieldInput() {
   const auto takesInput = [] {
     const Ref<BattleScene>& scene = BattleScene::Instance;
     if (!scene || scene->GetCurStatus() != BattleScene::BattleStatus::Instruction_Wait || scene->ChangeAnim)
@@ -31,7 +31,7 @@ BattleScene& WaitForInput() {
 
 // A tag, or "selected".
 Piece& FindUnit(const DriverLine& line) {
-  BattleScene& scene = WaitForInput();
+  BattleScene& scene = WaitForFieldInput();
   Piece* piece = line.Word(0) == "selected" ? scene.MyPlayerController->CurSelectPiece()
                                             : scene.FindPiece(static_cast<int>(line.Number(0)));
   if (!piece || !piece->IsAlive()) Fail("There is no unit {}", line.Word(0));
@@ -66,7 +66,7 @@ Vec2 FreePointOf(Battlefield& layer, int cell) {
 }
 
 void TapCell(const DriverLine& line) {
-  BattleScene& scene = WaitForInput();
+  BattleScene& scene = WaitForFieldInput();
   Battlefield& layer = line.Word(0) == "sky" ? *scene.MyBattleField_Sky : *scene.MyBattleField_Ground;
   UiProbe::Tap(FreePointOf(layer, field::ClampCell(static_cast<int>(line.Number(1)))));
 }
@@ -103,7 +103,7 @@ void ExpectUnit(const DriverLine& line) {
 }
 
 void ListUnits(const DriverLine&) {
-  for (const Piece* piece : WaitForInput().ActivePieces()) {
+  for (const Piece* piece : WaitForFieldInput().ActivePieces()) {
     const BattleCharInfo& unit = *piece->CharData;
     fmt::print("{} {}: {} cell {}, pose {}, ap {}, hp {}/{}\n", unit.Tag, unit.ArmsId,
                piece->IsSky() ? "sky" : "ground", unit.Pointx_New, piece->MyPose, unit.ActionPoint, unit.NowHp,
@@ -112,7 +112,8 @@ void ListUnits(const DriverLine&) {
 }
 
 const bool kVerbs =
-    Driver::AddVerb("await orders", [](const DriverLine&) { WaitForInput(); }) && Driver::AddVerb("units", ListUnits) &&
+    Driver::AddVerb("await orders", [](const DriverLine&) { WaitForFieldInput(); }) &&
+    Driver::AddVerb("units", ListUnits) &&
     Driver::AddVerb("tap unit", [](const DriverLine& line) { UiProbe::Tap(PointOf(FindUnit(line))); }) &&
     Driver::AddVerb("tap cell", TapCell) && Driver::AddVerb("drag unit", DragUnit) &&
     Driver::AddVerb("expect unit", ExpectUnit);

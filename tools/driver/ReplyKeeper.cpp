@@ -40,7 +40,7 @@ void Keep(const std::string& folder, Transcript& before, const Notification& req
   before.bytes += bytes;
 }
 
-[[maybe_unused]] const bool kRegistered = Driver::AddStartHook(0, [] {
+[[maybe_unused]] const bool kReplyKeeperRegistered = Driver::AddStartHook(0, [] {
   const auto folder = Driver::Option("keep-replies");
   if (!folder) return;
   Files::MakeDirectories(*folder);

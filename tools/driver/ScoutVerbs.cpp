@@ -24,7 +24,7 @@ ScoutMapController& Map() {
 }
 
 // Where the ground over a grid point is on screen; fails for a point that is not in view.
-Vec2 OnScreen(const std::string& key) {
+Vec2 ScoutOnScreen(const std::string& key) {
   ScoutMapController& map = Map();
   const AStar::Scout_Point* point = map.MapPointCtr->GetPoint(key);
   if (!point) Fail("{} is no point of the scout map", key);
@@ -36,13 +36,13 @@ Vec2 OnScreen(const std::string& key) {
   return Vec2(map.Map3DCam->WorldToScreenPoint(world));
 }
 
-void Feed(Type type, Vec2 at) {
+void FeedScout(Type type, Vec2 at) {
   Input::Feed({.type = type, .position = at});
   Driver::Step();
 }
 
 // scout tap KEY: taps the ground over the grid point "column:row".
-void TapPoint(const DriverLine& line) { UiProbe::Tap(OnScreen(line.Word(0))); }
+void TapPoint(const DriverLine& line) { UiProbe::Tap(ScoutOnScreen(line.Word(0))); }
 
 // scout drag circle KEY: holds the aircraft-3 circle and drags it over the grid point, where it is let go.
 void DragCircle(const DriverLine& line) {
@@ -52,14 +52,14 @@ void DragCircle(const DriverLine& line) {
   Driver::WaitUntil(
       [&map] { return !Tween::IsTweening(map.Map3DCam.Get()) && !Tween::IsTweening(map.Map3DCam->GetNode()); });
   const Vec2 from(map.Map3DCam->WorldToScreenPoint(map.TrfScoutCircle3->Position()));
-  const Vec2 to = OnScreen(line.Word(0));
-  Feed(Type::PointerDown, from);
+  const Vec2 to = ScoutOnScreen(line.Word(0));
+  FeedScout(Type::PointerDown, from);
   Driver::Wait(0.3f);
   constexpr int kFrames = 30;
-  for (int frame = 1; frame <= kFrames; ++frame) Feed(Type::PointerMove, Lerp(from, to, float(frame) / kFrames));
+  for (int frame = 1; frame <= kFrames; ++frame) FeedScout(Type::PointerMove, Lerp(from, to, float(frame) / kFrames));
   // The circle catches up with the finger within a second of dragging.
   Driver::Wait(1.2f);
-  Feed(Type::PointerUp, to);
+  FeedScout(Type::PointerUp, to);
 }
 
 // scout expect scouted|fogged KEY, scout expect squad at KEY: waits for the fog or the squad to be so.

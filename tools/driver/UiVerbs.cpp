@@ -185,7 +185,7 @@ void ExpectValue(const DriverLine& line) {
   if (std::abs(value - line.Number(1)) > 0.01f) Fail("\"{}\" stands at {}", line.Word(0), value);
 }
 
-const bool kVerbs =
+const bool kUiVerbs =
     Driver::AddVerb("tap", [](const DriverLine& line) { Press(line, 0); }) &&
     Driver::AddVerb("hold", [](const DriverLine& line) { Press(line, 1.2f); }) && Driver::AddVerb("press", PressDown) &&
     Driver::AddVerb("release", Release) && Driver::AddVerb("drag", Drag) && Driver::AddVerb("pinch", Pinch) &&

@@ -86,7 +86,7 @@ int PlacedCount(Json& floor, std::string_view id) {
 }
 
 // Moves stock by the net change of each item, and words it as one settlement.
-Json Settle(Account& account, const std::map<std::string, int>& changes) {
+Json SettleDormOrder(Account& account, const std::map<std::string, int>& changes) {
   ItemCounts taken;
   for (const auto& [id, change] : changes) {
     if (change >= 0) continue;
@@ -147,7 +147,7 @@ Json SetFurniture(Request& request) {
     }
   }
   for (const auto& [id, change] : changes) Require(account.ItemCount(id) + change >= 0, kNotEnough);
-  return Json::Object({{"settlement", Settle(account, changes)}});
+  return Json::Object({{"settlement", SettleDormOrder(account, changes)}});
 }
 
 // What each good's one unit costs, with resources or with an item; a room set costs only the pieces not in stock.
@@ -232,7 +232,7 @@ Json& SavedSets(Account& account) {
   return sets;
 }
 
-int Slot(Request& request) {
+int DormSlot(Request& request) {
   const int slot = request.Int("n");
   Require(slot >= 1 && slot <= kSavedSets, kBadRequest);
   return slot;
@@ -255,7 +255,7 @@ std::string LayoutOf(Json& floor) {
 
 Json SaveSet(Request& request) {
   Account& account = request.Player();
-  const int slot = Slot(request);
+  const int slot = DormSlot(request);
   const std::string& name = request.Text("name");
   CheckName(name);
   SavedSets(account)[std::to_string(slot)] =
@@ -267,7 +267,7 @@ Json SelectSets(Request& request) {
   Account& account = request.Player();
   Json& sets = SavedSets(account);
   if (request.Has("n")) {
-    const std::string key = std::to_string(Slot(request));
+    const std::string key = std::to_string(DormSlot(request));
     Require(sets.Has(key), kBadRequest);
     return Json::Object({{"tbUserPlaceFurnitureSet",
                           Json::Object({{"num", request.Int("n")}, {"furnitureSet", sets[key].Text("layout")}})}});
@@ -280,13 +280,13 @@ Json SelectSets(Request& request) {
 
 Json DeleteSet(Request& request) {
   Json& sets = SavedSets(request.Player());
-  Require(sets.Erase(std::to_string(Slot(request))), kBadRequest);
+  Require(sets.Erase(std::to_string(DormSlot(request))), kBadRequest);
   return Json::Object();
 }
 
 Json RenameSet(Request& request) {
   Json& sets = SavedSets(request.Player());
-  const std::string key = std::to_string(Slot(request));
+  const std::string key = std::to_string(DormSlot(request));
   Require(sets.Has(key), kBadRequest);
   CheckName(request.Text("name"));
   sets[key]["name"] = request.Text("name");

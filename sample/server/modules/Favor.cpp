@@ -29,7 +29,7 @@ std::vector<int> PlotLevels(const std::string& dollId) {
   return levels;
 }
 
-std::vector<std::string> Flags(const Json& favor, std::string_view key, size_t count) {
+std::vector<std::string> FavorFlags(const Json& favor, std::string_view key, size_t count) {
   std::vector<std::string> flags = SplitList(favor.Text(key));
   flags.resize(std::max(flags.size(), count), "0");
   return flags;
@@ -68,7 +68,7 @@ Json ReadPlot(Request& request) {
   Require(index >= 0 && index < std::ssize(plots), kBadRequest);
   Json& favor = FavorOf(account, dollId);
   Require(favor.Int("favoriteLevel") >= plots[index], kNotYet);
-  std::vector<std::string> unlocked = Flags(favor, "plotUnlock", plots.size());
+  std::vector<std::string> unlocked = FavorFlags(favor, "plotUnlock", plots.size());
   unlocked[index] = "1";
   favor["plotUnlock"] = Join(unlocked);
   return Json::Object({{"userFavorite", favor}});
@@ -80,7 +80,7 @@ Json ClaimRewards(Request& request) {
   const std::string dollId = OwnedDoll(request);
   Json& favor = FavorOf(account, dollId);
   const Json& row = FavorRow(dollId);
-  std::vector<std::string> claimed = Flags(favor, "getReward", TopLevel(dollId));
+  std::vector<std::string> claimed = FavorFlags(favor, "getReward", TopLevel(dollId));
   Reward reward(account);
   bool any = false;
   for (const std::string& group : Split(row.Text("itemConditonStr"), '|')) {

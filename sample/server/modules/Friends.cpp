@@ -24,13 +24,13 @@ constexpr char kDailyCapReached[] = "921";
 constexpr size_t kLongestAutograph = 100;
 constexpr int kRecommended = 5;
 
-Json& Member(Account& account, std::string_view name) {
+Json& FriendsMember(Account& account, std::string_view name) {
   Json& member = account[name];
   if (!member.IsObject()) member = Json::Object();
   return member;
 }
-Json& Relations(Account& account) { return Member(account, "friends"); }
-Json& Gifts(Account& account) { return Member(account, "friendGifts"); }
+Json& Relations(Account& account) { return FriendsMember(account, "friends"); }
+Json& Gifts(Account& account) { return FriendsMember(account, "friendGifts"); }
 
 int Count(Account& account, Relation state) {
   int count = 0;
@@ -50,7 +50,7 @@ Account& Other(Request& request, std::string_view id) {
 
 std::string FurthestStage(Account& account) {
   std::string furthest;
-  for (const auto& [id, stage] : Member(account, "stages").Members()) {
+  for (const auto& [id, stage] : FriendsMember(account, "stages").Members()) {
     if (id.starts_with("EVE") && id > furthest) furthest = id;
   }
   return furthest;
@@ -210,7 +210,7 @@ Json OpenCollection(Request& request) {
   return Json::Object({{"userCollections", CollectionRows(account)}});
 }
 
-Json Search(Request& request) {
+Json SearchUser(Request& request) {
   const std::optional<int> uid = TryParseInt(request.Text("fid"));
   Account* found = uid ? FindAccount(*uid) : nullptr;
   Require(found != nullptr && !found->Is(AccountKind::New), kNotFound);
@@ -339,7 +339,7 @@ const Module kFriends = ModuleBuilder("friends", 30)
                             .OnRefresh(FriendsAddToRefresh)
                             .Route("VelkarsServer/friend/openFriendCard", OpenCard)
                             .Route("VelkarsServer/friend/openCollection", OpenCollection)
-                            .Route("VelkarsServer/friend/searchUser", Search)
+                            .Route("VelkarsServer/friend/searchUser", SearchUser)
                             .Route("VelkarsServer/friend/recommandFriends", Recommend)
                             .Route("VelkarsServer/friend/addFriend", Apply)
                             .Route("VelkarsServer/friend/makeFriends", Accept)

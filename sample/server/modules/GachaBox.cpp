@@ -14,7 +14,7 @@ std::vector<const Json*> Boxes() {
   return boxes;
 }
 
-const Json& Box(std::string_view id) {
+const Json& BoxById(std::string_view id) {
   for (const Json* box : Boxes()) {
     if (box->Text("gachaID") == id) return *box;
   }
@@ -44,7 +44,7 @@ Json GachaBoxRow(const Json& state) {
 
 Json Draw(Request& request) {
   Account& account = request.Player();
-  const Json& box = Box(request.Text("gi"));
+  const Json& box = BoxById(request.Text("gi"));
   const int count = request.Count("gn", 999);
   Require(count >= 1, kBadRequest);
   Json* state = States(account).Find(box.Text("gachaID"));

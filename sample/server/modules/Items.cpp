@@ -61,7 +61,7 @@ void ItemsAddToSnapshot(Account& account, Json& snapshot) {
   }
 }
 
-const Module kItems =
+const Module kItemsModule =
     ModuleBuilder("items", -20).OnSeed(ItemsSeed).OnLogin(ItemsAddToLogin).OnSnapshot(ItemsAddToSnapshot);
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 
 constexpr char kNovicePool[] = "A99910";
 // The codes that the church has texts for: the pool is used up, cannot be paid, is closed, or the target is wrong.
-constexpr char kUsedUp[] = "102", kCannotPay[] = "103", kClosed[] = "104", kBadTarget[] = "105";
+constexpr char kUsedUp[] = "102", kRecruitCannotPay[] = "103", kClosed[] = "104", kBadTarget[] = "105";
 constexpr char kItemPoolShort[] = "101";
 constexpr int kRecordsPerPage = 10;
 constexpr double kTargetChance = 0.02, kTargetChanceStep = 0.004;
@@ -119,7 +119,7 @@ Json RecruitGrant(Account& account, const std::string& dollId) {
   return Json::Object({{"userchar", doll}, {"userarms", account.Arms(doll.Text("armsid"))}, {"userprice", ""}});
 }
 
-void Log(Account& account, std::string_view logKey, const Json& granted) {
+void LogDraw(Account& account, std::string_view logKey, const Json& granted) {
   Json& log = RecruitState(account)["logs"][logKey];
   if (log.IsNull()) log = Json::Array();
   const std::string time = DateTime::FromUnixMs(Now(), kZoneOffsetMs).Format("yyyy-MM-dd HH:mm");
@@ -140,7 +140,7 @@ Json GrantAll(Account& account, const Json& pool, const std::vector<std::string>
   Json datas = Json::Array();
   for (const std::string& dollId : dolls) datas.Append(RecruitGrant(account, dollId));
   Increase(RecruitState(account)["draws"], pool.Text("poolid"));
-  Log(account, LogKey(pool), datas);
+  LogDraw(account, LogKey(pool), datas);
   return datas;
 }
 
@@ -153,7 +153,7 @@ bool CanPay(Account& account, const Price& price, int times) {
 }
 
 void PayResources(Account& account, const Price& price, int times = 1) {
-  Require(CanPay(account, price, times), kCannotPay);
+  Require(CanPay(account, price, times), kRecruitCannotPay);
   account.Pay(price, times);
 }
 

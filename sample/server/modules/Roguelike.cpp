@@ -1370,7 +1370,7 @@ Json CharEquipment(Request& request) {
 
 // The base.
 
-void Pay(Json& map, const std::vector<int>& cost) {
+void PayRogue(Json& map, const std::vector<int>& cost) {
   for (size_t i = 0; i < cost.size() && i < kResources; ++i) Require(map.Int(kResourceKeys[i]) >= cost[i], kNotEnough);
   for (size_t i = 0; i < cost.size() && i < kResources; ++i)
     map[kResourceKeys[i]] = map.Int(kResourceKeys[i]) - cost[i];
@@ -1403,7 +1403,7 @@ Json BaseProjectUp(Request& request) {
     if (!Researched(map, raiser)) continue;
     for (size_t i = 0; i < cost.size() && i < raise.size(); ++i) cost[i] += raise[i];
   }
-  Pay(map, cost);
+  PayRogue(map, cost);
   if (!owned) map["baseProjectids"] = map.Text("baseProjectids") + fmt::format("[{}]", id);
   // A command (kind 2) runs from this round.
   if (project->Int("baseProjectType") == 2) {
@@ -1442,7 +1442,7 @@ Json GetBuilding(Request& request) {
       cost[i] = static_cast<int>(static_cast<float>(cost[i]) * (1.0f + static_cast<float>(reduce[i]) / -100.0f));
     }
   }
-  Pay(map, cost);
+  PayRogue(map, cost);
   room["buildingID"] = request.Text("bi");
   return Json::Object({{"userroguelikemap", map}, {"userroguelikeroom", room}});
 }
@@ -1456,7 +1456,7 @@ Json GetRailway(Request& request) {
   Require(room.Int("state") == kEntered, kNotAllowed);
   const std::vector<int> linked = Linked(run.Cells(), Width(map), index);
   Require(std::ranges::any_of(linked, [&](int next) { return run.Cell(next).Int("state") == kBuilt; }), kNotAllowed);
-  Pay(map, Ints(RoomKindRow(room.Int("roomType")).TextOr("baseResourceCostStr")));
+  PayRogue(map, Ints(RoomKindRow(room.Int("roomType")).TextOr("baseResourceCostStr")));
   room["state"] = kBuilt;
   return Json::Object({{"userroguelikemap", map}, {"userroguelikeroom", room}});
 }
@@ -1688,7 +1688,7 @@ Json GetTrainUnit(Request& request) {
   cost.resize(kResources, 0);
   const auto paid = std::ranges::find_if(cost, [](int value) { return value > 0; });
   cost[paid == cost.end() ? 0 : paid - cost.begin()] += TrainUnitCostAdd(run, map);
-  Pay(map, cost);
+  PayRogue(map, cost);
   Json& item = run.Items()[request.Text("rtui")];
   if (item.IsNull()) item = Json::Object({{"itemid", request.Text("rtui")}, {"operation", ""}, {"number", 0}});
   item["number"] = item.Int("number") + 1;
@@ -1738,7 +1738,7 @@ Json CreateOrder(Request& request) {
   Require(cost <= OrderCapacity(run, map), kNotAllowed);
   std::vector<int> price(kResources, 0);
   price[resource] = cost;
-  Pay(map, price);
+  PayRogue(map, price);
   run.Order() = Json::Object({{"armsidInfo", request.Text("rais")}, {"orderCost", cost}});
   return Json::Object({{"userroguelikemap", map}, {"userroguelikeorder", run.Order()}});
 }

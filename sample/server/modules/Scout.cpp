@@ -43,7 +43,7 @@ Point ParsePoint(std::string_view text) {
   Require(x && y && *x >= 0 && *x < kGrid && *y >= 0 && *y < kGrid, kBadPath);
   return {*x, *y};
 }
-std::string Key(Point point) { return fmt::format("{}:{}", point.x, point.y); }
+std::string PointKey(Point point) { return fmt::format("{}:{}", point.x, point.y); }
 // "id-x:y".
 std::pair<std::string, Point> ParseMark(std::string_view mark) {
   const std::size_t dash = mark.find('-');
@@ -103,7 +103,7 @@ class Scout {
                              {"fogInfo", "迷雾"},
                              {"buildUsed", ""},
                              {"buildView", ""},
-                             {"playerPosition", Key(start)},
+                             {"playerPosition", PointKey(start)},
                              {"teamDataAndHealthy", Join(healthy, ",")},
                              {"monsterInfo", ""},
                              {"monsterCount", "0"},
@@ -119,7 +119,7 @@ class Scout {
   }
 
   bool IsHigh(const Json& map, Point point) const {
-    return std::ranges::count(SplitList(map.Text("highArea")), Key(point)) > 0;
+    return std::ranges::count(SplitList(map.Text("highArea")), PointKey(point)) > 0;
   }
 
   // Walks the path, charging each step; answers the oil it cost.
@@ -146,7 +146,7 @@ class Scout {
     }
     Require(run.Int("oil") >= cost, kNotEnough);
     Increase(run, "oil", -cost);
-    run["playerPosition"] = Key(at);
+    run["playerPosition"] = PointKey(at);
     return cost;
   }
 
@@ -205,7 +205,7 @@ class Scout {
     for (const std::string& mark : List(state_["run"], "monsterInfo")) {
       if (ParseMark(mark).second == point) return true;
     }
-    return Key(point) == state_["run"].Text("playerPosition");
+    return PointKey(point) == state_["run"].Text("playerPosition");
   }
   void PlaceMonsters(const Json& map, Point squad) {
     const auto pool = SplitList(map.Text("monsterPool"));
@@ -216,7 +216,7 @@ class Scout {
       const Point point{Dice().Range(0, kGrid), Dice().Range(0, kGrid)};
       if (std::abs(point.x - squad.x) + std::abs(point.y - squad.y) < nearest || IsHigh(map, point) || Taken(point))
         continue;
-      monsters.push_back(fmt::format("{}-{}", pool[static_cast<std::size_t>(placed) % pool.size()], Key(point)));
+      monsters.push_back(fmt::format("{}-{}", pool[static_cast<std::size_t>(placed) % pool.size()], PointKey(point)));
       SetList(state_["run"], "monsterInfo", monsters);
       ++placed;
     }
@@ -376,7 +376,7 @@ Json UseBuilding(Request& request) {
   }
   // A building that hides a monster hits the squad; if none is left standing, the run is lost here.
   if (!building.Text("monId").empty()) {
-    const std::string lurking = building.Text("monId") + "-" + Key(ParsePoint(run.Text("playerPosition")));
+    const std::string lurking = building.Text("monId") + "-" + PointKey(ParsePoint(run.Text("playerPosition")));
     auto monsters = List(run, "monsterInfo");
     monsters.push_back(lurking);
     SetList(run, "monsterInfo", monsters);

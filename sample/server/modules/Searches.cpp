@@ -5,7 +5,7 @@
 namespace velkars::standin {
 namespace {
 
-enum SearchState { kIdle = 1, kRunning };
+enum SearchState { kSearchIdle = 1, kSearchRunning };
 enum DollState { kAtHome = 1, kAway };
 enum ResourceType { kExperience = 3 };
 constexpr char kNothingThere[] = "101", kSearchesUsedUp[] = "105";
@@ -23,18 +23,19 @@ ItemCounts CostsOf(const Json& search) { return ParseItems(OptionOf(search).Text
 
 Json& SearchOf(Account& account) {
   Json& search = account["search"];
-  if (search.IsNull()) search = Json::Object({{"campaignid", ""}, {"searchid", 0}, {"state", int{kIdle}}, {"ends", 0}});
+  if (search.IsNull())
+    search = Json::Object({{"campaignid", ""}, {"searchid", 0}, {"state", int{kSearchIdle}}, {"ends", 0}});
   return search;
 }
 
 Json& RunningSearch(Account& account) {
-  Require(SearchOf(account).Int("state") == kRunning, kNothingThere);
+  Require(SearchOf(account).Int("state") == kSearchRunning, kNothingThere);
   return SearchOf(account);
 }
 
 // A search that ends leaves its unit resting for a while.
 void EndSearch(Account& account) {
-  SearchOf(account)["state"] = int{kIdle};
+  SearchOf(account)["state"] = int{kSearchIdle};
   SearchOf(account)["cooledAt"] = Now() + kCooldownSeconds * kSearchesSecondMs;
 }
 
@@ -85,11 +86,13 @@ Json ForgetFinds(Account& account) {
 Json StartSearch(Request& request) {
   Account& account = request.Player();
   Require(account["campaigns"].Has(request.Text("c")), kUnknownId);
-  Require(SearchOf(account).Int("state") == kIdle);
+  Require(SearchOf(account).Int("state") == kSearchIdle);
   const int level = request.Int("cl");
   Require(level >= 0 && level <= account["campaigns"][request.Text("c")].Int("campaignlv"));
-  Json search = Json::Object(
-      {{"campaignid", request.Text("c")}, {"searchid", request.Int("s")}, {"level", level}, {"state", int{kRunning}}});
+  Json search = Json::Object({{"campaignid", request.Text("c")},
+                              {"searchid", request.Int("s")},
+                              {"level", level},
+                              {"state", int{kSearchRunning}}});
   const Json& option = OptionOf(search);
   const int uses = Increase(account["searchUses"], option.Text("searchid"));
   Require(uses <= option.Int("maxSearch"), kSearchesUsedUp);

@@ -111,7 +111,7 @@ Json MarkSeen(Request& request) {
   return {};
 }
 
-Json Deliver(Account& account, const Json& good, int step, int count) {
+Json DeliverGoods(Account& account, const Json& good, int step, int count) {
   Increase(account["bought"], good.Text("shopid"), count);
   Reward reward(account);
   reward.Resources(ParsePrice(StepText(good, "priceRewardStr", step)), count);
@@ -128,7 +128,7 @@ Json DeliverOrder(Request& request) {
   const std::string receipt = Crypto::HexEncode(request.TextOr("spi") + ":STORE." + request.Text("on"));
   Require(order->Text("state") == "paid" || request.TextOr("srd") == receipt);
   (*order)["state"] = "done";
-  return Deliver(account, Good(order->Text("shopid")), 0, 1);
+  return DeliverGoods(account, Good(order->Text("shopid")), 0, 1);
 }
 
 std::string MonthKey() {
@@ -185,7 +185,7 @@ Json Buy(Request& request) {
   if (!request.TextOr("ss").empty()) SpendCoupon(account, request.Text("ss"), cost);
   account.Pay(ParsePrice(StepText(good, "priceReqStr", step)), count);
   account.TakeItems(cost, count);
-  return Deliver(account, good, step, count);
+  return DeliverGoods(account, good, step, count);
 }
 
 void Restock(Account& account) {

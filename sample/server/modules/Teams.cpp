@@ -5,7 +5,7 @@
 namespace velkars::standin {
 namespace {
 
-constexpr size_t kFieldsBeforeMembers = 4;
+constexpr size_t kTeamFieldsBeforeMembers = 4;
 constexpr size_t kDefaultField = 2;
 constexpr size_t kMostMembers = 6;
 constexpr int kRowSize = 4;
@@ -70,7 +70,8 @@ void ClearDefaultMarks(Account& account) {
 Json TeamsSaveTeam(Request& request) {
   Account& account = request.Player();
   const std::vector<std::string> fields = Split(request.Text("td"), ',');
-  Require(fields.size() >= kFieldsBeforeMembers && (fields.size() - kFieldsBeforeMembers) % 3 == 0, kBadRequest);
+  Require(fields.size() >= kTeamFieldsBeforeMembers && (fields.size() - kTeamFieldsBeforeMembers) % 3 == 0,
+          kBadRequest);
   const bool isDefault = fields[kDefaultField] == "1";
   if (isDefault) ClearDefaultMarks(account);
   SetEntry(account["teams"], request.Int("ti"), request.Text("td"));
@@ -145,17 +146,17 @@ Json SwitchSuits(Request& request) {
 
 void TeamsAddToSnapshot(Account& account, Json& snapshot) { snapshot["teams"] = account["teams"]; }
 
-const Module kTeams = ModuleBuilder("teams")
-                          .OnSeed(TeamsSeed)
-                          .OnLogin(TeamsAddToLogin)
-                          .OnSnapshot(TeamsAddToSnapshot)
-                          .OnEvent("doll", GiveStock)
-                          .Route("VelkarsServer/actor/updateteam", TeamsSaveTeam)
-                          .Route("VelkarsServer/actor/updateteamname", RenameTeam)
-                          .Route("VelkarsServer/actor/getteams", GetTeams)
-                          .Route("VelkarsServer/actor/updateArmsSupply", SupplyArms)
-                          .Route("VelkarsServer/actor/updateTeamSupply", SupplyTeam)
-                          .Route("VelkarsServer/classSuit/quickSwitch", SwitchSuits);
+const Module kTeamsModule = ModuleBuilder("teams")
+                                .OnSeed(TeamsSeed)
+                                .OnLogin(TeamsAddToLogin)
+                                .OnSnapshot(TeamsAddToSnapshot)
+                                .OnEvent("doll", GiveStock)
+                                .Route("VelkarsServer/actor/updateteam", TeamsSaveTeam)
+                                .Route("VelkarsServer/actor/updateteamname", RenameTeam)
+                                .Route("VelkarsServer/actor/getteams", GetTeams)
+                                .Route("VelkarsServer/actor/updateArmsSupply", SupplyArms)
+                                .Route("VelkarsServer/actor/updateTeamSupply", SupplyTeam)
+                                .Route("VelkarsServer/classSuit/quickSwitch", SwitchSuits);
 
 }  // namespace
 
@@ -168,7 +169,7 @@ std::vector<TeamMember> TeamMembers(Account& account, int team, std::string_view
   }
   Require(team >= 1 && team <= kTeamCount, kBadRequest);
   const std::vector<std::string> items = Split(account["teams"].Items().at(team - 1).Text(), ',');
-  for (size_t at = kFieldsBeforeMembers; at + 2 < items.size(); at += 3) {
+  for (size_t at = kTeamFieldsBeforeMembers; at + 2 < items.size(); at += 3) {
     members.push_back({items[at], ParseInt(items[at + 2])});
   }
   return members;

@@ -9,7 +9,7 @@ namespace {
 constexpr int kTrainsIdle = 0, kTrainsRunning = 1;
 constexpr int kCabins = 6, kBaseChance = 50, kPercent = 100;
 // A doll's busy state: entry 1 is the train, entry 2 the expedition map.
-constexpr int kTrainEntry = 1, kMapEntry = 2, kFree = 1, kBusy = 2;
+constexpr int kTrainEntry = 1, kMapEntry = 2, kFree = 1, kTrainBusy = 2;
 constexpr int64_t kTrainsSecondMs = 1000, kMinuteMs = 60 * kTrainsSecondMs;
 // The veteran has three trains: one on its way, one come in, one in the shed.
 constexpr int kVeteranTrains = 3;
@@ -57,7 +57,7 @@ void TrainsSeed(Account& account) {
     track["starttimeT"] = Now() - departure.minutesAgo * kMinuteMs;
     if (!idle.empty()) {
       track["chars"] = idle.back();
-      account.SetDollState(idle.back(), kTrainEntry, kBusy);
+      account.SetDollState(idle.back(), kTrainEntry, kTrainBusy);
       idle.pop_back();
     }
     account["trainTracks"][departure.trackId] = track;
@@ -102,7 +102,7 @@ Json& Track(Account& account, Request& request) {
   return *track;
 }
 
-std::vector<int> Ints(const std::string& text) {
+std::vector<int> TrainInts(const std::string& text) {
   std::vector<int> values;
   for (const std::string& part : SplitList(text)) values.push_back(ParseInt(part));
   return values;
@@ -163,11 +163,11 @@ int BonusChance(Account& account, const Json& info, const Json& track) {
       if (row.Text("carriageID") == carriages[cabin]) carriage = &row;
     }
     if (!carriage) continue;
-    const std::vector<int> effect = Ints(carriage->Text("carriageEffectStr"));
+    const std::vector<int> effect = TrainInts(carriage->Text("carriageEffectStr"));
     const bool seated = cabin < dolls.size() && !dolls[cabin].empty();
     if (effect.size() > 2 && (effect[2] < 0 || seated)) chance += effect[2];
-    if (!seated || !IsOfKind(account, dolls[cabin], Ints(carriage->Text("charKindStr")))) continue;
-    const std::vector<int> bonus = Ints(carriage->Text("addEffectStr"));
+    if (!seated || !IsOfKind(account, dolls[cabin], TrainInts(carriage->Text("charKindStr")))) continue;
+    const std::vector<int> bonus = TrainInts(carriage->Text("addEffectStr"));
     const auto first = std::ranges::find_if(bonus, [](int value) { return value != 0; });
     if (first != bonus.end() && first - bonus.begin() == 2 && *first >= 1) chance += *first;
   }
@@ -196,12 +196,13 @@ Json TrainsStart(Request& request) {
   for (const std::string& id : dolls) {
     if (id.empty()) continue;
     Require(std::ranges::count(riders, id) == 0 && !IsTravelling(account, id), kBadRequest);
-    Require(account.DollState(id, kMapEntry) != kBusy);
+    Require(account.DollState(id, kMapEntry) != kTrainBusy);
     riders.push_back(id);
   }
-  const std::vector<int> range = Ints(info.Text("charRangeStr"));
+  const std::vector<int> range = TrainInts(info.Text("charRangeStr"));
   Require(!riders.empty() && std::ssize(riders) >= range.at(0), kBadRequest);
-  const int cost = Ints(info.Text("supplyCostStr")).at(0) + Ints(info.Text("charCostStr")).at(riders.size() - 1);
+  const int cost =
+      TrainInts(info.Text("supplyCostStr")).at(0) + TrainInts(info.Text("charCostStr")).at(riders.size() - 1);
   Require(account.Amount(kOil) >= cost, kNotEnough);
   account.Pay(kOil, cost);
   track["state"] = kTrainsRunning;
@@ -209,7 +210,7 @@ Json TrainsStart(Request& request) {
   track["gathersumsecond"] = 0;
   track["carriages"] = Join(carriages);
   track["chars"] = Join(dolls);
-  for (const std::string& id : riders) account.SetDollState(id, kTrainEntry, kBusy);
+  for (const std::string& id : riders) account.SetDollState(id, kTrainEntry, kTrainBusy);
   return Json::Object(
       {{"supplycost", cost}, {"userexpeditiontrack", track}, {"userchars", TrainsDollRows(account, riders)}});
 }
@@ -238,7 +239,7 @@ Json TrainsSubmit(Request& request) {
   return Json::Object({{"userexpeditiontrack", track}, {"settlement", reward.Settlement()}});
 }
 
-Json Cancel(Request& request) {
+Json CancelTrain(Request& request) {
   Account& account = request.Player();
   Json& track = Track(account, request);
   Require(track.Int("state") == kTrainsRunning);
@@ -274,7 +275,7 @@ const Module kTrains =
         .Route("VelkarsServer/trainexpedition/unlockexpedition", Unlock)
         .Route("VelkarsServer/trainexpedition/startexpedition", TrainsStart)
         .Route("VelkarsServer/trainexpedition/submitexpedition", TrainsSubmit)
-        .Route("VelkarsServer/trainexpedition/cancelexpedition", Cancel);
+        .Route("VelkarsServer/trainexpedition/cancelexpedition", CancelTrain);
 
 }  // namespace
 }  // namespace velkars::standin

@@ -18,7 +18,7 @@ struct VoteEntry {
   std::string groupId;
 };
 
-const Json& ActivityOf(Request& request) {
+const Json& VoteActivityOf(Request& request) {
   const Json* activity = FindRow("MainActivitySet", "typeID", request.Text("vi"));
   Require(activity && (*activity)["vote"].IsObject(), kUnknownId);
   return *activity;
@@ -97,7 +97,7 @@ void AnnounceDistance(Account& account, const Json& activity) {
 }
 
 Json Sort(Request& request) {
-  const Json& activity = ActivityOf(request);
+  const Json& activity = VoteActivityOf(request);
   const Json& vote = activity["vote"];
   Json& totals = Standing(activity)["totals"];
   Json rows = Json::Array();
@@ -128,7 +128,7 @@ Json Sort(Request& request) {
 
 Json Cast(Request& request) {
   Account& account = request.Player();
-  const Json& activity = ActivityOf(request);
+  const Json& activity = VoteActivityOf(request);
   Require(Now() < activity.Long("endTimeT"), kEnded);
   const std::string& dollId = request.Text("ci");
   const auto entries = Entries(activity["vote"]);
@@ -150,8 +150,8 @@ Json Cast(Request& request) {
   return Json::Object();
 }
 
-Json History(Request& request) {
-  const Json& activity = ActivityOf(request);
+Json VoteHistory(Request& request) {
+  const Json& activity = VoteActivityOf(request);
   Json rows = Json::Array();
   for (const auto& [dollId, count] : OwnOf(request.Player(), activity)["dolls"].Members()) {
     rows.Append(Json::Object({{"charId", dollId}, {"count", count}}));
@@ -161,7 +161,7 @@ Json History(Request& request) {
 
 Json Ranking(Request& request) {
   std::vector<Json> voters;
-  for (const auto& [uid, voter] : Standing(ActivityOf(request))["voters"].Members()) {
+  for (const auto& [uid, voter] : Standing(VoteActivityOf(request))["voters"].Members()) {
     voters.push_back(voter);
     voters.back()["userId"] = uid;
   }
@@ -173,7 +173,7 @@ Json Ranking(Request& request) {
 
 // The client sends its whole mark; one that forgets a story read before is not taken.
 Json VoteRestore(Request& request) {
-  Json& own = OwnOf(request.Player(), ActivityOf(request));
+  Json& own = OwnOf(request.Player(), VoteActivityOf(request));
   const std::string& mark = request.Text("m");
   for (const std::string& story : SplitList(own.Text("mark"))) {
     Require(std::ranges::count(SplitList(mark), story) > 0, kBadRequest);
@@ -193,7 +193,7 @@ const Module kVote = ModuleBuilder("vote")
                          .OnSeed(VoteSeed)
                          .Route("VelkarsServer/vote/sortByVote", Sort)
                          .Route("VelkarsServer/vote/doVote", Cast)
-                         .Route("VelkarsServer/vote/getUserVoteInfo", History)
+                         .Route("VelkarsServer/vote/getUserVoteInfo", VoteHistory)
                          .Route("VelkarsServer/vote/getSelfVoteRank", Ranking)
                          .Route("VelkarsServer/vote/restore", VoteRestore);
 

@@ -19,7 +19,7 @@ Json& WorkshopState(Account& account) {
   return state;
 }
 
-Json& Slot(Account& account, int number) {
+Json& WorkshopSlot(Account& account, int number) {
   Json& slots = WorkshopState(account)["slots"];
   Require(slots.Has(std::to_string(number)), kUnknownId);
   return slots[std::to_string(number)];
@@ -51,9 +51,9 @@ Json Idle(int number, const std::string& workId) {
   return Json::Object({{"num", number}, {"workId", workId}, {"beginTime", 0}, {"charIds", ""}});
 }
 
-bool IsRunning(const Json& slot) { return slot.Long("beginTime") > 0; }
+bool IsMaking(const Json& slot) { return slot.Long("beginTime") > 0; }
 bool IsFinished(const Json& slot) {
-  return IsRunning(slot) && Now() >= slot.Long("beginTime") + Work(slot.Text("workId")).Long("workTime") * 1000;
+  return IsMaking(slot) && Now() >= slot.Long("beginTime") + Work(slot.Text("workId")).Long("workTime") * 1000;
 }
 
 void OpenSlots(Account& account, Json& changed) {
@@ -84,8 +84,8 @@ Json WorkshopInfo(Request& request) {
 Json Dispatch(Request& request) {
   Account& account = request.Player();
   const int number = request.Int("n");
-  Json& slot = Slot(account, number);
-  Require(!IsRunning(slot));
+  Json& slot = WorkshopSlot(account, number);
+  Require(!IsMaking(slot));
   const Json& work = Work(slot.Text("workId"));
   const std::vector<std::string> dolls = request.List("cis");
   Require(!dolls.empty() && dolls.size() <= 4 && static_cast<int>(dolls.size()) >= work.Int("minDollsNum"),
@@ -139,19 +139,19 @@ Json WorkshopCollect(Request& request) {
 
 Json Stop(Request& request) {
   Account& account = request.Player();
-  Json& slot = Slot(account, request.Int("n"));
-  Require(IsRunning(slot) && !IsFinished(slot));
+  Json& slot = WorkshopSlot(account, request.Int("n"));
+  Require(IsMaking(slot) && !IsFinished(slot));
   const std::vector<std::string> dolls = SplitList(slot.Text("charIds"));
   slot["beginTime"] = 0;
   slot["charIds"] = "";
   return Json::Object({{"workList", Json::Array({slot})}, {"charList", WorkshopDollRows(account, dolls)}});
 }
 
-Json Refresh(Request& request) {
+Json RefreshWorkshop(Request& request) {
   Account& account = request.Player();
   Json& state = WorkshopState(account);
-  Json& slot = Slot(account, request.Int("n"));
-  Require(!IsRunning(slot));
+  Json& slot = WorkshopSlot(account, request.Int("n"));
+  Require(!IsMaking(slot));
   Json reply = Json::Object();
   if (state.Int("refreshNum") > 0) {
     state["refreshNum"] = state.Int("refreshNum") - 1;
@@ -261,7 +261,7 @@ const Module kWorkshop = ModuleBuilder("workshop")
                              .Route("VelkarsServer/studio/studioMessage", WorkshopInfo)
                              .Route("VelkarsServer/studio/upgradeStudioLevel", WorkshopUpgrade)
                              .Route("VelkarsServer/studio/dispatchStudioWork", Dispatch)
-                             .Route("VelkarsServer/studio/refreshStudioWork", Refresh)
+                             .Route("VelkarsServer/studio/refreshStudioWork", RefreshWorkshop)
                              .Route("VelkarsServer/studio/studioWorkReward", WorkshopCollect)
                              .Route("VelkarsServer/studio/stopStudioWork", Stop)
                              .OnSeed(WorkshopSeed)

@@ -51,7 +51,7 @@ Routine RefuseUnsendable(std::shared_ptr<NetCallBack> callback) {
   Answer(*callback, NetFunc::kUnsendableForm, Json());
 }
 
-[[maybe_unused]] const bool kResets = Application::AddShutdownHook([] {
+[[maybe_unused]] const bool kNetResets = Application::AddShutdownHook([] {
   NetFunc::Instance() = {};
   NetFunc::Session = NetFunc::kNoSession;
   NetFunc::Uid = NetFunc::PublisherUid = "-1";

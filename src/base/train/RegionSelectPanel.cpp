@@ -22,12 +22,12 @@ REGISTER_COMPONENT(RegionSelectPanel);
 
 namespace {
 
-constexpr float kFade = 0.3f;
+constexpr float kRegionFade = 0.3f;
 constexpr float kBoxScale = 0.7f, kResourceIconScale = 0.8f;
 constexpr int kLimitShownUpTo = 9;
 constexpr size_t kBoxesWithoutArrows = 4;
 
-TrainExpeditionDataProxy& Trains() { return *Model().TrainExpeditionData(); }
+TrainExpeditionDataProxy& RegionTrains() { return *Model().TrainExpeditionData(); }
 
 ItemSmallBox& NewBox(const Template& pattern, Node& parent) {
   auto* box = pattern.Instantiate<ItemSmallBox>(&parent);
@@ -91,7 +91,7 @@ void ShowTrackRewards(const ExpeditionTrack& track, const Template& boxTemplate,
 void RegionCard::Bind(Binder& bind) { BIND(bind, ImgIcon, ImgBG, LockRoot, NoticeRoot, BtnCard, BGSprites, OnBtnLock); }
 
 void RegionCard::SetData(const std::string& regionId) {
-  RegionData = Trains().GetExpeditionRegion(regionId);
+  RegionData = RegionTrains().GetExpeditionRegion(regionId);
   if (!RegionData) return;
   GetNode()->SetName(regionId);
   const bool open = RegionData->IsUnlock;
@@ -106,7 +106,7 @@ void RegionCard::SetData(const std::string& regionId) {
 void RegionCard::SetSelect(bool selected) { ImgBG->SetSprite(BGSprites.at(selected ? 0 : 1)); }
 
 void RegionCard::ShowNotice() {
-  const auto& waiting = Trains().CharTrackDic;
+  const auto& waiting = RegionTrains().CharTrackDic;
   NoticeRoot->SetActive(RegionData && std::ranges::any_of(waiting, [this](const auto& entry) {
                           const ExpeditionTrack& track = *entry.second;
                           return track.RegionID == RegionData->RegionID && track.GetSecond() >= track.TimeReq;
@@ -167,7 +167,7 @@ void RouteCard::ChangeState(int next) {
 
 void RouteCard::SetBasicInfo(const std::string& trackId) {
   enableupdate = false;
-  RouteData = Trains().GetExpeditionTrack(trackId);
+  RouteData = RegionTrains().GetExpeditionTrack(trackId);
   if (!RouteData) return;
   const ExpeditionTrack& track = *RouteData;
   GetNode()->SetName(trackId);
@@ -239,7 +239,7 @@ void RouteCard::OnFrame() {
 
 void RouteCard::OnBtnGo() {
   if (!RouteData) return;
-  if (Trains().getCurrentUsedTrainNum() >= Trains().TrainNum) return Toast(CodeText("TRAIN03"));
+  if (RegionTrains().getCurrentUsedTrainNum() >= RegionTrains().TrainNum) return Toast(CodeText("TRAIN03"));
   TrainSceneRoot::SelectedRouteID = RouteData->TrackID;
   TrainSceneRoot::Instance->LoadPanel(CabinSetupPanel::kName);
 }
@@ -270,12 +270,12 @@ void RegionSelectPanel::LoadPanel() {
   firstload = true;
   NotificationHandler::Send("UnlockTrainExpedition");
   SetVisible(true);
-  Tween::Fade(RootCG, 1, kFade);
+  Tween::Fade(RootCG, 1, kRegionFade);
 }
 
 void RegionSelectPanel::OnPanelClose() {
   UIPanel::OnPanelClose();
-  Tween::Fade(RootCG, 0, kFade).OnComplete(this, [this] {
+  Tween::Fade(RootCG, 0, kRegionFade).OnComplete(this, [this] {
     SetVisible(false);
     isClosing = false;
   });
@@ -283,13 +283,13 @@ void RegionSelectPanel::OnPanelClose() {
 
 void RegionSelectPanel::UpdatePanelData() {
   routeinuse.clear();
-  for (const auto& [dollId, track] : Trains().CharTrackDic) {
+  for (const auto& [dollId, track] : RegionTrains().CharTrackDic) {
     if (std::ranges::count(routeinuse, track->TrackID) == 0) routeinuse.push_back(track->TrackID);
   }
-  TxtTrainCount->SetText(fmt::format("{}/{}", routeinuse.size(), Trains().TrainNum));
+  TxtTrainCount->SetText(fmt::format("{}/{}", routeinuse.size(), RegionTrains().TrainNum));
   if (!NowSelectRegion) {
     LoadRegionList();
-    std::string& wanted = Trains().AutoRegionID;
+    std::string& wanted = RegionTrains().AutoRegionID;
     if (!wanted.empty()) {
       const auto found = std::ranges::find_if(
           RegionCardList, [&](const Ref<RegionCard>& card) { return card->Region()->RegionID == wanted; });
@@ -310,7 +310,7 @@ void RegionSelectPanel::UpdatePanelData() {
 void RegionSelectPanel::LoadRegionList() {
   for (const auto& card : RegionCardList) card->GetNode()->Destroy();
   RegionCardList.clear();
-  for (const std::string& id : Trains().ExpeditionRegionIdList) {
+  for (const std::string& id : RegionTrains().ExpeditionRegionIdList) {
     auto* card = RegionObj.Instantiate<RegionCard>(RegionRoot.Get());
     card->GetNode()->SetActive(true);
     card->SetData(id);

@@ -18,7 +18,7 @@ namespace {
 constexpr int kOrdinaryAction = 0;
 constexpr int kFirstOfPair = 1;
 constexpr int kAnswerOfPair = -1;
-constexpr float kHighlightSeconds = 0.5f;
+constexpr float kPieceHighlightSeconds = 0.5f;
 
 bool HasTargets(const std::shared_ptr<BattleDamageInfo>& action) { return action && !action->TargetDatas.empty(); }
 
@@ -104,12 +104,12 @@ bool Piece::TurnViewTo(const Piece& piece) {
 }
 
 Routine Piece::ShowBleed() {
-  SceneScript->HighlightPiece(true, {this}, kHighlightSeconds, {});
+  SceneScript->HighlightPiece(true, {this}, kPieceHighlightSeconds, {});
   co_await Seconds(0.5f);
   PlayBuffEffect(CurHpAction->HpDamage > CharData->NowHp ? "Buff_fix+" : "Buff_onfire-", 1, 0);
   co_await Seconds(0.5f);
   DotHurt(*CurHpAction);
-  SceneScript->HighlightPiece(false, {}, kHighlightSeconds, {});
+  SceneScript->HighlightPiece(false, {}, kPieceHighlightSeconds, {});
   co_await Seconds(DeathCheck(false) + 2);
 }
 
@@ -135,7 +135,7 @@ Routine Piece::ShowAttack() {
   involved.insert(involved.begin(), this);
 
   SceneScript->MyEasyAnim->ShowPieceInfo(this, false);
-  SceneScript->HighlightPiece(true, involved, kHighlightSeconds, {});
+  SceneScript->HighlightPiece(true, involved, kPieceHighlightSeconds, {});
   co_await Seconds(0.25f);
   if (targets.size() == 1) {
     SceneScript->MyEasyAnim->ShowPieceInfo(targets.front().Get(), false);
@@ -219,7 +219,7 @@ Routine Piece::ShowAnimOver() {
     }
   }
   co_await Seconds(1);
-  SceneScript->HighlightPiece(false, {}, kHighlightSeconds, {});
+  SceneScript->HighlightPiece(false, {}, kPieceHighlightSeconds, {});
   co_await Seconds(1);
   float wait = 0;
   for (const Ref<Piece>& target : targets) wait = std::max(wait, target->DeathCheck(false));

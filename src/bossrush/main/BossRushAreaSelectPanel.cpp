@@ -12,7 +12,7 @@ REGISTER_COMPONENT(BossRushAreaSelectPanel);
 
 namespace {
 
-constexpr float kFade = 0.3f, kTurn = 0.5f, kShrunk = 0.3f;
+constexpr float kAreaFade = 0.3f, kTurn = 0.5f, kShrunk = 0.3f;
 
 Vec3 Facing(int area) { return {0, area * 90.f, 0}; }
 
@@ -79,11 +79,11 @@ void BossRushAreaSelectPanel::LoadArea2(int a) {
   if (sq) sq.Complete();
   const int from = curarea;
   sq = Tween::Sequence(this)
-           .Insert(0, Tween::Fade(PreviewCG, 0, kFade).OnComplete(this, [this, a] { ShowPreview(a, kShrunk); }))
-           .Insert(0, Tween::Scale(PreviewImg(from), Vec3(kShrunk, kShrunk, 0), kFade))
-           .Insert(kFade, Tween::LocalRotate(ModelRoot, Facing(a), kTurn))
-           .Insert(kFade + kTurn, Tween::Scale(PreviewImg(a), 1, kFade))
-           .Insert(kFade + kTurn, Tween::Fade(PreviewCG, 1, kFade).OnComplete(this, [this, a] {
+           .Insert(0, Tween::Fade(PreviewCG, 0, kAreaFade).OnComplete(this, [this, a] { ShowPreview(a, kShrunk); }))
+           .Insert(0, Tween::Scale(PreviewImg(from), Vec3(kShrunk, kShrunk, 0), kAreaFade))
+           .Insert(kAreaFade, Tween::LocalRotate(ModelRoot, Facing(a), kTurn))
+           .Insert(kAreaFade + kTurn, Tween::Scale(PreviewImg(a), 1, kAreaFade))
+           .Insert(kAreaFade + kTurn, Tween::Fade(PreviewCG, 1, kAreaFade).OnComplete(this, [this, a] {
              curarea = a;
              UpdateBtnState();
              ShowArea(a);
@@ -101,18 +101,18 @@ void BossRushAreaSelectPanel::LoadArea(int a) {
   if (turns < 0) turns += kAreas;
   curarea = a;
   sq = Tween::Sequence(this)
-           .Insert(0, Tween::Fade(PreviewCG, 0, kFade).OnComplete(this, [this, a] { ShowPreview(a, kShrunk); }))
-           .Insert(0, Tween::Scale(PreviewImg(from), Vec3(kShrunk, kShrunk, 0), kFade));
+           .Insert(0, Tween::Fade(PreviewCG, 0, kAreaFade).OnComplete(this, [this, a] { ShowPreview(a, kShrunk); }))
+           .Insert(0, Tween::Scale(PreviewImg(from), Vec3(kShrunk, kShrunk, 0), kAreaFade));
   for (int i = 0; i < turns; ++i) {
     const int step = (from + i + 1) % kAreas;
-    sq.Insert(kFade + kTurn * i, Tween::LocalRotate(ModelRoot, Facing(step), kTurn).OnComplete(this, [this] {
+    sq.Insert(kAreaFade + kTurn * i, Tween::LocalRotate(ModelRoot, Facing(step), kTurn).OnComplete(this, [this] {
       UpdateBtnState();
       ShowArea(curarea);
     }));
   }
-  const float end = kFade + kTurn * turns;
-  sq.Insert(end, Tween::Scale(PreviewImg(a), 1, kFade))
-      .Insert(end, Tween::Fade(PreviewCG, 1, kFade).OnComplete(this, [this] {
+  const float end = kAreaFade + kTurn * turns;
+  sq.Insert(end, Tween::Scale(PreviewImg(a), 1, kAreaFade))
+      .Insert(end, Tween::Fade(PreviewCG, 1, kAreaFade).OnComplete(this, [this] {
         OprMask->SetActive(false);
         sq = {};
       }));

@@ -22,11 +22,11 @@ REGISTER_COMPONENT(BossRushMainPanel);
 
 namespace {
 
-constexpr int kQuestType = 88, kPreviews = 3, kLastShownStage = 18;
+constexpr int kRushQuestType = 88, kPreviews = 3, kLastShownStage = 18;
 constexpr char kNone[] = "----";
 
-BossRushDataProxy& Rush() { return *Model().BossRushData(); }
-BossRushDetailRoot& RushRoot() { return *BossRushDetailRoot::Instance; }
+BossRushDataProxy& MainRush() { return *Model().BossRushData(); }
+BossRushDetailRoot& MainRushRoot() { return *BossRushDetailRoot::Instance; }
 
 }  // namespace
 
@@ -44,7 +44,7 @@ void BossRushBGPlayer::OnBound(ArchiveBinder* binder) {
     return;
   }
   SetEnabled(true);
-  Player->SetFile(*binder, Rush().ConfigSet.Background + ".usm");
+  Player->SetFile(*binder, MainRush().ConfigSet.Background + ".usm");
   Player->Start();
 }
 
@@ -59,7 +59,7 @@ void BossrushMilestoneCard::Bind(Binder& bind) {
 }
 
 void BossrushMilestoneCard::LoadData(int rankid) {
-  const velkars::BossRushReward* reward = Lookup(Rush().BossRushReward, rankid);
+  const velkars::BossRushReward* reward = Lookup(MainRush().BossRushReward, rankid);
   if (!reward) return;
   const auto* quest = Model().QuestData()->BossRushQuestList.Find(reward->QuestId);
   questdata = quest ? *quest : nullptr;
@@ -92,7 +92,7 @@ void BossRushMainPanel::Bind(Binder& bind) {
 
 void BossRushMainPanel::LoadPanel() {
   Story().CheckFirstInScene(21);
-  RushRoot().PanelState = BossRushDetailRoot::kMain;
+  MainRushRoot().PanelState = BossRushDetailRoot::kMain;
   TxtTimeTip->SetText(BossRushText("Info_TimeTip"));
   BGMask->SetActive(true);
   Root->SetActive(true);
@@ -106,13 +106,13 @@ void BossRushMainPanel::OnResLoadEnd() {
 
 void BossRushMainPanel::LoadData() {
   LoadPlayerData();
-  NotificationHandler::Send("GetBossrushQuestList", {kQuestType});
+  NotificationHandler::Send("GetBossrushQuestList", {kRushQuestType});
   NotificationHandler::Send("BossRushRank", {0});
   ReportLoaded();
 }
 
 void BossRushMainPanel::LoadPlayerData() {
-  const BossRushDataProxy& run = Rush();
+  const BossRushDataProxy& run = MainRush();
   state = run.State;
   TxtHiScore->SetNumber(run.ScoreMax);
   if (state == BossRushState::GAME_NONE) {
@@ -143,13 +143,13 @@ void BossRushMainPanel::LoadPlayerData() {
 }
 
 void BossRushMainPanel::LoadRankData() {
-  const auto& own = Rush().RankAll.userRank;
+  const auto& own = MainRush().RankAll.userRank;
   TxtRank->SetText(own && own->Rank >= 0 ? std::to_string(own->Rank + 1) : kNone);
   TxtPt->SetText(own && own->Score >= 1 ? AmountText(own->Score) : kNone);
 }
 
 void BossRushMainPanel::UpdateMileStone() {
-  const int rows = static_cast<int>(Rush().BossRushReward.size());
+  const int rows = static_cast<int>(MainRush().BossRushReward.size());
   const bool making = CardDic.empty();
   for (int row = rows; row >= 1; --row) {
     if (making) CardDic[row] = MilestoneCardObj.Instantiate(ContentRoot.Get())->Require<BossrushMilestoneCard>();
@@ -168,32 +168,32 @@ bool BossRushMainPanel::CheckTime() const { return CheckTime(ServerTime()); }
 void BossRushMainPanel::SetBtnState() {
   const bool open = CheckTime();
   BtnGo->Background()->SetSprite(BtnGoSprites.at(state != BossRushState::GAME_NONE ? 2 : open ? 1 : 0));
-  BtnRush->Background()->SetSprite(BtnRushSprites.at(open && Rush().LastScoreMax >= 1 ? 0 : 1));
+  BtnRush->Background()->SetSprite(BtnRushSprites.at(open && MainRush().LastScoreMax >= 1 ? 0 : 1));
 }
 
 void BossRushMainPanel::OnBtnGo() {
   switch (state) {
     case BossRushState::GAME_NONE:
-      if (CheckTime()) return RushRoot().LoadPanel("AreaSelectPanel");
+      if (CheckTime()) return MainRushRoot().LoadPanel("AreaSelectPanel");
       BtnGo->Background()->SetSprite(BtnGoSprites.at(0));
       return Toast(BossRushText("Info_TimeUnavailable"));
     case BossRushState::GAME_CHOOSE_AREA:
-      return RushRoot().OpenStartWords();
+      return MainRushRoot().OpenStartWords();
     default:
-      return RushRoot().ContinueWin->OpenView();
+      return MainRushRoot().ContinueWin->OpenView();
   }
 }
 
 void BossRushMainPanel::OnBtnRush() {
-  if (Rush().LastScoreMax < 1) return Toast(BossRushText("Info_WipeUnavailable"));
+  if (MainRush().LastScoreMax < 1) return Toast(BossRushText("Info_WipeUnavailable"));
   if (CheckTime()) return NotificationHandler::Send("BossRushWipe");
   BtnRush->Background()->SetSprite(BtnRushSprites.at(1));
   Toast(BossRushText("Info_TimeUnavailable"));
 }
 
 void BossRushMainPanel::OnBtnReatreat() { NotificationHandler::Send("BossRushRetreat"); }
-void BossRushMainPanel::OnBtnQuest() { RushRoot().LoadPanel("QuestPanel"); }
-void BossRushMainPanel::OnBtnInfo() { RushRoot().LoadPanel("InfoPanel"); }
-void BossRushMainPanel::OnBtnRank() { RushRoot().LoadPanel("RankPanel"); }
+void BossRushMainPanel::OnBtnQuest() { MainRushRoot().LoadPanel("QuestPanel"); }
+void BossRushMainPanel::OnBtnInfo() { MainRushRoot().LoadPanel("InfoPanel"); }
+void BossRushMainPanel::OnBtnRank() { MainRushRoot().LoadPanel("RankPanel"); }
 
 }  // namespace velkars

@@ -16,7 +16,7 @@ REGISTER_COMPONENT(BossRushBattleGetWindow);
 
 namespace {
 
-constexpr int kItems = 5;
+constexpr int kShownItems = 5;
 
 BossRushDataProxy& BossRushGetWindowRush() { return *Model().BossRushData(); }
 
@@ -41,7 +41,7 @@ void BossRushGetWindow::OpenWin(int type, const BossRushNode& node) {
       WordCard->SetWordData(wordid, 1);
     }
     bool gotItem = false;
-    for (int i = 0; i < kItems && !gotItem; ++i) {
+    for (int i = 0; i < kShownItems && !gotItem; ++i) {
       if (run.ItemAdd[i] <= 0) continue;
       ItemRoot->SetActive(true);
       ImgItem->SetSprite(BossRushSprite(fmt::format("Item_{}", i)));
@@ -91,7 +91,7 @@ void BossRushBattleGetWindow::Bind(Binder& bind) {
 std::string BossRushBattleGetWindow::RewardList() {
   std::vector<std::string> parts;
   const auto& won = BossRushGetWindowRush().ItemReward;
-  for (int i = 0; i < kItems; ++i) {
+  for (int i = 0; i < kShownItems; ++i) {
     if (won[i] > 0) parts.push_back(fmt::format("{}×{}", BossRushText(fmt::format("ItemName_{}", i)), won[i]));
   }
   return Join(parts, ",");
@@ -100,12 +100,12 @@ std::string BossRushBattleGetWindow::RewardList() {
 void BossRushBattleGetWindow::OpenWin() {
   TopBarManager::Instance().HideTopBar();
   if (!std::exchange(isInit, true)) {
-    for (int i = 0; i < kItems && i < std::ssize(ItemObj); ++i) {
+    for (int i = 0; i < kShownItems && i < std::ssize(ItemObj); ++i) {
       ItemObj[i]->Require("Image/ImgItem")->Require<Image>()->SetSprite(BossRushSprite(fmt::format("Item_{}", i)));
       ItemObj[i]->Require("TxtBG/Text")->Require<Text>()->SetText(BossRushText(fmt::format("ItemName_{}", i)));
     }
   }
-  for (int i = 0; i < kItems && i < std::ssize(ItemObj); ++i)
+  for (int i = 0; i < kShownItems && i < std::ssize(ItemObj); ++i)
     ItemObj[i]->SetActive(BossRushGetWindowRush().ItemReward[i] > 0);
   TxtDesc->SetText(FormatText(BossRushText("Act_BattleGet"), BossRushGetWindowRush().BattleScore, RewardList()));
   Root->SetActive(true);

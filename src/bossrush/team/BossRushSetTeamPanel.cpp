@@ -29,7 +29,7 @@ REGISTER_COMPONENT(BossRushSetTeamPanel);
 
 namespace {
 
-constexpr int kAttackItem = 1;
+constexpr int kTeamAttackItem = 1;
 constexpr int kRandomNode = 3, kBossFloor = 3;
 constexpr int kNoAttackBattle = 3;
 constexpr int kShownConditions = 3;
@@ -208,7 +208,7 @@ void BossRushSetTeamPanel::SetAttackNumbers() {
     canuseattackitem = false;
   } else {
     BtnAttackItem->SetVisible(true);
-    canuseattackitem = BossRushSetTeamPanelRush().ItemNum[kAttackItem] >= 1;
+    canuseattackitem = BossRushSetTeamPanelRush().ItemNum[kTeamAttackItem] >= 1;
     SetSprite(BtnAttackItem, BtnAttackItemSprites, canuseattackitem);
   }
   BossRushSetTeamPanelRush().CacheAttack = bonus;

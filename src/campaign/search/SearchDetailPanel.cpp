@@ -15,10 +15,10 @@ namespace {
 
 constexpr int kBlurLayers = 3;
 
-MapSceneController& Map() { return *MapSceneController::Instance; }
-const SearchOrder& ShownOption() { return SearchOption(IsSearching() ? Searches().SearchID : Map().OrderID); }
+MapSceneController& DetailMap() { return *MapSceneController::Instance; }
+const SearchOrder& ShownOption() { return SearchOption(IsSearching() ? Searches().SearchID : DetailMap().OrderID); }
 void StartChosenSearch() {
-  NotificationHandler::Send("StartSearch", {ActiveStage().ActiveCampaignID, Map().OrderID, 0});
+  NotificationHandler::Send("StartSearch", {ActiveStage().ActiveCampaignID, DetailMap().OrderID, 0});
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ void SearchSelectCard::SetData(int option) {
 }
 
 void SearchSelectCard::OnBtnCard() {
-  Map().OrderID = orderid;
+  DetailMap().OrderID = orderid;
   NotificationHandler::Send("OpenSearchInfo");
 }
 
@@ -70,12 +70,12 @@ void SearchInfoPanel::SetData() {
 }
 
 void SearchInfoPanel::OnBtnSearch() {
-  Map().IsFastSearch = false;
+  DetailMap().IsFastSearch = false;
   StartChosenSearch();
 }
 
 void SearchInfoPanel::OnBtnFastSearch() {
-  Map().IsFastSearch = true;
+  DetailMap().IsFastSearch = true;
   FastSearchPanel::Open();
 }
 
@@ -95,8 +95,8 @@ void SearchDetailPanel::OnWake() {
 }
 
 void SearchDetailPanel::LoadPanel() {
-  Map().SetBlur(kBlurLayers);
-  Map().Panel<MapPanel>("SearchPanel")->HidePanel();
+  DetailMap().SetBlur(kBlurLayers);
+  DetailMap().Panel<MapPanel>("SearchPanel")->HidePanel();
   FadeIn(this);
   InfoPanel->SetVisible(false);
   SelectPanel->SetActive(false);
@@ -116,7 +116,7 @@ void SearchDetailPanel::OpenInfoPanel() {
 }
 
 void SearchDetailPanel::OnPanelClose() {
-  Map().EndBlur();
+  DetailMap().EndBlur();
   FadeOut(this);
 }
 
@@ -144,7 +144,7 @@ void FastSearchPanel::LoadPanel() {
 
 void FastSearchPanel::OnBtnFastSearch() {
   if (IsClosing()) return;
-  if (Map().IsFastSearch) {
+  if (DetailMap().IsFastSearch) {
     StartChosenSearch();
   } else {
     NotificationHandler::Send("SearchFast");
@@ -165,7 +165,7 @@ void SearchResultPanel::Bind(Binder& bind) {
 
 void SearchResultPanel::LoadPanel() {
   Content->DestroyChildren();
-  for (const CampaignEvent* event : Map().SearchResultList) {
+  for (const CampaignEvent* event : DetailMap().SearchResultList) {
     Node* card = CardObject->Clone(Content);
     card->SetActive(true);
     card->Require("TxtEventName")->Require<Text>()->SetText(event->EventName);

@@ -61,7 +61,7 @@ ItemSmallBox* ItemBoxUnder(Node* parent) {
 }
 
 // The shared bar, when there is one.
-void RefreshTopBar(bool show) {
+void RefreshFeedingTopBar(bool show) {
   TopBarManager& bars = TopBarManager::Instance();
   if (!bars.TopBar) return;
   bars.UpdateTopBar();
@@ -276,7 +276,7 @@ void PopDogFood::OpenView(std::vector<std::string> ids, std::vector<int> nums, s
 }
 
 void PopDogFood::CloseView() {
-  if (Dismiss()) RefreshTopBar(true);
+  if (Dismiss()) RefreshFeedingTopBar(true);
 }
 
 void PopDogFood::OnBtnConfirmClick() { NotificationHandler::Send("UseIntenItem", {itemIds, Nums, charId}); }
@@ -316,7 +316,7 @@ void DogFoodView::OpenView(const std::string& id) {
 }
 
 void DogFoodView::Reset2Show(const std::string& id) {
-  RefreshTopBar(false);
+  RefreshFeedingTopBar(false);
   const Doll* doll = Model().DollData()->GetDollData(id);
   armsID = doll ? doll->NowArmsID : armsID;
   SetData(false);
@@ -324,7 +324,7 @@ void DogFoodView::Reset2Show(const std::string& id) {
 }
 
 void DogFoodView::OpenViewUpgradeReturn() {
-  RefreshTopBar(false);
+  RefreshFeedingTopBar(false);
   SetData(true);
   SetVisible(true);
 }

@@ -49,7 +49,7 @@ Doll* CurrentDoll() {
   return root ? Model().DollData()->GetDollData(root->CharId) : nullptr;
 }
 
-Arms* ArmsOf(const Doll* doll) { return doll ? Model().DollData()->GetArmsData(doll->NowArmsID) : nullptr; }
+Arms* InfoArmsOf(const Doll* doll) { return doll ? Model().DollData()->GetArmsData(doll->NowArmsID) : nullptr; }
 
 bool IsBusy(const Doll& doll) { return doll.AllState[kBusyEntry] == kBusy; }
 
@@ -255,7 +255,7 @@ void CharacterInfoCtrl::SetDogFootState() {
 
 void CharacterInfoCtrl::OpenInfoView() {
   Doll* doll = CurrentDoll();
-  Arms* arms = ArmsOf(doll);
+  Arms* arms = InfoArmsOf(doll);
   if (!doll || !arms) return;
   const DollInfo info = doll->getDollInfo();
   view_->CurrRightState = 1;
@@ -345,7 +345,7 @@ void CharacterInfoCtrl::OnFixedStep() {
 }
 
 void CharacterInfoCtrl::UpdateNation() {
-  const Arms* arms = ArmsOf(CurrentDoll());
+  const Arms* arms = InfoArmsOf(CurrentDoll());
   if (!arms) return;
   ImgNation->SetSprite(ResMgr::GetIcon(fmt::format("Icon_Nation_{}", arms->NationalityRaw - 1)));
   const int nation = arms->Nationality();
@@ -375,7 +375,7 @@ void CharacterInfoCtrl::AddSkillCell(Node* root, const Skill& skill) {
 
 void CharacterInfoCtrl::OpenSkillView() {
   Doll* doll = CurrentDoll();
-  Arms* arms = ArmsOf(doll);
+  Arms* arms = InfoArmsOf(doll);
   if (!doll || !arms) return;
   view_->CurrRightState = 2;
   ImageBtnInfoIcon->SetVisible(false);
@@ -467,7 +467,7 @@ void CharacterInfoCtrl::OnBtnOpenJobInfoClick() {
 
 void CharacterInfoCtrl::UpdateJobInfo() {
   for (auto& [line, text] : JobLines) line->SetActive(false);
-  const Arms* arms = ArmsOf(CurrentDoll());
+  const Arms* arms = InfoArmsOf(CurrentDoll());
   if (!arms) return;
   const auto& jobs = BaseDataLibrary::Instance().JobDic;
   const auto found = jobs.find(Model().DollData()->GetCurrJobLevelString(arms->Jobid()));
@@ -716,7 +716,7 @@ void CharacterDownCtrl::Init(CharacterInfoView& view) {
 void CharacterDownCtrl::OpenView() {
   SetVisible(true);
   const Doll* doll = CurrentDoll();
-  const Arms* arms = ArmsOf(doll);
+  const Arms* arms = InfoArmsOf(doll);
   if (!doll || !arms) return;
   TrfArmsUpRedIcon->SetActive(arms->CanUpgradeNewArms);
   TrfDollUpRedIcon->SetActive(doll->CanBreakThrough);
@@ -792,7 +792,7 @@ void CharacterImgCtrl::Init(CharacterInfoView& view) {
 }
 
 void CharacterImgCtrl::ShowPicture(const Ref<Image>& image) {
-  const Arms* arms = ArmsOf(CurrentDoll());
+  const Arms* arms = InfoArmsOf(CurrentDoll());
   if (!arms) return;
   const std::string skin = arms->Skinid();
   Image* target = image.Get();
@@ -805,7 +805,7 @@ void CharacterImgCtrl::ShowPicture(const Ref<Image>& image) {
 }
 
 void CharacterImgCtrl::OpenView(bool changeChar, int changeType) {
-  const Arms* arms = ArmsOf(CurrentDoll());
+  const Arms* arms = InfoArmsOf(CurrentDoll());
   if (!arms) return;
   TextCV->SetText(arms->FileData.CV);
   if (!changeChar) {

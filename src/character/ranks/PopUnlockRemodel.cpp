@@ -14,14 +14,14 @@ namespace velkars {
 
 namespace {
 
-constexpr char kPath[] = "CharacterRemodelPanel/PopUnlockRemodel";
+constexpr char kUnlockRemodelPath[] = "CharacterRemodelPanel/PopUnlockRemodel";
 
 }  // namespace
 
 REGISTER_COMPONENT(PopUnlockRemodel);
 
 PopUnlockRemodel* PopUnlockRemodel::Of(CharacterSceneController& root) {
-  return root.PopupAt<PopUnlockRemodel>("PopUnlockRemodel", kPath);
+  return root.PopupAt<PopUnlockRemodel>("PopUnlockRemodel", kUnlockRemodelPath);
 }
 
 void PopUnlockRemodel::Bind(Binder& bind) {

@@ -24,7 +24,7 @@ CharacterUpgradeController* UpgradePanel() {
   return root ? root->FindPanel<CharacterUpgradeController>(CharacterUpgradeController::kName) : nullptr;
 }
 
-void RefreshTopBar() {
+void RefreshUpgradeTopBar() {
   if (TopBarManager::Instance().TopBar) TopBarManager::Instance().UpdateTopBar();
 }
 
@@ -69,7 +69,7 @@ class UpgradeMed : public GameMediator {
   static void OnRaised(const Notification& note, bool isBatch) {
     auto* root = Root::Instance.Get();
     if (!root) return;
-    RefreshTopBar();
+    RefreshUpgradeTopBar();
     if (note.Succeeded()) {
       root->UpdateAllArmsRedIcon();
       if (State::IsRemodelCardUnLock) {

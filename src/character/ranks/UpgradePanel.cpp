@@ -49,7 +49,7 @@ std::string& AskedNode() {
 
 void SetPicture(Image& image, const std::string& name) { image.SetSprite(ResMgr::GetIcon(name)); }
 
-int Free(const Item* item) { return item ? item->NowNum - item->LockNum : 0; }
+int FreeCount(const Item* item) { return item ? item->NowNum - item->LockNum : 0; }
 
 struct StatRow {
   int (UpgradeTable::*gain)(int) const;
@@ -628,7 +628,7 @@ void Upgrade_CostCard::SetItemData(const Item* item, int costnum, std::string fr
          }},
         0);
   });
-  const int free = Free(item);
+  const int free = FreeCount(item);
   IsEnough = free >= costnum;
   TxtCostNum->SetText(
       fmt::format("{0}/{1}", fmt::format(fmt::runtime(IsEnough ? kWhiteText : kRedText), free), costnum));

@@ -19,7 +19,7 @@ namespace {
 using State = CharacterSceneState;
 
 constexpr char kCharacterRemodelPath[] = "CharacterRemodelPanel/RemodelPanel";
-constexpr char kCardPath[] = "Prefabs/CharacterScene/CharacterRemodelPanel/RemodelCard";
+constexpr char kRemodelCardPath[] = "Prefabs/CharacterScene/CharacterRemodelPanel/RemodelCard";
 constexpr char kBallPath[] = "Prefabs/CharacterScene/CharacterRemodelPanel/RankBall";
 constexpr Color kWornName{1, 0.8235294f, 0, 1};
 constexpr float kCardStep = 266, kFirstCardX = 130.5f;
@@ -366,7 +366,7 @@ void CharacterRemodelController::FillCards() {
   CurRemodelCard = nullptr;
   const size_t count = std::max<size_t>(kCards, listTmp.size());
   while (listRemodelCard.size() < count) {
-    listRemodelCard.emplace_back(Instantiate(kCardPath, TrfCardRoot.Get())->Require<CharacterRemodelCard>());
+    listRemodelCard.emplace_back(Instantiate(kRemodelCardPath, TrfCardRoot.Get())->Require<CharacterRemodelCard>());
   }
   for (size_t at = 0; at < listRemodelCard.size(); ++at) {
     CharacterRemodelCard& card = *listRemodelCard[at];

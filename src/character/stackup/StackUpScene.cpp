@@ -31,7 +31,7 @@ constexpr float kSmallSlide = 25;
 
 const GameConfig& Config() { return *BaseDataLibrary::Instance().GameConfig; }
 
-void ShowTopBar() {
+void ShowStackUpTopBar() {
   TopBarManager::Instance().UpdateTopBar();
   TopBarManager::Instance().ShowTopBar();
 }
@@ -203,7 +203,7 @@ void StackUpView::BindButtons() {
 }
 
 void StackUpView::InitAllState() {
-  ShowTopBar();
+  ShowStackUpTopBar();
   ShowDollCard(false);
   TrfDownState->SetActive(true);
   TrfQEmpty->SetActive(true);
@@ -235,7 +235,7 @@ void StackUpView::ShowDollCard(bool isshow) {
 }
 
 void StackUpView::RefreshData() {
-  ShowTopBar();
+  ShowStackUpTopBar();
   if (!tmpDoll) return;
   ShowDollCard(true);
   ShowUpStep(false);
@@ -258,7 +258,7 @@ void StackUpView::UpReturnCB() {
 void StackUpView::UpdatePanel() {
   UIPanel::UpdatePanel();
   if (tmpDoll) return RefreshData();
-  ShowTopBar();
+  ShowStackUpTopBar();
 }
 
 void StackUpView::OnPanelClose() {

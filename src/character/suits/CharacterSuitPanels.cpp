@@ -32,7 +32,7 @@ constexpr float kInfoSlide = 50, kStockSlide = 50, kListSlide = 50;
 constexpr int kArrowCards = 4;
 constexpr Color kWhiteClear{1, 1, 1, 0};
 
-const Arms* ShownArms() {
+const Arms* SuitShownArms() {
   auto* root = CharacterSceneController::Instance.Get();
   const Doll* doll = root ? Model().DollData()->GetDollData(root->CharId) : nullptr;
   return doll ? Model().DollData()->GetArmsData(doll->NowArmsID) : nullptr;
@@ -236,7 +236,7 @@ void CharacterSuitRight_SkillRoot::Bind(Binder& bind) { BIND(bind, ImgSkillMark,
 void CharacterSuitRight_SkillRoot::SetData(const Skill* skill, int mark) {
   SetVisible(skill != nullptr);
   if (!skill) return;
-  const Arms* arms = ShownArms();
+  const Arms* arms = SuitShownArms();
   SkillItem()->SetUI(*skill, arms ? arms->ArmsID : std::string());
   ImgSkillMark->GetNode()->SetAsLastSibling();  // Over the skill's card.
   ImgSkillMark->SetVisible(mark == 1 || mark == 2);
@@ -290,7 +290,7 @@ void CharacterSuitRightCtrl::ResetPlaces() {
 
 void CharacterSuitRightCtrl::SetData(ItemSuitCard& card) {
   suitCard = &card;
-  armsData = ShownArms();
+  armsData = SuitShownArms();
   const ItemSuit& suit = *card.suitData;
   SetTopBar(suit);
   const BaseDataLibrary& library = BaseDataLibrary::Instance();
@@ -443,7 +443,7 @@ void CharacterSuitLeftCtrl::ResetBlocks() {
 void CharacterSuitLeftCtrl::BuildList() { listSuit = armsData ? SuitsFor(*armsData) : std::vector<const ItemSuit*>{}; }
 
 void CharacterSuitLeftCtrl::OpenView() {
-  armsData = ShownArms();
+  armsData = SuitShownArms();
   BuildList();
   for (const ItemSuit* suit : listSuit) {
     auto* card = Instantiate(suitCardpath, RtfContent.Get())->Require<ItemSuitCard>();
@@ -494,7 +494,7 @@ void CharacterSuitLeftCtrl::CloseView() {
 }
 
 void CharacterSuitLeftCtrl::RefreshView() {
-  armsData = ShownArms();
+  armsData = SuitShownArms();
   BuildList();
   for (size_t index = 0; index < listSuitCard.size() && index < listSuit.size(); ++index) {
     listSuitCard[index]->SetData(*listSuit[index], IsWorn(*listSuit[index], armsData), armsData->CharClass);
@@ -600,7 +600,7 @@ ItemSuitCard* CharacterSuitLeftCtrl::GetItemSuitCardBySuitId(const std::string& 
 
 namespace {
 
-CharacterSuitLeftCtrl* LeftPanel(CharacterInfoView& view) {
+CharacterSuitLeftCtrl* SuitLeftPanel(CharacterInfoView& view) {
   auto* left = view.SidePanel<CharacterSuitLeftCtrl>(CharacterSuitLeftCtrl::kLeftPath);
   if (!left->IsReady()) {
     left->Init(view);
@@ -615,14 +615,14 @@ CharacterSuitLeftCtrl* LeftPanel(CharacterInfoView& view) {
 
 // The suit mode closed the right column; leaving it brings the column back.
 REGISTER_CHARACTER_SIDE_PANEL(
-    CharacterInfoView::kSuits, [](CharacterInfoView& view) { LeftPanel(view)->OpenView(); },
+    CharacterInfoView::kSuits, [](CharacterInfoView& view) { SuitLeftPanel(view)->OpenView(); },
     [](CharacterInfoView& view) {
-      LeftPanel(view)->CloseView();
+      SuitLeftPanel(view)->CloseView();
       view.InfoCtrl->OpenView(false);
     });
 
 CharacterSuitLeftCtrl* ShownSuitPanel(CharacterInfoView& view) {
-  return view.CurrLeftState == CharacterInfoView::kSuits ? LeftPanel(view) : nullptr;
+  return view.CurrLeftState == CharacterInfoView::kSuits ? SuitLeftPanel(view) : nullptr;
 }
 
 }  // namespace velkars

@@ -26,8 +26,8 @@ REGISTER_COMPONENT(RoomController);
 
 namespace {
 
-DormDataProxy& Dorm() { return *Model().RoomData(); }
-int Draw(size_t count) { return Random::Shared().Range(0, static_cast<int>(count)); }
+DormDataProxy& RoomDorm() { return *Model().RoomData(); }
+int DrawIndex(size_t count) { return Random::Shared().Range(0, static_cast<int>(count)); }
 
 }  // namespace
 
@@ -90,14 +90,14 @@ void RoomController::ShowRoom(const RoomData& room) {
 }
 
 void RoomController::LoadRoom() {
-  ShowRoom(Dorm().PlayerRoomData);
+  ShowRoom(RoomDorm().PlayerRoomData);
   DormSceneRoot::Instance->MainView()->OnLoadRoom();
 }
 
 void RoomController::LoadFriendRoom() {
   HideAvatar(true);
   ActivateAvatars(false);
-  ShowRoom(Dorm().VisitRoomData);
+  ShowRoom(RoomDorm().VisitRoomData);
   Editor->ResetRoom();
   ActivateAvatars(true);
   HideAvatar(false);
@@ -151,8 +151,8 @@ void RoomController::PlaceRandomAvatars() {
       avatar.SetHidePosition();
       continue;
     }
-    int index = Draw(free.size());
-    while (taken(index)) index = Draw(free.size());
+    int index = DrawIndex(free.size());
+    while (taken(index)) index = DrawIndex(free.size());
     used.push_back(index);
     avatar.SetRandomPosition(index);
     avatar.Free = true;
@@ -163,16 +163,16 @@ void RoomController::PlaceRandomAvatars() {
 void RoomController::CheckAVGorConversation() {
   dollstring = nullptr;
   avgrlist.clear();
-  const auto& dolls = Dorm().PlayerRoomData.CharInfoList;
+  const auto& dolls = RoomDorm().PlayerRoomData.CharInfoList;
   std::vector<std::pair<std::string, std::string>> pairs;
   for (const auto& [a, skinA] : dolls) {
-    const RoomStringSet* lines = Lookup(Dorm().RoomStringDic, a);
+    const RoomStringSet* lines = Lookup(RoomDorm().RoomStringDic, a);
     for (const auto& [b, skinB] : dolls) {
       if (b != a && lines && lines->DollStringDic.Find(b)) pairs.emplace_back(a, b);
     }
   }
   if (Grid->FreeCellList.size() < 2 || pairs.empty()) return;
-  const auto& [a, b] = pairs[static_cast<size_t>(Draw(pairs.size()))];
+  const auto& [a, b] = pairs[static_cast<size_t>(DrawIndex(pairs.size()))];
   RoomAvatar* main = nullptr;
   RoomAvatar* target = nullptr;
   for (const Ref<RoomAvatar>& avatar : Avatars) {
@@ -189,7 +189,7 @@ void RoomController::OnAvg(RoomAvatar& main, RoomAvatar& target, int avg) {
   const RoomCell* spot = nullptr;
   const RoomCell* partner = nullptr;
   for (int attempt = 0; attempt < 5 && !spot; ++attempt) {
-    const int index = Draw(free.size());
+    const int index = DrawIndex(free.size());
     const RoomCell& cell = *free[index];
     const RoomCell* p = Grid->GetCell(cell.PosX + 1, cell.PosY - 1);
     const RoomCell* q = Grid->GetCell(cell.PosX - 1, cell.PosY + 1);
@@ -211,7 +211,7 @@ void RoomController::OnAvg(RoomAvatar& main, RoomAvatar& target, int avg) {
   main.Facing = mainOnLeft ? "R" : "L";
   target.Facing = mainOnLeft ? "L" : "R";
   if (avg != 1) return;
-  const RoomStringSet* lines = Lookup(Dorm().RoomStringDic, main.CharID);
+  const RoomStringSet* lines = Lookup(RoomDorm().RoomStringDic, main.CharID);
   dollstring = lines ? Lookup(lines->DollStringDic, target.CharID) : nullptr;
   target.SetAnimation(1, "hold" + target.Facing, true);
   main.SetAnimation(1, "hold" + main.Facing, true);
@@ -288,7 +288,7 @@ bool RoomController::CheckFp(const RoomFurniturePosition& placement, const RoomF
 bool RoomController::IsProductReady(const RoomFurniture& piece) const {
   const ItemRoom* item = Model().ItemData()->GetItemRoom(piece.FurID);
   if (!item || item->ProduceInterval <= 0) return false;
-  for (const auto& [placement, started] : Dorm().PlayerRoomData.CollectInfoDic) {
+  for (const auto& [placement, started] : RoomDorm().PlayerRoomData.CollectInfoDic) {
     if (CheckFp(*placement, piece)) return ServerTime() >= started + int64_t{item->ProduceInterval} * 1000;
   }
   return false;

@@ -33,7 +33,7 @@ constexpr float kCarpetDepth = 1286;
 constexpr float kOffGridDepth = 1285;
 constexpr float kLift = 0.45f;
 
-CellProxy& Cells() { return *CellProxy::Instance; }
+CellProxy& FurnitureCells() { return *CellProxy::Instance; }
 
 }  // namespace
 
@@ -112,7 +112,7 @@ void RoomFurniture::SetVMax(const FurnitureInfo& info) {
 }
 
 void RoomFurniture::GenerateCells() {
-  const CellProxy& grid = Cells();
+  const CellProxy& grid = FurnitureCells();
   const float rise = grid.LevelRise();
   CellList.clear();
   CellRoot->SetActive(false);
@@ -151,7 +151,7 @@ void RoomFurniture::SetPosition(RoomPos position) {
 }
 
 void RoomFurniture::SetPosition(int x, int y, int height, int side) {
-  const RoomCell* cell = Cells().GetCell(RoomPos{x, y, height}, side);
+  const RoomCell* cell = FurnitureCells().GetCell(RoomPos{x, y, height}, side);
   if (!cell) return;
   float depth = kOffGridDepth;
   if (!cell->IsFloor()) {
@@ -170,7 +170,7 @@ void RoomFurniture::SetPosition(int x, int y, int height, int side) {
 }
 
 void RoomFurniture::SetPositionAbove(RoomPos position) {
-  if (const RoomCell* cell = Cells().GetCell(position)) {
+  if (const RoomCell* cell = FurnitureCells().GetCell(position)) {
     const Vec3 at = cell->GetNode()->LocalPosition();
     GetNode()->SetLocalPosition(Vec3(at.x, at.y, -5));
   }
@@ -259,8 +259,8 @@ int RoomFurniture::GetIdleEntryPoint() const {
 
 RoomCell* RoomFurniture::GetIdleEntryCell(int entry) const {
   const CellInfo& cell = EntryCells.at(static_cast<size_t>(entry));
-  if (Direction == 1) return Cells().GetCell(Position.x + cell.Y, Position.y + cell.X);
-  return Cells().GetCell(Position.x + cell.X, Position.y + cell.Y);
+  if (Direction == 1) return FurnitureCells().GetCell(Position.x + cell.Y, Position.y + cell.X);
+  return FurnitureCells().GetCell(Position.x + cell.X, Position.y + cell.Y);
 }
 
 void RoomFurniture::FreeEntries() { EntryInUse.assign(EntryInUse.size(), false); }

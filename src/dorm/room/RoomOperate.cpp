@@ -30,7 +30,7 @@ constexpr float kMaxZoom = 1.5f;
 constexpr float kEdgeSpeed = 6;
 constexpr float kDragThreshold = 0.8f;
 
-RoomController& Room() { return *RoomController::Instance; }
+RoomController& OperatedRoom() { return *RoomController::Instance; }
 
 Vec3 WorldUnder(Vec2 screen) { return Camera::Main()->ScreenToWorldPoint(Vec3(screen, 0)); }
 
@@ -83,7 +83,7 @@ void RoomOperateIdle::Press() {
   const Vec2 p = GetPosition();
   const Vec3 w = WorldUnder(p);
   oldmp = p;
-  const int state = Room().State;
+  const int state = OperatedRoom().State;
   const bool editing =
       state == RoomController::kEditing && RoomEditor::Instance->EditorState != RoomEditorState::RoomSetMode;
   Collider* hit = nullptr;
@@ -130,7 +130,7 @@ void RoomOperateIdle::OnLogicalStateUpdate(Node&) {
   if (ontarget) {
     clicktime += Time::Delta();
     if (clicktime < kHoldSeconds) return;
-    const int state = Room().State;
+    const int state = OperatedRoom().State;
     if (state == RoomController::kEditing && castedobj) {
       if (auto* piece = castedobj->GetInParents<RoomFurniture>()) piece->OnStartDrag();
       return Fire("DragItem");
@@ -153,7 +153,7 @@ void RoomOperateIdle::OnLogicalStateUpdate(Node&) {
 
 void RoomOperateIdle::Release() {
   if (ontarget) {
-    const int state = Room().State;
+    const int state = OperatedRoom().State;
     if (state == RoomController::kEditing && castedobj) {
       if (auto* piece = castedobj->GetInParents<RoomFurniture>()) piece->OnClick();
     } else if (state == RoomController::kOwnRoom && castedobj) {
@@ -190,7 +190,7 @@ void RoomOperateDrag::OnLogicalStateUpdate(Node&) {
 
 void RoomOperateDragitem::OnLogicalStateUpdate(Node&) {
   if (!Pressing()) return Fire("Idle");
-  if (Room().State == RoomController::kEditing && RoomEditor::Instance->SelectedFurniture)
+  if (OperatedRoom().State == RoomController::kEditing && RoomEditor::Instance->SelectedFurniture)
     RoomEditor::Instance->SelectedFurniture->OnDrag();
   const Vec3 v = Camera::Main()->ScreenToViewportPoint(Vec3(GetPosition(), 0));
   const auto speed = [](float at) { return at > 0.85f ? kEdgeSpeed : at < 0.15f ? -kEdgeSpeed : 0.f; };
@@ -200,10 +200,10 @@ void RoomOperateDragitem::OnLogicalStateUpdate(Node&) {
 }
 
 void RoomOperateDragitem::OnLogicalStateExit(Node&) {
-  if (Room().State == RoomController::kEditing) {
+  if (OperatedRoom().State == RoomController::kEditing) {
     if (RoomEditor::Instance->SelectedFurniture) RoomEditor::Instance->SelectedFurniture->OnEndDrag();
-  } else if (Room().CurAvatar) {
-    Room().CurAvatar->OnEndDrag();
+  } else if (OperatedRoom().CurAvatar) {
+    OperatedRoom().CurAvatar->OnEndDrag();
   }
 }
 

@@ -21,7 +21,7 @@ REGISTER_COMPONENT(RoomSetPreviewWindow);
 
 namespace {
 
-constexpr char kIcons[] = "icon_room";
+constexpr char kBuyIcons[] = "icon_room";
 
 ItemsDataProxy& Items() { return *Model().ItemData(); }
 
@@ -141,9 +141,9 @@ void FurnitureBuyWindow::Bind(Binder& bind) {
 
 void FurnitureBuyWindow::ShowFurniture() {
   const std::string& item = itemdata->ID;
-  ImgFurniture->SetSprite(ResMgr::GetIconOther("Icon_Item_" + item, kIcons));
+  ImgFurniture->SetSprite(ResMgr::GetIconOther("Icon_Item_" + item, kBuyIcons));
   ImgFurniture->SetNativeSize();
-  auto grid = ResMgr::GetResFormType<Sprite>(itemdata->IconArea.empty() ? item + "_g" : itemdata->IconArea, kIcons);
+  auto grid = ResMgr::GetResFormType<Sprite>(itemdata->IconArea.empty() ? item + "_g" : itemdata->IconArea, kBuyIcons);
   ImgGrid->GetNode()->SetActive(grid != nullptr);
   if (grid) ImgGrid->SetSprite(grid);
 }
@@ -254,7 +254,7 @@ void BuySkinWindow::OpenWindow(const std::string& goodsId) {
   if (!Begin(goodsId)) return;
   itemdata = Items().GetItemRoomSkin(room_store::ItemOf(*shopdata));
   if (!itemdata) return;
-  ImgSkin->SetSprite(ResMgr::GetIconOther("Icon_Item_" + itemdata->Icon, kIcons));
+  ImgSkin->SetSprite(ResMgr::GetIconOther("Icon_Item_" + itemdata->Icon, kBuyIcons));
   TxtCount->SetText(FormatText(RoomText("StorageCount"), itemdata->NowNum, itemdata->MaxOwnCount));
   TxtDesc->SetText(itemdata->Dec);
   ShowPriceToggles(*itemdata);
@@ -287,7 +287,7 @@ std::string BuyRoomSetWindow::PriceItemId() const { return it ? it->ID : ""; }
 
 void BuyRoomSetWindow::OpenWindow(const std::string& goodsId) {
   if (!Begin(goodsId)) return;
-  ImgRoomSet->SetSprite(ResMgr::GetIconOther(goodsId + "_P", kIcons));
+  ImgRoomSet->SetSprite(ResMgr::GetIconOther(goodsId + "_P", kBuyIcons));
   std::string description;
   int pieces = 0;
   buyitems.clear();

@@ -10,19 +10,19 @@
 namespace velkars {
 namespace {
 
-constexpr int kFromDorm = 17;
+constexpr int kStoreFromDorm = 17;
 
 DormDataProxy& RoomStoreDorm() { return *Model().RoomData(); }
 
 // Shorter than this, an object or array of the reply holds nothing.
-bool Filled(const Json& json) { return json.Dump().size() >= 4; }
+bool StoreFilled(const Json& json) { return json.Dump().size() >= 4; }
 
 void ApplySettlementOf(const Json& reply) {
   const Json* found = reply.Find("settlement");
   if (!found) return;
   Settlement settlement;
   settlement.SetData(*found);
-  Model().UpdateUserSettlement(settlement, kFromDorm);
+  Model().UpdateUserSettlement(settlement, kStoreFromDorm);
 }
 
 class RoomStoreInfoCommand : public RequestCommand {
@@ -31,7 +31,7 @@ class RoomStoreInfoCommand : public RequestCommand {
     for (auto& [id, goods] : RoomStoreDorm().GoodsDic) goods->SetBuyCount(0);
     // An array cannot stand beside the code, so the counts come as "data".
     const Json* rows = reply.Find("data");
-    if (!rows || !Filled(*rows)) return;
+    if (!rows || !StoreFilled(*rows)) return;
     for (const Json& row : rows->Items()) {
       // A count for goods that the data does not hold has nothing to show it.
       if (RoomGoods* goods = Lookup(RoomStoreDorm().GoodsDic, row["tbPlaceStore"].Text("goodsId")))
@@ -101,7 +101,7 @@ class RoomGetResourceCommand : public RequestCommand {
   void OnSuccess(const Json& reply) override {
     auto settlement = std::make_shared<Settlement>();
     settlement->SetData(reply);
-    Model().UpdateUserSettlement(*settlement, kFromDorm);
+    Model().UpdateUserSettlement(*settlement, kStoreFromDorm);
     Carry(settlement);
   }
 };
@@ -125,7 +125,7 @@ class RoomGetSaveSetCommand : public RequestCommand {
   void OnSuccess(const Json& reply) override {
     if (Request().Count() == 0) {
       RoomStoreDorm().UserRoomSetDic.clear();
-      if (const Json* sets = reply.Find("placeSets"); sets && Filled(*sets)) {
+      if (const Json* sets = reply.Find("placeSets"); sets && StoreFilled(*sets)) {
         for (const Json& set : sets->Items())
           RoomStoreDorm().UserRoomSetDic.Set(set.Int("num"), set.Text("furnitureSetName"));
       }

@@ -32,9 +32,9 @@ REGISTER_COMPONENT(RoomUpgradeWindow);
 namespace {
 
 DormDataProxy& RoomMainViewDorm() { return *Model().RoomData(); }
-RoomData& OwnRoom() { return RoomMainViewDorm().PlayerRoomData; }
+RoomData& MainOwnRoom() { return RoomMainViewDorm().PlayerRoomData; }
 RoomController& RoomMainRoom() { return *RoomController::Instance; }
-DormSceneRoot& Root() { return *DormSceneRoot::Instance; }
+DormSceneRoot& MainRoot() { return *DormSceneRoot::Instance; }
 
 const Color kShort{1, 0, 0, 1};
 
@@ -49,7 +49,7 @@ int RoomFloorGroup::ShownButtons() const {
       std::ranges::count_if(Buttons, [](const Ref<Button>& button) { return button->GetNode()->IsActive(); }));
 }
 
-void RoomFloorGroup::UpdateBtnGroup() { Show(OwnRoom().FloorUnlock(), OwnRoom().Floor, false); }
+void RoomFloorGroup::UpdateBtnGroup() { Show(MainOwnRoom().FloorUnlock(), MainOwnRoom().Floor, false); }
 
 void RoomFloorGroup::UpdateVisit() {
   const RoomData& room = RoomMainViewDorm().VisitRoomData;
@@ -93,7 +93,7 @@ void RoomMainView::Bind(Binder& bind) {
 
 void RoomMainView::LoadPanel() {
   RoomMainRoom().State = RoomController::kOwnRoom;
-  NotificationHandler::Send("InitRoom", {OwnRoom().Floor});
+  NotificationHandler::Send("InitRoom", {MainOwnRoom().Floor});
 }
 
 void RoomMainView::OnLoadRoom() {
@@ -102,10 +102,10 @@ void RoomMainView::OnLoadRoom() {
   SetVisible(true);
   RoomMainRoom().ActivateAvatars(true);
   RoomMainRoom().HideAvatar(false);
-  NotificationHandler::Send("RoomLikeInfo", {std::to_string(OwnRoom().Floor)});
+  NotificationHandler::Send("RoomLikeInfo", {std::to_string(MainOwnRoom().Floor)});
   RoomMainRoom().CheckAVGorConversation();
   RoomMainRoom().PlaceRandomAvatars();
-  const auto& stories = OwnRoom().AVGList;
+  const auto& stories = MainOwnRoom().AVGList;
   AVGNewIcon->SetActive(std::ranges::any_of(stories, [](const RoomStoryData* story) { return !story->Checked; }));
   ImgAvg->SetColor({1, 1, 1, stories.empty() ? 0.5f : 1.f});
   CollectManager->LoadItems();
@@ -118,8 +118,8 @@ void RoomMainView::OnRoomFailed() {
 }
 
 void RoomMainView::SetLikeInfo() {
-  TxtDecValue->SetText(std::to_string(OwnRoom().Likeinfo.DressUpValue));
-  TxtLikeCount->SetText(std::to_string(OwnRoom().Likeinfo.LikeCount));
+  TxtDecValue->SetText(std::to_string(MainOwnRoom().Likeinfo.DressUpValue));
+  TxtLikeCount->SetText(std::to_string(MainOwnRoom().Likeinfo.LikeCount));
 }
 
 void RoomMainView::OnPanelClose() {
@@ -141,13 +141,13 @@ void RoomMainView::LeaveRoom() {
 
 void RoomMainView::OnBtnDoll() {
   LeaveRoom();
-  Root().SetDollView->OpenWin();
+  MainRoot().SetDollView->OpenWin();
 }
 
 void RoomMainView::OnBtnStore() {
   LeaveRoom();
   SetVisible(false);
-  Root().LoadPanel("StoreView");
+  MainRoot().LoadPanel("StoreView");
 }
 
 void RoomMainView::OnBtnEdit() {
@@ -155,7 +155,7 @@ void RoomMainView::OnBtnEdit() {
   RoomMainRoom().State = RoomController::kEditing;
   RoomEditor::Instance->EditorState = RoomEditorState::EditMode;
   LeaveRoom();
-  Root().LoadPanel("EditMainView");
+  MainRoot().LoadPanel("EditMainView");
 }
 
 void RoomMainView::OnBtnGet() {
@@ -163,14 +163,14 @@ void RoomMainView::OnBtnGet() {
   for (const Ref<RoomFurniture>& piece : RoomEditor::Instance->FurnitureList) {
     if (RoomMainRoom().IsProductReady(*piece)) ready.push_back(PlacementOf(*piece));
   }
-  NotificationHandler::Send("RoomGetResource", {std::to_string(OwnRoom().Floor), ready});
+  NotificationHandler::Send("RoomGetResource", {std::to_string(MainOwnRoom().Floor), ready});
 }
 
 void RoomMainView::OnBtnFriend() {
-  Root().FriendView()->ViewState = RoomFriendViewState::FriendList;
+  MainRoot().FriendView()->ViewState = RoomFriendViewState::FriendList;
   SetVisible(false);
   LeaveRoom();
-  Root().LoadPanel(RoomFriendView::kName);
+  MainRoot().LoadPanel(RoomFriendView::kName);
 }
 
 void RoomMainView::OnBtnUI() {
@@ -180,13 +180,13 @@ void RoomMainView::OnBtnUI() {
 
 void RoomMainView::OnBtnUpgrade() {
   const int most = static_cast<int>(RoomMainViewDorm().UpgradeDic.size()) + 1;
-  if (most >= 1 && OwnRoom().FloorUnlock() < most) return Root().UpgradeWindow->OpenView();
+  if (most >= 1 && MainOwnRoom().FloorUnlock() < most) return MainRoot().UpgradeWindow->OpenView();
   Toast(RoomText("MaxLevel"));
 }
 
 void RoomMainView::OnBtnAVG() {
-  if (OwnRoom().AVGList.empty()) return Toast(RoomText("NoAVG"));
-  Root().AVGWindow->OpenView();
+  if (MainOwnRoom().AVGList.empty()) return Toast(RoomText("NoAVG"));
+  MainRoot().AVGWindow->OpenView();
 }
 
 // The dorm's resource bar.
@@ -246,7 +246,7 @@ void RoomUpgradeWindow::OpenView() {
 }
 
 void RoomUpgradeWindow::Fill() {
-  lv = OwnRoom().FloorUnlock() + 1;
+  lv = MainOwnRoom().FloorUnlock() + 1;
   const RoomUpgrage* next = Lookup(RoomMainViewDorm().UpgradeDic, lv);
   check = true;
   ContentRoot->DestroyChildren();

@@ -23,7 +23,7 @@ constexpr size_t kLongestName = 30;
 
 DormDataProxy& RoomWarehouseDorm() { return *Model().RoomData(); }
 DormSceneRoot& RoomWarehouseRoot() { return *DormSceneRoot::Instance; }
-std::string FloorText() { return std::to_string(RoomWarehouseDorm().PlayerRoomData.Floor); }
+std::string WarehouseFloorText() { return std::to_string(RoomWarehouseDorm().PlayerRoomData.Floor); }
 std::string DefaultName(int slot) { return "マイセット" + std::to_string(slot); }
 
 // UTF-16 units, as the name's limit counts them.
@@ -68,11 +68,11 @@ void UserRoomSetCard::SetData(int index, const std::string* name) {
 void UserRoomSetCard::OnBtnUse() { NotificationHandler::Send("RoomGetSaveSet", {std::to_string(Index)}); }
 
 void UserRoomSetCard::OnBtnNew() {
-  NotificationHandler::Send("RoomSaveSet", {FloorText(), std::to_string(Index), DefaultName(Index)});
+  NotificationHandler::Send("RoomSaveSet", {WarehouseFloorText(), std::to_string(Index), DefaultName(Index)});
 }
 
 void UserRoomSetCard::OnBtnSave() {
-  const std::string floor = FloorText();
+  const std::string floor = WarehouseFloorText();
   ShowConfirm(RoomText("0"), RoomText("OverwriteSet"), [floor, slot = Index] {
     NotificationHandler::Send("RoomSaveSet", {floor, std::to_string(slot), DefaultName(slot)});
   });

@@ -11,7 +11,7 @@ namespace {
 constexpr int kMaxLoopsPerStep = 16;
 constexpr int kMaxFadingMotions = 4;
 
-float ClipTime(const Motion& motion) {
+float SkeletonClipTime(const Motion& motion) {
   return motion.Loops() && motion.Duration() > 0 ? std::fmod(motion.time, motion.Duration()) : motion.time;
 }
 
@@ -208,7 +208,7 @@ void Skeleton::Apply(const Motion& motion, std::vector<float>& pose) const {
   std::vector<float> before;
   if (isMixing) Apply(*motion.fadingOut_, before = pose);
 
-  const float time = ClipTime(motion);
+  const float time = SkeletonClipTime(motion);
   for (const SkeletonClip::Curve& curve : motion.clip_->curves) {
     float& value = pose[curve.channel];
     value = motion.weight == 1 ? curve.At(time) : Blend(curve.channel, value, curve.At(time), motion.weight);

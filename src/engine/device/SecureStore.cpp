@@ -22,7 +22,9 @@ const SecretSchema kSchema = {"com.pellmar.velkars",
 
 const char* Folder() { return Storage::PersistentFolder().c_str(); }
 
-std::string FilePath(const std::string& key) { return Storage::PrivateFolder() + "/secrets/" + Crypto::HexEncode(key); }
+std::string SecretFilePath(const std::string& key) {
+  return Storage::PrivateFolder() + "/secrets/" + Crypto::HexEncode(key);
+}
 
 void WriteFile(const std::string& path, const std::string& secret) {
   // The folder is closed first, so that not even the temporary file is ever open to others.
@@ -38,7 +40,7 @@ void SecureStore::UseSystemKeyring() { useKeyring = true; }
 
 std::optional<std::string> SecureStore::Find(const std::string& key) {
   // A file is left only by a write that the keyring missed, so it is the newer of the two.
-  if (auto secret = Files::TryRead(FilePath(key)); secret || !useKeyring) return secret;
+  if (auto secret = Files::TryRead(SecretFilePath(key)); secret || !useKeyring) return secret;
   gchar* found =
       secret_password_lookup_sync(&kSchema, nullptr, nullptr, "folder", Folder(), "key", key.c_str(), nullptr);
   if (!found) return std::nullopt;
@@ -51,9 +53,9 @@ bool SecureStore::Set(const std::string& key, const std::string& secret) {
   return Guard("Storing a secret", [&] {
     if (useKeyring && secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Velkars", secret.c_str(),
                                                  nullptr, nullptr, "folder", Folder(), "key", key.c_str(), nullptr)) {
-      Files::Remove(FilePath(key));
+      Files::Remove(SecretFilePath(key));
     } else {
-      WriteFile(FilePath(key), secret);
+      WriteFile(SecretFilePath(key), secret);
     }
   });
 }
@@ -61,7 +63,7 @@ bool SecureStore::Set(const std::string& key, const std::string& secret) {
 void SecureStore::Delete(const std::string& key) {
   if (useKeyring)
     secret_password_clear_sync(&kSchema, nullptr, nullptr, "folder", Folder(), "key", key.c_str(), nullptr);
-  Files::Remove(FilePath(key));
+  Files::Remove(SecretFilePath(key));
 }
 
 }  // namespace velkars

@@ -12,15 +12,15 @@
 namespace velkars {
 namespace {
 
-struct Registry {
+struct ComponentTypes {
   std::multimap<std::string, ComponentType, std::less<>> types;
   std::map<std::string, TemplateRegistry::TagBuilder, std::less<>> tags;
   std::map<std::string, std::function<void(Node&, std::string_view)>, std::less<>> nodeAttributes;
   std::unordered_map<std::type_index, std::vector<const ComponentType*>> typesOf;
 };
 
-Registry& TheRegistry() {
-  static auto* registry = new Registry;
+ComponentTypes& TheComponentTypes() {
+  static auto* registry = new ComponentTypes;
   return *registry;
 }
 
@@ -33,7 +33,7 @@ const Map::mapped_type* Lookup(const Map& map, std::string_view name) {
 }  // namespace
 
 ComponentType& TemplateRegistry::AddType(std::string name, const std::type_info& type, ComponentFactory factory) {
-  Registry& registry = TheRegistry();
+  ComponentTypes& registry = TheComponentTypes();
   registry.typesOf.clear();
   for (auto [entry, end] = registry.types.equal_range(name); entry != end; ++entry) {
     if (*entry->second.type == type) return entry->second;
@@ -42,33 +42,33 @@ ComponentType& TemplateRegistry::AddType(std::string name, const std::type_info&
 }
 
 bool TemplateRegistry::AddTag(std::string name, TagBuilder build) {
-  TheRegistry().tags[std::move(name)] = std::move(build);
+  TheComponentTypes().tags[std::move(name)] = std::move(build);
   return true;
 }
 
 bool TemplateRegistry::AddNodeAttribute(std::string name, std::function<void(Node&, std::string_view)> apply) {
-  TheRegistry().nodeAttributes[std::move(name)] = std::move(apply);
+  TheComponentTypes().nodeAttributes[std::move(name)] = std::move(apply);
   return true;
 }
 
 const ComponentType* TemplateRegistry::FindType(std::string_view name) {
-  if (TheRegistry().types.count(name) > 1) Fail("two component classes are registered as {}", name);
-  return Lookup(TheRegistry().types, name);
+  if (TheComponentTypes().types.count(name) > 1) Fail("two component classes are registered as {}", name);
+  return Lookup(TheComponentTypes().types, name);
 }
 
 const TemplateRegistry::TagBuilder* TemplateRegistry::FindTag(std::string_view name) {
-  return Lookup(TheRegistry().tags, name);
+  return Lookup(TheComponentTypes().tags, name);
 }
 
 const std::function<void(Node&, std::string_view)>* TemplateRegistry::FindNodeAttribute(std::string_view name) {
-  return Lookup(TheRegistry().nodeAttributes, name);
+  return Lookup(TheComponentTypes().nodeAttributes, name);
 }
 
 const std::vector<const ComponentType*>& TemplateRegistry::TypesOf(const Component& component) {
-  const auto [entry, isNew] = TheRegistry().typesOf.try_emplace(typeid(component));
+  const auto [entry, isNew] = TheComponentTypes().typesOf.try_emplace(typeid(component));
   std::vector<const ComponentType*>& types = entry->second;
   if (!isNew) return types;
-  for (const auto& [name, type] : TheRegistry().types) {
+  for (const auto& [name, type] : TheComponentTypes().types) {
     if (type.matches(component)) types.insert(*type.type == typeid(component) ? types.begin() : types.end(), &type);
   }
   return types;

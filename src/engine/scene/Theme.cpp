@@ -11,12 +11,12 @@ namespace velkars {
 namespace {
 
 template <class Value>
-using Table = std::map<std::string, Value, std::less<>>;
+using ThemeTable = std::map<std::string, Value, std::less<>>;
 
 struct Entries {
-  Table<Color> colors;
-  Table<float> sizes;
-  Table<std::vector<Attribute>> styles;
+  ThemeTable<Color> colors;
+  ThemeTable<float> sizes;
+  ThemeTable<std::vector<Attribute>> styles;
 };
 
 constinit std::optional<Entries> loaded;
@@ -37,7 +37,7 @@ Entries& TheEntries() {
 }
 
 template <class Value>
-std::optional<Value> Lookup(const Table<Value>& table, std::string_view name) {
+std::optional<Value> LookupTheme(const ThemeTable<Value>& table, std::string_view name) {
   const auto found = table.find(name);
   return found == table.end() ? std::nullopt : std::optional(found->second);
 }
@@ -69,8 +69,8 @@ float Theme::GetSize(std::string_view name) {
   Fail("unknown size \"{}\"", name);
 }
 
-std::optional<Color> Theme::FindColor(std::string_view name) { return Lookup(TheEntries().colors, name); }
-std::optional<float> Theme::FindSize(std::string_view name) { return Lookup(TheEntries().sizes, name); }
+std::optional<Color> Theme::FindColor(std::string_view name) { return LookupTheme(TheEntries().colors, name); }
+std::optional<float> Theme::FindSize(std::string_view name) { return LookupTheme(TheEntries().sizes, name); }
 
 const std::vector<Attribute>* Theme::FindStyle(std::string_view tag, std::string_view name) {
   const auto& styles = TheEntries().styles;

@@ -19,7 +19,7 @@ using Account = PellmarCallBackListerner;
 constexpr size_t kShortestGiftCode = 16;
 constexpr size_t kShortestPassword = 6, kLongestPassword = 12;
 
-const bool kHooked = Hooks().HomeMenuTapped.Add([](HomeMenu menu) {
+const bool kOptionHooked = Hooks().HomeMenuTapped.Add([](HomeMenu menu) {
   if (menu == HomeMenu::Settings) OptionPop::Shared()->Open();
 });
 

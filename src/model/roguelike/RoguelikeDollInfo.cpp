@@ -30,7 +30,7 @@ std::shared_ptr<Record> FindOrReport(const RecordTable<Record>& table, std::stri
   return table.ValueOr(id);
 }
 
-bool IsHeld(const RoguelikeArmsBaseData& arms) { return Run().UserRoguelikeArmsDic.contains(arms.Armsid); }
+bool IsDollHeld(const RoguelikeArmsBaseData& arms) { return Run().UserRoguelikeArmsDic.contains(arms.Armsid); }
 
 }  // namespace
 
@@ -160,7 +160,7 @@ std::vector<int> RoguelikeDollInfo::GetUnLockJob() const {
   for (const int job : CharBaseData->Jobids) AppendOnce(jobs, job);
   for (const int job : CharData->JobidArray) AppendOnce(jobs, job);
   for (const auto* arms : CharBaseData->ArmsList) {
-    if (IsHeld(*arms)) AppendOnce(jobs, arms->InitialJobid);
+    if (IsDollHeld(*arms)) AppendOnce(jobs, arms->InitialJobid);
   }
   const std::vector<int>& growth = CharBaseData->UnlockJobidGrowth;
   for (int level = 2; level <= CharData->Level && !growth.empty(); ++level) AppendOnce(jobs, growth.at(level - 2));
@@ -189,7 +189,7 @@ std::vector<std::string> RoguelikeDollInfo::GetArmsListCanUse() const {
   bool replaced = false;
   for (auto next = CharBaseData->ArmsList.rbegin(); next != CharBaseData->ArmsList.rend(); ++next) {
     const RoguelikeArmsBaseData& arms = **next;
-    if (!IsHeld(arms)) continue;
+    if (!IsDollHeld(arms)) continue;
     (arms.RemodelType == 1 ? replaceable : usable).push_back(arms.Armsid);
     replaced |= arms.RemodelType == 3;
   }

@@ -27,7 +27,7 @@ AdvanceSceneController* Root() { return AdvanceSceneController::Instance.Get(); 
 
 void RequestList() { NotificationHandler::Send("MainAdvanceQuestList", {AdvanceSceneController::ActityId}); }
 
-void ShowReward(const std::shared_ptr<Settlement>& settlement) {
+void ShowAdvanceReward(const std::shared_ptr<Settlement>& settlement) {
   PopGetItemController::Shared()->OpenView(settlement, {nullptr, [] { TopBarManager::Instance().UpdateTopBar(); }});
   RequestList();
 }
@@ -49,10 +49,10 @@ class AdvanceSceneMed : public GameMediator {
       if (!note.Succeeded()) return ShowRequestError(note.Code());
       const auto& reward = note.Get<std::shared_ptr<QuestReward>>(1);
       Model().UpdateUserSettlement(*reward->settlement, kAdvanceRewardSource);
-      ShowReward(reward->settlement);
+      ShowAdvanceReward(reward->settlement);
     });
     OnSuccess("GetPhasedQuestRewardCallBack",
-              [](const Notification& note) { ShowReward(note.Get<std::shared_ptr<Settlement>>(1)); });
+              [](const Notification& note) { ShowAdvanceReward(note.Get<std::shared_ptr<Settlement>>(1)); });
   }
 };
 REGISTER_MEDIATOR(AdvanceSceneMed);

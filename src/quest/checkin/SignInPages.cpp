@@ -19,7 +19,7 @@ constexpr Currency kSignInPagesSlots[] = {Currency::Oil,       Currency::Iron,  
                                           Currency::IntenCoin, Currency::BuildCoin, Currency::Token};
 
 // The slot of a row's first resource, if it has one.
-std::optional<size_t> FirstResource(const Signed& row) {
+std::optional<size_t> FirstSignInResource(const Signed& row) {
   for (size_t slot = 0; slot < std::size(kSignInPagesSlots); ++slot) {
     if (row.PriceReward[slot] != 0) return slot;
   }
@@ -67,7 +67,7 @@ void CheckInItem::Init(const Signed& signed_, bool active) {
     const auto& [itemId, count] = *signed_.ItemReward.begin();
     SmallBox().SetItemData(itemId);
     SmallBox().SetCount(count);
-  } else if (const auto slot = FirstResource(signed_)) {
+  } else if (const auto slot = FirstSignInResource(signed_)) {
     SmallBox().SetCurrency(kSignInPagesSlots[*slot], signed_.PriceReward[*slot]);
   } else if (mSmallBox) {
     mSmallBox->GetNode()->SetActive(false);
@@ -84,7 +84,7 @@ void CheckInItem::OnBtnClick() {
   auto* description = PopItemDesController::Shared();
   if (!signed__->Charid.empty()) return description->OpenChar(signed__->Charid);
   if (!signed__->ItemReward.empty()) return description->OpenView(signed__->ItemReward.begin()->first);
-  if (const auto slot = FirstResource(*signed__)) description->OpenCurrency(kSignInPagesSlots[*slot]);
+  if (const auto slot = FirstSignInResource(*signed__)) description->OpenCurrency(kSignInPagesSlots[*slot]);
 }
 
 void SignInPage::Bind(Binder& bind) {

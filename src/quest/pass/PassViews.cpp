@@ -38,7 +38,7 @@ bool HasTrackReward(const ResourceAmounts& price, const CountMap& items) {
 }
 
 // Shows a track's reward on its card; false, with the card hidden unless it is kept, when the track pays nothing here.
-bool ShowReward(ItemSmallBox& card, const ResourceAmounts& price, const CountMap& items, bool keep = false) {
+bool ShowPassReward(ItemSmallBox& card, const ResourceAmounts& price, const CountMap& items, bool keep = false) {
   for (size_t slot = 0; slot < price.size(); ++slot) {
     if (price[slot] == 0) continue;
     card.SetVisible(true);
@@ -157,12 +157,12 @@ void PassLvItem::SetInfo(const BattlePassReward& record, int index, int shopFlag
   TrfDownGet2->SetActive(h == 1);
   if (keepsFreeCard) {
     for (const auto& card : {SmallBoxUp, SmallBoxDown1, SmallBoxDown2}) card->BtnCard->Clicked.Clear();
-    ShowReward(*SmallBoxUp, record.LowPriceReward, record.LowItemReward, true);
-  } else if (!ShowReward(*SmallBoxUp, record.LowPriceReward, record.LowItemReward)) {
+    ShowPassReward(*SmallBoxUp, record.LowPriceReward, record.LowItemReward, true);
+  } else if (!ShowPassReward(*SmallBoxUp, record.LowPriceReward, record.LowItemReward)) {
     f = 1;
   }
-  if (!ShowReward(*SmallBoxDown1, record.HightPriceReward, record.HightItemReward)) g = 1;
-  if (!ShowReward(*SmallBoxDown2, record.SpecialPriceReward, record.SpecialItemReward)) h = 1;
+  if (!ShowPassReward(*SmallBoxDown1, record.HightPriceReward, record.HightItemReward)) g = 1;
+  if (!ShowPassReward(*SmallBoxDown2, record.SpecialPriceReward, record.SpecialItemReward)) h = 1;
   const bool isDone = f == 1 && (g == 1 || shopFlag == 0) && (h == 1 || shopFlag <= 1);
   hasReward = isReached && !isDone;
   TrfUpLock->SetActive(!isReached);

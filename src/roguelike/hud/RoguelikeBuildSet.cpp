@@ -29,11 +29,11 @@ constexpr Vec2 kInfoPlace{340, 86};
 constexpr int kBonusType = 5;
 constexpr float kDescriptionFits = 70;
 
-RogueMapControl& Map() { return *RogueMapControl::Instance; }
+RogueMapControl& BuildMap() { return *RogueMapControl::Instance; }
 RoguelikeDataProxy& BuildSetRogue() { return *Model().RoguelikeData(); }
 
-std::shared_ptr<Sprite> ResourceIcon(int index) {
-  const std::vector<SpritePtr>& icons = Map().ResRoot->Icon_Base;
+std::shared_ptr<Sprite> BuildResourceIcon(int index) {
+  const std::vector<SpritePtr>& icons = BuildMap().ResRoot->Icon_Base;
   return index >= 0 && index < static_cast<int>(icons.size()) ? icons[index] : nullptr;
 }
 
@@ -61,7 +61,7 @@ void Roguelike_BuildCard::Bind(Binder& bind) {
 }
 
 bool Roguelike_BuildCard::IsLocked() const {
-  const RoguelikeMap* map = Map().SelectMap();
+  const RoguelikeMap* map = BuildMap().SelectMap();
   return CurBuild && !CurBuild->LockState.empty() && !(map && map->IsBaseProjectUnlock(CurBuild->LockState));
 }
 
@@ -72,7 +72,7 @@ void Roguelike_BuildCard::SetCard(Roguelike_BuildSet* PanelScript, const Rogueli
   if (!SetData) return;
   Text_BuildName->SetText(SetData->BuildingName);
   Text_Build->SetText(SetData->BuildingDesc);
-  const Node* picture = Map().ResRoot->GetBuildRes(SetData->BuildingIcon);
+  const Node* picture = BuildMap().ResRoot->GetBuildRes(SetData->BuildingIcon);
   if (!picture) Log::Error("没有该建筑资源ID：{}", SetData->BuildingIcon);
   SetBuildSprite(picture);
   const bool bonus = SetData->BuildingType >= kBonusType;
@@ -112,9 +112,9 @@ void Roguelike_BuildCard::ShowDescription() {
 
 void Roguelike_BuildCard::ResetCard(const std::string& SetBuild) {
   if (!CurBuild) return;
-  const RoguelikeMap* map = Map().SelectMap();
+  const RoguelikeMap* map = BuildMap().SelectMap();
   if (const BuildCost cost = map ? BuildCost::Of(*CurBuild, *map) : BuildCost{}; cost.resource >= 0) {
-    NeedResIcon->SetSprite(ResourceIcon(cost.resource));
+    NeedResIcon->SetSprite(BuildResourceIcon(cost.resource));
     UseCount = cost.amount;
     NeedCount->SetText(std::to_string(cost.amount));
   }
@@ -155,7 +155,7 @@ void Roguelike_BuildCard::SelectBuild() {
   if (!CurBuild || !MainScript) return;
   if (IsLocked()) {
     const RoguelikeBaseProject* project = Lookup(BuildSetRogue().RoguelikeBaseProjectDic, CurBuild->LockState);
-    return Map().MyUI->MyTip()->SetTip(
+    return BuildMap().MyUI->MyTip()->SetTip(
         FormatText(ResMgr::GetCodeTxt("provak_RLM_48", "无法使用，需要解锁<color=#FFC000>{0}</color>升级项。"),
                    project ? project->Name : CurBuild->LockState));
   }
@@ -188,7 +188,7 @@ void Roguelike_BuildSet::Init() {
 void Roguelike_BuildSet::SetCurPanel() {
   GetNode()->SetActive(true);
   key_.Take({this, &Roguelike_BuildSet::CloseView});
-  Map().MyUI->MyTopBar()->SetTopBar(RogueLikeTopBar::BuildMenu, {this, &Roguelike_BuildSet::CloseView});
+  BuildMap().MyUI->MyTopBar()->SetTopBar(RogueLikeTopBar::BuildMenu, {this, &Roguelike_BuildSet::CloseView});
 }
 
 void Roguelike_BuildSet::OpenView(Callback<> Before, int RoomIndex) {
@@ -198,7 +198,7 @@ void Roguelike_BuildSet::OpenView(Callback<> Before, int RoomIndex) {
   OpenIndex = RoomIndex;
   CurSelect = nullptr;
   if (CardListArrow && CardListArrow->SRect) CardListArrow->SRect->ScrollToStart();
-  const RogueMapRoom* room = Map().GetRoomData(RoomIndex);
+  const RogueMapRoom* room = BuildMap().GetRoomData(RoomIndex);
   const std::string standing = room && room->RoomBuild ? room->RoomBuild->BuildingID : std::string();
   for (const Ref<Roguelike_BuildCard>& card : CardList) card->ResetCard(standing);
   Button_Build->SetInteractable(false);
@@ -228,16 +228,16 @@ void Roguelike_BuildSet::SelectBuild(Roguelike_BuildCard* SelectCard) {
 
 void Roguelike_BuildSet::SendBuild() {
   if (!CurSelect || !CurSelect->CurBuild) return;
-  const RoguelikeMap* map = Map().SelectMap();
+  const RoguelikeMap* map = BuildMap().SelectMap();
   const BuildCost cost = map ? BuildCost::Of(*CurSelect->CurBuild, *map) : BuildCost{};
-  const int owned = Map().GetUserRes(cost.resource);
+  const int owned = BuildMap().GetUserRes(cost.resource);
   const std::string shown =
       owned < cost.amount ? fmt::format("<color=#FF0000FF>{}</color>", owned) : std::to_string(owned);
   std::string line = FormatText(ResMgr::GetCodeTxt("provak_RLM_38", "消耗：          {0}/{1}"), shown, cost.amount);
   std::erase(line, ' ');
   for (size_t at = 0; (at = line.find("：", at)) != std::string::npos; at += 3 + 11) line.insert(at + 3, 11, ' ');
   GetNode()->SetActive(false);
-  Map().MyUI->MyPopWindow()->OpenWindows(
+  BuildMap().MyUI->MyPopWindow()->OpenWindows(
       FormatText(ResMgr::GetCodeTxt("provak_RLM_40", "<color=#FFb400>{0}</color>"), CurSelect->CurBuild->BuildingName),
       SelectInfo_Icon->GetSprite(), line, {this, &Roguelike_BuildSet::Send}, {this, &Roguelike_BuildSet::ShowMenuAgain},
       {this, &Roguelike_BuildSet::CloseView}, owned >= cost.amount);
@@ -246,9 +246,10 @@ void Roguelike_BuildSet::SendBuild() {
 void Roguelike_BuildSet::ShowMenuAgain() { GetNode()->SetActive(true); }
 
 void Roguelike_BuildSet::Send() {
-  NotificationHandler::Send("RoguelikeGetBuilding", {Map().SelectMapId, OpenIndex, CurSelect->CurBuild->BuildingID});
+  NotificationHandler::Send("RoguelikeGetBuilding",
+                            {BuildMap().SelectMapId, OpenIndex, CurSelect->CurBuild->BuildingID});
   CloseView();
-  Map().MyUI->MyRoomBox()->CloseView();
+  BuildMap().MyUI->MyRoomBox()->CloseView();
 }
 
 void Roguelike_BuildSet::CloseView() { RoguelikeUIControl::ClosePanel(*this, key_, BeforeBack); }

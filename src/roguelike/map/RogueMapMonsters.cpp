@@ -12,7 +12,7 @@
 namespace velkars {
 namespace {
 
-RoguelikeDataProxy& Rogue() { return *Model().RoguelikeData(); }
+RoguelikeDataProxy& MonstersRogue() { return *Model().RoguelikeData(); }
 
 constexpr float kTourPause = 2.0f;
 // The run's first-visit help pages: the monsters, the rooms, the resource rooms.
@@ -38,7 +38,7 @@ std::optional<std::string> RogueMapControl::GetBossSkinID(const std::string& Bos
 void RogueMapControl::UpdateEnemy(bool UpdatePost) {
   if (!RogueEnemyDic) RogueEnemyDic.emplace();
   HaveEnemyRoomList.clear();
-  for (const auto& [id, monster] : Rogue().UserRoguelikeMonsterDic) {
+  for (const auto& [id, monster] : MonstersRogue().UserRoguelikeMonsterDic) {
     const bool dead = monster->State == UserRoguelikeMonster::DEAD_STATE;
     if (const Ref<Roguelike_Enemy>* known = RogueEnemyDic->Find(id)) {
       if (Roguelike_Enemy* view = known->Get()) {

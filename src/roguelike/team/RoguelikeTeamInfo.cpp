@@ -55,7 +55,7 @@ int SupplyNeed(const RoguelikeDollInfo& doll) {
 }
 
 // A slow breath of the marks that ask for a tap.
-Tween Breathe(const Object* owner, std::initializer_list<Ref<Image>> images) {
+Tween BreatheInfo(const Object* owner, std::initializer_list<Ref<Image>> images) {
   Tween breath = Tween::Sequence(owner);
   for (const Ref<Image>& image : images) {
     breath.Insert(0, Tween::Fade(image, 0.5f, kRoguelikeTeamInfoBreath))
@@ -78,7 +78,7 @@ void Roguelike_TeamInfo_Card::Bind(Binder& bind) {
 void Roguelike_TeamInfo_Card::Init(int index, Roguelike_TeamCardOwner* owner) {
   Index = index;
   owner_ = owner;
-  if (!CardEffect) CardEffect = Breathe(this, {Button_Add, Button_Supply});
+  if (!CardEffect) CardEffect = BreatheInfo(this, {Button_Add, Button_Supply});
 }
 
 Roguelike_Card* Roguelike_TeamInfo_Card::MyCard() {
@@ -209,7 +209,7 @@ void Roguelike_TeamInfo::Bind(Binder& bind) {
 void Roguelike_TeamInfo::Init() {
   isOpen = false;
   GetNode()->SetActive(false);
-  if (!SuppyAnim) SuppyAnim = Breathe(this, {SuppyButton->Background()});
+  if (!SuppyAnim) SuppyAnim = BreatheInfo(this, {SuppyButton->Background()});
   for (size_t i = 0; i < CardList.size(); ++i) CardList[i]->Init(static_cast<int>(i), this);
 }
 

@@ -23,13 +23,13 @@ namespace velkars {
 
 namespace {
 
-constexpr char kBundle[] = "scoutscene_res";
+constexpr char kTeamBundle[] = "scoutscene_res";
 constexpr std::size_t kRewardCards = 12;
 // Divisors of the value, by rarity 1 to 3: flying arms (class 1), and the rest.
 constexpr float kFlights[] = {991, 1017, 1043};
 constexpr float kNotFlights[] = {951, 977, 1003};
 
-ScoutDataProxy& Scout() { return *Model().ScoutData(); }
+ScoutDataProxy& TeamScout() { return *Model().ScoutData(); }
 
 std::shared_ptr<Sprite> SpriteAt(const std::vector<std::shared_ptr<Sprite>>& sprites, std::size_t index) {
   return index < sprites.size() ? sprites[index] : nullptr;
@@ -204,7 +204,7 @@ void ScoutTeamController::OpenAnim() {
   SetVisible(true);
   Tween::KillAll(CvgRoot.Get());
   Tween::Fade(CvgRoot, 1, 0.3f).OnComplete(this, [this] {
-    const ScoutDataProxy& scout = Scout();
+    const ScoutDataProxy& scout = TeamScout();
     if (!scout.SpyId.empty() && scout.Extra != -1) ScoutSceneController::Instance->ScpPopCheckHasScout()->OpenView();
     CvgRoot->interactable = true;
   });
@@ -218,7 +218,7 @@ void ScoutTeamController::CloseView() {
 
 void ScoutTeamController::SetData() {
   TxtCountDown->SetText(CodeText("tarmeln_0122"));
-  curSpyConfig = Scout().SpyConfig ? &*Scout().SpyConfig : nullptr;
+  curSpyConfig = TeamScout().SpyConfig ? &*TeamScout().SpyConfig : nullptr;
   SetCost();
   SetTeam();
   GetShowConfigData();
@@ -238,7 +238,7 @@ void ScoutTeamController::SetCost() {
 void ScoutTeamController::SetTeam() {
   std::vector<std::string>& team = ScoutSceneController::Instance->ListTeamCharIds;
   team.clear();
-  const std::string saved = Scout().SpyBaseData ? Scout().SpyBaseData->TeamData : "";
+  const std::string saved = TeamScout().SpyBaseData ? TeamScout().SpyBaseData->TeamData : "";
   if (saved.empty()) return SetTeamShow(nullptr);
   for (const std::string& id : Split(saved, ',')) {
     if (!id.empty()) team.push_back(id);
@@ -261,7 +261,7 @@ void ScoutTeamController::SetTeamShow(const std::vector<std::string>* ids) {
 
 void ScoutTeamController::GetShowConfigData() {
   listShowConfigData.clear();
-  for (const auto& [id, config] : Scout().ScoutBaseConfigDic) {
+  for (const auto& [id, config] : TeamScout().ScoutBaseConfigDic) {
     if (config->IsListed(ServerTime())) listShowConfigData.push_back(config.get());
   }
 }
@@ -270,7 +270,7 @@ void ScoutTeamController::SwitchBaseConfig() {
   if (listShowConfigData.empty()) return;
   curConfigIndex = std::clamp(curConfigIndex, 0, static_cast<int>(listShowConfigData.size()) - 1);
   curConfigData = listShowConfigData[static_cast<std::size_t>(curConfigIndex)];
-  mapData = Lookup(Scout().ScoutMapDic, curConfigData->MapId);
+  mapData = Lookup(TeamScout().ScoutMapDic, curConfigData->MapId);
   SetSpots();
   SetImgShow();
   SetRewardsData();
@@ -285,7 +285,9 @@ void ScoutTeamController::SetSpots() {
 
 void ScoutTeamController::SetImgShow() {
   const std::string skin = mapData ? mapData->Skin : "";
-  const auto sprite = [&skin](const char* prefix) { return ResMgr::GetResFormType<Sprite>(prefix + skin, kBundle); };
+  const auto sprite = [&skin](const char* prefix) {
+    return ResMgr::GetResFormType<Sprite>(prefix + skin, kTeamBundle);
+  };
   ImgTerrainName->SetSprite(sprite("SelectTerrain_Name_"));
   ImgBg->SetSprite(sprite("SelectTerrain_Btm_"));
   ImgPre->SetSprite(sprite("SelectTerrain_Pre_"));
@@ -323,7 +325,7 @@ void ScoutTeamController::SetRewardCards() {
 }
 
 void ScoutTeamController::SetBtnScout() {
-  const int chance = Scout().SpyBaseData ? Scout().SpyBaseData->Chance : 0;
+  const int chance = TeamScout().SpyBaseData ? TeamScout().SpyBaseData->Chance : 0;
   const int maxChance = curSpyConfig ? curSpyConfig->MaxChance : 0;
   btnScoutTipInfo.clear();
   if (curConfigData && !IsEventPass()) {
@@ -338,7 +340,7 @@ void ScoutTeamController::SetBtnScout() {
   }
   canBtnScoutClick = btnScoutTipInfo.empty() && curConfigData;
   ImgBtnScout->SetSprite(SpriteAt(SptBtnScout, canBtnScoutClick ? 1 : 0));
-  BtnIncrease->SetInteractable(chance != maxChance && Scout().NumberOfUsed > 0);
+  BtnIncrease->SetInteractable(chance != maxChance && TeamScout().NumberOfUsed > 0);
   TxtRemainNum->SetText(
       fmt::format("(<color={}>{}</color>/{})", chance < 1 ? "#FF0000" : "#FFFFFF", chance, maxChance));
 }

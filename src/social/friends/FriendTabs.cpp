@@ -23,7 +23,7 @@ FriendSceneRoot& Root() { return *FriendSceneRoot::Instance; }
 const FriendInfo* CardFor(const std::string& uid) { return Lookup(FriendTabsFriends().FriendInfoDic, uid); }
 bool IsPlayer(const std::string& uid) { return TryParseInt(uid) == Model().PlayerData()->Uid; }
 
-std::vector<std::string> IdsOf(const std::vector<std::shared_ptr<UserFriend>>& relations) {
+std::vector<std::string> TabIdsOf(const std::vector<std::shared_ptr<UserFriend>>& relations) {
   std::vector<std::string> ids;
   for (const auto& relation : relations) ids.push_back(relation->FriendID);
   return ids;
@@ -154,7 +154,7 @@ void FriendListView::OpenView() {
 
 void FriendListView::GenerateFriendCards() {
   const auto friends = FriendTabsFriends().GetFriendList();
-  cardlist = IdsOf(friends);
+  cardlist = TabIdsOf(friends);
   CardRoot->Show<FriendListCard>(static_cast<int>(friends.size()),
                                  [friends](FriendListCard& card, int index) { card.SetData(*friends.at(index)); });
   Root().ShowEmpty(friends.empty());
@@ -167,7 +167,7 @@ void FriendListView::ReloadData() {
 }
 
 void FriendListView::RefreshPlayerList() {
-  if (IdsOf(FriendTabsFriends().GetFriendList()) == cardlist) {
+  if (TabIdsOf(FriendTabsFriends().GetFriendList()) == cardlist) {
     CardRoot->Refresh();
   } else {
     GenerateFriendCards();
@@ -249,7 +249,7 @@ void FriendAppView::OpenView() {
 
 void FriendAppView::GenerateFriendCards() {
   const auto applications = FriendTabsFriends().GetApplicationList();
-  cardlist = IdsOf(applications);
+  cardlist = TabIdsOf(applications);
   CardRoot->Show<FriendApplicationCard>(
       static_cast<int>(applications.size()),
       [applications](FriendApplicationCard& card, int index) { card.SetData(*applications.at(index)); });
@@ -257,7 +257,7 @@ void FriendAppView::GenerateFriendCards() {
 }
 
 void FriendAppView::RefreshPlayerList() {
-  const std::vector<std::string> current = IdsOf(FriendTabsFriends().GetApplicationList());
+  const std::vector<std::string> current = TabIdsOf(FriendTabsFriends().GetApplicationList());
   const bool hasGone = std::ranges::any_of(
       cardlist, [&](const std::string& id) { return std::ranges::find(current, id) == current.end(); });
   if (!current.empty() || hasGone) ReloadData();

@@ -9,7 +9,7 @@ namespace velkars {
 
 namespace {
 
-constexpr float kSlideSeconds = 0.3f, kPulseSeconds = 0.2f;
+constexpr float kAppearanceSlideSeconds = 0.3f, kPulseSeconds = 0.2f;
 constexpr float kListClosedX = 141, kListOpenX = 184, kSideClosedX = -315, kSideOpenX = -421;
 constexpr size_t kEntriesInView = 4;
 
@@ -112,9 +112,9 @@ void AppearancePop::Slide(float at, float opacity, float listX, float sideX) {
   motion_.Kill();
   TrfBtnChange->SetLocalScale(Vec3(1));
   motion_ = Tween::Sequence(this)
-                .Insert(at, Tween::Fade(CGRoot, opacity, kSlideSeconds))
-                .Insert(at, Tween::AnchorPosX(RectRoot, listX, kSlideSeconds))
-                .Insert(at, Tween::AnchorPosX(RectSkin, sideX, kSlideSeconds));
+                .Insert(at, Tween::Fade(CGRoot, opacity, kAppearanceSlideSeconds))
+                .Insert(at, Tween::AnchorPosX(RectRoot, listX, kAppearanceSlideSeconds))
+                .Insert(at, Tween::AnchorPosX(RectSkin, sideX, kAppearanceSlideSeconds));
 }
 
 void AppearancePop::MoveAvatarTo(Node* holder) {

@@ -21,7 +21,8 @@ constexpr float kSwapSeconds = 0.3f, kSwapX = -115;
 
 Ref<PlayerInfoController> opened;
 
-[[maybe_unused]] const bool kHooked = Hooks().OpenPlayerInfo.Add([] { PlayerInfoController::Shared()->OpenView(); });
+[[maybe_unused]] const bool kPlayerInfoHooked =
+    Hooks().OpenPlayerInfo.Add([] { PlayerInfoController::Shared()->OpenView(); });
 
 PlayerDataProxy& Player() { return *Model().PlayerData(); }
 float Share(int part, int whole) { return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0; }

@@ -14,7 +14,7 @@ namespace velkars {
 
 namespace {
 
-void Show(NodeArg part, bool show) {
+void ShowCard(NodeArg part, bool show) {
   if (part.Get()) part->SetActive(show);
 }
 
@@ -77,13 +77,13 @@ void CharacterCard::ShowAsCatalogueEntry(int unitOrJob) {
 void CharacterCard::SetShowType(int showType) {
   const bool showsStock = showType == kShowStock || showType == kShowStockToo;
   SetShowLv(showType != kShowRoguelike);
-  Show(ImgMop_RG, showType == kShowRoguelike);
-  Show(ImgStar, showType != kShowRemodel && !showsStock && showType != kShowFavor);
-  Show(ImgMop, showType == kShowRemodel);
-  Show(ImgCount, showsStock);
+  ShowCard(ImgMop_RG, showType == kShowRoguelike);
+  ShowCard(ImgStar, showType != kShowRemodel && !showsStock && showType != kShowFavor);
+  ShowCard(ImgMop, showType == kShowRemodel);
+  ShowCard(ImgCount, showsStock);
   if (showType == kShowRoguelike) return;
-  Show(ImgFavorableNum, showType == kShowFavor && !DollWithArms->Doll->IsMarried);
-  Show(MarryRoot, showType == kShowFavor && DollWithArms->Doll->IsMarried);
+  ShowCard(ImgFavorableNum, showType == kShowFavor && !DollWithArms->Doll->IsMarried);
+  ShowCard(MarryRoot, showType == kShowFavor && DollWithArms->Doll->IsMarried);
 }
 
 void CharacterCard::SetShowUnitTypeAndJob(int unitOrJob) {
