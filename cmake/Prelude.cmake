@@ -13,8 +13,8 @@ function(add_prelude name)
   set(output ${PROJECT_BINARY_DIR}/${name}.pch)
   add_custom_command(
     OUTPUT ${output}
-    COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${COMMON_FLAGS} ${flags} ${paths} -fpch-instantiate-templates -MD -MF
-            ${output}.d -x c++-header ${source} -o ${output}
+    COMMAND ${COMPILER_ENV} ${CMAKE_CXX_COMPILER} -std=c++20 ${COMMON_FLAGS} ${flags} ${paths}
+            -fpch-instantiate-templates -MD -MF ${output}.d -x c++-header ${source} -o ${output}
     COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${COMMON_FLAGS} ${flags} ${paths} -E -P -x c++-header ${source} |
             sha256sum > ${output}.sum
     DEPENDS ${source}
