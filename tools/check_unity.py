@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Checks that no name at the top of a file's anonymous namespace repeats in another file that the release build
 compiles together with it. The pieces are those of CMakeLists.txt: a folder just below a layer's own, or the model, the
-test fixtures and each test layer as a whole, split evenly into pieces of at most VELKARS_UNITY_SIZE files in the order
-of their paths; the sockets and the test support compile alone. The dev build compiles files one by one and would not
-see such a clash, nor a file-local name that a header also declares, which hides the header's from the files after it
-in the piece: they would call the local one without a word."""
+test fixtures and each test layer as a whole, split evenly into pieces of at most VELKARS_UNITY_SIZE files (the tests:
+TEST_UNITY_SIZE) in the order of their paths; the sockets and the test support compile alone. The dev build compiles
+files one by one and would not see such a clash, nor a file-local name that a header also declares, which hides the
+header's from the files after it in the piece: they would call the local one without a word."""
 import re
 import sys
 from pathlib import Path
@@ -102,7 +102,7 @@ def pieces(paths, size):
             groups.setdefault(group, []).append(path)
     piece = {}
     for group, members in groups.items():
-        count = -(-len(members) // size)
+        count = -(-len(members) // (size(group) if callable(size) else size))
         for index, path in enumerate(members):
             piece[path] = (group, index * count // len(members))
     return piece
@@ -232,7 +232,12 @@ def main():
             files[str(file.relative_to(ROOT))] = file.read_text()
         for file in (ROOT / folder).rglob("*.h"):
             headers[str(file.relative_to(ROOT))] = file.read_text()
-    size = int(re.search(r"set\(VELKARS_UNITY_SIZE (\d+)", (ROOT / "CMakeLists.txt").read_text()).group(1))
+    cmake = (ROOT / "CMakeLists.txt").read_text()
+    sizes = [int(re.search(rf"set\({name} (\d+)", cmake).group(1)) for name in ("VELKARS_UNITY_SIZE", "TEST_UNITY_SIZE")]
+
+    def size(group):
+        return sizes[group.startswith("tests") and group != "tests/fixtures"]
+
     found = list(clashes(files, size))
     for name, first, first_line, later, later_line in found:
         print(f"{later}:{later_line}: '{name}' is also a file-local name in {first}:{first_line}, which the release "
