@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Checks that no name at the top of a file's anonymous namespace repeats in another file that the release build
 compiles together with it. The pieces are those of CMakeLists.txt: a folder just below a layer's own, or the model, the
-test fixtures and each test layer as a whole, split evenly into pieces of at most VELKARS_UNITY_SIZE files (the tests:
-TEST_UNITY_SIZE) in the order of their paths; the sockets and the test support compile alone. The dev build compiles
-files one by one and would not see such a clash, nor a file-local name that a header also declares, which hides the
-header's from the files after it in the piece: they would call the local one without a word."""
+test fixtures and each test layer as a whole, split evenly into pieces of at most VELKARS_UNITY_SIZE files (the tests
+and the model: SMALLER_UNITY_SIZE) in the order of their paths; the sockets and the test support compile alone. The dev
+build compiles files one by one and would not see such a clash, nor a file-local name that a header also declares,
+which hides the header's from the files after it in the piece: they would call the local one without a word."""
 import re
 import sys
 from pathlib import Path
@@ -233,10 +233,11 @@ def main():
         for file in (ROOT / folder).rglob("*.h"):
             headers[str(file.relative_to(ROOT))] = file.read_text()
     cmake = (ROOT / "CMakeLists.txt").read_text()
-    sizes = [int(re.search(rf"set\({name} (\d+)", cmake).group(1)) for name in ("VELKARS_UNITY_SIZE", "TEST_UNITY_SIZE")]
+    sizes = [int(re.search(rf"set\({name} (\d+)", cmake).group(1))
+             for name in ("VELKARS_UNITY_SIZE", "SMALLER_UNITY_SIZE")]
 
     def size(group):
-        return sizes[group.startswith("tests") and group != "tests/fixtures"]
+        return sizes[group == "src/model" or group.startswith("tests") and group != "tests/fixtures"]
 
     found = list(clashes(files, size))
     for name, first, first_line, later, later_line in found:
