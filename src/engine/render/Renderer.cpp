@@ -246,15 +246,18 @@ class FramePainter {
   void SelectItems(const Camera* camera) {
     const Vec3 eye = camera ? camera->GetNode()->Position() : Vec3();
     const Vec3 forward = camera ? camera->Forward() : Vec3();
-    seen_.clear();
+    order_.clear();
     for (Item& item : items_) {
       if (!Sees(camera, item)) continue;
       const float distance =
           item.IsOnScreen() ? item.placement.position.z : glm::dot(item.placement.position - eye, forward);
       item.distance = std::isnan(distance) ? 0 : distance;
-      seen_.push_back(&item);
+      order_.push_back({item.Order(), &item});
     }
-    std::ranges::sort(seen_, {}, &Item::Order);
+    // The keys are sorted beside the items, so that a comparison reads neither an item nor its placement.
+    std::ranges::sort(order_, [](const Sorted& a, const Sorted& b) { return a.key < b.key; });
+    seen_.clear();
+    for (const Sorted& sorted : order_) seen_.push_back(sorted.item);
   }
 
   static Mat4 PixelProjection(PixelBox box) {
@@ -309,6 +312,11 @@ class FramePainter {
   bool recording_ = false;
   Clock::duration driverTime_{};
   std::vector<Item> items_;
+  struct Sorted {
+    decltype(std::declval<Item>().Order()) key;
+    Item* item;
+  };
+  std::vector<Sorted> order_;
   std::vector<Item*> seen_;
   // This frame's lists and steps, and those of the last frame drawn.
   std::vector<DrawList> lists_, lastLists_;

@@ -264,8 +264,28 @@ void Canvas::OnParentChanged() {
   if (IsActiveAndEnabled()) Fit();
 }
 
+const Canvas::Above& Canvas::Ancestry() const {
+  if (above_.revision == Node::HierarchyRevision() && above_.root) return above_;
+  above_ = {Node::HierarchyRevision(), RootOf(*GetNode())};
+  for (const Node* node = GetNode()->Parent(); node; node = node->Parent()) {
+    if (const auto* group = Enabled<CanvasGroup>(*node)) above_.groups.push_back(group);
+    if (const auto* canvas = node->Get<Canvas>(); canvas && !canvas->IsEnabled()) above_.hidden = true;
+  }
+  return above_;
+}
+
+// As OpacityOf the parent, without looking up each node's components every frame.
+float Canvas::InheritedOpacity() const {
+  const Above& above = Ancestry();
+  if (above.hidden) return 0;
+  // From the top down, as OpacityOf multiplies, so that the same bits come out.
+  float opacity = 1;
+  for (auto group = above.groups.rbegin(); group != above.groups.rend(); ++group) opacity = (*group)->Alpha() * opacity;
+  return opacity;
+}
+
 DrawPlacement Canvas::Placement() const {
-  const Canvas& root = *RootOf(*GetNode());
+  const Canvas& root = *Ancestry().root;
   const Camera* camera = root.mode == CanvasMode::Camera ? root.GetCamera() : nullptr;
   const bool inWorld = camera || root.mode == CanvasMode::World;
   return {inWorld ? DrawPlacement::Space::World : DrawPlacement::Space::Screen,
@@ -295,7 +315,7 @@ void Canvas::Draw(DrawList& list, const Camera*) {
     Collect(*GetNode());
     entriesRevision_ = Node::HierarchyRevision();
   }
-  DrawEntry(list, 0, Color::White().WithAlpha(GetNode()->Parent() ? OpacityOf(*GetNode()->Parent()) : 1));
+  DrawEntry(list, 0, Color::White().WithAlpha(InheritedOpacity()));
 }
 
 void Canvas::DrawEntry(DrawList& list, std::size_t index, Color tint) {

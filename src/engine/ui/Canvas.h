@@ -91,7 +91,17 @@ class Canvas : public Component, public Drawable {
     std::size_t end = 0;
   };
 
-  bool IsRoot() const { return RootOf(*GetNode()) == this; }
+  // What lies above the canvas, read again when the tree changes: its outermost canvas, and what fades it.
+  struct Above {
+    std::uint64_t revision = 0;
+    Canvas* root = nullptr;
+    std::vector<const CanvasGroup*> groups;
+    bool hidden = false;  // Under a disabled canvas.
+  };
+
+  const Above& Ancestry() const;
+  float InheritedOpacity() const;
+  bool IsRoot() const { return Ancestry().root == this; }
   bool SortsItself() const { return overrideSorting_ || IsRoot(); }
   Camera* ViewCamera() const;
   void Collect(Node& node);
@@ -103,6 +113,7 @@ class Canvas : public Component, public Drawable {
   bool fitted_ = false;
   std::vector<Entry> entries_;
   std::uint64_t entriesRevision_ = 0;
+  mutable Above above_;
 };
 
 // What takes the pointer, read once from the canvases as they are now, for testing many points against one frame.

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/Input.h"
@@ -38,6 +39,25 @@ TEST_F(UiTest, LayoutFollowsContentAndThenRests) {
   const auto revision = Node::Revision();
   Step(3);
   EXPECT_EQ(Node::Revision(), revision);
+}
+
+// A canvas sorted on its own is drawn apart from the canvas above it, and must still fade with it and follow a move.
+TEST_F(UiTest, ASortedNestedCanvasFadesWithWhatIsAboveIt) {
+  Show(R"(<Node id="Fade" anchor="fill" alpha="1"><Node id="Own" anchor="fill" script="Canvas" order="5">
+    <Image anchor="fill" color="white"/></Node></Node><Node id="Dim" anchor="fill" alpha="0.25"/>)");
+  const auto grey = [] {
+    const auto shot = Renderer::Screenshot();
+    return static_cast<int>(shot->Pixels()[(shot->Height() / 2 * shot->Width() + shot->Width() / 2) * 4]);
+  };
+  EXPECT_EQ(grey(), 255);
+  The<CanvasGroup>("Fade")->SetAlpha(0.5f);
+  EXPECT_NEAR(grey(), 128, 1);
+  root->FindDeep("Own")->SetParent(root->FindDeep("Dim"));
+  Step();
+  EXPECT_NEAR(grey(), 64, 1);
+  root->Require<Canvas>()->SetEnabled(false);
+  Step();
+  EXPECT_EQ(grey(), 0);
 }
 
 TEST_F(UiTest, CentredGridCentresAShortRowButKeepsFullColumns) {
