@@ -14,6 +14,14 @@ namespace velkars {
 // (OnSuccess<Root>), and a reply that several scenes answer is left to the one shown (OnSuccessIn<Root>). One that
 // keeps the queue held on purpose after the reply says so with NotificationHandler::HoldQueue.
 class GameMediator : public Mediator {
+ public:
+  // The root of the scene shown, when it is a Root: how a mediator, and what it calls back, reach the scene outside
+  // the handlers below.
+  template <class Root>
+  static Root* Shown() {
+    return OrvSceneManager::ShownRoot<Root>();
+  }
+
  protected:
   using Mediator::Mediator;
   // What a refusal shows. It runs onClose, if any, once the player has seen it.
@@ -77,11 +85,6 @@ class GameMediator : public Mediator {
   template <class Root>
   static Root* RootOf(const Notification& arrival) {
     return arrival.Get<Ref<Node>>()->template Require<Root>();
-  }
-  // The root of the scene shown, when it is a Root: how a mediator reaches its scene outside the handlers above.
-  template <class Root>
-  static Root* Shown() {
-    return OrvSceneManager::ShownRoot<Root>();
   }
 
  private:
