@@ -12,9 +12,9 @@ namespace velkars {
 
 namespace {
 
-using Root = CheckInSceneController;
+using CheckInRoot = CheckInSceneController;
 
-Root* CheckInSceneRoot() { return GameMediator::Shown<Root>(); }
+CheckInRoot* CheckInSceneRoot() { return GameMediator::Shown<CheckInRoot>(); }
 
 void OpenManually() {
   if (CheckInSceneRoot()) CheckInSceneRoot()->LoadPanel(CheckInSceneController::kView);
@@ -27,23 +27,25 @@ class CheckInSceneMed : public GameMediator {
        [](const Notification& note) { CheckInSceneController::AutoFixPos = note.Count() == 1 ? note.Text(0) : "SM"; });
     OnReply("InCheckInScene");
     // Without its list the scene has no panel to show: back home once the player has read why.
-    OnSuccess<Root>(
+    OnSuccess<CheckInRoot>(
         "GetActivityListCallBack",
-        [](Root& root, const Notification& note) {
+        [](CheckInRoot& root, const Notification& note) {
           root.GetActivityListCallBack(note.Get<std::vector<RrturnActivityList>>(1));
         },
         [] { NotificationHandler::Send("ChangeMainScene"); });
     On("SignedCallBack", [](const Notification& note) { OnSignedReturn(note); });
-    OnSuccess<Root>("RefreshActivityQuestListCallBack",
-                    [](Root& root, const Notification&) { root.View()->GetActivityQuestCallBack(std::nullopt); });
+    OnSuccess<CheckInRoot>("RefreshActivityQuestListCallBack", [](CheckInRoot& root, const Notification&) {
+      root.View()->GetActivityQuestCallBack(std::nullopt);
+    });
     for (const char* reply : {"AdvanceQuestListCallBack", "BackQuestListCallBack"}) {
-      OnSuccess<Root>(
-          reply, [](Root& root, const Notification& note) { root.View()->GetActivityQuestCallBack(note.Text(1)); });
+      OnSuccess<CheckInRoot>(reply, [](CheckInRoot& root, const Notification& note) {
+        root.View()->GetActivityQuestCallBack(note.Text(1));
+      });
     }
-    OnSuccess<Root>("GetSingleShopByCheckInCallBack", [](Root& root, const Notification& note) {
+    OnSuccess<CheckInRoot>("GetSingleShopByCheckInCallBack", [](CheckInRoot& root, const Notification& note) {
       root.View()->GetActivityStoreCallBack(note.Get<std::shared_ptr<Shop>>(1));
     });
-    OnSuccessIn<Root>("SubmitQuestCallBack", [](Root&, const Notification& note) {
+    OnSuccessIn<CheckInRoot>("SubmitQuestCallBack", [](CheckInRoot&, const Notification& note) {
       const auto& reward = note.Get<std::shared_ptr<QuestReward>>(1);
       Model().UpdateUserSettlement(*reward->settlement, 2);
       PopGetItemController::Shared()->OpenView(reward->settlement, {nullptr, [] {
