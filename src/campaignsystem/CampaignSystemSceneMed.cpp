@@ -64,12 +64,9 @@ class CampaignSystemSceneMed : public GameMediator {
     OnSuccess("CampaignSystemGetEnemySkillBack", [this](const Notification& note) {
       if (SceneController) SceneController->ToBattlePop()->EnemyPanel->DetailPanel->SetActiveSkill(note.Text(1));
     });
-    On("SubmitQuestCallBack", [this](const Notification& note) {
-      if (OrvSceneManager::NowScene() != CampaignSystemSceneController::kScene) return;
-      NotificationHandler::RecievedNotification(note.Name());
-      if (!note.Succeeded()) return ShowRequestError(note.Code());
-      OnQuestSubmitted(note);
-    });
+    OnSuccessIn<CampaignSystemSceneController>(
+        "SubmitQuestCallBack",
+        [this](CampaignSystemSceneController&, const Notification& note) { OnQuestSubmitted(note); });
   }
 
  private:

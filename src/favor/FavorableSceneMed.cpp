@@ -25,12 +25,12 @@ class FavorableSceneMed : public GameMediator {
       if (note.Has(0)) SceneController = RootOf<FavorableSceneController>(note);
     });
     // The home screen's secretary sends the same touch; its reply is the home scene's there.
-    On("FavoriteTouthNameBack", [this](const Notification& note) {
-      if (OrvSceneManager::NowScene() != "FavorableScene") return;
-      NotificationHandler::RecievedNotification(note.Name());
-      if (auto* view = View()) view->OnTouchBack(note.Succeeded(), note.Int(1));
-      ToastNewLevel(note);
-    });
+    OnReplyIn<FavorableSceneController>("FavoriteTouthNameBack",
+                                        [](FavorableSceneController& root, const Notification& note) {
+                                          if (auto* view = root.FindView())
+                                            view->OnTouchBack(note.Succeeded(), note.Int(1));
+                                          ToastNewLevel(note);
+                                        });
     OnReply("FavoriteByGiftNameBack", [this](const Notification& note) {
       if (auto* view = View(); view && note.Succeeded()) view->OnGiftBack(note.Int(1));
       ToastNewLevel(note);
@@ -43,9 +43,9 @@ class FavorableSceneMed : public GameMediator {
       if (auto* view = View()) view->OnMarried();
     });
     // A jump asks for the collections as the scene starts, before its arrival has reached this mediator.
-    OnSuccess("GetCollecteStoryInfoBack", [](const Notification&) {
-      if (FavorableSceneController::Instance) FavorableSceneController::Instance->GetCollectedStroyInfoBack();
-    });
+    OnSuccess<FavorableSceneController>(
+        "GetCollecteStoryInfoBack",
+        [](FavorableSceneController& root, const Notification&) { root.GetCollectedStroyInfoBack(); });
     OnSuccess("UnlockStoryAvgBack", [this](const Notification& note) {
       const auto& hooks = FavorableSceneController::CollectionHooks();
       if (SceneController && hooks.StoryUnlocked) hooks.StoryUnlocked(*SceneController, note.Text(1));

@@ -67,54 +67,42 @@ class CancelTrainExpeditionCommand : public RequestCommand {
 };
 REGISTER_COMMAND("CancelTrainExpedition", CancelTrainExpeditionCommand);
 
-bool InTrainScene() { return OrvSceneManager::NowScene() == "TrainScene" && TrainSceneRoot::Instance; }
-
 // Turns the train replies into redrawn cards, the departure movie and the result.
 class TrainSceneMed : public GameMediator {
+  using Root = TrainSceneRoot;
+
  public:
   TrainSceneMed() : GameMediator("TrainSceneMed") {
-    OnReply("InTrainScene", [this](const Notification& note) {
-      if (!note.Has(0)) return;
-      SceneController = RootOf<TrainSceneRoot>(note);
-      SceneController->OnEnterScene();
+    OnReply("InTrainScene", [](const Notification& note) {
+      if (note.Has(0)) RootOf<Root>(note)->OnEnterScene();
     });
     // The home screen asks for it too, and opens its own train panel then.
-    On("UnlockTrainExpeditionCallBack", [](const Notification& note) {
-      if (!InTrainScene()) return;
-      NotificationHandler::RecievedNotification(note.Name());
-      TrainSceneRoot::Instance->Regions()->UpdatePanelData();
-    });
-    OnReply("AutoTrainSetup", [](const Notification&) {
-      if (InTrainScene()) TrainSceneRoot::Instance->Setup()->AutoSeat();
-    });
-    OnReply("StartTrainExpeditionCallBack", [](const Notification& note) {
-      if (!InTrainScene()) return;
+    OnReplyIn<Root>("UnlockTrainExpeditionCallBack",
+                    [](Root& root, const Notification&) { root.Regions()->UpdatePanelData(); });
+    OnReply<Root>("AutoTrainSetup", [](Root& root, const Notification&) { root.Setup()->AutoSeat(); });
+    OnReply<Root>("StartTrainExpeditionCallBack", [this](Root& root, const Notification& note) {
       if (!note.Succeeded()) {
-        ShowRequestError(note.Code());
+        ShowRefusal(note.Code());
         PanelManager::Instance().PanelBack();
         return NotificationHandler::Send("UnlockTrainExpedition");
       }
       PanelManager::Instance().PanelBack();
-      TrainSceneRoot::Instance->Regions()->UpdateRouteCards();
-      TrainSceneRoot::Instance->TrainAnimScript->BindAndPlay();
+      root.Regions()->UpdateRouteCards();
+      root.TrainAnimScript->BindAndPlay();
     });
-    OnReply("SubmitTrainExpeditionCallBack", [](const Notification& note) {
-      if (!InTrainScene()) return;
+    OnReply<Root>("SubmitTrainExpeditionCallBack", [this](Root& root, const Notification& note) {
       if (note.Succeeded()) {
-        TrainSceneRoot::Instance->_ResultView->OpenWindow(note.Get<std::shared_ptr<Settlement>>(1));
+        root._ResultView->OpenWindow(note.Get<std::shared_ptr<Settlement>>(1));
       } else {
-        ShowRequestError(note.Code());
+        ShowRefusal(note.Code());
       }
       NotificationHandler::Send("UnlockTrainExpedition");
     });
-    OnReply("CancelTrainExpeditionBack", [](const Notification& note) {
-      if (!InTrainScene()) return;
-      if (!note.Succeeded()) ShowRequestError(note.Code());
+    OnReply<Root>("CancelTrainExpeditionBack", [this](Root&, const Notification& note) {
+      if (!note.Succeeded()) ShowRefusal(note.Code());
       NotificationHandler::Send("UnlockTrainExpedition");
     });
   }
-
-  Ref<TrainSceneRoot> SceneController;
 };
 REGISTER_MEDIATOR(TrainSceneMed);
 

@@ -19,7 +19,8 @@ class MemorySceneMed : public GameMediator {
       root_ = RootOf<MemorySceneController>(note);
       root_->Init(OpenType);
     });
-    On("LockItemCallBack", &MemorySceneMed::OnLocked);
+    OnReplyIn<MemorySceneController>("LockItemCallBack",
+                                     [this](MemorySceneController&, const Notification& note) { OnLocked(note); });
     On("SellitemCallBack", &MemorySceneMed::OnSold);
     OnReply("MemorySceneLockItem", [this](const Notification& note) {
       ItemSimpleBox* const* card = note.Find<ItemSimpleBox*>(0);
@@ -37,8 +38,6 @@ class MemorySceneMed : public GameMediator {
  private:
   // Another scene's locks are its own.
   void OnLocked(const Notification& note) {
-    if (!MemorySceneInScene()) return;
-    NotificationHandler::RecievedNotification(note.Name());
     if (note.Count() == 0) return;
     if (!note.Succeeded()) return ShowMessage(CodeText("82"), CodeText("82"));
     if (!CurrItemSimpleBox || !CurrTempItem) return;

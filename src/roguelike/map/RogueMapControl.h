@@ -21,6 +21,10 @@ class RogueMapRoom;
 class RogueRes;
 class RoguelikeUIControl;
 class Roguelike_Enemy;
+struct RoguelikeScore;
+struct RoguelikeSettlement;
+struct Settlement;
+struct UserRoguelikeTrainLine;
 class Roguelike_SceneObject;
 struct RoguelikeDollInfo;
 struct RoguelikeMap;
@@ -85,6 +89,46 @@ class RogueMapControl : public UIPanel, public RogueMapGrid {
   std::vector<int> CheckBaseLink(int RemoveIndex);
   bool RemoveBuild(const std::vector<int>& rooms);
   void TrainLineRoundCheck(float WaitTime);
+
+  // What the replies of the run's requests change: the mediator hands each its reply's data, and the map lays out
+  // itself and the panels over it. A missing settlement is one that the reply did not carry.
+  struct RoundEnd {
+    bool bridgesLapsed = false;
+    std::vector<int> cutOffRooms;    // Whose buildings are taken.
+    std::vector<std::string> stock;  // Arms id and the stock added, in turn.
+  };
+  void OnEventTriggered(int roomIndex);
+  void OnEventChosen(const std::shared_ptr<RoguelikeSettlement>* settlement);
+  void OnJobRewarded();
+  void OnRoleChosen();
+  void OnSkinChanged();
+  void OnBattleEntered();
+  void OnMonstersGenerated();
+  void OnRoundEndPrepared();
+  void OnMonstersMoved(const std::shared_ptr<RoguelikeSettlement>* loot);
+  void OnRoundEnded(const RoundEnd& end);
+  void OnLinesCollected(const std::shared_ptr<RoguelikeSettlement>* settlement,
+                        const std::vector<std::shared_ptr<UserRoguelikeTrainLine>>* lines);
+  void OnRunSubmitted(const std::vector<std::shared_ptr<Settlement>>& settlements, const RoguelikeScore& score,
+                      bool isWonder);
+  void OnBombUsed();
+  void OnBridgeUsed();
+  void OnTeamSaved();
+  void OnTeamGarrisoned();
+  void OnTeamSupplied();
+  void OnTrainUnitBought();
+  void OnOrderCreated();
+  void OnDollLevelledUp();
+  void OnDollCommandUp();
+  void OnArmsChanged();
+  void OnArmsJobChanged();
+  void OnEquipmentChanged();
+  void OnRailwayChanged();
+  void OnBuildingBuilt();
+  void OnLineCreated();
+  void OnLineStopped();
+  void OnProjectUp(const std::shared_ptr<RoguelikeSettlement>& bought);
+  void OnProjectRefused(const std::string& tip);
 
   RoguelikeMap* SelectMap() const;
   // The map that a team's battle limit is judged on: `team.BattleMax(RogueMapControl::ShownMap())`.
