@@ -37,11 +37,13 @@ class CampaignSystemSceneMed : public GameMediator {
       CampaignSystemSceneController::Instance->LoadPanel("CampaignSystemInfoView");
     });
     // The panel changes once the popup is closed.
-    OnSuccess("GetCampaignSystemRewardBack", [this](const Notification& note) {
-      PopGetItemController::Shared()->OpenView(note.Get<std::shared_ptr<Settlement>>(1), [this] {
-        RefreshTopBar();
-        if (SceneController) SceneController->SystemInfo()->UpdateReward();
-      });
+    OnSuccess("GetCampaignSystemRewardBack", [](const Notification& note) {
+      PopGetItemController::Shared()->OpenView(note.Get<std::shared_ptr<Settlement>>(1),
+                                               {nullptr, [] {
+                                                  RefreshTopBar();
+                                                  if (auto* root = Shown<CampaignSystemSceneController>())
+                                                    root->SystemInfo()->UpdateReward();
+                                                }});
     });
     OnSuccess("GetCampaignSystemShopBack", [this](const Notification&) {
       if (SceneController) SceneController->SystemInfo()->ShopPanel()->OpenPanel();

@@ -49,6 +49,7 @@ ScoutRewardTables TablesOf(const Notification& note, std::size_t first) {
 class ScoutMed : public GameMediator {
  public:
   ScoutMed() : GameMediator("ScoutMed") {
+    ShowErrorsWith(ShowScoutError);
     OnReply("ChangeScoutScene");
     OnReply("InScoutScene", [this](const Notification& note) {
       root_ = RootOf<ScoutSceneController>(note);
@@ -56,27 +57,21 @@ class ScoutMed : public GameMediator {
         root_->LoadPanel(ScoutSceneController::kTeamPanel);
       }
     });
-    OnReply("ScoutCurrentInfoCallBack", [](const Notification& note) {
-      if (!note.Succeeded()) return ShowScoutError(note.Code());
-      NotificationHandler::Send("ChangeScoutScene");
-    });
-    OnReply("ScoutInitCallBack", [this](const Notification& note) {
-      if (!note.Succeeded()) return ShowScoutError(note.Code());
+    OnSuccess("ScoutCurrentInfoCallBack", [](const Notification&) { NotificationHandler::Send("ChangeScoutScene"); });
+    OnSuccess("ScoutInitCallBack", [this](const Notification&) {
       if (PopCheckHasScout* pop = root_->MadeCheckHasScout(); pop && pop->IsShowing()) pop->CloseView();
       root_->ScpScoutTeamCtr()->CloseView();
       root_->OpenMap();
     });
     On("ScoutMoveAndMeetCallBack", &ScoutMed::OnMoveAndMeet);
-    OnReply("ScoutSubmitCallBack", &ScoutMed::OnSubmit);
-    OnReply("ScoutSwitchModeCallBack", [this](const Notification& note) {
-      if (!note.Succeeded()) return ShowScoutError(note.Code());
+    OnSuccess("ScoutSubmitCallBack", &ScoutMed::OnSubmit, ReturnHome);
+    OnSuccess("ScoutSwitchModeCallBack", [this](const Notification&) {
       root_->ScpScoutMapCtr()->SetFlightMode();
       root_->ScpMapUICtr()->UpdateModeShow();
     });
     OnReply("ScoutUseAircraftCallBack", &ScoutMed::OnUseAircraft);
     On("ScoutUseBuildingCallBack", &ScoutMed::OnUseBuilding);
-    OnReply("ScoutFastIncreaseCallBack", [this](const Notification& note) {
-      if (!note.Succeeded()) return ShowScoutError(note.Code());
+    OnSuccess("ScoutFastIncreaseCallBack", [this](const Notification& note) {
       root_->ScpPopScoutIncrease()->CloseView();
       Toast(CodeText("tarmeln_0140", note.Int(1)));
       root_->ScpScoutTeamCtr()->SetBtnScout();
@@ -85,15 +80,16 @@ class ScoutMed : public GameMediator {
   }
 
  private:
-  void MapInputOn() {
-    if (ScoutMapController* map = root_ ? root_->MadeMap() : nullptr) map->Operate3DCtr->CanOperate(true);
+  static void MapInputOn() {
+    auto* root = Shown<ScoutSceneController>();
+    if (ScoutMapController* map = root ? root->MadeMap() : nullptr) map->Operate3DCtr->CanOperate(true);
   }
 
   // A move that ends the run keeps the queue until the squad has met what ends it.
   void OnMoveAndMeet(const Notification& note) {
     if (!note.Succeeded()) {
       NotificationHandler::RecievedNotification(note.Name());
-      return ShowScoutError(note.Code(), [this] { MapInputOn(); });
+      return ShowScoutError(note.Code(), MapInputOn);
     }
     ScoutMapController& map = *root_->ScpScoutMapCtr();
     if (map.TmpSettle()) {
@@ -107,7 +103,6 @@ class ScoutMed : public GameMediator {
   }
 
   void OnSubmit(const Notification& note) {
-    if (!note.Succeeded()) return ShowScoutError(note.Code(), ReturnHome);
     const int operation = note.Int(1);
     const int extra = note.Int(2);
     if (operation == 0) return root_->ScpPopScoutSettle()->OpenView(0, extra, TablesOf(note, 3));
@@ -149,7 +144,7 @@ class ScoutMed : public GameMediator {
   void OnUseBuilding(const Notification& note) {
     if (!note.Succeeded()) {
       NotificationHandler::RecievedNotification(note.Name());
-      return ShowScoutError(note.Code(), [this] { MapInputOn(); });
+      return ShowScoutError(note.Code(), MapInputOn);
     }
     ScoutMapController& map = *root_->ScpScoutMapCtr();
     if (map.TmpSettle()) {

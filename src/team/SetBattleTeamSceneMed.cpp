@@ -49,7 +49,9 @@ class SetBattleTeamSceneMed : public GameMediator {
     OnReply("InSetBattleScene");
     On("ChangeSetBattleScene",
        [](const Notification& note) { TeamScene::GoToState = note.Count() == 1 ? note.Text() : "1"; });
-    On("StartCampaignMopupBack", OnMopupStarted);
+    OnReplyIn<TeamScene>("StartCampaignMopupBack", [](TeamScene&, const Notification& note) {
+      note.Succeeded() ? StepBack() : ShowRequestError(note.Code(), StepBack);
+    });
     OnReply("SaveTeamCallBack", OnTeamSaved);
     On("ArmsSupplyCallBack", OnSupplied);
     On("TeamSupplyCallBack", OnSupplied);
@@ -70,10 +72,6 @@ class SetBattleTeamSceneMed : public GameMediator {
     if (OrvSceneManager::NowScene() != scene) return false;
     NotificationHandler::RecievedNotification(note.Name());
     return true;
-  }
-
-  static void OnMopupStarted(const Notification& note) {
-    if (ReleaseIn(kScene, note)) note.Succeeded() ? StepBack() : ShowRequestError(note.Code(), StepBack);
   }
 
   // The views show the stored team again, which undoes an edit that was refused.

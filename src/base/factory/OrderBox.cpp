@@ -535,13 +535,13 @@ void OrderBoxItem::GetBuildedChar() {
 
 void OrderBoxItem::CancelBuild() {
   if (InEffect) return;
-  ShowConfirm(CodeText("278"), CodeText("279"), [this] {
-    if (!nowArm) return;
-    OrderSceneController::Instance->OrderView()->OtherIndex = index;
-    const std::string key = OrderCancelTipKey(nowArm->StockCount, CompleteCount, CurrState == kBuilt);
-    Toast("<color=red>" + nowArm->ArmsName + "</color>" + CodeText(key));
-    NotificationHandler::Send("OrderCancel", {std::to_string(index + 1)});
-  });
+  ShowConfirm(CodeText("278"), CodeText("279"), Owned([this] {
+                if (!nowArm) return;
+                OrderSceneController::Instance->OrderView()->OtherIndex = index;
+                const std::string key = OrderCancelTipKey(nowArm->StockCount, CompleteCount, CurrState == kBuilt);
+                Toast("<color=red>" + nowArm->ArmsName + "</color>" + CodeText(key));
+                NotificationHandler::Send("OrderCancel", {std::to_string(index + 1)});
+              }));
 }
 
 }  // namespace velkars

@@ -303,12 +303,12 @@ bool CabinSetupPanel::CheckCabin() const {
 
 void CabinSetupPanel::OnBtnReset() {
   if (!CheckCabin()) return ResetTrain();
-  ShowConfirm(CodeText("K022"), CodeText("TRAIN10"), [this] { ResetTrain(); });
+  ShowConfirm(CodeText("K022"), CodeText("TRAIN10"), Owned([this] { ResetTrain(); }));
 }
 
 void CabinSetupPanel::OnBtnAuto() {
   if (!CheckCabin()) return Blocked([this] { LoadRecommendSetup(); });
-  ShowConfirm(CodeText("K022"), CodeText("TRAIN09"), [this] { Blocked([this] { LoadRecommendSetup(); }); });
+  ShowConfirm(CodeText("K022"), CodeText("TRAIN09"), Owned([this] { Blocked([this] { LoadRecommendSetup(); }); }));
 }
 
 void CabinSetupPanel::LoadRecommendSetup() {
@@ -332,7 +332,7 @@ void CabinSetupPanel::AutoSeat() {
 }
 
 void CabinSetupPanel::OnBtnGo() {
-  ShowConfirm(CodeText("K022"), CodeText("TRAIN11", TxtResCost->GetText()), [this] { StartExpedition(); });
+  ShowConfirm(CodeText("K022"), CodeText("TRAIN11", TxtResCost->GetText()), Owned([this] { StartExpedition(); }));
 }
 
 void CabinSetupPanel::OnBtnNoGo() { Toast(hintstr); }

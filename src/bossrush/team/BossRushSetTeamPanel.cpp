@@ -409,7 +409,7 @@ void BossRushSetTeamPanel::OnBtnGo() {
   if (conditionfail) return Toast(BossRushText("SetTeam_ConditionFail"));
   if (stackfail) return Toast(BossRushText("SetTeam_StackFail"));
   if (attendancefail) return Toast(BossRushText("SetTeam_AttendanceFail"));
-  ShowConfirm(BossRushText("0"), BossRushText("SetTeam_BtnGo"), [this] { StartBattle(0); });
+  ShowConfirm(BossRushText("0"), BossRushText("SetTeam_BtnGo"), Owned([this] { StartBattle(0); }));
 }
 
 void BossRushSetTeamPanel::OnBtnAttack() {
@@ -417,7 +417,7 @@ void BossRushSetTeamPanel::OnBtnAttack() {
   if (stackfail) return Toast(BossRushText("SetTeam_StackFail"));
   if (attendancefail) return Toast(BossRushText("SetTeam_AttendanceFail"));
   if (attackfail) return Toast(BossRushText("SetTeam_AttackFail"));
-  ShowConfirm(BossRushText("0"), BossRushText("SetTeam_BtnAttack"), [this] { StartBattle(2); });
+  ShowConfirm(BossRushText("0"), BossRushText("SetTeam_BtnAttack"), Owned([this] { StartBattle(2); }));
 }
 
 void BossRushSetTeamPanel::OnBtnPractice() {
@@ -426,7 +426,7 @@ void BossRushSetTeamPanel::OnBtnPractice() {
   if (attendancefail) return Toast(BossRushText("SetTeam_AttendanceFail"));
   if (itemfail) return Toast(BossRushText("SetTeam_ItemFail"));
   GameDataCache::Instance().CacheTex = BossRushDetailRoot::Instance->Tex();
-  ShowConfirm(BossRushText("0"), BossRushText("SetTeam_BtnPractice"), [this] { StartBattle(1); });
+  ShowConfirm(BossRushText("0"), BossRushText("SetTeam_BtnPractice"), Owned([this] { StartBattle(1); }));
 }
 
 void BossRushSetTeamPanel::StartBattle(int ex) {

@@ -100,11 +100,9 @@ void OnMopupSubmitted(const Notification& note) {
 }
 
 // The team set-up scene answers a mop-up that is started there.
-void OnMopupRepeated(const Notification& note) {
-  if (OrvSceneManager::NowScene() != MapSceneController::kScene) return;
-  NotificationHandler::RecievedNotification(note.Name());
-  Map().MopInfoWin->CloseVeiw();
-  Map().MopResultWin->Close();
+void OnMopupRepeated(MapSceneController& map, const Notification& note) {
+  map.MopInfoWin->CloseVeiw();
+  map.MopResultWin->Close();
   if (!note.Succeeded()) return ShowRequestError(note.Code(), Back);
   Back();
 }
@@ -121,7 +119,7 @@ class MapViewMed : public GameMediator {
     On("MapJuZhong", [](const Notification&) { Map().CampLoader->CenterOnEventBySiteID("1"); });
 
     OnReply("SubmitCampaignMopupBack", OnMopupSubmitted);
-    On("StartCampaignMopupBack", OnMopupRepeated);
+    OnReplyIn<MapSceneController>("StartCampaignMopupBack", OnMopupRepeated);
 
     OnReply("StartSearchCallBack", OnSearchStarted);
     OnReply("SearchOverCallBack", OnSearchOver);

@@ -151,7 +151,7 @@ void EventInfoPanel::SubmitMopup() {
 }
 
 void EventInfoPanel::OnBtnWipeCancel() {
-  if (HasActiveEvent()) EventInfoMap().MopInfoWin->OpenView(CodeText("MOP03", count), [this] { SubmitMopup(); });
+  if (HasActiveEvent()) EventInfoMap().MopInfoWin->OpenView(CodeText("MOP03", count), Owned([this] { SubmitMopup(); }));
 }
 
 void EventInfoPanel::OnBtnWipeGet() {

@@ -287,7 +287,7 @@ void Roguelike_PopItem::UseItem() {
   key_.GiveBack();
   GetNode()->SetActive(false);
   RoguelikeItemUI().MyItemBox()->GetNode()->SetActive(false);
-  RoguelikeItemUI().MySetMode()->OpenView([this] { ComeBack(); }, CurItem);
+  RoguelikeItemUI().MySetMode()->OpenView(Owned([this] { ComeBack(); }), CurItem);
 }
 
 void Roguelike_PopItem::ComeBack() {
