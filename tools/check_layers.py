@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Checks that a file includes only from its own layer or a lower one, libraries only where they belong, and that no
-features include each other, directly or through others."""
+"""Checks that a file includes only from its own layer or a lower one, libraries only where they belong, that no
+features include each other, directly or through others, and that features and widgets write a reply, a scene guard,
+a lazy view and a popup's action in the one form that the frame offers for each."""
 import re
 import sys
 from pathlib import Path
@@ -28,6 +29,62 @@ def problem(path, include, is_system):
     if folder == "model" and target == "engine" and not include.startswith(("engine/core/", "engine/mvc/")):
         return "the model knows no nodes or devices"
     return None
+
+
+# What features and widgets write their own way, and what to write instead. Each pattern matches from a line's start.
+FORMS = [
+    (re.compile(r"OnReply\([^\n]*\{\n\s*if \(!note\.Succeeded\(\)\) return Show\w+\(note\.Code\(\)"),
+     "a reply that only acts on success is OnSuccess(name, handler, afterError); a feature's own refusal popup is set "
+     "once with ShowErrorsWith"),
+    (re.compile(r"if \(OrvSceneManager::NowScene\(\) != [^\n]*return;\n\s*NotificationHandler::RecievedNotification"),
+     "a reply that several scenes answer is OnReplyIn<Root> or OnSuccessIn<Root>, which leave it to the scene shown"),
+    (re.compile(r"OrvSceneManager::NowScene\(\) == [^;\n]*&& \w+::Instance\b"),
+     "the root of the scene shown is GameMediator::Shown<Root>(), or the root that OnSuccess<Root> hands over"),
+    (re.compile(r"if \(!(\w+)\) \1 = Instantiate\b"),
+     "a view made on first use is a Lazy<View> member (engine/scene/Template.h): view.Under(parent, onMade)"),
+]
+POPUPS = re.compile(r"\b(ShowMessage|ShowConfirm|ShowRequestError|ShowRefusal)\(")
+
+
+def top_level_arguments(text, start):
+    """The arguments of the call whose "(" is at start, each as (offset, text)."""
+    depth, begin, arguments, quote = 0, start + 1, [], None
+    for index in range(start, len(text)):
+        char = text[index]
+        if quote:
+            quote = None if char == quote and text[index - 1] != "\\" else quote
+        elif char == '"':
+            quote = char
+        elif char in "([{":
+            depth += 1
+        elif char in ")]}":
+            depth -= 1
+            if depth == 0:
+                return arguments + [(begin, text[begin:index])]
+        elif char == "," and depth == 1:
+            arguments.append((begin, text[begin:index]))
+            begin = index + 1
+    return arguments
+
+
+def is_local(text, match):
+    """Whether the name that a form's match begins with is a variable of the function at hand, which may be made on the
+    spot: a child found or made, not a member made on first use."""
+    name = match.groups()[0] if match.groups() else None
+    return bool(name) and re.search(rf"\* {name} =", text[max(0, match.start() - 300):match.start()]) is not None
+
+
+def form_problems(path, text):
+    """The wrong forms in one file of a feature or of the widgets, as "path:line: what to write"."""
+    if path.parts[0] != "src" or path.parts[1] in ("engine", "model", "app", "resources"):
+        return []
+    found = [(match.start(), reason) for pattern, reason in FORMS for match in pattern.finditer(text)
+             if not is_local(text, match)]
+    for call in POPUPS.finditer(text):
+        for offset, argument in top_level_arguments(text, call.end() - 1):
+            if re.match(r"\s*\[(this|&|=)[\],]", argument):
+                found.append((offset, f"{call.group(1)}'s action outlives the view: hand it Owned([this] {{...}})"))
+    return [f"{path}:{text.count(chr(10), 0, offset) + 1}: {reason}" for offset, reason in sorted(found)]
 
 
 def feature_of(path):
@@ -58,7 +115,9 @@ def main():
     problems, links = [], {}
     for file in sorted(f for top in ("src", "sample") for f in (ROOT / top).rglob("*") if f.suffix in (".h", ".cpp")):
         path = file.relative_to(ROOT)
-        for bracket, include in re.findall(r'^#include ([<"])([^>"]+)', file.read_text(), re.M):
+        text = file.read_text()
+        problems += form_problems(path, text)
+        for bracket, include in re.findall(r'^#include ([<"])([^>"]+)', text, re.M):
             if reason := problem(path, include, bracket == "<"):
                 problems.append(f"{path}: includes {include}: {reason}")
             source, target = path.parts[0] == "src" and feature_of(path), feature_of(Path(include))

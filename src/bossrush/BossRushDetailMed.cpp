@@ -83,15 +83,11 @@ class BossRushDetailMed : public GameMediator {
       root.SetTeamPanel->OnArmsSupply();
     });
     OnReply("BossRushCheckBack", &BossRushDetailMed::OnCheck);
-    OnReply("BossRushGetEnemySkillInfoBack", [this](const Notification& note) {
-      if (!note.Succeeded()) return ShowError(note.Code());
+    OnSuccess("BossRushGetEnemySkillInfoBack", [this](const Notification& note) {
       SceneController->EnemyPanel->DetailPanel->SetActiveSkill(note.Text(1));
     });
     OnReply("GetBossrushQuestListCallBack", &BossRushDetailMed::OnQuestList);
-    OnReply("BossRushRankBack", [this](const Notification& note) {
-      if (!note.Succeeded()) return ShowError(note.Code());
-      SceneController->MainPanel->LoadRankData();
-    });
+    OnSuccess("BossRushRankBack", [this](const Notification&) { SceneController->MainPanel->LoadRankData(); });
     OnReply("BossRushWipeBack", &BossRushDetailMed::OnWipe);
   }
 

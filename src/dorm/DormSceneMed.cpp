@@ -33,13 +33,14 @@ class DormSceneMed : public DormMediator {
       RoomController::Instance->LoadRoom();
       Root()->MainView()->Floors().UpdateBtnGroup();
     });
-    Dorm("RoomSetDollsBack", [](DormSceneRoot& root, const Notification&) {
+    OnSuccess<DormSceneRoot>("RoomSetDollsBack", [](DormSceneRoot& root, const Notification&) {
       root.SetDollView->CloseWin();
       // The pair that can tell a story may have changed with the dolls.
       Model().RoomData()->PlayerRoomData.UpdateAVGData();
       RoomController::Instance->LoadRoom();
     });
-    Dorm("RoomUnlockDollsBack", [](DormSceneRoot& root, const Notification&) { root.SetDollView->SetDoll(); });
+    OnSuccess<DormSceneRoot>("RoomUnlockDollsBack",
+                             [](DormSceneRoot& root, const Notification&) { root.SetDollView->SetDoll(); });
     OnReply("RoomVisitBack", [](const Notification& note) {
       if (!note.Succeeded()) return OnError(note.Code());
       DormSceneRoot* root = Root();
@@ -54,11 +55,12 @@ class DormSceneMed : public DormMediator {
       Toast(RoomText("LikeRoom"));
       if (Root()) Root()->VisitView()->SetLikeInfo();
     });
-    Dorm("RoomLikeInfoBack", [](DormSceneRoot& root, const Notification&) { root.MainView()->SetLikeInfo(); });
-    Dorm("RoomLikeRankBack", [](DormSceneRoot& root, const Notification& note) {
+    OnSuccess<DormSceneRoot>("RoomLikeInfoBack",
+                             [](DormSceneRoot& root, const Notification&) { root.MainView()->SetLikeInfo(); });
+    OnSuccess<DormSceneRoot>("RoomLikeRankBack", [](DormSceneRoot& root, const Notification& note) {
       root.FriendView()->GenerateLikeRankCard(note.Get<std::vector<LikeInfo>>(1));
     });
-    Dorm("RoomUpgradeBack", [](DormSceneRoot& root, const Notification&) {
+    OnSuccess<DormSceneRoot>("RoomUpgradeBack", [](DormSceneRoot& root, const Notification&) {
       TopBarManager::Instance().UpdateTopBar();
       root.UpgradeWindow->CloseWin();
       root.MainView()->Floors().UpdateBtnGroup();

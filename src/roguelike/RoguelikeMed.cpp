@@ -18,7 +18,7 @@ namespace {
 
 using Rounds = std::vector<std::shared_ptr<BattlePhaseRound>>;
 using Root = RoguelikeSceneController;
-using Map = RogueMapControl;
+using RunMap = RogueMapControl;
 using Loot = std::shared_ptr<RoguelikeSettlement>;
 
 // Turns the replies of the run's requests into calls on the map, which lays out itself and the run's panels. Every
@@ -33,7 +33,7 @@ class RoguelikeMed : public GameMediator {
     ShowErrorsWith([](const std::string& code, const std::function<void()>&) {
       Model().RoguelikeData()->IsDataLoad = false;
       ShowRequestError(code, [] {
-        if (Map* map = MapShown()) map->EventMask->SetActive(false);
+        if (RunMap* map = MapShown()) map->EventMask->SetActive(false);
         TopBarManager::Instance().RetrunHome();
       });
     });
@@ -41,7 +41,7 @@ class RoguelikeMed : public GameMediator {
       if (!note.Has(0)) return TopBarManager::Instance().RetrunHome();
       RootOf<Root>(note);
     });
-    ToMap("RoguelikeStartBack", [](Map& map, const Notification&) { map.LoadingOver(true); });
+    ToMap("RoguelikeStartBack", [](RunMap& map, const Notification&) { map.LoadingOver(true); });
     // A ranking that has just come is shown as it came, without asking again: origin 0 is the lobby's, 1 the panel's.
     OnSuccess<Root>("RoguelikeRankBack", [](Root& root, const Notification& note) {
       if (!root.MapScript) return;
@@ -51,56 +51,57 @@ class RoguelikeMed : public GameMediator {
       }
       if (RoguelikeSelectMap* lobby = root.MadeSelectMap()) lobby->RankArrived();
     });
-    ToMap("RoguelikeTriggerEventBack", [](Map& map, const Notification& note) { map.OnEventTriggered(note.Int(1)); });
+    ToMap("RoguelikeTriggerEventBack",
+          [](RunMap& map, const Notification& note) { map.OnEventTriggered(note.Int(1)); });
     ToMap("RoguelikeTriggerEventChoiceBack",
-          [](Map& map, const Notification& note) { map.OnEventChosen(note.Find<Loot>(1)); });
-    ToMap("RoguelikeGetJobRewardBack", [](Map& map, const Notification&) { map.OnJobRewarded(); });
-    ToMap("RoguelikeChooseRoleBack", [](Map& map, const Notification&) { map.OnRoleChosen(); });
-    ToMap("RoguelikeChangeArmsSkinBack", [](Map& map, const Notification&) { map.OnSkinChanged(); });
+          [](RunMap& map, const Notification& note) { map.OnEventChosen(note.Find<Loot>(1)); });
+    ToMap("RoguelikeGetJobRewardBack", [](RunMap& map, const Notification&) { map.OnJobRewarded(); });
+    ToMap("RoguelikeChooseRoleBack", [](RunMap& map, const Notification&) { map.OnRoleChosen(); });
+    ToMap("RoguelikeChangeArmsSkinBack", [](RunMap& map, const Notification&) { map.OnSkinChanged(); });
     for (const char* name : {"RoguelikeBattleStartCommonBack", "RoguelikeBattleStartMonsterBack"}) {
-      ToMap(name, [](Map& map, const Notification& note) {
+      ToMap(name, [](RunMap& map, const Notification& note) {
         EnterBattle(note);
         map.OnBattleEntered();
       });
     }
-    ToMap("RoguelikeMonsterGenerateBack", [](Map& map, const Notification&) { map.OnMonstersGenerated(); });
-    ToMap("RoguelikeRoundEndPrepareBack", [](Map& map, const Notification&) { map.OnRoundEndPrepared(); });
+    ToMap("RoguelikeMonsterGenerateBack", [](RunMap& map, const Notification&) { map.OnMonstersGenerated(); });
+    ToMap("RoguelikeRoundEndPrepareBack", [](RunMap& map, const Notification&) { map.OnRoundEndPrepared(); });
     ToMap("RoguelikeMonsterMoveNoBattleBack",
-          [](Map& map, const Notification& note) { map.OnMonstersMoved(note.Find<Loot>(1)); });
-    ToMap("RoguelikeRoundEndBack", [](Map& map, const Notification& note) {
+          [](RunMap& map, const Notification& note) { map.OnMonstersMoved(note.Find<Loot>(1)); });
+    ToMap("RoguelikeRoundEndBack", [](RunMap& map, const Notification& note) {
       map.OnRoundEnded({note.Bool(4), SplitInts(note.Text(3)), SplitList(note.Text(2))});
     });
-    ToMap("RoguelikeCollectTrainLineBack", [](Map& map, const Notification& note) {
+    ToMap("RoguelikeCollectTrainLineBack", [](RunMap& map, const Notification& note) {
       map.OnLinesCollected(note.Find<Loot>(1), note.Find<std::vector<std::shared_ptr<UserRoguelikeTrainLine>>>(2));
     });
-    ToMap("RoguelikeSubmitBack", [](Map& map, const Notification& note) {
+    ToMap("RoguelikeSubmitBack", [](RunMap& map, const Notification& note) {
       map.OnRunSubmitted(note.Get<std::vector<std::shared_ptr<Settlement>>>(1),
                          *note.Get<std::shared_ptr<RoguelikeScore>>(2), note.Bool(3));
     });
-    ToMap("RoguelikeUseBombBack", [](Map& map, const Notification& note) {
+    ToMap("RoguelikeUseBombBack", [](RunMap& map, const Notification& note) {
       map.OnBombUsed();
       const Loot* loot = note.Find<Loot>(1);
       Model().RoguelikeData()->BattleBombGet = loot ? *loot : nullptr;
     });
-    ToMap("RoguelikeUseBridgeBack", [](Map& map, const Notification&) { map.OnBridgeUsed(); });
-    ToMap("SaveRTeamBack", [](Map& map, const Notification&) { map.OnTeamSaved(); });
-    ToMap("RoguelikeTeamGarrisonBack", [](Map& map, const Notification&) { map.OnTeamGarrisoned(); });
+    ToMap("RoguelikeUseBridgeBack", [](RunMap& map, const Notification&) { map.OnBridgeUsed(); });
+    ToMap("SaveRTeamBack", [](RunMap& map, const Notification&) { map.OnTeamSaved(); });
+    ToMap("RoguelikeTeamGarrisonBack", [](RunMap& map, const Notification&) { map.OnTeamGarrisoned(); });
     for (const char* name : {"RoguelikeArmsRSupplyBack", "RoguelikeTeamRSupplyBack"}) {
-      ToMap(name, [](Map& map, const Notification&) { map.OnTeamSupplied(); });
+      ToMap(name, [](RunMap& map, const Notification&) { map.OnTeamSupplied(); });
     }
-    ToMap("RoguelikeGetTrainUnitBack", [](Map& map, const Notification&) { map.OnTrainUnitBought(); });
-    ToMap("RoguelikeCreateOrderBack", [](Map& map, const Notification&) { map.OnOrderCreated(); });
-    ToMap("RoguelikeCharLevelUpBack", [](Map& map, const Notification&) { map.OnDollLevelledUp(); });
-    ToMap("RoguelikeCharCmdUpBack", [](Map& map, const Notification&) { map.OnDollCommandUp(); });
-    ToMap("RoguelikeChangeArmsBack", [](Map& map, const Notification&) { map.OnArmsChanged(); });
-    ToMap("RoguelikeChangeArmsJobBack", [](Map& map, const Notification&) { map.OnArmsJobChanged(); });
-    ToMap("RoguelikeCharEquipmentBack", [](Map& map, const Notification&) { map.OnEquipmentChanged(); });
+    ToMap("RoguelikeGetTrainUnitBack", [](RunMap& map, const Notification&) { map.OnTrainUnitBought(); });
+    ToMap("RoguelikeCreateOrderBack", [](RunMap& map, const Notification&) { map.OnOrderCreated(); });
+    ToMap("RoguelikeCharLevelUpBack", [](RunMap& map, const Notification&) { map.OnDollLevelledUp(); });
+    ToMap("RoguelikeCharCmdUpBack", [](RunMap& map, const Notification&) { map.OnDollCommandUp(); });
+    ToMap("RoguelikeChangeArmsBack", [](RunMap& map, const Notification&) { map.OnArmsChanged(); });
+    ToMap("RoguelikeChangeArmsJobBack", [](RunMap& map, const Notification&) { map.OnArmsJobChanged(); });
+    ToMap("RoguelikeCharEquipmentBack", [](RunMap& map, const Notification&) { map.OnEquipmentChanged(); });
     for (const char* name : {"RoguelikeGetRailwayBack", "RoguelikeRemoveRailwayBack"}) {
-      ToMap(name, [](Map& map, const Notification&) { map.OnRailwayChanged(); });
+      ToMap(name, [](RunMap& map, const Notification&) { map.OnRailwayChanged(); });
     }
-    ToMap("RoguelikeGetBuildingBack", [](Map& map, const Notification&) { map.OnBuildingBuilt(); });
-    ToMap("RoguelikeCreateTrainLineBack", [](Map& map, const Notification&) { map.OnLineCreated(); });
-    ToMap("RoguelikeStopTrainLineBack", [](Map& map, const Notification&) { map.OnLineStopped(); });
+    ToMap("RoguelikeGetBuildingBack", [](RunMap& map, const Notification&) { map.OnBuildingBuilt(); });
+    ToMap("RoguelikeCreateTrainLineBack", [](RunMap& map, const Notification&) { map.OnLineCreated(); });
+    ToMap("RoguelikeStopTrainLineBack", [](RunMap& map, const Notification&) { map.OnLineStopped(); });
     // Code "298": the research's conditions are not met, which is a tip and not an error.
     OnReply<Root>("RoguelikeBaseProjectUpBack", [this](Root& root, const Notification& note) {
       if (note.Code() == "298") {
@@ -113,13 +114,13 @@ class RoguelikeMed : public GameMediator {
   }
 
  private:
-  static Map* MapShown() {
+  static RunMap* MapShown() {
     Root* root = Shown<Root>();
     return root ? root->MapScript.Get() : nullptr;
   }
 
   // A success reaches the map only while the scene and its map are there.
-  void ToMap(std::string_view name, std::function<void(Map&, const Notification&)> answer) {
+  void ToMap(std::string_view name, std::function<void(RunMap&, const Notification&)> answer) {
     OnSuccess<Root>(name, [answer = std::move(answer)](Root& root, const Notification& note) {
       if (root.MapScript) answer(*root.MapScript, note);
     });

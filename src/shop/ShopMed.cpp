@@ -26,14 +26,13 @@
 namespace velkars {
 namespace {
 
-constexpr char kStoreScene[] = "StoreScene";
 constexpr char kOrderHeld[] = "333";
 constexpr char kMonthlyCapReached[] = "110";
 constexpr char kOrderRestored[] = "108";
 
 using Listener = PellmarCallBackListerner;
 
-bool IsInStore() { return OrvSceneManager::NowScene() == kStoreScene && StoreSceneController::Instance; }
+bool IsInStore() { return GameMediator::Shown<StoreSceneController>() != nullptr; }
 
 // A request that failed on the network ends the store's purchase, unless the pass's own is the one under way.
 [[maybe_unused]] const bool kHooked = Hooks().NetworkErrorShown.Add([] {

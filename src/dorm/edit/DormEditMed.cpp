@@ -36,8 +36,8 @@ class DormEditMed : public DormMediator {
       if (root->PanelState == DormSceneRoot::kWarehouse) root->WarehouseView()->LoadData();
       if (root->PanelState == DormSceneRoot::kStore) root->StoreView()->LoadStorePanel();
     });
-    Dorm("RoomPurchaseBack", &DormEditMed::OnPurchased);
-    Dorm("RoomSetFurnitureBack", [](DormSceneRoot&, const Notification& note) {
+    OnSuccess<DormSceneRoot>("RoomPurchaseBack", &DormEditMed::OnPurchased);
+    OnSuccess<DormSceneRoot>("RoomSetFurnitureBack", [](DormSceneRoot&, const Notification& note) {
       if (note.Bool(1)) {
         Editor().RemoveFurniture();
       } else {
@@ -47,7 +47,7 @@ class DormEditMed : public DormMediator {
       Editor().OnSaveRoom();
       PanelManager::Instance().PanelBack();
     });
-    Dorm("RoomSetFloorBack", [](DormSceneRoot&, const Notification& note) {
+    OnSuccess<DormSceneRoot>("RoomSetFloorBack", [](DormSceneRoot&, const Notification& note) {
       if (note.Bool(1)) {
         Editor().OnLoadRoom(RoomSetInfo{});
         return Editor().OnSaveRoom();
@@ -56,14 +56,14 @@ class DormEditMed : public DormMediator {
       Editor().OnSaveRoom();
       PanelManager::Instance().PanelBack();
     });
-    Dorm("RoomGetResourceBack", [](DormSceneRoot&, const Notification& note) {
+    OnSuccess<DormSceneRoot>("RoomGetResourceBack", [](DormSceneRoot&, const Notification& note) {
       const auto* settlement = note.Find<std::shared_ptr<Settlement>>(1);
       if (!settlement) return;
       PopGetItemController::Shared()->OpenView(*settlement);
       NotificationHandler::Send("RoomSyncResourceTime");
     });
-    Dorm("RoomSyncResourceTimeBack",
-         [](DormSceneRoot& root, const Notification&) { root.MainView()->Collect().LoadItems(); });
+    OnSuccess<DormSceneRoot>("RoomSyncResourceTimeBack",
+                             [](DormSceneRoot& root, const Notification&) { root.MainView()->Collect().LoadItems(); });
     // The room's music follows the room on screen; the dorm's mediator answers these and releases the queue.
     On("InitRoomBack", [](const Notification& note) {
       if (note.Succeeded() && DormEditRoot()) DormEditRoot()->MusicManager->SetPlayerMusic();
@@ -71,16 +71,18 @@ class DormEditMed : public DormMediator {
     On("RoomVisitBack", [](const Notification& note) {
       if (note.Succeeded() && DormEditRoot()) DormEditRoot()->MusicManager->SetVisitMusic();
     });
-    Dorm("RoomSaveBgmBack", [](DormSceneRoot& root, const Notification&) { root.MusicPlayer->CloseView(); });
-    Dorm("RoomSaveSetBack", [](DormSceneRoot&, const Notification&) { NotificationHandler::Send("RoomGetSaveSet"); });
-    Dorm("RoomDeleteSaveSetBack",
-         [](DormSceneRoot&, const Notification&) { NotificationHandler::Send("RoomGetSaveSet"); });
+    OnSuccess<DormSceneRoot>("RoomSaveBgmBack",
+                             [](DormSceneRoot& root, const Notification&) { root.MusicPlayer->CloseView(); });
+    OnSuccess<DormSceneRoot>("RoomSaveSetBack",
+                             [](DormSceneRoot&, const Notification&) { NotificationHandler::Send("RoomGetSaveSet"); });
+    OnSuccess<DormSceneRoot>("RoomDeleteSaveSetBack",
+                             [](DormSceneRoot&, const Notification&) { NotificationHandler::Send("RoomGetSaveSet"); });
     OnReply("RoomSetRenameBack", [](const Notification& note) {
       if (note.Code() == "A020064") return ShowMessage(RoomText("0"), RoomText("IllegalString"));
       if (!note.Succeeded()) return ShowRoomError(note.Code());
       NotificationHandler::Send("RoomGetSaveSet");
     });
-    Dorm("RoomGetSaveSetBack", [](DormSceneRoot& root, const Notification& note) {
+    OnSuccess<DormSceneRoot>("RoomGetSaveSetBack", [](DormSceneRoot& root, const Notification& note) {
       if (note.Bool(1)) return root.WarehouseView()->GenerateUserRoomSets();
       Editor().EditorState = RoomEditorState::RoomSetMode;
       root.EditView()->State = RoomEditViewState::PlaceSet;

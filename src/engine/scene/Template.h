@@ -89,6 +89,8 @@ class Lazy {
   // None until it has been made.
   View* Find() const { return made_.Get(); }
   explicit operator bool() const { return static_cast<bool>(made_); }
+  // Throws when it has not been made.
+  View* operator->() const { return made_.operator->(); }
   void Destroy() {
     if (made_) made_->GetNode()->Destroy();
     made_ = nullptr;

@@ -189,7 +189,7 @@ void AdvanceRewardItem::Bind(Binder& bind) { BIND(bind, TextCount, TrfGeted, Trf
 void AdvanceRewardItem::SetUI(const PhasedQuestReward& reward, int completeQuestNum) {
   GetNode()->SetName(fmt::format("Phase{}", reward.QuestNum));
   TextCount->SetText(fmt::format("{}{}", reward.QuestNum, CodeText("371")));
-  if (!itemSmallBox) itemSmallBox = Instantiate<ItemSmallBox>("Prefabs/General/ItemSmallBox", TrfItemRoot);
+  itemSmallBox.Under(TrfItemRoot);
   const auto resource = std::ranges::find_if(reward.PriceReward, [](int amount) { return amount != 0; });
   if (!reward.PriceReward.empty()) {
     itemSmallBox->GetNode()->SetActive(resource != reward.PriceReward.end());

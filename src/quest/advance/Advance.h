@@ -89,7 +89,7 @@ class AdvanceRewardItem : public Component {
  private:
   Ref<Text> TextCount;
   Ref<Node> TrfGeted, TrfCanGet, TrfItemRoot, TrfRoot;
-  Ref<ItemSmallBox> itemSmallBox;
+  Lazy<ItemSmallBox> itemSmallBox{"Prefabs/General/ItemSmallBox"};
 };
 
 // The phase rewards along the bar of claimed tasks.

@@ -331,8 +331,8 @@ class PassSceneController : public SceneRoot {
  private:
   Ref<Node> TrfPopCanvasRoot, TrfMaskRoot;
   Ref<Button> BtnHelp;
-  Ref<PassHelpPop> helpPop_;
-  Ref<PassLevelUpPop> levelUpPop_;
+  Lazy<PassHelpPop> helpPop_{"Prefabs/PassScene/PassHelpPop"};
+  Lazy<PassLevelUpPop> levelUpPop_{"Prefabs/PassScene/PassLevelUpPop"};
   Ref<ShopSetBirthdayPop> birthdayPop_;
 };
 

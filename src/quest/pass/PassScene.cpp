@@ -205,15 +205,9 @@ ShopSetBirthdayPop* PassSceneController::BirthdayPop() {
 
 void PassSceneController::ShowHelpButton(bool shown) { BtnHelp->SetVisible(shown); }
 
-PassHelpPop* PassSceneController::HelpPop() {
-  if (!helpPop_) helpPop_ = Instantiate<PassHelpPop>("Prefabs/PassScene/PassHelpPop", TrfPopCanvasRoot);
-  return helpPop_.Get();
-}
+PassHelpPop* PassSceneController::HelpPop() { return helpPop_.Under(TrfPopCanvasRoot); }
 
-PassLevelUpPop* PassSceneController::LevelUpPop() {
-  if (!levelUpPop_) levelUpPop_ = Instantiate<PassLevelUpPop>("Prefabs/PassScene/PassLevelUpPop", TrfPopCanvasRoot);
-  return levelUpPop_.Get();
-}
+PassLevelUpPop* PassSceneController::LevelUpPop() { return levelUpPop_.Under(TrfPopCanvasRoot); }
 
 void PassHelpPop::Bind(Binder& bind) {
   PopupWindow::Bind(bind);

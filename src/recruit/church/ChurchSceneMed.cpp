@@ -61,6 +61,7 @@ void ReportDraw(bool acceptedNovice) {
 class ChurchSceneMed : public GameMediator {
  public:
   ChurchSceneMed() : GameMediator("ChurchSceneMed") {
+    ShowErrorsWith(ShowGenericError);
     On("ChangeChurchScene", [this](const Notification& note) {
       const std::string* text = note.Count() == 1 ? note.GetBody().at(0).FindText() : nullptr;
       groupId_ = text ? *text : "";
@@ -70,14 +71,12 @@ class ChurchSceneMed : public GameMediator {
     OnReply("CharPoolSubmitBack", [](const Notification& note) { OnDraw(note, 105); });
     OnReply("CharPoolStartBack", [](const Notification& note) { OnDraw(note, 105); });
     OnReply("PreviewSubmitCharPoolBack", [](const Notification& note) { OnDraw(note, 106); });
-    OnReply("StartUserConstructionBack", [](const Notification& note) {
-      if (!note.Succeeded()) return ShowGenericError(note.Code(), nullptr);
+    OnSuccess("StartUserConstructionBack", [](const Notification&) {
       TopBarManager::Instance().UpdateTopBar();
       PanelManager::Instance().PanelBack();
     });
-    OnReply("UserConstructionOverBack", OnCollected);
-    OnReply("ConstructionOverFastBack", [](const Notification& note) {
-      if (!note.Succeeded()) return ShowGenericError(note.Code(), nullptr);
+    OnSuccess("UserConstructionOverBack", OnCollected);
+    OnSuccess("ConstructionOverFastBack", [](const Notification&) {
       if (InChurch()) Church().ScpBuildPanelCtr()->FirstPage().ShowPage(false);
     });
     OnReply("CharPoolSetUpCallBack", OnTargetChanged);
@@ -138,7 +137,6 @@ class ChurchSceneMed : public GameMediator {
   }
 
   static void OnCollected(const Notification& note) {
-    if (!note.Succeeded()) return ShowGenericError(note.Code(), nullptr);
     if (!InChurch()) return;
     const auto& settlement = note.Get<std::shared_ptr<Settlement>>(1);
     Build1stPage& page = Church().ScpBuildPanelCtr()->FirstPage();
