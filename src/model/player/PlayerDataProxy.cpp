@@ -135,6 +135,10 @@ ResourceAmounts PlayerDataProxy::Resources() const {
   return {OilCount, IronCount, GoldCount, IntenCoin, BulidCoin, Token, TokenMoney};
 }
 
+ResourceAmounts PlayerDataProxy::PriceHoldings() const {
+  return {OilCount, IronCount, GoldCount, IntenCoin, BulidCoin, TokenAll(), TokenMoney};
+}
+
 int PlayerDataProxy::GetResByTypestr(std::string_view type) const {
   if (type == "baseStamina") return OilCount;
   if (type == "gold") return GoldCount;
