@@ -40,7 +40,7 @@ FORMS = [
      "a reply that several scenes answer is OnReplyIn<Root> or OnSuccessIn<Root>, which leave it to the scene shown"),
     (re.compile(r"OrvSceneManager::NowScene\(\) == [^;\n]*&& \w+::Instance\b"),
      "the root of the scene shown is GameMediator::Shown<Root>(), or the root that OnSuccess<Root> hands over"),
-    (re.compile(r"if \(!(\w+)\) \1 = Instantiate\b"),
+    (re.compile(r"if \(!(\w+)\) \{?\s*\1 = Instantiate\b"),
      "a view made on first use is a Lazy<View> member (engine/scene/Template.h): view.Under(parent, onMade)"),
 ]
 POPUPS = re.compile(r"\b(ShowMessage|ShowConfirm|ShowRequestError|ShowRefusal)\(")

@@ -43,19 +43,10 @@ CampaignSystemInfoView* CampaignSystemSceneController::SystemInfo() {
   return view;
 }
 
-CampaignSystemToBattlePopCtrl* CampaignSystemSceneController::ToBattlePop() {
-  if (!toBattlePop_)
-    toBattlePop_ = Instantiate<CampaignSystemToBattlePopCtrl>("Prefabs/CampaignSystemScene/CampaignSystemToBattlePop",
-                                                              TrfPopCanvas);
-  return toBattlePop_.Get();
-}
+CampaignSystemToBattlePopCtrl* CampaignSystemSceneController::ToBattlePop() { return toBattlePop_.Under(TrfPopCanvas); }
 
 CampaignSystemLockConditionPop* CampaignSystemSceneController::LockConditionPop() {
-  if (!lockPop_) {
-    lockPop_ = Instantiate<CampaignSystemLockConditionPop>("Prefabs/CampaignSystemScene/CampaignSystemLockConditionPop",
-                                                           TrfPopCanvas);
-  }
-  return lockPop_.Get();
+  return lockPop_.Under(TrfPopCanvas);
 }
 
 }  // namespace velkars

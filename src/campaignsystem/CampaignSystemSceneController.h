@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/scene/SceneRoot.h"
+#include "engine/scene/Template.h"
 
 namespace velkars {
 
@@ -31,8 +32,8 @@ class CampaignSystemSceneController : public SceneRoot {
 
  private:
   Ref<Node> TrfPopCanvas;
-  Ref<CampaignSystemToBattlePopCtrl> toBattlePop_;
-  Ref<CampaignSystemLockConditionPop> lockPop_;
+  Lazy<CampaignSystemToBattlePopCtrl> toBattlePop_{"Prefabs/CampaignSystemScene/CampaignSystemToBattlePop"};
+  Lazy<CampaignSystemLockConditionPop> lockPop_{"Prefabs/CampaignSystemScene/CampaignSystemLockConditionPop"};
 };
 
 }  // namespace velkars

@@ -33,11 +33,7 @@ void MainCitySceneController::LoadPanel(const std::string& name, const Body& val
 }
 
 MainCityView* MainCitySceneController::Map() {
-  if (!mMainCityView) {
-    mMainCityView = Instantiate<MainCityView>("Prefabs/MainCityScene/MainCityView", GetNode());
-    mMainCityView->Init();
-  }
-  return mMainCityView.Get();
+  return mMainCityView.Under(GetNode(), [](MainCityView& made) { made.Init(); });
 }
 
 void MainCitySceneController::DestroyMainCityView(float position) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/scene/SceneRoot.h"
+#include "engine/scene/Template.h"
 
 namespace velkars {
 
@@ -34,7 +35,7 @@ class MainCitySceneController : public SceneRoot {
   float CurrPos = kStartPosition;
 
  private:
-  Ref<MainCityView> mMainCityView;
+  Lazy<MainCityView> mMainCityView{"Prefabs/MainCityScene/MainCityView"};
 };
 
 inline MainCitySceneController& City() { return *MainCitySceneController::Instance; }

@@ -127,33 +127,32 @@ ShopMainViewController* StoreSceneController::FindMainView() const {
   return FindPanel<ShopMainViewController>("ShopMainView");
 }
 
-template <class Pop>
-Pop* StoreSceneController::PopUnder(Ref<Pop>& slot, const char* name, bool init) {
-  if (!slot) {
-    slot = Instantiate<Pop>(fmt::format("Prefabs/StoreScene/{}", name), TrfPopCanvasRoot);
-    if constexpr (requires { slot->Init(); }) {
-      if (init) slot->Init();
-    }
-  }
-  return slot.Get();
+ShopSkinEnterPop* StoreSceneController::SkinEnterPop() { return skinEnterPop_.Under(TrfPopCanvasRoot); }
+ShopFaAnPop* StoreSceneController::FaAnPop() {
+  return faAnPop_.Under(TrfPopCanvasRoot, [](auto& made) { made.Init(); });
 }
-
-ShopSkinEnterPop* StoreSceneController::SkinEnterPop() { return PopUnder(skinEnterPop_, "ShopSkinEnterPop", false); }
-ShopFaAnPop* StoreSceneController::FaAnPop() { return PopUnder(faAnPop_, "ShopFaAnPop", true); }
-ShopUpdatePop* StoreSceneController::UpdatePop() { return PopUnder(updatePop_, "ShopUpdatePop", true); }
-ShopCanBuyInfoPop* StoreSceneController::CanBuyInfoPop() {
-  return PopUnder(canBuyInfoPop_, "ShopCanBuyInfoPop", false);
+ShopUpdatePop* StoreSceneController::UpdatePop() {
+  return updatePop_.Under(TrfPopCanvasRoot, [](auto& made) { made.Init(); });
 }
-ShopChangePricePop* StoreSceneController::ChangePricePop() {
-  return PopUnder(changePricePop_, "ShopChangePricePop", false);
+ShopCanBuyInfoPop* StoreSceneController::CanBuyInfoPop() { return canBuyInfoPop_.Under(TrfPopCanvasRoot); }
+ShopChangePricePop* StoreSceneController::ChangePricePop() { return changePricePop_.Under(TrfPopCanvasRoot); }
+ShopCharPop* StoreSceneController::CharPop() {
+  return charPop_.Under(TrfPopCanvasRoot, [](auto& made) { made.Init(); });
 }
-ShopCharPop* StoreSceneController::CharPop() { return PopUnder(charPop_, "ShopCharPop", true); }
-ShopNormalItemPop* StoreSceneController::NormalItemPop() { return PopUnder(normalItemPop_, "ShopNormalItemPop", true); }
-ShopBoxItemPop* StoreSceneController::BoxItemPop() { return PopUnder(boxItemPop_, "ShopBoxItemPop", true); }
-ShopSkinPop* StoreSceneController::SkinPop() { return PopUnder(skinPop_, "ShopSkinPop", true); }
+ShopNormalItemPop* StoreSceneController::NormalItemPop() {
+  return normalItemPop_.Under(TrfPopCanvasRoot, [](auto& made) { made.Init(); });
+}
+ShopBoxItemPop* StoreSceneController::BoxItemPop() {
+  return boxItemPop_.Under(TrfPopCanvasRoot, [](auto& made) { made.Init(); });
+}
+ShopSkinPop* StoreSceneController::SkinPop() {
+  return skinPop_.Under(TrfPopCanvasRoot, [](auto& made) { made.Init(); });
+}
 ShopSetBirthdayPop* StoreSceneController::SetBirthdayPop() {
-  return ShopSetBirthdayPop::Under(birthdayPop_, TrfPopCanvasRoot);
+  return birthdayPop_.Under(TrfPopCanvasRoot, [](ShopSetBirthdayPop& made) { made.Init(); });
 }
-ShopResDesPop* StoreSceneController::ResDesPop() { return PopUnder(resDesPop_, "ShopResDesPop", true); }
+ShopResDesPop* StoreSceneController::ResDesPop() {
+  return resDesPop_.Under(TrfPopCanvasRoot, [](auto& made) { made.Init(); });
+}
 
 }  // namespace velkars

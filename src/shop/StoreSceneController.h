@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/scene/SceneRoot.h"
+#include "engine/scene/Template.h"
 #include "model/shop/ShopLayout.h"
 
 namespace velkars {
@@ -84,20 +85,17 @@ class StoreSceneController : public SceneRoot {
   int ActiveView = 0;
 
  private:
-  template <class Pop>
-  Pop* PopUnder(Ref<Pop>& slot, const char* name, bool init);
-
-  Ref<ShopSkinEnterPop> skinEnterPop_;
-  Ref<ShopFaAnPop> faAnPop_;
-  Ref<ShopUpdatePop> updatePop_;
-  Ref<ShopCanBuyInfoPop> canBuyInfoPop_;
-  Ref<ShopChangePricePop> changePricePop_;
-  Ref<ShopCharPop> charPop_;
-  Ref<ShopNormalItemPop> normalItemPop_;
-  Ref<ShopBoxItemPop> boxItemPop_;
-  Ref<ShopSkinPop> skinPop_;
-  Ref<ShopSetBirthdayPop> birthdayPop_;
-  Ref<ShopResDesPop> resDesPop_;
+  Lazy<ShopSkinEnterPop> skinEnterPop_{"Prefabs/StoreScene/ShopSkinEnterPop"};
+  Lazy<ShopFaAnPop> faAnPop_{"Prefabs/StoreScene/ShopFaAnPop"};
+  Lazy<ShopUpdatePop> updatePop_{"Prefabs/StoreScene/ShopUpdatePop"};
+  Lazy<ShopCanBuyInfoPop> canBuyInfoPop_{"Prefabs/StoreScene/ShopCanBuyInfoPop"};
+  Lazy<ShopChangePricePop> changePricePop_{"Prefabs/StoreScene/ShopChangePricePop"};
+  Lazy<ShopCharPop> charPop_{"Prefabs/StoreScene/ShopCharPop"};
+  Lazy<ShopNormalItemPop> normalItemPop_{"Prefabs/StoreScene/ShopNormalItemPop"};
+  Lazy<ShopBoxItemPop> boxItemPop_{"Prefabs/StoreScene/ShopBoxItemPop"};
+  Lazy<ShopSkinPop> skinPop_{"Prefabs/StoreScene/ShopSkinPop"};
+  Lazy<ShopSetBirthdayPop> birthdayPop_{"Prefabs/StoreScene/ShopSetBirthdayPop"};
+  Lazy<ShopResDesPop> resDesPop_{"Prefabs/StoreScene/ShopResDesPop"};
 };
 
 }  // namespace velkars

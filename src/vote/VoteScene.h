@@ -93,7 +93,7 @@ class CharacterItemVote : public Component {
   Ref<Node> TrfRoot, TrfNumOther, RectRoot;
   Ref<Text> TextWei, TextPiao;
   Ref<CanvasGroup> CGRoot;
-  Ref<CharacterCard> characterCard;
+  Lazy<CharacterCard> characterCard{"Prefabs/Common/CharacterCard"};
   std::shared_ptr<TempDollWithArms> entry_;
   int index_ = 0;
 };

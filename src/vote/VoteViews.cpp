@@ -246,11 +246,8 @@ void CharacterItemVote::Bind(Binder& bind) {
 }
 
 CharacterCard* CharacterItemVote::Card() {
-  if (!characterCard) {
-    characterCard = Instantiate("Prefabs/Common/CharacterCard", TrfRoot)->Require<CharacterCard>();
-    characterCard->BtnCard->Clicked.Connect(this, &CharacterItemVote::OnClick);
-  }
-  return characterCard.Get();
+  return characterCard.Under(
+      TrfRoot, [this](CharacterCard& made) { made.BtnCard->Clicked.Connect(this, &CharacterItemVote::OnClick); });
 }
 
 void CharacterItemVote::SetItemData(std::shared_ptr<TempDollWithArms> entry, int index, bool) {

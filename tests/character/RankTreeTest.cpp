@@ -126,7 +126,7 @@ TEST_F(RankTreePanel, OnlyAnOpenMultiLevelNodeOnAPageCountsItsLevels) {
   EXPECT_TRUE(card(2).ImgLocked->IsVisible());
   UpGrade& first = *card(1).Data().UpData;
   first.SetLv(first.MaxLv);
-  card(1).RefreshData(UpgradeDataEx(first, card(1).Data().DollData, arms, first.Point), card(1).treeCtr);
+  card(1).RefreshData(UpgradeDataEx(first, card(1).Data().DollData, arms, first.Point), card(1).treeCtr.Get());
   EXPECT_EQ(card(1).TxtProgress->GetText(), "3/3");
   EXPECT_EQ(card(1).TxtProgress->GetColor(), KeltoHelper::HexToColor(Upgrade_Card::hexGreen));
   EXPECT_TRUE(card(1).ImgCompleteSign->IsVisible());

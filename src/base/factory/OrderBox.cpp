@@ -157,10 +157,9 @@ void OrderBoxItem::SetDoll(const std::string& armsId) {
   nowArm = Model().DollData()->GetArmsData(armsId);
   if (!nowArm) return;
   d = &Model().DollData()->getDolls(nowArm->CharID);
-  if (!characterCard) {
-    characterCard = Instantiate<CharacterCard>("Prefabs/Common/CharacterCard", TrfCharacterRoot.Get());
-    characterCard->BtnCard->Clicked.Connect(this, &OrderBoxItem::OnBtnChangeCharClick);
-  }
+  characterCard.Under(TrfCharacterRoot, [this](CharacterCard& made) {
+    made.BtnCard->Clicked.Connect(this, &OrderBoxItem::OnBtnChangeCharClick);
+  });
   characterCard->Init(std::make_shared<TempDollWithArms>(d, nowArm), 0, CharacterCard::kShowUnitType);
   SpriteCharQArray = ResMgr::GetAnimTextue(nowArm->Skinid());
   hasFrames = SpriteCharQArray[0] != nullptr;

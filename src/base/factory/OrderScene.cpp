@@ -62,10 +62,8 @@ void OrderSceneController::OnExitScene() {
   Instance = nullptr;
   AutoOrderArmsId.clear();
   // Either popup may never have been opened.
-  if (_orderSelePopView) _orderSelePopView->GetNode()->Destroy();
-  if (_orderQuickUsePop) _orderQuickUsePop->GetNode()->Destroy();
-  _orderSelePopView = nullptr;
-  _orderQuickUsePop = nullptr;
+  _orderSelePopView.Destroy();
+  _orderQuickUsePop.Destroy();
 }
 
 OrderViewController* OrderSceneController::OrderView() {
@@ -75,21 +73,12 @@ OrderViewController* OrderSceneController::OrderView() {
   return view;
 }
 
-template <class Pop>
-Pop* OrderSceneController::MadeOnFirstUse(Ref<Pop>& pop, const char* path) {
-  if (!pop) {
-    pop = Instantiate<Pop>(path, TrfPopCanvasRoot.Get());
-    pop->Init();
-  }
-  return pop.Get();
-}
-
 OrderSelePopView* OrderSceneController::SelePopView() {
-  return MadeOnFirstUse(_orderSelePopView, "Prefabs/OrderScene/OrderSelePopView");
+  return _orderSelePopView.Under(TrfPopCanvasRoot, [](auto& made) { made.Init(); });
 }
 
 OrderQuickUsePop* OrderSceneController::QuickUsePop() {
-  return MadeOnFirstUse(_orderQuickUsePop, "Prefabs/OrderScene/OrderQuickUsePop");
+  return _orderQuickUsePop.Under(TrfPopCanvasRoot, [](auto& made) { made.Init(); });
 }
 
 // The list.

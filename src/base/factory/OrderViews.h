@@ -116,7 +116,7 @@ class OrderBoxItem : public Component {
   std::vector<Ref<Node>> GetImageArray;
   Ref<UITimer> Timer;
   Ref<CanvasGroup> HasCountRootCGRoot, BuildItemGroupCGRoot, CountRootCGRoot, TimeCGRoot, ResRootCGRoot;
-  Ref<CharacterCard> characterCard;
+  Lazy<CharacterCard> characterCard{"Prefabs/Common/CharacterCard"};
 
   int index = 0;
   OrderSimpleData OrderData;
@@ -228,12 +228,9 @@ class OrderSceneController : public SceneRoot {
   std::string AutoOrderArmsId;
 
  private:
-  template <class Pop>
-  Pop* MadeOnFirstUse(Ref<Pop>& pop, const char* path);
-
   Ref<Node> TrfPopCanvasRoot;
-  Ref<OrderSelePopView> _orderSelePopView;
-  Ref<OrderQuickUsePop> _orderQuickUsePop;
+  Lazy<OrderSelePopView> _orderSelePopView{"Prefabs/OrderScene/OrderSelePopView"};
+  Lazy<OrderQuickUsePop> _orderQuickUsePop{"Prefabs/OrderScene/OrderQuickUsePop"};
 };
 
 }  // namespace velkars

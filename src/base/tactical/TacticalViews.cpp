@@ -421,12 +421,9 @@ void TacticalSceneController::OnExitScene() {
   SceneRoot::OnExitScene();
   Instance = nullptr;
   // A popup that was never opened was never made.
-  if (mTacticalInfoPop) mTacticalInfoPop->GetNode()->Destroy();
-  if (mTacticalUpgradePop) mTacticalUpgradePop->GetNode()->Destroy();
-  if (mTacticalEnterPop) mTacticalEnterPop->GetNode()->Destroy();
-  mTacticalInfoPop = nullptr;
-  mTacticalUpgradePop = nullptr;
-  mTacticalEnterPop = nullptr;
+  mTacticalInfoPop.Destroy();
+  mTacticalUpgradePop.Destroy();
+  mTacticalEnterPop.Destroy();
 }
 
 TacticalView* TacticalSceneController::GetTacticalView() {
@@ -436,25 +433,16 @@ TacticalView* TacticalSceneController::GetTacticalView() {
   return view;
 }
 
-template <class Pop>
-Pop* TacticalSceneController::MadeOnFirstUse(Ref<Pop>& pop, const char* path) {
-  if (!pop) {
-    pop = Instantiate<Pop>(path, TrfPopCanvasRoot.Get());
-    pop->Init();
-  }
-  return pop.Get();
-}
-
 TacticalInfoPop* TacticalSceneController::GetTacticalInfoPop() {
-  return MadeOnFirstUse(mTacticalInfoPop, "Prefabs/TacticalScene/TacticalInfoPop");
+  return mTacticalInfoPop.Under(TrfPopCanvasRoot, [](auto& made) { made.Init(); });
 }
 
 TacticalUpgradePop* TacticalSceneController::GetTacticalUpgradePop() {
-  return MadeOnFirstUse(mTacticalUpgradePop, "Prefabs/TacticalScene/TacticalUpgradePop");
+  return mTacticalUpgradePop.Under(TrfPopCanvasRoot, [](auto& made) { made.Init(); });
 }
 
 TacticalEnterPop* TacticalSceneController::GetTacticalEnterPop() {
-  return MadeOnFirstUse(mTacticalEnterPop, "Prefabs/TacticalScene/TacticalEnterPop");
+  return mTacticalEnterPop.Under(TrfPopCanvasRoot, [](auto& made) { made.Init(); });
 }
 
 }  // namespace velkars

@@ -173,13 +173,10 @@ class TacticalSceneController : public SceneRoot {
   void Bind(Binder& bind) override;
 
  private:
-  template <class Pop>
-  Pop* MadeOnFirstUse(Ref<Pop>& pop, const char* path);
-
   Ref<Node> TrfPopCanvasRoot;
-  Ref<TacticalInfoPop> mTacticalInfoPop;
-  Ref<TacticalUpgradePop> mTacticalUpgradePop;
-  Ref<TacticalEnterPop> mTacticalEnterPop;
+  Lazy<TacticalInfoPop> mTacticalInfoPop{"Prefabs/TacticalScene/TacticalInfoPop"};
+  Lazy<TacticalUpgradePop> mTacticalUpgradePop{"Prefabs/TacticalScene/TacticalUpgradePop"};
+  Lazy<TacticalEnterPop> mTacticalEnterPop{"Prefabs/TacticalScene/TacticalEnterPop"};
 };
 
 // Fills a strip with the job's skill cards, whose taps describe the skill from the given place.

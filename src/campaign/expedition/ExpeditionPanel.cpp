@@ -20,11 +20,8 @@ class ExpeditionCard : public Component {
     SetVisible(expedition != nullptr);
     if (!expedition) return;
     GetNode()->SetName(expedition->EventID);
-    if (!doll_) {
-      doll_ = Instantiate<ItemSmallBox>("Prefabs/General/ItemSmallBox", DollRoot);
-      doll_->GetNode()->SetLocalScale({kDollScale, kDollScale, 1});
-    }
-    doll_->SetDoll(expedition->CharID);
+    doll_.Under(DollRoot, [](ItemSmallBox& made) { made.GetNode()->SetLocalScale({kDollScale, kDollScale, 1}); })
+        ->SetDoll(expedition->CharID);
     // The name that the doll cards show.
     TxtName->SetText(TempDollWithArms::OfOwned(Model().DollData()->getDolls(expedition->CharID))->Arms->ArmsName);
     TxtSpot->SetText(RequireEvent(expedition->EventID).EventName);
@@ -65,7 +62,7 @@ class ExpeditionCard : public Component {
   Ref<Text> TxtName, TxtSpot, TxtStacks;
   Ref<Bar> ImgGather;
   Ref<Button> BtnFast, BtnRecall;
-  ItemSmallBox* doll_ = nullptr;
+  Lazy<ItemSmallBox> doll_{"Prefabs/General/ItemSmallBox"};
   std::shared_ptr<Expedition> expedition_;
 };
 REGISTER_COMPONENT(ExpeditionCard);

@@ -56,7 +56,7 @@ class CycleGroupController : public Component {
 
   std::vector<Ref<BreakCycle>> ListCycle;
   std::vector<Ref<CanvasGroup>> ListCvgCycle;
-  BreakThroughView* panel = nullptr;
+  Ref<BreakThroughView> panel;
 };
 
 // The level as n/3, the required item with its count, the required doll level and the quick-buy.
@@ -86,7 +86,7 @@ class BreakBottomController : public Component {
   std::string dollId, reqItemId;
   int reqItemNum = 0;
   int shopid_1 = -1, shopid_2 = -1;
-  BreakThroughView* panel = nullptr;
+  Ref<BreakThroughView> panel;
 
  private:
   void Fill(const Doll& doll, bool isRefresh);

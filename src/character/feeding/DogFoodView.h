@@ -51,7 +51,7 @@ class DogFoodCard : public Component {
 
  private:
   void SetMax(int max);
-  DogFoodView* view_ = nullptr;
+  Ref<DogFoodView> view_;
 };
 
 // The doll's stats now, and what the chosen items would add.

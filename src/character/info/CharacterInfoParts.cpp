@@ -114,12 +114,10 @@ REGISTER_COMPONENT(CharacterImgCtrl);
 // Skill rows.
 
 CharacterSkillItem* CharacterSkillRoot::SkillItem() {
-  if (!mCharacterSkillItem) {
-    mCharacterSkillItem = Instantiate("Prefabs/General/CharacterSkillItem", GetNode())->Require<CharacterSkillItem>();
-    mCharacterSkillItem->BtnClick->Clicked.Connect(this, &CharacterSkillRoot::OnBtnSkillClick);
-    mCharacterSkillItem->GetNode()->SetLocalPosition({0, -6, 0});
-  }
-  return mCharacterSkillItem.Get();
+  return mCharacterSkillItem.Under(GetNode(), [this](CharacterSkillItem& made) {
+    made.BtnClick->Clicked.Connect(this, &CharacterSkillRoot::OnBtnSkillClick);
+    made.GetNode()->SetLocalPosition({0, -6, 0});
+  });
 }
 
 void CharacterSkillRoot::OnBtnSkillClick() {

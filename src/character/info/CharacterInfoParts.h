@@ -35,7 +35,7 @@ class CharacterSkillRoot : public Component {
   void OnBtnSkillClick();
 
  private:
-  Ref<CharacterSkillItem> mCharacterSkillItem;
+  Lazy<CharacterSkillItem> mCharacterSkillItem{"Prefabs/General/CharacterSkillItem"};
 };
 
 // One job of the arms in the skills tab; a tap asks the server for it.

@@ -54,7 +54,7 @@ class Upgrade_Card : public Component {
   Ref<ParticleEmitter> Partical;
   std::vector<std::string> SptSelecteds, SptSelectedFlags, SptCompleteSigns;
   std::optional<UpgradeDataEx> UpDataEx;
-  Upgrade_RankTreeController* treeCtr = nullptr;
+  Ref<Upgrade_RankTreeController> treeCtr;
 
  private:
   void Draw(const UpgradeDataEx& data, Upgrade_RankTreeController* ctr);
@@ -77,7 +77,7 @@ class Upgrade_RankTreeController : public Component {
   std::vector<Ref<Upgrade_Card>> listCard;
   std::vector<Ref<Upgrade_Line>> listLine;
   int indexOf = 0, indexMax = 0;
-  CharacterUpgradeController* panel = nullptr;
+  Ref<CharacterUpgradeController> panel;
 
  private:
   void AutoClickCard(bool isRefresh);
@@ -122,7 +122,7 @@ class Upgrade_RankInfo : public Component {
   int firstRankLevel = 1, curRankIndex = 1, nowRankIndex = 1, listCount = 0;
   std::string upgradeSkinID;
   int armsClass = 0;
-  CharacterUpgradeController* panel = nullptr;
+  Ref<CharacterUpgradeController> panel;
 
  private:
   void AnimShow(int index, const std::vector<RankTree>& list);
@@ -212,7 +212,7 @@ class Upgrade_Info : public Component {
   std::vector<Ref<Upgrade_CostCard>> listCostCard;
   Ref<Upgrade_Card> cardData, tmpCard;
   std::optional<UpgradeDataEx> tmpUpdata;
-  CharacterUpgradeController* panel = nullptr;
+  Ref<CharacterUpgradeController> panel;
 
  private:
   Upgrade_InfoHalf& Half() const;

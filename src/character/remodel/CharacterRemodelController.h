@@ -73,7 +73,7 @@ class CharacterRemodelCard : public Component {
   void MakeRankBalls();
   void Sprite(Image& image, const std::vector<std::string>& sprites, size_t at);
 
-  CharacterRemodelController* owner_ = nullptr;
+  Ref<CharacterRemodelController> owner_;
   std::vector<Ref<Node>> listRankBall;
   std::optional<UpgradeDataEx> shown_;
 };

@@ -51,7 +51,7 @@ class CharacterSkinCard : public Component {
   void Fill(const ItemSkin& skin, const Arms& arms, bool refresh);
   void OnPicture(std::shared_ptr<Sprite> sprite);
 
-  CharacterSkinController* panel_ = nullptr;
+  Ref<CharacterSkinController> panel_;
 };
 
 // Every skin made for the doll's arms, previewed as a picture and a model; an owned one that fits her current arms

@@ -72,11 +72,8 @@ std::vector<int> ToggleFilterValue(std::vector<int> list, int value, int fullCou
 void StackDollCard::Bind(Binder& bind) { BIND(bind, TrfBuildingMask, TrfRedIcon); }
 
 CharacterCard* StackDollCard::Card() {
-  if (!characterCard) {
-    characterCard = Instantiate("Prefabs/Common/CharacterCard", GetNode())->Require<CharacterCard>();
-    characterCard->BtnCard->Clicked.Connect(this, &StackDollCard::OnClick);
-  }
-  return characterCard.Get();
+  return characterCard.Under(
+      GetNode(), [this](CharacterCard& made) { made.BtnCard->Clicked.Connect(this, &StackDollCard::OnClick); });
 }
 
 void StackDollCard::SetItemData(std::shared_ptr<TempDollWithArms> dollInfo, int) {

@@ -33,7 +33,7 @@ class StackDollCard : public Component {
 
   void Bind(Binder& bind) override;
 
-  Ref<CharacterCard> characterCard;
+  Lazy<CharacterCard> characterCard{"Prefabs/Common/CharacterCard"};
   std::shared_ptr<TempDollWithArms> dollWithArms;
   Ref<Node> TrfBuildingMask, TrfRedIcon;
   bool isUsed = false, isCurrent = false;

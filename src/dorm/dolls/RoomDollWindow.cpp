@@ -252,7 +252,7 @@ void RoomDollInfoPanel::SortDoll(int t) {
 RoomCharacterCard* RoomDollInfoPanel::CardOf(const std::string& id) {
   if (id.empty()) return EmptyCard.Get();
   const auto found = InfoDic.find(id);
-  return found == InfoDic.end() ? nullptr : found->second.Card;
+  return found == InfoDic.end() ? nullptr : found->second.Card.Get();
 }
 
 void RoomDollInfoPanel::SelectCard(const std::string& id) {

@@ -83,7 +83,7 @@ class RoomDollInfoPanel : public PopupWindow {
  public:
   struct CardInfo {
     bool show = false;
-    RoomCharacterCard* Card = nullptr;
+    Ref<RoomCharacterCard> Card;
   };
 
   void Init();
@@ -138,7 +138,7 @@ class RoomDollWindow : public PopupWindow {
   Ref<Button> BtnConfirm, BtnClose;
   Template ItemObj;
   std::map<std::string, Ref<RoomSkinSelectCard>> SkinDic;
-  RoomSelectDollItem* selectedDoll = nullptr;
+  Ref<RoomSelectDollItem> selectedDoll;
   std::string selectedSkin;
 
  private:

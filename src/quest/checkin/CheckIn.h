@@ -46,7 +46,7 @@ class CheckInItem : public Component {
   Ref<Button> BtnClick;
 
  private:
-  Ref<ItemSmallBox> mSmallBox;
+  Lazy<ItemSmallBox> mSmallBox{"Prefabs/General/ItemSmallBox"};
   const Signed* signed__ = nullptr;
 };
 

@@ -32,11 +32,8 @@ void PromotionTaskItem::Bind(Binder& bind) {
 }
 
 ItemSmallBox& PromotionTaskItem::SmallBox() {
-  if (!mSmallBox) {
-    mSmallBox = Instantiate<ItemSmallBox>("Prefabs/General/ItemSmallBox", TrfRoot);
-    mSmallBox->BtnCard->Clicked.Set(this, [this] { OnBtnItemClick(); });
-  }
-  return *mSmallBox;
+  return *mSmallBox.Under(
+      TrfRoot, [this](ItemSmallBox& made) { made.BtnCard->Clicked.Set(this, [this] { OnBtnItemClick(); }); });
 }
 
 void PromotionTaskItem::SetUI(std::shared_ptr<QuestSimpleData> state) {

@@ -4,6 +4,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
 
 namespace velkars {
 
@@ -32,7 +33,7 @@ class PromotionTaskItem : public Component {
   Ref<Button> BtnClick, BtnJump;
   Ref<Node> TrfRoot;
   std::vector<SpritePtr> SpriteArray;
-  Ref<ItemSmallBox> mSmallBox;
+  Lazy<ItemSmallBox> mSmallBox{"Prefabs/General/ItemSmallBox"};
   const Quest* q = nullptr;
   std::shared_ptr<QuestSimpleData> questSimpleData;
 };

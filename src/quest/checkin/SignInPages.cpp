@@ -49,11 +49,8 @@ void CheckInItem::Bind(Binder& bind) {
 }
 
 ItemSmallBox& CheckInItem::SmallBox() {
-  if (!mSmallBox) {
-    mSmallBox = Instantiate<ItemSmallBox>("Prefabs/General/ItemSmallBox", TrfRoot);
-    mSmallBox->BtnCard->Clicked.Set(this, [this] { OnBtnClick(); });
-  }
-  return *mSmallBox;
+  return *mSmallBox.Under(TrfRoot,
+                          [this](ItemSmallBox& made) { made.BtnCard->Clicked.Set(this, [this] { OnBtnClick(); }); });
 }
 
 void CheckInItem::Init(const Signed& signed_, bool active) {

@@ -333,7 +333,7 @@ class PassSceneController : public SceneRoot {
   Ref<Button> BtnHelp;
   Lazy<PassHelpPop> helpPop_{"Prefabs/PassScene/PassHelpPop"};
   Lazy<PassLevelUpPop> levelUpPop_{"Prefabs/PassScene/PassLevelUpPop"};
-  Ref<ShopSetBirthdayPop> birthdayPop_;
+  Lazy<ShopSetBirthdayPop> birthdayPop_{"Prefabs/StoreScene/ShopSetBirthdayPop"};
 };
 
 }  // namespace velkars

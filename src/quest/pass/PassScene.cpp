@@ -200,7 +200,7 @@ void PassSceneController::ShowMask(bool shown) { TrfMaskRoot->SetActive(shown); 
 bool PassSceneController::IsMaskShown() const { return TrfMaskRoot->IsActive(); }
 
 ShopSetBirthdayPop* PassSceneController::BirthdayPop() {
-  return ShopSetBirthdayPop::Under(birthdayPop_, TrfPopCanvasRoot);
+  return birthdayPop_.Under(TrfPopCanvasRoot, [](ShopSetBirthdayPop& made) { made.Init(); });
 }
 
 void PassSceneController::ShowHelpButton(bool shown) { BtnHelp->SetVisible(shown); }

@@ -101,12 +101,10 @@ void Roguelike_SettlementBattle_Card::Bind(Binder& bind) {
 }
 
 Roguelike_Card* Roguelike_SettlementBattle_Card::MyCard() {
-  if (!m_Roguelike_Card) {
-    m_Roguelike_Card = Instantiate<Roguelike_Card>("Prefabs/RoguelikeScene/Roguelike_Card", CardRoot.Get());
-    m_Roguelike_Card->GetNode()->SetLocalPosition({0, 0, 0});
-    m_Roguelike_Card->GetNode()->SetLocalScale(1);
-  }
-  return m_Roguelike_Card.Get();
+  return m_Roguelike_Card.Under(CardRoot, [](Roguelike_Card& made) {
+    made.GetNode()->SetLocalPosition({0, 0, 0});
+    made.GetNode()->SetLocalScale(1);
+  });
 }
 
 void Roguelike_SettlementBattle_Card::SetData(const BattleCharInfo* Unit) {

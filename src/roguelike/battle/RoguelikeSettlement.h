@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/BackKey.h"
 
@@ -63,7 +64,7 @@ class Roguelike_SettlementBattle_Card : public Component {
   Ref<Node> FullStack;
 
  private:
-  Ref<Roguelike_Card> m_Roguelike_Card;
+  Lazy<Roguelike_Card> m_Roguelike_Card{"Prefabs/RoguelikeScene/Roguelike_Card"};
   Tween CardAnim;
   float qWidth_ = 0;
 };

@@ -128,11 +128,10 @@ void Roguelike_OrderFactory_DollList_Card::SetCard(std::shared_ptr<RoguelikeDoll
   Mask->SetEnabled(Status > 0);
   if (Status > 0) Mask->SetSprite(UseSprite.at(Status - 1));
   CardButton->SetInteractable(Status == 0);
-  if (!m_Card) {
-    m_Card = Instantiate<Roguelike_Card>("Prefabs/RoguelikeScene/Roguelike_Card", GetNode());
-    m_Card->GetNode()->SetSiblingIndex(0);
-    m_Card->GetNode()->SetLocalScale(1);
-  }
+  m_Card.Under(GetNode(), [](Roguelike_Card& made) {
+    made.GetNode()->SetSiblingIndex(0);
+    made.GetNode()->SetLocalScale(1);
+  });
   if (Doll != DollData || m_Card->Doll() != DollData) m_Card->CreateCard(DollData, 5, RogueCardMode::Normal);
   Doll = std::move(DollData);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Callback.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/BackKey.h"
 
@@ -42,7 +43,7 @@ class Roguelike_OrderFactory_DollPoint : public Component {
   Ref<Node> DelectButton;
   std::shared_ptr<RoguelikeDollInfo> MySetDoll;
   int SetCount = 0;
-  Roguelike_OrderFactory* MyOrderFactory = nullptr;
+  Ref<Roguelike_OrderFactory> MyOrderFactory;
 
  private:
   void OnSkeleton(std::shared_ptr<SkeletonData> data);
@@ -59,11 +60,11 @@ class Roguelike_OrderFactory_DollList_Card : public Component {
   Ref<Button> CardButton;
   Ref<Image> Mask;
   std::vector<std::shared_ptr<Sprite>> UseSprite;
-  Roguelike_OrderFactory_DollList* MyDollList = nullptr;
+  Ref<Roguelike_OrderFactory_DollList> MyDollList;
   std::shared_ptr<RoguelikeDollInfo> Doll;
 
  private:
-  Ref<Roguelike_Card> m_Card;
+  Lazy<Roguelike_Card> m_Card{"Prefabs/RoguelikeScene/Roguelike_Card"};
 };
 
 class Roguelike_OrderFactory_DollList : public Component {
@@ -78,7 +79,7 @@ class Roguelike_OrderFactory_DollList : public Component {
   Ref<CanvasGroup> List_Root;
   std::vector<Ref<Roguelike_OrderFactory_DollList_Card>> MyCardList;
   Ref<ScrollRectArrow> ListArrow;
-  Roguelike_OrderFactory* MyOrderFactory = nullptr;
+  Ref<Roguelike_OrderFactory> MyOrderFactory;
 
  private:
   Tween Anim_Show;
@@ -141,7 +142,7 @@ class Roguelike_OrderFactory : public Component {
   std::vector<Color> UseColor;
   std::vector<std::string> SetCharIDList;
   Callback<> BeforeBack;
-  Roguelike_OrderFactory_DollPoint* CurDoll = nullptr;
+  Ref<Roguelike_OrderFactory_DollPoint> CurDoll;
   int SCL_Cur = 0;
   int SCL_Max = 0;
   float FactioryLine_Offset = 171.8f;

@@ -593,7 +593,7 @@ void Roguelike_TrainEditor_LinkInfo::ClickGoto() {
   if (LinkRes && !LinkBase) {
     RoguelikeTrainLineUI().MyPopWindow()->OpenWindows(CodeText("provak_RLM_84"),
                                                       {this, &Roguelike_TrainEditor_LinkInfo::Send}, {},
-                                                      {MainScript, &Roguelike_TrainEditor::ClosePanel}, true);
+                                                      {MainScript.Get(), &Roguelike_TrainEditor::ClosePanel}, true);
     return;
   }
   Send();
@@ -703,7 +703,7 @@ void Roguelike_TrainSelectMainUnit::CloseView() {
   GetNode()->SetActive(false);
   key_.GiveBack();
   RoguelikeTrainLineUI().MyTopBar()->SetTopBar(RogueLikeTopBar::TrainLine,
-                                               {MySetTrainLine, &Roguelike_TrainEditor::ClosePanel});
+                                               {MySetTrainLine.Get(), &Roguelike_TrainEditor::ClosePanel});
 }
 
 void Roguelike_TrainSelectMainUnit::OpenTrainShop() {

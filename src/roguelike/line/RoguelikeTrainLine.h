@@ -43,7 +43,7 @@ class Roguelike_TrainList_Label : public Component {
   Ref<Text> Text_LineIndex, Text_RoundStatus;
   std::vector<std::shared_ptr<Sprite>> UseSprite;  // Running and stopped backgrounds, then titles.
   std::shared_ptr<UserRoguelikeTrainLine> LineData;
-  Roguelike_TrainList* MyPanelScrpit = nullptr;
+  Ref<Roguelike_TrainList> MyPanelScrpit;
 };
 
 // The lines of the run inside the train-line panel, with the button for a new one.
@@ -61,7 +61,7 @@ class Roguelike_TrainList : public Component {
   Ref<Node> ListRoot;
   std::vector<Ref<Roguelike_TrainList_Label>> LineList;
   std::vector<int> ShowRes;
-  Roguelike_SetTrainLine* MainScript = nullptr;
+  Ref<Roguelike_SetTrainLine> MainScript;
   int NewIndex = 1;
 
  private:
@@ -81,8 +81,8 @@ class Roguelike_TrainInfo : public Component {
   Ref<CanvasGroup> InfoPanel;
   std::vector<Ref<Image>> ResList;
   std::vector<Ref<Text>> ResCount;
-  Roguelike_SetTrainLine* MainScript = nullptr;
-  Roguelike_TrainList_Label* HideLabel = nullptr;
+  Ref<Roguelike_SetTrainLine> MainScript;
+  Ref<Roguelike_TrainList_Label> HideLabel;
   std::vector<RogueMapRoom*> MyRoomList;
 
  private:
@@ -138,7 +138,7 @@ class Roguelike_TrainEditor_Train : public Component {
   Ref<Node> LineInfo;
   Ref<Text> Text_Weight, Text_Speed, Text_Enemy, Text_HP;
   Ref<Text> Text_Enemy_Effect, Text_HP_Effect;
-  Roguelike_TrainEditor* MainScript = nullptr;
+  Ref<Roguelike_TrainEditor> MainScript;
 
  private:
   void SetFigure(Text& figure, Text& burst, Tween& anim, const std::string& text);
@@ -164,7 +164,7 @@ class Roguelike_TrainEditor_LinkInfo : public Component {
   std::vector<ItemSmallBox*> ItemList;
   std::array<int, rogue_line::kResources> CurItem{};
   bool GotoCheck = false;
-  Roguelike_TrainEditor* MainScript = nullptr;
+  Ref<Roguelike_TrainEditor> MainScript;
   bool LinkBase = false;
   bool LinkRes = false;
 
@@ -201,7 +201,7 @@ class Roguelike_TrainSelectMainUnit : public Component {
   std::vector<Ref<Roguelike_TrainSelectMainUnit_Card>> CardList;
   Ref<ScrollRectArrow> MyArrowGroup;
   Ref<Node> ShopButton;
-  Roguelike_TrainEditor* MySetTrainLine = nullptr;
+  Ref<Roguelike_TrainEditor> MySetTrainLine;
 
  private:
   Roguelike_TrainSelectMainUnit_Card* Card(size_t k);
@@ -227,7 +227,7 @@ class Roguelike_TrainEditor : public Component {
   Ref<Roguelike_TrainEditor_Train> MyTrain;
   Ref<Roguelike_TrainEditor_LinkInfo> MyLinkInfo;
   Ref<Roguelike_TrainSelectMainUnit> MySelectMainUnit;
-  Roguelike_SetTrainLine* MainScript = nullptr;
+  Ref<Roguelike_SetTrainLine> MainScript;
   int TrainLineIndex = 0;
   std::vector<RogueMapRoom*> SelectRoomList;
 

@@ -58,13 +58,9 @@ std::optional<ItemText> TextOf(const std::string& id) {
   }
 }
 
-ItemSmallBox* MakeBox(Ref<ItemSmallBox>& box, Node* parent) {
-  if (!box) {
-    box = Instantiate<ItemSmallBox>("Prefabs/General/ItemSmallBox", parent);
-    box->GetNode()->SetLocalScale(1);
-    box->GetNode()->SetLocalPosition({0, 0, 0});
-  }
-  return box.Get();
+void PlaceBox(ItemSmallBox& box) {
+  box.GetNode()->SetLocalScale(1);
+  box.GetNode()->SetLocalPosition({0, 0, 0});
 }
 
 }  // namespace
@@ -178,7 +174,7 @@ void Roguelike_GetBox::CloseView() {
 
 void Roguelike_ItemBox_Item::Bind(Binder& bind) { BIND(bind, Item_Name, ItemRoot); }
 
-ItemSmallBox* Roguelike_ItemBox_Item::Box() { return MakeBox(m_box, ItemRoot.Get()); }
+ItemSmallBox* Roguelike_ItemBox_Item::Box() { return m_box.Under(ItemRoot, PlaceBox); }
 
 void Roguelike_ItemBox_Item::SetItemBox(std::shared_ptr<UserRoguelikeItem> SetItem) {
   const std::optional<ItemText> text = TextOf(SetItem->Itemid);
@@ -253,7 +249,7 @@ void Roguelike_PopItem::Bind(Binder& bind) {
   BIND(bind, Item_Name, Item_Dec, ItemRoot, BackGround, Button_Use, UseSprites, UseItem, CloseView);
 }
 
-ItemSmallBox* Roguelike_PopItem::Box() { return MakeBox(m_box, ItemRoot.Get()); }
+ItemSmallBox* Roguelike_PopItem::Box() { return m_box.Under(ItemRoot, PlaceBox); }
 
 void Roguelike_PopItem::ShowItem(Callback<> Before, std::shared_ptr<UserRoguelikeItem> SetItem) {
   GetNode()->SetActive(true);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/BackKey.h"
 
 namespace velkars {
@@ -62,7 +63,7 @@ class Roguelike_ItemBox_Item : public Component {
  private:
   ItemSmallBox* Box();
 
-  Ref<ItemSmallBox> m_box;
+  Lazy<ItemSmallBox> m_box{"Prefabs/General/ItemSmallBox"};
   std::shared_ptr<UserRoguelikeItem> item_;
 };
 
@@ -111,7 +112,7 @@ class Roguelike_PopItem : public Component {
  private:
   ItemSmallBox* Box();
 
-  Ref<ItemSmallBox> m_box;
+  Lazy<ItemSmallBox> m_box{"Prefabs/General/ItemSmallBox"};
   BackKeyHold key_{this};
 };
 

@@ -98,7 +98,7 @@ class Roguelike_CharView_DownCtrl : public Component {
   Ref<Text> CountText;
   std::vector<Ref<Roguelike_CharView_SetBox>> GroundTeamList, SkyTeamList;
   std::vector<std::string> CharList;
-  Roguelike_CharView_SetBox* CurrTeamBox = nullptr;
+  Ref<Roguelike_CharView_SetBox> CurrTeamBox;
   std::shared_ptr<UserRoguelikeSingleTeam> CurTeam;
 
  private:

@@ -212,12 +212,7 @@ void Roguelike_SelectJob_Card::Init(Roguelike_SelectJob* owner) {
 }
 
 Roguelike_Card* Roguelike_SelectJob_Card::MyCard() {
-  if (!m_Roguelike_Card) {
-    Node* card = Instantiate("Prefabs/RoguelikeScene/Roguelike_Card", CardHolder.Get());
-    card->SetAsFirstSibling();
-    m_Roguelike_Card = card->Require<Roguelike_Card>();
-  }
-  return m_Roguelike_Card.Get();
+  return m_Roguelike_Card.Under(CardHolder, [](Roguelike_Card& made) { made.GetNode()->SetAsFirstSibling(); });
 }
 
 void Roguelike_SelectJob_Card::SetCard(const std::string& charid, int jobIndex) {

@@ -68,7 +68,7 @@ class Roguelike_SelectChar : public Component {
   std::vector<Ref<Roguelike_SelectChar_Card>> CardLsit;
   std::vector<std::shared_ptr<Sprite>> UseSprite;
   int SelectCount = 0;
-  Roguelike_SelectChar_Card* CurSelect = nullptr;
+  Ref<Roguelike_SelectChar_Card> CurSelect;
 
  private:
   Callback<> BeforeBack;
@@ -95,8 +95,8 @@ class Roguelike_SelectJob_Card : public Component {
   Ref<Node> CardHolder;
 
  private:
-  Roguelike_SelectJob* ListScript = nullptr;
-  Ref<Roguelike_Card> m_Roguelike_Card;
+  Ref<Roguelike_SelectJob> ListScript;
+  Lazy<Roguelike_Card> m_Roguelike_Card{"Prefabs/RoguelikeScene/Roguelike_Card"};
   Tween Anim_SelectEffect;
 };
 
@@ -151,7 +151,7 @@ class Roguelike_SelectJob : public Component {
   std::vector<int> JobList;
   const Job* ShowJob = nullptr;
   bool SetAll = false;
-  Roguelike_SelectJob_Card* CurSelect = nullptr;
+  Ref<Roguelike_SelectJob_Card> CurSelect;
 
  private:
   void SetConfirm(bool enabled);
@@ -186,7 +186,7 @@ class Roguelike_SelectSkin_Card : public Component {
  private:
   void OnPicture(std::shared_ptr<Sprite> sprite);
 
-  Roguelike_SelectSkin* MySelectSkin = nullptr;
+  Ref<Roguelike_SelectSkin> MySelectSkin;
   Tween SelectEffect;
   bool covered_ = false;
   bool current_ = false;
@@ -210,7 +210,7 @@ class Roguelike_SelectSkin : public Component {
   Ref<Button> SelectButton;
   std::vector<std::shared_ptr<Sprite>> UseSprite;
   std::shared_ptr<RoguelikeDollInfo> ShowChar;
-  Roguelike_SelectSkin_Card* CurSelectCard = nullptr;
+  Ref<Roguelike_SelectSkin_Card> CurSelectCard;
 
  private:
   Callback<> BeforeBack;

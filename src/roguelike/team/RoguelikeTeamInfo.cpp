@@ -82,12 +82,7 @@ void Roguelike_TeamInfo_Card::Init(int index, Roguelike_TeamCardOwner* owner) {
 }
 
 Roguelike_Card* Roguelike_TeamInfo_Card::MyCard() {
-  if (!m_Roguelike_Card) {
-    Node* card = Instantiate("Prefabs/RoguelikeScene/Roguelike_Card", CardRoot.Get());
-    card->SetLocalScale(1);
-    m_Roguelike_Card = card->Require<Roguelike_Card>();
-  }
-  return m_Roguelike_Card.Get();
+  return m_Roguelike_Card.Under(CardRoot, [](Roguelike_Card& made) { made.GetNode()->SetLocalScale(1); });
 }
 
 void Roguelike_TeamInfo_Card::SetCard(const std::string& CharID) {

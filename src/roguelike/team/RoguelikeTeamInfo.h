@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/BackKey.h"
 #include "engine/ui/Pointer.h"
@@ -70,7 +71,7 @@ class Roguelike_TeamInfo_Card : public Component, public PointerHandler {
   void OnFrame() override;
   bool NeedsSupply() const;
 
-  Ref<Roguelike_Card> m_Roguelike_Card;
+  Lazy<Roguelike_Card> m_Roguelike_Card{"Prefabs/RoguelikeScene/Roguelike_Card"};
   Roguelike_TeamCardOwner* owner_ = nullptr;
   Tween CardEffect;
   bool isHold = false;

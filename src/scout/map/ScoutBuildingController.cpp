@@ -122,11 +122,11 @@ void ScoutBuilding::SetBuildingOutFogShow() {
 void ScoutBuilding::BuildingUsedShow() {
   TrfBuilding->SetActive(false);
   TrfEmpty->SetActive(true);
-  if (auto* markers = Markers(Map)) markers->DestroyUI(mark_);
+  if (auto* markers = Markers(Map.Get())) markers->DestroyUI(mark_);
 }
 
 void ScoutBuilding::BuildingKnowShow() {
-  auto* markers = Markers(Map);
+  auto* markers = Markers(Map.Get());
   if (!markers) return;
   if (IsContact) return markers->ShowUI_Contact(*this, true);
   markers->HideUI_Normal(mark_);
@@ -155,7 +155,7 @@ void ScoutBuilding::OnFrame() {
 }
 
 void ScoutBuilding::ViewUpdate() {
-  auto* markers = Markers(Map);
+  auto* markers = Markers(Map.Get());
   if (IsInView(GetNode()->Position()) != IsVisible) {
     IsVisible = !IsVisible;
     if (!IsVisible) {

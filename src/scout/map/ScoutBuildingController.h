@@ -52,7 +52,7 @@ class ScoutBuilding : public Component {
   bool IsVisible = false;
   const ScoutBoxData* BoxData = nullptr;
   std::vector<std::string> listBoundPoint;
-  ScoutMapController* Map = nullptr;
+  Ref<ScoutMapController> Map;
 
  protected:
   void OnFrame() override;
@@ -92,7 +92,7 @@ class ScoutBuildingController : public Component {
   std::vector<std::string> listKnowBuildings, listUnknowBuildings, listUsedBuildings;
   std::map<std::string, Ref<ScoutBuilding>> DicKnowBuildings, DicUnknowBuildings, DicUsedBuildings;
   std::string EvacuationBuildingPoint;
-  ScoutMapController* Map = nullptr;  // Set by the map.
+  Ref<ScoutMapController> Map;  // Set by the map.
 };
 
 }  // namespace velkars

@@ -65,7 +65,7 @@ class ScoutCameraMove : public Component {
   std::array<Rect, 4> edgeRects{};  // Top, bottom, left, right.
   Vec3 dir{0};
   float t1 = 0;
-  ScoutMapController* Map = nullptr;  // Set by the map.
+  Ref<ScoutMapController> Map;  // Set by the map.
 
  protected:
   void OnStart() override;
@@ -113,7 +113,7 @@ class PointDragAndScale : public Component {
   float t1 = 0;
   std::string lastStrPoint;
   float m_leng0 = 0;
-  ScoutMapController* Map = nullptr;  // Set by the map.
+  Ref<ScoutMapController> Map;  // Set by the map.
 
  private:
   // A release counts only after a press that this input saw: one begun while input was off is no tap.

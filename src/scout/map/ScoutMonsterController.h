@@ -27,7 +27,7 @@ class ScoutMonster : public Component {
   AStar::Scout_Point* MonsterPoint = nullptr;
   bool IsMeet = false;
   float offsetY = 1.5f;
-  ScoutMapController* Map = nullptr;
+  Ref<ScoutMapController> Map;
 };
 
 // The monsters that the server lists in the run's `MonsterInfo`, as "id-column:row" entries.
@@ -49,7 +49,7 @@ class ScoutMonsterController : public Component {
   std::string path_Heavy = "Prefabs/ScoutScene/Monsters/Monster_Heavy";
   std::string path_Shine = "Prefabs/ScoutScene/Monsters/Monster_Shine";
   std::string path_Speed = "Prefabs/ScoutScene/Monsters/Monster_Speed";
-  ScoutMapController* Map = nullptr;  // Set by the map.
+  Ref<ScoutMapController> Map;  // Set by the map.
 
  protected:
   void OnFrame() override;

@@ -58,7 +58,7 @@ class ScoutPlayerController : public Component {
   Ref<LineRenderer> lr;
   Ref<ParticleEmitter> Effect_Explosion;
   Ref<MeshRenderer> MeshHp;
-  ScoutMapController* Map = nullptr;  // Set by the map.
+  Ref<ScoutMapController> Map;  // Set by the map.
   Point* PlayerPoint = nullptr;
   float MoveSpeed = 1;
   float LowerHight = 4;
@@ -108,7 +108,7 @@ class ScoutPlayerUIController : public Component {
   std::string SptHp = "Scout_Res_Hp";
   Vec2 OilOffset{100, 115};
   Vec2 UIOffset{0, 130};
-  ScoutPlayerController* Player = nullptr;  // Set by the map.
+  Ref<ScoutPlayerController> Player;  // Set by the map.
 
  protected:
   void OnLateFrame() override;

@@ -25,11 +25,8 @@ void ScoutDollCard::Bind(Binder& bind) {
 }
 
 CharacterCard* ScoutDollCard::Card() {
-  if (!characterCard) {
-    characterCard = Instantiate<CharacterCard>("Prefabs/Common/CharacterCard", TrfCardRoot.Get());
-    characterCard->BtnCard->Clicked.Connect(this, &ScoutDollCard::OnClick);
-  }
-  return characterCard.Get();
+  return characterCard.Under(
+      TrfCardRoot, [this](CharacterCard& made) { made.BtnCard->Clicked.Connect(this, &ScoutDollCard::OnClick); });
 }
 
 void ScoutDollCard::SetItemData(std::shared_ptr<ScoutTmpDollData> data, PopScoutSelect* pop) {

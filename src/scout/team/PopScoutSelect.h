@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Template.h"
 #include "ui/popup/PopupWindow.h"
 
 namespace velkars {
@@ -34,7 +35,7 @@ class ScoutDollCard : public Component {
   Ref<Text> TxtCombatNum;
 
  private:
-  Ref<CharacterCard> characterCard;
+  Lazy<CharacterCard> characterCard{"Prefabs/Common/CharacterCard"};
   std::shared_ptr<ScoutTmpDollData> TmpDollData;
   Ref<PopScoutSelect> pop_;
 };

@@ -51,14 +51,6 @@ std::string BirthdayChoice::RequestText() const { return fmt::format("{:04}{:02}
 
 REGISTER_COMPONENT(ShopSetBirthdayPop);
 
-ShopSetBirthdayPop* ShopSetBirthdayPop::Under(Ref<ShopSetBirthdayPop>& slot, NodeArg canvas) {
-  if (!slot) {
-    slot = Instantiate<ShopSetBirthdayPop>("Prefabs/StoreScene/ShopSetBirthdayPop", canvas);
-    slot->Init();
-  }
-  return slot.Get();
-}
-
 void ShopSetBirthdayPop::Bind(Binder& bind) {
   PopupWindow::Bind(bind);
   BIND(bind, YearList, MonthList, TextYearItem, TrfYear, TrfMonth, RectRoot, RectRoot2, TrfRoot, TrfPop, TextDes,

@@ -37,7 +37,6 @@ struct BirthdayChoice {
 class ShopSetBirthdayPop : public PopupWindow {
  public:
   // The one in `canvas`, made from the store's template and set up the first time.
-  static ShopSetBirthdayPop* Under(Ref<ShopSetBirthdayPop>& slot, NodeArg canvas);
 
   void Init();
   // The back key leaves it alone until it is agreed to.
