@@ -3,12 +3,12 @@
 #include "app/Game.h"
 #include "app/KeltoHelper.h"
 #include "app/UnitLabels.h"
+#include "app/audio/CVManager.h"
 #include "engine/world/ParticleEmitter.h"
 #include "model/doll/Arms.h"
 #include "model/doll/Doll.h"
 #include "model/recruit/DrawResult.h"
 #include "model/text/StringsCache.h"
-#include "resources/audio/CVManager.h"
 
 namespace velkars {
 
