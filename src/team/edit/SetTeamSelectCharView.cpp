@@ -3,7 +3,7 @@
 #include "team/ActiveStage.h"
 #include "team/SetTeamSceneController.h"
 #include "team/slots/SelectCharView.h"
-#include "team/slots/TeamRows.h"
+#include "ui/team/TeamRows.h"
 
 namespace velkars {
 

@@ -7,10 +7,10 @@
 #include "model/doll/DollReadiness.h"
 #include "model/enemy/NpcBaseInfo.h"
 #include "team/ActiveStage.h"
-#include "team/slots/MemberFace.h"
 #include "ui/dolls/DollHold.h"
 #include "ui/dolls/SetTeamRound.h"
 #include "ui/locks/UnlockEvent.h"
+#include "ui/team/MemberFace.h"
 
 namespace velkars {
 

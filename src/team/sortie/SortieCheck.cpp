@@ -6,6 +6,7 @@
 #include "model/BaseDataLibrary.h"
 #include "model/GameMainModel.h"
 #include "model/battle/BattleTeam.h"
+#include "model/battle/Lineup.h"
 #include "model/battle/Team.h"
 #include "model/campaign/CampaignEvent.h"
 #include "model/campaignsystem/CampaignSystemDataProxy.h"
@@ -17,7 +18,6 @@
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
 #include "team/ActiveStage.h"
-#include "team/slots/Lineup.h"
 
 namespace velkars {
 
