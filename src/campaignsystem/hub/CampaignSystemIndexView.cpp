@@ -1,4 +1,4 @@
-#include "campaign/hub/CampaignSystemIndexView.h"
+#include "campaignsystem/hub/CampaignSystemIndexView.h"
 
 #include "app/FixedTimes.h"
 #include "app/Game.h"
