@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "account/sdk/PellmarCallBackListerner.h"
 #include "app/Game.h"
 #include "app/KeltoHelper.h"
 #include "app/popup/GeneralPopups.h"
+#include "app/sdk/PellmarCallBackListerner.h"
 #include "app/sdk/SDKMgr.h"
 #include "engine/anim/SkeletonView.h"
 #include "engine/media/MovieView.h"

@@ -1,11 +1,11 @@
 #include "shop/ShopPurchase.h"
 
-#include "account/sdk/PellmarCallBackListerner.h"
-#include "account/sdk/PellmarGameSdk.h"
 #include "app/Game.h"
 #include "app/panel/UIPanel.h"
 #include "app/popup/GeneralPopups.h"
 #include "app/scene/SceneRoot.h"
+#include "app/sdk/PellmarCallBackListerner.h"
+#include "app/sdk/PellmarGameSdk.h"
 #include "app/sdk/SDKMgr.h"
 #include "model/GameDataCache.h"
 #include "model/doll/Arms.h"

@@ -1,5 +1,5 @@
-#include "account/sdk/PellmarCallBackListerner.h"
 #include "app/Game.h"
+#include "app/sdk/PellmarCallBackListerner.h"
 #include "engine/media/MovieView.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"

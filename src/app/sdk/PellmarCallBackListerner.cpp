@@ -1,9 +1,9 @@
-#include "account/sdk/PellmarCallBackListerner.h"
+#include "app/sdk/PellmarCallBackListerner.h"
 
-#include "account/sdk/PellmarGameSdk.h"
-#include "account/sdk/SdkSupport.h"
 #include "app/Game.h"
+#include "app/sdk/PellmarGameSdk.h"
 #include "app/sdk/SDKMgr.h"
+#include "app/sdk/SdkSupport.h"
 #include "engine/core/Json.h"
 #include "engine/device/JavaBridge.h"
 #include "engine/scene/Application.h"
