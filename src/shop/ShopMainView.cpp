@@ -17,9 +17,9 @@
 #include "model/player/Settlement.h"
 #include "shop/ShopCards.h"
 #include "shop/ShopPopups.h"
-#include "shop/ShopPurchase.h"
 #include "shop/StoreSceneController.h"
 #include "ui/items/PopGetItemController.h"
+#include "ui/items/ShopPurchase.h"
 #include "ui/popup/ShopSetBirthdayPop.h"
 
 namespace velkars {

@@ -17,11 +17,11 @@
 #include "model/shop/PayOrders.h"
 #include "model/shop/Shop.h"
 #include "shop/ShopMainView.h"
-#include "shop/ShopPurchase.h"
 #include "shop/ShopTopView.h"
 #include "shop/StoreSceneController.h"
 #include "ui/items/PopGetItemController.h"
 #include "ui/items/PoplItemSourceController.h"
+#include "ui/items/ShopPurchase.h"
 
 namespace velkars {
 namespace {

@@ -7,8 +7,8 @@
 #include "model/quest/UserBattlePassRewardProxy.h"
 #include "model/shop/Shop.h"
 #include "quest/pass/Pass.h"
-#include "shop/ShopPurchase.h"
 #include "ui/items/ItemBox.h"
+#include "ui/items/ShopPurchase.h"
 #include "ui/popup/ShopSetBirthdayPop.h"
 
 namespace velkars {

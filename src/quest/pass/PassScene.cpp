@@ -16,8 +16,8 @@
 #include "model/shop/PayOrders.h"
 #include "model/shop/Shop.h"
 #include "quest/pass/Pass.h"
-#include "shop/ShopPurchase.h"
 #include "ui/items/PopGetItemController.h"
+#include "ui/items/ShopPurchase.h"
 #include "ui/popup/ShopSetBirthdayPop.h"
 
 namespace velkars {

@@ -1,4 +1,4 @@
-#include "shop/ShopPurchase.h"
+#include "ui/items/ShopPurchase.h"
 
 #include "app/Game.h"
 #include "app/panel/UIPanel.h"
