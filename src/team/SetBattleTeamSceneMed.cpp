@@ -5,12 +5,12 @@
 #include "model/battle/BattlePhaseRound.h"
 #include "model/battle/BattleSystemProxy.h"
 #include "model/player/Settlement.h"
-#include "team/ActiveStage.h"
 #include "team/SetTeamSceneController.h"
 #include "team/edit/SetTeamInfoView.h"
 #include "team/slots/SelectCharView.h"
 #include "team/sortie/SetTeamToBattleView.h"
 #include "ui/items/PopGetItemController.h"
+#include "ui/team/ActiveStage.h"
 
 namespace velkars {
 

@@ -1,4 +1,4 @@
-#include "team/sortie/SortieCheck.h"
+#include "ui/team/SortieCheck.h"
 
 #include <map>
 
@@ -17,7 +17,7 @@
 #include "model/enemy/NpcDataProxy.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
-#include "team/ActiveStage.h"
+#include "ui/team/ActiveStage.h"
 
 namespace velkars {
 
