@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "app/GameMediator.h"
+#include "app/topbar/TopBarManager.h"
 #include "battle/hud/BattleTitle.h"
 #include "model/battle/BattlePhaseRound.h"
 #include "model/battle/BattleSystemProxy.h"
@@ -11,7 +12,19 @@
 #include "roguelike/lobby/RoguelikeRank.h"
 #include "roguelike/lobby/RoguelikeSelectMap.h"
 #include "roguelike/map/RogueMapControl.h"
+<<<<<<< HEAD
 #include "ui/topbar/TopBarManager.h"
+=======
+#include "roguelike/map/RogueMapRoom.h"
+#include "roguelike/map/RoguelikeEnemy.h"
+#include "roguelike/map/RoguelikeSceneObject.h"
+#include "roguelike/map/RoguelikeSetMode.h"
+#include "roguelike/room/RoguelikeEnemyPanels.h"
+#include "roguelike/room/RoguelikeEventBox.h"
+#include "roguelike/room/RoguelikeRoomBox.h"
+#include "roguelike/settle/RoguelikeOverSettlement.h"
+#include "roguelike/team/RoguelikeChoices.h"
+>>>>>>> main
 
 namespace velkars {
 namespace {

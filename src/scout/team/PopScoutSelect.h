@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
+<<<<<<< HEAD
 #include "engine/scene/Template.h"
 #include "ui/popup/PopupWindow.h"
+=======
+#include "app/popup/PopupWindow.h"
+>>>>>>> main
 
 namespace velkars {
 
