@@ -12,19 +12,6 @@
 #include "roguelike/lobby/RoguelikeRank.h"
 #include "roguelike/lobby/RoguelikeSelectMap.h"
 #include "roguelike/map/RogueMapControl.h"
-<<<<<<< HEAD
-#include "ui/topbar/TopBarManager.h"
-=======
-#include "roguelike/map/RogueMapRoom.h"
-#include "roguelike/map/RoguelikeEnemy.h"
-#include "roguelike/map/RoguelikeSceneObject.h"
-#include "roguelike/map/RoguelikeSetMode.h"
-#include "roguelike/room/RoguelikeEnemyPanels.h"
-#include "roguelike/room/RoguelikeEventBox.h"
-#include "roguelike/room/RoguelikeRoomBox.h"
-#include "roguelike/settle/RoguelikeOverSettlement.h"
-#include "roguelike/team/RoguelikeChoices.h"
->>>>>>> main
 
 namespace velkars {
 namespace {

@@ -4,12 +4,8 @@
 #include <string>
 #include <vector>
 
-<<<<<<< HEAD
-#include "engine/scene/Template.h"
-#include "ui/popup/PopupWindow.h"
-=======
 #include "app/popup/PopupWindow.h"
->>>>>>> main
+#include "engine/scene/Template.h"
 
 namespace velkars {
 
