@@ -23,9 +23,12 @@ class OrvSceneManager : public Component {
   // The same while the scene is shown: none from the moment it is left, and until the next one has come in.
   template <class Root>
   static Root* ShownRoot() {
-    return RootObj() && RootObj()->IsActive() ? RootObj()->Get<Root>() : nullptr;
+    Node* shown = Instance ? Instance->rootObj_.Get() : nullptr;
+    return shown && shown->IsActive() ? shown->Get<Root>() : nullptr;
   }
 
+  // A scene put together by hand rather than loaded, as a test does: its root is the one shown.
+  void ShowRoot(Node* root) { rootObj_ = root; }
   void InitSceneManager();
   void ReInitSceneManager();
   void LoadScene(std::string name, bool isNew);

@@ -3,6 +3,7 @@
 #include "app/GameHooks.h"
 #include "app/NotificationHandler.h"
 #include "app/scene/OrvSceneManager.h"
+#include "app/scene/SceneRoot.h"
 #include "boot/Boot.h"
 #include "resources/ResMgr.h"
 #include "tests/support/model/SampleModel.h"
@@ -25,6 +26,10 @@ ScreenTest::ScreenTest() : model(LoadSampleModel()) {
 
 Node* ScreenTest::Open(const std::string& path) {
   Node* screen = Instantiate(path, root);
+  // A scene's root is the one shown, as it is once the scene has loaded, so that its mediators answer on it.
+  if (auto* scene = screen->GetInChildren<SceneRoot>(Search::All); scene && scene->GetNode()->Tag() == "Root") {
+    OrvSceneManager::Instance->ShowRoot(scene->GetNode());
+  }
   Step();
   return screen;
 }
