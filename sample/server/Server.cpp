@@ -333,6 +333,8 @@ Server::~Server() { service_->transport.reset(); }
 
 std::string Server::Url() const { return fmt::format("http://127.0.0.1:{}/", service_->transport->Port()); }
 
+int Server::Port() const { return service_->transport->Port(); }
+
 void Server::MoveClock(int64_t seconds) {
   const std::lock_guard lock(service_->mutex);
   service_->world.clockOffset += seconds * kSecondMs;
