@@ -51,7 +51,7 @@ class CampaignSystemSceneMed : public GameMediator {
     // The shop changes at once; the top bar once the popup is closed.
     for (const char* bought : {"BuyCampaignSystemShopBack", "GetCampaignSystemShopRewardBack"}) {
       OnSuccess(bought, [this](const Notification& note) {
-        PopGetItemController::Shared()->OpenView(note.Get<std::shared_ptr<Settlement>>(1), [] { RefreshTopBar(); });
+        PopGetItemController::Shared()->OpenView(note.Get<std::shared_ptr<Settlement>>(1), {nullptr, RefreshTopBar});
         if (SceneController) SceneController->SystemInfo()->ShopPanel()->UpdateShop();
       });
     }
@@ -76,12 +76,14 @@ class CampaignSystemSceneMed : public GameMediator {
   void OnQuestSubmitted(const Notification& note) {
     const auto& reward = note.Get<std::shared_ptr<QuestReward>>(1);
     Model().UpdateUserSettlement(*reward->settlement, kQuestRewardSettlement);
-    PopGetItemController::Shared()->OpenView(reward->settlement, [] {
-      RefreshTopBar();
-      CampaignSystemDataProxy& systems = *Model().CampaignSystemDataProxy();
-      if (const CampaignSystem* system = Lookup(systems.CampaignSystemDic, systems.CampaignSystemID))
-        NotificationHandler::Send("GetCampaignSystemQuestList", {std::to_string(system->QuestTypeId)});
-    });
+    PopGetItemController::Shared()->OpenView(
+        reward->settlement,
+        {nullptr, [] {
+           RefreshTopBar();
+           CampaignSystemDataProxy& systems = *Model().CampaignSystemDataProxy();
+           if (const CampaignSystem* system = Lookup(systems.CampaignSystemDic, systems.CampaignSystemID))
+             NotificationHandler::Send("GetCampaignSystemQuestList", {std::to_string(system->QuestTypeId)});
+         }});
   }
 
   Ref<CampaignSystemSceneController> SceneController;

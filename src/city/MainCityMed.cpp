@@ -72,7 +72,7 @@ class MainCityMed : public GameMediator {
   }
 
   static void OnCrafted(const Notification& note) {
-    PopGetItemController::Shared()->OpenView(note.Get<std::shared_ptr<Settlement>>(1), RefreshMarket);
+    PopGetItemController::Shared()->OpenView(note.Get<std::shared_ptr<Settlement>>(1), {nullptr, RefreshMarket});
   }
 };
 REGISTER_MEDIATOR(MainCityMed);

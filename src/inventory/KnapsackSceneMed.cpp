@@ -26,7 +26,7 @@ void RefreshList(bool toTop) {
 }
 
 void ShowGains(std::shared_ptr<Settlement> settlement) {
-  PopGetItemController::Shared()->OpenView(std::move(settlement), [] { RefreshList(false); });
+  PopGetItemController::Shared()->OpenView(std::move(settlement), {nullptr, [] { RefreshList(false); }});
 }
 
 void ShowError(const Notification& note, bool refreshAfter) {

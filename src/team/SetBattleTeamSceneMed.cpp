@@ -39,7 +39,7 @@ void ShowGetItem(Settlements list) {
   list.erase(list.begin());
   Model().UpdateUserSettlement(*settlement, kStorySource);
   if (kToasts.contains(settlement->Code)) Toast(CodeText(kToasts.at(settlement->Code)));
-  PopGetItemController::Shared()->OpenView(settlement, [list] { ShowGetItem(list); });
+  PopGetItemController::Shared()->OpenView(settlement, {nullptr, [list] { ShowGetItem(list); }});
 }
 
 // Answers the replies of the team set-up, and opens the battle scene when a battle has started.

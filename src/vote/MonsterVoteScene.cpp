@@ -21,7 +21,7 @@ void GoHome() { NotificationHandler::Send("ChangeMainScene"); }
 void ApplyReward(const Notification& note, std::function<void()> afterwards) {
   const auto& reward = note.Get<std::shared_ptr<QuestReward>>(1);
   Model().UpdateUserSettlement(*reward->settlement, kRewardSource);
-  PopGetItemController::Shared()->OpenView(reward->settlement, std::move(afterwards));
+  PopGetItemController::Shared()->OpenView(reward->settlement, {nullptr, std::move(afterwards)});
 }
 
 // The event's state comes from the server alone: a failed fetch, vote or list sends the player home.

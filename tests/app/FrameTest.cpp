@@ -79,7 +79,7 @@ TEST_F(Frame, TheBackKeySurvivesAReopenedDialogAndThenLeavesTheGame) {
 // As a battle ends under an open popup: the popup still closes by the key, and the battle's own action is gone.
 TEST_F(Frame, DroppingTheKeyBeneathPopupsLeavesThemTheirOwn) {
   BackKeyHold battle(&Game());
-  battle.Take(Note("battle "));
+  battle.Take({nullptr, Note("battle ")});
   ShowMessage("over the battle", "", Note("closed "));
   battle.GiveBack();
   PressBack();
@@ -87,7 +87,7 @@ TEST_F(Frame, DroppingTheKeyBeneathPopupsLeavesThemTheirOwn) {
   EXPECT_EQ(heard, "closed ");
   EXPECT_EQ(BackKey::Top(), BackKey::Answer::None);
 
-  battle.Take(Note("battle "));
+  battle.Take({nullptr, Note("battle ")});
   battle.GiveBack();
   EXPECT_EQ(BackKey::Top(), BackKey::Answer::None);
 }

@@ -35,7 +35,7 @@ TEST_F(LegacyCityTest, SpriteEffectHidesItselfUnlessItLoops) {
     Node* node =
         Build(fmt::format(R"(<SpriteRenderer script="SpriteEffect" lSprites="Kit/Cut Kit/Pill" Loop="{}"/>)", loops));
     int shown = 0;
-    node->Require<SpriteEffect>()->RegistMovieEvent(1, [&] { ++shown; });
+    node->Require<SpriteEffect>()->RegistMovieEvent(1, {nullptr, [&] { ++shown; }});
     StepFor(0.5f);
     EXPECT_EQ(node->IsActive(), loops);
     EXPECT_EQ(std::min(shown, 2), loops ? 2 : 1);

@@ -164,7 +164,8 @@ TEST_F(RogueRoomScreen, TheHandOffOfAForcedBattleIgnoresTheBackKey) {
   const RoguelikeMapBattleEvent* battle = Lookup(model.RoguelikeData()->RoguelikeMapBattleEventDic, "RB1");
   int returned = 0, gaveUp = 0;
   const auto open = [&](int mode) {
-    panel.OpenView([&returned] { ++returned; }, mode, 1, battle, {}, [&gaveUp] { ++gaveUp; }, true);
+    panel.OpenView({nullptr, [&returned] { ++returned; }}, mode, 1, battle, {}, {nullptr, [&gaveUp] { ++gaveUp; }},
+                   true);
     Step();
   };
   open(Roguelike_ToBattle::kForcedMode);
@@ -240,7 +241,7 @@ TEST_F(RogueRoomScreen, ClosingABattleSettlementInTheMonstersPhaseShowsTheLootFi
   EXPECT_EQ(sent[0].Name(), "RoguelikeRoundEnd");
 
   int ranOn = 0;
-  loot.OpenView({}, [&ranOn] { ++ranOn; }, std::make_shared<RoguelikeSettlement>());
+  loot.OpenView({}, {nullptr, [&ranOn] { ++ranOn; }}, std::make_shared<RoguelikeSettlement>());
   EXPECT_FALSE(loot.GetNode()->IsActive());
   EXPECT_EQ(ranOn, 1);
 }

@@ -25,7 +25,7 @@ TEST_F(MusicRow, ListsTracksByNumberAndShowsThreeDigits) {
 TEST_F(MusicRow, ShowsItsDiscAndArrowOnlyWhilePlaying) {
   auto& row = Open<MusicItem>("Prefabs/Common/MusicItem");
   int chosen = 0;
-  row.Chosen = [&](MusicItem& which) { chosen += &which == &row; };
+  row.Chosen = {nullptr, [&](MusicItem& which) { chosen += &which == &row; }};
   const auto* marker = The<Image>("ImageChoiceState");
   const auto* disc = The<Image>("ImageCd");
   std::vector<SpritePtr> markers;

@@ -66,7 +66,7 @@ void BattleScene::SetStatus(BattleStatus status) {
 }
 
 Callback<> BattleScene::Then(BattleStatus status) {
-  return Owned([this, status] { SetStatus(status); });
+  return {this, [this, status] { SetStatus(status); }};
 }
 
 void BattleScene::ChangeMainStatus(BattleStatus status) {
@@ -148,7 +148,8 @@ void BattleScene::StartOpeningPhase() {
 
   const bool hasBuffs = !RecordsOf<BattleBuffInfo>(CurPhaseAction).empty();
   if (HasFieldChange()) {
-    MyChangeText->ShowEffect(ChangeModeUI::kOpening, Owned([this, hasBuffs] { StartRoutine(ShowChange(hasBuffs)); }));
+    MyChangeText->ShowEffect(ChangeModeUI::kOpening,
+                             Callback<>(this, [this, hasBuffs] { StartRoutine(ShowChange(hasBuffs)); }));
   } else if (hasBuffs) {
     MyChangeText->ShowEffect(ChangeModeUI::kOpening, Then(BattleStatus::StartBuff));
   } else {
@@ -190,7 +191,7 @@ void BattleScene::StartEnemyPhase() {
 
   isChangeEnemy = true;
   MyTimeLine->ChangePhase(false);
-  MyChangeText->ShowEffect(ChangeModeUI::kEnemyTurn, Owned([this] {
+  MyChangeText->ShowEffect(ChangeModeUI::kEnemyTurn, Callback<>(this, [this] {
                              for (Piece* enemy : ActivePieces(true)) enemy->StartRoundCheck();
                              SetStatus(FirstStatusOfList());
                            }));
@@ -334,11 +335,12 @@ void BattleScene::RunMove(const BattleMoveInfo& record) {
   if (record.Pose != 0) unit.Pose = record.Pose;
   Run_Piece->isOver = unit.Pointx == record.Epoint && Run_Piece->MyPose == unit.Pose;
   if (!Run_Piece->isOver) {
-    const Callback<> move = Owned([this, pose = unit.Pose, cell = record.Epoint] { MoveSequence(pose, cell); });
+    const Callback<> move(this, [this, pose = unit.Pose, cell = record.Epoint] { MoveSequence(pose, cell); });
     if (AnimMode) {
       move();
     } else {
-      const auto highlight = Owned([this, move] { HighlightPiece(true, {Run_Piece}, kHighlightSeconds, move); });
+      const auto highlight =
+          Callback<>(this, [this, move] { HighlightPiece(true, {Run_Piece}, kHighlightSeconds, move); });
       ChangeSceneMode(Run_Piece->IsSky() ? kSkyClose : kGroundClose, 0.5f, highlight, 0,
                       Run_Piece->GetNode()->Position().x);
     }
@@ -348,11 +350,12 @@ void BattleScene::RunMove(const BattleMoveInfo& record) {
 
 void BattleScene::MoveSequence(int pose, int cell) {
   const Ref<Piece> piece = Run_Piece;
-  const Callback<> over = Owned([piece] { piece->isOver = true; });
-  const Callback<> done = AnimMode ? over : Owned([this, over] { HighlightPiece(false, {}, kHighlightSeconds, over); });
-  const Callback<> takePose = Owned([piece, pose, done] { piece->ChangePose(pose, done); });
+  const Callback<> over(this, [piece] { piece->isOver = true; });
+  const Callback<> done =
+      AnimMode ? over : Callback<>(this, [this, over] { HighlightPiece(false, {}, kHighlightSeconds, over); });
+  const Callback<> takePose(this, [piece, pose, done] { piece->ChangePose(pose, done); });
   const auto moveThen = [this, piece, cell](Callback<> next) -> Callback<> {
-    return Owned([piece, cell, next] { piece->PieceMove(cell, next); });
+    return Callback<>(this, [piece, cell, next] { piece->PieceMove(cell, next); });
   };
 
   if (piece->CharData->Pointx == cell) return takePose();
@@ -389,7 +392,7 @@ void BattleScene::RunDamage(const std::shared_ptr<BattleDamageInfo>& record) {
   const Ref<Piece> actor = FindPiece(CurAction->AtkerTag);
   if (AnimMode && DrawsAttackLine(record->skill) && actor && actor->UseSkill && actor->MyMiniPiece) {
     Run_Piece->isOver = false;
-    actor->MyMiniPiece->ShowAttackLine(AttackLineInfo(*actor), Owned([this, actor, record] {
+    actor->MyMiniPiece->ShowAttackLine(AttackLineInfo(*actor), Callback<>(this, [this, actor, record] {
                                          actor->MyMiniPiece->CloseAttackLine();
                                          Run_Piece->StartNoramlAction(record);
                                        }));
@@ -475,7 +478,7 @@ void BattleScene::RunSkill(const BattleSkillInfo& record) {
     EnemyChange(actor.Get());
     AnimScript->PlaySingleAnim(actor.Get(), ChangeAnimName, ChangeAnimOverName, Then(BattleStatus::Action_ActionList));
   } else {
-    actor->ChangeCharAnim(ChangeAnimName, ChangeAnimOverName, Owned([this, actor] {
+    actor->ChangeCharAnim(ChangeAnimName, ChangeAnimOverName, Callback<>(this, [this, actor] {
                             SetStatus(BattleStatus::Action_ActionList);
                             EnemyChange(actor.Get());
                           }));
@@ -511,7 +514,7 @@ void BattleScene::ShowOver() {
   } else {
     MyEasyAnim->CloseInfo();
   }
-  MyTimeLine->ChangeMode(TimeLine::kFieldView, Owned([this] {
+  MyTimeLine->ChangeMode(TimeLine::kFieldView, Callback<>(this, [this] {
                            TitleInfo->ShowHide(true);
                            if (isMoveStatus == ListKind::Moves) {
                              CurPhaseAction = CurPhaseData->BattleActionDatas;
@@ -538,7 +541,7 @@ void BattleScene::ActionAnimRun() {
     return;
   }
   AnimMode = true;
-  AnimScript->ShowAnim(Owned([this] {
+  AnimScript->ShowAnim(Callback<>(this, [this] {
     TitleInfo->ShowHide(false);
     MyTimeLine->ChangeMode(TimeLine::kCloseUp, Then(BattleStatus::Action_Run));
   }));

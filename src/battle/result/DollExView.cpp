@@ -119,14 +119,14 @@ void DollExView::OpenItemPopGet() {
     sum->AddSettlement(*settlement, settlement == series.back());
   }
   sum->IsUsed = true;
-  PopGetItemController::Shared()->OpenView(sum, Owned([this] { ShowBtnGroup(); }), true);
+  PopGetItemController::Shared()->OpenView(sum, Callback<>(this, [this] { ShowBtnGroup(); }), true);
 }
 
 void DollExView::OpenItemMop() {
   TrfBtnChilldRoot->SetActive(true);
   Cache().listTotalSettlement.clear();
   Model().UpdateUserSettlement(*settlement_, kMopUpSource);
-  PopGetItemController::Shared()->OpenView(settlement_, [] { Cache().MopResult = false; }, true);
+  PopGetItemController::Shared()->OpenView(settlement_, {nullptr, [] { Cache().MopResult = false; }}, true);
 }
 
 void DollExView::ShowBtnGroup() {

@@ -196,7 +196,7 @@ void Mini_Piece::StartNoramlAction(std::shared_ptr<BattleDamageInfo> record) {
 }
 
 void Mini_Piece::PreviewAction() {
-  Stage().SetAnimScene(0, CurAction ? nullptr : MyPiece.Get(), CurAction, nullptr, Owned([this] {
+  Stage().SetAnimScene(0, CurAction ? nullptr : MyPiece.Get(), CurAction, nullptr, Callback<>(this, [this] {
                          ChangeTargetViews(1);
                          MyStage->ChangeStageStatus(FocusOfAction());
                          StartRoutine(ShowSelectTargetAnime());
@@ -208,11 +208,11 @@ void Mini_Piece::StartSpecialMode(int mode, std::shared_ptr<BattleDamageInfo> cu
   BeginAction(mode);
   CurAction = std::move(current);
   NextAction = std::move(next);
-  Stage().SetAnimScene(mode, nullptr, CurAction, NextAction, Owned([this] {
+  Stage().SetAnimScene(mode, nullptr, CurAction, NextAction, Callback<>(this, [this] {
                          Mini_Piece& second = *Stage().FindPiece(NextAction->AtkerTag)->MyMiniPiece;
                          isStartOver = false;
                          MyStage->ChangeStageStatus(Mini_Stage::kGround);
-                         second.StartRoutine(second.ShowAnswer(NextAction, Owned([this] {
+                         second.StartRoutine(second.ShowAnswer(NextAction, Callback<>(this, [this] {
                                                                  if (isStartOver) Stage().StartBattle();
                                                                })));
                          StartRoutine(ShowSelectTargetAnime());

@@ -22,10 +22,6 @@ class Callback {
   Callback(std::nullptr_t) {}
 
   template <class Function>
-    requires(!std::same_as<Function, Callback> && std::invocable<Function&, Args...>)
-  Callback(Function function) : Callback(nullptr, std::move(function)) {}
-
-  template <class Function>
     requires(!std::is_member_function_pointer_v<Function>)
   Callback(const Object* owner, Function function) : owner_(owner ? owner->GetLifetime() : Lifetime{}) {
     std::function<void(Args...)> erased(std::move(function));

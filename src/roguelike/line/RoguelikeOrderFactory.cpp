@@ -529,7 +529,7 @@ void Roguelike_OrderFactory::SendOrderFactory() {
   const RoguelikeMap* map = RoguelikeOrderFactoryMap().SelectMap();
   const std::string name = CodeText("provak_RLM_" + std::to_string(2 * (map ? map->OrderResourceIndex : 0) + 18));
   if (isSetOrder) {
-    UI().MyPopWindow()->OpenWindows(CodeText("provak_RLM_58", name), Owned([this] { Order(""); }), {},
+    UI().MyPopWindow()->OpenWindows(CodeText("provak_RLM_58", name), Callback<>(this, [this] { Order(""); }), {},
                                     {this, &Roguelike_OrderFactory::SetCurPanel}, true);
     return;
   }

@@ -55,7 +55,7 @@ void QCardController::ReTrf() {
   for (std::size_t index = 0; index < listQ.size(); ++index) {
     const Ref<QCard> figure = listQ[index];
     if (index < lost) {
-      figure->DieAnim(Owned([this, figure] { figure->GetNode()->SetParent(trfDieQ, Keep::World); }));
+      figure->DieAnim(Callback<>(this, [this, figure] { figure->GetNode()->SetParent(trfDieQ, Keep::World); }));
     } else {
       Tween::AnchorPos(figure, places[index - lost], 0.5f).Delay(0.5f);
     }

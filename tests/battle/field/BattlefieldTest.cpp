@@ -73,7 +73,7 @@ TEST_F(BattlefieldTest, AReplayedMoveAlwaysArrivesAndCallsBack) {
   // A full cell, the same cell again, and beyond the front line.
   for (const int cell : {2, 2, 6}) {
     int calls = 0;
-    mover->PieceMove(cell, [&calls] { ++calls; });
+    mover->PieceMove(cell, {nullptr, [&calls] { ++calls; }});
     StepFor(0.6f);
     EXPECT_EQ(calls, 1) << cell;
     EXPECT_EQ(ground->Checkerboard[cell].front().Get(), mover);

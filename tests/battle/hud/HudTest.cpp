@@ -29,7 +29,7 @@ TEST_F(HudTest, ABannerWithoutItsArchiveStillCallsBack) {
     <Node id="Blur"/><Image id="BackGround"/><Movie id="MyPlayer_Change" active="false"/></Node>)")
                      ->Require<ChangeModeUI>();
   int calls = 0;
-  banner->ShowEffect(ChangeModeUI::kVictory, [&] { ++calls; });
+  banner->ShowEffect(ChangeModeUI::kVictory, {nullptr, [&] { ++calls; }});
   StepFor(1);
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(banner->GetNode()->Require("MyPlayer_Change")->IsActive());

@@ -96,7 +96,7 @@ TEST(AnimStage, TargetsBeyondTheSixthAreNotShownButAreHurtAndDie) {
 TEST(AnimStage, ActionsEndAlthoughThereIsNothingToPlay) {
   OnOpenStage([] {
     bool hasCalledBack = false;
-    Stage().PlaySingleAnim(&EnemyPiece(1), "transform", "marchT", [&] { hasCalledBack = true; });
+    Stage().PlaySingleAnim(&EnemyPiece(1), "transform", "marchT", {nullptr, [&] { hasCalledBack = true; }});
     EXPECT_TRUE(Driver::WaitUntil([&] { return hasCalledBack; })) << "a unit without a team on the stage";
 
     const auto table = std::const_pointer_cast<FX_Info>(ResMgr::GetFX_Info(DollPiece(0).CharData->ArmsId));
