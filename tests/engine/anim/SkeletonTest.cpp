@@ -24,8 +24,9 @@ T* MakeCourier() {
 class SkeletonTest : public EngineTest {
  protected:
   SkeletonTest() {
-    figure->EventReached.Connect([this](const SkeletonEvent& event) { heard.push_back(event.text); });
-    figure->MotionCompleted.Connect([this](const Motion& motion) { heard.push_back(motion.Name() + " done"); });
+    figure->EventReached.Connect({nullptr, [this](const SkeletonEvent& event) { heard.push_back(event.text); }});
+    figure->MotionCompleted.Connect(
+        {nullptr, [this](const Motion& motion) { heard.push_back(motion.Name() + " done"); }});
   }
   float RootX() const { return figure->FindBone("root")->origin.x; }
 
@@ -81,7 +82,7 @@ TEST_F(SkeletonTest, TracksMixOverrideAndFreeze) {
 
 TEST_F(SkeletonTest, AnUnknownAnimationStillCompletesAndAListenerMayDestroyTheFigure) {
   ExpectLoggedError("has no animation \"fly\"");
-  figure->Play(0, "fly")->Completed.Connect([this] { figure->GetNode()->DestroyNow(); });
+  figure->Play(0, "fly")->Completed.Connect({nullptr, [this] { figure->GetNode()->DestroyNow(); }});
   figure->Play(1, "march", Repeat::Loop);
   Application::StepFor(1);
   EXPECT_FALSE(figure);
