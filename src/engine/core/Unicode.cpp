@@ -1,6 +1,7 @@
 #include "engine/core/Unicode.h"
 
 #include <unicode/brkiter.h>
+#include <unicode/ubidi.h>
 #include <unicode/uchar.h>
 #include <unicode/utext.h>
 
@@ -17,11 +18,39 @@ namespace {
 icu::BreakIterator& Clusters() {
   thread_local const std::unique_ptr<icu::BreakIterator> iterator = [] {
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    std::unique_ptr<icu::BreakIterator> made(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
     if (U_FAILURE(status) || !made) Fail("The character rules cannot be loaded: {}", u_errorName(status));
     return made;
   }();
   return *iterator;
+}
+
+// A text in UTF-16, with the character that begins at each unit, and its length at the end.
+struct Units {
+  std::u16string units;
+  std::vector<std::size_t> starting;
+};
+
+Units ToUnits(std::u32string_view text) {
+  Units made;
+  made.units.reserve(text.size());
+  made.starting.reserve(text.size() * 2 + 1);
+  for (std::size_t index = 0; index < text.size(); ++index) {
+    char32_t c = text[index];
+    // Lone surrogates would pair up with their neighbours in UTF-16, and shift every later character.
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
+    made.starting.push_back(index);
+    if (c < 0x10000) {
+      made.units.push_back(static_cast<char16_t>(c));
+    } else {
+      made.units.push_back(static_cast<char16_t>(0xD7C0 + (c >> 10)));
+      made.units.push_back(static_cast<char16_t>(0xDC00 | (c & 0x3FF)));
+      made.starting.push_back(index);
+    }
+  }
+  made.starting.push_back(text.size());
+  return made;
 }
 
 // The bounds in UTF-16 units of a text already in that form.
@@ -48,7 +77,9 @@ std::vector<std::size_t> BoundsOfUnits(std::u16string_view units) {
 
 bool IsBlank(char32_t character) { return u_isUWhiteSpace(static_cast<UChar32>(character)); }
 
-bool IsBidiControl(char32_t character) { return u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_BIDI_CONTROL); }
+bool IsBidiControl(char32_t character) {
+  return u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_BIDI_CONTROL);
+}
 
 bool IsInvisible(char32_t character) {
   const auto code = static_cast<UChar32>(character);
@@ -74,6 +105,52 @@ bool IsRightToLeft(char32_t character) {
   return direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC;
 }
 
+bool IsNeutral(char32_t character) {
+  switch (u_charDirection(static_cast<UChar32>(character))) {
+    case U_LEFT_TO_RIGHT:
+    case U_RIGHT_TO_LEFT:
+    case U_RIGHT_TO_LEFT_ARABIC:
+      return false;
+    default:
+      return true;
+  }
+}
+
+bool IsDefaultIgnorable(char32_t character) {
+  return u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+bool JoinsNeighbours(char32_t character) {
+  const auto code = static_cast<UChar32>(character);
+  switch (u_getIntPropertyValue(code, UCHAR_GRAPHEME_CLUSTER_BREAK)) {
+    case U_GCB_EXTEND:
+    case U_GCB_ZWJ:
+    case U_GCB_REGIONAL_INDICATOR:
+    case U_GCB_SPACING_MARK:
+    case U_GCB_PREPEND:
+      return true;
+    default:
+      return u_hasBinaryProperty(code, UCHAR_EMOJI_PRESENTATION);
+  }
+}
+
+std::vector<unsigned char> BidiLevels(std::u32string_view text) {
+  Units units = ToUnits(text);
+  // A zero-width space weighs nothing in the reckoning, and takes one unit as the control did.
+  for (char16_t& unit : units.units)
+    if (IsBidiControl(unit)) unit = 0x200B;
+  std::vector<unsigned char> levels(text.size(), 0);
+  UErrorCode status = U_ZERO_ERROR;
+  UBiDi* bidi = ubidi_openSized(static_cast<int32_t>(units.units.size()), 0, &status);
+  ubidi_setPara(bidi, units.units.data(), static_cast<int32_t>(units.units.size()), UBIDI_DEFAULT_LTR, nullptr,
+                &status);
+  const UBiDiLevel* byUnit = U_SUCCESS(status) ? ubidi_getLevels(bidi, &status) : nullptr;
+  if (byUnit && U_SUCCESS(status))
+    for (std::size_t unit = 0; unit < units.units.size(); ++unit) levels[units.starting[unit]] = byUnit[unit];
+  ubidi_close(bidi);
+  return levels;
+}
+
 bool HasVisible(std::u32string_view text) {
   for (const char32_t character : text)
     if (!IsInvisible(character)) return true;
@@ -81,27 +158,9 @@ bool HasVisible(std::u32string_view text) {
 }
 
 std::vector<std::size_t> ClusterBounds(std::u32string_view text) {
-  std::u16string units;
-  // The character that begins at each UTF-16 offset.
-  std::vector<std::size_t> starting;
-  units.reserve(text.size());
-  starting.reserve(text.size() * 2 + 1);
-  for (std::size_t index = 0; index < text.size(); ++index) {
-    char32_t c = text[index];
-    // Lone surrogates would pair up with their neighbours in UTF-16, and shift every later character.
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
-    starting.push_back(index);
-    if (c < 0x10000) {
-      units.push_back(static_cast<char16_t>(c));
-    } else {
-      units.push_back(static_cast<char16_t>(0xD7C0 + (c >> 10)));
-      units.push_back(static_cast<char16_t>(0xDC00 | (c & 0x3FF)));
-      starting.push_back(index);
-    }
-  }
-  starting.push_back(text.size());
-  std::vector<std::size_t> bounds = BoundsOfUnits(units);
-  for (std::size_t& bound : bounds) bound = starting[bound];
+  const Units units = ToUnits(text);
+  std::vector<std::size_t> bounds = BoundsOfUnits(units.units);
+  for (std::size_t& bound : bounds) bound = units.starting[bound];
   if (bounds.back() != text.size()) bounds.push_back(text.size());
   return bounds;
 }
