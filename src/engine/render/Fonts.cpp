@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Unicode.h"
 #include "engine/render/Texture.h"
 
 namespace velkars {
@@ -323,6 +324,9 @@ GlyphMetrics Fonts::Metrics(char32_t character, bool bold) {
     metrics.glyph = FT_Get_Char_Index(weight.face, character);
     FT_Get_Advance(weight.face, metrics.glyph, FT_LOAD_NO_SCALE, &advance);
     metrics.advance = static_cast<float>(advance) / weight.face->units_per_EM;
+    metrics.isIgnorable = Unicode::IsDefaultIgnorable(character);
+    metrics.needsShaping = Unicode::JoinsNeighbours(character) || Unicode::IsRightToLeft(character) ||
+                           (metrics.glyph == 0 && !metrics.isIgnorable && character >= 0x20);
   }
   return metrics;
 }

@@ -11,8 +11,11 @@ namespace velkars {
 class Texture;
 
 struct GlyphMetrics {
-  std::uint32_t glyph = 0;  // 0 when the font lacks the character.
-  float advance = -1;       // As a fraction of the size.
+  std::uint32_t glyph = 0;   // 0 when the font lacks the character.
+  float advance = -1;        // As a fraction of the size.
+  bool isIgnorable = false;  // Drawn as nothing: a joiner, a selector, a bidi control…
+  // Takes part in a character with its neighbours, or runs right to left: the text goes through the shaper.
+  bool needsShaping = false;
 };
 
 struct GlyphRequest {

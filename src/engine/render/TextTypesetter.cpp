@@ -22,14 +22,11 @@ constexpr float kSlack = 0.05f;
 constexpr char32_t kEllipsis = U'…';
 
 // Joiners, selectors, bidi controls and other format characters are drawn as nothing.
-bool HasNoWidth(char32_t c) { return (c < 0x20 && c != '\t') || (c >= 0xAD && Unicode::IsDefaultIgnorable(c)); }
+bool HasNoWidth(char32_t c) { return (c < 0x20 && c != '\t') || (c >= 0xAD && Fonts::Metrics(c, false).isIgnorable); }
 
 // The game's face draws most texts a character at a time; the others go through a shaper.
 bool NeedsShaping(const StyledCharacter& styled) {
-  const char32_t c = styled.character;
-  if (c < 0x300) return false;
-  return Unicode::JoinsNeighbours(c) || Unicode::IsRightToLeft(c) ||
-         (!HasNoWidth(c) && Fonts::Metrics(c, styled.bold).glyph == 0);
+  return styled.character >= 0x300 && Fonts::Metrics(styled.character, styled.bold).needsShaping;
 }
 
 bool HangsAtLineEnd(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || HasNoWidth(c); }

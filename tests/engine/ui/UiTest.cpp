@@ -247,8 +247,7 @@ TEST_F(UiTest, InputStepsOverCharactersAsThePlayerSeesThem) {
     for (const Key key : keys) Input::Feed({.type = Type::KeyDown, .key = key});
     Step();
   };
-  for (const std::string_view shown :
-       {"👨‍👩‍👧", "🇯🇵", "👍🏽", "1️⃣", "e\u0301", "ẹ́"}) {
+  for (const std::string_view shown : {"👨‍👩‍👧", "🇯🇵", "👍🏽", "1️⃣", "e\u0301", "ẹ́"}) {
     const std::string text = "a" + std::string(shown) + "b";
     SCOPED_TRACE(text);
     field->SetText(text);
@@ -268,7 +267,10 @@ TEST_F(UiTest, InputStepsOverCharactersAsThePlayerSeesThem) {
   EXPECT_EQ(field->GetText(), "xy1️⃣");
   auto* limited = The<InputField>("L");
   for (const auto& [typed, kept] : std::initializer_list<std::pair<std::string_view, std::string_view>>{
-           {"a👨‍👩‍👧b", "a👨‍👩‍👧"}, {"ab👨‍👩‍👧", "ab"}, {"abcdefgh🇯🇵", "abcdefgh"}, {"abcde🇯🇵x", "abcde🇯🇵"}}) {
+           {"a👨‍👩‍👧b", "a👨‍👩‍👧"},
+           {"ab👨‍👩‍👧", "ab"},
+           {"abcdefgh🇯🇵", "abcdefgh"},
+           {"abcde🇯🇵x", "abcde🇯🇵"}}) {
     limited->SetText(typed);
     EXPECT_EQ(limited->GetText(), kept) << typed;
   }
