@@ -266,36 +266,23 @@ void TextTypesetter::AddShaped(TextLayout& layout, std::size_t index, Vec2 pen) 
   const StyledCharacter& styled = characters_[index];
   const Shaping& shaping = shaping_[index];
   if (!HasInk(styled.character)) return;
-  const float size = styled.size * scale_;
   for (std::uint32_t g = shaping.first; g < shaping.first + shaping.count; ++g) {
     const ShapedGlyph& glyph = shaped_[g];
-    if (glyph.glyph == 0 && !HasNoWidth(styled.character) &&
-        layout.missing_.find(styled.character) == std::u32string::npos)
-      layout.missing_ += styled.character;
-    const Vec2 up = Vec2(styled.italic ? kItalicSlant : 0, 1) * size;
-    const Vec2 across(glyph.advance * size, 0);
-    const Vec2 bottom = pen + glyph.offset * size - up * (1 - Fonts::kAscent);
-    layout.glyphs_.push_back({{bottom + up, bottom + up + across, bottom + across, bottom},
-                              styled.color,
-                              styled.hasOwnColor,
-                              styled.bold,
-                              styled.character,
-                              styled.offset,
-                              static_cast<int>(layout.lines_.size()),
-                              size,
-                              glyph.glyph,
-                              shaping.face,
-                              glyph.advance});
+    AddQuad(layout, styled, pen + glyph.offset * styled.size * scale_, {glyph.glyph, glyph.advance}, shaping.face);
   }
 }
 
 void TextTypesetter::AddGlyph(TextLayout& layout, const StyledCharacter& styled, Vec2 pen) const {
-  const GlyphMetrics metrics = Fonts::Metrics(styled.character, styled.bold);
-  if (metrics.glyph == 0 && layout.missing_.find(styled.character) == std::u32string::npos)
+  AddQuad(layout, styled, pen, Fonts::Metrics(styled.character, styled.bold), Fonts::kGameFace);
+}
+
+void TextTypesetter::AddQuad(TextLayout& layout, const StyledCharacter& styled, Vec2 pen, const GlyphMetrics& glyph,
+                             int face) const {
+  if (glyph.glyph == 0 && layout.missing_.find(styled.character) == std::u32string::npos)
     layout.missing_ += styled.character;
   const float size = styled.size * scale_;
   const Vec2 up = Vec2(styled.italic ? kItalicSlant : 0, 1) * size;
-  const Vec2 across(metrics.advance * size, 0);
+  const Vec2 across(glyph.advance * size, 0);
   const Vec2 bottom = pen - up * (1 - Fonts::kAscent);
   layout.glyphs_.push_back({{bottom + up, bottom + up + across, bottom + across, bottom},
                             styled.color,
@@ -305,9 +292,9 @@ void TextTypesetter::AddGlyph(TextLayout& layout, const StyledCharacter& styled,
                             styled.offset,
                             static_cast<int>(layout.lines_.size()),
                             size,
-                            metrics.glyph,
-                            Fonts::kGameFace,
-                            metrics.advance});
+                            glyph.glyph,
+                            face,
+                            glyph.advance});
 }
 
 }  // namespace velkars

@@ -52,6 +52,7 @@ class TextTypesetter {
   void Place(TextLayout& layout, const Line& line, Vec2 topLeft) const;
   void AddGlyph(TextLayout& layout, const StyledCharacter& character, Vec2 pen) const;
   void AddShaped(TextLayout& layout, std::size_t index, Vec2 pen) const;
+  void AddQuad(TextLayout& layout, const StyledCharacter& styled, Vec2 pen, const GlyphMetrics& glyph, int face) const;
 
   const TextStyle& style_;
   std::uint32_t textBytes_;
