@@ -1,6 +1,5 @@
 #include "social/profile/ChangeNameWin.h"
 
-#include "account/login/PlayerName.h"
 #include "app/Game.h"
 #include "app/KeltoHelper.h"
 #include "engine/core/Unicode.h"
@@ -8,6 +7,7 @@
 #include "model/BaseDataLibrary.h"
 #include "model/config/GameConfig.h"
 #include "model/items/ItemsDataProxy.h"
+#include "model/player/PlayerName.h"
 #include "model/text/BlockWords.h"
 
 namespace velkars {
