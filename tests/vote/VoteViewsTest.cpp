@@ -55,5 +55,39 @@ TEST_F(VoteEnter, TheCountStaysWithinTheOwnedItemsAndThePlusButtonsCeiling) {
   EXPECT_TRUE(TakeSent().empty());
 }
 
+class VoteRanking : public ScreenTest {
+ protected:
+  ~VoteRanking() override { VoteSceneController::Instance = nullptr; }
+
+  VoteInfoViewController& View() {
+    auto& root = Open<VoteSceneController>("Scenes/VoteScene");
+    VoteSceneController::Instance = &root;
+    root.ActityId = "VOTE001";
+    return *root.InfoView();
+  }
+  float TabHeight(const char* tab) { return The<Button>(tab)->GetNode()->AnchoredPosition().y; }
+};
+
+// The chosen tab sinks ten below the rest of its row, each row at its own heights.
+TEST_F(VoteRanking, TheChosenTabSinksBelowTheRestOfItsRow) {
+  VoteInfoViewController& view = View();
+  const struct {
+    int type;
+    const char *chosen, *other;
+    float chosenHeight, otherHeight;
+  } cases[] = {
+      {6, "BtnSchool2", "BtnSchoolAll", 300, 310},
+      {4, "BtnSchoolAll", "BtnSchool5", 300, 310},
+      {0, "BtnAll", "BtnStar3", 290, 300},
+      {3, "BtnStar3", "BtnStar1", 290, 300},
+  };
+  for (const auto& each : cases) {
+    view.UpdateShowTopState(each.type);
+    StepFor(0.5f);
+    EXPECT_EQ(TabHeight(each.chosen), each.chosenHeight) << each.type;
+    EXPECT_EQ(TabHeight(each.other), each.otherHeight) << each.type;
+  }
+}
+
 }  // namespace
 }  // namespace velkars
