@@ -348,7 +348,7 @@ void VoteEnterPop::SetCountInfo() {
   ImageMax->SetSprite(picture(isMost ? 7 : 6));
   BtnEnter->SetInteractable(MaxCount != 0);
   TextCountDes->SetText(MaxCount != 0 ? fmt::format("{}→{}", MaxCount, MaxCount - CurrCount) : "0");
-  TextCount->SetNumber(CurrCount);
+  TextCount->SetText(std::to_string(CurrCount));
 }
 
 void VoteEnterPop::OnBtnEnterClick() {

@@ -33,9 +33,9 @@ TEST_F(VoteEnter, TheCountStaysWithinTheOwnedItemsAndThePlusButtonsCeiling) {
       {0, {"BtnAdd", "BtnMax"}, "0", "0", false},
       {1, {"BtnSub"}, "1", "1→0", true},
       {1, {"BtnAdd"}, "1", "1→0", true},
-      {12000, {"BtnMax"}, "12,000", "12000→0", true},
-      {12000, {"BtnMax", "BtnSub"}, "11,999", "12000→1", true},
-      {12000, {"BtnMax", "BtnAdd"}, "9,999", "12000→2001", true},
+      {12000, {"BtnMax"}, "12000", "12000→0", true},
+      {12000, {"BtnMax", "BtnSub"}, "11999", "12000→1", true},
+      {12000, {"BtnMax", "BtnAdd"}, "9999", "12000→2001", true},
       {12000, {"BtnAdd", "BtnAdd", "BtnMin"}, "1", "12000→11999", true},
   };
   auto& pop = Open<VoteEnterPop>("Prefabs/VoteScene/VoteEnterPop");
