@@ -63,13 +63,19 @@ class VoteRanking : public ScreenTest {
     auto& root = Open<VoteSceneController>("Scenes/VoteScene");
     VoteSceneController::Instance = &root;
     root.ActityId = "VOTE001";
-    return *root.InfoView();
+    VoteInfoViewController& view = *root.InfoView();
+    view.OpenView();
+    return view;
   }
   float TabHeight(const char* tab) { return The<Button>(tab)->GetNode()->AnchoredPosition().y; }
 };
 
 // The chosen tab sinks ten below the rest of its row, each row at its own heights.
 TEST_F(VoteRanking, TheChosenTabSinksBelowTheRestOfItsRow) {
+  VoteCount count;
+  count.Dollid = "DOL1015";
+  count.Counts = 70;
+  GameDataCache::Instance().InitVoteDic({count});
   VoteInfoViewController& view = View();
   const struct {
     int type;
