@@ -38,6 +38,14 @@ TEST(QuestCards, ClaimableFirstThenInProgressThenClaimedAndIdsCompareAsText) {
   EXPECT_EQ(QuestIds(QuestCardController::CardOrder(states)), (std::vector<std::string>{"11", "8", "100", "9", "10"}));
 }
 
+TEST(CheckInPages, PromotionRowsPutTheClaimableFirstInTurnAndTheGoalMayPassItsTarget) {
+  const QuestStates states = {QuestState("1", "3/3", 1), QuestState("2", "3/3", 0), QuestState("3", "1/3", 0),
+                              QuestState("4", "2/2", 0), QuestState("5", "2/2", 1), QuestState("6", "0/1", 0)};
+  EXPECT_EQ(QuestIds(PromotionPage::RowOrder(states)), (std::vector<std::string>{"4", "2", "3", "6", "1", "5"}));
+  EXPECT_EQ(PromotionPage::GoalPercent(QuestState("7", "2/3", 0)->Progress()), 66);
+  EXPECT_EQ(PromotionPage::GoalPercent(QuestState("7", "3/2", 0)->Progress()), 150);
+}
+
 TEST(QuestLists, TakenFlagsOfThePhasedRewards) {
   for (const auto& [text, flags] :
        {std::pair<std::string, std::vector<int>>{"", {}}, {"[]", {}}, {"[1,0]", {1, 0}}, {"1, 1 ,0", {1, 1, 0}}}) {
