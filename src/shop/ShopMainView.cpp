@@ -841,10 +841,8 @@ ShopMainViewController::SkinPriceShown ShopMainViewController::SkinPriceOf(const
   const PlayerDataProxy& player = *Model().PlayerData();
   switch (step.pay) {
     case ShopStep::Pay::Resource: {
-      const std::array held = {player.OilCount,  player.IronCount,  player.GoldCount, player.IntenCoin,
-                               player.BulidCoin, player.TokenAll(), player.TokenMoney};
       return {AmountText(static_cast<int64_t>(step.price)), PriceIcon(step.slot),
-              static_cast<float>(held[step.slot]) >= step.price};
+              static_cast<float>(player.PriceHoldings()[step.slot]) >= step.price};
     }
     case ShopStep::Pay::Item: {
       const Item* item = Model().ItemData()->GetItem(step.itemId);

@@ -1,5 +1,6 @@
 #include "engine/ui/Ui.h"
 #include "model/BaseDataLibrary.h"
+#include "model/player/PlayerDataProxy.h"
 #include "model/quest/BattlePassReward.h"
 #include "model/quest/QuestDataProxy.h"
 #include "model/quest/UserBattlePassRewardProxy.h"
@@ -162,6 +163,10 @@ TEST_F(PassBuy, AnItemPriceIsTheFirstStepsAndAnUnknownItemHasNone) {
   EXPECT_EQ(PassBuyView::PriceOf(good), std::nullopt);
   good.MoneyReq = {610};
   EXPECT_TRUE(PassBuyView::PriceOf(good)->isMoney);  // Money comes before items.
+  // Slot 5 is paid with free and paid tokens together.
+  std::tie(model.PlayerData()->Token, model.PlayerData()->TokenMoney) = std::pair(20, 500);
+  good.PriceReq = {{0, 0, 0, 0, 0, 300, 0}};
+  EXPECT_EQ(PassBuyView::PriceOf(good)->held, 520);
 }
 
 TEST(AdvancePhases, TheBarsFollowTheClaimedTasks) {

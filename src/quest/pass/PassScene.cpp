@@ -240,7 +240,7 @@ void PassLevelUpPop::OpenView() {
     const auto found = std::ranges::find_if(cost, [](int amount) { return amount != 0; });
     resIndex = found == cost.end() ? 0 : static_cast<int>(found - cost.begin());
   }
-  hasRes = Model().PlayerData()->Resources()[resIndex];
+  hasRes = Model().PlayerData()->PriceHoldings()[resIndex];
   ImagePriceIcon->SetSprite(ResMgr::GetIcon(fmt::format("Icon_Res_{}", resIndex <= 4 ? resIndex + 1 : 6)));
   nowcast = 0;
   itemNum = levels.empty() ? 0 : Model().ItemData()->Count(levels.front()->ExpItemId);
