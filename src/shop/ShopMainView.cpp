@@ -357,7 +357,7 @@ void ShopMainViewLeftCtrl::ChangeStore(int entrance, int page, std::string goodI
   Root().ActiveView = entrance;
   TrfTypeRoot1->SetActive(entrance < 4);
   TrfTypeRoot2->SetActive(entrance >= 4);
-  SetButtons(entrance == StoreSceneController::kSkinEntrance ? 1 : entrance);
+  SetButtons(entrance);
   main->HideRedrawButton();
   if (entrance == StoreSceneController::kSkinEntrance) {
     TrfStaticNormalDownBg->SetActive(false);
