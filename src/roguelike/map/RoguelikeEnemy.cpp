@@ -52,7 +52,7 @@ void Roguelike_EnemyAnimEvent::PaintModel(Color color) {
 }
 
 void Roguelike_EnemyAnimEvent::EnemyAttack() {
-  if (!MyEnemyScript || !MyEnemyScript->CurRoomData) return Log::Error("an attack has no monster or room to strike");
+  if (!MyEnemyScript || !MyEnemyScript->CurRoomData) return Log::Error("攻击动画找不到房间和脚本！");
   if (Animator* damage = MyEnemyScript->CurRoomData->CubeDamage.Get()) damage->SetTrigger("Attack");
   MyEnemyScript->ShowAttackNumber();
 }
@@ -77,7 +77,7 @@ void Roguelike_Enemy::CreateEnemy(const std::string& id) {
   // A monster of a kind that the tables lack has no model or points to show: it stays off the map.
   if (!BaseMonsterInfo) {
     GetNode()->SetActive(false);
-    return Log::Error("no monster kind {} for the monster {}", MonsterInfo->MonsterID, EnemyID);
+    return Log::Error("无此怪物数据！ {}", EnemyID);
   }
   if (!EnemyMesh) {
     UseSkin = BaseMonsterInfo->MonsterSkin;
@@ -128,7 +128,7 @@ void Roguelike_Enemy::UpdateEnemy() {
     CurRoomIndex = MonsterInfo->RoomIndex;
     if (BaseMonsterInfo) SetActionPoint();
   } else {
-    Log::Error("the run has no monster {}", EnemyID);
+    Log::Error("无此怪物！ {}", EnemyID);
   }
   UpdateBossShow();
 }
