@@ -217,16 +217,21 @@ PassLevelUpPop* PassSceneController::LevelUpPop() {
 
 void PassHelpPop::Bind(Binder& bind) {
   PopupWindow::Bind(bind);
-  BIND(bind, CloseView);
+  BIND(bind, RectRoot, CloseView);
 }
 
-void PassHelpPop::OpenView() { Present({this, &PassHelpPop::CloseView}); }
+// Both pass popups grow out of nothing rather than fading in.
+void PassHelpPop::OpenView() {
+  RectRoot->SetLocalScale({0, 0, 1});
+  Present({this, &PassHelpPop::CloseView});
+  Tween::Scale(RectRoot, 1, 0.3f);
+}
 
 void PassHelpPop::CloseView() { Dismiss(); }
 
 void PassLevelUpPop::Bind(Binder& bind) {
   PopupWindow::Bind(bind);
-  BIND(bind, TextTopValue, TextBuyCount, TextLv, TextExp, TextPrice, ExpSlider, ImagePriceIcon, BtnBuy);
+  BIND(bind, RectRoot, TextTopValue, TextBuyCount, TextLv, TextExp, TextPrice, ExpSlider, ImagePriceIcon, BtnBuy);
   BIND(bind, OnBtnCancelClick, OnBtnBuyClick, OnBtnAddClick, OnBtnSubClick, Change);
 }
 
@@ -247,7 +252,9 @@ void PassLevelUpPop::OpenView() {
   const int room = config.PassPayItemNumMax - Model().UserBattlePassReward()->CurrBuyTopValue;
   mixcost = room >= kItemsPerPurchase ? room / kItemsPerPurchase : 0;
   SetNumShow();
+  RectRoot->SetLocalScale({0, 0, 1});
   Present({this, &PassLevelUpPop::OnBtnCancelClick});
+  Tween::Scale(RectRoot, 1, 0.1f);
 }
 
 void PassLevelUpPop::SetNumShow() {
