@@ -1,13 +1,18 @@
 #!/usr/bin/env python3
 """Checks that a file includes only from its own layer or a lower one, libraries only where they belong, and that no
-features include each other, directly or through others."""
+features include each other, directly or through others.
+
+The layers, from the ground up: engine, model, then the frame's three folders (resources: bundles, texts, sound and the
+updater; app: the game's root, scenes, panels, popups, top bar and request queue; ui: the widgets that features share),
+the features, and boot."""
 import re
 import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-LEVELS = {"engine": 0, "model": 1, "app": 2, "resources": 2, "ui": 2, "boot": 4}
-FEATURE_LEVEL = 3
+LEVELS = {"engine": 0, "model": 1, "resources": 2, "app": 3, "ui": 4, "boot": 6}
+FEATURE_LEVEL = 5
+ORDER = "engine, model, resources, app, ui, features, boot"
 LIBRARY = re.compile(r"SDL|GLES|EGL/|freetype|ft2build|unicode/|AL/|libav|libsw|curl/|boost/|pugixml|openssl/|zlib|"
                      r"zip\.h|lua|lauxlib|libsecret/")
 
@@ -24,7 +29,7 @@ def problem(path, include, is_system):
     if target in ("sample", "tools", "tests") or "/" not in include or ".." in include:
         return "the client includes only its own headers, by their path from src/"
     if LEVELS.get(target, FEATURE_LEVEL) > LEVELS.get(folder, FEATURE_LEVEL):
-        return "that is a higher layer"
+        return f"that is a higher layer ({ORDER}): move the piece down, or call up through a notification or a hook"
     if folder == "model" and target == "engine" and not include.startswith(("engine/core/", "engine/mvc/")):
         return "the model knows no nodes or devices"
     return None

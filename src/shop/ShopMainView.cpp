@@ -5,6 +5,7 @@
 #include "account/sdk/PellmarCallBackListerner.h"
 #include "app/Game.h"
 #include "app/KeltoHelper.h"
+#include "app/popup/GeneralPopups.h"
 #include "app/sdk/SDKMgr.h"
 #include "engine/anim/SkeletonView.h"
 #include "engine/media/MovieView.h"
@@ -19,7 +20,6 @@
 #include "shop/ShopPurchase.h"
 #include "shop/StoreSceneController.h"
 #include "ui/items/PopGetItemController.h"
-#include "ui/popup/GeneralPopups.h"
 #include "ui/popup/ShopSetBirthdayPop.h"
 
 namespace velkars {

@@ -3,8 +3,11 @@
 #include "app/Game.h"
 #include "app/GameHooks.h"
 #include "app/GameMediator.h"
+#include "app/panel/UIPanel.h"
+#include "app/popup/GeneralPopups.h"
 #include "app/scene/SceneRoot.h"
 #include "app/sdk/SDKMgr.h"
+#include "app/topbar/PopQuickPurchaseController.h"
 #include "model/GameDataCache.h"
 #include "model/doll/Arms.h"
 #include "model/doll/DollsDataProxy.h"
@@ -18,10 +21,7 @@
 #include "shop/ShopTopView.h"
 #include "shop/StoreSceneController.h"
 #include "ui/items/PopGetItemController.h"
-#include "ui/items/PopQuickPurchaseController.h"
 #include "ui/items/PoplItemSourceController.h"
-#include "ui/panel/UIPanel.h"
-#include "ui/popup/GeneralPopups.h"
 
 namespace velkars {
 namespace {

@@ -3,6 +3,8 @@
 #include "account/sdk/PellmarCallBackListerner.h"
 #include "account/sdk/PellmarGameSdk.h"
 #include "app/Game.h"
+#include "app/panel/UIPanel.h"
+#include "app/popup/GeneralPopups.h"
 #include "app/scene/SceneRoot.h"
 #include "app/sdk/SDKMgr.h"
 #include "model/GameDataCache.h"
@@ -11,8 +13,6 @@
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/Settlement.h"
 #include "model/recruit/DrawResult.h"
-#include "ui/panel/UIPanel.h"
-#include "ui/popup/GeneralPopups.h"
 #include "ui/reveal/GetViewController.h"
 
 namespace velkars::ShopPurchase {

@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "app/GameMediator.h"
+#include "app/topbar/TopBarController.h"
 #include "battle/core/RoundPreparation.h"
 #include "model/GameDataCache.h"
 #include "model/battle/BattleSystemProxy.h"
@@ -10,7 +11,6 @@
 #include "team/slots/SelectCharView.h"
 #include "team/sortie/SetTeamToBattleView.h"
 #include "ui/items/PopGetItemController.h"
-#include "ui/topbar/TopBarController.h"
 
 namespace velkars {
 

@@ -3,6 +3,8 @@
 #include "account/sdk/PellmarCallBackListerner.h"
 #include "account/sdk/PellmarGameSdk.h"
 #include "app/Game.h"
+#include "app/WaitEffectManager.h"
+#include "app/popup/GeneralPopups.h"
 #include "app/sdk/SDKMgr.h"
 #include "boot/Boot.h"
 #include "engine/device/SecureStore.h"
@@ -15,8 +17,6 @@
 #include "sample/device/JavaStandIn.h"
 #include "tests/support/game/NetworkTest.h"
 #include "tests/support/model/SampleModel.h"
-#include "ui/WaitEffectManager.h"
-#include "ui/popup/GeneralPopups.h"
 
 namespace velkars {
 namespace {

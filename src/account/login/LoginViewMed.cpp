@@ -6,14 +6,14 @@
 #include "account/sdk/PellmarCallBackListerner.h"
 #include "app/Game.h"
 #include "app/GameMediator.h"
+#include "app/audio/CVManager.h"
 #include "app/net/NetFunc.h"
+#include "app/popup/GeneralPopups.h"
 #include "app/sdk/SDKMgr.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Application.h"
 #include "model/GameDataCache.h"
 #include "model/player/PlayerDataProxy.h"
-#include "resources/audio/CVManager.h"
-#include "ui/popup/GeneralPopups.h"
 
 namespace velkars {
 

@@ -3,13 +3,13 @@
 #include "account/StoredAccount.h"
 #include "account/sdk/PellmarCallBackListerner.h"
 #include "app/Game.h"
+#include "app/WaitEffectManager.h"
 #include "app/sdk/SDKMgr.h"
 #include "engine/device/AppSettings.h"
 #include "engine/device/Device.h"
 #include "engine/device/JavaBridge.h"
 #include "model/GameDataCache.h"
 #include "model/doll/DollsDataProxy.h"
-#include "ui/WaitEffectManager.h"
 
 namespace velkars {
 

@@ -2,9 +2,9 @@
 
 #include "app/Game.h"
 #include "app/GameMediator.h"
+#include "app/WaitEffectManager.h"
 #include "engine/core/Json.h"
 #include "model/shop/Shop.h"
-#include "ui/WaitEffectManager.h"
 #include "ui/popup/ToSettingPopWinController.h"
 
 namespace velkars {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/audio/CVManager.h"
 #include "base/train/TrainViews.h"
 #include "battle/result/DollExCard.h"
 #include "engine/core/Random.h"
@@ -14,7 +15,6 @@
 #include "model/player/PlayerDataProxy.h"
 #include "model/player/Settlement.h"
 #include "resources/audio/AudioManager.h"
-#include "resources/audio/CVManager.h"
 #include "ui/dolls/CharacterCard.h"
 #include "ui/items/PopGetItemController.h"
 

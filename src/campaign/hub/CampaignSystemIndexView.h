@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "app/panel/UIPanel.h"
 #include "engine/scene/Tween.h"
-#include "ui/panel/UIPanel.h"
 
 namespace velkars {
 

@@ -4,11 +4,11 @@
 #include "account/sdk/PellmarGameSdk.h"
 #include "app/Game.h"
 #include "app/GameHooks.h"
+#include "app/WaitEffectManager.h"
 #include "engine/core/Utf8.h"
 #include "engine/device/Device.h"
 #include "model/BaseDataLibrary.h"
 #include "model/config/GameConfig.h"
-#include "ui/WaitEffectManager.h"
 
 namespace velkars {
 

@@ -1,5 +1,6 @@
 #include "team/sortie/SetTeamToBattleDownCtrl.h"
 
+#include "app/Currency.h"
 #include "app/Game.h"
 #include "engine/scene/Theme.h"
 #include "model/campaign/CampaignEvent.h"
@@ -10,7 +11,6 @@
 #include "team/SetTeamSceneController.h"
 #include "team/sortie/SetTeamSuitTipPop.h"
 #include "team/sortie/SortieCheck.h"
-#include "ui/items/Currency.h"
 
 namespace velkars {
 

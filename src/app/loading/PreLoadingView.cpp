@@ -1,10 +1,10 @@
-#include "resources/loading/PreLoadingView.h"
+#include "app/loading/PreLoadingView.h"
 
 #include "app/Game.h"
+#include "app/loading/LoadingMovies.h"
+#include "app/popup/GeneralPopups.h"
 #include "engine/media/MovieView.h"
-#include "resources/loading/LoadingMovies.h"
 #include "resources/update/Sorn_ResUpdater.h"
-#include "ui/popup/GeneralPopups.h"
 
 namespace velkars {
 

@@ -1,11 +1,11 @@
-#include "ui/topbar/TopBarManager.h"
+#include "app/topbar/TopBarManager.h"
 
+#include "app/topbar/TopBarController.h"
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Ui.h"
 #include "model/RowReading.h"
 #include "resources/audio/AudioManager.h"
-#include "ui/topbar/TopBarController.h"
 
 namespace velkars {
 

@@ -1,10 +1,10 @@
-#include "ui/popup/MaintainceWinController.h"
+#include "app/popup/MaintainceWinController.h"
 
 #include "app/Game.h"
 #include "app/GameHooks.h"
 #include "app/net/NetFunc.h"
 #include "engine/device/Device.h"
-#include "ui/text/HyperlinkText.h"
+#include "engine/ui/HyperlinkText.h"
 
 namespace velkars {
 

@@ -1,8 +1,8 @@
 #include "app/Game.h"
 #include "app/GameMediator.h"
-#include "resources/audio/CVManager.h"
-#include "resources/loading/PreLoadingView.h"
-#include "ui/popup/GeneralPopups.h"
+#include "app/audio/CVManager.h"
+#include "app/loading/PreLoadingView.h"
+#include "app/popup/GeneralPopups.h"
 
 namespace velkars {
 

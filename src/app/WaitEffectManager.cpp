@@ -1,4 +1,4 @@
-#include "ui/WaitEffectManager.h"
+#include "app/WaitEffectManager.h"
 
 #include "engine/ui/Ui.h"
 

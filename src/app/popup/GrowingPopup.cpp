@@ -1,4 +1,4 @@
-#include "ui/popup/GrowingPopup.h"
+#include "app/popup/GrowingPopup.h"
 
 #include "engine/ui/Ui.h"
 

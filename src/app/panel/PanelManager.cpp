@@ -1,4 +1,4 @@
-#include "ui/panel/PanelManager.h"
+#include "app/panel/PanelManager.h"
 
 #include "app/NotificationHandler.h"
 #include "app/scene/OrvSceneManager.h"

@@ -1,9 +1,9 @@
 #include "resources/update/UpdateHost.h"
 
 #include "app/GameManager.h"
+#include "app/loading/PreLoadingView.h"
+#include "app/popup/GeneralPopups.h"
 #include "app/sdk/SDKMgr.h"
-#include "resources/loading/PreLoadingView.h"
-#include "ui/popup/GeneralPopups.h"
 
 namespace velkars {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/items/Currency.h"
+#include "app/Currency.h"
 
 #include "app/Game.h"
 #include "model/player/PlayerDataProxy.h"

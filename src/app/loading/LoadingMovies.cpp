@@ -1,4 +1,4 @@
-#include "resources/loading/LoadingMovies.h"
+#include "app/loading/LoadingMovies.h"
 
 #include "app/KeltoHelper.h"
 #include "engine/core/Error.h"

@@ -1,8 +1,8 @@
-#include "ui/controls/CostRow.h"
+#include "app/topbar/CostRow.h"
 
+#include "app/Currency.h"
 #include "app/Game.h"
 #include "model/items/Item.h"
-#include "ui/items/Currency.h"
 
 namespace velkars {
 namespace {

@@ -1,9 +1,9 @@
+#include "app/topbar/TopBarController.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/player/PlayerDataProxy.h"
 #include "resources/ResMgr.h"
 #include "tests/support/game/ScreenTest.h"
-#include "ui/topbar/TopBarController.h"
 
 namespace velkars {
 namespace {

@@ -1,10 +1,11 @@
-#include "resources/update/GameInitCommand.h"
+#include "app/loading/GameInitCommand.h"
 
 #include <algorithm>
 
 #include "app/ApplicationFacade.h"
 #include "app/GameManager.h"
 #include "app/Shortcuts.h"
+#include "app/WaitEffectManager.h"
 #include "app/net/NetFunc.h"
 #include "app/sdk/SDKMgr.h"
 #include "engine/core/Json.h"
@@ -14,7 +15,6 @@
 #include "model/EventsEnum.h"
 #include "resources/update/PackagedFiles.h"
 #include "resources/update/Sorn_ResUpdater.h"
-#include "ui/WaitEffectManager.h"
 
 namespace velkars {
 namespace {

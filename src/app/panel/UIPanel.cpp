@@ -1,9 +1,9 @@
-#include "ui/panel/UIPanel.h"
+#include "app/panel/UIPanel.h"
 
+#include "app/panel/PanelManager.h"
 #include "app/scene/SceneRoot.h"
 #include "engine/core/Error.h"
 #include "engine/scene/Binder.h"
-#include "ui/panel/PanelManager.h"
 
 namespace velkars {
 

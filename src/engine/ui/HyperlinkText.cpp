@@ -1,4 +1,4 @@
-#include "ui/text/HyperlinkText.h"
+#include "engine/ui/HyperlinkText.h"
 
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/Canvas.h"

@@ -1,4 +1,4 @@
-#include "ui/popup/PopupWindow.h"
+#include "app/popup/PopupWindow.h"
 
 #include "app/GameManager.h"
 #include "engine/ui/Ui.h"

@@ -1,4 +1,4 @@
-#include "resources/audio/CVManager.h"
+#include "app/audio/CVManager.h"
 
 #include "app/Shortcuts.h"
 #include "engine/core/Files.h"

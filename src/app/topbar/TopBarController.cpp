@@ -1,14 +1,14 @@
-#include "ui/topbar/TopBarController.h"
+#include "app/topbar/TopBarController.h"
 
+#include "app/Currency.h"
 #include "app/Game.h"
 #include "app/GameHooks.h"
+#include "app/topbar/PopQuickPurchaseController.h"
 #include "model/campaign/CampaignDataProxy.h"
 #include "model/campaign/CampaignEvent.h"
 #include "model/items/ItemKinds.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
-#include "ui/items/Currency.h"
-#include "ui/items/PopQuickPurchaseController.h"
 
 namespace velkars {
 

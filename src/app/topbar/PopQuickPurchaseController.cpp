@@ -1,13 +1,13 @@
-#include "ui/items/PopQuickPurchaseController.h"
+#include "app/topbar/PopQuickPurchaseController.h"
 
+#include "app/Currency.h"
 #include "app/Game.h"
 #include "app/KeltoHelper.h"
+#include "app/popup/GrowingPopup.h"
+#include "app/topbar/CostRow.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
 #include "model/shop/Shop.h"
-#include "ui/controls/CostRow.h"
-#include "ui/items/Currency.h"
-#include "ui/popup/GrowingPopup.h"
 
 namespace velkars {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/popup/GeneralPopups.h"
+#include "app/popup/GeneralPopups.h"
 
 #include "app/GameManager.h"
 #include "app/KeltoHelper.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/topbar/TopBarManager.h"
 #include "engine/scene/Component.h"
-#include "ui/topbar/TopBarManager.h"
 
 namespace velkars {
 

@@ -1,4 +1,4 @@
-#include "ui/popup/QuitGameDialogController.h"
+#include "app/popup/QuitGameDialogController.h"
 
 #include "app/GameManager.h"
 #include "engine/scene/Application.h"
