@@ -42,7 +42,11 @@ TEST(QuestCards, ClaimableFirstThenInProgressThenClaimedAndIdsCompareAsText) {
 TEST(CheckInPages, PromotionRowsPutTheClaimableFirstInTurnAndTheGoalMayPassItsTarget) {
   const QuestStates states = {QuestState("1", "3/3", 1), QuestState("2", "3/3", 0), QuestState("3", "1/3", 0),
                               QuestState("4", "2/2", 0), QuestState("5", "2/2", 1), QuestState("6", "0/1", 0)};
-  EXPECT_EQ(QuestIds(PromotionPage::RowOrder(states)), (std::vector<std::string>{"4", "2", "3", "6", "1", "5"}));
+  EXPECT_EQ(QuestIds(InClaimOrder(states)), (std::vector<std::string>{"4", "2", "3", "6", "1", "5"}));
+  // The pass's boxes: A to E with B and D claimable, A and E taken.
+  const QuestStates boxes = {QuestState("A", "1/1", 1), QuestState("B", "1/1", 0), QuestState("C", "0/1", 0),
+                             QuestState("D", "1/1", 0), QuestState("E", "1/1", 1)};
+  EXPECT_EQ(QuestIds(InClaimOrder(boxes)), (std::vector<std::string>{"D", "B", "C", "A", "E"}));
   EXPECT_EQ(PromotionPage::GoalPercent(QuestState("7", "2/3", 0)->Progress()), 66);
   EXPECT_EQ(PromotionPage::GoalPercent(QuestState("7", "3/2", 0)->Progress()), 150);
 }

@@ -148,8 +148,6 @@ class PromotionPage : public Component {
 
   void Bind(Binder& bind) override;
 
-  // Claimable rows first, the last of them first; then those under way and the claimed, in list order.
-  static QuestStates RowOrder(QuestStates states);
   // The overall goal's progress in whole percent, beyond 100 where the count is past the target.
   static int GoalPercent(float progress);
 

@@ -61,18 +61,10 @@ QuestStates PromotionPage::Tasks(const Activity& active) const {
 namespace {
 
 void AddRows(const Ref<Node>& parent, const QuestStates& states, const char* row) {
-  for (const auto& state : PromotionPage::RowOrder(states)) Instantiate<PromotionTaskItem>(row, parent)->SetUI(state);
+  for (const auto& state : InClaimOrder(states)) Instantiate<PromotionTaskItem>(row, parent)->SetUI(state);
 }
 
 }  // namespace
-
-QuestStates PromotionPage::RowOrder(QuestStates states) {
-  std::ranges::stable_partition(states, [](const auto& state) { return state->CompleteFlag != 1; });
-  const auto claimable = std::ranges::stable_partition(states, [](const auto& state) { return state->IsClaimable(); });
-  // Each claimable row in turn goes to the front, which leaves them last first.
-  std::reverse(states.begin(), claimable.begin());
-  return states;
-}
 
 int PromotionPage::GoalPercent(float progress) { return static_cast<int>(progress * 100); }
 
