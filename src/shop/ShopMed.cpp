@@ -1,11 +1,11 @@
-#include "account/sdk/PellmarCallBackListerner.h"
-#include "account/sdk/PellmarGameSdk.h"
 #include "app/Game.h"
 #include "app/GameHooks.h"
 #include "app/GameMediator.h"
 #include "app/panel/UIPanel.h"
 #include "app/popup/GeneralPopups.h"
 #include "app/scene/SceneRoot.h"
+#include "app/sdk/PellmarCallBackListerner.h"
+#include "app/sdk/PellmarGameSdk.h"
 #include "app/sdk/SDKMgr.h"
 #include "app/topbar/PopQuickPurchaseController.h"
 #include "model/GameDataCache.h"
@@ -17,11 +17,11 @@
 #include "model/shop/PayOrders.h"
 #include "model/shop/Shop.h"
 #include "shop/ShopMainView.h"
-#include "shop/ShopPurchase.h"
 #include "shop/ShopTopView.h"
 #include "shop/StoreSceneController.h"
 #include "ui/items/PopGetItemController.h"
 #include "ui/items/PoplItemSourceController.h"
+#include "ui/items/ShopPurchase.h"
 
 namespace velkars {
 namespace {

@@ -5,7 +5,7 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
-from check_layers import circles, feature_of, problem  # noqa: E402
+from check_layers import circles, edge_problem, feature_of, problem  # noqa: E402
 
 
 class CirclesTest(unittest.TestCase):
@@ -22,6 +22,17 @@ class CirclesTest(unittest.TestCase):
                  "src/ui/items/ItemBox.h": None, "app/Game.h": None, "src/main.cpp": None}
         for path, feature in cases.items():
             self.assertEqual(feature_of(Path(path)), feature, path)
+
+
+class EdgesTest(unittest.TestCase):
+    def test_only_a_listed_header_of_another_feature_may_be_included(self):
+        edges = {"campaign": {"battle/result/SettlementRoot.h": "settlement"}}
+        cases = {("campaign", "battle/result/SettlementRoot.h"): True,
+                 ("campaign", "battle/result/ResultCards.h"): False,
+                 ("roguelike", "battle/result/SettlementRoot.h"): False}
+        for (source, include), allowed in cases.items():
+            self.assertEqual(edge_problem(source, include, edges) is None, allowed, (source, include))
+        self.assertIn("src/ui/ or src/model/", edge_problem("shop", "account/login/PlayerName.h", edges))
 
 
 class FrameOrderTest(unittest.TestCase):

@@ -3,7 +3,6 @@
 #include "app/Game.h"
 #include "app/audio/CVManager.h"
 #include "base/train/TrainViews.h"
-#include "battle/result/DollExCard.h"
 #include "engine/core/Random.h"
 #include "engine/media/MovieView.h"
 #include "engine/render/RenderAttributes.h"
@@ -16,6 +15,7 @@
 #include "model/player/Settlement.h"
 #include "resources/audio/AudioManager.h"
 #include "ui/dolls/CharacterCard.h"
+#include "ui/dolls/DollExCard.h"
 #include "ui/items/PopGetItemController.h"
 
 namespace velkars {

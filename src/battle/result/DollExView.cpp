@@ -4,7 +4,6 @@
 #include "app/popup/GeneralPopups.h"
 #include "battle/core/BattleAgent.h"
 #include "battle/core/BattleScene.h"
-#include "battle/result/DollExCard.h"
 #include "battle/result/SettlementRoot.h"
 #include "model/GameDataCache.h"
 #include "model/battle/BattleSystemProxy.h"
@@ -15,6 +14,7 @@
 #include "model/doll/DollsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
 #include "model/player/Settlement.h"
+#include "ui/dolls/DollExCard.h"
 #include "ui/items/PopGetItemController.h"
 
 namespace velkars {

@@ -2,12 +2,12 @@
 
 #include "app/Game.h"
 #include "app/audio/CVManager.h"
-#include "battle/result/DollExCard.h"
 #include "engine/anim/Animator.h"
 #include "model/GameDataCache.h"
 #include "model/campaign/ActiveStageDataProxy.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/player/Settlement.h"
+#include "ui/dolls/DollExCard.h"
 
 namespace velkars {
 namespace {

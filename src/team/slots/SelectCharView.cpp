@@ -7,11 +7,11 @@
 #include "model/doll/Doll.h"
 #include "model/doll/DollReadiness.h"
 #include "model/doll/TempDollWithArms.h"
-#include "team/slots/SetTeamBox.h"
-#include "team/slots/TeamRows.h"
 #include "ui/dolls/CharacterCard.h"
 #include "ui/dolls/DollHold.h"
 #include "ui/dolls/DollList.h"
+#include "ui/team/SetTeamBox.h"
+#include "ui/team/TeamRows.h"
 
 namespace velkars {
 

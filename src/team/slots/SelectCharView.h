@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/panel/UIPanel.h"
-#include "team/slots/Lineup.h"
+#include "model/battle/Lineup.h"
 #include "ui/dolls/DollSorting.h"
 
 namespace velkars {

@@ -4,7 +4,7 @@
 #include "app/StoryHooks.h"
 #include "app/topbar/TopBarController.h"
 #include "model/campaign/CampaignEvent.h"
-#include "team/ActiveStage.h"
+#include "ui/team/ActiveStage.h"
 
 namespace velkars {
 

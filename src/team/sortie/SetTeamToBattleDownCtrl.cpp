@@ -7,10 +7,10 @@
 #include "model/doll/DollReadiness.h"
 #include "model/items/Item.h"
 #include "model/items/ItemsDataProxy.h"
-#include "team/ActiveStage.h"
 #include "team/SetTeamSceneController.h"
 #include "team/sortie/SetTeamSuitTipPop.h"
-#include "team/sortie/SortieCheck.h"
+#include "ui/team/ActiveStage.h"
+#include "ui/team/SortieCheck.h"
 
 namespace velkars {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/panel/UIPanel.h"
-#include "team/ActiveStage.h"
+#include "ui/team/ActiveStage.h"
 
 namespace velkars {
 

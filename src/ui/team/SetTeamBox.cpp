@@ -1,12 +1,12 @@
-#include "team/slots/SetTeamBox.h"
+#include "ui/team/SetTeamBox.h"
 
 #include "app/Game.h"
 #include "engine/scene/Theme.h"
 #include "model/doll/Arms.h"
 #include "model/doll/DollReadiness.h"
-#include "team/slots/MemberFace.h"
 #include "ui/dolls/DollHold.h"
 #include "ui/locks/UnlockEvent.h"
+#include "ui/team/MemberFace.h"
 
 namespace velkars {
 

@@ -1,4 +1,4 @@
-#include "account/login/PlayerName.h"
+#include "model/player/PlayerName.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "team/slots/MemberFace.h"
+#include "ui/team/MemberFace.h"
 
 #include "app/Game.h"
 #include "app/UnitLabels.h"

@@ -1,4 +1,4 @@
-#include "team/slots/Lineup.h"
+#include "model/battle/Lineup.h"
 
 #include <algorithm>
 

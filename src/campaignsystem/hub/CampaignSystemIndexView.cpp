@@ -1,4 +1,4 @@
-#include "campaign/hub/CampaignSystemIndexView.h"
+#include "campaignsystem/hub/CampaignSystemIndexView.h"
 
 #include "app/FixedTimes.h"
 #include "app/Game.h"
@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kUnlockModes = UnlockEvent::UnlockCampaignSystem;
 constexpr char kUnlockScout[] = "EVE0103108";
-constexpr float kSlideDistance = 30, kFadeSeconds = 0.33f;
+constexpr float kSlideDistance = 30, kHubFadeSeconds = 0.33f;
 
 const CampaignSystemConfig& Config() { return Model().CampaignSystemDataProxy()->CampaignSystemConfig; }
 
@@ -108,9 +108,9 @@ void CampaignSystemIndexView::PlayEntrance() {
     entrance_.Insert(start, Tween::AnchorPosX(entry, rest.x, slideSeconds));
     fade(start, entry->Require<CanvasGroup>(), fadeSeconds);
   };
-  fade(0, ImageBg, kFadeSeconds);
-  fade(0.06f, ImageTitle, kFadeSeconds);
-  fade(0.1f, CGDownRoot, kFadeSeconds);
+  fade(0, ImageBg, kHubFadeSeconds);
+  fade(0.06f, ImageTitle, kHubFadeSeconds);
+  fade(0.1f, CGDownRoot, kHubFadeSeconds);
   slide(0.13f, ImageCampaignSystemIcon, 0.3f, 0.43f);
   slide(0.2f, ImageMainCampaignIcon, 0.23f, 0.4f);
   slide(0.2f, ImageStoryIcon, 0.23f, 0.43f);

@@ -1,4 +1,4 @@
-#include "team/Entrance.h"
+#include "ui/team/Entrance.h"
 
 #include "app/Game.h"
 

@@ -1,13 +1,13 @@
-#include "team/slots/TeamRows.h"
+#include "ui/team/TeamRows.h"
 
 #include "app/Game.h"
 #include "engine/anim/SkeletonView.h"
 #include "model/doll/Arms.h"
 #include "model/doll/Doll.h"
 #include "model/doll/DollReadiness.h"
-#include "team/Entrance.h"
-#include "team/slots/MemberFace.h"
-#include "team/slots/SetTeamBox.h"
+#include "ui/team/Entrance.h"
+#include "ui/team/MemberFace.h"
+#include "ui/team/SetTeamBox.h"
 
 namespace velkars {
 

@@ -1,9 +1,9 @@
-#include "account/sdk/PellmarCallBackListerner.h"
+#include "app/sdk/PellmarCallBackListerner.h"
 
-#include "account/sdk/PellmarGameSdk.h"
-#include "account/sdk/SdkSupport.h"
 #include "app/Game.h"
+#include "app/sdk/PellmarGameSdk.h"
 #include "app/sdk/SDKMgr.h"
+#include "app/sdk/SdkSupport.h"
 #include "engine/core/Json.h"
 #include "engine/device/JavaBridge.h"
 #include "engine/scene/Application.h"
@@ -19,7 +19,7 @@ using Listener = PellmarCallBackListerner;
 constexpr int kSignedIn = 1;
 constexpr int kPaid = 200;
 constexpr int kCancelled = 393;
-constexpr float kRecoveryPatienceSeconds = 30;
+constexpr float kPayRecoverySeconds = 30;
 
 // An answer that names an account of another service, and the request that takes it to the game server.
 struct SignIn {
@@ -86,7 +86,7 @@ void GoOnWithoutRecovery() {
 }
 
 // A log-out stops waiting for the store's answer: a paid purchase stays with the SDK for the next recovery check.
-[[maybe_unused]] const bool kHooked = Hooks().CloseAll.Add([] { Listener::EndPurchase(); });
+[[maybe_unused]] const bool kPurchaseEndsAtClose = Hooks().CloseAll.Add([] { Listener::EndPurchase(); });
 
 }  // namespace
 
@@ -159,7 +159,7 @@ void Listener::AwaitRecovery() {
   if (!instance_) return;
   instance_->isRecovering_ = true;
   instance_->CancelTimers();
-  instance_->After(kRecoveryPatienceSeconds, [] { instance_->GiveUpRecovery(); });
+  instance_->After(kPayRecoverySeconds, [] { instance_->GiveUpRecovery(); });
 }
 
 void Listener::GiveUpRecovery() {

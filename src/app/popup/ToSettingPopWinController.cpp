@@ -1,4 +1,4 @@
-#include "ui/popup/ToSettingPopWinController.h"
+#include "app/popup/ToSettingPopWinController.h"
 
 #include "app/GameManager.h"
 #include "app/KeltoHelper.h"

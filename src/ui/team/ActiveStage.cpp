@@ -1,4 +1,4 @@
-#include "team/ActiveStage.h"
+#include "ui/team/ActiveStage.h"
 
 #include "app/Game.h"
 #include "model/GameDataCache.h"

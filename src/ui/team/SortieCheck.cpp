@@ -1,4 +1,4 @@
-#include "team/sortie/SortieCheck.h"
+#include "ui/team/SortieCheck.h"
 
 #include <map>
 
@@ -6,6 +6,7 @@
 #include "model/BaseDataLibrary.h"
 #include "model/GameMainModel.h"
 #include "model/battle/BattleTeam.h"
+#include "model/battle/Lineup.h"
 #include "model/battle/Team.h"
 #include "model/campaign/CampaignEvent.h"
 #include "model/campaignsystem/CampaignSystemDataProxy.h"
@@ -16,8 +17,7 @@
 #include "model/enemy/NpcDataProxy.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
-#include "team/ActiveStage.h"
-#include "team/slots/Lineup.h"
+#include "ui/team/ActiveStage.h"
 
 namespace velkars {
 

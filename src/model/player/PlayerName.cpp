@@ -1,4 +1,4 @@
-#include "account/login/PlayerName.h"
+#include "model/player/PlayerName.h"
 
 #include "engine/core/Utf8.h"
 

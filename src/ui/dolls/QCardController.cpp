@@ -1,4 +1,4 @@
-#include "battle/result/QCardController.h"
+#include "ui/dolls/QCardController.h"
 
 #include "app/Game.h"
 #include "engine/scene/Time.h"

@@ -1,4 +1,4 @@
-#include "team/sortie/SetTeamToBattleInfoCtrl.h"
+#include "ui/team/SetTeamToBattleInfoCtrl.h"
 
 #include "app/Game.h"
 #include "model/campaign/CampaignEvent.h"
@@ -6,11 +6,11 @@
 #include "model/doll/Doll.h"
 #include "model/doll/DollReadiness.h"
 #include "model/enemy/NpcBaseInfo.h"
-#include "team/ActiveStage.h"
-#include "team/slots/MemberFace.h"
 #include "ui/dolls/DollHold.h"
 #include "ui/dolls/SetTeamRound.h"
 #include "ui/locks/UnlockEvent.h"
+#include "ui/team/ActiveStage.h"
+#include "ui/team/MemberFace.h"
 
 namespace velkars {
 

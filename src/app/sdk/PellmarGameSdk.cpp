@@ -1,10 +1,10 @@
-#include "account/sdk/PellmarGameSdk.h"
+#include "app/sdk/PellmarGameSdk.h"
 
-#include "account/StoredAccount.h"
-#include "account/sdk/PellmarCallBackListerner.h"
 #include "app/Game.h"
 #include "app/WaitEffectManager.h"
+#include "app/sdk/PellmarCallBackListerner.h"
 #include "app/sdk/SDKMgr.h"
+#include "app/sdk/StoredAccount.h"
 #include "engine/device/AppSettings.h"
 #include "engine/device/Device.h"
 #include "engine/device/JavaBridge.h"

@@ -1,9 +1,8 @@
-#include "battle/result/DollExCard.h"
+#include "ui/dolls/DollExCard.h"
 
 #include "app/Game.h"
 #include "app/KeltoHelper.h"
 #include "app/UnitLabels.h"
-#include "battle/result/QCardController.h"
 #include "model/GameDataCache.h"
 #include "model/battle/BattleCharInfo.h"
 #include "model/battle/BattleSystemProxy.h"
@@ -12,6 +11,7 @@
 #include "model/enemy/NpcDataProxy.h"
 #include "model/favor/FavoriteProxy.h"
 #include "model/player/Settlement.h"
+#include "ui/dolls/QCardController.h"
 
 namespace velkars {
 namespace {

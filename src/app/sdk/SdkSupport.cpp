@@ -1,11 +1,11 @@
-#include "account/sdk/SdkSupport.h"
+#include "app/sdk/SdkSupport.h"
 
 #include "app/Game.h"
 #include "app/GameMediator.h"
 #include "app/WaitEffectManager.h"
+#include "app/popup/ToSettingPopWinController.h"
 #include "engine/core/Json.h"
 #include "model/shop/Shop.h"
-#include "ui/popup/ToSettingPopWinController.h"
 
 namespace velkars {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "team/slots/Lineup.h"
+#include "model/battle/Lineup.h"
 
 namespace velkars {
 

@@ -1,7 +1,7 @@
-#include "team/slots/TeamTabs.h"
+#include "ui/team/TeamTabs.h"
 
 #include "app/Game.h"
-#include "team/ActiveStage.h"
+#include "ui/team/ActiveStage.h"
 
 namespace velkars {
 

@@ -1,4 +1,4 @@
-#include "account/StoredAccount.h"
+#include "app/sdk/StoredAccount.h"
 
 #include "engine/core/Error.h"
 #include "engine/device/Prefs.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "team/sortie/SortieCheck.h"
+#include "ui/team/SortieCheck.h"
 
 namespace velkars {
 
