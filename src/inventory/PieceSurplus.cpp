@@ -17,8 +17,6 @@ bool IsSellablePiece(const ItemMaterial& item) {
          !item.Invisible;
 }
 
-bool IsBadge(const ItemMaterial& item) { return item.ID == "IM99999" || item.ID == "IM99998"; }
-
 // The sell-all button leaves the two badges out; the list of the sale itself does not.
 template <class Visit>
 void ForEachSurplus(bool withBadges, Visit visit) {
@@ -36,6 +34,8 @@ void ForEachSurplus(bool withBadges, Visit visit) {
 }
 
 }  // namespace
+
+bool IsBadge(const Item& item) { return item.ID == "IM99999" || item.ID == "IM99998"; }
 
 bool PiecesStillNeeded(const Doll& doll, int& needed) {
   const std::vector<CharUpgradeLvUpReq>* steps = doll.CharUpGrade.GetLvUpReq();
