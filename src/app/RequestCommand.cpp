@@ -37,6 +37,7 @@ void RequestCommand::updateData(const std::string& code, const Json& reply) {
     OnFailure(code, reply);
   }
   SendNotification(replyName_, std::move(replyBody_));
+  GameMainModel::Instance().Changed.Emit();
 }
 
 void RequestCommand::Answered() { NotificationHandler::ReplyDelivered(request_.Name(), replyName_); }

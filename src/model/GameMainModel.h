@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/scene/Callback.h"
+
 namespace velkars {
 
 class AVGTriggerDataProxy;
@@ -87,6 +89,9 @@ class GameMainModel {
   WorkshopDataProxy* WorkshopData() const { return workshopData_; }
 
   std::function<void(PurchaseKind)> Purchased;
+  // The player's state may have changed: after each reply has been written in and handled, and after a settlement.
+  // Whatever shows counts from the proxies follows this rather than waiting for its screen to ask.
+  Signal<> Changed;
   bool IsLogin = false;
   bool IsUpdateing = false;
 
