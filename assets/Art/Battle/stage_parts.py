@@ -22,7 +22,7 @@ def digits(folder, size, colour, *marks):
         builtin.sprite(f"Battle/Digits/{folder}/{index}", picture)
 
 
-WORLD_CRITICAL = lettering("CRITICAL", 190, 34, GOLD)
+WORLD_CRITICAL = lettering("会心", 150, 40, GOLD)
 digits("Normal", 62, "#D8E0F0", WORLD_CRITICAL)
 digits("Fix", 62, GREEN)
 for kind, colour in (("HE", ORANGE), ("AP", BLUE), ("FI", RED)):
@@ -32,7 +32,7 @@ for folder, colour in (("white", "#D8E0F0"), ("red", RED), ("green", "#5BE0D6"),
 for index, letter in enumerate("MISS"):
     builtin.sprite(f"Battle/Digits/Letter/{index}", lettering(letter, 66, 58, MUTED))
 builtin.sprite("Battle/Digits/Miss", lettering("MISS", 150, 50, MUTED))
-builtin.sprite("Battle/Digits/Critical", lettering("CRITICAL", 190, 34, GOLD))
+builtin.sprite("Battle/Digits/Critical", lettering("会心", 150, 40, GOLD))
 
 
 def static(seed):
