@@ -199,13 +199,10 @@ class VoteSceneController : public SceneRoot {
   bool ActityIsOpen = true;
 
  private:
-  template <class Pop>
-  Pop* PopUp(Ref<Pop>& pop, const char* name);
-
   Ref<Node> RectPopCanvas;
-  Ref<VoteEnterPop> mVoteEnterPop;
-  Ref<VoteInfoPop> mVoteInfoPop;
-  Ref<VoteFaAnPop> mVoteFaAnPop;
+  Lazy<VoteEnterPop> mVoteEnterPop{"Prefabs/VoteScene/VoteEnterPop"};
+  Lazy<VoteInfoPop> mVoteInfoPop{"Prefabs/VoteScene/VoteInfoPop"};
+  Lazy<VoteFaAnPop> mVoteFaAnPop{"Prefabs/VoteScene/VoteFaAnPop"};
   bool infoViewMade_ = false;
 };
 
