@@ -8,9 +8,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/world/ParticleEmitter.h"
 #include "tools/driver/Driver.h"
-#include "ui/topbar/TopBarController.h"
 #include "ui/WaitEffectManager.h"
 #include "ui/popup/PopupWindow.h"
+#include "ui/topbar/TopBarController.h"
 
 namespace velkars {
 namespace {
