@@ -3,8 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/scene/Callback.h"
-
 namespace velkars {
 
 class AVGTriggerDataProxy;
@@ -89,9 +87,8 @@ class GameMainModel {
   WorkshopDataProxy* WorkshopData() const { return workshopData_; }
 
   std::function<void(PurchaseKind)> Purchased;
-  // The player's state may have changed: after each reply has been written in and handled, and after a settlement.
-  // Whatever shows counts from the proxies follows this rather than waiting for its screen to ask.
-  Signal<> Changed;
+  // Told after each settlement has been applied, which a view may do after the reply has been handled.
+  std::function<void()> Settled;
   bool IsLogin = false;
   bool IsUpdateing = false;
 

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/GameHooks.h"
+#include "app/StateChanged.h"
 #include "model/campaign/CampaignDataProxy.h"
 #include "model/campaign/CampaignEvent.h"
 #include "model/items/ItemKinds.h"
@@ -120,7 +121,7 @@ void TopBarController::Bind(Binder& bind) {
 }
 
 // The counters show the proxies' amounts after every reply, on whichever screen made it.
-void TopBarController::OnWake() { Model().Changed.Connect(this, &TopBarController::UpdateData); }
+void TopBarController::OnWake() { StateChanged.Connect(this, &TopBarController::UpdateData); }
 
 void TopBarController::GetConfig(const TopBarConfig& config) {
   config_ = config;
