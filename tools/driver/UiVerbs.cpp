@@ -157,10 +157,11 @@ void Audit(const DriverLine&) {
   for (Text* text : ReadableTexts()) {
     const Node& node = *text->GetNode();
     const TextLayout& layout = text->GetLayout();
-    const bool mayBeCut = text->Style().overflow == TextOverflow::Ellipsis || node.GetInParents<InputField>();
-    if (layout.Overflows() && !mayBeCut)
-      faults.push_back(
-          fmt::format("{} overflows its {}x{} box: {}", node.Path(), node.Width(), node.Height(), Plain(*text)));
+    // An ellipsis keeps a text inside its box, but the player still cannot read what it cuts off.
+    const bool isCut = text->Style().overflow != TextOverflow::Overflow;
+    if (layout.Overflows() && !node.GetInParents<InputField>())
+      faults.push_back(fmt::format("{} {} its {}x{} box: {}", node.Path(), isCut ? "is cut short by" : "overflows",
+                                   node.Width(), node.Height(), Plain(*text)));
     if (!layout.MissingGlyphs().empty())
       faults.push_back(node.Path() + " lacks glyphs: " + Utf8::Encode(layout.MissingGlyphs()));
   }
