@@ -2,13 +2,13 @@
 
 #include "app/Game.h"
 #include "app/GameMediator.h"
+#include "app/topbar/TopBarManager.h"
 #include "model/GameDataCache.h"
 #include "model/activity/ActivityDataProxy.h"
 #include "model/player/Settlement.h"
 #include "model/quest/QuestReward.h"
 #include "model/vote/Vote.h"
 #include "ui/items/PopGetItemController.h"
-#include "ui/topbar/TopBarManager.h"
 
 namespace velkars {
 

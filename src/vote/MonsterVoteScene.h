@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/panel/UIPanel.h"
+#include "app/popup/PopupWindow.h"
 #include "app/scene/SceneRoot.h"
 #include "engine/scene/Template.h"
-#include "ui/panel/UIPanel.h"
-#include "ui/popup/PopupWindow.h"
 
 namespace velkars {
 

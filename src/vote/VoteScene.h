@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "app/panel/UIPanel.h"
+#include "app/popup/GrowingPopup.h"
 #include "app/scene/SceneRoot.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
-#include "ui/panel/UIPanel.h"
-#include "ui/popup/GrowingPopup.h"
 
 namespace velkars {
 

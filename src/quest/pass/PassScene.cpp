@@ -1,8 +1,8 @@
-#include "account/sdk/PellmarCallBackListerner.h"
-#include "account/sdk/PellmarGameSdk.h"
 #include "app/Game.h"
 #include "app/GameHooks.h"
 #include "app/GameMediator.h"
+#include "app/sdk/PellmarCallBackListerner.h"
+#include "app/sdk/PellmarGameSdk.h"
 #include "engine/scene/Theme.h"
 #include "model/BaseDataLibrary.h"
 #include "model/GameDataCache.h"
@@ -16,8 +16,8 @@
 #include "model/shop/PayOrders.h"
 #include "model/shop/Shop.h"
 #include "quest/pass/Pass.h"
-#include "shop/ShopPurchase.h"
 #include "ui/items/PopGetItemController.h"
+#include "ui/items/ShopPurchase.h"
 #include "ui/popup/ShopSetBirthdayPop.h"
 
 namespace velkars {
