@@ -1,22 +1,11 @@
 #include "archive/myroom/MusicController.h"
 
-#include <fmt/format.h>
-
 #include "app/Game.h"
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
 #include "engine/ui/Ui.h"
-#include "model/FileTool.h"
 #include "ui/music/MusicDeck.h"
 #include "ui/music/MusicItem.h"
 
 namespace velkars {
-
-namespace {
-
-constexpr char kTrackList[] = "myroom_musicplayer";
-
-}  // namespace
 
 REGISTER_COMPONENT(MusicController);
 
@@ -41,28 +30,17 @@ std::optional<int> MusicController::StartTrack(const std::string& cue, int start
 
 void MusicController::OpenView() {
   if (!music_) {
-    const std::string text = FileTool::ReadStringFromFile(Files::Join(GameManager::Instance->UseResPath, kTrackList));
-    if (text.empty() || text == FileTool::kNoFile) return;
-    if (!Guard("reading the track list", [&] { music_ = Music::FromJson(Json::Parse(text)); })) return;
+    music_ = MusicShelf::ReadTrackList();
+    if (!music_) return;
   }
   if (!music_->defaultMusic.empty()) AudioManager::PlayerMusic(music_->defaultMusic);
   shelf_.DestroyRows();
-  for (const MusicData& track : music_->MusicList) {
-    MusicItem* row = Clone(MusicItemPre.Get(), &shelf_.List());
-    row->GetNode()->SetName(fmt::format("Track{}", track.index));
-    row->SetData(track);
-    row->SetState(MusicItem::kNormal);
-    row->Chosen = {this, &MusicController::OnItemClick};
-    row->SetVisible(true);
-    shelf_.Add(*row);
-  }
-  MusicDeck& deck = shelf_.Deck();
-  deck.TimeBar->Pressed.Set(this, &MusicController::Down);
-  deck.TimeBar->Changed.Set(this, [this](float) { Drag(); });
-  deck.TimeBar->Released.Set(this, &MusicController::Up);
+  for (const MusicData& track : music_->MusicList)
+    shelf_.AddRow(*MusicItemPre, track, {this, &MusicController::OnItemClick});
+  shelf_.ListenToBar();
   Node& list = shelf_.List();
   list.SetAnchoredPosition({list.AnchoredPosition().x, 0});
-  deck.GetNode()->SetActive(false);
+  shelf_.Deck().GetNode()->SetActive(false);
   CGRoot->SetAlpha(0);
   GetNode()->SetActive(true);
   Tween::Fade(CGRoot, 1, 0.2f);

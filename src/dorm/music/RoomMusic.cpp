@@ -2,14 +2,9 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "app/Game.h"
 #include "dorm/DormSceneRoot.h"
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
 #include "engine/ui/Ui.h"
-#include "model/FileTool.h"
 #include "model/dorm/DormDataProxy.h"
 #include "model/items/ItemsDataProxy.h"
 #include "ui/music/MusicDeck.h"
@@ -21,8 +16,6 @@ REGISTER_COMPONENT(RoomMusicManager);
 REGISTER_COMPONENT(RoomBGMPlayer);
 
 namespace {
-
-constexpr char kTrackList[] = "myroom_musicplayer";
 
 DormDataProxy& RoomMusicDorm() { return *Model().RoomData(); }
 RoomMusicManager& Manager() { return *DormSceneRoot::Instance->MusicManager; }
@@ -127,27 +120,15 @@ bool RoomBGMPlayer::IsMusicUnlock(const std::string& music) const {
 
 void RoomBGMPlayer::OpenView() {
   if (!music_) {
-    const std::string text = FileTool::ReadStringFromFile(Files::Join(GameManager::Instance->UseResPath, kTrackList));
-    if (text.empty() || text == FileTool::kNoFile) return;
-    if (!Guard("reading the track list", [&] { music_ = Music::FromJson(Json::Parse(text)); })) return;
+    music_ = MusicShelf::ReadTrackList();
+    if (!music_) return;
     for (const auto& [id, item] : RoomMusicDorm().BGMDic) {
       const auto track = std::ranges::find(music_->MusicList, id, &MusicData::music);
       if (track != music_->MusicList.end()) showList.push_back(*track);
     }
     std::ranges::stable_sort(showList, {}, &MusicData::index);
-    for (const MusicData& track : showList) {
-      auto* row = Clone(MusicItemPre.Get(), &shelf_.List());
-      row->GetNode()->SetName(fmt::format("Track{}", track.index));
-      row->SetData(track);
-      row->SetState(MusicItem::kNormal);
-      row->Chosen = {this, &RoomBGMPlayer::OnItemClick};
-      row->SetVisible(true);
-      shelf_.Add(*row);
-    }
-    MusicDeck& deck = shelf_.Deck();
-    deck.TimeBar->Pressed.Set(this, &RoomBGMPlayer::Down);
-    deck.TimeBar->Changed.Set(this, [this](float) { Drag(); });
-    deck.TimeBar->Released.Set(this, &RoomBGMPlayer::Up);
+    for (const MusicData& track : showList) shelf_.AddRow(*MusicItemPre, track, {this, &RoomBGMPlayer::OnItemClick});
+    shelf_.ListenToBar();
   }
   for (const Ref<MusicItem>& row : shelf_.Rows()) {
     static_cast<RoomMusicItem&>(*row).SetLock(!IsMusicUnlock(row->data().music));

@@ -2,23 +2,61 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "app/GameManager.h"
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Slider.h"
+#include "model/FileTool.h"
 #include "resources/audio/AudioManager.h"
 #include "ui/music/MusicDeck.h"
 #include "ui/music/MusicItem.h"
 
 namespace velkars {
 
+namespace {
+
+constexpr char kTrackList[] = "myroom_musicplayer";
+
+}  // namespace
+
 MusicShelf::MusicShelf(Component& owner, Starter start) : owner_(owner), start_(std::move(start)) {}
+
+std::optional<Music> MusicShelf::ReadTrackList() {
+  const std::string text = FileTool::ReadStringFromFile(Files::Join(GameManager::Instance->UseResPath, kTrackList));
+  if (text.empty() || text == FileTool::kNoFile) return std::nullopt;
+  std::optional<Music> music;
+  Guard("reading the track list", [&] { music = Music::FromJson(Json::Parse(text)); });
+  return music;
+}
 
 void MusicShelf::Bind(Binder& bind) {
   bind.Field("TrfRoot", TrfRoot);
   bind.Field("TrfPlayer", TrfPlayer);
 }
 
-void MusicShelf::Add(MusicItem& row) { MusicItemList.emplace_back(&row); }
+MusicItem& MusicShelf::AddRow(const MusicItem& model, const MusicData& track, Callback<MusicItem&> chosen) {
+  MusicItem* row = Clone(&model, TrfRoot);
+  row->GetNode()->SetName(fmt::format("Track{}", track.index));
+  row->SetData(track);
+  row->SetState(MusicItem::kNormal);
+  row->Chosen = std::move(chosen);
+  row->SetVisible(true);
+  MusicItemList.emplace_back(row);
+  return *row;
+}
+
+void MusicShelf::ListenToBar() {
+  TrfPlayer->TimeBar->Pressed.Set(&owner_, [this] { Down(); });
+  TrfPlayer->TimeBar->Changed.Set(&owner_, [this](float) { Drag(); });
+  TrfPlayer->TimeBar->Released.Set(&owner_, [this] { Up(); });
+}
 
 void MusicShelf::DestroyRows() {
   for (const Ref<MusicItem>& row : std::exchange(MusicItemList, {})) row->GetNode()->DestroyNow();

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/media/Sound.h"
+#include "engine/scene/Callback.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Tween.h"
+#include "model/archive/Music.h"
 
 namespace velkars {
 
@@ -26,10 +28,16 @@ class MusicShelf {
 
   MusicShelf(Component& owner, Starter start);
 
+  // The downloaded track list; none when the file is missing or cannot be read.
+  static std::optional<Music> ReadTrackList();
+
   // The template's list content and deck.
   void Bind(Binder& bind);
 
-  void Add(MusicItem& row);
+  // A row for the track, cloned from `model` under the list, which tells `chosen` when it is tapped.
+  MusicItem& AddRow(const MusicItem& model, const MusicData& track, Callback<MusicItem&> chosen);
+  // The seek bar's press, drag and release go to Down, Drag and Up.
+  void ListenToBar();
   void DestroyRows();
   // Makes the row the chosen one; false when it already was.
   bool Choose(MusicItem& row);
