@@ -159,7 +159,9 @@ void Audit(const DriverLine&) {
     const TextLayout& layout = text->GetLayout();
     // An ellipsis keeps a text inside its box, but the player still cannot read what it cuts off.
     const bool isCut = text->Style().overflow != TextOverflow::Overflow;
-    if (layout.Overflows() && !node.GetInParents<InputField>())
+    // A line that previews what players wrote, as the home screen's chat does, is cut where it must be.
+    const bool mayBeCut = node.GetInParents<InputField>() || node.Tag() == "MayBeCut";
+    if (layout.Overflows() && !mayBeCut)
       faults.push_back(fmt::format("{} {} its {}x{} box: {}", node.Path(), isCut ? "is cut short by" : "overflows",
                                    node.Width(), node.Height(), Plain(*text)));
     if (!layout.MissingGlyphs().empty())
