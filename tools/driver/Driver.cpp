@@ -31,6 +31,7 @@ struct Session {
   std::map<std::string, std::function<void(const DriverLine&)>> verbs;
   std::multimap<int, Hook> startHooks;
   std::vector<Hook> frameHooks;
+  std::vector<Hook> settleHooks;
   std::vector<Hook> stopHooks;
   std::vector<std::function<bool(const Node&)>> visibilityTests;
   std::map<std::string, std::string> options;
@@ -220,6 +221,11 @@ bool Driver::AddFrameHook(Hook hook) {
   return true;
 }
 
+bool Driver::AddSettleHook(Hook hook) {
+  TheSession().settleHooks.push_back(std::move(hook));
+  return true;
+}
+
 bool Driver::AddStopHook(Hook hook) {
   TheSession().stopHooks.push_back(std::move(hook));
   return true;
@@ -238,8 +244,10 @@ std::optional<std::string> Driver::Option(const std::string& name) {
 void Driver::SetOption(const std::string& name, std::string value) { TheSession().options[name] = std::move(value); }
 
 void Driver::Step() {
+  for (const Hook& hook : TheSession().settleHooks) hook();
   for (const Hook& hook : TheSession().frameHooks) hook();
   Application::Step();
+  for (const Hook& hook : TheSession().settleHooks) hook();
 }
 
 void Driver::Wait(float seconds) {
