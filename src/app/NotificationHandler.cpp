@@ -3,10 +3,10 @@
 #include "app/Game.h"
 #include "app/GameHooks.h"
 #include "app/StallWatch.h"
+#include "app/WaitEffectManager.h"
 #include "app/net/NetFunc.h"
-#include "ui/WaitEffectManager.h"
-#include "ui/popup/GeneralPopups.h"
-#include "ui/popup/MaintainceWinController.h"
+#include "app/popup/GeneralPopups.h"
+#include "app/popup/MaintainceWinController.h"
 
 namespace velkars {
 

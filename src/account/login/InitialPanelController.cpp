@@ -1,10 +1,10 @@
 #include "account/login/InitialPanelController.h"
 
-#include "account/login/PlayerName.h"
 #include "app/Game.h"
 #include "app/GameHooks.h"
 #include "engine/core/Json.h"
 #include "model/StaticDataSteps.h"
+#include "model/player/PlayerName.h"
 #include "model/text/BlockWords.h"
 
 namespace velkars {

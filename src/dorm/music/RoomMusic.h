@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app/popup/PopupWindow.h"
 #include "engine/media/Sound.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Tween.h"
 #include "model/archive/Music.h"
 #include "ui/music/MusicItem.h"
-#include "ui/popup/PopupWindow.h"
 
 namespace velkars {
 

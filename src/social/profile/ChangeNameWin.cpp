@@ -1,12 +1,12 @@
 #include "social/profile/ChangeNameWin.h"
 
-#include "account/login/PlayerName.h"
 #include "app/Game.h"
 #include "app/KeltoHelper.h"
 #include "engine/core/Utf8.h"
 #include "model/BaseDataLibrary.h"
 #include "model/config/GameConfig.h"
 #include "model/items/ItemsDataProxy.h"
+#include "model/player/PlayerName.h"
 #include "model/text/BlockWords.h"
 
 namespace velkars {
