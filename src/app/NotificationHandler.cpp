@@ -148,13 +148,13 @@ void NotificationHandler::Abandon() {
   PauseForAnswer();
 }
 
-void NotificationHandler::OnNetError() {
+void NotificationHandler::OnNetError(const std::string& textKey) {
   PauseForAnswer();
   const auto retry = [this] { OnNetErrorT(true); };
-  if (IsStartingUp()) return ShowFailure(CodeText("K005"), CodeText("K006"), retry);
+  if (IsStartingUp()) return ShowFailure(CodeText("K005"), CodeText(textKey), retry);
   Hooks().NetworkErrorShown();
   GeneralDialog::ShowFailure(
-      [=, this] { ShowConfirm(CodeText("K005"), CodeText("K006"), retry, [this] { OnNetErrorT(false); }); });
+      [=, this] { ShowConfirm(CodeText("K005"), CodeText(textKey), retry, [this] { OnNetErrorT(false); }); });
 }
 
 void NotificationHandler::OnNetErrorT(bool retry) {
