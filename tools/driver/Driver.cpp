@@ -187,9 +187,31 @@ void PrintVerbs(const DriverLine&) {
   for (const auto& [verb, run] : TheSession().verbs) fmt::print("{}\n", verb);
 }
 
-[[maybe_unused]] const bool kDriverRegistered =
-    Driver::AddVerb("restart", Restart) && Driver::AddVerb("allow error", Allow<&Session::expectedErrors>) &&
-    Driver::AddVerb("allow warning", Allow<&Session::expectedWarnings>) && Driver::AddVerb("help", PrintVerbs);
+// "go NAME" plays tests/journeys/go/NAME.steps, the way to a place where many journeys start. A way ends in a
+// condition, so that the line after it finds the place ready.
+void Go(const DriverLine& line) {
+  const std::string& name = line.Word(0);
+  if (!Files::IsPlainName(name)) Fail("a way is named by its file in tests/journeys/go: {}", name);
+  const std::string checkout = Files::Parent(Files::Parent(Files::Parent(Files::ExecutablePath())));
+  const auto steps = Files::TryRead(checkout + "/tests/journeys/go/" + name + ".steps");
+  if (!steps) Fail("there is no way tests/journeys/go/{}.steps", name);
+  int number = 0;
+  for (const std::string& text : Split(*steps, '\n')) {
+    ++number;
+    // The process that a restart starts reads on from the journey, not from here.
+    if (Trim(text) == "restart") Fail("{}.steps:{}: a way cannot restart", name, number);
+    try {
+      Driver::RunLine(text);
+    } catch (const std::exception& error) {
+      Fail("{}.steps:{}: {}: {}", name, number, Trim(text), error.what());
+    }
+  }
+}
+
+[[maybe_unused]] const bool kDriverRegistered = Driver::AddVerb("restart", Restart) && Driver::AddVerb("go", Go) &&
+                                                Driver::AddVerb("allow error", Allow<&Session::expectedErrors>) &&
+                                                Driver::AddVerb("allow warning", Allow<&Session::expectedWarnings>) &&
+                                                Driver::AddVerb("help", PrintVerbs);
 
 void Collect(Node& node, std::string_view path, Search search, std::vector<Node*>& found) {
   if (search == Search::Active && !node.IsActive()) return;
