@@ -23,7 +23,8 @@ EDGES = {
     "home": {"social/profile/PlayerInfoController.h": "profile"},
     "roguelike": {"battle/hud/BattleTitle.h": "automode"},  # The auto mode of the coming battle.
     "team": {"battle/hud/BattleTitle.h": "automode"},
-    # A lesson steps through other features' screens: it moves a battle's pieces, taps a building, a remodel or an order.
+    # A lesson, or a first-visit tip, steps through other features' screens: a battle's pieces, a building, a remodel, an
+    # order.
     "story": {header: "tutorial" for header in (
         "base/factory/OrderViews.h", "battle/core/BattleScene.h", "battle/field/Battlefield.h", "battle/field/Piece.h",
         "battle/field/PlayerController.h", "battle/hud/BattleTitle.h", "battle/hud/MoreCharacter.h",

@@ -16,7 +16,16 @@ constexpr float kDollRestX = 320;
 
 const char* TextKeyOf(PlayerName::Fault fault) {
   using enum PlayerName::Fault;
-  return fault == ForbiddenCharacter ? "naming.forbidden" : fault == TooShort ? "naming.tooShort" : "naming.tooLong";
+  switch (fault) {
+    case ForbiddenCharacter:
+      return "naming.forbidden";
+    case Invisible:
+      return "naming.invisible";
+    case TooShort:
+      return "naming.tooShort";
+    default:
+      return "naming.tooLong";
+  }
 }
 
 [[maybe_unused]] const bool kWordsLoaded = Hooks().StaticDataLoaded.Add([] {

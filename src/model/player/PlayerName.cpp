@@ -1,5 +1,8 @@
 #include "model/player/PlayerName.h"
 
+#include <algorithm>
+
+#include "engine/core/Unicode.h"
 #include "engine/core/Utf8.h"
 
 namespace velkars::PlayerName {
@@ -25,13 +28,18 @@ int GetCount(std::string_view name) {
 }
 
 bool IsHasSpecialChar(std::string_view name) {
-  return Utf8::Decode(name).find_first_of(kForbidden) != std::u32string::npos;
+  return std::ranges::any_of(Utf8::Decode(name), [](char32_t character) {
+    return kForbidden.find(character) != kForbidden.npos || Unicode::IsBlank(character) ||
+           Unicode::IsBidiControl(character);
+  });
 }
 
 Fault Check(std::string_view name) {
   if (IsHasSpecialChar(name)) return Fault::ForbiddenCharacter;
   const int count = GetCount(name);
-  return count < kShortest ? Fault::TooShort : count > kLongest ? Fault::TooLong : Fault::None;
+  if (count < kShortest) return Fault::TooShort;
+  if (!Unicode::HasVisible(Utf8::Decode(name))) return Fault::Invisible;
+  return count > kLongest ? Fault::TooLong : Fault::None;
 }
 
 bool CanType(char32_t character) {

@@ -18,7 +18,14 @@ TEST(PlayerName, CountsKanaAndKanjiTwiceAndRefusesPunctuation) {
                                                              {"a-b_c.d", None},
                                                              {"a b", ForbiddenCharacter},
                                                              {"&", ForbiddenCharacter},
-                                                             {"あ、い", ForbiddenCharacter}};
+                                                             {"あ、い", ForbiddenCharacter},
+                                                             {"\u200D\u200D\u200D", Invisible},
+                                                             {"\u034F\uFE0F", Invisible},
+                                                             {"\u3000\u3000\u3000", ForbiddenCharacter},
+                                                             {"a\u00A0b", ForbiddenCharacter},
+                                                             {"あ\u202Eい", ForbiddenCharacter},
+                                                             {"あ\u2067い", ForbiddenCharacter},
+                                                             {"e\u0301", None}};
   for (const auto& [name, fault] : cases) EXPECT_EQ(PlayerName::Check(name), fault) << name;
   EXPECT_FALSE(PlayerName::CanType(U'\U0001F600'));
   EXPECT_FALSE(PlayerName::CanType(U'\u2702'));
