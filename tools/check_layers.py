@@ -1,13 +1,36 @@
 #!/usr/bin/env python3
 """Checks that a file includes only from its own layer or a lower one, libraries only where they belong, and that no
-features include each other, directly or through others."""
+features include each other, directly or through others. A feature includes another feature's header only where
+EDGES lists it, with the reason in a word: a piece that two features share belongs in src/ui/ or src/model/.
+
+The layers, from the ground up: engine, model, then the frame's three folders (resources: bundles, texts, sound and the
+updater; app: the game's root, scenes, panels, popups, top bar and request queue; ui: the widgets that features share),
+the features, and boot."""
 import re
 import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-LEVELS = {"engine": 0, "model": 1, "app": 2, "resources": 2, "ui": 2, "boot": 4}
-FEATURE_LEVEL = 3
+LEVELS = {"engine": 0, "model": 1, "resources": 2, "app": 3, "ui": 4, "boot": 6}
+FEATURE_LEVEL = 5
+ORDER = "engine, model, resources, app, ui, features, boot"
+# Where one feature's job is to call another: feature -> header of another feature -> why.
+EDGES = {
+    "archive": {"favor/FavorableSceneController.h": "host"},  # The favour scene hosts the story collections.
+    "campaign": {"battle/result/SettlementRoot.h": "settlement"},  # A mop-up's result is the battle's result screen.
+    "dorm": {"story/player/AVGManager.h": "story"},
+    "favor": {"story/player/AVGManager.h": "story"},
+    "home": {"social/profile/PlayerInfoController.h": "profile"},
+    "roguelike": {"battle/hud/BattleTitle.h": "automode"},  # The auto mode of the coming battle.
+    "team": {"battle/hud/BattleTitle.h": "automode"},
+    # A lesson, or a first-visit tip, steps through other features' screens: a battle's pieces, a building, a remodel, an
+    # order.
+    "story": {header: "tutorial" for header in (
+        "base/factory/OrderViews.h", "battle/core/BattleScene.h", "battle/field/Battlefield.h", "battle/field/Piece.h",
+        "battle/field/PlayerController.h", "battle/hud/BattleTitle.h", "battle/hud/MoreCharacter.h",
+        "character/CharacterSceneController.h", "character/remodel/CharacterRemodelController.h",
+        "city/map/MainCityBuildItem.h", "city/map/MainCityView.h")},
+}
 LIBRARY = re.compile(r"SDL|GLES|EGL/|freetype|ft2build|unicode/|AL/|libav|libsw|curl/|boost/|pugixml|openssl/|zlib|"
                      r"zip\.h|lua|lauxlib|libsecret/")
 
@@ -24,7 +47,7 @@ def problem(path, include, is_system):
     if target in ("sample", "tools", "tests") or "/" not in include or ".." in include:
         return "the client includes only its own headers, by their path from src/"
     if LEVELS.get(target, FEATURE_LEVEL) > LEVELS.get(folder, FEATURE_LEVEL):
-        return "that is a higher layer"
+        return f"that is a higher layer ({ORDER}): move the piece down, or call up through a notification or a hook"
     if folder == "model" and target == "engine" and not include.startswith(("engine/core/", "engine/mvc/")):
         return "the model knows no nodes or devices"
     return None
@@ -34,6 +57,15 @@ def feature_of(path):
     """The feature folder of a path from the root or from src/, or None below the features."""
     parts = path.parts[1:] if path.parts[0] == "src" else path.parts
     return parts[0] if len(parts) > 1 and parts[0] not in LEVELS else None
+
+
+def edge_problem(source, include, edges=EDGES):
+    """Why a feature may not include that header of another feature, or None where the edge is listed."""
+    if include in edges.get(source, {}):
+        return None
+    return (f"{source} reaches into {include.split('/')[0]}: move the piece they share down into src/ui/ or src/model/, "
+            "or call it through a notification or a hook; where one feature's job is to call the other, list the header "
+            "in EDGES of tools/check_layers.py with the reason")
 
 
 def circles(links):
@@ -55,7 +87,7 @@ def circles(links):
 
 
 def main():
-    problems, links = [], {}
+    problems, links, used = [], {}, set()
     for file in sorted(f for top in ("src", "sample") for f in (ROOT / top).rglob("*") if f.suffix in (".h", ".cpp")):
         path = file.relative_to(ROOT)
         for bracket, include in re.findall(r'^#include ([<"])([^>"]+)', file.read_text(), re.M):
@@ -64,6 +96,14 @@ def main():
             source, target = path.parts[0] == "src" and feature_of(path), feature_of(Path(include))
             if bracket == '"' and source and target and source != target:
                 links.setdefault(source, {}).setdefault(target, f"{path} includes {include}")
+                used.add((source, include))
+                if reason := edge_problem(source, include):
+                    problems.append(f"{path}: includes {include}: {reason}")
+    for source, headers in EDGES.items():
+        for header in headers:
+            if (source, header) not in used:
+                problems.append(f"tools/check_layers.py: EDGES lets {source} include {header}, which it no longer does: "
+                                "remove the line")
     for circle in circles(links):
         problems.append("features include each other: " + ", and ".join(circle))
     print(*problems, sep="\n", end="\n" if problems else "")

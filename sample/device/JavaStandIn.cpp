@@ -165,13 +165,17 @@ void JavaStandIn::WatchTitleScreen() {
   if (!std::exchange(sawTitleScreen_, isShown) && isShown && AppSettings::GetBool("device.signsIn", true)) SignIn();
 }
 
+// The receipt is what the store was paid for, behind the store's signature, which the game's server checks.
 Json JavaStandIn::KeepPurchase(const std::string& productId, const std::string& orderId) {
-  const std::string storeOrder = "STORE." + orderId, receipt = Crypto::HexEncode(productId + ":" + storeOrder);
+  const std::string storeOrder = "STORE." + orderId, paid = productId + ":" + storeOrder;
+  const std::string signature =
+      Crypto::HexEncode(Crypto::SignEd25519(AppSettings::GetString("standIn.storeKey"), paid));
+  const std::string receipt = Crypto::HexEncode(paid) + "." + signature;
   const Json purchase = Json::Object({{"para", orderId},
                                       {"productId", productId},
                                       {"googleOrderId", storeOrder},
                                       {"receipt", receipt},
-                                      {"signature", Crypto::Sha1(receipt)},
+                                      {"signature", signature},
                                       {"purchaseToken", Crypto::Md5(receipt)}});
   Json purchases = UnfinishedPurchases();
   purchases.Append(purchase);

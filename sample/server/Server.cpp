@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <mutex>
+#include <unordered_set>
 
 #include "engine/core/Crypto.h"
 #include "engine/core/Error.h"
@@ -22,6 +23,8 @@ constexpr int kOtherPlayers = 6;
 constexpr size_t kLongestLog = 10'000;
 constexpr int kNobody = -1;
 constexpr size_t kRememberedOpenAnswers = 64;
+// Of each session; a client repeats only its last request, but a refresh may come between.
+constexpr size_t kRememberedAnswers = 8;
 constexpr char kServerError[] = "500";
 constexpr char kNoSession[] = "UNLOGIN";
 constexpr char kRefreshPath[] = "VelkarsServer/player/playerdata";
@@ -137,9 +140,7 @@ class Server::Service : public Endpoint {
       if (auto rejection = CheckSession(uid, request.TextOr("session"))) return *rejection;
       // A client never repeats a refresh, and may send one between a request and its repeat.
       if (path == kRefreshPath) return Run(*route, request);
-      LastAnswer& last = lastAnswers_[uid];
-      if (last.request != path + formText) last = {path + formText, Run(*route, request)};
-      return last.reply;
+      return AnswerOnce(lastAnswers_[uid], request, *route, path + formText);
     }
     return OpenAnswer(*route, request, path + formText);
   }
@@ -172,6 +173,30 @@ class Server::Service : public Endpoint {
   struct LastAnswer {
     std::string request, reply;
   };
+  // What a session has had acted on. Subkeys are drawn at random and may come again with another request, so a
+  // request is known by its whole form, which holds the subkey.
+  struct SessionAnswers {
+    std::string session;
+    std::unordered_set<std::string> acted;
+    std::deque<LastAnswer> recent;
+  };
+
+  // A repeat of one of the last requests gets its answer again, as a client that lost the reply repeats it; an older
+  // one is refused, so that nothing is acted on twice.
+  std::string AnswerOnce(SessionAnswers& answers, Request& request, const Modules::Route& route,
+                         const std::string& text) {
+    if (answers.session != request.Text("session")) answers = {request.Text("session"), {}, {}};
+    const auto recent = std::ranges::find(answers.recent, text, &LastAnswer::request);
+    if (recent != answers.recent.end()) return recent->reply;
+    if (answers.acted.contains(text)) {
+      Log::Info("The stand-in server refuses a repeat of an older {}", route.path);
+      return CodeReply(kBadRequest);
+    }
+    answers.acted.insert(text);
+    if (answers.recent.size() == kRememberedAnswers) answers.recent.pop_front();
+    answers.recent.push_back({text, Run(route, request)});
+    return answers.recent.back().reply;
+  }
 
   // Before a session, devices are told apart by their code where the form has one, and requests by their subkey,
   // so that a device that repeats its sign-in after another device's gets its own answer again.
@@ -289,7 +314,7 @@ class Server::Service : public Endpoint {
   }
 
   // By user id.
-  std::map<int, LastAnswer> lastAnswers_;
+  std::map<int, SessionAnswers> lastAnswers_;
   struct OpenLastAnswer {
     std::string key;
     LastAnswer answer;
@@ -307,6 +332,8 @@ Server::Server(ServerOptions options) : service_(std::make_unique<Service>(std::
 Server::~Server() { service_->transport.reset(); }
 
 std::string Server::Url() const { return fmt::format("http://127.0.0.1:{}/", service_->transport->Port()); }
+
+int Server::Port() const { return service_->transport->Port(); }
 
 void Server::MoveClock(int64_t seconds) {
   const std::lock_guard lock(service_->mutex);

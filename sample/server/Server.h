@@ -46,6 +46,7 @@ class Server {
 
   // Ends in "/".
   std::string Url() const;
+  int Port() const;
 
   void MoveClock(int64_t seconds);
   int64_t ClockOffsetSeconds() const;

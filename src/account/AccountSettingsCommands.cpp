@@ -1,6 +1,6 @@
-#include "account/StoredAccount.h"
-#include "account/sdk/PellmarCallBackListerner.h"
 #include "app/RequestCommand.h"
+#include "app/sdk/PellmarCallBackListerner.h"
+#include "app/sdk/StoredAccount.h"
 
 namespace velkars {
 

@@ -14,7 +14,9 @@ class GameMainMed : public GameMediator {
     On("AntoLogout", &GameMainMed::OnAutoLogout);
     On("ServerError", [](const Notification&) { NotificationHandler::Instance->OnServerError(); });
     OnReply("UpdatePlayerDataCallBack");
-    On("NetWorkError", [](const Notification&) { NotificationHandler::Instance->OnNetError(); });
+    On("NetWorkError", [](const Notification& note) {
+      NotificationHandler::Instance->OnNetError(note.Has(0) ? note.Text(0) : "K006");
+    });
     On("MAINTAIN", [](const Notification& note) { NotificationHandler::Instance->OnMaintaince(note.Text(1)); });
     On("InHandleRepeat", [](const Notification&) { NotificationHandler::Instance->OnInHandleRepeat(); });
   }

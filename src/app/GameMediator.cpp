@@ -5,17 +5,23 @@
 
 namespace velkars {
 
+void GameMediator::Release(const Notification& reply) { NotificationHandler::RecievedNotification(reply.Name()); }
+
+void GameMediator::ShowRefusal(const std::string& code, std::function<void()> onClose) const {
+  errorPopup_ ? errorPopup_(code, std::move(onClose)) : ShowRequestError(code, std::move(onClose));
+}
+
 void GameMediator::OnReply(std::string_view name, Handler handler) {
   On(name, [handler = std::move(handler)](const Notification& note) {
-    NotificationHandler::RecievedNotification(note.Name());
+    Release(note);
     if (handler) handler(note);
   });
 }
 
 void GameMediator::OnSuccess(std::string_view name, Handler handler, std::function<void()> afterError) {
-  OnReply(name, [handler = std::move(handler), afterError = std::move(afterError)](const Notification& note) {
+  OnReply(name, [this, handler = std::move(handler), afterError = std::move(afterError)](const Notification& note) {
     if (!note.Succeeded()) {
-      ShowRequestError(note.Code(), afterError);
+      ShowRefusal(note.Code(), afterError);
     } else if (handler) {
       handler(note);
     }

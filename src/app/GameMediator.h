@@ -1,20 +1,69 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "app/ApplicationFacade.h"
+#include "app/scene/OrvSceneManager.h"
 #include "engine/scene/Node.h"
 
 namespace velkars {
 
-// A mediator that also answers what comes through the request queue, which stays held until it is released. One that
-// keeps it held on purpose after the reply says so with NotificationHandler::HoldQueue.
+// A mediator that also answers what comes through the request queue, which stays held until it is released. Every
+// reply is answered by OnReply or OnSuccess, which release it; a handler that acts on its scene is handed the root
+// (OnSuccess<Root>), and a reply that several scenes answer is left to the one shown (OnSuccessIn<Root>). One that
+// keeps the queue held on purpose after the reply says so with NotificationHandler::HoldQueue.
 class GameMediator : public Mediator {
+ public:
+  // The root of the scene shown, when it is a Root: how a mediator, and what it calls back, reach the scene outside
+  // the handlers below.
+  template <class Root>
+  static Root* Shown() {
+    return OrvSceneManager::ShownRoot<Root>();
+  }
+
  protected:
   using Mediator::Mediator;
+  // What a refusal shows. It runs onClose, if any, once the player has seen it.
+  using ErrorPopup = std::function<void(const std::string& code, std::function<void()> onClose)>;
+  template <class Root>
+  using RootHandler = std::function<void(Root&, const Notification&)>;
 
   // Releases the queue, then runs the handler, if any, whatever the code. Also serves scene arrivals.
   void OnReply(std::string_view name, Handler handler = nullptr);
-  // Releases the queue; runs the handler on code "1", and shows the error popup on any other.
+  // Releases the queue; runs the handler on code "1", and shows the error popup on any other, then afterError.
   void OnSuccess(std::string_view name, Handler handler, std::function<void()> afterError = nullptr);
+
+  // The same with the root of Root's scene, which the handler is given only while that scene is shown: a reply that
+  // comes after the player has left it is released, and refused, all the same.
+  template <class Root>
+  void OnReply(std::string_view name, RootHandler<Root> handler) {
+    OnReply(name, ForRoot(std::move(handler)));
+  }
+  template <class Root>
+  void OnSuccess(std::string_view name, RootHandler<Root> handler, std::function<void()> afterError = nullptr) {
+    OnSuccess(name, ForRoot(std::move(handler)), std::move(afterError));
+  }
+
+  // For a reply that several scenes answer, each its own way: while Root's scene is not the one shown, the reply is
+  // left as it came, queue and all, to the mediator of the scene that is.
+  template <class Root>
+  void OnReplyIn(std::string_view name, RootHandler<Root> handler) {
+    On(name, [handler = std::move(handler)](const Notification& note) {
+      Root* root = Shown<Root>();
+      if (!root) return;
+      Release(note);
+      handler(*root, note);
+    });
+  }
+  template <class Root>
+  void OnSuccessIn(std::string_view name, RootHandler<Root> handler, std::function<void()> afterError = nullptr) {
+    OnReplyIn<Root>(name, [this, handler = std::move(handler), afterError = std::move(afterError)](
+                              Root& root, const Notification& note) {
+      if (!note.Succeeded()) return ShowRefusal(note.Code(), afterError);
+      handler(root, note);
+    });
+  }
 
   template <class Self>
   void OnReply(std::string_view name, void (Self::*handler)(const Notification&)) {
@@ -26,6 +75,12 @@ class GameMediator : public Mediator {
     OnSuccess(name, Bound(handler), std::move(afterError));
   }
 
+  // For a feature whose server sends codes of its own: what OnSuccess and OnSuccessIn show for a refusal instead of
+  // the common error popup. Set it in the constructor, before the replies.
+  void ShowErrorsWith(ErrorPopup popup) { errorPopup_ = std::move(popup); }
+  // What this mediator shows for a refusal that a handler of its own has to answer.
+  void ShowRefusal(const std::string& code, std::function<void()> onClose = nullptr) const;
+
   // The scene root that an arrival notification carries.
   template <class Root>
   static Root* RootOf(const Notification& arrival) {
@@ -33,10 +88,19 @@ class GameMediator : public Mediator {
   }
 
  private:
+  static void Release(const Notification& reply);
+  template <class Root>
+  static Handler ForRoot(RootHandler<Root> handler) {
+    return [handler = std::move(handler)](const Notification& note) {
+      if (Root* root = Shown<Root>()) handler(*root, note);
+    };
+  }
   template <class Self>
   Handler Bound(void (Self::*handler)(const Notification&)) {
     return [self = static_cast<Self*>(this), handler](const Notification& note) { (self->*handler)(note); };
   }
+
+  ErrorPopup errorPopup_;
 };
 
 }  // namespace velkars

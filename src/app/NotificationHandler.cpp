@@ -3,10 +3,10 @@
 #include "app/Game.h"
 #include "app/GameHooks.h"
 #include "app/StallWatch.h"
+#include "app/WaitEffectManager.h"
 #include "app/net/NetFunc.h"
-#include "ui/WaitEffectManager.h"
-#include "ui/popup/GeneralPopups.h"
-#include "ui/popup/MaintainceWinController.h"
+#include "app/popup/GeneralPopups.h"
+#include "app/popup/MaintainceWinController.h"
 
 namespace velkars {
 
@@ -148,13 +148,13 @@ void NotificationHandler::Abandon() {
   PauseForAnswer();
 }
 
-void NotificationHandler::OnNetError() {
+void NotificationHandler::OnNetError(const std::string& textKey) {
   PauseForAnswer();
   const auto retry = [this] { OnNetErrorT(true); };
-  if (IsStartingUp()) return ShowFailure(CodeText("K005"), CodeText("K006"), retry);
+  if (IsStartingUp()) return ShowFailure(CodeText("K005"), CodeText(textKey), retry);
   Hooks().NetworkErrorShown();
   GeneralDialog::ShowFailure(
-      [=, this] { ShowConfirm(CodeText("K005"), CodeText("K006"), retry, [this] { OnNetErrorT(false); }); });
+      [=, this] { ShowConfirm(CodeText("K005"), CodeText(textKey), retry, [this] { OnNetErrorT(false); }); });
 }
 
 void NotificationHandler::OnNetErrorT(bool retry) {

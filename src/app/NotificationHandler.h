@@ -29,7 +29,8 @@ class NotificationHandler : public Component {
   static std::string HandlingNotification() { return Instance->handling_.value_or(""); }
   static void CancelQueue();
 
-  void OnNetError();
+  // The text is "K006", or what the request layer names for a refused certificate.
+  void OnNetError(const std::string& textKey = "K006");
   void OnServerError();
   void OnMaintaince(const std::string& content);
   void OnInHandleRepeat();

@@ -1,11 +1,11 @@
 #include "app/Shortcuts.h"
 
 #include "app/GameManager.h"
+#include "app/WaitEffectManager.h"
+#include "app/popup/GeneralPopups.h"
 #include "model/GameMainModel.h"
 #include "model/player/PlayerDataProxy.h"
 #include "model/text/TextTables.h"
-#include "ui/WaitEffectManager.h"
-#include "ui/popup/GeneralPopups.h"
 
 namespace velkars {
 

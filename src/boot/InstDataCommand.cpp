@@ -1,11 +1,11 @@
 #include "app/ApplicationFacade.h"
 #include "app/Game.h"
 #include "app/GameHooks.h"
+#include "app/loading/PreLoadingView.h"
 #include "engine/core/Json.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
 #include "model/StaticDataSteps.h"
-#include "resources/loading/PreLoadingView.h"
 #include "resources/update/Sorn_ResUpdater.h"
 
 namespace velkars {

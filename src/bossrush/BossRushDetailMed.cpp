@@ -50,33 +50,37 @@ int WipeScore(const std::vector<int>& milestones, int lastScoreMax) {
 class BossRushDetailMed : public GameMediator {
  public:
   BossRushDetailMed() : GameMediator("BossRushDetailMed") {
+    // Code "100": the run's time is over; any other shows the code.
+    ShowErrorsWith([](const std::string& code, const std::function<void()>& afterError) {
+      code == "100" ? ShowTimeUnavailable() : ShowError(code);
+      if (afterError) afterError();
+    });
     OnReply("InBossRushDetailScene", [this](const Notification& note) {
       SceneController = RootOf<BossRushDetailRoot>(note);
       SceneController->OnEnterScene();
     });
     OnReply("BossRushInfoBack", &BossRushDetailMed::OnInfo);
     OnReply("BossRushGenerateStageBack", &BossRushDetailMed::OnGenerateStage);
-    OnTimed(
+    OnSuccess(
         "BossRushMoveBack", [this](const Notification&) { SceneController->ActPanel->OnMove(); },
         [this] { SceneController->MapController->ShowNodeMask(false); });
-    OnTimed("BossRushReplaceBadWordBack", [this](const Notification&) {
+    OnSuccess("BossRushReplaceBadWordBack", [this](const Notification&) {
       SceneController->CloseReplaceWindow();
       SceneController->ActPanel->OnGetEnd();
     });
-    OnTimed("BossRushUseItemBack", [this](const Notification&) { SceneController->OnUsedItem(); });
-    OnTimed("ChooseBossAreaBack", [this](const Notification&) { SceneController->OpenStartWords(); });
-    OnTimed("ChooseGoodWordBack", &BossRushDetailMed::OnChooseGain);
-    OnTimed("ChooseRandomWordBack", &BossRushDetailMed::OnChooseRandom);
+    OnSuccess("BossRushUseItemBack", [this](const Notification&) { SceneController->OnUsedItem(); });
+    OnSuccess("ChooseBossAreaBack", [this](const Notification&) { SceneController->OpenStartWords(); });
+    OnSuccess("ChooseGoodWordBack", &BossRushDetailMed::OnChooseGain);
+    OnSuccess("ChooseRandomWordBack", &BossRushDetailMed::OnChooseRandom);
     OnReply("BossRushRetreatBack", &BossRushDetailMed::OnRetreat);
     // A battle that did not start leaves no kind behind for the act panel to settle.
-    OnTimed("BossRushBattleBack", &BossRushDetailMed::OnBattle, [] { GameDataCache::Instance().BossRushBattle = -1; });
-    OnTimed("BossRushSaveTeamBack", [this](const Notification&) { SceneController->SetTeamPanel->UpdateTeamData(); });
-    OnTimed("BossRushTeamAddBack", [this](const Notification&) { SceneController->SetTeamPanel->OnTeamSupply(); });
-    On("ArmsSupplyCallBack", [this](const Notification& note) {
-      if (OrvSceneManager::NowScene() != BossRushDetailRoot::kScene || !SceneController) return;
-      NotificationHandler::RecievedNotification(note.Name());
+    OnSuccess("BossRushBattleBack", &BossRushDetailMed::OnBattle,
+              [] { GameDataCache::Instance().BossRushBattle = -1; });
+    OnSuccess("BossRushSaveTeamBack", [this](const Notification&) { SceneController->SetTeamPanel->UpdateTeamData(); });
+    OnSuccess("BossRushTeamAddBack", [this](const Notification&) { SceneController->SetTeamPanel->OnTeamSupply(); });
+    OnReplyIn<BossRushDetailRoot>("ArmsSupplyCallBack", [](BossRushDetailRoot& root, const Notification& note) {
       if (!note.Succeeded()) return ShowError(note.Code());
-      SceneController->SetTeamPanel->OnArmsSupply();
+      root.SetTeamPanel->OnArmsSupply();
     });
     OnReply("BossRushCheckBack", &BossRushDetailMed::OnCheck);
     OnReply("BossRushGetEnemySkillInfoBack", [this](const Notification& note) {
@@ -95,25 +99,6 @@ class BossRushDetailMed : public GameMediator {
   int retryattempt = 0;
 
  private:
-  // Releases the queue; code "1" runs the handler, "100" the time-unavailable popup, any other the error popup.
-  template <class Handler>
-  void OnTimed(std::string_view name, Handler handler, std::function<void()> afterError = nullptr) {
-    [[maybe_unused]] auto* self = this;
-    OnReply(name, [self, handler, afterError](const Notification& note) {
-      if (!note.Succeeded()) {
-        note.Code() == "100" ? ShowTimeUnavailable() : ShowError(note.Code());
-        if (afterError) afterError();
-        return;
-      }
-      if constexpr (std::is_member_function_pointer_v<Handler>) {
-        (self->*handler)(note);
-      } else {
-        (void)self;
-        handler(note);
-      }
-    });
-  }
-
   void OnInfo(const Notification& note) {
     if (note.Succeeded()) return SceneController->MainPanel->LoadData();
     ShowError(note.Code());

@@ -1,9 +1,9 @@
 #include "campaignsystem/CampaignSystemSceneController.h"
 
 #include "app/Game.h"
-#include "campaign/hub/CampaignSystemIndexView.h"
 #include "campaignsystem/events/CampaignSystemPops.h"
 #include "campaignsystem/events/SystemEventPanelCtrl.h"
+#include "campaignsystem/hub/CampaignSystemIndexView.h"
 #include "campaignsystem/info/CampaignSystemInfoView.h"
 #include "campaignsystem/list/CampaignSystemView.h"
 

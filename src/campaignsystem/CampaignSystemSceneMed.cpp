@@ -1,6 +1,7 @@
 #include "app/Game.h"
 #include "app/GameMediator.h"
 #include "app/scene/OrvSceneManager.h"
+#include "app/topbar/TopBarManager.h"
 #include "campaignsystem/CampaignSystemSceneController.h"
 #include "campaignsystem/events/CampaignSystemEnemyPanel.h"
 #include "campaignsystem/events/CampaignSystemPops.h"
@@ -12,7 +13,6 @@
 #include "model/quest/QuestReward.h"
 #include "ui/enemy/EnemyDetailPanel.h"
 #include "ui/items/PopGetItemController.h"
-#include "ui/topbar/TopBarManager.h"
 
 namespace velkars {
 

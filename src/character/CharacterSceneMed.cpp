@@ -3,6 +3,9 @@
 #include "app/Game.h"
 #include "app/GameHooks.h"
 #include "app/GameMediator.h"
+#include "app/audio/CVManager.h"
+#include "app/panel/UIPanel.h"
+#include "app/topbar/TopBarManager.h"
 #include "character/CharacterSceneController.h"
 #include "character/feeding/DogFoodView.h"
 #include "character/info/CharacterInfoParts.h"
@@ -14,10 +17,7 @@
 #include "model/doll/DollsDataProxy.h"
 #include "model/player/BuildResult.h"
 #include "model/recruit/DrawResult.h"
-#include "resources/audio/CVManager.h"
-#include "ui/panel/UIPanel.h"
 #include "ui/reveal/GetViewController.h"
-#include "ui/topbar/TopBarManager.h"
 
 namespace velkars {
 

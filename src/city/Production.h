@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "ui/items/Currency.h"
+#include "app/Currency.h"
 
 namespace velkars {
 

@@ -1,6 +1,7 @@
 #include "favor/FavorableNormalInfoCtrl.h"
 
 #include "app/Game.h"
+#include "app/audio/CVManager.h"
 #include "engine/render/RenderAttributes.h"
 #include "favor/FavorableSceneController.h"
 #include "favor/FavorableSideButtons.h"
@@ -9,7 +10,6 @@
 #include "model/doll/Doll.h"
 #include "model/doll/TempDollWithArms.h"
 #include "model/favor/FavoriteProxy.h"
-#include "resources/audio/CVManager.h"
 #include "ui/RedIconCtrl.h"
 
 namespace velkars {

@@ -35,8 +35,7 @@ class FavorableSceneMed : public GameMediator {
       if (auto* view = View(); view && note.Succeeded()) view->OnGiftBack(note.Int(1));
       ToastNewLevel(note);
     });
-    OnReply("FavoriteGetRewardBack", [this](const Notification& note) {
-      if (!note.Succeeded()) return ShowRequestError(note.Code());
+    OnSuccess("FavoriteGetRewardBack", [this](const Notification& note) {
       if (auto* view = View()) view->OnRewardBack(note.Get<std::shared_ptr<Settlement>>(1));
     });
     OnReply("FavoritePlotReadBack");

@@ -1,6 +1,7 @@
 #include "favor/FavorableSideButtons.h"
 
 #include "app/Game.h"
+#include "app/audio/CVManager.h"
 #include "engine/render/RenderAttributes.h"
 #include "favor/FavorableSceneController.h"
 #include "favor/FavorableSelectPop.h"
@@ -11,7 +12,6 @@
 #include "model/doll/Doll.h"
 #include "model/doll/TempDollWithArms.h"
 #include "model/favor/FavoriteProxy.h"
-#include "resources/audio/CVManager.h"
 
 namespace velkars {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/panel/UIPanel.h"
+#include "app/panel/UIPanel.h"
 
 namespace velkars {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "app/panel/UIPanel.h"
 #include "engine/scene/Tween.h"
-#include "ui/panel/UIPanel.h"
 
 namespace velkars {
 

@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "app/KeltoHelper.h"
 #include "app/VideoPlayerManager.h"
+#include "app/audio/CVManager.h"
 #include "engine/core/DateTime.h"
 #include "engine/media/MovieView.h"
 #include "favor/FavorableSceneController.h"
@@ -16,7 +17,6 @@
 #include "model/items/Item.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
-#include "resources/audio/CVManager.h"
 #include "story/player/AVGManager.h"
 
 namespace velkars {

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "app/popup/PopupWindow.h"
 #include "engine/scene/Tween.h"
-#include "ui/popup/PopupWindow.h"
 
 namespace velkars {
 

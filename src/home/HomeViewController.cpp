@@ -1,6 +1,7 @@
 #include "home/HomeViewController.h"
 
 #include "app/Game.h"
+#include "app/topbar/TopBarController.h"
 #include "engine/anim/Animator.h"
 #include "home/HomeActivityScroll.h"
 #include "home/MainSceneController.h"
@@ -16,7 +17,6 @@
 #include "ui/RedIconCtrl.h"
 #include "ui/locks/ModuleLock.h"
 #include "ui/locks/UnlockEvent.h"
-#include "ui/topbar/TopBarController.h"
 
 namespace velkars {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/panel/UIPanel.h"
+#include "app/panel/UIPanel.h"
 
 namespace velkars {
 

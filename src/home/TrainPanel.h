@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/popup/PopupWindow.h"
+#include "app/popup/PopupWindow.h"
 
 namespace velkars {
 

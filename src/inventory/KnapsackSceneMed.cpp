@@ -42,11 +42,12 @@ KnapsackSceneMed::KnapsackSceneMed() : GameMediator("KnapsackSceneMed") {
   OnReply("UseItemCallBack", &KnapsackSceneMed::OnUsed);
   OnReply("UseQuickItemCallBack", &KnapsackSceneMed::OnQuickLevelled);
   OnReply("UpEquipmentCallBack", &KnapsackSceneMed::OnComposed);
-  On("LockItemCallBack", &KnapsackSceneMed::OnLocked);
+  OnReplyIn<KnapsackSceneController>("LockItemCallBack",
+                                     [this](KnapsackSceneController&, const Notification& note) { OnLocked(note); });
   On("SellitemCallBack", &KnapsackSceneMed::OnSold);
   OnReply("UpEquipmentBatchCallBack", &KnapsackSceneMed::OnBatchComposed);
   OnReply("GetSingleShopByKnCallBack", &KnapsackSceneMed::OnExchangeOffered);
-  OnReply("SubmitShopByKnCallBack", &KnapsackSceneMed::OnExchanged);
+  OnSuccess("SubmitShopByKnCallBack", &KnapsackSceneMed::OnExchanged);
   OnReply("SellSuititemCallBack", &KnapsackSceneMed::OnSuitDismantled);
   OnReply("KnapsackSceneLockItem", &KnapsackSceneMed::OnLockAsked);
 }
@@ -84,10 +85,8 @@ void KnapsackSceneMed::OnBatchComposed(const Notification& note) {
 
 // The recycling scene answers for its own locks.
 void KnapsackSceneMed::OnLocked(const Notification& note) {
-  if (!InScene()) return;
-  NotificationHandler::RecievedNotification(note.Name());
   if (note.Count() == 0) return;
-  if (!note.Succeeded()) return ShowRequestError(note.Code());
+  if (!note.Succeeded()) return ShowRefusal(note.Code());
   if (!CurrItemSimpleBox) return ShowMessage(CodeText("74"), CodeText("75"));
   if (CurrTempItem) CurrTempItem->isLock = !CurrTempItem->isLock;
 }
@@ -132,7 +131,6 @@ void KnapsackSceneMed::OnExchangeOffered(const Notification& note) {
 }
 
 void KnapsackSceneMed::OnExchanged(const Notification& note) {
-  if (!note.Succeeded()) return ShowRequestError(note.Code());
   const auto& settlement = note.Get<std::shared_ptr<Settlement>>(3);
   Model().UpdateUserSettlement(*settlement, kPurchaseSource);
   ShowGains(settlement);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/panel/UIPanel.h"
 #include "model/items/Item.h"
-#include "ui/panel/UIPanel.h"
 
 namespace velkars {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/popup/GrowingPopup.h"
+#include "app/popup/GrowingPopup.h"
 
 namespace velkars {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/popup/GrowingPopup.h"
 #include "ui/items/ItemUsePopups.h"
-#include "ui/popup/GrowingPopup.h"
 
 namespace velkars {
 

@@ -72,7 +72,10 @@ void GameDataCache::LoadMapDic() {
 
 void GameDataCache::LoadDailyEventList() {
   DailyEventCache = Model().CampaignData()->getCombatEventDayList(GetDayofWeek());
-  std::ranges::copy(Model().CampaignData()->getCombatEventDayList(0), std::back_inserter(DailyEventCache));
+  // A stage open today and on every day ("10" on a Monday) is listed once, with today's.
+  for (CampaignCombatEvent* stage : Model().CampaignData()->getCombatEventDayList(0)) {
+    if (std::ranges::find(DailyEventCache, stage) == DailyEventCache.end()) DailyEventCache.push_back(stage);
+  }
 }
 
 int GameDataCache::GetDayofWeek() const { return GetDayofWeek(Model().PlayerData()->PlayerState.ServerTime()); }

@@ -27,9 +27,8 @@ class QuestSceneMed : public GameMediator {
       root_ = RootOf<QuestSceneController>(note);
       root_->OnEnterScene();
     });
-    OnReply("RefreshQuestListCallBack", [this](const Notification& note) {
-      if (OrvSceneManager::NowScene() != QuestSceneController::kScene || !root_) return;
-      QuestViewController* view = root_->QuestController();
+    OnReply<QuestSceneController>("RefreshQuestListCallBack", [](QuestSceneController& root, const Notification& note) {
+      QuestViewController* view = root.QuestController();
       if (!note.Succeeded()) {
         // The panel stays usable: a tab asks again and the back key leaves.
         ShowRequestError(note.Code());

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "app/panel/UIPanel.h"
 #include "engine/scene/Template.h"
 #include "model/quest/QuestDataProxy.h"
-#include "ui/panel/UIPanel.h"
 
 namespace velkars {
 

@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "app/GameMediator.h"
+#include "app/topbar/TopBarManager.h"
 #include "battle/hud/BattleTitle.h"
 #include "model/battle/BattlePhaseRound.h"
 #include "model/battle/BattleSystemProxy.h"
@@ -32,7 +33,6 @@
 #include "roguelike/room/RoguelikeRoomBox.h"
 #include "roguelike/settle/RoguelikeOverSettlement.h"
 #include "roguelike/team/RoguelikeChoices.h"
-#include "ui/topbar/TopBarManager.h"
 
 namespace velkars {
 namespace {

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "account/sdk/PellmarCallBackListerner.h"
 #include "app/Game.h"
 #include "app/KeltoHelper.h"
+#include "app/popup/GeneralPopups.h"
+#include "app/sdk/PellmarCallBackListerner.h"
 #include "app/sdk/SDKMgr.h"
 #include "engine/anim/SkeletonView.h"
 #include "engine/media/MovieView.h"
@@ -16,10 +17,9 @@
 #include "model/player/Settlement.h"
 #include "shop/ShopCards.h"
 #include "shop/ShopPopups.h"
-#include "shop/ShopPurchase.h"
 #include "shop/StoreSceneController.h"
 #include "ui/items/PopGetItemController.h"
-#include "ui/popup/GeneralPopups.h"
+#include "ui/items/ShopPurchase.h"
 #include "ui/popup/ShopSetBirthdayPop.h"
 
 namespace velkars {

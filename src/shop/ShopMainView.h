@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/panel/UIPanel.h"
 #include "engine/render/Sprite.h"
 #include "model/shop/ShopLayout.h"
-#include "ui/panel/UIPanel.h"
 
 namespace velkars {
 

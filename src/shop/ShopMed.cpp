@@ -1,10 +1,13 @@
-#include "account/sdk/PellmarCallBackListerner.h"
-#include "account/sdk/PellmarGameSdk.h"
 #include "app/Game.h"
 #include "app/GameHooks.h"
 #include "app/GameMediator.h"
+#include "app/panel/UIPanel.h"
+#include "app/popup/GeneralPopups.h"
 #include "app/scene/SceneRoot.h"
+#include "app/sdk/PellmarCallBackListerner.h"
+#include "app/sdk/PellmarGameSdk.h"
 #include "app/sdk/SDKMgr.h"
+#include "app/topbar/PopQuickPurchaseController.h"
 #include "model/GameDataCache.h"
 #include "model/doll/Arms.h"
 #include "model/doll/DollsDataProxy.h"
@@ -14,14 +17,11 @@
 #include "model/shop/PayOrders.h"
 #include "model/shop/Shop.h"
 #include "shop/ShopMainView.h"
-#include "shop/ShopPurchase.h"
 #include "shop/ShopTopView.h"
 #include "shop/StoreSceneController.h"
 #include "ui/items/PopGetItemController.h"
-#include "ui/items/PopQuickPurchaseController.h"
 #include "ui/items/PoplItemSourceController.h"
-#include "ui/panel/UIPanel.h"
-#include "ui/popup/GeneralPopups.h"
+#include "ui/items/ShopPurchase.h"
 
 namespace velkars {
 namespace {
@@ -56,16 +56,16 @@ class ShopMed : public GameMediator {
  public:
   ShopMed() : GameMediator("ShopMed") {
     On("ChangeStoreScene", [this](const Notification& note) { aim_ = AimOf(note); });
-    OnReply("GetShopListCallBack", &ShopMed::OnShopList);
+    OnSuccess("GetShopListCallBack", &ShopMed::OnShopList, [] { NotificationHandler::Send("ChangeMainScene"); });
     OnReply("InStoreScene", [](const Notification& note) {
       if (note.Has(0)) StoreSceneController::Instance = RootOf<StoreSceneController>(note);
     });
     OnReply("SubmitShopCallBack", &ShopMed::OnSubmitted);
     OnReply("PelmOrderCallBack", &ShopMed::OnPelmOrder);
-    OnReply("GetRandomShopListCallBack", &ShopMed::OnRedrawn);
-    OnReply("GetRefreshShopListBack", &ShopMed::OnRedrawn);
+    OnSuccess("GetRandomShopListCallBack", &ShopMed::OnRedrawn);
+    OnSuccess("GetRefreshShopListBack", &ShopMed::OnRedrawn);
     OnReply("UpdateRedDotCallBack");
-    On("GetSingleShopCallBack", &ShopMed::OnSingleShop);
+    OnReply("GetSingleShopCallBack", &ShopMed::OnSingleShop);
     OnReply("PayCallBackSuccess", [this](const Notification& note) {
       if (tempShop_) NotificationHandler::Send("SubmitShop", {tempShop_, tempShop_->Index, 1, "", note.Text(0)});
     });
@@ -87,7 +87,6 @@ class ShopMed : public GameMediator {
   }
 
   void OnShopList(const Notification& note) {
-    if (!note.Succeeded()) return ShowRequestError(note.Code(), [] { NotificationHandler::Send("ChangeMainScene"); });
     auto* root = StoreSceneController::Instance.Get();
     if (!root) return;
     root->UpdateShopPanelTypeDic();
@@ -108,11 +107,9 @@ class ShopMed : public GameMediator {
 
   void OnSingleShop(const Notification& note) {
     if (!IsInStore()) {
-      NotificationHandler::RecievedNotification(note.Name());
       if (note.Succeeded()) PopQuickPurchaseController::Shared()->OpenPopBuyRes(note.Get<std::shared_ptr<Shop>>(1));
       return;
     }
-    NotificationHandler::RecievedNotification(note.Name());
     std::shared_ptr<Shop> good;
     if (note.Succeeded()) {
       good = note.Get<std::shared_ptr<Shop>>(1);
@@ -122,7 +119,6 @@ class ShopMed : public GameMediator {
   }
 
   void OnRedrawn(const Notification& note) {
-    if (!note.Succeeded()) return ShowRequestError(note.Code());
     auto* main = IsInStore() ? StoreSceneController::Instance->FindMainView() : nullptr;
     if (!main) return;
     ShopList goods = note.Get<ShopList>(1);

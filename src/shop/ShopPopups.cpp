@@ -13,11 +13,11 @@
 #include "model/shop/ShopLayout.h"
 #include "shop/ShopCards.h"
 #include "shop/ShopMainView.h"
-#include "shop/ShopPurchase.h"
 #include "shop/StoreSceneController.h"
 #include "ui/controls/CountStepper.h"
 #include "ui/items/ItemBox.h"
 #include "ui/items/PopItemDesController.h"
+#include "ui/items/ShopPurchase.h"
 
 namespace velkars {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/popup/PopupWindow.h"
+#include "app/popup/PopupWindow.h"
 #include "ui/popup/ShopFaAnPop.h"
 
 namespace velkars {

@@ -1,12 +1,12 @@
 #include "shop/ShopTopView.h"
 
 #include "app/Game.h"
+#include "app/popup/GeneralPopups.h"
 #include "engine/media/MovieView.h"
 #include "engine/scene/Theme.h"
 #include "engine/ui/Ui.h"
 #include "shop/ShopPopups.h"
 #include "shop/StoreSceneController.h"
-#include "ui/popup/GeneralPopups.h"
 #include "ui/scroll/ScrollRectEx.h"
 
 namespace velkars {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/panel/UIPanel.h"
+#include "app/panel/UIPanel.h"
 
 namespace velkars {
 

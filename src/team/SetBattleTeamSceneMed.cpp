@@ -1,16 +1,16 @@
 #include "app/Game.h"
 #include "app/GameMediator.h"
-#include "battle/core/RoundPreparation.h"
+#include "app/topbar/TopBarController.h"
 #include "model/GameDataCache.h"
+#include "model/battle/BattlePhaseRound.h"
 #include "model/battle/BattleSystemProxy.h"
 #include "model/player/Settlement.h"
-#include "team/ActiveStage.h"
 #include "team/SetTeamSceneController.h"
 #include "team/edit/SetTeamInfoView.h"
 #include "team/slots/SelectCharView.h"
 #include "team/sortie/SetTeamToBattleView.h"
 #include "ui/items/PopGetItemController.h"
-#include "ui/topbar/TopBarController.h"
+#include "ui/team/ActiveStage.h"
 
 namespace velkars {
 

@@ -1,5 +1,5 @@
 #include "app/Game.h"
-#include "ui/popup/PopupWindow.h"
+#include "app/popup/PopupWindow.h"
 
 namespace velkars {
 

@@ -3,12 +3,12 @@
 #include "app/Game.h"
 #include "app/StoryHooks.h"
 #include "model/campaign/CampaignDataProxy.h"
-#include "team/ActiveStage.h"
 #include "team/edit/SetTeamInfoView.h"
 #include "team/mopup/SetTeamMopView.h"
 #include "team/slots/SelectCharView.h"
 #include "team/sortie/SetTeamNullView.h"
 #include "team/sortie/SetTeamToBattleView.h"
+#include "ui/team/ActiveStage.h"
 
 namespace velkars {
 

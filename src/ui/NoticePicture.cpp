@@ -1,5 +1,6 @@
 #include "ui/NoticePicture.h"
 
+#include "app/loading/GameInitCommand.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/device/Storage.h"
@@ -7,7 +8,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
-#include "resources/update/GameInitCommand.h"
 
 namespace velkars {
 

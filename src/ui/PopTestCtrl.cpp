@@ -1,6 +1,6 @@
 #include "app/Game.h"
 #include "app/GameHooks.h"
-#include "ui/topbar/TopBarController.h"
+#include "app/topbar/TopBarController.h"
 
 namespace velkars {
 

@@ -2,22 +2,19 @@
 
 #include "app/Game.h"
 #include "app/GameMediator.h"
+#include "app/topbar/TopBarManager.h"
 #include "model/GameDataCache.h"
 #include "model/activity/ActivityDataProxy.h"
 #include "model/player/Settlement.h"
 #include "model/quest/QuestReward.h"
 #include "model/vote/Vote.h"
 #include "ui/items/PopGetItemController.h"
-#include "ui/topbar/TopBarManager.h"
 
 namespace velkars {
 
 namespace {
 
 constexpr int kRewardSource = 2;
-
-MonsterVoteController* MonsterVoteSceneRoot() { return MonsterVoteController::Instance.Get(); }
-bool IsHere() { return OrvSceneManager::NowScene() == MonsterVoteController::kScene && MonsterVoteSceneRoot(); }
 
 void GoHome() { NotificationHandler::Send("ChangeMainScene"); }
 
@@ -29,11 +26,11 @@ void ApplyReward(const Notification& note, std::function<void()> afterwards) {
 
 // The event's state comes from the server alone: a failed fetch, vote or list sends the player home.
 class MonsterVoteSceneMed : public GameMediator {
+  using Root = MonsterVoteController;
+
  public:
   MonsterVoteSceneMed() : GameMediator("MonsterVoteSceneMed") {
-    OnReply("InMonsterVoteScene", [this](const Notification& note) {
-      if (note.Has(0)) SceneController = RootOf<MonsterVoteController>(note);
-    });
+    OnReply("InMonsterVoteScene");
     // The scene loader releases the queue once the scene is in.
     On("ChangeMonsterVoteScene", [](const Notification& note) {
       if (note.Count() == 0) return;
@@ -42,50 +39,40 @@ class MonsterVoteSceneMed : public GameMediator {
       MonsterVoteSceneState::QuestTypeId =
           activities.contains(note.Text(0)) ? std::to_string(activities.at(note.Text(0))->Votes.QuestType) : "";
     });
-    OnReply("GetMonsterVoteInfoCallBack", [](const Notification& note) {
-      if (!note.Succeeded()) return ShowRequestError(note.Code(), GoHome);
-      if (MonsterVoteSceneRoot()) MonsterVoteSceneRoot()->MainView()->GetInfoCallBack();
-    });
-    OnReply("DoMonsterVoteCallBack", [](const Notification& note) {
-      if (!note.Succeeded()) return ShowRequestError(note.Code(), GoHome);
-      GameDataCache::Instance().UpdateAoteInfo(note.Text(1), note.Int(2));
-      if (MonsterVoteSceneRoot()) MonsterVoteSceneRoot()->ToDollPop()->ShowAnim();
-    });
-    OnReply("GetUserMonsterRankCallBack", [](const Notification& note) {
-      if (!note.Succeeded()) return ShowRequestError(note.Code(), GoHome);
-      if (MonsterVoteSceneRoot()) MonsterVoteSceneRoot()->UserRankPop()->Open(note.Get<std::vector<VoteUserRank>>(1));
-    });
-    OnReply("getUserMonsterVoteInfoCallBack", [](const Notification& note) {
-      if (!note.Succeeded()) return ShowRequestError(note.Code(), GoHome);
-      if (MonsterVoteSceneRoot()) MonsterVoteSceneRoot()->HisPop()->Open(note.Get<std::vector<Vote>>(1));
-    });
+    OnSuccess<Root>(
+        "GetMonsterVoteInfoCallBack", [](Root& root, const Notification&) { root.MainView()->GetInfoCallBack(); },
+        GoHome);
+    OnSuccess(
+        "DoMonsterVoteCallBack",
+        [](const Notification& note) {
+          GameDataCache::Instance().UpdateAoteInfo(note.Text(1), note.Int(2));
+          if (auto* root = Shown<Root>()) root->ToDollPop()->ShowAnim();
+        },
+        GoHome);
+    OnSuccess<Root>(
+        "GetUserMonsterRankCallBack",
+        [](Root& root, const Notification& note) { root.UserRankPop()->Open(note.Get<std::vector<VoteUserRank>>(1)); },
+        GoHome);
+    OnSuccess<Root>(
+        "getUserMonsterVoteInfoCallBack",
+        [](Root& root, const Notification& note) { root.HisPop()->Open(note.Get<std::vector<Vote>>(1)); }, GoHome);
     // The milestones are read again with the event's state.
-    OnReply("SubmitMonsterVoteQuestCallBack", [](const Notification& note) {
-      if (!note.Succeeded()) return ShowRequestError(note.Code());
+    OnSuccess("SubmitMonsterVoteQuestCallBack", [](const Notification& note) {
       ApplyReward(note, [] { TopBarManager::Instance().UpdateTopBar(); });
       NotificationHandler::Send("GetMonsterVoteInfo", {MonsterVoteSceneState::ActityId});
     });
     // The plain vote's scene answers these when it is the one open.
-    On("RefresgVoteActivityListCallBack", [](const Notification& note) {
-      if (OrvSceneManager::NowScene() != MonsterVoteController::kScene) return;
-      NotificationHandler::RecievedNotification(note.Name());
-      if (!note.Succeeded()) return ShowRequestError(note.Code());
-      if (!MonsterVoteSceneRoot()) return;
-      MonsterVoteQuestView* quests = MonsterVoteSceneRoot()->FoundQuestView();
+    OnSuccessIn<Root>("RefresgVoteActivityListCallBack", [](Root& root, const Notification&) {
+      MonsterVoteQuestView* quests = root.FoundQuestView();
       if (quests && quests->IsVisible()) return quests->OpenView();
-      MonsterVoteSceneRoot()->LoadPanel("MonsterVoteQuestView");
+      root.LoadPanel("MonsterVoteQuestView");
     });
-    On("SubmitQuestCallBack", [](const Notification& note) {
-      if (!IsHere()) return;
-      NotificationHandler::RecievedNotification(note.Name());
-      if (!note.Succeeded()) return ShowRequestError(note.Code());
+    OnSuccessIn<Root>("SubmitQuestCallBack", [](Root& root, const Notification& note) {
       ApplyReward(note, nullptr);
-      NotificationHandler::Send("RefresgVoteActivityList", {MonsterVoteSceneRoot()->QuestTypeId});
+      NotificationHandler::Send("RefresgVoteActivityList", {root.QuestTypeId});
     });
     OnReply("UpdateMonsterVoteMarkCallBack", [](const Notification&) {});
   }
-
-  Ref<MonsterVoteController> SceneController;
 };
 REGISTER_MEDIATOR(MonsterVoteSceneMed);
 
@@ -127,16 +114,11 @@ void MonsterVoteController::LoadComplete(UIPanel* panel) { SceneRoot::LoadComple
 void MonsterVoteController::OnExitScene() {
   SceneRoot::OnExitScene();
   Instance = nullptr;
-  for (Node* made : {toDollPop_ ? toDollPop_->GetNode() : nullptr, dollRankPop_ ? dollRankPop_->GetNode() : nullptr,
-                     desPop_ ? desPop_->GetNode() : nullptr, userRankPop_ ? userRankPop_->GetNode() : nullptr,
-                     hisPop_ ? hisPop_->GetNode() : nullptr}) {
-    if (made) made->Destroy();
-  }
-  toDollPop_ = nullptr;
-  dollRankPop_ = nullptr;
-  desPop_ = nullptr;
-  userRankPop_ = nullptr;
-  hisPop_ = nullptr;
+  toDollPop_.Destroy();
+  dollRankPop_.Destroy();
+  desPop_.Destroy();
+  userRankPop_.Destroy();
+  hisPop_.Destroy();
   for (const char* name :
        {"MonsterVoteMainView", "MonsterVoteDollView", "MonsterVoteRankView", "MonsterVoteQuestView"}) {
     if (auto* view = FindPanel<UIPanel>(name)) view->GetNode()->Destroy();

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/panel/UIPanel.h"
+#include "app/popup/PopupWindow.h"
 #include "app/scene/SceneRoot.h"
 #include "engine/scene/Template.h"
-#include "ui/panel/UIPanel.h"
-#include "ui/popup/PopupWindow.h"
 
 namespace velkars {
 
@@ -336,11 +336,11 @@ class MonsterVoteController : public SceneRoot {
   MonsterVoteMainView* MainView() { return View<velkars::MonsterVoteMainView>("MonsterVoteMainView"); }
   MonsterVoteDollView* DollView() { return View<velkars::MonsterVoteDollView>("MonsterVoteDollView"); }
   MonsterVoteRankView* RankView() { return View<velkars::MonsterVoteRankView>("MonsterVoteRankView"); }
-  MonsterVoteToDollPop* ToDollPop() { return Pop(toDollPop_, "MonsterVoteToDollPop"); }
-  MonsterVoteDollRankPop* DollRankPop() { return Pop(dollRankPop_, "MonsterVoteDollRankPop"); }
-  MonsterVoteDesPop* DesPop() { return Pop(desPop_, "MonsterVoteDesPop"); }
-  MonsterVoteUserRankPop* UserRankPop() { return Pop(userRankPop_, "MonsterVoteUserRankPop"); }
-  MonsterVoteHisPop* HisPop() { return Pop(hisPop_, "MonsterVoteHisPop"); }
+  MonsterVoteToDollPop* ToDollPop() { return toDollPop_.Under(RectPopCanvas); }
+  MonsterVoteDollRankPop* DollRankPop() { return dollRankPop_.Under(RectPopCanvas); }
+  MonsterVoteDesPop* DesPop() { return desPop_.Under(RectPopCanvas); }
+  MonsterVoteUserRankPop* UserRankPop() { return userRankPop_.Under(RectPopCanvas); }
+  MonsterVoteHisPop* HisPop() { return hisPop_.Under(RectPopCanvas); }
   // None until it has been made.
   MonsterVoteQuestView* FoundQuestView() const { return FindPanel<MonsterVoteQuestView>("MonsterVoteQuestView"); }
 
@@ -353,18 +353,12 @@ class MonsterVoteController : public SceneRoot {
   T* View(const std::string& name) {
     return Panel<T>(name);
   }
-  template <class T>
-  T* Pop(Ref<T>& pop, const char* name) {
-    if (!pop) pop = Instantiate<T>(std::string("Prefabs/MonsterVoteScene/") + name, RectPopCanvas);
-    return pop.Get();
-  }
-
   Ref<Node> RectCanvas, RectPopCanvas;
-  Ref<MonsterVoteToDollPop> toDollPop_;
-  Ref<MonsterVoteDollRankPop> dollRankPop_;
-  Ref<MonsterVoteDesPop> desPop_;
-  Ref<MonsterVoteUserRankPop> userRankPop_;
-  Ref<MonsterVoteHisPop> hisPop_;
+  Lazy<MonsterVoteToDollPop> toDollPop_{"Prefabs/MonsterVoteScene/MonsterVoteToDollPop"};
+  Lazy<MonsterVoteDollRankPop> dollRankPop_{"Prefabs/MonsterVoteScene/MonsterVoteDollRankPop"};
+  Lazy<MonsterVoteDesPop> desPop_{"Prefabs/MonsterVoteScene/MonsterVoteDesPop"};
+  Lazy<MonsterVoteUserRankPop> userRankPop_{"Prefabs/MonsterVoteScene/MonsterVoteUserRankPop"};
+  Lazy<MonsterVoteHisPop> hisPop_{"Prefabs/MonsterVoteScene/MonsterVoteHisPop"};
 };
 
 }  // namespace velkars

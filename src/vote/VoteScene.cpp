@@ -16,9 +16,6 @@ namespace {
 
 constexpr int kVoteSceneRewardSource = 2;
 
-VoteSceneController* VoteSceneRoot() { return VoteSceneController::Instance.Get(); }
-bool VoteSceneIsHere() { return OrvSceneManager::NowScene() == VoteSceneController::kScene && VoteSceneRoot(); }
-
 const MainActivity* ActivityOf(const std::string& id) {
   const auto& activities = Model().ActivityData()->MainActivityDic;
   return activities.contains(id) ? activities.at(id).get() : nullptr;
@@ -38,11 +35,13 @@ class VoteSceneMed : public GameMediator {
       const MainActivity* activity = ActivityOf(VoteSceneState::ActityId);
       VoteSceneState::QuestTypeId = activity ? std::to_string(activity->Votes.QuestType) : "";
     });
-    OnReply("GetVoteInfoCallBack", [](const Notification& note) {
-      if (!note.Succeeded()) return ShowRequestError(note.Code(), VoteSceneGoHome);
-      GameDataCache::Instance().InitVoteDic(note.Get<std::vector<VoteCount>>(1));
-      if (VoteSceneRoot()) VoteSceneRoot()->LoadPanel(VoteSceneController::kInfoView);
-    });
+    OnSuccess(
+        "GetVoteInfoCallBack",
+        [](const Notification& note) {
+          GameDataCache::Instance().InitVoteDic(note.Get<std::vector<VoteCount>>(1));
+          if (auto* root = Shown<VoteSceneController>()) root->LoadPanel(VoteSceneController::kInfoView);
+        },
+        VoteSceneGoHome);
     OnReply("DoVoteCallBack", [](const Notification& note) {
       if (note.Succeeded()) {
         GameDataCache::Instance().UpdateAoteInfo(note.Text(1), note.Int(2));
@@ -51,25 +50,21 @@ class VoteSceneMed : public GameMediator {
         ShowRequestError(note.Code());
       }
       // Refused or not, the list shows the counts as they now stand.
-      if (!VoteSceneRoot()) return;
-      VoteInfoViewController* view = VoteSceneRoot()->InfoView();
+      auto* root = Shown<VoteSceneController>();
+      if (!root) return;
+      VoteInfoViewController* view = root->InfoView();
       view->UpdateTopRes();
       view->UpdateShowTopState(view->CurrType);
     });
-    OnReply("getUserVoteInfoCallBack", [](const Notification& note) {
-      if (!note.Succeeded()) return ShowRequestError(note.Code());
-      if (VoteSceneRoot()) VoteSceneRoot()->InfoPop()->OpenView(note.Get<std::vector<Vote>>(1));
+    OnSuccess<VoteSceneController>("getUserVoteInfoCallBack", [](VoteSceneController& root, const Notification& note) {
+      root.InfoPop()->OpenView(note.Get<std::vector<Vote>>(1));
     });
-    On("RefresgVoteActivityListCallBack", [](const Notification& note) {
-      if (OrvSceneManager::NowScene() != VoteSceneController::kScene) return;
-      NotificationHandler::RecievedNotification(note.Name());
-      if (!note.Succeeded()) return ShowRequestError(note.Code());
-      if (!VoteSceneRoot()) return;
-      VoteQuestViewController* quests =
-          VoteSceneRoot()->FindPanel<VoteQuestViewController>(VoteSceneController::kQuestView);
-      if (quests && quests->IsVisible()) return quests->OpenView();
-      VoteSceneRoot()->LoadPanel(VoteSceneController::kQuestView);
-    });
+    OnSuccessIn<VoteSceneController>(
+        "RefresgVoteActivityListCallBack", [](VoteSceneController& root, const Notification&) {
+          VoteQuestViewController* quests = root.FindPanel<VoteQuestViewController>(VoteSceneController::kQuestView);
+          if (quests && quests->IsVisible()) return quests->OpenView();
+          root.LoadPanel(VoteSceneController::kQuestView);
+        });
     // The quest scene's mediator releases these.
     On("SubmitQuestCallBack", &VoteSceneMed::OnClaimed);
     On("BatchSubmitQuestBack", &VoteSceneMed::OnClaimed);
@@ -77,12 +72,13 @@ class VoteSceneMed : public GameMediator {
 
  private:
   void OnClaimed(const Notification& note) {
-    if (!VoteSceneIsHere()) return;
-    if (!note.Succeeded()) return ShowRequestError(note.Code());
+    auto* root = Shown<VoteSceneController>();
+    if (!root) return;
+    if (!note.Succeeded()) return ShowRefusal(note.Code());
     const auto& reward = note.Get<std::shared_ptr<QuestReward>>(1);
     Model().UpdateUserSettlement(*reward->settlement, kVoteSceneRewardSource);
     PopGetItemController::Shared()->OpenView(reward->settlement);
-    NotificationHandler::Send("RefresgVoteActivityList", {VoteSceneRoot()->QuestTypeId});
+    NotificationHandler::Send("RefresgVoteActivityList", {root->QuestTypeId});
   }
 };
 REGISTER_MEDIATOR(VoteSceneMed);
@@ -123,14 +119,9 @@ void VoteSceneController::LoadPanel(const std::string& name, const Body& values)
 
 void VoteSceneController::OnExitScene() {
   Instance = nullptr;
-  for (Node* made :
-       {mVoteInfoPop.Get() ? mVoteInfoPop->GetNode() : nullptr, mVoteFaAnPop.Get() ? mVoteFaAnPop->GetNode() : nullptr,
-        mVoteEnterPop.Get() ? mVoteEnterPop->GetNode() : nullptr}) {
-    if (made) made->Destroy();
-  }
-  mVoteInfoPop = nullptr;
-  mVoteFaAnPop = nullptr;
-  mVoteEnterPop = nullptr;
+  mVoteInfoPop.Destroy();
+  mVoteFaAnPop.Destroy();
+  mVoteEnterPop.Destroy();
   if (auto* ranking = FindPanel<VoteInfoViewController>(kInfoView)) ranking->GetNode()->Destroy();
   infoViewMade_ = false;
 }
@@ -141,21 +132,12 @@ VoteInfoViewController* VoteSceneController::InfoView() {
   return view;
 }
 
-template <class Pop>
-Pop* VoteSceneController::PopUp(Ref<Pop>& pop, const char* name) {
-  if (!pop) pop = Instantiate<Pop>(fmt::format("Prefabs/VoteScene/{}", name), RectPopCanvas);
-  return pop.Get();
-}
-
 VoteEnterPop* VoteSceneController::EnterPop() {
-  const bool isNew = !mVoteEnterPop;
-  VoteEnterPop* pop = PopUp(mVoteEnterPop, "VoteEnterPop");
-  if (isNew) pop->Init();
-  return pop;
+  return mVoteEnterPop.Under(RectPopCanvas, [](VoteEnterPop& pop) { pop.Init(); });
 }
 
-VoteInfoPop* VoteSceneController::InfoPop() { return PopUp(mVoteInfoPop, "VoteInfoPop"); }
+VoteInfoPop* VoteSceneController::InfoPop() { return mVoteInfoPop.Under(RectPopCanvas); }
 
-VoteFaAnPop* VoteSceneController::FaAnPop() { return PopUp(mVoteFaAnPop, "VoteFaAnPop"); }
+VoteFaAnPop* VoteSceneController::FaAnPop() { return mVoteFaAnPop.Under(RectPopCanvas); }
 
 }  // namespace velkars

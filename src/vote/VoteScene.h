@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "app/panel/UIPanel.h"
+#include "app/popup/GrowingPopup.h"
 #include "app/scene/SceneRoot.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
-#include "ui/panel/UIPanel.h"
-#include "ui/popup/GrowingPopup.h"
 
 namespace velkars {
 
@@ -199,13 +199,10 @@ class VoteSceneController : public SceneRoot {
   bool ActityIsOpen = true;
 
  private:
-  template <class Pop>
-  Pop* PopUp(Ref<Pop>& pop, const char* name);
-
   Ref<Node> RectPopCanvas;
-  Ref<VoteEnterPop> mVoteEnterPop;
-  Ref<VoteInfoPop> mVoteInfoPop;
-  Ref<VoteFaAnPop> mVoteFaAnPop;
+  Lazy<VoteEnterPop> mVoteEnterPop{"Prefabs/VoteScene/VoteEnterPop"};
+  Lazy<VoteInfoPop> mVoteInfoPop{"Prefabs/VoteScene/VoteInfoPop"};
+  Lazy<VoteFaAnPop> mVoteFaAnPop{"Prefabs/VoteScene/VoteFaAnPop"};
   bool infoViewMade_ = false;
 };
 

@@ -2,6 +2,7 @@
 #include "app/GameHooks.h"
 #include "app/VideoPlayerManager.h"
 #include "app/net/MaBuSB.h"
+#include "app/popup/GeneralPopups.h"
 #include "app/scene/SceneRoot.h"
 #include "app/sdk/SDKMgr.h"
 #include "boot/Boot.h"
@@ -13,7 +14,6 @@
 #include "tests/support/game/NetworkTest.h"
 #include "ui/items/ItemBox.h"
 #include "ui/items/PopGetItemController.h"
-#include "ui/popup/GeneralPopups.h"
 
 namespace velkars {
 namespace {

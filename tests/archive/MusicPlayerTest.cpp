@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/popup/GeneralPopups.h"
 #include "archive/myroom/MusicController.h"
 #include "engine/media/Sound.h"
 #include "engine/ui/Canvas.h"
@@ -7,7 +8,6 @@
 #include "tests/support/game/NetworkTest.h"
 #include "ui/music/MusicDeck.h"
 #include "ui/music/MusicItem.h"
-#include "ui/popup/GeneralPopups.h"
 
 namespace velkars {
 namespace {

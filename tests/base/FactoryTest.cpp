@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/ApplicationFacade.h"
+#include "app/audio/CVManager.h"
+#include "app/topbar/TopBarController.h"
+#include "app/topbar/TopBarManager.h"
 #include "base/factory/OrderRules.h"
 #include "base/factory/OrderViews.h"
 #include "engine/ui/Button.h"
@@ -10,10 +13,7 @@
 #include "model/doll/Doll.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/doll/TempDollWithArms.h"
-#include "resources/audio/CVManager.h"
 #include "tests/support/game/ScreenTest.h"
-#include "ui/topbar/TopBarController.h"
-#include "ui/topbar/TopBarManager.h"
 
 namespace velkars {
 namespace {

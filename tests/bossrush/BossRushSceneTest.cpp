@@ -1,3 +1,5 @@
+#include "app/topbar/TopBarController.h"
+#include "app/topbar/TopBarManager.h"
 #include "bossrush/BossRushDetailRoot.h"
 #include "bossrush/act/BossRushActPanel.h"
 #include "bossrush/act/BossRushMapTransitionWin.h"
@@ -19,8 +21,6 @@
 #include "model/skill/Skill.h"
 #include "tests/support/game/ScreenTest.h"
 #include "ui/bossrush/BossRushSkillDescRoot.h"
-#include "ui/topbar/TopBarController.h"
-#include "ui/topbar/TopBarManager.h"
 
 namespace velkars {
 namespace {

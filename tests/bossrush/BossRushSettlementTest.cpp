@@ -1,8 +1,8 @@
 #include "app/Game.h"
 #include "app/GameHooks.h"
+#include "app/popup/GeneralPopups.h"
 #include "model/GameDataCache.h"
 #include "tests/support/game/NetworkTest.h"
-#include "ui/popup/GeneralPopups.h"
 
 namespace velkars {
 namespace {

@@ -1,3 +1,5 @@
+#include "app/topbar/TopBarController.h"
+#include "app/topbar/TopBarManager.h"
 #include "bossrush/BossRushDetailRoot.h"
 #include "bossrush/act/BossRushActPanel.h"
 #include "bossrush/items/BossRushItemWindow.h"
@@ -20,8 +22,6 @@
 #include "model/player/PlayerDataProxy.h"
 #include "tests/support/game/ScreenTest.h"
 #include "ui/dolls/DollList.h"
-#include "ui/topbar/TopBarController.h"
-#include "ui/topbar/TopBarManager.h"
 
 namespace velkars {
 namespace {

@@ -1,5 +1,8 @@
 #include "app/ApplicationFacade.h"
 #include "app/Shortcuts.h"
+#include "app/panel/PanelManager.h"
+#include "app/topbar/TopBarController.h"
+#include "app/topbar/TopBarManager.h"
 #include "dorm/DormSceneRoot.h"
 #include "dorm/edit/RoomEditViews.h"
 #include "dorm/room/RoomController.h"
@@ -18,9 +21,6 @@
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
 #include "tests/support/game/ScreenTest.h"
-#include "ui/panel/PanelManager.h"
-#include "ui/topbar/TopBarController.h"
-#include "ui/topbar/TopBarManager.h"
 
 namespace velkars {
 namespace {

@@ -3,6 +3,8 @@
 #include "app/ApplicationFacade.h"
 #include "app/UnitLabels.h"
 #include "app/scene/OrvSceneManager.h"
+#include "app/topbar/TopBarController.h"
+#include "app/topbar/TopBarManager.h"
 #include "dorm/DormSceneRoot.h"
 #include "dorm/avatars/PathFinderProxy.h"
 #include "dorm/avatars/RoomAvatar.h"
@@ -24,8 +26,6 @@
 #include "model/player/PlayerDataProxy.h"
 #include "tests/support/ExpectedErrors.h"
 #include "tests/support/game/ScreenTest.h"
-#include "ui/topbar/TopBarController.h"
-#include "ui/topbar/TopBarManager.h"
 
 namespace velkars {
 namespace {

@@ -1,3 +1,4 @@
+#include "app/audio/CVManager.h"
 #include "engine/core/DateTime.h"
 #include "favor/FavorableGiftCtrl.h"
 #include "favor/FavorableInfoCtrl.h"
@@ -15,7 +16,6 @@
 #include "model/items/Item.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
-#include "resources/audio/CVManager.h"
 #include "tests/support/game/ScreenTest.h"
 #include "ui/dolls/DollList.h"
 

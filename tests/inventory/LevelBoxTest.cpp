@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "app/GameHooks.h"
+#include "app/popup/GeneralPopups.h"
 #include "boot/Boot.h"
 #include "engine/ui/Input.h"
 #include "inventory/KsBoxPopups.h"
@@ -8,7 +9,6 @@
 #include "model/doll/DollsDataProxy.h"
 #include "model/items/ItemsDataProxy.h"
 #include "tests/support/game/NetworkTest.h"
-#include "ui/popup/GeneralPopups.h"
 
 namespace velkars {
 namespace {

@@ -1,3 +1,4 @@
+#include "model/activity/ActivityDataProxy.h"
 #include "model/activity/Gachabox.h"
 #include "model/base/OrderDataProxy.h"
 #include "model/base/TrainExpeditionDataProxy.h"
@@ -127,6 +128,22 @@ TEST(Gachabox, TheNextBoxOpensWhenTheGoalIsDrawn) {
   EXPECT_FALSE(second.GetLockState());
   first->NowRewardCount = {2};
   EXPECT_TRUE(second.GetLockState());
+}
+
+TEST(Gachabox, DrawnCountsOfTheWrongLengthLeaveEveryBoxAsItWas) {
+  ActivityDataProxy& activities = *MakeEmptyModel().ActivityData();
+  for (const char* id : {"A", "B"}) {
+    const auto box = activities.GachaboxDic[id] = std::make_shared<Gachabox>();
+    box->GachaboxRewards = {std::make_shared<GachaboxReward>(), std::make_shared<GachaboxReward>()};
+  }
+  EXPECT_THROW(
+      activities.SetAivityDatas({{.GachaID = "A", .NowRewardCount = {1, 0}}, {.GachaID = "B", .NowRewardCount = {1}}}),
+      std::exception);
+  EXPECT_FALSE(activities.GetGachabox("A")->IsUnlock);
+  EXPECT_FALSE(activities.GetGachabox("B")->IsUnlock);
+  activities.SetAivityDatas({{.GachaID = "A", .NowRewardCount = {1, 0}}, {.GachaID = "B"}});
+  EXPECT_EQ(activities.GetGachabox("A")->NowRewardCount, (std::vector{1, 0}));
+  EXPECT_TRUE(activities.GetGachabox("B")->IsUnlock);
 }
 
 TEST(Roguelike, TrainValuesAndUnitPrices) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/Shortcuts.h"
+#include "app/topbar/TopBarController.h"
+#include "app/topbar/TopBarManager.h"
 #include "engine/device/Prefs.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
@@ -21,8 +23,6 @@
 #include "scout/ui/ScoutUIController.h"
 #include "tests/support/game/ScreenTest.h"
 #include "ui/items/ItemBox.h"
-#include "ui/topbar/TopBarController.h"
-#include "ui/topbar/TopBarManager.h"
 
 namespace velkars {
 namespace {

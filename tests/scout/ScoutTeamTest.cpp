@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/Shortcuts.h"
+#include "app/topbar/TopBarController.h"
+#include "app/topbar/TopBarManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Ui.h"
 #include "model/campaign/CampaignDataProxy.h"
@@ -13,8 +15,6 @@
 #include "scout/team/PopScoutSelect.h"
 #include "scout/team/ScoutTeamController.h"
 #include "tests/support/game/ScreenTest.h"
-#include "ui/topbar/TopBarController.h"
-#include "ui/topbar/TopBarManager.h"
 
 namespace velkars {
 namespace {

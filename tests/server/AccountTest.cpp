@@ -87,5 +87,15 @@ TEST_F(Accounts, ANameIsTakenAsTheLastRequestLeftIt) {
   EXPECT_EQ(CodeOf("logi/init", "n=一度目&i=1"), "213");
 }
 
+TEST_F(Accounts, ANameThatCannotBeSeenOrTurnsTextRoundIsRefused) {
+  SignIn(AccountKind::New);
+  for (const char* name :
+       {"\u200D\u200D\u200D", "\u3000\u3000\u3000", "\u2003\u00A0", "ab\u202Ecd", "ab\u2067cd", "\u034F\uFE0F\u200B"})
+    EXPECT_EQ(CodeOf("logi/init", std::string("n=") + name + "&i=1"), "211") << name;
+  EXPECT_EQ(CodeOf("logi/init", "n=\u05E9\u05DC\u05D5\u05DD&i=1"), "1");
+  WithAccount([](Account& account) { account.AddItem(Config().Text("changeNameItemId"), 1); });
+  EXPECT_EQ(CodeOf("player/updateGameName", "gamename=\u202Eevil"), "211");
+}
+
 }  // namespace
 }  // namespace velkars::standin

@@ -35,7 +35,11 @@ TEST(ChangeName, JudgesNames) {
                                                               {"霧", false, ""},
                                                               {"  ", false, "4"},
                                                               {"a b", false, "5"},
-                                                              {"ab\u2702", false, "5"}};
+                                                              {"ab\u2702", false, "5"},
+                                                              {"\u200D\u200D\u200D", false, "4"},
+                                                              {"\u3000\u3000", false, "4"},
+                                                              {"霧\u3000霧", false, "5"},
+                                                              {"霧\u202E霧", false, "5"}};
   for (const auto& [name, isValid, hint] : cases) {
     EXPECT_EQ(ChangeNameWin::Judge(name).isValid, isValid) << name;
     EXPECT_EQ(ChangeNameWin::Judge(name).hint, hint) << name;

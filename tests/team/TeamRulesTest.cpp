@@ -13,11 +13,11 @@
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
 #include "model/text/TextTables.h"
-#include "team/ActiveStage.h"
 #include "team/mopup/MopupPlan.h"
-#include "team/sortie/SortieCheck.h"
 #include "tests/support/model/SampleModel.h"
 #include "ui/dolls/DollSorting.h"
+#include "ui/team/ActiveStage.h"
+#include "ui/team/SortieCheck.h"
 
 namespace velkars {
 namespace {

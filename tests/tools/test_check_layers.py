@@ -5,7 +5,7 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
-from check_layers import circles, feature_of  # noqa: E402
+from check_layers import circles, edge_problem, feature_of, problem  # noqa: E402
 
 
 class CirclesTest(unittest.TestCase):
@@ -19,9 +19,33 @@ class CirclesTest(unittest.TestCase):
 
     def test_only_folders_above_the_frame_are_features(self):
         cases = {"src/home/HomeViewController.cpp": "home", "team/slots/TeamRows.h": "team",
-                 "src/ui/items/Currency.h": None, "app/Game.h": None, "src/main.cpp": None}
+                 "src/ui/items/ItemBox.h": None, "app/Game.h": None, "src/main.cpp": None}
         for path, feature in cases.items():
             self.assertEqual(feature_of(Path(path)), feature, path)
+
+
+class EdgesTest(unittest.TestCase):
+    def test_only_a_listed_header_of_another_feature_may_be_included(self):
+        edges = {"campaign": {"battle/result/SettlementRoot.h": "settlement"}}
+        cases = {("campaign", "battle/result/SettlementRoot.h"): True,
+                 ("campaign", "battle/result/ResultCards.h"): False,
+                 ("roguelike", "battle/result/SettlementRoot.h"): False}
+        for (source, include), allowed in cases.items():
+            self.assertEqual(edge_problem(source, include, edges) is None, allowed, (source, include))
+        self.assertIn("src/ui/ or src/model/", edge_problem("shop", "account/login/PlayerName.h", edges))
+
+
+class FrameOrderTest(unittest.TestCase):
+    def test_the_frame_reads_from_resources_up_through_app_to_ui(self):
+        cases = {("src/app/GameManager.cpp", "resources/ResMgr.h"): True,
+                 ("src/ui/items/ItemBox.cpp", "app/Game.h"): True,
+                 ("src/home/HomeMed.cpp", "ui/items/ItemBox.h"): True,
+                 ("src/resources/ResMgr.cpp", "app/Shortcuts.h"): False,
+                 ("src/app/GameManager.cpp", "ui/items/ItemBox.h"): False,
+                 ("src/ui/items/ItemBox.cpp", "home/HomeMed.h"): False,
+                 ("src/model/Doll.cpp", "resources/ResMgr.h"): False}
+        for (path, include), allowed in cases.items():
+            self.assertEqual(problem(Path(path), include, False) is None, allowed, (path, include))
 
 
 if __name__ == "__main__":

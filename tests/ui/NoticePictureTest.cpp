@@ -1,9 +1,9 @@
 #include "ui/NoticePicture.h"
 
+#include "app/loading/GameInitCommand.h"
 #include "engine/core/Files.h"
 #include "engine/device/Storage.h"
 #include "engine/ui/Image.h"
-#include "resources/update/GameInitCommand.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/game/NetworkTest.h"
 

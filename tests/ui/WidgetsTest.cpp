@@ -1,3 +1,4 @@
+#include "engine/ui/HyperlinkText.h"
 #include "tests/support/engine/UiTest.h"
 #include "ui/CanvasFitters.h"
 #include "ui/UITimer.h"
@@ -5,7 +6,6 @@
 #include "ui/scroll/ScrollPaging.h"
 #include "ui/scroll/ScrollRectEx.h"
 #include "ui/text/EmojiText.h"
-#include "ui/text/HyperlinkText.h"
 #include "ui/text/ImageNumber.h"
 #include "ui/text/TextSpacing.h"
 

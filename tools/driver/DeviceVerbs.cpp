@@ -1,8 +1,8 @@
 #include <span>
 
-#include "account/StoredAccount.h"
 #include "app/Game.h"
 #include "app/net/NetFunc.h"
+#include "app/sdk/StoredAccount.h"
 #include "engine/core/Files.h"
 #include "engine/device/AppSettings.h"
 #include "engine/device/SecureStore.h"

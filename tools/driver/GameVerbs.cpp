@@ -1,6 +1,8 @@
 #include "tools/driver/GameVerbs.h"
 
 #include "app/Game.h"
+#include "app/WaitEffectManager.h"
+#include "app/popup/PopupWindow.h"
 #include "boot/Boot.h"
 #include "engine/core/Files.h"
 #include "engine/device/AppSettings.h"
@@ -8,8 +10,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/world/ParticleEmitter.h"
 #include "tools/driver/Driver.h"
-#include "ui/WaitEffectManager.h"
-#include "ui/popup/PopupWindow.h"
 
 namespace velkars {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/net/NetFunc.h"
+#include "app/popup/PopupWindow.h"
 #include "battle/core/BattleScene.h"
 #include "engine/core/Files.h"
 #include "engine/device/Storage.h"
@@ -11,7 +12,6 @@
 #include "tools/driver/Driver.h"
 #include "tools/driver/GameVerbs.h"
 #include "tools/driver/UiProbe.h"
-#include "ui/popup/PopupWindow.h"
 
 namespace velkars {
 namespace {

@@ -12,11 +12,14 @@
 #include "tools/driver/Driver.h"
 #include "tools/driver/GameVerbs.h"
 #include "tools/driver/SocketClock.h"
+#include "tools/driver/TlsRelay.h"
 
 namespace velkars {
 namespace {
 
 std::unique_ptr<standin::Server> server;
+// In front of the server when the client is to meet a certificate that it cannot trust.
+std::unique_ptr<TlsRelay> relay;
 // Requests before this one have been claimed by an `expect request`.
 size_t firstUnclaimed = 0;
 
@@ -38,12 +41,18 @@ void StartServer() {
   server->MoveClock(ParseLong(Driver::Option("server-clock").value_or("0")));
   for (const std::string& fault : SplitList(Driver::Option("server-faults").value_or(""))) server->FailNext(fault);
   Driver::SetOption("server", server->Url());
+  if (const auto tls = Driver::Option("tls")) {
+    if (*tls != "self-signed") Fail("--tls takes self-signed, not {}", *tls);
+    relay = std::make_unique<TlsRelay>(server->Port());
+    Driver::SetOption("server", "https://" + relay->Authority() + "/");
+  }
 }
 
 void StopServer() {
   if (!server) return;
   Driver::SetOption("server-clock", std::to_string(server->ClockOffsetSeconds()));
   Driver::SetOption("server-faults", Join(server->WaitingFaults()));
+  relay.reset();
   server.reset();
 }
 

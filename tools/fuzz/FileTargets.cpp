@@ -5,6 +5,8 @@
 #include <map>
 
 #include "app/GameManager.h"
+#include "app/loading/LoadingMovies.h"
+#include "app/topbar/TopBarManager.h"
 #include "bossrush/act/BossRushMap.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Compression.h"
@@ -24,14 +26,12 @@
 #include "model/text/BlockWords.h"
 #include "model/text/TextTables.h"
 #include "resources/BundleInfo.h"
-#include "resources/loading/LoadingMovies.h"
 #include "resources/update/ResInfo.h"
 #include "story/tutorial/StoryTriggers.h"
 #include "story/tutorial/TutorialManager.h"
 #include "tests/support/model/SampleModel.h"
 #include "tools/fuzz/Fuzzer.h"
 #include "ui/banners/AdData.h"
-#include "ui/topbar/TopBarManager.h"
 
 namespace velkars {
 namespace {

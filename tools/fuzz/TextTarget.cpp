@@ -2,11 +2,11 @@
 #include "engine/render/TextLayout.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/HyperlinkText.h"
 #include "social/chat/ChatInfo.h"
 #include "tests/support/model/SampleModel.h"
 #include "tools/fuzz/Fuzzer.h"
 #include "ui/text/EmojiText.h"
-#include "ui/text/HyperlinkText.h"
 
 namespace velkars {
 namespace {

@@ -122,7 +122,13 @@ Json Craft(Request& request) {
   Require(Building(account, kBlackMarket).Int("buildLevel") >= recipe.Int("buildReq"));
   Require(stage.empty() || IsCleared(account, stage));
   account.TakeItems(ParseItems(recipe.Text("itemReqStr")), times);
-  account.Pay(ParsePrice(recipe.Text("resourceReqStr")), times);
+  // The paid-token slot of a recipe takes either kind: paid tokens first, free ones for the rest.
+  Price price = ParsePrice(recipe.Text("resourceReqStr"));
+  for (int& each : price) each *= times;
+  const int paid = std::min(price[kTokenMoney], std::max(account.Amount(kTokenMoney), 0));
+  price[kToken] += price[kTokenMoney] - paid;
+  price[kTokenMoney] = paid;
+  account.Pay(price);
   account.AddItem(recipe.Text("itemid"), recipe.Int("itemRewardNum") * times);
   return Json::Object();
 }

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/core/Unicode.h"
 #include "engine/core/Utf8.h"
 #include "sample/server/Module.h"
 
@@ -44,8 +47,14 @@ void PlayerSeed(Account& account) {
   }
 }
 
+// A name must show something, and must not turn round the direction of what follows it wherever it is shown.
+bool IsShownAsItStands(const std::string& name) {
+  const std::u32string characters = Utf8::Decode(name);
+  return Unicode::HasVisible(characters) && std::ranges::none_of(characters, Unicode::IsBidiControl);
+}
+
 void SetName(Account& account, const std::string& name) {
-  const bool isPlain = !Trim(name).empty() && name.find_first_of(",#|") == std::string::npos;
+  const bool isPlain = IsShownAsItStands(name) && name.find_first_of(",#|") == std::string::npos;
   Require(isPlain && Utf8::Length(name) <= kLongestName, kInvalidName);
   Require(AccountsWith("profile", "gamename", name).empty(), kNameTaken);
   account.Profile()["gamename"] = name;

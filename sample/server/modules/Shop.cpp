@@ -1,5 +1,7 @@
 #include "engine/core/Crypto.h"
+#include "engine/core/Error.h"
 #include "sample/server/Module.h"
+#include "sample/server/Server.h"
 
 // Goods, their price steps, the two rotating pages, and the delivery of orders paid with money. An account's "orders"
 // holds {shopid, state} by order number; the state is "open", then "paid" if the store has told us first, then "done".
@@ -120,13 +122,28 @@ Json DeliverGoods(Account& account, const Json& good, int step, int count) {
   return Json::Object({{"settlement", reward.Settlement()}});
 }
 
+// The store signs the product and its own order, which holds ours: a receipt for another good or another order, of
+// this account or any other, is no payment for this one.
+bool IsPaidFor(const std::string& receipt, const std::string& product, const std::string& number) {
+  const std::vector<std::string> parts = Split(receipt, '.');
+  if (parts.size() != 2) return false;
+  try {
+    const std::string paid = Crypto::HexDecode(parts[0]);
+    const std::string& key = Options().settings.at("standIn").Text("storePublicKey");
+    return paid == product + ":STORE." + number && Crypto::VerifyEd25519(key, paid, Crypto::HexDecode(parts[1]));
+  } catch (const Error&) {
+    return false;
+  }
+}
+
 Json DeliverOrder(Request& request) {
   Account& account = request.Player();
-  Json* order = account["orders"].Find(request.Text("on"));
+  const std::string& number = request.Text("on");
+  Json* order = account["orders"].Find(number);
   Require(order != nullptr, kUnknownId);
   Require(order->Text("state") != "done", kAlreadyDelivered);
-  const std::string receipt = Crypto::HexEncode(request.TextOr("spi") + ":STORE." + request.Text("on"));
-  Require(order->Text("state") == "paid" || request.TextOr("srd") == receipt);
+  const std::string product = "good" + order->Text("shopid");
+  Require(order->Text("state") == "paid" || IsPaidFor(request.TextOr("srd"), product, number));
   (*order)["state"] = "done";
   return DeliverGoods(account, Good(order->Text("shopid")), 0, 1);
 }

@@ -1,8 +1,8 @@
 #include "account/login/DeveloperPanels.h"
 
-#include "account/StoredAccount.h"
 #include "account/login/LoginMainController.h"
 #include "app/Game.h"
+#include "app/sdk/StoredAccount.h"
 #include "engine/core/Utf8.h"
 
 namespace velkars {

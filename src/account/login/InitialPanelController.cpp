@@ -1,10 +1,10 @@
 #include "account/login/InitialPanelController.h"
 
-#include "account/login/PlayerName.h"
 #include "app/Game.h"
 #include "app/GameHooks.h"
 #include "engine/core/Json.h"
 #include "model/StaticDataSteps.h"
+#include "model/player/PlayerName.h"
 #include "model/text/BlockWords.h"
 
 namespace velkars {
@@ -16,7 +16,16 @@ constexpr float kDollRestX = 320;
 
 const char* TextKeyOf(PlayerName::Fault fault) {
   using enum PlayerName::Fault;
-  return fault == ForbiddenCharacter ? "naming.forbidden" : fault == TooShort ? "naming.tooShort" : "naming.tooLong";
+  switch (fault) {
+    case ForbiddenCharacter:
+      return "naming.forbidden";
+    case Invisible:
+      return "naming.invisible";
+    case TooShort:
+      return "naming.tooShort";
+    default:
+      return "naming.tooLong";
+  }
 }
 
 [[maybe_unused]] const bool kWordsLoaded = Hooks().StaticDataLoaded.Add([] {

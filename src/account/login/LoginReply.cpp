@@ -1,8 +1,8 @@
 #include "account/login/LoginReply.h"
 
-#include "account/sdk/PellmarCallBackListerner.h"
 #include "app/Game.h"
 #include "app/net/NetFunc.h"
+#include "app/sdk/PellmarCallBackListerner.h"
 #include "app/sdk/SDKMgr.h"
 #include "engine/core/Json.h"
 #include "model/GameDataCache.h"

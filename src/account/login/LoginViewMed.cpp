@@ -1,19 +1,19 @@
-#include "account/StoredAccount.h"
 #include "account/login/DeveloperPanels.h"
 #include "account/login/InitialPanelController.h"
 #include "account/login/LoginMainController.h"
 #include "account/login/LoginReply.h"
-#include "account/sdk/PellmarCallBackListerner.h"
 #include "app/Game.h"
 #include "app/GameMediator.h"
+#include "app/audio/CVManager.h"
 #include "app/net/NetFunc.h"
+#include "app/popup/GeneralPopups.h"
+#include "app/sdk/PellmarCallBackListerner.h"
 #include "app/sdk/SDKMgr.h"
+#include "app/sdk/StoredAccount.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Application.h"
 #include "model/GameDataCache.h"
 #include "model/player/PlayerDataProxy.h"
-#include "resources/audio/CVManager.h"
-#include "ui/popup/GeneralPopups.h"
 
 namespace velkars {
 

@@ -3,9 +3,9 @@
 #include "app/Game.h"
 #include "app/KeltoHelper.h"
 #include "engine/device/Device.h"
+#include "engine/ui/HyperlinkText.h"
 #include "model/player/Notice.h"
 #include "ui/NoticePicture.h"
-#include "ui/text/HyperlinkText.h"
 
 namespace velkars {
 

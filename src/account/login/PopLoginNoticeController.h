@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/popup/PopupWindow.h"
+#include "app/popup/PopupWindow.h"
 
 namespace velkars {
 

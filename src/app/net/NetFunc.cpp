@@ -97,7 +97,12 @@ class NetFunc::Exchange {
 
   void Dispatch(const HttpResponse& response) const {
     if (const auto cookie = response.FindHeader("SET-COOKIE")) Instance().cookie_ = *cookie;
-    if (!response.Succeeded()) {
+    if (response.isUnverified) {
+      // Asking again reaches the same certificate unless the next base or the network differs, so the player is told.
+      Log::Warning("The server of {} could not be verified: {}", url_, response.error);
+      FailWith(EventsEnum::NETWORKERROR, {kUnverifiedText});
+    } else if (!response.Succeeded()) {
+      if (response.IsNetworkError()) Log::Info("No reply to {}: {}", url_, response.error);
       FailWith(EventsEnum::NETWORKERROR);
     } else if (response.status != 200 || response.body == NetError) {
       SendNotification(EventsEnum::SERVERERROR);
@@ -146,11 +151,11 @@ class NetFunc::Exchange {
   }
 
   // The refresh runs in the background, so its command hears of a failure instead of the player.
-  void FailWith(std::string_view notification) const {
+  void FailWith(std::string_view notification, Body body = {}) const {
     if (IsRefresh(request_.path)) {
       Answer(*request_.callback, kRefreshFailed, Json());
     } else {
-      SendNotification(notification);
+      SendNotification(notification, std::move(body));
     }
   }
 

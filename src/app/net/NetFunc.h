@@ -21,6 +21,8 @@ class NetFunc {
   // Codes of the client's own making.
   static constexpr char kRefreshFailed[] = "999";
   static constexpr char kUnsendableForm[] = "998";
+  // The text that a network error shows when the server's certificate was refused.
+  static constexpr char kUnverifiedText[] = "connection.unverified";
 
   static inline std::string Session = kNoSession;
   static inline std::string Uid = "-1";

@@ -3,6 +3,9 @@
 #include "app/Game.h"
 #include "app/GameHooks.h"
 #include "app/VideoPlayerManager.h"
+#include "app/WaitEffectManager.h"
+#include "app/audio/CVManager.h"
+#include "app/popup/GeneralPopups.h"
 #include "app/scene/SceneRoot.h"
 #include "app/scene/SceneTable.h"
 #include "app/sdk/SDKMgr.h"
@@ -11,9 +14,6 @@
 #include "model/campaign/ActiveStageDataProxy.h"
 #include "model/campaign/CampaignDataProxy.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
-#include "resources/audio/CVManager.h"
-#include "ui/WaitEffectManager.h"
-#include "ui/popup/GeneralPopups.h"
 
 namespace velkars {
 

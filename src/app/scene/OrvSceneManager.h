@@ -20,6 +20,11 @@ class OrvSceneManager : public Component {
   static Root* CurrentRoot() {
     return RootObj() ? RootObj()->Get<Root>() : nullptr;
   }
+  // The same while the scene is shown: none from the moment it is left, and until the next one has come in.
+  template <class Root>
+  static Root* ShownRoot() {
+    return RootObj() && RootObj()->IsActive() ? RootObj()->Get<Root>() : nullptr;
+  }
 
   void InitSceneManager();
   void ReInitSceneManager();

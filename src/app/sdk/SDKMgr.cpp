@@ -1,11 +1,11 @@
 #include "app/sdk/SDKMgr.h"
 
 #include "app/Game.h"
+#include "app/WaitEffectManager.h"
 #include "engine/device/AppSettings.h"
 #include "engine/device/Device.h"
 #include "engine/ui/Input.h"
 #include "model/GameDataCache.h"
-#include "ui/WaitEffectManager.h"
 
 namespace velkars {
 

@@ -44,8 +44,7 @@ class CollectionSceneMed : public GameMediator {
       root_ = RootOf<CollectionSceneRoot>(note);
       root_->OnEnterScene();
     });
-    OnReply("OpenCollectionBack", [this](const Notification& note) {
-      if (!note.Succeeded()) return ShowRequestError(note.Code());
+    OnSuccess("OpenCollectionBack", [this](const Notification& note) {
       if (!root_) return;
       root_->MainPanel->OnLightUp(note.Text(1));
       if (CollectionItem* item = root_->MainPanel->Find(note.Text(1)))

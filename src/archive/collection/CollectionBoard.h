@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "app/panel/UIPanel.h"
+#include "app/popup/PopupWindow.h"
 #include "app/scene/SceneRoot.h"
 #include "engine/core/OrderedMap.h"
-#include "ui/panel/UIPanel.h"
-#include "ui/popup/PopupWindow.h"
 
 namespace velkars {
 

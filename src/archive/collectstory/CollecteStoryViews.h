@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "app/panel/UIPanel.h"
 #include "engine/render/RenderAttributes.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/BackKey.h"
-#include "ui/panel/UIPanel.h"
 
 namespace velkars {
 

@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "app/KeltoHelper.h"
 #include "app/UnitLabels.h"
+#include "app/audio/CVManager.h"
 #include "archive/dollfile/DollFileViews.h"
 #include "engine/anim/SkeletonView.h"
 #include "engine/render/RenderAttributes.h"
@@ -17,7 +18,6 @@
 #include "model/items/ItemKinds.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/text/StringsCache.h"
-#include "resources/audio/CVManager.h"
 #include "resources/audio/SoundType.h"
 #include "ui/input/ImageDrag.h"
 

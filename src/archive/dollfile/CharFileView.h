@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "app/panel/UIPanel.h"
 #include "engine/ui/BackKey.h"
-#include "ui/panel/UIPanel.h"
 
 namespace velkars {
 

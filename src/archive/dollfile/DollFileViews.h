@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "app/panel/UIPanel.h"
 #include "app/scene/SceneRoot.h"
 #include "engine/ui/BackKey.h"
-#include "ui/panel/UIPanel.h"
 
 namespace velkars {
 

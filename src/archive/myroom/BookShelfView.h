@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "app/panel/UIPanel.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ScrollView.h"
-#include "ui/panel/UIPanel.h"
 
 namespace velkars {
 

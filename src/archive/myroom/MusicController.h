@@ -5,13 +5,12 @@
 
 #include "engine/media/Sound.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Tween.h"
 #include "model/archive/Music.h"
+#include "ui/music/MusicShelf.h"
 
 namespace velkars {
 
 class CanvasGroup;
-class MusicDeck;
 class MusicItem;
 
 // The music page: the tracks on the left, and the chosen one's disc, cover, seek bar and buttons on the right. While
@@ -34,9 +33,9 @@ class MusicController : public Component {
   bool IsOpen() const;
   // Fades the page out, then calls back.
   void FadeOut(Callback<> then);
-  MusicItem* Current() const { return currMusicItem.Get(); }
-  const std::vector<Ref<MusicItem>>& Rows() const { return MusicItemList; }
-  const Playback& Track() const { return playback_; }
+  MusicItem* Current() const { return shelf_.Current(); }
+  const std::vector<Ref<MusicItem>>& Rows() const { return shelf_.Rows(); }
+  const Playback& Track() const { return shelf_.Track(); }
 
   void Bind(Binder& bind) override;
 
@@ -44,22 +43,14 @@ class MusicController : public Component {
   void OnFrame() override;
   void SetRightInfo();
   void MoveTo();
-  void StopTrack();
-  void ShowEnd();
+  void Step(int by);
 
   Ref<CanvasGroup> CGRoot;
-  Ref<Node> TrfRoot;
-  Ref<MusicDeck> TrfPlayer;
   Ref<MusicItem> MusicItemPre;
 
   std::optional<Music> music_;
-  std::vector<Ref<MusicItem>> MusicItemList;
-  Ref<MusicItem> currMusicItem;
-  Playback playback_;
-  int lengthMilliseconds_ = 0;  // Of the track that plays; 0 while none does.
-  std::string cueName_;
-  bool isSet = false;
-  Tween turn_;  // The disc's turn that starts a chosen track.
+  static std::optional<int> StartTrack(const std::string& cue, int start, Playback& playback);
+  MusicShelf shelf_{*this, &MusicController::StartTrack};
 };
 
 }  // namespace velkars

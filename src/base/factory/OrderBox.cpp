@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/audio/CVManager.h"
 #include "base/factory/OrderRules.h"
 #include "base/factory/OrderViews.h"
 #include "model/doll/Arms.h"
@@ -8,7 +9,6 @@
 #include "model/doll/DollsDataProxy.h"
 #include "model/doll/TempDollWithArms.h"
 #include "model/player/PlayerDataProxy.h"
-#include "resources/audio/CVManager.h"
 #include "ui/UITimer.h"
 #include "ui/dolls/CharacterCard.h"
 

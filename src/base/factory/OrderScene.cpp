@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/popup/GeneralPopups.h"
 #include "base/factory/OrderSceneMed.h"
 #include "base/factory/OrderViews.h"
 #include "engine/render/Window.h"
@@ -14,7 +15,6 @@
 #include "ui/dolls/CharacterCard.h"
 #include "ui/dolls/DollList.h"
 #include "ui/items/ItemBox.h"
-#include "ui/popup/GeneralPopups.h"
 #include "ui/scroll/ScrollRectEx.h"
 
 namespace velkars {

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "app/panel/UIPanel.h"
+#include "app/popup/PopupWindow.h"
 #include "app/scene/SceneRoot.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Ui.h"
 #include "model/base/OrderDataProxy.h"
 #include "ui/dolls/DollSorting.h"
-#include "ui/panel/UIPanel.h"
-#include "ui/popup/PopupWindow.h"
 
 namespace velkars {
 

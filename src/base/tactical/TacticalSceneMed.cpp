@@ -11,8 +11,7 @@ class TacticalSceneMed : public GameMediator {
     OnReply("InTacticalScene", [this](const Notification& note) {
       if (note.Has(0)) SceneController = RootOf<TacticalSceneController>(note);
     });
-    OnReply("JobUpgradeBack", [this](const Notification& note) {
-      if (!note.Succeeded()) return ShowRequestError(note.Code());
+    OnSuccess("JobUpgradeBack", [this](const Notification&) {
       Toast(ResMgr::GetCodeTxt("437", "晋升职能成功"));
       if (SceneController) SceneController->GetTacticalView()->UpdateJobItem();
     });

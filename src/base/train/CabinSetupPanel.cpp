@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/WaitEffectManager.h"
+#include "app/audio/CVManager.h"
 #include "base/train/TrainViews.h"
 #include "engine/anim/SkeletonView.h"
 #include "engine/core/Log.h"
@@ -12,8 +14,6 @@
 #include "model/doll/Doll.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
-#include "resources/audio/CVManager.h"
-#include "ui/WaitEffectManager.h"
 #include "ui/items/ItemBox.h"
 #include "ui/scroll/ScrollHints.h"
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "app/panel/UIPanel.h"
+#include "app/popup/PopupWindow.h"
 #include "app/scene/SceneRoot.h"
 #include "base/train/TrainRules.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Ui.h"
-#include "ui/panel/UIPanel.h"
-#include "ui/popup/PopupWindow.h"
 
 namespace velkars {
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/audio/CVManager.h"
 #include "base/train/TrainViews.h"
-#include "battle/result/DollExCard.h"
 #include "engine/core/Random.h"
 #include "engine/media/MovieView.h"
 #include "engine/render/RenderAttributes.h"
@@ -14,8 +14,8 @@
 #include "model/player/PlayerDataProxy.h"
 #include "model/player/Settlement.h"
 #include "resources/audio/AudioManager.h"
-#include "resources/audio/CVManager.h"
 #include "ui/dolls/CharacterCard.h"
+#include "ui/dolls/DollExCard.h"
 #include "ui/items/PopGetItemController.h"
 
 namespace velkars {

@@ -1,9 +1,9 @@
 // The director's start-up, view modes and withdrawal.
 #include "battle/core/BattleScene.h"
 
-#include "account/sdk/PellmarGameSdk.h"
 #include "app/Game.h"
 #include "app/UnitLabels.h"
+#include "app/sdk/PellmarGameSdk.h"
 #include "battle/core/BattleAgent.h"
 #include "battle/field/BattleBackGround.h"
 #include "battle/field/Battlefield.h"

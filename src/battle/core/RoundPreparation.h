@@ -8,9 +8,6 @@
 // What is done to a list of rounds before it is replayed.
 namespace velkars {
 
-using BattleRounds = std::vector<std::shared_ptr<BattlePhaseRound>>;
-using BattleActions = std::vector<std::shared_ptr<BattlePhaseAction>>;
-
 inline bool EndsBattle(const BattlePhaseRound& phase) {
   return phase.Phaseid == BattlePhaseRound::kWinPhase || phase.Phaseid == BattlePhaseRound::kLossPhase;
 }

@@ -1,6 +1,7 @@
 #include "battle/field/Piece.h"
 
 #include "app/Game.h"
+#include "app/audio/CVManager.h"
 #include "battle/core/BattleScene.h"
 #include "battle/field/Battlefield.h"
 #include "battle/field/FieldEffects.h"
@@ -20,7 +21,6 @@
 #include "model/enemy/Enemy.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "model/skill/Skill.h"
-#include "resources/audio/CVManager.h"
 
 namespace velkars {
 namespace {

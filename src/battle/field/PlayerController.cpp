@@ -1,6 +1,7 @@
 #include "battle/field/PlayerController.h"
 
 #include "app/Game.h"
+#include "app/audio/CVManager.h"
 #include "battle/core/BattleScene.h"
 #include "battle/field/Battlefield.h"
 #include "battle/field/HUD.h"
@@ -21,7 +22,6 @@
 #include "engine/scene/Scenes.h"
 #include "model/doll/CVSoundType.h"
 #include "model/skill/Skill.h"
-#include "resources/audio/CVManager.h"
 #include "ui/dolls/TagList.h"
 
 namespace velkars {

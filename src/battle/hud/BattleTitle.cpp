@@ -1,8 +1,8 @@
 #include "battle/hud/BattleTitle.h"
 
-#include "account/sdk/PellmarGameSdk.h"
 #include "app/Game.h"
 #include "app/StoryHooks.h"
+#include "app/sdk/PellmarGameSdk.h"
 #include "battle/core/BattleScene.h"
 #include "battle/field/PlayerController.h"
 #include "battle/hud/HudWidgets.h"

@@ -1,8 +1,9 @@
 #include "app/Game.h"
 #include "app/StoryHooks.h"
+#include "app/audio/CVManager.h"
+#include "app/popup/GeneralPopups.h"
 #include "battle/core/BattleAgent.h"
 #include "battle/core/BattleScene.h"
-#include "battle/result/DollExCard.h"
 #include "battle/result/SettlementRoot.h"
 #include "model/GameDataCache.h"
 #include "model/battle/BattleSystemProxy.h"
@@ -13,9 +14,8 @@
 #include "model/doll/DollsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
 #include "model/player/Settlement.h"
-#include "resources/audio/CVManager.h"
+#include "ui/dolls/DollExCard.h"
 #include "ui/items/PopGetItemController.h"
-#include "ui/popup/GeneralPopups.h"
 
 namespace velkars {
 namespace {

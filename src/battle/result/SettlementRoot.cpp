@@ -1,13 +1,13 @@
 #include "battle/result/SettlementRoot.h"
 
 #include "app/Game.h"
-#include "battle/result/DollExCard.h"
+#include "app/audio/CVManager.h"
 #include "engine/anim/Animator.h"
 #include "model/GameDataCache.h"
 #include "model/campaign/ActiveStageDataProxy.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/player/Settlement.h"
-#include "resources/audio/CVManager.h"
+#include "ui/dolls/DollExCard.h"
 
 namespace velkars {
 namespace {

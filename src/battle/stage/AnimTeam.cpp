@@ -1,5 +1,6 @@
 #include "battle/stage/AnimTeam.h"
 
+#include "app/audio/CVManager.h"
 #include "battle/field/FieldEffects.h"
 #include "battle/field/Piece.h"
 #include "battle/stage/AnimStage.h"
@@ -8,7 +9,6 @@
 #include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Binder.h"
-#include "resources/audio/CVManager.h"
 
 namespace velkars {
 

@@ -1,11 +1,11 @@
 #include "battle/stage/CutIn.h"
 
+#include "app/audio/CVManager.h"
 #include "battle/stage/UnitPicture.h"
 #include "engine/ui/Ui.h"
 #include "model/battle/BattleCharInfo.h"
 #include "model/doll/CVSoundType.h"
 #include "resources/audio/AudioManager.h"
-#include "resources/audio/CVManager.h"
 
 namespace velkars {
 

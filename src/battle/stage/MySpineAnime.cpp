@@ -1,5 +1,6 @@
 #include "battle/stage/MySpineAnime.h"
 
+#include "app/audio/CVManager.h"
 #include "battle/field/Piece.h"
 #include "battle/stage/AnimStage.h"
 #include "battle/stage/AnimTeam.h"
@@ -12,7 +13,6 @@
 #include "engine/world/ParticleEmitter.h"
 #include "model/doll/CVSoundType.h"
 #include "resources/audio/AudioManager.h"
-#include "resources/audio/CVManager.h"
 
 namespace velkars {
 

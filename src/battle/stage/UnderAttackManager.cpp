@@ -1,5 +1,6 @@
 #include "battle/stage/UnderAttackManager.h"
 
+#include "app/audio/CVManager.h"
 #include "battle/field/FieldEffects.h"
 #include "battle/field/Piece.h"
 #include "battle/stage/AnimStage.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/Time.h"
 #include "model/doll/CVSoundType.h"
-#include "resources/audio/CVManager.h"
 
 namespace velkars {
 

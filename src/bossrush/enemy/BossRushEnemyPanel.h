@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/panel/UIPanel.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "ui/enemy/EnemyDetailPanel.h"
-#include "ui/panel/UIPanel.h"
 
 namespace velkars {
 

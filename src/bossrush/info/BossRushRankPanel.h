@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "app/panel/UIPanel.h"
 #include "engine/scene/Template.h"
-#include "ui/panel/UIPanel.h"
 
 namespace velkars {
 

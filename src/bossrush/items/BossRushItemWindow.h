@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/panel/UIPanel.h"
 #include "engine/scene/Template.h"
-#include "ui/panel/UIPanel.h"
 
 namespace velkars {
 

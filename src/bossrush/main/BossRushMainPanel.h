@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "app/panel/UIPanel.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Tween.h"
 #include "model/bossrush/BossRushDataProxy.h"
-#include "ui/panel/UIPanel.h"
 
 namespace velkars {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "app/panel/UIPanel.h"
 #include "ui/dolls/CharacterCard.h"
 #include "ui/dolls/DollSorting.h"
-#include "ui/panel/UIPanel.h"
 
 namespace velkars {
 

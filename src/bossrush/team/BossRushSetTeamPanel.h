@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/panel/UIPanel.h"
 #include "engine/scene/Template.h"
 #include "model/bossrush/BossRushStage.h"
-#include "ui/panel/UIPanel.h"
 
 namespace velkars {
 

@@ -10,9 +10,9 @@
 #include "model/doll/Doll.h"
 #include "model/doll/DollReadiness.h"
 #include "model/doll/DollsDataProxy.h"
-#include "team/slots/MemberFace.h"
 #include "ui/dolls/DollHold.h"
 #include "ui/locks/UnlockEvent.h"
+#include "ui/team/MemberFace.h"
 
 namespace velkars {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "app/popup/PopupWindow.h"
 #include "campaign/map/MapPanel.h"
-#include "ui/popup/PopupWindow.h"
 
 namespace velkars {
 

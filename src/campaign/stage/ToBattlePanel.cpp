@@ -4,10 +4,10 @@
 #include "campaign/stage/EventInfoPanel.h"
 #include "engine/scene/Theme.h"
 #include "model/campaign/CampaignEvent.h"
-#include "team/ActiveStage.h"
-#include "team/slots/TeamTabs.h"
-#include "team/sortie/SetTeamToBattleInfoCtrl.h"
-#include "team/sortie/SortieCheck.h"
+#include "ui/team/ActiveStage.h"
+#include "ui/team/SetTeamToBattleInfoCtrl.h"
+#include "ui/team/SortieCheck.h"
+#include "ui/team/TeamTabs.h"
 
 namespace velkars {
 

@@ -1,14 +1,14 @@
 #include "character/breakthrough/BreakPops.h"
 
 #include "app/Game.h"
+#include "app/audio/CVManager.h"
+#include "app/topbar/TopBarManager.h"
 #include "character/CharacterSceneController.h"
 #include "character/breakthrough/BreakCards.h"
 #include "character/breakthrough/BreakThroughView.h"
 #include "model/doll/Arms.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/skill/Skill.h"
-#include "resources/audio/CVManager.h"
-#include "ui/topbar/TopBarManager.h"
 
 namespace velkars {
 

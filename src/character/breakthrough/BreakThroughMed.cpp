@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "app/GameMediator.h"
+#include "app/topbar/TopBarManager.h"
 #include "character/CharacterSceneController.h"
 #include "character/CharacterSceneMed.h"
 #include "character/breakthrough/BreakThroughView.h"
@@ -8,7 +9,6 @@
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/Settlement.h"
 #include "model/shop/Shop.h"
-#include "ui/topbar/TopBarManager.h"
 
 namespace velkars {
 

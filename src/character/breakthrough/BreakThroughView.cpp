@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/KeltoHelper.h"
+#include "app/topbar/TopBarManager.h"
 #include "character/CharacterSceneController.h"
 #include "character/CharacterSceneMed.h"
 #include "character/breakthrough/BreakCards.h"
@@ -14,7 +15,6 @@
 #include "resources/audio/AudioManager.h"
 #include "ui/items/ItemBox.h"
 #include "ui/items/PoplItemSourceController.h"
-#include "ui/topbar/TopBarManager.h"
 
 namespace velkars {
 

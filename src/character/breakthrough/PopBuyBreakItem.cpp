@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "app/Currency.h"
 #include "app/Game.h"
 #include "app/KeltoHelper.h"
+#include "app/popup/GrowingPopup.h"
+#include "app/topbar/TopBarManager.h"
 #include "character/CharacterSceneController.h"
 #include "character/CharacterSceneMed.h"
 #include "engine/ui/Slider.h"
@@ -11,10 +14,7 @@
 #include "model/items/ItemsDataProxy.h"
 #include "model/shop/Shop.h"
 #include "resources/ResMgr.h"
-#include "ui/items/Currency.h"
 #include "ui/items/ItemBox.h"
-#include "ui/popup/GrowingPopup.h"
-#include "ui/topbar/TopBarManager.h"
 
 namespace velkars {
 

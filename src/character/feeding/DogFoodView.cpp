@@ -5,9 +5,11 @@
 
 #include "app/Game.h"
 #include "app/KeltoHelper.h"
+#include "app/topbar/TopBarManager.h"
 #include "character/CharacterSceneController.h"
 #include "engine/device/Device.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/HyperlinkText.h"
 #include "engine/ui/Slider.h"
 #include "model/BaseDataLibrary.h"
 #include "model/doll/DollsDataProxy.h"
@@ -17,8 +19,6 @@
 #include "resources/ResMgr.h"
 #include "ui/items/ItemBox.h"
 #include "ui/items/PopItemDesController.h"
-#include "ui/text/HyperlinkText.h"
-#include "ui/topbar/TopBarManager.h"
 
 namespace velkars {
 

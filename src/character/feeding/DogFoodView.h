@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "app/panel/UIPanel.h"
+#include "app/popup/PopupWindow.h"
 #include "character/feeding/LevelForecast.h"
 #include "engine/scene/Routine.h"
 #include "model/doll/DollInfo.h"
-#include "ui/panel/UIPanel.h"
-#include "ui/popup/PopupWindow.h"
 
 namespace velkars {
 

@@ -5,6 +5,8 @@
 #include "app/Game.h"
 #include "app/KeltoHelper.h"
 #include "app/UnitLabels.h"
+#include "app/popup/GrowingPopup.h"
+#include "app/topbar/TopBarController.h"
 #include "character/CharacterSceneController.h"
 #include "character/info/BtnLockCtrl.h"
 #include "character/info/CharacterInfoView.h"
@@ -27,9 +29,7 @@
 #include "ui/dolls/StackFormation.h"
 #include "ui/input/ButtonWithHoldEvent.h"
 #include "ui/items/PopItemDesController.h"
-#include "ui/popup/GrowingPopup.h"
 #include "ui/scroll/ScrollRectEx.h"
-#include "ui/topbar/TopBarController.h"
 
 namespace velkars {
 

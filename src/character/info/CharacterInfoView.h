@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/ApplicationFacade.h"
-#include "ui/panel/UIPanel.h"
+#include "app/panel/UIPanel.h"
 
 namespace velkars {
 

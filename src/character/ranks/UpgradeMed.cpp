@@ -1,13 +1,13 @@
 #include "app/Game.h"
 #include "app/GameMediator.h"
 #include "app/StoryHooks.h"
+#include "app/audio/CVManager.h"
+#include "app/topbar/TopBarManager.h"
 #include "character/CharacterSceneController.h"
 #include "character/CharacterSceneMed.h"
 #include "character/ranks/UpgradePanel.h"
 #include "character/remodel/CharacterRemodelController.h"
 #include "model/doll/DollsDataProxy.h"
-#include "resources/audio/CVManager.h"
-#include "ui/topbar/TopBarManager.h"
 
 namespace velkars {
 

@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "app/KeltoHelper.h"
+#include "app/audio/CVManager.h"
 #include "app/scene/OrvSceneManager.h"
 #include "character/CharacterSceneController.h"
 #include "character/CharacterSceneMed.h"
@@ -23,7 +24,6 @@
 #include "model/skill/Skill.h"
 #include "resources/ResMgr.h"
 #include "resources/audio/AudioManager.h"
-#include "resources/audio/CVManager.h"
 #include "ui/items/ItemBox.h"
 #include "ui/items/PoplItemSourceController.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/panel/UIPanel.h"
 #include "model/doll/RankTree.h"
-#include "ui/panel/UIPanel.h"
 
 namespace velkars {
 

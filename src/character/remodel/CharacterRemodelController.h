@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/panel/UIPanel.h"
 #include "character/breakthrough/BreakCards.h"
 #include "model/doll/RankTree.h"
-#include "ui/panel/UIPanel.h"
 
 namespace velkars {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/panel/UIPanel.h"
+#include "app/panel/UIPanel.h"
 
 namespace velkars {
 

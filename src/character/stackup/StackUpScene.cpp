@@ -1,6 +1,7 @@
 #include "character/stackup/StackUpScene.h"
 
 #include "app/Game.h"
+#include "app/topbar/TopBarManager.h"
 #include "character/breakthrough/BreakCards.h"
 #include "character/stackup/PopStackSelect.h"
 #include "engine/render/RenderAttributes.h"
@@ -18,7 +19,6 @@
 #include "ui/dolls/CharacterCard.h"
 #include "ui/items/ItemBox.h"
 #include "ui/items/PoplItemSourceController.h"
-#include "ui/topbar/TopBarManager.h"
 
 namespace velkars {
 

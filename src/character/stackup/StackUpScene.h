@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/panel/UIPanel.h"
 #include "app/scene/SceneRoot.h"
 #include "engine/scene/Template.h"
-#include "ui/panel/UIPanel.h"
 
 namespace velkars {
 

@@ -1,11 +1,11 @@
 #include "app/Game.h"
 #include "app/GameMediator.h"
 #include "app/RequestCommand.h"
+#include "app/topbar/TopBarManager.h"
 #include "character/stackup/StackUpScene.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
-#include "ui/topbar/TopBarManager.h"
 
 namespace velkars {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "ui/popup/PopupWindow.h"
+#include "app/popup/PopupWindow.h"
 
 namespace velkars {
 

@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "app/popup/GrowingPopup.h"
 #include "city/market/Recipe.h"
 #include "city/market/RecipeFilter.h"
-#include "ui/popup/GrowingPopup.h"
 
 namespace velkars {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/panel/UIPanel.h"
 #include "city/market/RecipeFilter.h"
-#include "ui/panel/UIPanel.h"
 
 namespace velkars {
 

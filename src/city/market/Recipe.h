@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/controls/CostRow.h"
+#include "app/topbar/CostRow.h"
 
 namespace velkars {
 

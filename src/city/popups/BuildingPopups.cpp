@@ -1,6 +1,7 @@
 #include "city/popups/BuildingPopups.h"
 
 #include "app/Game.h"
+#include "app/topbar/CostRow.h"
 #include "city/MainCitySceneController.h"
 #include "city/Production.h"
 #include "city/map/MainCityBuildItem.h"
@@ -8,7 +9,6 @@
 #include "city/popups/MainCityUpgradeDesPop.h"
 #include "model/city/BuildDataProxy.h"
 #include "ui/UITimer.h"
-#include "ui/controls/CostRow.h"
 
 namespace velkars {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/popup/GrowingPopup.h"
+#include "app/popup/GrowingPopup.h"
 
 namespace velkars {
 

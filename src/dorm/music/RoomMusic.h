@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "app/popup/PopupWindow.h"
 #include "engine/media/Sound.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Tween.h"
 #include "model/archive/Music.h"
 #include "ui/music/MusicItem.h"
-#include "ui/popup/PopupWindow.h"
+#include "ui/music/MusicShelf.h"
 
 namespace velkars {
 
@@ -74,9 +75,9 @@ class RoomBGMPlayer : public PopupWindow {
   void Drag();
   void Up();
   void OnBtnConfirm();
-  MusicItem* Current() const { return currMusicItem.Get(); }
-  const std::vector<Ref<RoomMusicItem>>& Rows() const { return MusicItemList; }
-  int PlayTime() const { return playTime; }
+  MusicItem* Current() const { return shelf_.Current(); }
+  const std::vector<Ref<MusicItem>>& Rows() const { return shelf_.Rows(); }
+  int PlayTime() const { return shelf_.PlayTime(); }
 
   void Bind(Binder& bind) override;
 
@@ -85,26 +86,23 @@ class RoomBGMPlayer : public PopupWindow {
   void Play(int64_t start, bool pause);
   void UICdPlay(bool play);
   void MoveTo();
-  void StopTrack();
+  void Step(int by);
   void OnFrame() override;
   bool IsMusicUnlock(const std::string& music) const;
+  // A locked track plays only its first seconds.
+  std::optional<int> StartTrack(const std::string& cue, int start, Playback& playback) const;
 
   Ref<CanvasGroup> RightCG;
-  Ref<Node> TrfRoot, TrfPreviewIcon;
-  Ref<MusicDeck> TrfPlayer;
+  Ref<Node> TrfPreviewIcon;
   Ref<RoomMusicItem> MusicItemPre;
   Ref<Button> BtnSetBGM;
 
   std::optional<Music> music_;
   std::vector<MusicData> showList;
-  std::vector<Ref<RoomMusicItem>> MusicItemList;
-  Ref<MusicItem> currMusicItem;
-  Playback Playback_;
-  int playTime = 0;
-  std::string cueName_;
   bool inpreview = false;
-  bool isSet = false;
-  Tween turn_;  // The disc's turn that starts a chosen track.
+  MusicShelf shelf_{*this, [this](const std::string& cue, int start, Playback& playback) {
+                      return StartTrack(cue, start, playback);
+                    }};
 };
 
 }  // namespace velkars

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "app/popup/PopupWindow.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/scene/Template.h"
 #include "model/RowFormats.h"
-#include "ui/popup/PopupWindow.h"
 
 namespace velkars {
 

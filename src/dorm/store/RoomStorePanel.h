@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "app/panel/UIPanel.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "model/RowFormats.h"
-#include "ui/panel/UIPanel.h"
 
 namespace velkars {
 

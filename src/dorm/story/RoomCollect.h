@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/popup/PopupWindow.h"
 #include "engine/scene/Template.h"
-#include "ui/popup/PopupWindow.h"
 
 namespace velkars {
 

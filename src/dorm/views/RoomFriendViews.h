@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "app/panel/UIPanel.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
-#include "ui/panel/UIPanel.h"
 
 namespace velkars {
 

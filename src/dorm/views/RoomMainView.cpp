@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/Currency.h"
 #include "app/Game.h"
 #include "app/UnitLabels.h"
 #include "dorm/DormSceneRoot.h"
@@ -17,7 +18,6 @@
 #include "model/items/ItemKinds.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
-#include "ui/items/Currency.h"
 #include "ui/items/ItemBox.h"
 #include "ui/items/PopItemDesController.h"
 

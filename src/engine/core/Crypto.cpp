@@ -128,6 +128,32 @@ std::string DesDecrypt(std::string_view bytes, std::string_view key, std::string
   return Des(bytes, key, vector, Direction::Decrypt);
 }
 
+std::string SignEd25519(std::string_view privateKeyPem, std::string_view bytes) {
+  const auto source = Owning(BIO_new_mem_buf(privateKeyPem.data(), ByteLength(privateKeyPem)), BIO_free);
+  const auto key =
+      Owning(source ? PEM_read_bio_PrivateKey(source.get(), nullptr, nullptr, nullptr) : nullptr, EVP_PKEY_free);
+  const auto context = Owning(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+  size_t length = 0;
+  if (!key || EVP_PKEY_get_id(key.get()) != EVP_PKEY_ED25519 ||
+      EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1 ||
+      EVP_DigestSign(context.get(), nullptr, &length, In(bytes), bytes.size()) != 1) {
+    Fail("the signing key is not an Ed25519 key");
+  }
+  std::string signature(length, '\0');
+  if (EVP_DigestSign(context.get(), Out(signature), &length, In(bytes), bytes.size()) != 1) Fail("signing failed");
+  return signature;
+}
+
+bool VerifyEd25519(std::string_view publicKeyPem, std::string_view bytes, std::string_view signature) {
+  const auto source = Owning(BIO_new_mem_buf(publicKeyPem.data(), ByteLength(publicKeyPem)), BIO_free);
+  if (!source) return false;
+  const auto key = Owning(PEM_read_bio_PUBKEY(source.get(), nullptr, nullptr, nullptr), EVP_PKEY_free);
+  const auto context = Owning(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+  return key && EVP_PKEY_get_id(key.get()) == EVP_PKEY_ED25519 &&
+         EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
+         EVP_DigestVerify(context.get(), In(signature), signature.size(), In(bytes), bytes.size()) == 1;
+}
+
 bool VerifyRsaSha256(std::string_view publicKeyPem, std::string_view bytes, std::string_view signature) {
   const auto source = Owning(BIO_new_mem_buf(publicKeyPem.data(), ByteLength(publicKeyPem)), BIO_free);
   if (!source) return false;

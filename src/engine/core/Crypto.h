@@ -23,6 +23,10 @@ std::string RandomBytes(size_t count);                                       // 
 std::string DesEncrypt(std::string_view bytes, std::string_view key, std::string_view vector);
 std::string DesDecrypt(std::string_view bytes, std::string_view key, std::string_view vector);
 
+// Keys in PEM; a signature is 64 bytes. An unreadable key throws when signing and answers false when verifying.
+std::string SignEd25519(std::string_view privateKeyPem, std::string_view bytes);
+bool VerifyEd25519(std::string_view publicKeyPem, std::string_view bytes, std::string_view signature);
+
 // PKCS #1 v1.5, as made by `openssl dgst -sha256 -sign`. An unreadable key answers false.
 bool VerifyRsaSha256(std::string_view publicKeyPem, std::string_view bytes, std::string_view signature);
 

@@ -135,7 +135,7 @@ bool ReadWave(Cue& cue) {
 }
 
 void OnFrame() {
-  if (Window::IsOpen() && !std::exchange(TheMixer().hasTriedDevice, true)) Sound::OpenDevice();
+  if (Window::IsOpen()) Sound::OpenDevice();
   Sound::Update(Time::UnscaledDelta());
 }
 
@@ -197,8 +197,10 @@ SoundStatus SoundPlayer::Status() const {
   return playbacks_.empty() ? SoundStatus::Stopped : playbacks_.back().Status();
 }
 
+// Once a run: a machine without a sound card does not grow one.
 void Sound::OpenDevice() {
-  if (!SoundOutput::IsOpen() && !SoundOutput::OpenDevice()) Log::Warning("There is no sound device; playing silently");
+  if (SoundOutput::IsOpen() || std::exchange(TheMixer().hasTriedDevice, true)) return;
+  if (!SoundOutput::OpenDevice()) Log::Warning("There is no sound device; playing silently");
 }
 
 void Sound::OpenLoopback() {

@@ -5,6 +5,10 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <dlfcn.h>
+
+#include <cstdlib>
+
 #include "engine/core/Error.h"
 
 namespace velkars {
@@ -26,6 +30,18 @@ bool Start(ALCdevice* opened, const ALCint* attributes) {
   return false;
 }
 
+void IgnoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card, both libraries explain at length on the console why there is none; the caller says so once.
+// A setting of the player's own still counts.
+void QuietenLibraries() {
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY)) {
+    if (auto* set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) set(IgnoreAlsa);
+  }
+}
+
 ALint StateOf(unsigned channel) {
   ALint state = AL_STOPPED;
   alGetSourcei(channel, AL_SOURCE_STATE, &state);
@@ -40,6 +56,7 @@ Wave::~Wave() {
 
 bool SoundOutput::OpenDevice() {
   Close();
+  QuietenLibraries();
   return Start(alcOpenDevice(nullptr), nullptr);
 }
 

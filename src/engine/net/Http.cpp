@@ -112,6 +112,7 @@ class Transfer {
     Set(CURLOPT_HEADERDATA, this);
     Set(CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
     Set(CURLOPT_WRITEDATA, this);
+    Set(CURLOPT_ERRORBUFFER, detail_);
     if (request.url.find("://127.0.0.1") != std::string::npos ||
         request.url.find("://localhost") != std::string::npos) {
       Set(CURLOPT_NOPROXY, "127.0.0.1,localhost");
@@ -137,7 +138,9 @@ class Transfer {
     int left = 0;
     const CURLMsg* message = curl_multi_info_read(multi, &left);
     const CURLcode code = message ? message->data.result : CURLE_FAILED_INIT;
-    if (code != CURLE_OK && response_.error.empty()) response_.error = curl_easy_strerror(code);
+    // The library's own words for a refused certificate name the reason: "self-signed certificate", "expired".
+    if (code != CURLE_OK && response_.error.empty()) response_.error = *detail_ ? detail_ : curl_easy_strerror(code);
+    response_.isUnverified = code == CURLE_PEER_FAILED_VERIFICATION;
     if (code == CURLE_OK && response_.status == 0) response_.status = 200;  // A file has no status line.
   }
 
@@ -175,6 +178,7 @@ class Transfer {
   ConnectionLease lease_;
   CURL* easy_;
   curl_slist* headers_ = nullptr;
+  char detail_[CURL_ERROR_SIZE] = {};
   HttpResponse response_;
   RealClock::time_point lastHeard_ = RealClock::now();
 };

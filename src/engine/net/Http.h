@@ -47,6 +47,8 @@ struct HttpResponse {
   std::string body;
   // Why the transfer failed; empty when a whole reply arrived.
   std::string error;
+  // The server's certificate was refused (untrusted, expired or for another host); `error` says why.
+  bool isUnverified = false;
 };
 
 // One request running off the main thread. It completes inside Network::Update, its time-out runs on the engine's

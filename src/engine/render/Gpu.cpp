@@ -194,7 +194,7 @@ void Gpu::SendPixels(Texture& texture) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.width_, rows, format, GL_UNSIGNED_BYTE, data);
   };
   if (texture.kind_ == Texture::Kind::Coverage) return send(GL_RED, pixels + top * texture.width_);
-  if (texture.kind_ == Texture::Kind::Stream) return send(GL_RGBA, pixels);
+  if (texture.kind_ == Texture::Kind::Stream) return send(GL_RGBA, pixels + std::size_t{4} * top * texture.width_);
   // Pixels that nobody else has asked for are dropped; they can be decoded again.
   std::vector<std::uint8_t> level = Premultiplied(wasDecoded ? texture.pixels_ : std::exchange(texture.pixels_, {}));
   send(GL_RGBA, level.data());

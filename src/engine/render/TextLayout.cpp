@@ -75,25 +75,28 @@ void TextLayout::BuildRuns(std::vector<Run>& runs, float outlineWidth) const {
     const float texel = std::abs(pixelSize - wanted) <= 0.5f ? 1 / runScale_ : quad.size / pixelSize;
 
     const auto& [topLeft, topRight, bottomRight, bottomLeft] = quad.corners;
-    const float advance = Fonts::Metrics(quad.character, quad.bold).advance * quad.size;
+    const float advance = quad.advance * quad.size;
     const Vec2 across = (advance > 0 ? (bottomRight - bottomLeft) / advance : Vec2(1, 0)) * texel;
     const Vec2 up = (topLeft - bottomLeft) / quad.size * texel;
     const Vec2 exact = glm::mix(topLeft, bottomLeft, Fonts::kAscent) * runScale_;
     // Narrow letters would be spaced unevenly on whole pixels, so they are rasterised at the nearest quarter.
-    const float x = RoundTo(exact.x, quad.character < kFirstWideCharacter ? 0.25f : 1);
+    const bool isColour = Fonts::IsColour(quad.face);
+    const float x = RoundTo(exact.x, quad.character < kFirstWideCharacter && !isColour ? 0.25f : 1);
     const Vec2 pen = Vec2(std::floor(x), std::floor(exact.y + 0.49f)) / runScale_;
 
-    const float outline = std::min(RoundTo(outlineWidth / texel, 0.25f), kMaxOutlinePixels);
-    const GlyphPicture& picture =
-        Fonts::Picture({quad.glyph, quad.bold, pixelSize, outline, static_cast<int>((x - std::floor(x)) * 4)});
+    // Colour glyphs are drawn as they are, like inline pictures, and have no outline.
+    if (isColour && outlineWidth > 0) continue;
+    const float outline = isColour ? 0 : std::min(RoundTo(outlineWidth / texel, 0.25f), kMaxOutlinePixels);
+    const GlyphPicture& picture = Fonts::Picture(
+        {quad.glyph, quad.bold, pixelSize, outline, static_cast<int>((x - std::floor(x)) * 4), quad.face});
     if (!picture.page) continue;
 
-    const bool hasOwnColor = quad.hasOwnColor && outlineWidth == 0;
+    const bool hasOwnColor = picture.isColour || (quad.hasOwnColor && outlineWidth == 0);
     auto run = std::ranges::find_if(runs, [&](const Run& other) {
-      return other.page == picture.page && other.hasOwnColor == hasOwnColor && !other.isPicture;
+      return other.page == picture.page && other.hasOwnColor == hasOwnColor && other.isPicture == picture.isColour;
     });
-    if (run == runs.end()) run = runs.insert(run, {picture.page, hasOwnColor, {}, false});
-    const Color32 color = hasOwnColor ? quad.color : Color32(255, 255, 255, quad.color.a);
+    if (run == runs.end()) run = runs.insert(run, {picture.page, hasOwnColor, {}, picture.isColour});
+    const Color32 color = hasOwnColor && !picture.isColour ? quad.color : Color32(255, 255, 255, quad.color.a);
     const auto corner = [&](float u, float v) {
       const Rect& bounds = picture.bounds;
       const Vec2 position = pen + across * (bounds.x + bounds.width * u) + up * (bounds.y + bounds.height * v);

@@ -54,6 +54,8 @@ struct GlyphQuad {
   int line = 0;
   float size = 0;
   std::uint32_t glyph = 0;
+  int face = 0;       // Of Fonts.
+  float advance = 0;  // Of the glyph, as a fraction of the size: the corners' width before any effect.
   // An inline picture in the character's place: drawn over the corners from this page at `pictureUv`, the quad's own
   // set of texture coordinates, white with the text's alpha, and left out of the outline and shadow.
   Texture* picture = nullptr;

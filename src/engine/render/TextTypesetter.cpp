@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Unicode.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/LineBreaks.h"
 
@@ -20,9 +21,12 @@ constexpr float kTabWidth = 1;
 constexpr float kSlack = 0.05f;
 constexpr char32_t kEllipsis = U'…';
 
-bool HasNoWidth(char32_t c) {
-  return (c < 0x20 && c != '\t') || (c >= 0x200B && c <= 0x200F) || (c >= 0xFE00 && c <= 0xFE0F) || c == 0x2060 ||
-         c == 0xFEFF;
+// Joiners, selectors, bidi controls and other format characters are drawn as nothing.
+bool HasNoWidth(char32_t c) { return (c < 0x20 && c != '\t') || (c >= 0xAD && Fonts::Metrics(c, false).isIgnorable); }
+
+// The game's face draws most texts a character at a time; the others go through a shaper.
+bool NeedsShaping(const StyledCharacter& styled) {
+  return styled.character >= 0x300 && Fonts::Metrics(styled.character, styled.bold).needsShaping;
 }
 
 bool HangsAtLineEnd(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || HasNoWidth(c); }
@@ -42,6 +46,55 @@ TextTypesetter::TextTypesetter(std::string_view text, const TextStyle& style)
     : style_(style), textBytes_(static_cast<std::uint32_t>(text.size())), characters_(ReadRichText(text, style)) {
   advances_.reserve(characters_.size());
   for (const StyledCharacter& character : characters_) advances_.push_back(AdvanceOf(character));
+  if (std::ranges::any_of(characters_, NeedsShaping)) ShapeWhereNeeded();
+}
+
+void TextTypesetter::ShapeWhereNeeded() {
+  std::u32string codes;
+  codes.reserve(characters_.size());
+  for (const StyledCharacter& styled : characters_) codes.push_back(styled.character);
+  shaping_.assign(characters_.size(), {});
+  const std::vector<std::size_t> bounds = Unicode::ClusterBounds(codes);
+  // Clusters that one face draws in one direction and one weight are shaped together.
+  std::size_t runBegin = 0;
+  int runFace = -1;
+  bool runLeftward = false;
+  for (std::size_t index = 0; index + 1 < bounds.size(); ++index) {
+    const std::size_t begin = bounds[index], end = bounds[index + 1];
+    const std::u32string_view cluster = std::u32string_view(codes).substr(begin, end - begin);
+    const bool bold = characters_[begin].bold;
+    // Spaces, digits and punctuation go on in the face and the direction of the run before them.
+    const bool isNeutral = Unicode::IsNeutral(cluster.front());
+    const int face = Fonts::FaceFor(cluster, bold, isNeutral && runFace > 0 ? runFace : Fonts::kGameFace);
+    const bool isShaped = face != Fonts::kGameFace || cluster.size() > 1 || NeedsShaping(characters_[begin]);
+    const bool leftward = isNeutral && face == runFace ? runLeftward : Unicode::IsRightToLeft(cluster.front());
+    const bool continues = isShaped && face == runFace && leftward == runLeftward && bold == characters_[runBegin].bold;
+    if (runFace >= 0 && !continues) ShapeRun(codes, runBegin, begin, runFace, runLeftward);
+    if (!continues) {
+      runBegin = begin;
+      runFace = isShaped ? face : -1;
+      runLeftward = leftward;
+    }
+  }
+  if (runFace >= 0) ShapeRun(codes, runBegin, codes.size(), runFace, runLeftward);
+  if (std::ranges::any_of(codes, Unicode::IsRightToLeft)) levels_ = Unicode::BidiLevels(codes);
+}
+
+void TextTypesetter::ShapeRun(const std::u32string& characters, std::size_t begin, std::size_t end, int face,
+                              bool rightToLeft) {
+  const std::u32string_view run = std::u32string_view(characters).substr(begin, end - begin);
+  for (std::size_t index = begin; index < end; ++index) {
+    shaping_[index] = {0, 0, face, true};
+    advances_[index] = 0;
+  }
+  for (const ShapedGlyph& glyph : Fonts::Shape(run, face, characters_[begin].bold, rightToLeft)) {
+    const std::size_t owner = begin + std::min<std::size_t>(glyph.character, run.size() - 1);
+    Shaping& shaping = shaping_[owner];
+    if (shaping.count == 0) shaping.first = static_cast<std::uint32_t>(shaped_.size());
+    ++shaping.count;
+    shaped_.push_back(glyph);
+    advances_[owner] += glyph.advance * characters_[owner].size;
+  }
 }
 
 float TextTypesetter::Advance(std::size_t index) const {
@@ -158,15 +211,44 @@ void TextTypesetter::Fill(TextLayout& layout, const Rect& box) {
     Place(layout, line, {box.x + (box.width - line.width) * AlignedShare(style_.align), top - line.top});
 }
 
+std::vector<std::size_t> TextTypesetter::VisualOrder(const Line& line) const {
+  std::vector<std::size_t> order(line.end - line.begin);
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = line.begin + i;
+  if (levels_.empty() || order.empty()) return order;
+  // From the highest level down to the lowest odd one, every stretch at that level or above is turned round.
+  const auto [lowest, highest] = std::minmax_element(levels_.begin() + line.begin, levels_.begin() + line.end);
+  for (unsigned level = *highest; level >= std::max(1u, *lowest | 1u); --level) {
+    for (auto at = order.begin(); at != order.end();) {
+      if (levels_[*at] < level) {
+        ++at;
+        continue;
+      }
+      const auto stretchEnd = std::find_if(at, order.end(), [&](std::size_t index) { return levels_[index] < level; });
+      std::reverse(at, stretchEnd);
+      at = stretchEnd;
+    }
+  }
+  return order;
+}
+
 void TextTypesetter::Place(TextLayout& layout, const Line& line, Vec2 topLeft) const {
   const auto offsetOf = [&](std::size_t i) { return i < characters_.size() ? characters_[i].offset : textBytes_; };
   const int number = static_cast<int>(layout.lines_.size());
   const float height = line.size * kLineHeight;
   Vec2 pen(topLeft.x, topLeft.y - (height - line.size) / 2 - line.size * Fonts::kAscent);
-  for (std::size_t i = line.begin; i < line.end; ++i) {
-    layout.carets_.push_back({offsetOf(i), number, pen.x});
-    if (HasInk(characters_[i].character)) AddGlyph(layout, characters_[i], pen);
+  // Characters go on in the order that the eye reads them; carets follow the text's own order.
+  std::vector<float> lefts(line.end - line.begin);
+  for (const std::size_t i : VisualOrder(line)) {
+    lefts[i - line.begin] = pen.x;
+    if (!shaping_.empty() && shaping_[i].isShaped)
+      AddShaped(layout, i, pen);
+    else if (HasInk(characters_[i].character))
+      AddGlyph(layout, characters_[i], pen);
     pen.x += Advance(i);
+  }
+  for (std::size_t i = line.begin; i < line.end; ++i) {
+    const bool leftward = !levels_.empty() && levels_[i] % 2 == 1;
+    layout.carets_.push_back({offsetOf(i), number, lefts[i - line.begin] + (leftward ? Advance(i) : 0)});
   }
   layout.carets_.push_back({offsetOf(line.end), number, pen.x});
   if (line.hasEllipsis) {
@@ -180,13 +262,27 @@ void TextTypesetter::Place(TextLayout& layout, const Line& line, Vec2 topLeft) c
       {offsetOf(line.begin), offsetOf(line.end), {topLeft.x, topLeft.y - height, line.width, height}});
 }
 
+void TextTypesetter::AddShaped(TextLayout& layout, std::size_t index, Vec2 pen) const {
+  const StyledCharacter& styled = characters_[index];
+  const Shaping& shaping = shaping_[index];
+  if (!HasInk(styled.character)) return;
+  for (std::uint32_t g = shaping.first; g < shaping.first + shaping.count; ++g) {
+    const ShapedGlyph& glyph = shaped_[g];
+    AddQuad(layout, styled, pen + glyph.offset * styled.size * scale_, {glyph.glyph, glyph.advance}, shaping.face);
+  }
+}
+
 void TextTypesetter::AddGlyph(TextLayout& layout, const StyledCharacter& styled, Vec2 pen) const {
-  const GlyphMetrics metrics = Fonts::Metrics(styled.character, styled.bold);
-  if (metrics.glyph == 0 && layout.missing_.find(styled.character) == std::u32string::npos)
+  AddQuad(layout, styled, pen, Fonts::Metrics(styled.character, styled.bold), Fonts::kGameFace);
+}
+
+void TextTypesetter::AddQuad(TextLayout& layout, const StyledCharacter& styled, Vec2 pen, const GlyphMetrics& glyph,
+                             int face) const {
+  if (glyph.glyph == 0 && layout.missing_.find(styled.character) == std::u32string::npos)
     layout.missing_ += styled.character;
   const float size = styled.size * scale_;
   const Vec2 up = Vec2(styled.italic ? kItalicSlant : 0, 1) * size;
-  const Vec2 across(metrics.advance * size, 0);
+  const Vec2 across(glyph.advance * size, 0);
   const Vec2 bottom = pen - up * (1 - Fonts::kAscent);
   layout.glyphs_.push_back({{bottom + up, bottom + up + across, bottom + across, bottom},
                             styled.color,
@@ -196,7 +292,9 @@ void TextTypesetter::AddGlyph(TextLayout& layout, const StyledCharacter& styled,
                             styled.offset,
                             static_cast<int>(layout.lines_.size()),
                             size,
-                            metrics.glyph});
+                            glyph.glyph,
+                            face,
+                            glyph.advance});
 }
 
 }  // namespace velkars

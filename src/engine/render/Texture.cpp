@@ -168,6 +168,17 @@ void Texture::UpdateCoverage(int x, int y, int width, int height, const std::uin
   revision_ = NewRevision();
 }
 
+void Texture::UpdateStreamArea(int x, int y, int width, int height, const std::uint8_t* rows, int pitch) {
+  if (kind_ != Kind::Stream || x < 0 || y < 0 || width < 0 || x + width > width_ || y + height > height_)
+    throw std::runtime_error(fmt::format("Texture '{}' cannot take these rows", name_));
+  Pixels();
+  for (int row = 0; row < height; ++row)
+    std::copy_n(rows + row * pitch, width * 4, &pixels_[((y + row) * width_ + x) * 4]);
+  dirtyTop_ = dirtyTop_ == dirtyBottom_ ? y : std::min(dirtyTop_, y);
+  dirtyBottom_ = std::max(dirtyBottom_, y + height);
+  revision_ = NewRevision();
+}
+
 float Texture::AlphaAt(Vec2 uv) const {
   if (kind_ == Kind::RenderTarget) return 1;
   const auto texel = [](float fraction, int count) {

@@ -68,6 +68,8 @@ class Texture {
   void Update(int width, int height, std::vector<std::uint8_t> rgba);
   // Copies rows into a coverage texture; x and y count from the top left.
   void UpdateCoverage(int x, int y, int width, int height, const std::uint8_t* rows, int pitch);
+  // The same for a stream, whose rows of RGBA go to the graphics card as they are, alpha premultiplied.
+  void UpdateStreamArea(int x, int y, int width, int height, const std::uint8_t* rows, int pitch);
   // 0 to 1. A render target counts as opaque.
   float AlphaAt(Vec2 uv) const;
   // Decodes when needed. A damaged file is logged once and reads as transparent.

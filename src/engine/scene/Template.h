@@ -71,6 +71,33 @@ template <class T>
 T* Instantiate(const std::string& path, NodeArg parent = nullptr) {
   return Template::Load(path).Instantiate<T>(parent);
 }
+// A view made from its template when it is first asked for: a popup of a scene, a card that a panel may never show.
+// It reads as none once the view is destroyed, and is made anew when next asked for.
+template <class View>
+class Lazy {
+ public:
+  explicit Lazy(std::string path) : path_(std::move(path)) {}
+
+  // Made under the parent the first time, when onMade also runs.
+  View* Under(NodeArg parent, const std::function<void(View&)>& onMade = nullptr) {
+    if (!made_) {
+      made_ = Instantiate<View>(path_, parent);
+      if (onMade) onMade(*made_);
+    }
+    return made_.Get();
+  }
+  // None until it has been made.
+  View* Find() const { return made_.Get(); }
+  explicit operator bool() const { return static_cast<bool>(made_); }
+  void Destroy() {
+    if (made_) made_->GetNode()->Destroy();
+    made_ = nullptr;
+  }
+
+ private:
+  std::string path_;
+  Ref<View> made_;
+};
 // Clones the node of a component and answers the copy's component.
 template <class T>
 T* Clone(const T* original, NodeArg parent = nullptr) {

@@ -1,6 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include <cmath>
+#include "engine/core/Unicode.h"
 #include "engine/core/Utf8.h"
 #include "engine/device/Device.h"
 #include "engine/scene/TemplateRegistry.h"
@@ -110,9 +111,18 @@ void InputField::Insert(std::string_view text) {
     text_.clear();
     cursor_ = 0;
   }
-  for (char32_t character : Utf8::Decode(text)) {
-    if (!Accepts(character, std::string_view(text_).substr(0, cursor_))) continue;
-    const std::string bytes = Utf8::Encode({&character, 1});
+  // A character as the player sees it goes in whole or not at all: refusing one of its code points refuses all of
+  // them, and the limit never cuts one in two.
+  const std::vector<std::size_t> bounds = Unicode::ClusterBounds(text);
+  for (std::size_t index = 0; index + 1 < bounds.size(); ++index) {
+    const std::string_view cluster = text.substr(bounds[index], bounds[index + 1] - bounds[index]);
+    std::string bytes;
+    bool accepted = true;
+    for (const char32_t character : Utf8::Decode(cluster)) {
+      accepted = accepted && Accepts(character, text_.substr(0, cursor_) + bytes);
+      Utf8::Append(bytes, character);
+    }
+    if (!accepted) continue;
     if (characterLimit > 0 && std::cmp_greater(Utf8::Utf16Length(text_ + bytes), characterLimit)) break;
     text_.insert(cursor_, bytes);
     cursor_ += bytes.size();
@@ -121,12 +131,18 @@ void InputField::Insert(std::string_view text) {
 }
 
 std::size_t InputField::Neighbour(int direction) const {
-  std::size_t at = cursor_;
-  if (direction < 0 ? at == 0 : at == text_.size()) return at;
-  do {
-    at += direction;
-  } while (at > 0 && at < text_.size() && (text_[at] & 0xC0) == 0x80);
-  return at;
+  const std::vector<std::size_t> bounds = Unicode::ClusterBounds(text_);
+  if (direction < 0) {
+    const auto before = std::ranges::lower_bound(bounds, cursor_);
+    return before == bounds.begin() ? 0 : *std::prev(before);
+  }
+  const auto after = std::ranges::upper_bound(bounds, cursor_);
+  return after == bounds.end() ? text_.size() : *after;
+}
+
+std::size_t InputField::ClusterStart(std::size_t offset) const {
+  const std::vector<std::size_t> bounds = Unicode::ClusterBounds(text_);
+  return *std::prev(std::ranges::upper_bound(bounds, std::min(offset, text_.size())));
 }
 
 std::string InputField::Masked(std::string_view text) const {
@@ -161,7 +177,7 @@ void InputField::OnPointerDown(PointerEvent& event) {
   if (!IsFocused()) return Focus();
   const auto local = Canvas::ScreenToLocal(*display->GetNode(), event.position);
   if (!local || !composition_.empty() || content == InputContent::Password) return;
-  cursor_ = std::min(display->GetLayout().OffsetAt(*local), text_.size());
+  cursor_ = ClusterStart(display->GetLayout().OffsetAt(*local));
   allSelected_ = false;
   Layout::MarkDirty(*GetNode());
 }

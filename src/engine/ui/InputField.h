@@ -30,7 +30,8 @@ class InputField : public Selectable {
   void OnPointerDown(PointerEvent& event) override;
   void Arrange() override;
 
-  int characterLimit = 0;  // In UTF-16 units; zero is none.
+  // In UTF-16 units, the servers' measure; zero is none. Editing steps over whole characters as a player sees them.
+  int characterLimit = 0;
   InputContent content = InputContent::Any;
   bool multiline = false;
   std::function<bool(char32_t)> filter;
@@ -47,6 +48,7 @@ class InputField : public Selectable {
   void Insert(std::string_view text);
   void HandleKey(const WindowEvent& event);
   std::size_t Neighbour(int direction) const;
+  std::size_t ClusterStart(std::size_t offset) const;
   std::string Masked(std::string_view text) const;
 
   std::string text_;

@@ -4,6 +4,7 @@
 #include "app/KeltoHelper.h"
 #include "app/sdk/SDKMgr.h"
 #include "engine/device/Device.h"
+#include "engine/ui/HyperlinkText.h"
 #include "model/BaseDataLibrary.h"
 #include "model/GameDataCache.h"
 #include "model/config/GameConfig.h"
@@ -13,7 +14,6 @@
 #include "ui/NoticePicture.h"
 #include "ui/banners/AdData.h"
 #include "ui/items/ItemBox.h"
-#include "ui/text/HyperlinkText.h"
 
 namespace velkars {
 

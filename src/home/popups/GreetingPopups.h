@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/popup/PopupWindow.h"
+#include "app/popup/PopupWindow.h"
 
 // The popups that greet a player. Each hands over to the next: notices, conversions, the advertisement.
 namespace velkars {

@@ -1,6 +1,7 @@
 #include "home/secretary/MainSceneDialogController.h"
 
 #include "app/Game.h"
+#include "app/audio/CVManager.h"
 #include "model/doll/Doll.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/favor/Favorite.h"
@@ -8,7 +9,6 @@
 #include "model/favor/UserFavorite.h"
 #include "model/player/PlayerDataProxy.h"
 #include "model/text/StringsCache.h"
-#include "resources/audio/CVManager.h"
 
 namespace velkars {
 

@@ -2,12 +2,12 @@
 
 #include "app/Game.h"
 #include "app/KeltoHelper.h"
+#include "app/audio/CVManager.h"
 #include "home/secretary/Verd2DMainController.h"
 #include "model/doll/Arms.h"
 #include "model/doll/Doll.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
-#include "resources/audio/CVManager.h"
 
 namespace velkars {
 

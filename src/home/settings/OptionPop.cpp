@@ -1,14 +1,14 @@
 #include "home/settings/OptionPop.h"
 
-#include "account/sdk/PellmarCallBackListerner.h"
-#include "account/sdk/PellmarGameSdk.h"
 #include "app/Game.h"
 #include "app/GameHooks.h"
+#include "app/WaitEffectManager.h"
+#include "app/sdk/PellmarCallBackListerner.h"
+#include "app/sdk/PellmarGameSdk.h"
 #include "engine/core/Utf8.h"
 #include "engine/device/Device.h"
 #include "model/BaseDataLibrary.h"
 #include "model/config/GameConfig.h"
-#include "ui/WaitEffectManager.h"
 
 namespace velkars {
 

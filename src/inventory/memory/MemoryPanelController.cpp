@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/popup/GeneralPopups.h"
 #include "engine/render/Window.h"
 #include "inventory/memory/MemorySceneController.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
 #include "ui/items/ItemBox.h"
-#include "ui/popup/GeneralPopups.h"
 
 namespace velkars {
 

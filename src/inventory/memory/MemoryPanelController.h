@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/panel/UIPanel.h"
+#include "app/popup/PopupWindow.h"
 #include "engine/core/OrderedMap.h"
 #include "model/items/Item.h"
-#include "ui/panel/UIPanel.h"
-#include "ui/popup/PopupWindow.h"
 
 namespace velkars {
 

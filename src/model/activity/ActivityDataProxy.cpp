@@ -1,5 +1,6 @@
 #include "model/activity/ActivityDataProxy.h"
 
+#include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "model/BaseDataLibrary.h"
@@ -45,10 +46,20 @@ void ActivityDataProxy::ReSetAivitys() {
 }
 
 void ActivityDataProxy::SetAivityDatas(const std::vector<GachaboxSimpleData>& states) {
+  // All are checked before any is written, so that a bad one leaves every box as it was.
+  for (const auto& state : states) CheckAivityData(state);
   for (const auto& state : states) SetAivityData(state);
 }
 
+void ActivityDataProxy::CheckAivityData(const GachaboxSimpleData& state) const {
+  const Gachabox* box = GetGachabox(state.GachaID);
+  if (box && !state.NowRewardCount.empty() && state.NowRewardCount.size() != box->GachaboxRewards.size())
+    Fail("box gacha {} has {} rewards but {} drawn counts", state.GachaID, box->GachaboxRewards.size(),
+         state.NowRewardCount.size());
+}
+
 void ActivityDataProxy::SetAivityData(const GachaboxSimpleData& state) {
+  CheckAivityData(state);
   if (Gachabox* box = GetGachabox(state.GachaID))
     box->SetData(state);
   else

@@ -25,6 +25,8 @@ class ActivityDataProxy : public Proxy {
   void ReSetAivitys();
   void SetAivityDatas(const std::vector<GachaboxSimpleData>& states);
   void SetAivityData(const GachaboxSimpleData& state);
+  // Drawn counts, when there are any, are one per reward of the box.
+  void CheckAivityData(const GachaboxSimpleData& state) const;
   Gachabox* GetGachabox(const std::string& id) const { return Lookup(GachaboxDic, id); }
   std::vector<MainActivity*> GetGaChaActivity() const { return GetMainActivityByType(2); }
   std::vector<MainActivity*> GetMainActivityByType(int type) const;

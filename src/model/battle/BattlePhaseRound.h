@@ -41,4 +41,8 @@ struct BattlePhaseRound {
   static std::vector<std::shared_ptr<BattlePhaseRound>> NewRoundFromJson(const Json& rounds);
 };
 
+// A battle's rounds as the server replays them.
+using BattleRounds = std::vector<std::shared_ptr<BattlePhaseRound>>;
+using BattleActions = std::vector<std::shared_ptr<BattlePhaseAction>>;
+
 }  // namespace velkars

@@ -131,8 +131,24 @@ void PlayerDataProxy::UseRes(std::span<const int> price, int times) {
   Token = 0;
 }
 
+void PlayerDataProxy::UseResEitherToken(std::span<const int> price, int times) {
+  constexpr size_t kPaid = 6;
+  std::vector<int> rest(price.begin(), price.end());
+  if (rest.size() <= kPaid) return UseRes(rest, times);
+  const int either = rest[kPaid] * times;
+  rest[kPaid] = 0;
+  UseRes(rest, times);
+  const int paid = std::clamp(either, 0, std::max(TokenMoney, 0));
+  TokenMoney -= paid;
+  Token -= either - paid;
+}
+
 ResourceAmounts PlayerDataProxy::Resources() const {
   return {OilCount, IronCount, GoldCount, IntenCoin, BulidCoin, Token, TokenMoney};
+}
+
+ResourceAmounts PlayerDataProxy::PriceHoldings() const {
+  return {OilCount, IronCount, GoldCount, IntenCoin, BulidCoin, TokenAll(), TokenMoney};
 }
 
 int PlayerDataProxy::GetResByTypestr(std::string_view type) const {

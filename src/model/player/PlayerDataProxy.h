@@ -77,7 +77,11 @@ class PlayerDataProxy : public Proxy, public PlayerProfile {
   void AddRes(int oil, int iron, int gold, int inten, int build, int token, int tokenMoney);
   // Mirrors a payment that the server has accepted. Bought tokens make up for missing free ones.
   void UseRes(std::span<const int> price, int times = 1);
+  // The same, where the paid-token slot takes either kind: paid tokens first, free ones for the rest.
+  void UseResEitherToken(std::span<const int> price, int times = 1);
   ResourceAmounts Resources() const;
+  // What pays each slot of a price: as Resources, but slot 5 takes free and paid tokens together.
+  ResourceAmounts PriceHoldings() const;
   int TokenAll() const { return Token + TokenMoney; }
   // -1 for a name that cannot be a price.
   int GetResByTypestr(std::string_view type) const;

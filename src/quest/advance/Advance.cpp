@@ -33,20 +33,21 @@ void ShowAdvanceReward(const std::shared_ptr<Settlement>& settlement) {
 }
 
 class AdvanceSceneMed : public GameMediator {
+  using Scene = AdvanceSceneController;
+
  public:
   AdvanceSceneMed() : GameMediator("AdvanceSceneMed") {
     On("ChangeAdvanceScene", [](const Notification& note) {
       if (note.Count() == 1) AdvanceSceneController::ActityId = note.Text(0);
     });
     OnReply("InAdvanceScene");
-    OnReply("MainAdvanceQuestListCallBack", [](const Notification& note) {
-      if (!note.Succeeded()) return ShowRequestError(note.Code(), [] { NotificationHandler::Send("ChangeMainScene"); });
-      if (Root()) Root()->Answer({note.GetBody().at(1), note.GetBody().at(2), note.GetBody().at(3)});
-    });
-    On("SubmitQuestCallBack", [](const Notification& note) {
-      if (OrvSceneManager::NowScene() != AdvanceSceneController::kScene) return;
-      NotificationHandler::RecievedNotification(note.Name());
-      if (!note.Succeeded()) return ShowRequestError(note.Code());
+    OnSuccess<Scene>(
+        "MainAdvanceQuestListCallBack",
+        [](Scene& root, const Notification& note) {
+          root.Answer({note.GetBody().at(1), note.GetBody().at(2), note.GetBody().at(3)});
+        },
+        [] { NotificationHandler::Send("ChangeMainScene"); });
+    OnSuccessIn<Scene>("SubmitQuestCallBack", [](Scene&, const Notification& note) {
       const auto& reward = note.Get<std::shared_ptr<QuestReward>>(1);
       Model().UpdateUserSettlement(*reward->settlement, kAdvanceRewardSource);
       ShowAdvanceReward(reward->settlement);

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "app/panel/UIPanel.h"
 #include "app/scene/SceneRoot.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "model/activity/Activity.h"
 #include "model/quest/QuestDataProxy.h"
-#include "ui/panel/UIPanel.h"
 
 namespace velkars {
 

@@ -12,7 +12,9 @@ namespace velkars {
 
 namespace {
 
-CheckInSceneController* CheckInSceneRoot() { return CheckInSceneController::Instance.Get(); }
+using CheckInRoot = CheckInSceneController;
+
+CheckInRoot* CheckInSceneRoot() { return GameMediator::Shown<CheckInRoot>(); }
 
 void OpenManually() {
   if (CheckInSceneRoot()) CheckInSceneRoot()->LoadPanel(CheckInSceneController::kView);
@@ -24,29 +26,26 @@ class CheckInSceneMed : public GameMediator {
     On("ChangeCheckInScene",
        [](const Notification& note) { CheckInSceneController::AutoFixPos = note.Count() == 1 ? note.Text(0) : "SM"; });
     OnReply("InCheckInScene");
-    OnReply("GetActivityListCallBack", [](const Notification& note) {
-      if (!note.Succeeded()) {
-        // Without its list the scene has no panel to show: back home once the player has read why.
-        return ShowRequestError(note.Code(), [] { NotificationHandler::Send("ChangeMainScene"); });
-      }
-      if (CheckInSceneRoot()) CheckInSceneRoot()->GetActivityListCallBack(note.Get<std::vector<RrturnActivityList>>(1));
-    });
+    // Without its list the scene has no panel to show: back home once the player has read why.
+    OnSuccess<CheckInRoot>(
+        "GetActivityListCallBack",
+        [](CheckInRoot& root, const Notification& note) {
+          root.GetActivityListCallBack(note.Get<std::vector<RrturnActivityList>>(1));
+        },
+        [] { NotificationHandler::Send("ChangeMainScene"); });
     On("SignedCallBack", [](const Notification& note) { OnSignedReturn(note); });
-    OnSuccess("RefreshActivityQuestListCallBack", [](const Notification&) {
-      if (CheckInSceneRoot()) CheckInSceneRoot()->View()->GetActivityQuestCallBack(std::nullopt);
+    OnSuccess<CheckInRoot>("RefreshActivityQuestListCallBack", [](CheckInRoot& root, const Notification&) {
+      root.View()->GetActivityQuestCallBack(std::nullopt);
     });
     for (const char* reply : {"AdvanceQuestListCallBack", "BackQuestListCallBack"}) {
-      OnSuccess(reply, [](const Notification& note) {
-        if (CheckInSceneRoot()) CheckInSceneRoot()->View()->GetActivityQuestCallBack(note.Text(1));
+      OnSuccess<CheckInRoot>(reply, [](CheckInRoot& root, const Notification& note) {
+        root.View()->GetActivityQuestCallBack(note.Text(1));
       });
     }
-    OnSuccess("GetSingleShopByCheckInCallBack", [](const Notification& note) {
-      if (CheckInSceneRoot()) CheckInSceneRoot()->View()->GetActivityStoreCallBack(note.Get<std::shared_ptr<Shop>>(1));
+    OnSuccess<CheckInRoot>("GetSingleShopByCheckInCallBack", [](CheckInRoot& root, const Notification& note) {
+      root.View()->GetActivityStoreCallBack(note.Get<std::shared_ptr<Shop>>(1));
     });
-    On("SubmitQuestCallBack", [](const Notification& note) {
-      if (OrvSceneManager::NowScene() != CheckInSceneController::kScene) return;
-      NotificationHandler::RecievedNotification(note.Name());
-      if (!note.Succeeded()) return ShowRequestError(note.Code());
+    OnSuccessIn<CheckInRoot>("SubmitQuestCallBack", [](CheckInRoot&, const Notification& note) {
       const auto& reward = note.Get<std::shared_ptr<QuestReward>>(1);
       Model().UpdateUserSettlement(*reward->settlement, 2);
       PopGetItemController::Shared()->OpenView(reward->settlement, {nullptr, [] {

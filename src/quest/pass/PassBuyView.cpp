@@ -1,5 +1,5 @@
-#include "account/sdk/PellmarCallBackListerner.h"
 #include "app/Game.h"
+#include "app/sdk/PellmarCallBackListerner.h"
 #include "engine/media/MovieView.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
@@ -7,8 +7,8 @@
 #include "model/quest/UserBattlePassRewardProxy.h"
 #include "model/shop/Shop.h"
 #include "quest/pass/Pass.h"
-#include "shop/ShopPurchase.h"
 #include "ui/items/ItemBox.h"
+#include "ui/items/ShopPurchase.h"
 #include "ui/popup/ShopSetBirthdayPop.h"
 
 namespace velkars {

@@ -1,8 +1,8 @@
-#include "account/sdk/PellmarCallBackListerner.h"
-#include "account/sdk/PellmarGameSdk.h"
 #include "app/Game.h"
 #include "app/GameHooks.h"
 #include "app/GameMediator.h"
+#include "app/sdk/PellmarCallBackListerner.h"
+#include "app/sdk/PellmarGameSdk.h"
 #include "engine/scene/Theme.h"
 #include "model/BaseDataLibrary.h"
 #include "model/GameDataCache.h"
@@ -16,8 +16,8 @@
 #include "model/shop/PayOrders.h"
 #include "model/shop/Shop.h"
 #include "quest/pass/Pass.h"
-#include "shop/ShopPurchase.h"
 #include "ui/items/PopGetItemController.h"
+#include "ui/items/ShopPurchase.h"
 #include "ui/popup/ShopSetBirthdayPop.h"
 
 namespace velkars {
@@ -29,7 +29,7 @@ constexpr int kPassSceneRewardSource = 2, kItemsPerPurchase = 100;
 PassSceneController* PassSceneRoot() { return PassSceneController::Instance.Get(); }
 
 [[maybe_unused]] const bool kHooked = Hooks().NetworkErrorShown.Add([] {
-  if (OrvSceneManager::NowScene() == PassSceneController::kScene && PassSceneRoot()) PassSceneRoot()->ShowMask(false);
+  if (auto* root = GameMediator::Shown<PassSceneController>()) root->ShowMask(false);
 });
 PassMainView* Main() { return PassSceneRoot() ? PassSceneRoot()->MainView() : nullptr; }
 
@@ -52,29 +52,28 @@ class PassSceneMed : public GameMediator {
  public:
   PassSceneMed() : GameMediator("PassSceneMed") {
     OnReply("InPassScene");
-    OnReply("BattlePassBack", [](const Notification& note) {
+    OnReply("BattlePassBack", [this](const Notification& note) {
       if (note.Code() == "101") {
         return ShowMessage("", CodeText("368"), [] {
           GameDataCache::Instance().PassState = 0;
           GoHome();
         });
       }
-      if (!note.Succeeded()) return ShowRequestError(note.Code(), GoHome);
+      if (!note.Succeeded()) return ShowRefusal(note.Code(), GoHome);
       if (!PassSceneRoot()) return;
       auto* active = PanelManager::Instance().ActivePanel.Get();
       if (active && active->PanelName == PassSceneController::kBuyView) return PassSceneRoot()->BuyView()->UpdateUI();
       PassSceneRoot()->LoadPanel(PassSceneController::kMainView);
     });
-    OnReply("BattlePassGetShopBack", [](const Notification& note) {
+    OnReply("BattlePassGetShopBack", [this](const Notification& note) {
       if (!PassSceneRoot()) return;
-      if (!note.Succeeded()) return ShowRequestError(note.Code(), [] { Main()->OpenView(); });
+      if (!note.Succeeded()) return ShowRefusal(note.Code(), [] { Main()->OpenView(); });
       PassSceneRoot()->LoadPanel(PassSceneController::kBuyView, {note.Get<std::vector<std::shared_ptr<Shop>>>(1)});
     });
     OnReply("PelmOrderByPassCallBack", [this](const Notification& note) { OnOrder(note); });
     OnReply("PayCallBackSuccessPlByPass", [this](const Notification& note) { OnPaid(note); });
-    On("SubmitShopByPassCallBack", [](const Notification& note) {
-      if (OrvSceneManager::NowScene() == PassSceneController::kScene) SubmitShopReturn(note);
-    });
+    OnReplyIn<PassSceneController>("SubmitShopByPassCallBack",
+                                   [](PassSceneController&, const Notification& note) { SubmitShopReturn(note); });
     OnReply("UpdateBattlePassBack", [](const Notification& note) {
       if (note.Succeeded() && Main()) Main()->Top().SetUI();
     });
@@ -96,9 +95,7 @@ class PassSceneMed : public GameMediator {
         Main()->Left().UpdateTaskList();
       });
     });
-    On("SubmitQuestCallBack", [](const Notification& note) {
-      if (OrvSceneManager::NowScene() != PassSceneController::kScene) return;
-      NotificationHandler::RecievedNotification(note.Name());
+    OnReplyIn<PassSceneController>("SubmitQuestCallBack", [](PassSceneController&, const Notification& note) {
       if (note.Succeeded()) return ApplyQuestReward(note, [] { Main()->Left().UpdateTaskList(); });
       if (note.Code() != "101") return ShowRequestError(note.Code());
       Toast(CodeText("QuestRefresh"));
@@ -138,7 +135,6 @@ class PassSceneMed : public GameMediator {
       PellmarCallBackListerner::EndPurchase();
       PassSceneRoot()->ShowMask(false);
     }
-    NotificationHandler::RecievedNotification(note.Name());
     // Whatever the outcome, the buy view reads the pass again: the store's list belongs to the store.
     const auto refresh = [] {
       if (PassSceneRoot()) PassSceneRoot()->BuyView()->UpdateUIMsg();

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app/panel/UIPanel.h"
+#include "app/popup/PopupWindow.h"
 #include "app/scene/SceneRoot.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Ui.h"
 #include "model/activity/Gachabox.h"
-#include "ui/panel/UIPanel.h"
-#include "ui/popup/PopupWindow.h"
 
 namespace velkars {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "app/panel/UIPanel.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Ui.h"
 #include "model/recruit/CharPool.h"
-#include "ui/panel/UIPanel.h"
 
 namespace velkars {
 

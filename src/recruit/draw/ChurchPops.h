@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "app/popup/PopupWindow.h"
 #include "engine/ui/Ui.h"
 #include "model/recruit/CharPool.h"
 #include "recruit/church/DrawPanelController.h"
-#include "ui/popup/PopupWindow.h"
 
 namespace velkars {
 

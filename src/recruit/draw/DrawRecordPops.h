@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "app/popup/PopupWindow.h"
 #include "engine/core/Json.h"
 #include "engine/ui/Ui.h"
-#include "ui/popup/PopupWindow.h"
 
 namespace velkars {
 

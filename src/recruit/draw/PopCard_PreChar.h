@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "app/popup/PopupWindow.h"
 #include "engine/ui/Ui.h"
 #include "model/doll/DollInfo.h"
-#include "ui/popup/PopupWindow.h"
 
 namespace velkars {
 

@@ -1,7 +1,6 @@
 #include "roguelike/battle/RoguelikeSettlement.h"
 
 #include "app/Game.h"
-#include "battle/result/QCardController.h"
 #include "engine/render/RenderAttributes.h"
 #include "engine/ui/Ui.h"
 #include "model/battle/BattleCharInfo.h"
@@ -16,6 +15,7 @@
 #include "roguelike/room/RogueBlur.h"
 #include "roguelike/room/RoguelikeEnemyPanels.h"
 #include "roguelike/team/RoguelikeCard.h"
+#include "ui/dolls/QCardController.h"
 
 namespace velkars {
 

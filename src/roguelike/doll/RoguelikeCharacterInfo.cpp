@@ -4,6 +4,7 @@
 #include "app/GameManager.h"
 #include "app/KeltoHelper.h"
 #include "app/UnitLabels.h"
+#include "app/popup/GeneralPopups.h"
 #include "engine/anim/SkeletonView.h"
 #include "engine/render/RenderAttributes.h"
 #include "engine/ui/Ui.h"
@@ -24,7 +25,6 @@
 #include "roguelike/team/RoguelikeTeamInfo.h"
 #include "ui/dolls/PopSkillDesController.h"
 #include "ui/items/PopItemDesController.h"
-#include "ui/popup/GeneralPopups.h"
 #include "ui/scroll/ScrollHints.h"
 
 namespace velkars {

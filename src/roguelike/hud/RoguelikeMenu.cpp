@@ -1,11 +1,11 @@
 #include "roguelike/hud/RoguelikeMenu.h"
 
 #include "app/Game.h"
+#include "app/topbar/TopBarManager.h"
 #include "roguelike/hud/RoguelikePopWindow.h"
 #include "roguelike/hud/RoguelikeTopBar.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
-#include "ui/topbar/TopBarManager.h"
 
 namespace velkars {
 

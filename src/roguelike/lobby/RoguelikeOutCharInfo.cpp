@@ -6,6 +6,7 @@
 
 #include "app/Game.h"
 #include "app/UnitLabels.h"
+#include "app/topbar/TopBarController.h"
 #include "engine/anim/SkeletonView.h"
 #include "engine/render/RenderAttributes.h"
 #include "engine/ui/Ui.h"
@@ -17,7 +18,6 @@
 #include "model/skill/Skill.h"
 #include "ui/dolls/PopSkillDesController.h"
 #include "ui/items/PopItemDesController.h"
-#include "ui/topbar/TopBarController.h"
 
 namespace velkars {
 

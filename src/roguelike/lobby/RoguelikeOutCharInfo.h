@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/panel/UIPanel.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/BackKey.h"
 #include "model/roguelike/OutDollInfo.h"
-#include "ui/panel/UIPanel.h"
 
 namespace velkars {
 

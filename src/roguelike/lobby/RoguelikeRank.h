@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/panel/UIPanel.h"
 #include "engine/scene/Tween.h"
-#include "ui/panel/UIPanel.h"
 
 namespace velkars {
 

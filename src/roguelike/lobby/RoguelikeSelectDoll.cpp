@@ -15,8 +15,8 @@
 #include "model/roguelike/RoguelikeZon.h"
 #include "roguelike/RoguelikeSceneController.h"
 #include "roguelike/lobby/RoguelikeSelectMap.h"
-#include "team/slots/MemberFace.h"
 #include "ui/dolls/DollHold.h"
+#include "ui/team/MemberFace.h"
 
 namespace velkars {
 

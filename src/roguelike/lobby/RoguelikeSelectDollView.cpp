@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/topbar/TopBarController.h"
 #include "engine/render/RenderAttributes.h"
 #include "engine/ui/Ui.h"
 #include "model/BaseDataLibrary.h"
@@ -19,7 +20,6 @@
 #include "ui/dolls/CharacterCard.h"
 #include "ui/dolls/DollHold.h"
 #include "ui/dolls/DollList.h"
-#include "ui/topbar/TopBarController.h"
 
 namespace velkars {
 

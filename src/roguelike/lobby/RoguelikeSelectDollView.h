@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/panel/UIPanel.h"
 #include "engine/scene/Tween.h"
 #include "ui/dolls/DollSorting.h"
-#include "ui/panel/UIPanel.h"
 
 namespace velkars {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/Game.h"
+#include "app/topbar/TopBarController.h"
 #include "engine/render/RenderAttributes.h"
 #include "engine/ui/Ui.h"
 #include "model/BaseDataLibrary.h"
@@ -17,7 +18,6 @@
 #include "roguelike/RoguelikeSceneController.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "ui/items/ItemBox.h"
-#include "ui/topbar/TopBarController.h"
 
 namespace velkars {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/panel/UIPanel.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/BackKey.h"
-#include "ui/panel/UIPanel.h"
 
 namespace velkars {
 

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "app/Game.h"
+#include "app/topbar/TopBarManager.h"
 #include "engine/render/Camera.h"
 #include "model/player/PlayerDataProxy.h"
 #include "model/roguelike/RoguelikeBase.h"
@@ -22,7 +23,6 @@
 #include "roguelike/map/RoguelikeEnemy.h"
 #include "roguelike/map/RoguelikeSceneObject.h"
 #include "roguelike/team/RoguelikeChoices.h"
-#include "ui/topbar/TopBarManager.h"
 
 namespace velkars {
 

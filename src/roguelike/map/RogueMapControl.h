@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "app/panel/UIPanel.h"
 #include "engine/core/Math.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/scene/Tween.h"
 #include "roguelike/gen/RogueMapGrid.h"
-#include "ui/panel/UIPanel.h"
 
 namespace velkars {
 

@@ -22,7 +22,7 @@
 #include "roguelike/team/RoguelikeCard.h"
 #include "roguelike/team/RoguelikeCharViewSortPop.h"
 #include "roguelike/team/RoguelikeTeamRules.h"
-#include "team/slots/TeamRows.h"
+#include "ui/team/TeamRows.h"
 
 namespace velkars {
 

@@ -4,6 +4,7 @@
 
 #include "app/NotificationHandler.h"
 #include "app/Shortcuts.h"
+#include "app/topbar/TopBarManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/device/Prefs.h"
@@ -23,7 +24,6 @@
 #include "scout/map/ScoutMonsterController.h"
 #include "scout/map/ScoutPlayerController.h"
 #include "scout/map/ScoutScenery.h"
-#include "ui/topbar/TopBarManager.h"
 
 namespace velkars {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/popup/PopupWindow.h"
+#include "app/popup/PopupWindow.h"
 
 namespace velkars {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/popup/PopupWindow.h"
 #include "engine/core/Math.h"
 #include "scout/ScoutRewards.h"
-#include "ui/popup/PopupWindow.h"
 
 namespace velkars {
 

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/KeltoHelper.h"
+#include "app/StoryHooks.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Utf8.h"
 #include "engine/media/MovieView.h"
@@ -24,7 +25,6 @@
 #include "scout/ui/PopScoutKnapsack.h"
 #include "scout/ui/ScoutDialogueController.h"
 #include "scout/ui/ScoutPops.h"
-#include "story/help/HelpSlides.h"
 
 namespace velkars {
 
@@ -341,7 +341,7 @@ void ScoutUIController::ShowHelp() {
 
 void ScoutUIController::OnBtnHelpClick() {
   SetBtnConfirmActive(false);
-  HelpSlides::ShowPPT("Help_NewScout");
+  Story().ShowPPT("Help_NewScout");
 }
 
 void ScoutUIController::SetOilCost(int cost) {

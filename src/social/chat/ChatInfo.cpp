@@ -3,13 +3,13 @@
 #include <clocale>
 #include <cwctype>
 
-#include "account/login/PlayerName.h"
 #include "app/Shortcuts.h"
 #include "engine/render/RichText.h"
 #include "model/GameMainModel.h"
 #include "model/doll/Doll.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/items/ItemsDataProxy.h"
+#include "model/player/PlayerName.h"
 
 namespace velkars {
 

@@ -33,90 +33,83 @@ void CheckCode(const std::string& code) {
 class FriendSceneMed : public GameMediator {
  public:
   FriendSceneMed() : GameMediator("FriendSceneMed") {
-    OnReply("InFriendScene", [this](const Notification& note) {
-      if (note.Has(0)) {
-        root_ = RootOf<FriendSceneRoot>(note);
-        root_->OnEnterScene();
-      }
+    ShowErrorsWith([](const std::string& code, const std::function<void()>&) { CheckCode(code); });
+    OnReply("InFriendScene", [](const Notification& note) {
+      if (note.Has(0)) RootOf<FriendSceneRoot>(note)->OnEnterScene();
       NotificationHandler::Send("RefreshFriendData");
     });
-    OnFriend("GetFriendInfoBack", [](FriendSceneRoot& root, const Notification& note) {
+    OnSuccess<FriendSceneRoot>("GetFriendInfoBack", [](FriendSceneRoot& root, const Notification& note) {
       const auto* card = note.Find<std::shared_ptr<FriendInfo>>(1);
       root.OnGetInfo(card ? *card : nullptr);
     });
-    OnReply("AddFriendBack", [this](const Notification& note) {
-      if (!note.Succeeded()) return CheckCode(note.Code());
-      if (IsIn("FriendScene") && root_) root_->RecommandView->UpdateAllCardStates();
+    OnSuccess("AddFriendBack", [](const Notification&) {
+      if (auto* root = Shown<FriendSceneRoot>()) root->RecommandView->UpdateAllCardStates();
       if (IsIn("DormScene")) Toast(TableText("5"));
     });
-    OnFriend("GiveFriendPointBack", [](FriendSceneRoot& root, const Notification&) {
+    OnSuccess<FriendSceneRoot>("GiveFriendPointBack", [](FriendSceneRoot& root, const Notification&) {
       root.ListView->RefreshPlayerList();
       Toast(TableText("11"));
     });
-    OnReply("GetFriendPointBack", [this](const Notification& note) {
-      if (note.Code() == "921" && root_) {
-        root_->ListView->RefreshPlayerList();
-        root_->CheckRedIcon();
+    OnReply("GetFriendPointBack", [](const Notification& note) {
+      auto* root = Shown<FriendSceneRoot>();
+      if (note.Code() == "921" && root) {
+        root->ListView->RefreshPlayerList();
+        root->CheckRedIcon();
         return Toast(TableText("921"));
       }
       if (!note.Succeeded()) return CheckCode(note.Code());
-      if (!root_) return;
-      root_->ListView->RefreshPlayerList();
-      root_->CheckRedIcon();
-      root_->AddRes(note.Int(1));
+      if (!root) return;
+      root->ListView->RefreshPlayerList();
+      root->CheckRedIcon();
+      root->AddRes(note.Int(1));
     });
-    OnFriend("RemoveFriendBack", [](FriendSceneRoot& root, const Notification&) {
+    OnSuccess<FriendSceneRoot>("RemoveFriendBack", [](FriendSceneRoot& root, const Notification&) {
       if (root.CurrentState == 1) root.ListView->ReloadData();
       if (root.CurrentState == 3) root.AppView->ReloadData();
     });
-    OnFriend("MakeFriendBack", [](FriendSceneRoot& root, const Notification&) {
+    OnSuccess<FriendSceneRoot>("MakeFriendBack", [](FriendSceneRoot& root, const Notification&) {
       if (root.CurrentState == 2) root.RecommandView->UpdateAllCardStates();
       if (root.CurrentState == 3) root.AppView->ReloadData();
     });
-    OnReply("GetRecommandFriendsBack", [this](const Notification& note) {
+    OnReply("GetRecommandFriendsBack", [](const Notification& note) {
+      auto* root = Shown<FriendSceneRoot>();
       if (note.Succeeded()) {
-        if (root_) root_->RecommandView->OnGetRecommandCards();
+        if (root) root->RecommandView->OnGetRecommandCards();
         return;
       }
-      if (note.Code() == "902" && root_) root_->RecommandView->ClearCard();
+      if (note.Code() == "902" && root) root->RecommandView->ClearCard();
       CheckCode(note.Code());
     });
-    OnReply("SearchUserBack", [this](const Notification& note) {
+    OnReply("SearchUserBack", [](const Notification& note) {
+      auto* root = Shown<FriendSceneRoot>();
       if (note.Succeeded()) {
         const auto* card = note.Find<std::shared_ptr<FriendInfo>>(1);
-        if (root_) root_->RecommandView->OnSearch(card ? *card : nullptr);
+        if (root) root->RecommandView->OnSearch(card ? *card : nullptr);
         return;
       }
-      if (note.Code() == "901" && root_) root_->RecommandView->ClearCard();
+      if (note.Code() == "901" && root) root->RecommandView->ClearCard();
       CheckCode(note.Code());
     });
-    OnReply("RefreshFriendDataBack", [this](const Notification& note) {
+    OnReply("RefreshFriendDataBack", [](const Notification& note) {
+      auto* root = Shown<FriendSceneRoot>();
       if (!note.Succeeded()) return;
-      if (IsIn("FriendScene") && root_) {
-        root_->OnRefreshData();
-        root_->CheckRedIcon();
+      if (root) {
+        root->OnRefreshData();
+        root->CheckRedIcon();
       }
       if (IsIn("MainScene")) Hooks().FriendsRefreshed();
     });
-    OnReply("OpenFriendInfosBack", [this](const Notification& note) {
-      if (note.Succeeded() && IsIn("FriendScene") && root_) root_->OnGetFriendInfo();
+    OnReply("OpenFriendInfosBack", [](const Notification& note) {
+      auto* root = Shown<FriendSceneRoot>();
+      if (note.Succeeded() && root) root->OnGetFriendInfo();
     });
-    OnFriend("UpdateAutographBack", [](FriendSceneRoot& root, const Notification&) {
+    OnSuccess<FriendSceneRoot>("UpdateAutographBack", [](FriendSceneRoot& root, const Notification&) {
       root.CardView->ShowAutograph();
       root.AutographWin->CloseView();
     });
   }
 
  private:
-  // A reply to what only the friend scene asks: code "1" acts on the scene, any other shows its text.
-  void OnFriend(std::string_view name, std::function<void(FriendSceneRoot&, const Notification&)> handler) {
-    OnReply(name, [this, handler = std::move(handler)](const Notification& note) {
-      if (!note.Succeeded()) return CheckCode(note.Code());
-      if (root_) handler(*root_, note);
-    });
-  }
-
-  Ref<FriendSceneRoot> root_;
 };
 
 }  // namespace

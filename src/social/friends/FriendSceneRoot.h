@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/panel/UIPanel.h"
 #include "app/scene/SceneRoot.h"
 #include "engine/scene/Tween.h"
-#include "ui/panel/UIPanel.h"
 
 namespace velkars {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "app/panel/UIPanel.h"
 #include "engine/scene/Template.h"
 #include "model/social/Email.h"
-#include "ui/panel/UIPanel.h"
 
 namespace velkars {
 

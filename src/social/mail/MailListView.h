@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/panel/UIPanel.h"
 #include "model/social/Email.h"
-#include "ui/panel/UIPanel.h"
 
 namespace velkars {
 

@@ -1,12 +1,13 @@
 #include "social/profile/ChangeNameWin.h"
 
-#include "account/login/PlayerName.h"
 #include "app/Game.h"
 #include "app/KeltoHelper.h"
+#include "engine/core/Unicode.h"
 #include "engine/core/Utf8.h"
 #include "model/BaseDataLibrary.h"
 #include "model/config/GameConfig.h"
 #include "model/items/ItemsDataProxy.h"
+#include "model/player/PlayerName.h"
 #include "model/text/BlockWords.h"
 
 namespace velkars {
@@ -16,7 +17,14 @@ namespace {
 constexpr size_t kShortest = 2;
 constexpr int kLongest = 20;
 
-size_t TrimmedLength(std::string_view name) { return Utf8::Utf16Length(Trim(Replace(name, "\u3000", " "))); }
+// Blanks of every script are trimmed, and a name of joiners and other characters that cannot be seen counts as none.
+size_t TrimmedLength(std::string_view name) {
+  const std::u32string characters = Utf8::Decode(name);
+  if (!Unicode::HasVisible(characters)) return 0;
+  const auto first = std::ranges::find_if_not(characters, Unicode::IsBlank);
+  const auto last = std::ranges::find_if_not(characters.rbegin(), characters.rend(), Unicode::IsBlank).base();
+  return Utf8::Utf16Length(Utf8::Encode(std::u32string_view(first, last)));
+}
 
 }  // namespace
 

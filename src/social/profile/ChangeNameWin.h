@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/popup/PopupWindow.h"
+#include "app/popup/PopupWindow.h"
 
 namespace velkars {
 

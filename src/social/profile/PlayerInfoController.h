@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/GameHooks.h"
-#include "ui/popup/PopupWindow.h"
+#include "app/popup/PopupWindow.h"
 
 namespace velkars {
 

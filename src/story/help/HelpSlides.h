@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "app/popup/PopupWindow.h"
 #include "engine/ui/Ui.h"
-#include "ui/popup/PopupWindow.h"
 
 namespace velkars {
 

@@ -1,9 +1,9 @@
 #include <cstdlib>
 
 #include "app/Game.h"
+#include "app/audio/CVManager.h"
 #include "engine/media/MovieView.h"
 #include "model/player/PlayerDataProxy.h"
-#include "resources/audio/CVManager.h"
 #include "story/player/AVGManager.h"
 #include "story/player/StoryText.h"
 #include "story/player/StoryWidgets.h"

@@ -1,7 +1,7 @@
 #include "story/tutorial/TutorialManager.h"
 
-#include "account/sdk/PellmarGameSdk.h"
 #include "app/Game.h"
+#include "app/sdk/PellmarGameSdk.h"
 #include "battle/core/BattleScene.h"
 #include "battle/hud/BattleTitle.h"
 #include "engine/device/AppSettings.h"

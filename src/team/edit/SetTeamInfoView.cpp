@@ -5,14 +5,14 @@
 #include "model/doll/Arms.h"
 #include "model/doll/Doll.h"
 #include "model/doll/DollReadiness.h"
-#include "team/ActiveStage.h"
-#include "team/Entrance.h"
 #include "team/SetTeamSceneController.h"
-#include "team/slots/MemberFace.h"
-#include "team/slots/SetTeamBox.h"
-#include "team/slots/TeamRows.h"
-#include "team/slots/TeamTabs.h"
 #include "ui/locks/UnlockEvent.h"
+#include "ui/team/ActiveStage.h"
+#include "ui/team/Entrance.h"
+#include "ui/team/MemberFace.h"
+#include "ui/team/SetTeamBox.h"
+#include "ui/team/TeamRows.h"
+#include "ui/team/TeamTabs.h"
 
 namespace velkars {
 

@@ -1,9 +1,9 @@
 #include "app/Game.h"
 #include "model/battle/Team.h"
-#include "team/ActiveStage.h"
 #include "team/SetTeamSceneController.h"
 #include "team/slots/SelectCharView.h"
-#include "team/slots/TeamRows.h"
+#include "ui/team/ActiveStage.h"
+#include "ui/team/TeamRows.h"
 
 namespace velkars {
 

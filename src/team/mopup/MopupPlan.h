@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "team/slots/Lineup.h"
+#include "model/battle/Lineup.h"
 
 namespace velkars {
 

@@ -1,18 +1,18 @@
 #include "team/mopup/SetTeamMopView.h"
 
+#include "app/Currency.h"
 #include "app/Game.h"
+#include "app/audio/CVManager.h"
 #include "engine/scene/Theme.h"
 #include "model/campaign/CampaignEvent.h"
 #include "model/player/PlayerDataProxy.h"
-#include "resources/audio/CVManager.h"
-#include "team/ActiveStage.h"
-#include "team/Entrance.h"
 #include "team/SetTeamSceneController.h"
 #include "team/slots/SelectCharView.h"
-#include "team/slots/SetTeamBox.h"
-#include "team/slots/TeamRows.h"
 #include "ui/input/RepeatPressEventTrigger.h"
-#include "ui/items/Currency.h"
+#include "ui/team/ActiveStage.h"
+#include "ui/team/Entrance.h"
+#include "ui/team/SetTeamBox.h"
+#include "ui/team/TeamRows.h"
 
 namespace velkars {
 

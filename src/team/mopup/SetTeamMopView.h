@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "app/panel/UIPanel.h"
 #include "team/mopup/MopupPlan.h"
-#include "ui/panel/UIPanel.h"
 
 namespace velkars {
 

@@ -1,17 +1,17 @@
 #include "team/slots/SelectCharView.h"
 
 #include "app/Game.h"
+#include "app/audio/CVManager.h"
 #include "engine/render/Window.h"
 #include "model/battle/Team.h"
 #include "model/doll/Doll.h"
 #include "model/doll/DollReadiness.h"
 #include "model/doll/TempDollWithArms.h"
-#include "resources/audio/CVManager.h"
-#include "team/slots/SetTeamBox.h"
-#include "team/slots/TeamRows.h"
 #include "ui/dolls/CharacterCard.h"
 #include "ui/dolls/DollHold.h"
 #include "ui/dolls/DollList.h"
+#include "ui/team/SetTeamBox.h"
+#include "ui/team/TeamRows.h"
 
 namespace velkars {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "team/slots/Lineup.h"
+#include "app/panel/UIPanel.h"
+#include "model/battle/Lineup.h"
 #include "ui/dolls/DollSorting.h"
-#include "ui/panel/UIPanel.h"
 
 namespace velkars {
 

@@ -2,7 +2,7 @@
 #include "battle/hud/BattleTitle.h"
 #include "engine/scene/Theme.h"
 #include "model/campaign/CampaignEvent.h"
-#include "team/ActiveStage.h"
+#include "ui/team/ActiveStage.h"
 
 namespace velkars {
 

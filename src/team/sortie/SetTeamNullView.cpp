@@ -2,9 +2,9 @@
 
 #include "app/Game.h"
 #include "app/StoryHooks.h"
+#include "app/topbar/TopBarController.h"
 #include "model/campaign/CampaignEvent.h"
-#include "team/ActiveStage.h"
-#include "ui/topbar/TopBarController.h"
+#include "ui/team/ActiveStage.h"
 
 namespace velkars {
 

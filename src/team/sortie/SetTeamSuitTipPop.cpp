@@ -1,8 +1,8 @@
 #include "team/sortie/SetTeamSuitTipPop.h"
 
 #include "app/Game.h"
-#include "team/ActiveStage.h"
-#include "team/sortie/SortieCheck.h"
+#include "ui/team/ActiveStage.h"
+#include "ui/team/SortieCheck.h"
 
 namespace velkars {
 

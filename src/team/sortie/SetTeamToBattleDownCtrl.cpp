@@ -1,16 +1,16 @@
 #include "team/sortie/SetTeamToBattleDownCtrl.h"
 
+#include "app/Currency.h"
 #include "app/Game.h"
 #include "engine/scene/Theme.h"
 #include "model/campaign/CampaignEvent.h"
 #include "model/doll/DollReadiness.h"
 #include "model/items/Item.h"
 #include "model/items/ItemsDataProxy.h"
-#include "team/ActiveStage.h"
 #include "team/SetTeamSceneController.h"
 #include "team/sortie/SetTeamSuitTipPop.h"
-#include "team/sortie/SortieCheck.h"
-#include "ui/items/Currency.h"
+#include "ui/team/ActiveStage.h"
+#include "ui/team/SortieCheck.h"
 
 namespace velkars {
 

@@ -3,11 +3,11 @@
 #include "app/Game.h"
 #include "model/GameDataCache.h"
 #include "model/campaign/CampaignEvent.h"
-#include "team/Entrance.h"
 #include "team/SetTeamSceneController.h"
-#include "team/slots/TeamTabs.h"
 #include "team/sortie/SetTeamToBattleDownCtrl.h"
-#include "team/sortie/SetTeamToBattleInfoCtrl.h"
+#include "ui/team/Entrance.h"
+#include "ui/team/SetTeamToBattleInfoCtrl.h"
+#include "ui/team/TeamTabs.h"
 
 namespace velkars {
 

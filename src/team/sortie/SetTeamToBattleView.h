@@ -1,7 +1,7 @@
 #pragma once
 
-#include "team/ActiveStage.h"
-#include "ui/panel/UIPanel.h"
+#include "app/panel/UIPanel.h"
+#include "ui/team/ActiveStage.h"
 
 namespace velkars {
 

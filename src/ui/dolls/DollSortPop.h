@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/popup/PopupWindow.h"
 #include "ui/dolls/DollSorting.h"
-#include "ui/popup/PopupWindow.h"
 
 namespace velkars {
 

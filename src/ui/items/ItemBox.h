@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "app/Currency.h"
 #include "engine/scene/Component.h"
-#include "ui/items/Currency.h"
 
 namespace velkars {
 

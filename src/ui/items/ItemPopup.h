@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/items/Currency.h"
-#include "ui/popup/PopupWindow.h"
+#include "app/Currency.h"
+#include "app/popup/PopupWindow.h"
 
 namespace velkars {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "ui/controls/CostRow.h"
+#include "app/topbar/CostRow.h"
 #include "ui/items/ItemPopup.h"
 
 namespace velkars {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "ui/items/Currency.h"
-#include "ui/popup/PopupWindow.h"
+#include "app/Currency.h"
+#include "app/popup/PopupWindow.h"
 
 namespace velkars {
 

@@ -3,18 +3,18 @@
 #include "app/Game.h"
 #include "app/KeltoHelper.h"
 #include "app/UnitLabels.h"
+#include "app/audio/CVManager.h"
 #include "engine/world/ParticleEmitter.h"
 #include "model/doll/Arms.h"
 #include "model/doll/Doll.h"
 #include "model/recruit/DrawResult.h"
 #include "model/text/StringsCache.h"
-#include "resources/audio/CVManager.h"
 
 namespace velkars {
 
 namespace {
 
-constexpr int kTopRarity = 3;
+constexpr int kEliteRarity = 3;
 // By particle system, for the top rarity. The middle one's light is white.
 constexpr const char* kGoldenLight[] = {"FFD16FA5", "FFA606FF", "FFCC26FF"};
 
@@ -62,13 +62,13 @@ void GetView::Stop() { Tween::KillAll(this); }
 
 void GetView::SetData(const BuildResultEx& result) {
   const Arms& arms = *result.ArmsData;
-  rare_ = std::clamp(result.DollData->Rare(), 1, kTopRarity);
+  rare_ = std::clamp(result.DollData->Rare(), 1, kEliteRarity);
   ResMgr::ShowArmPicture(ImgStep1DollBg.Get(), arms.InitialSkinid, ArmResourceType::Get);
   ResMgr::ShowArmPicture(imgStep2Doll.Get(), arms.InitialSkinid, ArmResourceType::Battle);
   imgStep2Doll->GetNode()->SetAnchoredPosition(ResMgr::GetTextureOffest(arms.InitialSkinid));
   txtDollName->SetText(KeltoHelper::ReplaceSpace(arms.ArmsName));
   dialogDec_ = KeltoHelper::ReplaceSpace(StringsCache::Instance().GetCVContentText(arms.ArmsID, "Intro"));
-  Step1Word->SetText(CodeText(rare_ == kTopRarity ? "reveal.elite" : "reveal.arrival"));
+  Step1Word->SetText(CodeText(rare_ == kEliteRarity ? "reveal.elite" : "reveal.arrival"));
   const std::string className = UnitTypeName(arms.CharClass);
   if (className.empty()) return;
   imgStep2Icon->SetSprite(ResMgr::GetIcon("Icon_GetStep2_" + className));
@@ -149,7 +149,7 @@ void GetView::PlayLightParticle() {
   AudioManager::PlayerSoundEffects(SoundType::ChouKa_ShingB);
   for (size_t index = 0; index < Light.size(); ++index) {
     Light[index]->GetNode()->Require<Graphic>()->SetColor(
-        KeltoHelper::HexToColor(rare_ == kTopRarity ? kGoldenLight[index % 3] : "FFFFFFFF"));
+        KeltoHelper::HexToColor(rare_ == kEliteRarity ? kGoldenLight[index % 3] : "FFFFFFFF"));
     Light[index]->Play();
   }
 }

@@ -3,12 +3,12 @@
 #include "app/Game.h"
 #include "app/KeltoHelper.h"
 #include "app/UnitLabels.h"
+#include "app/audio/CVManager.h"
 #include "app/sdk/SDKMgr.h"
 #include "engine/core/Files.h"
 #include "engine/render/Renderer.h"
 #include "model/doll/Arms.h"
 #include "model/items/ItemsDataProxy.h"
-#include "resources/audio/CVManager.h"
 #include "ui/items/ItemBox.h"
 #include "ui/reveal/GetView.h"
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "app/popup/PopupWindow.h"
 #include "model/recruit/DrawResult.h"
-#include "ui/popup/PopupWindow.h"
 
 namespace velkars {
 

@@ -151,6 +151,23 @@ TEST(Crypto, MatchesPublishedVectors) {
   EXPECT_TRUE(Crypto::HexEncode(cipher).starts_with("e5c7cdde872bf27c43e934008c389c0f"));
   EXPECT_EQ(Crypto::DesDecrypt(cipher, key, vector), "Now is the time ");
   EXPECT_THROW(Crypto::DesDecrypt(cipher.substr(1), key, vector), Error);
+
+  // The first Ed25519 vector of RFC 8032: an empty message.
+  const std::string secret =
+      "-----BEGIN PRIVATE KEY-----\nMC4CAQAwBQYDK2VwBCIEIJ1hsZ3v/VpguoRK9JLsLMREScVpezJpGXA7rAMcrn9g\n"
+      "-----END PRIVATE KEY-----\n";
+  const std::string known =
+      "-----BEGIN PUBLIC KEY-----\nMCowBQYDK2VwAyEA11qYAYKxCrfVS/7TyWQHOg7hcvPapiMlrwIaaPcHURo=\n"
+      "-----END PUBLIC KEY-----\n";
+  const std::string signature = Crypto::SignEd25519(secret, "");
+  EXPECT_EQ(
+      Crypto::HexEncode(signature),
+      "e5564300c360ac729086e2cc806e828a84877f1eb8e5d974d873e065224901555fb8821590a33bacc61e39701cf9b46bd25bf5f0595b"
+      "be24655141438e7a100b");
+  EXPECT_TRUE(Crypto::VerifyEd25519(known, "", signature));
+  EXPECT_FALSE(Crypto::VerifyEd25519(known, "a", signature));
+  EXPECT_FALSE(Crypto::VerifyEd25519("not a key", "", signature));
+  EXPECT_THROW(Crypto::SignEd25519("not a key", ""), Error);
 }
 
 TEST(Compression, RoundTripsThroughAFileAndRefusesDamage) {

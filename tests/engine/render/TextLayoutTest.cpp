@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/Unicode.h"
+#include "engine/render/Fonts.h"
+
 namespace velkars {
 namespace {
 
@@ -74,8 +77,8 @@ TEST(TextLayout, FitsCutsAndReports) {
   ASSERT_EQ(layout.Glyphs().size(), 5u);
   EXPECT_EQ(layout.Glyphs().back().character, U'…');
 
-  layout.Build("战\U0001F996", {}, {0, 0, 100, 24});
-  EXPECT_EQ(layout.MissingGlyphs(), U"\U0001F996");
+  layout.Build("战\U000F0001", {}, {0, 0, 100, 24});
+  EXPECT_EQ(layout.MissingGlyphs(), U"\U000F0001");
 }
 
 TEST(TextLayout, MapsCaretsBothWays) {
@@ -84,6 +87,50 @@ TEST(TextLayout, MapsCaretsBothWays) {
   EXPECT_EQ(layout.CaretAt(6).x, 40);
   EXPECT_EQ(layout.OffsetAt({38, 90}), 6u);
   EXPECT_EQ(layout.OffsetAt({99, 0}), 13u);
+}
+
+TEST(TextLayout, DrawsWhatTheGamesFaceLacksFromStandIns) {
+  struct Case {
+    const char* text;
+    std::size_t glyphs;  // At most: a face may hold a letter and its mark as one.
+    bool isColour;
+  };
+  for (const auto& [text, glyphs, isColour] : std::initializer_list<Case>{{"🇯🇵", 1, true},
+                                                                          {"👨‍👩‍👧‍👦", 1, true},
+                                                                          {"👍🏽", 1, true},
+                                                                          {"1️⃣", 1, true},
+                                                                          {"שלום", 4, false},
+                                                                          {"ẹ́", 3, false}}) {
+    SCOPED_TRACE(text);
+    TextLayout layout;
+    layout.Build(text, {}, {0, 0, 400, 100});
+    EXPECT_EQ(layout.MissingGlyphs(), U"");
+    ASSERT_GE(layout.Glyphs().size(), 1u);
+    EXPECT_LE(layout.Glyphs().size(), glyphs);
+    const GlyphQuad& first = layout.Glyphs().front();
+    EXPECT_EQ(Fonts::IsColour(first.face), isColour);
+    EXPECT_GT(first.advance, 0.3f);
+    EXPECT_LT(first.advance, 1.5f);
+  }
+}
+
+// The drawn characters from left to right.
+std::u32string Seen(std::string_view text) {
+  TextLayout layout;
+  layout.Build(text, {}, {0, 0, 1000, 100});
+  std::vector<GlyphQuad> glyphs(layout.Glyphs().begin(), layout.Glyphs().end());
+  std::ranges::stable_sort(glyphs, {}, [](const GlyphQuad& glyph) { return glyph.corners[3].x; });
+  std::u32string seen;
+  for (const GlyphQuad& glyph : glyphs) seen += glyph.character;
+  return seen;
+}
+
+TEST(TextLayout, RunsRightToLeftWhereTheScriptDoesAndIgnoresOverrides) {
+  EXPECT_EQ(Seen("שלום?"), U"?םולש");
+  EXPECT_EQ(Seen("ab שלום 12 cd"), U"ab12םולשcd");
+  EXPECT_EQ(Seen("ab\u202Ecd\u202Cef"), U"abcdef");
+  EXPECT_EQ(Seen("\u202Eabc"), U"abc");
+  EXPECT_EQ(Seen("x\u034F\u2066y\u200B\u2069"), U"xy");
 }
 
 }  // namespace

@@ -239,5 +239,42 @@ TEST_F(UiTest, InputComposesFiltersAndLimits) {
   EXPECT_FALSE(Input::BackPressed());
 }
 
+TEST_F(UiTest, InputStepsOverCharactersAsThePlayerSeesThem) {
+  Show(R"(<Input id="I"/><Input id="L" limit="9" pos="0 100"/>)");
+  auto* field = The<InputField>("I");
+  Tap("I");
+  const auto press = [&](std::initializer_list<Key> keys) {
+    for (const Key key : keys) Input::Feed({.type = Type::KeyDown, .key = key});
+    Step();
+  };
+  for (const std::string_view shown : {"👨‍👩‍👧", "🇯🇵", "👍🏽", "1️⃣", "e\u0301", "ẹ́"}) {
+    const std::string text = "a" + std::string(shown) + "b";
+    SCOPED_TRACE(text);
+    field->SetText(text);
+    press({Key::Left, Key::Backspace});
+    EXPECT_EQ(field->GetText(), "ab");
+    field->SetText(text);
+    press({Key::Home, Key::Right, Key::Delete});
+    EXPECT_EQ(field->GetText(), "ab");
+    field->SetText(text);
+    press({Key::Home, Key::Right, Key::Right, Key::Backspace});
+    EXPECT_EQ(field->GetText(), "ab");
+  }
+
+  // A character that the filter refuses in part goes whole, and the limit takes whole characters only.
+  field->filter = [](char32_t character) { return character <= 0xFFFF; };
+  field->SetText("x👨‍👩‍👧y1️⃣");
+  EXPECT_EQ(field->GetText(), "xy1️⃣");
+  auto* limited = The<InputField>("L");
+  for (const auto& [typed, kept] : std::initializer_list<std::pair<std::string_view, std::string_view>>{
+           {"a👨‍👩‍👧b", "a👨‍👩‍👧"},
+           {"ab👨‍👩‍👧", "ab"},
+           {"abcdefgh🇯🇵", "abcdefgh"},
+           {"abcde🇯🇵x", "abcde🇯🇵"}}) {
+    limited->SetText(typed);
+    EXPECT_EQ(limited->GetText(), kept) << typed;
+  }
+}
+
 }  // namespace
 }  // namespace velkars

@@ -36,6 +36,22 @@ TEST_F(ModelTest, EventsAreFoundByFamilyAndType) {
   EXPECT_EQ(campaigns.getCombatEventDayList(2).size(), 6u);
 }
 
+// A stage whose days hold both today's number and 0 is one of today's stages once.
+TEST_F(ModelTest, AStageOpenTodayAndEveryDayIsListedOnce) {
+  GameDataCache& cache = GameDataCache::Instance();
+  const int today = cache.GetDayofWeek();
+  CampaignCombatEvent* stage = nullptr;
+  for (const auto& [id, event] : model.CampaignData()->DayCampaignEventDic) {
+    if (!stage) stage = dynamic_cast<CampaignCombatEvent*>(event);
+  }
+  ASSERT_NE(stage, nullptr);
+  const std::string days = stage->EventDay;
+  stage->EventDay = std::to_string(today) + "0";
+  cache.LoadDailyEventList();
+  stage->EventDay = days;
+  EXPECT_EQ(std::ranges::count(cache.DailyEventCache, stage), 1);
+}
+
 TEST_F(ModelTest, ASearchChainOpensInTheOrderOfItsSetIds) {
   CampaignDataProxy& campaigns = *model.CampaignData();
   campaigns.GetEvent("SVE010101")->EventSetID = "10";

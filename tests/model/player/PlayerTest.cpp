@@ -76,6 +76,14 @@ TEST(Player, ReadsItsProfileAndSpendsBoughtTokensLast) {
   EXPECT_EQ(player.HeadId + player.Background, "Default");
   player.UseRes(std::vector{1, 2, 3, 4, 5, 25}, 2);
   EXPECT_EQ(player.Resources(), (ResourceAmounts{8, 16, 24, 32, 40, 0, 80}));
+  // A price in either kind of token takes the paid ones first and the free ones for the rest, never going below 0.
+  std::tie(player.Token, player.TokenMoney) = std::pair(30, 20);
+  player.UseResEitherToken(std::vector{0, 0, 0, 0, 0, 0, 25}, 2);
+  EXPECT_EQ(player.Token, 0);
+  EXPECT_EQ(player.TokenMoney, 0);
+  std::tie(player.Token, player.TokenMoney) = std::pair(30, 60);
+  player.UseResEitherToken(std::vector{0, 0, 0, 0, 0, 0, 25});
+  EXPECT_EQ(player.Resources(), (ResourceAmounts{8, 16, 24, 32, 40, 30, 35}));
 
   json["signeddata"] = "a,x";
   EXPECT_ANY_THROW(player.SetPlayerDataByJson(json));

@@ -4,13 +4,13 @@
 
 #include <csignal>
 
+#include "app/loading/GameInitCommand.h"
 #include "engine/core/DamagedFiles.h"
 #include "engine/core/Json.h"
 #include "engine/device/Prefs.h"
 #include "engine/device/Storage.h"
 #include "engine/net/Network.h"
 #include "model/text/TextTables.h"
-#include "resources/update/GameInitCommand.h"
 #include "resources/update/PackagedFiles.h"
 #include "resources/update/Sorn_ResUpdater.h"
 #include "tests/fixtures/update/UpdateFixtures.h"

@@ -1,0 +1,140 @@
+#include "app/popup/GeneralPopups.h"
+
+#include "app/GameManager.h"
+#include "app/KeltoHelper.h"
+#include "engine/ui/Ui.h"
+
+namespace velkars {
+
+namespace {
+
+constexpr size_t kMostToasts = 5;
+constexpr char kToastTween[] = "GeneralTipPop";
+// Below the resource bar, which is 64 tall.
+constexpr float kFirstToastY = -112;
+
+struct WaitingDialog {
+  std::function<void()> open;
+  bool isFailure;
+};
+
+std::deque<WaitingDialog> waitingDialogs;
+
+GeneralDialog* OpenDialog() {
+  const GameManager& game = *GameManager::Instance;
+  if (game.GeneralPopwin->IsOpen()) return game.GeneralPopwin.Get();
+  return game.OptionPopwin->IsOpen() ? game.OptionPopwin.Get() : nullptr;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(GeneralTipPopWinController);
+REGISTER_COMPONENT(GeneralPopwinController);
+REGISTER_COMPONENT(GeneralOptionPopwinController);
+
+void GeneralTipPopWinController::Bind(Binder& bind) { BIND(bind, labelPref, LineStep); }
+
+void GeneralTipPopWinController::Show(const std::string& text, bool isRight) {
+  GetNode()->SetAnchoredPosition(Vec2(isRight ? 130 : 0, kFirstToastY));
+  if (showLabels_.size() == kMostToasts) {
+    Tween::KillId(kToastTween);
+    for (const Ref<Node>& label : std::vector(showLabels_)) Retire(label);
+  }
+  for (size_t index = 0; index < showLabels_.size(); ++index) {
+    Tween::AnchorPosY(showLabels_[index], LineStep * (index + 1), 0.1f).Id(kToastTween).Unscaled();
+  }
+
+  const Ref<Node> label = TakeLabel();
+  label->SetActive(true);
+  label->SetAnchoredPosition(Vec2(0));
+  label->GetInChildren<Text>()->SetText(KeltoHelper::ReplaceSpace(text));
+  auto* opacity = label->Require<CanvasGroup>();
+  opacity->SetAlpha(1);
+  Tween::Fade(opacity, 0, 0.25f).Delay(3).Id(kToastTween).Unscaled().OnComplete(this, [this, label] { Retire(label); });
+  showLabels_.insert(showLabels_.begin(), label);
+}
+
+void GeneralTipPopWinController::CloseAll() {
+  for (const Ref<Node>& label : showLabels_) label->SetActive(false);
+}
+
+Node* GeneralTipPopWinController::TakeLabel() {
+  if (pool_.empty()) return labelPref->Clone(this);
+  Node* label = pool_.back().Get();
+  pool_.pop_back();
+  return label;
+}
+
+void GeneralTipPopWinController::Retire(Ref<Node> label) {
+  label->SetActive(false);
+  std::erase(showLabels_, label);
+  pool_.push_back(label);
+}
+
+void GeneralDialog::Bind(Binder& bind) {
+  PopupWindow::Bind(bind);
+  BIND(bind, Title, Content);
+}
+
+void GeneralDialog::ShowFailure(std::function<void()> open) {
+  waitingDialogs.push_back({std::move(open), true});
+  OpenWaiting();
+}
+
+void GeneralDialog::ForgetWaiting() { waitingDialogs.clear(); }
+
+void GeneralDialog::OpenWaiting() {
+  if (waitingDialogs.empty() || OpenDialog()) return;
+  const WaitingDialog next = std::move(waitingDialogs.front());
+  waitingDialogs.pop_front();
+  next.open();
+  if (GeneralDialog* dialog = OpenDialog()) dialog->showsFailure_ = next.isFailure;
+}
+
+bool GeneralDialog::MayOpen(const GeneralDialog& other, std::function<void()> again) const {
+  // One that is fading out has been answered, so the request need only wait for the fade.
+  if (showsFailure_ || IsClosing() || other.IsClosing()) {
+    waitingDialogs.push_back({std::move(again), false});
+    return false;
+  }
+  return !other.IsOpen();
+}
+
+void GeneralPopwinController::Bind(Binder& bind) {
+  GeneralDialog::Bind(bind);
+  BIND(bind, CloseView);
+}
+
+void GeneralPopwinController::OpenView(const std::string& title, const std::string& content,
+                                       std::function<void()> onClose, bool center) {
+  if (!MayOpen(*GameManager::Instance->OptionPopwin, [=, this] { OpenView(title, content, onClose, center); })) return;
+  Title->EditStyle().align = center ? TextAlign::Center : TextAlign::Left;
+  Content->EditStyle().align = center ? TextAlign::Center : TextAlign::Left;
+  Title->SetText(title);
+  Content->SetText(content);
+  onClose_ = std::move(onClose);
+  Present({this, &GeneralPopwinController::CloseView});
+}
+
+void GeneralPopwinController::CloseView() { Dismiss(onClose_); }
+
+void GeneralOptionPopwinController::Bind(Binder& bind) {
+  GeneralDialog::Bind(bind);
+  BIND(bind, OnConfirmClick, OnCancelClick);
+}
+
+void GeneralOptionPopwinController::OpenView(const std::string& title, const std::string& content,
+                                             std::function<void()> onConfirm, std::function<void()> onCancel) {
+  const auto again = [=, this] { OpenView(title, content, onConfirm, onCancel); };
+  if (!MayOpen(*GameManager::Instance->GeneralPopwin, again)) return;
+  Title->SetText(KeltoHelper::ReplaceSpace(title));
+  Content->SetText(KeltoHelper::ReplaceSpace(content));
+  onConfirm_ = std::move(onConfirm);
+  onCancel_ = std::move(onCancel);
+  Present({this, &GeneralOptionPopwinController::OnCancelClick});
+}
+
+void GeneralOptionPopwinController::OnConfirmClick() { Dismiss(onConfirm_); }
+void GeneralOptionPopwinController::OnCancelClick() { Dismiss(onCancel_); }
+
+}  // namespace velkars

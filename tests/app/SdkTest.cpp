@@ -1,0 +1,176 @@
+#include "account/login/LoginReply.h"
+#include "app/Game.h"
+#include "app/WaitEffectManager.h"
+#include "app/popup/GeneralPopups.h"
+#include "app/sdk/PellmarCallBackListerner.h"
+#include "app/sdk/PellmarGameSdk.h"
+#include "app/sdk/SDKMgr.h"
+#include "app/sdk/StoredAccount.h"
+#include "boot/Boot.h"
+#include "engine/device/SecureStore.h"
+#include "engine/ui/BackKey.h"
+#include "model/GameDataCache.h"
+#include "model/campaign/CampaignDataProxy.h"
+#include "model/items/ItemsDataProxy.h"
+#include "model/player/PlayerDataProxy.h"
+#include "model/shop/Shop.h"
+#include "sample/device/JavaStandIn.h"
+#include "tests/support/game/NetworkTest.h"
+#include "tests/support/model/SampleModel.h"
+
+namespace velkars {
+namespace {
+
+using Listener = PellmarCallBackListerner;
+using standin::JavaStandIn;
+
+// The persistent root on the maker's channel, stopped before the game starts. Queued notifications are only recorded.
+class MakerChannel : public NetworkTest {
+ protected:
+  MakerChannel() {
+    AppSettings::Set("channel", "3");
+    AppSettings::Set("device.ignores", "HasWriteStorage");
+    StartGame(PackPath("app"));
+    Hooks().InterceptQueued = [this](const Notification& note) { return sent.push_back(note), true; };
+    Step();
+    SDKMgr::Instance->InitSDK();
+    OrvSceneManager::Instance->InitSceneManager();
+  }
+
+  void Hear(std::string_view message) {
+    JavaBridge::Post("OnSdkCallback", Json::Parse(message, Json::Dialect::AllowSingleQuotes).Dump());
+    StepFor(1);
+  }
+  static bool IsBlocked() { return WaitEffectManager::Instance->IsBlocking(); }
+
+  std::vector<Notification> sent;
+};
+
+TEST_F(MakerChannel, APurchaseIsReportedOnceWhicheverHalfComesFirst) {
+  for (const char* receiptFirst : {"true", "false"}) {
+    AppSettings::Set("device.receiptFirst", receiptFirst);
+    PellmarGameSdk::PurchaseItem("tokens", "A1");
+    StepFor(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Name(), "PayCallBackSuccessPl");
+    const Json kept = JavaStandIn::UnfinishedPurchases()[0];
+    size_t index = 0;
+    for (const char* key : {"para", "productId", "googleOrderId", "receipt", "signature", "purchaseToken"}) {
+      EXPECT_EQ(sent[0].Text(index++), kept.Text(key));
+    }
+    sent.clear();
+    PellmarGameSdk::ClearPayInfo();
+    EXPECT_FALSE(IsBlocked());
+  }
+}
+
+TEST_F(MakerChannel, AMismatchOrARefusalFreesTheScreenAndSpoilsNoLaterPurchase) {
+  const std::string receipt = "{'callbackType':'PurchaseItemBefore','googleOrderId':'one','receipt':'r'}";
+  const std::string proof =
+      "{'callbackType':'PurchaseItem','status':'200','googleOrderId':'two','purchaseToken':'t','signature':'s','"
+      "productId':'p','para':'A0'}";
+  const std::string cancelled = "{'callbackType':'PurchaseItem','status':393}";
+  int abandoned = 0;
+  Listener::PurchaseAbandoned().Add([&] { ++abandoned; });
+  for (const auto& [first, second] : {std::pair(receipt, proof), {proof, receipt}, {receipt, cancelled}}) {
+    Listener::BeginPurchase();
+    ASSERT_EQ(BackKey::Top(), BackKey::Answer::Exit);
+    Hear(first);
+    Hear(second);
+    EXPECT_EQ(std::exchange(abandoned, 0), 1);
+    EXPECT_NE(BackKey::Top(), BackKey::Answer::Exit);
+  }
+  EXPECT_TRUE(sent.empty());
+  Listener::BeginPurchase();
+  Hooks().CloseAll();
+  EXPECT_NE(BackKey::Top(), BackKey::Answer::Exit);
+
+  Hear(receipt);
+  PellmarGameSdk::PurchaseItem("tokens", "A1");
+  StepFor(1);
+  EXPECT_EQ(sent.size(), 1u);
+}
+
+TEST_F(MakerChannel, RecoveryWaitsForEveryPurchaseBeforeItSubmitsTheFirst) {
+  AppSettings::Set("device.ignores", "CheckIsPayInfoLeft");
+  PellmarGameSdk::CheckIsPayInfoLeft();
+  const auto receipt = "{'callbackType':'CheckIsPayInfoLeftBefore','para':'ID','googleOrderId':'g','receipt':'r'}";
+  const auto proof =
+      "{'callbackType':'CheckIsPayInfoLeft','infoCount':2,'para':'ID','purchaseToken':'t','signature':'s','productId':'"
+      "p'}";
+  Hear(Replace(receipt, "ID", "A1"));
+  Hear(Replace(proof, "ID", "A1"));
+  Hear(Replace(proof, "ID", "A2"));
+  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(IsBlocked());
+
+  Hear(Replace(receipt, "ID", "A2"));
+  Hear(Replace(receipt, "ID", "A2"));
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Name(), "SubmitShop");
+  EXPECT_EQ(sent[0].Count(), 10u);
+  EXPECT_EQ(sent[0].Text(4), "A1");
+  EXPECT_FALSE(IsBlocked());
+}
+
+TEST_F(MakerChannel, APurchaseFollowsAnEmptyRecoveryButNotASilentOne) {
+  PellmarGameSdk::CheckIsPayInfoLeft(std::make_shared<Shop>());
+  StepFor(31);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Name(), "PelmOrder");
+  EXPECT_FALSE(GameManager::Instance->GeneralPopwin->IsOpen());
+
+  AppSettings::Set("device.ignores", "CheckIsPayInfoLeft");
+  PellmarGameSdk::CheckIsPayInfoLeft(std::make_shared<Shop>());
+  StepFor(29);
+  EXPECT_TRUE(IsBlocked());
+  StepFor(2);
+  EXPECT_FALSE(IsBlocked());
+  EXPECT_TRUE(GameManager::Instance->GeneralPopwin->IsOpen());
+  Hear("{'callbackType':'CheckIsPayInfoLeft','infoCount':0}");
+  EXPECT_EQ(sent.size(), 1u);
+}
+
+TEST_F(MakerChannel, ASilentSdkDoesNotKeepThePlayerFromHome) {
+  AppSettings::Set("device.ignores", "CheckIsPayInfoLeft");
+  GameDataCache::Instance().isInSupplementSheet = true;
+  SDKMgr::Instance->NotifyZone();
+  StepFor(35);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Name(), "ChangeMainScene");
+  EXPECT_FALSE(GameManager::Instance->GeneralPopwin->IsOpen());
+}
+
+TEST_F(MakerChannel, AnotherAccountInheritsNothingButTheSameAccountKeepsWhatIsNotSent) {
+  LoadSampleModel();
+  standin::ServerOptions options;
+  options.guests = standin::AccountKind::Veteran;
+  server.emplace(options);
+  const Json guest = Json::Parse(server->Post("VelkarsServer/logi/generateGuest", "u=&key=&c=1"));
+  const std::string form = fmt::format("u={}&key={}&v={}", guest.Text("channelKey"), guest.Text("password"),
+                                       options.settings.Text("gameVersion"));
+  Json reply = Json::Parse(server->Post("VelkarsServer/logi/login", form));
+  reply["twBind"] = 1;
+  const auto materials = [] { return Model().ItemData()->GetItem("IM1001")->NowNum; };
+
+  ApplyLoginReply(reply);
+  EXPECT_EQ(Model().PlayerData()->InitToken, kNeedsNothing);
+  ApplyLoginReply(Json::Object({{"session", "s"}, {"uid", guest["uid"]}}));
+  EXPECT_GT(materials(), 0);
+
+  ApplyLoginReply(Json::Object({{"session", "s"}, {"uid", "5"}}));
+  EXPECT_EQ(materials(), 0);
+  EXPECT_EQ(Listener::TwitterBing, 0);
+  EXPECT_EQ(Model().PlayerData()->InitToken, kNeedsProfile | kNeedsDoll);
+  EXPECT_EQ(Prefs::GetString("PlayerUID"), "5|-1");
+}
+
+TEST_F(MakerChannel, APasswordInThePlainSettingsMovesToTheSecureStore) {
+  Prefs::SetString("EmPassword", "old");
+  EXPECT_EQ(StoredAccount::Password(), "old");
+  EXPECT_FALSE(Prefs::HasKey("EmPassword"));
+  EXPECT_EQ(SecureStore::Find("EmPassword"), "old");
+}
+
+}  // namespace
+}  // namespace velkars

@@ -1,0 +1,49 @@
+#include "app/topbar/TopBarController.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "model/player/PlayerDataProxy.h"
+#include "resources/ResMgr.h"
+#include "tests/support/game/ScreenTest.h"
+
+namespace velkars {
+namespace {
+
+using TopBarCounter = ScreenTest;
+
+TEST_F(TopBarCounter, OnlyThePlusOfOilOrPartsOpensTheirShop) {
+  auto& counter = Open<TopBarRes>("Prefabs/Common/TopBarRes");
+  const std::pair<const char*, const char*> cases[] = {{"0", "1"}, {"2", "3"}, {"1", nullptr}, {"IM4004", nullptr}};
+  for (const auto& [key, shop] : cases) {
+    counter.SetData(key, true);
+    Tap("BtnRoot");
+    const std::vector<Notification> sent = TakeSent();
+    ASSERT_EQ(sent.size(), shop ? 1u : 0u) << key;
+    if (shop) EXPECT_EQ(std::tuple(sent[0].Name(), sent[0].Text()), std::tuple("GetSingleShop", shop)) << key;
+  }
+}
+
+TEST_F(TopBarCounter, EachShowsItsOwnResource) {
+  PlayerDataProxy& player = *model.PlayerData();
+  std::tie(player.OilCount, player.IronCount, player.GoldCount, player.IntenCoin, player.BulidCoin, player.Token,
+           player.TokenMoney) = std::tuple(1, 2, 3, 4, 5, 6, 7);
+  auto& counter = Open<TopBarRes>("Prefabs/Common/TopBarRes");
+  const auto* count = The<Text>("TxtCount");
+  const auto* icon = The<Image>("ImgIcon");
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"0", "1", "Icon_Res_1"},   {"1", "2", "Icon_Res_2"},   {"2", "3", "Icon_Res_3"},
+      {"3", "4", "Icon_Res_4"},   {"4", "5", "Icon_Res_5"},   {"5", "13", "Icon_Res_6"},
+      {"6", "6", "Icon_Res_6_6"}, {"7", "7", "Icon_Res_6_7"}, {"8", "-1", "Icon_Res_9"}};
+  const auto placeholder = ResMgr::GetIcon("");
+  ASSERT_TRUE(placeholder);
+  // An index past the table asks for an icon that no content has.
+  ExpectLoggedWarning("Icon_Res_9");
+  for (const auto& [key, shown, picture] : cases) {
+    counter.SetData(key, false);
+    EXPECT_EQ(count->GetText(), shown) << key;
+    EXPECT_EQ(icon->GetSprite(), ResMgr::GetIcon(picture)) << key;
+    EXPECT_EQ(icon->GetSprite() == placeholder, std::string_view(key) == "8") << key;
+  }
+}
+
+}  // namespace
+}  // namespace velkars
