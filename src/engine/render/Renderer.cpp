@@ -1,8 +1,6 @@
 #include "engine/render/Renderer.h"
 
 #include <SDL_image.h>
-#include <fmt/format.h>
-#include <cstdlib>
 
 #include <algorithm>
 #include <array>
@@ -18,7 +16,6 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
-#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Fonts.h"
@@ -51,7 +48,6 @@ struct Capture {
   Ref<Camera> camera;
 };
 
-bool plainPaint = false;
 // What a frame asks of the graphics driver, kept so that the next frame can be compared with it.
 struct GpuStep {
   enum class Kind : std::uint8_t { Clear, Submit, Blur } kind;
@@ -855,10 +851,8 @@ class FramePainter {
       };
       for (std::uint32_t index = batch.firstPiece; index < batch.firstPiece + batch.pieceCount; ++index) {
         const Mark& mark = marks[step.firstMark + index];
-        static const std::string mode = std::getenv("VK_ABMODE") ? std::getenv("VK_ABMODE") : "both";
-        if ((!(plainPaint && mode != "solid") && (mark.hiddenIn >> regionIndex & 1)) || !Overlaps(mark.box, region)) continue;
-        const bool solid = !(plainPaint && mode != "hidden") && software && mark.solid && Area(Intersection(mark.box, region)) >= kLargePiece;
-        if (solid && std::getenv("VK_ABTEST")) { const Texture* t = PieceTexture(list, list.Pieces()[index]); Log::Info("solid {} {}x{} {} box {} {} {} {} target {}", t->Name(), t->Width(), t->Height(), (int)t->GetKind(), mark.box.left, mark.box.bottom, mark.box.right, mark.box.top, step.target->Name()); }
+        if ((mark.hiddenIn >> regionIndex & 1) || !Overlaps(mark.box, region)) continue;
+        const bool solid = software && mark.solid && Area(Intersection(mark.box, region)) >= kLargePiece;
         if (runIsSolid != solid) endRun();
         runIsSolid = solid;
         const DrawList::Piece& piece = list.Pieces()[index];
@@ -934,15 +928,6 @@ TexturePtr Renderer::Screenshot() {
   Painter().Paint(RenderMode::Draw, true);
   Texture& screen = *Painter().screen;
   std::vector<std::uint8_t> pixels = Gpu::Get().Read(screen);
-  if (std::getenv("VK_ABTEST") && Painter().captures.empty()) {
-    plainPaint = true;
-    Painter().Paint(RenderMode::Draw, true);
-    plainPaint = false;
-    std::vector<std::uint8_t> plain = Gpu::Get().Read(screen);
-    std::size_t differ = 0;
-    for (std::size_t i = 0; i < plain.size(); ++i) differ += plain[i] != pixels[i];
-    if (differ) Log::Error("ABTEST {} bytes differ", differ);
-  }
   for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
   return Texture::FromPixels(screen.Width(), screen.Height(), std::move(pixels), "Screenshot");
 }
