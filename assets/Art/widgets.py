@@ -34,7 +34,7 @@ for level in range(11):
                                                      f'fill="{PINK if level else "#5C6A84"}"/>' + label(level, 44, 22, 20)))
 builtin.sprite("Card/Married", svg(32, 32, f'<circle cx="16" cy="20" r="9" fill="none" stroke="{ACCENT}" stroke-width="3.5"/>'
                                            f'<path d="M12 2H20L23 6L16 13L9 6Z" fill="{PINK}" stroke="{TEXT}"/>'))
-builtin.sprite("Card/New", svg(56, 24, f'<path d="M6 0H56V18L50 24H0V6Z" fill="{BAD}"/>' + label("NEW", 28, 18, 16)))
+builtin.sprite("Card/New", svg(56, 24, f'<path d="M6 0H56V18L50 24H0V6Z" fill="{BAD}"/>' + label("新", 28, 18, 16)))
 
 for name, digit in [*((str(number), number) for number in range(10)), ("None", "-")]:
     builtin.sprite(f"Digits/{name}", svg(24, 36, label(digit, 12, 31, 36)))

@@ -2,6 +2,7 @@
 
 #include "app/NotificationHandler.h"
 #include "app/ReplyObserver.h"
+#include "app/StateChanged.h"
 #include "app/net/NetFunc.h"
 #include "engine/core/Error.h"
 
@@ -37,6 +38,7 @@ void RequestCommand::updateData(const std::string& code, const Json& reply) {
     OnFailure(code, reply);
   }
   SendNotification(replyName_, std::move(replyBody_));
+  StateChanged.Emit();
 }
 
 void RequestCommand::Answered() { NotificationHandler::ReplyDelivered(request_.Name(), replyName_); }

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/GameHooks.h"
+#include "app/StateChanged.h"
 #include "app/sdk/SDKMgr.h"
 #include "boot/Jump.h"
 #include "engine/core/Json.h"
@@ -41,6 +42,7 @@ void WireModel() {
     NotificationHandler::Send("UpdatePlayerData", {key, value});
   };
   Model().PlayerData()->LevelRaised = [](int level) { SDKMgr::Instance->Bridge().LevelUp(level); };
+  Model().Settled = [] { StateChanged.Emit(); };
 }
 
 }  // namespace velkars

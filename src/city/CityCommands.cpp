@@ -66,7 +66,7 @@ class ItemCraftCommand : public RequestCommand {
     const ItemCraft& recipe = *BaseDataLibrary::Instance().ItemCraftDic.at(Request().Text(0));
     const int times = Request().Int(1);
     if (Item* taken = Model().ItemData()->GetItem(recipe.ItemidReq)) taken->DeleteItem(recipe.ItemNumReq * times);
-    Model().PlayerData()->UseRes(recipe.ResourceReq, times);
+    Model().PlayerData()->UseResEitherToken(recipe.ResourceReq, times);
     if (Item* made = Model().ItemData()->GetItem(recipe.ItemidReward)) made->AddItem(recipe.ItemNumReward * times);
 
     const auto settlement = std::make_shared<Settlement>();

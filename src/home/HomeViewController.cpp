@@ -98,8 +98,9 @@ void HomeViewController::CheckNewQuestsAndMails() {
   if (isRefreshOwed_) return;
   Greet();
   GameManager::Instance->TopBar->HomeModule->MailIcon->SetActive(State().EmailNumber > 0);
-  NewQuest->SetActive(State().QuestsComplete > 0);
-  NewTrain->SetActive(State().IsCopTE);
+  // A locked button carries its lock and nothing that asks to be tapped.
+  NewQuest->SetActive(State().QuestsComplete > 0 && UnlockEvent::IsCleared(UnlockEvent::UnlockQuest));
+  NewTrain->SetActive(State().IsCopTE && UnlockEvent::IsCleared(UnlockEvent::UnlockTrain));
   WorkshopNew->SetActive(State().IsWorkshopComplete);
   CheckConstruction();
   CheckFinishedWork();

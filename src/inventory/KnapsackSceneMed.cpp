@@ -53,12 +53,14 @@ KnapsackSceneMed::KnapsackSceneMed() : GameMediator("KnapsackSceneMed") {
 }
 
 void KnapsackSceneMed::OnUsed(const Notification& note) {
+  if (note.Count() == 0) return;
   TopBarManager::Instance().UpdateTopBar();
   if (note.Succeeded()) return ShowGains(note.Get<std::shared_ptr<Settlement>>(1));
   ShowError(note, true);
 }
 
 void KnapsackSceneMed::OnQuickLevelled(const Notification& note) {
+  if (note.Count() == 0) return;
   if (note.Succeeded()) {
     Toast(CodeTextOr("KsQuickFinish", "強化完了"));
     RefreshList(false);
@@ -69,6 +71,7 @@ void KnapsackSceneMed::OnQuickLevelled(const Notification& note) {
 }
 
 void KnapsackSceneMed::OnComposed(const Notification& note) {
+  if (note.Count() == 0) return;
   if (note.Succeeded()) return ShowGains(note.Get<std::shared_ptr<Settlement>>(1));
   if (note.Code() == "101" || note.Code() == "102") {
     ShowMessage(CodeText("76"), CodeText(note.Code() == "101" ? "77" : "78"));

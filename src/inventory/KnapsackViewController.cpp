@@ -37,8 +37,6 @@ constexpr char kExchangeMaterial[] = "IM9001", kExchangeGood[] = "1000000";
 
 int GroupOf(std::string_view key) { return key.empty() ? 0 : key[0] - '0'; }
 
-bool IsBadge(const Item& item) { return item.ID == "IM99999" || item.ID == "IM99998"; }
-
 bool FindsCompose(std::string_view key) {
   const bool frames = key == kFrames;
   return std::ranges::any_of(Model().ItemData()->GetUnLockEquipmentList(), [frames](const Equipment* item) {

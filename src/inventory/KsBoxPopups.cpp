@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "app/KeltoHelper.h"
 #include "app/UnitLabels.h"
+#include "engine/ui/Ui.h"
 #include "model/campaign/CampaignDataProxy.h"
 #include "model/doll/Arms.h"
 #include "model/doll/Doll.h"
@@ -156,7 +157,12 @@ void KsPopUseBoxCtrl::OnBtnUseClick() {
 
 void KsPopUseQuickLvBoxCtrl::Bind(Binder& bind) {
   KsDollPickPopup::Bind(bind);
-  BIND(bind, OnBtnUseClick);
+  BIND(bind, TxtLocked, OnBtnUseClick);
+}
+
+const CampaignEvent* KsPopUseQuickLvBoxCtrl::LockingStage() {
+  const CampaignEvent* stage = Model().CampaignData()->GetEvent(kUnlockStage);
+  return stage && stage->State != CampaignEvent::kCleared ? stage : nullptr;
 }
 
 int KsPopUseQuickLvBoxCtrl::TargetLevel(int requirement) {
@@ -181,6 +187,10 @@ void KsPopUseQuickLvBoxCtrl::OpenView(const ItemConsumable& box, Callback<> acti
   for (const std::string& dollId : box.CharList) {
     if (IsCandidate(box, dollId)) candidates.push_back(dollId);
   }
+  // Said before a doll is picked, so that the player does not learn it only from the use button.
+  const CampaignEvent* stage = LockingStage();
+  TxtLocked->GetNode()->SetActive(stage != nullptr);
+  if (stage) TxtLocked->SetText(CodeText("196", stage->EventName));
   OpenFor(box, std::move(candidates), std::move(action), false);
 }
 
@@ -194,10 +204,7 @@ void KsPopUseQuickLvBoxCtrl::SetDownInfo(const std::string& charId) {
 
 void KsPopUseQuickLvBoxCtrl::OnBtnUseClick() {
   if (!currKsBoxCharItem || !TakesInput()) return;
-  if (const CampaignEvent* stage = Model().CampaignData()->GetEvent(kUnlockStage);
-      stage && stage->State != CampaignEvent::kCleared) {
-    return Toast(CodeText("196", stage->EventName));
-  }
+  if (const CampaignEvent* stage = LockingStage()) return Toast(CodeText("196", stage->EventName));
   const Doll* doll = Model().DollData()->GetDollData(currKsBoxCharItem->dollId);
   if (!doll) return;
   const Body request{ic->ID, doll->CharID};

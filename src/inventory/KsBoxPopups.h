@@ -10,6 +10,7 @@ namespace velkars {
 class Button;
 class Image;
 class ItemSmallBox;
+struct CampaignEvent;
 struct ItemConsumable;
 class Text;
 
@@ -98,6 +99,10 @@ class KsPopUseQuickLvBoxCtrl : public KsDollPickPopup {
 
  private:
   void SetDownInfo(const std::string& charId) override;
+  // The stage that still keeps the box locked, or none.
+  static const CampaignEvent* LockingStage();
+
+  Ref<Text> TxtLocked;
 };
 
 }  // namespace velkars

@@ -35,6 +35,8 @@ void KsChoiceBox::SetInfo(const Item& item, int count, bool& selected, std::func
   });
 }
 
+void KsChoiceBox::ShowDollPiece(const std::string& skinId) { Card->SetDollPiece(skinId); }
+
 void KsChoiceBox::SetSelected(bool selected) {
   TrfSelected->SetActive(selected);
   TrfUnSelected->SetActive(!selected);

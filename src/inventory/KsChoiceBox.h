@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -17,6 +18,8 @@ class KsChoiceBox : public Component {
   // `selected` outlives the card's use; `changed` runs after each tap.
   void SetInfo(const Item& item, int count, bool& selected, std::function<void()> changed, bool named);
   void SetSelected(bool selected);
+  // After SetInfo, for surplus pieces: the doll's picture in place of the item's.
+  void ShowDollPiece(const std::string& skinId);
 
   void Bind(Binder& bind) override;
 

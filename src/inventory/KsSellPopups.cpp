@@ -185,6 +185,7 @@ void KsAutoSellCtrl::OpenView() {
   NormalItemLoopListView->Show<KsChoiceGroup>(rows, [this](KsChoiceGroup& row, int index) {
     row.Show(ItemList, index, [this](KsChoiceBox& box, TempKsSellDollBox& entry) {
       box.SetInfo(*entry.im, entry.Count, entry.selected, [this] { ComputeSellValue(); }, false);
+      box.ShowDollPiece(entry.InitialSkinid);
     });
   });
   Open();

@@ -14,16 +14,17 @@ constexpr int kPieceSurplusDollPiece = 4, kDollPieceToo = 5;
 
 bool IsSellablePiece(const ItemMaterial& item) {
   return item.NowNum != 0 && (item.BlueType == kPieceSurplusDollPiece || item.BlueType == kDollPieceToo) &&
-         !item.Invisible && item.ID != "IM99999" && item.ID != "IM99998";
+         !item.Invisible;
 }
 
+// The sell-all button leaves the two badges out; the list of the sale itself does not.
 template <class Visit>
-void ForEachSurplus(Visit visit) {
+void ForEachSurplus(bool withBadges, Visit visit) {
   for (ItemMaterial* piece : Model().ItemData()->GetUnLockMaterialList()) {
-    if (!IsSellablePiece(*piece)) continue;
+    if (!IsSellablePiece(*piece) || (!withBadges && IsBadge(*piece))) continue;
     const Doll* doll = Model().DollData()->GetDollData(piece->Icon);
     if (!doll) {
-      Log::Info("pieces {} name no doll {}", piece->ID, piece->Icon);
+      Log::Debug("道具框 错误的角色ID:{}", piece->Icon);
       continue;
     }
     int needed = 0;
@@ -33,6 +34,8 @@ void ForEachSurplus(Visit visit) {
 }
 
 }  // namespace
+
+bool IsBadge(const Item& item) { return item.ID == "IM99999" || item.ID == "IM99998"; }
 
 bool PiecesStillNeeded(const Doll& doll, int& needed) {
   const std::vector<CharUpgradeLvUpReq>* steps = doll.CharUpGrade.GetLvUpReq();
@@ -46,7 +49,7 @@ bool PiecesStillNeeded(const Doll& doll, int& needed) {
 
 std::vector<PieceSurplus> SurplusPieces() {
   std::vector<PieceSurplus> surplus;
-  ForEachSurplus([&](PieceSurplus entry) {
+  ForEachSurplus(true, [&](PieceSurplus entry) {
     surplus.push_back(entry);
     return true;
   });
@@ -55,7 +58,7 @@ std::vector<PieceSurplus> SurplusPieces() {
 
 bool HasSurplusPieces() {
   bool found = false;
-  ForEachSurplus([&](const PieceSurplus&) { return !(found = true); });
+  ForEachSurplus(false, [&](const PieceSurplus&) { return !(found = true); });
   return found;
 }
 

@@ -131,6 +131,7 @@ void GameMainModel::UpdateUserSettlement(Settlement& settlement, int source) {
   for (const BuildResult& result : settlement.BuildResults) PayConversion(*this, result);
   for (const auto& [dollId, favorite] : settlement.UserFavorites) favoriteData_->updateUserFavoritesByBattle(*favorite);
   playerData_->IsUpdateing = false;
+  if (Settled) Settled();
 }
 
 }  // namespace velkars

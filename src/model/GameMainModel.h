@@ -87,6 +87,8 @@ class GameMainModel {
   WorkshopDataProxy* WorkshopData() const { return workshopData_; }
 
   std::function<void(PurchaseKind)> Purchased;
+  // Told after each settlement has been applied, which a view may do after the reply has been handled.
+  std::function<void()> Settled;
   bool IsLogin = false;
   bool IsUpdateing = false;
 

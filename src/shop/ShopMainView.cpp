@@ -357,7 +357,7 @@ void ShopMainViewLeftCtrl::ChangeStore(int entrance, int page, std::string goodI
   Root().ActiveView = entrance;
   TrfTypeRoot1->SetActive(entrance < 4);
   TrfTypeRoot2->SetActive(entrance >= 4);
-  SetButtons(entrance == StoreSceneController::kSkinEntrance ? 1 : entrance);
+  SetButtons(entrance);
   main->HideRedrawButton();
   if (entrance == StoreSceneController::kSkinEntrance) {
     TrfStaticNormalDownBg->SetActive(false);
@@ -836,36 +836,36 @@ void ShopMainViewController::SetSkinView(ShopBtnSelectedSkin& button) {
   }
 }
 
-void ShopMainViewController::ShowSkinPrice() {
-  CanBuy = false;
-  const ShopStep step(*TempShop);
-  const auto show = [this](const std::string& price, const std::string& icon, bool canBuy) {
-    skinPrice_ = {price, icon};
-    TextSkinPrice->SetText(price);
-    ImageSkinPriceIcon->SetVisible(!icon.empty());
-    if (!icon.empty()) ImageSkinPriceIcon->SetSprite(ResMgr::GetIcon(icon));
-    CanBuy = canBuy;
-    BtnSkinBuy->SetInteractable(canBuy);
-    BtnSkinBuy->SetText(CodeText(canBuy ? "shop.skin.buy" : "shop.skin.short"));
-  };
+ShopMainViewController::SkinPriceShown ShopMainViewController::SkinPriceOf(const Shop& good) {
+  const ShopStep step(good);
   const PlayerDataProxy& player = *Model().PlayerData();
   switch (step.pay) {
     case ShopStep::Pay::Resource: {
-      const std::array held = {player.OilCount,  player.IronCount,  player.GoldCount, player.IntenCoin,
-                               player.BulidCoin, player.TokenAll(), player.TokenMoney};
-      return show(AmountText(static_cast<int64_t>(step.price)), PriceIcon(step.slot),
-                  static_cast<float>(held[step.slot]) >= step.price);
+      return {AmountText(static_cast<int64_t>(step.price)), PriceIcon(step.slot),
+              static_cast<float>(player.PriceHoldings()[step.slot]) >= step.price};
     }
     case ShopStep::Pay::Item: {
       const Item* item = Model().ItemData()->GetItem(step.itemId);
-      return show(AmountText(static_cast<int64_t>(step.price)), item ? "Icon_Item_" + item->Icon : "", true);
+      return {AmountText(static_cast<int64_t>(step.price)), item ? "Icon_Item_" + item->Icon : "", true};
     }
     case ShopStep::Pay::Money:
-      UseMoney = true;
-      return show(fmt::format("{}", step.price), "Icon_Res_0", true);
+      return {fmt::format("{}", step.price), "Icon_Res_0", true, true};
     case ShopStep::Pay::Free:
-      return show(CodeText("286"), "", true);
+      return {CodeText("286"), "Icon_Res_0", true};
   }
+  return {};
+}
+
+void ShopMainViewController::ShowSkinPrice() {
+  const SkinPriceShown shown = SkinPriceOf(*TempShop);
+  skinPrice_ = {shown.price, shown.icon};
+  TextSkinPrice->SetText(shown.price);
+  ImageSkinPriceIcon->SetVisible(!shown.icon.empty());
+  if (!shown.icon.empty()) ImageSkinPriceIcon->SetSprite(ResMgr::GetIcon(shown.icon));
+  UseMoney = shown.useMoney;
+  CanBuy = shown.canBuy;
+  BtnSkinBuy->SetInteractable(shown.canBuy);
+  BtnSkinBuy->SetText(CodeText(shown.canBuy ? "shop.skin.buy" : "shop.skin.short"));
 }
 
 void ShopMainViewController::OnFrame() {

@@ -163,6 +163,12 @@ class ShopMainViewController : public UIPanel {
   void OnBtnBuySkinClick();
 
   ShopBtnSelected* CurrentTab() const { return CurrBtnSelected.Get(); }
+  struct SkinPriceShown {
+    std::string price, icon;
+    bool canBuy = false, useMoney = false;
+  };
+  // A skin good's price at its step, its icon, and whether the player's holding pays for it.
+  static SkinPriceShown SkinPriceOf(const Shop& good);
   // The shown skin's price as the page writes it, and its icon.
   const std::pair<std::string, std::string>& SkinPrice() const { return skinPrice_; }
   void HideRedrawButton();

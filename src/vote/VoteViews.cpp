@@ -23,7 +23,8 @@ namespace {
 
 constexpr char kCardTween[] = "CharacterCardGroup", kShowTween[] = "ShopItemShow", kArchive[] = "Vote";
 constexpr int kStarTabs = 4, kEntranceRanks = 10;
-constexpr float kTabRest = 0, kTabLifted = -10;
+// The tabs' heights over their row's foot, at rest and chosen: a chosen tab sinks onto the list.
+constexpr float kStarTabRest = 300, kStarTabChosen = 290, kSchoolTabRest = 310, kSchoolTabChosen = 300;
 
 VoteSceneController& VoteViewsRoot() { return *VoteSceneController::Instance; }
 
@@ -140,10 +141,11 @@ void VoteInfoViewController::OnTab(int type) {
 void VoteInfoViewController::SetTabLook() {
   const bool isStarRow = CurrType < kStarTabs;
   const int first = isStarRow ? 0 : kSchoolAll, last = isStarRow ? kStarTabs : kTabs;
+  const float rest = isStarRow ? kStarTabRest : kSchoolTabRest, chosen = isStarRow ? kStarTabChosen : kSchoolTabChosen;
   for (int type = first; type < last && type < std::ssize(Tabs); ++type) {
     const bool isChosen = type == CurrType;
     TrfSelected[type]->SetActive(isChosen);
-    Tween::AnchorPosY(Tabs[type]->GetNode(), isChosen ? kTabLifted : kTabRest, 0.2f);
+    Tween::AnchorPosY(Tabs[type]->GetNode(), isChosen ? chosen : rest, 0.2f);
   }
 }
 
@@ -343,7 +345,7 @@ void VoteEnterPop::SetCountInfo() {
   ImageMax->SetSprite(picture(isMost ? 7 : 6));
   BtnEnter->SetInteractable(MaxCount != 0);
   TextCountDes->SetText(MaxCount != 0 ? fmt::format("{}→{}", MaxCount, MaxCount - CurrCount) : "0");
-  TextCount->SetNumber(CurrCount);
+  TextCount->SetText(std::to_string(CurrCount));
 }
 
 void VoteEnterPop::OnBtnEnterClick() {

@@ -7,6 +7,7 @@
 #include "base/factory/OrderRules.h"
 #include "base/factory/OrderViews.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "model/base/OrderDataProxy.h"
 #include "model/doll/Arms.h"
@@ -85,6 +86,21 @@ class FactoryTest : public ScreenTest {
 };
 
 // Only the end of the collect effect used to clear the flag, so a redraw in the middle left the buttons dead.
+// The quick build grows out of nothing in a tenth of a second, with no fade.
+TEST_F(FactoryTest, TheQuickBuildGrowsIn) {
+  auto& pop = Open<OrderQuickUsePop>("Prefabs/OrderScene/OrderQuickUsePop");
+  pop.Init();
+  pop.OpenView(0);
+  Node* frame = pop.GetNode()->FindDeep("TrfRoot").Get();
+  EXPECT_FLOAT_EQ(frame->LocalScale().x, 0);
+  StepFor(0.05f);
+  EXPECT_GT(frame->LocalScale().x, 0);
+  EXPECT_LT(frame->LocalScale().x, 1);
+  EXPECT_FLOAT_EQ(pop.GetNode()->Get<CanvasGroup>()->Alpha(), 1);
+  StepFor(0.1f);
+  EXPECT_FLOAT_EQ(frame->LocalScale().x, 1);
+}
+
 TEST_F(FactoryTest, ARedrawDuringACollectLeavesTheBoxTakingInput) {
   auto& box = Open<OrderBoxItem>("Prefabs/OrderScene/OrderBoxItem");
   box.SetOrderData(Placed(1, 30), 0);

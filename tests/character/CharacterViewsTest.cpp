@@ -137,17 +137,20 @@ TEST_F(CharacterViews, ALockCoverDecidesItsButtonAlsoWithSeveralEventsAndAfterAB
   cleared.State = CampaignEvent::kCleared;
   struct Case {
     std::vector<std::string> events;
-    bool unlocked;
+    bool unlocked, marked, kept;  // kept: the bottom bar's button under a cover of several events.
   };
   for (const Case& test :
-       {Case{{}, true}, Case{{"EVE0101101"}, true}, Case{{"EVE0101102"}, false}, Case{{"EVE9999999"}, true},
-        Case{{"EVE0101102", "EVE0101101"}, true}, Case{{"EVE0101102", "EVE9999999"}, false}}) {
+       {Case{{}, true, false, true}, Case{{"EVE0101101"}, true, true, true}, Case{{"EVE0101102"}, false, false, false},
+        Case{{"EVE9999999"}, true, true, true}, Case{{"EVE0101102", "EVE0101101"}, true, true, true},
+        Case{{"EVE0101102", "EVE9999999"}, false, false, true}}) {
     lock.EventIdArray = test.events;
-    button->SetActive(!test.unlocked);  // As a busy doll left it.
-    EXPECT_EQ(lock.ShowOver(button, mark, true), test.unlocked) << test.events.size();
-    EXPECT_EQ(button->IsActive(), test.unlocked) << test.events.size();
-    EXPECT_EQ(lock.IsVisible(), !test.unlocked) << test.events.size();
-    EXPECT_EQ(mark->IsActive(), test.unlocked) << test.events.size();
+    for (const bool keep : {false, true}) {
+      button->SetActive(!test.unlocked);  // As a busy doll left it.
+      EXPECT_EQ(lock.ShowOver(button, mark, true, keep), test.unlocked) << test.events.size();
+      EXPECT_EQ(button->IsActive(), keep ? test.kept : test.unlocked) << test.events.size() << keep;
+      EXPECT_EQ(lock.IsVisible(), !test.unlocked) << test.events.size();
+      EXPECT_EQ(mark->IsActive(), test.marked) << test.events.size();
+    }
   }
   lock.ShowOver(button, mark, false);
   EXPECT_FALSE(mark->IsActive());

@@ -81,6 +81,21 @@ TEST_F(InventoryRules, PiecesBeyondWhatTheirDollStillNeedsAreSurplus) {
   }
 }
 
+// The badges do not light the sell-all button, but once it is lit their surplus is sold with the rest.
+TEST_F(InventoryRules, TheBadgesAreSurplusOnlyForTheSaleItself) {
+  for (ItemMaterial* material : model.ItemData()->GetUnLockMaterialList()) {
+    if (material->BlueType == 4 || material->BlueType == 5) material->NowNum = 0;
+  }
+  ItemMaterial& badge = *model.ItemData()->GetMaterial("IM99999");
+  badge.BlueType = 4;
+  badge.Icon = Selen().CharID;
+  Hold("IM99999", 500);
+  const std::vector<PieceSurplus> surplus = SurplusPieces();
+  ASSERT_EQ(surplus.size(), 1u);
+  EXPECT_EQ(surplus[0].piece, &badge);
+  EXPECT_FALSE(HasSurplusPieces());
+}
+
 TEST_F(InventoryRules, ALevelBoxAimsAtThirtyAHundredOrEighty) {
   for (const auto& [requirement, target] : {std::pair{30, 30}, {100, 100}, {60, 80}, {80, 80}}) {
     EXPECT_EQ(KsPopUseQuickLvBoxCtrl::TargetLevel(requirement), target) << requirement;

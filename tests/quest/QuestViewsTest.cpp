@@ -1,5 +1,6 @@
 #include "engine/ui/Ui.h"
 #include "model/BaseDataLibrary.h"
+#include "model/player/PlayerDataProxy.h"
 #include "model/quest/BattlePassReward.h"
 #include "model/quest/QuestDataProxy.h"
 #include "model/quest/UserBattlePassRewardProxy.h"
@@ -36,6 +37,18 @@ TEST(QuestCards, ClaimableFirstThenInProgressThenClaimedAndIdsCompareAsText) {
                               QuestState("12", "2/2", 2), QuestState("8", "2/2", 0),  QuestState("100", "0/1", 0)};
   // "12" has a flag the list does not know and gets no card.
   EXPECT_EQ(QuestIds(QuestCardController::CardOrder(states)), (std::vector<std::string>{"11", "8", "100", "9", "10"}));
+}
+
+TEST(CheckInPages, PromotionRowsPutTheClaimableFirstInTurnAndTheGoalMayPassItsTarget) {
+  const QuestStates states = {QuestState("1", "3/3", 1), QuestState("2", "3/3", 0), QuestState("3", "1/3", 0),
+                              QuestState("4", "2/2", 0), QuestState("5", "2/2", 1), QuestState("6", "0/1", 0)};
+  EXPECT_EQ(QuestIds(InClaimOrder(states)), (std::vector<std::string>{"4", "2", "3", "6", "1", "5"}));
+  // The pass's boxes: A to E with B and D claimable, A and E taken.
+  const QuestStates boxes = {QuestState("A", "1/1", 1), QuestState("B", "1/1", 0), QuestState("C", "0/1", 0),
+                             QuestState("D", "1/1", 0), QuestState("E", "1/1", 1)};
+  EXPECT_EQ(QuestIds(InClaimOrder(boxes)), (std::vector<std::string>{"D", "B", "C", "A", "E"}));
+  EXPECT_EQ(PromotionPage::GoalPercent(QuestState("7", "2/3", 0)->Progress()), 66);
+  EXPECT_EQ(PromotionPage::GoalPercent(QuestState("7", "3/2", 0)->Progress()), 150);
 }
 
 TEST(QuestLists, TakenFlagsOfThePhasedRewards) {
@@ -154,6 +167,10 @@ TEST_F(PassBuy, AnItemPriceIsTheFirstStepsAndAnUnknownItemHasNone) {
   EXPECT_EQ(PassBuyView::PriceOf(good), std::nullopt);
   good.MoneyReq = {610};
   EXPECT_TRUE(PassBuyView::PriceOf(good)->isMoney);  // Money comes before items.
+  // Slot 5 is paid with free and paid tokens together.
+  std::tie(model.PlayerData()->Token, model.PlayerData()->TokenMoney) = std::pair(20, 500);
+  good.PriceReq = {{0, 0, 0, 0, 0, 300, 0}};
+  EXPECT_EQ(PassBuyView::PriceOf(good)->held, 520);
 }
 
 TEST(AdvancePhases, TheBarsFollowTheClaimedTasks) {

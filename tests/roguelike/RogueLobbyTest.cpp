@@ -190,3 +190,27 @@ TEST_F(RogueLobbySortScreen, AJobButtonIsChosenByTheIdItPasses) {
 
 }  // namespace
 }  // namespace velkars
+
+#include "tests/support/ExpectedErrors.h"
+
+namespace velkars {
+namespace {
+
+using RogueLobbyScreen = ScreenTest;
+
+// A doll whose arms the table does not know leaves her slot's face as it was; the slot is still hers.
+TEST_F(RogueLobbyScreen, ASlotWithUnknownArmsKeepsItsFace) {
+  auto& lobby = Open<RoguelikeSelectMap>("Prefabs/RoguelikeScene/RoguelikeSelectMap");
+  RoguelikeSelectMap_SelectDoll_Card& card = *lobby.SelectDollPlane->CardList.at(0);
+  Doll& doll = *model.DollData()->DollDic.begin()->second;
+  const std::string arms = doll.NowArmsID;
+  doll.NowArmsID = "ARM000000";
+  ExpectLoggedError("未取到doll.NowArmsID:ARM000000");
+  card.SetCard(doll.CharID, 1);
+  doll.NowArmsID = arms;
+  EXPECT_TRUE(card.Card->IsActive());
+  EXPECT_EQ(card.CharId, doll.CharID);
+}
+
+}  // namespace
+}  // namespace velkars

@@ -116,6 +116,41 @@ TEST_F(RogueMapScreen, BuildingsAndLinesLowerTheRatesOfTheEnteredRoomsAroundThem
   model.RoguelikeData()->RoguelikeBuildingDic.erase(calming->BuildingID);
 }
 
+// Every room is floored at zero in its own turn: a room that a later neighbour raises keeps that raise even when its
+// own turn took it below zero.
+TEST_F(RogueMapScreen, ARoomIsFlooredInItsOwnTurnBeforeLaterRoomsRaiseIt) {
+  Store(Generate());
+  map.LoadingOver(true);
+  RoguelikeMapRoom breeding{
+      .MonsterGenerationRate = 10, .MonsterGenerationRateOther = 20, .MonsterGenerationRateRange = 1};
+  std::vector<int> entered;
+  for (int i = 0; i < static_cast<int>(map.CurMapData.size()); ++i) {
+    if (!map.GetRoomData(i) || i == map.m_StartIndex) continue;
+    map.CurMapData[i] = RogueMapGrid::Room_Enter;
+    map.GetRoomData(i)->RoomData = &breeding;
+    entered.push_back(i);
+  }
+  auto slowing = std::make_shared<RoguelikeBaseProject>();
+  slowing->BaseProjectid = "PJT006";
+  slowing->RoundContinued = 99;
+  slowing->MonsterGenerationRateReduce = 1000;
+  model.RoguelikeData()->RoguelikeBaseProjectDic.Set(slowing->BaseProjectid, slowing);
+  Record().BaseProjectInfos[slowing->BaseProjectid] = 0;
+  map.DrawMap(true);
+  bool raised = false;
+  for (const int index : entered) {
+    std::vector<int> around;
+    map.GetRoomAround(index, around, RogueMapGrid::Room_Enter, 1);
+    const auto later = std::ranges::count_if(around, [index](int other) { return other > index; });
+    EXPECT_FLOAT_EQ(map.GetRoomData(index)->MonsterGenerationRate, 20.0f * static_cast<float>(later)) << index;
+    raised = raised || later > 0;
+  }
+  EXPECT_TRUE(raised);
+  Record().BaseProjectInfos.erase(slowing->BaseProjectid);
+  model.RoguelikeData()->RoguelikeBaseProjectDic.erase(slowing->BaseProjectid);
+  for (const int index : entered) map.GetRoomData(index)->RoomData = nullptr;
+}
+
 // A room cell goes back to its pool with its building picture released; bound again to the same picture, it draws it.
 TEST_F(RogueMapScreen, APooledRoomDrawsItsBuildingAgainForTheNextMap) {
   map.ResRoot->InitRes();

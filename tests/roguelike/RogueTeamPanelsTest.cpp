@@ -167,6 +167,30 @@ TEST_F(RogueTeamPanels, ABattleThatStartsLeavesTheChoiceClosedWithoutItsDecline)
   EXPECT_TRUE(choice.GetNode()->IsActive());
 }
 
+// An enemy that forces its battle on the garrison hands the map back to the player, and a team that gives up is
+// reported with the turn as it stood, the room untouched.
+TEST_F(RogueTeamPanels, GivingUpAForcedBattleReportsTheTurnWithTheTeam) {
+  const std::shared_ptr<RoguelikeMonster> kind = rogue.RoguelikeMonsterDic.at("RMN1");
+  auto forcing = std::make_shared<RoguelikeMonster>(*kind);
+  forcing->AttackInclination = 2;
+  rogue.RoguelikeMonsterDic.Set("RMN1", forcing);
+  Roguelike_Enemy& enemy = EnemyInBase();
+  map.EventMask->SetActive(true);
+  enemy.InRoom(map.m_StartIndex);
+  StepFor(1);  // The camera's glide to the room.
+  Roguelike_ToBattle& handOff = *ui().MyToBattle();
+  EXPECT_TRUE(handOff.GetNode()->IsActive());
+  EXPECT_FALSE(map.EventMask->IsActive());
+  EXPECT_TRUE(TakeSent().empty());
+  handOff.GiveUp();
+  const std::vector<Notification> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Name(), "RoguelikeMonsterMoveNoBattle");
+  EXPECT_EQ(sent[0].Text(5), "");
+  EXPECT_EQ(sent[0].Int(8), 1);
+  rogue.RoguelikeMonsterDic.Set("RMN1", kind);
+}
+
 // A job choice opened again starts with no card chosen, so the first tap on the last pick chooses it.
 TEST_F(RogueTeamPanels, AJobChoiceStartsWithNothingChosen) {
   Roguelike_SelectJob& jobs = *ui().MySelectJob();

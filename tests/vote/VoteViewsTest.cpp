@@ -33,9 +33,9 @@ TEST_F(VoteEnter, TheCountStaysWithinTheOwnedItemsAndThePlusButtonsCeiling) {
       {0, {"BtnAdd", "BtnMax"}, "0", "0", false},
       {1, {"BtnSub"}, "1", "1→0", true},
       {1, {"BtnAdd"}, "1", "1→0", true},
-      {12000, {"BtnMax"}, "12,000", "12000→0", true},
-      {12000, {"BtnMax", "BtnSub"}, "11,999", "12000→1", true},
-      {12000, {"BtnMax", "BtnAdd"}, "9,999", "12000→2001", true},
+      {12000, {"BtnMax"}, "12000", "12000→0", true},
+      {12000, {"BtnMax", "BtnSub"}, "11999", "12000→1", true},
+      {12000, {"BtnMax", "BtnAdd"}, "9999", "12000→2001", true},
       {12000, {"BtnAdd", "BtnAdd", "BtnMin"}, "1", "12000→11999", true},
   };
   auto& pop = Open<VoteEnterPop>("Prefabs/VoteScene/VoteEnterPop");
@@ -53,6 +53,46 @@ TEST_F(VoteEnter, TheCountStaysWithinTheOwnedItemsAndThePlusButtonsCeiling) {
     EXPECT_EQ(The<Button>("BtnEnter")->IsInteractable(), each.canVote) << each.owned;
   }
   EXPECT_TRUE(TakeSent().empty());
+}
+
+class VoteRanking : public ScreenTest {
+ protected:
+  ~VoteRanking() override { VoteSceneController::Instance = nullptr; }
+
+  VoteInfoViewController& View() {
+    auto& root = Open<VoteSceneController>("Scenes/VoteScene");
+    VoteSceneController::Instance = &root;
+    root.ActityId = "VOTE001";
+    VoteInfoViewController& view = *root.InfoView();
+    view.OpenView();
+    return view;
+  }
+  float TabHeight(const char* tab) { return The<Button>(tab)->GetNode()->AnchoredPosition().y; }
+};
+
+// The chosen tab sinks ten below the rest of its row, each row at its own heights.
+TEST_F(VoteRanking, TheChosenTabSinksBelowTheRestOfItsRow) {
+  VoteCount count;
+  count.Dollid = "DOL1015";
+  count.Counts = 70;
+  GameDataCache::Instance().InitVoteDic({count});
+  VoteInfoViewController& view = View();
+  const struct {
+    int type;
+    const char *chosen, *other;
+    float chosenHeight, otherHeight;
+  } cases[] = {
+      {6, "BtnSchool2", "BtnSchoolAll", 300, 310},
+      {4, "BtnSchoolAll", "BtnSchool5", 300, 310},
+      {0, "BtnAll", "BtnStar3", 290, 300},
+      {3, "BtnStar3", "BtnStar1", 290, 300},
+  };
+  for (const auto& each : cases) {
+    view.UpdateShowTopState(each.type);
+    StepFor(0.5f);
+    EXPECT_EQ(TabHeight(each.chosen), each.chosenHeight) << each.type;
+    EXPECT_EQ(TabHeight(each.other), each.otherHeight) << each.type;
+  }
 }
 
 }  // namespace

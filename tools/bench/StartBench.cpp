@@ -27,7 +27,8 @@
 #include "tools/driver/Driver.h"
 #include "tools/driver/UiProbe.h"
 
-// Start-up as a player waits for it: the real clock, a window (SDL's offscreen one) and the stand-in on loopback.
+// Start-up as a player waits for it: the real clock, a window (SDL's offscreen one without a display) and the stand-in
+// on loopback.
 namespace velkars {
 namespace {
 
@@ -52,7 +53,7 @@ constexpr auto kStillSeconds = std::chrono::seconds(5);
 // of the login screen. It reports the moment of that frame, the download's own seconds (negative when there was
 // none) and then the share of a core used under the login's first dialog.
 [[noreturn]] void PlayToLogin(const standin::Server& server, const std::string& folder, int report) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   const int status = Guard("starting", [&] {
     AppSettings::Load(Files::Parent(Files::Parent(Files::Parent(Files::ExecutablePath()))) + "/sample/settings.json");
     AppSettings::Load(PackPath("settings.json"));

@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "app/WaitEffectManager.h"
 #include "app/popup/PopupWindow.h"
+#include "app/topbar/TopBarController.h"
 #include "boot/Boot.h"
 #include "engine/core/Files.h"
 #include "engine/device/AppSettings.h"
@@ -62,11 +63,33 @@ void ExpectPlayed(const DriverLine& line) {
   if (starts != ParseInt(line.Word(1))) Fail("{} started {} times", cue, starts);
 }
 
+// "expect bar": every counter of the top bar that is shown holds the amount that the proxy holds.
+void ExpectBar(const DriverLine&) {
+  std::vector<std::string> stale;
+  const auto current = [&] {
+    stale.clear();
+    int shown = 0;
+    for (Node* root : Scenes::AllRoots()) {
+      for (TopBarRes* counter : root->GetAllInChildren<TopBarRes>()) {
+        if (!counter->IsActiveAndEnabled()) continue;
+        ++shown;
+        if (counter->ShownText() != counter->CountText())
+          stale.push_back(fmt::format("{} shows {} for {}", counter->GetNode()->Path(), counter->ShownText(),
+                                      counter->CountText()));
+      }
+    }
+    if (shown == 0) stale.push_back("the top bar shows no counters");
+    return stale.empty();
+  };
+  if (!Driver::WaitUntil(current, 1)) Fail("{}", Join(stale, "\n"));
+}
+
 [[maybe_unused]] const bool kGameVerbsRegistered = [] {
   Driver::AddStartHook(20, StartClient);
   Driver::AddVerb("idle", [](const DriverLine&) { WaitUntilIdle(); });
   Driver::AddVerb("send", Send);
   Driver::AddVerb("expect played", ExpectPlayed);
+  Driver::AddVerb("expect bar", ExpectBar);
   Driver::AddVerb("jump", [](const DriverLine& line) { GameManager::Instance->Jump(line.Word(0)); });
   return Driver::AddVerb("expect scene", ExpectScene);
 }();

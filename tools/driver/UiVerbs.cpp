@@ -157,10 +157,13 @@ void Audit(const DriverLine&) {
   for (Text* text : ReadableTexts()) {
     const Node& node = *text->GetNode();
     const TextLayout& layout = text->GetLayout();
-    const bool mayBeCut = text->Style().overflow == TextOverflow::Ellipsis || node.GetInParents<InputField>();
+    // An ellipsis keeps a text inside its box, but the player still cannot read what it cuts off.
+    const bool isCut = text->Style().overflow != TextOverflow::Overflow;
+    // A line that previews what players wrote, as the home screen's chat does, is cut where it must be.
+    const bool mayBeCut = node.GetInParents<InputField>() || node.Tag() == "MayBeCut";
     if (layout.Overflows() && !mayBeCut)
-      faults.push_back(
-          fmt::format("{} overflows its {}x{} box: {}", node.Path(), node.Width(), node.Height(), Plain(*text)));
+      faults.push_back(fmt::format("{} {} its {}x{} box: {}", node.Path(), isCut ? "is cut short by" : "overflows",
+                                   node.Width(), node.Height(), Plain(*text)));
     if (!layout.MissingGlyphs().empty())
       faults.push_back(node.Path() + " lacks glyphs: " + Utf8::Encode(layout.MissingGlyphs()));
   }

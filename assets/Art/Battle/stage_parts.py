@@ -22,7 +22,7 @@ def digits(folder, size, colour, *marks):
         builtin.sprite(f"Battle/Digits/{folder}/{index}", picture)
 
 
-WORLD_CRITICAL = lettering("CRITICAL", 190, 34, GOLD)
+WORLD_CRITICAL = lettering("会心", 150, 40, GOLD)
 digits("Normal", 62, "#D8E0F0", WORLD_CRITICAL)
 digits("Fix", 62, GREEN)
 for kind, colour in (("HE", ORANGE), ("AP", BLUE), ("FI", RED)):
@@ -32,7 +32,7 @@ for folder, colour in (("white", "#D8E0F0"), ("red", RED), ("green", "#5BE0D6"),
 for index, letter in enumerate("MISS"):
     builtin.sprite(f"Battle/Digits/Letter/{index}", lettering(letter, 66, 58, MUTED))
 builtin.sprite("Battle/Digits/Miss", lettering("MISS", 150, 50, MUTED))
-builtin.sprite("Battle/Digits/Critical", lettering("CRITICAL", 190, 34, GOLD))
+builtin.sprite("Battle/Digits/Critical", lettering("会心", 150, 40, GOLD))
 
 
 def static(seed):
@@ -66,18 +66,20 @@ SPRITES = {
         "<svg", '<svg data-border="8 8 8 8"'),
     "Mark": svg(SQUARE, glow(0, 0, 50, GOLD) + line(oval(0, 0, 26), WHITE, 6) + around(line("M0-42V-16", GOLD, 7), 4)),
     "Alert": svg(SQUARE, cord("M0-36V10", "#FFFFFF", 16) + cord("M0 35v1", "#FFFFFF", 16)),
-    # The card's own layout, faint: where the portrait, the name and the gauges will be.
-    "EmptyCard": svg((0, 0, 480, 132), fill("M14 1H479V118L466 131H1V14Z", INK, 0.35)
-                     + line("M14 1H479V118L466 131H1V14Z", LINE, 1.5, 0.6) + fill(box(8, 8, 140, 116), LINE, 0.12)
-                     + fill(oval(78, 56, 24), LINE, 0.22) + fill("M38 124C38 96 56 84 78 84C100 84 118 96 118 124Z", LINE, 0.22)
-                     + fill(box(160, 16, 120, 14), LINE, 0.25) + fill(box(160, 50, 208, 10), LINE, 0.2)
-                     + fill(box(160, 70, 208, 6), LINE, 0.15), 1),
     "CutInBand": svg(SCREEN, ramp("M0 110L640 20V250L0 340Z", (INK, 0.95), ("#1E2F58", 0.92), (INK, 0.95))),
     "CutInEdges": svg(SCREEN, fill("M0 104L640 14V20L0 110ZM0 340L640 250V256L0 346Z", "#FFFFFF")
                       + fill("M0 96L420 37V39L0 98ZM220 322L640 263V265L220 324Z", "#FFFFFF", 0.7)),
     "CutInRays": svg(SCREEN, glow(190, 170, 260, "#FFFFFF", 0.9, 200) + rays(), 1.5),
 }
-for side, colour in (("Player", BLUE), ("Enemy", RED)):
+for side, colour, name in (("Player", BLUE, "味方部隊"), ("Enemy", RED, "敵部隊")):
+    # Stands in for a side's card while none of its units acts: the side's plate, named, with no one on it.
+    outline = "M14 1H479V118L466 131H1V14Z"
+    SPRITES[f"EmptyCard{side}"] = svg(
+        (0, 0, 480, 132), fill(outline, INK, 0.55) + line(outline, colour, 1.5, 0.45) + fill("M1 14L14 1H22L1 22Z", colour, 0.8)
+        + fill(box(24, 62, 432, 2), colour, 0.25)
+        + "".join(place(fill("M-10-2L0-10L10-2V4L0-4L-10 4Z", colour, 0.2), 420, y, 2.4) for y in (70, 96))
+        + f'<text x="28" y="52" font-family="Noto Sans CJK JP" font-weight="700" font-size="26" fill="{colour}" '
+          f'fill-opacity="0.75">{name}</text>', 1)
     SPRITES[f"Frame{side}"] = svg(SQUARE, line(oval(0, 0, 46), colour, 7))
     SPRITES[f"Select{side}"] = svg(SQUARE, glow(0, 0, 50, colour, 1) + line(oval(0, 0, 39), WHITE, 3))
 for frame in range(3):

@@ -101,10 +101,11 @@ def collection_stories():
 
 
 def banner(colour, active):
-    edge = light(colour, 0.3) if active else dark(colour, 0.3)
-    return svg((0, 0, 424, 112), f'<path d="M12 0H424V100L412 112H0V12Z" fill="{dark(colour, 0.55 if active else 0.7)}"/>'
-               f'<path d="M300 0H424V112H240Z" fill="{colour}" opacity="{0.5 if active else 0.25}"/>'
-               f'<path d="M12 0H424V100L412 112H0V12Z" fill="none" stroke="{edge}" stroke-width="3"/>')
+    """A pale card, so that the collection's name, which is drawn in grey, reads on it; the chosen one is brighter."""
+    edge = colour if active else dark(colour, 0.2)
+    return svg((0, 0, 424, 112), f'<path d="M12 0H424V100L412 112H0V12Z" fill="{light(colour, 0.9 if active else 0.8)}"/>'
+               f'<path d="M330 0H424V112H270Z" fill="{colour}" opacity="{0.35 if active else 0.2}"/>'
+               f'<path d="M12 0H424V100L412 112H0V12Z" fill="none" stroke="{edge}" stroke-width="{4 if active else 3}"/>')
 
 
 def backdrop(colour, mask=False):

@@ -92,9 +92,13 @@ for index, name in enumerate(AREA_NAMES):
     theme = list(THEMES)[index]
     accent = LOOKS[theme][1]
     rush.sprite(f"AreaPrev_{index}", svg((0, 0, 320, 440), ground(theme, 320, 440) + line(box(1, 1, 318, 438), accent, 3)))
-    route = "".join(f"M{40 + 60 * step} {400 - 80 * step}l60-80" for step in range(4))
-    rush.sprite(f"AreaRoute_{index}", svg((0, 0, 320, 440), line(route, accent, 6, 0.9)
-                                          + text(f"L.1-{min(AREA_STAGES[index], 18)}", 260, 60, 32, accent)))
+    # The way through the area's stages, spot by spot, under the number of stages it holds.
+    spots = [(60 + 200 * (step % 2), 380 - 70 * step) for step in range(5)]
+    route = "M" + "L".join(f"{x} {y}" for x, y in spots)
+    rush.sprite(f"AreaRoute_{index}", svg((0, 0, 320, 440), line(route, accent, 5, 0.8)
+                                          + "".join(fill(oval(x, y, 12), INK) + line(oval(x, y, 12), accent, 4) for x, y in spots)
+                                          + fill(box(16, 16, 176, 52), INK, 0.75)
+                                          + text(f"全{min(AREA_STAGES[index], 18)}段階", 28, 54, 30, accent, "start")))
     rush.sprite(f"AreaTitle_{index}", svg((0, 0, 260, 48), text(name, 10, 38, 34, accent, "start")))
 
 for word_id, _, _ in GOOD_WORDS:

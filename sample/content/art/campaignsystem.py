@@ -29,8 +29,9 @@ for cs, name, field, _item, _office, _quests in SYSTEMS:
     view, mood, accent = LOOKS[cs]
     index = int(cs[2:])
     art.sprite(f"CSCard_{cs}", cover(280, 104, view, mood, [(index + 2, 0.7)], 0.3))
-    art.sprite(f"CSView_{cs}", cover(1040, 720, view, mood, [(index + 2, 0.42), (index + 5, 0.62)], 1.0,
-                                     festive=cs == "CS02"))
+    # Left of the title and the battlefield level, which stand at the picture's upper right.
+    art.sprite(f"CSView_{cs}", cover(1040, 720, view, mood, [(index + 2, 0.3), (index + 5, 0.48)], 1.0,
+                                     festive=cs == "CS02", top=0.46))
     art.sprite(f"CSTitle_{cs}", title(name, accent))
     for suffix, shade in (("", 0.35), ("Task", 0.6)):
         art.sprite(f"CSField_{cs}{suffix}", svg((0, 0, 1280, 568), view(1280, 568, mood, index) + fill(box(0, 0, 1280, 568), INK, shade), 0.6))

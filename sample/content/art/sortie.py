@@ -30,13 +30,13 @@ def lanterns(width, height, count, seed=1):
     return body
 
 
-def cover(width, height, view, mood, dolls=(), zoom=0.6, festive=False):
-    """A view in a frame with cut corners. Each doll is (index, share of the width)."""
+def cover(width, height, view, mood, dolls=(), zoom=0.6, festive=False, top=0.36):
+    """A view in a frame with cut corners. Each doll is (index, share of the width); `top` places their heads."""
     frame = polygon([(14, 0), (width, 0), (width, height - 14), (width - 14, height), (0, height), (0, 14)])
     scale = max(width / 1280, height / 720)
     body = place(view(1280, 720, mood), width / 2 - 640 * scale, height / 2 - 360 * scale, scale)
     body += lanterns(width, height, 16) if festive else ""
-    body += "".join(place(doll(index), width * share, height * 0.36, zoom) for index, share in dolls)
+    body += "".join(place(doll(index), width * share, height * top, zoom) for index, share in dolls)
     return svg((0, 0, width, height), clip(frame, body), 1.5)
 
 

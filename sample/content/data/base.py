@@ -17,7 +17,7 @@ work_info_row = row_maker(
 def bars():
     return [bar("WorkshopScene", title="工房", counters=(OIL, GOLD, TOKENS)),
             bar("OrderScene", title="工場", counters=(OIL, IRON, TOKENS)),
-            bar("TrainScene", title="鉄道遠征", counters=(OIL, GOLD, TOKENS)),
+            bar("TrainScene", title="列車遠征", counters=(OIL, GOLD, TOKENS)),
             bar("TacticalScene", title="戦術研究", counters=(OIL, IRON, GOLD))]
 
 

@@ -15,7 +15,8 @@ AGENT = "#NAME"
 
 @data_file("TopBarConfiguration")
 def bars():
-    return [bar("FavorableScene", title="好感度")]
+    # The story collection is opened from the sortie hub inside the favor scene, under its own name.
+    return [bar("FavorableScene", title="好感度"), bar("FavorableScene", "CollecteStoryView", "物語集")]
 
 
 def plot_ids(doll):

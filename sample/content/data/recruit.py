@@ -20,7 +20,7 @@ ITEMS = {"itemmaterials": [
     dict(itemid=FESTIVAL_TICKET, name="星祭りの召集状", description="星祭りの召集で使える特別な召集状。", rarity=3,
          kind="1_2"),
     dict(itemid=PICK_TICKET, name="誓約の召集状", description="命定召集で一回召集できる。", rarity=3, kind="1_2"),
-    dict(itemid=PICK_TEN_TICKET, name="誓約の召集状・十", description="命定召集で十回まとめて召集できる。", rarity=4,
+    dict(itemid=PICK_TEN_TICKET, name="誓約召集状・十", description="命定召集で十回まとめて召集できる。", rarity=4,
          kind="1_2")]}
 
 

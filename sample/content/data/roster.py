@@ -79,7 +79,7 @@ class Doll:
         arms_id = f"ARM{self.key}{tier + 1:02}"
         # Her arms carry her name, so that a card, a battle and a story call her the same.
         name = self.name + ("", "改", "改二")[tier]
-        skins = [Skin(arms_id + "01", f"{name}制式装", self.look.uniform, self.look.accent, True)]
+        skins = [Skin(arms_id + "01", f"{name}制服", self.look.uniform, self.look.accent, True)]
         if tier == 0 and self.outfit:
             skins.append(Skin(arms_id + "02", *self.outfit, False))
         return Arms(arms_id, name, tier, tuple(skins))

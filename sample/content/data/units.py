@@ -258,12 +258,12 @@ ITEMS = {
                        shopad="" if skin.is_initial else f"Skin_{skin.id}",
                        dropFrom="" if skin.is_initial else "SHOP*198")
                   for doll, arms in every_arms() for skin in arms.skins],
-    "tbItemClassSuitList": [dict(itemid=f"IS000{unit_class}", name=f"{name}用増加装備", description=f"{name}の耐久と装甲を高める。", rarity=3,
+    "tbItemClassSuitList": [dict(itemid=f"IS000{unit_class}", name=f"{name}用増装", description=f"{name}の耐久と装甲を高める。", rarity=3,
                                  charClass=unit_class, classVariant=MEDIUM, typeMark=1, hp=15, armorRating=4,
                                  itemCostStr="IM1002:4", resourceCostStr="gold:2000")
                             for unit_class, name in CLASS_NAMES.items()]
     # Heavier plating for the heavy dolls of a class, which costs more and slows them a little.
-    + [dict(itemid=f"IS100{unit_class}", name=f"{name}用重装甲", description=f"重い{name}の装甲を厚くし、狙われにくくする。", rarity=4,
+    + [dict(itemid=f"IS100{unit_class}", name=f"{name}重装甲", description=f"重い{name}の装甲を厚くし、狙われにくくする。", rarity=4,
             charClass=unit_class, classVariant=HEAVY, typeMark=1, hp=25, armorRating=7, dodge=-3, targetWeight=-1,
             itemCostStr="IM1005:3", resourceCostStr="gold:3000")
        for unit_class, name in CLASS_NAMES.items()]

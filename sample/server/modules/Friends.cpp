@@ -163,12 +163,8 @@ void FriendsSeed(Account& account) {
 
 void SeedOther(Account& account) {
   if (!account.Is(AccountKind::Other)) return;
-  constexpr const char* kAutographs[] = {"のんびり周回中。気軽に申請どうぞ",
-                                         "夜の運行表を集めています",
-                                         "",
-                                         "港の灯りが好き",
-                                         "毎日ログインします!",
-                                         "工房で待ってます"};
+  constexpr const char* kAutographs[] = {"のんびり周回中。申請どうぞ", "夜の運行表を集めています", "", "港の灯りが好き",
+                                         "毎日ログインします!",        "工房で待ってます"};
   const int index = (account.Uid() - kFirstUid) % static_cast<int>(std::size(kAutographs));
   account["autograph"] = kAutographs[index];
   constexpr int kMinutesAway[] = {30, 330, 3000, 95, 1600, 9000};

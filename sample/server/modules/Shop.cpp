@@ -60,11 +60,17 @@ int MinutesOnSale(const Json& good) {
   return end == 0 ? 0 : static_cast<int>(Ceiling(end - Now(), kMinuteMs));
 }
 
+// A locked page cannot be opened, so its goods would keep their marks for good.
+bool IsOnLockedPage(const Json& good) {
+  const Json* page = FindRow("ShopDataCN", "TypeNum", good.Text("type"));
+  return page && page->IntOr("Lock") == 1;
+}
+
 Json Offer(Account& account, const Json& good) {
   const std::string& id = good.Text("shopid");
   return Json::Object({{"shop", good},
                        {"buyCount", account["bought"].IntOr(id)},
-                       {"hasRedDot", account["seenGoods"].Has(id) ? 0 : 1},
+                       {"hasRedDot", account["seenGoods"].Has(id) || IsOnLockedPage(good) ? 0 : 1},
                        {"premiumLeft", PremiumLeft(account, good)},
                        {"minuteLeft", MinutesOnSale(good)},
                        {"canBuy", 1},

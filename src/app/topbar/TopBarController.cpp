@@ -3,6 +3,7 @@
 #include "app/Currency.h"
 #include "app/Game.h"
 #include "app/GameHooks.h"
+#include "app/StateChanged.h"
 #include "app/topbar/PopQuickPurchaseController.h"
 #include "model/campaign/CampaignDataProxy.h"
 #include "model/campaign/CampaignEvent.h"
@@ -47,15 +48,19 @@ void TopBarRes::SetData(const std::string& key, bool hasAddButton) {
   UpdateData();
 }
 
-void TopBarRes::UpdateData() {
+void TopBarRes::UpdateData() { TxtCount->SetText(CountText()); }
+
+std::string TopBarRes::CountText() const {
   const auto currency = CounterOf(resourceIndex_);
   int count = currency ? CurrencyHeld(*currency) : -1;
   if (!itemId_.empty()) {
     const Item* item = Model().ItemData()->GetItem(itemId_);
     count = item ? item->NowNum : 0;
   }
-  TxtCount->SetText(count > kLargestCount ? "99999999+" : AmountText(count));
+  return count > kLargestCount ? "99999999+" : AmountText(count);
 }
+
+std::string TopBarRes::ShownText() const { return TxtCount->GetText(); }
 
 void TopBarRes::OnBtnAdd() {
   const auto currency = CounterOf(resourceIndex_);
@@ -114,6 +119,9 @@ void TopBarController::Bind(Binder& bind) {
   BIND(bind, Root, ResModules, HomeModule, InfoRoot, BtnHomeRoot, BtnHelpRoot, TxtDisplayName, OnBtnBack, OnBtnHome,
        OnBtnInfo, OnBtnHelp);
 }
+
+// The counters show the proxies' amounts after every reply, on whichever screen made it.
+void TopBarController::OnWake() { StateChanged.Connect(this, &TopBarController::UpdateData); }
 
 void TopBarController::GetConfig(const TopBarConfig& config) {
   config_ = config;

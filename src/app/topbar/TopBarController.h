@@ -18,6 +18,9 @@ class TopBarRes : public Component {
   void UpdateData();
   void OnBtnAdd();
   void ShowModule(bool show) { SetVisible(show); }
+  // What the counter should show for the amount that the proxy holds now, and what it shows.
+  std::string CountText() const;
+  std::string ShownText() const;
 
   void Bind(Binder& bind) override;
 
@@ -79,6 +82,7 @@ class TopBarController : public Component {
   Callback<> SetCoustomBack(Callback<> action) { return std::exchange(customBack_, std::move(action)); }
 
   void Bind(Binder& bind) override;
+  void OnWake() override;
 
   Ref<Node> Root;
   Ref<TopBarHome> HomeModule;

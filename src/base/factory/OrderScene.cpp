@@ -258,7 +258,7 @@ void OrderSelePopView::CloseView() {
 
 void OrderQuickUsePop::Bind(Binder& bind) {
   PopupWindow::Bind(bind);
-  BIND(bind, mItemSmallBox, TextName, TextCount, TextDes, BtnEnter, BtnUnEnter, BtnBack);
+  BIND(bind, mItemSmallBox, TrfRoot, TextName, TextCount, TextDes, BtnEnter, BtnUnEnter, BtnBack);
 }
 
 void OrderQuickUsePop::Init() {
@@ -279,7 +279,10 @@ void OrderQuickUsePop::OpenView(int orderIndex) {
   } else {
     TextDes->SetText("FastOrderId Is Null");
   }
+  // It grows out of nothing rather than fading in.
+  TrfRoot->SetLocalScale({0, 0, 1});
   Present({this, &OrderQuickUsePop::OnBtnBackClick});
+  Tween::Scale(TrfRoot, 1, 0.1f);
 }
 
 void OrderQuickUsePop::OnBtnEnterClick() {

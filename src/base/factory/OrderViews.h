@@ -205,6 +205,7 @@ class OrderQuickUsePop : public PopupWindow {
   void OnBtnEnterClick();
 
   Ref<ItemSmallBox> mItemSmallBox;
+  Ref<Node> TrfRoot;
   Ref<Text> TextName, TextCount, TextDes;
   Ref<Button> BtnEnter, BtnUnEnter, BtnBack;
   int orderId = 0;

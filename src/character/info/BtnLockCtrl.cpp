@@ -29,11 +29,11 @@ bool BtnLockCtrl::IsUnlocked() const {
   return std::ranges::any_of(EventIdArray, [](const std::string& id) { return IsCleared(EventOf(id)); });
 }
 
-bool BtnLockCtrl::ShowOver(Node* button, Node* newMark, bool neverPressed) {
+bool BtnLockCtrl::ShowOver(Node* button, Node* newMark, bool neverPressed, bool keepButton) {
   const bool unlocked = IsUnlocked();
-  if (button) button->SetActive(unlocked);
+  if (button) button->SetActive(unlocked || (keepButton && EventIdArray.size() > 1));
   SetVisible(!unlocked);
-  if (newMark) newMark->SetActive(unlocked && neverPressed);
+  if (newMark) newMark->SetActive(unlocked && neverPressed && !EventIdArray.empty());
   return unlocked;
 }
 

@@ -13,9 +13,10 @@ class BtnLockCtrl : public Component {
  public:
   // No events: open. One: open unless the event is known and not cleared. Several: open once a known one is cleared.
   bool IsUnlocked() const;
-  // Shows the button and hides the cover once unlocked, and the reverse; the new mark shows on an unlocked button
-  // that has not been pressed yet. Answers whether it is unlocked.
-  bool ShowOver(Node* button, Node* newMark, bool neverPressed);
+  // Shows the button and hides the cover once unlocked, and the reverse; with several events and keepButton the
+  // button stays and only the cover tells. The new mark shows on a button that events unlocked and that has not
+  // been pressed yet. Answers whether it is unlocked.
+  bool ShowOver(Node* button, Node* newMark, bool neverPressed, bool keepButton = false);
   void OnBtnClick();
 
   void Bind(Binder& bind) override;

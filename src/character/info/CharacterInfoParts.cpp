@@ -60,8 +60,8 @@ void TakeFirstClick(FirstClick flag) {
 }
 
 // With several events as well the button follows its lock, so that a busy doll's hidden button does not stay so.
-void ShowLocked(BtnLockCtrl& lock, Node* button, Node* newMark, FirstClick flag) {
-  lock.ShowOver(button, newMark, IsFirstClick(flag));
+void ShowLocked(BtnLockCtrl& lock, Node* button, Node* newMark, FirstClick flag, bool keepButton = false) {
+  lock.ShowOver(button, newMark, IsFirstClick(flag), keepButton);
 }
 
 std::string JobUnlockEvent(int jobId) {
@@ -728,8 +728,9 @@ void CharacterDownCtrl::OpenView() {
     TrfNewArmsUp->SetActive(false);
     TrfNewDollsUp->SetActive(false);
   } else {
-    ShowLocked(*ArmsUpLockCtrl, BtnArmsUp->GetNode(), TrfNewArmsUp.Get(), FirstClick::CharacterSceneBtnArmsUp);
-    ShowLocked(*DollUpLockCtrl, BtnDollUp->GetNode(), TrfNewDollsUp.Get(), FirstClick::CharacterSceneBtnDollsUp);
+    // The bar keeps a button locked by several events under its cover.
+    ShowLocked(*ArmsUpLockCtrl, BtnArmsUp->GetNode(), TrfNewArmsUp.Get(), FirstClick::CharacterSceneBtnArmsUp, true);
+    ShowLocked(*DollUpLockCtrl, BtnDollUp->GetNode(), TrfNewDollsUp.Get(), FirstClick::CharacterSceneBtnDollsUp, true);
   }
   // Growth panels that are not there yet are not offered.
   if (!CharacterSceneController::HasPanel("RemodelPanel")) BtnArmsUp->SetVisible(false);

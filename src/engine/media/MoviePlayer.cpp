@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/media/Archive.h"
 #include "engine/media/Decoding.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 
@@ -147,6 +148,10 @@ void MoviePlayer::Advance(float seconds) {
 
 Texture* MoviePlayer::Picture() {
   if (!reel_) return nullptr;
+  // A window decodes no frame while what it showed is no longer seen, as when a blurred picture stands over it.
+  if (const Texture* shown = reel_->texture.get();
+      Window::IsOpen() && shown && shown->LastSeen() != 0 && shown->LastSeen() + 1 < Renderer::FrameNumber())
+    return reel_->texture.get();
   const int wanted = Clamp(FloorToInt(seconds_ * reel_->frameRate), 0, reel_->frameCount - 1);
   try {
     Window::IsOpen() ? reel_->ShowWhenReady(wanted) : reel_->ShowExactly(wanted);

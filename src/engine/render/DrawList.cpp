@@ -38,6 +38,7 @@ void DrawList::Reset(const Mat4& viewProjection, PixelBox viewport, int textures
   clips_.clear();
   masks_.clear();
   batches_.clear();
+  pieces_.clear();
   vertexCount_ = 0;
   indexCount_ = 0;
 }
@@ -53,7 +54,8 @@ int DrawList::SlotFor(const State& state, Texture* texture) {
       return batch.textureCount++;
     }
   }
-  batches_.push_back({state, {texture}, 1, static_cast<std::uint32_t>(indexCount_), 0});
+  batches_.push_back(
+      {state, {texture}, 1, static_cast<std::uint32_t>(indexCount_), 0, static_cast<std::uint32_t>(pieces_.size()), 0});
   batchIsOpen_ = true;
   return 0;
 }
@@ -87,9 +89,13 @@ void DrawList::Add(std::span<const Vertex> vertices, std::span<const std::uint32
 
   const auto base = static_cast<std::uint32_t>(vertexCount_);
   const auto last = static_cast<std::uint32_t>(vertices.size() - 1);
+  pieces_.push_back({static_cast<std::uint32_t>(indexCount_), static_cast<std::uint32_t>(indices.size()), base,
+                     static_cast<std::uint32_t>(vertices.size()), static_cast<std::uint32_t>(batches_.size() - 1),
+                     masks_.empty()});
   std::uint32_t* index = Extend(indices_, indexCount_, indices.size());
   for (const std::uint32_t source : indices) *index++ = base + std::min(source, last);
   batches_.back().indexCount += static_cast<std::uint32_t>(indices.size());
+  ++batches_.back().pieceCount;
 
   const Vec3 axisX(toWorld[0]), axisY(toWorld[1]), axisZ(toWorld[2]), origin(toWorld[3]);
   PackedVertex* packed = Extend(vertices_, vertexCount_, vertices.size());
@@ -170,6 +176,11 @@ void DrawList::PopMask() {
     Batch batch = batches_[i];
     batch.state.stencil = Stencil::Lower;
     batch.state.stencilLevel = mask.outerLevel + 1;
+    batch.firstPiece = static_cast<std::uint32_t>(pieces_.size());
+    for (std::uint32_t piece = batches_[i].firstPiece; piece < batches_[i].firstPiece + batch.pieceCount; ++piece) {
+      pieces_.push_back(pieces_[piece]);
+      pieces_.back().batch = static_cast<std::uint32_t>(batches_.size());
+    }
     batches_.push_back(batch);
   }
   state_.stencilLevel = mask.outerLevel;

@@ -72,6 +72,17 @@ class DrawList {
     int textureCount = 0;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
+    std::uint32_t firstPiece = 0;
+    std::uint32_t pieceCount = 0;
+  };
+  // What one Add gave, within one batch: the renderer compares frames piece by piece.
+  struct Piece {
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+    std::uint32_t firstVertex = 0;
+    std::uint32_t vertexCount = 0;
+    std::uint32_t batch = 0;
+    bool unmasked = true;  // Drawn outside every mask, so wherever its triangles lie.
   };
   struct PackedVertex {
     float x, y, z, u, v;
@@ -83,6 +94,7 @@ class DrawList {
   const Mat4& ViewProjection() const { return viewProjection_; }
   PixelBox Viewport() const { return viewport_; }
   std::span<const Batch> Batches() const { return batches_; }
+  std::span<const Piece> Pieces() const { return pieces_; }
   std::span<const PackedVertex> Vertices() const { return {vertices_.data(), vertexCount_}; }
   std::span<const std::uint32_t> Indices() const { return {indices_.data(), indexCount_}; }
 
@@ -105,6 +117,7 @@ class DrawList {
   std::vector<PixelBox> clips_;
   std::vector<Mask> masks_;
   std::vector<Batch> batches_;
+  std::vector<Piece> pieces_;
   std::vector<PackedVertex> vertices_;
   std::vector<std::uint32_t> indices_;
   std::size_t vertexCount_ = 0;

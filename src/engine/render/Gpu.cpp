@@ -262,9 +262,11 @@ void Gpu::Clear(Texture& target, PixelBox box, const Color* color) {
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
-void Gpu::Upload(const DrawList& list) {
-  glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size_bytes(), list.Indices().data(), GL_STREAM_DRAW);
+void Gpu::Upload(const DrawList& list) { Upload(list.Vertices(), list.Indices()); }
+
+void Gpu::Upload(std::span<const DrawList::PackedVertex> vertices, std::span<const std::uint32_t> indices) {
+  glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
 }
 
 // A shader that cannot be built is reported once and replaced by the default one.
@@ -313,7 +315,7 @@ void Gpu::SetProperties(unsigned program, const Material& material) {
   }
 }
 
-void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& batch, bool testDepth) {
+void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& batch, bool testDepth, PixelBox scissor) {
   const DrawList::State& state = batch.state;
   const GLuint program = DrawProgram(state.material ? state.material->Shader() : "Default");
   glUseProgram(program);
@@ -324,7 +326,11 @@ void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& bat
     glActiveTexture(GL_TEXTURE0 + slot);
     Prepare(texture && texture != &target ? *texture : *Texture::White());
   }
-  BindTarget(target, list.Viewport(), state.clip);
+  const PixelBox& clip = state.clip;
+  const int left = std::max(clip.left, scissor.left), bottom = std::max(clip.bottom, scissor.bottom);
+  BindTarget(target, list.Viewport(),
+             {left, bottom, std::max(left, std::min(clip.right, scissor.right)),
+              std::max(bottom, std::min(clip.top, scissor.top))});
   const bool shows = state.stencil == DrawList::Stencil::Test;
   const bool opaque = shows && state.blend == BlendMode::Opaque;
   glUniformMatrix4fv(glGetUniformLocation(program, "viewProjection"), 1, false, &list.ViewProjection()[0][0]);
@@ -355,8 +361,12 @@ void Gpu::Blur(Texture& source, PixelBox from, Texture& target, PixelBox to, Blu
   glBindVertexArray(0);
   const int width = std::max(1, (from.right - from.left) / kBlurShrink);
   const int height = std::max(1, (from.top - from.bottom) / kBlurShrink);
-  TexturePtr front = Texture::CreateRenderTarget(width, height);
-  TexturePtr back = Texture::CreateRenderTarget(width, height);
+  // Kept for the next blur of that size: a new target costs the driver an allocation and a clear.
+  if (!blurFront_ || blurFront_->Size() != Vec2(width, height)) {
+    blurFront_ = Texture::CreateRenderTarget(width, height, "Blur");
+    blurBack_ = Texture::CreateRenderTarget(width, height, "Blur");
+  }
+  TexturePtr front = blurFront_, back = blurBack_;
   const PixelBox small = WholeOf(*front);
   BlurPass(source, from, *front, small, 1);
   for (int pass = 0; pass < settings.iterations; ++pass) {
@@ -387,11 +397,19 @@ void Gpu::AwaitDrawing(const std::function<void()>& meanwhile) {
   glDeleteSync(drawn);
 }
 
-void Gpu::CopyToWindow(Texture& source, int width, int height) {
+void Gpu::CopyToWindow(Texture& source, int width, int height, std::span<const PixelBox> regions) {
   BindTarget(source, WholeOf(source), WholeOf(source));
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glDisable(GL_SCISSOR_TEST);
-  glBlitFramebuffer(0, 0, source.width_, source.height_, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  const PixelBox whole = WholeOf(source);
+  if (regions.empty() || width != source.width_ || height != source.height_) regions = {&whole, 1};
+  // The picture holds its top row first, and the window its bottom row.
+  for (const PixelBox& box : regions) {
+    glBlitFramebuffer(box.left, source.height_ - box.top, box.right, source.height_ - box.bottom,
+                      box.left * width / source.width_, box.top * height / source.height_,
+                      box.right * width / source.width_, box.bottom * height / source.height_, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+  }
 }
 
 }  // namespace velkars

@@ -23,21 +23,27 @@ class Gpu {
   static void Release(Texture& texture);
 
   int TexturesPerCall() const { return texturesPerCall_; }
+  // Differs for every context: what one drew is gone in the next.
+  int Context() const { return context_; }
   void SetTexturesPerCall(int count);
 
   // Always clears depth and stencil; the colour too when one is given.
   void Clear(Texture& target, PixelBox box, const Color* color);
   void Upload(const DrawList& list);
+  void Upload(std::span<const DrawList::PackedVertex> vertices, std::span<const std::uint32_t> indices);
   // Decodes side by side the pictures among these that the next draws will upload.
   void DecodeForUpload(std::span<Texture* const> textures);
-  // Draws one batch of the list last uploaded.
-  void Draw(Texture& target, const DrawList& list, const DrawList::Batch& batch, bool testDepth);
+  // Draws one batch of the list last uploaded, within its clip and the scissor.
+  void Draw(Texture& target, const DrawList& list, const DrawList::Batch& batch, bool testDepth, PixelBox scissor);
   void Blur(Texture& source, PixelBox from, Texture& target, PixelBox to, BlurSettings settings);
   std::vector<std::uint8_t> Read(Texture& target);
   // With a software rasteriser, sends what was asked so far and waits until it is drawn, calling the function every
   // millisecond meanwhile: the rasteriser draws on threads of its own, and the waiting thread need not stand idle.
   void AwaitDrawing(const std::function<void()>& meanwhile);
-  void CopyToWindow(Texture& source, int width, int height);
+  // Copies the regions, in the picture's pixels from the bottom left, to the window's back buffer: all of the picture
+  // when there are none or when the window shows it at another size.
+  void CopyToWindow(Texture& source, int width, int height, std::span<const PixelBox> regions = {});
+  bool IsSoftware() const { return isSoftware_; }
 
  private:
   explicit Gpu(int context);
@@ -57,6 +63,7 @@ class Gpu {
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;
   unsigned blurProgram_ = 0;
+  TexturePtr blurFront_, blurBack_;
   std::map<std::string, unsigned> programs_;
 };
 
@@ -66,5 +73,7 @@ inline DrawList::PixelBox WholeOf(const Texture& texture) { return {0, 0, textur
 void RequireGraphicsContext();
 // The picture last drawn for the screen; none before the first.
 Texture* ScreenPicture();
+// The parts of that picture drawn since the window last showed it, which are then forgotten; none for the whole.
+std::vector<DrawList::PixelBox> TakeUnshownRegions();
 
 }  // namespace velkars

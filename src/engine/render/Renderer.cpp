@@ -3,13 +3,16 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <chrono>
 #include <cstring>
 #include <glm/ext/matrix_clip_space.hpp>
+#include <limits>
 #include <optional>
 #include <span>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
@@ -18,6 +21,7 @@
 #include "engine/render/Fonts.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Layers.h"
+#include "engine/render/Material.h"
 #include "engine/render/Window.h"
 
 namespace velkars {
@@ -44,8 +48,7 @@ struct Capture {
   Ref<Camera> camera;
 };
 
-// What a frame asks of the graphics driver, kept so that a frame that would draw what the last one drew draws
-// nothing.
+// What a frame asks of the graphics driver, kept so that the next frame can be compared with it.
 struct GpuStep {
   enum class Kind : std::uint8_t { Clear, Submit, Blur } kind;
   Texture* target;
@@ -56,9 +59,254 @@ struct GpuStep {
   Texture* source = nullptr;
   PixelBox sourceBox;
   BlurSettings settings;
+  std::uint32_t firstMark = 0;
 };
 
-// Draws one frame after another, keeping its buffers between them.
+// One thing that a step draws into its target: the step itself, or one piece of its list.
+struct Mark {
+  std::uint64_t hash = 0;
+  PixelBox box;    // Holds every pixel that it can touch.
+  PixelBox cover;  // The pixels to which it gives a colour whatever lies beneath; empty if none.
+  std::uint32_t step = 0;
+  std::uint32_t piece = 0;
+  bool hidden = false;        // Beneath a cover, so left out.
+  bool solid = false;         // Every pixel of it is opaque, so blending would give what drawing over gives.
+  std::uint8_t hiddenIn = 0;  // The damaged regions, by their number, within which a cover hides it.
+  bool matched = false;       // The other frame draws it too, in the same order.
+};
+
+// The steps that went to one target in a frame, and the rectangles of it that were drawn again.
+struct TargetFrame {
+  Texture* target = nullptr;
+  std::uint64_t id = 0;
+  Vec2 size;
+  std::size_t firstStep = 0, endStep = 0;
+  std::vector<Mark> marks;
+  std::vector<PixelBox> damage;
+};
+
+struct Frame {
+  std::vector<GpuStep> steps;
+  std::vector<DrawList> lists;
+  std::size_t listCount = 0;
+  std::vector<TargetFrame> targets;
+  std::size_t targetCount = 0;
+  int context = 0;
+};
+
+bool IsEmpty(PixelBox box) { return box.right <= box.left || box.top <= box.bottom; }
+
+PixelBox Intersection(PixelBox a, PixelBox b) {
+  const int left = std::max(a.left, b.left), bottom = std::max(a.bottom, b.bottom);
+  return {left, bottom, std::max(left, std::min(a.right, b.right)), std::max(bottom, std::min(a.top, b.top))};
+}
+
+bool Overlaps(PixelBox a, PixelBox b) { return !IsEmpty(Intersection(a, b)); }
+
+bool Encloses(PixelBox outer, PixelBox inner) {
+  return IsEmpty(inner) || (outer.left <= inner.left && outer.bottom <= inner.bottom && outer.right >= inner.right &&
+                            outer.top >= inner.top);
+}
+
+PixelBox Union(PixelBox a, PixelBox b) {
+  if (IsEmpty(a)) return b;
+  if (IsEmpty(b)) return a;
+  return {std::min(a.left, b.left), std::min(a.bottom, b.bottom), std::max(a.right, b.right), std::max(a.top, b.top)};
+}
+
+std::int64_t Area(PixelBox box) {
+  return IsEmpty(box) ? 0 : std::int64_t{box.right - box.left} * (box.top - box.bottom);
+}
+
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
+  hash = (hash ^ value) * 0x9E3779B97F4A7C15ull;
+  return hash ^ (hash >> 29);
+}
+
+template <class... Values>
+std::uint64_t MixAll(std::uint64_t hash, Values... values) {
+  ((hash = Mix(hash, static_cast<std::uint64_t>(values))), ...);
+  return hash;
+}
+
+std::uint64_t MixBytes(std::uint64_t hash, const void* data, std::size_t size) {
+  const auto* bytes = static_cast<const std::uint8_t*>(data);
+  std::size_t offset = 0;
+  for (; offset + 8 <= size; offset += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes + offset, 8);
+    hash = Mix(hash, word);
+  }
+  std::uint64_t rest = 0;
+  std::memcpy(&rest, bytes + offset, size - offset);
+  return Mix(hash, rest);
+}
+
+std::uint64_t MixBox(std::uint64_t hash, PixelBox box) {
+  return MixAll(hash, box.left + (std::int64_t{box.bottom} << 32), box.right + (std::int64_t{box.top} << 32));
+}
+
+// Where a target must be drawn again: tiles of 16 pixels, given out as a few rectangles.
+class DamageGrid {
+ public:
+  void Reset(PixelBox whole) {
+    whole_ = whole;
+    columns_ = (whole.right - whole.left + kTile - 1) / kTile;
+    rows_ = (whole.top - whole.bottom + kTile - 1) / kTile;
+    tiles_.assign(static_cast<std::size_t>(columns_) * rows_, false);
+  }
+
+  void Add(PixelBox box) {
+    box = Intersection(box, whole_);
+    if (IsEmpty(box)) return;
+    const int left = (box.left - whole_.left) / kTile, right = (box.right - whole_.left - 1) / kTile;
+    const int bottom = (box.bottom - whole_.bottom) / kTile, top = (box.top - whole_.bottom - 1) / kTile;
+    for (int row = bottom; row <= top; ++row)
+      std::fill_n(tiles_.begin() + row * columns_ + left, right - left + 1, true);
+  }
+
+  // A blur reads all of its box, so the box is drawn whole, within one rectangle, or not at all.
+  std::vector<PixelBox> Rectangles(std::span<const PixelBox> blurs) const {
+    std::vector<PixelBox> found, open;
+    for (int row = 0; row <= rows_; ++row) {
+      std::vector<PixelBox> runs;
+      for (int column = 0; row < rows_ && column < columns_;) {
+        if (!tiles_[row * columns_ + column]) {
+          ++column;
+          continue;
+        }
+        const int first = column;
+        while (column < columns_ && tiles_[row * columns_ + column]) ++column;
+        runs.push_back(Pixels(first, row, column, row + 1));
+      }
+      for (PixelBox& run : runs) {
+        const auto above = std::ranges::find_if(
+            open, [&](const PixelBox& box) { return box.left == run.left && box.right == run.right; });
+        if (above == open.end()) continue;
+        run.bottom = above->bottom;
+        open.erase(above);
+      }
+      found.insert(found.end(), open.begin(), open.end());
+      open = std::move(runs);
+    }
+    for (bool merged = true; merged;) {
+      merged = Fewer(found);
+      for (const PixelBox& blur : blurs) merged = Gather(found, blur) || merged;
+    }
+    return found;
+  }
+
+ private:
+  static constexpr int kTile = 16;
+  static constexpr std::size_t kMostRectangles = 8;  // Numbered in a byte of each mark.
+
+  PixelBox Pixels(int left, int bottom, int right, int top) const {
+    return Intersection({whole_.left + left * kTile, whole_.bottom + bottom * kTile, whole_.left + right * kTile,
+                         whole_.bottom + top * kTile},
+                        whole_);
+  }
+
+  // Merges the two rectangles whose bounds add the fewest pixels, while there are too many.
+  static bool Fewer(std::vector<PixelBox>& boxes) {
+    bool merged = false;
+    while (boxes.size() > kMostRectangles) {
+      std::pair<std::size_t, std::size_t> best{0, 1};
+      std::int64_t least = std::numeric_limits<std::int64_t>::max();
+      for (std::size_t a = 0; a < boxes.size(); ++a) {
+        for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+          const std::int64_t added = Area(Union(boxes[a], boxes[b])) - Area(boxes[a]) - Area(boxes[b]);
+          if (added < least) least = added, best = {a, b};
+        }
+      }
+      boxes[best.first] = Union(boxes[best.first], boxes[best.second]);
+      boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(best.second));
+      merged = true;
+    }
+    return merged;
+  }
+
+  static bool Gather(std::vector<PixelBox>& boxes, PixelBox blur) {
+    const auto meets = [&](const PixelBox& box) { return Overlaps(box, blur); };
+    const auto count = std::ranges::count_if(boxes, meets);
+    if (count == 0 || (count == 1 && Encloses(*std::ranges::find_if(boxes, meets), blur))) return false;
+    PixelBox gathered = blur;
+    for (const PixelBox& box : boxes)
+      if (meets(box)) gathered = Union(gathered, box);
+    std::erase_if(boxes, meets);
+    boxes.push_back(gathered);
+    return true;
+  }
+
+  PixelBox whole_;
+  int columns_ = 0, rows_ = 0;
+  std::vector<bool> tiles_;
+};
+
+// Pairs the marks that two frames draw alike, keeping their order: around the ones that occur once in each frame, and
+// the longest rising run of those, as a text comparison pairs lines.
+void Match(std::vector<Mark>& before, std::vector<Mark>& now, const auto& same) {
+  const auto pair = [&](std::size_t a, std::size_t b) {
+    if (before[a].matched || now[b].matched || before[a].hash != now[b].hash || !same(before[a], now[b])) return false;
+    before[a].matched = now[b].matched = true;
+    return true;
+  };
+  std::size_t first = 0;
+  while (first < before.size() && first < now.size() && pair(first, first)) ++first;
+  std::size_t endBefore = before.size(), endNow = now.size();
+  while (endBefore > first && endNow > first && pair(endBefore - 1, endNow - 1)) --endBefore, --endNow;
+  if (first == endBefore || first == endNow) return;
+
+  struct Count {
+    int before = 0, now = 0;
+    std::size_t at = 0;
+  };
+  std::unordered_map<std::uint64_t, Count> counts;
+  for (std::size_t a = first; a < endBefore; ++a) {
+    Count& count = counts[before[a].hash];
+    ++count.before;
+    count.at = a;
+  }
+  for (std::size_t b = first; b < endNow; ++b)
+    if (const auto found = counts.find(now[b].hash); found != counts.end()) ++found->second.now;
+  std::vector<std::pair<std::size_t, std::size_t>> unique;
+  for (std::size_t b = first; b < endNow; ++b) {
+    const auto found = counts.find(now[b].hash);
+    if (found != counts.end() && found->second.before == 1 && found->second.now == 1)
+      unique.emplace_back(found->second.at, b);
+  }
+  // The longest run whose places in the earlier frame rise too.
+  std::vector<std::size_t> tails, previous(unique.size());
+  for (std::size_t index = 0; index < unique.size(); ++index) {
+    const auto place =
+        std::ranges::lower_bound(tails, unique[index].first, {}, [&](std::size_t tail) { return unique[tail].first; });
+    previous[index] = place == tails.begin() ? index : *(place - 1);
+    if (place == tails.end()) {
+      tails.push_back(index);
+    } else {
+      *place = index;
+    }
+  }
+  std::vector<std::pair<std::size_t, std::size_t>> anchors;
+  for (std::size_t index = tails.empty() ? 0 : tails.back(); !tails.empty(); index = previous[index]) {
+    anchors.push_back(unique[index]);
+    if (previous[index] == index) break;
+  }
+  std::ranges::reverse(anchors);
+  anchors.emplace_back(endBefore, endNow);
+  std::size_t lastBefore = first, lastNow = first;  // Past the last pair made.
+  for (const auto& [a, b] : anchors) {
+    std::size_t backA = a, backB = b;
+    while (backA > lastBefore && backB > lastNow && pair(backA - 1, backB - 1)) --backA, --backB;
+    if (a == endBefore || !pair(a, b)) continue;
+    std::size_t nextA = a + 1, nextB = b + 1;
+    while (nextA < endBefore && nextB < endNow && pair(nextA, nextB)) ++nextA, ++nextB;
+    lastBefore = nextA;
+    lastNow = nextB;
+  }
+}
+
+// Draws one frame after another, keeping its buffers between them. Each frame is compared with the last one drawn,
+// thing by thing, and only the rectangles where they differ are drawn again.
 class FramePainter {
  public:
   // False when the frame would look as the last one drawn, which the screen still holds.
@@ -75,9 +323,9 @@ class FramePainter {
     // A blur is taken in the middle of drawing, so a frame that takes one is drawn as it goes.
     recording_ = drawing_ && captures.empty();
     gpu_ = drawing_ && !recording_ ? &Gpu::Get() : nullptr;
-    steps_.clear();
-    signature_.clear();
-    listCount_ = 0;
+    now_.steps.clear();
+    now_.listCount = 0;
+    now_.context = drawing_ ? Gpu::Get().Context() : 0;
     const Color black = Color::Black();
     Clear(*screen, WholeOf(*screen), &black);
 
@@ -93,21 +341,37 @@ class FramePainter {
 
     bool changed = drawing_;
     if (recording_) {
-      changed = force || !IsAsLastDrawn();
-      if (changed) Replay();
-      std::swap(signature_, lastSignature_);
-      std::swap(lists_, lastLists_);
-      lastListCount_ = listCount_;
+      changed = CompareAndReplay(force || !lastIsKept_ || last_.context != now_.context);
+      std::swap(now_, last_);
+      lastIsKept_ = true;
     } else {
-      lastSignature_.clear();
-      lastListCount_ = 0;
+      lastIsKept_ = false;
+      if (drawing_) {
+        stats.paintedShare = 1;
+        Unshown({});
+      }
     }
     stats.cpuMilliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start - driverTime_).count();
     stats.changed = changed;
     return changed;
   }
 
+  // The screen's regions drawn since the window last showed them; none for the whole.
+  void Unshown(std::span<const PixelBox> regions) {
+    constexpr std::size_t kMostUnshown = 16;
+    if (regions.empty() || (unshown.empty() && unshownIsWhole) || unshown.size() + regions.size() > kMostUnshown) {
+      unshown.clear();
+      unshownIsWhole = true;
+      return;
+    }
+    unshown.insert(unshown.end(), regions.begin(), regions.end());
+  }
+
+  void RedrawWhole() { lastIsKept_ = false; }
+
   TexturePtr screen;
+  std::vector<PixelBox> unshown;
+  bool unshownIsWhole = true;
   RenderStats stats;
   std::vector<Capture> captures;
   std::uint64_t frameNumber = 0;
@@ -120,108 +384,31 @@ class FramePainter {
     driverTime_ += Clock::now() - start;
   }
 
-  // The steps either go to the driver at once or are kept, with what they depend on, to be compared and replayed.
+  // The steps either go to the driver at once or are kept to be compared and replayed.
   void Clear(Texture& target, PixelBox box, const Color* color) {
     if (recording_) {
-      steps_.push_back({.kind = GpuStep::Kind::Clear, .target = &target, .box = box});
-      if (color) steps_.back().color = *color;
-      Sign(GpuStep::Kind::Clear, target, box);
-      if (color) Sign(color->r, color->g, color->b, color->a);
+      now_.steps.push_back({.kind = GpuStep::Kind::Clear, .target = &target, .box = box});
+      if (color) now_.steps.back().color = *color;
     }
     WithGpu([&] { gpu_->Clear(target, box, color); });
   }
 
   void Blur(Texture& source, PixelBox from, Texture& target, PixelBox to, BlurSettings settings) {
     if (recording_) {
-      steps_.push_back({.kind = GpuStep::Kind::Blur,
-                        .target = &target,
-                        .box = to,
-                        .source = &source,
-                        .sourceBox = from,
-                        .settings = settings});
-      Sign(GpuStep::Kind::Blur, target, to);
-      Sign(source.Revision(), from.left, from.bottom, from.right, from.top, settings.iterations, settings.spread);
+      now_.steps.push_back({.kind = GpuStep::Kind::Blur,
+                            .target = &target,
+                            .box = to,
+                            .source = &source,
+                            .sourceBox = from,
+                            .settings = settings});
     }
     WithGpu([&] { gpu_->Blur(source, from, target, to, settings); });
   }
 
-  template <class... Values>
-  void Sign(Values... values) {
-    (signature_.push_back(Number(values)), ...);
-  }
-  template <class Value>
-  static std::uint64_t Number(Value value) {
-    if constexpr (std::is_same_v<Value, float>) {
-      return std::bit_cast<std::uint32_t>(value);
-    } else {
-      return static_cast<std::uint64_t>(value);
-    }
-  }
-  void Sign(GpuStep::Kind kind, const Texture& target, PixelBox box) {
-    Sign(kind, target.Revision(), box.left, box.bottom, box.right, box.top);
-  }
-
-  void SignList(const DrawList& list, bool testDepth) {
-    Sign(listCount_ - 1, testDepth, list.Vertices().size(), list.Indices().size(), list.Batches().size());
-    for (const float value : std::span(&list.ViewProjection()[0][0], 16)) Sign(value);
-    const PixelBox view = list.Viewport();
-    Sign(view.left, view.bottom, view.right, view.top);
-    for (const DrawList::Batch& batch : list.Batches()) {
-      const DrawList::State& state = batch.state;
-      Sign(state.clip.left, state.clip.bottom, state.clip.right, state.clip.top, state.blend, state.stencil,
-           state.stencilLevel, state.material ? state.material->Revision() : 0, batch.textureCount, batch.firstIndex,
-           batch.indexCount);
-      for (int slot = 0; slot < batch.textureCount; ++slot)
-        Sign(batch.textures[slot] ? batch.textures[slot]->Revision() : 0);
-    }
-  }
-
-  bool IsAsLastDrawn() const {
-    if (signature_ != lastSignature_ || listCount_ != lastListCount_) return false;
-    for (std::size_t index = 0; index < listCount_; ++index) {
-      const DrawList &list = lists_[index], &last = lastLists_[index];
-      const auto same = [](auto now, auto before) {
-        return now.size() == before.size() && std::memcmp(now.data(), before.data(), now.size_bytes()) == 0;
-      };
-      if (!same(list.Vertices(), last.Vertices()) || !same(list.Indices(), last.Indices())) return false;
-    }
-    return true;
-  }
-
-  void Replay() {
-    gpu_ = &Gpu::Get();
-    std::vector<Texture*> pictures;
-    for (const GpuStep& step : steps_) {
-      if (step.kind != GpuStep::Kind::Submit) continue;
-      for (const DrawList::Batch& batch : lists_[step.list].Batches())
-        pictures.insert(pictures.end(), batch.textures.begin(), batch.textures.begin() + batch.textureCount);
-    }
-    WithGpu([&] { gpu_->DecodeForUpload(pictures); });
-    for (const GpuStep& step : steps_) {
-      WithGpu([&] {
-        switch (step.kind) {
-          case GpuStep::Kind::Clear:
-            gpu_->Clear(*step.target, step.box, step.color ? &*step.color : nullptr);
-            break;
-          case GpuStep::Kind::Blur:
-            gpu_->Blur(*step.source, step.sourceBox, *step.target, step.box, step.settings);
-            break;
-          case GpuStep::Kind::Submit: {
-            const DrawList& list = lists_[step.list];
-            gpu_->Upload(list);
-            for (const DrawList::Batch& batch : list.Batches()) gpu_->Draw(*step.target, list, batch, step.testDepth);
-            break;
-          }
-        }
-      });
-    }
-    gpu_ = nullptr;
-  }
-
   DrawList& NextList() {
-    if (!recording_) return lists_.empty() ? lists_.emplace_back() : lists_.front();
-    if (listCount_ == lists_.size()) lists_.emplace_back();
-    return lists_[listCount_++];
+    if (!recording_) return now_.lists.empty() ? now_.lists.emplace_back() : now_.lists.front();
+    if (now_.listCount == now_.lists.size()) now_.lists.emplace_back();
+    return now_.lists[now_.listCount++];
   }
 
   void PaintCamera(Camera& camera) {
@@ -280,20 +467,19 @@ class FramePainter {
   }
 
   void Submit(Texture& target, const DrawList& list, bool testDepth) {
-    stats.drawCalls += static_cast<int>(list.Batches().size());
     stats.vertices += static_cast<int>(list.Vertices().size());
     if (recording_) {
-      steps_.push_back(
-          {.kind = GpuStep::Kind::Submit, .target = &target, .list = listCount_ - 1, .testDepth = testDepth});
-      Sign(GpuStep::Kind::Submit, target, PixelBox());
-      SignList(list, testDepth);
+      now_.steps.push_back(
+          {.kind = GpuStep::Kind::Submit, .target = &target, .list = now_.listCount - 1, .testDepth = testDepth});
       return;
     }
+    stats.drawCalls += static_cast<int>(list.Batches().size());
     WithGpu([&] { gpu_->Upload(list); });
     for (const DrawList::Batch& batch : list.Batches()) {
+      for (int slot = 0; slot < batch.textureCount; ++slot) batch.textures[slot]->MarkSeen(frameNumber);
       TakeCaptures(target, list.Viewport(),
                    [&](const Capture& capture) { return capture.target.lock().get() == batch.textures[0]; });
-      WithGpu([&] { gpu_->Draw(target, list, batch, testDepth); });
+      WithGpu([&] { gpu_->Draw(target, list, batch, testDepth, WholeOf(target)); });
     }
   }
 
@@ -302,9 +488,383 @@ class FramePainter {
     std::erase_if(captures, [&](const Capture& capture) {
       const TexturePtr target = capture.target.lock();
       if (target && !isDue(capture)) return false;
-      if (target) WithGpu([&] { gpu_->Blur(source, box, *target, WholeOf(*target), capture.settings); });
+      if (target) {
+        // Read back once, for whether it hides what lies beneath it: what an opaque blend draws thinly leaves the
+        // screen less than opaque.
+        bool opaque = false;
+        WithGpu([&] {
+          gpu_->Blur(source, box, *target, WholeOf(*target), capture.settings);
+          const std::vector<std::uint8_t> pixels = gpu_->Read(*target);
+          std::uint8_t all = 255;
+          for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) all &= pixels[alpha];
+          opaque = all == 255;
+        });
+        target->MarkDrawn(opaque);
+      }
       return true;
     });
+  }
+
+  // The comparison with the last frame, target by target, and the drawing of what differs.
+  bool CompareAndReplay(bool whole) {
+    std::vector<GpuStep>& steps = now_.steps;
+    now_.targetCount = 0;
+    for (std::size_t first = 0; first < steps.size();) {
+      Texture* target = steps[first].target;
+      std::size_t end = first;
+      while (end < steps.size() && steps[end].target == target) ++end;
+      // A target drawn, left and drawn again might be shown in between: such a frame is drawn in its order.
+      for (std::size_t index = 0; index < now_.targetCount; ++index)
+        whole = whole || now_.targets[index].target == target;
+      if (now_.targetCount == now_.targets.size()) now_.targets.emplace_back();
+      TargetFrame& frame = now_.targets[now_.targetCount++];
+      frame.target = target;
+      frame.id = target->Id();
+      frame.size = target->Size();
+      frame.firstStep = first;
+      frame.endStep = end;
+      first = end;
+    }
+    bool screenChanged = false, redraws = false;
+    for (std::size_t index = 0; index < now_.targetCount; ++index) {
+      TargetFrame& frame = now_.targets[index];
+      // What this target shows of targets drawn before it has their new revisions.
+      MarkSteps(frame);
+      TargetFrame* before = nullptr;
+      for (std::size_t other = 0; !whole && !before && other < last_.targetCount; ++other) {
+        TargetFrame& candidate = last_.targets[other];
+        if (candidate.id == frame.id && candidate.size == frame.size) before = &candidate;
+      }
+      FindDamage(frame, before);
+      if (frame.damage.empty()) continue;
+      if (frame.target == screen.get()) {
+        screenChanged = true;
+        Unshown(frame.damage);
+        std::int64_t painted = 0;
+        for (const PixelBox& box : frame.damage) painted += Area(box);
+        stats.paintedShare = std::min(1.0, static_cast<double>(painted) / Area(WholeOf(*screen)));
+      } else {
+        frame.target->MarkDrawn(false);
+      }
+      redraws = true;
+    }
+    if (redraws) Replay();
+    return screenChanged;
+  }
+
+  void MarkSteps(TargetFrame& frame) {
+    frame.marks.clear();
+    for (std::size_t index = frame.firstStep; index < frame.endStep; ++index) {
+      GpuStep& step = now_.steps[index];
+      step.firstMark = static_cast<std::uint32_t>(frame.marks.size());
+      const auto kind = static_cast<std::uint64_t>(step.kind);
+      switch (step.kind) {
+        case GpuStep::Kind::Clear: {
+          std::uint64_t hash = MixBox(kind, step.box);
+          if (step.color) hash = MixBytes(hash, &*step.color, sizeof(Color));
+          frame.marks.push_back(
+              {.hash = hash, .box = step.box, .cover = step.color ? step.box : PixelBox{}, .step = Index(index)});
+          break;
+        }
+        case GpuStep::Kind::Blur: {
+          // The pixels that a blur in place reads are marks of its own target.
+          const std::uint64_t source = step.source == step.target ? 0 : step.source->Revision();
+          std::uint64_t hash = MixBox(MixBox(MixAll(kind, step.source->Id(), source), step.sourceBox), step.box);
+          hash = MixAll(hash, step.settings.iterations, std::bit_cast<std::uint32_t>(step.settings.spread));
+          frame.marks.push_back({.hash = hash, .box = step.box, .step = Index(index)});
+          break;
+        }
+        case GpuStep::Kind::Submit:
+          MarkPieces(frame, step, Index(index));
+          break;
+      }
+    }
+  }
+
+  static std::uint32_t Index(std::size_t index) { return static_cast<std::uint32_t>(index); }
+
+  static std::uint64_t ListHash(const DrawList& list, bool testDepth) {
+    return MixAll(MixBox(MixBytes(3, &list.ViewProjection()[0][0], sizeof(Mat4)), list.Viewport()), testDepth);
+  }
+
+  static std::uint64_t BatchHash(const DrawList::Batch& batch) {
+    const DrawList::State& state = batch.state;
+    return MixAll(MixBox(5, state.clip), state.material ? state.material->Revision() : 0, static_cast<int>(state.blend),
+                  static_cast<int>(state.stencil), state.stencilLevel);
+  }
+
+  static Texture* PieceTexture(const DrawList& list, const DrawList::Piece& piece) {
+    const DrawList::Batch& batch = list.Batches()[piece.batch];
+    const int slot = list.Vertices()[piece.firstVertex].slot;
+    return slot < batch.textureCount ? batch.textures[slot] : nullptr;
+  }
+
+  void MarkPieces(TargetFrame& frame, const GpuStep& step, std::uint32_t stepIndex) {
+    const DrawList& list = now_.lists[step.list];
+    const std::uint64_t listHash = ListHash(list, step.testDepth);
+    std::uint32_t hashedBatch = std::numeric_limits<std::uint32_t>::max();
+    std::uint64_t batchHash = 0;
+    const std::span<const DrawList::Piece> pieces = list.Pieces();
+    for (std::uint32_t index = 0; index < pieces.size(); ++index) {
+      const DrawList::Piece& piece = pieces[index];
+      if (piece.batch != hashedBatch) batchHash = Mix(listHash, BatchHash(list.Batches()[hashedBatch = piece.batch]));
+      const Texture* texture = PieceTexture(list, piece);
+      std::uint64_t hash = MixAll(batchHash, texture ? texture->Id() : 0, texture ? texture->Revision() : 0,
+                                  piece.unmasked, piece.indexCount);
+      hash = MixBytes(hash, &list.Vertices()[piece.firstVertex], piece.vertexCount * sizeof(DrawList::PackedVertex));
+      for (const std::uint32_t vertex : list.Indices().subspan(piece.firstIndex, piece.indexCount))
+        hash = Mix(hash, vertex - piece.firstVertex);
+      Mark mark{.hash = hash, .step = stepIndex, .piece = index};
+      Bound(list, piece, step.testDepth, mark);
+      frame.marks.push_back(mark);
+    }
+  }
+
+  // The piece's pixels, and those that it covers whatever lies beneath.
+  static void Bound(const DrawList& list, const DrawList::Piece& piece, bool testDepth, Mark& mark) {
+    const DrawList::Batch& batch = list.Batches()[piece.batch];
+    const PixelBox view = list.Viewport();
+    const Mat4& toClip = list.ViewProjection();
+    const Vec2 size(view.right - view.left, view.top - view.bottom);
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    std::array<Vec2, 4> corners;
+    bool opaque = true;
+    for (std::uint32_t index = 0; index < piece.vertexCount; ++index) {
+      const DrawList::PackedVertex& vertex = list.Vertices()[piece.firstVertex + index];
+      const glm::vec4 clip = toClip * glm::vec4(vertex.x, vertex.y, vertex.z, 1);
+      if (!(clip.w > 1e-6f)) {
+        mark.box = batch.state.clip;
+        return;
+      }
+      const Vec2 pixel = Vec2(view.left, view.bottom) + (Vec2(clip) / clip.w + 1.0f) * 0.5f * size;
+      low = glm::min(low, pixel);
+      high = glm::max(high, pixel);
+      if (index < corners.size()) corners[index] = pixel;
+      opaque = opaque && vertex.color[3] == 255 && !vertex.additive;
+    }
+    constexpr float kFar = 1e6f;
+    low = glm::clamp(low, -kFar, kFar);
+    high = glm::clamp(high, -kFar, kFar);
+    mark.box = Intersection({static_cast<int>(std::floor(low.x)) - 1, static_cast<int>(std::floor(low.y)) - 1,
+                             static_cast<int>(std::ceil(high.x)) + 1, static_cast<int>(std::ceil(high.y)) + 1},
+                            batch.state.clip);
+    const DrawList::State& state = batch.state;
+    const Texture* texture = PieceTexture(list, piece);
+    mark.solid = opaque && !state.material && state.blend == BlendMode::Alpha && texture && texture->IsOpaque();
+    const bool covers = (mark.solid || (opaque && state.blend == BlendMode::Opaque && !state.material && texture &&
+                                        texture->IsOpaque())) &&
+                        piece.vertexCount == 4 && piece.indexCount == 6 && !testDepth && piece.unmasked &&
+                        state.stencil == DrawList::Stencil::Test && state.stencilLevel == 0;
+    if (!covers || !IsUpright(corners, low, high, list.Indices().subspan(piece.firstIndex, 6), piece.firstVertex))
+      return;
+    mark.cover = Intersection({static_cast<int>(std::ceil(low.x)), static_cast<int>(std::ceil(low.y)),
+                               static_cast<int>(std::floor(high.x)), static_cast<int>(std::floor(high.y))},
+                              state.clip);
+  }
+
+  // Whether two triangles fill the rectangle between the corners.
+  static bool IsUpright(const std::array<Vec2, 4>& corners, Vec2 low, Vec2 high, std::span<const std::uint32_t> indices,
+                        std::uint32_t firstVertex) {
+    constexpr float kSlack = 1e-3f;
+    for (const Vec2& corner : corners) {
+      const bool onX = std::abs(corner.x - low.x) < kSlack || std::abs(corner.x - high.x) < kSlack;
+      const bool onY = std::abs(corner.y - low.y) < kSlack || std::abs(corner.y - high.y) < kSlack;
+      if (!onX || !onY) return false;
+    }
+    float area = 0;
+    for (std::size_t triangle = 0; triangle < 6; triangle += 3) {
+      const Vec2 a = corners[indices[triangle] - firstVertex], b = corners[indices[triangle + 1] - firstVertex],
+                 c = corners[indices[triangle + 2] - firstVertex];
+      const float twice = std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+      if (twice < kSlack) return false;
+      area += twice / 2;
+    }
+    const float whole = (high.x - low.x) * (high.y - low.y);
+    return std::abs(area - whole) <= kSlack * std::max(1.0f, whole);
+  }
+
+  bool Same(const Frame& frameA, const Mark& a, const Frame& frameB, const Mark& b) const {
+    const GpuStep &stepA = frameA.steps[a.step], &stepB = frameB.steps[b.step];
+    if (stepA.kind != stepB.kind || a.box != b.box) return false;
+    switch (stepA.kind) {
+      case GpuStep::Kind::Clear:
+        return stepA.box == stepB.box && stepA.color.has_value() == stepB.color.has_value() &&
+               (!stepA.color || std::memcmp(&*stepA.color, &*stepB.color, sizeof(Color)) == 0);
+      case GpuStep::Kind::Blur:
+        return stepA.source->Id() == stepB.source->Id() && stepA.sourceBox == stepB.sourceBox &&
+               stepA.box == stepB.box && stepA.settings.iterations == stepB.settings.iterations &&
+               stepA.settings.spread == stepB.settings.spread &&
+               (stepB.source == stepB.target || stepA.source->Revision() == stepB.source->Revision());
+      case GpuStep::Kind::Submit:
+        break;
+    }
+    const DrawList &listA = frameA.lists[stepA.list], &listB = frameB.lists[stepB.list];
+    const DrawList::Piece &pieceA = listA.Pieces()[a.piece], &pieceB = listB.Pieces()[b.piece];
+    const DrawList::State &stateA = listA.Batches()[pieceA.batch].state, &stateB = listB.Batches()[pieceB.batch].state;
+    const Texture *textureA = PieceTexture(listA, pieceA), *textureB = PieceTexture(listB, pieceB);
+    const auto sameTexture = [](const Texture* x, const Texture* y) {
+      return x == y ? true : x && y && x->Id() == y->Id() && x->Revision() == y->Revision();
+    };
+    if (stepA.testDepth != stepB.testDepth || listA.Viewport() != listB.Viewport() ||
+        std::memcmp(&listA.ViewProjection(), &listB.ViewProjection(), sizeof(Mat4)) != 0 || !(stateA == stateB) ||
+        (stateA.material && stateA.material->Revision() != stateB.material->Revision()) ||
+        !sameTexture(textureA, textureB) || pieceA.unmasked != pieceB.unmasked ||
+        pieceA.vertexCount != pieceB.vertexCount || pieceA.indexCount != pieceB.indexCount)
+      return false;
+    if (std::memcmp(&listA.Vertices()[pieceA.firstVertex], &listB.Vertices()[pieceB.firstVertex],
+                    pieceA.vertexCount * sizeof(DrawList::PackedVertex)) != 0)
+      return false;
+    const auto indicesA = listA.Indices().subspan(pieceA.firstIndex, pieceA.indexCount);
+    const auto indicesB = listB.Indices().subspan(pieceB.firstIndex, pieceB.indexCount);
+    for (std::size_t index = 0; index < indicesA.size(); ++index)
+      if (indicesA[index] - pieceA.firstVertex != indicesB[index] - pieceB.firstVertex) return false;
+    return true;
+  }
+
+  void FindDamage(TargetFrame& frame, TargetFrame* before) {
+    grid_.Reset(WholeOf(*frame.target));
+    for (Mark& mark : frame.marks) mark.matched = false;
+    if (before) {
+      for (Mark& mark : before->marks) mark.matched = false;
+      Match(before->marks, frame.marks, [&](const Mark& a, const Mark& b) { return Same(last_, a, now_, b); });
+      Scan(last_, before->marks, false);
+    } else {
+      grid_.Add(WholeOf(*frame.target));
+    }
+    Scan(now_, frame.marks, true);
+    blurs_.clear();
+    for (const Mark& mark : frame.marks) {
+      const GpuStep& step = now_.steps[mark.step];
+      if (step.kind == GpuStep::Kind::Blur) blurs_.push_back(mark.box);
+      if (step.kind != GpuStep::Kind::Submit || mark.hidden) continue;
+      const DrawList& list = now_.lists[step.list];
+      if (Texture* texture = PieceTexture(list, list.Pieces()[mark.piece])) texture->MarkSeen(frameNumber);
+    }
+    frame.damage = grid_.Rectangles(blurs_);
+    HideWithin(frame);
+  }
+
+  // Within a region, what a later cover holds is not drawn, whatever it shows elsewhere.
+  void HideWithin(TargetFrame& frame) {
+    for (std::size_t region = 0; region < frame.damage.size(); ++region) {
+      const PixelBox within = frame.damage[region];
+      covers_.clear();
+      for (auto mark = frame.marks.rbegin(); mark != frame.marks.rend(); ++mark) {
+        if (region == 0) mark->hiddenIn = 0;
+        const GpuStep& step = now_.steps[mark->step];
+        if (step.kind == GpuStep::Kind::Blur) covers_.clear();
+        const PixelBox shown = Intersection(mark->box, within);
+        if (mark->hidden || (step.kind == GpuStep::Kind::Submit && !step.testDepth && Within(covers_, shown)))
+          mark->hiddenIn |= static_cast<std::uint8_t>(1u << region);
+        if (const PixelBox cover = Intersection(mark->cover, within); !IsEmpty(cover)) Keep(covers_, cover);
+      }
+    }
+  }
+
+  static void Keep(std::vector<PixelBox>& covers, PixelBox cover) {
+    constexpr std::size_t kMostCovers = 8;
+    if (covers.size() < kMostCovers) return covers.push_back(cover);
+    const auto smallest = std::ranges::min_element(covers, {}, Area);
+    if (Area(*smallest) < Area(cover)) *smallest = cover;
+  }
+
+  static bool Within(const std::vector<PixelBox>& covers, PixelBox box) {
+    return std::ranges::any_of(covers, [&](const PixelBox& cover) { return Encloses(cover, box); });
+  }
+
+  // From the last mark to the first: a mark that a later cover holds is hidden, and when the cover is in both frames,
+  // what the mark changes is not seen. A blur reads what lies beneath it, so no cover reaches past one.
+  void Scan(const Frame& owner, std::vector<Mark>& marks, bool hides) {
+    covers_.clear();
+    sharedCovers_.clear();
+    for (auto mark = marks.rbegin(); mark != marks.rend(); ++mark) {
+      const GpuStep& step = owner.steps[mark->step];
+      if (step.kind == GpuStep::Kind::Blur) {
+        covers_.clear();
+        sharedCovers_.clear();
+      }
+      if (hides) mark->hidden = step.kind == GpuStep::Kind::Submit && !step.testDepth && Within(covers_, mark->box);
+      if (!mark->matched && !Within(sharedCovers_, mark->box)) grid_.Add(mark->box);
+      if (IsEmpty(mark->cover)) continue;
+      Keep(covers_, mark->cover);
+      if (mark->matched) Keep(sharedCovers_, mark->cover);
+    }
+  }
+
+  void Replay() {
+    gpu_ = &Gpu::Get();
+    std::vector<Texture*> pictures;
+    for (const GpuStep& step : now_.steps) {
+      if (step.kind != GpuStep::Kind::Submit) continue;
+      for (const DrawList::Batch& batch : now_.lists[step.list].Batches())
+        pictures.insert(pictures.end(), batch.textures.begin(), batch.textures.begin() + batch.textureCount);
+    }
+    WithGpu([&] { gpu_->DecodeForUpload(pictures); });
+    for (std::size_t index = 0; index < now_.targetCount; ++index) {
+      const TargetFrame& frame = now_.targets[index];
+      for (std::size_t region = 0; region < frame.damage.size(); ++region) {
+        for (std::size_t at = frame.firstStep; at < frame.endStep; ++at) {
+          const GpuStep& step = now_.steps[at];
+          WithGpu([&] {
+            switch (step.kind) {
+              case GpuStep::Kind::Clear:
+                if (const PixelBox box = Intersection(step.box, frame.damage[region]); !IsEmpty(box))
+                  gpu_->Clear(*step.target, box, step.color ? &*step.color : nullptr);
+                break;
+              case GpuStep::Kind::Blur:
+                // The region holds the whole box, or none of it.
+                if (Overlaps(step.box, frame.damage[region]))
+                  gpu_->Blur(*step.source, step.sourceBox, *step.target, step.box, step.settings);
+                break;
+              case GpuStep::Kind::Submit:
+                DrawPieces(step, frame.marks, frame.damage[region], region);
+                break;
+            }
+          });
+        }
+      }
+    }
+    gpu_ = nullptr;
+  }
+
+  // The pieces of the list that show within the region, batch by batch. A software rasteriser fills a large solid
+  // piece in half the time without blending, which gives the same pixels, so such pieces are drawn in calls of their
+  // own.
+  void DrawPieces(const GpuStep& step, const std::vector<Mark>& marks, PixelBox region, std::size_t regionIndex) {
+    constexpr std::int64_t kLargePiece = 128 * 128;
+    const bool software = gpu_->IsSoftware();
+    const DrawList& list = now_.lists[step.list];
+    indices_.clear();
+    batches_.clear();
+    for (const DrawList::Batch& batch : list.Batches()) {
+      std::optional<bool> runIsSolid;
+      std::size_t start = indices_.size();
+      const auto endRun = [&] {
+        if (indices_.size() == start) return;
+        DrawList::Batch& run = batches_.emplace_back(batch);
+        run.firstIndex = static_cast<std::uint32_t>(start);
+        run.indexCount = static_cast<std::uint32_t>(indices_.size() - start);
+        // Without a depth test, an opaque batch writes no depth either.
+        if (runIsSolid == true && !step.testDepth && batch.state.stencil == DrawList::Stencil::Test)
+          run.state.blend = BlendMode::Opaque;
+        start = indices_.size();
+      };
+      for (std::uint32_t index = batch.firstPiece; index < batch.firstPiece + batch.pieceCount; ++index) {
+        const Mark& mark = marks[step.firstMark + index];
+        if ((mark.hiddenIn >> regionIndex & 1) || !Overlaps(mark.box, region)) continue;
+        const bool solid = software && mark.solid && Area(Intersection(mark.box, region)) >= kLargePiece;
+        if (runIsSolid != solid) endRun();
+        runIsSolid = solid;
+        const DrawList::Piece& piece = list.Pieces()[index];
+        const auto indices = list.Indices().subspan(piece.firstIndex, piece.indexCount);
+        indices_.insert(indices_.end(), indices.begin(), indices.end());
+      }
+      endRun();
+    }
+    if (batches_.empty()) return;
+    gpu_->Upload(list.Vertices(), indices_);
+    for (const DrawList::Batch& batch : batches_) gpu_->Draw(*step.target, list, batch, step.testDepth, region);
+    stats.drawCalls += static_cast<int>(batches_.size());
   }
 
   Gpu* gpu_ = nullptr;
@@ -318,11 +878,13 @@ class FramePainter {
   };
   std::vector<Sorted> order_;
   std::vector<Item*> seen_;
-  // This frame's lists and steps, and those of the last frame drawn.
-  std::vector<DrawList> lists_, lastLists_;
-  std::size_t listCount_ = 0, lastListCount_ = 0;
-  std::vector<GpuStep> steps_;
-  std::vector<std::uint64_t> signature_, lastSignature_;
+  // This frame, and the last one drawn.
+  Frame now_, last_;
+  bool lastIsKept_ = false;
+  DamageGrid grid_;
+  std::vector<PixelBox> covers_, sharedCovers_, blurs_;
+  std::vector<std::uint32_t> indices_;
+  std::vector<DrawList::Batch> batches_;
 };
 
 FramePainter& Painter() {
@@ -340,6 +902,11 @@ void EmitFromCameras(Signal<> Camera::* signal) {
 
 Texture* ScreenPicture() { return Painter().screen.get(); }
 
+std::vector<DrawList::PixelBox> TakeUnshownRegions() {
+  Painter().unshownIsWhole = false;
+  return std::exchange(Painter().unshown, {});
+}
+
 bool Renderer::RenderFrame(RenderMode mode) {
   // Pictures decoded ahead for a scene are drawn within its first frames; those that are not would only take room.
   constexpr std::uint64_t kDecodedAheadFrames = 120;
@@ -351,6 +918,8 @@ bool Renderer::RenderFrame(RenderMode mode) {
 }
 
 const RenderStats& Renderer::Stats() { return Painter().stats; }
+
+void Renderer::RedrawWhole() { Painter().RedrawWhole(); }
 
 std::uint64_t Renderer::FrameNumber() { return Painter().frameNumber; }
 

@@ -21,6 +21,7 @@ struct RenderStats {
   int cameras = 0;
   double cpuMilliseconds = 0;  // Outside the graphics driver.
   bool changed = false;        // Whether the frame differed from the last one drawn, and so was drawn.
+  double paintedShare = 0;     // Of the screen's pixels, those drawn again.
 };
 
 // A picture is shrunk to a quarter, then smeared `iterations` times with taps 0.5 + spread * pass texels away.
@@ -36,6 +37,8 @@ class Renderer {
   // false when nothing drawn has changed since the last frame drawn, so that the screen still holds it.
   static bool RenderFrame(RenderMode mode);
   static const RenderStats& Stats();
+  // Has the next frame drawn whole, as the first one is, whatever changed.
+  static void RedrawWhole();
   // Rises by one between frames that the player sees in a row, and by more otherwise.
   static std::uint64_t FrameNumber();
 

@@ -151,6 +151,7 @@ void Texture::Update(int width, int height, std::vector<std::uint8_t> rgba) {
   width_ = width;
   height_ = height;
   pixels_ = std::move(rgba);
+  NoteOpacity();
   encoded_.clear();
   dirtyTop_ = 0;
   dirtyBottom_ = height;
@@ -189,8 +190,18 @@ float Texture::AlphaAt(Vec2 uv) const {
 
 std::span<const std::uint8_t> Texture::Pixels() const {
   if (ahead_.valid()) TakeDecodedAhead();
-  if (pixels_.empty()) pixels_ = Decoded();
+  if (pixels_.empty()) {
+    pixels_ = Decoded();
+    NoteOpacity();
+  }
   return pixels_;
+}
+
+void Texture::NoteOpacity() const {
+  if (kind_ != Kind::Picture) return;
+  std::uint8_t all = 255;
+  for (std::size_t alpha = 3; alpha < pixels_.size(); alpha += 4) all &= pixels_[alpha];
+  opaque_ = !pixels_.empty() && all == 255;
 }
 
 std::vector<std::uint8_t> Texture::Decoded() const {
@@ -227,6 +238,7 @@ void Texture::DecodeAhead() {
 
 void Texture::TakeDecodedAhead() const {
   pixels_ = ahead_.get();
+  NoteOpacity();
   const std::lock_guard lock(TheAhead().mutex);
   std::erase(TheAhead().textures, this);
 }

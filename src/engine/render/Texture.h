@@ -51,6 +51,18 @@ class Texture {
   // Changes with the pixels and the wrapping, and differs between textures: equal revisions draw alike.
   std::uint64_t Revision() const { return revision_; }
   static std::uint64_t NewRevision();
+  // Never the same for two textures, also when one takes the memory of another.
+  std::uint64_t Id() const { return id_; }
+  // Whether every pixel is known to be opaque: a picture once decoded, or what the renderer drew so.
+  bool IsOpaque() const { return opaque_; }
+  // The last frame in which the renderer showed it, for work that only a picture that is seen needs.
+  std::uint64_t LastSeen() const { return lastSeen_; }
+  void MarkSeen(std::uint64_t frame) { lastSeen_ = frame; }
+  // For the renderer: a render target's pixels were drawn again.
+  void MarkDrawn(bool opaque) {
+    revision_ = NewRevision();
+    opaque_ = opaque;
+  }
 
   // Replaces all pixels, and the size with them.
   void Update(int width, int height, std::vector<std::uint8_t> rgba);
@@ -78,8 +90,12 @@ class Texture {
   std::string name_;
   TextureWrap wrap_ = TextureWrap::Clamp;
   std::uint64_t revision_ = NewRevision();
+  const std::uint64_t id_ = NewRevision();
+  mutable bool opaque_ = false;
+  std::uint64_t lastSeen_ = 0;
   std::vector<std::uint8_t> Decoded() const;
   void TakeDecodedAhead() const;
+  void NoteOpacity() const;
 
   std::string encoded_;
   mutable std::vector<std::uint8_t> pixels_;

@@ -18,6 +18,10 @@ struct WindowState {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   bool shown = false;
+  // A software rasteriser on X11 draws into a back buffer of its own, which keeps the last frame shown: then only
+  // what changed is copied into it. Any change of the window forgets it.
+  bool keepsBackBuffer = false;
+  bool backBufferHolds = false;
   int width = 1280;
   int height = 720;
   int heightLimit = 0;
@@ -117,6 +121,9 @@ std::optional<WindowEvent> FromWindowChange(const SDL_WindowEvent& change) {
   using enum WindowEvent::Type;
   if (change.event == SDL_WINDOWEVENT_FOCUS_GAINED) return WindowEvent{.type = FocusGained};
   if (change.event == SDL_WINDOWEVENT_FOCUS_LOST) return WindowEvent{.type = FocusLost};
+  if (change.event == SDL_WINDOWEVENT_EXPOSED || change.event == SDL_WINDOWEVENT_SHOWN ||
+      change.event == SDL_WINDOWEVENT_RESTORED || change.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+    state.backBufferHolds = false;
   if (change.event != SDL_WINDOWEVENT_SIZE_CHANGED) return std::nullopt;
   FollowWindowSize();
   return WindowEvent{.type = Resize};
@@ -202,6 +209,8 @@ void Window::Open(const std::string& title, int width, int height) {
     throw std::runtime_error("There is no display to open a window on");
   }
   state.shown = true;
+  state.keepsBackBuffer = Gpu::Get().IsSoftware() && std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+  state.backBufferHolds = false;
   SDL_SetWindowMinimumSize(state.window, 480, 270);
   SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();
@@ -221,10 +230,15 @@ std::vector<WindowEvent> Window::PollEvents() {
   return events;
 }
 
+bool Window::HasLostPicture() { return IsOpen() && !state.backBufferHolds; }
+
 void Window::Present() {
   if (!IsOpen() || !ScreenPicture()) return;
-  Gpu::Get().CopyToWindow(*ScreenPicture(), state.width, state.height);
+  std::vector<DrawList::PixelBox> regions = TakeUnshownRegions();
+  if (!state.keepsBackBuffer || !state.backBufferHolds) regions.clear();
+  Gpu::Get().CopyToWindow(*ScreenPicture(), state.width, state.height, regions);
   SDL_GL_SwapWindow(state.window);
+  state.backBufferHolds = true;
 }
 
 void Window::StartTextInput(const Rect& caret) {

@@ -116,6 +116,9 @@ class Window {
   static std::vector<WindowEvent> PollEvents();
   // Shows the frame last drawn, and waits for the display when it can.
   static void Present();
+  // Whether the window no longer shows the frame last presented, as after being uncovered, so that an unchanged
+  // frame is presented again.
+  static bool HasLostPicture();
 
   // Switches Text and Composition events on; the input method's list appears beside `caret`, in screen pixels.
   static void StartTextInput(const Rect& caret);

@@ -19,7 +19,8 @@ void Poll() {
 // A frame that would look as the last one presents nothing, so that a still screen costs the graphics driver nothing.
 // While the driver draws, the end of work on other threads is taken up at once.
 void Draw() {
-  if (!Renderer::RenderFrame(Window::IsOpen() ? RenderMode::Draw : RenderMode::Skip)) return;
+  if (!Renderer::RenderFrame(Window::IsOpen() ? RenderMode::Draw : RenderMode::Skip) && !Window::HasLostPicture())
+    return;
   Gpu::Get().AwaitDrawing(Application::ResumeWoken);
   Window::Present();
 }

@@ -11,6 +11,13 @@
 
 namespace velkars {
 
+QuestStates InClaimOrder(QuestStates states) {
+  std::ranges::stable_partition(states, [](const auto& state) { return state->CompleteFlag != 1; });
+  const auto claimable = std::ranges::stable_partition(states, [](const auto& state) { return state->IsClaimable(); });
+  std::reverse(states.begin(), claimable.begin());
+  return states;
+}
+
 void QuestDataProxy::ResetUserState() {
   QuestList.clear();
   BossRushQuestList.clear();

@@ -15,6 +15,10 @@ class Json;
 
 using QuestStates = std::vector<std::shared_ptr<QuestSimpleData>>;
 
+// The order of task rows that move each claimable row to the front in turn and each taken one to the end: the
+// claimable last first, then those under way and the taken, each in list order.
+QuestStates InClaimOrder(QuestStates states);
+
 // The player's quest states, as the last list replies gave them.
 class QuestDataProxy : public Proxy {
  public:

@@ -148,10 +148,13 @@ class PromotionPage : public Component {
 
   void Bind(Binder& bind) override;
 
+  // The overall goal's progress in whole percent, beyond 100 where the count is past the target.
+  static int GoalPercent(float progress);
+
  protected:
-  void OpenTwieen(const Activity& active);
+  void OpenTwieen(const Activity& active, bool fromStart = true);
   void ClearItem() { TrfGroup->DestroyChildren(); }
-  // The tasks of the activity: claimable first, then those under way, then the claimed; none without a list.
+  // The tasks of the activity sorted by quest id as text, in the quest list too; none without a list.
   QuestStates Tasks(const Activity& active) const;
 
   Ref<CanvasGroup> CGRoot;

@@ -28,12 +28,15 @@ REGISTER_COMPONENT(SkinPromotionCtrl);
 REGISTER_COMPONENT(AdvancePromotionCtrl);
 REGISTER_COMPONENT(StorePromotionCtrl);
 
-void PromotionPage::Bind(Binder& bind) { BIND(bind, CGRoot, RectRoot, TrfGroup, ImageBanner, TextTime); }
+void PromotionPage::Bind(Binder& bind) {
+  BIND(bind, CGRoot, RectRoot, TrfGroup, ImageBanner);
+  BIND_OPTIONAL(bind, TextTime);
+}
 
-void PromotionPage::OpenTwieen(const Activity& active) {
+void PromotionPage::OpenTwieen(const Activity& active, bool fromStart) {
   Tween::KillAll(CGRoot.Get());
   CGRoot->SetAlpha(0);
-  RectRoot->SetAnchoredPosition(kOpenFrom);
+  if (fromStart) RectRoot->SetAnchoredPosition(kOpenFrom);
   GetNode()->SetActive(true);
   Tween::Fade(CGRoot, 1, kOpenSeconds);
   Tween::AnchorPosX(RectRoot, kOpenedX, kOpenSeconds);
@@ -57,13 +60,13 @@ QuestStates PromotionPage::Tasks(const Activity& active) const {
 
 namespace {
 
-void AddRows(const Ref<Node>& parent, QuestStates states, const char* row) {
-  std::ranges::stable_partition(states, [](const auto& state) { return state->CompleteFlag != 1; });
-  std::ranges::stable_partition(states, [](const auto& state) { return state->IsClaimable(); });
-  for (const auto& state : states) Instantiate<PromotionTaskItem>(row, parent)->SetUI(state);
+void AddRows(const Ref<Node>& parent, const QuestStates& states, const char* row) {
+  for (const auto& state : InClaimOrder(states)) Instantiate<PromotionTaskItem>(row, parent)->SetUI(state);
 }
 
 }  // namespace
+
+int PromotionPage::GoalPercent(float progress) { return static_cast<int>(progress * 100); }
 
 void SkinPromotionCtrl::Bind(Binder& bind) {
   PromotionPage::Bind(bind);
@@ -80,9 +83,8 @@ void SkinPromotionCtrl::OpenView(const Activity& activity) {
   if (tasks.empty()) return;
   total = tasks.back();
   tasks.pop_back();
-  const float fill = std::min(total->Progress(), 1.0f);
-  ImageSlider->SetFillAmount(fill);
-  TextCount->SetText(fmt::format("{}%", static_cast<int>(fill * 100)));
+  ImageSlider->SetFillAmount(total->Progress());
+  TextCount->SetText(fmt::format("{}%", GoalPercent(total->Progress())));
   BtnClick->SetVisible(total->Complete && total->CompleteFlag != 1);
   BtnClick->Clicked.Set(this, [this] { NotificationHandler::Send("SubmitQuest", {total->QuestID}); });
   AddRows(TrfGroup, tasks, "Prefabs/CheckInScene/PromotionTaskItem");
@@ -118,11 +120,11 @@ void StorePromotionCtrl::Bind(Binder& bind) {
 }
 
 void StorePromotionCtrl::OpenView(const Activity& activity, std::shared_ptr<Shop> shop) {
-  OpenTwieen(activity);
+  // The page slides on from wherever the last opening left it.
+  OpenTwieen(activity, false);
   jump = activity.Position;
   activityTypeId = activity.ActivityTypeId;
   TempShop = std::move(shop);
-  TextTime->SetText(Until(activity.EndDatetimeT));
   const auto card = [this]() -> ItemSmallBox& {
     return *Instantiate<ItemSmallBox>("Prefabs/General/ItemSmallBox", TrfGroup);
   };

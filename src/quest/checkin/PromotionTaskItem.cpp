@@ -28,10 +28,12 @@ REGISTER_COMPONENT(PromotionTaskItem);
 void PromotionTaskItem::Bind(Binder& bind) {
   BIND(bind, TextDes, TextCount, ImageState, ImageSlider, ImageBtnState, ImageItemMask, BtnClick, TrfRoot, SpriteArray);
   BIND(bind, OnBtnClick);
-  BIND_OPTIONAL(bind, BtnJump);
+  BIND_OPTIONAL(bind, BtnJump, StateColors, ClickDip);
 }
 
 ItemSmallBox& PromotionTaskItem::SmallBox() {
+  // What the tap's dip returns to is the size before the card first lands in the slot.
+  if (!mSmallBox) restScale_ = TrfRoot->LocalScale().x;
   return *mSmallBox.Under(
       TrfRoot, [this](ItemSmallBox& made) { made.BtnCard->Clicked.Set(this, [this] { OnBtnItemClick(); }); });
 }
@@ -50,6 +52,11 @@ void PromotionTaskItem::SetUI(std::shared_ptr<QuestSimpleData> state) {
   if (!isDone) ImageBtnState->SetSprite(SpriteArray.at(q && q->Position.empty() ? kStill : kGo));
   if (isDone && !isTaken) ImageBtnState->SetSprite(SpriteArray.at(kClaim));
   BtnClick->SetInteractable(isDone && !isTaken);
+  if (StateColors.size() > kClaimed) {
+    const Color colour = StateColors[isDone ? (isTaken ? kClaimed : kClaimable) : kInProgress];
+    ImageSlider->SetColor(colour);
+    TextCount->SetColor(colour);
+  }
   // A row with a go-to button leads to where its task is done.
   if (BtnJump) {
     const bool goes = !isDone && q && !q->Position.empty();
@@ -78,11 +85,13 @@ void PromotionTaskItem::OnBtnClick() {
 }
 
 void PromotionTaskItem::ClickEffct() {
+  // It dips and comes back to the size the row gives it.
   Node* parent = SmallBox().GetNode()->Parent();
   Tween::KillAll(parent);
+  const float dipped = restScale_ * ClickDip;
   Tween::Sequence(parent)
-      .Append(Tween::Scale(parent, Vec3(0.8f, 0.8f, 1), 0.1f))
-      .Append(Tween::Scale(parent, Vec3(0.9f, 0.9f, 1), 0.1f));
+      .Append(Tween::Scale(parent, Vec3(dipped, dipped, 1), 0.1f))
+      .Append(Tween::Scale(parent, Vec3(restScale_, restScale_, 1), 0.1f));
 }
 
 // The doll comes first here, though the card shows the items first.

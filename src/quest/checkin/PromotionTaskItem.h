@@ -33,6 +33,9 @@ class PromotionTaskItem : public Component {
   Ref<Button> BtnClick, BtnJump;
   Ref<Node> TrfRoot;
   std::vector<SpritePtr> SpriteArray;
+  std::vector<Color> StateColors;  // Of the bar and its count: in progress, claimable, claimed; none keeps the look.
+  float ClickDip = 0.8f / 0.9f;    // How far the reward shrinks, of its own size, when tapped.
+  float restScale_ = 1;
   Lazy<ItemSmallBox> mSmallBox{"Prefabs/General/ItemSmallBox"};
   const Quest* q = nullptr;
   std::shared_ptr<QuestSimpleData> questSimpleData;

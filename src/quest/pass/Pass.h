@@ -281,6 +281,9 @@ class PassHelpPop : public PopupWindow {
   void CloseView();
 
   void Bind(Binder& bind) override;
+
+ private:
+  Ref<Node> RectRoot;
 };
 
 // Buys pass experience a hundred at a time, up to the season's cap.
@@ -298,6 +301,7 @@ class PassLevelUpPop : public PopupWindow {
   void OnBtnSubClick() { Change(-1); }
   void OnBtnBuyClick();
 
+  Ref<Node> RectRoot;
   Ref<Text> TextTopValue, TextBuyCount, TextLv, TextExp, TextPrice;
   Ref<Image> ExpSlider, ImagePriceIcon;
   Ref<Button> BtnBuy;

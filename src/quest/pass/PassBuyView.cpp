@@ -36,7 +36,7 @@ void PassBuyView::Bind(Binder& bind) {
 void PassBuyView::Init() {}
 
 std::optional<PassBuyView::Price> PassBuyView::PriceOf(const Shop& good) {
-  const auto& held = Model().PlayerData()->Resources();
+  const auto held = Model().PlayerData()->PriceHoldings();
   if (!good.PriceReq.empty()) {
     const auto& first = good.PriceReq.front();
     for (size_t slot = 0; slot < first.size(); ++slot) {

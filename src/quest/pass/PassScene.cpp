@@ -211,16 +211,21 @@ PassLevelUpPop* PassSceneController::LevelUpPop() { return levelUpPop_.Under(Trf
 
 void PassHelpPop::Bind(Binder& bind) {
   PopupWindow::Bind(bind);
-  BIND(bind, CloseView);
+  BIND(bind, RectRoot, CloseView);
 }
 
-void PassHelpPop::OpenView() { Present({this, &PassHelpPop::CloseView}); }
+// Both pass popups grow out of nothing rather than fading in.
+void PassHelpPop::OpenView() {
+  RectRoot->SetLocalScale({0, 0, 1});
+  Present({this, &PassHelpPop::CloseView});
+  Tween::Scale(RectRoot, 1, 0.3f);
+}
 
 void PassHelpPop::CloseView() { Dismiss(); }
 
 void PassLevelUpPop::Bind(Binder& bind) {
   PopupWindow::Bind(bind);
-  BIND(bind, TextTopValue, TextBuyCount, TextLv, TextExp, TextPrice, ExpSlider, ImagePriceIcon, BtnBuy);
+  BIND(bind, RectRoot, TextTopValue, TextBuyCount, TextLv, TextExp, TextPrice, ExpSlider, ImagePriceIcon, BtnBuy);
   BIND(bind, OnBtnCancelClick, OnBtnBuyClick, OnBtnAddClick, OnBtnSubClick, Change);
 }
 
@@ -234,14 +239,16 @@ void PassLevelUpPop::OpenView() {
     const auto found = std::ranges::find_if(cost, [](int amount) { return amount != 0; });
     resIndex = found == cost.end() ? 0 : static_cast<int>(found - cost.begin());
   }
-  hasRes = Model().PlayerData()->Resources()[resIndex];
+  hasRes = Model().PlayerData()->PriceHoldings()[resIndex];
   ImagePriceIcon->SetSprite(ResMgr::GetIcon(fmt::format("Icon_Res_{}", resIndex <= 4 ? resIndex + 1 : 6)));
   nowcast = 0;
   itemNum = levels.empty() ? 0 : Model().ItemData()->Count(levels.front()->ExpItemId);
   const int room = config.PassPayItemNumMax - Model().UserBattlePassReward()->CurrBuyTopValue;
   mixcost = room >= kItemsPerPurchase ? room / kItemsPerPurchase : 0;
   SetNumShow();
+  RectRoot->SetLocalScale({0, 0, 1});
   Present({this, &PassLevelUpPop::OnBtnCancelClick});
+  Tween::Scale(RectRoot, 1, 0.1f);
 }
 
 void PassLevelUpPop::SetNumShow() {

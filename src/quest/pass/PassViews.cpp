@@ -357,11 +357,7 @@ void PassTaskList::OpenView(const QuestStates& list) {
   TrfRoot->SetAnchoredPosition({0, 0});
   QuestStates sorted = list;
   std::ranges::stable_sort(sorted, {}, &QuestSimpleData::QuestID);
-  if (!IsChain) {
-    // Claimable first, then those under way, then the taken.
-    std::ranges::stable_partition(sorted, [](const auto& state) { return state->IsClaimable(); });
-    std::ranges::stable_partition(sorted, [](const auto& state) { return state->CompleteFlag != 1; });
-  }
+  if (!IsChain) sorted = InClaimOrder(std::move(sorted));
   for (size_t index = 0; index < sorted.size(); ++index) {
     auto* row = Row.Instantiate<PassTaskItem>(TrfRoot);
     row->SetUI(sorted[index], static_cast<int>(index));

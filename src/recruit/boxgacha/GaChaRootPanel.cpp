@@ -77,6 +77,7 @@ void RwdItem::RefreshState(int remain, int total) {
     } else {
       ImgIcon->GetNode()->SetLocalScale({0.9f, 0.9f, 1});
       ImgIcon->SetSprite(icon);
+      ImgIcon->SetNativeSize();
       ImgIcon->SetVisible(true);
       SetResNum(priceNum);
       shown = true;
@@ -97,6 +98,7 @@ void RwdItem::RefreshState(int remain, int total) {
       } else {
         ImgIcon->GetNode()->SetLocalScale({0.8f, 0.8f, 1});
         ImgIcon->SetSprite(ResMgr::GetIcon("Icon_Item_" + itemData->Icon));
+        ImgIcon->SetNativeSize();
         ImgIcon->SetVisible(true);
         TrfBoxRoot->SetActive(false);
       }

@@ -22,9 +22,10 @@ class GachaboxSubmitCommand : public RequestCommand {
     ActivityDataProxy& activities = *Model().ActivityData();
     GachaboxSimpleData drawn;
     drawn.SetData(reply["usergachabox"]);
-    activities.SetAivityData(drawn);
     NewBoxes opened = GachaboxSimpleData::GetDataArrayFromJson(reply["newusergachaboxs"]);
-    activities.SetAivityDatas(opened);
+    NewBoxes states{drawn};
+    states.insert(states.end(), opened.begin(), opened.end());
+    activities.SetAivityDatas(states);
     if (const Gachabox* box = activities.GetGachabox(Request().Text(0)))
       Model().ItemData()->UseItem(box->ItemReqID, Request().Int(1) * box->ItemReqNum);
     auto settlement = std::make_shared<Settlement>();

@@ -147,11 +147,9 @@ void BuildBar::SetInfoTxt(bool serverCom) {
   TxtTime->SetColor(KeltoHelper::HexToColor("FFFFFFFF"));
   CalculateRemainTime();
   SetProcess(static_cast<double>(remain) / 1000, static_cast<double>(total) / 1000);
-  // Only the first two bars count down; the others keep the progress of the moment.
-  if (_index < 2) {
-    countDown_.Stop();
-    countDown_ = StartRoutine(CountDown());
-  }
+  // Every running bar counts down, not only the first two, or a third slot would show no time at all.
+  countDown_.Stop();
+  countDown_ = StartRoutine(CountDown());
 }
 
 void BuildBar::SetProcess(double remaining, double whole) {

@@ -25,6 +25,8 @@ REGISTER_COMPONENT(RoguelikeSelectMap_SelectDoll_Card);
 
 namespace {
 
+constexpr float kBackBob = 20;
+
 RoguelikeSceneController& Root() { return *RoguelikeSceneController::Instance; }
 RoguelikeSelectMap& Lobby() { return *Root().SelectMap(); }
 
@@ -54,8 +56,18 @@ int RogueFeaturedCount(int today) {
 // The plane.
 
 void RoguelikeSelectMap_SelectDoll::Bind(Binder& bind) {
-  BIND(bind, CG_Root, RT_Root, ButtonIn, ButtonSprite, UseSprite, ItemTip, ModeInfo, UseItem_Icon, UseItem_Text,
-       CharList_Select, CharList_Random, ModeSwitch, Button_ChangeMode, ModeText, CardList, ToMap, ChangeMode, OnBack);
+  BIND(bind, CG_Root, RT_Root, ButtonBack, ButtonIn, ButtonSprite, UseSprite, ItemTip, ModeInfo, UseItem_Icon,
+       UseItem_Text, CharList_Select, CharList_Random, ModeSwitch, Button_ChangeMode, ModeText, CardList, ToMap,
+       ChangeMode, OnBack);
+}
+
+void RoguelikeSelectMap_SelectDoll::Init() {
+  // The way back bobs towards the zones and back, for as long as the plane lives.
+  const float rest = ButtonBack->GetNode()->AnchoredPosition().x;
+  Anim_BackButton = Tween::Sequence(this)
+                        .Insert(0, Tween::AnchorPosX(ButtonBack->GetNode(), rest + kBackBob, 1))
+                        .Insert(1, Tween::AnchorPosX(ButtonBack->GetNode(), rest, 1))
+                        .Loops(-1);
 }
 
 void RoguelikeSelectMap_SelectDoll::OnBack() { Lobby().ChangeDollOrMap(false); }
@@ -177,6 +189,8 @@ void RoguelikeSelectMap_SelectDoll_Card::SetCard(const std::string& charId, int 
 void RoguelikeSelectMap_SelectDoll_Card::SetCharData(const std::string& charId) {
   const Doll* doll = Model().DollData()->GetDollData(charId);
   if (!doll) return Log::Error("未取到CharId:{}", charId);
+  // The face stays as it was; the slot still counts as filled.
+  if (!Model().DollData()->GetArmsData(doll->NowArmsID)) return Log::Error("未取到doll.NowArmsID:{}", doll->NowArmsID);
   Face->Show(*doll);
 }
 

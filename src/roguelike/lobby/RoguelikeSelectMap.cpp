@@ -104,6 +104,7 @@ void RoguelikeSelectMap::Init() {
   BackGround->SetSprite(Art("RogueSelect_BG"));
   LevelInfoController->ItemTip->SetSprite(Art("RogueSelect_TipIcon_UseItem"));
   SelectDollPlane->ItemTip->SetSprite(Art("RogueSelect_TipIcon_UseItem"));
+  SelectDollPlane->Init();
 }
 
 void RoguelikeSelectMap::OnQuicklyBuy() { NotificationHandler::Send("GetSingleShop", {"2"}); }

@@ -146,6 +146,7 @@ class RoguelikeSelectMap_SelectDoll_Card : public Component {
 
 class RoguelikeSelectMap_SelectDoll : public Component {
  public:
+  void Init();
   void SetUI(bool isCreate);
   void CheckUseItem();
   void SetSelectCharMode(bool isRandom, bool animated);
@@ -158,7 +159,7 @@ class RoguelikeSelectMap_SelectDoll : public Component {
 
   Ref<CanvasGroup> CG_Root;
   Ref<Node> RT_Root;
-  Ref<Button> ButtonIn;
+  Ref<Button> ButtonBack, ButtonIn;
   std::vector<std::shared_ptr<Sprite>> ButtonSprite, UseSprite;
   Ref<Image> ItemTip, ModeInfo;
   std::vector<Ref<Image>> UseItem_Icon;
@@ -169,7 +170,7 @@ class RoguelikeSelectMap_SelectDoll : public Component {
   std::vector<Ref<RoguelikeSelectMap_SelectDoll_Card>> CardList;
   std::vector<std::string> SelectDoll;
   int ErrorCode = kLobbyReady;
-  Tween Anim_ShowCard, Anim_ChangeMode;
+  Tween Anim_BackButton, Anim_ShowCard, Anim_ChangeMode;
 };
 
 // The lobby: the zone view, where a zone and a mode are chosen, and the doll plane, where the run is started.

@@ -64,7 +64,7 @@ std::vector<int> PlanRoute(std::span<const int> cells, int width, int height, in
   if (auto toBase = finder.FindPath(from, base, kWalkable)) {
     route = std::move(*toBase);
   } else {
-    Log::Info("no route from room {} to the base", from);
+    Log::Info("未找到路径");
   }
   if (target != 2) return route;
   for (const auto& [id, team] : teams) {
@@ -96,14 +96,14 @@ Step MoveStep(bool onBase, int baseDurability, int curPoint, std::vector<int>& m
               const std::function<std::vector<int>()>& plan) {
   if (onBase) {
     if (baseDurability <= 0) return Step::RunLost;
-    if (curPoint > 0) Log::Info("a monster ends its turn on the base with {} points left", curPoint);
+    if (curPoint > 0) Log::Info("不应该出现走到主基地上面后还有剩余行动点");
     return Step::EndTurn;
   }
   if (curPoint < 1) return Step::EndTurn;
   if (movePath.empty()) movePath = plan();
   if (movePath.empty()) {
     // Also a monster that has reached the team it was after: it waits there for the next round.
-    Log::Info("a monster has nowhere to walk and ends its turn");
+    Log::Info("不知道为什么没有找到可以走的路");
     return Step::EndTurn;
   }
   return Step::Walk;

@@ -445,7 +445,10 @@ void RogueMapControl::SetMonsterGenerationRate() {
       }
     }
     if (slowing) room->MonsterGenerationRate -= static_cast<float>(slowing->MonsterGenerationRateReduce);
+    // Each room is floored in its own turn, so that a later room's raise starts from zero.
+    room->MonsterGenerationRate = std::max(0.0f, room->MonsterGenerationRate);
   }
+  // A later building may lower an earlier room below zero again; the server is never told a negative rate.
   for (RoguelikePoint* point : MapDataList) {
     if (auto* room = dynamic_cast<RogueMapRoom*>(point))
       room->MonsterGenerationRate = std::max(0.0f, room->MonsterGenerationRate);

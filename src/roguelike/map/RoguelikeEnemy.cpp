@@ -52,7 +52,7 @@ void Roguelike_EnemyAnimEvent::PaintModel(Color color) {
 }
 
 void Roguelike_EnemyAnimEvent::EnemyAttack() {
-  if (!MyEnemyScript || !MyEnemyScript->CurRoomData) return Log::Error("an attack has no monster or room to strike");
+  if (!MyEnemyScript || !MyEnemyScript->CurRoomData) return Log::Error("攻击动画找不到房间和脚本！");
   if (Animator* damage = MyEnemyScript->CurRoomData->CubeDamage.Get()) damage->SetTrigger("Attack");
   MyEnemyScript->ShowAttackNumber();
 }
@@ -77,7 +77,7 @@ void Roguelike_Enemy::CreateEnemy(const std::string& id) {
   // A monster of a kind that the tables lack has no model or points to show: it stays off the map.
   if (!BaseMonsterInfo) {
     GetNode()->SetActive(false);
-    return Log::Error("no monster kind {} for the monster {}", MonsterInfo->MonsterID, EnemyID);
+    return Log::Error("无此怪物数据！ {}", EnemyID);
   }
   if (!EnemyMesh) {
     UseSkin = BaseMonsterInfo->MonsterSkin;
@@ -128,7 +128,7 @@ void Roguelike_Enemy::UpdateEnemy() {
     CurRoomIndex = MonsterInfo->RoomIndex;
     if (BaseMonsterInfo) SetActionPoint();
   } else {
-    Log::Error("the run has no monster {}", EnemyID);
+    Log::Error("无此怪物！ {}", EnemyID);
   }
   UpdateBossShow();
 }
@@ -278,7 +278,7 @@ bool Roguelike_Enemy::BattleCheck(bool isGuard) {
   const RoguelikeMapBattleEvent* event =
       Lookup(RoguelikeEnemyRogue().RoguelikeMapBattleEventDic, MonsterInfo->BattleEventID);
   if (!event) {
-    Log::Error("no battle event {} for monster {}", MonsterInfo->BattleEventID, EnemyID);
+    Log::Error("战斗事件字典里没有该战斗事件：{}", MonsterInfo->BattleEventID);
     return true;
   }
   RoguelikeUIControl& ui = *Map().MyUI;
@@ -288,19 +288,18 @@ bool Roguelike_Enemy::BattleCheck(bool isGuard) {
     return false;
   }
   const int team = CurRoomData->GetFirstGuradTeam();
+  if (team < 0) Log::Error("有驻守队伍缺拿不到驻守队伍ID！");
+  // The player must answer: the map takes input again, and a team that gives up is reported with the turn.
+  Map().EventMask->SetActive(false);
+  LostTeamID = team;
   ui.MyToBattle()->OpenView({&ui, &RoguelikeUIControl::SetMainScene}, Roguelike_ToBattle::kForcedMode, team, event,
-                            {this, &Roguelike_Enemy::StartBattle},
-                            Callback<>(this,
-                                       [this, team] {
-                                         LostTeamID = team;
-                                         AttackCheck();
-                                       }),
-                            true);
+                            {this, &Roguelike_Enemy::StartBattle}, {this, &Roguelike_Enemy::SendMove}, true);
   return false;
 }
 
 // The battle against the team that the hand-off shows, with what the enemy did on its way so far.
 void Roguelike_Enemy::StartBattle() {
+  LostTeamID = -1;
   Map().EventMask->SetActive(true);
   NotificationHandler::Send("RoguelikeBattleStartMonster",
                             BattleReport(Map().SelectMap()->MapID, CurRoomData->Index, *MonsterInfo,

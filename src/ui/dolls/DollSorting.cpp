@@ -88,9 +88,12 @@ bool ClassFitsRow(int unitClass, int row) {
 
 std::vector<const Job*> JobsOfRow(int row) {
   std::vector<const Job*> jobs;
-  for (const auto& [key, job] : BaseDataLibrary::Instance().JobDic) {
-    if (job->Jobid >= kFirstSpecialJob || (row != 0 && job->Groupid != row)) continue;
-    if (job->JobLevel == GameMainModel::Instance().DollData()->GetCurrJobLevel(job->Jobid)) jobs.push_back(job.get());
+  // Both rows: the ground jobs first, then the sky jobs, each in the table's order.
+  for (const int group : row == 0 ? std::vector{Doll::kGround, Doll::kSky} : std::vector{row}) {
+    for (const auto& [key, job] : BaseDataLibrary::Instance().JobDic) {
+      if (job->Jobid >= kFirstSpecialJob || job->Groupid != group) continue;
+      if (job->JobLevel == GameMainModel::Instance().DollData()->GetCurrJobLevel(job->Jobid)) jobs.push_back(job.get());
+    }
   }
   return jobs;
 }

@@ -116,6 +116,11 @@ void ItemSmallBox::SetItemData(const Item* item) {
   describe_ = [item] { PopItemDesController::Shared()->OpenView(*item); };
 }
 
+void ItemSmallBox::SetDollPiece(const std::string& skinId) {
+  ShowFrame("Debris", "0");
+  ShowAvatar(skinId);
+}
+
 std::string ItemSmallBox::SetDoll(const std::string& dollId) {
   const Arms* arms = BaseArmsOf(dollId);
   if (!arms) return "";

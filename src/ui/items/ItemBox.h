@@ -67,6 +67,8 @@ class ItemSmallBox : public ItemBox {
   void SetItemData(const Item* item);
   // Answers her name, or "" for an unknown doll.
   std::string SetDoll(const std::string& dollId);
+  // Pieces of a doll drawn as the doll, in the plain pieces' frame whatever their rarity.
+  void SetDollPiece(const std::string& skinId);
 
   void SetTokenMoney(int count) { SetCurrency(Currency::TokenMoney, count); }
   void SetTokenFree(int count);

@@ -111,6 +111,72 @@ TEST_F(RendererTest, AFrameDrawsOnlyWhenWhatItShowsHasChanged) {
   EXPECT_EQ(At(Renderer::Screenshot(), 16, 4), kGreen);
 }
 
+// What changes out of sight, or changes to what it was, draws nothing.
+TEST_F(RendererTest, WhatNobodySeesChangeDrawsNoFrame) {
+  const auto opaque = Texture::FromPixels(1, 1, {40, 80, 120, 255});
+  float x = 0;
+  Color tint{1, 0, 0};
+  bool covered = true;
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {x, 0, 16, 16}, {.tint = tint});
+    if (covered) Fill(list, {0, 0, 64, 32}, {.texture = opaque.get()});
+  });
+  const auto draws = [] { return Renderer::RenderFrame(RenderMode::Draw); };
+  EXPECT_TRUE(draws());
+  x = 20;
+  EXPECT_FALSE(draws()) << "moved beneath a picture that hides it";
+  tint = {1, 0, 0};
+  EXPECT_FALSE(draws()) << "given the colour that it had";
+  covered = false;
+  EXPECT_TRUE(draws());
+  EXPECT_LT(Renderer::Stats().paintedShare, 1);
+  EXPECT_EQ(At(Renderer::Screenshot(), 24, 8), kRed);
+}
+
+// A frame that draws again only what changed shows what a frame drawn whole shows: things that move over and under
+// others, under a cover, in masks and clips, in a camera's blurred view, and that come and go in the order.
+TEST_F(RendererTest, APartialFrameShowsWhatAWholeFrameShows) {
+  Node* root = Build(R"(<Node>
+    <Camera id="Blurred" pos="0 0 -10" orthographic-size="1" viewport="0 0 0.5 1" blur="1"/>
+    <MeshRenderer id="Moving" mesh="quad" color="#FF8000" scale="0.5"/>
+  </Node>)");
+  std::vector<std::uint8_t> pixels(16 * 16 * 4);
+  for (std::size_t at = 0; at < pixels.size(); ++at) pixels[at] = at % 4 == 3 ? 255 : static_cast<std::uint8_t>(at * 7);
+  const auto picture = Texture::FromPixels(16, 16, pixels);
+  for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = static_cast<std::uint8_t>(alpha);
+  const auto glass = Texture::FromPixels(16, 16, pixels);
+  int frame = 0;
+  Sketch sketch([&](DrawList& list) {
+    // From the fourth frame only the camera's view moves.
+    const float step = static_cast<float>(std::min(frame, 3));
+    Fill(list, {32, 0, 32, 64}, {.texture = picture.get()});
+    Fill(list, {34 + step, 4, 10, 10}, {.texture = glass.get(), .tint = {1, 1, 1, 0.7f}});
+    if (frame % 3 == 1) Fill(list, {50, 20, 6, 6}, {.tint = {0, 1, 0}});
+    list.PushClip({40, 30, 20, 20}, Mat4(1));
+    list.BeginMask();
+    Fill(list, {44 + step / 2, 34, 8, 12}, {});
+    list.EndMask();
+    Fill(list, {36, 26, 28, 28}, {.texture = glass.get(), .blend = BlendMode::Additive});
+    list.PopMask();
+    list.PopClip();
+    Fill(list, {33 + 2 * step, 50, 5, 5}, {.tint = {0, 0, 1, 0.5f}});
+    Fill(list, {56, 48, 8, 16}, {.texture = picture.get()});
+    Fill(list, {58, 52 + step, 3, 3}, {.tint = {1, 1, 0}});
+  });
+  Node& moving = *root->Require("Moving");
+  const auto screen = [] { return Gpu::Get().Read(*ScreenPicture()); };
+  Renderer::RenderFrame(RenderMode::Draw);
+  for (frame = 1; frame <= 6; ++frame) {
+    if (frame >= 4) moving.SetLocalPosition({0.1f * frame - 0.5f, 0, 0});
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    const double painted = Renderer::Stats().paintedShare;
+    const std::vector<std::uint8_t> partial = screen();
+    Renderer::Screenshot();
+    EXPECT_TRUE(partial == screen()) << "frame " << frame;
+    EXPECT_LT(painted, 0.75) << frame;
+  }
+}
+
 TEST_F(RendererTest, ClipsAndMasksNestAndLeaveNothingBehind) {
   Sketch sketch([](DrawList& list) {
     list.PushClip({0, 0, 64, 16}, Mat4(1));
