@@ -7,6 +7,7 @@ one of those groups builds only that group.
 """
 import argparse
 import os
+import shutil
 import subprocess
 import sys
 import time
@@ -20,12 +21,14 @@ TIME_LIMIT = 600
 
 
 def journeys(program):
-    """A journey's first line may give the driver's options: '# drive --account veteran'."""
+    """A journey's first line may give the driver's options: '# drive --account veteran'. Its shots land in a folder of
+    its own under the build folder: shots/journeys/AREA/NAME."""
     for file in sorted((ROOT / "tests/journeys").rglob("*.journey")):
         script = file.read_text()
         first = script.partition("\n")[0].split()
         options = first[2:] if first[:2] == ["#", "drive"] else []
-        yield str(file.relative_to(ROOT / "tests").with_suffix("")), [program, *options], script
+        name = str(file.relative_to(ROOT / "tests").with_suffix(""))
+        yield name, [program, *options, "--shots", program.parent / "shots" / name], script
 
 
 def tool_tests():
@@ -78,6 +81,9 @@ def main():
         program = ROOT / "build" / options.preset / GROUPS[group]
         tests += journeys(program) if group == "journeys" else tool_tests() if group == "tools" else cases(group, program)
     tests = [t for t in tests if not options.filters or any(f in t[0] for f in options.filters)]
+    for _, command, _ in tests:
+        if "--shots" in command:
+            shutil.rmtree(command[command.index("--shots") + 1], ignore_errors=True)
     if not options.filters:
         # Each test also passes after the others, so no state leaks from one to the next. First, as they take longest.
         tests = [(f"{g}/(all in one process)", [ROOT / "build" / options.preset / GROUPS[g]], "") for g in groups

@@ -381,6 +381,8 @@ void Server::FailNextDownload(const std::string& fault) {
 
 bool Server::IsStalling() const { return service_->transport->IsStalling(); }
 
+Transport::MessageCounts Server::SocketMessages() const { return service_->transport->SocketMessages(); }
+
 std::vector<LoggedRequest> Server::Requests() const {
   const std::lock_guard lock(service_->mutex);
   return {service_->log.begin(), service_->log.end()};

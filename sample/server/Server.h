@@ -9,6 +9,7 @@
 
 #include "engine/core/Json.h"
 #include "sample/server/core/Account.h"
+#include "sample/server/core/Transport.h"
 
 namespace velkars::standin {
 
@@ -65,6 +66,7 @@ class Server {
   void FailNextDownload(const std::string& fault);
   // While this holds, a client can only run into its time-out.
   bool IsStalling() const;
+  Transport::MessageCounts SocketMessages() const;
 
   // The last 10,000 requests, oldest first.
   std::vector<LoggedRequest> Requests() const;

@@ -32,10 +32,10 @@ class ScriptTest(unittest.TestCase):
         (route,) = sheet.read_routes(file.name)
         Path(file.name).unlink()
         self.assertEqual((route.options, route.shots), (["--account", "veteran"], [("MainScene home", "h")]))
-        wide = sheet.script(route, "2520x1080", "/out", False).splitlines()
-        self.assertEqual(wide, ["home", "wait 1", "shot /out/one-00-2520x1080.png"])
-        square = sheet.script(route, "1024x768", "/out", True).splitlines()
-        self.assertEqual(square, ["home", "tap 10 20", "wait 1", "audit", "shot /out/audit-one-00-1024x768.png"])
+        wide = sheet.script(route, "2520x1080", False).splitlines()
+        self.assertEqual(wide, ["home", "wait 1", "shot one-00-2520x1080.png"])
+        square = sheet.script(route, "1024x768", True).splitlines()
+        self.assertEqual(square, ["home", "tap 10 20", "wait 1", "audit", "shot audit-one-00-1024x768.png"])
 
 
 if __name__ == "__main__":

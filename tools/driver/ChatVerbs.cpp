@@ -1,5 +1,3 @@
-#include <thread>
-
 #include "engine/core/Error.h"
 #include "engine/core/Strings.h"
 #include "engine/net/WebSocketConnection.h"
@@ -7,6 +5,7 @@
 #include "sample/server/Server.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/ServerVerbs.h"
+#include "tools/driver/SocketClock.h"
 
 // A second player in the world chat, and the chat server's own doings.
 namespace velkars {
@@ -14,14 +13,6 @@ namespace {
 
 std::unique_ptr<WebSocketConnection> partner;
 std::vector<std::string> heard;
-
-// The virtual clock is not held for a message that nobody has asked for, so these waits also spend real time.
-bool WaitForSockets(const std::function<bool()>& condition) {
-  return Driver::WaitUntil([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    return condition();
-  });
-}
 
 void JoinAsPartner(const DriverLine&) {
   std::string address;
@@ -34,22 +25,25 @@ void JoinAsPartner(const DriverLine&) {
   handlers.message = [](const std::string& frame) { heard.push_back(frame); };
   heard.clear();
   partner = std::make_unique<WebSocketConnection>(address, std::move(handlers));
-  if (!WaitForSockets([] { return !heard.empty(); })) Fail("the chat server has not greeted the partner");
+  if (!Driver::WaitUntil([] { return !heard.empty(); })) Fail("the chat server has not greeted the partner");
 }
 
+// What is sent between frames has arrived before the next line sends more, so that two lines in a row arrive in order.
 void Say(const DriverLine& line) {
   if (!partner) Fail("this needs 'chat join' first");
   partner->Send(line.text);
+  HoldClockForSockets(&DriverServer());
 }
 
 void ExpectHeard(const DriverLine& line) {
-  if (!WaitForSockets([&] { return !heard.empty() && heard.back().ends_with("#" + line.text); })) {
+  if (!Driver::WaitUntil([&] { return !heard.empty() && heard.back().ends_with("#" + line.text); })) {
     Fail("the partner has heard: {}", Join(heard, " | "));
   }
 }
 
 void ForEachPeer(const std::function<void(standin::Peer*)>& action) {
   DriverServer().With([&] { std::ranges::for_each(standin::Peers("/player"), action); });
+  HoldClockForSockets(&DriverServer());
 }
 
 [[maybe_unused]] const bool kChatVerbsRegistered = [] {
@@ -57,7 +51,7 @@ void ForEachPeer(const std::function<void(standin::Peer*)>& action) {
   Driver::AddVerb("chat join", JoinAsPartner);
   Driver::AddVerb("chat say", Say);
   Driver::AddVerb("chat settle", [](const DriverLine&) {
-    WaitForSockets([frames = std::make_shared<int>(60)] { return --*frames <= 0; });
+    Driver::WaitUntil([frames = std::make_shared<int>(60)] { return --*frames <= 0; });
   });
   Driver::AddVerb("expect heard", ExpectHeard);
   Driver::AddVerb("server chat",

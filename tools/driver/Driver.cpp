@@ -31,6 +31,7 @@ struct Session {
   std::map<std::string, std::function<void(const DriverLine&)>> verbs;
   std::multimap<int, Hook> startHooks;
   std::vector<Hook> frameHooks;
+  std::vector<Hook> settleHooks;
   std::vector<Hook> stopHooks;
   std::vector<std::function<bool(const Node&)>> visibilityTests;
   std::map<std::string, std::string> options;
@@ -186,9 +187,31 @@ void PrintVerbs(const DriverLine&) {
   for (const auto& [verb, run] : TheSession().verbs) fmt::print("{}\n", verb);
 }
 
-[[maybe_unused]] const bool kDriverRegistered =
-    Driver::AddVerb("restart", Restart) && Driver::AddVerb("allow error", Allow<&Session::expectedErrors>) &&
-    Driver::AddVerb("allow warning", Allow<&Session::expectedWarnings>) && Driver::AddVerb("help", PrintVerbs);
+// "go NAME" plays tests/journeys/go/NAME.steps, the way to a place where many journeys start. A way ends in a
+// condition, so that the line after it finds the place ready.
+void Go(const DriverLine& line) {
+  const std::string& name = line.Word(0);
+  if (!Files::IsPlainName(name)) Fail("a way is named by its file in tests/journeys/go: {}", name);
+  const std::string checkout = Files::Parent(Files::Parent(Files::Parent(Files::ExecutablePath())));
+  const auto steps = Files::TryRead(checkout + "/tests/journeys/go/" + name + ".steps");
+  if (!steps) Fail("there is no way tests/journeys/go/{}.steps", name);
+  int number = 0;
+  for (const std::string& text : Split(*steps, '\n')) {
+    ++number;
+    // The process that a restart starts reads on from the journey, not from here.
+    if (Trim(text) == "restart") Fail("{}.steps:{}: a way cannot restart", name, number);
+    try {
+      Driver::RunLine(text);
+    } catch (const std::exception& error) {
+      Fail("{}.steps:{}: {}: {}", name, number, Trim(text), error.what());
+    }
+  }
+}
+
+[[maybe_unused]] const bool kDriverRegistered = Driver::AddVerb("restart", Restart) && Driver::AddVerb("go", Go) &&
+                                                Driver::AddVerb("allow error", Allow<&Session::expectedErrors>) &&
+                                                Driver::AddVerb("allow warning", Allow<&Session::expectedWarnings>) &&
+                                                Driver::AddVerb("help", PrintVerbs);
 
 void Collect(Node& node, std::string_view path, Search search, std::vector<Node*>& found) {
   if (search == Search::Active && !node.IsActive()) return;
@@ -220,6 +243,11 @@ bool Driver::AddFrameHook(Hook hook) {
   return true;
 }
 
+bool Driver::AddSettleHook(Hook hook) {
+  TheSession().settleHooks.push_back(std::move(hook));
+  return true;
+}
+
 bool Driver::AddStopHook(Hook hook) {
   TheSession().stopHooks.push_back(std::move(hook));
   return true;
@@ -238,8 +266,10 @@ std::optional<std::string> Driver::Option(const std::string& name) {
 void Driver::SetOption(const std::string& name, std::string value) { TheSession().options[name] = std::move(value); }
 
 void Driver::Step() {
+  for (const Hook& hook : TheSession().settleHooks) hook();
   for (const Hook& hook : TheSession().frameHooks) hook();
   Application::Step();
+  for (const Hook& hook : TheSession().settleHooks) hook();
 }
 
 void Driver::Wait(float seconds) {

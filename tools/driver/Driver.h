@@ -31,8 +31,11 @@ class Driver {
   static bool AddVerb(std::string verb, std::function<void(const DriverLine&)> run);
   // Start-up hooks run before the first line, lowest order first: the window is 0, the server 10, the game 20.
   static bool AddStartHook(int order, std::function<void()> hook);
-  // Runs before every frame, for instance to hold the clock while a socket is awaited.
+  // Runs before every frame, for instance to draw it.
   static bool AddFrameHook(std::function<void()> hook);
+  // Runs before every frame and after it, so that a line looks at the game only once what a frame has started on
+  // another thread has come back: to hold the clock while a socket is awaited.
+  static bool AddSettleHook(std::function<void()> hook);
   // Runs after the last line and before a restart, once the engine has shut down.
   static bool AddStopHook(std::function<void()> hook);
 

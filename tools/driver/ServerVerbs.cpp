@@ -132,7 +132,7 @@ void ExpectSynced(const DriverLine& line) {
 [[maybe_unused]] const bool kServerVerbsRegistered = [] {
   Driver::AddStartHook(10, StartServer);
   Driver::AddStopHook(StopServer);
-  Driver::AddFrameHook([] { HoldClockForSockets(server.get()); });
+  Driver::AddSettleHook([] { HoldClockForSockets(server.get()); });
   Driver::AddVerb("server clock", [](const DriverLine& line) { DriverServer().MoveClock(ParseLong(line.Word(0))); });
   Driver::AddVerb("server fail", [](const DriverLine& line) { DriverServer().FailNext(line.text); });
   Driver::AddVerb("server fail download", [](const DriverLine& line) { DriverServer().FailNextDownload(line.text); });

@@ -49,25 +49,40 @@ std::pair<std::string, std::string> PathAndQuery(const HttpMessage& message) {
   return {Unescape(target.substr(0, mark)), mark == std::string::npos ? "" : Unescape(target.substr(mark + 1))};
 }
 
+struct MessageCounters {
+  std::atomic<int64_t> sent = 0;
+  std::atomic<int64_t> received = 0;
+};
+
 class SocketPeer : public Peer, public std::enable_shared_from_this<SocketPeer> {
  public:
-  explicit SocketPeer(tcp::socket socket) : stream_(std::move(socket)) {}
+  SocketPeer(tcp::socket socket, MessageCounters& counters) : stream_(std::move(socket)), counters_(counters) {}
 
   asio::awaitable<void> Serve(const HttpMessage& upgrade, Endpoint& endpoint) {
     std::tie(path, query) = PathAndQuery(upgrade);
     co_await stream_.async_accept(upgrade, use_awaitable);
     endpoint.OnOpened(*this);
+    // The client counts its opening as a message; what the opening sent has been counted by now.
+    ++counters_.received;
     beast::error_code error;
     for (beast::flat_buffer buffer; !error; buffer.clear()) {
       co_await stream_.async_read(buffer, asio::redirect_error(use_awaitable, error));
       if (!error && !closing_) endpoint.OnMessage(*this, beast::buffers_to_string(buffer.data()));
+      if (!error) ++counters_.received;
     }
+    // The end counts as a message from the side that made it.
+    if (!closing_) ++counters_.received;
     endpoint.OnClosed(*this);
   }
 
-  void Send(std::string text) override { Queue(std::move(text)); }
+  void Send(std::string text) override {
+    ++counters_.sent;
+    Queue(std::move(text));
+  }
   void Close() override {
-    if (!closing_.exchange(true)) Queue(std::nullopt);
+    if (closing_.exchange(true)) return;
+    ++counters_.sent;
+    Queue(std::nullopt);
   }
 
  private:
@@ -92,6 +107,7 @@ class SocketPeer : public Peer, public std::enable_shared_from_this<SocketPeer> 
   beast::websocket::stream<tcp::socket> stream_;
   std::deque<std::optional<std::string>> outbox_;
   std::atomic<bool> closing_ = false;
+  MessageCounters& counters_;
 };
 
 asio::awaitable<void> SendFile(tcp::socket& socket, const WireReply& reply, int64_t length) {
@@ -135,6 +151,7 @@ class Transport::Listener {
 
   int port = 0;
   std::atomic<const tcp::socket*> stalled = nullptr;
+  MessageCounters messages;
 
  private:
   asio::awaitable<void> Accept() {
@@ -153,7 +170,7 @@ class Transport::Listener {
       co_await http::async_read(socket, buffer, parser, use_awaitable);
       const HttpMessage& message = parser.get();
       if (beast::websocket::is_upgrade(message)) {
-        const auto peer = std::make_shared<SocketPeer>(std::move(socket));
+        const auto peer = std::make_shared<SocketPeer>(std::move(socket), messages);
         co_return co_await peer->Serve(message, endpoint_);
       }
       const WireReply reply = endpoint_.Answer(
@@ -185,5 +202,9 @@ Transport::~Transport() = default;
 int Transport::Port() const { return listener_->port; }
 
 bool Transport::IsStalling() const { return listener_->stalled != nullptr; }
+
+Transport::MessageCounts Transport::SocketMessages() const {
+  return {.sent = listener_->messages.sent, .received = listener_->messages.received};
+}
 
 }  // namespace velkars::standin

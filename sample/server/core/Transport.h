@@ -55,6 +55,13 @@ class Transport {
   int Port() const;
   // Whether a client is being kept waiting for a reply that will never come.
   bool IsStalling() const;
+  // WebSocket messages sent to peers, counted when sent, and received from them, counted once answered. The end of a
+  // connection counts as a message from the side that ended it, and its opening as one from the client.
+  struct MessageCounts {
+    int64_t sent = 0;
+    int64_t received = 0;
+  };
+  MessageCounts SocketMessages() const;
 
  private:
   class Listener;

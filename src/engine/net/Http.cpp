@@ -194,6 +194,7 @@ class ThreadedRequest : public WebRequest, public NetworkClient {
       };
       arrived_ = Transfer(request_, sink).Run(stop, 0, 0);
       arrived_.body = std::move(body);
+      finishedRound_ = Network::ArrivalRound();
       finished_ = true;
       awaited.reset();
     });
@@ -201,9 +202,9 @@ class ThreadedRequest : public WebRequest, public NetworkClient {
 
   bool Poll(float deltaSeconds) override {
     elapsed_ += deltaSeconds;
-    if (finished_) {
+    if (finished_ && Network::IsHandedOver(finishedRound_)) {
       response_ = std::move(arrived_);
-    } else if (request_.timeoutSeconds > 0 && elapsed_ >= request_.timeoutSeconds) {
+    } else if (!finished_ && request_.timeoutSeconds > 0 && elapsed_ >= request_.timeoutSeconds) {
       Abandon();
       response_.error = kTimedOut;
     } else {
@@ -218,6 +219,7 @@ class ThreadedRequest : public WebRequest, public NetworkClient {
  private:
   const HttpRequest request_;
   HttpResponse arrived_;
+  std::atomic<std::int64_t> finishedRound_ = 0;
   std::atomic<bool> finished_ = false;
   float elapsed_ = 0;
   PooledThread thread_;

@@ -3,6 +3,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -20,6 +21,10 @@ struct NetworkState {
   std::mutex mutex;
   std::condition_variable quiet;
   int awaited = 0;
+  std::atomic<std::int64_t> messagesSent = 0;
+  std::atomic<std::int64_t> messagesReceived = 0;
+  std::atomic<std::int64_t> arrivalRound = 0;
+  std::atomic<bool> isSealing = false;
 };
 
 // Never destroyed: a transfer thread may still be ending while the process exits.
@@ -49,6 +54,21 @@ bool Network::WaitUntilQuiet(float realSeconds) {
   std::unique_lock lock(State().mutex);
   return State().quiet.wait_for(lock, std::chrono::duration<double>(realSeconds), [] { return State().awaited == 0; });
 }
+
+Network::MessageCounts Network::WebSocketMessages() {
+  return {.sent = State().messagesSent, .received = State().messagesReceived};
+}
+
+void Network::CountWebSocketMessage(bool received) { ++(received ? State().messagesReceived : State().messagesSent); }
+
+void Network::SealArrivals() {
+  State().isSealing = true;
+  ++State().arrivalRound;
+}
+
+std::int64_t Network::ArrivalRound() { return State().arrivalRound; }
+
+bool Network::IsHandedOver(std::int64_t round) { return !State().isSealing || round < State().arrivalRound; }
 
 bool Network::IsReachable() {
   if (State().offline) return false;

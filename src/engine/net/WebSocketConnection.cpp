@@ -41,12 +41,15 @@ using PlainLayer = websocket_link::StreamLayer<boost::beast::tcp_stream>;
 }  // namespace
 
 WebSocketConnection::Link::Link(const std::string& url, Handlers handlers) : handlers_(std::move(handlers)) {
+  // Opening counts as a message to the peer, which counts it once it has greeted.
+  Network::CountWebSocketMessage(false);
   asio::co_spawn(io_, Run(url, std::make_unique<AwaitedWork>()), asio::detached);
   thread_ = std::jthread([this] { io_.run(); });
 }
 
 void WebSocketConnection::Link::Send(std::string bytes) {
   if (ended_) return;
+  Network::CountWebSocketMessage(false);
   asio::post(io_, [this, bytes = std::move(bytes), awaited = std::make_shared<AwaitedWork>()]() mutable {
     outbox_.push_back(std::move(bytes));
     wakeWriter_.cancel();
@@ -56,6 +59,7 @@ void WebSocketConnection::Link::Send(std::string bytes) {
 }
 
 void WebSocketConnection::Link::Close() {
+  if (!ended_) Network::CountWebSocketMessage(false);
   asio::post(io_, [this] {
     closing_ = true;
     wakeWriter_.cancel();
@@ -66,7 +70,9 @@ bool WebSocketConnection::Link::Poll(float) {
   std::deque<std::function<void()>> events;
   {
     const std::lock_guard lock(mutex_);
-    events.swap(events_);
+    for (; !events_.empty() && Network::IsHandedOver(events_.front().first); events_.pop_front()) {
+      events.push_back(std::move(events_.front().second));
+    }
   }
   for (const auto& event : events) {
     if (!ended_) Guard("WebSocket handler", event);
@@ -91,6 +97,8 @@ asio::awaitable<void> WebSocketConnection::Link::Run(std::string url, std::uniqu
   } catch (const std::exception& error) {
     Report(handlers_.error, std::string(error.what()));
   }
+  // An end that the peer made counts as a message from it, one made here as a message to it.
+  if (!closing_) Network::CountWebSocketMessage(true);
   Report(handlers_.closed);
   Report(markEnded_);
   connecting.reset();

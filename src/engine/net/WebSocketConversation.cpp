@@ -29,6 +29,7 @@ boost::asio::awaitable<void> WebSocketConnection::Link::Read(std::shared_ptr<Str
   for (boost::beast::flat_buffer buffer;; buffer.clear()) {
     co_await stream->async_read(buffer, boost::asio::use_awaitable);
     Report(handlers_.message, boost::beast::buffers_to_string(buffer.data()));
+    Network::CountWebSocketMessage(true);
     answerTimer_.cancel();
   }
 }

@@ -87,6 +87,23 @@ std::int64_t Time::Frame() { return frameCount; }
 float Time::Scale() { return loop.scale; }
 void Time::SetScale(float scale) { loop.scale = std::max(0.0f, scale); }
 
+FrameBudget::FrameBudget(std::chrono::milliseconds share) {
+  // About what a step of building a scene takes on a desktop.
+  constexpr std::int64_t kStepsPerMillisecond = 250;
+  if (share == std::chrono::milliseconds::max()) {
+    deadline_ = SteadyClock::time_point::max();
+  } else if (loop.manual) {
+    stepsLeft_ = share.count() * kStepsPerMillisecond;
+  } else {
+    deadline_ = SteadyClock::now() + share;
+  }
+}
+
+bool FrameBudget::IsSpent() {
+  if (stepsLeft_ >= 0) return --stepsLeft_ <= 0;
+  return deadline_ != SteadyClock::time_point::max() && SteadyClock::now() >= deadline_;
+}
+
 bool Application::AddHook(Phase phase, std::function<void()> hook) {
   TheRegistry().phases[static_cast<int>(phase)].push_back(std::move(hook));
   return true;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/Attribute.h"
+#include "engine/scene/Time.h"
 
 namespace velkars {
 
@@ -38,8 +38,9 @@ class BlueprintBuild {
   ~BlueprintBuild();
   BlueprintBuild(BlueprintBuild&&) = delete;
 
-  // Works on until the tree is complete, which it answers with true, or until the deadline. Throws what building does.
-  bool Step(std::chrono::steady_clock::time_point deadline);
+  // Works on until the tree is complete, which it answers with true, or until the budget is spent. Throws what building
+  // does.
+  bool Step(FrameBudget budget);
   // The complete tree, as Blueprint::Build gives it.
   Node* Take();
 

@@ -1,4 +1,3 @@
-#include <chrono>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -33,10 +32,10 @@ class BlueprintBuild::Builder {
   }
 
   // True once the tree is complete.
-  bool Step(std::chrono::steady_clock::time_point deadline) {
+  bool Step(FrameBudget budget) {
     try {
       while (!StepOnce()) {
-        if (std::chrono::steady_clock::now() >= deadline) return false;
+        if (budget.IsSpent()) return false;
       }
     } catch (const std::exception&) {
       std::exchange(root_, nullptr)->DestroyNow();
@@ -360,13 +359,13 @@ BlueprintBuild::BlueprintBuild(const Blueprint& blueprint, int layer)
 
 BlueprintBuild::~BlueprintBuild() = default;
 
-bool BlueprintBuild::Step(std::chrono::steady_clock::time_point deadline) { return builder_->Step(deadline); }
+bool BlueprintBuild::Step(FrameBudget budget) { return builder_->Step(budget); }
 
 Node* BlueprintBuild::Take() { return builder_->Take(); }
 
 Node* Blueprint::Build(int layer) const {
   BlueprintBuild build(*this, layer);
-  build.Step(std::chrono::steady_clock::time_point::max());
+  build.Step(FrameBudget::Unlimited());
   return build.Take();
 }
 

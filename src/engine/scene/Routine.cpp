@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/scene/Application.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
@@ -129,6 +130,13 @@ Wait Seconds(float seconds) { return {Wait::Kind::Seconds, seconds}; }
 Wait RealSeconds(float seconds) { return {Wait::Kind::RealSeconds, seconds}; }
 Wait Until(std::function<bool()> condition) { return {Wait::Kind::Condition, 0, std::move(condition)}; }
 Wait While(std::function<bool()> condition) { return Until(std::not_fn(std::move(condition))); }
+bool Wait::await_ready() const {
+  // Under the manual clock, work on a thread is looked at only between frames, where the clock waits for it: how fast
+  // the thread was must not decide in which frame the routine goes on.
+  if (kind == Kind::WokenCondition && Application::HasManualClock()) return false;
+  return (kind == Kind::Condition || kind == Kind::WokenCondition) && condition();
+}
+
 Wait UntilWoken(std::function<bool()> condition) { return {Wait::Kind::WokenCondition, 0, std::move(condition)}; }
 Wait NextFixedStep() { return {Wait::Kind::FixedStep}; }
 Wait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }

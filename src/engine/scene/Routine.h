@@ -52,7 +52,7 @@ struct [[nodiscard]] Wait {
   double seconds = 0;
   std::function<bool()> condition;
 
-  bool await_ready() const { return (kind == Kind::Condition || kind == Kind::WokenCondition) && condition(); }
+  bool await_ready() const;
   void await_suspend(Routine::Coroutine caller);
   void await_resume() const {}
 };

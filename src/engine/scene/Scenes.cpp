@@ -101,7 +101,7 @@ Routine Scenes::LoadInSteps(std::string name) {
   BlueprintBuild build(*source.blueprint_, 0);
   const auto step = [&] {
     const Resources::Scope scope(source.bundle_.get());
-    return build.Step(std::chrono::steady_clock::now() + kBuildBudget);
+    return build.Step(FrameBudget(kBuildBudget));
   };
   while (!step()) co_await NextFrame();
 

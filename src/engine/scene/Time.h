@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 namespace velkars {
@@ -17,6 +18,21 @@ class Time {
 
   static float Scale();
   static void SetScale(float scale);
+};
+
+// A share of a frame for work that is spread over frames. Under the manual clock a frame takes no time, so the share is
+// counted in steps of the work instead: a run then spreads it over the same frames on any machine.
+class FrameBudget {
+ public:
+  explicit FrameBudget(std::chrono::milliseconds share);
+  static FrameBudget Unlimited() { return FrameBudget(std::chrono::milliseconds::max()); }
+
+  // Counts one step of the work; true once the share is used up.
+  bool IsSpent();
+
+ private:
+  std::chrono::steady_clock::time_point deadline_;
+  std::int64_t stepsLeft_ = -1;  // Counted only under the manual clock.
 };
 
 }  // namespace velkars

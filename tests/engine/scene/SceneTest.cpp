@@ -349,10 +349,11 @@ TEST_F(SceneTest, ATreeBuiltAStepAtATimeIsTiedAsOneBuiltAtOnce) {
                                                                "Steps"),
                                                 "Steps");
   int steps = 0;
-  // A deadline already past allows a node or a tie each time.
-  for (BlueprintBuild unfinished(blueprint, 0); steps < 3; ++steps) EXPECT_FALSE(unfinished.Step({}));
+  // An empty budget allows a node or a tie each time.
+  const FrameBudget none(std::chrono::milliseconds(0));
+  for (BlueprintBuild unfinished(blueprint, 0); steps < 3; ++steps) EXPECT_FALSE(unfinished.Step(none));
   BlueprintBuild build(blueprint, 0);
-  while (!build.Step({})) ++steps;
+  while (!build.Step(none)) ++steps;
   EXPECT_GT(steps, 10);
   Node* root = build.Take();
   Probe* probe = root->GetInChildren<Probe>(Search::All);

@@ -61,7 +61,7 @@ class WebSocketConnection::Link : public NetworkClient {
   template <class Handler, class... Arguments>
   void Report(const Handler& handler, Arguments... arguments) {
     const std::lock_guard lock(mutex_);
-    if (handler) events_.emplace_back([&handler, arguments...] { handler(arguments...); });
+    if (handler) events_.emplace_back(Network::ArrivalRound(), [&handler, arguments...] { handler(arguments...); });
   }
 
   Awaitable<> Run(std::string url, std::unique_ptr<AwaitedWork> connecting);
@@ -82,7 +82,7 @@ class WebSocketConnection::Link : public NetworkClient {
   const std::function<void()> markEnded_ = [this] { ended_ = true; };
 
   std::mutex mutex_;
-  std::deque<std::function<void()>> events_;
+  std::deque<std::pair<std::int64_t, std::function<void()>>> events_;  // By round of arrival.
 
   // From here on, touched by the connection's thread alone.
   boost::asio::io_context io_;
