@@ -46,11 +46,12 @@ TEST(HelpSlides, ASwipeTurnsAfterANinthOfAPageAndHoldsWhatItReached) {
     int current, turnedTo;
   };
   const Case cases[] = {
-      {1, 1.12f, 1, 2}, {1, 1.08f, 1, 1},  // Towards the next page.
-      {1, 0.85f, 1, 0}, {1, 0.95f, 1, 1},  // Back towards the one before.
-      {0, 2.4f, 0, 3},                     // A long swipe passes pages.
+      {1, 1.12f, 1, 2},                    // Towards the next page.
+      {1, 1.08f, 1, 1}, {1, 0.85f, 1, 0},  // Back towards the one before.
+      {1, 0.95f, 1, 1}, {0, 2.4f, 0, 3},   // A long swipe passes pages.
       {0, 1.05f, 2, 2},                    // Coming back short of a ninth keeps the page reached.
-      {3, 4.6f, 3, 4}, {0, -0.4f, 0, 0},   // Past either end.
+      {3, 4.6f, 3, 4},                     // Past either end.
+      {0, -0.4f, 0, 0},
   };
   for (const Case& each : cases) {
     EXPECT_EQ(HelpSlides::PageWhileSwiped(each.start, each.at, each.current, 5), each.turnedTo)

@@ -149,8 +149,8 @@ void HelpSlides::OnBeginDrag(PointerEvent& event) {
 void HelpSlides::OnDrag(PointerEvent& event) {
   if (!Paging->IsActive()) return;
   Box->SetAnchoredPosition(Vec2(boxStart_ + Dragged(event), 0));
-  CurIndex = PageWhileSwiped(-boxStart_ / PageWidth(), -Box->AnchoredPosition().x / PageWidth(), CurIndex,
-                             Box->ChildCount());
+  CurIndex =
+      PageWhileSwiped(-boxStart_ / PageWidth(), -Box->AnchoredPosition().x / PageWidth(), CurIndex, Box->ChildCount());
   MarkPage();
 }
 
