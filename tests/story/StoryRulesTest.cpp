@@ -42,20 +42,22 @@ TEST(StoryTriggers, ReadsSignedAndUnsignedWords) {
 
 TEST(HelpSlides, ASwipeTurnsAfterANinthOfAPageAndHoldsWhatItReached) {
   struct Case {
+    const char* name;
     float start, at;
     int current, turnedTo;
   };
   const Case cases[] = {
-      {1, 1.12f, 1, 2},                    // Towards the next page.
-      {1, 1.08f, 1, 1}, {1, 0.85f, 1, 0},  // Back towards the one before.
-      {1, 0.95f, 1, 1}, {0, 2.4f, 0, 3},   // A long swipe passes pages.
-      {0, 1.05f, 2, 2},                    // Coming back short of a ninth keeps the page reached.
-      {3, 4.6f, 3, 4},                     // Past either end.
-      {0, -0.4f, 0, 0},
+      {"a ninth towards the next page", 1, 1.12f, 1, 2},
+      {"short of a ninth", 1, 1.08f, 1, 1},
+      {"a ninth back", 1, 0.85f, 1, 0},
+      {"short of a ninth back", 1, 0.95f, 1, 1},
+      {"a long swipe passes pages", 0, 2.4f, 0, 3},
+      {"coming back short keeps the page reached", 0, 1.05f, 2, 2},
+      {"past the last page", 3, 4.6f, 3, 4},
+      {"before the first page", 0, -0.4f, 0, 0},
   };
   for (const Case& each : cases) {
-    EXPECT_EQ(HelpSlides::PageWhileSwiped(each.start, each.at, each.current, 5), each.turnedTo)
-        << each.start << " to " << each.at;
+    EXPECT_EQ(HelpSlides::PageWhileSwiped(each.start, each.at, each.current, 5), each.turnedTo) << each.name;
   }
 }
 
