@@ -186,6 +186,9 @@ void Roguelike_ActionSkill_SelectAction::Init() { GetNode()->SetActive(false); }
 void Roguelike_ActionSkill_SelectAction::ShowActionBuy(const RoguelikeBaseProject& ShowProject) {
   GetNode()->SetActive(true);
   key_.Take({this, &Roguelike_ActionSkill_SelectAction::CloseView});
+  // The top bar's back closes the confirmation first, as the back key does.
+  RoguelikeActionSkillMap().MyUI->MyTopBar()->SetTopBar(RogueLikeTopBar::ActionSkill,
+                                                        {this, &Roguelike_ActionSkill_SelectAction::CloseView});
   ProjectID = ShowProject.BaseProjectid;
   Icon->SetSprite(RoguelikeActionSkillMap().ResRoot->GetIconRes(ShowProject.Icon + "_A"));
   const auto [index, cost] = FirstCost(ShowProject);
