@@ -282,8 +282,9 @@ std::vector<std::string> Roguelike_ActionSkill::BuyTips(const RoguelikeSettlemen
       std::vector<std::string> names;
       for (const auto& [id, count] : GetRes->ItemInnerDic) {
         const int kind = UserRoguelikeItem::GetTypeForID(id);
-        const RoguelikeItemKey* key =
-            kind == UserRoguelikeItem::kKeyItem ? Lookup(RoguelikeActionSkillRogue().RoguelikeItemKeyDic, id) : nullptr;
+        // Map items (the bomb, the bridge) are key items as well, and share their table.
+        const bool keyItem = kind == UserRoguelikeItem::kKeyItem || kind == UserRoguelikeItem::kMapItem;
+        const RoguelikeItemKey* key = keyItem ? Lookup(RoguelikeActionSkillRogue().RoguelikeItemKeyDic, id) : nullptr;
         const RoguelikeEquipment* gear = kind == UserRoguelikeItem::kEquipment
                                              ? Lookup(RoguelikeActionSkillRogue().RoguelikeEquipmentDic, id)
                                              : nullptr;
