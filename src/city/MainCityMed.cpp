@@ -30,7 +30,7 @@ class MainCityMed : public GameMediator {
     OnReply("BuildUpgradeStartCallBack", OnWorkStarted);
     OnReply("BuildUpgradeEndCallBack", OnWorkChanged);
     OnReply("BuildUpgradeEndFastCallBack", OnWorkChanged);
-    On("BuildChargeCallBack", OnCollected);
+    OnReplyHeld("BuildChargeCallBack", OnCollected);
     OnSuccess("ItemCraftCallBack", OnCrafted, RefreshMarket);
   }
 
@@ -62,11 +62,10 @@ class MainCityMed : public GameMediator {
   }
 
   // The queue stays held until the bubble has flown off.
-  static void OnCollected(const Notification& note) {
+  static void OnCollected(const Notification& note, QueueHold& hold) {
     TopBarManager::Instance().UpdateTopBar();
     if (note.Succeeded() && MainCitySceneController::Instance && City().Map()->ActiveuildItem)
-      return City().Map()->ActiveuildItem->ShowGetEffect();
-    NotificationHandler::RecievedNotification(note.Name());
+      return City().Map()->ActiveuildItem->ShowGetEffect(hold);
     if (note.Succeeded()) return RefreshCity();
     ShowRequestError(note.Code(), RefreshCity);
   }

@@ -28,16 +28,14 @@ void Back() { PanelManager::Instance().PanelBack(); }
 void GoBack(const Notification&) { Back(); }
 void ReloadSearchMap() { Map().CampLoader->LoadCampMap(ActiveStage().ActiveCampaignID, MapMode::Random); }
 
-void OnSearchStarted(const Notification& note) {
-  if (note.Code() == "105") return ShowMessage(CodeText("K007"), CodeText("K016"));
-  if (!note.Succeeded()) return ShowRequestError(note.Code());
+void OnSearchStarted(const Notification&) {
   Map().NeedStartSearch = true;
   Back();
 }
 
+void ShowSearchRefused(const Notification&) { ShowMessage(CodeText("K007"), CodeText("K016")); }
+
 void OnSearchOver(const Notification& note) {
-  if (note.Code() == "101") return;
-  if (!note.Succeeded()) return ShowRequestError(note.Code());
   Map().SearchResultList = note.Get<std::vector<CampaignEvent*>>(2);
   Map().LoadPanel("SearchResultPanel");
 }
@@ -65,12 +63,11 @@ void OnExpeditionOver(const Notification& note) {
 }
 
 // The tutorial and the daily stages answer this reply themselves.
-void OnEventInfo(const Notification& note) {
-  if (Prefs::GetInt("isInTutorial", 0) == 1 || Contains(ActiveStage().ActiveEventID, "DVE")) return;
-  NotificationHandler::RecievedNotification(note.Name());
-  if (!note.Succeeded()) return ShowRequestError(note.Code());
-  NotificationHandler::Send("SelectEvent", {note.Text(1)});
+bool AnswersEventInfo() {
+  return Prefs::GetInt("isInTutorial", 0) != 1 && !Contains(ActiveStage().ActiveEventID, "DVE");
 }
+
+void OnEventInfo(const Notification& note) { NotificationHandler::Send("SelectEvent", {note.Text(1)}); }
 
 void OnLevelSaved(const Notification&) {
   if (ActiveStage().ActiveCampaignID == ChallengePanel::kCampaign) return Map()._ChallengePanel->OnLevelChange();
@@ -115,14 +112,14 @@ class MapViewMed : public GameMediator {
     OnReply("OpenMapPanels", [](const Notification& note) { Map().LoadPanel(note.Text()); });
     OnReply("SaveCampaignlevelBack", OnLevelSaved);
     OnSuccess("BattleResetCallBack", OnCountReset);
-    On("EventInfoCallBack", OnEventInfo);
+    OnSuccessWhile("EventInfoCallBack", AnswersEventInfo, OnEventInfo);
     On("MapJuZhong", [](const Notification&) { Map().CampLoader->CenterOnEventBySiteID("1"); });
 
     OnReply("SubmitCampaignMopupBack", OnMopupSubmitted);
     OnReplyIn<MapSceneController>("StartCampaignMopupBack", OnMopupRepeated);
 
-    OnReply("StartSearchCallBack", OnSearchStarted);
-    OnReply("SearchOverCallBack", OnSearchOver);
+    OnSuccess("StartSearchCallBack", OnSearchStarted, {{"105", ShowSearchRefused}});
+    OnSuccess("SearchOverCallBack", OnSearchOver, {{"101", nullptr}});
     OnSuccess("SearchCancelCallBack", GoBack);
     OnSuccess("ClearSearchCallBack", GoBack);
     OnSuccess("SearchFastCallBack", nullptr);
