@@ -59,7 +59,12 @@ void GameMediator::OnSuccessWhile(std::string_view name, std::function<bool()> a
 }
 
 void GameMediator::OnReplyHeld(std::string_view name, HeldHandler handler) {
-  On(name, [handler = std::move(handler)](const Notification& note) {
+  OnReplyHeld(name, nullptr, std::move(handler));
+}
+
+void GameMediator::OnReplyHeld(std::string_view name, std::function<bool()> answers, HeldHandler handler) {
+  On(name, [answers = std::move(answers), handler = std::move(handler)](const Notification& note) {
+    if (answers && !answers()) return;
     QueueHold hold(note.Name());
     try {
       handler(note, hold);

@@ -91,6 +91,8 @@ class GameMediator : public Mediator {
   // For a reply that may keep the queue held while something plays out: the handler is given the hold (QueueHold),
   // and a refusal is released and shown as OnSuccess does.
   void OnReplyHeld(std::string_view name, HeldHandler handler);
+  // The same, left to another while answers() is false.
+  void OnReplyHeld(std::string_view name, std::function<bool()> answers, HeldHandler handler);
   void OnSuccessHeld(std::string_view name, HeldHandler handler, std::function<void()> afterError = nullptr);
 
   template <class Self>
