@@ -27,11 +27,11 @@ class QuestSceneMed : public GameMediator {
       root_ = RootOf<QuestSceneController>(note);
       root_->OnEnterScene();
     });
-    OnReply<QuestSceneController>("RefreshQuestListCallBack", [](QuestSceneController& root, const Notification& note) {
+    OnReply<QuestSceneController>("RefreshQuestListCallBack", [this](QuestSceneController& root, const Notification& note) {
       QuestViewController* view = root.QuestController();
       if (!note.Succeeded()) {
         // The panel stays usable: a tab asks again and the back key leaves.
-        ShowRequestError(note.Code());
+        ShowRefusal(note.Code());
         return view->OnLoadComplete();
       }
       view->UpdateView();

@@ -60,7 +60,7 @@ class LoginViewMed : public GameMediator {
   void OnStoredAccountReply(const Notification& note) {
     if (note.Succeeded()) return SceneCtroller->OpenSelectServer();
     if (note.Code() == kWrongCredentials && StoredAccount::IsStored()) return SceneCtroller->OfferOtherSignIns();
-    ShowRequestError(note.Code(), BackToStart());
+    ShowRefusal(note.Code(), BackToStart());
   }
 
   void OnSceneOpened(const Notification& note) {
@@ -170,7 +170,7 @@ class LoginViewMed : public GameMediator {
       ShowMessage(CodeText("tarmeln_0018"), CodeText(code == "211" ? "tarmeln_0019" : "tarmeln_0020"));
       SceneCtroller->InitialPanel->ShowPanel();
     } else if (code == "501") {
-      ShowRequestError(code);
+      ShowRefusal(code);
     } else {
       ShowMessage("ErrorCode", code);
     }
