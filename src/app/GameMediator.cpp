@@ -78,7 +78,7 @@ void GameMediator::OnReplyHeld(std::string_view name, std::function<bool()> answ
 
 void GameMediator::OnSuccessHeld(std::string_view name, HeldHandler handler, std::function<void()> afterError) {
   OnReplyHeld(name, [this, handler = std::move(handler), afterError = std::move(afterError)](const Notification& note,
-                                                                                           QueueHold& hold) {
+                                                                                             QueueHold& hold) {
     if (!note.Succeeded()) return ShowRefusal(note.Code(), afterError);
     handler(note, hold);
   });

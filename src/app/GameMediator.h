@@ -77,11 +77,12 @@ class GameMediator : public Mediator {
   template <class View>
   void OnSuccessTo(std::string_view name, std::function<View*()> find, RootHandler<View> handler,
                    std::function<void()> afterError = nullptr) {
-    OnReplyTo<View>(name, std::move(find), [this, handler = std::move(handler), afterError = std::move(afterError)](
-                                               View& view, const Notification& note) {
-      if (!note.Succeeded()) return ShowRefusal(note.Code(), afterError);
-      handler(view, note);
-    });
+    OnReplyTo<View>(
+        name, std::move(find),
+        [this, handler = std::move(handler), afterError = std::move(afterError)](View& view, const Notification& note) {
+          if (!note.Succeeded()) return ShowRefusal(note.Code(), afterError);
+          handler(view, note);
+        });
   }
   // The same where no view is handed over: the reply is left to another while answers() is false.
   void OnReplyWhile(std::string_view name, std::function<bool()> answers, Handler handler = nullptr);

@@ -30,8 +30,7 @@ class MainCityMed : public GameMediator {
     OnReply("BuildUpgradeStartCallBack", &MainCityMed::OnWorkStarted);
     OnReply("BuildUpgradeEndCallBack", &MainCityMed::OnWorkChanged);
     OnReply("BuildUpgradeEndFastCallBack", &MainCityMed::OnWorkChanged);
-    OnReplyHeld("BuildChargeCallBack",
-                [this](const Notification& note, QueueHold& hold) { OnCollected(note, hold); });
+    OnReplyHeld("BuildChargeCallBack", [this](const Notification& note, QueueHold& hold) { OnCollected(note, hold); });
     OnSuccess("ItemCraftCallBack", OnCrafted, RefreshMarket);
   }
 
