@@ -14,11 +14,11 @@ namespace velkars {
 // something plays out (a flight, a walk), with For(reason), which answers the call that releases it at the end.
 class QueueHold {
  public:
+  explicit QueueHold(std::string reply) : reply_(std::move(reply)) {}
   std::function<void()> For(std::string_view reason);
 
  private:
   friend class GameMediator;
-  explicit QueueHold(std::string reply) : reply_(std::move(reply)) {}
   std::string reply_;
   bool kept_ = false;
 };
