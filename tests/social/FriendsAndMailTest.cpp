@@ -113,6 +113,10 @@ TEST_F(SocialRules, TheHistoryListsEveryClaimWithItsRewards) {
   records[1].itemReward["IM10000"] = 2;
   EXPECT_EQ(MailHistoryPanel::HistoryText(records),
             "2026-11-02 21:14:05\n\n\n\n2026-11-20 08:03:40\nパーツx300,結晶石x50,高速建造剤x2\n\n\n");
+  // Counted in characters, not bytes.
+  for (const auto& [text, isBlank] : {std::pair{"\n燃料x100\n\n\n", true}, {"12345678", false}, {" \n\n ", true}}) {
+    EXPECT_EQ(MailHistoryPanel::IsBlank(text), isBlank) << text;
+  }
 }
 
 }  // namespace
