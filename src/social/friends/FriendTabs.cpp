@@ -166,8 +166,13 @@ void FriendListView::ReloadData() {
   ShowAllButton();
 }
 
+// The same friends keep their cards where they stand, in whatever order the table now lists them.
 void FriendListView::RefreshPlayerList() {
-  if (TabIdsOf(FriendTabsFriends().GetFriendList()) == cardlist) {
+  const std::vector<std::string> current = TabIdsOf(FriendTabsFriends().GetFriendList());
+  const bool isSameFriends = current.size() == cardlist.size() && std::ranges::all_of(cardlist, [&](const auto& id) {
+                               return std::ranges::count(current, id) > 0;
+                             });
+  if (isSameFriends) {
     CardRoot->Refresh();
   } else {
     GenerateFriendCards();
