@@ -90,7 +90,8 @@ bool JumpTo(const std::string& text) {
     cache.JumpToMusic |= !argument.empty();
     return Go("ChangeMyRoomScene");
   }
-  if (code == "SCOUT") return HasCleared(Model().CampaignData()->GetBatEvent("EVE0103108"), "tarmeln_0128") && Go("ScoutCurrentInfo");
+  if (code == "SCOUT")
+    return HasCleared(Model().CampaignData()->GetBatEvent("EVE0103108"), "tarmeln_0128") && Go("ScoutCurrentInfo");
   if (code == "DORM") return IsIn("DormScene") || (PassesEventLock() && Go("DormScene"));
   return true;
 }

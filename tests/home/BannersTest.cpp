@@ -8,10 +8,10 @@
 #include "model/GameMainModel.h"
 #include "model/player/PlayerDataProxy.h"
 #include "model/quest/SignedGroup.h"
+#include "tests/support/engine/UiTest.h"
 #include "tests/support/model/SampleModel.h"
 #include "ui/banners/AdData.h"
 #include "ui/scroll/ScrollRectAd.h"
-#include "tests/support/engine/UiTest.h"
 
 namespace velkars {
 namespace {
