@@ -133,6 +133,8 @@ TEST_F(RunHud, TheRoundButtonIsReadyOnlyOnceTheRoundsExplorationIsSpent) {
   StepFor(0.3f);
   EXPECT_TRUE(button.MyButton->InteractableSelf());
   EXPECT_EQ(button.RoundStatus->GetText(), "区域探索 1/1");
+  StepFor(5.0f);  // The ring's turn and the two pulses repeat every 5 s.
+  EXPECT_LT(button.RoundIcon_Effect->GetColor().a, 1);
 
   Run().MapState = RogueMapControl::Map_RoundOver;
   ui.MainUI->UpdateUI();

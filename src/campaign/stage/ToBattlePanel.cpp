@@ -84,12 +84,9 @@ class ToBattleMed : public GameMediator {
  public:
   ToBattleMed() : GameMediator("ToBattleMed") {
     for (const char* name : {"ArmsSupplyCallBack", "TeamSupplyCallBack"}) {
-      On(name, [](const Notification& note) {
-        auto* panel = dynamic_cast<ToBattlePanel*>(PanelManager::Instance().ActivePanel.Get());
-        if (!panel) return;
-        NotificationHandler::RecievedNotification(note.Name());
-        note.Succeeded() ? panel->OnSupplied() : ShowRequestError(note.Code());
-      });
+      OnSuccessTo<ToBattlePanel>(
+          name, [] { return dynamic_cast<ToBattlePanel*>(PanelManager::Instance().ActivePanel.Get()); },
+          [](ToBattlePanel& panel, const Notification&) { panel.OnSupplied(); });
     }
   }
 };

@@ -294,8 +294,13 @@ void RecFriendCard::UpdateState() {
   BtnCard->SetInteractable(true);
   if (const UserFriend* relation = Lookup(FriendTabsFriends().FriendDicAll, uid)) {
     state = relation->FriendState;
-    // Only an application to the player can be answered from here.
-    ImgState->SetVisible(state == UserFriend::kReceived);
+    // The badge tells the relation; only an application to the player can be answered from it.
+    constexpr const char* kBadges[] = {"Icons/team", "Icons/clock", "Icons/check"};
+    ImgState->SetVisible(true);
+    ImgState->SetInteractable(state == UserFriend::kReceived);
+    if (Image* badge = ImgState->Icon(); badge && state >= 0 && state < std::ssize(kBadges)) {
+      badge->SetSprite(kBadges[state]);
+    }
     BtnAdd->SetVisible(false);
   } else {
     state = 3;
