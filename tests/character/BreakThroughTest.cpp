@@ -2,6 +2,8 @@
 
 #include "character/CharacterSceneController.h"
 #include "character/CharacterSceneMed.h"
+#include "character/breakthrough/BreakCards.h"
+#include "character/breakthrough/BreakPops.h"
 #include "character/breakthrough/BreakThroughView.h"
 #include "character/breakthrough/PopBuyBreakItem.h"
 #include "engine/ui/Button.h"
@@ -12,6 +14,7 @@
 #include "model/player/PlayerDataProxy.h"
 #include "model/shop/Shop.h"
 #include "tests/character/CharacterSceneTest.h"
+#include "tests/support/ExpectedErrors.h"
 
 namespace velkars {
 namespace {
@@ -107,6 +110,41 @@ TEST_F(BreakThrough, TheQuickBuysSliderStopsAtWhatIsNeededPaidForAndLeft) {
   EXPECT_EQ(sent[0].Name(), "SubmitShopByUpgrade");
   EXPECT_EQ(sent[0].Int(2), 3);
   CharacterSceneState::CanClosePopShop = false;
+}
+
+// The preview looks at the level after the one the stars show over the base rarity.
+TEST_F(BreakThrough, ThePreviewLooksAtTheLevelAfterTheStarsOverTheBaseRarity) {
+  auto& panel =
+      *scene->PanelAt<BreakThroughView>(BreakThroughView::kName, "CharacterBreakThroughPanel/BreakThroughView");
+  Shards(need.ReqItemNum);
+  for (const auto& [star, upgrade, next] : {std::tuple{doll->BaseRare, 0, 1}, {doll->BaseRare, 1, 2}, {doll->BaseRare + 1, 0, 2}}) {
+    doll->Star = star;
+    doll->UpgradeLevel = upgrade;
+    panel.OpenView(doll->CharID);
+    EXPECT_EQ(panel.ScpCharInfo->TmpLv, next) << star << " stars, " << upgrade;
+  }
+}
+
+// The result pop is kept: a level whose skill record is missing shows its slot empty, not the last level's card.
+TEST_F(BreakThrough, TheResultPopShowsASkillSlotWithoutACardWhenItsRecordIsMissing) {
+  auto& pop = *PopBreakResult::Of(*scene);
+  int level = 1;
+  while (level <= 3 && doll->CharUpGrade.SkillUpOnLv(level).empty()) ++level;
+  ASSERT_LE(level, 3) << "no level of the sample table raises a skill";
+  const std::vector<int>& raised = doll->CharUpGrade.SkillUpOnLv(level);
+  const size_t slot = raised[0] != 0 ? 0 : 1;
+  ASSERT_LT(slot, doll->CombatSkillList.size());
+  doll->CharUpGrade.SetLv(level);
+  pop.SetData(doll->CharID);
+  ASSERT_TRUE(pop.ListObjSkillCard[slot]->objCard1);
+  EXPECT_TRUE(slot == 0 ? pop.hasSkill1 : pop.hasSkill2);
+
+  doll->CombatSkillList[slot] = "SK_NONE";
+  ExpectLoggedError("的技能SK_NONE未配置");
+  pop.SetData(doll->CharID);
+  EXPECT_TRUE(pop.ListObjSkillCard[slot]->IsVisible());
+  EXPECT_FALSE(pop.ListObjSkillCard[slot]->objCard1);
+  EXPECT_TRUE(slot == 0 ? pop.hasSkill1 : pop.hasSkill2);
 }
 
 }  // namespace
