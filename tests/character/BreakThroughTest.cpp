@@ -117,7 +117,8 @@ TEST_F(BreakThrough, ThePreviewLooksAtTheLevelAfterTheStarsOverTheBaseRarity) {
   auto& panel =
       *scene->PanelAt<BreakThroughView>(BreakThroughView::kName, "CharacterBreakThroughPanel/BreakThroughView");
   Shards(need.ReqItemNum);
-  for (const auto& [star, upgrade, next] : {std::tuple{doll->BaseRare, 0, 1}, {doll->BaseRare, 1, 2}, {doll->BaseRare + 1, 0, 2}}) {
+  for (const auto& [star, upgrade, next] :
+       {std::tuple{doll->BaseRare, 0, 1}, {doll->BaseRare, 1, 2}, {doll->BaseRare + 1, 0, 2}}) {
     doll->Star = star;
     doll->UpgradeLevel = upgrade;
     panel.OpenView(doll->CharID);
