@@ -112,17 +112,20 @@ TEST_F(BreakThrough, TheQuickBuysSliderStopsAtWhatIsNeededPaidForAndLeft) {
   CharacterSceneState::CanClosePopShop = false;
 }
 
-// The preview looks at the level after the one the stars show over the base rarity.
-TEST_F(BreakThrough, ThePreviewLooksAtTheLevelAfterTheStarsOverTheBaseRarity) {
+// The breakthrough level is the stars shown over the base rarity, which also sets the most stars.
+TEST_F(BreakThrough, TheStarsAndThePreviewCountFromTheBaseRarity) {
   auto& panel =
       *scene->PanelAt<BreakThroughView>(BreakThroughView::kName, "CharacterBreakThroughPanel/BreakThroughView");
   Shards(need.ReqItemNum);
+  doll->BaseRare = 2;
   for (const auto& [star, upgrade, next] :
        {std::tuple{doll->BaseRare, 0, 1}, {doll->BaseRare, 1, 2}, {doll->BaseRare + 1, 0, 2}}) {
     doll->Star = star;
     doll->UpgradeLevel = upgrade;
     panel.OpenView(doll->CharID);
     EXPECT_EQ(panel.ScpCharInfo->TmpLv, next) << star << " stars, " << upgrade;
+    EXPECT_EQ(panel.ScpBreakStarCtr->maxRare, doll->BaseRare + 3);
+    EXPECT_EQ(panel.ScpBreakStarCtr->curRare, star + upgrade);
   }
 }
 
