@@ -100,7 +100,7 @@ TEST_F(BreakThrough, TheQuickBuysSliderStopsAtWhatIsNeededPaidForAndLeft) {
   pop.GetTwoShopData(1, GoldShop({{1, 10}, {11, 0}}, 7));
   pop.SetData(doll->CharID);
   EXPECT_EQ(pop.TxtBuyNum->GetText(), "3/10");
-  EXPECT_EQ(pop.TxtCost->GetText(), "100,000/0");
+  EXPECT_EQ(pop.TxtCost->GetText(), "100000/0");
   EXPECT_EQ(pop.Slider_Buy->maxValue, 3);
   pop.Slider_Buy->SetValue(3);
   pop.OnBtnExchangeClick();
@@ -110,6 +110,15 @@ TEST_F(BreakThrough, TheQuickBuysSliderStopsAtWhatIsNeededPaidForAndLeft) {
   EXPECT_EQ(sent[0].Name(), "SubmitShopByUpgrade");
   EXPECT_EQ(sent[0].Int(2), 3);
   CharacterSceneState::CanClosePopShop = false;
+
+  // A second shop with no price leaves nothing to buy there, whatever the first tab allowed.
+  auto unpriced = GoldShop({{1, 0}}, 0);
+  unpriced->PriceReq[0] = {};
+  pop.GetTwoShopData(2, unpriced);
+  pop.OnBtnClick_2();
+  EXPECT_EQ(pop.Slider_Buy->maxValue, 0);
+  EXPECT_FALSE(pop.BtnAdd->IsInteractable());
+  EXPECT_FALSE(pop.BtnExhange->IsInteractable());
 }
 
 // The breakthrough level is the stars shown over the base rarity, which also sets the most stars.
