@@ -63,7 +63,8 @@ class ToBattlePanel : public MapPanel {
 
   void OnBtnNoGo() {
     const SortieCheck check(teamId_);
-    if (check.NoDoll || check.isEmpty) Toast(CodeText("K032"));
+    // An empty team has no flag, and nothing to explain.
+    if (check.NoDoll) Toast(CodeText("K032"));
     if (check.NoRes) Toast(CodeText("100"));
   }
 
