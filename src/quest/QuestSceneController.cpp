@@ -22,21 +22,21 @@ void ShowReward(const Notification& note) {
 class QuestSceneMed : public GameMediator {
  public:
   QuestSceneMed() : GameMediator("QuestSceneMed") {
-    OnReply("InQuestScene", [this](const Notification& note) {
+    OnReply("InQuestScene", [](const Notification& note) {
       if (!note.Has(0)) return;
-      root_ = RootOf<QuestSceneController>(note);
-      root_->OnEnterScene();
+      RootOf<QuestSceneController>(note)->OnEnterScene();
     });
-    OnReply<QuestSceneController>("RefreshQuestListCallBack", [](QuestSceneController& root, const Notification& note) {
-      QuestViewController* view = root.QuestController();
-      if (!note.Succeeded()) {
-        // The panel stays usable: a tab asks again and the back key leaves.
-        ShowRequestError(note.Code());
-        return view->OnLoadComplete();
-      }
-      view->UpdateView();
-      view->GenerateQuestCards();
-    });
+    OnReply<QuestSceneController>("RefreshQuestListCallBack",
+                                  [this](QuestSceneController& root, const Notification& note) {
+                                    QuestViewController* view = root.QuestController();
+                                    if (!note.Succeeded()) {
+                                      // The panel stays usable: a tab asks again and the back key leaves.
+                                      ShowRefusal(note.Code());
+                                      return view->OnLoadComplete();
+                                    }
+                                    view->UpdateView();
+                                    view->GenerateQuestCards();
+                                  });
     OnReply("SubmitQuestCallBack", &QuestSceneMed::OnSubmitQuestReturn);
     OnReply("BatchSubmitQuestBack", &QuestSceneMed::OnSubmitQuestReturn);
   }
@@ -47,8 +47,9 @@ class QuestSceneMed : public GameMediator {
     if (scene == QuestSceneController::kScene) {
       if (note.Succeeded()) ShowReward(note);
       if (note.Code() == "101") Toast(CodeText("QuestRefresh"));
-      if ((note.Succeeded() || note.Code() == "101") && root_)
-        NotificationHandler::Send("RefreshQuestList", {root_->QuestController()->Tab()});
+      QuestSceneController* root = Shown<QuestSceneController>();
+      if ((note.Succeeded() || note.Code() == "101") && root)
+        NotificationHandler::Send("RefreshQuestList", {root->QuestController()->Tab()});
     } else if (scene == "BossRushDetailScene") {
       if (note.Succeeded()) ShowReward(note);
       if (note.Code() == "101") Toast(CodeText("QuestRefresh"));
@@ -56,8 +57,6 @@ class QuestSceneMed : public GameMediator {
         NotificationHandler::Send("GetBossrushQuestList", {kBossRushQuests});
     }
   }
-
-  Ref<QuestSceneController> root_;
 };
 REGISTER_MEDIATOR(QuestSceneMed);
 

@@ -112,11 +112,7 @@ RoguelikeRank* RoguelikeSceneController::RankView() {
 }
 
 Roguelike_CharView_SortPop* RoguelikeSceneController::CharViewSortPop() {
-  if (m_CharViewSortPop) return m_CharViewSortPop.Get();
-  m_CharViewSortPop = Instantiate("Prefabs/RoguelikeScene/Roguelike_CharView_SortPop", RectPopCanvas.Get())
-                          ->Require<Roguelike_CharView_SortPop>();
-  m_CharViewSortPop->Init();
-  return m_CharViewSortPop.Get();
+  return m_CharViewSortPop.Under(RectPopCanvas, [](Roguelike_CharView_SortPop& pop) { pop.Init(); });
 }
 
 RoguelikeOutCharInfo* RoguelikeSceneController::OutCharInfo() {
@@ -136,7 +132,7 @@ void RoguelikeSceneController::HideLobbyPanelsBut(const std::string& name) {
 
 void RoguelikeSceneController::ClearSelectMap() {
   for (UIPanel* panel : std::initializer_list<UIPanel*>{m_RoguelikeSelectMap.Get(), m_RoguelikeSelectDollView.Get(),
-                                                        m_RoguelikeRank.Get()}) {
+                                                        m_RoguelikeRank.Get(), m_RoguelikeOutCharInfo.Get()}) {
     if (panel) panel->GetNode()->Destroy();
   }
   m_RoguelikeSelectMap = nullptr;

@@ -60,7 +60,7 @@ class LoginViewMed : public GameMediator {
   void OnStoredAccountReply(const Notification& note) {
     if (note.Succeeded()) return SceneCtroller->OpenSelectServer();
     if (note.Code() == kWrongCredentials && StoredAccount::IsStored()) return SceneCtroller->OfferOtherSignIns();
-    ShowRequestError(note.Code(), BackToStart());
+    ShowRefusal(note.Code(), BackToStart());
   }
 
   void OnSceneOpened(const Notification& note) {
@@ -174,7 +174,7 @@ class LoginViewMed : public GameMediator {
       SceneCtroller->InitialPanel->ShowPanel();
       SceneCtroller->InitialPanel->ShowSetName();
     } else if (code == "501") {
-      ShowRequestError(code);
+      ShowRefusal(code);
     } else {
       ShowMessage("ErrorCode", code);
     }
