@@ -53,7 +53,7 @@ int FreeCount(const Item* item) { return item ? item->NowNum - item->LockNum : 0
 
 struct StatRow {
   int (UpgradeTable::*gain)(int) const;
-  int Improvement::*part;
+  int Improvement::* part;
   bool isPercent;
 };
 const std::array<StatRow, 11> kStatRows{{
