@@ -18,6 +18,8 @@ namespace {
 // Atlases leave only a little room between sprites, which smaller levels would bridge.
 constexpr int kLastMipLevel = 2;
 constexpr int kBlurShrink = 4;
+// As many as the copy shader takes.
+constexpr std::size_t kMostCopies = 16;
 
 // Never destroyed at exit, because textures in other static objects are released after it would be.
 Gpu* current = nullptr;
@@ -398,18 +400,36 @@ void Gpu::AwaitDrawing(const std::function<void()>& meanwhile) {
 }
 
 void Gpu::CopyToWindow(Texture& source, int width, int height, std::span<const PixelBox> regions) {
-  BindTarget(source, WholeOf(source), WholeOf(source));
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glDisable(GL_SCISSOR_TEST);
   const PixelBox whole = WholeOf(source);
-  if (regions.empty() || width != source.width_ || height != source.height_) regions = {&whole, 1};
-  // The picture holds its top row first, and the window its bottom row.
-  for (const PixelBox& box : regions) {
-    glBlitFramebuffer(box.left, source.height_ - box.top, box.right, source.height_ - box.bottom,
-                      box.left * width / source.width_, box.top * height / source.height_,
-                      box.right * width / source.width_, box.bottom * height / source.height_, GL_COLOR_BUFFER_BIT,
-                      GL_LINEAR);
+  if (regions.empty() || regions.size() > kMostCopies) regions = {&whole, 1};
+  if (width != source.width_ || height != source.height_) {
+    BindTarget(source, whole, whole);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    // The picture holds its top row first, and the window its bottom row.
+    glBlitFramebuffer(0, source.height_, source.width_, 0, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    return;
   }
+  // At the same size, one draw of texel for pixel: a software rasteriser spends far longer on a blit for each region.
+  if (!copyProgram_) copyProgram_ = Link(ShaderSource("Copy.vert"), ShaderSource("Copy.frag"), "Copy");
+  glUseProgram(copyProgram_);
+  glBindVertexArray(0);
+  glActiveTexture(GL_TEXTURE0);
+  Prepare(source);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
+  for (const GLenum test : {GL_BLEND, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST}) glDisable(test);
+  glColorMask(true, true, true, true);
+  std::vector<float> boxes;
+  for (const PixelBox& box : regions) {
+    boxes.insert(boxes.end(), {static_cast<float>(box.left), static_cast<float>(box.bottom),
+                               static_cast<float>(box.right), static_cast<float>(box.top)});
+  }
+  glUniform1i(glGetUniformLocation(copyProgram_, "picture"), 0);
+  glUniform2f(glGetUniformLocation(copyProgram_, "size"), static_cast<float>(width), static_cast<float>(height));
+  glUniform4fv(glGetUniformLocation(copyProgram_, "boxes"), static_cast<GLsizei>(regions.size()), boxes.data());
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(6 * regions.size()));
+  glBindVertexArray(vertexArray_);
 }
 
 }  // namespace velkars

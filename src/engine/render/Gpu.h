@@ -63,6 +63,7 @@ class Gpu {
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;
   unsigned blurProgram_ = 0;
+  unsigned copyProgram_ = 0;
   TexturePtr blurFront_, blurBack_;
   std::map<std::string, unsigned> programs_;
 };
