@@ -271,24 +271,27 @@ void Gpu::Upload(std::span<const DrawList::PackedVertex> vertices, std::span<con
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
 }
 
-// A shader that cannot be built is reported once and replaced by the default one.
-unsigned Gpu::DrawProgram(const std::string& shader) {
-  if (const auto found = programs_.find(shader); found != programs_.end()) return found->second;
+// A shader that cannot be built is reported once and replaced by the default one. Untextured, it draws white where
+// the pictures would be: a software rasteriser fills a plain colour in half the time that it takes to sample a picture.
+unsigned Gpu::DrawProgram(const std::string& shader, bool untextured) {
+  const std::string key = untextured ? shader + "/untextured" : shader;
+  if (const auto found = programs_.find(key); found != programs_.end()) return found->second;
   GLuint program = 0;
   try {
+    const int textures = untextured ? 0 : texturesPerCall_ == 1 ? 1 : DrawList::kMaxTextures;
     program = Link(ShaderSource("Draw.vert"),
-                   fmt::format("#define TEXTURES {}\n{}{}", texturesPerCall_ == 1 ? 1 : DrawList::kMaxTextures,
-                               ShaderSource("Draw.frag"), ShaderSource(shader + ".glsl")),
+                   fmt::format("#define TEXTURES {}\n{}{}", textures, ShaderSource("Draw.frag"),
+                               ShaderSource(shader + ".glsl")),
                    shader);
   } catch (const std::exception& error) {
     if (shader == "Default") throw;
     Log::Error("{}", error.what());
-    return programs_[shader] = DrawProgram("Default");
+    return programs_[key] = DrawProgram("Default", untextured);
   }
   glUseProgram(program);
   const GLint units[] = {0, 1, 2, 3, 4, 5, 6, 7};
-  glUniform1iv(glGetUniformLocation(program, "textures"), texturesPerCall_, units);
-  return programs_[shader] = program;
+  if (!untextured) glUniform1iv(glGetUniformLocation(program, "textures"), texturesPerCall_, units);
+  return programs_[key] = program;
 }
 
 // Goes by the program's uniforms, so that a value one material leaves unset is not inherited from the last.
@@ -319,7 +322,10 @@ void Gpu::SetProperties(unsigned program, const Material& material) {
 
 void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& batch, bool testDepth, PixelBox scissor) {
   const DrawList::State& state = batch.state;
-  const GLuint program = DrawProgram(state.material ? state.material->Shader() : "Default");
+  // What samples only the white picture is drawn untextured, to the same pixels.
+  const bool untextured = !state.material && texturesPerCall_ == 1 &&
+                          (batch.textureCount == 0 || batch.textures[0] == Texture::White().get());
+  const GLuint program = DrawProgram(state.material ? state.material->Shader() : "Default", untextured);
   glUseProgram(program);
   if (state.material) SetProperties(program, *state.material);
   for (int slot = 0; slot < texturesPerCall_; ++slot) {

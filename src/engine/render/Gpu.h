@@ -52,7 +52,7 @@ class Gpu {
   void Allocate(Texture& texture);
   void SendPixels(Texture& texture);
   void BindTarget(Texture& target, PixelBox viewport, PixelBox clip);
-  unsigned DrawProgram(const std::string& shader);
+  unsigned DrawProgram(const std::string& shader, bool untextured = false);
   void SetProperties(unsigned program, const Material& material);
   void BlurPass(Texture& source, PixelBox from, Texture& target, PixelBox to, float distance);
 
