@@ -78,11 +78,6 @@ std::vector<std::uint8_t> Premultiplied(std::vector<std::uint8_t> rgba) {
   return rgba;
 }
 
-bool HasLevels(const Texture& texture) {
-  return texture.GetKind() == Texture::Kind::Picture &&
-         std::max(texture.Width(), texture.Height()) >= 1 << kLastMipLevel;
-}
-
 // The next mipmap level of premultiplied pixels, each the mean of four; an odd last row or column is taken twice.
 // Made here because a software rasteriser's own mipmaps cost many times more, on the first frame of every scene.
 std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& rgba, int width, int height) {
@@ -104,6 +99,11 @@ std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& rgba, int wi
 }
 
 }  // namespace
+
+bool Gpu::HasLevels(const Texture& texture) {
+  return texture.GetKind() == Texture::Kind::Picture &&
+         std::max(texture.Width(), texture.Height()) >= 1 << kLastMipLevel;
+}
 
 Gpu& Gpu::Get() {
   if (!current) {
@@ -320,7 +320,19 @@ void Gpu::SetProperties(unsigned program, const Material& material) {
   }
 }
 
-void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& batch, bool testDepth, PixelBox scissor) {
+unsigned Gpu::LargestLevel(TextureWrap wrap) {
+  unsigned& sampler = largestLevel_[wrap == TextureWrap::Repeat];
+  if (sampler) return sampler;
+  glGenSamplers(1, &sampler);
+  glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+    glSamplerParameteri(sampler, axis, wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  return sampler;
+}
+
+void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& batch, bool testDepth, PixelBox scissor,
+               bool largest) {
   const DrawList::State& state = batch.state;
   // What samples only the white picture is drawn untextured, to the same pixels.
   const bool untextured = !state.material && texturesPerCall_ == 1 &&
@@ -331,8 +343,10 @@ void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& bat
   for (int slot = 0; slot < texturesPerCall_; ++slot) {
     // A camera that sees its own target may not read it while drawing.
     Texture* texture = batch.textures[slot];
+    Texture& shown = texture && texture != &target ? *texture : *Texture::White();
     glActiveTexture(GL_TEXTURE0 + slot);
-    Prepare(texture && texture != &target ? *texture : *Texture::White());
+    Prepare(shown);
+    if (largest) glBindSampler(slot, LargestLevel(shown.wrap_));
   }
   const PixelBox& clip = state.clip;
   const int left = std::max(clip.left, scissor.left), bottom = std::max(clip.bottom, scissor.bottom);
@@ -349,6 +363,8 @@ void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& bat
   glDepthMask(opaque);
   glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
+  // Other passes read these units with the textures' own sampling.
+  for (int slot = 0; largest && slot < texturesPerCall_; ++slot) glBindSampler(slot, 0);
 }
 
 void Gpu::BlurPass(Texture& source, PixelBox from, Texture& target, PixelBox to, float distance) {
