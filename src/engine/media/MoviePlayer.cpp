@@ -24,7 +24,7 @@ struct MoviePlayer::Reel {
   void ShowPending() {
     VideoFrame frame = pending.get();
     if (!texture) texture = Texture::CreateStream(frame.width, frame.height, "movie");
-    texture->Update(frame.width, frame.height, std::move(frame.pixels));
+    texture->Update(frame.width, frame.height, std::move(frame.pixels), frame.opaque);
     shown = frame.index;
   }
 

@@ -36,6 +36,8 @@ TEST_F(MoviePlayerTest, FramesSoundAndStatusFollowTheClock) {
   EXPECT_TRUE(ShowsRed());
   EXPECT_GT(player.Picture()->AlphaAt({0.2f, 0.5f}), 0.95f);
   EXPECT_LT(player.Picture()->AlphaAt({0.8f, 0.5f}), 0.05f);
+  // Its alpha plane keeps what lies beneath it drawn.
+  EXPECT_FALSE(player.Picture()->IsOpaque());
 
   player.SetPaused(true);
   player.Advance(5);
