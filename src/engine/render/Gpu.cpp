@@ -279,10 +279,10 @@ unsigned Gpu::DrawProgram(const std::string& shader, bool untextured) {
   GLuint program = 0;
   try {
     const int textures = untextured ? 0 : texturesPerCall_ == 1 ? 1 : DrawList::kMaxTextures;
-    program = Link(ShaderSource("Draw.vert"),
-                   fmt::format("#define TEXTURES {}\n{}{}", textures, ShaderSource("Draw.frag"),
-                               ShaderSource(shader + ".glsl")),
-                   shader);
+    program = Link(
+        ShaderSource("Draw.vert"),
+        fmt::format("#define TEXTURES {}\n{}{}", textures, ShaderSource("Draw.frag"), ShaderSource(shader + ".glsl")),
+        shader);
   } catch (const std::exception& error) {
     if (shader == "Default") throw;
     Log::Error("{}", error.what());
