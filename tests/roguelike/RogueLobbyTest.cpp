@@ -4,13 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app/ApplicationFacade.h"
+#include "model/BaseDataLibrary.h"
 #include "model/doll/Doll.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/doll/TempDollWithArms.h"
-#include "app/ApplicationFacade.h"
-#include "model/BaseDataLibrary.h"
 #include "model/items/Item.h"
-#include "model/roguelike/RoguelikeZon.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
 #include "model/roguelike/OutDollInfo.h"

@@ -175,6 +175,17 @@ TEST_F(RunHud, TheBannerCallsBackWhenItHasCrossed) {
   EXPECT_EQ(over, 1);
 }
 
+TEST_F(RunHud, ACutOffRoomKeepsItsBuildingUntilTheRoundsBannerHasPlayed) {
+  map.Allocate(3, 3);
+  map.CurMapData[0] = RogueMapGrid::Room_Normal;
+  map.CreateNewPoint(0);
+  map.CurMapData[0] = RogueMapGrid::Room_Build;
+  map.OnRoundEnded({.bridgesLapsed = true, .cutOffRooms = {0}, .stock = {}});
+  EXPECT_EQ(map.CurMapData[0], RogueMapGrid::Room_Build);
+  StepFor(3);
+  EXPECT_EQ(map.CurMapData[0], RogueMapGrid::Room_Enter);
+}
+
 TEST_F(RunHud, TipsStartOneASecondAndTheWidgetHidesWhenTheyAreDone) {
   Roguelike_Tip& tip = *ui.MyTip();
   for (const char* text : {"a", "b", "c"}) tip.SetTip(text);
