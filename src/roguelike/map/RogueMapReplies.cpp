@@ -98,6 +98,7 @@ void RogueMapControl::OnMonstersMoved(const std::shared_ptr<RoguelikeSettlement>
 // The player's banner opens the new round; then the bridges that lapsed and the stock that the factory added are
 // told, the buildings of rooms cut off from the base are taken, and the lines deliver once the tips have played.
 void RogueMapControl::OnRoundEnded(const RoundEnd& end) {
+  UpdateDoll();  // The round's supply has changed the arms.
   UpdateEnemy(false);
   ShowPPT = false;  // One first-visit help page a round at most.
   RoguelikeUIControl& ui = *MyUI;
