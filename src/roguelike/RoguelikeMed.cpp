@@ -41,6 +41,13 @@ class RoguelikeMed : public GameMediator {
       if (!note.Has(0)) return TopBarManager::Instance().RetrunHome();
       RootOf<Root>(note);
     });
+    // A purchase made from the lobby changes the stock that its entry costs are shown against. The shop answers the
+    // reply and frees the queue; here it is only watched.
+    On("SubmitShopCallBack", [](const Notification&) {
+      const Root* root = Root::Instance.Get();
+      const RoguelikeSelectMap* lobby = root ? root->MadeSelectMap() : nullptr;
+      if (lobby && lobby->LevelInfoController) lobby->LevelInfoController->ShowInfo();
+    });
     ToMap("RoguelikeStartBack", [](RunMap& map, const Notification&) { map.LoadingOver(true); });
     // A ranking that has just come is shown as it came, without asking again: origin 0 is the lobby's, 1 the panel's.
     OnSuccess<Root>("RoguelikeRankBack", [](Root& root, const Notification& note) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/ApplicationFacade.h"
+#include "model/BaseDataLibrary.h"
 #include "model/doll/Doll.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/doll/TempDollWithArms.h"
@@ -215,8 +217,11 @@ TEST_F(RogueLobbyScreen, ASlotWithUnknownArmsKeepsItsFace) {
 }  // namespace
 }  // namespace velkars
 
+#include "model/items/Item.h"
+#include "model/items/ItemsDataProxy.h"
 #include "roguelike/RoguelikeSceneController.h"
 #include "roguelike/lobby/RoguelikeOutCharInfo.h"
+#include "roguelike/lobby/RoguelikeSelectMap.h"
 
 namespace velkars {
 namespace {
@@ -229,6 +234,28 @@ TEST_F(RogueLobbyScreen, ClearingTheLobbyTakesTheDollInfoWithIt) {
   root.ClearSelectMap();  // Twice does no harm.
   Step();
   EXPECT_FALSE(info);
+}
+
+// A purchase made from the lobby shows at once against the entry cost of the zone shown.
+TEST_F(RogueLobbyScreen, APurchaseRefreshesTheEntryCostShown) {
+  ApplicationFacade::RegisterDeclaredMediator("RoguelikeMed");
+  auto& root = Open<RoguelikeSceneController>("Scenes/RoguelikeScene");
+  RoguelikeSelectMap* lobby = root.SelectMap();
+  ASSERT_NE(lobby, nullptr);
+  RoguelikeSelectMap_LevelInfo& info = *lobby->LevelInfoController;
+  ASSERT_FALSE(BaseDataLibrary::Instance().RoguelikeZonDic.empty());
+  info.SetZoneData(BaseDataLibrary::Instance().RoguelikeZonDic.begin()->second.get());
+  StepFor(1);
+  Item* item = model.ItemData()->GetItem(info.CurZonData->CostItem);
+  ASSERT_NE(item, nullptr);
+  const int held = item->NowNum;
+  item->NowNum = 0;
+  info.ShowInfo();
+  EXPECT_TRUE(info.ItemTip->GetNode()->IsActive());
+  item->NowNum = info.CurZonData->CostCount;
+  SendNotification("SubmitShopCallBack", {std::string("1")});
+  EXPECT_FALSE(info.ItemTip->GetNode()->IsActive());
+  item->NowNum = held;
 }
 
 }  // namespace

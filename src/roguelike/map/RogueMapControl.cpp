@@ -278,7 +278,7 @@ void RogueMapControl::LoadOverStart() {
       }
       break;
     case Map_CreateEnemy:
-      if (CurEventRoom != -1) Log::Error("an event waits while monsters are to be bred");
+      if (CurEventRoom != -1) Log::Error("当前状态不该有没处理完的事件");
       CheckCreateEnemy();
       break;
     case Map_RoundOver:

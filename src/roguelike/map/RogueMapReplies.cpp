@@ -98,26 +98,30 @@ void RogueMapControl::OnMonstersMoved(const std::shared_ptr<RoguelikeSettlement>
 // The player's banner opens the new round; then the bridges that lapsed and the stock that the factory added are
 // told, the buildings of rooms cut off from the base are taken, and the lines deliver once the tips have played.
 void RogueMapControl::OnRoundEnded(const RoundEnd& end) {
+  UpdateDoll();  // The round's supply has changed the arms.
   UpdateEnemy(false);
   ShowPPT = false;  // One first-visit help page a round at most.
   RoguelikeUIControl& ui = *MyUI;
   ui.UpdateCharStatus();
   ui.MainUI->ChangeSceneMode(true, true);
-  std::vector<std::string> tips;
-  if (end.bridgesLapsed) tips.push_back(ResMgr::GetCodeTxt("provak_RLM_90", "搭设的临时桥梁已失效。"));
-  if (RemoveBuild(end.cutOffRooms)) UpdateMapData(true, true);
+  std::vector<std::string> stockTips;
   for (size_t i = 0; i + 1 < end.stock.size(); i += 2) {
     const RoguelikeArmsBaseData* arms = Lookup(Model().RoguelikeData()->RoguelikeArmsBaseDataDic, end.stock[i]);
-    tips.push_back(FormatText(
+    stockTips.push_back(FormatText(
         ResMgr::GetCodeTxt("provak_RLM_59", "<color=#FFC000>{0}</color>库存提升<color=#FFC000>{1}</color>个。"),
         arms ? arms->ArmsName : end.stock[i], end.stock[i + 1]));
   }
-  ui.MyChangeRound->ShowRound(true, 0, {this, [this, tips = std::move(tips)] {
-                                          RoguelikeUIControl& ui = *MyUI;
-                                          for (const std::string& tip : tips) ui.MyTip()->SetTip(tip);
-                                          ui.UpdateUI(false);
-                                          TrainLineRoundCheck(tips.empty() ? 0 : ui.MyTip()->OverTime());
-                                        }});
+  // The buildings of the rooms cut off go only once the banner has played, with the tips.
+  ui.MyChangeRound->ShowRound(true, 0,
+                              {this, [this, end, stockTips = std::move(stockTips)] {
+                                 RoguelikeUIControl& ui = *MyUI;
+                                 if (end.bridgesLapsed)
+                                   ui.MyTip()->SetTip(ResMgr::GetCodeTxt("provak_RLM_90", "搭设的临时桥梁已失效。"));
+                                 if (RemoveBuild(end.cutOffRooms)) UpdateMapData(true, true);
+                                 ui.UpdateUI(false);
+                                 for (const std::string& tip : stockTips) ui.MyTip()->SetTip(tip);
+                                 TrainLineRoundCheck(ui.MyTip()->OverTime());
+                               }});
 }
 
 void RogueMapControl::OnLinesCollected(const std::shared_ptr<RoguelikeSettlement>* settlement,
