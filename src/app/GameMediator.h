@@ -2,8 +2,11 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/ApplicationFacade.h"
+#include "app/NotificationHandler.h"
 #include "app/scene/OrvSceneManager.h"
 #include "engine/scene/Node.h"
 
@@ -28,11 +31,16 @@ class GameMediator : public Mediator {
   using ErrorPopup = std::function<void(const std::string& code, std::function<void()> onClose)>;
   template <class Root>
   using RootHandler = std::function<void(Root&, const Notification&)>;
+  using HeldHandler = std::function<void(const Notification&, QueueHold&)>;
 
   // Releases the queue, then runs the handler, if any, whatever the code. Also serves scene arrivals.
   void OnReply(std::string_view name, Handler handler = nullptr);
   // Releases the queue; runs the handler on code "1", and shows the error popup on any other, then afterError.
   void OnSuccess(std::string_view name, Handler handler, std::function<void()> afterError = nullptr);
+  // Codes to which a feature's server gives meanings of their own, each answered by its handler (none: quietly)
+  // instead of the error popup.
+  using OwnCodes = std::vector<std::pair<std::string, Handler>>;
+  void OnSuccess(std::string_view name, Handler handler, OwnCodes codes, std::function<void()> afterError = nullptr);
 
   // The same with the root of Root's scene, which the handler is given only while that scene is shown: a reply that
   // comes after the player has left it is released, and refused, all the same.
@@ -49,21 +57,44 @@ class GameMediator : public Mediator {
   // left as it came, queue and all, to the mediator of the scene that is.
   template <class Root>
   void OnReplyIn(std::string_view name, RootHandler<Root> handler) {
-    On(name, [handler = std::move(handler)](const Notification& note) {
-      Root* root = Shown<Root>();
-      if (!root) return;
-      Release(note);
-      handler(*root, note);
-    });
+    OnReplyTo<Root>(name, &Shown<Root>, std::move(handler));
   }
   template <class Root>
   void OnSuccessIn(std::string_view name, RootHandler<Root> handler, std::function<void()> afterError = nullptr) {
-    OnReplyIn<Root>(name, [this, handler = std::move(handler), afterError = std::move(afterError)](
-                              Root& root, const Notification& note) {
-      if (!note.Succeeded()) return ShowRefusal(note.Code(), afterError);
-      handler(root, note);
+    OnSuccessTo<Root>(name, &Shown<Root>, std::move(handler), std::move(afterError));
+  }
+
+  // The same for a view that find answers (a panel, a popup), or none while another view is the one to answer.
+  template <class View>
+  void OnReplyTo(std::string_view name, std::function<View*()> find, RootHandler<View> handler) {
+    On(name, [find = std::move(find), handler = std::move(handler)](const Notification& note) {
+      View* view = find();
+      if (!view) return;
+      Release(note);
+      handler(*view, note);
     });
   }
+  template <class View>
+  void OnSuccessTo(std::string_view name, std::function<View*()> find, RootHandler<View> handler,
+                   std::function<void()> afterError = nullptr) {
+    OnReplyTo<View>(
+        name, std::move(find),
+        [this, handler = std::move(handler), afterError = std::move(afterError)](View& view, const Notification& note) {
+          if (!note.Succeeded()) return ShowRefusal(note.Code(), afterError);
+          handler(view, note);
+        });
+  }
+  // The same where no view is handed over: the reply is left to another while answers() is false.
+  void OnReplyWhile(std::string_view name, std::function<bool()> answers, Handler handler = nullptr);
+  void OnSuccessWhile(std::string_view name, std::function<bool()> answers, Handler handler,
+                      std::function<void()> afterError = nullptr);
+
+  // For a reply that may keep the queue held while something plays out: the handler is given the hold (QueueHold),
+  // and a refusal is released and shown as OnSuccess does.
+  void OnReplyHeld(std::string_view name, HeldHandler handler);
+  // The same, left to another while answers() is false.
+  void OnReplyHeld(std::string_view name, std::function<bool()> answers, HeldHandler handler);
+  void OnSuccessHeld(std::string_view name, HeldHandler handler, std::function<void()> afterError = nullptr);
 
   template <class Self>
   void OnReply(std::string_view name, void (Self::*handler)(const Notification&)) {

@@ -78,6 +78,12 @@ void NotificationHandler::RecievedNotification(std::string_view name) {
   Instance->unreleasedReply_.reset();
 }
 
+std::function<void()> QueueHold::For(std::string_view reason) {
+  NotificationHandler::HoldQueue(reason);
+  kept_ = true;
+  return [reply = reply_] { NotificationHandler::RecievedNotification(reply); };
+}
+
 void NotificationHandler::HoldQueue(std::string_view reason) {
   if (!Instance->isLock_ || !Instance->handling_) return;
   Instance->holdReason_ = reason;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,19 @@
 #include "engine/scene/Component.h"
 
 namespace velkars {
+
+// The queue as a reply's handler finds it: released when the handler returns, unless the handler keeps it held while
+// something plays out (a flight, a walk), with For(reason), which answers the call that releases it at the end.
+class QueueHold {
+ public:
+  explicit QueueHold(std::string reply) : reply_(std::move(reply)) {}
+  std::function<void()> For(std::string_view reason);
+
+ private:
+  friend class GameMediator;
+  std::string reply_;
+  bool kept_ = false;
+};
 
 // The request queue: lets one notification at a time reach the facade, and shows the dialogs of failed requests.
 class NotificationHandler : public Component {

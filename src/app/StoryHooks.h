@@ -13,9 +13,11 @@ struct StoryHooks {
       [](const std::string&, std::function<void()> onEnd) {
         if (onEnd) onEnd();
       };
-  // Plays the story that is due at a check point of the active stage, if any, then calls back.
-  std::function<void(int checkPoint, std::function<void()> onEnd)> CheckAVG = [](int, std::function<void()> onEnd) {
-    onEnd();
+  // Plays the story that is due at a check point of the active stage, if any, then calls back with its key, or with
+  // "null" at once when none is due.
+  using Played = std::function<void(const std::string& playedKey)>;
+  std::function<void(int checkPoint, Played onEnd)> CheckAVG = [](int, Played onEnd) {
+    if (onEnd) onEnd("null");
   };
   // The story bound to a check point of a stage; empty for none. At point 10 it takes the place of the battle.
   std::function<std::string(const std::string& eventId, int checkPoint)> GetPlotKey = [](const std::string&, int) {

@@ -34,7 +34,8 @@ class CommonMed : public GameMediator {
     });
     OnSuccess("UpdateSecretaryGroupCallBack", &CommonMed::OnGroupSaved, ShowSecretaryGroup);
     OnSuccess("UpdateAppearanceCallBack", &CommonMed::OnAppearanceSaved, [] { Profile().AppearancePop->ClosePop(); });
-    On("UpdateGenderDollCallBack", [](const Notification&) { Profile().UpdateGender(); });
+    OnReplyHeld("UpdateGenderDollCallBack",
+                [](const Notification&, QueueHold& hold) { Profile().UpdateGender(hold.For("the avatars swap")); });
     OnReply("RandomSkinCallBack");
   }
 

@@ -121,12 +121,13 @@ class GetCampaignSystemShopReward : public RequestCommand {
 };
 REGISTER_COMMAND("GetCampaignSystemShopReward", GetCampaignSystemShopReward);
 
-// The boss rush's operation; an answer without "skillids" adds no skill.
+// The boss rush's operation; a refusal or an answer without "skillids" adds no skill.
 class csGetEnemySkillInfo : public RequestCommand {
   void Execute(const Notification& note) override {
     Post("bossRush/getEnemySkillInfo", {{"cis", note.Text(0)}}, "CampaignSystemGetEnemySkillBack");
   }
   void OnSuccess(const Json& reply) override { Carry(reply.TextOr("skillids")); }
+  void OnFailure(const std::string&, const Json&) override { Carry(std::string()); }
 };
 REGISTER_COMMAND("CampaignSystemGetEnemySkill", csGetEnemySkillInfo);
 

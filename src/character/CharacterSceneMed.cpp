@@ -80,11 +80,11 @@ class CharacterSceneMed : public GameMediator {
       if (PanelManager::Instance().isStackEmpty(kCharacterSceneScene)) return root->OpenFirstPanel();
       if (root->CharId.empty()) root->CharId = State::CharId;
     });
-    OnReply("UpdateEquipCallBack", OnEquipped);
-    OnReply("UpdateImproveCallBack", OnImproved);
-    OnReply("ChangeArmsJobCallBack", OnJobChanged);
-    OnReply("ChangeArmsSkinCallBack", OnSkinChanged);
-    OnReply("ChangeArmsCallBack", OnArmsChanged);
+    OnReply("UpdateEquipCallBack", &CharacterSceneMed::OnEquipped);
+    OnReply("UpdateImproveCallBack", &CharacterSceneMed::OnImproved);
+    OnReply("ChangeArmsJobCallBack", &CharacterSceneMed::OnJobChanged);
+    OnReply("ChangeArmsSkinCallBack", &CharacterSceneMed::OnSkinChanged);
+    OnReply("ChangeArmsCallBack", &CharacterSceneMed::OnArmsChanged);
     // Refusals show nothing here. The fee and the forge costs change the top bar's counts.
     OnReply("ClassSuitEquipCallBack", [](const Notification& note) {
       if (note.Succeeded()) TopBarManager::Instance().UpdateTopBar();
@@ -100,9 +100,9 @@ class CharacterSceneMed : public GameMediator {
         suits->ForgeReturnShow();
       }
     });
-    OnReply("SynthesizeCharCallBack", OnSynthesized);
+    OnReply("SynthesizeCharCallBack", &CharacterSceneMed::OnSynthesized);
     OnReply("UpdateNationalityBack", OnNationChosen);
-    OnReply("UseIntenItemCallBack", OnFed);
+    OnReply("UseIntenItemCallBack", &CharacterSceneMed::OnFed);
   }
 
  private:
@@ -122,16 +122,16 @@ class CharacterSceneMed : public GameMediator {
   }
 
   // Refused: the CT columns open again on the slot that was being changed.
-  static void OnEquipped(const Notification& note) {
+  void OnEquipped(const Notification& note) {
     if (note.Succeeded()) return;
-    ShowRequestError(note.Code(), [] {
+    ShowRefusal(note.Code(), [] {
       if (auto* view = ShownInfoView()) view->OpenSidePanel(CharacterInfoView::kCtSlots);
     });
   }
 
   // The queue is released before anything else, also when the scene has gone, so that it never waits for its
   // time-out.
-  static void OnImproved(const Notification& note) {
+  void OnImproved(const Notification& note) {
     auto* root = CharacterRoot();
     if (!root || !root->IsVisibleInHierarchy()) return;
     const auto reset = [] {
@@ -144,7 +144,7 @@ class CharacterSceneMed : public GameMediator {
     } else if (!note.Succeeded()) {
       // Any other refusal is told too: the part the player chose has not been fitted.
       if (note.Code() != "501") Log::Info("ChangeEquipFailedWithErrorCode: {}", note.Code());
-      ShowRequestError(note.Code());
+      ShowRefusal(note.Code());
     }
     reset();
   }
@@ -155,14 +155,14 @@ class CharacterSceneMed : public GameMediator {
     if (auto* panel = root ? root->FindPanel<UIPanel>(name) : nullptr) panel->UpdatePanel();
   }
 
-  static void OnSkinChanged(const Notification& note) {
+  void OnSkinChanged(const Notification& note) {
     const auto refresh = [] { UpdatePanel("SkinPanel"); };
     if (note.Succeeded()) return refresh();
     if (note.Code() == "101") return ShowMessage(CodeText("tarmeln_0068"), CodeText("tarmeln_0059"), refresh);
-    if (note.Code() == "501") ShowRequestError(note.Code(), refresh);
+    if (note.Code() == "501") ShowRefusal(note.Code(), refresh);
   }
 
-  static void OnArmsChanged(const Notification& note) {
+  void OnArmsChanged(const Notification& note) {
     State::IsRemodelCardChange = note.Succeeded();
     const auto refresh = [] { UpdatePanel("RemodelPanel"); };
     if (note.Succeeded()) {
@@ -171,14 +171,14 @@ class CharacterSceneMed : public GameMediator {
       return refresh();
     }
     if (note.Code() == "101") return ShowMessage(CodeText("tarmeln_0069"), CodeText("tarmeln_0059"), refresh);
-    ShowRequestError(note.Code(), refresh);
+    ShowRefusal(note.Code(), refresh);
   }
 
-  static void OnJobChanged(const Notification& note) {
+  void OnJobChanged(const Notification& note) {
     const auto reopen = [] {
       if (auto* view = ShownInfoView()) view->InfoCtrl->OpenView(false);
     };
-    if (note.Code() == "501") return ShowRequestError(note.Code(), reopen);
+    if (note.Code() == "501") return ShowRefusal(note.Code(), reopen);
     reopen();
   }
 
@@ -191,7 +191,7 @@ class CharacterSceneMed : public GameMediator {
   }
 
   // The panel draws itself again from the stored doll either way; a refusal first shows its error.
-  static void OnFed(const Notification& note) {
+  void OnFed(const Notification& note) {
     auto* root = CharacterRoot();
     auto* view = root ? root->FindPanel<DogFoodView>(DogFoodView::kName) : nullptr;
     if (!view) return;
@@ -209,7 +209,7 @@ class CharacterSceneMed : public GameMediator {
       if (const auto text = kTexts.find(note.Code()); text != kTexts.end()) {
         return ShowMessage(CodeText("tarmeln_0071"), CodeText(text->second), reset);
       }
-      if (note.Code() == "501") return ShowRequestError(note.Code(), reset);
+      if (note.Code() == "501") return ShowRefusal(note.Code(), reset);
       return reset();
     }
     if (CVManager::Instance) CVManager::Instance->PlayUpgradeCV(view->armsID);
@@ -220,7 +220,7 @@ class CharacterSceneMed : public GameMediator {
     view->OpenViewUpgradeReturn();
   }
 
-  static void OnSynthesized(const Notification& note) {
+  void OnSynthesized(const Notification& note) {
     Log::Info("SynthesizeCharCallBack {}", note.Code());
     if (!note.Succeeded()) {
       static const std::map<std::string, std::pair<const char*, const char*>> kTexts{
@@ -228,7 +228,7 @@ class CharacterSceneMed : public GameMediator {
       if (auto text = kTexts.find(note.Code()); text != kTexts.end()) {
         ShowMessage(CodeText(text->second.first), CodeText(text->second.second));
       } else if (note.Code() == "501") {
-        ShowRequestError(note.Code());
+        ShowRefusal(note.Code());
       }
       return RefreshDollList();
     }

@@ -26,35 +26,35 @@ class MainCityMed : public GameMediator {
  public:
   MainCityMed() : GameMediator("MainCityMed") {
     OnReply("InMainCityScene");
-    OnReply("GetRoguelikeInfoBack", OnRoguelikeInfo);
-    OnReply("BuildUpgradeStartCallBack", OnWorkStarted);
-    OnReply("BuildUpgradeEndCallBack", OnWorkChanged);
-    OnReply("BuildUpgradeEndFastCallBack", OnWorkChanged);
-    On("BuildChargeCallBack", OnCollected);
+    OnReply("GetRoguelikeInfoBack", &MainCityMed::OnRoguelikeInfo);
+    OnReply("BuildUpgradeStartCallBack", &MainCityMed::OnWorkStarted);
+    OnReply("BuildUpgradeEndCallBack", &MainCityMed::OnWorkChanged);
+    OnReply("BuildUpgradeEndFastCallBack", &MainCityMed::OnWorkChanged);
+    OnReplyHeld("BuildChargeCallBack", [this](const Notification& note, QueueHold& hold) { OnCollected(note, hold); });
     OnSuccess("ItemCraftCallBack", OnCrafted, RefreshMarket);
   }
 
  private:
-  static void OnRoguelikeInfo(const Notification& note) {
+  void OnRoguelikeInfo(const Notification& note) {
     const bool isInHub = OrvSceneManager::NowScene() == "CampaignSystemScene";
     if (!isInHub && OrvSceneManager::NowScene() != "MainCityScene") return;
     if (!note.Succeeded()) {
       IgnoreUserAction(false);
-      return ShowRequestError(note.Code(), ReturnHome);
+      return ShowRefusal(note.Code(), ReturnHome);
     }
     if (isInHub) return NotificationHandler::Send("ChangeRoguelikeScene");
     if (MainCitySceneController::Instance) return City().StartMainCityView();
     ShowMessage("不应该出现的错误", "战斗场景根脚本获取失败", ReturnHome);
   }
 
-  static void OnWorkChanged(const Notification& note) {
+  void OnWorkChanged(const Notification& note) {
     TopBarManager::Instance().UpdateTopBar();
-    if (!note.Succeeded()) ShowRequestError(note.Code());
+    if (!note.Succeeded()) ShowRefusal(note.Code());
     RefreshCity();
   }
 
   // The market is closed while it is being rebuilt.
-  static void OnWorkStarted(const Notification& note) {
+  void OnWorkStarted(const Notification& note) {
     OnWorkChanged(note);
     if (!MainCitySceneController::Instance) return;
     const auto* market = City().FindPanel<BlackMarketView>(BlackMarketView::kName);
@@ -62,13 +62,12 @@ class MainCityMed : public GameMediator {
   }
 
   // The queue stays held until the bubble has flown off.
-  static void OnCollected(const Notification& note) {
+  void OnCollected(const Notification& note, QueueHold& hold) {
     TopBarManager::Instance().UpdateTopBar();
     if (note.Succeeded() && MainCitySceneController::Instance && City().Map()->ActiveuildItem)
-      return City().Map()->ActiveuildItem->ShowGetEffect();
-    NotificationHandler::RecievedNotification(note.Name());
+      return City().Map()->ActiveuildItem->ShowGetEffect(hold);
     if (note.Succeeded()) return RefreshCity();
-    ShowRequestError(note.Code(), RefreshCity);
+    ShowRefusal(note.Code(), RefreshCity);
   }
 
   static void OnCrafted(const Notification& note) {

@@ -50,10 +50,10 @@ class FavorableSceneMed : public GameMediator {
       const auto& hooks = FavorableSceneController::CollectionHooks();
       if (SceneController && hooks.StoryUnlocked) hooks.StoryUnlocked(*SceneController, note.Text(1));
     });
-    OnReply("UnlockUserStoryCollectionCampaignEventsBack", [](const Notification& note) {
+    OnReply("UnlockUserStoryCollectionCampaignEventsBack", [this](const Notification& note) {
       if (note.Succeeded()) return NotificationHandler::Send("ChangeSetBattleScene");
       Model().ActiveStageData()->ActiveEventID.clear();
-      ShowRequestError(note.Code());
+      ShowRefusal(note.Code());
     });
     OnSuccess("CSGachaboxSubmitBack", &FavorableSceneMed::OnCollectionDrawn);
   }

@@ -14,12 +14,9 @@
 namespace velkars {
 namespace {
 
-constexpr char kScene[] = "KnapsackScene";
 constexpr int kPurchaseSource = 1;
 
-bool InScene() { return OrvSceneManager::NowScene() == kScene; }
-
-KnapsackSceneController* Root() { return InScene() ? KnapsackSceneController::Instance.Get() : nullptr; }
+KnapsackSceneController* Root() { return GameMediator::Shown<KnapsackSceneController>(); }
 
 void RefreshList(bool toTop) {
   if (KnapsackSceneController* root = Root()) root->View()->UpdateItemList(toTop);
@@ -27,10 +24,6 @@ void RefreshList(bool toTop) {
 
 void ShowGains(std::shared_ptr<Settlement> settlement) {
   PopGetItemController::Shared()->OpenView(std::move(settlement), {nullptr, [] { RefreshList(false); }});
-}
-
-void ShowError(const Notification& note, bool refreshAfter) {
-  ShowRequestError(note.Code(), refreshAfter ? std::function<void()>([] { RefreshList(true); }) : nullptr);
 }
 
 }  // namespace
@@ -44,7 +37,10 @@ KnapsackSceneMed::KnapsackSceneMed() : GameMediator("KnapsackSceneMed") {
   OnReply("UpEquipmentCallBack", &KnapsackSceneMed::OnComposed);
   OnReplyIn<KnapsackSceneController>("LockItemCallBack",
                                      [this](KnapsackSceneController&, const Notification& note) { OnLocked(note); });
-  On("SellitemCallBack", &KnapsackSceneMed::OnSold);
+  // A sale of the recycling scene is that scene's to show.
+  OnReplyHeld(
+      "SellitemCallBack", [] { return Root() != nullptr; },
+      [this](const Notification& note, QueueHold& hold) { OnSold(*Root(), note, hold); });
   OnReply("UpEquipmentBatchCallBack", &KnapsackSceneMed::OnBatchComposed);
   OnReply("GetSingleShopByKnCallBack", &KnapsackSceneMed::OnExchangeOffered);
   OnSuccess("SubmitShopByKnCallBack", &KnapsackSceneMed::OnExchanged);
@@ -56,7 +52,7 @@ void KnapsackSceneMed::OnUsed(const Notification& note) {
   if (note.Count() == 0) return;
   TopBarManager::Instance().UpdateTopBar();
   if (note.Succeeded()) return ShowGains(note.Get<std::shared_ptr<Settlement>>(1));
-  ShowError(note, true);
+  ShowRefusal(note.Code(), [] { RefreshList(true); });
 }
 
 void KnapsackSceneMed::OnQuickLevelled(const Notification& note) {
@@ -65,7 +61,7 @@ void KnapsackSceneMed::OnQuickLevelled(const Notification& note) {
     Toast(CodeTextOr("KsQuickFinish", "強化完了"));
     RefreshList(false);
   } else {
-    ShowError(note, true);
+    ShowRefusal(note.Code(), [] { RefreshList(true); });
   }
   TopBarManager::Instance().UpdateTopBar();
 }
@@ -76,14 +72,14 @@ void KnapsackSceneMed::OnComposed(const Notification& note) {
   if (note.Code() == "101" || note.Code() == "102") {
     ShowMessage(CodeText("76"), CodeText(note.Code() == "101" ? "77" : "78"));
   } else {
-    ShowRequestError(note.Code());
+    ShowRefusal(note.Code());
   }
   RefreshList(true);
 }
 
 void KnapsackSceneMed::OnBatchComposed(const Notification& note) {
   if (note.Succeeded()) return ShowGains(note.Get<std::shared_ptr<Settlement>>(1));
-  ShowRequestError(note.Code());
+  ShowRefusal(note.Code());
 }
 
 // The recycling scene answers for its own locks.
@@ -94,19 +90,14 @@ void KnapsackSceneMed::OnLocked(const Notification& note) {
   if (CurrTempItem) CurrTempItem->isLock = !CurrTempItem->isLock;
 }
 
-// A sale of the recycling scene is that scene's to show.
-void KnapsackSceneMed::OnSold(const Notification& note) {
-  KnapsackSceneController* root = Root();
-  if (!root) return;
-  if (note.Count() == 0 || !note.Succeeded()) {
-    NotificationHandler::RecievedNotification(note.Name());
-    if (note.Count() != 0) ShowRequestError(note.Code());
-    return;
-  }
-  // The popup releases the queue when its chips have flown.
-  KsSellItemPopCtrl* pieces = root->FindPopup<KsSellItemPopCtrl>();
-  if (pieces && pieces->IsOpen()) return pieces->CloseViewTween();
-  root->Popup<KsAutoSellCtrl>()->CloseViewTween();
+void KnapsackSceneMed::OnSold(KnapsackSceneController& root, const Notification& note, QueueHold& hold) {
+  if (note.Count() == 0) return;
+  if (!note.Succeeded()) return ShowRefusal(note.Code());
+  // The queue stays held until the popup's chips have flown.
+  std::function<void()> release = hold.For("the chips fly to their counter");
+  KsSellItemPopCtrl* pieces = root.FindPopup<KsSellItemPopCtrl>();
+  if (pieces && pieces->IsOpen()) return pieces->CloseViewTween(std::move(release));
+  root.Popup<KsAutoSellCtrl>()->CloseViewTween(std::move(release));
 }
 
 void KnapsackSceneMed::OnSuitDismantled(const Notification& note) {
@@ -114,7 +105,7 @@ void KnapsackSceneMed::OnSuitDismantled(const Notification& note) {
   if (note.Succeeded()) {
     ShowGains(note.Get<std::shared_ptr<Settlement>>(1));
   } else {
-    ShowError(note, true);
+    ShowRefusal(note.Code(), [] { RefreshList(true); });
   }
   TopBarManager::Instance().UpdateTopBar();
   if (KnapsackSceneController* root = Root()) root->Popup<KsSellSuitItemPopCtrl>()->CloseViewTween();

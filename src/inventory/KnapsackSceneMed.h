@@ -8,6 +8,7 @@
 namespace velkars {
 
 class ItemSimpleBox;
+class KnapsackSceneController;
 
 // Shows what came of using, composing, selling or locking an item, and refreshes the inventory's list.
 class KnapsackSceneMed : public GameMediator {
@@ -20,7 +21,7 @@ class KnapsackSceneMed : public GameMediator {
   void OnComposed(const Notification& note);
   void OnBatchComposed(const Notification& note);
   void OnLocked(const Notification& note);
-  void OnSold(const Notification& note);
+  void OnSold(KnapsackSceneController& root, const Notification& note, QueueHold& hold);
   void OnSuitDismantled(const Notification& note);
   void OnExchangeOffered(const Notification& note);
   void OnExchanged(const Notification& note);

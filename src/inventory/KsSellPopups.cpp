@@ -18,7 +18,6 @@ namespace velkars {
 
 namespace {
 
-constexpr char kSold[] = "SellitemCallBack";
 constexpr char kChip[] = "IM4004";
 
 const std::pair<std::string_view, std::string_view> kResourceIcons[] = {
@@ -43,10 +42,9 @@ REGISTER_COMPONENT(KsSellSuitItemPopCtrl);
 REGISTER_COMPONENT(KsAutoSellCtrl);
 
 void ChipFlight::Start(Component& owner, Node& effect, const Node& from, bool hideOnArrival,
-                       std::function<void()> closePopup) {
+                       std::function<void()> closePopup, std::function<void()> release) {
   KnapsackSceneController* root = KnapsackSceneController::Instance.Get();
-  NotificationHandler::HoldQueue("the chips fly to their counter");
-  holdsQueue_ = true;
+  release_ = std::move(release);
   if (!root) return Abandon();
   Node& counter = *root->RectTop;
   effect.SetPosition(from.Position());
@@ -74,7 +72,7 @@ void ChipFlight::Start(Component& owner, Node& effect, const Node& from, bool hi
 }
 
 void ChipFlight::Abandon() {
-  if (std::exchange(holdsQueue_, false)) NotificationHandler::RecievedNotification(kSold);
+  if (const auto release = std::exchange(release_, nullptr)) release();
 }
 
 void KsSellItemPopCtrl::Bind(Binder& bind) {
@@ -110,8 +108,8 @@ void KsSellItemPopCtrl::OnBtnUseClick() {
   NotificationHandler::Send("Sellitem", request);
 }
 
-void KsSellItemPopCtrl::CloseViewTween() {
-  flight_.Start(*this, *RectEffect, *ImageRewardIcon->GetNode(), false, [this] { CloseView(); });
+void KsSellItemPopCtrl::CloseViewTween(std::function<void()> release) {
+  flight_.Start(*this, *RectEffect, *ImageRewardIcon->GetNode(), false, [this] { CloseView(); }, std::move(release));
 }
 
 void KsSellSuitItemPopCtrl::Bind(Binder& bind) {
@@ -212,8 +210,8 @@ void KsAutoSellCtrl::OnBtnSellClick() {
   NotificationHandler::Send("Sellitem", {ids, counts});
 }
 
-void KsAutoSellCtrl::CloseViewTween() {
-  flight_.Start(*this, *RectEffect, *ImageRewardIcon->GetNode(), true, [this] { CloseView(); });
+void KsAutoSellCtrl::CloseViewTween(std::function<void()> release) {
+  flight_.Start(*this, *RectEffect, *ImageRewardIcon->GetNode(), true, [this] { CloseView(); }, std::move(release));
 }
 
 void KsAutoSellCtrl::CloseView() {

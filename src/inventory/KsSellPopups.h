@@ -15,15 +15,16 @@ struct ItemMaterial;
 struct ItemSuit;
 
 // After a sale of pieces: the chips fly from the popup to the counter, which swells, and the list is redrawn. The
-// queue, held since the reply, is released at the end, or when the popup goes some other way.
+// sale's reply holds the queue until `release` runs, at the end, or when the popup goes some other way.
 class ChipFlight {
  public:
-  void Start(Component& owner, Node& effect, const Node& from, bool hideOnArrival, std::function<void()> closePopup);
+  void Start(Component& owner, Node& effect, const Node& from, bool hideOnArrival, std::function<void()> closePopup,
+             std::function<void()> release);
   // Releases the queue if the flight could not end.
   void Abandon();
 
  private:
-  bool holdsQueue_ = false;
+  std::function<void()> release_;
 };
 
 // Sells pieces of one doll for chips.
@@ -33,7 +34,8 @@ class KsSellItemPopCtrl : public ItemCountPopup {
 
   void OpenView(const ItemMaterial& pieces);
   void OnBtnUseClick();
-  void CloseViewTween();
+  // Closes once the chips have flown, and then runs release.
+  void CloseViewTween(std::function<void()> release);
 
   int EachSellPrice = 0;
 
@@ -91,7 +93,8 @@ class KsAutoSellCtrl : public GrowingPopup {
   void OpenView();
   void ComputeSellValue();
   void OnBtnSellClick();
-  void CloseViewTween();
+  // Closes once the chips have flown, and then runs release.
+  void CloseViewTween(std::function<void()> release);
   void CloseView() override;
 
   static std::vector<TempKsSellDollBox> Offer();

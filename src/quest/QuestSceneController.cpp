@@ -27,16 +27,17 @@ class QuestSceneMed : public GameMediator {
       root_ = RootOf<QuestSceneController>(note);
       root_->OnEnterScene();
     });
-    OnReply<QuestSceneController>("RefreshQuestListCallBack", [](QuestSceneController& root, const Notification& note) {
-      QuestViewController* view = root.QuestController();
-      if (!note.Succeeded()) {
-        // The panel stays usable: a tab asks again and the back key leaves.
-        ShowRequestError(note.Code());
-        return view->OnLoadComplete();
-      }
-      view->UpdateView();
-      view->GenerateQuestCards();
-    });
+    OnReply<QuestSceneController>("RefreshQuestListCallBack",
+                                  [this](QuestSceneController& root, const Notification& note) {
+                                    QuestViewController* view = root.QuestController();
+                                    if (!note.Succeeded()) {
+                                      // The panel stays usable: a tab asks again and the back key leaves.
+                                      ShowRefusal(note.Code());
+                                      return view->OnLoadComplete();
+                                    }
+                                    view->UpdateView();
+                                    view->GenerateQuestCards();
+                                  });
     OnReply("SubmitQuestCallBack", &QuestSceneMed::OnSubmitQuestReturn);
     OnReply("BatchSubmitQuestBack", &QuestSceneMed::OnSubmitQuestReturn);
   }

@@ -112,11 +112,7 @@ RoguelikeRank* RoguelikeSceneController::RankView() {
 }
 
 Roguelike_CharView_SortPop* RoguelikeSceneController::CharViewSortPop() {
-  if (m_CharViewSortPop) return m_CharViewSortPop.Get();
-  m_CharViewSortPop = Instantiate("Prefabs/RoguelikeScene/Roguelike_CharView_SortPop", RectPopCanvas.Get())
-                          ->Require<Roguelike_CharView_SortPop>();
-  m_CharViewSortPop->Init();
-  return m_CharViewSortPop.Get();
+  return m_CharViewSortPop.Under(RectPopCanvas, [](Roguelike_CharView_SortPop& pop) { pop.Init(); });
 }
 
 RoguelikeOutCharInfo* RoguelikeSceneController::OutCharInfo() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/scene/SceneRoot.h"
+#include "engine/scene/Template.h"
 
 namespace velkars {
 
@@ -75,7 +76,7 @@ class RoguelikeSceneController : public SceneRoot {
   Ref<RoguelikeSelectDollView> m_RoguelikeSelectDollView;
   Ref<RoguelikeRank> m_RoguelikeRank;
   Ref<RoguelikeOutCharInfo> m_RoguelikeOutCharInfo;
-  Ref<Roguelike_CharView_SortPop> m_CharViewSortPop;
+  Lazy<Roguelike_CharView_SortPop> m_CharViewSortPop{"Prefabs/RoguelikeScene/Roguelike_CharView_SortPop"};
 };
 
 }  // namespace velkars

@@ -1,3 +1,7 @@
+#include <functional>
+#include <map>
+#include <string>
+
 #include "app/Game.h"
 #include "app/GameMediator.h"
 #include "model/player/Settlement.h"
@@ -63,20 +67,24 @@ class ScoutMed : public GameMediator {
       root_->ScpScoutTeamCtr()->CloseView();
       root_->OpenMap();
     });
-    On("ScoutMoveAndMeetCallBack", &ScoutMed::OnMoveAndMeet);
+    OnSuccessHeld(
+        "ScoutMoveAndMeetCallBack", [this](const Notification& note, QueueHold& hold) { OnMoveAndMeet(note, hold); },
+        MapInputOn);
     OnSuccess("ScoutSubmitCallBack", &ScoutMed::OnSubmit, ReturnHome);
     OnSuccess("ScoutSwitchModeCallBack", [this](const Notification&) {
       root_->ScpScoutMapCtr()->SetFlightMode();
       root_->ScpMapUICtr()->UpdateModeShow();
     });
     OnReply("ScoutUseAircraftCallBack", &ScoutMed::OnUseAircraft);
-    On("ScoutUseBuildingCallBack", &ScoutMed::OnUseBuilding);
+    OnSuccessHeld(
+        "ScoutUseBuildingCallBack", [this](const Notification& note, QueueHold& hold) { OnUseBuilding(note, hold); },
+        MapInputOn);
     OnSuccess("ScoutFastIncreaseCallBack", [this](const Notification& note) {
       root_->ScpPopScoutIncrease()->CloseView();
       Toast(CodeText("tarmeln_0140", note.Int(1)));
       root_->ScpScoutTeamCtr()->SetBtnScout();
     });
-    On("ForceSettle", &ScoutMed::OnForceSettle);
+    OnReply("ForceSettle", &ScoutMed::OnForceSettle);
   }
 
  private:
@@ -86,17 +94,9 @@ class ScoutMed : public GameMediator {
   }
 
   // A move that ends the run keeps the queue until the squad has met what ends it.
-  void OnMoveAndMeet(const Notification& note) {
-    if (!note.Succeeded()) {
-      NotificationHandler::RecievedNotification(note.Name());
-      return ShowScoutError(note.Code(), MapInputOn);
-    }
+  void OnMoveAndMeet(const Notification&, QueueHold& hold) {
     ScoutMapController& map = *root_->ScpScoutMapCtr();
-    if (map.TmpSettle()) {
-      NotificationHandler::HoldQueue("the squad walks to the meeting that ends the run");
-    } else {
-      NotificationHandler::RecievedNotification(note.Name());
-    }
+    if (map.TmpSettle()) settling_["ScoutMoveAndMeet"] = hold.For("the squad walks to the meeting that ends the run");
     map.MapPointCtr->ResetPath();
     map.StartMove2DestinationAnim();
     map.MapPointCtr->StartPlayerMove();
@@ -141,18 +141,13 @@ class ScoutMed : public GameMediator {
   }
 
   // A use that kills the squad keeps the queue until its settlement.
-  void OnUseBuilding(const Notification& note) {
-    if (!note.Succeeded()) {
-      NotificationHandler::RecievedNotification(note.Name());
-      return ShowScoutError(note.Code(), MapInputOn);
-    }
+  void OnUseBuilding(const Notification& note, QueueHold& hold) {
     ScoutMapController& map = *root_->ScpScoutMapCtr();
     if (map.TmpSettle()) {
-      NotificationHandler::HoldQueue("the squad dies in the building");
+      settling_["ScoutUseBuilding"] = hold.For("the squad dies in the building");
       map.Operate3DCtr->CanOperate(false);
       return map.BuildingCtr->ForceSettleAnim();
     }
-    NotificationHandler::RecievedNotification(note.Name());
     if (const auto& run = Model().ScoutData()->SpyMap) map.PlayerCtr->CurOil = run->Oil;
     map.BuildingCtr->ChangBuildState2Used(note.Text(1));
     ScoutUIController& hud = *root_->ScpMapUICtr();
@@ -171,12 +166,15 @@ class ScoutMed : public GameMediator {
       root_->ScpPopScoutSettle()->OpenView(1, 0, note.Get<std::shared_ptr<Settlement>>(2));
       Model().ScoutData()->TmpSettle = nullptr;
     }
-    if (origin == "ScoutMoveAndMeet") NotificationHandler::RecievedNotification("ScoutMoveAndMeetCallBack");
+    // The settlement ends the walk, or the death, that held the queue. A use that ends the run at once is answered
+    // under this name, which is not its request's, so it is released as that request's reply.
+    if (auto held = settling_.extract(origin)) return held.mapped()();
     if (origin == "ScoutUseBuilding") NotificationHandler::RecievedNotification("ScoutUseBuildingCallBack");
-    NotificationHandler::RecievedNotification("ForceSettle");
   }
 
   Ref<ScoutSceneController> root_;
+  // The releases of the replies held until a settlement, by the request that it comes from.
+  std::map<std::string, std::function<void()>> settling_;
 };
 REGISTER_MEDIATOR(ScoutMed);
 

@@ -149,7 +149,7 @@ class ShopMed : public GameMediator {
       return NotificationHandler::Send("SubmitShop", {nullptr, 1, 1, "", note.Text(1)});
     }
     if (note.Code() == kMonthlyCapReached) return ShowMessage(CodeText("1") + note.Code(), CodeText("shop.monthlyCap"));
-    ShowRequestError(note.Code());
+    ShowRefusal(note.Code());
   }
 
   void OnPaid(const Notification& note) {

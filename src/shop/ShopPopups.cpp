@@ -321,20 +321,26 @@ void ShopBoxItemPop::OpenView(const ShopItem& card) {
   for (Node* child : TrfItemListRoot->Children()) {
     if (child != ItemTemplate.Get()) child->Destroy();
   }
-  const auto addBox = [this] {
+  const auto addBox = [this](const std::string& name) {
     Node* node = ItemTemplate->Clone(TrfItemListRoot);
     node->SetActive(true);
-    return node->Require<ItemSmallBox>();
+    node->Require("TextItemName")->Require<Text>()->SetText(name);
+    return node->Require("Box")->Require<ItemSmallBox>();
   };
   if (step < good.PriceReward.size()) {
     for (int slot = 0; slot < 7; ++slot) {
-      if (good.PriceReward[step][slot] != 0) addBox()->SetRes(slot, good.PriceReward[step][slot]);
+      const int amount = good.PriceReward[step][slot];
+      if (amount == 0) continue;
+      addBox(CurrencyName(static_cast<Currency>(std::min(slot, static_cast<int>(Currency::TokenMoney)))))
+          ->SetRes(slot, amount);
     }
   }
   if (step < good.ItemReward.size()) {
     for (const auto& [id, count] : good.ItemReward[step]) {
-      auto* box = addBox();
-      box->SetItemData(id);
+      const Item* item = Model().ItemData()->GetItem(id);
+      if (!item) continue;  // Only what the player's tables know is listed.
+      auto* box = addBox(item->Name);
+      box->SetItemData(item);
       box->SetCount(count);
       box->DescribeOnTap();
     }

@@ -22,7 +22,7 @@ class SocialMed : public GameMediator {
   void OnRenamed(const Notification& note) {
     if (!note.Succeeded()) {
       const std::string reason = ResMgr::GetStringTable("ChangeName", note.Text());
-      if (reason.empty()) return ShowRequestError(note.Text());
+      if (reason.empty()) return ShowRefusal(note.Text());
       return ShowMessage(ResMgr::GetStringTable("ChangeName", "00"), reason);
     }
     PlayerInfoController::Shared()->OnChangeNickname();

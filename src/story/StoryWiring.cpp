@@ -28,8 +28,8 @@ void WireScreens() {
   story.PlayStory = [](const std::string& storyId, std::function<void()> onEnd) {
     AVGManager::Instance->LoadAVG(storyId, IgnoringKey(std::move(onEnd)));
   };
-  story.CheckAVG = [](int checkPoint, std::function<void()> onEnd) {
-    Tutorial().Triggers.CheckAVG(checkPoint, IgnoringKey(std::move(onEnd)));
+  story.CheckAVG = [](int checkPoint, StoryHooks::Played onEnd) {
+    Tutorial().Triggers.CheckAVG(checkPoint, std::move(onEnd));
   };
   story.GetPlotKey = [](const std::string& eventId, int checkPoint) {
     const PlotData* plot = Tutorial().Triggers.GetPlotData(eventId, checkPoint);

@@ -49,13 +49,18 @@ class SetBattleTeamSceneMed : public GameMediator {
     OnReply("InSetBattleScene");
     On("ChangeSetBattleScene",
        [](const Notification& note) { TeamScene::GoToState = note.Count() == 1 ? note.Text() : "1"; });
-    OnReplyIn<TeamScene>("StartCampaignMopupBack", [](TeamScene&, const Notification& note) {
-      note.Succeeded() ? StepBack() : ShowRequestError(note.Code(), StepBack);
-    });
+    OnSuccessIn<TeamScene>("StartCampaignMopupBack", [](TeamScene&, const Notification&) { StepBack(); }, StepBack);
     OnReply("SaveTeamCallBack", OnTeamSaved);
-    On("ArmsSupplyCallBack", OnSupplied);
-    On("TeamSupplyCallBack", OnSupplied);
-    OnReply("BattleCallBack", OnBattleStarted);
+    // The character scene sends the same requests and shows nothing of their replies; other scenes answer their own.
+    for (const char* name : {"ArmsSupplyCallBack", "TeamSupplyCallBack"}) {
+      OnReplyWhile(name, [] { return OrvSceneManager::NowScene() == "CharacterScene"; });
+      OnReplyWhile(name, [] { return OrvSceneManager::NowScene() == kScene; }, OnSupplied);
+    }
+    // 101 and 102 say why the team cannot go out; on 104 the stages' counts are fetched again.
+    OnSuccess("BattleCallBack", OnBattleStarted,
+              {{"101", ShowTeamRefused},
+               {"102", ShowTeamRefused},
+               {"104", [](const Notification&) { NotificationHandler::Send("GetCampaignEventCounts"); }}});
     OnReply("GetAgentTeamBack", [](const Notification&) {
       if (auto* root = OrvSceneManager::CurrentRoot<TeamScene>()) root->LoadPanel("SetTeamToBattleView");
     });
@@ -67,13 +72,6 @@ class SetBattleTeamSceneMed : public GameMediator {
   }
 
  private:
-  // Other scenes send the same requests and answer them by themselves.
-  static bool ReleaseIn(std::string_view scene, const Notification& note) {
-    if (OrvSceneManager::NowScene() != scene) return false;
-    NotificationHandler::RecievedNotification(note.Name());
-    return true;
-  }
-
   // The views show the stored team again, which undoes an edit that was refused.
   static void OnTeamSaved(const Notification&) {
     if (auto* view = TeamScene::Shown<SelectCharView>()) view->ShowTeam();
@@ -81,7 +79,6 @@ class SetBattleTeamSceneMed : public GameMediator {
   }
 
   static void OnSupplied(const Notification& note) {
-    if (ReleaseIn("CharacterScene", note) || !ReleaseIn(kScene, note)) return;
     const bool isWholeTeam = note.Name() == "TeamSupplyCallBack";
     if (auto* view = TeamScene::Shown<SetTeamInfoView>()) view->OnSupplied(isWholeTeam);
     if (auto* view = TeamScene::Shown<SetTeamToBattleView>()) isWholeTeam ? view->OnTeamSupply() : view->OnArmsSupply();
@@ -94,17 +91,13 @@ class SetBattleTeamSceneMed : public GameMediator {
   }
 
   static void OnBattleStarted(const Notification& note) {
-    if (note.Succeeded()) {
-      GameDataCache::Instance().isRTB = true;
-      Model().BattleSystem()->BattlePhasesList = note.Get<BattleRounds>(1);
-      NotificationHandler::Send("ChangeBattleScene");
-    } else if (note.Code() == "101" || note.Code() == "102") {
-      ShowMessage(CodeText("98"), CodeText(note.Code() == "101" ? "99" : "100"));
-    } else if (note.Code() == "104") {
-      NotificationHandler::Send("GetCampaignEventCounts");
-    } else {
-      ShowRequestError(note.Code());
-    }
+    GameDataCache::Instance().isRTB = true;
+    Model().BattleSystem()->BattlePhasesList = note.Get<BattleRounds>(1);
+    NotificationHandler::Send("ChangeBattleScene");
+  }
+
+  static void ShowTeamRefused(const Notification& note) {
+    ShowMessage(CodeText("98"), CodeText(note.Code() == "101" ? "99" : "100"));
   }
 };
 

@@ -42,12 +42,12 @@ class VoteSceneMed : public GameMediator {
           if (auto* root = Shown<VoteSceneController>()) root->LoadPanel(VoteSceneController::kInfoView);
         },
         VoteSceneGoHome);
-    OnReply("DoVoteCallBack", [](const Notification& note) {
+    OnReply("DoVoteCallBack", [this](const Notification& note) {
       if (note.Succeeded()) {
         GameDataCache::Instance().UpdateAoteInfo(note.Text(1), note.Int(2));
         Toast(CodeText("317"));
       } else {
-        ShowRequestError(note.Code());
+        ShowRefusal(note.Code());
       }
       // Refused or not, the list shows the counts as they now stand.
       auto* root = Shown<VoteSceneController>();

@@ -172,5 +172,42 @@ TEST_F(MakerChannel, APasswordInThePlainSettingsMovesToTheSecureStore) {
   EXPECT_EQ(SecureStore::Find("EmPassword"), "old");
 }
 
+// The persistent root on the ZN channel, stopped before the game starts, as MakerChannel is.
+class ZNChannel : public NetworkTest {
+ protected:
+  ZNChannel() {
+    AppSettings::Set("channel", "4");
+    AppSettings::Set("device.ignores", "HasWriteStorage");
+    StartGame(PackPath("app"));
+    Hooks().InterceptQueued = [this](const Notification& note) { return sent.push_back(note), true; };
+    Step();
+    SDKMgr::Instance->InitSDK();
+    OrvSceneManager::Instance->InitSceneManager();
+  }
+
+  void Hear(std::string_view message) {
+    JavaBridge::Post("OnZNGameSdkCallback", Json::Parse(message, Json::Dialect::AllowSingleQuotes).Dump());
+    StepFor(1);
+  }
+
+  std::vector<Notification> sent;
+};
+
+TEST_F(ZNChannel, ASignInDuringPreLoadingWaitsForTheLoginScene) {
+  ASSERT_EQ(OrvSceneManager::NowScene(), "PreLoading");
+  // Even a session that reads as signed in is neither used nor ended before the login scene.
+  OrvSceneManager::Instance->IsLoggedin = true;
+  Hear(R"({'callbackType':'Login','code':10010,'data':'{"uid":12345,"sessionid":"s1","channeltoken":"t1"}'})");
+  EXPECT_TRUE(sent.empty());
+
+  SDKMgr::Instance->ReLogin();
+  StepFor(1);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Name(), "Login");
+  ASSERT_EQ(sent[0].Count(), 4u);
+  const std::vector<std::string> body{sent[0].Text(0), sent[0].Text(1), sent[0].Text(2), sent[0].Text(3)};
+  EXPECT_EQ(body, (std::vector<std::string>{"12345", "", "t1", "s1"}));
+}
+
 }  // namespace
 }  // namespace velkars

@@ -83,5 +83,19 @@ TEST_F(RewardPanel, AReachedLevelIsClaimedAloneOrWithTheOthers) {
   EXPECT_EQ(sent[1].Text(1), "0");
 }
 
+// Pieces naming no doll leave their cell without icon or count.
+TEST_F(RewardPanel, APieceOfAnUnknownDollShowsAnEmptyCell) {
+  std::string& reward = model.CampaignSystemDataProxy()->CampaignSystemBattleFieldDic.at("BF01").back().ItemReward;
+  Item* piece = model.ItemData()->GetItem("IM91001");
+  const std::string paid = reward, face = piece->Icon;
+  reward = "IM91001,5";
+  piece->Icon = "NODOLL";
+  OpenWith(0, R"("0","0","0","0","0","0","0")");
+  reward = paid;
+  piece->Icon = face;
+  EXPECT_FALSE(Shown("Level8/BtnCell/Reward"));
+  EXPECT_TRUE(Shown("Level7/BtnCell/Reward"));
+}
+
 }  // namespace
 }  // namespace velkars

@@ -47,7 +47,9 @@ TEST_F(ShopPanel, TheNextMilestoneShowsItsRewardsAndWhetherItIsReached) {
   // A milestone of resources alone shows its resource and no empty item card.
   for (const Case& c :
        {Case{20, R"("0","0","0")", false, 1, "20/30"}, Case{120, R"("1","0","0")", true, 1, "120/100"},
-        Case{250, R"("1","1","0")", true, 2, "250/200"}, Case{250, R"("1","1","1")", false, 2, "250/200"}}) {
+        Case{250, R"("1","1","0")", true, 2, "250/200"}, Case{250, R"("1","1","1")", false, 2, "250/200"},
+        // The last flag of the server's list alone says that every milestone is claimed.
+        Case{250, R"("1","1","0","1")", false, 2, "250/200"}}) {
     SCOPED_TRACE(c.flags);
     Node& panel = OpenFor("CS01", c.spend, c.flags);
     EXPECT_EQ(CanClaim(panel), c.canClaim);

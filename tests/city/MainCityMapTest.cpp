@@ -1,3 +1,4 @@
+#include "app/NotificationHandler.h"
 #include "city/MainCitySceneController.h"
 #include "city/map/MainCityBuildItem.h"
 #include "city/map/MainCityView.h"
@@ -30,7 +31,8 @@ TEST_F(MainCityMapTest, ACollectionLandingOnAHiddenMapWaitsForItToOpen) {
   MainCityBuildItem& hall = *map->MainCityBuildItemArray.at(0);
   ASSERT_TRUE(hall.GetCurrRewardItem());
   map->ActiveuildItem = &hall;
-  hall.ShowGetEffect();
+  QueueHold reply("BuildChargeCallBack");
+  hall.ShowGetEffect(reply);
   map->OnPanelClose();
   // A routine started on the hidden map would log a warning, which fails the test.
   StepFor(1.5f);

@@ -9,6 +9,7 @@
 #include "model/roguelike/RoguelikeDollInfo.h"
 #include "model/roguelike/RoguelikeItemList.h"
 #include "model/roguelike/RoguelikeRewards.h"
+#include "model/roguelike/UserRoguelikeTrainLine.h"
 #include "roguelike/battle/RoguelikeSettlement.h"
 #include "roguelike/battle/RoguelikeToBattle.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
@@ -318,8 +319,23 @@ TEST_F(RogueRoomBoxScreen, TheBaseOffersOnlyItsGarrisonAndARemovedRailwayTakesWh
 
   SetState(near, RogueMapGrid::Room_Build);
   SetState(far, RogueMapGrid::Room_Build);
+  // Of a running and a stopped line through the room, only the running one is listed and adds to its durability.
+  auto& lines = model.RoguelikeData()->UserRoguelikeTrainLineDic;
+  for (const int state : {1, 2}) {
+    auto line = std::make_shared<UserRoguelikeTrainLine>();
+    line->TrainLineid = state;
+    line->State = state;
+    line->AddHP = state * 2;
+    line->RoomIndexArray = {map.m_StartIndex, near};
+    lines.Set(state, line);
+  }
   TakeSent();
   Roguelike_RoomBox& built = Open(near, true);
+  ASSERT_GE(built.LineList.size(), 1u);
+  EXPECT_EQ(std::ranges::count_if(built.LineList, [](const auto& label) { return label->IsActive(); }), 1);
+  EXPECT_EQ(built.LineList[0]->Child(0)->Require<Text>()->GetText(), "LINE 1");
+  EXPECT_EQ(built.Line_Add->Child(0)->Require<Text>()->GetText(), "耐久+2");
+  lines.clear();
   built.DelectTrain();
   const std::vector<Notification> sent = TakeSent();
   ASSERT_EQ(sent.size(), 1u);

@@ -217,6 +217,11 @@ TEST_F(RogueTeamPanels, AResumedRunShowsTheGarrisonLeadersFace) {
   const RogueMapRoom_ZhuShouTeam& marker = *map.GetRoomData(map.m_StartIndex)->ZhuShouList.at(0);
   EXPECT_EQ(marker.TeamID, 1);
   EXPECT_EQ(marker.SkinID, "ARM10010101");
+  // A new skin of the leader reaches the marker with the next refresh of the dolls' states.
+  rogue.UserRoguelikeArmsDic.at("ARM100101")->Skinid = "ARM10010102";
+  map.UpdateDoll();
+  ui().UpdateCharStatus();
+  EXPECT_EQ(marker.SkinID, "ARM10010102");
 }
 
 }  // namespace

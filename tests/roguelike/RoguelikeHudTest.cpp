@@ -133,6 +133,8 @@ TEST_F(RunHud, TheRoundButtonIsReadyOnlyOnceTheRoundsExplorationIsSpent) {
   StepFor(0.3f);
   EXPECT_TRUE(button.MyButton->InteractableSelf());
   EXPECT_EQ(button.RoundStatus->GetText(), "区域探索 1/1");
+  StepFor(5.0f);  // The ring's turn and the two pulses repeat every 5 s.
+  EXPECT_LT(button.RoundIcon_Effect->GetColor().a, 1);
 
   Run().MapState = RogueMapControl::Map_RoundOver;
   ui.MainUI->UpdateUI();
@@ -378,7 +380,10 @@ TEST_F(RoguelikeScoreLines, APurchaseTellsWhatItYieldedOrThatItWentIntoForce) {
   ASSERT_EQ(resources.size(), 1u);
   EXPECT_NE(resources[0].find("部品x2,指揮資材x1"), std::string::npos);
   yield.ItemInnerDic.Add("EP001", 1);
-  EXPECT_EQ(Roguelike_ActionSkill::BuyTips(&yield, "偵察機").size(), 2u);  // And no activation tip.
+  yield.ItemInnerDic.Add("IEKRCIbomb", 1);
+  const auto both = Roguelike_ActionSkill::BuyTips(&yield, "偵察機");
+  ASSERT_EQ(both.size(), 2u);  // And no activation tip.
+  EXPECT_NE(both[1].find(",工兵爆薬"), std::string::npos);
 }
 
 TEST(RoguelikeActionSkillCard, ALongNameIsCutAtTwelveUnits) {

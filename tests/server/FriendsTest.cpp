@@ -69,7 +69,14 @@ TEST_F(Friends, ApplicationsAreAnsweredOnBothSidesAndTheSignatureIsKept) {
   ASSERT_EQ(CodeOf("friend/removeFriend", "fid=100004"), "1");
   EXPECT_EQ(Row(Ask("friend/refreshFriendData")["userFriendsList"], "REC_100004"), nullptr);
   EXPECT_EQ(CodeOf("friend/searchUser", "fid=999"), "901");
-  EXPECT_EQ(Ask("friend/searchUser", "fid=100006")["friendCardInfo"].Text("autograph"), "工房で待ってます");
+  const Json card = Ask("friend/searchUser", "fid=100006")["friendCardInfo"];
+  EXPECT_EQ(card.Text("autograph"), "工房で待ってます");
+  // The card names the picture that it shows: the shown doll's arms in their skin.
+  server->With([&] {
+    const Json* arms = FindRow("ArmsSet", "armsid", card.Text("armsId"));
+    ASSERT_NE(arms, nullptr);
+    EXPECT_EQ(card.Text("dollsId"), arms->Text("initialSkinid"));
+  });
 
   EXPECT_EQ(CodeOf("player/updateUserAutograph", "autograph=" + std::string(101, 'a')), kBadRequest);
   ASSERT_EQ(CodeOf("player/updateUserAutograph", "autograph=" + std::string(100, 'a')), "1");

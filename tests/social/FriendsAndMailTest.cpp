@@ -1,5 +1,6 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Json.h"
+#include "engine/ui/RecyclingList.h"
 #include "model/BaseDataLibrary.h"
 #include "model/config/GameConfig.h"
 #include "model/player/PlayerDataProxy.h"
@@ -8,6 +9,7 @@
 #include "model/text/BlockWords.h"
 #include "social/friends/FriendCardView.h"
 #include "social/friends/FriendLooks.h"
+#include "social/friends/FriendSceneRoot.h"
 #include "social/friends/FriendTabs.h"
 #include "social/mail/MailDialogs.h"
 #include "social/mail/MailHistoryPanel.h"
@@ -73,6 +75,39 @@ TEST_F(SocialRules, GivingAndTakingAllStopsPastTheDailyCap) {
   friends.ResetUserState();
 }
 
+TEST_F(SocialRules, ARefreshWithTheSameFriendsKeepsTheirCardsInPlace) {
+  FriendDataProxy& friends = *model.FriendData();
+  friends.ClearAll();
+  const auto relate = [&](std::vector<const char*> ids) {
+    friends.FriendDicAll.clear();
+    for (const char* id : ids) friends.FriendDicAll[id] = std::make_shared<UserFriend>(UserFriend{.FriendID = id});
+  };
+  relate({"1", "2"});
+  auto& scene = Open<FriendSceneRoot>("Scenes/FriendScene");
+  FriendSceneRoot::Instance = &scene;
+  FriendListView& list = *scene.ListView;
+  const auto shown = [&] {
+    std::vector<std::string> names;
+    const RecyclingList& cards = *list.GetNode()->FindDeep("CardRoot")->Require<RecyclingList>();
+    for (const auto& [index, node] : cards.ShownItems()) names.push_back(node->Name());
+    return names;
+  };
+  list.GetNode()->SetHeight(720);  // Room for every card.
+  list.ShowView();
+  list.ReloadData();
+  StepFor(1);
+  relate({"2", "1"});
+  list.RefreshPlayerList();
+  StepFor(1);
+  EXPECT_EQ(shown(), (std::vector<std::string>{"Friend1", "Friend2"}));
+  relate({"2", "3"});
+  list.RefreshPlayerList();
+  StepFor(1);
+  EXPECT_EQ(shown(), (std::vector<std::string>{"Friend2", "Friend3"}));
+  FriendSceneRoot::Instance = nullptr;
+  friends.ResetUserState();
+}
+
 TEST_F(SocialRules, AMailTellsTheDaysAndHoursItHasLeft) {
   const int64_t received = 1000 * kDayMs;
   Email mail;
@@ -113,6 +148,10 @@ TEST_F(SocialRules, TheHistoryListsEveryClaimWithItsRewards) {
   records[1].itemReward["IM10000"] = 2;
   EXPECT_EQ(MailHistoryPanel::HistoryText(records),
             "2026-11-02 21:14:05\n\n\n\n2026-11-20 08:03:40\nパーツx300,結晶石x50,高速建造剤x2\n\n\n");
+  // Counted in characters, not bytes.
+  for (const auto& [text, isBlank] : {std::pair{"\n燃料x100\n\n\n", true}, {"12345678", false}, {" \n\n ", true}}) {
+    EXPECT_EQ(MailHistoryPanel::IsBlank(text), isBlank) << text;
+  }
 }
 
 }  // namespace

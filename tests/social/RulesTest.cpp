@@ -25,8 +25,15 @@ TEST(Chat, FiltersTypingAndTellsAges) {
 
 TEST(Chat, DrawsAPlayersTagsLiterally) {
   const std::string typed = "<<b>a</b><SIZE=90></color>";
-  EXPECT_TRUE(ChatRules::HasMarkup(typed));
   EXPECT_EQ(ReadRichText(EscapeMarkup(typed), {}).size(), typed.size());
+  // Only the capitalised size and colour tags are refused before sending.
+  for (const auto& [text, refused] : {std::pair{"x<Color=red>", true},
+                                      {"<Size=90>", true},
+                                      {"<color=red>", false},
+                                      {"<SIZE=90>", false},
+                                      {"<b>", false}}) {
+    EXPECT_EQ(ChatRules::HasMarkup(text), refused) << text;
+  }
 }
 
 TEST(ChangeName, JudgesNames) {

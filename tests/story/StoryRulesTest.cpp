@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "story/help/HelpSlides.h"
 #include "story/player/StoryOptions.h"
 #include "story/player/StoryText.h"
 #include "story/tutorial/StepList.h"
@@ -37,6 +38,27 @@ TEST(StoryText, PutsTheNicknameInAndKnowsEmoji) {
 TEST(StoryTriggers, ReadsSignedAndUnsignedWords) {
   EXPECT_EQ(ParseWords("-1|4294967295|32|x"), (std::vector<uint32_t>{~0u, ~0u, 32, 0}));
   EXPECT_TRUE(ParseWords("").empty());
+}
+
+TEST(HelpSlides, ASwipeTurnsAfterANinthOfAPageAndHoldsWhatItReached) {
+  struct Case {
+    const char* name;
+    float start, at;
+    int current, turnedTo;
+  };
+  const Case cases[] = {
+      {"a ninth towards the next page", 1, 1.12f, 1, 2},
+      {"short of a ninth", 1, 1.08f, 1, 1},
+      {"a ninth back", 1, 0.85f, 1, 0},
+      {"short of a ninth back", 1, 0.95f, 1, 1},
+      {"a long swipe passes pages", 0, 2.4f, 0, 3},
+      {"coming back short keeps the page reached", 0, 1.05f, 2, 2},
+      {"past the last page", 3, 4.6f, 3, 4},
+      {"before the first page", 0, -0.4f, 0, 0},
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(HelpSlides::PageWhileSwiped(each.start, each.at, each.current, 5), each.turnedTo) << each.name;
+  }
 }
 
 TEST(StepMessage, StaysOffItsTargetThenOffText) {

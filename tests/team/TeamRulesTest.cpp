@@ -3,6 +3,7 @@
 #include "engine/core/Json.h"
 #include "model/battle/BattleTeam.h"
 #include "model/battle/Team.h"
+#include "model/battle/TeamDataProxy.h"
 #include "model/campaign/ActiveStageDataProxy.h"
 #include "model/campaign/CampaignDataProxy.h"
 #include "model/campaignsystem/CampaignSystemDataProxy.h"
@@ -108,6 +109,18 @@ TEST_F(TeamRules, AgentNotesComeInOrderOfWeight) {
   OwnedDoll(sky[0]).AllState[3] = 2;
   EXPECT_EQ(SortieCheck(kAgentTeam).note, SortieCheck::Note::OnMopup);
   EXPECT_FALSE(SortieCheck(kAgentTeam).CanGo());
+}
+
+TEST_F(TeamRules, ARefusedSortieNamesItsFlagsInOrder) {
+  Team& team = model.TeamData()->GetStageTeamData().GetTeamById(6);
+  team.SetTeamData("0,1,0,000000", "");
+  // An empty team cannot go, and has nothing to explain.
+  EXPECT_FALSE(SortieCheck(6).CanGo());
+  EXPECT_TRUE(SortieCheck(6).Refusals().empty());
+  team.SetTeamData(fmt::format("0,1,0,000000,{},0,0", ground[0]), "");
+  WornArms(OwnedDoll(ground[0])).ArmsCount = 0;
+  model.PlayerData()->SetOil(-1);
+  EXPECT_EQ(SortieCheck(6).Refusals(), (std::vector<std::string>{"291", "100"}));
 }
 
 TEST_F(TeamRules, ASeriesNeedsTheTicketsOfEveryBattle) {

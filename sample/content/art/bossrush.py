@@ -15,7 +15,10 @@ WIDTH, HEIGHT = 1800, 1000
 # Each theme's ground, its accent, and the mood of its sky.
 LOOKS = {"Yard": ("#3B3A44", "#D9A23A", "dusk"), "Canal": ("#23404E", "#4FB8C9", "night"),
          "Foundry": ("#4A2E2A", "#E2683F", "dusk"), "Storm": ("#2A2C4A", "#8E7BFF", "fog")}
-ROWS = ((-340, (-560, -280, 0, 280, 560)), (-110, (-420, -140, 140, 420)), (120, (-280, 0, 280)), (340, (0,)))
+# The floors sit low and close together, so that at the start, with the map's foot at the screen's foot, the first
+# three stand clear of the header on the left, the hint at the top and the buttons on the right; the boss comes into
+# view below them when the map is dragged down.
+ROWS = ((-390, (-390, -195, 0, 195, 390)), (-260, (-300, -100, 100, 300)), (-130, (-200, 0, 200)), (0, (0,)))
 AREA_NAMES = ("操車場", "運河", "鋳造所", "嵐の前線")
 ITEMS = (("#5BD69B", "user"), ("#54B1FF", "target"), ("#B57BFF", "sparkle"), ("#FFC000", "star"), ("#FF5A52", "refresh"))
 
@@ -28,7 +31,7 @@ def text(value, x, y, size, colour=WHITE, anchor="middle"):
 def points(theme):
     """The spots' places on a theme's map: the rows of the layout, shifted a little by the theme."""
     random = Random(theme)
-    return [(x + random.uniform(-40, 40), y + random.uniform(-24, 24)) for y, row in ROWS for x in row]
+    return [(x + random.uniform(-16, 16), y + random.uniform(-10, 10)) for y, row in ROWS for x in row]
 
 
 def ground(theme, width=WIDTH, height=HEIGHT):
@@ -36,7 +39,7 @@ def ground(theme, width=WIDTH, height=HEIGHT):
     horizon = height * 0.18
     spots = points(theme) if width == WIDTH else []
     roads = "".join(f"M{width / 2 + a[0]:.0f} {height / 2 - a[1]:.0f}L{width / 2 + b[0]:.0f} {height / 2 - b[1]:.0f}"
-                    for a in spots for b in spots if 0 < b[1] - a[1] < 300 and abs(b[0] - a[0]) < 330)
+                    for a in spots for b in spots if 60 < b[1] - a[1] < 200 and abs(b[0] - a[0]) < 240)
     return (sky(width, round(horizon), mood, len(theme)) + skyline(width, round(horizon), 90, mix(soil, INK, 0.3), len(theme))
             + ramp(box(0, horizon, width, height - horizon), soil, mix(soil, INK, 0.55))
             + line(roads, mix(accent, soil, 0.6), 16, 0.55) + line(roads, accent, 3, 0.5)

@@ -56,7 +56,9 @@ COLLECTION = [
 ]
 
 # The pages of the my-room diaries, found as items; a veteran holds all but the last.
-DIARY_PAGES = ("着任の日", "霧の操車場", "灯台の夜", "雨の日の点検", "初めての休暇", "星図の写し", "港の市場", "古い時刻表")
+DIARY_PAGES = ("着任の日", "霧の操車場", "灯台の夜", "雨の日の点検", "初めての休暇", "星図の写し", "港の市場", "古い時刻表",
+               "麦の穂", "風車の羽根", "羊飼いの笛", "石垣の落書き", "向かい風の日", "気球の綱", "尾根の夕焼け", "雨の匂い",
+               "観測所の灯")
 
 
 def item(itemid, name, description, rarity=1, **fields):

@@ -15,13 +15,22 @@ Json& ReadDiaries(Account& account) {
   return read;
 }
 
+// Pages 40 to 49 open with the second chapter's stages, one each; such a page is new only once it can be read.
+bool WaitsForItsStage(Account& account, const Json& diary) {
+  const int id = diary.Int("id");
+  if (id < 40 || id > 49 || account.ItemCount(diary.Text("itemid")) > 0) return false;
+  const int stage = id - 39;
+  return !IsCleared(account, "EVE01021" + std::string(stage < 10 ? "0" : "") + std::to_string(stage));
+}
+
 // Every diary starts new; reading a page makes it old for good.
 Json Diaries(Request& request) {
   Account& account = request.Player();
   Json rows = Json::Array();
   for (const Json& diary : Table("MyroomDiarySet")) {
     const bool read = ReadDiaries(account).Has(diary.Text("id"));
-    rows.Append(Json::Object({{"myroomDiaryid", diary.Text("id")}, {"state", read ? 0 : 1}}));
+    const bool isNew = !read && !WaitsForItsStage(account, diary);
+    rows.Append(Json::Object({{"myroomDiaryid", diary.Text("id")}, {"state", isNew ? 1 : 0}}));
   }
   return Json::Object({{"usermyroomdiarys", rows}});
 }

@@ -56,17 +56,27 @@ std::string FurthestStage(Account& account) {
   return furthest;
 }
 
+// The picture that the card shows: the shown doll's arms in their chosen skin.
+std::string ShownSkin(Account& account, const std::string& armsId) {
+  if (armsId.empty() || !account.AllArms().Has(armsId)) return "";
+  const std::string chosen = account.Arms(armsId).TextOr("skinid");
+  if (!chosen.empty() && chosen != "0") return chosen;
+  const Json* row = FindRow("ArmsSet", "armsid", armsId);
+  return row ? row->TextOr("initialSkinid") : "";
+}
+
 Json Card(Account& account) {
   Json& profile = account.Profile();
   const std::string dollId = profile.Text("charid");
+  const std::string armsId = account.HasDoll(dollId) ? account.Doll(dollId).Text("armsid") : "";
   const int all = static_cast<int>(Table("CharacterSet").size());
   const int owned = static_cast<int>(account.Dolls().size());
   const std::string headId = profile.Text("headId");
   return Json::Object({{"userId", account.Uid()},
                        {"eventId", FurthestStage(account)},
                        {"autograph", account.State().TextOr("autograph")},
-                       {"dollsId", dollId},
-                       {"armsId", account.HasDoll(dollId) ? account.Doll(dollId).Text("armsid") : ""},
+                       {"dollsId", ShownSkin(account, armsId)},
+                       {"armsId", armsId},
                        {"userName", profile.Text("gamename")},
                        {"userLevel", account.Level()},
                        {"dollsCollectionRate", all > 0 ? owned * 100 / all : 0},

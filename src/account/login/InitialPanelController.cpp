@@ -54,10 +54,15 @@ void InitialPanelController::ShowPanel() {
 void InitialPanelController::Init() {
   NickName->filter = PlayerName::CanType;
   NickName->SetTextWithoutNotify("");
-  imgHead01->SetSprite(ResMgr::GetIcon("Icon_TBHead_1"));
-  imgHead02->SetSprite(ResMgr::GetIcon("Icon_TBHead_2"));
+  nickName.clear();
   ImgError->SetActive(false);
   BtnNext->SetInteractable(false);
+  ShowSetName();
+}
+
+void InitialPanelController::ShowSetName() {
+  imgHead01->SetSprite(ResMgr::GetIcon("Icon_TBHead_1"));
+  imgHead02->SetSprite(ResMgr::GetIcon("Icon_TBHead_2"));
   Toggle01->SetOn(true);
   Choose(1);
 }
@@ -80,19 +85,21 @@ void InitialPanelController::OnvalueChangedClick() {
   BtnNext->SetInteractable(true);
 }
 
-bool InitialPanelController::CheckName() {
+void InitialPanelController::CheckName() {
   const PlayerName::Fault fault = PlayerName::Check(NickName->GetText());
   const bool passes = fault == PlayerName::Fault::None;
+  if (passes) nickName = NickName->GetText();
   if (!passes) TxtError->SetText(CodeText(TextKeyOf(fault)));
   ImgError->SetActive(!passes);
   BtnNext->SetInteractable(passes);
-  return passes;
 }
 
 void InitialPanelController::OnBtnNextClick() {
-  if (!CheckName()) return;
-  if (!BlockWords::Instance().Check(NickName->GetText())) return ShowMessage(CodeText("195"), CodeText("220"));
-  NotificationHandler::Send("PlayerInit", {NickName->GetText(), newIcon});
+  // What is typed after the last check counts once its edit has ended; a name never checked is checked now.
+  if (nickName.empty()) CheckName();
+  if (nickName.empty()) return;
+  if (!BlockWords::Instance().Check(nickName)) return ShowMessage(CodeText("195"), CodeText("220"));
+  NotificationHandler::Send("PlayerInit", {nickName, newIcon});
 }
 
 }  // namespace velkars

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Tween.h"
 
@@ -18,14 +20,16 @@ class InitialPanelController : public Component {
   // An open panel keeps what has been entered.
   void ShowPanel();
   void HidePanel() { SetVisible(false); }
+  // Back to the first look; the name that was typed stays.
+  void ShowSetName();
 
   void Bind(Binder& bind) override;
 
  private:
   void Init();
   void Choose(int icon);
-  // Shows what is wrong with the name, if anything.
-  bool CheckName();
+  // Shows what is wrong with the name, if anything, and keeps it when nothing is.
+  void CheckName();
 
   void OnvalueChangedClick();
   void OnEndEditClick() { CheckName(); }
@@ -41,6 +45,8 @@ class InitialPanelController : public Component {
   Ref<Text> TxtError;
 
   Tween replay_;
+  // The last name that passed the checks, which is the one sent.
+  std::string nickName;
   int newIcon = 0;
 };
 

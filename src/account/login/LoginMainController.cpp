@@ -199,8 +199,9 @@ void LoginMainController::OpenDeletePanel() {
 
 Routine LoginMainController::SetTimeToStr() {
   int64_t& left = PellmarCallBackListerner::deleteTime;
+  const std::string format = CodeTextOr("deleteInfo", "{0}日{1}時間{2}分{3}秒");
   while (--left > 0) {
-    TextDeleTeInfo->SetText(CodeText("deleteInfo", left / 86400, left % 86400 / 3600, left % 3600 / 60, left % 60));
+    TextDeleTeInfo->SetText(FormatText(format, left / 86400, left % 86400 / 3600, left % 3600 / 60, left % 60));
     co_await Seconds(1);
   }
   left = 0;

@@ -60,7 +60,7 @@ class LoginViewMed : public GameMediator {
   void OnStoredAccountReply(const Notification& note) {
     if (note.Succeeded()) return SceneCtroller->OpenSelectServer();
     if (note.Code() == kWrongCredentials && StoredAccount::IsStored()) return SceneCtroller->OfferOtherSignIns();
-    ShowRequestError(note.Code(), BackToStart());
+    ShowRefusal(note.Code(), BackToStart());
   }
 
   void OnSceneOpened(const Notification& note) {
@@ -87,16 +87,19 @@ class LoginViewMed : public GameMediator {
     cache.ReadChapterDic();
     cache.BossRushBattle = -1;
 
-    const int needs = Model().PlayerData()->InitToken;
-    if (needs & kNeedsProfile) {
-      if (needs & kNeedsDoll) Prefs::SetInt("TutorialStep", kFirstTutorialStep);
-      SceneCtroller->OpenNaming();
-    } else if (needs == kNeedsDoll) {
-      LeaveWithoutDolls();
-    } else if (PellmarCallBackListerner::deleteTime != 0) {
-      SceneCtroller->OpenDeletePanel();
-    } else {
-      LeaveForHome();
+    switch (Model().PlayerData()->InitToken) {
+      case kNeedsNothing:
+        return PellmarCallBackListerner::deleteTime != 0 ? SceneCtroller->OpenDeletePanel() : LeaveForHome();
+      case kNeedsDoll:
+        return LeaveWithoutDolls();
+      case kNeedsProfile | kNeedsDoll:
+        Prefs::SetInt("TutorialStep", kFirstTutorialStep);
+        [[fallthrough]];
+      case kNeedsProfile:
+        return SceneCtroller->OpenNaming();
+      default:
+        // No other state is known; the scene stays as it is.
+        return;
     }
   }
 
@@ -169,8 +172,9 @@ class LoginViewMed : public GameMediator {
     } else if (code == "211" || code == "212") {
       ShowMessage(CodeText("tarmeln_0018"), CodeText(code == "211" ? "tarmeln_0019" : "tarmeln_0020"));
       SceneCtroller->InitialPanel->ShowPanel();
+      SceneCtroller->InitialPanel->ShowSetName();
     } else if (code == "501") {
-      ShowRequestError(code);
+      ShowRefusal(code);
     } else {
       ShowMessage("ErrorCode", code);
     }

@@ -2,6 +2,7 @@
 
 #include "app/Shortcuts.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/device/Storage.h"
 #include "engine/media/Sound.h"
@@ -86,7 +87,9 @@ std::string CVManager::GetCVAudioClipBySkinID(const std::string& armsId, std::st
 float CVManager::PlayCVSoundAndGetLength(const std::string& armsId, const std::string& type,
                                          const std::string& skinId) {
   const std::string cue = GetCVAudioClipBySkinID(armsId, skinId, type);
-  return cue.empty() ? kSilentLineSeconds : AudioManager::PlayCVSound(Bank(armsId), cue);
+  if (cue.empty()) return kSilentLineSeconds;
+  Log::Info("voice line {}", cue);
+  return AudioManager::PlayCVSound(Bank(armsId), cue);
 }
 
 void CVManager::PlayOneOf(const std::string& armsId, std::initializer_list<const char*> types) {

@@ -53,6 +53,8 @@ class ZNCallbackListerner : public PublisherListener {
     const bool isSameAccount = data.Text("uid") == account.uid;
     account = {data.Text("uid"), data.TextOr("sessionid"), data.TextOr("channeluid"), data.TextOr("channeltoken")};
     Log::Debug("OnLoginCallback {}", account.uid);
+    // Before the login scene the account only waits to be used there.
+    if (OrvSceneManager::NowScene() == "PreLoading") return;
     const bool isLoggedIn = OrvSceneManager::Instance->IsLoggedin;
     if (OrvSceneManager::NowScene() == "LoginScene" && (!isLoggedIn || isSameAccount)) {
       Sdk::EndWait();

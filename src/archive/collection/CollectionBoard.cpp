@@ -97,7 +97,7 @@ void CollectionItem::LightUp() {
 void CollectionItem::OnBtn() {
   if (!it) return;
   if (state == kOwned) {
-    return ShowConfirm(CodeText("archive.collection.openTitle"), CodeText("archive.collection.openText", it->Name),
+    return ShowConfirm(ResMgr::GetStringTable("FriendScene", "00"), ResMgr::GetStringTable("FriendScene", "10"),
                        Owned([this] { UnlockCollection(); }));
   }
   if (state == kOpened) return CollectionSceneRoot::Instance->DetailWin->OpenView(itemId_);

@@ -68,15 +68,8 @@ void MusicController::Up() { shelf_.Up(); }
 void MusicController::SetTime() { shelf_.SetTime(); }
 void MusicController::Resume() { shelf_.Resume(); }
 
-void MusicController::OnBtnLeftClick() { Step(-1); }
-void MusicController::OnBtnRightClick() { Step(1); }
-
-void MusicController::Step(int by) {
-  MusicItem* row = shelf_.Neighbour(by);
-  if (!row) return;
-  OnItemClick(*row);
-  MoveTo();
-}
+void MusicController::OnBtnLeftClick() { shelf_.Step(-1); }
+void MusicController::OnBtnRightClick() { shelf_.Step(1); }
 
 void MusicController::MoveTo() { shelf_.MoveTo(); }
 

@@ -43,7 +43,6 @@ class MusicController : public Component {
   void OnFrame() override;
   void SetRightInfo();
   void MoveTo();
-  void Step(int by);
 
   Ref<CanvasGroup> CGRoot;
   Ref<MusicItem> MusicItemPre;

@@ -36,8 +36,8 @@ class MyRoomSceneMed : public GameMediator {
   MyRoomSceneMed() : GameMediator("MyRoomSceneMed") {
     OnReply("InMyRoomScene",
             [this](const Notification& note) { SceneController = RootOf<MyRoomSceneController>(note); });
-    OnReply("GetUserMyroomDiarysCallBack", [](const Notification& note) {
-      if (note.Code() == kLoggedOut) ShowRequestError(note.Code());
+    OnReply("GetUserMyroomDiarysCallBack", [this](const Notification& note) {
+      if (note.Code() == kLoggedOut) ShowRefusal(note.Code());
       if (MyRoomSceneController::Instance) MyRoomSceneController::Instance->LoadPanel(BookShelfView::kName);
     });
     OnReply("UpdateMyroomDiaryNewSignCallBack");

@@ -19,6 +19,8 @@ void OnError(const std::string& code) {
 class WorkshopSceneMed : public GameMediator {
  public:
   WorkshopSceneMed() : GameMediator("WorkshopSceneMed") {
+    // The workshop's refusals show their code in its own message.
+    ShowErrorsWith([](const std::string& code, const std::function<void()>&) { OnError(code); });
     OnReply("InWorkshopScene", [](const Notification& note) {
       WorkshopSceneRoot* root = RootOf<WorkshopSceneRoot>(note);
       root->SortWindow->Init();
@@ -32,29 +34,23 @@ class WorkshopSceneMed : public GameMediator {
       Main().UpdateLevelInfo();
       Main().ReportLoaded();
     });
-    Refreshing("WorkshopDispatchBack", [](const Notification& note) {
-      WorkshopSceneRoot::Instance->DispatchWindow->CloseWin();
-      Main().UpdateWorkCard(SlotsOf(note));
+    OnSuccess<WorkshopSceneRoot>("WorkshopDispatchBack", [](WorkshopSceneRoot& root, const Notification& note) {
+      root.DispatchWindow->CloseWin();
+      root.MainPanel()->UpdateWorkCard(SlotsOf(note));
     });
-    Refreshing("WorkshopGetBack", [](const Notification& note) {
+    OnSuccess<WorkshopSceneRoot>("WorkshopGetBack", [](WorkshopSceneRoot& root, const Notification& note) {
       PopGetItemController::Shared()->OpenView(note.Get<std::shared_ptr<Settlement>>(2));
-      Main().UpdateWorkCard(SlotsOf(note));
+      root.MainPanel()->UpdateWorkCard(SlotsOf(note));
     });
-    Refreshing("WorkshopRefreshBack", [](const Notification& note) { Main().UpdateWorkCard(SlotsOf(note)); });
-    Refreshing("WorkshopUpgradeBack", [](const Notification& note) {
-      Main().UpdateWorkCard(SlotsOf(note));
-      Main().UpdateLevelInfo();
+    OnSuccess<WorkshopSceneRoot>("WorkshopUpgradeBack", [](WorkshopSceneRoot& root, const Notification& note) {
+      root.MainPanel()->UpdateWorkCard(SlotsOf(note));
+      root.MainPanel()->UpdateLevelInfo();
     });
-    Refreshing("WorkshopStopBack", [](const Notification& note) { Main().UpdateWorkCard(SlotsOf(note)); });
-  }
-
- private:
-  void Refreshing(std::string_view name, Handler handler) {
-    OnReply(name, [handler](const Notification& note) {
-      TopBarManager::Instance().UpdateTopBar();
-      if (!note.Succeeded()) return OnError(note.Code());
-      if (WorkshopSceneRoot::Instance) handler(note);
-    });
+    for (const char* name : {"WorkshopRefreshBack", "WorkshopStopBack"}) {
+      OnSuccess<WorkshopSceneRoot>(name, [](WorkshopSceneRoot& root, const Notification& note) {
+        root.MainPanel()->UpdateWorkCard(SlotsOf(note));
+      });
+    }
   }
 };
 REGISTER_MEDIATOR(WorkshopSceneMed);

@@ -59,7 +59,7 @@ class BattleStageMed : public GameMediator {
   void OnRound(const Notification& note) {
     if (!note.Succeeded()) {
       Time::SetScale(1);
-      return ShowRequestError(note.Code(), LeaveBattle);
+      return ShowRefusal(note.Code(), LeaveBattle);
     }
     BattleScene::Rounds& rounds = Model().BattleSystem()->BattlePhasesList;
     rounds = note.Get<BattleScene::Rounds>(1);
@@ -71,7 +71,7 @@ class BattleStageMed : public GameMediator {
 
   void OnSettlement(const Notification& note) {
     if (note.Code() == "101") return LeaveBattle();
-    if (!note.Succeeded()) return ShowRequestError(note.Code(), LeaveBattle);
+    if (!note.Succeeded()) return ShowRefusal(note.Code(), LeaveBattle);
     ShowResult(note.Get<Settlements>(1), note.Bool(2), note.Bool(3));
   }
 
@@ -112,7 +112,7 @@ class BattleStageMed : public GameMediator {
     if (code == "1") Toast(CodeText("tarmeln_0107"));
     if (code == "105") Toast(CodeText("tarmeln_0101"));
     if (code == "101" || code == "102" || code == "103" || code == "104") Toast(CodeText("tarmeln_0066"));
-    if (code == "501") ShowRequestError(code);
+    if (code == "501") ShowRefusal(code);
   }
 
   Ref<BattleScene> BattleController;

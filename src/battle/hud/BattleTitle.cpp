@@ -37,7 +37,7 @@ void BattleSetting::OpenSetting() {
 }
 
 void BattleSetting::SetSpeed(bool isOn) {
-  if (isOn) PellmarGameSdk::ReportFirstTime(FirstClick::UseQuickSpeed, "UseQuickSpeed");
+  if (isOn) PellmarGameSdk::ReportFirstTime(FirstClick::UseQuickSpeed, "FirstOpenSpeedTwo");
   // An agent battle keeps its own pace.
   if (!hud::Director().isAgent) CurTimeScale = !isOn ? 1 : hud::Director().AnimMode ? 3 : 1.5f;
   Prefs::SetInt("QuickAnimMode", isOn);
@@ -84,7 +84,7 @@ void BattleTitle::SetAuto(bool isOn) {
 }
 
 void BattleTitle::ChangeAutoMode() {
-  PellmarGameSdk::ReportFirstTime(FirstClick::UseAutoMode, "UseAutoMode");
+  PellmarGameSdk::ReportFirstTime(FirstClick::UseAutoMode, "FirstAutoBattle");
   SetAuto(!AutoButtonEffect->IsActive());
 }
 

@@ -28,8 +28,11 @@ void LoadingEffect::SetProgress(float fraction) {
 
 void LoadingEffect::OnLoaded() {
   constexpr int kBattleStart = 1;
-  Story().CheckAVG(kBattleStart,
-                   Owned([this] { Tween::Fade(Get<CanvasGroup>(), 0, 0.5f).OnComplete(this, [this] { Close(); }); }));
+  // After a story the battle shows at once; otherwise the loading screen fades away.
+  Story().CheckAVG(kBattleStart, Owned([this](const std::string& playedKey) {
+                     if (playedKey != "null") return Close();
+                     Tween::Fade(Get<CanvasGroup>(), 0, 0.5f).OnComplete(this, [this] { Close(); });
+                   }));
 }
 
 void LoadingEffect::Close() {

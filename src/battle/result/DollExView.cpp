@@ -172,7 +172,7 @@ void DollExView::closeSettlementView() {
   if (Model().ActiveStageData()->ActiveZoneID == "ZONDAY") {
     LeaveStage(false);
   } else {
-    Story().CheckAVG(kAfterBattleStory, [] { LeaveStage(true); });
+    Story().CheckAVG(kAfterBattleStory, [](const std::string&) { LeaveStage(true); });
   }
   Cache().BATTLEOVER();
 }

@@ -112,11 +112,11 @@ class DailyEventCard : public Component {
  private:
   void OnBtnCard() {
     const int today = Cache().GetDayofWeek();
+    if (Remaining(Campaigns().getCampaignCombateventCount(*stage_, today)) < 1) return Toast(CodeText("K019"));
     if (Cache().GetDayofWeek(Cache().timestampdaily) != today) {
       Toast(CodeText("K037"));
       return TopBarManager::Instance().RetrunHome();
     }
-    if (Remaining(Campaigns().getCampaignCombateventCount(*stage_, today)) < 1) return Toast(CodeText("K019"));
     EnterTrainingGround();
     Cache().LastEnteredDayEvent = ActiveStage().ActiveEventID = stage_->EventID;
     NotificationHandler::Send("ChangeSetBattleScene");

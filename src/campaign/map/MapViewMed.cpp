@@ -28,16 +28,14 @@ void Back() { PanelManager::Instance().PanelBack(); }
 void GoBack(const Notification&) { Back(); }
 void ReloadSearchMap() { Map().CampLoader->LoadCampMap(ActiveStage().ActiveCampaignID, MapMode::Random); }
 
-void OnSearchStarted(const Notification& note) {
-  if (note.Code() == "105") return ShowMessage(CodeText("K007"), CodeText("K016"));
-  if (!note.Succeeded()) return ShowRequestError(note.Code());
+void OnSearchStarted(const Notification&) {
   Map().NeedStartSearch = true;
   Back();
 }
 
+void ShowSearchRefused(const Notification&) { ShowMessage(CodeText("K007"), CodeText("K016")); }
+
 void OnSearchOver(const Notification& note) {
-  if (note.Code() == "101") return;
-  if (!note.Succeeded()) return ShowRequestError(note.Code());
   Map().SearchResultList = note.Get<std::vector<CampaignEvent*>>(2);
   Map().LoadPanel("SearchResultPanel");
 }
@@ -47,30 +45,12 @@ void OnExpeditionStarted(const Notification&) {
   ReloadSearchMap();
 }
 
-void OnExpeditionOver(const Notification& note) {
-  const std::string eventId = std::exchange(ActiveStage().ActiveEventID, {});
-  if (!note.Succeeded()) return ShowRequestError(note.Code());
-  const auto settlement = note.Get<std::shared_ptr<Settlement>>(1);
-  if (!settlement->UserDolls.empty()) {
-    const Doll* doll = Model().DollData()->GetDollData(settlement->UserDolls.front().CharID);
-    Map().LevelBefore = doll ? doll->Lv : settlement->UserDolls.front().Lv;
-  }
-  Model().UpdateUserSettlement(*settlement, kExpeditionSource);
-  if (!Model().ExpeditionData()->GetExpeditionByEventID(eventId)) ReloadSearchMap();
-  const CampaignResEvent* spot = Campaigns().GetResEvent(eventId);
-  if (note.Bool(2) || !spot || spot->ResourceType < 1 || spot->ResourceType > kExperienceSpot) return;
-  Map().s = settlement;
-  if (spot->ResourceType == kExperienceSpot) return Map().LoadPanel("ExpRewardPanel");
-  RewardWin::Shared()->OpenView(settlement);
+// The tutorial and the daily stages answer this reply themselves.
+bool AnswersEventInfo() {
+  return Prefs::GetInt("isInTutorial", 0) != 1 && !Contains(ActiveStage().ActiveEventID, "DVE");
 }
 
-// The tutorial and the daily stages answer this reply themselves.
-void OnEventInfo(const Notification& note) {
-  if (Prefs::GetInt("isInTutorial", 0) == 1 || Contains(ActiveStage().ActiveEventID, "DVE")) return;
-  NotificationHandler::RecievedNotification(note.Name());
-  if (!note.Succeeded()) return ShowRequestError(note.Code());
-  NotificationHandler::Send("SelectEvent", {note.Text(1)});
-}
+void OnEventInfo(const Notification& note) { NotificationHandler::Send("SelectEvent", {note.Text(1)}); }
 
 void OnLevelSaved(const Notification&) {
   if (ActiveStage().ActiveCampaignID == ChallengePanel::kCampaign) return Map()._ChallengePanel->OnLevelChange();
@@ -85,28 +65,6 @@ void OnCountReset(const Notification&) {
   Map()._EventInfoPanel->UpdateHardRemain();
 }
 
-void OnMopupSubmitted(const Notification& note) {
-  Map().MopInfoWin->CloseVeiw();
-  if (!note.Succeeded()) return ShowRequestError(note.Code());
-  const auto settlement = note.Get<std::shared_ptr<Settlement>>(2);
-  if (note.Int(1) < 1) {
-    // It pays nothing, but it is what brings the dolls home.
-    Model().UpdateUserSettlement(*settlement, kMopupSource);
-    return Back();
-  }
-  GameDataCache::Instance().MopResult = true;
-  Map().MopResultWin->InitSettlement({settlement});
-  TopBarManager::Instance().HideTopBar();
-}
-
-// The team set-up scene answers a mop-up that is started there.
-void OnMopupRepeated(MapSceneController& map, const Notification& note) {
-  map.MopInfoWin->CloseVeiw();
-  map.MopResultWin->Close();
-  if (!note.Succeeded()) return ShowRequestError(note.Code(), Back);
-  Back();
-}
-
 // Answers the requests made in the map scene, and the scene's own queued notifications.
 class MapViewMed : public GameMediator {
  public:
@@ -115,27 +73,69 @@ class MapViewMed : public GameMediator {
     OnReply("OpenMapPanels", [](const Notification& note) { Map().LoadPanel(note.Text()); });
     OnReply("SaveCampaignlevelBack", OnLevelSaved);
     OnSuccess("BattleResetCallBack", OnCountReset);
-    On("EventInfoCallBack", OnEventInfo);
+    OnSuccessWhile("EventInfoCallBack", AnswersEventInfo, OnEventInfo);
     On("MapJuZhong", [](const Notification&) { Map().CampLoader->CenterOnEventBySiteID("1"); });
 
-    OnReply("SubmitCampaignMopupBack", OnMopupSubmitted);
-    OnReplyIn<MapSceneController>("StartCampaignMopupBack", OnMopupRepeated);
+    OnReply("SubmitCampaignMopupBack", &MapViewMed::OnMopupSubmitted);
+    OnReplyIn<MapSceneController>("StartCampaignMopupBack", [this](MapSceneController& map, const Notification& note) {
+      OnMopupRepeated(map, note);
+    });
 
-    OnReply("StartSearchCallBack", OnSearchStarted);
-    OnReply("SearchOverCallBack", OnSearchOver);
+    OnSuccess("StartSearchCallBack", OnSearchStarted, {{"105", ShowSearchRefused}});
+    OnSuccess("SearchOverCallBack", OnSearchOver, {{"101", nullptr}});
     OnSuccess("SearchCancelCallBack", GoBack);
     OnSuccess("ClearSearchCallBack", GoBack);
     OnSuccess("SearchFastCallBack", nullptr);
     OnSuccess("ExpeditionFastCallBack", nullptr);
     OnReply("OpenSearchInfo", [](const Notification&) { Map().SearchInfoRequested.Emit(); });
     OnSuccess("ExpeditionCallBack", OnExpeditionStarted);
-    OnReply("ExpeditionOverCallBack", OnExpeditionOver);
-    OnReply("ExpeditionOverCancelCallBack", OnExpeditionOver);
+    OnReply("ExpeditionOverCallBack", &MapViewMed::OnExpeditionOver);
+    OnReply("ExpeditionOverCancelCallBack", &MapViewMed::OnExpeditionOver);
 
     for (const char* name : {"RefreshCampaign", "SelectEvent", "ExitEvent", "NavToCamp", "MapSelectLevel",
                              "MapChangeLevel", "OpenToExpeditonView", "RetreatExpedition", "GetItemReward"}) {
       OnReply(name);
     }
+  }
+
+ private:
+  void OnExpeditionOver(const Notification& note) {
+    const std::string eventId = std::exchange(ActiveStage().ActiveEventID, {});
+    if (!note.Succeeded()) return ShowRefusal(note.Code());
+    const auto settlement = note.Get<std::shared_ptr<Settlement>>(1);
+    if (!settlement->UserDolls.empty()) {
+      const Doll* doll = Model().DollData()->GetDollData(settlement->UserDolls.front().CharID);
+      Map().LevelBefore = doll ? doll->Lv : settlement->UserDolls.front().Lv;
+    }
+    Model().UpdateUserSettlement(*settlement, kExpeditionSource);
+    if (!Model().ExpeditionData()->GetExpeditionByEventID(eventId)) ReloadSearchMap();
+    const CampaignResEvent* spot = Campaigns().GetResEvent(eventId);
+    if (note.Bool(2) || !spot || spot->ResourceType < 1 || spot->ResourceType > kExperienceSpot) return;
+    Map().s = settlement;
+    if (spot->ResourceType == kExperienceSpot) return Map().LoadPanel("ExpRewardPanel");
+    RewardWin::Shared()->OpenView(settlement);
+  }
+
+  void OnMopupSubmitted(const Notification& note) {
+    Map().MopInfoWin->CloseVeiw();
+    if (!note.Succeeded()) return ShowRefusal(note.Code());
+    const auto settlement = note.Get<std::shared_ptr<Settlement>>(2);
+    if (note.Int(1) < 1) {
+      // It pays nothing, but it is what brings the dolls home.
+      Model().UpdateUserSettlement(*settlement, kMopupSource);
+      return Back();
+    }
+    GameDataCache::Instance().MopResult = true;
+    Map().MopResultWin->InitSettlement({settlement});
+    TopBarManager::Instance().HideTopBar();
+  }
+
+  // The team set-up scene answers a mop-up that is started there.
+  void OnMopupRepeated(MapSceneController& map, const Notification& note) {
+    map.MopInfoWin->CloseVeiw();
+    map.MopResultWin->Close();
+    if (!note.Succeeded()) return ShowRefusal(note.Code(), Back);
+    Back();
   }
 };
 REGISTER_MEDIATOR(MapViewMed);

@@ -217,7 +217,7 @@ void SideStoryDetailPanel::OfferNewEpisode() {
 
 void SideStoryDetailPanel::LoadEpisodeData(const Episode& episode) {
   ActiveStage().ActiveEpisodeID = episode.EpisodeID;
-  Story().CheckAVG(kEpisodeOpeningStory, [] {});
+  Story().CheckAVG(kEpisodeOpeningStory, nullptr);
   EpisodeData = &episode;
   TxtEpisode->SetText(episode.EpName);
   ShowStages();

@@ -63,7 +63,8 @@ class ToBattlePanel : public MapPanel {
 
   void OnBtnNoGo() {
     const SortieCheck check(teamId_);
-    if (check.NoDoll || check.isEmpty) Toast(CodeText("K032"));
+    // An empty team has no flag, and nothing to explain.
+    if (check.NoDoll) Toast(CodeText("K032"));
     if (check.NoRes) Toast(CodeText("100"));
   }
 
@@ -83,12 +84,9 @@ class ToBattleMed : public GameMediator {
  public:
   ToBattleMed() : GameMediator("ToBattleMed") {
     for (const char* name : {"ArmsSupplyCallBack", "TeamSupplyCallBack"}) {
-      On(name, [](const Notification& note) {
-        auto* panel = dynamic_cast<ToBattlePanel*>(PanelManager::Instance().ActivePanel.Get());
-        if (!panel) return;
-        NotificationHandler::RecievedNotification(note.Name());
-        note.Succeeded() ? panel->OnSupplied() : ShowRequestError(note.Code());
-      });
+      OnSuccessTo<ToBattlePanel>(
+          name, [] { return dynamic_cast<ToBattlePanel*>(PanelManager::Instance().ActivePanel.Get()); },
+          [](ToBattlePanel& panel, const Notification&) { panel.OnSupplied(); });
     }
   }
 };

@@ -23,6 +23,8 @@ void CampaignSystemEnemyPanel::Bind(Binder& bind) {
 void CampaignSystemEnemyPanel::OpenPanel(const std::vector<std::string>& ids) {
   key_.Take({this, &CampaignSystemEnemyPanel::ClosePanel});
   RootCG->SetAlpha(0);
+  // The sortie popup under it keeps the map sharp; the list blurs what lies behind it.
+  if (GameManager::Instance) GameManager::Instance->StartBlurEffect();
   SetVisible(true);
   enemylist = ids;
   LoadEnemyCard();
@@ -46,6 +48,7 @@ void CampaignSystemEnemyPanel::LoadEnemyCard() {
 void CampaignSystemEnemyPanel::OpenEnemyInfo(const std::string& id) { DetailPanel->OpenView(id); }
 
 void CampaignSystemEnemyPanel::ClosePanel() {
+  if (GameManager::Instance) GameManager::Instance->EndBlurEffect();
   key_.GiveBack();
   if (auto* pop = GetNode()->GetInParents<CampaignSystemToBattlePopCtrl>()) pop->ShowBody();
   SetVisible(false);

@@ -20,9 +20,16 @@ constexpr float kSlideDistance = 30, kHubFadeSeconds = 0.33f;
 
 const CampaignSystemConfig& Config() { return Model().CampaignSystemDataProxy()->CampaignSystemConfig; }
 
+// The hub counts any state from cleared on; the scout's event is a battle.
+bool IsClearedForHub(const std::string& eventId) {
+  CampaignDataProxy& campaign = *Model().CampaignData();
+  const CampaignEvent* event = eventId == kUnlockScout ? campaign.GetBatEvent(eventId) : campaign.GetEvent(eventId);
+  return event && event->State >= CampaignEvent::kCleared;
+}
+
 // Both show the tip when they answer false.
 bool PassesLock(const std::string& eventId, std::string_view tip = "196") {
-  if (UnlockEvent::IsCleared(eventId)) return true;
+  if (IsClearedForHub(eventId)) return true;
   const CampaignEvent* event = Model().CampaignData()->GetEvent(eventId);
   Toast(CodeText(tip, event ? event->EventName : ""));
   return false;
@@ -87,11 +94,11 @@ void CampaignSystemIndexView::ShowCovers() {
 }
 
 void CampaignSystemIndexView::ShowLocks() {
-  const bool areModesLocked = !UnlockEvent::IsCleared(kUnlockModes);
+  const bool areModesLocked = !IsClearedForHub(kUnlockModes);
   for (const Ref<Node>& mark : {TrfLockCS, TrfLockStory, TrfLockCollecteStory, TrfLockBossRush})
     mark->SetActive(areModesLocked);
-  TrfLockScout->SetActive(!UnlockEvent::IsCleared(kUnlockScout));
-  TrfLockTraining->SetActive(!UnlockEvent::IsCleared(UnlockEvent::UnlockDaily));
+  TrfLockScout->SetActive(!IsClearedForHub(kUnlockScout));
+  TrfLockTraining->SetActive(!IsClearedForHub(UnlockEvent::UnlockDaily));
   TrfLockRoguelike->SetActive(areModesLocked || !CheckRogueLikeOpen());
 }
 

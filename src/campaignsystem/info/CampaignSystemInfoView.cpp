@@ -41,7 +41,8 @@ void CampaignSystemInfoView::ChangeState() {
   if (OpenIndex < kRewards || OpenIndex > kPhotos) return;
   const Ref<Node> marks[] = {TrfSkin, TrfEvent, TrfShop, TrfTask, TrfPhoto};
   for (int tab = kRewards; tab <= kPhotos; ++tab) marks[tab]->SetActive(tab == OpenIndex);
-  ClosePanels();
+  // The tab's own panel stays until it opens again, so a refused request leaves it as it was.
+  ClosePanels(OpenIndex);
   const CampaignSystem* system =
       Lookup(CampaignSystemInfoSystems().CampaignSystemDic, CampaignSystemInfoSystems().CampaignSystemID);
   const std::string questType = system ? std::to_string(system->QuestTypeId) : "";
@@ -73,12 +74,12 @@ void CampaignSystemInfoView::OnBtnDownClick(int index) {
   ChangeState();
 }
 
-void CampaignSystemInfoView::ClosePanels() {
-  RewardPanel->ClosePanel();
-  EventsPanel->ClosePanel();
-  Shop->ClosePanel();
-  Photos->ClosePanel();
-  TaskPanel->ClosePanel();
+void CampaignSystemInfoView::ClosePanels(int keptTab) {
+  if (keptTab != kRewards) RewardPanel->ClosePanel();
+  if (keptTab != kEvents) EventsPanel->ClosePanel();
+  if (keptTab != kShop) Shop->ClosePanel();
+  if (keptTab != kPhotos) Photos->ClosePanel();
+  if (keptTab != kTasks) TaskPanel->ClosePanel();
 }
 
 void CampaignSystemInfoView::UpdateReward() { RewardPanel->UpdateReward(); }

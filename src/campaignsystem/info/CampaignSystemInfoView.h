@@ -29,7 +29,8 @@ class CampaignSystemInfoView : public UIPanel {
   SystemPhotoPanelCtrl* PhotoPanel() const { return Photos.Get(); }
 
  private:
-  void ClosePanels();
+  // Every tab panel but the one of keptTab.
+  void ClosePanels(int keptTab = -1);
 
   Ref<SystemInfoRewardPanelCtrl> RewardPanel;
   Ref<SystemTaskPanelCtrl> TaskPanel;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "engine/core/Log.h"
 #include "engine/device/Prefs.h"
 #include "model/campaign/CampaignDataProxy.h"
 #include "model/campaignsystem/CampaignSystemDataProxy.h"
@@ -68,12 +69,14 @@ void SystemInfoItemRewardCtrl::SetInfo(const CampaignSystemBattleField& level, i
   Reward->BtnCard->Clicked.Set(this, [this] { OnBtnClick(); });
   if (!level.ItemReward.empty()) {
     const std::vector<std::string> reward = Split(level.ItemReward, ',');
-    if (!Model().ItemData()->GetItem(reward.at(0))) {
+    const Item* item = Model().ItemData()->GetItem(reward.at(0));
+    if (item) Reward->SetItemData(item);
+    if (!item || !Reward->ItemData) {
       // A piece of a doll that does not exist shows nothing.
+      if (item) Log::Debug("道具框 错误的角色ID:{}", item->Icon);
       Reward->SetVisible(false);
       return;
     }
-    Reward->SetItemData(reward.at(0));
     Reward->SetCount(reward.size() > 1 ? ParseInt(reward[1]) : 0);
   } else if (const auto resource = FirstResource(level.ResourceReward)) {
     Reward->SetRes(resource->first, resource->second);

@@ -43,7 +43,7 @@ void SystemTaskPanelCtrl::OpenPanel() {
     if (!state || !state->Complete) continue;
     if (state->CompleteFlag == 1)
       card->GetNode()->SetAsLastSibling();
-    else
+    else if (state->CompleteFlag == 0)
       card->GetNode()->SetAsFirstSibling();
   }
   SetVisible(true);

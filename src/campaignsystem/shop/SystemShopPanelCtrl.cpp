@@ -301,7 +301,8 @@ void SystemShopPanelCtrl::SetTopInfo() {
     return user && index < user->exchangeReward.size() ? user->exchangeReward[index] : "0";
   };
   const size_t count = std::min(milestones->size(), TrfStarArray.size());
-  if (flagOf(milestones->size() - 1) == "1") {
+  // The server marks the office as done in its last flag.
+  if (user && !user->exchangeReward.empty() && user->exchangeReward.back() == "1") {
     for (size_t i = 0; i < count; ++i) {
       TrfStarArray[i]->SetActive(true);
       TrfStarLightArray[i]->SetActive(true);

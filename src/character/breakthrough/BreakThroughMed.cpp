@@ -57,8 +57,8 @@ void ToastBought(const std::string& name, int count, const Settlement& settlemen
 class BreakThroughMed : public GameMediator {
  public:
   BreakThroughMed() : GameMediator("BreakThroughMed") {
-    OnReply("CharUpGradeUpCallBack", OnBrokenThrough);
-    OnReply("GetSingleShopBreakCallBack", OnShopRead);
+    OnReply("CharUpGradeUpCallBack", &BreakThroughMed::OnBrokenThrough);
+    OnReply("GetSingleShopBreakCallBack", &BreakThroughMed::OnShopRead);
     OnReply("SubmitShopByUpgradeCallBack", OnBought);
   }
 
@@ -70,7 +70,7 @@ class BreakThroughMed : public GameMediator {
     if (BreakThroughView* panel = BreakThroughPanel()) panel->ResetAllData2Show(root->CharId);
   }
 
-  static void OnBrokenThrough(const Notification& note) {
+  void OnBrokenThrough(const Notification& note) {
     auto* root = Root::Instance.Get();
     if (!root) return;
     if (note.Succeeded()) {
@@ -84,16 +84,16 @@ class BreakThroughMed : public GameMediator {
     if (const auto text = kTexts.find(note.Code()); text != kTexts.end()) {
       return ShowMessage(CodeText("tarmeln_0070"), CodeText(text->second), Reset);
     }
-    if (note.Code() == "501") return ShowRequestError(note.Code(), Reset);
+    if (note.Code() == "501") return ShowRefusal(note.Code(), Reset);
     Reset();
   }
 
-  static void OnShopRead(const Notification& note) {
+  void OnShopRead(const Notification& note) {
     auto* root = Root::Instance.Get();
     const Doll* doll = ShownDoll();
     if (!root || !doll) return;
     if (!note.Succeeded()) {
-      if (note.Code() == "101" || note.Code() == "501") ShowRequestError(note.Code());
+      if (note.Code() == "101" || note.Code() == "501") ShowRefusal(note.Code());
       return;
     }
     PopBuyBreakItem* pop = PopBuyBreakItem::Of(*root);

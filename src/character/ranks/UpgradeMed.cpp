@@ -61,12 +61,12 @@ OpenUpgradeState ReopenState(bool isBatch) {
 class UpgradeMed : public GameMediator {
  public:
   UpgradeMed() : GameMediator("UpgradeMed") {
-    OnReply("UpGradeUpCallBack", [](const Notification& note) { OnRaised(note, false); });
-    OnReply("BatchUpgradeUpCB", [](const Notification& note) { OnRaised(note, true); });
+    OnReply("UpGradeUpCallBack", [this](const Notification& note) { OnRaised(note, false); });
+    OnReply("BatchUpgradeUpCB", [this](const Notification& note) { OnRaised(note, true); });
   }
 
  private:
-  static void OnRaised(const Notification& note, bool isBatch) {
+  void OnRaised(const Notification& note, bool isBatch) {
     auto* root = Root::Instance.Get();
     if (!root) return;
     RefreshUpgradeTopBar();
@@ -90,7 +90,7 @@ class UpgradeMed : public GameMediator {
     if (const auto text = kTexts.find(note.Code()); text != kTexts.end()) {
       return ShowMessage(CodeText("tarmeln_0072"), CodeText(text->second), Redraw);
     }
-    if (note.Code() == "501") return ShowRequestError(note.Code(), Redraw);
+    if (note.Code() == "501") return ShowRefusal(note.Code(), Redraw);
     Redraw();
   }
 };

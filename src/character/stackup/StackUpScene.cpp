@@ -71,19 +71,13 @@ void StackUpSceneController::LoadPanel(const std::string& name, const Body& valu
 StackUpView* StackUpSceneController::ScpStackUpView() { return Panel<StackUpView>(kView); }
 
 PopStackSelect* StackUpSceneController::ScpPopStackSelect() {
-  if (!scpPopStackSelect) {
-    scpPopStackSelect =
-        Instantiate("Prefabs/StackUpScene/PopStackSelect", TrfPopCanvasRoot.Get())->Require<PopStackSelect>();
-    scpPopStackSelect->Init();
-  }
-  return scpPopStackSelect.Get();
+  return scpPopStackSelect.Under(TrfPopCanvasRoot, [](PopStackSelect& pop) { pop.Init(); });
 }
 
 void StackUpSceneController::OnExitScene() {
   SceneRoot::OnExitScene();
   if (auto* view = FindPanel<StackUpView>(kView)) view->GetNode()->Destroy();
-  if (scpPopStackSelect) scpPopStackSelect->GetNode()->Destroy();
-  scpPopStackSelect = nullptr;
+  scpPopStackSelect.Destroy();
   if (Instance.Get() == this) Instance = nullptr;
 }
 

@@ -42,7 +42,7 @@ class StackUpSceneController : public SceneRoot {
   Ref<Node> TrfNormalCanvasRoot, TrfPopCanvasRoot;
 
  private:
-  Ref<PopStackSelect> scpPopStackSelect;
+  Lazy<PopStackSelect> scpPopStackSelect{"Prefabs/StackUpScene/PopStackSelect"};
 };
 
 // One cost of the next step: an item, or the resource that is checked against gold.

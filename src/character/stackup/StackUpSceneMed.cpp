@@ -43,13 +43,13 @@ class StackUpSceneMed : public GameMediator {
       if (charid.empty()) return root->LoadPanel("StackUpView", {true});
       root->LoadPanel("StackUpView", {charid});
     });
-    OnReply("CharcmdUpgradeBack", [](const Notification& note) {
+    OnReply("CharcmdUpgradeBack", [this](const Notification& note) {
       if (note.Succeeded()) {
         TopBarManager::Instance().UpdateTopBar();
         if (StackUpView* view = ShownView()) view->UpReturnCB();
         return;
       }
-      ShowRequestError(note.Code(), [] {
+      ShowRefusal(note.Code(), [] {
         if (StackUpView* view = ShownView()) view->RefreshData();
       });
     });

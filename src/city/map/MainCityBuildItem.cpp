@@ -119,15 +119,16 @@ void MainCityBuildItem::OnClick() {
   City().LoadPanel(BlackMarketView::kName);
 }
 
-void MainCityBuildItem::ShowGetEffect() {
-  const auto finish = [] {
-    NotificationHandler::RecievedNotification("BuildChargeCallBack");
+void MainCityBuildItem::ShowGetEffect(QueueHold& reply) {
+  const auto refresh = [] {
     if (MainCitySceneController::Instance) City().Map()->RefreshActive();
   };
   MainCityRewardItem* bubble = GetCurrRewardItem();
-  if (!bubble) return finish();
-  NotificationHandler::HoldQueue("the collected bubble flies off");
-  bubble->Show(finish);
+  if (!bubble) return refresh();
+  bubble->Show([release = reply.For("the collected bubble flies off"), refresh] {
+    release();
+    refresh();
+  });
 }
 
 }  // namespace velkars

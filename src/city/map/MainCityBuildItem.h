@@ -10,6 +10,7 @@ struct Build;
 struct BuildInfo;
 class MainCityBuildItem;
 class MainCityRewardItem;
+class QueueHold;
 class TextRenderer;
 class UITimer;
 
@@ -37,7 +38,8 @@ class MainCityBuildItem : public Component {
   void OpenView();
   void ChangeState(int state);
   void OnClick();
-  void ShowGetEffect();
+  // Flies the collected bubble off, with the collect reply's queue held until it has gone.
+  void ShowGetEffect(QueueHold& reply);
   MainCityRewardItem* GetCurrRewardItem() const;
 
   bool IsMarket() const;

@@ -176,15 +176,8 @@ void RoomBGMPlayer::Resume() { shelf_.Resume(); }
 void RoomBGMPlayer::Down() { shelf_.Down(); }
 void RoomBGMPlayer::Drag() { shelf_.Drag(); }
 void RoomBGMPlayer::Up() { shelf_.Up(); }
-void RoomBGMPlayer::OnBtnLeftClick() { Step(-1); }
-void RoomBGMPlayer::OnBtnRightClick() { Step(1); }
-
-void RoomBGMPlayer::Step(int by) {
-  MusicItem* row = shelf_.Neighbour(by);
-  if (!row) return;
-  OnItemClick(*row);
-  MoveTo();
-}
+void RoomBGMPlayer::OnBtnLeftClick() { shelf_.Step(-1); }
+void RoomBGMPlayer::OnBtnRightClick() { shelf_.Step(1); }
 
 void RoomBGMPlayer::MoveTo() { shelf_.MoveTo(); }
 

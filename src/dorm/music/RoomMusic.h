@@ -86,7 +86,6 @@ class RoomBGMPlayer : public PopupWindow {
   void Play(int64_t start, bool pause);
   void UICdPlay(bool play);
   void MoveTo();
-  void Step(int by);
   void OnFrame() override;
   bool IsMusicUnlock(const std::string& music) const;
   // A locked track plays only its first seconds.

@@ -3,27 +3,17 @@
 #include <unicode/brkiter.h>
 #include <unicode/ubidi.h>
 #include <unicode/uchar.h>
-#include <unicode/utext.h>
 
-#include <memory>
 #include <string>
 
-#include "engine/core/Error.h"
 #include "engine/core/Utf8.h"
+#include "engine/core/detail/BreakIterators.h"
 
 namespace velkars::Unicode {
 namespace {
 
-// Loading the rules takes far longer than reading a text, so each thread keeps one iterator.
 icu::BreakIterator& Clusters() {
-  thread_local const std::unique_ptr<icu::BreakIterator> iterator = [] {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> made(
-        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    if (U_FAILURE(status) || !made) Fail("The character rules cannot be loaded: {}", u_errorName(status));
-    return made;
-  }();
-  return *iterator;
+  return detail::ThreadBreakIterator<&icu::BreakIterator::createCharacterInstance>(icu::Locale::getRoot(), "character");
 }
 
 // A text in UTF-16, with the character that begins at each unit, and its length at the end.
@@ -57,19 +47,8 @@ Units ToUnits(std::u32string_view text) {
 std::vector<std::size_t> BoundsOfUnits(std::u16string_view units) {
   std::vector<std::size_t> bounds{0};
   if (units.empty()) return bounds;
-  icu::BreakIterator& iterator = Clusters();
-  UErrorCode status = U_ZERO_ERROR;
-  UText* shown = utext_openUChars(nullptr, units.data(), static_cast<int64_t>(units.size()), &status);
-  iterator.setText(shown, status);
-  if (U_FAILURE(status)) {
-    utext_close(shown);
-    Fail("The text cannot be read into characters: {}", u_errorName(status));
-  }
-  for (int32_t at = iterator.next(); at != icu::BreakIterator::DONE; at = iterator.next()) bounds.push_back(at);
-  // The iterator refers to the units rather than copying them, and they are about to go.
-  static const icu::UnicodeString kNothing;
-  iterator.setText(kNothing);
-  utext_close(shown);
+  const detail::BreakIteratorOver iterator(Clusters(), units, "read into characters");
+  for (int32_t at = iterator->next(); at != icu::BreakIterator::DONE; at = iterator->next()) bounds.push_back(at);
   return bounds;
 }
 

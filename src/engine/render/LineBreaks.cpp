@@ -1,29 +1,18 @@
 #include "engine/render/LineBreaks.h"
 
 #include <unicode/brkiter.h>
-#include <unicode/unistr.h>
-#include <unicode/utext.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "engine/core/Error.h"
+#include "engine/core/detail/BreakIterators.h"
 
 namespace velkars {
 namespace {
 
-// Loading the rules takes far longer than breaking a text, so each thread keeps one iterator.
 icu::BreakIterator& Iterator() {
-  thread_local const std::unique_ptr<icu::BreakIterator> iterator = [] {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> made(
-        icu::BreakIterator::createLineInstance(icu::Locale::getJapanese(), status));
-    if (U_FAILURE(status) || !made) Fail("The line break rules cannot be loaded: {}", u_errorName(status));
-    return made;
-  }();
-  return *iterator;
+  return detail::ThreadBreakIterator<&icu::BreakIterator::createLineInstance>(icu::Locale::getJapanese(), "line break");
 }
 
 // Lone surrogates would pair up with their neighbours in UTF-16, and shift every later character.
@@ -60,27 +49,16 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text) {
     ending.push_back(i);
   }
 
-  icu::BreakIterator& iterator = Iterator();
-  UErrorCode status = U_ZERO_ERROR;
-  UText* shown = utext_openUChars(nullptr, units.data(), static_cast<int64_t>(units.size()), &status);
-  iterator.setText(shown, status);
-  if (U_FAILURE(status)) {
-    utext_close(shown);
-    Fail("The text cannot be broken into lines: {}", u_errorName(status));
-  }
-  for (int32_t at = iterator.next(); at != icu::BreakIterator::DONE; at = iterator.next()) {
+  const detail::BreakIteratorOver iterator(Iterator(), units, "broken into lines");
+  for (int32_t at = iterator->next(); at != icu::BreakIterator::DONE; at = iterator->next()) {
     const size_t after = ending[static_cast<size_t>(at)];
-    const int32_t rule = iterator.getRuleStatus();
+    const int32_t rule = iterator->getRuleStatus();
     if (rule >= UBRK_LINE_HARD && rule < UBRK_LINE_HARD_LIMIT) {
       breaks[after] = LineBreak::Mandatory;
     } else if (after + 1 == text.size() || !NeverBeginsLine(text[after + 1])) {
       breaks[after] = LineBreak::Allowed;
     }
   }
-  // The iterator refers to the characters rather than copying them, and they are about to go.
-  static const icu::UnicodeString kNothing;
-  iterator.setText(kNothing);
-  utext_close(shown);
   breaks.back() = LineBreak::Mandatory;
   return breaks;
 }

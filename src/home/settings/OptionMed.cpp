@@ -13,7 +13,7 @@ class OptionMed : public GameMediator {
     OnResult("BindSNSCallBack", "13", "14", &OptionPop::GetTwitterBingState);
     OnResult("UnBindSNSCallBack", "15", "16", &OptionPop::GetTwitterBingState);
     OnResult("SetMigratePasswordCallBack", "11", "12", &OptionPop::SetMigratePasswordCallBack);
-    OnReply("DeleteAccCallBack", OnAccountDeleted);
+    OnReply("DeleteAccCallBack", &OptionMed::OnAccountDeleted);
   }
 
  private:
@@ -25,9 +25,9 @@ class OptionMed : public GameMediator {
     });
   }
 
-  static void OnAccountDeleted(const Notification& note) {
+  void OnAccountDeleted(const Notification& note) {
     if (note.Succeeded()) return OrvSceneManager::Instance->OnLogOut(true);
-    note.Code() == "301" ? Toast(CodeText("DeleAccTip")) : ShowRequestError(note.Code());
+    note.Code() == "301" ? Toast(CodeText("DeleAccTip")) : ShowRefusal(note.Code());
   }
 };
 

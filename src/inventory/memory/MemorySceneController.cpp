@@ -24,8 +24,7 @@ void MemorySceneController::Init(int openType) {
   } else {
     Panel()->Init(openType);
   }
-  if (const Node* made = TrfPopCanvasRoot->Find(MemoryEnterExchangePopPanelController::kName).Get())
-    made->Require<MemoryEnterExchangePopPanelController>()->OnBtnCancelClick();
+  if (MemoryEnterExchangePopPanelController* pop = exchangePop_.Find()) pop->OnBtnCancelClick();
 }
 
 void MemorySceneController::LoadPanel(const std::string& name, const Body& values) {
@@ -40,13 +39,9 @@ MemoryPanelController* MemorySceneController::Panel() {
 }
 
 MemoryEnterExchangePopPanelController* MemorySceneController::Popup() {
-  const char* name = MemoryEnterExchangePopPanelController::kName;
-  Node* node = TrfPopCanvasRoot->Find(name).Get();
-  if (!node) {
-    node = Instantiate(fmt::format("Prefabs/{}/{}", SceneName, name), TrfPopCanvasRoot);
-    node->SetName(name);
-  }
-  return node->Require<MemoryEnterExchangePopPanelController>();
+  return exchangePop_.Under(TrfPopCanvasRoot, [](MemoryEnterExchangePopPanelController& pop) {
+    pop.GetNode()->SetName(MemoryEnterExchangePopPanelController::kName);
+  });
 }
 
 void MemorySceneController::RemoveAllPre() {

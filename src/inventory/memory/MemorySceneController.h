@@ -1,11 +1,10 @@
 #pragma once
 
 #include "app/scene/SceneRoot.h"
+#include "engine/scene/Template.h"
+#include "inventory/memory/MemoryPanelController.h"
 
 namespace velkars {
-
-class MemoryEnterExchangePopPanelController;
-class MemoryPanelController;
 
 // The root of the recycling scene, which decomposes doll pieces (open type 0) or exchanges experience items (1).
 class MemorySceneController : public SceneRoot {
@@ -26,6 +25,7 @@ class MemorySceneController : public SceneRoot {
 
  private:
   Ref<Node> TrfPopCanvasRoot;
+  Lazy<MemoryEnterExchangePopPanelController> exchangePop_{"Prefabs/MemoryScene/MemoryEnterExchangePopPanel"};
 };
 
 }  // namespace velkars

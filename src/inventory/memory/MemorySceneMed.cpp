@@ -21,7 +21,7 @@ class MemorySceneMed : public GameMediator {
     });
     OnReplyIn<MemorySceneController>("LockItemCallBack",
                                      [this](MemorySceneController&, const Notification& note) { OnLocked(note); });
-    On("SellitemCallBack", &MemorySceneMed::OnSold);
+    OnReplyWhile("SellitemCallBack", MemorySceneInScene, [this](const Notification& note) { OnSold(note); });
     OnReply("MemorySceneLockItem", [this](const Notification& note) {
       ItemSimpleBox* const* card = note.Find<ItemSimpleBox*>(0);
       TempItem* const* entry = note.Find<TempItem*>(1);
@@ -47,11 +47,9 @@ class MemorySceneMed : public GameMediator {
 
   // A sale in the inventory is the inventory's to show.
   void OnSold(const Notification& note) {
-    if (!MemorySceneInScene()) return;
     GameManager::Instance->EndBlurEffect();
     if (root_) root_->Init(OpenType);
-    NotificationHandler::RecievedNotification(note.Name());
-    if (note.Count() > 0 && !note.Succeeded()) ShowRequestError(note.Code());
+    if (note.Count() > 0 && !note.Succeeded()) ShowRefusal(note.Code());
   }
 
   Ref<MemorySceneController> root_;

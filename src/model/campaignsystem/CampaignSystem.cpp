@@ -11,10 +11,12 @@ namespace velkars {
 
 namespace {
 
-// "[a_1,b_2],[c_3]" gives a and b.
+// "[a_1,b_2],[c_3]" gives a and b: brackets of either kind bound the first group.
 std::vector<std::string> FirstGroupItems(std::string_view text) {
+  std::string marked = Replace(Replace(text, "[", "#"), "]", "#");
+  marked.resize(std::min(marked.size(), marked.find("#,#")));
   std::vector<std::string> ids;
-  for (const std::string& entry : SplitList(row::Unbracket(text.substr(0, text.find("],["))))) {
+  for (const std::string& entry : SplitList(RemoveChars(marked, "#"))) {
     if (const std::string id = entry.substr(0, entry.find('_')); !id.empty()) ids.push_back(id);
   }
   return ids;

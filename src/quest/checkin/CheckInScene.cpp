@@ -33,7 +33,7 @@ class CheckInSceneMed : public GameMediator {
           root.GetActivityListCallBack(note.Get<std::vector<RrturnActivityList>>(1));
         },
         [] { NotificationHandler::Send("ChangeMainScene"); });
-    On("SignedCallBack", [](const Notification& note) { OnSignedReturn(note); });
+    OnReply("SignedCallBack", OnSignedReturn);
     OnSuccess<CheckInRoot>("RefreshActivityQuestListCallBack", [](CheckInRoot& root, const Notification&) {
       root.View()->GetActivityQuestCallBack(std::nullopt);
     });
@@ -78,7 +78,6 @@ class CheckInSceneMed : public GameMediator {
       const std::string title = code == "501" ? CodeText("1") + code : CodeText("79");
       ShowMessage(title, CodeText(code == "101" ? "80" : "81"), OpenManually);
     }
-    NotificationHandler::RecievedNotification(note.Name());
   }
 };
 REGISTER_MEDIATOR(CheckInSceneMed);

@@ -95,9 +95,9 @@ class PassSceneMed : public GameMediator {
         Main()->Left().UpdateTaskList();
       });
     });
-    OnReplyIn<PassSceneController>("SubmitQuestCallBack", [](PassSceneController&, const Notification& note) {
+    OnReplyIn<PassSceneController>("SubmitQuestCallBack", [this](PassSceneController&, const Notification& note) {
       if (note.Succeeded()) return ApplyQuestReward(note, [] { Main()->Left().UpdateTaskList(); });
-      if (note.Code() != "101") return ShowRequestError(note.Code());
+      if (note.Code() != "101") return ShowRefusal(note.Code());
       Toast(CodeText("QuestRefresh"));
       if (Main()) Main()->Left().UpdateTaskList();
     });
@@ -119,7 +119,7 @@ class PassSceneMed : public GameMediator {
       return NotificationHandler::Send("SubmitShopByPass", {nullptr, 1, 1, note.Text(1)});
     }
     if (note.Code() == "110") return ShowMessage(CodeText("1") + note.Code(), CodeText("shop.monthlyCap"));
-    ShowRequestError(note.Code());
+    ShowRefusal(note.Code());
   }
 
   void OnPaid(const Notification& note) {

@@ -432,18 +432,9 @@ void GachaSceneController::Bind(Binder& bind) {
   BIND(bind, TrfNormalCanvas, TrfPopCanvas);
 }
 
-GaChaRootPanel* GachaSceneController::Panel() {
-  if (!scpGaChaPanel)
-    scpGaChaPanel = Instantiate<GaChaRootPanel>("Prefabs/GachaScene/NormalPanel/GaChaPanel", TrfNormalCanvas.Get());
-  return scpGaChaPanel.Get();
-}
+GaChaRootPanel* GachaSceneController::Panel() { return scpGaChaPanel.Under(TrfNormalCanvas); }
 
-PopUnlockNextBox* GachaSceneController::PopUnlock() {
-  if (!scpPopUnlockNextBox)
-    scpPopUnlockNextBox =
-        Instantiate<PopUnlockNextBox>("Prefabs/GachaScene/PopPanel/PopUnLockNextBox", TrfPopCanvas.Get());
-  return scpPopUnlockNextBox.Get();
-}
+PopUnlockNextBox* GachaSceneController::PopUnlock() { return scpPopUnlockNextBox.Under(TrfPopCanvas); }
 
 void GachaSceneController::LoadPanel(const std::string& name, const Body& values) {
   SceneRoot::LoadPanel(name, values);
@@ -452,7 +443,7 @@ void GachaSceneController::LoadPanel(const std::string& name, const Body& values
 
 void GachaSceneController::OnExitScene() {
   SceneRoot::OnExitScene();
-  if (scpGaChaPanel) scpGaChaPanel->GetNode()->DestroyNow();
+  if (GaChaRootPanel* panel = scpGaChaPanel.Find()) panel->GetNode()->DestroyNow();
   Instance = nullptr;
 }
 

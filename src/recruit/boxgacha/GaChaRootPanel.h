@@ -8,6 +8,7 @@
 #include "app/popup/PopupWindow.h"
 #include "app/scene/SceneRoot.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Ui.h"
 #include "model/activity/Gachabox.h"
 
@@ -179,8 +180,8 @@ class GachaSceneController : public SceneRoot {
 
  private:
   Ref<Node> TrfNormalCanvas, TrfPopCanvas;
-  Ref<GaChaRootPanel> scpGaChaPanel;
-  Ref<PopUnlockNextBox> scpPopUnlockNextBox;
+  Lazy<GaChaRootPanel> scpGaChaPanel{"Prefabs/GachaScene/NormalPanel/GaChaPanel"};
+  Lazy<PopUnlockNextBox> scpPopUnlockNextBox{"Prefabs/GachaScene/PopPanel/PopUnLockNextBox"};
 };
 
 }  // namespace velkars

@@ -186,6 +186,9 @@ void Roguelike_ActionSkill_SelectAction::Init() { GetNode()->SetActive(false); }
 void Roguelike_ActionSkill_SelectAction::ShowActionBuy(const RoguelikeBaseProject& ShowProject) {
   GetNode()->SetActive(true);
   key_.Take({this, &Roguelike_ActionSkill_SelectAction::CloseView});
+  // The top bar's back closes the confirmation first, as the back key does.
+  RoguelikeActionSkillMap().MyUI->MyTopBar()->SetTopBar(RogueLikeTopBar::ActionSkill,
+                                                        {this, &Roguelike_ActionSkill_SelectAction::CloseView});
   ProjectID = ShowProject.BaseProjectid;
   Icon->SetSprite(RoguelikeActionSkillMap().ResRoot->GetIconRes(ShowProject.Icon + "_A"));
   const auto [index, cost] = FirstCost(ShowProject);
@@ -279,8 +282,9 @@ std::vector<std::string> Roguelike_ActionSkill::BuyTips(const RoguelikeSettlemen
       std::vector<std::string> names;
       for (const auto& [id, count] : GetRes->ItemInnerDic) {
         const int kind = UserRoguelikeItem::GetTypeForID(id);
-        const RoguelikeItemKey* key =
-            kind == UserRoguelikeItem::kKeyItem ? Lookup(RoguelikeActionSkillRogue().RoguelikeItemKeyDic, id) : nullptr;
+        // Map items (the bomb, the bridge) are key items as well, and share their table.
+        const bool keyItem = kind == UserRoguelikeItem::kKeyItem || kind == UserRoguelikeItem::kMapItem;
+        const RoguelikeItemKey* key = keyItem ? Lookup(RoguelikeActionSkillRogue().RoguelikeItemKeyDic, id) : nullptr;
         const RoguelikeEquipment* gear = kind == UserRoguelikeItem::kEquipment
                                              ? Lookup(RoguelikeActionSkillRogue().RoguelikeEquipmentDic, id)
                                              : nullptr;

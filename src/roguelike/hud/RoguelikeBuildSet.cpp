@@ -100,6 +100,9 @@ void Roguelike_BuildCard::SetBuildSprite(const Node* SetObject) {
     auto* image = layer->Require<Image>();
     image->SetSprite(from->GetSprite());
     image->SetColor(from->GetColor());
+    // Only the glow layer keeps its own blending; the others draw plainly on the card.
+    const bool light = SetObject->Child(i)->Name() == "Light";
+    image->material = light && !from->materials.empty() ? from->materials[0] : nullptr;
     layer->SetSize(from->Size() * 100.0f);
   }
 }

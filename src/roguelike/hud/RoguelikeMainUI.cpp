@@ -58,7 +58,6 @@ void Roguelike_RoundButton::Init() {
                   .Insert(2.5f, Tween::Scale(pulse, 2, 0.5f))
                   .Insert(3, Tween::Fade(RoundIcon_Effect, 1, 0.001f))
                   .Insert(3, Tween::Scale(pulse, 1, 0.001f))
-                  .AppendInterval(2)
                   .Ease(Ease::Linear)
                   .Loops(-1)
                   .Pause();

@@ -283,10 +283,17 @@ void Roguelike_TrainInfo::ShowLineInfo(Roguelike_TrainList_Label* SelectLabel) {
     MyRoomList.push_back(room);
   }
   Anim_Change.Kill();
+  // The tapped label lifts out of the list into the detail's head.
+  Node* shown = ShowLabel->GetNode();
+  if (!labelRest_) labelRest_ = shown->AnchoredPosition();
+  shown->SetPosition(SelectLabel->GetNode()->Position());
   InfoPanel->SetAlpha(0);
   InfoPanel->GetNode()->SetAnchoredPosition({0, 163});
   InfoPanel->blocksRaycasts = false;
+  SelectLabel->GetNode()->GetOrAdd<CanvasGroup>()->SetAlpha(0);
+  shown->GetOrAdd<CanvasGroup>()->SetAlpha(1);
   Anim_Change = Tween::Sequence(this)
+                    .Insert(0.2f, Tween::AnchorPosY(shown, labelRest_->y, 0.2f))
                     .Insert(0.4f, Tween::Fade(InfoPanel.Get(), 1, 0.2f))
                     .Insert(0.4f, Tween::AnchorPosY(InfoPanel->GetNode(), 55.7f, 0.2f))
                     .OnComplete(this, [this] { InfoPanel->blocksRaycasts = true; });
@@ -297,15 +304,19 @@ void Roguelike_TrainInfo::CloseInfo() {
   for (RogueMapRoom* room : MyRoomList) room->SelectTip->GetNode()->SetActive(false);
   if (HideLabel) ShowLabel->CopyData(*HideLabel);
   InfoPanel->blocksRaycasts = false;
-  Anim_Change = Tween::Sequence(this)
-                    .Insert(0.4f, MainScript->MyTrainList->ShowHide(true, false, 0.2f))
-                    .Insert(0, Tween::Fade(InfoPanel.Get(), 0, 0.2f))
-                    .Insert(0, Tween::AnchorPosY(InfoPanel->GetNode(), 163, 0.2f))
-                    .OnComplete(this, [this] {
-                      GetNode()->SetActive(false);
-                      key_.GiveBack();
-                      MainScript->SetCurPanel();
-                    });
+  Tween sequence = Tween::Sequence(this)
+                       .Insert(0.4f, MainScript->MyTrainList->ShowHide(true, false, 0.2f))
+                       .Insert(0, Tween::Fade(InfoPanel.Get(), 0, 0.2f))
+                       .Insert(0, Tween::AnchorPosY(InfoPanel->GetNode(), 163, 0.2f));
+  if (HideLabel)
+    sequence = sequence.Insert(0.2f, Tween::Move(ShowLabel->GetNode(), HideLabel->GetNode()->Position(), 0.2f));
+  Anim_Change = sequence.OnComplete(this, [this] {
+    if (HideLabel) HideLabel->GetNode()->GetOrAdd<CanvasGroup>()->SetAlpha(1);
+    ShowLabel->GetNode()->GetOrAdd<CanvasGroup>()->SetAlpha(0);
+    GetNode()->SetActive(false);
+    key_.GiveBack();
+    MainScript->SetCurPanel();
+  });
 }
 
 void Roguelike_TrainInfo::LineStop() {

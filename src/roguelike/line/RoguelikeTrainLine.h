@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,7 @@ class Roguelike_TrainInfo : public Component {
  private:
   Tween Anim_Change;
   BackKeyHold key_{this};
+  std::optional<Vec2> labelRest_;  // Where the shown label sits in the detail.
 };
 
 // One counter of the train: the main unit, the cargo cars or the armed cars.

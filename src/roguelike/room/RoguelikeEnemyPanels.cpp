@@ -64,6 +64,7 @@ void Roguelike_EnemyInfo::SetEnemyData(const Roguelike_Enemy& EnemyData) {
     if (auto* picture = EnemyData.EnemyMesh->GetNode()->GetInChildren<SpriteRenderer>()) {
       EnemyImage->SetSprite(picture->GetSprite());
       EnemyImage->SetColor(picture->GetColor());
+      EnemyImage->material = picture->materials.empty() ? nullptr : picture->materials[0];
       EnemyImage->SetNativeSize();
     }
   }

@@ -153,8 +153,11 @@ void Roguelike_RoomBox::SetPanelStatus() {
   Build_Add->SetActive(building > 0);
   if (building > 0) Build_Add->Child(0)->Require<Text>()->SetText(DurabilityText(building));
   std::vector<const UserRoguelikeTrainLine*> lines;
+  // Only the running lines serve the room; a stopped one waits for its route to be laid again.
   for (const auto& [id, line] : RoguelikeRoomBoxRogue().UserRoguelikeTrainLineDic) {
-    if (std::ranges::find(line->RoomIndexArray, room.Index) != line->RoomIndexArray.end()) lines.push_back(line.get());
+    if (line->State == 1 && std::ranges::find(line->RoomIndexArray, room.Index) != line->RoomIndexArray.end()) {
+      lines.push_back(line.get());
+    }
   }
   LineOjbect->SetActive(!lines.empty());
   Node* labels = LineList.front()->Parent();

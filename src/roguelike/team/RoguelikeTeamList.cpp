@@ -8,6 +8,7 @@
 #include "model/roguelike/RoguelikeDollInfo.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
+#include "roguelike/map/RogueMapRoom.h"
 #include "roguelike/team/RoguelikeCard.h"
 #include "roguelike/team/RoguelikeTeamInfo.h"
 #include "roguelike/team/RoguelikeTeamRules.h"
@@ -45,8 +46,7 @@ void Roguelike_TeamItem::Init(int index) {
                  .Pause();
 }
 
-// The garrison markers on the map draw their leaders themselves, so the flag to reload them asks nothing here.
-bool Roguelike_TeamItem::UpdateTeam(bool isClose, bool /*UpRoomSkin*/) {
+bool Roguelike_TeamItem::UpdateTeam(bool isClose, bool UpRoomSkin) {
   const UserRoguelikeSingleTeam* team = Lookup(Model().RoguelikeData()->UserRoguelikeSingleTeamDic, TeamIndex);
   RogueMapControl* map = RogueMapControl::Instance.Get();
   if (!team || team->DollPointDic.empty() || !map) {
@@ -74,6 +74,12 @@ bool Roguelike_TeamItem::UpdateTeam(bool isClose, bool /*UpRoomSkin*/) {
   GuardCount->GetNode()->Parent()->SetActive(team->RoomIndex > 0);
   const int most = team->BattleMax(RogueMapControl::ShownMap());
   GuardCount->SetText(most == -1 ? "∞" : std::to_string(most));
+  // A doll's new skin reaches the garrison markers of the team's room, which draw its leader.
+  if (UpRoomSkin && team->RoomIndex > 0) {
+    if (RogueMapRoom* room = map->GetRoomData(team->RoomIndex)) {
+      for (const Ref<RogueMapRoom_ZhuShouTeam>& marker : room->ZhuShouList) marker->UpdateSkin();
+    }
+  }
   const rogue_team::Layout layout =
       rogue_team::Places(team->DollPointDic, [map](const std::string& id) { return KindIn(*map, id); });
   if (!layout.Complete) Log::Debug("角色字典中没有队伍中的这个角色！");

@@ -83,6 +83,8 @@ void CharRoom::OnFrame() {
 
 void CharRoom::AddChat(const std::string& frame) {
   const bool follows = IsFollowing();
+  // Whatever arrives while the reader is scrolled away counts, also a banner or a malformed message.
+  if (!follows) SetNewCount(newCount_ + 1);
   MakeRoom();
   std::optional<ChatInfo> line = ChatInfo::Parse(frame);
   if (!line) {
@@ -91,7 +93,6 @@ void CharRoom::AddChat(const std::string& frame) {
     ShowBanner(line->Value);
   } else {
     Append(std::move(*line));
-    if (!follows) SetNewCount(newCount_ + 1);
   }
   follows ? Rebuild() : ShowLines();
 }

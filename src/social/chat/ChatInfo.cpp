@@ -55,10 +55,8 @@ bool ChatRules::CanType(char32_t character) {
   return PlayerName::CanType(character) && !isSurrogateOrPrivate && (!unicode || iswprint_l(character, unicode));
 }
 
-bool ChatRules::HasMarkup(std::string_view text) {
-  const std::string lower = ToLower(text);
-  return Contains(lower, "<size") || Contains(lower, "<color");
-}
+// Only the capitalised tags are refused; a chat line is drawn without mark-up anyway.
+bool ChatRules::HasMarkup(std::string_view text) { return Contains(text, "<Size") || Contains(text, "<Color"); }
 
 bool ChatRules::IsFollowing(float position, float shownShare) {
   return position < (shownShare < 0.2f ? 0.05f : 0.02f) || (position == 1 && shownShare > 0.9f);

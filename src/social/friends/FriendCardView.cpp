@@ -97,9 +97,9 @@ void FriendCardView::OpenView(const std::string& userId) {
 void FriendCardView::OnGetFriendInfo(const FriendInfo& card) {
   SetVisible(true);
   BtnAutograph->SetActive(false);
-  DollsDataProxy& dolls = *Model().DollData();
-  // Another player's choice of skin is not on the card.
-  if (const Arms* arms = dolls.GetArmsData(card.ArmsID)) ShowDoll(arms->InitialSkinid, arms->ArmsName);
+  // The card names the picture itself, in the skin its owner chose.
+  if (!card.SupportDollID.empty()) ResMgr::ShowArmPicture(ImgChar.Get(), card.SupportDollID, ArmResourceType::Normal);
+  if (const Arms* arms = Model().DollData()->GetArmsData(card.ArmsID)) TxtCharName->SetText(arms->ArmsName);
   ShowAvatar(*ImgAvatar, card);
   ShowEvent(card.EventID);
   TxtName->SetText(card.Nick);

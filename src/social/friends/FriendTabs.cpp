@@ -166,8 +166,13 @@ void FriendListView::ReloadData() {
   ShowAllButton();
 }
 
+// The same friends keep their cards where they stand, in whatever order the table now lists them.
 void FriendListView::RefreshPlayerList() {
-  if (TabIdsOf(FriendTabsFriends().GetFriendList()) == cardlist) {
+  const std::vector<std::string> current = TabIdsOf(FriendTabsFriends().GetFriendList());
+  const bool isSameFriends = current.size() == cardlist.size() && std::ranges::all_of(cardlist, [&](const auto& id) {
+                               return std::ranges::count(current, id) > 0;
+                             });
+  if (isSameFriends) {
     CardRoot->Refresh();
   } else {
     GenerateFriendCards();
@@ -289,8 +294,13 @@ void RecFriendCard::UpdateState() {
   BtnCard->SetInteractable(true);
   if (const UserFriend* relation = Lookup(FriendTabsFriends().FriendDicAll, uid)) {
     state = relation->FriendState;
-    // Only an application to the player can be answered from here.
-    ImgState->SetVisible(state == UserFriend::kReceived);
+    // The badge tells the relation; only an application to the player can be answered from it.
+    constexpr const char* kBadges[] = {"Icons/team", "Icons/clock", "Icons/check"};
+    ImgState->SetVisible(true);
+    ImgState->SetInteractable(state == UserFriend::kReceived);
+    if (Image* badge = ImgState->Icon(); badge && state >= 0 && state < std::ssize(kBadges)) {
+      badge->SetSprite(kBadges[state]);
+    }
     BtnAdd->SetVisible(false);
   } else {
     state = 3;

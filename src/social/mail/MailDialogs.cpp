@@ -41,6 +41,7 @@ void MailDialogBase::Open(std::string body) {
 }
 
 void MailDialogBase::OnPanelClose() {
+  if (!blurOutlivesFade_) GameManager::Instance->EndBlurEffect();
   Tween::CompleteAll(TxtMailContent.Get());
   maildata.reset();
   TxtMailTitle->SetText("");
@@ -49,7 +50,7 @@ void MailDialogBase::OnPanelClose() {
   Tween::KillAll(RootCG.Get());
   Tween::Fade(RootCG, 0, kFadeSeconds).OnComplete(this, [this] {
     SetVisible(false);
-    GameManager::Instance->EndBlurEffect();
+    if (blurOutlivesFade_) GameManager::Instance->EndBlurEffect();
     isClosing = false;
   });
 }

@@ -32,11 +32,13 @@ class MailDialogBase : public UIPanel {
   Ref<Text> TxtMailTitle, TxtMailContent, TxtSender;
   Ref<ScrollView> ContentScroll;
   std::shared_ptr<Email> maildata;
+  bool blurOutlivesFade_ = true;  // The plain dialog drops the blur as it starts to close.
 };
 
 // A mail without rewards.
 class MailDialogController : public MailDialogBase {
  public:
+  MailDialogController() { blurOutlivesFade_ = false; }
   void LoadPanel();
 };
 

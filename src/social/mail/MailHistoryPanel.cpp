@@ -1,6 +1,7 @@
 #include "social/mail/MailHistoryPanel.h"
 
 #include "app/Game.h"
+#include "engine/core/Utf8.h"
 #include "model/doll/Arms.h"
 #include "model/doll/Doll.h"
 #include "model/doll/DollsDataProxy.h"
@@ -54,10 +55,12 @@ std::string MailHistoryPanel::HistoryText(const std::vector<EmailRecord>& record
   return text;
 }
 
+bool MailHistoryPanel::IsBlank(const std::string& text) { return Utf8::Utf16Length(Trim(text)) < 8; }
+
 void MailHistoryPanel::LoadPanel() {
   Root->SetActive(true);
   const std::string text = HistoryText(MailSceneController::Instance->Records);
-  NoHistory->SetActive(Trim(text).size() < 8);
+  NoHistory->SetActive(IsBlank(text));
   TxtContent->SetText(text);
   Srect->ScrollToStart();
   ReportLoaded();

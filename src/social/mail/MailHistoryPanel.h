@@ -18,6 +18,8 @@ class MailHistoryPanel : public UIPanel {
   void OnPanelClose() override;
   static std::string GetResName(int index);
   static std::string HistoryText(const std::vector<EmailRecord>& records);
+  // Under eight characters, blanks aside, is nothing worth a page.
+  static bool IsBlank(const std::string& text);
 
   void Bind(Binder& bind) override;
 

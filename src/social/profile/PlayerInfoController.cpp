@@ -109,8 +109,7 @@ void PlayerInfoController::UpdateSupportDoll() {
 }
 
 // Tweens, unlike a routine, go on if the panel is closed meanwhile, so the queue is always released.
-void PlayerInfoController::UpdateGender() {
-  NotificationHandler::HoldQueue("the avatars swap");
+void PlayerInfoController::UpdateGender(std::function<void()> release) {
   ShowGender();
   Tween::Sequence(this)
       .Append(Tween::AnchorPosX(AppearancePop->AvatarRoot1, kSwapX, kSwapSeconds))
@@ -118,7 +117,7 @@ void PlayerInfoController::UpdateGender() {
       .AppendCallback(this, [this] { AppearancePop->ShowAvatar(Player().HeadId); })
       .Append(Tween::AnchorPosX(AppearancePop->AvatarRoot1, 0, kSwapSeconds))
       .Join(Tween::Fade(ImgAvatar, 1, kSwapSeconds))
-      .OnComplete(nullptr, [] { NotificationHandler::RecievedNotification("UpdateGenderDollCallBack"); });
+      .OnComplete(nullptr, [release = std::move(release)] { release(); });
 }
 
 void PlayerInfoController::OpenSelectView() { SupportEditorWin->OpenView(); }

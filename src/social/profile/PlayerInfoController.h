@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,8 +29,8 @@ class PlayerInfoController : public PopupWindow {
   void CloseView();
   void OpenSelectView();
   void OnChangeNickname();
-  // Swaps the avatar, and then releases the queue of "UpdateGenderDollCallBack".
-  void UpdateGender();
+  // Swaps the avatar, and then releases the queue that its reply holds.
+  void UpdateGender(std::function<void()> release);
   void UpdateSupportDoll();
 
   void Bind(Binder& bind) override;

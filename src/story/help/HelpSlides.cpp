@@ -45,7 +45,12 @@ bool IsFirstRemodelLocked() {
   return cards.size() > 1 && cards[1]->BtnUnlock->IsVisible();
 }
 
-bool IsDue(int index, int last) { return index >= 0 && index <= last && !(ShownTips() >> index & 1); }
+// Before the first login of a finished account the tutorial has no mask to keep tips in.
+bool IsTutorialActive() { return TutorialManager::Instance && TutorialManager::Instance->isActive; }
+
+bool IsDue(int index, int last) {
+  return index >= 0 && index <= last && IsTutorialActive() && !(ShownTips() >> index & 1);
+}
 
 void Show(const std::string& name) { HelpSlides::ShowPPT(name); }
 
@@ -63,6 +68,8 @@ void HelpSlides::Bind(Binder& bind) {
 }
 
 void HelpSlides::ShowPPT(const std::string& name, int select) {
+  // A build without tutorials never signs the tutorial in, and keeps its help.
+  if (TutorialManager::Instance && TutorialManager::Instance->UseTutorial && !IsTutorialActive()) return;
   if (const Template slides = Template::Find("Tutorial/Prefabs/" + name)) {
     GameManager::SharedPopup<HelpSlides>("HelpSlides")->Open(slides, select);
   }
@@ -110,17 +117,21 @@ void HelpSlides::Open(const Template& slides, int select) {
   Tween::CompleteAll(Box.Get());
 }
 
-float HelpSlides::PageWidth() const { return View->Size().x; }
-
-void HelpSlides::SelectTip(int index) {
+void HelpSlides::MarkPage() {
   const int last = Box->ChildCount() - 1;
-  CurIndex = std::clamp(index, 0, last);
   for (int page = 0; page <= last; ++page) {
     ButtonRoot->Children()[page]->Require<Toggle>()->SetOnWithoutNotify(page == CurIndex);
     IndexTipList->Children()[page]->Require<Image>()->SetColor(Theme::GetColor(page == CurIndex ? "accent" : "line"));
   }
   BtnPrevious->SetInteractable(CurIndex > 0);
   BtnNext->SetInteractable(CurIndex < last);
+}
+
+float HelpSlides::PageWidth() const { return View->Size().x; }
+
+void HelpSlides::SelectTip(int index) {
+  CurIndex = std::clamp(index, 0, Box->ChildCount() - 1);
+  MarkPage();
   Tween::KillAll(Box.Get());
   Tween::AnchorPosX(Box, -PageWidth() * CurIndex, isTabbed_ ? 0 : 0.5f).Unscaled();
 }
@@ -130,17 +141,28 @@ float HelpSlides::Dragged(const PointerEvent& event) const {
 }
 
 void HelpSlides::OnBeginDrag(PointerEvent& event) {
-  Tween::CompleteAll(Box.Get());
+  Tween::KillAll(Box.Get());
   dragStart_ = Canvas::ScreenToLocal(*View, event.position).value_or(Vec2(0));
+  boxStart_ = Box->AnchoredPosition().x;
 }
 
 void HelpSlides::OnDrag(PointerEvent& event) {
-  if (Paging->IsActive()) Box->SetAnchoredPosition(Vec2(Dragged(event) - PageWidth() * CurIndex, 0));
+  if (!Paging->IsActive()) return;
+  Box->SetAnchoredPosition(Vec2(boxStart_ + Dragged(event), 0));
+  CurIndex =
+      PageWhileSwiped(-boxStart_ / PageWidth(), -Box->AnchoredPosition().x / PageWidth(), CurIndex, Box->ChildCount());
+  MarkPage();
 }
 
-void HelpSlides::OnEndDrag(PointerEvent& event) {
-  const float share = Dragged(event) / PageWidth();
-  if (Paging->IsActive()) Turn(share < -kTurningShare ? 1 : share > kTurningShare ? -1 : 0);
+void HelpSlides::OnEndDrag(PointerEvent&) {
+  if (Paging->IsActive()) SelectTip(CurIndex);
+}
+
+int HelpSlides::PageWhileSwiped(float start, float at, int current, int pages) {
+  const int under = std::clamp(static_cast<int>(at), 0, pages - 1);
+  if (at > start && at > under + kTurningShare) current = under + 1;
+  if (at < start && at < under + 1 - kTurningShare) current = under;
+  return std::clamp(current, 0, pages - 1);
 }
 
 }  // namespace velkars

@@ -22,10 +22,14 @@ class HelpSlides : public PopupWindow, public DragHandler {
   void OnEndDrag(PointerEvent& event) override;
   void Bind(Binder& bind) override;
 
+  // The page that a swipe from `start` to `at` (both in pages) turns to: a ninth of a page past the one it left.
+  static int PageWhileSwiped(float start, float at, int current, int pages);
+
  private:
   void Open(const Template& slides, int select);
   void ClosePPT() { Dismiss(); }
   void SelectTip(int index);
+  void MarkPage();
   void Turn(int pages) { SelectTip(CurIndex + pages); }
   float PageWidth() const;
   float Dragged(const PointerEvent& event) const;
@@ -36,6 +40,7 @@ class HelpSlides : public PopupWindow, public DragHandler {
   int CurIndex = 0;
   bool isTabbed_ = false;
   Vec2 dragStart_{0, 0};
+  float boxStart_ = 0;
 };
 
 }  // namespace velkars

@@ -52,8 +52,9 @@ Routine AVGManager::ShowBg(TalkData line) {
   co_await NextFrame();
 }
 
+// A picture hidden by a blank background still fades out first.
 Routine AVGManager::FadeThrough(std::string pictureId) {
-  if (!backgroundId_.empty()) {
+  if (ImageBg->GetSprite()) {
     Supersede(FataToTweener, Tween::Fade(ImageBg, 0, 1));
     co_await Seconds(1);
   }
@@ -132,6 +133,7 @@ Routine AVGManager::ShowDoll(TalkData line) {
   StoryDoll &doll = *Dolls()[isLeft ? 0 : 1], &other = *Dolls()[isLeft ? 1 : 0];
   if (line.EffectType == "1") {
     doll.Appear(line.ShowId);
+    if (!isPaired) doll.CompleteMove();
     if (!isPaired && other.dollId.empty()) {
       doll.MoveTo(0);
     } else {

@@ -27,6 +27,7 @@ class StoryDoll : public Component {
   void MoveTo(float x);
   void MoveAside();
   void Light(bool isLit);
+  void CompleteMove() { MoveTwenner.Complete(); }
   void CompleteTweens();
   void KillTweens();
 

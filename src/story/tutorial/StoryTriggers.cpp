@@ -101,13 +101,25 @@ bool StoryTriggers::CheckAVGPlayer(const std::string& avg_id) {
   const std::vector<PlotData>& rows = Rows();
   const auto plot = std::ranges::find(rows, avg_id, &PlotData::PlotKey);
   if (plot == rows.end()) return true;
+  if (plot->EventID.empty()) {
+    Log::Debug("当前AVG触发器的关卡ID为空：{}", avg_id);
+    return true;
+  }
   const bool isSideStory = plot->EventID.starts_with("EPE");
-  if (!isSideStory && !plot->EventID.starts_with("EVE") && !plot->EventID.starts_with("CSE")) return true;
-  const CampaignCombatEvent* stage = StageOf(*plot);
-  if (!stage || stage->State == CampaignEvent::kCleared) return true;
+  const bool isStage = isSideStory || plot->EventID.starts_with("EVE") || plot->EventID.starts_with("CSE");
+  const CampaignCombatEvent* stage = isStage ? StageOf(*plot) : nullptr;
+  if (!stage) {
+    Log::Debug("当前AVG触发器 {} 的关卡ID不存在：{}", avg_id, plot->EventID);
+    return true;
+  }
+  if (stage->State == CampaignEvent::kCleared) return true;
   if (isSideStory && stage->State == CampaignEvent::kLocked) {
     const auto* episode = Model().StoryContentData()->GetEpisode(stage->EpisodeID);
     if (episode && ServerTime() > episode->EndTimeT) return true;
+  }
+  if (plot->Index / kWordBits >= static_cast<int>(MainEventStep.size())) {
+    Log::Debug("AVG解锁编号超过当前储存的长度！");
+    return false;
   }
   return IsPlayed(*plot);
 }

@@ -4,6 +4,7 @@
 #include "app/scene/SceneRoot.h"
 #include "app/sdk/PellmarGameSdk.h"
 #include "battle/core/BattleScene.h"
+#include "battle/hud/BattleTitle.h"
 #include "city/map/MainCityBuildItem.h"
 #include "city/map/MainCityView.h"
 #include "engine/device/Prefs.h"
@@ -100,7 +101,10 @@ void OnLogin(const Notification& note) {
   const int token = Model().PlayerData()->InitToken;
   if (token == 0) return ResumeStoredStep();
   if (token != 1 && token != 3) return;
-  TutorialManager::ResetBattleSetting();
+  // As the tutorial's battle settings, but the way of control is the player's.
+  BattleTitle::AutoModeState = BattleTitle::kAutoOff;
+  for (const char* key : {"OldSelectTeam", "isBattleAutoMode"}) Prefs::SetInt(key, 1);
+  for (const char* key : {"QuickAnimMode", "QuickStartBattle", "CloseAnimMode"}) Prefs::SetInt(key, 0);
   TutorialMedTutorial().ShowBackGround_Black(true);
   AVGManager::Instance->LoadAVG("Scenario_00_00A",
                                 [](const std::string&) { TutorialMedTutorial().ShowBackGround_Black(false); });
@@ -118,9 +122,14 @@ void OnHome() {
   // Auto mode may still be on from the first battle.
   if (IsAt(10, 20)) TutorialManager::ResetBattleSetting();
   if (IsAt(10, 20) && TutorialManager::IsCleared(kSecondStage)) TutorialManager::MoveToStep(30);
-  if (IsAt(600) && Model().CampaignData()->GetCampaignMopupNum()[0] == 0) return EndStretch();
-  if (kHomeLists.contains(TutorialManager::CurStep))
-    TutorialMedTutorial().LoadStretch(kHomeLists.at(TutorialManager::CurStep));
+  if (IsAt(600) && Model().CampaignData()->GetCampaignMopupNum()[0] == 0) {
+    TutorialMedTutorial().EventMask->SetActive(false);
+    return EndStretch();
+  }
+  if (!kHomeLists.contains(TutorialManager::CurStep)) return;
+  // The second battle's list comes up sooner than the others.
+  const float delay = IsAt(10, 20) ? 1 : 1.5f;
+  TutorialMedTutorial().LoadStretch(kHomeLists.at(TutorialManager::CurStep), 0, delay);
 }
 
 void OnBattleScene() {

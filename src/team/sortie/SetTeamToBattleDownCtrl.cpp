@@ -108,10 +108,7 @@ void SetTeamToBattleDownCtrl::OnBtnSupplyClick() {
 }
 
 void SetTeamToBattleDownCtrl::OnBtnCantGoClick() {
-  const SortieCheck check(teamId_);
-  if (check.NoDoll || check.isEmpty) Toast(CodeText("291"));
-  if (check.NoRes) Toast(CodeText("100"));
-  if (check.NoItem) Toast(CodeText("SetTeamNoItem"));
+  for (const std::string& key : SortieCheck(teamId_).Refusals()) Toast(CodeText(key));
 }
 
 // Tickets are counted before the suits, whose popup starts the battle without asking again.

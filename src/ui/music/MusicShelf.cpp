@@ -142,6 +142,13 @@ void MusicShelf::MoveTo() {
   Tween::AnchorPosY(TrfRoot, MusicDeck::ListOffset(static_cast<int>(row)), 0.2f);
 }
 
+void MusicShelf::Step(int by) {
+  MusicItem* row = Neighbour(by);
+  if (!row) return;
+  row->Chosen(*row);
+  MoveTo();
+}
+
 void MusicShelf::Close() {
   // A track chosen just before closing must not start afterwards.
   turn_.Kill();

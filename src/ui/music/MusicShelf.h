@@ -57,6 +57,8 @@ class MusicShelf {
   MusicItem* Neighbour(int step) const;
   // Scrolls the list to the chosen row.
   void MoveTo();
+  // Chooses the row before (-1) or after (1) the chosen one, as a tap on it does, and scrolls to it.
+  void Step(int by);
   // Stops the track and forgets the chosen row.
   void Close();
 

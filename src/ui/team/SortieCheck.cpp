@@ -80,6 +80,14 @@ SortieCheck::SortieCheck(int teamId) : ticket(TicketOfActiveStage()) {
   }
 }
 
+std::vector<std::string> SortieCheck::Refusals() const {
+  std::vector<std::string> keys;
+  if (NoDoll) keys.push_back("291");
+  if (NoRes) keys.push_back("100");
+  if (NoItem) keys.push_back("SetTeamNoItem");
+  return keys;
+}
+
 std::string SortieRefusal(int teamId, int battles) {
   for (const SortieMember& member : SortieMembers(teamId)) {
     if (!member.doll) continue;

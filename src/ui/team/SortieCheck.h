@@ -34,6 +34,8 @@ struct SortieCheck {
 
   explicit SortieCheck(int teamId);
   bool CanGo() const { return !isEmpty && !NoDoll && !NoRes && !NoItem && note == Note::None; }
+  // The code texts that explain the flags, in the order they are shown. An empty saved team has none.
+  std::vector<std::string> Refusals() const;
 
   int oil = 0;
   bool isFixedCost = false;

@@ -7,7 +7,7 @@ namespace velkars {
 
 REGISTER_COMPONENT(TeamTabs);
 
-void TeamTabs::Bind(Binder& bind) { BIND(bind, OnBtnTeamClick); }
+void TeamTabs::Bind(Binder& bind) { BIND(bind, SlideSeconds, OnBtnTeamClick); }
 
 void TeamTabs::Show(int teamId) {
   constexpr float kChosenShift = 12;
@@ -16,7 +16,7 @@ void TeamTabs::Show(int teamId) {
     tab->SetOnWithoutNotify(number == teamId);
     tab->GetNode()->Require("ImageDefaultIcon")->SetActive(number == DefaultTeamId());
     Tween::KillAll(tab->GetNode());
-    Tween::AnchorPosX(tab, number == teamId ? kChosenShift : 0, 0.2f);
+    Tween::AnchorPosX(tab, number == teamId ? kChosenShift : 0, SlideSeconds);
     ++number;
   }
 }

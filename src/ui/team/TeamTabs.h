@@ -13,6 +13,8 @@ class TeamTabs : public Component {
   void Bind(Binder& bind) override;
 
   Signal<int> Chosen;
+  // How long a tab takes to slide out when it is chosen, and back.
+  float SlideSeconds = 0.2f;
 
  private:
   void OnBtnTeamClick(int teamId);
