@@ -67,6 +67,17 @@ FORMS = [
      "a view made on first use is a Lazy<View> member (engine/scene/Template.h): view.Under(parent, onMade)"),
 ]
 POPUPS = re.compile(r"\b(ShowMessage|ShowConfirm|ShowRequestError|ShowRefusal)\(")
+# The queue released or held by hand, where no form of the frame serves: file -> why.
+HAND_RELEASES = {
+    "src/account/login/LoginCommands.cpp": "the status check answers its refusals itself, before any mediator",
+    "src/scout/ScoutMed.cpp": "a use that ends the run is answered under another request's reply name",
+}
+QUEUE = re.compile(r"NotificationHandler::(RecievedNotification|HoldQueue)\(")
+QUEUE_REASON = ("a reply is released by OnReply or OnSuccess; one that another view answers is OnReplyTo, OnReplyWhile "
+                "or OnReplyIn; one held while something plays out is OnReplyHeld or OnSuccessHeld, whose "
+                "QueueHold::For(reason) answers the call that releases it")
+REFUSAL_REASON = ("a mediator shows a refusal through OnSuccess, or ShowRefusal(code, onClose) in a handler that answers "
+                  "it itself, which keeps to the popup that ShowErrorsWith sets")
 
 
 def top_level_arguments(text, start):
@@ -97,12 +108,30 @@ def is_local(text, match):
     return bool(name) and re.search(rf"\* {name} =", text[max(0, match.start() - 300):match.start()]) is not None
 
 
+def error_popups(text):
+    """The spans of a mediator's own refusal popup: what it hands ShowErrorsWith, and the function it names there."""
+    spans = []
+    for call in re.finditer(r"\bShowErrorsWith\(", text):
+        for offset, argument in top_level_arguments(text, call.end() - 1):
+            spans.append((offset, offset + len(argument)))
+            if name := re.fullmatch(r"\s*(\w+)\s*", argument):
+                for body in re.finditer(rf"\b{name.group(1)}\([^;{{]*\)\s*\{{\n(.*?\n)\}}", text, re.S):
+                    spans.append(body.span())
+    return spans
+
+
 def form_problems(path, text):
     """The wrong forms in one file of a feature or of the widgets, as "path:line: what to write"."""
     if path.parts[0] != "src" or path.parts[1] in ("engine", "model", "app", "resources"):
         return []
     found = [(match.start(), reason) for pattern, reason in FORMS for match in pattern.finditer(text)
              if not is_local(text, match)]
+    if str(path) not in HAND_RELEASES:
+        found += [(match.start(), QUEUE_REASON) for match in QUEUE.finditer(text)]
+    if "public GameMediator" in text:
+        own = error_popups(text)
+        found += [(match.start(), REFUSAL_REASON) for match in re.finditer(r"\bShowRequestError\(", text)
+                  if not any(begin <= match.start() < end for begin, end in own)]
     for call in POPUPS.finditer(text):
         for offset, argument in top_level_arguments(text, call.end() - 1):
             if re.match(r"\s*\[(this|&|=)[\],]", argument):

@@ -144,6 +144,7 @@ void GameManager::InitGame() {
                  {"Daily_4", BtnDaily4}};
   TopBarManager::Instance().SetTopBar(TopBar.Get());
   Application::SetTargetFrameRate(30);
+  Screen::SetNeverSleep(true);
   Input::SetMultiTouch(false);
   Scene_Mgr->InitSceneManager();
   cvmanager->Init();

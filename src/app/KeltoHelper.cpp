@@ -41,10 +41,10 @@ std::string StringToUnicode(std::string_view text) {
 }
 
 std::string UnicodeToString(std::string_view text) {
+  // Groups of six: two marker characters, then the unit's high and low byte.
   std::u32string characters;
-  for (const std::string& digits : Split(text, "//u")) {
-    if (digits.size() != 4) continue;
-    const std::string bytes = Crypto::HexDecode(digits);
+  for (size_t start = 0; start + 6 <= text.size(); start += 6) {
+    const std::string bytes = Crypto::HexDecode(text.substr(start + 2, 4));
     const char32_t unit = static_cast<uint8_t>(bytes[0]) << 8 | static_cast<uint8_t>(bytes[1]);
     if (unit >> 10 == 0x37 && !characters.empty() && characters.back() >> 10 == 0x36) {
       characters.back() = (characters.back() - 0xD7C0) << 10 | (unit & 0x3FF);

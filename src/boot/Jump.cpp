@@ -34,12 +34,11 @@ bool Allows(bool isOpen, std::string_view lockText, std::string_view detail = {}
   return isOpen;
 }
 
-bool HasCleared(const std::string& eventId, std::string_view lockText) {
-  const CampaignEvent* stage = Model().CampaignData()->GetEvent(eventId);
+bool HasCleared(const CampaignEvent* stage, std::string_view lockText) {
   return Allows(stage && stage->State >= 2, lockText, stage ? stage->EventName : "");
 }
 
-bool PassesEventLock() { return HasCleared("EVE0102110", "196"); }
+bool PassesEventLock() { return HasCleared(Model().CampaignData()->GetEvent("EVE0102110"), "196"); }
 
 bool JumpToChurch(int buildIndex, const std::string& argument) {
   if (IsIn("ChurchScene")) return true;
@@ -91,7 +90,8 @@ bool JumpTo(const std::string& text) {
     cache.JumpToMusic |= !argument.empty();
     return Go("ChangeMyRoomScene");
   }
-  if (code == "SCOUT") return HasCleared("EVE0103108", "tarmeln_0128") && Go("ScoutCurrentInfo");
+  if (code == "SCOUT")
+    return HasCleared(Model().CampaignData()->GetBatEvent("EVE0103108"), "tarmeln_0128") && Go("ScoutCurrentInfo");
   if (code == "DORM") return IsIn("DormScene") || (PassesEventLock() && Go("DormScene"));
   return true;
 }

@@ -58,12 +58,13 @@ void TrainPanel::OpenPanel() {
     return card;
   };
   const TrainExpeditionDataProxy& trains = *Model().TrainExpeditionData();
+  // The server's count of trains out decides; a track marked running without it is stale.
+  const int used = trains.getCurrentUsedTrainNum();
   for (const auto& [id, region] : trains.ExpeditionRegionDic) {
     for (const auto& track : region->ExpeditionTrack) {
-      if (track->State == kRunning) addCard(CardObj, id)->Get<RegionCard_Main>()->SetData(*region, *track);
+      if (used > 0 && track->State == kRunning) addCard(CardObj, id)->Get<RegionCard_Main>()->SetData(*region, *track);
     }
   }
-  const int used = trains.getCurrentUsedTrainNum();
   if (used < trains.TrainNum) addCard(EmptyObj, "");
   TxtTrain->SetText(fmt::format("{}/{}", used, trains.TrainNum));
   TxtTrain->SetColor(Theme::GetColor(used < trains.TrainNum ? "white" : "bad"));

@@ -22,10 +22,9 @@ void ShowReward(const Notification& note) {
 class QuestSceneMed : public GameMediator {
  public:
   QuestSceneMed() : GameMediator("QuestSceneMed") {
-    OnReply("InQuestScene", [this](const Notification& note) {
+    OnReply("InQuestScene", [](const Notification& note) {
       if (!note.Has(0)) return;
-      root_ = RootOf<QuestSceneController>(note);
-      root_->OnEnterScene();
+      RootOf<QuestSceneController>(note)->OnEnterScene();
     });
     OnReply<QuestSceneController>("RefreshQuestListCallBack",
                                   [this](QuestSceneController& root, const Notification& note) {
@@ -48,8 +47,9 @@ class QuestSceneMed : public GameMediator {
     if (scene == QuestSceneController::kScene) {
       if (note.Succeeded()) ShowReward(note);
       if (note.Code() == "101") Toast(CodeText("QuestRefresh"));
-      if ((note.Succeeded() || note.Code() == "101") && root_)
-        NotificationHandler::Send("RefreshQuestList", {root_->QuestController()->Tab()});
+      QuestSceneController* root = Shown<QuestSceneController>();
+      if ((note.Succeeded() || note.Code() == "101") && root)
+        NotificationHandler::Send("RefreshQuestList", {root->QuestController()->Tab()});
     } else if (scene == "BossRushDetailScene") {
       if (note.Succeeded()) ShowReward(note);
       if (note.Code() == "101") Toast(CodeText("QuestRefresh"));
@@ -57,8 +57,6 @@ class QuestSceneMed : public GameMediator {
         NotificationHandler::Send("GetBossrushQuestList", {kBossRushQuests});
     }
   }
-
-  Ref<QuestSceneController> root_;
 };
 REGISTER_MEDIATOR(QuestSceneMed);
 

@@ -132,7 +132,7 @@ void RoguelikeSceneController::HideLobbyPanelsBut(const std::string& name) {
 
 void RoguelikeSceneController::ClearSelectMap() {
   for (UIPanel* panel : std::initializer_list<UIPanel*>{m_RoguelikeSelectMap.Get(), m_RoguelikeSelectDollView.Get(),
-                                                        m_RoguelikeRank.Get()}) {
+                                                        m_RoguelikeRank.Get(), m_RoguelikeOutCharInfo.Get()}) {
     if (panel) panel->GetNode()->Destroy();
   }
   m_RoguelikeSelectMap = nullptr;

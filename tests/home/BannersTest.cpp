@@ -8,8 +8,10 @@
 #include "model/GameMainModel.h"
 #include "model/player/PlayerDataProxy.h"
 #include "model/quest/SignedGroup.h"
+#include "tests/support/engine/UiTest.h"
 #include "tests/support/model/SampleModel.h"
 #include "ui/banners/AdData.h"
+#include "ui/scroll/ScrollRectAd.h"
 
 namespace velkars {
 namespace {
@@ -44,6 +46,26 @@ TEST(Banners, SignsLinks) {
   const std::string time = std::to_string(ServerTime());
   EXPECT_EQ(BuildUrl("https://a.example/x"), "https://a.example/x?userId=42&groupId=PELM&timestamp=" + time +
                                                  "&sign=" + Crypto::Md5("PELM" + time + "42ninechars"));
+}
+
+using BannerPaging = UiTest;
+
+// The strip turns at half a banner; the detail popup stays on its first page a little longer.
+TEST_F(BannerPaging, ADragShowsThePageItHasReached) {
+  Show(R"(<Scroll id="Strip" size="344 120" axis="horizontal" script="ScrollRectAd" PageWidth="344"><Row/></Scroll>
+           <Image id="ImageLight" active="false"/>)");
+  ScrollRectAd& strip = *The<ScrollRectAd>("Strip");
+  strip.MaxIndex = 4;
+  const auto pages = [&](float width, int turnAt, int turnFrom, std::vector<int> travels) {
+    strip.PageWidth = width;
+    strip.TurnAt = turnAt;
+    strip.TurnFrom = turnFrom;
+    std::vector<int> shown;
+    for (const int travel : travels) shown.push_back(strip.NearestPage(travel));
+    return shown;
+  };
+  EXPECT_EQ(pages(344, 0, 0, {-50, 172, 173, 515, 516, 5000}), (std::vector{0, 0, 1, 1, 2, 3}));
+  EXPECT_EQ(pages(1042, 535, 520, {535, 536, 1561, 1562}), (std::vector{0, 1, 1, 2}));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "roguelike/line/RoguelikeLineRules.h"
 #include "roguelike/line/RoguelikeLineSettlement.h"
 #include "roguelike/line/RoguelikeOrderFactory.h"
+#include "roguelike/line/RoguelikeTrainLine.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueRes.h"
 #include "roguelike/team/RoguelikeCard.h"
@@ -192,6 +193,35 @@ class RogueLineScreen : public ScreenTest {
   RogueMapControl& map;
   RoguelikeUIControl& ui;
 };
+
+// The tapped line's label stands aside while the detail shows a copy of it, and comes back when the detail closes.
+TEST_F(RogueLineScreen, TheLineDetailLiftsTheTappedLabelAndGivesItBack) {
+  auto running = std::make_shared<UserRoguelikeTrainLine>();
+  running->TrainLineid = 1;
+  running->State = 1;
+  running->TrainLineInitInfoArray = {0, 0, 0};
+  running->RunRound = 2;
+  running->MainTrainKelto = model.RoguelikeData()->RoguelikeTrainUnitDic.begin()->second.get();
+  model.RoguelikeData()->UserRoguelikeTrainLineDic.Set(1, running);
+  Roguelike_SetTrainLine& panel = *ui.MySetTrainLine();
+  panel.OpenView({});
+  StepFor(0.6f);
+  Roguelike_TrainList_Label& label = *panel.MyTrainList->LineList.at(0);
+  Roguelike_TrainInfo& detail = *panel.MyTrainInfo;
+  detail.ShowLineInfo(&label);
+  StepFor(0.7f);
+  const CanvasGroup* standing = label.GetNode()->Get<CanvasGroup>();
+  ASSERT_TRUE(standing);
+  EXPECT_EQ(standing->Alpha(), 0);
+  EXPECT_EQ(detail.ShowLabel->GetNode()->Get<CanvasGroup>()->Alpha(), 1);
+  detail.CloseInfo();
+  StepFor(0.7f);
+  EXPECT_EQ(standing->Alpha(), 1);
+  EXPECT_EQ(detail.ShowLabel->GetNode()->Get<CanvasGroup>()->Alpha(), 0);
+  EXPECT_FALSE(detail.GetNode()->IsActive());
+  panel.CloseView();
+  model.RoguelikeData()->UserRoguelikeTrainLineDic.clear();
+}
 
 TEST_F(RogueLineScreen, TheDeliveryNoticeWarnsOnlyOfTheLinesStoppedThisTime) {
   Roguelike_LineSettlement& notice = *ui.MyLineSettlement();

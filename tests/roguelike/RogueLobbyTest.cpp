@@ -214,3 +214,22 @@ TEST_F(RogueLobbyScreen, ASlotWithUnknownArmsKeepsItsFace) {
 
 }  // namespace
 }  // namespace velkars
+
+#include "roguelike/RoguelikeSceneController.h"
+#include "roguelike/lobby/RoguelikeOutCharInfo.h"
+
+namespace velkars {
+namespace {
+
+// Leaving the lobby takes the doll info made there with it, so the run makes its own and no second one stays behind.
+TEST_F(RogueLobbyScreen, ClearingTheLobbyTakesTheDollInfoWithIt) {
+  auto& root = Open<RoguelikeSceneController>("Scenes/RoguelikeScene");
+  const Ref<Node> info(root.OutCharInfo()->GetNode());
+  root.ClearSelectMap();
+  root.ClearSelectMap();  // Twice does no harm.
+  Step();
+  EXPECT_FALSE(info);
+}
+
+}  // namespace
+}  // namespace velkars

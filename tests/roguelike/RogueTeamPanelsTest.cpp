@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "model/BaseDataLibrary.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "model/roguelike/RoguelikeDollInfo.h"
+#include "model/skill/Job.h"
+#include "model/skill/Skill.h"
 #include "roguelike/battle/RoguelikeToBattle.h"
 #include "roguelike/hud/RoguelikeMainUI.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
@@ -14,6 +17,7 @@
 #include "roguelike/team/RoguelikeGarrison.h"
 #include "roguelike/team/RoguelikeTeamInfo.h"
 #include "tests/roguelike/RogueMapScreen.h"
+#include "ui/dolls/CharacterSkillItem.h"
 
 namespace velkars {
 namespace {
@@ -207,6 +211,33 @@ TEST_F(RogueTeamPanels, AJobChoiceStartsWithNothingChosen) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].Name(), "RoguelikeGetJobReward");
   EXPECT_EQ(sent[0].Text(2), first->CharID + "|");
+}
+
+// The job's skills: pose 1 in column A, 2 in column B, 0 in both, three a column; any other pose in neither.
+TEST_F(RogueTeamPanels, TheJobInfoSortsSkillsIntoTheirColumns) {
+  Roguelike_SelectJob& jobs = *ui().MySelectJob();
+  jobs.OpenView({&ui(), &RoguelikeUIControl::SetMainScene}, {102});
+  const Skill* any = BaseDataLibrary::Instance().GetSkillData("WT01", 1);
+  ASSERT_TRUE(any);
+  std::vector<Skill> skills(6, *any);
+  const int poses[] = {1, 1, 1, 1, 0, 3};
+  Job job = rogue.GetRoguelikeJob(102);
+  job.CombatSkillList.clear();
+  for (size_t i = 0; i < skills.size(); ++i) {
+    skills[i].SkillType = 1;
+    skills[i].Posereq = poses[i];
+    job.CombatSkillList.push_back(&skills[i]);
+  }
+  Roguelike_SelectJob_ShowJob& info = *jobs.MyJobInfo;
+  info.ShowJobInfo(job);
+  const auto shown = [&info](int from) {
+    int count = 0;
+    for (int i = from; i < from + 3; ++i) count += info.SkillList.at(i)->GetNode()->IsActive() ? 1 : 0;
+    return count;
+  };
+  EXPECT_EQ(shown(0), 3);
+  EXPECT_EQ(shown(3), 1);
+  info.CloseJobInfo();
 }
 
 // A run taken up again draws its garrison with the leader's face: the dolls are read before the map is drawn.

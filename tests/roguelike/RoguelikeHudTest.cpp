@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/device/Prefs.h"
+#include "engine/render/Material.h"
 #include "engine/ui/BackKey.h"
 #include "engine/ui/Ui.h"
+#include "engine/world/SpriteRenderer.h"
 #include "model/roguelike/RoguelikeBase.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "model/roguelike/RoguelikeMap.h"
@@ -256,6 +258,22 @@ TEST_F(RunHud, TheBuildingMenuOffersEveryBuildingButTheNestsAndChecksTheCost) {
   pop.OnClickCancel();  // The menu comes back with its choice.
   EXPECT_TRUE(menu.GetNode()->IsActive());
   EXPECT_EQ(menu.CurSelect.Get(), &wall);
+}
+
+// A building's glow layer keeps its own blending on the menu's card; the other layers draw plainly.
+TEST_F(RunHud, OnlyTheBuildingsLightLayerKeepsItsMaterial) {
+  Roguelike_BuildCard& card = *ui.MyBuildSet()->CardList.at(0);
+  Node* picture = Node::Create("Picture", map.GetNode());
+  const MaterialPtr glow = Material::Create("Default", BlendMode::Additive);
+  for (const char* name : {"Body", "Light"}) {
+    auto* layer = Node::Create(name, picture)->Add<SpriteRenderer>();
+    layer->SetMaterial(glow);
+  }
+  card.SetBuildSprite(picture);
+  EXPECT_EQ(card.Build->Child(0)->Require<Image>()->material, nullptr);
+  EXPECT_EQ(card.Build->Child(1)->Require<Image>()->material, glow);
+  EXPECT_FALSE(card.Build->Child(2)->IsActive());
+  picture->DestroyNow();
 }
 
 TEST_F(RunHud, TheContractorTakesItsShareOffTheFirstCost) {

@@ -5,7 +5,7 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
-from check_layers import circles, edge_problem, feature_of, problem  # noqa: E402
+from check_layers import circles, edge_problem, feature_of, form_problems, problem  # noqa: E402
 
 
 class CirclesTest(unittest.TestCase):
@@ -46,6 +46,29 @@ class FrameOrderTest(unittest.TestCase):
                  ("src/model/Doll.cpp", "resources/ResMgr.h"): False}
         for (path, include), allowed in cases.items():
             self.assertEqual(problem(Path(path), include, False) is None, allowed, (path, include))
+
+
+class QueueAndRefusalTest(unittest.TestCase):
+    def test_a_feature_neither_releases_nor_refuses_by_hand_but_through_its_own_popup(self):
+        mediator = "class GiftMed : public GameMediator {\n"
+        own_popup = ("void ShowGiftError(const std::string& code) {\n  ShowRequestError(code, GoHome);\n}\n" + mediator +
+                     "  GiftMed() { ShowErrorsWith(ShowGiftError); }\n")
+        cases = [
+            ("src/gifts/GiftMed.cpp", mediator + "  NotificationHandler::RecievedNotification(note.Name());\n", "OnReplyHeld"),
+            ("src/gifts/GiftPanel.cpp", "  NotificationHandler::HoldQueue(\"the gift flies\");\n", "QueueHold::For"),
+            ("src/gifts/GiftMed.cpp", mediator + "  if (bad) ShowRequestError(note.Code());\n", "ShowRefusal"),
+            ("src/gifts/GiftMed.cpp", own_popup, None),
+            ("src/gifts/GiftMed.cpp", mediator + "  ShowErrorsWith([](auto& code, auto&) { ShowRequestError(code); });\n", None),
+            ("src/gifts/GiftPanel.cpp", "  ShowRequestError(\"81\", Owned([this] { Close(); }));\n", None),
+            ("src/scout/ScoutMed.cpp", "  NotificationHandler::RecievedNotification(\"ScoutUseBuildingCallBack\");\n", None),
+        ]
+        for path, text, expected in cases:
+            found = form_problems(Path(path), text)
+            if expected:
+                self.assertEqual(len(found), 1, (path, text))
+                self.assertIn(expected, found[0])
+            else:
+                self.assertEqual(found, [], (path, text))
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@ namespace velkars {
 
 namespace {
 
+// A bound for the texts collected over a whole run.
 constexpr size_t kMostKeptErrors = 200;
 
 struct GameLogMessage {
@@ -57,7 +58,6 @@ class GameLog : public ErrorListener {
 
  private:
   void HandleLog(const GameLogMessage& message) override {
-    if (LogList.size() == kMostKeptErrors) LogList.pop_front();
     LogList.push_back(message);
     win->OpenView(message);
   }
@@ -96,21 +96,29 @@ class LogHistory : public Component {
   Ref<GameLog> logCache;
 };
 
-// Collects this run's errors in "outLog.txt", for a player to send to support.
+// Collects the run's error texts, and the latest lines of them.
 class OutLog : public ErrorListener {
+ public:
+  static constexpr size_t kMostLines = 20;
+
+  static void Log(const std::vector<std::string>& values) {
+    if (Application::IsQuitting()) return;
+    if (mLines.size() > kMostLines) mLines.clear();
+    mLines.push_back(Join(values, ", "));
+  }
+
+  static inline std::vector<std::string> mLines, mWriteTxt;
+
+ private:
+  // The file of an earlier run says nothing of this one.
   void OnStart() override { Files::Remove(outpath_); }
 
   void HandleLog(const GameLogMessage& message) override {
-    if (written_++ >= kMostKeptErrors) return;
-    try {
-      Files::Append(outpath_, message.LogString + "\n" + message.StackTrace);
-    } catch (const std::exception& failure) {
-      Log::Warning("{}", failure.what());
-    }
+    if (mWriteTxt.size() < kMostKeptErrors) mWriteTxt.push_back(message.LogString);
+    Log({message.LogString});
   }
 
   const std::string outpath_ = Storage::PersistentPath("outLog.txt");
-  size_t written_ = 0;
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/RequestCommand.h"
 #include "app/net/NetFunc.h"
 #include "engine/anim/SkeletonView.h"
@@ -111,6 +112,31 @@ class Test : public Component {
 
 }  // namespace
 
+// Placeholders that the start-up registers for the test scenes; they read what they are sent and do nothing with it.
+class TestCommand : public Command {
+  void Execute(const Notification&) override {}
+};
+
+class ResourceCommand : public Command {
+  void Execute(const Notification&) override {}
+};
+
+class TestViewMed : public GameMediator {
+ public:
+  TestViewMed() : GameMediator("TestViewMed") {
+    On("TestViewCmd", [](const Notification&) {});
+  }
+};
+
+class ItemViewMed : public GameMediator {
+ public:
+  ItemViewMed() : GameMediator("ItemViewMed") {}
+};
+
+REGISTER_COMMAND("TestCmd", TestCommand);
+REGISTER_COMMAND("RequestResource", ResourceCommand);
+REGISTER_MEDIATOR(TestViewMed);
+REGISTER_MEDIATOR(ItemViewMed);
 REGISTER_COMPONENT(TestScript);
 REGISTER_COMPONENT(TestCtrl);
 REGISTER_COMPONENT(TestInputRaycast);

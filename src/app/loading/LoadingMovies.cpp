@@ -24,8 +24,12 @@ constexpr char kReplaceSetting[] = "NeedReplaceLoadingSceneFiles";
 DateTime ReadTime(const Json& row, std::string_view key) {
   try {
     return DateTime::Parse(row.Text(key));
-  } catch (const Error& failure) {
-    Log::Debug("loading movie {}: {}", row.Text("backgroundFile"), failure.what());
+  } catch (const Error&) {
+    if (key == "startTime") {
+      Log::Debug("{}的开始时间格式配置错误", row.Text("backgroundFile"));
+    } else {
+      Log::Debug("{}的结束时间格式配置错误", row.Text("backgroundFile"));
+    }
     return {.year = 1};
   }
 }

@@ -34,7 +34,7 @@ Routine WebSocket::Connect() {
     if (onClose) onClose();
   };
   socket_ = std::make_unique<WebSocketConnection>(url_, std::move(handlers));
-  co_await Until([self = Ref(this)] { return !self || self->isConnected_ || self->hasEnded_; });
+  co_await Until([self = Ref(this)] { return !self || self->isConnected_ || self->error_ || self->hasEnded_; });
 }
 
 void WebSocket::Send(const std::string& bytes) {

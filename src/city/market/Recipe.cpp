@@ -15,11 +15,13 @@ Recipe::Recipe(const ItemCraft& craft)
   if (!taken || !made) Fail("recipe {} names an unknown item", craft.Craftid);
   const auto slot = FirstUsedSlot(craft.ResourceReq);
   if (!slot) return;
-  // The last slot takes either kind of token.
+  // The last slot takes either kind of token; the one before it is afforded from free tokens alone, and only spends
+  // paid ones where free ones fall short.
   const Currency currency = CurrencyOfSlot(*slot);
   const bool takesEitherToken = static_cast<Currency>(*slot) == Currency::TokenMoney;
+  const bool takesFreeToken = static_cast<Currency>(*slot) == Currency::Token;
   funds = {CurrencyCounterIcon(takesEitherToken ? Currency::FreeToken : currency), CurrencyName(currency),
-           CurrencyHeld(currency)};
+           CurrencyHeld(takesFreeToken ? Currency::FreeToken : currency)};
   price = craft.ResourceReq.at(*slot);
 }
 

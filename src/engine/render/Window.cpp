@@ -187,6 +187,12 @@ void Screen::SetSize(int width, int height) {
 
 void Screen::LimitHeight(int height) { state.heightLimit = height; }
 
+void Screen::SetNeverSleep(bool neverSleep) {
+  // The hint serves a window opened later; one that is open hears at once.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, neverSleep ? "0" : "1");
+  if (SDL_WasInit(SDL_INIT_VIDEO)) neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
 void RequireGraphicsContext() {
   if (state.context) return;
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);

@@ -102,6 +102,8 @@ class Screen {
   static void SetSize(int width, int height);
   // Draws at no more than this height, in the window's shape, and stretches the picture. 0 lifts the limit.
   static void LimitHeight(int height);
+  // Keeps the display from dimming or locking while the game runs.
+  static void SetNeverSleep(bool neverSleep);
 };
 
 // The game's one window. Without Open, the other operations do nothing and pictures are drawn off screen.

@@ -64,7 +64,7 @@ void OpenScreenPop::ClosePop() {
 }
 
 void OpenScreenPop::OnBtnOpenUrl() {
-  SDKMgr::Instance->OpenWebView(BuildUrl(openUrl_));
+  if (!openUrl_.empty()) SDKMgr::Instance->OpenWebView(BuildUrl(openUrl_));
   ClosePop();
 }
 

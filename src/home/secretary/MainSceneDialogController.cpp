@@ -77,6 +77,7 @@ void MainSceneDialogController::SetDialogText(const std::string& text, float wai
            .Insert(0.3f, Tween::Type(TxtDialogReal, text, 1))
            .Insert(waitTime + 0.3f, Tween::Fade(CG, 0, 0.3f))
            .OnComplete(this, [this] {
+             TxtDialog->SetText("");
              TxtDialogReal->SetText("");
              NoInterrupt = false;
            });

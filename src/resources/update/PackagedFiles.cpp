@@ -60,12 +60,14 @@ bool IsInstalledVersionCurrent(std::string_view installed, std::string_view pack
   if (installed == packed) return true;
   const std::vector<std::string> installedParts = Split(installed, '.'), packedParts = Split(packed, '.');
   if (installedParts.size() != packedParts.size()) return installedParts.size() > packedParts.size();
+  // Each part on its own: one that is ahead keeps what is installed.
+  bool isAhead = false;
   for (size_t index = 0; index < packedParts.size(); ++index) {
     const auto left = TryParseLong(installedParts[index]), right = TryParseLong(packedParts[index]);
     if (!left || !right) return false;
-    if (*left != *right) return *left > *right;
+    isAhead = isAhead || *left > *right;
   }
-  return false;
+  return isAhead;
 }
 
 }  // namespace velkars

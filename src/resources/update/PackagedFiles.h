@@ -7,8 +7,8 @@
 
 namespace velkars {
 
-// Copies the resource files shipped with the app that the persistent folder lacks, unless what is installed is at
-// least as new, and then runs the callback.
+// Copies the resource files shipped with the app that the persistent folder lacks, unless the installed version is
+// the same, has more parts, or is ahead in any one part, and then runs the callback.
 Routine DownLoadLocalRes(std::function<void()> callback);
 
 // Versions that cannot be compared count as older, since copying replaces no file.

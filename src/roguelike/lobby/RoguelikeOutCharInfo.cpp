@@ -147,15 +147,29 @@ void RoguelikeOutCharInfo::OpenView(const std::string& charid, std::function<voi
     Anim_UpTip.Pause();
   }
   Anim_OpenView.Kill();
+  Node* right = Group_R->GetNode();
+  Node* left = Group_L->GetNode();
+  if (!restR_) {
+    restR_ = right->AnchoredPosition();
+    restL_ = left->AnchoredPosition();
+    restDoll_ = DollRoot->AnchoredPosition();
+  }
   BackGround->SetAlpha(0);
   DollImage->SetAlpha(0);
   for (const Ref<CanvasGroup>& group : {Group_C, Group_R, Group_L}) group->SetAlpha(0);
+  // The side columns come in from the middle, the picture from the right.
+  right->SetAnchoredPosition(*restR_ - Vec2(150, 0));
+  left->SetAnchoredPosition(*restL_ + Vec2(150, 0));
+  DollRoot->SetAnchoredPosition(*restDoll_ + Vec2(96, 0));
   Anim_OpenView = Tween::Sequence(this)
                       .Insert(0, Tween::Fade(BackGround, 1, 0.3f))
                       .Insert(0.25f, Tween::Fade(Group_C, 1, 0.5f))
                       .Insert(0.5f, Tween::Fade(DollImage, 1, 0.5f))
+                      .Insert(0.5f, Tween::AnchorPosX(DollRoot.Get(), restDoll_->x, 0.5f))
                       .Insert(0.9f, Tween::Fade(Group_R, 1, 0.5f))
-                      .Insert(0.9f, Tween::Fade(Group_L, 1, 0.5f));
+                      .Insert(0.9f, Tween::Fade(Group_L, 1, 0.5f))
+                      .Insert(0.9f, Tween::AnchorPosX(right, restR_->x, 0.5f))
+                      .Insert(0.9f, Tween::AnchorPosX(left, restL_->x, 0.5f));
 }
 
 // The default tracks of a figure: the march, the hull's shake after its start, the engine.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -72,6 +74,7 @@ class RoguelikeOutCharInfo : public UIPanel {
   std::function<void()> CB;
   Tween Anim_UpTip, Anim_OpenView, Anim_ShowDollImage;
   bool barWasShown_ = false;
+  std::optional<Vec2> restR_, restL_, restDoll_;  // Where the side columns and the picture settle.
   BackKeyHold key_{this}, pictureKey_{this};
 };
 

@@ -158,7 +158,7 @@ void RoguelikeRank::ChangeRank(int zoneIndex, int mode, bool animated) {
     return UpRankData(animated);
   }
   const std::vector<int>& scale = CurMapData->MapScaleArray;
-  RankName->SetText(fmt::format("{}x{} {}·{}", scale.size() > 0 ? scale[0] : 0, scale.size() > 1 ? scale[1] : 0,
+  RankName->SetText(fmt::format("{}x{}{}·{}", scale.size() > 0 ? scale[0] : 0, scale.size() > 1 ? scale[1] : 0,
                                 NameList[m_SetMode], NameList[isCurRank ? kCurrentName : kPreviousName]));
   const RoguelikeMap* ranked = CurMapData;
   if (isCurRank) {

@@ -258,8 +258,10 @@ void Roguelike_SelectJob_ShowJob::ShowJobInfo(const Job& job) {
   std::vector<const Skill*> columnA, columnB;
   for (const Skill* skill : job.CombatSkillList) {
     if (!skill || (skill->SkillType != 1 && skill->SkillType != 2)) continue;
-    if (skill->Posereq != 2 && columnA.size() < kSkillCells) columnA.push_back(skill);
-    if (skill->Posereq != 1 && columnB.size() < kSkillCells) columnB.push_back(skill);
+    // Any other pose stands in neither column.
+    const bool inA = skill->Posereq == 0 || skill->Posereq == 1, inB = skill->Posereq == 0 || skill->Posereq == 2;
+    if (inA && columnA.size() < kSkillCells) columnA.push_back(skill);
+    if (inB && columnB.size() < kSkillCells) columnB.push_back(skill);
   }
   for (int i = 0; i < static_cast<int>(SkillList.size()); ++i) {
     const std::vector<const Skill*>& column = i < kSkillCells ? columnA : columnB;

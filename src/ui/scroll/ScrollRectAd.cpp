@@ -13,7 +13,10 @@ constexpr float kDimLight = 0.3f;
 
 REGISTER_COMPONENT(ScrollRectAd);
 
-void ScrollRectAd::Bind(Binder& bind) { BIND(bind, PageWidth, ImageLight); }
+void ScrollRectAd::Bind(Binder& bind) {
+  BIND(bind, PageWidth, ImageLight);
+  BIND_OPTIONAL(bind, TurnAt, TurnFrom);
+}
 
 void ScrollRectAd::SetPageCount(int count) {
   for (const Ref<Image>& light : std::exchange(lights_, {})) light->GetNode()->DestroyNow();
@@ -39,10 +42,15 @@ void ScrollRectAd::OnBeginDrag(PointerEvent& event) {
 
 void ScrollRectAd::OnDrag(PointerEvent& event) {
   ScrollView::OnDrag(event);
-  const int travel = static_cast<int>(-content->AnchoredPosition().x), width = static_cast<int>(PageWidth);
-  const int nearest = travel <= width / 2 ? 0 : 1 + (travel - width / 2) / width;
-  Index = std::min(nearest, std::max(MaxIndex - 1, 0));
+  Index = NearestPage(static_cast<int>(-content->AnchoredPosition().x));
   CheckLight();
+}
+
+int ScrollRectAd::NearestPage(int travel) const {
+  const int width = static_cast<int>(PageWidth);
+  const int reach = TurnAt > 0 ? TurnAt : width / 2, from = TurnFrom > 0 ? TurnFrom : width / 2;
+  const int nearest = travel <= reach || width <= 0 ? 0 : 1 + (travel - from) / width;
+  return std::min(nearest, std::max(MaxIndex - 1, 0));
 }
 
 void ScrollRectAd::OnEndDrag(PointerEvent& event) {

@@ -16,6 +16,9 @@ class ScrollRectAd : public ScrollView {
   // Wraps at both ends.
   void Turn(int pages);
 
+  // The page that a drag of `travel` from the first page shows.
+  int NearestPage(int travel) const;
+
   void OnBeginDrag(PointerEvent& event) override;
   void OnDrag(PointerEvent& event) override;
   void OnEndDrag(PointerEvent& event) override;
@@ -24,12 +27,14 @@ class ScrollRectAd : public ScrollView {
 
   int Index = 0, MaxIndex = 0;
   Signal<> stopScrollCallback;
+  float PageWidth = 0;
+  // A drag up to TurnAt stays on the first page; past it, pages count from TurnFrom. Both default to half a page.
+  int TurnAt = 0, TurnFrom = 0;
 
  private:
   void MoveTo(int index);
   void CheckLight();
 
-  float PageWidth = 0;
   Ref<Image> ImageLight;  // The pattern of the dots.
   std::vector<Ref<Image>> lights_;
 };

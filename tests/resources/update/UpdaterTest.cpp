@@ -263,7 +263,10 @@ TEST_F(UpdaterTest, PackagedFilesFillInWhatIsMissingUnlessTheInstalledOnesAreNew
   EXPECT_FALSE(copy("1.2.5"));
   EXPECT_FALSE(copy("1.1.9"));
   EXPECT_FALSE(copy("2.0"));
-  EXPECT_TRUE(copy("1.3.0"));
+  // Parts are weighed each on its own: one part ahead is enough.
+  EXPECT_FALSE(copy("1.3.0"));
+  EXPECT_FALSE(copy("2.0.0"));
+  EXPECT_TRUE(copy("1.3.5"));
   EXPECT_EQ(Files::Read(storage / "small"), "mine");
 }
 
