@@ -366,6 +366,22 @@ TEST_F(RogueMapScreen, TheMonstersPhaseSkipsTheDeadAndClosesWhenNoneCanAct) {
   rogue.UserRoguelikeMonsterDic.clear();
 }
 
+// The round end takes the buildings of the rooms cut off from the base only once the player's banner has played.
+TEST_F(RogueMapScreen, TheNewRoundTakesCutOffBuildingsAfterItsBanner) {
+  RogueMapControl::Instance = &map;
+  map.ResRoot->InitRes();
+  Store(Generate());
+  map.LoadingOver(true);
+  const int cut = map.GetRoomLinkRoom(map.m_StartIndex, true).front();
+  map.CurMapData[cut] = RogueMapGrid::Room_Build;
+  Record().UserRoguelikeRooms[cut]->State = RogueMapGrid::Room_Enter;  // As the round end's reply left it.
+  TakeSent();
+  map.OnRoundEnded({false, {cut}, {}});
+  EXPECT_EQ(map.CurMapData[cut], RogueMapGrid::Room_Build);
+  StepFor(2);
+  EXPECT_EQ(map.CurMapData[cut], RogueMapGrid::Room_Enter);
+}
+
 // The close-up keeps one copy of a monster, on its own layer, and redraws only a room that it shows.
 TEST_F(RogueMapScreen, TheCloseUpShowsOneCopyOfAMonsterAndRedrawsOnlyARoom) {
   RogueMapControl::Instance = &map;
