@@ -60,10 +60,11 @@ void RogueMapControl::OnRoleChosen() {
 }
 
 void RogueMapControl::OnSkinChanged() {
-  UpdateDoll();
+  Roguelike_CharacterInfo& detail = *MyUI->MyCharacterInfo();
+  UpdateDoll(detail.CurCharID());
+  detail.UpdateCharShowRes();
   MyUI->UpdateCharStatus();
   MyUI->MySelectSkin()->CloseView();
-  MyUI->MyCharacterInfo()->UpdateCharShowRes();
 }
 
 void RogueMapControl::OnBattleEntered() { MyUI->MyToBattle()->CloseForBattle(); }
