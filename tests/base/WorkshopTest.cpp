@@ -59,6 +59,34 @@ TEST_F(WorkshopTest, TheAutoOrderPutsTheFreshestFirst) {
   EXPECT_TRUE(std::ranges::is_sorted(tied, std::greater<>()));
 }
 
+// The grid's keys each break their own ties before the id does; the toggle turns the whole order round.
+TEST_F(WorkshopTest, TheGridSortsByItsKeyThenItsTieBreaksThenTheId) {
+  std::vector<std::string> ids = model.DollData()->GetUnlockDollIDList();
+  ASSERT_GE(ids.size(), 3u);
+  ids.resize(3);
+  std::ranges::sort(ids);
+  const std::string &low = ids[0], &mid = ids[1], &high = ids[2];
+  for (const std::string& id : ids) {
+    Doll& doll = model.DollData()->getDolls(id);
+    doll.Lv = 40;
+    doll.ReformDegree = 0;
+  }
+  // Equal levels: the reform degree decides, then the larger id; fatigue, which leads the auto order, plays no part.
+  model.DollData()->getDolls(low).ReformDegree = 2;
+  model.DollData()->getDolls(high).FatigueValue = 1;
+  const struct {
+    int sortType, updown;
+    std::vector<std::string> order;
+  } cases[] = {
+      {1, 0, {low, high, mid}},
+      {1, 1, {mid, high, low}},
+      {0, 0, {low, high, mid}},
+      {5, 1, {mid, high, low}},
+  };
+  for (const auto& [sortType, updown, order] : cases)
+    EXPECT_EQ(workshop::DispatchOrder({mid, low, high}, sortType, updown), order) << sortType << "/" << updown;
+}
+
 // The holders of a boolean condition come first, whatever the general order says, and four places are always filled.
 TEST_F(WorkshopTest, AutoDispatchTakesTheHoldersFirstAndFillsFourPlaces) {
   const WorkInfo& work = *Lookup(model.WorkshopData()->WorkDic, std::string("WK002"));

@@ -2,6 +2,8 @@
 
 #include "character/CharacterSceneController.h"
 #include "character/CharacterSceneMed.h"
+#include "character/breakthrough/BreakCards.h"
+#include "character/breakthrough/BreakPops.h"
 #include "character/breakthrough/BreakThroughView.h"
 #include "character/breakthrough/PopBuyBreakItem.h"
 #include "engine/ui/Button.h"
@@ -12,6 +14,7 @@
 #include "model/player/PlayerDataProxy.h"
 #include "model/shop/Shop.h"
 #include "tests/character/CharacterSceneTest.h"
+#include "tests/support/ExpectedErrors.h"
 
 namespace velkars {
 namespace {
@@ -97,7 +100,7 @@ TEST_F(BreakThrough, TheQuickBuysSliderStopsAtWhatIsNeededPaidForAndLeft) {
   pop.GetTwoShopData(1, GoldShop({{1, 10}, {11, 0}}, 7));
   pop.SetData(doll->CharID);
   EXPECT_EQ(pop.TxtBuyNum->GetText(), "3/10");
-  EXPECT_EQ(pop.TxtCost->GetText(), "100,000/0");
+  EXPECT_EQ(pop.TxtCost->GetText(), "100000/0");
   EXPECT_EQ(pop.Slider_Buy->maxValue, 3);
   pop.Slider_Buy->SetValue(3);
   pop.OnBtnExchangeClick();
@@ -107,6 +110,54 @@ TEST_F(BreakThrough, TheQuickBuysSliderStopsAtWhatIsNeededPaidForAndLeft) {
   EXPECT_EQ(sent[0].Name(), "SubmitShopByUpgrade");
   EXPECT_EQ(sent[0].Int(2), 3);
   CharacterSceneState::CanClosePopShop = false;
+
+  // A second shop with no price leaves nothing to buy there, whatever the first tab allowed.
+  auto unpriced = GoldShop({{1, 0}}, 0);
+  unpriced->PriceReq[0] = {};
+  pop.GetTwoShopData(2, unpriced);
+  pop.OnBtnClick_2();
+  EXPECT_EQ(pop.Slider_Buy->maxValue, 0);
+  EXPECT_FALSE(pop.BtnAdd->IsInteractable());
+  EXPECT_FALSE(pop.BtnExhange->IsInteractable());
+}
+
+// The breakthrough level is the stars shown over the base rarity, which also sets the most stars.
+TEST_F(BreakThrough, TheStarsAndThePreviewCountFromTheBaseRarity) {
+  auto& panel =
+      *scene->PanelAt<BreakThroughView>(BreakThroughView::kName, "CharacterBreakThroughPanel/BreakThroughView");
+  Shards(need.ReqItemNum);
+  doll->BaseRare = 2;
+  for (const auto& [star, upgrade, next] :
+       {std::tuple{doll->BaseRare, 0, 1}, {doll->BaseRare, 1, 2}, {doll->BaseRare + 1, 0, 2}}) {
+    doll->Star = star;
+    doll->UpgradeLevel = upgrade;
+    panel.OpenView(doll->CharID);
+    EXPECT_EQ(panel.ScpCharInfo->TmpLv, next) << star << " stars, " << upgrade;
+    EXPECT_EQ(panel.ScpBreakStarCtr->maxRare, doll->BaseRare + 3);
+    EXPECT_EQ(panel.ScpBreakStarCtr->curRare, star + upgrade);
+  }
+}
+
+// The result pop is kept: a level whose skill record is missing shows its slot empty, not the last level's card.
+TEST_F(BreakThrough, TheResultPopShowsASkillSlotWithoutACardWhenItsRecordIsMissing) {
+  auto& pop = *PopBreakResult::Of(*scene);
+  int level = 1;
+  while (level <= 3 && doll->CharUpGrade.SkillUpOnLv(level).empty()) ++level;
+  ASSERT_LE(level, 3) << "no level of the sample table raises a skill";
+  const std::vector<int>& raised = doll->CharUpGrade.SkillUpOnLv(level);
+  const size_t slot = raised[0] != 0 ? 0 : 1;
+  ASSERT_LT(slot, doll->CombatSkillList.size());
+  doll->CharUpGrade.SetLv(level);
+  pop.SetData(doll->CharID);
+  ASSERT_TRUE(pop.ListObjSkillCard[slot]->objCard1);
+  EXPECT_TRUE(slot == 0 ? pop.hasSkill1 : pop.hasSkill2);
+
+  doll->CombatSkillList[slot] = "SK_NONE";
+  ExpectLoggedError("的技能SK_NONE未配置");
+  pop.SetData(doll->CharID);
+  EXPECT_TRUE(pop.ListObjSkillCard[slot]->IsVisible());
+  EXPECT_FALSE(pop.ListObjSkillCard[slot]->objCard1);
+  EXPECT_TRUE(slot == 0 ? pop.hasSkill1 : pop.hasSkill2);
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ TEST_F(Favor, GiftsRaiseFavorToTheTopWhereRewardsAndMarriageWait) {
   ASSERT_EQ(gift.Text("code"), "1");
   EXPECT_EQ(gift.Text("itemCost"), liked + "_60");
   EXPECT_EQ(gift["userFavorite"].Int("favoriteLevel"), 5);
+  // The liked gift is now known, and the favor skill of the top level is in effect.
+  EXPECT_EQ(gift["userFavorite"].Text("likeGiftIsUsed"), liked);
+  EXPECT_EQ(gift["userFavorite"].Int("skillUnlock"), 1);
   EXPECT_EQ(CodeOf("favorite/addDollsFavoriteByGift", fmt::format("{}&itemid={}&num=1", doll, liked)), "102");
   EXPECT_EQ(CodeOf("favorite/addDollsFavoriteByGift", doll + "&itemid=IM1001&num=1"), kBadRequest);
 

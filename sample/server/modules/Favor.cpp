@@ -55,6 +55,12 @@ Json Gift(Request& request) {
   const std::vector<std::string> liked = Split(Replace(FavorRow(dollId).Text("giftStr"), "，", ","), ',');
   const bool isLiked = std::ranges::find(liked, itemId) != liked.end();
   const int points = count * gift.Int("level") * kPointsPerGiftLevel * (isLiked ? kLikedTimes : 1);
+  // A liked gift, once given, is known to the player.
+  std::vector<std::string> revealed = SplitList(favor.TextOr("likeGiftIsUsed"));
+  if (isLiked && std::ranges::find(revealed, itemId) == revealed.end()) {
+    revealed.push_back(itemId);
+    favor["likeGiftIsUsed"] = Join(revealed);
+  }
   AddFavor(favor, points);
   return Json::Object(
       {{"userFavorite", favor}, {"itemCost", fmt::format("{}_{}", itemId, count)}, {"addNumber", points}});
@@ -165,7 +171,8 @@ Json& FavorOf(Account& account, const std::string& dollId) {
                           {"favoriteLevel", 0},
                           {"skillUnlock", 0},
                           {"plotUnlock", Join(std::vector<int>(PlotLevels(dollId).size()))},
-                          {"getReward", unclaimed}});
+                          {"getReward", unclaimed},
+                          {"likeGiftIsUsed", ""}});
   }
   return favor;
 }
@@ -181,6 +188,10 @@ void AddFavor(Json& favor, int points) {
     Increase(favor, "favoriteLevel");
   }
   if (favor.Int("favoriteLevel") >= std::ssize(levels)) favor["favoriteNum"] = 0;
+  // Her favor skills take effect once she reaches a level that names one.
+  for (const std::string& entry : SplitList(FavorRow(favor.Text("dollId")).Text("skillConditionStr"), '|')) {
+    if (ParseInt(entry.substr(0, entry.find(','))) <= favor.Int("favoriteLevel")) favor["skillUnlock"] = 1;
+  }
 }
 
 }  // namespace velkars::standin

@@ -171,7 +171,7 @@ void WorkShopDispatchWindow::OpenWin(int slot, const WorkInfo& work) {
   ShowWorkRewards(work, BaseRewardList, *RareReward);
   basechance = workshop::BaseChance(work);
   inWorkDollList = workshop::DollsAtWork();
-  unlockDollList = workshop::GetSortList(Model().DollData()->GetUnlockDollIDList(), conditions);
+  unlockDollList = Model().DollData()->GetUnlockDollIDList();
   for (auto& [id, info] : InfoDic) info.Card->Clear();  // Nothing stale survives a change of work.
   for (const std::string& id : unlockDollList) {
     WorkshopCharCard& card = CardOf(id);
@@ -314,22 +314,8 @@ bool WorkShopDispatchWindow::PassesFilter(const std::string& charId) const {
   return SortCharInfoByMask(charId, sort.InfoSortMask) && SortCharJobByMask(charId, sort.JobSortMask);
 }
 
-// The chosen order, highest first, or the auto-dispatch order; the toggle reverses it.
 std::vector<std::string> WorkShopDispatchWindow::SortedDolls() const {
-  std::vector<std::string> ids = unlockDollList;
-  const int type = WorkshopSceneRoot::Instance->SortWindow->SortType;
-  if (type > 0) {
-    auto key = [type](const std::string& id) {
-      const Doll& doll = Model().DollData()->getDolls(id);
-      if (type == 1) return doll.Lv;
-      if (type == 2) return doll.BaseRare;
-      if (type == 3) return workshop::FavorLevel(id);
-      return doll.Rare();
-    };
-    std::ranges::stable_sort(ids, [&](const std::string& a, const std::string& b) { return key(a) > key(b); });
-  }
-  if (updown == 1) std::ranges::reverse(ids);
-  return ids;
+  return workshop::DispatchOrder(unlockDollList, WorkshopSceneRoot::Instance->SortWindow->SortType, updown);
 }
 
 void WorkShopDispatchWindow::OnSortEntered() {

@@ -11,6 +11,7 @@
 #include "model/GameMainModel.h"
 #include "model/base/WorkshopDataProxy.h"
 #include "model/doll/Arms.h"
+#include "model/doll/CharComparer.h"
 #include "model/doll/Doll.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/favor/FavoriteProxy.h"
@@ -121,6 +122,16 @@ std::vector<std::string> GetSortList(std::vector<std::string> dollIds,
   dollIds.clear();
   for (auto& row : rows) dollIds.push_back(std::move(row.second));
   return dollIds;
+}
+
+std::vector<std::string> DispatchOrder(const std::vector<std::string>& dollIds, int sortType, int updown) {
+  std::vector<std::string> ids = sortType == 1   ? CharComparer::SortByLv(dollIds)
+                                 : sortType == 2 ? CharComparer::SortByRare(dollIds)
+                                 : sortType == 3 ? CharComparer::SortByFav(dollIds)
+                                 : sortType == 4 ? CharComparer::SortByStar(dollIds)
+                                                 : CharComparer::SortByReform(dollIds);
+  if (updown == 0) std::ranges::reverse(ids);
+  return ids;
 }
 
 std::vector<std::string> AutoPick(const std::vector<std::string>& candidates, const WorkInfo& work) {

@@ -38,6 +38,9 @@ bool IsExhausted(const std::string& dollId, const WorkInfo& work);
 // The auto-dispatch order: descending on the condition keys, fatigue, level, reform degree, then id.
 std::vector<std::string> GetSortList(std::vector<std::string> dollIds,
                                      const std::array<const WorkCondition*, 3>& conditions);
+// The dispatch grid's order by the sort window's key (1 level, 2 rarity, 3 favor, 4 star rank, any other reform
+// degree): highest first while `updown` is 0, lowest first while it is 1, the id breaking ties.
+std::vector<std::string> DispatchOrder(const std::vector<std::string>& dollIds, int sortType, int updown);
 // Up to four dolls among the candidates, those that meet the boolean conditions first.
 std::vector<std::string> AutoPick(const std::vector<std::string>& candidates, const WorkInfo& work);
 

@@ -136,7 +136,7 @@ void BreakCharInfo::Bind(Binder& bind) { BIND(bind, CvgRoot, ListObjAttCard, Lis
 void BreakCharInfo::Setdata(const Doll& doll) {
   ListScpShowAttCard.clear();
   dollInfoData = doll.getDollInfo();
-  charUpCurLv = doll.Rare() - doll.Star;
+  charUpCurLv = doll.Rare() - doll.BaseRare;
   TmpLv = charUpCurLv + 1;
   SetTxtValue(doll);
   SetSkill(doll);

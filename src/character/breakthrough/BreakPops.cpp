@@ -136,11 +136,8 @@ void PopBreakResult::SetSkills() {
     (s == 0 ? hasSkill1 : hasSkill2) = level != 0;
     if (level == 0) continue;
     Break_SkillCard& slot = *ListObjSkillCard[s];
-    // A missing record still shows the slot, without a card.
-    const Skill* skill = BreakSkill(doll->CombatSkillList[s], level);
-    if (skill) {
-      slot.SetData(skill, false, true);
-    }
+    // A missing record still shows the slot, without a card; the pop is kept, so the last one's card goes too.
+    slot.SetData(BreakSkill(doll->CombatSkillList[s], level), false, true);
     slot.SetVisible(true);
   }
 }

@@ -294,7 +294,7 @@ void BreakStarController::SetData(const Doll& doll) {
 
 void BreakStarController::RefreshData(const Doll& doll) {
   curRare = doll.Rare();
-  baseRare = doll.Star;
+  baseRare = doll.BaseRare;
   SetGroupBtmSprite();
   SetBreakStarData();
 }
@@ -440,7 +440,7 @@ void BreakThroughView::UpAnim() {
   ImgDoll2->SetAlpha(0);
   CvgBreakLv->SetAlpha(0);
   ParImgDoll1->Play();
-  const int rare = dollData_->Rare(), base = dollData_->Star;
+  const int rare = dollData_->Rare(), base = dollData_->BaseRare;
   Tween::Sequence(this)
       .Insert(0, Tween::Fade(ImgMask_Right, 0, 0.1f))
       .Insert(0, Tween::Fade(CvgCycleGroup, 0, 0.2f))

@@ -62,13 +62,9 @@ std::string IconOf(const Price& price) {
   return item ? "Icon_Item_" + item->Icon : "";
 }
 
-// Parts run to six figures, so both numbers read with separators.
 void SetRedWhite(Text& text, int held, int needed) {
-  const std::string have = AmountText(held), need = AmountText(needed);
-  if (held < needed)
-    return text.SetText(
-        fmt::format("<color=#{}>{}</color>/<color=#{}>{}</color>", kPopBuyBreakItemRed, have, kWhite, need));
-  text.SetText(have + "/" + need);
+  if (held < needed) return KeltoHelper::SetTxtPercent(&text, held, needed, kPopBuyBreakItemRed, kWhite);
+  KeltoHelper::SetTxtPercent(&text, held, needed);
 }
 
 }  // namespace
@@ -175,7 +171,9 @@ void PopBuyBreakItem::SelectTab(ChacraterShopType type) {
     ImgBtnBg_2->SetSprite(SptBtnExBgs[first ? 1 : 0]);
   }
   const std::shared_ptr<Shop>& shop = first ? shopData_1 : shopData_2;
-  if (!shop || !SetExchangeData(*shop)) return;
+  if (!shop) return;
+  // A price that cannot be read leaves the part unfilled, but the last tab's count and buttons must not carry over.
+  SetExchangeData(*shop);
   Slider_Buy->Changed.Set(this, [this](float) {
     SetTxtAndNum();
     SetBtnState();
@@ -197,7 +195,12 @@ bool PopBuyBreakItem::SetExchangeData(const Shop& shop) {
   TrfBuyNumRoot->SetActive(!isPlain && range[1] != 0);
   TrfBtnHelpRoot->SetActive(!isPlain);
   const std::optional<Price> price = PriceAt(shop, step);
-  if (!price) return false;
+  if (!price) {
+    // Nothing can be bought here until the shop's data is mended.
+    totalCount = resBuyCount = 0;
+    Slider_Buy->SetRange(0, 0);
+    return false;
+  }
   curPrice = price->amount;
   const float scale = price->slot >= 0 ? 0.4f : 0.3f;
   for (Image* icon : {price->slot >= 0 ? ImgItem_1.Get() : ImgItem_2.Get(), ImgItem.Get(), ImgCost.Get()}) {
@@ -205,7 +208,7 @@ bool PopBuyBreakItem::SetExchangeData(const Shop& shop) {
   }
   const Item* costItem = price->slot >= 0 ? nullptr : Model().ItemData()->GetItem(price->itemId);
   holdNum = price->slot >= 0 ? CurrencyHeld(static_cast<Currency>(price->slot)) : costItem->NowNum;
-  TxtCost->SetText(AmountText(holdNum) + "/0");
+  TxtCost->SetText(fmt::format("{0}/0", holdNum));
   unitItemNum =
       step < shop.ItemReward.size() && !shop.ItemReward[step].empty() ? shop.ItemReward[step].begin()->second : 0;
   resBuyCount = Divide(holdNum, curPrice);
