@@ -5,6 +5,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/world/SpriteRenderer.h"
 #include "model/roguelike/RoguelikeBase.h"
+#include "model/roguelike/RoguelikeBattle.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "model/roguelike/UserRoguelikeTrainLine.h"
 #include "roguelike/gen/RogueLoading.h"
@@ -364,6 +365,39 @@ TEST_F(RogueMapScreen, TheMonstersPhaseSkipsTheDeadAndClosesWhenNoneCanAct) {
   for (const Notification& note : TakeSent()) sent.push_back(note.Name());
   EXPECT_EQ(sent, std::vector<std::string>{"RoguelikeRoundEnd"});
   rogue.UserRoguelikeMonsterDic.clear();
+}
+
+// Resuming by the map's state: an event left waiting while monsters are to be bred is logged and the breeding goes
+// on; a battle's result waits for a round, so a new round's delivery goes first.
+TEST_F(RogueMapScreen, ResumingFollowsTheMapsState) {
+  RogueMapControl::Instance = &map;
+  map.ResRoot->InitRes();
+  Store(Generate());
+  map.LoadingOver(true);
+  StepFor(1);
+  struct Case {
+    int state;
+    bool waitingEvent, battleResult;
+    const char* sent;
+    const char* logged;
+  };
+  for (const Case& c : {Case{RogueMapControl::Map_CreateEnemy, true, false, "RoguelikeMonsterGenerate",
+                             "当前状态不该有没处理完的事件"},
+                        Case{RogueMapControl::Map_RoundStart, false, true, "RoguelikeCollectTrainLine", nullptr}}) {
+    if (c.logged) ExpectLoggedError(c.logged);
+    Record().MapState = c.state;
+    map.CurEventRoom = c.waitingEvent ? map.m_StartIndex : -1;
+    const auto result = std::make_shared<RoguelikeBattleOver>();
+    model.RoguelikeData()->BattleOverInfo = c.battleResult ? result : nullptr;
+    TakeSent();
+    map.LoadOverStart();
+    std::vector<std::string> sent;
+    for (const Notification& note : TakeSent()) sent.push_back(note.Name());
+    EXPECT_EQ(sent, std::vector<std::string>{c.sent}) << c.state;
+    EXPECT_EQ(model.RoguelikeData()->BattleOverInfo != nullptr, c.battleResult) << c.state;
+  }
+  map.CurEventRoom = -1;
+  model.RoguelikeData()->BattleOverInfo = nullptr;
 }
 
 // The round end takes the buildings of the rooms cut off from the base only once the player's banner has played.
