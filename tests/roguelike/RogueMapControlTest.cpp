@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Ui.h"
+#include "engine/world/ParticleEmitter.h"
 #include "engine/world/SpriteRenderer.h"
 #include "model/roguelike/RoguelikeBase.h"
 #include "model/roguelike/RoguelikeBattle.h"
@@ -400,20 +401,23 @@ TEST_F(RogueMapScreen, ResumingFollowsTheMapsState) {
   model.RoguelikeData()->BattleOverInfo = nullptr;
 }
 
-// The round end takes the buildings of the rooms cut off from the base only once the player's banner has played.
+// The round end breaks the buildings of the rooms cut off from the base only once the player's banner has played.
 TEST_F(RogueMapScreen, TheNewRoundTakesCutOffBuildingsAfterItsBanner) {
   RogueMapControl::Instance = &map;
   map.ResRoot->InitRes();
   Store(Generate());
   map.LoadingOver(true);
   const int cut = map.GetRoomLinkRoom(map.m_StartIndex, true).front();
-  map.CurMapData[cut] = RogueMapGrid::Room_Build;
+  Record().UserRoguelikeRooms[cut]->State = RogueMapGrid::Room_Build;
+  map.UpdateMapData(true, false);
+  ASSERT_EQ(map.CurMapData[cut], RogueMapGrid::Room_Build);
   Record().UserRoguelikeRooms[cut]->State = RogueMapGrid::Room_Enter;  // As the round end's reply left it.
   TakeSent();
   map.OnRoundEnded({false, {cut}, {}});
   EXPECT_EQ(map.CurMapData[cut], RogueMapGrid::Room_Build);
-  StepFor(2);
+  StepFor(1.9f);
   EXPECT_EQ(map.CurMapData[cut], RogueMapGrid::Room_Enter);
+  EXPECT_TRUE(map.GetRoomData(cut)->CubeBreak->IsPlaying());  // It breaks as it goes.
 }
 
 // The close-up keeps one copy of a monster, on its own layer, and redraws only a room that it shows.
