@@ -355,6 +355,9 @@ TEST_F(RogueMapScreen, TheMonstersPhaseSkipsTheDeadAndClosesWhenNoneCanAct) {
   ASSERT_FALSE(map.RogueEnemyDic->Find("RMN1_0")->Get());
   TakeSent();
   map.CheckEnemyRun();
+  const std::string skin = map.RogueEnemyDic->Find("RMN1_1")->Get()->UseSkin;
+  ASSERT_FALSE(skin.empty());
+  EXPECT_TRUE(map.MySceneObject->Root_Enemy->Find(skin)->IsActive());  // The close-up shows whose turn it is.
   StepFor(6);  // the glide, the strike on the base and its display
   std::vector<std::string> sent;
   for (const Notification& note : TakeSent()) sent.push_back(note.Name());
