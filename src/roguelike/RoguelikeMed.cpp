@@ -62,11 +62,10 @@ class RoguelikeMed : public GameMediator {
     });
     ToMap("RoguelikeTriggerEventBack",
           [](RunMap& map, const Notification& note) { map.OnEventTriggered(note.Int(1)); });
-    ToMap("RoguelikeTriggerEventChoiceBack",
-          [](RunMap& map, const Notification& note) {
-            // A choice's reply is its code and its settlement, nothing more.
-            map.OnEventChosen(note.Count() == 2 ? note.Find<Loot>(1) : nullptr);
-          });
+    ToMap("RoguelikeTriggerEventChoiceBack", [](RunMap& map, const Notification& note) {
+      // A choice's reply is its code and its settlement, nothing more.
+      map.OnEventChosen(note.Count() == 2 ? note.Find<Loot>(1) : nullptr);
+    });
     ToMap("RoguelikeGetJobRewardBack", [](RunMap& map, const Notification&) { map.OnJobRewarded(); });
     ToMap("RoguelikeChooseRoleBack", [](RunMap& map, const Notification&) { map.OnRoleChosen(); });
     ToMap("RoguelikeChangeArmsSkinBack", [](RunMap& map, const Notification&) { map.OnSkinChanged(); });

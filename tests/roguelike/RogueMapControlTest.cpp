@@ -385,9 +385,9 @@ TEST_F(RogueMapScreen, ResumingFollowsTheMapsState) {
     const char* sent;
     const char* logged;
   };
-  for (const Case& c : {Case{RogueMapControl::Map_CreateEnemy, true, false, "RoguelikeMonsterGenerate",
-                             "当前状态不该有没处理完的事件"},
-                        Case{RogueMapControl::Map_RoundStart, false, true, "RoguelikeCollectTrainLine", nullptr}}) {
+  for (const Case& c :
+       {Case{RogueMapControl::Map_CreateEnemy, true, false, "RoguelikeMonsterGenerate", "当前状态不该有没处理完的事件"},
+        Case{RogueMapControl::Map_RoundStart, false, true, "RoguelikeCollectTrainLine", nullptr}}) {
     if (c.logged) ExpectLoggedError(c.logged);
     Record().MapState = c.state;
     map.CurEventRoom = c.waitingEvent ? map.m_StartIndex : -1;
