@@ -371,6 +371,34 @@ TEST_F(RogueMapScreen, TheMonstersPhaseSkipsTheDeadAndClosesWhenNoneCanAct) {
   rogue.UserRoguelikeMonsterDic.clear();
 }
 
+// The redraw takes the first room in grid order whose event is known as the one in progress, and logs a second one
+// and an event that the tables lack.
+TEST_F(RogueMapScreen, TheFirstKnownEventInGridOrderIsTheOneInProgress) {
+  RogueMapControl::Instance = &map;
+  map.ResRoot->InitRes();
+  Store(Generate());
+  map.LoadingOver(true);
+  std::vector<int> rooms = map.GetRoomLinkRoom(map.m_StartIndex, true);
+  ASSERT_GE(rooms.size(), 2u);
+  std::ranges::sort(rooms);
+  const std::string known = model.RoguelikeData()->RoguelikeMapEventDic.begin()->first;
+  const auto wait = [this](int index, const std::string& event) {
+    auto& record = *Record().UserRoguelikeRooms[index];
+    record.State = RogueMapGrid::Room_Explore;
+    record.EventID = event;
+  };
+  wait(rooms[1], known);
+  wait(rooms[0], known);
+  ExpectLoggedError("有多个正在进行的事件！");
+  map.UpdateMapData(true, false);
+  EXPECT_EQ(map.CurEventRoom, rooms[0]);
+  wait(rooms[0], "RE_NONE");
+  ExpectLoggedError("事件字典中没有该事件：RE_NONE");
+  map.UpdateMapData(true, false);
+  EXPECT_EQ(map.CurEventRoom, rooms[1]);
+  for (const int index : {rooms[0], rooms[1]}) wait(index, "");
+}
+
 // Resuming by the map's state: an event left waiting while monsters are to be bred is logged and the breeding goes
 // on; a battle's result waits for a round, so a new round's delivery goes first.
 TEST_F(RogueMapScreen, ResumingFollowsTheMapsState) {

@@ -328,11 +328,11 @@ void RogueMapControl::DrawMap(bool isUpEnemy) {
     room->UpdateStatus(CurMapData[i]);
     if (const std::string event = room->GetRoomEvent(); !event.empty()) {
       if (!Rogue().GetRoguelikeMapEvent(event)) {
-        Log::Error("no event {} for room {}", event, i);
+        Log::Error("事件字典中没有该事件：{}", event);
       } else if (CurEventRoom == -1) {
         CurEventRoom = i;
       } else {
-        Log::Error("rooms {} and {} both wait on an event", CurEventRoom, i);
+        Log::Error("有多个正在进行的事件！");
       }
     }
     if (room->Status == Room_Enter || room->Status == Room_Build) OpenRoomType.push_back(room->Type);
