@@ -260,3 +260,36 @@ TEST_F(RogueLobbyScreen, APurchaseRefreshesTheEntryCostShown) {
 
 }  // namespace
 }  // namespace velkars
+
+#include "app/ApplicationFacade.h"
+#include "app/topbar/TopBarController.h"
+#include "app/topbar/TopBarManager.h"
+#include "model/social/UserRank.h"
+
+namespace velkars {
+namespace {
+
+// The lobby's level information answers the replies meant for it and no other: a purchase shows the new stock, and a
+// ranking refreshes the score only when the lobby asked for it.
+TEST_F(RogueLobbyScreen, TheLevelInfoRefreshesOnAPurchaseAndOnItsOwnRanking) {
+  ApplicationFacade::RegisterDeclaredMediator("RoguelikeMed");
+  TopBarManager::Instance().SetTopBar(&Open<TopBarController>("Prefabs/Common/TopBar"));
+  auto& root = Open<RoguelikeSceneController>("Scenes/RoguelikeScene");
+  root.LoadPanel(RoguelikeSceneController::kLobbyPanel);
+  StepFor(1);
+  RoguelikeSelectMap_LevelInfo& info = *root.MadeSelectMap()->LevelInfoController;
+  const std::string name = info.TextName->GetText();
+  ASSERT_FALSE(name.empty());
+  info.TextName->SetText("stale");
+  SendNotification("SubmitShopCallBack", {std::string("1")});
+  EXPECT_EQ(info.TextName->GetText(), name);
+
+  for (const auto& [origin, refreshed] : {std::pair{0, true}, {1, false}, {2, false}}) {
+    info.MyTotal->SetText("stale");
+    SendNotification("RoguelikeRankBack", {std::string("1"), std::make_shared<UserRankAll>(), origin});
+    EXPECT_EQ(info.MyTotal->GetText() != "stale", refreshed) << origin;
+  }
+}
+
+}  // namespace
+}  // namespace velkars

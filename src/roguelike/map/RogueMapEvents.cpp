@@ -26,9 +26,11 @@ void RogueMapControl::RoomOpened() {
   UpdateMapData(true, false);
   MyUI->MainUI->UpdateUI();
   // A room that the server left without an event goes on with the chain, or nothing would lift the mask.
-  if (CheckEvent()) return;
-  EventMask->SetActive(false);
-  CheckSelectNext({});
+  if (!CheckEvent()) {
+    EventMask->SetActive(false);
+    CheckSelectNext({});
+  }
+  MyUI->MainUI->UpdateUI();
 }
 
 bool RogueMapControl::CheckEvent() {
