@@ -66,7 +66,7 @@ builtin.sprite("Church/Word", svg(420, 140, '<text x="210" y="100" text-anchor="
                                   'stroke-width="4" paint-order="stroke">召集</text>'))
 builtin.sprite("Church/NewMark", svg(64, 28, f'<path d="M8 0H64L56 28H0Z" fill="#FF5A52"/><text x="32" y="21" '
                                      'text-anchor="middle" font-family="Noto Sans CJK JP" font-weight="bold" font-size="17" '
-                                     f'fill="{WHITE}">NEW</text>'))
+                                     f'fill="{WHITE}">新</text>'))
 builtin.sprite("Church/ResultTitle", svg(280, 48, f'<rect x="0" y="10" width="8" height="30" fill="{GOLD}"/>'
                                          '<text x="22" y="37" font-family="Noto Sans CJK JP" font-weight="bold" '
                                          f'font-size="30" fill="{WHITE}">召集結果</text>'))

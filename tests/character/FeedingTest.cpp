@@ -191,5 +191,20 @@ TEST_F(Feeding, ADollAtTheCapCanChooseNothing) {
   EXPECT_FALSE(view.scpCardList[0]->CvgRoot->interactable);
 }
 
+// Taking back one item worth a single point moves the forecast by one; it does not drop the rest of the choice.
+TEST_F(Feeding, TakingBackAnItemWorthOnePointKeepsTheOtherCards) {
+  Item("IT0001", 5).ExpIntensive = 1;
+  Item("IT0002", 3);
+  DogFoodView& view = OpenPanel();
+  ASSERT_EQ(view.scpCardList.size(), 2u);
+  view.scpCardList[1]->SetCount(1);
+  view.scpCardList[0]->SetCount(2);
+  const int level = view.pre.lv, predicted = view.pre.exp;
+  ASSERT_GE(predicted, 1);
+  view.scpCardList[0]->SetCount(1);
+  EXPECT_EQ(view.pre.lv, level);
+  EXPECT_EQ(view.pre.exp, predicted - 1);
+}
+
 }  // namespace
 }  // namespace velkars

@@ -175,6 +175,17 @@ TEST_F(RankTreePanel, ALongDescriptionPagesThroughItsWindow) {
   StepFor(1);
   EXPECT_FALSE(half.BtnDecUp->IsVisible());
   EXPECT_NEAR(half.RtfDec->AnchoredPosition().y, half.DecTop, 0.01f);
+
+  // Past the threshold but within a taller window it is still one page, and a page down is offered.
+  half.RtfDecMask->SetSize({half.RtfDecMask->Width(), 400});
+  node.Dec = "長い説明の一行目。\n二行目。\n三行目。\n四行目。";
+  panel->ScpUpgrade_Info->SetData(*panel->ScpUpgrade_Info->tmpUpdata, panel->ScpUpgrade_Info->tmpCard.Get());
+  StepFor(1);
+  ASSERT_GT(half.RtfDec->Height(), half.DecThreshold);
+  ASSERT_LT(half.RtfDec->Height(), 400);
+  EXPECT_EQ(half.decCount, 1);
+  EXPECT_TRUE(half.BtnDecDown->IsVisible());
+  EXPECT_FALSE(half.BtnDecUp->IsVisible());
   node.Dec = kept;
 }
 

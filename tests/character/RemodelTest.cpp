@@ -5,9 +5,11 @@
 #include "character/remodel/CharacterRemodelController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "model/BaseDataLibrary.h"
 #include "model/doll/Arms.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/doll/UpGrade.h"
+#include "model/skill/Skill.h"
 #include "tests/character/CharacterSceneTest.h"
 
 namespace velkars {
@@ -98,6 +100,31 @@ TEST_F(Remodel, ARefreshRedrawsTheDollThePanelOpenedFor) {
   panel.UpdatePanel();
   EXPECT_EQ(panel.listTmp.size(), 3u);
   EXPECT_TRUE(panel.ListRemodelCard()[2]->TrfShowRoot->IsActive());
+}
+
+// Two nodes that raise one skill describe it once in the card's information.
+TEST_F(Remodel, TheInformationNamesEachSkillOnce) {
+  Doll& doll = Owned("DOL1001");
+  CharacterRemodelCard& card = *OpenPanel(doll.CharID).ListRemodelCard()[0];
+  const Skill* skill = nullptr;
+  for (const auto& [id, owner] : model.DollData()->DollDic) {
+    for (const std::string& armsId : owner->ArmsIdList) {
+      for (const UpgradeDataEx& node : GetArmsUpgradeData(armsId)) {
+        if (!skill && node.SkillData && node.GetMaxLevelSkill(node.SkillData->ID, node.SkillData->LevelMax)) {
+          skill = node.SkillData;
+        }
+      }
+    }
+  }
+  ASSERT_TRUE(skill);
+  for (UpgradeDataEx& node : card.list) node.SkillData = nullptr;
+  card.list.front().SkillData = card.list.back().SkillData = skill;
+  ASSERT_GE(card.list.size(), 2u);
+  card.ShowInfo(card.list.front());
+  const std::string& text = card.TxtSkillDec->GetText();
+  const std::string header = "<color=#FFB400FF>";
+  EXPECT_EQ(text.find(header), text.rfind(header)) << text;
+  EXPECT_NE(text.find(header), std::string::npos);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ def add_resources():
                 + line("M-9-12l8 11l8-11M-1-1v12M-8 1H6M-8 6H6", INK, 2.5)}
     for number, body in pictures.items():
         permanent(f"Icon_Res_{number}", icon(body))
-    permanent("Icon_Exp", icon(metal(star(0, 0, 46, 46, 3), "#2FAE74", 7) + label("EXP", 0, 11, 31, WHITE)))
+    permanent("Icon_Exp", icon(metal(star(0, 0, 46, 46, 3), "#2FAE74", 7) + label("経験", 0, 10, 26, WHITE)))
     permanent("Icon_Item_Fav", icon(things.heart()))
 
 

@@ -129,7 +129,7 @@ void DogFoodCard::OnSliderValueChanged() {
   const int old = NowNum;
   NowNum = RoundHalfEven(ScpSlider->Value());
   const int change = RoundHalfEven(ScpSlider->Value() - static_cast<float>(old));
-  if (change != 0) view_->SetPreLvInfo(provideExp * change);
+  if (change != 0) view_->MovePreLv(provideExp * change);
   TotalAddExp = NowNum * provideExp;
   TxtNum->SetText(Ratio(NowNum, TotalNum));
   view_->OnCardChanged(*this, NowNum == 0);
@@ -497,6 +497,11 @@ void DogFoodView::SetPreLvInfo(int add) {
     txtPreLvInfo->SetText(Ratio(curExp, curUpExp));
     return;
   }
+  MovePreLv(add);
+}
+
+// A card's change goes here directly: an item worth 1 taken back is a move of -1, not a reset.
+void DogFoodView::MovePreLv(int add) {
   pre.Move(add);
   AnimatePreview(add);
   ScpDogFoodCharInfo->SetPreInfo(pre.lv);

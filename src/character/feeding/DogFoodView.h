@@ -114,6 +114,7 @@ class DogFoodView : public UIPanel {
   void OnBtnBackClick();
 
   void SetPreLvInfo(int add);
+  void MovePreLv(int add);
   bool CheckPreLvMax(int add);
   int GetAchiveLvMaxIndex(const DogFoodCard& card);
   int GetLvUpExp(int lv) const;

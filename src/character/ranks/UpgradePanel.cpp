@@ -851,7 +851,7 @@ void Upgrade_Info::SetPaging() {
   const float height = half.RtfDec->Height(), window = std::max(half.RtfDecMask->Height(), 1.f);
   half.decCount = static_cast<int>(height / window) + (std::fmod(height, window) != 0 ? 1 : 0);
   half.decRest = std::fmod(height, window);
-  const int pages = static_cast<int>(height / window);
+  const int pages = half.decCount;
   bool up = false, down = false;
   if (height > half.DecThreshold && pages >= 1) {
     if (pages == 1 && half.decRest == 0) {
@@ -861,7 +861,7 @@ void Upgrade_Info::SetPaging() {
       up = half.decIndex > 0;
     } else {
       up = half.decIndex > 0;
-      down = half.decIndex == 0 || half.decIndex < pages - 1 + (half.decRest != 0 ? 1 : 0);
+      down = half.decIndex == 0 || half.decIndex != pages - 1;
     }
   }
   half.BtnDecUp->SetVisible(up);

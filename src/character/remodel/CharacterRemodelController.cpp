@@ -312,8 +312,11 @@ void CharacterRemodelCard::ShowInfo(const UpgradeDataEx& data) {
     ListObjAttCard[row]->SetVisible(true);
   }
   std::string skills;
+  std::vector<std::string> seen;
   for (const UpgradeDataEx& node : list) {
-    if (!node.SkillData) continue;
+    // Nodes that raise one skill step by step describe it once, at its top level.
+    if (!node.SkillData || std::ranges::count(seen, node.SkillData->ID) > 0) continue;
+    seen.push_back(node.SkillData->ID);
     if (const Skill* skill = data.GetMaxLevelSkill(node.SkillData->ID, node.SkillData->LevelMax)) {
       skills += "<color=#FFB400FF>" + skill->Name + "</color>\n" + skill->Dec + "\n";
     }
