@@ -221,8 +221,8 @@ TEST_F(CharacterViews, ANodeMarksItsArmsOnlyWhenItCostsGoldAndItemsThatThePlayer
         "charLevelReqs": "1,1", "skillUps": "", "goldCosts": "", "itemCosts": "{0},{0}", "itemSubs": "",
         "itemNumbers": "0,0", "hps": "1,1", "powerATs": "")",
                                   item);
-    for (const char* gain : {"reacs", "powerAGs", "powerAAs", "dodges", "armorPenetrations", "armorRatings",
-                             "hits", "criticals", "critDamages", "lucks", "targetWeights", "reformDegrees"}) {
+    for (const char* gain : {"reacs", "powerAGs", "powerAAs", "dodges", "armorPenetrations", "armorRatings", "hits",
+                             "criticals", "critDamages", "lucks", "targetWeights", "reformDegrees"}) {
       row += fmt::format(R"(, "{}": "")", gain);
     }
     doll.CharUpGrade.SetBaseDataFromJson(Json::Parse(row + "}"));
