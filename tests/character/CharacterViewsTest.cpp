@@ -104,6 +104,22 @@ TEST_F(CharacterViews, OwnedDollsFillRowsOfSixAndShardsFollowUnderTheirTitle) {
   EXPECT_EQ(list.GetLastDollId(), list.tempDollWithArmseList[6]->Doll->CharID);
 }
 
+TEST_F(CharacterViews, PastTheEighteenKeysTheListSortsByFavorThenLevelWhoeverIsMarried) {
+  Prefs::SetInt("isInTutorial", 0);
+  const auto owned = Own(2);
+  Doll& married = model.DollData()->getDolls(owned[0]);
+  Doll& higher = model.DollData()->getDolls(owned[1]);
+  married.IsMarried = true;
+  married.Lv = 10;
+  higher.Lv = 20;
+  CharacterSelectView& list = *scene->SelectView();
+  list.Dolls->SortType = DollSortKey::Favor;
+  list.Dolls->IsAscending = false;
+  list.UpdateShowCard();
+  ASSERT_EQ(list.tempDollWithArmseList.size(), 2u);
+  EXPECT_EQ(list.tempDollWithArmseList[0]->Doll, &higher);
+}
+
 TEST_F(CharacterViews, AFullShardCardAsksForItsDollAndAShortOneDoesNothing) {
   Prefs::SetInt("isInTutorial", 0);
   Own(3);
@@ -116,6 +132,15 @@ TEST_F(CharacterViews, AFullShardCardAsksForItsDollAndAShortOneDoesNothing) {
   model.ItemData()->GetItem(missing->second->PieceItemid)->SetItemNum(missing->second->PieceNum);
   list.UpdateShowCard();
   Step();
+  // The first shard row sits under the title in the third row, so its cards count on from the owned row and come in
+  // with the opening.
+  std::vector<int> positions;
+  for (CharacterSceneCharacterCard* card : list.GetNode()->GetAllInChildren<CharacterSceneCharacterCard>()) {
+    if (card->IsVisible() && card->ShowsDebris()) positions.push_back(card->index);
+  }
+  std::ranges::sort(positions);
+  ASSERT_FALSE(positions.empty());
+  EXPECT_EQ(positions.front(), 6);
   for (CharacterSceneCharacterCard* card : list.GetNode()->GetAllInChildren<CharacterSceneCharacterCard>()) {
     if (card->IsVisible() && card->ShowsDebris()) list.OnBtnCharCardClick(*card);
   }
