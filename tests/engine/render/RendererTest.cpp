@@ -290,8 +290,9 @@ TEST_F(RendererTest, DamagedPicturesAreReported) {
   EXPECT_ANY_THROW(Texture::FromEncoded("not a picture"));
   const std::string damaged("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\2\0\0\0\2", 24);
   const auto cut = Texture::FromEncoded(damaged, "Cut"), early = Texture::FromEncoded(damaged, "Cut");
-  early->DecodeAhead();
+  // Before the decoding thread starts, which may log at once.
   ExpectLoggedError("'Cut' is damaged");
+  early->DecodeAhead();
   EXPECT_EQ(cut->AlphaAt({0.5f, 0.5f}), 0);
   EXPECT_EQ(early->AlphaAt({0.5f, 0.5f}), 0);
 }
