@@ -8,6 +8,7 @@
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueMapRoom.h"
 #include "roguelike/map/RoguelikeEnemy.h"
+#include "roguelike/map/RoguelikeSceneObject.h"
 
 namespace velkars {
 namespace {
@@ -89,6 +90,8 @@ void RogueMapControl::CheckEnemyRun() {
   std::ranges::stable_sort(waiting, {}, [](const Roguelike_Enemy* view) { return view->MonsterInfo->Index; });
   for (Roguelike_Enemy* view : waiting) {
     if (!view->CheckRunOver()) continue;
+    // The close-up follows the monster whose turn it is.
+    if (MySceneObject) MySceneObject->ShowSceneObject(view->UseSkin);
     return view->RunEnemyAI();
   }
   RoundOver();
