@@ -47,7 +47,7 @@ void RogueMapControl::UpdateEnemy(bool UpdatePost) {
         HaveEnemyRoomList.push_back(monster->RoomIndex);
         if (UpdatePost) view->SetPost();
       } else if (!dead) {
-        Log::Error("奇怪？有怪没有死却没了资源。。。");
+        Log::Error("the living monster {} has lost its view", id);
       }
       continue;
     }
@@ -90,7 +90,8 @@ void RogueMapControl::CheckEnemyRun() {
   std::ranges::stable_sort(waiting, {}, [](const Roguelike_Enemy* view) { return view->MonsterInfo->Index; });
   for (Roguelike_Enemy* view : waiting) {
     if (!view->CheckRunOver()) continue;
-    MySceneObject->ShowSceneObject(view->UseSkin);  // The close-up follows the monster whose turn it is.
+    // The close-up follows the monster whose turn it is.
+    if (MySceneObject) MySceneObject->ShowSceneObject(view->UseSkin);
     return view->RunEnemyAI();
   }
   RoundOver();
