@@ -8,6 +8,8 @@
 #include "model/roguelike/RoguelikeBase.h"
 #include "model/roguelike/RoguelikeBattle.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
+#include "model/roguelike/RoguelikeEvents.h"
+#include "model/roguelike/RoguelikeItemList.h"
 #include "model/roguelike/UserRoguelikeTrainLine.h"
 #include "roguelike/gen/RogueLoading.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
@@ -21,6 +23,7 @@
 #include "roguelike/map/RoguelikeSetMode.h"
 #include "tests/roguelike/RogueMapScreen.h"
 #include "tests/support/game/ScreenTest.h"
+#include "ui/items/ItemBox.h"
 
 namespace velkars {
 namespace {
@@ -397,6 +400,85 @@ TEST_F(RogueMapScreen, TheFirstKnownEventInGridOrderIsTheOneInProgress) {
   map.UpdateMapData(true, false);
   EXPECT_EQ(map.CurEventRoom, rooms[1]);
   for (const int index : {rooms[0], rooms[1]}) wait(index, "");
+}
+
+// A room offers its menu only when a passage leads to a built neighbour; monsters are found by the rooms that the
+// last update listed.
+TEST_F(RogueMapScreen, TheMenuNeedsAPassageToABuiltRoom) {
+  RogueMapControl::Instance = &map;
+  map.ResRoot->InitRes();
+  Store(Generate());
+  map.LoadingOver(true);
+  const int start = map.m_StartIndex;
+  ASSERT_EQ(map.GetRoomData(start)->Status, RogueMapGrid::Room_Build);
+  int next = -1, wall = -1;
+  for (const RoomDirection side : {RoomDirection::UP, RoomDirection::DOWN, RoomDirection::LEFT, RoomDirection::RIGHT}) {
+    next = map.GetRoomRoundIndex(start, side, true, false);
+    wall = map.GetRoomRoundIndex(start, side, false, false);
+    if (next != -1) break;
+  }
+  ASSERT_NE(next, -1);
+  const int code = map.CurMapData[wall];
+  map.CurMapData[wall] = RogueMapGrid::Wall_Set;
+  EXPECT_TRUE(map.CheckRoomShowMenu(next));
+  map.CurMapData[wall] = RogueMapGrid::VoidSpace;
+  EXPECT_FALSE(map.CheckRoomShowMenu(next));
+  map.CurMapData[wall] = code;
+
+  EXPECT_FALSE(map.CheckRoomInEnemy(next));
+  map.HaveEnemyRoomList = {next};
+  EXPECT_TRUE(map.CheckRoomInEnemy(next));
+  map.HaveEnemyRoomList.clear();
+}
+
+// A settled choice hands out the jobs at its third field's place in the choice's rewards; anything else hands out none
+// and says why.
+TEST_F(RogueMapScreen, ASettledChoiceHandsOutTheJobsItNames) {
+  RogueMapControl::Instance = &map;
+  map.ResRoot->InitRes();
+  Store(Generate());
+  map.LoadingOver(true);
+  auto choice = std::make_shared<RoguelikeMapChoice>();
+  choice->ChoiceID = "TCJ";
+  choice->JobIDReward = {std::vector<int>{1}, std::vector<int>{2, 3}};
+  model.RoguelikeData()->RoguelikeMapChoiceDic.Set("TCJ", choice);
+  const int room = map.m_StartIndex;
+  struct Case {
+    std::string info;
+    std::vector<int> jobs;
+    const char* logged;
+  };
+  for (const Case& c : {Case{"", {}, nullptr}, Case{"RE1,TCJ,1", {2, 3}, nullptr}, Case{"RE1,TCJ,0", {1}, nullptr},
+                        Case{"RE1,TCJ", {}, "事件结算职业字段不合法"}, Case{"RE1,TC404,0", {}, "没有该选项：TC404"},
+                        Case{"RE1,TCJ,2", {}, "no job reward"}}) {
+    if (c.logged) ExpectLoggedError(c.logged);
+    map.GetRoomData(room)->RoomStatus->ChoiceInfo = c.info;
+    EXPECT_EQ(map.CheckJobSelect(room), c.jobs) << c.info;
+  }
+  map.GetRoomData(room)->RoomStatus->ChoiceInfo.clear();
+}
+
+// A reward bundle makes one card per thing it can show, and logs what it cannot: an unknown key item or equipment and
+// an id of no kind; a single item shows no number.
+TEST_F(RogueMapScreen, ARewardBundleSkipsWhatItCannotShow) {
+  RogueMapControl::Instance = &map;
+  map.ResRoot->InitRes();
+  const std::string key = model.RoguelikeData()->RoguelikeItemKeyDic.begin()->first;
+  ItemList list;
+  list.BaseResource = {1, 0, 0, 0};  // Not five: no resource card.
+  list.ItemInnerDic.Set(key, 1);
+  list.ItemInnerDic.Set("IEK404", 2);
+  list.ItemInnerDic.Set("EP404", 1);
+  list.ItemInnerDic.Set("XX1", 1);
+  ExpectLoggedError("关键道具中并没有该道具：IEK404");
+  ExpectLoggedError("装备字典中并没有该装备：EP404");
+  ExpectLoggedError("道具类型不正确：XX1");
+  Node* holder = Node::Create("Rewards", map.GetNode());
+  EXPECT_TRUE(map.SetItemList(list, holder, 1));
+  ASSERT_EQ(holder->ChildCount(), 1);
+  EXPECT_FALSE(holder->Child(0)->Require<ItemSmallBox>()->TextCount->GetNode()->IsActiveInHierarchy());
+  map.GiveBackItems(holder, 0);
+  EXPECT_FALSE(map.SetItemList(ItemList{}, holder, 1));
 }
 
 // Resuming by the map's state: an event left waiting while monsters are to be bred is logged and the breeding goes

@@ -155,6 +155,7 @@ TEST_F(RogueRoomScreen, TheEventBoxSizesItsCardAndFollowsAChainBack) {
   EXPECT_EQ(box.EventList, std::vector<std::string>{"TE1"});
 
   map.CurEventRoom = 12;
+  ExpectLoggedError("事件房间没事件");
   EXPECT_FALSE(map.CheckEvent());
 }
 

@@ -12,7 +12,7 @@ namespace velkars {
 
 void RogueMapControl::EnterRoom(int index) {
   if (index < 0 || index >= static_cast<int>(CurMapData.size()) || CurMapData[index] != Room_Init) {
-    return Log::Error("room {} cannot be opened in its state", index);
+    return Log::Error("打开的房间状态不正确！");
   }
   std::vector<int> hidden;
   for (const int next : GetRoomLinkRoom(index, true)) {
@@ -39,7 +39,7 @@ bool RogueMapControl::CheckEvent() {
   // A room that waits on an event it does not name goes on as if there were none.
   const std::string event = room ? room->GetRoomEvent() : "";
   if (event.empty()) {
-    Log::Info("事件房间没事件: {}", CurEventRoom);
+    Log::Error("事件房间没事件");
     return false;
   }
   EventMask->SetActive(true);

@@ -65,7 +65,8 @@ bool RogueMapControl::SetItemList(const ItemList& list, NodeArg container, float
       ItemSmallBox& card = *take();
       card.SetCustomItem(i < ResRoot->Icon_Base.size() ? ResRoot->Icon_Base[i] : nullptr, list.BaseResource[i]);
       const std::string key = std::to_string(18 + 2 * i);
-      Describe(card, CodeText("provak_RLM_" + key), CodeText("provak_RLM_" + std::to_string(19 + 2 * i)));
+      Describe(card, ResMgr::GetCodeTxt("provak_RLM_" + key, "临时资源名字"),
+               ResMgr::GetCodeTxt("provak_RLM_" + std::to_string(19 + 2 * i), "这是战术地图用的资源。"));
     }
   }
   for (const auto& [id, count] : list.ItemInnerDic) {
@@ -74,19 +75,19 @@ bool RogueMapControl::SetItemList(const ItemList& list, NodeArg container, float
     if (kind == UserRoguelikeItem::kKeyItem || kind == UserRoguelikeItem::kMapItem) {
       const RoguelikeItemKey* item = Lookup(RogueMapItemsRogue().RoguelikeItemKeyDic, id);
       if (!item) {
-        Log::Error("no key item {} to show", id);
+        Log::Error("关键道具中并没有该道具：{}", id);
         continue;
       }
       name = item->Name, icon = item->Icon, description = item->Desc;
     } else if (kind == UserRoguelikeItem::kEquipment) {
       const RoguelikeEquipment* item = Lookup(RogueMapItemsRogue().RoguelikeEquipmentDic, id);
       if (!item) {
-        Log::Error("no equipment {} to show", id);
+        Log::Error("装备字典中并没有该装备：{}", id);
         continue;
       }
       name = item->Name, icon = item->Icon, description = item->Desc;
     } else {
-      Log::Error("{} is no item of the run", id);
+      Log::Error("道具类型不正确：{}", id);
       continue;
     }
     ItemSmallBox& card = *take();
@@ -151,10 +152,13 @@ int RogueMapControl::GetUserRes(int index) const {
   }
 }
 
-bool RogueMapControl::CheckRoomInEnemy(int index) const { return !GetRoomEnemy(index).empty(); }
+bool RogueMapControl::CheckRoomInEnemy(int index) const {
+  return std::ranges::find(HaveEnemyRoomList, index) != HaveEnemyRoomList.end();
+}
 
 bool RogueMapControl::CheckRoomShowMenu(int index) const {
-  return std::ranges::any_of(GetRoomLinkRoom(index, false), [this](int next) {
+  // Only a built room that a passage leads to offers the menu.
+  return std::ranges::any_of(GetRoomLinkRoom(index, true), [this](int next) {
     const RogueMapRoom* room = GetRoomData(next);
     return room && room->Status == Room_Build;
   });
@@ -165,13 +169,17 @@ std::vector<int> RogueMapControl::CheckJobSelect(int roomIndex) const {
   if (!room || !room->RoomStatus || room->RoomStatus->ChoiceInfo.empty()) return {};
   const std::vector<std::string> info = Split(room->RoomStatus->ChoiceInfo, ",");
   if (info.size() != 3) {
-    Log::Error("room {} holds the choice \"{}\", which is not three values", roomIndex, room->RoomStatus->ChoiceInfo);
+    Log::Error("事件结算职业字段不合法");
     return {};
   }
   const RoguelikeMapChoice* choice = Lookup(RogueMapItemsRogue().RoguelikeMapChoiceDic, info[1]);
+  if (!choice) {
+    Log::Error("没有该选项：{}", info[1]);
+    return {};
+  }
   const std::optional<int> slot = TryParseInt(info[2]);
-  if (!choice || !slot || *slot < 0 || *slot > 1) {
-    Log::Error("room {} holds the unknown choice \"{}\"", roomIndex, room->RoomStatus->ChoiceInfo);
+  if (!slot || *slot < 0 || *slot >= static_cast<int>(choice->JobIDReward.size())) {
+    Log::Error("the choice \"{}\" has no job reward {}", info[1], info[2]);
     return {};
   }
   return choice->JobIDReward[*slot];
