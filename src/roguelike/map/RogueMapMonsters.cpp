@@ -47,7 +47,7 @@ void RogueMapControl::UpdateEnemy(bool UpdatePost) {
         HaveEnemyRoomList.push_back(monster->RoomIndex);
         if (UpdatePost) view->SetPost();
       } else if (!dead) {
-        Log::Error("the living monster {} has lost its view", id);
+        Log::Error("奇怪？有怪没有死却没了资源。。。");
       }
       continue;
     }
