@@ -34,8 +34,7 @@ bool ToastFirstGain(const Settlement& settlement) {
   }
   if (settlement.UserItems.empty()) return false;
   const ItemSimpleData& first = settlement.UserItems.front();
-  if (const Item* item = Model().ItemData()->GetItem(first.ItemID))
-    Toast(CodeText("155", item->Name, first.AddNum));
+  if (const Item* item = Model().ItemData()->GetItem(first.ItemID)) Toast(CodeText("155", item->Name, first.AddNum));
   return true;
 }
 
