@@ -81,8 +81,7 @@ class RedrawCommand : public RequestCommand {
          kIsRandom ? "GetRandomShopListCallBack" : "GetRefreshShopListBack");
   }
   void OnSuccess(const Json& reply) override {
-    ShopList goods = ReadAll(
-        reply["shops"], +[](const Json& row) { return ReadGood(row, 0); });
+    ShopList goods = ReadAll(reply["shops"], +[](const Json& row) { return ReadGood(row, 0); });
     std::ranges::stable_sort(goods, {}, &Shop::ID);
     const auto shop = ReadRotating<Rotating>(reply[kIsRandom ? "randomshopreturn" : "refreshshopreturn"]);
     Model().PlayerData()->UseRes(shop->PriceReq.at(Request().Int(1)));
