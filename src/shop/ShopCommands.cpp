@@ -59,7 +59,8 @@ class GetSingleShopCommand : public RequestCommand {
   }
   void OnSuccess(const Json& reply) override {
     const auto good = ReadOffer(reply["shopreturn"]);
-    good->SetCoverData(reply["shopreturn"].Text("newInterval"));
+    // Null, like empty, keeps the row's own steps.
+    if (const Json& cover = reply["shopreturn"]["newInterval"]; !cover.IsNull()) good->SetCoverData(cover.Text());
     Carry(good);
     HandBack();
   }

@@ -13,6 +13,8 @@ namespace velkars {
 namespace {
 
 constexpr float kStepSeconds = 5, kMoveSeconds = 0.2f;
+// The seventh entrance slides in from this far to the left of where it rests.
+constexpr float kStore7Slide = 68;
 // The entrances with a button here, in the order of their pictures' entry; 3 is reached by the banners.
 constexpr std::array kShopTopEntrances = {2, 1, 4, 5, 6};
 
@@ -122,6 +124,7 @@ void ShopTopViewController::Bind(Binder& bind) {
 }
 
 void ShopTopViewController::Init() {
+  store7Home_ = RectStore7->AnchoredPosition();
   for (size_t index = 0; index < kShopTopEntrances.size(); ++index)
     Stores[index]->Clicked.Connect(this, [this, entrance = kShopTopEntrances[index]] { OpenStore(entrance); });
   Stores.back()->Clicked.Connect(this, [this] { OpenStore(7); });
@@ -147,6 +150,7 @@ void ShopTopViewController::OpenView() {
   Tween::CompleteId("ShopTopView");
   Tween::KillId("ShopTopView");
   RectAd->SetLocalEuler(Vec3(0, 0, -3));
+  RectStore7->SetAnchoredPosition({store7Home_.x - kStore7Slide, store7Home_.y});
   CGRoot->SetAlpha(0);
   CGAdRoot->SetAlpha(0);
   Images.back()->SetAlpha(0);
@@ -160,6 +164,7 @@ void ShopTopViewController::OpenView() {
                       .Append(Tween::Fade(CGRoot, 1, 0.3f))
                       .Append(Tween::Fade(CGAdRoot, 1, 0.4f))
                       .Join(Tween::LocalRotate(RectAd, Vec3(0), 0.4f))
+                      .Join(Tween::AnchorPosX(RectStore7, store7Home_.x, 0.4f))
                       .Join(Tween::Fade(Images.back(), 1, 0.4f));
   for (size_t index = 0; index < kShopTopEntrances.size(); ++index) {
     const float start = 0.5f + 0.1f * static_cast<float>(index);

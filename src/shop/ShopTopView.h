@@ -77,6 +77,7 @@ class ShopTopViewController : public UIPanel {
   Ref<Node> RectAd, RectStore7;
   std::vector<Ref<Button>> Stores;
   std::vector<Ref<Image>> Images;
+  Vec2 store7Home_;  // Where the seventh entrance rests once it has slid in.
 };
 
 }  // namespace velkars

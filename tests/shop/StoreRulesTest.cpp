@@ -11,25 +11,32 @@
 namespace velkars {
 namespace {
 
+Json GoodRow(const std::string& steps, const std::string& prices, const std::string& money = "",
+             const std::string& items = "") {
+  return Json::Object({{"shopid", "7"},
+                       {"name", "Good"},
+                       {"type", "101"},
+                       {"intervalStr", steps},
+                       {"priceReqStr", prices},
+                       {"moneyReqStr", money},
+                       {"itemCost", items},
+                       {"priceRewardStr", ""},
+                       {"itemReward", ""},
+                       {"discount", "0"},
+                       {"content", ""},
+                       {"labelContent", ""},
+                       {"charid", ""},
+                       {"icon", ""},
+                       {"state", "1"},
+                       {"startDateTimeT", ""},
+                       {"endDateTimeT", "1767225600000"},
+                       {"displayType", "2"}});
+}
+
 Shop Good(const std::string& steps, const std::string& prices, const std::string& money = "",
           const std::string& items = "", int bought = 0) {
   Shop good;
-  good.SetDataFromJson(Json::Object({{"shopid", "7"},
-                                     {"name", "Good"},
-                                     {"type", "101"},
-                                     {"intervalStr", steps},
-                                     {"priceReqStr", prices},
-                                     {"moneyReqStr", money},
-                                     {"itemCost", items},
-                                     {"priceRewardStr", ""},
-                                     {"itemReward", ""},
-                                     {"discount", "0"},
-                                     {"content", ""},
-                                     {"labelContent", ""},
-                                     {"charid", ""},
-                                     {"icon", ""},
-                                     {"state", "1"},
-                                     {"displayType", "2"}}));
+  good.SetDataFromJson(GoodRow(steps, prices, money, items));
   good.SetBuyCountNow(bought);
   return good;
 }
@@ -93,6 +100,27 @@ TEST(StoreGoods, StepsCountWhatIsLeftAndWhatItCosts) {
   EXPECT_EQ(UnitPriceAt(byItem, 0), 15);
   // A resource price comes before an item price.
   EXPECT_EQ(UnitPriceAt(Good("1,0", "0,0,40,0,0,0,0", "", "IM4004,15"), 0), 40);
+}
+
+TEST(StoreGoods, ARowReadsItsTimesAndAnOverrideReplacesOnlyItsOwnParts) {
+  Shop good = Good("1,3|4,6", "0,0,10,0,0,0,0|0,0,20,0,0,0,0", "0,0", "", 4);
+  EXPECT_EQ(std::tuple(good.StartDateTimeT, good.EndDateTimeT, good.SortIndex, good.ItemCost.empty()),
+            std::tuple(int64_t{0}, int64_t{1767225600000}, 0, true));
+  // The times may be empty but not missing; a price step needs all seven slots.
+  Json noStart = GoodRow("1,3", "0,0,10,0,0,0,0");
+  noStart.Erase("startDateTimeT");
+  for (const Json& row : {noStart, GoodRow("1,3", "0,0,10,0,0,0")})
+    EXPECT_NE(ErrorOf([&] { Shop().SetDataFromJson(row); }), "") << row.Text("priceReqStr");
+
+  good.SetCoverData("");
+  EXPECT_EQ(good.MoneyReq, std::vector<float>({0, 0}));
+  good.SetCoverData("_480,960__IM4004,3|IM4004,5,IM0008,1__");
+  EXPECT_EQ(good.MoneyReq, std::vector<float>({480, 960}));
+  ASSERT_EQ(good.ItemCost.size(), 2u);
+  EXPECT_EQ(std::tuple(good.ItemCost[1].at("IM4004"), good.ItemCost[1].at("IM0008")), std::tuple(5, 1));
+  const std::vector<std::array<int, 2>> ranges = {{1, 3}, {4, 6}};
+  EXPECT_EQ(std::tuple(good.Interval, good.PriceReq[1][2], good.PriceReward.size(), good.Index),
+            std::tuple(ranges, 20, 0u, 1));
 }
 
 TEST(StoreGoods, TheCountAtOnceIsLimitedByTheStepTheHoldingAndMoney) {

@@ -18,6 +18,9 @@ std::vector<std::array<int, Size>> FixedSteps(std::string_view text) {
 
 std::vector<CountMap> ItemSteps(std::string_view text) { return row::Groups(text, row::FlatPairs); }
 
+// The key is required; a good without a start or an end sends it empty.
+int64_t TimeOrZero(const Json& row, std::string_view key) { return row[key].IsBlank() ? 0 : row.Long(key); }
+
 }  // namespace
 
 void Shop::SetDataFromJson(const Json& row) {
@@ -31,8 +34,8 @@ void Shop::SetDataFromJson(const Json& row) {
   State = row.Int("state");
   DisplayType = row.Int("displayType");
   if (row.Has("sortIndex")) SortIndex = row.Int("sortIndex");
-  StartDateTimeT = row.LongOr("startDateTimeT");
-  EndDateTimeT = row.LongOr("endDateTimeT");
+  StartDateTimeT = TimeOrZero(row, "startDateTimeT");
+  EndDateTimeT = TimeOrZero(row, "endDateTimeT");
   Discount = row.Float("discount");
   ItemCost = ParseKey(row, "itemCost", ItemSteps);
   ItemReward = ParseKey(row, "itemReward", ItemSteps);

@@ -21,7 +21,7 @@ namespace {
 constexpr std::array kBoughtResourceTexts = {"149", "150", "151", "152", "153", "154", "154"};
 
 void ToastGood(const std::string& name, int count) {
-  Toast(count == 1 ? CodeText("156", name) : CodeText("155", name, AmountText(count)));
+  Toast(count == 1 ? CodeText("156", name) : CodeText("155", name, count));
 }
 
 // False when the settlement holds neither a resource nor an item.
@@ -29,13 +29,12 @@ bool ToastFirstGain(const Settlement& settlement) {
   const ResourceAmounts amounts = settlement.Resources();
   for (size_t index = 0; index < amounts.size(); ++index) {
     if (amounts[index] == 0) continue;
-    Toast(CodeText(kBoughtResourceTexts[index], AmountText(amounts[index])));
+    Toast(CodeText(kBoughtResourceTexts[index], amounts[index]));
     return true;
   }
   if (settlement.UserItems.empty()) return false;
   const ItemSimpleData& first = settlement.UserItems.front();
-  if (const Item* item = Model().ItemData()->GetItem(first.ItemID))
-    Toast(CodeText("155", item->Name, AmountText(first.AddNum)));
+  if (const Item* item = Model().ItemData()->GetItem(first.ItemID)) Toast(CodeText("155", item->Name, first.AddNum));
   return true;
 }
 
@@ -49,7 +48,7 @@ void GetViewBack(const BuildResult& doll, const std::string& name, int count) {
   ResourceAmounts price = doll.Price.value_or(ResourceAmounts{});
   price[5] += std::exchange(price[6], 0);
   for (size_t index = 0; index < price.size(); ++index) {
-    if (price[index] != 0) Toast(CodeText(kBoughtResourceTexts[index], AmountText(price[index])));
+    if (price[index] != 0) Toast(CodeText(kBoughtResourceTexts[index], price[index]));
   }
 }
 
