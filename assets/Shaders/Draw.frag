@@ -1,4 +1,6 @@
+#if TEXTURES > 0
 uniform sampler2D textures[TEXTURES];
+#endif
 uniform float alphaCutoff;
 
 in vec2 uv;
@@ -12,7 +14,10 @@ out vec4 result;
 vec4 Shade(vec4 color);
 
 vec4 Texel() {
-#if TEXTURES == 1
+#if TEXTURES == 0
+  // Plain white, which a picture of one white pixel gives too.
+  return vec4(1.0);
+#elif TEXTURES == 1
   return texture(textures[0], uv, -0.25);
 #else
   // Derivatives are undefined inside a branch.

@@ -147,5 +147,21 @@ TEST_F(TrainSceneTest, TheLastTrainIsCoupledAgain) {
   for (const auto& cabin : panel.Cabins()) EXPECT_EQ(cabin->CabinData, nullptr);
 }
 
+// The automatic seating leaves out a doll on the expedition map (the value 2); any other value of that entry is idle.
+TEST_F(TrainSceneTest, ADollOnTheExpeditionMapIsNotSeatedAutomatically) {
+  const auto& [doll, record] = *model.DollData()->DollDic.begin();
+  record->State = 1;
+  record->NowArmsID = record->BaseArmsID;
+  TrainSceneRoot::SelectedRouteID = "TK5";
+  CabinSetupPanel& panel = *scene_->Setup();
+  panel.LoadPanel();
+  Cabin& cabin = *panel.Cabins()[0];
+  cabin.SetCabinData("TC51");
+  for (const auto& [busy, seatable] : {std::pair{-1, true}, {0, true}, {1, true}, {2, false}}) {
+    record->AllState[2] = busy;
+    EXPECT_EQ(cabin.Check(doll, true), seatable) << busy;
+  }
+}
+
 }  // namespace
 }  // namespace velkars

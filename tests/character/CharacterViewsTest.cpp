@@ -1,5 +1,6 @@
 #include "app/Shortcuts.h"
 #include "app/UnitLabels.h"
+#include "app/popup/GrowingPopup.h"
 #include "character/CharacterSceneController.h"
 #include "character/info/BtnLockCtrl.h"
 #include "character/info/CharacterInfoParts.h"
@@ -7,6 +8,7 @@
 #include "character/info/CharacterMarryPanel.h"
 #include "character/list/CharacterSelectView.h"
 #include "engine/device/Prefs.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "model/BaseDataLibrary.h"
 #include "model/campaign/CampaignDataProxy.h"
@@ -248,6 +250,20 @@ TEST_F(CharacterViews, TheMarriagePanelListsTheRaisedStatsInOrderAndGrowsPastSix
 TEST(JobIcons, TheRoguelikesJobsHaveIconsOfTheirOwn) {
   for (const int job : {100, 1000, 3}) EXPECT_EQ(JobIconName(job), fmt::format("Icon_Job{}", job));
   for (const int job : {101, 999}) EXPECT_EQ(JobIconName(job), RoguelikeJobIconName(job));
+}
+
+// Both help pops fade in over 0.3 s.
+TEST_F(CharacterViews, TheHelpPopsFadeInOverAThirdOfASecond) {
+  for (const char* name : {"CharaterInfoHelpPop", "CharaterArmsTypeHelpPop"}) {
+    GrowingPopup& pop = *scene->PopupAt<GrowingPopup>(name, name);
+    pop.Open();
+    StepFor(0.25f);
+    EXPECT_LT(pop.Get<CanvasGroup>()->Alpha(), 1) << name;
+    StepFor(0.1f);
+    EXPECT_FLOAT_EQ(pop.Get<CanvasGroup>()->Alpha(), 1) << name;
+    pop.CloseView();
+    StepFor(1);
+  }
 }
 
 }  // namespace

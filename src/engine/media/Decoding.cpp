@@ -3,6 +3,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/pixdesc.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
@@ -156,6 +157,8 @@ VideoFrame VideoDecoder::Decode(int index) {
   const int strides[4] = {width * 4};
   sws_scale(scaler.get(), frame->data, frame->linesize, 0, height, planes, strides);
   result.pixels.resize(size);
+  const AVPixFmtDescriptor* format = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(frame->format));
+  result.opaque = format && !(format->flags & AV_PIX_FMT_FLAG_ALPHA);
   return result;
 }
 

@@ -23,6 +23,7 @@ struct VideoFrame {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> pixels;
+  bool opaque = false;  // The movie has no alpha plane.
 };
 
 // Decodes a WebM movie, alpha included. It does nothing until a frame is asked for. One thread at a time.

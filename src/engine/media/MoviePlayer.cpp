@@ -1,5 +1,6 @@
 #include "engine/media/MoviePlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <future>
 
@@ -23,8 +24,11 @@ struct MoviePlayer::Reel {
 
   void ShowPending() {
     VideoFrame frame = pending.get();
-    if (!texture) texture = Texture::CreateStream(frame.width, frame.height, "movie");
-    texture->Update(frame.width, frame.height, std::move(frame.pixels));
+    if (!texture) {
+      texture = Texture::CreateStream(frame.width, frame.height, "movie");
+      madeInFrame = Renderer::FrameNumber();
+    }
+    texture->Update(frame.width, frame.height, std::move(frame.pixels), frame.opaque);
     shown = frame.index;
   }
 
@@ -48,6 +52,7 @@ struct MoviePlayer::Reel {
   VideoDecoder decoder;
   std::future<VideoFrame> pending;
   TexturePtr texture;
+  std::uint64_t madeInFrame = 0;
   std::shared_ptr<Cue> soundTrack;
   double frameRate = 0;
   int frameCount = 0;
@@ -148,9 +153,10 @@ void MoviePlayer::Advance(float seconds) {
 
 Texture* MoviePlayer::Picture() {
   if (!reel_) return nullptr;
-  // A window decodes no frame while what it showed is no longer seen, as when a blurred picture stands over it.
+  // A window decodes no frame while what it showed is not seen, as when a blurred picture stands over it, also one
+  // that was never seen since its first frame.
   if (const Texture* shown = reel_->texture.get();
-      Window::IsOpen() && shown && shown->LastSeen() != 0 && shown->LastSeen() + 1 < Renderer::FrameNumber())
+      Window::IsOpen() && shown && std::max(shown->LastSeen(), reel_->madeInFrame) + 1 < Renderer::FrameNumber())
     return reel_->texture.get();
   const int wanted = Clamp(FloorToInt(seconds_ * reel_->frameRate), 0, reel_->frameCount - 1);
   try {

@@ -18,6 +18,8 @@ namespace {
 // Atlases leave only a little room between sprites, which smaller levels would bridge.
 constexpr int kLastMipLevel = 2;
 constexpr int kBlurShrink = 4;
+// As many as the copy shader takes.
+constexpr std::size_t kMostCopies = 16;
 
 // Never destroyed at exit, because textures in other static objects are released after it would be.
 Gpu* current = nullptr;
@@ -76,11 +78,6 @@ std::vector<std::uint8_t> Premultiplied(std::vector<std::uint8_t> rgba) {
   return rgba;
 }
 
-bool HasLevels(const Texture& texture) {
-  return texture.GetKind() == Texture::Kind::Picture &&
-         std::max(texture.Width(), texture.Height()) >= 1 << kLastMipLevel;
-}
-
 // The next mipmap level of premultiplied pixels, each the mean of four; an odd last row or column is taken twice.
 // Made here because a software rasteriser's own mipmaps cost many times more, on the first frame of every scene.
 std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& rgba, int width, int height) {
@@ -102,6 +99,11 @@ std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& rgba, int wi
 }
 
 }  // namespace
+
+bool Gpu::HasLevels(const Texture& texture) {
+  return texture.GetKind() == Texture::Kind::Picture &&
+         std::max(texture.Width(), texture.Height()) >= 1 << kLastMipLevel;
+}
 
 Gpu& Gpu::Get() {
   if (!current) {
@@ -269,24 +271,27 @@ void Gpu::Upload(std::span<const DrawList::PackedVertex> vertices, std::span<con
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
 }
 
-// A shader that cannot be built is reported once and replaced by the default one.
-unsigned Gpu::DrawProgram(const std::string& shader) {
-  if (const auto found = programs_.find(shader); found != programs_.end()) return found->second;
+// A shader that cannot be built is reported once and replaced by the default one. Untextured, it draws white where
+// the pictures would be: a software rasteriser fills a plain colour in half the time that it takes to sample a picture.
+unsigned Gpu::DrawProgram(const std::string& shader, bool untextured) {
+  const std::string key = untextured ? shader + "/untextured" : shader;
+  if (const auto found = programs_.find(key); found != programs_.end()) return found->second;
   GLuint program = 0;
   try {
-    program = Link(ShaderSource("Draw.vert"),
-                   fmt::format("#define TEXTURES {}\n{}{}", texturesPerCall_ == 1 ? 1 : DrawList::kMaxTextures,
-                               ShaderSource("Draw.frag"), ShaderSource(shader + ".glsl")),
-                   shader);
+    const int textures = untextured ? 0 : texturesPerCall_ == 1 ? 1 : DrawList::kMaxTextures;
+    program = Link(
+        ShaderSource("Draw.vert"),
+        fmt::format("#define TEXTURES {}\n{}{}", textures, ShaderSource("Draw.frag"), ShaderSource(shader + ".glsl")),
+        shader);
   } catch (const std::exception& error) {
     if (shader == "Default") throw;
     Log::Error("{}", error.what());
-    return programs_[shader] = DrawProgram("Default");
+    return programs_[key] = DrawProgram("Default", untextured);
   }
   glUseProgram(program);
   const GLint units[] = {0, 1, 2, 3, 4, 5, 6, 7};
-  glUniform1iv(glGetUniformLocation(program, "textures"), texturesPerCall_, units);
-  return programs_[shader] = program;
+  if (!untextured) glUniform1iv(glGetUniformLocation(program, "textures"), texturesPerCall_, units);
+  return programs_[key] = program;
 }
 
 // Goes by the program's uniforms, so that a value one material leaves unset is not inherited from the last.
@@ -315,16 +320,33 @@ void Gpu::SetProperties(unsigned program, const Material& material) {
   }
 }
 
-void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& batch, bool testDepth, PixelBox scissor) {
+unsigned Gpu::LargestLevel(TextureWrap wrap) {
+  unsigned& sampler = largestLevel_[wrap == TextureWrap::Repeat];
+  if (sampler) return sampler;
+  glGenSamplers(1, &sampler);
+  glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+    glSamplerParameteri(sampler, axis, wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  return sampler;
+}
+
+void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& batch, bool testDepth, PixelBox scissor,
+               bool largest) {
   const DrawList::State& state = batch.state;
-  const GLuint program = DrawProgram(state.material ? state.material->Shader() : "Default");
+  // What samples only the white picture is drawn untextured, to the same pixels.
+  const bool untextured = !state.material && texturesPerCall_ == 1 &&
+                          (batch.textureCount == 0 || batch.textures[0] == Texture::White().get());
+  const GLuint program = DrawProgram(state.material ? state.material->Shader() : "Default", untextured);
   glUseProgram(program);
   if (state.material) SetProperties(program, *state.material);
   for (int slot = 0; slot < texturesPerCall_; ++slot) {
     // A camera that sees its own target may not read it while drawing.
     Texture* texture = batch.textures[slot];
+    Texture& shown = texture && texture != &target ? *texture : *Texture::White();
     glActiveTexture(GL_TEXTURE0 + slot);
-    Prepare(texture && texture != &target ? *texture : *Texture::White());
+    Prepare(shown);
+    if (largest) glBindSampler(slot, LargestLevel(shown.wrap_));
   }
   const PixelBox& clip = state.clip;
   const int left = std::max(clip.left, scissor.left), bottom = std::max(clip.bottom, scissor.bottom);
@@ -341,6 +363,8 @@ void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& bat
   glDepthMask(opaque);
   glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
+  // Other passes read these units with the textures' own sampling.
+  for (int slot = 0; largest && slot < texturesPerCall_; ++slot) glBindSampler(slot, 0);
 }
 
 void Gpu::BlurPass(Texture& source, PixelBox from, Texture& target, PixelBox to, float distance) {
@@ -398,18 +422,36 @@ void Gpu::AwaitDrawing(const std::function<void()>& meanwhile) {
 }
 
 void Gpu::CopyToWindow(Texture& source, int width, int height, std::span<const PixelBox> regions) {
-  BindTarget(source, WholeOf(source), WholeOf(source));
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glDisable(GL_SCISSOR_TEST);
   const PixelBox whole = WholeOf(source);
-  if (regions.empty() || width != source.width_ || height != source.height_) regions = {&whole, 1};
-  // The picture holds its top row first, and the window its bottom row.
-  for (const PixelBox& box : regions) {
-    glBlitFramebuffer(box.left, source.height_ - box.top, box.right, source.height_ - box.bottom,
-                      box.left * width / source.width_, box.top * height / source.height_,
-                      box.right * width / source.width_, box.bottom * height / source.height_, GL_COLOR_BUFFER_BIT,
-                      GL_LINEAR);
+  if (regions.empty() || regions.size() > kMostCopies) regions = {&whole, 1};
+  if (width != source.width_ || height != source.height_) {
+    BindTarget(source, whole, whole);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    // The picture holds its top row first, and the window its bottom row.
+    glBlitFramebuffer(0, source.height_, source.width_, 0, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    return;
   }
+  // At the same size, one draw of texel for pixel: a software rasteriser spends far longer on a blit for each region.
+  if (!copyProgram_) copyProgram_ = Link(ShaderSource("Copy.vert"), ShaderSource("Copy.frag"), "Copy");
+  glUseProgram(copyProgram_);
+  glBindVertexArray(0);
+  glActiveTexture(GL_TEXTURE0);
+  Prepare(source);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
+  for (const GLenum test : {GL_BLEND, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST}) glDisable(test);
+  glColorMask(true, true, true, true);
+  std::vector<float> boxes;
+  for (const PixelBox& box : regions) {
+    boxes.insert(boxes.end(), {static_cast<float>(box.left), static_cast<float>(box.bottom),
+                               static_cast<float>(box.right), static_cast<float>(box.top)});
+  }
+  glUniform1i(glGetUniformLocation(copyProgram_, "picture"), 0);
+  glUniform2f(glGetUniformLocation(copyProgram_, "size"), static_cast<float>(width), static_cast<float>(height));
+  glUniform4fv(glGetUniformLocation(copyProgram_, "boxes"), static_cast<GLsizei>(regions.size()), boxes.data());
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(6 * regions.size()));
+  glBindVertexArray(vertexArray_);
 }
 
 }  // namespace velkars

@@ -33,8 +33,14 @@ class Gpu {
   void Upload(std::span<const DrawList::PackedVertex> vertices, std::span<const std::uint32_t> indices);
   // Decodes side by side the pictures among these that the next draws will upload.
   void DecodeForUpload(std::span<Texture* const> textures);
-  // Draws one batch of the list last uploaded, within its clip and the scissor.
-  void Draw(Texture& target, const DrawList& list, const DrawList::Batch& batch, bool testDepth, PixelBox scissor);
+  // Draws one batch of the list last uploaded, within its clip and the scissor. With `largest`, no picture is
+  // drawn so much smaller anywhere that a smaller level of it would be sampled, which a software rasteriser then
+  // need not work out for each pixel.
+  void Draw(Texture& target, const DrawList& list, const DrawList::Batch& batch, bool testDepth, PixelBox scissor,
+            bool largest = false);
+  // The most texels of a picture with smaller levels that one pixel may cover for `largest` to hold.
+  static constexpr float kMostTexelsForLargest = 1.19f;
+  static bool HasLevels(const Texture& texture);
   void Blur(Texture& source, PixelBox from, Texture& target, PixelBox to, BlurSettings settings);
   std::vector<std::uint8_t> Read(Texture& target);
   // With a software rasteriser, sends what was asked so far and waits until it is drawn, calling the function every
@@ -52,8 +58,9 @@ class Gpu {
   void Allocate(Texture& texture);
   void SendPixels(Texture& texture);
   void BindTarget(Texture& target, PixelBox viewport, PixelBox clip);
-  unsigned DrawProgram(const std::string& shader);
+  unsigned DrawProgram(const std::string& shader, bool untextured = false);
   void SetProperties(unsigned program, const Material& material);
+  unsigned LargestLevel(TextureWrap wrap);
   void BlurPass(Texture& source, PixelBox from, Texture& target, PixelBox to, float distance);
 
   int context_;
@@ -63,6 +70,8 @@ class Gpu {
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;
   unsigned blurProgram_ = 0;
+  unsigned largestLevel_[2] = {};  // Samplers of the largest level alone, clamped and repeated.
+  unsigned copyProgram_ = 0;
   TexturePtr blurFront_, blurBack_;
   std::map<std::string, unsigned> programs_;
 };

@@ -662,6 +662,42 @@ class FramePainter {
                               state.clip);
   }
 
+  // Whether a triangle of the piece shows its picture, one that has smaller levels, smaller than the largest level
+  // allows: more texels to a pixel, along the screen's either axis, than a rasteriser's estimate could take for one.
+  static bool NeedsSmallerLevel(const DrawList& list, const DrawList::Piece& piece) {
+    const Texture* texture = PieceTexture(list, piece);
+    if (!texture || !Gpu::HasLevels(*texture)) return false;
+    const PixelBox view = list.Viewport();
+    const Vec2 size(view.right - view.left, view.top - view.bottom), texels = texture->Size();
+    const Mat4& toClip = list.ViewProjection();
+    const auto pixel = [&](std::uint32_t index, Vec2& texel) {
+      const DrawList::PackedVertex& vertex = list.Vertices()[index];
+      const glm::vec4 clip = toClip * glm::vec4(vertex.x, vertex.y, vertex.z, 1);
+      texel = Vec2(vertex.u, vertex.v) * texels;
+      // In perspective the texels to a pixel change across the triangle.
+      if (std::abs(clip.w - 1) > 1e-6f) return std::optional<Vec2>();
+      return std::optional<Vec2>((Vec2(clip) + 1.0f) * 0.5f * size);
+    };
+    constexpr float kMost = Gpu::kMostTexelsForLargest * Gpu::kMostTexelsForLargest;
+    const auto indices = list.Indices().subspan(piece.firstIndex, piece.indexCount);
+    for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
+      Vec2 t0, t1, t2;
+      const auto p0 = pixel(indices[at], t0), p1 = pixel(indices[at + 1], t1), p2 = pixel(indices[at + 2], t2);
+      if (!p0 || !p1 || !p2) return true;
+      const Vec2 a = *p1 - *p0, b = *p2 - *p0;
+      const float determinant = a.x * b.y - a.y * b.x;
+      if (std::abs(determinant) < 1e-6f) {
+        if (t0 == t1 && t1 == t2) continue;
+        return true;
+      }
+      // The texels for one pixel to the right, and one up.
+      const Vec2 ta = t1 - t0, tb = t2 - t0;
+      const Vec2 right = (ta * b.y - tb * a.y) / determinant, up = (tb * a.x - ta * b.x) / determinant;
+      if (glm::dot(right, right) > kMost || glm::dot(up, up) > kMost) return true;
+    }
+    return false;
+  }
+
   // Whether two triangles fill the rectangle between the corners.
   static bool IsUpright(const std::array<Vec2, 4>& corners, Vec2 low, Vec2 high, std::span<const std::uint32_t> indices,
                         std::uint32_t firstVertex) {
@@ -836,8 +872,10 @@ class FramePainter {
     const DrawList& list = now_.lists[step.list];
     indices_.clear();
     batches_.clear();
+    largest_.clear();
     for (const DrawList::Batch& batch : list.Batches()) {
       std::optional<bool> runIsSolid;
+      bool runIsLargest = software;
       std::size_t start = indices_.size();
       const auto endRun = [&] {
         if (indices_.size() == start) return;
@@ -847,6 +885,8 @@ class FramePainter {
         // Without a depth test, an opaque batch writes no depth either.
         if (runIsSolid == true && !step.testDepth && batch.state.stencil == DrawList::Stencil::Test)
           run.state.blend = BlendMode::Opaque;
+        largest_.push_back(runIsLargest);
+        runIsLargest = software;
         start = indices_.size();
       };
       for (std::uint32_t index = batch.firstPiece; index < batch.firstPiece + batch.pieceCount; ++index) {
@@ -856,6 +896,7 @@ class FramePainter {
         if (runIsSolid != solid) endRun();
         runIsSolid = solid;
         const DrawList::Piece& piece = list.Pieces()[index];
+        runIsLargest = runIsLargest && !NeedsSmallerLevel(list, piece);
         const auto indices = list.Indices().subspan(piece.firstIndex, piece.indexCount);
         indices_.insert(indices_.end(), indices.begin(), indices.end());
       }
@@ -863,7 +904,8 @@ class FramePainter {
     }
     if (batches_.empty()) return;
     gpu_->Upload(list.Vertices(), indices_);
-    for (const DrawList::Batch& batch : batches_) gpu_->Draw(*step.target, list, batch, step.testDepth, region);
+    for (std::size_t index = 0; index < batches_.size(); ++index)
+      gpu_->Draw(*step.target, list, batches_[index], step.testDepth, region, largest_[index]);
     stats.drawCalls += static_cast<int>(batches_.size());
   }
 
@@ -885,6 +927,7 @@ class FramePainter {
   std::vector<PixelBox> covers_, sharedCovers_, blurs_;
   std::vector<std::uint32_t> indices_;
   std::vector<DrawList::Batch> batches_;
+  std::vector<bool> largest_;
 };
 
 FramePainter& Painter() {

@@ -143,7 +143,7 @@ const TexturePtr& Texture::White() {
   return white;
 }
 
-void Texture::Update(int width, int height, std::vector<std::uint8_t> rgba) {
+void Texture::Update(int width, int height, std::vector<std::uint8_t> rgba, bool opaque) {
   CheckSize(width, height, name_);
   if (kind_ == Kind::Coverage || kind_ == Kind::RenderTarget || rgba.size() != std::size_t{4} * width * height)
     throw std::runtime_error(fmt::format("Texture '{}' cannot take these pixels", name_));
@@ -151,6 +151,7 @@ void Texture::Update(int width, int height, std::vector<std::uint8_t> rgba) {
   width_ = width;
   height_ = height;
   pixels_ = std::move(rgba);
+  opaque_ = opaque;
   NoteOpacity();
   encoded_.clear();
   dirtyTop_ = 0;
@@ -174,6 +175,7 @@ void Texture::UpdateStreamArea(int x, int y, int width, int height, const std::u
   Pixels();
   for (int row = 0; row < height; ++row)
     std::copy_n(rows + row * pitch, width * 4, &pixels_[((y + row) * width_ + x) * 4]);
+  opaque_ = false;
   dirtyTop_ = dirtyTop_ == dirtyBottom_ ? y : std::min(dirtyTop_, y);
   dirtyBottom_ = std::max(dirtyBottom_, y + height);
   revision_ = NewRevision();

@@ -64,8 +64,9 @@ class Texture {
     opaque_ = opaque;
   }
 
-  // Replaces all pixels, and the size with them.
-  void Update(int width, int height, std::vector<std::uint8_t> rgba);
+  // Replaces all pixels, and the size with them. `opaque` says that the caller knows every pixel to be opaque, as a
+  // movie without an alpha plane does; a picture's own pixels say so themselves.
+  void Update(int width, int height, std::vector<std::uint8_t> rgba, bool opaque = false);
   // Copies rows into a coverage texture; x and y count from the top left.
   void UpdateCoverage(int x, int y, int width, int height, const std::uint8_t* rows, int pitch);
   // The same for a stream, whose rows of RGBA go to the graphics card as they are, alpha premultiplied.

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/media/Bundle.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Window.h"
 #include "tests/engine/media/ArchiveFaults.h"
@@ -36,6 +37,8 @@ TEST_F(MoviePlayerTest, FramesSoundAndStatusFollowTheClock) {
   EXPECT_TRUE(ShowsRed());
   EXPECT_GT(player.Picture()->AlphaAt({0.2f, 0.5f}), 0.95f);
   EXPECT_LT(player.Picture()->AlphaAt({0.8f, 0.5f}), 0.05f);
+  // Its alpha plane keeps what lies beneath it drawn.
+  EXPECT_FALSE(player.Picture()->IsOpaque());
 
   player.SetPaused(true);
   player.Advance(5);
@@ -93,6 +96,23 @@ TEST_F(MoviePlayerTest, MissingAndDamagedMoviesEndInTheErrorStatus) {
       SpoiltCopy(folder, "FixtureMovies.cpk", "webm", Checksums::Valid, [](std::string& bytes) { bytes.resize(90); }));
   EXPECT_FALSE(player.Picture());
   EXPECT_EQ(player.Status(), MovieStatus::Error);
+}
+
+// As behind the blurred picture under a dialog, from its first frame on.
+TEST_F(MoviePlayerTest, BehindAWindowAMovieThatIsNeverSeenDecodesNoFurther) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  Window::Open("", 64, 64);
+  Start(FixturePath("FixtureMovies.cpk"));
+  while (!player.Picture()) std::this_thread::yield();
+  for (int frame = 0; frame < 2; ++frame) Renderer::RenderFrame(RenderMode::Draw);
+  player.Advance(1.5f);
+  for (int call = 0; call < 20; ++call) {
+    player.Picture();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_TRUE(ShowsRed());
+  player.Stop();
+  Window::Close();
 }
 
 }  // namespace

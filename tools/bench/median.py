@@ -1,0 +1,39 @@
+#!/usr/bin/env python3
+"""Reads the result lines of several runs of one benchmark and prints the run of the median time, with the spread.
+
+A busy machine slows one run now and then; the median of three is what the verdict goes by. Lines that are not
+results (an error, a warning) pass through once.
+"""
+
+import re
+import sys
+
+RESULT = re.compile(r"^(\S+)\s+([0-9.]+) (ns|us|ms|s)\s")
+SCALE = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+
+
+def main():
+    results, others = [], []
+    for line in sys.stdin:
+        line = line.rstrip("\n")
+        found = RESULT.match(line)
+        if found:
+            results.append((float(found.group(2)) * SCALE[found.group(3)], found.group(1), line, found.group(3)))
+        elif line.strip() and line not in others:
+            others.append(line)
+    for line in others:
+        print(line)
+    by_name = {}
+    for result in results:
+        by_name.setdefault(result[1], []).append(result)
+    for runs in by_name.values():
+        runs.sort()
+        median = runs[len(runs) // 2]
+        unit = median[3]
+        low, high = runs[0][0] / SCALE[unit], runs[-1][0] / SCALE[unit]
+        note = "" if len(runs) == 1 else f" (median of {len(runs)} runs, {low:.3g} to {high:.3g} {unit})"
+        print(median[2] + note)
+
+
+if __name__ == "__main__":
+    main()
