@@ -153,10 +153,10 @@ bool CharacterSceneController::CanUpgradeArms(const UpGrade& node) {
   const UpgradeLvUpReq* need = node.GetLvUpReq();
   if (!need) return false;
   const bool hasGold = need->GoldCost != 0 && Model().PlayerData()->GoldCount - need->GoldCost >= 0;
-  bool hasItems = !need->ReqItemID.empty();
+  bool hasItems = !need->ReqItemID.empty() && need->ReqItemNum.size() == need->ReqItemID.size();
   for (size_t i = 0; hasItems && i < need->ReqItemID.size(); ++i) {
     const Item* item = Model().ItemData()->GetItem(need->ReqItemID[i]);
-    hasItems = item && Spare(item) - need->ReqItemNum.at(i) >= 0;
+    hasItems = item && Spare(item) - need->ReqItemNum[i] >= 0;
   }
   return hasGold && hasItems;
 }
@@ -195,14 +195,17 @@ void CharacterSceneController::PrepareBreakDataForGoushi(const std::string& char
   if (table.Lv == table.MaxLv || !needs || table.Lv < 0 || table.Lv >= static_cast<int>(needs->size())) return;
   const CharUpgradeLvUpReq& need = needs->at(table.Lv);
   if (doll->Lv < table.GetCharLvReqOnLv(table.Lv + 1)) return;
-  doll->CanBreakThrough = Spare(Model().ItemData()->GetItem(need.ReqItemID)) >= need.ReqItemNum;
+  const Item* item = Model().ItemData()->GetItem(need.ReqItemID);
+  doll->CanBreakThrough = item && Spare(item) >= need.ReqItemNum;
 }
 
 void CharacterSceneController::PrepareStackUpDataForGoushi(const std::string& charId) {
   Doll* doll = Model().DollData()->GetDollData(charId);
   if (!doll) return;
   if (doll->CmdLevel < 0 || doll->CmdLevel > StackUpRule::kTopLevel) Log::Info("-----堆叠升级次数配置有误-----");
-  doll->CanStackUp = StackUpRule::IsReady(*doll);
+  // Without the next step's price or items the step is not known, so it is not ready.
+  const int next = doll->CmdLevel + 1;
+  doll->CanStackUp = doll->CharCmd.GetPriceReq(next) && doll->CharCmd.GetItemReq(next) && StackUpRule::IsReady(*doll);
 }
 
 }  // namespace velkars

@@ -162,7 +162,9 @@ class RoguelikeUseBombCommand : public RunCommand {
     std::shared_ptr<RoguelikeSettlement> sum;
     if (const Json* list = reply.Find("roguelikesettlementlist")) {
       for (const Json& row : list->Items()) {
-        sum = std::make_shared<RoguelikeSettlement>((sum ? *sum : RoguelikeSettlement()) + *SettlementOf(row));
+        // The first loot is taken as it stands; each further one is added to it.
+        const auto loot = SettlementOf(row);
+        sum = std::make_shared<RoguelikeSettlement>(sum ? *sum + *loot : *loot);
       }
     }
     Rogue().UpdateRoguelikeMonster(reply["userroguelikemonsterlist"]);

@@ -41,20 +41,38 @@ class RoguelikeMed : public GameMediator {
       if (!note.Has(0)) return TopBarManager::Instance().RetrunHome();
       RootOf<Root>(note);
     });
+    // A purchase made from the lobby changes the stock that its entry costs are shown against. The shop answers the
+    // reply and frees the queue; here it is only watched.
+    On("SubmitShopCallBack", [](const Notification&) {
+      const Root* root = Root::Instance.Get();
+      const RoguelikeSelectMap* lobby = root ? root->MadeSelectMap() : nullptr;
+      if (lobby && lobby->LevelInfoController) lobby->LevelInfoController->ShowInfo();
+    });
     ToMap("RoguelikeStartBack", [](RunMap& map, const Notification&) { map.LoadingOver(true); });
-    // A ranking that has just come is shown as it came, without asking again: origin 0 is the lobby's, 1 the panel's.
+    // A ranking that has just come is shown as it came, without asking again: origin 0 is the lobby's, 1 the panel's;
+    // any other asked for neither.
     OnSuccess<Root>("RoguelikeRankBack", [](Root& root, const Notification& note) {
       if (!root.MapScript) return;
       if (note.Int(2) == 1) {
         if (RoguelikeRank* panel = root.MadeRankView()) panel->UpRankData(true, true);
         return;
       }
+      if (note.Int(2) != 0) return;
       if (RoguelikeSelectMap* lobby = root.MadeSelectMap()) lobby->RankArrived();
+    });
+    // A purchase made from the lobby changes the stock that its entry costs and stamina show. The shop releases it.
+    On("SubmitShopCallBack", [](const Notification&) {
+      if (!RoguelikeSceneController::Instance) return;
+      if (RoguelikeSelectMap* lobby = RoguelikeSceneController::Instance->MadeSelectMap()) {
+        lobby->LevelInfoController->ShowInfo();
+      }
     });
     ToMap("RoguelikeTriggerEventBack",
           [](RunMap& map, const Notification& note) { map.OnEventTriggered(note.Int(1)); });
-    ToMap("RoguelikeTriggerEventChoiceBack",
-          [](RunMap& map, const Notification& note) { map.OnEventChosen(note.Find<Loot>(1)); });
+    ToMap("RoguelikeTriggerEventChoiceBack", [](RunMap& map, const Notification& note) {
+      // A choice's reply is its code and its settlement, nothing more.
+      map.OnEventChosen(note.Count() == 2 ? note.Find<Loot>(1) : nullptr);
+    });
     ToMap("RoguelikeGetJobRewardBack", [](RunMap& map, const Notification&) { map.OnJobRewarded(); });
     ToMap("RoguelikeChooseRoleBack", [](RunMap& map, const Notification&) { map.OnRoleChosen(); });
     ToMap("RoguelikeChangeArmsSkinBack", [](RunMap& map, const Notification&) { map.OnSkinChanged(); });

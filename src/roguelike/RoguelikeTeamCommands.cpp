@@ -84,14 +84,14 @@ class RoguelikeChangeArmsSkinCommand : public RequestCommand {
 REGISTER_COMMAND("RoguelikeChangeArmsSkin", RoguelikeChangeArmsSkinCommand);
 
 // Takes one cost row of the doll's from the map's run resources, as the server did. A row that is missing takes
-// nothing: the server's answer already holds the raised doll.
+// nothing, as does a row left empty in the data: the server's answer already holds the raised doll.
 void PayRow(const std::string& mapId, const std::string& charId, bool command, int row) {
   const RoguelikeCharBaseData* base = Lookup(Rogue().RoguelikeCharBaseDataDic, charId);
   RoguelikeMap* map = Rogue().GetRoguelikeMap(mapId);
   if (!base || !map) return;
   const auto& rows = command ? std::span<const std::vector<int>>(base->CmdBaseResourceCost)
                              : std::span<const std::vector<int>>(base->LevelBaseResourceCost);
-  if (row < 0 || row >= static_cast<int>(rows.size())) return;
+  if (row < 0 || row >= static_cast<int>(rows.size()) || rows[row].empty()) return;
   map->ReduceBaseResource(rows[row]);
 }
 

@@ -7,6 +7,7 @@
 #include "character/info/CharacterInfoView.h"
 #include "character/info/CharacterMarryPanel.h"
 #include "character/list/CharacterSelectView.h"
+#include "engine/core/Json.h"
 #include "engine/device/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -105,6 +106,22 @@ TEST_F(CharacterViews, OwnedDollsFillRowsOfSixAndShardsFollowUnderTheirTitle) {
   EXPECT_EQ(list.GetLastDollId(), list.tempDollWithArmseList[6]->Doll->CharID);
 }
 
+TEST_F(CharacterViews, PastTheEighteenKeysTheListSortsByFavorThenLevelWhoeverIsMarried) {
+  Prefs::SetInt("isInTutorial", 0);
+  const auto owned = Own(2);
+  Doll& married = model.DollData()->getDolls(owned[0]);
+  Doll& higher = model.DollData()->getDolls(owned[1]);
+  married.IsMarried = true;
+  married.Lv = 10;
+  higher.Lv = 20;
+  CharacterSelectView& list = *scene->SelectView();
+  list.Dolls->SortType = DollSortKey::Favor;
+  list.Dolls->IsAscending = false;
+  list.UpdateShowCard();
+  ASSERT_EQ(list.tempDollWithArmseList.size(), 2u);
+  EXPECT_EQ(list.tempDollWithArmseList[0]->Doll, &higher);
+}
+
 TEST_F(CharacterViews, AFullShardCardAsksForItsDollAndAShortOneDoesNothing) {
   Prefs::SetInt("isInTutorial", 0);
   Own(3);
@@ -117,6 +134,15 @@ TEST_F(CharacterViews, AFullShardCardAsksForItsDollAndAShortOneDoesNothing) {
   model.ItemData()->GetItem(missing->second->PieceItemid)->SetItemNum(missing->second->PieceNum);
   list.UpdateShowCard();
   Step();
+  // The first shard row sits under the title in the third row, so its cards count on from the owned row and come in
+  // with the opening.
+  std::vector<int> positions;
+  for (CharacterSceneCharacterCard* card : list.GetNode()->GetAllInChildren<CharacterSceneCharacterCard>()) {
+    if (card->IsVisible() && card->ShowsDebris()) positions.push_back(card->index);
+  }
+  std::ranges::sort(positions);
+  ASSERT_FALSE(positions.empty());
+  EXPECT_EQ(positions.front(), 6);
   for (CharacterSceneCharacterCard* card : list.GetNode()->GetAllInChildren<CharacterSceneCharacterCard>()) {
     if (card->IsVisible() && card->ShowsDebris()) list.OnBtnCharCardClick(*card);
   }
@@ -188,7 +214,8 @@ TEST_F(CharacterViews, ANodeMarksItsArmsOnlyWhenItCostsGoldAndItemsThatThePlayer
     bool marks;
   };
   for (const Case& test : {Case{0, {"IM1001"}, {1}, false}, Case{100, {}, {}, false}, Case{100, {"IM1001"}, {3}, true},
-                           Case{100, {"IM1001"}, {4}, false}, Case{1001, {"IM1001"}, {1}, false}}) {
+                           Case{100, {"IM1001"}, {4}, false}, Case{1001, {"IM1001"}, {1}, false},
+                           Case{100, {"IM1001", "IM1001"}, {1}, false}}) {
     node.LvUpReq = {{test.gold, test.items, test.counts}};
     EXPECT_EQ(CharacterSceneController::CanUpgradeArms(node), test.marks) << test.gold << " " << test.counts.size();
   }
@@ -201,6 +228,35 @@ TEST_F(CharacterViews, ANodeMarksItsArmsOnlyWhenItCostsGoldAndItemsThatThePlayer
   doll.CanStackUp = true;
   scene->PrepareStackUpDataForGoushi(doll.CharID);
   EXPECT_FALSE(doll.CanStackUp);
+
+  // A first step whose gate is met marks only while its price and its items are both listed.
+  doll.CmdLevel = 0;
+  doll.Lv = 40;
+  model.CampaignData()->GetEvent("EVE0101110")->State = 2;
+  for (const auto& [row, marks] : std::vector<std::pair<const char*, bool>>{
+           {R"({"charid": "X", "itemReqStr": "IM1001,1", "priceReqStr": "100", "cmdValueStr": "20"})", true},
+           {R"({"charid": "X", "itemReqStr": "", "priceReqStr": "100", "cmdValueStr": "20"})", false},
+           {R"({"charid": "X", "itemReqStr": "IM1001,1", "priceReqStr": "", "cmdValueStr": "20"})", false}}) {
+    doll.CharCmd.SetBaseDataFromJson(Json::Parse(row));
+    scene->PrepareStackUpDataForGoushi(doll.CharID);
+    EXPECT_EQ(doll.CanStackUp, marks) << row;
+  }
+
+  // A breakthrough that needs none of an item nobody has heard of is not ready.
+  for (const auto& [item, marks] : std::vector<std::pair<const char*, bool>>{{"IM1001", true}, {"IM9999X", false}}) {
+    std::string row = fmt::format(R"({{"charid": "X", "name": "", "description": "", "icon": "", "maxLevel": 2,
+        "charLevelReqs": "1,1", "skillUps": "", "goldCosts": "", "itemCosts": "{0},{0}", "itemSubs": "",
+        "itemNumbers": "0,0", "hps": "1,1", "powerATs": "")",
+                                  item);
+    for (const char* gain : {"reacs", "powerAGs", "powerAAs", "dodges", "armorPenetrations", "armorRatings", "hits",
+                             "criticals", "critDamages", "lucks", "targetWeights", "reformDegrees"}) {
+      row += fmt::format(R"(, "{}": "")", gain);
+    }
+    doll.CharUpGrade.SetBaseDataFromJson(Json::Parse(row + "}"));
+    doll.CharUpGrade.SetLv(0);
+    scene->PrepareBreakDataForGoushi(doll.CharID);
+    EXPECT_EQ(doll.CanBreakThrough, marks) << item;
+  }
 }
 
 TEST_F(CharacterViews, TheMarriagePanelListsTheRaisedStatsInOrderAndGrowsPastSixLines) {

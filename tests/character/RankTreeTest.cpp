@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/KeltoHelper.h"
+#include "app/topbar/TopBarController.h"
+#include "app/topbar/TopBarManager.h"
 #include "character/CharacterSceneController.h"
 #include "character/CharacterSceneMed.h"
 #include "character/ranks/UpgradePanel.h"
@@ -62,6 +64,20 @@ TEST_F(RankTreePanel, APanelWithoutAMovieDrawsItsPagesAndReportsLoadedAtOnce) {
   EXPECT_EQ(ShownCards(), 6u);
   StepFor(1);
   EXPECT_FALSE(Blocks());
+}
+
+// A fresh opening forgets the node kept for reselection; a return to the panel keeps it.
+TEST_F(RankTreePanel, AFreshOpeningForgetsTheKeptNodeAndAReturnKeepsIt) {
+  panel->ScpMoviePlayer = nullptr;
+  TopBarManager::Instance().SetTopBar(&Open<TopBarController>("Prefabs/Common/TopBar"));
+  for (const auto& [state, kept] : std::vector<std::pair<OpenUpgradeState, std::string>>{
+           {OpenUpgradeState::NormalIn, ""}, {OpenUpgradeState::JumpReturn, "U0001"}}) {
+    State::OpenUpState = state;
+    State::TmpUpgradeID = "U0001";
+    scene->LoadPanel(CharacterUpgradeController::kName);
+    EXPECT_EQ(State::TmpUpgradeID, kept) << static_cast<int>(state);
+  }
+  State::TmpUpgradeID.clear();
 }
 
 // A failed request after a rank-up leaves nothing to draw, and a page without cards has no show to end: both lower

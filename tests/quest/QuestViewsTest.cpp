@@ -13,6 +13,7 @@
 #include "tests/support/game/ScreenTest.h"
 #include "ui/items/ItemBox.h"
 #include "ui/quest/QuestCardScript.h"
+#include "ui/scroll/ScrollHints.h"
 
 namespace velkars {
 namespace {
@@ -105,6 +106,14 @@ TEST_F(QuestCard, EveryResourceGetsACardThatDescribesItAndFourScroll) {
   Step();
   EXPECT_EQ(card.GetNode()->GetAllInChildren<ItemSmallBox>().size(), 4u);
   EXPECT_TRUE(card.ArrRoot->IsActive());
+  // Four rewards scroll: the right arrow shows until the row is scrolled past 0.9, the left one past 0.1.
+  auto* arrows = card.GetNode()->GetAllInChildren<ScrollRectArrow>().at(0);
+  EXPECT_TRUE(arrows->Arr1->IsActive());
+  EXPECT_FALSE(arrows->Arr0->IsActive());
+  card.srect->SetHorizontalPosition(1);
+  Step();
+  EXPECT_FALSE(arrows->Arr1->IsActive());
+  EXPECT_TRUE(arrows->Arr0->IsActive());
   EXPECT_TRUE(card.BtnGet->IsInteractable());
   Tap("BtnGet");
   const std::vector<Notification> sent = TakeSent();
@@ -171,6 +180,13 @@ TEST_F(PassBuy, AnItemPriceIsTheFirstStepsAndAnUnknownItemHasNone) {
   std::tie(model.PlayerData()->Token, model.PlayerData()->TokenMoney) = std::pair(20, 500);
   good.PriceReq = {{0, 0, 0, 0, 0, 300, 0}};
   EXPECT_EQ(PassBuyView::PriceOf(good)->held, 520);
+}
+
+TEST(AdvanceTasks, TheClaimableComeFirstLastOnTopThenUnderWayThenClaimed) {
+  const QuestStates states = {QuestState("3105", "1/3", 0), QuestState("3101", "1/1", 1), QuestState("3110", "2/2", 0),
+                              QuestState("3103", "3/3", 0), QuestState("3102", "0/1", 0), QuestState("3104", "1/1", 1)};
+  EXPECT_EQ(QuestIds(AdvanceViewInfoCtrl::TaskOrder(states)),
+            (std::vector<std::string>{"3110", "3103", "3102", "3105", "3101", "3104"}));
 }
 
 TEST(AdvancePhases, TheBarsFollowTheClaimedTasks) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/ApplicationFacade.h"
+#include "model/BaseDataLibrary.h"
 #include "model/doll/Doll.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/doll/TempDollWithArms.h"
@@ -215,8 +217,11 @@ TEST_F(RogueLobbyScreen, ASlotWithUnknownArmsKeepsItsFace) {
 }  // namespace
 }  // namespace velkars
 
+#include "model/items/Item.h"
+#include "model/items/ItemsDataProxy.h"
 #include "roguelike/RoguelikeSceneController.h"
 #include "roguelike/lobby/RoguelikeOutCharInfo.h"
+#include "roguelike/lobby/RoguelikeSelectMap.h"
 
 namespace velkars {
 namespace {
@@ -229,6 +234,61 @@ TEST_F(RogueLobbyScreen, ClearingTheLobbyTakesTheDollInfoWithIt) {
   root.ClearSelectMap();  // Twice does no harm.
   Step();
   EXPECT_FALSE(info);
+}
+
+// A purchase made from the lobby shows at once against the entry cost of the zone shown.
+TEST_F(RogueLobbyScreen, APurchaseRefreshesTheEntryCostShown) {
+  ApplicationFacade::RegisterDeclaredMediator("RoguelikeMed");
+  auto& root = Open<RoguelikeSceneController>("Scenes/RoguelikeScene");
+  RoguelikeSelectMap* lobby = root.SelectMap();
+  ASSERT_NE(lobby, nullptr);
+  RoguelikeSelectMap_LevelInfo& info = *lobby->LevelInfoController;
+  ASSERT_FALSE(BaseDataLibrary::Instance().RoguelikeZonDic.empty());
+  info.SetZoneData(BaseDataLibrary::Instance().RoguelikeZonDic.begin()->second.get());
+  StepFor(1);
+  Item* item = model.ItemData()->GetItem(info.CurZonData->CostItem);
+  ASSERT_NE(item, nullptr);
+  const int held = item->NowNum;
+  item->NowNum = 0;
+  info.ShowInfo();
+  EXPECT_TRUE(info.ItemTip->GetNode()->IsActive());
+  item->NowNum = info.CurZonData->CostCount;
+  SendNotification("SubmitShopCallBack", {std::string("1")});
+  EXPECT_FALSE(info.ItemTip->GetNode()->IsActive());
+  item->NowNum = held;
+}
+
+}  // namespace
+}  // namespace velkars
+
+#include "app/ApplicationFacade.h"
+#include "app/topbar/TopBarController.h"
+#include "app/topbar/TopBarManager.h"
+#include "model/social/UserRank.h"
+
+namespace velkars {
+namespace {
+
+// The lobby's level information answers the replies meant for it and no other: a purchase shows the new stock, and a
+// ranking refreshes the score only when the lobby asked for it.
+TEST_F(RogueLobbyScreen, TheLevelInfoRefreshesOnAPurchaseAndOnItsOwnRanking) {
+  ApplicationFacade::RegisterDeclaredMediator("RoguelikeMed");
+  TopBarManager::Instance().SetTopBar(&Open<TopBarController>("Prefabs/Common/TopBar"));
+  auto& root = Open<RoguelikeSceneController>("Scenes/RoguelikeScene");
+  root.LoadPanel(RoguelikeSceneController::kLobbyPanel);
+  StepFor(1);
+  RoguelikeSelectMap_LevelInfo& info = *root.MadeSelectMap()->LevelInfoController;
+  const std::string name = info.TextName->GetText();
+  ASSERT_FALSE(name.empty());
+  info.TextName->SetText("stale");
+  SendNotification("SubmitShopCallBack", {std::string("1")});
+  EXPECT_EQ(info.TextName->GetText(), name);
+
+  for (const auto& [origin, refreshed] : {std::pair{0, true}, {1, false}, {2, false}}) {
+    info.MyTotal->SetText("stale");
+    SendNotification("RoguelikeRankBack", {std::string("1"), std::make_shared<UserRankAll>(), origin});
+    EXPECT_EQ(info.MyTotal->GetText() != "stale", refreshed) << origin;
+  }
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Ui.h"
+#include "engine/world/ParticleEmitter.h"
 #include "engine/world/SpriteRenderer.h"
 #include "model/roguelike/RoguelikeBase.h"
+#include "model/roguelike/RoguelikeBattle.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "model/roguelike/UserRoguelikeTrainLine.h"
 #include "roguelike/gen/RogueLoading.h"
@@ -353,6 +355,9 @@ TEST_F(RogueMapScreen, TheMonstersPhaseSkipsTheDeadAndClosesWhenNoneCanAct) {
   ASSERT_FALSE(map.RogueEnemyDic->Find("RMN1_0")->Get());
   TakeSent();
   map.CheckEnemyRun();
+  const std::string skin = map.RogueEnemyDic->Find("RMN1_1")->Get()->UseSkin;
+  ASSERT_FALSE(skin.empty());
+  EXPECT_TRUE(map.MySceneObject->Root_Enemy->Find(skin)->IsActive());  // The close-up shows whose turn it is.
   StepFor(6);  // the glide, the strike on the base and its display
   std::vector<std::string> sent;
   for (const Notification& note : TakeSent()) sent.push_back(note.Name());
@@ -364,6 +369,86 @@ TEST_F(RogueMapScreen, TheMonstersPhaseSkipsTheDeadAndClosesWhenNoneCanAct) {
   for (const Notification& note : TakeSent()) sent.push_back(note.Name());
   EXPECT_EQ(sent, std::vector<std::string>{"RoguelikeRoundEnd"});
   rogue.UserRoguelikeMonsterDic.clear();
+}
+
+// The redraw takes the first room in grid order whose event is known as the one in progress, and logs a second one
+// and an event that the tables lack.
+TEST_F(RogueMapScreen, TheFirstKnownEventInGridOrderIsTheOneInProgress) {
+  RogueMapControl::Instance = &map;
+  map.ResRoot->InitRes();
+  Store(Generate());
+  map.LoadingOver(true);
+  std::vector<int> rooms = map.GetRoomLinkRoom(map.m_StartIndex, true);
+  ASSERT_GE(rooms.size(), 2u);
+  std::ranges::sort(rooms);
+  const std::string known = model.RoguelikeData()->RoguelikeMapEventDic.begin()->first;
+  const auto wait = [this](int index, const std::string& event) {
+    auto& record = *Record().UserRoguelikeRooms[index];
+    record.State = RogueMapGrid::Room_Explore;
+    record.EventID = event;
+  };
+  wait(rooms[1], known);
+  wait(rooms[0], known);
+  ExpectLoggedError("有多个正在进行的事件！");
+  map.UpdateMapData(true, false);
+  EXPECT_EQ(map.CurEventRoom, rooms[0]);
+  wait(rooms[0], "RE_NONE");
+  ExpectLoggedError("事件字典中没有该事件：RE_NONE");
+  map.UpdateMapData(true, false);
+  EXPECT_EQ(map.CurEventRoom, rooms[1]);
+  for (const int index : {rooms[0], rooms[1]}) wait(index, "");
+}
+
+// Resuming by the map's state: an event left waiting while monsters are to be bred is logged and the breeding goes
+// on; a battle's result waits for a round, so a new round's delivery goes first.
+TEST_F(RogueMapScreen, ResumingFollowsTheMapsState) {
+  RogueMapControl::Instance = &map;
+  map.ResRoot->InitRes();
+  Store(Generate());
+  map.LoadingOver(true);
+  StepFor(1);
+  struct Case {
+    int state;
+    bool waitingEvent, battleResult;
+    const char* sent;
+    const char* logged;
+  };
+  for (const Case& c :
+       {Case{RogueMapControl::Map_CreateEnemy, true, false, "RoguelikeMonsterGenerate", "当前状态不该有没处理完的事件"},
+        Case{RogueMapControl::Map_RoundStart, false, true, "RoguelikeCollectTrainLine", nullptr}}) {
+    if (c.logged) ExpectLoggedError(c.logged);
+    Record().MapState = c.state;
+    map.CurEventRoom = c.waitingEvent ? map.m_StartIndex : -1;
+    const auto result = std::make_shared<RoguelikeBattleOver>();
+    model.RoguelikeData()->BattleOverInfo = c.battleResult ? result : nullptr;
+    TakeSent();
+    map.LoadOverStart();
+    std::vector<std::string> sent;
+    for (const Notification& note : TakeSent()) sent.push_back(note.Name());
+    EXPECT_EQ(sent, std::vector<std::string>{c.sent}) << c.state;
+    EXPECT_EQ(model.RoguelikeData()->BattleOverInfo != nullptr, c.battleResult) << c.state;
+  }
+  map.CurEventRoom = -1;
+  model.RoguelikeData()->BattleOverInfo = nullptr;
+}
+
+// The round end breaks the buildings of the rooms cut off from the base only once the player's banner has played.
+TEST_F(RogueMapScreen, TheNewRoundTakesCutOffBuildingsAfterItsBanner) {
+  RogueMapControl::Instance = &map;
+  map.ResRoot->InitRes();
+  Store(Generate());
+  map.LoadingOver(true);
+  const int cut = map.GetRoomLinkRoom(map.m_StartIndex, true).front();
+  Record().UserRoguelikeRooms[cut]->State = RogueMapGrid::Room_Build;
+  map.UpdateMapData(true, false);
+  ASSERT_EQ(map.CurMapData[cut], RogueMapGrid::Room_Build);
+  Record().UserRoguelikeRooms[cut]->State = RogueMapGrid::Room_Enter;  // As the round end's reply left it.
+  TakeSent();
+  map.OnRoundEnded({false, {cut}, {}});
+  EXPECT_EQ(map.CurMapData[cut], RogueMapGrid::Room_Build);
+  StepFor(1.9f);
+  EXPECT_EQ(map.CurMapData[cut], RogueMapGrid::Room_Enter);
+  EXPECT_TRUE(map.GetRoomData(cut)->CubeBreak->IsPlaying());  // It breaks as it goes.
 }
 
 // The close-up keeps one copy of a monster, on its own layer, and redraws only a room that it shows.

@@ -164,6 +164,13 @@ TEST(MyRandom, TheSeedIsCutAndTheTableRepeats) {
   const float same = MyRandom::GetValue();
   MyRandom::CreatMapSeed("bb");
   EXPECT_EQ(MyRandom::GetValue(), same);
+  // Lengths and codes are counted in UTF-16 units, not in bytes.
+  EXPECT_EQ(MyRandom::CreatMapSeed("あいうえおかきくけこさしすせそたちつてとなにぬねの"),
+            "あいうえおかきくけこさしすせそたちつてと");
+  MyRandom::CreatMapSeed("あい");
+  const float rising = MyRandom::GetValue();
+  MyRandom::CreatMapSeed("いあ");
+  EXPECT_NE(MyRandom::GetValue(), rising);
 }
 
 }  // namespace

@@ -344,5 +344,25 @@ TEST_F(RogueRoomBoxScreen, TheBaseOffersOnlyItsGarrisonAndARemovedRailwayTakesWh
   EXPECT_FALSE(built.GetNode()->IsActive());
 }
 
+TEST(RoguelikeLoot, AddsUpAmountsAndItemsAndNamesEachDollOnce) {
+  RoguelikeSettlement first;
+  first.Gradeid = 1;
+  first.Part = 3;
+  first.ItemInnerDic.Add("x", 2);
+  first.CharInnerList = {"A", "B", "A"};
+  RoguelikeSettlement second;
+  second.Gradeid = 2;
+  second.Part = 4;
+  second.ItemInnerDic.Add("x", 1);
+  second.ItemInnerDic.Add("y", 5);
+  second.CharInnerList = {"C", "B"};
+  const RoguelikeSettlement sum = first + second;
+  EXPECT_EQ(sum.Gradeid, 2);
+  EXPECT_EQ(sum.Part, 7);
+  EXPECT_EQ(sum.ItemInnerDic.Keys(), (std::vector<std::string>{"x", "y"}));
+  EXPECT_EQ(sum.ItemInnerDic.at("x"), 3);
+  EXPECT_EQ(sum.CharInnerList, (std::vector<std::string>{"A", "B", "C"}));
+}
+
 }  // namespace
 }  // namespace velkars

@@ -7,6 +7,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "model/roguelike/RoguelikeBase.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
+#include "model/roguelike/RoguelikeDollInfo.h"
 #include "model/roguelike/RoguelikeMap.h"
 #include "model/roguelike/RoguelikeRewards.h"
 #include "roguelike/hud/RoguelikeActionSkill.h"
@@ -173,6 +174,19 @@ TEST_F(RunHud, TheBannerCallsBackWhenItHasCrossed) {
   ui.MyChangeRound->ShowRound(true, 0);
   StepFor(2);
   EXPECT_EQ(over, 1);
+}
+
+// The cut-off rooms' buildings, read back from the reply after the banner, are shown by the map screen's test.
+TEST_F(RunHud, ARoundsEndRemakesTheDollsAndKeepsACutOffBuildingUntilItsBannerHasPlayed) {
+  map.Allocate(3, 3);
+  map.CurMapData[0] = RogueMapGrid::Room_Normal;
+  map.CreateNewPoint(0);
+  map.CurMapData[0] = RogueMapGrid::Room_Build;
+  // The dolls' views are made again from what the round's supply left.
+  map.RogueDollDic.Set("GONE", std::make_shared<RoguelikeDollInfo>());
+  map.OnRoundEnded({.bridgesLapsed = true, .cutOffRooms = {0}, .stock = {}});
+  EXPECT_FALSE(map.RogueDollDic.contains("GONE"));
+  EXPECT_EQ(map.CurMapData[0], RogueMapGrid::Room_Build);
 }
 
 TEST_F(RunHud, TipsStartOneASecondAndTheWidgetHidesWhenTheyAreDone) {

@@ -9,6 +9,7 @@
 #include "character/info/CharacterInfoView.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/doll/TempDollWithArms.h"
+#include "model/favor/FavoriteProxy.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
 #include "ui/dolls/CharacterCard.h"
@@ -65,6 +66,19 @@ std::vector<int> StoredList(const char* key) {
 // The stored show type is 1 for the job and 0 for the unit type.
 int CardShowType(int stored) { return stored != 0 ? CharacterCard::kShowJob : CharacterCard::kShowUnitType; }
 int StoredShowType(int card) { return card == CharacterCard::kShowJob ? 1 : 0; }
+
+// Keys past the eighteen of the list sort by favor, then level; ties fall back to the id, as every key's do.
+void SortCard(std::vector<DollPair>& dolls, DollSortKey key) {
+  const int type = static_cast<int>(key);
+  if (type >= static_cast<int>(DollSortKey::Level) && type <= static_cast<int>(DollSortKey::ThirdPowerAT)) {
+    return SortDolls(dolls, key);
+  }
+  const auto valuesOf = [](const DollPair& pair) {
+    const auto favor = Model().FavoriteData()->FindUserFavorite(pair->Doll->CharID);
+    return std::tuple(favor ? favor->FavoriteLevel : 0, pair->Doll->Lv, pair->Doll->CharID);
+  };
+  std::ranges::stable_sort(dolls, std::greater(), valuesOf);
+}
 
 int RowsFor(size_t count) {
   return static_cast<int>((count + CharacterSelectView::kCardsPerRow - 1) / CharacterSelectView::kCardsPerRow);
@@ -152,6 +166,7 @@ void CharacterSelectView::Bind(Binder& bind) {
 
 void CharacterSelectView::Init() {
   Dolls->List = List;
+  Dolls->Sort = SortCard;
   Dolls->ShowDolls = [this](std::vector<DollPair>& shown) { ShowLists(shown); };
   Dolls->Changed = [this] { SaveSort(); };
   List->SetSource([this](int index) { return OnGetItemByIndex(index); });
@@ -293,8 +308,10 @@ Node* CharacterSelectView::OnGetItemByIndex(int index) {
     card.SetVisible(q < tempDebrisDollWithArmseList.size());
     if (q >= tempDebrisDollWithArmseList.size()) continue;
     const DollPair& pair = tempDebrisDollWithArmseList[q];
-    card.SetItemData(pair, kShardPosition, false);
-    card.Card->SetShowType(1);
+    // The first shard rows come in with the opening animation and show what the owned cards show.
+    const bool early = index == 2 || index == 3;
+    card.SetItemData(pair, early ? static_cast<int>(q) + kCardsPerRow : kShardPosition, false);
+    card.Card->SetShowType(early ? sortType : 1);
     card.Card->SetShowUnitTypeAndJob(dolls.ShowUnitTypeAndJob);
     const Item* shard = Model().ItemData()->GetItem(pair->Doll->PieceItemid);
     const int held = shard ? shard->NowNum : 0;
@@ -308,14 +325,14 @@ Routine CharacterSelectView::ShowCard() {
   for (const auto& [index, row] : List->ShownItems()) {
     if (auto* group = row ? row->Get<CharacterCardGroup>() : nullptr) {
       for (const auto& card : group->mItemList) {
-        if (card->IsVisible() && card->index < kAnimatedCards) cards.push_back(card.Get());
+        if (card->IsVisible()) cards.push_back(card.Get());
       }
     }
   }
   std::ranges::stable_sort(cards, {}, &CharacterSceneCharacterCard::index);
-  for (CharacterSceneCharacterCard* card : cards) {
-    if (!IsFirstOpen) break;
-    card->Show();
+  // Later refreshes find the cards in place already, so showing them again moves nothing.
+  for (size_t i = 0; i < cards.size() && i < kAnimatedCards; ++i) {
+    cards[i]->Show();
     co_await Seconds(0.02f);
   }
   IsFirstOpen = false;
@@ -351,10 +368,11 @@ void SlideMoveInput::OnPointerDown(PointerEvent& event) {
   // A press on a button or another control of the view is not a swipe.
   CanChange = !event.hit || event.hit.Get() == GetNode();
   touchFirst = event.position;
-  timer = 0;
 }
 
-void SlideMoveInput::OnPointerUp(PointerEvent&) { CanChange = false; }
+void SlideMoveInput::OnPointerUp(PointerEvent&) {
+  if (CanNext) CanChange = false;
+}
 
 void SlideMoveInput::OnDrag(PointerEvent& event) {
   if (!CanNext || !CanChange) return;

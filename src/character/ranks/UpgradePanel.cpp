@@ -103,6 +103,7 @@ REGISTER_CHARACTER_PANEL(CharacterUpgradeController::kName, [](CharacterSceneCon
     State::CurArmsID = doll ? doll->NowArmsID : "";
   }
   if (State::OpenUpState != OpenUpgradeState::JumpReturn) State::OpenUpState = OpenUpgradeState::NormalIn;
+  if (State::OpenUpState == OpenUpgradeState::NormalIn) State::TmpUpgradeID.clear();
   root.PanelAt<CharacterUpgradeController>(CharacterUpgradeController::kName, kUpgradePath)
       ->OpenView(State::CurArmsID, false);
 });

@@ -22,20 +22,22 @@ constexpr float kSlack = 0.05f;
 constexpr char32_t kEllipsis = U'…';
 
 // Joiners, selectors, bidi controls and other format characters are drawn as nothing.
-bool HasNoWidth(char32_t c) { return (c < 0x20 && c != '\t') || (c >= 0xAD && Fonts::Metrics(c, false).isIgnorable); }
-
-// The game's face draws most texts a character at a time; the others go through a shaper.
-bool NeedsShaping(const StyledCharacter& styled) {
-  return styled.character >= 0x300 && Fonts::Metrics(styled.character, styled.bold).needsShaping;
+bool HasNoWidth(char32_t c, const GlyphMetrics& metrics) {
+  return (c < 0x20 && c != '\t') || (c >= 0xAD && metrics.isIgnorable);
 }
 
-bool HangsAtLineEnd(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || HasNoWidth(c); }
+// The game's face draws most texts a character at a time; the others go through a shaper.
+bool NeedsShaping(char32_t c, const GlyphMetrics& metrics) { return c >= 0x300 && metrics.needsShaping; }
 
-bool HasInk(char32_t c) { return !HangsAtLineEnd(c) && c != 0xA0; }
+bool HangsAtLineEnd(char32_t c, const GlyphMetrics& metrics) {
+  return c == ' ' || c == '\t' || c == 0x3000 || HasNoWidth(c, metrics);
+}
 
-float AdvanceOf(const StyledCharacter& styled) {
-  if (HasNoWidth(styled.character)) return 0;
-  return styled.size * (styled.character == '\t' ? kTabWidth : Fonts::Metrics(styled.character, styled.bold).advance);
+bool HasInk(char32_t c, const GlyphMetrics& metrics) { return !HangsAtLineEnd(c, metrics) && c != 0xA0; }
+
+float AdvanceOf(const StyledCharacter& styled, const GlyphMetrics& metrics) {
+  if (HasNoWidth(styled.character, metrics)) return 0;
+  return styled.size * (styled.character == '\t' ? kTabWidth : metrics.advance);
 }
 
 float AlignedShare(auto alignment) { return static_cast<float>(alignment) * 0.5f; }
@@ -44,9 +46,20 @@ float AlignedShare(auto alignment) { return static_cast<float>(alignment) * 0.5f
 
 TextTypesetter::TextTypesetter(std::string_view text, const TextStyle& style)
     : style_(style), textBytes_(static_cast<std::uint32_t>(text.size())), characters_(ReadRichText(text, style)) {
+  // Each character's metrics are looked up once: the breaking and placing below ask for them again and again.
+  metrics_.reserve(characters_.size());
   advances_.reserve(characters_.size());
-  for (const StyledCharacter& character : characters_) advances_.push_back(AdvanceOf(character));
-  if (std::ranges::any_of(characters_, NeedsShaping)) ShapeWhereNeeded();
+  bool needsShaping = false;
+  for (const StyledCharacter& character : characters_) {
+    const GlyphMetrics& metrics = metrics_.emplace_back(Fonts::Metrics(character.character, character.bold));
+    advances_.push_back(AdvanceOf(character, metrics));
+    needsShaping = needsShaping || NeedsShaping(character.character, metrics);
+  }
+  if (needsShaping) ShapeWhereNeeded();
+}
+
+bool TextTypesetter::HangsAtLineEnd(std::size_t index) const {
+  return velkars::HangsAtLineEnd(characters_[index].character, metrics_[index]);
 }
 
 void TextTypesetter::ShapeWhereNeeded() {
@@ -66,7 +79,8 @@ void TextTypesetter::ShapeWhereNeeded() {
     // Spaces, digits and punctuation go on in the face and the direction of the run before them.
     const bool isNeutral = Unicode::IsNeutral(cluster.front());
     const int face = Fonts::FaceFor(cluster, bold, isNeutral && runFace > 0 ? runFace : Fonts::kGameFace);
-    const bool isShaped = face != Fonts::kGameFace || cluster.size() > 1 || NeedsShaping(characters_[begin]);
+    const bool isShaped =
+        face != Fonts::kGameFace || cluster.size() > 1 || NeedsShaping(characters_[begin].character, metrics_[begin]);
     const bool leftward = isNeutral && face == runFace ? runLeftward : Unicode::IsRightToLeft(cluster.front());
     const bool continues = isShaped && face == runFace && leftward == runLeftward && bold == characters_[runBegin].bold;
     if (runFace >= 0 && !continues) ShapeRun(codes, runBegin, begin, runFace, runLeftward);
@@ -117,7 +131,7 @@ std::size_t TextTypesetter::EndOfLine(std::size_t begin, float width) {
   for (std::size_t i = begin; i < characters_.size(); ++i) {
     if (characters_[i].character == '\n') return i;
     x += Advance(i);
-    if (x <= width + kSlack || i == begin || HangsAtLineEnd(characters_[i].character)) continue;
+    if (x <= width + kSlack || i == begin || HangsAtLineEnd(i)) continue;
     for (std::size_t end = i; end > begin; --end)
       if (MayBreakAfter(end - 1)) return end;
     return i;
@@ -128,7 +142,7 @@ std::size_t TextTypesetter::EndOfLine(std::size_t begin, float width) {
 void TextTypesetter::AddLine(std::size_t begin, std::size_t end) {
   std::size_t inkEnd = end;
   const bool wrapped = end < characters_.size() && characters_[end].character != '\n';
-  while (wrapped && inkEnd > begin && HangsAtLineEnd(characters_[inkEnd - 1].character)) --inkEnd;
+  while (wrapped && inkEnd > begin && HangsAtLineEnd(inkEnd - 1)) --inkEnd;
   Line line{begin, end, 0, begin == inkEnd ? style_.size * scale_ : 0, 0};
   for (std::size_t i = begin; i < inkEnd; ++i) {
     line.width += Advance(i);
@@ -236,19 +250,31 @@ void TextTypesetter::Place(TextLayout& layout, const Line& line, Vec2 topLeft) c
   const int number = static_cast<int>(layout.lines_.size());
   const float height = line.size * kLineHeight;
   Vec2 pen(topLeft.x, topLeft.y - (height - line.size) / 2 - line.size * Fonts::kAscent);
-  // Characters go on in the order that the eye reads them; carets follow the text's own order.
-  std::vector<float> lefts(line.end - line.begin);
-  for (const std::size_t i : VisualOrder(line)) {
-    lefts[i - line.begin] = pen.x;
+  const auto draw = [&](std::size_t i) {
     if (!shaping_.empty() && shaping_[i].isShaped)
       AddShaped(layout, i, pen);
-    else if (HasInk(characters_[i].character))
-      AddGlyph(layout, characters_[i], pen);
-    pen.x += Advance(i);
-  }
-  for (std::size_t i = line.begin; i < line.end; ++i) {
-    const bool leftward = !levels_.empty() && levels_[i] % 2 == 1;
-    layout.carets_.push_back({offsetOf(i), number, lefts[i - line.begin] + (leftward ? Advance(i) : 0)});
+    else if (HasInk(characters_[i].character, metrics_[i]))
+      AddQuad(layout, characters_[i], pen, metrics_[i], Fonts::kGameFace);
+  };
+  if (levels_.empty()) {
+    // Most lines run left to right throughout, and need no reordering.
+    for (std::size_t i = line.begin; i < line.end; ++i) {
+      layout.carets_.push_back({offsetOf(i), number, pen.x});
+      draw(i);
+      pen.x += Advance(i);
+    }
+  } else {
+    // Characters go on in the order that the eye reads them; carets follow the text's own order.
+    std::vector<float> lefts(line.end - line.begin);
+    for (const std::size_t i : VisualOrder(line)) {
+      lefts[i - line.begin] = pen.x;
+      draw(i);
+      pen.x += Advance(i);
+    }
+    for (std::size_t i = line.begin; i < line.end; ++i) {
+      const bool leftward = levels_[i] % 2 == 1;
+      layout.carets_.push_back({offsetOf(i), number, lefts[i - line.begin] + (leftward ? Advance(i) : 0)});
+    }
   }
   layout.carets_.push_back({offsetOf(line.end), number, pen.x});
   if (line.hasEllipsis) {
@@ -265,7 +291,7 @@ void TextTypesetter::Place(TextLayout& layout, const Line& line, Vec2 topLeft) c
 void TextTypesetter::AddShaped(TextLayout& layout, std::size_t index, Vec2 pen) const {
   const StyledCharacter& styled = characters_[index];
   const Shaping& shaping = shaping_[index];
-  if (!HasInk(styled.character)) return;
+  if (!HasInk(styled.character, metrics_[index])) return;
   for (std::uint32_t g = shaping.first; g < shaping.first + shaping.count; ++g) {
     const ShapedGlyph& glyph = shaped_[g];
     AddQuad(layout, styled, pen + glyph.offset * styled.size * scale_, {glyph.glyph, glyph.advance}, shaping.face);

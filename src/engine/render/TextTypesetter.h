@@ -42,6 +42,7 @@ class TextTypesetter {
   void ShapeRun(const std::u32string& characters, std::size_t begin, std::size_t end, int face, bool rightToLeft);
   std::vector<std::size_t> VisualOrder(const Line& line) const;
   float Advance(std::size_t index) const;
+  bool HangsAtLineEnd(std::size_t index) const;
   bool MayBreakAfter(std::size_t index);
   std::size_t EndOfLine(std::size_t begin, float width);
   void BreakAt(float width);
@@ -57,6 +58,7 @@ class TextTypesetter {
   const TextStyle& style_;
   std::uint32_t textBytes_;
   std::vector<StyledCharacter> characters_;
+  std::vector<GlyphMetrics> metrics_;
   std::vector<float> advances_;
   // Both empty while the game's face draws every character alone, left to right.
   std::vector<Shaping> shaping_;

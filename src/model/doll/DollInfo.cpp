@@ -1,5 +1,7 @@
 #include "model/doll/DollInfo.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "model/BaseDataLibrary.h"
 #include "model/skill/Job.h"
@@ -22,7 +24,12 @@ void DollInfo::CollectJobSkills() {
     if (!skill) Log::Debug("{}技能数据不存在", skillid);
     if (!skill || skill->IsPassive()) continue;
     for (const int jobid : skill->Jobids) {
-      if (jobid == 0 || (Job && jobid == Job->Jobid)) JobSkills.push_back(skill);
+      if (jobid != 0 && (!Job || jobid != Job->Jobid)) continue;
+      JobSkills.push_back(skill);
+      // A skill that supersedes another takes its place.
+      if (skill->Repskillid.empty()) continue;
+      const auto replaced = std::ranges::find(JobSkills, skill->Repskillid, &Skill::ID);
+      if (replaced != JobSkills.end()) JobSkills.erase(replaced);
     }
   }
 }

@@ -48,7 +48,8 @@ struct DollInfo : CoreStats {
   void SetJob(const velkars::Job& job);
   // A skill that is already there keeps its level.
   void AddSkill(const std::string& skillid, int level);
-  // Appends the skills of `SkillIdList` that the job can use, once for each matching entry of their job lists.
+  // Appends the skills of `SkillIdList` that the job can use, once for each matching entry of their job lists;
+  // each removes the first job skill that it supersedes.
   void CollectJobSkills();
 };
 

@@ -1,5 +1,7 @@
 #include "model/roguelike/RoguelikeRewards.h"
 
+#include <utility>
+
 #include "engine/core/Json.h"
 #include "model/RecordTable.h"
 #include "model/RowGroups.h"
@@ -55,7 +57,12 @@ RoguelikeSettlement operator+(RoguelikeSettlement total, const RoguelikeSettleme
     total.*amount += added.*amount;
   for (const auto& [id, count] : added.ItemInnerDic) total.ItemInnerDic[id] += count;
   for (const auto& [id, count] : added.ItemOutDic) total.ItemOutDic[id] += count;
-  for (const std::string& doll : added.CharInnerList) AppendOnce(total.CharInnerList, doll);
+  // Each doll once, in the order first met.
+  std::vector<std::string> dolls;
+  for (const std::vector<std::string>* list : {&std::as_const(total.CharInnerList), &added.CharInnerList}) {
+    for (const std::string& doll : *list) AppendOnce(dolls, doll);
+  }
+  total.CharInnerList = std::move(dolls);
   return total;
 }
 

@@ -18,6 +18,7 @@ namespace velkars {
 namespace {
 
 constexpr float kDayWidth = 94;
+constexpr char kMovieArchive[] = "FSK";
 constexpr int kDaysInView = 7, kAdvanceRewardSource = 2;
 constexpr float kBarWidth = 713, kCardWidth = 100;
 constexpr Currency kSlots[] = {Currency::Oil,       Currency::Iron,  Currency::Diamond, Currency::IntenCoin,
@@ -165,6 +166,11 @@ void AdvanceViewTopCtrl::NormalScrollRectExStopScrollCallback() {
 
 void AdvanceViewInfoCtrl::Bind(Binder& bind) { BIND(bind, TrfGroup); }
 
+QuestStates AdvanceViewInfoCtrl::TaskOrder(QuestStates states) {
+  std::ranges::stable_sort(states, {}, &QuestSimpleData::QuestID);
+  return InClaimOrder(std::move(states));
+}
+
 void AdvanceViewInfoCtrl::OpenView(int day) {
   TrfGroup->SetAnchoredPosition({0, 0});
   Root()->View()->Top().selectedDayIndex = day;
@@ -172,12 +178,7 @@ void AdvanceViewInfoCtrl::OpenView(int day) {
   rows_.clear();
   const auto found = Root()->questDic.find(day + 1);
   if (found == Root()->questDic.end()) return;
-  QuestStates states = found->second;
-  std::ranges::stable_sort(states, {}, &QuestSimpleData::QuestID);
-  // Claimable first, then those under way, then the claimed.
-  std::ranges::stable_partition(states, [](const auto& state) { return state->CompleteFlag != 1; });
-  std::ranges::stable_partition(states, [](const auto& state) { return state->IsClaimable(); });
-  for (const auto& state : states) {
+  for (const auto& state : TaskOrder(found->second)) {
     auto* row = Instantiate<PromotionTaskItem>("Prefabs/CheckInScene/PromotionTaskItem", TrfGroup);
     row->SetUI(state);
     rows_.emplace_back(row);
@@ -283,7 +284,7 @@ void AdvanceView::OpenView() {
   SetVisible(true);
   Days->OpenView(true);
   Phases->OpenView();
-  ResMgr::GetCriBinder("FSK", {this, &AdvanceView::OnBound});
+  ResMgr::GetCriBinder(kMovieArchive, {this, &AdvanceView::OnBound});
 }
 
 // Without the event's movies the panel shows at once, opaque, rather than staying transparent and blocked.
@@ -305,6 +306,7 @@ void AdvanceView::OnBound(ArchiveBinder* binder) {
 
 void AdvanceView::OnPanelClose() {
   if (Root()) Root()->questDic.clear();
+  ResMgr::UnbindCpk(kMovieArchive);
   SetVisible(false);
   isClosing = false;
 }

@@ -72,6 +72,8 @@ class AdvanceViewInfoCtrl : public Component {
  public:
   void Init() { rows_.clear(); }
   void OpenView(int day);
+  // By id as text, then the claimable first in turn (the last of them on top), the claimed last.
+  static QuestStates TaskOrder(QuestStates states);
 
   void Bind(Binder& bind) override;
 

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/core/Random.h"
+#include "engine/core/Utf8.h"
 
 namespace velkars {
 namespace {
@@ -27,14 +28,28 @@ std::string MyRandom::CreatMapSeed(std::string_view seed) {
   if (seed.empty()) {
     for (int i = 0; i < SeedLength; ++i)
       made.push_back(kAlphabet[Random::Shared().Range(0, static_cast<int>(kAlphabet.size()))]);
-  } else {
-    made = std::string(seed.substr(0, SeedLength));
   }
-  Seed = made;
+  // The seed is measured and summed in UTF-16 units, as the server stores it; a character that would not fit whole in
+  // the first 20 units is dropped.
+  std::u16string units;
+  const std::u32string characters = Utf8::Decode(seed.empty() ? std::string_view(made) : seed);
+  std::u32string kept;
+  for (const char32_t character : characters) {
+    std::u16string unit;
+    if (character > 0xFFFF) {
+      unit = {static_cast<char16_t>(0xD800 + ((character - 0x10000) >> 10)),
+              static_cast<char16_t>(0xDC00 + ((character - 0x10000) & 0x3FF))};
+    } else {
+      unit = {static_cast<char16_t>(character)};
+    }
+    if (units.size() + unit.size() > static_cast<size_t>(SeedLength)) break;
+    units += unit;
+    kept.push_back(character);
+  }
+  Seed = Utf8::Encode(kept);
   int32_t sum = 0;
-  for (const char unit : Seed) sum += static_cast<unsigned char>(unit);
-  const bool negate =
-      Seed.size() >= 2 && static_cast<unsigned char>(Seed.front()) > static_cast<unsigned char>(Seed.back());
+  for (const char16_t unit : units) sum += static_cast<int32_t>(unit);
+  const bool negate = units.size() >= 2 && units.front() > units.back();
   Generator().seed(static_cast<uint32_t>(negate ? -sum : sum));
   for (float& value : RandomList) {
     value = NextFloat();

@@ -142,7 +142,7 @@ void RogueLoading::LoadingOver() {
 }
 
 void RogueLoading::ShowText(const std::string& line, float ShowTime) {
-  Tween::LocalRotate(TimeTip, {0, 0, 180}, ShowTime, RotateMode::Add).OnComplete(this, [this] {
+  Tween::LocalRotate(TimeTip, {0, 0, 180}, ShowTime, RotateMode::Full).OnComplete(this, [this] {
     TimeTip->GetNode()->SetLocalEuler({0, 0, 0});
   });
   Ref<Text> chosen;

@@ -262,14 +262,16 @@ void RogueMapControl::LoadingOver(bool isCreate) {
 void RogueMapControl::LoadOverStart() {
   EventMask->SetActive(false);
   const RoguelikeMap* map = SelectMap();
-  // A battle's result is shown once, as the map it was fought on comes back.
-  if (auto over = std::exchange(Rogue().BattleOverInfo, nullptr); over && map) {
-    const bool monsters = map->MapState == Map_RoundOver;
+  const int state = map ? map->MapState : -1;
+  // A battle's result is shown once, as the map it was fought on comes back in a round or the monsters' phase.
+  const bool inRound = state == Map_Play || state == Map_CreateEnemy || state == Map_RoundOver;
+  if (auto over = inRound ? std::exchange(Rogue().BattleOverInfo, nullptr) : nullptr) {
+    const bool monsters = state == Map_RoundOver;
     const std::vector<int> jobs = monsters ? std::vector<int>{} : CheckJobSelect(over->RoomIndex);
     if (monsters) EventMask->SetActive(true);
     return MyUI->MySettlementBattle()->OpenView({MyUI.Get(), &RoguelikeUIControl::SetMainScene}, over, jobs);
   }
-  switch (map ? map->MapState : -1) {
+  switch (state) {
     case Map_Play:
       if (const std::vector<int> jobs = PendingJobs(); !jobs.empty()) {
         MyUI->MySelectJob()->OpenView({MyUI.Get(), &RoguelikeUIControl::SetMainScene}, jobs);
@@ -278,7 +280,7 @@ void RogueMapControl::LoadOverStart() {
       }
       break;
     case Map_CreateEnemy:
-      if (CurEventRoom != -1) Log::Error("an event waits while monsters are to be bred");
+      if (CurEventRoom != -1) Log::Error("当前状态不该有没处理完的事件");
       CheckCreateEnemy();
       break;
     case Map_RoundOver:
@@ -326,11 +328,11 @@ void RogueMapControl::DrawMap(bool isUpEnemy) {
     room->UpdateStatus(CurMapData[i]);
     if (const std::string event = room->GetRoomEvent(); !event.empty()) {
       if (!Rogue().GetRoguelikeMapEvent(event)) {
-        Log::Error("no event {} for room {}", event, i);
+        Log::Error("事件字典中没有该事件：{}", event);
       } else if (CurEventRoom == -1) {
         CurEventRoom = i;
       } else {
-        Log::Error("rooms {} and {} both wait on an event", CurEventRoom, i);
+        Log::Error("有多个正在进行的事件！");
       }
     }
     if (room->Status == Room_Enter || room->Status == Room_Build) OpenRoomType.push_back(room->Type);

@@ -1,6 +1,7 @@
 // Opening a room: the request that reveals it and its neighbours, and the event that the server may put in it.
 #include "app/Game.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
+#include "roguelike/hud/RoguelikeMainUI.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueMapRoom.h"
@@ -23,10 +24,13 @@ void RogueMapControl::EnterRoom(int index) {
 
 void RogueMapControl::RoomOpened() {
   UpdateMapData(true, false);
+  MyUI->MainUI->UpdateUI();
   // A room that the server left without an event goes on with the chain, or nothing would lift the mask.
-  if (CheckEvent()) return;
-  EventMask->SetActive(false);
-  CheckSelectNext({});
+  if (!CheckEvent()) {
+    EventMask->SetActive(false);
+    CheckSelectNext({});
+  }
+  MyUI->MainUI->UpdateUI();
 }
 
 bool RogueMapControl::CheckEvent() {

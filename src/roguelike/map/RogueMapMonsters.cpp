@@ -8,6 +8,7 @@
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueMapRoom.h"
 #include "roguelike/map/RoguelikeEnemy.h"
+#include "roguelike/map/RoguelikeSceneObject.h"
 
 namespace velkars {
 namespace {
@@ -46,7 +47,7 @@ void RogueMapControl::UpdateEnemy(bool UpdatePost) {
         HaveEnemyRoomList.push_back(monster->RoomIndex);
         if (UpdatePost) view->SetPost();
       } else if (!dead) {
-        Log::Error("the living monster {} has lost its view", id);
+        Log::Error("奇怪？有怪没有死却没了资源。。。");
       }
       continue;
     }
@@ -89,6 +90,7 @@ void RogueMapControl::CheckEnemyRun() {
   std::ranges::stable_sort(waiting, {}, [](const Roguelike_Enemy* view) { return view->MonsterInfo->Index; });
   for (Roguelike_Enemy* view : waiting) {
     if (!view->CheckRunOver()) continue;
+    MySceneObject->ShowSceneObject(view->UseSkin);  // The close-up follows the monster whose turn it is.
     return view->RunEnemyAI();
   }
   RoundOver();

@@ -27,6 +27,7 @@
 #include "roguelike/room/RoguelikeRoomBox.h"
 #include "roguelike/settle/RoguelikeOverSettlement.h"
 #include "roguelike/team/RoguelikeChoices.h"
+#include "roguelike/team/RoguelikeTeamList.h"
 
 namespace velkars {
 
@@ -59,10 +60,11 @@ void RogueMapControl::OnRoleChosen() {
 }
 
 void RogueMapControl::OnSkinChanged() {
-  UpdateDoll();
+  Roguelike_CharacterInfo& detail = *MyUI->MyCharacterInfo();
+  UpdateDoll(detail.CurCharID());
+  detail.UpdateCharShowRes();
   MyUI->UpdateCharStatus();
   MyUI->MySelectSkin()->CloseView();
-  MyUI->MyCharacterInfo()->UpdateCharShowRes();
 }
 
 void RogueMapControl::OnBattleEntered() { MyUI->MyToBattle()->CloseForBattle(); }
@@ -86,9 +88,11 @@ void RogueMapControl::OnRoundEndPrepared() {
 }
 
 void RogueMapControl::OnMonstersMoved(const std::shared_ptr<RoguelikeSettlement>* loot) {
-  MyUI->UpdateUI(false);
+  MyUI->MyTopBar()->UpdateUI(false);
+  // The team list reads the dolls, so it follows them.
   UpdateDoll();
   UpdateEnemy(false);
+  MyUI->MainUI->TeamList->UpdateTeamInfo(false);
   UpdateMapData(true, false);
   if (!loot || !*loot) return CheckEnemyRun();
   MyUI->MyEnemyGet()->OpenView({MyUI.Get(), &RoguelikeUIControl::SetMainScene}, {this, &RogueMapControl::CheckEnemyRun},
@@ -98,26 +102,32 @@ void RogueMapControl::OnMonstersMoved(const std::shared_ptr<RoguelikeSettlement>
 // The player's banner opens the new round; then the bridges that lapsed and the stock that the factory added are
 // told, the buildings of rooms cut off from the base are taken, and the lines deliver once the tips have played.
 void RogueMapControl::OnRoundEnded(const RoundEnd& end) {
+  UpdateDoll();  // The round's supply has changed the arms.
   UpdateEnemy(false);
-  ShowPPT = false;  // One first-visit help page a round at most.
   RoguelikeUIControl& ui = *MyUI;
-  ui.UpdateCharStatus();
+  ui.MainUI->TeamList->UpdateTeamInfo(false);
+  ShowPPT = false;  // One first-visit help page a round at most.
   ui.MainUI->ChangeSceneMode(true, true);
-  std::vector<std::string> tips;
-  if (end.bridgesLapsed) tips.push_back(ResMgr::GetCodeTxt("provak_RLM_90", "搭设的临时桥梁已失效。"));
-  if (RemoveBuild(end.cutOffRooms)) UpdateMapData(true, true);
-  for (size_t i = 0; i + 1 < end.stock.size(); i += 2) {
-    const RoguelikeArmsBaseData* arms = Lookup(Model().RoguelikeData()->RoguelikeArmsBaseDataDic, end.stock[i]);
-    tips.push_back(FormatText(
-        ResMgr::GetCodeTxt("provak_RLM_59", "<color=#FFC000>{0}</color>库存提升<color=#FFC000>{1}</color>个。"),
-        arms ? arms->ArmsName : end.stock[i], end.stock[i + 1]));
-  }
-  ui.MyChangeRound->ShowRound(true, 0, {this, [this, tips = std::move(tips)] {
-                                          RoguelikeUIControl& ui = *MyUI;
-                                          for (const std::string& tip : tips) ui.MyTip()->SetTip(tip);
-                                          ui.UpdateUI(false);
-                                          TrainLineRoundCheck(tips.empty() ? 0 : ui.MyTip()->OverTime());
-                                        }});
+  const auto roundBegun = [this, end] {
+    RoguelikeUIControl& ui = *MyUI;
+    bool told = false;
+    const auto tell = [&ui, &told](const std::string& tip) {
+      ui.MyTip()->SetTip(tip);
+      told = true;
+    };
+    if (end.bridgesLapsed) tell(ResMgr::GetCodeTxt("provak_RLM_90", "搭设的临时桥梁已失效。"));
+    if (RemoveBuild(end.cutOffRooms)) UpdateMapData(true, true);
+    ui.UpdateUI(false);
+    const auto& arms = Model().RoguelikeData()->RoguelikeArmsBaseDataDic;
+    for (size_t i = 0; i + 1 < end.stock.size(); i += 2) {
+      const RoguelikeArmsBaseData* record = Lookup(arms, end.stock[i]);
+      tell(FormatText(
+          ResMgr::GetCodeTxt("provak_RLM_59", "<color=#FFC000>{0}</color>库存提升<color=#FFC000>{1}</color>个。"),
+          record ? record->ArmsName : end.stock[i], end.stock[i + 1]));
+    }
+    TrainLineRoundCheck(told ? ui.MyTip()->OverTime() : 0);
+  };
+  ui.MyChangeRound->ShowRound(true, 0, {this, roundBegun});
 }
 
 void RogueMapControl::OnLinesCollected(const std::shared_ptr<RoguelikeSettlement>* settlement,

@@ -36,11 +36,9 @@ std::vector<int> RogueMapControl::CheckBaseLink(int RemoveIndex) {
 }
 
 bool RogueMapControl::RemoveBuild(const std::vector<int>& rooms) {
+  // Each room breaks as it loses its building; the caller reads the map again.
   for (const int index : rooms) {
-    if (RogueMapRoom* room = GetRoomData(index); room && CurMapData[index] == Room_Build) {
-      CurMapData[index] = Room_Enter;
-      room->UpdateStatus(Room_Enter);
-    }
+    if (RogueMapRoom* room = GetRoomData(index)) room->RemoveBuildStatus(true);
   }
   return !rooms.empty();
 }

@@ -33,7 +33,9 @@ class DollTest : public testing::Test {
     Json skills = Json::Array({rows::Skill("skillid: 'OWN', skillLevel: 2, skillType: 1"),
                                rows::Skill("skillid: 'OTHERJOB', skillLevel: 1, skillType: 1, jobidsStr: '9'"),
                                rows::Skill("skillid: 'FAVOR', skillLevel: 1, skillType: 3")});
-    for (const std::string id : {"GUN", "BETTERGUN", "JOB", "EXTRA", "E1", "E2"}) {
+    // EXTRA supersedes the job's own skill.
+    skills.Append(rows::Skill("skillid: 'EXTRA', skillLevel: 1, skillType: 1, repskillid: 'JOB'"));
+    for (const std::string id : {"GUN", "BETTERGUN", "JOB", "E1", "E2"}) {
       skills.Append(rows::Skill("skillLevel: 1, skillType: 1, skillid: '" + id + "'"));
     }
     library.ReadSkillSet(skills);
@@ -164,6 +166,15 @@ TEST_F(DollTest, ClassSuitHasFloorsAndSwapsSkills) {
   EXPECT_EQ((std::array{info.Hp, info.CmdValue, info.TargetWeight, info.PowerAG}), (std::array{1, 6, 1, 0}));
   EXPECT_EQ(IdsOf(info.JobSkills), (Ids{"JOB", "BETTERGUN", "EXTRA"}));
   EXPECT_EQ(info.SkillIdList.Keys(), (Ids{"OTHERJOB", "BETTERGUN", "FAVOR"}));
+}
+
+TEST_F(DollTest, AJobSkillGivesWayToTheSkillThatSupersedesIt) {
+  DollInfo info;
+  info.SetJob(dolls.GetCurrJob(5));
+  info.AddSkill("GUN", 1);
+  info.AddSkill("EXTRA", 1);
+  info.CollectJobSkills();
+  EXPECT_EQ(IdsOf(info.JobSkills), (Ids{"GUN", "EXTRA"}));
 }
 
 TEST_F(DollTest, PreviewsLeaveOutJobBonuses) {
