@@ -24,11 +24,12 @@ namespace {
 using Listener = PellmarCallBackListerner;
 using standin::JavaStandIn;
 
-// The persistent root on the maker's channel, stopped before the game starts. Queued notifications are only recorded.
-class MakerChannel : public NetworkTest {
+// The persistent root on a channel, stopped before the game starts. Queued notifications are only recorded, and
+// `callback` is the bridge's message through which the channel's SDK answers.
+class ChannelTest : public NetworkTest {
  protected:
-  MakerChannel() {
-    AppSettings::Set("channel", "3");
+  ChannelTest(const char* channel, const char* callback) : callback_(callback) {
+    AppSettings::Set("channel", channel);
     AppSettings::Set("device.ignores", "HasWriteStorage");
     StartGame(PackPath("app"));
     Hooks().InterceptQueued = [this](const Notification& note) { return sent.push_back(note), true; };
@@ -38,12 +39,20 @@ class MakerChannel : public NetworkTest {
   }
 
   void Hear(std::string_view message) {
-    JavaBridge::Post("OnSdkCallback", Json::Parse(message, Json::Dialect::AllowSingleQuotes).Dump());
+    JavaBridge::Post(callback_, Json::Parse(message, Json::Dialect::AllowSingleQuotes).Dump());
     StepFor(1);
   }
   static bool IsBlocked() { return WaitEffectManager::Instance->IsBlocking(); }
 
   std::vector<Notification> sent;
+
+ private:
+  const char* callback_;
+};
+
+class MakerChannel : public ChannelTest {
+ protected:
+  MakerChannel() : ChannelTest("3", "OnSdkCallback") {}
 };
 
 TEST_F(MakerChannel, APurchaseIsReportedOnceWhicheverHalfComesFirst) {
@@ -172,25 +181,9 @@ TEST_F(MakerChannel, APasswordInThePlainSettingsMovesToTheSecureStore) {
   EXPECT_EQ(SecureStore::Find("EmPassword"), "old");
 }
 
-// The persistent root on the ZN channel, stopped before the game starts, as MakerChannel is.
-class ZNChannel : public NetworkTest {
+class ZNChannel : public ChannelTest {
  protected:
-  ZNChannel() {
-    AppSettings::Set("channel", "4");
-    AppSettings::Set("device.ignores", "HasWriteStorage");
-    StartGame(PackPath("app"));
-    Hooks().InterceptQueued = [this](const Notification& note) { return sent.push_back(note), true; };
-    Step();
-    SDKMgr::Instance->InitSDK();
-    OrvSceneManager::Instance->InitSceneManager();
-  }
-
-  void Hear(std::string_view message) {
-    JavaBridge::Post("OnZNGameSdkCallback", Json::Parse(message, Json::Dialect::AllowSingleQuotes).Dump());
-    StepFor(1);
-  }
-
-  std::vector<Notification> sent;
+  ZNChannel() : ChannelTest("4", "OnZNGameSdkCallback") {}
 };
 
 TEST_F(ZNChannel, ASignInDuringPreLoadingWaitsForTheLoginScene) {
