@@ -97,8 +97,7 @@ class BossRushDetailMed : public GameMediator {
         kPlainTimeOut);
     OnReply("GetBossrushQuestListCallBack", &BossRushDetailMed::OnQuestList);
     OnSuccess(
-        "BossRushRankBack", [this](const Notification&) { SceneController->MainPanel->LoadRankData(); },
-        kPlainTimeOut);
+        "BossRushRankBack", [this](const Notification&) { SceneController->MainPanel->LoadRankData(); }, kPlainTimeOut);
     OnReply("BossRushWipeBack", &BossRushDetailMed::OnWipe);
   }
 
