@@ -125,6 +125,7 @@ TEST(StaticData, FixedTimesAndVoteGroupsAreAppended) {
   const TemporaryDirectory folder;
   CopySampleData(folder);
   MakeEmptyModel();
+  BaseDataLibrary::Reset();
   BaseDataLibrary& library = BaseDataLibrary::Instance();
   library.FixedTimeList.push_back(std::make_shared<FixedTime>());
   library.VoteGroupDataList.push_back(std::make_shared<VoteGroupData>());
