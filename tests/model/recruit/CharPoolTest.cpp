@@ -32,10 +32,9 @@ TEST(CharPoolTest, PriceSlotsAndTheItemShownOnTheButton) {
     std::array<int, 7> slots;
     int itemCount;
   };
-  for (const Case& each : {Case{"0", "", {}, 0},
-                           Case{"", "I", {}, 0},
-                           Case{"0,0,0,0,0,300", "IM3003", {0, 0, 0, 0, 0, 300, 0}, 5},
-                           Case{"1,2,3,4,5,6,7,8", "IM3003", {1, 2, 3, 4, 5, 6, 7}, 5}}) {
+  for (const Case& each :
+       {Case{"0", "", {}, 0}, Case{"", "I", {}, 0}, Case{"0,0,0,0,0,300", "IM3003", {0, 0, 0, 0, 0, 300, 0}, 5},
+        Case{"1,2,3,4,5,6,7,8", "IM3003", {1, 2, 3, 4, 5, 6, 7}, 5}}) {
     SCOPED_TRACE(each.price);
     CharPool pool;
     pool.SetDataFromJson(PoolRow(R"("priceReqStr": ")" + each.price + R"(", "itemid": ")" + each.itemid +
@@ -75,8 +74,8 @@ TEST(CharPoolTest, APickUpGroupAsksForItsTargetAndItsResetPrice) {
   EXPECT_EQ(normal.ResetCostCount, -1);
   for (const char* price : {"", "tokenMoney"}) {
     CharPoolGroup broken;
-    EXPECT_ANY_THROW(broken.SetDataFromJson(GroupEntry(
-        R"("priceReqStr": "0", "poolType": "1", "resetBRConsume": ")" + std::string(price) + "\"", "")))
+    EXPECT_ANY_THROW(broken.SetDataFromJson(
+        GroupEntry(R"("priceReqStr": "0", "poolType": "1", "resetBRConsume": ")" + std::string(price) + "\"", "")))
         << price;
   }
 }
