@@ -31,7 +31,8 @@ bool CheckConstructionEnable() {
 }
 
 bool CheckRogueLikeOpen() {
-  const FixedTime* row = FindOpened("roguelike", {"---战术地图开启前端配置表未读取到---", "---战术地图开启时间配置为空---"});
+  const FixedTime* row =
+      FindOpened("roguelike", {"---战术地图开启前端配置表未读取到---", "---战术地图开启时间配置为空---"});
   return row && (row->CloseTime.empty() || KeltoHelper::ComPareTime(row->CloseTime) <= 0);
 }
 

@@ -36,7 +36,8 @@ using ItemNote = ScreenTest;
 TEST_F(ItemNote, SaysWhatEachThingIs) {
   auto& note = Open<PopItemDesController>("Prefabs/Common/PopItemDes");
   const auto shown = [this] {
-    return std::tuple(The<Text>("TextName")->GetText(), The<Text>("TextDes")->GetText(), The<Text>("TextNum")->GetText());
+    return std::tuple(The<Text>("TextName")->GetText(), The<Text>("TextDes")->GetText(),
+                      The<Text>("TextNum")->GetText());
   };
   Doll& doll = *model.DollData()->DollDic.begin()->second;
   doll.CharDec = "a b\\nc";

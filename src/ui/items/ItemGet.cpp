@@ -32,7 +32,7 @@ void ItemGet::ShowItem() {
   Box->SetCount(addNum_);
   Box->DescribeOnTap();
   const std::string name = item ? item->Name : "";
-  SetName(Utf8::Length(name) > kShortName ? "   " + name + "   " : name);
+  SetName(PadsLongName && Utf8::Length(name) > kShortName ? "   " + name + "   " : name);
 }
 
 void ItemGet::ShowFx() {
