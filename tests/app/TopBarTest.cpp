@@ -47,10 +47,10 @@ TEST_F(TopBarCounter, EachShowsItsOwnResource) {
   }
 }
 
-TEST_F(TopBarCounter, ShowsPlainDigitsUpToItsCap) {
+TEST_F(TopBarCounter, ShowsItsAmountUpToItsCap) {
   PlayerDataProxy& player = *model.PlayerData();
   auto& counter = Open<TopBarRes>("Prefabs/Common/TopBarRes");
-  for (const auto& [held, shown] : {std::pair{12345, "12345"}, {99999999, "99999999"}, {100000000, "99999999+"}}) {
+  for (const auto& [held, shown] : {std::pair{12345, "12,345"}, {99999999, "99,999,999"}, {100000000, "99999999+"}}) {
     player.OilCount = held;
     counter.SetData("0", false);
     EXPECT_EQ(counter.ShownText(), shown) << held;

@@ -57,7 +57,7 @@ std::string TopBarRes::CountText() const {
     const Item* item = Model().ItemData()->GetItem(itemId_);
     count = item ? item->NowNum : 0;
   }
-  return count > kLargestCount ? "99999999+" : std::to_string(count);
+  return count > kLargestCount ? "99999999+" : AmountText(count);
 }
 
 std::string TopBarRes::ShownText() const { return TxtCount->GetText(); }

@@ -206,7 +206,7 @@ void ItemCard::SetItemData(const Item& item, int count) {
 
 void ItemCard::SetResourceData(const std::string& name, int count) {
   ItemName->SetText(name);
-  ItemCount->SetText("x" + std::to_string(count));
+  ItemCount->SetText("x" + AmountText(count));
 }
 
 }  // namespace velkars
