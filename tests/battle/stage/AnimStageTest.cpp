@@ -8,8 +8,8 @@
 #include "battle/stage/BattleEasyAnim.h"
 #include "battle/stage/DamageText.h"
 #include "battle/stage/MiniField.h"
-#include "battle/stage/StageScenery.h"
 #include "battle/stage/MySpineAnime.h"
+#include "battle/stage/StageScenery.h"
 #include "engine/core/Files.h"
 #include "engine/world/SpriteRenderer.h"
 #include "model/BaseDataLibrary.h"
@@ -140,10 +140,8 @@ TEST(AnimStage, TheFirstTargetDecidesWhichBackgroundsShow) {
   // Enemies 0 to 2 are on the ground, 3 and 4 in the sky. A lone ground unit stands before the background of its
   // pose, several before both; a sky unit before the front one alone, whatever follows it.
   OnOpenStage([] {
-    for (const Case& each : {Case{{0}, -1, true, false},
-                             {{0, 1}, -1, true, true},
-                             {{0}, 0, false, true},
-                             {{3, 0}, 0, true, false}}) {
+    for (const Case& each :
+         {Case{{0}, -1, true, false}, {{0, 1}, -1, true, true}, {{0}, 0, false, true}, {{3, 0}, 0, true, false}}) {
       std::vector<DamageTargetInfo> targets;
       for (const int index : each.enemies) {
         EnemyPiece(index).MyPose = index == each.holdingEnemy ? 2 : 1;
