@@ -438,7 +438,7 @@ void ShopCharPop::OnBtnBuyClick() {
 void ShopSkinPop::Bind(Binder& bind) {
   StorePopup::Bind(bind);
   BIND(bind, ImageAd, ImagePriceIcon, ImagePriceTop1, ImagePriceTop2, TextPrice, TextTopCount1, TextTopCount2, TextName,
-       TrfRes1, TrfRes2, TrfResIcon, BtnBuy, OnBtnBuyClick);
+       TrfRes1, TrfRes2, TrfResIcon, BtnBuy, RectRoot, CGRoot, DownCGRoot, OnBtnBuyClick);
 }
 
 void ShopSkinPop::Init() { HideNow(); }
@@ -484,7 +484,7 @@ void ShopSkinPop::OpenView(std::shared_ptr<Shop> good) {
     TextTopCount1->SetNumber(HasRes);
     CanBuy = HasRes != 0 && static_cast<float>(HasRes) >= price.price;
   } else {
-    TextPrice->SetText(price.pay == ShopStep::Pay::Free ? CodeText("286") : fmt::format("{}", price.price));
+    TextPrice->SetText(fmt::format("{}", price.price));
     ImagePriceIcon->SetSprite(ResMgr::GetIcon("Icon_Res_0"));
     CanBuy = true;
     UseMoney = price.pay == ShopStep::Pay::Money;
@@ -493,9 +493,24 @@ void ShopSkinPop::OpenView(std::shared_ptr<Shop> good) {
   BtnBuy->SetInteractable(CanBuy);
   const auto step = static_cast<size_t>(shop.Index);
   if (step < shop.ItemReward.size() && shop.ItemReward[step].size() == 1) {
-    if (const ItemSkin* skin = Model().ItemData()->GetItemSkin(shop.ItemReward[step].begin()->first))
+    if (const ItemSkin* skin = Model().ItemData()->GetItemSkin(shop.ItemReward[step].begin()->first)) {
       ImageAd->SetSprite(ResMgr::GetIconOther(skin->Shopad, "game_icon_shopicon"));
+      OpenTwitten();
+    }
   }
+}
+
+// The price comes up first, then the picture and the holdings rise into place.
+void ShopSkinPop::OpenTwitten() {
+  Tween::KillId("ShopSkinPop");
+  CGRoot->SetAlpha(0);
+  DownCGRoot->SetAlpha(0);
+  RectRoot->SetAnchoredPosition({0, -40});
+  Tween::Sequence(this)
+      .Append(Tween::Fade(DownCGRoot, 1, 0.3f))
+      .Insert(0.2f, Tween::AnchorPosY(RectRoot, 0, 0.3f))
+      .Insert(0.2f, Tween::Fade(CGRoot, 1, 0.3f))
+      .Id("ShopSkinPop");
 }
 
 void ShopSkinPop::OnBtnBuyClick() {
@@ -597,10 +612,12 @@ void ShopChangePricePop::Bind(Binder& bind) {
 
 void ShopChangePricePop::OpenView(const Shop& good) {
   const auto step = static_cast<size_t>(good.Index);
-  const std::optional<int> unit = UnitPriceAt(good, step);
-  if (!unit || step == 0 || step > good.Interval.size()) return;
+  if (step == 0 || step > good.Interval.size()) return;
   UsesBlur = false;
   Open(RectPop.Get());
+  // A step without a unit price leaves the notice as it last read.
+  const std::optional<int> unit = UnitPriceAt(good, step);
+  if (!unit) return;
   const std::string text = CodeText("193", good.Name, good.Interval[step - 1][1], good.Name, *unit);
   TextDes->SetText(Replace(KeltoHelper::ReplaceSlash(text), " ", "\u00a0"));
 }

@@ -124,8 +124,11 @@ class ShopSkinPop : public StorePopup {
 
  private:
   void OnBtnBuyClick();
+  void OpenTwitten();
 
   std::shared_ptr<Shop> TempShop;
+  Ref<Node> RectRoot;
+  Ref<CanvasGroup> CGRoot, DownCGRoot;
   Ref<Image> ImageAd, ImagePriceIcon, ImagePriceTop1, ImagePriceTop2;
   Ref<Text> TextPrice, TextTopCount1, TextTopCount2, TextName;
   Ref<Node> TrfRes1, TrfRes2, TrfResIcon;
