@@ -712,7 +712,10 @@ void ShopUpdatePop::Fill(const RefreshShop& shop) {
   const bool canRedraw = !isSpent && tokens >= cost;
   BtnEnter->SetVisible(canRedraw);
   TrfNotEnter->SetActive(!canRedraw);
-  Open(RectRoot.Get());
+  Open();
+  // It grows from nothing, faster than the other notices.
+  RectRoot->SetLocalScale(Vec3(0, 0, 1));
+  Tween::Scale(RectRoot, 1, 0.1f);
 }
 
 void ShopUpdatePop::OnBtnUpdateClick() {
