@@ -116,11 +116,11 @@ void Piece::ShowBuffOnField(const WaitBuff& display, float delay) {
   PlayBuffEffect(display.Effect, 0, delay);
 }
 
-void Piece::PlayBuffEffect(const std::string& name, int orderOffset, float delay) {
+void Piece::PlayBuffEffect(const std::string& name, int orderOffset, float delay, Vec3 offset) {
   const FieldRoot& field = *SceneScript->Field;
   if (auto* effect = BuffEffect_2DAnim::Take(name, *field.Buffer_BuffEffect, *field.Buffer_BuffEffect_Root)) {
-    effect->PlayEffect(FigureRoot, MySpineAnim->SortingLayer(), MySpineAnim->SortingOrder() + orderOffset,
-                       kEffectOffset, {isEnemy ? -1 : 1, 1, 1}, delay);
+    effect->PlayEffect(FigureRoot, MySpineAnim->SortingLayer(), MySpineAnim->SortingOrder() + orderOffset, offset,
+                       {isEnemy ? -1 : 1, 1, 1}, delay);
   }
 }
 
