@@ -77,7 +77,10 @@ float Piece::ShowBufferEffect(const Buff& buffinfo, bool isWaitAllShow) {
     buffs::Add(BuffList, buffinfo);
   }
 
-  const bool isShown = buffinfo.buffName.size() == buffinfo.icon.size() && !SceneScript->isAgent;
+  const bool isWellFormed = buffinfo.buffName.size() == buffinfo.icon.size();
+  if (!isWellFormed)
+    Log::Debug("Buff配置错误,名字和icon长度不符，单位：{}  BuffID: {}", CharData->ArmsId, buffinfo.buffid);
+  const bool isShown = isWellFormed && !SceneScript->isAgent;
   for (std::size_t i = 0; isShown && i < buffinfo.buffName.size(); ++i) {
     const WaitBuff display{dispels ? "" : buffinfo.buffName[i], buffinfo.icon[i]};
     if (SceneScript->AnimMode) {

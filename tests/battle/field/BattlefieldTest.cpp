@@ -149,6 +149,18 @@ TEST_F(BattlefieldTest, AReactionFollowsUnitsIntoAndOutOfItsRange) {
   }
 }
 
+// A unit that can do nothing more shows its order as given; one with points left asks for one.
+TEST_F(BattlefieldTest, AUnitsHudAsksForAnOrderOnlyWithPointsLeft) {
+  Piece* unit = Place(false, 0);
+  const Node& hud = *unit->MyHUD->GetNode();
+  for (const int points : {0, 2}) {
+    unit->CharData->ActionPoint = points;
+    unit->MyHUD->CreateHUD(unit);
+    EXPECT_EQ(hud.FindDeep("Icon_SelectOver")->Get<Image>()->IsEnabled(), points == 0) << points;
+    EXPECT_EQ(hud.FindDeep("HUDStatus")->IsActive(), points > 0) << points;
+  }
+}
+
 TEST_F(BattlefieldTest, FiguresFallOnlyBelowEightStacksAndTheLeaderLast) {
   Piece* squad = Place(false, 1);
   BattleCharInfo& unit = *squad->CharData;
