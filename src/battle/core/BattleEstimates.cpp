@@ -35,9 +35,9 @@ int SumOfEffect(const Piece& piece, std::string_view effect) {
   return sum;
 }
 
-float Share(const Piece& piece, std::string_view effect) { return SumOfEffect(piece, effect) / 100.0f; }
+float EffectShare(const Piece& piece, std::string_view effect) { return SumOfEffect(piece, effect) / 100.0f; }
 
-float PowerAgainst(const Piece& striker, const Piece& struck) {
+float MeleePower(const Piece& striker, const Piece& struck) {
   return static_cast<float>(struck.IsSky() ? striker.PowerAA() : striker.PowerAG());
 }
 
@@ -62,20 +62,20 @@ int BattleScene::Calculation_Melee(const Piece& attacker, const Piece& target) {
   const BattleCharInfo& own = *attacker.CharData;
   const BattleCharInfo& other = *target.CharData;
   // In the order of the formula: the products are of 32-bit floats, whose rounding depends on it.
-  const float answer = std::max(0.0f, 1 + Share(target, "damageValue")) *
-                       std::max(0.0f, other.SkillMeleeValue + Share(target, "damagePlus")) * other.NowHp *
-                       PowerAgainst(target, attacker) * other.NowStack * Calculation_ZhuangJia(target, attacker) *
-                       std::max(0.0f, 1 - Share(attacker, "damageReduction"));
+  const float answer = std::max(0.0f, 1 + EffectShare(target, "damageValue")) *
+                       std::max(0.0f, other.SkillMeleeValue + EffectShare(target, "damagePlus")) * other.NowHp *
+                       MeleePower(target, attacker) * other.NowStack * Calculation_ZhuangJia(target, attacker) *
+                       std::max(0.0f, 1 - EffectShare(attacker, "damageReduction"));
   if (answer == 0) return 1;
   const std::size_t bullet = std::clamp(attacker.CharData->BulletType, 0, 3);
   const auto& resistances = target.BaseArmorResistancestr;
   const int resistance = bullet < resistances.size() ? resistances[bullet] : 0;
   // A whole number, not a fraction.
   const int factor = (resistance + SumOfEffect(target, std::array{"BAA", "BAB", "BAC", "BAD"}[bullet])) / 10000;
-  const float output = std::max(0.0f, 1 - Share(target, "damageReduction")) *
-                       std::max(0.0f, 1 + Share(attacker, "damageValue")) *
-                       std::max(0.0f, own.SkillMeleeValue + Share(attacker, "damagePlus")) * own.NowHp *
-                       PowerAgainst(attacker, target) * own.NowStack * Calculation_ZhuangJia(attacker, target) * factor;
+  const float output = std::max(0.0f, 1 - EffectShare(target, "damageReduction")) *
+                       std::max(0.0f, 1 + EffectShare(attacker, "damageValue")) *
+                       std::max(0.0f, own.SkillMeleeValue + EffectShare(attacker, "damagePlus")) * own.NowHp *
+                       MeleePower(attacker, target) * own.NowStack * Calculation_ZhuangJia(attacker, target) * factor;
   const float ratio = output / answer;
   if (ratio < 0.5f) return 3;
   return ratio < 2 ? 2 : 1;
