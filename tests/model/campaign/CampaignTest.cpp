@@ -30,8 +30,8 @@ TEST_F(ModelTest, CampaignProgressAndRewards) {
 TEST(CampaignRecords, RewardTextsFillOnlyTheLevelsAndKindsTheyNameAndShortOnesNone) {
   const auto read = [](const std::string& price) {
     Campaign campaign;
-    campaign.SetBaseData("ZON01", ParseRow(fmt::format(
-                                      "{{'campaignid': 'CAMX', 'campaignName': '', 'description': '', 'landid': '', "
+    campaign.SetBaseData(
+        "ZON01", ParseRow(fmt::format("{{'campaignid': 'CAMX', 'campaignName': '', 'description': '', 'landid': '', "
                                       "'initialReinforcement': 0, 'campaignLeveMax': 2, 'campaignReqsStr': 'NONE', "
                                       "'campaignLeveReqsStr': '0', 'firstPassPriceRewardStr': '{}', "
                                       "'firstPassItemRewardStr': 'NONE', 'firstPassCharRewardStr': 'NONE'}}",

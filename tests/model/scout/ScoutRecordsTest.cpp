@@ -30,13 +30,13 @@ TEST(ScoutRecords, AnAircraftReadsItsOperationAndRadiiAndChoosesItsCentreUnlessI
     int operation, radius, reach;
     bool canSelect;
   };
-  for (const Case& test : {Case{"getVision:8", "true:0", 0, 8, 0, true},
-                           Case{"getBuildingInfo:5", "yes:3", 1, 5, 3, true},
-                           Case{"somethingElse:2", "false:4", 0, 2, 4, false}}) {
+  for (const Case& test :
+       {Case{"getVision:8", "true:0", 0, 8, 0, true}, Case{"getBuildingInfo:5", "yes:3", 1, 5, 3, true},
+        Case{"somethingElse:2", "false:4", 0, 2, 4, false}}) {
     ScoutAirCraftData aircraft;
-    aircraft.SetData(Json::Parse(fmt::format(
-        R"({{"aircraftId": "ac1", "type": "{}", "scope": "{}", "skinId": "", "oil": 1, "film": 2}})", test.type,
-        test.scope)));
+    aircraft.SetData(Json::Parse(
+        fmt::format(R"({{"aircraftId": "ac1", "type": "{}", "scope": "{}", "skinId": "", "oil": 1, "film": 2}})",
+                    test.type, test.scope)));
     EXPECT_EQ((std::array{aircraft.Operation, aircraft.ScoutRadius, aircraft.MoveRadius}),
               (std::array{test.operation, test.radius, test.reach}))
         << test.type;
@@ -46,8 +46,8 @@ TEST(ScoutRecords, AnAircraftReadsItsOperationAndRadiiAndChoosesItsCentreUnlessI
 
 TEST(ScoutRecords, APilotsLinesKeepTheEmptyOneBetweenTwoSeparators) {
   ScoutDialogueData dialogue;
-  dialogue.SetData(Json::Parse(
-      R"({"triggerId": 3, "dialogue_ac1": "one@@two", "dialogue_ac2": "alone", "dialogue_ac3": ""})"));
+  dialogue.SetData(
+      Json::Parse(R"({"triggerId": 3, "dialogue_ac1": "one@@two", "dialogue_ac2": "alone", "dialogue_ac3": ""})"));
   EXPECT_EQ(dialogue.Dia_ac1s, (std::vector<std::string>{"one", "", "two"}));
   EXPECT_EQ(dialogue.Dia_ac2s, (std::vector<std::string>{"alone"}));
 }
