@@ -238,7 +238,7 @@ TEST_F(RoomTest, WalksGoOrthogonallyAroundBlockedCellsWithinABudget) {
   finder.ResetOverLimit(1);
   EXPECT_TRUE(finder.FindPath({2, 2}, {2, 3}, 1));
 
-  RoomCell* near = finder.FindFreeCell({5, 5}, 2);
+  Ref<RoomCell> near = finder.FindFreeCell({5, 5}, 2);
   ASSERT_TRUE(near);
   EXPECT_FALSE(near->IsBlocked || near->IsEntry);
 }

@@ -44,11 +44,11 @@ class RecordingHud : public ScoutMapHud {
   void PlayDialogue(int condition) override { dialogues.push_back(condition); }
   void ConfirmWhichDialogue2Play(const ScoutBuilding& building) override { contacts.push_back(building.Mark()); }
   Node* UiCanvas() override { return nullptr; }
-  ScoutBuildingUIController* BuildingUI() override { return markers; }
-  ScoutPlayerUIController* PlayerUI() override { return nullptr; }
+  Ref<ScoutBuildingUIController> BuildingUI() override { return markers; }
+  Ref<ScoutPlayerUIController> PlayerUI() override { return nullptr; }
 
   ScoutMapController* map = nullptr;
-  ScoutBuildingUIController* markers = nullptr;
+  Ref<ScoutBuildingUIController> markers;
   UIOperateType opType = UIOperateType::Other;
   bool raycast = true, topMask = false, rootInput = true, confirm = false;
   int topBars = 0, teamData = 0, teamZero = 0;

@@ -260,16 +260,16 @@ void RoomDollInfoPanel::SortDoll(int t) {
   sorttype = t;
 }
 
-RoomCharacterCard* RoomDollInfoPanel::CardOf(const std::string& id) {
-  if (id.empty()) return EmptyCard.Get();
+Ref<RoomCharacterCard> RoomDollInfoPanel::CardOf(const std::string& id) {
+  if (id.empty()) return EmptyCard;
   const auto found = InfoDic.find(id);
-  return found == InfoDic.end() ? nullptr : found->second.Card.Get();
+  return found == InfoDic.end() ? nullptr : found->second.Card;
 }
 
 void RoomDollInfoPanel::SelectCard(const std::string& id) {
   if (id == selectid) return;
-  if (RoomCharacterCard* old = CardOf(selectid)) old->SetState(0);
-  if (RoomCharacterCard* card = CardOf(id)) card->SetState(1);
+  if (Ref<RoomCharacterCard> old = CardOf(selectid)) old->SetState(0);
+  if (Ref<RoomCharacterCard> card = CardOf(id)) card->SetState(1);
   selectid = id;
 }
 
