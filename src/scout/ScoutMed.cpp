@@ -107,7 +107,7 @@ class ScoutMed : public GameMediator {
     const int extra = note.Int(2);
     if (operation == 0) {
       // A success can answer either give-up: the pop-ups that asked go, so that none shows through its settlement.
-      if (PopCheckHasScout* pop = root_->MadeCheckHasScout(); pop && pop->IsShowing()) pop->CloseView();
+      if (const Ref<PopCheckHasScout> pop = root_->MadeCheckHasScout(); pop && pop->IsShowing()) pop->CloseView();
       root_->ScpSecConfirm()->CloseView();
       root_->ScpPopScoutOption()->CloseView();
       return root_->ScpPopScoutSettle()->OpenView(0, extra, TablesOf(note, 3));
