@@ -820,6 +820,10 @@ std::string BossRushPathOf(std::string_view operation) { return kBossRushPath + 
 // After the quests, which the seeded scores advance.
 const Module kBossRush = ModuleBuilder("bossRush", 1)
                              .OnSeed(BossRushSeed)
+                             // The season's background, which the server may change without a data download.
+                             .OnLogin([](Account&, Json& reply) {
+                               reply["bossRushBackGround"] = BossRushConfig().Text("background");
+                             })
                              .Route(BossRushPathOf("getUsingBossRushMessage"), Info)
                              .Route(BossRushPathOf("chooseBossRushAreas"), ChooseArea)
                              .Route(BossRushPathOf("addBossRushGain"), ChooseGain)
