@@ -78,5 +78,14 @@ TEST_F(RewardRows, DollsGoByTheirRarityNotTheirStars) {
   EXPECT_EQ(Names().size(), 3u);
 }
 
+// An entry of the items that names a doll shows her, by her arms' name.
+TEST_F(RewardRows, TheWindowShowsADollAmongTheItems) {
+  settlement->UserItems.push_back({.ItemID = "DOL1001", .AddNum = 1});
+  Open<RewardWin>("Prefabs/Common/RewardWin").OpenView(settlement);
+  const Doll& doll = model.DollData()->getDolls("DOL1001");
+  const std::string name = model.DollData()->RequireArms(doll.BaseArmsID).ArmsName;
+  EXPECT_EQ(Names(), (std::vector<std::string>{"七文字の品物だ", name}));
+}
+
 }  // namespace
 }  // namespace velkars
