@@ -76,7 +76,8 @@ TEST_F(QuickPurchase, CountsThePurchasesLeftOverEveryStep) {
   }
 }
 
-// Tokens pay from both kinds together; paid tokens only from their own. A good that gives both kinds names the paid ones.
+// Tokens pay from both kinds together; paid tokens only from their own. A good that gives both kinds names the paid
+// ones.
 TEST_F(QuickPurchase, TellsWhetherThePriceCanBePaidAndWhatOneBuyGives) {
   auto& popup = Open<PopQuickPurchaseController>("Prefabs/Common/PopQuickPurchase");
   std::tie(model.PlayerData()->Token, model.PlayerData()->TokenMoney) = std::tuple(30, 30);
