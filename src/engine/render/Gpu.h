@@ -4,6 +4,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -36,8 +37,9 @@ class Gpu {
   // Draws one batch of the list last uploaded, within its clip and the scissor. With `largest`, no picture is
   // drawn so much smaller anywhere that a smaller level of it would be sampled, which a software rasteriser then
   // need not work out for each pixel.
+  // With `solid`, every pixel drawn is opaque.
   void Draw(Texture& target, const DrawList& list, const DrawList::Batch& batch, bool testDepth, PixelBox scissor,
-            bool largest = false);
+            bool largest = false, bool solid = false);
   // The most texels of a picture with smaller levels that one pixel may cover for `largest` to hold.
   static constexpr float kMostTexelsForLargest = 1.19f;
   static bool HasLevels(const Texture& texture);
@@ -57,8 +59,9 @@ class Gpu {
   void Prepare(Texture& texture);
   void Allocate(Texture& texture);
   void SendPixels(Texture& texture);
-  void BindTarget(Texture& target, PixelBox viewport, PixelBox clip);
-  unsigned DrawProgram(const std::string& shader, bool untextured = false);
+  void MakeTarget(Texture& target);
+  void BindTarget(Texture& target, PixelBox viewport, PixelBox clip, bool plain = false);
+  unsigned DrawProgram(const std::string& shader, bool untextured = false, bool cutoff = true);
   void SetProperties(unsigned program, const Material& material);
   unsigned LargestLevel(TextureWrap wrap);
   void BlurPass(Texture& source, PixelBox from, Texture& target, PixelBox to, float distance);
@@ -73,6 +76,13 @@ class Gpu {
   unsigned largestLevel_[2] = {};  // Samplers of the largest level alone, clamped and repeated.
   unsigned copyProgram_ = 0;
   TexturePtr blurFront_, blurBack_;
+  // For each render target's framebuffer, one of its colour alone, which a software rasteriser fills several times
+  // faster, and the masks drawn into its stencil and not yet taken away: while there are none, the stencil is empty.
+  struct PlainTarget {
+    unsigned framebuffer = 0;
+    int raisedMasks = 0;
+  };
+  std::unordered_map<unsigned, PlainTarget> plain_;
   std::map<std::string, unsigned> programs_;
 };
 

@@ -873,6 +873,7 @@ class FramePainter {
     indices_.clear();
     batches_.clear();
     largest_.clear();
+    solid_.clear();
     for (const DrawList::Batch& batch : list.Batches()) {
       std::optional<bool> runIsSolid;
       bool runIsLargest = software;
@@ -883,9 +884,10 @@ class FramePainter {
         run.firstIndex = static_cast<std::uint32_t>(start);
         run.indexCount = static_cast<std::uint32_t>(indices_.size() - start);
         // Without a depth test, an opaque batch writes no depth either.
-        if (runIsSolid == true && !step.testDepth && batch.state.stencil == DrawList::Stencil::Test)
-          run.state.blend = BlendMode::Opaque;
+        const bool solid = runIsSolid == true && !step.testDepth && batch.state.stencil == DrawList::Stencil::Test;
+        if (solid) run.state.blend = BlendMode::Opaque;
         largest_.push_back(runIsLargest);
+        solid_.push_back(solid);
         runIsLargest = software;
         start = indices_.size();
       };
@@ -905,7 +907,7 @@ class FramePainter {
     if (batches_.empty()) return;
     gpu_->Upload(list.Vertices(), indices_);
     for (std::size_t index = 0; index < batches_.size(); ++index)
-      gpu_->Draw(*step.target, list, batches_[index], step.testDepth, region, largest_[index]);
+      gpu_->Draw(*step.target, list, batches_[index], step.testDepth, region, largest_[index], solid_[index]);
     stats.drawCalls += static_cast<int>(batches_.size());
   }
 
@@ -927,7 +929,7 @@ class FramePainter {
   std::vector<PixelBox> covers_, sharedCovers_, blurs_;
   std::vector<std::uint32_t> indices_;
   std::vector<DrawList::Batch> batches_;
-  std::vector<bool> largest_;
+  std::vector<bool> largest_, solid_;
 };
 
 FramePainter& Painter() {

@@ -197,6 +197,39 @@ TEST_F(RendererTest, ClipsAndMasksNestAndLeaveNothingBehind) {
   for (const auto& [x, y] : {std::pair(8, 8), {40, 8}, {24, 20}}) EXPECT_EQ(At(shot, x, y), kBlack);
 }
 
+// Where no mask is open, pieces go to the screen's colour alone, and solid ones draw without a cutoff: neither may
+// change a pixel.
+TEST_F(RendererTest, PiecesDrawTheSamePixelsWithinAMaskAsOutsideOne) {
+  std::vector<std::uint8_t> pixels(24 * 20 * 4);
+  for (std::size_t at = 0; at < pixels.size(); ++at)
+    pixels[at] = at % 4 == 3 ? 255 : static_cast<std::uint8_t>(at * 37 + at / 4 * 11);
+  const auto picture = Texture::FromPixels(24, 20, pixels);
+  for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = static_cast<std::uint8_t>(alpha * 5);
+  const auto glass = Texture::FromPixels(24, 20, pixels);
+  bool masked = false;
+  Sketch sketch([&](DrawList& list) {
+    if (masked) {
+      list.BeginMask();
+      Fill(list, {0, 0, 64, 64}, {});
+      list.EndMask();
+    }
+    // Shrunk, stretched and off the pixel grid; solid (drawn opaque, the one way with its cutoff and the other
+    // without), tinted, faint and added.
+    Fill(list, {-3.3f, -2.6f, 70.1f, 33.7f},
+         {.texture = picture.get(), .blend = masked ? BlendMode::Opaque : BlendMode::Alpha});
+    Fill(list, {0.4f, 30.2f, 19.3f, 33.1f}, {.texture = picture.get(), .tint = {0.8f, 0.6f, 0.9f}});
+    Fill(list, {10.7f, 5.1f, 45.6f, 50.3f}, {.texture = glass.get(), .tint = {1, 1, 1, 0.7f}});
+    Fill(list, {30, 20, 30, 30}, {.tint = {0.2f, 0.5f, 1, 0.4f}});
+    Fill(list, {5.5f, 40.5f, 50, 12}, {.texture = glass.get(), .blend = BlendMode::Additive});
+    if (masked) list.PopMask();
+  });
+  Renderer::Screenshot();
+  const std::vector<std::uint8_t> plain = Gpu::Get().Read(*ScreenPicture());
+  masked = true;
+  Renderer::Screenshot();
+  EXPECT_TRUE(plain == Gpu::Get().Read(*ScreenPicture()));
+}
+
 TEST_F(RendererTest, ABlurWaitsForADrawnFrameAndHoldsOnlyWhatIsBeneath) {
   const auto blurred = Texture::CreateRenderTarget(16, 16);
   Renderer::CaptureBlurred(blurred);
