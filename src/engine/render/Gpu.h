@@ -42,6 +42,9 @@ class Gpu {
             bool largest = false, bool solid = false);
   // The most texels of a picture with smaller levels that one pixel may cover for `largest` to hold.
   static constexpr float kMostTexelsForLargest = 1.19f;
+  // The same for a picture drawn upright or turned by right angles, whose texels to a pixel a rasteriser takes as they
+  // are: it samples a smaller level from about 1.7.
+  static constexpr float kMostTexelsForLargestUpright = 1.6f;
   static bool HasLevels(const Texture& texture);
   void Blur(Texture& source, PixelBox from, Texture& target, PixelBox to, BlurSettings settings);
   std::vector<std::uint8_t> Read(Texture& target);

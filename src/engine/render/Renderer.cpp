@@ -679,6 +679,12 @@ class FramePainter {
       return std::optional<Vec2>((Vec2(clip) + 1.0f) * 0.5f * size);
     };
     constexpr float kMost = Gpu::kMostTexelsForLargest * Gpu::kMostTexelsForLargest;
+    constexpr float kMostUpright = Gpu::kMostTexelsForLargestUpright * Gpu::kMostTexelsForLargestUpright;
+    // Whether a step along the screen's axis moves along one of the picture's alone, for which the estimate is exact.
+    const auto alongAnAxis = [](Vec2 step) {
+      constexpr float kSlack = 1e-3f;
+      return std::min(std::abs(step.x), std::abs(step.y)) <= kSlack * std::max(std::abs(step.x), std::abs(step.y));
+    };
     const auto indices = list.Indices().subspan(piece.firstIndex, piece.indexCount);
     for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
       Vec2 t0, t1, t2;
@@ -693,7 +699,8 @@ class FramePainter {
       // The texels for one pixel to the right, and one up.
       const Vec2 ta = t1 - t0, tb = t2 - t0;
       const Vec2 right = (ta * b.y - tb * a.y) / determinant, up = (tb * a.x - ta * b.x) / determinant;
-      if (glm::dot(right, right) > kMost || glm::dot(up, up) > kMost) return true;
+      const float most = alongAnAxis(right) && alongAnAxis(up) ? kMostUpright : kMost;
+      if (glm::dot(right, right) > most || glm::dot(up, up) > most) return true;
     }
     return false;
   }

@@ -230,6 +230,38 @@ TEST_F(RendererTest, PiecesDrawTheSamePixelsWithinAMaskAsOutsideOne) {
   EXPECT_TRUE(plain == Gpu::Get().Read(*ScreenPicture()));
 }
 
+// A picture drawn upright at up to 1.6 texels a pixel is sampled from its largest level alone, which must give what
+// sampling with its smaller levels gives. A triangle of no area whose corners show different texels has the piece
+// sampled with its levels.
+TEST_F(RendererTest, APictureDrawnUprightAndALittleShrunkShowsWhatItsLevelsWouldShow) {
+  std::vector<std::uint8_t> pixels(48 * 48 * 4);
+  for (std::size_t at = 0; at < pixels.size(); ++at)
+    pixels[at] = at % 4 == 3 ? 255 : static_cast<std::uint8_t>((at * 2654435761u) >> 13);
+  const auto picture = Texture::FromPixels(48, 48, pixels);
+  float scale = 1;
+  bool withLevels = false;
+  Sketch sketch([&](DrawList& list) {
+    const float side = 48 / scale, left = 3.37f, bottom = 5.81f;
+    std::vector<Vertex> corners{{{left, bottom, 0}, {0, 0}},
+                                {{left + side, bottom, 0}, {1, 0}},
+                                {{left + side, bottom + side, 0}, {1, 1}},
+                                {{left, bottom + side, 0}, {0, 1}}};
+    std::vector<std::uint32_t> indices{0, 1, 2, 2, 3, 0};
+    if (withLevels) {
+      for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1)}) corners.push_back({{left, bottom, 0}, uv});
+      indices.insert(indices.end(), {4, 5, 6});
+    }
+    list.Add(corners, indices, Mat4(1), {.texture = picture.get()});
+  });
+  for (const float texelsToAPixel : {1.25f, 1.4f, 1.5f, 1.6f, 1.8f}) {
+    scale = texelsToAPixel;
+    withLevels = false;
+    const TexturePtr largest = Renderer::Screenshot();
+    withLevels = true;
+    EXPECT_TRUE(std::ranges::equal(largest->Pixels(), Renderer::Screenshot()->Pixels())) << texelsToAPixel;
+  }
+}
+
 TEST_F(RendererTest, ABlurWaitsForADrawnFrameAndHoldsOnlyWhatIsBeneath) {
   const auto blurred = Texture::CreateRenderTarget(16, 16);
   Renderer::CaptureBlurred(blurred);
