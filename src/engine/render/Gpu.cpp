@@ -431,6 +431,15 @@ void Gpu::Blur(Texture& source, PixelBox from, Texture& target, PixelBox to, Blu
   glBindVertexArray(vertexArray_);
 }
 
+void Gpu::Copy(Texture& source, Texture& target, PixelBox box) {
+  MakeTarget(source);
+  BindTarget(target, box, box, true);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, plain_.at(source.gpu_.framebuffer).framebuffer);
+  const int bottom = target.height_ - box.top, top = target.height_ - box.bottom;
+  glBlitFramebuffer(box.left, bottom, box.right, top, box.left, bottom, box.right, top, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+}
+
 std::vector<std::uint8_t> Gpu::Read(Texture& target) {
   BindTarget(target, WholeOf(target), WholeOf(target));
   std::vector<std::uint8_t> pixels(std::size_t{4} * target.width_ * target.height_);

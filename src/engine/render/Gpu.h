@@ -47,6 +47,8 @@ class Gpu {
   static constexpr float kMostTexelsForLargestUpright = 1.6f;
   static bool HasLevels(const Texture& texture);
   void Blur(Texture& source, PixelBox from, Texture& target, PixelBox to, BlurSettings settings);
+  // Copies the box's pixels from one render target to the same place in another of the same size.
+  void Copy(Texture& source, Texture& target, PixelBox box);
   std::vector<std::uint8_t> Read(Texture& target);
   // With a software rasteriser, sends what was asked so far and waits until it is drawn, calling the function every
   // millisecond meanwhile: the rasteriser draws on threads of its own, and the waiting thread need not stand idle.

@@ -341,6 +341,7 @@ class FramePainter {
 
     bool changed = drawing_;
     if (recording_) {
+      exact_ = force;
       changed = CompareAndReplay(force || !lastIsKept_ || last_.context != now_.context);
       std::swap(now_, last_);
       lastIsKept_ = true;
@@ -845,13 +846,23 @@ class FramePainter {
     WithGpu([&] { gpu_->DecodeForUpload(pictures); });
     for (std::size_t index = 0; index < now_.targetCount; ++index) {
       const TargetFrame& frame = now_.targets[index];
+      // The screen's first marks may come from the kept picture of them.
+      const std::size_t kept = frame.target == screen.get() && !frame.damage.empty() ? KeepLayers(frame) : 0;
       for (std::size_t region = 0; region < frame.damage.size(); ++region) {
+        if (kept > 0) {
+          WithGpu([&] {
+            // What follows the marks that could be kept may read the stencil or depth, which their clear would reset.
+            if (keepable_ < frame.marks.size()) gpu_->Clear(*screen, frame.damage[region], nullptr);
+            gpu_->Copy(*kept_.picture, *screen, frame.damage[region]);
+          });
+        }
         for (std::size_t at = frame.firstStep; at < frame.endStep; ++at) {
           const GpuStep& step = now_.steps[at];
           WithGpu([&] {
             switch (step.kind) {
               case GpuStep::Kind::Clear:
-                if (const PixelBox box = Intersection(step.box, frame.damage[region]); !IsEmpty(box))
+                if (const PixelBox box = Intersection(step.box, frame.damage[region]);
+                    !IsEmpty(box) && step.firstMark >= kept)
                   gpu_->Clear(*step.target, box, step.color ? &*step.color : nullptr);
                 break;
               case GpuStep::Kind::Blur:
@@ -860,7 +871,7 @@ class FramePainter {
                   gpu_->Blur(*step.source, step.sourceBox, *step.target, step.box, step.settings);
                 break;
               case GpuStep::Kind::Submit:
-                DrawPieces(step, frame.marks, frame.damage[region], region);
+                DrawPieces(step, *step.target, frame.marks, frame.damage[region], region, kept);
                 break;
             }
           });
@@ -870,10 +881,85 @@ class FramePainter {
     gpu_ = nullptr;
   }
 
+  // Whether a mark of the screen can be kept in a picture of the screen's first marks: one drawn as it would be into
+  // any target of the screen's size, with nothing of depth or masks.
+  bool IsKeepable(const Mark& mark) const {
+    const GpuStep& step = now_.steps[mark.step];
+    if (step.kind == GpuStep::Kind::Clear) return true;
+    if (step.kind != GpuStep::Kind::Submit || step.testDepth) return false;
+    const DrawList& list = now_.lists[step.list];
+    const DrawList::Piece& piece = list.Pieces()[mark.piece];
+    const DrawList::State& state = list.Batches()[piece.batch].state;
+    return piece.unmasked && state.stencil == DrawList::Stencil::Test && state.stencilLevel == 0;
+  }
+
+  // The screen's first marks that were the same in the last frame drawn are kept as a picture of the screen as they
+  // leave it, for as long as they stay the same: each region then starts from a copy of that picture, which costs a
+  // software rasteriser next to nothing, instead of drawing them again. Answers how many of the marks it holds. A
+  // screenshot draws every mark.
+  std::size_t KeepLayers(const TargetFrame& frame) {
+    leading_.clear();
+    std::int64_t area = 0;
+    for (const Mark& mark : frame.marks) {
+      if (!IsKeepable(mark)) break;
+      leading_.push_back(mark.hash);
+      if (now_.steps[mark.step].kind == GpuStep::Kind::Submit) area += Area(Intersection(mark.box, WholeOf(*screen)));
+    }
+    const auto common = [&](const std::vector<std::uint64_t>& hashes) {
+      return static_cast<std::size_t>(std::ranges::mismatch(hashes, leading_).in2 - leading_.begin());
+    };
+    const std::size_t stable = common(lastLeading_);
+    std::size_t kept = 0;
+    if (exact_) {
+      kept = 0;
+    } else if (kept_.picture && kept_.context == now_.context && kept_.picture->Size() == screen->Size() &&
+               !kept_.hashes.empty() && common(kept_.hashes) == kept_.hashes.size()) {
+      // Marks that have since stayed the same above the kept ones are drawn over them.
+      kept = kept_.hashes.size();
+      if (stable > kept) {
+        kept_.hashes.assign(leading_.begin(), leading_.begin() + static_cast<std::ptrdiff_t>(stable));
+        WithGpu([&] { DrawKept(frame, kept, stable); });
+        kept = stable;
+      }
+    } else {
+      kept_.hashes.clear();
+      // Worth a picture of its own only when the marks cover a good part of the screen, and only once they have
+      // stayed the same for a frame.
+      if (stable >= 2 && 4 * area >= Area(WholeOf(*screen))) {
+        if (!kept_.picture || kept_.picture->Size() != screen->Size() || kept_.context != now_.context)
+          kept_.picture = Texture::CreateRenderTarget(screen->Width(), screen->Height(), "Kept layers");
+        kept_.context = now_.context;
+        kept_.hashes.assign(leading_.begin(), leading_.begin() + static_cast<std::ptrdiff_t>(stable));
+        WithGpu([&] { DrawKept(frame, 0, stable); });
+        kept = stable;
+      }
+    }
+    keepable_ = leading_.size();
+    lastLeading_.swap(leading_);
+    return kept;
+  }
+
+  // Draws the screen's marks from `first` to `end` into the kept picture, everywhere and whatever covers them later.
+  void DrawKept(const TargetFrame& frame, std::size_t first, std::size_t end) {
+    Texture& picture = *kept_.picture;
+    for (std::size_t at = frame.firstStep; at < frame.endStep; ++at) {
+      const GpuStep& step = now_.steps[at];
+      if (step.firstMark >= end) break;
+      if (step.kind == GpuStep::Kind::Clear && step.firstMark >= first)
+        gpu_->Clear(picture, step.box, step.color ? &*step.color : nullptr);
+      if (step.kind == GpuStep::Kind::Submit)
+        DrawPieces(step, picture, frame.marks, WholeOf(picture), kAnyRegion, first, end);
+    }
+  }
+
   // The pieces of the list that show within the region, batch by batch. A software rasteriser fills a large solid
   // piece in half the time without blending, which gives the same pixels, so such pieces are drawn in calls of their
   // own.
-  void DrawPieces(const GpuStep& step, const std::vector<Mark>& marks, PixelBox region, std::size_t regionIndex) {
+  // Only the marks from `first` to `end` are drawn; in no region, hidden ones too.
+  static constexpr std::size_t kAnyRegion = std::numeric_limits<std::size_t>::max();
+  void DrawPieces(const GpuStep& step, Texture& target, const std::vector<Mark>& marks, PixelBox region,
+                  std::size_t regionIndex, std::size_t first = 0,
+                  std::size_t end = std::numeric_limits<std::size_t>::max()) {
     constexpr std::int64_t kLargePiece = 128 * 128;
     const bool software = gpu_->IsSoftware();
     const DrawList& list = now_.lists[step.list];
@@ -899,8 +985,11 @@ class FramePainter {
         start = indices_.size();
       };
       for (std::uint32_t index = batch.firstPiece; index < batch.firstPiece + batch.pieceCount; ++index) {
-        const Mark& mark = marks[step.firstMark + index];
-        if ((mark.hiddenIn >> regionIndex & 1) || !Overlaps(mark.box, region)) continue;
+        const std::size_t markIndex = step.firstMark + index;
+        const Mark& mark = marks[markIndex];
+        if (markIndex < first || markIndex >= end || !Overlaps(mark.box, region) ||
+            (regionIndex != kAnyRegion && (mark.hiddenIn >> regionIndex & 1)))
+          continue;
         const bool solid = software && mark.solid && Area(Intersection(mark.box, region)) >= kLargePiece;
         if (runIsSolid != solid) endRun();
         runIsSolid = solid;
@@ -914,7 +1003,7 @@ class FramePainter {
     if (batches_.empty()) return;
     gpu_->Upload(list.Vertices(), indices_);
     for (std::size_t index = 0; index < batches_.size(); ++index)
-      gpu_->Draw(*step.target, list, batches_[index], step.testDepth, region, largest_[index], solid_[index]);
+      gpu_->Draw(target, list, batches_[index], step.testDepth, region, largest_[index], solid_[index]);
     stats.drawCalls += static_cast<int>(batches_.size());
   }
 
@@ -932,6 +1021,15 @@ class FramePainter {
   // This frame, and the last one drawn.
   Frame now_, last_;
   bool lastIsKept_ = false;
+  bool exact_ = false;
+  // The screen as its first marks leave it, and their hashes.
+  struct KeptLayers {
+    TexturePtr picture;
+    std::vector<std::uint64_t> hashes;
+    int context = 0;
+  } kept_;
+  std::vector<std::uint64_t> leading_, lastLeading_;
+  std::size_t keepable_ = 0;
   DamageGrid grid_;
   std::vector<PixelBox> covers_, sharedCovers_, blurs_;
   std::vector<std::uint32_t> indices_;

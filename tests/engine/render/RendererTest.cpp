@@ -177,6 +177,38 @@ TEST_F(RendererTest, APartialFrameShowsWhatAWholeFrameShows) {
   }
 }
 
+// What stays the same beneath a moving piece is kept as a picture and copied into each region: the screen shows what a
+// whole frame shows, also when a kept layer changes, or one beneath it, or a mask opens above them.
+TEST_F(RendererTest, AFrameStartsFromAPictureOfTheLayersThatStayTheSame) {
+  std::vector<std::uint8_t> pixels(16 * 16 * 4);
+  for (std::size_t at = 0; at < pixels.size(); ++at) pixels[at] = at % 4 == 3 ? 255 : static_cast<std::uint8_t>(at * 7);
+  const auto picture = Texture::FromPixels(16, 16, pixels);
+  for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = static_cast<std::uint8_t>(alpha);
+  const auto glass = Texture::FromPixels(16, 16, pixels);
+  int frame = 0;
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {frame == 5 ? 1.5f : 0, 0, 64, 64}, {.texture = picture.get()});
+    Fill(list, {4, 4, 50, 40}, {.texture = glass.get(), .tint = {1, 1, 1, frame == 4 ? 0.5f : 0.8f}});
+    Fill(list, {0, 0, 64, 64}, {.tint = {0, 0, 0, 0.3f}});
+    if (frame >= 6) {
+      list.BeginMask();
+      Fill(list, {10, 10, 30, 30}, {});
+      list.EndMask();
+      Fill(list, {0, 0, 64, 64}, {.texture = glass.get()});
+      list.PopMask();
+    }
+    Fill(list, {3.5f + 4 * frame, 20, 9, 9}, {.texture = glass.get(), .tint = {1, 0.5f, 0}});
+  });
+  const auto screen = [] { return Gpu::Get().Read(*ScreenPicture()); };
+  Renderer::RenderFrame(RenderMode::Draw);
+  for (frame = 1; frame <= 8; ++frame) {
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    const std::vector<std::uint8_t> partial = screen();
+    Renderer::Screenshot();
+    EXPECT_TRUE(partial == screen()) << "frame " << frame;
+  }
+}
+
 TEST_F(RendererTest, ClipsAndMasksNestAndLeaveNothingBehind) {
   Sketch sketch([](DrawList& list) {
     list.PushClip({0, 0, 64, 16}, Mat4(1));
