@@ -261,7 +261,8 @@ void Gpu::MakeTarget(Texture& target) {
 
 void Gpu::BindTarget(Texture& target, PixelBox viewport, PixelBox clip, bool plain) {
   MakeTarget(target);
-  glBindFramebuffer(GL_FRAMEBUFFER, plain ? plain_.at(target.gpu_.framebuffer).framebuffer : target.gpu_.framebuffer);
+  bound_ = plain ? plain_.at(target.gpu_.framebuffer).framebuffer : target.gpu_.framebuffer;
+  glBindFramebuffer(GL_FRAMEBUFFER, bound_);
   glViewport(viewport.left, target.height_ - viewport.top, viewport.right - viewport.left,
              viewport.top - viewport.bottom);
   glEnable(GL_SCISSOR_TEST);
@@ -269,7 +270,16 @@ void Gpu::BindTarget(Texture& target, PixelBox viewport, PixelBox clip, bool pla
   glColorMask(true, true, true, true);
 }
 
-void Gpu::Clear(Texture& target, PixelBox box, const Color* color) {
+void Gpu::Clear(Texture& target, PixelBox box, const Color* color, bool depth) {
+  MakeTarget(target);
+  if (!depth && plain_.at(target.gpu_.framebuffer).raisedMasks == 0) {
+    if (!color) return;
+    // Through whichever framebuffer of the target is bound: a software rasteriser finishes its work at every change.
+    BindTarget(target, box, box, bound_ != target.gpu_.framebuffer);
+    glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return;
+  }
   BindTarget(target, box, box);
   if (box == WholeOf(target)) plain_.at(target.gpu_.framebuffer).raisedMasks = 0;
   glDepthMask(true);
@@ -346,7 +356,8 @@ unsigned Gpu::LargestLevel(TextureWrap wrap) {
 }
 
 void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& batch, bool testDepth, PixelBox scissor,
-               bool largest, bool solid) {
+               DrawHints hints) {
+  const bool largest = hints.largest, solid = hints.solid;
   const DrawList::State& state = batch.state;
   const bool shows = state.stencil == DrawList::Stencil::Test;
   const bool opaque = shows && state.blend == BlendMode::Opaque;
@@ -367,10 +378,13 @@ void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& bat
     if (largest) glBindSampler(slot, LargestLevel(shown.wrap_));
   }
   // Where no mask is open and nothing is tested against depth, the stencil's test passes everywhere and nothing is
-  // written to depth or stencil, so the draw goes to the target's colour alone.
+  // written to depth or stencil, so the draw may go to the target's colour alone: when it is that which is bound, or
+  // when the draw is large enough to be worth the change.
   MakeTarget(target);
-  int& raised = plain_.at(target.gpu_.framebuffer).raisedMasks;
-  const bool plain = shows && state.stencilLevel == 0 && !testDepth && raised == 0;
+  PlainTarget& plainTarget = plain_.at(target.gpu_.framebuffer);
+  int& raised = plainTarget.raisedMasks;
+  const bool plain = shows && state.stencilLevel == 0 && !testDepth && raised == 0 &&
+                     (hints.large || bound_ == plainTarget.framebuffer);
   if (state.stencil == DrawList::Stencil::Raise) ++raised;
   if (state.stencil == DrawList::Stencil::Lower) raised = std::max(0, raised - 1);
   const PixelBox& clip = state.clip;
@@ -465,7 +479,7 @@ void Gpu::CopyToWindow(Texture& source, int width, int height, std::span<const P
   if (regions.empty() || regions.size() > kMostCopies) regions = {&whole, 1};
   if (width != source.width_ || height != source.height_) {
     BindTarget(source, whole, whole);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, bound_ = 0);
     glDisable(GL_SCISSOR_TEST);
     // The picture holds its top row first, and the window its bottom row.
     glBlitFramebuffer(0, source.height_, source.width_, 0, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
@@ -477,7 +491,7 @@ void Gpu::CopyToWindow(Texture& source, int width, int height, std::span<const P
   glBindVertexArray(0);
   glActiveTexture(GL_TEXTURE0);
   Prepare(source);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, bound_ = 0);
   glViewport(0, 0, width, height);
   for (const GLenum test : {GL_BLEND, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST}) glDisable(test);
   glColorMask(true, true, true, true);

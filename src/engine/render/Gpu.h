@@ -12,6 +12,13 @@
 
 namespace velkars {
 
+// What the renderer knows of a batch that the driver may draw faster for.
+struct DrawHints {
+  bool largest = false;  // No picture is drawn small enough anywhere for a smaller level of it to be sampled.
+  bool solid = false;    // Every pixel drawn is opaque.
+  bool large = false;    // It fills enough pixels to be worth a change of framebuffer.
+};
+
 // All calls to OpenGL. Everything is drawn into render targets, which hold their top row first like any other texture.
 class Gpu {
  public:
@@ -28,18 +35,17 @@ class Gpu {
   int Context() const { return context_; }
   void SetTexturesPerCall(int count);
 
-  // Always clears depth and stencil; the colour too when one is given.
-  void Clear(Texture& target, PixelBox box, const Color* color);
+  // Clears the colour when one is given, and the stencil, and the depth with `depth`. Without, an empty stencil and
+  // the depth are left as they are.
+  void Clear(Texture& target, PixelBox box, const Color* color, bool depth = true);
   void Upload(const DrawList& list);
   void Upload(std::span<const DrawList::PackedVertex> vertices, std::span<const std::uint32_t> indices);
   // Decodes side by side the pictures among these that the next draws will upload.
   void DecodeForUpload(std::span<Texture* const> textures);
-  // Draws one batch of the list last uploaded, within its clip and the scissor. With `largest`, no picture is
-  // drawn so much smaller anywhere that a smaller level of it would be sampled, which a software rasteriser then
-  // need not work out for each pixel.
-  // With `solid`, every pixel drawn is opaque.
+  // Draws one batch of the list last uploaded, within its clip and the scissor. With `largest` hinted, a software
+  // rasteriser need not work out each pixel's level.
   void Draw(Texture& target, const DrawList& list, const DrawList::Batch& batch, bool testDepth, PixelBox scissor,
-            bool largest = false, bool solid = false);
+            DrawHints hints = {});
   // The most texels of a picture with smaller levels that one pixel may cover for `largest` to hold.
   static constexpr float kMostTexelsForLargest = 1.19f;
   // The same for a picture drawn upright or turned by right angles, whose texels to a pixel a rasteriser takes as they
@@ -88,6 +94,7 @@ class Gpu {
     int raisedMasks = 0;
   };
   std::unordered_map<unsigned, PlainTarget> plain_;
+  unsigned bound_ = 0;  // The framebuffer bound last.
   std::map<std::string, unsigned> programs_;
 };
 

@@ -56,6 +56,7 @@ struct GpuStep {
   std::optional<Color> color;
   std::size_t list = 0;
   bool testDepth = false;
+  bool depth = true;  // Whether a clear clears the depth too.
   Texture* source = nullptr;
   PixelBox sourceBox;
   BlurSettings settings;
@@ -327,7 +328,8 @@ class FramePainter {
     now_.listCount = 0;
     now_.context = drawing_ ? Gpu::Get().Context() : 0;
     const Color black = Color::Black();
-    Clear(*screen, WholeOf(*screen), &black);
+    // Each camera clears the depth that it tests, so the screen's own clear leaves it.
+    Clear(*screen, WholeOf(*screen), &black, false);
 
     items_.clear();
     for (const auto& [drawable, serial] : Drawable::AllDrawn())
@@ -386,12 +388,12 @@ class FramePainter {
   }
 
   // The steps either go to the driver at once or are kept to be compared and replayed.
-  void Clear(Texture& target, PixelBox box, const Color* color) {
+  void Clear(Texture& target, PixelBox box, const Color* color, bool depth = true) {
     if (recording_) {
-      now_.steps.push_back({.kind = GpuStep::Kind::Clear, .target = &target, .box = box});
+      now_.steps.push_back({.kind = GpuStep::Kind::Clear, .target = &target, .box = box, .depth = depth});
       if (color) now_.steps.back().color = *color;
     }
-    WithGpu([&] { gpu_->Clear(target, box, color); });
+    WithGpu([&] { gpu_->Clear(target, box, color, depth); });
   }
 
   void Blur(Texture& source, PixelBox from, Texture& target, PixelBox to, BlurSettings settings) {
@@ -852,7 +854,7 @@ class FramePainter {
         if (kept > 0) {
           WithGpu([&] {
             // What follows the marks that could be kept may read the stencil or depth, which their clear would reset.
-            if (keepable_ < frame.marks.size()) gpu_->Clear(*screen, frame.damage[region], nullptr);
+            if (keepable_ < frame.marks.size()) gpu_->Clear(*screen, frame.damage[region], nullptr, false);
             gpu_->Copy(*kept_.picture, *screen, frame.damage[region]);
           });
         }
@@ -863,7 +865,7 @@ class FramePainter {
               case GpuStep::Kind::Clear:
                 if (const PixelBox box = Intersection(step.box, frame.damage[region]);
                     !IsEmpty(box) && step.firstMark >= kept)
-                  gpu_->Clear(*step.target, box, step.color ? &*step.color : nullptr);
+                  gpu_->Clear(*step.target, box, step.color ? &*step.color : nullptr, step.depth);
                 break;
               case GpuStep::Kind::Blur:
                 // The region holds the whole box, or none of it.
@@ -946,7 +948,7 @@ class FramePainter {
       const GpuStep& step = now_.steps[at];
       if (step.firstMark >= end) break;
       if (step.kind == GpuStep::Kind::Clear && step.firstMark >= first)
-        gpu_->Clear(picture, step.box, step.color ? &*step.color : nullptr);
+        gpu_->Clear(picture, step.box, step.color ? &*step.color : nullptr, step.depth);
       if (step.kind == GpuStep::Kind::Submit)
         DrawPieces(step, picture, frame.marks, WholeOf(picture), kAnyRegion, first, end);
     }
@@ -967,8 +969,10 @@ class FramePainter {
     batches_.clear();
     largest_.clear();
     solid_.clear();
+    areas_.clear();
     for (const DrawList::Batch& batch : list.Batches()) {
       std::optional<bool> runIsSolid;
+      std::int64_t runArea = 0;
       bool runIsLargest = software;
       std::size_t start = indices_.size();
       const auto endRun = [&] {
@@ -981,6 +985,8 @@ class FramePainter {
         if (solid) run.state.blend = BlendMode::Opaque;
         largest_.push_back(runIsLargest);
         solid_.push_back(solid);
+        areas_.push_back(runArea);
+        runArea = 0;
         runIsLargest = software;
         start = indices_.size();
       };
@@ -990,9 +996,11 @@ class FramePainter {
         if (markIndex < first || markIndex >= end || !Overlaps(mark.box, region) ||
             (regionIndex != kAnyRegion && (mark.hiddenIn >> regionIndex & 1)))
           continue;
-        const bool solid = software && mark.solid && Area(Intersection(mark.box, region)) >= kLargePiece;
+        const std::int64_t area = Area(Intersection(mark.box, region));
+        const bool solid = software && mark.solid && area >= kLargePiece;
         if (runIsSolid != solid) endRun();
         runIsSolid = solid;
+        runArea += area;
         const DrawList::Piece& piece = list.Pieces()[index];
         runIsLargest = runIsLargest && !NeedsSmallerLevel(list, piece);
         const auto indices = list.Indices().subspan(piece.firstIndex, piece.indexCount);
@@ -1003,7 +1011,8 @@ class FramePainter {
     if (batches_.empty()) return;
     gpu_->Upload(list.Vertices(), indices_);
     for (std::size_t index = 0; index < batches_.size(); ++index)
-      gpu_->Draw(target, list, batches_[index], step.testDepth, region, largest_[index], solid_[index]);
+      gpu_->Draw(target, list, batches_[index], step.testDepth, region,
+                 {.largest = largest_[index], .solid = solid_[index], .large = areas_[index] >= kLargePiece});
     stats.drawCalls += static_cast<int>(batches_.size());
   }
 
@@ -1035,6 +1044,7 @@ class FramePainter {
   std::vector<std::uint32_t> indices_;
   std::vector<DrawList::Batch> batches_;
   std::vector<bool> largest_, solid_;
+  std::vector<std::int64_t> areas_;
 };
 
 FramePainter& Painter() {
