@@ -36,6 +36,10 @@ void ShowTimeUnavailable() {
 
 void ShowError(const std::string& code) { ShowMessage(CodeText("1") + code, code); }
 
+// Saving a team, supplying it, an enemy's skills and the ranking show "100" as any other refusal: the run goes on.
+const std::vector<std::pair<std::string, std::function<void(const Notification&)>>> kPlainTimeOut{
+    {"100", [](const Notification& note) { ShowError(note.Code()); }}};
+
 }  // namespace
 
 int WipeScore(const std::vector<int>& milestones, int lastScoreMax) {
@@ -76,18 +80,24 @@ class BossRushDetailMed : public GameMediator {
     // A battle that did not start leaves no kind behind for the act panel to settle.
     OnSuccess("BossRushBattleBack", &BossRushDetailMed::OnBattle,
               [] { GameDataCache::Instance().BossRushBattle = -1; });
-    OnSuccess("BossRushSaveTeamBack", [this](const Notification&) { SceneController->SetTeamPanel->UpdateTeamData(); });
-    OnSuccess("BossRushTeamAddBack", [this](const Notification&) { SceneController->SetTeamPanel->OnTeamSupply(); });
+    OnSuccess(
+        "BossRushSaveTeamBack", [this](const Notification&) { SceneController->SetTeamPanel->UpdateTeamData(); },
+        kPlainTimeOut);
+    OnSuccess(
+        "BossRushTeamAddBack", [this](const Notification&) { SceneController->SetTeamPanel->OnTeamSupply(); },
+        kPlainTimeOut);
     OnReplyIn<BossRushDetailRoot>("ArmsSupplyCallBack", [](BossRushDetailRoot& root, const Notification& note) {
       if (!note.Succeeded()) return ShowError(note.Code());
       root.SetTeamPanel->OnArmsSupply();
     });
     OnReply("BossRushCheckBack", &BossRushDetailMed::OnCheck);
-    OnSuccess("BossRushGetEnemySkillInfoBack", [this](const Notification& note) {
-      SceneController->EnemyPanel->DetailPanel->SetActiveSkill(note.Text(1));
-    });
+    OnSuccess(
+        "BossRushGetEnemySkillInfoBack",
+        [this](const Notification& note) { SceneController->EnemyPanel->DetailPanel->SetActiveSkill(note.Text(1)); },
+        kPlainTimeOut);
     OnReply("GetBossrushQuestListCallBack", &BossRushDetailMed::OnQuestList);
-    OnSuccess("BossRushRankBack", [this](const Notification&) { SceneController->MainPanel->LoadRankData(); });
+    OnSuccess(
+        "BossRushRankBack", [this](const Notification&) { SceneController->MainPanel->LoadRankData(); }, kPlainTimeOut);
     OnReply("BossRushWipeBack", &BossRushDetailMed::OnWipe);
   }
 

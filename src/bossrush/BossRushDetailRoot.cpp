@@ -168,7 +168,8 @@ int BossRushDetailRoot::GetAttackValue(const std::string& attacktype, const std:
   if (attacktype == "powerAA") return sky ? info.PowerAA : 0;
   if (attacktype == "hp") {
     const Arms* arms = dolls.GetArmsData(doll->NowArmsID);
-    return TruncateToInt(std::ceil(static_cast<float>(info.Hp) * (arms ? arms->ArmsCount : 0)));
+    // Every started unit counts whole.
+    return info.Hp * static_cast<int>(std::ceil(arms ? arms->ArmsCount : 0.f));
   }
   if (attacktype == "reformDegree") return info.ReformDegree;
   return 0;

@@ -201,7 +201,9 @@ class CharacterSceneMed : public GameMediator {
       const auto reset = [] {
         auto* root = CharacterRoot();
         auto* view = root ? root->FindPanel<DogFoodView>(DogFoodView::kName) : nullptr;
-        if (view) view->Reset2Show(view->charid);
+        if (!view) return;
+        root->UpdateAllArmsRedIcon();
+        view->Reset2Show(view->charid);
       };
       TopBarManager::Instance().UpdateTopBar();
       static const std::map<std::string, const char*> kTexts{

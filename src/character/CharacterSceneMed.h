@@ -6,6 +6,8 @@
 
 namespace velkars {
 
+struct Settlement;
+
 // How the upgrade panel reopens after a reply or a return to the scene.
 enum class OpenUpgradeState { JumpReturn, UpgradeReturn, RankUpReturn, NormalIn, AutoUpgradeReturn, NONE };
 
@@ -33,5 +35,9 @@ struct CharacterSceneState {
   static inline int GetShopCount = 0;
   static inline bool CanClosePopShop = false;
 };
+
+// The tip of a quick purchase: the good by its name and count, or, for a good without a name, the first amount or
+// else the first item that the settlement brings. Empty when there is nothing to tell.
+std::string QuickPurchaseTip(const Settlement& settlement, const std::string& shopName, int count);
 
 }  // namespace velkars

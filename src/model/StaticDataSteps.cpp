@@ -1,6 +1,8 @@
 #include "model/StaticDataSteps.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "engine/core/DamagedFiles.h"
 #include "engine/core/JsonRows.h"
@@ -80,8 +82,10 @@ void ReadGameConfig(const Json& json) {
 
 void ReadLevelsAndVoteGroups(const DataFiles& files) {
   files.Read("CharLevelSet", IntoLibrary(&BaseDataLibrary::ReadCharLevelSet));
+  // The lists are appended to, not emptied: the loader runs once a run.
   files.Read("votegroup", [](const Json& rows) {
-    Library().VoteGroupDataList = ReadSharedRows(rows, &VoteGroupData::SetDataFromJson);
+    std::ranges::move(ReadSharedRows(rows, &VoteGroupData::SetDataFromJson),
+                      std::back_inserter(Library().VoteGroupDataList));
   });
 }
 
@@ -166,8 +170,9 @@ void ReadMarriages(const DataFiles& files) {
 void ReadStoriesAndFixedTimes(const DataFiles& files) {
   StoryLibrary::Instance().Open(files.Folder());
   StoryLibrary::Instance().ReadJson();
-  files.ReadOptional("FixedTimeSet",
-                     [](const Json& rows) { Library().FixedTimeList = ReadSharedRows(rows, &FixedTime::setBaseData); });
+  files.ReadOptional("FixedTimeSet", [](const Json& rows) {
+    std::ranges::move(ReadSharedRows(rows, &FixedTime::setBaseData), std::back_inserter(Library().FixedTimeList));
+  });
 }
 
 const std::array<StaticDataStep, kLastDataStep + 1> kSteps{{

@@ -117,6 +117,8 @@ void ShopItem::SetInfo(std::shared_ptr<Shop> shop, int index) {
     ImageSellFinish->SetActive(true);
   }
   if (step.pay == ShopStep::Pay::Item && !Model().ItemData()->GetItem(step.itemId)) return SetVisible(false);
+  // A good with item prices but none for this step cannot be priced.
+  if (step.pay == ShopStep::Pay::Free && !TempShop->ItemCost.empty()) return SetVisible(false);
   if (step.pay == ShopStep::Pay::Free) TrfResIcon->SetActive(false);
   if (!TempShop->Icon.empty())
     ImageIcon->SetSprite(ResMgr::GetIconOther("Icon_Shop_" + TempShop->Icon, "game_icon_shopicon"));
@@ -183,7 +185,9 @@ void ShopItem::ShowPrice(float price, const std::string& icon) {
   if (!isDiscounted) return TextPrice->SetText(AmountText(whole));
   TextPriceIconDown->SetText(fmt::format("-{}%", static_cast<int>(discount)));
   TextPriceNow->SetText(AmountText(whole));
-  TextCostPrice->SetText(AmountText(static_cast<int64_t>(std::ceil(price / ((100 - discount) / 100)))));
+  // The former price follows the whole price shown, also for money.
+  TextCostPrice->SetText(
+      AmountText(static_cast<int64_t>(std::ceil(static_cast<float>(whole) / ((100 - discount) / 100)))));
 }
 
 void ShopItem::ShowCountLine() {

@@ -70,10 +70,28 @@ struct OnePiece {
 
   bool IsMoney() const { return step.pay == ShopStep::Pay::Money; }
   bool IsPaidInGame() const { return step.pay == ShopStep::Pay::Resource || step.pay == ShopStep::Pay::Item; }
+  bool IsFree() const { return step.pay == ShopStep::Pay::Free; }
+  // An item price whose item the player's tables do not know: the good cannot be offered.
+  bool IsUnpriced() const { return step.pay == ShopStep::Pay::Item && !Model().ItemData()->GetItem(step.itemId); }
   bool CanPay() const { return !IsPaidInGame() || (held != 0 && static_cast<float>(held) >= step.price); }
   std::string PriceText() const {
-    if (step.pay == ShopStep::Pay::Free) return CodeText("286");
-    return IsMoney() ? fmt::format("{}", step.price) : AmountText(static_cast<int64_t>(step.price));
+    return IsPaidInGame() ? AmountText(static_cast<int64_t>(step.price)) : fmt::format("{}", step.price);
+  }
+  // The holdings at the top: paid crystals show the free ones beside them; money and free goods show none.
+  void ShowHoldings(Node& first, Image& firstIcon, Text& firstCount, Node& second, Image& secondIcon,
+                    Text& secondCount) const {
+    const bool paidCrystals = step.pay == ShopStep::Pay::Resource && step.slot == 6;
+    first.SetActive(IsPaidInGame());
+    second.SetActive(paidCrystals);
+    if (!paidCrystals) {
+      firstIcon.SetSprite(ResMgr::GetIcon(icon));
+      firstCount.SetText(HeldText(held));
+      return;
+    }
+    firstIcon.SetSprite(ResMgr::GetIcon("Icon_Res_6_6"));
+    firstCount.SetText(HeldText(Model().PlayerData()->Token));
+    secondIcon.SetSprite(ResMgr::GetIcon("Icon_Res_6_7"));
+    secondCount.SetText(HeldText(Model().PlayerData()->TokenMoney));
   }
 
   ShopStep step;
@@ -306,8 +324,8 @@ void ShopNormalItemPop::OnBtnBuyClick() {
 
 void ShopBoxItemPop::Bind(Binder& bind) {
   StorePopup::Bind(bind);
-  BIND(bind, TrfItemListRoot, ItemTemplate, TextShopName, TextNormalDes, TextEachPrice, TextTopCount1,
-       ImageNormalPriceIcon, ImagePriceTop1, BtnNormalBuy, OnBtnBuyClick);
+  BIND(bind, TrfItemListRoot, ItemTemplate, TextShopName, TextNormalDes, TextEachPrice, TextTopCount1, TextTopCount2,
+       ImageNormalPriceIcon, ImagePriceTop1, ImagePriceTop2, TrfRes1, TrfRes2, BtnNormalBuy, OnBtnBuyClick);
 }
 
 void ShopBoxItemPop::Init() { HideNow(); }
@@ -315,43 +333,60 @@ void ShopBoxItemPop::Init() { HideNow(); }
 void ShopBoxItemPop::OpenView(const ShopItem& card) {
   TempShop = card.TempShop;
   const Shop& good = *TempShop;
+  const OnePiece price(good);
+  if (price.IsUnpriced()) return Log::Error("the good {} is priced in an unknown item {}", good.ID, price.step.itemId);
   const auto step = static_cast<size_t>(good.Index);
   TextShopName->SetText(KeltoHelper::ReplaceSlash(good.Name));
   TextNormalDes->SetText(KeltoHelper::ReplaceSlash(good.Content));
   for (Node* child : TrfItemListRoot->Children()) {
     if (child != ItemTemplate.Get()) child->Destroy();
   }
-  const auto addBox = [this](const std::string& name) {
+  int boxes = 0;
+  const auto addBox = [this, &boxes] {
     Node* node = ItemTemplate->Clone(TrfItemListRoot);
     node->SetActive(true);
-    node->Require("TextItemName")->Require<Text>()->SetText(name);
-    return node->Require("Box")->Require<ItemSmallBox>();
+    ++boxes;
+    return std::pair(node->Require("TextItemName")->Require<Text>(), node->Require("Box")->Require<ItemSmallBox>());
   };
+  // The doll of a doll good first, then the resources in their order, then the items.
+  if (!good.Charid.empty()) {
+    const auto [name, box] = addBox();
+    name->SetText(box->SetDoll(good.Charid));
+    box->SetCount(0);
+    box->DescribeOnTap();
+  }
   if (step < good.PriceReward.size()) {
     for (int slot = 0; slot < 7; ++slot) {
       const int amount = good.PriceReward[step][slot];
       if (amount == 0) continue;
-      addBox(CurrencyName(static_cast<Currency>(std::min(slot, static_cast<int>(Currency::TokenMoney)))))
-          ->SetRes(slot, amount);
+      const auto [name, box] = addBox();
+      name->SetText(CurrencyName(static_cast<Currency>(std::min(slot, static_cast<int>(Currency::TokenMoney)))));
+      box->SetRes(slot, amount);
+      box->DescribeOnTap();
     }
   }
   if (step < good.ItemReward.size()) {
     for (const auto& [id, count] : good.ItemReward[step]) {
       const Item* item = Model().ItemData()->GetItem(id);
       if (!item) continue;  // Only what the player's tables know is listed.
-      auto* box = addBox(item->Name);
+      const auto [name, box] = addBox();
+      name->SetText(item->Name);
       box->SetItemData(item);
       box->SetCount(count);
       box->DescribeOnTap();
     }
   }
-  const OnePiece price(good);
+  // A few contents stand in the middle; more start at the left and scroll.
+  const Vec2 side = boxes > 4 ? Vec2{0, 0.5f} : Vec2{0.5f, 0.5f};
+  TrfItemListRoot->SetAnchors(side, side);
+  TrfItemListRoot->SetPivot(side);
+  TrfItemListRoot->SetAnchoredPosition({0, 0});
   IsMoney = price.IsMoney();
   CanBuy = price.CanPay();
-  for (const auto& image : {ImageNormalPriceIcon, ImagePriceTop1}) image->SetSprite(ResMgr::GetIcon(price.icon));
+  ImageNormalPriceIcon->SetSprite(ResMgr::GetIcon(price.icon));
+  ImageNormalPriceIcon->SetVisible(!price.IsFree());
   TextEachPrice->SetText(price.PriceText());
-  TextTopCount1->SetText(HeldText(price.held));
-  ImagePriceTop1->GetNode()->Parent()->SetActive(price.IsPaidInGame());
+  price.ShowHoldings(*TrfRes1, *ImagePriceTop1, *TextTopCount1, *TrfRes2, *ImagePriceTop2, *TextTopCount2);
   BtnNormalBuy->SetInteractable(CanBuy);
   Open();
   OpenInBlocks("ShopNormalItemPop");
@@ -367,7 +402,8 @@ void ShopBoxItemPop::OnBtnBuyClick() {
 
 void ShopCharPop::Bind(Binder& bind) {
   StorePopup::Bind(bind);
-  BIND(bind, Face, TextName, TextDes, TextPrice, TextHas, ImagePriceIcon, BtnBuy, OnBtnBuyClick);
+  BIND(bind, Face, TextName, TextDes, TextPrice, TextTopCount1, TextTopCount2, ImagePriceIcon, ImagePriceTop1,
+       ImagePriceTop2, TrfRes1, TrfRes2, BtnBuy, OnBtnBuyClick);
 }
 
 void ShopCharPop::Init() { HideNow(); }
@@ -375,15 +411,17 @@ void ShopCharPop::Init() { HideNow(); }
 void ShopCharPop::OpenView(std::shared_ptr<Shop> good) {
   TempShop = std::move(good);
   const Shop& shop = *TempShop;
+  const OnePiece price(shop);
+  if (price.IsUnpriced()) return Log::Error("the good {} is priced in an unknown item {}", shop.ID, price.step.itemId);
   TextName->SetText(Face->SetDoll(shop.Charid));
   TextDes->SetText(KeltoHelper::ReplaceSlash(shop.Content));
   Face->BtnCard->Clicked.Set(this, [id = shop.Charid] { PopItemDesController::Shared()->OpenChar(id); });
-  const OnePiece price(shop);
   IsMoney = price.IsMoney();
   CanBuy = price.CanPay();
   ImagePriceIcon->SetSprite(ResMgr::GetIcon(price.icon));
+  ImagePriceIcon->SetVisible(!price.IsFree());
   TextPrice->SetText(price.PriceText());
-  TextHas->SetText(price.IsPaidInGame() ? CodeText("shop.held", HeldText(price.held)) : "");
+  price.ShowHoldings(*TrfRes1, *ImagePriceTop1, *TextTopCount1, *TrfRes2, *ImagePriceTop2, *TextTopCount2);
   BtnBuy->SetInteractable(CanBuy);
   Open();
   OpenInBlocks("ShopCharPop");
@@ -400,7 +438,7 @@ void ShopCharPop::OnBtnBuyClick() {
 void ShopSkinPop::Bind(Binder& bind) {
   StorePopup::Bind(bind);
   BIND(bind, ImageAd, ImagePriceIcon, ImagePriceTop1, ImagePriceTop2, TextPrice, TextTopCount1, TextTopCount2, TextName,
-       TrfRes1, TrfRes2, TrfResIcon, BtnBuy, OnBtnBuyClick);
+       TrfRes1, TrfRes2, TrfResIcon, BtnBuy, RectRoot, CGRoot, DownCGRoot, OnBtnBuyClick);
 }
 
 void ShopSkinPop::Init() { HideNow(); }
@@ -446,7 +484,7 @@ void ShopSkinPop::OpenView(std::shared_ptr<Shop> good) {
     TextTopCount1->SetNumber(HasRes);
     CanBuy = HasRes != 0 && static_cast<float>(HasRes) >= price.price;
   } else {
-    TextPrice->SetText(price.pay == ShopStep::Pay::Free ? CodeText("286") : fmt::format("{}", price.price));
+    TextPrice->SetText(fmt::format("{}", price.price));
     ImagePriceIcon->SetSprite(ResMgr::GetIcon("Icon_Res_0"));
     CanBuy = true;
     UseMoney = price.pay == ShopStep::Pay::Money;
@@ -455,9 +493,24 @@ void ShopSkinPop::OpenView(std::shared_ptr<Shop> good) {
   BtnBuy->SetInteractable(CanBuy);
   const auto step = static_cast<size_t>(shop.Index);
   if (step < shop.ItemReward.size() && shop.ItemReward[step].size() == 1) {
-    if (const ItemSkin* skin = Model().ItemData()->GetItemSkin(shop.ItemReward[step].begin()->first))
+    if (const ItemSkin* skin = Model().ItemData()->GetItemSkin(shop.ItemReward[step].begin()->first)) {
       ImageAd->SetSprite(ResMgr::GetIconOther(skin->Shopad, "game_icon_shopicon"));
+      OpenTwitten();
+    }
   }
+}
+
+// The price comes up first, then the picture and the holdings rise into place.
+void ShopSkinPop::OpenTwitten() {
+  Tween::KillId("ShopSkinPop");
+  CGRoot->SetAlpha(0);
+  DownCGRoot->SetAlpha(0);
+  RectRoot->SetAnchoredPosition({0, -40});
+  Tween::Sequence(this)
+      .Append(Tween::Fade(DownCGRoot, 1, 0.3f))
+      .Insert(0.2f, Tween::AnchorPosY(RectRoot, 0, 0.3f))
+      .Insert(0.2f, Tween::Fade(CGRoot, 1, 0.3f))
+      .Id("ShopSkinPop");
 }
 
 void ShopSkinPop::OnBtnBuyClick() {
@@ -559,10 +612,12 @@ void ShopChangePricePop::Bind(Binder& bind) {
 
 void ShopChangePricePop::OpenView(const Shop& good) {
   const auto step = static_cast<size_t>(good.Index);
-  const std::optional<int> unit = UnitPriceAt(good, step);
-  if (!unit || step == 0 || step > good.Interval.size()) return;
+  if (step == 0 || step > good.Interval.size()) return;
   UsesBlur = false;
   Open(RectPop.Get());
+  // A step without a unit price leaves the notice as it last read.
+  const std::optional<int> unit = UnitPriceAt(good, step);
+  if (!unit) return;
   const std::string text = CodeText("193", good.Name, good.Interval[step - 1][1], good.Name, *unit);
   TextDes->SetText(Replace(KeltoHelper::ReplaceSlash(text), " ", "\u00a0"));
 }
@@ -657,7 +712,10 @@ void ShopUpdatePop::Fill(const RefreshShop& shop) {
   const bool canRedraw = !isSpent && tokens >= cost;
   BtnEnter->SetVisible(canRedraw);
   TrfNotEnter->SetActive(!canRedraw);
-  Open(RectRoot.Get());
+  Open();
+  // It grows from nothing, faster than the other notices.
+  RectRoot->SetLocalScale(Vec3(0, 0, 1));
+  Tween::Scale(RectRoot, 1, 0.1f);
 }
 
 void ShopUpdatePop::OnBtnUpdateClick() {

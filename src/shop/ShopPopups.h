@@ -87,8 +87,9 @@ class ShopBoxItemPop : public StorePopup {
 
   std::shared_ptr<Shop> TempShop;
   Ref<Node> TrfItemListRoot, ItemTemplate;
-  Ref<Text> TextShopName, TextNormalDes, TextEachPrice, TextTopCount1;
-  Ref<Image> ImageNormalPriceIcon, ImagePriceTop1;
+  Ref<Node> TrfRes1, TrfRes2;
+  Ref<Text> TextShopName, TextNormalDes, TextEachPrice, TextTopCount1, TextTopCount2;
+  Ref<Image> ImageNormalPriceIcon, ImagePriceTop1, ImagePriceTop2;
   Ref<Button> BtnNormalBuy;
   bool CanBuy = false, IsMoney = false;
 };
@@ -106,8 +107,9 @@ class ShopCharPop : public StorePopup {
 
   std::shared_ptr<Shop> TempShop;
   Ref<ItemSmallBox> Face;
-  Ref<Text> TextName, TextDes, TextPrice, TextHas;
-  Ref<Image> ImagePriceIcon;
+  Ref<Node> TrfRes1, TrfRes2;
+  Ref<Text> TextName, TextDes, TextPrice, TextTopCount1, TextTopCount2;
+  Ref<Image> ImagePriceIcon, ImagePriceTop1, ImagePriceTop2;
   Ref<Button> BtnBuy;
   bool CanBuy = false, IsMoney = false;
 };
@@ -122,8 +124,11 @@ class ShopSkinPop : public StorePopup {
 
  private:
   void OnBtnBuyClick();
+  void OpenTwitten();
 
   std::shared_ptr<Shop> TempShop;
+  Ref<Node> RectRoot;
+  Ref<CanvasGroup> CGRoot, DownCGRoot;
   Ref<Image> ImageAd, ImagePriceIcon, ImagePriceTop1, ImagePriceTop2;
   Ref<Text> TextPrice, TextTopCount1, TextTopCount2, TextName;
   Ref<Node> TrfRes1, TrfRes2, TrfResIcon;

@@ -49,13 +49,16 @@ bool IsUnset(const std::vector<std::string>& flags, int index) {
   return index >= 0 && index < std::ssize(flags) && flags[index] == "0";
 }
 
+enum class Walk { Unclaimed, OutOfReach, AllClaimed };
+
+// Ends at the first level out of reach, so the resource rewards count only once every item level is claimed.
 template <class Rewards>
-bool HasUnclaimed(const Rewards& rewards, const UserFavorite& favor) {
+Walk WalkRewards(const Rewards& rewards, const UserFavorite& favor) {
   for (const auto& [level, reward] : rewards) {
-    if (level > favor.FavoriteLevel) break;
-    if (IsUnset(favor.GetReward, level - 1)) return true;
+    if (level > favor.FavoriteLevel) return Walk::OutOfReach;
+    if (IsUnset(favor.GetReward, level - 1)) return Walk::Unclaimed;
   }
-  return false;
+  return Walk::AllClaimed;
 }
 
 bool IsPassed(const std::string& eventId) {
@@ -91,7 +94,9 @@ bool RedIconCtrl::CheckFavoritesRedIconByCharId(const std::string& charId) {
   const Favorite* table = Model().FavoriteData()->FindFavorite(charId);
   const auto favor = Model().FavoriteData()->FindUserFavorite(charId);
   if (!table || !favor || favor->FavoriteLevel == 0) return false;
-  return HasUnclaimed(table->ItemCondition, *favor) || HasUnclaimed(table->ResourceCondition, *favor);
+  const Walk items = WalkRewards(table->ItemCondition, *favor);
+  if (items != Walk::AllClaimed) return items == Walk::Unclaimed;
+  return WalkRewards(table->ResourceCondition, *favor) == Walk::Unclaimed;
 }
 
 bool RedIconCtrl::CheckFavoritesAVGRedIconByCharId(const std::string& charId) {
@@ -112,8 +117,11 @@ bool RedIconCtrl::CheckHasFavoritesAVGByCharId(const std::string& charId) {
 }
 
 bool RedIconCtrl::CheckStackUpRedIcon() {
-  return std::ranges::any_of(Model().DollData()->GetUnLockDollList(),
-                             [](const Doll* doll) { return StackUpRule::IsReady(*doll); });
+  return std::ranges::any_of(Model().DollData()->GetUnLockDollList(), [](const Doll* doll) {
+    const bool isOutOfRange = doll->CmdLevel < 0 || doll->CmdLevel > StackUpRule::kTopLevel;
+    if (isOutOfRange && !Config().CharCmdCampaigneventReq.empty()) Log::Error("-----堆叠升级次数配置有误-----");
+    return StackUpRule::IsReady(*doll);
+  });
 }
 
 bool RedIconCtrl::GetStackUpSceneLock() {

@@ -1,7 +1,9 @@
+#include "app/topbar/PopQuickPurchaseController.h"
 #include "app/topbar/TopBarController.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/player/PlayerDataProxy.h"
+#include "model/shop/Shop.h"
 #include "resources/ResMgr.h"
 #include "tests/support/game/ScreenTest.h"
 
@@ -42,6 +44,35 @@ TEST_F(TopBarCounter, EachShowsItsOwnResource) {
     EXPECT_EQ(count->GetText(), shown) << key;
     EXPECT_EQ(icon->GetSprite(), ResMgr::GetIcon(picture)) << key;
     EXPECT_EQ(icon->GetSprite() == placeholder, std::string_view(key) == "8") << key;
+  }
+}
+
+TEST_F(TopBarCounter, ShowsItsAmountUpToItsCap) {
+  PlayerDataProxy& player = *model.PlayerData();
+  auto& counter = Open<TopBarRes>("Prefabs/Common/TopBarRes");
+  for (const auto& [held, shown] : {std::pair{12345, "12,345"}, {99999999, "99,999,999"}, {100000000, "99999999+"}}) {
+    player.OilCount = held;
+    counter.SetData("0", false);
+    EXPECT_EQ(counter.ShownText(), shown) << held;
+  }
+}
+
+using QuickPurchase = ScreenTest;
+
+// A step without an end leaves the purchases without an end, even when it is not the current one.
+TEST_F(QuickPurchase, CountsThePurchasesLeftOverEveryStep) {
+  auto& popup = Open<PopQuickPurchaseController>("Prefabs/Common/PopQuickPurchase");
+  model.PlayerData()->OilCount = 100;
+  const std::tuple<std::vector<std::array<int, 2>>, int, const char*> cases[] = {
+      {{{1, 5}, {6, 10}}, 3, "7"}, {{{1, 5}, {6, 0}}, 3, "∽"}, {{{1, 0}}, 3, "∽"}, {{{1, 5}, {6, 10}}, 12, "0"}};
+  for (const auto& [steps, bought, left] : cases) {
+    auto shop = std::make_shared<Shop>();
+    shop->Interval = steps;
+    shop->PriceReq = shop->PriceReward = std::vector<std::array<int, 7>>(steps.size(), {10, 0, 0, 0, 0, 0, 0});
+    shop->ItemCost = shop->ItemReward = std::vector<CountMap>(steps.size());
+    shop->SetBuyCountNow(bought);
+    popup.OpenPopBuyRes(shop);
+    EXPECT_EQ(The<Text>("TextCanBuyCount")->GetText(), left) << bought;
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "bossrush/BossRushDetailRoot.h"
 #include "bossrush/BossRushRules.h"
 #include "bossrush/act/BossRushMap.h"
 #include "bossrush/enemy/BossRushEnemyPanel.h"
@@ -7,6 +8,10 @@
 #include "bossrush/words/BossRushDescPop.h"
 #include "engine/core/DateTime.h"
 #include "model/bossrush/BossRushDataProxy.h"
+#include "model/doll/Arms.h"
+#include "model/doll/Doll.h"
+#include "model/doll/DollSimpleData.h"
+#include "model/doll/DollsDataProxy.h"
 #include "tests/support/model/ModelTest.h"
 
 namespace velkars {
@@ -72,6 +77,24 @@ TEST_F(ModelTest, AnEnemysValuesScaleByAreaAndStageInSinglePrecision) {
     EXPECT_EQ(calc.GetValue("HP", each.base), each.shown) << each.area << " " << each.stage;
   }
   EXPECT_EQ(calc.GetValue("Reaction", 77), 77);  // Not scaled.
+}
+
+TEST_F(ModelTest, AnAttackConditionTakesOneSideOfTheFieldAndCountsEveryStartedUnit) {
+  Doll& doll = model.DollData()->getDolls("DOL1001");
+  DollSimpleData data;
+  data.CharID = doll.CharID;
+  data.ArmsID = doll.BaseArmsID;
+  data.Lv = 10;
+  data.State = 1;
+  data.ArmsCount = 2.5f;
+  doll.SetDollData(data);
+  const DollInfo info = doll.getDollInfo();
+  EXPECT_EQ(BossRushDetailRoot::GetAttackValue("hp", doll.CharID), info.Hp * 3);
+  EXPECT_EQ(BossRushDetailRoot::GetAttackValue("reacG", doll.CharID), info.Reac);
+  EXPECT_EQ(BossRushDetailRoot::GetAttackValue("reacA", doll.CharID), 0);  // A ground doll.
+  EXPECT_EQ(BossRushDetailRoot::GetAttackValue("powerAA", doll.CharID), 0);
+  EXPECT_EQ(BossRushDetailRoot::GetAttackValue("reformDegree", doll.CharID), info.ReformDegree);
+  EXPECT_EQ(BossRushDetailRoot::GetAttackValue("luck", doll.CharID), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/Shortcuts.h"
 #include "character/CharacterSceneController.h"
 #include "character/CharacterSceneMed.h"
 #include "character/breakthrough/BreakCards.h"
@@ -12,6 +13,7 @@
 #include "model/doll/DollsDataProxy.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
+#include "model/player/Settlement.h"
 #include "model/shop/Shop.h"
 #include "tests/character/CharacterSceneTest.h"
 #include "tests/support/ExpectedErrors.h"
@@ -158,6 +160,20 @@ TEST_F(BreakThrough, TheResultPopShowsASkillSlotWithoutACardWhenItsRecordIsMissi
   EXPECT_TRUE(pop.ListObjSkillCard[slot]->IsVisible());
   EXPECT_FALSE(pop.ListObjSkillCard[slot]->objCard1);
   EXPECT_TRUE(slot == 0 ? pop.hasSkill1 : pop.hasSkill2);
+}
+
+// A good without a name is told by the first amount it brings, else by its first item.
+TEST_F(BreakThrough, TheQuickBuysTipNamesTheGoodOrWhatItBrought) {
+  const Item& shard = *model.ItemData()->GetItem("IM1001");
+  Settlement settlement;
+  settlement.UserItems = {{.ItemID = "IM1001", .AddNum = 3}};
+  EXPECT_EQ(QuickPurchaseTip(settlement, "good\\n", 1), CodeText("156", "good"));
+  EXPECT_EQ(QuickPurchaseTip(settlement, "good", 2), CodeText("155", "good", 2));
+  EXPECT_EQ(QuickPurchaseTip(settlement, "", 1), CodeText("155", shard.Name, 3));
+  settlement.TokenMoney = 40;
+  EXPECT_EQ(QuickPurchaseTip(settlement, "", 1), CodeText("154", 40));
+  settlement.Iron = 5;
+  EXPECT_EQ(QuickPurchaseTip(settlement, "", 1), CodeText("150", 5));
 }
 
 }  // namespace

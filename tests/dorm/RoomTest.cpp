@@ -337,6 +337,25 @@ TEST_F(RoomTest, TwoFingersZoomWithinItsBoundsAndOneFingerPansWithinTheRoom) {
   Drag(middle, Vec2(3000, 0));
   Step(2);
   EXPECT_FLOAT_EQ(pan.LocalPosition().x, 10 * zoom.LocalScale().x);
+
+  // Once panning, the room travels twice the finger's way.
+  pan.SetLocalPosition(Vec3(0, 0, 0));
+  Input::Feed({.type = Type::PointerDown, .pointer = 0, .position = middle});
+  Step();
+  Input::Feed({.type = Type::PointerMove, .pointer = 0, .position = middle + Vec2(2, 0)});
+  Step(2);
+  ASSERT_EQ(Room().EventListener->CurrentState(), "Drag");
+  const float from = pan.LocalPosition().x;
+  Input::Feed({.type = Type::PointerMove, .pointer = 0, .position = middle + Vec2(42, 0)});
+  Step();
+  const Camera& camera = *Camera::Main();
+  const Node& space = *pan.Parent();
+  const float finger = space.WorldToLocal(camera.ScreenToWorldPoint(Vec3(middle + Vec2(42, 0), 0))).x -
+                       space.WorldToLocal(camera.ScreenToWorldPoint(Vec3(middle + Vec2(2, 0), 0))).x;
+  ASSERT_GT(finger, 0);
+  EXPECT_NEAR(pan.LocalPosition().x - from, 2 * finger, 1e-3f);
+  Input::Feed({.type = Type::PointerUp, .pointer = 0, .position = middle + Vec2(42, 0)});
+  Step(2);
 }
 
 // In the edit state a short press selects a piece; a press of half a second starts dragging it.

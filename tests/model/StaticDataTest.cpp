@@ -13,6 +13,7 @@
 #include "model/campaign/CampaignDataProxy.h"
 #include "model/config/GameConfig.h"
 #include "model/story/StoryLibrary.h"
+#include "model/vote/Vote.h"
 #include "tests/support/model/ModelTest.h"
 
 namespace velkars {
@@ -117,6 +118,22 @@ TEST(StaticData, OptionalFilesMayBeMissingButRequiredOnesNot) {
 
   Files::Remove(folder / "CharacterSet");
   EXPECT_TRUE(ErrorOf([&] { LoadStaticData(folder.path); }).starts_with("CharacterSet: "));
+}
+
+// The loader runs once a run, so the fixed times and the vote groups are appended to what the lists hold.
+TEST(StaticData, FixedTimesAndVoteGroupsAreAppended) {
+  const TemporaryDirectory folder;
+  CopySampleData(folder);
+  MakeEmptyModel();
+  BaseDataLibrary::Reset();
+  BaseDataLibrary& library = BaseDataLibrary::Instance();
+  library.FixedTimeList.push_back(std::make_shared<FixedTime>());
+  library.VoteGroupDataList.push_back(std::make_shared<VoteGroupData>());
+  LoadStaticData(folder.path);
+  const auto rows = [](const char* name) { return Json::Parse(Files::Read(PackPath(name))).Items().size(); };
+  EXPECT_EQ(library.FixedTimeList.size(), 1 + rows("data/FixedTimeSet.json"));
+  EXPECT_EQ(library.VoteGroupDataList.size(), 1 + rows("data/votegroup.json"));
+  EXPECT_EQ(library.FixedTimeList.front()->ConstructionName, "");
 }
 
 TEST(StaticData, ABadRowIsNamedByFileRowAndKey) {

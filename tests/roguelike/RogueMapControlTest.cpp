@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Strings.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "engine/world/ParticleEmitter.h"
 #include "engine/world/SpriteRenderer.h"
@@ -201,6 +202,16 @@ TEST_F(RogueMapScreen, APooledWallShowsInFullColourForTheNextMap) {
     EXPECT_EQ(wall->CubeSprite->GetColor(), Color(1, 1, 1, 1)) << wall->Index;
     EXPECT_EQ(wall->Railroad->GetColor(), Color(1, 1, 1, 1)) << wall->Index;
   }
+  // A passage shows a bridge, a linked one rails on it too, and none no cell at all.
+  RogueMapWall& wall = *walls().front();
+  for (const auto& [status, shown, bridge, rails] : {std::tuple{RogueMapGrid::Wall_Show, true, true, false},
+                                                     {RogueMapGrid::Wall_Link, true, true, true},
+                                                     {RogueMapGrid::Wall_Set, false, false, false}}) {
+    wall.UpdateStatus(status);
+    EXPECT_EQ(wall.GetNode()->IsActive(), shown) << status;
+    EXPECT_EQ(wall.CubeSprite->GetNode()->IsActive(), bridge) << status;
+    EXPECT_EQ(wall.Railroad->GetNode()->IsActive(), rails) << status;
+  }
 }
 
 // A room that opens without an event lifts the mask and goes on with the chain: the role choice when dolls are on
@@ -256,6 +267,12 @@ TEST_F(RogueMapScreen, TheRedrawMarksKnownRoomsOpenKindsAndTheSearchedResource) 
   EXPECT_EQ(map.BossTip->Parent(), boss.NullSprite->GetNode());
   EXPECT_TRUE(map.BossTip->IsActive());
   EXPECT_EQ(map.OpenRoomType, std::vector<int>{RogueMapGrid::Room_Base});
+  // A room still to explore glows only while the round has explorations left.
+  for (const int explorations : {1, 0}) {
+    Record().EventCount = explorations;
+    map.UpdateMapData(true, false);
+    EXPECT_EQ(boss.IsSelectEffectShown(), explorations > 0) << explorations;
+  }
 
   auto depot = std::make_shared<RoguelikeBuilding>();
   depot->BuildingID = "RBDdepot";
@@ -560,6 +577,13 @@ TEST_F(RogueMapScreen, TheCloseUpShowsOneCopyOfAMonsterAndRedrawsOnlyARoom) {
   closeUp.CubeSprite->SetSprite(nullptr);
   closeUp.UpdateStatus();
   EXPECT_EQ(closeUp.CubeSprite->GetSprite(), base.CubeSprite->GetSprite());
+  // The countdown of the room is the close-up's too.
+  base.Text_WaitTime->GetNode()->Parent()->SetActive(true);
+  base.Text_WaitTime->SetText("2");
+  closeUp.UpdateStatus();
+  EXPECT_TRUE(closeUp.WaitTime->GetNode()->Parent()->IsActive());
+  EXPECT_EQ(closeUp.WaitTime->GetText(), "2");
+  base.Text_WaitTime->GetNode()->Parent()->SetActive(false);
 
   closeUp.ShowSceneObject(std::string("Enemy_Gnawer"));
   closeUp.CubeSprite->SetSprite(nullptr);

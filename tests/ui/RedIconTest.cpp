@@ -16,8 +16,10 @@ TEST_F(RedIconTest, FavorWalksBothRewardTablesAndTheStories) {
   for (const auto& [level, claimed, lit] : {std::tuple{0, "0,0,0,0,0", false},
                                             {1, "0,0,0,0,0", false},
                                             {2, "0,0,0,0,0", true},
-                                            {3, "0,1,0,0,0", true},
-                                            {3, "0,1,1,0,0", false},
+                                            // Item level 4 is out of reach, so resource level 3 is not looked at.
+                                            {3, "0,1,0,0,0", false},
+                                            {4, "0,1,0,1,0", true},
+                                            {4, "0,1,1,1,0", false},
                                             {5, "0", false}}) {
     favor->FavoriteLevel = level;
     favor->GetReward = Split(claimed, ',');

@@ -32,7 +32,9 @@ void SkillInfoBox::Describe(const Skill& skill, const Piece& piece) {
   const int ap = isActive ? piece.SkillAPCost(skill) : 0;
   const bool hasPower = skill.MaxDamageValue > 0;
   Text_CP->SetText(mp > 0 ? std::to_string(mp) : "");
-  AP_Point->Show(ap, ap);
+  // All six pips stand, the cost lit; none without a cost.
+  constexpr int kPips = 6;
+  AP_Point->Show(ap, ap > 0 ? kPips : 0);
   Text_Power->SetText(hasPower ? fmt::format("{}%", static_cast<int>(skill.MaxDamageValue * 100)) : "");
   Null_Tip.at(0)->SetActive(mp < 1);
   Null_Tip.at(1)->SetActive(ap < 1);

@@ -28,13 +28,14 @@ void UnitsHUD_Multiplayer_Avatar::Bind(Binder& bind) { BIND(bind, AvatarImage, S
 
 void UnitsHUD_Multiplayer_Avatar::CreateAvatar(Piece* piece) {
   MyPiece = piece;
+  // A change of form is measured against the skin the HUD was made for.
+  UseResId = piece->CharData->SkinId;
   ShowIdentity();
   UpdateHUD(true);
 }
 
 void UnitsHUD_Multiplayer_Avatar::ShowIdentity() {
   const BattleCharInfo& unit = *MyPiece->CharData;
-  UseResId = unit.SkinId;
   if (MyPiece->isEnemy) {
     ResMgr::ShowEnemyPicture(AvatarImage.Get(), unit.SkinId, EnemyResourceType::Avatar_Card);
   } else {
@@ -66,7 +67,7 @@ void UnitsHUD_Multiplayer_Avatar::ResetChangeNew() {
 void HudSlide::Reset(Component& panel, bool isEnemy) {
   AnimSE.Kill();
   panel.Get<CanvasGroup>()->SetAlpha(0);
-  hud::PlaceX(panel, HiddenX(isEnemy));
+  hud::PlaceX(panel, (isEnemy ? waitingDistance_ : -waitingDistance_));
   panel.SetVisible(false);
 }
 
@@ -82,7 +83,10 @@ void HudSlide::Close(Component& panel, bool isEnemy) {
   hud::Renew(AnimSE, &panel)
       .Append(Tween::Fade(panel.Get<CanvasGroup>(), 0, 0.2f))
       .Join(Tween::AnchorPosX(panel, HiddenX(isEnemy), 0.2f))
-      .OnComplete(&panel, [&panel] { panel.SetVisible(false); });
+      .OnComplete(&panel, [this, &panel, isEnemy] {
+        hud::PlaceX(panel, (isEnemy ? waitingDistance_ : -waitingDistance_));
+        panel.SetVisible(false);
+      });
 }
 
 void UnitsHUD_Single::Bind(Binder& bind) {
@@ -93,13 +97,15 @@ void UnitsHUD_Single::Bind(Binder& bind) {
 void UnitsHUD_Single::CreateSingleHUD(Piece* piece) {
   ResetHUD();
   CreateAvatar(piece);
+  // Kept through a change of form.
+  const Job* job = piece->isEnemy ? nullptr : piece->CharData->MyJob;
+  Job_BG->SetColor(Job_BGList.at(job && job->Jobid > 100));
 }
 
 void UnitsHUD_Single::ShowIdentity() {
   UnitsHUD_Multiplayer_Avatar::ShowIdentity();
   const BattleCharInfo& unit = *MyPiece->CharData;
   const Job* job = MyPiece->isEnemy ? nullptr : unit.MyJob;
-  Job_BG->SetColor(Job_BGList.at(job && job->Jobid > 100));
   Character_Job->SetSprite(job ? BattleScene::GetJobIcon(job->Jobid) : hud::TypeIcon(*MyPiece));
   Side->SetColor(SideColors.at(MyPiece->isEnemy));
   NameText->SetText(unit.ArmsName);

@@ -41,12 +41,16 @@ class UnitsHUD_Multiplayer_Avatar : public Component {
 // Slides a close-up's panel in from its side of the screen, and out again.
 class HudSlide {
  public:
+  // A panel slides out by 500, and may wait further off.
+  explicit HudSlide(float waitingDistance = 500) : waitingDistance_(waitingDistance) {}
+
   void Reset(Component& panel, bool isEnemy);
   void Show(Component& panel);
   void Close(Component& panel, bool isEnemy);
 
  private:
   Tween AnimSE;
+  float waitingDistance_;
 };
 
 // One unit in full during a close-up.

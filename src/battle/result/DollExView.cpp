@@ -76,6 +76,7 @@ void DollExView::InitDollExView(std::shared_ptr<Settlement> settlement) {
     ShowTopMask(true);
     StartRoutine(AutoClick());
   } else if (BattleScene::Instance && StartedAsAgent() && !EndedAsAgent()) {
+    can2Battle = false;
     StartRoutine(NormalClcik());
   }
 }
@@ -137,7 +138,7 @@ void DollExView::ShowBtnGroup() {
   const bool offersChoice = event && !isSideEvent && !IsInTutorial();
   SettlementController->BtnNext->SetVisible(!offersChoice);
   TrfBtnChilldRoot->SetActive(offersChoice);
-  if (event && (offersChoice || isSideEvent)) ShowSaveButton(eventId, isSideEvent);
+  if (event) ShowSaveButton(eventId, isSideEvent);
 }
 
 void DollExView::ShowSaveButton(const std::string& eventId, bool isSideEvent) {
@@ -152,7 +153,7 @@ void DollExView::ShowSaveButton(const std::string& eventId, bool isSideEvent) {
   }
   if (settlement_->Grade != 1) return;
 
-  BtnSaveAgent->SetVisible(isSideEvent || !BattleScene::CheckFakerBattle(eventId, true));
+  BtnSaveAgent->SetVisible(isSideEvent || !(IsInTutorial() || BattleScene::CheckFakerBattle(eventId, true)));
   const bool isSFirst = std::ranges::count(SettlementController->ListSettlement, "4", &Settlement::Code) > 0;
   const bool isAutoBattle = BattleScene::Instance && BattleScene::Instance->UseAuto;
   if (isSFirst || isAutoBattle) return explain("tarmeln_0099");

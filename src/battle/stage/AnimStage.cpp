@@ -350,9 +350,10 @@ void AnimStage::ShowTerrain(const Half& half, const std::vector<Ref<Piece>>& uni
   const Piece& first = *units.front();
   const auto& backgrounds = Backgrounds(half.isEnemy);
   for (const auto& background : backgrounds) background->PlayerAnimation(BackgroundOf(first));
-  const auto isMoving = [](const Ref<Piece>& unit) { return AnimTeam::IsMoving(*unit); };
-  backgrounds.at(0)->SetVisible(std::ranges::any_of(units, isMoving));
-  backgrounds.at(1)->SetVisible(!std::ranges::all_of(units, isMoving));
+  // The first unit decides: a lone ground unit stands before the background of its pose, several before both.
+  const bool isGroup = !first.IsSky() && units.size() > 1;
+  backgrounds.at(0)->SetVisible(isGroup || AnimTeam::IsMoving(first));
+  backgrounds.at(1)->SetVisible(isGroup || !AnimTeam::IsMoving(first));
 
   const std::string side = half.isEnemy ? "_E" : "_P";
   const std::string effect =

@@ -166,7 +166,7 @@ void AnimStage::EndAnim() {
 Routine AnimStage::StageOver() {
   if (isAnimMode == kMelee) {
     ShowMask();
-    co_await Seconds(0.48f);
+    co_await Seconds(kSlideSeconds);
     CloseHUDs();
     SetNullStage();
     OverMask();

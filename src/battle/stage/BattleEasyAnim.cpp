@@ -152,9 +152,9 @@ void BattleEasyAnim::ShowEasyMode(bool show) {
 bool BattleEasyAnim::ShowPieceInfo(Piece* unit, bool moveCamera) {
   BattleEasyAnim_Single& card = *SingeleUI.at(unit->isEnemy);
   if (card.CreateSingleHUD(unit)) card.ShowHUD();
+  // The other side's area card goes, since that side's targets come next.
   FadePlaceholder(!unit->isEnemy, 0);
-  // The two cards of a side share one place.
-  for (const auto& area : AOEUI) area->CloseHUD();
+  AOEUI.at(!unit->isEnemy)->CloseHUD();
   return moveCamera && unit->SceneScript->ChangeSceneMode(unit->CharData->CharType + 2, 0.5f);
 }
 

@@ -88,7 +88,7 @@ class BattleEasyAnim_AOE : public Component {
 
   std::vector<Ref<BattleEasyAnim_AOE_Card>> MyList;
   bool isEnemy = false;
-  HudSlide slide_;
+  HudSlide slide_{600};
 };
 
 // The panel that shows cards of the units involved while actions are replayed on the battlefield itself.

@@ -19,6 +19,7 @@ void CutIn::ResetCutIn() {
   BG->SetColor(Color::Clear());
   for (const auto& image : {Glass_A, Glass_B, EffectImage, PlayerImage}) image->SetAlpha(0);
   for (const auto& glass : {Glass_A, Glass_B}) glass->GetNode()->SetAnchoredPosition({0, 0});
+  PlayerImage->GetNode()->Parent()->SetAnchoredPosition({249, 65});
   SkillName_Group->SetAlpha(0);
   Node& name = *SkillName_Group->GetNode();
   name.SetAnchoredPosition(name.AnchoredPosition() + Vec2(80, 0));

@@ -241,10 +241,13 @@ void Mini_Piece::ChangeTargetViews(int mode) {
   }
 }
 
-// A layer has the focus only when the actor and all targets are on it.
+// A layer has the focus only when the actor and all targets are on it. A bleed stays on the actor's layer, and an
+// action without targets counts as one on the ground.
 int Mini_Piece::FocusOfAction() const {
+  const auto tags = TargetTags();
+  if (!CurHpAction && tags.empty()) return MyPiece->IsSky() ? Mini_Stage::kBothLayers : Mini_Stage::kGround;
   const auto isElsewhere = [this](int tag) { return Stage().FindPiece(tag)->IsSky() != MyPiece->IsSky(); };
-  if (std::ranges::any_of(TargetTags(), isElsewhere)) return Mini_Stage::kBothLayers;
+  if (std::ranges::any_of(tags, isElsewhere)) return Mini_Stage::kBothLayers;
   return MyPiece->IsSky() ? Mini_Stage::kSky : Mini_Stage::kGround;
 }
 

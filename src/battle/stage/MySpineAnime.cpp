@@ -104,7 +104,11 @@ void MySpineAnime::AddCreate(bool isHold) {
   const bool standsStill = isHold && isGroundSystem;
   MyAnim->Play(kBody, "Melee0Act");
   QueueBody(standsStill ? "hold" : "march", Repeat::Loop)->mixSeconds = kArrivalMixSeconds;
-  if (!standsStill) StartVibration();
+  if (standsStill) {
+    MyAnim->Play(kVibration, "SubshakeEnd");
+  } else {
+    StartVibration();
+  }
   MyAnim->Play(kEngine, "SubengineSlow", Repeat::Loop);
   MyAnim->SetTimeScale(0);
 }

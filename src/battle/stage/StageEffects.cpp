@@ -74,7 +74,8 @@ void AttackEffect::ChangeColor(int type) {
   if (type == -1 || type == ColorIndex) return;
   ColorIndex = type;
   for (ParticleEmitter* emitter : GetNode()->GetAllInChildren<ParticleEmitter>(Search::All)) {
-    if (!emitter->NodeName().starts_with("color_")) continue;
+    const std::string& name = emitter->NodeName();
+    if (name.size() <= 6 || !name.starts_with("color_")) continue;
     for (Color& color : emitter->colors) color = ReadTypeColor(type).WithAlpha(color.a);
   }
 }
@@ -140,7 +141,11 @@ void BuffEffect_Loop::OnFixedStep() {
   CurTime += Time::FixedDelta();
 }
 
-void BattleSound::OnEnable() { AudioManager::PlayerSoundEffects(Replace(NodeName(), "(Clone)", "")); }
+void BattleSound::OnEnable() {
+  std::string name = NodeName();
+  if (name.ends_with("(Clone)")) name.resize(name.size() - 7);
+  AudioManager::PlayerSoundEffects(name);
+}
 
 void AttackOverInfo::Bind(Binder& bind) { BIND(bind, InfoList, NumberList); }
 

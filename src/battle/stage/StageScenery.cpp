@@ -64,6 +64,8 @@ void Snowflake::Bind(Binder& bind) { BIND(bind, BackGround, ShowText, SpriteList
 void Snowflake::Initialization() {
   BackGround->SetColor({Value, Value, Value, 0});
   BackGround->SetSprite(SpriteList.back());
+  Count = 0;
+  CurTime = 0;
   ShowText->SetColor({1, 1, 1, 0.5f});
   TextAnim.Kill();
   TextAnim = Tween::Fade(ShowText, 0.2f, 0.5f).Loops(-1, LoopType::Yoyo);

@@ -128,8 +128,9 @@ void UnderAttackManager::ReplayArea(const std::vector<DamageTargetInfo>& targets
     const DamageTargetInfo& target = targets.at(index);
     PlayVoice(*team.PieceData);
     StartRoutine(RunEffect({&AOEList, index == 0, kCenter, AnimScript->isMiss() == -1, team.CurAnimList}));
-    StartRoutine(RunDamageText({0, 2, 0}, ValueAt(target.HpDamage, 0), ValueAt(target.AtkFlagDetail, 0), bulletType,
-                               team.GetNode()->Layer()));
+    // Every team's number takes the first target's first flag.
+    StartRoutine(RunDamageText({0, 2, 0}, ValueAt(target.HpDamage, 0), ValueAt(targets.at(0).AtkFlagDetail, 0),
+                               bulletType, team.GetNode()->Layer()));
   }
 }
 
@@ -142,18 +143,29 @@ Routine UnderAttackManager::ReplayShots(DamageTargetInfo target, int bulletType)
   int hpLeft = unit.CharData->NowHp;
   std::array<bool, Piece::kFigureCount> isUsed{};
   std::optional<int> aimedSlot;
+  Ref<MySpineAnime> aimedFigure;
 
   for (size_t index = 0; index < target.AtkFlagDetail.size(); ++index) {
+    if (index > 0) co_await Seconds(AnimScript->AttackTeam()->LoopGap);
     const int damage = ValueAt(target.HpDamage, index);
     const int flag = std::min<int>(target.AtkFlagDetail[index], DamageText_Mix::kMiss);
     Run run{&HitList, index == 0, kCenter, flag == DamageText_Mix::kMiss, {}};
     if (run.isMiss) {
       run.slot = PickSlot([&](int slot) { return !unit.TeamSurvival[slot] && !isUsed[slot]; }).value_or(kCenter);
     } else {
-      if (!aimedSlot) aimedSlot = PickSlot([&](int slot) { return unit.TeamSurvival[slot]; }).value_or(0);
+      if (!aimedSlot) {
+        aimedSlot = PickSlot([&](int slot) { return unit.TeamSurvival[slot]; });
+        if (aimedSlot) {
+          isUsed[*aimedSlot] = true;
+          aimedFigure = team.FigureAt(*aimedSlot);
+        } else {
+          // With one member left the hits go to the first figure, shown at the first post.
+          aimedSlot = 0;
+          aimedFigure = team.CurAnimList.empty() ? nullptr : team.CurAnimList.front();
+        }
+      }
       run.slot = *aimedSlot;
-      isUsed[run.slot] = true;
-      if (MySpineAnime* figure = team.FigureAt(run.slot)) run.figures.push_back(figure);
+      if (aimedFigure) run.figures.push_back(aimedFigure);
 
       // What exceeds one member's hit points is not carried over to the next.
       const int memberHp = hpLeft > 0 && hpPerStack > 0 ? (hpLeft - 1) % hpPerStack + 1 : hpLeft;
@@ -165,9 +177,9 @@ Routine UnderAttackManager::ReplayShots(DamageTargetInfo target, int bulletType)
       }
     }
     const Vec3 place = run.slot == kCenter ? Vec3(0, 0, 0) : PlaceOfSlot(unit, run.slot);
-    StartRoutine(RunDamageText(place, damage, flag, bulletType, 0));
+    // A hit with no figure left to take it shows no number.
+    if (run.isMiss || !run.figures.empty()) StartRoutine(RunDamageText(place, damage, flag, bulletType, 0));
     StartRoutine(RunEffect(std::move(run)));
-    co_await Seconds(AnimScript->AttackTeam()->LoopGap);
   }
 }
 

@@ -44,15 +44,6 @@ void RefreshBottomBar() {
   if (panel && panel->DollData()) panel->ScpBreakBottomCtr->RefreshData(*panel->DollData());
 }
 
-// A bought item's tip: the good by name, else the item that the settlement holds.
-void ToastBought(const std::string& name, int count, const Settlement& settlement) {
-  const std::string shown = Replace(name, "\\n", "");
-  if (!shown.empty()) return Toast(count == 1 ? CodeText("156", shown) : CodeText("155", shown, count));
-  if (settlement.UserItems.empty()) return;
-  const ItemSimpleData& first = settlement.UserItems.front();
-  if (const Item* item = Model().ItemData()->GetItem(first.ItemID)) Toast(CodeText("155", item->Name, first.AddNum));
-}
-
 // The breakthrough panel's requests: the breakthrough itself, and the reads and purchases of its quick-buy.
 class BreakThroughMed : public GameMediator {
  public:
@@ -117,7 +108,7 @@ class BreakThroughMed : public GameMediator {
       });
     }
     auto settlement = note.Get<std::shared_ptr<Settlement>>(3);
-    ToastBought(note.Text(1), note.Int(2), *settlement);
+    if (const std::string tip = QuickPurchaseTip(*settlement, note.Text(1), note.Int(2)); !tip.empty()) Toast(tip);
     Model().UpdateUserSettlement(*settlement, 1);
     if (TopBarManager::Instance().TopBar) TopBarManager::Instance().UpdateTopBar();
     RefreshBottomBar();
@@ -128,5 +119,23 @@ class BreakThroughMed : public GameMediator {
 }  // namespace
 
 REGISTER_MEDIATOR(BreakThroughMed);
+
+std::string QuickPurchaseTip(const Settlement& settlement, const std::string& shopName, int count) {
+  const std::string shown = Replace(shopName, "\\n", "");
+  if (!shown.empty()) {
+    if (settlement.BuildResult) return "";
+    return count == 1 ? CodeText("156", shown) : CodeText("155", shown, count);
+  }
+  // Oil, iron, parts, inten coins, build coins, then either kind of token.
+  static constexpr const char* kAmountTips[] = {"149", "150", "151", "152", "153", "154", "154"};
+  const ResourceAmounts amounts = settlement.Resources();
+  for (size_t slot = 0; slot < amounts.size(); ++slot) {
+    if (amounts[slot] != 0) return CodeText(kAmountTips[slot], amounts[slot]);
+  }
+  if (settlement.UserItems.empty()) return "";
+  const ItemSimpleData& first = settlement.UserItems.front();
+  const Item* item = Model().ItemData()->GetItem(first.ItemID);
+  return item ? CodeText("155", item->Name, first.AddNum) : "";
+}
 
 }  // namespace velkars

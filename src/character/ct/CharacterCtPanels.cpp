@@ -183,7 +183,8 @@ void CharacterCtItem::Bind(Binder& bind) {
 void CharacterCtItem::Init(const Equipment& ct) {
   equipment = &ct;
   ImageIcon->SetSprite(ResMgr::GetIcon("Icon_CharCT_" + ct.Icon));
-  TextName->SetText(ct.Name);
+  const bool isSmall = ct.EquType >= 1 && ct.EquType <= 5;
+  TextName->SetText(isSmall ? fmt::format("{} +{}", ct.Name, ct.SkillLv) : ct.Name);
   TextCount->SetText("x" + std::to_string(Count));
 }
 
@@ -445,24 +446,25 @@ void CharacterCtRightCtrl::CloseView() {
 }
 
 void CharacterCtRightCtrl::InitEquDic() {
-  TempEquDic = std::make_unique<std::map<std::string, TempEquipment>>();
+  TempEquDic = std::make_unique<OrderedMap<std::string, TempEquipment>>();
   for (Equipment* ct : Model().ItemData()->GetUnLockEquipmentList()) {
-    TempEquDic->emplace(ct->ID, TempEquipment(*ct));
+    if (!TempEquDic->contains(ct->ID)) TempEquDic->Add(ct->ID, TempEquipment(*ct));
   }
   const Doll* doll = CharacterCtShownDoll();
   if (!doll) return;
   for (const std::string& worn : doll->EquipIDs) {
     const Equipment* ct = FindCt(worn);
     if (!ct) continue;
-    auto [entry, made] = TempEquDic->try_emplace(ct->ID, *ct);
-    entry->second.AddTotleCount();
+    TempEquipment* entry = TempEquDic->Find(ct->ID);
+    if (!entry) entry = &TempEquDic->Add(ct->ID, TempEquipment(*ct));
+    entry->AddTotleCount();
   }
 }
 
 void CharacterCtRightCtrl::UpdateTempEquDicNowCount() {
   for (auto& [id, entry] : *TempEquDic) entry.InitNowCount();
   for (const std::string& staged : left_->CurrCtStrArray) {
-    if (auto entry = TempEquDic->find(staged); entry != TempEquDic->end()) entry->second.SubCount();
+    if (TempEquipment* entry = TempEquDic->Find(staged)) entry->SubCount();
   }
 }
 

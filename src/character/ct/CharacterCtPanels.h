@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/OrderedMap.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Pointer.h"
@@ -169,7 +170,8 @@ class CharacterCtRightCtrl : public Component {
 
   void Bind(Binder& bind) override;
 
-  std::unique_ptr<std::map<std::string, TempEquipment>> TempEquDic;
+  // In the order of the player's items, then the CTs that the doll wore.
+  std::unique_ptr<OrderedMap<std::string, TempEquipment>> TempEquDic;
   std::vector<Ref<CharacterCtItem>> CharacterCtItemList;
   Template CharacterCtItemTemplate;
   Ref<Node> TrfCtGroup;

@@ -671,6 +671,10 @@ void CharacterLeftlCtrl::EnterMode(int state) {
   view_->ImgCtrl->CloseView();
   view_->DownCtrl->CloseView();
   if (state == CharacterInfoView::kSuits) view_->InfoCtrl->CloseView();
+  // An open nationality choice would otherwise stay over the equipment.
+  if (state == CharacterInfoView::kEquipment && view_->InfoCtrl->NationPanel->IsVisible()) {
+    view_->InfoCtrl->NationPanel->CloseView();
+  }
   view_->OpenSidePanel(state);
   if (state != CharacterInfoView::kSuits && !view_->InfoCtrl->IsVisible()) view_->InfoCtrl->OpenTwieen();
 }

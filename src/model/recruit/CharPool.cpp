@@ -4,6 +4,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "model/RowGroups.h"
@@ -81,8 +82,15 @@ void CharPoolGroup::SetUserPool(const Json& entry) {
 }
 
 void CharPoolGroup::SetResetInfo() {
-  std::tie(ResetCostName, ResetCostCount) =
-      IsPickUpPool() ? row::Pair(CharPoolList[0]->ResetBRConsume, ':') : std::pair<std::string, int>("", -1);
+  if (!IsPickUpPool()) {
+    ResetCostName.clear();
+    ResetCostCount = -1;
+    return;
+  }
+  // A pick-up pool must say what a reset costs, even when it allows none.
+  const std::string& price = CharPoolList[0]->ResetBRConsume;
+  if (price.find(':') == std::string::npos) Fail("pool {} has no reset price: \"{}\"", CharPoolList[0]->ID, price);
+  std::tie(ResetCostName, ResetCostCount) = row::Pair(price, ':');
 }
 
 void CharPoolGroup::SetTargetFlagAndCurProb(bool flag, double probability) {

@@ -364,9 +364,8 @@ std::shared_ptr<Sprite> DrawPanelController::BannerSprite(const CharPoolGroup& g
 
 void DrawPanelController::SetImgBanner(const CharPoolGroup& group, int index) {
   ImgBanner->SetSprite(BannerSprite(group, index));
-  const bool hasTarget = group.IsPickUpPool() && !group.IsShowPickPanel();
-  const std::string entry = hasTarget ? group.UserSimpleCharPool->targetCharId : Entry(group, index);
-  const bool hasDoll = !entry.starts_with("PIC");
+  // The entry decides, also under a chosen target: a picture entry has no doll of its own.
+  const bool hasDoll = !Entry(group, index).starts_with("PIC");
   TrfPreCharInfo->SetActive(hasDoll);
   BannerDoll->SetVisible(hasDoll);
   if (hasDoll) ShowDoll(group, index);
@@ -378,8 +377,7 @@ void DrawPanelController::SetImgBannerTmp(const CharPoolGroup& group, int index)
 }
 
 void DrawPanelController::ShowDoll(const CharPoolGroup& group, int index) {
-  const bool hasTarget = group.IsPickUpPool() && !group.IsShowPickPanel();
-  const std::string dollId = DollOf(hasTarget ? group.UserSimpleCharPool->targetCharId : Entry(group, index));
+  const std::string dollId = DollOf(Entry(group, index));
   const DollsDataProxy& dolls = *Model().DollData();
   const Doll* doll = dolls.GetDollData(dollId);
   const Arms* arms = doll ? dolls.GetArmsData(doll->BaseArmsID) : nullptr;
@@ -443,9 +441,8 @@ void DrawPanelController::BannerAnim(int changeType) {
   CvgBannerTmp->SetAlpha(1);
   CvgBannerTmp->SetVisible(true);
   CvgBanner->SetAlpha(0);
-  // The old picture slides away on the spare image while the new one comes in.
-  ImgBannerTmp->SetSprite(ImgBanner->GetSprite());
   SetImgBanner(*CurGroup, CurIndex);
+  SetImgBannerTmp(*CurGroup, CurIndex);
   const float x = changeType == 1 ? 200.0f : -200.0f;
   RtfBanner->SetAnchoredPosition({x, 0});
   Tween::Sequence(this)
@@ -488,9 +485,7 @@ void DrawPanelController::OnPickUpDrawn(bool gotTarget, double probability) {
 void DrawPanelController::OnBtnPreCharInfoClick() {
   TopBarManager::Instance().HideTopBar();
   UpdateSlideCanWork(true);
-  const bool hasTarget = CurGroup->IsPickUpPool() && !CurGroup->IsShowPickPanel();
-  const std::string entry = hasTarget ? CurGroup->UserSimpleCharPool->targetCharId : Entry(*CurGroup, CurIndex);
-  Church().ScpPopCard_PreChar()->OpenPop(DollOf(entry), 1, 1);
+  Church().ScpPopCard_PreChar()->OpenPop(DollOf(Entry(*CurGroup, CurIndex)), 1, 1);
 }
 
 void DrawPanelController::OnBtnProbabilityClick() { NotificationHandler::Send("GetCPPList", {CurPoolGroupID}); }

@@ -167,7 +167,7 @@ Routine BuildBar::CountDown() {
   const int64_t left = std::max<int64_t>(remain / 1000, 0);
   int seconds = static_cast<int>(left % 60), minutes = static_cast<int>(left / 60 % 60),
       hours = static_cast<int>(left / 3600 % 24);
-  double remaining = static_cast<double>(left), whole = static_cast<double>(total) / 1000;
+  double remaining = static_cast<double>(remain) / 1000, whole = static_cast<double>(total) / 1000;
   ShowTime(hours, minutes, seconds);
   co_await Seconds(1);
   while (hours > 0 || minutes > 0 || seconds > 0) {
@@ -197,9 +197,13 @@ Routine BuildBar::CountDown() {
 
 void BuildBar::MovingLightAnim() {
   RtfMoveLight->SetActive(true);
-  Tween::CompleteId("Build_MovingLightAnim");
-  RtfMoveLight->SetAnchoredPosition({-279, 0});
-  Tween::Sequence(this).Id("Build_MovingLightAnim").Insert(0, Tween::AnchorPosX(RtfMoveLight, 279, 5)).Loops(-1);
+  // Only a bar that has its light already restarts the lights; a new bar leaves the other bars' lights running.
+  if (_movingSeq.IsActive()) {
+    Tween::CompleteId("Build_MovingLightAnim");
+    RtfMoveLight->SetAnchoredPosition({-279, 0});
+  }
+  _movingSeq =
+      Tween::Sequence(this).Id("Build_MovingLightAnim").Insert(0, Tween::AnchorPosX(RtfMoveLight, 279, 5)).Loops(-1);
 }
 
 void BuildBar::OpenSecondPage() { Church().LoadPanel("BuildPanel_2ndPage", {UCInfo, _index}); }

@@ -7,6 +7,7 @@
 #include "app/panel/UIPanel.h"
 #include "app/popup/PopupWindow.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Tween.h"
 #include "engine/ui/BackKey.h"
 #include "engine/ui/Ui.h"
 #include "model/recruit/UserConstruction.h"
@@ -53,6 +54,7 @@ class BuildBar : public Component {
   int _index = 0;
   int64_t total = 0, remain = 0;
   RoutineHandle countDown_;
+  Tween _movingSeq;
 };
 
 // The slot list, with the doll that stands beside it.

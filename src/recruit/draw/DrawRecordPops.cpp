@@ -133,7 +133,7 @@ void PopDrawRecord::Refresh(const Json& data) {
   }
   TxtEmpty->SetVisible(!hasRecords);
   TxtCurrentPage->SetVisible(hasRecords);
-  TxtCurrentPage->SetText(fmt::format("{}/{}", _currentPage, _totalPage));
+  TxtCurrentPage->SetText(std::to_string(_currentPage));
   const bool previous = _currentPage == 0 ? _totalPage != 0 : _currentPage >= 2;
   const bool next = _currentPage == 0 ? _totalPage != 0 : _currentPage != _totalPage;
   BtnPrePage->SetVisible(previous);

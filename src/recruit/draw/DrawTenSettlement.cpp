@@ -350,7 +350,7 @@ void SettlementCard_Item::SetData(const ItemSimpleData& data) {
   if (!item) return Log::Debug("unknown item {}", data.ItemID);
   ImgBtm->SetSprite(DrawTenSettlementDrawIcon("DrawTenCard_Btm_" + item->Rare));
   ImgBox->SetSprite(ResMgr::GetIcon("Item_Quality_Boxs_" + item->Rare));
-  ImgItem->SetSprite(ResMgr::GetIcon("Icon_Item_" + item->Icon));
+  ImgItem->SetSprite(ResMgr::GetIcon("Icon_CharCT_" + item->Icon));
   ImgRare->SetSprite(ResMgr::GetIcon("Item_Quality_Star_" + item->Rare));
   TxtName->SetText(item->Name);
 }

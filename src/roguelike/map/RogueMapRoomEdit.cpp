@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "engine/ui/Ui.h"
 #include "engine/world/SpriteRenderer.h"
+#include "model/roguelike/RoguelikeMap.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueMapRoom.h"
@@ -40,23 +41,34 @@ bool RogueMapRoom::ChangeEditMode(int SetEdit) {
   if (Status == RogueMapGrid::Room_Init) {
     NullSprite->SetColor(SetEdit == kTrainEditMode ? Color{0.9f, 0.9f, 0.9f, 0.45f} : Color{1, 1, 1, 1});
   }
+  const bool built = Status == RogueMapGrid::Room_Build;
   if (SetEdit == kTrainViewMode || SetEdit == kTrainEditMode) {
     HUD_SetMode->SetActive(false);
-    const bool pickable =
-        SetEdit == kTrainEditMode && Status == RogueMapGrid::Room_Build && !MainScript->CheckRoomInEnemy(Index);
+    const bool pickable = SetEdit == kTrainEditMode && built && !MainScript->CheckRoomInEnemy(Index);
     SelectEffect->SetEnabled(pickable);
-    SelectTip->SetSprite(UseSprite.at(0));
+    // The route's marks stand where the durability would.
+    if (built) HUD->GetNode()->SetActive(false);
+    SelectTip->SetSprite(UseSprite.at(kBridgeFrame));
     SelectTip->SetColor(kLinkColors[0]);
     SelectTip->GetNode()->Child(0)->SetActive(false);
     return pickable;
   }
   const bool placing = SetEdit == kBombMode || SetEdit == kBridgeMode;
-  const bool entered = Status == RogueMapGrid::Room_Enter || Status == RogueMapGrid::Room_Build;
-  if (!placing || !entered) {
+  const bool entered = Status == RogueMapGrid::Room_Enter || built;
+  if (!placing) {
+    // Back to the map: a room still to explore glows while explorations are left, and a built one shows its state.
+    const RoguelikeMap* map = MainScript->SelectMap();
+    SelectEffect->SetEnabled(Status == RogueMapGrid::Room_Init && map && map->EventCount != 0);
+    if (built) HUD->GetNode()->SetActive(true);
+    HUD_SetMode->SetActive(false);
+    return false;
+  }
+  if (!entered) {
     SelectEffect->SetEnabled(false);
     HUD_SetMode->SetActive(false);
     return false;
   }
+  HUD->GetNode()->SetActive(false);
   // The look of the placement mode: the item's icon and the mode's colour on the button and its rings.
   Roguelike_SetMode& setMode = *MainScript->MyUI->MySetMode();
   const Color hue = setMode.ModeColor.at(SetEdit == kBombMode ? 0 : 1);

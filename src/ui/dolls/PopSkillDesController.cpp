@@ -45,8 +45,7 @@ class SkillSheet : public Component {
   void Show(const Skill& skill, const Arms& arms, const std::string& background, const std::string& icon) {
     ImageSkillIconBg->SetSprite(ResMgr::GetIconOther(background));
     ImageSkillIcon->SetSprite(ResMgr::GetIconOther(icon));
-    TextSkillName->SetText(skill.Level == skill.LevelMax ? skill.Name + " Lv.Max"
-                                                         : fmt::format("{} Lv.{}", skill.Name, skill.Level));
+    TextSkillName->SetText(skill.Name);
     TextCp->SetText(skill.Mpsreq != 0 ? std::to_string(skill.Mpsreq) : "-");
     TrfApNull->SetActive(skill.Apsreq == 0);
     ShowChildren(TrfApGroup, skill.Apsreq);

@@ -44,7 +44,9 @@ void ItemBox::SetCurrency(Currency currency, int count) {
   ShowFrame("0", "0");
   ShowIcon(ResMgr::GetIcon(CurrencyIcon(currency)));
   SetCount(count);
-  describe_ = [currency] { PopItemDesController::Shared()->OpenCurrency(currency); };
+  // Either kind of token is told of as the tokens, with all that the player holds.
+  const Currency told = currency >= Currency::Token ? Currency::Token : currency;
+  describe_ = [told] { PopItemDesController::Shared()->OpenCurrency(told); };
 }
 
 void ItemBox::DescribeOnTap() {

@@ -1,10 +1,15 @@
 #include "ui/items/ItemGet.h"
 
 #include "app/Game.h"
+#include "engine/core/Utf8.h"
 #include "model/items/ItemsDataProxy.h"
 #include "ui/items/ItemBox.h"
 
 namespace velkars {
+
+namespace {
+constexpr size_t kShortName = 6;
+}
 
 REGISTER_COMPONENT(ItemGet);
 
@@ -26,7 +31,8 @@ void ItemGet::ShowItem() {
   Box->SetItemData(item);
   Box->SetCount(addNum_);
   Box->DescribeOnTap();
-  SetName(item ? item->Name : "");
+  const std::string name = item ? item->Name : "";
+  SetName(PadsLongName && Utf8::Length(name) > kShortName ? "   " + name + "   " : name);
 }
 
 void ItemGet::ShowFx() {

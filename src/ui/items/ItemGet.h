@@ -23,6 +23,9 @@ class ItemGet : public Component {
   void Bind(Binder& bind) override;
 
   Ref<ItemSmallBox> Box;
+  // A received item's name longer than six characters stands between three spaces each side; a reward window's
+  // slot shows the name as it is.
+  bool PadsLongName = true;
 
  private:
   void ShowItem();

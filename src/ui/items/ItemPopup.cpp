@@ -22,8 +22,8 @@ void ItemPopup::Open(const Item& item, Callback<> onClose, int count) {
   Card->SetCount(count);
 }
 
+// A resource shown keeps the close action of the item shown before it.
 void ItemPopup::Open(const std::string& name, const std::string& description, int owned) {
-  CallBack = nullptr;
   TextName->SetText(name);
   TextDes->SetText(KeltoHelper::ReplaceSlash(description));
   TextCount->SetNumber(owned);

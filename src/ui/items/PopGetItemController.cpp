@@ -121,7 +121,10 @@ void PopGetItemController::AddDollRows() {
       byBattle_ ? PopItemDesController::Shared()->OpenCharDrop(id) : PopItemDesController::Shared()->OpenChar(id);
     });
   }
-  for (const BuildResult& doll : dolls) {
+  // The exchanged duplicates: the single result before the list.
+  std::vector<BuildResult> duplicates = settlement_->BuildResults;
+  if (settlement_->BuildResult) duplicates.insert(duplicates.begin(), *settlement_->BuildResult);
+  for (const BuildResult& doll : duplicates) {
     if (doll.IsNewDoll || doll.itemid.empty()) continue;
     AddRow().SetData({.ItemID = doll.itemid, .AddNum = doll.itemNum, .LastItemID = doll.DollID});
   }
@@ -144,7 +147,8 @@ void PopGetItemController::AddCurrencyRows() {
     row.Box->SetCurrency(currency, amount);
     row.Box->BtnCard->Clicked.Set(
         this, [currency] { PopItemDesController::Shared()->OpenCurrency(std::min(currency, Token)); });
-    row.SetName(CurrencyName(currency));
+    // Both kinds of token go by the tokens' name; the icon tells them apart.
+    row.SetName(CurrencyName(std::min(currency, Token)));
   }
 }
 

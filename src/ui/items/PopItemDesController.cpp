@@ -23,8 +23,12 @@ void PopItemDesController::Bind(Binder& bind) {
 }
 
 void PopItemDesController::OpenView(const std::string& name, const std::string& description, std::optional<int> owned) {
+  Show(name, KeltoHelper::ReplaceSpaceAndSlash(description), owned);
+}
+
+void PopItemDesController::Show(const std::string& name, const std::string& description, std::optional<int> owned) {
   TextName->SetText(name);
-  TextDes->SetText(KeltoHelper::ReplaceSpaceAndSlash(description));
+  TextDes->SetText(description);
   TextNum->SetText(owned ? fmt::format("{}: {}", CodeText("247"), *owned) : "");
   Present({this, &PopItemDesController::CloseView});
   Scroll->ScrollToStart();
@@ -47,7 +51,9 @@ void PopItemDesController::OpenView(const std::string& itemId) {
 }
 
 void PopItemDesController::OpenCurrency(Currency currency) {
-  OpenView(CurrencyName(currency), CurrencyDescription(currency), CurrencyHeld(currency));
+  // Paid tokens are named as tokens; only the amount says which.
+  const Currency named = currency == Currency::TokenMoney ? Currency::Token : currency;
+  OpenView(CurrencyName(named), CurrencyDescription(currency), CurrencyHeld(currency));
 }
 
 void PopItemDesController::OpenRes(int index) {
@@ -63,7 +69,10 @@ void PopItemDesController::OpenRes(std::string_view key) {
 void PopItemDesController::OpenExp() { OpenView(CodeText("RESEXP_NAME"), CodeText("RESEXP_DES")); }
 
 void PopItemDesController::OpenChar(const std::string& dollId) {
-  if (const Doll* doll = Model().DollData()->GetDollData(dollId)) OpenView(doll->CharName, doll->CharDec);
+  // A doll's own text keeps its spaces.
+  if (const Doll* doll = Model().DollData()->GetDollData(dollId)) {
+    Show(doll->CharName, KeltoHelper::ReplaceSlash(doll->CharDec), std::nullopt);
+  }
 }
 
 void PopItemDesController::OpenCharDrop(const std::string& dollId) {
@@ -71,7 +80,9 @@ void PopItemDesController::OpenCharDrop(const std::string& dollId) {
 }
 
 void PopItemDesController::OpenChar_RogueLike(const std::string& dollId) {
-  if (const Doll* doll = Model().DollData()->GetDollData(dollId)) OpenView(doll->CharName, CodeText("provak_RLM_29"));
+  if (const Doll* doll = Model().DollData()->GetDollData(dollId)) {
+    Show(doll->CharName, CodeText("provak_RLM_29"), std::nullopt);
+  }
 }
 
 void PopItemDesController::OpenSkillDes(const std::string& skillId, int level) {

@@ -36,6 +36,8 @@ class PopItemDesController : public PopupWindow {
 
  private:
   void PlaceAtTouch();
+  // The description as it is to be shown.
+  void Show(const std::string& name, const std::string& description, std::optional<int> owned);
 
   Ref<Text> TextName, TextDes, TextNum;
   Ref<Node> RectRoot;

@@ -47,6 +47,7 @@ void RewardWin::OpenView(std::shared_ptr<Settlement> settlement) {
 
 ItemGet& RewardWin::GenerateSlot() {
   ItemGet* slot = Clone(SlotObj.Get(), Content);
+  slot->PadsLongName = false;
   slot->SetVisible(true);
   slot->ShowFx();
   return *slot;

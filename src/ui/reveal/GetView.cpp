@@ -62,7 +62,7 @@ void GetView::Stop() { Tween::KillAll(this); }
 
 void GetView::SetData(const BuildResultEx& result) {
   const Arms& arms = *result.ArmsData;
-  rare_ = std::clamp(result.DollData->Rare(), 1, kEliteRarity);
+  rare_ = std::clamp(result.DollData->BaseRare, 1, kEliteRarity);
   ResMgr::ShowArmPicture(ImgStep1DollBg.Get(), arms.InitialSkinid, ArmResourceType::Get);
   ResMgr::ShowArmPicture(imgStep2Doll.Get(), arms.InitialSkinid, ArmResourceType::Battle);
   imgStep2Doll->GetNode()->SetAnchoredPosition(ResMgr::GetTextureOffest(arms.InitialSkinid));

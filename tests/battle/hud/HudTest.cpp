@@ -4,7 +4,9 @@
 #include "battle/hud/HudWidgets.h"
 #include "battle/hud/ImageNumber_CP.h"
 #include "battle/hud/SkillBar.h"
+#include "battle/hud/SkillInfoBox.h"
 #include "engine/ui/Ui.h"
+#include "model/skill/Skill.h"
 #include "resources/ResMgr.h"
 #include "tests/support/ExpectedErrors.h"
 #include "tests/support/engine/EngineTest.h"
@@ -33,6 +35,26 @@ TEST_F(HudTest, ABannerWithoutItsArchiveStillCallsBack) {
   StepFor(1);
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(banner->GetNode()->Require("MyPlayer_Change")->IsActive());
+}
+
+TEST_F(HudTest, ASkillsAPCostLightsThatManyOfSixPips) {
+  Build("<Node/>")->Add<ResMgr>();
+  auto* box = Instantiate<MoreSkill>("Prefabs/BattleScene/Hud/SkillBox");
+  Node& pips = *box->GetNode()->FindDeep("AP_Point");
+  Piece piece;
+  piece.CharData = std::make_shared<BattleCharInfo>();
+  for (const auto& [cost, lit] : {std::pair{0, 0}, {2, 2}, {9, 6}}) {
+    const Skill skill{.SkillType = 1, .Apsreq = cost};
+    box->ShowSkillInfo(skill, piece);
+    int shown = 0, lighted = 0;
+    for (Node* pip : pips.Children()) {
+      shown += pip->IsActive();
+      lighted += pip->IsActive() && pip->Require<Image>()->GetColor() == pips.Child(0)->Require<Image>()->GetColor();
+    }
+    EXPECT_EQ(shown, cost > 0 ? 6 : 0) << cost;
+    if (cost > 0) EXPECT_EQ(lighted, lit) << cost;
+    EXPECT_EQ(box->GetNode()->FindDeep("NoAP")->IsActive(), cost == 0) << cost;
+  }
 }
 
 TEST(SkillBar, WithoutActionPointsAPoseCanOnlyBeChangedBack) {

@@ -5,8 +5,14 @@
 #include "battle/core/BattleScene.h"
 #include "battle/field/Piece.h"
 #include "battle/stage/AnimTeam.h"
+#include "battle/stage/BattleEasyAnim.h"
+#include "battle/stage/DamageText.h"
+#include "battle/stage/MiniField.h"
 #include "battle/stage/MySpineAnime.h"
+#include "battle/stage/StageScenery.h"
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/Files.h"
+#include "engine/world/SpriteRenderer.h"
 #include "model/BaseDataLibrary.h"
 #include "model/skill/Skill.h"
 #include "resources/ResMgr.h"
@@ -79,6 +85,27 @@ TEST(AnimStage, ShotsFellOneFigureForEachLostMemberAndAHealBringsThemBack) {
   });
 }
 
+TEST(AnimStage, TheLastMemberTakesTheHitsWhereverItStands) {
+  OnOpenStage([] {
+    Piece& target = EnemyPiece(0);
+    target.TeamSurvival = {false, false, false, true};
+    target.CharData->NowStack = 1;
+    target.CharData->NowHp = target.CharData->HpPerStack;
+    // Shots, each placed on a figure of its own.
+    const auto shots = Attack(DollPiece(0), "WS01", {Hits(target, {1})});
+    shots->DamageMode = 0;
+    DollPiece(0).StartNoramlAction(shots);
+    const auto reacts = [] {
+      const auto& teams = Stage().TargetTeamList();
+      if (teams.empty() || teams[0]->CurAnimList.empty()) return false;
+      return teams[0]->CurAnimList[0]->MyAnim->CurrentName(1).starts_with("underattack");
+    };
+    EXPECT_TRUE(Driver::WaitUntil(reacts, 30));
+    ASSERT_TRUE(Ends(DollPiece(0)));
+    EXPECT_EQ(LivingFigures(target), 1);
+  });
+}
+
 TEST(AnimStage, TargetsBeyondTheSixthAreNotShownButAreHurtAndDie) {
   OnOpenStage([] {
     std::vector<DamageTargetInfo> targets;
@@ -123,6 +150,76 @@ TEST(AnimStage, AMeleeEndsWhicheverSideWins) {
       EXPECT_EQ(defender.isDeath, attackerWins);
       EXPECT_EQ(attacker.isDeath, !attackerWins);
     }
+  });
+}
+
+TEST(AnimStage, TheFirstTargetDecidesWhichBackgroundsShow) {
+  struct Case {
+    std::vector<int> enemies;
+    int holdingEnemy;
+    bool front, back;
+  };
+  // Enemies 0 to 2 are on the ground, 3 and 4 in the sky. A lone ground unit stands before the background of its
+  // pose, several before both; a sky unit before the front one alone, whatever follows it.
+  OnOpenStage([] {
+    for (const Case& each :
+         {Case{{0}, -1, true, false}, {{0, 1}, -1, true, true}, {{0}, 0, false, true}, {{3, 0}, 0, true, false}}) {
+      std::vector<DamageTargetInfo> targets;
+      for (const int index : each.enemies) {
+        EnemyPiece(index).MyPose = index == each.holdingEnemy ? 2 : 1;
+        targets.push_back(Hits(EnemyPiece(index), {0}));
+      }
+      DollPiece(0).StartNoramlAction(Attack(DollPiece(0), "WS01", targets));
+      ASSERT_TRUE(Ends(DollPiece(0)));
+      const auto& backgrounds = Stage().Backgrounds(true);
+      EXPECT_EQ(backgrounds.at(0)->IsVisible(), each.front) << each.enemies.size() << " " << each.holdingEnemy;
+      EXPECT_EQ(backgrounds.at(1)->IsVisible(), each.back) << each.enemies.size() << " " << each.holdingEnemy;
+    }
+  });
+}
+
+TEST(AnimStage, EveryNumberOfAnAreaAttackTakesTheFirstTargetsFlag) {
+  OnOpenStage([] {
+    DamageTargetInfo critical = Hits(EnemyPiece(0), {5});
+    critical.AtkFlagDetail = {1};
+    DollPiece(0).StartNoramlAction(Attack(DollPiece(0), "WS01", {critical, Hits(EnemyPiece(1), {5})}));
+    std::vector<Node*> shown;
+    const auto showing = [&] {
+      shown.clear();
+      for (auto* number : Stage().GetNode()->GetAllInChildren<DamageText_Mix>(Search::All)) {
+        if (number->GetNode()->Parent() != Stage().Buffer_Damage_Text.Get()) shown.push_back(number->GetNode());
+      }
+      return shown.size() == 2;
+    };
+    ASSERT_TRUE(Driver::WaitUntil(showing, 30));
+    for (Node* number : shown) EXPECT_TRUE(number->Require("Critical")->Require<SpriteRenderer>()->IsEnabled());
+    ASSERT_TRUE(Ends(DollPiece(0)));
+  });
+}
+
+TEST(AnimStage, AnActionWithoutTargetsOfASkyUnitKeepsBothLayersInView) {
+  OnOpenStage([] {
+    Piece& sky = DollPiece(4);
+    ASSERT_TRUE(sky.IsSky());
+    sky.StartNoramlAction(Attack(sky, "WS01", {}));
+    ASSERT_TRUE(Ends(sky));
+    Driver::Wait(0.5f);
+    EXPECT_EQ(Stage().GetNode()->GetInChildren<Mini_Stage>(Search::All)->GetNode()->AnchoredPosition().y, 0);
+  });
+}
+
+TEST(AnimStage, AUnitsCardInTheSimpleModeClosesOnlyTheOtherSidesAreaCard) {
+  OnOpenStage([] {
+    BattleEasyAnim& easy = *BattleScene::Instance->MyEasyAnim;
+    const auto areas = easy.GetNode()->GetAllInChildren<BattleEasyAnim_AOE>(Search::All);
+    ASSERT_EQ(areas.size(), 2u);
+    easy.ShowEasyMode(true);
+    easy.ShowAoeCard({&DollPiece(0), &DollPiece(1)});
+    easy.ShowAoeCard({&EnemyPiece(0), &EnemyPiece(1)});
+    easy.ShowPieceInfo(&EnemyPiece(2), false);
+    Driver::Wait(0.5f);
+    EXPECT_FALSE(areas[0]->IsVisible()) << "the player's area card";
+    EXPECT_TRUE(areas[1]->IsVisible()) << "the enemy's area card";
   });
 }
 
