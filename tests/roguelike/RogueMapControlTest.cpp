@@ -593,6 +593,43 @@ TEST_F(RogueMapScreen, TheCloseUpShowsOneCopyOfAMonsterAndRedrawsOnlyARoom) {
   EXPECT_FALSE(closeUp.IsShown());
 }
 
+// The base, a room that a line can link, shows in the train-line editor whether the route reaches it and what a new
+// line gains; back on the map the marks go.
+TEST_F(RogueMapScreen, TheLineEditorMarksWhatTheRouteLinksAndGains) {
+  RogueMapControl::Instance = &map;
+  map.ResRoot->InitRes();
+  Store(Generate());
+  map.LoadingOver(true);
+  RogueMapRoom& base = *map.GetRoomData(map.m_StartIndex);
+  ASSERT_TRUE(base.ChangeEditMode(2));
+  ASSERT_TRUE(base.HUD_Edit->IsActive());
+  EXPECT_TRUE(base.BaseLineStatus->GetNode()->IsActive());
+  EXPECT_FALSE(base.ResLineStatus.at(0)->GetNode()->Parent()->IsActive());
+  Node& fewerMonsters = *base.LinkTip.at(0)->GetNode();
+  Node& moreDurability = *base.LinkTip.at(1)->GetNode();
+  struct Case {
+    int isLink, linkRes, monsters, durability;
+    bool baseShown, baseDone, callsForBase, fewerShown, moreShown;
+    float moreX;
+  };
+  for (const Case& each : {Case{0, 0, 0, 0, false, false, false, false, false, -0.979f},
+                           Case{1, 1, 1, 0, true, false, true, true, false, -0.733f},
+                           Case{1, 2, 1, 1, true, true, false, true, true, -0.733f},
+                           Case{1, 2, -1, 0, true, true, false, true, true, -0.733f},
+                           Case{1, 2, 0, 1, true, true, false, false, true, -0.979f}}) {
+    base.CheckTrainEditorStatus(each.isLink, each.linkRes, each.monsters, each.durability);
+    EXPECT_EQ(base.BaseLineStatus->IsEnabled(), each.baseShown) << each.linkRes;
+    EXPECT_EQ(base.BaseLineStatus->GetSprite(), base.UseSprite.at(each.baseDone ? 0 : 1)) << each.linkRes;
+    EXPECT_EQ(base.BaseLineTip->GetColor(), base.LinkColor.at(each.isLink ? 0 : 1));
+    EXPECT_EQ(base.LinkEffect.at(0)->IsActive(), each.callsForBase) << each.linkRes;
+    EXPECT_EQ(fewerMonsters.IsActive(), each.fewerShown) << each.monsters;
+    EXPECT_EQ(moreDurability.IsActive(), each.moreShown) << each.durability;
+    EXPECT_FLOAT_EQ(moreDurability.LocalPosition().x, each.moreX) << each.monsters;
+  }
+  base.ChangeEditMode(0);
+  EXPECT_FALSE(base.HUD_Edit->IsActive());
+}
+
 // Two entered rooms side by side, with the wall between them closed, and the placement panel of the map.
 class RogueSetModeScreen : public RogueMapScreen {
  protected:
@@ -645,7 +682,7 @@ class RogueSetModeScreen : public RogueMapScreen {
   RoguelikePoint* Cell(int index) { return map.MapDataList[index]; }
 
   int first = -1, second = -1, wall = -1;
-  Roguelike_SetMode* setMode = nullptr;
+  Ref<Roguelike_SetMode> setMode;
 };
 
 // Bombs go only on entered rooms that hold a monster, as many as are owned; a room with two is listed twice.

@@ -33,7 +33,8 @@ void RogueMapRoom::Bind(Binder& bind) {
   BIND(bind, CubeSprite, NullSprite, ResTip, AddRes, HUD, CubeHP, CubeHitHP, Text_CubeHP, Text_Damage, Text_EnemyCount,
        BuildObject, RailroadSprite, RailroadBuild, SelectEffect, SelectTip, HUD_SetMode, SetMode_Button,
        SetMode_IconImage, SetMode_IconBG, SetMode_RingEffect, SetMode_ItemCount, Text_BombDamge, UseSprite, ZhuShouList,
-       Text_WaitTime, CubeBreak, ClickSetButton);
+       Text_WaitTime, CubeBreak, ClickSetButton, HUD_Edit, ResIcon, BaseLineStatus, BaseLineTip, ResLineStatus,
+       LinkEffect, LinkTip, LinkColor);
   BIND_OPTIONAL(bind, CubeDamage);
 }
 
@@ -56,6 +57,7 @@ void RogueMapRoom::CreateRoom(RogueMapControl* script, int post, int roomType, V
   SelectEffect->SetEnabled(false);
   SelectTip->GetNode()->SetActive(false);
   HUD_SetMode->SetActive(false);
+  HUD_Edit->SetActive(false);
   Text_BombDamge->SetEnabled(false);
 }
 
