@@ -63,7 +63,7 @@ class ScoutMed : public GameMediator {
     });
     OnSuccess("ScoutCurrentInfoCallBack", [](const Notification&) { NotificationHandler::Send("ChangeScoutScene"); });
     OnSuccess("ScoutInitCallBack", [this](const Notification&) {
-      if (PopCheckHasScout* pop = root_->MadeCheckHasScout(); pop && pop->IsShowing()) pop->CloseView();
+      if (auto pop = root_->MadeCheckHasScout(); pop && pop->IsShowing()) pop->CloseView();
       root_->ScpScoutTeamCtr()->CloseView();
       root_->OpenMap();
     });
@@ -90,7 +90,7 @@ class ScoutMed : public GameMediator {
  private:
   static void MapInputOn() {
     auto* root = Shown<ScoutSceneController>();
-    if (ScoutMapController* map = root ? root->MadeMap() : nullptr) map->Operate3DCtr->CanOperate(true);
+    if (Ref<ScoutMapController> map = root ? root->MadeMap() : nullptr) map->Operate3DCtr->CanOperate(true);
   }
 
   // A move that ends the run keeps the queue until the squad has met what ends it.
