@@ -105,6 +105,34 @@ TEST(BossRush, ItemChangesAndBadWordsMerge) {
   EXPECT_EQ(run.AreaId(), -1);
 }
 
+// The map comes as an object or as its text; a later reply updates the nodes that views already hold.
+TEST(BossRush, AStageMapIsReadFromItsObjectOrItsTextAndUpdatedInPlace) {
+  const auto map = [](int wordState, std::string_view choice) {
+    return fmt::format(
+        "{{'nodeOneFloor':{{'bossRushNodeList':[{{'nodeType':1,'nodePos':0,'nodeId':'N01','nodeState':{}{}}}]}},"
+        "'nodeTwoFloor':{{'bossRushNodeList':[]}},'nodeThreeFloor':{{'bossRushNodeList':[]}},"
+        "'nodeFourFloor':{{'bossRushNodeList':[{{'nodeType':2,'nodePos':0,'nodeId':'BX01','nodeState':0}}]}},"
+        "'conditionPoolId':'CP1'}}",
+        wordState, choice);
+  };
+  BossRushDataProxy run;
+  run.SetBossRushStageFromJson(ParseRow(fmt::format("{{'userBossRushNode':{}}}", map(0, ""))));
+  ASSERT_TRUE(run.CurrentStage);
+  const BossRushNode* word = run.CurrentStage->FindNode(0, 0);
+  ASSERT_TRUE(word);
+  EXPECT_EQ(word->NodeChoosed, -1);
+  Json asText = Json::Object();
+  asText["userBossRushNode"] = ParseRow(map(2, ",'nodeChoosed':1")).Dump();
+  run.SetBossRushStageFromJson(asText);
+  EXPECT_EQ(run.CurrentStage->FindNode(0, 0), word);
+  EXPECT_EQ(word->NodeState, BossRushNodeState::NODE_MOVED);
+  EXPECT_EQ(word->NodeChoosed, 1);
+  EXPECT_EQ(run.CurrentStage->BossNode()->NodeFloor, 3);
+  asText["userBossRushNode"] = "[]";  // Five characters or fewer stand for no map.
+  run.SetBossRushStageFromJson(asText);
+  EXPECT_EQ(word->NodeState, BossRushNodeState::NODE_MOVED);
+}
+
 TEST(Trains, ARunningTrackBlocksItsRegionAndHoldsItsDolls) {
   TrainExpeditionDataProxy trains;
   DataFiles(PackPath("files")).Read("TrainExpeditionSet", [&](const Json& rows) {
