@@ -140,3 +140,10 @@ builtin.sprite("Church/TabEmpty", svg(240, 124, f'<path d="M18 1H239V106L221 123
                                       f'<g transform="translate(190 78) scale(0.32)" opacity="0.35">'
                                       f'<path d="M-90-60H90V60H-90Z" fill="{STEEL}"/>'
                                       f'<path d="M-90-60L0 10L90-60" fill="none" stroke="{INK}" stroke-width="6"/></g>'))
+# The remodel stage of an arms in the tabbed doll preview, chosen and not.
+for number, text in enumerate(("原型", "改修一", "改修二")):
+    for state, fill, ink in (("On", GOLD, INK), ("Off", RAISED, WHITE)):
+        builtin.sprite(f"Church/ArmsType{number}{state}",
+                       svg(120, 52, f'<path d="M10 0H120V42L110 52H0V10Z" fill="{fill}" stroke="{LINE}" '
+                           'stroke-width="2"/><text x="60" y="34" text-anchor="middle" font-family="Noto Sans CJK JP" '
+                           f'font-weight="bold" font-size="22" fill="{ink}">{text}</text>'))

@@ -2,6 +2,7 @@
 #include "dorm/DormMediator.h"
 #include "dorm/dolls/RoomDollWindow.h"
 #include "dorm/room/RoomController.h"
+#include "dorm/story/RoomCollect.h"
 #include "dorm/views/RoomFriendViews.h"
 #include "dorm/views/RoomMainView.h"
 #include "model/dorm/DormDataProxy.h"
@@ -45,6 +46,7 @@ class DormSceneMed : public DormMediator {
       if (!note.Succeeded()) return OnError(note.Code());
       Ref<DormSceneRoot> root = Root();
       if (!root) return;
+      root->MainView()->Collect().ClearItems();
       if (root->FindPanel<RoomFriendView>(RoomFriendView::kName)) root->FriendView()->HideList();
       if (root->PanelState == DormSceneRoot::kVisit) return root->VisitView()->LoadFriendRoom();
       root->LoadPanel(RoomVisitView::kName);

@@ -354,6 +354,13 @@ TEST_F(BossRushTeamScene, TheDollListOffersTheRowsDollsAndKnowsTheTeam) {
   list.Dolls->SortType = DollSortKey::BossRushUses;
   list.UpdateShowCard();
   EXPECT_EQ(list.Dolls->Dolls().front()->Doll->CharID, "DOL2002");
+  // Its sort page offers the keys up to the first firepower rate, then the battles spent; the other two rates sort
+  // nothing here.
+  std::vector<int> offered;
+  for (int key = 1; key <= 15; ++key) offered.push_back(key);
+  offered.push_back(static_cast<int>(DollSortKey::FirstPowerAT));
+  offered.push_back(static_cast<int>(DollSortKey::BossRushUses));
+  EXPECT_EQ(list.Dolls->SortKeys, offered);
 }
 
 }  // namespace

@@ -310,6 +310,35 @@ TEST_F(DormEditTest, ABubbleCountsDownByTheServersClockAndNamesItsUnit) {
   EXPECT_EQ(bubbles.CollectDic[0]->state, RoomCollectItem::kReady);
 }
 
+// What is collected, by a tap or by the button, is what the bubbles show as ready; a visit takes the bubbles away.
+TEST_F(DormEditTest, CollectingTakesThePiecesWhoseBubblesAreReady) {
+  SetServerTime(1'800'000'000'000);
+  Furnish({At("IR0002", 5, 5), At("IR0002", 9, 9)});
+  Furniture("IR0002").ProduceInterval = 100;
+  // The first piece's product is due this very millisecond, the second's a second ago.
+  Own().CollectInfoDic = {{Own().RoomInfo.FurnitureList[0], ServerTime() - 100'000},
+                          {Own().RoomInfo.FurnitureList[1], ServerTime() - 101'000}};
+  root->MainView()->GetNode()->SetActive(true);
+  RoomCollectManager& bubbles = root->MainView()->Collect();
+  bubbles.LoadItems();
+  ASSERT_EQ(bubbles.CollectDic.size(), 2u);
+  EXPECT_EQ(bubbles.CollectDic[0]->state, RoomCollectItem::kCounting);
+  EXPECT_EQ(bubbles.CollectDic[1]->state, RoomCollectItem::kReady);
+  Piece(0).OnClickRes();
+  EXPECT_TRUE(TakeSent().empty());
+  const std::vector<RoomFurniturePosition> ready = bubbles.ReadyPlacements();
+  ASSERT_EQ(ready.size(), 1u);
+  EXPECT_EQ(ready[0].PosX, 9);
+  Piece(1).OnClickRes();
+  const Notification& sent = OnlySent();
+  EXPECT_EQ(sent.Name(), "RoomGetResource");
+  ASSERT_EQ(sent.Get<std::vector<RoomFurniturePosition>>(1).size(), 1u);
+  EXPECT_EQ(sent.Get<std::vector<RoomFurniturePosition>>(1)[0].PosX, 9);
+  SendNotification("RoomVisitBack", {std::string("1")});
+  Step();
+  EXPECT_TRUE(bubbles.CollectDic.empty());
+}
+
 TEST_F(DormEditTest, ASetsNameIsOneToThirtyCharactersBesideItsSpaces) {
   const std::string thirty = [] {
     std::string name;
@@ -320,6 +349,9 @@ TEST_F(DormEditTest, ASetsNameIsOneToThirtyCharactersBesideItsSpaces) {
   EXPECT_FALSE(RenameRoomsetWindow::IsValidName(thirty + "a"));
   EXPECT_TRUE(RenameRoomsetWindow::IsValidName("  " + thirty + " "));
   EXPECT_FALSE(RenameRoomsetWindow::IsValidName("   "));
+  // The ideographic space is white space too.
+  EXPECT_FALSE(RenameRoomsetWindow::IsValidName("\u3000\u3000"));
+  EXPECT_TRUE(RenameRoomsetWindow::IsValidName("\u3000" + thirty + "\u3000"));
   EXPECT_FALSE(RenameRoomsetWindow::IsValidName(""));
 }
 

@@ -19,8 +19,10 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Ui.h"
+#include "model/doll/DollsDataProxy.h"
 #include "model/dorm/DormDataProxy.h"
 #include "model/dorm/RoomRecords.h"
+#include "model/favor/FavoriteProxy.h"
 #include "model/items/Item.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
@@ -337,6 +339,25 @@ TEST_F(RoomTest, TwoFingersZoomWithinItsBoundsAndOneFingerPansWithinTheRoom) {
   Drag(middle, Vec2(3000, 0));
   Step(2);
   EXPECT_FLOAT_EQ(pan.LocalPosition().x, 10 * zoom.LocalScale().x);
+
+  // Once panning, the room travels twice the finger's way.
+  pan.SetLocalPosition(Vec3(0, 0, 0));
+  Input::Feed({.type = Type::PointerDown, .pointer = 0, .position = middle});
+  Step();
+  Input::Feed({.type = Type::PointerMove, .pointer = 0, .position = middle + Vec2(2, 0)});
+  Step(2);
+  ASSERT_EQ(Room().EventListener->CurrentState(), "Drag");
+  const float from = pan.LocalPosition().x;
+  Input::Feed({.type = Type::PointerMove, .pointer = 0, .position = middle + Vec2(42, 0)});
+  Step();
+  const Camera& camera = *Camera::Main();
+  const Node& space = *pan.Parent();
+  const float finger = space.WorldToLocal(camera.ScreenToWorldPoint(Vec3(middle + Vec2(42, 0), 0))).x -
+                       space.WorldToLocal(camera.ScreenToWorldPoint(Vec3(middle + Vec2(2, 0), 0))).x;
+  ASSERT_GT(finger, 0);
+  EXPECT_NEAR(pan.LocalPosition().x - from, 2 * finger, 1e-3f);
+  Input::Feed({.type = Type::PointerUp, .pointer = 0, .position = middle + Vec2(42, 0)});
+  Step(2);
 }
 
 // In the edit state a short press selects a piece; a press of half a second starts dragging it.
@@ -403,6 +424,30 @@ TEST_F(RoomTest, SlotsFollowTheRoomAndSaveOwnLooksAsNoSkin) {
   Own().Likeinfo.DressUpValue = 10;
   window.SetDoll();
   EXPECT_EQ(SlotStates(*root->SetDollView)[3], -1);
+}
+
+// The label under a doll of the choice names what the list is sorted by: a mark, and a number but for rarity.
+TEST_F(RoomTest, AChoiceCardsLabelFollowsTheSort) {
+  auto& card = Open<RoomCharacterCard>("Prefabs/DormScene/RoomCharacterCard");
+  card.SetCharData("DOL1001");
+  const Doll& doll = *model.DollData()->GetDollData("DOL1001");
+  const auto favor = model.FavoriteData()->FindUserFavorite("DOL1001");
+  const struct {
+    int sort;
+    std::string text;
+    bool mark;
+  } rows[] = {{1, fmt::format("Lv.{}", doll.Lv), false},
+              {2, "", true},
+              {3, std::to_string(favor ? favor->FavoriteLevel : 0), true},
+              {4, std::to_string(doll.Rare()), true}};
+  for (const auto& row : rows) {
+    card.SetSort(row.sort);
+    EXPECT_TRUE(card.SortRoot->IsActive()) << row.sort;
+    EXPECT_EQ(card.TxtSort->GetText(), row.text) << row.sort;
+    EXPECT_EQ(card.SortIcon->IsVisible(), row.mark) << row.sort;
+  }
+  card.SetSort(0);
+  EXPECT_FALSE(card.SortRoot->IsActive());
 }
 
 TEST_F(RoomTest, ConditionsAreMetPartByPart) {

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Strings.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "engine/world/ParticleEmitter.h"
 #include "engine/world/SpriteRenderer.h"
@@ -201,6 +202,16 @@ TEST_F(RogueMapScreen, APooledWallShowsInFullColourForTheNextMap) {
     EXPECT_EQ(wall->CubeSprite->GetColor(), Color(1, 1, 1, 1)) << wall->Index;
     EXPECT_EQ(wall->Railroad->GetColor(), Color(1, 1, 1, 1)) << wall->Index;
   }
+  // A passage shows a bridge, a linked one rails on it too, and none no cell at all.
+  RogueMapWall& wall = *walls().front();
+  for (const auto& [status, shown, bridge, rails] : {std::tuple{RogueMapGrid::Wall_Show, true, true, false},
+                                                     {RogueMapGrid::Wall_Link, true, true, true},
+                                                     {RogueMapGrid::Wall_Set, false, false, false}}) {
+    wall.UpdateStatus(status);
+    EXPECT_EQ(wall.GetNode()->IsActive(), shown) << status;
+    EXPECT_EQ(wall.CubeSprite->GetNode()->IsActive(), bridge) << status;
+    EXPECT_EQ(wall.Railroad->GetNode()->IsActive(), rails) << status;
+  }
 }
 
 // A room that opens without an event lifts the mask and goes on with the chain: the role choice when dolls are on
@@ -256,6 +267,12 @@ TEST_F(RogueMapScreen, TheRedrawMarksKnownRoomsOpenKindsAndTheSearchedResource) 
   EXPECT_EQ(map.BossTip->Parent(), boss.NullSprite->GetNode());
   EXPECT_TRUE(map.BossTip->IsActive());
   EXPECT_EQ(map.OpenRoomType, std::vector<int>{RogueMapGrid::Room_Base});
+  // A room still to explore glows only while the round has explorations left.
+  for (const int explorations : {1, 0}) {
+    Record().EventCount = explorations;
+    map.UpdateMapData(true, false);
+    EXPECT_EQ(boss.IsSelectEffectShown(), explorations > 0) << explorations;
+  }
 
   auto depot = std::make_shared<RoguelikeBuilding>();
   depot->BuildingID = "RBDdepot";
@@ -560,6 +577,13 @@ TEST_F(RogueMapScreen, TheCloseUpShowsOneCopyOfAMonsterAndRedrawsOnlyARoom) {
   closeUp.CubeSprite->SetSprite(nullptr);
   closeUp.UpdateStatus();
   EXPECT_EQ(closeUp.CubeSprite->GetSprite(), base.CubeSprite->GetSprite());
+  // The countdown of the room is the close-up's too.
+  base.Text_WaitTime->GetNode()->Parent()->SetActive(true);
+  base.Text_WaitTime->SetText("2");
+  closeUp.UpdateStatus();
+  EXPECT_TRUE(closeUp.WaitTime->GetNode()->Parent()->IsActive());
+  EXPECT_EQ(closeUp.WaitTime->GetText(), "2");
+  base.Text_WaitTime->GetNode()->Parent()->SetActive(false);
 
   closeUp.ShowSceneObject(std::string("Enemy_Gnawer"));
   closeUp.CubeSprite->SetSprite(nullptr);
@@ -567,6 +591,43 @@ TEST_F(RogueMapScreen, TheCloseUpShowsOneCopyOfAMonsterAndRedrawsOnlyARoom) {
   EXPECT_EQ(closeUp.CubeSprite->GetSprite(), nullptr);
   closeUp.Close();
   EXPECT_FALSE(closeUp.IsShown());
+}
+
+// The base, a room that a line can link, shows in the train-line editor whether the route reaches it and what a new
+// line gains; back on the map the marks go.
+TEST_F(RogueMapScreen, TheLineEditorMarksWhatTheRouteLinksAndGains) {
+  RogueMapControl::Instance = &map;
+  map.ResRoot->InitRes();
+  Store(Generate());
+  map.LoadingOver(true);
+  RogueMapRoom& base = *map.GetRoomData(map.m_StartIndex);
+  ASSERT_TRUE(base.ChangeEditMode(2));
+  ASSERT_TRUE(base.HUD_Edit->IsActive());
+  EXPECT_TRUE(base.BaseLineStatus->GetNode()->IsActive());
+  EXPECT_FALSE(base.ResLineStatus.at(0)->GetNode()->Parent()->IsActive());
+  Node& fewerMonsters = *base.LinkTip.at(0)->GetNode();
+  Node& moreDurability = *base.LinkTip.at(1)->GetNode();
+  struct Case {
+    int isLink, linkRes, monsters, durability;
+    bool baseShown, baseDone, callsForBase, fewerShown, moreShown;
+    float moreX;
+  };
+  for (const Case& each : {Case{0, 0, 0, 0, false, false, false, false, false, -0.979f},
+                           Case{1, 1, 1, 0, true, false, true, true, false, -0.733f},
+                           Case{1, 2, 1, 1, true, true, false, true, true, -0.733f},
+                           Case{1, 2, -1, 0, true, true, false, true, true, -0.733f},
+                           Case{1, 2, 0, 1, true, true, false, false, true, -0.979f}}) {
+    base.CheckTrainEditorStatus(each.isLink, each.linkRes, each.monsters, each.durability);
+    EXPECT_EQ(base.BaseLineStatus->IsEnabled(), each.baseShown) << each.linkRes;
+    EXPECT_EQ(base.BaseLineStatus->GetSprite(), base.UseSprite.at(each.baseDone ? 0 : 1)) << each.linkRes;
+    EXPECT_EQ(base.BaseLineTip->GetColor(), base.LinkColor.at(each.isLink ? 0 : 1));
+    EXPECT_EQ(base.LinkEffect.at(0)->IsActive(), each.callsForBase) << each.linkRes;
+    EXPECT_EQ(fewerMonsters.IsActive(), each.fewerShown) << each.monsters;
+    EXPECT_EQ(moreDurability.IsActive(), each.moreShown) << each.durability;
+    EXPECT_FLOAT_EQ(moreDurability.LocalPosition().x, each.moreX) << each.monsters;
+  }
+  base.ChangeEditMode(0);
+  EXPECT_FALSE(base.HUD_Edit->IsActive());
 }
 
 // Two entered rooms side by side, with the wall between them closed, and the placement panel of the map.

@@ -150,18 +150,25 @@ TEST_F(ScoutSquad, ATappedPointIsWalkedStepByStepCountingOilDownAndLiftingTheFog
   EXPECT_EQ(map->CamMoveCtr->CamMoveType, CameraMoveType::Standby);
 }
 
-TEST_F(ScoutSquad, APointThatNoRouteReachesOffersNoConfirmAndTheWalkedRouteIsNotSentAgain) {
+TEST_F(ScoutSquad, APointThatNoRouteReachesKeepsTheRouteShownButNeverSendsAWalkedOneAgain) {
   OpenMap();
-  TapPoint("21:31");
-  ASSERT_TRUE(Confirm());
-  TakeSent();
-  Accept("21:31", 186);
-  Walk();
-  hud.confirm = false;
   // A point shut in by walls, not itself a wall.
   for (const char* wall : {"9:9", "9:10", "9:11", "10:9", "10:11", "11:9", "11:10", "11:11"}) {
     map->MapPointCtr->Add2DicObstacle(wall);
   }
+  TapPoint("21:31");
+  const std::size_t drawn = map->RouteLine->points.size();
+  hud.confirm = false;
+  TapPoint("10:10");
+  // The route to 21:31, its line and its destination stay, and are what a confirm sends.
+  EXPECT_TRUE(hud.confirm);
+  EXPECT_EQ(map->RouteLine->points.size(), drawn);
+  EXPECT_TRUE(map->MapPointCtr->Des->IsActive());
+  ASSERT_TRUE(Confirm());
+  EXPECT_EQ(TakeSent().at(0).Text(0), "21:31");
+  Accept("21:31", 186);
+  Walk();
+  hud.confirm = false;
   TapPoint("10:10");
   EXPECT_FALSE(hud.confirm);
   EXPECT_FALSE(map->MapPointCtr->StartCommunication());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/ScrollView.h"
 #include "tests/support/game/ScreenTest.h"
 #include "ui/dolls/WorkshopSortWindow.h"
 
@@ -36,6 +37,23 @@ TEST_F(WorkshopSortWindowTest, GroupsToggleFromAllToOneAndBack) {
   EXPECT_EQ(window.SortType, 2);
   window.OnBtnSortClick(2);
   EXPECT_EQ(window.SortType, 0);
+}
+
+// Whatever was scrolled to last time, a page opens at its top.
+TEST_F(WorkshopSortWindowTest, APageOpensAtItsTop) {
+  auto& window = Open<WorkshopSortWindow>("Prefabs/Common/WorkshopSortWindow");
+  window.Init();
+  auto& page = *window.GetNode()->FindDeep("TrfScrollRect1")->Get<ScrollView>();
+  window.OpenView(1);
+  Step();
+  const float top = page.VerticalPosition();
+  page.SetVerticalPosition(0);
+  Step();
+  ASSERT_NE(page.VerticalPosition(), top);
+  window.CloseView();
+  window.OpenView(1);
+  Step();
+  EXPECT_FLOAT_EQ(page.VerticalPosition(), top);
 }
 
 }  // namespace

@@ -103,6 +103,9 @@ class BattleCommand : public RequestCommand {
       Model().StoryContentData()->SetEventData(ReadEvent(*episode));
     }
     Carry(BattlePhaseRound::NewRoundFromJson(reply["battledata"]["battleDataRounds"]));
+    std::vector<std::string>& log = Model().BattleSystem()->m_logs;
+    log.clear();
+    log.push_back(reply.Dump());
   }
 
   static void PayForSystemEvent(const CampaignSystemEvent& event) {
@@ -117,12 +120,16 @@ REGISTER_COMMAND("Battle", BattleCommand);
 
 class RoundCmdCommand : public RequestCommand {
   void Execute(const Notification& note) override { Post("battle/rc", {{"cc", note.Text()}}, "BattleCmdCallBack"); }
-  void OnSuccess(const Json& reply) override { Carry(BattlePhaseRound::NewRoundFromJson(reply["battledatarounds"])); }
+  void OnSuccess(const Json& reply) override {
+    Carry(BattlePhaseRound::NewRoundFromJson(reply["battledatarounds"]));
+    Model().BattleSystem()->m_logs.push_back(reply.Dump());
+  }
 };
 REGISTER_COMMAND("BattleCmd", RoundCmdCommand);
 
 class MeleeCommand : public RequestCommand {
   void Execute(const Notification&) override { Post("battle/m", {}, "MeleeCallBack"); }
+  void OnSuccess(const Json& reply) override { Model().BattleSystem()->m_logs.push_back(reply.Dump()); }
 };
 REGISTER_COMMAND("Melee", MeleeCommand);
 

@@ -35,13 +35,10 @@ int SumOfEffect(const Piece& piece, std::string_view effect) {
   return sum;
 }
 
-float MeleeOutput(const Piece& striker, const Piece& struck) {
-  const auto share = [](const Piece& piece, std::string_view effect) { return SumOfEffect(piece, effect) / 100.0f; };
-  const BattleCharInfo& unit = *striker.CharData;
-  const int power = struck.IsSky() ? striker.PowerAA() : striker.PowerAG();
-  return std::max(0.0f, 1 + share(striker, "damageValue")) *
-         std::max(0.0f, unit.SkillMeleeValue + share(striker, "damagePlus")) * unit.NowHp * power * unit.NowStack *
-         BattleScene::Calculation_ZhuangJia(striker, struck) * std::max(0.0f, 1 - share(struck, "damageReduction"));
+float EffectShare(const Piece& piece, std::string_view effect) { return SumOfEffect(piece, effect) / 100.0f; }
+
+float MeleePower(const Piece& striker, const Piece& struck) {
+  return static_cast<float>(struck.IsSky() ? striker.PowerAA() : striker.PowerAG());
 }
 
 }  // namespace
@@ -62,14 +59,24 @@ float BattleScene::Calculation_ZhuangJia(const Piece& attacker, const Piece& tar
 }
 
 int BattleScene::Calculation_Melee(const Piece& attacker, const Piece& target) {
-  const float answer = MeleeOutput(target, attacker);
+  const BattleCharInfo& own = *attacker.CharData;
+  const BattleCharInfo& other = *target.CharData;
+  // In the order of the formula: the products are of 32-bit floats, whose rounding depends on it.
+  const float answer = std::max(0.0f, 1 + EffectShare(target, "damageValue")) *
+                       std::max(0.0f, other.SkillMeleeValue + EffectShare(target, "damagePlus")) * other.NowHp *
+                       MeleePower(target, attacker) * other.NowStack * Calculation_ZhuangJia(target, attacker) *
+                       std::max(0.0f, 1 - EffectShare(attacker, "damageReduction"));
   if (answer == 0) return 1;
   const std::size_t bullet = std::clamp(attacker.CharData->BulletType, 0, 3);
   const auto& resistances = target.BaseArmorResistancestr;
   const int resistance = bullet < resistances.size() ? resistances[bullet] : 0;
   // A whole number, not a fraction.
   const int factor = (resistance + SumOfEffect(target, std::array{"BAA", "BAB", "BAC", "BAD"}[bullet])) / 10000;
-  const float ratio = MeleeOutput(attacker, target) * factor / answer;
+  const float output = std::max(0.0f, 1 - EffectShare(target, "damageReduction")) *
+                       std::max(0.0f, 1 + EffectShare(attacker, "damageValue")) *
+                       std::max(0.0f, own.SkillMeleeValue + EffectShare(attacker, "damagePlus")) * own.NowHp *
+                       MeleePower(attacker, target) * own.NowStack * Calculation_ZhuangJia(attacker, target) * factor;
+  const float ratio = output / answer;
   if (ratio < 0.5f) return 3;
   return ratio < 2 ? 2 : 1;
 }

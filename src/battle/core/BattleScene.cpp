@@ -464,10 +464,8 @@ Node* BattleScene::CreateEffect(const std::string& name, Node* root) {
 
 void BattleScene::BattleBack() {
   if (isBattleOver) return;
-  const float scale = Time::Scale();
   Time::SetScale(0);
-  ShowConfirm("INFO", CodeText(WithdrawalTextKey()), Owned([this] { Withdraw(); }),
-              Owned([scale] { Time::SetScale(scale > 0 ? scale : 1); }));
+  ShowConfirm("INFO", CodeText(WithdrawalTextKey()), Owned([this] { Withdraw(); }), [] { Time::SetScale(1); });
 }
 
 void BattleScene::Withdraw() {

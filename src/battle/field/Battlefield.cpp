@@ -172,16 +172,20 @@ void Battlefield::ChangePiecePost(bool isAnim, Piece* quickMove) {
       }
     }
   }
-  PlaceFrontLines(!isAnim || quickMove);
+  PlaceFrontLines(isAnim, AnimSpeed == 0 || quickMove);
 }
 
-void Battlefield::PlaceFrontLines(bool atOnce) {
+// The lines glide even when the units are placed at once; only a drag moves them at once.
+void Battlefield::PlaceFrontLines(bool isAnim, bool atOnce) {
   const std::array edges{field::CellNearEdge(CurFL_Player + 1), field::CellNearEdge(CurFL_Enemy)};
   for (std::size_t side = 0; side < edges.size(); ++side) {
+    frontLineTweens_[side].Kill();
     if (atOnce) {
       FireLine.at(side)->SetLocalPosition({edges[side], 0, 0});
-    } else {
+    } else if (isAnim) {
       MoveAnimSequence.Insert(0, Tween::LocalMoveX(FireLine.at(side), edges[side], AnimSpeed));
+    } else {
+      frontLineTweens_[side] = Tween::LocalMoveX(FireLine.at(side), edges[side], AnimSpeed);
     }
   }
 }
@@ -236,6 +240,7 @@ int Battlefield::GetPieceIndex(const Piece* piece) const {
 }
 
 bool Battlefield::CheckMoveMianYi(const Piece* piece, const std::string& counterSkillID) {
+  if (counterSkillID.empty()) return false;
   return std::ranges::any_of(piece->SkillIDList,
                              [&](const std::string& id) { return counterSkillID.find(id) != std::string::npos; });
 }

@@ -93,7 +93,7 @@ class Battlefield : public Component {
   Routine RaiseCells();
   void RunMoveCallback();
   void PutInCell(Piece* piece, int cell, float curZ);
-  void PlaceFrontLines(bool atOnce);
+  void PlaceFrontLines(bool isAnim, bool atOnce);
   std::vector<Piece*> AimAt(Piece& attacker, const std::array<std::vector<Piece*>, 9>& byWeight, int targetCount,
                             field::CellRange range);
 
@@ -104,6 +104,8 @@ class Battlefield : public Component {
   float AnimSpeed = 0.5f;
   Ref<BattleScene> MySceneScript;
   Tween MoveAnimSequence;
+  // The front lines' own glide, for a lay-out placed at once.
+  std::array<Tween, 2> frontLineTweens_;
   Callback<> MoveOverCB;
 };
 

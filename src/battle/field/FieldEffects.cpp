@@ -118,6 +118,7 @@ bool BuffEffect_2DAnim::Initialization(const std::string& effectName) {
   isRun = false;
   const char* folder = Prefs::GetInt("GameQuality", 1) == 1 ? "Battle/Effect/Hight/" : "Battle/Effect/Low/";
   SpriteList = Resources::LoadAll<Sprite>(folder + effectName);
+  if (SpriteList.empty()) Log::Debug("检查BuffIcon ：{}", effectName);
   return !SpriteList.empty();
 }
 

@@ -52,7 +52,9 @@ void HUD::CreateHUD(Piece* piece) {
   for (const auto& point : AP_Point) point->initialization();
   UpdateHUD();
   ShowLightBulb(false);
-  ShowActionPoint(false, true);
+  ShowActionPoint(false, false);
+  // The lamp waits for the unit's first turn.
+  OrderLamp->SetActive(false);
   ShowJJ(false, 0);
   ShowAttackSelect(false);
   ShowMeleeTip(false, 1);

@@ -170,7 +170,7 @@ class Piece : public Component {
   void ShowStatusMarks(const Buff& buff);
   void ShowBuffOnStage(const WaitBuff& display, float delay);
   void ShowBuffOnField(const WaitBuff& display, float delay);
-  void PlayBuffEffect(const std::string& name, int orderOffset, float delay);
+  void PlayBuffEffect(const std::string& name, int orderOffset, float delay, Vec3 offset = {0, 1.2f, -0.49f});
   void PlayCastEffect();
   Routine ShowQueuedBuffs();
 

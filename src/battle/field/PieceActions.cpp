@@ -106,7 +106,7 @@ bool Piece::TurnViewTo(const Piece& piece) {
 Routine Piece::ShowBleed() {
   SceneScript->HighlightPiece(true, {this}, kPieceHighlightSeconds, {});
   co_await Seconds(0.5f);
-  PlayBuffEffect(CurHpAction->HpDamage > CharData->NowHp ? "Buff_fix+" : "Buff_onfire-", 1, 0);
+  PlayBuffEffect(CurHpAction->HpDamage > CharData->NowHp ? "Buff_fix+" : "Buff_onfire-", 1, 0, {0, 1.2f, -0.5f});
   co_await Seconds(0.5f);
   DotHurt(*CurHpAction);
   SceneScript->HighlightPiece(false, {}, kPieceHighlightSeconds, {});

@@ -77,7 +77,10 @@ float Piece::ShowBufferEffect(const Buff& buffinfo, bool isWaitAllShow) {
     buffs::Add(BuffList, buffinfo);
   }
 
-  const bool isShown = buffinfo.buffName.size() == buffinfo.icon.size() && !SceneScript->isAgent;
+  const bool isWellFormed = buffinfo.buffName.size() == buffinfo.icon.size();
+  if (!isWellFormed)
+    Log::Debug("Buff配置错误,名字和icon长度不符，单位：{}  BuffID: {}", CharData->ArmsId, buffinfo.buffid);
+  const bool isShown = isWellFormed && !SceneScript->isAgent;
   for (std::size_t i = 0; isShown && i < buffinfo.buffName.size(); ++i) {
     const WaitBuff display{dispels ? "" : buffinfo.buffName[i], buffinfo.icon[i]};
     if (SceneScript->AnimMode) {
@@ -116,11 +119,11 @@ void Piece::ShowBuffOnField(const WaitBuff& display, float delay) {
   PlayBuffEffect(display.Effect, 0, delay);
 }
 
-void Piece::PlayBuffEffect(const std::string& name, int orderOffset, float delay) {
+void Piece::PlayBuffEffect(const std::string& name, int orderOffset, float delay, Vec3 offset) {
   const FieldRoot& field = *SceneScript->Field;
   if (auto* effect = BuffEffect_2DAnim::Take(name, *field.Buffer_BuffEffect, *field.Buffer_BuffEffect_Root)) {
-    effect->PlayEffect(FigureRoot, MySpineAnim->SortingLayer(), MySpineAnim->SortingOrder() + orderOffset,
-                       kEffectOffset, {isEnemy ? -1 : 1, 1, 1}, delay);
+    effect->PlayEffect(FigureRoot, MySpineAnim->SortingLayer(), MySpineAnim->SortingOrder() + orderOffset, offset,
+                       {isEnemy ? -1 : 1, 1, 1}, delay);
   }
 }
 

@@ -1,6 +1,8 @@
 // The side of a piece that takes damage and dies.
 #include "battle/field/Piece.h"
 
+#include <numeric>
+
 #include "app/Game.h"
 #include "battle/core/BattleScene.h"
 #include "battle/field/Battlefield.h"
@@ -18,11 +20,16 @@
 namespace velkars {
 
 bool Piece::Hurt(const DamageTargetInfo& hurtInfo, int attackMode) {
+  const int total = std::accumulate(hurtInfo.HpDamage.begin(), hurtInfo.HpDamage.end(), 0);
+  if (total != 0 && CharData->NowHp == hurtInfo.TargetHP) Log::Debug("a hit leaves {} at its HP", CharData->ArmsId);
   const int lifeCount = std::min(CharData->NowStack, kFigureCount);
   const int stacksLeft = CharData->Hurt(hurtInfo.HpDamage, hurtInfo.SpDamage, attackMode);
-  // The close-up stage chooses its own fallen.
-  if (!SceneScript->AnimMode) SpineKill(lifeCount, lifeCount - std::min(stacksLeft, kFigureCount));
-  if (CharData->NowHp != hurtInfo.TargetHP) CharData->SetRealHP(hurtInfo.TargetHP);
+  // The close-up stage chooses its own fallen. More stacks left than figures bring fallen ones back.
+  if (!SceneScript->AnimMode) SpineKill(lifeCount, lifeCount - stacksLeft);
+  if (CharData->NowHp != hurtInfo.TargetHP) {
+    Log::Debug("前后端血量不同步: {} 告诉后端说明操作和回合", CharData->ArmsId);
+    CharData->SetRealHP(hurtInfo.TargetHP);
+  }
   if (CharData->NowShield <= 0) Shield->SetEnabled(false);
   RefreshAfterDamage();
   return CharData->NowHp == 0;
@@ -55,7 +62,7 @@ void Piece::RefreshAfterDamage() {
 
 void Piece::AOEDeachSet(int hpDamage) {
   const int lifeCount = std::min(CharData->NowStack, kFigureCount);
-  SpineKill(lifeCount, lifeCount - std::min(CharData->GetDamageStack(hpDamage), kFigureCount));
+  SpineKill(lifeCount, lifeCount - CharData->GetDamageStack(hpDamage));
 }
 
 void Piece::SpineKill(int lifeCount, int deathCount) {

@@ -97,11 +97,10 @@ void Piece::MoveCheckJJ(Piece* target) {
   bool isNew = false;
   if (target->IsVisible() && IsInJJRange(*target, target->CharData->Pointx_New, CharData->Pointx)) {
     isNew = std::ranges::none_of(JJ_Target, isTarget);
-    if (isNew) {
-      JJ_Target.push_back(target);
-      if (MyHUD) MyHUD->InJJ();
-      FlashJJRange();
-    }
+    if (isNew) JJ_Target.push_back(target);
+    // Every move within the range is signalled; only a newcomer is marked.
+    if (MyHUD) MyHUD->InJJ();
+    FlashJJRange();
   } else {
     std::erase_if(JJ_Target, isTarget);
   }

@@ -44,20 +44,22 @@ void TimeLine_Point::Bind(Binder& bind) { BIND(bind, Portrait, Frame, DollColor,
 
 void TimeLine_Point::SetPoint(Piece* piece) {
   MyPiece = piece;
+  skinId_ = piece->CharData->SkinId;
   Frame->SetColor(piece->isEnemy ? EnemyColor : DollColor);
   LoadPortrait();
 }
 
+// Measured against the skin the point was made for.
 void TimeLine_Point::UpdatePointRes() {
   if (MyPiece->CharData->SkinId != skinId_) LoadPortrait();
 }
 
 void TimeLine_Point::LoadPortrait() {
-  skinId_ = MyPiece->CharData->SkinId;
+  const std::string& skinId = MyPiece->CharData->SkinId;
   if (MyPiece->CharData->ArmsId.starts_with("ARM")) {
-    ResMgr::ShowArmPicture(Portrait.Get(), skinId_, ArmResourceType::Avatar_C);
+    ResMgr::ShowArmPicture(Portrait.Get(), skinId, ArmResourceType::Avatar_C);
   } else {
-    ResMgr::ShowEnemyPicture(Portrait.Get(), skinId_, EnemyResourceType::Avatar);
+    ResMgr::ShowEnemyPicture(Portrait.Get(), skinId, EnemyResourceType::Avatar);
   }
 }
 

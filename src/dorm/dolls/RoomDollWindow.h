@@ -70,6 +70,7 @@ class RoomCharacterCard : public Component {
   Ref<Node> SelectRoot, SortRoot;
   Ref<ItemSmallBox> ImgChar;
   Ref<Button> BtnCard;
+  Ref<Image> SortIcon;
   Ref<Text> TxtSort;
   Doll* d = nullptr;
   const Arms* a = nullptr;

@@ -285,13 +285,10 @@ bool RoomController::CheckFp(const RoomFurniturePosition& placement, const RoomF
          std::abs(placement.PosZ) == std::abs(piece.Position.z) && placement.Dir == piece.Direction;
 }
 
+// The piece's bubble tells, as it tells the collect-all button.
 bool RoomController::IsProductReady(const RoomFurniture& piece) const {
-  const ItemRoom* item = Model().ItemData()->GetItemRoom(piece.FurID);
-  if (!item || item->ProduceInterval <= 0) return false;
-  for (const auto& [placement, started] : RoomDorm().PlayerRoomData.CollectInfoDic) {
-    if (CheckFp(*placement, piece)) return ServerTime() >= started + int64_t{item->ProduceInterval} * 1000;
-  }
-  return false;
+  DormSceneRoot* root = DormSceneRoot::Instance.Get();
+  return root && root->MainView()->Collect().IsReady(piece);
 }
 
 void RoomController::OpenMusicPlayer() {

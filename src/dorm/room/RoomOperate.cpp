@@ -181,11 +181,10 @@ void RoomOperateDrag::OnLogicalStateEnter(Node&) {
 void RoomOperateDrag::OnLogicalStateUpdate(Node&) {
   if (!Pressing()) return Fire("Idle");
   if (Input::Touches().size() >= 2) return Fire("Scale");
-  // In the parent's space the room follows the finger exactly.
-  const Node& parent = *MoveRoot->Parent();
-  const Vec3 now = parent.WorldToLocal(WorldUnder(GetPosition()));
-  const Vec3 then = parent.WorldToLocal(mousepos);
-  ClampPan(Vec3(pos.x + now.x - then.x, pos.y + now.y - then.y, pos.z));
+  // The room travels twice the finger's way, so that a short swipe crosses it.
+  const Vec3 now = MoveRoot->WorldToLocal(WorldUnder(GetPosition()));
+  const Vec3 then = MoveRoot->WorldToLocal(mousepos);
+  ClampPan(Vec3(pos.x + 2 * (now.x - then.x), pos.y + 2 * (now.y - then.y), pos.z + (now.z - then.z)));
 }
 
 void RoomOperateDragitem::OnLogicalStateUpdate(Node&) {

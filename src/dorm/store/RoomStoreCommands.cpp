@@ -79,7 +79,7 @@ REGISTER_COMMAND("RoomSetFurniture", RoomSetFurnitureCommand);
 // [floor, layout]: lays out the whole floor; an empty layout clears it.
 class RoomSetFurnitureFloorCommand : public RequestCommand {
   void Execute(const Notification& note) override {
-    Post("place/setFurniture", {{"f", note.Text(0)}, {"m", "1"}, {"nf", LayoutText(note.Get<RoomSetInfo>(1))}},
+    Post("place/setFurniture", {{"f", note.Text(0)}, {"nf", LayoutText(note.Get<RoomSetInfo>(1))}, {"m", "1"}},
          "RoomSetFloorBack");
   }
   void OnSuccess(const Json& reply) override {

@@ -147,6 +147,20 @@ void RoomCollectManager::OnFrame() {
   BtnGetAll->SetInteractable(ready == 1);
 }
 
+bool RoomCollectManager::IsReady(const RoomFurniture& piece) const {
+  return std::ranges::any_of(CollectDic, [&piece](const Ref<RoomCollectItem>& bubble) {
+    return bubble->rf.Get() == &piece && bubble->state == RoomCollectItem::kReady;
+  });
+}
+
+std::vector<RoomFurniturePosition> RoomCollectManager::ReadyPlacements() const {
+  std::vector<RoomFurniturePosition> ready;
+  for (const Ref<RoomCollectItem>& bubble : CollectDic) {
+    if (bubble->state == RoomCollectItem::kReady && bubble->rf) ready.push_back(PlacementOf(*bubble->rf));
+  }
+  return ready;
+}
+
 // Room stories.
 
 void RoomAVGCard::Bind(Binder& bind) { BIND(bind, BtnCard, ImgIcon, ImgNew, TxtTitle, OnBtnCard); }

@@ -6,6 +6,7 @@
 
 #include "app/popup/PopupWindow.h"
 #include "engine/scene/Template.h"
+#include "model/dorm/Furniture.h"
 
 namespace velkars {
 
@@ -71,6 +72,10 @@ class RoomCollectManager : public Component {
   void LoadItems();
   void ClearItems();
   bool AnyReady() const;
+  // Whether the piece's bubble says its product can be collected.
+  bool IsReady(const RoomFurniture& piece) const;
+  // The pieces whose bubbles are ready, in the bubbles' order.
+  std::vector<RoomFurniturePosition> ReadyPlacements() const;
 
   void Bind(Binder& bind) override;
 

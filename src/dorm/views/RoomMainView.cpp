@@ -67,7 +67,7 @@ void RoomFloorGroup::Show(int floors, int current, bool visiting) {
     Button& button = *Buttons[i];
     const int floor = i + 1;
     button.GetNode()->SetActive(i < count);
-    button.SetText(fmt::format("{}F", floor));
+    button.SetText(FormatText(RoomText("Floor"), floor));
     const bool selected = floor == current;
     button.Label()->SetColor(Theme::GetColor(selected ? "accent" : "text"));
     button.Background()->SetSprite(Resources::Load<Sprite>(selected ? "Kit/Selected" : "Kit/Raised"));
@@ -159,11 +159,8 @@ void RoomMainView::OnBtnEdit() {
 }
 
 void RoomMainView::OnBtnGet() {
-  std::vector<RoomFurniturePosition> ready;
-  for (const Ref<RoomFurniture>& piece : RoomEditor::Instance->FurnitureList) {
-    if (RoomMainRoom().IsProductReady(*piece)) ready.push_back(PlacementOf(*piece));
-  }
-  NotificationHandler::Send("RoomGetResource", {std::to_string(MainOwnRoom().Floor), ready});
+  NotificationHandler::Send("RoomGetResource",
+                            {std::to_string(MainOwnRoom().Floor), CollectManager->ReadyPlacements()});
 }
 
 void RoomMainView::OnBtnFriend() {

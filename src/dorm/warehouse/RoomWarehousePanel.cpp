@@ -278,7 +278,7 @@ void RenameRoomsetWindow::Bind(Binder& bind) {
 }
 
 bool RenameRoomsetWindow::IsValidName(const std::string& name) {
-  const size_t length = Utf16Length(Trim(name));
+  const size_t length = Utf16Length(TrimWhiteSpace(name));
   return length >= 1 && length <= kLongestName;
 }
 

@@ -103,6 +103,31 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
+namespace {
+
+// The length of the white space that the text begins with (back: ends with), 0 when none.
+size_t WhiteSpaceAt(std::string_view text, bool back) {
+  static constexpr std::string_view kWide[] = {
+      "\xC2\x85",     "\xC2\xA0",     "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83",
+      "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A",
+      "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80"};
+  if (text.empty()) return 0;
+  const char edge = back ? text.back() : text.front();
+  if (edge == ' ' || (edge >= '\t' && edge <= '\r')) return 1;
+  for (std::string_view space : kWide) {
+    if (back ? text.ends_with(space) : text.starts_with(space)) return space.size();
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::string_view TrimWhiteSpace(std::string_view text) {
+  while (const size_t size = WhiteSpaceAt(text, false)) text.remove_prefix(size);
+  while (const size_t size = WhiteSpaceAt(text, true)) text.remove_suffix(size);
+  return text;
+}
+
 std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
   return Join(Split(text, from), to);
 }

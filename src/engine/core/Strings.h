@@ -39,6 +39,8 @@ std::string Join(const std::vector<std::string>& items, std::string_view separat
 std::string Join(const std::vector<int>& items, std::string_view separator = ",");
 
 std::string_view Trim(std::string_view text);
+// Also trims the white space beyond ASCII, such as the ideographic space, of UTF-8 text.
+std::string_view TrimWhiteSpace(std::string_view text);
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 std::string RemoveChars(std::string_view text, std::string_view asciiCharacters);
 std::string ToLower(std::string_view text);  // ASCII letters only.

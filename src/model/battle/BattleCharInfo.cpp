@@ -1,5 +1,6 @@
 #include "model/battle/BattleCharInfo.h"
 
+#include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/core/Math.h"
 #include "model/BaseDataLibrary.h"
@@ -40,6 +41,7 @@ DollInfo InfoOf(BattleCharInfo& unit, const Json& json) {
 
 void ReadDoll(BattleCharInfo& unit, const Json& json) {
   unit.CharID = json.Text("charid");
+  if (unit.IsNpc != 0 && unit.IsNpc != 1) Fail("unit {} has the lent mark {}", unit.Tag, unit.IsNpc);
   const DollInfo info = InfoOf(unit, json);
   unit.SkillList = info.JobSkills;
   unit.Level = info.Level;
@@ -146,7 +148,10 @@ void BattleCharInfo::useSkill(const Skill* skill) {
 
 int BattleCharInfo::Hurt(std::span<const int> hits, int shieldDamage, int damageMode) {
   for (int hit : hits) {
-    if (damageMode == 0 && HpPerStack > 0 && NowHp > 0) hit = std::min(hit, (NowHp - 1) % HpPerStack + 1);
+    // At most the top stack's HP, a whole stack when the stacks are full.
+    if (damageMode == 0 && HpPerStack > 0 && NowHp >= 0 && hit > 0) {
+      hit = std::min(hit, NowHp % HpPerStack == 0 ? HpPerStack : NowHp % HpPerStack);
+    }
     NowHp -= hit;
   }
   SetRealHP(std::max(NowHp, 0));

@@ -27,7 +27,8 @@ const BossRushEventWord* WordOf(const Json& json) {
   const BossRushDataProxy& bossRush = *GameMainModel::Instance().BossRushData();
   const std::string_view eventId = Trim(json.Text("eventid"));
   const auto* words = bossRush.WordEventDic.Find(eventId);
-  return words ? Lookup(*words, bossRush.BadWordDic.ValueOr(eventId)) : nullptr;
+  // A word of the run's events has its bad word chosen; a battle that names one without is malformed.
+  return words ? Lookup(*words, bossRush.BadWordDic.at(eventId)) : nullptr;
 }
 
 void Read(BattleMoveInfo& move, const Json& json) {

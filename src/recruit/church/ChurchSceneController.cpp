@@ -11,6 +11,7 @@
 #include "recruit/draw/DrawRecordPops.h"
 #include "recruit/draw/DrawTenSettlement.h"
 #include "recruit/draw/PopCard_PreChar.h"
+#include "recruit/draw/PopPreCharInfo.h"
 #include "recruit/draw/TransitionAnim.h"
 #include "ui/popup/ShopFaAnPop.h"
 
@@ -102,6 +103,10 @@ Ref<PopDrawRecord> ChurchSceneController::ScpPopDrawRecordCtr() {
 
 Ref<PopPreConfirm> ChurchSceneController::ScpPopPreConfirm() {
   return Made(popPreConfirm_, "Prefabs/ChurchScene/PopPanel/PopPreConfirm", TrfPopCanvas.Get());
+}
+
+Ref<PopPreCharInfo> ChurchSceneController::ScpPopPreCharInfo() {
+  return Made(popPreCharInfo_, "Prefabs/ChurchScene/PopPanel/PopPreCharInfo", TrfPopCanvas.Get());
 }
 
 Ref<PopTipInfoPanel> ChurchSceneController::ScpPopTipInfo() {

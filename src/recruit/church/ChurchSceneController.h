@@ -22,6 +22,7 @@ class PopDrawProbability;
 class PopDrawRecord;
 class PopDrawView;
 class PopFastBuild;
+class PopPreCharInfo;
 class PopPreConfirm;
 class PopResetCostPanel;
 class PopSelectPickDec;
@@ -57,6 +58,7 @@ class ChurchSceneController : public SceneRoot {
   Ref<PopDrawProbability> ScpPopProbabilityCtr();
   Ref<PopDrawRecord> ScpPopDrawRecordCtr();
   Ref<PopPreConfirm> ScpPopPreConfirm();
+  Ref<PopPreCharInfo> ScpPopPreCharInfo();
   Ref<PopTipInfoPanel> ScpPopTipInfo();
   Ref<PopResetCostPanel> ScpPopResetCost();
   Ref<PopSelectPickDec> ScpPopSePickDec();
@@ -98,6 +100,7 @@ class ChurchSceneController : public SceneRoot {
   Ref<PopDrawProbability> popProbability_;
   Ref<PopDrawRecord> popRecord_;
   Ref<PopPreConfirm> popPreConfirm_;
+  Ref<PopPreCharInfo> popPreCharInfo_;
   Ref<PopTipInfoPanel> popTipInfo_;
   Ref<PopResetCostPanel> popResetCost_;
   Ref<PopSelectPickDec> popSelectPickDec_;

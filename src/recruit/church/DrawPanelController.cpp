@@ -14,6 +14,7 @@
 #include "recruit/church/RecruitRecords.h"
 #include "recruit/draw/ChurchPops.h"
 #include "recruit/draw/PopCard_PreChar.h"
+#include "recruit/draw/PopPreCharInfo.h"
 #include "ui/banners/AdData.h"
 #include "ui/popup/ShopFaAnPop.h"
 #include "ui/reveal/GetViewController.h"
@@ -524,6 +525,7 @@ void DrawPanelController::CloseView() {
   TglBtnDic.clear();
   CurToggleBtn = nullptr;
   Church().ScpPopCard_PreChar()->CloseIfOpen();
+  Church().ScpPopPreCharInfo()->DestroyIfOpen();
   SetVisible(false);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/world/ParticleEmitter.h"
 #include "engine/world/SpriteRenderer.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
+#include "model/roguelike/RoguelikeMap.h"
 #include "roguelike/RoguelikeSceneController.h"
 #include "roguelike/gen/MyRandom.h"
 #include "roguelike/map/RogueMapControl.h"
@@ -32,7 +33,8 @@ void RogueMapRoom::Bind(Binder& bind) {
   BIND(bind, CubeSprite, NullSprite, ResTip, AddRes, HUD, CubeHP, CubeHitHP, Text_CubeHP, Text_Damage, Text_EnemyCount,
        BuildObject, RailroadSprite, RailroadBuild, SelectEffect, SelectTip, HUD_SetMode, SetMode_Button,
        SetMode_IconImage, SetMode_IconBG, SetMode_RingEffect, SetMode_ItemCount, Text_BombDamge, UseSprite, ZhuShouList,
-       Text_WaitTime, CubeBreak, ClickSetButton);
+       Text_WaitTime, CubeBreak, ClickSetButton, HUD_Edit, ResIcon, BaseLineStatus, BaseLineTip, ResLineStatus,
+       LinkEffect, LinkTip, LinkColor);
   BIND_OPTIONAL(bind, CubeDamage);
 }
 
@@ -55,6 +57,7 @@ void RogueMapRoom::CreateRoom(RogueMapControl* script, int post, int roomType, V
   SelectEffect->SetEnabled(false);
   SelectTip->GetNode()->SetActive(false);
   HUD_SetMode->SetActive(false);
+  HUD_Edit->SetActive(false);
   Text_BombDamge->SetEnabled(false);
 }
 
@@ -130,6 +133,11 @@ int RogueMapRoom::UpdateStatus(int status) {
   NullSprite->GetNode()->SetActive(status == RogueMapGrid::Room_Init);
   CubeSprite->SetEnabled(status >= RogueMapGrid::Room_Explore);
   HUD->GetNode()->SetActive(status == RogueMapGrid::Room_Build);
+  // A room still to explore glows while the round has explorations left; the edit modes mark rooms their own way.
+  if (EditMode == 0) {
+    const RoguelikeMap* map = MainScript->SelectMap();
+    SelectEffect->SetEnabled(status == RogueMapGrid::Room_Init && map && map->EventCount != 0);
+  }
   if (status == RogueMapGrid::Room_Hide || status == RogueMapGrid::Room_Init) {
     BuildObject->SetActive(false);
   } else {
@@ -159,6 +167,9 @@ void RogueMapRoom::ClearPoint() {
   // The pictures go with the map; the name is what the next binding compares with, so it goes too, or a pooled cell
   // asked for the picture it showed last would keep empty layers.
   for (SpriteRenderer* layer : BuildObject->GetAllInChildren<SpriteRenderer>(Search::All)) layer->SetSprite(nullptr);
+  CubeSprite->SetSprite(nullptr);
+  RailroadBuild->SetSprite(nullptr);
+  for (const Ref<SpriteRenderer>& rail : RailroadSprite) rail->SetSprite(nullptr);
   BuildObject->SetName("");
   BuildObject->SetActive(false);
 }

@@ -103,9 +103,9 @@ class RogueMapRoom : public RoguelikePoint {
   // The edit modes: 0 normal, 1 and 2 the train-line screens, 3 bomb placement, 4 bridge placement. Sets the room's
   // look for the mode and answers whether the room can be picked in it; a hidden room keeps its former mode.
   bool ChangeEditMode(int SetEdit);
-  // The train-line editor's marks on a room of the route or a base: the link state colours the frame (0 none, 1
-  // resources without a base, 2 linked); the two tips tell a monster reduction and an HP gain (-1 keeps them).
-  void CheckTrainEditorStatus(int isLink, int LinkState, int MonsterTip, int HPTip);
+  // The train-line editor's marks on a room of the route or a base. TipLinkRes: 0 the route links no yard, 1 a yard
+  // but no base, 2 both; the two tips tell a monster reduction and a durability gain, and -1 for either keeps both.
+  void CheckTrainEditorStatus(int isLink, int TipLinkRes, int UpMG, int UpHP);
   // A short flash when the train of the route changed.
   void ShowChangeTip();
   // The placement button: one more use on this room.
@@ -128,6 +128,14 @@ class RogueMapRoom : public RoguelikePoint {
   Ref<SpriteRenderer> NullSprite;  // A room known but not explored.
   Ref<SpriteRenderer> ResTip;      // Its parent bobs; its grandparent shows it.
   Ref<CanvasGroup> AddRes;         // The refund pop-up, an image and a text.
+  // The train-line editor's marks: the line to a base, the yard's track and resource, the glow of a base that the
+  // route should reach, the tip's line, and the gains of a new line (fewer monsters, more durability).
+  Ref<Node> HUD_Edit;
+  Ref<Image> ResIcon, BaseLineStatus, BaseLineTip;
+  std::vector<Ref<Image>> ResLineStatus;
+  std::vector<Ref<Node>> LinkEffect;
+  std::vector<Ref<SpriteRenderer>> LinkTip;
+  std::vector<Color> LinkColor;
   std::vector<Ref<RogueMapRoom_ZhuShouTeam>> ZhuShouList;
   Ref<Text> Text_WaitTime;         // Its parent is the countdown badge of a battle room's lost building.
   Ref<ParticleEmitter> CubeBreak;  // Played as the room loses its built state.
@@ -160,6 +168,7 @@ class RogueMapRoom : public RoguelikePoint {
   // Shows the named picture, redrawn only when it is not the one shown; an empty name hides it.
   void ShowBuilding(const std::string& name);
   void SetBuildSprite(const Node* SetObject);
+  void ShowPickableLook();
   std::vector<int> Garrison() const;
 
   Tween Anim_HP;
@@ -170,6 +179,7 @@ class RogueMapRoom : public RoguelikePoint {
   Tween Anim_ResTip;
   Tween Anim_RemoveBuild;
   Tween Anim_ChangeTip;
+  Tween Anim_ChangeTip_A, Anim_ChangeTip_B;
 };
 
 }  // namespace velkars

@@ -45,7 +45,7 @@ void RogueMapRoom::SetBuildSprite(const Node* SetObject) {
 }
 
 void RogueMapRoom::SetRoomRendererForStatus(bool isBuild) {
-  if (!RoomData) return Log::Debug("an opened room has no kind: {}", Index);
+  if (!RoomData) return Log::Debug("该房间已打开，后端却没有刷新房间数据RoomData！");
   const RoguelikeMap* map = MainScript->SelectMap();
   switch (Type) {
     case RogueMapGrid::Room_Res:
@@ -84,7 +84,7 @@ void RogueMapRoom::UpdateBaseBuild() { SetRoomRendererForStatus(true); }
 void RogueMapRoom::UpdateBuild(bool SetHP) {
   RoomBuild = nullptr;
   if (Status < RogueMapGrid::Room_Explore || Status > RogueMapGrid::Room_Build) return;
-  if (!RoomData) return Log::Debug("an opened room has no kind: {}", Index);
+  if (!RoomData) return Log::Debug("该房间已打开，后端却没有刷新房间数据RoomData！");
   const int kind = RoomData->RoomType;
   if ((kind != 1 && kind != 3 && kind != 4) && RoomStatus) {
     // Only open ground, battle rooms and the boss's draw a building; another kind still counts one that it holds.
@@ -115,7 +115,7 @@ void RogueMapRoom::UpdateBuild(bool SetHP) {
         }
       }
     } else {
-      Log::Error("no building {} in room {}", RoomStatus->BuildingID, Index);
+      Log::Error("没有该建筑：{}", RoomStatus->BuildingID);
       BuildObject->SetActive(false);
     }
   }

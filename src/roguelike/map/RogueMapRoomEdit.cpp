@@ -1,11 +1,15 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"
 #include "engine/world/SpriteRenderer.h"
+#include "model/roguelike/RoguelikeBase.h"
+#include "model/roguelike/RoguelikeMap.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueMapRoom.h"
+#include "roguelike/map/RogueRes.h"
 #include "roguelike/map/RoguelikeRingEffect.h"
 #include "roguelike/map/RoguelikeSetMode.h"
 
@@ -14,9 +18,10 @@ namespace velkars {
 namespace {
 
 constexpr int kTrainViewMode = 1, kTrainEditMode = 2, kBombMode = 3, kBridgeMode = 4;
-// The frame of a route room: not linked, resources without a base, linked.
-const Color kLinkColors[] = {Color::Hex("#9FB4C8"), Color::Hex("#FFC000"), Color::Hex("#5BD69B")};
+// The frame of a route room.
+const Color kRouteFrame = Color::Hex("#9FB4C8");
 constexpr int kBridgeFrame = 6, kBombFrame = 7;
+constexpr int kStationBuilding = 3;
 
 }  // namespace
 
@@ -40,23 +45,39 @@ bool RogueMapRoom::ChangeEditMode(int SetEdit) {
   if (Status == RogueMapGrid::Room_Init) {
     NullSprite->SetColor(SetEdit == kTrainEditMode ? Color{0.9f, 0.9f, 0.9f, 0.45f} : Color{1, 1, 1, 1});
   }
+  const bool built = Status == RogueMapGrid::Room_Build;
   if (SetEdit == kTrainViewMode || SetEdit == kTrainEditMode) {
     HUD_SetMode->SetActive(false);
-    const bool pickable =
-        SetEdit == kTrainEditMode && Status == RogueMapGrid::Room_Build && !MainScript->CheckRoomInEnemy(Index);
+    const bool pickable = SetEdit == kTrainEditMode && built && !MainScript->CheckRoomInEnemy(Index);
     SelectEffect->SetEnabled(pickable);
-    SelectTip->SetSprite(UseSprite.at(0));
-    SelectTip->SetColor(kLinkColors[0]);
-    SelectTip->GetNode()->Child(0)->SetActive(false);
+    // The route's marks stand where the durability would.
+    if (built) HUD->GetNode()->SetActive(false);
+    SelectTip->SetSprite(UseSprite.at(kBridgeFrame));
+    SelectTip->SetColor(kRouteFrame);
+    if (pickable) {
+      ShowPickableLook();
+    } else if (built) {
+      HUD_Edit->SetActive(false);
+    }
     return pickable;
   }
   const bool placing = SetEdit == kBombMode || SetEdit == kBridgeMode;
-  const bool entered = Status == RogueMapGrid::Room_Enter || Status == RogueMapGrid::Room_Build;
-  if (!placing || !entered) {
+  const bool entered = Status == RogueMapGrid::Room_Enter || built;
+  if (!placing) {
+    // Back to the map: a room still to explore glows while explorations are left, and a built one shows its state.
+    const RoguelikeMap* map = MainScript->SelectMap();
+    SelectEffect->SetEnabled(Status == RogueMapGrid::Room_Init && map && map->EventCount != 0);
+    if (built) HUD->GetNode()->SetActive(true);
+    HUD_SetMode->SetActive(false);
+    HUD_Edit->SetActive(false);
+    return false;
+  }
+  if (!entered) {
     SelectEffect->SetEnabled(false);
     HUD_SetMode->SetActive(false);
     return false;
   }
+  HUD->GetNode()->SetActive(false);
   // The look of the placement mode: the item's icon and the mode's colour on the button and its rings.
   Roguelike_SetMode& setMode = *MainScript->MyUI->MySetMode();
   const Color hue = setMode.ModeColor.at(SetEdit == kBombMode ? 0 : 1);
@@ -78,14 +99,51 @@ bool RogueMapRoom::ChangeEditMode(int SetEdit) {
   return target;
 }
 
-void RogueMapRoom::CheckTrainEditorStatus(int isLink, int LinkState, int MonsterTip, int HPTip) {
-  if (EditMode != kTrainViewMode && EditMode != kTrainEditMode) return;
-  SelectTip->SetColor(kLinkColors[std::clamp(isLink == 0 && LinkState == 0 ? 0 : LinkState, 0, 2)]);
-  // A room of the route keeps its frame; a base off the route calls for a link while the route reaches resources
-  // without one.
-  SelectTip->GetNode()->SetActive(isLink == 1 || LinkState == 1);
-  Node& marker = *SelectTip->GetNode()->Child(0);
-  if (MonsterTip != -1 && HPTip != -1) marker.SetActive(MonsterTip == 1 || HPTip == 1);
+// A room that a route may pass: its marker, and over a room that a line can link (a yard, a base, a station), what
+// the line reaches.
+void RogueMapRoom::ShowPickableLook() {
+  SelectTip->GetNode()->Child(1)->Require<SpriteRenderer>()->SetColor({1, 1, 1, 0});
+  const bool isStation = Type == RogueMapGrid::Room_Base || (RoomBuild && RoomBuild->BuildingType == kStationBuilding);
+  SelectTip->GetNode()->Child(0)->SetActive(!isStation);
+  const bool isYard = Type == RogueMapGrid::Room_Res;
+  if (!isYard && !isStation) return;
+  HUD_Edit->SetActive(true);
+  CheckTrainEditorStatus(false, 0, 0, 0);
+  ResLineStatus.at(0)->GetNode()->Parent()->SetActive(isYard);
+  BaseLineStatus->GetNode()->SetActive(!isYard);
+  if (!isYard || !RoomData) return;
+  const auto& yields = RoomData->BaseResourceReward;
+  const auto first = std::ranges::find_if(yields, [](int amount) { return amount >= 1; });
+  const auto& icons = MainScript->ResRoot->Icon_Base;
+  const auto index = static_cast<std::size_t>(first - yields.begin());
+  ResIcon->SetSprite(first != yields.end() && index < icons.size() ? icons[index] : nullptr);
+}
+
+void RogueMapRoom::CheckTrainEditorStatus(int isLink, int TipLinkRes, int UpMG, int UpHP) {
+  if (HUD_Edit->IsActive()) {
+    BaseLineStatus->SetSprite(UseSprite.at(TipLinkRes < 2 ? 1 : 0));
+    BaseLineStatus->SetEnabled(TipLinkRes > 0);
+    ResLineStatus.at(0)->SetSprite(UseSprite.at(TipLinkRes <= 1 ? 3 : 2));
+    ResLineStatus.at(1)->SetSprite(UseSprite.at(TipLinkRes <= 1 ? 5 : 4));
+    BaseLineTip->SetColor(LinkColor.at(isLink ? 0 : 1));
+    // Resources reached without a base: the line still wants one.
+    for (const Ref<Node>& effect : LinkEffect) effect->SetActive(TipLinkRes == 1);
+  }
+  if (UpMG == -1 || UpHP == -1) return;
+  const auto pop = [this](SpriteRenderer& tip, Tween& anim) {
+    anim.Kill();
+    tip.GetNode()->SetLocalScale(1.1f);
+    anim = Tween::Sequence(this)
+               .Append(Tween::Scale(tip.GetNode(), 2, 0.1f))
+               .Append(Tween::Scale(tip.GetNode(), 1.1f, 0.1f));
+  };
+  SpriteRenderer& fewerMonsters = *LinkTip.at(0);
+  SpriteRenderer& moreDurability = *LinkTip.at(1);
+  if (UpMG == 1 && !fewerMonsters.GetNode()->IsActive()) pop(fewerMonsters, Anim_ChangeTip_A);
+  if (UpHP == 1 && !moreDurability.GetNode()->IsActive()) pop(moreDurability, Anim_ChangeTip_B);
+  fewerMonsters.GetNode()->SetActive(UpMG == 1);
+  moreDurability.GetNode()->SetActive(UpHP == 1);
+  moreDurability.GetNode()->SetLocalPosition({UpMG == 1 ? -0.733f : -0.979f, 0.034f, 0});
 }
 
 void RogueMapRoom::ShowChangeTip() {

@@ -11,6 +11,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "model/roguelike/RoguelikeDollInfo.h"
+#include "roguelike/hud/RoguelikePopWindow.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/line/RoguelikeTrainLine.h"
 #include "roguelike/map/RogueMapControl.h"
@@ -29,10 +30,12 @@ constexpr float kHudFade = 0.5f;
 constexpr int kMarkers = 3;  // One for each run team.
 constexpr float kBesideGarrison = 0.5f;
 constexpr float kMarkersAside = -50;  // In the garrison canvas's units.
+constexpr float kCanvasUnits = 100;   // A world canvas's units to a unit of the map.
 constexpr float kGather = 0.5f;
 constexpr float kRiseFrom = -2.4f;
 constexpr float kRiseDelay = 0.5f;
 constexpr float kRiseTime = 0.5f;
+constexpr float kHudOverBuilding = 0.72f, kHudOverBareTile = 0.25f;
 
 bool InfoMode() { return Prefs::GetInt("RogueInfoMode", 0) == 1; }
 
@@ -155,6 +158,14 @@ void RogueMapRoom::CheckEnemyStatus(int SetMode, bool isAnim) {
     }
   }
   Text_EnemyCount->SetText(count > 1 ? fmt::format("X{}", count) : std::string());
+  // The count follows the monsters when they stand beside a garrison.
+  Node* label = Text_EnemyCount->GetNode();
+  const float labelX = guarded ? kBesideGarrison * kCanvasUnits : 0;
+  if (isAnim) {
+    ChangeFight_Anim.Join(Tween::AnchorPosX(label, labelX, kGather));
+  } else {
+    label->SetAnchoredPosition({labelX, label->AnchoredPosition().y});
+  }
   // The garrison steps aside for the monsters.
   if (ZhuShouList.empty()) return;
   Node* markers = ZhuShouList.front()->GetNode()->Parent();
@@ -244,12 +255,16 @@ void RogueMapRoom::Update_HP() {
     if (std::ranges::find(line->RoomIndexArray, Index) != line->RoomIndexArray.end()) parts.Lines.push_back(line.get());
   }
   MaxHP = rogue_room::MaxDurability(parts, *MainScript->SelectMap(), RogueMapRoomHudRogue().RoguelikeBaseProjectDic);
+  // The bar stands over a building, and lower over a bare tile.
+  const bool tall = RoomBuild || Type == RogueMapGrid::Room_Res || Type == RogueMapGrid::Room_Base;
+  HUD->GetNode()->SetLocalPosition({0, tall ? kHudOverBuilding : kHudOverBareTile, 0});
   Text_CubeHP->SetText(std::to_string(RoomHP_Cur()));
   CubeHP->SetFillAmount(MaxHP > 0 ? static_cast<float>(RoomHP_Cur()) / static_cast<float>(MaxHP) : 0);
 }
 
 void RogueMapRoom::ShowChangeCube(Callback<> OverAction) {
   Anim_ShowCube.Kill();
+  SelectEffect->SetEnabled(false);
   Node* tile = CubeSprite->GetNode();
   CubeSprite->SetEnabled(true);
   CubeSprite->SetColor({1, 1, 1, 0});
@@ -292,7 +307,9 @@ void RogueMapRoom::ClickRoom() {
     if (map->EventCount == 0) return Toast(CodeText("provak_RLM_33"));
     if (!RogueMapRoomHudRogue().UserRoguelikeSingleTeamDic.Find(1)) return Toast(CodeText("provak_RLM_09"));
     if (Type != RogueMapGrid::Room_Boss) return OpenRoom();
-    ShowConfirm("", CodeText("provak_RLM_72"), Owned([this] { OpenRoom(); }));
+    RoguelikeUIControl& ui = *MainScript->MyUI;
+    ui.MyPopWindow()->OpenWindows(CodeText("provak_RLM_72"), {this, &RogueMapRoom::OpenRoom}, {},
+                                  {&ui, &RoguelikeUIControl::SetMainScene}, true);
     return;
   }
   if ((Status == RogueMapGrid::Room_Enter || Status == RogueMapGrid::Room_Build) &&

@@ -56,8 +56,14 @@ void RogueMapWall::CreateWall(RogueMapControl* script, int post, Vec3 CreatePost
 
 int RogueMapWall::UpdateStatus(int status) {
   Status = status;
-  GetNode()->SetActive(status >= RogueMapGrid::Wall_Show);
-  Railroad->SetVisible(status == RogueMapGrid::Wall_Link);
+  GetNode()->SetActive(status != RogueMapGrid::Wall_Set);
+  if (status == RogueMapGrid::Wall_Set || status == RogueMapGrid::Wall_Show) {
+    Railroad->SetVisible(false);
+    CubeSprite->SetVisible(status == RogueMapGrid::Wall_Show);
+  } else if (status == RogueMapGrid::Wall_Link) {
+    Railroad->SetVisible(true);
+    CubeSprite->SetVisible(true);
+  }
   return Status;
 }
 

@@ -53,7 +53,7 @@ Template RogueRes::GetEnemyRes(const std::string& SkinID) {
   if (const Template* loaded = Enemy_Res.Find(SkinID); loaded && *loaded) return *loaded;
   Template model = ResMgr::GetTemplate(SkinID, RunBundle());
   if (!model) {
-    Log::Error("the run's bundle has no monster model {}", SkinID);
+    Log::Error("无该怪物皮肤资源：{}", SkinID);
     return {};
   }
   Enemy_Res.Set(SkinID, model);

@@ -2,7 +2,9 @@
 
 #include "app/Game.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "engine/world/SpriteRenderer.h"
+#include "roguelike/RoguelikeSceneController.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueMapRoom.h"
 #include "roguelike/map/RogueRes.h"
@@ -13,7 +15,8 @@ namespace velkars {
 REGISTER_COMPONENT(Roguelike_SceneObject);
 
 void Roguelike_SceneObject::Bind(Binder& bind) {
-  BIND(bind, Root_Room, Root_Enemy, BuildObject, CubeSprite, RailroadBuild, RailroadSprite, CloseUpCamera);
+  BIND(bind, Root_Room, Root_Enemy, BuildObject, CubeSprite, RailroadBuild, RailroadSprite, ZhuShouList, WaitTime,
+       CloseUpCamera);
 }
 
 bool Roguelike_SceneObject::IsShown() const { return GetNode()->IsActive(); }
@@ -22,6 +25,13 @@ void Roguelike_SceneObject::Init(RogueRes& ResData) {
   for (int i = Root_Enemy->ChildCount() - 1; i >= 0; --i) Root_Enemy->Child(i)->DestroyNow();
   for (const auto& [skin, model] : ResData.EnemyTemplates()) {
     if (model) CreateEnemyRes(model, skin);
+  }
+  // As on the map: the rails up, down, left and right are the bundle's pictures 3, 1, 2 and 4.
+  constexpr int kRailPictures[] = {3, 1, 2, 4};
+  for (size_t i = 0; i < RailroadSprite.size() && i < 4; ++i) {
+    if (auto rail = RoguelikeSceneController::GetTypeRes(fmt::format("Railroad_{}", kRailPictures[i]))) {
+      RailroadSprite[i]->SetSprite(rail);
+    }
   }
   GetNode()->SetActive(false);
 }
@@ -93,6 +103,11 @@ void Roguelike_SceneObject::ShowSceneObject(int RoomIndex) {
       RailroadSprite[i]->SetEnabled(room->RailroadSprite[i]->IsEnabled());
     }
   }
+  for (size_t i = 0; i < ZhuShouList.size(); ++i) {
+    ZhuShouList[i]->SetTeam(i < room->ZhuShouList.size() ? room->ZhuShouList[i]->TeamID : -1);
+  }
+  WaitTime->GetNode()->Parent()->SetActive(room->Text_WaitTime->GetNode()->Parent()->IsActive());
+  WaitTime->SetText(room->Text_WaitTime->GetText());
   CurRoom = RoomIndex;
 }
 

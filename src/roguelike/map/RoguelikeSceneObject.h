@@ -9,8 +9,10 @@
 namespace velkars {
 
 class Camera;
+class RogueMapRoom_ZhuShouTeam;
 class RogueRes;
 class SpriteRenderer;
+class Text;
 
 // The close-up of the run: one room as the map shows it, or one monster, drawn on a layer of its own by its own
 // camera into the texture kTexture, which the panels that show it put on a picture.
@@ -32,6 +34,8 @@ class Roguelike_SceneObject : public Component {
   Ref<Node> Root_Room, Root_Enemy, BuildObject;
   Ref<SpriteRenderer> CubeSprite, RailroadBuild;
   std::vector<Ref<SpriteRenderer>> RailroadSprite;
+  std::vector<Ref<RogueMapRoom_ZhuShouTeam>> ZhuShouList;
+  Ref<Text> WaitTime;
   Ref<Camera> CloseUpCamera;
   int CurRoom = -1;
 

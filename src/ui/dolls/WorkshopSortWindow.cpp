@@ -1,6 +1,7 @@
 #include "ui/dolls/WorkshopSortWindow.h"
 
 #include "app/Game.h"
+#include "engine/ui/ScrollView.h"
 #include "model/BaseDataLibrary.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/skill/Job.h"
@@ -73,6 +74,11 @@ void WorkshopSortWindow::OpenView(int type) {
   GetNode()->SetActive(true);
   TrfScrollRect1->SetActive(type == 1);
   TrfScrollRect2->SetActive(type != 1);
+  // Each opening starts at the top of its page.
+  if (auto* page = TrfScrollRect1->Get<ScrollView>()) {
+    page->StopMovement();
+    page->ScrollToStart();
+  }
   if (type == 1) {
     UpdateTypeShow();
     UpdateWeightShow();

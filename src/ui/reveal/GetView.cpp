@@ -34,9 +34,11 @@ void GetView::Play(const BuildResultEx& result, Callback<> onEnd) {
   SetData(result);
   Rewind();
   CVManager::Instance->PlayCVSound(result.ArmsData->ArmsID, "Intro");
-  Tween::Sequence(this)
-      .Append(Tween::AnchorPosX(ImgStep0Smoke0, 3, 12))
-      .Join(Tween::AnchorPosX(ImgStep0Smoke1, -682, 12));
+  // The smoke drifts on and starts over until the arrival is complete.
+  smoke_ = Tween::Sequence(this)
+               .Append(Tween::AnchorPosX(ImgStep0Smoke0, 3, 12))
+               .Join(Tween::AnchorPosX(ImgStep0Smoke1, -682, 12))
+               .Loops(-1);
   steps_ = Tween::Sequence(this)
                .Append(Tween::Fade(CvgStep0, 1, 0.3f))
                .AppendInterval(0.5f)
@@ -44,6 +46,7 @@ void GetView::Play(const BuildResultEx& result, Callback<> onEnd) {
                .AppendCallback(this,
                                [this] {
                                  Smoke->SetActive(false);
+                                 smoke_.Kill();
                                  // These drift on when the steps are skipped.
                                  Tween::Sequence(this)
                                      .Insert(0.2f, Tween::AnchorPosX(imgStep2Bg1, -48, 7))
@@ -68,6 +71,7 @@ void GetView::SetData(const BuildResultEx& result) {
   imgStep2Doll->GetNode()->SetAnchoredPosition(ResMgr::GetTextureOffest(arms.InitialSkinid));
   txtDollName->SetText(KeltoHelper::ReplaceSpace(arms.ArmsName));
   dialogDec_ = KeltoHelper::ReplaceSpace(StringsCache::Instance().GetCVContentText(arms.ArmsID, "Intro"));
+  if (dialogDec_.empty()) Log::Debug("---ArmsID:{}没有获取到描述文本---", arms.ArmsID);
   Step1Word->SetText(CodeText(rare_ == kEliteRarity ? "reveal.elite" : "reveal.arrival"));
   const std::string className = UnitTypeName(arms.CharClass);
   if (className.empty()) return;
@@ -115,7 +119,7 @@ Tween GetView::Step2() {
       .Insert(0.2f, Tween::Fade(imgStep2Bg1, 1, 0.5f))
       .Insert(0.2f, Tween::Fade(imgStep2Bg0, 1, 0.6f))
       .Insert(0.2f, Tween::Fade(CvgStep1, 0, 0.3f))
-      .Insert(0.2f, Tween::Fade(imgStep2Doll, 1, 0.2f))
+      .Insert(0.2f, Tween::Fade(imgStep2Doll, 1, 0.3f))
       .Insert(0.2f, Tween::Scale(imgStep2Doll, 0.85f, 0.5f))
       .Insert(0.4f, Tween::Tint(imgStep2Doll, Color(1, 1, 1, 1), 0.3f))
       .Insert(0.7f, Tween::Fade(cvgDialog, 1, 0.3f))

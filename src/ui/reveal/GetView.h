@@ -38,7 +38,7 @@ class GetView : public Component {
   Ref<Image> imgStep2Bg0, imgStep2Bg1, imgStep2Doll, imgStep2Icon;
   Ref<Text> Step1Word, txtDollName, txtDialogContent, WordDollType;
   std::vector<Ref<ParticleEmitter>> Light;
-  Tween steps_;
+  Tween steps_, smoke_;
   int rare_ = 1;
   std::string dialogDec_;
 };

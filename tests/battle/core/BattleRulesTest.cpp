@@ -94,5 +94,32 @@ TEST(BattleEstimates, FollowTheUnitsStats) {
   }
 }
 
+// The products are of 32-bit floats, so their order decides a level at its bound: here the attacker's output falls
+// one step short of twice the target's.
+TEST(BattleEstimates, MultiplyTheMeleeOutputsInTheFormulasOrder) {
+  Piece doll, enemy;
+  for (Piece* piece : {&doll, &enemy}) {
+    piece->CharData = std::make_shared<BattleCharInfo>();
+    BattleCharInfo& unit = *piece->CharData;
+    unit.CharType = unit.NowStack = 1;
+    unit.SkillMeleeValue = 1;
+    unit.Armor = 100;
+  }
+  doll.CharData->AP = 100;
+  doll.CharData->NowHp = 2958;
+  doll.CharData->PowerAG = 428;
+  enemy.CharData->NowHp = 2551755;
+  enemy.CharData->PowerAG = 1;
+  enemy.BaseArmorResistancestr.assign(4, 10000);
+  Buff boost, guard;
+  boost.effectType = {"damageValue", "damagePlus"};
+  boost.effectValue = {"11", "-29"};
+  guard.effectType = {"damageReduction"};
+  guard.effectValue = {"7"};
+  doll.BuffList = {boost};
+  enemy.BuffList = {guard};
+  EXPECT_EQ(BattleScene::Calculation_Melee(doll, enemy), 2);
+}
+
 }  // namespace
 }  // namespace velkars

@@ -5,6 +5,7 @@
 #include "battle/field/Piece.h"
 #include "battle/field/Piece_Platform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/world/LineRenderer.h"
 #include "model/battle/BattleSystemProxy.h"
 #include "model/enemy/EnvData.h"
@@ -133,15 +134,30 @@ TEST_F(BattlefieldTest, AReactionFollowsUnitsIntoAndOutOfItsRange) {
   Piece* mover = Place(false, 1);
   Piece* watcher = Place(true, 5);
   ASSERT_TRUE(watcher->SelectJJ(&watch, true));
+  const Image& inRange = *watcher->MyHUD->GetNode()->FindDeep("JJ_InEffect")->Get<Image>();
+  // Each move inside the range pulses the holder's mark, the unit's second one too.
   for (const auto& [cell, caught] : {std::pair{2, 0u}, {3, 1u}, {4, 1u}, {2, 0u}}) {
     mover->PieceMove(cell);
     StepFor(0.6f);
     EXPECT_EQ(watcher->JJ_Target.size(), caught) << cell;
+    EXPECT_EQ(inRange.IsEnabled(), caught > 0) << cell;
   }
   for (const bool isStillHeld : {true, false}) {
     watcher->AttackJJ(&watch);
     StepFor(1.4f);
     EXPECT_EQ(watcher->UseJJ != nullptr, isStillHeld);
+  }
+}
+
+// A unit that can do nothing more shows its order as given; one with points left asks for one.
+TEST_F(BattlefieldTest, AUnitsHudAsksForAnOrderOnlyWithPointsLeft) {
+  Piece* unit = Place(false, 0);
+  const Node& hud = *unit->MyHUD->GetNode();
+  for (const int points : {0, 2}) {
+    unit->CharData->ActionPoint = points;
+    unit->MyHUD->CreateHUD(unit);
+    EXPECT_EQ(hud.FindDeep("Icon_SelectOver")->Get<Image>()->IsEnabled(), points == 0) << points;
+    EXPECT_EQ(hud.FindDeep("HUDStatus")->IsActive(), points > 0) << points;
   }
 }
 
@@ -159,6 +175,12 @@ TEST_F(BattlefieldTest, FiguresFallOnlyBelowEightStacksAndTheLeaderLast) {
     EXPECT_EQ(std::ranges::count(squad->TeamSurvival, true), figures) << hp;
     EXPECT_EQ(squad->TeamSurvival[0], figures > 0);
   }
+  // A figure that the close-up stage felled stands again while more stacks than figures are left.
+  unit.SetRealHP(120);
+  squad->TeamSurvival.fill(true);
+  squad->TeamSurvival[5] = false;
+  squad->AOEDeachSet(20);
+  EXPECT_EQ(std::ranges::count(squad->TeamSurvival, true), 8);
 }
 
 }  // namespace

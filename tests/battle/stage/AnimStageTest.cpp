@@ -10,6 +10,7 @@
 #include "battle/stage/MiniField.h"
 #include "battle/stage/MySpineAnime.h"
 #include "battle/stage/StageScenery.h"
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/Files.h"
 #include "engine/world/SpriteRenderer.h"
 #include "model/BaseDataLibrary.h"
@@ -81,6 +82,34 @@ TEST(AnimStage, ShotsFellOneFigureForEachLostMemberAndAHealBringsThemBack) {
     ASSERT_TRUE(Ends(target));
     ASSERT_EQ(std::ssize(Stage().AttackTeam()->CurAnimList), before.NowStack);
     for (const auto& figure : Stage().AttackTeam()->CurAnimList) EXPECT_LT(figure->GetNode()->LocalPosition().y, 5);
+  });
+}
+
+TEST(AnimStage, TheLastMemberTakesTheHitsWhereverItStands) {
+  OnOpenStage([] {
+    Piece& target = EnemyPiece(0);
+    target.TeamSurvival = {false, false, false, true};
+    target.CharData->NowStack = 1;
+    target.CharData->NowHp = target.CharData->HpPerStack;
+    // Shots, each placed on a figure of its own.
+    const auto shots = Attack(DollPiece(0), "WS01", {Hits(target, {1})});
+    shots->DamageMode = 0;
+    DollPiece(0).StartNoramlAction(shots);
+    const auto reacts = [] {
+      const auto& teams = Stage().TargetTeamList();
+      if (teams.empty() || teams[0]->CurAnimList.empty()) return false;
+      return teams[0]->CurAnimList[0]->MyAnim->CurrentName(1).starts_with("underattack");
+    };
+    EXPECT_TRUE(Driver::WaitUntil(reacts, 30));
+    ASSERT_TRUE(Ends(DollPiece(0)));
+    EXPECT_EQ(LivingFigures(target), 1);
+
+    // The killing shot fells that figure, not the empty first post.
+    const auto kill = Attack(DollPiece(0), "WS01", {Hits(target, {target.CharData->NowHp})});
+    kill->DamageMode = 0;
+    DollPiece(0).StartNoramlAction(kill);
+    ASSERT_TRUE(Ends(DollPiece(0)));
+    EXPECT_FALSE(target.TeamSurvival[3]);
   });
 }
 

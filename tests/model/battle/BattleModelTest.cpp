@@ -4,6 +4,7 @@
 #include "model/battle/BattlePhaseRound.h"
 #include "model/battle/BattleSystemProxy.h"
 #include "model/battle/TeamDataProxy.h"
+#include "model/bossrush/BossRushDataProxy.h"
 #include "model/skill/Skill.h"
 #include "tests/model/doll/DollRows.h"
 #include "tests/support/model/SampleModel.h"
@@ -54,6 +55,9 @@ TEST(BattleModelTest, StartObjectBuildsBothSides) {
 
   // No run holds this doll.
   EXPECT_ANY_THROW(battle.InitBattleData(start, BattleSystemProxy::BattleMode::Roguelike));
+  // A doll is the player's own or lent, nothing else.
+  start["player"] = Json::Array({Unit("tag: 0, armsid: 'ARM100101', charid: 'DOL1001', isNpc: 2")});
+  EXPECT_ANY_THROW(battle.InitBattleData(start, BattleSystemProxy::BattleMode::Faker));
 }
 
 TEST(BattleModelTest, SingleTargetHitsDestroyOneStackAtMost) {
@@ -62,7 +66,7 @@ TEST(BattleModelTest, SingleTargetHitsDestroyOneStackAtMost) {
     int mode, hp, stacks, shield;
   };
   for (const Case& each : {Case{{80, 80}, 0, 120, 2, 7}, Case{{80, 80}, 1, 90, 1, 7}, Case{{-60}, 0, 310, 4, 7},
-                           Case{{999}, 1, 0, 0, 0}}) {
+                           Case{{999}, 1, 0, 0, 0}, Case{{50, 100, 100, 180, -150}, 0, 50, 1, 7}}) {
     BattleCharInfo unit;
     unit.HpPerStack = 100;
     unit.NowShield = 10;
@@ -103,6 +107,14 @@ TEST(BattleModelTest, RoundsKeepKnownRecordsAndRefuseMalformedOnes) {
                              "{obj: 'SK', attackid: 1, skillid: 'UNKNOWN', skillLevel: 1, mps: 0}"}) {
     EXPECT_ANY_THROW(BattlePhaseRound::NewRoundFromJson(RoundWith(record))) << record;
   }
+
+  // A word of the boss rush counts only with its bad word chosen.
+  BossRushDataProxy& bossRush = *GameMainModel::Instance().BossRushData();
+  bossRush.WordEventDic["BRE1"];
+  EXPECT_ANY_THROW(BattlePhaseRound::NewRoundFromJson(RoundWith("{obj: 'EN', eventid: ' BRE1 ', tag: 11}")));
+  bossRush.BadWordDic["BRE1"] = 1;
+  const auto entry = BattlePhaseRound::NewRoundFromJson(RoundWith("{obj: 'EN', eventid: ' BRE1 ', tag: 11}"));
+  EXPECT_EQ(entry.at(0)->BattleActionDatas.at(0)->ActionObjects.at(0)->As<BattleDataWord_NewEnemy>()->Enemy_Tag, 11);
 }
 
 TEST(TeamTest, TextRoundTripsAndAMalformedOneLosesNothing) {
