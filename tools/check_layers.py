@@ -2,7 +2,8 @@
 """Checks that a file includes only from its own layer or a lower one, libraries only where they belong, and that no
 features include each other, directly or through others. A feature includes another feature's header only where
 EDGES lists it, with the reason in a word: a piece that two features share belongs in src/ui/ or src/model/. Features
-and widgets write a reply, a scene guard, a lazy view and a popup's action in the one form that the frame offers.
+and widgets write a reply, a scene guard, a lazy view, a popup's action and an accessor in the one form that the frame
+offers.
 
 The layers, from the ground up: engine, model, then the frame's three folders (resources: bundles, texts, sound and the
 updater; app: the game's root, scenes, panels, popups, top bar and request queue; ui: the widgets that features share),
@@ -65,6 +66,9 @@ FORMS = [
      "the root of the scene shown is GameMediator::Shown<Root>(), or the root that OnSuccess<Root> hands over"),
     (re.compile(r"if \(!(\w+)\) \{?\s*\1 = Instantiate\b"),
      "a view made on first use is a Lazy<View> member (engine/scene/Template.h): view.Under(parent, onMade)"),
+    (re.compile(r"\breturn [^;{}]*\.Get\(\)(?: : nullptr)?;"),
+     "an accessor hands out the Ref itself (Ref<View> Panel() const { return panel_; }), so that a caller that keeps it "
+     "holds a Ref; .Get() is for the call at hand"),
 ]
 POPUPS = re.compile(r"\b(ShowMessage|ShowConfirm|ShowRequestError|ShowRefusal)\(")
 # The queue released or held by hand, where no form of the frame serves: file -> why.

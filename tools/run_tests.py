@@ -6,6 +6,7 @@ Names are engine/Suite.Test, model/…, server/…, game/…, tools/file and jou
 one of those groups builds only that group.
 """
 import argparse
+import json
 import os
 import shutil
 import subprocess
@@ -61,7 +62,21 @@ def run(test):
         print(f"FAILED {name} ({status})\n{tail}\n", flush=True)
     elif seconds > 20:
         print(f"slow: {name} took {seconds:.0f} s", flush=True)
-    return status == 0
+    return status == 0, seconds
+
+
+def load_times(path):
+    """Each test's seconds in the last run that timed it."""
+    try:
+        return json.loads(path.read_text())
+    except (OSError, ValueError):
+        return {}
+
+
+def save_times(path, times):
+    temporary = path.with_suffix(".tmp")
+    temporary.write_text(json.dumps(times, indent=0, sort_keys=True))
+    temporary.replace(path)
 
 
 def main():
@@ -88,9 +103,23 @@ def main():
         # Each test also passes after the others, so no state leaks from one to the next. First, as they take longest.
         tests = [(f"{g}/(all in one process)", [ROOT / "build" / options.preset / GROUPS[g]], "") for g in groups
                  if g not in ("journeys", "tools")] + tests
+    # Longest first, by the last run's times, so that no long test starts near the end while the other jobs sit idle; one
+    # not timed yet goes first.
+    times_file = ROOT / "build" / options.preset / "test-times.json"
+    known = load_times(times_file)
+    tests.sort(key=lambda test: -known.get(test[0], float("inf")))
+    started = time.monotonic()
     with ThreadPoolExecutor(int(os.environ.get("VELKARS_JOBS", os.cpu_count()))) as pool:
-        results = list(pool.map(run, tests))
-    print(f"{sum(results)} passed, {len(results) - sum(results)} failed")
+        timed = list(pool.map(run, tests))
+    results = [passed for passed, _ in timed]
+    save_times(times_file, known | {name: round(seconds, 2) for (name, _, _), (_, seconds) in zip(tests, timed)})
+    journey_times = sorted(((seconds, name) for (name, _, _), (_, seconds) in zip(tests, timed)
+                            if name.startswith("journeys/")), reverse=True)
+    if journey_times:
+        print(f"{len(journey_times)} journeys took {sum(s for s, _ in journey_times):.1f} s between them; the slowest:")
+        for seconds, name in journey_times[:10]:
+            print(f"  {seconds:6.1f} s  {name}")
+    print(f"{sum(results)} passed, {len(results) - sum(results)} failed in {time.monotonic() - started:.1f} s")
     return 0 if results and all(results) else 1
 
 

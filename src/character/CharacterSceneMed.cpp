@@ -26,15 +26,15 @@ namespace {
 using State = CharacterSceneState;
 using Root = CharacterSceneController;
 
-Root* CharacterRoot() { return Root::Instance.Get(); }
+Ref<Root> CharacterRoot() { return Root::Instance; }
 
 constexpr char kCharacterSceneScene[] = "CharacterScene";
 
 // Entered anew from the cache: the panels shown before wait for a later entry, and the panel asked for opens.
 [[maybe_unused]] const bool kReentered = Hooks().SceneReentered.Add([](const std::string& scene) {
-  auto* root = CharacterRoot();
+  auto root = CharacterRoot();
   if (scene != kCharacterSceneScene || !root) return;
-  if (UIPanel* panel = root->ActivePanel()) panel->OnPanelClose();
+  if (auto panel = root->ActivePanel()) panel->OnPanelClose();
   State::LastCharId = State::CharId;
   PanelManager& panels = PanelManager::Instance();
   const std::vector<std::string>* stack = panels.PanelStack.Find(kCharacterSceneScene);
@@ -50,7 +50,7 @@ constexpr char kCharacterSceneScene[] = "CharacterScene";
 });
 
 CharacterInfoView* ShownInfoView() {
-  auto* root = CharacterRoot();
+  auto root = CharacterRoot();
   auto* view = root ? root->FindPanel<CharacterInfoView>("CharacterInfoView") : nullptr;
   return view && view->IsVisibleInHierarchy() ? view : nullptr;
 }
@@ -61,7 +61,7 @@ CharacterSuitLeftCtrl* ShownSuits() {
 }
 
 void RefreshDollList(const std::string& newDoll = {}) {
-  auto* root = CharacterRoot();
+  auto root = CharacterRoot();
   auto* list = root ? root->FindPanel<CharacterSelectView>("CharacterSelectView") : nullptr;
   if (!list) return;
   list->NewCharId = newDoll;
@@ -75,7 +75,7 @@ class CharacterSceneMed : public GameMediator {
     On("ChangeCharacterScene", PrepareEntry);
     // A fresh load has opened its first panel already; an entry from the cache has an empty stack.
     OnReply("InCharacterScene", [](const Notification&) {
-      auto* root = CharacterRoot();
+      auto root = CharacterRoot();
       if (!root) return;
       if (PanelManager::Instance().isStackEmpty(kCharacterSceneScene)) return root->OpenFirstPanel();
       if (root->CharId.empty()) root->CharId = State::CharId;
@@ -132,7 +132,7 @@ class CharacterSceneMed : public GameMediator {
   // The queue is released before anything else, also when the scene has gone, so that it never waits for its
   // time-out.
   void OnImproved(const Notification& note) {
-    auto* root = CharacterRoot();
+    auto root = CharacterRoot();
     if (!root || !root->IsVisibleInHierarchy()) return;
     const auto reset = [] {
       if (auto* view = ShownInfoView()) view->ResetSidePanel(CharacterInfoView::kEquipment);
@@ -151,7 +151,7 @@ class CharacterSceneMed : public GameMediator {
 
   // The growth panels draw themselves again in UpdatePanel.
   static void UpdatePanel(const std::string& name) {
-    auto* root = CharacterRoot();
+    auto root = CharacterRoot();
     if (auto* panel = root ? root->FindPanel<UIPanel>(name) : nullptr) panel->UpdatePanel();
   }
 
@@ -192,14 +192,14 @@ class CharacterSceneMed : public GameMediator {
 
   // The panel draws itself again from the stored doll either way; a refusal first shows its error.
   void OnFed(const Notification& note) {
-    auto* root = CharacterRoot();
+    auto root = CharacterRoot();
     auto* view = root ? root->FindPanel<DogFoodView>(DogFoodView::kName) : nullptr;
     if (!view) return;
     if (PopDogFood* pop = view->Pop()) pop->CloseView();
     if (!note.Succeeded()) {
       view->TakeRate(0);
       const auto reset = [] {
-        auto* root = CharacterRoot();
+        auto root = CharacterRoot();
         auto* view = root ? root->FindPanel<DogFoodView>(DogFoodView::kName) : nullptr;
         if (!view) return;
         root->UpdateAllArmsRedIcon();

@@ -12,7 +12,7 @@ namespace {
 
 void OnError(const std::string& code) { ShowRoomError(code); }
 
-DormSceneRoot* Root() { return DormSceneRoot::Instance.Get(); }
+Ref<DormSceneRoot> Root() { return DormSceneRoot::Instance; }
 
 // The dorm's end of the request road: refreshes the views, reports errors and releases the queue.
 class DormSceneMed : public DormMediator {
@@ -44,7 +44,7 @@ class DormSceneMed : public DormMediator {
                              [](DormSceneRoot& root, const Notification&) { root.SetDollView->SetDoll(); });
     OnReply("RoomVisitBack", [](const Notification& note) {
       if (!note.Succeeded()) return OnError(note.Code());
-      DormSceneRoot* root = Root();
+      Ref<DormSceneRoot> root = Root();
       if (!root) return;
       root->MainView()->Collect().ClearItems();
       if (root->FindPanel<RoomFriendView>(RoomFriendView::kName)) root->FriendView()->HideList();

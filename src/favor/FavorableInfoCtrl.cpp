@@ -54,7 +54,7 @@ void FavorableInfoSkillItem::OnBtnClick() {
 
 void FavorableInfoGetItem::Bind(Binder& bind) { BIND(bind, TrfGeted, itemSmallBox); }
 
-ItemSmallBox* FavorableInfoGetItem::Card() { return itemSmallBox.Get(); }
+Ref<ItemSmallBox> FavorableInfoGetItem::Card() { return itemSmallBox; }
 
 void FavorableInfoGetItem::SetUI(const std::string& reward) {
   const auto pieces = Split(reward, '_');

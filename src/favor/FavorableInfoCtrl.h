@@ -46,7 +46,7 @@ class FavorableInfoGetItem : public Component {
   // The amount of one of the seven resources, in price order.
   void SetResource(int slot, int amount);
   void ShowClaimed(bool claimed);
-  ItemSmallBox* Card();
+  Ref<ItemSmallBox> Card();
   void Bind(Binder& bind) override;
 
  private:

@@ -13,8 +13,8 @@ namespace velkars {
 
 REGISTER_COMPONENT(MainSceneController);
 
-MainSceneController* MainSceneController::Current() {
-  return OrvSceneManager::NowScene() == "MainScene" ? Instance.Get() : nullptr;
+Ref<MainSceneController> MainSceneController::Current() {
+  return OrvSceneManager::NowScene() == "MainScene" ? Instance : nullptr;
 }
 
 void MainSceneController::Bind(Binder& bind) {

@@ -18,7 +18,7 @@ class MainSceneController : public SceneRoot {
  public:
   static inline Ref<MainSceneController> Instance;
   // None while another scene is current.
-  static MainSceneController* Current();
+  static Ref<MainSceneController> Current();
 
   void InitializeScene() override;
   void LoadPanel(const std::string& name, const Body& values = {}) override;

@@ -18,7 +18,7 @@ namespace velkars {
 namespace {
 
 void OnRefreshed(const std::vector<std::string>& finishedMopUps) {
-  MainSceneController* scene = MainSceneController::Current();
+  Ref<MainSceneController> scene = MainSceneController::Current();
   if (!scene) return;
   scene->HomeController().CheckNewQuestsAndMails();
   scene->HomeController().CheckFriendRedIcon();
@@ -26,7 +26,7 @@ void OnRefreshed(const std::vector<std::string>& finishedMopUps) {
 }
 
 void OnMenu(HomeMenu menu) {
-  MainSceneController* scene = MainSceneController::Current();
+  Ref<MainSceneController> scene = MainSceneController::Current();
   if (!scene) return;
   if (menu == HomeMenu::FullScreen) scene->HomeController().OnBtnFullScreenClick();
   if (menu == HomeMenu::Switch) scene->DollLoader->SwitchForm();
@@ -41,7 +41,7 @@ void OnSceneLeft(const std::string& scene) {
 }
 
 void OnFriendsRefreshed() {
-  if (MainSceneController* scene = MainSceneController::Current()) scene->HomeController().CheckFriendRedIcon();
+  if (Ref<MainSceneController> scene = MainSceneController::Current()) scene->HomeController().CheckFriendRedIcon();
 }
 
 const bool kMainSceneHooked = Hooks().PlayerDataRefreshed.Add(OnRefreshed) && Hooks().HomeMenuTapped.Add(OnMenu) &&
@@ -59,7 +59,7 @@ class MainSceneMed : public GameMediator {
     });
     OnReply("GetActiveHomeBannersCallBack", [](const Notification&) { SDKMgr::Instance->Bridge().NotifyZoneLocal(); });
     OnReply("UnlockTrainExpeditionCallBack", [](const Notification&) {
-      if (auto* scene = MainSceneController::Current()) scene->Panel<TrainPanel>("TrainPanel")->OpenPanel();
+      if (auto scene = MainSceneController::Current()) scene->Panel<TrainPanel>("TrainPanel")->OpenPanel();
     });
     OnReply("FavoriteTouthNameBack", &MainSceneMed::OnFavorGained);
     OnSuccess("ChangeBGCallBack", &MainSceneMed::OnBackgroundChanged);

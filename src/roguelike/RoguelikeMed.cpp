@@ -33,7 +33,7 @@ class RoguelikeMed : public GameMediator {
     ShowErrorsWith([](const std::string& code, const std::function<void()>&) {
       Model().RoguelikeData()->IsDataLoad = false;
       ShowRequestError(code, [] {
-        if (RunMap* map = MapShown()) map->EventMask->SetActive(false);
+        if (Ref<RunMap> map = MapShown()) map->EventMask->SetActive(false);
         TopBarManager::Instance().RetrunHome();
       });
     });
@@ -45,7 +45,7 @@ class RoguelikeMed : public GameMediator {
     // reply and frees the queue; here it is only watched.
     On("SubmitShopCallBack", [](const Notification&) {
       const Root* root = Root::Instance.Get();
-      const RoguelikeSelectMap* lobby = root ? root->MadeSelectMap() : nullptr;
+      Ref<RoguelikeSelectMap> lobby = root ? root->MadeSelectMap() : nullptr;
       if (lobby && lobby->LevelInfoController) lobby->LevelInfoController->ShowInfo();
     });
     ToMap("RoguelikeStartBack", [](RunMap& map, const Notification&) { map.LoadingOver(true); });
@@ -54,16 +54,16 @@ class RoguelikeMed : public GameMediator {
     OnSuccess<Root>("RoguelikeRankBack", [](Root& root, const Notification& note) {
       if (!root.MapScript) return;
       if (note.Int(2) == 1) {
-        if (RoguelikeRank* panel = root.MadeRankView()) panel->UpRankData(true, true);
+        if (auto panel = root.MadeRankView()) panel->UpRankData(true, true);
         return;
       }
       if (note.Int(2) != 0) return;
-      if (RoguelikeSelectMap* lobby = root.MadeSelectMap()) lobby->RankArrived();
+      if (auto lobby = root.MadeSelectMap()) lobby->RankArrived();
     });
     // A purchase made from the lobby changes the stock that its entry costs and stamina show. The shop releases it.
     On("SubmitShopCallBack", [](const Notification&) {
       if (!RoguelikeSceneController::Instance) return;
-      if (RoguelikeSelectMap* lobby = RoguelikeSceneController::Instance->MadeSelectMap()) {
+      if (auto lobby = RoguelikeSceneController::Instance->MadeSelectMap()) {
         lobby->LevelInfoController->ShowInfo();
       }
     });
@@ -132,9 +132,9 @@ class RoguelikeMed : public GameMediator {
   }
 
  private:
-  static RunMap* MapShown() {
+  static Ref<RunMap> MapShown() {
     Root* root = Shown<Root>();
-    return root ? root->MapScript.Get() : nullptr;
+    return root ? root->MapScript : nullptr;
   }
 
   // A success reaches the map only while the scene and its map are there.

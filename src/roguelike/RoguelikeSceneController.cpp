@@ -83,31 +83,31 @@ void RoguelikeSceneController::LoadPanel(const std::string& name, const Body& va
   Model().BattleSystem()->RogueLikeInfo.reset();
 }
 
-RoguelikeSelectMap* RoguelikeSceneController::SelectMap() {
-  if (m_RoguelikeSelectMap) return m_RoguelikeSelectMap.Get();
+Ref<RoguelikeSelectMap> RoguelikeSceneController::SelectMap() {
+  if (m_RoguelikeSelectMap) return m_RoguelikeSelectMap;
   m_RoguelikeSelectMap = Panel<RoguelikeSelectMap>(kLobbyPanel);
   m_RoguelikeSelectMap->Init();
-  return m_RoguelikeSelectMap.Get();
+  return m_RoguelikeSelectMap;
 }
 
 template <class View>
-View* RoguelikeSceneController::LobbyPanel(Ref<View>& made, const std::string& name, const std::string& templateName,
-                                           Node* parent) {
-  if (made) return made.Get();
+Ref<View> RoguelikeSceneController::LobbyPanel(Ref<View>& made, const std::string& name,
+                                               const std::string& templateName, Node* parent) {
+  if (made) return made;
   Node* node = Instantiate(fmt::format("Prefabs/{}/{}", kScene, templateName), parent ? parent : PanelRoot.Get());
   node->SetName(name);
   made = node->Require<View>();
   made->PanelName = name;
   made->SceneName = kScene;
   made->Init();
-  return made.Get();
+  return made;
 }
 
-RoguelikeSelectDollView* RoguelikeSceneController::SelectDollView() {
+Ref<RoguelikeSelectDollView> RoguelikeSceneController::SelectDollView() {
   return LobbyPanel(m_RoguelikeSelectDollView, kSelectDollPanel, "RoguelikeSelectDollView");
 }
 
-RoguelikeRank* RoguelikeSceneController::RankView() {
+Ref<RoguelikeRank> RoguelikeSceneController::RankView() {
   return LobbyPanel(m_RoguelikeRank, kRankPanel, "RoguelikeRanking");
 }
 
@@ -115,7 +115,7 @@ Roguelike_CharView_SortPop* RoguelikeSceneController::CharViewSortPop() {
   return m_CharViewSortPop.Under(RectPopCanvas, [](Roguelike_CharView_SortPop& pop) { pop.Init(); });
 }
 
-RoguelikeOutCharInfo* RoguelikeSceneController::OutCharInfo() {
+Ref<RoguelikeOutCharInfo> RoguelikeSceneController::OutCharInfo() {
   // Over the blur, where the run's choice of a doll opens it too; it leaves the common bar its strip.
   return LobbyPanel(m_RoguelikeOutCharInfo, kOutCharInfoPanel, "RoguelikeOutCharInfo", RectBlurUpCanvas.Get());
 }

@@ -46,15 +46,15 @@ class RoguelikeSceneController : public SceneRoot {
   // Destroys the lobby's panels; called on exit and when the lobby has faded out.
   void ClearSelectMap();
   // Made on first use.
-  RoguelikeSelectMap* SelectMap();
+  Ref<RoguelikeSelectMap> SelectMap();
   // None until it has been made.
-  RoguelikeSelectMap* MadeSelectMap() const { return m_RoguelikeSelectMap.Get(); }
+  Ref<RoguelikeSelectMap> MadeSelectMap() const { return m_RoguelikeSelectMap; }
   // The lobby's other panels, each made on first use and kept until the lobby's panels go.
-  RoguelikeSelectDollView* SelectDollView();
-  RoguelikeRank* RankView();
+  Ref<RoguelikeSelectDollView> SelectDollView();
+  Ref<RoguelikeRank> RankView();
   // Also the run's view of an offered doll, opened with a return action.
-  RoguelikeOutCharInfo* OutCharInfo();
-  RoguelikeRank* MadeRankView() const { return m_RoguelikeRank.Get(); }
+  Ref<RoguelikeOutCharInfo> OutCharInfo();
+  Ref<RoguelikeRank> MadeRankView() const { return m_RoguelikeRank; }
   // The run's doll list's filter and sort, on the pop-up layer.
   Roguelike_CharView_SortPop* CharViewSortPop();
 
@@ -68,7 +68,8 @@ class RoguelikeSceneController : public SceneRoot {
  private:
   // A lobby panel whose template is named apart from the panel.
   template <class View>
-  View* LobbyPanel(Ref<View>& made, const std::string& name, const std::string& templateName, Node* parent = nullptr);
+  Ref<View> LobbyPanel(Ref<View>& made, const std::string& name, const std::string& templateName,
+                       Node* parent = nullptr);
   // A lobby panel stands alone: the ones it covers hide, and give back the key while they are hidden.
   void HideLobbyPanelsBut(const std::string& name);
 

@@ -21,41 +21,45 @@ void ScoutSceneController::Bind(Binder& bind) {
 }
 
 template <class View>
-View* ScoutSceneController::Make(Ref<View>& made, const char* name, Node* parent) {
-  if (made) return made.Get();
+Ref<View> ScoutSceneController::Make(Ref<View>& made, const char* name, Node* parent) {
+  if (made) return made;
   Node* node = KeltoHelper::GeneratePerfabFromRes(fmt::format("Prefabs/{}/{}", kScene, name), parent);
   node->SetName(name);
   made = node->Require<View>();
   made->Init();
-  return made.Get();
+  return made;
 }
 
-ScoutMapController* ScoutSceneController::ScpScoutMapCtr() { return Make(map_, "ScoutMap", TrfMapRoot.Get()); }
-ScoutUIController* ScoutSceneController::ScpMapUICtr() { return Make(hud_, "ScoutMapUIPanel", TrfNormalCanvas.Get()); }
-ScoutTeamController* ScoutSceneController::ScpScoutTeamCtr() {
-  if (team_) return team_.Get();
-  ScoutTeamController* team = Make(team_, kTeamPanel, TrfNormalCanvas.Get());
+Ref<ScoutMapController> ScoutSceneController::ScpScoutMapCtr() { return Make(map_, "ScoutMap", TrfMapRoot.Get()); }
+Ref<ScoutUIController> ScoutSceneController::ScpMapUICtr() {
+  return Make(hud_, "ScoutMapUIPanel", TrfNormalCanvas.Get());
+}
+Ref<ScoutTeamController> ScoutSceneController::ScpScoutTeamCtr() {
+  if (team_) return team_;
+  Ref<ScoutTeamController> team = Make(team_, kTeamPanel, TrfNormalCanvas.Get());
   team->PanelName = kTeamPanel;
   team->SceneName = kScene;
   return team;
 }
-PopScoutSelect* ScoutSceneController::ScpPopScoutSelect() {
+Ref<PopScoutSelect> ScoutSceneController::ScpPopScoutSelect() {
   return Make(select_, "PopSelectDollPanel", TrfPopCanvas.Get());
 }
-PopScoutSettle* ScoutSceneController::ScpPopScoutSettle() {
+Ref<PopScoutSettle> ScoutSceneController::ScpPopScoutSettle() {
   return Make(settle_, "PopScoutSettlePanel", TrfPopCanvas.Get());
 }
-PopScoutKnapsack* ScoutSceneController::ScpPopScoutKnapsack() {
+Ref<PopScoutKnapsack> ScoutSceneController::ScpPopScoutKnapsack() {
   return Make(knapsack_, "PopScoutKnapsack", TrfPopCanvas.Get());
 }
-PopCheckHasScout* ScoutSceneController::ScpPopCheckHasScout() {
+Ref<PopCheckHasScout> ScoutSceneController::ScpPopCheckHasScout() {
   return Make(checkHasScout_, "PopCheckHasScout", TrfPopCanvas.Get());
 }
-PopScoutOption* ScoutSceneController::ScpPopScoutOption() {
+Ref<PopScoutOption> ScoutSceneController::ScpPopScoutOption() {
   return Make(option_, "PopScoutOption", TrfPopCanvas.Get());
 }
-PopSecConfirm* ScoutSceneController::ScpSecConfirm() { return Make(secConfirm_, "PopSecConfirm", TrfPopCanvas.Get()); }
-PopScoutIncrease* ScoutSceneController::ScpPopScoutIncrease() {
+Ref<PopSecConfirm> ScoutSceneController::ScpSecConfirm() {
+  return Make(secConfirm_, "PopSecConfirm", TrfPopCanvas.Get());
+}
+Ref<PopScoutIncrease> ScoutSceneController::ScpPopScoutIncrease() {
   return Make(increase_, "PopScoutIncrease", TrfPopCanvas.Get());
 }
 

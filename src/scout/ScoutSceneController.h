@@ -32,20 +32,20 @@ class ScoutSceneController : public SceneRoot {
   void InitializeScene() override;
   void OnExitScene() override;
 
-  ScoutMapController* ScpScoutMapCtr();
-  ScoutUIController* ScpMapUICtr();
-  ScoutTeamController* ScpScoutTeamCtr();
-  PopScoutSelect* ScpPopScoutSelect();
-  PopScoutSettle* ScpPopScoutSettle();
-  PopCheckHasScout* ScpPopCheckHasScout();
-  PopScoutOption* ScpPopScoutOption();
-  PopScoutKnapsack* ScpPopScoutKnapsack();
-  PopSecConfirm* ScpSecConfirm();
-  PopScoutIncrease* ScpPopScoutIncrease();
+  Ref<ScoutMapController> ScpScoutMapCtr();
+  Ref<ScoutUIController> ScpMapUICtr();
+  Ref<ScoutTeamController> ScpScoutTeamCtr();
+  Ref<PopScoutSelect> ScpPopScoutSelect();
+  Ref<PopScoutSettle> ScpPopScoutSettle();
+  Ref<PopCheckHasScout> ScpPopCheckHasScout();
+  Ref<PopScoutOption> ScpPopScoutOption();
+  Ref<PopScoutKnapsack> ScpPopScoutKnapsack();
+  Ref<PopSecConfirm> ScpSecConfirm();
+  Ref<PopScoutIncrease> ScpPopScoutIncrease();
   // None until made: for those that only act on a view that is there.
-  ScoutMapController* MadeMap() const { return map_.Get(); }
-  ScoutUIController* MadeHud() const { return hud_.Get(); }
-  PopCheckHasScout* MadeCheckHasScout() const { return checkHasScout_.Get(); }
+  Ref<ScoutMapController> MadeMap() const { return map_; }
+  Ref<ScoutUIController> MadeHud() const { return hud_; }
+  Ref<PopCheckHasScout> MadeCheckHasScout() const { return checkHasScout_; }
 
   // Hands the map its HUD and opens it on the run in progress.
   void OpenMap();
@@ -66,7 +66,7 @@ class ScoutSceneController : public SceneRoot {
   void OnWake() override;
 
   template <class View>
-  View* Make(Ref<View>& made, const char* name, Node* parent);
+  Ref<View> Make(Ref<View>& made, const char* name, Node* parent);
 
   Ref<ScoutMapController> map_;
   Ref<ScoutUIController> hud_;

@@ -162,7 +162,7 @@ class ShopMainViewController : public UIPanel {
   void SetSkinView(ShopBtnSelectedSkin& button);
   void OnBtnBuySkinClick();
 
-  ShopBtnSelected* CurrentTab() const { return CurrBtnSelected.Get(); }
+  Ref<ShopBtnSelected> CurrentTab() const { return CurrBtnSelected; }
   struct SkinPriceShown {
     std::string price, icon;
     bool canBuy = false, useMoney = false;

@@ -19,8 +19,10 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Ui.h"
+#include "model/doll/DollsDataProxy.h"
 #include "model/dorm/DormDataProxy.h"
 #include "model/dorm/RoomRecords.h"
+#include "model/favor/FavoriteProxy.h"
 #include "model/items/Item.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
@@ -236,7 +238,7 @@ TEST_F(RoomTest, WalksGoOrthogonallyAroundBlockedCellsWithinABudget) {
   finder.ResetOverLimit(1);
   EXPECT_TRUE(finder.FindPath({2, 2}, {2, 3}, 1));
 
-  RoomCell* near = finder.FindFreeCell({5, 5}, 2);
+  Ref<RoomCell> near = finder.FindFreeCell({5, 5}, 2);
   ASSERT_TRUE(near);
   EXPECT_FALSE(near->IsBlocked || near->IsEntry);
 }
@@ -422,6 +424,30 @@ TEST_F(RoomTest, SlotsFollowTheRoomAndSaveOwnLooksAsNoSkin) {
   Own().Likeinfo.DressUpValue = 10;
   window.SetDoll();
   EXPECT_EQ(SlotStates(*root->SetDollView)[3], -1);
+}
+
+// The label under a doll of the choice names what the list is sorted by: a mark, and a number but for rarity.
+TEST_F(RoomTest, AChoiceCardsLabelFollowsTheSort) {
+  auto& card = Open<RoomCharacterCard>("Prefabs/DormScene/RoomCharacterCard");
+  card.SetCharData("DOL1001");
+  const Doll& doll = *model.DollData()->GetDollData("DOL1001");
+  const auto favor = model.FavoriteData()->FindUserFavorite("DOL1001");
+  const struct {
+    int sort;
+    std::string text;
+    bool mark;
+  } rows[] = {{1, fmt::format("Lv.{}", doll.Lv), false},
+              {2, "", true},
+              {3, std::to_string(favor ? favor->FavoriteLevel : 0), true},
+              {4, std::to_string(doll.Rare()), true}};
+  for (const auto& row : rows) {
+    card.SetSort(row.sort);
+    EXPECT_TRUE(card.SortRoot->IsActive()) << row.sort;
+    EXPECT_EQ(card.TxtSort->GetText(), row.text) << row.sort;
+    EXPECT_EQ(card.SortIcon->IsVisible(), row.mark) << row.sort;
+  }
+  card.SetSort(0);
+  EXPECT_FALSE(card.SortRoot->IsActive());
 }
 
 TEST_F(RoomTest, ConditionsAreMetPartByPart) {

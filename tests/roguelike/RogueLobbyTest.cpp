@@ -240,7 +240,7 @@ TEST_F(RogueLobbyScreen, ClearingTheLobbyTakesTheDollInfoWithIt) {
 TEST_F(RogueLobbyScreen, APurchaseRefreshesTheEntryCostShown) {
   ApplicationFacade::RegisterDeclaredMediator("RoguelikeMed");
   auto& root = Open<RoguelikeSceneController>("Scenes/RoguelikeScene");
-  RoguelikeSelectMap* lobby = root.SelectMap();
+  Ref<RoguelikeSelectMap> lobby = root.SelectMap();
   ASSERT_NE(lobby, nullptr);
   RoguelikeSelectMap_LevelInfo& info = *lobby->LevelInfoController;
   ASSERT_FALSE(BaseDataLibrary::Instance().RoguelikeZonDic.empty());

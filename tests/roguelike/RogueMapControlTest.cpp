@@ -682,7 +682,7 @@ class RogueSetModeScreen : public RogueMapScreen {
   RoguelikePoint* Cell(int index) { return map.MapDataList[index]; }
 
   int first = -1, second = -1, wall = -1;
-  Roguelike_SetMode* setMode = nullptr;
+  Ref<Roguelike_SetMode> setMode;
 };
 
 // Bombs go only on entered rooms that hold a monster, as many as are owned; a room with two is listed twice.

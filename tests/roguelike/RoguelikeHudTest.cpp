@@ -52,7 +52,7 @@ class RunHud : public ScreenTest {
 
   RogueMapControl& map;
   RoguelikeUIControl& ui;
-  Roguelike_TopBar* bar = nullptr;
+  Ref<Roguelike_TopBar> bar;
 };
 
 TEST_F(RunHud, TheTopBarsBackRunsOnceUntilItIsArmedAgain) {

@@ -34,14 +34,14 @@ class RunPanels : public ScreenTest {
 };
 
 TEST_F(RunPanels, APanelIsMadeOnceAndMadeAgainOnlyAfterTheSceneCloses) {
-  Roguelike_TopBar* bar = ui.MyTopBar();
+  Ref<Roguelike_TopBar> bar = ui.MyTopBar();
   bar->SetTopBar(RogueLikeTopBar::RoomBox, {});
   EXPECT_EQ(ui.MyTopBar(), bar);
   EXPECT_EQ(bar->CurMode, RogueLikeTopBar::RoomBox);  // Not made, nor initialised, again.
 
   ui.SceneClose();
   Step();
-  Roguelike_TopBar* fresh = ui.MyTopBar();
+  Ref<Roguelike_TopBar> fresh = ui.MyTopBar();
   EXPECT_NE(fresh, nullptr);
   EXPECT_EQ(fresh->CurMode, RogueLikeTopBar::Init);
 }

@@ -44,11 +44,11 @@ class RecordingHud : public ScoutMapHud {
   void PlayDialogue(int condition) override { dialogues.push_back(condition); }
   void ConfirmWhichDialogue2Play(const ScoutBuilding& building) override { contacts.push_back(building.Mark()); }
   Node* UiCanvas() override { return nullptr; }
-  ScoutBuildingUIController* BuildingUI() override { return markers; }
-  ScoutPlayerUIController* PlayerUI() override { return nullptr; }
+  Ref<ScoutBuildingUIController> BuildingUI() override { return markers; }
+  Ref<ScoutPlayerUIController> PlayerUI() override { return nullptr; }
 
   ScoutMapController* map = nullptr;
-  ScoutBuildingUIController* markers = nullptr;
+  Ref<ScoutBuildingUIController> markers;
   UIOperateType opType = UIOperateType::Other;
   bool raycast = true, topMask = false, rootInput = true, confirm = false;
   int topBars = 0, teamData = 0, teamZero = 0;
@@ -150,18 +150,25 @@ TEST_F(ScoutSquad, ATappedPointIsWalkedStepByStepCountingOilDownAndLiftingTheFog
   EXPECT_EQ(map->CamMoveCtr->CamMoveType, CameraMoveType::Standby);
 }
 
-TEST_F(ScoutSquad, APointThatNoRouteReachesOffersNoConfirmAndTheWalkedRouteIsNotSentAgain) {
+TEST_F(ScoutSquad, APointThatNoRouteReachesKeepsTheRouteShownButNeverSendsAWalkedOneAgain) {
   OpenMap();
-  TapPoint("21:31");
-  ASSERT_TRUE(Confirm());
-  TakeSent();
-  Accept("21:31", 186);
-  Walk();
-  hud.confirm = false;
   // A point shut in by walls, not itself a wall.
   for (const char* wall : {"9:9", "9:10", "9:11", "10:9", "10:11", "11:9", "11:10", "11:11"}) {
     map->MapPointCtr->Add2DicObstacle(wall);
   }
+  TapPoint("21:31");
+  const std::size_t drawn = map->RouteLine->points.size();
+  hud.confirm = false;
+  TapPoint("10:10");
+  // The route to 21:31, its line and its destination stay, and are what a confirm sends.
+  EXPECT_TRUE(hud.confirm);
+  EXPECT_EQ(map->RouteLine->points.size(), drawn);
+  EXPECT_TRUE(map->MapPointCtr->Des->IsActive());
+  ASSERT_TRUE(Confirm());
+  EXPECT_EQ(TakeSent().at(0).Text(0), "21:31");
+  Accept("21:31", 186);
+  Walk();
+  hud.confirm = false;
   TapPoint("10:10");
   EXPECT_FALSE(hud.confirm);
   EXPECT_FALSE(map->MapPointCtr->StartCommunication());

@@ -71,5 +71,22 @@ class QueueAndRefusalTest(unittest.TestCase):
                 self.assertEqual(found, [], (path, text))
 
 
+class AccessorTest(unittest.TestCase):
+    def test_an_accessor_hands_out_the_ref_not_its_pointer(self):
+        cases = [
+            ("src/gifts/GiftScene.h", "  GiftPanel* Panel() const { return panel_.Get(); }\n", True),
+            ("src/gifts/GiftScene.cpp", "  return at < Count() ? rows_[at].Get() : nullptr;\n", True),
+            ("src/ui/gifts/GiftBox.cpp", "  if (made) return made.Get();\n", True),
+            ("src/gifts/GiftScene.h", "  Ref<GiftPanel> Panel() const { return panel_; }\n", False),
+            ("src/gifts/GiftScene.cpp", "  return Send(panel_.Get());\n  return panel_.Get() != nullptr;\n", False),
+            ("src/app/scene/SceneRoot.cpp", "  return panel_.Get();\n", False),
+        ]
+        for path, text, refused in cases:
+            found = form_problems(Path(path), text)
+            self.assertEqual(len(found), 1 if refused else 0, (path, text))
+            if refused:
+                self.assertIn("Ref<View> Panel() const", found[0])
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -33,7 +33,7 @@ void CompareWithReferee() {
   std::vector<standin::Fighter> units;
   DriverServer().With([&] { units = standin::RunningBattle(ServerAccount()).Units(); });
   for (const standin::Fighter& unit : units) {
-    const Piece* piece = BattleScene::Instance->FindPiece(unit.tag);
+    Ref<Piece> piece = BattleScene::Instance->FindPiece(unit.tag);
     if (!piece) continue;
     const BattleCharInfo& shown = *piece->CharData;
     const bool agrees =

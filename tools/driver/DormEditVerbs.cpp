@@ -47,7 +47,7 @@ void Feed(Type type, Vec2 at) {
 void Move(const DriverLine& line) {
   RoomFurniture& piece = PieceNamed(line.Word(0));
   const RoomPos target = PositionAt(line, 1);
-  const RoomCell* cell = CellProxy::Instance->GetCell(target);
+  Ref<RoomCell> cell = CellProxy::Instance->GetCell(target);
   if (!cell) Fail("no cell at {} {} {}", target.x, target.y, target.z);
   const Vec2 from = GripOf(piece);
   Feed(Type::PointerDown, from);

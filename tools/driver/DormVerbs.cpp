@@ -30,7 +30,7 @@ Vec2 BlockedCellOf(const std::string& name) {
   if (!piece) Fail("{} is no piece of furniture", name);
   for (const Ref<CellForFurniture>& marker : piece->CellList) {
     if (!marker->Info.Blocked) continue;
-    if (const RoomCell* cell = CellProxy::Instance->GetCell(marker->GetCoordinate()))
+    if (Ref<RoomCell> cell = CellProxy::Instance->GetCell(marker->GetCoordinate()))
       return DormVerbsOnScreen(cell->GetNode()->Position());
   }
   Fail("{} blocks no cell", name);

@@ -32,8 +32,8 @@ BattleScene& WaitForFieldInput() {
 // A tag, or "selected".
 Piece& FindUnit(const DriverLine& line) {
   BattleScene& scene = WaitForFieldInput();
-  Piece* piece = line.Word(0) == "selected" ? scene.MyPlayerController->CurSelectPiece()
-                                            : scene.FindPiece(static_cast<int>(line.Number(0)));
+  Ref<Piece> piece = line.Word(0) == "selected" ? scene.MyPlayerController->CurSelectPiece()
+                                                : scene.FindPiece(static_cast<int>(line.Number(0)));
   if (!piece || !piece->IsAlive()) Fail("There is no unit {}", line.Word(0));
   return *piece;
 }

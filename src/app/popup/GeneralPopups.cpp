@@ -20,10 +20,10 @@ struct WaitingDialog {
 
 std::deque<WaitingDialog> waitingDialogs;
 
-GeneralDialog* OpenDialog() {
+Ref<GeneralDialog> OpenDialog() {
   const GameManager& game = *GameManager::Instance;
-  if (game.GeneralPopwin->IsOpen()) return game.GeneralPopwin.Get();
-  return game.OptionPopwin->IsOpen() ? game.OptionPopwin.Get() : nullptr;
+  if (game.GeneralPopwin->IsOpen()) return game.GeneralPopwin;
+  return game.OptionPopwin->IsOpen() ? game.OptionPopwin : nullptr;
 }
 
 }  // namespace
@@ -88,7 +88,7 @@ void GeneralDialog::OpenWaiting() {
   const WaitingDialog next = std::move(waitingDialogs.front());
   waitingDialogs.pop_front();
   next.open();
-  if (GeneralDialog* dialog = OpenDialog()) dialog->showsFailure_ = next.isFailure;
+  if (auto dialog = OpenDialog()) dialog->showsFailure_ = next.isFailure;
 }
 
 bool GeneralDialog::MayOpen(const GeneralDialog& other, std::function<void()> again) const {

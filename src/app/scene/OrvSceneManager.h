@@ -14,7 +14,7 @@ class OrvSceneManager : public Component {
 
   static const std::string& NowScene() { return Instance->nowScene_; }
   static const std::string& LastScene() { return Instance->lastScene_; }
-  static Node* RootObj() { return Instance->rootObj_.Get(); }
+  static Ref<Node> RootObj() { return Instance->rootObj_; }
   // The current scene's root, or none when it is not a `Root`.
   template <class Root>
   static Root* CurrentRoot() {

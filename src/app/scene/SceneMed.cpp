@@ -32,7 +32,7 @@ class SceneMed : public GameMediator {
     if (nextSceneName_ == "BattleScene") OrvSceneManager::Instance->RemoveOpenedScene();
     const SceneEntry* entry = FindSceneEntry(nextSceneName_);
     if (entry && !entry->arrival.empty()) {
-      NotificationHandler::Send(entry->arrival, {Ref<Node>(OrvSceneManager::RootObj())});
+      NotificationHandler::Send(entry->arrival, {OrvSceneManager::RootObj()});
     }
   }
 

@@ -49,14 +49,14 @@ Routine SceneRoot::AwaitReport(std::string panel) {
 
 void SceneRoot::InitializeScene() { GameManager::Instance->IsBtweenScene = false; }
 
-UIPanel* SceneRoot::ActivePanel() const { return m_ActivePanel.Get(); }
+Ref<UIPanel> SceneRoot::ActivePanel() const { return m_ActivePanel; }
 
-Node* SceneRoot::FindPanelNode(const std::string& name) const {
-  return (PanelRoot ? PanelRoot.Get() : GetNode())->Find(name).Get();
+Ref<Node> SceneRoot::FindPanelNode(const std::string& name) const {
+  return (PanelRoot ? PanelRoot.Get() : GetNode())->Find(name);
 }
 
-Node* SceneRoot::PanelNode(const std::string& name) {
-  if (Node* made = FindPanelNode(name)) return made;
+Ref<Node> SceneRoot::PanelNode(const std::string& name) {
+  if (Ref<Node> made = FindPanelNode(name)) return made;
   Node* node = Instantiate(fmt::format("Prefabs/{}/{}", SceneName, name), PanelRoot ? PanelRoot.Get() : GetNode());
   node->SetName(name);
   if (auto* panel = node->Get<UIPanel>()) {

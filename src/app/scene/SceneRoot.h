@@ -21,7 +21,7 @@ class SceneRoot : public Component {
   virtual void InitializeScene();
   virtual void OnExitScene() {}
 
-  UIPanel* ActivePanel() const;
+  Ref<UIPanel> ActivePanel() const;
 
   // The one instance of "Prefabs/<SceneName>/<name>", made under PanelRoot when it is first asked for.
   template <class View>
@@ -31,7 +31,7 @@ class SceneRoot : public Component {
   // None until it has been made.
   template <class View>
   View* FindPanel(const std::string& name) const {
-    const Node* node = FindPanelNode(name);
+    const Ref<Node> node = FindPanelNode(name);
     return node ? node->Get<View>() : nullptr;
   }
 
@@ -48,8 +48,8 @@ class SceneRoot : public Component {
 
  private:
   Routine AwaitReport(std::string panel);
-  Node* PanelNode(const std::string& name);
-  Node* FindPanelNode(const std::string& name) const;
+  Ref<Node> PanelNode(const std::string& name);
+  Ref<Node> FindPanelNode(const std::string& name) const;
 };
 
 }  // namespace velkars

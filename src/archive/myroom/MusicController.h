@@ -33,7 +33,7 @@ class MusicController : public Component {
   bool IsOpen() const;
   // Fades the page out, then calls back.
   void FadeOut(Callback<> then);
-  MusicItem* Current() const { return shelf_.Current(); }
+  Ref<MusicItem> Current() const { return shelf_.Current(); }
   const std::vector<Ref<MusicItem>>& Rows() const { return shelf_.Rows(); }
   const Playback& Track() const { return shelf_.Track(); }
 

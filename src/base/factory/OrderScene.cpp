@@ -98,8 +98,8 @@ void OrderViewController::Init() {
 
 void OrderViewController::OnEnable() { GetOrderIndex = OtherIndex = kNone; }
 
-OrderBoxItem* OrderViewController::Box(int position) const {
-  return position >= 0 && position < Count() ? boxList[position].Get() : nullptr;
+Ref<OrderBoxItem> OrderViewController::Box(int position) const {
+  return position >= 0 && position < Count() ? boxList[position] : nullptr;
 }
 
 void OrderViewController::OpenView() {
@@ -168,18 +168,18 @@ void OrderViewController::InitOrderList() {
     }
     return;
   }
-  if (OrderBoxItem* box = Box(OtherIndex)) box->SetOrderData(Orders().GetOrderData(OtherIndex + 1), OtherIndex);
+  if (Ref<OrderBoxItem> box = Box(OtherIndex)) box->SetOrderData(Orders().GetOrderData(OtherIndex + 1), OtherIndex);
   OtherIndex = kNone;
 }
 
 void OrderViewController::PutInCallBack() {
   if (GetOrderIndex == kNone) return;
-  if (OrderBoxItem* box = Box(GetOrderIndex)) box->PutInCallBack(Orders().GetOrderData(GetOrderIndex + 1));
+  if (Ref<OrderBoxItem> box = Box(GetOrderIndex)) box->PutInCallBack(Orders().GetOrderData(GetOrderIndex + 1));
   GetOrderIndex = kNone;
 }
 
 void OrderViewController::OnCharacterItemClick(const std::shared_ptr<TempDollWithArms>& pair, int orderIndex) {
-  OrderBoxItem* box = Box(orderIndex);
+  Ref<OrderBoxItem> box = Box(orderIndex);
   if (box && box->CurrentState() != OrderBoxItem::kBuilding && box->CurrentState() != OrderBoxItem::kBuilt)
     box->SelectedCharItemCallBack(pair);
 }

@@ -148,7 +148,7 @@ class OrderViewController : public UIPanel {
   void PutInCallBack();
   void OnCharacterItemClick(const std::shared_ptr<TempDollWithArms>& pair, int orderIndex);
   void OnPanelClose() override;
-  OrderBoxItem* Box(int position) const;
+  Ref<OrderBoxItem> Box(int position) const;
   int Count() const { return static_cast<int>(boxList.size()); }
 
   void Bind(Binder& bind) override;

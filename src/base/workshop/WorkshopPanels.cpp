@@ -106,8 +106,8 @@ void WorkshopMainPanel::UpdateWorkCard(const std::vector<int>& slots) {
   for (const int slot : slots) UpdateWorkCard(slot);
 }
 
-const WorkshopWorkCard* WorkshopMainPanel::FindCard(int slot) const {
-  return WorkcardDic.contains(slot) ? WorkcardDic.at(slot).Get() : nullptr;
+Ref<const WorkshopWorkCard> WorkshopMainPanel::FindCard(int slot) const {
+  return WorkcardDic.contains(slot) ? WorkcardDic.at(slot) : nullptr;
 }
 
 void WorkshopMainPanel::UpdateLevelInfo() {

@@ -113,7 +113,7 @@ class WorkshopMainPanel : public UIPanel {
   void UpdateWorkCard(int slot);
   void UpdateWorkCard(const std::vector<int>& slots);
   void UpdateLevelInfo();
-  const WorkshopWorkCard* FindCard(int slot) const;
+  Ref<const WorkshopWorkCard> FindCard(int slot) const;
 
   void Bind(Binder& bind) override;
 

@@ -245,11 +245,11 @@ void BattleScene::ShowStartBuffs() {
   AllWaitPiece.clear();
   AllWaitHitPiece.clear();
   for (const BattleBuffInfo* record : RecordsOf<BattleBuffInfo>(CurPhaseAction)) {
-    Piece* owner = FindPiece(record->AtkerTag);
+    Ref<Piece> owner = FindPiece(record->AtkerTag);
     if (!owner || !owner->IsAlive()) continue;
     const PieceList hit = owner->ShowBuffStart(*record);
     if (isAgent) continue;
-    AddOnce(AllWaitPiece, owner);
+    AddOnce(AllWaitPiece, owner.Get());
     for (const Ref<Piece>& piece : hit) AddOnce(AllWaitHitPiece, piece.Get());
   }
 }
@@ -275,17 +275,17 @@ void BattleScene::BeginAction() {
   if (isMoveStatus != ListKind::Battle) return;
 
   const int tag = CurAction->AtkerTag;
-  Piece* actor = FindPiece(tag);
+  Ref<Piece> actor = FindPiece(tag);
   const bool acts =
       std::ranges::any_of(CurAction->ActionObjects, [tag](auto& record) { return IsDoneBy(*record, tag); });
-  if (actor && !acts) MyShowSkillList->SetUseSkill(actor, nullptr, actor->UseSkill != nullptr);
+  if (actor && !acts) MyShowSkillList->SetUseSkill(actor.Get(), nullptr, actor->UseSkill != nullptr);
 }
 
 void BattleScene::RunRecord() {
   if (Run_Index >= CurAction->ActionObjects.size()) {
     ++ActionIndex;
     SetStatus(BattleStatus::Action_Run);
-    const Piece* actor = FindPiece(CurAction->AtkerTag);
+    Ref<Piece> actor = FindPiece(CurAction->AtkerTag);
     if (AnimMode && actor && actor->MyMiniPiece) actor->MyMiniPiece->ChangeView(0);
     return;
   }
@@ -372,7 +372,7 @@ void BattleScene::RunBuff(const std::shared_ptr<BattleBuffInfo>& record) {
   MyShowSkillList->SetUseSkill(Run_Piece.Get(), record->skill, false);
   if (isAgent) {
     for (const int tag : record->TargetTag) {
-      Piece* target = FindPiece(tag);
+      Ref<Piece> target = FindPiece(tag);
       if (target && target->IsAlive()) target->ShowBufferEffect(*record->buff, false);
     }
     ++Run_Index;
@@ -576,7 +576,7 @@ void BattleScene::CheckErrorBuff(const Rounds& rounds) { RemoveBrokenBuffs(round
 
 void BattleScene::CheckMoveData(const Actions& moveActions) {
   for (const BattleMoveInfo* move : RecordsOf<BattleMoveInfo>(moveActions)) {
-    Piece* piece = FindPiece(move->Attackid);
+    Ref<Piece> piece = FindPiece(move->Attackid);
     if (!piece || !piece->IsAlive()) continue;
     BattleCharInfo& unit = *piece->CharData;
     if (move->Pose != 0 && move->Pose != unit.Pose) {
@@ -593,7 +593,7 @@ void BattleScene::CheckMoveData(const Actions& moveActions) {
 
 void BattleScene::SetNaturesData(const std::vector<BattleActorNature>& natures) {
   for (const BattleActorNature& nature : natures) {
-    if (Piece* piece = FindPiece(nature.Tag)) {
+    if (Ref<Piece> piece = FindPiece(nature.Tag)) {
       piece->SetNatureData(nature);
     } else {
       Log::Debug("设置Nature无当前tag：{}", nature.Tag);

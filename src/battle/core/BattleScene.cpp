@@ -149,7 +149,7 @@ bool BattleScene::CheckFakerBattle(const std::string& eventId, bool isTure) {
   return event && event->EventType == CampaignEvent::kScriptedType;
 }
 
-Piece* BattleScene::FindPiece(int tag) const { return CharDataDic.contains(tag) ? CharDataDic.at(tag).Get() : nullptr; }
+Ref<Piece> BattleScene::FindPiece(int tag) const { return CharDataDic.contains(tag) ? CharDataDic.at(tag) : nullptr; }
 
 std::vector<Piece*> BattleScene::ActivePieces(bool isEnemy) const {
   std::vector<Piece*> pieces;

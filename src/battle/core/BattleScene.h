@@ -101,7 +101,7 @@ class BattleScene : public SceneRoot {
   bool CheckLightBulb(int isAirOrGround, bool isEnemy) const;
 
   // None for an unknown tag. The piece may be dead.
-  Piece* FindPiece(int tag) const;
+  Ref<Piece> FindPiece(int tag) const;
   std::vector<Piece*> ActivePieces(bool isEnemy) const;
   // The dolls, then the enemies.
   std::vector<Piece*> ActivePieces() const;

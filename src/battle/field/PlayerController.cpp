@@ -84,7 +84,7 @@ void PlayerController::MeasureView() {
   SceneMaxX = viewWidth / 2;
 }
 
-Piece* PlayerController::CurSelectPiece() const { return CurSelect.Get(); }
+Ref<Piece> PlayerController::CurSelectPiece() const { return CurSelect; }
 
 void PlayerController::StartEffect() { MyAllList->ShowList(); }
 
@@ -349,8 +349,8 @@ void PlayerController::SelectNext() {
     FindInScene<SelectEffect>(*GetNode())
         ->ShowSelectEffect(CurSelect->GetNode(), CurSelect->MySpineAnim->SortingOrder());
   }
-  Piece* next = MyAllList->GetNextPiece(CurSelect.Get());
-  next ? SelectPiece(next, false) : CanclePiece();
+  Ref<Piece> next = MyAllList->GetNextPiece(CurSelect.Get());
+  next ? SelectPiece(next.Get(), false) : CanclePiece();
 }
 
 void PlayerController::ResetArms() {

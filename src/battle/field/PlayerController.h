@@ -52,7 +52,7 @@ class PlayerController : public Component {
   // Shows `showText` when given, else the text of the key.
   void ShowInfoText(const std::string& textKey, bool playCV, const std::string& showText = {});
 
-  Piece* CurSelectPiece() const;
+  Ref<Piece> CurSelectPiece() const;
   SceneStatus Status() const { return CurStatus; }
   int CurMode() const { return ControllerMode; }
   float RootXOffset_Player() const { return RootXOffset; }

@@ -44,7 +44,7 @@ void BattlePieceRoot::Follow(Node& follower, const Piece& piece) {
 
 void BattlePieceRoot::OnLateFrame() {
   if (!BattleScene::Instance || !BattleScene::Instance->MyPlayerController) return;
-  const Piece* selected = hud::Controller().CurSelectPiece();
+  Ref<Piece> selected = hud::Controller().CurSelectPiece();
   if (!selected) return;
   Follow(*GetNode(), *selected);
   if (OtherMode.size() != 2) return;

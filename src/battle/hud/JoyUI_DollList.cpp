@@ -60,8 +60,8 @@ void JoyUI_DollList::SelectPiece(const Piece* selected, bool isAnim, bool placeR
       x += kHeaderStep;
       continue;
     }
-    const Piece* piece = items[index].card->PieceData();
-    const auto card = std::ranges::find(unplaced, piece, [](const auto& each) { return each->PieceData(); });
+    Ref<Piece> piece = items[index].card->PieceData();
+    const auto card = std::ranges::find_if(unplaced, [&](const auto& each) { return each->PieceData() == piece; });
     if (!piece || card == unplaced.end()) continue;
     x += kGap;
     PlaceCard(**card, x, piece == selected ? 1 : kSmallScale, isAnim);

@@ -16,8 +16,8 @@ constexpr float kBracketOut = 40;
 constexpr float kSlideIn = 50;
 
 bool ActsBefore(const Ref<PlayerList_Card_A>& first, const Ref<PlayerList_Card_A>& second) {
-  const Piece* one = first->PieceData();
-  const Piece* other = second->PieceData();
+  Ref<Piece> one = first->PieceData();
+  Ref<Piece> other = second->PieceData();
   return one && (!other || hud::ActsBefore(*one, *other));
 }
 
@@ -57,7 +57,7 @@ void PlayerList_All::CheckList() {
   auto cards = CharCard;
   std::ranges::stable_sort(cards, ActsBefore);
   for (const auto& card : cards) {
-    if (const Piece* piece = card->PieceData()) {
+    if (Ref<Piece> piece = card->PieceData()) {
       const Ref<Node>& title = TitleImage.at(piece->IsSky() ? 0 : 1);
       if (!title->IsActive()) append({title, nullptr, piece->IsSky()});
       title->SetActive(true);
@@ -140,7 +140,7 @@ void PlayerList_All::UpdateListStatus() {
   for (const auto& card : CharCard) card->UpdatePieceStatus();
 }
 
-Piece* PlayerList_All::GetNextPiece(const Piece* curPiece) const {
+Ref<Piece> PlayerList_All::GetNextPiece(const Piece* curPiece) const {
   const auto current = std::ranges::find_if(
       MySetList, [&](const RowItem& item) { return curPiece && item.card && item.card->PieceData() == curPiece; });
   const size_t first = current == MySetList.end() ? 0 : current - MySetList.begin() + 1;

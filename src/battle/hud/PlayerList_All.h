@@ -31,7 +31,7 @@ class PlayerList_All : public Component {
   void ChangeStartButtonImage();
   void UpdateListStatus();
   // The next unit that needs an order, never `curPiece` itself.
-  Piece* GetNextPiece(const Piece* curPiece) const;
+  Ref<Piece> GetNextPiece(const Piece* curPiece) const;
   bool CheckPieceUseSkill() const;
   bool interactable() const;
   const std::vector<RowItem>& SetList() const { return MySetList; }

@@ -175,8 +175,8 @@ void PlayerList_Single::ShowStrip(const Piece& selected, bool isChange) {
       const Ref<Node>& title = TitleImage.at(item.isSkyTitle ? 0 : 1);
       title->SetActive(true);
       title->SetSiblingIndex(position++);
-    } else if (const Piece* piece = item.card->PieceData()) {
-      const auto card = std::ranges::find(CardList, piece, [](const auto& each) { return each->PieceData(); });
+    } else if (Ref<Piece> piece = item.card->PieceData()) {
+      const auto card = std::ranges::find_if(CardList, [&](const auto& each) { return each->PieceData() == piece; });
       if (card != CardList.end()) (*card)->GetNode()->SetSiblingIndex(position++);
     }
   }

@@ -19,7 +19,7 @@ void UnitCard::Bind(Binder& bind) {
   BIND_OPTIONAL(bind, AP_Cur);
 }
 
-Piece* UnitCard::PieceData() const { return ItemData.Get(); }
+Ref<Piece> UnitCard::PieceData() const { return ItemData; }
 
 void UnitCard::CreateCard(Piece* piece) {
   ItemData = piece;
@@ -105,7 +105,7 @@ void PlayerList_Card_A::ChangeSelectSkill(bool show, float waitTime) {
 }
 
 bool PlayerList_Card_A::SelectOver() const {
-  const Piece* piece = PieceData();
+  Ref<Piece> piece = PieceData();
   return piece && (piece->isDeath || piece->UseSkill || piece->UseIdle || piece->CharData->ActionPoint == 0);
 }
 
@@ -140,6 +140,6 @@ void JoyUI_DollCard::LoadAvatar() {
   ResMgr::ShowArmPicture(Avatar.Get(), PieceData()->CharData->SkinId, ArmResourceType::Avatar_Battle);
 }
 
-void JoyUI_DollCard::SelectCard() { hud::Controller().SelectPiece(PieceData(), true); }
+void JoyUI_DollCard::SelectCard() { hud::Controller().SelectPiece(PieceData().Get(), true); }
 
 }  // namespace velkars

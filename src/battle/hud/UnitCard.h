@@ -22,7 +22,7 @@ class UnitCard : public Component {
   // None leaves the slot empty.
   virtual void CreateCard(Piece* piece);
   void UpdatePieceStatus();
-  Piece* PieceData() const;
+  Ref<Piece> PieceData() const;
 
  protected:
   void Bind(Binder& bind) override;

@@ -112,10 +112,10 @@ AnimStage::Half AnimStage::ActingHalf() { return HalfOf(!isPlayerActing_); }
 
 AnimStage::Half AnimStage::TargetHalf() { return HalfOf(isPlayerActing_); }
 
-AnimTeam* AnimStage::AttackTeam() const { return attackTeam_.Get(); }
+Ref<AnimTeam> AnimStage::AttackTeam() const { return attackTeam_; }
 
-Piece* AnimStage::FindPiece(int tag) const {
-  Piece* piece = SceneScript->FindPiece(tag);
+Ref<Piece> AnimStage::FindPiece(int tag) const {
+  Ref<Piece> piece = SceneScript->FindPiece(tag);
   if (!piece) throw Error(fmt::format("An action names the unknown unit {}", tag));
   return piece;
 }

@@ -76,11 +76,11 @@ class AnimStage : public Component {
   std::shared_ptr<SkeletonData> GetArmSpineData(const std::string& armsId) const;
   static void ChangeFXLayer(Node& node, int orderOffset, int layer);
 
-  Piece* FindPiece(int tag) const;
+  Ref<Piece> FindPiece(int tag) const;
   bool isPlayerOrEnemy() const { return isPlayerActing_; }
-  AnimTeam* AttackTeam() const;
+  Ref<AnimTeam> AttackTeam() const;
   const std::vector<Ref<AnimTeam>>& TargetTeamList() const { return targetTeams_; }
-  Node* FirstImage(bool isEnemy) const { return (isEnemy ? BattleImage_Enemy : BattleImage_Player).at(0).Get(); }
+  Ref<Node> FirstImage(bool isEnemy) const { return (isEnemy ? BattleImage_Enemy : BattleImage_Player).at(0); }
   const std::vector<Ref<SpineBackGround>>& Backgrounds(bool isEnemy) const {
     return isEnemy ? EnemyBackground : PlayerBackground;
   }

@@ -290,11 +290,11 @@ Routine AnimStage::SetMeleeStage() {
   for (const auto& node : Normal_Mode) node->SetActive(false);
   MeleeBackground->PlayerAnimation(BackgroundOf(*ActionPiece));
   for (const auto& [half, action] : {std::pair(ActingHalf(), CurAction), std::pair(TargetHalf(), NextAction)}) {
-    Piece* unit = FindPiece(action->AtkerTag);
+    Ref<Piece> unit = FindPiece(action->AtkerTag);
     ClearHalf(half);
     half.sceneTeam = nullptr;
-    half.meleeTeam.CreateTeam(this, unit, true);
-    half.singleHUD.CreateSingleHUD(unit);
+    half.meleeTeam.CreateTeam(this, unit.Get(), true);
+    half.singleHUD.CreateSingleHUD(unit.Get());
     half.singleHUD.ShowHUD();
   }
   MeleeCamera->SetAnchoredPosition({0, MeleeCamera->AnchoredPosition().y});

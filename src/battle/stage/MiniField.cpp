@@ -277,7 +277,7 @@ Routine Mini_Piece::ShowBuffFlash() {
   };
   co_await Seconds(0.5f);
   flash(GetNode(), {0, 0, -29.1f}, 0.3f);
-  flash(Stage().FirstImage(MyPiece->isEnemy), {-36.8f, -49.2f, 0}, 1);
+  flash(Stage().FirstImage(MyPiece->isEnemy).Get(), {-36.8f, -49.2f, 0}, 1);
   co_await Seconds(0.5f);
   float seconds = 0;
   for (const int tag : TargetTags()) seconds = Stage().FindPiece(tag)->ShowBufferEffect(*CurBuffAction->buff, false);

@@ -89,7 +89,7 @@ void CampaignMap::DrawRandomLines(int passCount, int totalCount) {
 }
 
 void CampaignMap::JoinSites(const std::string& from, const std::string& to) {
-  const Node *start = FindSite(from), *end = FindSite(to);
+  const Ref<Node> start = FindSite(from), end = FindSite(to);
   if (auto* spot = start && end ? start->GetInChildren<EventSpot>() : nullptr) spot->CampLine->SetLine(*end);
 }
 
@@ -181,7 +181,7 @@ void CampaignLoader::CenterOnEvent2(const std::string& eventId) {
   CenterOn(campmap->FindAnchor(eventId), ViewPoint2.Get());
 }
 void CampaignLoader::CenterOnEventBySiteID(const std::string& siteId) {
-  CenterOn(campmap->FindSite(siteId), ViewPoint.Get());
+  CenterOn(campmap->FindSite(siteId).Get(), ViewPoint.Get());
 }
 
 void CampaignLoader::CenterOn(const Node* anchor, const Node* viewPoint) {

@@ -26,7 +26,7 @@ class CampaignMap : public Component {
 
   // None for a stage that has no spot now.
   Node* FindAnchor(const std::string& eventId) const;
-  Node* FindSite(const std::string& siteId) const { return RandomRoot->Find(siteId).Get(); }
+  Ref<Node> FindSite(const std::string& siteId) const { return RandomRoot->Find(siteId); }
 
   void Bind(Binder& bind) override;
 

@@ -24,9 +24,9 @@ class CampaignSystemInfoView : public UIPanel {
   // What the mediator asks for when a reply has come.
   void UpdateReward();
   void OpenTasks();
-  SystemEventPanelCtrl* EventPanel() const { return EventsPanel.Get(); }
-  SystemShopPanelCtrl* ShopPanel() const { return Shop.Get(); }
-  SystemPhotoPanelCtrl* PhotoPanel() const { return Photos.Get(); }
+  Ref<SystemEventPanelCtrl> EventPanel() const { return EventsPanel; }
+  Ref<SystemShopPanelCtrl> ShopPanel() const { return Shop; }
+  Ref<SystemPhotoPanelCtrl> PhotoPanel() const { return Photos; }
 
  private:
   // Every tab panel but the one of keptTab.

@@ -42,10 +42,10 @@ constexpr int kShownJobs = 5;
 constexpr int kGroupCombatSkills = 3, kCellsPerRow = 4;
 constexpr char kFavorEvent[] = "EVE0102110";
 
-CharacterSceneController* CharacterInfoRoot() { return CharacterSceneController::Instance.Get(); }
+Ref<CharacterSceneController> CharacterInfoRoot() { return CharacterSceneController::Instance; }
 
 Doll* CurrentDoll() {
-  auto* root = CharacterInfoRoot();
+  auto root = CharacterInfoRoot();
   return root ? Model().DollData()->GetDollData(root->CharId) : nullptr;
 }
 

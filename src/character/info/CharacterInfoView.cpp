@@ -109,8 +109,8 @@ void CharacterInfoView::OnPanelClose() {
   ClosePanelAll();
 }
 
-Node* CharacterInfoView::SideNode(const std::string& path) {
-  if (auto made = sides_.find(path); made != sides_.end() && made->second) return made->second.Get();
+Ref<Node> CharacterInfoView::SideNode(const std::string& path) {
+  if (auto made = sides_.find(path); made != sides_.end() && made->second) return made->second;
   Node* node = Instantiate("Prefabs/CharacterScene/" + path, TrfSideRoot.Get());
   sides_[path] = node;
   return node;

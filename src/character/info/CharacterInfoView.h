@@ -64,7 +64,7 @@ class CharacterInfoView : public UIPanel {
 
  private:
   Routine OpenTwieen();
-  Node* SideNode(const std::string& path);
+  Ref<Node> SideNode(const std::string& path);
 
   Ref<Node> TrfSideRoot;
   std::map<std::string, Ref<Node>> sides_;

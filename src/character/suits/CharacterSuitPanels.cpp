@@ -502,7 +502,7 @@ void CharacterSuitLeftCtrl::RefreshView() {
 }
 
 void CharacterSuitLeftCtrl::EquipReturnShow(const std::string& operation) {
-  if (ItemSuitCard* card = SelectItemSuit ? GetItemSuitCardBySuitId(SelectItemSuit->ID) : nullptr) {
+  if (Ref<ItemSuitCard> card = SelectItemSuit ? GetItemSuitCardBySuitId(SelectItemSuit->ID) : nullptr) {
     card->CancelSelect();
     card->OnBtnSelectClick();
   }
@@ -518,12 +518,12 @@ void CharacterSuitLeftCtrl::EquipReturnShow(const std::string& operation) {
 void CharacterSuitLeftCtrl::ForgeReturnShow() {
   if (!ForgeItemSuit) return;
   if (SelectItemSuit == ForgeItemSuit) {
-    if (ItemSuitCard* selected = GetItemSuitCardBySuitId(SelectItemSuit->ID)) {
+    if (Ref<ItemSuitCard> selected = GetItemSuitCardBySuitId(SelectItemSuit->ID)) {
       selected->CancelSelect();
       selected->OnBtnSelectClick();
     }
   }
-  if (ItemSuitCard* forged = GetItemSuitCardBySuitId(ForgeItemSuit->ID)) {
+  if (Ref<ItemSuitCard> forged = GetItemSuitCardBySuitId(ForgeItemSuit->ID)) {
     forged->RefreshAnim([] {
       if (CharacterSuitDevelopPop* pop = DevelopPop()) pop->ShowDevResuilt();
     });
@@ -591,9 +591,9 @@ void CharacterSuitLeftCtrl::CancelSuitCardSelect(const ItemSuitCard& card) {
   }
 }
 
-ItemSuitCard* CharacterSuitLeftCtrl::GetItemSuitCardBySuitId(const std::string& id) const {
+Ref<ItemSuitCard> CharacterSuitLeftCtrl::GetItemSuitCardBySuitId(const std::string& id) const {
   for (const auto& card : listSuitCard) {
-    if (card && card->suitData && card->suitData->ID == id) return card.Get();
+    if (card && card->suitData && card->suitData->ID == id) return card;
   }
   return nullptr;
 }

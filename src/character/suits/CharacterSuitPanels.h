@@ -160,7 +160,7 @@ class CharacterSuitLeftCtrl : public Component {
   void ForgeReturnShow();
   void SetInfo(const ItemSuit& suit);
   void CancelSuitCardSelect(const ItemSuitCard& card);
-  ItemSuitCard* GetItemSuitCardBySuitId(const std::string& id) const;
+  Ref<ItemSuitCard> GetItemSuitCardBySuitId(const std::string& id) const;
   CharacterSuitRightCtrl* Right() const;
   bool IsReady() const { return view_ != nullptr; }
 

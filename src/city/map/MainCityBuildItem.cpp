@@ -47,8 +47,8 @@ int64_t MainCityBuildItem::StoredCount() const {
   return TempBuildInfo && TempBuild ? TempBuildInfo->GetCurrRewardCount(*TempBuild).count : 0;
 }
 
-MainCityRewardItem* MainCityBuildItem::GetCurrRewardItem() const {
-  return BuildCtrl && State != kUnderWork ? BuildCtrl->RewardItem.Get() : nullptr;
+Ref<MainCityRewardItem> MainCityBuildItem::GetCurrRewardItem() const {
+  return BuildCtrl && State != kUnderWork ? BuildCtrl->RewardItem : nullptr;
 }
 
 void MainCityBuildItem::OpenView() {
@@ -123,7 +123,7 @@ void MainCityBuildItem::ShowGetEffect(QueueHold& reply) {
   const auto refresh = [] {
     if (MainCitySceneController::Instance) City().Map()->RefreshActive();
   };
-  MainCityRewardItem* bubble = GetCurrRewardItem();
+  Ref<MainCityRewardItem> bubble = GetCurrRewardItem();
   if (!bubble) return refresh();
   bubble->Show([release = reply.For("the collected bubble flies off"), refresh] {
     release();

@@ -40,7 +40,7 @@ class MainCityBuildItem : public Component {
   void OnClick();
   // Flies the collected bubble off, with the collect reply's queue held until it has gone.
   void ShowGetEffect(QueueHold& reply);
-  MainCityRewardItem* GetCurrRewardItem() const;
+  Ref<MainCityRewardItem> GetCurrRewardItem() const;
 
   bool IsMarket() const;
   // None at the top level.

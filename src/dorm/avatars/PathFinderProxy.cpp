@@ -17,7 +17,7 @@ bool OnGrid(GridPoint point) {
 }
 
 bool Blocked(GridPoint point) {
-  const RoomCell* cell = CellProxy::Instance->GetCell(point);
+  Ref<RoomCell> cell = CellProxy::Instance->GetCell(point);
   return !cell || cell->IsBlocked;
 }
 
@@ -35,7 +35,7 @@ const bool kReset = Application::AddShutdownHook([] {
 
 }  // namespace
 
-RoomCell* PathNode::GetCell() const { return CellProxy::Instance->GetCell(X, Y); }
+Ref<RoomCell> PathNode::GetCell() const { return CellProxy::Instance->GetCell(X, Y); }
 
 PathFinderProxy& PathFinderProxy::Instance() {
   if (!instance) instance = new PathFinderProxy();
@@ -126,7 +126,7 @@ bool PathFinderProxy::GetNewFrontier(int node, int slot) {
   return false;
 }
 
-RoomCell* PathFinderProxy::FindFreeCell(GridPoint start, int slot) {
+Ref<RoomCell> PathFinderProxy::FindFreeCell(GridPoint start, int slot) {
   Search& search = fsearches.at(slot);
   search.Begin();
   search.nodes.push_back({.at = start});
@@ -134,18 +134,18 @@ RoomCell* PathFinderProxy::FindFreeCell(GridPoint start, int slot) {
   for (int round = 0; round < 16 && search.head < search.frontier.size(); ++round) {
     const GridPoint at = search.nodes[search.frontier[search.head++]].at;
     if (!search.IsClosed(at)) search.Close(at);
-    if (RoomCell* found = GetNewFrontierForFreeCell(at, slot)) return found;
+    if (Ref<RoomCell> found = GetNewFrontierForFreeCell(at, slot)) return found;
   }
   return nullptr;
 }
 
 // Not sorted: the search spreads breadth first from the blocked cell.
-RoomCell* PathFinderProxy::GetNewFrontierForFreeCell(GridPoint node, int slot) {
+Ref<RoomCell> PathFinderProxy::GetNewFrontierForFreeCell(GridPoint node, int slot) {
   Search& search = fsearches[slot];
   for (const GridPoint step : kNeighbours) {
     const GridPoint next{node.x + step.x, node.y + step.y};
     if (!OnGrid(next)) continue;
-    RoomCell* cell = CellProxy::Instance->GetCell(next);
+    Ref<RoomCell> cell = CellProxy::Instance->GetCell(next);
     if (!cell->IsBlocked && !search.IsClosed(next) && !cell->IsEntry) return cell;
     search.nodes.push_back({.at = next});
     search.frontier.push_back(static_cast<int>(search.nodes.size()) - 1);

@@ -14,7 +14,7 @@ struct PathNode {
   PathNode(int x, int y) : X(x), Y(y) {}
 
   GridPoint Pos() const { return {X, Y}; }
-  RoomCell* GetCell() const;
+  Ref<RoomCell> GetCell() const;
 
   int X = 0;
   int Y = 0;
@@ -36,7 +36,7 @@ class PathFinderProxy {
 
   // The node of the avatar's cell, or none.
   std::shared_ptr<PathNode> FindPath(GridPoint start, GridPoint end, int slot);
-  RoomCell* FindFreeCell(GridPoint start, int slot);
+  Ref<RoomCell> FindFreeCell(GridPoint start, int slot);
   void ResetOverLimit(int slot);
   bool IsLocked(int slot) const { return OverLimit.at(slot); }
 
@@ -69,7 +69,7 @@ class PathFinderProxy {
   // The open list's order: negative when a comes first.
   static int SortFrontierList(const Candidate& a, const Candidate& b);
   bool GetNewFrontier(int node, int slot);
-  RoomCell* GetNewFrontierForFreeCell(GridPoint node, int slot);
+  Ref<RoomCell> GetNewFrontierForFreeCell(GridPoint node, int slot);
   void Queue(Search& search, int node) const;
 
   std::array<Search, kSlots> searches, fsearches;

@@ -116,11 +116,11 @@ void RoomAvatar::SetCellPos(const RoomCell& cell) {
 }
 
 void RoomAvatar::SetCellPos(GridPoint point) {
-  if (const RoomCell* cell = Cells().GetCell(point)) SetCellPos(*cell);
+  if (Ref<RoomCell> cell = Cells().GetCell(point)) SetCellPos(*cell);
 }
 
 void RoomAvatar::SetPosZ(int x, int y) {
-  const RoomCell* cell = Cells().GetCell(x, y);
+  Ref<RoomCell> cell = Cells().GetCell(x, y);
   const int layer = cell ? cell->LayerZ : 0;
   SkeletonRoot->Parent()->SetLocalPosition(
       Vec3(0, 0, static_cast<float>(x + y) * 0.1f + 0.1f + static_cast<float>(layer) - 5));
@@ -175,7 +175,7 @@ void RoomAvatar::OnInteract() {
     TargetFurniture = &piece;
     TargetEntryPoint = entry;
     piece.EntryInUse[entry] = true;
-    const RoomCell* cell = piece.GetIdleEntryCell(entry);
+    const Ref<RoomCell> cell = piece.GetIdleEntryCell(entry);
     const GridPoint goal = cell ? GridPoint{cell->PosX, cell->PosY} : CellPos;
     if (goal == CellPos) return StateMachine->SetTrigger("Interact");
     if (auto path = PathFinderProxy::Instance().FindPath(CellPos, goal, Index)) return MoveTo(std::move(path), goal);

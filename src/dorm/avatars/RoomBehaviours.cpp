@@ -35,7 +35,7 @@ RoomCell* CellAt(Vec3 world, std::uint32_t layers) {
 }
 
 // A wall cell stands for the floor cell at its foot.
-RoomCell* FloorOf(RoomCell* cell) {
+Ref<RoomCell> FloorOf(RoomCell* cell) {
   if (!cell || cell->IsFloor()) return cell;
   return CellProxy::Instance->GetCell(cell->PosX, cell->PosY);
 }
@@ -271,7 +271,7 @@ void RoomGrabBehaviour::ResetState(Node&) {
 }
 
 bool RoomGrabBehaviour::FollowPointer() {
-  RoomCell* cell = FloorOf(CellAt(PointerInWorld(), layermask));
+  Ref<RoomCell> cell = FloorOf(CellAt(PointerInWorld(), layermask));
   if (!cell) return false;
   raycastcell = cell;
   Me().SetCellPos(*cell);
@@ -296,7 +296,7 @@ void RoomGrabBehaviour::OnLogicalStateUpdate(Node&) {
 void RoomGrabBehaviour::OnLogicalStateExit(Node&) {
   RoomAvatar& me = Me();
   PathFinderProxy::Instance().ResetOverLimit(me.Index);
-  RoomCell* drop = FloorOf(raycastcell.Get());
+  Ref<RoomCell> drop = FloorOf(raycastcell.Get());
   if (!drop) drop = CellProxy::Instance->GetCell(me.CellPos);
   if (!drop) return;
   if (!drop->IsBlocked) return Drop(*drop);
@@ -312,9 +312,10 @@ void RoomGrabBehaviour::OnLogicalStateExit(Node&) {
     me.Graph().SetTrigger("Interact");
     return;
   }
-  if (RoomCell* near = PathFinderProxy::Instance().FindFreeCell({drop->PosX, drop->PosY}, me.Index)) return Drop(*near);
+  if (Ref<RoomCell> near = PathFinderProxy::Instance().FindFreeCell({drop->PosX, drop->PosY}, me.Index))
+    return Drop(*near);
   me.SetRandomPosition();
-  if (RoomCell* cell = CellProxy::Instance->GetCell(me.CellPos)) Drop(*cell);
+  if (Ref<RoomCell> cell = CellProxy::Instance->GetCell(me.CellPos)) Drop(*cell);
 }
 
 void RoomGrabBehaviour::Drop(const RoomCell& cell) {

@@ -141,7 +141,7 @@ void RoomSkinSelectCard::Bind(Binder& bind) { BIND(bind, ItemBox, SelectRoot, Eq
 
 // A doll card.
 
-void RoomCharacterCard::Bind(Binder& bind) { BIND(bind, SelectRoot, SortRoot, ImgChar, BtnCard, TxtSort); }
+void RoomCharacterCard::Bind(Binder& bind) { BIND(bind, SelectRoot, SortRoot, ImgChar, BtnCard, SortIcon, TxtSort); }
 
 void RoomCharacterCard::SetCharData(const std::string& id) {
   if (id == CharID) return;
@@ -164,10 +164,21 @@ void RoomCharacterCard::SetSort(int t) {
   sorttype = t;
   SortRoot->SetActive(t != 0 && d);
   if (!d) return;
+  // Rarity shows the doll's stars, the star rank one star beside its number, favor a heart beside its level.
+  SortIcon->SetVisible(t >= 2 && t <= 4);
+  if (t == 2) {
+    SortIcon->SetSprite(ResMgr::GetIcon(fmt::format("Quality_{}", d->BaseRare)));
+    SortIcon->SetColor(Color::White());
+    SortIcon->SetNativeSizeWithin({96, 20});
+  } else if (t == 3 || t == 4) {
+    SortIcon->SetSprite(t == 3 ? "Icons/heart" : "Icons/star");
+    SortIcon->SetColor(Theme::GetColor(t == 3 ? "bad" : "accent"));
+    SortIcon->GetNode()->SetSize({20, 20});
+  }
   if (t == 1) TxtSort->SetText(fmt::format("Lv.{}", d->Lv));
-  if (t == 2) TxtSort->SetText(fmt::format("★{}", d->BaseRare));
-  if (t == 3) TxtSort->SetText(fmt::format("♥{}", FavorLevel(CharID)));
-  if (t == 4) TxtSort->SetText(fmt::format("☆{}", d->Rare()));
+  if (t == 2) TxtSort->SetText("");
+  if (t == 3) TxtSort->SetText(std::to_string(FavorLevel(CharID)));
+  if (t == 4) TxtSort->SetText(std::to_string(d->Rare()));
 }
 
 // The doll choice.
@@ -249,16 +260,16 @@ void RoomDollInfoPanel::SortDoll(int t) {
   sorttype = t;
 }
 
-RoomCharacterCard* RoomDollInfoPanel::CardOf(const std::string& id) {
-  if (id.empty()) return EmptyCard.Get();
+Ref<RoomCharacterCard> RoomDollInfoPanel::CardOf(const std::string& id) {
+  if (id.empty()) return EmptyCard;
   const auto found = InfoDic.find(id);
-  return found == InfoDic.end() ? nullptr : found->second.Card.Get();
+  return found == InfoDic.end() ? nullptr : found->second.Card;
 }
 
 void RoomDollInfoPanel::SelectCard(const std::string& id) {
   if (id == selectid) return;
-  if (RoomCharacterCard* old = CardOf(selectid)) old->SetState(0);
-  if (RoomCharacterCard* card = CardOf(id)) card->SetState(1);
+  if (Ref<RoomCharacterCard> old = CardOf(selectid)) old->SetState(0);
+  if (Ref<RoomCharacterCard> card = CardOf(id)) card->SetState(1);
   selectid = id;
 }
 

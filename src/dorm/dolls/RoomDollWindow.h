@@ -70,6 +70,7 @@ class RoomCharacterCard : public Component {
   Ref<Node> SelectRoot, SortRoot;
   Ref<ItemSmallBox> ImgChar;
   Ref<Button> BtnCard;
+  Ref<Image> SortIcon;
   Ref<Text> TxtSort;
   Doll* d = nullptr;
   const Arms* a = nullptr;
@@ -111,7 +112,7 @@ class RoomDollInfoPanel : public PopupWindow {
   void LoadCharCards();
   void GenerateCard(const std::string& id);
   void OnBtnConfirm();
-  RoomCharacterCard* CardOf(const std::string& id);
+  Ref<RoomCharacterCard> CardOf(const std::string& id);
 };
 
 // Which dolls live in the own room and in which room skin, and the places still to unlock.

@@ -15,7 +15,7 @@
 namespace velkars {
 namespace {
 
-DormSceneRoot* DormEditRoot() { return DormSceneRoot::Instance.Get(); }
+Ref<DormSceneRoot> DormEditRoot() { return DormSceneRoot::Instance; }
 RoomEditor& Editor() { return *RoomEditor::Instance; }
 RoomData& DormEditOwnRoom() { return Model().RoomData()->PlayerRoomData; }
 std::string FloorText() { return std::to_string(DormEditOwnRoom().Floor); }
@@ -25,7 +25,7 @@ class DormEditMed : public DormMediator {
  public:
   DormEditMed() : DormMediator("DormEditMed") {
     OnReply("RoomStoreInfoBack", [](const Notification& note) {
-      DormSceneRoot* root = DormEditRoot();
+      Ref<DormSceneRoot> root = DormEditRoot();
       if (!note.Succeeded()) {
         ShowRoomError(note.Code());
         // Opening the store blocked input until the counts came; the list stays as it was.

@@ -17,7 +17,7 @@ namespace {
 
 DormDataProxy& RoomEditorEditDorm() { return *Model().RoomData(); }
 RoomData& RoomEditorEditOwnRoom() { return RoomEditorEditDorm().PlayerRoomData; }
-DormSceneRoot* RoomEditorEditRoot() { return DormSceneRoot::Instance.Get(); }
+Ref<DormSceneRoot> RoomEditorEditRoot() { return DormSceneRoot::Instance; }
 RoomEditView* EditView() { return RoomEditorEditRoot() ? RoomEditorEditRoot()->EditView() : nullptr; }
 RoomEditViewState ViewState() { return EditView() ? EditView()->State : RoomEditViewState::PlaceItem; }
 std::string RoomEditorEditFloorText() { return std::to_string(RoomEditorEditOwnRoom().Floor); }

@@ -140,7 +140,7 @@ void RoomBGMPlayer::OpenView() {
 }
 
 void RoomBGMPlayer::CloseView() {
-  if (MusicItem* row = shelf_.Current()) row->SetState(MusicItem::kNormal);
+  if (auto row = shelf_.Current()) row->SetState(MusicItem::kNormal);
   shelf_.Close();
   TopBarManager::Instance().ShowTopBar();
   Dismiss();

@@ -75,7 +75,7 @@ class RoomBGMPlayer : public PopupWindow {
   void Drag();
   void Up();
   void OnBtnConfirm();
-  MusicItem* Current() const { return shelf_.Current(); }
+  Ref<MusicItem> Current() const { return shelf_.Current(); }
   const std::vector<Ref<MusicItem>>& Rows() const { return shelf_.Rows(); }
   int PlayTime() const { return shelf_.PlayTime(); }
 

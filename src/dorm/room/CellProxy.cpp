@@ -101,23 +101,23 @@ void CellProxy::InitRoomCell() {
   Log::Debug("CellInitComplete");
 }
 
-RoomCell* CellProxy::GetCell(int x, int y) const {
+Ref<RoomCell> CellProxy::GetCell(int x, int y) const {
   if (x < 0 || y < 0 || x >= kSize || y >= kSize) return nullptr;
-  return CellList[x][y].Get();
+  return CellList[x][y];
 }
 
-RoomCell* CellProxy::GetCell(RoomPos position) const {
+Ref<RoomCell> CellProxy::GetCell(RoomPos position) const {
   const int side = position.z < 0 ? -1 : position.z > 0 ? 1 : 0;
   return GetCell(RoomPos{position.x, position.y, std::abs(position.z)}, side);
 }
 
-RoomCell* CellProxy::GetCell(RoomPos position, int direction) const {
+Ref<RoomCell> CellProxy::GetCell(RoomPos position, int direction) const {
   const int height = std::abs(position.z);
   if (position.x < 0 || position.y < 0 || position.x >= kSize || position.y >= kSize || height > kWallHeight)
     return nullptr;
-  if (height == 0) return CellList[position.x][position.y].Get();
-  if (direction == 1) return position.x == kSize - 1 ? WallListR[position.y][height - 1].Get() : nullptr;
-  if (direction == -1) return position.y == kSize - 1 ? WallListL[position.x][height - 1].Get() : nullptr;
+  if (height == 0) return CellList[position.x][position.y];
+  if (direction == 1) return position.x == kSize - 1 ? WallListR[position.y][height - 1] : nullptr;
+  if (direction == -1) return position.y == kSize - 1 ? WallListL[position.x][height - 1] : nullptr;
   return nullptr;
 }
 
@@ -170,7 +170,7 @@ bool CellForFurniture::CheckValid() {
     tint(Color::Clear());
     return true;
   }
-  const RoomCell* cell = CellProxy::Instance->GetCell(GetCoordinate());
+  Ref<RoomCell> cell = CellProxy::Instance->GetCell(GetCoordinate());
   const bool taken =
       cell && (((Info.Blocked || Info.Entry) && (cell->IsBlocked || cell->IsEntry)) || (Info.Carpet && cell->IsCarpet));
   const bool placeFits = ParentFurniture->IsFloorPiece() == (ParentFurniture->Position.z == 0);
@@ -181,11 +181,11 @@ bool CellForFurniture::CheckValid() {
 
 void CellForFurniture::WriteCell() const {
   RoomPos at = GetCoordinate();
-  if (RoomCell* cell = CellProxy::Instance->GetCell(at, ParentFurniture->Direction)) cell->WriteCell(Info);
+  if (Ref<RoomCell> cell = CellProxy::Instance->GetCell(at, ParentFurniture->Direction)) cell->WriteCell(Info);
 }
 
 void CellForFurniture::ReleaseCell() const {
-  if (RoomCell* cell = CellProxy::Instance->GetCell(GetCoordinate(), ParentFurniture->Direction))
+  if (Ref<RoomCell> cell = CellProxy::Instance->GetCell(GetCoordinate(), ParentFurniture->Direction))
     cell->ReleaseCell(Info);
 }
 

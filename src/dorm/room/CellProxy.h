@@ -49,10 +49,10 @@ class CellProxy : public Component {
   void InitCellProxy();
   void InitRoomCell();
   // None off the grid.
-  RoomCell* GetCell(int x, int y) const;
-  RoomCell* GetCell(GridPoint point) const { return GetCell(point.x, point.y); }
-  RoomCell* GetCell(RoomPos position) const;                 // The sign of z names the side.
-  RoomCell* GetCell(RoomPos position, int direction) const;  // z is a height; the direction names the wall.
+  Ref<RoomCell> GetCell(int x, int y) const;
+  Ref<RoomCell> GetCell(GridPoint point) const { return GetCell(point.x, point.y); }
+  Ref<RoomCell> GetCell(RoomPos position) const;                 // The sign of z names the side.
+  Ref<RoomCell> GetCell(RoomPos position, int direction) const;  // z is a height; the direction names the wall.
   void ResetAllCell();
   void SetAllInteractable(bool on);
   void UpdateFreeCells();

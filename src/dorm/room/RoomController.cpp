@@ -187,15 +187,15 @@ void RoomController::OnAvg(RoomAvatar& main, RoomAvatar& target, int avg) {
   avgrlist.clear();
   const auto& free = Grid->FreeCellList;
   const RoomCell* spot = nullptr;
-  const RoomCell* partner = nullptr;
+  Ref<RoomCell> partner;
   for (int attempt = 0; attempt < 5 && !spot; ++attempt) {
     const int index = DrawIndex(free.size());
     const RoomCell& cell = *free[index];
-    const RoomCell* p = Grid->GetCell(cell.PosX + 1, cell.PosY - 1);
-    const RoomCell* q = Grid->GetCell(cell.PosX - 1, cell.PosY + 1);
+    Ref<RoomCell> p = Grid->GetCell(cell.PosX + 1, cell.PosY - 1);
+    Ref<RoomCell> q = Grid->GetCell(cell.PosX - 1, cell.PosY + 1);
     if (!p || !q || p->IsBlocked || q->IsBlocked) continue;
     avgrlist.push_back(index);
-    const auto found = std::ranges::find_if(free, [p](const Ref<RoomCell>& each) { return each == p; });
+    const auto found = std::ranges::find_if(free, [&p](const Ref<RoomCell>& each) { return each == p; });
     if (found != free.end()) avgrlist.push_back(static_cast<int>(found - free.begin()));
     spot = &cell;
     partner = p;

@@ -151,7 +151,7 @@ void RoomFurniture::SetPosition(RoomPos position) {
 }
 
 void RoomFurniture::SetPosition(int x, int y, int height, int side) {
-  const RoomCell* cell = FurnitureCells().GetCell(RoomPos{x, y, height}, side);
+  Ref<RoomCell> cell = FurnitureCells().GetCell(RoomPos{x, y, height}, side);
   if (!cell) return;
   float depth = kOffGridDepth;
   if (!cell->IsFloor()) {
@@ -170,7 +170,7 @@ void RoomFurniture::SetPosition(int x, int y, int height, int side) {
 }
 
 void RoomFurniture::SetPositionAbove(RoomPos position) {
-  if (const RoomCell* cell = FurnitureCells().GetCell(position)) {
+  if (Ref<RoomCell> cell = FurnitureCells().GetCell(position)) {
     const Vec3 at = cell->GetNode()->LocalPosition();
     GetNode()->SetLocalPosition(Vec3(at.x, at.y, -5));
   }
@@ -257,7 +257,7 @@ int RoomFurniture::GetIdleEntryPoint() const {
   return idle[static_cast<size_t>(Random::Shared().Range(0, static_cast<int>(idle.size())))];
 }
 
-RoomCell* RoomFurniture::GetIdleEntryCell(int entry) const {
+Ref<RoomCell> RoomFurniture::GetIdleEntryCell(int entry) const {
   const CellInfo& cell = EntryCells.at(static_cast<size_t>(entry));
   if (Direction == 1) return FurnitureCells().GetCell(Position.x + cell.Y, Position.y + cell.X);
   return FurnitureCells().GetCell(Position.x + cell.X, Position.y + cell.Y);

@@ -46,7 +46,7 @@ class RoomFurniture : public Component {
 
   // Avatars.
   int GetIdleEntryPoint() const;
-  RoomCell* GetIdleEntryCell(int entry) const;
+  Ref<RoomCell> GetIdleEntryCell(int entry) const;
   void FreeEntries();
 
   // Input.

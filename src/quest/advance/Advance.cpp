@@ -24,7 +24,7 @@ constexpr float kBarWidth = 713, kCardWidth = 100;
 constexpr Currency kSlots[] = {Currency::Oil,       Currency::Iron,  Currency::Diamond, Currency::IntenCoin,
                                Currency::BuildCoin, Currency::Token, Currency::Token};
 
-AdvanceSceneController* Root() { return AdvanceSceneController::Instance.Get(); }
+Ref<AdvanceSceneController> Root() { return AdvanceSceneController::Instance; }
 
 void RequestList() { NotificationHandler::Send("MainAdvanceQuestList", {AdvanceSceneController::ActityId}); }
 

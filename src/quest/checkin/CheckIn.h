@@ -78,7 +78,7 @@ class SignInPage : public Component {
   virtual void OpenView(const Activity& active, bool isAuto) = 0;
   void CloseView();
   // The cell of the day just signed.
-  virtual CheckInItem* CellOfDay(int day) = 0;
+  virtual Ref<CheckInItem> CellOfDay(int day) = 0;
   Routine PlayClaim(Ref<CheckInItem> cell);
   int ActiveDay() const { return activeDay; }
 
@@ -104,7 +104,7 @@ class MonthPromotionCtrl : public SignInPage {
   static constexpr float kLowerRows = 314.4f, kLeft = 11.4f;
 
   void OpenView(const Activity& active, bool isAuto) override;
-  CheckInItem* CellOfDay(int day) override;
+  Ref<CheckInItem> CellOfDay(int day) override;
 
   void Bind(Binder& bind) override;
 
@@ -119,7 +119,7 @@ class DayPromotionCtrl : public SignInPage {
 
   void Init();
   void OpenView(const Activity& active, bool isAuto) override;
-  CheckInItem* CellOfDay(int day) override;
+  Ref<CheckInItem> CellOfDay(int day) override;
   void ScrollRectExStopScrollCallback();
   // Where the strip stands to show the week of that many signed days.
   static float WeekPosition(int days, int activeDay);

@@ -271,7 +271,7 @@ Routine CheckInView::AutoGetItem() {
       }
     }
     if (!page) continue;
-    CheckInItem* cell = page->CellOfDay(page->ActiveDay());
+    Ref<CheckInItem> cell = page->CellOfDay(page->ActiveDay());
     if (!cell) continue;
     co_await page->PlayClaim(Ref<CheckInItem>(cell));
     PopGetItemController::Shared()->OpenView(settlement, {this, &CheckInView::ShowGetNext});

@@ -168,8 +168,8 @@ void MonthPromotionCtrl::OpenView(const Activity& active, bool isAuto) {
   if (!isAuto && activeDay >= 15) RectGroup->SetAnchoredPosition({kLeft, kLowerRows});
 }
 
-CheckInItem* MonthPromotionCtrl::CellOfDay(int day) {
-  return day >= 1 && day <= std::ssize(ItemArray) ? ItemArray[day - 1].Get() : nullptr;
+Ref<CheckInItem> MonthPromotionCtrl::CellOfDay(int day) {
+  return day >= 1 && day <= std::ssize(ItemArray) ? ItemArray[day - 1] : nullptr;
 }
 
 void DayPromotionCtrl::Bind(Binder& bind) {
@@ -234,8 +234,8 @@ void DayPromotionCtrl::OpenView(const Activity& active, bool isAuto) {
   ScrollRectExStopScrollCallback();
 }
 
-CheckInItem* DayPromotionCtrl::CellOfDay(int day) {
-  return day >= 1 && day <= std::ssize(CheckInItemList) ? CheckInItemList[day - 1].Get() : nullptr;
+Ref<CheckInItem> DayPromotionCtrl::CellOfDay(int day) {
+  return day >= 1 && day <= std::ssize(CheckInItemList) ? CheckInItemList[day - 1] : nullptr;
 }
 
 void DayPromotionCtrl::ScrollRectExStopScrollCallback() {

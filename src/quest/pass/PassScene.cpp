@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kPassSceneRewardSource = 2, kItemsPerPurchase = 100;
 
-PassSceneController* PassSceneRoot() { return PassSceneController::Instance.Get(); }
+Ref<PassSceneController> PassSceneRoot() { return PassSceneController::Instance; }
 
 [[maybe_unused]] const bool kHooked = Hooks().NetworkErrorShown.Add([] {
   if (auto* root = GameMediator::Shown<PassSceneController>()) root->ShowMask(false);

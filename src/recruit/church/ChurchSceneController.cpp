@@ -39,97 +39,97 @@ void ChurchSceneController::Init() {
 }
 
 template <class View>
-View* ChurchSceneController::Made(Ref<View>& cache, const char* path, Node* parent, void (View::*init)()) {
-  if (cache) return cache.Get();
+Ref<View> ChurchSceneController::Made(Ref<View>& cache, const char* path, Node* parent, void (View::*init)()) {
+  if (cache) return cache;
   View* view = Instantiate<View>(path, parent);
   view->GetNode()->SetLocalPosition({0, 0, 0});
   view->GetNode()->SetLocalScale({1, 1, 1});
   cache = view;
   if (init) (view->*init)();
-  return view;
+  return cache;
 }
 
-DrawPanelController* ChurchSceneController::ScpDrawPanelCtr() {
+Ref<DrawPanelController> ChurchSceneController::ScpDrawPanelCtr() {
   return Made(drawPanel_, "Prefabs/ChurchScene/NormalPanel/DrawPanel/DrawPanel", TrfNormalCanvas.Get(),
               &DrawPanelController::Init);
 }
 
-BuildPanelController* ChurchSceneController::ScpBuildPanelCtr() {
+Ref<BuildPanelController> ChurchSceneController::ScpBuildPanelCtr() {
   return Made(buildPanel_, "Prefabs/ChurchScene/NormalPanel/BuildPanel/BuildPanel", TrfNormalCanvas.Get(),
               &BuildPanelController::Init);
 }
 
-BuildMap* ChurchSceneController::ScpBuildMap() {
+Ref<BuildMap> ChurchSceneController::ScpBuildMap() {
   return Made(buildMap_, "Prefabs/ChurchScene/NormalPanel/BuildPanel/BuildMap", TrfBuildMapRoot.Get(), &BuildMap::Init);
 }
 
-PopFastBuild* ChurchSceneController::ScpPopFastBuild() {
+Ref<PopFastBuild> ChurchSceneController::ScpPopFastBuild() {
   return Made(popFastBuild_, "Prefabs/ChurchScene/PopPanel/PopFastBuild", TrfPopCanvas.Get());
 }
 
-PopChangePoint* ChurchSceneController::ScpPopChangePoint() {
+Ref<PopChangePoint> ChurchSceneController::ScpPopChangePoint() {
   return Made(popChangePoint_, "Prefabs/ChurchScene/PopPanel/PopChangePoint", TrfPopCanvas.Get());
 }
 
-DrawTenSettlement* ChurchSceneController::ScpDrawSettlementCtr() {
+Ref<DrawTenSettlement> ChurchSceneController::ScpDrawSettlementCtr() {
   return Made(settlement_, "Prefabs/ChurchScene/NormalPanel/DrawPanel/DrawSettlementPanel", TrfNormalCanvas.Get(),
               &DrawTenSettlement::Init);
 }
 
-TransitionAnimController* ChurchSceneController::ScpTransitionCtr() {
+Ref<TransitionAnimController> ChurchSceneController::ScpTransitionCtr() {
   return Made(transition_, "Prefabs/ChurchScene/NormalPanel/DrawPanel/TransitionPanel", TrfNormalCanvas.Get());
 }
 
-TransitionAnim3DController* ChurchSceneController::ScpTransitionAnim3DCtr() {
+Ref<TransitionAnim3DController> ChurchSceneController::ScpTransitionAnim3DCtr() {
   return Made(transition3D_, "Prefabs/ChurchScene/NormalPanel/DrawPanel/3DRootPanel", Trf3DRoot.Get(),
               &TransitionAnim3DController::Init);
 }
 
-CircleCircleController* ChurchSceneController::ScpPop2DTo3DCtr() {
+Ref<CircleCircleController> ChurchSceneController::ScpPop2DTo3DCtr() {
   return Made(doorPrompt_, "Prefabs/ChurchScene/PopPanel/Pop2DCtr3DPanel", TrfOverlayCanvas.Get());
 }
 
-PopDrawView* ChurchSceneController::ScpPopDrawCtr() {
+Ref<PopDrawView> ChurchSceneController::ScpPopDrawCtr() {
   return Made(popDraw_, "Prefabs/ChurchScene/PopPanel/PopDrawPanel", TrfPopCanvas.Get());
 }
 
-PopDrawProbability* ChurchSceneController::ScpPopProbabilityCtr() {
+Ref<PopDrawProbability> ChurchSceneController::ScpPopProbabilityCtr() {
   return Made(popProbability_, "Prefabs/ChurchScene/PopPanel/PopProbabilityPanel", TrfPopCanvas.Get());
 }
 
-PopDrawRecord* ChurchSceneController::ScpPopDrawRecordCtr() {
+Ref<PopDrawRecord> ChurchSceneController::ScpPopDrawRecordCtr() {
   return Made(popRecord_, "Prefabs/ChurchScene/PopPanel/PopDrawRecordPanel", TrfPopCanvas.Get());
 }
 
-PopPreConfirm* ChurchSceneController::ScpPopPreConfirm() {
+Ref<PopPreConfirm> ChurchSceneController::ScpPopPreConfirm() {
   return Made(popPreConfirm_, "Prefabs/ChurchScene/PopPanel/PopPreConfirm", TrfPopCanvas.Get());
 }
 
-PopPreCharInfo* ChurchSceneController::ScpPopPreCharInfo() {
+Ref<PopPreCharInfo> ChurchSceneController::ScpPopPreCharInfo() {
   return Made(popPreCharInfo_, "Prefabs/ChurchScene/PopPanel/PopPreCharInfo", TrfPopCanvas.Get());
 }
 
-PopTipInfoPanel* ChurchSceneController::ScpPopTipInfo() {
+Ref<PopTipInfoPanel> ChurchSceneController::ScpPopTipInfo() {
   return Made(popTipInfo_, "Prefabs/ChurchScene/PopPanel/PopTipInfoPanel", TrfPopCanvas.Get());
 }
 
-PopResetCostPanel* ChurchSceneController::ScpPopResetCost() {
+Ref<PopResetCostPanel> ChurchSceneController::ScpPopResetCost() {
   return Made(popResetCost_, "Prefabs/ChurchScene/PopPanel/PopResetCostPanel", TrfPopCanvas.Get());
 }
 
-PopSelectPickDec* ChurchSceneController::ScpPopSePickDec() {
+Ref<PopSelectPickDec> ChurchSceneController::ScpPopSePickDec() {
   return Made(popSelectPickDec_, "Prefabs/ChurchScene/PopPanel/PopSelectPickDec", TrfPopCanvas.Get());
 }
 
-PopTutoDrawDec* ChurchSceneController::ScpPopTutoDec() {
+Ref<PopTutoDrawDec> ChurchSceneController::ScpPopTutoDec() {
   return Made(popTutoDec_, "Prefabs/ChurchScene/PopPanel/PopTutoDrawDec", TrfPopCanvas.Get());
 }
 
-PopCard_PreChar* ChurchSceneController::ScpPopCard_PreChar() {
+Ref<PopCard_PreChar> ChurchSceneController::ScpPopCard_PreChar() {
   return Made(popCardPreChar_, "Prefabs/ChurchScene/PopPanel/PopCard_PreChar", TrfPopCanvas.Get());
 }
 
-ShopFaAnPop* ChurchSceneController::ScpShopFaAnPop() {
+Ref<ShopFaAnPop> ChurchSceneController::ScpShopFaAnPop() {
   return Made(popNotice_, "Prefabs/StoreScene/ShopFaAnPop", TrfPopCanvas.Get());
 }
 

@@ -45,26 +45,26 @@ class ChurchSceneController : public SceneRoot {
   // After a top-rarity doll outside the novice pool: asks for a store review once per game version.
   void ChangeVersionFirstGold();
 
-  DrawPanelController* ScpDrawPanelCtr();
-  BuildPanelController* ScpBuildPanelCtr();
-  BuildMap* ScpBuildMap();
-  PopFastBuild* ScpPopFastBuild();
-  PopChangePoint* ScpPopChangePoint();
-  DrawTenSettlement* ScpDrawSettlementCtr();
-  TransitionAnimController* ScpTransitionCtr();
-  TransitionAnim3DController* ScpTransitionAnim3DCtr();
-  CircleCircleController* ScpPop2DTo3DCtr();
-  PopDrawView* ScpPopDrawCtr();
-  PopDrawProbability* ScpPopProbabilityCtr();
-  PopDrawRecord* ScpPopDrawRecordCtr();
-  PopPreConfirm* ScpPopPreConfirm();
-  PopPreCharInfo* ScpPopPreCharInfo();
-  PopTipInfoPanel* ScpPopTipInfo();
-  PopResetCostPanel* ScpPopResetCost();
-  PopSelectPickDec* ScpPopSePickDec();
-  PopTutoDrawDec* ScpPopTutoDec();
-  PopCard_PreChar* ScpPopCard_PreChar();
-  ShopFaAnPop* ScpShopFaAnPop();
+  Ref<DrawPanelController> ScpDrawPanelCtr();
+  Ref<BuildPanelController> ScpBuildPanelCtr();
+  Ref<BuildMap> ScpBuildMap();
+  Ref<PopFastBuild> ScpPopFastBuild();
+  Ref<PopChangePoint> ScpPopChangePoint();
+  Ref<DrawTenSettlement> ScpDrawSettlementCtr();
+  Ref<TransitionAnimController> ScpTransitionCtr();
+  Ref<TransitionAnim3DController> ScpTransitionAnim3DCtr();
+  Ref<CircleCircleController> ScpPop2DTo3DCtr();
+  Ref<PopDrawView> ScpPopDrawCtr();
+  Ref<PopDrawProbability> ScpPopProbabilityCtr();
+  Ref<PopDrawRecord> ScpPopDrawRecordCtr();
+  Ref<PopPreConfirm> ScpPopPreConfirm();
+  Ref<PopPreCharInfo> ScpPopPreCharInfo();
+  Ref<PopTipInfoPanel> ScpPopTipInfo();
+  Ref<PopResetCostPanel> ScpPopResetCost();
+  Ref<PopSelectPickDec> ScpPopSePickDec();
+  Ref<PopTutoDrawDec> ScpPopTutoDec();
+  Ref<PopCard_PreChar> ScpPopCard_PreChar();
+  Ref<ShopFaAnPop> ScpShopFaAnPop();
   // While a draw is presented the back key may only ask to leave the game.
   void HoldBackKeyForDraw(bool hold);
   // The skip of a draw, above the 3D part as well.
@@ -84,7 +84,7 @@ class ChurchSceneController : public SceneRoot {
 
  private:
   template <class View>
-  View* Made(Ref<View>& cache, const char* path, Node* parent, void (View::*init)() = nullptr);
+  Ref<View> Made(Ref<View>& cache, const char* path, Node* parent, void (View::*init)() = nullptr);
 
   std::unique_ptr<DrawAnimController> drawAnim_;
   Ref<DrawPanelController> drawPanel_;

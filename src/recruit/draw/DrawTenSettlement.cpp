@@ -41,7 +41,8 @@ int ConversionCount(const BuildResultEx& result) {
 GetViewController& Reveal() { return *GetViewController::Shared(); }
 
 void OfferSkipInReveal() {
-  Reveal().OfferSkip({Church().ScpDrawSettlementCtr(), [] { Church().ScpDrawSettlementCtr()->OpenViewFromSkip(); }});
+  Reveal().OfferSkip(
+      {Church().ScpDrawSettlementCtr().Get(), [] { Church().ScpDrawSettlementCtr()->OpenViewFromSkip(); }});
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ void PopPreCharInfo::Open(const std::string& dollId) {
   preInfo.ListArmsData = Model().DollData()->GetAllArmsOnDoll(dollId);
   CurBtnArm = nullptr;
   ScpTglArmCtr->GenerateTglArm(preInfo, this);
-  if (BtnArm* first = ScpTglArmCtr->First()) BtnArmClick(first);
+  if (const Ref<BtnArm> first = ScpTglArmCtr->First()) BtnArmClick(first.Get());
 }
 
 void PopPreCharInfo::BtnArmClick(BtnArm* button) {

@@ -51,7 +51,7 @@ class BtnArmController : public Component {
  public:
   void GenerateTglArm(const PreInfoInChurchScene& info, PopPreCharInfo* pop);
   void DestroyAll();
-  BtnArm* First() const { return ListObjBtmArm.empty() ? nullptr : ListObjBtmArm.front().Get(); }
+  Ref<BtnArm> First() const { return ListObjBtmArm.empty() ? Ref<BtnArm>() : ListObjBtmArm.front(); }
 
   void Bind(Binder& bind) override;
 

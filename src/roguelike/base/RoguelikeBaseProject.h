@@ -141,7 +141,7 @@ class Roguelike_BaseProject : public Component {
   void ClickSDBM(int department);
   void CloseView();
 
-  Roguelike_BaseProject_ProjectItem* Selected() const { return CurProjectItem.Get(); }
+  Ref<Roguelike_BaseProject_ProjectItem> Selected() const { return CurProjectItem; }
   bool InfoShown() const { return infoShown_; }
 
   std::vector<Ref<Image>> AlphaImageList;

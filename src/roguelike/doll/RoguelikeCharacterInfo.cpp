@@ -43,8 +43,8 @@ constexpr float kSwapDistance = 200, kPictureY = 170;
 // The anti-ground row stands under the anti-air row, or in its place when that row is hidden.
 const Vec2 kAntiGroundBeside(0, -21), kAntiGroundAlone(0, 0);
 
-RoguelikeUIControl* RoguelikeCharacterInfoUI() {
-  return RogueMapControl::Instance ? RogueMapControl::Instance->MyUI.Get() : nullptr;
+Ref<RoguelikeUIControl> RoguelikeCharacterInfoUI() {
+  return RogueMapControl::Instance ? RogueMapControl::Instance->MyUI : nullptr;
 }
 
 void EventMask(bool shown) {
@@ -649,7 +649,7 @@ void Roguelike_CharacterInfo::ChangeArms() {
 
 void Roguelike_CharacterInfo::Change_ShowDollImage(bool ShowClose) {
   Anim_ShowDollImage.Kill();
-  if (RoguelikeUIControl* ui = RoguelikeCharacterInfoUI()) ui->MyTopBar()->Hide(ShowClose);
+  if (Ref<RoguelikeUIControl> ui = RoguelikeCharacterInfoUI()) ui->MyTopBar()->Hide(ShowClose);
   key_.GiveBack();
   Node* shown = DollImage_Show->GetNode()->Parent();
   Node* home = DollImage->GetNode()->Parent();
@@ -669,7 +669,7 @@ void Roguelike_CharacterInfo::Change_ShowDollImage(bool ShowClose) {
 }
 
 void Roguelike_CharacterInfo::ShowSkinSelect() {
-  RoguelikeUIControl* ui = RoguelikeCharacterInfoUI();
+  Ref<RoguelikeUIControl> ui = RoguelikeCharacterInfoUI();
   if (!ui) return;
   ui->MySelectSkin()->OpenView({this, &Roguelike_CharacterInfo::SetCurPanel}, ShowCharID);
 }

@@ -36,7 +36,7 @@ constexpr float kOutside = 100;
 constexpr float kTeamsInset = 16;
 
 RoguelikeDataProxy& RoguelikeMainUIRogue() { return *Model().RoguelikeData(); }
-RoguelikeUIControl* Controller() { return RogueMapControl::Instance ? RogueMapControl::Instance->MyUI.Get() : nullptr; }
+Ref<RoguelikeUIControl> Controller() { return RogueMapControl::Instance ? RogueMapControl::Instance->MyUI : nullptr; }
 
 }  // namespace
 
@@ -160,8 +160,8 @@ void Roguelike_MainUI::UpdateUI() {
 void Roguelike_MainUI::ChangeInfoMode(int Set) {
   const bool mode = Set >= 0 ? Set == 1 : Prefs::GetInt("RogueInfoMode", 0) != 1;
   ChangeMode->SetSprite(InfoModeSprite(mode));
-  if (RoguelikeUIControl* ui = Controller()) {
-    if (Roguelike_MainUI_Mini* mini = ui->MadeMini()) mini->ChangeMode->SetSprite(InfoModeSprite(mode));
+  if (Ref<RoguelikeUIControl> ui = Controller()) {
+    if (auto mini = ui->MadeMini()) mini->ChangeMode->SetSprite(InfoModeSprite(mode));
   }
   Prefs::SetInt("RogueInfoMode", mode ? 1 : 0);
   if (RogueMapControl::Instance) RogueMapControl::Instance->ChangeInfoMode(mode);
@@ -174,8 +174,8 @@ std::shared_ptr<Sprite> Roguelike_MainUI::InfoModeSprite(bool mode) const {
 void Roguelike_MainUI::UpdateTip() {
   const bool waiting = !RoguelikeMainUIRogue().UserRoguelikeOrder.ArmsInfoDic.empty();
   OrderFactorySetTip->GetNode()->SetActive(waiting);
-  if (RoguelikeUIControl* ui = Controller()) {
-    if (Roguelike_MainUI_Mini* mini = ui->MadeMini()) mini->OrderFactorySetTip->GetNode()->SetActive(waiting);
+  if (Ref<RoguelikeUIControl> ui = Controller()) {
+    if (auto mini = ui->MadeMini()) mini->OrderFactorySetTip->GetNode()->SetActive(waiting);
   }
 }
 

@@ -36,111 +36,111 @@ REGISTER_COMPONENT(RoguelikeUIControl);
 using Layer = RoguelikeUIControl::Layer;
 
 // The panels, in the order of their table: cached slot, template, layer, place among the siblings.
-Roguelike_MainUI_Mini* RoguelikeUIControl::MyMini() {
+Ref<Roguelike_MainUI_Mini> RoguelikeUIControl::MyMini() {
   return Cached(m_Roguelike_MainUI_Mini, "Roguelike_MiniMode", Layer::BesideHud, kFirst);
 }
-Roguelike_TopBar* RoguelikeUIControl::MyTopBar() {
+Ref<Roguelike_TopBar> RoguelikeUIControl::MyTopBar() {
   return Cached(m_Roguelike_TopBar, "Roguelike_TopUI", Layer::BlurUp, kSecondFromLast);
 }
-Roguelike_TeamInfo* RoguelikeUIControl::TeamInfo() {
+Ref<Roguelike_TeamInfo> RoguelikeUIControl::TeamInfo() {
   return Cached(m_Roguelike_TeamInfo, "Roguelike_TeamInfo", Layer::BlurUp, kFirst);
 }
-Roguelike_Menu* RoguelikeUIControl::MyMenu() {
+Ref<Roguelike_Menu> RoguelikeUIControl::MyMenu() {
   return Cached(m_Roguelike_Menu, "Roguelike_Menu", Layer::BlurUp, kFirst);
 }
-Roguelike_CharView* RoguelikeUIControl::MyCharView() {
+Ref<Roguelike_CharView> RoguelikeUIControl::MyCharView() {
   return Cached(m_Roguelike_CharView, "Roguelike_CharView", Layer::BlurUp, kFirst);
 }
 
-Roguelike_CharacterInfo* RoguelikeUIControl::MyCharacterInfo() {
+Ref<Roguelike_CharacterInfo> RoguelikeUIControl::MyCharacterInfo() {
   return Cached(m_Roguelike_CharacterInfo, "Roguelike_CharacterInfo", Layer::BesideHud, kAboveHud);
 }
 
-Roguelike_EventBox* RoguelikeUIControl::MyEventBox() {
+Ref<Roguelike_EventBox> RoguelikeUIControl::MyEventBox() {
   return Cached(m_Roguelike_EventBox, "Roguelike_Event", Layer::BlurUp, kFirst);
 }
 
-Roguelike_Settlement* RoguelikeUIControl::MySettlement() {
+Ref<Roguelike_Settlement> RoguelikeUIControl::MySettlement() {
   return Cached(m_Roguelike_Settlement, "Roguelike_Settlement", Layer::BlurUp, kFirst);
 }
 
-Roguelike_SettlementBattle* RoguelikeUIControl::MySettlementBattle() {
+Ref<Roguelike_SettlementBattle> RoguelikeUIControl::MySettlementBattle() {
   return Cached(m_Roguelike_SettlementBattle, "Roguelike_Settlement_Battle", Layer::BlurUp, kFirst);
 }
 
-Roguelike_SelectJob* RoguelikeUIControl::MySelectJob() {
+Ref<Roguelike_SelectJob> RoguelikeUIControl::MySelectJob() {
   return Cached(m_Roguelike_SelectJob, "Roguelike_SelectJob", Layer::BlurUp, kFirst);
 }
 
-Roguelike_SelectChar* RoguelikeUIControl::MySelectChar() {
+Ref<Roguelike_SelectChar> RoguelikeUIControl::MySelectChar() {
   return Cached(m_Roguelike_SelectChar, "Roguelike_SelectChar", Layer::BlurUp, kFirst);
 }
 
-Roguelike_ToBattle* RoguelikeUIControl::MyToBattle() {
+Ref<Roguelike_ToBattle> RoguelikeUIControl::MyToBattle() {
   return Cached(m_Roguelike_ToBattle, "Roguelike_ToBattle", Layer::BlurUp, kFirst);
 }
 
-Roguelike_SelectGuard* RoguelikeUIControl::MySelectGuard() {
+Ref<Roguelike_SelectGuard> RoguelikeUIControl::MySelectGuard() {
   return Cached(m_Roguelike_SelectGuard, "Roguelike_SelectGuard", Layer::BesideHud, kAboveHud);
 }
 
-Roguelike_RoomBox* RoguelikeUIControl::MyRoomBox() {
+Ref<Roguelike_RoomBox> RoguelikeUIControl::MyRoomBox() {
   return Cached(m_Roguelike_RoomBox, "Roguelike_RoomBox", Layer::BlurUp, kFirst);
 }
 
-Roguelike_BuildSet* RoguelikeUIControl::MyBuildSet() {
+Ref<Roguelike_BuildSet> RoguelikeUIControl::MyBuildSet() {
   return Cached(m_Roguelike_BuildSet, "Roguelike_BuildSet", Layer::BlurUp, kFirst);
 }
-Roguelike_SetTrainLine* RoguelikeUIControl::MySetTrainLine() {
+Ref<Roguelike_SetTrainLine> RoguelikeUIControl::MySetTrainLine() {
   return Cached(m_Roguelike_SetTrainLine, "Roguelike_SetTrainLine", Layer::BesideHud, kAboveHud);
 }
-Roguelike_TrainShop* RoguelikeUIControl::MyTrainShop() {
+Ref<Roguelike_TrainShop> RoguelikeUIControl::MyTrainShop() {
   return Cached(m_Roguelike_TrainShop, "Roguelike_TrainShop", Layer::BlurUp, kFirst);
 }
-Roguelike_LineSettlement* RoguelikeUIControl::MyLineSettlement() {
+Ref<Roguelike_LineSettlement> RoguelikeUIControl::MyLineSettlement() {
   return Cached(m_Roguelike_LineSettlement, "Roguelike_LineSettlement", Layer::BlurUp, kSecondFromLast);
 }
-Roguelike_Tip* RoguelikeUIControl::MyTip() {
+Ref<Roguelike_Tip> RoguelikeUIControl::MyTip() {
   return Cached(m_Roguelike_Tip, "Roguelike_Tip", Layer::BlurUp, kThirdFromLast);
 }
 
-Roguelike_EnemyGet* RoguelikeUIControl::MyEnemyGet() {
+Ref<Roguelike_EnemyGet> RoguelikeUIControl::MyEnemyGet() {
   return Cached(m_Roguelike_EnemyGet, "Roguelike_EnemyGet", Layer::BlurUp, kLast);
 }
 
-Roguelike_SelectSkin* RoguelikeUIControl::MySelectSkin() {
+Ref<Roguelike_SelectSkin> RoguelikeUIControl::MySelectSkin() {
   return Cached(m_Roguelike_SelectSkin, "Roguelike_SelectSkin", Layer::BlurUp, kFirst);
 }
 
-Roguelike_OrderFactory* RoguelikeUIControl::MyOrderFactory() {
+Ref<Roguelike_OrderFactory> RoguelikeUIControl::MyOrderFactory() {
   return Cached(m_Roguelike_OrderFactory, "Roguelike_OrderFactory", Layer::BlurUp, kFirst);
 }
 
-Roguelike_BaseProject* RoguelikeUIControl::MyBaseProject() {
+Ref<Roguelike_BaseProject> RoguelikeUIControl::MyBaseProject() {
   return Cached(m_Roguelike_BaseProject, "Roguelike_BaseProject", Layer::BlurUp, kFirst);
 }
-Roguelike_ActionSkill* RoguelikeUIControl::MyActionSkill() {
+Ref<Roguelike_ActionSkill> RoguelikeUIControl::MyActionSkill() {
   return Cached(m_Roguelike_ActionSkill, "Roguelike_ActionSkill", Layer::BlurUp, kFirst);
 }
 
-Roguelike_GetBox* RoguelikeUIControl::MyGetBox() {
+Ref<Roguelike_GetBox> RoguelikeUIControl::MyGetBox() {
   return Cached(m_Roguelike_GetBox, "Roguelike_GetBox", Layer::BlurUp, kFirst);
 }
-Roguelike_OverSettlement* RoguelikeUIControl::MyOverSettlement() {
+Ref<Roguelike_OverSettlement> RoguelikeUIControl::MyOverSettlement() {
   return Cached(m_Roguelike_OverSettlement, "Roguelike_OverSettlement", Layer::BlurUp, kFirst);
 }
 
-Roguelike_ItemBox* RoguelikeUIControl::MyItemBox() {
+Ref<Roguelike_ItemBox> RoguelikeUIControl::MyItemBox() {
   return Cached(m_Roguelike_ItemBox, "Roguelike_ItemBox", Layer::BlurUp, kFirst);
 }
-Roguelike_PopWindow* RoguelikeUIControl::MyPopWindow() {
+Ref<Roguelike_PopWindow> RoguelikeUIControl::MyPopWindow() {
   return Cached(m_Roguelike_PopWindow, "Roguelike_PopWindow", Layer::Pop, kSecondFromLast);
 }
 
-Roguelike_PopItem* RoguelikeUIControl::MyPopItem() {
+Ref<Roguelike_PopItem> RoguelikeUIControl::MyPopItem() {
   return Cached(m_Roguelike_PopItem, "Roguelike_PopItem", Layer::Pop, kAsMade);
 }
-Roguelike_SetMode* RoguelikeUIControl::MySetMode() {
+Ref<Roguelike_SetMode> RoguelikeUIControl::MySetMode() {
   return Cached(m_Roguelike_SetMode, "Roguelike_SetMode", Layer::BesideHud, kFirst);
 }
 
@@ -252,7 +252,7 @@ void RoguelikeUIControl::SceneClose() {
 void RoguelikeUIControl::ChangeMiniMode(bool isEvent) {
   CurMiniMode = isEvent ? 1 : 2;
   MainUI->GetNode()->SetActive(false);
-  Roguelike_MainUI_Mini* mini = MyMini();
+  Ref<Roguelike_MainUI_Mini> mini = MyMini();
   mini->GetNode()->SetActive(true);
   if (isEvent) {
     mini->ShowMiniEvent();

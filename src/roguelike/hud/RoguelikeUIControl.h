@@ -88,38 +88,38 @@ class RoguelikeUIControl : public Component {
 
   // The run's panels, in the order of their table. A slice adds its panel with one property here and one line in
   // the .cpp; see docs/roguelike.md.
-  Roguelike_MainUI_Mini* MyMini();
-  Roguelike_TopBar* MyTopBar();
-  Roguelike_TeamInfo* TeamInfo();
-  Roguelike_Menu* MyMenu();
-  Roguelike_CharView* MyCharView();
-  Roguelike_CharacterInfo* MyCharacterInfo();
-  Roguelike_EventBox* MyEventBox();
-  Roguelike_Settlement* MySettlement();
-  Roguelike_SettlementBattle* MySettlementBattle();
-  Roguelike_SelectJob* MySelectJob();
-  Roguelike_SelectChar* MySelectChar();
-  Roguelike_ToBattle* MyToBattle();
-  Roguelike_SelectGuard* MySelectGuard();
-  Roguelike_RoomBox* MyRoomBox();
-  Roguelike_BuildSet* MyBuildSet();
-  Roguelike_SetTrainLine* MySetTrainLine();
-  Roguelike_TrainShop* MyTrainShop();
-  Roguelike_LineSettlement* MyLineSettlement();
-  Roguelike_Tip* MyTip();
-  Roguelike_EnemyGet* MyEnemyGet();
-  Roguelike_SelectSkin* MySelectSkin();
-  Roguelike_OrderFactory* MyOrderFactory();
-  Roguelike_BaseProject* MyBaseProject();
-  Roguelike_ActionSkill* MyActionSkill();
-  Roguelike_GetBox* MyGetBox();
-  Roguelike_OverSettlement* MyOverSettlement();
-  Roguelike_ItemBox* MyItemBox();
-  Roguelike_PopWindow* MyPopWindow();
-  Roguelike_PopItem* MyPopItem();
-  Roguelike_SetMode* MySetMode();
+  Ref<Roguelike_MainUI_Mini> MyMini();
+  Ref<Roguelike_TopBar> MyTopBar();
+  Ref<Roguelike_TeamInfo> TeamInfo();
+  Ref<Roguelike_Menu> MyMenu();
+  Ref<Roguelike_CharView> MyCharView();
+  Ref<Roguelike_CharacterInfo> MyCharacterInfo();
+  Ref<Roguelike_EventBox> MyEventBox();
+  Ref<Roguelike_Settlement> MySettlement();
+  Ref<Roguelike_SettlementBattle> MySettlementBattle();
+  Ref<Roguelike_SelectJob> MySelectJob();
+  Ref<Roguelike_SelectChar> MySelectChar();
+  Ref<Roguelike_ToBattle> MyToBattle();
+  Ref<Roguelike_SelectGuard> MySelectGuard();
+  Ref<Roguelike_RoomBox> MyRoomBox();
+  Ref<Roguelike_BuildSet> MyBuildSet();
+  Ref<Roguelike_SetTrainLine> MySetTrainLine();
+  Ref<Roguelike_TrainShop> MyTrainShop();
+  Ref<Roguelike_LineSettlement> MyLineSettlement();
+  Ref<Roguelike_Tip> MyTip();
+  Ref<Roguelike_EnemyGet> MyEnemyGet();
+  Ref<Roguelike_SelectSkin> MySelectSkin();
+  Ref<Roguelike_OrderFactory> MyOrderFactory();
+  Ref<Roguelike_BaseProject> MyBaseProject();
+  Ref<Roguelike_ActionSkill> MyActionSkill();
+  Ref<Roguelike_GetBox> MyGetBox();
+  Ref<Roguelike_OverSettlement> MyOverSettlement();
+  Ref<Roguelike_ItemBox> MyItemBox();
+  Ref<Roguelike_PopWindow> MyPopWindow();
+  Ref<Roguelike_PopItem> MyPopItem();
+  Ref<Roguelike_SetMode> MySetMode();
   // None until it has been made.
-  Roguelike_MainUI_Mini* MadeMini() const { return m_Roguelike_MainUI_Mini.Get(); }
+  Ref<Roguelike_MainUI_Mini> MadeMini() const { return m_Roguelike_MainUI_Mini; }
 
   Ref<Roguelike_MainUI> MainUI;
   Ref<Roguelike_ChangeRound> MyChangeRound;
@@ -161,11 +161,11 @@ class RoguelikeUIControl : public Component {
 
   // Step 1 to 4 of making a panel: the live cached one, else a new one placed as the table says; Init where it has one.
   template <class P>
-  P* Cached(Ref<P>& slot, std::string_view name, Layer layer, int place) {
-    if (slot && !slot->GetNode()->IsDestroyPending()) return slot.Get();
+  Ref<P> Cached(Ref<P>& slot, std::string_view name, Layer layer, int place) {
+    if (slot && !slot->GetNode()->IsDestroyPending()) return slot;
     slot = MakePanel(name, layer, place)->template Require<P>();
     if constexpr (requires(P& panel) { panel.Init(); }) slot->Init();
-    return slot.Get();
+    return slot;
   }
   Node* MakePanel(std::string_view name, Layer layer, int place);
   void Forget(Ref<Component> panel);

@@ -659,12 +659,12 @@ void Roguelike_TrainSelectMainUnit::Init(Roguelike_TrainEditor* SetScript) {
   MySetTrainLine = SetScript;
 }
 
-Roguelike_TrainSelectMainUnit_Card* Roguelike_TrainSelectMainUnit::Card(size_t k) {
+Ref<Roguelike_TrainSelectMainUnit_Card> Roguelike_TrainSelectMainUnit::Card(size_t k) {
   while (CardList.size() <= k) {
     Node* first = CardList.front()->GetNode();
     CardList.emplace_back(first->Clone(first->Parent())->Require<Roguelike_TrainSelectMainUnit_Card>());
   }
-  return CardList[k].Get();
+  return CardList[k];
 }
 
 void Roguelike_TrainSelectMainUnit::OpenView() {
@@ -684,7 +684,7 @@ void Roguelike_TrainSelectMainUnit::OpenView() {
     const RoguelikeTrainUnit* unit = Lookup(RoguelikeTrainLineRogue().RoguelikeTrainUnitDic, item->Itemid);
     if (!unit) continue;
     for (int copy = 0; copy < item->Number; ++copy) {
-      Roguelike_TrainSelectMainUnit_Card* card = Card(k);
+      Ref<Roguelike_TrainSelectMainUnit_Card> card = Card(k);
       card->GetNode()->SetSiblingIndex(static_cast<int>(k));
       card->SetCard(this, unit, false);
       ++k;
@@ -692,7 +692,7 @@ void Roguelike_TrainSelectMainUnit::OpenView() {
   }
   ShopButton->SetSiblingIndex(static_cast<int>(k));
   for (const RoguelikeTrainUnit* unit : inUse) {
-    Roguelike_TrainSelectMainUnit_Card* card = Card(k);
+    Ref<Roguelike_TrainSelectMainUnit_Card> card = Card(k);
     card->GetNode()->SetSiblingIndex(static_cast<int>(k) + 1);
     card->SetCard(this, unit, true);
     ++k;
@@ -843,10 +843,10 @@ void Roguelike_TrainShop_Card::SetCard(const RoguelikeTrainUnit* SetData) {
 
 void Roguelike_TrainShop_Card::ShowBuyTip() {
   if (NotBuy) return Toast(CodeText("provak_RLM_65"));
-  Roguelike_TrainShop* shop = RoguelikeTrainLineUI().MyTrainShop();
+  Ref<Roguelike_TrainShop> shop = RoguelikeTrainLineUI().MyTrainShop();
   RoguelikeTrainLineUI().MyPopWindow()->OpenWindows(CodeText("provak_RLM_44", UnitData->Name),
                                                     {this, &Roguelike_TrainShop_Card::Buy}, {},
-                                                    {shop, &Roguelike_TrainShop::SetCurPanel}, true);
+                                                    {shop.Get(), &Roguelike_TrainShop::SetCurPanel}, true);
 }
 
 void Roguelike_TrainShop_Card::Buy() {

@@ -206,7 +206,7 @@ class Roguelike_TrainSelectMainUnit : public Component {
   Ref<Roguelike_TrainEditor> MySetTrainLine;
 
  private:
-  Roguelike_TrainSelectMainUnit_Card* Card(size_t k);
+  Ref<Roguelike_TrainSelectMainUnit_Card> Card(size_t k);
   BackKeyHold key_{this};
 };
 

@@ -286,11 +286,11 @@ int RoguelikeRank_Ranking::SetList(bool isCurrent, const UserRank* ownEntry, con
   own_ = OwnRogueRankRow(entries_, std::to_string(Model().PlayerData()->Uid));
   ListMask->Show<RoguelikeRank_Ranking_Label>(static_cast<int>(entries_.size()),
                                               [this](RoguelikeRank_Ranking_Label& row, int index) {
-                                                Image* highlight = row.Set(index == own_, &entries_[index]);
+                                                Ref<Image> highlight = row.Set(index == own_, &entries_[index]);
                                                 if (index != own_) return;
-                                                Tween::KillAll(highlight);
+                                                Tween::KillAll(highlight.Get());
                                                 highlight->SetColor(Color::White());
-                                                Tween::Sequence(highlight)
+                                                Tween::Sequence(highlight.Get())
                                                     .Insert(0, Tween::Fade(highlight, 0.5f, 1))
                                                     .Insert(1, Tween::Fade(highlight, 1, 1))
                                                     .Loops(-1);
@@ -316,7 +316,7 @@ void RoguelikeRank_Ranking::CheckListPost(int index, bool, int count) {
   ListMask->JumpTo(std::min(index, std::max(0, count - shown)));
 }
 
-Image* RoguelikeRank_Ranking_Label::Set(bool isOwn, const UserRank* entry) {
+Ref<Image> RoguelikeRank_Ranking_Label::Set(bool isOwn, const UserRank* entry) {
   Tween::KillAll(BackGround.Get());
   BackGround->SetColor(Color::White());
   BackGround->GetNode()->SetActive(isOwn);
@@ -332,7 +332,7 @@ Image* RoguelikeRank_Ranking_Label::Set(bool isOwn, const UserRank* entry) {
   Text_Rank->SetColor(isOwn ? Color::Black() : Color::White());
   Text_Name->SetColor(isOwn ? Color::Black() : Color::Hex(kOtherColor));
   Text_Score->SetColor(isOwn ? Color::Black() : Color::Hex(kOtherColor));
-  return BackGround.Get();
+  return BackGround;
 }
 
 void RoguelikeRank_Ranking_Label::Bind(Binder& bind) { BIND(bind, BackGround, Text_Rank, Text_Name, Text_Score); }

@@ -56,7 +56,7 @@ class RoguelikeRank_SelectButton : public Component {
 // One row of the ranking.
 class RoguelikeRank_Ranking_Label : public Component {
  public:
-  Image* Set(bool isOwn, const UserRank* entry);
+  Ref<Image> Set(bool isOwn, const UserRank* entry);
 
   void Bind(Binder& bind) override;
 

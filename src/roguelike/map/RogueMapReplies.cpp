@@ -278,7 +278,7 @@ void RogueMapControl::OnProjectUp(const std::shared_ptr<RoguelikeSettlement>& bo
     MyUI->UpdateCharStatus();
   }
   if (MyUI->BaseProjectMode == 0) {
-    Roguelike_BaseProject* tree = MyUI->MyBaseProject();
+    Ref<Roguelike_BaseProject> tree = MyUI->MyBaseProject();
     tree->UpdatePanel();
     tree->SelectProject(nullptr);
   }

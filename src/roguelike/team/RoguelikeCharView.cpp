@@ -59,13 +59,13 @@ std::optional<int> DollKindOf(const std::string& charId) {
 
 bool Holds(const std::vector<int>& list, int value) { return std::ranges::find(list, value) != list.end(); }
 
-Roguelike_Card* MakeCard(Ref<Roguelike_Card>& card, Node* under) {
+Ref<Roguelike_Card> MakeCard(Ref<Roguelike_Card>& card, Node* under) {
   if (!card) {
     Node* made = Instantiate("Prefabs/RoguelikeScene/Roguelike_Card", under);
     made->SetAsFirstSibling();
     card = made->Require<Roguelike_Card>();
   }
-  return card.Get();
+  return card;
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ void Roguelike_CharView_SetBox::Init() {
   CharId.clear();
 }
 
-Roguelike_Card* Roguelike_CharView_SetBox::Card() { return MakeCard(card_, CardRoot.Get()); }
+Ref<Roguelike_Card> Roguelike_CharView_SetBox::Card() { return MakeCard(card_, CardRoot.Get()); }
 
 void Roguelike_CharView_SetBox::SetUI(const std::string& charId) {
   CharId = charId;
@@ -365,7 +365,7 @@ Routine Roguelike_CharView_DownCtrl::Remove(Ref<Roguelike_CharView_SetBox> box) 
 
 void Roguelike_CharView_Card::Bind(Binder& bind) { BIND(bind, CardHolder, NameText, InTeamMask, HoldRing, OnBtnCard); }
 
-Roguelike_Card* Roguelike_CharView_Card::Card() { return MakeCard(card_, CardHolder.Get()); }
+Ref<Roguelike_Card> Roguelike_CharView_Card::Card() { return MakeCard(card_, CardHolder.Get()); }
 
 void Roguelike_CharView_Card::SetItemData(std::shared_ptr<RoguelikeDollInfo> doll, int position, int panelMode) {
   index = position;

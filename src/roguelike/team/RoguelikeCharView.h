@@ -68,7 +68,7 @@ class Roguelike_CharView_SetBox : public Component, public PointerHandler {
 
  private:
   void OnFrame() override;
-  Roguelike_Card* Card();
+  Ref<Roguelike_Card> Card();
 
   Ref<Roguelike_Card> card_;
   Tween place_;
@@ -132,7 +132,7 @@ class Roguelike_CharView_Card : public Component, public PointerHandler {
 
  private:
   void OnFrame() override;
-  Roguelike_Card* Card();
+  Ref<Roguelike_Card> Card();
 
   Ref<Roguelike_Card> card_;
   Tween entry_;

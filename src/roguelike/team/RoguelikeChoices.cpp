@@ -147,8 +147,8 @@ void Roguelike_SelectChar_Card::OnFrame() {
   isDown = false;
   isClick = false;
   if (!Input::PointerHeld() || !RoguelikeSceneController::Instance) return;
-  Roguelike_SelectChar* choice = RoguelikeChoicesUI().MySelectChar();
-  RoguelikeSceneController::Instance->OutCharInfo()->OpenView(charId_, [choice = Ref<Roguelike_SelectChar>(choice)] {
+  Ref<Roguelike_SelectChar> choice = RoguelikeChoicesUI().MySelectChar();
+  RoguelikeSceneController::Instance->OutCharInfo()->OpenView(charId_, [choice] {
     if (choice) choice->SetCurPanel();
   });
 }
@@ -307,7 +307,7 @@ void Roguelike_SelectJob::SetCurPanel() {
   RoguelikeChoicesUI().MyTopBar()->SetTopBar(RogueLikeTopBar::SelectJob, {this, &Roguelike_SelectJob::CloseView});
 }
 
-Roguelike_SelectJob_Card* Roguelike_SelectJob::GetDollCard(int index) {
+Ref<Roguelike_SelectJob_Card> Roguelike_SelectJob::GetDollCard(int index) {
   while (static_cast<int>(CardList.size()) <= index) {
     Node* made = CardCreate.Instantiate(CardParent.Get());
     made->SetName(fmt::format("JobDoll{}", CardList.size()));
@@ -315,7 +315,7 @@ Roguelike_SelectJob_Card* Roguelike_SelectJob::GetDollCard(int index) {
     card->Init(this);
     CardList.emplace_back(card);
   }
-  return CardList[index].Get();
+  return CardList[index];
 }
 
 void Roguelike_SelectJob::OpenView(Callback<> Before, std::vector<int> job) {

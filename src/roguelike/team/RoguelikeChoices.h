@@ -128,7 +128,7 @@ class Roguelike_SelectJob : public Component {
   void Init();
   void OpenView(Callback<> Before, std::vector<int> job);
   void SetCurPanel();
-  Roguelike_SelectJob_Card* GetDollCard(int index);
+  Ref<Roguelike_SelectJob_Card> GetDollCard(int index);
   void SelectCard(Roguelike_SelectJob_Card* card);
   void Confirm();
   void Cancel();

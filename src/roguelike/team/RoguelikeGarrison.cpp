@@ -86,7 +86,7 @@ void Roguelike_TeamGuard_Lable::Empty() {
 void Roguelike_TeamGuard_Lable::CreateLable(int TeamID) {
   TeamIndex = TeamID;
   if (TeamID <= 0) return Empty();
-  const Roguelike_TeamItem* item = RoguelikeGarrisonUI().MainUI->TeamList->GetMainTeamUI(TeamID);
+  Ref<Roguelike_TeamItem> item = RoguelikeGarrisonUI().MainUI->TeamList->GetMainTeamUI(TeamID);
   if (!item) {
     Log::Error("不应该出现没有队伍信息的情况");
     return Empty();

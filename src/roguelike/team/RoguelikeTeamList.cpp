@@ -115,9 +115,9 @@ void Roguelike_TeamList::UpdateTeamInfo(bool UpRoomSkin) {
   for (const Ref<Roguelike_TeamItem>& item : TeamList) isClose = item->UpdateTeam(isClose, UpRoomSkin);
 }
 
-Roguelike_TeamItem* Roguelike_TeamList::GetMainTeamUI(int TeamIndex) const {
+Ref<Roguelike_TeamItem> Roguelike_TeamList::GetMainTeamUI(int TeamIndex) const {
   if (TeamIndex < 1 || TeamIndex > 3 || TeamIndex > static_cast<int>(TeamList.size())) return nullptr;
-  return TeamList[TeamIndex - 1].Get();
+  return TeamList[TeamIndex - 1];
 }
 
 }  // namespace velkars

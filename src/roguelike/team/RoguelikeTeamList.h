@@ -44,7 +44,7 @@ class Roguelike_TeamList : public Component {
   void Init();
   void UpdateTeamInfo(bool UpRoomSkin);
   // The item of team ids 1 to 3, or none.
-  Roguelike_TeamItem* GetMainTeamUI(int TeamIndex) const;
+  Ref<Roguelike_TeamItem> GetMainTeamUI(int TeamIndex) const;
 
   void Bind(Binder& bind) override;
 

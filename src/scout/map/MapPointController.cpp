@@ -172,7 +172,6 @@ bool MapPointController::SetTargetPoint(Point* point, bool isBuilding) {
 }
 
 bool MapPointController::FindPathAndShowPath() {
-  routeShown_ = false;
   startPoint = TrfPlayer ? GetPoint(TrfPlayer->Position(), false) : nullptr;
   if (!startPoint || !targetPoint || startPoint->StrPoint == targetPoint->StrPoint) return false;
   const bool found = AStar::AStarWrapper::Instance().FindPath(startPoint, targetPoint, map, mapWidth, mapHeight);

@@ -45,10 +45,11 @@ class MapPointController : public Component {
   void SetDesActive(bool active);
   void DestroyAll();
 
-  // Finds and shows the route to it; true when a new route is shown.
+  // Finds and shows the route to it; true when a new route is shown. Otherwise the route shown before stays.
   bool SetTargetPoint(Point* point, bool isBuilding);
-  // True when a new route is shown: only then may the move be confirmed.
   bool FindPathAndShowPath();
+  // A route is shown that has not been walked yet, which a confirm may send.
+  bool HasRoute() const { return routeShown_; }
   void ClearOldPath();
   void ShowPath(Point* start, Point* target);
   int CalculateAllCost() const;
@@ -102,7 +103,7 @@ class MapPointController : public Component {
   void Unplace(std::map<std::string, Point*>& table, const std::string& key);
   void PlaceDestination(const Point& target);
   int allPointCount_ = 0;
-  // The route shown since the last target was chosen, so that a stale one is never sent.
+  // Cleared once the route is walked, so that a walked route is never sent again.
   bool routeShown_ = false;
 };
 

@@ -48,7 +48,9 @@ void AddOnce(std::vector<std::string>& list, const std::string& mark) {
 
 void Drop(std::vector<std::string>& list, const std::string& mark) { std::erase(list, mark); }
 
-ScoutBuildingUIController* Markers(const ScoutMapController* map) { return map ? map->Hud().BuildingUI() : nullptr; }
+Ref<ScoutBuildingUIController> Markers(const ScoutMapController* map) {
+  return map ? map->Hud().BuildingUI() : nullptr;
+}
 
 }  // namespace
 
@@ -122,11 +124,11 @@ void ScoutBuilding::SetBuildingOutFogShow() {
 void ScoutBuilding::BuildingUsedShow() {
   TrfBuilding->SetActive(false);
   TrfEmpty->SetActive(true);
-  if (auto* markers = Markers(Map.Get())) markers->DestroyUI(mark_);
+  if (auto markers = Markers(Map.Get())) markers->DestroyUI(mark_);
 }
 
 void ScoutBuilding::BuildingKnowShow() {
-  auto* markers = Markers(Map.Get());
+  auto markers = Markers(Map.Get());
   if (!markers) return;
   if (IsContact) return markers->ShowUI_Contact(*this, true);
   markers->HideUI_Normal(mark_);
@@ -155,7 +157,7 @@ void ScoutBuilding::OnFrame() {
 }
 
 void ScoutBuilding::ViewUpdate() {
-  auto* markers = Markers(Map.Get());
+  auto markers = Markers(Map.Get());
   if (IsInView(GetNode()->Position()) != IsVisible) {
     IsVisible = !IsVisible;
     if (!IsVisible) {
@@ -265,9 +267,9 @@ void ScoutBuildingController::Add2DicAll(const std::string& mark, ScoutBuilding*
   DicAllBuildings.try_emplace(mark, building);
 }
 
-ScoutBuilding* ScoutBuildingController::GetBuilding(const std::string& mark) const {
+Ref<ScoutBuilding> ScoutBuildingController::GetBuilding(const std::string& mark) const {
   const auto found = DicAllBuildings.find(mark);
-  return found != DicAllBuildings.end() ? found->second.Get() : nullptr;
+  return found != DicAllBuildings.end() ? found->second : nullptr;
 }
 
 void ScoutBuildingController::ChangBuildState2Know() {
@@ -275,7 +277,7 @@ void ScoutBuildingController::ChangBuildState2Know() {
   if (!run) return;
   for (const std::string& mark : Marks(run->BuildView)) {
     if (std::ranges::find(listKnowBuildings, mark) != listKnowBuildings.end()) continue;
-    ScoutBuilding* building = GetBuilding(mark);
+    Ref<ScoutBuilding> building = GetBuilding(mark);
     if (!building) continue;
     if (building->State == 0) {
       building->State = 1;
@@ -288,13 +290,13 @@ void ScoutBuildingController::ChangBuildState2Know() {
 void ScoutBuildingController::ChangBuildState2Used(const std::string& mark) {
   const auto& run = ScoutBuildingScout().SpyMap;
   const std::vector<std::string> used = Marks(run ? run->BuildUsed : "");
-  ScoutBuilding* building = GetBuilding(mark);
+  Ref<ScoutBuilding> building = GetBuilding(mark);
   if (std::ranges::find(used, mark) == used.end()) {
     Log::Debug("后端返回BuildUsed未包含前端传递的使用建筑mark：{}", mark);
   } else if (building && !DicUsedBuildings.contains(mark)) {
     building->State = 2;
     building->BuildingUsedShow();
-    Add2DicUsed(mark, building);
+    Add2DicUsed(mark, building.Get());
     if (building->BuildPoint) Map->MapPointCtr->GetPoint(building->BuildPoint->StrPoint)->SetStrProduct("");
     DicKnowBuildings.erase(mark);
     DicUnknowBuildings.erase(mark);

@@ -73,7 +73,7 @@ class ScoutBuildingController : public Component {
   void Add2Dicknow(const std::string& mark, ScoutBuilding* building);
   void Add2DicUsed(const std::string& mark, ScoutBuilding* building);
   void Add2DicAll(const std::string& mark, ScoutBuilding* building);
-  ScoutBuilding* GetBuilding(const std::string& mark) const;
+  Ref<ScoutBuilding> GetBuilding(const std::string& mark) const;
   const std::string& GetEvacuationBuilding() const { return EvacuationBuildingPoint; }
   // After an aircraft's reply: the buildings it scouted show their contents.
   void ChangBuildState2Know();

@@ -296,8 +296,8 @@ void PointDragAndScale::OnTap() {
   if (point->IsWall) return Toast(CodeText("tarmeln_0126"));
   const bool building = !point->StrProduct.empty() && !point->StrProduct.starts_with("mon");
   if (!building && point == Map->PlayerCtr->PlayerPoint) return Toast(CodeText("tarmeln_0127"));
-  // A target that shows no new route offers nothing to confirm: the route already walked is never sent again.
-  if (!planner.SetTargetPoint(point, building)) {
+  // A point that no route reaches leaves the route shown before to confirm; once that is walked, there is none.
+  if (!planner.SetTargetPoint(point, building) && !planner.HasRoute()) {
     Map->Hud().SetBtnConfirmActive(false);
     Map->PlayerCtr->SetPath({}, false);
     planner.SetDesActive(false);

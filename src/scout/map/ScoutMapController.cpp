@@ -56,8 +56,8 @@ class NoHud final : public ScoutMapHud {
   void PlayDialogue(int) override {}
   void ConfirmWhichDialogue2Play(const ScoutBuilding&) override {}
   Node* UiCanvas() override { return nullptr; }
-  ScoutBuildingUIController* BuildingUI() override { return nullptr; }
-  ScoutPlayerUIController* PlayerUI() override { return nullptr; }
+  Ref<ScoutBuildingUIController> BuildingUI() override { return nullptr; }
+  Ref<ScoutPlayerUIController> PlayerUI() override { return nullptr; }
 
  private:
   UIOperateType type_ = UIOperateType::Other;

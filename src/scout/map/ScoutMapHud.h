@@ -47,8 +47,8 @@ class ScoutMapHud {
   // The canvas that markers are placed on, and the HUD's building markers and squad display (their templates are
   // "Prefabs/ScoutScene/ScoutBuildingUI" and "Prefabs/ScoutScene/ScoutPlayerUI").
   virtual Node* UiCanvas() = 0;
-  virtual ScoutBuildingUIController* BuildingUI() = 0;
-  virtual ScoutPlayerUIController* PlayerUI() = 0;
+  virtual Ref<ScoutBuildingUIController> BuildingUI() = 0;
+  virtual Ref<ScoutPlayerUIController> PlayerUI() = 0;
 };
 
 }  // namespace velkars

@@ -256,7 +256,7 @@ void ScoutPlayerController::HideHp() {
     Tween::Value(bar, 1.0f, 0.0f, 0.3f, [bar](float alpha) { bar->GetMaterial()->SetFloat("_Alpha", alpha); });
   }
   if (Map) {
-    if (ScoutPlayerUIController* display = Map->Hud().PlayerUI()) display->HideOilRoot();
+    if (auto display = Map->Hud().PlayerUI()) display->HideOilRoot();
   }
 }
 

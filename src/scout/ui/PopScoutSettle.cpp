@@ -290,7 +290,7 @@ void PopScoutSettle::CloseView() {
 // The share of the map scouted, the buildings used, and the boxes collected.
 void PopScoutSettle::SetScoutInfo() {
   const ScoutSceneController* root = ScoutSceneController::Instance.Get();
-  ScoutMapController* map = root ? root->MadeMap() : nullptr;
+  Ref<ScoutMapController> map = root ? root->MadeMap() : nullptr;
   const float scouted = map ? static_cast<float>(map->Fog().ScoutedCount()) / 10000.0f : 0.0f;
   TxtDegreeNum->SetText(fmt::format("{}%", static_cast<int>(std::round(scouted * 100))));
   int used = 0;

@@ -100,7 +100,7 @@ void PopSecConfirm::OnBtnBackClick() { CloseView(); }
 void PopSecConfirm::OnBtnConfirmClick() {
   ScoutSceneController& root = *ScoutSceneController::Instance;
   root.UseCommonSettle = false;
-  if (ScoutMapController* map = root.MadeMap()) map->Operate3DCtr->CanOperate(false);
+  if (auto map = root.MadeMap()) map->Operate3DCtr->CanOperate(false);
   NotificationHandler::Send("ScoutSubmit", {"1"});
 }
 

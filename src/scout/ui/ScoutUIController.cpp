@@ -89,13 +89,13 @@ void ScoutUIController::Bind(Binder& bind) {
                 diaAutoCloseTime);
 }
 
-ScoutMapController* ScoutUIController::Map() const {
+Ref<ScoutMapController> ScoutUIController::Map() const {
   const ScoutSceneController* root = ScoutSceneController::Instance.Get();
   return root ? root->MadeMap() : nullptr;
 }
 
-ScoutBuildingUIController* ScoutUIController::BuildingUI() { return ScpBdUICtr.Get(); }
-ScoutPlayerUIController* ScoutUIController::PlayerUI() { return ScpPlayerUICtr.Get(); }
+Ref<ScoutBuildingUIController> ScoutUIController::BuildingUI() { return ScpBdUICtr; }
+Ref<ScoutPlayerUIController> ScoutUIController::PlayerUI() { return ScpPlayerUICtr; }
 Node* ScoutUIController::UiCanvas() { return HudCanvas ? HudCanvas->GetNode() : GetNode(); }
 
 void ScoutUIController::Init() {
@@ -124,7 +124,7 @@ void ScoutUIController::SetData() {
   SetTopMask(false);
   FitShow();
   const SpyMap* run = ScoutUIScout().SpyMap.get();
-  const ScoutMapController* map = Map();
+  Ref<ScoutMapController> map = Map();
   const int initial = map && map->scoutMapData ? map->scoutMapData->InitialOil : 0;
   const int oil = run ? run->Oil : 0;
   const float ratio = initial > 0 ? static_cast<float>(oil) / static_cast<float>(initial) : 0.0f;
@@ -168,7 +168,7 @@ void ScoutUIController::SetTopBar() {
   if (!run) return;
   SetTxtOil(run->Oil);
   SetTxtFile(run->Film);
-  const ScoutMapController* map = Map();
+  Ref<ScoutMapController> map = Map();
   const int initial = map && map->scoutMapData ? map->scoutMapData->InitialOil : 0;
   SetProcessBar(initial > 0 ? static_cast<float>(run->Oil) / static_cast<float>(initial) : 0.0f);
 }
@@ -180,7 +180,7 @@ void ScoutUIController::SetTxtOil(int hold) {
 }
 
 void ScoutUIController::CheckOilDialogue(int hold) {
-  const ScoutMapController* map = Map();
+  Ref<ScoutMapController> map = Map();
   const int initial = map && map->scoutMapData ? map->scoutMapData->InitialOil : 0;
   bool* flag = nullptr;
   int trigger = 0;
@@ -208,7 +208,7 @@ void ScoutUIController::SetTxtFile(int hold) { TxtFilm->SetText(std::to_string(h
 void ScoutUIController::SetProcessBar(float ratio) {
   ImgProcessBar->SetFillAmount(ratio);
   ImgProcessBar->SetColor(ratio < 0.3f ? kRed : kWhite);
-  if (ScoutMapController* map = Map(); map && map->PlayerCtr) map->PlayerCtr->SetMatHp(1 - ratio);
+  if (Ref<ScoutMapController> map = Map(); map && map->PlayerCtr) map->PlayerCtr->SetMatHp(1 - ratio);
 }
 
 void ScoutUIController::SetTeamData() {
@@ -230,7 +230,7 @@ void ScoutUIController::SetTeamData() {
   }
   TxtTotalHp->SetText(std::to_string(total));
   if (total < 1) PlayDialogue(ScoutDialogueController::kTeamLost);
-  const ScoutMapController* map = Map();
+  Ref<ScoutMapController> map = Map();
   if (!ScpPlayerUICtr || !map) return;
   if (total < map->TmpTotalHp) {
     ScpPlayerUICtr->SetMoveUI(total - map->TmpTotalHp);
@@ -284,13 +284,13 @@ Routine ScoutUIController::PlaceMinimap() {
 }
 
 void ScoutUIController::SetMinimap_ZeperlinLocalPos() {
-  const ScoutMapController* map = Map();
+  Ref<ScoutMapController> map = Map();
   const AStar::Scout_Point* point = map && map->PlayerCtr ? map->PlayerCtr->PlayerPoint : nullptr;
   if (point) RtfMinimap_Zeperlin->SetAnchoredPosition(MinimapPosition(point->X, point->Y, Offset_Minimap_Zeperlin));
 }
 
 void ScoutUIController::SetMinimap_EvacuationLocalPos() {
-  ScoutMapController* map = Map();
+  Ref<ScoutMapController> map = Map();
   if (!map || !map->BuildingCtr) return;
   const std::string& mark = map->BuildingCtr->GetEvacuationBuilding();
   const std::size_t dash = mark.find('-');
@@ -302,7 +302,7 @@ void ScoutUIController::SetMinimap_EvacuationLocalPos() {
 }
 
 void ScoutUIController::SetMinimap_CamViewPos() {
-  const ScoutMapController* map = Map();
+  Ref<ScoutMapController> map = Map();
   const AStar::Scout_Point* point = map && map->CamMoveCtr ? map->CamMoveCtr->CamViewPoint : nullptr;
   if (point) RtfMinimap_CamView->SetAnchoredPosition(MinimapPosition(point->X, point->Y, Offset_Minimap_CamView));
 }
@@ -312,7 +312,7 @@ void ScoutUIController::UpdateModeShow() {
   const bool high = ScoutUIScout().SpyMap && ScoutUIScout().SpyMap->Mode != 0;
   Show(BtnNormal->GetNode(), high);
   Show(BtnHigh->GetNode(), !high);
-  ScoutMapController* map = Map();
+  Ref<ScoutMapController> map = Map();
   if (!map) return;
   map->CamMoveCtr->ResetCameraPos();
   if (high) {
@@ -325,7 +325,7 @@ void ScoutUIController::UpdateModeShow() {
 void ScoutUIController::OnBtnHighClcik() { NotificationHandler::Send("ScoutSwitchMode"); }
 
 void ScoutUIController::OnBtnNormalClick() {
-  const ScoutMapController* map = Map();
+  Ref<ScoutMapController> map = Map();
   const AStar::Scout_Point* point = map ? map->PlayerCtr->PlayerPoint : nullptr;
   if (point && map->MapPointCtr->DicObstaclePoints.contains(point->StrPoint)) return Toast(CodeText("tarmeln_0125"));
   NotificationHandler::Send("ScoutSwitchMode");
@@ -352,7 +352,7 @@ void ScoutUIController::SetOilCost(int cost) {
 }
 
 void ScoutUIController::SetBtnConfirmPos() {
-  ScoutMapController* map = Map();
+  Ref<ScoutMapController> map = Map();
   if (!map || !map->Map3DCam || !map->MapPointCtr->Des) return;
   const Vec2 at = KeltoHelper::GetScreenPosition(map->MapPointCtr->Des, *map->Map3DCam, UiCanvas());
   BtnConfirm->GetNode()->SetAnchoredPosition(at + Vec2(0, 100));
@@ -363,7 +363,7 @@ void ScoutUIController::SetBtnConfirmActive(bool active) {
   if (button->IsActive() == active) return;
   button->SetActive(active);
   if (active) return;
-  ScoutMapController* map = Map();
+  Ref<ScoutMapController> map = Map();
   if (!map) return;
   if (map->Operate3DCtr) map->Operate3DCtr->SetLastPoint("");
   Show(map->TrfSelected, false);
@@ -371,13 +371,13 @@ void ScoutUIController::SetBtnConfirmActive(bool active) {
 
 void ScoutUIController::OnBtnConfirmClick() {
   if (!isOilEnough) return Toast(CodeText("tarmeln_0135"));
-  if (ScoutMapController* map = Map()) map->MapPointCtr->StartCommunication();
+  if (Ref<ScoutMapController> map = Map()) map->MapPointCtr->StartCommunication();
   SetBtnConfirmActive(false);
 }
 
 void ScoutUIController::ResetCameraPos() {
   SetBtnConfirmActive(false);
-  ScoutMapController* map = Map();
+  Ref<ScoutMapController> map = Map();
   if (map && map->CamMoveCtr->CamMoveType == CameraMoveType::Standby) map->CamMoveCtr->ResetCameraPos();
 }
 
@@ -421,7 +421,7 @@ void ScoutUIController::ConfirmWhichDialogue2Play(const ScoutBuilding& building)
 // Aircraft.
 
 const ScoutAirCraftData* ScoutUIController::Aircraft(int number) const {
-  const ScoutMapController* map = Map();
+  Ref<ScoutMapController> map = Map();
   if (!map || number < 1 || number > 3) return nullptr;
   return map->Aircrafts[static_cast<std::size_t>(number - 1)];
 }
@@ -451,7 +451,7 @@ void ScoutUIController::PreviewAircraft(int number) {
   BtnCancelScout->Background()->SetAlpha(1);
   Show(BtnCancelScout->GetNode(), true);
   SetBtnConfirmActive(false);
-  if (ScoutMapController* map = Map()) {
+  if (Ref<ScoutMapController> map = Map()) {
     if (number == 3) {
       map->HideScoutCircle1();
       map->ShowScoutCircle3();
@@ -487,7 +487,7 @@ void ScoutUIController::ConfirmAircraft(int number) {
   OnBtnCancelScoutClick(false);
   SetRaycaseTarget(false);
   SetTopMask(true);
-  ScoutMapController* map = Map();
+  Ref<ScoutMapController> map = Map();
   if (!map) return;
   if (number == 1) map->UseAircraft1();
   if (number == 2) map->UseAircraft2();
@@ -498,7 +498,7 @@ void ScoutUIController::OnBtnCancelScoutClick(bool isButtonClick) {
   Show(TrfFlyType, true);
   if (isButtonClick) ResetCameraPos();
   OnCallBtnCharClose(isButtonClick);
-  ScoutMapController* map = Map();
+  Ref<ScoutMapController> map = Map();
   if (UIOpType == UIOperateType::Scout3) {
     if (map && map->Operate3DCtr && map->Operate3DCtr->IsDragScoutCircle) return;
     HideBtnCancelScout();
@@ -523,7 +523,7 @@ void ScoutUIController::HideBtnCancelScout() {
 void ScoutUIController::UseAircraftReturn(int number) {
   const ScoutAirCraftData* aircraft = Aircraft(number);
   if (aircraft) DialogueCtr->SetCurrentAircraft(aircraft->AirCraftId);
-  if (ScoutMapController* map = Map()) {
+  if (Ref<ScoutMapController> map = Map()) {
     if (number == 3) {
       map->Aircraft3Scout();
     } else {
@@ -568,7 +568,7 @@ void ScoutUIController::OnFrame() {
   const bool ended = CutInPlayer->Status() == MovieStatus::PlayEnd || CutInPlayer->Status() == MovieStatus::Error;
   if (CutInPlayer->GetNode()->IsActive() && !isReady && !isPlaying && ended) {
     Show(CutInPlayer->GetNode(), false);
-    ScoutMapController* map = Map();
+    Ref<ScoutMapController> map = Map();
     if (!map || PlayIndex < 1 || PlayIndex > 3) return;
     map->RotateWithPlayer(PlayIndex);
     map->CamMoveCtr->FocusCam2FlightBB();

@@ -59,8 +59,8 @@ class ScoutUIController : public Component, public ScoutMapHud {
   void PlayDialogue(int condition) override;
   void ConfirmWhichDialogue2Play(const ScoutBuilding& building) override;
   Node* UiCanvas() override;
-  ScoutBuildingUIController* BuildingUI() override;
-  ScoutPlayerUIController* PlayerUI() override;
+  Ref<ScoutBuildingUIController> BuildingUI() override;
+  Ref<ScoutPlayerUIController> PlayerUI() override;
   void DestroyAll();
   bool IsOilEnough() const { return isOilEnough; }
 
@@ -175,7 +175,7 @@ class ScoutUIController : public Component, public ScoutMapHud {
   void SetTalk(int talk);
   Routine PlaceMinimap();
 
-  ScoutMapController* Map() const;
+  Ref<ScoutMapController> Map() const;
 
   RoutineHandle minimap_;
 };

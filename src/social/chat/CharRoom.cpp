@@ -29,9 +29,9 @@ void CharRoom::Bind(Binder& bind) {
        RectMove, TrfPopView, TrfPopGroup, ChatInput, CGRoot, LoopListView, ChatSend, CloseView, ShowPicker);
 }
 
-CharRoom* CharRoom::Shared() {
+Ref<CharRoom> CharRoom::Shared() {
   if (!Instance) GameManager::SharedPopup<CharRoom>("CharRoom")->Init();
-  return Instance.Get();
+  return Instance;
 }
 
 void CharRoom::Init() {

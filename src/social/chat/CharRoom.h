@@ -20,7 +20,7 @@ class RecyclingList;
 class CharRoom : public Component {
  public:
   static inline Ref<CharRoom> Instance;  // None until it is first needed.
-  static CharRoom* Shared();
+  static Ref<CharRoom> Shared();
 
   void ConnectServer();
   void DisConnectServer();

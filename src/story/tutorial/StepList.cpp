@@ -55,7 +55,7 @@ float PlaceCost(const Rect& box, std::span<const Rect> keepClear, std::span<cons
 
 TutorialManager& StepListTutorial() { return *TutorialManager::Instance; }
 
-BattleScene* Battle() { return BattleScene::Instance.Get(); }
+Ref<BattleScene> Battle() { return BattleScene::Instance; }
 
 MainCityView* City() {
   const auto* root = OrvSceneManager::CurrentRoot<SceneRoot>();
@@ -85,7 +85,7 @@ std::optional<Vec3> FieldPoint(const std::string& target) {
   }
   if (!Battle()) return std::nullopt;
   if (target.starts_with("cell")) return Battle()->MyBattleField_Ground->CellPosition(number);
-  const Piece* piece = Battle()->FindPiece(number);
+  Ref<Piece> piece = Battle()->FindPiece(number);
   return piece ? std::optional(piece->GetNode()->Position() + Vec3(0, 0.3f, 0)) : std::nullopt;
 }
 
@@ -395,8 +395,8 @@ void StepList::BattleNextSelect() {
 }
 
 void StepList::BattleSelectPiece(int tag) {
-  if (Piece* piece = Battle() ? Battle()->FindPiece(tag) : nullptr)
-    Battle()->MyPlayerController->SelectPiece(piece, false);
+  if (Ref<Piece> piece = Battle() ? Battle()->FindPiece(tag) : nullptr)
+    Battle()->MyPlayerController->SelectPiece(piece.Get(), false);
 }
 
 void StepList::BattleChangeView(int mode) {
@@ -416,8 +416,8 @@ void StepList::QuitBattleMoreInfo() {
 }
 
 void StepList::OpneMoreInfo() {
-  if (Piece* enemy = Battle() ? Battle()->FindPiece(kScriptedEnemyTag) : nullptr) {
-    Battle()->MyCharacterMore->ShowSkillInfo(enemy);
+  if (Ref<Piece> enemy = Battle() ? Battle()->FindPiece(kScriptedEnemyTag) : nullptr) {
+    Battle()->MyCharacterMore->ShowSkillInfo(enemy.Get());
   }
 }
 
@@ -426,7 +426,7 @@ void StepList::SelectBuild(int Type) {
 }
 
 void StepList::GaiXingQieHuan() {
-  auto* root = CharacterSceneController::Instance.Get();
+  Ref<CharacterSceneController> root = CharacterSceneController::Instance;
   auto* remodel = root ? root->FindPanel<CharacterRemodelController>(CharacterRemodelController::kName) : nullptr;
   // A doll without a remodel has no second card to switch to.
   if (remodel && remodel->ListRemodelCard().size() > 1) remodel->ListRemodelCard()[1]->OnBtnRemodelClick();
@@ -434,7 +434,7 @@ void StepList::GaiXingQieHuan() {
 
 void StepList::DingDan_QueRen() {
   OrderSceneController* scene = OrderSceneController::Instance.Get();
-  if (OrderBoxItem* box = scene ? scene->OrderView()->Box(0) : nullptr) box->SlideTo(1);
+  if (Ref<OrderBoxItem> box = scene ? scene->OrderView()->Box(0) : nullptr) box->SlideTo(1);
 }
 
 REGISTER_COMPONENT(CircleAnim);

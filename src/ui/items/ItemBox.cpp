@@ -5,6 +5,7 @@
 #include "model/doll/Arms.h"
 #include "model/doll/Doll.h"
 #include "model/doll/DollsDataProxy.h"
+#include "model/items/ItemKinds.h"
 #include "model/items/ItemsDataProxy.h"
 #include "ui/items/PopItemDesController.h"
 
@@ -107,7 +108,9 @@ void ItemSmallBox::SetItemData(const Item* item) {
     ShowAvatar(item->ID);
   } else if (item->ItemType == ItemType::Item_RoomSkin) {
     ShowFrame("Skin", "0");
-    ShowIcon(ResMgr::GetIconOther("Icon_Item_" + item->Icon, "icon_room"));
+    // A room skin without its own record shows the default room picture.
+    const ItemRoomSkin* skin = Model().ItemData()->GetItemRoomSkin(item->ID);
+    ShowIcon(ResMgr::GetIconOther("Icon_Item_" + (skin ? skin->Icon : std::string("ARP1000")), "icon_room"));
   } else if (ShowIconOf(*item)) {
     const std::string rarity = IsKind(*item, {ItemType::Item_Premium, ItemType::Item_Diary}) ? "0" : item->Rare;
     ShowFrame(IsDollPiece(*item) && !HasOwnIcon(*item) ? "Debris" : rarity, rarity);

@@ -130,11 +130,11 @@ void MusicShelf::SetTime() {
   UICdPlay(true);
 }
 
-MusicItem* MusicShelf::Neighbour(int step) const {
+Ref<MusicItem> MusicShelf::Neighbour(int step) const {
   if (!currMusicItem || MusicItemList.size() < 2) return nullptr;
   const auto count = static_cast<ptrdiff_t>(MusicItemList.size());
   const ptrdiff_t at = std::ranges::find(MusicItemList, currMusicItem) - MusicItemList.begin();
-  return MusicItemList[static_cast<size_t>(((at + step) % count + count) % count)].Get();
+  return MusicItemList[static_cast<size_t>(((at + step) % count + count) % count)];
 }
 
 void MusicShelf::MoveTo() {
@@ -143,7 +143,7 @@ void MusicShelf::MoveTo() {
 }
 
 void MusicShelf::Step(int by) {
-  MusicItem* row = Neighbour(by);
+  Ref<MusicItem> row = Neighbour(by);
   if (!row) return;
   row->Chosen(*row);
   MoveTo();

@@ -54,7 +54,7 @@ class MusicShelf {
   // Plays from where the bar was let go, when a track is loaded.
   void SetTime();
   // The row before (-1) or after (1) the chosen one, round the list; none with fewer than two rows or none chosen.
-  MusicItem* Neighbour(int step) const;
+  Ref<MusicItem> Neighbour(int step) const;
   // Scrolls the list to the chosen row.
   void MoveTo();
   // Chooses the row before (-1) or after (1) the chosen one, as a tap on it does, and scrolls to it.
@@ -62,7 +62,7 @@ class MusicShelf {
   // Stops the track and forgets the chosen row.
   void Close();
 
-  MusicItem* Current() const { return currMusicItem.Get(); }
+  Ref<MusicItem> Current() const { return currMusicItem; }
   const std::vector<Ref<MusicItem>>& Rows() const { return MusicItemList; }
   const Playback& Track() const { return playback_; }
   int PlayTime() const { return playTime; }

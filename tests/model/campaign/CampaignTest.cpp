@@ -27,6 +27,70 @@ TEST_F(ModelTest, CampaignProgressAndRewards) {
   EXPECT_EQ(campaign.SearchReward(0, 2).Items.at("IM1004"), 2);
 }
 
+TEST(CampaignRecords, RewardTextsFillOnlyTheLevelsAndKindsTheyNameAndShortOnesNone) {
+  const auto read = [](const std::string& price) {
+    Campaign campaign;
+    campaign.SetBaseData(
+        "ZON01", ParseRow(fmt::format("{{'campaignid': 'CAMX', 'campaignName': '', 'description': '', 'landid': '', "
+                                      "'initialReinforcement': 0, 'campaignLeveMax': 2, 'campaignReqsStr': 'NONE', "
+                                      "'campaignLeveReqsStr': '0', 'firstPassPriceRewardStr': '{}', "
+                                      "'firstPassItemRewardStr': 'NONE', 'firstPassCharRewardStr': 'NONE'}}",
+                                      price)));
+    return campaign;
+  };
+  const ResourceAmounts none{};
+  const Campaign sevens = read("[1,2,3,4,5,6,7]");
+  EXPECT_EQ(sevens.FirstPassReward(0, Campaign::kClearAll).Price, (ResourceAmounts{1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(sevens.FirstPassReward(0, Campaign::kAllGradeS).Price, none);
+  EXPECT_EQ(sevens.FirstPassReward(1, Campaign::kClearAll).Price, none);
+  EXPECT_TRUE(sevens.FirstPassReward(0, Campaign::kClearAll).Items.empty());
+  EXPECT_EQ(sevens.ReqCampId(), "");
+  EXPECT_EQ(read("[0,,5]").FirstPassReward(0, Campaign::kClearAll).Price, (ResourceAmounts{0, 0, 5}));
+  EXPECT_EQ(read("NONE").FirstPassReward(0, Campaign::kClearAll).Price, none);
+  EXPECT_THROW(read("[1],[2],[3]"), std::exception);
+
+  struct Flags {
+    const char* text;
+    std::array<int, 2> pair;
+  };
+  for (const Flags& test : {Flags{"", {0, 0}}, Flags{"[]", {0, 0}}, Flags{"[1,0]", {1, 0}}}) {
+    CampaignEventSimpleData row;
+    row.SetData(ParseRow(fmt::format(
+        "{{'campaignid': 'CAMX', 'eventid': 'EVEX', 'gradeid': 0, 'state': 1, 'charid': '', 'gatherStack': 0, "
+        "'eventSetID': '4', 'count': 0, 'resetCount': 0, 'isFirstPass': '{}'}}",
+        test.text)));
+    EXPECT_EQ(row.IsFirstPass, test.pair) << test.text;
+  }
+  CampaignEvent stage;
+  stage.EventSetID = "4";
+  stage.ReSet();
+  EXPECT_EQ(stage.EventSetID, "0");
+}
+
+TEST(CampaignRecords, TheDailyBattleLimitReadsEmptyAsZeroAndZeroAsNoLimit) {
+  struct Case {
+    const char *limit, *stamina;
+    int settle, cost;
+  };
+  for (const Case& test : {Case{"", "", 0, 0}, Case{"0", "0", -1, 0}, Case{"3", "12", 3, 12}}) {
+    CampaignCombatEvent stage;
+    stage.SetBaseDataFromJson(ParseRow(fmt::format(
+        "{{'eventID': 'EVEX', 'eventName': '', 'eventTypeCN': '', 'describe': '', 'eventType': 1, "
+        "'eventCategory': 1, 'episodeID': '', 'campaignid': 'CAMX', 'eventPoint': '', 'followEventid': 'NONE', "
+        "'winFactorId': '', 'eventDay': '', 'unlockDescribe': '', 'unlockType': '', 'card': '', 'dropPod': '001122', "
+        "'landEsid': '', 'level': 0, 'campaignProgressReq': 0, 'dailyEventType': 0, 'dailyLabelType': 0, "
+        "'recommendDegree': 0, 'costtime': 0, 'countLimit': 0, 'goldRewardStr': '', 'settlecountLimit': '{}', "
+        "'staminaCount': '{}', 'mobData': '', 'tarMobData': '', 'firstPassPriceRewardStr': '[0,,5],[9]', "
+        "'firstPassItemRewardStr': 'NONE', 'firstPassCharRewardStr': ''}}",
+        test.limit, test.stamina)));
+    EXPECT_EQ(std::pair(stage.SettlecountLimit, stage.StaminaCount), std::pair(test.settle, test.cost)) << test.limit;
+    EXPECT_EQ(stage.FirstPassPriceReward[0], (ResourceAmounts{0, 0, 5}));
+    EXPECT_EQ(stage.FirstPassPriceReward[1][0], 9);
+    EXPECT_EQ(stage.BoomAir, 3);
+    EXPECT_TRUE(stage.MobDataArray.empty() && stage.TarMobDataArray.empty());
+  }
+}
+
 TEST_F(ModelTest, EventsAreFoundByFamilyAndType) {
   CampaignDataProxy& campaigns = *model.CampaignData();
   EXPECT_TRUE(campaigns.GetBatEvent("EVE0100102") && !campaigns.GetResEvent("EVE0100102"));
