@@ -556,6 +556,11 @@ Json StartRushBattle(Rush& rush, const std::vector<std::string>& dolls, Json rep
   muster.Enemies(Replace(battle.Text("enemyList"), "_", "|"), rush.Strength()).Environments("EG0001", "EA0001");
   OpenWithWords(rush, battle.Text("enemyList"), muster);
   GiveRushSkills(muster);
+  // The good word for a quick start raises the dolls' power for their first two turns.
+  const auto& gain = rush.Run()["gain"].Items();
+  if (std::ranges::find(gain, Json("P002")) != gain.end()) {
+    muster.start["firstTurnBuffs"].Append(Json::Object({{"skillid", "SP002"}, {"buffid", "BF001"}}));
+  }
   const int cost = BossRushConfig().Int("bossRushCostStamina");
   account.Pay(kOil, cost);
   reply["supplycost"] = cost;
