@@ -814,12 +814,16 @@ void BossRushSeed(Account& account) {
   rush.Run() = Json::Object({{"state", kNone}});
 }
 
+// The season's background, which the server may change without a data download.
+void BossRushAddToLogin(Account&, Json& reply) { reply["bossRushBackGround"] = BossRushConfig().Text("background"); }
+
 constexpr char kBossRushPath[] = "VelkarsServer/bossRush/";
 std::string BossRushPathOf(std::string_view operation) { return kBossRushPath + std::string(operation); }
 
 // After the quests, which the seeded scores advance.
 const Module kBossRush = ModuleBuilder("bossRush", 1)
                              .OnSeed(BossRushSeed)
+                             .OnLogin(BossRushAddToLogin)
                              .Route(BossRushPathOf("getUsingBossRushMessage"), Info)
                              .Route(BossRushPathOf("chooseBossRushAreas"), ChooseArea)
                              .Route(BossRushPathOf("addBossRushGain"), ChooseGain)
