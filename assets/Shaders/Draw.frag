@@ -1,7 +1,9 @@
 #if TEXTURES > 0
 uniform sampler2D textures[TEXTURES];
 #endif
+#ifndef UNCUT
 uniform float alphaCutoff;
+#endif
 
 in vec2 uv;
 in vec3 world;
@@ -40,6 +42,9 @@ void main() {
   vec4 texel = Texel();
   texel.rgb *= mix(1.0, texel.a, mode.z);
   result = Shade(texel * tint);
+#ifndef UNCUT
+  // Any discard keeps a software rasteriser off its fast path, so a draw that would discard nothing goes without.
   if (result.a < alphaCutoff) discard;
+#endif
   result.a *= 1.0 - mode.y;
 }

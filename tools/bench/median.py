@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Reads the result lines of several runs of one benchmark and prints the run of the median time, with the spread.
+"""Reads the result lines of several runs of one benchmark and prints the median run, with the spread: by time, or for
+a screen by the share of a core that it took.
 
 A busy machine slows one run now and then; the median of three is what the verdict goes by. Lines that are not
 results (an error, a warning) pass through once.
@@ -9,6 +10,8 @@ import re
 import sys
 
 RESULT = re.compile(r"^(\S+)\s+([0-9.]+) (ns|us|ms|s)\s")
+# A screen's runs all last as long: they are ordered by the share of a core that they took.
+SHARE = re.compile(r"\bcpu_percent=([0-9.]+)")
 SCALE = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 
 
@@ -18,7 +21,9 @@ def main():
         line = line.rstrip("\n")
         found = RESULT.match(line)
         if found:
-            results.append((float(found.group(2)) * SCALE[found.group(3)], found.group(1), line, found.group(3)))
+            share = SHARE.search(line)
+            value = float(share.group(1)) if share else float(found.group(2)) * SCALE[found.group(3)]
+            results.append((value, found.group(1), line, "%" if share else found.group(3)))
         elif line.strip() and line not in others:
             others.append(line)
     for line in others:
@@ -30,8 +35,10 @@ def main():
         runs.sort()
         median = runs[len(runs) // 2]
         unit = median[3]
-        low, high = runs[0][0] / SCALE[unit], runs[-1][0] / SCALE[unit]
-        note = "" if len(runs) == 1 else f" (median of {len(runs)} runs, {low:.3g} to {high:.3g} {unit})"
+        scale = SCALE.get(unit, 1.0)
+        low, high = runs[0][0] / scale, runs[-1][0] / scale
+        spread = f"{low:.3g}% to {high:.3g}% of a core" if unit == "%" else f"{low:.3g} to {high:.3g} {unit}"
+        note = "" if len(runs) == 1 else f" (median of {len(runs)} runs, {spread})"
         print(median[2] + note)
 
 

@@ -151,6 +151,10 @@ void Gpu::Release(Texture& texture) {
   if (copy.context == 0 || !current || copy.context != current->context_) return;
   glDeleteTextures(1, &copy.texture);
   glDeleteFramebuffers(1, &copy.framebuffer);
+  if (const auto plain = current->plain_.find(copy.framebuffer); plain != current->plain_.end()) {
+    glDeleteFramebuffers(1, &plain->second.framebuffer);
+    current->plain_.erase(plain);
+  }
   glDeleteRenderbuffers(1, &copy.depthStencil);
 }
 
@@ -183,6 +187,11 @@ void Gpu::Allocate(Texture& texture) {
   glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.texture, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, copy.depthStencil);
+  PlainTarget& plain = plain_[copy.framebuffer];
+  glGenFramebuffers(1, &plain.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, plain.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.texture, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
   const Color transparent{0, 0, 0, 0};
   Clear(texture, WholeOf(texture), &transparent);
 }
@@ -244,12 +253,16 @@ void Gpu::Prepare(Texture& texture) {
   }
 }
 
-void Gpu::BindTarget(Texture& target, PixelBox viewport, PixelBox clip) {
-  if (target.gpu_.context != context_) {
-    glActiveTexture(GL_TEXTURE0 + 2 * DrawList::kMaxTextures - 1);
-    Prepare(target);
-  }
-  glBindFramebuffer(GL_FRAMEBUFFER, target.gpu_.framebuffer);
+void Gpu::MakeTarget(Texture& target) {
+  if (target.gpu_.context == context_) return;
+  glActiveTexture(GL_TEXTURE0 + 2 * DrawList::kMaxTextures - 1);
+  Prepare(target);
+}
+
+void Gpu::BindTarget(Texture& target, PixelBox viewport, PixelBox clip, bool plain) {
+  MakeTarget(target);
+  bound_ = plain ? plain_.at(target.gpu_.framebuffer).framebuffer : target.gpu_.framebuffer;
+  glBindFramebuffer(GL_FRAMEBUFFER, bound_);
   glViewport(viewport.left, target.height_ - viewport.top, viewport.right - viewport.left,
              viewport.top - viewport.bottom);
   glEnable(GL_SCISSOR_TEST);
@@ -257,8 +270,18 @@ void Gpu::BindTarget(Texture& target, PixelBox viewport, PixelBox clip) {
   glColorMask(true, true, true, true);
 }
 
-void Gpu::Clear(Texture& target, PixelBox box, const Color* color) {
+void Gpu::Clear(Texture& target, PixelBox box, const Color* color, bool depth) {
+  MakeTarget(target);
+  if (!depth && plain_.at(target.gpu_.framebuffer).raisedMasks == 0) {
+    if (!color) return;
+    // Through whichever framebuffer of the target is bound: a software rasteriser finishes its work at every change.
+    BindTarget(target, box, box, bound_ != target.gpu_.framebuffer);
+    glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return;
+  }
   BindTarget(target, box, box);
+  if (box == WholeOf(target)) plain_.at(target.gpu_.framebuffer).raisedMasks = 0;
   glDepthMask(true);
   if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
@@ -273,20 +296,21 @@ void Gpu::Upload(std::span<const DrawList::PackedVertex> vertices, std::span<con
 
 // A shader that cannot be built is reported once and replaced by the default one. Untextured, it draws white where
 // the pictures would be: a software rasteriser fills a plain colour in half the time that it takes to sample a picture.
-unsigned Gpu::DrawProgram(const std::string& shader, bool untextured) {
-  const std::string key = untextured ? shader + "/untextured" : shader;
+// Without the cutoff, it discards nothing.
+unsigned Gpu::DrawProgram(const std::string& shader, bool untextured, bool cutoff) {
+  const std::string key = shader + (untextured ? "/untextured" : "") + (cutoff ? "" : "/uncut");
   if (const auto found = programs_.find(key); found != programs_.end()) return found->second;
   GLuint program = 0;
   try {
     const int textures = untextured ? 0 : texturesPerCall_ == 1 ? 1 : DrawList::kMaxTextures;
-    program = Link(
-        ShaderSource("Draw.vert"),
-        fmt::format("#define TEXTURES {}\n{}{}", textures, ShaderSource("Draw.frag"), ShaderSource(shader + ".glsl")),
-        shader);
+    program = Link(ShaderSource("Draw.vert"),
+                   fmt::format("#define TEXTURES {}\n{}{}{}", textures, cutoff ? "" : "#define UNCUT\n",
+                               ShaderSource("Draw.frag"), ShaderSource(shader + ".glsl")),
+                   shader);
   } catch (const std::exception& error) {
     if (shader == "Default") throw;
     Log::Error("{}", error.what());
-    return programs_[key] = DrawProgram("Default", untextured);
+    return programs_[key] = DrawProgram("Default", untextured, cutoff);
   }
   glUseProgram(program);
   const GLint units[] = {0, 1, 2, 3, 4, 5, 6, 7};
@@ -332,12 +356,17 @@ unsigned Gpu::LargestLevel(TextureWrap wrap) {
 }
 
 void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& batch, bool testDepth, PixelBox scissor,
-               bool largest) {
+               DrawHints hints) {
+  const bool largest = hints.largest, solid = hints.solid;
   const DrawList::State& state = batch.state;
+  const bool shows = state.stencil == DrawList::Stencil::Test;
+  const bool opaque = shows && state.blend == BlendMode::Opaque;
+  // Only what is drawn opaque, or into the stencil, may leave out its faint pixels; what is solid has none.
+  const bool cutoff = (!shows || opaque) && !solid;
   // What samples only the white picture is drawn untextured, to the same pixels.
   const bool untextured = !state.material && texturesPerCall_ == 1 &&
                           (batch.textureCount == 0 || batch.textures[0] == Texture::White().get());
-  const GLuint program = DrawProgram(state.material ? state.material->Shader() : "Default", untextured);
+  const GLuint program = DrawProgram(state.material ? state.material->Shader() : "Default", untextured, cutoff);
   glUseProgram(program);
   if (state.material) SetProperties(program, *state.material);
   for (int slot = 0; slot < texturesPerCall_; ++slot) {
@@ -348,19 +377,34 @@ void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& bat
     Prepare(shown);
     if (largest) glBindSampler(slot, LargestLevel(shown.wrap_));
   }
+  // Where no mask is open and nothing is tested against depth, the stencil's test passes everywhere and nothing is
+  // written to depth or stencil, so the draw may go to the target's colour alone: when it is that which is bound, or
+  // when the draw is large enough to be worth the change.
+  MakeTarget(target);
+  PlainTarget& plainTarget = plain_.at(target.gpu_.framebuffer);
+  int& raised = plainTarget.raisedMasks;
+  const bool plain = shows && state.stencilLevel == 0 && !testDepth && raised == 0 &&
+                     (hints.large || bound_ == plainTarget.framebuffer);
+  if (state.stencil == DrawList::Stencil::Raise) ++raised;
+  if (state.stencil == DrawList::Stencil::Lower) raised = std::max(0, raised - 1);
   const PixelBox& clip = state.clip;
   const int left = std::max(clip.left, scissor.left), bottom = std::max(clip.bottom, scissor.bottom);
   BindTarget(target, list.Viewport(),
              {left, bottom, std::max(left, std::min(clip.right, scissor.right)),
-              std::max(bottom, std::min(clip.top, scissor.top))});
-  const bool shows = state.stencil == DrawList::Stencil::Test;
-  const bool opaque = shows && state.blend == BlendMode::Opaque;
+              std::max(bottom, std::min(clip.top, scissor.top))},
+             plain);
   glUniformMatrix4fv(glGetUniformLocation(program, "viewProjection"), 1, false, &list.ViewProjection()[0][0]);
-  glUniform1f(glGetUniformLocation(program, "alphaCutoff"), shows && !opaque ? -1.0f : 0.5f);
+  if (cutoff) glUniform1f(glGetUniformLocation(program, "alphaCutoff"), shows && !opaque ? -1.0f : 0.5f);
   SetBlend(state.blend);
-  SetStencil(state);
-  (testDepth && shows ? glEnable : glDisable)(GL_DEPTH_TEST);
-  glDepthMask(opaque);
+  if (plain) {
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(false);
+  } else {
+    SetStencil(state);
+    (testDepth && shows ? glEnable : glDisable)(GL_DEPTH_TEST);
+    glDepthMask(opaque);
+  }
   glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
   // Other passes read these units with the textures' own sampling.
@@ -370,7 +414,7 @@ void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& bat
 void Gpu::BlurPass(Texture& source, PixelBox from, Texture& target, PixelBox to, float distance) {
   glActiveTexture(GL_TEXTURE0);
   Prepare(source);
-  BindTarget(target, to, to);
+  BindTarget(target, to, to, true);
   for (const GLenum test : {GL_BLEND, GL_DEPTH_TEST, GL_STENCIL_TEST}) glDisable(test);
   const Vec2 texel = 1.0f / source.Size();
   glUniform4f(glGetUniformLocation(blurProgram_, "region"), from.left * texel.x, 1 - from.top * texel.y,
@@ -401,6 +445,15 @@ void Gpu::Blur(Texture& source, PixelBox from, Texture& target, PixelBox to, Blu
   glBindVertexArray(vertexArray_);
 }
 
+void Gpu::Copy(Texture& source, Texture& target, PixelBox box) {
+  MakeTarget(source);
+  BindTarget(target, box, box, true);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, plain_.at(source.gpu_.framebuffer).framebuffer);
+  const int bottom = target.height_ - box.top, top = target.height_ - box.bottom;
+  glBlitFramebuffer(box.left, bottom, box.right, top, box.left, bottom, box.right, top, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+}
+
 std::vector<std::uint8_t> Gpu::Read(Texture& target) {
   BindTarget(target, WholeOf(target), WholeOf(target));
   std::vector<std::uint8_t> pixels(std::size_t{4} * target.width_ * target.height_);
@@ -426,7 +479,7 @@ void Gpu::CopyToWindow(Texture& source, int width, int height, std::span<const P
   if (regions.empty() || regions.size() > kMostCopies) regions = {&whole, 1};
   if (width != source.width_ || height != source.height_) {
     BindTarget(source, whole, whole);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, bound_ = 0);
     glDisable(GL_SCISSOR_TEST);
     // The picture holds its top row first, and the window its bottom row.
     glBlitFramebuffer(0, source.height_, source.width_, 0, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
@@ -438,7 +491,7 @@ void Gpu::CopyToWindow(Texture& source, int width, int height, std::span<const P
   glBindVertexArray(0);
   glActiveTexture(GL_TEXTURE0);
   Prepare(source);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, bound_ = 0);
   glViewport(0, 0, width, height);
   for (const GLenum test : {GL_BLEND, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST}) glDisable(test);
   glColorMask(true, true, true, true);

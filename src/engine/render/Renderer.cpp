@@ -56,6 +56,7 @@ struct GpuStep {
   std::optional<Color> color;
   std::size_t list = 0;
   bool testDepth = false;
+  bool depth = true;  // Whether a clear clears the depth too.
   Texture* source = nullptr;
   PixelBox sourceBox;
   BlurSettings settings;
@@ -327,7 +328,8 @@ class FramePainter {
     now_.listCount = 0;
     now_.context = drawing_ ? Gpu::Get().Context() : 0;
     const Color black = Color::Black();
-    Clear(*screen, WholeOf(*screen), &black);
+    // Each camera clears the depth that it tests, so the screen's own clear leaves it.
+    Clear(*screen, WholeOf(*screen), &black, false);
 
     items_.clear();
     for (const auto& [drawable, serial] : Drawable::AllDrawn())
@@ -341,6 +343,7 @@ class FramePainter {
 
     bool changed = drawing_;
     if (recording_) {
+      exact_ = force;
       changed = CompareAndReplay(force || !lastIsKept_ || last_.context != now_.context);
       std::swap(now_, last_);
       lastIsKept_ = true;
@@ -385,12 +388,12 @@ class FramePainter {
   }
 
   // The steps either go to the driver at once or are kept to be compared and replayed.
-  void Clear(Texture& target, PixelBox box, const Color* color) {
+  void Clear(Texture& target, PixelBox box, const Color* color, bool depth = true) {
     if (recording_) {
-      now_.steps.push_back({.kind = GpuStep::Kind::Clear, .target = &target, .box = box});
+      now_.steps.push_back({.kind = GpuStep::Kind::Clear, .target = &target, .box = box, .depth = depth});
       if (color) now_.steps.back().color = *color;
     }
-    WithGpu([&] { gpu_->Clear(target, box, color); });
+    WithGpu([&] { gpu_->Clear(target, box, color, depth); });
   }
 
   void Blur(Texture& source, PixelBox from, Texture& target, PixelBox to, BlurSettings settings) {
@@ -679,6 +682,12 @@ class FramePainter {
       return std::optional<Vec2>((Vec2(clip) + 1.0f) * 0.5f * size);
     };
     constexpr float kMost = Gpu::kMostTexelsForLargest * Gpu::kMostTexelsForLargest;
+    constexpr float kMostUpright = Gpu::kMostTexelsForLargestUpright * Gpu::kMostTexelsForLargestUpright;
+    // Whether a step along the screen's axis moves along one of the picture's alone, for which the estimate is exact.
+    const auto alongAnAxis = [](Vec2 step) {
+      constexpr float kSlack = 1e-3f;
+      return std::min(std::abs(step.x), std::abs(step.y)) <= kSlack * std::max(std::abs(step.x), std::abs(step.y));
+    };
     const auto indices = list.Indices().subspan(piece.firstIndex, piece.indexCount);
     for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
       Vec2 t0, t1, t2;
@@ -693,7 +702,8 @@ class FramePainter {
       // The texels for one pixel to the right, and one up.
       const Vec2 ta = t1 - t0, tb = t2 - t0;
       const Vec2 right = (ta * b.y - tb * a.y) / determinant, up = (tb * a.x - ta * b.x) / determinant;
-      if (glm::dot(right, right) > kMost || glm::dot(up, up) > kMost) return true;
+      const float most = alongAnAxis(right) && alongAnAxis(up) ? kMostUpright : kMost;
+      if (glm::dot(right, right) > most || glm::dot(up, up) > most) return true;
     }
     return false;
   }
@@ -838,14 +848,24 @@ class FramePainter {
     WithGpu([&] { gpu_->DecodeForUpload(pictures); });
     for (std::size_t index = 0; index < now_.targetCount; ++index) {
       const TargetFrame& frame = now_.targets[index];
+      // The screen's first marks may come from the kept picture of them.
+      const std::size_t kept = frame.target == screen.get() && !frame.damage.empty() ? KeepLayers(frame) : 0;
       for (std::size_t region = 0; region < frame.damage.size(); ++region) {
+        if (kept > 0) {
+          WithGpu([&] {
+            // What follows the marks that could be kept may read the stencil or depth, which their clear would reset.
+            if (keepable_ < frame.marks.size()) gpu_->Clear(*screen, frame.damage[region], nullptr, false);
+            gpu_->Copy(*kept_.picture, *screen, frame.damage[region]);
+          });
+        }
         for (std::size_t at = frame.firstStep; at < frame.endStep; ++at) {
           const GpuStep& step = now_.steps[at];
           WithGpu([&] {
             switch (step.kind) {
               case GpuStep::Kind::Clear:
-                if (const PixelBox box = Intersection(step.box, frame.damage[region]); !IsEmpty(box))
-                  gpu_->Clear(*step.target, box, step.color ? &*step.color : nullptr);
+                if (const PixelBox box = Intersection(step.box, frame.damage[region]);
+                    !IsEmpty(box) && step.firstMark >= kept)
+                  gpu_->Clear(*step.target, box, step.color ? &*step.color : nullptr, step.depth);
                 break;
               case GpuStep::Kind::Blur:
                 // The region holds the whole box, or none of it.
@@ -853,7 +873,7 @@ class FramePainter {
                   gpu_->Blur(*step.source, step.sourceBox, *step.target, step.box, step.settings);
                 break;
               case GpuStep::Kind::Submit:
-                DrawPieces(step, frame.marks, frame.damage[region], region);
+                DrawPieces(step, *step.target, frame.marks, frame.damage[region], region, kept);
                 break;
             }
           });
@@ -863,18 +883,96 @@ class FramePainter {
     gpu_ = nullptr;
   }
 
+  // Whether a mark of the screen can be kept in a picture of the screen's first marks: one drawn as it would be into
+  // any target of the screen's size, with nothing of depth or masks.
+  bool IsKeepable(const Mark& mark) const {
+    const GpuStep& step = now_.steps[mark.step];
+    if (step.kind == GpuStep::Kind::Clear) return true;
+    if (step.kind != GpuStep::Kind::Submit || step.testDepth) return false;
+    const DrawList& list = now_.lists[step.list];
+    const DrawList::Piece& piece = list.Pieces()[mark.piece];
+    const DrawList::State& state = list.Batches()[piece.batch].state;
+    return piece.unmasked && state.stencil == DrawList::Stencil::Test && state.stencilLevel == 0;
+  }
+
+  // The screen's first marks that were the same in the last frame drawn are kept as a picture of the screen as they
+  // leave it, for as long as they stay the same: each region then starts from a copy of that picture, which costs a
+  // software rasteriser next to nothing, instead of drawing them again. Answers how many of the marks it holds. A
+  // screenshot draws every mark.
+  std::size_t KeepLayers(const TargetFrame& frame) {
+    leading_.clear();
+    std::int64_t area = 0;
+    for (const Mark& mark : frame.marks) {
+      if (!IsKeepable(mark)) break;
+      leading_.push_back(mark.hash);
+      if (now_.steps[mark.step].kind == GpuStep::Kind::Submit) area += Area(Intersection(mark.box, WholeOf(*screen)));
+    }
+    const auto common = [&](const std::vector<std::uint64_t>& hashes) {
+      return static_cast<std::size_t>(std::ranges::mismatch(hashes, leading_).in2 - leading_.begin());
+    };
+    const std::size_t stable = common(lastLeading_);
+    std::size_t kept = 0;
+    if (exact_) {
+      kept = 0;
+    } else if (kept_.picture && kept_.context == now_.context && kept_.picture->Size() == screen->Size() &&
+               !kept_.hashes.empty() && common(kept_.hashes) == kept_.hashes.size()) {
+      // Marks that have since stayed the same above the kept ones are drawn over them.
+      kept = kept_.hashes.size();
+      if (stable > kept) {
+        kept_.hashes.assign(leading_.begin(), leading_.begin() + static_cast<std::ptrdiff_t>(stable));
+        WithGpu([&] { DrawKept(frame, kept, stable); });
+        kept = stable;
+      }
+    } else {
+      kept_.hashes.clear();
+      // Worth a picture of its own only when the marks cover a good part of the screen, and only once they have
+      // stayed the same for a frame.
+      if (stable >= 2 && 4 * area >= Area(WholeOf(*screen))) {
+        if (!kept_.picture || kept_.picture->Size() != screen->Size() || kept_.context != now_.context)
+          kept_.picture = Texture::CreateRenderTarget(screen->Width(), screen->Height(), "Kept layers");
+        kept_.context = now_.context;
+        kept_.hashes.assign(leading_.begin(), leading_.begin() + static_cast<std::ptrdiff_t>(stable));
+        WithGpu([&] { DrawKept(frame, 0, stable); });
+        kept = stable;
+      }
+    }
+    keepable_ = leading_.size();
+    lastLeading_.swap(leading_);
+    return kept;
+  }
+
+  // Draws the screen's marks from `first` to `end` into the kept picture, everywhere and whatever covers them later.
+  void DrawKept(const TargetFrame& frame, std::size_t first, std::size_t end) {
+    Texture& picture = *kept_.picture;
+    for (std::size_t at = frame.firstStep; at < frame.endStep; ++at) {
+      const GpuStep& step = now_.steps[at];
+      if (step.firstMark >= end) break;
+      if (step.kind == GpuStep::Kind::Clear && step.firstMark >= first)
+        gpu_->Clear(picture, step.box, step.color ? &*step.color : nullptr, step.depth);
+      if (step.kind == GpuStep::Kind::Submit)
+        DrawPieces(step, picture, frame.marks, WholeOf(picture), kAnyRegion, first, end);
+    }
+  }
+
   // The pieces of the list that show within the region, batch by batch. A software rasteriser fills a large solid
   // piece in half the time without blending, which gives the same pixels, so such pieces are drawn in calls of their
   // own.
-  void DrawPieces(const GpuStep& step, const std::vector<Mark>& marks, PixelBox region, std::size_t regionIndex) {
+  // Only the marks from `first` to `end` are drawn; in no region, hidden ones too.
+  static constexpr std::size_t kAnyRegion = std::numeric_limits<std::size_t>::max();
+  void DrawPieces(const GpuStep& step, Texture& target, const std::vector<Mark>& marks, PixelBox region,
+                  std::size_t regionIndex, std::size_t first = 0,
+                  std::size_t end = std::numeric_limits<std::size_t>::max()) {
     constexpr std::int64_t kLargePiece = 128 * 128;
     const bool software = gpu_->IsSoftware();
     const DrawList& list = now_.lists[step.list];
     indices_.clear();
     batches_.clear();
     largest_.clear();
+    solid_.clear();
+    areas_.clear();
     for (const DrawList::Batch& batch : list.Batches()) {
       std::optional<bool> runIsSolid;
+      std::int64_t runArea = 0;
       bool runIsLargest = software;
       std::size_t start = indices_.size();
       const auto endRun = [&] {
@@ -883,18 +981,26 @@ class FramePainter {
         run.firstIndex = static_cast<std::uint32_t>(start);
         run.indexCount = static_cast<std::uint32_t>(indices_.size() - start);
         // Without a depth test, an opaque batch writes no depth either.
-        if (runIsSolid == true && !step.testDepth && batch.state.stencil == DrawList::Stencil::Test)
-          run.state.blend = BlendMode::Opaque;
+        const bool solid = runIsSolid == true && !step.testDepth && batch.state.stencil == DrawList::Stencil::Test;
+        if (solid) run.state.blend = BlendMode::Opaque;
         largest_.push_back(runIsLargest);
+        solid_.push_back(solid);
+        areas_.push_back(runArea);
+        runArea = 0;
         runIsLargest = software;
         start = indices_.size();
       };
       for (std::uint32_t index = batch.firstPiece; index < batch.firstPiece + batch.pieceCount; ++index) {
-        const Mark& mark = marks[step.firstMark + index];
-        if ((mark.hiddenIn >> regionIndex & 1) || !Overlaps(mark.box, region)) continue;
-        const bool solid = software && mark.solid && Area(Intersection(mark.box, region)) >= kLargePiece;
+        const std::size_t markIndex = step.firstMark + index;
+        const Mark& mark = marks[markIndex];
+        if (markIndex < first || markIndex >= end || !Overlaps(mark.box, region) ||
+            (regionIndex != kAnyRegion && (mark.hiddenIn >> regionIndex & 1)))
+          continue;
+        const std::int64_t area = Area(Intersection(mark.box, region));
+        const bool solid = software && mark.solid && area >= kLargePiece;
         if (runIsSolid != solid) endRun();
         runIsSolid = solid;
+        runArea += area;
         const DrawList::Piece& piece = list.Pieces()[index];
         runIsLargest = runIsLargest && !NeedsSmallerLevel(list, piece);
         const auto indices = list.Indices().subspan(piece.firstIndex, piece.indexCount);
@@ -905,7 +1011,8 @@ class FramePainter {
     if (batches_.empty()) return;
     gpu_->Upload(list.Vertices(), indices_);
     for (std::size_t index = 0; index < batches_.size(); ++index)
-      gpu_->Draw(*step.target, list, batches_[index], step.testDepth, region, largest_[index]);
+      gpu_->Draw(target, list, batches_[index], step.testDepth, region,
+                 {.largest = largest_[index], .solid = solid_[index], .large = areas_[index] >= kLargePiece});
     stats.drawCalls += static_cast<int>(batches_.size());
   }
 
@@ -923,11 +1030,21 @@ class FramePainter {
   // This frame, and the last one drawn.
   Frame now_, last_;
   bool lastIsKept_ = false;
+  bool exact_ = false;
+  // The screen as its first marks leave it, and their hashes.
+  struct KeptLayers {
+    TexturePtr picture;
+    std::vector<std::uint64_t> hashes;
+    int context = 0;
+  } kept_;
+  std::vector<std::uint64_t> leading_, lastLeading_;
+  std::size_t keepable_ = 0;
   DamageGrid grid_;
   std::vector<PixelBox> covers_, sharedCovers_, blurs_;
   std::vector<std::uint32_t> indices_;
   std::vector<DrawList::Batch> batches_;
-  std::vector<bool> largest_;
+  std::vector<bool> largest_, solid_;
+  std::vector<std::int64_t> areas_;
 };
 
 FramePainter& Painter() {

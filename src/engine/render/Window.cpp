@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <thread>
 
 #include "engine/render/Gpu.h"
 
@@ -40,7 +42,17 @@ void Destroy() {
   state.shown = false;
 }
 
+// A software rasteriser wakes each of its threads for every batch of work, one for each core unless told otherwise:
+// for a frame of a few changed regions that costs far more than the drawing, and four draw a whole frame in time. A
+// count that the player set stands.
+void LimitSoftwareThreads() {
+  constexpr unsigned kMostThreads = 4;
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
+  SDL_setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
 void Create(const std::string& title, int width, int height, Uint32 flags) {
+  LimitSoftwareThreads();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

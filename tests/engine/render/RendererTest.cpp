@@ -177,6 +177,38 @@ TEST_F(RendererTest, APartialFrameShowsWhatAWholeFrameShows) {
   }
 }
 
+// What stays the same beneath a moving piece is kept as a picture and copied into each region: the screen shows what a
+// whole frame shows, also when a kept layer changes, or one beneath it, or a mask opens above them.
+TEST_F(RendererTest, AFrameStartsFromAPictureOfTheLayersThatStayTheSame) {
+  std::vector<std::uint8_t> pixels(16 * 16 * 4);
+  for (std::size_t at = 0; at < pixels.size(); ++at) pixels[at] = at % 4 == 3 ? 255 : static_cast<std::uint8_t>(at * 7);
+  const auto picture = Texture::FromPixels(16, 16, pixels);
+  for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = static_cast<std::uint8_t>(alpha);
+  const auto glass = Texture::FromPixels(16, 16, pixels);
+  int frame = 0;
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {frame == 5 ? 1.5f : 0, 0, 64, 64}, {.texture = picture.get()});
+    Fill(list, {4, 4, 50, 40}, {.texture = glass.get(), .tint = {1, 1, 1, frame == 4 ? 0.5f : 0.8f}});
+    Fill(list, {0, 0, 64, 64}, {.tint = {0, 0, 0, 0.3f}});
+    if (frame >= 6) {
+      list.BeginMask();
+      Fill(list, {10, 10, 30, 30}, {});
+      list.EndMask();
+      Fill(list, {0, 0, 64, 64}, {.texture = glass.get()});
+      list.PopMask();
+    }
+    Fill(list, {3.5f + 4 * frame, 20, 9, 9}, {.texture = glass.get(), .tint = {1, 0.5f, 0}});
+  });
+  const auto screen = [] { return Gpu::Get().Read(*ScreenPicture()); };
+  Renderer::RenderFrame(RenderMode::Draw);
+  for (frame = 1; frame <= 8; ++frame) {
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    const std::vector<std::uint8_t> partial = screen();
+    Renderer::Screenshot();
+    EXPECT_TRUE(partial == screen()) << "frame " << frame;
+  }
+}
+
 TEST_F(RendererTest, ClipsAndMasksNestAndLeaveNothingBehind) {
   Sketch sketch([](DrawList& list) {
     list.PushClip({0, 0, 64, 16}, Mat4(1));
@@ -195,6 +227,71 @@ TEST_F(RendererTest, ClipsAndMasksNestAndLeaveNothingBehind) {
   EXPECT_EQ(At(shot, 24, 8), kRed);
   EXPECT_EQ(At(shot, 24, 2), kGreen);
   for (const auto& [x, y] : {std::pair(8, 8), {40, 8}, {24, 20}}) EXPECT_EQ(At(shot, x, y), kBlack);
+}
+
+// Where no mask is open, pieces go to the screen's colour alone, and solid ones draw without a cutoff: neither may
+// change a pixel.
+TEST_F(RendererTest, PiecesDrawTheSamePixelsWithinAMaskAsOutsideOne) {
+  std::vector<std::uint8_t> pixels(24 * 20 * 4);
+  for (std::size_t at = 0; at < pixels.size(); ++at)
+    pixels[at] = at % 4 == 3 ? 255 : static_cast<std::uint8_t>(at * 37 + at / 4 * 11);
+  const auto picture = Texture::FromPixels(24, 20, pixels);
+  for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = static_cast<std::uint8_t>(alpha * 5);
+  const auto glass = Texture::FromPixels(24, 20, pixels);
+  bool masked = false;
+  Sketch sketch([&](DrawList& list) {
+    if (masked) {
+      list.BeginMask();
+      Fill(list, {0, 0, 64, 64}, {});
+      list.EndMask();
+    }
+    // Shrunk, stretched and off the pixel grid; solid (drawn opaque, the one way with its cutoff and the other
+    // without), tinted, faint and added.
+    Fill(list, {-3.3f, -2.6f, 70.1f, 33.7f},
+         {.texture = picture.get(), .blend = masked ? BlendMode::Opaque : BlendMode::Alpha});
+    Fill(list, {0.4f, 30.2f, 19.3f, 33.1f}, {.texture = picture.get(), .tint = {0.8f, 0.6f, 0.9f}});
+    Fill(list, {10.7f, 5.1f, 45.6f, 50.3f}, {.texture = glass.get(), .tint = {1, 1, 1, 0.7f}});
+    Fill(list, {30, 20, 30, 30}, {.tint = {0.2f, 0.5f, 1, 0.4f}});
+    Fill(list, {5.5f, 40.5f, 50, 12}, {.texture = glass.get(), .blend = BlendMode::Additive});
+    if (masked) list.PopMask();
+  });
+  Renderer::Screenshot();
+  const std::vector<std::uint8_t> plain = Gpu::Get().Read(*ScreenPicture());
+  masked = true;
+  Renderer::Screenshot();
+  EXPECT_TRUE(plain == Gpu::Get().Read(*ScreenPicture()));
+}
+
+// A picture drawn upright at up to 1.6 texels a pixel is sampled from its largest level alone, which must give what
+// sampling with its smaller levels gives. A triangle of no area whose corners show different texels has the piece
+// sampled with its levels.
+TEST_F(RendererTest, APictureDrawnUprightAndALittleShrunkShowsWhatItsLevelsWouldShow) {
+  std::vector<std::uint8_t> pixels(48 * 48 * 4);
+  for (std::size_t at = 0; at < pixels.size(); ++at)
+    pixels[at] = at % 4 == 3 ? 255 : static_cast<std::uint8_t>((at * 2654435761u) >> 13);
+  const auto picture = Texture::FromPixels(48, 48, pixels);
+  float scale = 1;
+  bool withLevels = false;
+  Sketch sketch([&](DrawList& list) {
+    const float side = 48 / scale, left = 3.37f, bottom = 5.81f;
+    std::vector<Vertex> corners{{{left, bottom, 0}, {0, 0}},
+                                {{left + side, bottom, 0}, {1, 0}},
+                                {{left + side, bottom + side, 0}, {1, 1}},
+                                {{left, bottom + side, 0}, {0, 1}}};
+    std::vector<std::uint32_t> indices{0, 1, 2, 2, 3, 0};
+    if (withLevels) {
+      for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1)}) corners.push_back({{left, bottom, 0}, uv});
+      indices.insert(indices.end(), {4, 5, 6});
+    }
+    list.Add(corners, indices, Mat4(1), {.texture = picture.get()});
+  });
+  for (const float texelsToAPixel : {1.25f, 1.4f, 1.5f, 1.6f, 1.8f}) {
+    scale = texelsToAPixel;
+    withLevels = false;
+    const TexturePtr largest = Renderer::Screenshot();
+    withLevels = true;
+    EXPECT_TRUE(std::ranges::equal(largest->Pixels(), Renderer::Screenshot()->Pixels())) << texelsToAPixel;
+  }
 }
 
 TEST_F(RendererTest, ABlurWaitsForADrawnFrameAndHoldsOnlyWhatIsBeneath) {
