@@ -105,7 +105,13 @@ class ScoutMed : public GameMediator {
   void OnSubmit(const Notification& note) {
     const int operation = note.Int(1);
     const int extra = note.Int(2);
-    if (operation == 0) return root_->ScpPopScoutSettle()->OpenView(0, extra, TablesOf(note, 3));
+    if (operation == 0) {
+      // A success can answer either give-up: the pop-ups that asked go, so that none shows through its settlement.
+      if (const Ref<PopCheckHasScout> pop = root_->MadeCheckHasScout(); pop && pop->IsShowing()) pop->CloseView();
+      root_->ScpSecConfirm()->CloseView();
+      root_->ScpPopScoutOption()->CloseView();
+      return root_->ScpPopScoutSettle()->OpenView(0, extra, TablesOf(note, 3));
+    }
     auto settlement = note.Get<std::shared_ptr<Settlement>>(3);
     if (root_->UseCommonSettle) {
       root_->ScpPopCheckHasScout()->CloseView();

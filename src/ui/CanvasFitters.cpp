@@ -1,5 +1,6 @@
 #include "ui/CanvasFitters.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Ui.h"
 
@@ -30,7 +31,9 @@ REGISTER_COMPONENT(CanvasFix);
 
 bool CanvasFix::CheckCanvasWH() const {
   const Vec2 reference = GetNode()->Require<Canvas>()->referenceSize;
-  return Screen::Width() / reference.x > Screen::Height() / reference.y;
+  const float across = Screen::Width() / reference.x, down = Screen::Height() / reference.y;
+  Log::Debug("{} {}", across, down);
+  return across > down;
 }
 
 }  // namespace velkars

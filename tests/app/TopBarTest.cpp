@@ -76,5 +76,30 @@ TEST_F(QuickPurchase, CountsThePurchasesLeftOverEveryStep) {
   }
 }
 
+// Tokens pay from both kinds together; paid tokens only from their own. A good that gives both kinds names the paid
+// ones.
+TEST_F(QuickPurchase, TellsWhetherThePriceCanBePaidAndWhatOneBuyGives) {
+  auto& popup = Open<PopQuickPurchaseController>("Prefabs/Common/PopQuickPurchase");
+  std::tie(model.PlayerData()->Token, model.PlayerData()->TokenMoney) = std::tuple(30, 30);
+  const std::tuple<int, std::vector<std::array<int, 2>>, bool, bool> cases[] = {
+      {5, {{1, 5}, {6, 10}}, true, true}, {6, {{1, 5}, {6, 10}}, false, true}, {5, {{1, 0}}, true, false}};
+  for (const auto& [index, steps, isPayable, hasSteps] : cases) {
+    auto shop = std::make_shared<Shop>();
+    shop->Interval = steps;
+    std::array<int, 7> price{}, reward{0, 0, 0, 0, 0, 10, 20};
+    price.at(index) = 50;
+    shop->PriceReq = std::vector(steps.size(), price);
+    shop->PriceReward = std::vector(steps.size(), reward);
+    shop->ItemCost = shop->ItemReward = std::vector<CountMap>(steps.size());
+    popup.OpenPopBuyRes(shop);
+    EXPECT_EQ(root->FindDeep("BtnBuyRes")->IsActive(), isPayable) << index;
+    EXPECT_EQ(root->FindDeep("BtnResPopToStore")->IsActive(), !isPayable) << index;
+    EXPECT_EQ(The<Text>("PriceRow/TxtAmount")->GetText().find("#FF0000FF") != std::string::npos, !isPayable) << index;
+    EXPECT_EQ(root->FindDeep("BtnPopCanBuyInfo")->IsActive(), hasSteps) << index;
+    EXPECT_EQ(The<Text>("RewardRow/TxtAmount")->GetText(), "20") << index;
+    EXPECT_EQ(The<Image>("RewardRow/ImgIcon")->GetSprite(), ResMgr::GetIcon("Icon_Res_6_7")) << index;
+  }
+}
+
 }  // namespace
 }  // namespace velkars

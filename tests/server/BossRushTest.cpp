@@ -47,7 +47,7 @@ class BossRushServer : public ServerTest {
 };
 
 TEST_F(BossRushServer, AnEnemyOfTheRushGainsItsSkillsAndAnUnknownOneIsRefused) {
-  SignIn(AccountKind::Veteran);
+  EXPECT_EQ(SignIn(AccountKind::Veteran).Text("bossRushBackGround"), "Yard");  // The season's, named at login.
   const Json tyrant = Ask("bossRush/getEnemySkillInfo", "cis=ENM00701R1");
   ASSERT_EQ(tyrant.Text("code"), "1");
   EXPECT_EQ(tyrant.Text("skillids"), "SJ002,SJ006");

@@ -97,6 +97,18 @@ TEST_F(ScoutServer, GivingUpEndsTheRunAndARestoreTakesTheItemOnce) {
   EXPECT_EQ(CodeOf("spy/restore"), kNotAllowed);
 }
 
+TEST_F(ScoutServer, ARunGivenUpBesideTheExtractionPointEndsInSuccess) {
+  StartRun();
+  WithAccount([&](Account& account) { account["scout"]["run"]["playerPosition"] = "24:74"; });
+  const Json out = Ask("spy/submitSpy", "o=1");
+  ASSERT_EQ(out.Text("code"), "1") << out.Dump();
+  EXPECT_EQ(out.Int("operation"), 0);
+  EXPECT_EQ(out.Text("grewards"), "IM1001:2");
+  EXPECT_EQ(out.Text("srewards"), "baseStamina:300");
+  EXPECT_FALSE(out.Has("settlement"));
+  EXPECT_EQ(Ask("spy/info").TextOr("spyId"), "");
+}
+
 TEST_F(ScoutServer, AnAircraftCostsFilmAndRevealsOnlyBuildingsOfTheRun) {
   StartRun();
   const Json flown = Ask("spy/useScoutAircraft", "ai=ac3&msi=&fi=H4sIx&c=333&sc=31:31&bv=SB1-30:30,SB9-1:1");

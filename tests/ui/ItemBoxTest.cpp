@@ -1,4 +1,7 @@
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "model/doll/Doll.h"
+#include "model/doll/DollsDataProxy.h"
 #include "model/items/Item.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/Settlement.h"
@@ -57,6 +60,31 @@ TEST_F(RewardRows, ThePopupPadsLongNames) {
 TEST_F(RewardRows, TheWindowShowsNamesAsTheyAre) {
   Open<RewardWin>("Prefabs/Common/RewardWin").OpenView(settlement);
   EXPECT_EQ(Names(), (std::vector<std::string>{"七文字の品物だ"}));
+}
+
+// A doll's card and the reveal go by her rarity, not by the stars that breakthroughs have added to it.
+TEST_F(RewardRows, DollsGoByTheirRarityNotTheirStars) {
+  Doll& doll = model.DollData()->getDolls("DOL1001");
+  std::tie(doll.BaseRare, doll.Star, doll.UpgradeLevel) = std::tuple(1, 1, 2);
+  auto& box = Open<ItemSmallBox>("Prefabs/General/ItemSmallBox");
+  box.SetDoll("DOL1001");
+  EXPECT_EQ(box.ImageQuality->GetSprite(), ResMgr::GetIcon("Item_Quality_Boxs_3"));
+  EXPECT_EQ(box.ImageBoxDown->GetSprite(), ResMgr::GetIcon("Item_Quality_Down_3"));
+
+  // A duplicate of rarity 2 with three stars is no top doll: its exchange shows at once, without a reveal.
+  doll.BaseRare = 2;
+  settlement->BuildResult = BuildResult{.IsNewDoll = false, .DollID = "DOL1001", .itemid = "IM1001", .itemNum = 3};
+  Open<PopGetItemController>("Prefabs/Common/PopGetItem").OpenView(settlement, nullptr, false);
+  EXPECT_EQ(Names().size(), 3u);
+}
+
+// An entry of the items that names a doll shows her, by her arms' name.
+TEST_F(RewardRows, TheWindowShowsADollAmongTheItems) {
+  settlement->UserItems.push_back({.ItemID = "DOL1001", .AddNum = 1});
+  Open<RewardWin>("Prefabs/Common/RewardWin").OpenView(settlement);
+  const Doll& doll = model.DollData()->getDolls("DOL1001");
+  const std::string name = model.DollData()->RequireArms(doll.BaseArmsID).ArmsName;
+  EXPECT_EQ(Names(), (std::vector<std::string>{"七文字の品物だ", name}));
 }
 
 }  // namespace

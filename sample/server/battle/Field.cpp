@@ -122,4 +122,8 @@ void Field::ChangeSky(std::string_view environmentId) {
   environments_.at(kCells) = &Row("EnvironmentSet", "skillid", environmentId);
 }
 
+void Field::ChangeGround(int cell, std::string_view environmentId) {
+  environments_.at(cell) = &Row("EnvironmentSet", "skillid", environmentId);
+}
+
 }  // namespace velkars::standin

@@ -37,6 +37,7 @@ class Field {
   int Crowd(const Fighter& unit, int cell) const;
   // The sky that an opening record shows coming in.
   void ChangeSky(std::string_view environmentId);
+  void ChangeGround(int cell, std::string_view environmentId);
 
   std::vector<Fighter> units;
 

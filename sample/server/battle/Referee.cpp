@@ -27,9 +27,12 @@ Json Referee::Open(const Json& start) {
   Json phase = NewPhase(kOpening, false);
   if (const Json* records = start.Find("openingRecords")) {
     phase["actionBattle"].Append(Action(*field_.Side(true).front(), *records));
-    // The client shows the new sky for the rest of the battle, so it is fought in it too.
+    // The client shows the new sky and ground for the rest of the battle, so it is fought in them too.
     for (const Json& record : *records) {
       if (record.Text("obj") == "ENVA") field_.ChangeSky(record.Text("environmentOldStr"));
+      if (record.Text("obj") != "ENVL") continue;
+      const std::vector<std::string> pairs = Split(record.Text("environmentOldStr"), ',');
+      for (size_t at = 0; at + 1 < pairs.size(); at += 2) field_.ChangeGround(ParseInt(pairs[at]), pairs[at + 1]);
     }
   }
   for (Fighter& unit : field_.units) {

@@ -511,6 +511,23 @@ Json ReplaceBadWord(Request& request) {
   return Json::Object({{"userBossRush", rush.User()}});
 }
 
+// Bad words that change the field come in as the battle opens: mud over the middle of the ground, fog in the sky, and
+// one more foe of the battle's first kind.
+void OpenWithWords(Rush& rush, std::string_view enemyList, Muster& muster) {
+  const Json& bad = rush.Run()["bad"];
+  Json& opening = muster.start["openingRecords"];
+  const auto word = [](const char* obj, const char* wordId) {
+    return Json::Object({{"obj", obj}, {"eventid", wordId}});
+  };
+  if (bad.Has("N002")) opening.Append(word("ENVL", "N002"))["environmentOldStr"] = "3,EG0004,4,EG0004";
+  if (bad.Has("N001")) opening.Append(word("ENVA", "N001"))["environmentOldStr"] = "EA0003";
+  if (!bad.Has("N004")) return;
+  const std::string first = Split(Split(enemyList, '_').at(0), ',').at(0);
+  const int newcomer = static_cast<int>(muster.start["enemys"].size());
+  muster.Enemies(first + ",1,7", rush.Strength());
+  opening.Append(word("EN", "N004"))["tag"] = muster.start["enemys"][newcomer].Int("tag");
+}
+
 Json StartRushBattle(Rush& rush, const std::vector<std::string>& dolls, Json reply, int mode) {
   Account& account = rush.account();
   const Json& battle = BattleOf(rush);
@@ -520,6 +537,7 @@ Json StartRushBattle(Rush& rush, const std::vector<std::string>& dolls, Json rep
     muster.Doll(account, dolls[at], at % 2 == 0 ? 1 : 0);
   }
   muster.Enemies(Replace(battle.Text("enemyList"), "_", "|"), rush.Strength()).Environments("EG0001", "EA0001");
+  OpenWithWords(rush, battle.Text("enemyList"), muster);
   const int cost = BossRushConfig().Int("bossRushCostStamina");
   account.Pay(kOil, cost);
   reply["supplycost"] = cost;
@@ -814,12 +832,16 @@ void BossRushSeed(Account& account) {
   rush.Run() = Json::Object({{"state", kNone}});
 }
 
+// The season's background, which the server may change without a data download.
+void BossRushAddToLogin(Account&, Json& reply) { reply["bossRushBackGround"] = BossRushConfig().Text("background"); }
+
 constexpr char kBossRushPath[] = "VelkarsServer/bossRush/";
 std::string BossRushPathOf(std::string_view operation) { return kBossRushPath + std::string(operation); }
 
 // After the quests, which the seeded scores advance.
 const Module kBossRush = ModuleBuilder("bossRush", 1)
                              .OnSeed(BossRushSeed)
+                             .OnLogin(BossRushAddToLogin)
                              .Route(BossRushPathOf("getUsingBossRushMessage"), Info)
                              .Route(BossRushPathOf("chooseBossRushAreas"), ChooseArea)
                              .Route(BossRushPathOf("addBossRushGain"), ChooseGain)

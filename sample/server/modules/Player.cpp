@@ -31,6 +31,7 @@ void PlayerSeed(Account& account) {
                                                     {"itemStack", 9999},
                                                     {"silentstate", "False"},
                                                     {"backgroundRes", ""},
+                                                    {"isReadBossRush", "0"},
                                                     {"signeddata", ""}});
   for (const char* key : {"exp", "headId", "reversionsecond", "tokensum", "canSign", "silentendtimeT"})
     profile[key] = 0;

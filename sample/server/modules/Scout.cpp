@@ -260,6 +260,39 @@ void ScoutGrant(Account& account, const std::string& list) {
   }
 }
 
+// Out through the extraction point: the run ends in success, with its boxes opened. The lists are granted here and
+// applied by the client; no settlement repeats them.
+Json Extraction(Scout& scout, Account& account) {
+  const Json& area = Area(scout.Run().Text("spyId"));
+  const auto joined = [&](const char* items, const char* resources) {
+    std::vector<std::string> lists;
+    for (const char* key : {items, resources}) {
+      if (!area.Text(key).empty()) lists.push_back(area.Text(key));
+    }
+    return Join(lists, ",");
+  };
+  Json reply = Json::Object({{"grewards", joined("guaranteedRewardsItem", "guaranteedRewardsBR")},
+                             {"srewards", joined("successRewardsItem", "successRewardsBR")},
+                             {"brewards", OpenBoxes(scout.Run().Text("boxInfo"))}});
+  for (const char* key : {"grewards", "srewards", "brewards"}) ScoutGrant(account, reply.Text(key));
+  return reply;
+}
+
+// The extraction point that the squad stands beside, not yet used.
+bool BesideExtraction(Scout& scout) {
+  const Json& run = scout.Run();
+  const auto used = List(run, "buildUsed");
+  const Point squad = ParsePoint(run.Text("playerPosition"));
+  for (const std::string& mark : List(run, "buildInfo")) {
+    const auto [id, centre] = ParseMark(mark);
+    const Json* building = FindRow("SpySet/TbSpyBuildMap", "buildId", id);
+    if (building && building->Int("buildType") == 4 && !std::ranges::count(used, mark) &&
+        InContact(squad, centre, building->Int("volume")))
+      return true;
+  }
+  return false;
+}
+
 Json WithRun(Scout& scout, Json reply) {
   reply["userSpyMap"] = scout.RunRow();
   return reply;
@@ -270,7 +303,8 @@ int RestoresLeft(const Json& state) { return std::max(SettingInt(10) - state.Int
 
 Json ScoutInfo(Request& request) {
   Scout scout(request.Player());
-  Json reply = Json::Object({{"userSpyBaseData", scout.BaseRow()}, {"numberOfUsed", RestoresLeft(scout.State())}});
+  Json reply = Json::Object(
+      {{"userSpyBaseData", scout.BaseRow()}, {"numberOfUsed", RestoresLeft(scout.State())}, {"forcedSubmitMark", 0}});
   if (scout.HasRun()) {
     reply["spyId"] = scout.Run().Text("spyId");
     reply["extra"] = scout.Run().Int("extra");
@@ -333,21 +367,8 @@ Json UseBuilding(Request& request) {
   const Json& building = Row("SpySet/TbSpyBuildMap", "buildId", id);
   Require(InContact(ParsePoint(run.Text("playerPosition")), centre, building.Int("volume")), kNotAllowed);
   if (building.Int("buildType") == 4) {
-    // Out through the extraction point: the run ends in success, with its boxes opened. The lists are granted here
-    // and applied by the client; no settlement repeats them.
-    const Json& area = Area(run.Text("spyId"));
-    const auto joined = [&](const char* items, const char* resources) {
-      std::vector<std::string> lists;
-      for (const char* key : {items, resources}) {
-        if (!area.Text(key).empty()) lists.push_back(area.Text(key));
-      }
-      return Join(lists, ",");
-    };
-    Json reply = Json::Object({{"extra", 0},
-                               {"grewards", joined("guaranteedRewardsItem", "guaranteedRewardsBR")},
-                               {"srewards", joined("successRewardsItem", "successRewardsBR")},
-                               {"brewards", OpenBoxes(run.Text("boxInfo"))}});
-    for (const char* key : {"grewards", "srewards", "brewards"}) ScoutGrant(request.Player(), reply.Text(key));
+    Json reply = Extraction(scout, request.Player());
+    reply["extra"] = 0;
     used.push_back(mark);
     SetList(run, "buildUsed", used);
     reply["userSpyMap"] = scout.RunRow();
@@ -404,6 +425,15 @@ Json ScoutSubmit(Request& request) {
   Scout scout(request.Player());
   Require(request.Text("o") == "1", kBadRequest);
   const int extra = -1;
+  // Given up beside the extraction point, the run is taken as left through it.
+  if (scout.HasRun() && BesideExtraction(scout)) {
+    Json reply = Extraction(scout, request.Player());
+    scout.State()["run"] = Json();
+    reply["userSpyBaseData"] = scout.BaseRow();
+    reply["operation"] = 0;
+    reply["extra"] = extra;
+    return reply;
+  }
   Json settlement = scout.End(false);
   return Json::Object(
       {{"userSpyBaseData", scout.BaseRow()}, {"operation", 1}, {"extra", extra}, {"settlement", settlement}});

@@ -172,7 +172,8 @@ Routine UnderAttackManager::ReplayShots(DamageTargetInfo target, int bulletType)
       hpLeft -= std::min(damage, memberHp);
       const bool isMemberDown = memberHp > 0 && damage >= memberHp;
       if (isMemberDown && (hpPerStack <= 0 || hpLeft / hpPerStack < Piece::kFigureCount)) {
-        unit.TeamSurvival[run.slot] = false;
+        // The member that falls is the figure that took the hit, which is not always the one at the post shown.
+        unit.TeamSurvival[aimedFigure ? aimedFigure->PostIndex : run.slot] = false;
         aimedSlot.reset();
       }
     }

@@ -23,6 +23,13 @@ std::vector<int> PerHit(std::string_view text) {
   return numbers;
 }
 
+// Every counter is a number: an empty text is one empty item, not an empty list.
+std::vector<int> Counters(std::string_view text) {
+  std::vector<int> numbers;
+  for (const std::string& item : Split(text, ',')) numbers.push_back(ParseInt(item));
+  return numbers;
+}
+
 const BossRushEventWord* WordOf(const Json& json) {
   const BossRushDataProxy& bossRush = *GameMainModel::Instance().BossRushData();
   const std::string_view eventId = Trim(json.Text("eventid"));
@@ -58,7 +65,7 @@ void Read(BattleDamageInfo& damage, const Json& json) {
   damage.AtkerTag = json.Int("attackid");
   damage.DamageMode = json.Int("damageMode");
   damage.TriggerType = json.Int("triggerType");
-  damage.Atkflag = row::IntsOf(json, "atkflag");
+  damage.Atkflag = ParseKey(json, "atkflag", Counters);
   ForEachRowOf(json, "targets", [&](const Json& target) {
     damage.TargetDatas.push_back({target.Int("unattackid"), ParseKey(target, "damage", PerHit),
                                   ParseKey(target, "atkflagDetail", PerHit), target.Int("damageShield"),
@@ -84,7 +91,9 @@ void Read(BattleDataWord_ChangeCube& change, const Json& json) {
     change.ChangeList.Add(0, text);
     return;
   }
-  const std::vector<std::string> items = SplitList(text);
+  // Cell and environment, pair by pair; an empty text is one item, and no pair.
+  const std::vector<std::string> items = Split(text, ',');
+  if (items.size() % 2 != 0) Fail("the ground change \"{}\" is no list of cells and environments", text);
   for (size_t index = 0; index < items.size(); index += 2)
     change.ChangeList.Add(ParseInt(items[index]), items.at(index + 1));
 }

@@ -1,3 +1,4 @@
+#include <optional>
 #include <utility>
 
 #include "app/Game.h"
@@ -67,6 +68,13 @@ class ChurchSceneMed : public GameMediator {
       groupId_ = text ? *text : "";
     });
     OnReply("InChurchScene", [this](const Notification& note) { OnEnter(note); });
+    // A view elsewhere that hands over a doll's result comes to the church without opening a panel.
+    OnReply("ChangeToGetView", [this](const Notification& note) {
+      const BuildResult* result = note.Find<BuildResult>(0);
+      br_ = result ? std::optional<BuildResult>(*result) : std::nullopt;
+      fromView_ = note.Count() > 1 ? note.Text(1) : "";
+      NotificationHandler::Send("ChangeChurchScene");
+    });
     OnReply("GetCharPoolListBack", [this](const Notification& note) { OnPoolList(note); });
     OnReply("CharPoolSubmitBack", [](const Notification& note) { OnDraw(note, 105); });
     OnReply("CharPoolStartBack", [](const Notification& note) { OnDraw(note, 105); });
@@ -97,6 +105,10 @@ class ChurchSceneMed : public GameMediator {
  private:
   void OnEnter(const Notification& note) {
     RootOf<ChurchSceneController>(note)->Init();
+    if (fromView_ == "QuestView" || fromView_ == "CheckInPop" || fromView_ == "StoreScene") {
+      fromView_ = "OverFrom";
+      return;
+    }
     const int index = GameDataCache::Instance().buildIndex;
     if (index == 0) Church().LoadPanel("DrawPanel");
     if (index == 1) Church().LoadPanel("BuildPanel");
@@ -152,6 +164,8 @@ class ChurchSceneMed : public GameMediator {
   }
 
   std::string groupId_;
+  std::string fromView_;
+  std::optional<BuildResult> br_;
 };
 REGISTER_MEDIATOR(ChurchSceneMed);
 

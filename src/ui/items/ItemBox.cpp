@@ -129,8 +129,8 @@ void ItemSmallBox::SetDollPiece(const std::string& skinId) {
 std::string ItemSmallBox::SetDoll(const std::string& dollId) {
   const Arms* arms = BaseArmsOf(dollId);
   if (!arms) return "";
-  // The frames end at 5, which a breakthrough can carry a doll beyond.
-  const std::string rarity = std::to_string(std::min(Model().DollData()->getDolls(dollId).Rare() + 2, 5));
+  // The frames of dolls follow those of items, two places up; a breakthrough leaves them as they are.
+  const std::string rarity = std::to_string(Model().DollData()->getDolls(dollId).BaseRare + 2);
   ShowFrame(rarity, rarity);
   ShowAvatar(arms->InitialSkinid);
   describe_ = [dollId] { PopItemDesController::Shared()->OpenChar(dollId); };

@@ -37,7 +37,7 @@ const BuildResult* DollToReveal(const Settlement& settlement) {
   const bool usesList = !settlement.BuildResult;
   if (usesList && (settlement.BuildResults.empty() || GameDataCache::Instance().MopResult)) return nullptr;
   const BuildResult& first = usesList ? settlement.BuildResults.front() : *settlement.BuildResult;
-  return first.IsNewDoll || Model().DollData()->getDolls(first.DollID).Rare() == kTopRarity ? &first : nullptr;
+  return first.IsNewDoll || Model().DollData()->getDolls(first.DollID).BaseRare == kTopRarity ? &first : nullptr;
 }
 
 int RarityOf(const ItemSimpleData& data) {

@@ -29,13 +29,11 @@ void RewardWin::OpenView(std::shared_ptr<Settlement> settlement) {
   settlement_ = std::move(settlement);
   Present({this, &RewardWin::OnBtn});
   Content->DestroyChildren();
-  if (const auto& doll = settlement_->BuildResult) {
-    ItemGet& slot = GenerateSlot();
-    slot.Box->SetDoll(doll->DollID);
-    slot.Box->SetCount(0);
-    slot.SetName(BuildResultEx(*doll).ArmsData->ArmsName);
+  if (const auto& doll = settlement_->BuildResult) ShowDoll(doll->DollID);
+  // An entry may also name a doll.
+  for (const ItemSimpleData& item : settlement_->UserItems) {
+    item.ItemID.find("DOL") != std::string::npos ? ShowDoll(item.ItemID) : GenerateSlot().SetData(item);
   }
-  for (const ItemSimpleData& item : settlement_->UserItems) GenerateSlot().SetData(item);
   const ResourceAmounts amounts = settlement_->Resources();
   for (size_t index = 0; index <= static_cast<size_t>(Currency::Token); ++index) {
     if (amounts[index] <= 0) continue;
@@ -43,6 +41,13 @@ void RewardWin::OpenView(std::shared_ptr<Settlement> settlement) {
     slot.Box->SetCurrency(static_cast<Currency>(index), amounts[index]);
     slot.SetName(CurrencyName(static_cast<Currency>(index)));
   }
+}
+
+void RewardWin::ShowDoll(const std::string& dollId) {
+  ItemGet& slot = GenerateSlot();
+  slot.Box->SetDoll(dollId);
+  slot.Box->SetCount(0);
+  slot.SetName(BuildResultEx(BuildResult{.DollID = dollId}).ArmsData->ArmsName);
 }
 
 ItemGet& RewardWin::GenerateSlot() {

@@ -21,6 +21,7 @@ class RewardWin : public PopupWindow {
 
  private:
   ItemGet& GenerateSlot();
+  void ShowDoll(const std::string& dollId);
   void OnBtn();
 
   Ref<Node> Content;

@@ -103,6 +103,13 @@ TEST(AnimStage, TheLastMemberTakesTheHitsWhereverItStands) {
     EXPECT_TRUE(Driver::WaitUntil(reacts, 30));
     ASSERT_TRUE(Ends(DollPiece(0)));
     EXPECT_EQ(LivingFigures(target), 1);
+
+    // The killing shot fells that figure, not the empty first post.
+    const auto kill = Attack(DollPiece(0), "WS01", {Hits(target, {target.CharData->NowHp})});
+    kill->DamageMode = 0;
+    DollPiece(0).StartNoramlAction(kill);
+    ASSERT_TRUE(Ends(DollPiece(0)));
+    EXPECT_FALSE(target.TeamSurvival[3]);
   });
 }
 

@@ -103,8 +103,12 @@ TEST(BattleModelTest, RoundsKeepKnownRecordsAndRefuseMalformedOnes) {
   EXPECT_TRUE(records[1]->As<BattleDamageInfo>()->MissedEntirely());
   EXPECT_EQ(records[1]->As<BattleDamageInfo>()->TargetDatas.at(0).HpDamage, (std::vector{120, 0, 30}));
 
-  for (const char* record : {"{obj: 'ENVL', eventid: '', environmentOldStr: '0,E1,3'}", "{obj: 'HP', tag: 1}",
-                             "{obj: 'SK', attackid: 1, skillid: 'UNKNOWN', skillLevel: 1, mps: 0}"}) {
+  // An empty text is one empty item: no counter, and no whole pair of cell and environment.
+  for (const char* record :
+       {"{obj: 'ENVL', eventid: '', environmentOldStr: '0,E1,3'}", "{obj: 'ENVL', eventid: '', environmentOldStr: ''}",
+        "{obj: 'HP', tag: 1}", "{obj: 'SK', attackid: 1, skillid: 'UNKNOWN', skillLevel: 1, mps: 0}",
+        "{obj: 'DA', skillid: 'S', skillLevel: 1, attackid: 1, damageMode: 0, triggerType: 0, "
+        "atkflag: '', targets: []}"}) {
     EXPECT_ANY_THROW(BattlePhaseRound::NewRoundFromJson(RoundWith(record))) << record;
   }
 
