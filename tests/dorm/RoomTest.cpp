@@ -243,6 +243,62 @@ TEST_F(RoomTest, WalksGoOrthogonallyAroundBlockedCellsWithinABudget) {
   EXPECT_FALSE(near->IsBlocked || near->IsEntry);
 }
 
+// A full reply starts from a cleared room; what it does not name keeps its last value only where the room says so.
+TEST_F(RoomTest, ARoomReplyClearsTheRoomAndReadsOnlyWhatItNames) {
+  Own().BGM = "BGM02";
+  Own().floorunlock = 3;
+  Own().StoryList = {"ST1"};
+  Own().Likeinfo.LikeCount = 4;
+  Own().SetDataFromServerJson(
+      Json::Parse(fmt::format(R"({{"userId": "7", "tbUserPlace": {{}}, "furnitureList": [{}, {}, {}]}})",
+                              PieceText("IPB001", 3, 4), PieceText("MU0001", 5, 6, 0, 1), PieceText("IR0002", 2, 2))));
+  EXPECT_EQ(Own().UserID, "7");
+  EXPECT_EQ(Own().Floor, 1);
+  EXPECT_EQ(Own().UnlockDollCount, 2);
+  EXPECT_TRUE(Own().CharInfoList.empty());
+  EXPECT_EQ(Own().RoomInfo.BGRes, "IPB001") << "a background is no placement, though it has a position";
+  EXPECT_EQ(Own().RoomInfo.FloorRes, "NONE");
+  ASSERT_EQ(Own().RoomInfo.FurnitureList.size(), 2u);
+  const RoomFurniturePosition& player = *Own().RoomInfo.FurnitureList[0];
+  EXPECT_EQ(std::tie(player.FurID, player.PosX, player.PosY, player.PosZ, player.Dir),
+            std::make_tuple(std::string("MU0001"), 5, 6, 0, 1));
+  EXPECT_TRUE(Own().PlayerPlaced);
+  ASSERT_EQ(Own().CollectInfoDic.size(), 1u) << "only the producing piece has a start time";
+  EXPECT_EQ(Own().CollectInfoDic[0].first->FurID, "IR0002");
+  EXPECT_EQ(Own().BGM, "BGM02");
+  EXPECT_EQ(Own().FloorUnlock(), 3);
+  EXPECT_EQ(Own().StoryList, std::vector<std::string>{"ST1"});
+  EXPECT_EQ(Own().Likeinfo.LikeCount, 4);
+
+  // Without a music player and without "furnitureList" the room is bare; the dolls come in the order sent.
+  Own().SetDataFromServerJson(Json::Parse(
+      R"({"tbUserPlace": {"floor": "2", "charIds": "DOL1001:,DOL1007:SK1", "bgm": ""}, "placeLevel": 4,
+          "storyList": ""})"));
+  EXPECT_TRUE(Own().RoomInfo.FurnitureList.empty());
+  EXPECT_EQ(Own().RoomInfo.BGRes, "NONE");
+  EXPECT_FALSE(Own().PlayerPlaced);
+  EXPECT_EQ(Own().CharInfoList,
+            (std::vector<std::pair<std::string, std::string>>{{"DOL1001", ""}, {"DOL1007", "SK1"}}));
+  EXPECT_EQ(Own().Floor, 2);
+  EXPECT_EQ(Own().BGM, "");
+  EXPECT_EQ(Own().FloorUnlock(), 4);
+  EXPECT_TRUE(Own().StoryList.empty());
+
+  // A visit and a like write the visited room only.
+  RoomData& visited = model.RoomData()->VisitRoomData;
+  visited.SetDataFromServerJsonVisit(Json::Parse(fmt::format(
+      R"({{"userId": "9", "floorNum": "2", "furnitureList": [{}], "storyList": "ST2"}})", PieceText("IR0002", 1, 1))));
+  visited.GetLikeInfo(Json::Parse(R"({"userid": "9", "likeCount": "12", "headId": 3})"));
+  EXPECT_TRUE(visited.CollectInfoDic.empty()) << "no production is kept for a visited room";
+  EXPECT_TRUE(visited.StoryList.empty());
+  EXPECT_EQ(visited.FloorUnlock(), 2);
+  EXPECT_EQ(visited.Likeinfo.LikeCount, 12);
+  EXPECT_EQ(visited.Likeinfo.HeadID, "3");
+  EXPECT_EQ(visited.Likeinfo.DressUpValue, 0);
+  EXPECT_EQ(Own().Floor, 2);
+  EXPECT_EQ(Own().Likeinfo.LikeCount, 4);
+}
+
 // The story button follows the dolls the server has just set, not those of the last full reply.
 TEST_F(RoomTest, NewDollsRecountTheRoomsStories) {
   Show(RoomReply("DOL1010:", ""));

@@ -4,7 +4,9 @@
 #include "model/base/TrainExpeditionDataProxy.h"
 #include "model/bossrush/BossRushDataProxy.h"
 #include "model/campaign/CollecteStoryDataProxy.h"
+#include "model/dorm/DormDataProxy.h"
 #include "model/dorm/MyroomDataProxy.h"
+#include "model/player/PlayerDataProxy.h"
 #include "model/quest/QuestDataProxy.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "model/shop/Shop.h"
@@ -75,6 +77,67 @@ TEST(Diaries, RowsInAnyOrderMakeOneTreeWithoutOrphans) {
   EXPECT_EQ(books[0]->SonList[0]->Id, 4);
 }
 
+TEST(DormRecords, AnUnlockConditionReadsEachOfItsThreeParts) {
+  const struct {
+    std::string text;
+    std::pair<int, int> resource;
+    std::pair<std::string, int> item;
+    int dress;
+  } cases[] = {{"gold:5000_N_N", {3, 5000}, {"", -1}, -1},
+               {"N_IM1002:2_300", {-1, -1}, {"IM1002", 2}, 300},
+               {"silver:10_N_N", {-1, 10}, {"", -1}, -1},
+               {"tokenMoney:7_N_0", {7, 7}, {"", -1}, 0}};
+  for (const auto& [text, resource, item, dress] : cases) {
+    RoomDollUnlockCondition condition;
+    condition.SetDataFromString(text);
+    EXPECT_EQ(condition.ResCost, resource) << text;
+    EXPECT_EQ(condition.ItemCost, item) << text;
+    EXPECT_EQ(condition.DressValueCost, dress) << text;
+  }
+}
+
+class DormProxy : public ModelTest {
+ protected:
+  void SetServerTime(int64_t milliseconds) {
+    model.PlayerData()->PlayerState.UpdateDataFromJson(
+        ParseRow(fmt::format("{{'questsComplete': 0, 'emailNumber': 0, 'isRefresh': 0, 'isCopTE': 0, 'isCopMP': 0, "
+                             "'studioIsComplete': 0, 'serverTime': {}}}",
+                             milliseconds)));
+  }
+};
+
+TEST_F(DormProxy, GoodsKeepTheFilesOrderAndStoriesBindBothDollsOnce) {
+  DormDataProxy dorm;
+  dorm.ReadPlaceJson(
+      ParseRow("{'placeStore': [{'goodsId': 'G2', 'goodsType': '1', 'order': '2-1', 'contents': 'IR0001:2,,IR0002:1'},"
+               "{'goodsId': 'G1', 'goodsType': '1', 'order': '1-1', 'contents': ''}, {'goodsId': 'G3', 'goodsType': "
+               "'3', 'order': '2-1'}]}"));
+  EXPECT_EQ(dorm.GoodsDic.at("G2")->Contents.size(), 2u) << "an empty entry is skipped";
+  EXPECT_TRUE(dorm.GoodsDic.at("G1")->Contents.empty());
+  std::vector<int> tags;
+  for (const auto& [tag, subTags] : dorm.GoodsByTag[0]) tags.push_back(tag);
+  EXPECT_EQ(tags, (std::vector<int>{2, 1})) << "tags in the order they first appear";
+  EXPECT_TRUE(dorm.GoodsByTag[1].empty());
+  dorm.ReadPlaceJson(ParseRow("{'placeLevel': []}"));
+  EXPECT_EQ(dorm.GoodsDic.size(), 3u) << "a file without goods leaves them";
+  dorm.ReadPlaceJson(ParseRow("{'placeStore': []}"));
+  EXPECT_TRUE(dorm.GoodsDic.empty());
+  EXPECT_TRUE(dorm.GoodsByTag[0].empty() && dorm.GoodsByTag[2].empty());
+
+  SetServerTime(5000);
+  dorm.ReadPlaceJson(
+      ParseRow("{'placeStory': [{'storyId': 'S1', 'charIds': 'DA,DB', 'startTime': '1000', 'endTime': '5000'},"
+               "{'storyId': 'S2', 'charIds': 'DB,DA', 'startTime': '0', 'endTime': '9000'}]}"));
+  EXPECT_EQ(dorm.CharStoryDic.at("DA").at("DB"), "S1");
+  EXPECT_EQ(dorm.CharStoryDic.at("DB").at("DA"), "S1") << "the first story of a pair wins, either way round";
+  dorm.PlayerRoomData.CharInfoList = {{"DA", ""}, {"DC", ""}, {"DB", ""}};
+  const auto stories = dorm.GetAllAVGData();
+  ASSERT_EQ(stories.size(), 1u) << "found from both dolls, listed once; its last millisecond still counts";
+  EXPECT_EQ(stories[0]->StoryID, "S1");
+  SetServerTime(5001);
+  EXPECT_TRUE(dorm.GetAllAVGData().empty());
+}
+
 TEST(Orders, ProductionRunsOnBetweenReplies) {
   static double now = 0;
   RunClock::SetSource([] { return now; });
@@ -103,6 +166,34 @@ TEST(BossRush, ItemChangesAndBadWordsMerge) {
   EXPECT_EQ(run.BadWordDic.Values(), (std::vector{1, 3, 1}));
   run.ResetUserState();
   EXPECT_EQ(run.AreaId(), -1);
+}
+
+// The map comes as an object or as its text; a later reply updates the nodes that views already hold.
+TEST(BossRush, AStageMapIsReadFromItsObjectOrItsTextAndUpdatedInPlace) {
+  const auto map = [](int wordState, std::string_view choice) {
+    return fmt::format(
+        "{{'nodeOneFloor':{{'bossRushNodeList':[{{'nodeType':1,'nodePos':0,'nodeId':'N01','nodeState':{}{}}}]}},"
+        "'nodeTwoFloor':{{'bossRushNodeList':[]}},'nodeThreeFloor':{{'bossRushNodeList':[]}},"
+        "'nodeFourFloor':{{'bossRushNodeList':[{{'nodeType':2,'nodePos':0,'nodeId':'BX01','nodeState':0}}]}},"
+        "'conditionPoolId':'CP1'}}",
+        wordState, choice);
+  };
+  BossRushDataProxy run;
+  run.SetBossRushStageFromJson(ParseRow(fmt::format("{{'userBossRushNode':{}}}", map(0, ""))));
+  ASSERT_TRUE(run.CurrentStage);
+  const BossRushNode* word = run.CurrentStage->FindNode(0, 0);
+  ASSERT_TRUE(word);
+  EXPECT_EQ(word->NodeChoosed, -1);
+  Json asText = Json::Object();
+  asText["userBossRushNode"] = ParseRow(map(2, ",'nodeChoosed':1")).Dump();
+  run.SetBossRushStageFromJson(asText);
+  EXPECT_EQ(run.CurrentStage->FindNode(0, 0), word);
+  EXPECT_EQ(word->NodeState, BossRushNodeState::NODE_MOVED);
+  EXPECT_EQ(word->NodeChoosed, 1);
+  EXPECT_EQ(run.CurrentStage->BossNode()->NodeFloor, 3);
+  asText["userBossRushNode"] = "[]";  // Five characters or fewer stand for no map.
+  run.SetBossRushStageFromJson(asText);
+  EXPECT_EQ(word->NodeState, BossRushNodeState::NODE_MOVED);
 }
 
 TEST(Trains, ARunningTrackBlocksItsRegionAndHoldsItsDolls) {

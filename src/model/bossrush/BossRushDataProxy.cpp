@@ -124,8 +124,10 @@ void BossRushDataProxy::ReadTeams(std::string_view text) {
 void BossRushDataProxy::SetBossRushStageFromJson(const Json& reply) {
   const Json* stage = reply.FindFilled("userBossRushNode");
   if (!stage || (!stage->IsObject() && stage->Text().size() <= 5)) return;
+  // The map may also come as the text of its object.
+  const Json map = stage->IsObject() ? *stage : Json::Parse(stage->Text());
   if (!CurrentStage) CurrentStage = std::make_shared<BossRushStage>();
-  CurrentStage->SetNodeDataFromJson(*stage);
+  CurrentStage->SetNodeDataFromJson(map);
 }
 
 void BossRushDataProxy::UpdateBadWord(const Json& value) {
