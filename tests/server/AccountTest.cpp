@@ -1,3 +1,4 @@
+#include "engine/core/Crypto.h"
 #include "tests/server/ServerTest.h"
 
 namespace velkars::standin {
@@ -44,6 +45,28 @@ TEST_F(Accounts, AChangedPasswordLeavesTheDevicesOwnUntilItSignsInWithTheNewOne)
   EXPECT_EQ(LogIn().Int("uid"), own);
   EXPECT_EQ(codeWith(held), "202");
   EXPECT_EQ(CodeOf("logi/generateGuest", fmt::format("u={}&key={}&c=1", guest.Text("channelKey"), held)), "202");
+}
+
+// A hash keeps its rounds, so that a change of the setting leaves stored passwords valid; one stored before it kept
+// them was made with 50000.
+TEST_F(Accounts, AStoredPasswordOpensItsAccountWithTheRoundsItWasHashedWith) {
+  SignIn(AccountKind::Novice);
+  const std::string password = guest.Text("password");
+  const auto store = [&](Json hashed) {
+    WithAccount([&](Account& account) {
+      Json& login = account["login"];
+      for (const char* member : {"devicePassword", "heldPassword", "signedInWith"}) login.Erase(member);
+      login["password"] = std::move(hashed);
+    });
+    return CodeOf("logi/login", fmt::format("u={}&key={}&v={}", guest.Text("channelKey"), password,
+                                            ServerOptions().settings.Text("gameVersion")));
+  };
+  const std::string salt = "a1b2c3";
+  EXPECT_EQ(store(Json::Object({{"salt", salt}, {"hash", Crypto::HashPassword(password, salt, 50000)}})), "1");
+  EXPECT_EQ(store(Json::Object({{"salt", salt}, {"hash", Crypto::HashPassword(password, salt, 7)}, {"rounds", 7}})),
+            "1");
+  EXPECT_EQ(store(Json::Object({{"salt", salt}, {"hash", Crypto::HashPassword(password, salt, 7)}, {"rounds", 8}})),
+            "202");
 }
 
 TEST_F(Accounts, ADeletionNeedsThePasswordAndTakesEffectAtItsDeadline) {

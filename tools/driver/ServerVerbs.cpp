@@ -36,6 +36,8 @@ void StartServer() {
   options.guests = standin::ParseAccountKind(Driver::Option("account").value_or("new"));
   options.seed = ParseLong(Driver::Option("seed").value_or("1"));
   if (const auto folder = Driver::Option("data-dir")) options.stateDirectory = Files::Join(*folder, "server");
+  // No run weighs a password's hash, whose full rounds would add tens of milliseconds to each login of every journey.
+  options.settings["standIn"]["passwordRounds"] = 1;
   server = std::make_unique<standin::Server>(std::move(options));
   firstUnclaimed = 0;
   server->MoveClock(ParseLong(Driver::Option("server-clock").value_or("0")));

@@ -22,13 +22,19 @@ std::string RandomText() { return Crypto::HexEncode(Crypto::RandomBytes(12)); }
 
 const Json& StandInSettings() { return Options().settings.at("standIn"); }
 
+// A hash keeps the rounds it was made with, so that a change of the setting leaves stored passwords valid; one stored
+// before it held them was made with the former fixed count.
+constexpr int kFormerRounds = 50000;
+
 Json Hashed(std::string_view password) {
   const std::string salt = RandomText();
-  return Json::Object({{"salt", salt}, {"hash", Crypto::HashPassword(password, salt)}});
+  const int rounds = StandInSettings().Int("passwordRounds");
+  return Json::Object({{"salt", salt}, {"hash", Crypto::HashPassword(password, salt, rounds)}, {"rounds", rounds}});
 }
 
 bool Matches(const Json* hashed, std::string_view password) {
-  return hashed && Crypto::HashPassword(password, hashed->Text("salt")) == hashed->Text("hash");
+  return hashed && Crypto::HashPassword(password, hashed->Text("salt"), hashed->IntOr("rounds", kFormerRounds)) ==
+                       hashed->Text("hash");
 }
 
 // The password, a bound device's own, and the one that a device signed in with before its password was changed: the

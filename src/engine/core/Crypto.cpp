@@ -105,10 +105,10 @@ std::string Md5OfFile(const std::string& path) {
   return HexEncode(digest);
 }
 
-std::string HashPassword(std::string_view password, std::string_view salt) {
-  constexpr int kRounds = 50000;
+std::string HashPassword(std::string_view password, std::string_view salt, int rounds) {
+  if (rounds < 1) Fail("a password hash takes at least one round, not {}", rounds);
   std::string hash(32, '\0');
-  if (!PKCS5_PBKDF2_HMAC(password.data(), ByteLength(password), In(salt), ByteLength(salt), kRounds, EVP_sha256(),
+  if (!PKCS5_PBKDF2_HMAC(password.data(), ByteLength(password), In(salt), ByteLength(salt), rounds, EVP_sha256(),
                          ByteLength(hash), Out(hash))) {
     Fail("the password hash failed");
   }

@@ -16,8 +16,8 @@ std::string Md5(std::string_view bytes);
 std::string Md5OfFile(const std::string& path);  // Streams the file.
 std::string Sha1(std::string_view bytes);
 std::string Sha256(std::string_view bytes);
-std::string HashPassword(std::string_view password, std::string_view salt);  // PBKDF2-HMAC-SHA256.
-std::string RandomBytes(size_t count);                                       // From the system, for secrets.
+std::string HashPassword(std::string_view password, std::string_view salt, int rounds);  // PBKDF2-HMAC-SHA256.
+std::string RandomBytes(size_t count);  // From the system, for secrets.
 
 // DES in CBC mode with PKCS #7 padding; key and vector have 8 bytes each.
 std::string DesEncrypt(std::string_view bytes, std::string_view key, std::string_view vector);

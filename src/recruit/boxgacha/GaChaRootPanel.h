@@ -108,6 +108,9 @@ class GaChaBoxSliderController : public Component, public DragHandler {
 // Offers to switch to the box that a draw has opened.
 class PopUnlockNextBox : public PopupWindow {
  public:
+  // It goes as it shrinks, in a fifth of a second, before the switch it offers.
+  PopUnlockNextBox() { FadeSeconds = 0.2f; }
+
   void OpenPop(int currentIndex);
 
   void Bind(Binder& bind) override;

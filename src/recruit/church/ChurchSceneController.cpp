@@ -172,7 +172,7 @@ void ChurchSceneController::DestroyAllPrefabs() {
        {drawPanel_ ? drawPanel_->GetNode() : nullptr, buildPanel_ ? buildPanel_->GetNode() : nullptr,
         settlement_ ? settlement_->GetNode() : nullptr, popDraw_ ? popDraw_->GetNode() : nullptr,
         popProbability_ ? popProbability_->GetNode() : nullptr, popPreConfirm_ ? popPreConfirm_->GetNode() : nullptr,
-        popTutoDec_ ? popTutoDec_->GetNode() : nullptr}) {
+        popTutoDec_ ? popTutoDec_->GetNode() : nullptr, popNotice_ ? popNotice_->GetNode() : nullptr}) {
     if (node) node->DestroyNow();
   }
   ResMgr::UnbindCpk("ChurchSceneAnim");
