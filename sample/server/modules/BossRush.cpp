@@ -512,7 +512,7 @@ Json ReplaceBadWord(Request& request) {
 }
 
 // Bad words that change the field come in as the battle opens: mud over the middle of the ground, fog in the sky, and
-// one more foe of the battle's first kind.
+// one more foe.
 void OpenWithWords(Rush& rush, std::string_view enemyList, Muster& muster) {
   const Json& bad = rush.Run()["bad"];
   Json& opening = muster.start["openingRecords"];
@@ -522,10 +522,28 @@ void OpenWithWords(Rush& rush, std::string_view enemyList, Muster& muster) {
   if (bad.Has("N002")) opening.Append(word("ENVL", "N002"))["environmentOldStr"] = "3,EG0004,4,EG0004";
   if (bad.Has("N001")) opening.Append(word("ENVA", "N001"))["environmentOldStr"] = "EA0003";
   if (!bad.Has("N004")) return;
-  const std::string first = Split(Split(enemyList, '_').at(0), ',').at(0);
+  // The last kind, as a boss leads its list.
+  const std::string kind = Split(Split(enemyList, '_').back(), ',').at(0);
   const int newcomer = static_cast<int>(muster.start["enemys"].size());
-  muster.Enemies(first + ",1,7", rush.Strength());
+  muster.Enemies(kind + ",1,7", rush.Strength());
   opening.Append(word("EN", "N004"))["tag"] = muster.start["enemys"][newcomer].Int("tag");
+}
+
+// The skills that the run adds to an enemy, which its details show, are fought with too, and the client is told of
+// them.
+void GiveRushSkills(Muster& muster) {
+  for (Json& unit : muster.start["enemys"].Items()) {
+    const std::vector<std::string> added =
+        SplitList(Row("EnemyDataSet", "enemyid", unit.Text("armsid")).TextOr("rushSkills"));
+    if (added.empty()) continue;
+    std::vector<std::string> skills = SplitList(unit.Text("skills"));
+    Json& listed = unit["jobSkillList"] = Json::Array();
+    for (const std::string& skillId : added) {
+      listed.Append(skillId);
+      if (std::ranges::count(skills, skillId) == 0) skills.push_back(skillId);
+    }
+    unit["skills"] = Join(skills, ",");
+  }
 }
 
 Json StartRushBattle(Rush& rush, const std::vector<std::string>& dolls, Json reply, int mode) {
@@ -538,6 +556,12 @@ Json StartRushBattle(Rush& rush, const std::vector<std::string>& dolls, Json rep
   }
   muster.Enemies(Replace(battle.Text("enemyList"), "_", "|"), rush.Strength()).Environments("EG0001", "EA0001");
   OpenWithWords(rush, battle.Text("enemyList"), muster);
+  GiveRushSkills(muster);
+  // The good word for a quick start raises the dolls' power for their first two turns.
+  const auto& gain = rush.Run()["gain"].Items();
+  if (std::ranges::find(gain, Json("P002")) != gain.end()) {
+    muster.start["firstTurnBuffs"].Append(Json::Object({{"skillid", "SP002"}, {"buffid", "BF001"}}));
+  }
   const int cost = BossRushConfig().Int("bossRushCostStamina");
   account.Pay(kOil, cost);
   reply["supplycost"] = cost;
