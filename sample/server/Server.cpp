@@ -251,6 +251,8 @@ class Server::Service : public Endpoint {
     if (fault == "500") return {.body = kServerError};
     if (fault == "unlogin") return {.body = kNoSession};
     if (fault.starts_with("code ")) return {.body = CodeReply(fault.substr(5))};
+    // Every other reply has its numbers turned into strings.
+    if (fault == "numeric code") return {.body = R"({"code":1})"};
     if (fault.starts_with("status ")) return {.status = ParseInt(fault.substr(7))};
     if (fault == "maintain") {
       const std::string uid = Request(formText).TextOr("uid");
@@ -362,8 +364,8 @@ void Server::SpoilNext(const std::string& pathPart, const std::string& where, co
 }
 
 void Server::FailNext(const std::string& fault) {
-  CheckFault(fault, {"drop", "timeout", "busy", "garbage", "empty", "500", "unlogin", "maintain", "code N", "status N",
-                     "mangle N"});
+  CheckFault(fault, {"drop", "timeout", "busy", "garbage", "empty", "500", "unlogin", "maintain", "code N",
+                     "numeric code", "status N", "mangle N"});
   const std::lock_guard lock(service_->mutex);
   service_->faults.push_back(fault);
 }

@@ -52,7 +52,8 @@ class Server {
   void MoveClock(int64_t seconds);
   int64_t ClockOffsetSeconds() const;
   // Spoils the answer to the next post; several faults wait in order. After "drop", "timeout", "busy", "garbage" and
-  // "empty" the request has been acted on; after "500", "unlogin", "maintain", "code N" and "status N" it has not.
+  // "empty" the request has been acted on; after "500", "unlogin", "maintain", "code N", "numeric code" and "status N"
+  // it has not.
   void FailNext(const std::string& fault);
   // From now on spoils one value in about one of `rarity` replies whose path holds the part, as the fault "mangle SEED"
   // does once. A rarity of 0 ends it.

@@ -95,6 +95,8 @@ TEST_F(NetFuncTest, EveryFailureIsReportedOnceAndTheRefreshHearsOfItsOwn) {
                              {"empty", "ServerError", "999"},
                              {"busy", "InHandleRepeat", "999"},
                              {"status 302", "ServerError", "ServerError"},
+                             {"status 204", "ServerError", "ServerError"},
+                             {"numeric code", "NetWorkError", "999"},
                              {"500", "ServerError", "ServerError"},
                              {"code 305", "305", "305"},
                              {"maintain", "MAINTAIN:MAINTAIN", "MAINTAIN:MAINTAIN"},
