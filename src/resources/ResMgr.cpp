@@ -68,7 +68,8 @@ class ResMgr::State {
     return {BundleOf(id), info->GetAssetName(type), "", cache};
   }
 
-  Source EnemySource(const std::string& id, EnemyResourceType type) {
+  Source EnemySource(const std::string& enemyId, EnemyResourceType type) {
+    const std::string id = TempChangeID(enemyId);
     const EnemyInfo* info = enemies.Find(id);
     if (!info) {
       Log::Debug("未找到该资源：{}", id);

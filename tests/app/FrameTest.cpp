@@ -207,6 +207,16 @@ TEST_F(Frame, TheMusicResumesWhenTheBackKeyClosesAWebPage) {
   EXPECT_FALSE(Application::IsQuitting());
 }
 
+TEST_F(Frame, MusicFromATimeKeepsTheLastStartTimeWhenAskedForANegativeOne) {
+  Playback first, second;
+  ASSERT_TRUE(AudioManager::PlayerOtherMusic("101_MainScreen", 1500, first));
+  EXPECT_EQ(first.PositionMilliseconds(), 1500);
+  first.Stop();
+  ASSERT_TRUE(AudioManager::PlayerOtherMusic("101_MainScreen", -1, second));
+  EXPECT_EQ(second.PositionMilliseconds(), 1500);
+  second.Stop();
+}
+
 TEST_F(Frame, OnlyASignedCodePatchRuns) {
   const int listener = Log::AddListener([this](const LogEntry& entry) { heard += entry.message; });
   std::string patch = MaBuSB::DESEncrypt(Files::Read(PackPath("files/VelKarsFix")));
