@@ -110,7 +110,7 @@ void MeasureScreen(benchmark::State& state, const std::string& script, Target ta
     wanted += fmt::format(", no step over {} ms", target.longestStepMs);
   }
   state.SetLabel(
-      fmt::format("{:.1f}% of a core, {:.0f}% of frames drawn, {:.0f}% of the window painted, load {:.1f}; "
+      fmt::format("{:.1f}% of a core, {:.1f}% of frames drawn, {:.0f}% of the window painted, load {:.1f}; "
                   "{}: {}{}",
                   share, drawnPercent, drawn ? 100 * painted / drawn : 0, load, wanted, met ? "met" : "MISSED",
                   onDisplay ? "" : " (offscreen)"));
