@@ -51,9 +51,7 @@ Playback Play(SoundPlayer& player, const CueSheet& sheet, std::string_view cue, 
 }
 
 // "NONE" is how data says that a place has no music of its own.
-bool IsNewMusic(std::string_view cue) {
-  return cue != "NONE" && cue != Audio().currentCue && Audio().music.Has(cue);
-}
+bool IsNewMusic(std::string_view cue) { return cue != "NONE" && cue != Audio().currentCue && Audio().music.Has(cue); }
 
 void Silence(SoundPlayer& player) {
   player.Stop();
