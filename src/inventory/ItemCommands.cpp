@@ -49,7 +49,8 @@ class UseItemCommand : public RequestCommand {
     ItemConsumable& item = Known(Items().GetConsumable(Request().Text(0)), Request().Text(0));
     // Without its own entry the count to take off is unknown, and guessing none would leave a used item behind.
     if (!item.ItemCost.Find(item.ID)) Fail("item {} lists no cost of itself", item.ID);
-    const CountMap priceItems = row::FlatPairs(reply.Text("consumItem"));
+    // An item named twice in the price is paid twice.
+    const auto priceItems = row::FlatPairList(reply.Text("consumItem"));
     const ResourceAmounts price = ReadTokenPrice(reply.Text("consumToken"));
     const auto settlement = ReadSettlement(reply["settlement"]);
     item.DeleteItem(item.GetSelfNumCost() * Request().Int(1));

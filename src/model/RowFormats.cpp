@@ -14,11 +14,17 @@ std::vector<std::string> row::BracketGroups(std::string_view text) {
   return groups;
 }
 
-CountMap row::FlatPairs(std::string_view text) {
+std::vector<std::pair<std::string, int>> row::FlatPairList(std::string_view text) {
   const auto parts = SplitList(text);
   if (parts.size() % 2 != 0) Fail("\"{}\" is no list of pairs", text);
+  std::vector<std::pair<std::string, int>> pairs;
+  for (size_t i = 0; i < parts.size(); i += 2) pairs.emplace_back(parts[i], ParseInt(parts[i + 1]));
+  return pairs;
+}
+
+CountMap row::FlatPairs(std::string_view text) {
   CountMap pairs;
-  for (size_t i = 0; i < parts.size(); i += 2) pairs.Add(parts[i], ParseInt(parts[i + 1]));
+  for (auto& [id, count] : FlatPairList(text)) pairs.Add(id, count);
   return pairs;
 }
 

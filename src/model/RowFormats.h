@@ -26,6 +26,8 @@ std::string Unbracket(std::string_view text);
 std::vector<std::string> BracketGroups(std::string_view text);
 // "A,5,B,1".
 CountMap FlatPairs(std::string_view text);
+// The same, where one id may come again: "A,5,B,1,A,2" is three pairs, in order.
+std::vector<std::pair<std::string, int>> FlatPairList(std::string_view text);
 // "A,5".
 std::pair<std::string, int> Pair(std::string_view text, char within = ',');
 // "A,5|B,1".

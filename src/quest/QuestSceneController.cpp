@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/GameMediator.h"
+#include "app/sdk/PellmarGameSdk.h"
 #include "model/player/Settlement.h"
 #include "model/quest/QuestReward.h"
 #include "quest/QuestViewController.h"
@@ -13,7 +14,9 @@ namespace {
 
 constexpr int kQuestSceneRewardSource = 2, kBossRushQuests = 88;
 
+// The claim's last element says whether it finished the day's quests.
 void ShowReward(const Notification& note) {
+  if (note.Has(2) && note.Int(2) == 1) PellmarGameSdk::ReportEvent("DayTaskFinish");
   const auto& reward = note.Get<std::shared_ptr<QuestReward>>(1);
   Model().UpdateUserSettlement(*reward->settlement, kQuestSceneRewardSource);
   PopGetItemController::Shared()->OpenView(reward->settlement);

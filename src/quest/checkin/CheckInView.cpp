@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "app/GameMediator.h"
+#include "app/sdk/PellmarGameSdk.h"
 #include "engine/render/RenderAttributes.h"
 #include "model/BaseDataLibrary.h"
 #include "model/player/PlayerDataProxy.h"
@@ -264,6 +265,7 @@ Routine CheckInView::AutoGetItem() {
       page = DayPromotionCtrl_.Get();
       const SignedGroup* track = FindTrack(settlement->Code);
       const int days = track ? static_cast<int>(track->Signeds.size()) : 0;
+      if (settlement->Code == "SC1" && SignedDays("SC1") == days) PellmarGameSdk::ReportEvent("ActivityFinish");
       const float x = DayPromotionCtrl::WeekPosition(days, page->ActiveDay());
       if (x != 0) {
         Tween::AnchorPosX(page->RectGroup, x, 0.3f);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Error.h"
+#include "model/RowFormats.h"
 #include "model/items/ItemsDataProxy.h"
 #include "tests/support/model/ModelTest.h"
 
@@ -48,6 +50,15 @@ TEST(Items, SuitsAndFurnitureReadTheirOwnFormats) {
   EXPECT_EQ(room.PriceBR, std::pair(0, 40));
   EXPECT_EQ(room.ProduceInterval, 1800);
   EXPECT_EQ(room.Tag, (std::array{2, 15}));
+}
+
+// A use's price in items ("consumItem"): each pair is paid, also an item that the server names twice.
+TEST(Items, AUsePriceKeepsEveryPairInOrder) {
+  using Pairs = std::vector<std::pair<std::string, int>>;
+  EXPECT_EQ(row::FlatPairList(""), Pairs{});
+  EXPECT_EQ(row::FlatPairList("IM1001,2,IM1002,1,IM1001,3"), (Pairs{{"IM1001", 2}, {"IM1002", 1}, {"IM1001", 3}}));
+  EXPECT_THROW(row::FlatPairList("IM1001,2,IM1002"), Error);
+  EXPECT_EQ(row::FlatPairs("IM1001,2,IM1002,1").Keys().size(), 2u);
 }
 
 }  // namespace
