@@ -38,6 +38,14 @@ const char* ArmPlaceholder(ArmResourceType type) {
   return type == ArmResourceType::broken ? kNullBroken : kNullNormal;
 }
 
+// What a load that found no asset answers: one picture and one skeleton serve every kind.
+template <class Asset>
+const char* FailedLoadPlaceholder() {
+  if constexpr (std::is_same_v<Asset, Sprite>) return kNullNormal;
+  if constexpr (std::is_same_v<Asset, SkeletonData>) return kNullSkeleton;
+  return nullptr;
+}
+
 template <class Record>
 void ReadRecordsInto(OrderedMap<std::string, Record>& table, const Json& rows, std::string Record::* key) {
   ForEachRow(rows, [&](const Json& row) {
@@ -68,7 +76,8 @@ class ResMgr::State {
     return {BundleOf(id), info->GetAssetName(type), "", cache};
   }
 
-  Source EnemySource(const std::string& id, EnemyResourceType type) {
+  Source EnemySource(const std::string& enemyId, EnemyResourceType type) {
+    const std::string id = TempChangeID(enemyId);
     const EnemyInfo* info = enemies.Find(id);
     if (!info) {
       Log::Debug("未找到该资源：{}", id);
@@ -90,12 +99,15 @@ class ResMgr::State {
       const auto* earlier = std::any_cast<Receiver>(&other);
       return earlier && *earlier == receiver;
     });
-    const auto answer = [=](std::shared_ptr<void> asset) {
-      deliver(asset || !placeholder ? std::static_pointer_cast<Asset>(asset) : Resources::Load<Asset>(placeholder));
+    const auto answerOr = [=](const char* fallback) {
+      return [=](std::shared_ptr<void> asset) {
+        deliver(asset || !fallback ? std::static_pointer_cast<Asset>(asset) : Resources::Load<Asset>(fallback));
+      };
     };
     const auto cached = source.cache ? source.cache->Find(typeid(Asset), source.name) : nullptr;
-    if (cached || source.name.empty()) return answer(cached);
-    loader.Enqueue({typeid(Asset), source.bundle, source.name, source.group, source.cache, isAsync, answer, receiver});
+    if (cached || source.name.empty()) return answerOr(placeholder)(cached);
+    loader.Enqueue({typeid(Asset), source.bundle, source.name, source.group, source.cache, isAsync,
+                    answerOr(FailedLoadPlaceholder<Asset>()), receiver});
   }
 
   template <class Asset>

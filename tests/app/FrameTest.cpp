@@ -6,6 +6,7 @@
 #include "app/scene/SceneRoot.h"
 #include "app/sdk/SDKMgr.h"
 #include "boot/Boot.h"
+#include "engine/media/Resources.h"
 #include "engine/media/Sound.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/BackKey.h"
@@ -207,6 +208,16 @@ TEST_F(Frame, TheMusicResumesWhenTheBackKeyClosesAWebPage) {
   EXPECT_FALSE(Application::IsQuitting());
 }
 
+TEST_F(Frame, MusicFromATimeKeepsTheLastStartTimeWhenAskedForANegativeOne) {
+  Playback first, second;
+  ASSERT_TRUE(AudioManager::PlayerOtherMusic("101_MainScreen", 1500, first));
+  EXPECT_EQ(first.PositionMilliseconds(), 1500);
+  first.Stop();
+  ASSERT_TRUE(AudioManager::PlayerOtherMusic("101_MainScreen", -1, second));
+  EXPECT_EQ(second.PositionMilliseconds(), 1500);
+  second.Stop();
+}
+
 TEST_F(Frame, OnlyASignedCodePatchRuns) {
   const int listener = Log::AddListener([this](const LogEntry& entry) { heard += entry.message; });
   std::string patch = MaBuSB::DESEncrypt(Files::Read(PackPath("files/VelKarsFix")));
@@ -231,6 +242,21 @@ TEST_F(Frame, ALateAvatarDoesNotReplaceTheCardsNewPicture) {
   EXPECT_EQ(box->ImageIcon->GetSprite(), oil);
   box->SetDoll("DOL1020");
   EXPECT_TRUE(RunUntil([&] { return box->ImageIcon->GetSprite() != oil; }, 1));
+}
+
+TEST_F(Frame, AMissingBundleAnswersThePicturePlaceholderForAnyPicture) {
+  ASSERT_TRUE(Files::Exists(Files::Join(Game().UseResPath, "dolls1001")));
+  Files::Remove(Files::Join(Game().UseResPath, "dolls1001"));
+  RunUntil([] { return false; }, 3);
+  const auto answers = std::make_shared<std::vector<std::shared_ptr<Sprite>>>();
+  auto owner = std::make_unique<Object>();
+  for (const ArmResourceType type : {ArmResourceType::broken, ArmResourceType::Battle}) {
+    ResMgr::GetArmResource("ARM10010101", type, {owner.get(), [answers](auto sprite) { answers->push_back(sprite); }},
+                           true);
+    ASSERT_TRUE(RunUntil([&] { return !answers->empty(); }, 2));
+    EXPECT_EQ(answers->back(), velkars::Resources::Load<Sprite>("Dolls_Null/Null_Normal"));
+    answers->clear();
+  }
 }
 
 TEST_F(Frame, AQueuedLoadNeverAnswersAnOwnerThatIsGone) {

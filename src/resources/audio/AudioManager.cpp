@@ -50,7 +50,8 @@ Playback Play(SoundPlayer& player, const CueSheet& sheet, std::string_view cue, 
   return player.Start();
 }
 
-bool IsNewMusic(std::string_view cue) { return cue != Audio().currentCue && Audio().music.Has(cue); }
+// "NONE" is how data says that a place has no music of its own.
+bool IsNewMusic(std::string_view cue) { return cue != "NONE" && cue != Audio().currentCue && Audio().music.Has(cue); }
 
 void Silence(SoundPlayer& player) {
   player.Stop();
@@ -118,8 +119,14 @@ std::optional<int> AudioManager::PlayerOtherMusic(std::string_view cue, int star
   playback = {};
   if (!IsNewMusic(cue)) return std::nullopt;
   const CueSheet& sheet = *Audio().music.sheet;
-  playback = Play(Audio().musicPlayer, sheet, cue, std::max(startMilliseconds, 0));
-  return sheet.Find(cue)->lengthMilliseconds;
+  const int length = sheet.Find(cue)->lengthMilliseconds;
+  if (length < 0) return std::nullopt;
+  SoundPlayer& player = Audio().musicPlayer;
+  // A negative start leaves the player's start time as it was.
+  if (startMilliseconds >= 0) player.SetStartTime(startMilliseconds);
+  player.SetCue(sheet, cue);
+  playback = player.Start();
+  return length;
 }
 
 void AudioManager::CurBGM_Pause(std::string_view temporaryCue) {

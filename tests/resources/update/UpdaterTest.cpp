@@ -282,6 +282,24 @@ TEST(FileList, SkipsWhatIsShortOrWouldLeaveTheFolder) {
   EXPECT_THROW(ResInfoData::Parse("a,u,A,many"), std::exception);
 }
 
+TEST(FileList, SizeTextsChangeUnitAtTheirOwnBounds) {
+  // The total rounds, the prompt's remainder counts whole units, the bytes done change unit only above a bound.
+  for (const auto& [bytes, total, remaining, done] :
+       std::initializer_list<std::tuple<int64_t, const char*, const char*, const char*>>{
+           {0, "0B", "0B", "0.0B"},
+           {1023, "1023B", "1023B", "1023.0B"},
+           {1024, "1.0KB", "1.0KB", "1024.0B"},
+           {1536, "1.5KB", "1.0KB", "1.5KB"},
+           {1'048'575, "1024.0KB", "1023.0KB", "1024.0KB"},
+           {1'048'576, "1.0MB", "1.0MB", "1024.0KB"},
+           {1'500'000, "1.4MB", "1.0MB", "1.4MB"},
+       }) {
+    EXPECT_EQ(TotalSizeText(static_cast<double>(bytes)), total) << bytes;
+    EXPECT_EQ(RemainingSizeText(bytes), remaining) << bytes;
+    EXPECT_EQ(DoneSizeText(static_cast<float>(bytes)), done) << bytes;
+  }
+}
+
 TEST(RouteVersion, OnlyALaterBuildOfTheSameReleaseIsCurrent) {
   for (const char* local : {"1.2.3.4", "1.2.3.10"}) EXPECT_TRUE(GameInitCommand::IsAppCurrent(local, "1.2.3.4"));
   for (const char* local : {"1.2.3.3", "1.2.4.9", "1.02.3.4", "1.2"}) {
