@@ -21,7 +21,7 @@ TEST_F(ImprovementBlocks, OnlyStatsThatAreNotZeroHaveARowAndTheShellPowerIsItsFi
   imp.PowerAT = {0, 35.7f, 12};
   imp.Critical = 5;
   imp.Hp = -3;
-  EXPECT_EQ(Texts(imp), (std::vector<std::string>{"Hp=耐久-3", "DanYaoShangHai=弾薬威力35", "BaoJiGaiLv=会心率5%"}));
+  EXPECT_EQ(Texts(imp), (std::vector<std::string>{"Hp=耐久値-3", "DanYaoShangHai=弾薬威力35", "BaoJiGaiLv=会心率5%"}));
 }
 
 TEST_F(ImprovementBlocks, ANameLongerThanTwelveCharactersGetsRoomAndEveryBlankBecomesANoBreakSpace) {

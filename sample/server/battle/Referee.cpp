@@ -12,12 +12,13 @@ namespace {
 enum Phase { kOpening, kPlayerPhase, kEnemyPhase, kVictory = 4, kDefeat };
 constexpr int kBaseMpIncome = 6;
 constexpr int kMostMp = 99;
-constexpr int kAtStartOfEnemyPhase = 502;
+constexpr int kAtStartOfPlayerPhase = 501, kAtStartOfEnemyPhase = 502;
 constexpr char kRageBuff[] = "BF001";
 
 }  // namespace
 
 Referee::Referee(const Json& start, uint64_t seed) : field_(start), dice_(seed), mp_(start.Int("mp")) {
+  if (const Json* buffs = start.Find("firstTurnBuffs")) firstTurnBuffs_ = *buffs;
   opening_ = Json::Array({Open(start)});
   if (!start.Bool("playerFirst")) PlayEnemyPhase(opening_);
   if (!EndIfDecided(opening_)) BeginTurn(false);
@@ -115,6 +116,15 @@ Json Referee::PlayPhase(bool isEnemy, const Orders* given) {
   for (const Fighter* unit : side) Require(field_.Crowd(*unit, unit->cell) < kUnitsPerCell);
   phase["tagids"] = Join(tags);
   phase["battleActorNatures"] = Natures();
+
+  if (!isEnemy && round_ == 1 && !side.empty()) {
+    Json records = Json::Array();
+    for (const Json& buff : firstTurnBuffs_.Items()) {
+      records.Append(Bestow(*side.front(), buff.Text("skillid"), buff.Text("buffid"), side))["triggerType"] =
+          kAtStartOfPlayerPhase;
+    }
+    if (!records.empty()) phase["actionBattle"].Append(Action(*side.front(), std::move(records)));
+  }
 
   for (Fighter* unit : side) {
     if (!unit->IsOnField() || field_.Side(!isEnemy).empty()) continue;

@@ -15,7 +15,8 @@ class Referee {
   enum class Outcome { Running, Won, Lost };
   static constexpr int kRoundLimit = 20;
 
-  // `start` is a "battledata" without its rounds. Its optional "openingRecords" are shown before the first turn.
+  // `start` is a "battledata" without its rounds. Its optional "openingRecords" are shown before the first turn, and
+  // its optional "firstTurnBuffs" (each a "skillid" and a "buffid") go to every doll as her side's first phase begins.
   Referee(const Json& start, uint64_t seed);
 
   const Json& OpeningRounds() const { return opening_; }
@@ -64,6 +65,7 @@ class Referee {
   int round_ = 0;
   Outcome outcome_ = Outcome::Running;
   Json opening_;
+  Json firstTurnBuffs_ = Json::Array();
 };
 
 }  // namespace velkars::standin

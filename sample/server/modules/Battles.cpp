@@ -3,6 +3,7 @@
 #include "sample/server/Module.h"
 #include "sample/server/battle/Muster.h"
 #include "sample/server/modules/Attempts.h"
+#include "sample/server/modules/Mopups.h"
 #include "sample/server/modules/Progress.h"
 #include "sample/server/modules/Teams.h"
 
@@ -154,6 +155,8 @@ Json Settle(Request& request) {
   CountAttempts(account, StageInfo(eventId), 1);
   reply["usercampaigneventcount"] = DailyCountRows(account);
   reply["usercampaignmaineventcount"] = MainCountRows(account);
+  // The mop-ups go with the counts of the main stages, which they share.
+  AddMopups(account, reply);
   if (grade == kFlawless && wasFlawless) OfferRecord(account, battle, reply);
   return reply;
 }

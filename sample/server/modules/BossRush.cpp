@@ -528,6 +528,23 @@ void OpenWithWords(Rush& rush, std::string_view enemyList, Muster& muster) {
   opening.Append(word("EN", "N004"))["tag"] = muster.start["enemys"][newcomer].Int("tag");
 }
 
+// The skills that the run adds to an enemy, which its details show, are fought with too, and the client is told of
+// them.
+void GiveRushSkills(Muster& muster) {
+  for (Json& unit : muster.start["enemys"].Items()) {
+    const std::vector<std::string> added =
+        SplitList(Row("EnemyDataSet", "enemyid", unit.Text("armsid")).TextOr("rushSkills"));
+    if (added.empty()) continue;
+    std::vector<std::string> skills = SplitList(unit.Text("skills"));
+    Json& listed = unit["jobSkillList"] = Json::Array();
+    for (const std::string& skillId : added) {
+      listed.Append(skillId);
+      if (std::ranges::count(skills, skillId) == 0) skills.push_back(skillId);
+    }
+    unit["skills"] = Join(skills, ",");
+  }
+}
+
 Json StartRushBattle(Rush& rush, const std::vector<std::string>& dolls, Json reply, int mode) {
   Account& account = rush.account();
   const Json& battle = BattleOf(rush);
@@ -538,6 +555,12 @@ Json StartRushBattle(Rush& rush, const std::vector<std::string>& dolls, Json rep
   }
   muster.Enemies(Replace(battle.Text("enemyList"), "_", "|"), rush.Strength()).Environments("EG0001", "EA0001");
   OpenWithWords(rush, battle.Text("enemyList"), muster);
+  GiveRushSkills(muster);
+  // The good word for a quick start raises the dolls' power for their first two turns.
+  const auto& gain = rush.Run()["gain"].Items();
+  if (std::ranges::find(gain, Json("P002")) != gain.end()) {
+    muster.start["firstTurnBuffs"].Append(Json::Object({{"skillid", "SP002"}, {"buffid", "BF001"}}));
+  }
   const int cost = BossRushConfig().Int("bossRushCostStamina");
   account.Pay(kOil, cost);
   reply["supplycost"] = cost;

@@ -1,3 +1,4 @@
+#include "sample/server/modules/Mopups.h"
 #include "sample/server/Module.h"
 #include "sample/server/modules/Attempts.h"
 #include "sample/server/modules/Battles.h"
@@ -29,6 +30,8 @@ int RunsADay(Account& account) {
   return kRunsADay + (card && card->LongOr("deadlineT") >= Now() ? kWeekCardRuns : 0);
 }
 
+}  // namespace
+
 void AddMopups(Account& account, Json& reply) {
   Json& rows = reply["usercampaignmopup"] = Json::Array();
   for (Json row : Rows(account["mopups"])) {
@@ -41,6 +44,8 @@ void AddMopups(Account& account, Json& reply) {
                                                 {"weekNum", kWeekCardRuns},
                                                 {"refreshtimeT", StartOfDay(Today() + 1)}});
 }
+
+namespace {
 
 // Tells the home screen that a mop-up waits to be collected.
 void MopupsAddToRefresh(Account& account, Json& reply) {

@@ -4,7 +4,6 @@
 
 #include "engine/core/Math.h"
 #include "model/BaseDataLibrary.h"
-#include "model/Distinct.h"
 #include "model/GameMainModel.h"
 #include "model/config/GameConfig.h"
 #include "model/doll/CharSystemLogic.h"
@@ -210,6 +209,17 @@ void ApplySuitSkills(DollInfo& info, const ItemSuit& suit) {
   }
 }
 
+// A preview lists each skill that its job can use once, and none of them gives way to another.
+void AddPreviewJobSkills(DollInfo& info) {
+  for (const auto& [skillid, level] : info.SkillIdList) {
+    const Skill* skill = BaseDataLibrary::Instance().GetSkillData(skillid, level);
+    if (!skill || skill->IsPassive()) continue;
+    const bool usable =
+        std::ranges::any_of(skill->Jobids, [&](int jobid) { return jobid == 0 || jobid == info.Job->Jobid; });
+    if (usable && std::ranges::count(info.JobSkills, skill) == 0) info.JobSkills.push_back(skill);
+  }
+}
+
 enum class PreviewLuck { Counted, LeftOut };
 
 // The arms as it is first obtained, on a doll of the given level.
@@ -301,8 +311,7 @@ DollInfo Doll::getPreDollInfo(const std::string& armsid, int level, const Job* j
     for (const auto& [id, node] : *nodes) info.Add(node.WithoutLuck());
   }
   info.SetJob(job ? *job : model.DollData()->GetCurrJob(arms.Jobid()));
-  info.CollectJobSkills();
-  info.JobSkills = Distinct(info.JobSkills, std::identity());
+  AddPreviewJobSkills(info);
   AddUpgradeGains(info, CharUpGrade, CharUpGrade.Lv);
   info.CmdValue += CharCmd.GetCmdValue(CmdLevel);
   return info;

@@ -29,7 +29,6 @@ Skill Skill::newSkill(const Json& row) {
   skill.Weight = row.Int("weight");
   skill.MaxDamageValue = row.FloatOr("maxDamageValue");
   skill.Tag = row.TextOr("tag");
-  skill.Repskillid = row.TextOr("repskillid");
 
   // A skill without a target carries a text such as "" or "{}" here.
   const Json& target = row.at("skillTarget");

@@ -43,7 +43,8 @@ struct Skill {
   int Weight = 0;
   float MaxDamageValue = 0;
   std::string Tag;
-  std::string Repskillid;  // The skill that this one replaces, or empty.
+  // The skill that this one replaces; the skill rows do not carry it, so it stays empty.
+  std::string Repskillid;
 
   static Skill newSkill(const Json& row);
   void TmpSet(std::string id, std::string name, std::string description);

@@ -33,7 +33,7 @@ class DollTest : public testing::Test {
     Json skills = Json::Array({rows::Skill("skillid: 'OWN', skillLevel: 2, skillType: 1"),
                                rows::Skill("skillid: 'OTHERJOB', skillLevel: 1, skillType: 1, jobidsStr: '9'"),
                                rows::Skill("skillid: 'FAVOR', skillLevel: 1, skillType: 3")});
-    // EXTRA supersedes the job's own skill.
+    // The replacement that this row names is not read.
     skills.Append(rows::Skill("skillid: 'EXTRA', skillLevel: 1, skillType: 1, repskillid: 'JOB'"));
     for (const std::string id : {"GUN", "BETTERGUN", "JOB", "E1", "E2"}) {
       skills.Append(rows::Skill("skillLevel: 1, skillType: 1, skillid: '" + id + "'"));
@@ -169,12 +169,21 @@ TEST_F(DollTest, ClassSuitHasFloorsAndSwapsSkills) {
 }
 
 TEST_F(DollTest, AJobSkillGivesWayToTheSkillThatSupersedesIt) {
+  Skill& extra = *library.SkillDic.at("EXTRA_1");
+  EXPECT_TRUE(extra.Repskillid.empty());
+  extra.Repskillid = "JOB";
   DollInfo info;
   info.SetJob(dolls.GetCurrJob(5));
   info.AddSkill("GUN", 1);
   info.AddSkill("EXTRA", 1);
   info.CollectJobSkills();
   EXPECT_EQ(IdsOf(info.JobSkills), (Ids{"GUN", "EXTRA"}));
+
+  // The level preview neither repeats a skill nor lets one give way.
+  library.SkillDic.at("GUN_1")->Repskillid = "JOB";
+  const Doll& doll = Own("level: 1", "jobid: 5");
+  EXPECT_EQ(IdsOf(doll.getPreDollInfo("A", 1, nullptr).JobSkills), (Ids{"JOB", "GUN"}));
+  EXPECT_EQ(IdsOf(doll.getDollInfo().JobSkills), (Ids{"GUN"}));
 }
 
 TEST_F(DollTest, PreviewsLeaveOutJobBonuses) {
