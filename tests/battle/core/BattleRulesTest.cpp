@@ -71,14 +71,23 @@ TEST(BattleEstimates, ReadsBuffValues) {
   for (const auto& [text, value] : cases) EXPECT_EQ(BattleScene::GetBuffValue(text, unit), value) << text;
 }
 
-TEST(BattleEstimates, FollowTheUnitsStats) {
-  Piece doll, enemy;
+// A doll and an enemy of one stack each, armoured 100, with plain melee.
+void MakeDuel(Piece& doll, Piece& enemy) {
   for (Piece* piece : {&doll, &enemy}) {
     piece->CharData = std::make_shared<BattleCharInfo>();
     BattleCharInfo& unit = *piece->CharData;
     unit.CharType = unit.NowStack = 1;
     unit.SkillMeleeValue = 1;
-    unit.NowHp = unit.PowerAG = unit.Hit = unit.Dodge = unit.Armor = unit.AP = 100;
+    unit.Armor = 100;
+  }
+}
+
+TEST(BattleEstimates, FollowTheUnitsStats) {
+  Piece doll, enemy;
+  MakeDuel(doll, enemy);
+  for (Piece* piece : {&doll, &enemy}) {
+    BattleCharInfo& unit = *piece->CharData;
+    unit.NowHp = unit.PowerAG = unit.Hit = unit.Dodge = unit.AP = 100;
   }
   EXPECT_NEAR(BattleScene::Calculation_MingZhong(doll, enemy), 0.7f, 1e-4);
   doll.CharData->Hit = enemy.CharData->Dodge = 0;
@@ -98,13 +107,7 @@ TEST(BattleEstimates, FollowTheUnitsStats) {
 // one step short of twice the target's.
 TEST(BattleEstimates, MultiplyTheMeleeOutputsInTheFormulasOrder) {
   Piece doll, enemy;
-  for (Piece* piece : {&doll, &enemy}) {
-    piece->CharData = std::make_shared<BattleCharInfo>();
-    BattleCharInfo& unit = *piece->CharData;
-    unit.CharType = unit.NowStack = 1;
-    unit.SkillMeleeValue = 1;
-    unit.Armor = 100;
-  }
+  MakeDuel(doll, enemy);
   doll.CharData->AP = 100;
   doll.CharData->NowHp = 2958;
   doll.CharData->PowerAG = 428;

@@ -6,6 +6,7 @@
 #include "engine/render/TextLayout.h"
 #include "engine/render/Window.h"
 #include "tests/support/engine/EngineTest.h"
+#include <utility>
 
 namespace velkars {
 namespace {
@@ -24,6 +25,15 @@ class Sketch : public Drawable {
  private:
   std::function<void(DrawList&)> draw_;
 };
+
+// A 16x16 picture of many colours, opaque, and the same picture with an alpha that varies over it.
+std::pair<TexturePtr, TexturePtr> PictureAndGlass() {
+  std::vector<std::uint8_t> pixels(16 * 16 * 4);
+  for (std::size_t at = 0; at < pixels.size(); ++at) pixels[at] = at % 4 == 3 ? 255 : static_cast<std::uint8_t>(at * 7);
+  TexturePtr picture = Texture::FromPixels(16, 16, pixels);
+  for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = static_cast<std::uint8_t>(alpha);
+  return {std::move(picture), Texture::FromPixels(16, 16, pixels)};
+}
 
 class RendererTest : public EngineTest {
  protected:
@@ -140,11 +150,7 @@ TEST_F(RendererTest, APartialFrameShowsWhatAWholeFrameShows) {
     <Camera id="Blurred" pos="0 0 -10" orthographic-size="1" viewport="0 0 0.5 1" blur="1"/>
     <MeshRenderer id="Moving" mesh="quad" color="#FF8000" scale="0.5"/>
   </Node>)");
-  std::vector<std::uint8_t> pixels(16 * 16 * 4);
-  for (std::size_t at = 0; at < pixels.size(); ++at) pixels[at] = at % 4 == 3 ? 255 : static_cast<std::uint8_t>(at * 7);
-  const auto picture = Texture::FromPixels(16, 16, pixels);
-  for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = static_cast<std::uint8_t>(alpha);
-  const auto glass = Texture::FromPixels(16, 16, pixels);
+  const auto [picture, glass] = PictureAndGlass();
   int frame = 0;
   Sketch sketch([&](DrawList& list) {
     // From the fourth frame only the camera's view moves.
@@ -180,11 +186,7 @@ TEST_F(RendererTest, APartialFrameShowsWhatAWholeFrameShows) {
 // What stays the same beneath a moving piece is kept as a picture and copied into each region: the screen shows what a
 // whole frame shows, also when a kept layer changes, or one beneath it, or a mask opens above them.
 TEST_F(RendererTest, AFrameStartsFromAPictureOfTheLayersThatStayTheSame) {
-  std::vector<std::uint8_t> pixels(16 * 16 * 4);
-  for (std::size_t at = 0; at < pixels.size(); ++at) pixels[at] = at % 4 == 3 ? 255 : static_cast<std::uint8_t>(at * 7);
-  const auto picture = Texture::FromPixels(16, 16, pixels);
-  for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = static_cast<std::uint8_t>(alpha);
-  const auto glass = Texture::FromPixels(16, 16, pixels);
+  const auto [picture, glass] = PictureAndGlass();
   int frame = 0;
   Sketch sketch([&](DrawList& list) {
     Fill(list, {frame == 5 ? 1.5f : 0, 0, 64, 64}, {.texture = picture.get()});
