@@ -30,6 +30,10 @@ void HomeActivityScroll::LoadActivities() {
   std::ranges::stable_sort(running, {}, &MainActivity::HomeButtonIndex);
   for (const MainActivity* activity : running) AddCard(*activity);
   count = std::ssize(running);
+  // Pages are a card apart, measured against the part of the row that scrolls past the view.
+  posList.clear();
+  const float view = SRect->GetNode()->Size().x, travel = ActObj->GetNode()->Size().x * count - view;
+  for (int page = 0; page < count; ++page) posList.push_back(travel != 0 ? view * page / travel : 0);
   ToPage(0);
 }
 
@@ -62,8 +66,13 @@ void HomeActivityScroll::ToPage(int index) {
 }
 
 void HomeActivityScroll::OnEndDrag(PointerEvent&) {
-  const float pages = std::clamp(SRect->HorizontalPosition(), 0.f, 1.f) * std::max(count - 1, 0);
-  ToPage(CeilToInt(pages - 0.5f));
+  if (count == 0) return;
+  const float now = SRect->HorizontalPosition();
+  int nearest = 0;
+  for (int page = 1; page < count; ++page) {
+    if (std::abs(PositionOf(page) - now) < std::abs(PositionOf(nearest) - now)) nearest = page;
+  }
+  ToPage(nearest);
 }
 
 void HomeActivityScroll::OnFrame() {

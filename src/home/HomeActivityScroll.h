@@ -22,11 +22,12 @@ class HomeActivityScroll : public Component, public DragHandler {
  private:
   void AddCard(const MainActivity& activity);
   void OnFrame() override;
-  float PositionOf(int page) const { return count > 1 ? static_cast<float>(page) / (count - 1) : 0; }
+  float PositionOf(int page) const { return page < std::ssize(posList) ? posList[page] : 0; }
 
   Ref<ScrollView> SRect;
   Ref<Button> ActObj;
   Ref<Node> Content, ToggleObj, ToggleRoot;
+  std::vector<float> posList;  // The normalised position of each page.
   int count = 0, curIndex = 0;
   float startTime = 0;
   bool isDrag = false;

@@ -11,6 +11,7 @@ import sys
 
 RESULT = re.compile(r"^(\S+)\s+([0-9.]+) (ns|us|ms|s)\s")
 # A screen's runs all last as long: they are ordered by the share of a core that they took.
+COLOUR = re.compile(r"\x1b\[[0-9;]*m")
 SHARE = re.compile(r"\bcpu_percent=([0-9.]+)")
 SCALE = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 
@@ -18,7 +19,8 @@ SCALE = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 def main():
     results, others = [], []
     for line in sys.stdin:
-        line = line.rstrip("\n")
+        # A run that restarts the game prints its table in colour.
+        line = COLOUR.sub("", line.rstrip("\n"))
         found = RESULT.match(line)
         if found:
             share = SHARE.search(line)

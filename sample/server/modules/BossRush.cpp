@@ -512,7 +512,7 @@ Json ReplaceBadWord(Request& request) {
 }
 
 // Bad words that change the field come in as the battle opens: mud over the middle of the ground, fog in the sky, and
-// one more foe of the battle's first kind.
+// one more foe.
 void OpenWithWords(Rush& rush, std::string_view enemyList, Muster& muster) {
   const Json& bad = rush.Run()["bad"];
   Json& opening = muster.start["openingRecords"];
@@ -522,9 +522,10 @@ void OpenWithWords(Rush& rush, std::string_view enemyList, Muster& muster) {
   if (bad.Has("N002")) opening.Append(word("ENVL", "N002"))["environmentOldStr"] = "3,EG0004,4,EG0004";
   if (bad.Has("N001")) opening.Append(word("ENVA", "N001"))["environmentOldStr"] = "EA0003";
   if (!bad.Has("N004")) return;
-  const std::string first = Split(Split(enemyList, '_').at(0), ',').at(0);
+  // The last kind, as a boss leads its list.
+  const std::string kind = Split(Split(enemyList, '_').back(), ',').at(0);
   const int newcomer = static_cast<int>(muster.start["enemys"].size());
-  muster.Enemies(first + ",1,7", rush.Strength());
+  muster.Enemies(kind + ",1,7", rush.Strength());
   opening.Append(word("EN", "N004"))["tag"] = muster.start["enemys"][newcomer].Int("tag");
 }
 

@@ -6,6 +6,7 @@ namespace velkars::standin {
 namespace {
 
 constexpr int kChoiceBox = 4, kLevelBox = 6, kExpansionTarget = 80, kPiecesPerCompose = 3, kTopRarity = 5;
+constexpr int kBigSuccessEvery = 5;
 constexpr char kTooFewPieces[] = "101", kNoHigherForm[] = "102";
 
 const Json& ItemOfKind(std::string_view id, std::string_view array) {
@@ -107,8 +108,13 @@ Json Feed(Request& request) {
     account.Pay(ParsePrice(item.Text("priceReqStr")), count);
     exp += item.Long("expIntensive") * count;
   }
-  return Json::Object(
-      {{"userchar", account.AddDollExp(request.Text("c"), std::min<int64_t>(exp, INT32_MAX))}, {"rate", 1}});
+  // Every fifth feeding of an account is a big success, worth half as much again.
+  const int feeds = account.State().IntOr("feeds") + 1;
+  account["feeds"] = feeds;
+  const bool isBig = feeds % kBigSuccessEvery == 0;
+  if (isBig) exp = exp * 3 / 2;
+  return Json::Object({{"userchar", account.AddDollExp(request.Text("c"), std::min<int64_t>(exp, INT32_MAX))},
+                       {"rate", isBig ? "1.5" : "1"}});
 }
 
 // Pairs of an equipment and the pieces of it to use up.

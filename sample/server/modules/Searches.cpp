@@ -221,6 +221,7 @@ void SearchesAddToLogin(Account& account, Json& reply) {
 
 const Module kSearches = ModuleBuilder("searches", 5)
                              .OnLogin(SearchesAddToLogin)
+                             .OnRefresh(AddExpeditions)
                              .OnNewDay([](Account& account) { account["searchUses"] = Json::Object(); })
                              .Route("VelkarsServer/campaign/search", StartSearch)
                              .Route("VelkarsServer/campaign/searchover", CollectSearch)

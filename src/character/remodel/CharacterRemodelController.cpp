@@ -7,6 +7,7 @@
 #include "character/CharacterSceneMed.h"
 #include "character/ranks/PopUnlockRemodel.h"
 #include "engine/ui/Canvas.h"
+#include "engine/world/ParticleEmitter.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/doll/UpGrade.h"
 #include "model/skill/Skill.h"
@@ -68,7 +69,7 @@ void CharacterRemodelCard::Bind(Binder& bind) {
        ImgDoll, ImgVariant, ImgType, ImgPlaceholder, SptBgs, SptRemodelTypes, SptMasks, SptBtmTypes, SptFingerUps,
        SptFingerDowns, SptMoveBgs, SptPlaceholders, TxtArmsName, TxtLockInfo, BtnLock, BtnUnlock, BtnRemodel,
        Btn2UpgradeView, RtfMoveRoot, TrfShowRoot, TrfRankBallRoot, CvgRoot, BtnInfo, BtnInfoClose, TrfPopInfo,
-       CvgPopInfo, ImgBgDecTitle, TxtBgDec, TxtSkillDec, ListObjAttCard);
+       CvgPopInfo, ImgBgDecTitle, TxtBgDec, TxtSkillDec, ListObjAttCard, Par_UnlockArms, Par_ChangeArms);
 }
 
 void CharacterRemodelCard::Sprite(Image& image, const std::vector<std::string>& sprites, size_t at) {
@@ -171,7 +172,7 @@ void CharacterRemodelCard::ApplyState(const UpgradeDataEx& data) {
     if (State::IsRemodelCardChange && State::RemodelCardChangeIndex == index) {
       State::IsRemodelCardChange = false;
       State::RemodelCardChangeIndex = -1;
-      Tween::PunchScale(TrfShowRoot, {0.06f, 0.06f, 0}, 0.3f);
+      Par_ChangeArms->Play();
     }
     if (owner_) owner_->CurRemodelCard = this;
     RtfMoveRoot->SetAnchoredPosition({0, kRaised});
@@ -259,9 +260,10 @@ void CharacterRemodelCard::PlayUnlock() {
       .Id(id)
       .Insert(0.5f, Tween::Fade(CvgRoot, 1, 0.2f))
       .Insert(0.55f, Tween::Scale(TrfShowRoot, 1.f, 0.15f))
-      .OnComplete(this, [] {
+      .OnComplete(this, [this] {
         State::IsRemodelCardUnLock = false;
         State::RemodelCardUnLockIndex = -1;
+        Par_UnlockArms->Play();
       });
 }
 

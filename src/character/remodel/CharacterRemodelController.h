@@ -15,6 +15,7 @@ class Button;
 class CanvasGroup;
 class CharacterRemodelController;
 class Image;
+class ParticleEmitter;
 class Text;
 
 // One rank of an arms' tree under its remodel card.
@@ -61,6 +62,7 @@ class CharacterRemodelCard : public Component {
   std::vector<Ref<AttributeCard>> ListObjAttCard;
   Ref<Node> RtfMoveRoot, TrfShowRoot, TrfRankBallRoot;
   Ref<CanvasGroup> CvgRoot;
+  Ref<ParticleEmitter> Par_UnlockArms, Par_ChangeArms;
 
   std::vector<UpgradeDataEx> list;
   std::string armsID, charID;

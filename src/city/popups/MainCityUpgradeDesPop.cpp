@@ -43,9 +43,10 @@ void MainCityUpgradeDesPop::Bind(Binder& bind) {
 
 void MainCityUpgradeDesPop::Fill() {
   for (const Ref<Node>& line : std::exchange(lines_, {})) line->DestroyNow();
-  // The space must not break the name from its level.
-  const std::string name = fmt::format("<color=#FFC600FF>{}\u00A0Lv:{}</color>", Next().BuildName, Next().BuildLevel);
-  TextDes1->SetText(CodeText(building_->Level != 0 ? "345" : "344", name));
+  const std::string name = fmt::format("<color=#FFC600FF>{} Lv:{}</color>", Next().BuildName, Next().BuildLevel);
+  const std::string heading = CodeText(building_->Level != 0 ? "345" : "344", name);
+  // No line of the heading may break at a space; the market's own panel wraps it freely.
+  TextDes1->SetText(building_->IsMarket() ? heading : Replace(heading, " ", "\u00A0"));
   TextNeedTime->SetText(FormatDuration(int64_t{Next().ConsumTimeToLevel} * 60));
   ShowGain();
   const bool canPay = ShowCosts();

@@ -370,7 +370,12 @@ class FramePainter {
     unshown.insert(unshown.end(), regions.begin(), regions.end());
   }
 
-  void RedrawWhole() { lastIsKept_ = false; }
+  void RedrawWhole(bool keepLayers) {
+    lastIsKept_ = false;
+    if (keepLayers) return;
+    kept_.hashes.clear();
+    lastLeading_.clear();
+  }
 
   TexturePtr screen;
   std::vector<PixelBox> unshown;
@@ -1079,7 +1084,7 @@ bool Renderer::RenderFrame(RenderMode mode) {
 
 const RenderStats& Renderer::Stats() { return Painter().stats; }
 
-void Renderer::RedrawWhole() { Painter().RedrawWhole(); }
+void Renderer::RedrawWhole(bool keepLayers) { Painter().RedrawWhole(keepLayers); }
 
 std::uint64_t Renderer::FrameNumber() { return Painter().frameNumber; }
 

@@ -37,8 +37,9 @@ class Renderer {
   // false when nothing drawn has changed since the last frame drawn, so that the screen still holds it.
   static bool RenderFrame(RenderMode mode);
   static const RenderStats& Stats();
-  // Has the next frame drawn whole, as the first one is, whatever changed.
-  static void RedrawWhole();
+  // Has the next frame drawn whole, whatever changed: from the picture of the layers that stay the same, or with
+  // `keepLayers` false from nothing, as the first one is.
+  static void RedrawWhole(bool keepLayers = true);
   // Rises by one between frames that the player sees in a row, and by more otherwise.
   static std::uint64_t FrameNumber();
 

@@ -40,6 +40,7 @@ void SupportDollLoader::ChooseForVisit() {
 
 void SupportDollLoader::SwitchForm() {
   Prefs::SetInt(kFormSetting, Prefs::GetInt(kFormSetting, 1) != 1);
+  Prefs::Save();
   LoadDoll();
 }
 

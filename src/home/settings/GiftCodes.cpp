@@ -23,8 +23,9 @@ class GiftCodeMed : public GameMediator {
  private:
   static void ShowResult(const Notification& note) {
     if (note.Succeeded()) return ShowMessage(CodeText("377"), CodeText("378"));
+    // Codes are matched as written: "0105" is not "105".
     const int code = TryParseInt(note.Text()).value_or(0);
-    const bool hasText = code >= kFirstRefusal && code <= kLastRefusal;
+    const bool hasText = code >= kFirstRefusal && code <= kLastRefusal && std::to_string(code) == note.Text();
     ShowMessage(CodeText("379"), hasText ? CodeText(std::to_string(kFirstRefusalText + code - kFirstRefusal))
                                          : CodeText("1") + note.Text());
   }

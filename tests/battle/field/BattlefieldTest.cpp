@@ -149,6 +149,28 @@ TEST_F(BattlefieldTest, AReactionFollowsUnitsIntoAndOutOfItsRange) {
   }
 }
 
+// Taken again, a reaction keeps the triggers it spent; only an ambush catches those already in range, and a reaction
+// that does not follow moves never catches a newcomer.
+TEST_F(BattlefieldTest, AnAmbushCatchesThoseInRangeAndATakenReactionKeepsItsSpentTriggers) {
+  const Skill ambush{.SkilltypeMini = 15, .MinRange = 1, .MaxRange = 2, .TriggerCount = 2};
+  const Skill fixed{.SkilltypeMini = 13, .MinRange = 1, .MaxRange = 2, .TriggerCount = 2};
+  Piece* inside = Place(false, 3);
+  Piece* outside = Place(false, 0);
+  Piece* watcher = Place(true, 5);
+  ASSERT_TRUE(watcher->SelectJJ(&ambush, true));
+  watcher->AttackJJ(&ambush);
+  StepFor(1.4f);
+  ASSERT_TRUE(watcher->SelectJJ(&ambush, true));
+  EXPECT_EQ(watcher->JJ_Count, 1);
+  EXPECT_EQ(watcher->JJ_Target, std::vector<Ref<Piece>>{inside});
+
+  ASSERT_TRUE(watcher->SelectJJ(&fixed, true));
+  EXPECT_EQ(watcher->JJ_Count, 2);
+  outside->PieceMove(4);
+  StepFor(0.6f);
+  EXPECT_TRUE(watcher->JJ_Target.empty());
+}
+
 // A unit that can do nothing more shows its order as given; one with points left asks for one.
 TEST_F(BattlefieldTest, AUnitsHudAsksForAnOrderOnlyWithPointsLeft) {
   Piece* unit = Place(false, 0);

@@ -1,0 +1,41 @@
+#include "app/Shortcuts.h"
+#include "engine/ui/Text.h"
+#include "model/recruit/UserConstruction.h"
+#include "recruit/construction/BuildPanel.h"
+#include "tests/support/game/ScreenTest.h"
+
+namespace velkars {
+namespace {
+
+using ConstructionBar = ScreenTest;
+
+// A building bar counts its hours, minutes and seconds down by itself, without days; its progress rounds half to even.
+TEST_F(ConstructionBar, CountsDownAndRollsOverAsAClock) {
+  constexpr int64_t kSecond = 1000, kHour = 3600 * kSecond;
+  const struct {
+    int64_t left, whole;
+    const char *first, *next, *progress;
+  } cases[] = {{kHour + 5 * kSecond, 2 * kHour, "01:00:05", "01:00:04", "50%"},
+               {kHour, 2 * kHour, "01:00:00", "00:59:59", "50%"},
+               {25 * kHour, 50 * kHour, "01:00:00", "00:59:59", "50%"},
+               {450 * kSecond, kHour, "00:07:30", "00:07:29", "88%"}};
+  for (const auto& [left, whole, first, next, progress] : cases) {
+    auto slot = std::make_shared<UserConstruction>();
+    slot->State = 2;
+    slot->Expections = "10,20,30,40,50,60,70,80";
+    const int64_t end = ServerTime() + left;
+    slot->ReadyEndTime = std::to_string(end);
+    slot->ReadyBeginTime = std::to_string(end - whole);
+    auto& bar = Open<BuildBar>("Prefabs/ChurchScene/NormalPanel/BuildPanel/BuildBar");
+    bar.SetData(slot, 0, false);
+    EXPECT_EQ(The<Text>("TxtTime")->GetText(), first) << first;
+    EXPECT_EQ(The<Text>("TxtProcess")->GetText(), progress) << first;
+    EXPECT_EQ(The<Text>("Txt04")->GetText(), "70.80");
+    StepFor(1.05f);
+    EXPECT_EQ(The<Text>("TxtTime")->GetText(), next) << first;
+    bar.GetNode()->DestroyNow();
+  }
+}
+
+}  // namespace
+}  // namespace velkars
