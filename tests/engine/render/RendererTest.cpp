@@ -1,12 +1,13 @@
 #include "engine/render/Renderer.h"
 
+#include <utility>
+
 #include "engine/render/Drawable.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Material.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Window.h"
 #include "tests/support/engine/EngineTest.h"
-#include <utility>
 
 namespace velkars {
 namespace {
