@@ -53,5 +53,20 @@ TEST_F(CampaignViews, AStageWithoutDollsOrEnemiesShowsItsDropsAndTheStoryLeader)
   EXPECT_EQ(LeaderIconName(*model.CampaignData()->GetBatEvent("FVE010001")), "Icon_Emy_AVG");
 }
 
+TEST_F(CampaignViews, AFirstClearDollNeedsAnIdOfFourCharactersForItsCard) {
+  CampaignCombatEvent& stage = *model.CampaignData()->GetBatEvent("EVE0101110");
+  stage.State = CampaignEvent::kOpen;
+  stage.GradeId = 0;
+  stage.EventDrop = {""};  // Drops nothing: no drop section, and no doll box either.
+  stage.FirstPassPriceReward = {};
+  stage.FirstPassItemReward = {};
+  stage.FirstPassCharReward = {"DOL", "DOL1010"};
+  auto* loader = &Open<EventDropLoader>("Prefabs/MapViewScene/EventInfoPanel");
+  loader->SetClearReward(stage.EventID);
+  Step();
+  // The first-clear section has a title and no card; the first S-clear one shows its doll.
+  EXPECT_EQ(loader->GetNode()->GetAllInChildren<ItemSmallBox>().size(), 1u);
+}
+
 }  // namespace
 }  // namespace velkars

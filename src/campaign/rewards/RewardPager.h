@@ -13,6 +13,7 @@ namespace velkars {
 class Button;
 class CanvasGroup;
 class ItemSmallBox;
+class Row;
 
 // One thing that a stage or a campaign gives.
 struct RewardEntry {
@@ -40,6 +41,7 @@ class RewardPager : public Component {
   void Bind(Binder& bind) override;
 
  private:
+  void AlignLeft(Row& page) const;
   void UpdateBtn();
   void PrevGroup() { Turn(-1); }
   void NextGroup() { Turn(1); }
@@ -48,6 +50,8 @@ class RewardPager : public Component {
   Ref<Node> RewardRoot, RewardGroup, RewardItem;
   Ref<Button> BtnPrev, BtnNext;
   int PageSize = 4;
+  // Rewards that fill more than a page start at the left of every page, so that pages line up.
+  bool StartPagesLeft = false;
   std::vector<Ref<CanvasGroup>> GroupList;
   int index = 0;
 };
