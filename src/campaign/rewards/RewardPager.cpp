@@ -22,12 +22,12 @@ std::optional<RewardEntry> RewardEntry::OfDrop(const std::string& dropId) {
   return std::nullopt;
 }
 
-void RewardEntry::ShowOn(ItemSmallBox& card) const {
+void RewardEntry::ShowOn(ItemSmallBox& card, bool describes) const {
   if (kind == Kind::Resource) card.SetRes(resource, count, kResourceIconScale);
   if (kind == Kind::Item) card.SetItemData(id);
   if (kind == Kind::Doll) card.SetDoll(id);
   card.SetCount(count);
-  if (kind != Kind::Resource || resource != static_cast<int>(Currency::Iron)) card.DescribeOnTap();
+  if (describes && (kind != Kind::Resource || resource != static_cast<int>(Currency::Iron))) card.DescribeOnTap();
 }
 
 std::vector<RewardEntry> ListRewards(const ResourceAmounts& price, const CountMap& items, const std::string& dollId) {
@@ -44,14 +44,16 @@ std::vector<RewardEntry> ListRewards(const ResourceAmounts& price, const CountMa
 REGISTER_COMPONENT(RewardPager);
 
 void RewardPager::Bind(Binder& bind) {
-  BIND(bind, RewardRoot, RewardGroup, RewardItem, BtnPrev, BtnNext, PageSize, StartPagesLeft, PrevGroup, NextGroup);
+  BIND(bind, RewardRoot, RewardGroup, RewardItem, BtnPrev, BtnNext, PageSize, StartPagesLeft, StartShortLeft);
+  BIND(bind, PrevGroup, NextGroup);
 }
 
 void RewardPager::Show(const std::vector<RewardEntry>& rewards, bool isReceived) {
   RewardRoot->DestroyChildren();
   GroupList.clear();
   index = 0;
-  const bool startsLeft = StartPagesLeft && std::ssize(rewards) > PageSize;
+  const bool startsLeft =
+      (StartPagesLeft && std::ssize(rewards) > PageSize) || (StartShortLeft && std::ssize(rewards) < PageSize);
   for (int at = 0; at < std::ssize(rewards); ++at) {
     if (at % PageSize == 0) {
       Node* page = RewardGroup->Clone(RewardRoot);

@@ -22,8 +22,8 @@ struct RewardEntry {
 
   // An id of a drop list. None for a resource that lists do not show.
   static std::optional<RewardEntry> OfDrop(const std::string& dropId);
-  // A tap on the card then describes it.
-  void ShowOn(ItemSmallBox& card) const;
+  // A tap on the card then describes it, unless told otherwise.
+  void ShowOn(ItemSmallBox& card, bool describes = true) const;
 
   Kind kind;
   std::string id;  // Of an item or a doll.
@@ -50,8 +50,9 @@ class RewardPager : public Component {
   Ref<Node> RewardRoot, RewardGroup, RewardItem;
   Ref<Button> BtnPrev, BtnNext;
   int PageSize = 4;
-  // Rewards that fill more than a page start at the left of every page, so that pages line up.
-  bool StartPagesLeft = false;
+  // Where pages start at the left instead of the centre: when the rewards fill more than a page, so that pages line
+  // up, or when they fill less than one.
+  bool StartPagesLeft = false, StartShortLeft = false;
   std::vector<Ref<CanvasGroup>> GroupList;
   int index = 0;
 };
