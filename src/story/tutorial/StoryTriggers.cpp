@@ -73,7 +73,8 @@ bool StoryTriggers::TakeIfDue(const PlotData& plot) {
   if (plot.CheckPost != kEpisodeOpened) {
     const CampaignCombatEvent* stage = StageOf(plot);
     const bool isCleared = stage && stage->State == CampaignEvent::kCleared;
-    const bool isBeforeClear = plot.CheckTag == 0 || plot.CheckTag == 1, isAfterClear = plot.CheckTag == 2 || plot.CheckTag == 3;
+    const bool isBeforeClear = plot.CheckTag == 0 || plot.CheckTag == 1,
+               isAfterClear = plot.CheckTag == 2 || plot.CheckTag == 3;
     if ((isCleared && isBeforeClear) || (!isCleared && isAfterClear)) return false;
     if (plot.CheckTag == 0 || plot.CheckTag == 2) return true;
   }
