@@ -689,6 +689,24 @@ Json TriggerEvent(Request& request) {
 
 Json& ItemOf(Run& run, const std::string& id);
 
+// A new monster of the kind in the room, not yet shown: the map shows it appear.
+Json Hatch(Run& run, const Json& kind, int room) {
+  int index = 0;
+  for (const Json& monster : run.Monsters().Items()) {
+    if (monster.Text("monsterID") == kind.Text("monsterID")) index = std::max(index, monster.Int("index") + 1);
+  }
+  Json monster = Json::Object({{"monsterID", kind.Text("monsterID")},
+                               {"battleEventID", Set("roguelikemapbattleevent")[0].Text("battleEventID")},
+                               {"skinid", kind.TextOr("monsterSkin")},
+                               {"index", index},
+                               {"state", kMonsterIdle},
+                               {"roomIndex", room},
+                               {"actionPoint", kind.IntOr("allActionPoint") << kRoundBits},
+                               {"displayFlag", 1}});
+  run.Monsters().Append(monster);
+  return monster;
+}
+
 // What a choice asks of the run, as the client checks it: the round, the dolls, a key item held.
 void RequireChoiceOpen(Run& run, const Json& map, const Json& choice) {
   const std::vector<int> rounds = Ints(choice.TextOr("roundRequireStr"));
@@ -779,6 +797,25 @@ Json TriggerEventChoice(Request& request) {
   Json reply =
       Json::Object({{"userroguelikemap", map}, {"userroguelikeroom", room}, {"roguelikesettlement", settlement}});
   if (!items.empty()) reply["userroguelikeitemlist"] = items;
+  // A doll that answers: the first of the mode's dolls that the run lacks joins it at once.
+  const std::vector<int> joins = Ints(choice.TextOr("charReward"));
+  if (!joins.empty() && joins[0] > 0) {
+    for (const Json& row : Set("roguelikecharbasedata").Items()) {
+      const std::string charId = row.Text("charid");
+      if (run.Chars().Has(charId)) continue;
+      const std::string armsId = Enlist(run, charId);
+      reply["userroguelikechars"] = Json::Array({run.Chars()[charId]});
+      reply["userroguelikearmss"] = Json::Array({run.Arms()[armsId]});
+      reply["roguelikesettlement"]["charInnerList"].Append(charId);
+      map["charAddNum"] = map.Int("charAddNum") + 1;
+      reply["userroguelikemap"] = map;
+      break;
+    }
+  }
+  // A choice that names a monster wakes one of that kind in the room.
+  if (const Json* kind = FindIn("roguelikemonster", "monsterID", choice.TextOr("monsterID"))) {
+    reply["userroguelikemonsterlist"] = Json::Array({Hatch(run, *kind, request.Int("gri"))});
+  }
   return reply;
 }
 
@@ -841,21 +878,7 @@ Json MonsterGenerate(Request& request) {
     const Json& room = run.Cell(rooms[i]);
     Require(room.Int("state") == kEntered, kBadRequest);
     if (Dice().Range(0, 10000) >= std::min(rates[i], room.Int("monsterGenerationRate"))) continue;
-    const Json& kind = kinds[Dice().Range(0, static_cast<int>(kinds.size()))];
-    int index = 0;
-    for (const Json& monster : run.Monsters().Items()) {
-      if (monster.Text("monsterID") == kind.Text("monsterID")) index = std::max(index, monster.Int("index") + 1);
-    }
-    Json monster = Json::Object({{"monsterID", kind.Text("monsterID")},
-                                 {"battleEventID", Set("roguelikemapbattleevent")[0].Text("battleEventID")},
-                                 {"skinid", kind.TextOr("monsterSkin")},
-                                 {"index", index},
-                                 {"state", kMonsterIdle},
-                                 {"roomIndex", rooms[i]},
-                                 {"actionPoint", kind.IntOr("allActionPoint") << kRoundBits},
-                                 {"displayFlag", 1}});
-    run.Monsters().Append(monster);
-    born.Append(monster);
+    born.Append(Hatch(run, kinds[Dice().Range(0, static_cast<int>(kinds.size()))], rooms[i]));
   }
   map["mapState"] = kPlay;
   return Json::Object({{"userroguelikemap", map}, {"userroguelikemonsters", born}});
