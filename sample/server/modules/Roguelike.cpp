@@ -613,6 +613,8 @@ Json RoundEnd(Request& request) {
   Json reply = Json::Object(
       {{"userroguelikemap", map}, {"userroguelikemonsterlist", monsters}, {"userroguelikesingleteams", teams}});
   if (!changed.empty()) reply["userroguelikerooms"] = changed;
+  // The bridges laid count their rounds down, and those that lapse leave their walls.
+  if (!items.empty()) reply["userroguelikeitemlist"] = items;
   if (!added.empty()) {
     run.Order() = Json::Object({{"armsidInfo", ""}, {"orderCost", 0}});
     reply["userroguelikearmsset"] = arms;
