@@ -213,7 +213,8 @@ TEST_F(RoguelikeServer, RailwayTrainsBridgesAndBombsChargeAndPayAsTheRunGoes) {
     // The client draws the bridge from the item, so the item comes with its rounds counted down.
     ASSERT_EQ(ended["userroguelikeitemlist"].size(), 1u) << ended.Dump();
     EXPECT_EQ(ended["userroguelikeitemlist"][0].Text("operation"),
-              round == 1 ? fmt::format("{}:1", kStart + 1) : std::string()) << round;
+              round == 1 ? fmt::format("{}:1", kStart + 1) : std::string())
+        << round;
     const Json delivered = Ask("roguelike/roguelikeCollectTrainLine", "gmi=RM1&rtlia=");
     ASSERT_EQ(delivered.Text("code"), "1") << delivered.Dump();
     // The yard yields its reward's three parts; the base yields nothing.
