@@ -76,7 +76,7 @@ class RogueTeamPanels : public RogueMapScreen {
   Roguelike_SelectGuard& OpenGuard(Roguelike_Enemy* enemy) {
     Roguelike_SelectGuard& choice = *ui().MySelectGuard();
     choice.OpenView({&ui(), &RoguelikeUIControl::SetMainScene}, enemy,
-                    Lookup(rogue.RoguelikeMapBattleEventDic, std::string("RB1")), map.GetRoomData(map.m_StartIndex),
+                    Lookup(rogue.RoguelikeMapBattleEventDic, std::string("RB1")), map.GetRoomData(map.m_StartIndex).Get(),
                     Callback<>(&map, [this] { ++declines; }), Callback<>(&map, [] {}));
     return choice;
   }

@@ -180,7 +180,7 @@ void RogueMapControl::SendStart() {
   std::string layout;
   for (int i = 0; i < static_cast<int>(MapDataList.size()); ++i) {
     if (i > 0) layout += ',';
-    const RoguelikePoint* point = MapDataList[i];
+    Ref<RoguelikePoint> point = MapDataList[i];
     layout += !point ? "-1" : (point->RoomType() > 0 ? std::to_string(point->RoomType()) : "-2");
   }
   std::string team;
@@ -229,7 +229,7 @@ void RogueMapControl::ReadMap() {
 void RogueMapControl::SetRoomStatus() {
   const RoguelikeMap& map = *SelectMap();
   for (int i = 0; i < static_cast<int>(CurMapData.size()); ++i) {
-    RogueMapRoom* room = GetRoomData(i);
+    Ref<RogueMapRoom> room = GetRoomData(i);
     if (room && i < static_cast<int>(map.UserRoguelikeRooms.size())) {
       CurMapData[i] = room->SetRoomData(map.UserRoguelikeRooms[i]);
     }
@@ -304,7 +304,7 @@ void RogueMapControl::UpdateMapData(bool isDrawMap, bool isUpMapData) {
       if (record->RoomType == Server_Wall && CurMapData[i] == VoidSpace) CurMapData[i] = Wall_Set;
       if (record->RoomType == Server_Void) CurMapData[i] = VoidSpace;
     }
-    if (RogueMapRoom* room = GetRoomData(i)) CurMapData[i] = room->UpdateRoomData(record);
+    if (Ref<RogueMapRoom> room = GetRoomData(i)) CurMapData[i] = room->UpdateRoomData(record);
   }
   if (isDrawMap) DrawMap(true);
 }
@@ -322,7 +322,7 @@ void RogueMapControl::DrawMap(bool isUpEnemy) {
     if (CurMapData[i] != VoidSpace && !MapDataList[i] && !IsRoomCell(i)) CreateNewPoint(i);
   }
   for (int i = 0; i < static_cast<int>(CurMapData.size()); ++i) {
-    RogueMapRoom* room = CurMapData[i] == VoidSpace || !IsRoomCell(i) ? nullptr : GetRoomData(i);
+    Ref<RogueMapRoom> room = CurMapData[i] == VoidSpace || !IsRoomCell(i) ? nullptr : GetRoomData(i);
     if (!room) continue;
     room->CheckResShow(false);
     room->UpdateStatus(CurMapData[i]);
@@ -339,7 +339,7 @@ void RogueMapControl::DrawMap(bool isUpEnemy) {
     if (room->Status >= Room_Explore && room->Status <= Room_Build) {
       const rogue_links::RoomWalls walls = rogue_links::LinkWalls(*this, i);
       for (const int wall : walls.Visited) {
-        if (RoguelikePoint* cell = MapDataList[wall]) cell->UpdateStatus(CurMapData[wall]);
+        if (Ref<RoguelikePoint> cell = MapDataList[wall]) cell->UpdateStatus(CurMapData[wall]);
       }
       room->UpdateBuild(true);
       room->UpdateRailroad(walls.Links);
@@ -363,7 +363,7 @@ void RogueMapControl::ShowResourceMarkers() {
   const RoguelikeMap* map = SelectMap();
   if (!map) return;
   if (map->IsBaseProjectInfoUnlock(RoguelikeBaseProject::SEARCH_RESOURCE)) {
-    RogueMapRoom* found = GetRoomData(GetFirstTypeRoom(m_StartIndex, Room_Res));
+    Ref<RogueMapRoom> found = GetRoomData(GetFirstTypeRoom(m_StartIndex, Room_Res));
     if (found) {
       found->CheckResShow(true);
     } else {
@@ -381,7 +381,7 @@ void RogueMapControl::ShowResourceMarkers() {
   std::vector<int> around;
   GetRoomAround(m_StartIndex, around, -1, range);
   for (const int index : around) {
-    RogueMapRoom* room = GetRoomData(index);
+    Ref<RogueMapRoom> room = GetRoomData(index);
     if (room && (room->Status == Room_Hide || room->Status == Room_Init)) room->CheckResShow(true);
   }
 }
@@ -432,7 +432,7 @@ void RogueMapControl::SetMonsterGenerationRate() {
     }
   };
   for (int i = 0; i < static_cast<int>(CurMapData.size()); ++i) {
-    RogueMapRoom* room = GetRoomData(i);
+    Ref<RogueMapRoom> room = GetRoomData(i);
     if (!room || CurMapData[i] == VoidSpace) continue;
     if (room->Status == Room_Build && room->RoomBuild && room->RoomBuild->MonsterGenerationRateOther > 0) {
       lower(i, room->RoomBuild->MonsterGenerationRateRange,
@@ -451,15 +451,15 @@ void RogueMapControl::SetMonsterGenerationRate() {
     room->MonsterGenerationRate = std::max(0.0f, room->MonsterGenerationRate);
   }
   // A later building may lower an earlier room below zero again; the server is never told a negative rate.
-  for (RoguelikePoint* point : MapDataList) {
-    if (auto* room = dynamic_cast<RogueMapRoom*>(point))
+  for (const Ref<RoguelikePoint>& point : MapDataList) {
+    if (auto room = point.As<RogueMapRoom>())
       room->MonsterGenerationRate = std::max(0.0f, room->MonsterGenerationRate);
   }
 }
 
-RogueMapRoom* RogueMapControl::GetRoomData(int RoomIndex) const {
+Ref<RogueMapRoom> RogueMapControl::GetRoomData(int RoomIndex) const {
   if (RoomIndex < 0 || RoomIndex >= static_cast<int>(MapDataList.size())) return nullptr;
-  return dynamic_cast<RogueMapRoom*>(MapDataList[RoomIndex]);
+  return MapDataList[RoomIndex].As<RogueMapRoom>();
 }
 
 void RogueMapControl::RoguelikeOver() {
@@ -476,8 +476,8 @@ void RogueMapControl::MapOver() {
 }
 
 void RogueMapControl::ChangeInfoMode(bool mode) {
-  for (RoguelikePoint* point : MapDataList) {
-    if (auto* room = dynamic_cast<RogueMapRoom*>(point)) room->ShowHUD(mode, true);
+  for (const Ref<RoguelikePoint>& point : MapDataList) {
+    if (auto room = point.As<RogueMapRoom>()) room->ShowHUD(mode, true);
   }
   if (!RogueEnemyDic) return;
   for (const auto& [id, enemy] : *RogueEnemyDic) {
