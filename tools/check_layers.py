@@ -77,6 +77,26 @@ HAND_RELEASES = {
     "src/scout/ScoutMed.cpp": "a use that ends the run is answered under another request's reply name",
 }
 QUEUE = re.compile(r"NotificationHandler::(RecievedNotification|HoldQueue)\(")
+# The scene shown, read by its name where what a feature does depends on a scene that it cannot hold: file -> why.
+SCENE_CHECKS = {
+    "src/boot/CommonMed.cpp": "the refresh's sound plays on the home screen, and the day's turn sends the campaign map home",
+    "src/boot/Jump.cpp": "a jump to the scene shown does nothing",
+    "src/character/CharacterSceneMed.cpp": "the upgrade panel's arms and node are kept when the campaign map is asked for "
+                                           "from the character scene",
+    "src/city/MainCityMed.cpp": "the roguelike info opens the city's map in the city, and leads on to the roguelike from "
+                                "the sortie hub",
+    "src/home/MainSceneController.cpp": "home's root while home is the current scene, which the refreshes and the friends "
+                                        "ask for",
+    "src/quest/QuestSceneController.cpp": "a claimed quest is answered in the quest scene and in the boss rush",
+    "src/social/friends/FriendSceneMed.cpp": "a friend added on a dorm visit is told there, and home's red dot is read "
+                                             "again on the home screen",
+    "src/team/SetBattleTeamSceneMed.cpp": "the supply replies are the team set-up's, released in the character scene and "
+                                          "left to any other",
+}
+SCENE = re.compile(r"\bNowScene\(\)")
+SCENE_REASON = ("a handler reaches its scene through OnSuccess<Root> or Shown<Root>(), and a reply that several scenes "
+                "answer is OnReplyIn<Root> or OnReplyWhile; where what a feature does depends on a scene that it cannot "
+                "hold, the file is listed in SCENE_CHECKS of tools/check_layers.py with why")
 QUEUE_REASON = ("a reply is released by OnReply or OnSuccess; one that another view answers is OnReplyTo, OnReplyWhile "
                 "or OnReplyIn; one held while something plays out is OnReplyHeld or OnSuccessHeld, whose "
                 "QueueHold::For(reason) answers the call that releases it")
@@ -132,6 +152,8 @@ def form_problems(path, text):
              if not is_local(text, match)]
     if str(path) not in HAND_RELEASES:
         found += [(match.start(), QUEUE_REASON) for match in QUEUE.finditer(text)]
+    if str(path) not in SCENE_CHECKS:
+        found += [(match.start(), SCENE_REASON) for match in SCENE.finditer(text)]
     if "public GameMediator" in text:
         own = error_popups(text)
         found += [(match.start(), REFUSAL_REASON) for match in re.finditer(r"\bShowRequestError\(", text)
@@ -298,6 +320,10 @@ def main():
             if (source, header) not in used:
                 problems.append(f"tools/check_layers.py: EDGES lets {source} include {header}, which it no longer does: "
                                 "remove the line")
+    for listed in SCENE_CHECKS:
+        if not SCENE.search(texts.get(ROOT / listed, "")):
+            problems.append(f"tools/check_layers.py: SCENE_CHECKS lists {listed}, which no longer reads the scene shown: "
+                            "remove the line")
     for circle in circles(links):
         problems.append("features include each other: " + ", and ".join(circle))
     print(*problems, sep="\n", end="\n" if problems else "")

@@ -71,6 +71,22 @@ class QueueAndRefusalTest(unittest.TestCase):
                 self.assertEqual(found, [], (path, text))
 
 
+class SceneCheckTest(unittest.TestCase):
+    def test_the_scene_is_read_by_its_name_only_where_a_feature_cannot_hold_it(self):
+        by_name = "  if (OrvSceneManager::NowScene() == \"DormScene\") Toast(TableText(\"5\"));\n"
+        cases = [
+            ("src/gifts/GiftMed.cpp", by_name, True),
+            ("src/ui/gifts/GiftBox.cpp", by_name, True),
+            ("src/social/friends/FriendSceneMed.cpp", by_name, False),
+            ("src/app/GameManager.cpp", by_name, False),
+            ("src/gifts/GiftMed.cpp", "  if (auto* root = Shown<GiftRoot>()) root->Refresh();\n", False),
+        ]
+        for path, text, refused in cases:
+            found = form_problems(Path(path), text)
+            self.assertEqual(len(found), 1 if refused else 0, (path, found))
+            if refused:
+                self.assertIn("SCENE_CHECKS", found[0])
+
 class AccessorTest(unittest.TestCase):
     def test_an_accessor_hands_out_the_ref_not_its_pointer(self):
         cases = [
