@@ -6,8 +6,8 @@
 #include "model/scout/ScoutDataProxy.h"
 #include "scout/ScoutRewards.h"
 #include "scout/map/MapPointController.h"
-#include "scout/map/ScoutMapController.h"
 #include "scout/map/ScoutFog.h"
+#include "scout/map/ScoutMapController.h"
 #include "tests/support/game/ScreenTest.h"
 
 namespace velkars {

@@ -807,7 +807,8 @@ void Roguelike_TrainEditor::SelectRoom(RogueMapRoom* room) {
 void Roguelike_TrainEditor::UpdataEditLine(bool UpTrainCount) {
   const int status = MyTrain->UpdateTrainLine();
   const int link = MyLinkInfo->UpdateTrainLine();
-  for (const Ref<RogueMapRoom>& base : MainScript->BaseRoomList) base->CheckTrainEditorStatus(0, link == 1 ? 1 : 0, -1, -1);
+  for (const Ref<RogueMapRoom>& base : MainScript->BaseRoomList)
+    base->CheckTrainEditorStatus(0, link == 1 ? 1 : 0, -1, -1);
   for (const Ref<RogueMapRoom>& room : RoomList) {
     room->CheckTrainEditorStatus(1, link, status & 1, (status >> 1) & 1);
     if (UpTrainCount) room->ShowChangeTip();

@@ -451,8 +451,7 @@ void RogueMapControl::SetMonsterGenerationRate() {
   }
   // A later building may lower an earlier room below zero again; the server is never told a negative rate.
   for (const Ref<RoguelikePoint>& point : MapDataList) {
-    if (auto room = point.As<RogueMapRoom>())
-      room->MonsterGenerationRate = std::max(0.0f, room->MonsterGenerationRate);
+    if (auto room = point.As<RogueMapRoom>()) room->MonsterGenerationRate = std::max(0.0f, room->MonsterGenerationRate);
   }
 }
 
