@@ -110,7 +110,7 @@ TEST_F(RogueMapScreen, BuildingsAndLinesLowerTheRatesOfTheEnteredRoomsAroundThem
   Record().UserRoguelikeRooms[start]->BuildingID = calming->BuildingID;
   map.DrawMap(true);
   const auto rate = [this](int index) {
-    RogueMapRoom* room = map.GetRoomData(index);
+    Ref<RogueMapRoom> room = map.GetRoomData(index);
     return std::pair{room->MonsterGenerationRate, static_cast<float>(room->RoomData->MonsterGenerationRate)};
   };
   for (const int index : around) {
@@ -205,8 +205,8 @@ TEST_F(RogueMapScreen, APooledWallShowsInFullColourForTheNextMap) {
   map.LoadingOver(true);
   const auto walls = [this] {
     std::vector<RogueMapWall*> found;
-    for (RoguelikePoint* point : map.MapDataList) {
-      if (auto* wall = dynamic_cast<RogueMapWall*>(point)) found.push_back(wall);
+    for (const Ref<RoguelikePoint>& point : map.MapDataList) {
+      if (auto* wall = dynamic_cast<RogueMapWall*>(point.Get())) found.push_back(wall);
     }
     return found;
   };
@@ -310,7 +310,7 @@ TEST_F(RogueMapScreen, TheRedrawMarksKnownRoomsOpenKindsAndTheSearchedResource) 
   EXPECT_EQ(map.BuildPartLimit, 2);
   const int marked = map.GetFirstTypeRoom(map.m_StartIndex, RogueMapGrid::Room_Res);
   for (int i = 0; i < static_cast<int>(map.CurMapData.size()); ++i) {
-    if (RogueMapRoom* room = map.GetRoomData(i)) {
+    if (Ref<RogueMapRoom> room = map.GetRoomData(i)) {
       EXPECT_EQ(room->ResTip->GetNode()->Parent()->Parent()->IsActive(), i == marked) << i;
     }
   }
@@ -698,7 +698,7 @@ class RogueSetModeScreen : public RogueMapScreen {
     return Notification("");
   }
 
-  RoguelikePoint* Cell(int index) { return map.MapDataList[index]; }
+  RoguelikePoint* Cell(int index) { return map.MapDataList[index].Get(); }
 
   int first = -1, second = -1, wall = -1;
   Ref<Roguelike_SetMode> setMode;
