@@ -87,6 +87,25 @@ TEST_F(RogueMapScreen, TheMapDataRefreshSetsWallsAsTheServerHoldsThem) {
   Record().UserRoguelikeRooms[gone]->RoomType = RogueMapGrid::Server_Wall;
 }
 
+// A room that a hit brings down keeps its durability shown while the hit plays, though the redraw finds it entered;
+// the display's end hides it.
+TEST_F(RogueMapScreen, ARoomBroughtDownShowsTheHitThatDidIt) {
+  Store(Generate());
+  map.LoadingOver(true);
+  RogueMapRoom& base = *map.GetRoomData(map.m_StartIndex);
+  ASSERT_EQ(base.Status, RogueMapGrid::Room_Build);
+  bool over = false;
+  EXPECT_EQ(base.ShowDamage(base.RoomHP_Cur() + 5, Callback<>(&map, [&over] { over = true; }), 2) & 1, 1);
+  base.RemoveBuildStatus(false);
+  map.CheckBaseLink(base.Index);
+  map.DrawMap(false);
+  EXPECT_EQ(base.Status, RogueMapGrid::Room_Enter);
+  EXPECT_TRUE(base.HUD->GetNode()->IsActive());
+  StepFor(2.1f);
+  EXPECT_TRUE(over);
+  EXPECT_FALSE(base.HUD->GetNode()->IsActive());
+}
+
 // Around a built room with a building that calms its neighbours, and along a running line, entered rooms breed less.
 TEST_F(RogueMapScreen, BuildingsAndLinesLowerTheRatesOfTheEnteredRoomsAroundThem) {
   Store(Generate());
