@@ -366,7 +366,7 @@ void RogueMapControl::ShowResourceMarkers() {
     if (found) {
       found->CheckResShow(true);
     } else {
-      Toast(CodeText("provak_RLM_77"));
+      Toast(ResMgr::GetCodeTxt("provak_RLM_77", "未找到资源地块！"));
     }
   }
   int range = 0;

@@ -123,6 +123,10 @@ int RogueMapRoom::UpdateRoomData(std::shared_ptr<RoguelikeRoomSimpleData> Server
 }
 
 int RogueMapRoom::UpdateStatus(int status) {
+  if (!RoomStatus) {
+    Log::Debug("没有服务器数据RoomStatus！");
+    return Status;
+  }
   const bool hudWasShown = HUD->GetNode()->IsActive();
   Status = status;
   CheckRoomData();
