@@ -101,8 +101,8 @@ void CloseWall(const DriverLine&) {
 void LookAtRoom(const DriverLine& line) {
   RogueMapControl* map = RogueMapControl::Instance.Get();
   if (!map) Fail("no roguelike map is open");
-  for (const RoguelikePoint* point : map->MapDataList) {
-    const auto* room = dynamic_cast<const RogueMapRoom*>(point);
+  for (const Ref<RoguelikePoint>& point : map->MapDataList) {
+    const auto* room = dynamic_cast<const RogueMapRoom*>(point.Get());
     if (room && Named(*map, *room, line.Word(0))) return map->CenterRoom(room->Index, false);
   }
   Fail("no {} room is on the map", line.Word(0));
