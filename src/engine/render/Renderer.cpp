@@ -340,9 +340,12 @@ class FramePainter {
       screen = Texture::CreateRenderTarget(Screen::Width(), Screen::Height(), "Screen");
       force = true;
     }
-    // A blur is taken in the middle of drawing, so a frame that takes one is drawn as it goes.
+    // A blur is taken in the middle of drawing, so a frame that takes one is drawn as it goes. Its steps are kept all
+    // the same, for the next frame to be compared with.
     recording_ = drawing_ && captures.empty();
     gpu_ = drawing_ && !recording_ ? &Gpu::Get() : nullptr;
+    shownBeforeCapture_ = false;
+    drawnTextures_.clear();
     now_.steps.clear();
     now_.listCount = 0;
     now_.context = drawing_ ? Gpu::Get().Context() : 0;
@@ -371,6 +374,15 @@ class FramePainter {
       if (drawing_) {
         stats.paintedShare = 1;
         Unshown({});
+        // Unless a picture was shown before the blur that fills it was taken, the screen holds what the steps say.
+        if (!GroupTargets() && !shownBeforeCapture_) {
+          for (std::size_t index = 0; index < now_.targetCount; ++index) {
+            MarkSteps(now_.targets[index]);
+            now_.targets[index].damage.clear();
+          }
+          std::swap(now_, last_);
+          lastIsKept_ = true;
+        }
       }
     }
     stats.cpuMilliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start - driverTime_).count();
@@ -413,7 +425,7 @@ class FramePainter {
 
   // The steps either go to the driver at once or are kept to be compared and replayed.
   void Clear(Texture& target, PixelBox box, const Color* color, bool depth = true) {
-    if (recording_) {
+    if (drawing_) {
       now_.steps.push_back({.kind = GpuStep::Kind::Clear, .target = &target, .box = box, .depth = depth});
       if (color) now_.steps.back().color = *color;
     }
@@ -421,7 +433,7 @@ class FramePainter {
   }
 
   void Blur(Texture& source, PixelBox from, Texture& target, PixelBox to, BlurSettings settings) {
-    if (recording_) {
+    if (drawing_) {
       now_.steps.push_back({.kind = GpuStep::Kind::Blur,
                             .target = &target,
                             .box = to,
@@ -433,7 +445,7 @@ class FramePainter {
   }
 
   DrawList& NextList() {
-    if (!recording_) return now_.lists.empty() ? now_.lists.emplace_back() : now_.lists.front();
+    if (!drawing_) return now_.lists.empty() ? now_.lists.emplace_back() : now_.lists.front();
     if (now_.listCount == now_.lists.size()) now_.lists.emplace_back();
     return now_.lists[now_.listCount++];
   }
@@ -495,17 +507,20 @@ class FramePainter {
 
   void Submit(Texture& target, const DrawList& list, bool testDepth) {
     stats.vertices += static_cast<int>(list.Vertices().size());
-    if (recording_) {
+    if (drawing_) {
       now_.steps.push_back(
           {.kind = GpuStep::Kind::Submit, .target = &target, .list = now_.listCount - 1, .testDepth = testDepth});
-      return;
     }
+    if (recording_) return;
     stats.drawCalls += static_cast<int>(list.Batches().size());
     WithGpu([&] { gpu_->Upload(list); });
     for (const DrawList::Batch& batch : list.Batches()) {
-      for (int slot = 0; slot < batch.textureCount; ++slot) batch.textures[slot]->MarkSeen(frameNumber);
       TakeCaptures(target, list.Viewport(),
                    [&](const Capture& capture) { return capture.target.lock().get() == batch.textures[0]; });
+      for (int slot = 0; slot < batch.textureCount; ++slot) {
+        batch.textures[slot]->MarkSeen(frameNumber);
+        drawnTextures_.push_back(batch.textures[slot]);
+      }
       WithGpu([&] { gpu_->Draw(target, list, batch, testDepth, WholeOf(target)); });
     }
   }
@@ -516,6 +531,8 @@ class FramePainter {
       const TexturePtr target = capture.target.lock();
       if (target && !isDue(capture)) return false;
       if (target) {
+        shownBeforeCapture_ =
+            shownBeforeCapture_ || std::ranges::find(drawnTextures_, target.get()) != drawnTextures_.end();
         // Read back once, for whether it hides what lies beneath it: what an opaque blend draws thinly leaves the
         // screen less than opaque.
         bool opaque = false;
@@ -532,17 +549,17 @@ class FramePainter {
     });
   }
 
-  // The comparison with the last frame, target by target, and the drawing of what differs.
-  bool CompareAndReplay(bool whole) {
-    std::vector<GpuStep>& steps = now_.steps;
+  // Groups the frame's steps by target, in turn. Answers whether a target was drawn, left and drawn again.
+  bool GroupTargets() {
+    const std::vector<GpuStep>& steps = now_.steps;
+    bool again = false;
     now_.targetCount = 0;
     for (std::size_t first = 0; first < steps.size();) {
       Texture* target = steps[first].target;
       std::size_t end = first;
       while (end < steps.size() && steps[end].target == target) ++end;
-      // A target drawn, left and drawn again might be shown in between: such a frame is drawn in its order.
       for (std::size_t index = 0; index < now_.targetCount; ++index)
-        whole = whole || now_.targets[index].target == target;
+        again = again || now_.targets[index].target == target;
       if (now_.targetCount == now_.targets.size()) now_.targets.emplace_back();
       TargetFrame& frame = now_.targets[now_.targetCount++];
       frame.target = target;
@@ -552,6 +569,13 @@ class FramePainter {
       frame.endStep = end;
       first = end;
     }
+    return again;
+  }
+
+  // The comparison with the last frame, target by target, and the drawing of what differs.
+  bool CompareAndReplay(bool whole) {
+    // A target drawn, left and drawn again might be shown in between: such a frame is drawn in its order.
+    whole = GroupTargets() || whole;
     bool screenChanged = false, redraws = false;
     for (std::size_t index = 0; index < now_.targetCount; ++index) {
       TargetFrame& frame = now_.targets[index];
@@ -1217,6 +1241,9 @@ class FramePainter {
   Gpu* gpu_ = nullptr;
   bool drawing_ = false;
   bool recording_ = false;
+  // Of a frame drawn as it goes: the pictures drawn so far, and whether one was shown before a blur filled it.
+  std::vector<const Texture*> drawnTextures_;
+  bool shownBeforeCapture_ = false;
   Clock::duration driverTime_{};
   std::vector<Item> items_;
   struct Sorted {

@@ -399,6 +399,30 @@ TEST_F(RendererTest, ABlurWaitsForADrawnFrameAndHoldsOnlyWhatIsBeneath) {
   EXPECT_EQ(At(shot, 33, 32).g, 0);
 }
 
+// A frame that takes a blur is drawn as it goes, and the next one is compared with it: nothing is drawn again until
+// something changes, and then only what changed.
+TEST_F(RendererTest, TheFrameAfterABlurIsComparedWithIt) {
+  const auto blurred = Texture::CreateRenderTarget(16, 16);
+  float x = 0;
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {0, 32, 64, 32}, {.tint = {1, 0, 0}});
+    Fill(list, {x, 0, 8, 8}, {.tint = {0, 1, 0}});
+    Fill(list, {0, 0, 64, 64}, {.texture = blurred.get(), .tint = {1, 1, 1, 0.5f}});
+  });
+  const auto draws = [] { return Renderer::RenderFrame(RenderMode::Draw); };
+  const auto screen = [] { return Gpu::Get().Read(*ScreenPicture()); };
+  draws();
+  Renderer::CaptureBlurred(blurred);
+  EXPECT_TRUE(draws());
+  EXPECT_FALSE(draws());
+  x = 40;
+  EXPECT_TRUE(draws());
+  EXPECT_LT(Renderer::Stats().paintedShare, 0.5);
+  const std::vector<std::uint8_t> partial = screen();
+  Renderer::Screenshot();
+  EXPECT_TRUE(partial == screen());
+}
+
 TEST_F(RendererTest, CamerasSortByLayerOrderAndDepth) {
   Build(R"(<Node>
     <Camera pos="0 0 -10" orthographic-size="1" layers="all -Hidden" background="#000000"/>
