@@ -101,6 +101,22 @@ TEST_F(SceneTest, AComponentsTypesAreItsOwnFirstThenTheClassesItDerivesFromByNam
   EXPECT_THAT(names(HandlerKinds()), testing::ElementsAre("HandlerKinds"));
 }
 
+TEST_F(SceneTest, AComponentIsFoundByAnyOfItsClassesOnEachNodeAgain) {
+  Node* first = Build("<HandlerKinds/>");
+  first->Add<Probe>();
+  Node* second = Build("<Probe/>");
+  second->Add<HandlerKinds>();
+  for (int look = 0; look < 2; ++look) {
+    for (Node* node : {first, second}) {
+      auto* kinds = node->Require<HandlerKinds>();
+      EXPECT_EQ(node->Get<Multiplier>(), static_cast<Multiplier*>(kinds));
+      EXPECT_EQ(node->Get<Component>(), node->Components().front());
+      EXPECT_EQ(node->Get<Needy>(), nullptr);
+    }
+  }
+  EXPECT_THAT(first->GetAllInChildren<Probe>(), testing::SizeIs(1));
+}
+
 TEST_F(SceneTest, RectsFollowTheirParentAndReparentingCanKeepThePlace) {
   Node* root = Build(R"(<Node size="200 100"><Node id="A" anchor="fill" inset="10 20"/>
     <Node id="B" anchor="top-right" size="20" inset="5"/></Node>)");
