@@ -141,7 +141,8 @@ TEST_F(CollecteStoryPool, OnlyTheNamedResourcesTakeARewardBox) {
   slot.EventData = &event;
   view.OpenDownEventInfo(slot);
   std::vector<bool> shown;
-  for (const char* name : {"Reward1", "Reward2", "Reward3"}) shown.push_back(The<ItemSmallBox>(name)->GetNode()->IsActive());
+  for (const char* name : {"Reward1", "Reward2", "Reward3"})
+    shown.push_back(The<ItemSmallBox>(name)->GetNode()->IsActive());
   EXPECT_EQ(shown, (std::vector<bool>{true, false, false}));
 }
 
@@ -155,7 +156,8 @@ TEST_F(CollecteStoryPool, TheFirstBoxAlwaysPointsOnAndTheLastOnlyBack) {
     int at;
     bool left, right;
   };
-  const Case cases[] = {{{&first}, 0, false, true}, {{&first, &second}, 0, false, true}, {{&first, &second}, 1, true, false}};
+  const Case cases[] = {
+      {{&first}, 0, false, true}, {{&first, &second}, 0, false, true}, {{&first, &second}, 1, true, false}};
   for (const Case& test : cases) {
     view.ListGaChaBox = test.pool;
     view.GenerateRwdCtr(test.at, false);
