@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/Game.h"
 #include "archive/collectstory/CollecteStoryViews.h"
 #include "engine/ui/Button.h"
@@ -13,6 +15,7 @@ namespace velkars {
 namespace {
 
 using CollecteStoryPool = ScreenTest;
+using CollecteStoryList = ScreenTest;
 
 constexpr char kView[] = "Prefabs/FavorableScene/CollecteStoryBattleView";
 constexpr char kBookmark[] = "IM6101";
@@ -100,6 +103,69 @@ TEST_F(CollecteStoryPool, FirstClearTokensCountAsTheFirstRewardOfThePages) {
     EXPECT_EQ(shown(), (std::vector<std::string>{"IT0003"}));
     EXPECT_FALSE(The<Image>("TrfFirstGet")->GetNode()->IsActive());
     EXPECT_EQ(arrows(), std::pair(true, false));
+  }
+}
+
+TEST_F(CollecteStoryList, ProgressIsTheWholePercentOfStoriesRead) {
+  auto& list = Open<CollecteStoryView>("Prefabs/FavorableScene/CollecteStoryView");
+  auto& item = *The<CollecteStoryItem>("CollecteStoryItem");
+  CollecteStoryDataProxy& stories = *model.CollecteStoryDataProxy();
+  CollecteStoryMainData collection = *stories.CollecteStoryMainDataDic.begin()->second;
+  collection.StoryCollectionId = "SC9999";
+  struct Case {
+    int read, total;
+    const char* shown;
+    bool clear;
+  };
+  const Case cases[] = {{1, 3, "33%", false}, {3, 3, "100%", true}, {53, 100, "53%", false}, {0, 4, "0%", false}};
+  for (const Case& test : cases) {
+    std::vector<CollecteStoryAvgData>& rows = stories.CollecteStoryAvgDataDic[collection.StoryCollectionId];
+    rows.assign(static_cast<size_t>(test.total), {});
+    stories.ReadedAVGList.clear();
+    for (int i = 0; i < test.total; ++i) {
+      rows[static_cast<size_t>(i)].AvgId = fmt::format("AVG9{:03}", i);
+      if (i < test.read) stories.ReadedAVGList.push_back(rows[static_cast<size_t>(i)].AvgId);
+    }
+    item.SetData(collection);
+    EXPECT_EQ(The<Text>("TextPre")->GetText(), test.shown) << test.read << "/" << test.total;
+    EXPECT_EQ(list.GetNode()->FindDeep("TrfClear")->IsActive(), test.clear) << test.read << "/" << test.total;
+  }
+}
+
+TEST_F(CollecteStoryPool, OnlyTheNamedResourcesTakeARewardBox) {
+  auto& view = Open<CollecteStoryBattleView>(kView);
+  CampaignCollecteStoryEvent event;
+  event.EventID = "STE9999";
+  event.Describe = "Res3,Res03,XRes2";
+  auto& slot = *The<CollecteStroyEventItem>("Event1");
+  slot.EventData = &event;
+  view.OpenDownEventInfo(slot);
+  std::vector<bool> shown;
+  for (const char* name : {"Reward1", "Reward2", "Reward3"})
+    shown.push_back(The<ItemSmallBox>(name)->GetNode()->IsActive());
+  EXPECT_EQ(shown, (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(CollecteStoryPool, TheFirstBoxAlwaysPointsOnAndTheLastOnlyBack) {
+  auto& view = Open<CollecteStoryBattleView>(kView);
+  STGachabox first, second;
+  first.GachaboxRewards.push_back(std::make_shared<GachaboxReward>());
+  second.GachaboxRewards.push_back(std::make_shared<GachaboxReward>());
+  struct Case {
+    std::vector<STGachabox*> pool;
+    int at;
+    bool left, right;
+  };
+  const Case cases[] = {
+      {{&first}, 0, false, true}, {{&first, &second}, 0, false, true}, {{&first, &second}, 1, true, false}};
+  for (const Case& test : cases) {
+    view.ListGaChaBox = test.pool;
+    view.GenerateRwdCtr(test.at, false);
+    const auto active = [&](const char* name) { return view.GetNode()->FindDeep(name)->IsActive(); };
+    EXPECT_EQ(active("TrfLeftGacha"), test.left) << test.pool.size() << "@" << test.at;
+    EXPECT_EQ(active("TrfBallLeftGacha"), test.left) << test.pool.size() << "@" << test.at;
+    EXPECT_EQ(active("TrfRightGacha"), test.right) << test.pool.size() << "@" << test.at;
+    EXPECT_EQ(active("TrfBallRightGacha"), test.right) << test.pool.size() << "@" << test.at;
   }
 }
 

@@ -120,8 +120,8 @@ def add_items(icons):
                 icons.fallback_sprite(f"Icon_CharCT_{item['icon']}", drawn)
             elif kind == "tbItemClassSuitList":
                 icons.fallback_sprite(f"Icon_ItemSuitMax_{item['icon']}", drawn)
-            elif kind == "itemmaterials" and item["kind"] == "1_2":
-                # The screens that show a price in items spell the prefix in lower case.
+            if (kind == "itemmaterials" and item["kind"] == "1_2") or kind == "itemCollection":
+                # The screens that show a price in items, and the collection board, spell the prefix in lower case.
                 icons.fallback_sprite(f"icon_Item_{item['icon']}", drawn)
     bundle("icon_room").fallback_sprite("Icon_Item_ARP1000",
                                         icon(tile(place(things.FURNITURE["ベッド"](), 0, 6, 0.75), MUTED)))

@@ -73,7 +73,7 @@ void CollectionItem::SetData(const std::string& itemid, int newState) {
   state = newState;
   const auto* entry = Model().ItemData()->CollectionDic.Find(itemid);
   it = entry ? *entry : nullptr;
-  if (it) ImgIcon->SetSprite(ResMgr::GetIcon("Icon_Item_" + it->Icon));
+  if (it) ImgIcon->SetSprite(ResMgr::GetIcon("icon_Item_" + it->Icon));
   if (state != kOpened && state != kOwned && state != kNotOwned) return;
   ImgIcon->SetColor(state == kOpened ? kLit : kShut);
   ChangeState(state);
@@ -185,7 +185,7 @@ void CollectionDetailWin::OpenView(const std::string& itemid) {
   const ItemCollection& item = **entry;
   Present({this, &CollectionDetailWin::CloseView});
   TopBarManager::Instance().HideTopBar();
-  ImgIcon->SetSprite(ResMgr::GetIcon("Icon_Item_" + item.Icon));
+  ImgIcon->SetSprite(ResMgr::GetIcon("icon_Item_" + item.Icon));
   TxtName->SetText(item.Name);
   TxtDesc->SetText(KeltoHelper::ReplaceSlash(item.Dec));
   TxtDropFrom->SetText(item.Origin);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 
 #include "app/Game.h"
 #include "app/StoryHooks.h"
@@ -192,7 +193,8 @@ bool CollecteStoryItem::SetData(const CollecteStoryMainData& collection) {
       stories ? std::ranges::count_if(*stories, [](const auto& story) { return IsRead(story.AvgId); }) : 0;
   const float share = total ? static_cast<float>(read) / static_cast<float>(total) : 0;
   ImageFill->SetFillAmount(share);
-  TextPre->SetText(fmt::format("{}%", static_cast<int>(share * 100)));
+  // In whole numbers: the float share reads 53 of 100 as 52%.
+  TextPre->SetText(fmt::format("{}%", total ? read * 100 / total : 0));
   TrfClear->SetActive(share == 1);
   const STGachabox* last = collection.ShowItemGachaBoxIds.empty()
                                ? nullptr
@@ -640,12 +642,14 @@ void CollecteStoryBattleView::SetDownItem() {
     ItemSmallBox& box = *ItemSmallBoxArray[free++];
     const std::string& id = entries[entry];
     if (Contains(id, "Res")) {
-      const std::optional<int> resource = TryParseInt(id.substr(id.find("Res") + 3));
-      if (!resource || *resource < 0 || *resource == 1 || *resource > 6) continue;
+      static const std::map<std::string, int> kRewardResources{{"Res0", 0}, {"Res2", 2}, {"Res3", 3},
+                                                               {"Res4", 4}, {"Res5", 5}, {"Res6", 6}};
+      const auto resource = kRewardResources.find(id);
+      if (resource == kRewardResources.end()) continue;
       box.SetVisible(true);
-      box.SetRes(*resource, 0, 0.8f);
+      box.SetRes(resource->second, 0, 0.8f);
       box.SetCountString("");
-      const int shown = *resource == 6 ? 5 : *resource;
+      const int shown = resource->second == 6 ? 5 : resource->second;
       box.BtnCard->Clicked.Set(this, [shown] { PopItemDesController::Shared()->OpenRes(shown); });
       continue;
     }
@@ -921,11 +925,13 @@ void CollecteStoryBattleView::SetItemReq(const STGachabox& box) {
 }
 
 void CollecteStoryBattleView::GenerateRwdCtr(int indexGacha, bool anim) {
-  const bool isFirst = indexGacha == 0, isLast = indexGacha + 1 >= static_cast<int>(ListGaChaBox.size());
+  // The first box keeps its right arrows even when it is the only one.
+  const bool isFirst = indexGacha == 0;
+  const bool showRight = isFirst || indexGacha + 1 < static_cast<int>(ListGaChaBox.size());
   TrfLeftGacha->SetActive(!isFirst);
   TrfBallLeftGacha->SetActive(!isFirst);
-  TrfRightGacha->SetActive(!isLast);
-  TrfBallRightGacha->SetActive(!isLast);
+  TrfRightGacha->SetActive(showRight);
+  TrfBallRightGacha->SetActive(showRight);
   std::vector<Ref<CSRwdItem>>& slots = FrontSlots();
   for (const Ref<CSRwdItem>& slot : slots) slot->SetVisible(false);
   const STGachabox& box = *ListGaChaBox.at(indexGacha);
