@@ -43,7 +43,8 @@ double Median(std::vector<double> values) {
 // Plays the script, then runs the game in a window of 1280 by 720 at 30 frames a second on the real clock: a second
 // and at least thirty frames to settle, then three spans of three seconds. The share of a core, of every thread, the
 // graphics driver's among them, is the median of the spans', so that one span slowed by the rest of a busy machine does
-// not decide.
+// not decide. It is what the frames stepped cost at 30 a second: a busy machine that steps fewer would otherwise show
+// a screen as cheaper than it is.
 void MeasureScreen(benchmark::State& state, const std::string& script, Target target,
                    const std::string& account = "veteran", const std::string& restartedName = {}) {
   // ./bench gives the window a virtual display; without one it is SDL's offscreen window, which nobody sees.
@@ -70,6 +71,7 @@ void MeasureScreen(benchmark::State& state, const std::string& script, Target ta
           for (int span = 0; span < kScreenSpans; ++span) {
             const auto spanStart = Clock::now();
             const double spanCpu = ProcessCpuSeconds();
+            const int spanFrames = frames;
             double spanLongest = 0;
             for (auto frame = spanStart; frame - spanStart < kScreenSpan; frame = Clock::now()) {
               Application::Step(1.0f / 30);
@@ -83,12 +85,11 @@ void MeasureScreen(benchmark::State& state, const std::string& script, Target ta
               calls += Renderer::Stats().drawCalls;
               std::this_thread::sleep_until(frame + kScreenFrame);
             }
-            const double seconds = std::chrono::duration<double>(Clock::now() - spanStart).count();
-            cpu.push_back((ProcessCpuSeconds() - spanCpu) / seconds * 100);
+            cpu.push_back((ProcessCpuSeconds() - spanCpu) / (frames - spanFrames) * 30 * 100);
             longest.push_back(spanLongest);
           }
           measured = std::chrono::duration<double>(Clock::now() - start).count();
-          mainThread = (ThreadSeconds() - mainStart) / measured * 100;
+          mainThread = (ThreadSeconds() - mainStart) / frames * 30 * 100;
           state.SetIterationTime(measured);
           Window::Close();
         },
@@ -97,6 +98,7 @@ void MeasureScreen(benchmark::State& state, const std::string& script, Target ta
   if (cpu.empty()) return;
   const double share = Median(cpu), drawnPercent = 100.0 * drawn / frames, step = Median(longest);
   state.counters["cpu_percent"] = share;
+  state.counters["frames_per_second"] = frames / measured;
   state.counters["cpu_lowest"] = *std::ranges::min_element(cpu);
   state.counters["cpu_highest"] = *std::ranges::max_element(cpu);
   state.counters["drawn_percent"] = drawnPercent;
@@ -114,11 +116,11 @@ void MeasureScreen(benchmark::State& state, const std::string& script, Target ta
     met = met && step <= target.longestStepMs;
     wanted += fmt::format(", no step over {} ms", target.longestStepMs);
   }
-  state.SetLabel(
-      fmt::format("{:.1f}% of a core, {:.1f}% of frames drawn, {:.0f}% of the window painted, load {:.1f}; "
-                  "{}: {}{}",
-                  share, drawnPercent, drawn ? 100 * painted / drawn : 0, load, wanted, met ? "met" : "MISSED",
-                  onDisplay ? "" : " (offscreen)"));
+  state.SetLabel(fmt::format(
+      "{:.1f}% of a core, {:.1f}% of frames drawn, {:.0f}% of the window painted, load {:.1f}, {:.0f} frames "
+      "a second; {}: {}{}",
+      share, drawnPercent, drawn ? 100 * painted / drawn : 0, load, frames / measured, wanted, met ? "met" : "MISSED",
+      onDisplay ? "" : " (offscreen)"));
 }
 
 constexpr Target kStill{.cpuPercent = 2, .still = true};
