@@ -119,6 +119,13 @@ std::int64_t Area(PixelBox box) {
   return IsEmpty(box) ? 0 : std::int64_t{box.right - box.left} * (box.top - box.bottom);
 }
 
+// Counted once for each rectangle that holds a pixel.
+std::int64_t TotalArea(std::span<const PixelBox> boxes) {
+  std::int64_t area = 0;
+  for (const PixelBox& box : boxes) area += Area(box);
+  return area;
+}
+
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
   hash = (hash ^ value) * 0x9E3779B97F4A7C15ull;
   return hash ^ (hash >> 29);
@@ -923,22 +930,30 @@ class FramePainter {
                !kept_.hashes.empty() && common(kept_.hashes) == kept_.hashes.size()) {
       // Marks that have since stayed the same above the kept ones are drawn over them.
       kept = kept_.hashes.size();
+      ++kept_.served;
       if (stable > kept) {
         kept_.hashes.assign(leading_.begin(), leading_.begin() + static_cast<std::ptrdiff_t>(stable));
         WithGpu([&] { DrawKept(frame, kept, stable); });
         kept = stable;
       }
     } else {
-      kept_.hashes.clear();
       // Worth a picture of its own only when the marks cover a good part of the screen, and only once they have
-      // stayed the same for a frame.
-      if (stable >= 2 && 4 * area >= Area(WholeOf(*screen))) {
+      // stayed the same for a frame. But a frame that draws most of the screen anyway, as when a movie beneath it
+      // shows its next picture, draws as many marks as the last picture held into a new one: that costs it only the
+      // copy, and spares the next frame drawing them all again. Unless the last such picture served no frame after.
+      std::size_t count = stable >= 2 ? stable : 0;
+      const std::size_t previous = kept_.served > 0 ? kept_.hashes.size() : 0;
+      if (count < previous && previous <= leading_.size() && 2 * TotalArea(frame.damage) >= Area(WholeOf(*screen)))
+        count = previous;
+      kept_.hashes.clear();
+      if (count >= 2 && 4 * area >= Area(WholeOf(*screen))) {
         if (!kept_.picture || kept_.picture->Size() != screen->Size() || kept_.context != now_.context)
           kept_.picture = Texture::CreateRenderTarget(screen->Width(), screen->Height(), "Kept layers");
         kept_.context = now_.context;
-        kept_.hashes.assign(leading_.begin(), leading_.begin() + static_cast<std::ptrdiff_t>(stable));
-        WithGpu([&] { DrawKept(frame, 0, stable); });
-        kept = stable;
+        kept_.served = 0;
+        kept_.hashes.assign(leading_.begin(), leading_.begin() + static_cast<std::ptrdiff_t>(count));
+        WithGpu([&] { DrawKept(frame, 0, count); });
+        kept = count;
       }
     }
     keepable_ = leading_.size();
@@ -1041,6 +1056,7 @@ class FramePainter {
     TexturePtr picture;
     std::vector<std::uint64_t> hashes;
     int context = 0;
+    int served = 0;  // Frames after the one that drew it.
   } kept_;
   std::vector<std::uint64_t> leading_, lastLeading_;
   std::size_t keepable_ = 0;

@@ -212,6 +212,42 @@ TEST_F(RendererTest, AFrameStartsFromAPictureOfTheLayersThatStayTheSame) {
   }
 }
 
+// A movie beneath the other layers shows its next picture now and then: the frame that draws it, the whole screen,
+// keeps the layers for the frames after it, which then draw only what moves, as a frame after a still one does.
+TEST_F(RendererTest, AFrameThatDrawsTheWholeScreenKeepsItsLayersForTheNext) {
+  const auto [picture, glass] = PictureAndGlass();
+  const auto movie = Texture::CreateStream(16, 16);
+  const auto show = [&](int shown) {
+    std::vector<std::uint8_t> pixels(16 * 16 * 4);
+    for (std::size_t at = 0; at < pixels.size(); ++at)
+      pixels[at] = at % 4 == 3 ? 255 : static_cast<std::uint8_t>(at * 5 + shown * 40);
+    movie->Update(16, 16, pixels);
+  };
+  show(0);
+  int frame = 0;
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {0, 0, 64, 64}, {.texture = movie.get()});
+    Fill(list, {4, 4, 50, 40}, {.texture = glass.get(), .tint = {1, 1, 1, 0.8f}});
+    Fill(list, {0, 0, 64, 64}, {.tint = {0, 0, 0, 0.3f}});
+    Fill(list, {3.5f + 4 * frame, 20, 9, 9}, {.texture = picture.get(), .tint = {1, 0.5f, 0}});
+  });
+  Renderer::RedrawWhole(false);
+  Renderer::RenderFrame(RenderMode::Draw);
+  std::vector<int> calls(8);
+  for (frame = 1; frame < std::ssize(calls); ++frame) {
+    if (frame % 3 == 0) show(frame);
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    calls[frame] = Renderer::Stats().drawCalls;
+    const std::vector<std::uint8_t> partial = Gpu::Get().Read(*ScreenPicture());
+    Renderer::Screenshot();
+    EXPECT_TRUE(partial == Gpu::Get().Read(*ScreenPicture())) << "frame " << frame;
+  }
+  // The frames after a new picture of the movie draw no more than those after a frame that kept nothing new.
+  EXPECT_EQ(calls[4], calls[2]);
+  EXPECT_EQ(calls[7], calls[2]);
+  EXPECT_LT(calls[2], calls[1]);
+}
+
 TEST_F(RendererTest, ClipsAndMasksNestAndLeaveNothingBehind) {
   Sketch sketch([](DrawList& list) {
     list.PushClip({0, 0, 64, 16}, Mat4(1));
