@@ -52,6 +52,10 @@ class Gpu {
   // are: it samples a smaller level from about 1.7.
   static constexpr float kMostTexelsForLargestUpright = 1.6f;
   static bool HasLevels(const Texture& texture);
+  // The levels that an upload sends of a picture of that size: its pixels with alpha premultiplied, then each smaller
+  // level when it has them. Safe on any thread.
+  static std::vector<std::vector<std::uint8_t>> Levels(std::vector<std::uint8_t> rgba, int width, int height,
+                                                       bool withSmaller);
   void Blur(Texture& source, PixelBox from, Texture& target, PixelBox to, BlurSettings settings);
   // Copies the box's pixels from one render target to the same place in another of the same size.
   void Copy(Texture& source, Texture& target, PixelBox box);

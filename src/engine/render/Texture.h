@@ -96,11 +96,17 @@ class Texture {
   std::uint64_t lastSeen_ = 0;
   std::vector<std::uint8_t> Decoded() const;
   void TakeDecodedAhead() const;
+  // The levels made beside the pixels decoded ahead, for the upload; none when there are none.
+  std::vector<std::vector<std::uint8_t>> TakeLevelsForUpload();
   void NoteOpacity() const;
 
   std::string encoded_;
   mutable std::vector<std::uint8_t> pixels_;
-  mutable std::future<std::vector<std::uint8_t>> ahead_;
+  struct Decoding {
+    std::vector<std::uint8_t> pixels;
+    std::vector<std::vector<std::uint8_t>> levels;
+  };
+  mutable std::future<Decoding> ahead_;
   std::uint64_t aheadSince_ = 0;
   // The rows that the graphics card has not seen yet.
   int dirtyTop_ = 0;
