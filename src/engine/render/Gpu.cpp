@@ -158,6 +158,12 @@ void Gpu::Release(Texture& texture) {
   glDeleteRenderbuffers(1, &copy.depthStencil);
 }
 
+bool Gpu::Holds(const Texture& texture) {
+  const Texture::GpuCopy& copy = texture.gpu_;
+  return current && copy.context == current->context_ && copy.width == texture.width_ &&
+         copy.height == texture.height_ && texture.dirtyTop_ == texture.dirtyBottom_;
+}
+
 void Gpu::Allocate(Texture& texture) {
   using enum Texture::Kind;
   Release(texture);

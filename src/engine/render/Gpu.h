@@ -29,6 +29,8 @@ class Gpu {
   // Forgets what was made in the context that is about to end.
   static void Shutdown();
   static void Release(Texture& texture);
+  // Whether the texture's pixels are all on the graphics card.
+  static bool Holds(const Texture& texture);
 
   int TexturesPerCall() const { return texturesPerCall_; }
   // Differs for every context: what one drew is gone in the next.

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
 
 namespace velkars {
 namespace {
@@ -238,6 +239,10 @@ void Texture::DecodeAhead() {
   aheadSince_ = Renderer::FrameNumber();
   const std::lock_guard lock(TheAhead().mutex);
   TheAhead().textures.push_back(this);
+}
+
+void Texture::DecodeAheadToShow() {
+  if (Window::IsOpen() && !Gpu::Holds(*this)) DecodeAhead();
 }
 
 void Texture::TakeDecodedAhead() const {

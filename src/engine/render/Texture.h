@@ -78,6 +78,8 @@ class Texture {
   // Starts decoding a picture on another thread, for an upload that comes soon; Pixels and the upload wait for it.
   // Pixels decoded so are dropped once uploaded, unless somebody asked for them, and dropped unused after a while.
   void DecodeAhead();
+  // The same for a picture that is shown soon, while a window shows frames, unless the graphics card holds it already.
+  void DecodeAheadToShow();
   // Drops the pixels decoded ahead that no upload took within that many frames.
   static void DropDecodedAhead(std::uint64_t frame, std::uint64_t keptFrames);
 
