@@ -736,9 +736,12 @@ TEST_F(RogueSetModeScreen, BombsAreListedRoomByRoomUpToTheOwnedCount) {
 TEST_F(RogueSetModeScreen, ABridgeTakesTwoTapsAndBackRestoresTheMap) {
   ASSERT_GE(second, 0);
   bool returned = false;
+  // A gain tip that the line editor left over a room goes with the placement look.
+  map.GetRoomData(first)->LinkTip.at(1)->GetNode()->SetActive(true);
   setMode->OpenView([&returned] { returned = true; }, Item(RogueMapControl::Item_Bridge, 1));
   RogueMapRoom& one = *map.GetRoomData(first);
   RogueMapRoom& other = *map.GetRoomData(second);
+  EXPECT_FALSE(one.LinkTip.at(1)->GetNode()->IsActive());
   ASSERT_TRUE(setMode->CurUseWallList.contains(wall));
   EXPECT_TRUE(one.IsSelectEffectShown());
   setMode->SceneClick(&one, false);

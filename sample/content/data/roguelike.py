@@ -138,7 +138,7 @@ def tables():
                               trainUnitCostAddRangeStr="2,5", trainUnitCostAddFixStr="0,2,4",
                               orderLimitInit=10, orderResourceIndex=0,
                               roguelikeMapRankRewardList=rank_rewards(zone["MapId"]),
-                              randomCharScore=120, charAddScore=40, bossDefeatScore=300 * zone["MapLevel"])
+                              randomCharScore=120, charAddScore=40, bossDefeatScore=8 + 4 * zone["MapLevel"])
                       for zone in ZONES],
         roguelikemaproom=[map_room_row(roomID=f"RR{kind}", roomType=kind, roomTypeTwo=1, name=name, desc=desc,
                                             durabilityValueLimit=20,
@@ -156,7 +156,7 @@ def tables():
         roguelikemapevent=[map_event_row(eventID="RE1", eventName="置き去りの貨車", choiceStr="RC1,RC6,RC7,RC8",
                                          eventbg="Event_Wagon",
                                          eventDescription="霧の中に錆びた貨車が一両。扉は半ば開き、奥に木箱が積まれている。"),
-                           map_event_row(eventID="RE2", eventName="崩れた信号所", choiceStr="RC2,RC3,RC5,RC8",
+                           map_event_row(eventID="RE2", eventName="崩れた信号所", choiceStr="RC2,RC3,RC5,RC9",
                                          eventbg="Event_Signal",
                                          eventDescription="倒れた信号塔の下に、資材と古い無線機が埋もれている。"),
                            map_event_row(eventID="RE3", eventName="待ち伏せ", choiceStr="RC4", eventType=3,
@@ -179,7 +179,11 @@ def tables():
                             | reward_slots_row(baseResourceRewardStr="0,0,4,0,2", equipmentIDRewardStr="EP001,1"),
                             map_choice_row(choiceID="RC8", choiceType=3, choiceDesc="物陰に潜む群れを追い払う",
                                            battleEventsetID="RB1")
-                            | reward_slots_row(baseResourceRewardStr="2,2,3,0,0", eventKeyItemRewardStr="IEKRCIbomb")],
+                            | reward_slots_row(baseResourceRewardStr="2,2,3,0,0", eventKeyItemRewardStr="IEKRCIbomb"),
+                            # The call is answered by a doll of the mode that the run lacks, and heard by the swarm.
+                            map_choice_row(choiceID="RC9", choiceType=1, choiceDesc="無線機で呼びかける",
+                                           monsterID="RMN1")
+                            | reward_slots_row() | dict(charReward="1")],
         roguelikemapbattleevent=[map_battle_event_row(battleEventID="RB1", eventName="遭遇戦", mobdata="ENM004,9,4|ENM007,6,6|ENM001,9,7",
                                                           landEsid="EG0003", bgm="BGM_Battle",
                                                           environmentGroundStr="EG0001,EG0001,EG0002,EG0003,"
@@ -201,8 +205,12 @@ def tables():
                                   dict(improvementid="RI4", name="改型装甲", icon="Icon_Improve_Armor",
                                        description="改型に合わせて作り直した装甲。")],
         roguelikeequipment=list(EQUIPMENT),
+        # The swarm's breed, and the lord of its last room, who wakes once the room is found.
         roguelikemonster=[monster_row(monsterID="RMN1", monsterSkin="Enemy_Gnawer", actionPoint=2, allActionPoint=12,
-                                      destroyPoint=3, target=1, attackInclination=1) | rewards],
+                                      destroyPoint=3, target=1, attackInclination=1) | rewards,
+                          monster_row(monsterID="RMNB", monsterSkin="BSSWarden", bossState=1, actionPoint=2,
+                                      allActionPoint=30, destroyPoint=6, target=1, attackInclination=4)
+                          | reward_slots_row(baseResourceRewardStr="8,8,10,0,2")],
         roguelikebuilding=[building_row(buildingID="RBD1", buildingType=1, buildingName="倉庫",
                                         buildingDesc="資材を雨から守る小屋。列車が運ぶ荷を一時置ける。",
                                         baseResourceCostStr="0,4,0,0,0", buildingIcon="Build_1"),
