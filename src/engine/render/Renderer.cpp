@@ -1054,45 +1054,52 @@ class FramePainter {
       leading_.push_back(mark.hash);
       if (now_.steps[mark.step].kind == GpuStep::Kind::Submit) area += Area(Intersection(mark.box, WholeOf(*screen)));
     }
+    keepable_ = leading_.size();
+    // A screenshot is no frame that the player sees, so it leaves the count of frames below alone.
+    if (exact_) return 0;
     const auto common = [&](const std::vector<std::uint64_t>& hashes) {
       return static_cast<std::size_t>(std::ranges::mismatch(hashes, leading_).in2 - leading_.begin());
     };
+    // How many frames drawn in a row each mark and those beneath it have stayed the same. Only marks that have settled
+    // are kept: one that changes now and then, as a movie's frame does, would have the whole picture drawn again.
     const std::size_t stable = common(lastLeading_);
+    leadingAge_.assign(leading_.size(), 0);
+    for (std::size_t index = 0; index < stable; ++index) leadingAge_[index] = lastLeadingAge_[index] + 1;
+    const auto settled = static_cast<std::size_t>(
+        std::ranges::find_if(leadingAge_, [](std::uint32_t age) { return age < kSettledFrames; }) -
+        leadingAge_.begin());
     std::size_t kept = 0;
-    if (exact_) {
-      kept = 0;
-    } else if (kept_.picture && kept_.context == now_.context && kept_.picture->Size() == screen->Size() &&
-               !kept_.hashes.empty() && common(kept_.hashes) == kept_.hashes.size()) {
+    if (kept_.picture && kept_.context == now_.context && kept_.picture->Size() == screen->Size() &&
+        !kept_.hashes.empty() && common(kept_.hashes) == kept_.hashes.size()) {
       // Marks that have since stayed the same above the kept ones are drawn over them.
       kept = kept_.hashes.size();
-      ++kept_.served;
-      if (stable > kept) {
-        kept_.hashes.assign(leading_.begin(), leading_.begin() + static_cast<std::ptrdiff_t>(stable));
-        WithGpu([&] { DrawKept(frame, kept, stable); });
-        kept = stable;
+      if (settled > kept) {
+        kept_.hashes.assign(leading_.begin(), leading_.begin() + static_cast<std::ptrdiff_t>(settled));
+        WithGpu([&] { DrawKept(frame, kept, settled); });
+        kept = settled;
       }
     } else {
-      // Worth a picture of its own only when the marks cover a good part of the screen, and only once they have
-      // stayed the same for a frame. But a frame that draws most of the screen anyway, as when a movie beneath it
-      // shows its next picture, draws as many marks as the last picture held into a new one: that costs it only the
-      // copy, and spares the next frame drawing them all again. Unless the last such picture served no frame after.
-      std::size_t count = stable >= 2 ? stable : 0;
-      const std::size_t previous = kept_.served > 0 ? kept_.hashes.size() : 0;
-      if (count < previous && previous <= leading_.size() && 2 * TotalArea(frame.damage) >= Area(WholeOf(*screen)))
-        count = previous;
       kept_.hashes.clear();
+      // Worth a picture of its own only when the marks cover a good part of the screen. But a frame that draws most of
+      // the screen anyway, as when a movie beneath the rest shows its next picture, draws into a new one the marks
+      // that did not change in the frame before it: that costs it only the copy, and spares the frames after it
+      // drawing them all again.
+      std::size_t count = settled;
+      if (2 * TotalArea(frame.damage) >= Area(WholeOf(*screen))) {
+        const auto unchanged = std::ranges::find(lastLeadingAge_, 0u) - lastLeadingAge_.begin();
+        count = std::max(count, std::min(leading_.size(), static_cast<std::size_t>(unchanged)));
+      }
       if (count >= 2 && 4 * area >= Area(WholeOf(*screen))) {
         if (!kept_.picture || kept_.picture->Size() != screen->Size() || kept_.context != now_.context)
           kept_.picture = Texture::CreateRenderTarget(screen->Width(), screen->Height(), "Kept layers");
         kept_.context = now_.context;
-        kept_.served = 0;
         kept_.hashes.assign(leading_.begin(), leading_.begin() + static_cast<std::ptrdiff_t>(count));
         WithGpu([&] { DrawKept(frame, 0, count); });
         kept = count;
       }
     }
-    keepable_ = leading_.size();
     lastLeading_.swap(leading_);
+    lastLeadingAge_.swap(leadingAge_);
     return kept;
   }
 
@@ -1227,9 +1234,10 @@ class FramePainter {
     TexturePtr picture;
     std::vector<std::uint64_t> hashes;
     int context = 0;
-    int served = 0;  // Frames after the one that drew it.
   } kept_;
   std::vector<std::uint64_t> leading_, lastLeading_;
+  static constexpr std::uint32_t kSettledFrames = 10;
+  std::vector<std::uint32_t> leadingAge_, lastLeadingAge_;
   std::size_t keepable_ = 0;
   DamageGrid grid_;
   std::vector<PixelBox> covers_, sharedCovers_, blurs_;
