@@ -89,6 +89,8 @@ void Piece::ResetNewID(bool isFrist) {
 
 void Piece::LoadIdentity() {
   const ResMgr::SkeletonCallback showFigure(this, [this](SkeletonDataPtr data) {
+    // The figures come on when the battle has opened, so their pictures can be decoded meanwhile.
+    if (data) data->DecodePicturesAhead();
     MySpineAnim->SetData(std::move(data));
     MySpineAnim->Play(kEngineTrack, "SubengineSlow", Repeat::Loop);
     ShowStance();

@@ -98,6 +98,12 @@ SkeletonDataPtr SkeletonData::Parse(std::string name, const Json& description,
   return data;
 }
 
+void SkeletonData::DecodePicturesAhead() const {
+  for (const Slot& slot : slots)
+    for (const Picture& picture : slot.pictures)
+      if (picture.sprite && picture.sprite->texture) picture.sprite->texture->DecodeAheadToShow();
+}
+
 const SkeletonClip* SkeletonData::FindAnimation(std::string_view animation) const {
   const int index = IndexOf(animations, animation);
   return index == kNone ? nullptr : &animations[index];

@@ -78,6 +78,8 @@ struct SkeletonData {
   int FindBone(std::string_view bone) const;
   int FindSlot(std::string_view slot) const;
   int FindSkin(std::string_view skin) const;
+  // For a rig about to be shown: starts decoding its pictures, as Texture::DecodeAheadToShow says.
+  void DecodePicturesAhead() const;
 
   int SlotChannelStart(int slot) const { return (static_cast<int>(bones.size()) + slot) * kChannels; }
   bool IsChoiceChannel(int channel) const { return channel >= SlotChannelStart(0) && channel % kChannels == kChoice; }

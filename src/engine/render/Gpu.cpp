@@ -158,6 +158,12 @@ void Gpu::Release(Texture& texture) {
   glDeleteRenderbuffers(1, &copy.depthStencil);
 }
 
+bool Gpu::Holds(const Texture& texture) {
+  const Texture::GpuCopy& copy = texture.gpu_;
+  return current && copy.context == current->context_ && copy.width == texture.width_ &&
+         copy.height == texture.height_ && texture.dirtyTop_ == texture.dirtyBottom_;
+}
+
 void Gpu::Allocate(Texture& texture) {
   using enum Texture::Kind;
   Release(texture);
@@ -196,25 +202,43 @@ void Gpu::Allocate(Texture& texture) {
   Clear(texture, WholeOf(texture), &transparent);
 }
 
+std::vector<std::vector<std::uint8_t>> Gpu::Levels(std::vector<std::uint8_t> rgba, int width, int height,
+                                                   bool withSmaller) {
+  std::vector<std::vector<std::uint8_t>> levels;
+  levels.push_back(Premultiplied(std::move(rgba)));
+  for (int index = 1; withSmaller && index <= kLastMipLevel; ++index) {
+    levels.push_back(HalfSize(levels.back(), width, height));
+    width = std::max(1, width / 2);
+    height = std::max(1, height / 2);
+  }
+  return levels;
+}
+
 void Gpu::SendPixels(Texture& texture) {
   const int top = std::exchange(texture.dirtyTop_, 0);
   const int rows = std::exchange(texture.dirtyBottom_, 0) - top;
   const bool wasDecoded = !texture.pixels_.empty();
-  const std::uint8_t* pixels = texture.Pixels().data();
   const auto send = [&](GLenum format, const std::uint8_t* data) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.width_, rows, format, GL_UNSIGNED_BYTE, data);
   };
-  if (texture.kind_ == Texture::Kind::Coverage) return send(GL_RED, pixels + top * texture.width_);
-  if (texture.kind_ == Texture::Kind::Stream) return send(GL_RGBA, pixels + std::size_t{4} * top * texture.width_);
-  // Pixels that nobody else has asked for are dropped; they can be decoded again.
-  std::vector<std::uint8_t> level = Premultiplied(wasDecoded ? texture.pixels_ : std::exchange(texture.pixels_, {}));
-  send(GL_RGBA, level.data());
-  if (!HasLevels(texture)) return;
-  for (int index = 1, width = texture.width_, height = texture.height_; index <= kLastMipLevel; ++index) {
-    level = HalfSize(level, width, height);
+  if (texture.kind_ == Texture::Kind::Coverage) return send(GL_RED, texture.Pixels().data() + top * texture.width_);
+  if (texture.kind_ == Texture::Kind::Stream)
+    return send(GL_RGBA, texture.Pixels().data() + std::size_t{4} * top * texture.width_);
+  // A picture decoded ahead comes with its levels, made on the decoding thread. Pixels that nobody else has asked for
+  // are dropped; they can be decoded again.
+  std::vector<std::vector<std::uint8_t>> levels = texture.TakeLevelsForUpload();
+  if (levels.empty()) {
+    texture.Pixels();
+    levels = Levels(wasDecoded ? texture.pixels_ : std::exchange(texture.pixels_, {}), texture.width_, texture.height_,
+                    HasLevels(texture));
+  } else if (!wasDecoded) {
+    texture.pixels_ = {};
+  }
+  send(GL_RGBA, levels.front().data());
+  for (int index = 1, width = texture.width_, height = texture.height_; index < std::ssize(levels); ++index) {
     width = std::max(1, width / 2);
     height = std::max(1, height / 2);
-    glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, levels[index].data());
   }
 }
 

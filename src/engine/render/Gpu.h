@@ -29,6 +29,8 @@ class Gpu {
   // Forgets what was made in the context that is about to end.
   static void Shutdown();
   static void Release(Texture& texture);
+  // Whether the texture's pixels are all on the graphics card.
+  static bool Holds(const Texture& texture);
 
   int TexturesPerCall() const { return texturesPerCall_; }
   // Differs for every context: what one drew is gone in the next.
@@ -52,6 +54,10 @@ class Gpu {
   // are: it samples a smaller level from about 1.7.
   static constexpr float kMostTexelsForLargestUpright = 1.6f;
   static bool HasLevels(const Texture& texture);
+  // The levels that an upload sends of a picture of that size: its pixels with alpha premultiplied, then each smaller
+  // level when it has them. Safe on any thread.
+  static std::vector<std::vector<std::uint8_t>> Levels(std::vector<std::uint8_t> rgba, int width, int height,
+                                                       bool withSmaller);
   void Blur(Texture& source, PixelBox from, Texture& target, PixelBox to, BlurSettings settings);
   // Copies the box's pixels from one render target to the same place in another of the same size.
   void Copy(Texture& source, Texture& target, PixelBox box);

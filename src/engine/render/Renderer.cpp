@@ -125,6 +125,13 @@ std::int64_t Area(PixelBox box) {
   return IsEmpty(box) ? 0 : std::int64_t{box.right - box.left} * (box.top - box.bottom);
 }
 
+// Counted once for each rectangle that holds a pixel.
+std::int64_t TotalArea(std::span<const PixelBox> boxes) {
+  std::int64_t area = 0;
+  for (const PixelBox& box : boxes) area += Area(box);
+  return area;
+}
+
 // What is left of the box outside the hole, as at most four boxes.
 void Subtract(PixelBox box, PixelBox hole, std::vector<PixelBox>& out) {
   hole = Intersection(hole, box);
@@ -1082,6 +1089,9 @@ class FramePainter {
       leading_.push_back(mark.hash);
       if (now_.steps[mark.step].kind == GpuStep::Kind::Submit) area += Area(Intersection(mark.box, WholeOf(*screen)));
     }
+    keepable_ = leading_.size();
+    // A screenshot is no frame that the player sees, so it leaves the count of frames below alone.
+    if (exact_) return 0;
     const auto common = [&](const std::vector<std::uint64_t>& hashes) {
       return static_cast<std::size_t>(std::ranges::mismatch(hashes, leading_).in2 - leading_.begin());
     };
@@ -1094,10 +1104,8 @@ class FramePainter {
         std::ranges::find_if(leadingAge_, [](std::uint32_t age) { return age < kSettledFrames; }) -
         leadingAge_.begin());
     std::size_t kept = 0;
-    if (exact_) {
-      kept = 0;
-    } else if (kept_.picture && kept_.context == now_.context && kept_.picture->Size() == screen->Size() &&
-               !kept_.hashes.empty() && common(kept_.hashes) == kept_.hashes.size()) {
+    if (kept_.picture && kept_.context == now_.context && kept_.picture->Size() == screen->Size() &&
+        !kept_.hashes.empty() && common(kept_.hashes) == kept_.hashes.size()) {
       // Marks that have since stayed the same above the kept ones are drawn over them.
       kept = kept_.hashes.size();
       if (settled > kept) {
@@ -1107,17 +1115,24 @@ class FramePainter {
       }
     } else {
       kept_.hashes.clear();
-      // Worth a picture of its own only when the marks cover a good part of the screen.
-      if (settled >= 2 && 4 * area >= Area(WholeOf(*screen))) {
+      // Worth a picture of its own only when the marks cover a good part of the screen. But a frame that draws most of
+      // the screen anyway, as when a movie beneath the rest shows its next picture, draws into a new one the marks
+      // that did not change in the frame before it: that costs it only the copy, and spares the frames after it
+      // drawing them all again.
+      std::size_t count = settled;
+      if (2 * TotalArea(frame.damage) >= Area(WholeOf(*screen))) {
+        const auto unchanged = std::ranges::find(lastLeadingAge_, 0u) - lastLeadingAge_.begin();
+        count = std::max(count, std::min(leading_.size(), static_cast<std::size_t>(unchanged)));
+      }
+      if (count >= 2 && 4 * area >= Area(WholeOf(*screen))) {
         if (!kept_.picture || kept_.picture->Size() != screen->Size() || kept_.context != now_.context)
           kept_.picture = Texture::CreateRenderTarget(screen->Width(), screen->Height(), "Kept layers");
         kept_.context = now_.context;
-        kept_.hashes.assign(leading_.begin(), leading_.begin() + static_cast<std::ptrdiff_t>(settled));
-        WithGpu([&] { DrawKept(frame, 0, settled); });
-        kept = settled;
+        kept_.hashes.assign(leading_.begin(), leading_.begin() + static_cast<std::ptrdiff_t>(count));
+        WithGpu([&] { DrawKept(frame, 0, count); });
+        kept = count;
       }
     }
-    keepable_ = leading_.size();
     lastLeading_.swap(leading_);
     lastLeadingAge_.swap(leadingAge_);
     return kept;

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
 
 namespace velkars {
 namespace {
@@ -288,22 +289,40 @@ void Texture::DecodeAhead() {
   if (kind_ != Kind::Picture || !pixels_.empty() || encoded_.empty() || ahead_.valid()) return;
   // The image library sets itself up on first use, which must not happen on two threads at once.
   [[maybe_unused]] static const int kStarted = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
-  ahead_ = std::async(std::launch::async, [this] {
-    std::vector<std::uint8_t> pixels = Decoded();
+  // What the upload sends is made here too, so that the frame that draws the picture first only sends it.
+  ahead_ = std::async(std::launch::async, [this, withSmaller = Gpu::HasLevels(*this)] {
+    Decoding decoding{.pixels = Decoded()};
     // The image library keeps its error text in storage of this thread, which only it can free.
     SDL_TLSCleanup();
-    return pixels;
+    decoding.levels = Gpu::Levels(decoding.pixels, width_, height_, withSmaller);
+    return decoding;
   });
   aheadSince_ = Renderer::FrameNumber();
   const std::lock_guard lock(TheAhead().mutex);
   TheAhead().textures.push_back(this);
 }
 
+void Texture::DecodeAheadToShow() {
+  if (Window::IsOpen() && !Gpu::Holds(*this)) DecodeAhead();
+}
+
 void Texture::TakeDecodedAhead() const {
-  pixels_ = ahead_.get();
+  pixels_ = ahead_.get().pixels;
   NoteOpacity();
   const std::lock_guard lock(TheAhead().mutex);
   std::erase(TheAhead().textures, this);
+}
+
+std::vector<std::vector<std::uint8_t>> Texture::TakeLevelsForUpload() {
+  if (!ahead_.valid()) return {};
+  Decoding decoding = ahead_.get();
+  pixels_ = std::move(decoding.pixels);
+  NoteOpacity();
+  {
+    const std::lock_guard lock(TheAhead().mutex);
+    std::erase(TheAhead().textures, this);
+  }
+  return std::move(decoding.levels);
 }
 
 void Texture::DropDecodedAhead(std::uint64_t frame, std::uint64_t keptFrames) {

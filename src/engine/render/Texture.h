@@ -87,6 +87,8 @@ class Texture {
   // Starts decoding a picture on another thread, for an upload that comes soon; Pixels and the upload wait for it.
   // Pixels decoded so are dropped once uploaded, unless somebody asked for them, and dropped unused after a while.
   void DecodeAhead();
+  // The same for a picture that is shown soon, while a window shows frames, unless the graphics card holds it already.
+  void DecodeAheadToShow();
   // Drops the pixels decoded ahead that no upload took within that many frames.
   static void DropDecodedAhead(std::uint64_t frame, std::uint64_t keptFrames);
 
@@ -114,11 +116,17 @@ class Texture {
   std::uint64_t lastSeen_ = 0;
   std::vector<std::uint8_t> Decoded() const;
   void TakeDecodedAhead() const;
+  // The levels made beside the pixels decoded ahead, for the upload; none when there are none.
+  std::vector<std::vector<std::uint8_t>> TakeLevelsForUpload();
   void NoteOpacity() const;
 
   std::string encoded_;
   mutable std::vector<std::uint8_t> pixels_;
-  mutable std::future<std::vector<std::uint8_t>> ahead_;
+  struct Decoding {
+    std::vector<std::uint8_t> pixels;
+    std::vector<std::vector<std::uint8_t>> levels;
+  };
+  mutable std::future<Decoding> ahead_;
   std::uint64_t aheadSince_ = 0;
   // The rows that the graphics card has not seen yet.
   int dirtyTop_ = 0;

@@ -18,6 +18,14 @@ using namespace std::literals;
 
 const Color32 kBlack(0, 0, 0), kRed(255, 0, 0), kGreen(0, 255, 0), kBlue(0, 0, 255);
 
+// A 38 by 22 WebP picture with an alpha plane.
+constexpr std::string_view kWebpWithAlpha =
+    "\x52\x49\x46\x46\x70\x00\x00\x00\x57\x45\x42\x50\x56\x50\x38\x58\x0a\x00\x00\x00\x10\x00\x00\x00\x25"
+    "\x00\x00\x15\x00\x00\x41\x4c\x50\x48\x0a\x00\x00\x00\x01\x07\xd0\xbf\x88\x08\x44\x44\xff\x03\x56\x50"
+    "\x38\x20\x40\x00\x00\x00\x50\x03\x00\x9d\x01\x2a\x26\x00\x16\x00\x3e\xd1\x66\xac\x50\xa8\x25\xa4\x22"
+    "\xa5\x68\x01\x00\x1a\x09\x67\x00\xce\xde\x80\x00\x2b\xf7\xc3\x70\x00\xfe\xeb\x36\xff\xee\x80\x05\x3f"
+    "\x67\xff\xfa\x12\x7f\xf1\x36\x7f\xc4\xd9\xf0\x73\x0d\x41\x38\xd6\x14\x00\x00\x00"sv;
+
 // Draws above all cameras whatever the test says.
 class Sketch : public Drawable {
  public:
@@ -255,6 +263,43 @@ TEST_F(RendererTest, ALayerThatKeepsChangingIsNotKept) {
   }
 }
 
+// A movie beneath the other layers shows its next picture now and then: the frame that draws it, the whole screen,
+// keeps it and the layers that did not change in the frame before for the frames after it, which then draw only what
+// moves.
+TEST_F(RendererTest, AFrameThatDrawsTheWholeScreenKeepsItsLayersForTheNext) {
+  const auto [picture, glass] = PictureAndGlass();
+  const auto movie = Texture::CreateStream(16, 16);
+  const auto show = [&](int shown) {
+    std::vector<std::uint8_t> pixels(16 * 16 * 4);
+    for (std::size_t at = 0; at < pixels.size(); ++at)
+      pixels[at] = at % 4 == 3 ? 255 : static_cast<std::uint8_t>(at * 5 + shown * 40);
+    movie->Update(16, 16, pixels);
+  };
+  show(0);
+  int frame = 0;
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {0, 0, 64, 64}, {.texture = movie.get()});
+    Fill(list, {4, 4, 50, 40}, {.texture = glass.get(), .tint = {1, 1, 1, 0.8f}});
+    Fill(list, {0, 0, 64, 64}, {.tint = {0, 0, 0, 0.3f}});
+    Fill(list, {3.5f + 4 * frame, 20, 9, 9}, {.texture = picture.get(), .tint = {1, 0.5f, 0}});
+  });
+  Renderer::RedrawWhole(false);
+  Renderer::RenderFrame(RenderMode::Draw);
+  std::vector<int> calls(8);
+  for (frame = 1; frame < std::ssize(calls); ++frame) {
+    if (frame % 3 == 0) show(frame);
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    calls[frame] = Renderer::Stats().drawCalls;
+    const std::vector<std::uint8_t> partial = Gpu::Get().Read(*ScreenPicture());
+    Renderer::Screenshot();
+    EXPECT_TRUE(partial == Gpu::Get().Read(*ScreenPicture())) << "frame " << frame;
+  }
+  // Before the movie changes nothing has settled long enough to be kept; after, the moving piece alone is drawn.
+  EXPECT_LT(calls[4], calls[2]);
+  EXPECT_EQ(calls[5], calls[4]);
+  EXPECT_EQ(calls[7], calls[4]);
+}
+
 // What lies beneath the opaque middle of a panel, or beneath the opaque part of a wall, is drawn only around it, and
 // what changes there draws nothing again: in whole frames and in partial ones the screen shows what drawing every
 // piece as it is shows, with a mask beneath the panel, a faint corner, a panel within the panel, and pieces that move
@@ -476,12 +521,7 @@ TEST_F(RendererTest, WebpSizesComeFromTheHeader) {
       {"\x52\x49\x46\x46\x1c\x00\x00\x00\x57\x45\x42\x50\x56\x50\x38\x4c\x0f\x00\x00\x00\x2f\x24\x00\x05\x00"
        "\x07\x10\xfd\x8f\xfe\x07\x22\xa2\xff\x01\x00"sv,
        37, 21},
-      {"\x52\x49\x46\x46\x70\x00\x00\x00\x57\x45\x42\x50\x56\x50\x38\x58\x0a\x00\x00\x00\x10\x00\x00\x00\x25"
-       "\x00\x00\x15\x00\x00\x41\x4c\x50\x48\x0a\x00\x00\x00\x01\x07\xd0\xbf\x88\x08\x44\x44\xff\x03\x56\x50"
-       "\x38\x20\x40\x00\x00\x00\x50\x03\x00\x9d\x01\x2a\x26\x00\x16\x00\x3e\xd1\x66\xac\x50\xa8\x25\xa4\x22"
-       "\xa5\x68\x01\x00\x1a\x09\x67\x00\xce\xde\x80\x00\x2b\xf7\xc3\x70\x00\xfe\xeb\x36\xff\xee\x80\x05\x3f"
-       "\x67\xff\xfa\x12\x7f\xf1\x36\x7f\xc4\xd9\xf0\x73\x0d\x41\x38\xd6\x14\x00\x00\x00"sv,
-       38, 22},
+      {kWebpWithAlpha, 38, 22},
   };
   for (const auto& [bytes, width, height] : kCases) {
     const auto picture = Texture::FromEncoded(std::string(bytes), "Picture");
@@ -518,6 +558,26 @@ TEST_F(RendererTest, PicturesDecodedAheadDrawAsTheyWouldHave) {
     }
     EXPECT_EQ(left->AlphaAt({0.5f, 0.25f}), 1) << how;
   }
+}
+
+// The levels made on the decoding thread are those that the upload would make: a picture with an alpha plane, drawn
+// whole and shrunk, shows the same pixels decoded in its frame, ahead, or ahead and then read before it is drawn.
+TEST_F(RendererTest, APictureDecodedAheadSendsTheLevelsItsFrameWouldMake) {
+  std::vector<std::uint8_t> inTheFrame;
+  for (const std::string_view how : {"in the frame", "ahead", "ahead and read"}) {
+    const auto picture = Texture::FromEncoded(std::string(kWebpWithAlpha));
+    if (how != "in the frame") picture->DecodeAhead();
+    if (how == "ahead and read") EXPECT_GT(picture->AlphaAt({0.5f, 0.5f}), 0);
+    Sketch sketch([&](DrawList& list) {
+      Fill(list, {1, 1, 38, 22}, {.texture = picture.get()});
+      Fill(list, {3.3f, 30.6f, 11, 7}, {.texture = picture.get()});
+    });
+    const TexturePtr screenshot = Renderer::Screenshot();
+    const std::vector<std::uint8_t> shot(screenshot->Pixels().begin(), screenshot->Pixels().end());
+    if (inTheFrame.empty()) inTheFrame = shot;
+    EXPECT_TRUE(shot == inTheFrame) << how;
+  }
+  EXPECT_NE(inTheFrame, std::vector<std::uint8_t>(inTheFrame.size(), 0));
 }
 
 TEST_F(RendererTest, DamagedPicturesAreReported) {
