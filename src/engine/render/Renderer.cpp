@@ -1097,7 +1097,14 @@ class FramePainter {
     const auto common = [&](const std::vector<std::uint64_t>& hashes) {
       return static_cast<std::size_t>(std::ranges::mismatch(hashes, leading_).in2 - leading_.begin());
     };
+    // How many frames drawn in a row each mark and those beneath it have stayed the same. Only marks that have settled
+    // are kept: one that changes now and then, as a movie's frame does, would have the whole picture drawn again.
     const std::size_t stable = common(lastLeading_);
+    leadingAge_.assign(leading_.size(), 0);
+    for (std::size_t index = 0; index < stable; ++index) leadingAge_[index] = lastLeadingAge_[index] + 1;
+    const auto settled = static_cast<std::size_t>(
+        std::ranges::find_if(leadingAge_, [](std::uint32_t age) { return age < kSettledFrames; }) -
+        leadingAge_.begin());
     std::size_t kept = 0;
     if (exact_) {
       kept = 0;
@@ -1105,26 +1112,26 @@ class FramePainter {
                !kept_.hashes.empty() && common(kept_.hashes) == kept_.hashes.size()) {
       // Marks that have since stayed the same above the kept ones are drawn over them.
       kept = kept_.hashes.size();
-      if (stable > kept) {
-        kept_.hashes.assign(leading_.begin(), leading_.begin() + static_cast<std::ptrdiff_t>(stable));
-        WithGpu([&] { DrawKept(frame, kept, stable); });
-        kept = stable;
+      if (settled > kept) {
+        kept_.hashes.assign(leading_.begin(), leading_.begin() + static_cast<std::ptrdiff_t>(settled));
+        WithGpu([&] { DrawKept(frame, kept, settled); });
+        kept = settled;
       }
     } else {
       kept_.hashes.clear();
-      // Worth a picture of its own only when the marks cover a good part of the screen, and only once they have
-      // stayed the same for a frame.
-      if (stable >= 2 && 4 * area >= Area(WholeOf(*screen))) {
+      // Worth a picture of its own only when the marks cover a good part of the screen.
+      if (settled >= 2 && 4 * area >= Area(WholeOf(*screen))) {
         if (!kept_.picture || kept_.picture->Size() != screen->Size() || kept_.context != now_.context)
           kept_.picture = Texture::CreateRenderTarget(screen->Width(), screen->Height(), "Kept layers");
         kept_.context = now_.context;
-        kept_.hashes.assign(leading_.begin(), leading_.begin() + static_cast<std::ptrdiff_t>(stable));
-        WithGpu([&] { DrawKept(frame, 0, stable); });
-        kept = stable;
+        kept_.hashes.assign(leading_.begin(), leading_.begin() + static_cast<std::ptrdiff_t>(settled));
+        WithGpu([&] { DrawKept(frame, 0, settled); });
+        kept = settled;
       }
     }
     keepable_ = leading_.size();
     lastLeading_.swap(leading_);
+    lastLeadingAge_.swap(leadingAge_);
     return kept;
   }
 
@@ -1275,6 +1282,8 @@ class FramePainter {
     int context = 0;
   } kept_;
   std::vector<std::uint64_t> leading_, lastLeading_;
+  static constexpr std::uint32_t kSettledFrames = 10;
+  std::vector<std::uint32_t> leadingAge_, lastLeadingAge_;
   std::size_t keepable_ = 0;
   DamageGrid grid_;
   std::vector<PixelBox> covers_, sharedCovers_, blurs_, parts_, left_;
