@@ -1037,7 +1037,7 @@ class FramePainter {
           WithGpu([&] {
             // What follows the marks that could be kept may read the stencil or depth, which their clear would reset.
             if (keepable_ < frame.marks.size()) gpu_->Clear(*screen, frame.damage[region], nullptr, false);
-            gpu_->Copy(*kept_.picture, *screen, frame.damage[region]);
+            if (!CoveredAbove(frame, region, kept)) gpu_->Copy(*kept_.picture, *screen, frame.damage[region]);
           });
         }
         for (std::size_t at = frame.firstStep; at < frame.endStep; ++at) {
@@ -1063,6 +1063,18 @@ class FramePainter {
       }
     }
     gpu_ = nullptr;
+  }
+
+  // Whether a mark drawn above the kept ones gives all of the region its colour before anything reads it, so that a
+  // copy of the kept picture there would not be seen.
+  bool CoveredAbove(const TargetFrame& frame, std::size_t region, std::size_t kept) const {
+    const PixelBox within = frame.damage[region];
+    for (std::size_t index = kept; index < frame.marks.size(); ++index) {
+      const Mark& mark = frame.marks[index];
+      if (now_.steps[mark.step].kind == GpuStep::Kind::Blur) return false;
+      if (Encloses(mark.cover, within) && !(mark.hiddenIn >> region & 1)) return true;
+    }
+    return false;
   }
 
   // Whether a mark of the screen can be kept in a picture of the screen's first marks: one drawn as it would be into
