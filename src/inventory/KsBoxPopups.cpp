@@ -2,7 +2,6 @@
 
 #include "app/Game.h"
 #include "app/KeltoHelper.h"
-#include "app/UnitLabels.h"
 #include "engine/ui/Ui.h"
 #include "model/campaign/CampaignDataProxy.h"
 #include "model/doll/Arms.h"
@@ -17,8 +16,6 @@
 namespace velkars {
 
 namespace {
-
-constexpr char kCardBundle[] = "game_icon_drawpanel";
 
 bool IsOwned(const std::string& dollId) {
   const Doll* doll = Model().DollData()->GetDollData(dollId);
@@ -49,21 +46,6 @@ REGISTER_COMPONENT(KsCharDropDetailCard);
 REGISTER_COMPONENT(KsBoxCharItem);
 REGISTER_COMPONENT(KsPopUseBoxCtrl);
 REGISTER_COMPONENT(KsPopUseQuickLvBoxCtrl);
-
-void KsCharDropDetailCard::Bind(Binder& bind) { BIND(bind, imgBtm, imgDoll, imgFlame, imgType, imgVariant, imgRare); }
-
-void KsCharDropDetailCard::SetData(const std::string& charId) {
-  const Doll* doll = Model().DollData()->GetDollData(charId);
-  const Arms* arms = doll ? BaseArms(*doll) : nullptr;
-  if (!arms) return;
-  ResMgr::ShowArmPicture(imgDoll.Get(), arms->InitialSkinid, ArmResourceType::Avatar_A);
-  imgType->SetSprite(ResMgr::GetIcon(ChangeUnitTypeforIconName(arms->CharClass)));
-  imgVariant->SetSprite(ResMgr::GetIcon(ChangeUnitWeightforIconName(arms->Variant)));
-  const std::string rarity = std::to_string(doll->BaseRare);
-  imgBtm->SetSprite(ResMgr::GetIconOther("DrawTenCard_Btm_" + rarity, kCardBundle));
-  imgFlame->SetSprite(ResMgr::GetIconOther("DrawTenCard_Flame_" + rarity, kCardBundle));
-  imgRare->SetSprite(ResMgr::GetIconOther("DrawTenCard_Quality_" + rarity, kCardBundle));
-}
 
 void KsBoxCharItem::Bind(Binder& bind) { BIND(bind, TrfSelected, TrfHasDoll, mItemSmallBox); }
 

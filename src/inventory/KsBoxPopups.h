@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/popup/GrowingPopup.h"
+#include "ui/items/DollDropCard.h"
 
 namespace velkars {
 
@@ -14,16 +15,8 @@ struct CampaignEvent;
 struct ItemConsumable;
 class Text;
 
-// The larger picture of one doll, in the frames of her base rarity.
-class KsCharDropDetailCard : public Component {
- public:
-  void SetData(const std::string& charId);
-
-  void Bind(Binder& bind) override;
-
- private:
-  Ref<Image> imgBtm, imgDoll, imgFlame, imgType, imgVariant, imgRare;
-};
+// The larger picture of the picked doll.
+class KsCharDropDetailCard : public DollDropCard {};
 
 // One doll that a box can give.
 class KsBoxCharItem : public Component {

@@ -60,13 +60,6 @@ class RoguelikeMed : public GameMediator {
       if (note.Int(2) != 0) return;
       if (auto lobby = root.MadeSelectMap()) lobby->RankArrived();
     });
-    // A purchase made from the lobby changes the stock that its entry costs and stamina show. The shop releases it.
-    On("SubmitShopCallBack", [](const Notification&) {
-      if (!RoguelikeSceneController::Instance) return;
-      if (auto lobby = RoguelikeSceneController::Instance->MadeSelectMap()) {
-        lobby->LevelInfoController->ShowInfo();
-      }
-    });
     ToMap("RoguelikeTriggerEventBack",
           [](RunMap& map, const Notification& note) { map.OnEventTriggered(note.Int(1)); });
     ToMap("RoguelikeTriggerEventChoiceBack", [](RunMap& map, const Notification& note) {

@@ -1,7 +1,10 @@
 #include "campaign/CampaignLookup.h"
+#include "campaign/map/MapPanel.h"
 #include "campaign/rewards/CampaignRewards.h"
 #include "campaign/rewards/RewardPager.h"
 #include "campaign/stage/EventDropLoader.h"
+#include "engine/ui/Layout.h"
+#include "model/GameDataCache.h"
 #include "model/campaign/ActiveStageDataProxy.h"
 #include "model/campaign/CampaignDataProxy.h"
 #include "resources/ResMgr.h"
@@ -51,6 +54,55 @@ TEST_F(CampaignViews, AStageWithoutDollsOrEnemiesShowsItsDropsAndTheStoryLeader)
   EXPECT_EQ(LeaderIconName(stage), "Icon_Emy_" + stage.MobDataArray.front().SkinID);
   // A story stage's row has an empty enemy list.
   EXPECT_EQ(LeaderIconName(*model.CampaignData()->GetBatEvent("FVE010001")), "Icon_Emy_AVG");
+}
+
+TEST_F(CampaignViews, AFirstClearDollNeedsAnIdOfFourCharactersForItsCard) {
+  CampaignCombatEvent& stage = *model.CampaignData()->GetBatEvent("EVE0101110");
+  stage.State = CampaignEvent::kOpen;
+  stage.GradeId = 0;
+  stage.EventDrop = {""};  // Drops nothing: no drop section, and no doll box either.
+  stage.FirstPassPriceReward = {};
+  stage.FirstPassItemReward = {};
+  stage.FirstPassCharReward = {"DOL", "DOL1010"};
+  auto* loader = &Open<EventDropLoader>("Prefabs/MapViewScene/EventInfoPanel");
+  loader->SetClearReward(stage.EventID);
+  Step();
+  // The first-clear section has a title and no card; the first S-clear one shows its doll.
+  EXPECT_EQ(loader->GetNode()->GetAllInChildren<ItemSmallBox>().size(), 1u);
+}
+
+TEST_F(CampaignViews, TheTrainingGroundDescribesNoPaidTokens) {
+  GameDataCache& cache = GameDataCache::Instance();
+  cache.LoadDailyEventList();
+  ASSERT_FALSE(cache.DailyEventCache.empty());
+  CampaignCombatEvent& stage = *cache.DailyEventCache.front();
+  stage.EventDrop = {"Res5", "Res6"};
+  stage.DropAmount = {"1", "2"};
+  // A type of our own, which no first visit marks.
+  DailyEventType type = cache.DailyTypeDic.at(stage.DailyEventType);
+  type.type = stage.DailyEventType = 9;
+  cache.DailyType = &cache.DailyTypeDic.Add(type.type, type);
+  ExpectLoggedWarning("DailyType_9");
+  auto& panel = Open<MapPanel>("Prefabs/MapViewScene/DailyDetailPanel");
+  panel.LoadPanel();
+  Step();
+  const auto cards = panel.GetNode()->FindDeep(stage.EventID)->GetAllInChildren<ItemSmallBox>();
+  ASSERT_EQ(cards.size(), 2u);
+  EXPECT_FALSE(cards[0]->BtnCard->Clicked.IsEmpty());
+  EXPECT_TRUE(cards[1]->BtnCard->Clicked.IsEmpty());
+}
+
+TEST_F(CampaignViews, AStageCardsShortRewardPageStartsAtTheLeftOnlyInTheSideStories) {
+  const RewardEntry oil{RewardEntry::Kind::Resource, "", 0, 0};
+  for (const auto& [path, count, isLeft] : {std::tuple{"Prefabs/StoryScene/StoryEventCard", 2, true},
+                                            {"Prefabs/StoryScene/StoryEventCard", 3, false},
+                                            {"Prefabs/CampaignView/ChallengeEventCard", 2, false}}) {
+    auto& pager = Open<RewardPager>(path);
+    pager.Show(std::vector<RewardEntry>(count, oil));
+    const Row* page = pager.GetNode()->GetInChildren<Row>();
+    ASSERT_NE(page, nullptr) << path;
+    EXPECT_EQ(page->align.x, isLeft ? 0.f : 0.5f) << path << " with " << count;
+  }
 }
 
 }  // namespace

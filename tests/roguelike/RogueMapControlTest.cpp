@@ -68,6 +68,25 @@ TEST_F(RogueMapScreen, AStoredMapIsRebuiltWithTheSameLayoutAndLooks) {
   }
 }
 
+// A map-data refresh puts every wall that the server holds back to a passage not yet shown, whatever it showed, and
+// takes away a wall that the server no longer holds; without the flag the walls stay as they are.
+TEST_F(RogueMapScreen, TheMapDataRefreshSetsWallsAsTheServerHoldsThem) {
+  Store(Generate());
+  map.LoadingOver(true);
+  const std::vector<int> walls = map.GetRoomLinkWall(map.m_StartIndex);
+  ASSERT_GE(walls.size(), 2u);
+  const int kept = walls[0], gone = walls[1];
+  map.CurMapData[kept] = RogueMapGrid::Wall_Link;
+  Record().UserRoguelikeRooms[gone]->RoomType = RogueMapGrid::Server_Void;
+  map.UpdateMapData(false, false);
+  EXPECT_EQ(map.CurMapData[kept], RogueMapGrid::Wall_Link);
+  EXPECT_NE(map.CurMapData[gone], RogueMapGrid::VoidSpace);
+  map.UpdateMapData(false, true);
+  EXPECT_EQ(map.CurMapData[kept], RogueMapGrid::Wall_Set);
+  EXPECT_EQ(map.CurMapData[gone], RogueMapGrid::VoidSpace);
+  Record().UserRoguelikeRooms[gone]->RoomType = RogueMapGrid::Server_Wall;
+}
+
 // Around a built room with a building that calms its neighbours, and along a running line, entered rooms breed less.
 TEST_F(RogueMapScreen, BuildingsAndLinesLowerTheRatesOfTheEnteredRoomsAroundThem) {
   Store(Generate());
@@ -717,9 +736,12 @@ TEST_F(RogueSetModeScreen, BombsAreListedRoomByRoomUpToTheOwnedCount) {
 TEST_F(RogueSetModeScreen, ABridgeTakesTwoTapsAndBackRestoresTheMap) {
   ASSERT_GE(second, 0);
   bool returned = false;
+  // A gain tip that the line editor left over a room goes with the placement look.
+  map.GetRoomData(first)->LinkTip.at(1)->GetNode()->SetActive(true);
   setMode->OpenView([&returned] { returned = true; }, Item(RogueMapControl::Item_Bridge, 1));
   RogueMapRoom& one = *map.GetRoomData(first);
   RogueMapRoom& other = *map.GetRoomData(second);
+  EXPECT_FALSE(one.LinkTip.at(1)->GetNode()->IsActive());
   ASSERT_TRUE(setMode->CurUseWallList.contains(wall));
   EXPECT_TRUE(one.IsSelectEffectShown());
   setMode->SceneClick(&one, false);

@@ -210,6 +210,11 @@ TEST_F(RoguelikeServer, RailwayTrainsBridgesAndBombsChargeAndPayAsTheRunGoes) {
     ASSERT_EQ(CodeOf("roguelike/roguelikeRoundEndPrepare", "gmi=RM1"), "1");
     const Json ended = Ask("roguelike/roguelikeRoundEnd", "gmi=RM1&gria=");
     EXPECT_EQ(Split(ended["userroguelikemap"].Text("mapDetail"), ",")[kStart + 1], round == 1 ? "-2" : "-1");
+    // The client draws the bridge from the item, so the item comes with its rounds counted down.
+    ASSERT_EQ(ended["userroguelikeitemlist"].size(), 1u) << ended.Dump();
+    EXPECT_EQ(ended["userroguelikeitemlist"][0].Text("operation"),
+              round == 1 ? fmt::format("{}:1", kStart + 1) : std::string())
+        << round;
     const Json delivered = Ask("roguelike/roguelikeCollectTrainLine", "gmi=RM1&rtlia=");
     ASSERT_EQ(delivered.Text("code"), "1") << delivered.Dump();
     // The yard yields its reward's three parts; the base yields nothing.

@@ -156,7 +156,7 @@ def tables():
         roguelikemapevent=[map_event_row(eventID="RE1", eventName="置き去りの貨車", choiceStr="RC1,RC6,RC7,RC8",
                                          eventbg="Event_Wagon",
                                          eventDescription="霧の中に錆びた貨車が一両。扉は半ば開き、奥に木箱が積まれている。"),
-                           map_event_row(eventID="RE2", eventName="崩れた信号所", choiceStr="RC2,RC3,RC5,RC8",
+                           map_event_row(eventID="RE2", eventName="崩れた信号所", choiceStr="RC2,RC3,RC5,RC9",
                                          eventbg="Event_Signal",
                                          eventDescription="倒れた信号塔の下に、資材と古い無線機が埋もれている。"),
                            map_event_row(eventID="RE3", eventName="待ち伏せ", choiceStr="RC4", eventType=3,
@@ -179,7 +179,11 @@ def tables():
                             | reward_slots_row(baseResourceRewardStr="0,0,4,0,2", equipmentIDRewardStr="EP001,1"),
                             map_choice_row(choiceID="RC8", choiceType=3, choiceDesc="物陰に潜む群れを追い払う",
                                            battleEventsetID="RB1")
-                            | reward_slots_row(baseResourceRewardStr="2,2,3,0,0", eventKeyItemRewardStr="IEKRCIbomb")],
+                            | reward_slots_row(baseResourceRewardStr="2,2,3,0,0", eventKeyItemRewardStr="IEKRCIbomb"),
+                            # The call is answered by a doll of the mode that the run lacks, and heard by the swarm.
+                            map_choice_row(choiceID="RC9", choiceType=1, choiceDesc="無線機で呼びかける",
+                                           monsterID="RMN1")
+                            | reward_slots_row() | dict(charReward="1")],
         roguelikemapbattleevent=[map_battle_event_row(battleEventID="RB1", eventName="遭遇戦", mobdata="ENM004,9,4|ENM007,6,6|ENM001,9,7",
                                                           landEsid="EG0003", bgm="BGM_Battle",
                                                           environmentGroundStr="EG0001,EG0001,EG0002,EG0003,"

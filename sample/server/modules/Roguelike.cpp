@@ -613,6 +613,8 @@ Json RoundEnd(Request& request) {
   Json reply = Json::Object(
       {{"userroguelikemap", map}, {"userroguelikemonsterlist", monsters}, {"userroguelikesingleteams", teams}});
   if (!changed.empty()) reply["userroguelikerooms"] = changed;
+  // The bridges laid count their rounds down, and those that lapse leave their walls.
+  if (!items.empty()) reply["userroguelikeitemlist"] = items;
   if (!added.empty()) {
     run.Order() = Json::Object({{"armsidInfo", ""}, {"orderCost", 0}});
     reply["userroguelikearmsset"] = arms;
@@ -688,6 +690,24 @@ Json TriggerEvent(Request& request) {
 }
 
 Json& ItemOf(Run& run, const std::string& id);
+
+// A new monster of the kind in the room, not yet shown: the map shows it appear.
+Json Hatch(Run& run, const Json& kind, int room) {
+  int index = 0;
+  for (const Json& monster : run.Monsters().Items()) {
+    if (monster.Text("monsterID") == kind.Text("monsterID")) index = std::max(index, monster.Int("index") + 1);
+  }
+  Json monster = Json::Object({{"monsterID", kind.Text("monsterID")},
+                               {"battleEventID", Set("roguelikemapbattleevent")[0].Text("battleEventID")},
+                               {"skinid", kind.TextOr("monsterSkin")},
+                               {"index", index},
+                               {"state", kMonsterIdle},
+                               {"roomIndex", room},
+                               {"actionPoint", kind.IntOr("allActionPoint") << kRoundBits},
+                               {"displayFlag", 1}});
+  run.Monsters().Append(monster);
+  return monster;
+}
 
 // What a choice asks of the run, as the client checks it: the round, the dolls, a key item held.
 void RequireChoiceOpen(Run& run, const Json& map, const Json& choice) {
@@ -779,6 +799,25 @@ Json TriggerEventChoice(Request& request) {
   Json reply =
       Json::Object({{"userroguelikemap", map}, {"userroguelikeroom", room}, {"roguelikesettlement", settlement}});
   if (!items.empty()) reply["userroguelikeitemlist"] = items;
+  // A doll that answers: the first of the mode's dolls that the run lacks joins it at once.
+  const std::vector<int> joins = Ints(choice.TextOr("charReward"));
+  if (!joins.empty() && joins[0] > 0) {
+    for (const Json& row : Set("roguelikecharbasedata").Items()) {
+      const std::string charId = row.Text("charid");
+      if (run.Chars().Has(charId)) continue;
+      const std::string armsId = Enlist(run, charId);
+      reply["userroguelikechars"] = Json::Array({run.Chars()[charId]});
+      reply["userroguelikearmss"] = Json::Array({run.Arms()[armsId]});
+      reply["roguelikesettlement"]["charInnerList"].Append(charId);
+      map["charAddNum"] = map.Int("charAddNum") + 1;
+      reply["userroguelikemap"] = map;
+      break;
+    }
+  }
+  // A choice that names a monster wakes one of that kind in the room.
+  if (const Json* kind = FindIn("roguelikemonster", "monsterID", choice.TextOr("monsterID"))) {
+    reply["userroguelikemonsterlist"] = Json::Array({Hatch(run, *kind, request.Int("gri"))});
+  }
   return reply;
 }
 
@@ -841,21 +880,7 @@ Json MonsterGenerate(Request& request) {
     const Json& room = run.Cell(rooms[i]);
     Require(room.Int("state") == kEntered, kBadRequest);
     if (Dice().Range(0, 10000) >= std::min(rates[i], room.Int("monsterGenerationRate"))) continue;
-    const Json& kind = kinds[Dice().Range(0, static_cast<int>(kinds.size()))];
-    int index = 0;
-    for (const Json& monster : run.Monsters().Items()) {
-      if (monster.Text("monsterID") == kind.Text("monsterID")) index = std::max(index, monster.Int("index") + 1);
-    }
-    Json monster = Json::Object({{"monsterID", kind.Text("monsterID")},
-                                 {"battleEventID", Set("roguelikemapbattleevent")[0].Text("battleEventID")},
-                                 {"skinid", kind.TextOr("monsterSkin")},
-                                 {"index", index},
-                                 {"state", kMonsterIdle},
-                                 {"roomIndex", rooms[i]},
-                                 {"actionPoint", kind.IntOr("allActionPoint") << kRoundBits},
-                                 {"displayFlag", 1}});
-    run.Monsters().Append(monster);
-    born.Append(monster);
+    born.Append(Hatch(run, kinds[Dice().Range(0, static_cast<int>(kinds.size()))], rooms[i]));
   }
   map["mapState"] = kPlay;
   return Json::Object({{"userroguelikemap", map}, {"userroguelikemonsters", born}});

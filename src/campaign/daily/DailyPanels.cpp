@@ -14,6 +14,7 @@ namespace {
 constexpr char kZone[] = "ZONDAY", kCampaign[] = "CAMDAY";
 constexpr int kDailyCategory = 3, kMarkedTypes = 4;
 constexpr size_t kDropsInView = 3;
+constexpr int kUndescribedResource = 6;
 
 GameDataCache& Cache() { return GameDataCache::Instance(); }
 int Remaining(const CampaignCombateventCount* counter) { return counter ? counter->freeCount - counter->count : 0; }
@@ -95,7 +96,9 @@ class DailyEventCard : public Component {
     ImgLeader->SetSprite(ResMgr::GetIcon(LeaderIconName(stage)));
     for (size_t index = 0; index < stage.EventDrop.size(); ++index) {
       auto* card = Instantiate<ItemSmallBox>("Prefabs/General/ItemSmallBox", DropRoot);
-      if (const auto drop = RewardEntry::OfDrop(stage.EventDrop[index])) drop->ShowOn(*card);
+      // The training ground describes no paid tokens.
+      if (const auto drop = RewardEntry::OfDrop(stage.EventDrop[index]))
+        drop->ShowOn(*card, drop->kind != RewardEntry::Kind::Resource || drop->resource != kUndescribedResource);
       if (index < stage.DropAmount.size()) card->SetCountString(stage.DropAmount[index]);
     }
     DropScroll->SetEnabled(stage.EventDrop.size() > kDropsInView);

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "campaign/map/MapPanel.h"
+#include "engine/ui/Layout.h"
 #include "ui/items/ItemBox.h"
 
 namespace velkars {
@@ -21,12 +22,12 @@ std::optional<RewardEntry> RewardEntry::OfDrop(const std::string& dropId) {
   return std::nullopt;
 }
 
-void RewardEntry::ShowOn(ItemSmallBox& card) const {
+void RewardEntry::ShowOn(ItemSmallBox& card, bool describes) const {
   if (kind == Kind::Resource) card.SetRes(resource, count, kResourceIconScale);
   if (kind == Kind::Item) card.SetItemData(id);
   if (kind == Kind::Doll) card.SetDoll(id);
   card.SetCount(count);
-  if (kind != Kind::Resource || resource != static_cast<int>(Currency::Iron)) card.DescribeOnTap();
+  if (describes && (kind != Kind::Resource || resource != static_cast<int>(Currency::Iron))) card.DescribeOnTap();
 }
 
 std::vector<RewardEntry> ListRewards(const ResourceAmounts& price, const CountMap& items, const std::string& dollId) {
@@ -43,16 +44,21 @@ std::vector<RewardEntry> ListRewards(const ResourceAmounts& price, const CountMa
 REGISTER_COMPONENT(RewardPager);
 
 void RewardPager::Bind(Binder& bind) {
-  BIND(bind, RewardRoot, RewardGroup, RewardItem, BtnPrev, BtnNext, PageSize, PrevGroup, NextGroup);
+  BIND(bind, RewardRoot, RewardGroup, RewardItem, BtnPrev, BtnNext, PageSize, StartPagesLeft, StartShortLeft);
+  BIND(bind, PrevGroup, NextGroup);
 }
 
 void RewardPager::Show(const std::vector<RewardEntry>& rewards, bool isReceived) {
   RewardRoot->DestroyChildren();
   GroupList.clear();
   index = 0;
+  const bool startsLeft =
+      (StartPagesLeft && std::ssize(rewards) > PageSize) || (StartShortLeft && std::ssize(rewards) < PageSize);
   for (int at = 0; at < std::ssize(rewards); ++at) {
     if (at % PageSize == 0) {
-      GroupList.emplace_back(RewardGroup->Clone(RewardRoot)->Require<CanvasGroup>())->SetVisible(at == 0);
+      Node* page = RewardGroup->Clone(RewardRoot);
+      if (startsLeft) AlignLeft(*page->Require<Row>());
+      GroupList.emplace_back(page->Require<CanvasGroup>())->SetVisible(at == 0);
     }
     Node* slot = RewardItem->Clone(GroupList.back());
     slot->SetActive(true);
@@ -62,6 +68,14 @@ void RewardPager::Show(const std::vector<RewardEntry>& rewards, bool isReceived)
     slot->Require("Received")->SetActive(isReceived);
   }
   UpdateBtn();
+}
+
+// Where a full page, centred, would begin.
+void RewardPager::AlignLeft(Row& page) const {
+  const float pageWidth = PageSize * RewardItem->Size().x + (PageSize - 1) * page.gap.x;
+  page.align = {0, 0.5f};
+  page.padding.left = std::max(0.f, (RewardRoot->Size().x - pageWidth) / 2);
+  Layout::MarkDirty(*page.GetNode());
 }
 
 void RewardPager::UpdateBtn() {

@@ -13,6 +13,7 @@ namespace velkars {
 class Button;
 class CanvasGroup;
 class ItemSmallBox;
+class Row;
 
 // One thing that a stage or a campaign gives.
 struct RewardEntry {
@@ -21,8 +22,8 @@ struct RewardEntry {
 
   // An id of a drop list. None for a resource that lists do not show.
   static std::optional<RewardEntry> OfDrop(const std::string& dropId);
-  // A tap on the card then describes it.
-  void ShowOn(ItemSmallBox& card) const;
+  // A tap on the card then describes it, unless told otherwise.
+  void ShowOn(ItemSmallBox& card, bool describes = true) const;
 
   Kind kind;
   std::string id;  // Of an item or a doll.
@@ -40,6 +41,7 @@ class RewardPager : public Component {
   void Bind(Binder& bind) override;
 
  private:
+  void AlignLeft(Row& page) const;
   void UpdateBtn();
   void PrevGroup() { Turn(-1); }
   void NextGroup() { Turn(1); }
@@ -48,6 +50,9 @@ class RewardPager : public Component {
   Ref<Node> RewardRoot, RewardGroup, RewardItem;
   Ref<Button> BtnPrev, BtnNext;
   int PageSize = 4;
+  // Where pages start at the left instead of the centre: when the rewards fill more than a page, so that pages line
+  // up, or when they fill less than one.
+  bool StartPagesLeft = false, StartShortLeft = false;
   std::vector<Ref<CanvasGroup>> GroupList;
   int index = 0;
 };

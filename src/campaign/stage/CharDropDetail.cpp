@@ -2,7 +2,6 @@
 
 #include "app/Game.h"
 #include "app/KeltoHelper.h"
-#include "app/UnitLabels.h"
 #include "campaign/map/MapPanel.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/items/ItemsDataProxy.h"
@@ -11,11 +10,12 @@
 namespace velkars {
 
 REGISTER_COMPONENT(CharDropDetail);
+REGISTER_COMPONENT(CharDropDetailCard);
 
 void CharDropDetail::Bind(Binder& bind) {
   PopupWindow::Bind(bind);
   BIND(bind, DropContent, CharCard, DetailRoot, SRectDrop, TxtName, TxtDesc, TxtNowCount);
-  BIND(bind, imgDoll, imgType, imgVariant, imgRare, CloseView);
+  BIND(bind, DetailCard, CloseView);
 }
 
 void CharDropDetail::OpenView(const std::vector<std::string>& dollIds, const std::vector<std::string>& raisedRateIds) {
@@ -39,10 +39,7 @@ void CharDropDetail::OnCharDetail(const std::string& dollId) {
   const Doll& doll = Model().DollData()->getDolls(dollId);
   const Arms& arms = Model().DollData()->RequireArms(doll.BaseArmsID);
   const Item* pieces = Model().ItemData()->GetItem(doll.PieceItemid);
-  ResMgr::ShowArmPicture(imgDoll.Get(), arms.InitialSkinid, ArmResourceType::Avatar_A);
-  imgType->SetSprite(ResMgr::GetIcon(ChangeUnitTypeforIconName(arms.CharClass)));
-  imgVariant->SetSprite(ResMgr::GetIcon(ChangeUnitWeightforIconName(arms.Variant)));
-  imgRare->SetSprite(ResMgr::GetIcon(fmt::format("Quality_{}", doll.BaseRare)));
+  DetailCard->SetData(dollId);
   TxtName->SetText(arms.ArmsName);
   TxtNowCount->SetNumber(pieces ? pieces->NowNum : 0);
   TxtDesc->SetText(KeltoHelper::ReplaceSpaceAndSlash(doll.CharDecDrop));

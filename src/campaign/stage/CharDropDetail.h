@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "app/popup/PopupWindow.h"
+#include "ui/items/DollDropCard.h"
 
 namespace velkars {
 
-class Image;
 class ScrollView;
 class Text;
+
+// The large card of the doll tapped.
+class CharDropDetailCard : public DollDropCard {};
 
 // The dolls that a stage can drop, and the details of the one tapped.
 class CharDropDetail : public PopupWindow {
@@ -24,7 +27,7 @@ class CharDropDetail : public PopupWindow {
   Ref<Node> DropContent, CharCard, DetailRoot;
   Ref<ScrollView> SRectDrop;
   Ref<Text> TxtName, TxtDesc, TxtNowCount;
-  Ref<Image> imgDoll, imgType, imgVariant, imgRare;
+  Ref<CharDropDetailCard> DetailCard;
 };
 
 }  // namespace velkars

@@ -12,6 +12,8 @@ namespace velkars {
 
 namespace {
 
+constexpr size_t kShortestShownDollId = 4;
+
 ItemSmallBox& AddCard(Node* section) { return *Instantiate<ItemSmallBox>("Prefabs/General/ItemSmallBox", section); }
 
 int RarityOf(const std::string& dollId) {
@@ -42,7 +44,8 @@ void EventDropLoader::Bind(Binder& bind) { BIND(bind, Content, Section, ClearTit
 void EventDropLoader::SetClearReward(const std::string& eventId) {
   const CampaignCombatEvent& stage = RequireStage(eventId);
   Content->DestroyChildren();
-  if (!stage.EventDrop.empty() && !stage.EventDrop.front().empty()) {
+  // A single empty entry is how the data says that a stage drops nothing.
+  if (!(stage.EventDrop.size() == 1 && stage.EventDrop.front().empty())) {
     Node* section = AddSection(ClearTitle);
     if (stage.EventCategory == CampaignEvent::kMainLine) AddDolls(stage, section);
     AddDrops(stage, stage.DropAmount, section);
@@ -79,7 +82,7 @@ void EventDropLoader::AddDrops(const CampaignEvent& event, const std::vector<std
   for (size_t index = 0; index < event.EventDrop.size(); ++index) {
     const std::string& id = event.EventDrop[index];
     ItemSmallBox& card = AddCard(section);
-    const auto drop = RewardEntry::OfDrop(id);
+    const auto drop = id.empty() ? std::nullopt : RewardEntry::OfDrop(id);
     if (!drop) continue;
     drop->ShowOn(card);
     if (drop->kind == Resource && index < amounts.size()) card.SetCountString(amounts[index]);
@@ -92,6 +95,8 @@ void EventDropLoader::AddFirstReward(const CampaignCombatEvent& stage, int kind,
   if (rewards.empty()) return;
   Node* section = AddSection(title);
   for (RewardEntry reward : rewards) {
+    // Such a doll takes its place in the count but shows no card.
+    if (reward.kind == RewardEntry::Kind::Doll && reward.id.size() < kShortestShownDollId) continue;
     if (reward.kind == RewardEntry::Kind::Item) reward.count = 0;
     reward.ShowOn(AddCard(section));
   }

@@ -300,10 +300,9 @@ void RogueMapControl::UpdateMapData(bool isDrawMap, bool isUpMapData) {
   if (!map || map->UserRoguelikeRooms.size() != CurMapData.size()) return;
   for (int i = 0; i < static_cast<int>(CurMapData.size()); ++i) {
     const auto& record = map->UserRoguelikeRooms[i];
-    if (isUpMapData && !IsRoomCell(i)) {
-      if (record->RoomType == Server_Wall && CurMapData[i] == VoidSpace) CurMapData[i] = Wall_Set;
-      if (record->RoomType == Server_Void) CurMapData[i] = VoidSpace;
-    }
+    // A wall starts again as a passage not yet shown; the redraw shows it by the rooms beside it, as a rebuild does.
+    if (isUpMapData && record->RoomType == Server_Wall) CurMapData[i] = Wall_Set;
+    if (isUpMapData && record->RoomType == Server_Void) CurMapData[i] = VoidSpace;
     if (RogueMapRoom* room = GetRoomData(i)) CurMapData[i] = room->UpdateRoomData(record);
   }
   if (isDrawMap) DrawMap(true);

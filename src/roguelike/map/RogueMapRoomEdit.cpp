@@ -85,6 +85,7 @@ bool RogueMapRoom::ChangeEditMode(int SetEdit) {
   SetMode_IconBG->SetColor(hue);
   SetMode_RingEffect->ChangeRingColor(hue);
   SelectTip->SetColor(hue);
+  for (const Ref<SpriteRenderer>& gain : LinkTip) gain->GetNode()->SetActive(false);
   Node& marker = *SelectTip->GetNode()->Child(0);
   if (SetEdit == kBridgeMode) {
     SelectEffect->SetEnabled(false);

@@ -272,15 +272,14 @@ void Roguelike_Enemy::InRoom(int RoomIndex) {
 // A garrison with battles left is offered the fight; an enemy that forces battles takes on the first garrison team,
 // which may give up. Either way the enemy's turn waits for the panels.
 bool Roguelike_Enemy::BattleCheck(bool isGuard) {
-  const Battle battle =
-      rogue_enemy::BattleCheck(BaseMonsterInfo->AttackInclination, isGuard, isGuard ? CurRoomData->CheckZhuShou(0) : 0);
-  if (battle == Battle::None) return true;
+  if (!isGuard) return true;
   const RoguelikeMapBattleEvent* event =
       Lookup(RoguelikeEnemyRogue().RoguelikeMapBattleEventDic, MonsterInfo->BattleEventID);
-  if (!event) {
-    Log::Error("战斗事件字典里没有该战斗事件：{}", MonsterInfo->BattleEventID);
-    return true;
-  }
+  if (!event) Log::Error("战斗事件字典里没有该战斗事件：{}", MonsterInfo->BattleEventID);
+  const Battle battle =
+      rogue_enemy::BattleCheck(BaseMonsterInfo->AttackInclination, isGuard, CurRoomData->CheckZhuShou(0));
+  // Without its battle no panel can open: the monster goes on as if the room stood unguarded.
+  if (battle == Battle::None || !event) return true;
   RoguelikeUIControl& ui = *Map().MyUI;
   if (battle == Battle::Offered) {
     ui.MySelectGuard()->OpenView({&ui, &RoguelikeUIControl::SetMainScene}, this, event, CurRoomData.Get(),

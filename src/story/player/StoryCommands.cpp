@@ -34,7 +34,7 @@ void AVGManager::SetBackground(const std::string& pictureId) {
 
 Routine AVGManager::ShowBg(TalkData line) {
   for (StoryDoll* doll : Dolls()) {
-    if (!doll->dollId.empty()) doll->Leave();
+    if (!doll->dollId.empty()) doll->Leave(false);
   }
   CloseTalkBox();
   if (Contains(line.ShowId, "CRI_")) {

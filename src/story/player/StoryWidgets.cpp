@@ -74,12 +74,12 @@ class AVGTipFollowMove : public Component {
 
 void StoryDoll::Bind(Binder& bind) { BIND(bind, Picture, Home); }
 
-void StoryDoll::Reset() {
+void StoryDoll::Reset(bool goesHome) {
   SetPicture("");
   dollId.clear();
   SetVisible(false);
   Picture->SetColor(kUnseen);
-  GetNode()->SetAnchoredPosition(Home);
+  if (goesHome) GetNode()->SetAnchoredPosition(Home);
 }
 
 void StoryDoll::SetPicture(const std::string& pictureId) {
@@ -120,11 +120,11 @@ void StoryDoll::Appear(const std::string& pictureId) {
   GetNode()->SetAsLastSibling();
 }
 
-void StoryDoll::Leave() {
+void StoryDoll::Leave(bool goesHome) {
   FateTweener.Complete();
-  FateTweener = Tween::Fade(Picture, 0, 1).OnComplete(this, [this] {
-    MoveTwenner.Kill();
-    Reset();
+  FateTweener = Tween::Fade(Picture, 0, 1).OnComplete(this, [this, goesHome] {
+    if (goesHome) MoveTwenner.Kill();
+    Reset(goesHome);
   });
 }
 

@@ -20,10 +20,11 @@ struct Sprite;
 // The picture on one side of the stage.
 class StoryDoll : public Component {
  public:
-  void Reset();
+  // Back home, hidden and without a picture. A doll that a new background sends away keeps her place.
+  void Reset(bool goesHome = true);
   void SetPicture(const std::string& pictureId);
   void Appear(const std::string& pictureId);
-  void Leave();
+  void Leave(bool goesHome = true);
   void MoveTo(float x);
   void MoveAside();
   void Light(bool isLit);

@@ -72,8 +72,11 @@ bool StoryTriggers::IsPlayed(const PlotData& plot) const {
 bool StoryTriggers::TakeIfDue(const PlotData& plot) {
   if (plot.CheckPost != kEpisodeOpened) {
     const CampaignCombatEvent* stage = StageOf(plot);
-    if ((stage && stage->State == CampaignEvent::kCleared) != (plot.CheckTag >= 2)) return false;
-    if (plot.CheckTag % 2 == 0) return true;
+    const bool isCleared = stage && stage->State == CampaignEvent::kCleared;
+    const bool isBeforeClear = plot.CheckTag == 0 || plot.CheckTag == 1,
+               isAfterClear = plot.CheckTag == 2 || plot.CheckTag == 3;
+    if ((isCleared && isBeforeClear) || (!isCleared && isAfterClear)) return false;
+    if (plot.CheckTag == 0 || plot.CheckTag == 2) return true;
   }
   if (IsPlayed(plot)) return false;
   const size_t word = plot.Index / kWordBits;

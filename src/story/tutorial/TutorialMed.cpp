@@ -249,8 +249,9 @@ class TutorialMed : public GameMediator {
     });
   }
 
+  // The canvas keeps its match: these scenes have no step of the main tutorial.
   void OnFirstVisit(std::string_view name, int tip) {
-    OnEntry(name, [tip] {
+    WhileActive(name, [tip] {
       if (IsAt(kNoStep)) HelpSlides::CheckFirstInScene(tip);
     });
   }
@@ -274,23 +275,26 @@ class TutorialMed : public GameMediator {
     OnEntry("InSetBattleScene", OnTeamSetUp);
     OnEntry("OpenZhanYiScene", OnHub);
     OnEntry("OpenDaDiTuScene", [] { AimMap(1, 1); });
-    OnEntry("InOrderScene", OnOrderScene);
-    OnEntry("InMainCityScene", OnCity);
+    WhileActive("InOrderScene", OnOrderScene);
+    WhileActive("InMainCityScene", OnCity);
     OnEntry("OpenCharacterScene", [] {
       if (IsAt(100, 200, 300, 400, 500)) Open(1, 1);
+      if (IsAt(kNoStep)) HelpSlides::CheckFirstInScene(0);
     });
-    OnFirstVisit("OpenCharacterScene", 0);
     OnFirstVisit("InMyRoomScene", 1);
     OnFirstVisit("OpenDailyNew", 4);
     OnFirstVisit("OpenYuanZhen", 10);
     AtStep(30, "InQuestScene", [] { Open(1); });
-    AtStep(40, "InChurchScene", [] {
+    OnEntry("InChurchScene", [] {
+      if (!IsAt(40)) return;
       Play("Scenario_00_Parliament", [] {
         Hooks().TutorialDrawExplanation(true);
         Open(1, 0);
       });
     });
-    AtStep(520, "OpenZhenCha", [] { Open(2); });
+    OnEntry("OpenZhenCha", [] {
+      if (IsAt(520)) Open(2);
+    });
     AtStep(550, "InTrainScene", [] {
       HelpSlides::ShowPPT("Help_TrainScene_Default");
       TutorialMedTutorial().Finish();

@@ -9,7 +9,7 @@ REGISTER_COMPONENT(ScrollRectArrow);
 REGISTER_COMPONENT(ScrollIndicator);
 
 void ScrollRectArrow::Bind(Binder& bind) {
-  BIND(bind, IsHorizontal, ArrRoot, Valve);
+  BIND(bind, IsHorizontal, ArrRoot, Valve, HidesAtValve);
   BIND_OPTIONAL(bind, SRect, Arr0, Arr1);
 }
 
@@ -24,8 +24,10 @@ void ScrollRectArrow::OnValueChanged(Vec2) {
   const int axis = IsHorizontal ? 0 : 1;
   const bool scrolls = SRect->content->Size()[axis] > SRect->content->Parent()->Size()[axis];
   const float position = SRect->NormalizedPosition()[axis];
-  if (Arr0) Arr0->SetActive(scrolls && position >= Valve);
-  if (Arr1) Arr1->SetActive(scrolls && position <= 1 - Valve);
+  const bool isPastStart = HidesAtValve ? position > Valve : position >= Valve;
+  const bool isBeforeEnd = HidesAtValve ? position < 1 - Valve : position <= 1 - Valve;
+  if (Arr0) Arr0->SetActive(scrolls && isPastStart);
+  if (Arr1) Arr1->SetActive(scrolls && isBeforeEnd);
 }
 
 void ScrollIndicator::Bind(Binder& bind) { BIND(bind, Srect, Root); }

@@ -20,6 +20,8 @@ class ScrollRectArrow : public Component {
   Ref<Node> Arr0, Arr1;  // Towards the left or bottom end, and towards the right or top end.
   Ref<Node> ArrRoot;
   float Valve = 0.05f;
+  // An arrow also hides at exactly the valve's distance from its end.
+  bool HidesAtValve = false;
 
  private:
   void OnWake() override;
