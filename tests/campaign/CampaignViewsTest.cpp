@@ -1,5 +1,6 @@
 #include "campaign/CampaignLookup.h"
 #include "campaign/map/MapPanel.h"
+#include "campaign/mopup/MopupViews.h"
 #include "campaign/rewards/CampaignRewards.h"
 #include "campaign/rewards/RewardPager.h"
 #include "campaign/stage/EventDropLoader.h"
@@ -9,6 +10,7 @@
 #include "model/campaign/CampaignDataProxy.h"
 #include "resources/ResMgr.h"
 #include "tests/support/game/ScreenTest.h"
+#include "tests/support/model/ModelTest.h"
 #include "ui/items/ItemBox.h"
 
 namespace velkars {
@@ -103,6 +105,23 @@ TEST_F(CampaignViews, AStageCardsShortRewardPageStartsAtTheLeftOnlyInTheSideStor
     ASSERT_NE(page, nullptr) << path;
     EXPECT_EQ(page->align.x, isLeft ? 0.f : 0.5f) << path << " with " << count;
   }
+}
+
+TEST_F(CampaignViews, AMopUpSpotCountsItsRunsAndTheTimeLeft) {
+  CampaignDataProxy& campaigns = *model.CampaignData();
+  campaigns.GetBatEvent("EVE0101101")->Costtime = 3600;
+  campaigns.SetCampaignMopupData(
+      ParseRow("[{'campaignid': 'CAM0101', 'eventid': 'EVE0101101', 'state': 0, "
+               "'teamData': '', 'count': 3, 'starttimeT': 0, 'mopupumsecond': 5000}]"));
+  auto& spot = Open<WipeUIRoot>("MapUIs/MainUI");
+  spot.SetData("EVE0101101");
+  Step();
+  std::string digits;
+  for (const Text* text : spot.GetNode()->GetAllInChildren<Text>()) {
+    if (text->GetNode()->Name() == "TxtTime") digits += text->GetText();
+  }
+  EXPECT_EQ(digits, "013640");
+  EXPECT_EQ(spot.GetNode()->FindDeep("TxtRound")->Require<Text>()->GetText(), "1/3");
 }
 
 }  // namespace

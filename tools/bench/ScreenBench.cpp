@@ -21,6 +21,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kScreenSpans = 3;
 constexpr auto kScreenSpan = std::chrono::seconds(3);
 constexpr auto kScreenFrame = std::chrono::microseconds(1'000'000 / 30);
+constexpr auto kScreenSettle = std::chrono::seconds(1);
+constexpr int kScreenSettleFrames = 30;
 
 struct Target {
   double cpuPercent = 0;
@@ -39,8 +41,9 @@ double Median(std::vector<double> values) {
 }
 
 // Plays the script, then runs the game in a window of 1280 by 720 at 30 frames a second on the real clock: a second
-// to settle, then three spans of three seconds. The share of a core, of every thread, the graphics driver's among
-// them, is the median of the spans', so that one span slowed by the rest of a busy machine does not decide.
+// and at least thirty frames to settle, then three spans of three seconds. The share of a core, of every thread, the
+// graphics driver's among them, is the median of the spans', so that one span slowed by the rest of a busy machine does
+// not decide.
 void MeasureScreen(benchmark::State& state, const std::string& script, Target target,
                    const std::string& account = "veteran", const std::string& restartedName = {}) {
   // ./bench gives the window a virtual display; without one it is SDL's offscreen window, which nobody sees.
@@ -55,7 +58,9 @@ void MeasureScreen(benchmark::State& state, const std::string& script, Target ta
         state, "allow warning There is no sound device\n" + script,
         [&] {
           Window::Open("Velkars", 1280, 720);
-          for (const auto settled = Clock::now() + std::chrono::seconds(1); Clock::now() < settled;) {
+          // A busy machine may take most of a second over the first frame alone, which uploads every picture.
+          const auto settled = Clock::now() + kScreenSettle;
+          for (int frame = 0; frame < kScreenSettleFrames || Clock::now() < settled; ++frame) {
             Application::Step(1.0f / 30);
             std::this_thread::sleep_for(kScreenFrame);
           }

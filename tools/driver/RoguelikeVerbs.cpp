@@ -16,16 +16,20 @@ int StateNamed(std::string_view name) {
   return name == "entered" ? RogueMapGrid::Room_Enter : RogueMapGrid::Room_Init;
 }
 
+// Whether the room is one that the name picks: "boss" is the boss's room, whatever its state.
+bool Named(const RogueMapControl& map, const RogueMapRoom& room, std::string_view name) {
+  if (name == "boss") return room.Index == map.BossIndex;
+  return room.Status == StateNamed(name) && (room.Index != map.m_StartIndex || name == "built");
+}
+
 // The first (or the Nth) room of the roguelike map in that state that stands in sight; the base counts as built,
 // and "railed" is a built room other than the base.
 const RogueMapRoom& RoomInSight(const std::string& state, int nth) {
-  const int wanted = StateNamed(state);
-  const bool takesBase = state == "built";
   const RogueMapControl* map = RogueMapControl::Instance.Get();
   if (!map) Fail("no roguelike map is open");
   for (const RoguelikePoint* point : map->MapDataList) {
     const auto* room = dynamic_cast<const RogueMapRoom*>(point);
-    if (!room || room->Status != wanted || (room->Index == map->m_StartIndex && !takesBase)) continue;
+    if (!room || !Named(*map, *room, state)) continue;
     const Vec3 place = Camera::Main()->WorldToViewportPoint(room->GetNode()->Position());
     if (place.x < 0.02f || place.x > 0.98f || place.y < 0.02f || place.y > 0.98f) continue;
     if (--nth > 0) continue;
@@ -34,7 +38,7 @@ const RogueMapRoom& RoomInSight(const std::string& state, int nth) {
   Fail("no {} room is in sight", state);
 }
 
-// tap room revealed|entered|built|railed [N]: taps that room where it stands on screen.
+// tap room revealed|entered|built|railed|boss [N]: taps that room where it stands on screen.
 void TapRoom(const DriverLine& line) {
   const RogueMapRoom& room = RoomInSight(line.Word(0), line.words.size() > 1 ? static_cast<int>(line.Number(1)) : 1);
   UiProbe::Tap(Vec2(Camera::Main()->WorldToScreenPoint(room.GetNode()->Position())));
@@ -60,7 +64,7 @@ void PutOnRoom(const DriverLine& line) {
   if (!map) Fail("no roguelike map is open");
   for (const RoguelikePoint* point : map->MapDataList) {
     const auto* room = dynamic_cast<const RogueMapRoom*>(point);
-    if (!room || room->Status != wanted) continue;
+    if (!room || (line.Word(0) == "boss" ? room->Index != map->BossIndex : room->Status != wanted)) continue;
     std::string rest(Trim(std::string_view(line.text).substr(line.Word(0).size())));
     if (line.Word(1).find('.') == std::string::npos) rest = fmt::format("roguelike.cells.{}.{}", room->Index, rest);
     for (size_t at = rest.find("{room}"); at != std::string::npos; at = rest.find("{room}", at)) {
@@ -91,6 +95,17 @@ void CloseWall(const DriverLine&) {
     return;
   }
   Fail("no revealed room beside the base has a passage to it");
+}
+
+// look at room boss|revealed|entered|built: the camera is centred on the first such room, at once.
+void LookAtRoom(const DriverLine& line) {
+  RogueMapControl* map = RogueMapControl::Instance.Get();
+  if (!map) Fail("no roguelike map is open");
+  for (const RoguelikePoint* point : map->MapDataList) {
+    const auto* room = dynamic_cast<const RogueMapRoom*>(point);
+    if (room && Named(*map, *room, line.Word(0))) return map->CenterRoom(room->Index, false);
+  }
+  Fail("no {} room is on the map", line.Word(0));
 }
 
 const RogueMapControl& OpenMap() {
@@ -139,6 +154,7 @@ void ExpectMapStored(const DriverLine&) {
 [[maybe_unused]] const bool kStored = Driver::AddVerb("expect map stored", ExpectMapStored);
 [[maybe_unused]] const bool kPutRoom = Driver::AddVerb("server put room", PutOnRoom);
 [[maybe_unused]] const bool kCloseWall = Driver::AddVerb("server close wall", CloseWall);
+[[maybe_unused]] const bool kLookAt = Driver::AddVerb("look at room", LookAtRoom);
 
 }  // namespace
 }  // namespace velkars

@@ -50,6 +50,8 @@ MODEL = """<Node script="Animator Roguelike_EnemyAnimEvent" play="Hidden">
 ART.template("Enemy_Gnawer", MODEL.format(sprite="Monster_Gnawer", color="#FFFFFF", size="1.1 1.0"))
 # The warden of a nest: a gnawer grown huge and pale, that waits in the boss's room.
 ART.template("Enemy_Warden", MODEL.format(sprite="Monster_Gnawer", color="#F2C8D8", size="1.6 1.45"))
+# The warden's record names it by its skin id, whose looks are "Enemy_" and the id from its fourth character on.
+ART.template("BSSWarden", MODEL.format(sprite="Monster_Gnawer", color="#F2C8D8", size="1.6 1.45"))
 
 # The core that every nest guards, shown in the reward box until a boss of the run has a look of its own.
 CORE = svg((-70, -150, 140, 158), (

@@ -138,7 +138,7 @@ def tables():
                               trainUnitCostAddRangeStr="2,5", trainUnitCostAddFixStr="0,2,4",
                               orderLimitInit=10, orderResourceIndex=0,
                               roguelikeMapRankRewardList=rank_rewards(zone["MapId"]),
-                              randomCharScore=120, charAddScore=40, bossDefeatScore=300 * zone["MapLevel"])
+                              randomCharScore=120, charAddScore=40, bossDefeatScore=8 + 4 * zone["MapLevel"])
                       for zone in ZONES],
         roguelikemaproom=[map_room_row(roomID=f"RR{kind}", roomType=kind, roomTypeTwo=1, name=name, desc=desc,
                                             durabilityValueLimit=20,
@@ -205,8 +205,12 @@ def tables():
                                   dict(improvementid="RI4", name="改型装甲", icon="Icon_Improve_Armor",
                                        description="改型に合わせて作り直した装甲。")],
         roguelikeequipment=list(EQUIPMENT),
+        # The swarm's breed, and the lord of its last room, who wakes once the room is found.
         roguelikemonster=[monster_row(monsterID="RMN1", monsterSkin="Enemy_Gnawer", actionPoint=2, allActionPoint=12,
-                                      destroyPoint=3, target=1, attackInclination=1) | rewards],
+                                      destroyPoint=3, target=1, attackInclination=1) | rewards,
+                          monster_row(monsterID="RMNB", monsterSkin="BSSWarden", bossState=1, actionPoint=2,
+                                      allActionPoint=30, destroyPoint=6, target=1, attackInclination=4)
+                          | reward_slots_row(baseResourceRewardStr="8,8,10,0,2")],
         roguelikebuilding=[building_row(buildingID="RBD1", buildingType=1, buildingName="倉庫",
                                         buildingDesc="資材を雨から守る小屋。列車が運ぶ荷を一時置ける。",
                                         baseResourceCostStr="0,4,0,0,0", buildingIcon="Build_1"),

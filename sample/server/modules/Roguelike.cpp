@@ -19,7 +19,9 @@ constexpr int kRoguelikeRecruit = 4;  // The choice kind that offers dolls.
 constexpr int kHidden = 0, kRevealed = 1, kExplored = 2, kEntered = 3, kBuilt = 4;
 constexpr int kResources = 5, kRunDolls = 2, kMostDolls = 6;
 // Monsters' own states: on the map, done for this round, dead.
-constexpr int kMonsterIdle = 1, kMonsterMoved = 3, kMonsterDead = 4;
+constexpr int kMonsterIdle = 1, kMonsterMoved = 3, kMonsterDead = 4, kMonsterAsleep = 5;
+// The boss's look: the model named by the id from its fourth character on.
+constexpr char kBossSkin[] = "BSSWarden";
 // A monster's points go out packed: what it has left in all in the high half, what it used this round in the low.
 constexpr int kRoundBits = 16, kRoundMask = 0xFFFF;
 // The rooms that the player may open in a round; `eventCount` is what is left of them.
@@ -485,6 +487,23 @@ bool SeatDolls(Run& run, const Request& request) {
   return drawn;
 }
 
+// A new monster of the kind in the room, not yet shown: the map shows it appear.
+Json& Hatch(Run& run, const Json& kind, int room) {
+  int index = 0;
+  for (const Json& monster : run.Monsters().Items()) {
+    if (monster.Text("monsterID") == kind.Text("monsterID")) index = std::max(index, monster.Int("index") + 1);
+  }
+  Json monster = Json::Object({{"monsterID", kind.Text("monsterID")},
+                               {"battleEventID", Set("roguelikemapbattleevent")[0].Text("battleEventID")},
+                               {"skinid", kind.TextOr("monsterSkin")},
+                               {"index", index},
+                               {"state", kMonsterIdle},
+                               {"roomIndex", room},
+                               {"actionPoint", kind.IntOr("allActionPoint") << kRoundBits},
+                               {"displayFlag", 1}});
+  return run.Monsters().Append(std::move(monster));
+}
+
 Json RoguelikeStart(Request& request) {
   Account& account = request.Player();
   Run run(account);
@@ -522,13 +541,25 @@ Json RoguelikeStart(Request& request) {
   map["charAddNum"] = 0;
   map["bossPassState"] = 0;
   run.Monsters() = Json::Array();
+  // The lord of the swarm waits in its room, asleep until the room is found.
+  for (const Json& kind : Set("roguelikemonster").Items()) {
+    if (kind.IntOr("bossState") != 1) continue;
+    for (const Json& cell : run.Cells().Items()) {
+      if (cell.Int("roomType") != kBoss) continue;
+      Json& boss = Hatch(run, kind, cell.Int("roomIndex"));
+      boss["state"] = kMonsterAsleep;
+      boss["displayFlag"] = 0;
+      boss["skinid"] = kBossSkin;
+    }
+    break;
+  }
   run.Items() = Json::Object();
   run.Lines() = Json::Array();
   run.Order() = Json::Object({{"armsidInfo", ""}, {"orderCost", 0}});
   return Json::Object({{"userroguelikemap", map},
                        {"userroguelikerooms", run.RoomRows()},
                        {"userroguelikesingleteams", run.Rows(run.Teams())},
-                       {"userroguelikemonsters", Json::Array()},
+                       {"userroguelikemonsters", run.Monsters()},
                        {"userroguelikecharlist", run.Rows(run.Chars())},
                        {"userroguelikearmslist", run.Rows(run.Arms())},
                        {"userroguelikeitemlist", Json::Array()}});
@@ -686,28 +717,19 @@ Json TriggerEvent(Request& request) {
   room["state"] = hasEvent ? kExplored : kEntered;
   map["eventCount"] = map.Int("eventCount") - 1;
   changed.Append(room);
-  return Json::Object({{"userroguelikemap", map}, {"userroguelikerooms", changed}});
+  Json reply = Json::Object({{"userroguelikemap", map}, {"userroguelikerooms", changed}});
+  // A boss found in its room wakes, and takes its turns from this round on.
+  Json woken = Json::Array();
+  for (Json& monster : run.Monsters().Items()) {
+    if (monster.Int("roomIndex") != index || monster.Int("state") != kMonsterAsleep) continue;
+    monster["state"] = kMonsterIdle;
+    woken.Append(monster);
+  }
+  if (!woken.empty()) reply["userroguelikemonsterlist"] = woken;
+  return reply;
 }
 
 Json& ItemOf(Run& run, const std::string& id);
-
-// A new monster of the kind in the room, not yet shown: the map shows it appear.
-Json Hatch(Run& run, const Json& kind, int room) {
-  int index = 0;
-  for (const Json& monster : run.Monsters().Items()) {
-    if (monster.Text("monsterID") == kind.Text("monsterID")) index = std::max(index, monster.Int("index") + 1);
-  }
-  Json monster = Json::Object({{"monsterID", kind.Text("monsterID")},
-                               {"battleEventID", Set("roguelikemapbattleevent")[0].Text("battleEventID")},
-                               {"skinid", kind.TextOr("monsterSkin")},
-                               {"index", index},
-                               {"state", kMonsterIdle},
-                               {"roomIndex", room},
-                               {"actionPoint", kind.IntOr("allActionPoint") << kRoundBits},
-                               {"displayFlag", 1}});
-  run.Monsters().Append(monster);
-  return monster;
-}
 
 // What a choice asks of the run, as the client checks it: the round, the dolls, a key item held.
 void RequireChoiceOpen(Run& run, const Json& map, const Json& choice) {
@@ -874,9 +896,12 @@ Json MonsterGenerate(Request& request) {
   const std::vector<int> rooms = request.Ints("gris");
   const std::vector<int> rates = request.Ints("mgs");
   Require(rooms.size() == rates.size(), kBadRequest);
-  const Json& kinds = Set("roguelikemonster");
+  std::vector<Json> kinds;
+  for (const Json& kind : Set("roguelikemonster").Items()) {
+    if (kind.IntOr("bossState") != 1) kinds.push_back(kind);
+  }
   Json born = Json::Array();
-  for (size_t i = 0; i < rooms.size() && !kinds.Items().empty(); ++i) {
+  for (size_t i = 0; i < rooms.size() && !kinds.empty(); ++i) {
     const Json& room = run.Cell(rooms[i]);
     Require(room.Int("state") == kEntered, kBadRequest);
     if (Dice().Range(0, 10000) >= std::min(rates[i], room.Int("monsterGenerationRate"))) continue;
@@ -960,7 +985,10 @@ Json RoguelikeSubmit(Request& request) {
   const Json& row = MapRow(mapId);
   const int randomScore = map.Int("randomState") == 1 ? row.Int("randomCharScore") : 0;
   const int addedScore = map.Int("charAddNum") * row.Int("charAddScore");
-  const int bossScore = map.Int("bossPassState") > 0 ? row.Int("bossDefeatScore") : 0;
+  // As the score box shows it: a boss felled scores 50000, and 500 more for each round under the zone's target.
+  const int bossScore = map.Int("bossPassState") > 0
+                            ? 50000 + std::max(0, 500 * (row.Int("bossDefeatScore") - map.Int("bossPassState")))
+                            : 0;
   score += randomScore + addedScore + bossScore;
   map["firstScore"] = std::max(map.Int("firstScore"), score);
   // The zone's grades are reached from the best down; below the last, the run has none.
@@ -1278,6 +1306,8 @@ Json BattleSubmit(Request& request) {
         map[kResourceKeys[k]] = map.Int(kResourceKeys[k]) + dead[k];
       }
       reply["roguelikesettlementmonsterdead"] = Settlement(dead);
+      // The round in which the boss fell: the sooner, the more the run scores.
+      if (kind && kind->IntOr("bossState") == 1) map["bossPassState"] = map.Int("rounds");
     }
     reply["userroguelikemonster"] = monster;
     Json& team = TeamOf(run, context.Int("team"));

@@ -90,6 +90,12 @@ struct TargetFrame {
   std::vector<Mark> marks;
   std::vector<PixelBox> damage;
   std::vector<PixelBox> changes;  // Of marks that show new pixels of the same picture, in their order.
+  // For each damaged region, the runs of marks that a later cover hides in part, with the boxes left to draw them in.
+  struct Cut {
+    std::size_t first = 0, end = 0;
+    std::vector<PixelBox> boxes;
+  };
+  std::vector<std::vector<Cut>> cuts;
 };
 
 struct Frame {
@@ -123,6 +129,19 @@ PixelBox Union(PixelBox a, PixelBox b) {
 
 std::int64_t Area(PixelBox box) {
   return IsEmpty(box) ? 0 : std::int64_t{box.right - box.left} * (box.top - box.bottom);
+}
+
+// What is left of the box outside the hole, as at most four boxes.
+void Subtract(PixelBox box, PixelBox hole, std::vector<PixelBox>& out) {
+  hole = Intersection(hole, box);
+  if (IsEmpty(hole)) return out.push_back(box);
+  const auto add = [&](PixelBox part) {
+    if (!IsEmpty(part)) out.push_back(part);
+  };
+  add({box.left, box.bottom, box.right, hole.bottom});
+  add({box.left, hole.top, box.right, box.top});
+  add({box.left, hole.bottom, hole.left, hole.top});
+  add({hole.right, hole.bottom, box.right, hole.top});
 }
 
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
@@ -358,9 +377,12 @@ class FramePainter {
       screen = Texture::CreateRenderTarget(Screen::Width(), Screen::Height(), "Screen");
       force = true;
     }
-    // A blur is taken in the middle of drawing, so a frame that takes one is drawn as it goes.
+    // A blur is taken in the middle of drawing, so a frame that takes one is drawn as it goes. Its steps are kept all
+    // the same, for the next frame to be compared with.
     recording_ = drawing_ && captures.empty();
     gpu_ = drawing_ && !recording_ ? &Gpu::Get() : nullptr;
+    shownBeforeCapture_ = false;
+    drawnTextures_.clear();
     now_.steps.clear();
     now_.listCount = 0;
     now_.context = drawing_ ? Gpu::Get().Context() : 0;
@@ -389,6 +411,15 @@ class FramePainter {
       if (drawing_) {
         stats.paintedShare = 1;
         Unshown({});
+        // Unless a picture was shown before the blur that fills it was taken, the screen holds what the steps say.
+        if (!GroupTargets() && !shownBeforeCapture_) {
+          for (std::size_t index = 0; index < now_.targetCount; ++index) {
+            MarkSteps(now_.targets[index]);
+            now_.targets[index].damage.clear();
+          }
+          std::swap(now_, last_);
+          lastIsKept_ = true;
+        }
       }
     }
     stats.cpuMilliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start - driverTime_).count();
@@ -431,7 +462,7 @@ class FramePainter {
 
   // The steps either go to the driver at once or are kept to be compared and replayed.
   void Clear(Texture& target, PixelBox box, const Color* color, bool depth = true) {
-    if (recording_) {
+    if (drawing_) {
       now_.steps.push_back({.kind = GpuStep::Kind::Clear, .target = &target, .box = box, .depth = depth});
       if (color) now_.steps.back().color = *color;
     }
@@ -439,7 +470,7 @@ class FramePainter {
   }
 
   void Blur(Texture& source, PixelBox from, Texture& target, PixelBox to, BlurSettings settings) {
-    if (recording_) {
+    if (drawing_) {
       now_.steps.push_back({.kind = GpuStep::Kind::Blur,
                             .target = &target,
                             .box = to,
@@ -451,7 +482,7 @@ class FramePainter {
   }
 
   DrawList& NextList() {
-    if (!recording_) return now_.lists.empty() ? now_.lists.emplace_back() : now_.lists.front();
+    if (!drawing_) return now_.lists.empty() ? now_.lists.emplace_back() : now_.lists.front();
     if (now_.listCount == now_.lists.size()) now_.lists.emplace_back();
     return now_.lists[now_.listCount++];
   }
@@ -513,17 +544,20 @@ class FramePainter {
 
   void Submit(Texture& target, const DrawList& list, bool testDepth) {
     stats.vertices += static_cast<int>(list.Vertices().size());
-    if (recording_) {
+    if (drawing_) {
       now_.steps.push_back(
           {.kind = GpuStep::Kind::Submit, .target = &target, .list = now_.listCount - 1, .testDepth = testDepth});
-      return;
     }
+    if (recording_) return;
     stats.drawCalls += static_cast<int>(list.Batches().size());
     WithGpu([&] { gpu_->Upload(list); });
     for (const DrawList::Batch& batch : list.Batches()) {
-      for (int slot = 0; slot < batch.textureCount; ++slot) batch.textures[slot]->MarkSeen(frameNumber);
       TakeCaptures(target, list.Viewport(),
                    [&](const Capture& capture) { return capture.target.lock().get() == batch.textures[0]; });
+      for (int slot = 0; slot < batch.textureCount; ++slot) {
+        batch.textures[slot]->MarkSeen(frameNumber);
+        drawnTextures_.push_back(batch.textures[slot]);
+      }
       WithGpu([&] { gpu_->Draw(target, list, batch, testDepth, WholeOf(target)); });
     }
   }
@@ -534,6 +568,8 @@ class FramePainter {
       const TexturePtr target = capture.target.lock();
       if (target && !isDue(capture)) return false;
       if (target) {
+        shownBeforeCapture_ =
+            shownBeforeCapture_ || std::ranges::find(drawnTextures_, target.get()) != drawnTextures_.end();
         // Read back once, for whether it hides what lies beneath it: what an opaque blend draws thinly leaves the
         // screen less than opaque.
         bool opaque = false;
@@ -550,17 +586,17 @@ class FramePainter {
     });
   }
 
-  // The comparison with the last frame, target by target, and the drawing of what differs.
-  bool CompareAndReplay(bool whole) {
-    std::vector<GpuStep>& steps = now_.steps;
+  // Groups the frame's steps by target, in turn. Answers whether a target was drawn, left and drawn again.
+  bool GroupTargets() {
+    const std::vector<GpuStep>& steps = now_.steps;
+    bool again = false;
     now_.targetCount = 0;
     for (std::size_t first = 0; first < steps.size();) {
       Texture* target = steps[first].target;
       std::size_t end = first;
       while (end < steps.size() && steps[end].target == target) ++end;
-      // A target drawn, left and drawn again might be shown in between: such a frame is drawn in its order.
       for (std::size_t index = 0; index < now_.targetCount; ++index)
-        whole = whole || now_.targets[index].target == target;
+        again = again || now_.targets[index].target == target;
       if (now_.targetCount == now_.targets.size()) now_.targets.emplace_back();
       TargetFrame& frame = now_.targets[now_.targetCount++];
       frame.target = target;
@@ -570,6 +606,13 @@ class FramePainter {
       frame.endStep = end;
       first = end;
     }
+    return again;
+  }
+
+  // The comparison with the last frame, target by target, and the drawing of what differs.
+  bool CompareAndReplay(bool whole) {
+    // A target drawn, left and drawn again might be shown in between: such a frame is drawn in its order.
+    whole = GroupTargets() || whole;
     bool screenChanged = false, redraws = false;
     for (std::size_t index = 0; index < now_.targetCount; ++index) {
       TargetFrame& frame = now_.targets[index];
@@ -675,7 +718,8 @@ class FramePainter {
     const Mat4& toClip = list.ViewProjection();
     const Vec2 size(view.right - view.left, view.top - view.bottom);
     Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    std::array<Vec2, 4> corners;
+    static std::vector<Vec2> pixels;
+    pixels.clear();
     bool opaque = true;
     for (std::uint32_t index = 0; index < piece.vertexCount; ++index) {
       const DrawList::PackedVertex& vertex = list.Vertices()[piece.firstVertex + index];
@@ -687,7 +731,7 @@ class FramePainter {
       const Vec2 pixel = Vec2(view.left, view.bottom) + (Vec2(clip) / clip.w + 1.0f) * 0.5f * size;
       low = glm::min(low, pixel);
       high = glm::max(high, pixel);
-      if (index < corners.size()) corners[index] = pixel;
+      pixels.push_back(pixel);
       opaque = opaque && vertex.color[3] == 255 && !vertex.additive;
     }
     constexpr float kFar = 1e6f;
@@ -699,20 +743,58 @@ class FramePainter {
     const DrawList::State& state = batch.state;
     const Texture* texture = PieceTexture(list, piece);
     mark.solid = opaque && !state.material && state.blend == BlendMode::Alpha && texture && texture->IsOpaque();
-    const bool covers = (mark.solid || (opaque && state.blend == BlendMode::Opaque && !state.material && texture &&
-                                        texture->IsOpaque())) &&
-                        piece.vertexCount == 4 && piece.indexCount == 6 && !testDepth && piece.unmasked &&
-                        state.stencil == DrawList::Stencil::Test && state.stencilLevel == 0;
-    if (!covers || !IsUpright(corners, low, high, list.Indices().subspan(piece.firstIndex, 6), piece.firstVertex))
-      return;
-    mark.cover = Intersection({static_cast<int>(std::ceil(low.x)), static_cast<int>(std::ceil(low.y)),
-                               static_cast<int>(std::floor(high.x)), static_cast<int>(std::floor(high.y))},
-                              state.clip);
+    const bool mayCover = !state.material && (state.blend == BlendMode::Alpha || state.blend == BlendMode::Opaque) &&
+                          texture && texture->MayBeOpaque() && !testDepth && piece.unmasked &&
+                          state.stencil == DrawList::Stencil::Test && state.stencilLevel == 0 &&
+                          piece.indexCount % 6 == 0;
+    if (!mayCover) return;
+    // The largest quad of the piece that is opaque wherever it lies, such as the middle of a nine-slice panel.
+    const auto indices = list.Indices().subspan(piece.firstIndex, piece.indexCount);
+    const std::span<const DrawList::PackedVertex> vertices = list.Vertices();
+    // Smaller levels mix in texels from further off.
+    const float margin = Gpu::HasLevels(*texture) ? 8.0f : 1.0f;
+    std::int64_t largest = 0;
+    for (std::size_t at = 0; at < indices.size(); at += 6) {
+      // Two triangles that share a diagonal: a b c, c d a.
+      if (indices[at + 3] != indices[at + 2] || indices[at + 5] != indices[at]) continue;
+      const std::array<std::uint32_t, 4> quad{indices[at], indices[at + 1], indices[at + 2], indices[at + 4]};
+      std::array<Vec2, 4> corners;
+      Vec2 quadLow(std::numeric_limits<float>::max()), quadHigh(std::numeric_limits<float>::lowest());
+      Vec2 uvLow(std::numeric_limits<float>::max()), uvHigh(std::numeric_limits<float>::lowest());
+      bool shows = true;
+      for (std::size_t corner = 0; corner < quad.size(); ++corner) {
+        const DrawList::PackedVertex& vertex = vertices[quad[corner]];
+        shows = shows && vertex.color[3] == 255 && !vertex.additive;
+        corners[corner] = pixels[quad[corner] - piece.firstVertex];
+        quadLow = glm::min(quadLow, corners[corner]);
+        quadHigh = glm::max(quadHigh, corners[corner]);
+        uvLow = glm::min(uvLow, Vec2(vertex.u, vertex.v));
+        uvHigh = glm::max(uvHigh, Vec2(vertex.u, vertex.v));
+      }
+      const PixelBox inner =
+          Intersection({static_cast<int>(std::ceil(quadLow.x)), static_cast<int>(std::ceil(quadLow.y)),
+                        static_cast<int>(std::floor(quadHigh.x)), static_cast<int>(std::floor(quadHigh.y))},
+                       state.clip);
+      if (!shows || Area(inner) <= largest || !IsUpright(corners, quadLow, quadHigh)) continue;
+      const bool repeats =
+          texture->Wrap() == TextureWrap::Repeat && (uvLow.x < 0 || uvLow.y < 0 || uvHigh.x > 1 || uvHigh.y > 1);
+      // Texture coordinates start at the bottom left, and texels at the top left.
+      const Vec2 texels = texture->Size();
+      if (!texture->IsOpaque() &&
+          (repeats || !texture->IsOpaqueWithin(static_cast<int>(std::floor(uvLow.x * texels.x - margin)),
+                                               static_cast<int>(std::floor((1 - uvHigh.y) * texels.y - margin)),
+                                               static_cast<int>(std::ceil(uvHigh.x * texels.x + margin)),
+                                               static_cast<int>(std::ceil((1 - uvLow.y) * texels.y + margin)))))
+        continue;
+      largest = Area(inner);
+      mark.cover = inner;
+    }
   }
 
-  // Whether a triangle of the piece shows its picture, one that has smaller levels, smaller than the largest level
+  // Whether the triangle shows the piece's picture, one that has smaller levels, smaller than the largest level
   // allows: more texels to a pixel, along the screen's either axis, than a rasteriser's estimate could take for one.
-  static bool NeedsSmallerLevel(const DrawList& list, const DrawList::Piece& piece) {
+  static bool NeedsSmallerLevel(const DrawList& list, const DrawList::Piece& piece,
+                                std::span<const std::uint32_t> triangle) {
     const Texture* texture = PieceTexture(list, piece);
     if (!texture || !Gpu::HasLevels(*texture)) return false;
     const PixelBox view = list.Viewport();
@@ -733,29 +815,21 @@ class FramePainter {
       constexpr float kSlack = 1e-3f;
       return std::min(std::abs(step.x), std::abs(step.y)) <= kSlack * std::max(std::abs(step.x), std::abs(step.y));
     };
-    const auto indices = list.Indices().subspan(piece.firstIndex, piece.indexCount);
-    for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
-      Vec2 t0, t1, t2;
-      const auto p0 = pixel(indices[at], t0), p1 = pixel(indices[at + 1], t1), p2 = pixel(indices[at + 2], t2);
-      if (!p0 || !p1 || !p2) return true;
-      const Vec2 a = *p1 - *p0, b = *p2 - *p0;
-      const float determinant = a.x * b.y - a.y * b.x;
-      if (std::abs(determinant) < 1e-6f) {
-        if (t0 == t1 && t1 == t2) continue;
-        return true;
-      }
-      // The texels for one pixel to the right, and one up.
-      const Vec2 ta = t1 - t0, tb = t2 - t0;
-      const Vec2 right = (ta * b.y - tb * a.y) / determinant, up = (tb * a.x - ta * b.x) / determinant;
-      const float most = alongAnAxis(right) && alongAnAxis(up) ? kMostUpright : kMost;
-      if (glm::dot(right, right) > most || glm::dot(up, up) > most) return true;
-    }
-    return false;
+    Vec2 t0, t1, t2;
+    const auto p0 = pixel(triangle[0], t0), p1 = pixel(triangle[1], t1), p2 = pixel(triangle[2], t2);
+    if (!p0 || !p1 || !p2) return true;
+    const Vec2 a = *p1 - *p0, b = *p2 - *p0;
+    const float determinant = a.x * b.y - a.y * b.x;
+    if (std::abs(determinant) < 1e-6f) return !(t0 == t1 && t1 == t2);
+    // The texels for one pixel to the right, and one up.
+    const Vec2 ta = t1 - t0, tb = t2 - t0;
+    const Vec2 right = (ta * b.y - tb * a.y) / determinant, up = (tb * a.x - ta * b.x) / determinant;
+    const float most = alongAnAxis(right) && alongAnAxis(up) ? kMostUpright : kMost;
+    return glm::dot(right, right) > most || glm::dot(up, up) > most;
   }
 
-  // Whether two triangles fill the rectangle between the corners.
-  static bool IsUpright(const std::array<Vec2, 4>& corners, Vec2 low, Vec2 high, std::span<const std::uint32_t> indices,
-                        std::uint32_t firstVertex) {
+  // Whether the triangles a b c and c d a fill the rectangle between the corners.
+  static bool IsUpright(const std::array<Vec2, 4>& corners, Vec2 low, Vec2 high) {
     constexpr float kSlack = 1e-3f;
     for (const Vec2& corner : corners) {
       const bool onX = std::abs(corner.x - low.x) < kSlack || std::abs(corner.x - high.x) < kSlack;
@@ -763,9 +837,8 @@ class FramePainter {
       if (!onX || !onY) return false;
     }
     float area = 0;
-    for (std::size_t triangle = 0; triangle < 6; triangle += 3) {
-      const Vec2 a = corners[indices[triangle] - firstVertex], b = corners[indices[triangle + 1] - firstVertex],
-                 c = corners[indices[triangle + 2] - firstVertex];
+    for (const auto& [a, b, c] :
+         {std::tuple(corners[0], corners[1], corners[2]), std::tuple(corners[2], corners[3], corners[0])}) {
       const float twice = std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
       if (twice < kSlack) return false;
       area += twice / 2;
@@ -836,6 +909,68 @@ class FramePainter {
     }
     frame.damage = grid_.Rectangles(blurs_);
     HideWithin(frame);
+    CutBeneathCovers(frame);
+  }
+
+  // Whether a mark gives only colours, which a cover above it replaces: it writes no depth or stencil, and reads no
+  // pixel that it does not draw.
+  bool GivesOnlyColour(const Mark& mark) const {
+    const GpuStep& step = now_.steps[mark.step];
+    if (step.kind != GpuStep::Kind::Submit || step.testDepth) return false;
+    const DrawList& list = now_.lists[step.list];
+    return list.Batches()[list.Pieces()[mark.piece].batch].state.stencil == DrawList::Stencil::Test;
+  }
+
+  // Within each region, what lies beneath a large cover is drawn only around it: the marks from the last one before
+  // the cover that it may not cut (one that a later one reads the depth or stencil of, or a blur) up to the cover.
+  void CutBeneathCovers(TargetFrame& frame) {
+    constexpr std::int64_t kSmallestCut = 128 * 128;
+    constexpr std::size_t kMostCovers = 3;
+    constexpr std::size_t kMostBoxes = 12;
+    frame.cuts.resize(frame.damage.size());
+    for (std::size_t region = 0; region < frame.damage.size(); ++region) {
+      const PixelBox within = frame.damage[region];
+      std::vector<TargetFrame::Cut>& cuts = frame.cuts[region];
+      cuts.clear();
+      // The largest covers, and the runs of marks beneath each that they cut.
+      struct Cover {
+        std::size_t first, mark;
+        PixelBox box;
+      };
+      std::vector<Cover> covers;
+      for (std::size_t index = 0; index < frame.marks.size(); ++index) {
+        const PixelBox box = Intersection(frame.marks[index].cover, within);
+        if (Area(box) < kSmallestCut || (frame.marks[index].hiddenIn >> region & 1)) continue;
+        std::size_t first = index;
+        bool cuts = false;
+        while (first > 0) {
+          const Mark& below = frame.marks[first - 1];
+          if (now_.steps[below.step].kind == GpuStep::Kind::Blur ||
+              (!GivesOnlyColour(below) && Overlaps(below.box, box)))
+            break;
+          cuts = cuts || !(below.hiddenIn >> region & 1);
+          --first;
+        }
+        // One that hides all beneath it whole has nothing left to cut.
+        if (cuts) covers.push_back({first, index, box});
+      }
+      std::ranges::sort(covers, std::greater{}, [](const Cover& cover) { return Area(cover.box); });
+      if (covers.size() > kMostCovers) covers.resize(kMostCovers);
+      std::vector<std::size_t> edges;
+      for (const Cover& cover : covers) edges.insert(edges.end(), {cover.first, cover.mark});
+      std::ranges::sort(edges);
+      edges.erase(std::ranges::unique(edges).begin(), edges.end());
+      for (std::size_t edge = 0; edge + 1 < edges.size(); ++edge) {
+        TargetFrame::Cut cut{.first = edges[edge], .end = edges[edge + 1], .boxes = {within}};
+        for (const Cover& cover : covers) {
+          if (cover.first > cut.first || cover.mark < cut.end) continue;
+          std::vector<PixelBox> left;
+          for (const PixelBox& box : cut.boxes) Subtract(box, cover.box, left);
+          if (left.size() <= kMostBoxes) cut.boxes = std::move(left);
+        }
+        if (cut.boxes.size() != 1 || cut.boxes[0] != within) cuts.push_back(std::move(cut));
+      }
+    }
   }
 
   // A mark matched with one whose picture had other pixels stays matched where the picture knows which of its pixels
@@ -1011,7 +1146,7 @@ class FramePainter {
                   gpu_->Blur(*step.source, step.sourceBox, *step.target, step.box, step.settings);
                 break;
               case GpuStep::Kind::Submit:
-                DrawPieces(step, *step.target, frame.marks, frame.damage[region], region, kept);
+                DrawCut(step, frame, region, kept);
                 break;
             }
           });
@@ -1129,7 +1264,8 @@ class FramePainter {
       if (const PixelBox box = Intersection(step.box, region);
           step.kind == GpuStep::Kind::Clear && step.firstMark >= first && !IsEmpty(box) && !keptHidden_[step.firstMark])
         gpu_->Clear(picture, box, step.color ? &*step.color : nullptr, step.depth);
-      if (step.kind == GpuStep::Kind::Submit) DrawPieces(step, picture, frame.marks, region, kAnyRegion, first, end);
+      if (step.kind == GpuStep::Kind::Submit)
+        DrawPieces(step, picture, frame.marks, region, {}, kAnyRegion, first, end);
     }
   }
 
@@ -1138,9 +1274,29 @@ class FramePainter {
   // own.
   // Only the marks from `first` to `end` are drawn; in no region, hidden ones too.
   static constexpr std::size_t kAnyRegion = std::numeric_limits<std::size_t>::max();
+
+  // The step's marks within the region, those that a cover hides in part only around it.
+  void DrawCut(const GpuStep& step, const TargetFrame& frame, std::size_t region, std::size_t kept) {
+    const PixelBox within = frame.damage[region];
+    const std::size_t stepEnd = step.firstMark + now_.lists[step.list].Pieces().size();
+    std::size_t at = std::max<std::size_t>(step.firstMark, kept);
+    for (const TargetFrame::Cut& cut : frame.cuts[region]) {
+      if (cut.end <= at) continue;
+      if (cut.first >= stepEnd) break;
+      if (cut.first > at) DrawPieces(step, *step.target, frame.marks, within, {}, region, at, cut.first);
+      at = std::max(at, cut.first);
+      const std::size_t end = std::min(cut.end, stepEnd);
+      DrawPieces(step, *step.target, frame.marks, within, cut.boxes, region, at, end);
+      at = end;
+    }
+    if (at < stepEnd) DrawPieces(step, *step.target, frame.marks, within, {}, region, at, stepEnd);
+  }
+
+  // Drawn within each of the boxes, or in all of the region when none are given.
   void DrawPieces(const GpuStep& step, Texture& target, const std::vector<Mark>& marks, PixelBox region,
-                  std::size_t regionIndex, std::size_t first = 0,
+                  std::span<const PixelBox> boxes, std::size_t regionIndex, std::size_t first = 0,
                   std::size_t end = std::numeric_limits<std::size_t>::max()) {
+    if (boxes.empty()) boxes = {&region, 1};
     constexpr std::int64_t kLargePiece = 128 * 128;
     const bool software = gpu_->IsSoftware();
     const DrawList& list = now_.lists[step.list];
@@ -1152,7 +1308,9 @@ class FramePainter {
     for (const DrawList::Batch& batch : list.Batches()) {
       std::optional<bool> runIsSolid;
       std::int64_t runArea = 0;
-      bool runIsLargest = software;
+      // Triangles that may be sampled from the largest level alone go in runs of their own, in their order: the middle
+      // of a nine-slice panel, stretched, beside its corners drawn finer than their texels.
+      std::optional<bool> runIsLargest;
       std::size_t start = indices_.size();
       const auto endRun = [&] {
         if (indices_.size() == start) return;
@@ -1162,43 +1320,58 @@ class FramePainter {
         // Without a depth test, an opaque batch writes no depth either.
         const bool solid = runIsSolid == true && !step.testDepth && batch.state.stencil == DrawList::Stencil::Test;
         if (solid) run.state.blend = BlendMode::Opaque;
-        largest_.push_back(runIsLargest);
+        largest_.push_back(runIsLargest == true);
         solid_.push_back(solid);
         areas_.push_back(runArea);
         runArea = 0;
-        runIsLargest = software;
+        runIsLargest.reset();
         start = indices_.size();
       };
       for (std::uint32_t index = batch.firstPiece; index < batch.firstPiece + batch.pieceCount; ++index) {
         const std::size_t markIndex = step.firstMark + index;
         const Mark& mark = marks[markIndex];
-        if (markIndex < first || markIndex >= end || !Overlaps(mark.box, region) ||
+        if (markIndex < first || markIndex >= end ||
             (regionIndex != kAnyRegion && (mark.hiddenIn >> regionIndex & 1)) ||
             (regionIndex == kAnyRegion && keptHidden_[markIndex]))
           continue;
-        const std::int64_t area = Area(Intersection(mark.box, region));
+        std::int64_t area = 0;
+        for (const PixelBox& box : boxes) area += Area(Intersection(mark.box, box));
+        if (area == 0) continue;
         const bool solid = software && mark.solid && area >= kLargePiece;
         if (runIsSolid != solid) endRun();
         runIsSolid = solid;
         runArea += area;
         const DrawList::Piece& piece = list.Pieces()[index];
-        runIsLargest = runIsLargest && !NeedsSmallerLevel(list, piece);
         const auto indices = list.Indices().subspan(piece.firstIndex, piece.indexCount);
-        indices_.insert(indices_.end(), indices.begin(), indices.end());
+        for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
+          const bool largest = software && !NeedsSmallerLevel(list, piece, indices.subspan(at, 3));
+          if (runIsLargest && *runIsLargest != largest) {
+            endRun();
+            runIsSolid = solid;
+            runArea = area;
+          }
+          runIsLargest = largest;
+          indices_.insert(indices_.end(), indices.begin() + at, indices.begin() + at + 3);
+        }
       }
       endRun();
     }
     if (batches_.empty()) return;
     gpu_->Upload(list.Vertices(), indices_);
-    for (std::size_t index = 0; index < batches_.size(); ++index)
-      gpu_->Draw(target, list, batches_[index], step.testDepth, region,
-                 {.largest = largest_[index], .solid = solid_[index], .large = areas_[index] >= kLargePiece});
-    stats.drawCalls += static_cast<int>(batches_.size());
+    for (const PixelBox& box : boxes) {
+      for (std::size_t index = 0; index < batches_.size(); ++index)
+        gpu_->Draw(target, list, batches_[index], step.testDepth, box,
+                   {.largest = largest_[index], .solid = solid_[index], .large = areas_[index] >= kLargePiece});
+    }
+    stats.drawCalls += static_cast<int>(batches_.size() * boxes.size());
   }
 
   Gpu* gpu_ = nullptr;
   bool drawing_ = false;
   bool recording_ = false;
+  // Of a frame drawn as it goes: the pictures drawn so far, and whether one was shown before a blur filled it.
+  std::vector<const Texture*> drawnTextures_;
+  bool shownBeforeCapture_ = false;
   Clock::duration driverTime_{};
   std::vector<Item> items_;
   struct Sorted {

@@ -236,9 +236,38 @@ std::span<const std::uint8_t> Texture::Pixels() const {
 
 void Texture::NoteOpacity() const {
   if (kind_ != Kind::Picture) return;
+  opaqueBlocks_.clear();
   std::uint8_t all = 255;
   for (std::size_t alpha = 3; alpha < pixels_.size(); alpha += 4) all &= pixels_[alpha];
   opaque_ = !pixels_.empty() && all == 255;
+  if (opaque_ || pixels_.size() != std::size_t{4} * width_ * height_) return;
+  const int columns = (width_ + kOpacityBlock - 1) / kOpacityBlock,
+            rows = (height_ + kOpacityBlock - 1) / kOpacityBlock;
+  opaqueBlocks_.assign((static_cast<std::size_t>(columns) * rows + 63) / 64, ~std::uint64_t{0});
+  for (int y = 0; y < height_; ++y) {
+    const std::uint8_t* row = pixels_.data() + std::size_t{4} * y * width_;
+    const std::size_t blockRow = static_cast<std::size_t>(y / kOpacityBlock) * columns;
+    for (int x = 0; x < width_; ++x) {
+      if (row[4 * x + 3] == 255) continue;
+      const std::size_t block = blockRow + x / kOpacityBlock;
+      opaqueBlocks_[block / 64] &= ~(std::uint64_t{1} << (block % 64));
+    }
+  }
+}
+
+bool Texture::IsOpaqueWithin(int left, int top, int right, int bottom) const {
+  if (opaque_) return true;
+  left = std::max(left, 0), top = std::max(top, 0);
+  right = std::min(right, width_), bottom = std::min(bottom, height_);
+  if (opaqueBlocks_.empty() || right <= left || bottom <= top) return false;
+  const int columns = (width_ + kOpacityBlock - 1) / kOpacityBlock;
+  for (int row = top / kOpacityBlock; row <= (bottom - 1) / kOpacityBlock; ++row) {
+    for (int column = left / kOpacityBlock; column <= (right - 1) / kOpacityBlock; ++column) {
+      const std::size_t block = static_cast<std::size_t>(row) * columns + column;
+      if (!(opaqueBlocks_[block / 64] >> (block % 64) & 1)) return false;
+    }
+  }
+  return true;
 }
 
 std::vector<std::uint8_t> Texture::Decoded() const {

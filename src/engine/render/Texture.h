@@ -56,6 +56,10 @@ class Texture {
   std::uint64_t Id() const { return id_; }
   // Whether every pixel is known to be opaque: a picture once decoded, or what the renderer drew so.
   bool IsOpaque() const { return opaque_; }
+  // The same for the texels of a box, counted from the top left and clamped to the picture. Known of a decoded
+  // picture in blocks of a few texels, so a block that the box shares with a faint texel outside counts against it.
+  bool IsOpaqueWithin(int left, int top, int right, int bottom) const;
+  bool MayBeOpaque() const { return opaque_ || !opaqueBlocks_.empty(); }
   // The last frame in which the renderer showed it, for work that only a picture that is seen needs.
   std::uint64_t LastSeen() const { return lastSeen_; }
   void MarkSeen(std::uint64_t frame) { lastSeen_ = frame; }
@@ -105,6 +109,9 @@ class Texture {
   std::uint64_t revision_ = NewRevision();
   const std::uint64_t id_ = NewRevision();
   mutable bool opaque_ = false;
+  // One bit for each block of a picture's texels, row by row: set where every texel is opaque.
+  static constexpr int kOpacityBlock = 4;
+  mutable std::vector<std::uint64_t> opaqueBlocks_;
   std::uint64_t lastSeen_ = 0;
   std::vector<std::uint8_t> Decoded() const;
   void TakeDecodedAhead() const;

@@ -1,10 +1,12 @@
 #include "engine/render/Renderer.h"
 
+#include <glm/ext/matrix_clip_space.hpp>
 #include <utility>
 
 #include "engine/render/Drawable.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Window.h"
 #include "tests/support/engine/EngineTest.h"
@@ -41,6 +43,23 @@ class RendererTest : public EngineTest {
   RendererTest() { Screen::SetSize(64, 64); }
 
   static void Fill(DrawList& list, Rect rect, Paint paint) { list.AddRect(rect, {0, 0, 1, 1}, Mat4(1), paint); }
+  // What the sketch draws, each call as it is, without the renderer leaving out anything hidden or choosing a
+  // faster way: the pixels of the screen's picture.
+  static std::vector<std::uint8_t> DrawnWhole(const std::function<void(DrawList&)>& draw) {
+    Gpu& gpu = Gpu::Get();
+    const TexturePtr target = Texture::CreateRenderTarget(Screen::Width(), Screen::Height());
+    const DrawList::PixelBox whole = WholeOf(*target);
+    Mat4 projection = glm::ortho<float>(0, Screen::Width(), 0, Screen::Height());
+    projection[2][2] = 0;
+    DrawList list;
+    list.Reset(projection, whole, gpu.TexturesPerCall());
+    draw(list);
+    const Color black = Color::Black();
+    gpu.Clear(*target, whole, &black);
+    gpu.Upload(list);
+    for (const DrawList::Batch& batch : list.Batches()) gpu.Draw(*target, list, batch, false, whole);
+    return gpu.Read(*target);
+  }
   static Color32 At(const TexturePtr& shot, int x, int y) {
     const auto pixel = shot->Pixels().subspan(((shot->Height() - 1 - y) * shot->Width() + x) * 4);
     return {pixel[0], pixel[1], pixel[2]};
@@ -268,6 +287,58 @@ TEST_F(RendererTest, APictureIsDrawnAgainOnlyWhereItShowsNewPixels) {
   }
 }
 
+// What lies beneath the opaque middle of a panel is drawn only around it, in a whole frame and in partial ones: the
+// screen shows what drawing every piece as it is shows, with a mask beneath the panel, a faint corner, a panel within
+// the panel, and pieces that move across its edge.
+TEST_F(RendererTest, WhatAPanelHidesIsLeftOutAndTheRestShowsAsItWould) {
+  Screen::SetSize(256, 256);
+  // The left half is a panel, opaque but for a cut corner and its faint edge; the right half is glass.
+  std::vector<std::uint8_t> pixels(64 * 32 * 4);
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      std::uint8_t* pixel = &pixels[(y * 64 + x) * 4];
+      const int corner = x + y;
+      const std::uint8_t alpha = x >= 32      ? static_cast<std::uint8_t>(x * 7 + y * 3)
+                                 : corner < 5 ? 0
+                                 : corner < 7 ? 128
+                                              : 255;
+      for (int channel = 0; channel < 3; ++channel)
+        pixel[channel] = static_cast<std::uint8_t>(x * 5 + y * 9 + channel * 60);
+      pixel[3] = alpha;
+    }
+  }
+  const auto atlas = Texture::FromPixels(64, 32, pixels);
+  const Sprite panel{.texture = atlas, .rect = {0, 0, 32, 32}, .border = {14, 14, 14, 14}};
+  const auto [picture, glass] = PictureAndGlass();
+  int frame = 0;
+  const auto draw = [&](DrawList& list) {
+    const float step = static_cast<float>(std::min(frame, 3));
+    Fill(list, {-0.3f + 0.37f * step, -0.2f, 260, 260}, {.texture = picture.get()});
+    Fill(list, {20 + 9.5f * frame, 60, 50, 40}, {.texture = glass.get(), .tint = {1, 0.8f, 0.6f, 0.9f}});
+    list.BeginMask();
+    Fill(list, {0, 210, 60, 40}, {});
+    list.EndMask();
+    Fill(list, {0, 0, 256, 256}, {.texture = glass.get(), .blend = BlendMode::Additive});
+    list.PopMask();
+    Fill(list, {0, 0, 256, 256}, {.tint = {0, 0, 0, 0.5f}});
+    Geometry geometry;
+    geometry.AddSliced({40.4f, 30.7f, 180, 170}, panel);
+    geometry.AddSliced({60, 50, 140, 120}, panel, 1, Color32(120, 140, 160));
+    list.Add(geometry, Mat4(1), {.texture = atlas.get()});
+    Geometry well;
+    well.AddSliced({70.2f, 60, 120, 90}, panel, 1, Color32(40, 60, 80));
+    list.Add(well, Mat4(1), {.texture = atlas.get()});
+    Fill(list, {190 - 11.0f * frame, 100, 40, 30}, {.texture = glass.get()});
+  };
+  Sketch sketch(draw);
+  for (frame = 0; frame <= 6; ++frame) {
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw)) << "frame " << frame;
+  }
+  Renderer::Screenshot();
+  EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw));
+}
+
 TEST_F(RendererTest, ClipsAndMasksNestAndLeaveNothingBehind) {
   Sketch sketch([](DrawList& list) {
     list.PushClip({0, 0, 64, 16}, Mat4(1));
@@ -322,35 +393,40 @@ TEST_F(RendererTest, PiecesDrawTheSamePixelsWithinAMaskAsOutsideOne) {
 }
 
 // A picture drawn upright at up to 1.6 texels a pixel is sampled from its largest level alone, which must give what
-// sampling with its smaller levels gives. A triangle of no area whose corners show different texels has the piece
-// sampled with its levels.
+// sampling with its smaller levels gives; so must the stretched middle of a nine-slice picture whose corners are drawn
+// finer than their texels, sampled so apart from them.
 TEST_F(RendererTest, APictureDrawnUprightAndALittleShrunkShowsWhatItsLevelsWouldShow) {
   std::vector<std::uint8_t> pixels(48 * 48 * 4);
   for (std::size_t at = 0; at < pixels.size(); ++at)
     pixels[at] = at % 4 == 3 ? 255 : static_cast<std::uint8_t>((at * 2654435761u) >> 13);
   const auto picture = Texture::FromPixels(48, 48, pixels);
   float scale = 1;
-  bool withLevels = false;
-  Sketch sketch([&](DrawList& list) {
+  const auto square = [&](DrawList& list) {
     const float side = 48 / scale, left = 3.37f, bottom = 5.81f;
-    std::vector<Vertex> corners{{{left, bottom, 0}, {0, 0}},
-                                {{left + side, bottom, 0}, {1, 0}},
-                                {{left + side, bottom + side, 0}, {1, 1}},
-                                {{left, bottom + side, 0}, {0, 1}}};
-    std::vector<std::uint32_t> indices{0, 1, 2, 2, 3, 0};
-    if (withLevels) {
-      for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1)}) corners.push_back({{left, bottom, 0}, uv});
-      indices.insert(indices.end(), {4, 5, 6});
-    }
-    list.Add(corners, indices, Mat4(1), {.texture = picture.get()});
-  });
-  for (const float texelsToAPixel : {1.25f, 1.4f, 1.5f, 1.6f, 1.8f}) {
+    const std::vector<Vertex> corners{{{left, bottom, 0}, {0, 0}},
+                                      {{left + side, bottom, 0}, {1, 0}},
+                                      {{left + side, bottom + side, 0}, {1, 1}},
+                                      {{left, bottom + side, 0}, {0, 1}}};
+    list.Add(corners, std::vector<std::uint32_t>{0, 1, 2, 2, 3, 0}, Mat4(1), {.texture = picture.get()});
+  };
+  Sketch sketch(square);
+  for (const float texelsToAPixel : {1.25f, 1.4f, 1.5f, Gpu::kMostTexelsForLargestUpright}) {
     scale = texelsToAPixel;
-    withLevels = false;
-    const TexturePtr largest = Renderer::Screenshot();
-    withLevels = true;
-    EXPECT_TRUE(std::ranges::equal(largest->Pixels(), Renderer::Screenshot()->Pixels())) << texelsToAPixel;
+    Renderer::Screenshot();
+    EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(square)) << texelsToAPixel;
   }
+  const auto panel = [&](DrawList& list) {
+    Sprite sprite{.texture = picture, .rect = {0, 0, 48, 48}, .border = {8, 8, 8, 8}, .density = 2};
+    Geometry geometry;
+    geometry.AddSliced({2.3f, 1.6f, 57.4f, 60.1f}, sprite);
+    list.Add(geometry, Mat4(1), {.texture = picture.get()});
+  };
+  Sketch sliced(panel);
+  Renderer::Screenshot();
+  EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole([&](DrawList& list) {
+                square(list);
+                panel(list);
+              }));
 }
 
 TEST_F(RendererTest, ABlurWaitsForADrawnFrameAndHoldsOnlyWhatIsBeneath) {
@@ -367,6 +443,30 @@ TEST_F(RendererTest, ABlurWaitsForADrawnFrameAndHoldsOnlyWhatIsBeneath) {
   EXPECT_NEAR(At(shot, 33, 62).r, 255, 2);
   EXPECT_NEAR(At(shot, 33, 32).r, 135, 20);
   EXPECT_EQ(At(shot, 33, 32).g, 0);
+}
+
+// A frame that takes a blur is drawn as it goes, and the next one is compared with it: nothing is drawn again until
+// something changes, and then only what changed.
+TEST_F(RendererTest, TheFrameAfterABlurIsComparedWithIt) {
+  const auto blurred = Texture::CreateRenderTarget(16, 16);
+  float x = 0;
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {0, 32, 64, 32}, {.tint = {1, 0, 0}});
+    Fill(list, {x, 0, 8, 8}, {.tint = {0, 1, 0}});
+    Fill(list, {0, 0, 64, 64}, {.texture = blurred.get(), .tint = {1, 1, 1, 0.5f}});
+  });
+  const auto draws = [] { return Renderer::RenderFrame(RenderMode::Draw); };
+  const auto screen = [] { return Gpu::Get().Read(*ScreenPicture()); };
+  draws();
+  Renderer::CaptureBlurred(blurred);
+  EXPECT_TRUE(draws());
+  EXPECT_FALSE(draws());
+  x = 40;
+  EXPECT_TRUE(draws());
+  EXPECT_LT(Renderer::Stats().paintedShare, 0.5);
+  const std::vector<std::uint8_t> partial = screen();
+  Renderer::Screenshot();
+  EXPECT_TRUE(partial == screen());
 }
 
 TEST_F(RendererTest, CamerasSortByLayerOrderAndDepth) {

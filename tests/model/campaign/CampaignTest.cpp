@@ -145,6 +145,14 @@ TEST_F(ModelTest, TodaysCountsDoNotOutliveTheDayOrTheAccount) {
       ParseRow("{'detail': '', 'campaignid': '', 'readyendsecond': 0, 'cooldownsecond': 0, 'searchid': 0, 'state': 1, "
                "'level': 0}"));
   EXPECT_EQ(search.GetSearchDetail(1), 0);
+  // An empty option id counts for option 0, an empty count is 0, and empty parts are skipped.
+  search.ReSetSearchingData(
+      ParseRow("{'detail': '|,4||2,|3,1', 'campaignid': 'CAM0101', 'readyendsecond': 0, 'cooldownsecond': 0, "
+               "'searchid': 1, 'state': 2, 'level': 0}"));
+  EXPECT_EQ(search.Detail, (std::map<int, int>{{0, 4}, {2, 0}, {3, 1}}));
+  // A use given back for an option that has none today changes no count.
+  search.SearchCancel(1);
+  EXPECT_EQ(search.Detail, (std::map<int, int>{{0, 4}, {1, 0}, {2, 0}, {3, 1}}));
 }
 
 TEST_F(ModelTest, MopUpsAndExpeditionsRunOnTheLocalClock) {
