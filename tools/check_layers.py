@@ -3,7 +3,7 @@
 features include each other, directly or through others. A feature includes another feature's header only where
 EDGES lists it, with the reason in a word: a piece that two features share belongs in src/ui/ or src/model/. Features
 and widgets write a reply, a scene guard, a lazy view, a popup's action and an accessor in the one form that the frame
-offers.
+offers, and keep a component as a Ref, never as a bare pointer.
 
 The layers, from the ground up: engine, model, then the frame's three folders (resources: bundles, texts, sound and the
 updater; app: the game's root, scenes, panels, popups, top bar and request queue; ui: the widgets that features share),
@@ -77,6 +77,26 @@ HAND_RELEASES = {
     "src/scout/ScoutMed.cpp": "a use that ends the run is answered under another request's reply name",
 }
 QUEUE = re.compile(r"NotificationHandler::(RecievedNotification|HoldQueue)\(")
+# The scene shown, read by its name where what a feature does depends on a scene that it cannot hold: file -> why.
+SCENE_CHECKS = {
+    "src/boot/CommonMed.cpp": "the refresh's sound plays on the home screen, and the day's turn sends the campaign map home",
+    "src/boot/Jump.cpp": "a jump to the scene shown does nothing",
+    "src/character/CharacterSceneMed.cpp": "the upgrade panel's arms and node are kept when the campaign map is asked for "
+                                           "from the character scene",
+    "src/city/MainCityMed.cpp": "the roguelike info opens the city's map in the city, and leads on to the roguelike from "
+                                "the sortie hub",
+    "src/home/MainSceneController.cpp": "home's root while home is the current scene, which the refreshes and the friends "
+                                        "ask for",
+    "src/quest/QuestSceneController.cpp": "a claimed quest is answered in the quest scene and in the boss rush",
+    "src/social/friends/FriendSceneMed.cpp": "a friend added on a dorm visit is told there, and home's red dot is read "
+                                             "again on the home screen",
+    "src/team/SetBattleTeamSceneMed.cpp": "the supply replies are the team set-up's, released in the character scene and "
+                                          "left to any other",
+}
+SCENE = re.compile(r"\bNowScene\(\)")
+SCENE_REASON = ("a handler reaches its scene through OnSuccess<Root> or Shown<Root>(), and a reply that several scenes "
+                "answer is OnReplyIn<Root> or OnReplyWhile; where what a feature does depends on a scene that it cannot "
+                "hold, the file is listed in SCENE_CHECKS of tools/check_layers.py with why")
 QUEUE_REASON = ("a reply is released by OnReply or OnSuccess; one that another view answers is OnReplyTo, OnReplyWhile "
                 "or OnReplyIn; one held while something plays out is OnReplyHeld or OnSuccessHeld, whose "
                 "QueueHold::For(reason) answers the call that releases it")
@@ -132,6 +152,8 @@ def form_problems(path, text):
              if not is_local(text, match)]
     if str(path) not in HAND_RELEASES:
         found += [(match.start(), QUEUE_REASON) for match in QUEUE.finditer(text)]
+    if str(path) not in SCENE_CHECKS:
+        found += [(match.start(), SCENE_REASON) for match in SCENE.finditer(text)]
     if "public GameMediator" in text:
         own = error_popups(text)
         found += [(match.start(), REFUSAL_REASON) for match in re.finditer(r"\bShowRequestError\(", text)
@@ -141,6 +163,104 @@ def form_problems(path, text):
             if re.match(r"\s*\[(this|&|=)[\],]", argument):
                 found.append((offset, f"{call.group(1)}'s action outlives the view: hand it Owned([this] {{...}})"))
     return [f"{path}:{text.count(chr(10), 0, offset) + 1}: {reason}" for offset, reason in sorted(found)]
+
+
+ENGINE_OBJECTS = {"Object", "Node", "Component"}
+RAW_MEMBER_REASON = ("a component kept by a view or a feature is a Ref<{0}>, which reads as none once it is gone, and a "
+                     "list of them holds Ref<{0}>; a {0}* is for the call at hand")
+
+
+def blank_comments_and_strings(text):
+    """The text with comments and literals blanked to spaces, so that braces and semicolons in them count for nothing."""
+    def blank(match):
+        return re.sub(r"[^\n]", " ", match.group(0))
+    return re.sub(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', blank, text, flags=re.S)
+
+
+def class_bodies(text):
+    """Each class or struct body of a blanked text, as (name, bases, start, end)."""
+    found = []
+    for match in re.finditer(r"\b(?:class|struct)\s+(?:\w+\s+)?(\w+)(?:\s+final)?\s*(?::\s*([^;{()]+))?\{", text):
+        depth = 0
+        for index in range(match.end() - 1, len(text)):
+            depth += {"{": 1, "}": -1}.get(text[index], 0)
+            if depth == 0:
+                break
+        bases = [re.sub(r"^(?:(?:public|protected|private|virtual)\s+)+", "", base.strip()) for base in
+                 (match.group(2) or "").split(",") if base.strip()]
+        found.append((match.group(1), [re.sub(r"<.*", "", base).split("::")[-1] for base in bases], match.end(), index))
+    return found
+
+
+def object_kinds(texts):
+    """The classes whose objects a Ref can hold: those made from the engine's Object (components, nodes), and the
+    interfaces with pure virtual methods that such a class implements."""
+    bases, abstract = {}, set()
+    for text in texts:
+        blanked = blank_comments_and_strings(text)
+        for name, parents, start, end in class_bodies(blanked):
+            bases.setdefault(name, set()).update(parents)
+            if re.search(r"\)\s*(?:const\s*)?(?:override\s*)?=\s*0\s*;", blanked[start:end]):
+                abstract.add(name)
+    kinds, grown = set(ENGINE_OBJECTS), True
+    while grown:
+        grown = False
+        for name, parents in bases.items():
+            if name not in kinds and parents & kinds:
+                kinds.add(name)
+                grown = True
+    implemented = {parent for name in kinds for parent in bases.get(name, ())}
+    return kinds | (implemented & abstract)
+
+
+def member_statements(text):
+    """The statements that stand directly in a class body, each as (offset, text)."""
+    blanked, found, stack, start = blank_comments_and_strings(text), [], [], 0
+    for index, char in enumerate(blanked):
+        if char == "{":
+            head = blanked[start:index]
+            if re.search(r"\benum\b", head) or "(" in head or ")" in head or "=" in head:
+                kind = "code"
+            elif re.search(r"\b(?:class|struct|union)\b[^*&]*$", head):
+                kind = "class"
+            elif re.search(r"\b(?:namespace|extern)\b", head) or not head.strip():
+                kind = "code"
+            else:
+                kind = "init"  # Type name{value}: the statement goes on after the braces.
+            stack.append((kind, start))
+            start = index + 1
+        elif char == "}":
+            kind, outer = stack.pop() if stack else ("code", 0)
+            start = outer if kind == "init" else index + 1
+        elif char == ";" and stack and stack[-1][0] == "class":
+            statement = re.sub(r"^\s*(?:(?:public|protected|private)\s*:\s*)+", "", blanked[start:index])
+            lead = len(blanked[start:index]) - len(statement.lstrip())
+            found.append((start + lead, " ".join(statement.split())))
+            start = index + 1
+        elif char == ";":
+            start = index + 1
+    return found
+
+
+RAW_MEMBER = re.compile(r"(?:(?:static|inline|mutable|constexpr|const)\s+)*(?:(?:class|struct)\s+)?(?:\w+::)*(\w+)\s*"
+                        r"(?:const\s*)?\*\s*(?:const\s+)?\w+\s*(?:=\s*nullptr|\{\s*(?:nullptr)?\s*\})?")
+HELD_IN_LIST = re.compile(r"<[^;]*?\b(\w+)\s*\*")
+
+
+def raw_members(path, text, kinds):
+    """Members of a feature's or a widget's classes that hold a component by a bare pointer."""
+    if path.parts[0] != "src" or path.parts[1] in ("engine", "model", "app", "resources"):
+        return []
+    found = []
+    for offset, statement in member_statements(text):
+        if "(" in statement or re.match(r"(?:using|friend|typedef|template|enum)\b", statement):
+            continue
+        match = RAW_MEMBER.fullmatch(statement)
+        kind = match.group(1) if match else next(iter(
+            name for name in HELD_IN_LIST.findall(statement) if name in kinds), None)
+        if kind in kinds:
+            found.append(f"{path}:{text.count(chr(10), 0, offset) + 1}: {RAW_MEMBER_REASON.format(kind)}")
+    return found
 
 
 def feature_of(path):
@@ -178,10 +298,14 @@ def circles(links):
 
 def main():
     problems, links, used = [], {}, set()
-    for file in sorted(f for top in ("src", "sample") for f in (ROOT / top).rglob("*") if f.suffix in (".h", ".cpp")):
+    files = sorted(f for top in ("src", "sample") for f in (ROOT / top).rglob("*") if f.suffix in (".h", ".cpp"))
+    texts = {file: file.read_text() for file in files}
+    kinds = object_kinds(text for file, text in texts.items() if file.is_relative_to(ROOT / "src"))
+    for file in files:
         path = file.relative_to(ROOT)
-        text = file.read_text()
+        text = texts[file]
         problems += form_problems(path, text)
+        problems += raw_members(path, text, kinds)
         for bracket, include in re.findall(r'^#include ([<"])([^>"]+)', text, re.M):
             if reason := problem(path, include, bracket == "<"):
                 problems.append(f"{path}: includes {include}: {reason}")
@@ -196,6 +320,10 @@ def main():
             if (source, header) not in used:
                 problems.append(f"tools/check_layers.py: EDGES lets {source} include {header}, which it no longer does: "
                                 "remove the line")
+    for listed in SCENE_CHECKS:
+        if not SCENE.search(texts.get(ROOT / listed, "")):
+            problems.append(f"tools/check_layers.py: SCENE_CHECKS lists {listed}, which no longer reads the scene shown: "
+                            "remove the line")
     for circle in circles(links):
         problems.append("features include each other: " + ", and ".join(circle))
     print(*problems, sep="\n", end="\n" if problems else "")

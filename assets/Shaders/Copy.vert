@@ -1,4 +1,4 @@
-uniform vec4 boxes[16];  // Left, bottom, right and top, in the pixels of what is drawn into, from its first row.
+uniform vec4 boxes[16];  // Left, bottom, right and top, in the window's pixels from the bottom left.
 uniform vec2 size;
 
 const vec2 kCorners[6] = vec2[](vec2(0, 0), vec2(1, 0), vec2(0, 1), vec2(0, 1), vec2(1, 0), vec2(1, 1));

@@ -127,7 +127,7 @@ class ScoutMed : public GameMediator {
   void OnUseAircraft(const Notification& note) {
     ScoutUIController& hud = *root_->ScpMapUICtr();
     if (!note.Succeeded()) {
-      return ShowScoutError(note.Code(), [hud = Ref<ScoutUIController>(&hud)] {
+      return ShowRefusal(note.Code(), [hud = Ref<ScoutUIController>(&hud)] {
         if (hud) hud->OnAircraftRefused();
       });
     }
@@ -165,7 +165,7 @@ class ScoutMed : public GameMediator {
   void OnForceSettle(const Notification& note) {
     const std::string origin = note.Has(1) ? note.Text(1) : "";
     if (!note.Succeeded()) {
-      ShowScoutError(note.Code(), ReturnHome);
+      ShowRefusal(note.Code(), ReturnHome);
     } else if (note.Count() > 3) {
       root_->ScpPopScoutSettle()->OpenView(0, note.Int(2), TablesOf(note, 3));
     } else {

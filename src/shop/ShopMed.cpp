@@ -7,6 +7,7 @@
 #include "app/sdk/PellmarCallBackListerner.h"
 #include "app/sdk/PellmarGameSdk.h"
 #include "app/sdk/SDKMgr.h"
+#include "app/sdk/SdkSupport.h"
 #include "app/topbar/PopQuickPurchaseController.h"
 #include "model/GameDataCache.h"
 #include "model/doll/Arms.h"
@@ -36,7 +37,7 @@ bool IsInStore() { return GameMediator::Shown<StoreSceneController>() != nullptr
 
 // A request that failed on the network ends the store's purchase, unless the pass's own is the one under way.
 [[maybe_unused]] const bool kHooked = Hooks().NetworkErrorShown.Add([] {
-  if (OrvSceneManager::NowScene() == "PassScene" || !StoreSceneController::Instance) return;
+  if (Sdk::IsInPassScene() || !StoreSceneController::Instance) return;
   StoreSceneController::Instance->ForgetPurchase();
   StoreSceneController::Instance->SetMaskShown(false);
 });

@@ -94,11 +94,13 @@ TEST_F(CampaignViews, TheTrainingGroundDescribesNoPaidTokens) {
   EXPECT_TRUE(cards[1]->BtnCard->Clicked.IsEmpty());
 }
 
-TEST_F(CampaignViews, AStageCardsShortRewardPageStartsAtTheLeftOnlyInTheSideStories) {
+TEST_F(CampaignViews, RewardPagesStartAtTheLeftWhereTheirListsSaySo) {
   const RewardEntry oil{RewardEntry::Kind::Resource, "", 0, 0};
   for (const auto& [path, count, isLeft] : {std::tuple{"Prefabs/StoryScene/StoryEventCard", 2, true},
                                             {"Prefabs/StoryScene/StoryEventCard", 3, false},
-                                            {"Prefabs/CampaignView/ChallengeEventCard", 2, false}}) {
+                                            {"Prefabs/CampaignView/ChallengeEventCard", 2, false},
+                                            {"Prefabs/CampaignView/CampaignRewardDetailWin", 4, false},
+                                            {"Prefabs/CampaignView/CampaignRewardDetailWin", 5, true}}) {
     auto& pager = Open<RewardPager>(path);
     pager.Show(std::vector<RewardEntry>(count, oil));
     const Row* page = pager.GetNode()->GetInChildren<Row>();

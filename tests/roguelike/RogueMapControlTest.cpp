@@ -87,6 +87,25 @@ TEST_F(RogueMapScreen, TheMapDataRefreshSetsWallsAsTheServerHoldsThem) {
   Record().UserRoguelikeRooms[gone]->RoomType = RogueMapGrid::Server_Wall;
 }
 
+// A room that a hit brings down keeps its durability shown while the hit plays, though the redraw finds it entered;
+// the display's end hides it.
+TEST_F(RogueMapScreen, ARoomBroughtDownShowsTheHitThatDidIt) {
+  Store(Generate());
+  map.LoadingOver(true);
+  RogueMapRoom& base = *map.GetRoomData(map.m_StartIndex);
+  ASSERT_EQ(base.Status, RogueMapGrid::Room_Build);
+  bool over = false;
+  EXPECT_EQ(base.ShowDamage(base.RoomHP_Cur() + 5, Callback<>(&map, [&over] { over = true; }), 2) & 1, 1);
+  base.RemoveBuildStatus(false);
+  map.CheckBaseLink(base.Index);
+  map.DrawMap(false);
+  EXPECT_EQ(base.Status, RogueMapGrid::Room_Enter);
+  EXPECT_TRUE(base.HUD->GetNode()->IsActive());
+  StepFor(2.1f);
+  EXPECT_TRUE(over);
+  EXPECT_FALSE(base.HUD->GetNode()->IsActive());
+}
+
 // Around a built room with a building that calms its neighbours, and along a running line, entered rooms breed less.
 TEST_F(RogueMapScreen, BuildingsAndLinesLowerTheRatesOfTheEnteredRoomsAroundThem) {
   Store(Generate());
@@ -110,7 +129,7 @@ TEST_F(RogueMapScreen, BuildingsAndLinesLowerTheRatesOfTheEnteredRoomsAroundThem
   Record().UserRoguelikeRooms[start]->BuildingID = calming->BuildingID;
   map.DrawMap(true);
   const auto rate = [this](int index) {
-    RogueMapRoom* room = map.GetRoomData(index);
+    Ref<RogueMapRoom> room = map.GetRoomData(index);
     return std::pair{room->MonsterGenerationRate, static_cast<float>(room->RoomData->MonsterGenerationRate)};
   };
   for (const int index : around) {
@@ -205,8 +224,8 @@ TEST_F(RogueMapScreen, APooledWallShowsInFullColourForTheNextMap) {
   map.LoadingOver(true);
   const auto walls = [this] {
     std::vector<RogueMapWall*> found;
-    for (RoguelikePoint* point : map.MapDataList) {
-      if (auto* wall = dynamic_cast<RogueMapWall*>(point)) found.push_back(wall);
+    for (const Ref<RoguelikePoint>& point : map.MapDataList) {
+      if (auto* wall = dynamic_cast<RogueMapWall*>(point.Get())) found.push_back(wall);
     }
     return found;
   };
@@ -310,7 +329,7 @@ TEST_F(RogueMapScreen, TheRedrawMarksKnownRoomsOpenKindsAndTheSearchedResource) 
   EXPECT_EQ(map.BuildPartLimit, 2);
   const int marked = map.GetFirstTypeRoom(map.m_StartIndex, RogueMapGrid::Room_Res);
   for (int i = 0; i < static_cast<int>(map.CurMapData.size()); ++i) {
-    if (RogueMapRoom* room = map.GetRoomData(i)) {
+    if (Ref<RogueMapRoom> room = map.GetRoomData(i)) {
       EXPECT_EQ(room->ResTip->GetNode()->Parent()->Parent()->IsActive(), i == marked) << i;
     }
   }
@@ -324,6 +343,19 @@ TEST_F(RogueMapScreen, TheRedrawMarksKnownRoomsOpenKindsAndTheSearchedResource) 
     rogue.RoguelikeBaseProjectDic.erase(search->BaseProjectid);
   }
   rogue.RoguelikeBuildingDic.erase(depot->BuildingID);
+}
+
+// A monster skin that the bundle lacks is looked for and reported once, and then answers none.
+TEST_F(RogueMapScreen, AMissingMonsterSkinIsReportedOnce) {
+  map.ResRoot->InitRes();
+  int reported = 0;
+  const int listener = Log::AddListener([&reported](const LogEntry& entry) {
+    if (entry.message.find("无该怪物皮肤资源：Enemy_Nowhere") != std::string::npos) ++reported;
+  });
+  ExpectLoggedError("无该怪物皮肤资源：Enemy_Nowhere");
+  for (int ask = 0; ask < 2; ++ask) EXPECT_FALSE(map.ResRoot->GetEnemyRes("Enemy_Nowhere")) << ask;
+  Log::RemoveListener(listener);
+  EXPECT_EQ(reported, 1);
 }
 
 // A monster view that takes a pooled model paints it, as a boss, in that model's own colour, not in the colour of the
@@ -698,7 +730,7 @@ class RogueSetModeScreen : public RogueMapScreen {
     return Notification("");
   }
 
-  RoguelikePoint* Cell(int index) { return map.MapDataList[index]; }
+  RoguelikePoint* Cell(int index) { return map.MapDataList[index].Get(); }
 
   int first = -1, second = -1, wall = -1;
   Ref<Roguelike_SetMode> setMode;

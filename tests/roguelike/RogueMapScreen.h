@@ -53,8 +53,8 @@ class RogueMapScreen : public ScreenTest {
 
   std::vector<int> Looks() const {
     std::vector<int> looks;
-    for (RoguelikePoint* point : map.MapDataList) {
-      if (const auto* room = dynamic_cast<const RogueMapRoom*>(point)) looks.push_back(room->CubeLevel);
+    for (const Ref<RoguelikePoint>& point : map.MapDataList) {
+      if (auto room = point.As<RogueMapRoom>()) looks.push_back(room->CubeLevel);
     }
     return looks;
   }

@@ -293,7 +293,7 @@ class RogueRoomBoxScreen : public RogueMapScreen {
 
   Roguelike_RoomBox& Open(int room, bool menu) {
     Roguelike_RoomBox& box = *map.MyUI->MyRoomBox();
-    box.OpenView({}, map.GetRoomData(room), menu);
+    box.OpenView({}, map.GetRoomData(room).Get(), menu);
     Step();
     return box;
   }

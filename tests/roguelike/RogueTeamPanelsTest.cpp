@@ -75,9 +75,9 @@ class RogueTeamPanels : public RogueMapScreen {
   // Opens the defender choice as the enemy's battle check does, counting its declines.
   Roguelike_SelectGuard& OpenGuard(Roguelike_Enemy* enemy) {
     Roguelike_SelectGuard& choice = *ui().MySelectGuard();
-    choice.OpenView({&ui(), &RoguelikeUIControl::SetMainScene}, enemy,
-                    Lookup(rogue.RoguelikeMapBattleEventDic, std::string("RB1")), map.GetRoomData(map.m_StartIndex),
-                    Callback<>(&map, [this] { ++declines; }), Callback<>(&map, [] {}));
+    choice.OpenView(
+        {&ui(), &RoguelikeUIControl::SetMainScene}, enemy, Lookup(rogue.RoguelikeMapBattleEventDic, std::string("RB1")),
+        map.GetRoomData(map.m_StartIndex).Get(), Callback<>(&map, [this] { ++declines; }), Callback<>(&map, [] {}));
     return choice;
   }
 

@@ -7,6 +7,7 @@
 #include "scout/ScoutRewards.h"
 #include "scout/map/MapPointController.h"
 #include "scout/map/ScoutFog.h"
+#include "scout/map/ScoutMapController.h"
 #include "tests/support/game/ScreenTest.h"
 
 namespace velkars {
@@ -33,7 +34,7 @@ class ScoutMapTest : public ScreenTest {
     planner->TrfPlayer = node->Require("Squad");
     planner->Des = node->Require("Des");
     planner->MapData = &mapData;
-    planner->Fog = &fog;
+    planner->Map = node->Add<ScoutMapController>();
     planner->Init();
     planner->InitData();
   }
@@ -49,7 +50,6 @@ class ScoutMapTest : public ScreenTest {
   }
 
   ScoutMapData mapData;
-  ScoutFog fog;
   MapPointController* planner = nullptr;
 };
 

@@ -20,7 +20,7 @@ namespace velkars {
 namespace {
 
 // The HUD as the map drives it, keeping what it was told.
-class RecordingHud : public ScoutMapHud {
+class RecordingHud : public Object, public ScoutMapHud {
  public:
   UIOperateType GetUIOpType() const override { return opType; }
   void SetUIOpType(UIOperateType type) override { opType = type; }
@@ -83,7 +83,7 @@ class ScoutSquad : public ScreenTest {
     map = Template::Find("Prefabs/ScoutScene/ScoutMap").Instantiate<ScoutMapController>();
     Step();
     map->Init();
-    map->SetHud(&hud, map->GetLifetime());
+    map->SetHud(&hud);
     hud.map = map.Get();
     map->OpenView();
     StepFor(0.5f);

@@ -149,9 +149,13 @@ TEST_F(RoguelikeServer, AMonsterIsDoneForTheRoundAfterItsMoveAndOnlyWearsRoomsDo
   EXPECT_FALSE(moved.Has("roguelikesettlement"));
   EXPECT_EQ(Room(moved, "userroguelikerooms", kStart).Int("durabilityValue"), 10);
   EXPECT_EQ(CodeOf("roguelike/roguelikeMonsterMoveNoBattle", move(0, kStart, 0, "", "", "")), kNotAllowed);
-  const Json trapped = Ask("roguelike/roguelikeMonsterMoveNoBattle", move(1, kBelow, 2, "", "", ""));
+  // On its way to the trap the other one brings down the base that team 1 garrisons: the team fights no more.
+  WithAccount([](Account& account) { account["roguelike"]["teams"].Items()[0]["roomIndex"] = kStart; });
+  const Json trapped = Ask("roguelike/roguelikeMonsterMoveNoBattle", move(1, kBelow, 2, "40", "3", "0"));
   EXPECT_EQ(trapped["userroguelikemonster"].Int("state"), 4);
   EXPECT_EQ(trapped["roguelikesettlement"].Int("part"), 5);
+  ASSERT_EQ(trapped["userroguelikesingleteams"].size(), 1u) << trapped.Dump();
+  EXPECT_EQ(trapped["userroguelikesingleteams"][0].Int("battleCount"), -1);
 
   const Json ended = Ask("roguelike/roguelikeRoundEnd", "gmi=RM1&gria=");
   ASSERT_EQ(ended["userroguelikemonsterlist"].size(), 1u);  // The dead one stays dead.

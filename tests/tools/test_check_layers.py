@@ -5,7 +5,7 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
-from check_layers import circles, edge_problem, feature_of, form_problems, problem  # noqa: E402
+from check_layers import circles, edge_problem, feature_of, form_problems, object_kinds, problem, raw_members  # noqa: E402
 
 
 class CirclesTest(unittest.TestCase):
@@ -71,6 +71,22 @@ class QueueAndRefusalTest(unittest.TestCase):
                 self.assertEqual(found, [], (path, text))
 
 
+class SceneCheckTest(unittest.TestCase):
+    def test_the_scene_is_read_by_its_name_only_where_a_feature_cannot_hold_it(self):
+        by_name = "  if (OrvSceneManager::NowScene() == \"DormScene\") Toast(TableText(\"5\"));\n"
+        cases = [
+            ("src/gifts/GiftMed.cpp", by_name, True),
+            ("src/ui/gifts/GiftBox.cpp", by_name, True),
+            ("src/social/friends/FriendSceneMed.cpp", by_name, False),
+            ("src/app/GameManager.cpp", by_name, False),
+            ("src/gifts/GiftMed.cpp", "  if (auto* root = Shown<GiftRoot>()) root->Refresh();\n", False),
+        ]
+        for path, text, refused in cases:
+            found = form_problems(Path(path), text)
+            self.assertEqual(len(found), 1 if refused else 0, (path, found))
+            if refused:
+                self.assertIn("SCENE_CHECKS", found[0])
+
 class AccessorTest(unittest.TestCase):
     def test_an_accessor_hands_out_the_ref_not_its_pointer(self):
         cases = [
@@ -86,6 +102,45 @@ class AccessorTest(unittest.TestCase):
             self.assertEqual(len(found), 1 if refused else 0, (path, text))
             if refused:
                 self.assertIn("Ref<View> Panel() const", found[0])
+
+
+class RawMemberTest(unittest.TestCase):
+    ENGINE = ("class Component : public Object {};\n"
+              "class GiftOwner {\n public:\n  virtual void Take(int gift) = 0;\n};\n"
+              "class GiftList {\n public:\n  virtual int Count() const;\n};\n"
+              "class GiftPanel : public Component, public GiftOwner, public GiftList {};\n")
+
+    def test_a_member_that_keeps_a_component_is_a_ref(self):
+        cases = [
+            ("  GiftPanel* panel_ = nullptr;\n", "Ref<GiftPanel>"),
+            ("  class GiftPanel* Parent{};\n", "Ref<GiftPanel>"),
+            ("  std::vector<GiftPanel*> Shown;\n", "Ref<GiftPanel>"),
+            ("  std::map<std::string, Node*> Marks;\n", "Ref<Node>"),
+            ("  GiftOwner* owner_ = nullptr;\n", "Ref<GiftOwner>"),
+            ("  struct Pick {\n    GiftPanel* panel = nullptr;\n  };\n", "Ref<GiftPanel>"),
+            ("  Ref<GiftPanel> panel_;\n  std::vector<Ref<Node>> Marks;\n", None),
+            # A record, a plain class the panel also is, a call, a function type and code are no members of the kind.
+            ("  const Gift* gift = nullptr;\n  GiftList* list;\n", None),
+            ("  GiftPanel* Panel() const;\n  std::function<void(GiftPanel*)> onPick;\n", None),
+            ("  void Pick() {\n    GiftPanel* panel = nullptr;\n    Use(panel);\n  }\n", None),
+            ("  Vec3 At{0, 0, 0};\n  int count = 0;  // GiftPanel* is for the call at hand;\n", None),
+        ]
+        kinds = object_kinds([self.ENGINE])
+        for body, refused in cases:
+            text = f"namespace velkars {{\nclass GiftBox : public Component {{\n public:\n{body}}};\n}}\n"
+            found = raw_members(Path("src/gifts/GiftBox.h"), text, kinds)
+            self.assertEqual(len(found), 1 if refused else 0, (body, found))
+            if refused:
+                line = 4 + next(index for index, each in enumerate(body.splitlines()) if "*" in each)
+                self.assertTrue(found[0].startswith(f"src/gifts/GiftBox.h:{line}: "), found[0])
+                self.assertIn(refused, found[0])
+
+    def test_the_engine_and_the_frame_keep_their_own_pointers(self):
+        text = "class Holder : public Component {\n  GiftPanel* panel_ = nullptr;\n};\n"
+        kinds = object_kinds([self.ENGINE])
+        self.assertEqual(len(raw_members(Path("src/ui/gifts/Holder.h"), text, kinds)), 1)
+        for path in ("src/engine/scene/Holder.h", "src/app/Holder.h", "tests/gifts/Holder.h"):
+            self.assertEqual(raw_members(Path(path), text, kinds), [], path)
 
 
 if __name__ == "__main__":

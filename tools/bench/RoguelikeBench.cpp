@@ -73,7 +73,8 @@ RogueMapControl& BuiltMap() {
 // The rooms drawn built, so that a map that failed to load shows as such.
 int BuiltRooms(const RogueMapControl& map) {
   int built = 0;
-  for (const RoguelikePoint* point : map.MapDataList) built += point && point->RoomType() > 0 && point->Status == 4;
+  for (const Ref<RoguelikePoint>& point : map.MapDataList)
+    built += point && point->RoomType() > 0 && point->Status == 4;
   return built;
 }
 

@@ -27,8 +27,8 @@ bool Named(const RogueMapControl& map, const RogueMapRoom& room, std::string_vie
 const RogueMapRoom& RoomInSight(const std::string& state, int nth) {
   const RogueMapControl* map = RogueMapControl::Instance.Get();
   if (!map) Fail("no roguelike map is open");
-  for (const RoguelikePoint* point : map->MapDataList) {
-    const auto* room = dynamic_cast<const RogueMapRoom*>(point);
+  for (const Ref<RoguelikePoint>& point : map->MapDataList) {
+    const auto* room = dynamic_cast<const RogueMapRoom*>(point.Get());
     if (!room || !Named(*map, *room, state)) continue;
     const Vec3 place = Camera::Main()->WorldToViewportPoint(room->GetNode()->Position());
     if (place.x < 0.02f || place.x > 0.98f || place.y < 0.02f || place.y > 0.98f) continue;
@@ -62,8 +62,8 @@ void PutOnRoom(const DriverLine& line) {
   const int wanted = StateNamed(line.Word(0));
   const RogueMapControl* map = RogueMapControl::Instance.Get();
   if (!map) Fail("no roguelike map is open");
-  for (const RoguelikePoint* point : map->MapDataList) {
-    const auto* room = dynamic_cast<const RogueMapRoom*>(point);
+  for (const Ref<RoguelikePoint>& point : map->MapDataList) {
+    const auto* room = dynamic_cast<const RogueMapRoom*>(point.Get());
     if (!room || (line.Word(0) == "boss" ? room->Index != map->BossIndex : room->Status != wanted)) continue;
     std::string rest(Trim(std::string_view(line.text).substr(line.Word(0).size())));
     if (line.Word(1).find('.') == std::string::npos) rest = fmt::format("roguelike.cells.{}.{}", room->Index, rest);
@@ -83,7 +83,7 @@ void CloseWall(const DriverLine&) {
   std::vector<std::string> codes = Split(map->SelectMap()->MapDetail, ',');
   const int base = map->m_StartIndex;
   for (const int step : {2, -2, 2 * map->Map_Width, -2 * map->Map_Width}) {
-    const RogueMapRoom* room = map->GetRoomData(base + step);
+    const Ref<RogueMapRoom> room = map->GetRoomData(base + step);
     const int wall = base + step / 2;
     if (!room || room->Status != RogueMapGrid::Room_Init || wall < 0 || wall >= static_cast<int>(codes.size()) ||
         codes[wall] == "-1") {
@@ -101,8 +101,8 @@ void CloseWall(const DriverLine&) {
 void LookAtRoom(const DriverLine& line) {
   RogueMapControl* map = RogueMapControl::Instance.Get();
   if (!map) Fail("no roguelike map is open");
-  for (const RoguelikePoint* point : map->MapDataList) {
-    const auto* room = dynamic_cast<const RogueMapRoom*>(point);
+  for (const Ref<RoguelikePoint>& point : map->MapDataList) {
+    const auto* room = dynamic_cast<const RogueMapRoom*>(point.Get());
     if (room && Named(*map, *room, line.Word(0))) return map->CenterRoom(room->Index, false);
   }
   Fail("no {} room is on the map", line.Word(0));
@@ -118,8 +118,8 @@ const RogueMapControl& OpenMap() {
 std::string DrawnMap(const RogueMapControl& map) {
   std::vector<std::string> parts;
   for (const int code : map.CurMapData) parts.push_back(std::to_string(code));
-  for (const RoguelikePoint* point : map.MapDataList) {
-    if (const auto* room = dynamic_cast<const RogueMapRoom*>(point))
+  for (const Ref<RoguelikePoint>& point : map.MapDataList) {
+    if (const auto* room = dynamic_cast<const RogueMapRoom*>(point.Get()))
       parts.push_back("t" + std::to_string(room->CubeLevel));
   }
   return Join(parts, ",");

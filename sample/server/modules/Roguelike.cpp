@@ -156,6 +156,20 @@ Json& TeamOf(Run& run, int teamId) {
   Refuse(kUnknownId);
 }
 
+// Teams standing in rooms that a monster has taken the building from can fight no more this round, as the client
+// counts them; answered as the teams changed.
+Json PutOutOfBattle(Run& run, const std::vector<int>& rooms) {
+  Json changed = Json::Array();
+  for (Json& team : run.Teams().Items()) {
+    const int room = team.Int("roomIndex");
+    if (team.Text("teamData").empty() || room < 0 || team.Int("battleCount") == -1) continue;
+    if (std::ranges::find(rooms, room) == rooms.end() || run.Cell(room).Int("state") >= kBuilt) continue;
+    team["battleCount"] = -1;
+    changed.Append(team);
+  }
+  return changed;
+}
+
 Json& CharOf(Run& run, const std::string& charId) {
   Require(run.Chars().Has(charId), kUnknownId);
   return run.Chars()[charId];
@@ -968,7 +982,9 @@ Json MonsterMoveNoBattle(Request& request) {
     reply["userroguelikemonster"] = monster;
   }
   if (!changed.empty()) reply["userroguelikerooms"] = changed;
-  if (request.Int("ti") != 0) reply["userroguelikesingleteams"] = Json::Array({TeamOf(run, request.Int("ti"))});
+  Json teams = PutOutOfBattle(run, rooms);
+  if (request.Int("ti") != 0) teams.Append(TeamOf(run, request.Int("ti")));
+  if (!teams.empty()) reply["userroguelikesingleteams"] = teams;
   return reply;
 }
 
@@ -1237,6 +1253,7 @@ Json BattleStartMonster(Request& request) {
     Require(durability[i] <= cell.Int("durabilityValue") && states[i] <= cell.Int("state"), kBadRequest);
     cell["durabilityValue"] = std::max(0, durability[i]);
     cell["state"] = states[i];
+    if (cell.Int("state") < kBuilt) cell["buildingID"] = "";
     changed.Append(cell);
   }
   monster["roomIndex"] = request.Int("gri");
@@ -1254,6 +1271,7 @@ Json BattleStartMonster(Request& request) {
                              {"userroguelikemap", map},
                              {"battledata", MusterBattle(run, request.Int("ti"), battleEvent, context)}});
   if (!changed.empty()) reply["userroguelikerooms"] = changed;
+  if (Json teams = PutOutOfBattle(run, rooms); !teams.empty()) reply["userroguelikesingleteams"] = teams;
   return reply;
 }
 

@@ -71,7 +71,7 @@ class PlayerController : public Component {
  private:
   // What lies under the pointer.
   struct Pick {
-    Piece* piece = nullptr;
+    Ref<Piece> piece;
     // Of the selected unit's layer.
     int cell = -1;
     bool onHighlight = false;

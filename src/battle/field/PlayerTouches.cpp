@@ -84,7 +84,7 @@ void PlayerController::HandleJoystickTouch() {
     isCancle = onField && !SelectTmp;
   }
   if (!Input::PointerUp()) return;
-  Piece* released = PickUnderPointer().piece;
+  Ref<Piece> released = PickUnderPointer().piece;
   Piece* pressed = std::exchange(SelectTmp, nullptr).Get();
   if (pressed && pressed == released) OpenPicked(pressed, true);
   if (std::exchange(isCancle, false) && !released && !Input::IsPointerOverUi()) {
@@ -117,7 +117,7 @@ void PlayerController::OnDragPress() {
   ClickNext = pick.onHighlight;
   if (pick.piece && !ClickNext) {
     PlayButtonSound();
-    if (!pick.piece->isEnemy && pick.piece != CurSelect.Get()) SelectPiece(pick.piece, true);
+    if (!pick.piece->isEnemy && pick.piece != CurSelect) SelectPiece(pick.piece.Get(), true);
     SelectTmp = pick.piece;
     return;
   }

@@ -26,12 +26,15 @@ class ToBattlePanel : public MapPanel {
     BIND(bind, OnBtnGo, OnBtnNoGo, OnBtnTeam, OnBtnSupply);
   }
 
+  static constexpr int kBlurLayers = 3;
+
   void OnWake() override { BtnGroup->Chosen.Connect(this, &ToBattlePanel::OnButton); }
 
   void LoadPanel() override {
     ReportLoaded();
     if (!FindActiveEvent()) return PanelManager::Instance().PanelBack();
     MapSceneController::Instance->_EventInfoPanel->HidePanel();
+    MapSceneController::Instance->SetBlur(kBlurLayers);
     SendNotification("OpenMapTeamSelect");
     SetVisible(true);
     TxtStageName->SetText(ActiveEvent().EventName);
@@ -39,7 +42,10 @@ class ToBattlePanel : public MapPanel {
     OnButton(std::clamp(Prefs::GetInt(kLastTeamKey, 1), 1, kSavedTeamCount));
   }
 
-  void OnPanelClose() override { HidePanel(); }
+  void OnPanelClose() override {
+    MapSceneController::Instance->EndBlur();
+    HidePanel();
+  }
 
   void OnButton(int teamId) {
     Prefs::SetInt(kLastTeamKey, teamId_ = teamId);

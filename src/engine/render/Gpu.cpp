@@ -445,35 +445,13 @@ void Gpu::Blur(Texture& source, PixelBox from, Texture& target, PixelBox to, Blu
   glBindVertexArray(vertexArray_);
 }
 
-// A draw of texel for pixel, where a blit would have a software rasteriser finish all that it was asked first.
 void Gpu::Copy(Texture& source, Texture& target, PixelBox box) {
   MakeTarget(source);
-  BindTarget(target, WholeOf(target), WholeOf(target), true);
-  // The framebuffer's rows run from the picture's top.
-  const PixelBox rows{box.left, target.height_ - box.top, box.right, target.height_ - box.bottom};
-  DrawCopies(source, target.width_, target.height_, {&rows, 1}, false);
-}
-
-void Gpu::DrawCopies(Texture& source, int width, int height, std::span<const PixelBox> boxes, bool toWindow) {
-  if (!copyProgram_) copyProgram_ = Link(ShaderSource("Copy.vert"), ShaderSource("Copy.frag"), "Copy");
-  glUseProgram(copyProgram_);
-  glBindVertexArray(0);
-  glActiveTexture(GL_TEXTURE0);
-  Prepare(source);
-  glViewport(0, 0, width, height);
-  for (const GLenum test : {GL_BLEND, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST}) glDisable(test);
-  glColorMask(true, true, true, true);
-  std::vector<float> corners;
-  for (const PixelBox& box : boxes) {
-    corners.insert(corners.end(), {static_cast<float>(box.left), static_cast<float>(box.bottom),
-                                   static_cast<float>(box.right), static_cast<float>(box.top)});
-  }
-  glUniform1i(glGetUniformLocation(copyProgram_, "picture"), 0);
-  glUniform1i(glGetUniformLocation(copyProgram_, "toWindow"), toWindow);
-  glUniform2f(glGetUniformLocation(copyProgram_, "size"), static_cast<float>(width), static_cast<float>(height));
-  glUniform4fv(glGetUniformLocation(copyProgram_, "boxes"), static_cast<GLsizei>(boxes.size()), corners.data());
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(6 * boxes.size()));
-  glBindVertexArray(vertexArray_);
+  BindTarget(target, box, box, true);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, plain_.at(source.gpu_.framebuffer).framebuffer);
+  const int bottom = target.height_ - box.top, top = target.height_ - box.bottom;
+  glBlitFramebuffer(box.left, bottom, box.right, top, box.left, bottom, box.right, top, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
 }
 
 std::vector<std::uint8_t> Gpu::Read(Texture& target) {
@@ -508,8 +486,25 @@ void Gpu::CopyToWindow(Texture& source, int width, int height, std::span<const P
     return;
   }
   // At the same size, one draw of texel for pixel: a software rasteriser spends far longer on a blit for each region.
+  if (!copyProgram_) copyProgram_ = Link(ShaderSource("Copy.vert"), ShaderSource("Copy.frag"), "Copy");
+  glUseProgram(copyProgram_);
+  glBindVertexArray(0);
+  glActiveTexture(GL_TEXTURE0);
+  Prepare(source);
   glBindFramebuffer(GL_FRAMEBUFFER, bound_ = 0);
-  DrawCopies(source, width, height, regions, true);
+  glViewport(0, 0, width, height);
+  for (const GLenum test : {GL_BLEND, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST}) glDisable(test);
+  glColorMask(true, true, true, true);
+  std::vector<float> boxes;
+  for (const PixelBox& box : regions) {
+    boxes.insert(boxes.end(), {static_cast<float>(box.left), static_cast<float>(box.bottom),
+                               static_cast<float>(box.right), static_cast<float>(box.top)});
+  }
+  glUniform1i(glGetUniformLocation(copyProgram_, "picture"), 0);
+  glUniform2f(glGetUniformLocation(copyProgram_, "size"), static_cast<float>(width), static_cast<float>(height));
+  glUniform4fv(glGetUniformLocation(copyProgram_, "boxes"), static_cast<GLsizei>(regions.size()), boxes.data());
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(6 * regions.size()));
+  glBindVertexArray(vertexArray_);
 }
 
 }  // namespace velkars

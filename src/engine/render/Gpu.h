@@ -76,8 +76,6 @@ class Gpu {
   void SetProperties(unsigned program, const Material& material);
   unsigned LargestLevel(TextureWrap wrap);
   void BlurPass(Texture& source, PixelBox from, Texture& target, PixelBox to, float distance);
-  // Into the bound framebuffer, in its rows.
-  void DrawCopies(Texture& source, int width, int height, std::span<const PixelBox> boxes, bool toWindow);
 
   int context_;
   int texturesPerCall_ = DrawList::kMaxTextures;

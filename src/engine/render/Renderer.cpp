@@ -1183,7 +1183,21 @@ class FramePainter {
     const auto common = [&](const std::vector<std::uint64_t>& hashes) {
       return static_cast<std::size_t>(std::ranges::mismatch(hashes, leading_).in2 - leading_.begin());
     };
-    const std::size_t stable = common(lastLeading_);
+    // How many frames drawn in a row each mark and those beneath it have stayed the same. Only marks that have settled
+    // are kept: one that changes now and then, as a movie's frame does, would have the whole picture drawn again. A
+    // picture that only shows new pixels which it can name counts as the same, since the kept picture is mended there.
+    std::size_t stable = 0;
+    mendable_.clear();
+    while (stable < leading_.size() && stable < lastLeading_.size() &&
+           (leading_[stable] == lastLeading_[stable] ||
+            (frame.marks[stable].pairing == lastPairings_[stable] &&
+             ChangedPixels(frame.marks[stable], lastRevisions_[stable], mendable_))))
+      ++stable;
+    leadingAge_.assign(leading_.size(), 0);
+    for (std::size_t index = 0; index < stable; ++index) leadingAge_[index] = lastLeadingAge_[index] + 1;
+    const auto settled = static_cast<std::size_t>(
+        std::ranges::find_if(leadingAge_, [](std::uint32_t age) { return age < kSettledFrames; }) -
+        leadingAge_.begin());
     std::size_t kept = 0;
     if (exact_) {
       kept = 0;
@@ -1191,26 +1205,32 @@ class FramePainter {
                !kept_.hashes.empty() && (common(kept_.hashes) == kept_.hashes.size() || RepairKept(frame))) {
       // Marks that have since stayed the same above the kept ones are drawn over them.
       kept = kept_.hashes.size();
-      if (stable > kept) {
-        RememberKept(frame, stable);
-        WithGpu([&] { DrawKept(frame, kept, stable, WholeOf(*kept_.picture)); });
-        kept = stable;
+      if (settled > kept) {
+        RememberKept(frame, settled);
+        WithGpu([&] { DrawKept(frame, kept, settled, WholeOf(*kept_.picture)); });
+        kept = settled;
       }
     } else {
       kept_.hashes.clear();
-      // Worth a picture of its own only when the marks cover a good part of the screen, and only once they have
-      // stayed the same for a frame.
-      if (stable >= 2 && 4 * area >= Area(WholeOf(*screen))) {
+      // Worth a picture of its own only when the marks cover a good part of the screen.
+      if (settled >= 2 && 4 * area >= Area(WholeOf(*screen))) {
         if (!kept_.picture || kept_.picture->Size() != screen->Size() || kept_.context != now_.context)
           kept_.picture = Texture::CreateRenderTarget(screen->Width(), screen->Height(), "Kept layers");
         kept_.context = now_.context;
-        RememberKept(frame, stable);
-        WithGpu([&] { DrawKept(frame, 0, stable, WholeOf(*kept_.picture)); });
-        kept = stable;
+        RememberKept(frame, settled);
+        WithGpu([&] { DrawKept(frame, 0, settled, WholeOf(*kept_.picture)); });
+        kept = settled;
       }
     }
     keepable_ = leading_.size();
     lastLeading_.swap(leading_);
+    lastLeadingAge_.swap(leadingAge_);
+    lastPairings_.clear();
+    lastRevisions_.clear();
+    for (std::size_t index = 0; index < lastLeading_.size(); ++index) {
+      lastPairings_.push_back(frame.marks[index].pairing);
+      lastRevisions_.push_back(frame.marks[index].revision);
+    }
     return kept;
   }
 
@@ -1390,9 +1410,12 @@ class FramePainter {
     std::vector<std::uint64_t> hashes, pairings, revisions;
     int context = 0;
   } kept_;
-  std::vector<PixelBox> repairs_;
+  std::vector<PixelBox> repairs_, mendable_;
+  std::vector<std::uint64_t> lastPairings_, lastRevisions_;  // Of the leading marks of the last frame drawn.
   DamageGrid repairGrid_;
   std::vector<std::uint64_t> leading_, lastLeading_;
+  static constexpr std::uint32_t kSettledFrames = 10;
+  std::vector<std::uint32_t> leadingAge_, lastLeadingAge_;
   std::size_t keepable_ = 0;
   DamageGrid grid_;
   std::vector<PixelBox> covers_, sharedCovers_, blurs_;

@@ -58,6 +58,10 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* target) : target_(target), lifetime_(target ? target->GetLifetime() : Lifetime{}) {}
+  // Also to an interface that an object implements: the object's lifetime is the one kept.
+  template <class U>
+    requires(std::convertible_to<U*, T*> && !std::same_as<U, T> && requires(const U& u) { u.GetLifetime(); })
+  Ref(U* target) : target_(target), lifetime_(target ? target->GetLifetime() : Lifetime{}) {}
   template <class U>
     requires std::convertible_to<U*, T*>
   Ref(const Ref<U>& other) : target_(other.Get()), lifetime_(other.GetLifetime()) {}

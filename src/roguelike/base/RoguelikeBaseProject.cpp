@@ -500,7 +500,7 @@ void Roguelike_BaseProject::CloseView() {
   GetNode()->SetActive(false);
   RogueMapControl* map = RogueMapControl::Instance.Get();
   if (map && Unlocked(RoguelikeBaseProject::WONDER)) {
-    RogueMapRoom* base = map->GetRoomData(map->m_StartIndex);
+    Ref<RogueMapRoom> base = map->GetRoomData(map->m_StartIndex);
     if (base && base->BuildObject->Name() != "Build_Main_Up") base->UpdateBaseBuild();
   }
   Anim_Alpha.Pause();

@@ -238,7 +238,7 @@ void Roguelike_ToBattle::UpdateTeamChar() {
 void Roguelike_ToBattle::CheckTeamStatus() {
   SupplyList.clear();
   for (const Ref<Roguelike_TeamInfo_Card>& card : CardList) {
-    if (!card->UpdateStatus()) SupplyList.push_back(card.Get());
+    if (!card->UpdateStatus()) SupplyList.push_back(card);
   }
   const bool needed = !SupplyList.empty();
   SuppyButton->SetInteractable(needed);
@@ -246,7 +246,7 @@ void Roguelike_ToBattle::CheckTeamStatus() {
 }
 
 void Roguelike_ToBattle::PlaySupplied() {
-  for (Roguelike_TeamInfo_Card* card : SupplyList) card->PlayRepair();
+  for (const Ref<Roguelike_TeamInfo_Card>& card : SupplyList) card->PlayRepair();
   CheckTeamStatus();
 }
 
@@ -269,7 +269,7 @@ void Roguelike_ToBattle::Supply(Roguelike_TeamInfo_Card* card) {
     NotificationHandler::Send("RoguelikeArmsRSupply", {mapId, doll.charid});
     return;
   }
-  for (Roguelike_TeamInfo_Card* needy : SupplyList) {
+  for (const Ref<Roguelike_TeamInfo_Card>& needy : SupplyList) {
     if (needy->DollData && needy->DollData->DollCount < SupplyNeed(*needy->DollData)) {
       Toast(ResMgr::GetCodeTxt("provak_RLM_12", "有单位库存剩余不足！"));
       break;

@@ -97,7 +97,7 @@ class Roguelike_ToBattle : public Component, public Roguelike_TeamCardOwner {
   std::vector<std::shared_ptr<Sprite>> UseSprite;
   std::vector<Ref<Roguelike_TeamInfo_Card>> CardList;  // 0 to 3 the sky row, 4 to 7 the ground row.
   Ref<Roguelike_ToBattle_StageInfo> MyStage;
-  std::vector<Roguelike_TeamInfo_Card*> SupplyList;
+  std::vector<Ref<Roguelike_TeamInfo_Card>> SupplyList;
   UserRoguelikeSingleTeam* MyTeam = nullptr;
   const RoguelikeMapBattleEvent* BattleEvent = nullptr;
   Callback<> Action_InBattle, Action_GiveUp, BeforeBack;

@@ -171,7 +171,7 @@ int RogueMapGrid::GetFirstTypeRoom(int StartRoom, int Type) const {
         if (column != now[0] && column != now[1] && row != now[2] && row != now[3]) continue;
         const int index = column + row * Map_Width;
         if (index == StartRoom || Code(index) == VoidSpace) continue;
-        const RoguelikePoint* point = MapDataList[index];
+        Ref<RoguelikePoint> point = MapDataList[index];
         if (!point || (point->Status != Room_Hide && point->Status != Room_Init)) continue;
         if (point->RoomType() < 0) {
           Log::Debug("检测有误，有不是房间的。。。");

@@ -4,6 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/scene/Ref.h"
+
 namespace velkars {
 
 class RoguelikePoint;
@@ -57,7 +59,7 @@ class RogueMapGrid {
   int Height() const { return Map_Height; }
   int StartIndex() const { return m_StartIndex; }
   const std::vector<int>& MapData() const { return CurMapData; }
-  const std::vector<RoguelikePoint*>& DataList() const { return MapDataList; }
+  const std::vector<Ref<RoguelikePoint>>& DataList() const { return MapDataList; }
   int Code(int index) const;
   static bool IsRoomCell(int index, int mapWidth) { return (index % mapWidth) % 2 == 0 && (index / mapWidth) % 2 == 0; }
   bool IsRoomCell(int index) const { return IsRoomCell(index, Map_Width); }
@@ -91,7 +93,7 @@ class RogueMapGrid {
   int Map_Width = 0;
   int Map_Height = 0;
   std::vector<int> CurMapData;
-  std::vector<RoguelikePoint*> MapDataList;
+  std::vector<Ref<RoguelikePoint>> MapDataList;
   int m_StartIndex = -1;
   int BossIndex = -1;
   UnionFindSet MyUFset;

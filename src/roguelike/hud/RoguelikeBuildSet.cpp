@@ -201,7 +201,7 @@ void Roguelike_BuildSet::OpenView(Callback<> Before, int RoomIndex) {
   OpenIndex = RoomIndex;
   CurSelect = nullptr;
   if (CardListArrow && CardListArrow->SRect) CardListArrow->SRect->ScrollToStart();
-  const RogueMapRoom* room = BuildMap().GetRoomData(RoomIndex);
+  Ref<RogueMapRoom> room = BuildMap().GetRoomData(RoomIndex);
   const std::string standing = room && room->RoomBuild ? room->RoomBuild->BuildingID : std::string();
   for (const Ref<Roguelike_BuildCard>& card : CardList) card->ResetCard(standing);
   Button_Build->SetInteractable(false);

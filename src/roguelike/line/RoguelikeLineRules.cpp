@@ -83,7 +83,7 @@ Yield LineYield(const UserRoguelikeTrainLine& line) {
   if (!map || line.TrainLineInitInfoArray.size() < 3 || line.TrainLineInitInfoArray[1] != 1) return {};
   std::vector<LineRoom> rooms;
   for (const int index : line.RoomIndexArray) {
-    const RogueMapRoom* room = map->GetRoomData(index);
+    Ref<RogueMapRoom> room = map->GetRoomData(index);
     if (!room) continue;
     rooms.push_back({index, room->Type, room->RoomData ? room->RoomData->BaseResourceReward : std::vector<int>{}, 0});
   }

@@ -74,10 +74,10 @@ bool IsBase(const RogueMapRoom& room) {
   return room.Type == RogueMapGrid::Room_Base || (room.RoomBuild && room.RoomBuild->BuildingType == 3);
 }
 
-std::vector<RogueMapRoom*> MapRooms() {
-  std::vector<RogueMapRoom*> rooms;
-  for (RoguelikePoint* point : RoguelikeTrainLineMap().MapDataList) {
-    if (auto* room = dynamic_cast<RogueMapRoom*>(point)) rooms.push_back(room);
+std::vector<Ref<RogueMapRoom>> MapRooms() {
+  std::vector<Ref<RogueMapRoom>> rooms;
+  for (const Ref<RoguelikePoint>& point : RoguelikeTrainLineMap().MapDataList) {
+    if (auto room = point.As<RogueMapRoom>()) rooms.push_back(room);
   }
   return rooms;
 }
@@ -276,7 +276,7 @@ void Roguelike_TrainInfo::ShowLineInfo(Roguelike_TrainList_Label* SelectLabel) {
   for (; slot < ResList.size(); ++slot) ResList[slot]->GetNode()->Parent()->SetActive(false);
   MyRoomList.clear();
   for (const int index : SelectLabel->LineData->RoomIndexArray) {
-    RogueMapRoom* room = RoguelikeTrainLineMap().GetRoomData(index);
+    Ref<RogueMapRoom> room = RoguelikeTrainLineMap().GetRoomData(index);
     if (!room) continue;
     room->SelectTip->GetNode()->SetActive(true);
     room->SelectTip->GetNode()->Child(0)->SetActive(true);
@@ -301,7 +301,7 @@ void Roguelike_TrainInfo::ShowLineInfo(Roguelike_TrainList_Label* SelectLabel) {
 
 void Roguelike_TrainInfo::CloseInfo() {
   Anim_Change.Kill();
-  for (RogueMapRoom* room : MyRoomList) room->SelectTip->GetNode()->SetActive(false);
+  for (const Ref<RogueMapRoom>& room : MyRoomList) room->SelectTip->GetNode()->SetActive(false);
   if (HideLabel) ShowLabel->CopyData(*HideLabel);
   InfoPanel->blocksRaycasts = false;
   Tween sequence = Tween::Sequence(this)
@@ -548,7 +548,7 @@ void Roguelike_TrainEditor_LinkInfo::ClosePanel(float AnimTime) {
 
 int Roguelike_TrainEditor_LinkInfo::UpdateTrainLine() {
   const Roguelike_TrainEditor_Train& train = *MainScript->MyTrain;
-  const std::vector<RogueMapRoom*>& route = MainScript->RoomList;
+  const std::vector<Ref<RogueMapRoom>>& route = MainScript->RoomList;
   const int length = static_cast<int>(route.size());
   Button_Goto->SetInteractable(train.SetMainUnit);
   GotoCheck = !route.empty() && train.SetMainUnit && !train.Overload;
@@ -561,7 +561,7 @@ int Roguelike_TrainEditor_LinkInfo::UpdateTrainLine() {
   LinkBase = LinkRes = false;
   OrderedMap<int, int> percents;
   std::vector<int> indices;
-  for (const RogueMapRoom* room : route) {
+  for (const Ref<RogueMapRoom>& room : route) {
     indices.push_back(room->Index);
     if (room->Type == RogueMapGrid::Room_Res) {
       LinkRes = true;
@@ -592,7 +592,7 @@ int Roguelike_TrainEditor_LinkInfo::UpdateTrainLine() {
     CurItem = {};
     UnLinkTip->SetActive(train.SetMainUnit && LinkRes);
     ItemList_Root->SetActive(!UnLinkTip->IsActive());
-    for (ItemSmallBox* card : ItemList) card->GetNode()->SetActive(false);
+    for (const Ref<ItemSmallBox>& card : ItemList) card->GetNode()->SetActive(false);
   }
   return LinkBase && LinkRes ? 2 : (LinkRes ? 1 : 0);
 }
@@ -612,7 +612,7 @@ void Roguelike_TrainEditor_LinkInfo::ClickGoto() {
 
 void Roguelike_TrainEditor_LinkInfo::Send() {
   std::vector<std::string> rooms;
-  for (const RogueMapRoom* room : MainScript->RoomList) rooms.push_back(std::to_string(room->Index));
+  for (const Ref<RogueMapRoom>& room : MainScript->RoomList) rooms.push_back(std::to_string(room->Index));
   std::vector<std::string> units;
   for (const Ref<Roguelike_TrainEditor_UnitLabel>& label : MainScript->MyTrain->UnitList) {
     units.push_back(label->CurUnit ? label->CurUnit->TrainUnitid : "");
@@ -772,22 +772,22 @@ void Roguelike_TrainEditor::ClosePanel() {
 }
 
 void Roguelike_TrainEditor::ClearRoomList(bool OpenEdit) {
-  for (RogueMapRoom* room : RoomList) room->SelectTip->GetNode()->SetActive(false);
+  for (const Ref<RogueMapRoom>& room : RoomList) room->SelectTip->GetNode()->SetActive(false);
   RoomList.clear();
   SelectRoomList.clear();
-  for (RogueMapRoom* room : MapRooms()) {
+  for (const Ref<RogueMapRoom>& room : MapRooms()) {
     if (room->ChangeEditMode(OpenEdit ? 2 : 1)) SelectRoomList.push_back(room);
   }
 }
 
 void Roguelike_TrainEditor::SelectRoom(RogueMapRoom* room) {
   std::vector<int> route;
-  for (const RogueMapRoom* picked : RoomList) route.push_back(picked->Index);
+  for (const Ref<RogueMapRoom>& picked : RoomList) route.push_back(picked->Index);
   bool refused = false;
   const std::vector<int> next = rogue_line::Pick(RoguelikeTrainLineMap(), route, room->Index, refused);
   if (refused) return Toast(CodeText("provak_RLM_83"));
   while (RoomList.size() > next.size()) {
-    RogueMapRoom* removed = RoomList.back();
+    Ref<RogueMapRoom> removed = RoomList.back();
     RoomList.pop_back();
     removed->SelectTip->GetNode()->SetActive(false);
     removed->CheckTrainEditorStatus(0, 0, 0, 0);
@@ -797,7 +797,7 @@ void Roguelike_TrainEditor::SelectRoom(RogueMapRoom* room) {
     room->SelectTip->GetNode()->SetActive(true);
   }
   const std::vector<int> candidates = rogue_line::Candidates(RoguelikeTrainLineMap(), next);
-  for (RogueMapRoom* pickable : SelectRoomList) {
+  for (const Ref<RogueMapRoom>& pickable : SelectRoomList) {
     pickable->SelectEffect->SetEnabled(next.empty() ||
                                        std::ranges::find(candidates, pickable->Index) != candidates.end());
   }
@@ -807,8 +807,9 @@ void Roguelike_TrainEditor::SelectRoom(RogueMapRoom* room) {
 void Roguelike_TrainEditor::UpdataEditLine(bool UpTrainCount) {
   const int status = MyTrain->UpdateTrainLine();
   const int link = MyLinkInfo->UpdateTrainLine();
-  for (RogueMapRoom* base : MainScript->BaseRoomList) base->CheckTrainEditorStatus(0, link == 1 ? 1 : 0, -1, -1);
-  for (RogueMapRoom* room : RoomList) {
+  for (const Ref<RogueMapRoom>& base : MainScript->BaseRoomList)
+    base->CheckTrainEditorStatus(0, link == 1 ? 1 : 0, -1, -1);
+  for (const Ref<RogueMapRoom>& room : RoomList) {
     room->CheckTrainEditorStatus(1, link, status & 1, (status >> 1) & 1);
     if (UpTrainCount) room->ShowChangeTip();
   }
@@ -912,7 +913,7 @@ void Roguelike_SetTrainLine::OpenView(Callback<> Before) {
   SetCurPanel();
   RoguelikeTrainLineMap().ChangeSetTrainMode(true);
   BaseRoomList.clear();
-  for (RogueMapRoom* room : MapRooms()) {
+  for (const Ref<RogueMapRoom>& room : MapRooms()) {
     if (IsBase(*room)) BaseRoomList.push_back(room);
   }
   MyTrainList->ShowHide(true, true, 0.5f);
@@ -929,7 +930,7 @@ rogue_line::Yield Roguelike_SetTrainLine::GetLineRes(const std::vector<int>& Lin
                                                      bool isCreate, const OrderedMap<int, int>& ResSetList) {
   std::vector<rogue_line::LineRoom> rooms;
   for (const int index : LineRoomList) {
-    const RogueMapRoom* room = RoguelikeTrainLineMap().GetRoomData(index);
+    Ref<RogueMapRoom> room = RoguelikeTrainLineMap().GetRoomData(index);
     if (!room) continue;
     const int add =
         room->RoomBuild && room->RoomBuild->BuildingType == 1 ? room->RoomBuild->TrainLoadingCapacityAdd : 0;

@@ -22,6 +22,7 @@ class RogueMapRoom;
 class Roguelike_SetTrainLine;
 class Roguelike_TrainEditor;
 class Roguelike_TrainList;
+class Roguelike_TrainSelectMainUnit;
 class ScrollRectArrow;
 class Text;
 struct RoguelikeTrainUnit;
@@ -84,7 +85,7 @@ class Roguelike_TrainInfo : public Component {
   std::vector<Ref<Text>> ResCount;
   Ref<Roguelike_SetTrainLine> MainScript;
   Ref<Roguelike_TrainList_Label> HideLabel;
-  std::vector<RogueMapRoom*> MyRoomList;
+  std::vector<Ref<RogueMapRoom>> MyRoomList;
 
  private:
   Tween Anim_Change;
@@ -163,7 +164,7 @@ class Roguelike_TrainEditor_LinkInfo : public Component {
   Ref<Text> Text_NeedRound, Text_Length;
   Ref<Node> UnLinkTip, ItemList_Root;
   std::vector<std::shared_ptr<Sprite>> UseSprite;
-  std::vector<ItemSmallBox*> ItemList;
+  std::vector<Ref<ItemSmallBox>> ItemList;
   std::array<int, rogue_line::kResources> CurItem{};
   bool GotoCheck = false;
   Ref<Roguelike_TrainEditor> MainScript;
@@ -180,13 +181,13 @@ class Roguelike_TrainEditor_LinkInfo : public Component {
 class Roguelike_TrainSelectMainUnit_Card : public Component {
  public:
   void Bind(Binder& bind) override;
-  void SetCard(class Roguelike_TrainSelectMainUnit* SetScript, const RoguelikeTrainUnit* ShowUnit, bool isUse);
+  void SetCard(Roguelike_TrainSelectMainUnit* SetScript, const RoguelikeTrainUnit* ShowUnit, bool isUse);
   void ClickSelect();
 
   Ref<Image> TrainMainImage;
   Ref<Text> Text_Name, Text_Weight, Text_Speed;
   Ref<Node> UseMask, SelectButton;
-  class Roguelike_TrainSelectMainUnit* MyTrainSelectMainUnit = nullptr;
+  Ref<Roguelike_TrainSelectMainUnit> MyTrainSelectMainUnit;
   std::string SetUnit;
 };
 
@@ -225,13 +226,13 @@ class Roguelike_TrainEditor : public Component {
 
   Ref<Image> BackEffect;
   std::string UnitID_HuoChe, UnitID_WuZhuang;
-  std::vector<RogueMapRoom*> RoomList;
+  std::vector<Ref<RogueMapRoom>> RoomList;
   Ref<Roguelike_TrainEditor_Train> MyTrain;
   Ref<Roguelike_TrainEditor_LinkInfo> MyLinkInfo;
   Ref<Roguelike_TrainSelectMainUnit> MySelectMainUnit;
   Ref<Roguelike_SetTrainLine> MainScript;
   int TrainLineIndex = 0;
-  std::vector<RogueMapRoom*> SelectRoomList;
+  std::vector<Ref<RogueMapRoom>> SelectRoomList;
 
  private:
   Tween Anim_BackButton;
@@ -285,7 +286,7 @@ class Roguelike_SetTrainLine : public Component {
   Ref<Roguelike_TrainList> MyTrainList;
   Ref<Roguelike_TrainInfo> MyTrainInfo;
   Ref<Roguelike_TrainEditor> MyTrainEditor;
-  std::vector<RogueMapRoom*> BaseRoomList;
+  std::vector<Ref<RogueMapRoom>> BaseRoomList;
   Callback<> BeforeBack;
 
  private:

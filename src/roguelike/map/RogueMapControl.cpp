@@ -180,7 +180,7 @@ void RogueMapControl::SendStart() {
   std::string layout;
   for (int i = 0; i < static_cast<int>(MapDataList.size()); ++i) {
     if (i > 0) layout += ',';
-    const RoguelikePoint* point = MapDataList[i];
+    Ref<RoguelikePoint> point = MapDataList[i];
     layout += !point ? "-1" : (point->RoomType() > 0 ? std::to_string(point->RoomType()) : "-2");
   }
   std::string team;
@@ -229,7 +229,7 @@ void RogueMapControl::ReadMap() {
 void RogueMapControl::SetRoomStatus() {
   const RoguelikeMap& map = *SelectMap();
   for (int i = 0; i < static_cast<int>(CurMapData.size()); ++i) {
-    RogueMapRoom* room = GetRoomData(i);
+    Ref<RogueMapRoom> room = GetRoomData(i);
     if (room && i < static_cast<int>(map.UserRoguelikeRooms.size())) {
       CurMapData[i] = room->SetRoomData(map.UserRoguelikeRooms[i]);
     }
@@ -303,7 +303,7 @@ void RogueMapControl::UpdateMapData(bool isDrawMap, bool isUpMapData) {
     // A wall starts again as a passage not yet shown; the redraw shows it by the rooms beside it, as a rebuild does.
     if (isUpMapData && record->RoomType == Server_Wall) CurMapData[i] = Wall_Set;
     if (isUpMapData && record->RoomType == Server_Void) CurMapData[i] = VoidSpace;
-    if (RogueMapRoom* room = GetRoomData(i)) CurMapData[i] = room->UpdateRoomData(record);
+    if (Ref<RogueMapRoom> room = GetRoomData(i)) CurMapData[i] = room->UpdateRoomData(record);
   }
   if (isDrawMap) DrawMap(true);
 }
@@ -321,7 +321,7 @@ void RogueMapControl::DrawMap(bool isUpEnemy) {
     if (CurMapData[i] != VoidSpace && !MapDataList[i] && !IsRoomCell(i)) CreateNewPoint(i);
   }
   for (int i = 0; i < static_cast<int>(CurMapData.size()); ++i) {
-    RogueMapRoom* room = CurMapData[i] == VoidSpace || !IsRoomCell(i) ? nullptr : GetRoomData(i);
+    Ref<RogueMapRoom> room = CurMapData[i] == VoidSpace || !IsRoomCell(i) ? nullptr : GetRoomData(i);
     if (!room) continue;
     room->CheckResShow(false);
     room->UpdateStatus(CurMapData[i]);
@@ -338,7 +338,7 @@ void RogueMapControl::DrawMap(bool isUpEnemy) {
     if (room->Status >= Room_Explore && room->Status <= Room_Build) {
       const rogue_links::RoomWalls walls = rogue_links::LinkWalls(*this, i);
       for (const int wall : walls.Visited) {
-        if (RoguelikePoint* cell = MapDataList[wall]) cell->UpdateStatus(CurMapData[wall]);
+        if (Ref<RoguelikePoint> cell = MapDataList[wall]) cell->UpdateStatus(CurMapData[wall]);
       }
       room->UpdateBuild(true);
       room->UpdateRailroad(walls.Links);
@@ -362,11 +362,11 @@ void RogueMapControl::ShowResourceMarkers() {
   const RoguelikeMap* map = SelectMap();
   if (!map) return;
   if (map->IsBaseProjectInfoUnlock(RoguelikeBaseProject::SEARCH_RESOURCE)) {
-    RogueMapRoom* found = GetRoomData(GetFirstTypeRoom(m_StartIndex, Room_Res));
+    Ref<RogueMapRoom> found = GetRoomData(GetFirstTypeRoom(m_StartIndex, Room_Res));
     if (found) {
       found->CheckResShow(true);
     } else {
-      Toast(CodeText("provak_RLM_77"));
+      Toast(ResMgr::GetCodeTxt("provak_RLM_77", "未找到资源地块！"));
     }
   }
   int range = 0;
@@ -380,7 +380,7 @@ void RogueMapControl::ShowResourceMarkers() {
   std::vector<int> around;
   GetRoomAround(m_StartIndex, around, -1, range);
   for (const int index : around) {
-    RogueMapRoom* room = GetRoomData(index);
+    Ref<RogueMapRoom> room = GetRoomData(index);
     if (room && (room->Status == Room_Hide || room->Status == Room_Init)) room->CheckResShow(true);
   }
 }
@@ -431,7 +431,7 @@ void RogueMapControl::SetMonsterGenerationRate() {
     }
   };
   for (int i = 0; i < static_cast<int>(CurMapData.size()); ++i) {
-    RogueMapRoom* room = GetRoomData(i);
+    Ref<RogueMapRoom> room = GetRoomData(i);
     if (!room || CurMapData[i] == VoidSpace) continue;
     if (room->Status == Room_Build && room->RoomBuild && room->RoomBuild->MonsterGenerationRateOther > 0) {
       lower(i, room->RoomBuild->MonsterGenerationRateRange,
@@ -450,15 +450,14 @@ void RogueMapControl::SetMonsterGenerationRate() {
     room->MonsterGenerationRate = std::max(0.0f, room->MonsterGenerationRate);
   }
   // A later building may lower an earlier room below zero again; the server is never told a negative rate.
-  for (RoguelikePoint* point : MapDataList) {
-    if (auto* room = dynamic_cast<RogueMapRoom*>(point))
-      room->MonsterGenerationRate = std::max(0.0f, room->MonsterGenerationRate);
+  for (const Ref<RoguelikePoint>& point : MapDataList) {
+    if (auto room = point.As<RogueMapRoom>()) room->MonsterGenerationRate = std::max(0.0f, room->MonsterGenerationRate);
   }
 }
 
-RogueMapRoom* RogueMapControl::GetRoomData(int RoomIndex) const {
+Ref<RogueMapRoom> RogueMapControl::GetRoomData(int RoomIndex) const {
   if (RoomIndex < 0 || RoomIndex >= static_cast<int>(MapDataList.size())) return nullptr;
-  return dynamic_cast<RogueMapRoom*>(MapDataList[RoomIndex]);
+  return MapDataList[RoomIndex].As<RogueMapRoom>();
 }
 
 void RogueMapControl::RoguelikeOver() {
@@ -475,8 +474,8 @@ void RogueMapControl::MapOver() {
 }
 
 void RogueMapControl::ChangeInfoMode(bool mode) {
-  for (RoguelikePoint* point : MapDataList) {
-    if (auto* room = dynamic_cast<RogueMapRoom*>(point)) room->ShowHUD(mode, true);
+  for (const Ref<RoguelikePoint>& point : MapDataList) {
+    if (auto room = point.As<RogueMapRoom>()) room->ShowHUD(mode, true);
   }
   if (!RogueEnemyDic) return;
   for (const auto& [id, enemy] : *RogueEnemyDic) {

@@ -66,7 +66,7 @@ class RogueMapControl : public UIPanel, public RogueMapGrid {
   void UpdateMapData(bool isDrawMap, bool isUpMapData);
   void DrawMap(bool isUpEnemy);
   void SetMonsterGenerationRate();
-  RogueMapRoom* GetRoomData(int RoomIndex) const;
+  Ref<RogueMapRoom> GetRoomData(int RoomIndex) const;
   void RoguelikeOver();
   // The run has been settled: back to the lobby, with the map's resources given back and the map hidden.
   void MapOver();

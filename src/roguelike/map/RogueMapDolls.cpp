@@ -43,7 +43,7 @@ bool RogueMapControl::CheckSelectChar() {
 int RogueMapControl::JobRoom(const std::vector<int>& jobs) const {
   if (CurEventRoom >= 0 && CheckJobSelect(CurEventRoom) == jobs) return CurEventRoom;
   for (int i = 0; i < static_cast<int>(MapDataList.size()); ++i) {
-    const RogueMapRoom* room = GetRoomData(i);
+    Ref<RogueMapRoom> room = GetRoomData(i);
     if (room && room->RoomStatus && !room->RoomStatus->ChoiceInfo.empty() && CheckJobSelect(i) == jobs) return i;
   }
   return CurEventRoom;
@@ -52,7 +52,7 @@ int RogueMapControl::JobRoom(const std::vector<int>& jobs) const {
 std::vector<int> RogueMapControl::PendingJobs() const {
   if (CurEventRoom >= 0) return CheckJobSelect(CurEventRoom);
   for (int i = 0; i < static_cast<int>(MapDataList.size()); ++i) {
-    const RogueMapRoom* room = GetRoomData(i);
+    Ref<RogueMapRoom> room = GetRoomData(i);
     if (!room || !room->RoomStatus || room->RoomStatus->ChoiceInfo.empty()) continue;
     if (std::vector<int> jobs = CheckJobSelect(i); !jobs.empty()) return jobs;
   }

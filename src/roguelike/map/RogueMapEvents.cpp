@@ -35,7 +35,7 @@ void RogueMapControl::RoomOpened() {
 
 bool RogueMapControl::CheckEvent() {
   if (CurEventRoom == -1) return false;
-  const RogueMapRoom* room = GetRoomData(CurEventRoom);
+  Ref<RogueMapRoom> room = GetRoomData(CurEventRoom);
   // A room that waits on an event it does not name goes on as if there were none.
   const std::string event = room ? room->GetRoomEvent() : "";
   if (event.empty()) {

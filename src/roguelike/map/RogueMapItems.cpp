@@ -159,13 +159,13 @@ bool RogueMapControl::CheckRoomInEnemy(int index) const {
 bool RogueMapControl::CheckRoomShowMenu(int index) const {
   // Only a built room that a passage leads to offers the menu.
   return std::ranges::any_of(GetRoomLinkRoom(index, true), [this](int next) {
-    const RogueMapRoom* room = GetRoomData(next);
+    Ref<RogueMapRoom> room = GetRoomData(next);
     return room && room->Status == Room_Build;
   });
 }
 
 std::vector<int> RogueMapControl::CheckJobSelect(int roomIndex) const {
-  const RogueMapRoom* room = GetRoomData(roomIndex);
+  Ref<RogueMapRoom> room = GetRoomData(roomIndex);
   if (!room || !room->RoomStatus || room->RoomStatus->ChoiceInfo.empty()) return {};
   const std::vector<std::string> info = Split(room->RoomStatus->ChoiceInfo, ",");
   if (info.size() != 3) {

@@ -111,7 +111,8 @@ void RogueMapControl::ShowCreateEnemy() {
             CenterRoom(view->MonsterInfo->RoomIndex, true, Callback<>(this, [this, shown] {
                          if (!shown) return;
                          shown->ShowEnemy();
-                         if (RogueMapRoom* room = GetRoomData(shown->CurRoomIndex)) room->CheckEnemyStatus(-1, false);
+                         if (Ref<RogueMapRoom> room = GetRoomData(shown->CurRoomIndex))
+                           room->CheckEnemyStatus(-1, false);
                        }));
             toured = true;
             co_await Seconds(kTourPause);

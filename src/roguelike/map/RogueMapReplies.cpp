@@ -32,7 +32,7 @@
 namespace velkars {
 
 void RogueMapControl::OnEventTriggered(int roomIndex) {
-  RogueMapRoom* room = GetRoomData(roomIndex);
+  Ref<RogueMapRoom> room = GetRoomData(roomIndex);
   if (!room) return RoomOpened();
   room->ShowChangeCube(Callback<>(this, &RogueMapControl::RoomOpened));
 }
@@ -270,7 +270,7 @@ void RogueMapControl::OnLineStopped() {
 
 void RogueMapControl::OnProjectUp(const std::shared_ptr<RoguelikeSettlement>& bought) {
   UpdateMapData(true, false);
-  if (RogueMapRoom* base = GetRoomData(m_StartIndex)) base->UpdateBaseBuild();
+  if (Ref<RogueMapRoom> base = GetRoomData(m_StartIndex)) base->UpdateBaseBuild();
   MyUI->UpdateUI(false);
   if (MyUI->BaseProjectMode == 1) {
     MyUI->MyActionSkill()->ShowBuyEffect(bought);

@@ -123,6 +123,10 @@ int RogueMapRoom::UpdateRoomData(std::shared_ptr<RoguelikeRoomSimpleData> Server
 }
 
 int RogueMapRoom::UpdateStatus(int status) {
+  if (!RoomStatus) {
+    Log::Debug("没有服务器数据RoomStatus！");
+    return Status;
+  }
   const bool hudWasShown = HUD->GetNode()->IsActive();
   Status = status;
   CheckRoomData();
@@ -132,7 +136,8 @@ int RogueMapRoom::UpdateStatus(int status) {
   // A hidden room is not drawn at all; a known one shows only its outline until it is explored.
   NullSprite->GetNode()->SetActive(status == RogueMapGrid::Room_Init);
   CubeSprite->SetEnabled(status >= RogueMapGrid::Room_Explore);
-  HUD->GetNode()->SetActive(status == RogueMapGrid::Room_Build);
+  // An entered room keeps its durability as it was: a room just brought down still shows the hit that did it.
+  if (status != RogueMapGrid::Room_Enter) HUD->GetNode()->SetActive(status == RogueMapGrid::Room_Build);
   // A room still to explore glows while the round has explorations left; the edit modes mark rooms their own way.
   if (EditMode == 0) {
     const RoguelikeMap* map = MainScript->SelectMap();

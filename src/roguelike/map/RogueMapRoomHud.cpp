@@ -284,8 +284,8 @@ void RogueMapRoom::ClickRoom() {
   if (Status == RogueMapGrid::Room_Hide) return;
   // A minimised box still waits for its decision.
   if (const int mini = MainScript->MyUI->MiniPanel(); mini != 0) {
-    if (mini == 1) Toast(CodeText("provak_RLM_88"));
-    if (mini == 2) Toast(CodeText("provak_RLM_89"));
+    if (mini == 1) Toast(ResMgr::GetCodeTxt("provak_RLM_88", "当前事件决策未完成，无法进行该操作。"));
+    if (mini == 2) Toast(ResMgr::GetCodeTxt("provak_RLM_89", "当前战斗事件决策未完成，无法进行该操作。"));
     return;
   }
   AudioManager::PlayerSoundEffects(SoundType::Button_normal);
@@ -297,19 +297,23 @@ void RogueMapRoom::ClickRoom() {
   // The train-line editor picks rooms with railway and no monster; merely seen rooms say nothing.
   if (EditMode == 1 || EditMode == 2) {
     if (EditMode == 1 || Status == RogueMapGrid::Room_Init) return;
-    if (Status != RogueMapGrid::Room_Build) return Toast(CodeText("provak_RLM_82"));
-    if (MainScript->CheckRoomInEnemy(Index)) return Toast(CodeText("provak_RLM_81"));
+    if (Status != RogueMapGrid::Room_Build)
+      return Toast(ResMgr::GetCodeTxt("provak_RLM_82", "该区域中<color=#FFC000>无铁路铺设</color>，无法选用。"));
+    if (MainScript->CheckRoomInEnemy(Index))
+      return Toast(ResMgr::GetCodeTxt("provak_RLM_81", "该区域中<color=#FFC000>有怪物出没</color>，无法选用。"));
     return MainScript->MyUI->MySetTrainLine()->MyTrainEditor->SelectRoom(this);
   }
   const RoguelikeMap* map = MainScript->SelectMap();
   if (!map) return;
   if (Status == RogueMapGrid::Room_Init) {
-    if (map->EventCount == 0) return Toast(CodeText("provak_RLM_33"));
-    if (!RogueMapRoomHudRogue().UserRoguelikeSingleTeamDic.Find(1)) return Toast(CodeText("provak_RLM_09"));
+    if (map->EventCount == 0) return Toast(ResMgr::GetCodeTxt("provak_RLM_33", "探索次数已用完，需要结束回合！"));
+    if (!RogueMapRoomHudRogue().UserRoguelikeSingleTeamDic.Find(1))
+      return Toast(ResMgr::GetCodeTxt("provak_RLM_09", "作战队伍未配置！"));
     if (Type != RogueMapGrid::Room_Boss) return OpenRoom();
     RoguelikeUIControl& ui = *MainScript->MyUI;
-    ui.MyPopWindow()->OpenWindows(CodeText("provak_RLM_72"), {this, &RogueMapRoom::OpenRoom}, {},
-                                  {&ui, &RoguelikeUIControl::SetMainScene}, true);
+    ui.MyPopWindow()->OpenWindows(
+        ResMgr::GetCodeTxt("provak_RLM_72", "前方的地块传来了一丝异样的躁动，似乎是某种强大的存在，是否与其接触？"),
+        {this, &RogueMapRoom::OpenRoom}, {}, {&ui, &RoguelikeUIControl::SetMainScene}, true);
     return;
   }
   if ((Status == RogueMapGrid::Room_Enter || Status == RogueMapGrid::Room_Build) &&

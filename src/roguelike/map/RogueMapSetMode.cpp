@@ -29,8 +29,8 @@ void RogueMapControl::ChangeSetMode(bool isSetMode) {
 
 void RogueMapControl::ChangeSetTrainMode(bool isSet) {
   if (MyUI && MyUI->MainUI) MyUI->MainUI->HideMainUI(isSet, false);
-  for (RoguelikePoint* point : MapDataList) {
-    if (auto* room = dynamic_cast<RogueMapRoom*>(point)) room->ChangeEditMode(isSet ? 1 : 0);
+  for (const Ref<RoguelikePoint>& point : MapDataList) {
+    if (auto room = point.As<RogueMapRoom>()) room->ChangeEditMode(isSet ? 1 : 0);
   }
   ZoomCameras(isSet);
   MoveAnim.Kill();
@@ -74,7 +74,7 @@ void RogueMapControl::BombEnemy(int Power, OrderedMap<int, int> SetRooms) {
                Tween::Scale(ExplodeEffect, 1.6f, 0.35f).OnComplete(this, [this] { ExplodeEffect->SetActive(false); });
                AudioManager::PlayerSoundEffects("Map_bomb");
                for (Roguelike_Enemy* monster : GetRoomEnemy(room)) monster->UpdateEnemy_Bomb();
-               RogueMapRoom* target = GetRoomData(room);
+               Ref<RogueMapRoom> target = GetRoomData(room);
                if (!target) return BombEnemy(Power, rest);
                target->ShowBombDamage(bombs * Power, Callback<>(this, [this, Power, rest] { BombEnemy(Power, rest); }),
                                       kBombShowSeconds);

@@ -38,7 +38,7 @@ std::vector<int> RogueMapControl::CheckBaseLink(int RemoveIndex) {
 bool RogueMapControl::RemoveBuild(const std::vector<int>& rooms) {
   // Each room breaks as it loses its building; the caller reads the map again.
   for (const int index : rooms) {
-    if (RogueMapRoom* room = GetRoomData(index)) room->RemoveBuildStatus(true);
+    if (Ref<RogueMapRoom> room = GetRoomData(index)) room->RemoveBuildStatus(true);
   }
   return !rooms.empty();
 }
@@ -57,9 +57,9 @@ void RogueMapControl::CheckCreateEnemy() {
   const RoguelikeMap* map = SelectMap();
   if (!map || map->MapState != Map_CreateEnemy) return;
   EventMask->SetActive(true);
-  std::vector<RogueMapRoom*> candidates;
+  std::vector<Ref<RogueMapRoom>> candidates;
   for (int i = 0; i < static_cast<int>(CurMapData.size()); ++i) {
-    RogueMapRoom* room = GetRoomData(i);
+    Ref<RogueMapRoom> room = GetRoomData(i);
     if (room && CurMapData[i] != VoidSpace && room->Status == Room_Enter && room->MonsterGenerationRate > 0) {
       candidates.push_back(room);
     }

@@ -332,7 +332,7 @@ void Roguelike_Enemy::ShowAttackNumber() {
   room.RemoveBuildStatus(false);
   for (const int cut : Map().CheckBaseLink(room.Index)) {
     if (std::ranges::find(ChangeRoomList, cut) != ChangeRoomList.end()) continue;
-    if (RogueMapRoom* lost = Map().GetRoomData(cut)) lost->RemoveBuildStatus(true);
+    if (Ref<RogueMapRoom> lost = Map().GetRoomData(cut)) lost->RemoveBuildStatus(true);
     ChangeRoomList.push_back(cut);
   }
   PutOutOfBattle(RoguelikeEnemyRogue().UserRoguelikeSingleTeamDic, ChangeRoomList);
@@ -375,7 +375,7 @@ void Roguelike_Enemy::EndTurn() {
 std::vector<ChangedRoom> Roguelike_Enemy::ChangedRooms() const {
   std::vector<ChangedRoom> rooms;
   for (const int index : ChangeRoomList) {
-    const RogueMapRoom* room = Map().GetRoomData(index);
+    Ref<RogueMapRoom> room = Map().GetRoomData(index);
     if (!room) continue;
     rooms.push_back({.Index = index, .Status = room->Status, .Durability = room->RoomHP_Cur()});
   }

@@ -72,7 +72,7 @@ void Roguelike_SceneObject::ShowSceneObject(int RoomIndex) {
   Root_Room->SetActive(true);
   Root_Enemy->SetActive(false);
   CurRoom = -1;
-  RogueMapRoom* room = RogueMapControl::Instance ? RogueMapControl::Instance->GetRoomData(RoomIndex) : nullptr;
+  Ref<RogueMapRoom> room = RogueMapControl::Instance ? RogueMapControl::Instance->GetRoomData(RoomIndex) : nullptr;
   if (!room) return;
   SetRenderSprite(*CubeSprite, *room->CubeSprite);
   const Node& picture = *room->BuildObject;

@@ -107,7 +107,7 @@ void Roguelike_SetMode::OpenView(std::function<void()> Before, std::shared_ptr<U
   MaxCount->SetText(std::to_string(Item_User->Number));
   const auto rooms = [] {
     std::vector<RogueMapRoom*> all;
-    for (RoguelikePoint* cell : RoguelikeSetModeMap().MapDataList) {
+    for (const Ref<RoguelikePoint>& cell : RoguelikeSetModeMap().MapDataList) {
       if (auto* room = cell ? cell->GetNode()->Get<RogueMapRoom>() : nullptr) all.push_back(room);
     }
     return all;
@@ -276,7 +276,7 @@ void Roguelike_SetMode::CloseView(bool BackMain, bool UseBomb) {
   Anim_TimeEvent.Kill();
   Anim_TimeEvent = Tween::DelayedCall(this, 0.25f, Callback<>(this, [] {
                                         RoguelikeSetModeMap().ChangeSetMode(false);
-                                        for (RoguelikePoint* cell : RoguelikeSetModeMap().MapDataList) {
+                                        for (const Ref<RoguelikePoint>& cell : RoguelikeSetModeMap().MapDataList) {
                                           if (auto* room = cell ? cell->GetNode()->Get<RogueMapRoom>() : nullptr)
                                             room->ChangeEditMode(0);
                                         }

@@ -345,7 +345,7 @@ bool Roguelike_EventBox::CheckBattleEvent() {
 }
 
 void Roguelike_EventBox::InBattle() {
-  const RogueMapRoom* room = RoguelikeEventBoxMap().GetRoomData(RoguelikeEventBoxMap().CurEventRoom);
+  Ref<RogueMapRoom> room = RoguelikeEventBoxMap().GetRoomData(RoguelikeEventBoxMap().CurEventRoom);
   if (!CurEvent || !CurChoice || !CurChoice->MyChoiceData || !room || !room->RoomStatus) {
     return Log::Error("房间没有生成战斗事件！");
   }

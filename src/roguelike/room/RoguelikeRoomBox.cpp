@@ -267,7 +267,7 @@ void Roguelike_RoomBox::DelectTrain() {
       Log::Error("room {} is cut off twice", index);
       continue;
     }
-    if (RogueMapRoom* cut = RoguelikeRoomBoxMap().GetRoomData(index)) cut->RemoveBuildStatus(true);
+    if (Ref<RogueMapRoom> cut = RoguelikeRoomBoxMap().GetRoomData(index)) cut->RemoveBuildStatus(true);
     removed.push_back(index);
   }
   NotificationHandler::Send("RoguelikeRemoveRailway", {RoguelikeRoomBoxMap().SelectMap()->MapID, Join(removed)});

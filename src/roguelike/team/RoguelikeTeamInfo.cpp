@@ -75,7 +75,7 @@ void Roguelike_TeamInfo_Card::Bind(Binder& bind) {
        DelectChar);
 }
 
-void Roguelike_TeamInfo_Card::Init(int index, Roguelike_TeamCardOwner* owner) {
+void Roguelike_TeamInfo_Card::Init(int index, Ref<Roguelike_TeamCardOwner> owner) {
   Index = index;
   owner_ = owner;
   if (!CardEffect) CardEffect = BreatheInfo(this, {Button_Add, Button_Supply});
@@ -147,11 +147,11 @@ void Roguelike_TeamInfo_Card::CardClick() {
   if (NeedsSupply()) return owner_->ArmsSupply(this);
   if (UseMode != kTeamPanel) return;
   if (!CardRoot->IsActive() && !Button_Add->GetNode()->IsActive()) return;
-  auto* panel = dynamic_cast<Roguelike_TeamInfo*>(owner_);
+  Ref<Roguelike_TeamInfo> panel = owner_.As<Roguelike_TeamInfo>();
   if (!panel) return;
   const bool sky = Index < rogue_team::kRowPlaces;
   panel->GetNode()->SetActive(false);
-  RoguelikeTeamInfoUI().MyCharView()->OpenBianDui({panel, &Roguelike_TeamInfo::SetCurPanel}, sky ? 2 : 1,
+  RoguelikeTeamInfoUI().MyCharView()->OpenBianDui({panel.Get(), &Roguelike_TeamInfo::SetCurPanel}, sky ? 2 : 1,
                                                   panel->TeamID(),
                                                   sky ? Index + 1 : Index - (rogue_team::kRowPlaces - 1));
 }
@@ -260,7 +260,7 @@ void Roguelike_TeamInfo::UpdateTeamChar() {
 void Roguelike_TeamInfo::CheckTeamStatus() {
   SupplyList.clear();
   for (const Ref<Roguelike_TeamInfo_Card>& card : CardList) {
-    if (!card->UpdateStatus()) SupplyList.push_back(card.Get());
+    if (!card->UpdateStatus()) SupplyList.push_back(card);
   }
   const bool needed = !SupplyList.empty();
   SuppyButton->SetInteractable(needed);
@@ -273,7 +273,7 @@ void Roguelike_TeamInfo::CheckTeamStatus() {
 }
 
 void Roguelike_TeamInfo::PlaySupplied() {
-  for (Roguelike_TeamInfo_Card* card : SupplyList) card->PlayRepair();
+  for (const Ref<Roguelike_TeamInfo_Card>& card : SupplyList) card->PlayRepair();
   CheckTeamStatus();
 }
 
@@ -306,7 +306,7 @@ void Roguelike_TeamInfo::Supply(Roguelike_TeamInfo_Card* card) {
     NotificationHandler::Send("RoguelikeArmsRSupply", {RoguelikeTeamInfoMapId(), doll.charid});
     return;
   }
-  for (Roguelike_TeamInfo_Card* needy : SupplyList) {
+  for (const Ref<Roguelike_TeamInfo_Card>& needy : SupplyList) {
     if (needy->DollData && needy->DollData->DollCount < SupplyNeed(*needy->DollData)) {
       Toast(ResMgr::GetCodeTxt("provak_RLM_12", "有单位库存剩余不足！"));
       break;

@@ -45,7 +45,7 @@ class Roguelike_TeamInfo_Card : public Component, public PointerHandler {
   static constexpr int kTeamPanel = 0;
   static constexpr int kToBattle = 1;
 
-  void Init(int index, Roguelike_TeamCardOwner* owner);
+  void Init(int index, Ref<Roguelike_TeamCardOwner> owner);
   // "ADD", "NULL" or a run doll id.
   void SetCard(const std::string& CharID);
   // True when the card is empty or its doll's squad is full.
@@ -72,7 +72,7 @@ class Roguelike_TeamInfo_Card : public Component, public PointerHandler {
   bool NeedsSupply() const;
 
   Lazy<Roguelike_Card> m_Roguelike_Card{"Prefabs/RoguelikeScene/Roguelike_Card"};
-  Roguelike_TeamCardOwner* owner_ = nullptr;
+  Ref<Roguelike_TeamCardOwner> owner_;
   Tween CardEffect;
   bool isHold = false;
   float CurTime = 0;
@@ -106,7 +106,7 @@ class Roguelike_TeamInfo : public Component, public Roguelike_TeamCardOwner {
   Ref<Button> SuppyButton, OverButton;
   std::vector<Ref<Roguelike_TeamInfo_Card>> CardList;
   std::vector<std::shared_ptr<Sprite>> UseSprite;
-  std::vector<Roguelike_TeamInfo_Card*> SupplyList;
+  std::vector<Ref<Roguelike_TeamInfo_Card>> SupplyList;
   UserRoguelikeSingleTeam* MyTeam = nullptr;
 
  private:

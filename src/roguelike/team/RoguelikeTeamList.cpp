@@ -76,7 +76,7 @@ bool Roguelike_TeamItem::UpdateTeam(bool isClose, bool UpRoomSkin) {
   GuardCount->SetText(most == -1 ? "∞" : std::to_string(most));
   // A doll's new skin reaches the garrison markers of the team's room, which draw its leader.
   if (UpRoomSkin && team->RoomIndex > 0) {
-    if (RogueMapRoom* room = map->GetRoomData(team->RoomIndex)) {
+    if (Ref<RogueMapRoom> room = map->GetRoomData(team->RoomIndex)) {
       for (const Ref<RogueMapRoom_ZhuShouTeam>& marker : room->ZhuShouList) marker->UpdateSkin();
     }
   }

@@ -11,6 +11,7 @@
 #include "model/GameMainModel.h"
 #include "model/scout/ScoutDataProxy.h"
 #include "scout/map/ScoutFog.h"
+#include "scout/map/ScoutMapController.h"
 
 namespace velkars {
 namespace {}  // namespace
@@ -230,7 +231,7 @@ bool MapPointController::StartCommunication() {
   std::string met;
   for (auto point = realPath.rbegin(); point != realPath.rend(); ++point) {
     tmpPath.push_back(*point);
-    if (Fog) Fog->AddScoutCenterPoint((*point)->StrPoint, 0);
+    if (Map) Map->Fog().AddScoutCenterPoint((*point)->StrPoint, 0);
     path += (*point)->StrPoint;
     if (DicMonsterPoints.contains((*point)->StrPoint)) {
       met = (*point)->Mark;
@@ -244,7 +245,7 @@ bool MapPointController::StartCommunication() {
     if (entry.empty() || entry == met) continue;
     if (std::ranges::find(remaining, entry) == remaining.end()) remaining.emplace_back(entry);
   }
-  const std::string fog = Fog ? Fog->GetFogInfo() : "";
+  const std::string fog = Map ? Map->Fog().GetFogInfo() : "";
   if (tmpPath.empty()) return false;
   InputAllowed(false);
   ResourcesSnapshot();

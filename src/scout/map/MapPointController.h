@@ -11,7 +11,7 @@
 namespace velkars {
 
 struct ScoutMapData;
-class ScoutFog;
+class ScoutMapController;
 
 enum class MapType { VisibleCube = 0, Ground = 1, Obstacle = 2 };
 
@@ -69,7 +69,7 @@ class MapPointController : public Component {
   Ref<Node> Des;
   Ref<Node> TrfPlayer;  // The squad's position marker.
   const ScoutMapData* MapData = nullptr;
-  ScoutFog* Fog = nullptr;
+  Ref<ScoutMapController> Map;  // Its fog takes the scouting centres; none in a grid of its own.
   float OffsetTerrainY = 0;
 
   MapType CurMapType = MapType::Obstacle;

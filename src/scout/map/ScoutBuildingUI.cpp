@@ -90,7 +90,7 @@ void BuildingUI_Follow::ShowUI(bool show) {
 }
 
 void BuildingUI_Follow::Follow(float offset, bool inContact) {
-  ScoutMapController* map = ScoutMapController::Instance();
+  Ref<ScoutMapController> map = ScoutMapController::Instance();
   if (!building || !map || !map->Map3DCam) return;
   Node* canvas = map->Hud().UiCanvas();
   uiPos = KeltoHelper::GetScreenPosition(building->GetNode(), *map->Map3DCam, canvas ? canvas : GetNode()->Parent());
@@ -209,7 +209,7 @@ void BuildingUI_StatePreuse::SetMoveUI(int index, const std::string& gainId, int
 void BuildingUI_StatePreuse::CalculateUIPos() { Follow(yOffset, true); }
 
 void BuildingUI_StatePreuse::OnBtnUseBuildingClick() {
-  ScoutMapController* map = ScoutMapController::Instance();
+  Ref<ScoutMapController> map = ScoutMapController::Instance();
   if (!map || !building) return;
   map->Operate3DCtr->CanOperate(false);
   map->SetTmpRes();
@@ -259,7 +259,7 @@ void ScoutBuildingUIController::ShowUI_Contact(ScoutBuilding& building, bool sco
   if (!panel) panel = Make<BuildingUI_StatePreuse>(pathStatePreuse);
   panel->SetUI(building);
   panel->ShowUI(true);
-  if (ScoutMapController* map = ScoutMapController::Instance()) map->Hud().ConfirmWhichDialogue2Play(building);
+  if (Ref<ScoutMapController> map = ScoutMapController::Instance()) map->Hud().ConfirmWhichDialogue2Play(building);
   if (!scouted) return;
   if (auto unknown = DicUnknows.find(mark); unknown != DicUnknows.end()) {
     if (unknown->second) unknown->second->ShowUI(false);
@@ -305,7 +305,7 @@ void ScoutBuildingUIController::DestroyUI(const std::string& mark) {
 }
 
 void ScoutBuildingUIController::PlayGains(const std::string& mark, BuildingUI_StatePreuse& panel) {
-  ScoutMapController* map = ScoutMapController::Instance();
+  Ref<ScoutMapController> map = ScoutMapController::Instance();
   const auto& run = Model().ScoutData()->SpyMap;
   std::vector<std::pair<std::string, int>> gains;
   if (map && run) {

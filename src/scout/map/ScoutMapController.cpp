@@ -32,7 +32,7 @@ constexpr const char* kSkins[] = {"desert", "snow", "volcano", "wilderness"};
 constexpr float kHighGround = 3.2f;
 ScoutDataProxy& ScoutMapScout() { return *Model().ScoutData(); }
 
-ScoutMapController* current = nullptr;
+Ref<ScoutMapController> current;
 
 // Until the scene hands the map its HUD.
 class NoHud final : public ScoutMapHud {
@@ -74,18 +74,15 @@ void ScoutMapController::Bind(Binder& bind) {
   BIND_OPTIONAL(bind, Scenery);
 }
 
-ScoutMapController* ScoutMapController::Instance() { return current; }
+Ref<ScoutMapController> ScoutMapController::Instance() { return current; }
 
 void ScoutMapController::OnWake() { current = this; }
 
-void ScoutMapController::SetHud(ScoutMapHud* hud, Lifetime owner) {
-  hud_ = hud;
-  hudOwner_ = owner;
-}
+void ScoutMapController::SetHud(Ref<ScoutMapHud> hud) { hud_ = hud; }
 
 ScoutMapHud& ScoutMapController::Hud() const {
   static NoHud none;
-  return hud_ && hudOwner_.IsAlive() ? *hud_ : none;
+  return hud_ ? *hud_ : none;
 }
 
 std::vector<float> ScoutGroundHeights(const std::string& highArea, int columns, float origin, int seed) {
@@ -137,11 +134,10 @@ std::vector<float> ScoutGroundHeights(const std::string& highArea, int columns, 
 void ScoutMapController::Init() {
   // Soft shadows only at the higher quality.
   if (Light* light = Light::Main()) light->shadows = Prefs::GetInt("GameQuality", 1) == 1;
-  CamMoveCtr->Map = PlayerCtr->Map = Operate3DCtr->Map = BuildingCtr->Map = MonsterCtr->Map = this;
+  CamMoveCtr->Map = PlayerCtr->Map = Operate3DCtr->Map = BuildingCtr->Map = MonsterCtr->Map = MapPointCtr->Map = this;
   CamMoveCtr->Init();
   PlayerCtr->Init();
   MapPointCtr->Init();
-  MapPointCtr->Fog = &fog_;
   MapPointCtr->TrfPlayer = TrfPlayer;
   MapPointCtr->PathShown.Connect(
       this, [this](const MapPointController::Path& path, bool isBuilding) { PlayerCtr->SetPath(path, isBuilding); });

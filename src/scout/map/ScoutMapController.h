@@ -32,11 +32,11 @@ struct Settlement;
 class ScoutMapController : public Component {
  public:
   // The map of the scene in view, or none.
-  static ScoutMapController* Instance();
+  static Ref<ScoutMapController> Instance();
 
   void Init();
   // The scene's HUD; the map goes without one until it is given.
-  void SetHud(ScoutMapHud* hud, Lifetime owner);
+  void SetHud(Ref<ScoutMapHud> hud);
   ScoutMapHud& Hud() const;
   // Sets the map up from the run in progress.
   void OpenView();
@@ -124,8 +124,7 @@ class ScoutMapController : public Component {
  private:
   void Reveal(const AStar::Scout_Point& center, int radius);
   void SendAircraft(int slot, AStar::Scout_Point* center, const char* code);
-  ScoutMapHud* hud_ = nullptr;
-  Lifetime hudOwner_;
+  Ref<ScoutMapHud> hud_;
   ScoutFog fog_;
   std::uint64_t shownRevision_ = 0;
 };

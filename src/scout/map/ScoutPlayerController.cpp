@@ -267,7 +267,7 @@ void ScoutPlayerUIController::Bind(Binder& bind) {
 }
 
 void ScoutPlayerUIController::OnLateFrame() {
-  ScoutMapController* map = ScoutMapController::Instance();
+  Ref<ScoutMapController> map = ScoutMapController::Instance();
   if (!map || !map->Map3DCam || !map->TrfPlayer) return;
   Node* canvas = map->Hud().UiCanvas();
   if (!canvas) canvas = GetNode()->Parent();

@@ -113,7 +113,7 @@ void ScoutUIController::Init() {
 }
 
 void ScoutUIController::Attach(ScoutMapController& map) {
-  map.SetHud(this, GetLifetime());
+  map.SetHud(this);
   map.MapPointCtr->OilCostShown.DisconnectAll(this);
   map.MapPointCtr->OilCostShown.Connect(this, &ScoutUIController::SetOilCost);
 }

@@ -203,28 +203,52 @@ TEST_F(RendererTest, APartialFrameShowsWhatAWholeFrameShows) {
   }
 }
 
-// What stays the same beneath a moving piece is kept as a picture and copied into each region: the screen shows what a
-// whole frame shows, also when a kept layer changes, or one beneath it, or a mask opens above them.
+// What has stayed the same for a while beneath a moving piece is kept as a picture and copied into each region: the
+// screen shows what a whole frame shows, also when a mask opens above them, or a kept layer changes, or one beneath it.
 TEST_F(RendererTest, AFrameStartsFromAPictureOfTheLayersThatStayTheSame) {
   const auto [picture, glass] = PictureAndGlass();
+  constexpr int kChanges = 14;
   int frame = 0;
   Sketch sketch([&](DrawList& list) {
-    Fill(list, {frame == 5 ? 1.5f : 0, 0, 64, 64}, {.texture = picture.get()});
-    Fill(list, {4, 4, 50, 40}, {.texture = glass.get(), .tint = {1, 1, 1, frame == 4 ? 0.5f : 0.8f}});
+    Fill(list, {frame == kChanges + 2 ? 1.5f : 0, 0, 64, 64}, {.texture = picture.get()});
+    Fill(list, {4, 4, 50, 40}, {.texture = glass.get(), .tint = {1, 1, 1, frame == kChanges + 1 ? 0.5f : 0.8f}});
     Fill(list, {0, 0, 64, 64}, {.tint = {0, 0, 0, 0.3f}});
-    if (frame >= 6) {
+    if (frame >= kChanges) {
       list.BeginMask();
       Fill(list, {10, 10, 30, 30}, {});
       list.EndMask();
       Fill(list, {0, 0, 64, 64}, {.texture = glass.get()});
       list.PopMask();
     }
-    Fill(list, {3.5f + 4 * frame, 20, 9, 9}, {.texture = glass.get(), .tint = {1, 0.5f, 0}});
+    Fill(list, {3.5f + 4 * (frame % 12), 20, 9, 9}, {.texture = glass.get(), .tint = {1, 0.5f, 0}});
   });
   const auto screen = [] { return Gpu::Get().Read(*ScreenPicture()); };
   Renderer::RenderFrame(RenderMode::Draw);
-  for (frame = 1; frame <= 8; ++frame) {
+  for (frame = 1; frame <= kChanges + 4; ++frame) {
     ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    if (frame == kChanges - 1) EXPECT_EQ(Renderer::Stats().drawCalls, 1) << "the moving piece over the kept picture";
+    const std::vector<std::uint8_t> partial = screen();
+    Renderer::Screenshot();
+    EXPECT_TRUE(partial == screen()) << "frame " << frame;
+  }
+}
+
+// A layer that changes every other frame, as a movie's frame does, stays out of the kept picture, which would
+// otherwise be drawn again whole in every frame.
+TEST_F(RendererTest, ALayerThatKeepsChangingIsNotKept) {
+  const auto [picture, glass] = PictureAndGlass();
+  const auto movie = Texture::CreateStream(2, 2);
+  int frame = 0;
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {0, 0, 64, 64}, {.texture = picture.get()});
+    Fill(list, {0, 32, 64, 32}, {.texture = movie.get()});
+    Fill(list, {2.5f + 3 * frame, 4, 9, 9}, {.texture = glass.get()});
+  });
+  const auto screen = [] { return Gpu::Get().Read(*ScreenPicture()); };
+  for (frame = 0; frame < 20; ++frame) {
+    if (frame % 2 == 0) movie->Update(2, 2, std::vector<std::uint8_t>(16, static_cast<std::uint8_t>(frame * 8)));
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    if (frame > 12 && frame % 2 == 1) EXPECT_EQ(Renderer::Stats().drawCalls, 1) << frame;
     const std::vector<std::uint8_t> partial = screen();
     Renderer::Screenshot();
     EXPECT_TRUE(partial == screen()) << "frame " << frame;
@@ -255,7 +279,7 @@ TEST_F(RendererTest, APictureIsDrawnAgainOnlyWhereItShowsNewPixels) {
     Texture::TexelBox box;
     bool opaque = true;
   };
-  // The first frame changes none of its pixels, so the layers beneath the moving piece are kept from the next.
+  // The first frame moves the piece alone.
   const Change changes[] = {{},
                             {{3, 4, 6, 7}},
                             {{0, 0, 2, 24}},
@@ -264,8 +288,8 @@ TEST_F(RendererTest, APictureIsDrawnAgainOnlyWhereItShowsNewPixels) {
                             {{10, 10, 12, 12}, false},
                             {{10, 2, 13, 12}}};
   const auto screen = [] { return Gpu::Get().Read(*ScreenPicture()); };
-  Renderer::RenderFrame(RenderMode::Draw);
-  Renderer::RenderFrame(RenderMode::Draw);
+  // The layers beneath the moving piece are kept once they have settled.
+  for (frame = -12; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
   bool wasOpaque = true;
   for (const auto& [box, opaque] : changes) {
     ++frame;

@@ -342,6 +342,22 @@ TEST_F(SceneTest, HandlersOfEveryKindOfFunctionParseTheirArguments) {
   EXPECT_ANY_THROW(binder.FindMethod("Mark")->check({"many"}));
 }
 
+// The interface sits at an offset in the component, and has no lifetime of its own.
+TEST_F(SceneTest, ARefToAnInterfaceOfAComponentEndsWithTheComponent) {
+  Node* node = Build("<HandlerKinds/>");
+  HandlerKinds* kinds = node->Require<HandlerKinds>();
+  const Ref<Multiplier> multiplier = kinds;
+  const Ref<Multiplier> none = static_cast<HandlerKinds*>(nullptr);
+  ASSERT_EQ(multiplier.Get(), static_cast<Multiplier*>(kinds));
+  EXPECT_FALSE(none);
+  multiplier->Mark(3);
+  EXPECT_EQ(Log(), "21 ");
+  node->Destroy();
+  Step();
+  EXPECT_FALSE(multiplier);
+  EXPECT_ANY_THROW(multiplier->Mark(1));
+}
+
 TEST_F(SceneTest, ATreeBuiltAStepAtATimeIsTiedAsOneBuiltAtOnce) {
   const Blueprint blueprint = Blueprint::Expand(Element::Parse(R"xml(<Node><Node id="Other"/>
       <Use template="Fixtures/Scene/Frame" script="Probe" Amount="3" Target="Other" fire="Note(a)">
