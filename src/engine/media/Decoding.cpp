@@ -125,7 +125,58 @@ struct VideoDecoder::State {
   Owned<AVFrame> frame{av_frame_alloc()};
   Owned<SwsContext> scaler;
   int next = 0;
+  std::vector<std::uint8_t> given;  // The last frame's pixels.
+  int givenWidth = 0;
+  std::uint64_t serial = 0;
 };
+
+namespace {
+
+// Tiles of texels that differ between two pictures of the same size, as boxes: runs along a row of tiles, joined with
+// the same run of the row above.
+std::vector<Texture::TexelBox> ChangedTiles(const std::vector<std::uint8_t>& before,
+                                            const std::vector<std::uint8_t>& now, int width, int height) {
+  constexpr int kTile = 8;
+  const int columns = (width + kTile - 1) / kTile;
+  const std::size_t rowBytes = std::size_t{4} * width;
+  std::vector<Texture::TexelBox> boxes, open, runs;
+  std::vector<bool> changed(columns);
+  for (int top = 0; top < height; top += kTile) {
+    std::fill(changed.begin(), changed.end(), false);
+    const int bottom = std::min(height, top + kTile);
+    for (int row = top; row < bottom; ++row) {
+      const std::uint8_t *a = before.data() + row * rowBytes, *b = now.data() + row * rowBytes;
+      for (int column = 0; column < columns; ++column) {
+        const std::size_t start = std::size_t{4} * kTile * column;
+        if (!changed[column])
+          changed[column] = std::memcmp(a + start, b + start, std::min<std::size_t>(4 * kTile, rowBytes - start)) != 0;
+      }
+    }
+    runs.clear();
+    for (int column = 0; column < columns;) {
+      if (!changed[column]) {
+        ++column;
+        continue;
+      }
+      const int first = column;
+      while (column < columns && changed[column]) ++column;
+      runs.push_back({first * kTile, top, std::min(width, column * kTile), bottom});
+    }
+    for (Texture::TexelBox& run : runs) {
+      const auto above = std::ranges::find_if(
+          open, [&](const Texture::TexelBox& box) { return box.left == run.left && box.right == run.right; });
+      if (above == open.end()) continue;
+      run.top = above->top;
+      open.erase(above);
+    }
+    boxes.insert(boxes.end(), open.begin(), open.end());
+    open.swap(runs);
+  }
+  boxes.insert(boxes.end(), open.begin(), open.end());
+  return boxes;
+}
+
+}  // namespace
 
 VideoDecoder::VideoDecoder(std::string bytes) : bytes_(std::move(bytes)) {}
 
@@ -137,7 +188,7 @@ VideoFrame VideoDecoder::Decode(int index) {
     state_ = std::make_unique<State>(State{OpenStream(bytes_, "matroska", "libvpx-vp9")});
     bytes_ = std::string();
   }
-  auto& [stream, frame, scaler, next] = *state_;
+  auto& [stream, frame, scaler, next, given, givenWidth, serial] = *state_;
   const int last = std::clamp(index, 0, static_cast<int>(stream.packets.size()) - 1);
   int first = last;
   while (first > 0 && first != next && !(stream.packets[first]->flags & AV_PKT_FLAG_KEY)) --first;
@@ -159,6 +210,14 @@ VideoFrame VideoDecoder::Decode(int index) {
   result.pixels.resize(size);
   const AVPixFmtDescriptor* format = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(frame->format));
   result.opaque = format && !(format->flags & AV_PIX_FMT_FLAG_ALPHA);
+  // A frame is mostly what the last one was, and only what changed is drawn again.
+  result.serial = ++serial;
+  if (givenWidth == width && given.size() == size) {
+    result.since = serial - 1;
+    result.changed = ChangedTiles(given, result.pixels, width, height);
+  }
+  given.assign(result.pixels.begin(), result.pixels.end());
+  givenWidth = width;
   return result;
 }
 

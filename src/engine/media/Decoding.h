@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Texture.h"
+
 namespace velkars {
 
 // Interleaved samples of one or two channels.
@@ -24,6 +26,10 @@ struct VideoFrame {
   int height = 0;
   std::vector<std::uint8_t> pixels;
   bool opaque = false;  // The movie has no alpha plane.
+  // Each frame that a decoder gives has a number, and the boxes outside which it is the same as the frame before it.
+  std::uint64_t serial = 0;
+  std::uint64_t since = 0;  // 0 for the first.
+  std::vector<Texture::TexelBox> changed;
 };
 
 // Decodes a WebM movie, alpha included. It does nothing until a frame is asked for. One thread at a time.

@@ -28,8 +28,13 @@ struct MoviePlayer::Reel {
       texture = Texture::CreateStream(frame.width, frame.height, "movie");
       madeInFrame = Renderer::FrameNumber();
     }
-    texture->Update(frame.width, frame.height, std::move(frame.pixels), frame.opaque);
+    if (frame.since != 0 && frame.since == shownSerial && texture->Size() == Vec2(frame.width, frame.height)) {
+      texture->UpdateWithin(std::move(frame.pixels), frame.opaque, std::move(frame.changed));
+    } else {
+      texture->Update(frame.width, frame.height, std::move(frame.pixels), frame.opaque);
+    }
     shown = frame.index;
+    shownSerial = frame.serial;
   }
 
   // A window never waits for the decoder.
@@ -57,6 +62,7 @@ struct MoviePlayer::Reel {
   double frameRate = 0;
   int frameCount = 0;
   int shown = -1;
+  std::uint64_t shownSerial = 0;
 };
 
 MoviePlayer::MoviePlayer() = default;

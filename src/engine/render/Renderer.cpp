@@ -66,14 +66,19 @@ struct GpuStep {
 // One thing that a step draws into its target: the step itself, or one piece of its list.
 struct Mark {
   std::uint64_t hash = 0;
-  PixelBox box;    // Holds every pixel that it can touch.
-  PixelBox cover;  // The pixels to which it gives a colour whatever lies beneath; empty if none.
+  std::uint64_t pairing = 0;   // The hash without its picture's revision, by which two frames' marks pair.
+  std::uint64_t revision = 0;  // Of its picture, as it was drawn.
+  PixelBox box;                // Holds every pixel that it can touch.
+  PixelBox cover;              // The pixels to which it gives a colour whatever lies beneath; empty if none.
   std::uint32_t step = 0;
   std::uint32_t piece = 0;
   bool hidden = false;        // Beneath a cover, so left out.
   bool solid = false;         // Every pixel of it is opaque, so blending would give what drawing over gives.
   std::uint8_t hiddenIn = 0;  // The damaged regions, by their number, within which a cover hides it.
   bool matched = false;       // The other frame draws it too, in the same order.
+  std::uint32_t partner = 0;  // The mark that it matched.
+  // The pixels that its picture's new pixels change, when only those differ from what it matched.
+  std::uint32_t firstChange = 0, changeCount = 0;
 };
 
 // The steps that went to one target in a frame, and the rectangles of it that were drawn again.
@@ -84,6 +89,7 @@ struct TargetFrame {
   std::size_t firstStep = 0, endStep = 0;
   std::vector<Mark> marks;
   std::vector<PixelBox> damage;
+  std::vector<PixelBox> changes;  // Of marks that show new pixels of the same picture, in their order.
   // For each damaged region, the runs of marks that a later cover hides in part, with the boxes left to draw them in.
   struct Cut {
     std::size_t first = 0, end = 0;
@@ -194,17 +200,53 @@ class DamageGrid {
 
   // A blur reads all of its box, so the box is drawn whole, within one rectangle, or not at all.
   std::vector<PixelBox> Rectangles(std::span<const PixelBox> blurs) const {
-    std::vector<PixelBox> found, open;
-    for (int row = 0; row <= rows_; ++row) {
-      std::vector<PixelBox> runs;
-      for (int column = 0; row < rows_ && column < columns_;) {
-        if (!tiles_[row * columns_ + column]) {
+    // Merging costs the cube of the rectangles' number, so many small ones are first found on coarser tiles.
+    constexpr std::size_t kMostToMerge = 48;
+    std::vector<PixelBox> found = Areas(kMostToMerge);
+    for (bool merged = true; merged;) {
+      merged = Fewer(found);
+      for (const PixelBox& blur : blurs) merged = Gather(found, blur) || merged;
+    }
+    return found;
+  }
+
+  // At most about that many rectangles, which may be many more than Rectangles gives, found on tiles as much larger as
+  // that takes.
+  std::vector<PixelBox> Areas(std::size_t most) const {
+    std::vector<PixelBox> found = Runs(1);
+    for (int scale = 2; found.size() > most && scale <= std::max(columns_, rows_); scale *= 2) found = Runs(scale);
+    return found;
+  }
+
+ private:
+  static constexpr int kTile = 16;
+  static constexpr std::size_t kMostRectangles = 8;  // Numbered in a byte of each mark.
+
+  // Runs of set tiles along each row of tiles `scale` times as large, joined with the same run of the row below.
+  std::vector<PixelBox> Runs(int scale) const {
+    const int columns = (columns_ + scale - 1) / scale, rows = (rows_ + scale - 1) / scale;
+    const auto isSet = [&](int column, int row) {
+      for (int y = row * scale; y < std::min(rows_, (row + 1) * scale); ++y) {
+        const auto start = tiles_.begin() + y * columns_;
+        if (std::find(start + column * scale, start + std::min(columns_, (column + 1) * scale), true) !=
+            start + std::min(columns_, (column + 1) * scale))
+          return true;
+      }
+      return false;
+    };
+    std::vector<PixelBox> found, open, runs;
+    std::vector<bool> set(columns);
+    for (int row = 0; row <= rows; ++row) {
+      runs.clear();
+      for (int column = 0; row < rows && column < columns; ++column) set[column] = isSet(column, row);
+      for (int column = 0; row < rows && column < columns;) {
+        if (!set[column]) {
           ++column;
           continue;
         }
         const int first = column;
-        while (column < columns_ && tiles_[row * columns_ + column]) ++column;
-        runs.push_back(Pixels(first, row, column, row + 1));
+        while (column < columns && set[column]) ++column;
+        runs.push_back(Pixels(first * scale, row * scale, column * scale, (row + 1) * scale));
       }
       for (PixelBox& run : runs) {
         const auto above = std::ranges::find_if(
@@ -214,18 +256,10 @@ class DamageGrid {
         open.erase(above);
       }
       found.insert(found.end(), open.begin(), open.end());
-      open = std::move(runs);
-    }
-    for (bool merged = true; merged;) {
-      merged = Fewer(found);
-      for (const PixelBox& blur : blurs) merged = Gather(found, blur) || merged;
+      open.swap(runs);
     }
     return found;
   }
-
- private:
-  static constexpr int kTile = 16;
-  static constexpr std::size_t kMostRectangles = 8;  // Numbered in a byte of each mark.
 
   PixelBox Pixels(int left, int bottom, int right, int top) const {
     return Intersection({whole_.left + left * kTile, whole_.bottom + bottom * kTile, whole_.left + right * kTile,
@@ -273,8 +307,11 @@ class DamageGrid {
 // the longest rising run of those, as a text comparison pairs lines.
 void Match(std::vector<Mark>& before, std::vector<Mark>& now, const auto& same) {
   const auto pair = [&](std::size_t a, std::size_t b) {
-    if (before[a].matched || now[b].matched || before[a].hash != now[b].hash || !same(before[a], now[b])) return false;
+    if (before[a].matched || now[b].matched || before[a].pairing != now[b].pairing || !same(before[a], now[b]))
+      return false;
     before[a].matched = now[b].matched = true;
+    before[a].partner = static_cast<std::uint32_t>(b);
+    now[b].partner = static_cast<std::uint32_t>(a);
     return true;
   };
   std::size_t first = 0;
@@ -289,15 +326,15 @@ void Match(std::vector<Mark>& before, std::vector<Mark>& now, const auto& same) 
   };
   std::unordered_map<std::uint64_t, Count> counts;
   for (std::size_t a = first; a < endBefore; ++a) {
-    Count& count = counts[before[a].hash];
+    Count& count = counts[before[a].pairing];
     ++count.before;
     count.at = a;
   }
   for (std::size_t b = first; b < endNow; ++b)
-    if (const auto found = counts.find(now[b].hash); found != counts.end()) ++found->second.now;
+    if (const auto found = counts.find(now[b].pairing); found != counts.end()) ++found->second.now;
   std::vector<std::pair<std::size_t, std::size_t>> unique;
   for (std::size_t b = first; b < endNow; ++b) {
-    const auto found = counts.find(now[b].hash);
+    const auto found = counts.find(now[b].pairing);
     if (found != counts.end() && found->second.before == 1 && found->second.now == 1)
       unique.emplace_back(found->second.at, b);
   }
@@ -620,8 +657,11 @@ class FramePainter {
         case GpuStep::Kind::Clear: {
           std::uint64_t hash = MixBox(kind, step.box);
           if (step.color) hash = MixBytes(hash, &*step.color, sizeof(Color));
-          frame.marks.push_back(
-              {.hash = hash, .box = step.box, .cover = step.color ? step.box : PixelBox{}, .step = Index(index)});
+          frame.marks.push_back({.hash = hash,
+                                 .pairing = hash,
+                                 .box = step.box,
+                                 .cover = step.color ? step.box : PixelBox{},
+                                 .step = Index(index)});
           break;
         }
         case GpuStep::Kind::Blur: {
@@ -629,7 +669,7 @@ class FramePainter {
           const std::uint64_t source = step.source == step.target ? 0 : step.source->Revision();
           std::uint64_t hash = MixBox(MixBox(MixAll(kind, step.source->Id(), source), step.sourceBox), step.box);
           hash = MixAll(hash, step.settings.iterations, std::bit_cast<std::uint32_t>(step.settings.spread));
-          frame.marks.push_back({.hash = hash, .box = step.box, .step = Index(index)});
+          frame.marks.push_back({.hash = hash, .pairing = hash, .box = step.box, .step = Index(index)});
           break;
         }
         case GpuStep::Kind::Submit:
@@ -667,12 +707,12 @@ class FramePainter {
       const DrawList::Piece& piece = pieces[index];
       if (piece.batch != hashedBatch) batchHash = Mix(listHash, BatchHash(list.Batches()[hashedBatch = piece.batch]));
       const Texture* texture = PieceTexture(list, piece);
-      std::uint64_t hash = MixAll(batchHash, texture ? texture->Id() : 0, texture ? texture->Revision() : 0,
-                                  piece.unmasked, piece.indexCount);
+      std::uint64_t hash = MixAll(batchHash, texture ? texture->Id() : 0, piece.unmasked, piece.indexCount);
       hash = MixBytes(hash, &list.Vertices()[piece.firstVertex], piece.vertexCount * sizeof(DrawList::PackedVertex));
       for (const std::uint32_t vertex : list.Indices().subspan(piece.firstIndex, piece.indexCount))
         hash = Mix(hash, vertex - piece.firstVertex);
-      Mark mark{.hash = hash, .step = stepIndex, .piece = index};
+      const std::uint64_t revision = texture ? texture->Revision() : 0;
+      Mark mark{.hash = Mix(hash, revision), .pairing = hash, .revision = revision, .step = stepIndex, .piece = index};
       Bound(list, piece, step.testDepth, mark);
       frame.marks.push_back(mark);
     }
@@ -855,8 +895,9 @@ class FramePainter {
     const DrawList::Piece &pieceA = listA.Pieces()[a.piece], &pieceB = listB.Pieces()[b.piece];
     const DrawList::State &stateA = listA.Batches()[pieceA.batch].state, &stateB = listB.Batches()[pieceB.batch].state;
     const Texture *textureA = PieceTexture(listA, pieceA), *textureB = PieceTexture(listB, pieceB);
+    // Their revisions are those of the marks, which the caller compares.
     const auto sameTexture = [](const Texture* x, const Texture* y) {
-      return x == y ? true : x && y && x->Id() == y->Id() && x->Revision() == y->Revision();
+      return x == y || (x && y && x->Id() == y->Id());
     };
     if (stepA.testDepth != stepB.testDepth || listA.Viewport() != listB.Viewport() ||
         std::memcmp(&listA.ViewProjection(), &listB.ViewProjection(), sizeof(Mat4)) != 0 || !(stateA == stateB) ||
@@ -877,14 +918,16 @@ class FramePainter {
   void FindDamage(TargetFrame& frame, TargetFrame* before) {
     grid_.Reset(WholeOf(*frame.target));
     for (Mark& mark : frame.marks) mark.matched = false;
+    frame.changes.clear();
     if (before) {
       for (Mark& mark : before->marks) mark.matched = false;
       Match(before->marks, frame.marks, [&](const Mark& a, const Mark& b) { return Same(last_, a, now_, b); });
+      PairNewPixels(frame, *before);
       Scan(last_, before->marks, false);
     } else {
       grid_.Add(WholeOf(*frame.target));
     }
-    Scan(now_, frame.marks, true);
+    Scan(now_, frame.marks, true, frame.changes);
     blurs_.clear();
     for (const Mark& mark : frame.marks) {
       const GpuStep& step = now_.steps[mark.step];
@@ -959,6 +1002,92 @@ class FramePainter {
     }
   }
 
+  // A mark matched with one whose picture had other pixels stays matched where the picture knows which of its pixels
+  // are new: only where it shows those is drawn again.
+  void PairNewPixels(TargetFrame& frame, TargetFrame& before) {
+    for (Mark& mark : frame.marks) {
+      if (!mark.matched) continue;
+      Mark& other = before.marks[mark.partner];
+      if (other.revision == mark.revision) continue;
+      const std::size_t first = frame.changes.size();
+      if (other.cover == mark.cover && other.solid == mark.solid &&
+          ChangedPixels(mark, other.revision, frame.changes)) {
+        mark.firstChange = Index(first);
+        mark.changeCount = Index(frame.changes.size() - first);
+        continue;
+      }
+      frame.changes.resize(first);
+      mark.matched = other.matched = false;
+    }
+  }
+
+  // Adds the pixels of a mark of this frame that show its picture's pixels changed since that revision.
+  bool ChangedPixels(const Mark& mark, std::uint64_t since, std::vector<PixelBox>& pixels) {
+    const GpuStep& step = now_.steps[mark.step];
+    if (step.kind != GpuStep::Kind::Submit) return false;
+    const DrawList& list = now_.lists[step.list];
+    const DrawList::Piece& piece = list.Pieces()[mark.piece];
+    const Texture* texture = PieceTexture(list, piece);
+    texels_.clear();
+    // A shader of a material may read its picture elsewhere than where it lies.
+    if (!texture || list.Batches()[piece.batch].state.material || texture->Wrap() == TextureWrap::Repeat ||
+        Gpu::HasLevels(*texture) || !texture->ChangedSince(since, texels_))
+      return false;
+    return PixelsShowing(list, piece, texture->Size(), texels_, mark.box, pixels);
+  }
+
+  // Adds the pixels of the piece that show or sample the texels within the boxes, within `bounds`. False when its
+  // triangles are not a flat map of the picture within its edges.
+  static bool PixelsShowing(const DrawList& list, const DrawList::Piece& piece, Vec2 texels,
+                            std::span<const Texture::TexelBox> boxes, PixelBox bounds, std::vector<PixelBox>& pixels) {
+    constexpr float kSlack = 1e-4f;
+    const PixelBox view = list.Viewport();
+    const Vec2 size(view.right - view.left, view.top - view.bottom);
+    const Mat4& toClip = list.ViewProjection();
+    const auto indices = list.Indices().subspan(piece.firstIndex, piece.indexCount);
+    for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
+      std::array<Vec2, 3> pixel, texel;
+      for (std::size_t corner = 0; corner < 3; ++corner) {
+        const DrawList::PackedVertex& vertex = list.Vertices()[indices[at + corner]];
+        const glm::vec4 clip = toClip * glm::vec4(vertex.x, vertex.y, vertex.z, 1);
+        if (std::abs(clip.w - 1) > 1e-6f || vertex.u < -kSlack || vertex.u > 1 + kSlack || vertex.v < -kSlack ||
+            vertex.v > 1 + kSlack)
+          return false;
+        pixel[corner] = Vec2(view.left, view.bottom) + (Vec2(clip) + 1.0f) * 0.5f * size;
+        texel[corner] = Vec2(vertex.u, 1 - vertex.v) * texels;
+      }
+      const Vec2 ta = texel[1] - texel[0], tb = texel[2] - texel[0];
+      const Vec2 pa = pixel[1] - pixel[0], pb = pixel[2] - pixel[0];
+      const float determinant = ta.x * tb.y - ta.y * tb.x;
+      if (std::abs(determinant) < 1e-6f) {
+        if (std::abs(pa.x * pb.y - pa.y * pb.x) < 1e-6f) continue;
+        return false;
+      }
+      const Vec2 low = glm::min(pixel[0], glm::min(pixel[1], pixel[2]));
+      const Vec2 high = glm::max(pixel[0], glm::max(pixel[1], pixel[2]));
+      const auto toPixel = [&](Vec2 at) {
+        const Vec2 step = at - texel[0];
+        return pixel[0] + (tb.y * step.x - tb.x * step.y) / determinant * pa +
+               (ta.x * step.y - ta.y * step.x) / determinant * pb;
+      };
+      for (const Texture::TexelBox& box : boxes) {
+        // A filtered sample reads the texels beside it too.
+        const Vec2 first(static_cast<float>(box.left - 1), static_cast<float>(box.top - 1));
+        const Vec2 last(static_cast<float>(box.right + 1), static_cast<float>(box.bottom + 1));
+        const Vec2 corners[] = {toPixel(first), toPixel({last.x, first.y}), toPixel({first.x, last.y}), toPixel(last)};
+        const Vec2 from = glm::max(low, glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])));
+        const Vec2 to = glm::min(high, glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3])));
+        if (from.x > to.x || from.y > to.y) continue;
+        const PixelBox shown =
+            Intersection({static_cast<int>(std::floor(from.x)) - 1, static_cast<int>(std::floor(from.y)) - 1,
+                          static_cast<int>(std::ceil(to.x)) + 1, static_cast<int>(std::ceil(to.y)) + 1},
+                         bounds);
+        if (!IsEmpty(shown)) pixels.push_back(shown);
+      }
+    }
+    return true;
+  }
+
   // Within a region, what a later cover holds is not drawn, whatever it shows elsewhere.
   void HideWithin(TargetFrame& frame) {
     for (std::size_t region = 0; region < frame.damage.size(); ++region) {
@@ -989,7 +1118,7 @@ class FramePainter {
 
   // From the last mark to the first: a mark that a later cover holds is hidden, and when the cover is in both frames,
   // what the mark changes is not seen. A blur reads what lies beneath it, so no cover reaches past one.
-  void Scan(const Frame& owner, std::vector<Mark>& marks, bool hides) {
+  void Scan(const Frame& owner, std::vector<Mark>& marks, bool hides, std::span<const PixelBox> changes = {}) {
     covers_.clear();
     sharedCovers_.clear();
     for (auto mark = marks.rbegin(); mark != marks.rend(); ++mark) {
@@ -1000,6 +1129,9 @@ class FramePainter {
       }
       if (hides) mark->hidden = step.kind == GpuStep::Kind::Submit && !step.testDepth && Within(covers_, mark->box);
       if (!mark->matched) AddUncovered(mark->box);
+      if (mark->matched && hides) {
+        for (const PixelBox& change : changes.subspan(mark->firstChange, mark->changeCount)) AddUncovered(change);
+      }
       if (IsEmpty(mark->cover)) continue;
       Keep(covers_, mark->cover);
       if (mark->matched) Keep(sharedCovers_, mark->cover);
@@ -1108,8 +1240,15 @@ class FramePainter {
       return static_cast<std::size_t>(std::ranges::mismatch(hashes, leading_).in2 - leading_.begin());
     };
     // How many frames drawn in a row each mark and those beneath it have stayed the same. Only marks that have settled
-    // are kept: one that changes now and then, as a movie's frame does, would have the whole picture drawn again.
-    const std::size_t stable = common(lastLeading_);
+    // are kept: one that changes now and then, as a movie's frame does, would have the whole picture drawn again. A
+    // picture that only shows new pixels which it can name counts as the same, since the kept picture is mended there.
+    std::size_t stable = 0;
+    mendable_.clear();
+    while (stable < leading_.size() && stable < lastLeading_.size() &&
+           (leading_[stable] == lastLeading_[stable] ||
+            (frame.marks[stable].pairing == lastPairings_[stable] &&
+             ChangedPixels(frame.marks[stable], lastRevisions_[stable], mendable_))))
+      ++stable;
     leadingAge_.assign(leading_.size(), 0);
     for (std::size_t index = 0; index < stable; ++index) leadingAge_[index] = lastLeadingAge_[index] + 1;
     const auto settled = static_cast<std::size_t>(
@@ -1117,12 +1256,12 @@ class FramePainter {
         leadingAge_.begin());
     std::size_t kept = 0;
     if (kept_.picture && kept_.context == now_.context && kept_.picture->Size() == screen->Size() &&
-        !kept_.hashes.empty() && common(kept_.hashes) == kept_.hashes.size()) {
+        !kept_.hashes.empty() && (common(kept_.hashes) == kept_.hashes.size() || RepairKept(frame))) {
       // Marks that have since stayed the same above the kept ones are drawn over them.
       kept = kept_.hashes.size();
       if (settled > kept) {
-        kept_.hashes.assign(leading_.begin(), leading_.begin() + static_cast<std::ptrdiff_t>(settled));
-        WithGpu([&] { DrawKept(frame, kept, settled); });
+        RememberKept(frame, settled);
+        WithGpu([&] { DrawKept(frame, kept, settled, WholeOf(*kept_.picture)); });
         kept = settled;
       }
     } else {
@@ -1140,26 +1279,74 @@ class FramePainter {
         if (!kept_.picture || kept_.picture->Size() != screen->Size() || kept_.context != now_.context)
           kept_.picture = Texture::CreateRenderTarget(screen->Width(), screen->Height(), "Kept layers");
         kept_.context = now_.context;
-        kept_.hashes.assign(leading_.begin(), leading_.begin() + static_cast<std::ptrdiff_t>(count));
-        WithGpu([&] { DrawKept(frame, 0, count); });
+        RememberKept(frame, count);
+        WithGpu([&] { DrawKept(frame, 0, count, WholeOf(*kept_.picture)); });
         kept = count;
       }
     }
     lastLeading_.swap(leading_);
     lastLeadingAge_.swap(leadingAge_);
+    lastPairings_.clear();
+    lastRevisions_.clear();
+    for (std::size_t index = 0; index < lastLeading_.size(); ++index) {
+      lastPairings_.push_back(frame.marks[index].pairing);
+      lastRevisions_.push_back(frame.marks[index].revision);
+    }
     return kept;
   }
 
-  // Draws the screen's marks from `first` to `end` into the kept picture, everywhere and whatever covers them later.
-  void DrawKept(const TargetFrame& frame, std::size_t first, std::size_t end) {
+  void RememberKept(const TargetFrame& frame, std::size_t count) {
+    kept_.hashes.assign(leading_.begin(), leading_.begin() + static_cast<std::ptrdiff_t>(count));
+    kept_.pairings.clear();
+    kept_.revisions.clear();
+    for (std::size_t index = 0; index < count; ++index) {
+      kept_.pairings.push_back(frame.marks[index].pairing);
+      kept_.revisions.push_back(frame.marks[index].revision);
+    }
+  }
+
+  // When the kept marks differ from this frame's only in pictures that know which of their pixels are new, the kept
+  // picture is drawn again where it shows those.
+  bool RepairKept(const TargetFrame& frame) {
+    const std::size_t count = kept_.hashes.size();
+    if (leading_.size() < count) return false;
+    repairs_.clear();
+    for (std::size_t index = 0; index < count; ++index) {
+      if (leading_[index] == kept_.hashes[index]) continue;
+      if (frame.marks[index].pairing != kept_.pairings[index] ||
+          !ChangedPixels(frame.marks[index], kept_.revisions[index], repairs_))
+        return false;
+    }
+    repairGrid_.Reset(WholeOf(*kept_.picture));
+    for (const PixelBox& box : repairs_) repairGrid_.Add(box);
+    WithGpu([&] {
+      // Each of them costs a few draws, but no more than the pixels that merging them would add.
+      constexpr std::size_t kMostRepairs = 128;
+      for (const PixelBox& region : repairGrid_.Areas(kMostRepairs)) DrawKept(frame, 0, count, region);
+    });
+    RememberKept(frame, count);
+    return true;
+  }
+
+  // Draws the screen's marks from `first` to `end` into the kept picture, within the region and whatever covers them
+  // later, but for what a later one of them covers there.
+  void DrawKept(const TargetFrame& frame, std::size_t first, std::size_t end, PixelBox region) {
     Texture& picture = *kept_.picture;
+    keptHidden_.assign(frame.marks.size(), false);
+    covers_.clear();
+    for (std::size_t index = end; index-- > 0;) {
+      const Mark& mark = frame.marks[index];
+      keptHidden_[index] = Within(covers_, Intersection(mark.box, region));
+      if (const PixelBox cover = Intersection(mark.cover, region); !IsEmpty(cover)) Keep(covers_, cover);
+    }
     for (std::size_t at = frame.firstStep; at < frame.endStep; ++at) {
       const GpuStep& step = now_.steps[at];
       if (step.firstMark >= end) break;
-      if (step.kind == GpuStep::Kind::Clear && step.firstMark >= first)
-        gpu_->Clear(picture, step.box, step.color ? &*step.color : nullptr, step.depth);
+      if (const PixelBox box = Intersection(step.box, region);
+          step.kind == GpuStep::Kind::Clear && step.firstMark >= first && !IsEmpty(box) && !keptHidden_[step.firstMark])
+        gpu_->Clear(picture, box, step.color ? &*step.color : nullptr, step.depth);
       if (step.kind == GpuStep::Kind::Submit)
-        DrawPieces(step, picture, frame.marks, WholeOf(picture), {}, kAnyRegion, first, end);
+        DrawPieces(step, picture, frame.marks, region, {}, kAnyRegion, first, end);
     }
   }
 
@@ -1228,7 +1415,9 @@ class FramePainter {
       for (std::uint32_t index = batch.firstPiece; index < batch.firstPiece + batch.pieceCount; ++index) {
         const std::size_t markIndex = step.firstMark + index;
         const Mark& mark = marks[markIndex];
-        if (markIndex < first || markIndex >= end || (regionIndex != kAnyRegion && (mark.hiddenIn >> regionIndex & 1)))
+        if (markIndex < first || markIndex >= end ||
+            (regionIndex != kAnyRegion && (mark.hiddenIn >> regionIndex & 1)) ||
+            (regionIndex == kAnyRegion && keptHidden_[markIndex]))
           continue;
         std::int64_t area = 0;
         for (const PixelBox& box : boxes) area += Area(Intersection(mark.box, box));
@@ -1293,15 +1482,20 @@ class FramePainter {
   // The screen as its first marks leave it, and their hashes.
   struct KeptLayers {
     TexturePtr picture;
-    std::vector<std::uint64_t> hashes;
+    std::vector<std::uint64_t> hashes, pairings, revisions;
     int context = 0;
   } kept_;
+  std::vector<PixelBox> repairs_, mendable_;
+  std::vector<std::uint64_t> lastPairings_, lastRevisions_;  // Of the leading marks of the last frame drawn.
+  DamageGrid repairGrid_;
   std::vector<std::uint64_t> leading_, lastLeading_;
   static constexpr std::uint32_t kSettledFrames = 10;
   std::vector<std::uint32_t> leadingAge_, lastLeadingAge_;
   std::size_t keepable_ = 0;
   DamageGrid grid_;
   std::vector<PixelBox> covers_, sharedCovers_, blurs_, parts_, left_;
+  std::vector<Texture::TexelBox> texels_;
+  std::vector<bool> keptHidden_;  // Of the marks that DrawKept draws.
   std::vector<std::uint32_t> indices_;
   std::vector<DrawList::Batch> batches_;
   std::vector<bool> largest_, solid_;

@@ -158,6 +158,41 @@ void Texture::Update(int width, int height, std::vector<std::uint8_t> rgba, bool
   dirtyTop_ = 0;
   dirtyBottom_ = height;
   revision_ = NewRevision();
+  changes_.clear();
+}
+
+void Texture::UpdateWithin(std::vector<std::uint8_t> rgba, bool opaque, std::vector<TexelBox> changed) {
+  if (kind_ != Kind::Stream || rgba.size() != std::size_t{4} * width_ * height_ || pixels_.size() != rgba.size())
+    return Update(width_, height_, std::move(rgba), opaque);
+  for (TexelBox& box : changed) {
+    box = {std::clamp(box.left, 0, width_), std::clamp(box.top, 0, height_), std::clamp(box.right, 0, width_),
+           std::clamp(box.bottom, 0, height_)};
+  }
+  std::erase_if(changed, [](const TexelBox& box) { return box.right <= box.left || box.bottom <= box.top; });
+  if (changed.empty() && opaque == opaque_) return;
+  pixels_ = std::move(rgba);
+  opaque_ = opaque;
+  for (const TexelBox& box : changed) {
+    dirtyTop_ = dirtyTop_ == dirtyBottom_ ? box.top : std::min(dirtyTop_, box.top);
+    dirtyBottom_ = std::max(dirtyBottom_, box.bottom);
+  }
+  NoteChange(std::move(changed));
+}
+
+void Texture::NoteChange(std::vector<TexelBox> boxes) {
+  constexpr std::size_t kMostChanges = 8;
+  if (changes_.size() == kMostChanges) changes_.erase(changes_.begin());
+  changes_.push_back({revision_, std::move(boxes)});
+  revision_ = NewRevision();
+}
+
+bool Texture::ChangedSince(std::uint64_t revision, std::vector<TexelBox>& boxes) const {
+  if (revision == revision_) return true;
+  const auto first = std::ranges::find(changes_, revision, &Change::from);
+  if (first == changes_.end()) return false;
+  for (auto change = first; change != changes_.end(); ++change)
+    boxes.insert(boxes.end(), change->boxes.begin(), change->boxes.end());
+  return true;
 }
 
 void Texture::UpdateCoverage(int x, int y, int width, int height, const std::uint8_t* rows, int pitch) {
@@ -167,7 +202,7 @@ void Texture::UpdateCoverage(int x, int y, int width, int height, const std::uin
   for (int row = 0; row < height; ++row) std::copy_n(rows + row * pitch, width, &pixels_[(y + row) * width_ + x]);
   dirtyTop_ = dirtyTop_ == dirtyBottom_ ? y : std::min(dirtyTop_, y);
   dirtyBottom_ = std::max(dirtyBottom_, y + height);
-  revision_ = NewRevision();
+  NoteChange({{x, y, x + width, y + height}});
 }
 
 void Texture::UpdateStreamArea(int x, int y, int width, int height, const std::uint8_t* rows, int pitch) {
@@ -179,7 +214,7 @@ void Texture::UpdateStreamArea(int x, int y, int width, int height, const std::u
   opaque_ = false;
   dirtyTop_ = dirtyTop_ == dirtyBottom_ ? y : std::min(dirtyTop_, y);
   dirtyBottom_ = std::max(dirtyBottom_, y + height);
-  revision_ = NewRevision();
+  NoteChange({{x, y, x + width, y + height}});
 }
 
 float Texture::AlphaAt(Vec2 uv) const {

@@ -49,6 +49,7 @@ class Texture {
   void SetWrap(TextureWrap wrap) {
     wrap_ = wrap;
     revision_ = NewRevision();
+    changes_.clear();
   }
   // Changes with the pixels and the wrapping, and differs between textures: equal revisions draw alike.
   std::uint64_t Revision() const { return revision_; }
@@ -71,11 +72,22 @@ class Texture {
   void MarkDrawn(bool opaque) {
     revision_ = NewRevision();
     opaque_ = opaque;
+    changes_.clear();
   }
+
+  // Texels from the top left, the right and bottom ones not included.
+  struct TexelBox {
+    int left = 0, top = 0, right = 0, bottom = 0;
+  };
+  // Adds to `boxes` those outside which the pixels are the same as at `revision`: false when that is not known, as
+  // after a whole Update, a new size or wrapping, or too many changes since.
+  bool ChangedSince(std::uint64_t revision, std::vector<TexelBox>& boxes) const;
 
   // Replaces all pixels, and the size with them. `opaque` says that the caller knows every pixel to be opaque, as a
   // movie without an alpha plane does; a picture's own pixels say so themselves.
   void Update(int width, int height, std::vector<std::uint8_t> rgba, bool opaque = false);
+  // The same at the same size, where the caller knows that only the pixels within the boxes differ from the last ones.
+  void UpdateWithin(std::vector<std::uint8_t> rgba, bool opaque, std::vector<TexelBox> changed);
   // Copies rows into a coverage texture; x and y count from the top left.
   void UpdateCoverage(int x, int y, int width, int height, const std::uint8_t* rows, int pitch);
   // The same for a stream, whose rows of RGBA go to the graphics card as they are, alpha premultiplied.
@@ -119,6 +131,7 @@ class Texture {
   // The levels made beside the pixels decoded ahead, for the upload; none when there are none.
   std::vector<std::vector<std::uint8_t>> TakeLevelsForUpload();
   void NoteOpacity() const;
+  void NoteChange(std::vector<TexelBox> boxes);
 
   std::string encoded_;
   mutable std::vector<std::uint8_t> pixels_;
@@ -131,6 +144,12 @@ class Texture {
   // The rows that the graphics card has not seen yet.
   int dirtyTop_ = 0;
   int dirtyBottom_ = 0;
+  // The last few partial changes, each with the revision that it started from.
+  struct Change {
+    std::uint64_t from = 0;
+    std::vector<TexelBox> boxes;
+  };
+  std::vector<Change> changes_;
   struct GpuCopy {
     unsigned texture = 0;
     unsigned framebuffer = 0;

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <thread>
 
+#include "engine/media/Archive.h"
 #include "engine/media/Bundle.h"
+#include "engine/media/Decoding.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Window.h"
@@ -96,6 +100,35 @@ TEST_F(MoviePlayerTest, MissingAndDamagedMoviesEndInTheErrorStatus) {
       SpoiltCopy(folder, "FixtureMovies.cpk", "webm", Checksums::Valid, [](std::string& bytes) { bytes.resize(90); }));
   EXPECT_FALSE(player.Picture());
   EXPECT_EQ(player.Status(), MovieStatus::Error);
+}
+
+// Each frame says where it differs from the one before it, so that only that is drawn again.
+TEST(VideoDecoderTest, AFrameNamesTheBoxesOutsideWhichItIsTheFrameBeforeIt) {
+  const Archive archive(FixturePath("FixtureMovies.cpk"));
+  VideoDecoder decoder(archive.Read(*archive.Find("Halves.usm", "webm")));
+  VideoFrame before = decoder.Decode(0);
+  EXPECT_EQ(before.since, 0u);
+  bool sawChange = false, sawSame = false;
+  for (int index = 1; index < 20; ++index) {
+    const VideoFrame frame = decoder.Decode(index);
+    ASSERT_EQ(frame.since, before.serial) << index;
+    std::vector<bool> covered(std::size_t{64} * 32);
+    for (const Texture::TexelBox& box : frame.changed) {
+      for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) covered[y * 64 + x] = true;
+    }
+    int differing = 0;
+    for (std::size_t pixel = 0; pixel < covered.size(); ++pixel) {
+      if (std::memcmp(&frame.pixels[pixel * 4], &before.pixels[pixel * 4], 4) == 0) continue;
+      ++differing;
+      EXPECT_TRUE(covered[pixel]) << "frame " << index << ", pixel " << pixel;
+    }
+    EXPECT_EQ(differing == 0, frame.changed.empty()) << index;
+    sawChange = sawChange || std::ranges::count(covered, true) > 0;
+    sawSame = sawSame || frame.changed.empty();
+    before = frame;
+  }
+  EXPECT_TRUE(sawChange && sawSame);
 }
 
 // As behind the blurred picture under a dialog, from its first frame on.

@@ -300,6 +300,62 @@ TEST_F(RendererTest, AFrameThatDrawsTheWholeScreenKeepsItsLayersForTheNext) {
   EXPECT_EQ(calls[7], calls[4]);
 }
 
+// A picture that knows which of its pixels are new is drawn again only where it shows them: magnified and cropped among
+// the kept layers, and turned above a moving piece. The screen shows what a whole frame shows, also when the new pixels
+// lie on its edge or let what is beneath show through.
+TEST_F(RendererTest, APictureIsDrawnAgainOnlyWhereItShowsNewPixels) {
+  Screen::SetSize(128, 128);
+  constexpr int kSide = 24;
+  std::vector<std::uint8_t> pixels(kSide * kSide * 4);
+  for (std::size_t at = 0; at < pixels.size(); ++at) pixels[at] = at % 4 == 3 ? 255 : static_cast<std::uint8_t>(at * 5);
+  const auto movie = Texture::CreateStream(kSide, kSide);
+  movie->Update(kSide, kSide, pixels, true);
+  const TexturePtr glass = PictureAndGlass().second;
+  const Mat4 turned =
+      glm::translate(glm::rotate(glm::translate(Mat4(1), Vec3(92, 92, 0)), 0.5f, Vec3(0, 0, 1)), Vec3(-92, -92, 0));
+  int frame = 0;
+  Sketch sketch([&](DrawList& list) {
+    list.AddRect({0, 0, 128, 128}, {0.1f, 0.05f, 0.8f, 0.9f}, Mat4(1), {.texture = movie.get()});
+    Fill(list, {8, 8, 80, 60}, {.texture = glass.get(), .tint = {1, 1, 1, 0.6f}});
+    Fill(list, {4.0f + frame, 80, 16, 16}, {.tint = {0, 1, 0}});
+    list.AddRect({72, 72, 40, 40}, {0, 0, 1, 1}, turned, {.texture = movie.get(), .tint = {1, 1, 1, 0.8f}});
+  });
+  struct Change {
+    Texture::TexelBox box;
+    bool opaque = true;
+  };
+  // The first frame moves the piece alone.
+  const Change changes[] = {{},
+                            {{3, 4, 6, 7}},
+                            {{0, 0, 2, 24}},
+                            {{20, 18, 24, 24}},
+                            {{10, 10, 12, 12}, false},
+                            {{10, 10, 12, 12}, false},
+                            {{10, 2, 13, 12}}};
+  const auto screen = [] { return Gpu::Get().Read(*ScreenPicture()); };
+  // The layers beneath the moving piece are kept once they have settled.
+  for (frame = -12; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
+  bool wasOpaque = true;
+  for (const auto& [box, opaque] : changes) {
+    ++frame;
+    for (int y = box.top; y < box.bottom; ++y) {
+      for (int x = box.left; x < box.right; ++x) {
+        std::uint8_t* pixel = &pixels[(y * kSide + x) * 4];
+        pixel[0] = static_cast<std::uint8_t>(pixel[0] + 90 * frame);
+        pixel[3] = opaque ? 255 : static_cast<std::uint8_t>(40 * frame);
+      }
+    }
+    if (box.right > box.left) movie->UpdateWithin(pixels, opaque, {box});
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    const double painted = Renderer::Stats().paintedShare;
+    const std::vector<std::uint8_t> partial = screen();
+    Renderer::Screenshot();
+    EXPECT_TRUE(partial == screen()) << "frame " << frame;
+    // What the picture hid is drawn again wherever it is no longer hidden.
+    if (opaque == std::exchange(wasOpaque, opaque)) EXPECT_LT(painted, 0.4) << frame;
+  }
+}
+
 // What lies beneath the opaque middle of a panel, or beneath the opaque part of a wall, is drawn only around it, and
 // what changes there draws nothing again: in whole frames and in partial ones the screen shows what drawing every
 // piece as it is shows, with a mask beneath the panel, a faint corner, a panel within the panel, and pieces that move
