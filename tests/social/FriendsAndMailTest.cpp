@@ -75,6 +75,61 @@ TEST_F(SocialRules, GivingAndTakingAllStopsPastTheDailyCap) {
   friends.ResetUserState();
 }
 
+// The gift day starts at five in the morning in Japan; the red dot also needs room under the daily cap.
+TEST_F(SocialRules, GiftsFollowTheDayFromFiveAndTheDotTheCap) {
+  FriendDataProxy& friends = *model.FriendData();
+  GameConfig& config = *BaseDataLibrary::Instance().GameConfig;
+  const int cap = std::exchange(config.MaxGiftNum, 5);
+  PlayerState& state = model.PlayerData()->PlayerState;
+  const PlayerState before = state;
+  const auto setNow = [&](int64_t ms) {
+    state.UpdateDataFromJson(Json::Object({{"questsComplete", 0},
+                                           {"emailNumber", 0},
+                                           {"isRefresh", 0},
+                                           {"isCopTE", 0},
+                                           {"isCopMP", 0},
+                                           {"studioIsComplete", 0},
+                                           {"serverTime", ms}}));
+  };
+  // 05:00 in Japan is 20:00 UTC of the day before.
+  const int64_t five = 1000 * kDayMs - 4 * kHourMs;
+  const struct {
+    int64_t now, given;
+    bool canGive;
+  } days[] = {{five, five - kMinuteMs, true},
+              {five, five, false},
+              {five - kMinuteMs, five - kHourMs, false},
+              {five - kMinuteMs, five - kDayMs - kMinuteMs, true}};
+  friends.ClearAll();
+  friends.FriendDicAll["1"] = std::make_shared<UserFriend>(UserFriend{.FriendID = "1"});
+  friends.FriendGiftDic["1"] = std::make_shared<FriendGift>(FriendGift{.FriendID = "1"});
+  EXPECT_TRUE(friends.CheckGiftSend("1"));
+  for (const auto& [now, given, canGive] : days) {
+    setNow(now);
+    friends.FriendGiftDic["1"]->GiftGiveTime = given;
+    EXPECT_EQ(friends.CheckGiftSend("1"), canGive) << (now - five) / kMinuteMs << " " << (given - five) / kMinuteMs;
+  }
+
+  FriendGift& gift = *friends.FriendGiftDic["1"];
+  friends.PlayerInfo = std::make_shared<FriendInfo>();
+  EXPECT_EQ(friends.CheckGiftGet("1"), 0);
+  const struct {
+    int64_t received, taken;
+    int giftNum, gets;
+    bool dot;
+  } gifts[] = {{20, 10, 4, 1, true}, {20, 10, 5, 1, false}, {20, 20, 0, 1, false}, {10, 20, 0, 2, false}};
+  for (const auto& [received, taken, giftNum, gets, dot] : gifts) {
+    gift.GiftRecieveTime = received;
+    gift.GiftGetTime = taken;
+    friends.PlayerInfo->GiftNum = giftNum;
+    EXPECT_EQ(friends.CheckGiftGet("1"), gets) << received << " " << taken;
+    EXPECT_EQ(friends.CheckRedIcon(), dot) << received << " " << taken << " " << giftNum;
+  }
+  config.MaxGiftNum = cap;
+  state = before;
+  friends.ResetUserState();
+}
+
 TEST_F(SocialRules, ARefreshWithTheSameFriendsKeepsTheirCardsInPlace) {
   FriendDataProxy& friends = *model.FriendData();
   friends.ClearAll();
