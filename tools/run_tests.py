@@ -6,11 +6,13 @@ Names are engine/Suite.Test, model/…, server/…, game/…, tools/file and jou
 one of those groups builds only that group.
 """
 import argparse
+import contextlib
 import json
 import os
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
@@ -79,6 +81,24 @@ def save_times(path, times):
     temporary.replace(path)
 
 
+@contextlib.contextmanager
+def scratch_folder():
+    """The tests' temporary files, a journey's storage and its stand-in's among them, go to memory where the system
+    offers it, since creating and syncing them on a busy disk held every journey up. A TMPDIR that the caller sets is
+    kept."""
+    memory = Path("/dev/shm")
+    if "TMPDIR" in os.environ or not (memory.is_dir() and os.access(memory, os.W_OK)):
+        yield
+        return
+    folder = tempfile.mkdtemp(prefix="velkars-tests-", dir=memory)
+    os.environ["TMPDIR"] = folder
+    try:
+        yield
+    finally:
+        del os.environ["TMPDIR"]
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--preset", default="dev")
@@ -109,7 +129,7 @@ def main():
     known = load_times(times_file)
     tests.sort(key=lambda test: -known.get(test[0], float("inf")))
     started = time.monotonic()
-    with ThreadPoolExecutor(int(os.environ.get("VELKARS_JOBS", os.cpu_count()))) as pool:
+    with scratch_folder(), ThreadPoolExecutor(int(os.environ.get("VELKARS_JOBS", os.cpu_count()))) as pool:
         timed = list(pool.map(run, tests))
     results = [passed for passed, _ in timed]
     save_times(times_file, known | {name: round(seconds, 2) for (name, _, _), (_, seconds) in zip(tests, timed)})

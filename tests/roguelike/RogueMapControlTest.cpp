@@ -345,6 +345,19 @@ TEST_F(RogueMapScreen, TheRedrawMarksKnownRoomsOpenKindsAndTheSearchedResource) 
   rogue.RoguelikeBuildingDic.erase(depot->BuildingID);
 }
 
+// A monster skin that the bundle lacks is looked for and reported once, and then answers none.
+TEST_F(RogueMapScreen, AMissingMonsterSkinIsReportedOnce) {
+  map.ResRoot->InitRes();
+  int reported = 0;
+  const int listener = Log::AddListener([&reported](const LogEntry& entry) {
+    if (entry.message.find("无该怪物皮肤资源：Enemy_Nowhere") != std::string::npos) ++reported;
+  });
+  ExpectLoggedError("无该怪物皮肤资源：Enemy_Nowhere");
+  for (int ask = 0; ask < 2; ++ask) EXPECT_FALSE(map.ResRoot->GetEnemyRes("Enemy_Nowhere")) << ask;
+  Log::RemoveListener(listener);
+  EXPECT_EQ(reported, 1);
+}
+
 // A monster view that takes a pooled model paints it, as a boss, in that model's own colour, not in the colour of the
 // model that the view wore before.
 TEST_F(RogueMapScreen, ABossPaintsThePooledModelInItsOwnColour) {

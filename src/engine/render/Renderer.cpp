@@ -745,16 +745,38 @@ class FramePainter {
       if (!shows || Area(inner) <= largest || !IsUpright(corners, quadLow, quadHigh)) continue;
       const bool repeats =
           texture->Wrap() == TextureWrap::Repeat && (uvLow.x < 0 || uvLow.y < 0 || uvHigh.x > 1 || uvHigh.y > 1);
-      // Texture coordinates start at the bottom left, and texels at the top left.
-      const Vec2 texels = texture->Size();
-      if (!texture->IsOpaque() &&
-          (repeats || !texture->IsOpaqueWithin(static_cast<int>(std::floor(uvLow.x * texels.x - margin)),
-                                               static_cast<int>(std::floor((1 - uvHigh.y) * texels.y - margin)),
-                                               static_cast<int>(std::ceil(uvHigh.x * texels.x + margin)),
-                                               static_cast<int>(std::ceil((1 - uvLow.y) * texels.y + margin)))))
+      if (texture->IsOpaque()) {
+        largest = Area(inner);
+        mark.cover = inner;
         continue;
-      largest = Area(inner);
-      mark.cover = inner;
+      }
+      if (repeats) continue;
+      // The rows of texels that are opaque across the quad, such as a wall below the skyline on its top: texture
+      // coordinates start at the bottom left, and texels at the top left.
+      const Vec2 texels = texture->Size();
+      const int top = static_cast<int>(std::floor((1 - uvHigh.y) * texels.y - margin));
+      const auto [first, end] =
+          texture->OpaqueRowsWithin(static_cast<int>(std::floor(uvLow.x * texels.x - margin)), top,
+                                    static_cast<int>(std::ceil(uvHigh.x * texels.x + margin)),
+                                    static_cast<int>(std::ceil((1 - uvLow.y) * texels.y + margin)));
+      if (end - first <= 2 * margin) continue;
+      // Along the screen's height the texture coordinate runs from that of the lowest corner to that of the highest.
+      float vAtLow = 0, vAtHigh = 0;
+      for (std::size_t corner = 0; corner < quad.size(); ++corner) {
+        if (corners[corner].y == quadLow.y) vAtLow = vertices[quad[corner]].v;
+        if (corners[corner].y == quadHigh.y) vAtHigh = vertices[quad[corner]].v;
+      }
+      if (vAtLow == vAtHigh) continue;
+      const auto height = [&](float row) {
+        const float v = 1 - row / texels.y;
+        return quadLow.y + (v - vAtLow) / (vAtHigh - vAtLow) * (quadHigh.y - quadLow.y);
+      };
+      const float a = height(static_cast<float>(first) + margin), b = height(static_cast<float>(end) - margin);
+      const PixelBox cover = Intersection(inner, {inner.left, static_cast<int>(std::ceil(std::min(a, b))), inner.right,
+                                                  static_cast<int>(std::floor(std::max(a, b)))});
+      if (Area(cover) <= largest) continue;
+      largest = Area(cover);
+      mark.cover = cover;
     }
   }
 
@@ -977,11 +999,24 @@ class FramePainter {
         sharedCovers_.clear();
       }
       if (hides) mark->hidden = step.kind == GpuStep::Kind::Submit && !step.testDepth && Within(covers_, mark->box);
-      if (!mark->matched && !Within(sharedCovers_, mark->box)) grid_.Add(mark->box);
+      if (!mark->matched) AddUncovered(mark->box);
       if (IsEmpty(mark->cover)) continue;
       Keep(covers_, mark->cover);
       if (mark->matched) Keep(sharedCovers_, mark->cover);
     }
+  }
+
+  // Damages what of the box no cover in both frames holds.
+  void AddUncovered(PixelBox box) {
+    constexpr std::size_t kMostParts = 16;
+    parts_.assign(1, box);
+    for (const PixelBox& cover : sharedCovers_) {
+      left_.clear();
+      for (const PixelBox& part : parts_) Subtract(part, cover, left_);
+      if (left_.size() > kMostParts) break;
+      parts_.swap(left_);
+    }
+    for (const PixelBox& part : parts_) grid_.Add(part);
   }
 
   void Replay() {
@@ -1152,12 +1187,14 @@ class FramePainter {
     largest_.clear();
     solid_.clear();
     areas_.clear();
+    bounds_.clear();
     for (const DrawList::Batch& batch : list.Batches()) {
       std::optional<bool> runIsSolid;
       std::int64_t runArea = 0;
       // Triangles that may be sampled from the largest level alone go in runs of their own, in their order: the middle
       // of a nine-slice panel, stretched, beside its corners drawn finer than their texels.
       std::optional<bool> runIsLargest;
+      PixelBox runBounds;
       std::size_t start = indices_.size();
       const auto endRun = [&] {
         if (indices_.size() == start) return;
@@ -1170,7 +1207,9 @@ class FramePainter {
         largest_.push_back(runIsLargest == true);
         solid_.push_back(solid);
         areas_.push_back(runArea);
+        bounds_.push_back(runBounds);
         runArea = 0;
+        runBounds = {};
         runIsLargest.reset();
         start = indices_.size();
       };
@@ -1186,14 +1225,22 @@ class FramePainter {
         if (runIsSolid != solid) endRun();
         runIsSolid = solid;
         runArea += area;
+        runBounds = Union(runBounds, mark.box);
         const DrawList::Piece& piece = list.Pieces()[index];
         const auto indices = list.Indices().subspan(piece.firstIndex, piece.indexCount);
+        // A small piece is not worth more calls: it is sampled with levels if any of it needs them.
+        const bool whole = area < kLargePiece;
+        bool pieceIsLargest = software;
+        for (std::size_t at = 0; whole && pieceIsLargest && at + 2 < indices.size(); at += 3)
+          pieceIsLargest = !NeedsSmallerLevel(list, piece, indices.subspan(at, 3));
         for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
-          const bool largest = software && !NeedsSmallerLevel(list, piece, indices.subspan(at, 3));
+          const bool largest =
+              whole ? pieceIsLargest : software && !NeedsSmallerLevel(list, piece, indices.subspan(at, 3));
           if (runIsLargest && *runIsLargest != largest) {
             endRun();
             runIsSolid = solid;
             runArea = area;
+            runBounds = mark.box;
           }
           runIsLargest = largest;
           indices_.insert(indices_.end(), indices.begin() + at, indices.begin() + at + 3);
@@ -1204,11 +1251,13 @@ class FramePainter {
     if (batches_.empty()) return;
     gpu_->Upload(list.Vertices(), indices_);
     for (const PixelBox& box : boxes) {
-      for (std::size_t index = 0; index < batches_.size(); ++index)
+      for (std::size_t index = 0; index < batches_.size(); ++index) {
+        if (!Overlaps(bounds_[index], box)) continue;
         gpu_->Draw(target, list, batches_[index], step.testDepth, box,
                    {.largest = largest_[index], .solid = solid_[index], .large = areas_[index] >= kLargePiece});
+        ++stats.drawCalls;
+      }
     }
-    stats.drawCalls += static_cast<int>(batches_.size() * boxes.size());
   }
 
   Gpu* gpu_ = nullptr;
@@ -1240,11 +1289,12 @@ class FramePainter {
   std::vector<std::uint32_t> leadingAge_, lastLeadingAge_;
   std::size_t keepable_ = 0;
   DamageGrid grid_;
-  std::vector<PixelBox> covers_, sharedCovers_, blurs_;
+  std::vector<PixelBox> covers_, sharedCovers_, blurs_, parts_, left_;
   std::vector<std::uint32_t> indices_;
   std::vector<DrawList::Batch> batches_;
   std::vector<bool> largest_, solid_;
   std::vector<std::int64_t> areas_;
+  std::vector<PixelBox> bounds_;
 };
 
 FramePainter& Painter() {

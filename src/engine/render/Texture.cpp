@@ -203,6 +203,7 @@ std::span<const std::uint8_t> Texture::Pixels() const {
 void Texture::NoteOpacity() const {
   if (kind_ != Kind::Picture) return;
   opaqueBlocks_.clear();
+  opaqueRows_.clear();
   std::uint8_t all = 255;
   for (std::size_t alpha = 3; alpha < pixels_.size(); alpha += 4) all &= pixels_[alpha];
   opaque_ = !pixels_.empty() && all == 255;
@@ -219,6 +220,37 @@ void Texture::NoteOpacity() const {
       opaqueBlocks_[block / 64] &= ~(std::uint64_t{1} << (block % 64));
     }
   }
+}
+
+std::pair<int, int> Texture::OpaqueRowsWithin(int left, int top, int right, int bottom) const {
+  left = std::max(left, 0), top = std::max(top, 0);
+  right = std::min(right, width_), bottom = std::min(bottom, height_);
+  if (right <= left || bottom <= top) return {top, top};
+  if (opaque_) return {top, bottom};
+  if (opaqueBlocks_.empty()) return {top, top};
+  const std::array<int, 4> box{left, top, right, bottom};
+  for (const OpaqueRows& known : opaqueRows_)
+    if (known.box == box) return known.rows;
+  const int columns = (width_ + kOpacityBlock - 1) / kOpacityBlock;
+  std::pair<int, int> longest{top, top};
+  int runStart = -1;
+  const int lastRow = (bottom - 1) / kOpacityBlock;
+  for (int row = top / kOpacityBlock; row <= lastRow + 1; ++row) {
+    bool opaque = row <= lastRow;
+    for (int column = left / kOpacityBlock; opaque && column <= (right - 1) / kOpacityBlock; ++column) {
+      const std::size_t block = static_cast<std::size_t>(row) * columns + column;
+      opaque = opaqueBlocks_[block / 64] >> (block % 64) & 1;
+    }
+    if (opaque && runStart < 0) runStart = row;
+    if (opaque || runStart < 0) continue;
+    const int first = std::max(top, runStart * kOpacityBlock), end = std::min(bottom, row * kOpacityBlock);
+    if (end - first > longest.second - longest.first) longest = {first, end};
+    runStart = -1;
+  }
+  constexpr std::size_t kMostKnown = 16;
+  if (opaqueRows_.size() == kMostKnown) opaqueRows_.erase(opaqueRows_.begin());
+  opaqueRows_.push_back({box, longest});
+  return longest;
 }
 
 bool Texture::IsOpaqueWithin(int left, int top, int right, int bottom) const {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <future>
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -59,6 +61,9 @@ class Texture {
   // picture in blocks of a few texels, so a block that the box shares with a faint texel outside counts against it.
   bool IsOpaqueWithin(int left, int top, int right, int bottom) const;
   bool MayBeOpaque() const { return opaque_ || !opaqueBlocks_.empty(); }
+  // The longest run of the box's rows in which all of its width is known to be opaque, as the first row and the one
+  // past the last; the two are equal when there is none.
+  std::pair<int, int> OpaqueRowsWithin(int left, int top, int right, int bottom) const;
   // The last frame in which the renderer showed it, for work that only a picture that is seen needs.
   std::uint64_t LastSeen() const { return lastSeen_; }
   void MarkSeen(std::uint64_t frame) { lastSeen_ = frame; }
@@ -102,6 +107,12 @@ class Texture {
   // One bit for each block of a picture's texels, row by row: set where every texel is opaque.
   static constexpr int kOpacityBlock = 4;
   mutable std::vector<std::uint64_t> opaqueBlocks_;
+  // The last answers of OpaqueRowsWithin, which a piece asks again in every frame.
+  struct OpaqueRows {
+    std::array<int, 4> box;
+    std::pair<int, int> rows;
+  };
+  mutable std::vector<OpaqueRows> opaqueRows_;
   std::uint64_t lastSeen_ = 0;
   std::vector<std::uint8_t> Decoded() const;
   void TakeDecodedAhead() const;

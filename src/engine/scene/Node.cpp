@@ -2,12 +2,41 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <memory>
+#include <typeinfo>
 
 #include "engine/core/Error.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 
 namespace velkars {
+
+void* CastComponent(Component* component, const std::type_info& to, void* (*cast)(Component*)) {
+  if (!component) return nullptr;
+  // Where the class asked for lies within an object depends on the object's class alone. Each thread keeps its own
+  // table, and a pair that meets another in its slot is cast again.
+  struct Seen {
+    const std::type_info* from = nullptr;
+    const std::type_info* to = nullptr;
+    std::ptrdiff_t offset = 0;
+    bool found = false;
+  };
+  constexpr std::size_t kSlots = 1024;
+  thread_local std::unique_ptr<Seen[]> table;
+  if (!table) table = std::make_unique<Seen[]>(kSlots);
+  const std::type_info& from = typeid(*component);
+  const auto key = reinterpret_cast<std::uintptr_t>(&from) * 31 + reinterpret_cast<std::uintptr_t>(&to);
+  Seen& seen = table[(key ^ key >> 10) / alignof(std::type_info) % kSlots];
+  auto* const base = reinterpret_cast<char*>(component);
+  if (seen.from != &from || seen.to != &to) {
+    void* const result = cast(component);
+    seen = {&from, &to, result ? static_cast<char*>(result) - base : 0, result != nullptr};
+    return result;
+  }
+  return seen.found ? base + seen.offset : nullptr;
+}
+
 namespace {
 
 // Visits the subtree in order, until the visitor answers true; answers that node.

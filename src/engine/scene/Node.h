@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -18,6 +19,16 @@ class Node;
 class Scene;
 
 using ComponentFactory = std::unique_ptr<Component> (*)();
+
+// The cast's answer, found with the cast itself on the first meeting of the component's class and the one asked for.
+void* CastComponent(Component* component, const std::type_info& to, void* (*cast)(Component*));
+// dynamic_cast<T*>(component), without walking the class tree again for a pair of classes already met.
+template <class T>
+T* ComponentAs(Component* component) {
+  return static_cast<T*>(CastComponent(component, typeid(T), [](Component* each) {
+    return const_cast<void*>(static_cast<const void*>(dynamic_cast<T*>(each)));
+  }));
+}
 
 // What a node keeps when it gets another parent.
 enum class Keep { Local, World };
@@ -124,7 +135,7 @@ class Node final : public Object {
   template <class T>
   T* Get() const {
     for (Component* component : components_) {
-      if (auto* found = dynamic_cast<T*>(component)) return found;
+      if (auto* found = ComponentAs<T>(component)) return found;
     }
     return nullptr;
   }
@@ -158,7 +169,7 @@ class Node final : public Object {
   std::vector<T*> GetAllInChildren(Search search = Search::Active) const {
     std::vector<T*> all;
     for (Component* component : ComponentsInChildren(search)) {
-      if (auto* found = dynamic_cast<T*>(component)) all.push_back(found);
+      if (auto* found = ComponentAs<T>(component)) all.push_back(found);
     }
     return all;
   }

@@ -1,5 +1,8 @@
 #include "engine/scene/TemplateRegistry.h"
 
+#include <cxxabi.h>
+
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -17,6 +20,8 @@ struct ComponentTypes {
   std::map<std::string, TemplateRegistry::TagBuilder, std::less<>> tags;
   std::map<std::string, std::function<void(Node&, std::string_view)>, std::less<>> nodeAttributes;
   std::unordered_map<std::type_index, std::vector<const ComponentType*>> typesOf;
+  // Each class's registrations, with their places in the order of types.
+  std::unordered_map<std::type_index, std::vector<std::pair<std::size_t, const ComponentType*>>> byClass;
 };
 
 ComponentTypes& TheComponentTypes() {
@@ -30,11 +35,23 @@ const Map::mapped_type* Lookup(const Map& map, std::string_view name) {
   return found == map.end() ? nullptr : &found->second;
 }
 
+// The class and every class it derives from, whatever the access: all that a cast from it can reach.
+void AddClasses(const std::type_info& type, std::vector<std::type_index>& classes) {
+  classes.emplace_back(type);
+  if (const auto* single = dynamic_cast<const abi::__si_class_type_info*>(&type)) {
+    AddClasses(*single->__base_type, classes);
+  } else if (const auto* multiple = dynamic_cast<const abi::__vmi_class_type_info*>(&type)) {
+    for (unsigned int base = 0; base < multiple->__base_count; ++base)
+      AddClasses(*multiple->__base_info[base].__base_type, classes);
+  }
+}
+
 }  // namespace
 
 ComponentType& TemplateRegistry::AddType(std::string name, const std::type_info& type, ComponentFactory factory) {
   ComponentTypes& registry = TheComponentTypes();
   registry.typesOf.clear();
+  registry.byClass.clear();
   for (auto [entry, end] = registry.types.equal_range(name); entry != end; ++entry) {
     if (*entry->second.type == type) return entry->second;
   }
@@ -68,8 +85,25 @@ const std::vector<const ComponentType*>& TemplateRegistry::TypesOf(const Compone
   const auto [entry, isNew] = TheComponentTypes().typesOf.try_emplace(typeid(component));
   std::vector<const ComponentType*>& types = entry->second;
   if (!isNew) return types;
-  for (const auto& [name, type] : TheComponentTypes().types) {
-    if (type.matches(component)) types.insert(*type.type == typeid(component) ? types.begin() : types.end(), &type);
+  // Only the classes that the component's own derives from can match, so a first sight of a class casts to those
+  // rather than to every registered one.
+  auto& byClass = TheComponentTypes().byClass;
+  if (byClass.empty()) {
+    std::size_t place = 0;
+    for (const auto& [name, type] : TheComponentTypes().types) byClass[*type.type].emplace_back(place++, &type);
+  }
+  std::vector<std::type_index> classes;
+  AddClasses(typeid(component), classes);
+  std::vector<std::pair<std::size_t, const ComponentType*>> candidates;
+  for (const std::type_index& each : classes) {
+    if (const auto found = byClass.find(each); found != byClass.end())
+      candidates.insert(candidates.end(), found->second.begin(), found->second.end());
+  }
+  std::ranges::sort(candidates);
+  const auto [last, end] = std::ranges::unique(candidates);
+  candidates.erase(last, end);
+  for (const auto& [place, type] : candidates) {
+    if (type->matches(component)) types.insert(*type->type == typeid(component) ? types.begin() : types.end(), type);
   }
   return types;
 }

@@ -49,13 +49,11 @@ void RogueRes::InitRes() {
   }
 }
 
+// A skin that the bundle lacks is kept as none, so that it is looked for and reported once.
 Template RogueRes::GetEnemyRes(const std::string& SkinID) {
-  if (const Template* loaded = Enemy_Res.Find(SkinID); loaded && *loaded) return *loaded;
+  if (const Template* loaded = Enemy_Res.Find(SkinID)) return *loaded;
   Template model = ResMgr::GetTemplate(SkinID, RunBundle());
-  if (!model) {
-    Log::Error("无该怪物皮肤资源：{}", SkinID);
-    return {};
-  }
+  if (!model) Log::Error("无该怪物皮肤资源：{}", SkinID);
   Enemy_Res.Set(SkinID, model);
   return model;
 }

@@ -248,15 +248,21 @@ void StepObject::PlaceMessageClear(const std::optional<Rect>& target) {
   const Node* guide = StepListTutorial().GetNode();
   const auto isShown = [guide](const Component& each) {
     const Node& node = *each.GetNode();
-    return each.IsActiveAndEnabled() && Canvas::RootOf(node) && Canvas::OpacityOf(node) > 0.5f &&
-           !IsWithin(node, *guide);
+    return each.IsActiveAndEnabled() && !IsWithin(node, *guide) && Canvas::RootOf(node) &&
+           Canvas::OpacityOf(node) > 0.5f;
   };
-  for (Node* root : Scenes::AllRoots()) {
-    for (const Text* text : root->GetAllInChildren<Text>()) {
-      if (isShown(*text) && !text->GetText().empty()) readable.push_back(local(Canvas::ScreenRect(*text->GetNode())));
+  // This runs every frame while a step opens, so each root's tree is walked once for the three kinds looked for.
+  std::vector<std::vector<Component*>> trees;
+  for (Node* root : Scenes::AllRoots()) trees.push_back(root->ComponentsInChildren(Search::Active));
+  for (const std::vector<Component*>& tree : trees) {
+    for (Component* component : tree) {
+      const Text* text = ComponentAs<Text>(component);
+      if (text && !text->GetText().empty() && isShown(*text))
+        readable.push_back(local(Canvas::ScreenRect(*text->GetNode())));
     }
-    for (const Selectable* control : root->GetAllInChildren<Selectable>()) {
-      if (!isShown(*control)) continue;
+    for (Component* component : tree) {
+      const Selectable* control = ComponentAs<Selectable>(component);
+      if (!control || !isShown(*control)) continue;
       const Rect box = local(Canvas::ScreenRect(*control->GetNode()));
       // A control as large as a view is a surface to drag or tap, not something to read.
       if (box.width * box.height > kLargestControl * area.width * area.height) continue;
@@ -265,9 +271,10 @@ void StepObject::PlaceMessageClear(const std::optional<Rect>& target) {
   }
   // Names written in the world, such as a map's places.
   if (const Camera* camera = Camera::Main()) {
-    for (Node* root : Scenes::AllRoots()) {
-      for (TextRenderer* text : root->GetAllInChildren<TextRenderer>()) {
-        if (!text->IsActiveAndEnabled() || text->GetText().empty()) continue;
+    for (const std::vector<Component*>& tree : trees) {
+      for (Component* component : tree) {
+        TextRenderer* text = ComponentAs<TextRenderer>(component);
+        if (!text || !text->IsActiveAndEnabled() || text->GetText().empty()) continue;
         const Rect bounds = text->LocalBounds();
         const Mat4& world = text->GetNode()->WorldMatrix();
         const auto onScreen = [&](Vec2 corner) {

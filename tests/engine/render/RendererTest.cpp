@@ -300,9 +300,10 @@ TEST_F(RendererTest, AFrameThatDrawsTheWholeScreenKeepsItsLayersForTheNext) {
   EXPECT_EQ(calls[7], calls[4]);
 }
 
-// What lies beneath the opaque middle of a panel is drawn only around it, in a whole frame and in partial ones: the
-// screen shows what drawing every piece as it is shows, with a mask beneath the panel, a faint corner, a panel within
-// the panel, and pieces that move across its edge.
+// What lies beneath the opaque middle of a panel, or beneath the opaque part of a wall, is drawn only around it, and
+// what changes there draws nothing again: in whole frames and in partial ones the screen shows what drawing every
+// piece as it is shows, with a mask beneath the panel, a faint corner, a panel within the panel, and pieces that move
+// across their edges.
 TEST_F(RendererTest, WhatAPanelHidesIsLeftOutAndTheRestShowsAsItWould) {
   Screen::SetSize(256, 256);
   // The left half is a panel, opaque but for a cut corner and its faint edge; the right half is glass.
@@ -322,12 +323,21 @@ TEST_F(RendererTest, WhatAPanelHidesIsLeftOutAndTheRestShowsAsItWould) {
   }
   const auto atlas = Texture::FromPixels(64, 32, pixels);
   const Sprite panel{.texture = atlas, .rect = {0, 0, 32, 32}, .border = {14, 14, 14, 14}};
+  // A wall, opaque below a faint top.
+  std::vector<std::uint8_t> bricks(16 * 40 * 4);
+  for (std::size_t at = 0; at < bricks.size(); ++at)
+    bricks[at] = at % 4 != 3       ? static_cast<std::uint8_t>(at * 13)
+                 : at < 16 * 4 * 9 ? static_cast<std::uint8_t>(at)
+                                   : 255;
+  const auto wall = Texture::FromPixels(16, 40, bricks);
   const auto [picture, glass] = PictureAndGlass();
   int frame = 0;
   const auto draw = [&](DrawList& list) {
     const float step = static_cast<float>(std::min(frame, 3));
     Fill(list, {-0.3f + 0.37f * step, -0.2f, 260, 260}, {.texture = picture.get()});
     Fill(list, {20 + 9.5f * frame, 60, 50, 40}, {.texture = glass.get(), .tint = {1, 0.8f, 0.6f, 0.9f}});
+    Fill(list, {100 + 7.5f * frame, 60, 30, 40}, {.texture = glass.get()});
+    Fill(list, {0.5f, 0, 255, 100.3f}, {.texture = wall.get()});
     list.BeginMask();
     Fill(list, {0, 210, 60, 40}, {});
     list.EndMask();

@@ -56,6 +56,12 @@ struct HandlerKinds : Component, Multiplier {
 };
 REGISTER_COMPONENT(HandlerKinds);
 
+// Registered classes below and beside one another, with one base that no template names.
+struct Echo : Probe, Multiplier {};
+REGISTER_COMPONENT(Echo);
+struct LoudEcho : Echo {};
+const auto kLoudEcho = RegisterComponent<LoudEcho>("ZzLoudEcho");
+
 struct SceneTest : EngineTest {
   SceneTest() { Probe::log.clear(); }
   static Probe* Quiet(std::string_view xml = "<Probe/>") {
@@ -80,6 +86,35 @@ TEST_F(SceneTest, ComponentsWakeWhenShownAndDieAtTheEndOfTheFrame) {
   ExpectLoggedError("has been destroyed");
   Routines::After(nullptr, 0, [node] { node->SetActive(true); });
   Step();
+}
+
+TEST_F(SceneTest, AComponentsTypesAreItsOwnFirstThenTheClassesItDerivesFromByName) {
+  const auto names = [](const Component& component) {
+    std::vector<std::string> found;
+    for (const ComponentType* type : TemplateRegistry::TypesOf(component)) found.push_back(type->name);
+    return found;
+  };
+  const LoudEcho loud;
+  const Echo echo;
+  EXPECT_THAT(names(loud), testing::ElementsAre("ZzLoudEcho", "Echo", "Probe"));
+  EXPECT_THAT(names(echo), testing::ElementsAre("Echo", "Probe"));
+  EXPECT_THAT(names(HandlerKinds()), testing::ElementsAre("HandlerKinds"));
+}
+
+TEST_F(SceneTest, AComponentIsFoundByAnyOfItsClassesOnEachNodeAgain) {
+  Node* first = Build("<HandlerKinds/>");
+  first->Add<Probe>();
+  Node* second = Build("<Probe/>");
+  second->Add<HandlerKinds>();
+  for (int look = 0; look < 2; ++look) {
+    for (Node* node : {first, second}) {
+      auto* kinds = node->Require<HandlerKinds>();
+      EXPECT_EQ(node->Get<Multiplier>(), static_cast<Multiplier*>(kinds));
+      EXPECT_EQ(node->Get<Component>(), node->Components().front());
+      EXPECT_EQ(node->Get<Needy>(), nullptr);
+    }
+  }
+  EXPECT_THAT(first->GetAllInChildren<Probe>(), testing::SizeIs(1));
 }
 
 TEST_F(SceneTest, RectsFollowTheirParentAndReparentingCanKeepThePlace) {
