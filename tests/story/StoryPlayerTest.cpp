@@ -29,6 +29,31 @@ class StoryPlayer : public NetworkTest {
     return line;
   }
 
+  // A choice's option: shown as `option`, going on at line `to` once chosen; `belong` names the option that reveals it.
+  static TalkData Option(const char* id, const char* option, const char* to, const char* belong = "") {
+    TalkData line = Line("8", "", "", "");
+    line.TalkId = id;
+    line.Option = option;
+    line.FinishTo = to;
+    line.Belong = belong;
+    return line;
+  }
+
+  static TalkData Talk(const std::string& id, const char* text = "…") {
+    TalkData line = Line("7", "", "1", "");
+    line.TalkId = id;
+    line.TalkValue = text;
+    return line;
+  }
+
+  // Plays the lines as a story and answers its player once the first of them shows.
+  Node& Play(const char* name, std::vector<TalkData> lines) {
+    StoryLibrary::Instance().AVGDateDic.Add(name, std::move(lines));
+    AVGManager::Instance->LoadAVG(name, nullptr);
+    RunUntil([] { return false; }, 1);
+    return *AVGManager::Instance->GetNode();
+  }
+
   static float LeftDollX() { return AVGManager::Instance->GetNode()->FindDeep("ImageDollLeft")->AnchoredPosition().x; }
 };
 
@@ -45,19 +70,7 @@ TEST_F(StoryPlayer, ADollSentAwayByANewBackgroundKeepsHerPlace) {
 
 // Choosing an option that leads back to its choice greys it and offers the option that belongs to it.
 TEST_F(StoryPlayer, AChoiceComesBackWithWhatItsOptionRevealed) {
-  TalkData first = Line("8", "", "", ""), second = Line("8", "", "", ""), talk = Line("7", "", "1", "");
-  first.TalkId = "1";
-  first.Option = "A";
-  first.FinishTo = "1";
-  second.TalkId = "2";
-  second.Option = "B";
-  second.Belong = "1";
-  second.FinishTo = "3";
-  talk.TalkId = "3";
-  StoryLibrary::Instance().AVGDateDic.Add("Test_Choice", {first, second, talk});
-  AVGManager::Instance->LoadAVG("Test_Choice", nullptr);
-  RunUntil([] { return false; }, 1);
-  Node& player = *AVGManager::Instance->GetNode();
+  Node& player = Play("Test_Choice", {Option("1", "A", "1"), Option("2", "B", "3", "1"), Talk("3")});
   const auto option = [&](const char* name) { return player.FindDeep(name); };
   ASSERT_TRUE(option("Option1")->IsActive());
   EXPECT_FALSE(option("Option2")->IsActive());
@@ -71,17 +84,7 @@ TEST_F(StoryPlayer, AChoiceComesBackWithWhatItsOptionRevealed) {
 
 // A choice whose options all wait for another is no choice, and a tap moves on.
 TEST_F(StoryPlayer, AChoiceWithNothingOfferedLetsATapMoveOn) {
-  TalkData hidden = Line("8", "", "", ""), talk = Line("7", "", "1", "");
-  hidden.TalkId = "1";
-  hidden.Option = "A";
-  hidden.Belong = "9";
-  hidden.FinishTo = "2";
-  talk.TalkId = "2";
-  talk.TalkValue = "Done";
-  StoryLibrary::Instance().AVGDateDic.Add("Test_NoChoice", {hidden, talk});
-  AVGManager::Instance->LoadAVG("Test_NoChoice", nullptr);
-  RunUntil([] { return false; }, 1);
-  Node& player = *AVGManager::Instance->GetNode();
+  Node& player = Play("Test_NoChoice", {Option("1", "A", "2", "9"), Talk("2", "Done")});
   EXPECT_FALSE(player.FindDeep("TrfPopChoice")->IsActive());
   player.FindDeep("BtnNextLine")->Require<Button>()->Clicked();
   EXPECT_TRUE(RunUntil([&] { return player.FindDeep("TextValue")->Require<Text>()->GetText() == "Done"; }, 3));
@@ -89,22 +92,11 @@ TEST_F(StoryPlayer, AChoiceWithNothingOfferedLetsATapMoveOn) {
 
 // An option's branch plays its lines and goes on where the option says.
 TEST_F(StoryPlayer, ABranchPlaysItsLinesThenGoesOnWhereItsOptionSays) {
-  TalkData choice = Line("8", "", "", "");
-  choice.TalkId = "1";
-  choice.Option = "A";
+  TalkData choice = Option("1", "A", "5");
   choice.Relation = "2_3";
-  choice.FinishTo = "5";
   std::vector<TalkData> lines{choice};
-  for (const char* text : {"b2", "b3", "skipped", "end"}) {
-    TalkData talk = Line("7", "", "1", "");
-    talk.TalkId = std::to_string(lines.size() + 1);
-    talk.TalkValue = text;
-    lines.push_back(talk);
-  }
-  StoryLibrary::Instance().AVGDateDic.Add("Test_Branch", lines);
-  AVGManager::Instance->LoadAVG("Test_Branch", nullptr);
-  RunUntil([] { return false; }, 1);
-  Node& player = *AVGManager::Instance->GetNode();
+  for (const char* text : {"b2", "b3", "skipped", "end"}) lines.push_back(Talk(std::to_string(lines.size() + 1), text));
+  Node& player = Play("Test_Branch", std::move(lines));
   player.FindDeep("Option1")->GetInChildren<Button>()->Clicked();
   std::vector<std::string> shown;
   for (int tap = 0; tap < 3; ++tap) {
