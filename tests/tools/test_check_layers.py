@@ -8,6 +8,17 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 from check_layers import circles, edge_problem, feature_of, form_problems, object_kinds, problem, raw_members  # noqa: E402
 
 
+def expect_forms(test, cases):
+    """Each case is (path, text, what its one refusal says), or None in its place where the text is allowed."""
+    for path, text, expected in cases:
+        found = form_problems(Path(path), text)
+        if expected:
+            test.assertEqual(len(found), 1, (path, text))
+            test.assertIn(expected, found[0])
+        else:
+            test.assertEqual(found, [], (path, text))
+
+
 class CirclesTest(unittest.TestCase):
     def test_each_circle_is_named_once_by_the_includes_that_close_it(self):
         links = {"home": {"social": "h>s", "shop": "h>p"}, "social": {"home": "s>h", "city": "s>c"},
@@ -62,46 +73,32 @@ class QueueAndRefusalTest(unittest.TestCase):
             ("src/gifts/GiftPanel.cpp", "  ShowRequestError(\"81\", Owned([this] { Close(); }));\n", None),
             ("src/scout/ScoutMed.cpp", "  NotificationHandler::RecievedNotification(\"ScoutUseBuildingCallBack\");\n", None),
         ]
-        for path, text, expected in cases:
-            found = form_problems(Path(path), text)
-            if expected:
-                self.assertEqual(len(found), 1, (path, text))
-                self.assertIn(expected, found[0])
-            else:
-                self.assertEqual(found, [], (path, text))
+        expect_forms(self, cases)
 
 
 class SceneCheckTest(unittest.TestCase):
     def test_the_scene_is_read_by_its_name_only_where_a_feature_cannot_hold_it(self):
         by_name = "  if (OrvSceneManager::NowScene() == \"DormScene\") Toast(TableText(\"5\"));\n"
         cases = [
-            ("src/gifts/GiftMed.cpp", by_name, True),
-            ("src/ui/gifts/GiftBox.cpp", by_name, True),
-            ("src/social/friends/FriendSceneMed.cpp", by_name, False),
-            ("src/app/GameManager.cpp", by_name, False),
-            ("src/gifts/GiftMed.cpp", "  if (auto* root = Shown<GiftRoot>()) root->Refresh();\n", False),
+            ("src/gifts/GiftMed.cpp", by_name, "SCENE_CHECKS"),
+            ("src/ui/gifts/GiftBox.cpp", by_name, "SCENE_CHECKS"),
+            ("src/social/friends/FriendSceneMed.cpp", by_name, None),
+            ("src/app/GameManager.cpp", by_name, None),
+            ("src/gifts/GiftMed.cpp", "  if (auto* root = Shown<GiftRoot>()) root->Refresh();\n", None),
         ]
-        for path, text, refused in cases:
-            found = form_problems(Path(path), text)
-            self.assertEqual(len(found), 1 if refused else 0, (path, found))
-            if refused:
-                self.assertIn("SCENE_CHECKS", found[0])
+        expect_forms(self, cases)
 
 class AccessorTest(unittest.TestCase):
     def test_an_accessor_hands_out_the_ref_not_its_pointer(self):
         cases = [
-            ("src/gifts/GiftScene.h", "  GiftPanel* Panel() const { return panel_.Get(); }\n", True),
-            ("src/gifts/GiftScene.cpp", "  return at < Count() ? rows_[at].Get() : nullptr;\n", True),
-            ("src/ui/gifts/GiftBox.cpp", "  if (made) return made.Get();\n", True),
-            ("src/gifts/GiftScene.h", "  Ref<GiftPanel> Panel() const { return panel_; }\n", False),
-            ("src/gifts/GiftScene.cpp", "  return Send(panel_.Get());\n  return panel_.Get() != nullptr;\n", False),
-            ("src/app/scene/SceneRoot.cpp", "  return panel_.Get();\n", False),
+            ("src/gifts/GiftScene.h", "  GiftPanel* Panel() const { return panel_.Get(); }\n", "Ref<View> Panel() const"),
+            ("src/gifts/GiftScene.cpp", "  return at < Count() ? rows_[at].Get() : nullptr;\n", "Ref<View> Panel() const"),
+            ("src/ui/gifts/GiftBox.cpp", "  if (made) return made.Get();\n", "Ref<View> Panel() const"),
+            ("src/gifts/GiftScene.h", "  Ref<GiftPanel> Panel() const { return panel_; }\n", None),
+            ("src/gifts/GiftScene.cpp", "  return Send(panel_.Get());\n  return panel_.Get() != nullptr;\n", None),
+            ("src/app/scene/SceneRoot.cpp", "  return panel_.Get();\n", None),
         ]
-        for path, text, refused in cases:
-            found = form_problems(Path(path), text)
-            self.assertEqual(len(found), 1 if refused else 0, (path, text))
-            if refused:
-                self.assertIn("Ref<View> Panel() const", found[0])
+        expect_forms(self, cases)
 
 
 class RawMemberTest(unittest.TestCase):

@@ -37,6 +37,13 @@ class Sketch : public Drawable {
   std::function<void(DrawList&)> draw_;
 };
 
+// Whether the screen as the last frame left it shows what drawing every piece shows.
+bool ShowsWhatAWholeFrameShows() {
+  const std::vector<std::uint8_t> partial = Gpu::Get().Read(*ScreenPicture());
+  Renderer::Screenshot();
+  return partial == Gpu::Get().Read(*ScreenPicture());
+}
+
 // A 16x16 picture of many colours, opaque, and the same picture with an alpha that varies over it.
 std::pair<TexturePtr, TexturePtr> PictureAndGlass() {
   std::vector<std::uint8_t> pixels(16 * 16 * 4);
@@ -198,15 +205,12 @@ TEST_F(RendererTest, APartialFrameShowsWhatAWholeFrameShows) {
     Fill(list, {58, 52 + step, 3, 3}, {.tint = {1, 1, 0}});
   });
   Node& moving = *root->Require("Moving");
-  const auto screen = [] { return Gpu::Get().Read(*ScreenPicture()); };
   Renderer::RenderFrame(RenderMode::Draw);
   for (frame = 1; frame <= 6; ++frame) {
     if (frame >= 4) moving.SetLocalPosition({0.1f * frame - 0.5f, 0, 0});
     ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
     const double painted = Renderer::Stats().paintedShare;
-    const std::vector<std::uint8_t> partial = screen();
-    Renderer::Screenshot();
-    EXPECT_TRUE(partial == screen()) << "frame " << frame;
+    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
     EXPECT_LT(painted, 0.75) << frame;
   }
 }
@@ -230,14 +234,11 @@ TEST_F(RendererTest, AFrameStartsFromAPictureOfTheLayersThatStayTheSame) {
     }
     Fill(list, {3.5f + 4 * (frame % 12), 20, 9, 9}, {.texture = glass.get(), .tint = {1, 0.5f, 0}});
   });
-  const auto screen = [] { return Gpu::Get().Read(*ScreenPicture()); };
   Renderer::RenderFrame(RenderMode::Draw);
   for (frame = 1; frame <= kChanges + 4; ++frame) {
     ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
     if (frame == kChanges - 1) EXPECT_EQ(Renderer::Stats().drawCalls, 1) << "the moving piece over the kept picture";
-    const std::vector<std::uint8_t> partial = screen();
-    Renderer::Screenshot();
-    EXPECT_TRUE(partial == screen()) << "frame " << frame;
+    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
   }
 }
 
@@ -252,14 +253,11 @@ TEST_F(RendererTest, ALayerThatKeepsChangingIsNotKept) {
     Fill(list, {0, 32, 64, 32}, {.texture = movie.get()});
     Fill(list, {2.5f + 3 * frame, 4, 9, 9}, {.texture = glass.get()});
   });
-  const auto screen = [] { return Gpu::Get().Read(*ScreenPicture()); };
   for (frame = 0; frame < 20; ++frame) {
     if (frame % 2 == 0) movie->Update(2, 2, std::vector<std::uint8_t>(16, static_cast<std::uint8_t>(frame * 8)));
     ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
     if (frame > 12 && frame % 2 == 1) EXPECT_EQ(Renderer::Stats().drawCalls, 1) << frame;
-    const std::vector<std::uint8_t> partial = screen();
-    Renderer::Screenshot();
-    EXPECT_TRUE(partial == screen()) << "frame " << frame;
+    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
   }
 }
 
@@ -290,9 +288,7 @@ TEST_F(RendererTest, AFrameThatDrawsTheWholeScreenKeepsItsLayersForTheNext) {
     if (frame % 3 == 0) show(frame);
     ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
     calls[frame] = Renderer::Stats().drawCalls;
-    const std::vector<std::uint8_t> partial = Gpu::Get().Read(*ScreenPicture());
-    Renderer::Screenshot();
-    EXPECT_TRUE(partial == Gpu::Get().Read(*ScreenPicture())) << "frame " << frame;
+    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
   }
   // Before the movie changes nothing has settled long enough to be kept; after, the moving piece alone is drawn.
   EXPECT_LT(calls[4], calls[2]);
@@ -332,7 +328,6 @@ TEST_F(RendererTest, APictureIsDrawnAgainOnlyWhereItShowsNewPixels) {
                             {{10, 10, 12, 12}, false},
                             {{10, 10, 12, 12}, false},
                             {{10, 2, 13, 12}}};
-  const auto screen = [] { return Gpu::Get().Read(*ScreenPicture()); };
   // The layers beneath the moving piece are kept once they have settled.
   for (frame = -12; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
   bool wasOpaque = true;
@@ -348,9 +343,7 @@ TEST_F(RendererTest, APictureIsDrawnAgainOnlyWhereItShowsNewPixels) {
     if (box.right > box.left) movie->UpdateWithin(pixels, opaque, {box});
     ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
     const double painted = Renderer::Stats().paintedShare;
-    const std::vector<std::uint8_t> partial = screen();
-    Renderer::Screenshot();
-    EXPECT_TRUE(partial == screen()) << "frame " << frame;
+    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
     // What the picture hid is drawn again wherever it is no longer hidden.
     if (opaque == std::exchange(wasOpaque, opaque)) EXPECT_LT(painted, 0.4) << frame;
   }
@@ -535,7 +528,6 @@ TEST_F(RendererTest, TheFrameAfterABlurIsComparedWithIt) {
     Fill(list, {0, 0, 64, 64}, {.texture = blurred.get(), .tint = {1, 1, 1, 0.5f}});
   });
   const auto draws = [] { return Renderer::RenderFrame(RenderMode::Draw); };
-  const auto screen = [] { return Gpu::Get().Read(*ScreenPicture()); };
   draws();
   Renderer::CaptureBlurred(blurred);
   EXPECT_TRUE(draws());
@@ -543,9 +535,7 @@ TEST_F(RendererTest, TheFrameAfterABlurIsComparedWithIt) {
   x = 40;
   EXPECT_TRUE(draws());
   EXPECT_LT(Renderer::Stats().paintedShare, 0.5);
-  const std::vector<std::uint8_t> partial = screen();
-  Renderer::Screenshot();
-  EXPECT_TRUE(partial == screen());
+  EXPECT_TRUE(ShowsWhatAWholeFrameShows());
 }
 
 TEST_F(RendererTest, CamerasSortByLayerOrderAndDepth) {
