@@ -18,9 +18,7 @@ class MusicPlayer : public NetworkTest {
   MusicPlayer() { StartGameAtStandIn(); }
 
   void SetUp() override {
-    ASSERT_TRUE(RunUntil([] { return GameManager::Instance->GeneralPopwin->IsOpen(); }));
-    GameManager::Instance->GeneralPopwin->CloseView();
-    ASSERT_TRUE(RunUntil([] { return OrvSceneManager::NowScene() == "LoginScene"; }));
+    ASSERT_TRUE(PastTheFirstNoticeAtLogin());
     Node* canvas = Node::Create("MusicCanvas");
     canvas->Add<Canvas>();
     page = Instantiate("Prefabs/MyRoomScene/MusicPage", canvas)->Require<MusicController>();

@@ -19,9 +19,7 @@ class LevelBox : public NetworkTest {
   LevelBox() { StartGameAtStandIn(); }
 
   void SetUp() override {
-    ASSERT_TRUE(RunUntil([] { return GameManager::Instance && GameManager::Instance->GeneralPopwin->IsOpen(); }));
-    GameManager::Instance->GeneralPopwin->CloseView();
-    ASSERT_TRUE(RunUntil([] { return OrvSceneManager::NowScene() == "LoginScene"; }));
+    ASSERT_TRUE(PastTheFirstNoticeAtLogin());
     RunUntil([] { return false; }, 2);
     Hooks().InterceptQueued = [this](const Notification& note) { return sent.push_back(note), true; };
     if (CampaignEvent* stage = Model().CampaignData()->GetEvent(KsPopUseQuickLvBoxCtrl::kUnlockStage))

@@ -13,11 +13,7 @@ class StoryPlayer : public NetworkTest {
  protected:
   StoryPlayer() { StartGameAtStandIn(); }
 
-  void SetUp() override {
-    ASSERT_TRUE(RunUntil([] { return GameManager::Instance->GeneralPopwin->IsOpen(); }));
-    GameManager::Instance->GeneralPopwin->CloseView();
-    ASSERT_TRUE(RunUntil([] { return OrvSceneManager::NowScene() == "LoginScene"; }));
-  }
+  void SetUp() override { ASSERT_TRUE(PastTheFirstNoticeAtLogin()); }
 
   static TalkData Line(const char* kind, const char* effect, const char* side, const char* shown) {
     TalkData line;

@@ -3,6 +3,8 @@
 #include <functional>
 #include <optional>
 
+#include "app/Game.h"
+#include "app/popup/GeneralPopups.h"
 #include "boot/Boot.h"
 #include "engine/device/AppSettings.h"
 #include "sample/server/Server.h"
@@ -35,6 +37,13 @@ class NetworkTest : public EngineTest {
     AppSettings::Set("serverSwitch", "JP_Server");
     AppSettings::Set("loginServers.JP_Server", server->Url());
     StartGame(PackPath("app"));
+  }
+
+  // The game's first notice closed, and the login scene standing: answers false when either does not come.
+  bool PastTheFirstNoticeAtLogin() {
+    if (!RunUntil([] { return GameManager::Instance && GameManager::Instance->GeneralPopwin->IsOpen(); })) return false;
+    GameManager::Instance->GeneralPopwin->CloseView();
+    return RunUntil([] { return OrvSceneManager::NowScene() == "LoginScene"; });
   }
 
   // An address at which nothing listens.
