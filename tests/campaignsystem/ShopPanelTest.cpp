@@ -1,7 +1,7 @@
-#include "campaignsystem/shop/SystemShopPanelCtrl.h"
 #include "app/Currency.h"
 #include "app/Shortcuts.h"
 #include "campaignsystem/CampaignSystemRules.h"
+#include "campaignsystem/shop/SystemShopPanelCtrl.h"
 #include "engine/core/Json.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
