@@ -50,7 +50,6 @@ Json Gift(Request& request) {
   const Json& gift = ItemInfo(itemId);
   Require(gift.Text("array") == "itemFavorite", kBadRequest);
   Json& favor = FavorOf(account, dollId);
-  Require(favor.Int("favoriteLevel") < TopLevel(dollId), kNotYet);
   account.TakeItem(itemId, count);
   const std::vector<std::string> liked = Split(Replace(FavorRow(dollId).Text("giftStr"), "，", ","), ',');
   const bool isLiked = std::ranges::find(liked, itemId) != liked.end();
@@ -61,9 +60,11 @@ Json Gift(Request& request) {
     revealed.push_back(itemId);
     favor["likeGiftIsUsed"] = Join(revealed);
   }
-  AddFavor(favor, points);
+  // At her top level a gift is still taken, as the client warns, but adds nothing.
+  const int gained = favor.Int("favoriteLevel") < TopLevel(dollId) ? points : 0;
+  AddFavor(favor, gained);
   return Json::Object(
-      {{"userFavorite", favor}, {"itemCost", fmt::format("{}_{}", itemId, count)}, {"addNumber", points}});
+      {{"userFavorite", favor}, {"itemCost", fmt::format("{}_{}", itemId, count)}, {"addNumber", gained}});
 }
 
 Json ReadPlot(Request& request) {
