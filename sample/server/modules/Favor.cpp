@@ -188,7 +188,8 @@ void AddFavor(Json& favor, int points) {
     Increase(favor, "favoriteNum", -levels[favor.Int("favoriteLevel")].second);
     Increase(favor, "favoriteLevel");
   }
-  if (favor.Int("favoriteLevel") >= std::ssize(levels)) favor["favoriteNum"] = 0;
+  // At the top the points stay full: those of the top level.
+  if (!levels.empty() && favor.Int("favoriteLevel") >= std::ssize(levels)) favor["favoriteNum"] = levels.back().second;
   // Her favor skills take effect once she reaches a level that names one.
   for (const std::string& entry : SplitList(FavorRow(favor.Text("dollId")).Text("skillConditionStr"), '|')) {
     if (ParseInt(entry.substr(0, entry.find(','))) <= favor.Int("favoriteLevel")) favor["skillUnlock"] = 1;
