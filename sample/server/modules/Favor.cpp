@@ -98,7 +98,6 @@ Json ClaimRewards(Request& request) {
       const auto parts = Split(item, '_');
       reward.Item(parts.at(0), ParseInt(parts.at(1)));
     }
-    claimed.at(level - 1) = "1";
     any = true;
   }
   for (const std::string& group : Split(row.Text("resourceConditionStr"), '&')) {
@@ -107,6 +106,7 @@ Json ClaimRewards(Request& request) {
     reward.Resources(ParsePrice(group.substr(group.find('_') + 1)));
     any = true;
   }
+  // Marked only now, so that a level's resources are paid with its items.
   for (int level = 1; level <= favor.Int("favoriteLevel"); ++level) claimed.at(level - 1) = "1";
   Require(any, kNotYet);
   favor["getReward"] = Join(claimed);
