@@ -180,6 +180,18 @@ TEST_F(FavorScene, ALevelsRowGrowsWithItsLinesAndRewards) {
   EXPECT_FALSE(details.HasReward());
 }
 
+// A touch's reply can land after the player has opened the details: their rows must stay as the reveal left them.
+TEST_F(FavorScene, ATouchReplyKeepsTheShownDetailsRowsVisible) {
+  FavorableView& view = OpenOn("DOL1001");
+  view.OpenInfoView();
+  StepFor(2);
+  ASSERT_EQ(view.CurrType, FavorableView::kDetails);
+  view.OnTouchBack(true, 5);
+  const Ref<FavorableInfoItem>& row = view.InfoCtrl->ItemArray.at(0);
+  ASSERT_TRUE(row->IsVisible());
+  EXPECT_FLOAT_EQ(row->CGRoot->Alpha(), 1);
+}
+
 TEST_F(FavorScene, GiftsHeldComeFirstByIdAndOneIsGivenAtATime) {
   for (const auto& [id, count] : {std::pair{"IF0003", 2}, {"IF0001", 5}, {"IF0002", 0}, {"IF0004", 0}}) {
     model.ItemData()->GetFavorite(id)->NowNum = count;
