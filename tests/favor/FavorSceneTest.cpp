@@ -142,6 +142,22 @@ TEST_F(FavorScene, TheChoicePutsTheSupportDollFirstThenFavorLevelThenLevel) {
   EXPECT_EQ(order, (std::vector<std::string>{"DOL2003", "DOL1010", "DOL1007", "DOL1001", "DOL1015"}));
 }
 
+// The choice's own buttons rebuild it: the doll that a tap picks, and the order of stepping, follow what is shown.
+TEST_F(FavorScene, AChoiceReorderedByItsButtonsPicksAndStepsInTheShownOrder) {
+  OpenOn("DOL1001");
+  FavorableSelectPop& pop = *scene->SelectPop();
+  pop.OpenView();
+  StepFor(1);
+  const std::string first = pop.tempDollWithArmseList.front()->Doll->CharID;
+  Tap("BtnUpAndDown");
+  StepFor(0.5f);
+  const std::string shownFirst = Choice().Dolls().front()->Doll->CharID;
+  ASSERT_NE(shownFirst, first);
+  EXPECT_EQ(pop.tempDollWithArmseList.front()->Doll->CharID, shownFirst);
+  pop.OnBtnCardClick(0);
+  EXPECT_EQ(Shown(), shownFirst);
+}
+
 TEST_F(FavorScene, ALevelsRowGrowsWithItsLinesAndRewards) {
   FavorableView& view = OpenOn("DOL1001");
   auto table = std::make_shared<Favorite>();
