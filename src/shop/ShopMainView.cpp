@@ -822,11 +822,11 @@ void ShopMainViewController::SetSkinView(ShopBtnSelectedSkin& button) {
                                          showSkin = true;
                                        }});
     ResMgr::GetArmSkeleton(skin->Icon, {this, [this](std::shared_ptr<SkeletonData> data) {
-                                        if (!data) return;
-                                        SkinFigure->SetData(std::move(data));
-                                        SkinFigure->Play(0, "hold", Repeat::Loop);
-                                        SkinFigure->SetVisible(true);
-                                      }});
+                                          if (!data) return;
+                                          SkinFigure->SetData(std::move(data));
+                                          SkinFigure->Play(0, "hold", Repeat::Loop);
+                                          SkinFigure->SetVisible(true);
+                                        }});
   }
   ShowSkinPrice();
   bool anySkin = false, allHeld = true;
