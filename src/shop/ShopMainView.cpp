@@ -230,7 +230,10 @@ void ShopGrid::RebuildNormalItem(bool lastPos, bool jump) {
   if (jump) {
     const auto found = std::ranges::find(TempShopList, Root().AutoToShopId, &Shop::ID);
     NormalItemLoopListView->SetCount(count);
-    if (found != TempShopList.end()) NormalItemLoopListView->JumpTo(static_cast<int>(found - TempShopList.begin()));
+    // A good already on the first screen stays where it is; one further on comes in as the last one shown.
+    if (found != TempShopList.end())
+      NormalItemLoopListView->JumpTo(
+          std::max(0, static_cast<int>(found - TempShopList.begin()) - (VisibleGoods() - 1)));
     Root().AutoToShopId = "0";
     return NormalScrollRectExStopScrollCallback();
   }

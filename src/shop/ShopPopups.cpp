@@ -144,11 +144,11 @@ void StorePopup::OpenInBlocks(const char* id) {
       .Id(id);
 }
 
-void StorePopup::Open(Node* grow) {
+void StorePopup::Open(Node* grow, float from, float seconds) {
   Present({this, &StorePopup::CloseView});
   if (!grow) return;
-  grow->SetLocalScale(Vec3(0.5f, 0.5f, 1));
-  Tween::Scale(grow, 1, 0.2f);
+  grow->SetLocalScale(Vec3(from, from, 1));
+  Tween::Scale(grow, 1, seconds);
 }
 
 // Ordinary goods.
@@ -536,7 +536,7 @@ void ShopSkinEnterPop::OpenPop(std::shared_ptr<Shop> good, const ShopMainViewCon
   TempShop = std::move(good);
   const Shop& shop = *TempShop;
   const auto step = static_cast<size_t>(shop.Index);
-  Open(TrfItemRoot->Parent());
+  Open(TrfItemRoot->Parent(), 0, 0.3f);
   const Item* skin = step < shop.ItemReward.size() && !shop.ItemReward[step].empty()
                          ? Model().ItemData()->GetItemSkin(shop.ItemReward[step].begin()->first)
                          : nullptr;
