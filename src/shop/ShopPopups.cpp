@@ -245,9 +245,10 @@ void ShopNormalItemPop::SetInfo() {
   CanBuy = canPay && CanBuyCount > 0;
   if (!CanBuy) CurrBuyCount = CanBuyCount = 0;
   TextEachPrice->SetText(IsMoney ? fmt::format("{}", CurrPrice) : std::to_string(static_cast<int64_t>(CurrPrice)));
+  // A premium good that is still far from its end cannot be bought, and still shows what one would cost.
+  const int least = CanBuy && CanBuyCount > 0 ? 1 : 0;
   ShowReward();
   BtnNormalBuy->SetInteractable(CanBuy);
-  const int least = CanBuy && CanBuyCount > 0 ? 1 : 0;
   Stepper->Reset({.least = least, .most = std::min(least == 0 ? 0 : CanBuyCount, kMostAtOnce)});
   OpenInBlocks("ShopNormalItemPop");
 }
