@@ -52,6 +52,43 @@ TEST_F(StoreCards, TheFormerPriceFollowsTheWholePriceAndAStepWithoutItsItemPrice
   EXPECT_EQ(The<Text>("TextCostPrice")->GetText(), "2103");
 }
 
+// The time badge counts minutes, hours, then days; a premium good's validity breaks its minutes down.
+TEST_F(StoreCards, TimesLeftAreWrittenInTheirLargestWholeUnit) {
+  auto& card = Open<ShopItem>("Prefabs/StoreScene/ShopItem");
+  const std::tuple<int, std::string> badges[] = {{59, CodeText("289", 59)},
+                                                 {60, CodeText("288", 1)},
+                                                 {1439, CodeText("288", 23)},
+                                                 {1440, CodeText("257", 1)},
+                                                 {0, ""}};
+  for (const auto& [minutes, text] : badges) {
+    auto good = GoldGood({0, 0, 300, 0, 0, 0, 0}, 0, {}, 0);
+    good->MinuteLeft = minutes;
+    card.SetInfo(good, 0);
+    EXPECT_EQ(root->FindDeep("TrfHasTime")->IsActive(), !text.empty()) << minutes;
+    if (!text.empty()) EXPECT_EQ(The<Text>("TextHasTime")->GetText(), text) << minutes;
+  }
+  const std::tuple<int, std::string> validities[] = {
+      {59, CodeText("334", 59)}, {61, CodeText("333", 1, 1)}, {1500, CodeText("335", 1, 1, 0)}};
+  for (const auto& [minutes, text] : validities) {
+    auto good = GoldGood({0, 0, 300, 0, 0, 0, 0}, 0, {}, 0);
+    good->DisplayType = 8;
+    good->PremiumLeft = minutes;
+    card.SetInfo(good, 0);
+    EXPECT_EQ(The<Text>("TextCanBuyCount")->GetText(), text) << minutes;
+    EXPECT_EQ(card.GetNode()->Require("BtnClick/TextCount")->Require<Text>()->GetText(), "") << minutes;
+  }
+  // A closed step counts what is left of it.
+  auto stepped = GoldGood({0, 0, 300, 0, 0, 0, 0}, 0, {}, 0);
+  stepped->DisplayType = 2;
+  stepped->Interval = {{1, 10}, {11, 20}};
+  stepped->PriceReq.resize(2);
+  stepped->PriceReq[1] = {0, 0, 300, 0, 0, 0, 0};
+  stepped->PriceReward.resize(2, {0, 0, 100, 0, 0, 0, 0});
+  stepped->SetBuyCountNow(15);
+  card.SetInfo(stepped, 0);
+  EXPECT_EQ(The<Text>("TextCanBuyCount")->GetText(), CodeText("250") + "5/10");
+}
+
 // A doll on a large card shows no count line, whatever its display type counts.
 TEST_F(StoreCards, ALargeDollCardHasNoCountLine) {
   auto& card = Open<ShopItem2>("Prefabs/StoreScene/ShopItem2");
