@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/SkeletonView.h"
 #include "engine/ui/Ui.h"
 #include "model/roguelike/RoguelikeBase.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
@@ -257,6 +258,10 @@ TEST_F(RogueLineScreen, DollsKeptOnTheFactoryLineTakeTheirCurrentViewAndAGoneOne
   factory.OpenView({});
   factory.SetFactoryList(*map.RogueDollDic.Find("DOLA"), true);
   factory.SetFactoryList(*map.RogueDollDic.Find("DOLB"), true);
+  StepFor(0.1f);
+  // A doll on the line marches in place on its figure's default tracks.
+  EXPECT_EQ(factory.MySetList[1]->DollSpine->CurrentName(0), "march");
+  EXPECT_EQ(factory.MySetList[1]->DollSpine->CurrentName(2), "SubengineSlow");
   factory.CloseView();
   EXPECT_EQ(factory.SetCharIDList, (std::vector<std::string>{"DOLA", "DOLB"}));
 

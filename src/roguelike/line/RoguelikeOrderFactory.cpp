@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/KeltoHelper.h"
 #include "engine/anim/SkeletonView.h"
 #include "engine/render/RenderAttributes.h"
 #include "engine/ui/Ui.h"
@@ -87,9 +88,8 @@ void Roguelike_OrderFactory_DollPoint::SetPoint(std::shared_ptr<RoguelikeDollInf
 
 void Roguelike_OrderFactory_DollPoint::OnSkeleton(std::shared_ptr<SkeletonData> data) {
   if (!data) return;
-  DollSpine->SetData(std::move(data));
+  KeltoHelper::BindSkeleton(*DollSpine, std::move(data), true);
   DollSpine->SetVisible(true);
-  if (DollSpine->HasAnimation("march")) DollSpine->Play(0, "march", Repeat::Loop);
 }
 
 int Roguelike_OrderFactory_DollPoint::SetDollCount(int AddOrCut) {
