@@ -527,10 +527,14 @@ void Roguelike_OrderFactory::Order(const std::string& order) {
 void Roguelike_OrderFactory::SendOrderFactory() {
   if (SetCharIDList.empty()) return;
   const RoguelikeMap* map = RoguelikeOrderFactoryMap().SelectMap();
-  const std::string name = CodeText("provak_RLM_" + std::to_string(2 * (map ? map->OrderResourceIndex : 0) + 18));
+  const std::string name =
+      ResMgr::GetCodeTxt("provak_RLM_" + std::to_string(2 * (map ? map->OrderResourceIndex : 0) + 18), "临时资源名字");
   if (isSetOrder) {
-    UI().MyPopWindow()->OpenWindows(CodeText("provak_RLM_58", name), Callback<>(this, [this] { Order(""); }), {},
-                                    {this, &Roguelike_OrderFactory::SetCurPanel}, true);
+    UI().MyPopWindow()->OpenWindows(
+        FormatText(
+            ResMgr::GetCodeTxt("provak_RLM_58", "取消订单会返还已消耗的<color=#FFC000>{0}</color>，是否取消订单？"),
+            name),
+        Callback<>(this, [this] { Order(""); }), {}, {this, &Roguelike_OrderFactory::SetCurPanel}, true);
     return;
   }
   std::vector<std::string> parts;
