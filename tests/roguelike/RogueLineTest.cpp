@@ -307,6 +307,28 @@ TEST_F(RogueLineScreen, ACancelledOrderStaysOnTheLineOnlyWhileItFits) {
 
 }  // namespace
 
+// The stock stands right-aligned, last digit first, held to 999 and red when there is none.
+TEST_F(RogueLineScreen, ACardsStockIsHeldTo999AndRedAtNone) {
+  auto& card = Open<Roguelike_Card>("Prefabs/RoguelikeScene/Roguelike_Card");
+  const std::shared_ptr<RoguelikeDollInfo> doll = AddDoll("DOLA", 0);
+  doll->Jobid = 101;
+  const Color red{1, 0, 0, 1};
+  const struct {
+    int stock;
+    std::vector<std::string> digits;
+    bool isRed;
+  } cases[] = {
+      {1234, {"9", "9", "9"}, false}, {0, {"0", "", ""}, true}, {7, {"7", "", ""}, false}, {40, {"0", "4", ""}, false}};
+  for (const auto& row : cases) {
+    doll->DollCount = row.stock;
+    card.CreateCard(doll, 0, RogueCardMode::Type);
+    std::vector<std::string> shown;
+    for (const Ref<Text>& digit : card.KuCun) shown.push_back(digit->GetText());
+    EXPECT_EQ(shown, row.digits) << row.stock;
+    EXPECT_EQ(card.KuCun[1]->GetColor() == red, row.isRed) << row.stock;
+  }
+}
+
 TEST_F(RogueLineScreen, EveryCardOfTheFactorysDollListShowsItsOwnDoll) {
   Roguelike_OrderFactory& factory = *ui.MyOrderFactory();
   AddDoll("DOLA", 0)->Jobid = 101;
