@@ -174,6 +174,16 @@ TEST_F(RunHud, TheBannerCallsBackWhenItHasCrossed) {
   ui.MyChangeRound->ShowRound(true, 0);
   StepFor(2);
   EXPECT_EQ(over, 1);
+
+  // A new map starts its first banner before the HUD is prepared, which leaves it playing.
+  ui.MyChangeRound->ShowRound(true, 0.25f);
+  ui.Init();
+  StepFor(0.5f);
+  EXPECT_TRUE(ui.MyChangeRound->GetNode()->IsActive());
+  StepFor(1.5f);
+  EXPECT_FALSE(ui.MyChangeRound->GetNode()->IsActive());
+  ui.Init();
+  EXPECT_FALSE(ui.MyChangeRound->GetNode()->IsActive());
 }
 
 // The cut-off rooms' buildings, read back from the reply after the banner, are shown by the map screen's test.
