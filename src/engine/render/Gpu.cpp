@@ -100,6 +100,14 @@ std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& rgba, int wi
 
 }  // namespace
 
+int Gpu::LevelAt(float texelsToAPixel) {
+  for (int level = 0; level <= kLastMipLevel; ++level) {
+    const LevelBand& band = kLevelBands[level];
+    if (texelsToAPixel >= band.fewest && texelsToAPixel <= band.most) return level;
+  }
+  return -1;
+}
+
 bool Gpu::HasLevels(const Texture& texture) {
   return texture.GetKind() == Texture::Kind::Picture &&
          std::max(texture.Width(), texture.Height()) >= 1 << kLastMipLevel;
@@ -320,25 +328,28 @@ void Gpu::Upload(std::span<const DrawList::PackedVertex> vertices, std::span<con
 
 // A shader that cannot be built is reported once and replaced by the default one. Untextured, it draws white where
 // the pictures would be: a software rasteriser fills a plain colour in half the time that it takes to sample a picture.
-// Without the cutoff, it discards nothing.
-unsigned Gpu::DrawProgram(const std::string& shader, bool untextured, bool cutoff) {
-  const std::string key = shader + (untextured ? "/untextured" : "") + (cutoff ? "" : "/uncut");
+// Without the cutoff, it discards nothing. With the level chosen by the sampler, no bias is applied that could not move
+// it; plain, it leaves out the flat inputs' work, which changes nothing where they are neutral.
+unsigned Gpu::DrawProgram(const std::string& shader, ProgramForm form) {
+  const std::string key = shader + (form.untextured ? "/untextured" : "") + (form.cutoff ? "" : "/uncut") +
+                          (form.levelChosen ? "/level" : "") + (form.plain ? "/plain" : "");
   if (const auto found = programs_.find(key); found != programs_.end()) return found->second;
   GLuint program = 0;
   try {
-    const int textures = untextured ? 0 : texturesPerCall_ == 1 ? 1 : DrawList::kMaxTextures;
+    const int textures = form.untextured ? 0 : texturesPerCall_ == 1 ? 1 : DrawList::kMaxTextures;
     program = Link(ShaderSource("Draw.vert"),
-                   fmt::format("#define TEXTURES {}\n{}{}{}", textures, cutoff ? "" : "#define UNCUT\n",
+                   fmt::format("#define TEXTURES {}\n{}{}{}{}{}", textures, form.cutoff ? "" : "#define UNCUT\n",
+                               form.levelChosen ? "#define LEVEL_CHOSEN\n" : "", form.plain ? "#define PLAIN\n" : "",
                                ShaderSource("Draw.frag"), ShaderSource(shader + ".glsl")),
                    shader);
   } catch (const std::exception& error) {
     if (shader == "Default") throw;
     Log::Error("{}", error.what());
-    return programs_[key] = DrawProgram("Default", untextured, cutoff);
+    return programs_[key] = DrawProgram("Default", form);
   }
   glUseProgram(program);
   const GLint units[] = {0, 1, 2, 3, 4, 5, 6, 7};
-  if (!untextured) glUniform1iv(glGetUniformLocation(program, "textures"), texturesPerCall_, units);
+  if (!form.untextured) glUniform1iv(glGetUniformLocation(program, "textures"), texturesPerCall_, units);
   return programs_[key] = program;
 }
 
@@ -368,12 +379,16 @@ void Gpu::SetProperties(unsigned program, const Material& material) {
   }
 }
 
-unsigned Gpu::LargestLevel(TextureWrap wrap) {
-  unsigned& sampler = largestLevel_[wrap == TextureWrap::Repeat];
+// The largest level is sampled without levels at all; a smaller one with the level of detail held at it, which a
+// software rasteriser then need not work out at each pixel.
+unsigned Gpu::LevelSampler(int level, TextureWrap wrap) {
+  unsigned& sampler = levelSamplers_[level][wrap == TextureWrap::Repeat];
   if (sampler) return sampler;
   glGenSamplers(1, &sampler);
-  glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, level == 0 ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
   glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glSamplerParameterf(sampler, GL_TEXTURE_MIN_LOD, static_cast<float>(level));
+  glSamplerParameterf(sampler, GL_TEXTURE_MAX_LOD, static_cast<float>(level));
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
     glSamplerParameteri(sampler, axis, wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   return sampler;
@@ -381,7 +396,7 @@ unsigned Gpu::LargestLevel(TextureWrap wrap) {
 
 void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& batch, bool testDepth, PixelBox scissor,
                DrawHints hints) {
-  const bool largest = hints.largest, solid = hints.solid;
+  const bool solid = hints.solid;
   const DrawList::State& state = batch.state;
   const bool shows = state.stencil == DrawList::Stencil::Test;
   const bool opaque = shows && state.blend == BlendMode::Opaque;
@@ -390,7 +405,11 @@ void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& bat
   // What samples only the white picture is drawn untextured, to the same pixels.
   const bool untextured = !state.material && texturesPerCall_ == 1 &&
                           (batch.textureCount == 0 || batch.textures[0] == Texture::White().get());
-  const GLuint program = DrawProgram(state.material ? state.material->Shader() : "Default", untextured, cutoff);
+  // One picture a call: several are sampled with their derivatives, whichever level is chosen.
+  const int level = texturesPerCall_ == 1 ? std::clamp(hints.level, -1, kLastMipLevel) : -1;
+  const GLuint program =
+      DrawProgram(state.material ? state.material->Shader() : "Default",
+                  {.untextured = untextured, .cutoff = cutoff, .levelChosen = level >= 0, .plain = hints.plain});
   glUseProgram(program);
   if (state.material) SetProperties(program, *state.material);
   for (int slot = 0; slot < texturesPerCall_; ++slot) {
@@ -399,7 +418,7 @@ void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& bat
     Texture& shown = texture && texture != &target ? *texture : *Texture::White();
     glActiveTexture(GL_TEXTURE0 + slot);
     Prepare(shown);
-    if (largest) glBindSampler(slot, LargestLevel(shown.wrap_));
+    if (level >= 0) glBindSampler(slot, LevelSampler(HasLevels(shown) ? level : 0, shown.wrap_));
   }
   // Where no mask is open and nothing is tested against depth, the stencil's test passes everywhere and nothing is
   // written to depth or stencil, so the draw may go to the target's colour alone: when it is that which is bound, or
@@ -432,7 +451,7 @@ void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& bat
   glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
   // Other passes read these units with the textures' own sampling.
-  for (int slot = 0; largest && slot < texturesPerCall_; ++slot) glBindSampler(slot, 0);
+  for (int slot = 0; level >= 0 && slot < texturesPerCall_; ++slot) glBindSampler(slot, 0);
 }
 
 void Gpu::BlurPass(Texture& source, PixelBox from, Texture& target, PixelBox to, float distance) {
