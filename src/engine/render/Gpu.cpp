@@ -1,6 +1,8 @@
 #include "engine/render/Gpu.h"
 
 #include <GLES3/gl3.h>
+// After the core header, whose types it uses.
+#include <GLES2/gl2ext.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -180,9 +182,15 @@ void Gpu::Allocate(Texture& texture) {
   glGenTextures(1, &copy.texture);
   glBindTexture(GL_TEXTURE_2D, copy.texture);
   const bool hasLevels = HasLevels(texture);
-  glTexStorage2D(GL_TEXTURE_2D, hasLevels ? kLastMipLevel + 1 : 1, texture.kind_ == Coverage ? GL_R8 : GL_RGBA8,
-                 copy.width, copy.height);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasLevels ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  // A software rasteriser copies a target in the window's own order of channels to it as memory, many times faster
+  // than anything it draws; the pixels drawn into either order are the same.
+  if (texture.kind_ == RenderTarget && isSoftware_) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, copy.width, copy.height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+  } else {
+    glTexStorage2D(GL_TEXTURE_2D, hasLevels ? kLastMipLevel + 1 : 1, texture.kind_ == Coverage ? GL_R8 : GL_RGBA8,
+                   copy.width, copy.height);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   if (texture.kind_ == Coverage) {
@@ -306,8 +314,8 @@ void Gpu::Clear(Texture& target, PixelBox box, const Color* color, bool depth) {
   MakeTarget(target);
   if (!depth && plain_.at(target.gpu_.framebuffer).raisedMasks == 0) {
     if (!color) return;
-    // Through whichever framebuffer of the target is bound: a software rasteriser finishes its work at every change.
-    BindTarget(target, box, box, bound_ != target.gpu_.framebuffer);
+    // Through whichever framebuffer of the target is bound: a rasteriser may finish its work at every change.
+    BindTarget(target, box, box, !isSoftware_ && bound_ != target.gpu_.framebuffer);
     glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
     glClear(GL_COLOR_BUFFER_BIT);
     return;
@@ -421,13 +429,15 @@ void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& bat
     if (level >= 0) glBindSampler(slot, LevelSampler(HasLevels(shown) ? level : 0, shown.wrap_));
   }
   // Where no mask is open and nothing is tested against depth, the stencil's test passes everywhere and nothing is
-  // written to depth or stencil, so the draw may go to the target's colour alone: when it is that which is bound, or
-  // when the draw is large enough to be worth the change.
+  // written to depth or stencil, so the draw goes without either test; on a graphics card, to the target's colour
+  // alone when it is that which is bound, or when the draw is large enough to be worth the change. A software
+  // rasteriser keeps the depth and stencil bound: without them, in the window's order of channels, it would fill plain
+  // colours its own way and draw triangles across the edge unclipped, both to other pixels.
   MakeTarget(target);
   PlainTarget& plainTarget = plain_.at(target.gpu_.framebuffer);
   int& raised = plainTarget.raisedMasks;
-  const bool plain = shows && state.stencilLevel == 0 && !testDepth && raised == 0 &&
-                     (hints.large || bound_ == plainTarget.framebuffer);
+  const bool untested = shows && state.stencilLevel == 0 && !testDepth && raised == 0;
+  const bool plain = untested && !isSoftware_ && (hints.large || bound_ == plainTarget.framebuffer);
   if (state.stencil == DrawList::Stencil::Raise) ++raised;
   if (state.stencil == DrawList::Stencil::Lower) raised = std::max(0, raised - 1);
   const PixelBox& clip = state.clip;
@@ -439,7 +449,7 @@ void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& bat
   glUniformMatrix4fv(glGetUniformLocation(program, "viewProjection"), 1, false, &list.ViewProjection()[0][0]);
   if (cutoff) glUniform1f(glGetUniformLocation(program, "alphaCutoff"), shows && !opaque ? -1.0f : 0.5f);
   SetBlend(state.blend);
-  if (plain) {
+  if (untested) {
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(false);
@@ -457,7 +467,7 @@ void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& bat
 void Gpu::BlurPass(Texture& source, PixelBox from, Texture& target, PixelBox to, float distance) {
   glActiveTexture(GL_TEXTURE0);
   Prepare(source);
-  BindTarget(target, to, to, true);
+  BindTarget(target, to, to, !isSoftware_);
   for (const GLenum test : {GL_BLEND, GL_DEPTH_TEST, GL_STENCIL_TEST}) glDisable(test);
   const Vec2 texel = 1.0f / source.Size();
   glUniform4f(glGetUniformLocation(blurProgram_, "region"), from.left * texel.x, 1 - from.top * texel.y,
@@ -505,6 +515,13 @@ std::vector<std::uint8_t> Gpu::Read(Texture& target) {
   return pixels;
 }
 
+std::vector<std::uint8_t> Gpu::ReadWindow(int width, int height) {
+  glBindFramebuffer(GL_FRAMEBUFFER, bound_ = 0);
+  std::vector<std::uint8_t> pixels(std::size_t{4} * width * height);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return pixels;
+}
+
 void Gpu::AwaitDrawing(const std::function<void()>& meanwhile) {
   // A graphics card draws beside the processor, and waiting for it would only hold the next frame back.
   if (!isSoftware_) return;
@@ -528,7 +545,21 @@ void Gpu::CopyToWindow(Texture& source, int width, int height, std::span<const P
     glBlitFramebuffer(0, source.height_, source.width_, 0, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     return;
   }
-  // At the same size, one draw of texel for pixel: a software rasteriser spends far longer on a blit for each region.
+  // A software rasteriser's targets are in the window's order of channels, and a blit that turns one over into the
+  // window is a copy of memory.
+  if (isSoftware_) {
+    MakeTarget(source);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, plain_.at(source.gpu_.framebuffer).framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, bound_ = 0);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(true, true, true, true);
+    for (const PixelBox& box : regions) {
+      glBlitFramebuffer(box.left, height - box.bottom, box.right, height - box.top, box.left, box.bottom, box.right,
+                        box.top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    return;
+  }
+  // At the same size, one draw of texel for pixel: a rasteriser may spend far longer on a blit for each region.
   if (!copyProgram_) copyProgram_ = Link(ShaderSource("Copy.vert"), ShaderSource("Copy.frag"), "Copy");
   glUseProgram(copyProgram_);
   glBindVertexArray(0);

@@ -67,6 +67,8 @@ class Gpu {
   // Copies the box's pixels from one render target to the same place in another of the same size.
   void Copy(Texture& source, Texture& target, PixelBox box);
   std::vector<std::uint8_t> Read(Texture& target);
+  // The window's back buffer, its bottom row first.
+  std::vector<std::uint8_t> ReadWindow(int width, int height);
   // With a software rasteriser, sends what was asked so far and waits until it is drawn, calling the function every
   // millisecond meanwhile: the rasteriser draws on threads of its own, and the waiting thread need not stand idle.
   void AwaitDrawing(const std::function<void()>& meanwhile);
@@ -101,8 +103,8 @@ class Gpu {
   unsigned levelSamplers_[3][2] = {};  // Samplers of one level alone, clamped and repeated.
   unsigned copyProgram_ = 0;
   TexturePtr blurFront_, blurBack_;
-  // For each render target's framebuffer, one of its colour alone, which a software rasteriser fills several times
-  // faster, and the masks drawn into its stencil and not yet taken away: while there are none, the stencil is empty.
+  // For each render target's framebuffer, one of its colour alone, for copies and for a graphics card's draws, and the
+  // masks drawn into its stencil and not yet taken away: while there are none, the stencil is empty.
   struct PlainTarget {
     unsigned framebuffer = 0;
     int raisedMasks = 0;

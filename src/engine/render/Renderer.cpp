@@ -1424,9 +1424,13 @@ class FramePainter {
         runBounds = Union(runBounds, mark.box);
         const DrawList::Piece& piece = list.Pieces()[index];
         const auto indices = list.Indices().subspan(piece.firstIndex, piece.indexCount);
-        // Every vertex of a piece has the same flat inputs.
+        // Every vertex of a piece has the same flat inputs; straight alpha changes nothing in an opaque picture.
         const DrawList::PackedVertex* first = piece.vertexCount ? &list.Vertices()[piece.firstVertex] : nullptr;
-        const bool piecePlain = !first || (!first->additive && !first->straightAlpha);
+        const auto opaque = [&] {
+          const Texture* texture = PieceTexture(list, piece);
+          return texture && texture->IsOpaque();
+        };
+        const bool piecePlain = !first || (!first->additive && (!first->straightAlpha || opaque()));
         runIsPlain = runIsPlain && piecePlain;
         // A small piece is not worth more calls: the rasteriser chooses its levels unless one serves all of it.
         const bool whole = area < kLargePiece;

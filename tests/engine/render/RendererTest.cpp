@@ -532,6 +532,53 @@ TEST_F(RendererTest, APictureDrawnAtAKnownLevelShowsWhatItsLevelsWouldShow) {
               }));
 }
 
+// The window is given the picture's pixels as they are, turned over: all of them, then only the regions asked for.
+TEST_F(RendererTest, TheWindowShowsThePicturesPixelsInTheRegionsCopied) {
+  Gpu& gpu = Gpu::Get();
+  constexpr int kSide = 16;  // The size of the window that a run without a display draws into.
+  const TexturePtr picture = Texture::CreateRenderTarget(kSide, kSide);
+  const DrawList::PixelBox whole = WholeOf(*picture);
+  const auto draw = [&](std::uint8_t seed) {
+    std::vector<std::uint8_t> pixels(kSide * kSide * 4);
+    // Opaque, as the window keeps no alpha.
+    for (std::size_t at = 0; at < pixels.size(); ++at)
+      pixels[at] = at % 4 == 3 ? 255 : static_cast<std::uint8_t>((at + seed) * 37);
+    const auto texture = Texture::FromPixels(kSide, kSide, pixels);
+    Mat4 projection = glm::ortho<float>(0, kSide, 0, kSide);
+    projection[2][2] = 0;
+    DrawList list;
+    list.Reset(projection, whole, gpu.TexturesPerCall());
+    list.AddRect({0, 0, kSide, kSide}, {0, 0, 1, 1}, Mat4(1), {.texture = texture.get(), .blend = BlendMode::Opaque});
+    gpu.Upload(list);
+    for (const DrawList::Batch& batch : list.Batches()) gpu.Draw(*picture, list, batch, false, whole);
+    return gpu.Read(*picture);
+  };
+  // The picture's rows from the top; the window's from the bottom.
+  const auto turned = [](std::vector<std::uint8_t> pixels) {
+    for (int row = 0; row < kSide / 2; ++row) {
+      std::swap_ranges(pixels.begin() + row * kSide * 4, pixels.begin() + (row + 1) * kSide * 4,
+                       pixels.begin() + (kSide - 1 - row) * kSide * 4);
+    }
+    return pixels;
+  };
+  const std::vector<std::uint8_t> first = draw(0);
+  gpu.CopyToWindow(*picture, kSide, kSide);
+  EXPECT_TRUE(gpu.ReadWindow(kSide, kSide) == turned(first));
+  const std::vector<std::uint8_t> second = draw(5);
+  ASSERT_TRUE(first != second);
+  const std::vector<DrawList::PixelBox> regions{{1, 2, 7, 5}, {9, 10, 16, 16}};
+  gpu.CopyToWindow(*picture, kSide, kSide, regions);
+  std::vector<std::uint8_t> expected = turned(first);
+  const std::vector<std::uint8_t> now = turned(second);
+  for (const DrawList::PixelBox& box : regions) {
+    for (int y = box.bottom; y < box.top; ++y) {
+      const std::size_t from = (static_cast<std::size_t>(y) * kSide + box.left) * 4;
+      std::copy(now.begin() + from, now.begin() + from + (box.right - box.left) * 4, expected.begin() + from);
+    }
+  }
+  EXPECT_TRUE(gpu.ReadWindow(kSide, kSide) == expected);
+}
+
 TEST_F(RendererTest, ABlurWaitsForADrawnFrameAndHoldsOnlyWhatIsBeneath) {
   const auto blurred = Texture::CreateRenderTarget(16, 16);
   Renderer::CaptureBlurred(blurred);
