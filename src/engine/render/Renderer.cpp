@@ -1440,8 +1440,9 @@ class FramePainter {
           pieceLevel = pieceLevel == -2 || pieceLevel == level ? level : -1;
         }
         for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
-          const int level = !software ? -1 : whole ? std::max(pieceLevel, -1)
-                                                   : LevelSampled(list, piece, indices.subspan(at, 3));
+          const int level = !software ? -1
+                            : whole   ? std::max(pieceLevel, -1)
+                                      : LevelSampled(list, piece, indices.subspan(at, 3));
           if (runLevel && *runLevel != level) {
             endRun();
             runIsSolid = solid;
