@@ -1037,23 +1037,27 @@ class FramePainter {
   }
 
   // Adds the pixels of the piece that show or sample the texels within the boxes, within `bounds`. False when its
-  // triangles are not a flat map of the picture within its edges.
+  // triangles are not a flat map of the picture within its edges. A picture that faces a perspective camera is one:
+  // at one depth all over, it is only scaled.
   static bool PixelsShowing(const DrawList& list, const DrawList::Piece& piece, Vec2 texels,
                             std::span<const Texture::TexelBox> boxes, PixelBox bounds, std::vector<PixelBox>& pixels) {
     constexpr float kSlack = 1e-4f;
+    constexpr float kSameDepth = 1e-5f;
     const PixelBox view = list.Viewport();
     const Vec2 size(view.right - view.left, view.top - view.bottom);
     const Mat4& toClip = list.ViewProjection();
     const auto indices = list.Indices().subspan(piece.firstIndex, piece.indexCount);
+    float depth = 0;
     for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
       std::array<Vec2, 3> pixel, texel;
       for (std::size_t corner = 0; corner < 3; ++corner) {
         const DrawList::PackedVertex& vertex = list.Vertices()[indices[at + corner]];
         const glm::vec4 clip = toClip * glm::vec4(vertex.x, vertex.y, vertex.z, 1);
-        if (std::abs(clip.w - 1) > 1e-6f || vertex.u < -kSlack || vertex.u > 1 + kSlack || vertex.v < -kSlack ||
-            vertex.v > 1 + kSlack)
+        if (depth == 0) depth = clip.w;
+        if (!(depth > 0) || std::abs(clip.w - depth) > kSameDepth * depth || vertex.u < -kSlack ||
+            vertex.u > 1 + kSlack || vertex.v < -kSlack || vertex.v > 1 + kSlack)
           return false;
-        pixel[corner] = Vec2(view.left, view.bottom) + (Vec2(clip) + 1.0f) * 0.5f * size;
+        pixel[corner] = Vec2(view.left, view.bottom) + (Vec2(clip) / clip.w + 1.0f) * 0.5f * size;
         texel[corner] = Vec2(vertex.u, 1 - vertex.v) * texels;
       }
       const Vec2 ta = texel[1] - texel[0], tb = texel[2] - texel[0];

@@ -349,6 +349,42 @@ TEST_F(RendererTest, APictureIsDrawnAgainOnlyWhereItShowsNewPixels) {
   }
 }
 
+// The same for a picture that faces a perspective camera, as a backdrop in the world does: it lies at one depth, so
+// its texels map to pixels as on the screen.
+TEST_F(RendererTest, APictureFacingAPerspectiveCameraIsDrawnAgainOnlyWhereItShowsNewPixels) {
+  Screen::SetSize(128, 128);
+  Build(R"(<Camera orthographic="false" field-of-view="40" pos="0 0 -10" background="#000000"/>)");
+  constexpr int kSide = 24;
+  std::vector<std::uint8_t> pixels(kSide * kSide * 4);
+  for (std::size_t at = 0; at < pixels.size(); ++at) pixels[at] = at % 4 == 3 ? 255 : static_cast<std::uint8_t>(at * 3);
+  const auto movie = Texture::CreateStream(kSide, kSide);
+  movie->Update(kSide, kSide, pixels, true);
+  class Backdrop : public Drawable {
+   public:
+    explicit Backdrop(Texture* picture) : picture_(picture) { SetDrawn(true); }
+    DrawPlacement Placement() const override { return {.position = {0, 0, 2}}; }
+    void Draw(DrawList& list, const Camera*) override {
+      list.AddRect({-2.7f, -3.1f, 5.9f, 6.3f}, {0, 0, 1, 1}, glm::translate(Mat4(1), Vec3(0, 0, 2)), {.texture = picture_});
+    }
+
+   private:
+    Texture* picture_;
+  } backdrop(movie.get());
+  int frame = 0;
+  Sketch sketch([&](DrawList& list) { Fill(list, {4.0f + frame, 100, 16, 16}, {.tint = {0, 1, 0, 0.7f}}); });
+  for (frame = -12; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
+  for (const Texture::TexelBox box : {Texture::TexelBox{3, 4, 6, 7}, {0, 0, 2, 24}, {20, 18, 24, 24}, {}}) {
+    ++frame;
+    for (int y = box.top; y < box.bottom; ++y)
+      for (int x = box.left; x < box.right; ++x) pixels[(y * kSide + x) * 4] += static_cast<std::uint8_t>(70 * frame);
+    if (box.right > box.left) movie->UpdateWithin(pixels, true, {box});
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    const double painted = Renderer::Stats().paintedShare;
+    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
+    EXPECT_LT(painted, 0.4) << frame;
+  }
+}
+
 // What lies beneath the opaque middle of a panel, or beneath the opaque part of a wall, is drawn only around it, and
 // what changes there draws nothing again: in whole frames and in partial ones the screen shows what drawing every
 // piece as it is shows, with a mask beneath the panel, a faint corner, a panel within the panel, and pieces that move
