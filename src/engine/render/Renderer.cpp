@@ -1343,14 +1343,36 @@ class FramePainter {
       keptHidden_[index] = Within(covers_, Intersection(mark.box, region));
       if (const PixelBox cover = Intersection(mark.cover, region); !IsEmpty(cover)) Keep(covers_, cover);
     }
+    // What lies beneath the cover that hides most of it, such as a sky beneath the opaque part of the land, is drawn
+    // only around it. The kept marks give only colours, so the cover alone decides its pixels.
+    constexpr std::int64_t kSmallestCut = 128 * 128;
+    std::size_t cut = first;
+    PixelBox cutBox;
+    std::int64_t mostHidden = 0;
+    for (std::size_t index = first; index < end; ++index) {
+      const PixelBox cover = Intersection(frame.marks[index].cover, region);
+      if (keptHidden_[index] || Area(cover) < kSmallestCut ||
+          now_.steps[frame.marks[index].step].kind != GpuStep::Kind::Submit)
+        continue;
+      std::int64_t hidden = 0;
+      for (std::size_t below = first; below < index; ++below) {
+        if (!keptHidden_[below] && now_.steps[frame.marks[below].step].kind == GpuStep::Kind::Submit)
+          hidden += Area(Intersection(frame.marks[below].box, cover));
+      }
+      if (hidden > mostHidden) cut = index, cutBox = cover, mostHidden = hidden;
+    }
+    keptAround_.clear();
+    if (cut > first) Subtract(region, cutBox, keptAround_);
     for (std::size_t at = frame.firstStep; at < frame.endStep; ++at) {
       const GpuStep& step = now_.steps[at];
       if (step.firstMark >= end) break;
       if (const PixelBox box = Intersection(step.box, region);
           step.kind == GpuStep::Kind::Clear && step.firstMark >= first && !IsEmpty(box) && !keptHidden_[step.firstMark])
         gpu_->Clear(picture, box, step.color ? &*step.color : nullptr, step.depth);
-      if (step.kind == GpuStep::Kind::Submit)
-        DrawPieces(step, picture, frame.marks, region, {}, kAnyRegion, first, end);
+      if (step.kind != GpuStep::Kind::Submit) continue;
+      if (cut > first && !keptAround_.empty())
+        DrawPieces(step, picture, frame.marks, region, keptAround_, kAnyRegion, first, cut);
+      DrawPieces(step, picture, frame.marks, region, {}, kAnyRegion, cut, end);
     }
   }
 
@@ -1500,6 +1522,7 @@ class FramePainter {
   std::vector<PixelBox> covers_, sharedCovers_, blurs_, parts_, left_;
   std::vector<Texture::TexelBox> texels_;
   std::vector<bool> keptHidden_;  // Of the marks that DrawKept draws.
+  std::vector<PixelBox> keptAround_;
   std::vector<std::uint32_t> indices_;
   std::vector<DrawList::Batch> batches_;
   std::vector<bool> largest_, solid_;
