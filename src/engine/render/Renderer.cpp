@@ -1324,9 +1324,13 @@ class FramePainter {
     repairGrid_.Reset(WholeOf(*kept_.picture));
     for (const PixelBox& box : repairs_) repairGrid_.Add(box);
     WithGpu([&] {
-      // Each of them costs a few draws, but no more than the pixels that merging them would add.
+      // Each of them costs a few draws, but no more than the pixels that merging them would add. Where most of the
+      // picture is mended, as when a movie's key frame changes it all over, a few larger ones add few pixels and spare
+      // hundreds of draws.
       constexpr std::size_t kMostRepairs = 128;
-      for (const PixelBox& region : repairGrid_.Areas(kMostRepairs)) DrawKept(frame, 0, count, region);
+      std::vector<PixelBox> regions = repairGrid_.Areas(kMostRepairs);
+      if (2 * TotalArea(regions) >= Area(WholeOf(*kept_.picture))) regions = repairGrid_.Rectangles({});
+      for (const PixelBox& region : regions) DrawKept(frame, 0, count, region);
     });
     RememberKept(frame, count);
     return true;
