@@ -108,6 +108,9 @@ def goods():
                prices=[amounts(tokens=900)], icon="108002")
     yield good(199002, MONTHLY, "週間補給契約", "掃討の回数が7日間増える。",
                prices=[amounts(tokens=120)], items="IP0002,1", displayType=6, icon="199002")
+    # Counted to the minute, so its card says how many days, hours and minutes the contract has left.
+    yield good(199003, MONTHLY, "月間補給契約", "30日間、毎日結晶石が届く。",
+               prices=[amounts(tokens=600)], items="IP0001,1", displayType=8, icon="199002")
     yield good(199001, MONTHLY, "月間補給パック", "毎日の補給を一月分まとめて受け取る。", money=980, items="IM0005,3",
                gives=amounts(paid=300), displayType=4, steps=["1,1"], labelContent="今月限り", icon="199001")
 
