@@ -1141,11 +1141,13 @@ class FramePainter {
   // Damages what of the box no cover in both frames holds.
   void AddUncovered(PixelBox box) {
     constexpr std::size_t kMostParts = 16;
+    if (Within(sharedCovers_, box)) return;
     parts_.assign(1, box);
     for (const PixelBox& cover : sharedCovers_) {
       left_.clear();
       for (const PixelBox& part : parts_) Subtract(part, cover, left_);
-      if (left_.size() > kMostParts) break;
+      // A cover that would cut what is left into too many parts is passed over, and the next ones still tried.
+      if (left_.size() > kMostParts) continue;
       parts_.swap(left_);
     }
     for (const PixelBox& part : parts_) grid_.Add(part);
