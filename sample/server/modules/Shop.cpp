@@ -230,13 +230,10 @@ Json Buy(Request& request) {
   return DeliverGoods(account, good, step, count);
 }
 
-// Weeks begin on Monday; the first game day, 1970-01-01, was a Thursday.
-int WeekOf(int64_t day) { return static_cast<int>((day + 3) / 7); }
-
 void Restock(Account& account) {
   account["redraws"] = Json::Object();
-  const int week = WeekOf(Today());
-  const bool isNewWeek = account["restock"].IntOr("week") != week;
+  const int64_t week = WeekOf(Today());
+  const bool isNewWeek = account["restock"].LongOr("week", -1) != week;
   account["restock"]["week"] = week;
   for (const Json& good : Table("ShopSet")) {
     if (good.Bool("daily") || (isNewWeek && good.Bool("weekly"))) account["bought"][good.Text("shopid")] = 0;
