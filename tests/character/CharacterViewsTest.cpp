@@ -223,7 +223,8 @@ TEST_F(CharacterViews, TheAttributeTabShowsExperienceStockDigitsAndExtraStars) {
     for (int group = 1; group <= 3; ++group) EXPECT_EQ(groups[group - 1]->IsActive(), group == test.wantGroup);
     const auto& marks = *extras[test.wantGroup - 1];
     for (int i = 0; i < static_cast<int>(marks.size()); ++i) {
-      EXPECT_EQ(marks[i]->IsActive(), i < test.wantExtra) << test.baseRare << "/" << test.star + test.upgrade << " " << i;
+      EXPECT_EQ(marks[i]->IsActive(), i < test.wantExtra)
+          << test.baseRare << "/" << test.star + test.upgrade << " " << i;
     }
   }
 }
