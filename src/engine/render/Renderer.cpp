@@ -1140,15 +1140,20 @@ class FramePainter {
 
   // Damages what of the box no cover in both frames holds.
   void AddUncovered(PixelBox box) {
+    Uncover(box, sharedCovers_);
+    for (const PixelBox& part : parts_) grid_.Add(part);
+  }
+
+  // Leaves in `parts_` what of the box none of the covers holds, in a few parts.
+  void Uncover(PixelBox box, std::span<const PixelBox> covers) {
     constexpr std::size_t kMostParts = 16;
     parts_.assign(1, box);
-    for (const PixelBox& cover : sharedCovers_) {
+    for (const PixelBox& cover : covers) {
       left_.clear();
       for (const PixelBox& part : parts_) Subtract(part, cover, left_);
       if (left_.size() > kMostParts) break;
       parts_.swap(left_);
     }
-    for (const PixelBox& part : parts_) grid_.Add(part);
   }
 
   void Replay() {
@@ -1311,11 +1316,22 @@ class FramePainter {
     const std::size_t count = kept_.hashes.size();
     if (leading_.size() < count) return false;
     repairs_.clear();
-    for (std::size_t index = 0; index < count; ++index) {
-      if (leading_[index] == kept_.hashes[index]) continue;
-      if (frame.marks[index].pairing != kept_.pairings[index] ||
-          !ChangedPixels(frame.marks[index], kept_.revisions[index], repairs_))
+    repairCovers_.clear();
+    // From the last to the first: the new pixels that a later mark which stayed the same covers are not seen, as a
+    // movie's beneath the panels of a screen are not.
+    for (std::size_t index = count; index-- > 0;) {
+      const Mark& mark = frame.marks[index];
+      if (leading_[index] == kept_.hashes[index]) {
+        if (!IsEmpty(mark.cover)) Keep(repairCovers_, mark.cover);
+        continue;
+      }
+      changed_.clear();
+      if (mark.pairing != kept_.pairings[index] || !ChangedPixels(mark, kept_.revisions[index], changed_))
         return false;
+      for (const PixelBox& box : changed_) {
+        Uncover(box, repairCovers_);
+        repairs_.insert(repairs_.end(), parts_.begin(), parts_.end());
+      }
     }
     repairGrid_.Reset(WholeOf(*kept_.picture));
     for (const PixelBox& box : repairs_) repairGrid_.Add(box);
@@ -1485,7 +1501,7 @@ class FramePainter {
     std::vector<std::uint64_t> hashes, pairings, revisions;
     int context = 0;
   } kept_;
-  std::vector<PixelBox> repairs_, mendable_;
+  std::vector<PixelBox> repairs_, mendable_, repairCovers_, changed_;
   std::vector<std::uint64_t> lastPairings_, lastRevisions_;  // Of the leading marks of the last frame drawn.
   DamageGrid repairGrid_;
   std::vector<std::uint64_t> leading_, lastLeading_;
