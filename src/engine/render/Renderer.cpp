@@ -1326,8 +1326,7 @@ class FramePainter {
         continue;
       }
       changed_.clear();
-      if (mark.pairing != kept_.pairings[index] || !ChangedPixels(mark, kept_.revisions[index], changed_))
-        return false;
+      if (mark.pairing != kept_.pairings[index] || !ChangedPixels(mark, kept_.revisions[index], changed_)) return false;
       for (const PixelBox& box : changed_) {
         Uncover(box, repairCovers_);
         repairs_.insert(repairs_.end(), parts_.begin(), parts_.end());

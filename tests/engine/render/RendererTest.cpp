@@ -378,9 +378,8 @@ TEST_F(RendererTest, TheKeptLayersAreMendedWhereNoPanelAboveThemHidesTheNewPixel
     Texture::TexelBox film, badge;
   };
   // The movie's texels are 4 pixels wide; the panel holds texels 6 to 22.
-  const Change changes[] = {{{10, 10, 14, 14}, {}},         {{2, 12, 9, 16}, {}},
-                            {{}, {0, 0, 4, 4}},             {{12, 12, 16, 16}, {2, 2, 8, 8}},
-                            {{26, 26, 32, 32}, {}},         {{0, 0, 32, 32}, {}}};
+  const Change changes[] = {{{10, 10, 14, 14}, {}},           {{2, 12, 9, 16}, {}},   {{}, {0, 0, 4, 4}},
+                            {{12, 12, 16, 16}, {2, 2, 8, 8}}, {{26, 26, 32, 32}, {}}, {{0, 0, 32, 32}, {}}};
   const auto change = [&](std::vector<std::uint8_t>& pixels, int side, Texture::TexelBox box) {
     for (int y = box.top; y < box.bottom; ++y)
       for (int x = box.left; x < box.right; ++x) pixels[(y * side + x) * 4] += static_cast<std::uint8_t>(70 * frame);
