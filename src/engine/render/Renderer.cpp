@@ -116,6 +116,13 @@ PixelBox Intersection(PixelBox a, PixelBox b) {
 
 bool Overlaps(PixelBox a, PixelBox b) { return !IsEmpty(Intersection(a, b)); }
 
+bool Disjoint(std::span<const PixelBox> boxes) {
+  for (std::size_t a = 0; a < boxes.size(); ++a)
+    for (std::size_t b = a + 1; b < boxes.size(); ++b)
+      if (Overlaps(boxes[a], boxes[b])) return false;
+  return true;
+}
+
 bool Encloses(PixelBox outer, PixelBox inner) {
   return IsEmpty(inner) || (outer.left <= inner.left && outer.bottom <= inner.bottom && outer.right >= inner.right &&
                             outer.top >= inner.top);
@@ -1169,14 +1176,19 @@ class FramePainter {
       const TargetFrame& frame = now_.targets[index];
       // The screen's first marks may come from the kept picture of them.
       const std::size_t kept = frame.target == screen.get() && !frame.damage.empty() ? KeepLayers(frame) : 0;
+      const auto startFromKept = [&](std::size_t region) {
+        WithGpu([&] {
+          // What follows the marks that could be kept may read the stencil or depth, which their clear would reset.
+          if (keepable_ < frame.marks.size()) gpu_->Clear(*screen, frame.damage[region], nullptr, false);
+          if (!CoveredAbove(frame, region, kept)) gpu_->Copy(*kept_.picture, *screen, frame.damage[region]);
+        });
+      };
+      // A software rasteriser finishes all that was drawn before each copy, so regions that do not overlap are all
+      // copied first and then drawn together.
+      const bool copiesFirst = kept > 0 && Disjoint(frame.damage);
+      for (std::size_t region = 0; copiesFirst && region < frame.damage.size(); ++region) startFromKept(region);
       for (std::size_t region = 0; region < frame.damage.size(); ++region) {
-        if (kept > 0) {
-          WithGpu([&] {
-            // What follows the marks that could be kept may read the stencil or depth, which their clear would reset.
-            if (keepable_ < frame.marks.size()) gpu_->Clear(*screen, frame.damage[region], nullptr, false);
-            if (!CoveredAbove(frame, region, kept)) gpu_->Copy(*kept_.picture, *screen, frame.damage[region]);
-          });
-        }
+        if (kept > 0 && !copiesFirst) startFromKept(region);
         for (std::size_t at = frame.firstStep; at < frame.endStep; ++at) {
           const GpuStep& step = now_.steps[at];
           WithGpu([&] {

@@ -400,6 +400,29 @@ TEST_F(RendererTest, TheKeptLayersAreMendedWhereNoPanelAboveThemHidesTheNewPixel
   }
 }
 
+// Many pieces that change in place over the kept layers, some of whose regions merge into one that overlaps another:
+// each frame shows what a whole frame shows, the overlap drawn once.
+TEST_F(RendererTest, RegionsThatOverlapStartFromTheKeptLayersInTurn) {
+  Screen::SetSize(256, 64);
+  const auto [picture, glass] = PictureAndGlass();
+  int frame = 0;
+  // In tiles of 16 pixels: one at (0, 0), one at (0, 2), one across (0..2, 1) between them, and others far off. The
+  // two above one another merge first, over the one across.
+  const std::pair<int, int> tiles[] = {{0, 0}, {0, 2}, {5, 0}, {8, 0}, {11, 0}, {14, 0}, {5, 3}, {8, 3}, {11, 3}};
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {0, 0, 256, 64}, {.texture = picture.get()});
+    Fill(list, {0, 0, 256, 64}, {.texture = glass.get(), .tint = {1, 1, 1, 0.5f}});
+    const float shade = 0.3f + 0.1f * static_cast<float>((frame + 20) % 5);
+    for (const auto& [column, row] : tiles)
+      Fill(list, {16.0f * column + 2, 16.0f * row + 2, 12, 12}, {.tint = {shade, 0.5f, 1 - shade, 0.6f}});
+    Fill(list, {2, 18, 44, 12}, {.texture = glass.get(), .tint = {1 - shade, shade, 0.2f, 0.7f}});
+  });
+  for (frame = -12; frame < 6; ++frame) {
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    if (frame >= 0) EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
+  }
+}
+
 // What lies beneath the opaque middle of a panel, or beneath the opaque part of a wall, is drawn only around it, and
 // what changes there draws nothing again: in whole frames and in partial ones the screen shows what drawing every
 // piece as it is shows, with a mask beneath the panel, a faint corner, a panel within the panel, and pieces that move
