@@ -827,12 +827,12 @@ class FramePainter {
     }
   }
 
-  // Whether the triangle shows the piece's picture, one that has smaller levels, smaller than the largest level
-  // allows: more texels to a pixel, along the screen's either axis, than a rasteriser's estimate could take for one.
-  static bool NeedsSmallerLevel(const DrawList& list, const DrawList::Piece& piece,
-                                std::span<const std::uint32_t> triangle) {
+  // The level of the piece's picture that a software rasteriser samples everywhere in the triangle, or -1 when that is
+  // not known: in perspective the texels to a pixel change across it. The rasteriser goes by the longer of a pixel's
+  // two steps in texels, upright or turned alike.
+  static int LevelSampled(const DrawList& list, const DrawList::Piece& piece, std::span<const std::uint32_t> triangle) {
     const Texture* texture = PieceTexture(list, piece);
-    if (!texture || !Gpu::HasLevels(*texture)) return false;
+    if (!texture || !Gpu::HasLevels(*texture)) return 0;
     const PixelBox view = list.Viewport();
     const Vec2 size(view.right - view.left, view.top - view.bottom), texels = texture->Size();
     const Mat4& toClip = list.ViewProjection();
@@ -840,28 +840,19 @@ class FramePainter {
       const DrawList::PackedVertex& vertex = list.Vertices()[index];
       const glm::vec4 clip = toClip * glm::vec4(vertex.x, vertex.y, vertex.z, 1);
       texel = Vec2(vertex.u, vertex.v) * texels;
-      // In perspective the texels to a pixel change across the triangle.
       if (std::abs(clip.w - 1) > 1e-6f) return std::optional<Vec2>();
       return std::optional<Vec2>((Vec2(clip) + 1.0f) * 0.5f * size);
     };
-    constexpr float kMost = Gpu::kMostTexelsForLargest * Gpu::kMostTexelsForLargest;
-    constexpr float kMostUpright = Gpu::kMostTexelsForLargestUpright * Gpu::kMostTexelsForLargestUpright;
-    // Whether a step along the screen's axis moves along one of the picture's alone, for which the estimate is exact.
-    const auto alongAnAxis = [](Vec2 step) {
-      constexpr float kSlack = 1e-3f;
-      return std::min(std::abs(step.x), std::abs(step.y)) <= kSlack * std::max(std::abs(step.x), std::abs(step.y));
-    };
     Vec2 t0, t1, t2;
     const auto p0 = pixel(triangle[0], t0), p1 = pixel(triangle[1], t1), p2 = pixel(triangle[2], t2);
-    if (!p0 || !p1 || !p2) return true;
+    if (!p0 || !p1 || !p2) return -1;
     const Vec2 a = *p1 - *p0, b = *p2 - *p0;
     const float determinant = a.x * b.y - a.y * b.x;
-    if (std::abs(determinant) < 1e-6f) return !(t0 == t1 && t1 == t2);
+    if (std::abs(determinant) < 1e-6f) return t0 == t1 && t1 == t2 ? 0 : -1;
     // The texels for one pixel to the right, and one up.
     const Vec2 ta = t1 - t0, tb = t2 - t0;
     const Vec2 right = (ta * b.y - tb * a.y) / determinant, up = (tb * a.x - ta * b.x) / determinant;
-    const float most = alongAnAxis(right) && alongAnAxis(up) ? kMostUpright : kMost;
-    return glm::dot(right, right) > most || glm::dot(up, up) > most;
+    return Gpu::LevelAt(std::sqrt(std::max(glm::dot(right, right), glm::dot(up, up))));
   }
 
   // Whether the triangles a b c and c d a fill the rectangle between the corners.
@@ -1154,11 +1145,13 @@ class FramePainter {
   // Leaves in `parts_` what of the box none of the covers holds, in a few parts.
   void Uncover(PixelBox box, std::span<const PixelBox> covers) {
     constexpr std::size_t kMostParts = 16;
+    if (Within(sharedCovers_, box)) return;
     parts_.assign(1, box);
     for (const PixelBox& cover : covers) {
       left_.clear();
       for (const PixelBox& part : parts_) Subtract(part, cover, left_);
-      if (left_.size() > kMostParts) break;
+      // A cover that would cut what is left into too many parts is passed over, and the next ones still tried.
+      if (left_.size() > kMostParts) continue;
       parts_.swap(left_);
     }
   }
@@ -1410,16 +1403,18 @@ class FramePainter {
     const DrawList& list = now_.lists[step.list];
     indices_.clear();
     batches_.clear();
-    largest_.clear();
+    levels_.clear();
+    plain_.clear();
     solid_.clear();
     areas_.clear();
     bounds_.clear();
     for (const DrawList::Batch& batch : list.Batches()) {
       std::optional<bool> runIsSolid;
       std::int64_t runArea = 0;
-      // Triangles that may be sampled from the largest level alone go in runs of their own, in their order: the middle
-      // of a nine-slice panel, stretched, beside its corners drawn finer than their texels.
-      std::optional<bool> runIsLargest;
+      // Triangles sampled from one known level go in runs of their own, in their order: the middle of a nine-slice
+      // panel, stretched, beside its corners drawn finer than their texels.
+      std::optional<int> runLevel;
+      bool runIsPlain = true;
       PixelBox runBounds;
       std::size_t start = indices_.size();
       const auto endRun = [&] {
@@ -1430,13 +1425,15 @@ class FramePainter {
         // Without a depth test, an opaque batch writes no depth either.
         const bool solid = runIsSolid == true && !step.testDepth && batch.state.stencil == DrawList::Stencil::Test;
         if (solid) run.state.blend = BlendMode::Opaque;
-        largest_.push_back(runIsLargest == true);
+        levels_.push_back(runLevel.value_or(-1));
+        plain_.push_back(runIsPlain);
         solid_.push_back(solid);
         areas_.push_back(runArea);
         bounds_.push_back(runBounds);
         runArea = 0;
         runBounds = {};
-        runIsLargest.reset();
+        runLevel.reset();
+        runIsPlain = true;
         start = indices_.size();
       };
       for (std::uint32_t index = batch.firstPiece; index < batch.firstPiece + batch.pieceCount; ++index) {
@@ -1456,21 +1453,33 @@ class FramePainter {
         runBounds = Union(runBounds, mark.box);
         const DrawList::Piece& piece = list.Pieces()[index];
         const auto indices = list.Indices().subspan(piece.firstIndex, piece.indexCount);
-        // A small piece is not worth more calls: it is sampled with levels if any of it needs them.
+        // Every vertex of a piece has the same flat inputs; straight alpha changes nothing in an opaque picture.
+        const DrawList::PackedVertex* first = piece.vertexCount ? &list.Vertices()[piece.firstVertex] : nullptr;
+        const auto opaque = [&] {
+          const Texture* texture = PieceTexture(list, piece);
+          return texture && texture->IsOpaque();
+        };
+        const bool piecePlain = !first || (!first->additive && (!first->straightAlpha || opaque()));
+        runIsPlain = runIsPlain && piecePlain;
+        // A small piece is not worth more calls: the rasteriser chooses its levels unless one serves all of it.
         const bool whole = area < kLargePiece;
-        bool pieceIsLargest = software;
-        for (std::size_t at = 0; whole && pieceIsLargest && at + 2 < indices.size(); at += 3)
-          pieceIsLargest = !NeedsSmallerLevel(list, piece, indices.subspan(at, 3));
+        int pieceLevel = software ? -2 : -1;
+        for (std::size_t at = 0; whole && pieceLevel != -1 && at + 2 < indices.size(); at += 3) {
+          const int level = LevelSampled(list, piece, indices.subspan(at, 3));
+          pieceLevel = pieceLevel == -2 || pieceLevel == level ? level : -1;
+        }
         for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
-          const bool largest =
-              whole ? pieceIsLargest : software && !NeedsSmallerLevel(list, piece, indices.subspan(at, 3));
-          if (runIsLargest && *runIsLargest != largest) {
+          const int level = !software ? -1
+                            : whole   ? std::max(pieceLevel, -1)
+                                      : LevelSampled(list, piece, indices.subspan(at, 3));
+          if (runLevel && *runLevel != level) {
             endRun();
             runIsSolid = solid;
+            runIsPlain = piecePlain;
             runArea = area;
             runBounds = mark.box;
           }
-          runIsLargest = largest;
+          runLevel = level;
           indices_.insert(indices_.end(), indices.begin() + at, indices.begin() + at + 3);
         }
       }
@@ -1482,7 +1491,10 @@ class FramePainter {
       for (std::size_t index = 0; index < batches_.size(); ++index) {
         if (!Overlaps(bounds_[index], box)) continue;
         gpu_->Draw(target, list, batches_[index], step.testDepth, box,
-                   {.largest = largest_[index], .solid = solid_[index], .large = areas_[index] >= kLargePiece});
+                   {.level = levels_[index],
+                    .plain = plain_[index],
+                    .solid = solid_[index],
+                    .large = areas_[index] >= kLargePiece});
         ++stats.drawCalls;
       }
     }
@@ -1525,7 +1537,8 @@ class FramePainter {
   std::vector<bool> keptHidden_;  // Of the marks that DrawKept draws.
   std::vector<std::uint32_t> indices_;
   std::vector<DrawList::Batch> batches_;
-  std::vector<bool> largest_, solid_;
+  std::vector<int> levels_;
+  std::vector<bool> plain_, solid_;
   std::vector<std::int64_t> areas_;
   std::vector<PixelBox> bounds_;
 };
