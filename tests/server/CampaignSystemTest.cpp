@@ -44,5 +44,17 @@ TEST_F(CampaignSystemServer, NotesAreReadOnceTheirItemIsHeld) {
   EXPECT_EQ(CodeOf("campaignSystem/fileMessage", "csi=CS02"), "701");
 }
 
+// The second page opens once every good of the first is bought out.
+TEST_F(CampaignSystemServer, APageOpensOnceThePageBeforeItIsBoughtOut) {
+  SignIn(AccountKind::Veteran);
+  EXPECT_EQ(CodeOf("campaignSystem/exchangeOffice", "eid=EI11&n=1"), "702");
+  WithAccount([](Account& account) {
+    Json& bought = account["campaignSystem"]["CS01"]["bought"];
+    for (const auto& [good, count] : {std::pair{"EI01", 5}, {"EI02", 3}, {"EI03", 2}, {"EI04", 1}})
+      bought[good] = count;
+  });
+  EXPECT_EQ(CodeOf("campaignSystem/exchangeOffice", "eid=EI11&n=1"), "1");
+}
+
 }  // namespace
 }  // namespace velkars::standin

@@ -1035,23 +1035,27 @@ class FramePainter {
   }
 
   // Adds the pixels of the piece that show or sample the texels within the boxes, within `bounds`. False when its
-  // triangles are not a flat map of the picture within its edges.
+  // triangles are not a flat map of the picture within its edges. A picture that faces a perspective camera is one:
+  // at one depth all over, it is only scaled.
   static bool PixelsShowing(const DrawList& list, const DrawList::Piece& piece, Vec2 texels,
                             std::span<const Texture::TexelBox> boxes, PixelBox bounds, std::vector<PixelBox>& pixels) {
     constexpr float kSlack = 1e-4f;
+    constexpr float kSameDepth = 1e-5f;
     const PixelBox view = list.Viewport();
     const Vec2 size(view.right - view.left, view.top - view.bottom);
     const Mat4& toClip = list.ViewProjection();
     const auto indices = list.Indices().subspan(piece.firstIndex, piece.indexCount);
+    float depth = 0;
     for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
       std::array<Vec2, 3> pixel, texel;
       for (std::size_t corner = 0; corner < 3; ++corner) {
         const DrawList::PackedVertex& vertex = list.Vertices()[indices[at + corner]];
         const glm::vec4 clip = toClip * glm::vec4(vertex.x, vertex.y, vertex.z, 1);
-        if (std::abs(clip.w - 1) > 1e-6f || vertex.u < -kSlack || vertex.u > 1 + kSlack || vertex.v < -kSlack ||
-            vertex.v > 1 + kSlack)
+        if (depth == 0) depth = clip.w;
+        if (!(depth > 0) || std::abs(clip.w - depth) > kSameDepth * depth || vertex.u < -kSlack ||
+            vertex.u > 1 + kSlack || vertex.v < -kSlack || vertex.v > 1 + kSlack)
           return false;
-        pixel[corner] = Vec2(view.left, view.bottom) + (Vec2(clip) + 1.0f) * 0.5f * size;
+        pixel[corner] = Vec2(view.left, view.bottom) + (Vec2(clip) / clip.w + 1.0f) * 0.5f * size;
         texel[corner] = Vec2(vertex.u, 1 - vertex.v) * texels;
       }
       const Vec2 ta = texel[1] - texel[0], tb = texel[2] - texel[0];
@@ -1143,10 +1147,11 @@ class FramePainter {
   }
 
   // Leaves in `parts_` what of the box none of the covers holds, in a few parts.
-  void Uncover(PixelBox box, std::span<const PixelBox> covers) {
+  void Uncover(PixelBox box, const std::vector<PixelBox>& covers) {
     constexpr std::size_t kMostParts = 16;
-    if (Within(sharedCovers_, box)) return;
-    parts_.assign(1, box);
+    parts_.clear();
+    if (Within(covers, box)) return;
+    parts_.push_back(box);
     for (const PixelBox& cover : covers) {
       left_.clear();
       for (const PixelBox& part : parts_) Subtract(part, cover, left_);
@@ -1340,9 +1345,13 @@ class FramePainter {
     repairGrid_.Reset(WholeOf(*kept_.picture));
     for (const PixelBox& box : repairs_) repairGrid_.Add(box);
     WithGpu([&] {
-      // Each of them costs a few draws, but no more than the pixels that merging them would add.
+      // Each of them costs a few draws, but no more than the pixels that merging them would add. Where most of the
+      // picture is mended, as when a movie's key frame changes it all over, a few larger ones add few pixels and spare
+      // hundreds of draws.
       constexpr std::size_t kMostRepairs = 128;
-      for (const PixelBox& region : repairGrid_.Areas(kMostRepairs)) DrawKept(frame, 0, count, region);
+      std::vector<PixelBox> regions = repairGrid_.Areas(kMostRepairs);
+      if (2 * TotalArea(regions) >= Area(WholeOf(*kept_.picture))) regions = repairGrid_.Rectangles({});
+      for (const PixelBox& region : regions) DrawKept(frame, 0, count, region);
     });
     RememberKept(frame, count);
     return true;
@@ -1359,14 +1368,36 @@ class FramePainter {
       keptHidden_[index] = Within(covers_, Intersection(mark.box, region));
       if (const PixelBox cover = Intersection(mark.cover, region); !IsEmpty(cover)) Keep(covers_, cover);
     }
+    // What lies beneath the cover that hides most of it, such as a sky beneath the opaque part of the land, is drawn
+    // only around it. The kept marks give only colours, so the cover alone decides its pixels.
+    constexpr std::int64_t kSmallestCut = 128 * 128;
+    std::size_t cut = first;
+    PixelBox cutBox;
+    std::int64_t mostHidden = 0;
+    for (std::size_t index = first; index < end; ++index) {
+      const PixelBox cover = Intersection(frame.marks[index].cover, region);
+      if (keptHidden_[index] || Area(cover) < kSmallestCut ||
+          now_.steps[frame.marks[index].step].kind != GpuStep::Kind::Submit)
+        continue;
+      std::int64_t hidden = 0;
+      for (std::size_t below = first; below < index; ++below) {
+        if (!keptHidden_[below] && now_.steps[frame.marks[below].step].kind == GpuStep::Kind::Submit)
+          hidden += Area(Intersection(frame.marks[below].box, cover));
+      }
+      if (hidden > mostHidden) cut = index, cutBox = cover, mostHidden = hidden;
+    }
+    keptAround_.clear();
+    if (cut > first) Subtract(region, cutBox, keptAround_);
     for (std::size_t at = frame.firstStep; at < frame.endStep; ++at) {
       const GpuStep& step = now_.steps[at];
       if (step.firstMark >= end) break;
       if (const PixelBox box = Intersection(step.box, region);
           step.kind == GpuStep::Kind::Clear && step.firstMark >= first && !IsEmpty(box) && !keptHidden_[step.firstMark])
         gpu_->Clear(picture, box, step.color ? &*step.color : nullptr, step.depth);
-      if (step.kind == GpuStep::Kind::Submit)
-        DrawPieces(step, picture, frame.marks, region, {}, kAnyRegion, first, end);
+      if (step.kind != GpuStep::Kind::Submit) continue;
+      if (cut > first && !keptAround_.empty())
+        DrawPieces(step, picture, frame.marks, region, keptAround_, kAnyRegion, first, cut);
+      DrawPieces(step, picture, frame.marks, region, {}, kAnyRegion, cut, end);
     }
   }
 
@@ -1535,6 +1566,7 @@ class FramePainter {
   std::vector<PixelBox> covers_, sharedCovers_, blurs_, parts_, left_;
   std::vector<Texture::TexelBox> texels_;
   std::vector<bool> keptHidden_;  // Of the marks that DrawKept draws.
+  std::vector<PixelBox> keptAround_;
   std::vector<std::uint32_t> indices_;
   std::vector<DrawList::Batch> batches_;
   std::vector<int> levels_;

@@ -426,6 +426,106 @@ TEST_F(RendererTest, RegionsThatOverlapStartFromTheKeptLayersInTurn) {
   }
 }
 
+// The same for a picture that faces a perspective camera, as a backdrop in the world does: it lies at one depth, so
+// its texels map to pixels as on the screen.
+TEST_F(RendererTest, APictureFacingAPerspectiveCameraIsDrawnAgainOnlyWhereItShowsNewPixels) {
+  Screen::SetSize(128, 128);
+  Build(R"(<Camera orthographic="false" field-of-view="40" pos="0 0 -10" background="#000000"/>)");
+  constexpr int kSide = 24;
+  std::vector<std::uint8_t> pixels(kSide * kSide * 4);
+  for (std::size_t at = 0; at < pixels.size(); ++at) pixels[at] = at % 4 == 3 ? 255 : static_cast<std::uint8_t>(at * 3);
+  const auto movie = Texture::CreateStream(kSide, kSide);
+  movie->Update(kSide, kSide, pixels, true);
+  class Backdrop : public Drawable {
+   public:
+    explicit Backdrop(Texture* picture) : picture_(picture) { SetDrawn(true); }
+    DrawPlacement Placement() const override { return {.position = {0, 0, 2}}; }
+    void Draw(DrawList& list, const Camera*) override {
+      list.AddRect({-2.7f, -3.1f, 5.9f, 6.3f}, {0, 0, 1, 1}, glm::translate(Mat4(1), Vec3(0, 0, 2)),
+                   {.texture = picture_});
+    }
+
+   private:
+    Texture* picture_;
+  } backdrop(movie.get());
+  int frame = 0;
+  Sketch sketch([&](DrawList& list) { Fill(list, {4.0f + frame, 100, 16, 16}, {.tint = {0, 1, 0, 0.7f}}); });
+  for (frame = -12; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
+  for (const Texture::TexelBox box : {Texture::TexelBox{3, 4, 6, 7}, {0, 0, 2, 24}, {20, 18, 24, 24}, {}}) {
+    ++frame;
+    for (int y = box.top; y < box.bottom; ++y)
+      for (int x = box.left; x < box.right; ++x) pixels[(y * kSide + x) * 4] += static_cast<std::uint8_t>(70 * frame);
+    if (box.right > box.left) movie->UpdateWithin(pixels, true, {box});
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    const double painted = Renderer::Stats().paintedShare;
+    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
+    EXPECT_LT(painted, 0.4) << frame;
+  }
+}
+
+// A movie's frame knows which of its rows are opaque, as a strip of land with a sky above it: what lies beneath them is
+// left out, in the kept picture too, and as its frames make parts of them faint or opaque again, each frame shows what
+// drawing every piece as it is shows.
+TEST_F(RendererTest, WhatTheOpaqueRowsOfAMovieHideIsLeftOutAsItsFramesChange) {
+  Screen::SetSize(256, 256);
+  constexpr int kSide = 32;
+  const auto pixelsOf = [](int seed, int faintRows) {
+    std::vector<std::uint8_t> pixels(kSide * kSide * 4);
+    for (std::size_t at = 0; at < pixels.size(); ++at) {
+      const int row = static_cast<int>(at / (kSide * 4));
+      pixels[at] = at % 4 != 3 ? static_cast<std::uint8_t>(at * seed) : row < faintRows ? 20 + 7 * row : 255;
+    }
+    return pixels;
+  };
+  std::vector<std::uint8_t> sky = pixelsOf(3, 0), land = pixelsOf(5, 10);
+  const auto skyMovie = Texture::CreateStream(kSide, kSide), landMovie = Texture::CreateStream(kSide, kSide);
+  skyMovie->Update(kSide, kSide, sky, true);
+  landMovie->Update(kSide, kSide, land, false);
+  int frame = 0;
+  const auto draw = [&](DrawList& list) {
+    Fill(list, {0, 0, 256, 256}, {.texture = skyMovie.get()});
+    Fill(list, {0, 0, 256, 190}, {.texture = landMovie.get()});
+    Fill(list, {0, 0, 256, 70}, {.tint = {0, 0, 0, 0.4f}});
+    Fill(list, {20.0f + 3 * frame, 100, 20, 20}, {.tint = {0, 1, 0}});
+  };
+  Sketch sketch(draw);
+  // The layers beneath the moving piece are kept once they have settled.
+  for (frame = -12; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
+  const auto change = [](std::vector<std::uint8_t>& pixels, Texture::TexelBox box, int alpha) {
+    for (int y = box.top; y < box.bottom; ++y) {
+      for (int x = box.left; x < box.right; ++x) {
+        std::uint8_t* pixel = &pixels[(y * kSide + x) * 4];
+        pixel[1] = static_cast<std::uint8_t>(pixel[1] + 77);
+        if (alpha >= 0) pixel[3] = static_cast<std::uint8_t>(alpha);
+      }
+    }
+  };
+  struct Step {
+    Texture::TexelBox sky, land;
+    int landAlpha = -1;  // Where the land changes; -1 leaves it.
+  };
+  const Step steps[] = {
+      {{0, 0, 32, 32}, {}},                   // All of the sky, most of it beneath the land.
+      {{0, 0, 32, 32}, {0, 0, 32, 32}},       // Both.
+      {{0, 0, 32, 32}, {8, 20, 12, 24}, 90},  // A hole in the land's opaque rows.
+      {{4, 16, 30, 30}, {}},                  // The sky beneath and around the hole.
+      {{}, {8, 20, 12, 24}, 255},             // The hole closes.
+      {{0, 0, 32, 32}, {0, 12, 32, 32}, 0},   // The land turns clear.
+      {{0, 0, 32, 32}, {0, 10, 32, 32}, 255},
+  };
+  for (const Step& step : steps) {
+    ++frame;
+    change(sky, step.sky, -1);
+    change(land, step.land, step.landAlpha);
+    if (step.sky.right > 0) skyMovie->UpdateWithin(sky, true, {step.sky});
+    if (step.land.right > 0) landMovie->UpdateWithin(land, false, {step.land});
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw)) << "frame " << frame;
+  }
+  Renderer::Screenshot();
+  EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw));
+}
+
 // What lies beneath the opaque middle of a panel, or beneath the opaque part of a wall, is drawn only around it, and
 // what changes there draws nothing again: in whole frames and in partial ones the screen shows what drawing every
 // piece as it is shows, with a mask beneath the panel, a faint corner, a panel within the panel, and pieces that move
