@@ -261,6 +261,20 @@ bool IsPageOpen(Json& entered, const Json& page) {
   });
 }
 
+// What the good itself waits for: its dates, a cleared event, the spend, the battlefield level, a good bought out.
+bool IsGoodOpen(Account& account, Json& entered, const Json& system, const Json& good) {
+  const int64_t opens = good.LongOr("opentimecondition"), closes = good.LongOr("closeTimeCondition");
+  if ((opens != 0 && Now() < opens) || (closes != 0 && Now() >= closes)) return false;
+  if (!good.Text("eventcondition").empty() && !IsCleared(account, good.Text("eventcondition"))) return false;
+  if (entered.Int("spend") < good.IntOr("campaignsystemitemnumcondition")) return false;
+  if (BattlefieldLevel(account, system) < good.IntOr("battlefieldlevelcondition")) return false;
+  if (const std::string& before = good.Text("itemCondition"); !before.empty()) {
+    const Json& other = OfficeRow("exchangeOfficeItem", "exchangeItemId", before);
+    return entered["bought"].IntOr(before) >= other.IntOr("itemNum");
+  }
+  return true;
+}
+
 Json Buy(Request& request) {
   Account& account = request.Player();
   const std::string& goodId = request.Text("eid");
@@ -269,7 +283,7 @@ Json Buy(Request& request) {
   const Json& page = OfficeRow("exchangeOfficePage", "exchangeofficepageid", good.Text("exchangeofficepageid"));
   const Json& system = SystemOfOffice(page.Text("exchangeofficeid"));
   Json& entered = Entered(account, system.Text("campaignsystemid"));
-  Require(IsPageOpen(entered, page), kNotReached);
+  Require(IsPageOpen(entered, page) && IsGoodOpen(account, entered, system, good), kNotReached);
   const int limit = good.IntOr("itemNum");
   const int bought = entered["bought"].IntOr(goodId);
   Require(limit == 0 || bought + count <= limit, kSoldOut);
