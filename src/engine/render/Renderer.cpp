@@ -1142,10 +1142,13 @@ class FramePainter {
   void AddUncovered(PixelBox box) {
     constexpr std::size_t kMostParts = 16;
     parts_.assign(1, box);
-    for (const PixelBox& cover : sharedCovers_) {
+    // The largest first, as a dialog's panel before the buttons on it, which would split the rest into too many parts.
+    byArea_.assign(sharedCovers_.begin(), sharedCovers_.end());
+    std::ranges::sort(byArea_, std::greater{}, Area);
+    for (const PixelBox& cover : byArea_) {
       left_.clear();
       for (const PixelBox& part : parts_) Subtract(part, cover, left_);
-      if (left_.size() > kMostParts) break;
+      if (left_.size() > kMostParts) continue;
       parts_.swap(left_);
     }
     for (const PixelBox& part : parts_) grid_.Add(part);
@@ -1493,7 +1496,7 @@ class FramePainter {
   std::vector<std::uint32_t> leadingAge_, lastLeadingAge_;
   std::size_t keepable_ = 0;
   DamageGrid grid_;
-  std::vector<PixelBox> covers_, sharedCovers_, blurs_, parts_, left_;
+  std::vector<PixelBox> covers_, sharedCovers_, byArea_, blurs_, parts_, left_;
   std::vector<Texture::TexelBox> texels_;
   std::vector<bool> keptHidden_;  // Of the marks that DrawKept draws.
   std::vector<std::uint32_t> indices_;

@@ -349,6 +349,27 @@ TEST_F(RendererTest, APictureIsDrawnAgainOnlyWhereItShowsNewPixels) {
   }
 }
 
+// Beneath a dialog with buttons on it the background pans: the dialog's panel, and not only its buttons, keeps what
+// moves beneath it from being drawn again.
+TEST_F(RendererTest, ADialogHidesWhatMovesBeneathItWhateverLiesOnIt) {
+  Screen::SetSize(256, 256);
+  const TexturePtr picture = PictureAndGlass().first;
+  int frame = 0;
+  const auto draw = [&](DrawList& list) {
+    Fill(list, {-0.3f + 0.17f * static_cast<float>(frame), 0, 260, 256}, {.texture = picture.get()});
+    Fill(list, {0, 0, 256, 256}, {.tint = {0, 0, 0, 0.6f}});
+    Fill(list, {40, 40, 176, 176}, {.texture = picture.get(), .tint = {0.8f, 0.9f, 1, 1}});
+    for (int button = 0; button < 6; ++button)
+      Fill(list, {52.0f + 26 * button, 60.0f + 9 * button, 20, 12}, {.tint = {0.2f, 0.1f * button, 0.5f}});
+  };
+  Sketch sketch(draw);
+  for (frame = 0; frame <= 3; ++frame) {
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    if (frame > 0) EXPECT_LT(Renderer::Stats().paintedShare, 0.7) << frame;
+    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << frame;
+  }
+}
+
 // What lies beneath the opaque middle of a panel, or beneath the opaque part of a wall, is drawn only around it, and
 // what changes there draws nothing again: in whole frames and in partial ones the screen shows what drawing every
 // piece as it is shows, with a mask beneath the panel, a faint corner, a panel within the panel, and pieces that move
