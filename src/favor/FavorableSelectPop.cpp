@@ -64,6 +64,11 @@ void FavorableSelectPop::Init() {
   Dolls->IsAscending = false;
   Dolls->ShowUnitTypeAndJob = CharacterCard::kShowJob;
   Dolls->FillCell = [this](Node& cell, const DollPair& pair, int index) { FillCell(cell, pair, index); };
+  // The list's own order, sort and filter buttons rebuild it too: taps and steps follow the order shown.
+  Dolls->Rebuilt = [this] {
+    tempDollWithArmseList = Dolls->Dolls();
+    hasList_ = true;
+  };
 }
 
 void FavorableSelectPop::OpenView() {
@@ -71,11 +76,7 @@ void FavorableSelectPop::OpenView() {
   UpdateShowCard();
 }
 
-void FavorableSelectPop::UpdateShowCard() {
-  Dolls->UpdateShowCard();
-  tempDollWithArmseList = Dolls->Dolls();
-  hasList_ = true;
-}
+void FavorableSelectPop::UpdateShowCard() { Dolls->UpdateShowCard(); }
 
 void FavorableSelectPop::InitCharList() {
   tempDollWithArmseList = Dolls->Listed();

@@ -678,7 +678,9 @@ void FavorableView::SetFavorableUp(int num) {
 // -- Replies --
 
 void FavorableView::OnTouchBack(bool succeeded, int points) {
-  InfoCtrl->SetUI(true);
+  // Rows start transparent only for a reveal still to come: a reply that lands while the details are coming in or
+  // shown must not blank the rows already there.
+  InfoCtrl->SetUI(CurrType == kMain);
   NormalInfoCtrl->SetUI(!succeeded);
   if (succeeded) SetFavorableUp(points);
 }

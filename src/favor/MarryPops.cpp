@@ -42,7 +42,8 @@ void SetMask(bool shown) {
   if (auto* root = FavorableSceneController::Instance.Get()) root->ImgMask->SetActive(shown);
 }
 
-// Asks to pay the token price in place of the ring, and sends nothing when the paid tokens fall short.
+// Asks to pay the token price in place of the ring, and sends nothing when the tokens fall short. The price is paid
+// from the free tokens first and the paid ones after, so both count.
 void OfferTokens(const std::string& dollId, int price) {
   FavorableView& view = MarryPopsView();
   const int kept = std::exchange(view.CurrType, FavorableView::kBusy);
@@ -52,7 +53,7 @@ void OfferTokens(const std::string& dollId, int price) {
   ShowConfirm(
       Marry("1"), FormatText(Marry("2"), price),
       [restore, dollId, price] {
-        if (Model().PlayerData()->TokenMoney < price) return ShowMessage(Marry("1"), Marry("6"), restore);
+        if (Model().PlayerData()->TokenAll() < price) return ShowMessage(Marry("1"), Marry("6"), restore);
         NotificationHandler::Send("MarryADoll", {dollId, "0"});
         restore();
       },

@@ -109,7 +109,13 @@ void ShopItem::SetInfo(std::shared_ptr<Shop> shop, int index) {
   TextCanBuyCount->SetVisible(false);
   TrfResIcon->SetActive(true);
 
-  const ShopStep step(*TempShop);
+  ShopStep step(*TempShop);
+  // A card names a money price before an item price; the buy popups take the item first.
+  if (const auto at = static_cast<size_t>(TempShop->Index);
+      step.pay == ShopStep::Pay::Item && at < TempShop->MoneyReq.size() && TempShop->MoneyReq[at] != 0) {
+    step.pay = ShopStep::Pay::Money;
+    step.price = TempShop->MoneyReq[at];
+  }
   CurrIndexTotalCount = step.total;
   CurrCanBuyCount = step.left;
   if (step.isSoldOut) {
@@ -141,7 +147,7 @@ bool ShopItem::ShowContent() {
     if (const int slot = RewardSlot(shop.PriceReward[step]); slot >= 0) {
       EachRewardCount = shop.PriceReward[step][slot];
       Content->SetRes(slot, 0);
-      TextCount->SetText(AmountText(EachRewardCount));
+      TextCount->SetText(std::to_string(EachRewardCount));
       return true;
     }
   }
@@ -151,7 +157,7 @@ bool ShopItem::ShowContent() {
     if (!item) return false;
     Content->SetItemData(item);
     EachRewardCount = count;
-    TextCount->SetText(AmountText(count));
+    TextCount->SetText(std::to_string(count));
     if (item->ItemType == ItemType::Item_Skin && item->NowNum >= 1) {
       ImageSellHasDoll->SetActive(true);
       CanBuy = false;
@@ -182,12 +188,12 @@ void ShopItem::ShowPrice(float price, const std::string& icon) {
   TextPrice->SetVisible(!isDiscounted);
   if (price == 0) return TextPrice->SetText(CodeText("286"));
   const auto whole = static_cast<int64_t>(price);
-  if (!isDiscounted) return TextPrice->SetText(AmountText(whole));
-  TextPriceIconDown->SetText(fmt::format("-{}%", static_cast<int>(discount)));
-  TextPriceNow->SetText(AmountText(whole));
+  if (!isDiscounted) return TextPrice->SetText(std::to_string(whole));
+  TextPriceIconDown->SetText(fmt::format("-{}%", discount));
+  TextPriceNow->SetText(std::to_string(whole));
   // The former price follows the whole price shown, also for money.
   TextCostPrice->SetText(
-      AmountText(static_cast<int64_t>(std::ceil(static_cast<float>(whole) / ((100 - discount) / 100)))));
+      std::to_string(static_cast<int64_t>(std::ceil(static_cast<float>(whole) / ((100 - discount) / 100)))));
 }
 
 void ShopItem::ShowCountLine() {
@@ -245,6 +251,7 @@ void ShopItem2::SetInfo(std::shared_ptr<Shop> shop, int index) {
   const bool isDoll = !good.Charid.empty();
   const auto dollRule = [&] {
     ShowLabel("");
+    TextCanBuyCount->SetVisible(false);
     const bool owned = OwnsDoll(good.Charid);
     if (owned) CanBuy = false;
     ImageSellHasDoll->SetActive(owned && !ImageSellFinish->IsActive());

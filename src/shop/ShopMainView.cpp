@@ -212,7 +212,8 @@ void ShopGrid::CloseView() {
 void ShopGrid::RebuildNormalItem(bool lastPos, bool jump) {
   const int count = static_cast<int>(TempShopList.size());
   const auto fill = [this](ShopItem& card, int index) {
-    card.StartsHidden = FirstOpen && index < VisibleGoods();
+    // Small cards wait while they are on the first screen; large ones, the first six whatever the screen.
+    card.StartsHidden = FirstOpen && index < (Kind == 1 ? VisibleGoods() : 6);
     card.SetInfo(TempShopList.at(index), index);
     card.BtnClick->Clicked.Set(this, [this, &card] { OnBtnCardClick(card); });
   };
@@ -229,7 +230,10 @@ void ShopGrid::RebuildNormalItem(bool lastPos, bool jump) {
   if (jump) {
     const auto found = std::ranges::find(TempShopList, Root().AutoToShopId, &Shop::ID);
     NormalItemLoopListView->SetCount(count);
-    if (found != TempShopList.end()) NormalItemLoopListView->JumpTo(static_cast<int>(found - TempShopList.begin()));
+    // A good already on the first screen stays where it is; one further on comes in as the last one shown.
+    if (found != TempShopList.end())
+      NormalItemLoopListView->JumpTo(
+          std::max(0, static_cast<int>(found - TempShopList.begin()) - (VisibleGoods() - 1)));
     Root().AutoToShopId = "0";
     return NormalScrollRectExStopScrollCallback();
   }
@@ -254,11 +258,14 @@ void ShopGrid::StartReveal() {
 
 Routine ShopGrid::ShowCard() {
   co_await NextFrame();
-  const int count = std::min(static_cast<int>(TempShopList.size()), VisibleGoods());
-  for (int index = 0; index < count; ++index) {
-    Node* shown = NormalItemLoopListView->ShownItem(index);
-    if (!shown) continue;
-    shown->Require<ShopItem>()->Show();
+  std::vector<Ref<ShopItem>> cards;
+  for (ShopItem* card : NormalItemLoopListView->content->GetAllInChildren<ShopItem>()) {
+    if (card->TempShop) cards.emplace_back(card);
+  }
+  std::ranges::stable_sort(cards, {}, [](const Ref<ShopItem>& card) { return card->ItemIdex; });
+  for (const Ref<ShopItem>& card : cards) {
+    if (!card) continue;
+    card->Show();
     co_await Seconds(Kind == 1 ? 0.02f : 0.05f);
   }
   FirstOpen = false;
@@ -447,8 +454,12 @@ void ShopMainViewLeftCtrl::TouchModel() {
 void ShopMainViewLeftCtrl::StopMovies() {
   NormalMovie->Stop();
   SkinMovie->Stop();
+  NormalMovie->SetVisible(false);
+  SkinMovieFrame->SetActive(false);
   isShowNormal = false;
 }
+
+void ShopMainViewLeftCtrl::HideModel() { TrfModel->SetActive(false); }
 
 // The view.
 
@@ -595,7 +606,7 @@ void ShopMainViewController::SetItemViewList(int page) {
     redrawPrice = refreshsShop->PriceReq.at(refreshsShop->Index);
   }
   BtnUpdateItem->SetVisible(redrawPrice.has_value());
-  if (redrawPrice) TextUpdateUseCount->SetText(AmountText((*redrawPrice)[5] + (*redrawPrice)[6]));
+  if (redrawPrice) TextUpdateUseCount->SetText(std::to_string((*redrawPrice)[5] + (*redrawPrice)[6]));
   TrfNullShop->SetActive(false);
   const ShopPanelType* layout = Root().PageOf(page);
   if (layout && layout->ShowType == 1) {
@@ -659,7 +670,7 @@ void ShopMainViewController::ShowCurrency(int slot, const std::optional<ShopResD
   TrfRes[slot]->SetActive(true);
   int count = currency->Count;
   if (slot == 0 && currency->IconName == "Icon_Res_6") count = Model().PlayerData()->TokenAll();
-  TextTopCount[slot]->SetText(slot == 0 ? HeldText(count) : AmountText(count));
+  TextTopCount[slot]->SetText(slot == 0 ? HeldText(count) : std::to_string(count));
   (slot == 0 ? BtnHelp1 : BtnHelp2)->SetVisible(!currency->Help.empty());
   ImageTopResIcon[slot]->SetSprite(ResMgr::GetIcon(currency->IconName));
 }
@@ -730,6 +741,7 @@ void ShopMainViewController::UpdateSkinArrows() {
 
 void ShopMainViewController::OnPanelClose() {
   GameManager::Instance->GeneralTipPopWin->CloseAll();
+  ShopMainViewLeftCtrl->HideModel();
   ResetGrids();
   Tween::CompleteId("ShopMainViewLeftCtrl");
   Tween::KillId("ShopMainViewLeftCtrl");
@@ -812,12 +824,12 @@ void ShopMainViewController::SetSkinView(ShopBtnSelectedSkin& button) {
                                          movie.SetFile(*binder, shopad + ".usm");
                                          showSkin = true;
                                        }});
-    ResMgr::GetArmSkeleton(skin->ID, {this, [this](std::shared_ptr<SkeletonData> data) {
-                                        if (!data) return;
-                                        SkinFigure->SetData(std::move(data));
-                                        SkinFigure->Play(0, "hold", Repeat::Loop);
-                                        SkinFigure->SetVisible(true);
-                                      }});
+    ResMgr::GetArmSkeleton(skin->Icon, {this, [this](std::shared_ptr<SkeletonData> data) {
+                                          if (!data) return;
+                                          SkinFigure->SetData(std::move(data));
+                                          SkinFigure->Play(0, "hold", Repeat::Loop);
+                                          SkinFigure->SetVisible(true);
+                                        }});
   }
   ShowSkinPrice();
   bool anySkin = false, allHeld = true;
@@ -841,12 +853,12 @@ ShopMainViewController::SkinPriceShown ShopMainViewController::SkinPriceOf(const
   const PlayerDataProxy& player = *Model().PlayerData();
   switch (step.pay) {
     case ShopStep::Pay::Resource: {
-      return {AmountText(static_cast<int64_t>(step.price)), PriceIcon(step.slot),
+      return {std::to_string(static_cast<int64_t>(step.price)), PriceIcon(step.slot),
               static_cast<float>(player.PriceHoldings()[step.slot]) >= step.price};
     }
     case ShopStep::Pay::Item: {
       const Item* item = Model().ItemData()->GetItem(step.itemId);
-      return {AmountText(static_cast<int64_t>(step.price)), item ? "Icon_Item_" + item->Icon : "", true};
+      return {std::to_string(static_cast<int64_t>(step.price)), item ? "Icon_Item_" + item->Icon : "", true};
     }
     case ShopStep::Pay::Money:
       return {fmt::format("{}", step.price), "Icon_Res_0", true, true};

@@ -101,6 +101,7 @@ class ShopMainViewLeftCtrl : public Component {
   void ChangeStore(int entrance, int page, std::string goodId, bool isFirstOpen);
   void SetNewMark(int entrance, bool shown);
   void StopMovies();
+  void HideModel();
   // The store keeper bows, when she is shown.
   void TouchModel();
 

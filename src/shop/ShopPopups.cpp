@@ -35,7 +35,11 @@ int HeldForPrice(int slot) {
   return held.at(slot);
 }
 
-int HeldAsReward(int slot) { return slot == 5 ? Model().PlayerData()->Token : HeldForPrice(slot); }
+// As a reward, the free tokens stand for themselves and the paid ones for every token.
+int HeldAsReward(int slot) {
+  if (slot == 5) return Model().PlayerData()->Token;
+  return slot == 6 ? Model().PlayerData()->TokenAll() : HeldForPrice(slot);
+}
 
 void DescribeResource(int slot) { PopItemDesController::Shared()->OpenRes(slot); }
 
@@ -75,7 +79,7 @@ struct OnePiece {
   bool IsUnpriced() const { return step.pay == ShopStep::Pay::Item && !Model().ItemData()->GetItem(step.itemId); }
   bool CanPay() const { return !IsPaidInGame() || (held != 0 && static_cast<float>(held) >= step.price); }
   std::string PriceText() const {
-    return IsPaidInGame() ? AmountText(static_cast<int64_t>(step.price)) : fmt::format("{}", step.price);
+    return IsPaidInGame() ? std::to_string(static_cast<int64_t>(step.price)) : fmt::format("{}", step.price);
   }
   // The holdings at the top: paid crystals show the free ones beside them; money and free goods show none.
   void ShowHoldings(Node& first, Image& firstIcon, Text& firstCount, Node& second, Image& secondIcon,
@@ -140,11 +144,11 @@ void StorePopup::OpenInBlocks(const char* id) {
       .Id(id);
 }
 
-void StorePopup::Open(Node* grow) {
+void StorePopup::Open(Node* grow, float from, float seconds) {
   Present({this, &StorePopup::CloseView});
   if (!grow) return;
-  grow->SetLocalScale(Vec3(0.5f, 0.5f, 1));
-  Tween::Scale(grow, 1, 0.2f);
+  grow->SetLocalScale(Vec3(from, from, 1));
+  Tween::Scale(grow, 1, seconds);
 }
 
 // Ordinary goods.
@@ -240,10 +244,11 @@ void ShopNormalItemPop::SetInfo() {
   CanBuyCount = canPay ? MostAtOnce(step, CanBuyCount, HasRes) : 0;
   CanBuy = canPay && CanBuyCount > 0;
   if (!CanBuy) CurrBuyCount = CanBuyCount = 0;
-  TextEachPrice->SetText(IsMoney ? fmt::format("{}", CurrPrice) : AmountText(static_cast<int64_t>(CurrPrice)));
+  TextEachPrice->SetText(IsMoney ? fmt::format("{}", CurrPrice) : std::to_string(static_cast<int64_t>(CurrPrice)));
+  // A premium good that is still far from its end cannot be bought, and still shows what one would cost.
+  const int least = CanBuy && CanBuyCount > 0 ? 1 : 0;
   ShowReward();
   BtnNormalBuy->SetInteractable(CanBuy);
-  const int least = CanBuy && CanBuyCount > 0 ? 1 : 0;
   Stepper->Reset({.least = least, .most = std::min(least == 0 ? 0 : CanBuyCount, kMostAtOnce)});
   OpenInBlocks("ShopNormalItemPop");
 }
@@ -300,9 +305,9 @@ void ShopNormalItemPop::ShowReward() {
 
 void ShopNormalItemPop::SetNumShow() {
   CurrBuyCount = std::min(CurrBuyCount, kMostAtOnce);
-  TextTotalCount->SetText(AmountText(static_cast<int64_t>(CurrBuyCount) * EachRewardCount));
+  TextTotalCount->SetText(std::to_string(static_cast<int64_t>(CurrBuyCount) * EachRewardCount));
   const float total = CurrPrice * static_cast<float>(CurrBuyCount);
-  TextTotalPrice->SetText(IsMoney ? fmt::format("{}", total) : AmountText(static_cast<int64_t>(total)));
+  TextTotalPrice->SetText(IsMoney ? fmt::format("{}", total) : std::to_string(static_cast<int64_t>(total)));
 }
 
 void ShopNormalItemPop::OnBtnMaxClick() { Stepper->OnBtnMaxClick(); }
@@ -336,7 +341,7 @@ void ShopBoxItemPop::OpenView(const ShopItem& card) {
   const OnePiece price(good);
   if (price.IsUnpriced()) return Log::Error("the good {} is priced in an unknown item {}", good.ID, price.step.itemId);
   const auto step = static_cast<size_t>(good.Index);
-  TextShopName->SetText(KeltoHelper::ReplaceSlash(good.Name));
+  TextShopName->SetText(Replace(good.Name, "\\n", ""));
   TextNormalDes->SetText(KeltoHelper::ReplaceSlash(good.Content));
   for (Node* child : TrfItemListRoot->Children()) {
     if (child != ItemTemplate.Get()) child->Destroy();
@@ -456,32 +461,32 @@ void ShopSkinPop::OpenView(std::shared_ptr<Shop> good) {
   TextName->SetText(KeltoHelper::ReplaceSlash(shop.Name));
   const ShopStep price(shop);
   if (price.pay == ShopStep::Pay::Resource) {
-    TextPrice->SetText(AmountText(static_cast<int64_t>(price.price)));
+    TextPrice->SetText(std::to_string(static_cast<int64_t>(price.price)));
     TrfRes1->SetActive(true);
     int compared = HasRes;
     if (price.slot == 5) {
       compared = Model().PlayerData()->TokenAll();
       ImagePriceTop1->SetSprite(ResMgr::GetIcon("Icon_Res_6"));
-      TextTopCount1->SetNumber(compared);
+      TextTopCount1->SetText(std::to_string(compared));
     } else if (price.slot == 6) {
       TrfRes2->SetActive(true);
       compared = Model().PlayerData()->TokenMoney;
       ImagePriceTop1->SetSprite(ResMgr::GetIcon("Icon_Res_6_6"));
       ImagePriceTop2->SetSprite(ResMgr::GetIcon("Icon_Res_6_7"));
-      TextTopCount1->SetNumber(Model().PlayerData()->Token);
-      TextTopCount2->SetNumber(compared);
+      TextTopCount1->SetText(std::to_string(Model().PlayerData()->Token));
+      TextTopCount2->SetText(std::to_string(compared));
     } else {
       ImagePriceTop1->SetSprite(ResMgr::GetIcon(PriceIcon(price.slot)));
-      TextTopCount1->SetNumber(HasRes);
+      TextTopCount1->SetText(std::to_string(HasRes));
     }
     ImagePriceIcon->SetSprite(ResMgr::GetIcon(PriceIcon(price.slot)));
     CanBuy = static_cast<float>(compared) >= price.price;
   } else if (price.pay == ShopStep::Pay::Item) {
     TrfRes1->SetActive(true);
-    TextPrice->SetText(AmountText(static_cast<int64_t>(price.price)));
+    TextPrice->SetText(std::to_string(static_cast<int64_t>(price.price)));
     const std::string icon = page && page->ShopResData1 ? page->ShopResData1->IconName : "";
     for (const auto& image : {ImagePriceIcon, ImagePriceTop1}) image->SetSprite(ResMgr::GetIcon(icon));
-    TextTopCount1->SetNumber(HasRes);
+    TextTopCount1->SetText(std::to_string(HasRes));
     CanBuy = HasRes != 0 && static_cast<float>(HasRes) >= price.price;
   } else {
     TextPrice->SetText(fmt::format("{}", price.price));
@@ -532,7 +537,7 @@ void ShopSkinEnterPop::OpenPop(std::shared_ptr<Shop> good, const ShopMainViewCon
   TempShop = std::move(good);
   const Shop& shop = *TempShop;
   const auto step = static_cast<size_t>(shop.Index);
-  Open(TrfItemRoot->Parent());
+  Open(TrfItemRoot->Parent(), 0, 0.3f);
   const Item* skin = step < shop.ItemReward.size() && !shop.ItemReward[step].empty()
                          ? Model().ItemData()->GetItemSkin(shop.ItemReward[step].begin()->first)
                          : nullptr;
@@ -586,8 +591,8 @@ void ShopSkinEnterPop::SetSelected(bool selected) {
   isSelected = selected;
   BtnBuy->SetInteractable(hasCount >= static_cast<float>(selected ? finallyPrice : price));
   TextPriceFinally->SetVisible(selected);
-  TextPriceFinally->SetText(AmountText(static_cast<int64_t>(price)));
-  TextPrice->SetText(AmountText(selected ? finallyPrice : static_cast<int64_t>(price)));
+  TextPriceFinally->SetText(std::to_string(static_cast<int64_t>(price)));
+  TextPrice->SetText(std::to_string(selected ? finallyPrice : static_cast<int64_t>(price)));
   TrfGou->SetActive(selected);
 }
 
@@ -652,7 +657,7 @@ void ShopCanBuyInfoPop::OpenView(const Shop& good) {
     if (!unit && current.pay == ShopStep::Pay::Item && step < good.ItemCost.size() && !good.ItemCost[step].empty())
       unit = good.ItemCost[step].begin()->second;
     if (!unit) continue;
-    row->Require("TextPrice")->Require<Text>()->SetText(AmountText(*unit));
+    row->Require("TextPrice")->Require<Text>()->SetText(std::to_string(*unit));
     if (!icon.empty()) row->Require("ImageRes")->Require<Image>()->SetSprite(ResMgr::GetIcon(icon));
   }
   TextInfo->SetText(CodeText("217", good.Name, CurrencyNameOf(current)));
@@ -686,7 +691,7 @@ void ShopUpdatePop::OpenView(std::shared_ptr<RefreshShop> shop) {
 void ShopUpdatePop::Fill(const RefreshShop& shop) {
   const ResourceAmounts& step = shop.PriceReq.at(shop.Index);
   const int cost = step[5] + step[6];
-  TextUseCount->SetText(AmountText(cost));
+  TextUseCount->SetText(std::to_string(cost));
   const int limit = shop.Interval.empty() ? 0 : shop.Interval.back()[1];
   const int bound = shop.Interval.at(shop.Index)[1];
   const int tokens = Model().PlayerData()->TokenAll();
@@ -700,13 +705,13 @@ void ShopUpdatePop::Fill(const RefreshShop& shop) {
   }
   if (isSpent) {
     // At the limit the popup still opens, and cannot be confirmed.
-    TextHasCount->SetText(AmountText(tokens));
+    TextHasCount->SetText(std::to_string(tokens));
     TextHasCount->SetColor(Theme::GetColor("accent"));
   } else if (tokens < cost) {
-    TextHasCount->SetText(AmountText(tokens));
+    TextHasCount->SetText(std::to_string(tokens));
     TextHasCount->SetColor(Theme::GetColor("bad"));
   } else {
-    TextHasCount->SetText(fmt::format("{}->{}", AmountText(tokens), AmountText(tokens - cost)));
+    TextHasCount->SetText(fmt::format("{}->{}", tokens, tokens - cost));
     TextHasCount->SetColor(Theme::GetColor("accent"));
   }
   const bool canRedraw = !isSpent && tokens >= cost;

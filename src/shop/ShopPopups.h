@@ -30,7 +30,7 @@ class StorePopup : public PopupWindow {
   void Bind(Binder& bind) override;
 
  protected:
-  void Open(Node* grow = nullptr);
+  void Open(Node* grow = nullptr, float from = 0.5f, float seconds = 0.2f);
   // In a pop-up of three blocks: the lower fades in, then the middle rises and the upper slides in from the right.
   // The tweens carry `id`, and a second opening ends the first.
   void OpenInBlocks(const char* id);

@@ -1,5 +1,9 @@
+#include "app/StoryHooks.h"
 #include "campaignsystem/events/CampaignSystemEnemyPanel.h"
 #include "campaignsystem/events/CampaignSystemPops.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "model/campaign/CampaignDataProxy.h"
 #include "model/campaignsystem/CampaignSystemDataProxy.h"
 #include "model/skill/Skill.h"
@@ -44,6 +48,29 @@ TEST_F(CampaignSystemEnemies, TheListKeepsRepeatsAndAnEmptySkillTextAddsNoSkill)
   list.ClosePanel();
   Step();
   EXPECT_FALSE(list.IsVisible());
+}
+
+// A story in place of the battle shows its cover and its description instead of the enemy.
+TEST_F(CampaignSystemEnemies, AStoryEventShowsItsCoverAndDescription) {
+  StoryHooks& story = Story();
+  const StoryHooks saved = story;
+  story.GetPlotKey = [](const std::string& eventId, int checkPoint) {
+    return eventId == "CSE0199" && checkPoint == 10 ? "CSAVG_CS01_1" : "";
+  };
+  story.GetCover = [](const std::string& plotKey) { return plotKey == "CSAVG_CS01_1" ? "BG_Yard" : ""; };
+  CampaignSystemEvent event;
+  event.EventID = "CSE0199";
+  event.LandEsid = "EG0001";
+  event.Describe = "一行目\\n二行目";
+  auto& pop = Open<CampaignSystemToBattlePopCtrl>("Prefabs/CampaignSystemScene/CampaignSystemToBattlePop");
+  pop.OpenPop(event);
+  Step();
+  story = saved;
+  Node& node = *pop.GetNode();
+  const auto cover = node.FindDeep("ImageAVGCover")->Require<Image>()->GetSprite();
+  EXPECT_EQ(cover ? cover->name : "", "BG_Yard_Max");
+  EXPECT_EQ(node.FindDeep("TextAvgDes")->Require<Text>()->GetText(), "一行目\n二行目");
+  EXPECT_FALSE(node.FindDeep("TrfNormal")->IsActiveInHierarchy());
 }
 
 }  // namespace

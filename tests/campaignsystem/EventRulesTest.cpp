@@ -66,5 +66,24 @@ TEST_F(CampaignSystemEvents, TheLockPopupListsEveryConditionMetOrNot) {
   EXPECT_EQ(pop.GetNode()->FindDeep("Line3")->Require<Text>()->GetText(), "戦場レベルLv.3で開放");
 }
 
+// A good may set all six of its conditions, and each gets its line.
+TEST_F(CampaignSystemEvents, TheLockPopupListsEveryConditionOfAGood) {
+  SetCleared("CSE0101", true);
+  ExchangeOfficeItem good;
+  good.openTimeCondition = ServerTime() + 1000;
+  good.closeTimeCondition = ServerTime() + 2000;
+  good.eventCondition = "CSE0101";
+  good.csItemNumCondition = 50;
+  good.bfLevelCondition = 4;
+  good.itemCondition = "EI01";
+  auto& pop = Open<CampaignSystemLockConditionPop>("Prefabs/CampaignSystemScene/CampaignSystemLockConditionPop");
+  pop.OpenPop(good);
+  Step();
+  const Item& before =
+      *model.ItemData()->GetItem(model.CampaignSystemDataProxy()->ExchangeOfficeItemDic.at("EI01")->rewardItemId);
+  EXPECT_TRUE(pop.GetNode()->FindDeep("Line5")->IsActiveInHierarchy());
+  EXPECT_EQ(pop.GetNode()->FindDeep("Line5")->Require<Text>()->GetText(), CodeText("SystemShopLock6", before.Name));
+}
+
 }  // namespace
 }  // namespace velkars

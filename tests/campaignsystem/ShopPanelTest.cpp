@@ -1,6 +1,11 @@
+#include "app/Currency.h"
+#include "app/Shortcuts.h"
+#include "campaignsystem/CampaignSystemRules.h"
 #include "campaignsystem/shop/SystemShopPanelCtrl.h"
 #include "engine/core/Json.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/campaignsystem/CampaignSystemDataProxy.h"
 #include "tests/support/game/ScreenTest.h"
@@ -56,6 +61,44 @@ TEST_F(ShopPanel, TheNextMilestoneShowsItsRewardsAndWhetherItIsReached) {
     EXPECT_EQ(Cards(panel), c.cards);
     EXPECT_EQ(panel.FindDeep("TextUsePre")->Require<Text>()->GetText(), c.progress);
   }
+}
+
+// A first page held back by its dates says why: an opening still ahead first, else the closing that has passed.
+TEST_F(ShopPanel, ALockedPageTellsWhenItOpensOrWhenItClosed) {
+  auto& panel = Open<SystemShopPanelCtrl>("Prefabs/CampaignSystemScene/SystemShopPanel");
+  auto& tab = Open<SystemPageItemCtrl>("Prefabs/CampaignSystemScene/SystemPageItem");
+  const int64_t now = ServerTime(), ahead = now + 3'600'000, gone = now - 3'600'000;
+  struct Case {
+    int64_t opens, closes;
+    std::string tip;
+  };
+  for (const Case& c : {Case{ahead, 0, CodeText("SystemShopPageLock1", ConditionTime(ahead))},
+                        Case{0, gone, CodeText("SystemShopPageLock2", ConditionTime(gone))},
+                        Case{ahead, gone, CodeText("SystemShopPageLock1", ConditionTime(ahead))}}) {
+    SCOPED_TRACE(c.tip);
+    ExchangeOfficePage page;
+    page.orderid = "1";
+    page.opentime = c.opens;
+    page.closetime = c.closes;
+    tab.SetData(page, nullptr);
+    panel.OnPageSelected(tab);
+    EXPECT_EQ(panel.GetNode()->FindDeep("TextLockTip")->Require<Text>()->GetText(), c.tip);
+  }
+}
+
+// Resources come as cards of their own kind, the two token slots apart.
+TEST_F(ShopPanel, AMilestoneOfResourcesShowsACardForEachKindItGives) {
+  ExchangeOfficeCost milestone;
+  milestone.costId = "EC21";
+  milestone.campaignsystemitemnum = 10;
+  milestone.resourcereward = "0,5,0,0,0,7,9";
+  model.CampaignSystemDataProxy()->ExchangeOfficeCostDic["EO02"].push_back(milestone);
+  Node& panel = OpenFor("CS02", 0, R"("0")");
+  std::vector<std::string> icons;
+  for (ItemSmallBox* card : panel.FindDeep("TrfRewardGroup")->GetAllInChildren<ItemSmallBox>())
+    icons.push_back(card->ImageIcon->GetSprite() ? card->ImageIcon->GetSprite()->name : "");
+  EXPECT_EQ(icons, (std::vector<std::string>{CurrencyIcon(Currency::Iron), CurrencyIcon(Currency::FreeToken),
+                                             CurrencyIcon(Currency::TokenMoney)}));
 }
 
 }  // namespace

@@ -142,6 +142,22 @@ TEST_F(FavorScene, TheChoicePutsTheSupportDollFirstThenFavorLevelThenLevel) {
   EXPECT_EQ(order, (std::vector<std::string>{"DOL2003", "DOL1010", "DOL1007", "DOL1001", "DOL1015"}));
 }
 
+// The choice's own buttons rebuild it: the doll that a tap picks, and the order of stepping, follow what is shown.
+TEST_F(FavorScene, AChoiceReorderedByItsButtonsPicksAndStepsInTheShownOrder) {
+  OpenOn("DOL1001");
+  FavorableSelectPop& pop = *scene->SelectPop();
+  pop.OpenView();
+  StepFor(1);
+  const std::string first = pop.tempDollWithArmseList.front()->Doll->CharID;
+  Tap("BtnUpAndDown");
+  StepFor(0.5f);
+  const std::string shownFirst = Choice().Dolls().front()->Doll->CharID;
+  ASSERT_NE(shownFirst, first);
+  EXPECT_EQ(pop.tempDollWithArmseList.front()->Doll->CharID, shownFirst);
+  pop.OnBtnCardClick(0);
+  EXPECT_EQ(Shown(), shownFirst);
+}
+
 TEST_F(FavorScene, ALevelsRowGrowsWithItsLinesAndRewards) {
   FavorableView& view = OpenOn("DOL1001");
   auto table = std::make_shared<Favorite>();
@@ -178,6 +194,18 @@ TEST_F(FavorScene, ALevelsRowGrowsWithItsLinesAndRewards) {
   state->GetReward = {"0", "1", "1", "0"};
   details.SetUI(false);
   EXPECT_FALSE(details.HasReward());
+}
+
+// A touch's reply can land after the player has opened the details: their rows must stay as the reveal left them.
+TEST_F(FavorScene, ATouchReplyKeepsTheShownDetailsRowsVisible) {
+  FavorableView& view = OpenOn("DOL1001");
+  view.OpenInfoView();
+  StepFor(2);
+  ASSERT_EQ(view.CurrType, FavorableView::kDetails);
+  view.OnTouchBack(true, 5);
+  const Ref<FavorableInfoItem>& row = view.InfoCtrl->ItemArray.at(0);
+  ASSERT_TRUE(row->IsVisible());
+  EXPECT_FLOAT_EQ(row->CGRoot->Alpha(), 1);
 }
 
 TEST_F(FavorScene, GiftsHeldComeFirstByIdAndOneIsGivenAtATime) {

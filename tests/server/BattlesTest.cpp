@@ -28,6 +28,10 @@ TEST_F(Battles, AFirstVictoryPaysOnceAndOpensTheNextStage) {
   const Json settlements = Ask("battle/settlement")["settlement"];
   ASSERT_EQ(settlements.size(), 3);
   EXPECT_EQ(settlements.Items()[2].Text("code"), "4");
+  // The dolls who won grow fonder of the agent.
+  const Json& favors = settlements.Items()[0]["userFavorites"];
+  ASSERT_GT(favors.size(), 0);
+  EXPECT_EQ(favors.Items()[0].Int("favoriteNum"), 2);
   EXPECT_NE(CodeOf("battle/settlement"), "1");
   EXPECT_EQ(CodeOf("battle/b", "e=EVE0101104&ti=1"), "1");
 }

@@ -8,12 +8,13 @@ using Favor = ServerTest;
 TEST_F(Favor, GiftsRaiseFavorToTheTopWhereRewardsAndMarriageWait) {
   SignIn(AccountKind::Veteran);
   std::string dollId, liked;
-  int rings = 0;
+  int rings = 0, gifts = 0;
   WithAccount([&](Account& account) {
     rings = account.ItemCount("IM7001");
     dollId = account.Profile().Text("charid");
     liked = Split(velkars::Replace(Row("FavoriteSet", "dollid", dollId).Text("giftStr"), "，", ","), ',').at(0);
     account.AddItem(liked, 60);
+    gifts = account.ItemCount(liked);
   });
   const std::string doll = "dollsid=" + dollId;
   EXPECT_EQ(CodeOf("favorite/marryWithChar", doll + "&isItem=1"), "102");
@@ -25,7 +26,12 @@ TEST_F(Favor, GiftsRaiseFavorToTheTopWhereRewardsAndMarriageWait) {
   // The liked gift is now known, and the favor skill of the top level is in effect.
   EXPECT_EQ(gift["userFavorite"].Text("likeGiftIsUsed"), liked);
   EXPECT_EQ(gift["userFavorite"].Int("skillUnlock"), 1);
-  EXPECT_EQ(CodeOf("favorite/addDollsFavoriteByGift", fmt::format("{}&itemid={}&num=1", doll, liked)), "102");
+  // At the top a gift is still taken, as the client warns, and adds nothing.
+  const Json more = Ask("favorite/addDollsFavoriteByGift", fmt::format("{}&itemid={}&num=1", doll, liked));
+  ASSERT_EQ(more.Text("code"), "1");
+  EXPECT_EQ(more.Int("addNumber"), 0);
+  EXPECT_EQ(more["userFavorite"].Int("favoriteLevel"), 5);
+  WithAccount([&](Account& account) { EXPECT_EQ(account.ItemCount(liked), gifts - 61); });
   EXPECT_EQ(CodeOf("favorite/addDollsFavoriteByGift", doll + "&itemid=IM1001&num=1"), kBadRequest);
 
   const Json reward = Ask("favorite/getFavoriteReward", doll);

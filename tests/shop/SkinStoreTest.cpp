@@ -29,8 +29,8 @@ TEST_F(SkinStore, ThePriceComesFromTheFirstPricedSlotOrMoneyOrIsFree) {
     std::string price, icon;
     bool canBuy, useMoney;
   } cases[] = {
-      {{0, 0, 0, 0, 0, 1500, 0}, 0, "1,500", "Icon_Res_6", false, false},
-      {{0, 0, 0, 0, 0, 1499, 0}, 0, "1,499", "Icon_Res_6", true, false},
+      {{0, 0, 0, 0, 0, 1500, 0}, 0, "1500", "Icon_Res_6", false, false},
+      {{0, 0, 0, 0, 0, 1499, 0}, 0, "1499", "Icon_Res_6", true, false},
       {{0, 0, 100, 0, 0, 0, 0}, 0, "100", "Icon_Res_3", true, false},
       {{0, 0, 101, 0, 0, 0, 0}, 0, "101", "Icon_Res_3", false, false},
       {{}, 480, "480", "Icon_Res_0", true, true},

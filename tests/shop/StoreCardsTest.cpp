@@ -43,6 +43,74 @@ TEST_F(StoreCards, TheFormerPriceFollowsTheWholePriceAndAStepWithoutItsItemPrice
   ticket.Add("IM3001", 1);
   card.SetInfo(GoldGood({}, 0, {{}, ticket}, 0), 0);
   EXPECT_FALSE(card.IsVisible());
+
+  // A money price comes before an item price on a card, and a discount keeps its fraction.
+  card.SetInfo(GoldGood({}, 1840, {ticket}, 12.5f), 0);
+  EXPECT_TRUE(card.IsVisible());
+  EXPECT_EQ(The<Text>("TextPriceNow")->GetText(), "1840");
+  EXPECT_EQ(The<Text>("TextPriceIconDown")->GetText(), "-12.5%");
+  EXPECT_EQ(The<Text>("TextCostPrice")->GetText(), "2103");
+}
+
+// The time badge counts minutes, hours, then days; a premium good's validity breaks its minutes down.
+TEST_F(StoreCards, TimesLeftAreWrittenInTheirLargestWholeUnit) {
+  auto& card = Open<ShopItem>("Prefabs/StoreScene/ShopItem");
+  const std::tuple<int, std::string> badges[] = {{59, CodeText("289", 59)},
+                                                 {60, CodeText("288", 1)},
+                                                 {1439, CodeText("288", 23)},
+                                                 {1440, CodeText("257", 1)},
+                                                 {0, ""}};
+  for (const auto& [minutes, text] : badges) {
+    auto good = GoldGood({0, 0, 300, 0, 0, 0, 0}, 0, {}, 0);
+    good->MinuteLeft = minutes;
+    card.SetInfo(good, 0);
+    EXPECT_EQ(root->FindDeep("TrfHasTime")->IsActive(), !text.empty()) << minutes;
+    if (!text.empty()) EXPECT_EQ(The<Text>("TextHasTime")->GetText(), text) << minutes;
+  }
+  const std::tuple<int, std::string> validities[] = {
+      {59, CodeText("334", 59)}, {61, CodeText("333", 1, 1)}, {1500, CodeText("335", 1, 1, 0)}};
+  for (const auto& [minutes, text] : validities) {
+    auto good = GoldGood({0, 0, 300, 0, 0, 0, 0}, 0, {}, 0);
+    good->DisplayType = 8;
+    good->PremiumLeft = minutes;
+    card.SetInfo(good, 0);
+    EXPECT_EQ(The<Text>("TextCanBuyCount")->GetText(), text) << minutes;
+    EXPECT_EQ(card.GetNode()->Require("BtnClick/TextCount")->Require<Text>()->GetText(), "") << minutes;
+  }
+  // A closed step counts what is left of it.
+  auto stepped = GoldGood({0, 0, 300, 0, 0, 0, 0}, 0, {}, 0);
+  stepped->DisplayType = 2;
+  stepped->Interval = {{1, 10}, {11, 20}};
+  stepped->PriceReq.resize(2);
+  stepped->PriceReq[1] = {0, 0, 300, 0, 0, 0, 0};
+  stepped->PriceReward.resize(2, {0, 0, 100, 0, 0, 0, 0});
+  stepped->SetBuyCountNow(15);
+  card.SetInfo(stepped, 0);
+  EXPECT_EQ(The<Text>("TextCanBuyCount")->GetText(), CodeText("250") + "5/10");
+}
+
+// A doll on a large card shows no count line, whatever its display type counts.
+TEST_F(StoreCards, ALargeDollCardHasNoCountLine) {
+  auto& card = Open<ShopItem2>("Prefabs/StoreScene/ShopItem2");
+  for (const int displayType : {2, 4, 5, 6, 8}) {
+    auto good = GoldGood({0, 0, 300, 0, 0, 0, 0}, 0, {}, 0);
+    good->PriceReward = {{}};
+    good->Charid = "DOL1001";
+    good->Icon = "9901";
+    good->DisplayType = displayType;
+    good->Interval = {{1, 5}};
+    good->PremiumLeft = 2;
+    card.SetInfo(good, 0);
+    EXPECT_TRUE(card.IsVisible()) << displayType;
+    EXPECT_FALSE(The<Text>("TextCanBuyCount")->IsVisibleInHierarchy()) << displayType;
+  }
+  // Other goods keep it.
+  auto counted = GoldGood({0, 0, 300, 0, 0, 0, 0}, 0, {}, 0);
+  counted->Icon = "9901";
+  counted->DisplayType = 2;
+  counted->Interval = {{1, 5}};
+  card.SetInfo(counted, 0);
+  EXPECT_EQ(The<Text>("TextCanBuyCount")->GetText(), CodeText("250") + "5/5");
 }
 
 // Paid crystals show the free ones beside them and limit the purchase alone; another price shows its one holding.
@@ -65,9 +133,26 @@ TEST_F(StoreCards, ADollPricedInPaidCrystalsShowsBothCrystalHoldings) {
   EXPECT_FALSE(The<Button>("BtnBuy")->IsInteractable());
   pop.OpenView(dollGood({0, 0, 1000, 0, 0, 0, 0}));
   Step();
-  EXPECT_EQ(The<Text>("TextTopCount1")->GetText(), "5,000");
+  EXPECT_EQ(The<Text>("TextTopCount1")->GetText(), "5000");
   EXPECT_FALSE(root->FindDeep("TrfRes2")->IsActive());
   EXPECT_TRUE(The<Button>("BtnBuy")->IsInteractable());
+}
+
+// A bundle's title runs on one line: the line-break marks of its name are dropped, those of its description kept.
+TEST_F(StoreCards, ABundleDropsTheLineBreaksOfItsName) {
+  auto& card = Open<ShopItem>("Prefabs/StoreScene/ShopItem");
+  auto good = GoldGood({0, 0, 300, 0, 0, 0, 0}, 0, {}, 0);
+  good->Name = "灯籠の\\n福箱";
+  good->Content = "一行目\\n二行目";
+  good->DisplayType = 7;
+  card.SetInfo(good, 0);
+  auto& pop = Open<ShopBoxItemPop>("Prefabs/StoreScene/ShopBoxItemPop");
+  pop.Init();
+  pop.OpenView(card);
+  Step();
+  EXPECT_EQ(The<Text>("TextShopName")->GetText(), "灯籠の福箱");
+  EXPECT_EQ(The<Text>("TextNormalDes")->GetText(), "一行目\n二行目");
+  EXPECT_EQ(The<Text>("TextEachPrice")->GetText(), "300");
 }
 
 }  // namespace

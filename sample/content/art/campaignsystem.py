@@ -33,7 +33,7 @@ for cs, name, field, _item, _office, _quests in SYSTEMS:
     art.sprite(f"CSView_{cs}", cover(1040, 720, view, mood, [(index + 2, 0.3), (index + 5, 0.48)], 1.0,
                                      festive=cs == "CS02", top=0.46))
     art.sprite(f"CSTitle_{cs}", title(name, accent))
-    for suffix, shade in (("", 0.35), ("Task", 0.6)):
+    for suffix, shade in (("", 0.35), ("Note", 0.5), ("Task", 0.6)):
         art.sprite(f"CSField_{cs}{suffix}", svg((0, 0, 1280, 568), view(1280, 568, mood, index) + fill(box(0, 0, 1280, 568), INK, shade), 0.6))
     for level, _needed, _items, _resources, bonus in BATTLEFIELDS[field]:
         if bonus:

@@ -72,6 +72,9 @@ def top_up(shopid, name, gives):
 def goods():
     yield top_up(1, "合金 600", amounts(oil=600))
     yield top_up(3, "パーツ 3,000", amounts(gold=3000))
+    # Marked down: the price is already the reduced one, and the card shows the former beside it.
+    yield good(4, SUPPLIES, "鋼材 2,000", "補給の鋼材。いまは二割引。", steps=["1,5"], prices=[amounts(tokens=16)],
+               gives=amounts(iron=2000), displayType=2, discount=20, daily=True)
     yield good(201, EXCHANGE, "上級教本", "交換メダルと引き換える。", items="IT0003,1", cost="IM4004,15")
     yield good(301, RECRUITS, DOLLS[-2].name, DOLLS[-2].description, steps=["1,2"], prices=[amounts(tokens=300)],
                charid=DOLLS[-2].id)
@@ -82,8 +85,9 @@ def goods():
     for shopid, count, yen, bonus in ((9901, 300, 610, ""), (9902, 980, 1840, "初回ボーナス付き"), (9903, 2000, 3680, "")):
         yield good(shopid, CRYSTALS, f"結晶石 {count:,}", f"有償結晶石{count:,}個。\\n無期限で使えます。", money=yen,
                    gives=amounts(paid=count), labelContent=bonus, displayType=1, icon=str(shopid))
+    # Players still learning the game are offered it for less; the server says so in the good's own reply.
     yield good(2, UNLISTED, "本日の特選パーツ", "毎日5時に入荷する特選品。", steps=["1,3"], prices=[amounts(tokens=15)],
-               gives=amounts(gold=5000), displayType=2, daily=True)
+               gives=amounts(gold=5000), displayType=2, daily=True, newcomerCover="_".join(["", "", amounts(tokens=10), "", "", ""]))
     # The inventory's exchange of the resonance pieces that fit any doll.
     yield good(1000000, UNLISTED, "配属推薦状", "共鳴のかけらを集めて配属推薦状と引き換える。", items="IC0005,1", cost="IM9001,20")
     yield good(102001, 102, "パーツ箱", "パーツの詰め合わせ。", prices=[amounts(gold=900)], items="IC0002,1", displayType=2,

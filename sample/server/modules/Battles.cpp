@@ -3,6 +3,7 @@
 #include "sample/server/Module.h"
 #include "sample/server/battle/Muster.h"
 #include "sample/server/modules/Attempts.h"
+#include "sample/server/modules/Favor.h"
 #include "sample/server/modules/Mopups.h"
 #include "sample/server/modules/Progress.h"
 #include "sample/server/modules/Teams.h"
@@ -16,6 +17,7 @@ enum EventType { kBossStage = 3, kLentTeamStage = 6 };
 constexpr char kNothingThere[] = "101";
 constexpr int kLongestAgentRecord = 15;
 constexpr int kDollDropPercent = 30;
+constexpr int kFavorPerVictory = 2;
 constexpr int kSkies = 5;
 
 int Strength(const Json& stage) { return std::max(0, (stage.Int("recommendDegree") - 100) / 40); }
@@ -268,6 +270,15 @@ Json PayForStage(Account& account, const Json& stage, int grade, const std::vect
   }
   Json settlement = reward.Settlement();
   settlement["gradeid"] = grade;
+  // A victory brings the dolls who won it closer to the agent.
+  if (grade == kFlawless || grade == kWon) {
+    for (const std::string& dollId : dollIds) {
+      if (!FindRow("FavoriteSet", "dollid", dollId)) continue;
+      Json& favor = FavorOf(account, dollId);
+      AddFavor(favor, kFavorPerVictory * runs);
+      settlement["userFavorites"].Append(favor);
+    }
+  }
   return settlement;
 }
 

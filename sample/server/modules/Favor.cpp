@@ -50,7 +50,6 @@ Json Gift(Request& request) {
   const Json& gift = ItemInfo(itemId);
   Require(gift.Text("array") == "itemFavorite", kBadRequest);
   Json& favor = FavorOf(account, dollId);
-  Require(favor.Int("favoriteLevel") < TopLevel(dollId), kNotYet);
   account.TakeItem(itemId, count);
   const std::vector<std::string> liked = Split(Replace(FavorRow(dollId).Text("giftStr"), "，", ","), ',');
   const bool isLiked = std::ranges::find(liked, itemId) != liked.end();
@@ -61,9 +60,11 @@ Json Gift(Request& request) {
     revealed.push_back(itemId);
     favor["likeGiftIsUsed"] = Join(revealed);
   }
-  AddFavor(favor, points);
+  // At her top level a gift is still taken, as the client warns, but adds nothing.
+  const int gained = favor.Int("favoriteLevel") < TopLevel(dollId) ? points : 0;
+  AddFavor(favor, gained);
   return Json::Object(
-      {{"userFavorite", favor}, {"itemCost", fmt::format("{}_{}", itemId, count)}, {"addNumber", points}});
+      {{"userFavorite", favor}, {"itemCost", fmt::format("{}_{}", itemId, count)}, {"addNumber", gained}});
 }
 
 Json ReadPlot(Request& request) {
@@ -97,7 +98,6 @@ Json ClaimRewards(Request& request) {
       const auto parts = Split(item, '_');
       reward.Item(parts.at(0), ParseInt(parts.at(1)));
     }
-    claimed.at(level - 1) = "1";
     any = true;
   }
   for (const std::string& group : Split(row.Text("resourceConditionStr"), '&')) {
@@ -106,6 +106,7 @@ Json ClaimRewards(Request& request) {
     reward.Resources(ParsePrice(group.substr(group.find('_') + 1)));
     any = true;
   }
+  // Marked only now, so that a level's resources are paid with its items.
   for (int level = 1; level <= favor.Int("favoriteLevel"); ++level) claimed.at(level - 1) = "1";
   Require(any, kNotYet);
   favor["getReward"] = Join(claimed);
@@ -187,7 +188,8 @@ void AddFavor(Json& favor, int points) {
     Increase(favor, "favoriteNum", -levels[favor.Int("favoriteLevel")].second);
     Increase(favor, "favoriteLevel");
   }
-  if (favor.Int("favoriteLevel") >= std::ssize(levels)) favor["favoriteNum"] = 0;
+  // At the top the points stay full: those of the top level.
+  if (!levels.empty() && favor.Int("favoriteLevel") >= std::ssize(levels)) favor["favoriteNum"] = levels.back().second;
   // Her favor skills take effect once she reaches a level that names one.
   for (const std::string& entry : SplitList(FavorRow(favor.Text("dollId")).Text("skillConditionStr"), '|')) {
     if (ParseInt(entry.substr(0, entry.find(','))) <= favor.Int("favoriteLevel")) favor["skillUnlock"] = 1;

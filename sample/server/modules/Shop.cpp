@@ -66,6 +66,25 @@ bool IsOnLockedPage(const Json& good) {
   return page && page->IntOr("Lock") == 1;
 }
 
+// A good may come at other steps for a player still learning the game: the single-good reply names the steps that
+// differ, in the six parts of the row's own lists, and a purchase pays and yields by them.
+constexpr int kNewcomerLevel = 20;
+constexpr std::array kCoverParts = {"intervalStr", "moneyReqStr",    "priceReqStr",
+                                    "itemCost",    "priceRewardStr", "itemReward"};
+
+std::string CoverOf(Account& account, const Json& good) {
+  return account.Level() < kNewcomerLevel ? good.TextOr("newcomerCover") : "";
+}
+
+// One step of a list of the good, as this player is offered it.
+std::string OfferedStep(Account& account, const Json& good, std::string_view key, size_t step) {
+  const std::vector<std::string> parts = Split(CoverOf(account, good), '_');
+  const auto part = static_cast<size_t>(std::ranges::find(kCoverParts, key) - kCoverParts.begin());
+  if (part >= parts.size() || parts[part].empty()) return StepText(good, key, step);
+  const auto steps = SplitList(parts[part], '|');
+  return step < steps.size() ? steps[step] : "";
+}
+
 Json Offer(Account& account, const Json& good) {
   const std::string& id = good.Text("shopid");
   return Json::Object({{"shop", good},
@@ -74,7 +93,7 @@ Json Offer(Account& account, const Json& good) {
                        {"premiumLeft", PremiumLeft(account, good)},
                        {"minuteLeft", MinutesOnSale(good)},
                        {"canBuy", 1},
-                       {"newInterval", ""}});
+                       {"newInterval", CoverOf(account, good)}});
 }
 
 std::string ListKey(const Json& shop) { return shop.Has("eachNum") ? "randomshopreturn" : "refreshshopreturn"; }
@@ -122,8 +141,8 @@ Json MarkSeen(Request& request) {
 Json DeliverGoods(Account& account, const Json& good, int step, int count) {
   Increase(account["bought"], good.Text("shopid"), count);
   Reward reward(account);
-  reward.Resources(ParsePrice(StepText(good, "priceRewardStr", step)), count);
-  reward.Items(ParseItems(StepText(good, "itemReward", step)), count);
+  reward.Resources(ParsePrice(OfferedStep(account, good, "priceRewardStr", step)), count);
+  reward.Items(ParseItems(OfferedStep(account, good, "itemReward", step)), count);
   for (int index = 0; index < count && !good.Text("charid").empty(); ++index) reward.Doll(good.Text("charid"));
   return Json::Object({{"settlement", reward.Settlement()}});
 }
@@ -204,9 +223,9 @@ Json Buy(Request& request) {
   // A premium item is extended only near its end.
   Require(PremiumLeft(account, good) <=
           (good.Int("displayType") == kPremiumInMinutes ? kMostMinutesLeftToExtend : kMostDaysLeftToExtend));
-  ItemCounts cost = ParseItems(StepText(good, "itemCost", step));
+  ItemCounts cost = ParseItems(OfferedStep(account, good, "itemCost", step));
   if (!request.TextOr("ss").empty()) SpendCoupon(account, request.Text("ss"), cost);
-  account.Pay(ParsePrice(StepText(good, "priceReqStr", step)), count);
+  account.Pay(ParsePrice(OfferedStep(account, good, "priceReqStr", step)), count);
   account.TakeItems(cost, count);
   return DeliverGoods(account, good, step, count);
 }

@@ -150,12 +150,9 @@ void CampaignSystemToBattlePopCtrl::OpenPop(const CampaignSystemEvent& event) {
   } else {
     StoryLibrary::Instance().InitCampaignSystemDic();
     const std::string plotKey = Story().GetPlotKey(event.EventID, kStoryPlotType);
-    if (!plotKey.empty()) {
-      const std::string cover = Story().GetCover(plotKey);
-      const std::vector<std::string> parts = Split(cover, '|');
-      if (parts.size() > 1) {
-        if (auto picture = ResMgr::GetRes_AVG(parts[1] + "_Max")) ImageAVGCover->SetSprite(std::move(picture));
-      }
+    // The story's cover is already the picture's name, the part after the title.
+    if (const std::string cover = plotKey.empty() ? "" : Story().GetCover(plotKey); !cover.empty()) {
+      if (auto picture = ResMgr::GetRes_AVG(cover + "_Max")) ImageAVGCover->SetSprite(std::move(picture));
     }
     TextAvgDes->SetText(Replace(event.Describe, "\\n", "\n"));
   }

@@ -176,8 +176,8 @@ void CampaignSystemIndexView::OnBtnBossRushClick() {
 
 void CampaignSystemIndexView::OnBtnBannerClick() {
   if (Pos == "SYS*") return OnBtnCampaignSystemClick();
-  // The router also reports success for a code that leads nowhere.
-  if (GameManager::Instance->Jump(Pos) && GameManager::Instance->IsBtweenScene) SetVisible(false);
+  // The router also reports success for a code that leads nowhere, and then nothing has been sent.
+  if (GameManager::Instance->Jump(Pos) && !NotificationHandler::IsIdle()) SetVisible(false);
 }
 
 }  // namespace velkars

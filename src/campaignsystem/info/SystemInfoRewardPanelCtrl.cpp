@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "campaignsystem/info/CampaignSystemInfoView.h"
 #include "engine/core/Log.h"
 #include "engine/device/Prefs.h"
 #include "model/campaign/CampaignDataProxy.h"
@@ -119,7 +120,7 @@ void SystemInfoRewardPanelCtrl::Bind(Binder& bind) {
   Component::Bind(bind);
   BIND(bind, TextCurrEvent, TextCurLv, TextExp, TextTip, TextBigRewardLv, TextBigLvName, TextBigLvItemName, ImageExp);
   BIND(bind, ImageBg, ImageBigReward, BtnLeft, BtnRight, BtnGetAll, RectGroup, RectSR, CGRootLeft, CGRootRightUp);
-  BIND(bind, CGRootRightDown, CGRootBigLv, CGRootSR, OnBtnLeftClick, OnBtnRightClick, OnBtnGetAll);
+  BIND(bind, CGRootRightDown, CGRootBigLv, CGRootSR, OnBtnLeftClick, OnBtnRightClick, OnBtnGetAll, OnBtnToEventClick);
 }
 
 void SystemInfoRewardPanelCtrl::StopTweens() {
@@ -282,6 +283,10 @@ void SystemInfoRewardPanelCtrl::OnBtnRightClick() {
 
 void SystemInfoRewardPanelCtrl::OnBtnGetAll() {
   NotificationHandler::Send("GetCampaignSystemReward", {SystemInfoRewardPanelCtrlSystems().CampaignSystemID, "0"});
+}
+
+void SystemInfoRewardPanelCtrl::OnBtnToEventClick() {
+  if (auto* view = GetNode()->GetInParents<CampaignSystemInfoView>()) view->OnBtnToEventClick();
 }
 
 void SystemInfoRewardPanelCtrl::ClearCells() {

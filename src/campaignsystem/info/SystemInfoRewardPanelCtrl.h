@@ -46,6 +46,8 @@ class SystemInfoRewardPanelCtrl : public Component {
   void OnBtnLeftClick();
   void OnBtnRightClick();
   void OnBtnGetAll();
+  // Hands over to the view's events tab.
+  void OnBtnToEventClick();
   void Bind(Binder& bind) override;
 
  private:

@@ -196,6 +196,7 @@ void SystemPhotoPanelCtrl::OnBtnAVGClick() {
     for (const PlayBackData& story : *stories) {
       auto* entry =
           Instantiate<SystemPlayBackItem>("Prefabs/CampaignSystemScene/SystemPlayBackItem", TrfPlayBackItemGroup);
+      entry->GetNode()->SetName(story.EventId);
       entry->SetUI(story);
       SystemPlayBackItemList.emplace_back(entry);
     }
@@ -212,6 +213,7 @@ void SystemPhotoPanelCtrl::OnBtnPhotoClick() {
           SystemPhotoPanelCtrlSystems().CampaignSystemID)) {
     for (const CampaignSystemPhotoData& photo : *photos) {
       auto* entry = Instantiate<SystemPhotoItem>("Prefabs/CampaignSystemScene/SystemPhotoItem", TrfPhotoItemGroup);
+      entry->GetNode()->SetName(photo.EventId);
       entry->SetUI(photo);
       SystemPhotoItemList.emplace_back(entry);
     }

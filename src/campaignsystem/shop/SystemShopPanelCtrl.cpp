@@ -23,6 +23,7 @@ namespace {
 constexpr char kTabTemplate[] = "Prefabs/CampaignSystemScene/SystemPageItem";
 constexpr char kSystemShopPanelCardTemplate[] = "Prefabs/General/ItemSmallBox";
 constexpr float kLockedAlpha = 0.4f;
+constexpr size_t kFreeTokenSlot = 5;
 
 CampaignSystemDataProxy& SystemShopPanelCtrlSystems() { return *Model().CampaignSystemDataProxy(); }
 const CampaignSystem& SystemShopPanelCurrentSystem() {
@@ -226,7 +227,8 @@ void SystemShopPanelCtrl::OnPageSelected(SystemPageItemCtrl& tab) {
     else if (page.opentime != 0 && now < page.opentime)
       reason = CodeText("SystemShopPageLock1", ConditionTime(page.opentime));
     else if (page.closetime != 0 && page.closetime < now)
-      reason = CodeText("SystemShopPageLock1", ConditionTime(page.closetime));
+      // A closed page says when it closed, not when it opens.
+      reason = CodeText("SystemShopPageLock2", ConditionTime(page.closetime));
     TextLockTip->SetText(reason);
     TrfLockTip->SetActive(true);
     CGItemRoot->SetAlpha(kLockedAlpha);
@@ -268,7 +270,11 @@ void SystemShopPanelCtrl::ShowRewards(const ExchangeOfficeCost& milestone) {
   for (size_t kind = 0; kind < amounts.size(); ++kind) {
     if (amounts[kind] == "0" || amounts[kind].empty()) continue;
     ItemSmallBox* box = card();
-    box->SetRes(static_cast<int>(kind), ParseInt(amounts[kind]));
+    // The sixth slot holds the free tokens, the seventh the paid ones.
+    if (kind == kFreeTokenSlot)
+      box->SetTokenFree(ParseInt(amounts[kind]));
+    else
+      box->SetRes(static_cast<int>(kind), ParseInt(amounts[kind]));
     const int resource = std::min(static_cast<int>(kind), 5);
     box->BtnCard->Clicked.Set(this, [resource] { PopItemDesController::Shared()->OpenRes(resource); });
   }

@@ -1217,6 +1217,7 @@ class FramePainter {
   // Damages what of the box no cover in both frames holds.
   void AddUncovered(PixelBox box) {
     constexpr std::size_t kMostParts = 16;
+    if (Within(sharedCovers_, box)) return;
     parts_.assign(1, box);
     // The largest first, as a dialog's panel before the buttons on it, which would split the rest into too many parts.
     byArea_.assign(sharedCovers_.begin(), sharedCovers_.end());
@@ -1224,6 +1225,7 @@ class FramePainter {
     for (const PixelBox& cover : byArea_) {
       left_.clear();
       for (const PixelBox& part : parts_) Subtract(part, cover, left_);
+      // A cover that would cut what is left into too many parts is passed over, and the next ones still tried.
       if (left_.size() > kMostParts) continue;
       parts_.swap(left_);
     }

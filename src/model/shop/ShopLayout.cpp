@@ -137,6 +137,6 @@ std::optional<int> UnitPriceAt(const Shop& good, size_t step) {
 
 std::string PriceIcon(int slot) { return slot == 6 ? "Icon_Res_6_7" : fmt::format("Icon_Res_{}", slot + 1); }
 
-std::string HeldText(int count) { return count > kMostShown ? "99999999+" : AmountText(count); }
+std::string HeldText(int count) { return count > kMostShown ? "99999999+" : std::to_string(count); }
 
 }  // namespace velkars

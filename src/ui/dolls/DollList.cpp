@@ -27,6 +27,7 @@ std::vector<DollPair> DollList::Listed() const {
 
 void DollList::UpdateShowCard() {
   dolls_ = Listed();
+  if (Rebuilt) Rebuilt();
 
   UpdateButtons();
   if (ShowDolls) return ShowDolls(dolls_);

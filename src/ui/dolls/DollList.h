@@ -35,6 +35,8 @@ class DollList : public Component {
   std::function<std::vector<const Job*>()> Jobs;
   // The player changed the filter, the sort or a toggle.
   std::function<void()> Changed;
+  // The list has been rebuilt, by its owner or by its own buttons; Dolls() holds the new order.
+  std::function<void()> Rebuilt;
   Ref<RecyclingList> List;
 
   DollFilter Filter;

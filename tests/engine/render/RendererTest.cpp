@@ -163,8 +163,11 @@ TEST_F(RendererTest, WhatNobodySeesChangeDrawsNoFrame) {
   Color tint{1, 0, 0};
   bool covered = true;
   Sketch sketch([&](DrawList& list) {
-    Fill(list, {x, 0, 16, 16}, {.tint = tint});
-    if (covered) Fill(list, {0, 0, 64, 32}, {.texture = opaque.get()});
+    Fill(list, {x, 0, 30, 30}, {.tint = tint});
+    if (!covered) return;
+    Fill(list, {0, 0, 64, 32}, {.texture = opaque.get()});
+    // Dots above the cover that would cut what moves beneath into many parts.
+    for (int dot = 0; dot < 6; ++dot) Fill(list, {20.0f + 2 * dot, 2.0f + 4 * dot, 1, 1}, {.texture = opaque.get()});
   });
   const auto draws = [] { return Renderer::RenderFrame(RenderMode::Draw); };
   EXPECT_TRUE(draws());
