@@ -19,6 +19,9 @@ vec4 Texel() {
 #if TEXTURES == 0
   // Plain white, which a picture of one white pixel gives too.
   return vec4(1.0);
+#elif TEXTURES == 1 && defined(LEVEL_CHOSEN)
+  // The sampler holds the level, which no bias could move.
+  return texture(textures[0], uv);
 #elif TEXTURES == 1
   return texture(textures[0], uv, -0.25);
 #else
@@ -40,11 +43,16 @@ vec4 Texel() {
 
 void main() {
   vec4 texel = Texel();
+  // For plain pieces, neither added nor of straight alpha, this and the last line multiply by one.
+#ifndef PLAIN
   texel.rgb *= mix(1.0, texel.a, mode.z);
+#endif
   result = Shade(texel * tint);
 #ifndef UNCUT
   // Any discard keeps a software rasteriser off its fast path, so a draw that would discard nothing goes without.
   if (result.a < alphaCutoff) discard;
 #endif
+#ifndef PLAIN
   result.a *= 1.0 - mode.y;
+#endif
 }

@@ -1,6 +1,8 @@
 #include "app/KeltoHelper.h"
 
 #include "app/Shortcuts.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/core/Compression.h"
 #include "engine/core/Crypto.h"
 #include "engine/core/Utf8.h"
@@ -70,6 +72,15 @@ void ChangeImageSize(Image* image, std::shared_ptr<Sprite> sprite, bool usePivot
   image->SetSprite(sprite);
   image->SetNativeSize();
   if (usePivot && sprite) image->GetNode()->SetPivot(sprite->pivot);
+}
+
+void BindSkeleton(Skeleton& figure, std::shared_ptr<SkeletonData> data, bool start) {
+  figure.SetData(std::move(data));
+  if (!start) return;
+  if (figure.HasAnimation("march")) figure.Play(0, "march", Repeat::Loop);
+  if (figure.HasAnimation("SubshakeAct")) figure.Play(1, "SubshakeAct");
+  if (figure.HasAnimation("SubshakeLoop")) figure.Queue(1, "SubshakeLoop", Repeat::Loop);
+  if (figure.HasAnimation("SubengineSlow")) figure.Play(2, "SubengineSlow", Repeat::Loop);
 }
 
 void SetLine(NodeArg line, Vec3 start, Vec3 end) {

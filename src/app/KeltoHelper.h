@@ -12,6 +12,8 @@ namespace velkars {
 
 class Camera;
 class Image;
+class Skeleton;
+struct SkeletonData;
 struct Sprite;
 class Text;
 
@@ -33,6 +35,9 @@ int Text_Length(std::string_view text);
 Color HexToColor(std::string_view text);
 Color GetColor(std::string_view text);  // "#RRGGBB"; empty is black.
 void ChangeImageSize(Image* image, std::shared_ptr<Sprite> sprite, bool usePivot);
+// Binds a figure's data afresh; with `start`, its default tracks: the march, the hull's shake after its start, the
+// engine.
+void BindSkeleton(Skeleton& figure, std::shared_ptr<SkeletonData> data, bool start);
 // Stretches and turns a node into a line between two points of its parent.
 void SetLine(NodeArg line, Vec3 start, Vec3 end);
 // Where the camera shows the target on the canvas, measured from the canvas's centre.

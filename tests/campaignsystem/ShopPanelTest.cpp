@@ -8,6 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/campaignsystem/CampaignSystemDataProxy.h"
+#include "model/items/Item.h"
+#include "model/items/ItemsDataProxy.h"
+#include "model/player/PlayerDataProxy.h"
 #include "tests/support/game/ScreenTest.h"
 #include "ui/items/ItemBox.h"
 
@@ -83,6 +86,29 @@ TEST_F(ShopPanel, ALockedPageTellsWhenItOpensOrWhenItClosed) {
     tab.SetData(page, nullptr);
     panel.OnPageSelected(tab);
     EXPECT_EQ(panel.GetNode()->FindDeep("TextLockTip")->Require<Text>()->GetText(), c.tip);
+  }
+}
+
+// The price is met by exactly as many medals or tokens as it asks.
+TEST_F(ShopPanel, AGoodCanBeBoughtWithExactlyItsPrice) {
+  auto& panel = Open<SystemShopPanelCtrl>("Prefabs/CampaignSystemScene/SystemShopPanel");
+  auto& tab = Open<SystemPageItemCtrl>("Prefabs/CampaignSystemScene/SystemPageItem");
+  model.CampaignSystemDataProxy()->CampaignSystemID = "CS01";
+  const ExchangeOfficePage& page = *model.CampaignSystemDataProxy()->ExchangeOfficePageDic.at("EP01");
+  PlayerDataProxy& player = *model.PlayerData();
+  // The first good costs 20 medals, the third 50 tokens.
+  for (const auto& [medals, tokens, canPay] : {std::tuple{20, 50, true}, {19, 49, false}}) {
+    SCOPED_TRACE(medals);
+    model.ItemData()->GetItem("IM4004")->NowNum = medals;
+    player.SetToken(tokens);
+    player.SetTokenMoney(0);
+    tab.SetData(page, nullptr);
+    panel.OnPageSelected(tab);
+    for (const char* slot : {"Slot0", "Slot2"}) {
+      Button& buy = *panel.GetNode()->FindDeep(slot)->FindDeep("BtnBuy")->Require<Button>();
+      EXPECT_TRUE(buy.IsVisible()) << slot;
+      EXPECT_EQ(buy.IsInteractable(), canPay) << slot;
+    }
   }
 }
 

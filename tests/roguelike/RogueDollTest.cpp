@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/SkeletonView.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Ui.h"
 #include "model/BaseDataLibrary.h"
@@ -244,6 +245,15 @@ TEST_F(RogueDollValues, TheLevelAndCommandButtonsShowTheirPriceTheirResearchAndT
   EXPECT_TRUE(Shows(*detail.TeamCountUp_Button, 7));
   EXPECT_FALSE(detail.TeamCountUp_Button->IsInteractable());
   EXPECT_EQ(detail.Text_TeamCount->GetText(), "5");
+}
+
+TEST_F(RogueDollValues, TheModelStartsOnItsDefaultTracks) {
+  map.UpdateDoll("DOL1001");
+  detail.UpdateCharShowRes();
+  SkeletonView& model = *detail.DollAnimModel;
+  EXPECT_EQ(model.CurrentName(0), "march");
+  EXPECT_EQ(model.CurrentName(1), "SubshakeAct");
+  EXPECT_EQ(model.CurrentName(2), "SubengineSlow");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/SkeletonView.h"
 #include "engine/ui/Ui.h"
 #include "model/roguelike/RoguelikeBase.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
@@ -257,6 +258,10 @@ TEST_F(RogueLineScreen, DollsKeptOnTheFactoryLineTakeTheirCurrentViewAndAGoneOne
   factory.OpenView({});
   factory.SetFactoryList(*map.RogueDollDic.Find("DOLA"), true);
   factory.SetFactoryList(*map.RogueDollDic.Find("DOLB"), true);
+  StepFor(0.1f);
+  // A doll on the line marches in place on its figure's default tracks.
+  EXPECT_EQ(factory.MySetList[1]->DollSpine->CurrentName(0), "march");
+  EXPECT_EQ(factory.MySetList[1]->DollSpine->CurrentName(2), "SubengineSlow");
   factory.CloseView();
   EXPECT_EQ(factory.SetCharIDList, (std::vector<std::string>{"DOLA", "DOLB"}));
 
@@ -301,6 +306,28 @@ TEST_F(RogueLineScreen, ACancelledOrderStaysOnTheLineOnlyWhileItFits) {
 }
 
 }  // namespace
+
+// The stock stands right-aligned, last digit first, held to 999 and red when there is none.
+TEST_F(RogueLineScreen, ACardsStockIsHeldTo999AndRedAtNone) {
+  auto& card = Open<Roguelike_Card>("Prefabs/RoguelikeScene/Roguelike_Card");
+  const std::shared_ptr<RoguelikeDollInfo> doll = AddDoll("DOLA", 0);
+  doll->Jobid = 101;
+  const Color red{1, 0, 0, 1};
+  const struct {
+    int stock;
+    std::vector<std::string> digits;
+    bool isRed;
+  } cases[] = {
+      {1234, {"9", "9", "9"}, false}, {0, {"0", "", ""}, true}, {7, {"7", "", ""}, false}, {40, {"0", "4", ""}, false}};
+  for (const auto& row : cases) {
+    doll->DollCount = row.stock;
+    card.CreateCard(doll, 0, RogueCardMode::Type);
+    std::vector<std::string> shown;
+    for (const Ref<Text>& digit : card.KuCun) shown.push_back(digit->GetText());
+    EXPECT_EQ(shown, row.digits) << row.stock;
+    EXPECT_EQ(card.KuCun[1]->GetColor() == red, row.isRed) << row.stock;
+  }
+}
 
 TEST_F(RogueLineScreen, EveryCardOfTheFactorysDollListShowsItsOwnDoll) {
   Roguelike_OrderFactory& factory = *ui.MyOrderFactory();

@@ -174,6 +174,16 @@ TEST_F(RunHud, TheBannerCallsBackWhenItHasCrossed) {
   ui.MyChangeRound->ShowRound(true, 0);
   StepFor(2);
   EXPECT_EQ(over, 1);
+
+  // A new map starts its first banner before the HUD is prepared, which leaves it playing.
+  ui.MyChangeRound->ShowRound(true, 0.25f);
+  ui.Init();
+  StepFor(0.5f);
+  EXPECT_TRUE(ui.MyChangeRound->GetNode()->IsActive());
+  StepFor(1.5f);
+  EXPECT_FALSE(ui.MyChangeRound->GetNode()->IsActive());
+  ui.Init();
+  EXPECT_FALSE(ui.MyChangeRound->GetNode()->IsActive());
 }
 
 // The cut-off rooms' buildings, read back from the reply after the banner, are shown by the map screen's test.
@@ -311,6 +321,11 @@ TEST_F(RunHud, TheRunsIconsAreDrawnFromTheRunsSheetInTheTextsOwnQuads) {
   ASSERT_NE(icon, glyphs.end());
   EXPECT_EQ(icon->picture, map.ResRoot->Material_Emoji->texture.get());
   EXPECT_EQ(std::ranges::count(glyphs, U'%', &GlyphQuad::character), 2);  // An unknown tag shows as written.
+  // The picture is a square of 1.4 placeholder widths, as high as it is wide, so the sheet's square is not stretched.
+  const auto percent = std::ranges::find(glyphs, U'%', &GlyphQuad::character);
+  const float side = 2 * (percent->corners[1].x - percent->corners[0].x) * 0.7f;
+  EXPECT_NEAR(icon->corners[1].x - icon->corners[0].x, side, 0.01f);
+  EXPECT_NEAR(icon->corners[0].y - icon->corners[3].y, side, 0.01f);
 }
 
 TEST_F(RunHud, TheBossMarkerBobsOnlyWhileItIsShown) {

@@ -2,10 +2,15 @@
 
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "model/roguelike/RoguelikeMap.h"
+#include "roguelike/RoguelikeSceneController.h"
+#include "roguelike/hud/RoguelikeActionSkill.h"
 #include "roguelike/hud/RoguelikeMainUI.h"
+#include "roguelike/hud/RoguelikeMenu.h"
+#include "roguelike/hud/RoguelikePopWindow.h"
 #include "roguelike/hud/RoguelikeTopBar.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
+#include "roguelike/map/RogueRes.h"
 #include "tests/support/game/ScreenTest.h"
 
 namespace velkars {
@@ -54,6 +59,27 @@ TEST_F(RunPanels, MiniModeSwapsTheHudAndShowUIEndsIt) {
   EXPECT_FALSE(ui.MainUI->GetNode()->IsActive());
   ui.ShowUI();
   EXPECT_EQ(ui.MiniPanel(), 0);
+}
+
+// On the scene's own layers, which hold nothing but the run's panels.
+class RunLayers : public ScreenTest {};
+
+TEST_F(RunLayers, ATipStandsOverThePanelsMadeBeforeItAndUnderTheTopBar) {
+  auto& root = Open<RoguelikeSceneController>("Scenes/RoguelikeScene");
+  root.ResType = 1;
+  RogueMapControl& map = *root.MapScript;
+  map.SelectMapId = "RM1";
+  RogueMapControl::Instance = &map;
+  map.ResRoot->InitRes();
+  RoguelikeUIControl& ui = *map.MyUI;
+  ui.Init();
+  const int skills = ui.MyActionSkill()->GetNode()->SiblingIndex();
+  const int tip = ui.MyTip()->GetNode()->SiblingIndex();
+  EXPECT_GT(tip, skills);
+  EXPECT_LT(tip, ui.MyTopBar()->GetNode()->SiblingIndex());
+  // A panel made later goes under the tip.
+  ui.MyMenu();
+  EXPECT_GT(ui.MyTip()->GetNode()->SiblingIndex(), ui.MyMenu()->GetNode()->SiblingIndex());
 }
 
 }  // namespace

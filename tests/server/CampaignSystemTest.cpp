@@ -44,5 +44,19 @@ TEST_F(CampaignSystemServer, NotesAreReadOnceTheirItemIsHeld) {
   EXPECT_EQ(CodeOf("campaignSystem/fileMessage", "csi=CS02"), "701");
 }
 
+// A good waits for its own conditions, and the second page for every good of the first to be bought out.
+TEST_F(CampaignSystemServer, AGoodIsSoldOnceItAndItsPageAreOpen) {
+  SignIn(AccountKind::Veteran);
+  // The veteran's battlefield is at level 3; the fourth good needs level 4.
+  EXPECT_EQ(CodeOf("campaignSystem/exchangeOffice", "eid=EI04&n=1"), "702");
+  EXPECT_EQ(CodeOf("campaignSystem/exchangeOffice", "eid=EI11&n=1"), "702");
+  WithAccount([](Account& account) {
+    Json& bought = account["campaignSystem"]["CS01"]["bought"];
+    for (const auto& [good, count] : {std::pair{"EI01", 5}, {"EI02", 3}, {"EI03", 2}, {"EI04", 1}})
+      bought[good] = count;
+  });
+  EXPECT_EQ(CodeOf("campaignSystem/exchangeOffice", "eid=EI11&n=1"), "1");
+}
+
 }  // namespace
 }  // namespace velkars::standin

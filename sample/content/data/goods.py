@@ -100,6 +100,11 @@ def goods():
                steps=["1,10"], displayType=2)
     yield good(107002, MEDALS, "鍵のかけら x10", "交換メダルで鍵のかけらを受け取る。", items="IM0008,10", cost="IM4004,5",
                steps=["1,0"])
+    # The favor gifts, where the favor scene sends a player who has run out of one.
+    from content.data.items import GIFTS
+    for index, name in enumerate(GIFTS):
+        yield good(107003 + index, MEDALS, name, "ドールに贈る品を交換メダルで受け取る。", items=f"IF000{index + 1},1",
+                   cost=f"IM4004,{3 * (index // 2 + 1)}", steps=["1,0"])
     yield good(108001, LANTERNS, "灯籠の福箱", "祭りの間だけ並ぶ、資材の詰め合わせ。", prices=[amounts(oil=3000)],
                items="IM1002,3,IM1005,3,IM4004,5", displayType=7, labelContent="期間限定", icon="108001",
                endDateTimeT=season_end(0))
@@ -108,6 +113,9 @@ def goods():
                prices=[amounts(tokens=900)], icon="108002")
     yield good(199002, MONTHLY, "週間補給契約", "掃討の回数が7日間増える。",
                prices=[amounts(tokens=120)], items="IP0002,1", displayType=6, icon="199002")
+    # Counted to the minute, so its card says how many days, hours and minutes the contract has left.
+    yield good(199003, MONTHLY, "月間補給契約", "30日間、毎日結晶石が届く。",
+               prices=[amounts(tokens=600)], items="IP0001,1", displayType=8, icon="199002")
     yield good(199001, MONTHLY, "月間補給パック", "毎日の補給を一月分まとめて受け取る。", money=980, items="IM0005,3",
                gives=amounts(paid=300), displayType=4, steps=["1,1"], labelContent="今月限り", icon="199001")
 

@@ -123,8 +123,12 @@ def equipment():
                        sellPriceStr=gold(50 * rarity), dropFrom="MAPDAY*3", **{stat: step * rarity}, **kind)
 
 
+# The favor gifts, IF0001 on; the medal exchange sells them too.
+GIFTS = ("木の実の菓子", "押し花のしおり", "星図の手帳", "香りのよい茶葉", "硝子の風鈴", "銀のオルゴール")
+
+
 def own_items():
-    gifts = ("木の実の菓子", "押し花のしおり", "星図の手帳", "香りのよい茶葉", "硝子の風鈴", "銀のオルゴール")
+    gifts = GIFTS
     furniture = ("木のベッド", "書き物机", "丸椅子", "本棚", "二人掛けソファ", "鉢植え", "真鍮のランプ", "蓄音機")
     return {
         "itemconsumables": [
@@ -157,7 +161,7 @@ def own_items():
         "itembattlepass": [item("IB0001", "作戦手帳の印", "集めると作戦手帳のレベルが上がる。", 3, passId="BP001",
                                 questType="20", hightShopId="9701")],
         "itemFavorite": [item(f"IF000{index + 1}", name, "DOLLSに贈ると好感度が上がる。", index // 2 + 1,
-                              level=index // 2 + 1, tagOne=index % 3 + 1, tagTwo=index % 2 + 1)
+                              level=index // 2 + 1, tagOne=index % 3 + 1, tagTwo=index % 2 + 1, dropFrom="SHOP*107")
                          for index, name in enumerate(gifts)],
         "itemCollection": [item(itemid, name, text, 3, origin=origin) for itemid, name, text, origin in COLLECTION],
         "itemAppearance": [item("IA0001", "代理人の外套", "プロフィールに飾れる姿。", 3, spriteId="IA0001",

@@ -53,7 +53,8 @@ COMMANDS = (
     ("PJT004", "死守", "守備隊が1ラウンドに何度でも戦えるようにする。", "Hold", "0,0,0,0,2", dict(roundContinued=2, roundCooling=3)),
     ("PJT005", "戦時動員", "工場の発注できる数を一時的に増やす。", "Mobilize", "0,2,0,0,1", dict(roundContinued=2, roundCooling=2, orderLimitAdd=2)),
     ("PJT006", "巣の封鎖", "巣の出入口を塞ぎ、敵の増える速さを下げる。", "Seal", "2,0,0,0,1", dict(roundContinued=2, roundCooling=3, monsterGenerationRateReduce=2000)),
-    ("PJT012", "資源探査", "地図の上に資源のありかを示す。", "Prospect", "0,0,0,0,1", dict(roundContinued=2, roundCooling=2)),
+    ("PJT012", "資源探査", "地図の上に資源のありかを示し、見つけた建材と予備の履帯を持ち帰る。", "Prospect", "0,0,0,0,1",
+     dict(roundContinued=2, roundCooling=2, baseResourceRewardStr="0,3,0,0,0", equipmentRewardStr="EP001")),
     ("PJT017", "急造工場", "工場の印を地図に示す。", "RushFactory", "0,0,0,0,1", dict(roundContinued=2, roundCooling=2)),
 )
 ICONS = [row[3] for row in DEPARTMENT_ROWS] + [row[3] for row in PROJECTS] + [row[3] for row in COMMANDS]

@@ -246,6 +246,35 @@ const Json& SystemOfOffice(std::string_view officeId) {
   Refuse(kUnknownId);
 }
 
+// A page opens within its dates, once every good with a limit on the page before it is bought out.
+bool IsPageOpen(Json& entered, const Json& page) {
+  const int64_t opens = page.LongOr("opentime"), closes = page.LongOr("closetime");
+  if ((opens != 0 && Now() < opens) || (closes != 0 && closes < Now())) return false;
+  if (page.Text("orderid") == "1") return true;
+  std::vector<const Json*> pages =
+      RowsOf(Office(), "exchangeOfficePage", "exchangeofficeid", page.Text("exchangeofficeid"));
+  std::ranges::stable_sort(pages, {}, [](const Json* each) { return each->Text("orderid"); });
+  const auto at = std::ranges::find(pages, &page);
+  if (at == pages.begin() || at == pages.end()) return true;
+  return std::ranges::all_of(Goods((*(at - 1))->Text("exchangeofficepageid")), [&](const Json* good) {
+    return entered["bought"].IntOr(good->Text("exchangeItemId")) >= good->IntOr("itemNum");
+  });
+}
+
+// What the good itself waits for: its dates, a cleared event, the spend, the battlefield level, a good bought out.
+bool IsGoodOpen(Account& account, Json& entered, const Json& system, const Json& good) {
+  const int64_t opens = good.LongOr("opentimecondition"), closes = good.LongOr("closeTimeCondition");
+  if ((opens != 0 && Now() < opens) || (closes != 0 && Now() >= closes)) return false;
+  if (!good.Text("eventcondition").empty() && !IsCleared(account, good.Text("eventcondition"))) return false;
+  if (entered.Int("spend") < good.IntOr("campaignsystemitemnumcondition")) return false;
+  if (BattlefieldLevel(account, system) < good.IntOr("battlefieldlevelcondition")) return false;
+  if (const std::string& before = good.Text("itemCondition"); !before.empty()) {
+    const Json& other = OfficeRow("exchangeOfficeItem", "exchangeItemId", before);
+    return entered["bought"].IntOr(before) >= other.IntOr("itemNum");
+  }
+  return true;
+}
+
 Json Buy(Request& request) {
   Account& account = request.Player();
   const std::string& goodId = request.Text("eid");
@@ -254,6 +283,7 @@ Json Buy(Request& request) {
   const Json& page = OfficeRow("exchangeOfficePage", "exchangeofficepageid", good.Text("exchangeofficepageid"));
   const Json& system = SystemOfOffice(page.Text("exchangeofficeid"));
   Json& entered = Entered(account, system.Text("campaignsystemid"));
+  Require(IsPageOpen(entered, page) && IsGoodOpen(account, entered, system, good), kNotReached);
   const int limit = good.IntOr("itemNum");
   const int bought = entered["bought"].IntOr(goodId);
   Require(limit == 0 || bought + count <= limit, kSoldOut);

@@ -1492,7 +1492,27 @@ Json BaseProjectUp(Request& request) {
     started.push_back(std::to_string(map.Int("rounds")));
     map["baseProjectInfos"] = Join(started, ",");
   }
-  return Json::Object({{"userroguelikemap", map}, {"roguelikesettlement", Settlement({})}});
+  // A command may bring resources and pieces of equipment along, each piece once.
+  std::vector<int> reward;
+  Json items = Json::Array();
+  std::vector<std::string> inner;
+  if (project->Int("baseProjectType") == 2) {
+    reward = Ints(FirstRow(*project, "baseResourceRewardStr"));
+    for (size_t i = 0; i < reward.size() && i < kResources; ++i) {
+      map[kResourceKeys[i]] = map.Int(kResourceKeys[i]) + reward[i];
+    }
+    for (const std::string& piece : SplitList(FirstRow(*project, "equipmentRewardStr"))) {
+      Json& item = ItemOf(run, piece);
+      item["number"] = item.Int("number") + 1;
+      items.Append(item);
+      inner.push_back(piece + ",1");
+    }
+  }
+  Json settlement = Settlement(reward);
+  settlement["itemInnerMap"] = Join(inner, ",");
+  Json reply = Json::Object({{"userroguelikemap", map}, {"roguelikesettlement", settlement}});
+  if (!items.empty()) reply["userroguelikeitems"] = items;
+  return reply;
 }
 
 Json GetBuilding(Request& request) {

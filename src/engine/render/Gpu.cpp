@@ -1,6 +1,8 @@
 #include "engine/render/Gpu.h"
 
 #include <GLES3/gl3.h>
+// After the core header, whose types it uses.
+#include <GLES2/gl2ext.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -100,6 +102,14 @@ std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& rgba, int wi
 
 }  // namespace
 
+int Gpu::LevelAt(float texelsToAPixel) {
+  for (int level = 0; level <= kLastMipLevel; ++level) {
+    const LevelBand& band = kLevelBands[level];
+    if (texelsToAPixel >= band.fewest && texelsToAPixel <= band.most) return level;
+  }
+  return -1;
+}
+
 bool Gpu::HasLevels(const Texture& texture) {
   return texture.GetKind() == Texture::Kind::Picture &&
          std::max(texture.Width(), texture.Height()) >= 1 << kLastMipLevel;
@@ -172,9 +182,15 @@ void Gpu::Allocate(Texture& texture) {
   glGenTextures(1, &copy.texture);
   glBindTexture(GL_TEXTURE_2D, copy.texture);
   const bool hasLevels = HasLevels(texture);
-  glTexStorage2D(GL_TEXTURE_2D, hasLevels ? kLastMipLevel + 1 : 1, texture.kind_ == Coverage ? GL_R8 : GL_RGBA8,
-                 copy.width, copy.height);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasLevels ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  // A software rasteriser copies a target in the window's own order of channels to it as memory, many times faster
+  // than anything it draws; the pixels drawn into either order are the same.
+  if (texture.kind_ == RenderTarget && isSoftware_) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, copy.width, copy.height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+  } else {
+    glTexStorage2D(GL_TEXTURE_2D, hasLevels ? kLastMipLevel + 1 : 1, texture.kind_ == Coverage ? GL_R8 : GL_RGBA8,
+                   copy.width, copy.height);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   if (texture.kind_ == Coverage) {
@@ -298,8 +314,8 @@ void Gpu::Clear(Texture& target, PixelBox box, const Color* color, bool depth) {
   MakeTarget(target);
   if (!depth && plain_.at(target.gpu_.framebuffer).raisedMasks == 0) {
     if (!color) return;
-    // Through whichever framebuffer of the target is bound: a software rasteriser finishes its work at every change.
-    BindTarget(target, box, box, bound_ != target.gpu_.framebuffer);
+    // Through whichever framebuffer of the target is bound: a rasteriser may finish its work at every change.
+    BindTarget(target, box, box, !isSoftware_ && bound_ != target.gpu_.framebuffer);
     glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
     glClear(GL_COLOR_BUFFER_BIT);
     return;
@@ -320,25 +336,28 @@ void Gpu::Upload(std::span<const DrawList::PackedVertex> vertices, std::span<con
 
 // A shader that cannot be built is reported once and replaced by the default one. Untextured, it draws white where
 // the pictures would be: a software rasteriser fills a plain colour in half the time that it takes to sample a picture.
-// Without the cutoff, it discards nothing.
-unsigned Gpu::DrawProgram(const std::string& shader, bool untextured, bool cutoff) {
-  const std::string key = shader + (untextured ? "/untextured" : "") + (cutoff ? "" : "/uncut");
+// Without the cutoff, it discards nothing. With the level chosen by the sampler, no bias is applied that could not move
+// it; plain, it leaves out the flat inputs' work, which changes nothing where they are neutral.
+unsigned Gpu::DrawProgram(const std::string& shader, ProgramForm form) {
+  const std::string key = shader + (form.untextured ? "/untextured" : "") + (form.cutoff ? "" : "/uncut") +
+                          (form.levelChosen ? "/level" : "") + (form.plain ? "/plain" : "");
   if (const auto found = programs_.find(key); found != programs_.end()) return found->second;
   GLuint program = 0;
   try {
-    const int textures = untextured ? 0 : texturesPerCall_ == 1 ? 1 : DrawList::kMaxTextures;
+    const int textures = form.untextured ? 0 : texturesPerCall_ == 1 ? 1 : DrawList::kMaxTextures;
     program = Link(ShaderSource("Draw.vert"),
-                   fmt::format("#define TEXTURES {}\n{}{}{}", textures, cutoff ? "" : "#define UNCUT\n",
+                   fmt::format("#define TEXTURES {}\n{}{}{}{}{}", textures, form.cutoff ? "" : "#define UNCUT\n",
+                               form.levelChosen ? "#define LEVEL_CHOSEN\n" : "", form.plain ? "#define PLAIN\n" : "",
                                ShaderSource("Draw.frag"), ShaderSource(shader + ".glsl")),
                    shader);
   } catch (const std::exception& error) {
     if (shader == "Default") throw;
     Log::Error("{}", error.what());
-    return programs_[key] = DrawProgram("Default", untextured, cutoff);
+    return programs_[key] = DrawProgram("Default", form);
   }
   glUseProgram(program);
   const GLint units[] = {0, 1, 2, 3, 4, 5, 6, 7};
-  if (!untextured) glUniform1iv(glGetUniformLocation(program, "textures"), texturesPerCall_, units);
+  if (!form.untextured) glUniform1iv(glGetUniformLocation(program, "textures"), texturesPerCall_, units);
   return programs_[key] = program;
 }
 
@@ -368,12 +387,16 @@ void Gpu::SetProperties(unsigned program, const Material& material) {
   }
 }
 
-unsigned Gpu::LargestLevel(TextureWrap wrap) {
-  unsigned& sampler = largestLevel_[wrap == TextureWrap::Repeat];
+// The largest level is sampled without levels at all; a smaller one with the level of detail held at it, which a
+// software rasteriser then need not work out at each pixel.
+unsigned Gpu::LevelSampler(int level, TextureWrap wrap) {
+  unsigned& sampler = levelSamplers_[level][wrap == TextureWrap::Repeat];
   if (sampler) return sampler;
   glGenSamplers(1, &sampler);
-  glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, level == 0 ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
   glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glSamplerParameterf(sampler, GL_TEXTURE_MIN_LOD, static_cast<float>(level));
+  glSamplerParameterf(sampler, GL_TEXTURE_MAX_LOD, static_cast<float>(level));
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
     glSamplerParameteri(sampler, axis, wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   return sampler;
@@ -381,7 +404,7 @@ unsigned Gpu::LargestLevel(TextureWrap wrap) {
 
 void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& batch, bool testDepth, PixelBox scissor,
                DrawHints hints) {
-  const bool largest = hints.largest, solid = hints.solid;
+  const bool solid = hints.solid;
   const DrawList::State& state = batch.state;
   const bool shows = state.stencil == DrawList::Stencil::Test;
   const bool opaque = shows && state.blend == BlendMode::Opaque;
@@ -390,7 +413,11 @@ void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& bat
   // What samples only the white picture is drawn untextured, to the same pixels.
   const bool untextured = !state.material && texturesPerCall_ == 1 &&
                           (batch.textureCount == 0 || batch.textures[0] == Texture::White().get());
-  const GLuint program = DrawProgram(state.material ? state.material->Shader() : "Default", untextured, cutoff);
+  // One picture a call: several are sampled with their derivatives, whichever level is chosen.
+  const int level = texturesPerCall_ == 1 ? std::clamp(hints.level, -1, kLastMipLevel) : -1;
+  const GLuint program =
+      DrawProgram(state.material ? state.material->Shader() : "Default",
+                  {.untextured = untextured, .cutoff = cutoff, .levelChosen = level >= 0, .plain = hints.plain});
   glUseProgram(program);
   if (state.material) SetProperties(program, *state.material);
   for (int slot = 0; slot < texturesPerCall_; ++slot) {
@@ -399,16 +426,18 @@ void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& bat
     Texture& shown = texture && texture != &target ? *texture : *Texture::White();
     glActiveTexture(GL_TEXTURE0 + slot);
     Prepare(shown);
-    if (largest) glBindSampler(slot, LargestLevel(shown.wrap_));
+    if (level >= 0) glBindSampler(slot, LevelSampler(HasLevels(shown) ? level : 0, shown.wrap_));
   }
   // Where no mask is open and nothing is tested against depth, the stencil's test passes everywhere and nothing is
-  // written to depth or stencil, so the draw may go to the target's colour alone: when it is that which is bound, or
-  // when the draw is large enough to be worth the change.
+  // written to depth or stencil, so the draw goes without either test; on a graphics card, to the target's colour
+  // alone when it is that which is bound, or when the draw is large enough to be worth the change. A software
+  // rasteriser keeps the depth and stencil bound: without them, in the window's order of channels, it would fill plain
+  // colours its own way and draw triangles across the edge unclipped, both to other pixels.
   MakeTarget(target);
   PlainTarget& plainTarget = plain_.at(target.gpu_.framebuffer);
   int& raised = plainTarget.raisedMasks;
-  const bool plain = shows && state.stencilLevel == 0 && !testDepth && raised == 0 &&
-                     (hints.large || bound_ == plainTarget.framebuffer);
+  const bool untested = shows && state.stencilLevel == 0 && !testDepth && raised == 0;
+  const bool plain = untested && !isSoftware_ && (hints.large || bound_ == plainTarget.framebuffer);
   if (state.stencil == DrawList::Stencil::Raise) ++raised;
   if (state.stencil == DrawList::Stencil::Lower) raised = std::max(0, raised - 1);
   const PixelBox& clip = state.clip;
@@ -420,7 +449,7 @@ void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& bat
   glUniformMatrix4fv(glGetUniformLocation(program, "viewProjection"), 1, false, &list.ViewProjection()[0][0]);
   if (cutoff) glUniform1f(glGetUniformLocation(program, "alphaCutoff"), shows && !opaque ? -1.0f : 0.5f);
   SetBlend(state.blend);
-  if (plain) {
+  if (untested) {
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(false);
@@ -432,13 +461,13 @@ void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& bat
   glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
   // Other passes read these units with the textures' own sampling.
-  for (int slot = 0; largest && slot < texturesPerCall_; ++slot) glBindSampler(slot, 0);
+  for (int slot = 0; level >= 0 && slot < texturesPerCall_; ++slot) glBindSampler(slot, 0);
 }
 
 void Gpu::BlurPass(Texture& source, PixelBox from, Texture& target, PixelBox to, float distance) {
   glActiveTexture(GL_TEXTURE0);
   Prepare(source);
-  BindTarget(target, to, to, true);
+  BindTarget(target, to, to, !isSoftware_);
   for (const GLenum test : {GL_BLEND, GL_DEPTH_TEST, GL_STENCIL_TEST}) glDisable(test);
   const Vec2 texel = 1.0f / source.Size();
   glUniform4f(glGetUniformLocation(blurProgram_, "region"), from.left * texel.x, 1 - from.top * texel.y,
@@ -486,6 +515,13 @@ std::vector<std::uint8_t> Gpu::Read(Texture& target) {
   return pixels;
 }
 
+std::vector<std::uint8_t> Gpu::ReadWindow(int width, int height) {
+  glBindFramebuffer(GL_FRAMEBUFFER, bound_ = 0);
+  std::vector<std::uint8_t> pixels(std::size_t{4} * width * height);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return pixels;
+}
+
 void Gpu::AwaitDrawing(const std::function<void()>& meanwhile) {
   // A graphics card draws beside the processor, and waiting for it would only hold the next frame back.
   if (!isSoftware_) return;
@@ -509,7 +545,21 @@ void Gpu::CopyToWindow(Texture& source, int width, int height, std::span<const P
     glBlitFramebuffer(0, source.height_, source.width_, 0, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     return;
   }
-  // At the same size, one draw of texel for pixel: a software rasteriser spends far longer on a blit for each region.
+  // A software rasteriser's targets are in the window's order of channels, and a blit that turns one over into the
+  // window is a copy of memory.
+  if (isSoftware_) {
+    MakeTarget(source);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, plain_.at(source.gpu_.framebuffer).framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, bound_ = 0);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(true, true, true, true);
+    for (const PixelBox& box : regions) {
+      glBlitFramebuffer(box.left, height - box.bottom, box.right, height - box.top, box.left, box.bottom, box.right,
+                        box.top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    return;
+  }
+  // At the same size, one draw of texel for pixel: a rasteriser may spend far longer on a blit for each region.
   if (!copyProgram_) copyProgram_ = Link(ShaderSource("Copy.vert"), ShaderSource("Copy.frag"), "Copy");
   glUseProgram(copyProgram_);
   glBindVertexArray(0);

@@ -14,9 +14,11 @@ namespace velkars {
 
 // What the renderer knows of a batch that the driver may draw faster for.
 struct DrawHints {
-  bool largest = false;  // No picture is drawn small enough anywhere for a smaller level of it to be sampled.
-  bool solid = false;    // Every pixel drawn is opaque.
-  bool large = false;    // It fills enough pixels to be worth a change of framebuffer.
+  // The one level of its pictures that the rasteriser would sample at every pixel (0 the largest), or none known.
+  int level = -1;
+  bool plain = false;  // No piece is added or of straight alpha.
+  bool solid = false;  // Every pixel drawn is opaque.
+  bool large = false;  // It fills enough pixels to be worth a change of framebuffer.
 };
 
 // All calls to OpenGL. Everything is drawn into render targets, which hold their top row first like any other texture.
@@ -44,15 +46,18 @@ class Gpu {
   void Upload(std::span<const DrawList::PackedVertex> vertices, std::span<const std::uint32_t> indices);
   // Decodes side by side the pictures among these that the next draws will upload.
   void DecodeForUpload(std::span<Texture* const> textures);
-  // Draws one batch of the list last uploaded, within its clip and the scissor. With `largest` hinted, a software
-  // rasteriser need not work out each pixel's level.
+  // Draws one batch of the list last uploaded, within its clip and the scissor. With a `level` hinted, a software
+  // rasteriser need not work out each pixel's level; with `plain`, nor the pieces' flat inputs.
   void Draw(Texture& target, const DrawList& list, const DrawList::Batch& batch, bool testDepth, PixelBox scissor,
             DrawHints hints = {});
-  // The most texels of a picture with smaller levels that one pixel may cover for `largest` to hold.
-  static constexpr float kMostTexelsForLargest = 1.19f;
-  // The same for a picture drawn upright or turned by right angles, whose texels to a pixel a rasteriser takes as they
-  // are: it samples a smaller level from about 1.7.
-  static constexpr float kMostTexelsForLargestUpright = 1.6f;
+  // The texels to a pixel for which a software rasteriser samples each level of a picture that has them, with a margin
+  // to where its choice changes (about 1.74 and 3.48), measured along the longer of a pixel's two steps.
+  struct LevelBand {
+    float fewest, most;
+  };
+  static constexpr LevelBand kLevelBands[] = {{0, 1.6f}, {1.85f, 3.3f}, {3.7f, 1e30f}};
+  // The level sampled at that many texels to a pixel, or -1 near where the choice changes.
+  static int LevelAt(float texelsToAPixel);
   static bool HasLevels(const Texture& texture);
   // The levels that an upload sends of a picture of that size: its pixels with alpha premultiplied, then each smaller
   // level when it has them. Safe on any thread.
@@ -62,6 +67,8 @@ class Gpu {
   // Copies the box's pixels from one render target to the same place in another of the same size.
   void Copy(Texture& source, Texture& target, PixelBox box);
   std::vector<std::uint8_t> Read(Texture& target);
+  // The window's back buffer, its bottom row first.
+  std::vector<std::uint8_t> ReadWindow(int width, int height);
   // With a software rasteriser, sends what was asked so far and waits until it is drawn, calling the function every
   // millisecond meanwhile: the rasteriser draws on threads of its own, and the waiting thread need not stand idle.
   void AwaitDrawing(const std::function<void()>& meanwhile);
@@ -78,9 +85,12 @@ class Gpu {
   void SendPixels(Texture& texture);
   void MakeTarget(Texture& target);
   void BindTarget(Texture& target, PixelBox viewport, PixelBox clip, bool plain = false);
-  unsigned DrawProgram(const std::string& shader, bool untextured = false, bool cutoff = true);
+  struct ProgramForm {
+    bool untextured = false, cutoff = true, levelChosen = false, plain = false;
+  };
+  unsigned DrawProgram(const std::string& shader, ProgramForm form);
   void SetProperties(unsigned program, const Material& material);
-  unsigned LargestLevel(TextureWrap wrap);
+  unsigned LevelSampler(int level, TextureWrap wrap);
   void BlurPass(Texture& source, PixelBox from, Texture& target, PixelBox to, float distance);
 
   int context_;
@@ -90,11 +100,11 @@ class Gpu {
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;
   unsigned blurProgram_ = 0;
-  unsigned largestLevel_[2] = {};  // Samplers of the largest level alone, clamped and repeated.
+  unsigned levelSamplers_[3][2] = {};  // Samplers of one level alone, clamped and repeated.
   unsigned copyProgram_ = 0;
   TexturePtr blurFront_, blurBack_;
-  // For each render target's framebuffer, one of its colour alone, which a software rasteriser fills several times
-  // faster, and the masks drawn into its stencil and not yet taken away: while there are none, the stencil is empty.
+  // For each render target's framebuffer, one of its colour alone, for copies and for a graphics card's draws, and the
+  // masks drawn into its stencil and not yet taken away: while there are none, the stencil is empty.
   struct PlainTarget {
     unsigned framebuffer = 0;
     int raisedMasks = 0;

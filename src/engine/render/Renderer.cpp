@@ -896,12 +896,12 @@ class FramePainter {
     return most;
   }
 
-  // Whether the triangle shows the piece's picture, one that has smaller levels, smaller than the largest level
-  // allows: more texels to a pixel, along the screen's either axis, than a rasteriser's estimate could take for one.
-  static bool NeedsSmallerLevel(const DrawList& list, const DrawList::Piece& piece,
-                                std::span<const std::uint32_t> triangle) {
+  // The level of the piece's picture that a software rasteriser samples everywhere in the triangle, or -1 when that is
+  // not known: in perspective the texels to a pixel change across it. The rasteriser goes by the longer of a pixel's
+  // two steps in texels, upright or turned alike.
+  static int LevelSampled(const DrawList& list, const DrawList::Piece& piece, std::span<const std::uint32_t> triangle) {
     const Texture* texture = PieceTexture(list, piece);
-    if (!texture || !Gpu::HasLevels(*texture)) return false;
+    if (!texture || !Gpu::HasLevels(*texture)) return 0;
     const PixelBox view = list.Viewport();
     const Vec2 size(view.right - view.left, view.top - view.bottom), texels = texture->Size();
     const Mat4& toClip = list.ViewProjection();
@@ -909,28 +909,19 @@ class FramePainter {
       const DrawList::PackedVertex& vertex = list.Vertices()[index];
       const glm::vec4 clip = toClip * glm::vec4(vertex.x, vertex.y, vertex.z, 1);
       texel = Vec2(vertex.u, vertex.v) * texels;
-      // In perspective the texels to a pixel change across the triangle.
       if (std::abs(clip.w - 1) > 1e-6f) return std::optional<Vec2>();
       return std::optional<Vec2>((Vec2(clip) + 1.0f) * 0.5f * size);
     };
-    constexpr float kMost = Gpu::kMostTexelsForLargest * Gpu::kMostTexelsForLargest;
-    constexpr float kMostUpright = Gpu::kMostTexelsForLargestUpright * Gpu::kMostTexelsForLargestUpright;
-    // Whether a step along the screen's axis moves along one of the picture's alone, for which the estimate is exact.
-    const auto alongAnAxis = [](Vec2 step) {
-      constexpr float kSlack = 1e-3f;
-      return std::min(std::abs(step.x), std::abs(step.y)) <= kSlack * std::max(std::abs(step.x), std::abs(step.y));
-    };
     Vec2 t0, t1, t2;
     const auto p0 = pixel(triangle[0], t0), p1 = pixel(triangle[1], t1), p2 = pixel(triangle[2], t2);
-    if (!p0 || !p1 || !p2) return true;
+    if (!p0 || !p1 || !p2) return -1;
     const Vec2 a = *p1 - *p0, b = *p2 - *p0;
     const float determinant = a.x * b.y - a.y * b.x;
-    if (std::abs(determinant) < 1e-6f) return !(t0 == t1 && t1 == t2);
+    if (std::abs(determinant) < 1e-6f) return t0 == t1 && t1 == t2 ? 0 : -1;
     // The texels for one pixel to the right, and one up.
     const Vec2 ta = t1 - t0, tb = t2 - t0;
     const Vec2 right = (ta * b.y - tb * a.y) / determinant, up = (tb * a.x - ta * b.x) / determinant;
-    const float most = alongAnAxis(right) && alongAnAxis(up) ? kMostUpright : kMost;
-    return glm::dot(right, right) > most || glm::dot(up, up) > most;
+    return Gpu::LevelAt(std::sqrt(std::max(glm::dot(right, right), glm::dot(up, up))));
   }
 
   // Whether the triangles a b c and c d a fill the rectangle between the corners.
@@ -1113,23 +1104,27 @@ class FramePainter {
   }
 
   // Adds the pixels of the piece that show or sample the texels within the boxes, within `bounds`. False when its
-  // triangles are not a flat map of the picture within its edges.
+  // triangles are not a flat map of the picture within its edges. A picture that faces a perspective camera is one:
+  // at one depth all over, it is only scaled.
   static bool PixelsShowing(const DrawList& list, const DrawList::Piece& piece, Vec2 texels,
                             std::span<const Texture::TexelBox> boxes, PixelBox bounds, std::vector<PixelBox>& pixels) {
     constexpr float kSlack = 1e-4f;
+    constexpr float kSameDepth = 1e-5f;
     const PixelBox view = list.Viewport();
     const Vec2 size(view.right - view.left, view.top - view.bottom);
     const Mat4& toClip = list.ViewProjection();
     const auto indices = list.Indices().subspan(piece.firstIndex, piece.indexCount);
+    float depth = 0;
     for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
       std::array<Vec2, 3> pixel, texel;
       for (std::size_t corner = 0; corner < 3; ++corner) {
         const DrawList::PackedVertex& vertex = list.Vertices()[indices[at + corner]];
         const glm::vec4 clip = toClip * glm::vec4(vertex.x, vertex.y, vertex.z, 1);
-        if (std::abs(clip.w - 1) > 1e-6f || vertex.u < -kSlack || vertex.u > 1 + kSlack || vertex.v < -kSlack ||
-            vertex.v > 1 + kSlack)
+        if (depth == 0) depth = clip.w;
+        if (!(depth > 0) || std::abs(clip.w - depth) > kSameDepth * depth || vertex.u < -kSlack ||
+            vertex.u > 1 + kSlack || vertex.v < -kSlack || vertex.v > 1 + kSlack)
           return false;
-        pixel[corner] = Vec2(view.left, view.bottom) + (Vec2(clip) + 1.0f) * 0.5f * size;
+        pixel[corner] = Vec2(view.left, view.bottom) + (Vec2(clip) / clip.w + 1.0f) * 0.5f * size;
         texel[corner] = Vec2(vertex.u, 1 - vertex.v) * texels;
       }
       const Vec2 ta = texel[1] - texel[0], tb = texel[2] - texel[0];
@@ -1401,9 +1396,13 @@ class FramePainter {
     repairGrid_.Reset(WholeOf(*kept_.picture));
     for (const PixelBox& box : repairs_) repairGrid_.Add(box);
     WithGpu([&] {
-      // Each of them costs a few draws, but no more than the pixels that merging them would add.
+      // Each of them costs a few draws, but no more than the pixels that merging them would add. Where most of the
+      // picture is mended, as when a movie's key frame changes it all over, a few larger ones add few pixels and spare
+      // hundreds of draws.
       constexpr std::size_t kMostRepairs = 128;
-      for (const PixelBox& region : repairGrid_.Areas(kMostRepairs)) DrawKept(frame, 0, count, region);
+      std::vector<PixelBox> regions = repairGrid_.Areas(kMostRepairs);
+      if (2 * TotalArea(regions) >= Area(WholeOf(*kept_.picture))) regions = repairGrid_.Rectangles({});
+      for (const PixelBox& region : regions) DrawKept(frame, 0, count, region);
     });
     RememberKept(frame, count);
     return true;
@@ -1420,14 +1419,36 @@ class FramePainter {
       keptHidden_[index] = Within(covers_, Intersection(mark.box, region));
       if (const PixelBox cover = Intersection(mark.cover, region); !IsEmpty(cover)) Keep(covers_, cover);
     }
+    // What lies beneath the cover that hides most of it, such as a sky beneath the opaque part of the land, is drawn
+    // only around it. The kept marks give only colours, so the cover alone decides its pixels.
+    constexpr std::int64_t kSmallestCut = 128 * 128;
+    std::size_t cut = first;
+    PixelBox cutBox;
+    std::int64_t mostHidden = 0;
+    for (std::size_t index = first; index < end; ++index) {
+      const PixelBox cover = Intersection(frame.marks[index].cover, region);
+      if (keptHidden_[index] || Area(cover) < kSmallestCut ||
+          now_.steps[frame.marks[index].step].kind != GpuStep::Kind::Submit)
+        continue;
+      std::int64_t hidden = 0;
+      for (std::size_t below = first; below < index; ++below) {
+        if (!keptHidden_[below] && now_.steps[frame.marks[below].step].kind == GpuStep::Kind::Submit)
+          hidden += Area(Intersection(frame.marks[below].box, cover));
+      }
+      if (hidden > mostHidden) cut = index, cutBox = cover, mostHidden = hidden;
+    }
+    keptAround_.clear();
+    if (cut > first) Subtract(region, cutBox, keptAround_);
     for (std::size_t at = frame.firstStep; at < frame.endStep; ++at) {
       const GpuStep& step = now_.steps[at];
       if (step.firstMark >= end) break;
       if (const PixelBox box = Intersection(step.box, region);
           step.kind == GpuStep::Kind::Clear && step.firstMark >= first && !IsEmpty(box) && !keptHidden_[step.firstMark])
         gpu_->Clear(picture, box, step.color ? &*step.color : nullptr, step.depth);
-      if (step.kind == GpuStep::Kind::Submit)
-        DrawPieces(step, picture, frame.marks, region, {}, kAnyRegion, first, end);
+      if (step.kind != GpuStep::Kind::Submit) continue;
+      if (cut > first && !keptAround_.empty())
+        DrawPieces(step, picture, frame.marks, region, keptAround_, kAnyRegion, first, cut);
+      DrawPieces(step, picture, frame.marks, region, {}, kAnyRegion, cut, end);
     }
   }
 
@@ -1464,7 +1485,8 @@ class FramePainter {
     const DrawList& list = now_.lists[step.list];
     indices_.clear();
     batches_.clear();
-    largest_.clear();
+    levels_.clear();
+    plain_.clear();
     solid_.clear();
     tight_.clear();
     areas_.clear();
@@ -1472,9 +1494,10 @@ class FramePainter {
     for (const DrawList::Batch& batch : list.Batches()) {
       std::optional<bool> runIsSolid;
       std::int64_t runArea = 0;
-      // Triangles that may be sampled from the largest level alone go in runs of their own, in their order: the middle
-      // of a nine-slice panel, stretched, beside its corners drawn finer than their texels.
-      std::optional<bool> runIsLargest;
+      // Triangles sampled from one known level go in runs of their own, in their order: the middle of a nine-slice
+      // panel, stretched, beside its corners drawn finer than their texels.
+      std::optional<int> runLevel;
+      bool runIsPlain = true;
       bool runIsTight = false;
       PixelBox runBounds;
       std::size_t start = indices_.size();
@@ -1486,14 +1509,16 @@ class FramePainter {
         // Without a depth test, an opaque batch writes no depth either.
         const bool solid = runIsSolid == true && !step.testDepth && batch.state.stencil == DrawList::Stencil::Test;
         if (solid) run.state.blend = BlendMode::Opaque;
-        largest_.push_back(runIsLargest == true);
+        levels_.push_back(runLevel.value_or(-1));
+        plain_.push_back(runIsPlain);
         solid_.push_back(solid);
         tight_.push_back(runIsTight);
         areas_.push_back(runArea);
         bounds_.push_back(runBounds);
         runArea = 0;
         runBounds = {};
-        runIsLargest.reset();
+        runLevel.reset();
+        runIsPlain = true;
         runIsTight = false;
         start = indices_.size();
       };
@@ -1516,22 +1541,34 @@ class FramePainter {
         runBounds = Union(runBounds, mark.box);
         const DrawList::Piece& piece = list.Pieces()[index];
         const auto indices = list.Indices().subspan(piece.firstIndex, piece.indexCount);
-        // A small piece is not worth more calls: it is sampled with levels if any of it needs them.
+        // Every vertex of a piece has the same flat inputs; straight alpha changes nothing in an opaque picture.
+        const DrawList::PackedVertex* first = piece.vertexCount ? &list.Vertices()[piece.firstVertex] : nullptr;
+        const auto opaque = [&] {
+          const Texture* texture = PieceTexture(list, piece);
+          return texture && texture->IsOpaque();
+        };
+        const bool piecePlain = !first || (!first->additive && (!first->straightAlpha || opaque()));
+        runIsPlain = runIsPlain && piecePlain;
+        // A small piece is not worth more calls: the rasteriser chooses its levels unless one serves all of it.
         const bool whole = area < kLargePiece;
-        bool pieceIsLargest = software;
-        for (std::size_t at = 0; whole && pieceIsLargest && at + 2 < indices.size(); at += 3)
-          pieceIsLargest = !NeedsSmallerLevel(list, piece, indices.subspan(at, 3));
+        int pieceLevel = software ? -2 : -1;
+        for (std::size_t at = 0; whole && pieceLevel != -1 && at + 2 < indices.size(); at += 3) {
+          const int level = LevelSampled(list, piece, indices.subspan(at, 3));
+          pieceLevel = pieceLevel == -2 || pieceLevel == level ? level : -1;
+        }
         for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
-          const bool largest =
-              whole ? pieceIsLargest : software && !NeedsSmallerLevel(list, piece, indices.subspan(at, 3));
-          if (runIsLargest && *runIsLargest != largest) {
+          const int level = !software ? -1
+                            : whole   ? std::max(pieceLevel, -1)
+                                      : LevelSampled(list, piece, indices.subspan(at, 3));
+          if (runLevel && *runLevel != level) {
             endRun();
             runIsSolid = solid;
+            runIsPlain = piecePlain;
             runIsTight = mark.tight;
             runArea = area;
             runBounds = mark.box;
           }
-          runIsLargest = largest;
+          runLevel = level;
           indices_.insert(indices_.end(), indices.begin() + at, indices.begin() + at + 3);
         }
       }
@@ -1544,7 +1581,10 @@ class FramePainter {
         if (!Overlaps(bounds_[index], box)) continue;
         gpu_->Draw(target, list, batches_[index], step.testDepth,
                    tight_[index] ? Intersection(box, bounds_[index]) : box,
-                   {.largest = largest_[index], .solid = solid_[index], .large = areas_[index] >= kLargePiece});
+                   {.level = levels_[index],
+                    .plain = plain_[index],
+                    .solid = solid_[index],
+                    .large = areas_[index] >= kLargePiece});
         ++stats.drawCalls;
       }
     }
@@ -1585,9 +1625,11 @@ class FramePainter {
   std::vector<PixelBox> covers_, sharedCovers_, byArea_, blurs_, parts_, left_;
   std::vector<Texture::TexelBox> texels_;
   std::vector<bool> keptHidden_;  // Of the marks that DrawKept draws.
+  std::vector<PixelBox> keptAround_;
   std::vector<std::uint32_t> indices_;
   std::vector<DrawList::Batch> batches_;
-  std::vector<bool> largest_, solid_, tight_;
+  std::vector<int> levels_;
+  std::vector<bool> plain_, solid_, tight_;
   std::vector<std::int64_t> areas_;
   std::vector<PixelBox> bounds_;
 };

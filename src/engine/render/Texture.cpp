@@ -171,7 +171,14 @@ void Texture::UpdateWithin(std::vector<std::uint8_t> rgba, bool opaque, std::vec
   std::erase_if(changed, [](const TexelBox& box) { return box.right <= box.left || box.bottom <= box.top; });
   if (changed.empty() && opaque == opaque_) return;
   pixels_ = std::move(rgba);
-  opaque_ = opaque;
+  const bool wasOpaque = std::exchange(opaque_, opaque);
+  // Only the blocks within the boxes can have changed their opacity.
+  if (opaque || wasOpaque || opaqueBlocks_.empty()) {
+    NoteOpacity();
+  } else {
+    opaqueRows_.clear();
+    for (const TexelBox& box : changed) NoteOpacityWithin(box);
+  }
   for (const TexelBox& box : changed) {
     dirtyTop_ = dirtyTop_ == dirtyBottom_ ? box.top : std::min(dirtyTop_, box.top);
     dirtyBottom_ = std::max(dirtyBottom_, box.bottom);
@@ -212,6 +219,9 @@ void Texture::UpdateStreamArea(int x, int y, int width, int height, const std::u
   for (int row = 0; row < height; ++row)
     std::copy_n(rows + row * pitch, width * 4, &pixels_[((y + row) * width_ + x) * 4]);
   opaque_ = false;
+  // Glyphs are never opaque enough to hide anything.
+  opaqueBlocks_.clear();
+  opaqueRows_.clear();
   dirtyTop_ = dirtyTop_ == dirtyBottom_ ? y : std::min(dirtyTop_, y);
   dirtyBottom_ = std::max(dirtyBottom_, y + height);
   NoteChange({{x, y, x + width, y + height}});
@@ -236,32 +246,54 @@ std::span<const std::uint8_t> Texture::Pixels() const {
 }
 
 void Texture::NoteOpacity() const {
-  if (kind_ != Kind::Picture) return;
+  if (kind_ != Kind::Picture && kind_ != Kind::Stream) return;
   opaqueBlocks_.clear();
   opaqueRows_.clear();
   clearBlocks_.clear();
   shown_.clear();
-  std::uint8_t all = 255;
-  for (std::size_t alpha = 3; alpha < pixels_.size(); alpha += 4) all &= pixels_[alpha];
-  opaque_ = !pixels_.empty() && all == 255;
+  // A stream's caller says whether all of it is opaque; a picture's pixels say so themselves.
+  if (kind_ == Kind::Picture) {
+    std::uint8_t all = 255;
+    for (std::size_t alpha = 3; alpha < pixels_.size(); alpha += 4) all &= pixels_[alpha];
+    opaque_ = !pixels_.empty() && all == 255;
+  }
   if (opaque_ || pixels_.size() != std::size_t{4} * width_ * height_) return;
   const int columns = (width_ + kOpacityBlock - 1) / kOpacityBlock,
             rows = (height_ + kOpacityBlock - 1) / kOpacityBlock;
   opaqueBlocks_.assign((static_cast<std::size_t>(columns) * rows + 63) / 64, ~std::uint64_t{0});
+  NoteOpacityWithin({0, 0, width_, height_});
+  if (kind_ != Kind::Picture) return;
   clearBlocks_.assign(opaqueBlocks_.size(), ~std::uint64_t{0});
   for (int y = 0; y < height_; ++y) {
     const std::uint8_t* row = pixels_.data() + std::size_t{4} * y * width_;
     const std::size_t blockRow = static_cast<std::size_t>(y / kOpacityBlock) * columns;
     for (int x = 0; x < width_; ++x) {
-      const std::uint8_t alpha = row[4 * x + 3];
-      if (alpha == 255) {
-        const std::size_t block = blockRow + x / kOpacityBlock;
-        clearBlocks_[block / 64] &= ~(std::uint64_t{1} << (block % 64));
-        continue;
-      }
+      if (row[4 * x + 3] == 0) continue;
+      const std::size_t block = blockRow + x / kOpacityBlock;
+      clearBlocks_[block / 64] &= ~(std::uint64_t{1} << (block % 64));
+    }
+  }
+}
+
+void Texture::NoteOpacityWithin(TexelBox box) const {
+  const int columns = (width_ + kOpacityBlock - 1) / kOpacityBlock;
+  // Whole blocks, each set again and cleared by any texel of it that is not opaque.
+  const int left = box.left / kOpacityBlock * kOpacityBlock, top = box.top / kOpacityBlock * kOpacityBlock;
+  const int right = std::min(width_, (box.right + kOpacityBlock - 1) / kOpacityBlock * kOpacityBlock);
+  const int bottom = std::min(height_, (box.bottom + kOpacityBlock - 1) / kOpacityBlock * kOpacityBlock);
+  for (int y = top; y < bottom; y += kOpacityBlock) {
+    for (int x = left; x < right; x += kOpacityBlock) {
+      const std::size_t block = static_cast<std::size_t>(y / kOpacityBlock) * columns + x / kOpacityBlock;
+      opaqueBlocks_[block / 64] |= std::uint64_t{1} << (block % 64);
+    }
+  }
+  for (int y = top; y < bottom; ++y) {
+    const std::uint8_t* row = pixels_.data() + std::size_t{4} * y * width_;
+    const std::size_t blockRow = static_cast<std::size_t>(y / kOpacityBlock) * columns;
+    for (int x = left; x < right; ++x) {
+      if (row[4 * x + 3] == 255) continue;
       const std::size_t block = blockRow + x / kOpacityBlock;
       opaqueBlocks_[block / 64] &= ~(std::uint64_t{1} << (block % 64));
-      if (alpha != 0) clearBlocks_[block / 64] &= ~(std::uint64_t{1} << (block % 64));
     }
   }
 }

@@ -56,10 +56,12 @@ class Texture {
   static std::uint64_t NewRevision();
   // Never the same for two textures, also when one takes the memory of another.
   std::uint64_t Id() const { return id_; }
-  // Whether every pixel is known to be opaque: a picture once decoded, or what the renderer drew so.
+  // Whether every pixel is known to be opaque: a picture once decoded, a movie without an alpha plane, or what the
+  // renderer drew so.
   bool IsOpaque() const { return opaque_; }
   // The same for the texels of a box, counted from the top left and clamped to the picture. Known of a decoded
-  // picture in blocks of a few texels, so a block that the box shares with a faint texel outside counts against it.
+  // picture and of a movie's frame in blocks of a few texels, so a block that the box shares with a faint texel
+  // outside counts against it.
   bool IsOpaqueWithin(int left, int top, int right, int bottom) const;
   bool MayBeOpaque() const { return opaque_ || !opaqueBlocks_.empty(); }
   // The longest run of the box's rows in which all of its width is known to be opaque, as the first row and the one
@@ -138,6 +140,7 @@ class Texture {
   // The levels made beside the pixels decoded ahead, for the upload; none when there are none.
   std::vector<std::vector<std::uint8_t>> TakeLevelsForUpload();
   void NoteOpacity() const;
+  void NoteOpacityWithin(TexelBox box) const;
   void NoteChange(std::vector<TexelBox> boxes);
 
   std::string encoded_;

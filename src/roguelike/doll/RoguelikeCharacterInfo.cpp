@@ -444,8 +444,7 @@ void Roguelike_CharacterInfo::OnPicture(std::shared_ptr<Sprite> sprite) {
 
 void Roguelike_CharacterInfo::OnModel(std::shared_ptr<SkeletonData> data) {
   if (!data) return;
-  DollAnimModel->SetData(std::move(data));
-  if (DollAnimModel->HasAnimation("hold")) DollAnimModel->Play(0, "hold", Repeat::Loop);
+  KeltoHelper::BindSkeleton(*DollAnimModel, std::move(data), true);
 }
 
 void Roguelike_CharacterInfo::OnAvatar(std::shared_ptr<Sprite> sprite) {

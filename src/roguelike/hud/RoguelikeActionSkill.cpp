@@ -27,8 +27,8 @@ REGISTER_COMPONENT(Roguelike_ActionSkill);
 namespace {
 
 constexpr int kNameWidth = 12;
-constexpr Color kActiveColor{0, 1, 0.965f, 1};            // #00fff6
-constexpr Color kCoolingColor{0.71f, 0.443f, 0.957f, 1};  // #b571f4
+const Color kActiveColor = Color::Hex("#00fff6");
+const Color kCoolingColor = Color::Hex("#b571f4");
 
 RogueMapControl& RoguelikeActionSkillMap() { return *RogueMapControl::Instance; }
 RoguelikeDataProxy& RoguelikeActionSkillRogue() { return *Model().RoguelikeData(); }

@@ -12,7 +12,10 @@ REGISTER_COMPONENT(Roguelike_ChangeRound);
 
 void Roguelike_ChangeRound::Bind(Binder& bind) { BIND(bind, Tip_CG, Round_Player, Round_Enemy, RoundText); }
 
-void Roguelike_ChangeRound::Init() { GetNode()->SetActive(false); }
+// A new map's first banner starts before the HUD is prepared; it plays on.
+void Roguelike_ChangeRound::Init() {
+  if (!ShowAnim) GetNode()->SetActive(false);
+}
 
 void Roguelike_ChangeRound::ShowRound(bool isPlayer, float WaitTime, Callback<> OverAction) {
   Round_Player->SetActive(isPlayer);

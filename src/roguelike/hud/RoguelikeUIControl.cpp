@@ -175,9 +175,15 @@ Node* RoguelikeUIControl::MakePanel(std::string_view name, Layer layer, int plac
   if (place == kAboveHud) {
     node->SetSiblingIndex(MainUI->GetNode()->SiblingIndex() + 1);
   } else if (place < 0) {
-    node->SetSiblingIndex(std::max(0, count + place));
+    // Counted from the end, yet over every panel put first: those made before it would otherwise cover a tip or a
+    // bar that a layer of few children puts under them.
+    const auto under = std::ranges::count_if(placedFirst_, [parent](const Ref<Node>& panel) {
+      return panel && panel->Parent() == parent && !panel->IsDestroyPending();
+    });
+    node->SetSiblingIndex(std::max(static_cast<int>(under), count + place));
   } else if (place != kAsMade) {
     node->SetSiblingIndex(place);
+    if (place == kFirst) placedFirst_.emplace_back(node);
   }
   return node;
 }

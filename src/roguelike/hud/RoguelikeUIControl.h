@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/ui/BackKey.h"
@@ -171,6 +172,7 @@ class RoguelikeUIControl : public Component {
   void Forget(Ref<Component> panel);
 
   BackKeyHold key_{this};
+  std::vector<Ref<Node>> placedFirst_;  // The panels put first among their siblings, which stand under the rest.
 };
 
 }  // namespace velkars

@@ -36,7 +36,8 @@ void Roguelike_LineSettlement::OpenView(const std::shared_ptr<RoguelikeSettlemen
     if (line) lines.emplace_back(line->TrainLineid, line->State);
   }
   StopLine = rogue_line::LineNames(lines, true);
-  ShowTitle->SetText(CodeText("provak_RLM_45", rogue_line::LineNames(lines, false)));
+  ShowTitle->SetText(FormatText(ResMgr::GetCodeTxt("provak_RLM_45", "<color=#FFC000>{0}</color>车队已完成运载"),
+                                rogue_line::LineNames(lines, false)));
   const int gains[] = {GetRes->Part, GetRes->BuildingMaterial, GetRes->Victory, GetRes->Railway, GetRes->CmdMaterial};
   const auto& icons = RoguelikeLineSettlementMap().ResRoot->Icon_Base;
   size_t slot = 0;
@@ -53,7 +54,11 @@ void Roguelike_LineSettlement::OpenView(const std::shared_ptr<RoguelikeSettlemen
 }
 
 void Roguelike_LineSettlement::OverClick() {
-  if (!StopLine.empty()) Toast(CodeText("provak_RLM_46", StopLine));
+  if (!StopLine.empty())
+    Toast(FormatText(ResMgr::GetCodeTxt("provak_RLM_46",
+                                        "<color=#FFC000>{0}</color>车队因路线已改变，"
+                                        "<color=#FFC000>无法技速发车</color>，请前往调整！"),
+                     StopLine));
   RoguelikeUIControl& ui = *RoguelikeLineSettlementMap().MyUI;
   ui.MyTopBar()->UpdateUI(false);
   ui.MainUI->MyLineInfo->UpdataLineStatus();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/KeltoHelper.h"
 #include "engine/anim/SkeletonView.h"
 #include "engine/render/RenderAttributes.h"
 #include "engine/ui/Ui.h"
@@ -87,9 +88,8 @@ void Roguelike_OrderFactory_DollPoint::SetPoint(std::shared_ptr<RoguelikeDollInf
 
 void Roguelike_OrderFactory_DollPoint::OnSkeleton(std::shared_ptr<SkeletonData> data) {
   if (!data) return;
-  DollSpine->SetData(std::move(data));
+  KeltoHelper::BindSkeleton(*DollSpine, std::move(data), true);
   DollSpine->SetVisible(true);
-  if (DollSpine->HasAnimation("march")) DollSpine->Play(0, "march", Repeat::Loop);
 }
 
 int Roguelike_OrderFactory_DollPoint::SetDollCount(int AddOrCut) {
@@ -527,10 +527,14 @@ void Roguelike_OrderFactory::Order(const std::string& order) {
 void Roguelike_OrderFactory::SendOrderFactory() {
   if (SetCharIDList.empty()) return;
   const RoguelikeMap* map = RoguelikeOrderFactoryMap().SelectMap();
-  const std::string name = CodeText("provak_RLM_" + std::to_string(2 * (map ? map->OrderResourceIndex : 0) + 18));
+  const std::string name =
+      ResMgr::GetCodeTxt("provak_RLM_" + std::to_string(2 * (map ? map->OrderResourceIndex : 0) + 18), "临时资源名字");
   if (isSetOrder) {
-    UI().MyPopWindow()->OpenWindows(CodeText("provak_RLM_58", name), Callback<>(this, [this] { Order(""); }), {},
-                                    {this, &Roguelike_OrderFactory::SetCurPanel}, true);
+    UI().MyPopWindow()->OpenWindows(
+        FormatText(
+            ResMgr::GetCodeTxt("provak_RLM_58", "取消订单会返还已消耗的<color=#FFC000>{0}</color>，是否取消订单？"),
+            name),
+        Callback<>(this, [this] { Order(""); }), {}, {this, &Roguelike_OrderFactory::SetCurPanel}, true);
     return;
   }
   std::vector<std::string> parts;

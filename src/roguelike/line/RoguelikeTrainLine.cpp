@@ -493,7 +493,7 @@ int Roguelike_TrainEditor_Train::UpdateTrainLine() {
     status |= 1;
   }
   if (hp >= 1) {
-    gain = CodeText("provak_RLM_41") + std::to_string(hp);
+    gain = ResMgr::GetCodeTxt("provak_RLM_41", "全区域 +") + std::to_string(hp);
     status |= 2;
   }
   SetFigure(*Text_Enemy, *Text_Enemy_Effect, Anim_ChangeText_A, enemy);
@@ -519,8 +519,9 @@ void Roguelike_TrainEditor_LinkInfo::Init(Roguelike_TrainEditor* SetScript) {
     card->GetNode()->SetLocalScale(0.8f);
     card->SetCustomItem(ResIcon(i), 0);
     card->BtnCard->Clicked.Set(card, [i] {
-      PopItemDesController::Shared()->OpenView(CodeText(WithRes("provak_RLM_", 2 * i + 18)),
-                                               CodeText(WithRes("provak_RLM_", 2 * i + 19)));
+      PopItemDesController::Shared()->OpenView(
+          ResMgr::GetCodeTxt(WithRes("provak_RLM_", 2 * i + 18), "临时资源名字"),
+          ResMgr::GetCodeTxt(WithRes("provak_RLM_", 2 * i + 19), "这是战术地图用的资源。"));
     });
     ItemList.push_back(card);
   }
@@ -599,12 +600,17 @@ int Roguelike_TrainEditor_LinkInfo::UpdateTrainLine() {
 
 void Roguelike_TrainEditor_LinkInfo::ClickGoto() {
   const Roguelike_TrainEditor_Train& train = *MainScript->MyTrain;
-  if (train.Overload) return Toast(CodeText("provak_RLM_43"));
-  if (MainScript->RoomList.empty()) return Toast(CodeText("provak_RLM_42"));
+  if (train.Overload) return Toast(ResMgr::GetCodeTxt("provak_RLM_43", "列车已超载无法发车。"));
+  if (MainScript->RoomList.empty())
+    return Toast(
+        ResMgr::GetCodeTxt("provak_RLM_42", "需要<color=#FFb400>至少选择一个涵盖铁路</color>的区域，才能发车。"));
   if (LinkRes && !LinkBase) {
-    RoguelikeTrainLineUI().MyPopWindow()->OpenWindows(CodeText("provak_RLM_84"),
-                                                      {this, &Roguelike_TrainEditor_LinkInfo::Send}, {},
-                                                      {MainScript.Get(), &Roguelike_TrainEditor::ClosePanel}, true);
+    RoguelikeTrainLineUI().MyPopWindow()->OpenWindows(
+        ResMgr::GetCodeTxt("provak_RLM_84",
+                           "当前列车运行区域<color=#FFC000>未连接</color>飞艇港口或者远征基地，"
+                           "<color=#FFC000>无法产生收益</color>，是否继续发车？"),
+        {this, &Roguelike_TrainEditor_LinkInfo::Send}, {}, {MainScript.Get(), &Roguelike_TrainEditor::ClosePanel},
+        true);
     return;
   }
   Send();
@@ -785,7 +791,8 @@ void Roguelike_TrainEditor::SelectRoom(RogueMapRoom* room) {
   for (const Ref<RogueMapRoom>& picked : RoomList) route.push_back(picked->Index);
   bool refused = false;
   const std::vector<int> next = rogue_line::Pick(RoguelikeTrainLineMap(), route, room->Index, refused);
-  if (refused) return Toast(CodeText("provak_RLM_83"));
+  if (refused)
+    return Toast(ResMgr::GetCodeTxt("provak_RLM_83", "选择路线时，必须经过<color=#FFC000>相连区域</color>。"));
   while (RoomList.size() > next.size()) {
     Ref<RogueMapRoom> removed = RoomList.back();
     RoomList.pop_back();
@@ -843,11 +850,11 @@ void Roguelike_TrainShop_Card::SetCard(const RoguelikeTrainUnit* SetData) {
 }
 
 void Roguelike_TrainShop_Card::ShowBuyTip() {
-  if (NotBuy) return Toast(CodeText("provak_RLM_65"));
+  if (NotBuy) return Toast(ResMgr::GetCodeTxt("provak_RLM_65", "需要的资源数不足，无法购买该物品。"));
   Ref<Roguelike_TrainShop> shop = RoguelikeTrainLineUI().MyTrainShop();
-  RoguelikeTrainLineUI().MyPopWindow()->OpenWindows(CodeText("provak_RLM_44", UnitData->Name),
-                                                    {this, &Roguelike_TrainShop_Card::Buy}, {},
-                                                    {shop.Get(), &Roguelike_TrainShop::SetCurPanel}, true);
+  RoguelikeTrainLineUI().MyPopWindow()->OpenWindows(
+      FormatText(ResMgr::GetCodeTxt("provak_RLM_44", "确认购买<color=#FFC000>{0}火车头</color>？"), UnitData->Name),
+      {this, &Roguelike_TrainShop_Card::Buy}, {}, {shop.Get(), &Roguelike_TrainShop::SetCurPanel}, true);
 }
 
 void Roguelike_TrainShop_Card::Buy() {

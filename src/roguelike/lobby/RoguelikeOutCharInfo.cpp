@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/KeltoHelper.h"
 #include "app/UnitLabels.h"
 #include "app/topbar/TopBarController.h"
 #include "engine/anim/SkeletonView.h"
@@ -172,15 +173,11 @@ void RoguelikeOutCharInfo::OpenView(const std::string& charid, std::function<voi
                       .Insert(0.9f, Tween::AnchorPosX(left, restL_->x, 0.5f));
 }
 
-// The default tracks of a figure: the march, the hull's shake after its start, the engine.
+// The figure shows once it has its data and its default tracks.
 void RoguelikeOutCharInfo::OnSkeleton(std::shared_ptr<SkeletonData> data) {
   if (!data) return;
-  DollSpine->SetData(std::move(data));
+  KeltoHelper::BindSkeleton(*DollSpine, std::move(data), true);
   DollSpine->SetVisible(true);
-  if (DollSpine->HasAnimation("march")) DollSpine->Play(0, "march", Repeat::Loop);
-  if (DollSpine->HasAnimation("SubshakeAct")) DollSpine->Play(1, "SubshakeAct");
-  if (DollSpine->HasAnimation("SubshakeLoop")) DollSpine->Queue(1, "SubshakeLoop", Repeat::Loop);
-  if (DollSpine->HasAnimation("SubengineSlow")) DollSpine->Play(2, "SubengineSlow", Repeat::Loop);
 }
 
 void RoguelikeOutCharInfo::SelectJob(int JobID) {

@@ -352,6 +352,106 @@ TEST_F(RendererTest, APictureIsDrawnAgainOnlyWhereItShowsNewPixels) {
   }
 }
 
+// The same for a picture that faces a perspective camera, as a backdrop in the world does: it lies at one depth, so
+// its texels map to pixels as on the screen.
+TEST_F(RendererTest, APictureFacingAPerspectiveCameraIsDrawnAgainOnlyWhereItShowsNewPixels) {
+  Screen::SetSize(128, 128);
+  Build(R"(<Camera orthographic="false" field-of-view="40" pos="0 0 -10" background="#000000"/>)");
+  constexpr int kSide = 24;
+  std::vector<std::uint8_t> pixels(kSide * kSide * 4);
+  for (std::size_t at = 0; at < pixels.size(); ++at) pixels[at] = at % 4 == 3 ? 255 : static_cast<std::uint8_t>(at * 3);
+  const auto movie = Texture::CreateStream(kSide, kSide);
+  movie->Update(kSide, kSide, pixels, true);
+  class Backdrop : public Drawable {
+   public:
+    explicit Backdrop(Texture* picture) : picture_(picture) { SetDrawn(true); }
+    DrawPlacement Placement() const override { return {.position = {0, 0, 2}}; }
+    void Draw(DrawList& list, const Camera*) override {
+      list.AddRect({-2.7f, -3.1f, 5.9f, 6.3f}, {0, 0, 1, 1}, glm::translate(Mat4(1), Vec3(0, 0, 2)),
+                   {.texture = picture_});
+    }
+
+   private:
+    Texture* picture_;
+  } backdrop(movie.get());
+  int frame = 0;
+  Sketch sketch([&](DrawList& list) { Fill(list, {4.0f + frame, 100, 16, 16}, {.tint = {0, 1, 0, 0.7f}}); });
+  for (frame = -12; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
+  for (const Texture::TexelBox box : {Texture::TexelBox{3, 4, 6, 7}, {0, 0, 2, 24}, {20, 18, 24, 24}, {}}) {
+    ++frame;
+    for (int y = box.top; y < box.bottom; ++y)
+      for (int x = box.left; x < box.right; ++x) pixels[(y * kSide + x) * 4] += static_cast<std::uint8_t>(70 * frame);
+    if (box.right > box.left) movie->UpdateWithin(pixels, true, {box});
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    const double painted = Renderer::Stats().paintedShare;
+    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
+    EXPECT_LT(painted, 0.4) << frame;
+  }
+}
+
+// A movie's frame knows which of its rows are opaque, as a strip of land with a sky above it: what lies beneath them is
+// left out, in the kept picture too, and as its frames make parts of them faint or opaque again, each frame shows what
+// drawing every piece as it is shows.
+TEST_F(RendererTest, WhatTheOpaqueRowsOfAMovieHideIsLeftOutAsItsFramesChange) {
+  Screen::SetSize(256, 256);
+  constexpr int kSide = 32;
+  const auto pixelsOf = [](int seed, int faintRows) {
+    std::vector<std::uint8_t> pixels(kSide * kSide * 4);
+    for (std::size_t at = 0; at < pixels.size(); ++at) {
+      const int row = static_cast<int>(at / (kSide * 4));
+      pixels[at] = at % 4 != 3 ? static_cast<std::uint8_t>(at * seed) : row < faintRows ? 20 + 7 * row : 255;
+    }
+    return pixels;
+  };
+  std::vector<std::uint8_t> sky = pixelsOf(3, 0), land = pixelsOf(5, 10);
+  const auto skyMovie = Texture::CreateStream(kSide, kSide), landMovie = Texture::CreateStream(kSide, kSide);
+  skyMovie->Update(kSide, kSide, sky, true);
+  landMovie->Update(kSide, kSide, land, false);
+  int frame = 0;
+  const auto draw = [&](DrawList& list) {
+    Fill(list, {0, 0, 256, 256}, {.texture = skyMovie.get()});
+    Fill(list, {0, 0, 256, 190}, {.texture = landMovie.get()});
+    Fill(list, {0, 0, 256, 70}, {.tint = {0, 0, 0, 0.4f}});
+    Fill(list, {20.0f + 3 * frame, 100, 20, 20}, {.tint = {0, 1, 0}});
+  };
+  Sketch sketch(draw);
+  // The layers beneath the moving piece are kept once they have settled.
+  for (frame = -12; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
+  const auto change = [](std::vector<std::uint8_t>& pixels, Texture::TexelBox box, int alpha) {
+    for (int y = box.top; y < box.bottom; ++y) {
+      for (int x = box.left; x < box.right; ++x) {
+        std::uint8_t* pixel = &pixels[(y * kSide + x) * 4];
+        pixel[1] = static_cast<std::uint8_t>(pixel[1] + 77);
+        if (alpha >= 0) pixel[3] = static_cast<std::uint8_t>(alpha);
+      }
+    }
+  };
+  struct Step {
+    Texture::TexelBox sky, land;
+    int landAlpha = -1;  // Where the land changes; -1 leaves it.
+  };
+  const Step steps[] = {
+      {{0, 0, 32, 32}, {}},                   // All of the sky, most of it beneath the land.
+      {{0, 0, 32, 32}, {0, 0, 32, 32}},       // Both.
+      {{0, 0, 32, 32}, {8, 20, 12, 24}, 90},  // A hole in the land's opaque rows.
+      {{4, 16, 30, 30}, {}},                  // The sky beneath and around the hole.
+      {{}, {8, 20, 12, 24}, 255},             // The hole closes.
+      {{0, 0, 32, 32}, {0, 12, 32, 32}, 0},   // The land turns clear.
+      {{0, 0, 32, 32}, {0, 10, 32, 32}, 255},
+  };
+  for (const Step& step : steps) {
+    ++frame;
+    change(sky, step.sky, -1);
+    change(land, step.land, step.landAlpha);
+    if (step.sky.right > 0) skyMovie->UpdateWithin(sky, true, {step.sky});
+    if (step.land.right > 0) landMovie->UpdateWithin(land, false, {step.land});
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw)) << "frame " << frame;
+  }
+  Renderer::Screenshot();
+  EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw));
+}
+
 // A part of a rig is mostly transparent around its shape, and its picture lies in an atlas beside another one. Where it
 // samples only transparent texels it is not drawn, and what it changes is only around what it shows: turned, shrunk
 // to its smaller levels or magnified, moving by fractions of a pixel under glass, each frame shows what drawing every
@@ -535,41 +635,119 @@ TEST_F(RendererTest, PiecesDrawTheSamePixelsWithinAMaskAsOutsideOne) {
   EXPECT_TRUE(plain == Gpu::Get().Read(*ScreenPicture()));
 }
 
-// A picture drawn upright at up to 1.6 texels a pixel is sampled from its largest level alone, which must give what
-// sampling with its smaller levels gives; so must the stretched middle of a nine-slice picture whose corners are drawn
-// finer than their texels, sampled so apart from them.
-TEST_F(RendererTest, APictureDrawnUprightAndALittleShrunkShowsWhatItsLevelsWouldShow) {
-  std::vector<std::uint8_t> pixels(48 * 48 * 4);
+// A picture drawn at so many texels to a pixel that the level sampled is known, upright or turned, stretched more
+// one way than the other, is sampled from that level alone, which must give what sampling with its levels gives; so
+// must the stretched middle of a nine-slice picture whose corners are drawn finer than their texels, sampled so apart
+// from them, and pieces added or of straight alpha beside plain ones.
+TEST_F(RendererTest, APictureDrawnAtAKnownLevelShowsWhatItsLevelsWouldShow) {
+  std::vector<std::uint8_t> pixels(120 * 120 * 4);
   for (std::size_t at = 0; at < pixels.size(); ++at)
     pixels[at] = at % 4 == 3 ? 255 : static_cast<std::uint8_t>((at * 2654435761u) >> 13);
-  const auto picture = Texture::FromPixels(48, 48, pixels);
-  float scale = 1;
-  const auto square = [&](DrawList& list) {
-    const float side = 48 / scale, left = 3.37f, bottom = 5.81f;
-    const std::vector<Vertex> corners{{{left, bottom, 0}, {0, 0}},
-                                      {{left + side, bottom, 0}, {1, 0}},
-                                      {{left + side, bottom + side, 0}, {1, 1}},
-                                      {{left, bottom + side, 0}, {0, 1}}};
-    list.Add(corners, std::vector<std::uint32_t>{0, 1, 2, 2, 3, 0}, Mat4(1), {.texture = picture.get()});
+  const auto picture = Texture::FromPixels(120, 120, pixels);
+  for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = static_cast<std::uint8_t>(alpha * 3);
+  const auto glass = Texture::FromPixels(120, 120, pixels);
+  const auto movie = Texture::CreateStream(120, 120);
+  movie->Update(120, 120, pixels);
+  struct Case {
+    float texelsToAPixel, stretch, degrees;
   };
-  Sketch sketch(square);
-  for (const float texelsToAPixel : {1.25f, 1.4f, 1.5f, Gpu::kMostTexelsForLargestUpright}) {
-    scale = texelsToAPixel;
+  Case shown{};
+  // A quad of the picture at that many texels to a pixel across, `stretch` times as many up, turned about its middle.
+  const auto quad = [&](DrawList& list, Texture& texture, Vec2 middle, Paint paint) {
+    const Vec2 half = 60.0f / Vec2(shown.texelsToAPixel, shown.texelsToAPixel * shown.stretch);
+    const float turn = glm::radians(shown.degrees), c = std::cos(turn), s = std::sin(turn);
+    std::vector<Vertex> corners;
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+      const Vec2 at = corner * half;
+      corners.push_back({{middle.x + at.x * c - at.y * s, middle.y + at.x * s + at.y * c, 0}, (corner + 1.0f) / 2.0f});
+    }
+    paint.texture = &texture;
+    list.Add(corners, std::vector<std::uint32_t>{0, 1, 2, 2, 3, 0}, Mat4(1), paint);
+  };
+  const auto pieces = [&](DrawList& list) {
+    quad(list, *picture, {30.37f, 33.81f}, {});
+    quad(list, *glass, {38.6f, 28.2f}, {.tint = {0.8f, 0.6f, 0.9f, 0.7f}});
+    quad(list, *glass, {20.2f, 40.9f}, {.blend = BlendMode::Additive});
+    quad(list, *movie, {44.1f, 20.5f}, {});
+  };
+  Sketch sketch(pieces);
+  std::vector<Case> cases;
+  for (const Gpu::LevelBand& band : Gpu::kLevelBands) {
+    for (const float texels : {band.fewest, band.most, (band.fewest + std::min(band.most, 9.0f)) / 2}) {
+      if (texels < 1) continue;
+      cases.push_back({texels, 1, 0});
+      cases.push_back({texels, 1, 90});
+      cases.push_back({texels, 1, 33});
+      // Stretched up, so that the pixel's step up decides.
+      cases.push_back({texels / 1.4f, 1.4f, 61});
+    }
+  }
+  for (const Case& each : cases) {
+    shown = each;
     Renderer::Screenshot();
-    EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(square)) << texelsToAPixel;
+    EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(pieces))
+        << each.texelsToAPixel << " texels to a pixel, " << each.stretch << " up, " << each.degrees << " degrees";
   }
   const auto panel = [&](DrawList& list) {
-    Sprite sprite{.texture = picture, .rect = {0, 0, 48, 48}, .border = {8, 8, 8, 8}, .density = 2};
+    Sprite sprite{.texture = picture, .rect = {0, 0, 120, 120}, .border = {20, 20, 20, 20}, .density = 5};
     Geometry geometry;
     geometry.AddSliced({2.3f, 1.6f, 57.4f, 60.1f}, sprite);
     list.Add(geometry, Mat4(1), {.texture = picture.get()});
   };
   Sketch sliced(panel);
+  shown = {1.3f, 1, 0};
   Renderer::Screenshot();
   EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole([&](DrawList& list) {
-                square(list);
+                pieces(list);
                 panel(list);
               }));
+}
+
+// The window is given the picture's pixels as they are, turned over: all of them, then only the regions asked for.
+TEST_F(RendererTest, TheWindowShowsThePicturesPixelsInTheRegionsCopied) {
+  Gpu& gpu = Gpu::Get();
+  constexpr int kSide = 16;  // The size of the window that a run without a display draws into.
+  const TexturePtr picture = Texture::CreateRenderTarget(kSide, kSide);
+  const DrawList::PixelBox whole = WholeOf(*picture);
+  const auto draw = [&](std::uint8_t seed) {
+    std::vector<std::uint8_t> pixels(kSide * kSide * 4);
+    // Opaque, as the window keeps no alpha.
+    for (std::size_t at = 0; at < pixels.size(); ++at)
+      pixels[at] = at % 4 == 3 ? 255 : static_cast<std::uint8_t>((at + seed) * 37);
+    const auto texture = Texture::FromPixels(kSide, kSide, pixels);
+    Mat4 projection = glm::ortho<float>(0, kSide, 0, kSide);
+    projection[2][2] = 0;
+    DrawList list;
+    list.Reset(projection, whole, gpu.TexturesPerCall());
+    list.AddRect({0, 0, kSide, kSide}, {0, 0, 1, 1}, Mat4(1), {.texture = texture.get(), .blend = BlendMode::Opaque});
+    gpu.Upload(list);
+    for (const DrawList::Batch& batch : list.Batches()) gpu.Draw(*picture, list, batch, false, whole);
+    return gpu.Read(*picture);
+  };
+  // The picture's rows from the top; the window's from the bottom.
+  const auto turned = [](std::vector<std::uint8_t> pixels) {
+    for (int row = 0; row < kSide / 2; ++row) {
+      std::swap_ranges(pixels.begin() + row * kSide * 4, pixels.begin() + (row + 1) * kSide * 4,
+                       pixels.begin() + (kSide - 1 - row) * kSide * 4);
+    }
+    return pixels;
+  };
+  const std::vector<std::uint8_t> first = draw(0);
+  gpu.CopyToWindow(*picture, kSide, kSide);
+  EXPECT_TRUE(gpu.ReadWindow(kSide, kSide) == turned(first));
+  const std::vector<std::uint8_t> second = draw(5);
+  ASSERT_TRUE(first != second);
+  const std::vector<DrawList::PixelBox> regions{{1, 2, 7, 5}, {9, 10, 16, 16}};
+  gpu.CopyToWindow(*picture, kSide, kSide, regions);
+  std::vector<std::uint8_t> expected = turned(first);
+  const std::vector<std::uint8_t> now = turned(second);
+  for (const DrawList::PixelBox& box : regions) {
+    for (int y = box.bottom; y < box.top; ++y) {
+      const std::size_t from = (static_cast<std::size_t>(y) * kSide + box.left) * 4;
+      std::copy(now.begin() + from, now.begin() + from + (box.right - box.left) * 4, expected.begin() + from);
+    }
+  }
+  EXPECT_TRUE(gpu.ReadWindow(kSide, kSide) == expected);
 }
 
 TEST_F(RendererTest, ABlurWaitsForADrawnFrameAndHoldsOnlyWhatIsBeneath) {
