@@ -47,7 +47,7 @@ def boxes():
 
 
 def good(shopid, page, name, content, *, steps=("1,0",), prices=(), gives=amounts(), items="", cost="", money=0, **more):
-    """Every step gives the same. `daily` goods can be bought afresh each day."""
+    """Every step gives the same. `daily` goods can be bought afresh each day, `weekly` ones each Monday."""
     def each(value, separator="|"):
         return separator.join([str(value)] * len(steps)) if value != "" else ""
 
@@ -57,7 +57,7 @@ def good(shopid, page, name, content, *, steps=("1,0",), prices=(), gives=amount
                 intervalStr="|".join(steps), priceReqStr="|".join(prices) or each(amounts()), itemCost=each(cost),
                 moneyReqStr=each(money, ","), priceRewardStr=each(gives), itemReward=each(items), discount=0,
                 charid="", icon="", sortIndex=shopid, displayType=1, startDateTimeT="", endDateTimeT="",
-                daily=False) | more
+                daily=False, weekly=False) | more
 
 
 def top_up(shopid, name, gives):
@@ -96,8 +96,8 @@ def goods():
         price = ({"cost": "IM0003,240"}, {"prices": [amounts(tokens=1200)]}, {"money": 480})[index]
         yield good(198001 + index, SKINS, skin.name, "ドールの新しい衣装。", items=f"{skin.id},1", displayType=3,
                    sortIndex=index, icon=str(198001 + index), **price)
-    yield good(107001, MEDALS, "上級教本 x2", "交換メダルで上級教本を受け取る。", items="IT0003,2", cost="IM4004,20",
-               steps=["1,10"], displayType=2)
+    yield good(107001, MEDALS, "上級教本 x2", "交換メダルで上級教本を受け取る。毎週月曜に入荷。", items="IT0003,2",
+               cost="IM4004,20", steps=["1,10"], displayType=5, weekly=True)
     yield good(107002, MEDALS, "鍵のかけら x10", "交換メダルで鍵のかけらを受け取る。", items="IM0008,10", cost="IM4004,5",
                steps=["1,0"])
     # The favor gifts, where the favor scene sends a player who has run out of one.

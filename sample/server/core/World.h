@@ -26,6 +26,8 @@ int64_t Now();
 // The number of the game day, which begins at 05:00; the instant at which a day begins; its date.
 int64_t Today();
 int64_t StartOfDay(int64_t day);
+// The number of the week of a game day; weeks begin on Monday, and day 0 was a Thursday.
+inline int64_t WeekOf(int64_t day) { return (day + 3) / 7; }
 DateTime TodaysDate();
 Random& Dice();
 

@@ -64,9 +64,6 @@ void ResetEvery(Account& account, std::string_view period) {
   }
 }
 
-// Weeks begin on Monday; day 0 was a Thursday.
-int64_t WeekOf(int64_t day) { return (day + 3) / 7; }
-
 void OnNewDay(Account& account) {
   ResetEvery(account, "day");
   if (account["questWeek"].LongOr("week", -1) != WeekOf(Today())) ResetEvery(account, "week");

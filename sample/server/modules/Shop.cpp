@@ -232,8 +232,11 @@ Json Buy(Request& request) {
 
 void Restock(Account& account) {
   account["redraws"] = Json::Object();
+  const int64_t week = WeekOf(Today());
+  const bool isNewWeek = account["restock"].LongOr("week", -1) != week;
+  account["restock"]["week"] = week;
   for (const Json& good : Table("ShopSet")) {
-    if (good.Bool("daily")) account["bought"][good.Text("shopid")] = 0;
+    if (good.Bool("daily") || (isNewWeek && good.Bool("weekly"))) account["bought"][good.Text("shopid")] = 0;
   }
 }
 
