@@ -74,6 +74,7 @@ struct Mark {
   std::uint32_t piece = 0;
   bool hidden = false;        // Beneath a cover, so left out.
   bool solid = false;         // Every pixel of it is opaque, so blending would give what drawing over gives.
+  bool tight = false;         // Its box holds only the part that shows its picture's visible texels, well within it.
   std::uint8_t hiddenIn = 0;  // The damaged regions, by their number, within which a cover hides it.
   bool matched = false;       // The other frame draws it too, in the same order.
   std::uint32_t partner = 0;  // The mark that it matched.
@@ -757,6 +758,7 @@ class FramePainter {
     const DrawList::State& state = batch.state;
     const Texture* texture = PieceTexture(list, piece);
     mark.solid = opaque && !state.material && state.blend == BlendMode::Alpha && texture && texture->IsOpaque();
+    ShrinkToShown(list, piece, testDepth, mark);
     const bool mayCover = !state.material && (state.blend == BlendMode::Alpha || state.blend == BlendMode::Opaque) &&
                           texture && texture->MayBeOpaque() && !testDepth && piece.unmasked &&
                           state.stencil == DrawList::Stencil::Test && state.stencilLevel == 0 &&
@@ -825,6 +827,80 @@ class FramePainter {
       largest = Area(cover);
       mark.cover = cover;
     }
+  }
+
+  // Where a blended piece samples only wholly transparent texels it leaves the pixels as they are, as a part of a rig
+  // does around its shape: its box is cut to what shows the rest.
+  static void ShrinkToShown(const DrawList& list, const DrawList::Piece& piece, bool testDepth, Mark& mark) {
+    const DrawList::State& state = list.Batches()[piece.batch].state;
+    const Texture* texture = PieceTexture(list, piece);
+    if (state.material || state.blend == BlendMode::Opaque || state.stencil != DrawList::Stencil::Test || testDepth ||
+        !texture || texture->GetKind() != Texture::Kind::Picture || texture->Wrap() != TextureWrap::Clamp ||
+        texture->IsOpaque() || IsEmpty(mark.box))
+      return;
+    // A filtered sample reads the texels beside it, and smaller levels mix in texels from further off: up to three at
+    // the first smaller level and six at the second. Past these texels to a pixel a rasteriser may pick those levels,
+    // even with an estimate of the scale that is too large by a square root of two.
+    int margin = 1;
+    if (Gpu::HasLevels(*texture)) {
+      const float most = MostTexelsToAPixel(list, piece);
+      if (!(most <= 2.8f)) return;
+      margin = most <= 0.7f ? 1 : most <= 1.4f ? 4 : 8;
+    }
+    Vec2 uvLow(std::numeric_limits<float>::max()), uvHigh(std::numeric_limits<float>::lowest());
+    for (const DrawList::PackedVertex& vertex : list.Vertices().subspan(piece.firstVertex, piece.vertexCount)) {
+      uvLow = glm::min(uvLow, Vec2(vertex.u, vertex.v));
+      uvHigh = glm::max(uvHigh, Vec2(vertex.u, vertex.v));
+    }
+    const Vec2 texels = texture->Size();
+    const Texture::TexelBox sampled{static_cast<int>(std::floor(uvLow.x * texels.x)) - margin,
+                                    static_cast<int>(std::floor((1 - uvHigh.y) * texels.y)) - margin,
+                                    static_cast<int>(std::ceil(uvHigh.x * texels.x)) + margin,
+                                    static_cast<int>(std::ceil((1 - uvLow.y) * texels.y)) + margin};
+    const Texture::TexelBox shown = texture->ShownWithin(sampled);
+    if (shown == Texture::TexelBox{std::max(sampled.left, 0), std::max(sampled.top, 0),
+                                   std::min(sampled.right, texture->Width()),
+                                   std::min(sampled.bottom, texture->Height())})
+      return;
+    static std::vector<PixelBox> showing;
+    showing.clear();
+    // A sample reads the texels within the margin of it; PixelsShowing widens by one texel itself.
+    const Texture::TexelBox reach{shown.left - (margin - 1), shown.top - (margin - 1), shown.right + (margin - 1),
+                                  shown.bottom + (margin - 1)};
+    if (shown.right > shown.left && !PixelsShowing(list, piece, texels, std::span(&reach, 1), mark.box, showing))
+      return;
+    PixelBox box;
+    for (const PixelBox& part : showing) box = Union(box, part);
+    mark.tight = 4 * Area(box) <= 3 * Area(mark.box);
+    mark.box = box;
+  }
+
+  // The most texels that a step of one pixel along the screen crosses, over the piece's triangles; infinite when a
+  // triangle is not a flat map of its picture.
+  static float MostTexelsToAPixel(const DrawList& list, const DrawList::Piece& piece) {
+    const Texture* texture = PieceTexture(list, piece);
+    const PixelBox view = list.Viewport();
+    const Vec2 size(view.right - view.left, view.top - view.bottom), texels = texture->Size();
+    const Mat4& toClip = list.ViewProjection();
+    const auto indices = list.Indices().subspan(piece.firstIndex, piece.indexCount);
+    float most = 0;
+    for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
+      std::array<Vec2, 3> pixel, texel;
+      for (std::size_t corner = 0; corner < 3; ++corner) {
+        const DrawList::PackedVertex& vertex = list.Vertices()[indices[at + corner]];
+        const glm::vec4 clip = toClip * glm::vec4(vertex.x, vertex.y, vertex.z, 1);
+        if (std::abs(clip.w - 1) > 1e-6f) return std::numeric_limits<float>::infinity();
+        pixel[corner] = (Vec2(clip) + 1.0f) * 0.5f * size;
+        texel[corner] = Vec2(vertex.u, vertex.v) * texels;
+      }
+      const Vec2 a = pixel[1] - pixel[0], b = pixel[2] - pixel[0];
+      const float determinant = a.x * b.y - a.y * b.x;
+      if (std::abs(determinant) < 1e-6f) continue;
+      const Vec2 ta = texel[1] - texel[0], tb = texel[2] - texel[0];
+      const Vec2 right = (ta * b.y - tb * a.y) / determinant, up = (tb * a.x - ta * b.x) / determinant;
+      most = std::max({most, glm::length(right), glm::length(up)});
+    }
+    return most;
   }
 
   // The level of the piece's picture that a software rasteriser samples everywhere in the triangle, or -1 when that is
@@ -1152,7 +1228,10 @@ class FramePainter {
     parts_.clear();
     if (Within(covers, box)) return;
     parts_.push_back(box);
-    for (const PixelBox& cover : covers) {
+    // The largest first, as a dialog's panel before the buttons on it, which would split the rest into too many parts.
+    byArea_.assign(covers.begin(), covers.end());
+    std::ranges::sort(byArea_, std::greater{}, Area);
+    for (const PixelBox& cover : byArea_) {
       left_.clear();
       for (const PixelBox& part : parts_) Subtract(part, cover, left_);
       // A cover that would cut what is left into too many parts is passed over, and the next ones still tried.
@@ -1437,6 +1516,7 @@ class FramePainter {
     levels_.clear();
     plain_.clear();
     solid_.clear();
+    tight_.clear();
     areas_.clear();
     bounds_.clear();
     for (const DrawList::Batch& batch : list.Batches()) {
@@ -1446,6 +1526,7 @@ class FramePainter {
       // panel, stretched, beside its corners drawn finer than their texels.
       std::optional<int> runLevel;
       bool runIsPlain = true;
+      bool runIsTight = false;
       PixelBox runBounds;
       std::size_t start = indices_.size();
       const auto endRun = [&] {
@@ -1459,12 +1540,14 @@ class FramePainter {
         levels_.push_back(runLevel.value_or(-1));
         plain_.push_back(runIsPlain);
         solid_.push_back(solid);
+        tight_.push_back(runIsTight);
         areas_.push_back(runArea);
         bounds_.push_back(runBounds);
         runArea = 0;
         runBounds = {};
         runLevel.reset();
         runIsPlain = true;
+        runIsTight = false;
         start = indices_.size();
       };
       for (std::uint32_t index = batch.firstPiece; index < batch.firstPiece + batch.pieceCount; ++index) {
@@ -1478,8 +1561,10 @@ class FramePainter {
         for (const PixelBox& box : boxes) area += Area(Intersection(mark.box, box));
         if (area == 0) continue;
         const bool solid = software && mark.solid && area >= kLargePiece;
-        if (runIsSolid != solid) endRun();
+        // A piece cut to what it shows is drawn within that alone.
+        if (runIsSolid != solid || runIsTight || mark.tight) endRun();
         runIsSolid = solid;
+        runIsTight = mark.tight;
         runArea += area;
         runBounds = Union(runBounds, mark.box);
         const DrawList::Piece& piece = list.Pieces()[index];
@@ -1507,6 +1592,7 @@ class FramePainter {
             endRun();
             runIsSolid = solid;
             runIsPlain = piecePlain;
+            runIsTight = mark.tight;
             runArea = area;
             runBounds = mark.box;
           }
@@ -1521,7 +1607,8 @@ class FramePainter {
     for (const PixelBox& box : boxes) {
       for (std::size_t index = 0; index < batches_.size(); ++index) {
         if (!Overlaps(bounds_[index], box)) continue;
-        gpu_->Draw(target, list, batches_[index], step.testDepth, box,
+        gpu_->Draw(target, list, batches_[index], step.testDepth,
+                   tight_[index] ? Intersection(box, bounds_[index]) : box,
                    {.level = levels_[index],
                     .plain = plain_[index],
                     .solid = solid_[index],
@@ -1563,14 +1650,14 @@ class FramePainter {
   std::vector<std::uint32_t> leadingAge_, lastLeadingAge_;
   std::size_t keepable_ = 0;
   DamageGrid grid_;
-  std::vector<PixelBox> covers_, sharedCovers_, blurs_, parts_, left_;
+  std::vector<PixelBox> covers_, sharedCovers_, byArea_, blurs_, parts_, left_;
   std::vector<Texture::TexelBox> texels_;
   std::vector<bool> keptHidden_;  // Of the marks that DrawKept draws.
   std::vector<PixelBox> keptAround_;
   std::vector<std::uint32_t> indices_;
   std::vector<DrawList::Batch> batches_;
   std::vector<int> levels_;
-  std::vector<bool> plain_, solid_;
+  std::vector<bool> plain_, solid_, tight_;
   std::vector<std::int64_t> areas_;
   std::vector<PixelBox> bounds_;
 };

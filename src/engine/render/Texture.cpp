@@ -249,6 +249,8 @@ void Texture::NoteOpacity() const {
   if (kind_ != Kind::Picture && kind_ != Kind::Stream) return;
   opaqueBlocks_.clear();
   opaqueRows_.clear();
+  clearBlocks_.clear();
+  shown_.clear();
   // A stream's caller says whether all of it is opaque; a picture's pixels say so themselves.
   if (kind_ == Kind::Picture) {
     std::uint8_t all = 255;
@@ -260,6 +262,17 @@ void Texture::NoteOpacity() const {
             rows = (height_ + kOpacityBlock - 1) / kOpacityBlock;
   opaqueBlocks_.assign((static_cast<std::size_t>(columns) * rows + 63) / 64, ~std::uint64_t{0});
   NoteOpacityWithin({0, 0, width_, height_});
+  if (kind_ != Kind::Picture) return;
+  clearBlocks_.assign(opaqueBlocks_.size(), ~std::uint64_t{0});
+  for (int y = 0; y < height_; ++y) {
+    const std::uint8_t* row = pixels_.data() + std::size_t{4} * y * width_;
+    const std::size_t blockRow = static_cast<std::size_t>(y / kOpacityBlock) * columns;
+    for (int x = 0; x < width_; ++x) {
+      if (row[4 * x + 3] == 0) continue;
+      const std::size_t block = blockRow + x / kOpacityBlock;
+      clearBlocks_[block / 64] &= ~(std::uint64_t{1} << (block % 64));
+    }
+  }
 }
 
 void Texture::NoteOpacityWithin(TexelBox box) const {
@@ -283,6 +296,34 @@ void Texture::NoteOpacityWithin(TexelBox box) const {
       opaqueBlocks_[block / 64] &= ~(std::uint64_t{1} << (block % 64));
     }
   }
+}
+
+Texture::TexelBox Texture::ShownWithin(TexelBox box) const {
+  box = {std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, width_), std::min(box.bottom, height_)};
+  if (box.right <= box.left || box.bottom <= box.top) return {};
+  if (clearBlocks_.empty()) return box;
+  for (const auto& [asked, answer] : shown_)
+    if (asked == box) return answer;
+  const int columns = (width_ + kOpacityBlock - 1) / kOpacityBlock;
+  int left = box.right, top = box.bottom, right = box.left, bottom = box.top;
+  for (int row = box.top / kOpacityBlock; row <= (box.bottom - 1) / kOpacityBlock; ++row) {
+    for (int column = box.left / kOpacityBlock; column <= (box.right - 1) / kOpacityBlock; ++column) {
+      const std::size_t block = static_cast<std::size_t>(row) * columns + column;
+      if (clearBlocks_[block / 64] >> (block % 64) & 1) continue;
+      left = std::min(left, column * kOpacityBlock);
+      right = std::max(right, (column + 1) * kOpacityBlock);
+      top = std::min(top, row * kOpacityBlock);
+      bottom = std::max(bottom, (row + 1) * kOpacityBlock);
+    }
+  }
+  TexelBox answer{std::max(left, box.left), std::max(top, box.top), std::min(right, box.right),
+                  std::min(bottom, box.bottom)};
+  if (answer.right <= answer.left || answer.bottom <= answer.top) answer = {};
+  // A rig asks again in every frame for each of its parts.
+  constexpr std::size_t kMostKnown = 64;
+  if (shown_.size() == kMostKnown) shown_.erase(shown_.begin());
+  shown_.emplace_back(box, answer);
+  return answer;
 }
 
 std::pair<int, int> Texture::OpaqueRowsWithin(int left, int top, int right, int bottom) const {

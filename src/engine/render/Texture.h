@@ -80,7 +80,11 @@ class Texture {
   // Texels from the top left, the right and bottom ones not included.
   struct TexelBox {
     int left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const TexelBox&) const = default;
   };
+  // Within the box, the smallest box that holds every texel that is not wholly transparent, known of a decoded picture
+  // in blocks of a few texels; empty when there is none, and the box itself when that is not known.
+  TexelBox ShownWithin(TexelBox box) const;
   // Adds to `boxes` those outside which the pixels are the same as at `revision`: false when that is not known, as
   // after a whole Update, a new size or wrapping, or too many changes since.
   bool ChangedSince(std::uint64_t revision, std::vector<TexelBox>& boxes) const;
@@ -121,6 +125,9 @@ class Texture {
   // One bit for each block of a picture's texels, row by row: set where every texel is opaque.
   static constexpr int kOpacityBlock = 4;
   mutable std::vector<std::uint64_t> opaqueBlocks_;
+  // The same, set where every texel is wholly transparent; and the last answers of ShownWithin.
+  mutable std::vector<std::uint64_t> clearBlocks_;
+  mutable std::vector<std::pair<TexelBox, TexelBox>> shown_;
   // The last answers of OpaqueRowsWithin, which a piece asks again in every frame.
   struct OpaqueRows {
     std::array<int, 4> box;

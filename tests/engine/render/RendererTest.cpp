@@ -526,6 +526,74 @@ TEST_F(RendererTest, WhatTheOpaqueRowsOfAMovieHideIsLeftOutAsItsFramesChange) {
   EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw));
 }
 
+// A part of a rig is mostly transparent around its shape, and its picture lies in an atlas beside another one. Where it
+// samples only transparent texels it is not drawn, and what it changes is only around what it shows: turned, shrunk
+// to its smaller levels or magnified, moving by fractions of a pixel under glass, each frame shows what drawing every
+// piece whole shows, the other picture's edge that its levels mix in too.
+TEST_F(RendererTest, APartIsDrawnOnlyWhereItsPictureShows) {
+  Screen::SetSize(256, 256);
+  constexpr int kSide = 128;
+  std::vector<std::uint8_t> pixels(kSide * kSide * 4, 0);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      std::uint8_t* pixel = &pixels[(y * kSide + x) * 4];
+      const bool shape = x >= 30 && x < 56 && y >= 4 && y < 60;
+      const bool beside = x >= 81 && y < 16;
+      if (!shape && !beside) continue;
+      for (int channel = 0; channel < 3; ++channel)
+        pixel[channel] = static_cast<std::uint8_t>(x * 9 + y * 5 + channel * 70);
+      pixel[3] = beside ? 255 : static_cast<std::uint8_t>(40 + (x + y) % 7 * 30);
+    }
+  }
+  const auto atlas = Texture::FromPixels(kSide, kSide, pixels);
+  const auto [picture, glass] = PictureAndGlass();
+  // The first part's picture is the atlas's left 80 columns, which end a texel from the other picture at its top; the
+  // second's its left 78.
+  const Rect part{0, 0, 80.0f / kSide, 1}, narrow{0, 0, 78.0f / kSide, 1};
+  int frame = 0;
+  const auto place = [](float x, float y, float angle, float scale) {
+    return glm::scale(glm::rotate(glm::translate(Mat4(1), Vec3(x, y, 0)), angle, Vec3(0, 0, 1)), Vec3(scale, scale, 1));
+  };
+  const auto draw = [&](DrawList& list) {
+    Fill(list, {0, 0, 256, 256}, {.texture = picture.get()});
+    const float moved = 0.37f * static_cast<float>(frame);
+    list.AddRect({0, 0, 80, 128}, part, place(30 + moved, 20, 0.3f + 0.01f * frame, 0.37f), {.texture = atlas.get()});
+    list.AddRect({0, 0, 78, 128}, narrow, place(100, 30 + moved, -0.2f, 1.6f),
+                 {.texture = atlas.get(), .blend = frame % 2 ? BlendMode::Additive : BlendMode::Alpha});
+    Fill(list, {10, 10, 200, 120}, {.texture = glass.get(), .tint = {1, 1, 1, 0.7f}});
+  };
+  Sketch sketch(draw);
+  for (frame = 0; frame <= 6; ++frame) {
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw)) << "frame " << frame;
+    // The two parts' quads alone span more than half of the screen.
+    if (frame > 0) EXPECT_LT(Renderer::Stats().paintedShare, 0.3) << frame;
+  }
+  Renderer::Screenshot();
+  EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw));
+}
+
+// Beneath a dialog with buttons on it the background pans: the dialog's panel, and not only its buttons, keeps what
+// moves beneath it from being drawn again.
+TEST_F(RendererTest, ADialogHidesWhatMovesBeneathItWhateverLiesOnIt) {
+  Screen::SetSize(256, 256);
+  const TexturePtr picture = PictureAndGlass().first;
+  int frame = 0;
+  const auto draw = [&](DrawList& list) {
+    Fill(list, {-0.3f + 0.17f * static_cast<float>(frame), 0, 260, 256}, {.texture = picture.get()});
+    Fill(list, {0, 0, 256, 256}, {.tint = {0, 0, 0, 0.6f}});
+    Fill(list, {40, 40, 176, 176}, {.texture = picture.get(), .tint = {0.8f, 0.9f, 1, 1}});
+    for (int button = 0; button < 6; ++button)
+      Fill(list, {52.0f + 26 * button, 60.0f + 9 * button, 20, 12}, {.tint = {0.2f, 0.1f * button, 0.5f}});
+  };
+  Sketch sketch(draw);
+  for (frame = 0; frame <= 3; ++frame) {
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    if (frame > 0) EXPECT_LT(Renderer::Stats().paintedShare, 0.7) << frame;
+    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << frame;
+  }
+}
+
 // What lies beneath the opaque middle of a panel, or beneath the opaque part of a wall, is drawn only around it, and
 // what changes there draws nothing again: in whole frames and in partial ones the screen shows what drawing every
 // piece as it is shows, with a mask beneath the panel, a faint corner, a panel within the panel, and pieces that move
