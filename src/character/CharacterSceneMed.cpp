@@ -178,7 +178,8 @@ class CharacterSceneMed : public GameMediator {
     const auto reopen = [] {
       if (auto* view = ShownInfoView()) view->InfoCtrl->OpenView(false);
     };
-    if (note.Code() == "501") return ShowRefusal(note.Code(), reopen);
+    // The column shows the stored job again at once, under the error.
+    if (note.Code() == "501") ShowRefusal(note.Code());
     reopen();
   }
 
