@@ -7,6 +7,7 @@
 #include "model/doll/DollsDataProxy.h"
 #include "resources/ResMgr.h"
 #include "ui/items/ItemBox.h"
+#include "ui/items/PopItemDesController.h"
 
 namespace velkars {
 
@@ -82,7 +83,12 @@ void ShowWorkRewards(const WorkInfo& work, const std::vector<Ref<ItemSmallBox>>&
     box.DescribeOnTap();
     return box;
   };
-  if (work.BaseReward.FavReward >= 1) next().SetFav(work.BaseReward.FavReward);
+  if (work.BaseReward.FavReward >= 1) {
+    ItemSmallBox& box = next();
+    box.SetFav(work.BaseReward.FavReward);
+    box.DescribeOnTap(
+        [] { PopItemDesController::Shared()->OpenView(WorkshopText("FavName"), WorkshopText("FavDesc")); });
+  }
   for (const auto& [key, count] : work.BaseReward.ResReward) next().SetRes(key, count);
   for (const auto& [id, count] : work.BaseReward.ItemReward) {
     ItemSmallBox& box = next();

@@ -56,6 +56,11 @@ void ItemBox::DescribeOnTap() {
   });
 }
 
+void ItemBox::DescribeOnTap(std::function<void()> describe) {
+  describe_ = std::move(describe);
+  DescribeOnTap();
+}
+
 void ItemBox::ShowFrame(const std::string& frame, const std::string& plate) {
   ImageQuality->SetSprite(ResMgr::GetIcon("Item_Quality_Boxs_" + frame));
   ImageBoxDown->SetSprite(ResMgr::GetIcon("Item_Quality_Down_" + plate));

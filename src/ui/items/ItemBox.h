@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,8 @@ class ItemBox : public Component {
 
   // Makes a tap open the description of whatever the card shows then.
   void DescribeOnTap();
+  // The same with the owner's own description, for faces that have none of their own.
+  void DescribeOnTap(std::function<void()> describe);
 
   void Bind(Binder& bind) override;
 
