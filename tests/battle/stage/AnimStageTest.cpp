@@ -239,7 +239,8 @@ TEST(AnimStage, TheTimeLinesLaterPointsDrawOverTheEarlierOnes) {
       if (child->Get<TimeLine_Point>() && child->IsActive()) places.push_back(child->AnchoredPosition().x);
     }
     ASSERT_GE(places.size(), 2u);
-    EXPECT_TRUE(std::ranges::adjacent_find(places, std::greater_equal<>()) == places.end()) << "drawing order follows the strip";
+    EXPECT_TRUE(std::ranges::adjacent_find(places, std::greater_equal<>()) == places.end())
+        << "drawing order follows the strip";
   });
 }
 
