@@ -195,13 +195,14 @@ class CharacterSceneMed : public GameMediator {
     auto root = CharacterRoot();
     auto* view = root ? root->FindPanel<DogFoodView>(DogFoodView::kName) : nullptr;
     if (!view) return;
-    if (PopDogFood* pop = view->Pop()) pop->CloseView();
     if (!note.Succeeded()) {
-      view->TakeRate(0);
+      // The confirm popup stays under the error until the player has read it.
       const auto reset = [] {
         auto root = CharacterRoot();
         auto* view = root ? root->FindPanel<DogFoodView>(DogFoodView::kName) : nullptr;
         if (!view) return;
+        view->TakeRate(0);
+        if (PopDogFood* pop = view->Pop()) pop->CloseView();
         root->UpdateAllArmsRedIcon();
         view->Reset2Show(view->charid);
       };
@@ -215,6 +216,7 @@ class CharacterSceneMed : public GameMediator {
       return reset();
     }
     if (CVManager::Instance) CVManager::Instance->PlayUpgradeCV(view->armsID);
+    if (PopDogFood* pop = view->Pop()) pop->CloseView();
     view->TakeRate(note.Count() > 2 ? note.Float(2) : 0);
     TopBarManager::Instance().UpdateTopBar();
     TopBarManager::Instance().ShowTopBar();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "app/Shortcuts.h"
 #include "base/workshop/WorkshopRules.h"
 #include "base/workshop/WorkshopViews.h"
@@ -36,6 +38,36 @@ TEST_F(WorkshopTest, NumbersTimesAndChancesReadAsShown) {
   EXPECT_EQ(WorkshopWorkCard::TimeFormat(360000), "100:00:00");
   EXPECT_EQ(workshop::ChanceText(1500 + 2 * 1000), "35%");
   EXPECT_EQ(workshop::ChanceText(1999), "19%");
+}
+
+// A point comes back each recovery time, up to the most; a stock above the most is kept.
+TEST_F(WorkshopTest, FatigueRecoversUpToTheMost) {
+  WorkshopDataProxy& proxy = *model.WorkshopData();
+  proxy.MaxFatigue = 10;
+  proxy.FatigueRecoverTime = 30;
+  const std::string id = model.DollData()->GetUnlockDollIDList().front();
+  Doll& doll = model.DollData()->getDolls(id);
+  const std::tuple<int, int64_t, int> cases[] = {{5, 60, 7}, {5, 59, 6}, {5, 600, 10}, {12, 600, 12}};
+  for (const auto& [stored, minutes, fatigue] : cases) {
+    doll.FatigueValue = stored;
+    doll.FatigueTime = ServerTime() - minutes * 60000;
+    EXPECT_EQ(proxy.GetFatigue(id), fatigue) << stored << " after " << minutes << " minutes";
+  }
+}
+
+TEST_F(WorkshopTest, AnUpgradeConditionShowsItsProgressInGreenOrRed) {
+  WorkshopDataProxy& proxy = *model.WorkshopData();
+  proxy.TotalWorkCount = 20;
+  const auto met = proxy.CheckUpgradeCondition("SU001");
+  ASSERT_TRUE(met);
+  EXPECT_TRUE(met->Result);
+  EXPECT_EQ(met->Resultstr, "仕事を20件終える<color=green>(20/20)</color>");
+  proxy.TotalWorkCount = 19;
+  const auto unmet = proxy.CheckUpgradeCondition("SU001");
+  ASSERT_TRUE(unmet);
+  EXPECT_FALSE(unmet->Result);
+  EXPECT_EQ(unmet->Resultstr, "仕事を20件終える<color=red>(19/20)</color>");
+  EXPECT_FALSE(proxy.CheckUpgradeCondition("SU999"));
 }
 
 // Without conditions the order is fatigue, then level, then reform degree, then id, all descending.

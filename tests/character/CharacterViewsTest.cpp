@@ -184,6 +184,51 @@ TEST_F(CharacterViews, ALockCoverDecidesItsButtonAlsoWithSeveralEventsAndAfterAB
   EXPECT_FALSE(mark->IsActive());
 }
 
+TEST_F(CharacterViews, TheAttributeTabShowsExperienceStockDigitsAndExtraStars) {
+  const auto dolls = Own(1);
+  scene->CharId = dolls[0];
+  Doll& doll = model.DollData()->getDolls(dolls[0]);
+  Arms& arms = model.DollData()->RequireArms(doll.NowArmsID);
+  CharacterInfoView& view = *scene->InfoView();
+  CharacterInfoCtrl& info = *view.InfoCtrl;
+  const int cap = BaseDataLibrary::Instance().maxCharLevel;
+  struct Case {
+    int lv, exp, upExp, stock, baseRare, star, upgrade;
+    const char* wantExp;
+    std::array<const char*, 3> wantDigits;
+    int wantGroup, wantExtra;
+  };
+  for (const Case& test : {
+           Case{cap, 5, 100, 1234, 2, 2, 2, "EXP 100%", {"12", "3", "4"}, 2, 2},
+           Case{1, 739, 1000, 7, 5, 5, 0, "EXP 73%", {"0", "0", "7"}, 3, 2},
+           Case{1, 0, 100, 0, 1, 1, 0, "EXP 0%", {"0", "0", "0"}, 1, 0},
+           Case{1, 150, 100, 99, 1, 5, 2, "EXP 100%", {"0", "9", "9"}, 1, 3},
+           // Below its group's base a doll shows every extra star, as any difference past two does.
+           Case{1, 1, 100, 100, 3, 2, 0, "EXP 1%", {"1", "0", "0"}, 3, 3},
+       }) {
+    doll.Lv = test.lv;
+    doll.Exp = test.exp;
+    doll.UpExp = test.upExp;
+    doll.BaseRare = test.baseRare;
+    doll.Star = test.star;
+    doll.UpgradeLevel = test.upgrade;
+    arms.StockCount = test.stock;
+    info.OpenInfoView();
+    EXPECT_EQ(info.TextExp->GetText(), test.wantExp) << test.exp;
+    EXPECT_EQ(info.TextNumH->GetText(), test.wantDigits[0]) << test.stock;
+    EXPECT_EQ(info.TextNumT->GetText(), test.wantDigits[1]) << test.stock;
+    EXPECT_EQ(info.TextNumO->GetText(), test.wantDigits[2]) << test.stock;
+    const auto& groups = std::array{info.TrfStar1, info.TrfStar2, info.TrfStar3};
+    const auto& extras = std::array{&info.TrfStar1Array, &info.TrfStar2Array, &info.TrfStar3Array};
+    for (int group = 1; group <= 3; ++group) EXPECT_EQ(groups[group - 1]->IsActive(), group == test.wantGroup);
+    const auto& marks = *extras[test.wantGroup - 1];
+    for (int i = 0; i < static_cast<int>(marks.size()); ++i) {
+      EXPECT_EQ(marks[i]->IsActive(), i < test.wantExtra)
+          << test.baseRare << "/" << test.star + test.upgrade << " " << i;
+    }
+  }
+}
+
 TEST_F(CharacterViews, TheJobBonusShowsSignedRatesAndWholeNumbers) {
   const auto dolls = Own(1);
   scene->CharId = dolls[0];

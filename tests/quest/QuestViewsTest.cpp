@@ -1,8 +1,10 @@
 #include "engine/ui/Ui.h"
 #include "model/BaseDataLibrary.h"
+#include "model/doll/DollsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
 #include "model/quest/BattlePassReward.h"
 #include "model/quest/QuestDataProxy.h"
+#include "model/quest/SignedGroup.h"
 #include "model/quest/UserBattlePassRewardProxy.h"
 #include "model/shop/Shop.h"
 #include "quest/QuestLists.h"
@@ -161,6 +163,40 @@ TEST_F(PassTrack, TheSpecialRowShowsTheNextSpecialLevelBeyondTheView) {
   EXPECT_EQ(PassInfo1Ctrl::NextSpecial({120}, 0), 0);
 }
 
+using PassTasks = ScreenTest;
+
+// The card shows the item before the doll; a done task with any flag but 1 can be claimed.
+TEST_F(PassTasks, TheCardShowsTheItemAndAnyUntakenFlagClaims) {
+  Quest& quest = *BaseDataLibrary::Instance().QuestDataDic.at("1001");
+  quest.ItemReward = {{"IT0001", 2}};
+  quest.Charid = model.DollData()->DollDic.begin()->second->CharID;
+  auto& row = Open<PassTaskItem>("Prefabs/PassScene/PassTaskItem");
+  row.SetUI(QuestState("1001", "3/3", 2), 0);
+  Step();
+  EXPECT_EQ(row.GetNode()->GetAllInChildren<ItemSmallBox>().at(0)->TextCount->GetText(), "2");
+  Tap("BtnGetTask");
+  const std::vector<Notification> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(std::tuple(sent[0].Name(), sent[0].Text(0)), std::tuple("SubmitQuest", "1001"));
+}
+
+using CheckInDay = ScreenTest;
+
+// A cell drawn again for a day without a reward is left empty.
+TEST_F(CheckInDay, ADayWithoutARewardHidesTheLastOne) {
+  auto& cell = Open<CheckInItem>("Prefabs/CheckInScene/CheckInDay");
+  Signed day;
+  day.ItemReward = {{"IT0001", 3}};
+  cell.Init(day, false);
+  Step();
+  const auto boxes = cell.GetNode()->GetAllInChildren<ItemSmallBox>();
+  ASSERT_EQ(boxes.size(), 1u);
+  const Signed empty;
+  cell.Init(empty, false);
+  Step();
+  EXPECT_FALSE(boxes[0]->GetNode()->IsActive());
+}
+
 using PassBuy = ScreenTest;
 
 TEST_F(PassBuy, AnItemPriceIsTheFirstStepsAndAnUnknownItemHasNone) {
@@ -223,6 +259,12 @@ TEST(PassLevels, TheLevelOfAnAmountOfExperience) {
     EXPECT_EQ(std::tuple(progress.level, progress.into, progress.span, progress.isMax),
               std::tuple(level, into, span, isMax))
         << experience;
+  }
+  // One level only: already the top, whatever the count, and no level past the last is read.
+  levels.resize(1);
+  for (const int experience : {0, 250}) {
+    const PassProgress progress = PassProgress::Of(experience, levels);
+    EXPECT_EQ(std::tuple(progress.level, progress.into, progress.isMax), std::tuple(1, experience, true));
   }
 }
 

@@ -118,6 +118,12 @@ TEST(RogueLobby, AStaminaShortageWinsOverAnItemShortage) {
     model.PlayerData()->OilCount = c.stamina;
     EXPECT_EQ(RogueEntryError(zone), c.error) << c.held << " " << c.stamina;
   }
+  // An item the player has never held is short only when the zone costs some of it.
+  model.PlayerData()->OilCount = 30;
+  zone.CostItem = "IM_NOT_HELD";
+  EXPECT_EQ(RogueEntryError(zone), kLobbyItemShort);
+  zone.CostCount = 0;
+  EXPECT_EQ(RogueEntryError(zone), kLobbyReady);
 }
 
 }  // namespace

@@ -44,6 +44,12 @@ TEST(RogueTeamRules, DollsFillTheirRowAndTheMarkedOneStandsLast) {
   const rogue_team::Layout ground = Places(TeamPoints({{"G1", 0}, {"G2", 0}, {"G3", 0}, {"G4", 1}}), Kinds());
   EXPECT_EQ(PlaceOf(ground).at("G4"), 7);
 
+  // A marked doll listed first: the panels count it towards the row's next place, the team list's marks do not.
+  const CountMap early = TeamPoints({{"G4", 1}, {"G1", 0}, {"G2", 0}, {"G3", 0}});
+  EXPECT_EQ(PlaceOf(Places(early, Kinds())), (std::map<std::string, int>{{"G4", 7}, {"G1", 5}, {"G2", 6}, {"G3", 7}}));
+  EXPECT_EQ(PlaceOf(Places(early, Kinds(), false)),
+            (std::map<std::string, int>{{"G4", 7}, {"G1", 4}, {"G2", 5}, {"G3", 6}}));
+
   // A doll that the run lacks ends the walk; those before it keep their places.
   const rogue_team::Layout cut = Places(TeamPoints({{"G1", 0}, {"X1", 0}, {"S1", 0}}), Kinds());
   EXPECT_FALSE(cut.Complete);

@@ -301,8 +301,10 @@ void CharacterInfoCtrl::OpenInfoView() {
   TrfStar2->SetActive(base == 2);
   TrfStar3->SetActive(base == 3);
   const auto& extras = base == 1 ? TrfStar1Array : base == 2 ? TrfStar2Array : TrfStar3Array;
+  // Up to two extra stars count singly; any other difference lights all three.
   const int extra = doll->Rare() - base;
-  for (int i = 0; i < static_cast<int>(extras.size()); ++i) extras[i]->SetActive(extra >= 0 && i < std::min(extra, 3));
+  const int lit = extra >= 0 && extra <= 2 ? extra : 3;
+  for (int i = 0; i < static_cast<int>(extras.size()); ++i) extras[i]->SetActive(i < lit);
 
   constexpr Vec2 kFirstBox{-131.4f, 59.8f}, kSecondBox{58.4f, 59.8f};
   const bool both = info.PowerAA != 0 && info.PowerAG != 0;

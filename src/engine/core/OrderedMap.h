@@ -91,6 +91,15 @@ class OrderedMap {
     return position == HashIndex::kNone ? nullptr : &entries_[position]->second;
   }
   const Value* Find(KeyView key) const { return const_cast<OrderedMap*>(this)->Find(key); }
+  // The same, for a walk that asks for keys mostly in the map's order: the entry at `next` is tried before the hash.
+  // `next` becomes the position after the entry found.
+  const Value* FindFrom(KeyView key, size_t& next) const {
+    size_t position = next;
+    if (position >= size() || entries_[position]->first != key) position = Position(key);
+    if (position == HashIndex::kNone) return nullptr;
+    next = position + 1;
+    return &entries_[position]->second;
+  }
   // A copy of the value, or the fallback when the key is absent. Handy for maps of pointers and counts.
   template <class Result = Value>
   Result ValueOr(KeyView key, std::type_identity_t<Result> fallback = {}) const {

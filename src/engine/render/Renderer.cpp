@@ -116,6 +116,13 @@ PixelBox Intersection(PixelBox a, PixelBox b) {
 
 bool Overlaps(PixelBox a, PixelBox b) { return !IsEmpty(Intersection(a, b)); }
 
+bool Disjoint(std::span<const PixelBox> boxes) {
+  for (std::size_t a = 0; a < boxes.size(); ++a)
+    for (std::size_t b = a + 1; b < boxes.size(); ++b)
+      if (Overlaps(boxes[a], boxes[b])) return false;
+  return true;
+}
+
 bool Encloses(PixelBox outer, PixelBox inner) {
   return IsEmpty(inner) || (outer.left <= inner.left && outer.bottom <= inner.bottom && outer.right >= inner.right &&
                             outer.top >= inner.top);
@@ -1135,17 +1142,23 @@ class FramePainter {
 
   // Damages what of the box no cover in both frames holds.
   void AddUncovered(PixelBox box) {
+    Uncover(box, sharedCovers_);
+    for (const PixelBox& part : parts_) grid_.Add(part);
+  }
+
+  // Leaves in `parts_` what of the box none of the covers holds, in a few parts.
+  void Uncover(PixelBox box, const std::vector<PixelBox>& covers) {
     constexpr std::size_t kMostParts = 16;
-    if (Within(sharedCovers_, box)) return;
-    parts_.assign(1, box);
-    for (const PixelBox& cover : sharedCovers_) {
+    parts_.clear();
+    if (Within(covers, box)) return;
+    parts_.push_back(box);
+    for (const PixelBox& cover : covers) {
       left_.clear();
       for (const PixelBox& part : parts_) Subtract(part, cover, left_);
       // A cover that would cut what is left into too many parts is passed over, and the next ones still tried.
       if (left_.size() > kMostParts) continue;
       parts_.swap(left_);
     }
-    for (const PixelBox& part : parts_) grid_.Add(part);
   }
 
   void Replay() {
@@ -1161,14 +1174,19 @@ class FramePainter {
       const TargetFrame& frame = now_.targets[index];
       // The screen's first marks may come from the kept picture of them.
       const std::size_t kept = frame.target == screen.get() && !frame.damage.empty() ? KeepLayers(frame) : 0;
+      const auto startFromKept = [&](std::size_t region) {
+        WithGpu([&] {
+          // What follows the marks that could be kept may read the stencil or depth, which their clear would reset.
+          if (keepable_ < frame.marks.size()) gpu_->Clear(*screen, frame.damage[region], nullptr, false);
+          if (!CoveredAbove(frame, region, kept)) gpu_->Copy(*kept_.picture, *screen, frame.damage[region]);
+        });
+      };
+      // A software rasteriser finishes all that was drawn before each copy, so regions that do not overlap are all
+      // copied first and then drawn together.
+      const bool copiesFirst = kept > 0 && Disjoint(frame.damage);
+      for (std::size_t region = 0; copiesFirst && region < frame.damage.size(); ++region) startFromKept(region);
       for (std::size_t region = 0; region < frame.damage.size(); ++region) {
-        if (kept > 0) {
-          WithGpu([&] {
-            // What follows the marks that could be kept may read the stencil or depth, which their clear would reset.
-            if (keepable_ < frame.marks.size()) gpu_->Clear(*screen, frame.damage[region], nullptr, false);
-            if (!CoveredAbove(frame, region, kept)) gpu_->Copy(*kept_.picture, *screen, frame.damage[region]);
-          });
-        }
+        if (kept > 0 && !copiesFirst) startFromKept(region);
         for (std::size_t at = frame.firstStep; at < frame.endStep; ++at) {
           const GpuStep& step = now_.steps[at];
           WithGpu([&] {
@@ -1308,11 +1326,21 @@ class FramePainter {
     const std::size_t count = kept_.hashes.size();
     if (leading_.size() < count) return false;
     repairs_.clear();
-    for (std::size_t index = 0; index < count; ++index) {
-      if (leading_[index] == kept_.hashes[index]) continue;
-      if (frame.marks[index].pairing != kept_.pairings[index] ||
-          !ChangedPixels(frame.marks[index], kept_.revisions[index], repairs_))
-        return false;
+    repairCovers_.clear();
+    // From the last to the first: the new pixels that a later mark which stayed the same covers are not seen, as a
+    // movie's beneath the panels of a screen are not.
+    for (std::size_t index = count; index-- > 0;) {
+      const Mark& mark = frame.marks[index];
+      if (leading_[index] == kept_.hashes[index]) {
+        if (!IsEmpty(mark.cover)) Keep(repairCovers_, mark.cover);
+        continue;
+      }
+      changed_.clear();
+      if (mark.pairing != kept_.pairings[index] || !ChangedPixels(mark, kept_.revisions[index], changed_)) return false;
+      for (const PixelBox& box : changed_) {
+        Uncover(box, repairCovers_);
+        repairs_.insert(repairs_.end(), parts_.begin(), parts_.end());
+      }
     }
     repairGrid_.Reset(WholeOf(*kept_.picture));
     for (const PixelBox& box : repairs_) repairGrid_.Add(box);
@@ -1527,7 +1555,7 @@ class FramePainter {
     std::vector<std::uint64_t> hashes, pairings, revisions;
     int context = 0;
   } kept_;
-  std::vector<PixelBox> repairs_, mendable_;
+  std::vector<PixelBox> repairs_, mendable_, repairCovers_, changed_;
   std::vector<std::uint64_t> lastPairings_, lastRevisions_;  // Of the leading marks of the last frame drawn.
   DamageGrid repairGrid_;
   std::vector<std::uint64_t> leading_, lastLeading_;

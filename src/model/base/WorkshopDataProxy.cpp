@@ -26,8 +26,8 @@ namespace {
 WorkshopUpgradeCheckResult Describe(const WorkshopUpgradeCondition& condition, const std::string& subject, int current,
                                     int required) {
   const bool met = current >= required;
-  return {met, fmt::format("{}<color={}>({}/{})</color>", Replace(condition.Desc, "{0}", subject), met ? "good" : "bad",
-                           current, required)};
+  return {met, fmt::format("{}<color={}>({}/{})</color>", Replace(condition.Desc, "{0}", subject),
+                           met ? "green" : "red", current, required)};
 }
 
 }  // namespace

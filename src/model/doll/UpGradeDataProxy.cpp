@@ -36,9 +36,10 @@ void UpGradeDataProxy::ResetAll() {
 void UpGradeDataProxy::UpdataUpGradeDic(const std::string& armsid, int /*dollLevel*/, const NodeLevels& levels) {
   Tree* tree = FindTree(armsid);
   if (!tree) return;
+  size_t next = 0;
   for (auto* entry : tree->walk) {
     auto& [id, node] = *entry;
-    if (const int* level = levels.Find(id)) {
+    if (const int* level = levels.FindFrom(id, next)) {
       if (*level != node.Lv) node.SetLv(*level);
     } else {
       node.CheckUnLock(levels);

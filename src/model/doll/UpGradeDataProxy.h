@@ -40,9 +40,9 @@ class UpGradeDataProxy : public Proxy {
   void ForEachListedNode(const std::string& armsid, const NodeLevels& levels, Visit visit) {
     if (levels.empty()) return;
     Tree* tree = FindTree(armsid);
-    size_t visited = 0;
+    size_t visited = 0, next = 0;
     for (auto* entry : tree ? std::span(tree->walk) : std::span<Nodes::value_type*>()) {
-      if (levels.Find(entry->first)) visit(entry->second), ++visited;
+      if (levels.FindFrom(entry->first, next)) visit(entry->second), ++visited;
     }
     if (visited == levels.size()) return;
     for (const auto& [id, level] : levels) {

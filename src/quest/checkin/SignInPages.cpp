@@ -66,10 +66,12 @@ void CheckInItem::Init(const Signed& signed_, bool active) {
     SmallBox().SetCount(count);
   } else if (const auto slot = FirstSignInResource(signed_)) {
     SmallBox().SetCurrency(kSignInPagesSlots[*slot], signed_.PriceReward[*slot]);
-  } else if (mSmallBox) {
-    mSmallBox->GetNode()->SetActive(false);
+  } else {
+    // A day without a reward is an empty cell, not the reward the cell showed last time.
+    if (mSmallBox) mSmallBox->GetNode()->SetActive(false);
+    return;
   }
-  if (mSmallBox) mSmallBox->GetNode()->SetActive(true);
+  mSmallBox->GetNode()->SetActive(true);
 }
 
 void CheckInItem::OnBtnClick() {

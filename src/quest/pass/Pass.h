@@ -304,7 +304,7 @@ class PassLevelUpPop : public PopupWindow {
   Ref<Node> RectRoot;
   Ref<Text> TextTopValue, TextBuyCount, TextLv, TextExp, TextPrice;
   Ref<Image> ExpSlider, ImagePriceIcon;
-  Ref<Button> BtnBuy;
+  Ref<Button> BtnBuy, BtnMin, BtnSub, BtnAdd, BtnMax;
   int price = 0, hasRes = 0, nowcast = 0, itemNum = 0, mixcost = 0, resIndex = 0;
 };
 

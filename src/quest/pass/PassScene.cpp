@@ -226,7 +226,7 @@ void PassHelpPop::CloseView() { Dismiss(); }
 void PassLevelUpPop::Bind(Binder& bind) {
   PopupWindow::Bind(bind);
   BIND(bind, RectRoot, TextTopValue, TextBuyCount, TextLv, TextExp, TextPrice, ExpSlider, ImagePriceIcon, BtnBuy);
-  BIND(bind, OnBtnCancelClick, OnBtnBuyClick, OnBtnAddClick, OnBtnSubClick, Change);
+  BIND(bind, BtnMin, BtnSub, BtnAdd, BtnMax, OnBtnCancelClick, OnBtnBuyClick, OnBtnAddClick, OnBtnSubClick, Change);
 }
 
 void PassLevelUpPop::OpenView() {
@@ -261,6 +261,11 @@ void PassLevelUpPop::SetNumShow() {
   TextLv->SetNumber(progress.level);
   TextExp->SetText(fmt::format("{}/{}", progress.into, progress.span));
   ExpSlider->SetFillAmount(progress.Fill());
+  // The steppers look spent at their bound: up at the most that can be bought, down at none.
+  BtnAdd->SetInteractable(nowcast != mixcost);
+  BtnMax->SetInteractable(nowcast != mixcost);
+  BtnSub->SetInteractable(nowcast != 0);
+  BtnMin->SetInteractable(nowcast != 0);
   const int cost = nowcast * price, rest = hasRes - cost;
   BtnBuy->SetInteractable(nowcast != 0 && mixcost != 0 && hasRes >= cost);
   TextPrice->SetText(AmountText(hasRes) + "→" + AmountText(rest));

@@ -10,6 +10,7 @@
 #include "quest/QuestLists.h"
 #include "quest/pass/Pass.h"
 #include "ui/items/ItemBox.h"
+#include "ui/items/PopItemDesController.h"
 
 namespace velkars {
 
@@ -79,6 +80,9 @@ void Pulse(const Ref<Image>& flash) {
       .OnComplete(flash.Get(), [flash] { flash->SetVisible(false); });
 }
 
+// Done and not marked taken: the pass lists offer a claim for any flag but 1.
+bool IsUntaken(const QuestSimpleData& state) { return state.Complete && state.CompleteFlag != 1; }
+
 }  // namespace
 
 const MainActivity* PassSeason() { return Lookup(Model().ActivityData()->MainActivityDic, PassViewsPass().PassId); }
@@ -98,7 +102,9 @@ PassProgress PassProgress::Of(int e, const std::vector<const BattlePassReward*>&
   if (levels.empty()) return {};
   const auto c = [&](size_t k) { return levels.at(k - 1)->ExpItemCount; };
   const size_t n = levels.size();
-  if (n >= 2 && e >= c(n) - c(1)) {
+  // A season of one level is at its top from the start; there is no level below to measure from.
+  if (n == 1) return {.level = levels.back()->Level, .into = e, .span = c(1), .isMax = true};
+  if (e >= c(n) - c(1)) {
     return {.level = levels.back()->Level, .into = e + c(1) - c(n - 1), .span = c(n) - c(n - 1), .isMax = true};
   }
   if (e < c(1)) return {.level = 1, .into = e, .span = c(1)};
@@ -333,19 +339,24 @@ void PassTaskItem::SetUI(std::shared_ptr<QuestSimpleData> state, int indexCount)
   ItemSmallBox_->BtnCard->Clicked.Set(this, [this] { OnBtnItemClick(); });
 }
 
+// The doll comes first here, though the card shows the items first.
 void PassTaskItem::OnBtnItemClick() {
-  if (!questSimpleData) return;
+  const Quest* quest = questSimpleData ? Model().QuestData()->GetQuestDataByID(questSimpleData->QuestID) : nullptr;
+  if (!quest) return;
   Tween::KillAll(TrfRoot.Get());
   Tween::Sequence(TrfRoot.Get())
       .Append(Tween::Scale(TrfRoot, Vec3(0.8f, 0.8f, 1), 0.1f))
       .Append(Tween::Scale(TrfRoot, Vec3(0.9f, 0.9f, 1), 0.1f));
-  ItemSmallBox_->DescribeOnTap();
-  ItemSmallBox_->BtnCard->Clicked.Emit();
-  ItemSmallBox_->BtnCard->Clicked.Set(this, [this] { OnBtnItemClick(); });
+  auto* description = PopItemDesController::Shared();
+  if (!quest->Charid.empty()) return description->OpenChar(quest->Charid);
+  if (!quest->ItemReward.empty()) return description->OpenView(quest->ItemReward.begin()->first);
+  const auto slot = std::ranges::find_if(quest->PriceReward, [](int amount) { return amount != 0; });
+  if (slot != quest->PriceReward.end())
+    description->OpenCurrency(kPassSlots[static_cast<size_t>(slot - quest->PriceReward.begin())]);
 }
 
 void PassTaskItem::OnBtnGetTask() {
-  if (questSimpleData && questSimpleData->IsClaimable())
+  if (questSimpleData && IsUntaken(*questSimpleData))
     NotificationHandler::Send("SubmitQuest", {questSimpleData->QuestID});
 }
 
@@ -363,7 +374,7 @@ void PassTaskList::OpenView(const QuestStates& list) {
     row->SetUI(sorted[index], static_cast<int>(index));
     rows_.emplace_back(row);
   }
-  TrfGetAll->SetActive(std::ranges::any_of(sorted, [](const auto& state) { return state->IsClaimable(); }));
+  TrfGetAll->SetActive(std::ranges::any_of(sorted, [](const auto& state) { return IsUntaken(*state); }));
 }
 
 void PassTaskList::CloseView() {

@@ -18,6 +18,7 @@
 #include "roguelike/RoguelikeSceneController.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "ui/items/ItemBox.h"
+#include "ui/scroll/ScrollHints.h"
 
 namespace velkars {
 
@@ -32,6 +33,7 @@ constexpr int kRoguelikeSelectMapZones = 3;
 constexpr int kRoguelikeSelectMapModes = 3;
 constexpr char kInfoAnim[] = "RoguelikeSelectedMapUpdateAnim";
 constexpr long long kRankAge = 3 * 60 * 1000;
+constexpr size_t kRewardCardsWithoutArrows = 6;
 const Color kShort{1, 0, 0, 1};
 
 RoguelikeSceneController& RoguelikeSelectMapRoot() { return *RoguelikeSceneController::Instance; }
@@ -43,12 +45,17 @@ int At(const std::vector<int>& values, int index) {
   return index >= 0 && index < static_cast<int>(values.size()) ? values[index] : 0;
 }
 
+// An item the player has none of counts as held zero times.
+int HeldCount(const std::string& itemId) {
+  const Item* held = Model().ItemData()->GetItem(itemId);
+  return held ? held->NowNum : 0;
+}
+
 }  // namespace
 
 int RogueEntryError(const RoguelikeZon& zone) {
   int error = kLobbyReady;
-  const Item* held = Model().ItemData()->GetItem(zone.CostItem);
-  if (!held || held->NowNum < zone.CostCount) error = kLobbyItemShort;
+  if (HeldCount(zone.CostItem) < zone.CostCount) error = kLobbyItemShort;
   if (Model().PlayerData()->OilCount < zone.CostResCount) error = kLobbyStaminaShort;
   return error;
 }
@@ -74,7 +81,7 @@ int ShowRogueCost(const RoguelikeZon& zone, const Ref<Image>& icon, const Ref<Te
   const Item* held = Model().ItemData()->GetItem(zone.CostItem);
   if (held) icon->SetSprite(ResMgr::GetIcon("Icon_Item_" + held->Icon));
   const int error = RogueEntryError(zone);
-  const bool itemShort = !held || held->NowNum < zone.CostCount;
+  const bool itemShort = HeldCount(zone.CostItem) < zone.CostCount;
   count->SetText(std::to_string(zone.CostCount));
   count->SetColor(itemShort ? kShort : Color::White());
   tip->GetNode()->SetActive(itemShort);
@@ -514,7 +521,7 @@ void RoguelikeSelectMap_LevelButton::OnClick() {
 void RoguelikeSelectMap_LevelInfo::Bind(Binder& bind) {
   BIND(bind, TextName, TextDec, MyTotal, RankText, NameBGLevel, ItemTip, Button_Ranking, ConditionLable_Text,
        UseItem_Text, UseItem_Icon, ButtonIn, RankButton, ButtonSprite, BGLevelSprite, RankingSprite, CGInfoRoot,
-       RewardRoot, ToRank, ToSetTeam);
+       RewardRoot, ItemGroupArrow, ToRank, ToSetTeam);
 }
 
 void RoguelikeSelectMap_LevelInfo::SetZoneData(const RoguelikeZon* zone) {
@@ -559,6 +566,9 @@ void RoguelikeSelectMap_LevelInfo::ShowInfo() {
     }
   }
   for (const std::string& id : zone.LootItem) addCard(id, false);
+  ItemGroupArrow->HideArrows(ItemList.size() < kRewardCardsWithoutArrows);
+  ItemGroupArrow->OnValueChanged({0, 0});
+  if (auto* scroll = RewardRoot->GetInParents<ScrollView>()) scroll->ScrollToStart();
   ErrorCode = ShowRogueCost(zone, UseItem_Icon[0], UseItem_Text[0], UseItem_Text[1], ItemTip);
   ButtonIn->Background()->SetSprite(ButtonSprite.at(ErrorCode >= 0 ? 1 : 0));
   RoguelikeSelectMapRoot().SelectedMapId = zone.MapId;

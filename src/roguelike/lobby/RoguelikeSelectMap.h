@@ -15,6 +15,7 @@ class Button;
 class CanvasGroup;
 class Image;
 class MemberFace;
+class ScrollRectArrow;
 class Text;
 struct Item;
 struct PointerEvent;
@@ -121,6 +122,7 @@ class RoguelikeSelectMap_LevelInfo : public Component {
   std::vector<std::shared_ptr<Sprite>> ButtonSprite, BGLevelSprite, RankingSprite;
   Ref<CanvasGroup> CGInfoRoot;
   Ref<Node> RewardRoot;
+  Ref<ScrollRectArrow> ItemGroupArrow;
   std::vector<Ref<Node>> ItemList;
   const RoguelikeZon* CurZonData = nullptr;
   RoguelikeMap* mapData = nullptr;

@@ -81,7 +81,7 @@ bool Roguelike_TeamItem::UpdateTeam(bool isClose, bool UpRoomSkin) {
     }
   }
   const rogue_team::Layout layout =
-      rogue_team::Places(team->DollPointDic, [map](const std::string& id) { return KindIn(*map, id); });
+      rogue_team::Places(team->DollPointDic, [map](const std::string& id) { return KindIn(*map, id); }, false);
   if (!layout.Complete) Log::Debug("角色字典中没有队伍中的这个角色！");
   for (size_t i = 0; i < layout.Dolls.size(); ++i) {
     const RoguelikeDollInfo& doll = *map->RogueDollDic.at(layout.Dolls[i].CharId);

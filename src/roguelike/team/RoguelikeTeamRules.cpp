@@ -6,8 +6,9 @@
 
 namespace velkars::rogue_team {
 
-Layout Places(const CountMap& dollPointDic, const KindOf& kindOf) {
+Layout Places(const CountMap& dollPointDic, const KindOf& kindOf, bool countMarked) {
   Layout layout;
+  int skyBefore = 0, groundBefore = 0;
   for (const auto& [charId, point] : dollPointDic) {
     const std::optional<int> kind = kindOf(charId);
     if (!kind) {
@@ -15,12 +16,15 @@ Layout Places(const CountMap& dollPointDic, const KindOf& kindOf) {
       break;
     }
     int place = 0;
+    const bool counted = countMarked || point != 1;
     if (*kind == kGround) {
-      place = point == 1 ? kPlaces - 1 : kRowPlaces + layout.Ground;
+      place = point == 1 ? kPlaces - 1 : kRowPlaces + groundBefore;
       ++layout.Ground;
+      if (counted) ++groundBefore;
     } else {
-      place = point == 1 ? kRowPlaces - 1 : layout.Sky;
+      place = point == 1 ? kRowPlaces - 1 : skyBefore;
       ++layout.Sky;
+      if (counted) ++skyBefore;
     }
     layout.Dolls.push_back({charId, place});
   }

@@ -30,8 +30,10 @@ struct Layout {
   int Ground = 0;
   bool Complete = true;  // False when a doll that the run lacks ended the walk.
 };
-// A doll with place value 1 stands last in its row; the others fill the row from its first place.
-Layout Places(const CountMap& dollPointDic, const KindOf& kindOf);
+// A doll with place value 1 stands last in its row; the others fill the row from its first place. The team list's
+// marks skip the marked doll when counting the row's next place (`countMarked` false), so a team whose marked doll
+// comes early still draws every mark once.
+Layout Places(const CountMap& dollPointDic, const KindOf& kindOf, bool countMarked = true);
 
 // The team without one doll, packed again: ground dolls first, then sky, the fourth of a row marked 1.
 CountMap WithoutDoll(const CountMap& dollPointDic, const std::string& charId, const KindOf& kindOf);

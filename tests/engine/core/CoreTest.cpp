@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <thread>
+#include <utility>
 
 #include "engine/core/Compression.h"
 #include "engine/core/Crypto.h"
@@ -105,6 +106,23 @@ TEST(OrderedMap, KeepsOrderAndReferencesThroughGrowthAndErasure) {
   EXPECT_EQ(map.at("7"), 7);
   EXPECT_THROW(map.at("299"), Error);
   EXPECT_THROW(map.Add("7", 0), Error);
+}
+
+// A walk that asks in another order than the map's, or for keys it lacks, gets what Find gives.
+TEST(OrderedMap, FindFromAnswersAsFindWhateverTheWalksOrder) {
+  OrderedMap<std::string, int> map;
+  for (const char* key : {"b", "a", "d", "c"}) map.Add(key, static_cast<int>(map.size()));
+  const std::vector<std::vector<std::string>> walks = {
+      {"b", "a", "d", "c"}, {"c", "d", "a", "b"}, {"a", "x", "a", "c", "b"}, {"c", "c", "", "d"}};
+  for (const auto& walk : walks) {
+    size_t next = 0;
+    for (const std::string& key : walk) {
+      EXPECT_EQ(map.FindFrom(key, next), std::as_const(map).Find(key)) << key;
+      if (const int* found = map.Find(key)) EXPECT_EQ(next, static_cast<size_t>(*found) + 1) << key;
+    }
+  }
+  size_t past = 9;
+  EXPECT_EQ(map.FindFrom("d", past), map.Find("d"));
 }
 
 TEST(Strings, ParsesStrictlyAndFormats) {

@@ -352,6 +352,80 @@ TEST_F(RendererTest, APictureIsDrawnAgainOnlyWhereItShowsNewPixels) {
   }
 }
 
+// A movie among the kept layers that shows new pixels beneath a panel that stayed the same leaves the kept picture
+// as it is there, and a picture on the panel is mended all the same: under, across and beside the panel, each frame
+// shows what a whole frame shows.
+TEST_F(RendererTest, TheKeptLayersAreMendedWhereNoPanelAboveThemHidesTheNewPixels) {
+  Screen::SetSize(128, 128);
+  constexpr int kSide = 32, kBadge = 8;
+  const auto pattern = [](int side) {
+    std::vector<std::uint8_t> pixels(side * side * 4);
+    for (std::size_t at = 0; at < pixels.size(); ++at)
+      pixels[at] = at % 4 == 3 ? 255 : static_cast<std::uint8_t>(at * 3);
+    return pixels;
+  };
+  std::vector<std::uint8_t> film = pattern(kSide), badgePixels = pattern(kBadge);
+  const auto movie = Texture::CreateStream(kSide, kSide);
+  movie->Update(kSide, kSide, film, true);
+  const auto badge = Texture::CreateStream(kBadge, kBadge);
+  badge->Update(kBadge, kBadge, badgePixels, true);
+  int frame = 0;
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {0, 0, 128, 128}, {.texture = movie.get()});
+    Fill(list, {0, 0, 128, 128}, {.tint = {1, 1, 1, 0.3f}});
+    Fill(list, {24, 24, 64, 64}, {.tint = {0.2f, 0.3f, 0.4f}});
+    Fill(list, {40, 40, 16, 16}, {.texture = badge.get(), .tint = {1, 1, 1, 0.7f}});
+    Fill(list, {4.0f + frame, 100, 12, 12}, {.tint = {0, 1, 0}});
+  });
+  struct Change {
+    Texture::TexelBox film, badge;
+  };
+  // The movie's texels are 4 pixels wide; the panel holds texels 6 to 22.
+  const Change changes[] = {{{10, 10, 14, 14}, {}},           {{2, 12, 9, 16}, {}},   {{}, {0, 0, 4, 4}},
+                            {{12, 12, 16, 16}, {2, 2, 8, 8}}, {{26, 26, 32, 32}, {}}, {{0, 0, 32, 32}, {}}};
+  const auto change = [&](std::vector<std::uint8_t>& pixels, int side, Texture::TexelBox box) {
+    for (int y = box.top; y < box.bottom; ++y)
+      for (int x = box.left; x < box.right; ++x) pixels[(y * side + x) * 4] += static_cast<std::uint8_t>(70 * frame);
+  };
+  for (frame = -12; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
+  for (const auto& [filmBox, badgeBox] : changes) {
+    ++frame;
+    if (filmBox.right > filmBox.left) {
+      change(film, kSide, filmBox);
+      movie->UpdateWithin(film, true, {filmBox});
+    }
+    if (badgeBox.right > badgeBox.left) {
+      change(badgePixels, kBadge, badgeBox);
+      badge->UpdateWithin(badgePixels, true, {badgeBox});
+    }
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
+  }
+}
+
+// Many pieces that change in place over the kept layers, some of whose regions merge into one that overlaps another:
+// each frame shows what a whole frame shows, the overlap drawn once.
+TEST_F(RendererTest, RegionsThatOverlapStartFromTheKeptLayersInTurn) {
+  Screen::SetSize(256, 64);
+  const auto [picture, glass] = PictureAndGlass();
+  int frame = 0;
+  // In tiles of 16 pixels: one at (0, 0), one at (0, 2), one across (0..2, 1) between them, and others far off. The
+  // two above one another merge first, over the one across.
+  const std::pair<int, int> tiles[] = {{0, 0}, {0, 2}, {5, 0}, {8, 0}, {11, 0}, {14, 0}, {5, 3}, {8, 3}, {11, 3}};
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {0, 0, 256, 64}, {.texture = picture.get()});
+    Fill(list, {0, 0, 256, 64}, {.texture = glass.get(), .tint = {1, 1, 1, 0.5f}});
+    const float shade = 0.3f + 0.1f * static_cast<float>((frame + 20) % 5);
+    for (const auto& [column, row] : tiles)
+      Fill(list, {16.0f * column + 2, 16.0f * row + 2, 12, 12}, {.tint = {shade, 0.5f, 1 - shade, 0.6f}});
+    Fill(list, {2, 18, 44, 12}, {.texture = glass.get(), .tint = {1 - shade, shade, 0.2f, 0.7f}});
+  });
+  for (frame = -12; frame < 6; ++frame) {
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    if (frame >= 0) EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
+  }
+}
+
 // The same for a picture that faces a perspective camera, as a backdrop in the world does: it lies at one depth, so
 // its texels map to pixels as on the screen.
 TEST_F(RendererTest, APictureFacingAPerspectiveCameraIsDrawnAgainOnlyWhereItShowsNewPixels) {
