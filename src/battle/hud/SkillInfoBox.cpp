@@ -5,6 +5,7 @@
 #include "battle/field/Piece.h"
 #include "battle/hud/HudWidgets.h"
 #include "battle/hud/OrderPopups.h"
+#include "engine/core/Math.h"
 #include "model/skill/Skill.h"
 #include "ui/dolls/TagList.h"
 
@@ -35,7 +36,7 @@ void SkillInfoBox::Describe(const Skill& skill, const Piece& piece) {
   // All six pips stand, the cost lit; none without a cost.
   constexpr int kPips = 6;
   AP_Point->Show(ap, ap > 0 ? kPips : 0);
-  Text_Power->SetText(hasPower ? fmt::format("{}%", static_cast<int>(skill.MaxDamageValue * 100)) : "");
+  Text_Power->SetText(hasPower ? fmt::format("{}%", WholePercent(skill.MaxDamageValue)) : "");
   Null_Tip.at(0)->SetActive(mp < 1);
   Null_Tip.at(1)->SetActive(ap < 1);
   Null_Tip.at(2)->SetActive(!hasPower);

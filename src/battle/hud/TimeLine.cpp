@@ -126,7 +126,8 @@ void TimeLine::FillShown(bool isPlayer) {
 void TimeLine::LayOut(bool isAnim) {
   const float spacing = std::min(spacing_, kStripRoom / std::max<size_t>(shown_.size(), 1));
   for (int index = 0; const auto& point : shown_) {
-    point->GetNode()->SetAsFirstSibling();
+    // Later points draw over earlier ones where the strip closes up.
+    point->GetNode()->SetSiblingIndex(index);
     hud::Renew(point->Motion, point.Get()).Append(Tween::AnchorPos(point, {spacing * index++, 0}, kTimeLineSeconds));
     if (!isAnim) point->Motion.Complete();
   }

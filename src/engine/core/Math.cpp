@@ -43,6 +43,12 @@ int CeilToInt(double value) { return TruncateToInt(std::ceil(value)); }
 int RoundHalfEven(double value) { return TruncateToInt(std::nearbyint(value)); }
 int RoundHalfAway(double value) { return TruncateToInt(std::round(value)); }
 
+int WholePercent(double fraction) {
+  const double percent = fraction * 100;
+  const double nearest = std::round(percent);
+  return TruncateToInt(std::abs(percent - nearest) <= 1e-6 * std::max(1.0, std::abs(percent)) ? nearest : percent);
+}
+
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
   if (deltaTime <= 0) return current;
   const float omega = 2 / std::max(smoothTime, 1e-4f);

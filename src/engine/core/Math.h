@@ -84,5 +84,8 @@ int FloorToInt(double value);
 int CeilToInt(double value);
 int RoundHalfEven(double value);
 int RoundHalfAway(double value);
+// The whole part of a fraction as a percentage, as the fraction was written: a float read from "0.53" lies a hair
+// below it, and still gives 53.
+int WholePercent(double fraction);
 
 }  // namespace velkars

@@ -53,7 +53,7 @@ class SkillSheet : public Component {
     TextCharBattleType->SetText(PoseText(skill, arms));
     if (TextSkillPower) {
       const bool hasPower = skill.MaxDamageValue > 0;
-      TextSkillPower->SetText(hasPower ? fmt::format("{}%", TruncateToInt(skill.MaxDamageValue * 100)) : "");
+      TextSkillPower->SetText(hasPower ? fmt::format("{}%", WholePercent(skill.MaxDamageValue)) : "");
     }
     ShowJobs(PopSkillDesController::CheckJobList(skill.Jobids));
     ShowTags(SplitList(skill.Tag));

@@ -4,6 +4,7 @@
 
 #include "battle/core/BattleScene.h"
 #include "battle/field/Piece.h"
+#include "battle/hud/TimeLine.h"
 #include "battle/stage/AnimTeam.h"
 #include "battle/stage/BattleEasyAnim.h"
 #include "battle/stage/DamageText.h"
@@ -227,6 +228,19 @@ TEST(AnimStage, AUnitsCardInTheSimpleModeClosesOnlyTheOtherSidesAreaCard) {
     Driver::Wait(0.5f);
     EXPECT_FALSE(areas[0]->IsVisible()) << "the player's area card";
     EXPECT_TRUE(areas[1]->IsVisible()) << "the enemy's area card";
+  });
+}
+
+TEST(AnimStage, TheTimeLinesLaterPointsDrawOverTheEarlierOnes) {
+  OnOpenStage([] {
+    const Node& strip = *BattleScene::Instance->MyTimeLine->GetNode()->FindDeep("Pattern")->Parent();
+    std::vector<float> places;
+    for (const Node* child : strip.Children()) {
+      if (child->Get<TimeLine_Point>() && child->IsActive()) places.push_back(child->AnchoredPosition().x);
+    }
+    ASSERT_GE(places.size(), 2u);
+    EXPECT_TRUE(std::ranges::adjacent_find(places, std::greater_equal<>()) == places.end())
+        << "drawing order follows the strip";
   });
 }
 

@@ -141,6 +141,11 @@ TEST(Strings, ParsesStrictlyAndFormats) {
   EXPECT_EQ(RoundHalfAway(-2.5), -3);
 }
 
+TEST(Math, WholePercentTakesTheFractionAsWritten) {
+  for (const auto& [fraction, percent] : {std::pair{0.53f, 53}, {2.1f, 210}, {1.25f, 125}, {0.12999f, 12}, {0.f, 0}})
+    EXPECT_EQ(WholePercent(fraction), percent) << fraction;
+}
+
 TEST(Utf8, CountsAndSurvivesMalformedBytes) {
   EXPECT_EQ(Utf8::Utf16Length("aあ𠮷"), 4u);
   EXPECT_EQ(Utf8::Substring("aあ𠮷é", 1, 9), "あ𠮷é");
