@@ -14,8 +14,7 @@ class HubBanner : public NetworkTest {
   HubBanner() { StartGameAtStandIn(); }
 
   void SetUp() override {
-    ASSERT_TRUE(PastTheFirstNoticeAtLogin());
-    RunUntil([] { return false; }, 2);
+    ASSERT_TRUE(SettledAtLogin());
     Hooks().InterceptQueued = [](const Notification&) { return true; };
   }
 

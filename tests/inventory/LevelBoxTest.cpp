@@ -19,8 +19,7 @@ class LevelBox : public NetworkTest {
   LevelBox() { StartGameAtStandIn(); }
 
   void SetUp() override {
-    ASSERT_TRUE(PastTheFirstNoticeAtLogin());
-    RunUntil([] { return false; }, 2);
+    ASSERT_TRUE(SettledAtLogin());
     Hooks().InterceptQueued = [this](const Notification& note) { return sent.push_back(note), true; };
     if (CampaignEvent* stage = Model().CampaignData()->GetEvent(KsPopUseQuickLvBoxCtrl::kUnlockStage))
       stage->State = CampaignEvent::kCleared;

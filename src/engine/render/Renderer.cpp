@@ -875,30 +875,42 @@ class FramePainter {
     mark.box = box;
   }
 
+  // What one pixel to the right and one up cross in texels, for a triangle flat before the camera (a clip w of 1 at
+  // each corner); a triangle of no area says whether its corners share one texel.
+  struct PixelSteps {
+    bool flat = false, degenerate = false, oneTexel = false;
+    Vec2 right, up;
+  };
+  static PixelSteps StepsOf(const DrawList& list, std::span<const std::uint32_t> triangle, Vec2 texels) {
+    const PixelBox view = list.Viewport();
+    const Vec2 size(view.right - view.left, view.top - view.bottom);
+    const Mat4& toClip = list.ViewProjection();
+    std::array<Vec2, 3> pixel, texel;
+    for (std::size_t corner = 0; corner < 3; ++corner) {
+      const DrawList::PackedVertex& vertex = list.Vertices()[triangle[corner]];
+      const glm::vec4 clip = toClip * glm::vec4(vertex.x, vertex.y, vertex.z, 1);
+      if (std::abs(clip.w - 1) > 1e-6f) return {};
+      pixel[corner] = (Vec2(clip) + 1.0f) * 0.5f * size;
+      texel[corner] = Vec2(vertex.u, vertex.v) * texels;
+    }
+    const Vec2 a = pixel[1] - pixel[0], b = pixel[2] - pixel[0];
+    const float determinant = a.x * b.y - a.y * b.x;
+    if (std::abs(determinant) < 1e-6f)
+      return {.flat = true, .degenerate = true, .oneTexel = texel[0] == texel[1] && texel[1] == texel[2]};
+    const Vec2 ta = texel[1] - texel[0], tb = texel[2] - texel[0];
+    return {.flat = true, .right = (ta * b.y - tb * a.y) / determinant, .up = (tb * a.x - ta * b.x) / determinant};
+  }
+
   // The most texels that a step of one pixel along the screen crosses, over the piece's triangles; infinite when a
   // triangle is not a flat map of its picture.
   static float MostTexelsToAPixel(const DrawList& list, const DrawList::Piece& piece) {
-    const Texture* texture = PieceTexture(list, piece);
-    const PixelBox view = list.Viewport();
-    const Vec2 size(view.right - view.left, view.top - view.bottom), texels = texture->Size();
-    const Mat4& toClip = list.ViewProjection();
+    const Vec2 texels = PieceTexture(list, piece)->Size();
     const auto indices = list.Indices().subspan(piece.firstIndex, piece.indexCount);
     float most = 0;
     for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
-      std::array<Vec2, 3> pixel, texel;
-      for (std::size_t corner = 0; corner < 3; ++corner) {
-        const DrawList::PackedVertex& vertex = list.Vertices()[indices[at + corner]];
-        const glm::vec4 clip = toClip * glm::vec4(vertex.x, vertex.y, vertex.z, 1);
-        if (std::abs(clip.w - 1) > 1e-6f) return std::numeric_limits<float>::infinity();
-        pixel[corner] = (Vec2(clip) + 1.0f) * 0.5f * size;
-        texel[corner] = Vec2(vertex.u, vertex.v) * texels;
-      }
-      const Vec2 a = pixel[1] - pixel[0], b = pixel[2] - pixel[0];
-      const float determinant = a.x * b.y - a.y * b.x;
-      if (std::abs(determinant) < 1e-6f) continue;
-      const Vec2 ta = texel[1] - texel[0], tb = texel[2] - texel[0];
-      const Vec2 right = (ta * b.y - tb * a.y) / determinant, up = (tb * a.x - ta * b.x) / determinant;
-      most = std::max({most, glm::length(right), glm::length(up)});
+      const PixelSteps steps = StepsOf(list, indices.subspan(at, 3), texels);
+      if (!steps.flat) return std::numeric_limits<float>::infinity();
+      if (!steps.degenerate) most = std::max({most, glm::length(steps.right), glm::length(steps.up)});
     }
     return most;
   }
@@ -909,26 +921,10 @@ class FramePainter {
   static int LevelSampled(const DrawList& list, const DrawList::Piece& piece, std::span<const std::uint32_t> triangle) {
     const Texture* texture = PieceTexture(list, piece);
     if (!texture || !Gpu::HasLevels(*texture)) return 0;
-    const PixelBox view = list.Viewport();
-    const Vec2 size(view.right - view.left, view.top - view.bottom), texels = texture->Size();
-    const Mat4& toClip = list.ViewProjection();
-    const auto pixel = [&](std::uint32_t index, Vec2& texel) {
-      const DrawList::PackedVertex& vertex = list.Vertices()[index];
-      const glm::vec4 clip = toClip * glm::vec4(vertex.x, vertex.y, vertex.z, 1);
-      texel = Vec2(vertex.u, vertex.v) * texels;
-      if (std::abs(clip.w - 1) > 1e-6f) return std::optional<Vec2>();
-      return std::optional<Vec2>((Vec2(clip) + 1.0f) * 0.5f * size);
-    };
-    Vec2 t0, t1, t2;
-    const auto p0 = pixel(triangle[0], t0), p1 = pixel(triangle[1], t1), p2 = pixel(triangle[2], t2);
-    if (!p0 || !p1 || !p2) return -1;
-    const Vec2 a = *p1 - *p0, b = *p2 - *p0;
-    const float determinant = a.x * b.y - a.y * b.x;
-    if (std::abs(determinant) < 1e-6f) return t0 == t1 && t1 == t2 ? 0 : -1;
-    // The texels for one pixel to the right, and one up.
-    const Vec2 ta = t1 - t0, tb = t2 - t0;
-    const Vec2 right = (ta * b.y - tb * a.y) / determinant, up = (tb * a.x - ta * b.x) / determinant;
-    return Gpu::LevelAt(std::sqrt(std::max(glm::dot(right, right), glm::dot(up, up))));
+    const PixelSteps steps = StepsOf(list, triangle, texture->Size());
+    if (!steps.flat) return -1;
+    if (steps.degenerate) return steps.oneTexel ? 0 : -1;
+    return Gpu::LevelAt(std::sqrt(std::max(glm::dot(steps.right, steps.right), glm::dot(steps.up, steps.up))));
   }
 
   // Whether the triangles a b c and c d a fill the rectangle between the corners.

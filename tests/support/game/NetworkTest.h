@@ -46,6 +46,13 @@ class NetworkTest : public EngineTest {
     return RunUntil([] { return OrvSceneManager::NowScene() == "LoginScene"; });
   }
 
+  // Past the first notice, and two seconds on, when the login scene's own requests have been answered.
+  bool SettledAtLogin() {
+    if (!PastTheFirstNoticeAtLogin()) return false;
+    RunUntil([] { return false; }, 2);
+    return true;
+  }
+
   // An address at which nothing listens.
   static constexpr char kDeadUrl[] = "http://127.0.0.1:1/";
 
