@@ -72,12 +72,15 @@ struct Mark {
   PixelBox cover;              // The pixels to which it gives a colour whatever lies beneath; empty if none.
   std::uint32_t step = 0;
   std::uint32_t piece = 0;
-  bool hidden = false;        // Beneath a cover, so left out.
-  bool solid = false;         // Every pixel of it is opaque, so blending would give what drawing over gives.
-  bool tight = false;         // Its box holds only the part that shows its picture's visible texels, well within it.
-  std::uint8_t hiddenIn = 0;  // The damaged regions, by their number, within which a cover hides it.
-  bool matched = false;       // The other frame draws it too, in the same order.
-  std::uint32_t partner = 0;  // The mark that it matched.
+  bool hidden = false;  // Beneath a cover, so left out.
+  bool solid = false;   // Every pixel of it is opaque, so blending would give what drawing over gives.
+  bool tight = false;   // Its box holds only the part that shows its picture's visible texels, well within it.
+  // When tight, the bands of rows within its box, of its target's `bands`, outside which it shows nothing; none for the
+  // whole box.
+  std::uint32_t firstBand = 0, bandCount = 0;
+  std::uint64_t hiddenIn = 0;  // The damaged regions, by their number, within which a cover hides it.
+  bool matched = false;        // The other frame draws it too, in the same order.
+  std::uint32_t partner = 0;   // The mark that it matched.
   // The pixels that its picture's new pixels change, when only those differ from what it matched.
   std::uint32_t firstChange = 0, changeCount = 0;
 };
@@ -91,6 +94,7 @@ struct TargetFrame {
   std::vector<Mark> marks;
   std::vector<PixelBox> damage;
   std::vector<PixelBox> changes;  // Of marks that show new pixels of the same picture, in their order.
+  std::vector<PixelBox> bands;    // Of tight marks, in their order.
   // For each damaged region, the runs of marks that a later cover hides in part, with the boxes left to draw them in.
   struct Cut {
     std::size_t first = 0, end = 0;
@@ -190,6 +194,9 @@ std::uint64_t MixBox(std::uint64_t hash, PixelBox box) {
 // Where a target must be drawn again: tiles of 16 pixels, given out as a few rectangles.
 class DamageGrid {
  public:
+  static constexpr std::size_t kFewRectangles = 8;
+  static constexpr std::size_t kMostRectangles = 64;  // Numbered in the bits of a word of each mark.
+
   void Reset(PixelBox whole) {
     whole_ = whole;
     columns_ = (whole.right - whole.left + kTile - 1) / kTile;
@@ -206,13 +213,15 @@ class DamageGrid {
       std::fill_n(tiles_.begin() + row * columns_ + left, right - left + 1, true);
   }
 
-  // A blur reads all of its box, so the box is drawn whole, within one rectangle, or not at all.
-  std::vector<PixelBox> Rectangles(std::span<const PixelBox> blurs) const {
+  // A blur reads all of its box, so the box is drawn whole, within one rectangle, or not at all. At most `most` of
+  // them, and no more than a mark can number.
+  std::vector<PixelBox> Rectangles(std::span<const PixelBox> blurs, std::size_t most = kFewRectangles) const {
     // Merging costs the cube of the rectangles' number, so many small ones are first found on coarser tiles.
     constexpr std::size_t kMostToMerge = 48;
-    std::vector<PixelBox> found = Areas(kMostToMerge);
+    most = std::min(most, kMostRectangles);
+    std::vector<PixelBox> found = Areas(std::max(kMostToMerge, most));
     for (bool merged = true; merged;) {
-      merged = Fewer(found);
+      merged = Fewer(found, most);
       for (const PixelBox& blur : blurs) merged = Gather(found, blur) || merged;
     }
     return found;
@@ -228,7 +237,6 @@ class DamageGrid {
 
  private:
   static constexpr int kTile = 16;
-  static constexpr std::size_t kMostRectangles = 8;  // Numbered in a byte of each mark.
 
   // Runs of set tiles along each row of tiles `scale` times as large, joined with the same run of the row below.
   std::vector<PixelBox> Runs(int scale) const {
@@ -276,9 +284,9 @@ class DamageGrid {
   }
 
   // Merges the two rectangles whose bounds add the fewest pixels, while there are too many.
-  static bool Fewer(std::vector<PixelBox>& boxes) {
+  static bool Fewer(std::vector<PixelBox>& boxes, std::size_t most) {
     bool merged = false;
-    while (boxes.size() > kMostRectangles) {
+    while (boxes.size() > most) {
       std::pair<std::size_t, std::size_t> best{0, 1};
       std::int64_t least = std::numeric_limits<std::int64_t>::max();
       for (std::size_t a = 0; a < boxes.size(); ++a) {
@@ -657,6 +665,7 @@ class FramePainter {
 
   void MarkSteps(TargetFrame& frame) {
     frame.marks.clear();
+    frame.bands.clear();
     for (std::size_t index = frame.firstStep; index < frame.endStep; ++index) {
       GpuStep& step = now_.steps[index];
       step.firstMark = static_cast<std::uint32_t>(frame.marks.size());
@@ -721,13 +730,14 @@ class FramePainter {
         hash = Mix(hash, vertex - piece.firstVertex);
       const std::uint64_t revision = texture ? texture->Revision() : 0;
       Mark mark{.hash = Mix(hash, revision), .pairing = hash, .revision = revision, .step = stepIndex, .piece = index};
-      Bound(list, piece, step.testDepth, mark);
+      Bound(list, piece, step.testDepth, mark, frame.bands);
       frame.marks.push_back(mark);
     }
   }
 
   // The piece's pixels, and those that it covers whatever lies beneath.
-  static void Bound(const DrawList& list, const DrawList::Piece& piece, bool testDepth, Mark& mark) {
+  static void Bound(const DrawList& list, const DrawList::Piece& piece, bool testDepth, Mark& mark,
+                    std::vector<PixelBox>& bands) {
     const DrawList::Batch& batch = list.Batches()[piece.batch];
     const PixelBox view = list.Viewport();
     const Mat4& toClip = list.ViewProjection();
@@ -758,7 +768,7 @@ class FramePainter {
     const DrawList::State& state = batch.state;
     const Texture* texture = PieceTexture(list, piece);
     mark.solid = opaque && !state.material && state.blend == BlendMode::Alpha && texture && texture->IsOpaque();
-    ShrinkToShown(list, piece, testDepth, mark);
+    ShrinkToShown(list, piece, testDepth, mark, bands);
     const bool mayCover = !state.material && (state.blend == BlendMode::Alpha || state.blend == BlendMode::Opaque) &&
                           texture && texture->MayBeOpaque() && !testDepth && piece.unmasked &&
                           state.stencil == DrawList::Stencil::Test && state.stencilLevel == 0 &&
@@ -830,8 +840,9 @@ class FramePainter {
   }
 
   // Where a blended piece samples only wholly transparent texels it leaves the pixels as they are, as a part of a rig
-  // does around its shape: its box is cut to what shows the rest.
-  static void ShrinkToShown(const DrawList& list, const DrawList::Piece& piece, bool testDepth, Mark& mark) {
+  // does around its shape: its box is cut to what shows the rest, and that to bands of rows that follow its outline.
+  static void ShrinkToShown(const DrawList& list, const DrawList::Piece& piece, bool testDepth, Mark& mark,
+                            std::vector<PixelBox>& bands) {
     const DrawList::State& state = list.Batches()[piece.batch].state;
     const Texture* texture = PieceTexture(list, piece);
     if (state.material || state.blend == BlendMode::Opaque || state.stencil != DrawList::Stencil::Test || testDepth ||
@@ -840,9 +851,12 @@ class FramePainter {
       return;
     // A filtered sample reads the texels beside it, and smaller levels mix in texels from further off: up to three at
     // the first smaller level and six at the second. Past these texels to a pixel a rasteriser may pick those levels,
-    // even with an estimate of the scale that is too large by a square root of two.
+    // even with an estimate of the scale that is too large by a square root of two, unless it is held to one.
     int margin = 1;
-    if (Gpu::HasLevels(*texture)) {
+    if (const int held = HeldLevel(list, piece); Gpu::HasLevels(*texture) && held >= 0) {
+      if (held > 1) return;
+      margin = held == 0 ? 1 : 4;
+    } else if (Gpu::HasLevels(*texture)) {
       const float most = MostTexelsToAPixel(list, piece);
       if (!(most <= 2.8f)) return;
       margin = most <= 0.7f ? 1 : most <= 1.4f ? 4 : 8;
@@ -857,22 +871,72 @@ class FramePainter {
                                     static_cast<int>(std::floor((1 - uvHigh.y) * texels.y)) - margin,
                                     static_cast<int>(std::ceil(uvHigh.x * texels.x)) + margin,
                                     static_cast<int>(std::ceil((1 - uvLow.y) * texels.y)) + margin};
-    const Texture::TexelBox shown = texture->ShownWithin(sampled);
-    if (shown == Texture::TexelBox{std::max(sampled.left, 0), std::max(sampled.top, 0),
-                                   std::min(sampled.right, texture->Width()),
-                                   std::min(sampled.bottom, texture->Height())})
+    static std::vector<Texture::TexelBox> rows;
+    rows.clear();
+    texture->ShownRowsWithin(sampled, rows);
+    if (rows.size() == 1 && rows[0] == Texture::TexelBox{std::max(sampled.left, 0), std::max(sampled.top, 0),
+                                                         std::min(sampled.right, texture->Width()),
+                                                         std::min(sampled.bottom, texture->Height())}) {
       return;
+    }
+    // A sample reads the texels within the margin of it; PixelsShowing widens by one texel itself.
+    for (Texture::TexelBox& row : rows)
+      row = {row.left - (margin - 1), row.top - (margin - 1), row.right + (margin - 1), row.bottom + (margin - 1)};
     static std::vector<PixelBox> showing;
     showing.clear();
-    // A sample reads the texels within the margin of it; PixelsShowing widens by one texel itself.
-    const Texture::TexelBox reach{shown.left - (margin - 1), shown.top - (margin - 1), shown.right + (margin - 1),
-                                  shown.bottom + (margin - 1)};
-    if (shown.right > shown.left && !PixelsShowing(list, piece, texels, std::span(&reach, 1), mark.box, showing))
-      return;
+    if (!rows.empty() && !PixelsShowing(list, piece, texels, rows, mark.box, showing)) return;
     PixelBox box;
     for (const PixelBox& part : showing) box = Union(box, part);
-    mark.tight = 4 * Area(box) <= 3 * Area(mark.box);
+    const std::size_t first = bands.size();
+    Bands(showing, box, bands);
+    const std::int64_t banded = TotalArea(std::span(bands).subspan(first));
+    mark.tight = 4 * banded <= 3 * Area(mark.box);
     mark.box = box;
+    if (!mark.tight || bands.size() - first <= 1) return bands.resize(first);
+    mark.firstBand = Index(first);
+    mark.bandCount = Index(bands.size() - first);
+  }
+
+  // The pixels that the boxes hold, as bands of rows one after the other, each as wide as the boxes in its rows: few
+  // enough that their draws cost less than the pixels that they leave out. Bands follow the damage's tiles.
+  static void Bands(std::span<const PixelBox> boxes, PixelBox whole, std::vector<PixelBox>& bands) {
+    constexpr int kRows = 16;
+    constexpr std::size_t kMostBands = 8;
+    constexpr std::int64_t kBandPixels = 48 * 48;  // What a draw of one more band costs, in pixels filled.
+    const std::size_t first = bands.size();
+    for (int bottom = whole.bottom - (whole.bottom % kRows + kRows) % kRows; bottom < whole.top; bottom += kRows) {
+      const PixelBox rows = Intersection(whole, {whole.left, bottom, whole.right, bottom + kRows});
+      PixelBox band;
+      for (const PixelBox& box : boxes) band = Union(band, Intersection(box, rows));
+      if (!IsEmpty(band)) bands.push_back(band);
+    }
+    // Neighbours merge, the cheapest first, while that adds few pixels or there are too many.
+    while (bands.size() - first > 1) {
+      std::size_t best = first;
+      std::int64_t least = std::numeric_limits<std::int64_t>::max();
+      for (std::size_t at = first; at + 1 < bands.size(); ++at) {
+        const std::int64_t added = Area(Union(bands[at], bands[at + 1])) - Area(bands[at]) - Area(bands[at + 1]);
+        if (added < least) least = added, best = at;
+      }
+      if (least > kBandPixels && bands.size() - first <= kMostBands) break;
+      bands[best] = Union(bands[best], bands[best + 1]);
+      bands.erase(bands.begin() + static_cast<std::ptrdiff_t>(best) + 1);
+    }
+  }
+
+  // The level to which a software rasteriser is held in every triangle of the piece, as DrawPieces draws it; -1 when
+  // it chooses.
+  static int HeldLevel(const DrawList& list, const DrawList::Piece& piece) {
+    const Gpu& gpu = Gpu::Get();
+    if (!gpu.IsSoftware() || gpu.TexturesPerCall() != 1) return -1;
+    const auto indices = list.Indices().subspan(piece.firstIndex, piece.indexCount);
+    int held = -1;
+    for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
+      const int level = LevelSampled(list, piece, indices.subspan(at, 3));
+      if (level < 0 || (at > 0 && level != held)) return -1;
+      held = level;
+    }
+    return held;
   }
 
   // What one pixel to the right and one up cross in texels, for a triangle flat before the camera (a clip w of 1 at
@@ -993,11 +1057,11 @@ class FramePainter {
       for (Mark& mark : before->marks) mark.matched = false;
       Match(before->marks, frame.marks, [&](const Mark& a, const Mark& b) { return Same(last_, a, now_, b); });
       PairNewPixels(frame, *before);
-      Scan(last_, before->marks, false);
+      Scan(last_, before->marks, before->bands, false);
     } else {
       grid_.Add(WholeOf(*frame.target));
     }
-    Scan(now_, frame.marks, true, frame.changes);
+    Scan(now_, frame.marks, frame.bands, true, frame.changes);
     blurs_.clear();
     for (const Mark& mark : frame.marks) {
       const GpuStep& step = now_.steps[mark.step];
@@ -1006,7 +1070,8 @@ class FramePainter {
       const DrawList& list = now_.lists[step.list];
       if (Texture* texture = PieceTexture(list, list.Pieces()[mark.piece])) texture->MarkSeen(frameNumber);
     }
-    frame.damage = grid_.Rectangles(blurs_);
+    // Scattered changes, as a movie's, are drawn in many small regions rather than in a few large ones around them.
+    frame.damage = grid_.Rectangles(blurs_, DamageGrid::kMostRectangles);
     HideWithin(frame);
     CutBeneathCovers(frame);
   }
@@ -1173,7 +1238,7 @@ class FramePainter {
         if (step.kind == GpuStep::Kind::Blur) covers_.clear();
         const PixelBox shown = Intersection(mark->box, within);
         if (mark->hidden || (step.kind == GpuStep::Kind::Submit && !step.testDepth && Within(covers_, shown)))
-          mark->hiddenIn |= static_cast<std::uint8_t>(1u << region);
+          mark->hiddenIn |= std::uint64_t{1} << region;
         if (const PixelBox cover = Intersection(mark->cover, within); !IsEmpty(cover)) Keep(covers_, cover);
       }
     }
@@ -1192,7 +1257,8 @@ class FramePainter {
 
   // From the last mark to the first: a mark that a later cover holds is hidden, and when the cover is in both frames,
   // what the mark changes is not seen. A blur reads what lies beneath it, so no cover reaches past one.
-  void Scan(const Frame& owner, std::vector<Mark>& marks, bool hides, std::span<const PixelBox> changes = {}) {
+  void Scan(const Frame& owner, std::vector<Mark>& marks, std::span<const PixelBox> bands, bool hides,
+            std::span<const PixelBox> changes = {}) {
     covers_.clear();
     sharedCovers_.clear();
     for (auto mark = marks.rbegin(); mark != marks.rend(); ++mark) {
@@ -1202,7 +1268,9 @@ class FramePainter {
         sharedCovers_.clear();
       }
       if (hides) mark->hidden = step.kind == GpuStep::Kind::Submit && !step.testDepth && Within(covers_, mark->box);
-      if (!mark->matched) AddUncovered(mark->box);
+      if (!mark->matched && mark->bandCount == 0) AddUncovered(mark->box);
+      if (!mark->matched)
+        for (const PixelBox& band : bands.subspan(mark->firstBand, mark->bandCount)) AddUncovered(band);
       if (mark->matched && hides) {
         for (const PixelBox& change : changes.subspan(mark->firstChange, mark->changeCount)) AddUncovered(change);
       }
@@ -1424,8 +1492,13 @@ class FramePainter {
       // picture is mended, as when a movie's key frame changes it all over, a few larger ones add few pixels and spare
       // hundreds of draws.
       constexpr std::size_t kMostRepairs = 128;
+      constexpr std::int64_t kRegionPixels = 64 * 64;  // What the draws of one more region cost, in pixels filled.
       std::vector<PixelBox> regions = repairGrid_.Areas(kMostRepairs);
-      if (2 * TotalArea(regions) >= Area(WholeOf(*kept_.picture))) regions = repairGrid_.Rectangles({});
+      if (2 * TotalArea(regions) >= Area(WholeOf(*kept_.picture))) {
+        std::vector<PixelBox> fewer = repairGrid_.Rectangles({});
+        if (TotalArea(fewer) <= TotalArea(regions) + kRegionPixels * std::ssize(regions) - std::ssize(fewer))
+          regions = std::move(fewer);
+      }
       for (const PixelBox& region : regions) DrawKept(frame, 0, count, region);
     });
     RememberKept(frame, count);
@@ -1471,8 +1544,8 @@ class FramePainter {
         gpu_->Clear(picture, box, step.color ? &*step.color : nullptr, step.depth);
       if (step.kind != GpuStep::Kind::Submit) continue;
       if (cut > first && !keptAround_.empty())
-        DrawPieces(step, picture, frame.marks, region, keptAround_, kAnyRegion, first, cut);
-      DrawPieces(step, picture, frame.marks, region, {}, kAnyRegion, cut, end);
+        DrawPieces(step, picture, frame, region, keptAround_, kAnyRegion, first, cut);
+      DrawPieces(step, picture, frame, region, {}, kAnyRegion, cut, end);
     }
   }
 
@@ -1490,17 +1563,17 @@ class FramePainter {
     for (const TargetFrame::Cut& cut : frame.cuts[region]) {
       if (cut.end <= at) continue;
       if (cut.first >= stepEnd) break;
-      if (cut.first > at) DrawPieces(step, *step.target, frame.marks, within, {}, region, at, cut.first);
+      if (cut.first > at) DrawPieces(step, *step.target, frame, within, {}, region, at, cut.first);
       at = std::max(at, cut.first);
       const std::size_t end = std::min(cut.end, stepEnd);
-      DrawPieces(step, *step.target, frame.marks, within, cut.boxes, region, at, end);
+      DrawPieces(step, *step.target, frame, within, cut.boxes, region, at, end);
       at = end;
     }
-    if (at < stepEnd) DrawPieces(step, *step.target, frame.marks, within, {}, region, at, stepEnd);
+    if (at < stepEnd) DrawPieces(step, *step.target, frame, within, {}, region, at, stepEnd);
   }
 
   // Drawn within each of the boxes, or in all of the region when none are given.
-  void DrawPieces(const GpuStep& step, Texture& target, const std::vector<Mark>& marks, PixelBox region,
+  void DrawPieces(const GpuStep& step, Texture& target, const TargetFrame& frame, PixelBox region,
                   std::span<const PixelBox> boxes, std::size_t regionIndex, std::size_t first = 0,
                   std::size_t end = std::numeric_limits<std::size_t>::max()) {
     if (boxes.empty()) boxes = {&region, 1};
@@ -1515,6 +1588,8 @@ class FramePainter {
     tight_.clear();
     areas_.clear();
     bounds_.clear();
+    runBands_.clear();
+    const std::vector<Mark>& marks = frame.marks;
     for (const DrawList::Batch& batch : list.Batches()) {
       std::optional<bool> runIsSolid;
       std::int64_t runArea = 0;
@@ -1524,6 +1599,7 @@ class FramePainter {
       bool runIsPlain = true;
       bool runIsTight = false;
       PixelBox runBounds;
+      std::span<const PixelBox> runBands;
       std::size_t start = indices_.size();
       const auto endRun = [&] {
         if (indices_.size() == start) return;
@@ -1539,8 +1615,10 @@ class FramePainter {
         tight_.push_back(runIsTight);
         areas_.push_back(runArea);
         bounds_.push_back(runBounds);
+        runBands_.push_back(runBands);
         runArea = 0;
         runBounds = {};
+        runBands = {};
         runLevel.reset();
         runIsPlain = true;
         runIsTight = false;
@@ -1563,6 +1641,7 @@ class FramePainter {
         runIsTight = mark.tight;
         runArea += area;
         runBounds = Union(runBounds, mark.box);
+        runBands = std::span(frame.bands).subspan(mark.firstBand, mark.bandCount);
         const DrawList::Piece& piece = list.Pieces()[index];
         const auto indices = list.Indices().subspan(piece.firstIndex, piece.indexCount);
         // Every vertex of a piece has the same flat inputs; straight alpha changes nothing in an opaque picture.
@@ -1591,6 +1670,7 @@ class FramePainter {
             runIsTight = mark.tight;
             runArea = area;
             runBounds = mark.box;
+            runBands = std::span(frame.bands).subspan(mark.firstBand, mark.bandCount);
           }
           runLevel = level;
           indices_.insert(indices_.end(), indices.begin() + at, indices.begin() + at + 3);
@@ -1603,13 +1683,18 @@ class FramePainter {
     for (const PixelBox& box : boxes) {
       for (std::size_t index = 0; index < batches_.size(); ++index) {
         if (!Overlaps(bounds_[index], box)) continue;
-        gpu_->Draw(target, list, batches_[index], step.testDepth,
-                   tight_[index] ? Intersection(box, bounds_[index]) : box,
-                   {.level = levels_[index],
-                    .plain = plain_[index],
-                    .solid = solid_[index],
-                    .large = areas_[index] >= kLargePiece});
-        ++stats.drawCalls;
+        const PixelBox bounds = tight_[index] ? Intersection(box, bounds_[index]) : box;
+        // A piece cut to bands is drawn in each, which do not overlap.
+        for (const PixelBox& band : runBands_[index].empty() ? std::span(&bounds, 1) : runBands_[index]) {
+          const PixelBox scissor = Intersection(bounds, band);
+          if (IsEmpty(scissor)) continue;
+          gpu_->Draw(target, list, batches_[index], step.testDepth, scissor,
+                     {.level = levels_[index],
+                      .plain = plain_[index],
+                      .solid = solid_[index],
+                      .large = areas_[index] >= kLargePiece});
+          ++stats.drawCalls;
+        }
       }
     }
   }
@@ -1656,6 +1741,7 @@ class FramePainter {
   std::vector<bool> plain_, solid_, tight_;
   std::vector<std::int64_t> areas_;
   std::vector<PixelBox> bounds_;
+  std::vector<std::span<const PixelBox>> runBands_;
 };
 
 FramePainter& Painter() {

@@ -326,6 +326,25 @@ Texture::TexelBox Texture::ShownWithin(TexelBox box) const {
   return answer;
 }
 
+void Texture::ShownRowsWithin(TexelBox box, std::vector<TexelBox>& rows) const {
+  box = {std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, width_), std::min(box.bottom, height_)};
+  if (box.right <= box.left || box.bottom <= box.top) return;
+  if (clearBlocks_.empty()) return rows.push_back(box);
+  const int columns = (width_ + kOpacityBlock - 1) / kOpacityBlock;
+  for (int row = box.top / kOpacityBlock; row <= (box.bottom - 1) / kOpacityBlock; ++row) {
+    int left = box.right, right = box.left;
+    for (int column = box.left / kOpacityBlock; column <= (box.right - 1) / kOpacityBlock; ++column) {
+      const std::size_t block = static_cast<std::size_t>(row) * columns + column;
+      if (clearBlocks_[block / 64] >> (block % 64) & 1) continue;
+      left = std::min(left, column * kOpacityBlock);
+      right = std::max(right, (column + 1) * kOpacityBlock);
+    }
+    const TexelBox shown{std::max(left, box.left), std::max(row * kOpacityBlock, box.top), std::min(right, box.right),
+                         std::min((row + 1) * kOpacityBlock, box.bottom)};
+    if (shown.right > shown.left) rows.push_back(shown);
+  }
+}
+
 std::pair<int, int> Texture::OpaqueRowsWithin(int left, int top, int right, int bottom) const {
   left = std::max(left, 0), top = std::max(top, 0);
   right = std::min(right, width_), bottom = std::min(bottom, height_);

@@ -85,6 +85,9 @@ class Texture {
   // Within the box, the smallest box that holds every texel that is not wholly transparent, known of a decoded picture
   // in blocks of a few texels; empty when there is none, and the box itself when that is not known.
   TexelBox ShownWithin(TexelBox box) const;
+  // The same for each row of those blocks within the box, from the top, leaving out rows with none; the box itself
+  // when that is not known.
+  void ShownRowsWithin(TexelBox box, std::vector<TexelBox>& rows) const;
   // Adds to `boxes` those outside which the pixels are the same as at `revision`: false when that is not known, as
   // after a whole Update, a new size or wrapping, or too many changes since.
   bool ChangedSince(std::uint64_t revision, std::vector<TexelBox>& boxes) const;

@@ -573,6 +573,49 @@ TEST_F(RendererTest, APartIsDrawnOnlyWhereItsPictureShows) {
   EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw));
 }
 
+// A part whose shape narrows and widens, as a figure's does, is drawn and damages only in bands of rows as wide as its
+// shape there: upright and turned, sampled finer and coarser than its texels, moving by fractions of a pixel.
+TEST_F(RendererTest, APartIsDrawnOnlyInTheBandsOfRowsThatShowItsShape) {
+  Screen::SetSize(256, 256);
+  constexpr int kSide = 128;
+  std::vector<std::uint8_t> pixels(kSide * kSide * 4, 0);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      // A diamond, and a thin stalk below it whose one column is a texel from a clear block's edge.
+      if (std::abs(x - 64) + std::abs(y - 56) >= 50 && !(x == 64 && y >= 100 && y < 124)) continue;
+      std::uint8_t* pixel = &pixels[(y * kSide + x) * 4];
+      for (int channel = 0; channel < 3; ++channel)
+        pixel[channel] = static_cast<std::uint8_t>(x * 7 + y * 11 + channel * 60);
+      pixel[3] = static_cast<std::uint8_t>(60 + (x * 3 + y) % 9 * 24);
+    }
+  }
+  const auto shape = Texture::FromPixels(kSide, kSide, pixels);
+  const auto [picture, glass] = PictureAndGlass();
+  int frame = 0;
+  const auto place = [](float x, float y, float angle, float scale) {
+    return glm::scale(glm::rotate(glm::translate(Mat4(1), Vec3(x, y, 0)), angle, Vec3(0, 0, 1)), Vec3(scale, scale, 1));
+  };
+  const auto draw = [&](DrawList& list) {
+    Fill(list, {0, 0, 256, 256}, {.texture = picture.get()});
+    const float moved = 0.29f * static_cast<float>(frame);
+    // About 1.5 texels to a pixel, then 2.1 turned, then magnified.
+    list.AddRect({0, 0, 128, 128}, {0, 0, 1, 1}, place(10 + moved, 120 - moved, 0, 1 / 1.5f), {.texture = shape.get()});
+    list.AddRect({0, 0, 128, 128}, {0, 0, 1, 1}, place(150, 20 + moved, 0.2f + 0.01f * frame, 1 / 2.1f),
+                 {.texture = shape.get(), .blend = frame % 2 ? BlendMode::Additive : BlendMode::Alpha});
+    list.AddRect({0, 0, 128, 128}, {0, 0, 1, 1}, place(100 - moved, 90, -0.1f, 1.3f), {.texture = shape.get()});
+    Fill(list, {0, 100, 256, 40}, {.texture = glass.get(), .tint = {1, 1, 1, 0.6f}});
+  };
+  Sketch sketch(draw);
+  for (frame = 0; frame <= 6; ++frame) {
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw)) << "frame " << frame;
+    // The boxes of the two smaller parts, where they were and where they are, alone hold more.
+    if (frame > 0) EXPECT_LT(Renderer::Stats().paintedShare, 0.55) << frame;
+  }
+  Renderer::Screenshot();
+  EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw));
+}
+
 // Beneath a dialog with buttons on it the background pans: the dialog's panel, and not only its buttons, keeps what
 // moves beneath it from being drawn again.
 TEST_F(RendererTest, ADialogHidesWhatMovesBeneathItWhateverLiesOnIt) {
