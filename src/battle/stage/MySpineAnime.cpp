@@ -304,10 +304,10 @@ void MySpineAnime::Underattack_Start(bool isMiss) {
   isMissed_ = isMiss;
   // Only a marching ground figure hears the events of its hit.
   const bool hears = isGroundSystem && HoldOrMove;
-  const std::string first = isMiss ? ByStance("missH1", "missM1", "missA1")
-                                   : ByStance("underattackH1", "underattackM1", "underattackD");
-  const std::string loop = isMiss ? ByStance("missH2", "missM2", "missA2")
-                                  : ByStance("underattackH2", "underattackM2", "underattackDLoop");
+  const std::string first =
+      isMiss ? ByStance("missH1", "missM1", "missA1") : ByStance("underattackH1", "underattackM1", "underattackD");
+  const std::string loop =
+      isMiss ? ByStance("missH2", "missM2", "missA2") : ByStance("underattackH2", "underattackM2", "underattackDLoop");
   if (hears) {
     PlayBody(first);
     QueueBody(loop, Repeat::Loop);

@@ -245,11 +245,10 @@ TEST(AnimStage, TheTimeLinesLaterPointsDrawOverTheEarlierOnes) {
 }
 
 TEST(AnimStage, OnlyTheNamedShotEventsLandAHit) {
-  for (const auto& [name, isShot] : std::vector<std::pair<std::string, bool>>{
-           {"shoot", true}, {"shoot1", true}, {"shoot10", true}, {"shoot0", false},
-           {"shoot11", false}, {"shoot01", false}, {"shooter", false}, {"AA", false}}) {
-    EXPECT_EQ(MySpineAnime::IsShotEvent(name), isShot) << name;
-  }
+  const std::vector<std::pair<std::string, bool>> cases{{"shoot", true},    {"shoot1", true},   {"shoot10", true},
+                                                        {"shoot0", false},  {"shoot11", false}, {"shoot01", false},
+                                                        {"shooter", false}, {"AA", false}};
+  for (const auto& [name, isShot] : cases) EXPECT_EQ(MySpineAnime::IsShotEvent(name), isShot) << name;
 }
 
 }  // namespace
