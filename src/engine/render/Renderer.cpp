@@ -876,8 +876,17 @@ class FramePainter {
     texture->ShownRowsWithin(sampled, rows);
     if (rows.size() == 1 && rows[0] == Texture::TexelBox{std::max(sampled.left, 0), std::max(sampled.top, 0),
                                                          std::min(sampled.right, texture->Width()),
-                                                         std::min(sampled.bottom, texture->Height())}) {
+                                                         std::min(sampled.bottom, texture->Height())})
       return;
+    // Rows in pairs, until there are few enough to map each frame; bands are taller than a row.
+    constexpr std::size_t kMostRows = 32;
+    while (rows.size() > kMostRows) {
+      for (std::size_t at = 0; at < rows.size(); at += 2) {
+        const Texture::TexelBox& next = at + 1 < rows.size() ? rows[at + 1] : rows[at];
+        rows[at / 2] = {std::min(rows[at].left, next.left), rows[at].top, std::max(rows[at].right, next.right),
+                        next.bottom};
+      }
+      rows.resize((rows.size() + 1) / 2);
     }
     // A sample reads the texels within the margin of it; PixelsShowing widens by one texel itself.
     for (Texture::TexelBox& row : rows)

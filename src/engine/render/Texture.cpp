@@ -298,38 +298,16 @@ void Texture::NoteOpacityWithin(TexelBox box) const {
   }
 }
 
-Texture::TexelBox Texture::ShownWithin(TexelBox box) const {
-  box = {std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, width_), std::min(box.bottom, height_)};
-  if (box.right <= box.left || box.bottom <= box.top) return {};
-  if (clearBlocks_.empty()) return box;
-  for (const auto& [asked, answer] : shown_)
-    if (asked == box) return answer;
-  const int columns = (width_ + kOpacityBlock - 1) / kOpacityBlock;
-  int left = box.right, top = box.bottom, right = box.left, bottom = box.top;
-  for (int row = box.top / kOpacityBlock; row <= (box.bottom - 1) / kOpacityBlock; ++row) {
-    for (int column = box.left / kOpacityBlock; column <= (box.right - 1) / kOpacityBlock; ++column) {
-      const std::size_t block = static_cast<std::size_t>(row) * columns + column;
-      if (clearBlocks_[block / 64] >> (block % 64) & 1) continue;
-      left = std::min(left, column * kOpacityBlock);
-      right = std::max(right, (column + 1) * kOpacityBlock);
-      top = std::min(top, row * kOpacityBlock);
-      bottom = std::max(bottom, (row + 1) * kOpacityBlock);
-    }
-  }
-  TexelBox answer{std::max(left, box.left), std::max(top, box.top), std::min(right, box.right),
-                  std::min(bottom, box.bottom)};
-  if (answer.right <= answer.left || answer.bottom <= answer.top) answer = {};
-  // A rig asks again in every frame for each of its parts.
-  constexpr std::size_t kMostKnown = 64;
-  if (shown_.size() == kMostKnown) shown_.erase(shown_.begin());
-  shown_.emplace_back(box, answer);
-  return answer;
-}
-
 void Texture::ShownRowsWithin(TexelBox box, std::vector<TexelBox>& rows) const {
   box = {std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, width_), std::min(box.bottom, height_)};
   if (box.right <= box.left || box.bottom <= box.top) return;
   if (clearBlocks_.empty()) return rows.push_back(box);
+  for (const auto& [asked, answer] : shown_) {
+    if (asked != box) continue;
+    rows.insert(rows.end(), answer.begin(), answer.end());
+    return;
+  }
+  const std::size_t first = rows.size();
   const int columns = (width_ + kOpacityBlock - 1) / kOpacityBlock;
   for (int row = box.top / kOpacityBlock; row <= (box.bottom - 1) / kOpacityBlock; ++row) {
     int left = box.right, right = box.left;
@@ -343,6 +321,10 @@ void Texture::ShownRowsWithin(TexelBox box, std::vector<TexelBox>& rows) const {
                          std::min((row + 1) * kOpacityBlock, box.bottom)};
     if (shown.right > shown.left) rows.push_back(shown);
   }
+  // A rig asks again in every frame for each of its parts.
+  constexpr std::size_t kMostKnown = 64;
+  if (shown_.size() == kMostKnown) shown_.erase(shown_.begin());
+  shown_.emplace_back(box, std::vector<TexelBox>(rows.begin() + static_cast<std::ptrdiff_t>(first), rows.end()));
 }
 
 std::pair<int, int> Texture::OpaqueRowsWithin(int left, int top, int right, int bottom) const {

@@ -82,11 +82,9 @@ class Texture {
     int left = 0, top = 0, right = 0, bottom = 0;
     bool operator==(const TexelBox&) const = default;
   };
-  // Within the box, the smallest box that holds every texel that is not wholly transparent, known of a decoded picture
-  // in blocks of a few texels; empty when there is none, and the box itself when that is not known.
-  TexelBox ShownWithin(TexelBox box) const;
-  // The same for each row of those blocks within the box, from the top, leaving out rows with none; the box itself
-  // when that is not known.
+  // Adds, for each row of a decoded picture's blocks of a few texels within the box, from the top, the smallest box that
+  // holds every texel of the row that is not wholly transparent, leaving out rows with none; the box itself when that
+  // is not known.
   void ShownRowsWithin(TexelBox box, std::vector<TexelBox>& rows) const;
   // Adds to `boxes` those outside which the pixels are the same as at `revision`: false when that is not known, as
   // after a whole Update, a new size or wrapping, or too many changes since.
@@ -128,9 +126,9 @@ class Texture {
   // One bit for each block of a picture's texels, row by row: set where every texel is opaque.
   static constexpr int kOpacityBlock = 4;
   mutable std::vector<std::uint64_t> opaqueBlocks_;
-  // The same, set where every texel is wholly transparent; and the last answers of ShownWithin.
+  // The same, set where every texel is wholly transparent; and the last answers of ShownRowsWithin.
   mutable std::vector<std::uint64_t> clearBlocks_;
-  mutable std::vector<std::pair<TexelBox, TexelBox>> shown_;
+  mutable std::vector<std::pair<TexelBox, std::vector<TexelBox>>> shown_;
   // The last answers of OpaqueRowsWithin, which a piece asks again in every frame.
   struct OpaqueRows {
     std::array<int, 4> box;
