@@ -82,9 +82,9 @@ class Texture {
     int left = 0, top = 0, right = 0, bottom = 0;
     bool operator==(const TexelBox&) const = default;
   };
-  // Adds, for each row of a decoded picture's blocks of a few texels within the box, from the top, the smallest box that
-  // holds every texel of the row that is not wholly transparent, leaving out rows with none; the box itself when that
-  // is not known.
+  // Adds, for each row of a decoded picture's blocks of a few texels within the box, from the top, the smallest box
+  // that holds every texel of the row that is not wholly transparent, leaving out rows with none; the box itself when
+  // that is not known.
   void ShownRowsWithin(TexelBox box, std::vector<TexelBox>& rows) const;
   // Adds to `boxes` those outside which the pixels are the same as at `revision`: false when that is not known, as
   // after a whole Update, a new size or wrapping, or too many changes since.
