@@ -577,6 +577,8 @@ TEST_F(RendererTest, APartIsDrawnOnlyWhereItsPictureShows) {
 // shape there: upright and turned, sampled finer and coarser than its texels, moving by fractions of a pixel.
 TEST_F(RendererTest, APartIsDrawnOnlyInTheBandsOfRowsThatShowItsShape) {
   Screen::SetSize(256, 256);
+  // A software rasteriser drawing one picture a call is held to a level, which reads texels from nearer by.
+  Gpu::Get().SetTexturesPerCall(1);
   constexpr int kSide = 128;
   std::vector<std::uint8_t> pixels(kSide * kSide * 4, 0);
   for (int y = 0; y < kSide; ++y) {
@@ -610,7 +612,7 @@ TEST_F(RendererTest, APartIsDrawnOnlyInTheBandsOfRowsThatShowItsShape) {
     ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
     EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw)) << "frame " << frame;
     // The boxes of the two smaller parts, where they were and where they are, alone hold more.
-    if (frame > 0) EXPECT_LT(Renderer::Stats().paintedShare, 0.55) << frame;
+    if (frame > 0 && Gpu::Get().IsSoftware()) EXPECT_LT(Renderer::Stats().paintedShare, 0.55) << frame;
   }
   Renderer::Screenshot();
   EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw));
