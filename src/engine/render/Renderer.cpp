@@ -921,8 +921,8 @@ class FramePainter {
   }
 
   // The level of the piece's picture that a software rasteriser samples everywhere in the triangle, or -1 when that is
-  // not known: in perspective, unless it faces the camera, the texels to a pixel change across it. The rasteriser goes by the longer of a pixel's
-  // two steps in texels, upright or turned alike.
+  // not known: in perspective, unless it faces the camera, the texels to a pixel change across it. The rasteriser goes
+  // by the longer of a pixel's two steps in texels, upright or turned alike.
   static int LevelSampled(const DrawList& list, const DrawList::Piece& piece, std::span<const std::uint32_t> triangle) {
     const Texture* texture = PieceTexture(list, piece);
     if (!texture || !Gpu::HasLevels(*texture)) return 0;
