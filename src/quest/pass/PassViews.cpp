@@ -196,8 +196,13 @@ void PassInfo1Ctrl::Bind(Binder& bind) {
 
 void PassInfo1Ctrl::Init() {
   BtnGetAll->Clicked.Set(this, [this] { OnBtnGetAllClick(); });
-  for (const auto& button : {BtnBuy, BtnLevelUp})
-    button->Clicked.Set(this, [] { NotificationHandler::Send("BattlePassGetShop"); });
+  // The purchase view takes the main view's place; going back opens the main view afresh.
+  for (const auto& button : {BtnBuy, BtnLevelUp}) {
+    button->Clicked.Set(this, [] {
+      PassSceneController::Instance->MainView()->SetVisible(false);
+      NotificationHandler::Send("BattlePassGetShop");
+    });
+  }
   NormalScrollRect->Changed.Connect(this, [this](Vec2) { OnStopScroll(); });
 }
 
