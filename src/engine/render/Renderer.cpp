@@ -739,8 +739,7 @@ class FramePainter {
                 .piece = index};
       if (!ReuseNear(mark, texture)) {
         std::uint64_t hash = MixAll(batchHash, texture ? texture->Id() : 0, piece.unmasked, piece.indexCount);
-        hash =
-            MixBytes(hash, &list.Vertices()[piece.firstVertex], piece.vertexCount * sizeof(DrawList::PackedVertex));
+        hash = MixBytes(hash, &list.Vertices()[piece.firstVertex], piece.vertexCount * sizeof(DrawList::PackedVertex));
         for (const std::uint32_t vertex : list.Indices().subspan(piece.firstIndex, piece.indexCount))
           hash = Mix(hash, vertex - piece.firstVertex);
         mark.hash = Mix(hash, revision);
@@ -1061,7 +1060,8 @@ class FramePainter {
       return x == y || (x && y && x->Id() == y->Id());
     };
     return SameGeometry(frameA, a, frameB, b) && sameTexture(textureA, textureB) &&
-           (!stateA.material || stateA.material->Revision() == listB.Batches()[pieceB.batch].state.material->Revision());
+           (!stateA.material ||
+            stateA.material->Revision() == listB.Batches()[pieceB.batch].state.material->Revision());
   }
 
   // Whether two pieces lie alike, in the same view and state: all but their pictures and their materials' values.
