@@ -68,6 +68,8 @@ struct Mark {
   std::uint64_t hash = 0;
   std::uint64_t pairing = 0;   // The hash without its picture's revision, by which two frames' marks pair.
   std::uint64_t revision = 0;  // Of its picture, as it was drawn.
+  std::uint64_t known = 0;     // What was known of its picture's opacity, as it was drawn.
+  std::uint64_t group = 0;     // The hash of its view and its batch's state.
   PixelBox box;                // Holds every pixel that it can touch.
   PixelBox cover;              // The pixels to which it gives a colour whatever lies beneath; empty if none.
   std::uint32_t step = 0;
@@ -78,6 +80,7 @@ struct Mark {
   std::uint8_t hiddenIn = 0;  // The damaged regions, by their number, within which a cover hides it.
   bool matched = false;       // The other frame draws it too, in the same order.
   std::uint32_t partner = 0;  // The mark that it matched.
+  std::uint32_t alike = 0;    // One more than the last frame's mark found to draw it alike, or none.
   // The pixels that its picture's new pixels change, when only those differ from what it matched.
   std::uint32_t firstChange = 0, changeCount = 0;
 };
@@ -195,11 +198,13 @@ class DamageGrid {
     columns_ = (whole.right - whole.left + kTile - 1) / kTile;
     rows_ = (whole.top - whole.bottom + kTile - 1) / kTile;
     tiles_.assign(static_cast<std::size_t>(columns_) * rows_, false);
+    any_ = false;
   }
 
   void Add(PixelBox box) {
     box = Intersection(box, whole_);
     if (IsEmpty(box)) return;
+    any_ = true;
     const int left = (box.left - whole_.left) / kTile, right = (box.right - whole_.left - 1) / kTile;
     const int bottom = (box.bottom - whole_.bottom) / kTile, top = (box.top - whole_.bottom - 1) / kTile;
     for (int row = bottom; row <= top; ++row)
@@ -208,6 +213,8 @@ class DamageGrid {
 
   // A blur reads all of its box, so the box is drawn whole, within one rectangle, or not at all.
   std::vector<PixelBox> Rectangles(std::span<const PixelBox> blurs) const {
+    // A still frame sets no tile, and the search below reads them all.
+    if (!any_) return {};
     // Merging costs the cube of the rectangles' number, so many small ones are first found on coarser tiles.
     constexpr std::size_t kMostToMerge = 48;
     std::vector<PixelBox> found = Areas(kMostToMerge);
@@ -221,6 +228,7 @@ class DamageGrid {
   // At most about that many rectangles, which may be many more than Rectangles gives, found on tiles as much larger as
   // that takes.
   std::vector<PixelBox> Areas(std::size_t most) const {
+    if (!any_) return {};
     std::vector<PixelBox> found = Runs(1);
     for (int scale = 2; found.size() > most && scale <= std::max(columns_, rows_); scale *= 2) found = Runs(scale);
     return found;
@@ -309,6 +317,7 @@ class DamageGrid {
   PixelBox whole_;
   int columns_ = 0, rows_ = 0;
   std::vector<bool> tiles_;
+  bool any_ = false;
 };
 
 // Pairs the marks that two frames draw alike, keeping their order: around the ones that occur once in each frame, and
@@ -657,6 +666,13 @@ class FramePainter {
 
   void MarkSteps(TargetFrame& frame) {
     frame.marks.clear();
+    reuse_.before = nullptr;
+    reuse_.next = reuse_.misses = 0;
+    reuse_.indexed = false;
+    for (std::size_t other = 0; !reuse_.before && other < last_.targetCount; ++other) {
+      const TargetFrame& candidate = last_.targets[other];
+      if (candidate.id == frame.id && candidate.size == frame.size) reuse_.before = &candidate;
+    }
     for (std::size_t index = frame.firstStep; index < frame.endStep; ++index) {
       GpuStep& step = now_.steps[index];
       step.firstMark = static_cast<std::uint32_t>(frame.marks.size());
@@ -715,15 +731,89 @@ class FramePainter {
       const DrawList::Piece& piece = pieces[index];
       if (piece.batch != hashedBatch) batchHash = Mix(listHash, BatchHash(list.Batches()[hashedBatch = piece.batch]));
       const Texture* texture = PieceTexture(list, piece);
-      std::uint64_t hash = MixAll(batchHash, texture ? texture->Id() : 0, piece.unmasked, piece.indexCount);
-      hash = MixBytes(hash, &list.Vertices()[piece.firstVertex], piece.vertexCount * sizeof(DrawList::PackedVertex));
-      for (const std::uint32_t vertex : list.Indices().subspan(piece.firstIndex, piece.indexCount))
-        hash = Mix(hash, vertex - piece.firstVertex);
       const std::uint64_t revision = texture ? texture->Revision() : 0;
-      Mark mark{.hash = Mix(hash, revision), .pairing = hash, .revision = revision, .step = stepIndex, .piece = index};
-      Bound(list, piece, step.testDepth, mark);
+      Mark mark{.revision = revision,
+                .known = texture ? texture->OpacityKnown() : 0,
+                .group = batchHash,
+                .step = stepIndex,
+                .piece = index};
+      if (!ReuseNear(mark, texture)) {
+        std::uint64_t hash = MixAll(batchHash, texture ? texture->Id() : 0, piece.unmasked, piece.indexCount);
+        hash = MixBytes(hash, &list.Vertices()[piece.firstVertex], piece.vertexCount * sizeof(DrawList::PackedVertex));
+        for (const std::uint32_t vertex : list.Indices().subspan(piece.firstIndex, piece.indexCount))
+          hash = Mix(hash, vertex - piece.firstVertex);
+        mark.hash = Mix(hash, revision);
+        mark.pairing = hash;
+        if (!ReuseByHash(mark, texture)) Bound(list, piece, step.testDepth, mark);
+      }
       frame.marks.push_back(mark);
     }
+  }
+
+  // What was worked out of a piece, its hashes, box and cover, is taken from the last frame's mark that drew it alike,
+  // as every mark of a still screen did: that mark is looked for near the one after the last found, and by its hash
+  // once many in a row were not found.
+  bool IsAlike(std::size_t at, const Mark& mark, const Texture* texture) const {
+    const Mark& other = reuse_.before->marks[at];
+    const GpuStep& step = last_.steps[other.step];
+    if (other.group != mark.group || other.revision != mark.revision || other.known != mark.known ||
+        step.kind != GpuStep::Kind::Submit)
+      return false;
+    const DrawList& list = last_.lists[step.list];
+    const DrawList::Piece& piece = list.Pieces()[other.piece];
+    // The same texture at the same revision is the same picture, as revisions are never given twice.
+    if (PieceTexture(list, piece) != texture || !SameGeometry(last_, other, now_, mark)) return false;
+    const Material* material = list.Batches()[piece.batch].state.material;
+    const DrawList& listNow = now_.lists[now_.steps[mark.step].list];
+    return !material ||
+           material->Revision() == listNow.Batches()[listNow.Pieces()[mark.piece].batch].state.material->Revision();
+  }
+
+  bool ReuseNear(Mark& mark, const Texture* texture) {
+    constexpr std::size_t kNear = 8;
+    if (!reuse_.before) return false;
+    const std::size_t end = std::min(reuse_.before->marks.size(), reuse_.next + kNear);
+    for (std::size_t at = reuse_.next; at < end; ++at) {
+      if (!IsAlike(at, mark, texture)) continue;
+      const Mark& other = reuse_.before->marks[at];
+      mark.hash = other.hash;
+      mark.pairing = other.pairing;
+      TakeBounds(mark, at);
+      return true;
+    }
+    return false;
+  }
+
+  bool ReuseByHash(Mark& mark, const Texture* texture) {
+    constexpr std::size_t kMissesBeforeIndex = 16;
+    if (!reuse_.before) return false;
+    if (++reuse_.misses > kMissesBeforeIndex) {
+      const std::vector<Mark>& marks = reuse_.before->marks;
+      if (!reuse_.indexed) {
+        reuse_.byHash.clear();
+        for (std::size_t at = 0; at < marks.size(); ++at) reuse_.byHash.emplace(marks[at].hash, Index(at));
+        reuse_.indexed = true;
+      }
+      const auto entry = reuse_.byHash.find(mark.hash);
+      if (entry != reuse_.byHash.end() && IsAlike(entry->second, mark, texture)) {
+        TakeBounds(mark, entry->second);
+        return true;
+      }
+    }
+    // Most often it stands in the place of the one that it follows.
+    ++reuse_.next;
+    return false;
+  }
+
+  void TakeBounds(Mark& mark, std::size_t at) {
+    const Mark& other = reuse_.before->marks[at];
+    mark.box = other.box;
+    mark.cover = other.cover;
+    mark.solid = other.solid;
+    mark.tight = other.tight;
+    mark.alike = Index(at + 1);
+    reuse_.next = at + 1;
+    reuse_.misses = 0;
   }
 
   // The piece's pixels, and those that it covers whatever lies beneath.
@@ -968,17 +1058,27 @@ class FramePainter {
     }
     const DrawList &listA = frameA.lists[stepA.list], &listB = frameB.lists[stepB.list];
     const DrawList::Piece &pieceA = listA.Pieces()[a.piece], &pieceB = listB.Pieces()[b.piece];
-    const DrawList::State &stateA = listA.Batches()[pieceA.batch].state, &stateB = listB.Batches()[pieceB.batch].state;
+    const DrawList::State& stateA = listA.Batches()[pieceA.batch].state;
     const Texture *textureA = PieceTexture(listA, pieceA), *textureB = PieceTexture(listB, pieceB);
     // Their revisions are those of the marks, which the caller compares.
     const auto sameTexture = [](const Texture* x, const Texture* y) {
       return x == y || (x && y && x->Id() == y->Id());
     };
+    return SameGeometry(frameA, a, frameB, b) && sameTexture(textureA, textureB) &&
+           (!stateA.material ||
+            stateA.material->Revision() == listB.Batches()[pieceB.batch].state.material->Revision());
+  }
+
+  // Whether two pieces lie alike, in the same view and state: all but their pictures and their materials' values.
+  static bool SameGeometry(const Frame& frameA, const Mark& a, const Frame& frameB, const Mark& b) {
+    const GpuStep &stepA = frameA.steps[a.step], &stepB = frameB.steps[b.step];
+    const DrawList &listA = frameA.lists[stepA.list], &listB = frameB.lists[stepB.list];
+    const DrawList::Piece &pieceA = listA.Pieces()[a.piece], &pieceB = listB.Pieces()[b.piece];
+    const DrawList::State &stateA = listA.Batches()[pieceA.batch].state, &stateB = listB.Batches()[pieceB.batch].state;
     if (stepA.testDepth != stepB.testDepth || listA.Viewport() != listB.Viewport() ||
         std::memcmp(&listA.ViewProjection(), &listB.ViewProjection(), sizeof(Mat4)) != 0 || !(stateA == stateB) ||
-        (stateA.material && stateA.material->Revision() != stateB.material->Revision()) ||
-        !sameTexture(textureA, textureB) || pieceA.unmasked != pieceB.unmasked ||
-        pieceA.vertexCount != pieceB.vertexCount || pieceA.indexCount != pieceB.indexCount)
+        pieceA.unmasked != pieceB.unmasked || pieceA.vertexCount != pieceB.vertexCount ||
+        pieceA.indexCount != pieceB.indexCount)
       return false;
     if (std::memcmp(&listA.Vertices()[pieceA.firstVertex], &listB.Vertices()[pieceB.firstVertex],
                     pieceA.vertexCount * sizeof(DrawList::PackedVertex)) != 0)
@@ -996,7 +1096,11 @@ class FramePainter {
     frame.changes.clear();
     if (before) {
       for (Mark& mark : before->marks) mark.matched = false;
-      Match(before->marks, frame.marks, [&](const Mark& a, const Mark& b) { return Same(last_, a, now_, b); });
+      // A mark found alike with its partner when it was marked is the same.
+      const bool found = reuse_.before == before;
+      Match(before->marks, frame.marks, [&](const Mark& a, const Mark& b) {
+        return (found && b.alike == &a - before->marks.data() + 1) || Same(last_, a, now_, b);
+      });
       PairNewPixels(frame, *before);
       Scan(last_, before->marks, false);
     } else {
@@ -1651,6 +1755,13 @@ class FramePainter {
   std::vector<std::uint32_t> leadingAge_, lastLeadingAge_;
   std::size_t keepable_ = 0;
   DamageGrid grid_;
+  // Where MarkSteps looks for the last frame's marks of the target.
+  struct {
+    const TargetFrame* before = nullptr;
+    std::size_t next = 0, misses = 0;
+    bool indexed = false;
+    std::unordered_map<std::uint64_t, std::uint32_t> byHash;
+  } reuse_;
   std::vector<PixelBox> covers_, sharedCovers_, byArea_, blurs_, parts_, left_;
   std::vector<Texture::TexelBox> texels_;
   std::vector<bool> keptHidden_;  // Of the marks that DrawKept draws.

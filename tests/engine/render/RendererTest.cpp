@@ -185,6 +185,30 @@ TEST_F(RendererTest, WhatNobodySeesChangeDrawsNoFrame) {
   EXPECT_EQ(At(Renderer::Screenshot(), 24, 8), kRed);
 }
 
+// What a picture hides is known once it is decoded, in the frame that first draws it; the frames after that one learn
+// it too, though each piece of theirs that is drawn as before takes what the last frame worked out of it.
+TEST_F(RendererTest, WhatAPictureHidesIsKnownOnceItIsDecoded) {
+  const TemporaryDirectory folder;
+  {
+    Sketch plain([](DrawList& list) { Fill(list, {0, 0, 64, 64}, {.tint = {0.2f, 0.4f, 0.6f}}); });
+    Renderer::SaveScreenshot(folder / "plain.png");
+  }
+  const auto opaque = Texture::FromEncoded(Files::Read(folder / "plain.png"));
+  Vec2 at(0, 0);
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {at.x, at.y, 20, 20}, {.tint = {1, 0, 0}});
+    Fill(list, {0, 0, 64, 32}, {.texture = opaque.get()});
+  });
+  const auto draws = [] { return Renderer::RenderFrame(RenderMode::Draw); };
+  EXPECT_TRUE(draws());
+  at.x = 5;
+  draws();
+  for (at.x = 10; at.x <= 40; at.x += 10) EXPECT_FALSE(draws()) << "moved beneath the picture to " << at.x;
+  at.y = 40;
+  EXPECT_TRUE(draws());
+  EXPECT_TRUE(ShowsWhatAWholeFrameShows());
+}
+
 // A frame that draws again only what changed shows what a frame drawn whole shows: things that move over and under
 // others, under a cover, in masks and clips, in a camera's blurred view, and that come and go in the order.
 TEST_F(RendererTest, APartialFrameShowsWhatAWholeFrameShows) {
