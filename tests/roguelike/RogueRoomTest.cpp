@@ -154,6 +154,19 @@ TEST_F(RogueRoomScreen, TheEventBoxSizesItsCardAndFollowsAChainBack) {
   EXPECT_FALSE(box.ButtonBack->IsActive());
   EXPECT_EQ(box.EventList, std::vector<std::string>{"TE1"});
 
+  // A choice that the table lacks leaves its card empty, not holding the last event's answer.
+  auto broken = std::make_shared<RoguelikeMapEvent>();
+  broken->EventID = "TE2";
+  broken->Choice = {"TC404", "RC1"};
+  broken->Eventbg = "Event_Wagon";
+  rogue.RoguelikeMapEventDic.Set("TE2", broken);
+  ExpectLoggedError("没有该选项：TC404");
+  box.ShowEvent("TE2", true);
+  StepFor(1.5f);
+  EXPECT_FALSE(box.ChoiceList[0]->GetNode()->IsActive());
+  ASSERT_TRUE(box.CurChoice);
+  EXPECT_EQ(box.CurChoice->MyChoiceData->ChoiceID, "RC1");
+
   map.CurEventRoom = 12;
   ExpectLoggedError("事件房间没事件");
   EXPECT_FALSE(map.CheckEvent());

@@ -97,7 +97,7 @@ Json State(Request& request) {
                        {"itemid", Threshold(BattlePassLevels(season).front()).first},
                        {"endTime", season["endTimeT"]},
                        {"questRedPoint", RedPoints(account)},
-                       {"isDouble", "0"}});
+                       {"isDouble", IsPassDouble(account) ? "1" : "0"}});
 }
 
 Json Claim(Request& request) {

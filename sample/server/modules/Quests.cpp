@@ -153,6 +153,7 @@ bool Pay(Reward& reward, Account& account, const Json& quest) {
   bool isCapped = false;
   for (auto& [itemId, count] : items) {
     if (quest.Int("type") != kPassQuestType || !IsPassItem(itemId)) continue;
+    if (IsPassDouble(account)) count *= 2;
     const int earned = account["pass"].IntOr("questItemNum");
     const int granted = std::clamp(Config().Int("questItemNumMax") - earned, 0, count);
     isCapped = granted < count;

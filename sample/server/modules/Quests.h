@@ -7,6 +7,9 @@ namespace velkars::standin {
 // The kind of the battle pass's quests; their cycle is the pass tab that lists them.
 inline constexpr int kPassQuestType = 20;
 
+// While the operator runs a double week for an account ("passDouble" set), its pass quests give twice the pass item.
+inline bool IsPassDouble(const Account& account) { return account.State().Has("passDouble"); }
+
 // A quest's state as the lists send it: "questsid", "completeDetail" ("done/needed"), "complete", "completeflag".
 Json QuestStateRow(Account& account, const Json& quest);
 

@@ -85,7 +85,7 @@ void PlayerList_Single_Avatar::ChangeSkillMode(float waitTime, bool isSkill, boo
   if (isSkill) return;
   const Vec2 home = hud::Controller().CurMode() == PlayerController::kJoystickMode ? NamePost_B : NamePost;
   NameBox->SetAlpha(0);
-  NameBox->GetNode()->SetAnchoredPosition(home + Vec2(52, 0));
+  NameBox->GetNode()->SetAnchoredPosition(home + Vec2(52.9f, 0));
   ChangeAnim.Insert(at, Tween::Fade(NameBox, 1, AnimSpeed)).Insert(at, Tween::AnchorPosX(NameBox, home.x, AnimSpeed));
 }
 

@@ -72,7 +72,7 @@ void PlayerList_Single_SkillInfo::showSkillinfo(const Skill* skill, const Piece*
   GetNode()->SetLocalScale(1.1f);
   hud::Renew(ShowAnim, this).Append(Tween::Fade(Group, 1, 0.3f)).Join(Tween::Scale(this, 1.0f, 0.3f));
   if (ModeB) return;
-  GetNode()->SetAnchoredPosition({16, 22});
+  GetNode()->SetAnchoredPosition({16.6f, 22});
   ShowAnim.Join(Tween::AnchorPos(this, {0, 0}, 0.3f));
 }
 

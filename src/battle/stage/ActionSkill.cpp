@@ -96,11 +96,12 @@ void ActionSkillList::ChangeNext() {
   if (!CurItem) return;
   CurItem->ChangeOverWait();
   MyItemList.push_back(std::exchange(CurItem, nullptr));
+  // The oldest moves up with the others as it slides out.
+  ChangeListPost();
   if (MyItemList.size() > kRetiredLimit) {
     MyItemList.front()->Close();
     MyItemList.erase(MyItemList.begin());
   }
-  ChangeListPost();
 }
 
 void ActionSkillList::ChangeListPost() {

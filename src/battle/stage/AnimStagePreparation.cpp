@@ -116,6 +116,7 @@ void AnimStage::LoadAndCheck(bool isEnemy, const BattleCharInfo& unit, const Ske
 void AnimStage::LoadSpineAnimEffect(const SkeletonData& skeleton, const std::string& animName,
                                     const BattleCharInfo& unit) {
   const SkeletonClip* clip = skeleton.FindAnimation(animName);
+  Log::Debug("LoadAnim :{}", animName);
   if (!clip) {
     Log::Debug("{} 未找到：{}", unit.ArmsId, animName);
     return;
@@ -124,6 +125,7 @@ void AnimStage::LoadSpineAnimEffect(const SkeletonData& skeleton, const std::str
     if (MySpineAnime::IsAreaEvent(event.name)) {
       CreateBattleEffect(event.text, unit.BulletType);
     } else if (MySpineAnime::IsShotEvent(event.name) || event.name == "charge1") {
+      Log::Debug("EventName:{}EventString : {}", event.name, event.text);
       const auto [name, isDiagonal] = MySpineAnime::ParseShot(event.text);
       CreateBattleEffect("U_" + name, unit.BulletType);
       CreateBattleEffect("U_" + name + (isDiagonal ? "P" : "_miss"), unit.BulletType);

@@ -29,8 +29,8 @@ void EasyUnitCard::UpdateHeroData() {
 }
 
 void EasyUnitCard::ResetChangeNew() {
+  // Measured against the skin the card was built for.
   if (!MyPiece || MyPiece->CharData->SkinId == UseResId) return;
-  UseResId = MyPiece->CharData->SkinId;
   ShowIdentity();
   UpdateHUD(false);
 }
@@ -84,7 +84,7 @@ void BattleEasyAnim_Single::UpdateHUD(bool isQuick) {
   CurStack->SetText(std::to_string(unit.NowStack));
   Text_CurHP->SetText(AmountText(unit.NowHp) + "/" + AmountText(unit.FullHp));
   Text_CurHD->SetText(fmt::format("{}/{}", unit.NowShield, unit.MaxShield));
-  AP_List->Show(unit.ActionPoint, MyPiece->APRC());
+  AP_List->Show(std::min(unit.ActionPoint, MyPiece->APRC()), MyPiece->APRC());
 }
 
 void BattleEasyAnim_Single::ResetHUD() { slide_.Reset(*this, isEnemy); }

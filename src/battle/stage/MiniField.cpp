@@ -266,6 +266,7 @@ Routine Mini_Piece::ShowSelectTargetAnime() {
   if (hasTargets) co_await ShowBuffFlash();
   ChangeView(0);
   ChangeTargetViews(0);
+  CurBuffAction = nullptr;
   MyPiece->isOver = true;
 }
 
@@ -300,10 +301,13 @@ void Mini_Piece::ShowAttackMarks(const BattleDamageInfo& record) {
   const auto placeOf = [&pool](const Mini_Piece& avatar) {
     return pool.Parent()->WorldToLocal(avatar.GetNode()->Position()) + Vec3(0, 15, 0);
   };
+  // A unit hit twice gets one mark.
+  std::vector<const Mini_Piece*> marked;
   for (const DamageTargetInfo& target : record.TargetDatas) {
     const auto& avatar = Stage().FindPiece(target.TargetTag)->MyMiniPiece;
-    if (avatar)
-      TakePooled(pool)->Require<AttackIndicator>()->PlayeIndicatorEffect(placeOf(*this), placeOf(*avatar), 0.5f, 60);
+    if (!avatar || std::ranges::find(marked, avatar.Get()) != marked.end()) continue;
+    marked.push_back(avatar.Get());
+    TakePooled(pool)->Require<AttackIndicator>()->PlayeIndicatorEffect(placeOf(*this), placeOf(*avatar), 0.5f, 60);
   }
 }
 

@@ -33,9 +33,11 @@ const char* SkinOfShot(int bulletType) {
 }  // namespace
 
 bool MySpineAnime::IsShotEvent(std::string_view name) {
-  if (!name.starts_with("shoot")) return false;
-  const int number = TryParseInt(name.substr(5)).value_or(0);
-  return name == "shoot" || (number >= 1 && number <= 10);
+  if (name == "shoot") return true;
+  for (int number = 1; number <= 10; ++number) {
+    if (name == fmt::format("shoot{}", number)) return true;
+  }
+  return false;
 }
 
 MySpineAnime::Shot MySpineAnime::ParseShot(std::string_view eventText) {
@@ -65,11 +67,18 @@ MotionPtr MySpineAnime::QueueBody(const std::string& name, Repeat repeat) {
   return motion;
 }
 
-MotionPtr MySpineAnime::PlayWithSound(const std::string& name) {
+MotionPtr MySpineAnime::PlayWithSound(const std::string& name, bool reportsSilence) {
+  const std::string& armsId = Unit().CharData->ArmsId;
   if (const SpineAnimSound* sounds = Unit().GetSoundList()) {
+    bool isHeard = false;
     for (const AnimSoundItem& item : sounds->SkillList) {
-      if (item.SpineAnimName == name) AudioManager::PlayerSoundEffects(soundPlayer_, item.SoundName);
+      if (item.SpineAnimName != name) continue;
+      AudioManager::PlayerSoundEffects(soundPlayer_, item.SoundName);
+      isHeard = true;
     }
+    if (!isHeard && reportsSilence) Log::Debug("{} has no sound for the animation {}", armsId, name);
+  } else {
+    Log::Debug("{} has no animation sounds", armsId);
   }
   return PlayBody(name);
 }
@@ -103,7 +112,10 @@ void MySpineAnime::AddCreate(bool isHold) {
   HoldOrMove = !isHold;
   const bool standsStill = isHold && isGroundSystem;
   MyAnim->Play(kBody, "Melee0Act");
-  QueueBody(standsStill ? "hold" : "march", Repeat::Loop)->mixSeconds = kArrivalMixSeconds;
+  // Only a figure that marches on hears the march's events.
+  const MotionPtr next =
+      isHold ? MyAnim->Queue(kBody, standsStill ? "hold" : "march", Repeat::Loop) : QueueBody("march", Repeat::Loop);
+  next->mixSeconds = kArrivalMixSeconds;
   if (standsStill) {
     MyAnim->Play(kVibration, "SubshakeEnd");
   } else {
@@ -139,7 +151,7 @@ void MySpineAnime::Resume() { !isGroundSystem || HoldOrMove ? PlayMove() : PlayI
 
 void MySpineAnime::PlayAttackEffect(const std::string& name) {
   isWaitPlay = false;
-  PlayWithSound(name)->Completed.Connect(this, [this] {
+  PlayWithSound(name, true)->Completed.Connect(this, [this] {
     MyTeam->AllFireOver();
     if (!isWaitPlay) Resume();
   });
@@ -204,6 +216,7 @@ void MySpineAnime::PlayMelee_Create() {
   MyAnim->SetTimeScale(0);
   MyAnim->SetAlpha(0);
   Shield->CreateMeleeShield();
+  AttackCount = 0;
 }
 
 void MySpineAnime::PlayMelee_Ready() {
@@ -289,12 +302,18 @@ void MySpineAnime::MeleeOver() {
 void MySpineAnime::Underattack_Start(bool isMiss) {
   if (++AttackCount > 1 || isFalling_) return;
   isMissed_ = isMiss;
-  if (isMiss) {
-    PlayBody(ByStance("missH1", "missM1", "missA1"));
-    QueueBody(ByStance("missH2", "missM2", "missA2"), Repeat::Loop);
+  // Only a marching ground figure hears the events of its hit.
+  const bool hears = isGroundSystem && HoldOrMove;
+  const std::string first =
+      isMiss ? ByStance("missH1", "missM1", "missA1") : ByStance("underattackH1", "underattackM1", "underattackD");
+  const std::string loop =
+      isMiss ? ByStance("missH2", "missM2", "missA2") : ByStance("underattackH2", "underattackM2", "underattackDLoop");
+  if (hears) {
+    PlayBody(first);
+    QueueBody(loop, Repeat::Loop);
   } else {
-    PlayBody(ByStance("underattackH1", "underattackM1", "underattackD"));
-    QueueBody(ByStance("underattackH2", "underattackM2", "underattackDLoop"), Repeat::Loop);
+    MyAnim->Play(kBody, first);
+    MyAnim->Queue(kBody, loop, Repeat::Loop);
   }
   Shield->ShowAnimEffect(true);
 }

@@ -59,7 +59,7 @@ class MySpineAnime : public Component {
   Piece& Unit() const;
   MotionPtr PlayBody(const std::string& name, Repeat repeat = Repeat::Once);
   MotionPtr QueueBody(const std::string& name, Repeat repeat);
-  MotionPtr PlayWithSound(const std::string& name);
+  MotionPtr PlayWithSound(const std::string& name, bool reportsSilence = false);
   const char* ByStance(const char* holding, const char* moving, const char* sky) const;
   void StartVibration();
   void PlaySpecialBackground(const char* name);

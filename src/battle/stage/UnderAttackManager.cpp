@@ -105,8 +105,10 @@ Routine UnderAttackManager::Replay(std::vector<DamageTargetInfo> targets, bool i
   if (HitList.empty() && AOEList.empty()) {
     Log::Debug("The attack's animation fired no hit effect");
   } else if (isArea) {
+    if (AOEList.empty()) Log::Debug("An area attack whose animation fired only single hits");
     ReplayArea(targets, bulletType);
   } else {
+    if (HitList.empty()) Log::Debug("A single attack whose animation fired only area hits");
     co_await ReplayShots(targets.at(0), bulletType);
   }
   AttackOver();

@@ -30,7 +30,11 @@ void Verd2DMainController::LoadModel(const Template& model, Node& place) {
   }
 }
 
-void Verd2DMainController::ClearModel() { ModelRoot->DestroyChildren(); }
+// The model goes at the end of the frame; until then it no longer counts as shown.
+void Verd2DMainController::ClearModel() {
+  ModelRoot->DestroyChildren();
+  V2DModel = nullptr;
+}
 
 void Verd2DMainController::OnLateFrame() {
   if (!V2DModel) return;
@@ -45,6 +49,7 @@ std::optional<TouchArea> Verd2DMainController::Touch(Vec2 screenPoint) {
   const auto name = std::ranges::find_first_of(kAreaNames, hits);
   if (name == std::end(kAreaNames)) return std::nullopt;
   V2DModel->PlayMotion(std::string(*name) + "Touch");
+  Log::Debug("{}", *name);
   return static_cast<TouchArea>(name - kAreaNames);
 }
 

@@ -316,7 +316,7 @@ class PassSceneController : public SceneRoot {
 
   void InitializeScene() override;
   void LoadPanel(const std::string& name, const Body& values = {}) override;
-  void OnExitScene() override { Instance = nullptr; }
+  void OnExitScene() override;
   static constexpr char kBuyView[] = "PassBuyView";
 
   PassMainView* MainView() { return Panel<PassMainView>(kMainView); }

@@ -195,6 +195,12 @@ void PassSceneController::LoadPanel(const std::string& name, const Body& values)
   }
 }
 
+// The season's movies are bound for this scene alone.
+void PassSceneController::OnExitScene() {
+  Instance = nullptr;
+  ResMgr::UnbindCpk("pass");
+}
+
 void PassSceneController::ShowMask(bool shown) { TrfMaskRoot->SetActive(shown); }
 
 bool PassSceneController::IsMaskShown() const { return TrfMaskRoot->IsActive(); }

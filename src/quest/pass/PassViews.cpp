@@ -61,7 +61,7 @@ bool ShowPassReward(ItemSmallBox& card, const ResourceAmounts& price, const Coun
 std::string Span(int64_t milliseconds, std::string_view key, bool daysAndHours) {
   const int64_t seconds = std::abs(milliseconds) / 1000;
   if (daysAndHours) return CodeText(key, seconds / 86400, seconds % 86400 / 3600);
-  return CodeText(key, seconds / 3600, seconds % 3600 / 60);
+  return CodeText(key, seconds % 86400 / 3600, seconds % 3600 / 60);
 }
 
 int PassExperience() {
@@ -196,8 +196,13 @@ void PassInfo1Ctrl::Bind(Binder& bind) {
 
 void PassInfo1Ctrl::Init() {
   BtnGetAll->Clicked.Set(this, [this] { OnBtnGetAllClick(); });
-  for (const auto& button : {BtnBuy, BtnLevelUp})
-    button->Clicked.Set(this, [] { NotificationHandler::Send("BattlePassGetShop"); });
+  // The purchase view takes the main view's place; going back opens the main view afresh.
+  for (const auto& button : {BtnBuy, BtnLevelUp}) {
+    button->Clicked.Set(this, [] {
+      PassSceneController::Instance->MainView()->SetVisible(false);
+      NotificationHandler::Send("BattlePassGetShop");
+    });
+  }
   NormalScrollRect->Changed.Connect(this, [this](Vec2) { OnStopScroll(); });
 }
 
@@ -541,6 +546,11 @@ void PassLeftCtrl::UpdateHasTime() {
 
 void PassLeftCtrl::GetTaskListCallBack(const QuestStates& list) {
   UpdateRedIcon();
+  // A list that comes back once the track is shown again has no tab to fill.
+  if (SelectedType < 2) {
+    if (std::exchange(PassTopRefresh(), false)) NotificationHandler::Send("UpdateBattlePass");
+    return;
+  }
   Tween::Sequence(this)
       .Append(Tween::Fade(MyPlayerForTask, 1, kFade))
       .Join(Tween::Fade(CGRootTasks, 1, kFade))

@@ -8,6 +8,7 @@
 #include "app/KeltoHelper.h"
 #include "app/UnitLabels.h"
 #include "app/topbar/TopBarController.h"
+#include "app/topbar/TopBarManager.h"
 #include "engine/anim/SkeletonView.h"
 #include "engine/render/RenderAttributes.h"
 #include "engine/ui/Ui.h"
@@ -99,7 +100,9 @@ void RoguelikeOutCharInfo::OpenView(const std::string& charid, std::function<voi
   SetVisible(true);
   TitleRoot->SetActive(CB != nullptr);
   if (CB) {
-    TitleName->SetText(CodeText("roguelike.doll_info"));
+    // The title is the one that the bar's table gives this panel, as the lobby's bar would show it.
+    const std::string& title = TopBarManager::Instance().ConfigFor(SceneName, PanelName).DisplayName;
+    TitleName->SetText(title.empty() ? CodeText("roguelike.doll_info") : title);
     key_.Take({this, &RoguelikeOutCharInfo::InMapClose});
   } else {
     ReportLoaded();

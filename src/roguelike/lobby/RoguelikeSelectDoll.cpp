@@ -181,6 +181,7 @@ void RoguelikeSelectMap_SelectDoll_Card::SetCard(const std::string& charId, int 
   UpTip->SetActive(isDoll && IsFeatured(charId, today));
   // Only a doll's face opens her details on a long press.
   auto* hold = BtnCard->GetNode()->Require<DollHold>();
+  hold->SetEnabled(isDoll);
   hold->CharId = isDoll ? charId : "";
   hold->Open = [](const std::string& id) { Root().LoadPanel(RoguelikeSceneController::kOutCharInfoPanel, {id}); };
   if (isDoll) SetCharData(charId);

@@ -234,6 +234,8 @@ void Roguelike_EventBox::ShowEvent(const std::string& EventID, bool ShowClose) {
     const RoguelikeMapChoice* choice = Lookup(Rogue().RoguelikeMapChoiceDic, event->Choice[i]);
     if (!choice) {
       Log::Error("没有该选项：{}", event->Choice[i]);
+      // The card would otherwise offer the choice of the event it showed before.
+      card.SetChoice(nullptr);
       continue;
     }
     card.SetChoice(choice);

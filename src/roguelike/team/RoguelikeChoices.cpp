@@ -31,6 +31,7 @@
 #include "roguelike/team/RoguelikeTeamRules.h"
 #include "ui/dolls/CharacterSkillItem.h"
 #include "ui/items/PopItemDesController.h"
+#include "ui/scroll/ScrollHints.h"
 
 namespace velkars {
 
@@ -269,8 +270,12 @@ void Roguelike_SelectJob_ShowJob::ShowJobInfo(const Job& job) {
     CharacterSkillItem& cell = *SkillList[i];
     const bool filled = at < static_cast<int>(column.size());
     cell.GetNode()->SetActive(filled);
-    if (filled) cell.SetUI(*column[at]);
     if (auto* slot = cell.GetNode()->Parent()->Get<Image>()) slot->SetEnabled(!filled);
+    if (!filled) continue;
+    cell.SetUI(*column[at]);
+    cell.ShowSkillLv(false);
+    // Without an arms the tap tells the skill's name and text.
+    cell.BtnClick->Clicked.Set(this, [skill = column[at]] { PopItemDesController::Shared()->OpenSkillDes(skill); });
   }
   ShowArrow = false;
   ArrowScript->SetActive(false);
@@ -359,7 +364,9 @@ void Roguelike_SelectJob::OpenView(Callback<> Before, std::vector<int> job) {
     }
   }
   shown_ = n;
-  ListArrow->SetActive(n >= kCardsBeforeArrows);
+  ListArrow->HideArrows(n < kCardsBeforeArrows);
+  if (auto* scroll = CardParent->GetInParents<ScrollView>()) scroll->ScrollToStart();
+  ListArrow->OnValueChanged({0, 0});
   for (int i = 0; i < static_cast<int>(CardList.size()); ++i) {
     Roguelike_SelectJob_Card& card = *CardList[i];
     card.GetNode()->SetActive(i < n);
@@ -527,9 +534,10 @@ void Roguelike_SelectSkin::OpenView(Callback<> Before, const std::string& CharID
     CardList[i]->SetCard(this, nullptr, ShowChar->ArmsId, false);
   // A few skins stand in the middle; more start at the list's left and scroll.
   const bool few = entries.size() < kSkinsBeforeArrows;
-  MyArrowGroup->SetActive(!few);
+  MyArrowGroup->HideArrows(few);
   Layout::Rebuild(CardParent.Get());
   SkinScroll->ScrollToStart();
+  MyArrowGroup->OnValueChanged({0, 0});
   const float spare = SkinScroll->GetNode()->SizeDelta().x - CardParent->SizeDelta().x;
   CardParent->SetAnchoredPosition({few ? std::max(0.0f, spare / 2) : 0, CardParent->AnchoredPosition().y});
   CurSelectCard = nullptr;

@@ -19,6 +19,7 @@ class Image;
 class Roguelike_Card;
 class Roguelike_SelectJob;
 class Roguelike_SelectSkin;
+class ScrollRectArrow;
 class ScrollView;
 class Text;
 struct ItemSkin;
@@ -142,7 +143,8 @@ class Roguelike_SelectJob : public Component {
   Ref<CanvasGroup> CG_Root;
   Ref<Image> JobIcon, UseSkillTip, CharListNull;
   Ref<Text> JobInfo, JobName;
-  Ref<Node> Arrow, ButtonGroup, ListArrow, CardParent;
+  Ref<Node> Arrow, ButtonGroup, CardParent;
+  Ref<ScrollRectArrow> ListArrow;
   Ref<Button> Button_Confirm;
   std::vector<std::shared_ptr<Sprite>> UseSprite;
   Template CardCreate;
@@ -205,7 +207,8 @@ class Roguelike_SelectSkin : public Component {
   void Bind(Binder& bind) override;
 
   std::vector<Ref<Roguelike_SelectSkin_Card>> CardList;
-  Ref<Node> MyArrowGroup, CardParent;
+  Ref<ScrollRectArrow> MyArrowGroup;
+  Ref<Node> CardParent;
   Ref<ScrollView> SkinScroll;
   Ref<Button> SelectButton;
   std::vector<std::shared_ptr<Sprite>> UseSprite;

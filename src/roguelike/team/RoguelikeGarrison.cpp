@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "model/roguelike/RoguelikeDollInfo.h"
@@ -22,6 +23,7 @@
 #include "roguelike/team/RoguelikeCard.h"
 #include "roguelike/team/RoguelikeTeamList.h"
 #include "roguelike/team/RoguelikeTeamRules.h"
+#include "ui/scroll/ScrollHints.h"
 
 namespace velkars {
 
@@ -346,7 +348,9 @@ bool Roguelike_SelectGuard::SetPanelData() {
   for (const int teamId : CurRoom->ZhuShouTeams()) {
     if (GuardOfTeam(teamId).Effective > 0) ready.push_back(teamId);
   }
-  ListArrow->SetActive(ready.size() >= kArrowsFrom);
+  ListArrow->HideArrows(ready.size() < kArrowsFrom);
+  if (auto* scroll = TeamList_Root->GetInParents<ScrollView>()) scroll->ScrollToStart();
+  ListArrow->OnValueChanged({0, 0});
   if (ready.empty()) {
     CloseView();
     return false;

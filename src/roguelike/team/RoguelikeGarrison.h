@@ -16,6 +16,7 @@ class RogueMapRoom;
 class Roguelike_Card;
 class Roguelike_Enemy;
 class Roguelike_SelectGuard;
+class ScrollRectArrow;
 class Text;
 struct RoguelikeMapBattleEvent;
 struct Sprite;
@@ -118,7 +119,8 @@ class Roguelike_SelectGuard : public Component {
   Ref<Image> EnemyRT, TitleImage;
   Ref<Text> MaxPoint;
   std::vector<Ref<Image>> PointList, PointList_Max;
-  Ref<Node> TeamList_Root, ListArrow;
+  Ref<Node> TeamList_Root;
+  Ref<ScrollRectArrow> ListArrow;
   std::vector<Ref<Roguelike_SelectGuard_Team>> TeamList;
   const RoguelikeMapBattleEvent* SetBattleEvent = nullptr;
   int SetTeamID = 0;

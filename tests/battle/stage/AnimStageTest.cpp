@@ -244,5 +244,12 @@ TEST(AnimStage, TheTimeLinesLaterPointsDrawOverTheEarlierOnes) {
   });
 }
 
+TEST(AnimStage, OnlyTheNamedShotEventsLandAHit) {
+  const std::vector<std::pair<std::string, bool>> cases{{"shoot", true},    {"shoot1", true},   {"shoot10", true},
+                                                        {"shoot0", false},  {"shoot11", false}, {"shoot01", false},
+                                                        {"shooter", false}, {"AA", false}};
+  for (const auto& [name, isShot] : cases) EXPECT_EQ(MySpineAnime::IsShotEvent(name), isShot) << name;
+}
+
 }  // namespace
 }  // namespace velkars
