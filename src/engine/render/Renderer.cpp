@@ -458,6 +458,7 @@ class FramePainter {
     if (keepLayers) return;
     kept_.hashes.clear();
     lastLeading_.clear();
+    lastLeadingAge_.clear();
   }
 
   TexturePtr screen;
