@@ -233,23 +233,31 @@ void DollExView::EndSeries() {
   OpenItemGet();
 }
 
+DollExView::AgentSupply DollExView::SupplyOf(const std::vector<AgentMember>& team, int stageCost) {
+  AgentSupply supply{team.empty(), 0};
+  for (const AgentMember& member : team) {
+    const int stack = static_cast<int>(std::ceil(member.armsCount));
+    if (stack < member.teamStack || stack == 0) {
+      supply.isShort = true;
+    } else {
+      supply.cost += stack * member.unitCost;
+    }
+  }
+  if (stageCost != 0) supply.cost = stageCost;
+  return supply;
+}
+
 bool DollExView::CheckCan2Battle() {
   const auto& teams = Model().CampaignData()->BattleTeamList;
-  const auto team =
-      teams.contains(ActiveEventId()) ? teams.at(ActiveEventId()) : std::vector<std::shared_ptr<BattleTeam>>{};
-  bool isShort = team.empty();
-  int cost = 0;
-  for (const auto& member : team) {
-    const Arms& arms = Model().DollData()->RequireArms(Model().DollData()->getDolls(member->Charid).NowArmsID);
-    const int stack = static_cast<int>(std::ceil(arms.ArmsCount));
-    if (stack < member->Stack || stack == 0) {
-      isShort = true;
-    } else {
-      cost += stack * arms.BaseCost;
+  std::vector<AgentMember> team;
+  if (teams.contains(ActiveEventId())) {
+    for (const auto& member : teams.at(ActiveEventId())) {
+      const Arms& arms = Model().DollData()->RequireArms(Model().DollData()->getDolls(member->Charid).NowArmsID);
+      team.push_back({member->Stack, arms.ArmsCount, arms.BaseCost});
     }
   }
   const CampaignCombatEvent* event = BattleScene::GetBattleEvent(ActiveEventId());
-  if (event && event->StaminaCount != 0) cost = event->StaminaCount;
+  const auto [isShort, cost] = SupplyOf(team, event ? event->StaminaCount : 0);
   const bool isPoor = Model().PlayerData()->OilCount < cost;
   if (!isShort && !isPoor) return true;
 

@@ -80,6 +80,20 @@ class ResultView : public Component {
 // The dolls' cards, the player's level, the rewards and the ways on.
 class DollExView : public Component {
  public:
+  // One member of a stage's agent team: the stack it fights with, and its arms as they are now.
+  struct AgentMember {
+    int teamStack = 0;
+    float armsCount = 0;
+    int unitCost = 0;
+  };
+  struct AgentSupply {
+    bool isShort = false;
+    int cost = 0;
+  };
+  // Whether a member has lost too much of its unit to fight again, and the alloy the next battle takes: the stage's
+  // own cost, or else the supply of the members that can fight.
+  static AgentSupply SupplyOf(const std::vector<AgentMember>& team, int stageCost);
+
   void InitDollExView(std::shared_ptr<Settlement> settlement);
   void EndSeries();
 
