@@ -1600,15 +1600,22 @@ class FramePainter {
       };
       // When every piece drawn of the batch is solid, drawing them so costs no further call, however small they are:
       // a movie mended in many small areas of the kept picture.
-      bool allSolid = software;
-      for (std::uint32_t index = batch.firstPiece; allSolid && index < batch.firstPiece + batch.pieceCount; ++index)
-        allSolid = marks[step.firstMark + index].solid || drawnArea(index) == 0;
+      std::optional<bool> allSolid;
+      const auto batchIsSolid = [&] {
+        if (!allSolid) {
+          allSolid = true;
+          const std::uint32_t endPiece = batch.firstPiece + batch.pieceCount;
+          for (std::uint32_t index = batch.firstPiece; *allSolid && index < endPiece; ++index)
+            allSolid = marks[step.firstMark + index].solid || drawnArea(index) == 0;
+        }
+        return *allSolid;
+      };
       for (std::uint32_t index = batch.firstPiece; index < batch.firstPiece + batch.pieceCount; ++index) {
         const std::size_t markIndex = step.firstMark + index;
         const Mark& mark = marks[markIndex];
         const std::int64_t area = drawnArea(index);
         if (area == 0) continue;
-        const bool solid = software && mark.solid && (area >= kLargePiece || allSolid);
+        const bool solid = software && mark.solid && (area >= kLargePiece || batchIsSolid());
         // A piece cut to what it shows is drawn within that alone.
         if (runIsSolid != solid || runIsTight || mark.tight) endRun();
         runIsSolid = solid;
