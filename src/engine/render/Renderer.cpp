@@ -840,12 +840,13 @@ class FramePainter {
         texture->IsOpaque() || IsEmpty(mark.box))
       return;
     // A filtered sample reads the texels beside it, and smaller levels mix in texels from further off: up to three at
-    // the first smaller level and six at the second. Past these texels to a pixel a rasteriser may pick those levels,
-    // even with an estimate of the scale that is too large by a square root of two.
+    // the first smaller level and six at the second, the last, which serves any scale past it. Past these texels to a
+    // pixel a rasteriser may pick those levels, even with an estimate of the scale that is too large by a square root
+    // of two.
     int margin = 1;
     if (Gpu::HasLevels(*texture)) {
       const float most = MostTexelsToAPixel(list, piece);
-      if (!(most <= 2.8f)) return;
+      if (!std::isfinite(most)) return;
       margin = most <= 0.7f ? 1 : most <= 1.4f ? 4 : 8;
     }
     Vec2 uvLow(std::numeric_limits<float>::max()), uvHigh(std::numeric_limits<float>::lowest());
@@ -876,22 +877,26 @@ class FramePainter {
     mark.box = box;
   }
 
-  // What one pixel to the right and one up cross in texels, for a triangle flat before the camera (a clip w of 1 at
-  // each corner); a triangle of no area says whether its corners share one texel.
+  // What one pixel to the right and one up cross in texels, for a triangle flat before the camera: one clip w at each
+  // corner, as on the screen or facing a perspective camera, where it is only scaled. A triangle of no area says
+  // whether its corners share one texel.
   struct PixelSteps {
     bool flat = false, degenerate = false, oneTexel = false;
     Vec2 right, up;
   };
   static PixelSteps StepsOf(const DrawList& list, std::span<const std::uint32_t> triangle, Vec2 texels) {
+    constexpr float kSameDepth = 1e-5f;
     const PixelBox view = list.Viewport();
     const Vec2 size(view.right - view.left, view.top - view.bottom);
     const Mat4& toClip = list.ViewProjection();
     std::array<Vec2, 3> pixel, texel;
+    float depth = 0;
     for (std::size_t corner = 0; corner < 3; ++corner) {
       const DrawList::PackedVertex& vertex = list.Vertices()[triangle[corner]];
       const glm::vec4 clip = toClip * glm::vec4(vertex.x, vertex.y, vertex.z, 1);
-      if (std::abs(clip.w - 1) > 1e-6f) return {};
-      pixel[corner] = (Vec2(clip) + 1.0f) * 0.5f * size;
+      if (corner == 0) depth = clip.w;
+      if (!(depth > 0) || std::abs(clip.w - depth) > kSameDepth * depth) return {};
+      pixel[corner] = (Vec2(clip) / clip.w + 1.0f) * 0.5f * size;
       texel[corner] = Vec2(vertex.u, vertex.v) * texels;
     }
     const Vec2 a = pixel[1] - pixel[0], b = pixel[2] - pixel[0];
@@ -917,8 +922,8 @@ class FramePainter {
   }
 
   // The level of the piece's picture that a software rasteriser samples everywhere in the triangle, or -1 when that is
-  // not known: in perspective the texels to a pixel change across it. The rasteriser goes by the longer of a pixel's
-  // two steps in texels, upright or turned alike.
+  // not known: in perspective, unless it faces the camera, the texels to a pixel change across it. The rasteriser goes
+  // by the longer of a pixel's two steps in texels, upright or turned alike.
   static int LevelSampled(const DrawList& list, const DrawList::Piece& piece, std::span<const std::uint32_t> triangle) {
     const Texture* texture = PieceTexture(list, piece);
     if (!texture || !Gpu::HasLevels(*texture)) return 0;

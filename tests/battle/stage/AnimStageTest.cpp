@@ -114,6 +114,37 @@ TEST(AnimStage, TheLastMemberTakesTheHitsWhereverItStands) {
   });
 }
 
+TEST(AnimStage, MissesWithNoFallenMemberShowAtTheCentreAndFellNoOne) {
+  OnOpenStage([] {
+    Piece& target = EnemyPiece(0);
+    // No post is empty, so a miss has nowhere else to land.
+    target.TeamSurvival.fill(true);
+    const int hp = target.CharData->NowHp;
+    DamageTargetInfo misses = Hits(target, {0, 0});
+    misses.AtkFlagDetail = {2, 3};
+    const auto shots = Attack(DollPiece(0), "WS01", {misses});
+    shots->DamageMode = 0;
+    shots->Atkflag = {0, 0, 2};
+    DollPiece(0).StartNoramlAction(shots);
+    std::vector<Node*> shown;
+    const auto showing = [&] {
+      shown.clear();
+      for (auto* number : Stage().GetNode()->GetAllInChildren<DamageText_Mix>(Search::All)) {
+        if (number->GetNode()->Parent() != Stage().Buffer_Damage_Text.Get()) shown.push_back(number->GetNode());
+      }
+      return !shown.empty();
+    };
+    ASSERT_TRUE(Driver::WaitUntil(showing, 30));
+    for (Node* number : shown) {
+      EXPECT_TRUE(number->Require("Miss")->Require<SpriteRenderer>()->IsEnabled());
+      EXPECT_LE(std::abs(number->LocalPosition().x), 0.5f) << "at the centre, not at a member's post";
+    }
+    ASSERT_TRUE(Ends(DollPiece(0)));
+    EXPECT_EQ(LivingFigures(target), Piece::kFigureCount);
+    EXPECT_EQ(target.CharData->NowHp, hp);
+  });
+}
+
 TEST(AnimStage, TargetsBeyondTheSixthAreNotShownButAreHurtAndDie) {
   OnOpenStage([] {
     std::vector<DamageTargetInfo> targets;

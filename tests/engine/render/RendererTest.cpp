@@ -3,6 +3,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <utility>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Material.h"
@@ -60,12 +61,15 @@ class RendererTest : public EngineTest {
   static void Fill(DrawList& list, Rect rect, Paint paint) { list.AddRect(rect, {0, 0, 1, 1}, Mat4(1), paint); }
   // What the sketch draws, each call as it is, without the renderer leaving out anything hidden or choosing a
   // faster way: the pixels of the screen's picture.
-  static std::vector<std::uint8_t> DrawnWhole(const std::function<void(DrawList&)>& draw) {
+  // Through a camera's view and projection when one is given.
+  static std::vector<std::uint8_t> DrawnWhole(const std::function<void(DrawList&)>& draw,
+                                              const Camera* camera = nullptr) {
     Gpu& gpu = Gpu::Get();
     const TexturePtr target = Texture::CreateRenderTarget(Screen::Width(), Screen::Height());
     const DrawList::PixelBox whole = WholeOf(*target);
     Mat4 projection = glm::ortho<float>(0, Screen::Width(), 0, Screen::Height());
     projection[2][2] = 0;
+    if (camera) projection = camera->Projection() * camera->View();
     DrawList list;
     list.Reset(projection, whole, gpu.TexturesPerCall());
     draw(list);
@@ -582,6 +586,8 @@ TEST_F(RendererTest, APartIsDrawnOnlyWhereItsPictureShows) {
     list.AddRect({0, 0, 80, 128}, part, place(30 + moved, 20, 0.3f + 0.01f * frame, 0.37f), {.texture = atlas.get()});
     list.AddRect({0, 0, 78, 128}, narrow, place(100, 30 + moved, -0.2f, 1.6f),
                  {.texture = atlas.get(), .blend = frame % 2 ? BlendMode::Additive : BlendMode::Alpha});
+    // Far smaller, as a figure on a field may be: sampled from the last level, which mixes texels from furthest off.
+    list.AddRect({0, 0, 80, 128}, part, place(180 - moved, 150, 0.1f, 0.19f), {.texture = atlas.get()});
     Fill(list, {10, 10, 200, 120}, {.texture = glass.get(), .tint = {1, 1, 1, 0.7f}});
   };
   Sketch sketch(draw);
@@ -748,6 +754,9 @@ TEST_F(RendererTest, APictureDrawnAtAKnownLevelShowsWhatItsLevelsWouldShow) {
     float texelsToAPixel, stretch, degrees;
   };
   Case shown{};
+  // Facing a perspective camera, each corner lies where that point of the screen shows at one distance.
+  const Camera* facing = nullptr;
+  constexpr float kDistance = 12;
   // A quad of the picture at that many texels to a pixel across, `stretch` times as many up, turned about its middle.
   const auto quad = [&](DrawList& list, Texture& texture, Vec2 middle, Paint paint) {
     const Vec2 half = 60.0f / Vec2(shown.texelsToAPixel, shown.texelsToAPixel * shown.stretch);
@@ -755,7 +764,9 @@ TEST_F(RendererTest, APictureDrawnAtAKnownLevelShowsWhatItsLevelsWouldShow) {
     std::vector<Vertex> corners;
     for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
       const Vec2 at = corner * half;
-      corners.push_back({{middle.x + at.x * c - at.y * s, middle.y + at.x * s + at.y * c, 0}, (corner + 1.0f) / 2.0f});
+      const Vec3 point(middle.x + at.x * c - at.y * s, middle.y + at.x * s + at.y * c, 0);
+      corners.push_back(
+          {facing ? facing->ScreenToWorldPoint({point.x, point.y, kDistance}) : point, (corner + 1.0f) / 2.0f});
     }
     paint.texture = &texture;
     list.Add(corners, std::vector<std::uint32_t>{0, 1, 2, 2, 3, 0}, Mat4(1), paint);
@@ -766,7 +777,9 @@ TEST_F(RendererTest, APictureDrawnAtAKnownLevelShowsWhatItsLevelsWouldShow) {
     quad(list, *glass, {20.2f, 40.9f}, {.blend = BlendMode::Additive});
     quad(list, *movie, {44.1f, 20.5f}, {});
   };
-  Sketch sketch(pieces);
+  Sketch sketch([&](DrawList& list) {
+    if (!facing) pieces(list);
+  });
   std::vector<Case> cases;
   for (const Gpu::LevelBand& band : Gpu::kLevelBands) {
     for (const float texels : {band.fewest, band.most, (band.fewest + std::min(band.most, 9.0f)) / 2}) {
@@ -783,6 +796,29 @@ TEST_F(RendererTest, APictureDrawnAtAKnownLevelShowsWhatItsLevelsWouldShow) {
     Renderer::Screenshot();
     EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(pieces))
         << each.texelsToAPixel << " texels to a pixel, " << each.stretch << " up, " << each.degrees << " degrees";
+  }
+  // The same pieces facing a perspective camera, as a figure on a field is: only scaled, so the same levels serve.
+  {
+    Node* camera = Build(R"(<Camera orthographic="false" field-of-view="40" pos="0 0 -10" background="#000000"/>)");
+    facing = camera->Get<Camera>();
+    class Figure : public Drawable {
+     public:
+      explicit Figure(std::function<void(DrawList&)> draw) : draw_(std::move(draw)) { SetDrawn(true); }
+      DrawPlacement Placement() const override { return {.position = {0, 0, 2}}; }
+      void Draw(DrawList& list, const Camera*) override { draw_(list); }
+
+     private:
+      std::function<void(DrawList&)> draw_;
+    } figure(pieces);
+    for (const Case& each : cases) {
+      shown = each;
+      Renderer::Screenshot();
+      EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(pieces, facing))
+          << "facing a camera, " << each.texelsToAPixel << " texels to a pixel, " << each.stretch << " up, "
+          << each.degrees << " degrees";
+    }
+    facing = nullptr;
+    camera->DestroyNow();
   }
   const auto panel = [&](DrawList& list) {
     Sprite sprite{.texture = picture, .rect = {0, 0, 120, 120}, .border = {20, 20, 20, 20}, .density = 5};
