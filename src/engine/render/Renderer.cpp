@@ -467,6 +467,7 @@ class FramePainter {
     if (keepLayers) return;
     kept_.hashes.clear();
     lastLeading_.clear();
+    lastLeadingAge_.clear();
   }
 
   TexturePtr screen;
@@ -1358,19 +1359,28 @@ class FramePainter {
       const TargetFrame& frame = now_.targets[index];
       // The screen's first marks may come from the kept picture of them.
       const std::size_t kept = frame.target == screen.get() && !frame.damage.empty() ? KeepLayers(frame) : 0;
-      const auto startFromKept = [&](std::size_t region) {
+      const auto copyKept = [&](std::size_t region) {
         WithGpu([&] {
-          // What follows the marks that could be kept may read the stencil or depth, which their clear would reset.
-          if (keepable_ < frame.marks.size()) gpu_->Clear(*screen, frame.damage[region], nullptr, false);
           if (!CoveredAbove(frame, region, kept)) gpu_->Copy(*kept_.picture, *screen, frame.damage[region]);
         });
       };
+      // What follows the marks that could be kept may read the stencil or depth, which their clear would reset. The
+      // clear leaves the colours alone, so it may come after the copy.
+      const auto clearBeneath = [&](std::size_t region) {
+        WithGpu([&] {
+          if (keepable_ < frame.marks.size()) gpu_->Clear(*screen, frame.damage[region], nullptr, false);
+        });
+      };
       // A software rasteriser finishes all that was drawn before each copy, so regions that do not overlap are all
-      // copied first and then drawn together.
+      // copied first, with nothing between the copies for it to finish, and then drawn together.
       const bool copiesFirst = kept > 0 && Disjoint(frame.damage);
-      for (std::size_t region = 0; copiesFirst && region < frame.damage.size(); ++region) startFromKept(region);
+      for (std::size_t region = 0; copiesFirst && region < frame.damage.size(); ++region) copyKept(region);
+      for (std::size_t region = 0; copiesFirst && region < frame.damage.size(); ++region) clearBeneath(region);
       for (std::size_t region = 0; region < frame.damage.size(); ++region) {
-        if (kept > 0 && !copiesFirst) startFromKept(region);
+        if (kept > 0 && !copiesFirst) {
+          copyKept(region);
+          clearBeneath(region);
+        }
         for (std::size_t at = frame.firstStep; at < frame.endStep; ++at) {
           const GpuStep& step = now_.steps[at];
           WithGpu([&] {
@@ -1496,31 +1506,62 @@ class FramePainter {
 
   void RememberKept(const TargetFrame& frame, std::size_t count) {
     kept_.hashes.assign(leading_.begin(), leading_.begin() + static_cast<std::ptrdiff_t>(count));
-    kept_.pairings.clear();
-    kept_.revisions.clear();
-    for (std::size_t index = 0; index < count; ++index) {
-      kept_.pairings.push_back(frame.marks[index].pairing);
-      kept_.revisions.push_back(frame.marks[index].revision);
-    }
+    kept_.marks.assign(frame.marks.begin(), frame.marks.begin() + static_cast<std::ptrdiff_t>(count));
   }
 
-  // When the kept marks differ from this frame's only in pictures that know which of their pixels are new, the kept
-  // picture is drawn again where it shows those.
+  // When the kept marks differ from this frame's only in pictures that know which of their pixels are new, or in a few
+  // small marks, such as a badge that pulses now and then or a text that changes, the kept picture is drawn again where
+  // those show new pixels, or where the small marks were and are. The kept marks pair with this frame's as two frames'
+  // marks do, so a mark added or taken away leaves the rest paired.
   bool RepairKept(const TargetFrame& frame) {
     const std::size_t count = kept_.hashes.size();
-    if (leading_.size() < count) return false;
+    if (kept_.marks.size() != count) return false;
+    keptBefore_.assign(kept_.marks.begin(), kept_.marks.end());
+    keptNow_.assign(frame.marks.begin(), frame.marks.begin() + static_cast<std::ptrdiff_t>(leading_.size()));
+    for (Mark& mark : keptBefore_) mark.matched = false;
+    for (Mark& mark : keptNow_) mark.matched = false;
+    Match(keptBefore_, keptNow_, [](const Mark&, const Mark&) { return true; });
+    // What this frame keeps ends with the partner of the last kept mark that has one.
+    std::size_t end = 0;
+    for (std::size_t index = count; index-- > 0;) {
+      if (keptBefore_[index].matched) {
+        end = keptBefore_[index].partner + 1;
+        break;
+      }
+    }
+    if (end == 0) return false;
     repairs_.clear();
     repairCovers_.clear();
+    // Beyond that, the marks that change are better drawn above a picture of those beneath them.
+    const std::int64_t mostMoved = Area(WholeOf(*kept_.picture)) / 8;
+    std::int64_t moved = 0;
+    const auto move = [&](PixelBox box) {
+      changed_.push_back(box);
+      moved += Area(box);
+    };
     // From the last to the first: the new pixels that a later mark which stayed the same covers are not seen, as a
     // movie's beneath the panels of a screen are not.
-    for (std::size_t index = count; index-- > 0;) {
-      const Mark& mark = frame.marks[index];
-      if (leading_[index] == kept_.hashes[index]) {
-        if (!IsEmpty(mark.cover)) Keep(repairCovers_, mark.cover);
-        continue;
-      }
+    for (std::size_t before = count, now = end; before > 0 || now > 0;) {
       changed_.clear();
-      if (mark.pairing != kept_.pairings[index] || !ChangedPixels(mark, kept_.revisions[index], changed_)) return false;
+      if (now > 0 && !keptNow_[now - 1].matched) {
+        move(keptNow_[--now].box);
+      } else if (before > 0 && !keptBefore_[before - 1].matched) {
+        move(keptBefore_[--before].box);
+      } else {
+        if (before == 0 || now == 0 || keptBefore_[before - 1].partner != now - 1) return false;
+        const Mark& was = keptBefore_[--before];
+        const Mark& mark = frame.marks[--now];
+        if (mark.hash == was.hash) {
+          if (!IsEmpty(mark.cover)) Keep(repairCovers_, mark.cover);
+          continue;
+        }
+        if (!ChangedPixels(mark, was.revision, changed_)) {
+          changed_.clear();
+          move(was.box);
+          move(mark.box);
+        }
+      }
+      if (moved > mostMoved) return false;
       for (const PixelBox& box : changed_) {
         Uncover(box, repairCovers_);
         repairs_.insert(repairs_.end(), parts_.begin(), parts_.end());
@@ -1535,9 +1576,9 @@ class FramePainter {
       constexpr std::size_t kMostRepairs = 128;
       std::vector<PixelBox> regions = repairGrid_.Areas(kMostRepairs);
       if (2 * TotalArea(regions) >= Area(WholeOf(*kept_.picture))) regions = repairGrid_.Rectangles({});
-      for (const PixelBox& region : regions) DrawKept(frame, 0, count, region);
+      for (const PixelBox& region : regions) DrawKept(frame, 0, end, region);
     });
-    RememberKept(frame, count);
+    RememberKept(frame, end);
     return true;
   }
 
@@ -1655,17 +1696,35 @@ class FramePainter {
         runIsTight = false;
         start = indices_.size();
       };
-      for (std::uint32_t index = batch.firstPiece; index < batch.firstPiece + batch.pieceCount; ++index) {
+      const auto drawnArea = [&](std::uint32_t index) -> std::int64_t {
         const std::size_t markIndex = step.firstMark + index;
         const Mark& mark = marks[markIndex];
         if (markIndex < first || markIndex >= end ||
             (regionIndex != kAnyRegion && (mark.hiddenIn >> regionIndex & 1)) ||
             (regionIndex == kAnyRegion && keptHidden_[markIndex]))
-          continue;
+          return 0;
         std::int64_t area = 0;
         for (const PixelBox& box : boxes) area += Area(Intersection(mark.box, box));
+        return area;
+      };
+      // When every piece drawn of the batch is solid, drawing them so costs no further call, however small they are:
+      // a movie mended in many small areas of the kept picture.
+      std::optional<bool> allSolid;
+      const auto batchIsSolid = [&] {
+        if (!allSolid) {
+          allSolid = true;
+          const std::uint32_t endPiece = batch.firstPiece + batch.pieceCount;
+          for (std::uint32_t index = batch.firstPiece; *allSolid && index < endPiece; ++index)
+            allSolid = marks[step.firstMark + index].solid || drawnArea(index) == 0;
+        }
+        return *allSolid;
+      };
+      for (std::uint32_t index = batch.firstPiece; index < batch.firstPiece + batch.pieceCount; ++index) {
+        const std::size_t markIndex = step.firstMark + index;
+        const Mark& mark = marks[markIndex];
+        const std::int64_t area = drawnArea(index);
         if (area == 0) continue;
-        const bool solid = software && mark.solid && area >= kLargePiece;
+        const bool solid = software && mark.solid && (area >= kLargePiece || batchIsSolid());
         // A piece cut to what it shows is drawn within that alone.
         if (runIsSolid != solid || runIsTight || mark.tight) endRun();
         runIsSolid = solid;
@@ -1744,9 +1803,11 @@ class FramePainter {
   // The screen as its first marks leave it, and their hashes.
   struct KeptLayers {
     TexturePtr picture;
-    std::vector<std::uint64_t> hashes, pairings, revisions;
+    std::vector<std::uint64_t> hashes;
+    std::vector<Mark> marks;
     int context = 0;
   } kept_;
+  std::vector<Mark> keptBefore_, keptNow_;  // The kept marks and this frame's leading ones, as they pair.
   std::vector<PixelBox> repairs_, mendable_, repairCovers_, changed_;
   std::vector<std::uint64_t> lastPairings_, lastRevisions_;  // Of the leading marks of the last frame drawn.
   DamageGrid repairGrid_;

@@ -292,6 +292,28 @@ TEST_F(RendererTest, ALayerThatKeepsChangingIsNotKept) {
   }
 }
 
+// Small layers among the kept ones that change now and then, as a badge that pulses or a line of text that gains a
+// letter, are drawn again in the kept picture where they were and where they are, so that the frames after them still
+// draw only what moves.
+TEST_F(RendererTest, SmallKeptLayersThatChangeAreMendedWhereTheyWereAndAre) {
+  const auto [picture, glass] = PictureAndGlass();
+  int frame = 0;
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {0, 0, 64, 64}, {.texture = picture.get()});
+    const bool pulses = frame == 14 || frame == 15;
+    Fill(list, {frame == 15 ? 50.5f : 34.0f, 44, 6, 6},
+         {.texture = glass.get(), .tint = {1, 1, 1, pulses ? 0.4f : 0.9f}});
+    if (frame == 17) Fill(list, {20, 50, 4, 6}, {.texture = glass.get()});
+    Fill(list, {0, 0, 64, 64}, {.tint = {0, 0, 0, 0.3f}});
+    Fill(list, {2.5f + 3 * (frame % 10), 4, 9, 9}, {.texture = glass.get(), .tint = {1, 0.5f, 0}});
+  });
+  for (frame = 0; frame < 22; ++frame) {
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    if (frame >= 12 && (frame < 14 || frame > 18)) EXPECT_EQ(Renderer::Stats().drawCalls, 1) << frame;
+    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
+  }
+}
+
 // A movie beneath the other layers shows its next picture now and then: the frame that draws it, the whole screen,
 // keeps it and the layers that did not change in the frame before for the frames after it, which then draw only what
 // moves.
