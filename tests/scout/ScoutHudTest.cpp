@@ -219,14 +219,18 @@ TEST_F(ScoutScene, AMapOpenedAgainOnTheRunShowsTheFogItLeft) {
 
 TEST_F(ScoutScene, TheKnapsackSumsEqualRewardsAndBoxesOfOneSkin) {
   auto& area = *scout().ScoutBaseConfigDic.at("SP1");
-  area.GuaranteedRewardsBR = "baseStamina:100,baseStamina:50";
+  area.GuaranteedRewardsBR = "baseStamina:100,baseStamina:50,tokenmoney:5";
   area.GuaranteedRewardsItem = "IM1001:2,NOSUCH:1";
   run->BoxInfo = "N01:2,R01:1,N01:1,NOSUCH:4";
   scout().ScoutBoxDic.at("R01")->SkinId = "Wood";
   PopScoutKnapsack& knapsack = *root->ScpPopScoutKnapsack();
   knapsack.OpenView();
-  ASSERT_EQ(knapsack.DicGRewardCards.size(), 2u);
+  ASSERT_EQ(knapsack.DicGRewardCards.size(), 3u);
   EXPECT_EQ(knapsack.DicGRewardCards.at("baseStamina")->nowCount, 150);
+  // A key that names no resource keeps its count but takes no resource's picture, and describes nothing.
+  ItemSmallBox& paid = *knapsack.DicGRewardCards.at("tokenmoney")->itemSmallBox;
+  EXPECT_EQ(paid.ImageIcon->GetSprite(), nullptr);
+  EXPECT_TRUE(paid.BtnCard->Clicked.IsEmpty());
   ASSERT_EQ(knapsack.DicBoxCards.size(), 1u);
   EXPECT_EQ(knapsack.DicBoxCards.at("Wood")->nowCount, 4);
   // A second close while the first fades does nothing more.
