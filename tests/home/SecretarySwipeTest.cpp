@@ -6,7 +6,7 @@ namespace {
 
 using SecretarySwipeTest = ScreenTest;
 
-// A swipe is measured from the press: more than 40 pixels sideways within 0.1 s, once per press.
+// A swipe is measured from the press: more than 40 pixels sideways within one 0.1 s window, once per press.
 TEST_F(SecretarySwipeTest, MoreThanFortyPixelsInOneWindowSwitchesOnce) {
   Show(R"(
     <Node id="V2DController" script="Verd2DMainController">
@@ -26,13 +26,13 @@ TEST_F(SecretarySwipeTest, MoreThanFortyPixelsInOneWindowSwitchesOnce) {
   PlayerDataProxy& player = *model.PlayerData();
   const struct {
     float pixels;
-    int moves;  // frames of movement, 1/60 s each
+    int moves;  // frames of movement, 1/60 s each; the seventh closes the first window
     const char* shown;
   } cases[] = {
-      {35, 8, "DOL1"},    // short of the distance
-      {45, 8, "DOL2"},    // the window closes on the eighth frame, with the whole travel counted
-      {-45, 8, "DOL3"},   // leftwards goes the other way round the group
-      {45, 6, "DOL1"},    // the finger stopped before the window closed
+      {35, 7, "DOL1"},    // short of the distance
+      {45, 7, "DOL2"},    // far enough, counted from the press
+      {-45, 7, "DOL3"},   // leftwards goes the other way round the group
+      {45, 9, "DOL1"},    // too slow: 35 pixels in the first window, the rest in the next
       {200, 30, "DOL2"},  // a long drag still switches only once
   };
   for (const auto& each : cases) {
