@@ -104,7 +104,8 @@ void SupportDollLoader::OnPointerClick(PointerEvent& event) {
   }
 }
 
-void SupportDollLoader::OnBeginDrag(PointerEvent& event) {
+// The first window starts with the press, not once the drag is far enough to count as one.
+void SupportDollLoader::OnDragPress(PointerEvent& event) {
   touchFirst_ = event.position.x;
   timer_ = 0;
   canNext_ = true;

@@ -23,7 +23,7 @@ class SupportDollLoader : public Component, public PointerHandler, public DragHa
   Tween Centre(bool centred);
 
   void OnPointerClick(PointerEvent& event) override;
-  void OnBeginDrag(PointerEvent& event) override;
+  void OnDragPress(PointerEvent& event) override;
   void OnDrag(PointerEvent& event) override;
   void Bind(Binder& bind) override;
 
