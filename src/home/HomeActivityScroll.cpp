@@ -34,6 +34,7 @@ void HomeActivityScroll::LoadActivities() {
   posList.clear();
   const float view = SRect->GetNode()->Size().x, travel = ActObj->GetNode()->Size().x * count - view;
   for (int page = 0; page < count; ++page) posList.push_back(travel != 0 ? view * page / travel : 0);
+  advanceTime_ = 0;
   ToPage(0);
 }
 
@@ -76,9 +77,14 @@ void HomeActivityScroll::OnEndDrag(PointerEvent&) {
 }
 
 void HomeActivityScroll::OnFrame() {
-  if (isDrag || count < 2) return;
+  if (count < 2) return;
+  // The pages turn on a steady beat from the load; a drag only skips the turn that falls while it lasts.
+  if ((advanceTime_ += Time::Delta()) >= kSecondsOnPage) {
+    advanceTime_ -= kSecondsOnPage;
+    if (!isDrag) ToPage((curIndex + 1) % count);
+  }
+  if (isDrag) return;
   startTime += Time::Delta();
-  if (startTime >= kSecondsOnPage) ToPage((curIndex + 1) % count);
   const float now = SRect->HorizontalPosition(), target = PositionOf(curIndex);
   if (std::abs(target - now) > 1e-4f)
     SRect->SetHorizontalPosition(std::lerp(now, target, std::min(startTime * kEasingSpeed, 1.f)));

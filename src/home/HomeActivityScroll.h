@@ -29,7 +29,7 @@ class HomeActivityScroll : public Component, public DragHandler {
   Ref<Node> Content, ToggleObj, ToggleRoot;
   std::vector<float> posList;  // The normalised position of each page.
   int count = 0, curIndex = 0;
-  float startTime = 0;
+  float startTime = 0, advanceTime_ = 0;
   bool isDrag = false;
 };
 

@@ -35,7 +35,10 @@ TEST_F(LegacyCityTest, SpriteEffectHidesItselfUnlessItLoops) {
     Node* node =
         Build(fmt::format(R"(<SpriteRenderer script="SpriteEffect" lSprites="Kit/Cut Kit/Pill" Loop="{}"/>)", loops));
     int shown = 0;
-    node->Require<SpriteEffect>()->RegistMovieEvent(1, {nullptr, [&] { ++shown; }});
+    // Registered twice and taken back once, it runs once a showing.
+    const Callback<> count(nullptr, [&] { ++shown; });
+    for (int times = 0; times < 2; ++times) node->Require<SpriteEffect>()->RegistMovieEvent(1, count);
+    node->Require<SpriteEffect>()->UnregistMovieEvent(1, count);
     StepFor(0.5f);
     EXPECT_EQ(node->IsActive(), loops);
     EXPECT_EQ(std::min(shown, 2), loops ? 2 : 1);

@@ -219,14 +219,18 @@ TEST_F(ScoutScene, AMapOpenedAgainOnTheRunShowsTheFogItLeft) {
 
 TEST_F(ScoutScene, TheKnapsackSumsEqualRewardsAndBoxesOfOneSkin) {
   auto& area = *scout().ScoutBaseConfigDic.at("SP1");
-  area.GuaranteedRewardsBR = "baseStamina:100,baseStamina:50";
+  area.GuaranteedRewardsBR = "baseStamina:100,baseStamina:50,tokenmoney:5";
   area.GuaranteedRewardsItem = "IM1001:2,NOSUCH:1";
   run->BoxInfo = "N01:2,R01:1,N01:1,NOSUCH:4";
   scout().ScoutBoxDic.at("R01")->SkinId = "Wood";
   PopScoutKnapsack& knapsack = *root->ScpPopScoutKnapsack();
   knapsack.OpenView();
-  ASSERT_EQ(knapsack.DicGRewardCards.size(), 2u);
+  ASSERT_EQ(knapsack.DicGRewardCards.size(), 3u);
   EXPECT_EQ(knapsack.DicGRewardCards.at("baseStamina")->nowCount, 150);
+  // A key that names no resource keeps its count but takes no resource's picture, and describes nothing.
+  ItemSmallBox& paid = *knapsack.DicGRewardCards.at("tokenmoney")->itemSmallBox;
+  EXPECT_EQ(paid.ImageIcon->GetSprite(), nullptr);
+  EXPECT_TRUE(paid.BtnCard->Clicked.IsEmpty());
   ASSERT_EQ(knapsack.DicBoxCards.size(), 1u);
   EXPECT_EQ(knapsack.DicBoxCards.at("Wood")->nowCount, 4);
   // A second close while the first fades does nothing more.
@@ -280,6 +284,32 @@ TEST_F(ScoutScene, ASettlementShowsBoxGradesInOrderAndTheVictoryOpensEveryBoxAtA
   for (std::size_t card = 0; card < cards.size(); ++card) EXPECT_FLOAT_EQ(cards[card]->CvgRoot->Alpha(), 1);
   EXPECT_FLOAT_EQ(settle.ScrollRect_ItemCard->VerticalPosition(), 0);
   EXPECT_FALSE(settle.BtnSkip->IsVisible());
+}
+
+// The screen is whole once its 0.3 s fade ends; the skip waits for that, and goes once the last card is in.
+TEST_F(ScoutScene, ASettlementShowsWhollyAfterItsFadeAndOffersTheSkipUntilItsCardsAreIn) {
+  PopScoutSettle& settle = *root->ScpPopScoutSettle();
+  const struct {
+    bool victory;
+    float skipGoes;
+  } cases[] = {{true, 1.8f}, {false, 1.4f}};
+  for (const auto& [victory, skipGoes] : cases) {
+    if (victory) {
+      settle.OpenView(0, 0, ScoutRewardTables{});
+    } else {
+      settle.OpenView(1, 0, std::make_shared<Settlement>());
+    }
+    StepFor(0.2f);
+    EXPECT_TRUE(settle.BtnSkip->IsVisible()) << victory;
+    EXPECT_FALSE(settle.BtnSkip->IsInteractable()) << victory;
+    StepFor(0.15f);
+    EXPECT_FLOAT_EQ(settle.RootCG->Alpha(), 1) << victory;
+    EXPECT_TRUE(settle.BtnSkip->IsInteractable()) << victory;
+    StepFor(skipGoes - 0.45f);
+    EXPECT_TRUE(settle.BtnSkip->IsVisible()) << victory;
+    StepFor(0.2f);
+    EXPECT_FALSE(settle.BtnSkip->IsVisible()) << victory;
+  }
 }
 
 TEST_F(ScoutScene, AFailureShowsTheSettlementsDiamondsBeforeItsOil) {

@@ -104,7 +104,7 @@ TEST_F(ScoutServer, ARunGivenUpBesideTheExtractionPointEndsInSuccess) {
   ASSERT_EQ(out.Text("code"), "1") << out.Dump();
   EXPECT_EQ(out.Int("operation"), 0);
   EXPECT_EQ(out.Text("grewards"), "IM1001:2");
-  EXPECT_EQ(out.Text("srewards"), "baseStamina:300");
+  EXPECT_EQ(out.Text("srewards"), "IT0001:1,baseStamina:300");
   EXPECT_FALSE(out.Has("settlement"));
   EXPECT_EQ(Ask("spy/info").TextOr("spyId"), "");
 }
@@ -147,7 +147,7 @@ TEST_F(ScoutServer, BuildingsAreUsedOnceFromBesideThemAndTheExtractionPointEndsT
   ASSERT_EQ(out.Text("code"), "1") << out.Dump();
   EXPECT_EQ(out.Int("extra"), 0);
   EXPECT_EQ(out.Text("grewards"), "IM1001:2");
-  EXPECT_EQ(out.Text("srewards"), "baseStamina:300");
+  EXPECT_EQ(out.Text("srewards"), "IT0001:1,baseStamina:300");
   EXPECT_EQ(out.Text("brewards"), "IM1001:2");
   EXPECT_FALSE(out.Has("settlement"));  // The lists alone carry the rewards, so nothing is counted twice.
   WithAccount([&](Account& account) {

@@ -137,10 +137,11 @@ def scouting():
                        for map_id, skin, high, buildings, _, _ in SCOUT_MAPS],
         TbSpyBaseConfigMap=[scout_base_config_data_row(spyId="SP1", mapId="SM1", name="風の荒野", eventId="EVE0101105",
                                                  guaranteedRewardsItem="IM1001:2", successRewardsBR="baseStamina:300",
-                                                 **SCOUT_POTENTIAL)]
+                                                 successRewardsItem="IT0001:1", **SCOUT_POTENTIAL)]
                            + [scout_base_config_data_row(spyId=f"SP{n}", mapId=map_id, name=name, eventId=event,
                                                          guaranteedRewardsItem="IM1001:2",
-                                                         successRewardsBR="baseStamina:300", **SCOUT_POTENTIAL)
+                                                         successRewardsBR="baseStamina:300",
+                                                         successRewardsItem="IT0001:1", **SCOUT_POTENTIAL)
                               for n, (map_id, _, _, _, name, event) in enumerate(SCOUT_MAPS, 2)],
         TbSpyBuildMap=[scout_building_data_row(buildId="SB1", skinId="Building_Reward", buildType=1, commonBox="N01",
                                                boxSkin="Wood", volume=2),

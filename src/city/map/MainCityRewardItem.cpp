@@ -70,7 +70,7 @@ std::optional<int64_t> MainCityRewardItem::Room() const {
 bool MainCityRewardItem::WarnOfOverflow() const {
   const auto room = Room();
   if (!room || count_ <= *room) return false;
-  Toast(CodeText("374", CurrencyName(*currency_)));
+  Toast(FormatText(CodeTextOr("374", "持有{0}已达上限,无法继续领取"), CurrencyName(*currency_)));
   return true;
 }
 

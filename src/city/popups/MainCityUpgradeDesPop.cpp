@@ -83,7 +83,8 @@ bool MainCityUpgradeDesPop::ShowCosts() {
 bool MainCityUpgradeDesPop::ShowConditions() {
   bool areMet = true;
   if (const int level = Next().PlayLevel; level > 0)
-    areMet &= AddCondition(CodeText("353", level), Model().PlayerData()->Lv >= level);
+    areMet &=
+        AddCondition(FormatText(CodeTextOr("353", "玩家等级达到{0}级"), level), Model().PlayerData()->Lv >= level);
   const BuildDataProxy& buildings = *Model().BuildSystem();
   for (const auto& [typeText, level] : Next().BuildTypeAndLevel) {
     if (level < 1) continue;

@@ -104,6 +104,7 @@ struct TargetFrame {
     std::vector<PixelBox> boxes;
   };
   std::vector<std::vector<Cut>> cuts;
+  bool compared = false;  // Its marks were compared with a frame's, so know whether they are hidden.
 };
 
 struct Frame {
@@ -637,6 +638,7 @@ class FramePainter {
       frame.size = target->Size();
       frame.firstStep = first;
       frame.endStep = end;
+      frame.compared = false;
       first = end;
     }
     return again;
@@ -1168,7 +1170,37 @@ class FramePainter {
     return true;
   }
 
+  // Whether each mark is the one in its place in the last frame, as in a frame of a still screen: comparing them would
+  // find nothing, and leave each as hidden as it was.
+  bool AllAlike(const TargetFrame& frame, const TargetFrame& before) const {
+    if (!before.compared || reuse_.before != &before || before.marks.size() != frame.marks.size()) return false;
+    for (std::size_t index = 0; index < frame.marks.size(); ++index) {
+      const Mark& mark = frame.marks[index];
+      if (mark.alike == index + 1) continue;
+      if (now_.steps[mark.step].kind == GpuStep::Kind::Submit || !Same(last_, before.marks[index], now_, mark))
+        return false;
+    }
+    return true;
+  }
+
   void FindDamage(TargetFrame& frame, TargetFrame* before) {
+    frame.compared = true;
+    if (before && AllAlike(frame, *before)) {
+      for (std::size_t index = 0; index < frame.marks.size(); ++index) {
+        Mark &mark = frame.marks[index], &was = before->marks[index];
+        mark.matched = was.matched = true;
+        mark.partner = was.partner = Index(index);
+        mark.hidden = was.hidden;
+        const GpuStep& step = now_.steps[mark.step];
+        if (step.kind != GpuStep::Kind::Submit || mark.hidden) continue;
+        const DrawList& list = now_.lists[step.list];
+        if (Texture* texture = PieceTexture(list, list.Pieces()[mark.piece])) texture->MarkSeen(frameNumber);
+      }
+      frame.changes.clear();
+      frame.damage.clear();
+      frame.cuts.clear();
+      return;
+    }
     grid_.Reset(WholeOf(*frame.target));
     for (Mark& mark : frame.marks) mark.matched = false;
     frame.changes.clear();

@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "app/KeltoHelper.h"
 #include "app/audio/CVManager.h"
+#include "engine/ui/Input.h"
 #include "home/secretary/Verd2DMainController.h"
 #include "model/doll/Arms.h"
 #include "model/doll/Doll.h"
@@ -104,17 +105,22 @@ void SupportDollLoader::OnPointerClick(PointerEvent& event) {
   }
 }
 
-void SupportDollLoader::OnBeginDrag(PointerEvent& event) {
+void SupportDollLoader::OnDragPress(PointerEvent& event) {
   touchFirst_ = event.position.x;
+  lastPoint_ = event.position;
   timer_ = 0;
-  canNext_ = true;
+  canNext_ = isPressed_ = true;
 }
 
-void SupportDollLoader::OnDrag(PointerEvent& event) {
+// Every movement of the finger from the press on counts towards the window, also before it is far enough to be a drag.
+void SupportDollLoader::OnFrame() {
+  if (!isPressed_ || !(isPressed_ = Input::PointerHeld()) || !canNext_) return;
+  const Vec2 point = Input::PointerPosition();
+  if (point == std::exchange(lastPoint_, point)) return;
   timer_ += Time::Delta();
-  if (!canNext_ || timer_ <= kSwipeWindow) return;
+  if (timer_ <= kSwipeWindow) return;
   timer_ = 0;
-  const float leftwards = std::exchange(touchFirst_, event.position.x) - event.position.x;
+  const float leftwards = std::exchange(touchFirst_, point.x) - point.x;
   if (std::abs(leftwards) <= kSlidingDistance) return;
   canNext_ = false;
   if (leftwards > 0 ? Model().PlayerData()->SupportLeft() : Model().PlayerData()->SupportRight()) LoadDoll();

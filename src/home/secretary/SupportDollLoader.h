@@ -23,8 +23,7 @@ class SupportDollLoader : public Component, public PointerHandler, public DragHa
   Tween Centre(bool centred);
 
   void OnPointerClick(PointerEvent& event) override;
-  void OnBeginDrag(PointerEvent& event) override;
-  void OnDrag(PointerEvent& event) override;
+  void OnDragPress(PointerEvent& event) override;
   void Bind(Binder& bind) override;
 
   Ref<MainSceneDialogController> dialogController;
@@ -35,6 +34,7 @@ class SupportDollLoader : public Component, public PointerHandler, public DragHa
   std::optional<TouchArea> PictureArea(Vec2 screenPoint) const;
   void OnEnable() override;
   void OnDisable() override;
+  void OnFrame() override;
 
   Ref<Image> LeaderImg;
   Ref<Node> Stand, DollRoot;
@@ -44,7 +44,8 @@ class SupportDollLoader : public Component, public PointerHandler, public DragHa
   std::string skinid;
   bool isnormal = true;
   float touchFirst_ = 0, timer_ = 0;
-  bool canNext_ = true;
+  Vec2 lastPoint_{0, 0};
+  bool canNext_ = true, isPressed_ = false;
 };
 
 }  // namespace velkars

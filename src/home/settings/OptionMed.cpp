@@ -27,7 +27,10 @@ class OptionMed : public GameMediator {
 
   void OnAccountDeleted(const Notification& note) {
     if (note.Succeeded()) return OrvSceneManager::Instance->OnLogOut(true);
-    note.Code() == "301" ? Toast(CodeText("DeleAccTip")) : ShowRefusal(note.Code());
+    note.Code() == "301"
+        ? Toast(CodeTextOr("DeleAccTip",
+                           "引き継ぎコード、あるいはパスワードが間違っています。ご確認の上、再入力をお願いします。"))
+        : ShowRefusal(note.Code());
   }
 };
 

@@ -103,8 +103,9 @@ void ScoutSettle_ItemCard::SetRes(int index, int count) {
   itemSmallBox->BtnCard->Clicked.Clear();
   nowCount = count;
   itemSmallBox->GetNode()->SetLocalScale(Vec3(0.8f, 0.8f, 1));
+  // A key of no resource has no picture: a blank card with its count, not one that looks like oil.
+  if (index < 0 || index > 5) return itemSmallBox->SetCustomItem(nullptr, count);
   itemSmallBox->SetRes(index, count, 0.8f);
-  if (index < 0 || index > 5) return;
   itemSmallBox->BtnCard->Clicked.Set(this, [index] { PopItemDesController::Shared()->OpenRes(index); });
 }
 

@@ -22,6 +22,13 @@ void SpriteEffect::Play(int frame) {
   for (const auto& callback : std::vector(dMovieEvents[curFrame])) callback();
 }
 
+void SpriteEffect::UnregistMovieEvent(int frame, const Callback<>& callback) {
+  const auto events = dMovieEvents.find(frame);
+  if (events == dMovieEvents.end()) return;
+  if (const auto found = std::ranges::find(events->second, callback); found != events->second.end())
+    events->second.erase(found);
+}
+
 void SpriteEffect::OnFrame() {
   fDelta += Time::Delta();
   if (fDelta <= fSep) return;

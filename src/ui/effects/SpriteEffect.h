@@ -15,7 +15,8 @@ class SpriteEffect : public Component {
  public:
   void Play(int frame);
   void RegistMovieEvent(int frame, Callback<> callback) { dMovieEvents[frame].push_back(std::move(callback)); }
-  void UnregistMovieEvent(int frame, const Callback<>& callback) { std::erase(dMovieEvents[frame], callback); }
+  // Takes back one registration of the callback.
+  void UnregistMovieEvent(int frame, const Callback<>& callback);
   int FrameCount() const { return static_cast<int>(lSprites.size()); }
 
   void Bind(Binder& bind) override;
