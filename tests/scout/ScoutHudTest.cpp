@@ -282,6 +282,32 @@ TEST_F(ScoutScene, ASettlementShowsBoxGradesInOrderAndTheVictoryOpensEveryBoxAtA
   EXPECT_FALSE(settle.BtnSkip->IsVisible());
 }
 
+// The screen is whole once its 0.3 s fade ends; the skip waits for that, and goes once the last card is in.
+TEST_F(ScoutScene, ASettlementShowsWhollyAfterItsFadeAndOffersTheSkipUntilItsCardsAreIn) {
+  PopScoutSettle& settle = *root->ScpPopScoutSettle();
+  const struct {
+    bool victory;
+    float skipGoes;
+  } cases[] = {{true, 1.8f}, {false, 1.4f}};
+  for (const auto& [victory, skipGoes] : cases) {
+    if (victory) {
+      settle.OpenView(0, 0, ScoutRewardTables{});
+    } else {
+      settle.OpenView(1, 0, std::make_shared<Settlement>());
+    }
+    StepFor(0.2f);
+    EXPECT_TRUE(settle.BtnSkip->IsVisible()) << victory;
+    EXPECT_FALSE(settle.BtnSkip->IsInteractable()) << victory;
+    StepFor(0.15f);
+    EXPECT_FLOAT_EQ(settle.RootCG->Alpha(), 1) << victory;
+    EXPECT_TRUE(settle.BtnSkip->IsInteractable()) << victory;
+    StepFor(skipGoes - 0.45f);
+    EXPECT_TRUE(settle.BtnSkip->IsVisible()) << victory;
+    StepFor(0.2f);
+    EXPECT_FALSE(settle.BtnSkip->IsVisible()) << victory;
+  }
+}
+
 TEST_F(ScoutScene, AFailureShowsTheSettlementsDiamondsBeforeItsOil) {
   auto settlement = std::make_shared<Settlement>();
   settlement->Oil = 100;

@@ -120,6 +120,10 @@ SCOUT_DIALOGUES = [
 ]
 
 
+# What the boxes on a map may hold, shown before a run as its possible gains.
+SCOUT_POTENTIAL = dict(potentialRewardsBR="highStamina:200,gold:50", potentialRewardsItem="IM1004:2,IM1008:1,IT0001:2")
+
+
 @data_file("SpySet")
 def scouting():
     return dict(
@@ -132,10 +136,11 @@ def scouting():
                                           buildArea=buildings, evacuationBuild="SB4", monsterPool="mon1,mon2,mon3,mon4,mon5")
                        for map_id, skin, high, buildings, _, _ in SCOUT_MAPS],
         TbSpyBaseConfigMap=[scout_base_config_data_row(spyId="SP1", mapId="SM1", name="風の荒野", eventId="EVE0101105",
-                                                 guaranteedRewardsItem="IM1001:2", successRewardsBR="baseStamina:300")]
+                                                 guaranteedRewardsItem="IM1001:2", successRewardsBR="baseStamina:300",
+                                                 **SCOUT_POTENTIAL)]
                            + [scout_base_config_data_row(spyId=f"SP{n}", mapId=map_id, name=name, eventId=event,
                                                          guaranteedRewardsItem="IM1001:2",
-                                                         successRewardsBR="baseStamina:300")
+                                                         successRewardsBR="baseStamina:300", **SCOUT_POTENTIAL)
                               for n, (map_id, _, _, _, name, event) in enumerate(SCOUT_MAPS, 2)],
         TbSpyBuildMap=[scout_building_data_row(buildId="SB1", skinId="Building_Reward", buildType=1, commonBox="N01",
                                                boxSkin="Wood", volume=2),

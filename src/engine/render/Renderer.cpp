@@ -68,6 +68,8 @@ struct Mark {
   std::uint64_t hash = 0;
   std::uint64_t pairing = 0;   // The hash without its picture's revision, by which two frames' marks pair.
   std::uint64_t revision = 0;  // Of its picture, as it was drawn.
+  std::uint64_t known = 0;     // What was known of its picture's opacity, as it was drawn.
+  std::uint64_t group = 0;     // The hash of its view and its batch's state.
   PixelBox box;                // Holds every pixel that it can touch.
   PixelBox cover;              // The pixels to which it gives a colour whatever lies beneath; empty if none.
   std::uint32_t step = 0;
@@ -78,6 +80,7 @@ struct Mark {
   std::uint8_t hiddenIn = 0;  // The damaged regions, by their number, within which a cover hides it.
   bool matched = false;       // The other frame draws it too, in the same order.
   std::uint32_t partner = 0;  // The mark that it matched.
+  std::uint32_t alike = 0;    // One more than the last frame's mark found to draw it alike, or none.
   // The pixels that its picture's new pixels change, when only those differ from what it matched.
   std::uint32_t firstChange = 0, changeCount = 0;
 };
@@ -195,11 +198,13 @@ class DamageGrid {
     columns_ = (whole.right - whole.left + kTile - 1) / kTile;
     rows_ = (whole.top - whole.bottom + kTile - 1) / kTile;
     tiles_.assign(static_cast<std::size_t>(columns_) * rows_, false);
+    any_ = false;
   }
 
   void Add(PixelBox box) {
     box = Intersection(box, whole_);
     if (IsEmpty(box)) return;
+    any_ = true;
     const int left = (box.left - whole_.left) / kTile, right = (box.right - whole_.left - 1) / kTile;
     const int bottom = (box.bottom - whole_.bottom) / kTile, top = (box.top - whole_.bottom - 1) / kTile;
     for (int row = bottom; row <= top; ++row)
@@ -208,6 +213,8 @@ class DamageGrid {
 
   // A blur reads all of its box, so the box is drawn whole, within one rectangle, or not at all.
   std::vector<PixelBox> Rectangles(std::span<const PixelBox> blurs) const {
+    // A still frame sets no tile, and the search below reads them all.
+    if (!any_) return {};
     // Merging costs the cube of the rectangles' number, so many small ones are first found on coarser tiles.
     constexpr std::size_t kMostToMerge = 48;
     std::vector<PixelBox> found = Areas(kMostToMerge);
@@ -221,6 +228,7 @@ class DamageGrid {
   // At most about that many rectangles, which may be many more than Rectangles gives, found on tiles as much larger as
   // that takes.
   std::vector<PixelBox> Areas(std::size_t most) const {
+    if (!any_) return {};
     std::vector<PixelBox> found = Runs(1);
     for (int scale = 2; found.size() > most && scale <= std::max(columns_, rows_); scale *= 2) found = Runs(scale);
     return found;
@@ -309,6 +317,7 @@ class DamageGrid {
   PixelBox whole_;
   int columns_ = 0, rows_ = 0;
   std::vector<bool> tiles_;
+  bool any_ = false;
 };
 
 // Pairs the marks that two frames draw alike, keeping their order: around the ones that occur once in each frame, and
@@ -458,6 +467,7 @@ class FramePainter {
     if (keepLayers) return;
     kept_.hashes.clear();
     lastLeading_.clear();
+    lastLeadingAge_.clear();
   }
 
   TexturePtr screen;
@@ -657,6 +667,13 @@ class FramePainter {
 
   void MarkSteps(TargetFrame& frame) {
     frame.marks.clear();
+    reuse_.before = nullptr;
+    reuse_.next = reuse_.misses = 0;
+    reuse_.indexed = false;
+    for (std::size_t other = 0; !reuse_.before && other < last_.targetCount; ++other) {
+      const TargetFrame& candidate = last_.targets[other];
+      if (candidate.id == frame.id && candidate.size == frame.size) reuse_.before = &candidate;
+    }
     for (std::size_t index = frame.firstStep; index < frame.endStep; ++index) {
       GpuStep& step = now_.steps[index];
       step.firstMark = static_cast<std::uint32_t>(frame.marks.size());
@@ -715,15 +732,89 @@ class FramePainter {
       const DrawList::Piece& piece = pieces[index];
       if (piece.batch != hashedBatch) batchHash = Mix(listHash, BatchHash(list.Batches()[hashedBatch = piece.batch]));
       const Texture* texture = PieceTexture(list, piece);
-      std::uint64_t hash = MixAll(batchHash, texture ? texture->Id() : 0, piece.unmasked, piece.indexCount);
-      hash = MixBytes(hash, &list.Vertices()[piece.firstVertex], piece.vertexCount * sizeof(DrawList::PackedVertex));
-      for (const std::uint32_t vertex : list.Indices().subspan(piece.firstIndex, piece.indexCount))
-        hash = Mix(hash, vertex - piece.firstVertex);
       const std::uint64_t revision = texture ? texture->Revision() : 0;
-      Mark mark{.hash = Mix(hash, revision), .pairing = hash, .revision = revision, .step = stepIndex, .piece = index};
-      Bound(list, piece, step.testDepth, mark);
+      Mark mark{.revision = revision,
+                .known = texture ? texture->OpacityKnown() : 0,
+                .group = batchHash,
+                .step = stepIndex,
+                .piece = index};
+      if (!ReuseNear(mark, texture)) {
+        std::uint64_t hash = MixAll(batchHash, texture ? texture->Id() : 0, piece.unmasked, piece.indexCount);
+        hash = MixBytes(hash, &list.Vertices()[piece.firstVertex], piece.vertexCount * sizeof(DrawList::PackedVertex));
+        for (const std::uint32_t vertex : list.Indices().subspan(piece.firstIndex, piece.indexCount))
+          hash = Mix(hash, vertex - piece.firstVertex);
+        mark.hash = Mix(hash, revision);
+        mark.pairing = hash;
+        if (!ReuseByHash(mark, texture)) Bound(list, piece, step.testDepth, mark);
+      }
       frame.marks.push_back(mark);
     }
+  }
+
+  // What was worked out of a piece, its hashes, box and cover, is taken from the last frame's mark that drew it alike,
+  // as every mark of a still screen did: that mark is looked for near the one after the last found, and by its hash
+  // once many in a row were not found.
+  bool IsAlike(std::size_t at, const Mark& mark, const Texture* texture) const {
+    const Mark& other = reuse_.before->marks[at];
+    const GpuStep& step = last_.steps[other.step];
+    if (other.group != mark.group || other.revision != mark.revision || other.known != mark.known ||
+        step.kind != GpuStep::Kind::Submit)
+      return false;
+    const DrawList& list = last_.lists[step.list];
+    const DrawList::Piece& piece = list.Pieces()[other.piece];
+    // The same texture at the same revision is the same picture, as revisions are never given twice.
+    if (PieceTexture(list, piece) != texture || !SameGeometry(last_, other, now_, mark)) return false;
+    const Material* material = list.Batches()[piece.batch].state.material;
+    const DrawList& listNow = now_.lists[now_.steps[mark.step].list];
+    return !material ||
+           material->Revision() == listNow.Batches()[listNow.Pieces()[mark.piece].batch].state.material->Revision();
+  }
+
+  bool ReuseNear(Mark& mark, const Texture* texture) {
+    constexpr std::size_t kNear = 8;
+    if (!reuse_.before) return false;
+    const std::size_t end = std::min(reuse_.before->marks.size(), reuse_.next + kNear);
+    for (std::size_t at = reuse_.next; at < end; ++at) {
+      if (!IsAlike(at, mark, texture)) continue;
+      const Mark& other = reuse_.before->marks[at];
+      mark.hash = other.hash;
+      mark.pairing = other.pairing;
+      TakeBounds(mark, at);
+      return true;
+    }
+    return false;
+  }
+
+  bool ReuseByHash(Mark& mark, const Texture* texture) {
+    constexpr std::size_t kMissesBeforeIndex = 16;
+    if (!reuse_.before) return false;
+    if (++reuse_.misses > kMissesBeforeIndex) {
+      const std::vector<Mark>& marks = reuse_.before->marks;
+      if (!reuse_.indexed) {
+        reuse_.byHash.clear();
+        for (std::size_t at = 0; at < marks.size(); ++at) reuse_.byHash.emplace(marks[at].hash, Index(at));
+        reuse_.indexed = true;
+      }
+      const auto entry = reuse_.byHash.find(mark.hash);
+      if (entry != reuse_.byHash.end() && IsAlike(entry->second, mark, texture)) {
+        TakeBounds(mark, entry->second);
+        return true;
+      }
+    }
+    // Most often it stands in the place of the one that it follows.
+    ++reuse_.next;
+    return false;
+  }
+
+  void TakeBounds(Mark& mark, std::size_t at) {
+    const Mark& other = reuse_.before->marks[at];
+    mark.box = other.box;
+    mark.cover = other.cover;
+    mark.solid = other.solid;
+    mark.tight = other.tight;
+    mark.alike = Index(at + 1);
+    reuse_.next = at + 1;
+    reuse_.misses = 0;
   }
 
   // The piece's pixels, and those that it covers whatever lies beneath.
@@ -968,17 +1059,27 @@ class FramePainter {
     }
     const DrawList &listA = frameA.lists[stepA.list], &listB = frameB.lists[stepB.list];
     const DrawList::Piece &pieceA = listA.Pieces()[a.piece], &pieceB = listB.Pieces()[b.piece];
-    const DrawList::State &stateA = listA.Batches()[pieceA.batch].state, &stateB = listB.Batches()[pieceB.batch].state;
+    const DrawList::State& stateA = listA.Batches()[pieceA.batch].state;
     const Texture *textureA = PieceTexture(listA, pieceA), *textureB = PieceTexture(listB, pieceB);
     // Their revisions are those of the marks, which the caller compares.
     const auto sameTexture = [](const Texture* x, const Texture* y) {
       return x == y || (x && y && x->Id() == y->Id());
     };
+    return SameGeometry(frameA, a, frameB, b) && sameTexture(textureA, textureB) &&
+           (!stateA.material ||
+            stateA.material->Revision() == listB.Batches()[pieceB.batch].state.material->Revision());
+  }
+
+  // Whether two pieces lie alike, in the same view and state: all but their pictures and their materials' values.
+  static bool SameGeometry(const Frame& frameA, const Mark& a, const Frame& frameB, const Mark& b) {
+    const GpuStep &stepA = frameA.steps[a.step], &stepB = frameB.steps[b.step];
+    const DrawList &listA = frameA.lists[stepA.list], &listB = frameB.lists[stepB.list];
+    const DrawList::Piece &pieceA = listA.Pieces()[a.piece], &pieceB = listB.Pieces()[b.piece];
+    const DrawList::State &stateA = listA.Batches()[pieceA.batch].state, &stateB = listB.Batches()[pieceB.batch].state;
     if (stepA.testDepth != stepB.testDepth || listA.Viewport() != listB.Viewport() ||
         std::memcmp(&listA.ViewProjection(), &listB.ViewProjection(), sizeof(Mat4)) != 0 || !(stateA == stateB) ||
-        (stateA.material && stateA.material->Revision() != stateB.material->Revision()) ||
-        !sameTexture(textureA, textureB) || pieceA.unmasked != pieceB.unmasked ||
-        pieceA.vertexCount != pieceB.vertexCount || pieceA.indexCount != pieceB.indexCount)
+        pieceA.unmasked != pieceB.unmasked || pieceA.vertexCount != pieceB.vertexCount ||
+        pieceA.indexCount != pieceB.indexCount)
       return false;
     if (std::memcmp(&listA.Vertices()[pieceA.firstVertex], &listB.Vertices()[pieceB.firstVertex],
                     pieceA.vertexCount * sizeof(DrawList::PackedVertex)) != 0)
@@ -996,7 +1097,11 @@ class FramePainter {
     frame.changes.clear();
     if (before) {
       for (Mark& mark : before->marks) mark.matched = false;
-      Match(before->marks, frame.marks, [&](const Mark& a, const Mark& b) { return Same(last_, a, now_, b); });
+      // A mark found alike with its partner when it was marked is the same.
+      const bool found = reuse_.before == before;
+      Match(before->marks, frame.marks, [&](const Mark& a, const Mark& b) {
+        return (found && b.alike == &a - before->marks.data() + 1) || Same(last_, a, now_, b);
+      });
       PairNewPixels(frame, *before);
       Scan(last_, before->marks, false);
     } else {
@@ -1254,19 +1359,28 @@ class FramePainter {
       const TargetFrame& frame = now_.targets[index];
       // The screen's first marks may come from the kept picture of them.
       const std::size_t kept = frame.target == screen.get() && !frame.damage.empty() ? KeepLayers(frame) : 0;
-      const auto startFromKept = [&](std::size_t region) {
+      const auto copyKept = [&](std::size_t region) {
         WithGpu([&] {
-          // What follows the marks that could be kept may read the stencil or depth, which their clear would reset.
-          if (keepable_ < frame.marks.size()) gpu_->Clear(*screen, frame.damage[region], nullptr, false);
           if (!CoveredAbove(frame, region, kept)) gpu_->Copy(*kept_.picture, *screen, frame.damage[region]);
         });
       };
+      // What follows the marks that could be kept may read the stencil or depth, which their clear would reset. The
+      // clear leaves the colours alone, so it may come after the copy.
+      const auto clearBeneath = [&](std::size_t region) {
+        WithGpu([&] {
+          if (keepable_ < frame.marks.size()) gpu_->Clear(*screen, frame.damage[region], nullptr, false);
+        });
+      };
       // A software rasteriser finishes all that was drawn before each copy, so regions that do not overlap are all
-      // copied first and then drawn together.
+      // copied first, with nothing between the copies for it to finish, and then drawn together.
       const bool copiesFirst = kept > 0 && Disjoint(frame.damage);
-      for (std::size_t region = 0; copiesFirst && region < frame.damage.size(); ++region) startFromKept(region);
+      for (std::size_t region = 0; copiesFirst && region < frame.damage.size(); ++region) copyKept(region);
+      for (std::size_t region = 0; copiesFirst && region < frame.damage.size(); ++region) clearBeneath(region);
       for (std::size_t region = 0; region < frame.damage.size(); ++region) {
-        if (kept > 0 && !copiesFirst) startFromKept(region);
+        if (kept > 0 && !copiesFirst) {
+          copyKept(region);
+          clearBeneath(region);
+        }
         for (std::size_t at = frame.firstStep; at < frame.endStep; ++at) {
           const GpuStep& step = now_.steps[at];
           WithGpu([&] {
@@ -1392,31 +1506,62 @@ class FramePainter {
 
   void RememberKept(const TargetFrame& frame, std::size_t count) {
     kept_.hashes.assign(leading_.begin(), leading_.begin() + static_cast<std::ptrdiff_t>(count));
-    kept_.pairings.clear();
-    kept_.revisions.clear();
-    for (std::size_t index = 0; index < count; ++index) {
-      kept_.pairings.push_back(frame.marks[index].pairing);
-      kept_.revisions.push_back(frame.marks[index].revision);
-    }
+    kept_.marks.assign(frame.marks.begin(), frame.marks.begin() + static_cast<std::ptrdiff_t>(count));
   }
 
-  // When the kept marks differ from this frame's only in pictures that know which of their pixels are new, the kept
-  // picture is drawn again where it shows those.
+  // When the kept marks differ from this frame's only in pictures that know which of their pixels are new, or in a few
+  // small marks, such as a badge that pulses now and then or a text that changes, the kept picture is drawn again where
+  // those show new pixels, or where the small marks were and are. The kept marks pair with this frame's as two frames'
+  // marks do, so a mark added or taken away leaves the rest paired.
   bool RepairKept(const TargetFrame& frame) {
     const std::size_t count = kept_.hashes.size();
-    if (leading_.size() < count) return false;
+    if (kept_.marks.size() != count) return false;
+    keptBefore_.assign(kept_.marks.begin(), kept_.marks.end());
+    keptNow_.assign(frame.marks.begin(), frame.marks.begin() + static_cast<std::ptrdiff_t>(leading_.size()));
+    for (Mark& mark : keptBefore_) mark.matched = false;
+    for (Mark& mark : keptNow_) mark.matched = false;
+    Match(keptBefore_, keptNow_, [](const Mark&, const Mark&) { return true; });
+    // What this frame keeps ends with the partner of the last kept mark that has one.
+    std::size_t end = 0;
+    for (std::size_t index = count; index-- > 0;) {
+      if (keptBefore_[index].matched) {
+        end = keptBefore_[index].partner + 1;
+        break;
+      }
+    }
+    if (end == 0) return false;
     repairs_.clear();
     repairCovers_.clear();
+    // Beyond that, the marks that change are better drawn above a picture of those beneath them.
+    const std::int64_t mostMoved = Area(WholeOf(*kept_.picture)) / 8;
+    std::int64_t moved = 0;
+    const auto move = [&](PixelBox box) {
+      changed_.push_back(box);
+      moved += Area(box);
+    };
     // From the last to the first: the new pixels that a later mark which stayed the same covers are not seen, as a
     // movie's beneath the panels of a screen are not.
-    for (std::size_t index = count; index-- > 0;) {
-      const Mark& mark = frame.marks[index];
-      if (leading_[index] == kept_.hashes[index]) {
-        if (!IsEmpty(mark.cover)) Keep(repairCovers_, mark.cover);
-        continue;
-      }
+    for (std::size_t before = count, now = end; before > 0 || now > 0;) {
       changed_.clear();
-      if (mark.pairing != kept_.pairings[index] || !ChangedPixels(mark, kept_.revisions[index], changed_)) return false;
+      if (now > 0 && !keptNow_[now - 1].matched) {
+        move(keptNow_[--now].box);
+      } else if (before > 0 && !keptBefore_[before - 1].matched) {
+        move(keptBefore_[--before].box);
+      } else {
+        if (before == 0 || now == 0 || keptBefore_[before - 1].partner != now - 1) return false;
+        const Mark& was = keptBefore_[--before];
+        const Mark& mark = frame.marks[--now];
+        if (mark.hash == was.hash) {
+          if (!IsEmpty(mark.cover)) Keep(repairCovers_, mark.cover);
+          continue;
+        }
+        if (!ChangedPixels(mark, was.revision, changed_)) {
+          changed_.clear();
+          move(was.box);
+          move(mark.box);
+        }
+      }
+      if (moved > mostMoved) return false;
       for (const PixelBox& box : changed_) {
         Uncover(box, repairCovers_);
         repairs_.insert(repairs_.end(), parts_.begin(), parts_.end());
@@ -1431,9 +1576,9 @@ class FramePainter {
       constexpr std::size_t kMostRepairs = 128;
       std::vector<PixelBox> regions = repairGrid_.Areas(kMostRepairs);
       if (2 * TotalArea(regions) >= Area(WholeOf(*kept_.picture))) regions = repairGrid_.Rectangles({});
-      for (const PixelBox& region : regions) DrawKept(frame, 0, count, region);
+      for (const PixelBox& region : regions) DrawKept(frame, 0, end, region);
     });
-    RememberKept(frame, count);
+    RememberKept(frame, end);
     return true;
   }
 
@@ -1551,17 +1696,35 @@ class FramePainter {
         runIsTight = false;
         start = indices_.size();
       };
-      for (std::uint32_t index = batch.firstPiece; index < batch.firstPiece + batch.pieceCount; ++index) {
+      const auto drawnArea = [&](std::uint32_t index) -> std::int64_t {
         const std::size_t markIndex = step.firstMark + index;
         const Mark& mark = marks[markIndex];
         if (markIndex < first || markIndex >= end ||
             (regionIndex != kAnyRegion && (mark.hiddenIn >> regionIndex & 1)) ||
             (regionIndex == kAnyRegion && keptHidden_[markIndex]))
-          continue;
+          return 0;
         std::int64_t area = 0;
         for (const PixelBox& box : boxes) area += Area(Intersection(mark.box, box));
+        return area;
+      };
+      // When every piece drawn of the batch is solid, drawing them so costs no further call, however small they are:
+      // a movie mended in many small areas of the kept picture.
+      std::optional<bool> allSolid;
+      const auto batchIsSolid = [&] {
+        if (!allSolid) {
+          allSolid = true;
+          const std::uint32_t endPiece = batch.firstPiece + batch.pieceCount;
+          for (std::uint32_t index = batch.firstPiece; *allSolid && index < endPiece; ++index)
+            allSolid = marks[step.firstMark + index].solid || drawnArea(index) == 0;
+        }
+        return *allSolid;
+      };
+      for (std::uint32_t index = batch.firstPiece; index < batch.firstPiece + batch.pieceCount; ++index) {
+        const std::size_t markIndex = step.firstMark + index;
+        const Mark& mark = marks[markIndex];
+        const std::int64_t area = drawnArea(index);
         if (area == 0) continue;
-        const bool solid = software && mark.solid && area >= kLargePiece;
+        const bool solid = software && mark.solid && (area >= kLargePiece || batchIsSolid());
         // A piece cut to what it shows is drawn within that alone.
         if (runIsSolid != solid || runIsTight || mark.tight) endRun();
         runIsSolid = solid;
@@ -1640,9 +1803,11 @@ class FramePainter {
   // The screen as its first marks leave it, and their hashes.
   struct KeptLayers {
     TexturePtr picture;
-    std::vector<std::uint64_t> hashes, pairings, revisions;
+    std::vector<std::uint64_t> hashes;
+    std::vector<Mark> marks;
     int context = 0;
   } kept_;
+  std::vector<Mark> keptBefore_, keptNow_;  // The kept marks and this frame's leading ones, as they pair.
   std::vector<PixelBox> repairs_, mendable_, repairCovers_, changed_;
   std::vector<std::uint64_t> lastPairings_, lastRevisions_;  // Of the leading marks of the last frame drawn.
   DamageGrid repairGrid_;
@@ -1651,6 +1816,13 @@ class FramePainter {
   std::vector<std::uint32_t> leadingAge_, lastLeadingAge_;
   std::size_t keepable_ = 0;
   DamageGrid grid_;
+  // Where MarkSteps looks for the last frame's marks of the target.
+  struct {
+    const TargetFrame* before = nullptr;
+    std::size_t next = 0, misses = 0;
+    bool indexed = false;
+    std::unordered_map<std::uint64_t, std::uint32_t> byHash;
+  } reuse_;
   std::vector<PixelBox> covers_, sharedCovers_, byArea_, blurs_, parts_, left_;
   std::vector<Texture::TexelBox> texels_;
   std::vector<bool> keptHidden_;  // Of the marks that DrawKept draws.

@@ -247,6 +247,7 @@ std::span<const std::uint8_t> Texture::Pixels() const {
 
 void Texture::NoteOpacity() const {
   if (kind_ != Kind::Picture && kind_ != Kind::Stream) return;
+  opacityKnown_ = NewRevision();
   opaqueBlocks_.clear();
   opaqueRows_.clear();
   clearBlocks_.clear();

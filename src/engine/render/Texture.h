@@ -64,6 +64,8 @@ class Texture {
   // outside counts against it.
   bool IsOpaqueWithin(int left, int top, int right, int bottom) const;
   bool MayBeOpaque() const { return opaque_ || !opaqueBlocks_.empty(); }
+  // Changes whenever what is known of its opacity may have, which decoding does without a new revision.
+  std::uint64_t OpacityKnown() const { return opacityKnown_; }
   // The longest run of the box's rows in which all of its width is known to be opaque, as the first row and the one
   // past the last; the two are equal when there is none.
   std::pair<int, int> OpaqueRowsWithin(int left, int top, int right, int bottom) const;
@@ -122,6 +124,7 @@ class Texture {
   std::uint64_t revision_ = NewRevision();
   const std::uint64_t id_ = NewRevision();
   mutable bool opaque_ = false;
+  mutable std::uint64_t opacityKnown_ = 0;
   // One bit for each block of a picture's texels, row by row: set where every texel is opaque.
   static constexpr int kOpacityBlock = 4;
   mutable std::vector<std::uint64_t> opaqueBlocks_;

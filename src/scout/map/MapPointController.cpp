@@ -51,9 +51,11 @@ void MapPointController::InitMapPoints() {
   realPath.clear();
   tmpPath.clear();
   routeShown_ = false;
+  // The tables point into the grid that is rebuilt here.
   DicObstaclePoints.clear();
   DicBuildingPoints.clear();
   DicMonsterPoints.clear();
+  DicScoutedPoints.clear();
   map.assign(static_cast<std::size_t>(mapWidth), {});
   for (int column = 0; column < mapWidth; ++column) {
     map[static_cast<std::size_t>(column)].reserve(static_cast<std::size_t>(mapHeight));

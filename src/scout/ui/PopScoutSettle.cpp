@@ -243,12 +243,12 @@ void PopScoutSettle::OpenAnim() {
   Tween::Sequence(this).Id(kGridAnim).Insert(gs, Tween::Fade(CvgItemRoot, 1, 0.3f));
   const auto cards = static_cast<int>(gridCards_.size());
   const auto shown = static_cast<int>(gtAndScCount_);
-  if (!IsVictory) {
-    Tween::Sequence(this).Id(kHideSkipFail).Insert(0, Tween::Fade(RootCG, 1, gs + 0.3f)).OnComplete(this, [this] {
-      BtnSkip->SetVisible(false);
-    });
-    return;
-  }
+  // The skip goes once the last card is in. Only the fade above governs the screen's opacity: a second, longer fade
+  // from the same start would keep the whole screen dim until then.
+  const auto hideSkip = [this](const char* id, float after) {
+    Tween::Sequence(this).Id(id).InsertCallback(after, this, [this] { BtnSkip->SetVisible(false); });
+  };
+  if (!IsVictory) return hideSkip(kHideSkipFail, gs + 0.3f);
   for (std::size_t card = 0; card < BoxCards.size(); ++card)
     BoxCards[card]->PlayChangeIconAnim(static_cast<int>(card), openBox);
   const int contents = cards - shown;
@@ -257,10 +257,7 @@ void PopScoutSettle::OpenAnim() {
                                                                  ScrollPositionFor(card, shown, contents),
                                                                  ScrollRect_ItemCard.Get());
   }
-  Tween::Sequence(this)
-      .Id(kHideSkipVictory)
-      .Insert(0, Tween::Fade(RootCG, 1, allbox + 0.1f * static_cast<float>(contents)))
-      .OnComplete(this, [this] { BtnSkip->SetVisible(false); });
+  hideSkip(kHideSkipVictory, allbox + 0.1f * static_cast<float>(contents));
 }
 
 void PopScoutSettle::SkipAnim() {

@@ -185,6 +185,30 @@ TEST_F(RendererTest, WhatNobodySeesChangeDrawsNoFrame) {
   EXPECT_EQ(At(Renderer::Screenshot(), 24, 8), kRed);
 }
 
+// What a picture hides is known once it is decoded, in the frame that first draws it; the frames after that one learn
+// it too, though each piece of theirs that is drawn as before takes what the last frame worked out of it.
+TEST_F(RendererTest, WhatAPictureHidesIsKnownOnceItIsDecoded) {
+  const TemporaryDirectory folder;
+  {
+    Sketch plain([](DrawList& list) { Fill(list, {0, 0, 64, 64}, {.tint = {0.2f, 0.4f, 0.6f}}); });
+    Renderer::SaveScreenshot(folder / "plain.png");
+  }
+  const auto opaque = Texture::FromEncoded(Files::Read(folder / "plain.png"));
+  Vec2 at(0, 0);
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {at.x, at.y, 20, 20}, {.tint = {1, 0, 0}});
+    Fill(list, {0, 0, 64, 32}, {.texture = opaque.get()});
+  });
+  const auto draws = [] { return Renderer::RenderFrame(RenderMode::Draw); };
+  EXPECT_TRUE(draws());
+  at.x = 5;
+  draws();
+  for (at.x = 10; at.x <= 40; at.x += 10) EXPECT_FALSE(draws()) << "moved beneath the picture to " << at.x;
+  at.y = 40;
+  EXPECT_TRUE(draws());
+  EXPECT_TRUE(ShowsWhatAWholeFrameShows());
+}
+
 // A frame that draws again only what changed shows what a frame drawn whole shows: things that move over and under
 // others, under a cover, in masks and clips, in a camera's blurred view, and that come and go in the order.
 TEST_F(RendererTest, APartialFrameShowsWhatAWholeFrameShows) {
@@ -264,6 +288,28 @@ TEST_F(RendererTest, ALayerThatKeepsChangingIsNotKept) {
     if (frame % 2 == 0) movie->Update(2, 2, std::vector<std::uint8_t>(16, static_cast<std::uint8_t>(frame * 8)));
     ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
     if (frame > 12 && frame % 2 == 1) EXPECT_EQ(Renderer::Stats().drawCalls, 1) << frame;
+    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
+  }
+}
+
+// Small layers among the kept ones that change now and then, as a badge that pulses or a line of text that gains a
+// letter, are drawn again in the kept picture where they were and where they are, so that the frames after them still
+// draw only what moves.
+TEST_F(RendererTest, SmallKeptLayersThatChangeAreMendedWhereTheyWereAndAre) {
+  const auto [picture, glass] = PictureAndGlass();
+  int frame = 0;
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {0, 0, 64, 64}, {.texture = picture.get()});
+    const bool pulses = frame == 14 || frame == 15;
+    Fill(list, {frame == 15 ? 50.5f : 34.0f, 44, 6, 6},
+         {.texture = glass.get(), .tint = {1, 1, 1, pulses ? 0.4f : 0.9f}});
+    if (frame == 17) Fill(list, {20, 50, 4, 6}, {.texture = glass.get()});
+    Fill(list, {0, 0, 64, 64}, {.tint = {0, 0, 0, 0.3f}});
+    Fill(list, {2.5f + 3 * (frame % 10), 4, 9, 9}, {.texture = glass.get(), .tint = {1, 0.5f, 0}});
+  });
+  for (frame = 0; frame < 22; ++frame) {
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    if (frame >= 12 && (frame < 14 || frame > 18)) EXPECT_EQ(Renderer::Stats().drawCalls, 1) << frame;
     EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
   }
 }
