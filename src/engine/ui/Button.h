@@ -43,7 +43,7 @@ class Selectable : public Component, public PointerHandler, public LayoutContent
   bool tints = true;
   SpritePtr disabledSprite;
   std::optional<Color> disabledTint;  // In place of the usual grey, for a control without a disabled sprite.
-  Vec2 naturalSize{0, 0};  // The least size when none is given.
+  Vec2 naturalSize{0, 0};             // The least size when none is given.
   float iconSize = 28;
   float captionPadding = 16;
   float captionAlign = 0.5f;
