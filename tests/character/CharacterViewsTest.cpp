@@ -229,6 +229,22 @@ TEST_F(CharacterViews, TheAttributeTabShowsExperienceStockDigitsAndExtraStars) {
   }
 }
 
+TEST_F(CharacterViews, OnlyTheChoosableNationalityOpensItsPanelAndEitherWayTheFlagKeepsItsColours) {
+  const auto dolls = Own(1);
+  scene->CharId = dolls[0];
+  Arms& arms = model.DollData()->RequireArms(model.DollData()->getDolls(dolls[0]).NowArmsID);
+  arms.NationChoice = 2;
+  CharacterInfoCtrl& info = *scene->InfoView()->InfoCtrl;
+  for (const int raw : {3, 6}) {
+    arms.NationalityRaw = raw;
+    info.OpenInfoView();
+    EXPECT_EQ(info.BtnNation->IsInteractable(), raw == 6) << raw;
+    EXPECT_EQ(info.TrfNationSelect->IsActive(), raw == 6) << raw;
+    EXPECT_EQ(info.BtnNation->StateTint(), Color::White()) << raw;
+    EXPECT_EQ(info.ImageNameBG->GetSprite(), info.NameBGArray.at(raw == 6 ? 1 : 2)) << raw;
+  }
+}
+
 TEST_F(CharacterViews, TheJobBonusShowsSignedRatesAndWholeNumbers) {
   const auto dolls = Own(1);
   scene->CharId = dolls[0];

@@ -127,6 +127,25 @@ TEST_F(WidgetsTest, GlideIsCappedAndReportedOnce) {
   EXPECT_TRUE(IsShown("Arr0") && IsShown("Arr1"));
 }
 
+// After a capped glide the timer stands at the cap until a drag move resets it.
+TEST_F(WidgetsTest, TheFirstDragMoveAfterACappedGlideIsRefusedAndTheNextCatchesUp) {
+  Show(R"(<Scroll id="S" script="ScrollRectEx" size="400 400"><Image id="C" size="400 9000"/></Scroll>)");
+  auto& scroll = *The<ScrollRectEx>("S");
+  const Node& content = *root->FindDeep("C");
+  Drag({640, 200}, {0, 300});
+  StepFor(1);
+  const float rested = content.AnchoredPosition().y;
+  PointerEvent event{.position = {640, 300}, .dragging = true};
+  scroll.OnBeginDrag(event);
+  event.position.y = 340;
+  scroll.OnDrag(event);
+  EXPECT_EQ(content.AnchoredPosition().y, rested);
+  event.position.y = 360;
+  scroll.OnDrag(event);
+  EXPECT_NEAR(std::abs(content.AnchoredPosition().y - rested), 60, 0.5f);
+  scroll.OnEndDrag(event);
+}
+
 TEST_F(WidgetsTest, RowsSnapBeyondTheFiftiethAndPagesEase) {
   Show(
       R"(<Scroll id="S" script="ScrollRectCtrl" InitPosY="0" size="400 459" pos="-300 0"><Image id="C" size="400 12240"/>

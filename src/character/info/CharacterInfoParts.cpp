@@ -181,6 +181,8 @@ void CharacterInfoCtrl::Init(CharacterInfoView& view) {
   BtnArmsTypeHelp->Clicked.Connect(this, &CharacterInfoCtrl::OpenArmsTypeHelpView);
   BtnOpenJobInfo->Clicked.Connect(this, &CharacterInfoCtrl::OnBtnOpenJobInfoClick);
   BtnCanUpNum->Clicked.Connect(this, &CharacterInfoCtrl::OnBtnCanUpNumClick);
+  // A nationality that cannot be chosen still shows its flag in full colour.
+  BtnNation->disabledTint = Color::White();
   BtnNation->Clicked.Connect(this, &CharacterInfoCtrl::OnBtnNationClick);
   JobScroll->stopScrollCallback = [this](Node*) { ScrollRectExStopScrollCallback(); };
   NationPanel->Init(*this);

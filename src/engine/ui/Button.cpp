@@ -48,6 +48,7 @@ const auto kSelectable =
         .Reference("icon-node", &Selectable::icon)
         .Copy([](Selectable& from, Selectable& to) {
           to.disabledSprite = from.disabledSprite;
+          to.disabledTint = from.disabledTint;
           to.captionFont = from.captionFont;
           to.captionColor = from.captionColor;
           to.captionBold = from.captionBold;
@@ -109,7 +110,7 @@ void Selectable::SetInteractable(bool interactable) {
 
 Color Selectable::StateTint() const {
   if (!tints) return Color::White();
-  if (!interactable_) return disabledSprite ? Color::White() : kDisabledTint;
+  if (!interactable_) return disabledSprite ? Color::White() : disabledTint.value_or(kDisabledTint);
   return IsPressed() ? kPressedTint : Color::White();
 }
 

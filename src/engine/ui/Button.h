@@ -42,7 +42,8 @@ class Selectable : public Component, public PointerHandler, public LayoutContent
   std::string sound;  // Empty for the usual one, "none" for silence.
   bool tints = true;
   SpritePtr disabledSprite;
-  Vec2 naturalSize{0, 0};  // The least size when none is given.
+  std::optional<Color> disabledTint;  // In place of the usual grey, for a control without a disabled sprite.
+  Vec2 naturalSize{0, 0};             // The least size when none is given.
   float iconSize = 28;
   float captionPadding = 16;
   float captionAlign = 0.5f;

@@ -23,8 +23,10 @@ void ScrollRectEx::OnBeginDrag(PointerEvent& event) {
 }
 
 void ScrollRectEx::OnDrag(PointerEvent& event) {
+  dragMove_ = true;
   ScrollView::OnDrag(event);
-  waitTime_ = 0;
+  dragMove_ = false;
+  glideTime_ = waitTime_ = 0;
 }
 
 void ScrollRectEx::OnEndDrag(PointerEvent& event) {
@@ -43,11 +45,13 @@ void ScrollRectEx::ArmStop() {
   pendingStop_ = stopScrollCallback;
 }
 
-// The cap takes the speed away once; content that it catches past an end still springs back.
+// The cap takes the speed away once; content that it catches past an end still springs back. The timer stays at the
+// cap until a drag move resets it, so the first move of the next drag is refused too (the base places every drag move
+// from the drag's start, so the next one catches up).
 void ScrollRectEx::SetContentPosition(Vec2 position) {
-  if (isGliding_ && glideTime_ >= inertiaMaxTime) {
-    isGliding_ = false;
-    StopMovement();
+  if ((isGliding_ || dragMove_) && glideTime_ >= inertiaMaxTime) {
+    if (std::exchange(isGliding_, false)) StopMovement();
+    glideTime_ = inertiaMaxTime;
     return ReportStop();
   }
   ScrollView::SetContentPosition(position);

@@ -30,6 +30,7 @@ class ScrollRectEx : public ScrollView {
   float glideTime_ = 0;
   float waitTime_ = 0;
   bool isGliding_ = false;
+  bool dragMove_ = false;
   std::function<void(Node*)> pendingStop_;
 };
 
