@@ -192,7 +192,9 @@ void PlayBackView::BuildLeftList() {
       add(campaign ? campaign->CampaignName : id, !campaign || !campaign->IsUnlock, index++);
     }
   }
-  if (!CampPlayBackItemList.empty()) CampPlayBackItemList.front()->OnBtnClick();
+  // Straight to this view: the list may be built by an opening fade that ends as the scene is left.
+  if (!CampPlayBackItemList.empty() && !CampPlayBackItemList.front()->IsLock)
+    OnBtnLeftItemClick(*CampPlayBackItemList.front());
 }
 
 void PlayBackView::OnBtnLeftItemClick(CampPlayBackItem& item) {
