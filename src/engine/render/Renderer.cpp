@@ -976,9 +976,12 @@ class FramePainter {
                                                          std::min(sampled.right, texture->Width()),
                                                          std::min(sampled.bottom, texture->Height())})
       return;
-    // Rows in pairs, until there are few enough to map each frame; bands are taller than a row.
+    // Rows in pairs, until there are few enough to map each frame; bands are taller than a row. A small piece is not
+    // worth the draws of bands, so its rows go in one.
     constexpr std::size_t kMostRows = 32;
-    while (rows.size() > kMostRows) {
+    constexpr std::int64_t kBandedArea = 128 * 128;
+    const std::size_t most = Area(mark.box) < kBandedArea ? 1 : kMostRows;
+    while (rows.size() > most) {
       for (std::size_t at = 0; at < rows.size(); at += 2) {
         const Texture::TexelBox& next = at + 1 < rows.size() ? rows[at + 1] : rows[at];
         rows[at / 2] = {std::min(rows[at].left, next.left), rows[at].top, std::max(rows[at].right, next.right),
