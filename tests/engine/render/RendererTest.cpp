@@ -15,6 +15,11 @@
 namespace velkars {
 namespace {
 
+// A part's placing: moved to (x, y), turned by angle and scaled about its corner.
+Mat4 Placed(float x, float y, float angle, float scale) {
+  return glm::scale(glm::rotate(glm::translate(Mat4(1), Vec3(x, y, 0)), angle, Vec3(0, 0, 1)), Vec3(scale, scale, 1));
+}
+
 using namespace std::literals;
 
 const Color32 kBlack(0, 0, 0), kRed(255, 0, 0), kGreen(0, 255, 0), kBlue(0, 0, 255);
@@ -601,17 +606,14 @@ TEST_F(RendererTest, APartIsDrawnOnlyWhereItsPictureShows) {
   // second's its left 78.
   const Rect part{0, 0, 80.0f / kSide, 1}, narrow{0, 0, 78.0f / kSide, 1};
   int frame = 0;
-  const auto place = [](float x, float y, float angle, float scale) {
-    return glm::scale(glm::rotate(glm::translate(Mat4(1), Vec3(x, y, 0)), angle, Vec3(0, 0, 1)), Vec3(scale, scale, 1));
-  };
   const auto draw = [&](DrawList& list) {
     Fill(list, {0, 0, 256, 256}, {.texture = picture.get()});
     const float moved = 0.37f * static_cast<float>(frame);
-    list.AddRect({0, 0, 80, 128}, part, place(30 + moved, 20, 0.3f + 0.01f * frame, 0.37f), {.texture = atlas.get()});
-    list.AddRect({0, 0, 78, 128}, narrow, place(100, 30 + moved, -0.2f, 1.6f),
+    list.AddRect({0, 0, 80, 128}, part, Placed(30 + moved, 20, 0.3f + 0.01f * frame, 0.37f), {.texture = atlas.get()});
+    list.AddRect({0, 0, 78, 128}, narrow, Placed(100, 30 + moved, -0.2f, 1.6f),
                  {.texture = atlas.get(), .blend = frame % 2 ? BlendMode::Additive : BlendMode::Alpha});
     // Far smaller, as a figure on a field may be: sampled from the last level, which mixes texels from furthest off.
-    list.AddRect({0, 0, 80, 128}, part, place(180 - moved, 150, 0.1f, 0.19f), {.texture = atlas.get()});
+    list.AddRect({0, 0, 80, 128}, part, Placed(180 - moved, 150, 0.1f, 0.19f), {.texture = atlas.get()});
     Fill(list, {10, 10, 200, 120}, {.texture = glass.get(), .tint = {1, 1, 1, 0.7f}});
   };
   Sketch sketch(draw);
@@ -646,20 +648,17 @@ TEST_F(RendererTest, APartIsDrawnOnlyInTheBandsOfRowsThatShowItsShape) {
   const auto shape = Texture::FromPixels(kSide, kSide, pixels);
   const auto [picture, glass] = PictureAndGlass();
   int frame = 0;
-  const auto place = [](float x, float y, float angle, float scale) {
-    return glm::scale(glm::rotate(glm::translate(Mat4(1), Vec3(x, y, 0)), angle, Vec3(0, 0, 1)), Vec3(scale, scale, 1));
-  };
   const auto draw = [&](DrawList& list) {
     Fill(list, {0, 0, 256, 256}, {.texture = picture.get()});
     const float moved = 0.29f * static_cast<float>(frame);
     // About 1.5 texels to a pixel, still from the fourth frame while what moves beside it is drawn again; then 2.1
     // turned, then magnified.
     const float settled = 0.29f * static_cast<float>(std::min(frame, 3));
-    list.AddRect({0, 0, 128, 128}, {0, 0, 1, 1}, place(40 + settled, 120 - settled, 0, 1 / 1.5f),
+    list.AddRect({0, 0, 128, 128}, {0, 0, 1, 1}, Placed(40 + settled, 120 - settled, 0, 1 / 1.5f),
                  {.texture = shape.get()});
-    list.AddRect({0, 0, 128, 128}, {0, 0, 1, 1}, place(150, 20 + moved, 0.2f + 0.01f * frame, 1 / 2.1f),
+    list.AddRect({0, 0, 128, 128}, {0, 0, 1, 1}, Placed(150, 20 + moved, 0.2f + 0.01f * frame, 1 / 2.1f),
                  {.texture = shape.get(), .blend = frame % 2 ? BlendMode::Additive : BlendMode::Alpha});
-    list.AddRect({0, 0, 128, 128}, {0, 0, 1, 1}, place(100 - moved, 90, -0.1f, 1.3f), {.texture = shape.get()});
+    list.AddRect({0, 0, 128, 128}, {0, 0, 1, 1}, Placed(100 - moved, 90, -0.1f, 1.3f), {.texture = shape.get()});
     Fill(list, {0, 100, 256, 40}, {.texture = glass.get(), .tint = {1, 1, 1, 0.6f}});
   };
   Sketch sketch(draw);
