@@ -1060,16 +1060,17 @@ class FramePainter {
           (std::abs(at.y - low.y) > kSlack && std::abs(at.y - high.y) > kSlack))
         return {};
     }
-    const Texture::TexelBox opaque = texture.OpaqueAreaWithin(
-        {static_cast<int>(std::floor(low.x)), static_cast<int>(std::floor(low.y)), static_cast<int>(std::ceil(high.x)),
-         static_cast<int>(std::ceil(high.y))});
+    const Texture::TexelBox opaque =
+        texture.OpaqueAreaWithin({static_cast<int>(std::floor(low.x)), static_cast<int>(std::floor(low.y)),
+                                  static_cast<int>(std::ceil(high.x)), static_cast<int>(std::ceil(high.y))});
     // Where a pixel may sample, so that all that it mixes lies within the opaque texels.
     const Vec2 first = glm::max(low, Vec2(static_cast<float>(opaque.left), static_cast<float>(opaque.top))) +
                        static_cast<float>(reach);
     const Vec2 last = glm::min(high, Vec2(static_cast<float>(opaque.right), static_cast<float>(opaque.bottom))) -
                       static_cast<float>(reach);
     if (first.x >= last.x || first.y >= last.y) return {};
-    const std::array<Vec2, 4> shape{toPixel(first), toPixel({last.x, first.y}), toPixel(last), toPixel({first.x, last.y})};
+    const std::array<Vec2, 4> shape{toPixel(first), toPixel({last.x, first.y}), toPixel(last),
+                                    toPixel({first.x, last.y})};
     // Within a turned box, the one between the middle two of its corners' places along each axis.
     std::array<float, 4> xs, ys;
     for (std::size_t corner = 0; corner < 4; ++corner) xs[corner] = shape[corner].x, ys[corner] = shape[corner].y;
@@ -1083,7 +1084,7 @@ class FramePainter {
     for (std::size_t edge = 0; edge < 4; ++edge) {
       const Vec2 from = shape[edge], along = shape[(edge + 1) % 4] - from;
       for (const Vec2& point : {Vec2(box.left, box.bottom), Vec2(box.right, box.bottom), Vec2(box.right, box.top),
-                               Vec2(box.left, box.top)}) {
+                                Vec2(box.left, box.top)}) {
         const float side = along.x * (point.y - from.y) - along.y * (point.x - from.x);
         if (sign == 0) sign = side;
         if (side * sign < 0) return {};
