@@ -200,6 +200,7 @@ class DamageGrid {
  public:
   static constexpr std::size_t kFewRectangles = 8;
   static constexpr std::size_t kMostRectangles = 64;  // Numbered in the bits of a word of each mark.
+  static constexpr std::int64_t kRegionPixels = 64 * 64;  // What the draws of one more region cost, in pixels filled.
 
   void Reset(PixelBox whole) {
     whole_ = whole;
@@ -233,6 +234,59 @@ class DamageGrid {
       for (const PixelBox& blur : blurs) merged = Gather(found, blur) || merged;
     }
     return found;
+  }
+
+  // Rectangles that one changed piece spans, as the rows of a moving figure's outline do, are joined while that adds
+  // fewer pixels than `cost`, what the draws of one more region cost, and than the smaller of the two holds: each region
+  // draws each piece that it meets with a call of its own. They stay apart, and a blur stays wholly within one or
+  // outside all.
+  static void JoinCheaply(std::vector<PixelBox>& boxes, std::int64_t cost, std::span<const PixelBox> spans,
+                          std::span<const PixelBox> blurs) {
+    if (boxes.size() < 2) return;
+    struct Join {
+      std::int64_t added;
+      std::uint32_t a, b;
+      bool operator>(const Join& other) const { return added > other.added; }
+    };
+    const auto added = [&](std::size_t a, std::size_t b) {
+      const std::int64_t more = Area(Union(boxes[a], boxes[b])) - Area(boxes[a]) - Area(boxes[b]);
+      if (more >= cost || more > std::min(Area(boxes[a]), Area(boxes[b]))) return cost;
+      const bool spanned = std::ranges::any_of(
+          spans, [&](const PixelBox& span) { return Overlaps(span, boxes[a]) && Overlaps(span, boxes[b]); });
+      return spanned ? more : cost;
+    };
+    std::vector<Join> joins;
+    const auto consider = [&](std::size_t a, std::size_t b) {
+      if (const std::int64_t more = added(a, b); more < cost) {
+        joins.push_back({more, static_cast<std::uint32_t>(std::min(a, b)), static_cast<std::uint32_t>(std::max(a, b))});
+        std::ranges::push_heap(joins, std::greater{});
+      }
+    };
+    for (std::size_t a = 0; a < boxes.size(); ++a)
+      for (std::size_t b = a + 1; b < boxes.size(); ++b) consider(a, b);
+    std::vector<bool> gone(boxes.size(), false);
+    while (!joins.empty()) {
+      std::ranges::pop_heap(joins, std::greater{});
+      const Join join = joins.back();
+      joins.pop_back();
+      // A box joined since has joins of its own.
+      if (gone[join.a] || gone[join.b] || added(join.a, join.b) != join.added) continue;
+      const PixelBox joined = Union(boxes[join.a], boxes[join.b]);
+      bool apart = true;
+      for (std::size_t other = 0; apart && other < boxes.size(); ++other)
+        apart = other == join.a || other == join.b || gone[other] || !Overlaps(boxes[other], joined);
+      for (const PixelBox& blur : blurs)
+        apart = apart && (!Overlaps(blur, joined) || Encloses(boxes[join.a], blur) || Encloses(boxes[join.b], blur));
+      if (!apart) continue;
+      boxes[join.a] = joined;
+      gone[join.b] = true;
+      for (std::size_t other = 0; other < boxes.size(); ++other)
+        if (other != join.a && !gone[other]) consider(join.a, other);
+    }
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < boxes.size(); ++index)
+      if (!gone[index]) boxes[kept++] = boxes[index];
+    boxes.resize(kept);
   }
 
   // At most about that many rectangles, which may be many more than Rectangles gives, found on tiles as much larger as
@@ -1230,6 +1284,11 @@ class FramePainter {
     }
     // Scattered changes, as a movie's, are drawn in many small regions rather than in a few large ones around them.
     frame.damage = grid_.Rectangles(blurs_, DamageGrid::kMostRectangles);
+    spans_.clear();
+    for (const Mark& mark : frame.marks)
+      if (!mark.matched && !mark.hidden && mark.bandCount == 0 && now_.steps[mark.step].kind == GpuStep::Kind::Submit)
+        spans_.push_back(mark.box);
+    DamageGrid::JoinCheaply(frame.damage, DamageGrid::kRegionPixels, spans_, blurs_);
     HideWithin(frame);
     CutBeneathCovers(frame);
   }
@@ -1690,7 +1749,7 @@ class FramePainter {
       // picture is mended, as when a movie's key frame changes it all over, a few larger ones add few pixels and spare
       // hundreds of draws.
       constexpr std::size_t kMostRepairs = 128;
-      constexpr std::int64_t kRegionPixels = 64 * 64;  // What the draws of one more region cost, in pixels filled.
+      constexpr std::int64_t kRegionPixels = DamageGrid::kRegionPixels;
       std::vector<PixelBox> regions = repairGrid_.Areas(kMostRepairs);
       if (2 * TotalArea(regions) >= Area(WholeOf(*kept_.picture))) {
         std::vector<PixelBox> fewer = repairGrid_.Rectangles({});
@@ -1957,7 +2016,7 @@ class FramePainter {
     bool indexed = false;
     std::unordered_map<std::uint64_t, std::uint32_t> byHash;
   } reuse_;
-  std::vector<PixelBox> covers_, sharedCovers_, byArea_, blurs_, parts_, left_;
+  std::vector<PixelBox> covers_, sharedCovers_, byArea_, blurs_, spans_, parts_, left_;
   std::vector<Texture::TexelBox> texels_;
   std::vector<bool> keptHidden_;  // Of the marks that DrawKept draws.
   std::vector<PixelBox> keptAround_;
