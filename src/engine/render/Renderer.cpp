@@ -208,6 +208,7 @@ class DamageGrid {
     rows_ = (whole.top - whole.bottom + kTile - 1) / kTile;
     tiles_.assign(static_cast<std::size_t>(columns_) * rows_, false);
     any_ = false;
+    set_ = {columns_, rows_, 0, 0};
   }
 
   void Add(PixelBox box) {
@@ -218,6 +219,7 @@ class DamageGrid {
     const int bottom = (box.bottom - whole_.bottom) / kTile, top = (box.top - whole_.bottom - 1) / kTile;
     for (int row = bottom; row <= top; ++row)
       std::fill_n(tiles_.begin() + row * columns_ + left, right - left + 1, true);
+    set_ = Union(set_, {left, bottom, right + 1, top + 1});
   }
 
   // A blur reads all of its box, so the box is drawn whole, within one rectangle, or not at all. At most `most` of
@@ -303,7 +305,9 @@ class DamageGrid {
 
   // Runs of set tiles along each row of tiles `scale` times as large, joined with the same run of the row below.
   std::vector<PixelBox> Runs(int scale) const {
-    const int columns = (columns_ + scale - 1) / scale, rows = (rows_ + scale - 1) / scale;
+    // Only the tiles within those set are read: a small change leaves most of the target alone.
+    const int firstColumn = set_.left / scale, firstRow = set_.bottom / scale;
+    const int columns = (set_.right + scale - 1) / scale, rows = (set_.top + scale - 1) / scale;
     const auto isSet = [&](int column, int row) {
       for (int y = row * scale; y < std::min(rows_, (row + 1) * scale); ++y) {
         const auto start = tiles_.begin() + y * columns_;
@@ -315,10 +319,10 @@ class DamageGrid {
     };
     std::vector<PixelBox> found, open, runs;
     std::vector<bool> set(columns);
-    for (int row = 0; row <= rows; ++row) {
+    for (int row = firstRow; row <= rows; ++row) {
       runs.clear();
-      for (int column = 0; row < rows && column < columns; ++column) set[column] = isSet(column, row);
-      for (int column = 0; row < rows && column < columns;) {
+      for (int column = firstColumn; row < rows && column < columns; ++column) set[column] = isSet(column, row);
+      for (int column = firstColumn; row < rows && column < columns;) {
         if (!set[column]) {
           ++column;
           continue;
@@ -379,6 +383,8 @@ class DamageGrid {
 
   PixelBox whole_;
   int columns_ = 0, rows_ = 0;
+  PixelBox set_;  // In tiles: those that hold every set one.
+
   std::vector<bool> tiles_;
   bool any_ = false;
 };
