@@ -199,7 +199,7 @@ std::uint64_t MixBox(std::uint64_t hash, PixelBox box) {
 class DamageGrid {
  public:
   static constexpr std::size_t kFewRectangles = 8;
-  static constexpr std::size_t kMostRectangles = 64;  // Numbered in the bits of a word of each mark.
+  static constexpr std::size_t kMostRectangles = 64;      // Numbered in the bits of a word of each mark.
   static constexpr std::int64_t kRegionPixels = 64 * 64;  // What the draws of one more region cost, in pixels filled.
 
   void Reset(PixelBox whole) {
@@ -239,9 +239,9 @@ class DamageGrid {
   }
 
   // Rectangles that one changed piece spans, as the rows of a moving figure's outline do, are joined while that adds
-  // fewer pixels than `cost`, what the draws of one more region cost, and than the smaller of the two holds: each region
-  // draws each piece that it meets with a call of its own. They stay apart, and a blur stays wholly within one or
-  // outside all.
+  // fewer pixels than `cost`, what the draws of one more region cost, and than the smaller of the two holds: each
+  // region draws each piece that it meets with a call of its own. They stay apart, and a blur stays wholly within one
+  // or outside all.
   static void JoinCheaply(std::vector<PixelBox>& boxes, std::int64_t cost, std::span<const PixelBox> spans,
                           std::span<const PixelBox> blurs) {
     if (boxes.size() < 2) return;
