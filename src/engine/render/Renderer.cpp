@@ -1831,8 +1831,7 @@ class FramePainter {
   static constexpr std::size_t kAnyRegion = std::numeric_limits<std::size_t>::max();
 
   // The step's marks from `first` to `end` within the region, those that a cover hides in part only around it.
-  void DrawCut(const GpuStep& step, const TargetFrame& frame, std::size_t region, std::size_t kept,
-               std::size_t end) {
+  void DrawCut(const GpuStep& step, const TargetFrame& frame, std::size_t region, std::size_t kept, std::size_t end) {
     const PixelBox within = frame.damage[region];
     const std::size_t stepEnd = std::min(step.firstMark + now_.lists[step.list].Pieces().size(), end);
     if (stepEnd <= kept) return;
@@ -2020,7 +2019,7 @@ class FramePainter {
     int context = 0;
   } kept_;
   std::vector<Mark> keptBefore_, keptNow_;  // The kept marks and this frame's leading ones, as they pair.
-  std::vector<PixelBox> keptDrawn_;          // Where the kept picture was drawn since the regions were planned.
+  std::vector<PixelBox> keptDrawn_;         // Where the kept picture was drawn since the regions were planned.
   // Pictures of damaged regions of the screen as the marks above the kept ones leave them, up to one that changes,
   // each known by its box and the hash of the kept ones' number and of those marks.
   struct UpperRegion {

@@ -497,7 +497,8 @@ TEST_F(RendererTest, ARegionStartsFromAPictureOfWhatStaysTheSameBeneathWhatChang
     Fill(list, {beneath ? 40.5f : 2.5f + 3 * (frame % 10), beneath ? 38.0f : 4.0f, 9, 9},
          {.texture = glass.get(), .tint = {1, 0.5f, 0}});
     Fill(list, {16, 32, 48, 32}, {.texture = picture.get(), .tint = {0.5f, 0.5f, 1, frame >= 20 ? 0.5f : 0.8f}});
-    Fill(list, {32, 40, 20, 10}, {.texture = glass.get(), .tint = {1, 1, 1, 0.3f + 0.1f * static_cast<float>(frame % 6)}});
+    Fill(list, {32, 40, 20, 10},
+         {.texture = glass.get(), .tint = {1, 1, 1, 0.3f + 0.1f * static_cast<float>(frame % 6)}});
   });
   for (frame = 0; frame < 32; ++frame) {
     ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
