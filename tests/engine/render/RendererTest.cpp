@@ -518,6 +518,35 @@ TEST_F(RendererTest, CloseChangesAreDrawnAsOneRegionAndFarOnesApart) {
   }
 }
 
+// A label that pulses on a panel, above a piece that moves elsewhere: its region starts from a picture of the panel as
+// it lies over the kept layers, taken once the two have looked so for two frames in a row, and not when the panel
+// changes, the kept layers change beneath it, or the moving piece passes beneath it.
+TEST_F(RendererTest, ARegionStartsFromAPictureOfWhatStaysTheSameBeneathWhatChangesInIt) {
+  const auto [picture, glass] = PictureAndGlass();
+  int frame = 0;
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {0, 0, 64, 64}, {.texture = picture.get()});
+    const bool mended = frame == 16 || frame == 17;
+    Fill(list, {frame == 16 ? 35.0f : 34.0f, 44, 6, 6},
+         {.texture = glass.get(), .tint = {1, 1, 1, mended ? 0.4f : 0.9f}});
+    Fill(list, {0, 0, 64, 64}, {.tint = {0, 0, 0, 0.3f}});
+    const bool beneath = frame == 23;
+    Fill(list, {beneath ? 40.5f : 2.5f + 3 * (frame % 10), beneath ? 38.0f : 4.0f, 9, 9},
+         {.texture = glass.get(), .tint = {1, 0.5f, 0}});
+    Fill(list, {16, 32, 48, 32}, {.texture = picture.get(), .tint = {0.5f, 0.5f, 1, frame >= 20 ? 0.5f : 0.8f}});
+    Fill(list, {32, 40, 20, 10},
+         {.texture = glass.get(), .tint = {1, 1, 1, 0.3f + 0.1f * static_cast<float>(frame % 6)}});
+  });
+  for (frame = 0; frame < 32; ++frame) {
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    // The moving piece and the label alone, each in its region, but after a change beneath the label: in the kept
+    // layers at 16 to 18, of the panel at 20 (a picture is taken again two frames later), the moving piece at 23.
+    const bool fromPicture = (frame >= 8 && frame <= 15) || frame == 19 || frame >= 24;
+    if (fromPicture) EXPECT_EQ(Renderer::Stats().drawCalls, 2) << frame;
+    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
+  }
+}
+
 // The same for a picture that faces a perspective camera, as a backdrop in the world does: it lies at one depth, so
 // its texels map to pixels as on the screen.
 TEST_F(RendererTest, APictureFacingAPerspectiveCameraIsDrawnAgainOnlyWhereItShowsNewPixels) {
