@@ -84,6 +84,9 @@ class Texture {
     int left = 0, top = 0, right = 0, bottom = 0;
     bool operator==(const TexelBox&) const = default;
   };
+  // The smallest box that holds every texel of the box, clamped to the picture, that is not known to be wholly
+  // transparent; empty when there is none. Known of a decoded picture and of a movie's frame, in the same blocks.
+  TexelBox ShownBoundsWithin(TexelBox box) const;
   // Adds, for each row of a decoded picture's blocks of a few texels within the box, from the top, the smallest box
   // that holds every texel of the row that is not wholly transparent, leaving out rows with none; the box itself when
   // that is not known.
@@ -129,7 +132,8 @@ class Texture {
   // One bit for each block of a picture's texels, row by row: set where every texel is opaque.
   static constexpr int kOpacityBlock = 4;
   mutable std::vector<std::uint64_t> opaqueBlocks_;
-  // The same, set where every texel is wholly transparent; and the last answers of ShownRowsWithin.
+  // The same, set where every texel is wholly transparent (not of a stream that glyphs are copied into); and the last
+  // answers of ShownRowsWithin.
   mutable std::vector<std::uint64_t> clearBlocks_;
   mutable std::vector<std::pair<TexelBox, std::vector<TexelBox>>> shown_;
   // The last answers of OpaqueRowsWithin, which a piece asks again in every frame.
