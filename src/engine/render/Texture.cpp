@@ -171,6 +171,7 @@ void Texture::UpdateWithin(std::vector<std::uint8_t> rgba, bool opaque, std::vec
   std::erase_if(changed, [](const TexelBox& box) { return box.right <= box.left || box.bottom <= box.top; });
   if (changed.empty() && opaque == opaque_) return;
   pixels_ = std::move(rgba);
+  const std::vector<std::uint64_t> wasClear = clearBlocks_;
   const bool wasOpaque = std::exchange(opaque_, opaque);
   // Only the blocks within the boxes can have changed their opacity.
   if (opaque || wasOpaque || opaqueBlocks_.empty()) {
@@ -183,7 +184,27 @@ void Texture::UpdateWithin(std::vector<std::uint8_t> rgba, bool opaque, std::vec
     dirtyTop_ = dirtyTop_ == dirtyBottom_ ? box.top : std::min(dirtyTop_, box.top);
     dirtyBottom_ = std::max(dirtyBottom_, box.bottom);
   }
+  // A stream is drawn with its alpha multiplied in, so texels that stay wholly transparent, and all those beside them
+  // that a filter mixes in, draw nothing before and after: they are sent, but not named as changed.
+  if (!wasClear.empty() && !clearBlocks_.empty()) {
+    std::erase_if(changed, [&](const TexelBox& box) {
+      const TexelBox around{box.left - 1, box.top - 1, box.right + 1, box.bottom + 1};
+      return AllBlocksWithin(wasClear, around) && AllBlocksWithin(clearBlocks_, around);
+    });
+  }
   NoteChange(std::move(changed));
+}
+
+bool Texture::AllBlocksWithin(const std::vector<std::uint64_t>& blocks, TexelBox box) const {
+  box = {std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, width_), std::min(box.bottom, height_)};
+  const int columns = (width_ + kOpacityBlock - 1) / kOpacityBlock;
+  for (int row = box.top / kOpacityBlock; row <= (box.bottom - 1) / kOpacityBlock; ++row) {
+    for (int column = box.left / kOpacityBlock; column <= (box.right - 1) / kOpacityBlock; ++column) {
+      const std::size_t block = static_cast<std::size_t>(row) * columns + column;
+      if (!(blocks[block / 64] >> (block % 64) & 1)) return false;
+    }
+  }
+  return true;
 }
 
 void Texture::NoteChange(std::vector<TexelBox> boxes) {

@@ -91,8 +91,9 @@ class Texture {
   // that holds every texel of the row that is not wholly transparent, leaving out rows with none; the box itself when
   // that is not known.
   void ShownRowsWithin(TexelBox box, std::vector<TexelBox>& rows) const;
-  // Adds to `boxes` those outside which the pixels are the same as at `revision`: false when that is not known, as
-  // after a whole Update, a new size or wrapping, or too many changes since.
+  // Adds to `boxes` those outside which the pixels are the same as at `revision`, or draw the same: a stream's texels
+  // that were and are wholly transparent, as are those beside them. False when that is not known, as after a whole
+  // Update, a new size or wrapping, or too many changes since.
   bool ChangedSince(std::uint64_t revision, std::vector<TexelBox>& boxes) const;
 
   // Replaces all pixels, and the size with them. `opaque` says that the caller knows every pixel to be opaque, as a
@@ -150,6 +151,8 @@ class Texture {
   void NoteOpacity() const;
   void NoteOpacityWithin(TexelBox box) const;
   void NoteChange(std::vector<TexelBox> boxes);
+  // Whether each of the blocks that the box reaches, clamped to the picture, is set.
+  bool AllBlocksWithin(const std::vector<std::uint64_t>& blocks, TexelBox box) const;
 
   std::string encoded_;
   mutable std::vector<std::uint8_t> pixels_;

@@ -460,8 +460,8 @@ TEST_F(RendererTest, TheKeptLayersAreMendedWhereNoPanelAboveThemHidesTheNewPixel
 
 // A movie of a few motes over a movie beneath them, both among the kept layers, is mended only in the part of each area
 // where its motes show: where it samples only clear texels it leaves the pixels as they are. Motes that come, go and
-// fade, a clear texel's colour beside a mote, which its filter mixes in, and the movie beneath changing under and away
-// from them: each frame shows what a whole frame shows.
+// fade, clear texels that take other colours beside a mote, which its filter mixes in, and far from them, and the movie
+// beneath changing under and away from them: each frame shows what a whole frame shows.
 TEST_F(RendererTest, AMovieOfMotesIsMendedOnlyWhereItsMotesShow) {
   Screen::SetSize(128, 128);
   constexpr int kCity = 32, kMotesWide = 24, kMotesHigh = 20;
@@ -490,12 +490,13 @@ TEST_F(RendererTest, AMovieOfMotesIsMendedOnlyWhereItsMotesShow) {
     std::uint8_t alpha = 0;  // Of the motes' box; its colour changes when it stays clear.
   };
   const Change changes[] = {
-      {{}, {4, 4, 6, 6}, 255},           // a mote comes
+      {{}, {6, 4, 8, 6}, 255},           // a mote comes
+      {{}, {0, 16, 4, 20}, 0},           // clear texels far from it take other colours
       {{24, 2, 30, 6}, {}},              // the city changes away from it
       {{}, {16, 12, 19, 14}, 160},       // another, faint
       {{3, 2, 8, 5}, {}},                // the city changes beneath the first
-      {{}, {6, 4, 7, 6}, 0},             // a clear texel beside the first takes another colour
-      {{}, {4, 4, 6, 6}, 0},             // the first goes
+      {{}, {8, 4, 9, 6}, 0},             // clear texels beside the first take other colours
+      {{}, {6, 4, 8, 6}, 0},             // the first goes
       {{}, {10, 15, 12, 17}, 90},        // and comes elsewhere
       {{}, {16, 12, 19, 14}, 40},        // the second fades
       {{0, 0, 32, 32}, {20, 2, 23, 4}},  // the whole city, with a clear box changing colour
