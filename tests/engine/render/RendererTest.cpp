@@ -481,6 +481,32 @@ TEST_F(RendererTest, RegionsThatOverlapStartFromTheKeptLayersInTurn) {
   }
 }
 
+// A piece drawn again in several regions goes in one call where the box around them holds nothing else of it, and in
+// one call for each where it would.
+TEST_F(RendererTest, APieceInSeveralRegionsIsDrawnOnceWhereTheBoxAroundThemHoldsNoMoreOfIt) {
+  Screen::SetSize(256, 64);
+  const auto [picture, glass] = PictureAndGlass();
+  int frame = 0;
+  // In tiles of 16 pixels, two regions: the two tiles of the bottom row, and the right one's above it.
+  const std::pair<int, int> tiles[] = {{1, 0}, {2, 0}, {2, 1}};
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {0, 0, 256, 64}, {.texture = picture.get()});
+    const float shade = 0.3f + 0.1f * static_cast<float>((frame + 20) % 5);
+    for (const auto& [column, row] : tiles)
+      Fill(list, {16.0f * column + 2, 16.0f * row + 2, 12, 12}, {.tint = {shade, 0.5f, 1 - shade, 0.6f}});
+    // Within the two regions; then over all of the screen, the box around them too.
+    Fill(list, {34, 4, 12, 24}, {.texture = picture.get(), .tint = {1, 1, 1, 0.6f}});
+    Fill(list, {0, 0, 256, 64}, {.texture = glass.get(), .tint = {1, 1, 1, 0.5f}});
+  });
+  for (frame = -12; frame < 4; ++frame) {
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    if (frame < 0) continue;
+    // The squares and the glass in a call for each region, the strip in one for both.
+    EXPECT_EQ(Renderer::Stats().drawCalls, 5) << frame;
+    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
+  }
+}
+
 // The same for a picture that faces a perspective camera, as a backdrop in the world does: it lies at one depth, so
 // its texels map to pixels as on the screen.
 TEST_F(RendererTest, APictureFacingAPerspectiveCameraIsDrawnAgainOnlyWhereItShowsNewPixels) {
