@@ -485,6 +485,8 @@ TEST_F(RendererTest, RegionsThatOverlapStartFromTheKeptLayersInTurn) {
 // one call for each where it would.
 TEST_F(RendererTest, APieceInSeveralRegionsIsDrawnOnceWhereTheBoxAroundThemHoldsNoMoreOfIt) {
   Screen::SetSize(256, 64);
+  // One picture a call, so that the pieces' pictures do not share calls.
+  Gpu::Get().SetTexturesPerCall(1);
   const auto [picture, glass] = PictureAndGlass();
   int frame = 0;
   // In tiles of 16 pixels, two regions: the two tiles of the bottom row, and the right one's above it.
