@@ -199,7 +199,8 @@ std::uint64_t MixBox(std::uint64_t hash, PixelBox box) {
 class DamageGrid {
  public:
   static constexpr std::size_t kFewRectangles = 8;
-  static constexpr std::size_t kMostRectangles = 64;  // Numbered in the bits of a word of each mark.
+  static constexpr std::size_t kMostRectangles = 64;      // Numbered in the bits of a word of each mark.
+  static constexpr std::int64_t kRegionPixels = 64 * 64;  // What the draws of one more region cost, in pixels filled.
 
   void Reset(PixelBox whole) {
     whole_ = whole;
@@ -207,6 +208,7 @@ class DamageGrid {
     rows_ = (whole.top - whole.bottom + kTile - 1) / kTile;
     tiles_.assign(static_cast<std::size_t>(columns_) * rows_, false);
     any_ = false;
+    set_ = {columns_, rows_, 0, 0};
   }
 
   void Add(PixelBox box) {
@@ -217,6 +219,7 @@ class DamageGrid {
     const int bottom = (box.bottom - whole_.bottom) / kTile, top = (box.top - whole_.bottom - 1) / kTile;
     for (int row = bottom; row <= top; ++row)
       std::fill_n(tiles_.begin() + row * columns_ + left, right - left + 1, true);
+    set_ = Union(set_, {left, bottom, right + 1, top + 1});
   }
 
   // A blur reads all of its box, so the box is drawn whole, within one rectangle, or not at all. At most `most` of
@@ -235,6 +238,59 @@ class DamageGrid {
     return found;
   }
 
+  // Rectangles that one changed piece spans, as the rows of a moving figure's outline do, are joined while that adds
+  // fewer pixels than `cost`, what the draws of one more region cost, and than the smaller of the two holds: each
+  // region draws each piece that it meets with a call of its own. They stay apart, and a blur stays wholly within one
+  // or outside all.
+  static void JoinCheaply(std::vector<PixelBox>& boxes, std::int64_t cost, std::span<const PixelBox> spans,
+                          std::span<const PixelBox> blurs) {
+    if (boxes.size() < 2) return;
+    struct Join {
+      std::int64_t added;
+      std::uint32_t a, b;
+      bool operator>(const Join& other) const { return added > other.added; }
+    };
+    const auto added = [&](std::size_t a, std::size_t b) {
+      const std::int64_t more = Area(Union(boxes[a], boxes[b])) - Area(boxes[a]) - Area(boxes[b]);
+      if (more >= cost || more > std::min(Area(boxes[a]), Area(boxes[b]))) return cost;
+      const bool spanned = std::ranges::any_of(
+          spans, [&](const PixelBox& span) { return Overlaps(span, boxes[a]) && Overlaps(span, boxes[b]); });
+      return spanned ? more : cost;
+    };
+    std::vector<Join> joins;
+    const auto consider = [&](std::size_t a, std::size_t b) {
+      if (const std::int64_t more = added(a, b); more < cost) {
+        joins.push_back({more, static_cast<std::uint32_t>(std::min(a, b)), static_cast<std::uint32_t>(std::max(a, b))});
+        std::ranges::push_heap(joins, std::greater{});
+      }
+    };
+    for (std::size_t a = 0; a < boxes.size(); ++a)
+      for (std::size_t b = a + 1; b < boxes.size(); ++b) consider(a, b);
+    std::vector<bool> gone(boxes.size(), false);
+    while (!joins.empty()) {
+      std::ranges::pop_heap(joins, std::greater{});
+      const Join join = joins.back();
+      joins.pop_back();
+      // A box joined since has joins of its own.
+      if (gone[join.a] || gone[join.b] || added(join.a, join.b) != join.added) continue;
+      const PixelBox joined = Union(boxes[join.a], boxes[join.b]);
+      bool apart = true;
+      for (std::size_t other = 0; apart && other < boxes.size(); ++other)
+        apart = other == join.a || other == join.b || gone[other] || !Overlaps(boxes[other], joined);
+      for (const PixelBox& blur : blurs)
+        apart = apart && (!Overlaps(blur, joined) || Encloses(boxes[join.a], blur) || Encloses(boxes[join.b], blur));
+      if (!apart) continue;
+      boxes[join.a] = joined;
+      gone[join.b] = true;
+      for (std::size_t other = 0; other < boxes.size(); ++other)
+        if (other != join.a && !gone[other]) consider(join.a, other);
+    }
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < boxes.size(); ++index)
+      if (!gone[index]) boxes[kept++] = boxes[index];
+    boxes.resize(kept);
+  }
+
   // At most about that many rectangles, which may be many more than Rectangles gives, found on tiles as much larger as
   // that takes.
   std::vector<PixelBox> Areas(std::size_t most) const {
@@ -249,7 +305,9 @@ class DamageGrid {
 
   // Runs of set tiles along each row of tiles `scale` times as large, joined with the same run of the row below.
   std::vector<PixelBox> Runs(int scale) const {
-    const int columns = (columns_ + scale - 1) / scale, rows = (rows_ + scale - 1) / scale;
+    // Only the tiles within those set are read: a small change leaves most of the target alone.
+    const int firstColumn = set_.left / scale, firstRow = set_.bottom / scale;
+    const int columns = (set_.right + scale - 1) / scale, rows = (set_.top + scale - 1) / scale;
     const auto isSet = [&](int column, int row) {
       for (int y = row * scale; y < std::min(rows_, (row + 1) * scale); ++y) {
         const auto start = tiles_.begin() + y * columns_;
@@ -261,10 +319,10 @@ class DamageGrid {
     };
     std::vector<PixelBox> found, open, runs;
     std::vector<bool> set(columns);
-    for (int row = 0; row <= rows; ++row) {
+    for (int row = firstRow; row <= rows; ++row) {
       runs.clear();
-      for (int column = 0; row < rows && column < columns; ++column) set[column] = isSet(column, row);
-      for (int column = 0; row < rows && column < columns;) {
+      for (int column = firstColumn; row < rows && column < columns; ++column) set[column] = isSet(column, row);
+      for (int column = firstColumn; row < rows && column < columns;) {
         if (!set[column]) {
           ++column;
           continue;
@@ -325,6 +383,8 @@ class DamageGrid {
 
   PixelBox whole_;
   int columns_ = 0, rows_ = 0;
+  PixelBox set_;  // In tiles: those that hold every set one.
+
   std::vector<bool> tiles_;
   bool any_ = false;
 };
@@ -844,6 +904,10 @@ class FramePainter {
     static std::vector<Vec2> pixels;
     pixels.clear();
     bool opaque = true;
+    // At one depth all over, as on the screen or facing a perspective camera, its picture is only scaled and turned.
+    bool flat = true;
+    constexpr float kSameDepth = 1e-5f;
+    float depth = 0;
     for (std::uint32_t index = 0; index < piece.vertexCount; ++index) {
       const DrawList::PackedVertex& vertex = list.Vertices()[piece.firstVertex + index];
       const glm::vec4 clip = toClip * glm::vec4(vertex.x, vertex.y, vertex.z, 1);
@@ -851,6 +915,8 @@ class FramePainter {
         mark.box = batch.state.clip;
         return;
       }
+      if (index == 0) depth = clip.w;
+      flat = flat && std::abs(clip.w - depth) <= kSameDepth * depth;
       const Vec2 pixel = Vec2(view.left, view.bottom) + (Vec2(clip) / clip.w + 1.0f) * 0.5f * size;
       low = glm::min(low, pixel);
       high = glm::max(high, pixel);
@@ -866,7 +932,9 @@ class FramePainter {
     const DrawList::State& state = batch.state;
     const Texture* texture = PieceTexture(list, piece);
     mark.solid = opaque && !state.material && state.blend == BlendMode::Alpha && texture && texture->IsOpaque();
-    ShrinkToShown(list, piece, testDepth, mark, bands);
+    // Worked out once, for the piece's shape and its cover.
+    std::optional<int> reach;
+    ShrinkToShown(list, piece, testDepth, mark, bands, reach);
     const bool mayCover = !state.material && (state.blend == BlendMode::Alpha || state.blend == BlendMode::Opaque) &&
                           texture && texture->MayBeOpaque() && !testDepth && piece.unmasked &&
                           state.stencil == DrawList::Stencil::Test && state.stencilLevel == 0 &&
@@ -882,7 +950,7 @@ class FramePainter {
       // Two triangles that share a diagonal: a b c, c d a.
       if (indices[at + 3] != indices[at + 2] || indices[at + 5] != indices[at]) continue;
       const std::array<std::uint32_t, 4> quad{indices[at], indices[at + 1], indices[at + 2], indices[at + 4]};
-      std::array<Vec2, 4> corners;
+      std::array<Vec2, 4> corners, uvs;
       Vec2 quadLow(std::numeric_limits<float>::max()), quadHigh(std::numeric_limits<float>::lowest());
       Vec2 uvLow(std::numeric_limits<float>::max()), uvHigh(std::numeric_limits<float>::lowest());
       bool shows = true;
@@ -890,6 +958,7 @@ class FramePainter {
         const DrawList::PackedVertex& vertex = vertices[quad[corner]];
         shows = shows && vertex.color[3] == 255 && !vertex.additive;
         corners[corner] = pixels[quad[corner] - piece.firstVertex];
+        uvs[corner] = Vec2(vertex.u, vertex.v);
         quadLow = glm::min(quadLow, corners[corner]);
         quadHigh = glm::max(quadHigh, corners[corner]);
         uvLow = glm::min(uvLow, Vec2(vertex.u, vertex.v));
@@ -899,9 +968,22 @@ class FramePainter {
           Intersection({static_cast<int>(std::ceil(quadLow.x)), static_cast<int>(std::ceil(quadLow.y)),
                         static_cast<int>(std::floor(quadHigh.x)), static_cast<int>(std::floor(quadHigh.y))},
                        state.clip);
-      if (!shows || Area(inner) <= largest || !IsUpright(corners, quadLow, quadHigh)) continue;
+      if (!shows || Area(inner) <= largest) continue;
       const bool repeats =
           texture->Wrap() == TextureWrap::Repeat && (uvLow.x < 0 || uvLow.y < 0 || uvHigh.x > 1 || uvHigh.y > 1);
+      // The opaque middle of a picture, also turned or slanted, as the coat of a rig that sways.
+      if (flat && (texture->IsOpaque() || (texture->GetKind() == Texture::Kind::Picture && !repeats))) {
+        if (!texture->IsOpaque() && !reach) reach = Reach(list, piece, *texture);
+        // Every texel of an opaque picture is opaque, wherever a pixel samples it.
+        if (const int sampled = texture->IsOpaque() ? 0 : *reach; sampled >= 0) {
+          if (const PixelBox cover = Intersection(InteriorCover(corners, uvs, *texture, sampled), inner);
+              Area(cover) > largest) {
+            largest = Area(cover);
+            mark.cover = cover;
+          }
+        }
+      }
+      if (!IsUpright(corners, quadLow, quadHigh)) continue;
       if (texture->IsOpaque()) {
         largest = Area(inner);
         mark.cover = inner;
@@ -940,25 +1022,16 @@ class FramePainter {
   // Where a blended piece samples only wholly transparent texels it leaves the pixels as they are, as a part of a rig
   // does around its shape: its box is cut to what shows the rest, and that to bands of rows that follow its outline.
   static void ShrinkToShown(const DrawList& list, const DrawList::Piece& piece, bool testDepth, Mark& mark,
-                            std::vector<PixelBox>& bands) {
+                            std::vector<PixelBox>& bands, std::optional<int>& reach) {
     const DrawList::State& state = list.Batches()[piece.batch].state;
     const Texture* texture = PieceTexture(list, piece);
     if (state.material || state.blend == BlendMode::Opaque || state.stencil != DrawList::Stencil::Test || testDepth ||
         !texture || texture->GetKind() != Texture::Kind::Picture || texture->Wrap() != TextureWrap::Clamp ||
         texture->IsOpaque() || IsEmpty(mark.box))
       return;
-    // A filtered sample reads the texels beside it, and smaller levels mix in texels from further off: up to three at
-    // the first smaller level and six at the second, the last, which serves any scale past it. Past these texels to a
-    // pixel a rasteriser may pick those levels, even with an estimate of the scale that is too large by a square root
-    // of two, unless it is held to one.
-    int margin = 1;
-    if (const int held = HeldLevel(list, piece); Gpu::HasLevels(*texture) && held >= 0) {
-      margin = held == 0 ? 1 : held == 1 ? 4 : 8;
-    } else if (Gpu::HasLevels(*texture)) {
-      const float most = MostTexelsToAPixel(list, piece);
-      if (!std::isfinite(most)) return;
-      margin = most <= 0.7f ? 1 : most <= 1.4f ? 4 : 8;
-    }
+    if (!reach) reach = Reach(list, piece, *texture);
+    const int margin = *reach;
+    if (margin < 0) return;
     Vec2 uvLow(std::numeric_limits<float>::max()), uvHigh(std::numeric_limits<float>::lowest());
     for (const DrawList::PackedVertex& vertex : list.Vertices().subspan(piece.firstVertex, piece.vertexCount)) {
       uvLow = glm::min(uvLow, Vec2(vertex.u, vertex.v));
@@ -1005,6 +1078,79 @@ class FramePainter {
     if (!mark.tight || bands.size() - first <= 1) return bands.resize(first);
     mark.firstBand = Index(first);
     mark.bandCount = Index(bands.size() - first);
+  }
+
+  // How many texels from where a pixel samples its picture those that it mixes may lie; -1 when that is not known. A
+  // filtered sample reads the texels beside it, and smaller levels mix in texels from further off: up to three at the
+  // first smaller level and six at the second, the last, which serves any scale past it. Past these texels to a pixel
+  // a rasteriser may pick those levels, even with an estimate of the scale that is too large by a square root of two,
+  // unless it is held to one.
+  static int Reach(const DrawList& list, const DrawList::Piece& piece, const Texture& texture) {
+    if (!Gpu::HasLevels(texture)) return 1;
+    if (const int held = HeldLevel(list, piece); held >= 0) return held == 0 ? 1 : held == 1 ? 4 : 8;
+    const float most = MostTexelsToAPixel(list, piece);
+    if (!std::isfinite(most)) return -1;
+    return most <= 0.7f ? 1 : most <= 1.4f ? 4 : 8;
+  }
+
+  // The largest upright box of pixels within a quad a b c d, flat before the camera and mapping an upright box of its
+  // picture, that take their colour only from texels known to be opaque, `reach` texels from where they sample; empty
+  // when there is none. The quad may be turned or slanted: the box lies within the opaque part as it is drawn.
+  static PixelBox InteriorCover(const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs,
+                                const Texture& texture, int reach) {
+    constexpr float kSlack = 1e-2f;
+    const Vec2 texels = texture.Size();
+    std::array<Vec2, 4> texel;
+    for (std::size_t corner = 0; corner < 4; ++corner) texel[corner] = Vec2(uvs[corner].x, 1 - uvs[corner].y) * texels;
+    // The map from texels to pixels of the triangle a b c, which c d a must share.
+    const Vec2 ta = texel[1] - texel[0], tb = texel[2] - texel[0];
+    const Vec2 pa = corners[1] - corners[0], pb = corners[2] - corners[0];
+    const float determinant = ta.x * tb.y - ta.y * tb.x;
+    if (std::abs(determinant) < 1e-6f) return {};
+    const auto toPixel = [&](Vec2 at) {
+      const Vec2 step = at - texel[0];
+      return corners[0] + (tb.y * step.x - tb.x * step.y) / determinant * pa +
+             (ta.x * step.y - ta.y * step.x) / determinant * pb;
+    };
+    if (glm::length(toPixel(texel[3]) - corners[3]) > kSlack) return {};
+    const Vec2 low = glm::min(glm::min(texel[0], texel[1]), glm::min(texel[2], texel[3]));
+    const Vec2 high = glm::max(glm::max(texel[0], texel[1]), glm::max(texel[2], texel[3]));
+    for (const Vec2& at : texel) {
+      if ((std::abs(at.x - low.x) > kSlack && std::abs(at.x - high.x) > kSlack) ||
+          (std::abs(at.y - low.y) > kSlack && std::abs(at.y - high.y) > kSlack))
+        return {};
+    }
+    const Texture::TexelBox opaque =
+        texture.OpaqueAreaWithin({static_cast<int>(std::floor(low.x)), static_cast<int>(std::floor(low.y)),
+                                  static_cast<int>(std::ceil(high.x)), static_cast<int>(std::ceil(high.y))});
+    // Where a pixel may sample, so that all that it mixes lies within the opaque texels.
+    const Vec2 first = glm::max(low, Vec2(static_cast<float>(opaque.left), static_cast<float>(opaque.top))) +
+                       static_cast<float>(reach);
+    const Vec2 last = glm::min(high, Vec2(static_cast<float>(opaque.right), static_cast<float>(opaque.bottom))) -
+                      static_cast<float>(reach);
+    if (first.x >= last.x || first.y >= last.y) return {};
+    const std::array<Vec2, 4> shape{toPixel(first), toPixel({last.x, first.y}), toPixel(last),
+                                    toPixel({first.x, last.y})};
+    // Within a turned box, the one between the middle two of its corners' places along each axis.
+    std::array<float, 4> xs, ys;
+    for (std::size_t corner = 0; corner < 4; ++corner) xs[corner] = shape[corner].x, ys[corner] = shape[corner].y;
+    std::ranges::sort(xs);
+    std::ranges::sort(ys);
+    const PixelBox box{static_cast<int>(std::ceil(xs[1])), static_cast<int>(std::ceil(ys[1])),
+                       static_cast<int>(std::floor(xs[2])), static_cast<int>(std::floor(ys[2]))};
+    if (IsEmpty(box)) return {};
+    // A slanted one may not hold it: every corner of the box must lie on the inner side of every edge.
+    float sign = 0;
+    for (std::size_t edge = 0; edge < 4; ++edge) {
+      const Vec2 from = shape[edge], along = shape[(edge + 1) % 4] - from;
+      for (const Vec2& point : {Vec2(box.left, box.bottom), Vec2(box.right, box.bottom), Vec2(box.right, box.top),
+                                Vec2(box.left, box.top)}) {
+        const float side = along.x * (point.y - from.y) - along.y * (point.x - from.x);
+        if (sign == 0) sign = side;
+        if (side * sign < 0) return {};
+      }
+    }
+    return box;
   }
 
   // The pixels that the boxes hold, as bands of rows one after the other, each as wide as the boxes in its rows: few
@@ -1230,6 +1376,11 @@ class FramePainter {
     }
     // Scattered changes, as a movie's, are drawn in many small regions rather than in a few large ones around them.
     frame.damage = grid_.Rectangles(blurs_, DamageGrid::kMostRectangles);
+    spans_.clear();
+    for (const Mark& mark : frame.marks)
+      if (!mark.matched && !mark.hidden && mark.bandCount == 0 && now_.steps[mark.step].kind == GpuStep::Kind::Submit)
+        spans_.push_back(mark.box);
+    DamageGrid::JoinCheaply(frame.damage, DamageGrid::kRegionPixels, spans_, blurs_);
     HideWithin(frame);
     CutBeneathCovers(frame);
   }
@@ -1243,18 +1394,19 @@ class FramePainter {
     return list.Batches()[list.Pieces()[mark.piece].batch].state.stencil == DrawList::Stencil::Test;
   }
 
-  // Within each region, what lies beneath a large cover is drawn only around it: the marks from the last one before
-  // the cover that it may not cut (one that a later one reads the depth or stencil of, or a blur) up to the cover.
+  // Within each region, what lies beneath a large cover is drawn only around it: each mark that the cover hides a good
+  // part of, from the last one before the cover that it may not cut (one that a later one reads the depth or stencil
+  // of, or a blur) up to the cover. Marks that it hides little of are drawn whole, since each box costs a draw.
   void CutBeneathCovers(TargetFrame& frame) {
-    constexpr std::int64_t kSmallestCut = 128 * 128;
-    constexpr std::size_t kMostCovers = 3;
+    constexpr std::int64_t kSmallestCut = 64 * 64;
+    constexpr std::size_t kMostCovers = 8;
     constexpr std::size_t kMostBoxes = 12;
     frame.cuts.resize(frame.damage.size());
     for (std::size_t region = 0; region < frame.damage.size(); ++region) {
       const PixelBox within = frame.damage[region];
       std::vector<TargetFrame::Cut>& cuts = frame.cuts[region];
       cuts.clear();
-      // The largest covers, and the runs of marks beneath each that they cut.
+      // The largest covers, and the runs of marks beneath each that they may cut.
       struct Cover {
         std::size_t first, mark;
         PixelBox box;
@@ -1276,22 +1428,42 @@ class FramePainter {
         // One that hides all beneath it whole has nothing left to cut.
         if (cuts) covers.push_back({first, index, box});
       }
+      if (covers.empty()) continue;
       std::ranges::sort(covers, std::greater{}, [](const Cover& cover) { return Area(cover.box); });
       if (covers.size() > kMostCovers) covers.resize(kMostCovers);
-      std::vector<std::size_t> edges;
-      for (const Cover& cover : covers) edges.insert(edges.end(), {cover.first, cover.mark});
-      std::ranges::sort(edges);
-      edges.erase(std::ranges::unique(edges).begin(), edges.end());
-      for (std::size_t edge = 0; edge + 1 < edges.size(); ++edge) {
-        TargetFrame::Cut cut{.first = edges[edge], .end = edges[edge + 1], .boxes = {within}};
-        for (const Cover& cover : covers) {
-          if (cover.first > cut.first || cover.mark < cut.end) continue;
+      // For each mark, the covers that hide enough of what it would draw; runs of marks cut by the same ones share
+      // their boxes.
+      std::size_t from = 0;
+      std::uint32_t runCovers = 0;
+      const auto endRun = [&](std::size_t end) {
+        if (runCovers == 0) return;
+        TargetFrame::Cut cut{.first = from, .end = end, .boxes = {within}};
+        for (std::size_t at = 0; at < covers.size(); ++at) {
+          if (!(runCovers >> at & 1)) continue;
           std::vector<PixelBox> left;
-          for (const PixelBox& box : cut.boxes) Subtract(box, cover.box, left);
+          for (const PixelBox& box : cut.boxes) Subtract(box, covers[at].box, left);
           if (left.size() <= kMostBoxes) cut.boxes = std::move(left);
         }
         if (cut.boxes.size() != 1 || cut.boxes[0] != within) cuts.push_back(std::move(cut));
+      };
+      for (std::size_t index = 0; index < frame.marks.size(); ++index) {
+        const Mark& mark = frame.marks[index];
+        std::uint32_t cutBy = 0;
+        for (std::size_t at = 0; at < covers.size() && !(mark.hiddenIn >> region & 1); ++at) {
+          const Cover& cover = covers[at];
+          if (index < cover.first || index >= cover.mark) continue;
+          std::int64_t hidden = 0;
+          if (mark.bandCount == 0) hidden = Area(Intersection(mark.box, cover.box));
+          for (const PixelBox& band : std::span(frame.bands).subspan(mark.firstBand, mark.bandCount))
+            hidden += Area(Intersection(band, cover.box));
+          if (hidden >= kSmallestCut) cutBy |= std::uint32_t{1} << at;
+        }
+        if (cutBy == runCovers) continue;
+        endRun(index);
+        from = index;
+        runCovers = cutBy;
       }
+      endRun(frame.marks.size());
     }
   }
 
@@ -1475,9 +1647,13 @@ class FramePainter {
       const TargetFrame& frame = now_.targets[index];
       // The screen's first marks may come from the kept picture of them.
       const std::size_t kept = frame.target == screen.get() && !frame.damage.empty() ? KeepLayers(frame) : 0;
+      // Regions where the marks above the kept ones stay the same up to one that changes may start from a picture of
+      // them.
+      PlanStarts(frame, kept);
       const auto copyKept = [&](std::size_t region) {
         WithGpu([&] {
-          if (!CoveredAbove(frame, region, kept)) gpu_->Copy(*kept_.picture, *screen, frame.damage[region]);
+          if (CoveredAbove(frame, region, starts_[region])) return;
+          gpu_->Copy(starts_[region] > kept ? *upper_.picture : *kept_.picture, *screen, frame.damage[region]);
         });
       };
       // What follows the marks that could be kept may read the stencil or depth, which their clear would reset. The
@@ -1493,31 +1669,34 @@ class FramePainter {
       const bool copiesFirst = kept > 0 && disjoint;
       for (std::size_t region = 0; copiesFirst && region < frame.damage.size(); ++region) copyKept(region);
       for (std::size_t region = 0; copiesFirst && region < frame.damage.size(); ++region) clearBeneath(region);
-      const auto replay = [&](const GpuStep& step, std::size_t region) {
+      // The region's marks from `first` to `end` that the step draws.
+      const auto replay = [&](const GpuStep& step, std::size_t region, std::size_t first, std::size_t end) {
         switch (step.kind) {
           case GpuStep::Kind::Clear:
             if (const PixelBox box = Intersection(step.box, frame.damage[region]);
-                !IsEmpty(box) && step.firstMark >= kept)
+                !IsEmpty(box) && step.firstMark >= first)
               gpu_->Clear(*step.target, box, step.color ? &*step.color : nullptr, step.depth);
             break;
           case GpuStep::Kind::Blur:
             // The region holds the whole box, or none of it.
-            if (Overlaps(step.box, frame.damage[region]))
+            if (Overlaps(step.box, frame.damage[region]) && step.firstMark >= first)
               gpu_->Blur(*step.source, step.sourceBox, *step.target, step.box, step.settings);
             break;
           case GpuStep::Kind::Submit:
-            DrawCut(step, frame, region, kept);
+            DrawCut(step, frame, region, first, end);
             break;
         }
       };
       // Regions that do not overlap are drawn a step at a time, each batch in all of them before the next: the driver
-      // then changes its pictures and shaders once for each batch rather than once in every region.
-      if (disjoint) {
+      // then changes its pictures and shaders once for each batch rather than once in every region. Not in a frame
+      // that takes a picture of a region midway.
+      if (disjoint && std::ranges::all_of(pictureAt_, [](std::size_t at) { return at == 0; })) {
         for (std::size_t at = frame.firstStep; at < frame.endStep; ++at) {
           const GpuStep& step = now_.steps[at];
           WithGpu([&] {
             gatherDraws_ = step.kind == GpuStep::Kind::Submit;
-            for (std::size_t region = 0; region < frame.damage.size(); ++region) replay(step, region);
+            for (std::size_t region = 0; region < frame.damage.size(); ++region)
+              replay(step, region, starts_[region], frame.marks.size());
             gatherDraws_ = false;
             if (step.kind == GpuStep::Kind::Submit) SendDraws(step, *step.target, true);
           });
@@ -1525,15 +1704,89 @@ class FramePainter {
         continue;
       }
       for (std::size_t region = 0; region < frame.damage.size(); ++region) {
-        if (kept > 0) {
+        if (kept > 0 && !copiesFirst) {
           copyKept(region);
           clearBeneath(region);
         }
-        for (std::size_t at = frame.firstStep; at < frame.endStep; ++at)
-          WithGpu([&] { replay(now_.steps[at], region); });
+        const auto draw = [&](std::size_t first, std::size_t end) {
+          for (std::size_t at = frame.firstStep; at < frame.endStep; ++at) {
+            const GpuStep& step = now_.steps[at];
+            if (step.firstMark >= end) break;
+            WithGpu([&] { replay(step, region, first, end); });
+          }
+        };
+        if (const std::size_t at = pictureAt_[region]; at > 0) {
+          draw(starts_[region], at);
+          WithGpu([&] { gpu_->Copy(*screen, *upper_.picture, frame.damage[region]); });
+          // The oldest go first, lest regions that no longer change pile up.
+          constexpr std::size_t kMostPictures = 64;
+          if (upper_.regions.size() >= kMostPictures) upper_.regions.erase(upper_.regions.begin());
+          upper_.regions.push_back({frame.damage[region], upperHashes_[region]});
+          draw(at, frame.marks.size());
+        } else {
+          draw(starts_[region], frame.marks.size());
+        }
       }
     }
     gpu_ = nullptr;
+  }
+
+  // For each damaged region of the screen, the mark from which it is drawn: the first above the kept ones, or one
+  // further up when a picture of the screen as the marks beneath it leave the region was taken in an earlier frame and
+  // the kept picture and those marks have stayed the same since, as the panel beneath a label that pulses. Such a
+  // picture is taken of a region that has looked so for two frames in a row. Marks beneath a mark that changes, or
+  // that read or write depth or masks, or that a cover above cuts, are always drawn.
+  void PlanStarts(const TargetFrame& frame, std::size_t kept) {
+    starts_.assign(frame.damage.size(), kept);
+    pictureAt_.assign(frame.damage.size(), 0);
+    upperHashes_.assign(frame.damage.size(), 0);
+    // A screenshot draws every mark, and leaves the pictures as they were.
+    if (frame.target != screen.get() || frame.damage.empty() || exact_) return;
+    const bool usable = kept > 0;
+    if (!usable || (upper_.picture && (upper_.context != now_.context || upper_.picture->Size() != screen->Size())))
+      upper_.regions.clear();
+    // Where the kept picture was drawn again, what was taken above it no longer holds.
+    std::erase_if(upper_.regions, [&](const UpperRegion& taken) {
+      return std::ranges::any_of(keptDrawn_, [&](const PixelBox& box) { return Overlaps(box, taken.box); });
+    });
+    keptDrawn_.clear();
+    if (!usable) return lastCandidates_.clear();
+    candidates_.clear();
+    for (std::size_t region = 0; region < frame.damage.size(); ++region) {
+      const PixelBox within = frame.damage[region];
+      const auto taken = std::ranges::find(upper_.regions, within, &UpperRegion::box);
+      // A cut beneath a cover draws the marks beneath it only around it, which leaves them out of a picture there.
+      std::size_t end = frame.marks.size();
+      for (const TargetFrame::Cut& cut : frame.cuts[region])
+        if (cut.end > kept) end = std::min(end, std::max(cut.first, kept));
+      std::uint64_t hash = MixBox(MixAll(17, kept), within);
+      std::int64_t area = 0;
+      std::size_t stable = kept;
+      for (std::size_t index = kept; index < end; ++index) {
+        const Mark& mark = frame.marks[index];
+        if (now_.steps[mark.step].kind != GpuStep::Kind::Submit) break;
+        if (!Overlaps(mark.box, within)) continue;
+        if (!mark.matched || !IsKeepable(mark)) break;
+        const bool hidden = mark.hiddenIn >> region & 1;
+        hash = MixAll(hash, mark.hash, hidden);
+        if (!hidden) area += Area(Intersection(mark.box, within));
+        stable = index + 1;
+        if (taken != upper_.regions.end() && taken->hash == hash) starts_[region] = stable;
+      }
+      if (starts_[region] > kept) continue;
+      // Worth a picture where it spares about a layer's worth of drawing, and where the kept picture shows.
+      if (stable == kept || 2 * area < Area(within) || CoveredAbove(frame, region, kept)) continue;
+      candidates_.push_back({within, hash});
+      if (std::ranges::find(lastCandidates_, candidates_.back()) == lastCandidates_.end()) continue;
+      std::erase_if(upper_.regions, [&](const UpperRegion& other) { return Overlaps(other.box, within); });
+      if (!upper_.picture || upper_.context != now_.context || upper_.picture->Size() != screen->Size()) {
+        upper_.picture = Texture::CreateRenderTarget(screen->Width(), screen->Height(), "Regions above kept layers");
+        upper_.context = now_.context;
+      }
+      pictureAt_[region] = stable;
+      upperHashes_[region] = hash;
+    }
+    lastCandidates_.swap(candidates_);
   }
 
   // Whether a mark drawn above the kept ones gives all of the region its colour before anything reads it, so that a
@@ -1704,7 +1957,7 @@ class FramePainter {
       // picture is mended, as when a movie's key frame changes it all over, a few larger ones add few pixels and spare
       // hundreds of draws.
       constexpr std::size_t kMostRepairs = 128;
-      constexpr std::int64_t kRegionPixels = 64 * 64;  // What the draws of one more region cost, in pixels filled.
+      constexpr std::int64_t kRegionPixels = DamageGrid::kRegionPixels;
       std::vector<PixelBox> regions = repairGrid_.Areas(kMostRepairs);
       if (2 * TotalArea(regions) >= Area(WholeOf(*kept_.picture))) {
         std::vector<PixelBox> fewer = repairGrid_.Rectangles({});
@@ -1721,6 +1974,7 @@ class FramePainter {
   // later, but for what a later one of them covers there.
   void DrawKept(const TargetFrame& frame, std::size_t first, std::size_t end, PixelBox region) {
     Texture& picture = *kept_.picture;
+    keptDrawn_.push_back(region);
     keptHidden_.assign(frame.marks.size(), false);
     covers_.clear();
     for (std::size_t index = end; index-- > 0;) {
@@ -1767,19 +2021,20 @@ class FramePainter {
   // Only the marks from `first` to `end` are drawn; in no region, hidden ones too.
   static constexpr std::size_t kAnyRegion = std::numeric_limits<std::size_t>::max();
 
-  // The step's marks within the region, those that a cover hides in part only around it.
-  void DrawCut(const GpuStep& step, const TargetFrame& frame, std::size_t region, std::size_t kept) {
+  // The step's marks from `first` to `end` within the region, those that a cover hides in part only around it.
+  void DrawCut(const GpuStep& step, const TargetFrame& frame, std::size_t region, std::size_t kept, std::size_t end) {
     const PixelBox within = frame.damage[region];
-    const std::size_t stepEnd = step.firstMark + now_.lists[step.list].Pieces().size();
+    const std::size_t stepEnd = std::min(step.firstMark + now_.lists[step.list].Pieces().size(), end);
+    if (stepEnd <= kept) return;
     std::size_t at = std::max<std::size_t>(step.firstMark, kept);
     for (const TargetFrame::Cut& cut : frame.cuts[region]) {
       if (cut.end <= at) continue;
       if (cut.first >= stepEnd) break;
       if (cut.first > at) DrawPieces(step, *step.target, frame, within, {}, region, at, cut.first);
       at = std::max(at, cut.first);
-      const std::size_t end = std::min(cut.end, stepEnd);
-      DrawPieces(step, *step.target, frame, within, cut.boxes, region, at, end);
-      at = end;
+      const std::size_t cutEnd = std::min(cut.end, stepEnd);
+      DrawPieces(step, *step.target, frame, within, cut.boxes, region, at, cutEnd);
+      at = cutEnd;
     }
     if (at < stepEnd) DrawPieces(step, *step.target, frame, within, {}, region, at, stepEnd);
   }
@@ -2019,6 +2274,24 @@ class FramePainter {
     int context = 0;
   } kept_;
   std::vector<Mark> keptBefore_, keptNow_;  // The kept marks and this frame's leading ones, as they pair.
+  std::vector<PixelBox> keptDrawn_;         // Where the kept picture was drawn since the regions were planned.
+  // Pictures of damaged regions of the screen as the marks above the kept ones leave them, up to one that changes,
+  // each known by its box and the hash of the kept ones' number and of those marks.
+  struct UpperRegion {
+    PixelBox box;
+    std::uint64_t hash = 0;
+    bool operator==(const UpperRegion&) const = default;
+  };
+  struct {
+    TexturePtr picture;
+    std::vector<UpperRegion> regions;
+    int context = 0;
+  } upper_;
+  std::vector<UpperRegion> candidates_, lastCandidates_;  // Regions worth a picture, this frame and the last.
+  // For each damaged region: the mark from which it is drawn, the one beneath which a picture of it is taken (0 for
+  // none), and that picture's hash.
+  std::vector<std::size_t> starts_, pictureAt_;
+  std::vector<std::uint64_t> upperHashes_;
   std::vector<PixelBox> repairs_, mendable_, repairCovers_, changed_;
   std::vector<std::uint64_t> lastPairings_, lastRevisions_;  // Of the leading marks of the last frame drawn.
   DamageGrid repairGrid_;
@@ -2035,7 +2308,7 @@ class FramePainter {
     bool indexed = false;
     std::unordered_map<std::uint64_t, std::uint32_t> byHash;
   } reuse_;
-  std::vector<PixelBox> covers_, sharedCovers_, byArea_, blurs_, parts_, left_;
+  std::vector<PixelBox> covers_, sharedCovers_, byArea_, blurs_, spans_, parts_, left_;
   std::vector<Texture::TexelBox> texels_;
   std::vector<bool> keptHidden_;  // Of the marks that DrawKept draws.
   std::vector<PixelBox> keptAround_;

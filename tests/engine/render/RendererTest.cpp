@@ -482,7 +482,7 @@ TEST_F(RendererTest, RegionsThatOverlapStartFromTheKeptLayersInTurn) {
 }
 
 // A piece drawn again in several regions goes in one call where the box around them holds nothing else of it, and in
-// one call for each where it would.
+// one call for each where it would; and not where it would then be drawn before what lies beneath it in a region.
 TEST_F(RendererTest, APieceInSeveralRegionsIsDrawnOnceWhereTheBoxAroundThemHoldsNoMoreOfIt) {
   Screen::SetSize(256, 64);
   // One picture a call, so that the pieces' pictures do not share calls.
@@ -496,6 +496,8 @@ TEST_F(RendererTest, APieceInSeveralRegionsIsDrawnOnceWhereTheBoxAroundThemHolds
     const float shade = 0.3f + 0.1f * static_cast<float>((frame + 20) % 5);
     for (const auto& [column, row] : tiles)
       Fill(list, {16.0f * column + 2, 16.0f * row + 2, 12, 12}, {.tint = {shade, 0.5f, 1 - shade, 0.6f}});
+    // Later, beneath the strip in the upper region alone: the same picture, from another level.
+    if (frame >= 2) Fill(list, {36, 18, 8, 8}, {.texture = picture.get(), .tint = {1, 0.5f, 0.5f, 0.8f}});
     // Within the two regions; then over all of the screen, the box around them too.
     Fill(list, {34, 4, 12, 24}, {.texture = picture.get(), .tint = {1, 1, 1, 0.6f}});
     Fill(list, {0, 0, 256, 64}, {.texture = glass.get(), .tint = {1, 1, 1, 0.5f}});
@@ -503,8 +505,74 @@ TEST_F(RendererTest, APieceInSeveralRegionsIsDrawnOnceWhereTheBoxAroundThemHolds
   for (frame = -12; frame < 4; ++frame) {
     ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
     if (frame < 0) continue;
-    // The squares and the glass in a call for each region, the strip in one for both.
-    EXPECT_EQ(Renderer::Stats().drawCalls, 5) << frame;
+    // The squares and the glass in a call for each region, the strip in one for both; then the strip apart again.
+    EXPECT_EQ(Renderer::Stats().drawCalls, frame < 2 ? 5 : 7) << frame;
+    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
+  }
+}
+
+// The rows of a moving figure's outline are drawn as one region, with one call for its parts, and a figure far off as
+// another; but no region reaches into a blur that nothing beneath it changed, which reads all of its box.
+TEST_F(RendererTest, CloseChangesAreDrawnAsOneRegionAndFarOnesApart) {
+  Screen::SetSize(256, 96);
+  Build(R"(<Node>
+    <Camera pos="0 0 -10" orthographic-size="1" viewport="0.4375 0 0.1875 1" blur="1"/>
+    <MeshRenderer mesh="quad" color="#FF8000" scale="0.5"/>
+  </Node>)");
+  const auto [picture, glass] = PictureAndGlass();
+  int frame = 0;
+  Sketch sketch([&](DrawList& list) {
+    const float step = 0.5f * static_cast<float>(frame % 6);
+    Fill(list, {0, 0, 112, 96}, {.texture = picture.get()});
+    Fill(list, {160, 0, 96, 96}, {.texture = picture.get()});
+    // Rows of different widths, which the tiles of the damage give as several rectangles.
+    for (const Rect part : {Rect{20, 6, 12, 20}, Rect{6, 22, 40, 14}, Rect{14, 40, 24, 30}, Rect{26, 66, 8, 20}})
+      Fill(list, {part.x + step, part.y, part.width, part.height}, {.texture = glass.get(), .tint = {1, 0.6f, 0.2f}});
+    if (frame >= 12) Fill(list, {200 + step, 30, 30, 30}, {.texture = glass.get(), .tint = {0.2f, 0.6f, 1}});
+    // A bar across the blur, which a picture above it hides but for its ends: one piece spans their regions.
+    if (frame >= 18) {
+      Fill(list, {66 + step, 70, 140, 6}, {.tint = {0, 1, 0, 0.5f}});
+      Fill(list, {108, 60, 56, 24}, {.texture = picture.get()});
+    }
+  });
+  for (frame = 0; frame < 24; ++frame) {
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    const int calls = Renderer::Stats().drawCalls;
+    // The picture beneath, and the figure's parts in two runs: its rows as four regions would take three times as many.
+    if (frame > 0 && frame < 12) EXPECT_LE(calls, 3) << frame;
+    if (frame > 12 && frame < 18) {
+      EXPECT_LE(calls, 5) << frame;
+      EXPECT_LT(Renderer::Stats().paintedShare, 0.5) << "the far figure is a region of its own, frame " << frame;
+    }
+    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
+  }
+}
+
+// A label that pulses on a panel, above a piece that moves elsewhere: its region starts from a picture of the panel as
+// it lies over the kept layers, taken once the two have looked so for two frames in a row, and not when the panel
+// changes, the kept layers change beneath it, or the moving piece passes beneath it.
+TEST_F(RendererTest, ARegionStartsFromAPictureOfWhatStaysTheSameBeneathWhatChangesInIt) {
+  const auto [picture, glass] = PictureAndGlass();
+  int frame = 0;
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {0, 0, 64, 64}, {.texture = picture.get()});
+    const bool mended = frame == 16 || frame == 17;
+    Fill(list, {frame == 16 ? 35.0f : 34.0f, 44, 6, 6},
+         {.texture = glass.get(), .tint = {1, 1, 1, mended ? 0.4f : 0.9f}});
+    Fill(list, {0, 0, 64, 64}, {.tint = {0, 0, 0, 0.3f}});
+    const bool beneath = frame == 23;
+    Fill(list, {beneath ? 40.5f : 2.5f + 3 * (frame % 10), beneath ? 38.0f : 4.0f, 9, 9},
+         {.texture = glass.get(), .tint = {1, 0.5f, 0}});
+    Fill(list, {16, 32, 48, 32}, {.texture = picture.get(), .tint = {0.5f, 0.5f, 1, frame >= 20 ? 0.5f : 0.8f}});
+    Fill(list, {32, 40, 20, 10},
+         {.texture = glass.get(), .tint = {1, 1, 1, 0.3f + 0.1f * static_cast<float>(frame % 6)}});
+  });
+  for (frame = 0; frame < 32; ++frame) {
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    // The moving piece and the label alone, each in its region, but after a change beneath the label: in the kept
+    // layers at 16 to 18, of the panel at 20 (a picture is taken again two frames later), the moving piece at 23.
+    const bool fromPicture = (frame >= 8 && frame <= 15) || frame == 19 || frame >= 24;
+    if (fromPicture) EXPECT_EQ(Renderer::Stats().drawCalls, 2) << frame;
     EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
   }
 }
@@ -695,6 +763,59 @@ TEST_F(RendererTest, APartIsDrawnOnlyInTheBandsOfRowsThatShowItsShape) {
     EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw)) << "frame " << frame;
     // The boxes of the two smaller parts, where they were and where they are, alone hold more.
     if (frame > 0 && Gpu::Get().IsSoftware()) EXPECT_LT(Renderer::Stats().paintedShare, 0.55) << frame;
+  }
+  Renderer::Screenshot();
+  EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw));
+}
+
+// The opaque middle of a part, as a coat's, hides what lies beneath it while the part sways, turned or slanted by a
+// little: a badge wholly beneath it is not drawn, and what lies partly beneath it is drawn only around it. Sampled
+// finer and coarser than its texels, by a rasteriser held to one level or choosing, moving by fractions of a pixel,
+// each frame shows what drawing every piece whole shows, the faint rim around the opaque middle too.
+TEST_F(RendererTest, TheOpaqueMiddleOfATurnedPartHidesWhatLiesBeneathIt) {
+  Screen::SetSize(256, 256);
+  constexpr int kSide = 256;
+  std::vector<std::uint8_t> pixels(kSide * kSide * 4, 0);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      // Opaque within whole blocks of texels, with a faint rim right beside them.
+      const bool opaque = x >= 32 && x < 224 && y >= 24 && y < 216;
+      const bool rim = x >= 24 && x < 232 && y >= 16 && y < 224;
+      if (!rim) continue;
+      std::uint8_t* pixel = &pixels[(y * kSide + x) * 4];
+      for (int channel = 0; channel < 3; ++channel)
+        pixel[channel] = static_cast<std::uint8_t>(x * 5 + y * 13 + channel * 80);
+      pixel[3] = opaque ? 255 : static_cast<std::uint8_t>(30 + (x + 2 * y) % 5 * 40);
+    }
+  }
+  const auto coat = Texture::FromPixels(kSide, kSide, pixels);
+  const auto badge = Texture::FromPixels(1, 1, {250, 20, 200, 255});
+  const auto [picture, glass] = PictureAndGlass();
+  const Mat4 slant = {1, 0, 0, 0, 0.5f, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  int frame = 0;
+  const auto draw = [&](DrawList& list) {
+    Fill(list, {0, 0, 256, 256}, {.texture = picture.get()});
+    const float moved = 0.31f * static_cast<float>(frame);
+    Fill(list, {moved, 0, 256, 256}, {.texture = glass.get()});
+    const Mat4 swaying = Placed(60 + moved, 20 + 0.5f * moved, 0.06f + 0.03f * frame, 1 / 1.5f);
+    list.AddRect({110, 110, 30, 30}, {0, 0, 1, 1}, swaying, {.texture = badge.get()});
+    list.AddRect({0, 0, kSide, kSide}, {0, 0, 1, 1}, swaying, {.texture = coat.get()});
+    // Upright and small enough to be sampled from a smaller level, which mixes in the rim from further off; and a
+    // tall strip of its opaque middle, magnified, turned and slanted, whose corners leave out much of its box.
+    list.AddRect({0, 0, kSide, kSide}, {0, 0, 1, 1}, Placed(140, 130 + moved, 0, 1 / 2.2f), {.texture = coat.get()});
+    list.AddRect({0, 0, 60, 180}, {40.0f / kSide, 46.0f / kSide, 60.0f / kSide, 180.0f / kSide},
+                 Placed(40 - moved, 40, -0.2f + 0.01f * frame, 1.05f) * slant, {.texture = coat.get()});
+    Fill(list, {0, 60, 256, 30}, {.texture = glass.get(), .tint = {1, 1, 1, 0.6f}});
+  };
+  Sketch sketch(draw);
+  for (const int textures : {1, DrawList::kMaxTextures}) {
+    Gpu::Get().SetTexturesPerCall(textures);
+    Renderer::RedrawWhole(false);
+    for (frame = 0; frame <= 6; ++frame) {
+      ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+      EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw)) << textures << " frame " << frame;
+      EXPECT_NE(badge->LastSeen(), Renderer::FrameNumber()) << textures << " frame " << frame;
+    }
   }
   Renderer::Screenshot();
   EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw));
