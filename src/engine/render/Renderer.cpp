@@ -1647,9 +1647,13 @@ class FramePainter {
       const TargetFrame& frame = now_.targets[index];
       // The screen's first marks may come from the kept picture of them.
       const std::size_t kept = frame.target == screen.get() && !frame.damage.empty() ? KeepLayers(frame) : 0;
+      // Regions where the marks above the kept ones stay the same up to one that changes may start from a picture of
+      // them.
+      PlanStarts(frame, kept);
       const auto copyKept = [&](std::size_t region) {
         WithGpu([&] {
-          if (!CoveredAbove(frame, region, kept)) gpu_->Copy(*kept_.picture, *screen, frame.damage[region]);
+          if (CoveredAbove(frame, region, starts_[region])) return;
+          gpu_->Copy(starts_[region] > kept ? *upper_.picture : *kept_.picture, *screen, frame.damage[region]);
         });
       };
       // What follows the marks that could be kept may read the stencil or depth, which their clear would reset. The
@@ -1669,29 +1673,101 @@ class FramePainter {
           copyKept(region);
           clearBeneath(region);
         }
-        for (std::size_t at = frame.firstStep; at < frame.endStep; ++at) {
-          const GpuStep& step = now_.steps[at];
-          WithGpu([&] {
-            switch (step.kind) {
-              case GpuStep::Kind::Clear:
-                if (const PixelBox box = Intersection(step.box, frame.damage[region]);
-                    !IsEmpty(box) && step.firstMark >= kept)
-                  gpu_->Clear(*step.target, box, step.color ? &*step.color : nullptr, step.depth);
-                break;
-              case GpuStep::Kind::Blur:
-                // The region holds the whole box, or none of it.
-                if (Overlaps(step.box, frame.damage[region]))
-                  gpu_->Blur(*step.source, step.sourceBox, *step.target, step.box, step.settings);
-                break;
-              case GpuStep::Kind::Submit:
-                DrawCut(step, frame, region, kept);
-                break;
-            }
-          });
+        const auto draw = [&](std::size_t first, std::size_t end) {
+          for (std::size_t at = frame.firstStep; at < frame.endStep; ++at) {
+            const GpuStep& step = now_.steps[at];
+            if (step.firstMark >= end) break;
+            WithGpu([&] {
+              switch (step.kind) {
+                case GpuStep::Kind::Clear:
+                  if (const PixelBox box = Intersection(step.box, frame.damage[region]);
+                      !IsEmpty(box) && step.firstMark >= first)
+                    gpu_->Clear(*step.target, box, step.color ? &*step.color : nullptr, step.depth);
+                  break;
+                case GpuStep::Kind::Blur:
+                  // The region holds the whole box, or none of it.
+                  if (Overlaps(step.box, frame.damage[region]) && step.firstMark >= first)
+                    gpu_->Blur(*step.source, step.sourceBox, *step.target, step.box, step.settings);
+                  break;
+                case GpuStep::Kind::Submit:
+                  DrawCut(step, frame, region, first, end);
+                  break;
+              }
+            });
+          }
+        };
+        if (const std::size_t at = pictureAt_[region]; at > 0) {
+          draw(starts_[region], at);
+          WithGpu([&] { gpu_->Copy(*screen, *upper_.picture, frame.damage[region]); });
+          // The oldest go first, lest regions that no longer change pile up.
+          constexpr std::size_t kMostPictures = 64;
+          if (upper_.regions.size() >= kMostPictures) upper_.regions.erase(upper_.regions.begin());
+          upper_.regions.push_back({frame.damage[region], upperHashes_[region]});
+          draw(at, frame.marks.size());
+        } else {
+          draw(starts_[region], frame.marks.size());
         }
       }
     }
     gpu_ = nullptr;
+  }
+
+  // For each damaged region of the screen, the mark from which it is drawn: the first above the kept ones, or one
+  // further up when a picture of the screen as the marks beneath it leave the region was taken in an earlier frame and
+  // the kept picture and those marks have stayed the same since, as the panel beneath a label that pulses. Such a
+  // picture is taken of a region that has looked so for two frames in a row. Marks beneath a mark that changes, or
+  // that read or write depth or masks, or that a cover above cuts, are always drawn.
+  void PlanStarts(const TargetFrame& frame, std::size_t kept) {
+    starts_.assign(frame.damage.size(), kept);
+    pictureAt_.assign(frame.damage.size(), 0);
+    upperHashes_.assign(frame.damage.size(), 0);
+    // A screenshot draws every mark, and leaves the pictures as they were.
+    if (frame.target != screen.get() || frame.damage.empty() || exact_) return;
+    const bool usable = kept > 0;
+    if (!usable || (upper_.picture && (upper_.context != now_.context || upper_.picture->Size() != screen->Size())))
+      upper_.regions.clear();
+    // Where the kept picture was drawn again, what was taken above it no longer holds.
+    std::erase_if(upper_.regions, [&](const UpperRegion& taken) {
+      return std::ranges::any_of(keptDrawn_, [&](const PixelBox& box) { return Overlaps(box, taken.box); });
+    });
+    keptDrawn_.clear();
+    if (!usable) return lastCandidates_.clear();
+    candidates_.clear();
+    for (std::size_t region = 0; region < frame.damage.size(); ++region) {
+      const PixelBox within = frame.damage[region];
+      const auto taken = std::ranges::find(upper_.regions, within, &UpperRegion::box);
+      // A cut beneath a cover draws the marks beneath it only around it, which leaves them out of a picture there.
+      std::size_t end = frame.marks.size();
+      for (const TargetFrame::Cut& cut : frame.cuts[region])
+        if (cut.end > kept) end = std::min(end, std::max(cut.first, kept));
+      std::uint64_t hash = MixBox(MixAll(17, kept), within);
+      std::int64_t area = 0;
+      std::size_t stable = kept;
+      for (std::size_t index = kept; index < end; ++index) {
+        const Mark& mark = frame.marks[index];
+        if (now_.steps[mark.step].kind != GpuStep::Kind::Submit) break;
+        if (!Overlaps(mark.box, within)) continue;
+        if (!mark.matched || !IsKeepable(mark)) break;
+        const bool hidden = mark.hiddenIn >> region & 1;
+        hash = MixAll(hash, mark.hash, hidden);
+        if (!hidden) area += Area(Intersection(mark.box, within));
+        stable = index + 1;
+        if (taken != upper_.regions.end() && taken->hash == hash) starts_[region] = stable;
+      }
+      if (starts_[region] > kept) continue;
+      // Worth a picture where it spares about a layer's worth of drawing, and where the kept picture shows.
+      if (stable == kept || 2 * area < Area(within) || CoveredAbove(frame, region, kept)) continue;
+      candidates_.push_back({within, hash});
+      if (std::ranges::find(lastCandidates_, candidates_.back()) == lastCandidates_.end()) continue;
+      std::erase_if(upper_.regions, [&](const UpperRegion& other) { return Overlaps(other.box, within); });
+      if (!upper_.picture || upper_.context != now_.context || upper_.picture->Size() != screen->Size()) {
+        upper_.picture = Texture::CreateRenderTarget(screen->Width(), screen->Height(), "Regions above kept layers");
+        upper_.context = now_.context;
+      }
+      pictureAt_[region] = stable;
+      upperHashes_[region] = hash;
+    }
+    lastCandidates_.swap(candidates_);
   }
 
   // Whether a mark drawn above the kept ones gives all of the region its colour before anything reads it, so that a
@@ -1875,16 +1951,107 @@ class FramePainter {
     return true;
   }
 
+  // The part of the box outside which a movie's blended frame samples only wholly transparent texels, and so leaves
+  // the pixels as they are: a movie of a few motes over the rest shows them in a small part of most of the areas where
+  // a movie beneath it is mended. Known of an upright quad that maps its picture flat onto the screen; else the box.
+  // A picture is cut to what it shows when it is marked.
+  PixelBox ShownWithin(const Mark& mark, PixelBox box) const {
+    const GpuStep& step = now_.steps[mark.step];
+    if (step.kind != GpuStep::Kind::Submit || step.testDepth || mark.solid || !Overlaps(mark.box, box)) return box;
+    const DrawList& list = now_.lists[step.list];
+    const DrawList::Piece& piece = list.Pieces()[mark.piece];
+    const DrawList::State& state = list.Batches()[piece.batch].state;
+    const Texture* texture = PieceTexture(list, piece);
+    if (!texture || texture->GetKind() != Texture::Kind::Stream || state.material || state.blend == BlendMode::Opaque ||
+        state.stencil != DrawList::Stencil::Test || texture->Wrap() != TextureWrap::Clamp || piece.vertexCount != 4 ||
+        piece.indexCount != 6)
+      return box;
+    // A stream's texels are of straight alpha, which the shader multiplies in, so a clear one gives nothing.
+    const DrawList::PackedVertex* vertices = &list.Vertices()[piece.firstVertex];
+    if (!vertices[0].straightAlpha) return box;
+    const PixelBox view = list.Viewport();
+    const Vec2 size(view.right - view.left, view.top - view.bottom);
+    std::array<Vec2, 4> corners, uvs;
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+      const DrawList::PackedVertex& vertex = vertices[corner];
+      const glm::vec4 clip = list.ViewProjection() * glm::vec4(vertex.x, vertex.y, vertex.z, 1);
+      if (clip.w != 1) return box;
+      corners[corner] = Vec2(view.left, view.bottom) + (Vec2(clip) + 1.0f) * 0.5f * size;
+      uvs[corner] = Vec2(vertex.u, vertex.v);
+      low = glm::min(low, corners[corner]);
+      high = glm::max(high, corners[corner]);
+    }
+    if (!(high.x > low.x && high.y > low.y)) return box;
+    // Each texture coordinate follows one axis of the screen alone.
+    Vec2 uvLow, uvHigh;
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+      const bool left = corners[corner].x == low.x, bottom = corners[corner].y == low.y;
+      if ((!left && corners[corner].x != high.x) || (!bottom && corners[corner].y != high.y)) return box;
+      for (std::size_t other = 0; other < corner; ++other) {
+        if ((corners[other].x == corners[corner].x) != (uvs[other].x == uvs[corner].x) ||
+            (corners[other].y == corners[corner].y) != (uvs[other].y == uvs[corner].y))
+          return box;
+      }
+      (left ? uvLow : uvHigh).x = uvs[corner].x;
+      (bottom ? uvLow : uvHigh).y = uvs[corner].y;
+    }
+    if (uvLow.x == uvHigh.x || uvLow.y == uvHigh.y) return box;
+    const PixelBox drawn =
+        Intersection(box, {static_cast<int>(std::floor(low.x)), static_cast<int>(std::floor(low.y)),
+                           static_cast<int>(std::ceil(high.x)), static_cast<int>(std::ceil(high.y))});
+    if (IsEmpty(drawn)) return {};
+    // Texels along each axis, their rows from the top as texture coordinates run from the bottom.
+    const Vec2 texels = texture->Size();
+    const auto toTexel = [&](float pixel, int axis) {
+      const float at =
+          (uvLow[axis] + (pixel - low[axis]) / (high[axis] - low[axis]) * (uvHigh[axis] - uvLow[axis])) * texels[axis];
+      return axis == 0 ? at : texels.y - at;
+    };
+    const auto toPixel = [&](float texel, int axis) {
+      const float at = axis == 0 ? texel : texels.y - texel;
+      return low[axis] + (at / texels[axis] - uvLow[axis]) / (uvHigh[axis] - uvLow[axis]) * (high[axis] - low[axis]);
+    };
+    // The texels that the pixels sample, with those beside them that a filter reads, and one more for rounding.
+    const float x0 = toTexel(static_cast<float>(drawn.left), 0), x1 = toTexel(static_cast<float>(drawn.right), 0);
+    const float y0 = toTexel(static_cast<float>(drawn.bottom), 1), y1 = toTexel(static_cast<float>(drawn.top), 1);
+    const Texture::TexelBox shown = texture->ShownBoundsWithin(
+        {static_cast<int>(std::floor(std::min(x0, x1))) - 2, static_cast<int>(std::floor(std::min(y0, y1))) - 2,
+         static_cast<int>(std::ceil(std::max(x0, x1))) + 2, static_cast<int>(std::ceil(std::max(y0, y1))) + 2});
+    if (shown.right <= shown.left || shown.bottom <= shown.top) return {};
+    // And back: the pixels whose samples reach those texels.
+    const float left = toPixel(static_cast<float>(shown.left - 2), 0),
+                right = toPixel(static_cast<float>(shown.right + 2), 0);
+    const float top = toPixel(static_cast<float>(shown.top - 2), 1),
+                bottom = toPixel(static_cast<float>(shown.bottom + 2), 1);
+    return Intersection(drawn, {static_cast<int>(std::floor(std::min(left, right))) - 1,
+                                static_cast<int>(std::floor(std::min(top, bottom))) - 1,
+                                static_cast<int>(std::ceil(std::max(left, right))) + 1,
+                                static_cast<int>(std::ceil(std::max(top, bottom))) + 1});
+  }
+
   // Draws the screen's marks from `first` to `end` into the kept picture, within the region and whatever covers them
   // later, but for what a later one of them covers there.
   void DrawKept(const TargetFrame& frame, std::size_t first, std::size_t end, PixelBox region) {
     Texture& picture = *kept_.picture;
+    keptDrawn_.push_back(region);
     keptHidden_.assign(frame.marks.size(), false);
     covers_.clear();
     for (std::size_t index = end; index-- > 0;) {
       const Mark& mark = frame.marks[index];
       keptHidden_[index] = Within(covers_, Intersection(mark.box, region));
       if (const PixelBox cover = Intersection(mark.cover, region); !IsEmpty(cover)) Keep(covers_, cover);
+    }
+    // What shows only in part of the region is drawn only there.
+    narrowed_.clear();
+    for (std::size_t index = first; index < end; ++index) {
+      if (keptHidden_[index]) continue;
+      const PixelBox shown = ShownWithin(frame.marks[index], region);
+      if (IsEmpty(shown)) {
+        keptHidden_[index] = true;
+      } else if (shown != region) {
+        narrowed_.emplace_back(index, shown);
+      }
     }
     // What lies beneath the cover that hides most of it, such as a sky beneath the opaque part of the land, is drawn
     // only around it. The kept marks give only colours, so the cover alone decides its pixels.
@@ -1915,7 +2082,15 @@ class FramePainter {
       if (step.kind != GpuStep::Kind::Submit) continue;
       if (cut > first && !keptAround_.empty())
         DrawPieces(step, picture, frame, region, keptAround_, kAnyRegion, first, cut);
-      DrawPieces(step, picture, frame, region, {}, kAnyRegion, cut, end);
+      std::size_t from = std::max<std::size_t>(cut, step.firstMark);
+      const std::size_t stepEnd = std::min(end, step.firstMark + now_.lists[step.list].Pieces().size());
+      for (const auto& [index, shown] : narrowed_) {
+        if (index < from || index >= stepEnd) continue;
+        DrawPieces(step, picture, frame, region, {}, kAnyRegion, from, index);
+        DrawPieces(step, picture, frame, region, {&shown, 1}, kAnyRegion, index, index + 1);
+        from = index + 1;
+      }
+      DrawPieces(step, picture, frame, region, {}, kAnyRegion, from, end);
     }
   }
 
@@ -1925,19 +2100,20 @@ class FramePainter {
   // Only the marks from `first` to `end` are drawn; in no region, hidden ones too.
   static constexpr std::size_t kAnyRegion = std::numeric_limits<std::size_t>::max();
 
-  // The step's marks within the region, those that a cover hides in part only around it.
-  void DrawCut(const GpuStep& step, const TargetFrame& frame, std::size_t region, std::size_t kept) {
+  // The step's marks from `first` to `end` within the region, those that a cover hides in part only around it.
+  void DrawCut(const GpuStep& step, const TargetFrame& frame, std::size_t region, std::size_t kept, std::size_t end) {
     const PixelBox within = frame.damage[region];
-    const std::size_t stepEnd = step.firstMark + now_.lists[step.list].Pieces().size();
+    const std::size_t stepEnd = std::min(step.firstMark + now_.lists[step.list].Pieces().size(), end);
+    if (stepEnd <= kept) return;
     std::size_t at = std::max<std::size_t>(step.firstMark, kept);
     for (const TargetFrame::Cut& cut : frame.cuts[region]) {
       if (cut.end <= at) continue;
       if (cut.first >= stepEnd) break;
       if (cut.first > at) DrawPieces(step, *step.target, frame, within, {}, region, at, cut.first);
       at = std::max(at, cut.first);
-      const std::size_t end = std::min(cut.end, stepEnd);
-      DrawPieces(step, *step.target, frame, within, cut.boxes, region, at, end);
-      at = end;
+      const std::size_t cutEnd = std::min(cut.end, stepEnd);
+      DrawPieces(step, *step.target, frame, within, cut.boxes, region, at, cutEnd);
+      at = cutEnd;
     }
     if (at < stepEnd) DrawPieces(step, *step.target, frame, within, {}, region, at, stepEnd);
   }
@@ -2113,6 +2289,24 @@ class FramePainter {
     int context = 0;
   } kept_;
   std::vector<Mark> keptBefore_, keptNow_;  // The kept marks and this frame's leading ones, as they pair.
+  std::vector<PixelBox> keptDrawn_;         // Where the kept picture was drawn since the regions were planned.
+  // Pictures of damaged regions of the screen as the marks above the kept ones leave them, up to one that changes,
+  // each known by its box and the hash of the kept ones' number and of those marks.
+  struct UpperRegion {
+    PixelBox box;
+    std::uint64_t hash = 0;
+    bool operator==(const UpperRegion&) const = default;
+  };
+  struct {
+    TexturePtr picture;
+    std::vector<UpperRegion> regions;
+    int context = 0;
+  } upper_;
+  std::vector<UpperRegion> candidates_, lastCandidates_;  // Regions worth a picture, this frame and the last.
+  // For each damaged region: the mark from which it is drawn, the one beneath which a picture of it is taken (0 for
+  // none), and that picture's hash.
+  std::vector<std::size_t> starts_, pictureAt_;
+  std::vector<std::uint64_t> upperHashes_;
   std::vector<PixelBox> repairs_, mendable_, repairCovers_, changed_;
   std::vector<std::uint64_t> lastPairings_, lastRevisions_;  // Of the leading marks of the last frame drawn.
   DamageGrid repairGrid_;
@@ -2131,7 +2325,8 @@ class FramePainter {
   } reuse_;
   std::vector<PixelBox> covers_, sharedCovers_, byArea_, blurs_, spans_, parts_, left_;
   std::vector<Texture::TexelBox> texels_;
-  std::vector<bool> keptHidden_;  // Of the marks that DrawKept draws.
+  std::vector<bool> keptHidden_;                            // Of the marks that DrawKept draws.
+  std::vector<std::pair<std::size_t, PixelBox>> narrowed_;  // Those of them that show in only part of its region.
   std::vector<PixelBox> keptAround_;
   std::vector<std::uint32_t> indices_;
   std::vector<DrawList::Batch> batches_;
