@@ -1552,8 +1552,11 @@ class FramePainter {
     // A screenshot draws every mark, and leaves the pictures as they were.
     if (frame.target != screen.get() || frame.damage.empty() || exact_) return;
     const bool usable = kept > 0;
-    if (!usable || (upper_.picture && (upper_.context != now_.context || upper_.picture->Size() != screen->Size())))
+    // What was taken holds over the kept picture it was taken over, and in the context that drew it.
+    if (!usable || upper_.over != kept_.picture.get() ||
+        (upper_.picture && (upper_.context != now_.context || upper_.picture->Size() != screen->Size())))
       upper_.regions.clear();
+    upper_.over = kept_.picture.get();
     // Where the kept picture was drawn again, what was taken above it no longer holds.
     std::erase_if(upper_.regions, [&](const UpperRegion& taken) {
       return std::ranges::any_of(keptDrawn_, [&](const PixelBox& box) { return Overlaps(box, taken.box); });
@@ -2031,6 +2034,7 @@ class FramePainter {
     TexturePtr picture;
     std::vector<UpperRegion> regions;
     int context = 0;
+    const Texture* over = nullptr;
   } upper_;
   std::vector<UpperRegion> candidates_, lastCandidates_;  // Regions worth a picture, this frame and the last.
   // For each damaged region: the mark from which it is drawn, the one beneath which a picture of it is taken (0 for
