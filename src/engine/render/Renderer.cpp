@@ -1585,6 +1585,11 @@ class FramePainter {
       // Regions where the marks above the kept ones stay the same up to one that changes may start from a picture of
       // them.
       PlanStarts(frame, kept);
+      for (std::size_t region = 0; region < frame.damage.size(); ++region) {
+        if (pictureAt_[region] == 0) continue;
+        WithGpu([&] { TakeUpper(frame, region, kept, pictureAt_[region]); });
+        starts_[region] = pictureAt_[region];
+      }
       const auto copyKept = [&](std::size_t region) {
         WithGpu([&] {
           if (CoveredAbove(frame, region, starts_[region])) return;
@@ -1608,39 +1613,25 @@ class FramePainter {
           copyKept(region);
           clearBeneath(region);
         }
-        const auto draw = [&](std::size_t first, std::size_t end) {
-          for (std::size_t at = frame.firstStep; at < frame.endStep; ++at) {
-            const GpuStep& step = now_.steps[at];
-            if (step.firstMark >= end) break;
-            WithGpu([&] {
-              switch (step.kind) {
-                case GpuStep::Kind::Clear:
-                  if (const PixelBox box = Intersection(step.box, frame.damage[region]);
-                      !IsEmpty(box) && step.firstMark >= first)
-                    gpu_->Clear(*step.target, box, step.color ? &*step.color : nullptr, step.depth);
-                  break;
-                case GpuStep::Kind::Blur:
-                  // The region holds the whole box, or none of it.
-                  if (Overlaps(step.box, frame.damage[region]) && step.firstMark >= first)
-                    gpu_->Blur(*step.source, step.sourceBox, *step.target, step.box, step.settings);
-                  break;
-                case GpuStep::Kind::Submit:
-                  DrawCut(step, frame, region, first, end);
-                  break;
-              }
-            });
-          }
-        };
-        if (const std::size_t at = pictureAt_[region]; at > 0) {
-          draw(starts_[region], at);
-          WithGpu([&] { gpu_->Copy(*screen, *upper_.picture, frame.damage[region]); });
-          // The oldest go first, lest regions that no longer change pile up.
-          constexpr std::size_t kMostPictures = 64;
-          if (upper_.regions.size() >= kMostPictures) upper_.regions.erase(upper_.regions.begin());
-          upper_.regions.push_back({frame.damage[region], upperHashes_[region]});
-          draw(at, frame.marks.size());
-        } else {
-          draw(starts_[region], frame.marks.size());
+        for (std::size_t at = frame.firstStep; at < frame.endStep; ++at) {
+          const GpuStep& step = now_.steps[at];
+          WithGpu([&] {
+            switch (step.kind) {
+              case GpuStep::Kind::Clear:
+                if (const PixelBox box = Intersection(step.box, frame.damage[region]);
+                    !IsEmpty(box) && step.firstMark >= starts_[region])
+                  gpu_->Clear(*step.target, box, step.color ? &*step.color : nullptr, step.depth);
+                break;
+              case GpuStep::Kind::Blur:
+                // The region holds the whole box, or none of it.
+                if (Overlaps(step.box, frame.damage[region]))
+                  gpu_->Blur(*step.source, step.sourceBox, *step.target, step.box, step.settings);
+                break;
+              case GpuStep::Kind::Submit:
+                DrawCut(step, frame, region, starts_[region]);
+                break;
+            }
+          });
         }
       }
     }
@@ -1706,6 +1697,25 @@ class FramePainter {
       upperHashes_[region] = hash;
     }
     lastCandidates_.swap(candidates_);
+  }
+
+  // Draws the picture of the region as the marks from the kept ones to `end` leave it, over the kept picture, as the
+  // screen would be drawn there.
+  void TakeUpper(const TargetFrame& frame, std::size_t region, std::size_t kept, std::size_t end) {
+    const PixelBox within = frame.damage[region];
+    gpu_->Copy(*kept_.picture, *upper_.picture, within);
+    for (std::size_t at = frame.firstStep; at < frame.endStep; ++at) {
+      const GpuStep& step = now_.steps[at];
+      if (step.firstMark >= end) break;
+      if (step.kind != GpuStep::Kind::Submit) continue;
+      const std::size_t first = std::max<std::size_t>(step.firstMark, kept);
+      const std::size_t stepEnd = std::min(step.firstMark + now_.lists[step.list].Pieces().size(), end);
+      if (first < stepEnd) DrawPieces(step, *upper_.picture, frame, within, {}, region, first, stepEnd);
+    }
+    // The oldest go first, lest regions that no longer change pile up.
+    constexpr std::size_t kMostPictures = 64;
+    if (upper_.regions.size() >= kMostPictures) upper_.regions.erase(upper_.regions.begin());
+    upper_.regions.push_back({within, upperHashes_[region]});
   }
 
   // Whether a mark drawn above the kept ones gives all of the region its colour before anything reads it, so that a
@@ -1940,11 +1950,10 @@ class FramePainter {
   // Only the marks from `first` to `end` are drawn; in no region, hidden ones too.
   static constexpr std::size_t kAnyRegion = std::numeric_limits<std::size_t>::max();
 
-  // The step's marks from `first` to `end` within the region, those that a cover hides in part only around it.
-  void DrawCut(const GpuStep& step, const TargetFrame& frame, std::size_t region, std::size_t kept, std::size_t end) {
+  // The step's marks within the region, those that a cover hides in part only around it.
+  void DrawCut(const GpuStep& step, const TargetFrame& frame, std::size_t region, std::size_t kept) {
     const PixelBox within = frame.damage[region];
-    const std::size_t stepEnd = std::min(step.firstMark + now_.lists[step.list].Pieces().size(), end);
-    if (stepEnd <= kept) return;
+    const std::size_t stepEnd = step.firstMark + now_.lists[step.list].Pieces().size();
     std::size_t at = std::max<std::size_t>(step.firstMark, kept);
     for (const TargetFrame::Cut& cut : frame.cuts[region]) {
       if (cut.end <= at) continue;
@@ -2144,8 +2153,8 @@ class FramePainter {
     const Texture* over = nullptr;
   } upper_;
   std::vector<UpperRegion> candidates_, lastCandidates_;  // Regions worth a picture, this frame and the last.
-  // For each damaged region: the mark from which it is drawn, the one beneath which a picture of it is taken (0 for
-  // none), and that picture's hash.
+  // For each damaged region: the mark from which it is drawn, the one beneath which a picture of it is taken first (0
+  // for none), and that picture's hash.
   std::vector<std::size_t> starts_, pictureAt_;
   std::vector<std::uint64_t> upperHashes_;
   std::vector<PixelBox> repairs_, mendable_, repairCovers_, changed_;
