@@ -199,7 +199,8 @@ std::uint64_t MixBox(std::uint64_t hash, PixelBox box) {
 class DamageGrid {
  public:
   static constexpr std::size_t kFewRectangles = 8;
-  static constexpr std::size_t kMostRectangles = 64;  // Numbered in the bits of a word of each mark.
+  static constexpr std::size_t kMostRectangles = 64;      // Numbered in the bits of a word of each mark.
+  static constexpr std::int64_t kRegionPixels = 64 * 64;  // What the draws of one more region cost, in pixels filled.
 
   void Reset(PixelBox whole) {
     whole_ = whole;
@@ -207,6 +208,7 @@ class DamageGrid {
     rows_ = (whole.top - whole.bottom + kTile - 1) / kTile;
     tiles_.assign(static_cast<std::size_t>(columns_) * rows_, false);
     any_ = false;
+    set_ = {columns_, rows_, 0, 0};
   }
 
   void Add(PixelBox box) {
@@ -217,6 +219,7 @@ class DamageGrid {
     const int bottom = (box.bottom - whole_.bottom) / kTile, top = (box.top - whole_.bottom - 1) / kTile;
     for (int row = bottom; row <= top; ++row)
       std::fill_n(tiles_.begin() + row * columns_ + left, right - left + 1, true);
+    set_ = Union(set_, {left, bottom, right + 1, top + 1});
   }
 
   // A blur reads all of its box, so the box is drawn whole, within one rectangle, or not at all. At most `most` of
@@ -235,6 +238,59 @@ class DamageGrid {
     return found;
   }
 
+  // Rectangles that one changed piece spans, as the rows of a moving figure's outline do, are joined while that adds
+  // fewer pixels than `cost`, what the draws of one more region cost, and than the smaller of the two holds: each
+  // region draws each piece that it meets with a call of its own. They stay apart, and a blur stays wholly within one
+  // or outside all.
+  static void JoinCheaply(std::vector<PixelBox>& boxes, std::int64_t cost, std::span<const PixelBox> spans,
+                          std::span<const PixelBox> blurs) {
+    if (boxes.size() < 2) return;
+    struct Join {
+      std::int64_t added;
+      std::uint32_t a, b;
+      bool operator>(const Join& other) const { return added > other.added; }
+    };
+    const auto added = [&](std::size_t a, std::size_t b) {
+      const std::int64_t more = Area(Union(boxes[a], boxes[b])) - Area(boxes[a]) - Area(boxes[b]);
+      if (more >= cost || more > std::min(Area(boxes[a]), Area(boxes[b]))) return cost;
+      const bool spanned = std::ranges::any_of(
+          spans, [&](const PixelBox& span) { return Overlaps(span, boxes[a]) && Overlaps(span, boxes[b]); });
+      return spanned ? more : cost;
+    };
+    std::vector<Join> joins;
+    const auto consider = [&](std::size_t a, std::size_t b) {
+      if (const std::int64_t more = added(a, b); more < cost) {
+        joins.push_back({more, static_cast<std::uint32_t>(std::min(a, b)), static_cast<std::uint32_t>(std::max(a, b))});
+        std::ranges::push_heap(joins, std::greater{});
+      }
+    };
+    for (std::size_t a = 0; a < boxes.size(); ++a)
+      for (std::size_t b = a + 1; b < boxes.size(); ++b) consider(a, b);
+    std::vector<bool> gone(boxes.size(), false);
+    while (!joins.empty()) {
+      std::ranges::pop_heap(joins, std::greater{});
+      const Join join = joins.back();
+      joins.pop_back();
+      // A box joined since has joins of its own.
+      if (gone[join.a] || gone[join.b] || added(join.a, join.b) != join.added) continue;
+      const PixelBox joined = Union(boxes[join.a], boxes[join.b]);
+      bool apart = true;
+      for (std::size_t other = 0; apart && other < boxes.size(); ++other)
+        apart = other == join.a || other == join.b || gone[other] || !Overlaps(boxes[other], joined);
+      for (const PixelBox& blur : blurs)
+        apart = apart && (!Overlaps(blur, joined) || Encloses(boxes[join.a], blur) || Encloses(boxes[join.b], blur));
+      if (!apart) continue;
+      boxes[join.a] = joined;
+      gone[join.b] = true;
+      for (std::size_t other = 0; other < boxes.size(); ++other)
+        if (other != join.a && !gone[other]) consider(join.a, other);
+    }
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < boxes.size(); ++index)
+      if (!gone[index]) boxes[kept++] = boxes[index];
+    boxes.resize(kept);
+  }
+
   // At most about that many rectangles, which may be many more than Rectangles gives, found on tiles as much larger as
   // that takes.
   std::vector<PixelBox> Areas(std::size_t most) const {
@@ -249,7 +305,9 @@ class DamageGrid {
 
   // Runs of set tiles along each row of tiles `scale` times as large, joined with the same run of the row below.
   std::vector<PixelBox> Runs(int scale) const {
-    const int columns = (columns_ + scale - 1) / scale, rows = (rows_ + scale - 1) / scale;
+    // Only the tiles within those set are read: a small change leaves most of the target alone.
+    const int firstColumn = set_.left / scale, firstRow = set_.bottom / scale;
+    const int columns = (set_.right + scale - 1) / scale, rows = (set_.top + scale - 1) / scale;
     const auto isSet = [&](int column, int row) {
       for (int y = row * scale; y < std::min(rows_, (row + 1) * scale); ++y) {
         const auto start = tiles_.begin() + y * columns_;
@@ -261,10 +319,10 @@ class DamageGrid {
     };
     std::vector<PixelBox> found, open, runs;
     std::vector<bool> set(columns);
-    for (int row = 0; row <= rows; ++row) {
+    for (int row = firstRow; row <= rows; ++row) {
       runs.clear();
-      for (int column = 0; row < rows && column < columns; ++column) set[column] = isSet(column, row);
-      for (int column = 0; row < rows && column < columns;) {
+      for (int column = firstColumn; row < rows && column < columns; ++column) set[column] = isSet(column, row);
+      for (int column = firstColumn; row < rows && column < columns;) {
         if (!set[column]) {
           ++column;
           continue;
@@ -325,6 +383,8 @@ class DamageGrid {
 
   PixelBox whole_;
   int columns_ = 0, rows_ = 0;
+  PixelBox set_;  // In tiles: those that hold every set one.
+
   std::vector<bool> tiles_;
   bool any_ = false;
 };
@@ -1316,6 +1376,11 @@ class FramePainter {
     }
     // Scattered changes, as a movie's, are drawn in many small regions rather than in a few large ones around them.
     frame.damage = grid_.Rectangles(blurs_, DamageGrid::kMostRectangles);
+    spans_.clear();
+    for (const Mark& mark : frame.marks)
+      if (!mark.matched && !mark.hidden && mark.bandCount == 0 && now_.steps[mark.step].kind == GpuStep::Kind::Submit)
+        spans_.push_back(mark.box);
+    DamageGrid::JoinCheaply(frame.damage, DamageGrid::kRegionPixels, spans_, blurs_);
     HideWithin(frame);
     CutBeneathCovers(frame);
   }
@@ -1886,7 +1951,7 @@ class FramePainter {
       // picture is mended, as when a movie's key frame changes it all over, a few larger ones add few pixels and spare
       // hundreds of draws.
       constexpr std::size_t kMostRepairs = 128;
-      constexpr std::int64_t kRegionPixels = 64 * 64;  // What the draws of one more region cost, in pixels filled.
+      constexpr std::int64_t kRegionPixels = DamageGrid::kRegionPixels;
       std::vector<PixelBox> regions = repairGrid_.Areas(kMostRepairs);
       if (2 * TotalArea(regions) >= Area(WholeOf(*kept_.picture))) {
         std::vector<PixelBox> fewer = repairGrid_.Rectangles({});
@@ -2173,7 +2238,7 @@ class FramePainter {
     bool indexed = false;
     std::unordered_map<std::uint64_t, std::uint32_t> byHash;
   } reuse_;
-  std::vector<PixelBox> covers_, sharedCovers_, byArea_, blurs_, parts_, left_;
+  std::vector<PixelBox> covers_, sharedCovers_, byArea_, blurs_, spans_, parts_, left_;
   std::vector<Texture::TexelBox> texels_;
   std::vector<bool> keptHidden_;  // Of the marks that DrawKept draws.
   std::vector<PixelBox> keptAround_;

@@ -481,6 +481,43 @@ TEST_F(RendererTest, RegionsThatOverlapStartFromTheKeptLayersInTurn) {
   }
 }
 
+// The rows of a moving figure's outline are drawn as one region, with one call for its parts, and a figure far off as
+// another; but no region reaches into a blur that nothing beneath it changed, which reads all of its box.
+TEST_F(RendererTest, CloseChangesAreDrawnAsOneRegionAndFarOnesApart) {
+  Screen::SetSize(256, 96);
+  Build(R"(<Node>
+    <Camera pos="0 0 -10" orthographic-size="1" viewport="0.4375 0 0.1875 1" blur="1"/>
+    <MeshRenderer mesh="quad" color="#FF8000" scale="0.5"/>
+  </Node>)");
+  const auto [picture, glass] = PictureAndGlass();
+  int frame = 0;
+  Sketch sketch([&](DrawList& list) {
+    const float step = 0.5f * static_cast<float>(frame % 6);
+    Fill(list, {0, 0, 112, 96}, {.texture = picture.get()});
+    Fill(list, {160, 0, 96, 96}, {.texture = picture.get()});
+    // Rows of different widths, which the tiles of the damage give as several rectangles.
+    for (const Rect part : {Rect{20, 6, 12, 20}, Rect{6, 22, 40, 14}, Rect{14, 40, 24, 30}, Rect{26, 66, 8, 20}})
+      Fill(list, {part.x + step, part.y, part.width, part.height}, {.texture = glass.get(), .tint = {1, 0.6f, 0.2f}});
+    if (frame >= 12) Fill(list, {200 + step, 30, 30, 30}, {.texture = glass.get(), .tint = {0.2f, 0.6f, 1}});
+    // A bar across the blur, which a picture above it hides but for its ends: one piece spans their regions.
+    if (frame >= 18) {
+      Fill(list, {66 + step, 70, 140, 6}, {.tint = {0, 1, 0, 0.5f}});
+      Fill(list, {108, 60, 56, 24}, {.texture = picture.get()});
+    }
+  });
+  for (frame = 0; frame < 24; ++frame) {
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    const int calls = Renderer::Stats().drawCalls;
+    // The picture beneath, and the figure's parts in two runs: its rows as four regions would take three times as many.
+    if (frame > 0 && frame < 12) EXPECT_LE(calls, 3) << frame;
+    if (frame > 12 && frame < 18) {
+      EXPECT_LE(calls, 5) << frame;
+      EXPECT_LT(Renderer::Stats().paintedShare, 0.5) << "the far figure is a region of its own, frame " << frame;
+    }
+    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
+  }
+}
+
 // A label that pulses on a panel, above a piece that moves elsewhere: its region starts from a picture of the panel as
 // it lies over the kept layers, taken once the two have looked so for two frames in a row, and not when the panel
 // changes, the kept layers change beneath it, or the moving piece passes beneath it.
