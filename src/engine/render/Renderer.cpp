@@ -1670,9 +1670,42 @@ class FramePainter {
       };
       // A software rasteriser finishes all that was drawn before each copy, so regions that do not overlap are all
       // copied first, with nothing between the copies for it to finish, and then drawn together.
-      const bool copiesFirst = kept > 0 && Disjoint(frame.damage);
+      const bool disjoint = Disjoint(frame.damage);
+      const bool copiesFirst = kept > 0 && disjoint;
       for (std::size_t region = 0; copiesFirst && region < frame.damage.size(); ++region) copyKept(region);
       for (std::size_t region = 0; copiesFirst && region < frame.damage.size(); ++region) clearBeneath(region);
+      // The region's marks from `first` on that the step draws.
+      const auto replay = [&](const GpuStep& step, std::size_t region, std::size_t first) {
+        switch (step.kind) {
+          case GpuStep::Kind::Clear:
+            if (const PixelBox box = Intersection(step.box, frame.damage[region]);
+                !IsEmpty(box) && step.firstMark >= first)
+              gpu_->Clear(*step.target, box, step.color ? &*step.color : nullptr, step.depth);
+            break;
+          case GpuStep::Kind::Blur:
+            // The region holds the whole box, or none of it.
+            if (Overlaps(step.box, frame.damage[region]))
+              gpu_->Blur(*step.source, step.sourceBox, *step.target, step.box, step.settings);
+            break;
+          case GpuStep::Kind::Submit:
+            DrawCut(step, frame, region, first);
+            break;
+        }
+      };
+      // Regions that do not overlap are drawn a step at a time, each batch in all of them before the next: the driver
+      // then changes its pictures and shaders once for each batch rather than once in every region.
+      if (disjoint) {
+        for (std::size_t at = frame.firstStep; at < frame.endStep; ++at) {
+          const GpuStep& step = now_.steps[at];
+          WithGpu([&] {
+            gatherDraws_ = step.kind == GpuStep::Kind::Submit;
+            for (std::size_t region = 0; region < frame.damage.size(); ++region) replay(step, region, starts_[region]);
+            gatherDraws_ = false;
+            if (step.kind == GpuStep::Kind::Submit) SendDraws(step, *step.target, true);
+          });
+        }
+        continue;
+      }
       for (std::size_t region = 0; region < frame.damage.size(); ++region) {
         if (kept > 0 && !copiesFirst) {
           copyKept(region);
@@ -1680,23 +1713,7 @@ class FramePainter {
         }
         for (std::size_t at = frame.firstStep; at < frame.endStep; ++at) {
           const GpuStep& step = now_.steps[at];
-          WithGpu([&] {
-            switch (step.kind) {
-              case GpuStep::Kind::Clear:
-                if (const PixelBox box = Intersection(step.box, frame.damage[region]);
-                    !IsEmpty(box) && step.firstMark >= starts_[region])
-                  gpu_->Clear(*step.target, box, step.color ? &*step.color : nullptr, step.depth);
-                break;
-              case GpuStep::Kind::Blur:
-                // The region holds the whole box, or none of it.
-                if (Overlaps(step.box, frame.damage[region]))
-                  gpu_->Blur(*step.source, step.sourceBox, *step.target, step.box, step.settings);
-                break;
-              case GpuStep::Kind::Submit:
-                DrawCut(step, frame, region, starts_[region]);
-                break;
-            }
-          });
+          WithGpu([&] { replay(step, region, starts_[region]); });
         }
       }
     }
@@ -1964,6 +1981,85 @@ class FramePainter {
     return true;
   }
 
+  // The part of the box outside which a movie's blended frame samples only wholly transparent texels, and so leaves
+  // the pixels as they are: a movie of a few motes over the rest shows them in a small part of most of the areas where
+  // a movie beneath it is mended. Known of an upright quad that maps its picture flat onto the screen; else the box.
+  // A picture is cut to what it shows when it is marked.
+  PixelBox ShownWithin(const Mark& mark, PixelBox box) const {
+    const GpuStep& step = now_.steps[mark.step];
+    if (step.kind != GpuStep::Kind::Submit || step.testDepth || mark.solid || !Overlaps(mark.box, box)) return box;
+    const DrawList& list = now_.lists[step.list];
+    const DrawList::Piece& piece = list.Pieces()[mark.piece];
+    const DrawList::State& state = list.Batches()[piece.batch].state;
+    const Texture* texture = PieceTexture(list, piece);
+    if (!texture || texture->GetKind() != Texture::Kind::Stream || state.material || state.blend == BlendMode::Opaque ||
+        state.stencil != DrawList::Stencil::Test || texture->Wrap() != TextureWrap::Clamp || piece.vertexCount != 4 ||
+        piece.indexCount != 6)
+      return box;
+    // A stream's texels are of straight alpha, which the shader multiplies in, so a clear one gives nothing.
+    const DrawList::PackedVertex* vertices = &list.Vertices()[piece.firstVertex];
+    if (!vertices[0].straightAlpha) return box;
+    const PixelBox view = list.Viewport();
+    const Vec2 size(view.right - view.left, view.top - view.bottom);
+    std::array<Vec2, 4> corners, uvs;
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+      const DrawList::PackedVertex& vertex = vertices[corner];
+      const glm::vec4 clip = list.ViewProjection() * glm::vec4(vertex.x, vertex.y, vertex.z, 1);
+      if (clip.w != 1) return box;
+      corners[corner] = Vec2(view.left, view.bottom) + (Vec2(clip) + 1.0f) * 0.5f * size;
+      uvs[corner] = Vec2(vertex.u, vertex.v);
+      low = glm::min(low, corners[corner]);
+      high = glm::max(high, corners[corner]);
+    }
+    if (!(high.x > low.x && high.y > low.y)) return box;
+    // Each texture coordinate follows one axis of the screen alone.
+    Vec2 uvLow, uvHigh;
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+      const bool left = corners[corner].x == low.x, bottom = corners[corner].y == low.y;
+      if ((!left && corners[corner].x != high.x) || (!bottom && corners[corner].y != high.y)) return box;
+      for (std::size_t other = 0; other < corner; ++other) {
+        if ((corners[other].x == corners[corner].x) != (uvs[other].x == uvs[corner].x) ||
+            (corners[other].y == corners[corner].y) != (uvs[other].y == uvs[corner].y))
+          return box;
+      }
+      (left ? uvLow : uvHigh).x = uvs[corner].x;
+      (bottom ? uvLow : uvHigh).y = uvs[corner].y;
+    }
+    if (uvLow.x == uvHigh.x || uvLow.y == uvHigh.y) return box;
+    const PixelBox drawn =
+        Intersection(box, {static_cast<int>(std::floor(low.x)), static_cast<int>(std::floor(low.y)),
+                           static_cast<int>(std::ceil(high.x)), static_cast<int>(std::ceil(high.y))});
+    if (IsEmpty(drawn)) return {};
+    // Texels along each axis, their rows from the top as texture coordinates run from the bottom.
+    const Vec2 texels = texture->Size();
+    const auto toTexel = [&](float pixel, int axis) {
+      const float at =
+          (uvLow[axis] + (pixel - low[axis]) / (high[axis] - low[axis]) * (uvHigh[axis] - uvLow[axis])) * texels[axis];
+      return axis == 0 ? at : texels.y - at;
+    };
+    const auto toPixel = [&](float texel, int axis) {
+      const float at = axis == 0 ? texel : texels.y - texel;
+      return low[axis] + (at / texels[axis] - uvLow[axis]) / (uvHigh[axis] - uvLow[axis]) * (high[axis] - low[axis]);
+    };
+    // The texels that the pixels sample, with those beside them that a filter reads, and one more for rounding.
+    const float x0 = toTexel(static_cast<float>(drawn.left), 0), x1 = toTexel(static_cast<float>(drawn.right), 0);
+    const float y0 = toTexel(static_cast<float>(drawn.bottom), 1), y1 = toTexel(static_cast<float>(drawn.top), 1);
+    const Texture::TexelBox shown = texture->ShownBoundsWithin(
+        {static_cast<int>(std::floor(std::min(x0, x1))) - 2, static_cast<int>(std::floor(std::min(y0, y1))) - 2,
+         static_cast<int>(std::ceil(std::max(x0, x1))) + 2, static_cast<int>(std::ceil(std::max(y0, y1))) + 2});
+    if (shown.right <= shown.left || shown.bottom <= shown.top) return {};
+    // And back: the pixels whose samples reach those texels.
+    const float left = toPixel(static_cast<float>(shown.left - 2), 0),
+                right = toPixel(static_cast<float>(shown.right + 2), 0);
+    const float top = toPixel(static_cast<float>(shown.top - 2), 1),
+                bottom = toPixel(static_cast<float>(shown.bottom + 2), 1);
+    return Intersection(drawn, {static_cast<int>(std::floor(std::min(left, right))) - 1,
+                                static_cast<int>(std::floor(std::min(top, bottom))) - 1,
+                                static_cast<int>(std::ceil(std::max(left, right))) + 1,
+                                static_cast<int>(std::ceil(std::max(top, bottom))) + 1});
+  }
+
   // Draws the screen's marks from `first` to `end` into the kept picture, within the region and whatever covers them
   // later, but for what a later one of them covers there.
   void DrawKept(const TargetFrame& frame, std::size_t first, std::size_t end, PixelBox region) {
@@ -1975,6 +2071,17 @@ class FramePainter {
       const Mark& mark = frame.marks[index];
       keptHidden_[index] = Within(covers_, Intersection(mark.box, region));
       if (const PixelBox cover = Intersection(mark.cover, region); !IsEmpty(cover)) Keep(covers_, cover);
+    }
+    // What shows only in part of the region is drawn only there.
+    narrowed_.clear();
+    for (std::size_t index = first; index < end; ++index) {
+      if (keptHidden_[index]) continue;
+      const PixelBox shown = ShownWithin(frame.marks[index], region);
+      if (IsEmpty(shown)) {
+        keptHidden_[index] = true;
+      } else if (shown != region) {
+        narrowed_.emplace_back(index, shown);
+      }
     }
     // What lies beneath the cover that hides most of it, such as a sky beneath the opaque part of the land, is drawn
     // only around it. The kept marks give only colours, so the cover alone decides its pixels.
@@ -2005,7 +2112,15 @@ class FramePainter {
       if (step.kind != GpuStep::Kind::Submit) continue;
       if (cut > first && !keptAround_.empty())
         DrawPieces(step, picture, frame, region, keptAround_, kAnyRegion, first, cut);
-      DrawPieces(step, picture, frame, region, {}, kAnyRegion, cut, end);
+      std::size_t from = std::max<std::size_t>(cut, step.firstMark);
+      const std::size_t stepEnd = std::min(end, step.firstMark + now_.lists[step.list].Pieces().size());
+      for (const auto& [index, shown] : narrowed_) {
+        if (index < from || index >= stepEnd) continue;
+        DrawPieces(step, picture, frame, region, {}, kAnyRegion, from, index);
+        DrawPieces(step, picture, frame, region, {&shown, 1}, kAnyRegion, index, index + 1);
+        from = index + 1;
+      }
+      DrawPieces(step, picture, frame, region, {}, kAnyRegion, from, end);
     }
   }
 
@@ -2040,8 +2155,9 @@ class FramePainter {
     constexpr std::int64_t kLargePiece = 128 * 128;
     const bool software = gpu_->IsSoftware();
     const DrawList& list = now_.lists[step.list];
-    indices_.clear();
+    if (!gatherDraws_) indices_.clear();
     batches_.clear();
+    sources_.clear();
     levels_.clear();
     plain_.clear();
     solid_.clear();
@@ -2064,6 +2180,7 @@ class FramePainter {
       const auto endRun = [&] {
         if (indices_.size() == start) return;
         DrawList::Batch& run = batches_.emplace_back(batch);
+        sources_.push_back(static_cast<std::uint32_t>(&batch - list.Batches().data()));
         run.firstIndex = static_cast<std::uint32_t>(start);
         run.indexCount = static_cast<std::uint32_t>(indices_.size() - start);
         // Without a depth test, an opaque batch writes no depth either.
@@ -2156,8 +2273,6 @@ class FramePainter {
       }
       endRun();
     }
-    if (batches_.empty()) return;
-    gpu_->Upload(list.Vertices(), indices_);
     for (const PixelBox& box : boxes) {
       for (std::size_t index = 0; index < batches_.size(); ++index) {
         if (!Overlaps(bounds_[index], box)) continue;
@@ -2166,13 +2281,77 @@ class FramePainter {
         for (const PixelBox& band : runBands_[index].empty() ? std::span(&bounds, 1) : runBands_[index]) {
           const PixelBox scissor = Intersection(bounds, band);
           if (IsEmpty(scissor)) continue;
-          gpu_->Draw(target, list, batches_[index], step.testDepth, scissor,
-                     {.level = levels_[index],
-                      .plain = plain_[index],
-                      .solid = solid_[index],
-                      .large = areas_[index] >= kLargePiece});
-          ++stats.drawCalls;
+          draws_.push_back({.run = batches_[index],
+                            .scissor = scissor,
+                            .hints = {.level = levels_[index],
+                                      .plain = plain_[index],
+                                      .solid = solid_[index],
+                                      .large = areas_[index] >= kLargePiece},
+                            .bounds = bounds_[index],
+                            .batch = sources_[index],
+                            .region = regionIndex});
         }
+      }
+    }
+    if (!gatherDraws_) SendDraws(step, target, false);
+  }
+
+  // Uploads the draws' indices, with the list's vertices, and draws them. Gathered from regions that do not overlap,
+  // they go batch by batch: draws of two regions touch no pixel in common, and the sort keeps each region's in order.
+  void SendDraws(const GpuStep& step, Texture& target, bool byBatch) {
+    if (draws_.empty()) return indices_.clear();
+    const DrawList& list = now_.lists[step.list];
+    if (byBatch) {
+      std::ranges::stable_sort(draws_, {}, &PendingDraw::batch);
+      MergeDraws();
+    }
+    gpu_->Upload(list.Vertices(), indices_);
+    for (const PendingDraw& draw : draws_) {
+      if (draw.merged) continue;
+      gpu_->Draw(target, list, draw.run, step.testDepth, draw.scissor, draw.hints);
+      ++stats.drawCalls;
+    }
+    draws_.clear();
+    indices_.clear();
+  }
+
+  // A software rasteriser spends more on a call than on most of the pixels that it fills here. The same triangles
+  // drawn in several regions go in one call, within the box around them all, where that box holds nothing of theirs
+  // outside the regions: each pixel then gets the same triangles in the same order. A draw joins an earlier one only
+  // past the draws of other regions, so that none of its own region's is overtaken.
+  void MergeDraws() {
+    for (std::size_t first = 0; first < draws_.size(); ++first) {
+      PendingDraw& into = draws_[first];
+      if (into.merged) continue;
+      std::int64_t inside = Area(Intersection(into.bounds, into.scissor));
+      mergedBoxes_.assign(1, into.scissor);
+      passed_.clear();
+      const auto content = std::span(indices_).subspan(into.run.firstIndex, into.run.indexCount);
+      for (std::size_t next = first + 1; next < draws_.size() && draws_[next].batch == into.batch; ++next) {
+        PendingDraw& draw = draws_[next];
+        if (draw.merged) continue;
+        const auto alike = [&] {
+          if (std::ranges::find(passed_, draw.region) != passed_.end() || draw.run.state != into.run.state ||
+              draw.hints.level != into.hints.level || draw.hints.plain != into.hints.plain ||
+              draw.hints.solid != into.hints.solid || draw.bounds != into.bounds ||
+              draw.run.indexCount != into.run.indexCount)
+            return false;
+          for (const PixelBox& box : mergedBoxes_)
+            if (Overlaps(box, draw.scissor)) return false;
+          const auto indices = std::span(indices_).subspan(draw.run.firstIndex, draw.run.indexCount);
+          return std::ranges::equal(indices, content);
+        };
+        const PixelBox around = Union(into.scissor, draw.scissor);
+        const std::int64_t more = Area(Intersection(draw.bounds, draw.scissor));
+        if (!alike() || Area(Intersection(into.bounds, around)) != inside + more) {
+          passed_.push_back(draw.region);
+          continue;
+        }
+        into.scissor = around;
+        into.hints.large = into.hints.large || draw.hints.large;
+        inside += more;
+        mergedBoxes_.push_back(draw.scissor);
+        draw.merged = true;
       }
     }
   }
@@ -2240,10 +2419,25 @@ class FramePainter {
   } reuse_;
   std::vector<PixelBox> covers_, sharedCovers_, byArea_, blurs_, spans_, parts_, left_;
   std::vector<Texture::TexelBox> texels_;
-  std::vector<bool> keptHidden_;  // Of the marks that DrawKept draws.
+  std::vector<bool> keptHidden_;                            // Of the marks that DrawKept draws.
+  std::vector<std::pair<std::size_t, PixelBox>> narrowed_;  // Those of them that show in only part of its region.
   std::vector<PixelBox> keptAround_;
   std::vector<std::uint32_t> indices_;
   std::vector<DrawList::Batch> batches_;
+  std::vector<std::uint32_t> sources_;  // The list's batch that each of batches_ draws.
+  struct PendingDraw {
+    DrawList::Batch run;
+    PixelBox scissor;
+    DrawHints hints;
+    PixelBox bounds;  // Of what the run may draw.
+    std::uint32_t batch = 0;
+    std::size_t region = 0;
+    bool merged = false;  // Drawn with an earlier one.
+  };
+  std::vector<PixelBox> mergedBoxes_;
+  std::vector<std::size_t> passed_;
+  std::vector<PendingDraw> draws_;
+  bool gatherDraws_ = false;  // DrawPieces leaves its draws for SendDraws.
   std::vector<int> levels_;
   std::vector<bool> plain_, solid_, tight_;
   std::vector<std::int64_t> areas_;
