@@ -1975,6 +1975,11 @@ class FramePainter {
         if (TotalArea(fewer) <= TotalArea(regions) + kRegionPixels * (std::ssize(regions) - std::ssize(fewer)))
           regions = std::move(fewer);
       }
+      // Each region draws every kept mark that it meets, so neighbours that one of them spans, as a movie does, are
+      // joined while that adds fewer pixels than the region's calls cost. The kept marks hold no blur.
+      spans_.clear();
+      for (std::size_t index = 0; index < end; ++index) spans_.push_back(frame.marks[index].box);
+      DamageGrid::JoinCheaply(regions, kRegionPixels, spans_, {});
       for (const PixelBox& region : regions) DrawKept(frame, 0, end, region);
     });
     RememberKept(frame, end);

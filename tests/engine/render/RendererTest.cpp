@@ -741,6 +741,49 @@ TEST_F(RendererTest, WhatTheOpaqueRowsOfAMovieHideIsLeftOutAsItsFramesChange) {
   EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw));
 }
 
+// A movie beneath a veil changes in a few spots at a time. The kept picture is mended in one region where spots lie
+// close, and apart where they lie far: each frame shows what drawing every piece whole shows.
+TEST_F(RendererTest, CloseSpotsOfAMovieAreMendedInOneRegion) {
+  Screen::SetSize(128, 128);
+  constexpr int kSide = 32;
+  std::vector<std::uint8_t> city(kSide * kSide * 4);
+  for (std::size_t at = 0; at < city.size(); ++at) city[at] = at % 4 == 3 ? 255 : static_cast<std::uint8_t>(at * 3);
+  const auto movie = Texture::CreateStream(kSide, kSide);
+  movie->Update(kSide, kSide, city, true);
+  int frame = 0;
+  const auto draw = [&](DrawList& list) {
+    Fill(list, {0, 0, 128, 128}, {.texture = movie.get()});
+    Fill(list, {0, 0, 128, 50}, {.tint = {0, 0, 0.3f, 0.5f}});
+    Fill(list, {100, 110, 20, 12}, {.tint = {0.5f, 0.2f, 0.1f, 0.7f}});
+    Fill(list, {2.0f + frame, 120, 6, 6}, {.tint = {0, 1, 0}});
+  };
+  Sketch sketch(draw);
+  for (frame = -12; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
+  using Spots = std::vector<Texture::TexelBox>;
+  // Texels of 4 pixels: spots two tiles apart with what the filter reads, one far from them, and all of it.
+  const Spots close = {{1, 1, 2, 2}, {13, 1, 14, 2}, {1, 13, 2, 14}, {13, 13, 14, 14}};
+  const Spots closeAndFar = {{1, 1, 2, 2}, {13, 1, 14, 2}, {28, 28, 29, 29}};
+  const Spots all = {{0, 0, 32, 32}};
+  // The first changes of the movie have the kept picture drawn whole: no regions to count.
+  const std::pair<Spots, int> steps[] = {{all, 0}, {close, 0}, {close, 1}, {closeAndFar, 2}, {all, 1}, {close, 1}};
+  for (const auto& [spots, regions] : steps) {
+    ++frame;
+    for (const Texture::TexelBox& spot : spots)
+      for (int y = spot.top; y < spot.bottom; ++y)
+        for (int x = spot.left; x < spot.right; ++x) city[(y * kSide + x) * 4 + 1] += 90;
+    movie->UpdateWithin(city, true, spots);
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    const int calls = Renderer::Stats().drawCalls;
+    EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw)) << "frame " << frame;
+    // A frame with only the moving piece, to learn what the screen takes apart from the mending.
+    ++frame;
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    const int still = Renderer::Stats().drawCalls;
+    // Each region of the kept picture draws its marks in one call here, and the screen's new pixels take one more.
+    if (regions > 0) EXPECT_LE(calls - still, regions + 1) << "frame " << frame;
+  }
+}
+
 // A part of a rig is mostly transparent around its shape, and its picture lies in an atlas beside another one. Where it
 // samples only transparent texels it is not drawn, and what it changes is only around what it shows: turned, shrunk
 // to its smaller levels or magnified, moving by fractions of a pixel under glass, each frame shows what drawing every
