@@ -475,6 +475,7 @@ class FramePainter {
     lastIsKept_ = false;
     if (keepLayers) return;
     kept_.hashes.clear();
+    ahead_.hashes.clear();
     lastLeading_.clear();
     lastLeadingAge_.clear();
   }
@@ -1581,12 +1582,13 @@ class FramePainter {
         leadingAge_.begin());
     std::size_t kept = 0;
     if (kept_.picture && kept_.context == now_.context && kept_.picture->Size() == screen->Size() &&
-        !kept_.hashes.empty() && (common(kept_.hashes) == kept_.hashes.size() || RepairKept(frame))) {
+        !kept_.hashes.empty() &&
+        (common(kept_.hashes) == kept_.hashes.size() || TakeAhead(frame, common) || RepairKept(frame))) {
       // Marks that have since stayed the same above the kept ones are drawn over them.
       kept = kept_.hashes.size();
       if (settled > kept) {
         RememberKept(frame, settled);
-        WithGpu([&] { DrawKept(frame, kept, settled, WholeOf(*kept_.picture)); });
+        WithGpu([&] { DrawKept(frame, kept, settled, WholeOf(*kept_.picture), *kept_.picture); });
         kept = settled;
       }
     } else {
@@ -1605,10 +1607,11 @@ class FramePainter {
           kept_.picture = Texture::CreateRenderTarget(screen->Width(), screen->Height(), "Kept layers");
         kept_.context = now_.context;
         RememberKept(frame, count);
-        WithGpu([&] { DrawKept(frame, 0, count, WholeOf(*kept_.picture)); });
+        WithGpu([&] { DrawKept(frame, 0, count, WholeOf(*kept_.picture), *kept_.picture); });
         kept = count;
       }
     }
+    if (kept > 0 && kept == kept_.hashes.size()) ComposeAhead(frame, kept);
     lastLeading_.swap(leading_);
     lastLeadingAge_.swap(leadingAge_);
     lastPairings_.clear();
@@ -1686,27 +1689,146 @@ class FramePainter {
     repairGrid_.Reset(WholeOf(*kept_.picture));
     for (const PixelBox& box : repairs_) repairGrid_.Add(box);
     WithGpu([&] {
-      // Each of them costs a few draws, but no more than the pixels that merging them would add. Where most of the
-      // picture is mended, as when a movie's key frame changes it all over, a few larger ones add few pixels and spare
-      // hundreds of draws.
-      constexpr std::size_t kMostRepairs = 128;
-      constexpr std::int64_t kRegionPixels = 64 * 64;  // What the draws of one more region cost, in pixels filled.
-      std::vector<PixelBox> regions = repairGrid_.Areas(kMostRepairs);
-      if (2 * TotalArea(regions) >= Area(WholeOf(*kept_.picture))) {
-        std::vector<PixelBox> fewer = repairGrid_.Rectangles({});
-        if (TotalArea(fewer) <= TotalArea(regions) + kRegionPixels * (std::ssize(regions) - std::ssize(fewer)))
-          regions = std::move(fewer);
-      }
-      for (const PixelBox& region : regions) DrawKept(frame, 0, end, region);
+      const std::vector<PixelBox> regions = RepairRegions();
+      for (const PixelBox& region : regions) DrawKept(frame, 0, end, region, *kept_.picture);
     });
     RememberKept(frame, end);
     return true;
   }
 
-  // Draws the screen's marks from `first` to `end` into the kept picture, within the region and whatever covers them
+  // Whether the picture composed ahead is that of this frame's leading marks, as when the movies among them now show
+  // the pictures that were staged: it then becomes the kept picture, and nothing of it is drawn in this frame.
+  bool TakeAhead(const TargetFrame& frame, const auto& common) {
+    if (ahead_.hashes.empty() || !ahead_.picture || ahead_.base != keptDrawn_ || ahead_.context != now_.context ||
+        ahead_.picture->Size() != screen->Size() || common(ahead_.hashes) != ahead_.hashes.size())
+      return false;
+    std::swap(kept_.picture, ahead_.picture);
+    RememberKept(frame, ahead_.hashes.size());
+    ahead_.hashes.clear();
+    ++keptDrawn_;
+    return true;
+  }
+
+  // A movie among the kept marks usually has its next picture decoded a few frames before it shows it. The kept
+  // picture as that picture will leave it is drawn then, in a copy of it, so that the frame which shows the picture
+  // need not mend the kept one: a key frame of a movie changes most of it.
+  void ComposeAhead(const TargetFrame& frame, std::size_t count) {
+    staged_.clear();
+    for (std::size_t index = 0; index < count; ++index) {
+      const Mark& mark = frame.marks[index];
+      Texture* texture = MarkTexture(mark);
+      if (!texture || !texture->Staged() || mark.revision != texture->Revision()) continue;
+      // What a staged picture covers is not known until it shows, unless it is all opaque as before.
+      if (mark.tight || texture->Staged()->IsOpaque() != texture->IsOpaque()) return;
+      if (std::ranges::find(staged_, texture, &Substitute::first) == staged_.end())
+        staged_.emplace_back(texture, texture->Staged());
+    }
+    if (staged_.empty()) return;
+    // A picture drawn ahead for pictures that are no longer staged as they were is drawn afresh.
+    const bool stale = std::ranges::any_of(ahead_.applied, [&](const auto& applied) {
+      return std::ranges::none_of(staged_, [&](const Substitute& staged) {
+        return staged.first == applied.first && staged.first->StagedRevision() == applied.second;
+      });
+    });
+    const bool fresh = stale || ahead_.hashes.empty() || !ahead_.picture || ahead_.base != keptDrawn_ ||
+                       ahead_.context != now_.context || ahead_.picture->Size() != screen->Size() ||
+                       ahead_.hashes.size() != count;
+    if (fresh) ahead_.applied.clear();
+    const auto isNew = [&](const Texture* texture) {
+      return std::ranges::find(ahead_.applied, std::pair(texture, texture->StagedRevision())) == ahead_.applied.end();
+    };
+    if (std::ranges::none_of(staged_, isNew, &Substitute::first)) return;
+    // From the last mark to the first, where the new pictures show, but for what a later mark that stays covers.
+    repairs_.clear();
+    repairCovers_.clear();
+    for (std::size_t index = count; index-- > 0;) {
+      const Mark& mark = frame.marks[index];
+      const Texture* texture = MarkTexture(mark);
+      if (!texture || std::ranges::find(staged_, texture, &Substitute::first) == staged_.end()) {
+        if (!IsEmpty(mark.cover)) Keep(repairCovers_, mark.cover);
+        continue;
+      }
+      if (!isNew(texture)) continue;
+      changed_.clear();
+      if (!StagedPixels(mark, changed_)) changed_.assign(1, mark.box);
+      for (const PixelBox& box : changed_) {
+        Uncover(box, repairCovers_);
+        repairs_.insert(repairs_.end(), parts_.begin(), parts_.end());
+      }
+    }
+    // The marks as they will be: a staged picture that is not all opaque covers nothing yet.
+    aheadFrame_ = frame;
+    for (std::size_t index = 0; index < count; ++index) {
+      Mark& mark = aheadFrame_.marks[index];
+      if (const Texture* texture = MarkTexture(mark);
+          texture && !texture->IsOpaque() && std::ranges::find(staged_, texture, &Substitute::first) != staged_.end())
+        mark.cover = {};
+    }
+    WithGpu([&] {
+      if (fresh) {
+        if (!ahead_.picture || ahead_.picture->Size() != screen->Size() || ahead_.context != now_.context)
+          ahead_.picture = Texture::CreateRenderTarget(screen->Width(), screen->Height(), "Kept layers ahead");
+        gpu_->Copy(*kept_.picture, *ahead_.picture, WholeOf(*kept_.picture));
+      }
+      repairGrid_.Reset(WholeOf(*ahead_.picture));
+      for (const PixelBox& box : repairs_) repairGrid_.Add(box);
+      substitutes_ = staged_;
+      for (const PixelBox& region : RepairRegions()) DrawKept(aheadFrame_, 0, count, region, *ahead_.picture);
+      substitutes_ = {};
+    });
+    ahead_.base = keptDrawn_;
+    ahead_.context = now_.context;
+    ahead_.hashes.assign(kept_.hashes.begin(), kept_.hashes.end());
+    for (std::size_t index = 0; index < count; ++index) {
+      const Mark& mark = frame.marks[index];
+      if (const Texture* texture = MarkTexture(mark);
+          texture && std::ranges::find(staged_, texture, &Substitute::first) != staged_.end())
+        ahead_.hashes[index] = Mix(mark.pairing, texture->StagedRevision());
+    }
+    for (const auto& [texture, staged] : staged_) {
+      if (isNew(texture)) ahead_.applied.emplace_back(texture, texture->StagedRevision());
+    }
+  }
+
+  Texture* MarkTexture(const Mark& mark) const {
+    const GpuStep& step = now_.steps[mark.step];
+    if (step.kind != GpuStep::Kind::Submit) return nullptr;
+    const DrawList& list = now_.lists[step.list];
+    return PieceTexture(list, list.Pieces()[mark.piece]);
+  }
+
+  // Adds the pixels of a mark that show the texels in which its picture's staged pixels differ.
+  bool StagedPixels(const Mark& mark, std::vector<PixelBox>& pixels) {
+    const GpuStep& step = now_.steps[mark.step];
+    const DrawList& list = now_.lists[step.list];
+    const DrawList::Piece& piece = list.Pieces()[mark.piece];
+    const Texture* texture = PieceTexture(list, piece);
+    texels_.clear();
+    if (list.Batches()[piece.batch].state.material || texture->Wrap() == TextureWrap::Repeat ||
+        Gpu::HasLevels(*texture) || texture->Staged()->Size() != texture->Size() || !texture->StagedChanges(texels_))
+      return false;
+    return PixelsShowing(list, piece, texture->Size(), texels_, mark.box, pixels);
+  }
+
+  // The regions of the repair grid in which to draw the kept marks again. Each of them costs a few draws, but no more
+  // than the pixels that merging them would add. Where most of the picture is mended, as when a movie's key frame
+  // changes it all over, a few larger ones add few pixels and spare hundreds of draws.
+  std::vector<PixelBox> RepairRegions() const {
+    constexpr std::size_t kMostRepairs = 128;
+    constexpr std::int64_t kRegionPixels = 64 * 64;  // What the draws of one more region cost, in pixels filled.
+    std::vector<PixelBox> regions = repairGrid_.Areas(kMostRepairs);
+    if (2 * TotalArea(regions) >= Area(WholeOf(*screen))) {
+      std::vector<PixelBox> fewer = repairGrid_.Rectangles({});
+      if (TotalArea(fewer) <= TotalArea(regions) + kRegionPixels * (std::ssize(regions) - std::ssize(fewer)))
+        regions = std::move(fewer);
+    }
+    return regions;
+  }
+
+  // Draws the screen's marks from `first` to `end` into the picture, within the region and whatever covers them
   // later, but for what a later one of them covers there.
-  void DrawKept(const TargetFrame& frame, std::size_t first, std::size_t end, PixelBox region) {
-    Texture& picture = *kept_.picture;
+  void DrawKept(const TargetFrame& frame, std::size_t first, std::size_t end, PixelBox region, Texture& picture) {
+    if (&picture == kept_.picture.get()) ++keptDrawn_;
     keptHidden_.assign(frame.marks.size(), false);
     covers_.clear();
     for (std::size_t index = end; index-- > 0;) {
@@ -1802,6 +1924,8 @@ class FramePainter {
       const auto endRun = [&] {
         if (indices_.size() == start) return;
         DrawList::Batch& run = batches_.emplace_back(batch);
+        for (const auto& [texture, staged] : substitutes_)
+          std::ranges::replace(run.textures.begin(), run.textures.begin() + run.textureCount, texture, staged);
         run.firstIndex = static_cast<std::uint32_t>(start);
         run.indexCount = static_cast<std::uint32_t>(indices_.size() - start);
         // Without a depth test, an opaque batch writes no depth either.
@@ -1940,6 +2064,20 @@ class FramePainter {
     std::vector<Mark> marks;
     int context = 0;
   } kept_;
+  std::uint64_t keptDrawn_ = 0;  // Counts the draws into the kept picture.
+  // The kept picture as the pictures staged will leave it, from the kept picture as drawn at `base`, the hashes that
+  // the leading marks will have then, and which staged pictures it shows.
+  struct {
+    TexturePtr picture;
+    std::uint64_t base = 0;
+    int context = 0;
+    std::vector<std::uint64_t> hashes;
+    std::vector<std::pair<const Texture*, std::uint64_t>> applied;
+  } ahead_;
+  using Substitute = std::pair<Texture*, Texture*>;
+  std::vector<Substitute> staged_;
+  std::span<const Substitute> substitutes_;  // Pictures drawn in the place of others.
+  TargetFrame aheadFrame_;
   std::vector<Mark> keptBefore_, keptNow_;  // The kept marks and this frame's leading ones, as they pair.
   std::vector<PixelBox> repairs_, mendable_, repairCovers_, changed_;
   std::vector<std::uint64_t> lastPairings_, lastRevisions_;  // Of the leading marks of the last frame drawn.

@@ -149,6 +149,7 @@ void Texture::Update(int width, int height, std::vector<std::uint8_t> rgba, bool
   if (kind_ == Kind::Coverage || kind_ == Kind::RenderTarget || rgba.size() != std::size_t{4} * width * height)
     throw std::runtime_error(fmt::format("Texture '{}' cannot take these pixels", name_));
   if (ahead_.valid()) TakeDecodedAhead();
+  stagedRevision_ = 0;
   width_ = width;
   height_ = height;
   pixels_ = std::move(rgba);
@@ -164,6 +165,7 @@ void Texture::Update(int width, int height, std::vector<std::uint8_t> rgba, bool
 void Texture::UpdateWithin(std::vector<std::uint8_t> rgba, bool opaque, std::vector<TexelBox> changed) {
   if (kind_ != Kind::Stream || rgba.size() != std::size_t{4} * width_ * height_ || pixels_.size() != rgba.size())
     return Update(width_, height_, std::move(rgba), opaque);
+  stagedRevision_ = 0;
   for (TexelBox& box : changed) {
     box = {std::clamp(box.left, 0, width_), std::clamp(box.top, 0, height_), std::clamp(box.right, 0, width_),
            std::clamp(box.bottom, 0, height_)};
@@ -184,6 +186,53 @@ void Texture::UpdateWithin(std::vector<std::uint8_t> rgba, bool opaque, std::vec
     dirtyBottom_ = std::max(dirtyBottom_, box.bottom);
   }
   NoteChange(std::move(changed));
+}
+
+void Texture::Stage(int width, int height, std::vector<std::uint8_t> rgba, bool opaque, bool within,
+                    std::vector<TexelBox> changed) {
+  stagedRevision_ = 0;
+  if (kind_ != Kind::Stream || width <= 0 || height <= 0 || rgba.size() != std::size_t{4} * width * height) return;
+  if (!staged_) staged_ = CreateStream(width, height, name_ + " staged");
+  // Only drawn, so what it hides is never asked.
+  Texture& next = *staged_;
+  next.width_ = width;
+  next.height_ = height;
+  next.pixels_ = std::move(rgba);
+  next.opaque_ = opaque;
+  next.dirtyTop_ = 0;
+  next.dirtyBottom_ = height;
+  next.wrap_ = wrap_;
+  next.revision_ = NewRevision();
+  stagedWithin_ = within && width == width_ && height == height_ && pixels_.size() == next.pixels_.size();
+  stagedChanges_ = std::move(changed);
+  stagedRevision_ = NewRevision();
+}
+
+void Texture::ShowStaged() {
+  if (!stagedRevision_) return;
+  const std::uint64_t revision = std::exchange(stagedRevision_, 0);
+  const std::uint64_t before = revision_;
+  Texture& next = *staged_;
+  // What was drawn ahead sent the pixels already: its copy on the graphics card becomes this one's.
+  const bool sent = next.gpu_.context != 0 && next.gpu_.context == gpu_.context && next.dirtyTop_ == next.dirtyBottom_;
+  const bool opaque = next.opaque_;
+  stagedWithin_ ? UpdateWithin(std::move(next.pixels_), opaque, std::move(stagedChanges_))
+                : Update(next.width_, next.height_, std::move(next.pixels_), opaque);
+  next.pixels_ = {};
+  stagedChanges_ = {};
+  if (revision_ == before) return;
+  // Pixels the same as before keep their revision, and what was drawn ahead of them is not taken.
+  revision_ = revision;
+  if (sent && next.gpu_.width == width_ && next.gpu_.height == height_) {
+    std::swap(gpu_, next.gpu_);
+    dirtyTop_ = dirtyBottom_ = 0;
+  }
+}
+
+bool Texture::StagedChanges(std::vector<TexelBox>& boxes) const {
+  if (!stagedRevision_ || !stagedWithin_) return false;
+  boxes.insert(boxes.end(), stagedChanges_.begin(), stagedChanges_.end());
+  return true;
 }
 
 void Texture::NoteChange(std::vector<TexelBox> boxes) {
@@ -216,6 +265,7 @@ void Texture::UpdateStreamArea(int x, int y, int width, int height, const std::u
   if (kind_ != Kind::Stream || x < 0 || y < 0 || width < 0 || x + width > width_ || y + height > height_)
     throw std::runtime_error(fmt::format("Texture '{}' cannot take these rows", name_));
   Pixels();
+  stagedRevision_ = 0;
   for (int row = 0; row < height; ++row)
     std::copy_n(rows + row * pitch, width * 4, &pixels_[((y + row) * width_ + x) * 4]);
   opaque_ = false;
