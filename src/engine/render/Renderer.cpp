@@ -1704,7 +1704,12 @@ class FramePainter {
       return false;
     std::swap(kept_.picture, ahead_.picture);
     RememberKept(frame, ahead_.hashes.size());
+    // What was left to draw is drawn now, from the pictures that now show.
+    WithGpu([&] {
+      for (const PixelBox& region : ahead_.pending) DrawKept(frame, 0, ahead_.hashes.size(), region, *kept_.picture);
+    });
     ahead_.hashes.clear();
+    ahead_.pending.clear();
     ++keptDrawn_;
     return true;
   }
@@ -1733,11 +1738,15 @@ class FramePainter {
     const bool fresh = stale || ahead_.hashes.empty() || !ahead_.picture || ahead_.base != keptDrawn_ ||
                        ahead_.context != now_.context || ahead_.picture->Size() != screen->Size() ||
                        ahead_.hashes.size() != count;
-    if (fresh) ahead_.applied.clear();
+    if (fresh) {
+      ahead_.applied.clear();
+      ahead_.pending.clear();
+    }
     const auto isNew = [&](const Texture* texture) {
       return std::ranges::find(ahead_.applied, std::pair(texture, texture->StagedRevision())) == ahead_.applied.end();
     };
-    if (std::ranges::none_of(staged_, isNew, &Substitute::first)) return;
+    const bool anyNew = std::ranges::any_of(staged_, isNew, &Substitute::first);
+    if (!anyNew && ahead_.pending.empty()) return;
     // From the last mark to the first, where the new pictures show, but for what a later mark that stays covers.
     repairs_.clear();
     repairCovers_.clear();
@@ -1770,11 +1779,25 @@ class FramePainter {
           ahead_.picture = Texture::CreateRenderTarget(screen->Width(), screen->Height(), "Kept layers ahead");
         gpu_->Copy(*kept_.picture, *ahead_.picture, WholeOf(*kept_.picture));
       }
-      repairGrid_.Reset(WholeOf(*ahead_.picture));
-      for (const PixelBox& box : repairs_) repairGrid_.Add(box);
+      if (anyNew) {
+        repairGrid_.Reset(WholeOf(*ahead_.picture));
+        for (const PixelBox& box : repairs_) repairGrid_.Add(box);
+        const std::vector<PixelBox> regions = RepairRegions();
+        ahead_.pending.insert(ahead_.pending.end(), regions.begin(), regions.end());
+      }
+      // Much to draw is spread over two frames, and what a frame that shows the pictures finds left it draws itself.
+      const auto cost = [](PixelBox region) { return Area(region) + kRegionPixels; };
+      std::int64_t total = 0, drawn = 0;
+      for (const PixelBox& region : ahead_.pending) total += cost(region);
+      const std::int64_t budget = std::max(total / 2, Area(WholeOf(*screen)) / 4);
+      std::size_t done = 0;
       substitutes_ = staged_;
-      for (const PixelBox& region : RepairRegions()) DrawKept(aheadFrame_, 0, count, region, *ahead_.picture);
+      for (; done < ahead_.pending.size() && drawn < budget; ++done) {
+        DrawKept(aheadFrame_, 0, count, ahead_.pending[done], *ahead_.picture);
+        drawn += cost(ahead_.pending[done]);
+      }
       substitutes_ = {};
+      ahead_.pending.erase(ahead_.pending.begin(), ahead_.pending.begin() + static_cast<std::ptrdiff_t>(done));
     });
     ahead_.base = keptDrawn_;
     ahead_.context = now_.context;
@@ -1813,9 +1836,9 @@ class FramePainter {
   // The regions of the repair grid in which to draw the kept marks again. Each of them costs a few draws, but no more
   // than the pixels that merging them would add. Where most of the picture is mended, as when a movie's key frame
   // changes it all over, a few larger ones add few pixels and spare hundreds of draws.
+  static constexpr std::int64_t kRegionPixels = 64 * 64;  // What the draws of one more region cost, in pixels filled.
   std::vector<PixelBox> RepairRegions() const {
     constexpr std::size_t kMostRepairs = 128;
-    constexpr std::int64_t kRegionPixels = 64 * 64;  // What the draws of one more region cost, in pixels filled.
     std::vector<PixelBox> regions = repairGrid_.Areas(kMostRepairs);
     if (2 * TotalArea(regions) >= Area(WholeOf(*screen))) {
       std::vector<PixelBox> fewer = repairGrid_.Rectangles({});
@@ -2073,6 +2096,7 @@ class FramePainter {
     int context = 0;
     std::vector<std::uint64_t> hashes;
     std::vector<std::pair<const Texture*, std::uint64_t>> applied;
+    std::vector<PixelBox> pending;  // Where it is yet to be drawn.
   } ahead_;
   using Substitute = std::pair<Texture*, Texture*>;
   std::vector<Substitute> staged_;

@@ -623,35 +623,38 @@ TEST_F(RendererTest, AKeptPictureDrawnAheadOfAMoviesNextFrameShowsWhatThatFrameS
       }
     }
   };
-  enum class Shown { Both, SkyAlone, Replaced, Restaged, Unstaged };
+  enum class Shown { Both, Early, SkyAlone, Replaced, Restaged, Unstaged };
   struct Step {
-    Texture::TexelBox sky, land;
+    std::vector<Texture::TexelBox> sky;
+    Texture::TexelBox land;
     int landAlpha = -1;  // Where the land changes; -1 leaves it.
     Shown shown = Shown::Both;
   };
   const Step steps[] = {
-      {{0, 0, 32, 32}, {0, 0, 32, 32}},                  // All of both, the sky mostly beneath the land.
-      {{0, 0, 32, 32}, {0, 0, 32, 32}, -1, Shown::Unstaged},
-      {{0, 0, 32, 32}, {8, 20, 12, 24}, 90},             // A hole in the land's opaque rows.
-      {{4, 16, 30, 30}, {}},                             // The sky beneath and around the hole.
-      {{}, {8, 20, 12, 24}, 255},                        // The hole closes.
-      {{2, 2, 20, 20}, {0, 12, 32, 32}, 0, Shown::SkyAlone},  // The land turns clear a frame later.
-      {{0, 0, 32, 32}, {0, 10, 32, 32}, 255, Shown::Replaced},
-      {{0, 0, 32, 32}, {0, 0, 32, 32}, -1, Shown::Restaged},  // The sky's is dropped, and a smaller change staged.
-      {{0, 0, 32, 32}, {0, 10, 32, 32}, 120},
+      {{{0, 0, 32, 32}}, {0, 0, 32, 32}},  // All of both, the sky mostly beneath the land.
+      {{{0, 0, 32, 32}}, {0, 0, 32, 32}, -1, Shown::Unstaged},
+      {{{0, 0, 32, 32}}, {8, 20, 12, 24}, 90},  // A hole in the land's opaque rows.
+      {{{4, 16, 30, 30}}, {}},                  // The sky beneath and around the hole.
+      {{}, {8, 20, 12, 24}, 255},               // The hole closes.
+      {{{2, 2, 20, 20}}, {0, 12, 32, 32}, 0, Shown::SkyAlone},  // The land turns clear a frame later.
+      {{{0, 0, 32, 32}}, {0, 10, 32, 32}, 255, Shown::Replaced},
+      {{{0, 0, 32, 32}}, {0, 0, 32, 32}, -1, Shown::Restaged},  // The sky's is dropped, and a smaller change staged.
+      // Apart, more than one frame draws ahead, but they show after the first.
+      {{{0, 0, 8, 8}, {24, 0, 32, 8}, {12, 24, 20, 32}, {0, 14, 6, 20}}, {}, -1, Shown::Early},
+      {{{0, 0, 32, 32}}, {0, 10, 32, 32}, 120},
   };
   int callsAhead = 0, callsMended = 0;
   for (const Step& step : steps) {
     std::vector<std::uint8_t> nextSky = sky, nextLand = land;
-    change(nextSky, step.sky, -1);
+    for (const Texture::TexelBox& box : step.sky) change(nextSky, box, -1);
     change(nextLand, step.land, step.landAlpha);
-    const bool skyChanges = step.sky.right > 0, landChanges = step.land.right > 0;
+    const bool skyChanges = !step.sky.empty(), landChanges = step.land.right > 0;
     if (step.shown != Shown::Unstaged) {
-      if (skyChanges) skyMovie->Stage(kSide, kSide, nextSky, true, true, {step.sky});
+      if (skyChanges) skyMovie->Stage(kSide, kSide, nextSky, true, true, step.sky);
       if (landChanges) landMovie->Stage(kSide, kSide, nextLand, false, true, {step.land});
     }
     // Frames before the staged ones show still show the pictures as they are.
-    for (int light = 0; light < 2; ++light) {
+    for (int light = 0; light < (step.shown == Shown::Early ? 1 : 2); ++light) {
       ++frame;
       ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
       EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == drawnWhole()) << "frame " << frame;
@@ -665,14 +668,14 @@ TEST_F(RendererTest, AKeptPictureDrawnAheadOfAMoviesNextFrameShowsWhatThatFrameS
       ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
     }
     const auto show = [&](const TexturePtr& movie, std::vector<std::uint8_t>& now, const std::vector<std::uint8_t>& next,
-                          Texture::TexelBox box, bool opaque) {
+                          std::vector<Texture::TexelBox> boxes, bool opaque) {
       now = next;
-      if (box.right == 0) return;
+      if (boxes.empty()) return;
       if (step.shown != Shown::Replaced && step.shown != Shown::Unstaged) return movie->ShowStaged();
-      movie->UpdateWithin(now, opaque, {box});
+      movie->UpdateWithin(now, opaque, std::move(boxes));
     };
     show(skyMovie, sky, nextSky, step.sky, true);
-    if (step.shown != Shown::SkyAlone) show(landMovie, land, nextLand, step.land, false);
+    if (step.shown != Shown::SkyAlone && landChanges) show(landMovie, land, nextLand, {step.land}, false);
     ++frame;
     ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
     EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == drawnWhole()) << "frame " << frame;
