@@ -834,9 +834,9 @@ class FramePainter {
     reuse_.misses = 0;
   }
 
-  // The piece's pixels, and those that it covers whatever lies beneath.
+  // The piece's pixels, and those that it covers whatever lies beneath: with its own picture, or with another.
   static void Bound(const DrawList& list, const DrawList::Piece& piece, bool testDepth, Mark& mark,
-                    std::vector<PixelBox>& bands) {
+                    std::vector<PixelBox>& bands, const Texture* picture = nullptr) {
     const DrawList::Batch& batch = list.Batches()[piece.batch];
     const PixelBox view = list.Viewport();
     const Mat4& toClip = list.ViewProjection();
@@ -865,7 +865,7 @@ class FramePainter {
                              static_cast<int>(std::ceil(high.x)) + 1, static_cast<int>(std::ceil(high.y)) + 1},
                             batch.state.clip);
     const DrawList::State& state = batch.state;
-    const Texture* texture = PieceTexture(list, piece);
+    const Texture* texture = picture ? picture : PieceTexture(list, piece);
     mark.solid = opaque && !state.material && state.blend == BlendMode::Alpha && texture && texture->IsOpaque();
     ShrinkToShown(list, piece, testDepth, mark, bands);
     const bool mayCover = !state.material && (state.blend == BlendMode::Alpha || state.blend == BlendMode::Opaque) &&
@@ -1765,13 +1765,20 @@ class FramePainter {
         repairs_.insert(repairs_.end(), parts_.begin(), parts_.end());
       }
     }
-    // The marks as they will be: a staged picture that is not all opaque covers nothing yet.
+    // The marks as they will be: what a staged picture that is not all opaque covers follows its pixels.
     aheadFrame_ = frame;
     for (std::size_t index = 0; index < count; ++index) {
       Mark& mark = aheadFrame_.marks[index];
-      if (const Texture* texture = MarkTexture(mark);
-          texture && !texture->IsOpaque() && std::ranges::find(staged_, texture, &Substitute::first) != staged_.end())
-        mark.cover = {};
+      const Texture* texture = MarkTexture(mark);
+      if (!texture || texture->IsOpaque() || std::ranges::find(staged_, texture, &Substitute::first) == staged_.end())
+        continue;
+      const GpuStep& step = now_.steps[mark.step];
+      const DrawList& list = now_.lists[step.list];
+      Mark bound;
+      aheadBands_.clear();
+      Bound(list, list.Pieces()[mark.piece], step.testDepth, bound, aheadBands_, texture->Staged());
+      mark.cover = bound.cover;
+      mark.solid = bound.solid;
     }
     WithGpu([&] {
       if (fresh) {
@@ -2102,6 +2109,7 @@ class FramePainter {
   std::vector<Substitute> staged_;
   std::span<const Substitute> substitutes_;  // Pictures drawn in the place of others.
   TargetFrame aheadFrame_;
+  std::vector<PixelBox> aheadBands_;
   std::vector<Mark> keptBefore_, keptNow_;  // The kept marks and this frame's leading ones, as they pair.
   std::vector<PixelBox> repairs_, mendable_, repairCovers_, changed_;
   std::vector<std::uint64_t> lastPairings_, lastRevisions_;  // Of the leading marks of the last frame drawn.

@@ -193,7 +193,6 @@ void Texture::Stage(int width, int height, std::vector<std::uint8_t> rgba, bool 
   stagedRevision_ = 0;
   if (kind_ != Kind::Stream || width <= 0 || height <= 0 || rgba.size() != std::size_t{4} * width * height) return;
   if (!staged_) staged_ = CreateStream(width, height, name_ + " staged");
-  // Only drawn, so what it hides is never asked.
   Texture& next = *staged_;
   next.width_ = width;
   next.height_ = height;
@@ -203,6 +202,9 @@ void Texture::Stage(int width, int height, std::vector<std::uint8_t> rgba, bool 
   next.dirtyBottom_ = height;
   next.wrap_ = wrap_;
   next.revision_ = NewRevision();
+  next.changes_.clear();
+  // What it hides decides what is drawn ahead beneath it.
+  next.NoteOpacity();
   stagedWithin_ = within && width == width_ && height == height_ && pixels_.size() == next.pixels_.size();
   stagedChanges_ = std::move(changed);
   stagedRevision_ = NewRevision();
