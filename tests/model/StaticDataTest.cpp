@@ -158,6 +158,21 @@ TEST(StaticData, ABadRowIsNamedByFileRowAndKey) {
   }
 }
 
+// A doll whose nationality is chosen must offer a choice: the doll's info shows the first until one is made.
+TEST(StaticData, AChosenNationalityWithoutChoicesIsRefused) {
+  const TemporaryDirectory folder;
+  CopySampleData(folder);
+  Json rows = Json::Parse(Files::Read(PackPath("data/ArmsSet.json")));
+  size_t number = 0;
+  while (rows.Items().at(number).Text("nationality") != "6") ++number;
+  rows.Items().at(number)["nationChoices"] = "";
+  WriteDataFile(folder / "ArmsSet", rows);
+  MakeEmptyModel();
+  const std::string error = ErrorOf([&] { LoadStaticData(folder.path); });
+  EXPECT_TRUE(error.starts_with(fmt::format("ArmsSet: row {}: ", number + 1)) && Contains(error, "nationChoices"))
+      << error;
+}
+
 TEST(StaticData, AHighestLevelOutOfRangeIsRefused) {
   const TemporaryDirectory folder;
   CopySampleData(folder);

@@ -9,9 +9,11 @@
 
 namespace {
 
-// In a restarted process the machine's description was printed before the restart.
+// In a restarted process the machine's description was printed before the restart. Its results are printed as the
+// first process prints them, with each counter named, so that the runs' medians read them alike.
 class RestartedReporter : public benchmark::ConsoleReporter {
  public:
+  RestartedReporter() : ConsoleReporter(OO_None) {}
   bool ReportContext(const Context& context) override {
     name_field_width_ = context.name_field_width;
     return true;

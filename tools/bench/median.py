@@ -11,8 +11,8 @@ import re
 import sys
 
 RESULT = re.compile(r"^(\S+)\s+([0-9.]+) (ns|us|ms|s)\s")
-# A screen's runs all last as long: they are ordered by the share of a core that they took.
 COLOUR = re.compile(r"\x1b\[[0-9;]*m")
+# A screen's runs all last as long: they are ordered by the share of a core that they took.
 SHARE = re.compile(r"\bcpu_percent=([0-9.]+)")
 SCALE = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 LOAD = re.compile(r"^load ([0-9.]+)$")
@@ -21,7 +21,7 @@ LOAD = re.compile(r"^load ([0-9.]+)$")
 def main():
     results, others, loads, load = [], [], [], None
     for line in sys.stdin:
-        # A run that restarts the game prints its table in colour.
+        # A terminal is given its results in colour.
         line = COLOUR.sub("", line.rstrip("\n"))
         found = RESULT.match(line)
         if given := LOAD.match(line):

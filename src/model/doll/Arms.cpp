@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -60,7 +61,12 @@ void Arms::InstBaseDataFromJson(const Json& row) {
   ArmsID = row.Text("armsid");
   CharID = row.Text("charid");
   NationalityRaw = row.Int("nationality");
-  if (NationalityRaw == kChosenNationality) NationalityChoices = row::IntList(row, "nationChoices");
+  if (NationalityRaw == kChosenNationality) {
+    NationalityChoices = row::IntList(row, "nationChoices");
+    // Until the player chooses, the nationality shown is the first choice.
+    if (NationalityChoices.empty())
+      throw Error(fmt::format("nationality {} needs \"nationChoices\"", kChosenNationality));
+  }
   BuildSecond = row.Int("buildSecond");
   BuildOilCost = row.Int("buildBaseCost");
   BuildIronCost = row.Int("buildHighCost");
