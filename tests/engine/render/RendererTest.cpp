@@ -152,9 +152,18 @@ TEST_F(RendererTest, AFrameDrawsOnlyWhenWhatItShowsHasChanged) {
   EXPECT_TRUE(draws());
   EXPECT_FALSE(draws());
   const std::pair<const char*, std::function<void()>> changes[] = {
-      {"a colour", [&] { tint = {0, 1, 0}; }},
-      {"a texture's pixels", [&] { movie->Update(1, 1, {255, 255, 255, 255}); }},
-      {"a material", [&] { material->SetColor("_Color", {0, 0, 1}); }},
+      {"a colour",
+       [&] {
+         tint = {0, 1, 0};
+       }},
+      {"a texture's pixels",
+       [&] {
+         movie->Update(1, 1, {255, 255, 255, 255});
+       }},
+      {"a material",
+       [&] {
+         material->SetColor("_Color", {0, 0, 1});
+       }},
       {"the screen's size", [] { Screen::SetSize(64, 48); }},
   };
   for (const auto& [change, make] : changes) {
@@ -633,9 +642,9 @@ TEST_F(RendererTest, AKeptPictureDrawnAheadOfAMoviesNextFrameShowsWhatThatFrameS
   const Step steps[] = {
       {{{0, 0, 32, 32}}, {0, 0, 32, 32}},  // All of both, the sky mostly beneath the land.
       {{{0, 0, 32, 32}}, {0, 0, 32, 32}, -1, Shown::Unstaged},
-      {{{0, 0, 32, 32}}, {8, 20, 12, 24}, 90},  // A hole in the land's opaque rows.
-      {{{4, 16, 30, 30}}, {}},                  // The sky beneath and around the hole.
-      {{}, {8, 20, 12, 24}, 255},               // The hole closes.
+      {{{0, 0, 32, 32}}, {8, 20, 12, 24}, 90},                  // A hole in the land's opaque rows.
+      {{{4, 16, 30, 30}}, {}},                                  // The sky beneath and around the hole.
+      {{}, {8, 20, 12, 24}, 255},                               // The hole closes.
       {{{2, 2, 20, 20}}, {0, 12, 32, 32}, 0, Shown::SkyAlone},  // The land turns clear a frame later.
       {{{0, 0, 32, 32}}, {0, 10, 32, 32}, 255, Shown::Replaced},
       {{{0, 0, 32, 32}}, {0, 0, 32, 32}, -1, Shown::Restaged},  // The sky's is dropped, and a smaller change staged.
@@ -667,8 +676,8 @@ TEST_F(RendererTest, AKeptPictureDrawnAheadOfAMoviesNextFrameShowsWhatThatFrameS
       ++frame;
       ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
     }
-    const auto show = [&](const TexturePtr& movie, std::vector<std::uint8_t>& now, const std::vector<std::uint8_t>& next,
-                          std::vector<Texture::TexelBox> boxes, bool opaque) {
+    const auto show = [&](const TexturePtr& movie, std::vector<std::uint8_t>& now,
+                          const std::vector<std::uint8_t>& next, std::vector<Texture::TexelBox> boxes, bool opaque) {
       now = next;
       if (boxes.empty()) return;
       if (step.shown != Shown::Replaced && step.shown != Shown::Unstaged) return movie->ShowStaged();
