@@ -2145,7 +2145,7 @@ FramePainter& Painter() {
   return *painter;
 }
 
-void EmitFromCameras(Signal<> Camera::*signal) {
+void EmitFromCameras(Signal<> Camera::* signal) {
   const std::vector<Camera*> all = Camera::All();
   for (const Ref<Camera>& camera : std::vector<Ref<Camera>>(all.begin(), all.end()))
     if (camera) (camera.Get()->*signal).Emit();
