@@ -203,10 +203,23 @@ void Texture::Stage(int width, int height, std::vector<std::uint8_t> rgba, bool 
   next.wrap_ = wrap_;
   next.revision_ = NewRevision();
   next.changes_.clear();
-  // What it hides decides what is drawn ahead beneath it.
-  next.NoteOpacity();
   stagedWithin_ = within && width == width_ && height == height_ && pixels_.size() == next.pixels_.size();
   stagedChanges_ = std::move(changed);
+  // What it hides decides what is drawn ahead beneath it: as this one's, but where it changes.
+  if (stagedWithin_ && !opaque && !opaque_ && !opaqueBlocks_.empty()) {
+    next.opacityKnown_ = NewRevision();
+    next.opaqueBlocks_ = opaqueBlocks_;
+    next.clearBlocks_ = clearBlocks_;
+    next.opaqueRows_.clear();
+    next.shown_.clear();
+    for (const TexelBox& box : stagedChanges_) {
+      const TexelBox within{std::clamp(box.left, 0, width), std::clamp(box.top, 0, height),
+                            std::clamp(box.right, 0, width), std::clamp(box.bottom, 0, height)};
+      if (within.right > within.left && within.bottom > within.top) next.NoteOpacityWithin(within);
+    }
+  } else {
+    next.NoteOpacity();
+  }
   stagedRevision_ = NewRevision();
 }
 
