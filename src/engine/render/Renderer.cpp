@@ -845,6 +845,10 @@ class FramePainter {
     static std::vector<Vec2> pixels;
     pixels.clear();
     bool opaque = true;
+    // At one depth all over, as on the screen or facing a perspective camera, its picture is only scaled and turned.
+    bool flat = true;
+    constexpr float kSameDepth = 1e-5f;
+    float depth = 0;
     for (std::uint32_t index = 0; index < piece.vertexCount; ++index) {
       const DrawList::PackedVertex& vertex = list.Vertices()[piece.firstVertex + index];
       const glm::vec4 clip = toClip * glm::vec4(vertex.x, vertex.y, vertex.z, 1);
@@ -852,6 +856,8 @@ class FramePainter {
         mark.box = batch.state.clip;
         return;
       }
+      if (index == 0) depth = clip.w;
+      flat = flat && std::abs(clip.w - depth) <= kSameDepth * depth;
       const Vec2 pixel = Vec2(view.left, view.bottom) + (Vec2(clip) / clip.w + 1.0f) * 0.5f * size;
       low = glm::min(low, pixel);
       high = glm::max(high, pixel);
@@ -867,7 +873,9 @@ class FramePainter {
     const DrawList::State& state = batch.state;
     const Texture* texture = picture ? picture : PieceTexture(list, piece);
     mark.solid = opaque && !state.material && state.blend == BlendMode::Alpha && texture && texture->IsOpaque();
-    ShrinkToShown(list, piece, testDepth, mark, bands);
+    // Worked out once, for the piece's shape and its cover.
+    std::optional<int> reach;
+    ShrinkToShown(list, piece, testDepth, mark, bands, reach);
     const bool mayCover = !state.material && (state.blend == BlendMode::Alpha || state.blend == BlendMode::Opaque) &&
                           texture && texture->MayBeOpaque() && !testDepth && piece.unmasked &&
                           state.stencil == DrawList::Stencil::Test && state.stencilLevel == 0 &&
@@ -883,7 +891,7 @@ class FramePainter {
       // Two triangles that share a diagonal: a b c, c d a.
       if (indices[at + 3] != indices[at + 2] || indices[at + 5] != indices[at]) continue;
       const std::array<std::uint32_t, 4> quad{indices[at], indices[at + 1], indices[at + 2], indices[at + 4]};
-      std::array<Vec2, 4> corners;
+      std::array<Vec2, 4> corners, uvs;
       Vec2 quadLow(std::numeric_limits<float>::max()), quadHigh(std::numeric_limits<float>::lowest());
       Vec2 uvLow(std::numeric_limits<float>::max()), uvHigh(std::numeric_limits<float>::lowest());
       bool shows = true;
@@ -891,6 +899,7 @@ class FramePainter {
         const DrawList::PackedVertex& vertex = vertices[quad[corner]];
         shows = shows && vertex.color[3] == 255 && !vertex.additive;
         corners[corner] = pixels[quad[corner] - piece.firstVertex];
+        uvs[corner] = Vec2(vertex.u, vertex.v);
         quadLow = glm::min(quadLow, corners[corner]);
         quadHigh = glm::max(quadHigh, corners[corner]);
         uvLow = glm::min(uvLow, Vec2(vertex.u, vertex.v));
@@ -900,9 +909,22 @@ class FramePainter {
           Intersection({static_cast<int>(std::ceil(quadLow.x)), static_cast<int>(std::ceil(quadLow.y)),
                         static_cast<int>(std::floor(quadHigh.x)), static_cast<int>(std::floor(quadHigh.y))},
                        state.clip);
-      if (!shows || Area(inner) <= largest || !IsUpright(corners, quadLow, quadHigh)) continue;
+      if (!shows || Area(inner) <= largest) continue;
       const bool repeats =
           texture->Wrap() == TextureWrap::Repeat && (uvLow.x < 0 || uvLow.y < 0 || uvHigh.x > 1 || uvHigh.y > 1);
+      // The opaque middle of a picture, also turned or slanted, as the coat of a rig that sways.
+      if (flat && (texture->IsOpaque() || (texture->GetKind() == Texture::Kind::Picture && !repeats))) {
+        if (!texture->IsOpaque() && !reach) reach = Reach(list, piece, *texture);
+        // Every texel of an opaque picture is opaque, wherever a pixel samples it.
+        if (const int sampled = texture->IsOpaque() ? 0 : *reach; sampled >= 0) {
+          if (const PixelBox cover = Intersection(InteriorCover(corners, uvs, *texture, sampled), inner);
+              Area(cover) > largest) {
+            largest = Area(cover);
+            mark.cover = cover;
+          }
+        }
+      }
+      if (!IsUpright(corners, quadLow, quadHigh)) continue;
       if (texture->IsOpaque()) {
         largest = Area(inner);
         mark.cover = inner;
@@ -941,25 +963,16 @@ class FramePainter {
   // Where a blended piece samples only wholly transparent texels it leaves the pixels as they are, as a part of a rig
   // does around its shape: its box is cut to what shows the rest, and that to bands of rows that follow its outline.
   static void ShrinkToShown(const DrawList& list, const DrawList::Piece& piece, bool testDepth, Mark& mark,
-                            std::vector<PixelBox>& bands) {
+                            std::vector<PixelBox>& bands, std::optional<int>& reach) {
     const DrawList::State& state = list.Batches()[piece.batch].state;
     const Texture* texture = PieceTexture(list, piece);
     if (state.material || state.blend == BlendMode::Opaque || state.stencil != DrawList::Stencil::Test || testDepth ||
         !texture || texture->GetKind() != Texture::Kind::Picture || texture->Wrap() != TextureWrap::Clamp ||
         texture->IsOpaque() || IsEmpty(mark.box))
       return;
-    // A filtered sample reads the texels beside it, and smaller levels mix in texels from further off: up to three at
-    // the first smaller level and six at the second, the last, which serves any scale past it. Past these texels to a
-    // pixel a rasteriser may pick those levels, even with an estimate of the scale that is too large by a square root
-    // of two, unless it is held to one.
-    int margin = 1;
-    if (const int held = HeldLevel(list, piece); Gpu::HasLevels(*texture) && held >= 0) {
-      margin = held == 0 ? 1 : held == 1 ? 4 : 8;
-    } else if (Gpu::HasLevels(*texture)) {
-      const float most = MostTexelsToAPixel(list, piece);
-      if (!std::isfinite(most)) return;
-      margin = most <= 0.7f ? 1 : most <= 1.4f ? 4 : 8;
-    }
+    if (!reach) reach = Reach(list, piece, *texture);
+    const int margin = *reach;
+    if (margin < 0) return;
     Vec2 uvLow(std::numeric_limits<float>::max()), uvHigh(std::numeric_limits<float>::lowest());
     for (const DrawList::PackedVertex& vertex : list.Vertices().subspan(piece.firstVertex, piece.vertexCount)) {
       uvLow = glm::min(uvLow, Vec2(vertex.u, vertex.v));
@@ -1006,6 +1019,79 @@ class FramePainter {
     if (!mark.tight || bands.size() - first <= 1) return bands.resize(first);
     mark.firstBand = Index(first);
     mark.bandCount = Index(bands.size() - first);
+  }
+
+  // How many texels from where a pixel samples its picture those that it mixes may lie; -1 when that is not known. A
+  // filtered sample reads the texels beside it, and smaller levels mix in texels from further off: up to three at the
+  // first smaller level and six at the second, the last, which serves any scale past it. Past these texels to a pixel
+  // a rasteriser may pick those levels, even with an estimate of the scale that is too large by a square root of two,
+  // unless it is held to one.
+  static int Reach(const DrawList& list, const DrawList::Piece& piece, const Texture& texture) {
+    if (!Gpu::HasLevels(texture)) return 1;
+    if (const int held = HeldLevel(list, piece); held >= 0) return held == 0 ? 1 : held == 1 ? 4 : 8;
+    const float most = MostTexelsToAPixel(list, piece);
+    if (!std::isfinite(most)) return -1;
+    return most <= 0.7f ? 1 : most <= 1.4f ? 4 : 8;
+  }
+
+  // The largest upright box of pixels within a quad a b c d, flat before the camera and mapping an upright box of its
+  // picture, that take their colour only from texels known to be opaque, `reach` texels from where they sample; empty
+  // when there is none. The quad may be turned or slanted: the box lies within the opaque part as it is drawn.
+  static PixelBox InteriorCover(const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs,
+                                const Texture& texture, int reach) {
+    constexpr float kSlack = 1e-2f;
+    const Vec2 texels = texture.Size();
+    std::array<Vec2, 4> texel;
+    for (std::size_t corner = 0; corner < 4; ++corner) texel[corner] = Vec2(uvs[corner].x, 1 - uvs[corner].y) * texels;
+    // The map from texels to pixels of the triangle a b c, which c d a must share.
+    const Vec2 ta = texel[1] - texel[0], tb = texel[2] - texel[0];
+    const Vec2 pa = corners[1] - corners[0], pb = corners[2] - corners[0];
+    const float determinant = ta.x * tb.y - ta.y * tb.x;
+    if (std::abs(determinant) < 1e-6f) return {};
+    const auto toPixel = [&](Vec2 at) {
+      const Vec2 step = at - texel[0];
+      return corners[0] + (tb.y * step.x - tb.x * step.y) / determinant * pa +
+             (ta.x * step.y - ta.y * step.x) / determinant * pb;
+    };
+    if (glm::length(toPixel(texel[3]) - corners[3]) > kSlack) return {};
+    const Vec2 low = glm::min(glm::min(texel[0], texel[1]), glm::min(texel[2], texel[3]));
+    const Vec2 high = glm::max(glm::max(texel[0], texel[1]), glm::max(texel[2], texel[3]));
+    for (const Vec2& at : texel) {
+      if ((std::abs(at.x - low.x) > kSlack && std::abs(at.x - high.x) > kSlack) ||
+          (std::abs(at.y - low.y) > kSlack && std::abs(at.y - high.y) > kSlack))
+        return {};
+    }
+    const Texture::TexelBox opaque =
+        texture.OpaqueAreaWithin({static_cast<int>(std::floor(low.x)), static_cast<int>(std::floor(low.y)),
+                                  static_cast<int>(std::ceil(high.x)), static_cast<int>(std::ceil(high.y))});
+    // Where a pixel may sample, so that all that it mixes lies within the opaque texels.
+    const Vec2 first = glm::max(low, Vec2(static_cast<float>(opaque.left), static_cast<float>(opaque.top))) +
+                       static_cast<float>(reach);
+    const Vec2 last = glm::min(high, Vec2(static_cast<float>(opaque.right), static_cast<float>(opaque.bottom))) -
+                      static_cast<float>(reach);
+    if (first.x >= last.x || first.y >= last.y) return {};
+    const std::array<Vec2, 4> shape{toPixel(first), toPixel({last.x, first.y}), toPixel(last),
+                                    toPixel({first.x, last.y})};
+    // Within a turned box, the one between the middle two of its corners' places along each axis.
+    std::array<float, 4> xs, ys;
+    for (std::size_t corner = 0; corner < 4; ++corner) xs[corner] = shape[corner].x, ys[corner] = shape[corner].y;
+    std::ranges::sort(xs);
+    std::ranges::sort(ys);
+    const PixelBox box{static_cast<int>(std::ceil(xs[1])), static_cast<int>(std::ceil(ys[1])),
+                       static_cast<int>(std::floor(xs[2])), static_cast<int>(std::floor(ys[2]))};
+    if (IsEmpty(box)) return {};
+    // A slanted one may not hold it: every corner of the box must lie on the inner side of every edge.
+    float sign = 0;
+    for (std::size_t edge = 0; edge < 4; ++edge) {
+      const Vec2 from = shape[edge], along = shape[(edge + 1) % 4] - from;
+      for (const Vec2& point : {Vec2(box.left, box.bottom), Vec2(box.right, box.bottom), Vec2(box.right, box.top),
+                                Vec2(box.left, box.top)}) {
+        const float side = along.x * (point.y - from.y) - along.y * (point.x - from.x);
+        if (sign == 0) sign = side;
+        if (side * sign < 0) return {};
+      }
+    }
+    return box;
   }
 
   // The pixels that the boxes hold, as bands of rows one after the other, each as wide as the boxes in its rows: few
@@ -1244,18 +1330,19 @@ class FramePainter {
     return list.Batches()[list.Pieces()[mark.piece].batch].state.stencil == DrawList::Stencil::Test;
   }
 
-  // Within each region, what lies beneath a large cover is drawn only around it: the marks from the last one before
-  // the cover that it may not cut (one that a later one reads the depth or stencil of, or a blur) up to the cover.
+  // Within each region, what lies beneath a large cover is drawn only around it: each mark that the cover hides a good
+  // part of, from the last one before the cover that it may not cut (one that a later one reads the depth or stencil
+  // of, or a blur) up to the cover. Marks that it hides little of are drawn whole, since each box costs a draw.
   void CutBeneathCovers(TargetFrame& frame) {
-    constexpr std::int64_t kSmallestCut = 128 * 128;
-    constexpr std::size_t kMostCovers = 3;
+    constexpr std::int64_t kSmallestCut = 64 * 64;
+    constexpr std::size_t kMostCovers = 8;
     constexpr std::size_t kMostBoxes = 12;
     frame.cuts.resize(frame.damage.size());
     for (std::size_t region = 0; region < frame.damage.size(); ++region) {
       const PixelBox within = frame.damage[region];
       std::vector<TargetFrame::Cut>& cuts = frame.cuts[region];
       cuts.clear();
-      // The largest covers, and the runs of marks beneath each that they cut.
+      // The largest covers, and the runs of marks beneath each that they may cut.
       struct Cover {
         std::size_t first, mark;
         PixelBox box;
@@ -1277,22 +1364,42 @@ class FramePainter {
         // One that hides all beneath it whole has nothing left to cut.
         if (cuts) covers.push_back({first, index, box});
       }
+      if (covers.empty()) continue;
       std::ranges::sort(covers, std::greater{}, [](const Cover& cover) { return Area(cover.box); });
       if (covers.size() > kMostCovers) covers.resize(kMostCovers);
-      std::vector<std::size_t> edges;
-      for (const Cover& cover : covers) edges.insert(edges.end(), {cover.first, cover.mark});
-      std::ranges::sort(edges);
-      edges.erase(std::ranges::unique(edges).begin(), edges.end());
-      for (std::size_t edge = 0; edge + 1 < edges.size(); ++edge) {
-        TargetFrame::Cut cut{.first = edges[edge], .end = edges[edge + 1], .boxes = {within}};
-        for (const Cover& cover : covers) {
-          if (cover.first > cut.first || cover.mark < cut.end) continue;
+      // For each mark, the covers that hide enough of what it would draw; runs of marks cut by the same ones share
+      // their boxes.
+      std::size_t from = 0;
+      std::uint32_t runCovers = 0;
+      const auto endRun = [&](std::size_t end) {
+        if (runCovers == 0) return;
+        TargetFrame::Cut cut{.first = from, .end = end, .boxes = {within}};
+        for (std::size_t at = 0; at < covers.size(); ++at) {
+          if (!(runCovers >> at & 1)) continue;
           std::vector<PixelBox> left;
-          for (const PixelBox& box : cut.boxes) Subtract(box, cover.box, left);
+          for (const PixelBox& box : cut.boxes) Subtract(box, covers[at].box, left);
           if (left.size() <= kMostBoxes) cut.boxes = std::move(left);
         }
         if (cut.boxes.size() != 1 || cut.boxes[0] != within) cuts.push_back(std::move(cut));
+      };
+      for (std::size_t index = 0; index < frame.marks.size(); ++index) {
+        const Mark& mark = frame.marks[index];
+        std::uint32_t cutBy = 0;
+        for (std::size_t at = 0; at < covers.size() && !(mark.hiddenIn >> region & 1); ++at) {
+          const Cover& cover = covers[at];
+          if (index < cover.first || index >= cover.mark) continue;
+          std::int64_t hidden = 0;
+          if (mark.bandCount == 0) hidden = Area(Intersection(mark.box, cover.box));
+          for (const PixelBox& band : std::span(frame.bands).subspan(mark.firstBand, mark.bandCount))
+            hidden += Area(Intersection(band, cover.box));
+          if (hidden >= kSmallestCut) cutBy |= std::uint32_t{1} << at;
+        }
+        if (cutBy == runCovers) continue;
+        endRun(index);
+        from = index;
+        runCovers = cutBy;
       }
+      endRun(frame.marks.size());
     }
   }
 

@@ -179,6 +179,7 @@ void Texture::UpdateWithin(std::vector<std::uint8_t> rgba, bool opaque, std::vec
     NoteOpacity();
   } else {
     opaqueRows_.clear();
+    opaqueAreas_.clear();
     for (const TexelBox& box : changed) NoteOpacityWithin(box);
   }
   for (const TexelBox& box : changed) {
@@ -287,6 +288,7 @@ void Texture::UpdateStreamArea(int x, int y, int width, int height, const std::u
   // Glyphs are never opaque enough to hide anything.
   opaqueBlocks_.clear();
   opaqueRows_.clear();
+  opaqueAreas_.clear();
   dirtyTop_ = dirtyTop_ == dirtyBottom_ ? y : std::min(dirtyTop_, y);
   dirtyBottom_ = std::max(dirtyBottom_, y + height);
   NoteChange({{x, y, x + width, y + height}});
@@ -315,6 +317,7 @@ void Texture::NoteOpacity() const {
   opacityKnown_ = NewRevision();
   opaqueBlocks_.clear();
   opaqueRows_.clear();
+  opaqueAreas_.clear();
   clearBlocks_.clear();
   shown_.clear();
   // A stream's caller says whether all of it is opaque; a picture's pixels say so themselves.
@@ -422,6 +425,54 @@ std::pair<int, int> Texture::OpaqueRowsWithin(int left, int top, int right, int 
   if (opaqueRows_.size() == kMostKnown) opaqueRows_.erase(opaqueRows_.begin());
   opaqueRows_.push_back({box, longest});
   return longest;
+}
+
+Texture::TexelBox Texture::OpaqueAreaWithin(TexelBox box) const {
+  box = {std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, width_), std::min(box.bottom, height_)};
+  if (box.right <= box.left || box.bottom <= box.top) return {};
+  if (opaque_) return box;
+  if (opaqueBlocks_.empty()) return {};
+  for (const auto& [asked, answer] : opaqueAreas_)
+    if (asked == box) return answer;
+  // The largest rectangle of opaque blocks: for each row of blocks, the opaque run above each column, and the widest
+  // span of columns whose runs reach as high as the lowest of them.
+  const int columns = (width_ + kOpacityBlock - 1) / kOpacityBlock;
+  const int firstColumn = box.left / kOpacityBlock, lastColumn = (box.right - 1) / kOpacityBlock;
+  const int firstRow = box.top / kOpacityBlock, lastRow = (box.bottom - 1) / kOpacityBlock;
+  const auto clamped = [&](int left, int top, int right, int bottom) {
+    return TexelBox{std::max(left * kOpacityBlock, box.left), std::max(top * kOpacityBlock, box.top),
+                    std::min(right * kOpacityBlock, box.right), std::min(bottom * kOpacityBlock, box.bottom)};
+  };
+  const auto area = [](const TexelBox& found) {
+    return std::int64_t{found.right - found.left} * (found.bottom - found.top);
+  };
+  std::vector<int> heights(static_cast<std::size_t>(lastColumn - firstColumn + 2), 0);
+  std::vector<int> stack;
+  TexelBox best;
+  for (int row = firstRow; row <= lastRow; ++row) {
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+      const std::size_t block = static_cast<std::size_t>(row) * columns + column;
+      int& height = heights[column - firstColumn];
+      height = opaqueBlocks_[block / 64] >> (block % 64) & 1 ? height + 1 : 0;
+    }
+    stack.clear();
+    for (int at = 0; at < static_cast<int>(heights.size()); ++at) {
+      // The last entry is always 0, which closes every span still open.
+      while (!stack.empty() && heights[stack.back()] >= heights[at]) {
+        const int height = heights[stack.back()];
+        stack.pop_back();
+        const int from = stack.empty() ? 0 : stack.back() + 1;
+        if (height == 0) continue;
+        const TexelBox found = clamped(firstColumn + from, row + 1 - height, firstColumn + at, row + 1);
+        if (area(found) > area(best)) best = found;
+      }
+      stack.push_back(at);
+    }
+  }
+  constexpr std::size_t kMostKnown = 64;
+  if (opaqueAreas_.size() == kMostKnown) opaqueAreas_.erase(opaqueAreas_.begin());
+  opaqueAreas_.emplace_back(box, best);
+  return best;
 }
 
 bool Texture::IsOpaqueWithin(int left, int top, int right, int bottom) const {

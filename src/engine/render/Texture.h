@@ -85,6 +85,9 @@ class Texture {
     int left = 0, top = 0, right = 0, bottom = 0;
     bool operator==(const TexelBox&) const = default;
   };
+  // The largest box within the given one, clamped to the picture, whose texels are all known to be opaque: whole
+  // blocks, cut to the box; empty when there is none.
+  TexelBox OpaqueAreaWithin(TexelBox box) const;
   // Adds, for each row of a decoded picture's blocks of a few texels within the box, from the top, the smallest box
   // that holds every texel of the row that is not wholly transparent, leaving out rows with none; the box itself when
   // that is not known.
@@ -151,6 +154,8 @@ class Texture {
     std::pair<int, int> rows;
   };
   mutable std::vector<OpaqueRows> opaqueRows_;
+  // And of OpaqueAreaWithin, which a turned part of a rig asks in every frame.
+  mutable std::vector<std::pair<TexelBox, TexelBox>> opaqueAreas_;
   std::uint64_t lastSeen_ = 0;
   std::vector<std::uint8_t> Decoded() const;
   void TakeDecodedAhead() const;

@@ -785,6 +785,59 @@ TEST_F(RendererTest, APartIsDrawnOnlyInTheBandsOfRowsThatShowItsShape) {
   EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw));
 }
 
+// The opaque middle of a part, as a coat's, hides what lies beneath it while the part sways, turned or slanted by a
+// little: a badge wholly beneath it is not drawn, and what lies partly beneath it is drawn only around it. Sampled
+// finer and coarser than its texels, by a rasteriser held to one level or choosing, moving by fractions of a pixel,
+// each frame shows what drawing every piece whole shows, the faint rim around the opaque middle too.
+TEST_F(RendererTest, TheOpaqueMiddleOfATurnedPartHidesWhatLiesBeneathIt) {
+  Screen::SetSize(256, 256);
+  constexpr int kSide = 256;
+  std::vector<std::uint8_t> pixels(kSide * kSide * 4, 0);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      // Opaque within whole blocks of texels, with a faint rim right beside them.
+      const bool opaque = x >= 32 && x < 224 && y >= 24 && y < 216;
+      const bool rim = x >= 24 && x < 232 && y >= 16 && y < 224;
+      if (!rim) continue;
+      std::uint8_t* pixel = &pixels[(y * kSide + x) * 4];
+      for (int channel = 0; channel < 3; ++channel)
+        pixel[channel] = static_cast<std::uint8_t>(x * 5 + y * 13 + channel * 80);
+      pixel[3] = opaque ? 255 : static_cast<std::uint8_t>(30 + (x + 2 * y) % 5 * 40);
+    }
+  }
+  const auto coat = Texture::FromPixels(kSide, kSide, pixels);
+  const auto badge = Texture::FromPixels(1, 1, {250, 20, 200, 255});
+  const auto [picture, glass] = PictureAndGlass();
+  const Mat4 slant = {1, 0, 0, 0, 0.5f, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  int frame = 0;
+  const auto draw = [&](DrawList& list) {
+    Fill(list, {0, 0, 256, 256}, {.texture = picture.get()});
+    const float moved = 0.31f * static_cast<float>(frame);
+    Fill(list, {moved, 0, 256, 256}, {.texture = glass.get()});
+    const Mat4 swaying = Placed(60 + moved, 20 + 0.5f * moved, 0.06f + 0.03f * frame, 1 / 1.5f);
+    list.AddRect({110, 110, 30, 30}, {0, 0, 1, 1}, swaying, {.texture = badge.get()});
+    list.AddRect({0, 0, kSide, kSide}, {0, 0, 1, 1}, swaying, {.texture = coat.get()});
+    // Upright and small enough to be sampled from a smaller level, which mixes in the rim from further off; and a
+    // tall strip of its opaque middle, magnified, turned and slanted, whose corners leave out much of its box.
+    list.AddRect({0, 0, kSide, kSide}, {0, 0, 1, 1}, Placed(140, 130 + moved, 0, 1 / 2.2f), {.texture = coat.get()});
+    list.AddRect({0, 0, 60, 180}, {40.0f / kSide, 46.0f / kSide, 60.0f / kSide, 180.0f / kSide},
+                 Placed(40 - moved, 40, -0.2f + 0.01f * frame, 1.05f) * slant, {.texture = coat.get()});
+    Fill(list, {0, 60, 256, 30}, {.texture = glass.get(), .tint = {1, 1, 1, 0.6f}});
+  };
+  Sketch sketch(draw);
+  for (const int textures : {1, DrawList::kMaxTextures}) {
+    Gpu::Get().SetTexturesPerCall(textures);
+    Renderer::RedrawWhole(false);
+    for (frame = 0; frame <= 6; ++frame) {
+      ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+      EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw)) << textures << " frame " << frame;
+      EXPECT_NE(badge->LastSeen(), Renderer::FrameNumber()) << textures << " frame " << frame;
+    }
+  }
+  Renderer::Screenshot();
+  EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw));
+}
+
 // Beneath a dialog with buttons on it the background pans: the dialog's panel, and not only its buttons, keeps what
 // moves beneath it from being drawn again.
 TEST_F(RendererTest, ADialogHidesWhatMovesBeneathItWhateverLiesOnIt) {
