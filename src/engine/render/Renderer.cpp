@@ -1806,7 +1806,7 @@ class FramePainter {
   // Whether the picture composed ahead is that of this frame's leading marks, as when the movies among them now show
   // the pictures that were staged: it then becomes the kept picture, and nothing of it is drawn in this frame.
   bool TakeAhead(const TargetFrame& frame, const auto& common) {
-    if (ahead_.hashes.empty() || !ahead_.picture || ahead_.base != keptDrawn_ || ahead_.context != now_.context ||
+    if (ahead_.hashes.empty() || !ahead_.picture || ahead_.base != keptVersion_ || ahead_.context != now_.context ||
         ahead_.picture->Size() != screen->Size() || common(ahead_.hashes) != ahead_.hashes.size())
       return false;
     std::swap(kept_.picture, ahead_.picture);
@@ -1817,7 +1817,7 @@ class FramePainter {
     });
     ahead_.hashes.clear();
     ahead_.pending.clear();
-    ++keptDrawn_;
+    ++keptVersion_;
     return true;
   }
 
@@ -1842,7 +1842,7 @@ class FramePainter {
         return staged.first == applied.first && staged.first->StagedRevision() == applied.second;
       });
     });
-    const bool fresh = stale || ahead_.hashes.empty() || !ahead_.picture || ahead_.base != keptDrawn_ ||
+    const bool fresh = stale || ahead_.hashes.empty() || !ahead_.picture || ahead_.base != keptVersion_ ||
                        ahead_.context != now_.context || ahead_.picture->Size() != screen->Size() ||
                        ahead_.hashes.size() != count;
     if (fresh) {
@@ -1913,7 +1913,7 @@ class FramePainter {
       substitutes_ = {};
       ahead_.pending.erase(ahead_.pending.begin(), ahead_.pending.begin() + static_cast<std::ptrdiff_t>(done));
     });
-    ahead_.base = keptDrawn_;
+    ahead_.base = keptVersion_;
     ahead_.context = now_.context;
     ahead_.hashes.assign(kept_.hashes.begin(), kept_.hashes.end());
     for (std::size_t index = 0; index < count; ++index) {
@@ -1965,7 +1965,7 @@ class FramePainter {
   // Draws the screen's marks from `first` to `end` into the picture, within the region and whatever covers them
   // later, but for what a later one of them covers there.
   void DrawKept(const TargetFrame& frame, std::size_t first, std::size_t end, PixelBox region, Texture& picture) {
-    if (&picture == kept_.picture.get()) ++keptDrawn_;
+    if (&picture == kept_.picture.get()) ++keptVersion_;
     keptHidden_.assign(frame.marks.size(), false);
     covers_.clear();
     for (std::size_t index = end; index-- > 0;) {
@@ -2201,7 +2201,7 @@ class FramePainter {
     std::vector<Mark> marks;
     int context = 0;
   } kept_;
-  std::uint64_t keptDrawn_ = 0;  // Counts the draws into the kept picture.
+  std::uint64_t keptVersion_ = 0;  // Counts the draws into the kept picture.
   // The kept picture as the pictures staged will leave it, from the kept picture as drawn at `base`, the hashes that
   // the leading marks will have then, and which staged pictures it shows.
   struct {
