@@ -199,7 +199,8 @@ std::uint64_t MixBox(std::uint64_t hash, PixelBox box) {
 class DamageGrid {
  public:
   static constexpr std::size_t kFewRectangles = 8;
-  static constexpr std::size_t kMostRectangles = 64;  // Numbered in the bits of a word of each mark.
+  static constexpr std::size_t kMostRectangles = 64;      // Numbered in the bits of a word of each mark.
+  static constexpr std::int64_t kRegionPixels = 64 * 64;  // What the draws of one more region cost, in pixels filled.
 
   void Reset(PixelBox whole) {
     whole_ = whole;
@@ -207,6 +208,7 @@ class DamageGrid {
     rows_ = (whole.top - whole.bottom + kTile - 1) / kTile;
     tiles_.assign(static_cast<std::size_t>(columns_) * rows_, false);
     any_ = false;
+    set_ = {columns_, rows_, 0, 0};
   }
 
   void Add(PixelBox box) {
@@ -217,6 +219,7 @@ class DamageGrid {
     const int bottom = (box.bottom - whole_.bottom) / kTile, top = (box.top - whole_.bottom - 1) / kTile;
     for (int row = bottom; row <= top; ++row)
       std::fill_n(tiles_.begin() + row * columns_ + left, right - left + 1, true);
+    set_ = Union(set_, {left, bottom, right + 1, top + 1});
   }
 
   // A blur reads all of its box, so the box is drawn whole, within one rectangle, or not at all. At most `most` of
@@ -235,6 +238,59 @@ class DamageGrid {
     return found;
   }
 
+  // Rectangles that one changed piece spans, as the rows of a moving figure's outline do, are joined while that adds
+  // fewer pixels than `cost`, what the draws of one more region cost, and than the smaller of the two holds: each
+  // region draws each piece that it meets with a call of its own. They stay apart, and a blur stays wholly within one
+  // or outside all.
+  static void JoinCheaply(std::vector<PixelBox>& boxes, std::int64_t cost, std::span<const PixelBox> spans,
+                          std::span<const PixelBox> blurs) {
+    if (boxes.size() < 2) return;
+    struct Join {
+      std::int64_t added;
+      std::uint32_t a, b;
+      bool operator>(const Join& other) const { return added > other.added; }
+    };
+    const auto added = [&](std::size_t a, std::size_t b) {
+      const std::int64_t more = Area(Union(boxes[a], boxes[b])) - Area(boxes[a]) - Area(boxes[b]);
+      if (more >= cost || more > std::min(Area(boxes[a]), Area(boxes[b]))) return cost;
+      const bool spanned = std::ranges::any_of(
+          spans, [&](const PixelBox& span) { return Overlaps(span, boxes[a]) && Overlaps(span, boxes[b]); });
+      return spanned ? more : cost;
+    };
+    std::vector<Join> joins;
+    const auto consider = [&](std::size_t a, std::size_t b) {
+      if (const std::int64_t more = added(a, b); more < cost) {
+        joins.push_back({more, static_cast<std::uint32_t>(std::min(a, b)), static_cast<std::uint32_t>(std::max(a, b))});
+        std::ranges::push_heap(joins, std::greater{});
+      }
+    };
+    for (std::size_t a = 0; a < boxes.size(); ++a)
+      for (std::size_t b = a + 1; b < boxes.size(); ++b) consider(a, b);
+    std::vector<bool> gone(boxes.size(), false);
+    while (!joins.empty()) {
+      std::ranges::pop_heap(joins, std::greater{});
+      const Join join = joins.back();
+      joins.pop_back();
+      // A box joined since has joins of its own.
+      if (gone[join.a] || gone[join.b] || added(join.a, join.b) != join.added) continue;
+      const PixelBox joined = Union(boxes[join.a], boxes[join.b]);
+      bool apart = true;
+      for (std::size_t other = 0; apart && other < boxes.size(); ++other)
+        apart = other == join.a || other == join.b || gone[other] || !Overlaps(boxes[other], joined);
+      for (const PixelBox& blur : blurs)
+        apart = apart && (!Overlaps(blur, joined) || Encloses(boxes[join.a], blur) || Encloses(boxes[join.b], blur));
+      if (!apart) continue;
+      boxes[join.a] = joined;
+      gone[join.b] = true;
+      for (std::size_t other = 0; other < boxes.size(); ++other)
+        if (other != join.a && !gone[other]) consider(join.a, other);
+    }
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < boxes.size(); ++index)
+      if (!gone[index]) boxes[kept++] = boxes[index];
+    boxes.resize(kept);
+  }
+
   // At most about that many rectangles, which may be many more than Rectangles gives, found on tiles as much larger as
   // that takes.
   std::vector<PixelBox> Areas(std::size_t most) const {
@@ -249,7 +305,9 @@ class DamageGrid {
 
   // Runs of set tiles along each row of tiles `scale` times as large, joined with the same run of the row below.
   std::vector<PixelBox> Runs(int scale) const {
-    const int columns = (columns_ + scale - 1) / scale, rows = (rows_ + scale - 1) / scale;
+    // Only the tiles within those set are read: a small change leaves most of the target alone.
+    const int firstColumn = set_.left / scale, firstRow = set_.bottom / scale;
+    const int columns = (set_.right + scale - 1) / scale, rows = (set_.top + scale - 1) / scale;
     const auto isSet = [&](int column, int row) {
       for (int y = row * scale; y < std::min(rows_, (row + 1) * scale); ++y) {
         const auto start = tiles_.begin() + y * columns_;
@@ -261,10 +319,10 @@ class DamageGrid {
     };
     std::vector<PixelBox> found, open, runs;
     std::vector<bool> set(columns);
-    for (int row = 0; row <= rows; ++row) {
+    for (int row = firstRow; row <= rows; ++row) {
       runs.clear();
-      for (int column = 0; row < rows && column < columns; ++column) set[column] = isSet(column, row);
-      for (int column = 0; row < rows && column < columns;) {
+      for (int column = firstColumn; row < rows && column < columns; ++column) set[column] = isSet(column, row);
+      for (int column = firstColumn; row < rows && column < columns;) {
         if (!set[column]) {
           ++column;
           continue;
@@ -325,6 +383,8 @@ class DamageGrid {
 
   PixelBox whole_;
   int columns_ = 0, rows_ = 0;
+  PixelBox set_;  // In tiles: those that hold every set one.
+
   std::vector<bool> tiles_;
   bool any_ = false;
 };
@@ -1317,6 +1377,11 @@ class FramePainter {
     }
     // Scattered changes, as a movie's, are drawn in many small regions rather than in a few large ones around them.
     frame.damage = grid_.Rectangles(blurs_, DamageGrid::kMostRectangles);
+    spans_.clear();
+    for (const Mark& mark : frame.marks)
+      if (!mark.matched && !mark.hidden && mark.bandCount == 0 && now_.steps[mark.step].kind == GpuStep::Kind::Submit)
+        spans_.push_back(mark.box);
+    DamageGrid::JoinCheaply(frame.damage, DamageGrid::kRegionPixels, spans_, blurs_);
     HideWithin(frame);
     CutBeneathCovers(frame);
   }
@@ -1583,9 +1648,13 @@ class FramePainter {
       const TargetFrame& frame = now_.targets[index];
       // The screen's first marks may come from the kept picture of them.
       const std::size_t kept = frame.target == screen.get() && !frame.damage.empty() ? KeepLayers(frame) : 0;
+      // Regions where the marks above the kept ones stay the same up to one that changes may start from a picture of
+      // them.
+      PlanStarts(frame, kept);
       const auto copyKept = [&](std::size_t region) {
         WithGpu([&] {
-          if (!CoveredAbove(frame, region, kept)) gpu_->Copy(*kept_.picture, *screen, frame.damage[region]);
+          if (CoveredAbove(frame, region, starts_[region])) return;
+          gpu_->Copy(starts_[region] > kept ? *upper_.picture : *kept_.picture, *screen, frame.damage[region]);
         });
       };
       // What follows the marks that could be kept may read the stencil or depth, which their clear would reset. The
@@ -1605,29 +1674,101 @@ class FramePainter {
           copyKept(region);
           clearBeneath(region);
         }
-        for (std::size_t at = frame.firstStep; at < frame.endStep; ++at) {
-          const GpuStep& step = now_.steps[at];
-          WithGpu([&] {
-            switch (step.kind) {
-              case GpuStep::Kind::Clear:
-                if (const PixelBox box = Intersection(step.box, frame.damage[region]);
-                    !IsEmpty(box) && step.firstMark >= kept)
-                  gpu_->Clear(*step.target, box, step.color ? &*step.color : nullptr, step.depth);
-                break;
-              case GpuStep::Kind::Blur:
-                // The region holds the whole box, or none of it.
-                if (Overlaps(step.box, frame.damage[region]))
-                  gpu_->Blur(*step.source, step.sourceBox, *step.target, step.box, step.settings);
-                break;
-              case GpuStep::Kind::Submit:
-                DrawCut(step, frame, region, kept);
-                break;
-            }
-          });
+        const auto draw = [&](std::size_t first, std::size_t end) {
+          for (std::size_t at = frame.firstStep; at < frame.endStep; ++at) {
+            const GpuStep& step = now_.steps[at];
+            if (step.firstMark >= end) break;
+            WithGpu([&] {
+              switch (step.kind) {
+                case GpuStep::Kind::Clear:
+                  if (const PixelBox box = Intersection(step.box, frame.damage[region]);
+                      !IsEmpty(box) && step.firstMark >= first)
+                    gpu_->Clear(*step.target, box, step.color ? &*step.color : nullptr, step.depth);
+                  break;
+                case GpuStep::Kind::Blur:
+                  // The region holds the whole box, or none of it.
+                  if (Overlaps(step.box, frame.damage[region]) && step.firstMark >= first)
+                    gpu_->Blur(*step.source, step.sourceBox, *step.target, step.box, step.settings);
+                  break;
+                case GpuStep::Kind::Submit:
+                  DrawCut(step, frame, region, first, end);
+                  break;
+              }
+            });
+          }
+        };
+        if (const std::size_t at = pictureAt_[region]; at > 0) {
+          draw(starts_[region], at);
+          WithGpu([&] { gpu_->Copy(*screen, *upper_.picture, frame.damage[region]); });
+          // The oldest go first, lest regions that no longer change pile up.
+          constexpr std::size_t kMostPictures = 64;
+          if (upper_.regions.size() >= kMostPictures) upper_.regions.erase(upper_.regions.begin());
+          upper_.regions.push_back({frame.damage[region], upperHashes_[region]});
+          draw(at, frame.marks.size());
+        } else {
+          draw(starts_[region], frame.marks.size());
         }
       }
     }
     gpu_ = nullptr;
+  }
+
+  // For each damaged region of the screen, the mark from which it is drawn: the first above the kept ones, or one
+  // further up when a picture of the screen as the marks beneath it leave the region was taken in an earlier frame and
+  // the kept picture and those marks have stayed the same since, as the panel beneath a label that pulses. Such a
+  // picture is taken of a region that has looked so for two frames in a row. Marks beneath a mark that changes, or
+  // that read or write depth or masks, or that a cover above cuts, are always drawn.
+  void PlanStarts(const TargetFrame& frame, std::size_t kept) {
+    starts_.assign(frame.damage.size(), kept);
+    pictureAt_.assign(frame.damage.size(), 0);
+    upperHashes_.assign(frame.damage.size(), 0);
+    // A screenshot draws every mark, and leaves the pictures as they were.
+    if (frame.target != screen.get() || frame.damage.empty() || exact_) return;
+    const bool usable = kept > 0;
+    if (!usable || (upper_.picture && (upper_.context != now_.context || upper_.picture->Size() != screen->Size())))
+      upper_.regions.clear();
+    // Where the kept picture was drawn again, what was taken above it no longer holds.
+    std::erase_if(upper_.regions, [&](const UpperRegion& taken) {
+      return std::ranges::any_of(keptDrawn_, [&](const PixelBox& box) { return Overlaps(box, taken.box); });
+    });
+    keptDrawn_.clear();
+    if (!usable) return lastCandidates_.clear();
+    candidates_.clear();
+    for (std::size_t region = 0; region < frame.damage.size(); ++region) {
+      const PixelBox within = frame.damage[region];
+      const auto taken = std::ranges::find(upper_.regions, within, &UpperRegion::box);
+      // A cut beneath a cover draws the marks beneath it only around it, which leaves them out of a picture there.
+      std::size_t end = frame.marks.size();
+      for (const TargetFrame::Cut& cut : frame.cuts[region])
+        if (cut.end > kept) end = std::min(end, std::max(cut.first, kept));
+      std::uint64_t hash = MixBox(MixAll(17, kept), within);
+      std::int64_t area = 0;
+      std::size_t stable = kept;
+      for (std::size_t index = kept; index < end; ++index) {
+        const Mark& mark = frame.marks[index];
+        if (now_.steps[mark.step].kind != GpuStep::Kind::Submit) break;
+        if (!Overlaps(mark.box, within)) continue;
+        if (!mark.matched || !IsKeepable(mark)) break;
+        const bool hidden = mark.hiddenIn >> region & 1;
+        hash = MixAll(hash, mark.hash, hidden);
+        if (!hidden) area += Area(Intersection(mark.box, within));
+        stable = index + 1;
+        if (taken != upper_.regions.end() && taken->hash == hash) starts_[region] = stable;
+      }
+      if (starts_[region] > kept) continue;
+      // Worth a picture where it spares about a layer's worth of drawing, and where the kept picture shows.
+      if (stable == kept || 2 * area < Area(within) || CoveredAbove(frame, region, kept)) continue;
+      candidates_.push_back({within, hash});
+      if (std::ranges::find(lastCandidates_, candidates_.back()) == lastCandidates_.end()) continue;
+      std::erase_if(upper_.regions, [&](const UpperRegion& other) { return Overlaps(other.box, within); });
+      if (!upper_.picture || upper_.context != now_.context || upper_.picture->Size() != screen->Size()) {
+        upper_.picture = Texture::CreateRenderTarget(screen->Width(), screen->Height(), "Regions above kept layers");
+        upper_.context = now_.context;
+      }
+      pictureAt_[region] = stable;
+      upperHashes_[region] = hash;
+    }
+    lastCandidates_.swap(candidates_);
   }
 
   // Whether a mark drawn above the kept ones gives all of the region its colour before anything reads it, so that a
@@ -1810,6 +1951,8 @@ class FramePainter {
         ahead_.picture->Size() != screen->Size() || common(ahead_.hashes) != ahead_.hashes.size())
       return false;
     std::swap(kept_.picture, ahead_.picture);
+    keptDrawn_.insert(keptDrawn_.end(), ahead_.drawn.begin(), ahead_.drawn.end());
+    ahead_.drawn.clear();
     RememberKept(frame, ahead_.hashes.size());
     // What was left to draw is drawn now, from the pictures that now show.
     WithGpu([&] {
@@ -1848,6 +1991,7 @@ class FramePainter {
     if (fresh) {
       ahead_.applied.clear();
       ahead_.pending.clear();
+      ahead_.drawn.clear();
     }
     const auto isNew = [&](const Texture* texture) {
       return std::ranges::find(ahead_.applied, std::pair(texture, texture->StagedRevision())) == ahead_.applied.end();
@@ -1900,7 +2044,7 @@ class FramePainter {
         ahead_.pending.insert(ahead_.pending.end(), regions.begin(), regions.end());
       }
       // Much to draw is spread over two frames, and what a frame that shows the pictures finds left it draws itself.
-      const auto cost = [](PixelBox region) { return Area(region) + kRegionPixels; };
+      const auto cost = [](PixelBox region) { return Area(region) + DamageGrid::kRegionPixels; };
       std::int64_t total = 0, drawn = 0;
       for (const PixelBox& region : ahead_.pending) total += cost(region);
       const std::int64_t budget = std::max(total / 2, Area(WholeOf(*screen)) / 4);
@@ -1908,6 +2052,7 @@ class FramePainter {
       substitutes_ = staged_;
       for (; done < ahead_.pending.size() && drawn < budget; ++done) {
         DrawKept(aheadFrame_, 0, count, ahead_.pending[done], *ahead_.picture);
+        ahead_.drawn.push_back(ahead_.pending[done]);
         drawn += cost(ahead_.pending[done]);
       }
       substitutes_ = {};
@@ -1950,9 +2095,9 @@ class FramePainter {
   // The regions of the repair grid in which to draw the kept marks again. Each of them costs a few draws, but no more
   // than the pixels that merging them would add. Where most of the picture is mended, as when a movie's key frame
   // changes it all over, a few larger ones add few pixels and spare hundreds of draws.
-  static constexpr std::int64_t kRegionPixels = 64 * 64;  // What the draws of one more region cost, in pixels filled.
   std::vector<PixelBox> RepairRegions() const {
     constexpr std::size_t kMostRepairs = 128;
+    constexpr std::int64_t kRegionPixels = DamageGrid::kRegionPixels;
     std::vector<PixelBox> regions = repairGrid_.Areas(kMostRepairs);
     if (2 * TotalArea(regions) >= Area(WholeOf(*screen))) {
       std::vector<PixelBox> fewer = repairGrid_.Rectangles({});
@@ -1965,7 +2110,10 @@ class FramePainter {
   // Draws the screen's marks from `first` to `end` into the picture, within the region and whatever covers them
   // later, but for what a later one of them covers there.
   void DrawKept(const TargetFrame& frame, std::size_t first, std::size_t end, PixelBox region, Texture& picture) {
-    if (&picture == kept_.picture.get()) ++keptVersion_;
+    if (&picture == kept_.picture.get()) {
+      ++keptVersion_;
+      keptDrawn_.push_back(region);
+    }
     keptHidden_.assign(frame.marks.size(), false);
     covers_.clear();
     for (std::size_t index = end; index-- > 0;) {
@@ -2012,19 +2160,20 @@ class FramePainter {
   // Only the marks from `first` to `end` are drawn; in no region, hidden ones too.
   static constexpr std::size_t kAnyRegion = std::numeric_limits<std::size_t>::max();
 
-  // The step's marks within the region, those that a cover hides in part only around it.
-  void DrawCut(const GpuStep& step, const TargetFrame& frame, std::size_t region, std::size_t kept) {
+  // The step's marks from `first` to `end` within the region, those that a cover hides in part only around it.
+  void DrawCut(const GpuStep& step, const TargetFrame& frame, std::size_t region, std::size_t kept, std::size_t end) {
     const PixelBox within = frame.damage[region];
-    const std::size_t stepEnd = step.firstMark + now_.lists[step.list].Pieces().size();
+    const std::size_t stepEnd = std::min(step.firstMark + now_.lists[step.list].Pieces().size(), end);
+    if (stepEnd <= kept) return;
     std::size_t at = std::max<std::size_t>(step.firstMark, kept);
     for (const TargetFrame::Cut& cut : frame.cuts[region]) {
       if (cut.end <= at) continue;
       if (cut.first >= stepEnd) break;
       if (cut.first > at) DrawPieces(step, *step.target, frame, within, {}, region, at, cut.first);
       at = std::max(at, cut.first);
-      const std::size_t end = std::min(cut.end, stepEnd);
-      DrawPieces(step, *step.target, frame, within, cut.boxes, region, at, end);
-      at = end;
+      const std::size_t cutEnd = std::min(cut.end, stepEnd);
+      DrawPieces(step, *step.target, frame, within, cut.boxes, region, at, cutEnd);
+      at = cutEnd;
     }
     if (at < stepEnd) DrawPieces(step, *step.target, frame, within, {}, region, at, stepEnd);
   }
@@ -2210,7 +2359,7 @@ class FramePainter {
     int context = 0;
     std::vector<std::uint64_t> hashes;
     std::vector<std::pair<const Texture*, std::uint64_t>> applied;
-    std::vector<PixelBox> pending;  // Where it is yet to be drawn.
+    std::vector<PixelBox> pending, drawn;  // Where it is yet to be drawn, and where it was drawn.
   } ahead_;
   using Substitute = std::pair<Texture*, Texture*>;
   std::vector<Substitute> staged_;
@@ -2218,6 +2367,24 @@ class FramePainter {
   TargetFrame aheadFrame_;
   std::vector<PixelBox> aheadBands_;
   std::vector<Mark> keptBefore_, keptNow_;  // The kept marks and this frame's leading ones, as they pair.
+  std::vector<PixelBox> keptDrawn_;         // Where the kept picture was drawn since the regions were planned.
+  // Pictures of damaged regions of the screen as the marks above the kept ones leave them, up to one that changes,
+  // each known by its box and the hash of the kept ones' number and of those marks.
+  struct UpperRegion {
+    PixelBox box;
+    std::uint64_t hash = 0;
+    bool operator==(const UpperRegion&) const = default;
+  };
+  struct {
+    TexturePtr picture;
+    std::vector<UpperRegion> regions;
+    int context = 0;
+  } upper_;
+  std::vector<UpperRegion> candidates_, lastCandidates_;  // Regions worth a picture, this frame and the last.
+  // For each damaged region: the mark from which it is drawn, the one beneath which a picture of it is taken (0 for
+  // none), and that picture's hash.
+  std::vector<std::size_t> starts_, pictureAt_;
+  std::vector<std::uint64_t> upperHashes_;
   std::vector<PixelBox> repairs_, mendable_, repairCovers_, changed_;
   std::vector<std::uint64_t> lastPairings_, lastRevisions_;  // Of the leading marks of the last frame drawn.
   DamageGrid repairGrid_;
@@ -2234,7 +2401,7 @@ class FramePainter {
     bool indexed = false;
     std::unordered_map<std::uint64_t, std::uint32_t> byHash;
   } reuse_;
-  std::vector<PixelBox> covers_, sharedCovers_, byArea_, blurs_, parts_, left_;
+  std::vector<PixelBox> covers_, sharedCovers_, byArea_, blurs_, spans_, parts_, left_;
   std::vector<Texture::TexelBox> texels_;
   std::vector<bool> keptHidden_;  // Of the marks that DrawKept draws.
   std::vector<PixelBox> keptAround_;

@@ -481,6 +481,72 @@ TEST_F(RendererTest, RegionsThatOverlapStartFromTheKeptLayersInTurn) {
   }
 }
 
+// The rows of a moving figure's outline are drawn as one region, with one call for its parts, and a figure far off as
+// another; but no region reaches into a blur that nothing beneath it changed, which reads all of its box.
+TEST_F(RendererTest, CloseChangesAreDrawnAsOneRegionAndFarOnesApart) {
+  Screen::SetSize(256, 96);
+  Build(R"(<Node>
+    <Camera pos="0 0 -10" orthographic-size="1" viewport="0.4375 0 0.1875 1" blur="1"/>
+    <MeshRenderer mesh="quad" color="#FF8000" scale="0.5"/>
+  </Node>)");
+  const auto [picture, glass] = PictureAndGlass();
+  int frame = 0;
+  Sketch sketch([&](DrawList& list) {
+    const float step = 0.5f * static_cast<float>(frame % 6);
+    Fill(list, {0, 0, 112, 96}, {.texture = picture.get()});
+    Fill(list, {160, 0, 96, 96}, {.texture = picture.get()});
+    // Rows of different widths, which the tiles of the damage give as several rectangles.
+    for (const Rect part : {Rect{20, 6, 12, 20}, Rect{6, 22, 40, 14}, Rect{14, 40, 24, 30}, Rect{26, 66, 8, 20}})
+      Fill(list, {part.x + step, part.y, part.width, part.height}, {.texture = glass.get(), .tint = {1, 0.6f, 0.2f}});
+    if (frame >= 12) Fill(list, {200 + step, 30, 30, 30}, {.texture = glass.get(), .tint = {0.2f, 0.6f, 1}});
+    // A bar across the blur, which a picture above it hides but for its ends: one piece spans their regions.
+    if (frame >= 18) {
+      Fill(list, {66 + step, 70, 140, 6}, {.tint = {0, 1, 0, 0.5f}});
+      Fill(list, {108, 60, 56, 24}, {.texture = picture.get()});
+    }
+  });
+  for (frame = 0; frame < 24; ++frame) {
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    const int calls = Renderer::Stats().drawCalls;
+    // The picture beneath, and the figure's parts in two runs: its rows as four regions would take three times as many.
+    if (frame > 0 && frame < 12) EXPECT_LE(calls, 3) << frame;
+    if (frame > 12 && frame < 18) {
+      EXPECT_LE(calls, 5) << frame;
+      EXPECT_LT(Renderer::Stats().paintedShare, 0.5) << "the far figure is a region of its own, frame " << frame;
+    }
+    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
+  }
+}
+
+// A label that pulses on a panel, above a piece that moves elsewhere: its region starts from a picture of the panel as
+// it lies over the kept layers, taken once the two have looked so for two frames in a row, and not when the panel
+// changes, the kept layers change beneath it, or the moving piece passes beneath it.
+TEST_F(RendererTest, ARegionStartsFromAPictureOfWhatStaysTheSameBeneathWhatChangesInIt) {
+  const auto [picture, glass] = PictureAndGlass();
+  int frame = 0;
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {0, 0, 64, 64}, {.texture = picture.get()});
+    const bool mended = frame == 16 || frame == 17;
+    Fill(list, {frame == 16 ? 35.0f : 34.0f, 44, 6, 6},
+         {.texture = glass.get(), .tint = {1, 1, 1, mended ? 0.4f : 0.9f}});
+    Fill(list, {0, 0, 64, 64}, {.tint = {0, 0, 0, 0.3f}});
+    const bool beneath = frame == 23;
+    Fill(list, {beneath ? 40.5f : 2.5f + 3 * (frame % 10), beneath ? 38.0f : 4.0f, 9, 9},
+         {.texture = glass.get(), .tint = {1, 0.5f, 0}});
+    Fill(list, {16, 32, 48, 32}, {.texture = picture.get(), .tint = {0.5f, 0.5f, 1, frame >= 20 ? 0.5f : 0.8f}});
+    Fill(list, {32, 40, 20, 10},
+         {.texture = glass.get(), .tint = {1, 1, 1, 0.3f + 0.1f * static_cast<float>(frame % 6)}});
+  });
+  for (frame = 0; frame < 32; ++frame) {
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    // The moving piece and the label alone, each in its region, but after a change beneath the label: in the kept
+    // layers at 16 to 18, of the panel at 20 (a picture is taken again two frames later), the moving piece at 23.
+    const bool fromPicture = (frame >= 8 && frame <= 15) || frame == 19 || frame >= 24;
+    if (fromPicture) EXPECT_EQ(Renderer::Stats().drawCalls, 2) << frame;
+    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
+  }
+}
+
 // The same for a picture that faces a perspective camera, as a backdrop in the world does: it lies at one depth, so
 // its texels map to pixels as on the screen.
 TEST_F(RendererTest, APictureFacingAPerspectiveCameraIsDrawnAgainOnlyWhereItShowsNewPixels) {
@@ -584,8 +650,8 @@ TEST_F(RendererTest, WhatTheOpaqueRowsOfAMovieHideIsLeftOutAsItsFramesChange) {
 // A movie's next frame is decoded before it is due, and staged: the kept picture as that frame will leave it is drawn
 // in the frames before it, and the frame that shows it takes that picture. Each frame shows what drawing every piece
 // as it is shows: as the land's opaque rows open and close, when only one of the two staged frames shows, and when a
-// staged frame is replaced before it shows. The frame that takes the picture drawn ahead draws less than one that
-// mends the kept picture itself.
+// staged frame is replaced before it shows, and beneath a panel whose label changes. The frame that takes the picture
+// drawn ahead draws less than one that mends the kept picture itself.
 TEST_F(RendererTest, AKeptPictureDrawnAheadOfAMoviesNextFrameShowsWhatThatFrameShows) {
   Screen::SetSize(256, 256);
   constexpr int kSide = 32;
@@ -604,6 +670,9 @@ TEST_F(RendererTest, AKeptPictureDrawnAheadOfAMoviesNextFrameShowsWhatThatFrameS
     Fill(list, {0, 0, 256, 190}, {.texture = landPicture});
     Fill(list, {0, 0, 256, 70}, {.tint = {0, 0, 0, 0.4f}});
     Fill(list, {20.0f + 3 * frame, 100, 20, 20}, {.tint = {0, 1, 0}});
+    // A panel over the sky with a label on it that changes.
+    Fill(list, {150, 196, 60, 40}, {.tint = {0.2f, 0.3f, 0.4f, 0.5f}});
+    Fill(list, {160.0f + static_cast<float>(frame % 3), 206, 10, 10}, {.tint = {1, 1, 0}});
   };
   Sketch sketch([&](DrawList& list) { drawWith(list, skyMovie.get(), landMovie.get()); });
   // From the pixels as they should be, sent afresh.
