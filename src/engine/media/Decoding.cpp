@@ -136,7 +136,7 @@ namespace {
 // the same run of the row above.
 std::vector<Texture::TexelBox> ChangedTiles(const std::vector<std::uint8_t>& before,
                                             const std::vector<std::uint8_t>& now, int width, int height) {
-  constexpr int kTile = 8;
+  constexpr int kTile = 4;
   const int columns = (width + kTile - 1) / kTile;
   const std::size_t rowBytes = std::size_t{4} * width;
   std::vector<Texture::TexelBox> boxes, open, runs;

@@ -2072,6 +2072,15 @@ class FramePainter {
     }
   }
 
+  // The picture that a piece is drawn with: while the kept picture is drawn ahead, a staged one in the place of its
+  // own.
+  const Texture* DrawnTexture(const DrawList& list, const DrawList::Piece& piece) const {
+    const Texture* texture = PieceTexture(list, piece);
+    for (const auto& [own, staged] : substitutes_)
+      if (own == texture) return staged;
+    return texture;
+  }
+
   Texture* MarkTexture(const Mark& mark) const {
     const GpuStep& step = now_.steps[mark.step];
     if (step.kind != GpuStep::Kind::Submit) return nullptr;
@@ -2107,6 +2116,85 @@ class FramePainter {
     return regions;
   }
 
+  // The part of the box outside which a movie's blended frame samples only wholly transparent texels, and so leaves
+  // the pixels as they are: a movie of a few motes over the rest shows them in a small part of most of the areas where
+  // a movie beneath it is mended. Known of an upright quad that maps its picture flat onto the screen; else the box.
+  // A picture is cut to what it shows when it is marked.
+  PixelBox ShownWithin(const Mark& mark, PixelBox box) const {
+    const GpuStep& step = now_.steps[mark.step];
+    if (step.kind != GpuStep::Kind::Submit || step.testDepth || mark.solid || !Overlaps(mark.box, box)) return box;
+    const DrawList& list = now_.lists[step.list];
+    const DrawList::Piece& piece = list.Pieces()[mark.piece];
+    const DrawList::State& state = list.Batches()[piece.batch].state;
+    const Texture* texture = DrawnTexture(list, piece);
+    if (!texture || texture->GetKind() != Texture::Kind::Stream || state.material || state.blend == BlendMode::Opaque ||
+        state.stencil != DrawList::Stencil::Test || texture->Wrap() != TextureWrap::Clamp || piece.vertexCount != 4 ||
+        piece.indexCount != 6)
+      return box;
+    // A stream's texels are of straight alpha, which the shader multiplies in, so a clear one gives nothing.
+    const DrawList::PackedVertex* vertices = &list.Vertices()[piece.firstVertex];
+    if (!vertices[0].straightAlpha) return box;
+    const PixelBox view = list.Viewport();
+    const Vec2 size(view.right - view.left, view.top - view.bottom);
+    std::array<Vec2, 4> corners, uvs;
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+      const DrawList::PackedVertex& vertex = vertices[corner];
+      const glm::vec4 clip = list.ViewProjection() * glm::vec4(vertex.x, vertex.y, vertex.z, 1);
+      if (clip.w != 1) return box;
+      corners[corner] = Vec2(view.left, view.bottom) + (Vec2(clip) + 1.0f) * 0.5f * size;
+      uvs[corner] = Vec2(vertex.u, vertex.v);
+      low = glm::min(low, corners[corner]);
+      high = glm::max(high, corners[corner]);
+    }
+    if (!(high.x > low.x && high.y > low.y)) return box;
+    // Each texture coordinate follows one axis of the screen alone.
+    Vec2 uvLow, uvHigh;
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+      const bool left = corners[corner].x == low.x, bottom = corners[corner].y == low.y;
+      if ((!left && corners[corner].x != high.x) || (!bottom && corners[corner].y != high.y)) return box;
+      for (std::size_t other = 0; other < corner; ++other) {
+        if ((corners[other].x == corners[corner].x) != (uvs[other].x == uvs[corner].x) ||
+            (corners[other].y == corners[corner].y) != (uvs[other].y == uvs[corner].y))
+          return box;
+      }
+      (left ? uvLow : uvHigh).x = uvs[corner].x;
+      (bottom ? uvLow : uvHigh).y = uvs[corner].y;
+    }
+    if (uvLow.x == uvHigh.x || uvLow.y == uvHigh.y) return box;
+    const PixelBox drawn =
+        Intersection(box, {static_cast<int>(std::floor(low.x)), static_cast<int>(std::floor(low.y)),
+                           static_cast<int>(std::ceil(high.x)), static_cast<int>(std::ceil(high.y))});
+    if (IsEmpty(drawn)) return {};
+    // Texels along each axis, their rows from the top as texture coordinates run from the bottom.
+    const Vec2 texels = texture->Size();
+    const auto toTexel = [&](float pixel, int axis) {
+      const float at =
+          (uvLow[axis] + (pixel - low[axis]) / (high[axis] - low[axis]) * (uvHigh[axis] - uvLow[axis])) * texels[axis];
+      return axis == 0 ? at : texels.y - at;
+    };
+    const auto toPixel = [&](float texel, int axis) {
+      const float at = axis == 0 ? texel : texels.y - texel;
+      return low[axis] + (at / texels[axis] - uvLow[axis]) / (uvHigh[axis] - uvLow[axis]) * (high[axis] - low[axis]);
+    };
+    // The texels that the pixels sample, with those beside them that a filter reads, and one more for rounding.
+    const float x0 = toTexel(static_cast<float>(drawn.left), 0), x1 = toTexel(static_cast<float>(drawn.right), 0);
+    const float y0 = toTexel(static_cast<float>(drawn.bottom), 1), y1 = toTexel(static_cast<float>(drawn.top), 1);
+    const Texture::TexelBox shown = texture->ShownBoundsWithin(
+        {static_cast<int>(std::floor(std::min(x0, x1))) - 2, static_cast<int>(std::floor(std::min(y0, y1))) - 2,
+         static_cast<int>(std::ceil(std::max(x0, x1))) + 2, static_cast<int>(std::ceil(std::max(y0, y1))) + 2});
+    if (shown.right <= shown.left || shown.bottom <= shown.top) return {};
+    // And back: the pixels whose samples reach those texels.
+    const float left = toPixel(static_cast<float>(shown.left - 2), 0),
+                right = toPixel(static_cast<float>(shown.right + 2), 0);
+    const float top = toPixel(static_cast<float>(shown.top - 2), 1),
+                bottom = toPixel(static_cast<float>(shown.bottom + 2), 1);
+    return Intersection(drawn, {static_cast<int>(std::floor(std::min(left, right))) - 1,
+                                static_cast<int>(std::floor(std::min(top, bottom))) - 1,
+                                static_cast<int>(std::ceil(std::max(left, right))) + 1,
+                                static_cast<int>(std::ceil(std::max(top, bottom))) + 1});
+  }
+
   // Draws the screen's marks from `first` to `end` into the picture, within the region and whatever covers them
   // later, but for what a later one of them covers there.
   void DrawKept(const TargetFrame& frame, std::size_t first, std::size_t end, PixelBox region, Texture& picture) {
@@ -2120,6 +2208,17 @@ class FramePainter {
       const Mark& mark = frame.marks[index];
       keptHidden_[index] = Within(covers_, Intersection(mark.box, region));
       if (const PixelBox cover = Intersection(mark.cover, region); !IsEmpty(cover)) Keep(covers_, cover);
+    }
+    // What shows only in part of the region is drawn only there.
+    narrowed_.clear();
+    for (std::size_t index = first; index < end; ++index) {
+      if (keptHidden_[index]) continue;
+      const PixelBox shown = ShownWithin(frame.marks[index], region);
+      if (IsEmpty(shown)) {
+        keptHidden_[index] = true;
+      } else if (shown != region) {
+        narrowed_.emplace_back(index, shown);
+      }
     }
     // What lies beneath the cover that hides most of it, such as a sky beneath the opaque part of the land, is drawn
     // only around it. The kept marks give only colours, so the cover alone decides its pixels.
@@ -2150,7 +2249,15 @@ class FramePainter {
       if (step.kind != GpuStep::Kind::Submit) continue;
       if (cut > first && !keptAround_.empty())
         DrawPieces(step, picture, frame, region, keptAround_, kAnyRegion, first, cut);
-      DrawPieces(step, picture, frame, region, {}, kAnyRegion, cut, end);
+      std::size_t from = std::max<std::size_t>(cut, step.firstMark);
+      const std::size_t stepEnd = std::min(end, step.firstMark + now_.lists[step.list].Pieces().size());
+      for (const auto& [index, shown] : narrowed_) {
+        if (index < from || index >= stepEnd) continue;
+        DrawPieces(step, picture, frame, region, {}, kAnyRegion, from, index);
+        DrawPieces(step, picture, frame, region, {&shown, 1}, kAnyRegion, index, index + 1);
+        from = index + 1;
+      }
+      DrawPieces(step, picture, frame, region, {}, kAnyRegion, from, end);
     }
   }
 
@@ -2403,7 +2510,8 @@ class FramePainter {
   } reuse_;
   std::vector<PixelBox> covers_, sharedCovers_, byArea_, blurs_, spans_, parts_, left_;
   std::vector<Texture::TexelBox> texels_;
-  std::vector<bool> keptHidden_;  // Of the marks that DrawKept draws.
+  std::vector<bool> keptHidden_;                            // Of the marks that DrawKept draws.
+  std::vector<std::pair<std::size_t, PixelBox>> narrowed_;  // Those of them that show in only part of its region.
   std::vector<PixelBox> keptAround_;
   std::vector<std::uint32_t> indices_;
   std::vector<DrawList::Batch> batches_;

@@ -173,6 +173,7 @@ void Texture::UpdateWithin(std::vector<std::uint8_t> rgba, bool opaque, std::vec
   std::erase_if(changed, [](const TexelBox& box) { return box.right <= box.left || box.bottom <= box.top; });
   if (changed.empty() && opaque == opaque_) return;
   pixels_ = std::move(rgba);
+  const std::vector<std::uint64_t> wasClear = clearBlocks_;
   const bool wasOpaque = std::exchange(opaque_, opaque);
   // Only the blocks within the boxes can have changed their opacity.
   if (opaque || wasOpaque || opaqueBlocks_.empty()) {
@@ -185,6 +186,14 @@ void Texture::UpdateWithin(std::vector<std::uint8_t> rgba, bool opaque, std::vec
   for (const TexelBox& box : changed) {
     dirtyTop_ = dirtyTop_ == dirtyBottom_ ? box.top : std::min(dirtyTop_, box.top);
     dirtyBottom_ = std::max(dirtyBottom_, box.bottom);
+  }
+  // A stream is drawn with its alpha multiplied in, so texels that stay wholly transparent, and all those beside them
+  // that a filter mixes in, draw nothing before and after: they are sent, but not named as changed.
+  if (!wasClear.empty() && !clearBlocks_.empty()) {
+    std::erase_if(changed, [&](const TexelBox& box) {
+      const TexelBox around{box.left - 1, box.top - 1, box.right + 1, box.bottom + 1};
+      return AllBlocksWithin(wasClear, around) && AllBlocksWithin(clearBlocks_, around);
+    });
   }
   NoteChange(std::move(changed));
 }
@@ -212,6 +221,7 @@ void Texture::Stage(int width, int height, std::vector<std::uint8_t> rgba, bool 
     next.opaqueBlocks_ = opaqueBlocks_;
     next.clearBlocks_ = clearBlocks_;
     next.opaqueRows_.clear();
+    next.opaqueAreas_.clear();
     next.shown_.clear();
     for (const TexelBox& box : stagedChanges_) {
       const TexelBox within{std::clamp(box.left, 0, width), std::clamp(box.top, 0, height),
@@ -251,6 +261,18 @@ bool Texture::StagedChanges(std::vector<TexelBox>& boxes) const {
   return true;
 }
 
+bool Texture::AllBlocksWithin(const std::vector<std::uint64_t>& blocks, TexelBox box) const {
+  box = {std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, width_), std::min(box.bottom, height_)};
+  const int columns = (width_ + kOpacityBlock - 1) / kOpacityBlock;
+  for (int row = box.top / kOpacityBlock; row <= (box.bottom - 1) / kOpacityBlock; ++row) {
+    for (int column = box.left / kOpacityBlock; column <= (box.right - 1) / kOpacityBlock; ++column) {
+      const std::size_t block = static_cast<std::size_t>(row) * columns + column;
+      if (!(blocks[block / 64] >> (block % 64) & 1)) return false;
+    }
+  }
+  return true;
+}
+
 void Texture::NoteChange(std::vector<TexelBox> boxes) {
   constexpr std::size_t kMostChanges = 8;
   if (changes_.size() == kMostChanges) changes_.erase(changes_.begin());
@@ -285,8 +307,10 @@ void Texture::UpdateStreamArea(int x, int y, int width, int height, const std::u
   for (int row = 0; row < height; ++row)
     std::copy_n(rows + row * pitch, width * 4, &pixels_[((y + row) * width_ + x) * 4]);
   opaque_ = false;
-  // Glyphs are never opaque enough to hide anything.
+  // Glyphs are never opaque enough to hide anything, and what they leave clear is not followed.
   opaqueBlocks_.clear();
+  clearBlocks_.clear();
+  shown_.clear();
   opaqueRows_.clear();
   opaqueAreas_.clear();
   dirtyTop_ = dirtyTop_ == dirtyBottom_ ? y : std::min(dirtyTop_, y);
@@ -330,18 +354,8 @@ void Texture::NoteOpacity() const {
   const int columns = (width_ + kOpacityBlock - 1) / kOpacityBlock,
             rows = (height_ + kOpacityBlock - 1) / kOpacityBlock;
   opaqueBlocks_.assign((static_cast<std::size_t>(columns) * rows + 63) / 64, ~std::uint64_t{0});
-  NoteOpacityWithin({0, 0, width_, height_});
-  if (kind_ != Kind::Picture) return;
   clearBlocks_.assign(opaqueBlocks_.size(), ~std::uint64_t{0});
-  for (int y = 0; y < height_; ++y) {
-    const std::uint8_t* row = pixels_.data() + std::size_t{4} * y * width_;
-    const std::size_t blockRow = static_cast<std::size_t>(y / kOpacityBlock) * columns;
-    for (int x = 0; x < width_; ++x) {
-      if (row[4 * x + 3] == 0) continue;
-      const std::size_t block = blockRow + x / kOpacityBlock;
-      clearBlocks_[block / 64] &= ~(std::uint64_t{1} << (block % 64));
-    }
-  }
+  NoteOpacityWithin({0, 0, width_, height_});
 }
 
 void Texture::NoteOpacityWithin(TexelBox box) const {
@@ -350,21 +364,25 @@ void Texture::NoteOpacityWithin(TexelBox box) const {
   const int left = box.left / kOpacityBlock * kOpacityBlock, top = box.top / kOpacityBlock * kOpacityBlock;
   const int right = std::min(width_, (box.right + kOpacityBlock - 1) / kOpacityBlock * kOpacityBlock);
   const int bottom = std::min(height_, (box.bottom + kOpacityBlock - 1) / kOpacityBlock * kOpacityBlock);
+  const bool clear = !clearBlocks_.empty();
   for (int y = top; y < bottom; y += kOpacityBlock) {
     for (int x = left; x < right; x += kOpacityBlock) {
       const std::size_t block = static_cast<std::size_t>(y / kOpacityBlock) * columns + x / kOpacityBlock;
       opaqueBlocks_[block / 64] |= std::uint64_t{1} << (block % 64);
+      if (clear) clearBlocks_[block / 64] |= std::uint64_t{1} << (block % 64);
     }
   }
   for (int y = top; y < bottom; ++y) {
     const std::uint8_t* row = pixels_.data() + std::size_t{4} * y * width_;
     const std::size_t blockRow = static_cast<std::size_t>(y / kOpacityBlock) * columns;
     for (int x = left; x < right; ++x) {
-      if (row[4 * x + 3] == 255) continue;
+      const std::uint8_t alpha = row[4 * x + 3];
       const std::size_t block = blockRow + x / kOpacityBlock;
-      opaqueBlocks_[block / 64] &= ~(std::uint64_t{1} << (block % 64));
+      if (alpha != 255) opaqueBlocks_[block / 64] &= ~(std::uint64_t{1} << (block % 64));
+      if (alpha != 0 && clear) clearBlocks_[block / 64] &= ~(std::uint64_t{1} << (block % 64));
     }
   }
+  shown_.clear();
 }
 
 void Texture::ShownRowsWithin(TexelBox box, std::vector<TexelBox>& rows) const {
@@ -488,6 +506,24 @@ bool Texture::IsOpaqueWithin(int left, int top, int right, int bottom) const {
     }
   }
   return true;
+}
+
+Texture::TexelBox Texture::ShownBoundsWithin(TexelBox box) const {
+  box = {std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, width_), std::min(box.bottom, height_)};
+  if (box.right <= box.left || box.bottom <= box.top) return {};
+  if (clearBlocks_.empty() || opaque_) return box;
+  const int columns = (width_ + kOpacityBlock - 1) / kOpacityBlock;
+  int left = box.right, top = box.bottom, right = box.left, bottom = box.top;
+  for (int row = box.top / kOpacityBlock; row <= (box.bottom - 1) / kOpacityBlock; ++row) {
+    for (int column = box.left / kOpacityBlock; column <= (box.right - 1) / kOpacityBlock; ++column) {
+      const std::size_t block = static_cast<std::size_t>(row) * columns + column;
+      if (clearBlocks_[block / 64] >> (block % 64) & 1) continue;
+      left = std::min(left, column * kOpacityBlock), right = std::max(right, (column + 1) * kOpacityBlock);
+      top = std::min(top, row * kOpacityBlock), bottom = std::max(bottom, (row + 1) * kOpacityBlock);
+    }
+  }
+  if (right <= left) return {};
+  return {std::max(left, box.left), std::max(top, box.top), std::min(right, box.right), std::min(bottom, box.bottom)};
 }
 
 std::vector<std::uint8_t> Texture::Decoded() const {

@@ -85,6 +85,9 @@ class Texture {
     int left = 0, top = 0, right = 0, bottom = 0;
     bool operator==(const TexelBox&) const = default;
   };
+  // The smallest box that holds every texel of the box, clamped to the picture, that is not known to be wholly
+  // transparent; empty when there is none. Known of a decoded picture and of a movie's frame, in the same blocks.
+  TexelBox ShownBoundsWithin(TexelBox box) const;
   // The largest box within the given one, clamped to the picture, whose texels are all known to be opaque: whole
   // blocks, cut to the box; empty when there is none.
   TexelBox OpaqueAreaWithin(TexelBox box) const;
@@ -92,8 +95,9 @@ class Texture {
   // that holds every texel of the row that is not wholly transparent, leaving out rows with none; the box itself when
   // that is not known.
   void ShownRowsWithin(TexelBox box, std::vector<TexelBox>& rows) const;
-  // Adds to `boxes` those outside which the pixels are the same as at `revision`: false when that is not known, as
-  // after a whole Update, a new size or wrapping, or too many changes since.
+  // Adds to `boxes` those outside which the pixels are the same as at `revision`, or draw the same: a stream's texels
+  // that were and are wholly transparent, as are those beside them. False when that is not known, as after a whole
+  // Update, a new size or wrapping, or too many changes since.
   bool ChangedSince(std::uint64_t revision, std::vector<TexelBox>& boxes) const;
 
   // Replaces all pixels, and the size with them. `opaque` says that the caller knows every pixel to be opaque, as a
@@ -145,7 +149,8 @@ class Texture {
   // One bit for each block of a picture's texels, row by row: set where every texel is opaque.
   static constexpr int kOpacityBlock = 4;
   mutable std::vector<std::uint64_t> opaqueBlocks_;
-  // The same, set where every texel is wholly transparent; and the last answers of ShownRowsWithin.
+  // The same, set where every texel is wholly transparent (not of a stream that glyphs are copied into); and the last
+  // answers of ShownRowsWithin.
   mutable std::vector<std::uint64_t> clearBlocks_;
   mutable std::vector<std::pair<TexelBox, std::vector<TexelBox>>> shown_;
   // The last answers of OpaqueRowsWithin, which a piece asks again in every frame.
@@ -164,6 +169,8 @@ class Texture {
   void NoteOpacity() const;
   void NoteOpacityWithin(TexelBox box) const;
   void NoteChange(std::vector<TexelBox> boxes);
+  // Whether each of the blocks that the box reaches, clamped to the picture, is set.
+  bool AllBlocksWithin(const std::vector<std::uint64_t>& blocks, TexelBox box) const;
 
   std::string encoded_;
   mutable std::vector<std::uint8_t> pixels_;

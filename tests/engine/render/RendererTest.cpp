@@ -458,6 +458,70 @@ TEST_F(RendererTest, TheKeptLayersAreMendedWhereNoPanelAboveThemHidesTheNewPixel
   }
 }
 
+// A movie of a few motes over a movie beneath them, both among the kept layers, is mended only in the part of each area
+// where its motes show: where it samples only clear texels it leaves the pixels as they are. Motes that come, go and
+// fade, clear texels that take other colours beside a mote, which its filter mixes in, and far from them, and the movie
+// beneath changing under and away from them: each frame shows what a whole frame shows.
+TEST_F(RendererTest, AMovieOfMotesIsMendedOnlyWhereItsMotesShow) {
+  Screen::SetSize(128, 128);
+  constexpr int kCity = 32, kMotesWide = 24, kMotesHigh = 20;
+  std::vector<std::uint8_t> city(kCity * kCity * 4), motes(kMotesWide * kMotesHigh * 4);
+  for (std::size_t at = 0; at < city.size(); ++at) city[at] = at % 4 == 3 ? 255 : static_cast<std::uint8_t>(at * 5);
+  // Clear texels keep colours of their own, as a movie's do.
+  for (std::size_t at = 0; at < motes.size(); ++at) motes[at] = at % 4 == 3 ? 0 : static_cast<std::uint8_t>(at * 11);
+  const auto cityMovie = Texture::CreateStream(kCity, kCity),
+             motesMovie = Texture::CreateStream(kMotesWide, kMotesHigh);
+  cityMovie->Update(kCity, kCity, city, true);
+  motesMovie->Update(kMotesWide, kMotesHigh, motes);
+  int frame = 0;
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {0, 0, 128, 128}, {.texture = cityMovie.get()});
+    // Magnified by other scales along each axis, and cropped, as a movie that covers its rectangle is.
+    list.AddRect({6.5f, 3, 115, 118}, {0.05f, 0.1f, 0.9f, 0.85f}, Mat4(1),
+                 {.texture = motesMovie.get(), .tint = {1, 1, 1, 0.8f}});
+    Fill(list, {4.0f + frame, 120, 6, 6}, {.tint = {0, 1, 0}});
+  });
+  const auto setAlpha = [&](Texture::TexelBox box, std::uint8_t alpha) {
+    for (int y = box.top; y < box.bottom; ++y)
+      for (int x = box.left; x < box.right; ++x) motes[(y * kMotesWide + x) * 4 + 3] = alpha;
+  };
+  struct Change {
+    Texture::TexelBox city, motes;
+    std::uint8_t alpha = 0;  // Of the motes' box; its colour changes when it stays clear.
+  };
+  const Change changes[] = {
+      {{}, {6, 4, 8, 6}, 255},           // a mote comes
+      {{}, {0, 16, 4, 20}, 0},           // clear texels far from it take other colours
+      {{24, 2, 30, 6}, {}},              // the city changes away from it
+      {{}, {16, 12, 19, 14}, 160},       // another, faint
+      {{3, 2, 8, 5}, {}},                // the city changes beneath the first
+      {{}, {8, 4, 9, 6}, 0},             // clear texels beside the first take other colours
+      {{}, {6, 4, 8, 6}, 0},             // the first goes
+      {{}, {10, 15, 12, 17}, 90},        // and comes elsewhere
+      {{}, {16, 12, 19, 14}, 40},        // the second fades
+      {{0, 0, 32, 32}, {20, 2, 23, 4}},  // the whole city, with a clear box changing colour
+  };
+  for (frame = -12; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
+  for (const Change& change : changes) {
+    ++frame;
+    if (change.city.right > change.city.left) {
+      for (int y = change.city.top; y < change.city.bottom; ++y)
+        for (int x = change.city.left; x < change.city.right; ++x)
+          city[(y * kCity + x) * 4 + 1] += static_cast<std::uint8_t>(50 * frame);
+      cityMovie->UpdateWithin(city, true, {change.city});
+    }
+    if (change.motes.right > change.motes.left) {
+      for (int y = change.motes.top; y < change.motes.bottom; ++y)
+        for (int x = change.motes.left; x < change.motes.right; ++x)
+          motes[(y * kMotesWide + x) * 4 + 2] += static_cast<std::uint8_t>(70 * frame);
+      setAlpha(change.motes, change.alpha);
+      motesMovie->UpdateWithin(motes, false, {change.motes});
+    }
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
+  }
+}
+
 // Many pieces that change in place over the kept layers, some of whose regions merge into one that overlaps another:
 // each frame shows what a whole frame shows, the overlap drawn once.
 TEST_F(RendererTest, RegionsThatOverlapStartFromTheKeptLayersInTurn) {
@@ -705,7 +769,8 @@ TEST_F(RendererTest, AKeptPictureDrawnAheadOfAMoviesNextFrameShowsWhatThatFrameS
       {{{0, 0, 32, 32}}, {8, 20, 12, 24}, 90},                  // A hole in the land's opaque rows.
       {{{4, 16, 30, 30}}, {}},                                  // The sky beneath and around the hole.
       {{}, {8, 20, 12, 24}, 255},                               // The hole closes.
-      {{{2, 2, 20, 20}}, {0, 12, 32, 32}, 0, Shown::SkyAlone},  // The land turns clear a frame later.
+      {{{2, 2, 20, 20}}, {0, 12, 32, 32}, 0, Shown::SkyAlone},  // The land turns clear a frame later,
+      {{}, {0, 12, 32, 32}, 200},                               // and shows again.
       {{{0, 0, 32, 32}}, {0, 10, 32, 32}, 255, Shown::Replaced},
       {{{0, 0, 32, 32}}, {0, 0, 32, 32}, -1, Shown::Restaged},  // The sky's is dropped, and a smaller change staged.
       // Apart, more than one frame draws ahead, but they show after the first.
