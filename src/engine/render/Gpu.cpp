@@ -154,6 +154,7 @@ Gpu::Gpu(int context) : context_(context) {
 void Gpu::SetTexturesPerCall(int count) {
   texturesPerCall_ = std::clamp(count, 1, DrawList::kMaxTextures);
   for (const auto& [name, program] : std::exchange(programs_, {})) glDeleteProgram(program);
+  drawUniforms_.clear();
 }
 
 void Gpu::Release(Texture& texture) {
@@ -446,8 +447,24 @@ void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& bat
              {left, bottom, std::max(left, std::min(clip.right, scissor.right)),
               std::max(bottom, std::min(clip.top, scissor.top))},
              plain);
-  glUniformMatrix4fv(glGetUniformLocation(program, "viewProjection"), 1, false, &list.ViewProjection()[0][0]);
-  if (cutoff) glUniform1f(glGetUniformLocation(program, "alphaCutoff"), shows && !opaque ? -1.0f : 0.5f);
+  // A software rasteriser copies all of its shader state for a draw after any uniform is set, even to its own value.
+  DrawUniforms& uniforms = drawUniforms_[program];
+  if (!uniforms.located) {
+    uniforms.viewProjection = glGetUniformLocation(program, "viewProjection");
+    uniforms.alphaCutoff = glGetUniformLocation(program, "alphaCutoff");
+    uniforms.located = true;
+  }
+  if (!uniforms.viewProjectionSet || uniforms.lastViewProjection != list.ViewProjection()) {
+    glUniformMatrix4fv(uniforms.viewProjection, 1, false, &list.ViewProjection()[0][0]);
+    uniforms.lastViewProjection = list.ViewProjection();
+    uniforms.viewProjectionSet = true;
+  }
+  if (const float alphaCutoff = shows && !opaque ? -1.0f : 0.5f;
+      cutoff && (!uniforms.alphaCutoffSet || uniforms.lastAlphaCutoff != alphaCutoff)) {
+    glUniform1f(uniforms.alphaCutoff, alphaCutoff);
+    uniforms.lastAlphaCutoff = alphaCutoff;
+    uniforms.alphaCutoffSet = true;
+  }
   SetBlend(state.blend);
   if (untested) {
     glDisable(GL_STENCIL_TEST);

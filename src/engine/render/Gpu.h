@@ -112,6 +112,14 @@ class Gpu {
   std::unordered_map<unsigned, PlainTarget> plain_;
   unsigned bound_ = 0;  // The framebuffer bound last.
   std::map<std::string, unsigned> programs_;
+  // What each draw program was last given, so that a draw sets only what changed.
+  struct DrawUniforms {
+    int viewProjection = -1, alphaCutoff = -1;
+    bool located = false, viewProjectionSet = false, alphaCutoffSet = false;
+    Mat4 lastViewProjection{1.0f};
+    float lastAlphaCutoff = 0;
+  };
+  std::unordered_map<unsigned, DrawUniforms> drawUniforms_;
 };
 
 inline DrawList::PixelBox WholeOf(const Texture& texture) { return {0, 0, texture.Width(), texture.Height()}; }

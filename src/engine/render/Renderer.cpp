@@ -1666,9 +1666,44 @@ class FramePainter {
       };
       // A software rasteriser finishes all that was drawn before each copy, so regions that do not overlap are all
       // copied first, with nothing between the copies for it to finish, and then drawn together.
-      const bool copiesFirst = kept > 0 && Disjoint(frame.damage);
+      const bool disjoint = Disjoint(frame.damage);
+      const bool copiesFirst = kept > 0 && disjoint;
       for (std::size_t region = 0; copiesFirst && region < frame.damage.size(); ++region) copyKept(region);
       for (std::size_t region = 0; copiesFirst && region < frame.damage.size(); ++region) clearBeneath(region);
+      // The region's marks from `first` to `end` that the step draws.
+      const auto replay = [&](const GpuStep& step, std::size_t region, std::size_t first, std::size_t end) {
+        switch (step.kind) {
+          case GpuStep::Kind::Clear:
+            if (const PixelBox box = Intersection(step.box, frame.damage[region]);
+                !IsEmpty(box) && step.firstMark >= first)
+              gpu_->Clear(*step.target, box, step.color ? &*step.color : nullptr, step.depth);
+            break;
+          case GpuStep::Kind::Blur:
+            // The region holds the whole box, or none of it.
+            if (Overlaps(step.box, frame.damage[region]) && step.firstMark >= first)
+              gpu_->Blur(*step.source, step.sourceBox, *step.target, step.box, step.settings);
+            break;
+          case GpuStep::Kind::Submit:
+            DrawCut(step, frame, region, first, end);
+            break;
+        }
+      };
+      // Regions that do not overlap are drawn a step at a time, each batch in all of them before the next: the driver
+      // then changes its pictures and shaders once for each batch rather than once in every region. Not in a frame
+      // that takes a picture of a region midway.
+      if (disjoint && std::ranges::all_of(pictureAt_, [](std::size_t at) { return at == 0; })) {
+        for (std::size_t at = frame.firstStep; at < frame.endStep; ++at) {
+          const GpuStep& step = now_.steps[at];
+          WithGpu([&] {
+            gatherDraws_ = step.kind == GpuStep::Kind::Submit;
+            for (std::size_t region = 0; region < frame.damage.size(); ++region)
+              replay(step, region, starts_[region], frame.marks.size());
+            gatherDraws_ = false;
+            if (step.kind == GpuStep::Kind::Submit) SendDraws(step, *step.target, true);
+          });
+        }
+        continue;
+      }
       for (std::size_t region = 0; region < frame.damage.size(); ++region) {
         if (kept > 0 && !copiesFirst) {
           copyKept(region);
@@ -1678,23 +1713,7 @@ class FramePainter {
           for (std::size_t at = frame.firstStep; at < frame.endStep; ++at) {
             const GpuStep& step = now_.steps[at];
             if (step.firstMark >= end) break;
-            WithGpu([&] {
-              switch (step.kind) {
-                case GpuStep::Kind::Clear:
-                  if (const PixelBox box = Intersection(step.box, frame.damage[region]);
-                      !IsEmpty(box) && step.firstMark >= first)
-                    gpu_->Clear(*step.target, box, step.color ? &*step.color : nullptr, step.depth);
-                  break;
-                case GpuStep::Kind::Blur:
-                  // The region holds the whole box, or none of it.
-                  if (Overlaps(step.box, frame.damage[region]) && step.firstMark >= first)
-                    gpu_->Blur(*step.source, step.sourceBox, *step.target, step.box, step.settings);
-                  break;
-                case GpuStep::Kind::Submit:
-                  DrawCut(step, frame, region, first, end);
-                  break;
-              }
-            });
+            WithGpu([&] { replay(step, region, first, end); });
           }
         };
         if (const std::size_t at = pictureAt_[region]; at > 0) {
@@ -2293,8 +2312,9 @@ class FramePainter {
     constexpr std::int64_t kLargePiece = 128 * 128;
     const bool software = gpu_->IsSoftware();
     const DrawList& list = now_.lists[step.list];
-    indices_.clear();
+    if (!gatherDraws_) indices_.clear();
     batches_.clear();
+    sources_.clear();
     levels_.clear();
     plain_.clear();
     solid_.clear();
@@ -2319,6 +2339,7 @@ class FramePainter {
         DrawList::Batch& run = batches_.emplace_back(batch);
         for (const auto& [texture, staged] : substitutes_)
           std::ranges::replace(run.textures.begin(), run.textures.begin() + run.textureCount, texture, staged);
+        sources_.push_back(static_cast<std::uint32_t>(&batch - list.Batches().data()));
         run.firstIndex = static_cast<std::uint32_t>(start);
         run.indexCount = static_cast<std::uint32_t>(indices_.size() - start);
         // Without a depth test, an opaque batch writes no depth either.
@@ -2411,8 +2432,6 @@ class FramePainter {
       }
       endRun();
     }
-    if (batches_.empty()) return;
-    gpu_->Upload(list.Vertices(), indices_);
     for (const PixelBox& box : boxes) {
       for (std::size_t index = 0; index < batches_.size(); ++index) {
         if (!Overlaps(bounds_[index], box)) continue;
@@ -2421,13 +2440,77 @@ class FramePainter {
         for (const PixelBox& band : runBands_[index].empty() ? std::span(&bounds, 1) : runBands_[index]) {
           const PixelBox scissor = Intersection(bounds, band);
           if (IsEmpty(scissor)) continue;
-          gpu_->Draw(target, list, batches_[index], step.testDepth, scissor,
-                     {.level = levels_[index],
-                      .plain = plain_[index],
-                      .solid = solid_[index],
-                      .large = areas_[index] >= kLargePiece});
-          ++stats.drawCalls;
+          draws_.push_back({.run = batches_[index],
+                            .scissor = scissor,
+                            .hints = {.level = levels_[index],
+                                      .plain = plain_[index],
+                                      .solid = solid_[index],
+                                      .large = areas_[index] >= kLargePiece},
+                            .bounds = bounds_[index],
+                            .batch = sources_[index],
+                            .region = regionIndex});
         }
+      }
+    }
+    if (!gatherDraws_) SendDraws(step, target, false);
+  }
+
+  // Uploads the draws' indices, with the list's vertices, and draws them. Gathered from regions that do not overlap,
+  // they go batch by batch: draws of two regions touch no pixel in common, and the sort keeps each region's in order.
+  void SendDraws(const GpuStep& step, Texture& target, bool byBatch) {
+    if (draws_.empty()) return indices_.clear();
+    const DrawList& list = now_.lists[step.list];
+    if (byBatch) {
+      std::ranges::stable_sort(draws_, {}, &PendingDraw::batch);
+      MergeDraws();
+    }
+    gpu_->Upload(list.Vertices(), indices_);
+    for (const PendingDraw& draw : draws_) {
+      if (draw.merged) continue;
+      gpu_->Draw(target, list, draw.run, step.testDepth, draw.scissor, draw.hints);
+      ++stats.drawCalls;
+    }
+    draws_.clear();
+    indices_.clear();
+  }
+
+  // A software rasteriser spends more on a call than on most of the pixels that it fills here. The same triangles
+  // drawn in several regions go in one call, within the box around them all, where that box holds nothing of theirs
+  // outside the regions: each pixel then gets the same triangles in the same order. A draw joins an earlier one only
+  // past the draws of other regions, so that none of its own region's is overtaken.
+  void MergeDraws() {
+    for (std::size_t first = 0; first < draws_.size(); ++first) {
+      PendingDraw& into = draws_[first];
+      if (into.merged) continue;
+      std::int64_t inside = Area(Intersection(into.bounds, into.scissor));
+      mergedBoxes_.assign(1, into.scissor);
+      passed_.clear();
+      const auto content = std::span(indices_).subspan(into.run.firstIndex, into.run.indexCount);
+      for (std::size_t next = first + 1; next < draws_.size() && draws_[next].batch == into.batch; ++next) {
+        PendingDraw& draw = draws_[next];
+        if (draw.merged) continue;
+        const auto alike = [&] {
+          if (std::ranges::find(passed_, draw.region) != passed_.end() || draw.run.state != into.run.state ||
+              draw.hints.level != into.hints.level || draw.hints.plain != into.hints.plain ||
+              draw.hints.solid != into.hints.solid || draw.bounds != into.bounds ||
+              draw.run.indexCount != into.run.indexCount)
+            return false;
+          for (const PixelBox& box : mergedBoxes_)
+            if (Overlaps(box, draw.scissor)) return false;
+          const auto indices = std::span(indices_).subspan(draw.run.firstIndex, draw.run.indexCount);
+          return std::ranges::equal(indices, content);
+        };
+        const PixelBox around = Union(into.scissor, draw.scissor);
+        const std::int64_t more = Area(Intersection(draw.bounds, draw.scissor));
+        if (!alike() || Area(Intersection(into.bounds, around)) != inside + more) {
+          passed_.push_back(draw.region);
+          continue;
+        }
+        into.scissor = around;
+        into.hints.large = into.hints.large || draw.hints.large;
+        inside += more;
+        mergedBoxes_.push_back(draw.scissor);
+        draw.merged = true;
       }
     }
   }
@@ -2515,6 +2598,20 @@ class FramePainter {
   std::vector<PixelBox> keptAround_;
   std::vector<std::uint32_t> indices_;
   std::vector<DrawList::Batch> batches_;
+  std::vector<std::uint32_t> sources_;  // The list's batch that each of batches_ draws.
+  struct PendingDraw {
+    DrawList::Batch run;
+    PixelBox scissor;
+    DrawHints hints;
+    PixelBox bounds;  // Of what the run may draw.
+    std::uint32_t batch = 0;
+    std::size_t region = 0;
+    bool merged = false;  // Drawn with an earlier one.
+  };
+  std::vector<PixelBox> mergedBoxes_;
+  std::vector<std::size_t> passed_;
+  std::vector<PendingDraw> draws_;
+  bool gatherDraws_ = false;  // DrawPieces leaves its draws for SendDraws.
   std::vector<int> levels_;
   std::vector<bool> plain_, solid_, tight_;
   std::vector<std::int64_t> areas_;

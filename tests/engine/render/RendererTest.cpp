@@ -545,6 +545,36 @@ TEST_F(RendererTest, RegionsThatOverlapStartFromTheKeptLayersInTurn) {
   }
 }
 
+// A piece drawn again in several regions goes in one call where the box around them holds nothing else of it, and in
+// one call for each where it would; and not where it would then be drawn before what lies beneath it in a region.
+TEST_F(RendererTest, APieceInSeveralRegionsIsDrawnOnceWhereTheBoxAroundThemHoldsNoMoreOfIt) {
+  Screen::SetSize(256, 64);
+  // One picture a call, so that the pieces' pictures do not share calls.
+  Gpu::Get().SetTexturesPerCall(1);
+  const auto [picture, glass] = PictureAndGlass();
+  int frame = 0;
+  // In tiles of 16 pixels, two regions: the two tiles of the bottom row, and the right one's above it.
+  const std::pair<int, int> tiles[] = {{1, 0}, {2, 0}, {2, 1}};
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {0, 0, 256, 64}, {.texture = picture.get()});
+    const float shade = 0.3f + 0.1f * static_cast<float>((frame + 20) % 5);
+    for (const auto& [column, row] : tiles)
+      Fill(list, {16.0f * column + 2, 16.0f * row + 2, 12, 12}, {.tint = {shade, 0.5f, 1 - shade, 0.6f}});
+    // Later, beneath the strip in the upper region alone: the same picture, from another level.
+    if (frame >= 2) Fill(list, {36, 18, 8, 8}, {.texture = picture.get(), .tint = {1, 0.5f, 0.5f, 0.8f}});
+    // Within the two regions; then over all of the screen, the box around them too.
+    Fill(list, {34, 4, 12, 24}, {.texture = picture.get(), .tint = {1, 1, 1, 0.6f}});
+    Fill(list, {0, 0, 256, 64}, {.texture = glass.get(), .tint = {1, 1, 1, 0.5f}});
+  });
+  for (frame = -12; frame < 4; ++frame) {
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    if (frame < 0) continue;
+    // The squares and the glass in a call for each region, the strip in one for both; then the strip apart again.
+    EXPECT_EQ(Renderer::Stats().drawCalls, frame < 2 ? 5 : 7) << frame;
+    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
+  }
+}
+
 // The rows of a moving figure's outline are drawn as one region, with one call for its parts, and a figure far off as
 // another; but no region reaches into a blur that nothing beneath it changed, which reads all of its box.
 TEST_F(RendererTest, CloseChangesAreDrawnAsOneRegionAndFarOnesApart) {
