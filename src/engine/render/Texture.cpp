@@ -231,6 +231,14 @@ void Texture::Stage(int width, int height, std::vector<std::uint8_t> rgba, bool 
   } else {
     next.NoteOpacity();
   }
+  // As UpdateWithin will, it leaves out of the boxes what stays wholly transparent, with the texels beside it.
+  stagedShown_ = stagedChanges_;
+  if (stagedWithin_ && !clearBlocks_.empty() && !next.clearBlocks_.empty()) {
+    std::erase_if(stagedShown_, [&](const TexelBox& box) {
+      const TexelBox around{box.left - 1, box.top - 1, box.right + 1, box.bottom + 1};
+      return AllBlocksWithin(clearBlocks_, around) && AllBlocksWithin(next.clearBlocks_, around);
+    });
+  }
   stagedRevision_ = NewRevision();
 }
 
@@ -246,6 +254,7 @@ void Texture::ShowStaged() {
                 : Update(next.width_, next.height_, std::move(next.pixels_), opaque);
   next.pixels_ = {};
   stagedChanges_ = {};
+  stagedShown_ = {};
   if (revision_ == before) return;
   // Pixels the same as before keep their revision, and what was drawn ahead of them is not taken.
   revision_ = revision;
@@ -257,7 +266,7 @@ void Texture::ShowStaged() {
 
 bool Texture::StagedChanges(std::vector<TexelBox>& boxes) const {
   if (!stagedRevision_ || !stagedWithin_) return false;
-  boxes.insert(boxes.end(), stagedChanges_.begin(), stagedChanges_.end());
+  boxes.insert(boxes.end(), stagedShown_.begin(), stagedShown_.end());
   return true;
 }
 

@@ -192,7 +192,7 @@ class Texture {
   // What Stage was given.
   std::uint64_t stagedRevision_ = 0;
   TexturePtr staged_;
-  std::vector<TexelBox> stagedChanges_;
+  std::vector<TexelBox> stagedChanges_, stagedShown_;
   bool stagedWithin_ = false;
   struct GpuCopy {
     unsigned texture = 0;
