@@ -1651,6 +1651,11 @@ class FramePainter {
       // Regions where the marks above the kept ones stay the same up to one that changes may start from a picture of
       // them.
       PlanStarts(frame, kept);
+      for (std::size_t region = 0; region < frame.damage.size(); ++region) {
+        if (pictureAt_[region] == 0) continue;
+        WithGpu([&] { TakeUpper(frame, region, kept, pictureAt_[region]); });
+        starts_[region] = pictureAt_[region];
+      }
       const auto copyKept = [&](std::size_t region) {
         WithGpu([&] {
           if (CoveredAbove(frame, region, starts_[region])) return;
@@ -1670,8 +1675,8 @@ class FramePainter {
       const bool copiesFirst = kept > 0 && disjoint;
       for (std::size_t region = 0; copiesFirst && region < frame.damage.size(); ++region) copyKept(region);
       for (std::size_t region = 0; copiesFirst && region < frame.damage.size(); ++region) clearBeneath(region);
-      // The region's marks from `first` to `end` that the step draws.
-      const auto replay = [&](const GpuStep& step, std::size_t region, std::size_t first, std::size_t end) {
+      // The region's marks from `first` on that the step draws.
+      const auto replay = [&](const GpuStep& step, std::size_t region, std::size_t first) {
         switch (step.kind) {
           case GpuStep::Kind::Clear:
             if (const PixelBox box = Intersection(step.box, frame.damage[region]);
@@ -1680,24 +1685,22 @@ class FramePainter {
             break;
           case GpuStep::Kind::Blur:
             // The region holds the whole box, or none of it.
-            if (Overlaps(step.box, frame.damage[region]) && step.firstMark >= first)
+            if (Overlaps(step.box, frame.damage[region]))
               gpu_->Blur(*step.source, step.sourceBox, *step.target, step.box, step.settings);
             break;
           case GpuStep::Kind::Submit:
-            DrawCut(step, frame, region, first, end);
+            DrawCut(step, frame, region, first);
             break;
         }
       };
       // Regions that do not overlap are drawn a step at a time, each batch in all of them before the next: the driver
-      // then changes its pictures and shaders once for each batch rather than once in every region. Not in a frame
-      // that takes a picture of a region midway.
-      if (disjoint && std::ranges::all_of(pictureAt_, [](std::size_t at) { return at == 0; })) {
+      // then changes its pictures and shaders once for each batch rather than once in every region.
+      if (disjoint) {
         for (std::size_t at = frame.firstStep; at < frame.endStep; ++at) {
           const GpuStep& step = now_.steps[at];
           WithGpu([&] {
             gatherDraws_ = step.kind == GpuStep::Kind::Submit;
-            for (std::size_t region = 0; region < frame.damage.size(); ++region)
-              replay(step, region, starts_[region], frame.marks.size());
+            for (std::size_t region = 0; region < frame.damage.size(); ++region) replay(step, region, starts_[region]);
             gatherDraws_ = false;
             if (step.kind == GpuStep::Kind::Submit) SendDraws(step, *step.target, true);
           });
@@ -1709,23 +1712,9 @@ class FramePainter {
           copyKept(region);
           clearBeneath(region);
         }
-        const auto draw = [&](std::size_t first, std::size_t end) {
-          for (std::size_t at = frame.firstStep; at < frame.endStep; ++at) {
-            const GpuStep& step = now_.steps[at];
-            if (step.firstMark >= end) break;
-            WithGpu([&] { replay(step, region, first, end); });
-          }
-        };
-        if (const std::size_t at = pictureAt_[region]; at > 0) {
-          draw(starts_[region], at);
-          WithGpu([&] { gpu_->Copy(*screen, *upper_.picture, frame.damage[region]); });
-          // The oldest go first, lest regions that no longer change pile up.
-          constexpr std::size_t kMostPictures = 64;
-          if (upper_.regions.size() >= kMostPictures) upper_.regions.erase(upper_.regions.begin());
-          upper_.regions.push_back({frame.damage[region], upperHashes_[region]});
-          draw(at, frame.marks.size());
-        } else {
-          draw(starts_[region], frame.marks.size());
+        for (std::size_t at = frame.firstStep; at < frame.endStep; ++at) {
+          const GpuStep& step = now_.steps[at];
+          WithGpu([&] { replay(step, region, starts_[region]); });
         }
       }
     }
@@ -1744,8 +1733,11 @@ class FramePainter {
     // A screenshot draws every mark, and leaves the pictures as they were.
     if (frame.target != screen.get() || frame.damage.empty() || exact_) return;
     const bool usable = kept > 0;
-    if (!usable || (upper_.picture && (upper_.context != now_.context || upper_.picture->Size() != screen->Size())))
+    // What was taken holds over the kept picture it was taken over, and in the context that drew it.
+    if (!usable || upper_.over != kept_.picture.get() ||
+        (upper_.picture && (upper_.context != now_.context || upper_.picture->Size() != screen->Size())))
       upper_.regions.clear();
+    upper_.over = kept_.picture.get();
     // Where the kept picture was drawn again, what was taken above it no longer holds.
     std::erase_if(upper_.regions, [&](const UpperRegion& taken) {
       return std::ranges::any_of(keptDrawn_, [&](const PixelBox& box) { return Overlaps(box, taken.box); });
@@ -1788,6 +1780,25 @@ class FramePainter {
       upperHashes_[region] = hash;
     }
     lastCandidates_.swap(candidates_);
+  }
+
+  // Draws the picture of the region as the marks from the kept ones to `end` leave it, over the kept picture, as the
+  // screen would be drawn there.
+  void TakeUpper(const TargetFrame& frame, std::size_t region, std::size_t kept, std::size_t end) {
+    const PixelBox within = frame.damage[region];
+    gpu_->Copy(*kept_.picture, *upper_.picture, within);
+    for (std::size_t at = frame.firstStep; at < frame.endStep; ++at) {
+      const GpuStep& step = now_.steps[at];
+      if (step.firstMark >= end) break;
+      if (step.kind != GpuStep::Kind::Submit) continue;
+      const std::size_t first = std::max<std::size_t>(step.firstMark, kept);
+      const std::size_t stepEnd = std::min(step.firstMark + now_.lists[step.list].Pieces().size(), end);
+      if (first < stepEnd) DrawPieces(step, *upper_.picture, frame, within, {}, region, first, stepEnd);
+    }
+    // The oldest go first, lest regions that no longer change pile up.
+    constexpr std::size_t kMostPictures = 64;
+    if (upper_.regions.size() >= kMostPictures) upper_.regions.erase(upper_.regions.begin());
+    upper_.regions.push_back({within, upperHashes_[region]});
   }
 
   // Whether a mark drawn above the kept ones gives all of the region its colour before anything reads it, so that a
@@ -2286,11 +2297,10 @@ class FramePainter {
   // Only the marks from `first` to `end` are drawn; in no region, hidden ones too.
   static constexpr std::size_t kAnyRegion = std::numeric_limits<std::size_t>::max();
 
-  // The step's marks from `first` to `end` within the region, those that a cover hides in part only around it.
-  void DrawCut(const GpuStep& step, const TargetFrame& frame, std::size_t region, std::size_t kept, std::size_t end) {
+  // The step's marks within the region, those that a cover hides in part only around it.
+  void DrawCut(const GpuStep& step, const TargetFrame& frame, std::size_t region, std::size_t kept) {
     const PixelBox within = frame.damage[region];
-    const std::size_t stepEnd = std::min(step.firstMark + now_.lists[step.list].Pieces().size(), end);
-    if (stepEnd <= kept) return;
+    const std::size_t stepEnd = step.firstMark + now_.lists[step.list].Pieces().size();
     std::size_t at = std::max<std::size_t>(step.firstMark, kept);
     for (const TargetFrame::Cut& cut : frame.cuts[region]) {
       if (cut.end <= at) continue;
@@ -2569,10 +2579,11 @@ class FramePainter {
     TexturePtr picture;
     std::vector<UpperRegion> regions;
     int context = 0;
+    const Texture* over = nullptr;
   } upper_;
   std::vector<UpperRegion> candidates_, lastCandidates_;  // Regions worth a picture, this frame and the last.
-  // For each damaged region: the mark from which it is drawn, the one beneath which a picture of it is taken (0 for
-  // none), and that picture's hash.
+  // For each damaged region: the mark from which it is drawn, the one beneath which a picture of it is taken first (0
+  // for none), and that picture's hash.
   std::vector<std::size_t> starts_, pictureAt_;
   std::vector<std::uint64_t> upperHashes_;
   std::vector<PixelBox> repairs_, mendable_, repairCovers_, changed_;
