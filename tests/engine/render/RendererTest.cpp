@@ -800,7 +800,7 @@ TEST_F(RendererTest, AKeptPictureDrawnAheadOfAMoviesNextFrameShowsWhatThatFrameS
       {{{4, 16, 30, 30}}, {}},                                  // The sky beneath and around the hole.
       {{}, {8, 20, 12, 24}, 255},                               // The hole closes.
       {{{2, 2, 20, 20}}, {0, 12, 32, 32}, 0, Shown::SkyAlone},  // The land turns clear a frame later,
-      {{}, {0, 12, 32, 32}, 200},                               // and shows again.
+      {{}, {4, 16, 28, 30}, 200},                               // and shows again within.
       {{{0, 0, 32, 32}}, {0, 10, 32, 32}, 255, Shown::Replaced},
       {{{0, 0, 32, 32}}, {0, 0, 32, 32}, -1, Shown::Restaged},  // The sky's is dropped, and a smaller change staged.
       // Apart, more than one frame draws ahead, but they show after the first.
