@@ -22,13 +22,14 @@ struct MoviePlayer::Reel {
     pending = std::async(std::launch::async, [this, index] { return decoder.Decode(index); });
   }
 
-  void ShowPending() {
-    VideoFrame frame = pending.get();
+  void ShowPending() { Show(pending.get()); }
+
+  void Show(VideoFrame frame) {
     if (!texture) {
       texture = Texture::CreateStream(frame.width, frame.height, "movie");
       madeInFrame = Renderer::FrameNumber();
     }
-    if (frame.since != 0 && frame.since == shownSerial && texture->Size() == Vec2(frame.width, frame.height)) {
+    if (IsNext(frame)) {
       texture->UpdateWithin(std::move(frame.pixels), frame.opaque, std::move(frame.changed));
     } else {
       texture->Update(frame.width, frame.height, std::move(frame.pixels), frame.opaque);
@@ -37,17 +38,47 @@ struct MoviePlayer::Reel {
     shownSerial = frame.serial;
   }
 
-  // A window never waits for the decoder.
+  bool IsNext(const VideoFrame& frame) const {
+    return frame.since != 0 && frame.since == shownSerial && texture->Size() == Vec2(frame.width, frame.height);
+  }
+
+  // A frame that the texture dropped is decoded again.
+  void ShowStaged() {
+    const bool kept = texture->StagedRevision() != 0;
+    texture->ShowStaged();
+    shown = kept ? stagedIndex : -1;
+    shownSerial = kept ? stagedSerial : 0;
+    stagedIndex = -1;
+  }
+
+  // A window never waits for the decoder. A frame decoded before it is due is staged, so that what shows it can be
+  // drawn ahead, in the frames before it.
   void ShowWhenReady(int wanted) {
-    if (pending.valid()) {
-      if (shown == wanted || pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    if (stagedIndex >= 0 && shown != wanted) {
+      ShowStaged();
+    } else if (pending.valid()) {
+      if (pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+      if (shown == wanted) {
+        if (stagedIndex < 0 && texture) {
+          VideoFrame frame = pending.get();
+          const bool within = IsNext(frame);
+          texture->Stage(frame.width, frame.height, std::move(frame.pixels), frame.opaque, within,
+                         std::move(frame.changed));
+          stagedIndex = frame.index;
+          stagedSerial = frame.serial;
+        }
+        return;
+      }
       ShowPending();
+    } else if (stagedIndex >= 0) {
+      return;
     }
     Request(shown == wanted ? (wanted + 1) % frameCount : wanted);
   }
 
   // A screenshot must be exact.
   void ShowExactly(int wanted) {
+    if (stagedIndex >= 0) ShowStaged();
     if (shown == wanted) return;
     if (pending.valid()) pending.wait();
     Request(wanted);
@@ -63,6 +94,8 @@ struct MoviePlayer::Reel {
   int frameCount = 0;
   int shown = -1;
   std::uint64_t shownSerial = 0;
+  int stagedIndex = -1;  // The frame staged in the texture, if any.
+  std::uint64_t stagedSerial = 0;
 };
 
 MoviePlayer::MoviePlayer() = default;

@@ -535,6 +535,7 @@ class FramePainter {
     lastIsKept_ = false;
     if (keepLayers) return;
     kept_.hashes.clear();
+    ahead_.hashes.clear();
     lastLeading_.clear();
     lastLeadingAge_.clear();
   }
@@ -893,9 +894,9 @@ class FramePainter {
     reuse_.misses = 0;
   }
 
-  // The piece's pixels, and those that it covers whatever lies beneath.
+  // The piece's pixels, and those that it covers whatever lies beneath: with its own picture, or with another.
   static void Bound(const DrawList& list, const DrawList::Piece& piece, bool testDepth, Mark& mark,
-                    std::vector<PixelBox>& bands) {
+                    std::vector<PixelBox>& bands, const Texture* picture = nullptr) {
     const DrawList::Batch& batch = list.Batches()[piece.batch];
     const PixelBox view = list.Viewport();
     const Mat4& toClip = list.ViewProjection();
@@ -930,7 +931,7 @@ class FramePainter {
                              static_cast<int>(std::ceil(high.x)) + 1, static_cast<int>(std::ceil(high.y)) + 1},
                             batch.state.clip);
     const DrawList::State& state = batch.state;
-    const Texture* texture = PieceTexture(list, piece);
+    const Texture* texture = picture ? picture : PieceTexture(list, piece);
     mark.solid = opaque && !state.material && state.blend == BlendMode::Alpha && texture && texture->IsOpaque();
     // Worked out once, for the piece's shape and its cover.
     std::optional<int> reach;
@@ -1859,12 +1860,13 @@ class FramePainter {
         leadingAge_.begin());
     std::size_t kept = 0;
     if (kept_.picture && kept_.context == now_.context && kept_.picture->Size() == screen->Size() &&
-        !kept_.hashes.empty() && (common(kept_.hashes) == kept_.hashes.size() || RepairKept(frame))) {
+        !kept_.hashes.empty() &&
+        (common(kept_.hashes) == kept_.hashes.size() || TakeAhead(frame, common) || RepairKept(frame))) {
       // Marks that have since stayed the same above the kept ones are drawn over them.
       kept = kept_.hashes.size();
       if (settled > kept) {
         RememberKept(frame, settled);
-        WithGpu([&] { DrawKept(frame, kept, settled, WholeOf(*kept_.picture)); });
+        WithGpu([&] { DrawKept(frame, kept, settled, WholeOf(*kept_.picture), *kept_.picture); });
         kept = settled;
       }
     } else {
@@ -1883,10 +1885,11 @@ class FramePainter {
           kept_.picture = Texture::CreateRenderTarget(screen->Width(), screen->Height(), "Kept layers");
         kept_.context = now_.context;
         RememberKept(frame, count);
-        WithGpu([&] { DrawKept(frame, 0, count, WholeOf(*kept_.picture)); });
+        WithGpu([&] { DrawKept(frame, 0, count, WholeOf(*kept_.picture), *kept_.picture); });
         kept = count;
       }
     }
+    if (kept > 0 && kept == kept_.hashes.size()) ComposeAhead(frame, kept);
     lastLeading_.swap(leading_);
     lastLeadingAge_.swap(leadingAge_);
     lastPairings_.clear();
@@ -1964,26 +1967,188 @@ class FramePainter {
     repairGrid_.Reset(WholeOf(*kept_.picture));
     for (const PixelBox& box : repairs_) repairGrid_.Add(box);
     WithGpu([&] {
-      // Each of them costs a few draws, but no more than the pixels that merging them would add. Where most of the
-      // picture is mended, as when a movie's key frame changes it all over, a few larger ones add few pixels and spare
-      // hundreds of draws.
-      constexpr std::size_t kMostRepairs = 128;
-      constexpr std::int64_t kRegionPixels = DamageGrid::kRegionPixels;
-      std::vector<PixelBox> regions = repairGrid_.Areas(kMostRepairs);
-      if (2 * TotalArea(regions) >= Area(WholeOf(*kept_.picture))) {
-        std::vector<PixelBox> fewer = repairGrid_.Rectangles({});
-        if (TotalArea(fewer) <= TotalArea(regions) + kRegionPixels * (std::ssize(regions) - std::ssize(fewer)))
-          regions = std::move(fewer);
-      }
-      // Each region draws every kept mark that it meets, so neighbours that one of them spans, as a movie does, are
-      // joined while that adds fewer pixels than the region's calls cost. The kept marks hold no blur.
-      spans_.clear();
-      for (std::size_t index = 0; index < end; ++index) spans_.push_back(frame.marks[index].box);
-      DamageGrid::JoinCheaply(regions, kRegionPixels, spans_, {});
-      for (const PixelBox& region : regions) DrawKept(frame, 0, end, region);
+      const std::vector<PixelBox> regions = RepairRegions({frame.marks.data(), end});
+      for (const PixelBox& region : regions) DrawKept(frame, 0, end, region, *kept_.picture);
     });
     RememberKept(frame, end);
     return true;
+  }
+
+  // Whether the picture composed ahead is that of this frame's leading marks, as when the movies among them now show
+  // the pictures that were staged: it then becomes the kept picture, and nothing of it is drawn in this frame.
+  bool TakeAhead(const TargetFrame& frame, const auto& common) {
+    if (ahead_.hashes.empty() || !ahead_.picture || ahead_.base != keptVersion_ || ahead_.context != now_.context ||
+        ahead_.picture->Size() != screen->Size() || common(ahead_.hashes) != ahead_.hashes.size())
+      return false;
+    std::swap(kept_.picture, ahead_.picture);
+    keptDrawn_.insert(keptDrawn_.end(), ahead_.drawn.begin(), ahead_.drawn.end());
+    ahead_.drawn.clear();
+    RememberKept(frame, ahead_.hashes.size());
+    // What was left to draw is drawn now, from the pictures that now show.
+    WithGpu([&] {
+      for (const PixelBox& region : ahead_.pending) DrawKept(frame, 0, ahead_.hashes.size(), region, *kept_.picture);
+    });
+    ahead_.hashes.clear();
+    ahead_.pending.clear();
+    ++keptVersion_;
+    return true;
+  }
+
+  // A movie among the kept marks usually has its next picture decoded a few frames before it shows it. The kept
+  // picture as that picture will leave it is drawn then, in a copy of it, so that the frame which shows the picture
+  // need not mend the kept one: a key frame of a movie changes most of it.
+  void ComposeAhead(const TargetFrame& frame, std::size_t count) {
+    staged_.clear();
+    for (std::size_t index = 0; index < count; ++index) {
+      const Mark& mark = frame.marks[index];
+      Texture* texture = MarkTexture(mark);
+      if (!texture || !texture->Staged() || mark.revision != texture->Revision()) continue;
+      // What a staged picture covers is not known until it shows, unless it is all opaque as before.
+      if (mark.tight || texture->Staged()->IsOpaque() != texture->IsOpaque()) return;
+      if (std::ranges::find(staged_, texture, &Substitute::first) == staged_.end())
+        staged_.emplace_back(texture, texture->Staged());
+    }
+    if (staged_.empty()) return;
+    // A picture drawn ahead for pictures that are no longer staged as they were is drawn afresh.
+    const bool stale = std::ranges::any_of(ahead_.applied, [&](const auto& applied) {
+      return std::ranges::none_of(staged_, [&](const Substitute& staged) {
+        return staged.first == applied.first && staged.first->StagedRevision() == applied.second;
+      });
+    });
+    const bool fresh = stale || ahead_.hashes.empty() || !ahead_.picture || ahead_.base != keptVersion_ ||
+                       ahead_.context != now_.context || ahead_.picture->Size() != screen->Size() ||
+                       ahead_.hashes.size() != count;
+    if (fresh) {
+      ahead_.applied.clear();
+      ahead_.pending.clear();
+      ahead_.drawn.clear();
+    }
+    const auto isNew = [&](const Texture* texture) {
+      return std::ranges::find(ahead_.applied, std::pair(texture, texture->StagedRevision())) == ahead_.applied.end();
+    };
+    const bool anyNew = std::ranges::any_of(staged_, isNew, &Substitute::first);
+    if (!anyNew && ahead_.pending.empty()) return;
+    // From the last mark to the first, where the new pictures show, but for what a later mark that stays covers.
+    repairs_.clear();
+    repairCovers_.clear();
+    for (std::size_t index = count; index-- > 0;) {
+      const Mark& mark = frame.marks[index];
+      const Texture* texture = MarkTexture(mark);
+      if (!texture || std::ranges::find(staged_, texture, &Substitute::first) == staged_.end()) {
+        if (!IsEmpty(mark.cover)) Keep(repairCovers_, mark.cover);
+        continue;
+      }
+      if (!isNew(texture)) continue;
+      changed_.clear();
+      if (!StagedPixels(mark, changed_)) changed_.assign(1, mark.box);
+      for (const PixelBox& box : changed_) {
+        Uncover(box, repairCovers_);
+        repairs_.insert(repairs_.end(), parts_.begin(), parts_.end());
+      }
+    }
+    // The marks as they will be: what a staged picture that is not all opaque covers follows its pixels.
+    aheadFrame_ = frame;
+    for (std::size_t index = 0; index < count; ++index) {
+      Mark& mark = aheadFrame_.marks[index];
+      const Texture* texture = MarkTexture(mark);
+      if (!texture || texture->IsOpaque() || std::ranges::find(staged_, texture, &Substitute::first) == staged_.end())
+        continue;
+      const GpuStep& step = now_.steps[mark.step];
+      const DrawList& list = now_.lists[step.list];
+      Mark bound;
+      aheadBands_.clear();
+      Bound(list, list.Pieces()[mark.piece], step.testDepth, bound, aheadBands_, texture->Staged());
+      mark.cover = bound.cover;
+      mark.solid = bound.solid;
+    }
+    WithGpu([&] {
+      if (fresh) {
+        if (!ahead_.picture || ahead_.picture->Size() != screen->Size() || ahead_.context != now_.context)
+          ahead_.picture = Texture::CreateRenderTarget(screen->Width(), screen->Height(), "Kept layers ahead");
+        gpu_->Copy(*kept_.picture, *ahead_.picture, WholeOf(*kept_.picture));
+      }
+      if (anyNew) {
+        repairGrid_.Reset(WholeOf(*ahead_.picture));
+        for (const PixelBox& box : repairs_) repairGrid_.Add(box);
+        const std::vector<PixelBox> regions = RepairRegions({frame.marks.data(), count});
+        ahead_.pending.insert(ahead_.pending.end(), regions.begin(), regions.end());
+      }
+      // Much to draw is spread over two frames, and what a frame that shows the pictures finds left it draws itself.
+      const auto cost = [](PixelBox region) { return Area(region) + DamageGrid::kRegionPixels; };
+      std::int64_t total = 0, drawn = 0;
+      for (const PixelBox& region : ahead_.pending) total += cost(region);
+      const std::int64_t budget = std::max(total / 2, Area(WholeOf(*screen)) / 4);
+      std::size_t done = 0;
+      substitutes_ = staged_;
+      for (; done < ahead_.pending.size() && drawn < budget; ++done) {
+        DrawKept(aheadFrame_, 0, count, ahead_.pending[done], *ahead_.picture);
+        ahead_.drawn.push_back(ahead_.pending[done]);
+        drawn += cost(ahead_.pending[done]);
+      }
+      substitutes_ = {};
+      ahead_.pending.erase(ahead_.pending.begin(), ahead_.pending.begin() + static_cast<std::ptrdiff_t>(done));
+    });
+    ahead_.base = keptVersion_;
+    ahead_.context = now_.context;
+    ahead_.hashes.assign(kept_.hashes.begin(), kept_.hashes.end());
+    for (std::size_t index = 0; index < count; ++index) {
+      const Mark& mark = frame.marks[index];
+      if (const Texture* texture = MarkTexture(mark);
+          texture && std::ranges::find(staged_, texture, &Substitute::first) != staged_.end())
+        ahead_.hashes[index] = Mix(mark.pairing, texture->StagedRevision());
+    }
+    for (const auto& [texture, staged] : staged_) {
+      if (isNew(texture)) ahead_.applied.emplace_back(texture, texture->StagedRevision());
+    }
+  }
+
+  // The picture that a piece is drawn with: while the kept picture is drawn ahead, a staged one in the place of its
+  // own.
+  const Texture* DrawnTexture(const DrawList& list, const DrawList::Piece& piece) const {
+    const Texture* texture = PieceTexture(list, piece);
+    for (const auto& [own, staged] : substitutes_)
+      if (own == texture) return staged;
+    return texture;
+  }
+
+  Texture* MarkTexture(const Mark& mark) const {
+    const GpuStep& step = now_.steps[mark.step];
+    if (step.kind != GpuStep::Kind::Submit) return nullptr;
+    const DrawList& list = now_.lists[step.list];
+    return PieceTexture(list, list.Pieces()[mark.piece]);
+  }
+
+  // Adds the pixels of a mark that show the texels in which its picture's staged pixels differ.
+  bool StagedPixels(const Mark& mark, std::vector<PixelBox>& pixels) {
+    const GpuStep& step = now_.steps[mark.step];
+    const DrawList& list = now_.lists[step.list];
+    const DrawList::Piece& piece = list.Pieces()[mark.piece];
+    const Texture* texture = PieceTexture(list, piece);
+    texels_.clear();
+    if (list.Batches()[piece.batch].state.material || texture->Wrap() == TextureWrap::Repeat ||
+        Gpu::HasLevels(*texture) || texture->Staged()->Size() != texture->Size() || !texture->StagedChanges(texels_))
+      return false;
+    return PixelsShowing(list, piece, texture->Size(), texels_, mark.box, pixels);
+  }
+
+  // The regions of the repair grid in which to draw the kept marks again. Each of them costs a few draws, but no more
+  // than the pixels that merging them would add. Where most of the picture is mended, as when a movie's key frame
+  // changes it all over, a few larger ones add few pixels and spare hundreds of draws.
+  std::vector<PixelBox> RepairRegions(std::span<const Mark> kept) {
+    constexpr std::size_t kMostRepairs = 128;
+    constexpr std::int64_t kRegionPixels = DamageGrid::kRegionPixels;
+    std::vector<PixelBox> regions = repairGrid_.Areas(kMostRepairs);
+    if (2 * TotalArea(regions) >= Area(WholeOf(*screen))) {
+      std::vector<PixelBox> fewer = repairGrid_.Rectangles({});
+      if (TotalArea(fewer) <= TotalArea(regions) + kRegionPixels * (std::ssize(regions) - std::ssize(fewer)))
+        regions = std::move(fewer);
+    }
+    // Each region draws every kept mark that it meets, so neighbours that one of them spans, as a movie does, are
+    // joined while that adds fewer pixels than the region's calls cost. The kept marks hold no blur.
+    spans_.clear();
+    for (const Mark& mark : kept) spans_.push_back(mark.box);
+    DamageGrid::JoinCheaply(regions, kRegionPixels, spans_, {});
+    return regions;
   }
 
   // The part of the box outside which a movie's blended frame samples only wholly transparent texels, and so leaves
@@ -1996,7 +2161,7 @@ class FramePainter {
     const DrawList& list = now_.lists[step.list];
     const DrawList::Piece& piece = list.Pieces()[mark.piece];
     const DrawList::State& state = list.Batches()[piece.batch].state;
-    const Texture* texture = PieceTexture(list, piece);
+    const Texture* texture = DrawnTexture(list, piece);
     if (!texture || texture->GetKind() != Texture::Kind::Stream || state.material || state.blend == BlendMode::Opaque ||
         state.stencil != DrawList::Stencil::Test || texture->Wrap() != TextureWrap::Clamp || piece.vertexCount != 4 ||
         piece.indexCount != 6)
@@ -2065,11 +2230,13 @@ class FramePainter {
                                 static_cast<int>(std::ceil(std::max(top, bottom))) + 1});
   }
 
-  // Draws the screen's marks from `first` to `end` into the kept picture, within the region and whatever covers them
+  // Draws the screen's marks from `first` to `end` into the picture, within the region and whatever covers them
   // later, but for what a later one of them covers there.
-  void DrawKept(const TargetFrame& frame, std::size_t first, std::size_t end, PixelBox region) {
-    Texture& picture = *kept_.picture;
-    keptDrawn_.push_back(region);
+  void DrawKept(const TargetFrame& frame, std::size_t first, std::size_t end, PixelBox region, Texture& picture) {
+    if (&picture == kept_.picture.get()) {
+      ++keptVersion_;
+      keptDrawn_.push_back(region);
+    }
     keptHidden_.assign(frame.marks.size(), false);
     covers_.clear();
     for (std::size_t index = end; index-- > 0;) {
@@ -2185,6 +2352,8 @@ class FramePainter {
       const auto endRun = [&] {
         if (indices_.size() == start) return;
         DrawList::Batch& run = batches_.emplace_back(batch);
+        for (const auto& [texture, staged] : substitutes_)
+          std::ranges::replace(run.textures.begin(), run.textures.begin() + run.textureCount, texture, staged);
         sources_.push_back(static_cast<std::uint32_t>(&batch - list.Batches().data()));
         run.firstIndex = static_cast<std::uint32_t>(start);
         run.indexCount = static_cast<std::uint32_t>(indices_.size() - start);
@@ -2386,6 +2555,22 @@ class FramePainter {
     std::vector<Mark> marks;
     int context = 0;
   } kept_;
+  std::uint64_t keptVersion_ = 0;  // Counts the draws into the kept picture.
+  // The kept picture as the pictures staged will leave it, from the kept picture as drawn at `base`, the hashes that
+  // the leading marks will have then, and which staged pictures it shows.
+  struct {
+    TexturePtr picture;
+    std::uint64_t base = 0;
+    int context = 0;
+    std::vector<std::uint64_t> hashes;
+    std::vector<std::pair<const Texture*, std::uint64_t>> applied;
+    std::vector<PixelBox> pending, drawn;  // Where it is yet to be drawn, and where it was drawn.
+  } ahead_;
+  using Substitute = std::pair<Texture*, Texture*>;
+  std::vector<Substitute> staged_;
+  std::span<const Substitute> substitutes_;  // Pictures drawn in the place of others.
+  TargetFrame aheadFrame_;
+  std::vector<PixelBox> aheadBands_;
   std::vector<Mark> keptBefore_, keptNow_;  // The kept marks and this frame's leading ones, as they pair.
   std::vector<PixelBox> keptDrawn_;         // Where the kept picture was drawn since the regions were planned.
   // Pictures of damaged regions of the screen as the marks above the kept ones leave them, up to one that changes,

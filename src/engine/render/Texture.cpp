@@ -149,6 +149,7 @@ void Texture::Update(int width, int height, std::vector<std::uint8_t> rgba, bool
   if (kind_ == Kind::Coverage || kind_ == Kind::RenderTarget || rgba.size() != std::size_t{4} * width * height)
     throw std::runtime_error(fmt::format("Texture '{}' cannot take these pixels", name_));
   if (ahead_.valid()) TakeDecodedAhead();
+  stagedRevision_ = 0;
   width_ = width;
   height_ = height;
   pixels_ = std::move(rgba);
@@ -164,6 +165,7 @@ void Texture::Update(int width, int height, std::vector<std::uint8_t> rgba, bool
 void Texture::UpdateWithin(std::vector<std::uint8_t> rgba, bool opaque, std::vector<TexelBox> changed) {
   if (kind_ != Kind::Stream || rgba.size() != std::size_t{4} * width_ * height_ || pixels_.size() != rgba.size())
     return Update(width_, height_, std::move(rgba), opaque);
+  stagedRevision_ = 0;
   for (TexelBox& box : changed) {
     box = {std::clamp(box.left, 0, width_), std::clamp(box.top, 0, height_), std::clamp(box.right, 0, width_),
            std::clamp(box.bottom, 0, height_)};
@@ -194,6 +196,78 @@ void Texture::UpdateWithin(std::vector<std::uint8_t> rgba, bool opaque, std::vec
     });
   }
   NoteChange(std::move(changed));
+}
+
+void Texture::Stage(int width, int height, std::vector<std::uint8_t> rgba, bool opaque, bool within,
+                    std::vector<TexelBox> changed) {
+  stagedRevision_ = 0;
+  if (kind_ != Kind::Stream || width <= 0 || height <= 0 || rgba.size() != std::size_t{4} * width * height) return;
+  if (!staged_) staged_ = CreateStream(width, height, name_ + " staged");
+  Texture& next = *staged_;
+  next.width_ = width;
+  next.height_ = height;
+  next.pixels_ = std::move(rgba);
+  next.opaque_ = opaque;
+  next.dirtyTop_ = 0;
+  next.dirtyBottom_ = height;
+  next.wrap_ = wrap_;
+  next.revision_ = NewRevision();
+  next.changes_.clear();
+  stagedWithin_ = within && width == width_ && height == height_ && pixels_.size() == next.pixels_.size();
+  stagedChanges_ = std::move(changed);
+  // What it hides decides what is drawn ahead beneath it: as this one's, but where it changes.
+  if (stagedWithin_ && !opaque && !opaque_ && !opaqueBlocks_.empty()) {
+    next.opacityKnown_ = NewRevision();
+    next.opaqueBlocks_ = opaqueBlocks_;
+    next.clearBlocks_ = clearBlocks_;
+    next.opaqueRows_.clear();
+    next.opaqueAreas_.clear();
+    next.shown_.clear();
+    for (const TexelBox& box : stagedChanges_) {
+      const TexelBox within{std::clamp(box.left, 0, width), std::clamp(box.top, 0, height),
+                            std::clamp(box.right, 0, width), std::clamp(box.bottom, 0, height)};
+      if (within.right > within.left && within.bottom > within.top) next.NoteOpacityWithin(within);
+    }
+  } else {
+    next.NoteOpacity();
+  }
+  // As UpdateWithin will, it leaves out of the boxes what stays wholly transparent, with the texels beside it.
+  stagedShown_ = stagedChanges_;
+  if (stagedWithin_ && !clearBlocks_.empty() && !next.clearBlocks_.empty()) {
+    std::erase_if(stagedShown_, [&](const TexelBox& box) {
+      const TexelBox around{box.left - 1, box.top - 1, box.right + 1, box.bottom + 1};
+      return AllBlocksWithin(clearBlocks_, around) && AllBlocksWithin(next.clearBlocks_, around);
+    });
+  }
+  stagedRevision_ = NewRevision();
+}
+
+void Texture::ShowStaged() {
+  if (!stagedRevision_) return;
+  const std::uint64_t revision = std::exchange(stagedRevision_, 0);
+  const std::uint64_t before = revision_;
+  Texture& next = *staged_;
+  // What was drawn ahead sent the pixels already: its copy on the graphics card becomes this one's.
+  const bool sent = next.gpu_.context != 0 && next.gpu_.context == gpu_.context && next.dirtyTop_ == next.dirtyBottom_;
+  const bool opaque = next.opaque_;
+  stagedWithin_ ? UpdateWithin(std::move(next.pixels_), opaque, std::move(stagedChanges_))
+                : Update(next.width_, next.height_, std::move(next.pixels_), opaque);
+  next.pixels_ = {};
+  stagedChanges_ = {};
+  stagedShown_ = {};
+  if (revision_ == before) return;
+  // Pixels the same as before keep their revision, and what was drawn ahead of them is not taken.
+  revision_ = revision;
+  if (sent && next.gpu_.width == width_ && next.gpu_.height == height_) {
+    std::swap(gpu_, next.gpu_);
+    dirtyTop_ = dirtyBottom_ = 0;
+  }
+}
+
+bool Texture::StagedChanges(std::vector<TexelBox>& boxes) const {
+  if (!stagedRevision_ || !stagedWithin_) return false;
+  boxes.insert(boxes.end(), stagedShown_.begin(), stagedShown_.end());
+  return true;
 }
 
 bool Texture::AllBlocksWithin(const std::vector<std::uint64_t>& blocks, TexelBox box) const {
@@ -238,6 +312,7 @@ void Texture::UpdateStreamArea(int x, int y, int width, int height, const std::u
   if (kind_ != Kind::Stream || x < 0 || y < 0 || width < 0 || x + width > width_ || y + height > height_)
     throw std::runtime_error(fmt::format("Texture '{}' cannot take these rows", name_));
   Pixels();
+  stagedRevision_ = 0;
   for (int row = 0; row < height; ++row)
     std::copy_n(rows + row * pitch, width * 4, &pixels_[((y + row) * width_ + x) * 4]);
   opaque_ = false;

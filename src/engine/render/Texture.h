@@ -47,6 +47,7 @@ class Texture {
   Kind GetKind() const { return kind_; }
   TextureWrap Wrap() const { return wrap_; }
   void SetWrap(TextureWrap wrap) {
+    stagedRevision_ = 0;
     wrap_ = wrap;
     revision_ = NewRevision();
     changes_.clear();
@@ -104,6 +105,18 @@ class Texture {
   void Update(int width, int height, std::vector<std::uint8_t> rgba, bool opaque = false);
   // The same at the same size, where the caller knows that only the pixels within the boxes differ from the last ones.
   void UpdateWithin(std::vector<std::uint8_t> rgba, bool opaque, std::vector<TexelBox> changed);
+  // A stream's next pixels, given ahead of the frame that shows them, so that what shows them can be drawn ahead: the
+  // texture keeps its present pixels until ShowStaged, which updates it as Update (or UpdateWithin, with the boxes
+  // outside which they are the present ones) would, and gives it StagedRevision. Any other change drops them.
+  void Stage(int width, int height, std::vector<std::uint8_t> rgba, bool opaque, bool within,
+             std::vector<TexelBox> changed);
+  void ShowStaged();
+  // 0 when nothing is staged.
+  std::uint64_t StagedRevision() const { return stagedRevision_; }
+  // The staged pixels as a texture of their own, and the boxes outside which they are the present ones: none known
+  // for a whole update, in which case it answers false.
+  Texture* Staged() const { return stagedRevision_ ? staged_.get() : nullptr; }
+  bool StagedChanges(std::vector<TexelBox>& boxes) const;
   // Copies rows into a coverage texture; x and y count from the top left.
   void UpdateCoverage(int x, int y, int width, int height, const std::uint8_t* rows, int pitch);
   // The same for a stream, whose rows of RGBA go to the graphics card as they are, alpha premultiplied.
@@ -176,6 +189,11 @@ class Texture {
     std::vector<TexelBox> boxes;
   };
   std::vector<Change> changes_;
+  // What Stage was given.
+  std::uint64_t stagedRevision_ = 0;
+  TexturePtr staged_;
+  std::vector<TexelBox> stagedChanges_, stagedShown_;
+  bool stagedWithin_ = false;
   struct GpuCopy {
     unsigned texture = 0;
     unsigned framebuffer = 0;

@@ -86,6 +86,24 @@ TEST_F(MoviePlayerTest, BehindAWindowPicturesArriveFromAnotherThread) {
   Window::Close();
 }
 
+// Behind a window the next frame, decoded before it is due, is staged while the present one still shows; once due it
+// shows at once, with the revision that was staged for it.
+TEST_F(MoviePlayerTest, BehindAWindowTheNextFrameIsStagedBeforeItIsDue) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  Window::Open("", 64, 64);
+  Start(FixturePath("FixtureMovies.cpk"));
+  while (!player.Picture()) std::this_thread::yield();
+  player.Advance(0.95f);
+  while (!player.Picture()->StagedRevision()) std::this_thread::yield();
+  EXPECT_TRUE(ShowsRed());
+  const std::uint64_t staged = player.Picture()->StagedRevision();
+  player.Advance(0.1f);
+  EXPECT_FALSE(ShowsRed());
+  EXPECT_EQ(player.Picture()->Revision(), staged);
+  player.Stop();
+  Window::Close();
+}
+
 TEST_F(MoviePlayerTest, MissingAndDamagedMoviesEndInTheErrorStatus) {
   const TemporaryDirectory folder;
   ExpectLoggedError("cannot be played");

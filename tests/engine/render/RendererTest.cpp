@@ -784,6 +784,123 @@ TEST_F(RendererTest, CloseSpotsOfAMovieAreMendedInOneRegion) {
   }
 }
 
+// A movie's next frame is decoded before it is due, and staged: the kept picture as that frame will leave it is drawn
+// in the frames before it, and the frame that shows it takes that picture. Each frame shows what drawing every piece
+// as it is shows: as the land's opaque rows open and close, when only one of the two staged frames shows, and when a
+// staged frame is replaced before it shows, and beneath a panel whose label changes. The frame that takes the picture
+// drawn ahead draws less than one that mends the kept picture itself.
+TEST_F(RendererTest, AKeptPictureDrawnAheadOfAMoviesNextFrameShowsWhatThatFrameShows) {
+  Screen::SetSize(256, 256);
+  constexpr int kSide = 32;
+  std::vector<std::uint8_t> sky(kSide * kSide * 4), land(kSide * kSide * 4);
+  for (std::size_t at = 0; at < sky.size(); ++at) {
+    const auto row = static_cast<int>(at / (kSide * 4));
+    sky[at] = at % 4 == 3 ? 255 : static_cast<std::uint8_t>(at * 3);
+    land[at] = at % 4 != 3 ? static_cast<std::uint8_t>(at * 5) : row < 10 ? 20 + 7 * row : 255;
+  }
+  const auto skyMovie = Texture::CreateStream(kSide, kSide), landMovie = Texture::CreateStream(kSide, kSide);
+  skyMovie->Update(kSide, kSide, sky, true);
+  landMovie->Update(kSide, kSide, land, false);
+  int frame = 0;
+  const auto drawWith = [&](DrawList& list, Texture* skyPicture, Texture* landPicture) {
+    Fill(list, {0, 0, 256, 256}, {.texture = skyPicture});
+    Fill(list, {0, 0, 256, 190}, {.texture = landPicture});
+    Fill(list, {0, 0, 256, 70}, {.tint = {0, 0, 0, 0.4f}});
+    Fill(list, {20.0f + 3 * frame, 100, 20, 20}, {.tint = {0, 1, 0}});
+    // A panel over the sky with a label on it that changes.
+    Fill(list, {150, 196, 60, 40}, {.tint = {0.2f, 0.3f, 0.4f, 0.5f}});
+    Fill(list, {160.0f + static_cast<float>(frame % 3), 206, 10, 10}, {.tint = {1, 1, 0}});
+  };
+  Sketch sketch([&](DrawList& list) { drawWith(list, skyMovie.get(), landMovie.get()); });
+  // From the pixels as they should be, sent afresh.
+  const auto drawnWhole = [&] {
+    const auto skyNow = Texture::CreateStream(kSide, kSide), landNow = Texture::CreateStream(kSide, kSide);
+    skyNow->Update(kSide, kSide, sky, true);
+    landNow->Update(kSide, kSide, land, false);
+    return DrawnWhole([&](DrawList& list) { drawWith(list, skyNow.get(), landNow.get()); });
+  };
+  for (frame = -12; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
+  const auto change = [](std::vector<std::uint8_t>& pixels, Texture::TexelBox box, int alpha) {
+    for (int y = box.top; y < box.bottom; ++y) {
+      for (int x = box.left; x < box.right; ++x) {
+        std::uint8_t* pixel = &pixels[(y * kSide + x) * 4];
+        pixel[1] = static_cast<std::uint8_t>(pixel[1] + 77);
+        if (alpha >= 0) pixel[3] = static_cast<std::uint8_t>(alpha);
+      }
+    }
+  };
+  enum class Shown { Both, Early, SkyAlone, Replaced, Restaged, Unstaged };
+  struct Step {
+    std::vector<Texture::TexelBox> sky;
+    Texture::TexelBox land;
+    int landAlpha = -1;  // Where the land changes; -1 leaves it.
+    Shown shown = Shown::Both;
+  };
+  const Step steps[] = {
+      {{{0, 0, 32, 32}}, {0, 0, 32, 32}},  // All of both, the sky mostly beneath the land.
+      {{{0, 0, 32, 32}}, {0, 0, 32, 32}, -1, Shown::Unstaged},
+      {{{0, 0, 32, 32}}, {8, 20, 12, 24}, 90},                  // A hole in the land's opaque rows.
+      {{{4, 16, 30, 30}}, {}},                                  // The sky beneath and around the hole.
+      {{}, {8, 20, 12, 24}, 255},                               // The hole closes.
+      {{{2, 2, 20, 20}}, {0, 12, 32, 32}, 0, Shown::SkyAlone},  // The land turns clear a frame later,
+      {{}, {4, 16, 28, 30}, 200},                               // and shows again within.
+      {{{0, 0, 32, 32}}, {0, 10, 32, 32}, 255, Shown::Replaced},
+      {{{0, 0, 32, 32}}, {0, 0, 32, 32}, -1, Shown::Restaged},  // The sky's is dropped, and a smaller change staged.
+      // Apart, more than one frame draws ahead, but they show after the first.
+      {{{0, 0, 8, 8}, {24, 0, 32, 8}, {12, 24, 20, 32}, {0, 14, 6, 20}}, {}, -1, Shown::Early},
+      {{{0, 0, 32, 32}}, {0, 10, 32, 32}, 120},
+  };
+  int callsAhead = 0, callsMended = 0;
+  for (const Step& step : steps) {
+    std::vector<std::uint8_t> nextSky = sky, nextLand = land;
+    for (const Texture::TexelBox& box : step.sky) change(nextSky, box, -1);
+    change(nextLand, step.land, step.landAlpha);
+    const bool skyChanges = !step.sky.empty(), landChanges = step.land.right > 0;
+    if (step.shown != Shown::Unstaged) {
+      if (skyChanges) skyMovie->Stage(kSide, kSide, nextSky, true, true, step.sky);
+      if (landChanges) landMovie->Stage(kSide, kSide, nextLand, false, true, {step.land});
+    }
+    // Frames before the staged ones show still show the pictures as they are.
+    for (int light = 0; light < (step.shown == Shown::Early ? 1 : 2); ++light) {
+      ++frame;
+      ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+      EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == drawnWhole()) << "frame " << frame;
+    }
+    if (step.shown == Shown::Restaged) {
+      skyMovie->UpdateWithin(sky, true, {});
+      nextSky = sky;
+      change(nextSky, {0, 0, 4, 4}, -1);
+      skyMovie->Stage(kSide, kSide, nextSky, true, true, {{0, 0, 4, 4}});
+      ++frame;
+      ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    }
+    const auto show = [&](const TexturePtr& movie, std::vector<std::uint8_t>& now,
+                          const std::vector<std::uint8_t>& next, std::vector<Texture::TexelBox> boxes, bool opaque) {
+      now = next;
+      if (boxes.empty()) return;
+      if (step.shown != Shown::Replaced && step.shown != Shown::Unstaged) return movie->ShowStaged();
+      movie->UpdateWithin(now, opaque, std::move(boxes));
+    };
+    show(skyMovie, sky, nextSky, step.sky, true);
+    if (step.shown != Shown::SkyAlone && landChanges) show(landMovie, land, nextLand, {step.land}, false);
+    ++frame;
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == drawnWhole()) << "frame " << frame;
+    if (&step == &steps[0]) callsAhead = Renderer::Stats().drawCalls;
+    if (&step == &steps[1]) callsMended = Renderer::Stats().drawCalls;
+    if (step.shown == Shown::SkyAlone) {
+      land = nextLand;
+      landMovie->ShowStaged();
+      ++frame;
+      ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+      EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == drawnWhole()) << "frame " << frame;
+    }
+  }
+  EXPECT_LT(callsAhead, callsMended);
+  Renderer::Screenshot();
+  EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == drawnWhole());
+}
+
 // A part of a rig is mostly transparent around its shape, and its picture lies in an atlas beside another one. Where it
 // samples only transparent texels it is not drawn, and what it changes is only around what it shows: turned, shrunk
 // to its smaller levels or magnified, moving by fractions of a pixel under glass, each frame shows what drawing every
