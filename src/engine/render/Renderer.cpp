@@ -546,6 +546,7 @@ class FramePainter {
   RenderStats stats;
   std::vector<Capture> captures;
   std::uint64_t frameNumber = 0;
+  std::uint64_t shownFrameNumber = 0;
 
  private:
   void WithGpu(const auto& work) {
@@ -2659,6 +2660,7 @@ bool Renderer::RenderFrame(RenderMode mode) {
   // Pictures decoded ahead for a scene are drawn within its first frames; those that are not would only take room.
   constexpr std::uint64_t kDecodedAheadFrames = 120;
   Texture::DropDecodedAhead(++Painter().frameNumber, kDecodedAheadFrames);
+  Painter().shownFrameNumber = Painter().frameNumber;
   EmitFromCameras(&Camera::PreRender);
   const bool changed = mode != RenderMode::Skip && Painter().Paint(mode);
   EmitFromCameras(&Camera::PostRender);
@@ -2670,6 +2672,8 @@ const RenderStats& Renderer::Stats() { return Painter().stats; }
 void Renderer::RedrawWhole(bool keepLayers) { Painter().RedrawWhole(keepLayers); }
 
 std::uint64_t Renderer::FrameNumber() { return Painter().frameNumber; }
+
+std::uint64_t Renderer::ShownFrameNumber() { return Painter().shownFrameNumber; }
 
 TexturePtr Renderer::Screenshot() {
   Painter().frameNumber += 2;

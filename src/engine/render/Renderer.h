@@ -42,6 +42,8 @@ class Renderer {
   static void RedrawWhole(bool keepLayers = true);
   // Rises by one between frames that the player sees in a row, and by more otherwise.
   static std::uint64_t FrameNumber();
+  // The number of the last frame made for the window. A screenshot draws what that frame shows under a later number.
+  static std::uint64_t ShownFrameNumber();
 
   // Draws the scene as it is now and returns the picture.
   static TexturePtr Screenshot();

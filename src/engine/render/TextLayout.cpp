@@ -127,10 +127,17 @@ void TextLayout::Draw(DrawList& list, const Mat4& toWorld, const TextPaint& pain
 
   // While a text zooms, its glyphs are stretched; rasterising every size on the way would flood the atlas.
   const std::uint64_t frame = Renderer::FrameNumber();
-  const bool zooming = frame - lastFrame_ <= 1 && !IsNear(scale, lastScale_);
+  // A screenshot of the frame shown draws the text as that frame did, and the zoom goes on after it as it would have.
+  const bool shot = frame != Renderer::ShownFrameNumber();
+  const bool again = shot && shownIn_ == Renderer::ShownFrameNumber() && scale == lastScale_;
+  const bool zooming = again ? lastZooming_ : frame - lastFrame_ <= 1 && !IsNear(scale, lastScale_);
   const bool scaleServes = zooming ? scale > runScale_ * 0.5f && scale < runScale_ * 1.4f : IsNear(scale, runScale_);
   lastFrame_ = frame;
-  lastScale_ = scale;
+  if (!again) {
+    lastScale_ = scale;
+    lastZooming_ = zooming;
+  }
+  if (!shot) shownIn_ = frame;
   if (!scaleServes || runOutlineWidth_ != paint.outlineWidth || runAtlasGeneration_ != Fonts::AtlasGeneration()) {
     runScale_ = scale;
     runOutlineWidth_ = paint.outlineWidth;

@@ -138,6 +138,8 @@ class TextLayout {
   int runAtlasGeneration_ = 0;
   float lastScale_ = 0;
   std::uint64_t lastFrame_ = 0;
+  bool lastZooming_ = false;
+  std::uint64_t shownIn_ = 0;  // The last frame made for the window that drew it.
 };
 
 }  // namespace velkars

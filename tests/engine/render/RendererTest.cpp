@@ -139,6 +139,32 @@ TEST_F(RendererTest, ATextDrawsAnInlinePictureFromItsOwnTextureCoordinatesWithou
   EXPECT_EQ(At(shot, 46, 14), kBlack);  // Where a shadow of the picture would fall.
 }
 
+// While a text zooms its glyphs are stretched from those of an earlier size; a screenshot taken then shows them so too,
+// and the zoom goes on after it as it would have.
+TEST_F(RendererTest, AScreenshotOfAZoomingTextShowsWhatTheWindowShows) {
+  TextLayout layout;
+  float scale = 1;
+  Sketch sketch([&](DrawList& list) {
+    layout.Draw(list, glm::scale(glm::translate(Mat4(1), Vec3(4, 16, 0)), Vec3(scale, scale, 1)),
+                {.color = {1, 1, 1, 0.9f}});
+  });
+  // The frames as the window shows them when nobody takes a screenshot, and again with one after each.
+  std::vector<std::vector<std::uint8_t>> shown;
+  for (const bool shoot : {false, true}) {
+    layout.Build("Ag", TextStyle{.size = 18}, {0, 0, 40, 24});
+    for (int frame = 0; frame < 12; ++frame) {
+      scale = frame < 8 ? 1 + 0.04f * static_cast<float>(frame) : 1.28f;
+      Renderer::RenderFrame(RenderMode::Draw);
+      if (!shoot) {
+        shown.push_back(Gpu::Get().Read(*ScreenPicture()));
+        continue;
+      }
+      EXPECT_EQ(Gpu::Get().Read(*ScreenPicture()), shown[frame]) << "frame " << frame;
+      EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
+    }
+  }
+}
+
 TEST_F(RendererTest, AFrameDrawsOnlyWhenWhatItShowsHasChanged) {
   const auto movie = Texture::CreateStream(1, 1);
   const auto material = Material::Create();
