@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
+#include <optional>
 #include <utility>
 
 #include "engine/render/Camera.h"
@@ -59,11 +60,55 @@ std::pair<TexturePtr, TexturePtr> PictureAndGlass() {
   return {std::move(picture), Texture::FromPixels(16, 16, pixels)};
 }
 
+// The pixels of an opaque square picture of many colours, each colour byte `step` times its place.
+std::vector<std::uint8_t> ManyColours(int side, int step) {
+  std::vector<std::uint8_t> pixels(side * side * 4);
+  for (std::size_t at = 0; at < pixels.size(); ++at)
+    pixels[at] = at % 4 == 3 ? 255 : static_cast<std::uint8_t>(at * step);
+  return pixels;
+}
+
+// A movie whose first picture is `pixels`.
+TexturePtr MovieOf(int side, const std::vector<std::uint8_t>& pixels, bool opaque = true) {
+  TexturePtr movie = Texture::CreateStream(side, side);
+  movie->Update(side, side, pixels, opaque);
+  return movie;
+}
+
+// Changes the green of the texels in `box` of a square picture, and their alpha unless it is -1.
+void ChangeTexels(std::vector<std::uint8_t>& pixels, int side, Texture::TexelBox box, int alpha) {
+  for (int y = box.top; y < box.bottom; ++y) {
+    for (int x = box.left; x < box.right; ++x) {
+      std::uint8_t* pixel = &pixels[(y * side + x) * 4];
+      pixel[1] = static_cast<std::uint8_t>(pixel[1] + 77);
+      if (alpha >= 0) pixel[3] = static_cast<std::uint8_t>(alpha);
+    }
+  }
+}
+
 class RendererTest : public EngineTest {
  protected:
   RendererTest() { Screen::SetSize(64, 64); }
 
   static void Fill(DrawList& list, Rect rect, Paint paint) { list.AddRect(rect, {0, 0, 1, 1}, Mat4(1), paint); }
+  // A picture with a badge on it, which may move or fade, and the piece given, under a veil; then a piece that moves
+  // above them all, at `moving`.
+  // A sky, land over most of it and a veil over the land's foot, then a piece that moves across the land.
+  static void SkyLandAndAPiece(DrawList& list, Texture* sky, Texture* land, int frame) {
+    Fill(list, {0, 0, 256, 256}, {.texture = sky});
+    Fill(list, {0, 0, 256, 190}, {.texture = land});
+    Fill(list, {0, 0, 256, 70}, {.tint = {0, 0, 0, 0.4f}});
+    Fill(list, {20.0f + 3 * frame, 100, 20, 20}, {.tint = {0, 1, 0}});
+  }
+  static void BadgeUnderAVeil(DrawList& list, const std::pair<TexturePtr, TexturePtr>& art, float badgeX, bool faded,
+                              Vec2 moving, std::optional<Rect> also = {}) {
+    const auto& [picture, glass] = art;
+    Fill(list, {0, 0, 64, 64}, {.texture = picture.get()});
+    Fill(list, {badgeX, 44, 6, 6}, {.texture = glass.get(), .tint = {1, 1, 1, faded ? 0.4f : 0.9f}});
+    if (also) Fill(list, *also, {.texture = glass.get()});
+    Fill(list, {0, 0, 64, 64}, {.tint = {0, 0, 0, 0.3f}});
+    Fill(list, {moving.x, moving.y, 9, 9}, {.texture = glass.get(), .tint = {1, 0.5f, 0}});
+  }
   // What the sketch draws, each call as it is, without the renderer leaving out anything hidden or choosing a
   // faster way: the pixels of the screen's picture.
   // Through a camera's view and projection when one is given.
@@ -178,9 +223,18 @@ TEST_F(RendererTest, AFrameDrawsOnlyWhenWhatItShowsHasChanged) {
   EXPECT_TRUE(draws());
   EXPECT_FALSE(draws());
   const std::pair<const char*, std::function<void()>> changes[] = {
-      {"a colour", [&] { tint = {0, 1, 0}; }},
-      {"a texture's pixels", [&] { movie->Update(1, 1, {255, 255, 255, 255}); }},
-      {"a material", [&] { material->SetColor("_Color", {0, 0, 1}); }},
+      {"a colour",
+       [&] {
+         tint = {0, 1, 0};
+       }},
+      {"a texture's pixels",
+       [&] {
+         movie->Update(1, 1, {255, 255, 255, 255});
+       }},
+      {"a material",
+       [&] {
+         material->SetColor("_Color", {0, 0, 1});
+       }},
       {"the screen's size", [] { Screen::SetSize(64, 48); }},
   };
   for (const auto& [change, make] : changes) {
@@ -327,16 +381,12 @@ TEST_F(RendererTest, ALayerThatKeepsChangingIsNotKept) {
 // letter, are drawn again in the kept picture where they were and where they are, so that the frames after them still
 // draw only what moves.
 TEST_F(RendererTest, SmallKeptLayersThatChangeAreMendedWhereTheyWereAndAre) {
-  const auto [picture, glass] = PictureAndGlass();
+  const auto art = PictureAndGlass();
   int frame = 0;
   Sketch sketch([&](DrawList& list) {
-    Fill(list, {0, 0, 64, 64}, {.texture = picture.get()});
     const bool pulses = frame == 14 || frame == 15;
-    Fill(list, {frame == 15 ? 50.5f : 34.0f, 44, 6, 6},
-         {.texture = glass.get(), .tint = {1, 1, 1, pulses ? 0.4f : 0.9f}});
-    if (frame == 17) Fill(list, {20, 50, 4, 6}, {.texture = glass.get()});
-    Fill(list, {0, 0, 64, 64}, {.tint = {0, 0, 0, 0.3f}});
-    Fill(list, {2.5f + 3 * (frame % 10), 4, 9, 9}, {.texture = glass.get(), .tint = {1, 0.5f, 0}});
+    BadgeUnderAVeil(list, art, frame == 15 ? 50.5f : 34.0f, pulses, Vec2(2.5f + 3 * (frame % 10), 4),
+                    frame == 17 ? std::optional<Rect>(Rect{20, 50, 4, 6}) : std::nullopt);
   });
   for (frame = 0; frame < 22; ++frame) {
     ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
@@ -386,10 +436,8 @@ TEST_F(RendererTest, AFrameThatDrawsTheWholeScreenKeepsItsLayersForTheNext) {
 TEST_F(RendererTest, APictureIsDrawnAgainOnlyWhereItShowsNewPixels) {
   Screen::SetSize(128, 128);
   constexpr int kSide = 24;
-  std::vector<std::uint8_t> pixels(kSide * kSide * 4);
-  for (std::size_t at = 0; at < pixels.size(); ++at) pixels[at] = at % 4 == 3 ? 255 : static_cast<std::uint8_t>(at * 5);
-  const auto movie = Texture::CreateStream(kSide, kSide);
-  movie->Update(kSide, kSide, pixels, true);
+  std::vector<std::uint8_t> pixels = ManyColours(kSide, 5);
+  const auto movie = MovieOf(kSide, pixels);
   const TexturePtr glass = PictureAndGlass().second;
   const Mat4 turned =
       glm::translate(glm::rotate(glm::translate(Mat4(1), Vec3(92, 92, 0)), 0.5f, Vec3(0, 0, 1)), Vec3(-92, -92, 0));
@@ -642,17 +690,14 @@ TEST_F(RendererTest, CloseChangesAreDrawnAsOneRegionAndFarOnesApart) {
 // it lies over the kept layers, taken once the two have looked so for two frames in a row, and not when the panel
 // changes, the kept layers change beneath it, or the moving piece passes beneath it.
 TEST_F(RendererTest, ARegionStartsFromAPictureOfWhatStaysTheSameBeneathWhatChangesInIt) {
-  const auto [picture, glass] = PictureAndGlass();
+  const auto art = PictureAndGlass();
+  const auto& [picture, glass] = art;
   int frame = 0;
   Sketch sketch([&](DrawList& list) {
-    Fill(list, {0, 0, 64, 64}, {.texture = picture.get()});
     const bool mended = frame == 16 || frame == 17;
-    Fill(list, {frame == 16 ? 35.0f : 34.0f, 44, 6, 6},
-         {.texture = glass.get(), .tint = {1, 1, 1, mended ? 0.4f : 0.9f}});
-    Fill(list, {0, 0, 64, 64}, {.tint = {0, 0, 0, 0.3f}});
     const bool beneath = frame == 23;
-    Fill(list, {beneath ? 40.5f : 2.5f + 3 * (frame % 10), beneath ? 38.0f : 4.0f, 9, 9},
-         {.texture = glass.get(), .tint = {1, 0.5f, 0}});
+    BadgeUnderAVeil(list, art, frame == 16 ? 35.0f : 34.0f, mended,
+                    beneath ? Vec2(40.5f, 38) : Vec2(2.5f + 3 * (frame % 10), 4));
     Fill(list, {16, 32, 48, 32}, {.texture = picture.get(), .tint = {0.5f, 0.5f, 1, frame >= 20 ? 0.5f : 0.8f}});
     Fill(list, {32, 40, 20, 10},
          {.texture = glass.get(), .tint = {1, 1, 1, 0.3f + 0.1f * static_cast<float>(frame % 6)}});
@@ -673,10 +718,8 @@ TEST_F(RendererTest, APictureFacingAPerspectiveCameraIsDrawnAgainOnlyWhereItShow
   Screen::SetSize(128, 128);
   Build(R"(<Camera orthographic="false" field-of-view="40" pos="0 0 -10" background="#000000"/>)");
   constexpr int kSide = 24;
-  std::vector<std::uint8_t> pixels(kSide * kSide * 4);
-  for (std::size_t at = 0; at < pixels.size(); ++at) pixels[at] = at % 4 == 3 ? 255 : static_cast<std::uint8_t>(at * 3);
-  const auto movie = Texture::CreateStream(kSide, kSide);
-  movie->Update(kSide, kSide, pixels, true);
+  std::vector<std::uint8_t> pixels = ManyColours(kSide, 3);
+  const auto movie = MovieOf(kSide, pixels);
   class Backdrop : public Drawable {
    public:
     explicit Backdrop(Texture* picture) : picture_(picture) { SetDrawn(true); }
@@ -719,27 +762,14 @@ TEST_F(RendererTest, WhatTheOpaqueRowsOfAMovieHideIsLeftOutAsItsFramesChange) {
     return pixels;
   };
   std::vector<std::uint8_t> sky = pixelsOf(3, 0), land = pixelsOf(5, 10);
-  const auto skyMovie = Texture::CreateStream(kSide, kSide), landMovie = Texture::CreateStream(kSide, kSide);
-  skyMovie->Update(kSide, kSide, sky, true);
-  landMovie->Update(kSide, kSide, land, false);
+  const auto skyMovie = MovieOf(kSide, sky), landMovie = MovieOf(kSide, land, false);
   int frame = 0;
-  const auto draw = [&](DrawList& list) {
-    Fill(list, {0, 0, 256, 256}, {.texture = skyMovie.get()});
-    Fill(list, {0, 0, 256, 190}, {.texture = landMovie.get()});
-    Fill(list, {0, 0, 256, 70}, {.tint = {0, 0, 0, 0.4f}});
-    Fill(list, {20.0f + 3 * frame, 100, 20, 20}, {.tint = {0, 1, 0}});
-  };
+  const auto draw = [&](DrawList& list) { SkyLandAndAPiece(list, skyMovie.get(), landMovie.get(), frame); };
   Sketch sketch(draw);
   // The layers beneath the moving piece are kept once they have settled.
   for (frame = -12; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
   const auto change = [](std::vector<std::uint8_t>& pixels, Texture::TexelBox box, int alpha) {
-    for (int y = box.top; y < box.bottom; ++y) {
-      for (int x = box.left; x < box.right; ++x) {
-        std::uint8_t* pixel = &pixels[(y * kSide + x) * 4];
-        pixel[1] = static_cast<std::uint8_t>(pixel[1] + 77);
-        if (alpha >= 0) pixel[3] = static_cast<std::uint8_t>(alpha);
-      }
-    }
+    ChangeTexels(pixels, kSide, box, alpha);
   };
   struct Step {
     Texture::TexelBox sky, land;
@@ -772,10 +802,8 @@ TEST_F(RendererTest, WhatTheOpaqueRowsOfAMovieHideIsLeftOutAsItsFramesChange) {
 TEST_F(RendererTest, CloseSpotsOfAMovieAreMendedInOneRegion) {
   Screen::SetSize(128, 128);
   constexpr int kSide = 32;
-  std::vector<std::uint8_t> city(kSide * kSide * 4);
-  for (std::size_t at = 0; at < city.size(); ++at) city[at] = at % 4 == 3 ? 255 : static_cast<std::uint8_t>(at * 3);
-  const auto movie = Texture::CreateStream(kSide, kSide);
-  movie->Update(kSide, kSide, city, true);
+  std::vector<std::uint8_t> city = ManyColours(kSide, 3);
+  const auto movie = MovieOf(kSide, city);
   int frame = 0;
   const auto draw = [&](DrawList& list) {
     Fill(list, {0, 0, 128, 128}, {.texture = movie.get()});
@@ -824,15 +852,10 @@ TEST_F(RendererTest, AKeptPictureDrawnAheadOfAMoviesNextFrameShowsWhatThatFrameS
     sky[at] = at % 4 == 3 ? 255 : static_cast<std::uint8_t>(at * 3);
     land[at] = at % 4 != 3 ? static_cast<std::uint8_t>(at * 5) : row < 10 ? 20 + 7 * row : 255;
   }
-  const auto skyMovie = Texture::CreateStream(kSide, kSide), landMovie = Texture::CreateStream(kSide, kSide);
-  skyMovie->Update(kSide, kSide, sky, true);
-  landMovie->Update(kSide, kSide, land, false);
+  const auto skyMovie = MovieOf(kSide, sky), landMovie = MovieOf(kSide, land, false);
   int frame = 0;
   const auto drawWith = [&](DrawList& list, Texture* skyPicture, Texture* landPicture) {
-    Fill(list, {0, 0, 256, 256}, {.texture = skyPicture});
-    Fill(list, {0, 0, 256, 190}, {.texture = landPicture});
-    Fill(list, {0, 0, 256, 70}, {.tint = {0, 0, 0, 0.4f}});
-    Fill(list, {20.0f + 3 * frame, 100, 20, 20}, {.tint = {0, 1, 0}});
+    SkyLandAndAPiece(list, skyPicture, landPicture, frame);
     // A panel over the sky with a label on it that changes.
     Fill(list, {150, 196, 60, 40}, {.tint = {0.2f, 0.3f, 0.4f, 0.5f}});
     Fill(list, {160.0f + static_cast<float>(frame % 3), 206, 10, 10}, {.tint = {1, 1, 0}});
@@ -840,20 +863,12 @@ TEST_F(RendererTest, AKeptPictureDrawnAheadOfAMoviesNextFrameShowsWhatThatFrameS
   Sketch sketch([&](DrawList& list) { drawWith(list, skyMovie.get(), landMovie.get()); });
   // From the pixels as they should be, sent afresh.
   const auto drawnWhole = [&] {
-    const auto skyNow = Texture::CreateStream(kSide, kSide), landNow = Texture::CreateStream(kSide, kSide);
-    skyNow->Update(kSide, kSide, sky, true);
-    landNow->Update(kSide, kSide, land, false);
+    const auto skyNow = MovieOf(kSide, sky), landNow = MovieOf(kSide, land, false);
     return DrawnWhole([&](DrawList& list) { drawWith(list, skyNow.get(), landNow.get()); });
   };
   for (frame = -12; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
   const auto change = [](std::vector<std::uint8_t>& pixels, Texture::TexelBox box, int alpha) {
-    for (int y = box.top; y < box.bottom; ++y) {
-      for (int x = box.left; x < box.right; ++x) {
-        std::uint8_t* pixel = &pixels[(y * kSide + x) * 4];
-        pixel[1] = static_cast<std::uint8_t>(pixel[1] + 77);
-        if (alpha >= 0) pixel[3] = static_cast<std::uint8_t>(alpha);
-      }
-    }
+    ChangeTexels(pixels, kSide, box, alpha);
   };
   enum class Shown { Both, Early, SkyAlone, Replaced, Restaged, Unstaged };
   struct Step {
