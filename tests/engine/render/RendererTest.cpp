@@ -223,18 +223,9 @@ TEST_F(RendererTest, AFrameDrawsOnlyWhenWhatItShowsHasChanged) {
   EXPECT_TRUE(draws());
   EXPECT_FALSE(draws());
   const std::pair<const char*, std::function<void()>> changes[] = {
-      {"a colour",
-       [&] {
-         tint = {0, 1, 0};
-       }},
-      {"a texture's pixels",
-       [&] {
-         movie->Update(1, 1, {255, 255, 255, 255});
-       }},
-      {"a material",
-       [&] {
-         material->SetColor("_Color", {0, 0, 1});
-       }},
+      {"a colour", [&] { tint = {0, 1, 0}; }},
+      {"a texture's pixels", [&] { movie->Update(1, 1, {255, 255, 255, 255}); }},
+      {"a material", [&] { material->SetColor("_Color", {0, 0, 1}); }},
       {"the screen's size", [] { Screen::SetSize(64, 48); }},
   };
   for (const auto& [change, make] : changes) {
