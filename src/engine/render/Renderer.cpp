@@ -222,6 +222,23 @@ class DamageGrid {
     set_ = Union(set_, {left, bottom, right + 1, top + 1});
   }
 
+  // Clears the tiles that lie wholly within the box.
+  void Remove(PixelBox box) {
+    box = Intersection(box, whole_);
+    if (IsEmpty(box) || !any_) return;
+    const auto first = [&](int from, int origin) { return (from - origin + kTile - 1) / kTile; };
+    const int left = first(box.left, whole_.left), bottom = first(box.bottom, whole_.bottom);
+    // A last tile cut short by the edge of the whole lies within a box that reaches that edge.
+    const auto last = [&](int to, int origin, int edge) {
+      return to == edge ? (to - origin + kTile - 1) / kTile : (to - origin) / kTile;
+    };
+    const int right = last(box.right, whole_.left, whole_.right), top = last(box.top, whole_.bottom, whole_.top);
+    for (int row = bottom; row < top; ++row)
+      if (left < right) std::fill_n(tiles_.begin() + row * columns_ + left, right - left, false);
+  }
+
+  bool Any() const { return any_; }
+
   // A blur reads all of its box, so the box is drawn whole, within one rectangle, or not at all. At most `most` of
   // them, and no more than a mark can number.
   std::vector<PixelBox> Rectangles(std::span<const PixelBox> blurs, std::size_t most = kFewRectangles) const {
@@ -522,7 +539,8 @@ class FramePainter {
 
   // The screen's regions drawn since the window last showed them; none for the whole.
   void Unshown(std::span<const PixelBox> regions) {
-    constexpr std::size_t kMostUnshown = 16;
+    // As many as a frame draws: beyond that, the whole window is copied.
+    constexpr std::size_t kMostUnshown = DamageGrid::kMostRectangles;
     if (regions.empty() || (unshown.empty() && unshownIsWhole) || unshown.size() + regions.size() > kMostUnshown) {
       unshown.clear();
       unshownIsWhole = true;
@@ -1868,6 +1886,8 @@ class FramePainter {
       if (settled > kept) {
         RememberKept(frame, settled);
         WithGpu([&] { DrawKept(frame, kept, settled, WholeOf(*kept_.picture), *kept_.picture); });
+        // What a mark now kept covers, it has drawn afresh.
+        for (std::size_t index = kept; index < settled; ++index) owed_.Remove(frame.marks[index].cover);
         kept = settled;
       }
     } else {
@@ -1886,10 +1906,12 @@ class FramePainter {
           kept_.picture = Texture::CreateRenderTarget(screen->Width(), screen->Height(), "Kept layers");
         kept_.context = now_.context;
         RememberKept(frame, count);
+        owed_.Reset(WholeOf(*kept_.picture));
         WithGpu([&] { DrawKept(frame, 0, count, WholeOf(*kept_.picture), *kept_.picture); });
         kept = count;
       }
     }
+    if (kept > 0) MendOwed(frame, kept);
     if (kept > 0 && kept == kept_.hashes.size()) ComposeAhead(frame, kept);
     lastLeading_.swap(leading_);
     lastLeadingAge_.swap(leadingAge_);
@@ -1900,6 +1922,49 @@ class FramePainter {
       lastRevisions_.push_back(frame.marks[index].revision);
     }
     return kept;
+  }
+
+  // What a cover above the kept marks hides of them is not seen, as a movie beneath a screen's panels is not: the kept
+  // picture is left there, and owed, until a region of the screen shows it again. Only covers that stayed where they
+  // were count, since one that moves shows next what it hid. A blur reads what lies beneath it, so no cover reaches
+  // past one.
+  void CoversAbove(const TargetFrame& frame, std::size_t kept) {
+    upperCovers_.clear();
+    for (std::size_t index = frame.marks.size(); index-- > kept;) {
+      const Mark& mark = frame.marks[index];
+      if (now_.steps[mark.step].kind == GpuStep::Kind::Blur) {
+        upperCovers_.clear();
+      } else if (mark.matched && !IsEmpty(mark.cover)) {
+        Keep(upperCovers_, mark.cover);
+      }
+    }
+    repairCovers_ = upperCovers_;
+  }
+
+  // Before a region of the screen shows the kept picture where a cover above it hid what changed, the kept picture is
+  // mended there.
+  void MendOwed(const TargetFrame& frame, std::size_t kept) {
+    constexpr std::size_t kMostOwed = 256;
+    if (!owed_.Any()) return;
+    repairGrid_.Reset(WholeOf(*kept_.picture));
+    bool any = false;
+    const std::vector<PixelBox> owed = owed_.Areas(kMostOwed);
+    for (std::size_t region = 0; region < frame.damage.size(); ++region) {
+      if (CoveredAbove(frame, region, kept)) continue;
+      for (const PixelBox& box : owed) {
+        if (const PixelBox shown = Intersection(box, frame.damage[region]); !IsEmpty(shown)) {
+          repairGrid_.Add(shown);
+          any = true;
+        }
+      }
+    }
+    if (!any) return;
+    WithGpu([&] {
+      for (const PixelBox& region : RepairRegions({frame.marks.data(), kept})) {
+        DrawKept(frame, 0, kept, region, *kept_.picture);
+        owed_.Remove(region);
+      }
+    });
   }
 
   void RememberKept(const TargetFrame& frame, std::size_t count) {
@@ -1929,7 +1994,7 @@ class FramePainter {
     }
     if (end == 0) return false;
     repairs_.clear();
-    repairCovers_.clear();
+    CoversAbove(frame, end);
     // Beyond that, the marks that change are better drawn above a picture of those beneath them.
     const std::int64_t mostMoved = Area(WholeOf(*kept_.picture)) / 8;
     std::int64_t moved = 0;
@@ -1963,13 +2028,17 @@ class FramePainter {
       for (const PixelBox& box : changed_) {
         Uncover(box, repairCovers_);
         repairs_.insert(repairs_.end(), parts_.begin(), parts_.end());
+        for (const PixelBox& cover : upperCovers_) owed_.Add(Intersection(box, cover));
       }
     }
     repairGrid_.Reset(WholeOf(*kept_.picture));
     for (const PixelBox& box : repairs_) repairGrid_.Add(box);
     WithGpu([&] {
       const std::vector<PixelBox> regions = RepairRegions({frame.marks.data(), end});
-      for (const PixelBox& region : regions) DrawKept(frame, 0, end, region, *kept_.picture);
+      for (const PixelBox& region : regions) {
+        DrawKept(frame, 0, end, region, *kept_.picture);
+        owed_.Remove(region);
+      }
     });
     RememberKept(frame, end);
     return true;
@@ -2029,9 +2098,10 @@ class FramePainter {
     };
     const bool anyNew = std::ranges::any_of(staged_, isNew, &Substitute::first);
     if (!anyNew && ahead_.pending.empty()) return;
-    // From the last mark to the first, where the new pictures show, but for what a later mark that stays covers.
+    // From the last mark to the first, where the new pictures show, but for what a later mark that stays covers. What
+    // a cover above the kept marks hides is owed as in the kept picture, which this one becomes.
     repairs_.clear();
-    repairCovers_.clear();
+    CoversAbove(frame, count);
     for (std::size_t index = count; index-- > 0;) {
       const Mark& mark = frame.marks[index];
       const Texture* texture = MarkTexture(mark);
@@ -2045,6 +2115,7 @@ class FramePainter {
       for (const PixelBox& box : changed_) {
         Uncover(box, repairCovers_);
         repairs_.insert(repairs_.end(), parts_.begin(), parts_.end());
+        for (const PixelBox& cover : upperCovers_) owed_.Add(Intersection(box, cover));
       }
     }
     // The marks as they will be: what a staged picture that is not all opaque covers follows its pixels.
@@ -2595,6 +2666,8 @@ class FramePainter {
   std::vector<PixelBox> repairs_, mendable_, repairCovers_, changed_;
   std::vector<std::uint64_t> lastPairings_, lastRevisions_;  // Of the leading marks of the last frame drawn.
   DamageGrid repairGrid_;
+  DamageGrid owed_;  // Where the kept picture may be stale beneath a cover above it.
+  std::vector<PixelBox> upperCovers_;
   std::vector<std::uint64_t> leading_, lastLeading_;
   static constexpr std::uint32_t kSettledFrames = 10;
   std::vector<std::uint32_t> leadingAge_, lastLeadingAge_;

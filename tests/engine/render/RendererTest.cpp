@@ -523,6 +523,61 @@ TEST_F(RendererTest, TheKeptLayersAreMendedWhereNoPanelAboveThemHidesTheNewPixel
   }
 }
 
+// A movie among the kept layers changes beneath a panel that is not kept, as a piece that moves lies between them: the
+// kept picture is left as it was there, until the panel moves off, is kept itself or goes. Every frame shows what a
+// whole frame shows, and a change that the panel hides all of costs no draw beyond the moving piece's.
+TEST_F(RendererTest, WhatAPanelAboveTheKeptLayersHidesIsMendedOnlyOnceItShows) {
+  Screen::SetSize(128, 128);
+  constexpr int kSide = 32;  // Texels 4 pixels wide.
+  std::vector<std::uint8_t> film = ManyColours(kSide, 3);
+  const auto movie = MovieOf(kSide, film);
+  int frame = 0;
+  float panelX = 20;
+  bool moving = true, panel = true;
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {0, 0, 128, 128}, {.texture = movie.get()});
+    Fill(list, {0, 0, 128, 128}, {.tint = {0, 0, 0, 0.4f}});
+    Fill(list, {4.0f + (moving ? 3 * ((frame + 64) % 8) : 0), 104, 10, 10}, {.tint = {0, 1, 0}});
+    if (panel) Fill(list, {panelX, 20, 64, 64}, {.tint = {0.2f, 0.3f, 0.4f}});
+  });
+  for (frame = -16; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
+  const int movingAlone = Renderer::Stats().drawCalls;
+  struct Step {
+    Texture::TexelBox film;
+    float panelX = 20;
+    bool moving = true, panel = true;
+  };
+  // The panel holds texels 5 to 21 across and 11 to 27 down, then 13 to 29 across.
+  std::vector<Step> steps = {
+      {{8, 14, 16, 22}},       // Beneath the panel alone,
+      {{10, 16, 14, 20}},      // again,
+      {{2, 12, 12, 18}},       // and partly beside it.
+      {{}, 52},                // The panel moves and shows what it hid.
+      {{14, 14, 26, 24}, 52},  // Beneath it where it is now, and where it was,
+      {{}, 52, true, false},   // and it goes.
+      {{6, 6, 30, 30}},        // Back; all over.
+  };
+  // Still but for a corner of the movie, until the panel is kept too; then beneath it, and it moves off.
+  for (int still = 0; still < 12; ++still) steps.push_back({{28, 0, 30, 2}, 20, false});
+  steps.push_back({{8, 14, 16, 22}, 20, false});
+  steps.back().film = {8, 14, 30, 22};
+  steps.push_back({{}, 52});
+  for (const Step& step : steps) {
+    ++frame;
+    panelX = step.panelX;
+    moving = step.moving;
+    panel = step.panel;
+    if (step.film.right > step.film.left) {
+      ChangeTexels(film, kSide, step.film, -1);
+      movie->UpdateWithin(film, true, {step.film});
+    }
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    if (&step == &steps[0] || &step == &steps[1])
+      EXPECT_EQ(Renderer::Stats().drawCalls, movingAlone) << "frame " << frame;
+    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
+  }
+}
+
 // A movie of a few motes over a movie beneath them, both among the kept layers, is mended only in the part of each area
 // where its motes show: where it samples only clear texels it leaves the pixels as they are. Motes that come, go and
 // fade, clear texels that take other colours beside a mote, which its filter mixes in, and far from them, and the movie
@@ -1343,19 +1398,24 @@ TEST_F(RendererTest, TheWindowShowsThePicturesPixelsInTheRegionsCopied) {
   const std::vector<std::uint8_t> first = draw(0);
   gpu.CopyToWindow(*picture, kSide, kSide);
   EXPECT_TRUE(gpu.ReadWindow(kSide, kSide) == turned(first));
-  const std::vector<std::uint8_t> second = draw(5);
-  ASSERT_TRUE(first != second);
-  const std::vector<DrawList::PixelBox> regions{{1, 2, 7, 5}, {9, 10, 16, 16}};
-  gpu.CopyToWindow(*picture, kSide, kSide, regions);
+  // A few regions, and more than one draw of the copy takes: the window holds what it held outside them.
+  std::vector<DrawList::PixelBox> many;
+  for (int at = 0; at < 20; ++at) many.push_back({at % 8 * 2, at / 8 * 5, at % 8 * 2 + 1, at / 8 * 5 + 3});
   std::vector<std::uint8_t> expected = turned(first);
-  const std::vector<std::uint8_t> now = turned(second);
-  for (const DrawList::PixelBox& box : regions) {
-    for (int y = box.bottom; y < box.top; ++y) {
-      const std::size_t from = (static_cast<std::size_t>(y) * kSide + box.left) * 4;
-      std::copy(now.begin() + from, now.begin() + from + (box.right - box.left) * 4, expected.begin() + from);
+  std::uint8_t seed = 0;
+  for (const std::vector<DrawList::PixelBox>& regions :
+       {std::vector<DrawList::PixelBox>{{1, 2, 7, 5}, {9, 10, 16, 16}}, many}) {
+    const std::vector<std::uint8_t> now = turned(draw(seed += 5));
+    ASSERT_TRUE(now != expected);
+    gpu.CopyToWindow(*picture, kSide, kSide, regions);
+    for (const DrawList::PixelBox& box : regions) {
+      for (int y = box.bottom; y < box.top; ++y) {
+        const std::size_t from = (static_cast<std::size_t>(y) * kSide + box.left) * 4;
+        std::copy(now.begin() + from, now.begin() + from + (box.right - box.left) * 4, expected.begin() + from);
+      }
     }
+    EXPECT_TRUE(gpu.ReadWindow(kSide, kSide) == expected) << regions.size() << " regions";
   }
-  EXPECT_TRUE(gpu.ReadWindow(kSide, kSide) == expected);
 }
 
 TEST_F(RendererTest, ABlurWaitsForADrawnFrameAndHoldsOnlyWhatIsBeneath) {
