@@ -2535,12 +2535,24 @@ class FramePainter {
                                       .large = areas_[index] >= kLargePiece},
                             .bounds = bounds_[index],
                             .batch = sources_[index],
-                            .region = regionIndex});
+                            .region = regionIndex,
+                            .tight = tight_[index]});
         }
       }
     }
     if (!gatherDraws_) SendDraws(step, target, false);
   }
+
+  struct PendingDraw {
+    DrawList::Batch run;
+    PixelBox scissor;
+    DrawHints hints;
+    PixelBox bounds;  // Of what the run may draw.
+    std::uint32_t batch = 0;
+    std::size_t region = 0;
+    bool merged = false;  // Drawn with an earlier one.
+    bool tight = false;   // Its triangles reach past its bounds, where they show nothing.
+  };
 
   // Uploads the draws' indices, with the list's vertices, and draws them. Gathered from regions that do not overlap,
   // they go batch by batch: draws of two regions touch no pixel in common, and the sort keeps each region's in order.
@@ -2551,14 +2563,92 @@ class FramePainter {
       std::ranges::stable_sort(draws_, {}, &PendingDraw::batch);
       MergeDraws();
     }
-    gpu_->Upload(list.Vertices(), indices_);
-    for (const PendingDraw& draw : draws_) {
-      if (draw.merged) continue;
+    OrderByPicture();
+    gpu_->Upload(list.Vertices(), sentIndices_);
+    for (const std::size_t index : sendOrder_) {
+      const PendingDraw& draw = draws_[index];
       gpu_->Draw(target, list, draw.run, step.testDepth, draw.scissor, draw.hints);
       ++stats.drawCalls;
     }
     draws_.clear();
     indices_.clear();
+  }
+
+  // Whether two draws go with the same shaders, pictures and sampling, which the driver takes in afresh at each change.
+  static bool SamePicture(const PendingDraw& a, const PendingDraw& b) {
+    const DrawList::State& x = a.run.state;
+    const DrawList::State& y = b.run.state;
+    return x.material == y.material && x.blend == y.blend && x.stencil == y.stencil &&
+           x.stencilLevel == y.stencilLevel && a.hints.level == b.hints.level && a.hints.plain == b.hints.plain &&
+           a.hints.solid == b.hints.solid && a.run.textureCount == b.run.textureCount &&
+           std::equal(a.run.textures.begin(), a.run.textures.begin() + a.run.textureCount, b.run.textures.begin());
+  }
+
+  // The pixels that a draw can change.
+  static PixelBox Touched(const PendingDraw& draw) {
+    return Intersection(Intersection(draw.scissor, draw.run.state.clip), draw.bounds);
+  }
+
+  // A software rasteriser takes in all of a call's shader state when its pictures or shaders differ from the last
+  // call's. Two draws that touch no pixel in common give the same pixels in either order, so a draw is sent right
+  // after an earlier one of the same picture when it touches none of the pixels of the draws that it passes. A draw
+  // that writes the stencil passes none and is passed by none: what follows may test what it wrote. Neighbours of one
+  // picture go in one call, their indices one after the other, within the box around them where that box holds no
+  // more of their triangles; not those that write the stencil, whose calls open and close masks.
+  void OrderByPicture() {
+    sendOrder_.clear();
+    sentIndices_.clear();
+    sent_.assign(draws_.size(), false);
+    const auto writesStencil = [](const PendingDraw& draw) {
+      return draw.run.state.stencil != DrawList::Stencil::Test;
+    };
+    const auto send = [&](std::size_t index) {
+      sent_[index] = true;
+      PendingDraw& draw = draws_[index];
+      const auto indices = std::span(indices_).subspan(draw.run.firstIndex, draw.run.indexCount);
+      const PixelBox clip = draw.run.state.clip;
+      const JoinedPart part{.bounds = Intersection(draw.bounds, clip), .scissor = draw.scissor, .tight = draw.tight};
+      if (!sendOrder_.empty()) {
+        PendingDraw& last = draws_[sendOrder_.back()];
+        const PixelBox around = Union(last.scissor, draw.scissor);
+        // Within the box around both, each call's triangles must touch only what they touch within their own.
+        const auto staysWithin = [&](const JoinedPart& joined) {
+          return joined.scissor == around ||
+                 (!joined.tight && Intersection(joined.bounds, around) == Intersection(joined.bounds, joined.scissor));
+        };
+        if (!writesStencil(draw) && last.run.state == draw.run.state && SamePicture(last, draw) &&
+            joined_.size() < kJoinedParts && staysWithin(part) && std::ranges::all_of(joined_, staysWithin)) {
+          sentIndices_.insert(sentIndices_.end(), indices.begin(), indices.end());
+          last.run.indexCount += draw.run.indexCount;
+          last.hints.large = last.hints.large || draw.hints.large;
+          last.scissor = around;
+          joined_.push_back(part);
+          return;
+        }
+      }
+      draw.run.firstIndex = static_cast<std::uint32_t>(sentIndices_.size());
+      sentIndices_.insert(sentIndices_.end(), indices.begin(), indices.end());
+      sendOrder_.push_back(index);
+      joined_.assign(1, part);
+    };
+    for (std::size_t first = 0; first < draws_.size(); ++first) {
+      if (draws_[first].merged || sent_[first]) continue;
+      send(first);
+      if (writesStencil(draws_[first])) continue;
+      passedBoxes_.clear();
+      for (std::size_t next = first + 1; next < draws_.size(); ++next) {
+        const PendingDraw& draw = draws_[next];
+        if (draw.merged || sent_[next]) continue;
+        if (writesStencil(draw)) break;
+        const PixelBox reach = Touched(draw);
+        if (SamePicture(draws_[first], draw) &&
+            std::ranges::none_of(passedBoxes_, [&](const PixelBox& box) { return Overlaps(box, reach); })) {
+          send(next);
+          continue;
+        }
+        if (!IsEmpty(reach)) passedBoxes_.push_back(reach);
+      }
+    }
   }
 
   // A software rasteriser spends more on a call than on most of the pixels that it fills here. The same triangles
@@ -2689,18 +2779,20 @@ class FramePainter {
   std::vector<std::uint32_t> indices_;
   std::vector<DrawList::Batch> batches_;
   std::vector<std::uint32_t> sources_;  // The list's batch that each of batches_ draws.
-  struct PendingDraw {
-    DrawList::Batch run;
-    PixelBox scissor;
-    DrawHints hints;
-    PixelBox bounds;  // Of what the run may draw.
-    std::uint32_t batch = 0;
-    std::size_t region = 0;
-    bool merged = false;  // Drawn with an earlier one.
-  };
   std::vector<PixelBox> mergedBoxes_;
   std::vector<std::size_t> passed_;
   std::vector<PendingDraw> draws_;
+  std::vector<std::size_t> sendOrder_;  // Of draws_, as they are sent.
+  std::vector<std::uint32_t> sentIndices_;
+  std::vector<bool> sent_;
+  std::vector<PixelBox> passedBoxes_;
+  // The draws sent in the last call: within its clip, the bounds of each one's triangles and the box it was to fill.
+  struct JoinedPart {
+    PixelBox bounds, scissor;
+    bool tight = false;
+  };
+  static constexpr std::size_t kJoinedParts = 32;
+  std::vector<JoinedPart> joined_;
   bool gatherDraws_ = false;  // DrawPieces leaves its draws for SendDraws.
   std::vector<int> levels_;
   std::vector<bool> plain_, solid_, tight_;
