@@ -642,6 +642,42 @@ TEST_F(RendererTest, AMovieOfMotesIsMendedOnlyWhereItsMotesShow) {
   }
 }
 
+// The kept picture is mended in far spots at once, a batch at a time across them: what each spot leaves out or
+// narrows of the motes over the city holds for that spot alone. In turn the first and the last spot lie where the
+// motes are clear, and spots lie across a mote's corners: each frame shows what a whole frame shows.
+TEST_F(RendererTest, FarSpotsOfAKeptPictureEachDrawWhatShowsThere) {
+  Screen::SetSize(256, 256);
+  constexpr int kSide = 32;
+  std::vector<std::uint8_t> city = ManyColours(kSide, 5), motes = ManyColours(kSide, 11);
+  // Clear texels keep colours of their own; one mote in the middle.
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) motes[(y * kSide + x) * 4 + 3] = x >= 12 && x < 20 && y >= 12 && y < 20 ? 200 : 0;
+  const auto cityMovie = MovieOf(kSide, city), motesMovie = MovieOf(kSide, motes, false);
+  int frame = 0;
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {0, 0, 256, 256}, {.texture = cityMovie.get()});
+    Fill(list, {0, 0, 256, 256}, {.texture = motesMovie.get(), .tint = {1, 1, 1, 0.8f}});
+    Fill(list, {4.0f + frame, 246, 6, 6}, {.tint = {0, 1, 0}});
+  });
+  for (frame = -12; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
+  using Spots = std::vector<Texture::TexelBox>;
+  const Spots steps[] = {
+      {{0, 0, 32, 32}},
+      {{0, 0, 32, 32}},
+      {{1, 1, 3, 3}, {15, 15, 17, 17}},      // clear, then under the mote
+      {{15, 15, 17, 17}, {29, 29, 31, 31}},  // under the mote, then clear
+      {{11, 11, 13, 13}, {19, 19, 21, 21}},  // across two of its corners
+      {{1, 29, 3, 31}, {11, 19, 13, 21}, {29, 1, 31, 3}},
+  };
+  for (const Spots& spots : steps) {
+    ++frame;
+    for (const Texture::TexelBox& spot : spots) ChangeTexels(city, kSide, spot, -1);
+    cityMovie->UpdateWithin(city, true, spots);
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
+  }
+}
+
 // Many pieces that change in place over the kept layers, some of whose regions merge into one that overlaps another:
 // each frame shows what a whole frame shows, the overlap drawn once.
 TEST_F(RendererTest, RegionsThatOverlapStartFromTheKeptLayersInTurn) {
