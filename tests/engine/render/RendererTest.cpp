@@ -642,6 +642,42 @@ TEST_F(RendererTest, AMovieOfMotesIsMendedOnlyWhereItsMotesShow) {
   }
 }
 
+// The kept picture is mended in far spots at once, a batch at a time across them: what each spot leaves out or
+// narrows of the motes over the city holds for that spot alone. In turn the first and the last spot lie where the
+// motes are clear, and spots lie across a mote's corners: each frame shows what a whole frame shows.
+TEST_F(RendererTest, FarSpotsOfAKeptPictureEachDrawWhatShowsThere) {
+  Screen::SetSize(256, 256);
+  constexpr int kSide = 32;
+  std::vector<std::uint8_t> city = ManyColours(kSide, 5), motes = ManyColours(kSide, 11);
+  // Clear texels keep colours of their own; one mote in the middle.
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) motes[(y * kSide + x) * 4 + 3] = x >= 12 && x < 20 && y >= 12 && y < 20 ? 200 : 0;
+  const auto cityMovie = MovieOf(kSide, city), motesMovie = MovieOf(kSide, motes, false);
+  int frame = 0;
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {0, 0, 256, 256}, {.texture = cityMovie.get()});
+    Fill(list, {0, 0, 256, 256}, {.texture = motesMovie.get(), .tint = {1, 1, 1, 0.8f}});
+    Fill(list, {4.0f + frame, 246, 6, 6}, {.tint = {0, 1, 0}});
+  });
+  for (frame = -12; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
+  using Spots = std::vector<Texture::TexelBox>;
+  const Spots steps[] = {
+      {{0, 0, 32, 32}},
+      {{0, 0, 32, 32}},
+      {{1, 1, 3, 3}, {15, 15, 17, 17}},      // clear, then under the mote
+      {{15, 15, 17, 17}, {29, 29, 31, 31}},  // under the mote, then clear
+      {{11, 11, 13, 13}, {19, 19, 21, 21}},  // across two of its corners
+      {{1, 29, 3, 31}, {11, 19, 13, 21}, {29, 1, 31, 3}},
+  };
+  for (const Spots& spots : steps) {
+    ++frame;
+    for (const Texture::TexelBox& spot : spots) ChangeTexels(city, kSide, spot, -1);
+    cityMovie->UpdateWithin(city, true, spots);
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
+  }
+}
+
 // Many pieces that change in place over the kept layers, some of whose regions merge into one that overlaps another:
 // each frame shows what a whole frame shows, the overlap drawn once.
 TEST_F(RendererTest, RegionsThatOverlapStartFromTheKeptLayersInTurn) {
@@ -689,9 +725,39 @@ TEST_F(RendererTest, APieceInSeveralRegionsIsDrawnOnceWhereTheBoxAroundThemHolds
   for (frame = -12; frame < 4; ++frame) {
     ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
     if (frame < 0) continue;
-    // The squares and the glass in a call for each region, the strip in one for both; then the strip apart again.
-    EXPECT_EQ(Renderer::Stats().drawCalls, frame < 2 ? 5 : 7) << frame;
+    // The squares in one call, whose parts in each region lie within it, the glass in a call for each region and the
+    // strip in one for both; then the strip apart again.
+    EXPECT_EQ(Renderer::Stats().drawCalls, frame < 2 ? 4 : 6) << frame;
     EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
+  }
+}
+
+// Four figures far apart, each of three pictures that overlap, a banner across the last two and a veil over all:
+// the parts of one picture go together, in one call where their boxes allow, and never past a part that they meet.
+TEST_F(RendererTest, PartsOfOnePictureThatMeetNothingBetweenThemAreDrawnTogether) {
+  Screen::SetSize(256, 64);
+  Gpu::Get().SetTexturesPerCall(1);
+  const auto [picture, glass] = PictureAndGlass();
+  const auto paint = Texture::FromPixels(16, 16, ManyColours(16, 3));
+  int frame = 0;
+  const auto draw = [&](DrawList& list) {
+    Fill(list, {0, 0, 256, 64}, {.texture = picture.get()});
+    for (int figure = 0; figure < 4; ++figure) {
+      const float x = 8.0f + 64.0f * figure + (figure % 2 == 0 ? 1.0f : 0.5f) * static_cast<float>(frame);
+      Fill(list, {x, 10, 16, 16}, {.texture = paint.get(), .tint = {1, 1, 1, 0.9f}});
+      Fill(list, {x + 5, 16, 16, 16}, {.texture = glass.get()});
+      Fill(list, {x + 2, 22, 12, 12}, {.texture = picture.get(), .tint = {1, 0.6f, 0.6f, 0.8f}});
+      if (figure == 1) Fill(list, {140, 14, 100, 10}, {.texture = glass.get(), .tint = {1, 1, 1, 0.7f}});
+    }
+    Fill(list, {0, 0, 256, 64}, {.texture = glass.get(), .tint = {1, 1, 1, 0.3f}});
+  };
+  Sketch sketch(draw);
+  for (frame = 0; frame < 8; ++frame) {
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    // Whole, 15 pieces in 8 calls: the first parts of the two figures before the banner go together, then their
+    // second parts with the banner, their third parts, and each of those of the two beneath the banner.
+    if (frame == 0) EXPECT_EQ(Renderer::Stats().drawCalls, 8);
+    EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw)) << "frame " << frame;
   }
 }
 
