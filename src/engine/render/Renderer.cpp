@@ -1182,6 +1182,27 @@ class FramePainter {
     }
   }
 
+  // Whether the piece samples no picture, has one colour whose channels times its alpha are whole bytes, and lies
+  // inside the viewport: a software rasteriser then fills it on its faster path to the same pixels.
+  static bool IsWholeColour(const DrawList& list, const DrawList::Piece& piece) {
+    const Texture* texture = PieceTexture(list, piece);
+    if ((texture && texture != Texture::White().get()) || piece.vertexCount == 0) return false;
+    const auto vertices = list.Vertices().subspan(piece.firstVertex, piece.vertexCount);
+    const std::uint8_t* color = vertices.front().color;
+    for (int channel = 0; channel < 3; ++channel)
+      if (color[channel] * color[3] % 255 != 0) return false;
+    const PixelBox view = list.Viewport();
+    const Vec2 size(view.right - view.left, view.top - view.bottom);
+    for (const DrawList::PackedVertex& vertex : vertices) {
+      if (std::memcmp(vertex.color, color, sizeof vertex.color) != 0) return false;
+      const glm::vec4 clip = list.ViewProjection() * glm::vec4(vertex.x, vertex.y, vertex.z, 1);
+      if (!(clip.w > 0)) return false;
+      const Vec2 pixel = (Vec2(clip) / clip.w + 1.0f) * 0.5f * size;
+      if (!(pixel.x >= 0 && pixel.y >= 0 && pixel.x <= size.x && pixel.y <= size.y)) return false;
+    }
+    return true;
+  }
+
   // The level to which a software rasteriser is held in every triangle of the piece, as DrawPieces draws it; -1 when
   // it chooses.
   static int HeldLevel(const DrawList& list, const DrawList::Piece& piece) {
@@ -2333,6 +2354,7 @@ class FramePainter {
     sources_.clear();
     levels_.clear();
     plain_.clear();
+    wholeColour_.clear();
     solid_.clear();
     tight_.clear();
     areas_.clear();
@@ -2346,6 +2368,7 @@ class FramePainter {
       // panel, stretched, beside its corners drawn finer than their texels.
       std::optional<int> runLevel;
       bool runIsPlain = true;
+      bool runIsWholeColour = true;
       bool runIsTight = false;
       PixelBox runBounds;
       std::span<const PixelBox> runBands;
@@ -2363,6 +2386,7 @@ class FramePainter {
         if (solid) run.state.blend = BlendMode::Opaque;
         levels_.push_back(runLevel.value_or(-1));
         plain_.push_back(runIsPlain);
+        wholeColour_.push_back(runIsWholeColour);
         solid_.push_back(solid);
         tight_.push_back(runIsTight);
         areas_.push_back(runArea);
@@ -2373,6 +2397,7 @@ class FramePainter {
         runBands = {};
         runLevel.reset();
         runIsPlain = true;
+        runIsWholeColour = true;
         runIsTight = false;
         start = indices_.size();
       };
@@ -2422,6 +2447,7 @@ class FramePainter {
         };
         const bool piecePlain = !first || (!first->additive && (!first->straightAlpha || opaque()));
         runIsPlain = runIsPlain && piecePlain;
+        runIsWholeColour = runIsWholeColour && software && IsWholeColour(list, piece);
         // A small piece is not worth more calls: the rasteriser chooses its levels unless one serves all of it.
         const bool whole = area < kLargePiece;
         int pieceLevel = software ? -2 : -1;
@@ -2437,6 +2463,7 @@ class FramePainter {
             endRun();
             runIsSolid = solid;
             runIsPlain = piecePlain;
+            runIsWholeColour = software && IsWholeColour(list, piece);
             runIsTight = mark.tight;
             runArea = area;
             runBounds = mark.box;
@@ -2461,7 +2488,8 @@ class FramePainter {
                             .hints = {.level = levels_[index],
                                       .plain = plain_[index],
                                       .solid = solid_[index],
-                                      .large = areas_[index] >= kLargePiece},
+                                      .large = areas_[index] >= kLargePiece,
+                                      .wholeColour = wholeColour_[index]},
                             .bounds = bounds_[index],
                             .batch = sources_[index],
                             .region = regionIndex});
@@ -2508,8 +2536,8 @@ class FramePainter {
         const auto alike = [&] {
           if (std::ranges::find(passed_, draw.region) != passed_.end() || draw.run.state != into.run.state ||
               draw.hints.level != into.hints.level || draw.hints.plain != into.hints.plain ||
-              draw.hints.solid != into.hints.solid || draw.bounds != into.bounds ||
-              draw.run.indexCount != into.run.indexCount)
+              draw.hints.solid != into.hints.solid || draw.hints.wholeColour != into.hints.wholeColour ||
+              draw.bounds != into.bounds || draw.run.indexCount != into.run.indexCount)
             return false;
           for (const PixelBox& box : mergedBoxes_)
             if (Overlaps(box, draw.scissor)) return false;
@@ -2630,7 +2658,7 @@ class FramePainter {
   std::vector<PendingDraw> draws_;
   bool gatherDraws_ = false;  // DrawPieces leaves its draws for SendDraws.
   std::vector<int> levels_;
-  std::vector<bool> plain_, solid_, tight_;
+  std::vector<bool> plain_, wholeColour_, solid_, tight_;
   std::vector<std::int64_t> areas_;
   std::vector<PixelBox> bounds_;
   std::vector<std::span<const PixelBox>> runBands_;
