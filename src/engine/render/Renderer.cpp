@@ -1182,8 +1182,7 @@ class FramePainter {
     }
   }
 
-  // Whether the piece samples no picture, has one colour whose channels times its alpha are whole bytes, and lies
-  // inside the viewport: a software rasteriser then fills it on its faster path to the same pixels.
+  // Whether the piece samples no picture and has one colour whose channels times its alpha are whole bytes.
   static bool IsWholeColour(const DrawList& list, const DrawList::Piece& piece) {
     const Texture* texture = PieceTexture(list, piece);
     if ((texture && texture != Texture::White().get()) || piece.vertexCount == 0) return false;
@@ -1191,10 +1190,16 @@ class FramePainter {
     const std::uint8_t* color = vertices.front().color;
     for (int channel = 0; channel < 3; ++channel)
       if (color[channel] * color[3] % 255 != 0) return false;
+    for (const DrawList::PackedVertex& vertex : vertices)
+      if (std::memcmp(vertex.color, color, sizeof vertex.color) != 0) return false;
+    return true;
+  }
+
+  // Whether every corner of the piece lies inside the viewport, before the camera.
+  static bool IsInside(const DrawList& list, const DrawList::Piece& piece) {
     const PixelBox view = list.Viewport();
     const Vec2 size(view.right - view.left, view.top - view.bottom);
-    for (const DrawList::PackedVertex& vertex : vertices) {
-      if (std::memcmp(vertex.color, color, sizeof vertex.color) != 0) return false;
+    for (const DrawList::PackedVertex& vertex : list.Vertices().subspan(piece.firstVertex, piece.vertexCount)) {
       const glm::vec4 clip = list.ViewProjection() * glm::vec4(vertex.x, vertex.y, vertex.z, 1);
       if (!(clip.w > 0)) return false;
       const Vec2 pixel = (Vec2(clip) / clip.w + 1.0f) * 0.5f * size;
@@ -2354,6 +2359,7 @@ class FramePainter {
     sources_.clear();
     levels_.clear();
     plain_.clear();
+    inside_.clear();
     wholeColour_.clear();
     solid_.clear();
     tight_.clear();
@@ -2368,6 +2374,7 @@ class FramePainter {
       // panel, stretched, beside its corners drawn finer than their texels.
       std::optional<int> runLevel;
       bool runIsPlain = true;
+      bool runIsInside = true;
       bool runIsWholeColour = true;
       bool runIsTight = false;
       PixelBox runBounds;
@@ -2386,6 +2393,7 @@ class FramePainter {
         if (solid) run.state.blend = BlendMode::Opaque;
         levels_.push_back(runLevel.value_or(-1));
         plain_.push_back(runIsPlain);
+        inside_.push_back(runIsInside);
         wholeColour_.push_back(runIsWholeColour);
         solid_.push_back(solid);
         tight_.push_back(runIsTight);
@@ -2397,6 +2405,7 @@ class FramePainter {
         runBands = {};
         runLevel.reset();
         runIsPlain = true;
+        runIsInside = true;
         runIsWholeColour = true;
         runIsTight = false;
         start = indices_.size();
@@ -2447,7 +2456,10 @@ class FramePainter {
         };
         const bool piecePlain = !first || (!first->additive && (!first->straightAlpha || opaque()));
         runIsPlain = runIsPlain && piecePlain;
-        runIsWholeColour = runIsWholeColour && software && IsWholeColour(list, piece);
+        const bool pieceInside = software && IsInside(list, piece);
+        const bool pieceWholeColour = software && IsWholeColour(list, piece);
+        runIsInside = runIsInside && pieceInside;
+        runIsWholeColour = runIsWholeColour && pieceWholeColour;
         // A small piece is not worth more calls: the rasteriser chooses its levels unless one serves all of it.
         const bool whole = area < kLargePiece;
         int pieceLevel = software ? -2 : -1;
@@ -2463,7 +2475,8 @@ class FramePainter {
             endRun();
             runIsSolid = solid;
             runIsPlain = piecePlain;
-            runIsWholeColour = software && IsWholeColour(list, piece);
+            runIsInside = pieceInside;
+            runIsWholeColour = pieceWholeColour;
             runIsTight = mark.tight;
             runArea = area;
             runBounds = mark.box;
@@ -2489,6 +2502,7 @@ class FramePainter {
                                       .plain = plain_[index],
                                       .solid = solid_[index],
                                       .large = areas_[index] >= kLargePiece,
+                                      .inside = inside_[index],
                                       .wholeColour = wholeColour_[index]},
                             .bounds = bounds_[index],
                             .batch = sources_[index],
@@ -2536,8 +2550,9 @@ class FramePainter {
         const auto alike = [&] {
           if (std::ranges::find(passed_, draw.region) != passed_.end() || draw.run.state != into.run.state ||
               draw.hints.level != into.hints.level || draw.hints.plain != into.hints.plain ||
-              draw.hints.solid != into.hints.solid || draw.hints.wholeColour != into.hints.wholeColour ||
-              draw.bounds != into.bounds || draw.run.indexCount != into.run.indexCount)
+              draw.hints.solid != into.hints.solid || draw.hints.inside != into.hints.inside ||
+              draw.hints.wholeColour != into.hints.wholeColour || draw.bounds != into.bounds ||
+              draw.run.indexCount != into.run.indexCount)
             return false;
           for (const PixelBox& box : mergedBoxes_)
             if (Overlaps(box, draw.scissor)) return false;
@@ -2658,7 +2673,7 @@ class FramePainter {
   std::vector<PendingDraw> draws_;
   bool gatherDraws_ = false;  // DrawPieces leaves its draws for SendDraws.
   std::vector<int> levels_;
-  std::vector<bool> plain_, wholeColour_, solid_, tight_;
+  std::vector<bool> plain_, inside_, wholeColour_, solid_, tight_;
   std::vector<std::int64_t> areas_;
   std::vector<PixelBox> bounds_;
   std::vector<std::span<const PixelBox>> runBands_;

@@ -1484,9 +1484,10 @@ TEST_F(RendererTest, APictureDecodedAheadSendsTheLevelsItsFrameWouldMake) {
 }
 
 // Plain colours whose channels times their alpha are whole bytes may be filled on a software rasteriser's faster
-// path: a dark veil, a white glow and an opaque panel, upright and turned, whole and in the regions of a large piece
-// that moves. Colours of other bytes, and turned pieces that cross the screen's edge, are filled as before. Every
-// frame shows what drawing every piece whole shows.
+// path, and pictures inside the screen drawn after them the same way: a dark veil, a white glow and an opaque panel,
+// upright and turned, whole and in the regions of a large piece that moves. Colours of other bytes, and turned colours
+// and pictures that cross the screen's edge, are filled as before. Every frame shows what drawing every piece whole
+// shows.
 TEST_F(RendererTest, PlainColoursOfWholeBytesShowWhatTheyWouldDrawnWhole) {
   Screen::SetSize(320, 256);
   const auto backdrop = Texture::FromPixels(32, 32, ManyColours(32, 5));
@@ -1497,6 +1498,7 @@ TEST_F(RendererTest, PlainColoursOfWholeBytesShowWhatTheyWouldDrawnWhole) {
     const auto apart = [&](float x) { Fill(list, {x, 4, 6, 6}, {.texture = glass.get()}); };
     Fill(list, {0, 0, 320, 256}, {.texture = backdrop.get()});
     Fill(list, {0, 0, 320, 256}, {.tint = {0, 0, 0, 184 / 255.0f}});
+    list.AddRect({0, 0, 200, 180}, {0, 0, 1, 1}, Placed(250, -60, 1.07f, 1), {.texture = glass.get()});
     apart(4);
     list.AddRect({0, 0, 150, 130}, {0, 0, 1, 1}, Placed(160, 20, 0.6f, 1), {.tint = {1, 1, 1, 102 / 255.0f}});
     apart(14);
