@@ -2652,7 +2652,8 @@ class FramePainter {
     const DrawList::State& y = b.run.state;
     return x.material == y.material && x.blend == y.blend && x.stencil == y.stencil &&
            x.stencilLevel == y.stencilLevel && a.hints.level == b.hints.level && a.hints.plain == b.hints.plain &&
-           a.hints.solid == b.hints.solid && a.run.textureCount == b.run.textureCount &&
+           a.hints.solid == b.hints.solid && a.hints.inside == b.hints.inside &&
+           a.hints.wholeColour == b.hints.wholeColour && a.run.textureCount == b.run.textureCount &&
            std::equal(a.run.textures.begin(), a.run.textures.begin() + a.run.textureCount, b.run.textures.begin());
   }
 
