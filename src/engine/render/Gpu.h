@@ -16,11 +16,12 @@ namespace velkars {
 struct DrawHints {
   // The one level of its pictures that the rasteriser would sample at every pixel (0 the largest), or none known.
   int level = -1;
-  bool plain = false;        // No piece is added or of straight alpha.
-  bool solid = false;        // Every pixel drawn is opaque.
-  bool large = false;        // It fills enough pixels to be worth a change of framebuffer.
-  bool inside = false;       // Every piece lies inside the viewport.
-  bool wholeColour = false;  // Every piece is of one colour whose channels, times its alpha, are whole bytes.
+  bool plain = false;  // No piece is added or of straight alpha.
+  bool solid = false;  // Every pixel drawn is opaque.
+  bool large = false;  // It fills enough pixels to be worth a change of framebuffer.
+  // Every piece samples no picture, lies inside the viewport and is of one colour whose channels, times its alpha, are
+  // whole bytes.
+  bool wholeColour = false;
 };
 
 // All calls to OpenGL. Everything is drawn into render targets, which hold their top row first like any other texture.

@@ -2460,7 +2460,6 @@ class FramePainter {
     sources_.clear();
     levels_.clear();
     plain_.clear();
-    inside_.clear();
     wholeColour_.clear();
     solid_.clear();
     tight_.clear();
@@ -2475,7 +2474,6 @@ class FramePainter {
       // panel, stretched, beside its corners drawn finer than their texels.
       std::optional<int> runLevel;
       bool runIsPlain = true;
-      bool runIsInside = true;
       bool runIsWholeColour = true;
       bool runIsTight = false;
       PixelBox runBounds;
@@ -2494,7 +2492,6 @@ class FramePainter {
         if (solid) run.state.blend = BlendMode::Opaque;
         levels_.push_back(runLevel.value_or(-1));
         plain_.push_back(runIsPlain);
-        inside_.push_back(runIsInside);
         wholeColour_.push_back(runIsWholeColour);
         solid_.push_back(solid);
         tight_.push_back(runIsTight);
@@ -2506,7 +2503,6 @@ class FramePainter {
         runBands = {};
         runLevel.reset();
         runIsPlain = true;
-        runIsInside = true;
         runIsWholeColour = true;
         runIsTight = false;
         start = indices_.size();
@@ -2557,9 +2553,7 @@ class FramePainter {
         };
         const bool piecePlain = !first || (!first->additive && (!first->straightAlpha || opaque()));
         runIsPlain = runIsPlain && piecePlain;
-        const bool pieceInside = software && IsInside(list, piece);
-        const bool pieceWholeColour = software && IsWholeColour(list, piece);
-        runIsInside = runIsInside && pieceInside;
+        const bool pieceWholeColour = software && IsWholeColour(list, piece) && IsInside(list, piece);
         runIsWholeColour = runIsWholeColour && pieceWholeColour;
         // A small piece is not worth more calls: the rasteriser chooses its levels unless one serves all of it.
         const bool whole = area < kLargePiece;
@@ -2576,7 +2570,6 @@ class FramePainter {
             endRun();
             runIsSolid = solid;
             runIsPlain = piecePlain;
-            runIsInside = pieceInside;
             runIsWholeColour = pieceWholeColour;
             runIsTight = mark.tight;
             runArea = area;
@@ -2603,7 +2596,6 @@ class FramePainter {
                                       .plain = plain_[index],
                                       .solid = solid_[index],
                                       .large = areas_[index] >= kLargePiece,
-                                      .inside = inside_[index],
                                       .wholeColour = wholeColour_[index]},
                             .bounds = bounds_[index],
                             .batch = sources_[index],
@@ -2652,8 +2644,8 @@ class FramePainter {
     const DrawList::State& y = b.run.state;
     return x.material == y.material && x.blend == y.blend && x.stencil == y.stencil &&
            x.stencilLevel == y.stencilLevel && a.hints.level == b.hints.level && a.hints.plain == b.hints.plain &&
-           a.hints.solid == b.hints.solid && a.hints.inside == b.hints.inside &&
-           a.hints.wholeColour == b.hints.wholeColour && a.run.textureCount == b.run.textureCount &&
+           a.hints.solid == b.hints.solid && a.hints.wholeColour == b.hints.wholeColour &&
+           a.run.textureCount == b.run.textureCount &&
            std::equal(a.run.textures.begin(), a.run.textures.begin() + a.run.textureCount, b.run.textures.begin());
   }
 
@@ -2742,9 +2734,8 @@ class FramePainter {
         const auto alike = [&] {
           if (std::ranges::find(passed_, draw.region) != passed_.end() || draw.run.state != into.run.state ||
               draw.hints.level != into.hints.level || draw.hints.plain != into.hints.plain ||
-              draw.hints.solid != into.hints.solid || draw.hints.inside != into.hints.inside ||
-              draw.hints.wholeColour != into.hints.wholeColour || draw.bounds != into.bounds ||
-              draw.run.indexCount != into.run.indexCount)
+              draw.hints.solid != into.hints.solid || draw.hints.wholeColour != into.hints.wholeColour ||
+              draw.bounds != into.bounds || draw.run.indexCount != into.run.indexCount)
             return false;
           for (const PixelBox& box : mergedBoxes_)
             if (Overlaps(box, draw.scissor)) return false;
@@ -2877,7 +2868,7 @@ class FramePainter {
   std::vector<JoinedPart> joined_;
   bool gatherDraws_ = false;  // DrawPieces leaves its draws for SendDraws.
   std::vector<int> levels_;
-  std::vector<bool> plain_, inside_, wholeColour_, solid_, tight_;
+  std::vector<bool> plain_, wholeColour_, solid_, tight_;
   std::vector<std::int64_t> areas_;
   std::vector<PixelBox> bounds_;
   std::vector<std::span<const PixelBox>> runBands_;

@@ -1610,10 +1610,9 @@ TEST_F(RendererTest, APictureDecodedAheadSendsTheLevelsItsFrameWouldMake) {
 }
 
 // Plain colours whose channels times their alpha are whole bytes may be filled on a software rasteriser's faster
-// path, and pictures inside the screen drawn after them the same way: a dark veil, a white glow and an opaque panel,
-// upright and turned, whole and in the regions of a large piece that moves. Colours of other bytes, and turned colours
-// and pictures that cross the screen's edge, are filled as before. Every frame shows what drawing every piece whole
-// shows.
+// path: a dark veil, a white glow and an opaque panel, upright and turned, whole and in the regions of a large piece
+// that moves. Colours of other bytes, turned colours that cross the screen's edge and the pictures after them are
+// filled as before. Every frame shows what drawing every piece whole shows.
 TEST_F(RendererTest, PlainColoursOfWholeBytesShowWhatTheyWouldDrawnWhole) {
   Screen::SetSize(320, 256);
   const auto backdrop = Texture::FromPixels(32, 32, ManyColours(32, 5));
