@@ -1200,6 +1200,32 @@ class FramePainter {
     }
   }
 
+  // Whether the piece samples no picture and has one colour whose channels times its alpha are whole bytes.
+  static bool IsWholeColour(const DrawList& list, const DrawList::Piece& piece) {
+    const Texture* texture = PieceTexture(list, piece);
+    if ((texture && texture != Texture::White().get()) || piece.vertexCount == 0) return false;
+    const auto vertices = list.Vertices().subspan(piece.firstVertex, piece.vertexCount);
+    const std::uint8_t* color = vertices.front().color;
+    for (int channel = 0; channel < 3; ++channel)
+      if (color[channel] * color[3] % 255 != 0) return false;
+    for (const DrawList::PackedVertex& vertex : vertices)
+      if (std::memcmp(vertex.color, color, sizeof vertex.color) != 0) return false;
+    return true;
+  }
+
+  // Whether every corner of the piece lies inside the viewport, before the camera.
+  static bool IsInside(const DrawList& list, const DrawList::Piece& piece) {
+    const PixelBox view = list.Viewport();
+    const Vec2 size(view.right - view.left, view.top - view.bottom);
+    for (const DrawList::PackedVertex& vertex : list.Vertices().subspan(piece.firstVertex, piece.vertexCount)) {
+      const glm::vec4 clip = list.ViewProjection() * glm::vec4(vertex.x, vertex.y, vertex.z, 1);
+      if (!(clip.w > 0)) return false;
+      const Vec2 pixel = (Vec2(clip) / clip.w + 1.0f) * 0.5f * size;
+      if (!(pixel.x >= 0 && pixel.y >= 0 && pixel.x <= size.x && pixel.y <= size.y)) return false;
+    }
+    return true;
+  }
+
   // The level to which a software rasteriser is held in every triangle of the piece, as DrawPieces draws it; -1 when
   // it chooses.
   static int HeldLevel(const DrawList& list, const DrawList::Piece& piece) {
@@ -2463,6 +2489,7 @@ class FramePainter {
     sources_.clear();
     levels_.clear();
     plain_.clear();
+    wholeColour_.clear();
     solid_.clear();
     tight_.clear();
     areas_.clear();
@@ -2476,6 +2503,7 @@ class FramePainter {
       // panel, stretched, beside its corners drawn finer than their texels.
       std::optional<int> runLevel;
       bool runIsPlain = true;
+      bool runIsWholeColour = true;
       bool runIsTight = false;
       PixelBox runBounds;
       std::span<const PixelBox> runBands;
@@ -2493,6 +2521,7 @@ class FramePainter {
         if (solid) run.state.blend = BlendMode::Opaque;
         levels_.push_back(runLevel.value_or(-1));
         plain_.push_back(runIsPlain);
+        wholeColour_.push_back(runIsWholeColour);
         solid_.push_back(solid);
         tight_.push_back(runIsTight);
         areas_.push_back(runArea);
@@ -2503,6 +2532,7 @@ class FramePainter {
         runBands = {};
         runLevel.reset();
         runIsPlain = true;
+        runIsWholeColour = true;
         runIsTight = false;
         start = indices_.size();
       };
@@ -2552,6 +2582,8 @@ class FramePainter {
         };
         const bool piecePlain = !first || (!first->additive && (!first->straightAlpha || opaque()));
         runIsPlain = runIsPlain && piecePlain;
+        const bool pieceWholeColour = software && IsWholeColour(list, piece) && IsInside(list, piece);
+        runIsWholeColour = runIsWholeColour && pieceWholeColour;
         // A small piece is not worth more calls: the rasteriser chooses its levels unless one serves all of it.
         const bool whole = area < kLargePiece;
         int pieceLevel = software ? -2 : -1;
@@ -2567,6 +2599,7 @@ class FramePainter {
             endRun();
             runIsSolid = solid;
             runIsPlain = piecePlain;
+            runIsWholeColour = pieceWholeColour;
             runIsTight = mark.tight;
             runArea = area;
             runBounds = mark.box;
@@ -2591,7 +2624,8 @@ class FramePainter {
                             .hints = {.level = levels_[index],
                                       .plain = plain_[index],
                                       .solid = solid_[index],
-                                      .large = areas_[index] >= kLargePiece},
+                                      .large = areas_[index] >= kLargePiece,
+                                      .wholeColour = wholeColour_[index]},
                             .bounds = bounds_[index],
                             .batch = sources_[index],
                             .region = regionIndex == kAnyRegion ? keptAt_ : regionIndex,
@@ -2639,7 +2673,8 @@ class FramePainter {
     const DrawList::State& y = b.run.state;
     return x.material == y.material && x.blend == y.blend && x.stencil == y.stencil &&
            x.stencilLevel == y.stencilLevel && a.hints.level == b.hints.level && a.hints.plain == b.hints.plain &&
-           a.hints.solid == b.hints.solid && a.run.textureCount == b.run.textureCount &&
+           a.hints.solid == b.hints.solid && a.hints.wholeColour == b.hints.wholeColour &&
+           a.run.textureCount == b.run.textureCount &&
            std::equal(a.run.textures.begin(), a.run.textures.begin() + a.run.textureCount, b.run.textures.begin());
   }
 
@@ -2728,8 +2763,8 @@ class FramePainter {
         const auto alike = [&] {
           if (std::ranges::find(passed_, draw.region) != passed_.end() || draw.run.state != into.run.state ||
               draw.hints.level != into.hints.level || draw.hints.plain != into.hints.plain ||
-              draw.hints.solid != into.hints.solid || draw.bounds != into.bounds ||
-              draw.run.indexCount != into.run.indexCount)
+              draw.hints.solid != into.hints.solid || draw.hints.wholeColour != into.hints.wholeColour ||
+              draw.bounds != into.bounds || draw.run.indexCount != into.run.indexCount)
             return false;
           for (const PixelBox& box : mergedBoxes_)
             if (Overlaps(box, draw.scissor)) return false;
@@ -2868,7 +2903,7 @@ class FramePainter {
   std::vector<JoinedPart> joined_;
   bool gatherDraws_ = false;  // DrawPieces leaves its draws for SendDraws.
   std::vector<int> levels_;
-  std::vector<bool> plain_, solid_, tight_;
+  std::vector<bool> plain_, wholeColour_, solid_, tight_;
   std::vector<std::int64_t> areas_;
   std::vector<PixelBox> bounds_;
   std::vector<std::span<const PixelBox>> runBands_;

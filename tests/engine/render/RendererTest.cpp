@@ -1620,6 +1620,47 @@ TEST_F(RendererTest, APictureDecodedAheadSendsTheLevelsItsFrameWouldMake) {
   EXPECT_NE(inTheFrame, std::vector<std::uint8_t>(inTheFrame.size(), 0));
 }
 
+// Plain colours whose channels times their alpha are whole bytes may be filled on a software rasteriser's faster
+// path: a dark veil, a white glow and an opaque panel, upright and turned, whole and in the regions of a large piece
+// that moves. Colours of other bytes, turned colours that cross the screen's edge and the pictures after them are
+// filled as before. Every frame shows what drawing every piece whole shows.
+TEST_F(RendererTest, PlainColoursOfWholeBytesShowWhatTheyWouldDrawnWhole) {
+  Screen::SetSize(320, 256);
+  const auto backdrop = Texture::FromPixels(32, 32, ManyColours(32, 5));
+  const auto glass = PictureAndGlass().second;
+  int frame = 0;
+  // A small picture between the colours keeps each in a call of its own.
+  const auto draw = [&](DrawList& list) {
+    const auto apart = [&](float x) { Fill(list, {x, 4, 6, 6}, {.texture = glass.get()}); };
+    Fill(list, {0, 0, 320, 256}, {.texture = backdrop.get()});
+    Fill(list, {0, 0, 320, 256}, {.tint = {0, 0, 0, 184 / 255.0f}});
+    list.AddRect({0, 0, 200, 180}, {0, 0, 1, 1}, Placed(250, -60, 1.07f, 1), {.texture = glass.get()});
+    apart(4);
+    list.AddRect({0, 0, 150, 130}, {0, 0, 1, 1}, Placed(160, 20, 0.6f, 1), {.tint = {1, 1, 1, 102 / 255.0f}});
+    apart(14);
+    Fill(list, {20.5f, 140.25f, 140, 100}, {.tint = {0.2f, 0.55f, 0.9f}});
+    apart(24);
+    Fill(list, {170, 100, 140, 150}, {.tint = {90 / 255.0f, 0.2f, 0.1f, 13 / 255.0f}});
+    apart(34);
+    // Turned across the edges.
+    for (const auto& [x, y, angle] : {std::tuple(-40.0f, 120.0f, -0.4f),
+                                      {150.5f, 140.25f, 0.13f},
+                                      {250, -60, 1.07f},
+                                      {30.75f, -90.5f, 0.57f},
+                                      {200, 100, 3.3f}}) {
+      list.AddRect({0, 0, 200, 180}, {0, 0, 1, 1}, Placed(x, y, angle, 1), {.tint = {0, 0, 0, 137 / 255.0f}});
+      apart(44);
+    }
+    Fill(list, {12.0f + 9.5f * frame, 30.0f + 3.25f * frame, 140, 140}, {.texture = glass.get()});
+    Fill(list, {40, 60, 200, 130}, {.tint = {1, 1, 1, 51 / 255.0f}});
+  };
+  Sketch sketch(draw);
+  for (; frame < 8; ++frame) {
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw)) << "frame " << frame;
+  }
+}
+
 TEST_F(RendererTest, DamagedPicturesAreReported) {
   EXPECT_ANY_THROW(Texture::FromEncoded("not a picture"));
   const std::string damaged("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\2\0\0\0\2", 24);
