@@ -2053,6 +2053,8 @@ class FramePainter {
         ahead_.picture->Size() != screen->Size() || common(ahead_.hashes) != ahead_.hashes.size())
       return false;
     std::swap(kept_.picture, ahead_.picture);
+    // It is the old one but where it was drawn, so the pictures taken above the old one hold elsewhere.
+    if (upper_.over == ahead_.picture.get()) upper_.over = kept_.picture.get();
     keptDrawn_.insert(keptDrawn_.end(), ahead_.drawn.begin(), ahead_.drawn.end());
     ahead_.drawn.clear();
     RememberKept(frame, ahead_.hashes.size());
@@ -2138,7 +2140,17 @@ class FramePainter {
       if (fresh) {
         if (!ahead_.picture || ahead_.picture->Size() != screen->Size() || ahead_.context != now_.context)
           ahead_.picture = Texture::CreateRenderTarget(screen->Width(), screen->Height(), "Kept layers ahead");
-        gpu_->Copy(*kept_.picture, *ahead_.picture, WholeOf(*kept_.picture));
+        // Usually the picture taken last, which differs from the kept one only where either was drawn since.
+        const std::pair ids{std::min(kept_.picture->Id(), ahead_.picture->Id()),
+                            std::max(kept_.picture->Id(), ahead_.picture->Id())};
+        if (apart_.ids == ids && apart_.context == now_.context) {
+          for (const PixelBox& box : apart_.boxes) gpu_->Copy(*kept_.picture, *ahead_.picture, box);
+        } else {
+          gpu_->Copy(*kept_.picture, *ahead_.picture, WholeOf(*kept_.picture));
+        }
+        apart_.ids = ids;
+        apart_.context = now_.context;
+        apart_.boxes.clear();
       }
       if (anyNew) {
         repairGrid_.Reset(WholeOf(*ahead_.picture));
@@ -2315,6 +2327,19 @@ class FramePainter {
     if (&picture == kept_.picture.get()) {
       ++keptVersion_;
       keptDrawn_.insert(keptDrawn_.end(), regions.begin(), regions.end());
+    }
+    if (&picture == kept_.picture.get() || &picture == ahead_.picture.get()) {
+      // Past a few boxes, one around them all copies about as much for fewer calls.
+      constexpr std::size_t kMostApart = 32;
+      for (const PixelBox& region : regions) {
+        if (apart_.boxes.size() == kMostApart) {
+          PixelBox around = region;
+          for (const PixelBox& box : apart_.boxes) around = Union(around, box);
+          apart_.boxes.assign(1, around);
+        } else {
+          apart_.boxes.push_back(region);
+        }
+      }
     }
     keptStride_ = end;
     keptHidden_.assign(regions.size() * end, false);
@@ -2762,6 +2787,12 @@ class FramePainter {
     std::vector<std::pair<const Texture*, std::uint64_t>> applied;
     std::vector<PixelBox> pending, drawn;  // Where it is yet to be drawn, and where it was drawn.
   } ahead_;
+  // Where the kept picture and the one drawn ahead, known by their ids, may differ since one was copied into the other.
+  struct {
+    std::pair<std::uint64_t, std::uint64_t> ids;
+    int context = 0;
+    std::vector<PixelBox> boxes;
+  } apart_;
   using Substitute = std::pair<Texture*, Texture*>;
   std::vector<Substitute> staged_;
   std::span<const Substitute> substitutes_;  // Pictures drawn in the place of others.

@@ -1001,6 +1001,13 @@ TEST_F(RendererTest, AKeptPictureDrawnAheadOfAMoviesNextFrameShowsWhatThatFrameS
       // Apart, more than one frame draws ahead, but they show after the first.
       {{{0, 0, 8, 8}, {24, 0, 32, 8}, {12, 24, 20, 32}, {0, 14, 6, 20}}, {}, -1, Shown::Early},
       {{{0, 0, 32, 32}}, {0, 10, 32, 32}, 120},
+      // Rows apart, one picture after another: each is staged over the copy that the one before the last handed over.
+      {{{0, 0, 32, 3}}, {}},
+      {{{0, 12, 32, 15}}, {0, 2, 32, 6}, 60},
+      {{{0, 5, 32, 8}}, {0, 8, 32, 9}, 255},
+      // The kept picture mended in one corner, then drawn ahead from it for a change in another.
+      {{{24, 0, 32, 8}}, {}, -1, Shown::Unstaged},
+      {{{0, 0, 8, 8}}, {}},
   };
   int callsAhead = 0, callsMended = 0;
   for (const Step& step : steps) {
@@ -1040,6 +1047,11 @@ TEST_F(RendererTest, AKeptPictureDrawnAheadOfAMoviesNextFrameShowsWhatThatFrameS
     EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == drawnWhole()) << "frame " << frame;
     if (&step == &steps[0]) callsAhead = Renderer::Stats().drawCalls;
     if (&step == &steps[1]) callsMended = Renderer::Stats().drawCalls;
+    // All of the kept picture, wherever it was drawn.
+    Renderer::RedrawWhole();
+    ++frame;
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == drawnWhole()) << "whole, frame " << frame;
     if (step.shown == Shown::SkyAlone) {
       land = nextLand;
       landMovie->ShowStaged();
