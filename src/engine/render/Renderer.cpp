@@ -1934,6 +1934,7 @@ class FramePainter {
         kept_.context = now_.context;
         RememberKept(frame, count);
         owed_.Reset(WholeOf(*kept_.picture));
+        owing_.clear();
         const PixelBox whole = WholeOf(*kept_.picture);
         WithGpu([&] { DrawKept(frame, 0, count, {&whole, 1}, *kept_.picture); });
         kept = count;
@@ -1955,7 +1956,8 @@ class FramePainter {
   // What a cover above the kept marks hides of them is not seen, as a movie beneath a screen's panels is not: the kept
   // picture is left there, and owed, until a region of the screen shows it again. Only large covers that stayed where
   // they were count: one that moves shows next what it hid, and a small one would split what is mended into more draws
-  // than it spares. A blur reads what lies beneath it, so no cover reaches past one.
+  // than it spares. A blur reads what lies beneath it, so no cover reaches past one. Without `stillAndLarge`, every
+  // cover of the frame above the kept marks.
   void CoversAbove(const TargetFrame& frame, std::size_t kept, std::vector<PixelBox>& covers, bool stillAndLarge) {
     constexpr std::int64_t kLargeCover = 128 * 128;
     covers.clear();
@@ -1963,9 +1965,30 @@ class FramePainter {
       const Mark& mark = frame.marks[index];
       if (now_.steps[mark.step].kind == GpuStep::Kind::Blur) {
         covers.clear();
-      } else if (!IsEmpty(mark.cover) && (!stillAndLarge || (mark.matched && Area(mark.cover) >= kLargeCover))) {
+      } else if (!IsEmpty(mark.cover) && !stillAndLarge) {
+        covers.push_back(mark.cover);
+      } else if (!IsEmpty(mark.cover) && mark.matched && Area(mark.cover) >= kLargeCover) {
         Keep(covers, mark.cover);
       }
+    }
+  }
+
+  // Leaves the kept picture owed where the covers above it hide the box, and notes the covers: only within them can the
+  // kept picture be stale, though the owed tiles reach past their edges.
+  void Owe(PixelBox box) {
+    constexpr std::size_t kMostOwing = 16;
+    for (const PixelBox& cover : upperCovers_) {
+      const PixelBox hidden = Intersection(box, cover);
+      if (IsEmpty(hidden)) continue;
+      owed_.Add(hidden);
+      if (std::ranges::any_of(owing_, [&](const PixelBox& owing) { return Encloses(owing, cover); })) continue;
+      if (owing_.size() < kMostOwing) {
+        owing_.push_back(cover);
+        continue;
+      }
+      PixelBox& nearest = *std::ranges::min_element(
+          owing_, {}, [&](const PixelBox& owing) { return Area(Union(owing, cover)) - Area(owing); });
+      nearest = Union(nearest, cover);
     }
   }
 
@@ -1981,11 +2004,13 @@ class FramePainter {
     for (std::size_t region = 0; region < frame.damage.size(); ++region) {
       if (CoveredAbove(frame, region, kept)) continue;
       for (const PixelBox& box : owed) {
-        const PixelBox shown = Intersection(box, frame.damage[region]);
-        if (IsEmpty(shown)) continue;
-        Uncover(shown, shownCovers_);
-        for (const PixelBox& part : parts_) repairGrid_.Add(part);
-        any = any || !parts_.empty();
+        for (const PixelBox& owing : owing_) {
+          const PixelBox shown = Intersection(Intersection(box, owing), frame.damage[region]);
+          if (IsEmpty(shown)) continue;
+          Uncover(shown, shownCovers_);
+          for (const PixelBox& part : parts_) repairGrid_.Add(part);
+          any = any || !parts_.empty();
+        }
       }
     }
     if (!any) return;
@@ -2058,7 +2083,7 @@ class FramePainter {
       for (const PixelBox& box : changed_) {
         Uncover(box, repairCovers_);
         repairs_.insert(repairs_.end(), parts_.begin(), parts_.end());
-        for (const PixelBox& cover : upperCovers_) owed_.Add(Intersection(box, cover));
+        Owe(box);
       }
     }
     repairGrid_.Reset(WholeOf(*kept_.picture));
@@ -2144,7 +2169,7 @@ class FramePainter {
       for (const PixelBox& box : changed_) {
         Uncover(box, repairCovers_);
         repairs_.insert(repairs_.end(), parts_.begin(), parts_.end());
-        for (const PixelBox& cover : upperCovers_) owed_.Add(Intersection(box, cover));
+        Owe(box);
       }
     }
     // The marks as they will be: what a staged picture that is not all opaque covers follows its pixels.
@@ -2857,7 +2882,7 @@ class FramePainter {
   std::vector<std::uint64_t> lastPairings_, lastRevisions_;  // Of the leading marks of the last frame drawn.
   DamageGrid repairGrid_;
   DamageGrid owed_;  // Where the kept picture may be stale beneath a cover above it.
-  std::vector<PixelBox> upperCovers_, shownCovers_;
+  std::vector<PixelBox> upperCovers_, shownCovers_, owing_;
   std::vector<std::uint64_t> leading_, lastLeading_;
   static constexpr std::uint32_t kSettledFrames = 10;
   std::vector<std::uint32_t> leadingAge_, lastLeadingAge_;

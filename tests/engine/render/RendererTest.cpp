@@ -577,6 +577,54 @@ TEST_F(RendererTest, WhatAPanelAboveTheKeptLayersHidesIsMendedOnlyOnceItShows) {
   }
 }
 
+// A piece moving beneath a panel's edge keeps drawing where the panel's owed tiles lie, as a figure passes behind a
+// speech bubble: what the panel still hides there is not mended, until the panel moves off or goes. Every frame shows
+// what a whole frame shows, and the changes beneath the panel cost no draw beyond the moving piece's.
+TEST_F(RendererTest, WhatAPanelStillHidesIsNotMendedWhereAPieceMovesBeneathItsEdge) {
+  Screen::SetSize(256, 256);
+  constexpr int kSide = 32;  // Texels 8 pixels wide, rows from the top.
+  std::vector<std::uint8_t> film = ManyColours(kSide, 3);
+  const auto movie = MovieOf(kSide, film);
+  int frame = 0;
+  float panelX = 40;
+  bool panel = true;
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {0, 0, 256, 256}, {.texture = movie.get()});
+    Fill(list, {0, 0, 256, 256}, {.tint = {0, 0, 0, 0.4f}});
+    Fill(list, {152.0f + 18 * ((frame + 64) % 2), 80, 20, 20}, {.tint = {0, 1, 0}});
+    if (panel) Fill(list, {panelX, 40, 128, 128}, {.tint = {0.2f, 0.3f, 0.4f}});
+  });
+  for (frame = -16; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
+  struct Step {
+    Texture::TexelBox film;
+    float panelX = 40;
+    bool panel = true;
+  };
+  // The panel holds texels 5 to 21 across and 11 to 27 down; the piece crosses its right edge.
+  const Step steps[] = {
+      {{15, 14, 19, 24}},      {{16, 15, 18, 20}}, {{14, 16, 19, 22}}, {{}, -24},  // beneath it, then it moves off
+      {{15, 14, 19, 24}, -24}, {{}, 40},                                           // where it was, and back
+      {{15, 13, 19, 25}},      {{}, 40, false},                                    // beneath, and it goes
+  };
+  for (const Step& step : steps) {
+    // A frame with the movie as it is, to learn what the moving piece takes: it moves to and fro.
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    const int movingAlone = Renderer::Stats().drawCalls;
+    ++frame;
+    panelX = step.panelX;
+    panel = step.panel;
+    const bool beneath = step.film.right > step.film.left && step.panelX == 40;
+    if (step.film.right > step.film.left) {
+      ChangeTexels(film, kSide, step.film, -1);
+      movie->UpdateWithin(film, true, {step.film});
+    }
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    if (beneath) EXPECT_EQ(Renderer::Stats().drawCalls, movingAlone) << "frame " << frame;
+    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
+    ++frame;
+  }
+}
+
 // A movie of a few motes over a movie beneath them, both among the kept layers, is mended only in the part of each area
 // where its motes show: where it samples only clear texels it leaves the pixels as they are. Motes that come, go and
 // fade, clear texels that take other colours beside a mote, which its filter mixes in, and far from them, and the movie
