@@ -1963,8 +1963,14 @@ class FramePainter {
     if (!any) return;
     WithGpu([&] {
       const std::vector<PixelBox> regions = RepairRegions({frame.marks.data(), kept});
+      const bool drawingAhead = !ahead_.hashes.empty() && ahead_.base == keptVersion_ && ahead_.hashes.size() == kept;
       DrawKept(frame, 0, kept, regions, *kept_.picture);
       for (const PixelBox& region : regions) owed_.Remove(region);
+      // The picture drawn ahead owes the same, and is drawn there too rather than afresh.
+      if (drawingAhead) {
+        ahead_.pending.insert(ahead_.pending.end(), regions.begin(), regions.end());
+        ahead_.base = keptVersion_;
+      }
     });
   }
 

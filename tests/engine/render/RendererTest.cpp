@@ -578,6 +578,53 @@ TEST_F(RendererTest, WhatAPanelAboveTheKeptLayersHidesIsMendedOnlyOnceItShows) {
   }
 }
 
+// The same while the movie's next picture is drawn ahead: what the panel hid of it is owed by that picture too, and is
+// drawn there when the panel moves off before the picture shows, whether or not it changes there.
+TEST_F(RendererTest, WhatAPanelAboveHidesIsMendedInThePictureDrawnAheadToo) {
+  Screen::SetSize(128, 128);
+  constexpr int kSide = 32;
+  std::vector<std::uint8_t> film = ManyColours(kSide, 3);
+  const auto movie = MovieOf(kSide, film);
+  int frame = 0;
+  float panelX = 20;
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {0, 0, 128, 128}, {.texture = movie.get()});
+    Fill(list, {0, 0, 128, 128}, {.tint = {0, 0, 0, 0.4f}});
+    Fill(list, {4.0f + 3 * ((frame + 64) % 8), 104, 10, 10}, {.tint = {0, 1, 0}});
+    Fill(list, {panelX, 20, 64, 64}, {.tint = {0.2f, 0.3f, 0.4f}});
+  });
+  for (frame = -16; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
+  const auto render = [&](const char* what) {
+    ++frame;
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << what << ", frame " << frame;
+  };
+  struct Step {
+    Texture::TexelBox film;
+    float panelX;  // Where the panel is once the picture is staged.
+  };
+  // The panel holds texels 5 to 21 across and 11 to 27 down, then 13 to 29 across.
+  const Step steps[] = {
+      {{8, 14, 16, 22}, 52},   // Beneath the panel, which moves off it.
+      {{14, 14, 26, 24}, 20},  // Beneath it, and it moves back.
+      {{0, 0, 4, 4}, 52},      // Elsewhere, as it moves off what it hid before.
+      {{24, 2, 28, 6}, 52},
+  };
+  for (const Step& step : steps) {
+    std::vector<std::uint8_t> next = film;
+    ChangeTexels(next, kSide, step.film, -1);
+    movie->Stage(kSide, kSide, next, true, true, {step.film});
+    render("staged");
+    panelX = step.panelX;
+    render("moved");
+    film = next;
+    movie->ShowStaged();
+    render("shown");
+    Renderer::RedrawWhole();
+    render("whole");
+  }
+}
+
 // A movie of a few motes over a movie beneath them, both among the kept layers, is mended only in the part of each area
 // where its motes show: where it samples only clear texels it leaves the pixels as they are. Motes that come, go and
 // fade, clear texels that take other colours beside a mote, which its filter mixes in, and far from them, and the movie
