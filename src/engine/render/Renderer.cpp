@@ -1927,37 +1927,39 @@ class FramePainter {
   }
 
   // What a cover above the kept marks hides of them is not seen, as a movie beneath a screen's panels is not: the kept
-  // picture is left there, and owed, until a region of the screen shows it again. Only covers that stayed where they
-  // were count, since one that moves shows next what it hid. A blur reads what lies beneath it, so no cover reaches
-  // past one.
-  void CoversAbove(const TargetFrame& frame, std::size_t kept) {
-    upperCovers_.clear();
+  // picture is left there, and owed, until a region of the screen shows it again. Only large covers that stayed where
+  // they were count: one that moves shows next what it hid, and a small one would split what is mended into more draws
+  // than it spares. A blur reads what lies beneath it, so no cover reaches past one.
+  void CoversAbove(const TargetFrame& frame, std::size_t kept, std::vector<PixelBox>& covers, bool stillAndLarge) {
+    constexpr std::int64_t kLargeCover = 128 * 128;
+    covers.clear();
     for (std::size_t index = frame.marks.size(); index-- > kept;) {
       const Mark& mark = frame.marks[index];
       if (now_.steps[mark.step].kind == GpuStep::Kind::Blur) {
-        upperCovers_.clear();
-      } else if (mark.matched && !IsEmpty(mark.cover)) {
-        Keep(upperCovers_, mark.cover);
+        covers.clear();
+      } else if (!IsEmpty(mark.cover) && (!stillAndLarge || (mark.matched && Area(mark.cover) >= kLargeCover))) {
+        Keep(covers, mark.cover);
       }
     }
-    repairCovers_ = upperCovers_;
   }
 
   // Before a region of the screen shows the kept picture where a cover above it hid what changed, the kept picture is
-  // mended there.
+  // mended there. What a cover of this frame still hides stays owed.
   void MendOwed(const TargetFrame& frame, std::size_t kept) {
     constexpr std::size_t kMostOwed = 256;
     if (!owed_.Any()) return;
     repairGrid_.Reset(WholeOf(*kept_.picture));
     bool any = false;
     const std::vector<PixelBox> owed = owed_.Areas(kMostOwed);
+    CoversAbove(frame, kept, shownCovers_, false);
     for (std::size_t region = 0; region < frame.damage.size(); ++region) {
       if (CoveredAbove(frame, region, kept)) continue;
       for (const PixelBox& box : owed) {
-        if (const PixelBox shown = Intersection(box, frame.damage[region]); !IsEmpty(shown)) {
-          repairGrid_.Add(shown);
-          any = true;
-        }
+        const PixelBox shown = Intersection(box, frame.damage[region]);
+        if (IsEmpty(shown)) continue;
+        Uncover(shown, shownCovers_);
+        for (const PixelBox& part : parts_) repairGrid_.Add(part);
+        any = any || !parts_.empty();
       }
     }
     if (!any) return;
@@ -2001,7 +2003,8 @@ class FramePainter {
     }
     if (end == 0) return false;
     repairs_.clear();
-    CoversAbove(frame, end);
+    CoversAbove(frame, end, upperCovers_, true);
+    repairCovers_ = upperCovers_;
     // Beyond that, the marks that change are better drawn above a picture of those beneath them.
     const std::int64_t mostMoved = Area(WholeOf(*kept_.picture)) / 8;
     std::int64_t moved = 0;
@@ -2106,7 +2109,8 @@ class FramePainter {
     // From the last mark to the first, where the new pictures show, but for what a later mark that stays covers. What
     // a cover above the kept marks hides is owed as in the kept picture, which this one becomes.
     repairs_.clear();
-    CoversAbove(frame, count);
+    CoversAbove(frame, count, upperCovers_, true);
+    repairCovers_ = upperCovers_;
     for (std::size_t index = count; index-- > 0;) {
       const Mark& mark = frame.marks[index];
       const Texture* texture = MarkTexture(mark);
@@ -2820,7 +2824,7 @@ class FramePainter {
   std::vector<std::uint64_t> lastPairings_, lastRevisions_;  // Of the leading marks of the last frame drawn.
   DamageGrid repairGrid_;
   DamageGrid owed_;  // Where the kept picture may be stale beneath a cover above it.
-  std::vector<PixelBox> upperCovers_;
+  std::vector<PixelBox> upperCovers_, shownCovers_;
   std::vector<std::uint64_t> leading_, lastLeading_;
   static constexpr std::uint32_t kSettledFrames = 10;
   std::vector<std::uint32_t> leadingAge_, lastLeadingAge_;

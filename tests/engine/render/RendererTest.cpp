@@ -527,41 +527,40 @@ TEST_F(RendererTest, TheKeptLayersAreMendedWhereNoPanelAboveThemHidesTheNewPixel
 // kept picture is left as it was there, until the panel moves off, is kept itself or goes. Every frame shows what a
 // whole frame shows, and a change that the panel hides all of costs no draw beyond the moving piece's.
 TEST_F(RendererTest, WhatAPanelAboveTheKeptLayersHidesIsMendedOnlyOnceItShows) {
-  Screen::SetSize(128, 128);
-  constexpr int kSide = 32;  // Texels 4 pixels wide.
+  Screen::SetSize(256, 256);
+  constexpr int kSide = 32;  // Texels 8 pixels wide.
   std::vector<std::uint8_t> film = ManyColours(kSide, 3);
   const auto movie = MovieOf(kSide, film);
   int frame = 0;
-  float panelX = 20;
+  float panelX = 40;
   bool moving = true, panel = true;
   Sketch sketch([&](DrawList& list) {
-    Fill(list, {0, 0, 128, 128}, {.texture = movie.get()});
-    Fill(list, {0, 0, 128, 128}, {.tint = {0, 0, 0, 0.4f}});
-    Fill(list, {4.0f + (moving ? 3 * ((frame + 64) % 8) : 0), 104, 10, 10}, {.tint = {0, 1, 0}});
-    if (panel) Fill(list, {panelX, 20, 64, 64}, {.tint = {0.2f, 0.3f, 0.4f}});
+    Fill(list, {0, 0, 256, 256}, {.texture = movie.get()});
+    Fill(list, {0, 0, 256, 256}, {.tint = {0, 0, 0, 0.4f}});
+    Fill(list, {4.0f + (moving ? 3 * ((frame + 64) % 8) : 0), 220, 10, 10}, {.tint = {0, 1, 0}});
+    if (panel) Fill(list, {panelX, 40, 160, 160}, {.tint = {0.2f, 0.3f, 0.4f}});
   });
   for (frame = -16; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
   const int movingAlone = Renderer::Stats().drawCalls;
   struct Step {
     Texture::TexelBox film;
-    float panelX = 20;
+    float panelX = 40;
     bool moving = true, panel = true;
   };
-  // The panel holds texels 5 to 21 across and 11 to 27 down, then 13 to 29 across.
+  // The panel holds texels 5 to 25 across and 7 to 27 down, then 11 to 31 across.
   std::vector<Step> steps = {
-      {{8, 14, 16, 22}},       // Beneath the panel alone,
-      {{10, 16, 14, 20}},      // again,
+      {{8, 10, 16, 18}},       // Beneath the panel alone,
+      {{10, 12, 14, 16}},      // again,
       {{2, 12, 12, 18}},       // and partly beside it.
-      {{}, 52},                // The panel moves and shows what it hid.
-      {{14, 14, 26, 24}, 52},  // Beneath it where it is now, and where it was,
-      {{}, 52, true, false},   // and it goes.
+      {{}, 88},                // The panel moves and shows what it hid.
+      {{14, 14, 26, 24}, 88},  // Beneath it where it is now, and where it was,
+      {{}, 88, true, false},   // and it goes.
       {{6, 6, 30, 30}},        // Back; all over.
   };
-  // Still but for a corner of the movie, until the panel is kept too; then beneath it, and it moves off.
-  for (int still = 0; still < 12; ++still) steps.push_back({{28, 0, 30, 2}, 20, false});
-  steps.push_back({{8, 14, 16, 22}, 20, false});
-  steps.back().film = {8, 14, 30, 22};
-  steps.push_back({{}, 52});
+  // Still but for a corner of the movie, until the panel is kept too; then beneath it and beside, and it moves off.
+  for (int still = 0; still < 12; ++still) steps.push_back({{28, 0, 30, 2}, 40, false});
+  steps.push_back({{8, 14, 30, 22}, 40, false});
+  steps.push_back({{}, 88});
   for (const Step& step : steps) {
     ++frame;
     panelX = step.panelX;
