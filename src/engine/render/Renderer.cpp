@@ -1200,6 +1200,32 @@ class FramePainter {
     }
   }
 
+  // Whether the piece samples no picture and has one colour whose channels times its alpha are whole bytes.
+  static bool IsWholeColour(const DrawList& list, const DrawList::Piece& piece) {
+    const Texture* texture = PieceTexture(list, piece);
+    if ((texture && texture != Texture::White().get()) || piece.vertexCount == 0) return false;
+    const auto vertices = list.Vertices().subspan(piece.firstVertex, piece.vertexCount);
+    const std::uint8_t* color = vertices.front().color;
+    for (int channel = 0; channel < 3; ++channel)
+      if (color[channel] * color[3] % 255 != 0) return false;
+    for (const DrawList::PackedVertex& vertex : vertices)
+      if (std::memcmp(vertex.color, color, sizeof vertex.color) != 0) return false;
+    return true;
+  }
+
+  // Whether every corner of the piece lies inside the viewport, before the camera.
+  static bool IsInside(const DrawList& list, const DrawList::Piece& piece) {
+    const PixelBox view = list.Viewport();
+    const Vec2 size(view.right - view.left, view.top - view.bottom);
+    for (const DrawList::PackedVertex& vertex : list.Vertices().subspan(piece.firstVertex, piece.vertexCount)) {
+      const glm::vec4 clip = list.ViewProjection() * glm::vec4(vertex.x, vertex.y, vertex.z, 1);
+      if (!(clip.w > 0)) return false;
+      const Vec2 pixel = (Vec2(clip) / clip.w + 1.0f) * 0.5f * size;
+      if (!(pixel.x >= 0 && pixel.y >= 0 && pixel.x <= size.x && pixel.y <= size.y)) return false;
+    }
+    return true;
+  }
+
   // The level to which a software rasteriser is held in every triangle of the piece, as DrawPieces draws it; -1 when
   // it chooses.
   static int HeldLevel(const DrawList& list, const DrawList::Piece& piece) {
@@ -1908,6 +1934,7 @@ class FramePainter {
         kept_.context = now_.context;
         RememberKept(frame, count);
         owed_.Reset(WholeOf(*kept_.picture));
+        owing_.clear();
         const PixelBox whole = WholeOf(*kept_.picture);
         WithGpu([&] { DrawKept(frame, 0, count, {&whole, 1}, *kept_.picture); });
         kept = count;
@@ -1929,7 +1956,8 @@ class FramePainter {
   // What a cover above the kept marks hides of them is not seen, as a movie beneath a screen's panels is not: the kept
   // picture is left there, and owed, until a region of the screen shows it again. Only large covers that stayed where
   // they were count: one that moves shows next what it hid, and a small one would split what is mended into more draws
-  // than it spares. A blur reads what lies beneath it, so no cover reaches past one.
+  // than it spares. A blur reads what lies beneath it, so no cover reaches past one. Without `stillAndLarge`, every
+  // cover of the frame above the kept marks.
   void CoversAbove(const TargetFrame& frame, std::size_t kept, std::vector<PixelBox>& covers, bool stillAndLarge) {
     constexpr std::int64_t kLargeCover = 128 * 128;
     covers.clear();
@@ -1937,9 +1965,30 @@ class FramePainter {
       const Mark& mark = frame.marks[index];
       if (now_.steps[mark.step].kind == GpuStep::Kind::Blur) {
         covers.clear();
-      } else if (!IsEmpty(mark.cover) && (!stillAndLarge || (mark.matched && Area(mark.cover) >= kLargeCover))) {
+      } else if (!IsEmpty(mark.cover) && !stillAndLarge) {
+        covers.push_back(mark.cover);
+      } else if (!IsEmpty(mark.cover) && mark.matched && Area(mark.cover) >= kLargeCover) {
         Keep(covers, mark.cover);
       }
+    }
+  }
+
+  // Leaves the kept picture owed where the covers above it hide the box, and notes the covers: only within them can the
+  // kept picture be stale, though the owed tiles reach past their edges.
+  void Owe(PixelBox box) {
+    constexpr std::size_t kMostOwing = 16;
+    for (const PixelBox& cover : upperCovers_) {
+      const PixelBox hidden = Intersection(box, cover);
+      if (IsEmpty(hidden)) continue;
+      owed_.Add(hidden);
+      if (std::ranges::any_of(owing_, [&](const PixelBox& owing) { return Encloses(owing, cover); })) continue;
+      if (owing_.size() < kMostOwing) {
+        owing_.push_back(cover);
+        continue;
+      }
+      PixelBox& nearest = *std::ranges::min_element(
+          owing_, {}, [&](const PixelBox& owing) { return Area(Union(owing, cover)) - Area(owing); });
+      nearest = Union(nearest, cover);
     }
   }
 
@@ -1955,11 +2004,13 @@ class FramePainter {
     for (std::size_t region = 0; region < frame.damage.size(); ++region) {
       if (CoveredAbove(frame, region, kept)) continue;
       for (const PixelBox& box : owed) {
-        const PixelBox shown = Intersection(box, frame.damage[region]);
-        if (IsEmpty(shown)) continue;
-        Uncover(shown, shownCovers_);
-        for (const PixelBox& part : parts_) repairGrid_.Add(part);
-        any = any || !parts_.empty();
+        for (const PixelBox& owing : owing_) {
+          const PixelBox shown = Intersection(Intersection(box, owing), frame.damage[region]);
+          if (IsEmpty(shown)) continue;
+          Uncover(shown, shownCovers_);
+          for (const PixelBox& part : parts_) repairGrid_.Add(part);
+          any = any || !parts_.empty();
+        }
       }
     }
     if (!any) return;
@@ -2038,7 +2089,7 @@ class FramePainter {
       for (const PixelBox& box : changed_) {
         Uncover(box, repairCovers_);
         repairs_.insert(repairs_.end(), parts_.begin(), parts_.end());
-        for (const PixelBox& cover : upperCovers_) owed_.Add(Intersection(box, cover));
+        Owe(box);
       }
     }
     repairGrid_.Reset(WholeOf(*kept_.picture));
@@ -2124,7 +2175,7 @@ class FramePainter {
       for (const PixelBox& box : changed_) {
         Uncover(box, repairCovers_);
         repairs_.insert(repairs_.end(), parts_.begin(), parts_.end());
-        for (const PixelBox& cover : upperCovers_) owed_.Add(Intersection(box, cover));
+        Owe(box);
       }
     }
     // The marks as they will be: what a staged picture that is not all opaque covers follows its pixels.
@@ -2465,6 +2516,7 @@ class FramePainter {
     sources_.clear();
     levels_.clear();
     plain_.clear();
+    wholeColour_.clear();
     solid_.clear();
     tight_.clear();
     areas_.clear();
@@ -2478,6 +2530,7 @@ class FramePainter {
       // panel, stretched, beside its corners drawn finer than their texels.
       std::optional<int> runLevel;
       bool runIsPlain = true;
+      bool runIsWholeColour = true;
       bool runIsTight = false;
       PixelBox runBounds;
       std::span<const PixelBox> runBands;
@@ -2495,6 +2548,7 @@ class FramePainter {
         if (solid) run.state.blend = BlendMode::Opaque;
         levels_.push_back(runLevel.value_or(-1));
         plain_.push_back(runIsPlain);
+        wholeColour_.push_back(runIsWholeColour);
         solid_.push_back(solid);
         tight_.push_back(runIsTight);
         areas_.push_back(runArea);
@@ -2505,6 +2559,7 @@ class FramePainter {
         runBands = {};
         runLevel.reset();
         runIsPlain = true;
+        runIsWholeColour = true;
         runIsTight = false;
         start = indices_.size();
       };
@@ -2554,6 +2609,8 @@ class FramePainter {
         };
         const bool piecePlain = !first || (!first->additive && (!first->straightAlpha || opaque()));
         runIsPlain = runIsPlain && piecePlain;
+        const bool pieceWholeColour = software && IsWholeColour(list, piece) && IsInside(list, piece);
+        runIsWholeColour = runIsWholeColour && pieceWholeColour;
         // A small piece is not worth more calls: the rasteriser chooses its levels unless one serves all of it.
         const bool whole = area < kLargePiece;
         int pieceLevel = software ? -2 : -1;
@@ -2569,6 +2626,7 @@ class FramePainter {
             endRun();
             runIsSolid = solid;
             runIsPlain = piecePlain;
+            runIsWholeColour = pieceWholeColour;
             runIsTight = mark.tight;
             runArea = area;
             runBounds = mark.box;
@@ -2593,7 +2651,8 @@ class FramePainter {
                             .hints = {.level = levels_[index],
                                       .plain = plain_[index],
                                       .solid = solid_[index],
-                                      .large = areas_[index] >= kLargePiece},
+                                      .large = areas_[index] >= kLargePiece,
+                                      .wholeColour = wholeColour_[index]},
                             .bounds = bounds_[index],
                             .batch = sources_[index],
                             .region = regionIndex == kAnyRegion ? keptAt_ : regionIndex,
@@ -2641,7 +2700,8 @@ class FramePainter {
     const DrawList::State& y = b.run.state;
     return x.material == y.material && x.blend == y.blend && x.stencil == y.stencil &&
            x.stencilLevel == y.stencilLevel && a.hints.level == b.hints.level && a.hints.plain == b.hints.plain &&
-           a.hints.solid == b.hints.solid && a.run.textureCount == b.run.textureCount &&
+           a.hints.solid == b.hints.solid && a.hints.wholeColour == b.hints.wholeColour &&
+           a.run.textureCount == b.run.textureCount &&
            std::equal(a.run.textures.begin(), a.run.textures.begin() + a.run.textureCount, b.run.textures.begin());
   }
 
@@ -2730,8 +2790,8 @@ class FramePainter {
         const auto alike = [&] {
           if (std::ranges::find(passed_, draw.region) != passed_.end() || draw.run.state != into.run.state ||
               draw.hints.level != into.hints.level || draw.hints.plain != into.hints.plain ||
-              draw.hints.solid != into.hints.solid || draw.bounds != into.bounds ||
-              draw.run.indexCount != into.run.indexCount)
+              draw.hints.solid != into.hints.solid || draw.hints.wholeColour != into.hints.wholeColour ||
+              draw.bounds != into.bounds || draw.run.indexCount != into.run.indexCount)
             return false;
           for (const PixelBox& box : mergedBoxes_)
             if (Overlaps(box, draw.scissor)) return false;
@@ -2824,7 +2884,7 @@ class FramePainter {
   std::vector<std::uint64_t> lastPairings_, lastRevisions_;  // Of the leading marks of the last frame drawn.
   DamageGrid repairGrid_;
   DamageGrid owed_;  // Where the kept picture may be stale beneath a cover above it.
-  std::vector<PixelBox> upperCovers_, shownCovers_;
+  std::vector<PixelBox> upperCovers_, shownCovers_, owing_;
   std::vector<std::uint64_t> leading_, lastLeading_;
   static constexpr std::uint32_t kSettledFrames = 10;
   std::vector<std::uint32_t> leadingAge_, lastLeadingAge_;
@@ -2870,7 +2930,7 @@ class FramePainter {
   std::vector<JoinedPart> joined_;
   bool gatherDraws_ = false;  // DrawPieces leaves its draws for SendDraws.
   std::vector<int> levels_;
-  std::vector<bool> plain_, solid_, tight_;
+  std::vector<bool> plain_, wholeColour_, solid_, tight_;
   std::vector<std::int64_t> areas_;
   std::vector<PixelBox> bounds_;
   std::vector<std::span<const PixelBox>> runBands_;
