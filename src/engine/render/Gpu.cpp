@@ -20,7 +20,7 @@ namespace {
 // Atlases leave only a little room between sprites, which smaller levels would bridge.
 constexpr int kLastMipLevel = 2;
 constexpr int kBlurShrink = 4;
-// As many as the copy shader takes.
+// As many as the copy shader takes in one draw.
 constexpr std::size_t kMostCopies = 16;
 
 // Never destroyed at exit, because textures in other static objects are released after it would be.
@@ -596,7 +596,7 @@ void Gpu::AwaitDrawing(const std::function<void()>& meanwhile) {
 
 void Gpu::CopyToWindow(Texture& source, int width, int height, std::span<const PixelBox> regions) {
   const PixelBox whole = WholeOf(source);
-  if (regions.empty() || regions.size() > kMostCopies) regions = {&whole, 1};
+  if (regions.empty()) regions = {&whole, 1};
   if (width != source.width_ || height != source.height_) {
     BindTarget(source, whole, whole);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, bound_ = 0);
@@ -629,15 +629,19 @@ void Gpu::CopyToWindow(Texture& source, int width, int height, std::span<const P
   glViewport(0, 0, width, height);
   for (const GLenum test : {GL_BLEND, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST}) glDisable(test);
   glColorMask(true, true, true, true);
-  std::vector<float> boxes;
-  for (const PixelBox& box : regions) {
-    boxes.insert(boxes.end(), {static_cast<float>(box.left), static_cast<float>(box.bottom),
-                               static_cast<float>(box.right), static_cast<float>(box.top)});
-  }
   glUniform1i(glGetUniformLocation(copyProgram_, "picture"), 0);
   glUniform2f(glGetUniformLocation(copyProgram_, "size"), static_cast<float>(width), static_cast<float>(height));
-  glUniform4fv(glGetUniformLocation(copyProgram_, "boxes"), static_cast<GLsizei>(regions.size()), boxes.data());
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(6 * regions.size()));
+  std::vector<float> boxes;
+  for (std::size_t first = 0; first < regions.size(); first += kMostCopies) {
+    const auto some = regions.subspan(first, std::min(kMostCopies, regions.size() - first));
+    boxes.clear();
+    for (const PixelBox& box : some) {
+      boxes.insert(boxes.end(), {static_cast<float>(box.left), static_cast<float>(box.bottom),
+                                 static_cast<float>(box.right), static_cast<float>(box.top)});
+    }
+    glUniform4fv(glGetUniformLocation(copyProgram_, "boxes"), static_cast<GLsizei>(some.size()), boxes.data());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(6 * some.size()));
+  }
   glBindVertexArray(vertexArray_);
 }
 

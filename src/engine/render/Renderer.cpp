@@ -222,6 +222,23 @@ class DamageGrid {
     set_ = Union(set_, {left, bottom, right + 1, top + 1});
   }
 
+  // Clears the tiles that lie wholly within the box.
+  void Remove(PixelBox box) {
+    box = Intersection(box, whole_);
+    if (IsEmpty(box) || !any_) return;
+    const auto first = [&](int from, int origin) { return (from - origin + kTile - 1) / kTile; };
+    const int left = first(box.left, whole_.left), bottom = first(box.bottom, whole_.bottom);
+    // A last tile cut short by the edge of the whole lies within a box that reaches that edge.
+    const auto last = [&](int to, int origin, int edge) {
+      return to == edge ? (to - origin + kTile - 1) / kTile : (to - origin) / kTile;
+    };
+    const int right = last(box.right, whole_.left, whole_.right), top = last(box.top, whole_.bottom, whole_.top);
+    for (int row = bottom; row < top; ++row)
+      if (left < right) std::fill_n(tiles_.begin() + row * columns_ + left, right - left, false);
+  }
+
+  bool Any() const { return any_; }
+
   // A blur reads all of its box, so the box is drawn whole, within one rectangle, or not at all. At most `most` of
   // them, and no more than a mark can number.
   std::vector<PixelBox> Rectangles(std::span<const PixelBox> blurs, std::size_t most = kFewRectangles) const {
@@ -522,7 +539,8 @@ class FramePainter {
 
   // The screen's regions drawn since the window last showed them; none for the whole.
   void Unshown(std::span<const PixelBox> regions) {
-    constexpr std::size_t kMostUnshown = 16;
+    // As many as a frame draws: beyond that, the whole window is copied.
+    constexpr std::size_t kMostUnshown = DamageGrid::kMostRectangles;
     if (regions.empty() || (unshown.empty() && unshownIsWhole) || unshown.size() + regions.size() > kMostUnshown) {
       unshown.clear();
       unshownIsWhole = true;
@@ -1867,7 +1885,10 @@ class FramePainter {
       kept = kept_.hashes.size();
       if (settled > kept) {
         RememberKept(frame, settled);
-        WithGpu([&] { DrawKept(frame, kept, settled, WholeOf(*kept_.picture), *kept_.picture); });
+        const PixelBox whole = WholeOf(*kept_.picture);
+        WithGpu([&] { DrawKept(frame, kept, settled, {&whole, 1}, *kept_.picture); });
+        // What a mark now kept covers, it has drawn afresh.
+        for (std::size_t index = kept; index < settled; ++index) owed_.Remove(frame.marks[index].cover);
         kept = settled;
       }
     } else {
@@ -1886,10 +1907,13 @@ class FramePainter {
           kept_.picture = Texture::CreateRenderTarget(screen->Width(), screen->Height(), "Kept layers");
         kept_.context = now_.context;
         RememberKept(frame, count);
-        WithGpu([&] { DrawKept(frame, 0, count, WholeOf(*kept_.picture), *kept_.picture); });
+        owed_.Reset(WholeOf(*kept_.picture));
+        const PixelBox whole = WholeOf(*kept_.picture);
+        WithGpu([&] { DrawKept(frame, 0, count, {&whole, 1}, *kept_.picture); });
         kept = count;
       }
     }
+    if (kept > 0) MendOwed(frame, kept);
     if (kept > 0 && kept == kept_.hashes.size()) ComposeAhead(frame, kept);
     lastLeading_.swap(leading_);
     lastLeadingAge_.swap(leadingAge_);
@@ -1900,6 +1924,48 @@ class FramePainter {
       lastRevisions_.push_back(frame.marks[index].revision);
     }
     return kept;
+  }
+
+  // What a cover above the kept marks hides of them is not seen, as a movie beneath a screen's panels is not: the kept
+  // picture is left there, and owed, until a region of the screen shows it again. Only covers that stayed where they
+  // were count, since one that moves shows next what it hid. A blur reads what lies beneath it, so no cover reaches
+  // past one.
+  void CoversAbove(const TargetFrame& frame, std::size_t kept) {
+    upperCovers_.clear();
+    for (std::size_t index = frame.marks.size(); index-- > kept;) {
+      const Mark& mark = frame.marks[index];
+      if (now_.steps[mark.step].kind == GpuStep::Kind::Blur) {
+        upperCovers_.clear();
+      } else if (mark.matched && !IsEmpty(mark.cover)) {
+        Keep(upperCovers_, mark.cover);
+      }
+    }
+    repairCovers_ = upperCovers_;
+  }
+
+  // Before a region of the screen shows the kept picture where a cover above it hid what changed, the kept picture is
+  // mended there.
+  void MendOwed(const TargetFrame& frame, std::size_t kept) {
+    constexpr std::size_t kMostOwed = 256;
+    if (!owed_.Any()) return;
+    repairGrid_.Reset(WholeOf(*kept_.picture));
+    bool any = false;
+    const std::vector<PixelBox> owed = owed_.Areas(kMostOwed);
+    for (std::size_t region = 0; region < frame.damage.size(); ++region) {
+      if (CoveredAbove(frame, region, kept)) continue;
+      for (const PixelBox& box : owed) {
+        if (const PixelBox shown = Intersection(box, frame.damage[region]); !IsEmpty(shown)) {
+          repairGrid_.Add(shown);
+          any = true;
+        }
+      }
+    }
+    if (!any) return;
+    WithGpu([&] {
+      const std::vector<PixelBox> regions = RepairRegions({frame.marks.data(), kept});
+      DrawKept(frame, 0, kept, regions, *kept_.picture);
+      for (const PixelBox& region : regions) owed_.Remove(region);
+    });
   }
 
   void RememberKept(const TargetFrame& frame, std::size_t count) {
@@ -1929,7 +1995,7 @@ class FramePainter {
     }
     if (end == 0) return false;
     repairs_.clear();
-    repairCovers_.clear();
+    CoversAbove(frame, end);
     // Beyond that, the marks that change are better drawn above a picture of those beneath them.
     const std::int64_t mostMoved = Area(WholeOf(*kept_.picture)) / 8;
     std::int64_t moved = 0;
@@ -1963,13 +2029,15 @@ class FramePainter {
       for (const PixelBox& box : changed_) {
         Uncover(box, repairCovers_);
         repairs_.insert(repairs_.end(), parts_.begin(), parts_.end());
+        for (const PixelBox& cover : upperCovers_) owed_.Add(Intersection(box, cover));
       }
     }
     repairGrid_.Reset(WholeOf(*kept_.picture));
     for (const PixelBox& box : repairs_) repairGrid_.Add(box);
     WithGpu([&] {
       const std::vector<PixelBox> regions = RepairRegions({frame.marks.data(), end});
-      for (const PixelBox& region : regions) DrawKept(frame, 0, end, region, *kept_.picture);
+      DrawKept(frame, 0, end, regions, *kept_.picture);
+      for (const PixelBox& region : regions) owed_.Remove(region);
     });
     RememberKept(frame, end);
     return true;
@@ -1986,9 +2054,7 @@ class FramePainter {
     ahead_.drawn.clear();
     RememberKept(frame, ahead_.hashes.size());
     // What was left to draw is drawn now, from the pictures that now show.
-    WithGpu([&] {
-      for (const PixelBox& region : ahead_.pending) DrawKept(frame, 0, ahead_.hashes.size(), region, *kept_.picture);
-    });
+    WithGpu([&] { DrawKept(frame, 0, ahead_.hashes.size(), ahead_.pending, *kept_.picture); });
     ahead_.hashes.clear();
     ahead_.pending.clear();
     ++keptVersion_;
@@ -2029,9 +2095,10 @@ class FramePainter {
     };
     const bool anyNew = std::ranges::any_of(staged_, isNew, &Substitute::first);
     if (!anyNew && ahead_.pending.empty()) return;
-    // From the last mark to the first, where the new pictures show, but for what a later mark that stays covers.
+    // From the last mark to the first, where the new pictures show, but for what a later mark that stays covers. What
+    // a cover above the kept marks hides is owed as in the kept picture, which this one becomes.
     repairs_.clear();
-    repairCovers_.clear();
+    CoversAbove(frame, count);
     for (std::size_t index = count; index-- > 0;) {
       const Mark& mark = frame.marks[index];
       const Texture* texture = MarkTexture(mark);
@@ -2045,6 +2112,7 @@ class FramePainter {
       for (const PixelBox& box : changed_) {
         Uncover(box, repairCovers_);
         repairs_.insert(repairs_.end(), parts_.begin(), parts_.end());
+        for (const PixelBox& cover : upperCovers_) owed_.Add(Intersection(box, cover));
       }
     }
     // The marks as they will be: what a staged picture that is not all opaque covers follows its pixels.
@@ -2081,11 +2149,10 @@ class FramePainter {
       const std::int64_t budget = std::max(total / 2, Area(WholeOf(*screen)) / 4);
       std::size_t done = 0;
       substitutes_ = staged_;
-      for (; done < ahead_.pending.size() && drawn < budget; ++done) {
-        DrawKept(aheadFrame_, 0, count, ahead_.pending[done], *ahead_.picture);
-        ahead_.drawn.push_back(ahead_.pending[done]);
-        drawn += cost(ahead_.pending[done]);
-      }
+      for (; done < ahead_.pending.size() && drawn < budget; ++done) drawn += cost(ahead_.pending[done]);
+      const auto now = std::span(ahead_.pending).first(done);
+      DrawKept(aheadFrame_, 0, count, now, *ahead_.picture);
+      ahead_.drawn.insert(ahead_.drawn.end(), now.begin(), now.end());
       substitutes_ = {};
       ahead_.pending.erase(ahead_.pending.begin(), ahead_.pending.begin() + static_cast<std::ptrdiff_t>(done));
     });
@@ -2231,69 +2298,103 @@ class FramePainter {
                                 static_cast<int>(std::ceil(std::max(top, bottom))) + 1});
   }
 
-  // Draws the screen's marks from `first` to `end` into the picture, within the region and whatever covers them
-  // later, but for what a later one of them covers there.
-  void DrawKept(const TargetFrame& frame, std::size_t first, std::size_t end, PixelBox region, Texture& picture) {
+  // Draws the screen's marks from `first` to `end` into the picture, within each region and whatever covers them
+  // later, but for what a later one of them covers there. Regions that do not overlap are drawn a step at a time, each
+  // batch in all of them before the next, from one upload of the step's vertices.
+  void DrawKept(const TargetFrame& frame, std::size_t first, std::size_t end, std::span<const PixelBox> regions,
+                Texture& picture) {
+    if (regions.empty()) return;
+    if (regions.size() > 1 && !Disjoint(regions)) {
+      for (const PixelBox& region : regions) DrawKept(frame, first, end, {&region, 1}, picture);
+      return;
+    }
     if (&picture == kept_.picture.get()) {
       ++keptVersion_;
-      keptDrawn_.push_back(region);
+      keptDrawn_.insert(keptDrawn_.end(), regions.begin(), regions.end());
     }
-    keptHidden_.assign(frame.marks.size(), false);
-    covers_.clear();
-    for (std::size_t index = end; index-- > 0;) {
-      const Mark& mark = frame.marks[index];
-      keptHidden_[index] = Within(covers_, Intersection(mark.box, region));
-      if (const PixelBox cover = Intersection(mark.cover, region); !IsEmpty(cover)) Keep(covers_, cover);
-    }
-    // What shows only in part of the region is drawn only there.
+    keptStride_ = end;
+    keptHidden_.assign(regions.size() * end, false);
     narrowed_.clear();
-    for (std::size_t index = first; index < end; ++index) {
-      if (keptHidden_[index]) continue;
-      const PixelBox shown = ShownWithin(frame.marks[index], region);
-      if (IsEmpty(shown)) {
-        keptHidden_[index] = true;
-      } else if (shown != region) {
-        narrowed_.emplace_back(index, shown);
-      }
-    }
-    // What lies beneath the cover that hides most of it, such as a sky beneath the opaque part of the land, is drawn
-    // only around it. The kept marks give only colours, so the cover alone decides its pixels.
-    constexpr std::int64_t kSmallestCut = 128 * 128;
-    std::size_t cut = first;
-    PixelBox cutBox;
-    std::int64_t mostHidden = 0;
-    for (std::size_t index = first; index < end; ++index) {
-      const PixelBox cover = Intersection(frame.marks[index].cover, region);
-      if (keptHidden_[index] || Area(cover) < kSmallestCut ||
-          now_.steps[frame.marks[index].step].kind != GpuStep::Kind::Submit)
-        continue;
-      std::int64_t hidden = 0;
-      for (std::size_t below = first; below < index; ++below) {
-        if (!keptHidden_[below] && now_.steps[frame.marks[below].step].kind == GpuStep::Kind::Submit)
-          hidden += Area(Intersection(frame.marks[below].box, cover));
-      }
-      if (hidden > mostHidden) cut = index, cutBox = cover, mostHidden = hidden;
-    }
     keptAround_.clear();
-    if (cut > first) Subtract(region, cutBox, keptAround_);
+    keptRegions_.clear();
+    for (std::size_t at = 0; at < regions.size(); ++at) {
+      const PixelBox region = regions[at];
+      const auto hidden = [&](std::size_t index) { return keptHidden_[at * end + index]; };
+      covers_.clear();
+      for (std::size_t index = end; index-- > 0;) {
+        const Mark& mark = frame.marks[index];
+        keptHidden_[at * end + index] = Within(covers_, Intersection(mark.box, region));
+        if (const PixelBox cover = Intersection(mark.cover, region); !IsEmpty(cover)) Keep(covers_, cover);
+      }
+      KeptRegion& kept = keptRegions_.emplace_back();
+      kept.firstNarrowed = narrowed_.size();
+      // What shows only in part of the region is drawn only there.
+      for (std::size_t index = first; index < end; ++index) {
+        if (hidden(index)) continue;
+        const PixelBox shown = ShownWithin(frame.marks[index], region);
+        if (IsEmpty(shown)) {
+          keptHidden_[at * end + index] = true;
+        } else if (shown != region) {
+          narrowed_.emplace_back(index, shown);
+        }
+      }
+      kept.endNarrowed = narrowed_.size();
+      // What lies beneath the cover that hides most of it, such as a sky beneath the opaque part of the land, is drawn
+      // only around it. The kept marks give only colours, so the cover alone decides its pixels.
+      constexpr std::int64_t kSmallestCut = 128 * 128;
+      std::size_t cut = first;
+      PixelBox cutBox;
+      std::int64_t mostHidden = 0;
+      for (std::size_t index = first; index < end; ++index) {
+        const PixelBox cover = Intersection(frame.marks[index].cover, region);
+        if (hidden(index) || Area(cover) < kSmallestCut ||
+            now_.steps[frame.marks[index].step].kind != GpuStep::Kind::Submit)
+          continue;
+        std::int64_t covered = 0;
+        for (std::size_t below = first; below < index; ++below) {
+          if (!hidden(below) && now_.steps[frame.marks[below].step].kind == GpuStep::Kind::Submit)
+            covered += Area(Intersection(frame.marks[below].box, cover));
+        }
+        if (covered > mostHidden) cut = index, cutBox = cover, mostHidden = covered;
+      }
+      kept.cut = cut;
+      kept.firstAround = keptAround_.size();
+      if (cut > first) Subtract(region, cutBox, keptAround_);
+      kept.endAround = keptAround_.size();
+    }
     for (std::size_t at = frame.firstStep; at < frame.endStep; ++at) {
       const GpuStep& step = now_.steps[at];
       if (step.firstMark >= end) break;
-      if (const PixelBox box = Intersection(step.box, region);
-          step.kind == GpuStep::Kind::Clear && step.firstMark >= first && !IsEmpty(box) && !keptHidden_[step.firstMark])
-        gpu_->Clear(picture, box, step.color ? &*step.color : nullptr, step.depth);
-      if (step.kind != GpuStep::Kind::Submit) continue;
-      if (cut > first && !keptAround_.empty())
-        DrawPieces(step, picture, frame, region, keptAround_, kAnyRegion, first, cut);
-      std::size_t from = std::max<std::size_t>(cut, step.firstMark);
-      const std::size_t stepEnd = std::min(end, step.firstMark + now_.lists[step.list].Pieces().size());
-      for (const auto& [index, shown] : narrowed_) {
-        if (index < from || index >= stepEnd) continue;
-        DrawPieces(step, picture, frame, region, {}, kAnyRegion, from, index);
-        DrawPieces(step, picture, frame, region, {&shown, 1}, kAnyRegion, index, index + 1);
-        from = index + 1;
+      if (step.kind == GpuStep::Kind::Clear) {
+        for (std::size_t index = 0; index < regions.size(); ++index) {
+          if (const PixelBox box = Intersection(step.box, regions[index]);
+              step.firstMark >= first && !IsEmpty(box) && !keptHidden_[index * end + step.firstMark])
+            gpu_->Clear(picture, box, step.color ? &*step.color : nullptr, step.depth);
+        }
       }
-      DrawPieces(step, picture, frame, region, {}, kAnyRegion, from, end);
+      if (step.kind != GpuStep::Kind::Submit) continue;
+      const std::size_t stepEnd = std::min(end, step.firstMark + now_.lists[step.list].Pieces().size());
+      gatherDraws_ = true;
+      for (std::size_t index = 0; index < regions.size(); ++index) {
+        const PixelBox region = regions[index];
+        const KeptRegion& kept = keptRegions_[index];
+        keptAt_ = index;
+        const std::span<const PixelBox> around =
+            std::span(keptAround_).subspan(kept.firstAround, kept.endAround - kept.firstAround);
+        if (kept.cut > first && !around.empty())
+          DrawPieces(step, picture, frame, region, around, kAnyRegion, first, kept.cut);
+        std::size_t from = std::max<std::size_t>(kept.cut, step.firstMark);
+        for (std::size_t split = kept.firstNarrowed; split < kept.endNarrowed; ++split) {
+          const auto& [mark, shown] = narrowed_[split];
+          if (mark < from || mark >= stepEnd) continue;
+          DrawPieces(step, picture, frame, region, {}, kAnyRegion, from, mark);
+          DrawPieces(step, picture, frame, region, {&shown, 1}, kAnyRegion, mark, mark + 1);
+          from = mark + 1;
+        }
+        DrawPieces(step, picture, frame, region, {}, kAnyRegion, from, end);
+      }
+      gatherDraws_ = false;
+      SendDraws(step, picture, true);
     }
   }
 
@@ -2381,7 +2482,7 @@ class FramePainter {
         const Mark& mark = marks[markIndex];
         if (markIndex < first || markIndex >= end ||
             (regionIndex != kAnyRegion && (mark.hiddenIn >> regionIndex & 1)) ||
-            (regionIndex == kAnyRegion && keptHidden_[markIndex]))
+            (regionIndex == kAnyRegion && keptHidden_[keptAt_ * keptStride_ + markIndex]))
           return 0;
         std::int64_t area = 0;
         for (const PixelBox& box : boxes) area += Area(Intersection(mark.box, box));
@@ -2464,12 +2565,24 @@ class FramePainter {
                                       .large = areas_[index] >= kLargePiece},
                             .bounds = bounds_[index],
                             .batch = sources_[index],
-                            .region = regionIndex});
+                            .region = regionIndex == kAnyRegion ? keptAt_ : regionIndex,
+                            .tight = tight_[index]});
         }
       }
     }
     if (!gatherDraws_) SendDraws(step, target, false);
   }
+
+  struct PendingDraw {
+    DrawList::Batch run;
+    PixelBox scissor;
+    DrawHints hints;
+    PixelBox bounds;  // Of what the run may draw.
+    std::uint32_t batch = 0;
+    std::size_t region = 0;
+    bool merged = false;  // Drawn with an earlier one.
+    bool tight = false;   // Its triangles reach past its bounds, where they show nothing.
+  };
 
   // Uploads the draws' indices, with the list's vertices, and draws them. Gathered from regions that do not overlap,
   // they go batch by batch: draws of two regions touch no pixel in common, and the sort keeps each region's in order.
@@ -2480,14 +2593,92 @@ class FramePainter {
       std::ranges::stable_sort(draws_, {}, &PendingDraw::batch);
       MergeDraws();
     }
-    gpu_->Upload(list.Vertices(), indices_);
-    for (const PendingDraw& draw : draws_) {
-      if (draw.merged) continue;
+    OrderByPicture();
+    gpu_->Upload(list.Vertices(), sentIndices_);
+    for (const std::size_t index : sendOrder_) {
+      const PendingDraw& draw = draws_[index];
       gpu_->Draw(target, list, draw.run, step.testDepth, draw.scissor, draw.hints);
       ++stats.drawCalls;
     }
     draws_.clear();
     indices_.clear();
+  }
+
+  // Whether two draws go with the same shaders, pictures and sampling, which the driver takes in afresh at each change.
+  static bool SamePicture(const PendingDraw& a, const PendingDraw& b) {
+    const DrawList::State& x = a.run.state;
+    const DrawList::State& y = b.run.state;
+    return x.material == y.material && x.blend == y.blend && x.stencil == y.stencil &&
+           x.stencilLevel == y.stencilLevel && a.hints.level == b.hints.level && a.hints.plain == b.hints.plain &&
+           a.hints.solid == b.hints.solid && a.run.textureCount == b.run.textureCount &&
+           std::equal(a.run.textures.begin(), a.run.textures.begin() + a.run.textureCount, b.run.textures.begin());
+  }
+
+  // The pixels that a draw can change.
+  static PixelBox Touched(const PendingDraw& draw) {
+    return Intersection(Intersection(draw.scissor, draw.run.state.clip), draw.bounds);
+  }
+
+  // A software rasteriser takes in all of a call's shader state when its pictures or shaders differ from the last
+  // call's. Two draws that touch no pixel in common give the same pixels in either order, so a draw is sent right
+  // after an earlier one of the same picture when it touches none of the pixels of the draws that it passes. A draw
+  // that writes the stencil passes none and is passed by none: what follows may test what it wrote. Neighbours of one
+  // picture go in one call, their indices one after the other, within the box around them where that box holds no
+  // more of their triangles; not those that write the stencil, whose calls open and close masks.
+  void OrderByPicture() {
+    sendOrder_.clear();
+    sentIndices_.clear();
+    sent_.assign(draws_.size(), false);
+    const auto writesStencil = [](const PendingDraw& draw) {
+      return draw.run.state.stencil != DrawList::Stencil::Test;
+    };
+    const auto send = [&](std::size_t index) {
+      sent_[index] = true;
+      PendingDraw& draw = draws_[index];
+      const auto indices = std::span(indices_).subspan(draw.run.firstIndex, draw.run.indexCount);
+      const PixelBox clip = draw.run.state.clip;
+      const JoinedPart part{.bounds = Intersection(draw.bounds, clip), .scissor = draw.scissor, .tight = draw.tight};
+      if (!sendOrder_.empty()) {
+        PendingDraw& last = draws_[sendOrder_.back()];
+        const PixelBox around = Union(last.scissor, draw.scissor);
+        // Within the box around both, each call's triangles must touch only what they touch within their own.
+        const auto staysWithin = [&](const JoinedPart& joined) {
+          return joined.scissor == around ||
+                 (!joined.tight && Intersection(joined.bounds, around) == Intersection(joined.bounds, joined.scissor));
+        };
+        if (!writesStencil(draw) && last.run.state == draw.run.state && SamePicture(last, draw) &&
+            joined_.size() < kJoinedParts && staysWithin(part) && std::ranges::all_of(joined_, staysWithin)) {
+          sentIndices_.insert(sentIndices_.end(), indices.begin(), indices.end());
+          last.run.indexCount += draw.run.indexCount;
+          last.hints.large = last.hints.large || draw.hints.large;
+          last.scissor = around;
+          joined_.push_back(part);
+          return;
+        }
+      }
+      draw.run.firstIndex = static_cast<std::uint32_t>(sentIndices_.size());
+      sentIndices_.insert(sentIndices_.end(), indices.begin(), indices.end());
+      sendOrder_.push_back(index);
+      joined_.assign(1, part);
+    };
+    for (std::size_t first = 0; first < draws_.size(); ++first) {
+      if (draws_[first].merged || sent_[first]) continue;
+      send(first);
+      if (writesStencil(draws_[first])) continue;
+      passedBoxes_.clear();
+      for (std::size_t next = first + 1; next < draws_.size(); ++next) {
+        const PendingDraw& draw = draws_[next];
+        if (draw.merged || sent_[next]) continue;
+        if (writesStencil(draw)) break;
+        const PixelBox reach = Touched(draw);
+        if (SamePicture(draws_[first], draw) &&
+            std::ranges::none_of(passedBoxes_, [&](const PixelBox& box) { return Overlaps(box, reach); })) {
+          send(next);
+          continue;
+        }
+        if (!IsEmpty(reach)) passedBoxes_.push_back(reach);
+      }
+    }
   }
 
   // A software rasteriser spends more on a call than on most of the pixels that it fills here. The same triangles
@@ -2595,6 +2786,8 @@ class FramePainter {
   std::vector<PixelBox> repairs_, mendable_, repairCovers_, changed_;
   std::vector<std::uint64_t> lastPairings_, lastRevisions_;  // Of the leading marks of the last frame drawn.
   DamageGrid repairGrid_;
+  DamageGrid owed_;  // Where the kept picture may be stale beneath a cover above it.
+  std::vector<PixelBox> upperCovers_;
   std::vector<std::uint64_t> leading_, lastLeading_;
   static constexpr std::uint32_t kSettledFrames = 10;
   std::vector<std::uint32_t> leadingAge_, lastLeadingAge_;
@@ -2610,24 +2803,34 @@ class FramePainter {
   } reuse_;
   std::vector<PixelBox> covers_, sharedCovers_, byArea_, blurs_, spans_, parts_, left_;
   std::vector<Texture::TexelBox> texels_;
-  std::vector<bool> keptHidden_;                            // Of the marks that DrawKept draws.
-  std::vector<std::pair<std::size_t, PixelBox>> narrowed_;  // Those of them that show in only part of its region.
+  // Of the marks that DrawKept draws, for each of its regions in turn: those hidden there, those that show in only part
+  // of it, and the boxes around the cover beneath which the marks from the cut on are not drawn.
+  std::vector<bool> keptHidden_;
+  std::vector<std::pair<std::size_t, PixelBox>> narrowed_;
   std::vector<PixelBox> keptAround_;
+  struct KeptRegion {
+    std::size_t cut = 0;
+    std::size_t firstNarrowed = 0, endNarrowed = 0, firstAround = 0, endAround = 0;
+  };
+  std::vector<KeptRegion> keptRegions_;
+  std::size_t keptAt_ = 0, keptStride_ = 0;  // The region that DrawPieces draws for DrawKept, and marks a region.
   std::vector<std::uint32_t> indices_;
   std::vector<DrawList::Batch> batches_;
   std::vector<std::uint32_t> sources_;  // The list's batch that each of batches_ draws.
-  struct PendingDraw {
-    DrawList::Batch run;
-    PixelBox scissor;
-    DrawHints hints;
-    PixelBox bounds;  // Of what the run may draw.
-    std::uint32_t batch = 0;
-    std::size_t region = 0;
-    bool merged = false;  // Drawn with an earlier one.
-  };
   std::vector<PixelBox> mergedBoxes_;
   std::vector<std::size_t> passed_;
   std::vector<PendingDraw> draws_;
+  std::vector<std::size_t> sendOrder_;  // Of draws_, as they are sent.
+  std::vector<std::uint32_t> sentIndices_;
+  std::vector<bool> sent_;
+  std::vector<PixelBox> passedBoxes_;
+  // The draws sent in the last call: within its clip, the bounds of each one's triangles and the box it was to fill.
+  struct JoinedPart {
+    PixelBox bounds, scissor;
+    bool tight = false;
+  };
+  static constexpr std::size_t kJoinedParts = 32;
+  std::vector<JoinedPart> joined_;
   bool gatherDraws_ = false;  // DrawPieces leaves its draws for SendDraws.
   std::vector<int> levels_;
   std::vector<bool> plain_, solid_, tight_;

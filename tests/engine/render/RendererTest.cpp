@@ -523,6 +523,61 @@ TEST_F(RendererTest, TheKeptLayersAreMendedWhereNoPanelAboveThemHidesTheNewPixel
   }
 }
 
+// A movie among the kept layers changes beneath a panel that is not kept, as a piece that moves lies between them: the
+// kept picture is left as it was there, until the panel moves off, is kept itself or goes. Every frame shows what a
+// whole frame shows, and a change that the panel hides all of costs no draw beyond the moving piece's.
+TEST_F(RendererTest, WhatAPanelAboveTheKeptLayersHidesIsMendedOnlyOnceItShows) {
+  Screen::SetSize(128, 128);
+  constexpr int kSide = 32;  // Texels 4 pixels wide.
+  std::vector<std::uint8_t> film = ManyColours(kSide, 3);
+  const auto movie = MovieOf(kSide, film);
+  int frame = 0;
+  float panelX = 20;
+  bool moving = true, panel = true;
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {0, 0, 128, 128}, {.texture = movie.get()});
+    Fill(list, {0, 0, 128, 128}, {.tint = {0, 0, 0, 0.4f}});
+    Fill(list, {4.0f + (moving ? 3 * ((frame + 64) % 8) : 0), 104, 10, 10}, {.tint = {0, 1, 0}});
+    if (panel) Fill(list, {panelX, 20, 64, 64}, {.tint = {0.2f, 0.3f, 0.4f}});
+  });
+  for (frame = -16; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
+  const int movingAlone = Renderer::Stats().drawCalls;
+  struct Step {
+    Texture::TexelBox film;
+    float panelX = 20;
+    bool moving = true, panel = true;
+  };
+  // The panel holds texels 5 to 21 across and 11 to 27 down, then 13 to 29 across.
+  std::vector<Step> steps = {
+      {{8, 14, 16, 22}},       // Beneath the panel alone,
+      {{10, 16, 14, 20}},      // again,
+      {{2, 12, 12, 18}},       // and partly beside it.
+      {{}, 52},                // The panel moves and shows what it hid.
+      {{14, 14, 26, 24}, 52},  // Beneath it where it is now, and where it was,
+      {{}, 52, true, false},   // and it goes.
+      {{6, 6, 30, 30}},        // Back; all over.
+  };
+  // Still but for a corner of the movie, until the panel is kept too; then beneath it, and it moves off.
+  for (int still = 0; still < 12; ++still) steps.push_back({{28, 0, 30, 2}, 20, false});
+  steps.push_back({{8, 14, 16, 22}, 20, false});
+  steps.back().film = {8, 14, 30, 22};
+  steps.push_back({{}, 52});
+  for (const Step& step : steps) {
+    ++frame;
+    panelX = step.panelX;
+    moving = step.moving;
+    panel = step.panel;
+    if (step.film.right > step.film.left) {
+      ChangeTexels(film, kSide, step.film, -1);
+      movie->UpdateWithin(film, true, {step.film});
+    }
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    if (&step == &steps[0] || &step == &steps[1])
+      EXPECT_EQ(Renderer::Stats().drawCalls, movingAlone) << "frame " << frame;
+    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
+  }
+}
+
 // A movie of a few motes over a movie beneath them, both among the kept layers, is mended only in the part of each area
 // where its motes show: where it samples only clear texels it leaves the pixels as they are. Motes that come, go and
 // fade, clear texels that take other colours beside a mote, which its filter mixes in, and far from them, and the movie
@@ -587,6 +642,42 @@ TEST_F(RendererTest, AMovieOfMotesIsMendedOnlyWhereItsMotesShow) {
   }
 }
 
+// The kept picture is mended in far spots at once, a batch at a time across them: what each spot leaves out or
+// narrows of the motes over the city holds for that spot alone. In turn the first and the last spot lie where the
+// motes are clear, and spots lie across a mote's corners: each frame shows what a whole frame shows.
+TEST_F(RendererTest, FarSpotsOfAKeptPictureEachDrawWhatShowsThere) {
+  Screen::SetSize(256, 256);
+  constexpr int kSide = 32;
+  std::vector<std::uint8_t> city = ManyColours(kSide, 5), motes = ManyColours(kSide, 11);
+  // Clear texels keep colours of their own; one mote in the middle.
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) motes[(y * kSide + x) * 4 + 3] = x >= 12 && x < 20 && y >= 12 && y < 20 ? 200 : 0;
+  const auto cityMovie = MovieOf(kSide, city), motesMovie = MovieOf(kSide, motes, false);
+  int frame = 0;
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {0, 0, 256, 256}, {.texture = cityMovie.get()});
+    Fill(list, {0, 0, 256, 256}, {.texture = motesMovie.get(), .tint = {1, 1, 1, 0.8f}});
+    Fill(list, {4.0f + frame, 246, 6, 6}, {.tint = {0, 1, 0}});
+  });
+  for (frame = -12; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
+  using Spots = std::vector<Texture::TexelBox>;
+  const Spots steps[] = {
+      {{0, 0, 32, 32}},
+      {{0, 0, 32, 32}},
+      {{1, 1, 3, 3}, {15, 15, 17, 17}},      // clear, then under the mote
+      {{15, 15, 17, 17}, {29, 29, 31, 31}},  // under the mote, then clear
+      {{11, 11, 13, 13}, {19, 19, 21, 21}},  // across two of its corners
+      {{1, 29, 3, 31}, {11, 19, 13, 21}, {29, 1, 31, 3}},
+  };
+  for (const Spots& spots : steps) {
+    ++frame;
+    for (const Texture::TexelBox& spot : spots) ChangeTexels(city, kSide, spot, -1);
+    cityMovie->UpdateWithin(city, true, spots);
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
+  }
+}
+
 // Many pieces that change in place over the kept layers, some of whose regions merge into one that overlaps another:
 // each frame shows what a whole frame shows, the overlap drawn once.
 TEST_F(RendererTest, RegionsThatOverlapStartFromTheKeptLayersInTurn) {
@@ -634,9 +725,39 @@ TEST_F(RendererTest, APieceInSeveralRegionsIsDrawnOnceWhereTheBoxAroundThemHolds
   for (frame = -12; frame < 4; ++frame) {
     ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
     if (frame < 0) continue;
-    // The squares and the glass in a call for each region, the strip in one for both; then the strip apart again.
-    EXPECT_EQ(Renderer::Stats().drawCalls, frame < 2 ? 5 : 7) << frame;
+    // The squares in one call, whose parts in each region lie within it, the glass in a call for each region and the
+    // strip in one for both; then the strip apart again.
+    EXPECT_EQ(Renderer::Stats().drawCalls, frame < 2 ? 4 : 6) << frame;
     EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
+  }
+}
+
+// Four figures far apart, each of three pictures that overlap, a banner across the last two and a veil over all:
+// the parts of one picture go together, in one call where their boxes allow, and never past a part that they meet.
+TEST_F(RendererTest, PartsOfOnePictureThatMeetNothingBetweenThemAreDrawnTogether) {
+  Screen::SetSize(256, 64);
+  Gpu::Get().SetTexturesPerCall(1);
+  const auto [picture, glass] = PictureAndGlass();
+  const auto paint = Texture::FromPixels(16, 16, ManyColours(16, 3));
+  int frame = 0;
+  const auto draw = [&](DrawList& list) {
+    Fill(list, {0, 0, 256, 64}, {.texture = picture.get()});
+    for (int figure = 0; figure < 4; ++figure) {
+      const float x = 8.0f + 64.0f * figure + (figure % 2 == 0 ? 1.0f : 0.5f) * static_cast<float>(frame);
+      Fill(list, {x, 10, 16, 16}, {.texture = paint.get(), .tint = {1, 1, 1, 0.9f}});
+      Fill(list, {x + 5, 16, 16, 16}, {.texture = glass.get()});
+      Fill(list, {x + 2, 22, 12, 12}, {.texture = picture.get(), .tint = {1, 0.6f, 0.6f, 0.8f}});
+      if (figure == 1) Fill(list, {140, 14, 100, 10}, {.texture = glass.get(), .tint = {1, 1, 1, 0.7f}});
+    }
+    Fill(list, {0, 0, 256, 64}, {.texture = glass.get(), .tint = {1, 1, 1, 0.3f}});
+  };
+  Sketch sketch(draw);
+  for (frame = 0; frame < 8; ++frame) {
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    // Whole, 15 pieces in 8 calls: the first parts of the two figures before the banner go together, then their
+    // second parts with the banner, their third parts, and each of those of the two beneath the banner.
+    if (frame == 0) EXPECT_EQ(Renderer::Stats().drawCalls, 8);
+    EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw)) << "frame " << frame;
   }
 }
 
@@ -1343,19 +1464,24 @@ TEST_F(RendererTest, TheWindowShowsThePicturesPixelsInTheRegionsCopied) {
   const std::vector<std::uint8_t> first = draw(0);
   gpu.CopyToWindow(*picture, kSide, kSide);
   EXPECT_TRUE(gpu.ReadWindow(kSide, kSide) == turned(first));
-  const std::vector<std::uint8_t> second = draw(5);
-  ASSERT_TRUE(first != second);
-  const std::vector<DrawList::PixelBox> regions{{1, 2, 7, 5}, {9, 10, 16, 16}};
-  gpu.CopyToWindow(*picture, kSide, kSide, regions);
+  // A few regions, and more than one draw of the copy takes: the window holds what it held outside them.
+  std::vector<DrawList::PixelBox> many;
+  for (int at = 0; at < 20; ++at) many.push_back({at % 8 * 2, at / 8 * 5, at % 8 * 2 + 1, at / 8 * 5 + 3});
   std::vector<std::uint8_t> expected = turned(first);
-  const std::vector<std::uint8_t> now = turned(second);
-  for (const DrawList::PixelBox& box : regions) {
-    for (int y = box.bottom; y < box.top; ++y) {
-      const std::size_t from = (static_cast<std::size_t>(y) * kSide + box.left) * 4;
-      std::copy(now.begin() + from, now.begin() + from + (box.right - box.left) * 4, expected.begin() + from);
+  std::uint8_t seed = 0;
+  for (const std::vector<DrawList::PixelBox>& regions :
+       {std::vector<DrawList::PixelBox>{{1, 2, 7, 5}, {9, 10, 16, 16}}, many}) {
+    const std::vector<std::uint8_t> now = turned(draw(seed += 5));
+    ASSERT_TRUE(now != expected);
+    gpu.CopyToWindow(*picture, kSide, kSide, regions);
+    for (const DrawList::PixelBox& box : regions) {
+      for (int y = box.bottom; y < box.top; ++y) {
+        const std::size_t from = (static_cast<std::size_t>(y) * kSide + box.left) * 4;
+        std::copy(now.begin() + from, now.begin() + from + (box.right - box.left) * 4, expected.begin() + from);
+      }
     }
+    EXPECT_TRUE(gpu.ReadWindow(kSide, kSide) == expected) << regions.size() << " regions";
   }
-  EXPECT_TRUE(gpu.ReadWindow(kSide, kSide) == expected);
 }
 
 TEST_F(RendererTest, ABlurWaitsForADrawnFrameAndHoldsOnlyWhatIsBeneath) {
