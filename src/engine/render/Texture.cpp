@@ -191,6 +191,19 @@ void Texture::MarkStagedStale(std::span<const TexelBox> boxes) {
 }
 
 void Texture::UpdateWithin(std::vector<std::uint8_t> rgba, bool opaque, std::vector<TexelBox> changed) {
+  UpdateWithin(std::move(rgba), opaque, std::move(changed), nullptr);
+}
+
+void Texture::TakeOpacity(Texture& known) {
+  opaqueBlocks_ = std::move(known.opaqueBlocks_);
+  clearBlocks_ = std::move(known.clearBlocks_);
+  known.opacityKnown_ = 0;
+  shown_.clear();
+  opaqueRows_.clear();
+  opaqueAreas_.clear();
+}
+
+void Texture::UpdateWithin(std::vector<std::uint8_t> rgba, bool opaque, std::vector<TexelBox> changed, Texture* known) {
   if (kind_ != Kind::Stream || rgba.size() != std::size_t{4} * width_ * height_ || pixels_.size() != rgba.size())
     return Update(width_, height_, std::move(rgba), opaque);
   stagedRevision_ = 0;
@@ -205,7 +218,14 @@ void Texture::UpdateWithin(std::vector<std::uint8_t> rgba, bool opaque, std::vec
   const bool wasOpaque = std::exchange(opaque_, opaque);
   // Only the blocks within the boxes can have changed their opacity.
   if (opaque || wasOpaque || opaqueBlocks_.empty()) {
-    NoteOpacity();
+    if (!known) {
+      NoteOpacity();
+    } else {
+      TakeOpacity(*known);
+      opacityKnown_ = NewRevision();
+    }
+  } else if (known) {
+    TakeOpacity(*known);
   } else {
     opaqueRows_.clear();
     opaqueAreas_.clear();
@@ -296,7 +316,8 @@ void Texture::ShowStaged() {
   std::vector<TexelBox> stale = dirtyTop_ == dirtyBottom_ ? std::vector<TexelBox>{} : unsent_;
   stale.insert(stale.end(), stagedChanges_.begin(), stagedChanges_.end());
   const bool within = stagedWithin_;
-  within ? UpdateWithin(std::move(next.pixels_), opaque, std::move(stagedChanges_))
+  // The staged pixels' opacity was worked out when they were staged.
+  within ? UpdateWithin(std::move(next.pixels_), opaque, std::move(stagedChanges_), &next)
          : Update(next.width_, next.height_, std::move(next.pixels_), opaque);
   next.pixels_ = {};
   stagedChanges_ = {};

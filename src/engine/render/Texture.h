@@ -168,6 +168,9 @@ class Texture {
   std::vector<std::vector<std::uint8_t>> TakeLevelsForUpload();
   void NoteOpacity() const;
   void NoteOpacityWithin(TexelBox box) const;
+  // UpdateWithin, taking what is opaque and clear from `known`, which holds the same pixels.
+  void UpdateWithin(std::vector<std::uint8_t> rgba, bool opaque, std::vector<TexelBox> changed, Texture* known);
+  void TakeOpacity(Texture& known);
   void NoteChange(std::vector<TexelBox> boxes);
   // Whether each of the blocks that the box reaches, clamped to the picture, is set.
   bool AllBlocksWithin(const std::vector<std::uint64_t>& blocks, TexelBox box) const;
