@@ -473,15 +473,21 @@ void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& bat
     if (level >= 0) glBindSampler(slot, LevelSampler(HasLevels(shown) ? level : 0, shown.wrap_));
   }
   // Where no mask is open and nothing is tested against depth, the stencil's test passes everywhere and nothing is
-  // written to depth or stencil, so the draw goes without either test; on a graphics card, to the target's colour
-  // alone when it is that which is bound, or when the draw is large enough to be worth the change. A software
-  // rasteriser keeps the depth and stencil bound: without them, in the window's order of channels, it would fill plain
-  // colours its own way and draw triangles across the edge unclipped, both to other pixels.
+  // written to depth or stencil, so the draw goes without either test; to the target's colour alone when it is that
+  // which is bound, or when the draw is large enough to be worth the change. A software rasteriser without depth and
+  // stencil, in the window's order of channels, draws triangles across the edge unclipped, samples pictures to other
+  // pixels here and there, and fills plain colours on a path of its own, three times as fast but rounding a
+  // premultiplied channel its own way: only colours of whole bytes inside the viewport, drawn over or opaque, go there.
   MakeTarget(target);
   PlainTarget& plainTarget = plain_.at(target.gpu_.framebuffer);
   int& raised = plainTarget.raisedMasks;
   const bool untested = shows && state.stencilLevel == 0 && !testDepth && raised == 0;
-  const bool plain = untested && !isSoftware_ && (hints.large || bound_ == plainTarget.framebuffer);
+  const PixelBox viewport = list.Viewport();
+  const bool sameAlone =
+      !isSoftware_ || (untextured && hints.wholeColour && !state.material &&
+                       (state.blend == BlendMode::Alpha || state.blend == BlendMode::Opaque) && viewport.left >= 0 &&
+                       viewport.bottom >= 0 && viewport.right <= target.width_ && viewport.top <= target.height_);
+  const bool plain = untested && sameAlone && (hints.large || bound_ == plainTarget.framebuffer);
   if (state.stencil == DrawList::Stencil::Raise) ++raised;
   if (state.stencil == DrawList::Stencil::Lower) raised = std::max(0, raised - 1);
   const PixelBox& clip = state.clip;

@@ -19,6 +19,9 @@ struct DrawHints {
   bool plain = false;  // No piece is added or of straight alpha.
   bool solid = false;  // Every pixel drawn is opaque.
   bool large = false;  // It fills enough pixels to be worth a change of framebuffer.
+  // Every piece samples no picture, lies inside the viewport and is of one colour whose channels, times its alpha, are
+  // whole bytes.
+  bool wholeColour = false;
 };
 
 // All calls to OpenGL. Everything is drawn into render targets, which hold their top row first like any other texture.

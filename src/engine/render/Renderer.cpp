@@ -1200,6 +1200,32 @@ class FramePainter {
     }
   }
 
+  // Whether the piece samples no picture and has one colour whose channels times its alpha are whole bytes.
+  static bool IsWholeColour(const DrawList& list, const DrawList::Piece& piece) {
+    const Texture* texture = PieceTexture(list, piece);
+    if ((texture && texture != Texture::White().get()) || piece.vertexCount == 0) return false;
+    const auto vertices = list.Vertices().subspan(piece.firstVertex, piece.vertexCount);
+    const std::uint8_t* color = vertices.front().color;
+    for (int channel = 0; channel < 3; ++channel)
+      if (color[channel] * color[3] % 255 != 0) return false;
+    for (const DrawList::PackedVertex& vertex : vertices)
+      if (std::memcmp(vertex.color, color, sizeof vertex.color) != 0) return false;
+    return true;
+  }
+
+  // Whether every corner of the piece lies inside the viewport, before the camera.
+  static bool IsInside(const DrawList& list, const DrawList::Piece& piece) {
+    const PixelBox view = list.Viewport();
+    const Vec2 size(view.right - view.left, view.top - view.bottom);
+    for (const DrawList::PackedVertex& vertex : list.Vertices().subspan(piece.firstVertex, piece.vertexCount)) {
+      const glm::vec4 clip = list.ViewProjection() * glm::vec4(vertex.x, vertex.y, vertex.z, 1);
+      if (!(clip.w > 0)) return false;
+      const Vec2 pixel = (Vec2(clip) / clip.w + 1.0f) * 0.5f * size;
+      if (!(pixel.x >= 0 && pixel.y >= 0 && pixel.x <= size.x && pixel.y <= size.y)) return false;
+    }
+    return true;
+  }
+
   // The level to which a software rasteriser is held in every triangle of the piece, as DrawPieces draws it; -1 when
   // it chooses.
   static int HeldLevel(const DrawList& list, const DrawList::Piece& piece) {
@@ -1908,6 +1934,7 @@ class FramePainter {
         kept_.context = now_.context;
         RememberKept(frame, count);
         owed_.Reset(WholeOf(*kept_.picture));
+        owing_.clear();
         const PixelBox whole = WholeOf(*kept_.picture);
         WithGpu([&] { DrawKept(frame, 0, count, {&whole, 1}, *kept_.picture); });
         kept = count;
@@ -1927,36 +1954,62 @@ class FramePainter {
   }
 
   // What a cover above the kept marks hides of them is not seen, as a movie beneath a screen's panels is not: the kept
-  // picture is left there, and owed, until a region of the screen shows it again. Only covers that stayed where they
-  // were count, since one that moves shows next what it hid. A blur reads what lies beneath it, so no cover reaches
-  // past one.
-  void CoversAbove(const TargetFrame& frame, std::size_t kept) {
-    upperCovers_.clear();
+  // picture is left there, and owed, until a region of the screen shows it again. Only large covers that stayed where
+  // they were count: one that moves shows next what it hid, and a small one would split what is mended into more draws
+  // than it spares. A blur reads what lies beneath it, so no cover reaches past one. Without `stillAndLarge`, every
+  // cover of the frame above the kept marks.
+  void CoversAbove(const TargetFrame& frame, std::size_t kept, std::vector<PixelBox>& covers, bool stillAndLarge) {
+    constexpr std::int64_t kLargeCover = 128 * 128;
+    covers.clear();
     for (std::size_t index = frame.marks.size(); index-- > kept;) {
       const Mark& mark = frame.marks[index];
       if (now_.steps[mark.step].kind == GpuStep::Kind::Blur) {
-        upperCovers_.clear();
-      } else if (mark.matched && !IsEmpty(mark.cover)) {
-        Keep(upperCovers_, mark.cover);
+        covers.clear();
+      } else if (!IsEmpty(mark.cover) && !stillAndLarge) {
+        covers.push_back(mark.cover);
+      } else if (!IsEmpty(mark.cover) && mark.matched && Area(mark.cover) >= kLargeCover) {
+        Keep(covers, mark.cover);
       }
     }
-    repairCovers_ = upperCovers_;
+  }
+
+  // Leaves the kept picture owed where the covers above it hide the box, and notes the covers: only within them can the
+  // kept picture be stale, though the owed tiles reach past their edges.
+  void Owe(PixelBox box) {
+    constexpr std::size_t kMostOwing = 16;
+    for (const PixelBox& cover : upperCovers_) {
+      const PixelBox hidden = Intersection(box, cover);
+      if (IsEmpty(hidden)) continue;
+      owed_.Add(hidden);
+      if (std::ranges::any_of(owing_, [&](const PixelBox& owing) { return Encloses(owing, cover); })) continue;
+      if (owing_.size() < kMostOwing) {
+        owing_.push_back(cover);
+        continue;
+      }
+      PixelBox& nearest = *std::ranges::min_element(
+          owing_, {}, [&](const PixelBox& owing) { return Area(Union(owing, cover)) - Area(owing); });
+      nearest = Union(nearest, cover);
+    }
   }
 
   // Before a region of the screen shows the kept picture where a cover above it hid what changed, the kept picture is
-  // mended there.
+  // mended there. What a cover of this frame still hides stays owed.
   void MendOwed(const TargetFrame& frame, std::size_t kept) {
     constexpr std::size_t kMostOwed = 256;
     if (!owed_.Any()) return;
     repairGrid_.Reset(WholeOf(*kept_.picture));
     bool any = false;
     const std::vector<PixelBox> owed = owed_.Areas(kMostOwed);
+    CoversAbove(frame, kept, shownCovers_, false);
     for (std::size_t region = 0; region < frame.damage.size(); ++region) {
       if (CoveredAbove(frame, region, kept)) continue;
       for (const PixelBox& box : owed) {
-        if (const PixelBox shown = Intersection(box, frame.damage[region]); !IsEmpty(shown)) {
-          repairGrid_.Add(shown);
-          any = true;
+        for (const PixelBox& owing : owing_) {
+          const PixelBox shown = Intersection(Intersection(box, owing), frame.damage[region]);
+          if (IsEmpty(shown)) continue;
+          Uncover(shown, shownCovers_);
+          for (const PixelBox& part : parts_) repairGrid_.Add(part);
+          any = any || !parts_.empty();
         }
       }
     }
@@ -1995,7 +2048,8 @@ class FramePainter {
     }
     if (end == 0) return false;
     repairs_.clear();
-    CoversAbove(frame, end);
+    CoversAbove(frame, end, upperCovers_, true);
+    repairCovers_ = upperCovers_;
     // Beyond that, the marks that change are better drawn above a picture of those beneath them.
     const std::int64_t mostMoved = Area(WholeOf(*kept_.picture)) / 8;
     std::int64_t moved = 0;
@@ -2029,7 +2083,7 @@ class FramePainter {
       for (const PixelBox& box : changed_) {
         Uncover(box, repairCovers_);
         repairs_.insert(repairs_.end(), parts_.begin(), parts_.end());
-        for (const PixelBox& cover : upperCovers_) owed_.Add(Intersection(box, cover));
+        Owe(box);
       }
     }
     repairGrid_.Reset(WholeOf(*kept_.picture));
@@ -2050,6 +2104,8 @@ class FramePainter {
         ahead_.picture->Size() != screen->Size() || common(ahead_.hashes) != ahead_.hashes.size())
       return false;
     std::swap(kept_.picture, ahead_.picture);
+    // It is the old one but where it was drawn, so the pictures taken above the old one hold elsewhere.
+    if (upper_.over == ahead_.picture.get()) upper_.over = kept_.picture.get();
     keptDrawn_.insert(keptDrawn_.end(), ahead_.drawn.begin(), ahead_.drawn.end());
     ahead_.drawn.clear();
     RememberKept(frame, ahead_.hashes.size());
@@ -2098,7 +2154,8 @@ class FramePainter {
     // From the last mark to the first, where the new pictures show, but for what a later mark that stays covers. What
     // a cover above the kept marks hides is owed as in the kept picture, which this one becomes.
     repairs_.clear();
-    CoversAbove(frame, count);
+    CoversAbove(frame, count, upperCovers_, true);
+    repairCovers_ = upperCovers_;
     for (std::size_t index = count; index-- > 0;) {
       const Mark& mark = frame.marks[index];
       const Texture* texture = MarkTexture(mark);
@@ -2112,7 +2169,7 @@ class FramePainter {
       for (const PixelBox& box : changed_) {
         Uncover(box, repairCovers_);
         repairs_.insert(repairs_.end(), parts_.begin(), parts_.end());
-        for (const PixelBox& cover : upperCovers_) owed_.Add(Intersection(box, cover));
+        Owe(box);
       }
     }
     // The marks as they will be: what a staged picture that is not all opaque covers follows its pixels.
@@ -2134,7 +2191,17 @@ class FramePainter {
       if (fresh) {
         if (!ahead_.picture || ahead_.picture->Size() != screen->Size() || ahead_.context != now_.context)
           ahead_.picture = Texture::CreateRenderTarget(screen->Width(), screen->Height(), "Kept layers ahead");
-        gpu_->Copy(*kept_.picture, *ahead_.picture, WholeOf(*kept_.picture));
+        // Usually the picture taken last, which differs from the kept one only where either was drawn since.
+        const std::pair ids{std::min(kept_.picture->Id(), ahead_.picture->Id()),
+                            std::max(kept_.picture->Id(), ahead_.picture->Id())};
+        if (apart_.ids == ids && apart_.context == now_.context) {
+          for (const PixelBox& box : apart_.boxes) gpu_->Copy(*kept_.picture, *ahead_.picture, box);
+        } else {
+          gpu_->Copy(*kept_.picture, *ahead_.picture, WholeOf(*kept_.picture));
+        }
+        apart_.ids = ids;
+        apart_.context = now_.context;
+        apart_.boxes.clear();
       }
       if (anyNew) {
         repairGrid_.Reset(WholeOf(*ahead_.picture));
@@ -2312,6 +2379,19 @@ class FramePainter {
       ++keptVersion_;
       keptDrawn_.insert(keptDrawn_.end(), regions.begin(), regions.end());
     }
+    if (&picture == kept_.picture.get() || &picture == ahead_.picture.get()) {
+      // Past a few boxes, one around them all copies about as much for fewer calls.
+      constexpr std::size_t kMostApart = 32;
+      for (const PixelBox& region : regions) {
+        if (apart_.boxes.size() == kMostApart) {
+          PixelBox around = region;
+          for (const PixelBox& box : apart_.boxes) around = Union(around, box);
+          apart_.boxes.assign(1, around);
+        } else {
+          apart_.boxes.push_back(region);
+        }
+      }
+    }
     keptStride_ = end;
     keptHidden_.assign(regions.size() * end, false);
     narrowed_.clear();
@@ -2434,6 +2514,7 @@ class FramePainter {
     sources_.clear();
     levels_.clear();
     plain_.clear();
+    wholeColour_.clear();
     solid_.clear();
     tight_.clear();
     areas_.clear();
@@ -2447,6 +2528,7 @@ class FramePainter {
       // panel, stretched, beside its corners drawn finer than their texels.
       std::optional<int> runLevel;
       bool runIsPlain = true;
+      bool runIsWholeColour = true;
       bool runIsTight = false;
       PixelBox runBounds;
       std::span<const PixelBox> runBands;
@@ -2464,6 +2546,7 @@ class FramePainter {
         if (solid) run.state.blend = BlendMode::Opaque;
         levels_.push_back(runLevel.value_or(-1));
         plain_.push_back(runIsPlain);
+        wholeColour_.push_back(runIsWholeColour);
         solid_.push_back(solid);
         tight_.push_back(runIsTight);
         areas_.push_back(runArea);
@@ -2474,6 +2557,7 @@ class FramePainter {
         runBands = {};
         runLevel.reset();
         runIsPlain = true;
+        runIsWholeColour = true;
         runIsTight = false;
         start = indices_.size();
       };
@@ -2523,6 +2607,8 @@ class FramePainter {
         };
         const bool piecePlain = !first || (!first->additive && (!first->straightAlpha || opaque()));
         runIsPlain = runIsPlain && piecePlain;
+        const bool pieceWholeColour = software && IsWholeColour(list, piece) && IsInside(list, piece);
+        runIsWholeColour = runIsWholeColour && pieceWholeColour;
         // A small piece is not worth more calls: the rasteriser chooses its levels unless one serves all of it.
         const bool whole = area < kLargePiece;
         int pieceLevel = software ? -2 : -1;
@@ -2538,6 +2624,7 @@ class FramePainter {
             endRun();
             runIsSolid = solid;
             runIsPlain = piecePlain;
+            runIsWholeColour = pieceWholeColour;
             runIsTight = mark.tight;
             runArea = area;
             runBounds = mark.box;
@@ -2562,7 +2649,8 @@ class FramePainter {
                             .hints = {.level = levels_[index],
                                       .plain = plain_[index],
                                       .solid = solid_[index],
-                                      .large = areas_[index] >= kLargePiece},
+                                      .large = areas_[index] >= kLargePiece,
+                                      .wholeColour = wholeColour_[index]},
                             .bounds = bounds_[index],
                             .batch = sources_[index],
                             .region = regionIndex == kAnyRegion ? keptAt_ : regionIndex,
@@ -2610,7 +2698,8 @@ class FramePainter {
     const DrawList::State& y = b.run.state;
     return x.material == y.material && x.blend == y.blend && x.stencil == y.stencil &&
            x.stencilLevel == y.stencilLevel && a.hints.level == b.hints.level && a.hints.plain == b.hints.plain &&
-           a.hints.solid == b.hints.solid && a.run.textureCount == b.run.textureCount &&
+           a.hints.solid == b.hints.solid && a.hints.wholeColour == b.hints.wholeColour &&
+           a.run.textureCount == b.run.textureCount &&
            std::equal(a.run.textures.begin(), a.run.textures.begin() + a.run.textureCount, b.run.textures.begin());
   }
 
@@ -2699,8 +2788,8 @@ class FramePainter {
         const auto alike = [&] {
           if (std::ranges::find(passed_, draw.region) != passed_.end() || draw.run.state != into.run.state ||
               draw.hints.level != into.hints.level || draw.hints.plain != into.hints.plain ||
-              draw.hints.solid != into.hints.solid || draw.bounds != into.bounds ||
-              draw.run.indexCount != into.run.indexCount)
+              draw.hints.solid != into.hints.solid || draw.hints.wholeColour != into.hints.wholeColour ||
+              draw.bounds != into.bounds || draw.run.indexCount != into.run.indexCount)
             return false;
           for (const PixelBox& box : mergedBoxes_)
             if (Overlaps(box, draw.scissor)) return false;
@@ -2758,6 +2847,12 @@ class FramePainter {
     std::vector<std::pair<const Texture*, std::uint64_t>> applied;
     std::vector<PixelBox> pending, drawn;  // Where it is yet to be drawn, and where it was drawn.
   } ahead_;
+  // Where the kept picture and the one drawn ahead, known by their ids, may differ since one was copied into the other.
+  struct {
+    std::pair<std::uint64_t, std::uint64_t> ids;
+    int context = 0;
+    std::vector<PixelBox> boxes;
+  } apart_;
   using Substitute = std::pair<Texture*, Texture*>;
   std::vector<Substitute> staged_;
   std::span<const Substitute> substitutes_;  // Pictures drawn in the place of others.
@@ -2787,7 +2882,7 @@ class FramePainter {
   std::vector<std::uint64_t> lastPairings_, lastRevisions_;  // Of the leading marks of the last frame drawn.
   DamageGrid repairGrid_;
   DamageGrid owed_;  // Where the kept picture may be stale beneath a cover above it.
-  std::vector<PixelBox> upperCovers_;
+  std::vector<PixelBox> upperCovers_, shownCovers_, owing_;
   std::vector<std::uint64_t> leading_, lastLeading_;
   static constexpr std::uint32_t kSettledFrames = 10;
   std::vector<std::uint32_t> leadingAge_, lastLeadingAge_;
@@ -2833,7 +2928,7 @@ class FramePainter {
   std::vector<JoinedPart> joined_;
   bool gatherDraws_ = false;  // DrawPieces leaves its draws for SendDraws.
   std::vector<int> levels_;
-  std::vector<bool> plain_, solid_, tight_;
+  std::vector<bool> plain_, wholeColour_, solid_, tight_;
   std::vector<std::int64_t> areas_;
   std::vector<PixelBox> bounds_;
   std::vector<std::span<const PixelBox>> runBands_;

@@ -527,41 +527,40 @@ TEST_F(RendererTest, TheKeptLayersAreMendedWhereNoPanelAboveThemHidesTheNewPixel
 // kept picture is left as it was there, until the panel moves off, is kept itself or goes. Every frame shows what a
 // whole frame shows, and a change that the panel hides all of costs no draw beyond the moving piece's.
 TEST_F(RendererTest, WhatAPanelAboveTheKeptLayersHidesIsMendedOnlyOnceItShows) {
-  Screen::SetSize(128, 128);
-  constexpr int kSide = 32;  // Texels 4 pixels wide.
+  Screen::SetSize(256, 256);
+  constexpr int kSide = 32;  // Texels 8 pixels wide.
   std::vector<std::uint8_t> film = ManyColours(kSide, 3);
   const auto movie = MovieOf(kSide, film);
   int frame = 0;
-  float panelX = 20;
+  float panelX = 40;
   bool moving = true, panel = true;
   Sketch sketch([&](DrawList& list) {
-    Fill(list, {0, 0, 128, 128}, {.texture = movie.get()});
-    Fill(list, {0, 0, 128, 128}, {.tint = {0, 0, 0, 0.4f}});
-    Fill(list, {4.0f + (moving ? 3 * ((frame + 64) % 8) : 0), 104, 10, 10}, {.tint = {0, 1, 0}});
-    if (panel) Fill(list, {panelX, 20, 64, 64}, {.tint = {0.2f, 0.3f, 0.4f}});
+    Fill(list, {0, 0, 256, 256}, {.texture = movie.get()});
+    Fill(list, {0, 0, 256, 256}, {.tint = {0, 0, 0, 0.4f}});
+    Fill(list, {4.0f + (moving ? 3 * ((frame + 64) % 8) : 0), 220, 10, 10}, {.tint = {0, 1, 0}});
+    if (panel) Fill(list, {panelX, 40, 160, 160}, {.tint = {0.2f, 0.3f, 0.4f}});
   });
   for (frame = -16; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
   const int movingAlone = Renderer::Stats().drawCalls;
   struct Step {
     Texture::TexelBox film;
-    float panelX = 20;
+    float panelX = 40;
     bool moving = true, panel = true;
   };
-  // The panel holds texels 5 to 21 across and 11 to 27 down, then 13 to 29 across.
+  // The panel holds texels 5 to 25 across and 7 to 27 down, then 11 to 31 across.
   std::vector<Step> steps = {
-      {{8, 14, 16, 22}},       // Beneath the panel alone,
-      {{10, 16, 14, 20}},      // again,
+      {{8, 10, 16, 18}},       // Beneath the panel alone,
+      {{10, 12, 14, 16}},      // again,
       {{2, 12, 12, 18}},       // and partly beside it.
-      {{}, 52},                // The panel moves and shows what it hid.
-      {{14, 14, 26, 24}, 52},  // Beneath it where it is now, and where it was,
-      {{}, 52, true, false},   // and it goes.
+      {{}, 88},                // The panel moves and shows what it hid.
+      {{14, 14, 26, 24}, 88},  // Beneath it where it is now, and where it was,
+      {{}, 88, true, false},   // and it goes.
       {{6, 6, 30, 30}},        // Back; all over.
   };
-  // Still but for a corner of the movie, until the panel is kept too; then beneath it, and it moves off.
-  for (int still = 0; still < 12; ++still) steps.push_back({{28, 0, 30, 2}, 20, false});
-  steps.push_back({{8, 14, 16, 22}, 20, false});
-  steps.back().film = {8, 14, 30, 22};
-  steps.push_back({{}, 52});
+  // Still but for a corner of the movie, until the panel is kept too; then beneath it and beside, and it moves off.
+  for (int still = 0; still < 12; ++still) steps.push_back({{28, 0, 30, 2}, 40, false});
+  steps.push_back({{8, 14, 30, 22}, 40, false});
+  steps.push_back({{}, 88});
   for (const Step& step : steps) {
     ++frame;
     panelX = step.panelX;
@@ -575,6 +574,54 @@ TEST_F(RendererTest, WhatAPanelAboveTheKeptLayersHidesIsMendedOnlyOnceItShows) {
     if (&step == &steps[0] || &step == &steps[1])
       EXPECT_EQ(Renderer::Stats().drawCalls, movingAlone) << "frame " << frame;
     EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
+  }
+}
+
+// A piece moving beneath a panel's edge keeps drawing where the panel's owed tiles lie, as a figure passes behind a
+// speech bubble: what the panel still hides there is not mended, until the panel moves off or goes. Every frame shows
+// what a whole frame shows, and the changes beneath the panel cost no draw beyond the moving piece's.
+TEST_F(RendererTest, WhatAPanelStillHidesIsNotMendedWhereAPieceMovesBeneathItsEdge) {
+  Screen::SetSize(256, 256);
+  constexpr int kSide = 32;  // Texels 8 pixels wide, rows from the top.
+  std::vector<std::uint8_t> film = ManyColours(kSide, 3);
+  const auto movie = MovieOf(kSide, film);
+  int frame = 0;
+  float panelX = 40;
+  bool panel = true;
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {0, 0, 256, 256}, {.texture = movie.get()});
+    Fill(list, {0, 0, 256, 256}, {.tint = {0, 0, 0, 0.4f}});
+    Fill(list, {152.0f + 18 * ((frame + 64) % 2), 80, 20, 20}, {.tint = {0, 1, 0}});
+    if (panel) Fill(list, {panelX, 40, 128, 128}, {.tint = {0.2f, 0.3f, 0.4f}});
+  });
+  for (frame = -16; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
+  struct Step {
+    Texture::TexelBox film;
+    float panelX = 40;
+    bool panel = true;
+  };
+  // The panel holds texels 5 to 21 across and 11 to 27 down; the piece crosses its right edge.
+  const Step steps[] = {
+      {{15, 14, 19, 24}},      {{16, 15, 18, 20}}, {{14, 16, 19, 22}}, {{}, -24},  // beneath it, then it moves off
+      {{15, 14, 19, 24}, -24}, {{}, 40},                                           // where it was, and back
+      {{15, 13, 19, 25}},      {{}, 40, false},                                    // beneath, and it goes
+  };
+  for (const Step& step : steps) {
+    // A frame with the movie as it is, to learn what the moving piece takes: it moves to and fro.
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    const int movingAlone = Renderer::Stats().drawCalls;
+    ++frame;
+    panelX = step.panelX;
+    panel = step.panel;
+    const bool beneath = step.film.right > step.film.left && step.panelX == 40;
+    if (step.film.right > step.film.left) {
+      ChangeTexels(film, kSide, step.film, -1);
+      movie->UpdateWithin(film, true, {step.film});
+    }
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    if (beneath) EXPECT_EQ(Renderer::Stats().drawCalls, movingAlone) << "frame " << frame;
+    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
+    ++frame;
   }
 }
 
@@ -1016,6 +1063,13 @@ TEST_F(RendererTest, AKeptPictureDrawnAheadOfAMoviesNextFrameShowsWhatThatFrameS
       // Apart, more than one frame draws ahead, but they show after the first.
       {{{0, 0, 8, 8}, {24, 0, 32, 8}, {12, 24, 20, 32}, {0, 14, 6, 20}}, {}, -1, Shown::Early},
       {{{0, 0, 32, 32}}, {0, 10, 32, 32}, 120},
+      // Rows apart, one picture after another: each is staged over the copy that the one before the last handed over.
+      {{{0, 0, 32, 3}}, {}},
+      {{{0, 12, 32, 15}}, {0, 2, 32, 6}, 60},
+      {{{0, 5, 32, 8}}, {0, 8, 32, 9}, 255},
+      // The kept picture mended in one corner, then drawn ahead from it for a change in another.
+      {{{24, 0, 32, 8}}, {}, -1, Shown::Unstaged},
+      {{{0, 0, 8, 8}}, {}},
   };
   int callsAhead = 0, callsMended = 0;
   for (const Step& step : steps) {
@@ -1055,6 +1109,11 @@ TEST_F(RendererTest, AKeptPictureDrawnAheadOfAMoviesNextFrameShowsWhatThatFrameS
     EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == drawnWhole()) << "frame " << frame;
     if (&step == &steps[0]) callsAhead = Renderer::Stats().drawCalls;
     if (&step == &steps[1]) callsMended = Renderer::Stats().drawCalls;
+    // All of the kept picture, wherever it was drawn.
+    Renderer::RedrawWhole();
+    ++frame;
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == drawnWhole()) << "whole, frame " << frame;
     if (step.shown == Shown::SkyAlone) {
       land = nextLand;
       landMovie->ShowStaged();
@@ -1621,6 +1680,47 @@ TEST_F(RendererTest, APictureDecodedAheadSendsTheLevelsItsFrameWouldMake) {
     EXPECT_TRUE(shot == inTheFrame) << how;
   }
   EXPECT_NE(inTheFrame, std::vector<std::uint8_t>(inTheFrame.size(), 0));
+}
+
+// Plain colours whose channels times their alpha are whole bytes may be filled on a software rasteriser's faster
+// path: a dark veil, a white glow and an opaque panel, upright and turned, whole and in the regions of a large piece
+// that moves. Colours of other bytes, turned colours that cross the screen's edge and the pictures after them are
+// filled as before. Every frame shows what drawing every piece whole shows.
+TEST_F(RendererTest, PlainColoursOfWholeBytesShowWhatTheyWouldDrawnWhole) {
+  Screen::SetSize(320, 256);
+  const auto backdrop = Texture::FromPixels(32, 32, ManyColours(32, 5));
+  const auto glass = PictureAndGlass().second;
+  int frame = 0;
+  // A small picture between the colours keeps each in a call of its own.
+  const auto draw = [&](DrawList& list) {
+    const auto apart = [&](float x) { Fill(list, {x, 4, 6, 6}, {.texture = glass.get()}); };
+    Fill(list, {0, 0, 320, 256}, {.texture = backdrop.get()});
+    Fill(list, {0, 0, 320, 256}, {.tint = {0, 0, 0, 184 / 255.0f}});
+    list.AddRect({0, 0, 200, 180}, {0, 0, 1, 1}, Placed(250, -60, 1.07f, 1), {.texture = glass.get()});
+    apart(4);
+    list.AddRect({0, 0, 150, 130}, {0, 0, 1, 1}, Placed(160, 20, 0.6f, 1), {.tint = {1, 1, 1, 102 / 255.0f}});
+    apart(14);
+    Fill(list, {20.5f, 140.25f, 140, 100}, {.tint = {0.2f, 0.55f, 0.9f}});
+    apart(24);
+    Fill(list, {170, 100, 140, 150}, {.tint = {90 / 255.0f, 0.2f, 0.1f, 13 / 255.0f}});
+    apart(34);
+    // Turned across the edges.
+    for (const auto& [x, y, angle] : {std::tuple(-40.0f, 120.0f, -0.4f),
+                                      {150.5f, 140.25f, 0.13f},
+                                      {250, -60, 1.07f},
+                                      {30.75f, -90.5f, 0.57f},
+                                      {200, 100, 3.3f}}) {
+      list.AddRect({0, 0, 200, 180}, {0, 0, 1, 1}, Placed(x, y, angle, 1), {.tint = {0, 0, 0, 137 / 255.0f}});
+      apart(44);
+    }
+    Fill(list, {12.0f + 9.5f * frame, 30.0f + 3.25f * frame, 140, 140}, {.texture = glass.get()});
+    Fill(list, {40, 60, 200, 130}, {.tint = {1, 1, 1, 51 / 255.0f}});
+  };
+  Sketch sketch(draw);
+  for (; frame < 8; ++frame) {
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw)) << "frame " << frame;
+  }
 }
 
 TEST_F(RendererTest, DamagedPicturesAreReported) {
