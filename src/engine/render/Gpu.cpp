@@ -201,6 +201,7 @@ void Gpu::Allocate(Texture& texture) {
   if (texture.kind_ != RenderTarget) {
     texture.dirtyTop_ = 0;
     texture.dirtyBottom_ = copy.height;
+    texture.unsent_.clear();
     return;
   }
   glGenRenderbuffers(1, &copy.depthStencil);
@@ -231,14 +232,56 @@ std::vector<std::vector<std::uint8_t>> Gpu::Levels(std::vector<std::uint8_t> rgb
   return levels;
 }
 
+namespace {
+// Joins each box, taken in rows from the top, to one of the last few joined where the box around both holds no more
+// than a call's worth of texels beyond them: the tiles of a row of a movie's frame, or of rows beside it, go in one.
+std::vector<Texture::TexelBox> JoinedForUpload(std::vector<Texture::TexelBox> boxes) {
+  constexpr std::int64_t kTexelsACall = 512;
+  constexpr std::size_t kLookBack = 8;
+  const auto area = [](const Texture::TexelBox& box) {
+    return std::int64_t{box.right - box.left} * (box.bottom - box.top);
+  };
+  std::ranges::sort(boxes,
+                    [](const auto& a, const auto& b) { return std::pair(a.top, a.left) < std::pair(b.top, b.left); });
+  std::vector<Texture::TexelBox> joined;
+  for (const Texture::TexelBox& box : boxes) {
+    bool taken = false;
+    for (std::size_t back = 0; !taken && back < std::min(kLookBack, joined.size()); ++back) {
+      Texture::TexelBox& other = joined[joined.size() - 1 - back];
+      const Texture::TexelBox both{std::min(other.left, box.left), std::min(other.top, box.top),
+                                   std::max(other.right, box.right), std::max(other.bottom, box.bottom)};
+      if (area(both) > area(other) + area(box) + kTexelsACall) continue;
+      other = both;
+      taken = true;
+    }
+    if (!taken) joined.push_back(box);
+  }
+  return joined;
+}
+}  // namespace
+
 void Gpu::SendPixels(Texture& texture) {
   const int top = std::exchange(texture.dirtyTop_, 0);
   const int rows = std::exchange(texture.dirtyBottom_, 0) - top;
+  const std::vector<Texture::TexelBox> boxes = std::exchange(texture.unsent_, {});
   const bool wasDecoded = !texture.pixels_.empty();
   const auto send = [&](GLenum format, const std::uint8_t* data) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.width_, rows, format, GL_UNSIGNED_BYTE, data);
   };
   if (texture.kind_ == Texture::Kind::Coverage) return send(GL_RED, texture.Pixels().data() + top * texture.width_);
+  if (texture.kind_ == Texture::Kind::Stream && !boxes.empty()) {
+    // A movie's frame changes in small tiles scattered over it: only they are sent, a few joined where that sends
+    // little more than a call costs.
+    const std::uint8_t* pixels = texture.Pixels().data();
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.width_);
+    for (const Texture::TexelBox& box : JoinedForUpload(boxes)) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, box.left, box.top, box.right - box.left, box.bottom - box.top, GL_RGBA,
+                      GL_UNSIGNED_BYTE,
+                      pixels + std::size_t{4} * (std::size_t{1} * box.top * texture.width_ + box.left));
+    }
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    return;
+  }
   if (texture.kind_ == Texture::Kind::Stream)
     return send(GL_RGBA, texture.Pixels().data() + std::size_t{4} * top * texture.width_);
   // A picture decoded ahead comes with its levels, made on the decoding thread. Pixels that nobody else has asked for

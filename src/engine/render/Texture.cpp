@@ -156,13 +156,54 @@ void Texture::Update(int width, int height, std::vector<std::uint8_t> rgba, bool
   opaque_ = opaque;
   NoteOpacity();
   encoded_.clear();
-  dirtyTop_ = 0;
-  dirtyBottom_ = height;
+  MarkUnsentRows(0, height);
+  stagedStaleKnown_ = false;
   revision_ = NewRevision();
   changes_.clear();
 }
 
+void Texture::MarkUnsent(TexelBox box) {
+  if (dirtyTop_ == dirtyBottom_) {
+    unsent_.assign(1, box);
+    dirtyTop_ = box.top;
+    dirtyBottom_ = box.bottom;
+    return;
+  }
+  // A stream that nothing draws for a while is sent whole when it is drawn again.
+  constexpr std::size_t kMostUnsent = 4096;
+  if (!unsent_.empty()) unsent_.push_back(box);
+  if (unsent_.size() > kMostUnsent) unsent_.clear();
+  dirtyTop_ = std::min(dirtyTop_, box.top);
+  dirtyBottom_ = std::max(dirtyBottom_, box.bottom);
+}
+
+void Texture::MarkUnsentRows(int top, int bottom) {
+  unsent_.clear();
+  dirtyTop_ = dirtyTop_ == dirtyBottom_ ? top : std::min(dirtyTop_, top);
+  dirtyBottom_ = std::max(dirtyBottom_, bottom);
+}
+
+void Texture::MarkStagedStale(std::span<const TexelBox> boxes) {
+  constexpr std::size_t kMostStale = 4096;
+  if (!stagedStaleKnown_) return;
+  stagedStale_.insert(stagedStale_.end(), boxes.begin(), boxes.end());
+  if (stagedStale_.size() > kMostStale) stagedStaleKnown_ = false;
+}
+
 void Texture::UpdateWithin(std::vector<std::uint8_t> rgba, bool opaque, std::vector<TexelBox> changed) {
+  UpdateWithin(std::move(rgba), opaque, std::move(changed), nullptr);
+}
+
+void Texture::TakeOpacity(Texture& known) {
+  opaqueBlocks_ = std::move(known.opaqueBlocks_);
+  clearBlocks_ = std::move(known.clearBlocks_);
+  known.opacityKnown_ = 0;
+  shown_.clear();
+  opaqueRows_.clear();
+  opaqueAreas_.clear();
+}
+
+void Texture::UpdateWithin(std::vector<std::uint8_t> rgba, bool opaque, std::vector<TexelBox> changed, Texture* known) {
   if (kind_ != Kind::Stream || rgba.size() != std::size_t{4} * width_ * height_ || pixels_.size() != rgba.size())
     return Update(width_, height_, std::move(rgba), opaque);
   stagedRevision_ = 0;
@@ -177,16 +218,21 @@ void Texture::UpdateWithin(std::vector<std::uint8_t> rgba, bool opaque, std::vec
   const bool wasOpaque = std::exchange(opaque_, opaque);
   // Only the blocks within the boxes can have changed their opacity.
   if (opaque || wasOpaque || opaqueBlocks_.empty()) {
-    NoteOpacity();
+    if (!known) {
+      NoteOpacity();
+    } else {
+      TakeOpacity(*known);
+      opacityKnown_ = NewRevision();
+    }
+  } else if (known) {
+    TakeOpacity(*known);
   } else {
     opaqueRows_.clear();
     opaqueAreas_.clear();
     for (const TexelBox& box : changed) NoteOpacityWithin(box);
   }
-  for (const TexelBox& box : changed) {
-    dirtyTop_ = dirtyTop_ == dirtyBottom_ ? box.top : std::min(dirtyTop_, box.top);
-    dirtyBottom_ = std::max(dirtyBottom_, box.bottom);
-  }
+  for (const TexelBox& box : changed) MarkUnsent(box);
+  MarkStagedStale(changed);
   // A stream is drawn with its alpha multiplied in, so texels that stay wholly transparent, and all those beside them
   // that a filter mixes in, draw nothing before and after: they are sent, but not named as changed.
   if (!wasClear.empty() && !clearBlocks_.empty()) {
@@ -208,12 +254,26 @@ void Texture::Stage(int width, int height, std::vector<std::uint8_t> rgba, bool 
   next.height_ = height;
   next.pixels_ = std::move(rgba);
   next.opaque_ = opaque;
-  next.dirtyTop_ = 0;
-  next.dirtyBottom_ = height;
+  stagedWithin_ = within && width == width_ && height == height_ && pixels_.size() == next.pixels_.size();
+  // Where the staged copy on the graphics card holds this one's pixels and the new ones are these but within the
+  // boxes, only the boxes and what the copy does not hold are sent.
+  next.dirtyTop_ = next.dirtyBottom_ = 0;
+  next.unsent_.clear();
+  if (stagedWithin_ && stagedStaleKnown_ && next.gpu_.context != 0 && next.gpu_.context == gpu_.context &&
+      next.gpu_.width == width && next.gpu_.height == height) {
+    MarkStagedStale(changed);
+    for (const TexelBox& box : stagedStale_) {
+      const TexelBox within{std::clamp(box.left, 0, width), std::clamp(box.top, 0, height),
+                            std::clamp(box.right, 0, width), std::clamp(box.bottom, 0, height)};
+      if (within.right > within.left && within.bottom > within.top) next.MarkUnsent(within);
+    }
+  } else {
+    next.MarkUnsentRows(0, height);
+    stagedStaleKnown_ = false;
+  }
   next.wrap_ = wrap_;
   next.revision_ = NewRevision();
   next.changes_.clear();
-  stagedWithin_ = within && width == width_ && height == height_ && pixels_.size() == next.pixels_.size();
   stagedChanges_ = std::move(changed);
   // What it hides decides what is drawn ahead beneath it: as this one's, but where it changes.
   if (stagedWithin_ && !opaque && !opaque_ && !opaqueBlocks_.empty()) {
@@ -250,8 +310,15 @@ void Texture::ShowStaged() {
   // What was drawn ahead sent the pixels already: its copy on the graphics card becomes this one's.
   const bool sent = next.gpu_.context != 0 && next.gpu_.context == gpu_.context && next.dirtyTop_ == next.dirtyBottom_;
   const bool opaque = next.opaque_;
-  stagedWithin_ ? UpdateWithin(std::move(next.pixels_), opaque, std::move(stagedChanges_))
-                : Update(next.width_, next.height_, std::move(next.pixels_), opaque);
+  // This one's copy, once it is the staged one's, holds the pixels shown until now, which differ from the new ones
+  // within what changed and what it had not been sent.
+  const bool held = dirtyTop_ == dirtyBottom_ || !unsent_.empty();
+  std::vector<TexelBox> stale = dirtyTop_ == dirtyBottom_ ? std::vector<TexelBox>{} : unsent_;
+  stale.insert(stale.end(), stagedChanges_.begin(), stagedChanges_.end());
+  const bool within = stagedWithin_;
+  // The staged pixels' opacity was worked out when they were staged.
+  within ? UpdateWithin(std::move(next.pixels_), opaque, std::move(stagedChanges_), &next)
+         : Update(next.width_, next.height_, std::move(next.pixels_), opaque);
   next.pixels_ = {};
   stagedChanges_ = {};
   stagedShown_ = {};
@@ -261,6 +328,9 @@ void Texture::ShowStaged() {
   if (sent && next.gpu_.width == width_ && next.gpu_.height == height_) {
     std::swap(gpu_, next.gpu_);
     dirtyTop_ = dirtyBottom_ = 0;
+    unsent_.clear();
+    stagedStale_ = std::move(stale);
+    stagedStaleKnown_ = within && held;
   }
 }
 
@@ -303,8 +373,7 @@ void Texture::UpdateCoverage(int x, int y, int width, int height, const std::uin
     throw std::runtime_error(fmt::format("Texture '{}' cannot take these rows", name_));
   Pixels();
   for (int row = 0; row < height; ++row) std::copy_n(rows + row * pitch, width, &pixels_[(y + row) * width_ + x]);
-  dirtyTop_ = dirtyTop_ == dirtyBottom_ ? y : std::min(dirtyTop_, y);
-  dirtyBottom_ = std::max(dirtyBottom_, y + height);
+  MarkUnsentRows(y, y + height);
   NoteChange({{x, y, x + width, y + height}});
 }
 
@@ -322,9 +391,10 @@ void Texture::UpdateStreamArea(int x, int y, int width, int height, const std::u
   shown_.clear();
   opaqueRows_.clear();
   opaqueAreas_.clear();
-  dirtyTop_ = dirtyTop_ == dirtyBottom_ ? y : std::min(dirtyTop_, y);
-  dirtyBottom_ = std::max(dirtyBottom_, y + height);
-  NoteChange({{x, y, x + width, y + height}});
+  MarkUnsent({x, y, x + width, y + height});
+  const TexelBox box{x, y, x + width, y + height};
+  MarkStagedStale({&box, 1});
+  NoteChange({box});
 }
 
 float Texture::AlphaAt(Vec2 uv) const {

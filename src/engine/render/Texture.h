@@ -168,6 +168,9 @@ class Texture {
   std::vector<std::vector<std::uint8_t>> TakeLevelsForUpload();
   void NoteOpacity() const;
   void NoteOpacityWithin(TexelBox box) const;
+  // UpdateWithin, taking what is opaque and clear from `known`, which holds the same pixels.
+  void UpdateWithin(std::vector<std::uint8_t> rgba, bool opaque, std::vector<TexelBox> changed, Texture* known);
+  void TakeOpacity(Texture& known);
   void NoteChange(std::vector<TexelBox> boxes);
   // Whether each of the blocks that the box reaches, clamped to the picture, is set.
   bool AllBlocksWithin(const std::vector<std::uint64_t>& blocks, TexelBox box) const;
@@ -180,9 +183,13 @@ class Texture {
   };
   mutable std::future<Decoding> ahead_;
   std::uint64_t aheadSince_ = 0;
-  // The rows that the graphics card has not seen yet.
+  // The rows that the graphics card has not seen yet, and within them the boxes that it has not seen, when a stream
+  // knows them; none for the rows whole.
   int dirtyTop_ = 0;
   int dirtyBottom_ = 0;
+  std::vector<TexelBox> unsent_;
+  void MarkUnsent(TexelBox box);
+  void MarkUnsentRows(int top, int bottom);
   // The last few partial changes, each with the revision that it started from.
   struct Change {
     std::uint64_t from = 0;
@@ -194,6 +201,11 @@ class Texture {
   TexturePtr staged_;
   std::vector<TexelBox> stagedChanges_, stagedShown_;
   bool stagedWithin_ = false;
+  // The boxes outside which the staged texture's copy on the graphics card holds this one's pixels, when known: a
+  // movie's next frame then sends only those and what it changes, as the copies trade places frame by frame.
+  std::vector<TexelBox> stagedStale_;
+  bool stagedStaleKnown_ = false;
+  void MarkStagedStale(std::span<const TexelBox> boxes);
   struct GpuCopy {
     unsigned texture = 0;
     unsigned framebuffer = 0;

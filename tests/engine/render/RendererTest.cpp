@@ -716,23 +716,37 @@ TEST_F(RendererTest, AMovieOfMotesIsMendedOnlyWhereItsMotesShow) {
       {{0, 0, 32, 32}, {20, 2, 23, 4}},  // the whole city, with a clear box changing colour
   };
   for (frame = -12; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
-  for (const Change& change : changes) {
-    ++frame;
-    if (change.city.right > change.city.left) {
-      for (int y = change.city.top; y < change.city.bottom; ++y)
-        for (int x = change.city.left; x < change.city.right; ++x)
-          city[(y * kCity + x) * 4 + 1] += static_cast<std::uint8_t>(50 * frame);
-      cityMovie->UpdateWithin(city, true, {change.city});
+  // Then again with each frame staged a frame ahead, as a movie decoded ahead shows it.
+  for (const bool staged : {false, true}) {
+    for (const Change& change : changes) {
+      ++frame;
+      const auto update = [&](const TexturePtr& movie, const std::vector<std::uint8_t>& pixels, bool opaque,
+                              Texture::TexelBox box) {
+        if (!staged) return movie->UpdateWithin(pixels, opaque, {box});
+        movie->Stage(movie->Width(), movie->Height(), pixels, opaque, true, {box});
+      };
+      if (change.city.right > change.city.left) {
+        for (int y = change.city.top; y < change.city.bottom; ++y)
+          for (int x = change.city.left; x < change.city.right; ++x)
+            city[(y * kCity + x) * 4 + 1] += static_cast<std::uint8_t>(50 * frame);
+        update(cityMovie, city, true, change.city);
+      }
+      if (change.motes.right > change.motes.left) {
+        for (int y = change.motes.top; y < change.motes.bottom; ++y)
+          for (int x = change.motes.left; x < change.motes.right; ++x)
+            motes[(y * kMotesWide + x) * 4 + 2] += static_cast<std::uint8_t>(70 * frame);
+        setAlpha(change.motes, change.alpha);
+        update(motesMovie, motes, false, change.motes);
+      }
+      if (staged) {
+        Renderer::RenderFrame(RenderMode::Draw);
+        ++frame;
+        cityMovie->ShowStaged();
+        motesMovie->ShowStaged();
+      }
+      ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+      EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
     }
-    if (change.motes.right > change.motes.left) {
-      for (int y = change.motes.top; y < change.motes.bottom; ++y)
-        for (int x = change.motes.left; x < change.motes.right; ++x)
-          motes[(y * kMotesWide + x) * 4 + 2] += static_cast<std::uint8_t>(70 * frame);
-      setAlpha(change.motes, change.alpha);
-      motesMovie->UpdateWithin(motes, false, {change.motes});
-    }
-    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
-    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
   }
 }
 
