@@ -2016,8 +2016,14 @@ class FramePainter {
     if (!any) return;
     WithGpu([&] {
       const std::vector<PixelBox> regions = RepairRegions({frame.marks.data(), kept});
+      const bool drawingAhead = !ahead_.hashes.empty() && ahead_.base == keptVersion_ && ahead_.hashes.size() == kept;
       DrawKept(frame, 0, kept, regions, *kept_.picture);
       for (const PixelBox& region : regions) owed_.Remove(region);
+      // The picture drawn ahead owes the same, and is drawn there too rather than afresh.
+      if (drawingAhead) {
+        ahead_.pending.insert(ahead_.pending.end(), regions.begin(), regions.end());
+        ahead_.base = keptVersion_;
+      }
     });
   }
 
@@ -2188,21 +2194,8 @@ class FramePainter {
       mark.solid = bound.solid;
     }
     WithGpu([&] {
-      if (fresh) {
-        if (!ahead_.picture || ahead_.picture->Size() != screen->Size() || ahead_.context != now_.context)
-          ahead_.picture = Texture::CreateRenderTarget(screen->Width(), screen->Height(), "Kept layers ahead");
-        // Usually the picture taken last, which differs from the kept one only where either was drawn since.
-        const std::pair ids{std::min(kept_.picture->Id(), ahead_.picture->Id()),
-                            std::max(kept_.picture->Id(), ahead_.picture->Id())};
-        if (apart_.ids == ids && apart_.context == now_.context) {
-          for (const PixelBox& box : apart_.boxes) gpu_->Copy(*kept_.picture, *ahead_.picture, box);
-        } else {
-          gpu_->Copy(*kept_.picture, *ahead_.picture, WholeOf(*kept_.picture));
-        }
-        apart_.ids = ids;
-        apart_.context = now_.context;
-        apart_.boxes.clear();
-      }
+      if (fresh && (!ahead_.picture || ahead_.picture->Size() != screen->Size() || ahead_.context != now_.context))
+        ahead_.picture = Texture::CreateRenderTarget(screen->Width(), screen->Height(), "Kept layers ahead");
       if (anyNew) {
         repairGrid_.Reset(WholeOf(*ahead_.picture));
         for (const PixelBox& box : repairs_) repairGrid_.Add(box);
@@ -2215,9 +2208,10 @@ class FramePainter {
       for (const PixelBox& region : ahead_.pending) total += cost(region);
       const std::int64_t budget = std::max(total / 2, Area(WholeOf(*screen)) / 4);
       std::size_t done = 0;
-      substitutes_ = staged_;
       for (; done < ahead_.pending.size() && drawn < budget; ++done) drawn += cost(ahead_.pending[done]);
       const auto now = std::span(ahead_.pending).first(done);
+      if (fresh) CopyApart(now);
+      substitutes_ = staged_;
       DrawKept(aheadFrame_, 0, count, now, *ahead_.picture);
       ahead_.drawn.insert(ahead_.drawn.end(), now.begin(), now.end());
       substitutes_ = {};
@@ -2235,6 +2229,24 @@ class FramePainter {
     for (const auto& [texture, staged] : staged_) {
       if (isNew(texture)) ahead_.applied.emplace_back(texture, texture->StagedRevision());
     }
+  }
+
+  // Makes the picture drawn ahead the kept one, but where it is drawn next. That is usually the picture taken last,
+  // which differs from the kept one only where either was drawn since.
+  void CopyApart(std::span<const PixelBox> drawnNext) {
+    const std::pair ids{std::min(kept_.picture->Id(), ahead_.picture->Id()),
+                        std::max(kept_.picture->Id(), ahead_.picture->Id())};
+    if (apart_.ids == ids && apart_.context == now_.context) {
+      // A region that is drawn again is drawn whole, whatever lay there.
+      constexpr std::size_t kMostCopies = 64;
+      for (const PixelBox& region : drawnNext) apart_.grid.Remove(region);
+      for (const PixelBox& box : apart_.grid.Areas(kMostCopies)) gpu_->Copy(*kept_.picture, *ahead_.picture, box);
+    } else {
+      gpu_->Copy(*kept_.picture, *ahead_.picture, WholeOf(*kept_.picture));
+    }
+    apart_.ids = ids;
+    apart_.context = now_.context;
+    apart_.grid.Reset(WholeOf(*kept_.picture));
   }
 
   // The picture that a piece is drawn with: while the kept picture is drawn ahead, a staged one in the place of its
@@ -2379,18 +2391,8 @@ class FramePainter {
       ++keptVersion_;
       keptDrawn_.insert(keptDrawn_.end(), regions.begin(), regions.end());
     }
-    if (&picture == kept_.picture.get() || &picture == ahead_.picture.get()) {
-      // Past a few boxes, one around them all copies about as much for fewer calls.
-      constexpr std::size_t kMostApart = 32;
-      for (const PixelBox& region : regions) {
-        if (apart_.boxes.size() == kMostApart) {
-          PixelBox around = region;
-          for (const PixelBox& box : apart_.boxes) around = Union(around, box);
-          apart_.boxes.assign(1, around);
-        } else {
-          apart_.boxes.push_back(region);
-        }
-      }
+    if (apart_.ids.first != 0 && (&picture == kept_.picture.get() || &picture == ahead_.picture.get())) {
+      for (const PixelBox& region : regions) apart_.grid.Add(region);
     }
     keptStride_ = end;
     keptHidden_.assign(regions.size() * end, false);
@@ -2851,7 +2853,7 @@ class FramePainter {
   struct {
     std::pair<std::uint64_t, std::uint64_t> ids;
     int context = 0;
-    std::vector<PixelBox> boxes;
+    DamageGrid grid;
   } apart_;
   using Substitute = std::pair<Texture*, Texture*>;
   std::vector<Substitute> staged_;

@@ -577,6 +577,53 @@ TEST_F(RendererTest, WhatAPanelAboveTheKeptLayersHidesIsMendedOnlyOnceItShows) {
   }
 }
 
+// The same while the movie's next picture is drawn ahead: what the panel hid of it is owed by that picture too, and is
+// drawn there when the panel moves off before the picture shows, whether or not it changes there.
+TEST_F(RendererTest, WhatAPanelAboveHidesIsMendedInThePictureDrawnAheadToo) {
+  Screen::SetSize(256, 256);
+  constexpr int kSide = 32;  // Texels 8 pixels wide.
+  std::vector<std::uint8_t> film = ManyColours(kSide, 3);
+  const auto movie = MovieOf(kSide, film);
+  int frame = 0;
+  float panelX = 40;
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {0, 0, 256, 256}, {.texture = movie.get()});
+    Fill(list, {0, 0, 256, 256}, {.tint = {0, 0, 0, 0.4f}});
+    Fill(list, {4.0f + 3 * ((frame + 64) % 8), 220, 10, 10}, {.tint = {0, 1, 0}});
+    Fill(list, {panelX, 40, 160, 160}, {.tint = {0.2f, 0.3f, 0.4f}});
+  });
+  for (frame = -16; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
+  const auto render = [&](const char* what) {
+    ++frame;
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << what << ", frame " << frame;
+  };
+  struct Step {
+    Texture::TexelBox film;
+    float panelX;  // Where the panel is once the picture is staged.
+  };
+  // The panel holds texels 5 to 25 across and 7 to 27 down, then 13 to 32 across.
+  const Step steps[] = {
+      {{8, 12, 16, 20}, 104},  // Beneath the panel, which moves off most of it.
+      {{14, 14, 26, 24}, 40},  // Beneath it, and it moves back.
+      {{0, 0, 4, 4}, 104},     // Elsewhere, as it moves off what it hid before.
+      {{28, 2, 31, 6}, 104},
+  };
+  for (const Step& step : steps) {
+    std::vector<std::uint8_t> next = film;
+    ChangeTexels(next, kSide, step.film, -1);
+    movie->Stage(kSide, kSide, next, true, true, {step.film});
+    render("staged");
+    panelX = step.panelX;
+    render("moved");
+    film = next;
+    movie->ShowStaged();
+    render("shown");
+    Renderer::RedrawWhole();
+    render("whole");
+  }
+}
+
 // A piece moving beneath a panel's edge keeps drawing where the panel's owed tiles lie, as a figure passes behind a
 // speech bubble: what the panel still hides there is not mended, until the panel moves off or goes. Every frame shows
 // what a whole frame shows, and the changes beneath the panel cost no draw beyond the moving piece's.
