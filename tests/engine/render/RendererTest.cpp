@@ -91,15 +91,40 @@ class RendererTest : public EngineTest {
   RendererTest() { Screen::SetSize(64, 64); }
 
   static void Fill(DrawList& list, Rect rect, Paint paint) { list.AddRect(rect, {0, 0, 1, 1}, Mat4(1), paint); }
-  // A picture with a badge on it, which may move or fade, and the piece given, under a veil; then a piece that moves
-  // above them all, at `moving`.
   // A sky, land over most of it and a veil over the land's foot, then a piece that moves across the land.
+  // A movie under a veil in a 256 px square, its texels 8 pixels wide, with a small piece that moves and a plain panel
+  // above them, which may move or go.
+  struct PanelOverAMovie {
+    static constexpr int kSide = 32;
+    PanelOverAMovie(std::function<Rect(int frame)> piece, float panelSide)
+        : sketch([this, piece = std::move(piece), panelSide](DrawList& list) {
+            Fill(list, {0, 0, 256, 256}, {.texture = movie.get()});
+            Fill(list, {0, 0, 256, 256}, {.tint = {0, 0, 0, 0.4f}});
+            Fill(list, piece(frame), {.tint = {0, 1, 0}});
+            if (panel) Fill(list, {panelX, 40, panelSide, panelSide}, {.tint = {0.2f, 0.3f, 0.4f}});
+          }) {
+      for (frame = -16; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
+    }
+    void Change(Texture::TexelBox box) {
+      ChangeTexels(film, kSide, box, -1);
+      movie->UpdateWithin(film, true, {box});
+    }
+
+    std::vector<std::uint8_t> film = ManyColours(kSide, 3);
+    TexturePtr movie = MovieOf(kSide, film);
+    int frame = 0;
+    float panelX = 40;
+    bool panel = true;
+    Sketch sketch;
+  };
   static void SkyLandAndAPiece(DrawList& list, Texture* sky, Texture* land, int frame) {
     Fill(list, {0, 0, 256, 256}, {.texture = sky});
     Fill(list, {0, 0, 256, 190}, {.texture = land});
     Fill(list, {0, 0, 256, 70}, {.tint = {0, 0, 0, 0.4f}});
     Fill(list, {20.0f + 3 * frame, 100, 20, 20}, {.tint = {0, 1, 0}});
   }
+  // A picture with a badge on it, which may move or fade, and the piece given, under a veil; then a piece that moves
+  // above them all, at `moving`.
   static void BadgeUnderAVeil(DrawList& list, const std::pair<TexturePtr, TexturePtr>& art, float badgeX, bool faded,
                               Vec2 moving, std::optional<Rect> also = {}) {
     const auto& [picture, glass] = art;
@@ -528,19 +553,9 @@ TEST_F(RendererTest, TheKeptLayersAreMendedWhereNoPanelAboveThemHidesTheNewPixel
 // whole frame shows, and a change that the panel hides all of costs no draw beyond the moving piece's.
 TEST_F(RendererTest, WhatAPanelAboveTheKeptLayersHidesIsMendedOnlyOnceItShows) {
   Screen::SetSize(256, 256);
-  constexpr int kSide = 32;  // Texels 8 pixels wide.
-  std::vector<std::uint8_t> film = ManyColours(kSide, 3);
-  const auto movie = MovieOf(kSide, film);
-  int frame = 0;
-  float panelX = 40;
-  bool moving = true, panel = true;
-  Sketch sketch([&](DrawList& list) {
-    Fill(list, {0, 0, 256, 256}, {.texture = movie.get()});
-    Fill(list, {0, 0, 256, 256}, {.tint = {0, 0, 0, 0.4f}});
-    Fill(list, {4.0f + (moving ? 3 * ((frame + 64) % 8) : 0), 220, 10, 10}, {.tint = {0, 1, 0}});
-    if (panel) Fill(list, {panelX, 40, 160, 160}, {.tint = {0.2f, 0.3f, 0.4f}});
-  });
-  for (frame = -16; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
+  bool moving = true;
+  PanelOverAMovie scene([&](int frame) { return Rect{4.0f + (moving ? 3 * ((frame + 64) % 8) : 0), 220, 10, 10}; },
+                        160);
   const int movingAlone = Renderer::Stats().drawCalls;
   struct Step {
     Texture::TexelBox film;
@@ -562,14 +577,11 @@ TEST_F(RendererTest, WhatAPanelAboveTheKeptLayersHidesIsMendedOnlyOnceItShows) {
   steps.push_back({{8, 14, 30, 22}, 40, false});
   steps.push_back({{}, 88});
   for (const Step& step : steps) {
-    ++frame;
-    panelX = step.panelX;
+    const int frame = ++scene.frame;
+    scene.panelX = step.panelX;
     moving = step.moving;
-    panel = step.panel;
-    if (step.film.right > step.film.left) {
-      ChangeTexels(film, kSide, step.film, -1);
-      movie->UpdateWithin(film, true, {step.film});
-    }
+    scene.panel = step.panel;
+    if (step.film.right > step.film.left) scene.Change(step.film);
     ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
     if (&step == &steps[0] || &step == &steps[1])
       EXPECT_EQ(Renderer::Stats().drawCalls, movingAlone) << "frame " << frame;
@@ -581,20 +593,10 @@ TEST_F(RendererTest, WhatAPanelAboveTheKeptLayersHidesIsMendedOnlyOnceItShows) {
 // drawn there when the panel moves off before the picture shows, whether or not it changes there.
 TEST_F(RendererTest, WhatAPanelAboveHidesIsMendedInThePictureDrawnAheadToo) {
   Screen::SetSize(256, 256);
-  constexpr int kSide = 32;  // Texels 8 pixels wide.
-  std::vector<std::uint8_t> film = ManyColours(kSide, 3);
-  const auto movie = MovieOf(kSide, film);
-  int frame = 0;
-  float panelX = 40;
-  Sketch sketch([&](DrawList& list) {
-    Fill(list, {0, 0, 256, 256}, {.texture = movie.get()});
-    Fill(list, {0, 0, 256, 256}, {.tint = {0, 0, 0, 0.4f}});
-    Fill(list, {4.0f + 3 * ((frame + 64) % 8), 220, 10, 10}, {.tint = {0, 1, 0}});
-    Fill(list, {panelX, 40, 160, 160}, {.tint = {0.2f, 0.3f, 0.4f}});
-  });
-  for (frame = -16; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
+  PanelOverAMovie scene([](int frame) { return Rect{4.0f + 3 * ((frame + 64) % 8), 220, 10, 10}; }, 160);
+  constexpr int kSide = PanelOverAMovie::kSide;
   const auto render = [&](const char* what) {
-    ++frame;
+    const int frame = ++scene.frame;
     ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
     EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << what << ", frame " << frame;
   };
@@ -610,14 +612,14 @@ TEST_F(RendererTest, WhatAPanelAboveHidesIsMendedInThePictureDrawnAheadToo) {
       {{28, 2, 31, 6}, 104},
   };
   for (const Step& step : steps) {
-    std::vector<std::uint8_t> next = film;
+    std::vector<std::uint8_t> next = scene.film;
     ChangeTexels(next, kSide, step.film, -1);
-    movie->Stage(kSide, kSide, next, true, true, {step.film});
+    scene.movie->Stage(kSide, kSide, next, true, true, {step.film});
     render("staged");
-    panelX = step.panelX;
+    scene.panelX = step.panelX;
     render("moved");
-    film = next;
-    movie->ShowStaged();
+    scene.film = next;
+    scene.movie->ShowStaged();
     render("shown");
     Renderer::RedrawWhole();
     render("whole");
@@ -629,25 +631,14 @@ TEST_F(RendererTest, WhatAPanelAboveHidesIsMendedInThePictureDrawnAheadToo) {
 // what a whole frame shows, and the changes beneath the panel cost no draw beyond the moving piece's.
 TEST_F(RendererTest, WhatAPanelStillHidesIsNotMendedWhereAPieceMovesBeneathItsEdge) {
   Screen::SetSize(256, 256);
-  constexpr int kSide = 32;  // Texels 8 pixels wide, rows from the top.
-  std::vector<std::uint8_t> film = ManyColours(kSide, 3);
-  const auto movie = MovieOf(kSide, film);
-  int frame = 0;
-  float panelX = 40;
-  bool panel = true;
-  Sketch sketch([&](DrawList& list) {
-    Fill(list, {0, 0, 256, 256}, {.texture = movie.get()});
-    Fill(list, {0, 0, 256, 256}, {.tint = {0, 0, 0, 0.4f}});
-    Fill(list, {152.0f + 18 * ((frame + 64) % 2), 80, 20, 20}, {.tint = {0, 1, 0}});
-    if (panel) Fill(list, {panelX, 40, 128, 128}, {.tint = {0.2f, 0.3f, 0.4f}});
-  });
-  for (frame = -16; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
+  PanelOverAMovie scene([](int frame) { return Rect{152.0f + 18 * ((frame + 64) % 2), 80, 20, 20}; }, 128);
+  int& frame = scene.frame;
   struct Step {
     Texture::TexelBox film;
     float panelX = 40;
     bool panel = true;
   };
-  // The panel holds texels 5 to 21 across and 11 to 27 down; the piece crosses its right edge.
+  // The panel holds texels 5 to 21 across and 11 to 27 down, rows from the top; the piece crosses its right edge.
   const Step steps[] = {
       {{15, 14, 19, 24}},      {{16, 15, 18, 20}}, {{14, 16, 19, 22}}, {{}, -24},  // beneath it, then it moves off
       {{15, 14, 19, 24}, -24}, {{}, 40},                                           // where it was, and back
@@ -658,13 +649,10 @@ TEST_F(RendererTest, WhatAPanelStillHidesIsNotMendedWhereAPieceMovesBeneathItsEd
     ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
     const int movingAlone = Renderer::Stats().drawCalls;
     ++frame;
-    panelX = step.panelX;
-    panel = step.panel;
+    scene.panelX = step.panelX;
+    scene.panel = step.panel;
     const bool beneath = step.film.right > step.film.left && step.panelX == 40;
-    if (step.film.right > step.film.left) {
-      ChangeTexels(film, kSide, step.film, -1);
-      movie->UpdateWithin(film, true, {step.film});
-    }
+    if (step.film.right > step.film.left) scene.Change(step.film);
     ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
     if (beneath) EXPECT_EQ(Renderer::Stats().drawCalls, movingAlone) << "frame " << frame;
     EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
