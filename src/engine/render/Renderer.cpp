@@ -1935,8 +1935,19 @@ class FramePainter {
         RememberKept(frame, count);
         owed_.Reset(WholeOf(*kept_.picture));
         owing_.clear();
+        // What the still panels above hide is owed rather than drawn, as when the kept picture is mended.
         const PixelBox whole = WholeOf(*kept_.picture);
-        WithGpu([&] { DrawKept(frame, 0, count, {&whole, 1}, *kept_.picture); });
+        CoversAbove(frame, count, upperCovers_, true);
+        Uncover(whole, upperCovers_);
+        repairGrid_.Reset(whole);
+        for (const PixelBox& part : parts_) repairGrid_.Add(part);
+        Owe(whole);
+        WithGpu([&] {
+          const std::vector<PixelBox> regions =
+              upperCovers_.empty() ? std::vector{whole} : RepairRegions({frame.marks.data(), count});
+          DrawKept(frame, 0, count, regions, *kept_.picture);
+          for (const PixelBox& region : regions) owed_.Remove(region);
+        });
         kept = count;
       }
     }

@@ -589,6 +589,34 @@ TEST_F(RendererTest, WhatAPanelAboveTheKeptLayersHidesIsMendedOnlyOnceItShows) {
   }
 }
 
+// A large piece beneath the panel jumps, so the kept layers are drawn afresh but for what the still panel hides; that
+// stays as it was, the piece and panel included, until the panel moves off or goes.
+TEST_F(RendererTest, WhatAPanelHidesWhenTheKeptLayersAreDrawnAfreshIsDrawnOnceItShows) {
+  Screen::SetSize(256, 256);
+  float pieceX = 20;
+  PanelOverAMovie scene([&](int) { return Rect{pieceX, 60, 120, 120}; }, 160);
+  struct Step {
+    float pieceX;
+    Texture::TexelBox film;
+    float panelX = 40;
+    bool panel = true;
+  };
+  std::vector<Step> steps(12, {20, {28, 0, 30, 2}});  // A corner of the movie changes until the piece is kept too.
+  steps.push_back({100, {}});                         // It jumps,
+  steps.push_back({100, {8, 10, 16, 18}});            // the movie changes beneath the panel,
+  steps.push_back({100, {}, 88});                     // the panel moves off what it hid,
+  steps.push_back({100, {}, 88, false});              // and goes.
+  for (const Step& step : steps) {
+    const int frame = ++scene.frame;
+    pieceX = step.pieceX;
+    scene.panelX = step.panelX;
+    scene.panel = step.panel;
+    if (step.film.right > step.film.left) scene.Change(step.film);
+    Renderer::RenderFrame(RenderMode::Draw);  // Not drawn where nothing shows.
+    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
+  }
+}
+
 // The same while the movie's next picture is drawn ahead: what the panel hid of it is owed by that picture too, and is
 // drawn there when the panel moves off before the picture shows, whether or not it changes there.
 TEST_F(RendererTest, WhatAPanelAboveHidesIsMendedInThePictureDrawnAheadToo) {
