@@ -1731,8 +1731,12 @@ class FramePainter {
     if (Within(covers, box)) return;
     parts_.push_back(box);
     // The largest first, as a dialog's panel before the buttons on it, which would split the rest into too many parts.
-    byArea_.assign(covers.begin(), covers.end());
-    std::ranges::sort(byArea_, std::greater{}, Area);
+    // Most calls in a row pass the same covers, sorted once.
+    if (!std::ranges::equal(covers, sortedFrom_)) {
+      sortedFrom_.assign(covers.begin(), covers.end());
+      byArea_.assign(covers.begin(), covers.end());
+      std::ranges::sort(byArea_, std::greater{}, Area);
+    }
     for (const PixelBox& cover : byArea_) {
       left_.clear();
       for (const PixelBox& part : parts_) Subtract(part, cover, left_);
@@ -2986,7 +2990,7 @@ class FramePainter {
     bool indexed = false;
     HashTable<std::uint32_t> byHash;
   } reuse_;
-  std::vector<PixelBox> covers_, sharedCovers_, byArea_, blurs_, spans_, parts_, left_;
+  std::vector<PixelBox> covers_, sharedCovers_, sortedFrom_, byArea_, blurs_, spans_, parts_, left_;
   std::vector<Texture::TexelBox> texels_;
   // Of the marks that DrawKept draws, for each of its regions in turn: those hidden there, those that show in only part
   // of it, and the boxes around the cover beneath which the marks from the cut on are not drawn.
