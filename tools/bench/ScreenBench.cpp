@@ -125,10 +125,17 @@ void MeasureScreen(benchmark::State& state, const std::string& script, Target ta
 
 constexpr Target kStill{.cpuPercent = 2, .still = true};
 constexpr Target kSmallPartMoves{.cpuPercent = 20};
+constexpr Target kWholeWindowMoves{.cpuPercent = 100, .longestStepMs = 33};
 
-// On the first start the terms of use stand over the title, while planes and a train cross it.
+// On the first start the title opens with its picture panning for eight seconds, the whole window moving.
+void TitleOpeningCpu(benchmark::State& state) {
+  MeasureScreen(state, "expect scene LoginScene\nidle\n", kWholeWindowMoves);
+}
+BENCHMARK(TitleOpeningCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// Then the terms of use stand over the still title while the player reads them.
 void TitleAndTermsCpu(benchmark::State& state) {
-  MeasureScreen(state, "expect scene LoginScene\nidle\n", kSmallPartMoves);
+  MeasureScreen(state, "expect scene LoginScene\nidle\nwait 9\nexpect visible PellmarInit\n", kStill);
 }
 BENCHMARK(TitleAndTermsCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
@@ -175,8 +182,7 @@ void BattleAwaitingOrdersCpu(benchmark::State& state) {
 BENCHMARK(BattleAwaitingOrdersCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 void AutoBattleCpu(benchmark::State& state) {
-  MeasureScreen(state, "pref isBattleAutoMode 2\nhome\nbattle EVE0101110\nwait 1\n",
-                {.cpuPercent = 100, .longestStepMs = 33});
+  MeasureScreen(state, "pref isBattleAutoMode 2\nhome\nbattle EVE0101110\nwait 1\n", kWholeWindowMoves);
 }
 BENCHMARK(AutoBattleCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 

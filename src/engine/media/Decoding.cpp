@@ -128,28 +128,43 @@ struct VideoDecoder::State {
   std::vector<std::uint8_t> given;  // The last frame's pixels.
   int givenWidth = 0;
   std::uint64_t serial = 0;
+  // What the converter writes into: the buffer of the frame before the last, kept so that no frame pays to clear one.
+  std::vector<std::uint8_t> scaled;
 };
 
 namespace {
 
+// Whether 16 bytes differ, compared in place: a call to compare so few costs more than the comparison.
+bool Differ16(const std::uint8_t* a, const std::uint8_t* b) {
+  std::uint64_t a0, a1, b0, b1;
+  std::memcpy(&a0, a, 8);
+  std::memcpy(&a1, a + 8, 8);
+  std::memcpy(&b0, b, 8);
+  std::memcpy(&b1, b + 8, 8);
+  return ((a0 ^ b0) | (a1 ^ b1)) != 0;
+}
+
 // Tiles of texels that differ between two pictures of the same size, as boxes: runs along a row of tiles, joined with
 // the same run of the row above.
-std::vector<Texture::TexelBox> ChangedTiles(const std::vector<std::uint8_t>& before,
-                                            const std::vector<std::uint8_t>& now, int width, int height) {
+std::vector<Texture::TexelBox> ChangedTiles(const std::uint8_t* before, const std::uint8_t* now, int width,
+                                            int height) {
   constexpr int kTile = 4;
-  const int columns = (width + kTile - 1) / kTile;
-  const std::size_t rowBytes = std::size_t{4} * width;
+  const int columns = (width + kTile - 1) / kTile, whole = width / kTile;
+  const std::size_t rowBytes = std::size_t{4} * width, tileBytes = std::size_t{4} * kTile;
   std::vector<Texture::TexelBox> boxes, open, runs;
-  std::vector<bool> changed(columns);
+  std::vector<std::uint8_t> changed(columns);
   for (int top = 0; top < height; top += kTile) {
-    std::fill(changed.begin(), changed.end(), false);
+    std::fill(changed.begin(), changed.end(), 0);
     const int bottom = std::min(height, top + kTile);
     for (int row = top; row < bottom; ++row) {
-      const std::uint8_t *a = before.data() + row * rowBytes, *b = now.data() + row * rowBytes;
-      for (int column = 0; column < columns; ++column) {
-        const std::size_t start = std::size_t{4} * kTile * column;
-        if (!changed[column])
-          changed[column] = std::memcmp(a + start, b + start, std::min<std::size_t>(4 * kTile, rowBytes - start)) != 0;
+      const std::uint8_t *a = before + row * rowBytes, *b = now + row * rowBytes;
+      // Most rows of a movie's frame are as they were, and one long comparison passes them fastest.
+      if (std::memcmp(a, b, rowBytes) == 0) continue;
+      for (int column = 0; column < whole; ++column)
+        changed[column] |= static_cast<std::uint8_t>(Differ16(a + tileBytes * column, b + tileBytes * column));
+      if (whole < columns && !changed[whole]) {
+        const std::size_t start = tileBytes * whole;
+        changed[whole] = std::memcmp(a + start, b + start, rowBytes - start) != 0;
       }
     }
     runs.clear();
@@ -188,7 +203,7 @@ VideoFrame VideoDecoder::Decode(int index) {
     state_ = std::make_unique<State>(State{OpenStream(bytes_, "matroska", "libvpx-vp9")});
     bytes_ = std::string();
   }
-  auto& [stream, frame, scaler, next, given, givenWidth, serial] = *state_;
+  auto& [stream, frame, scaler, next, given, givenWidth, serial, scaled] = *state_;
   const int last = std::clamp(index, 0, static_cast<int>(stream.packets.size()) - 1);
   int first = last;
   while (first > 0 && first != next && !(stream.packets[first]->flags & AV_PKT_FLAG_KEY)) --first;
@@ -203,20 +218,20 @@ VideoFrame VideoDecoder::Decode(int index) {
   if (!scaler) Fail("The movie's pixel format is not supported");
   // The converter writes whole vectors, which may run past the last row's end.
   const size_t size = size_t(width) * height * 4;
-  VideoFrame result{index, width, height, std::vector<std::uint8_t>(size + 256)};
-  std::uint8_t* planes[4] = {result.pixels.data()};
+  scaled.resize(size + 256);
+  std::uint8_t* planes[4] = {scaled.data()};
   const int strides[4] = {width * 4};
   sws_scale(scaler.get(), frame->data, frame->linesize, 0, height, planes, strides);
-  result.pixels.resize(size);
+  VideoFrame result{index, width, height, std::vector<std::uint8_t>(scaled.begin(), scaled.begin() + size)};
   const AVPixFmtDescriptor* format = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(frame->format));
   result.opaque = format && !(format->flags & AV_PIX_FMT_FLAG_ALPHA);
   // A frame is mostly what the last one was, and only what changed is drawn again.
   result.serial = ++serial;
-  if (givenWidth == width && given.size() == size) {
+  if (givenWidth == width && given.size() == scaled.size()) {
     result.since = serial - 1;
-    result.changed = ChangedTiles(given, result.pixels, width, height);
+    result.changed = ChangedTiles(given.data(), scaled.data(), width, height);
   }
-  given.assign(result.pixels.begin(), result.pixels.end());
+  given.swap(scaled);
   givenWidth = width;
   return result;
 }
