@@ -12,7 +12,6 @@
 #include <optional>
 #include <span>
 #include <tuple>
-#include <unordered_map>
 
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
@@ -206,7 +205,7 @@ class DamageGrid {
     whole_ = whole;
     columns_ = (whole.right - whole.left + kTile - 1) / kTile;
     rows_ = (whole.top - whole.bottom + kTile - 1) / kTile;
-    tiles_.assign(static_cast<std::size_t>(columns_) * rows_, false);
+    tiles_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
     any_ = false;
     set_ = {columns_, rows_, 0, 0};
   }
@@ -217,8 +216,7 @@ class DamageGrid {
     any_ = true;
     const int left = (box.left - whole_.left) / kTile, right = (box.right - whole_.left - 1) / kTile;
     const int bottom = (box.bottom - whole_.bottom) / kTile, top = (box.top - whole_.bottom - 1) / kTile;
-    for (int row = bottom; row <= top; ++row)
-      std::fill_n(tiles_.begin() + row * columns_ + left, right - left + 1, true);
+    for (int row = bottom; row <= top; ++row) std::fill_n(tiles_.begin() + row * columns_ + left, right - left + 1, 1);
     set_ = Union(set_, {left, bottom, right + 1, top + 1});
   }
 
@@ -234,7 +232,7 @@ class DamageGrid {
     };
     const int right = last(box.right, whole_.left, whole_.right), top = last(box.top, whole_.bottom, whole_.top);
     for (int row = bottom; row < top; ++row)
-      if (left < right) std::fill_n(tiles_.begin() + row * columns_ + left, right - left, false);
+      if (left < right) std::fill_n(tiles_.begin() + row * columns_ + left, right - left, 0);
   }
 
   bool Any() const { return any_; }
@@ -325,20 +323,27 @@ class DamageGrid {
     // Only the tiles within those set are read: a small change leaves most of the target alone.
     const int firstColumn = set_.left / scale, firstRow = set_.bottom / scale;
     const int columns = (set_.right + scale - 1) / scale, rows = (set_.top + scale - 1) / scale;
-    const auto isSet = [&](int column, int row) {
-      for (int y = row * scale; y < std::min(rows_, (row + 1) * scale); ++y) {
-        const auto start = tiles_.begin() + y * columns_;
-        if (std::find(start + column * scale, start + std::min(columns_, (column + 1) * scale), true) !=
-            start + std::min(columns_, (column + 1) * scale))
-          return true;
-      }
-      return false;
-    };
     std::vector<PixelBox> found, open, runs;
-    std::vector<bool> set(columns);
+    // A large tile is set when any of its tiles is: the rows of tiles within it are folded into one first.
+    std::vector<std::uint8_t>&set = setColumns_, &folded = folded_;
+    set.resize(columns);
+    folded.resize(columns_);
     for (int row = firstRow; row <= rows; ++row) {
       runs.clear();
-      for (int column = firstColumn; row < rows && column < columns; ++column) set[column] = isSet(column, row);
+      const int low = firstColumn * scale, high = std::min(columns_, columns * scale);
+      if (row < rows && low < high) {
+        const std::uint8_t* line = tiles_.data() + static_cast<std::size_t>(row * scale) * columns_;
+        std::copy(line + low, line + high, folded.begin() + low);
+        for (int y = row * scale + 1; y < std::min(rows_, (row + 1) * scale); ++y) {
+          line += columns_;
+          for (int column = low; column < high; ++column) folded[column] |= line[column];
+        }
+        for (int column = firstColumn; column < columns; ++column) {
+          const auto from = folded.begin() + column * scale,
+                     to = folded.begin() + std::min(columns_, (column + 1) * scale);
+          set[column] = std::find(from, to, 1) != to;
+        }
+      }
       for (int column = firstColumn; row < rows && column < columns;) {
         if (!set[column]) {
           ++column;
@@ -402,8 +407,57 @@ class DamageGrid {
   int columns_ = 0, rows_ = 0;
   PixelBox set_;  // In tiles: those that hold every set one.
 
-  std::vector<bool> tiles_;
+  std::vector<std::uint8_t> tiles_;  // Bytes rather than bits, as every frame reads them.
   bool any_ = false;
+  mutable std::vector<std::uint8_t> setColumns_, folded_;  // Kept for the next search.
+};
+
+// Values by hashes, in open slots kept from one frame to the next, so that filling the table allocates nothing once it
+// has grown. The keys are hashes already, spread enough to be placed by.
+template <class Value>
+class HashTable {
+ public:
+  // Empties the table, with room for `count` keys.
+  void Reset(std::size_t count) {
+    std::size_t size = 16;
+    while (size < count * 2) size *= 2;
+    shift_ = 64 - std::countr_zero(size);
+    slots_.assign(size, Slot{});
+  }
+
+  // The key's value, made anew when the key is not yet in the table.
+  Value& operator[](std::uint64_t key) {
+    Slot& slot = Place(key);
+    if (!slot.used) slot = {key, Value{}, true};
+    return slot.value;
+  }
+
+  // Leaves the value of a key already in the table.
+  void Emplace(std::uint64_t key, const Value& value) {
+    if (Slot& slot = Place(key); !slot.used) slot = {key, value, true};
+  }
+
+  Value* Find(std::uint64_t key) {
+    Slot& slot = Place(key);
+    return slot.used ? &slot.value : nullptr;
+  }
+
+ private:
+  struct Slot {
+    std::uint64_t key = 0;
+    Value value{};
+    bool used = false;
+  };
+
+  // At most half full, so that a search always meets its key or an empty slot.
+  Slot& Place(std::uint64_t key) {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = (key * 0x9E3779B97F4A7C15ull) >> shift_;; at = (at + 1) & mask)
+      if (!slots_[at].used || slots_[at].key == key) return slots_[at];
+  }
+
+  std::vector<Slot> slots_;
+  int shift_ = 60;
 };
 
 // Pairs the marks that two frames draw alike, keeping their order: around the ones that occur once in each frame, and
@@ -427,22 +481,30 @@ void Match(std::vector<Mark>& before, std::vector<Mark>& now, const auto& same) 
     int before = 0, now = 0;
     std::size_t at = 0;
   };
-  std::unordered_map<std::uint64_t, Count> counts;
+  // Kept from call to call, as each frame matches its marks so.
+  static HashTable<Count> counts;
+  static std::vector<Count*> found;
+  static std::vector<std::pair<std::size_t, std::size_t>> unique, anchors;
+  static std::vector<std::size_t> tails, previous;
+  counts.Reset(endBefore - first);
   for (std::size_t a = first; a < endBefore; ++a) {
     Count& count = counts[before[a].pairing];
     ++count.before;
     count.at = a;
   }
-  for (std::size_t b = first; b < endNow; ++b)
-    if (const auto found = counts.find(now[b].pairing); found != counts.end()) ++found->second.now;
-  std::vector<std::pair<std::size_t, std::size_t>> unique;
+  found.clear();
   for (std::size_t b = first; b < endNow; ++b) {
-    const auto found = counts.find(now[b].pairing);
-    if (found != counts.end() && found->second.before == 1 && found->second.now == 1)
-      unique.emplace_back(found->second.at, b);
+    found.push_back(counts.Find(now[b].pairing));
+    if (found.back()) ++found.back()->now;
+  }
+  unique.clear();
+  for (std::size_t b = first; b < endNow; ++b) {
+    const Count* count = found[b - first];
+    if (count && count->before == 1 && count->now == 1) unique.emplace_back(count->at, b);
   }
   // The longest run whose places in the earlier frame rise too.
-  std::vector<std::size_t> tails, previous(unique.size());
+  tails.clear();
+  previous.assign(unique.size(), 0);
   for (std::size_t index = 0; index < unique.size(); ++index) {
     const auto place =
         std::ranges::lower_bound(tails, unique[index].first, {}, [&](std::size_t tail) { return unique[tail].first; });
@@ -453,7 +515,7 @@ void Match(std::vector<Mark>& before, std::vector<Mark>& now, const auto& same) 
       *place = index;
     }
   }
-  std::vector<std::pair<std::size_t, std::size_t>> anchors;
+  anchors.clear();
   for (std::size_t index = tails.empty() ? 0 : tails.back(); !tails.empty(); index = previous[index]) {
     anchors.push_back(unique[index]);
     if (previous[index] == index) break;
@@ -883,13 +945,13 @@ class FramePainter {
     if (++reuse_.misses > kMissesBeforeIndex) {
       const std::vector<Mark>& marks = reuse_.before->marks;
       if (!reuse_.indexed) {
-        reuse_.byHash.clear();
-        for (std::size_t at = 0; at < marks.size(); ++at) reuse_.byHash.emplace(marks[at].hash, Index(at));
+        reuse_.byHash.Reset(marks.size());
+        for (std::size_t at = 0; at < marks.size(); ++at) reuse_.byHash.Emplace(marks[at].hash, Index(at));
         reuse_.indexed = true;
       }
-      const auto entry = reuse_.byHash.find(mark.hash);
-      if (entry != reuse_.byHash.end() && IsAlike(entry->second, mark, texture)) {
-        TakeBounds(mark, entry->second);
+      const std::uint32_t* entry = reuse_.byHash.Find(mark.hash);
+      if (entry && IsAlike(*entry, mark, texture)) {
+        TakeBounds(mark, *entry);
         return true;
       }
     }
@@ -2907,7 +2969,7 @@ class FramePainter {
     std::vector<PixelBox>* bands = nullptr;  // Of the target marked, for the bands of the marks taken.
     std::size_t next = 0, misses = 0;
     bool indexed = false;
-    std::unordered_map<std::uint64_t, std::uint32_t> byHash;
+    HashTable<std::uint32_t> byHash;
   } reuse_;
   std::vector<PixelBox> covers_, sharedCovers_, byArea_, blurs_, spans_, parts_, left_;
   std::vector<Texture::TexelBox> texels_;
