@@ -1956,6 +1956,7 @@ class FramePainter {
   // screenshot draws every mark.
   std::size_t KeepLayers(const TargetFrame& frame) {
     leading_.clear();
+    keptMoved_ = false;
     std::int64_t area = 0;
     for (const Mark& mark : frame.marks) {
       if (!IsKeepable(mark)) break;
@@ -2032,7 +2033,8 @@ class FramePainter {
       }
     }
     if (kept > 0) MendOwed(frame, kept);
-    if (kept > 0 && kept == kept_.hashes.size()) ComposeAhead(frame, kept);
+    // While kept marks move, as a banner that slides, a picture drawn ahead would be drawn afresh in each frame.
+    if (kept > 0 && kept == kept_.hashes.size() && !keptMoved_) ComposeAhead(frame, kept);
     lastLeading_.swap(leading_);
     lastLeadingAge_.swap(leadingAge_);
     lastPairings_.clear();
@@ -2147,13 +2149,25 @@ class FramePainter {
     repairs_.clear();
     CoversAbove(frame, end, upperCovers_, true);
     repairCovers_ = upperCovers_;
-    // Beyond that, the marks that change are better drawn above a picture of those beneath them.
-    const std::int64_t mostMoved = Area(WholeOf(*kept_.picture)) / 8;
-    std::int64_t moved = 0;
+    // Beyond that, the marks that change are better drawn above a picture of those beneath them. But what the marks
+    // new in this frame cover, as those that moved, hides what lies beneath them, which then costs nothing to draw
+    // again: the opaque pages of a banner that slides cost what they leave bare and their edges, while they stay within
+    // a part of the screen. A new screen's background covers all of it, and its picture is drawn afresh.
+    const std::int64_t whole = Area(WholeOf(*kept_.picture)), mostMoved = whole / 8;
+    std::int64_t moved = 0, bare = 0;
+    PixelBox movedWithin;
+    newCovers_.clear();
+    for (std::size_t index = 0; index < end; ++index)
+      if (!keptNow_[index].matched && !IsEmpty(keptNow_[index].cover)) Keep(newCovers_, keptNow_[index].cover);
     const auto move = [&](PixelBox box) {
       changed_.push_back(box);
       moved += Area(box);
+      Uncover(box, newCovers_);
+      bare += TotalArea(parts_);
+      movedWithin = Union(movedWithin, box);
+      keptMoved_ = true;
     };
+    const auto tooMuch = [&] { return moved > mostMoved && (bare > mostMoved || 2 * Area(movedWithin) > whole); };
     // From the last to the first: the new pixels that a later mark which stayed the same covers are not seen, as a
     // movie's beneath the panels of a screen are not.
     for (std::size_t before = count, now = end; before > 0 || now > 0;) {
@@ -2176,7 +2190,7 @@ class FramePainter {
           move(mark.box);
         }
       }
-      if (moved > mostMoved) return false;
+      if (tooMuch()) return false;
       for (const PixelBox& box : changed_) {
         Uncover(box, repairCovers_);
         repairs_.insert(repairs_.end(), parts_.begin(), parts_.end());
@@ -2971,7 +2985,8 @@ class FramePainter {
   // for none), and that picture's hash.
   std::vector<std::size_t> starts_, pictureAt_;
   std::vector<std::uint64_t> upperHashes_;
-  std::vector<PixelBox> repairs_, mendable_, repairCovers_, changed_;
+  std::vector<PixelBox> repairs_, mendable_, repairCovers_, newCovers_, changed_;
+  bool keptMoved_ = false;  // Whether the kept picture was mended in this frame where kept marks came, went or moved.
   std::vector<std::uint64_t> lastPairings_, lastRevisions_;  // Of the leading marks of the last frame drawn.
   DamageGrid repairGrid_;
   DamageGrid owed_;  // Where the kept picture may be stale beneath a cover above it.
