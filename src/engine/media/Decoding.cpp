@@ -132,24 +132,37 @@ struct VideoDecoder::State {
 
 namespace {
 
+// Whether 16 bytes differ, compared in place: a call to compare so few costs more than the comparison.
+bool Differ16(const std::uint8_t* a, const std::uint8_t* b) {
+  std::uint64_t a0, a1, b0, b1;
+  std::memcpy(&a0, a, 8);
+  std::memcpy(&a1, a + 8, 8);
+  std::memcpy(&b0, b, 8);
+  std::memcpy(&b1, b + 8, 8);
+  return ((a0 ^ b0) | (a1 ^ b1)) != 0;
+}
+
 // Tiles of texels that differ between two pictures of the same size, as boxes: runs along a row of tiles, joined with
 // the same run of the row above.
-std::vector<Texture::TexelBox> ChangedTiles(const std::vector<std::uint8_t>& before,
-                                            const std::vector<std::uint8_t>& now, int width, int height) {
+std::vector<Texture::TexelBox> ChangedTiles(const std::uint8_t* before, const std::uint8_t* now, int width,
+                                            int height) {
   constexpr int kTile = 4;
-  const int columns = (width + kTile - 1) / kTile;
-  const std::size_t rowBytes = std::size_t{4} * width;
+  const int columns = (width + kTile - 1) / kTile, whole = width / kTile;
+  const std::size_t rowBytes = std::size_t{4} * width, tileBytes = std::size_t{4} * kTile;
   std::vector<Texture::TexelBox> boxes, open, runs;
-  std::vector<bool> changed(columns);
+  std::vector<std::uint8_t> changed(columns);
   for (int top = 0; top < height; top += kTile) {
-    std::fill(changed.begin(), changed.end(), false);
+    std::fill(changed.begin(), changed.end(), 0);
     const int bottom = std::min(height, top + kTile);
     for (int row = top; row < bottom; ++row) {
-      const std::uint8_t *a = before.data() + row * rowBytes, *b = now.data() + row * rowBytes;
-      for (int column = 0; column < columns; ++column) {
-        const std::size_t start = std::size_t{4} * kTile * column;
-        if (!changed[column])
-          changed[column] = std::memcmp(a + start, b + start, std::min<std::size_t>(4 * kTile, rowBytes - start)) != 0;
+      const std::uint8_t *a = before + row * rowBytes, *b = now + row * rowBytes;
+      // Most rows of a movie's frame are as they were, and one long comparison passes them fastest.
+      if (std::memcmp(a, b, rowBytes) == 0) continue;
+      for (int column = 0; column < whole; ++column)
+        changed[column] |= static_cast<std::uint8_t>(Differ16(a + tileBytes * column, b + tileBytes * column));
+      if (whole < columns && !changed[whole]) {
+        const std::size_t start = tileBytes * whole;
+        changed[whole] = std::memcmp(a + start, b + start, rowBytes - start) != 0;
       }
     }
     runs.clear();
@@ -182,7 +195,7 @@ VideoDecoder::VideoDecoder(std::string bytes) : bytes_(std::move(bytes)) {}
 
 VideoDecoder::~VideoDecoder() = default;
 
-VideoFrame VideoDecoder::Decode(int index) {
+VideoFrame VideoDecoder::Decode(int index, std::vector<std::uint8_t> buffer) {
   if (!state_) {
     // Only this decoder reads the alpha plane.
     state_ = std::make_unique<State>(State{OpenStream(bytes_, "matroska", "libvpx-vp9")});
@@ -203,20 +216,29 @@ VideoFrame VideoDecoder::Decode(int index) {
   if (!scaler) Fail("The movie's pixel format is not supported");
   // The converter writes whole vectors, which may run past the last row's end.
   const size_t size = size_t(width) * height * 4;
-  VideoFrame result{index, width, height, std::vector<std::uint8_t>(size + 256)};
+  buffer.resize(size + 256);
+  VideoFrame result{index, width, height, std::move(buffer)};
   std::uint8_t* planes[4] = {result.pixels.data()};
   const int strides[4] = {width * 4};
   sws_scale(scaler.get(), frame->data, frame->linesize, 0, height, planes, strides);
   result.pixels.resize(size);
   const AVPixFmtDescriptor* format = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(frame->format));
   result.opaque = format && !(format->flags & AV_PIX_FMT_FLAG_ALPHA);
-  // A frame is mostly what the last one was, and only what changed is drawn again.
+  // A frame is mostly what the last one was, and only what changed is drawn again, or kept for the next comparison.
   result.serial = ++serial;
   if (givenWidth == width && given.size() == size) {
     result.since = serial - 1;
-    result.changed = ChangedTiles(given, result.pixels, width, height);
+    result.changed = ChangedTiles(given.data(), result.pixels.data(), width, height);
+    const std::size_t rowBytes = std::size_t{4} * width;
+    for (const Texture::TexelBox& box : result.changed) {
+      for (int row = box.top; row < box.bottom; ++row) {
+        const std::size_t start = row * rowBytes + std::size_t{4} * box.left;
+        std::memcpy(given.data() + start, result.pixels.data() + start, std::size_t{4} * (box.right - box.left));
+      }
+    }
+  } else {
+    given.assign(result.pixels.begin(), result.pixels.end());
   }
-  given.assign(result.pixels.begin(), result.pixels.end());
   givenWidth = width;
   return result;
 }

@@ -1731,8 +1731,12 @@ class FramePainter {
     if (Within(covers, box)) return;
     parts_.push_back(box);
     // The largest first, as a dialog's panel before the buttons on it, which would split the rest into too many parts.
-    byArea_.assign(covers.begin(), covers.end());
-    std::ranges::sort(byArea_, std::greater{}, Area);
+    // Most calls in a row pass the same covers, sorted once.
+    if (!std::ranges::equal(covers, sortedFrom_)) {
+      sortedFrom_.assign(covers.begin(), covers.end());
+      byArea_.assign(covers.begin(), covers.end());
+      std::ranges::sort(byArea_, std::greater{}, Area);
+    }
     for (const PixelBox& cover : byArea_) {
       left_.clear();
       for (const PixelBox& part : parts_) Subtract(part, cover, left_);
@@ -1938,6 +1942,7 @@ class FramePainter {
   // screenshot draws every mark.
   std::size_t KeepLayers(const TargetFrame& frame) {
     leading_.clear();
+    keptMoved_ = false;
     std::int64_t area = 0;
     for (const Mark& mark : frame.marks) {
       if (!IsKeepable(mark)) break;
@@ -2014,7 +2019,8 @@ class FramePainter {
       }
     }
     if (kept > 0) MendOwed(frame, kept);
-    if (kept > 0 && kept == kept_.hashes.size()) ComposeAhead(frame, kept);
+    // While kept marks move, as a banner that slides, a picture drawn ahead would be drawn afresh in each frame.
+    if (kept > 0 && kept == kept_.hashes.size() && !keptMoved_) ComposeAhead(frame, kept);
     lastLeading_.swap(leading_);
     lastLeadingAge_.swap(leadingAge_);
     lastPairings_.clear();
@@ -2129,13 +2135,25 @@ class FramePainter {
     repairs_.clear();
     CoversAbove(frame, end, upperCovers_, true);
     repairCovers_ = upperCovers_;
-    // Beyond that, the marks that change are better drawn above a picture of those beneath them.
-    const std::int64_t mostMoved = Area(WholeOf(*kept_.picture)) / 8;
-    std::int64_t moved = 0;
+    // Beyond that, the marks that change are better drawn above a picture of those beneath them. But what the marks
+    // new in this frame cover, as those that moved, hides what lies beneath them, which then costs nothing to draw
+    // again: the opaque pages of a banner that slides cost what they leave bare and their edges, while they stay within
+    // a part of the screen. A new screen's background covers all of it, and its picture is drawn afresh.
+    const std::int64_t whole = Area(WholeOf(*kept_.picture)), mostMoved = whole / 8;
+    std::int64_t moved = 0, bare = 0;
+    PixelBox movedWithin;
+    newCovers_.clear();
+    for (std::size_t index = 0; index < end; ++index)
+      if (!keptNow_[index].matched && !IsEmpty(keptNow_[index].cover)) Keep(newCovers_, keptNow_[index].cover);
     const auto move = [&](PixelBox box) {
       changed_.push_back(box);
       moved += Area(box);
+      Uncover(box, newCovers_);
+      bare += TotalArea(parts_);
+      movedWithin = Union(movedWithin, box);
+      keptMoved_ = true;
     };
+    const auto tooMuch = [&] { return moved > mostMoved && (bare > mostMoved || 2 * Area(movedWithin) > whole); };
     // From the last to the first: the new pixels that a later mark which stayed the same covers are not seen, as a
     // movie's beneath the panels of a screen are not.
     for (std::size_t before = count, now = end; before > 0 || now > 0;) {
@@ -2158,7 +2176,7 @@ class FramePainter {
           move(mark.box);
         }
       }
-      if (moved > mostMoved) return false;
+      if (tooMuch()) return false;
       for (const PixelBox& box : changed_) {
         Uncover(box, repairCovers_);
         repairs_.insert(repairs_.end(), parts_.begin(), parts_.end());
@@ -2802,6 +2820,11 @@ class FramePainter {
       const auto indices = std::span(indices_).subspan(draw.run.firstIndex, draw.run.indexCount);
       const PixelBox clip = draw.run.state.clip;
       const JoinedPart part{.bounds = Intersection(draw.bounds, clip), .scissor = draw.scissor, .tight = draw.tight};
+      // Beyond its bounds a draw that is not tight changes no pixel, so another scissor that cuts them alike serves.
+      if (draw.tight || writesStencil(draw))
+        draw.hints.within.reset();
+      else
+        draw.hints.within = part.bounds;
       if (!sendOrder_.empty()) {
         PendingDraw& last = draws_[sendOrder_.back()];
         const PixelBox around = Union(last.scissor, draw.scissor);
@@ -2815,6 +2838,10 @@ class FramePainter {
           sentIndices_.insert(sentIndices_.end(), indices.begin(), indices.end());
           last.run.indexCount += draw.run.indexCount;
           last.hints.large = last.hints.large || draw.hints.large;
+          if (last.hints.within && draw.hints.within)
+            last.hints.within = Union(*last.hints.within, *draw.hints.within);
+          else
+            last.hints.within.reset();
           last.scissor = around;
           joined_.push_back(part);
           return;
@@ -2953,7 +2980,8 @@ class FramePainter {
   // for none), and that picture's hash.
   std::vector<std::size_t> starts_, pictureAt_;
   std::vector<std::uint64_t> upperHashes_;
-  std::vector<PixelBox> repairs_, mendable_, repairCovers_, changed_;
+  std::vector<PixelBox> repairs_, mendable_, repairCovers_, newCovers_, changed_;
+  bool keptMoved_ = false;  // Whether the kept picture was mended in this frame where kept marks came, went or moved.
   std::vector<std::uint64_t> lastPairings_, lastRevisions_;  // Of the leading marks of the last frame drawn.
   DamageGrid repairGrid_;
   DamageGrid owed_;  // Where the kept picture may be stale beneath a cover above it.
@@ -2971,7 +2999,7 @@ class FramePainter {
     bool indexed = false;
     HashTable<std::uint32_t> byHash;
   } reuse_;
-  std::vector<PixelBox> covers_, sharedCovers_, byArea_, blurs_, spans_, parts_, left_;
+  std::vector<PixelBox> covers_, sharedCovers_, sortedFrom_, byArea_, blurs_, spans_, parts_, left_;
   std::vector<Texture::TexelBox> texels_;
   // Of the marks that DrawKept draws, for each of its regions in turn: those hidden there, those that show in only part
   // of it, and the boxes around the cover beneath which the marks from the cut on are not drawn.

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <thread>
+#include <utility>
 
 #include "engine/media/Archive.h"
 #include "engine/media/Bundle.h"
@@ -120,33 +122,60 @@ TEST_F(MoviePlayerTest, MissingAndDamagedMoviesEndInTheErrorStatus) {
   EXPECT_EQ(player.Status(), MovieStatus::Error);
 }
 
-// Each frame says where it differs from the one before it, so that only that is drawn again.
+// Each frame says where it differs from the one before it, so that only that is drawn again: every texel that changed
+// lies in a box, and every tile of 4 by 4 texels in a box holds one that changed. Halves changes its left half once,
+// Rings changes in thin circles scattered over it. A decoder given the pixels of the frame before the last to fill, as
+// a player gives them, makes the same frames.
 TEST(VideoDecoderTest, AFrameNamesTheBoxesOutsideWhichItIsTheFrameBeforeIt) {
   const Archive archive(FixturePath("FixtureMovies.cpk"));
-  VideoDecoder decoder(archive.Read(*archive.Find("Halves.usm", "webm")));
-  VideoFrame before = decoder.Decode(0);
-  EXPECT_EQ(before.since, 0u);
-  bool sawChange = false, sawSame = false;
-  for (int index = 1; index < 20; ++index) {
-    const VideoFrame frame = decoder.Decode(index);
-    ASSERT_EQ(frame.since, before.serial) << index;
-    std::vector<bool> covered(std::size_t{64} * 32);
-    for (const Texture::TexelBox& box : frame.changed) {
-      for (int y = box.top; y < box.bottom; ++y)
-        for (int x = box.left; x < box.right; ++x) covered[y * 64 + x] = true;
+  for (const auto& [name, frames] : {std::pair{"Halves.usm", 20}, std::pair{"Rings.usm", 15}}) {
+    SCOPED_TRACE(name);
+    VideoDecoder decoder(archive.Read(*archive.Find(name, "webm"))),
+        refilling(archive.Read(*archive.Find(name, "webm")));
+    VideoFrame before = decoder.Decode(0), beforeLast;
+    refilling.Decode(0);
+    EXPECT_EQ(before.since, 0u);
+    const int width = before.width, height = before.height;
+    const auto differs = [&](const VideoFrame& frame, int x, int y) {
+      const std::size_t at = (std::size_t{1} * y * width + x) * 4;
+      return std::memcmp(&frame.pixels[at], &before.pixels[at], 4) != 0;
+    };
+    bool sawChange = false, sawSame = false;
+    for (int index = 1; index < frames; ++index) {
+      const VideoFrame frame = decoder.Decode(index);
+      ASSERT_EQ(frame.since, before.serial) << index;
+      const VideoFrame refilled = refilling.Decode(index, beforeLast.pixels);
+      EXPECT_TRUE(refilled.pixels == frame.pixels) << index;
+      EXPECT_EQ(refilled.changed, frame.changed) << index;
+      std::vector<bool> covered(std::size_t{1} * width * height);
+      for (const Texture::TexelBox& box : frame.changed) {
+        for (int y = box.top; y < box.bottom; ++y)
+          for (int x = box.left; x < box.right; ++x) covered[y * width + x] = true;
+        for (int top = box.top; top < box.bottom; top += 4) {
+          for (int left = box.left; left < box.right; left += 4) {
+            bool changed = false;
+            for (int y = top; y < std::min(top + 4, box.bottom); ++y)
+              for (int x = left; x < std::min(left + 4, box.right); ++x) changed = changed || differs(frame, x, y);
+            EXPECT_TRUE(changed) << "frame " << index << ", tile at " << left << ", " << top;
+          }
+        }
+      }
+      int differing = 0;
+      for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+          if (!differs(frame, x, y)) continue;
+          ++differing;
+          EXPECT_TRUE(covered[y * width + x]) << "frame " << index << ", texel " << x << ", " << y;
+        }
+      }
+      EXPECT_EQ(differing == 0, frame.changed.empty()) << index;
+      sawChange = sawChange || differing > 0;
+      sawSame = sawSame || frame.changed.empty();
+      beforeLast = std::exchange(before, frame);
     }
-    int differing = 0;
-    for (std::size_t pixel = 0; pixel < covered.size(); ++pixel) {
-      if (std::memcmp(&frame.pixels[pixel * 4], &before.pixels[pixel * 4], 4) == 0) continue;
-      ++differing;
-      EXPECT_TRUE(covered[pixel]) << "frame " << index << ", pixel " << pixel;
-    }
-    EXPECT_EQ(differing == 0, frame.changed.empty()) << index;
-    sawChange = sawChange || std::ranges::count(covered, true) > 0;
-    sawSame = sawSame || frame.changed.empty();
-    before = frame;
+    EXPECT_TRUE(sawChange);
+    if (std::string_view(name) == "Halves.usm") EXPECT_TRUE(sawSame);
   }
-  EXPECT_TRUE(sawChange && sawSame);
 }
 
 // As behind the blurred picture under a dialog, from its first frame on.

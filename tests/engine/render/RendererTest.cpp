@@ -617,6 +617,64 @@ TEST_F(RendererTest, WhatAPanelHidesWhenTheKeptLayersAreDrawnAfreshIsDrawnOnceIt
   }
 }
 
+// Two opaque pages of a banner, clipped to its place among the kept layers, slide over a movie under a veil with a gap
+// between them: the kept picture is mended where they were and are, also while the movie changes or shows its staged
+// picture during the slide, and every frame shows what a whole frame shows.
+TEST_F(RendererTest, PagesThatSlideAmongTheKeptLayersAreMendedWhereTheyWereAndAre) {
+  Screen::SetSize(256, 256);
+  constexpr int kSide = 32;
+  const TexturePtr first = Texture::FromPixels(16, 16, ManyColours(16, 5));
+  const TexturePtr second = Texture::FromPixels(16, 16, ManyColours(16, 11));
+  std::vector<std::uint8_t> film = ManyColours(kSide, 3);
+  const TexturePtr movie = MovieOf(kSide, film);
+  int frame = -16;
+  float slide = 0;
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {0, 0, 256, 256}, {.texture = movie.get()});
+    Fill(list, {0, 0, 256, 256}, {.tint = {0, 0, 0, 0.4f}});
+    list.PushClip({16, 64, 160, 96}, Mat4(1));
+    Fill(list, {16 - slide, 64, 150, 96}, {.texture = first.get()});
+    Fill(list, {176 - slide, 64, 150, 96}, {.texture = second.get()});
+    list.PopClip();
+    Fill(list, {4.0f + 3 * ((frame + 64) % 8), 220, 10, 10}, {.tint = {0, 1, 0}});
+  });
+  for (; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
+  struct Step {
+    float slide;
+    Texture::TexelBox film;
+    bool staged = false;
+  };
+  // The banner holds texels 2 to 22 across and 12 to 24 down.
+  std::vector<Step> steps = {
+      {23.5f, {}}, {47, {4, 14, 12, 20}},      {70.5f, {0, 0, 32, 32}, true},
+      {94, {}},    {117.5f, {20, 10, 30, 16}}, {141, {}},
+      {160, {}},
+  };
+  for (int still = 0; still < 12; ++still) steps.push_back({160, {28, 0, 30, 2}});
+  steps.push_back({160, {6, 14, 18, 22}});
+  steps.push_back({130.25f, {}});
+  steps.push_back({0, {}});
+  for (const Step& step : steps) {
+    ++frame;
+    slide = step.slide;
+    if (step.film.right > step.film.left) {
+      std::vector<std::uint8_t> next = film;
+      ChangeTexels(next, kSide, step.film, -1);
+      if (step.staged) {
+        movie->Stage(kSide, kSide, next, true, true, {step.film});
+        Renderer::RenderFrame(RenderMode::Draw);
+        EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "staged, frame " << frame;
+        movie->ShowStaged();
+      } else {
+        movie->UpdateWithin(next, true, {step.film});
+      }
+      film = next;
+    }
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << "frame " << frame;
+  }
+}
+
 // The same while the movie's next picture is drawn ahead: what the panel hid of it is owed by that picture too, and is
 // drawn there when the panel moves off before the picture shows, whether or not it changes there.
 TEST_F(RendererTest, WhatAPanelAboveHidesIsMendedInThePictureDrawnAheadToo) {
@@ -881,6 +939,33 @@ TEST_F(RendererTest, PartsOfOnePictureThatMeetNothingBetweenThemAreDrawnTogether
     // Whole, 15 pieces in 8 calls: the first parts of the two figures before the banner go together, then their
     // second parts with the banner, their third parts, and each of those of the two beneath the banner.
     if (frame == 0) EXPECT_EQ(Renderer::Stats().drawCalls, 8);
+    EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw)) << "frame " << frame;
+  }
+}
+
+// A scissor set for one draw serves the next where it cuts the next's pixels alike, but a clip is never widened: two
+// pieces move in regions apart, one of them cut by a clip much smaller than its picture, with a moving piece inside
+// the clip and one across its edge.
+TEST_F(RendererTest, ADrawKeepsTheLastScissorOnlyWhereItCutsItsPixelsAlike) {
+  Screen::SetSize(128, 64);
+  Gpu::Get().SetTexturesPerCall(1);
+  const auto [picture, glass] = PictureAndGlass();
+  int frame = 0;
+  const auto draw = [&](DrawList& list) {
+    const float step = static_cast<float>(frame % 5);
+    Fill(list, {0, 0, 128, 64}, {.texture = picture.get()});
+    Fill(list, {4 + step, 6, 10, 10}, {.texture = glass.get(), .tint = {1, 0.5f, 0, 0.9f}});
+    Fill(list, {6, 40 - step, 8, 8}, {.tint = {0, 1, 0, 0.6f}});
+    list.PushClip({72, 16, 32, 32}, Mat4(1));
+    Fill(list, {40 + step, 0, 88, 64}, {.texture = glass.get(), .tint = {0.4f, 0.6f, 1, 0.8f}});
+    Fill(list, {80 + step, 24, 6, 6}, {.texture = picture.get()});
+    Fill(list, {66 + step, 30, 12, 4}, {.tint = {1, 1, 0, 0.7f}});
+    list.PopClip();
+    Fill(list, {4 + 2 * step, 20, 6, 6}, {.texture = glass.get()});
+  };
+  Sketch sketch(draw);
+  for (frame = 0; frame < 10; ++frame) {
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
     EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw)) << "frame " << frame;
   }
 }
