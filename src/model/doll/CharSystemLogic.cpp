@@ -50,9 +50,9 @@ void ForEachRaisedNode(const Arms& arms, Visit visit) {
 
 bool Fits(int wanted, int actual) { return wanted == 0 || wanted == actual; }
 
-}  // namespace
-
-CoreStats CharSystemLogic::UpDateArmsData(Arms& arms) {
+// `forEachRaised` visits the arms' raised rank-tree nodes in the tree's order.
+template <class ForEachRaised>
+CoreStats Refit(Arms& arms, ForEachRaised forEachRaised) {
   ResetToBase(arms);
   arms.ReformDegree = arms.BaseReformDegree;
   arms.Critica = arms.CritDamage = 0;
@@ -69,7 +69,7 @@ CoreStats CharSystemLogic::UpDateArmsData(Arms& arms) {
   }
   arms.RefreshUnlockImproves();
 
-  ForEachRaisedNode(arms, [&](const UpGrade& node) {
+  forEachRaised([&](const UpGrade& node) {
     arms.Add(node);
     arms.Critica += node.Critical;
     arms.ReformDegree += node.ReformDegree;
@@ -78,6 +78,18 @@ CoreStats CharSystemLogic::UpDateArmsData(Arms& arms) {
     level = std::max(level, node.SkillLevel);
   });
   return totals;
+}
+
+}  // namespace
+
+CoreStats CharSystemLogic::UpDateArmsData(Arms& arms) {
+  return Refit(arms, [&](auto visit) { ForEachRaisedNode(arms, visit); });
+}
+
+CoreStats CharSystemLogic::UpDateArmsData(Arms& arms, std::span<const UpGrade* const> raised) {
+  return Refit(arms, [&](auto visit) {
+    for (const UpGrade* node : raised) visit(*node);
+  });
 }
 
 void CharSystemLogic::UpDatePreArmsData(Arms& arms) {

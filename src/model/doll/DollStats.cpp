@@ -272,8 +272,13 @@ DollInfo Doll::getCharGroupValue(int level) const {
 DollInfo Doll::getDollInfo() const {
   const GameMainModel& model = GameMainModel::Instance();
   Arms& arms = model.DollData()->RequireArms(NowArmsID);
-  model.UpgradeData()->UpdataUpGradeDic(arms.ArmsID, Lv, arms.ValuedUpGrades);
-  const CoreStats totals = CharSystemLogic::UpDateArmsData(arms);
+  // One walk of the rank tree both sets its levels and finds the raised nodes; a node the tree lacks takes the
+  // walk that reports it.
+  std::vector<const UpGrade*> raised;
+  raised.reserve(arms.ValuedUpGrades.size());
+  model.UpgradeData()->UpdataUpGradeDic(arms.ArmsID, Lv, arms.ValuedUpGrades, &raised);
+  const CoreStats totals = raised.size() == arms.ValuedUpGrades.size() ? CharSystemLogic::UpDateArmsData(arms, raised)
+                                                                       : CharSystemLogic::UpDateArmsData(arms);
 
   DollInfo info = Identify(*this, arms, Lv);
   info.Add(arms);

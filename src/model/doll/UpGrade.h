@@ -17,12 +17,13 @@ struct UpgradeLvUpReq {
 
 // One node of an arms' rank tree. Level -1 is locked, 0 unlocked but not yet raised.
 struct UpGrade : UpgradeTable {
-  std::string ID;
-  std::string ArmsId;
-  std::string Point;
+  // First, because every doll's values read them for each raised node.
   std::string SkillId;
   int SkillLevel = 0;
   int RankLevel = 0;
+  std::string ID;
+  std::string ArmsId;
+  std::string Point;
   NodeLevels UpgradeFrontReq;
   // Entry i is the cost of going from level i to i + 1.
   std::vector<UpgradeLvUpReq> LvUpReq;

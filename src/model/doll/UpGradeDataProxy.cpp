@@ -33,7 +33,8 @@ void UpGradeDataProxy::ResetAll() {
   }
 }
 
-void UpGradeDataProxy::UpdataUpGradeDic(const std::string& armsid, int /*dollLevel*/, const NodeLevels& levels) {
+void UpGradeDataProxy::UpdataUpGradeDic(const std::string& armsid, int /*dollLevel*/, const NodeLevels& levels,
+                                        std::vector<const UpGrade*>* listed) {
   Tree* tree = FindTree(armsid);
   if (!tree) return;
   size_t next = 0;
@@ -41,6 +42,7 @@ void UpGradeDataProxy::UpdataUpGradeDic(const std::string& armsid, int /*dollLev
     auto& [id, node] = *entry;
     if (const int* level = levels.FindFrom(id, next)) {
       if (*level != node.Lv) node.SetLv(*level);
+      if (listed) listed->push_back(&node);
     } else {
       node.CheckUnLock(levels);
     }

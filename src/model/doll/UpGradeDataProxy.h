@@ -28,7 +28,12 @@ class UpGradeDataProxy : public Proxy {
   void ResetAll();
   void ResetUserState() { ResetAll(); }
   // Sets the listed nodes' levels and unlocks the others where it can. The doll's level plays no part in that.
-  void UpdataUpGradeDic(const std::string& armsid, int dollLevel, const NodeLevels& levels);
+  void UpdataUpGradeDic(const std::string& armsid, int dollLevel, const NodeLevels& levels) {
+    UpdataUpGradeDic(armsid, dollLevel, levels, nullptr);
+  }
+  // The same, appending the listed nodes to `listed` in the tree's order, as `ForEachListedNode` visits them.
+  void UpdataUpGradeDic(const std::string& armsid, int dollLevel, const NodeLevels& levels,
+                        std::vector<const UpGrade*>* listed);
 
   // These three log an error when they answer none.
   Nodes* GetArmsUpGradeDic(const std::string& armsid);

@@ -14,15 +14,16 @@ class Json;
 // What a doll's breakthrough table and a rank-tree node share: values per level and the level reached. The inherited
 // stats are the gains of that level, not a sum over levels. Lookups count levels from 1 and throw outside the table.
 struct UpgradeTable : CoreStats {
-  std::string Name;
-  std::string Dec;
-  std::string Icon;
+  // Beside the stats, so that adding up a tree's raised nodes reads as few cache lines as it can.
   int MaxLv = 0;
-  std::vector<int> CharLvReq;
   int Lv = 0;
   int Critical = 0;
   int CritDamage = 0;
   int ReformDegree = 0;
+  std::string Name;
+  std::string Dec;
+  std::string Icon;
+  std::vector<int> CharLvReq;
 
   void Reset() { SetLv(-1); }
   void SetLv(int level);
