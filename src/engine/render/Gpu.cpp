@@ -27,11 +27,6 @@ constexpr std::size_t kMostCopies = 16;
 Gpu* current = nullptr;
 int contextCount = 0;
 
-DrawList::PixelBox Within(DrawList::PixelBox a, DrawList::PixelBox b) {
-  const int left = std::max(a.left, b.left), bottom = std::max(a.bottom, b.bottom);
-  return {left, bottom, std::max(left, std::min(a.right, b.right)), std::max(bottom, std::min(a.top, b.top))};
-}
-
 std::string ShaderSource(std::string_view file) { return Resources::ReadText(fmt::format("Shaders/{}", file)); }
 
 void Attach(GLuint program, GLenum stage, const std::string& body, std::string_view name) {
@@ -166,7 +161,6 @@ void Gpu::Release(Texture& texture) {
   const auto copy = std::exchange(texture.gpu_, {});
   if (copy.context == 0 || !current || copy.context != current->context_) return;
   glDeleteTextures(1, &copy.texture);
-  if (current->scissorTarget_ == copy.texture) current->scissorTarget_ = 0;
   glDeleteFramebuffers(1, &copy.framebuffer);
   if (const auto plain = current->plain_.find(copy.framebuffer); plain != current->plain_.end()) {
     glDeleteFramebuffers(1, &plain->second.framebuffer);
@@ -357,8 +351,6 @@ void Gpu::BindTarget(Texture& target, PixelBox viewport, PixelBox clip, bool pla
              viewport.top - viewport.bottom);
   glEnable(GL_SCISSOR_TEST);
   glScissor(clip.left, target.height_ - clip.top, clip.right - clip.left, clip.top - clip.bottom);
-  scissor_ = clip;
-  scissorTarget_ = target.gpu_.texture;
   glColorMask(true, true, true, true);
 }
 
@@ -502,24 +494,12 @@ void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& bat
   const bool plain = untested && sameAlone && (hints.large || bound_ == plainTarget.framebuffer);
   if (state.stencil == DrawList::Stencil::Raise) ++raised;
   if (state.stencil == DrawList::Stencil::Lower) raised = std::max(0, raised - 1);
-  // The rasteriser takes in a call's whole state again when only its scissor changes. Within the clip, the draw
-  // changes no pixel outside `within`, so any scissor inside the clip that cuts that box alike leaves the same pixels.
   const PixelBox& clip = state.clip;
-  PixelBox cut = Within(clip, scissor);
-  if (hints.within) {
-    const PixelBox& box = *hints.within;
-    if (scissorTarget_ == target.gpu_.texture && Within(clip, scissor_) == scissor_ &&
-        Within(box, scissor_) == Within(box, cut)) {
-      cut = scissor_;
-    } else {
-      // Widened to the clip where it cuts nothing of the box, it may serve the next draws as it stands.
-      if (cut.left <= box.left) cut.left = clip.left;
-      if (cut.bottom <= box.bottom) cut.bottom = clip.bottom;
-      if (cut.right >= box.right) cut.right = clip.right;
-      if (cut.top >= box.top) cut.top = clip.top;
-    }
-  }
-  BindTarget(target, list.Viewport(), cut, plain);
+  const int left = std::max(clip.left, scissor.left), bottom = std::max(clip.bottom, scissor.bottom);
+  BindTarget(target, list.Viewport(),
+             {left, bottom, std::max(left, std::min(clip.right, scissor.right)),
+              std::max(bottom, std::min(clip.top, scissor.top))},
+             plain);
   // A software rasteriser copies all of its shader state for a draw after any uniform is set, even to its own value.
   DrawUniforms& uniforms = drawUniforms_[program];
   if (!uniforms.located) {

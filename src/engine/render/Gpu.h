@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <map>
-#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -23,9 +22,6 @@ struct DrawHints {
   // Every piece samples no picture, lies inside the viewport and is of one colour whose channels, times its alpha, are
   // whole bytes.
   bool wholeColour = false;
-  // A box that holds every pixel its triangles cover, when known: any scissor that cuts it as the draw's own does then
-  // leaves the same pixels.
-  std::optional<DrawList::PixelBox> within;
 };
 
 // All calls to OpenGL. Everything is drawn into render targets, which hold their top row first like any other texture.
@@ -112,9 +108,6 @@ class Gpu {
   // The sampler bound to each unit that draws sample: a software rasteriser takes in all of a call's shader state
   // again after any change, so a level's sampler stays bound until a draw needs another.
   unsigned samplers_[DrawList::kMaxTextures] = {};
-  // The scissor last set, in the pixels of the target it was set for.
-  PixelBox scissor_{};
-  unsigned scissorTarget_ = 0;
   unsigned copyProgram_ = 0;
   TexturePtr blurFront_, blurBack_;
   // For each render target's framebuffer, one of its colour alone, for copies and for a graphics card's draws, and the

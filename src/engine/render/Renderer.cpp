@@ -2834,11 +2834,6 @@ class FramePainter {
       const auto indices = std::span(indices_).subspan(draw.run.firstIndex, draw.run.indexCount);
       const PixelBox clip = draw.run.state.clip;
       const JoinedPart part{.bounds = Intersection(draw.bounds, clip), .scissor = draw.scissor, .tight = draw.tight};
-      // Beyond its bounds a draw that is not tight changes no pixel, so another scissor that cuts them alike serves.
-      if (draw.tight || writesStencil(draw))
-        draw.hints.within.reset();
-      else
-        draw.hints.within = part.bounds;
       if (!sendOrder_.empty()) {
         PendingDraw& last = draws_[sendOrder_.back()];
         const PixelBox around = Union(last.scissor, draw.scissor);
@@ -2852,10 +2847,6 @@ class FramePainter {
           sentIndices_.insert(sentIndices_.end(), indices.begin(), indices.end());
           last.run.indexCount += draw.run.indexCount;
           last.hints.large = last.hints.large || draw.hints.large;
-          if (last.hints.within && draw.hints.within)
-            last.hints.within = Union(*last.hints.within, *draw.hints.within);
-          else
-            last.hints.within.reset();
           last.scissor = around;
           joined_.push_back(part);
           return;
