@@ -128,8 +128,6 @@ struct VideoDecoder::State {
   std::vector<std::uint8_t> given;  // The last frame's pixels.
   int givenWidth = 0;
   std::uint64_t serial = 0;
-  // What the converter writes into: the buffer of the frame before the last, kept so that no frame pays to clear one.
-  std::vector<std::uint8_t> scaled;
 };
 
 namespace {
@@ -197,13 +195,13 @@ VideoDecoder::VideoDecoder(std::string bytes) : bytes_(std::move(bytes)) {}
 
 VideoDecoder::~VideoDecoder() = default;
 
-VideoFrame VideoDecoder::Decode(int index) {
+VideoFrame VideoDecoder::Decode(int index, std::vector<std::uint8_t> buffer) {
   if (!state_) {
     // Only this decoder reads the alpha plane.
     state_ = std::make_unique<State>(State{OpenStream(bytes_, "matroska", "libvpx-vp9")});
     bytes_ = std::string();
   }
-  auto& [stream, frame, scaler, next, given, givenWidth, serial, scaled] = *state_;
+  auto& [stream, frame, scaler, next, given, givenWidth, serial] = *state_;
   const int last = std::clamp(index, 0, static_cast<int>(stream.packets.size()) - 1);
   int first = last;
   while (first > 0 && first != next && !(stream.packets[first]->flags & AV_PKT_FLAG_KEY)) --first;
@@ -218,20 +216,29 @@ VideoFrame VideoDecoder::Decode(int index) {
   if (!scaler) Fail("The movie's pixel format is not supported");
   // The converter writes whole vectors, which may run past the last row's end.
   const size_t size = size_t(width) * height * 4;
-  scaled.resize(size + 256);
-  std::uint8_t* planes[4] = {scaled.data()};
+  buffer.resize(size + 256);
+  VideoFrame result{index, width, height, std::move(buffer)};
+  std::uint8_t* planes[4] = {result.pixels.data()};
   const int strides[4] = {width * 4};
   sws_scale(scaler.get(), frame->data, frame->linesize, 0, height, planes, strides);
-  VideoFrame result{index, width, height, std::vector<std::uint8_t>(scaled.begin(), scaled.begin() + size)};
+  result.pixels.resize(size);
   const AVPixFmtDescriptor* format = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(frame->format));
   result.opaque = format && !(format->flags & AV_PIX_FMT_FLAG_ALPHA);
-  // A frame is mostly what the last one was, and only what changed is drawn again.
+  // A frame is mostly what the last one was, and only what changed is drawn again, or kept for the next comparison.
   result.serial = ++serial;
-  if (givenWidth == width && given.size() == scaled.size()) {
+  if (givenWidth == width && given.size() == size) {
     result.since = serial - 1;
-    result.changed = ChangedTiles(given.data(), scaled.data(), width, height);
+    result.changed = ChangedTiles(given.data(), result.pixels.data(), width, height);
+    const std::size_t rowBytes = std::size_t{4} * width;
+    for (const Texture::TexelBox& box : result.changed) {
+      for (int row = box.top; row < box.bottom; ++row) {
+        const std::size_t start = row * rowBytes + std::size_t{4} * box.left;
+        std::memcpy(given.data() + start, result.pixels.data() + start, std::size_t{4} * (box.right - box.left));
+      }
+    }
+  } else {
+    given.assign(result.pixels.begin(), result.pixels.end());
   }
-  given.swap(scaled);
   givenWidth = width;
   return result;
 }

@@ -38,8 +38,9 @@ class VideoDecoder {
   explicit VideoDecoder(std::string bytes);
   ~VideoDecoder();
 
-  // Cheapest in ascending order. Throws on damaged input.
-  VideoFrame Decode(int index);
+  // Cheapest in ascending order. Throws on damaged input. The frame's pixels go into `buffer` when it is given, as
+  // the pixels of a frame shown before, so that no new one is cleared.
+  VideoFrame Decode(int index, std::vector<std::uint8_t> buffer = {});
 
  private:
   struct State;

@@ -18,8 +18,12 @@ namespace velkars {
 struct MoviePlayer::Reel {
   explicit Reel(std::string bytes) : decoder(std::move(bytes)) {}
 
+  // The pixels of the frame shown before go back to the decoder, which fills them with the next one.
   void Request(int index) {
-    pending = std::async(std::launch::async, [this, index] { return decoder.Decode(index); });
+    pending = std::async(std::launch::async, [this, index, buffer = std::move(spare)]() mutable {
+      return decoder.Decode(index, std::move(buffer));
+    });
+    spare = {};
   }
 
   void ShowPending() { Show(pending.get()); }
@@ -31,6 +35,7 @@ struct MoviePlayer::Reel {
     }
     if (IsNext(frame)) {
       texture->UpdateWithin(std::move(frame.pixels), frame.opaque, std::move(frame.changed));
+      spare = texture->TakeReplacedPixels();
     } else {
       texture->Update(frame.width, frame.height, std::move(frame.pixels), frame.opaque);
     }
@@ -46,6 +51,7 @@ struct MoviePlayer::Reel {
   void ShowStaged() {
     const bool kept = texture->StagedRevision() != 0;
     texture->ShowStaged();
+    spare = texture->TakeReplacedPixels();
     shown = kept ? stagedIndex : -1;
     shownSerial = kept ? stagedSerial : 0;
     stagedIndex = -1;
@@ -88,6 +94,7 @@ struct MoviePlayer::Reel {
   VideoDecoder decoder;
   std::future<VideoFrame> pending;
   TexturePtr texture;
+  std::vector<std::uint8_t> spare;
   std::uint64_t madeInFrame = 0;
   std::shared_ptr<Cue> soundTrack;
   double frameRate = 0;

@@ -27,6 +27,11 @@ constexpr std::size_t kMostCopies = 16;
 Gpu* current = nullptr;
 int contextCount = 0;
 
+DrawList::PixelBox Within(DrawList::PixelBox a, DrawList::PixelBox b) {
+  const int left = std::max(a.left, b.left), bottom = std::max(a.bottom, b.bottom);
+  return {left, bottom, std::max(left, std::min(a.right, b.right)), std::max(bottom, std::min(a.top, b.top))};
+}
+
 std::string ShaderSource(std::string_view file) { return Resources::ReadText(fmt::format("Shaders/{}", file)); }
 
 void Attach(GLuint program, GLenum stage, const std::string& body, std::string_view name) {
@@ -161,6 +166,7 @@ void Gpu::Release(Texture& texture) {
   const auto copy = std::exchange(texture.gpu_, {});
   if (copy.context == 0 || !current || copy.context != current->context_) return;
   glDeleteTextures(1, &copy.texture);
+  if (current->scissorTarget_ == copy.texture) current->scissorTarget_ = 0;
   glDeleteFramebuffers(1, &copy.framebuffer);
   if (const auto plain = current->plain_.find(copy.framebuffer); plain != current->plain_.end()) {
     glDeleteFramebuffers(1, &plain->second.framebuffer);
@@ -351,7 +357,13 @@ void Gpu::BindTarget(Texture& target, PixelBox viewport, PixelBox clip, bool pla
              viewport.top - viewport.bottom);
   glEnable(GL_SCISSOR_TEST);
   glScissor(clip.left, target.height_ - clip.top, clip.right - clip.left, clip.top - clip.bottom);
+  scissor_ = clip;
+  scissorTarget_ = target.gpu_.texture;
   glColorMask(true, true, true, true);
+}
+
+void Gpu::BindSampler(int unit, unsigned sampler) {
+  if (std::exchange(samplers_[unit], sampler) != sampler) glBindSampler(unit, sampler);
 }
 
 void Gpu::Clear(Texture& target, PixelBox box, const Color* color, bool depth) {
@@ -470,7 +482,7 @@ void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& bat
     Texture& shown = texture && texture != &target ? *texture : *Texture::White();
     glActiveTexture(GL_TEXTURE0 + slot);
     Prepare(shown);
-    if (level >= 0) glBindSampler(slot, LevelSampler(HasLevels(shown) ? level : 0, shown.wrap_));
+    BindSampler(slot, level >= 0 ? LevelSampler(HasLevels(shown) ? level : 0, shown.wrap_) : 0);
   }
   // Where no mask is open and nothing is tested against depth, the stencil's test passes everywhere and nothing is
   // written to depth or stencil, so the draw goes without either test; to the target's colour alone when it is that
@@ -490,12 +502,24 @@ void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& bat
   const bool plain = untested && sameAlone && (hints.large || bound_ == plainTarget.framebuffer);
   if (state.stencil == DrawList::Stencil::Raise) ++raised;
   if (state.stencil == DrawList::Stencil::Lower) raised = std::max(0, raised - 1);
+  // The rasteriser takes in a call's whole state again when only its scissor changes. Within the clip, the draw
+  // changes no pixel outside `within`, so any scissor inside the clip that cuts that box alike leaves the same pixels.
   const PixelBox& clip = state.clip;
-  const int left = std::max(clip.left, scissor.left), bottom = std::max(clip.bottom, scissor.bottom);
-  BindTarget(target, list.Viewport(),
-             {left, bottom, std::max(left, std::min(clip.right, scissor.right)),
-              std::max(bottom, std::min(clip.top, scissor.top))},
-             plain);
+  PixelBox cut = Within(clip, scissor);
+  if (hints.within) {
+    const PixelBox& box = *hints.within;
+    if (scissorTarget_ == target.gpu_.texture && Within(clip, scissor_) == scissor_ &&
+        Within(box, scissor_) == Within(box, cut)) {
+      cut = scissor_;
+    } else {
+      // Widened to the clip where it cuts nothing of the box, it may serve the next draws as it stands.
+      if (cut.left <= box.left) cut.left = clip.left;
+      if (cut.bottom <= box.bottom) cut.bottom = clip.bottom;
+      if (cut.right >= box.right) cut.right = clip.right;
+      if (cut.top >= box.top) cut.top = clip.top;
+    }
+  }
+  BindTarget(target, list.Viewport(), cut, plain);
   // A software rasteriser copies all of its shader state for a draw after any uniform is set, even to its own value.
   DrawUniforms& uniforms = drawUniforms_[program];
   if (!uniforms.located) {
@@ -526,13 +550,12 @@ void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& bat
   }
   glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
-  // Other passes read these units with the textures' own sampling.
-  for (int slot = 0; level >= 0 && slot < texturesPerCall_; ++slot) glBindSampler(slot, 0);
 }
 
 void Gpu::BlurPass(Texture& source, PixelBox from, Texture& target, PixelBox to, float distance) {
   glActiveTexture(GL_TEXTURE0);
   Prepare(source);
+  BindSampler(0, 0);
   BindTarget(target, to, to, !isSoftware_);
   for (const GLenum test : {GL_BLEND, GL_DEPTH_TEST, GL_STENCIL_TEST}) glDisable(test);
   const Vec2 texel = 1.0f / source.Size();
@@ -631,6 +654,7 @@ void Gpu::CopyToWindow(Texture& source, int width, int height, std::span<const P
   glBindVertexArray(0);
   glActiveTexture(GL_TEXTURE0);
   Prepare(source);
+  BindSampler(0, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, bound_ = 0);
   glViewport(0, 0, width, height);
   for (const GLenum test : {GL_BLEND, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST}) glDisable(test);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -22,6 +23,9 @@ struct DrawHints {
   // Every piece samples no picture, lies inside the viewport and is of one colour whose channels, times its alpha, are
   // whole bytes.
   bool wholeColour = false;
+  // A box that holds every pixel its triangles cover, when known: any scissor that cuts it as the draw's own does then
+  // leaves the same pixels.
+  std::optional<DrawList::PixelBox> within;
 };
 
 // All calls to OpenGL. Everything is drawn into render targets, which hold their top row first like any other texture.
@@ -88,6 +92,7 @@ class Gpu {
   void SendPixels(Texture& texture);
   void MakeTarget(Texture& target);
   void BindTarget(Texture& target, PixelBox viewport, PixelBox clip, bool plain = false);
+  void BindSampler(int unit, unsigned sampler);
   struct ProgramForm {
     bool untextured = false, cutoff = true, levelChosen = false, plain = false;
   };
@@ -104,6 +109,12 @@ class Gpu {
   unsigned indexBuffer_ = 0;
   unsigned blurProgram_ = 0;
   unsigned levelSamplers_[3][2] = {};  // Samplers of one level alone, clamped and repeated.
+  // The sampler bound to each unit that draws sample: a software rasteriser takes in all of a call's shader state
+  // again after any change, so a level's sampler stays bound until a draw needs another.
+  unsigned samplers_[DrawList::kMaxTextures] = {};
+  // The scissor last set, in the pixels of the target it was set for.
+  PixelBox scissor_{};
+  unsigned scissorTarget_ = 0;
   unsigned copyProgram_ = 0;
   TexturePtr blurFront_, blurBack_;
   // For each render target's framebuffer, one of its colour alone, for copies and for a graphics card's draws, and the

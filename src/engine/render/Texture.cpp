@@ -212,8 +212,11 @@ void Texture::UpdateWithin(std::vector<std::uint8_t> rgba, bool opaque, std::vec
            std::clamp(box.bottom, 0, height_)};
   }
   std::erase_if(changed, [](const TexelBox& box) { return box.right <= box.left || box.bottom <= box.top; });
-  if (changed.empty() && opaque == opaque_) return;
-  pixels_ = std::move(rgba);
+  if (changed.empty() && opaque == opaque_) {
+    replaced_ = std::move(rgba);
+    return;
+  }
+  replaced_ = std::exchange(pixels_, std::move(rgba));
   const std::vector<std::uint64_t> wasClear = clearBlocks_;
   const bool wasOpaque = std::exchange(opaque_, opaque);
   // Only the blocks within the boxes can have changed their opacity.

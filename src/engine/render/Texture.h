@@ -111,6 +111,9 @@ class Texture {
   void Stage(int width, int height, std::vector<std::uint8_t> rgba, bool opaque, bool within,
              std::vector<TexelBox> changed);
   void ShowStaged();
+  // The pixels of a stream that the last UpdateWithin or ShowStaged replaced, to be filled again: a movie's next frame
+  // then needs no new buffer. Empty when there are none.
+  std::vector<std::uint8_t> TakeReplacedPixels() { return std::exchange(replaced_, {}); }
   // 0 when nothing is staged.
   std::uint64_t StagedRevision() const { return stagedRevision_; }
   // The staged pixels as a texture of their own, and the boxes outside which they are the present ones: none known
@@ -177,6 +180,7 @@ class Texture {
 
   std::string encoded_;
   mutable std::vector<std::uint8_t> pixels_;
+  std::vector<std::uint8_t> replaced_;
   struct Decoding {
     std::vector<std::uint8_t> pixels;
     std::vector<std::vector<std::uint8_t>> levels;

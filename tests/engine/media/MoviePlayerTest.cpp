@@ -124,13 +124,16 @@ TEST_F(MoviePlayerTest, MissingAndDamagedMoviesEndInTheErrorStatus) {
 
 // Each frame says where it differs from the one before it, so that only that is drawn again: every texel that changed
 // lies in a box, and every tile of 4 by 4 texels in a box holds one that changed. Halves changes its left half once,
-// Rings changes in thin circles scattered over it.
+// Rings changes in thin circles scattered over it. A decoder given the pixels of the frame before the last to fill, as
+// a player gives them, makes the same frames.
 TEST(VideoDecoderTest, AFrameNamesTheBoxesOutsideWhichItIsTheFrameBeforeIt) {
   const Archive archive(FixturePath("FixtureMovies.cpk"));
   for (const auto& [name, frames] : {std::pair{"Halves.usm", 20}, std::pair{"Rings.usm", 15}}) {
     SCOPED_TRACE(name);
-    VideoDecoder decoder(archive.Read(*archive.Find(name, "webm")));
-    VideoFrame before = decoder.Decode(0);
+    VideoDecoder decoder(archive.Read(*archive.Find(name, "webm"))),
+        refilling(archive.Read(*archive.Find(name, "webm")));
+    VideoFrame before = decoder.Decode(0), beforeLast;
+    refilling.Decode(0);
     EXPECT_EQ(before.since, 0u);
     const int width = before.width, height = before.height;
     const auto differs = [&](const VideoFrame& frame, int x, int y) {
@@ -141,6 +144,9 @@ TEST(VideoDecoderTest, AFrameNamesTheBoxesOutsideWhichItIsTheFrameBeforeIt) {
     for (int index = 1; index < frames; ++index) {
       const VideoFrame frame = decoder.Decode(index);
       ASSERT_EQ(frame.since, before.serial) << index;
+      const VideoFrame refilled = refilling.Decode(index, beforeLast.pixels);
+      EXPECT_TRUE(refilled.pixels == frame.pixels) << index;
+      EXPECT_EQ(refilled.changed, frame.changed) << index;
       std::vector<bool> covered(std::size_t{1} * width * height);
       for (const Texture::TexelBox& box : frame.changed) {
         for (int y = box.top; y < box.bottom; ++y)
@@ -165,7 +171,7 @@ TEST(VideoDecoderTest, AFrameNamesTheBoxesOutsideWhichItIsTheFrameBeforeIt) {
       EXPECT_EQ(differing == 0, frame.changed.empty()) << index;
       sawChange = sawChange || differing > 0;
       sawSame = sawSame || frame.changed.empty();
-      before = frame;
+      beforeLast = std::exchange(before, frame);
     }
     EXPECT_TRUE(sawChange);
     if (std::string_view(name) == "Halves.usm") EXPECT_TRUE(sawSame);

@@ -943,6 +943,33 @@ TEST_F(RendererTest, PartsOfOnePictureThatMeetNothingBetweenThemAreDrawnTogether
   }
 }
 
+// A scissor set for one draw serves the next where it cuts the next's pixels alike, but a clip is never widened: two
+// pieces move in regions apart, one of them cut by a clip much smaller than its picture, with a moving piece inside
+// the clip and one across its edge.
+TEST_F(RendererTest, ADrawKeepsTheLastScissorOnlyWhereItCutsItsPixelsAlike) {
+  Screen::SetSize(128, 64);
+  Gpu::Get().SetTexturesPerCall(1);
+  const auto [picture, glass] = PictureAndGlass();
+  int frame = 0;
+  const auto draw = [&](DrawList& list) {
+    const float step = static_cast<float>(frame % 5);
+    Fill(list, {0, 0, 128, 64}, {.texture = picture.get()});
+    Fill(list, {4 + step, 6, 10, 10}, {.texture = glass.get(), .tint = {1, 0.5f, 0, 0.9f}});
+    Fill(list, {6, 40 - step, 8, 8}, {.tint = {0, 1, 0, 0.6f}});
+    list.PushClip({72, 16, 32, 32}, Mat4(1));
+    Fill(list, {40 + step, 0, 88, 64}, {.texture = glass.get(), .tint = {0.4f, 0.6f, 1, 0.8f}});
+    Fill(list, {80 + step, 24, 6, 6}, {.texture = picture.get()});
+    Fill(list, {66 + step, 30, 12, 4}, {.tint = {1, 1, 0, 0.7f}});
+    list.PopClip();
+    Fill(list, {4 + 2 * step, 20, 6, 6}, {.texture = glass.get()});
+  };
+  Sketch sketch(draw);
+  for (frame = 0; frame < 10; ++frame) {
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw)) << "frame " << frame;
+  }
+}
+
 // The rows of a moving figure's outline are drawn as one region, with one call for its parts, and a figure far off as
 // another; but no region reaches into a blur that nothing beneath it changed, which reads all of its box.
 TEST_F(RendererTest, CloseChangesAreDrawnAsOneRegionAndFarOnesApart) {
