@@ -2315,7 +2315,7 @@ class FramePainter {
       std::size_t done = 0;
       for (; done < ahead_.pending.size() && drawn < budget; ++done) drawn += cost(ahead_.pending[done]);
       const auto now = std::span(ahead_.pending).first(done);
-      if (fresh) CopyApart(now);
+      if (fresh) CopyApart(ahead_.pending);
       substitutes_ = staged_;
       DrawKept(aheadFrame_, 0, count, now, *ahead_.picture);
       ahead_.drawn.insert(ahead_.drawn.end(), now.begin(), now.end());
@@ -2336,22 +2336,26 @@ class FramePainter {
     }
   }
 
-  // Makes the picture drawn ahead the kept one, but where it is drawn next. That is usually the picture taken last,
-  // which differs from the kept one only where either was drawn since.
-  void CopyApart(std::span<const PixelBox> drawnNext) {
+  // Makes the picture drawn ahead the kept one, but where it is yet to be drawn before it shows, in this frame or a
+  // later one. That is usually the picture taken last, which differs from the kept one only where either was drawn
+  // since.
+  void CopyApart(std::span<const PixelBox> toDraw) {
     const std::pair ids{std::min(kept_.picture->Id(), ahead_.picture->Id()),
                         std::max(kept_.picture->Id(), ahead_.picture->Id())};
-    if (apart_.ids == ids && apart_.context == now_.context) {
-      // A region that is drawn again is drawn whole, whatever lay there.
-      constexpr std::size_t kMostCopies = 64;
-      for (const PixelBox& region : drawnNext) apart_.grid.Remove(region);
-      for (const PixelBox& box : apart_.grid.Areas(kMostCopies)) gpu_->Copy(*kept_.picture, *ahead_.picture, box);
-    } else {
-      gpu_->Copy(*kept_.picture, *ahead_.picture, WholeOf(*kept_.picture));
+    const PixelBox whole = WholeOf(*kept_.picture);
+    if (apart_.ids != ids || apart_.context != now_.context) {
+      apart_.grid.Reset(whole);
+      apart_.grid.Add(whole);
     }
+    // A region that is drawn again is drawn whole, whatever lay there.
+    constexpr std::size_t kMostCopies = 64;
+    for (const PixelBox& region : toDraw) apart_.grid.Remove(region);
+    for (const PixelBox& box : apart_.grid.Areas(kMostCopies)) gpu_->Copy(*kept_.picture, *ahead_.picture, box);
     apart_.ids = ids;
     apart_.context = now_.context;
-    apart_.grid.Reset(WholeOf(*kept_.picture));
+    // Until they are drawn, the two differ there, should the picture be drawn afresh first.
+    apart_.grid.Reset(whole);
+    for (const PixelBox& region : toDraw) apart_.grid.Add(region);
   }
 
   // The picture that a piece is drawn with: while the kept picture is drawn ahead, a staged one in the place of its

@@ -1164,7 +1164,7 @@ TEST_F(RendererTest, AKeptPictureDrawnAheadOfAMoviesNextFrameShowsWhatThatFrameS
   const auto change = [](std::vector<std::uint8_t>& pixels, Texture::TexelBox box, int alpha) {
     ChangeTexels(pixels, kSide, box, alpha);
   };
-  enum class Shown { Both, Early, SkyAlone, Replaced, Restaged, Unstaged };
+  enum class Shown { Both, Early, SkyAlone, Replaced, Restaged, RestagedEarly, Unstaged };
   struct Step {
     std::vector<Texture::TexelBox> sky;
     Texture::TexelBox land;
@@ -1184,6 +1184,8 @@ TEST_F(RendererTest, AKeptPictureDrawnAheadOfAMoviesNextFrameShowsWhatThatFrameS
       // Apart, more than one frame draws ahead, but they show after the first.
       {{{0, 0, 8, 8}, {24, 0, 32, 8}, {12, 24, 20, 32}, {0, 14, 6, 20}}, {}, -1, Shown::Early},
       {{{0, 0, 32, 32}}, {0, 10, 32, 32}, 120},
+      // Dropped when only some of them were drawn ahead: the rest still differ from the kept picture.
+      {{{0, 0, 8, 8}, {24, 0, 32, 8}, {12, 24, 20, 32}, {0, 14, 6, 20}}, {}, -1, Shown::RestagedEarly},
       // Rows apart, one picture after another: each is staged over the copy that the one before the last handed over.
       {{{0, 0, 32, 3}}, {}},
       {{{0, 12, 32, 15}}, {0, 2, 32, 6}, 60},
@@ -1203,12 +1205,13 @@ TEST_F(RendererTest, AKeptPictureDrawnAheadOfAMoviesNextFrameShowsWhatThatFrameS
       if (landChanges) landMovie->Stage(kSide, kSide, nextLand, false, true, {step.land});
     }
     // Frames before the staged ones show still show the pictures as they are.
-    for (int light = 0; light < (step.shown == Shown::Early ? 1 : 2); ++light) {
+    const bool early = step.shown == Shown::Early || step.shown == Shown::RestagedEarly;
+    for (int light = 0; light < (early ? 1 : 2); ++light) {
       ++frame;
       ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
       EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == drawnWhole()) << "frame " << frame;
     }
-    if (step.shown == Shown::Restaged) {
+    if (step.shown == Shown::Restaged || step.shown == Shown::RestagedEarly) {
       skyMovie->UpdateWithin(sky, true, {});
       nextSky = sky;
       change(nextSky, {0, 0, 4, 4}, -1);
