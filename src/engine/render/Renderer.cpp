@@ -272,7 +272,10 @@ class DamageGrid {
           spans, [&](const PixelBox& span) { return Overlaps(span, boxes[a]) && Overlaps(span, boxes[b]); });
       return spanned ? more : cost;
     };
-    std::vector<Join> joins;
+    // Kept from call to call, as each frame joins its regions so.
+    static std::vector<Join> joins;
+    static std::vector<std::uint8_t> gone;
+    joins.clear();
     const auto consider = [&](std::size_t a, std::size_t b) {
       if (const std::int64_t more = added(a, b); more < cost) {
         joins.push_back({more, static_cast<std::uint32_t>(std::min(a, b)), static_cast<std::uint32_t>(std::max(a, b))});
@@ -281,7 +284,7 @@ class DamageGrid {
     };
     for (std::size_t a = 0; a < boxes.size(); ++a)
       for (std::size_t b = a + 1; b < boxes.size(); ++b) consider(a, b);
-    std::vector<bool> gone(boxes.size(), false);
+    gone.assign(boxes.size(), 0);
     while (!joins.empty()) {
       std::ranges::pop_heap(joins, std::greater{});
       const Join join = joins.back();
@@ -1493,6 +1496,15 @@ class FramePainter {
     CutBeneathCovers(frame);
   }
 
+  // A large cover in a region, and the first of the marks beneath it that it may cut.
+  struct CoverRun {
+    std::size_t first, mark;
+    PixelBox box;
+  };
+  std::vector<Texture*> pictures_;  // Those that a frame draws, to be decoded first.
+  std::vector<std::uint32_t> largeCovers_;
+  std::vector<CoverRun> coverRuns_;
+
   // Whether a mark gives only colours, which a cover above it replaces: it writes no depth or stencil, and reads no
   // pixel that it does not draw.
   bool GivesOnlyColour(const Mark& mark) const {
@@ -1510,17 +1522,18 @@ class FramePainter {
     constexpr std::size_t kMostCovers = 8;
     constexpr std::size_t kMostBoxes = 12;
     frame.cuts.resize(frame.damage.size());
+    // Only a cover as large as a cut can make one in any region.
+    largeCovers_.clear();
+    for (std::size_t index = 0; index < frame.marks.size(); ++index)
+      if (Area(frame.marks[index].cover) >= kSmallestCut) largeCovers_.push_back(Index(index));
     for (std::size_t region = 0; region < frame.damage.size(); ++region) {
       const PixelBox within = frame.damage[region];
       std::vector<TargetFrame::Cut>& cuts = frame.cuts[region];
       cuts.clear();
       // The largest covers, and the runs of marks beneath each that they may cut.
-      struct Cover {
-        std::size_t first, mark;
-        PixelBox box;
-      };
-      std::vector<Cover> covers;
-      for (std::size_t index = 0; index < frame.marks.size(); ++index) {
+      std::vector<CoverRun>& covers = coverRuns_;
+      covers.clear();
+      for (const std::uint32_t index : largeCovers_) {
         const PixelBox box = Intersection(frame.marks[index].cover, within);
         if (Area(box) < kSmallestCut || (frame.marks[index].hiddenIn >> region & 1)) continue;
         std::size_t first = index;
@@ -1537,7 +1550,7 @@ class FramePainter {
         if (cuts) covers.push_back({first, index, box});
       }
       if (covers.empty()) continue;
-      std::ranges::sort(covers, std::greater{}, [](const Cover& cover) { return Area(cover.box); });
+      std::ranges::sort(covers, std::greater{}, [](const CoverRun& cover) { return Area(cover.box); });
       if (covers.size() > kMostCovers) covers.resize(kMostCovers);
       // For each mark, the covers that hide enough of what it would draw; runs of marks cut by the same ones share
       // their boxes.
@@ -1558,7 +1571,7 @@ class FramePainter {
         const Mark& mark = frame.marks[index];
         std::uint32_t cutBy = 0;
         for (std::size_t at = 0; at < covers.size() && !(mark.hiddenIn >> region & 1); ++at) {
-          const Cover& cover = covers[at];
+          const CoverRun& cover = covers[at];
           if (index < cover.first || index >= cover.mark) continue;
           std::int64_t hidden = 0;
           if (mark.bandCount == 0) hidden = Area(Intersection(mark.box, cover.box));
@@ -1748,7 +1761,8 @@ class FramePainter {
 
   void Replay() {
     gpu_ = &Gpu::Get();
-    std::vector<Texture*> pictures;
+    std::vector<Texture*>& pictures = pictures_;
+    pictures.clear();
     for (const GpuStep& step : now_.steps) {
       if (step.kind != GpuStep::Kind::Submit) continue;
       for (const DrawList::Batch& batch : now_.lists[step.list].Batches())
