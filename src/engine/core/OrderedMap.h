@@ -116,18 +116,29 @@ class OrderedMap {
   const value_type& EntryAt(size_t position) const { return *entries_.at(position); }
 
   Value& operator[](KeyView key) {
-    Value* found = Find(key);
-    return found ? *found : Append(key, Value());
+    const size_t hash = HashIndex::Hash(Plain(key));
+    const size_t position = Position(key, hash);
+    return position != HashIndex::kNone ? entries_[position]->second : Append(key, Value(), hash);
   }
   // Throws with the key when it is present already.
   Value& Add(KeyView key, Value value) {
-    if (contains(key)) HashIndex::FailKey("repeated key", Plain(key));
-    return Append(key, std::move(value));
+    const size_t hash = HashIndex::Hash(Plain(key));
+    if (Position(key, hash) != HashIndex::kNone) HashIndex::FailKey("repeated key", Plain(key));
+    return Append(key, std::move(value), hash);
+  }
+  // Appends unless the key is present already, which keeps its value; answers whether it appended.
+  bool TryAdd(KeyView key, Value value) {
+    const size_t hash = HashIndex::Hash(Plain(key));
+    if (Position(key, hash) != HashIndex::kNone) return false;
+    Append(key, std::move(value), hash);
+    return true;
   }
   // Replaces in place, or appends.
   Value& Set(KeyView key, Value value) {
-    Value* found = Find(key);
-    return found ? *found = std::move(value) : Append(key, std::move(value));
+    const size_t hash = HashIndex::Hash(Plain(key));
+    const size_t position = Position(key, hash);
+    return position != HashIndex::kNone ? entries_[position]->second = std::move(value)
+                                        : Append(key, std::move(value), hash);
   }
   bool erase(KeyView key) {
     const size_t position = Position(key);
@@ -160,7 +171,8 @@ class OrderedMap {
       return static_cast<int64_t>(key);
     }
   }
-  size_t Position(KeyView key) const {
+  size_t Position(KeyView key) const { return Position(key, HashIndex::Hash(Plain(key))); }
+  size_t Position(KeyView key, size_t hash) const {
     struct Query {
       const std::unique_ptr<value_type>* entries;
       KeyView key;
@@ -169,11 +181,11 @@ class OrderedMap {
       const auto* asked = static_cast<const Query*>(context);
       return asked->entries[position]->first == asked->key;
     };
-    return index_.Find(HashIndex::Hash(Plain(key)), matches, &query);
+    return index_.Find(hash, matches, &query);
   }
-  Value& Append(KeyView key, Value&& value) {
+  Value& Append(KeyView key, Value&& value, size_t hash) {
     entries_.push_back(std::make_unique<value_type>(Key(key), std::move(value)));
-    index_.Append(HashIndex::Hash(Plain(key)));
+    index_.Append(hash);
     return entries_.back()->second;
   }
 

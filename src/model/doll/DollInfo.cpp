@@ -14,9 +14,7 @@ void DollInfo::SetJob(const velkars::Job& job) {
   JobSkills.insert(JobSkills.end(), job.CombatSkillList.begin(), job.CombatSkillList.end());
 }
 
-void DollInfo::AddSkill(const std::string& skillid, int level) {
-  if (!SkillIdList.contains(skillid)) SkillIdList.Add(skillid, level);
-}
+void DollInfo::AddSkill(const std::string& skillid, int level) { SkillIdList.TryAdd(skillid, level); }
 
 void DollInfo::CollectJobSkills() {
   for (const auto& [skillid, level] : SkillIdList) {

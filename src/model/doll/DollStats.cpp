@@ -133,13 +133,15 @@ void AddMainPieceSkill(DollInfo& info, const Equipment& piece, const TypeTotals&
 void ApplyEquipment(DollInfo& info, const Doll& doll, const CoreStats& totals) {
   const ItemsDataProxy& items = *GameMainModel::Instance().ItemData();
   TypeTotals typeTotals{};
+  const Equipment* main = nullptr;
   for (const std::string& id : doll.EquipIDs) {
     const Equipment* piece = items.GetEquipment(id);
+    if (&id == &doll.EquipIDs[0]) main = piece;
     if (!piece) continue;
     ApplyPiece(info, *piece, totals);
     if (piece->EquType >= 1) typeTotals.at(piece->EquType - 1) += piece->SkillLv;
   }
-  if (const Equipment* main = items.GetEquipment(doll.EquipIDs[0])) AddMainPieceSkill(info, *main, typeTotals);
+  if (main) AddMainPieceSkill(info, *main, typeTotals);
 }
 
 void ApplyMarriage(DollInfo& info, const Doll& doll) {

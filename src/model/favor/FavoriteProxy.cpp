@@ -39,11 +39,13 @@ void FavoriteProxy::ResetUserState() {
 }
 
 const Favorite* FavoriteProxy::FindFavorite(const std::string& dollId) const {
-  return Charfavorite.ValueOr(dollId).get();
+  const auto* found = Charfavorite.Find(dollId);
+  return found ? found->get() : nullptr;
 }
 
 const MarryInfo* FavoriteProxy::FindMarryInfo(const std::string& dollId) const {
-  return CharMarryInfo.ValueOr(dollId).get();
+  const auto* found = CharMarryInfo.Find(dollId);
+  return found ? found->get() : nullptr;
 }
 
 std::shared_ptr<UserFavorite> FavoriteProxy::FindUserFavorite(const std::string& dollId) const {

@@ -106,6 +106,11 @@ TEST(OrderedMap, KeepsOrderAndReferencesThroughGrowthAndErasure) {
   EXPECT_EQ(map.at("7"), 7);
   EXPECT_THROW(map.at("299"), Error);
   EXPECT_THROW(map.Add("7", 0), Error);
+  // A key that is there keeps its value and its place.
+  EXPECT_FALSE(map.TryAdd("7", 0));
+  EXPECT_EQ(map.at("7"), 7);
+  EXPECT_TRUE(map.TryAdd("last", 8));
+  EXPECT_EQ(map.EntryAt(map.size() - 1), (std::pair<const std::string, int>("last", 8)));
 }
 
 // A walk that asks in another order than the map's, or for keys it lacks, gets what Find gives.
