@@ -2,7 +2,7 @@
 
 import datetime
 
-from content.data.rows import FOREVER, row_maker, season_end
+from content.data.rows import FOREVER, game_day, row_maker, season_end
 from content.data.top_bar import GOLD as GOLD_, TOKENS as TOKENS_, bar
 from content.art.draw import GOLD, LINE, WHITE, clip, line, place, svg
 from content.art.scenery import city, rail_yard
@@ -157,8 +157,8 @@ def sign_in_tracks():
 
 
 def season_start():
-    """05:00 in Japan on the first day of the month in which the sample is packed."""
-    today = datetime.datetime.now(JAPAN)
+    """05:00 in Japan on the first day of the month of the game day in which the sample is packed."""
+    today = game_day()
     return int(datetime.datetime(today.year, today.month, 1, 5, tzinfo=JAPAN).timestamp() * 1000)
 
 
