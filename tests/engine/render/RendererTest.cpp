@@ -804,6 +804,7 @@ TEST_F(RendererTest, AMovieOfMotesIsMendedOnlyWhereItsMotesShow) {
       {{}, {6, 4, 8, 6}, 0},             // the first goes
       {{}, {10, 15, 12, 17}, 90},        // and comes elsewhere
       {{}, {16, 12, 19, 14}, 40},        // the second fades
+      {{}, {2, 0, 4, 1}, 200},           // one comes far above the others
       {{0, 0, 32, 32}, {20, 2, 23, 4}},  // the whole city, with a clear box changing colour
   };
   for (frame = -12; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
