@@ -64,6 +64,15 @@ void SeparateQuads(Geometry& geometry) {
   }
 }
 
+// The middle of the picture that has the rect's aspect.
+Rect CroppedUv(Rect uv, Vec2 picture, Vec2 rect) {
+  if (picture.x <= 0 || picture.y <= 0 || rect.x <= 0 || rect.y <= 0) return uv;
+  const float scale = std::max(rect.x / picture.x, rect.y / picture.y);
+  const Vec2 kept = rect / (picture * scale);
+  const Vec2 size = uv.Size() * kept;
+  return Rect::FromCorners(uv.Center() - size / 2.0f, uv.Center() + size / 2.0f);
+}
+
 void TakeNativeSizeIfUnsized(Image& image) {
   const Node& node = *image.GetNode();
   if (!image.GetSprite() || !image.GetSprite()->border.IsEmpty() || node.Get<LayoutContent>()) return;
@@ -81,6 +90,7 @@ const auto kImage =
         .Property("value", &Image::FillAmount, &Image::SetFillAmount)
         .Property("reverse", &Image::IsFillReversed, &Image::SetFillReversed)
         .Property("keep-aspect", &Image::PreservesAspect, &Image::SetPreserveAspect)
+        .Property("crop", &Image::Crops, &Image::SetCrop)
         .Property("tiled", &Image::IsTiled, &Image::SetTiled)
         .Property("alpha-hit", &Image::alphaHitThreshold)
         .Finish(TakeNativeSizeIfUnsized);
@@ -138,7 +148,8 @@ void Image::BuildGeometry(Geometry& geometry) {
   const Rect rect = PictureRect();
   if (rect.IsEmpty()) return;
   const Sprite* sprite = Shown();
-  const Rect uv = sprite ? sprite->Uv() : Rect{0, 0, 1, 1};
+  Rect uv = sprite ? sprite->Uv() : Rect{0, 0, 1, 1};
+  if (crop_ && sprite && !sprite->rect.IsEmpty()) uv = CroppedUv(uv, sprite->Size(), rect.Size());
   const bool partial = fillMethod_ != FillMethod::None && fillAmount_ < 1;
   if (partial && fillMethod_ == FillMethod::Radial) return AddRadial(geometry, rect, uv, fillAmount_, fillReversed_);
   if (sprite && tiled_) {

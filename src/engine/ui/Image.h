@@ -28,6 +28,9 @@ class Image : public Graphic {
   void SetFillReversed(bool reversed) { Change(fillReversed_, reversed); }
   bool PreservesAspect() const { return preserveAspect_; }
   void SetPreserveAspect(bool preserve) { Change(preserveAspect_, preserve); }
+  // Fills the whole rect at the picture's aspect, cutting off what overflows, so that a backdrop covers any window.
+  bool Crops() const { return crop_; }
+  void SetCrop(bool crop) { Change(crop_, crop); }
   bool IsTiled() const { return tiled_; }
   void SetTiled(bool tiled) { Change(tiled_, tiled); }
 
@@ -55,6 +58,7 @@ class Image : public Graphic {
   float fillAmount_ = 1;
   bool fillReversed_ = false;
   bool preserveAspect_ = false;
+  bool crop_ = false;
   bool tiled_ = false;
 };
 

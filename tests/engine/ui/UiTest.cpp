@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/Input.h"
@@ -58,6 +59,30 @@ TEST_F(UiTest, ASortedNestedCanvasFadesWithWhatIsAboveIt) {
   root->Require<Canvas>()->SetEnabled(false);
   Step();
   EXPECT_EQ(grey(), 0);
+}
+
+// A backdrop that covers a window of any shape shows the middle of its picture over the whole of its rect.
+TEST_F(UiTest, ACroppedPictureCoversItsRectWithItsMiddle) {
+  // Red, green and blue upright bands, three times as wide as high.
+  std::vector<std::uint8_t> pixels(30 * 10 * 4);
+  for (std::size_t texel = 0; texel < 300; ++texel) {
+    pixels[texel * 4 + texel % 30 / 10] = 255;
+    pixels[texel * 4 + 3] = 255;
+  }
+  Show(R"(<Image id="Cut" anchor="center" size="200 200" crop="true"/>)");
+  The<Image>("Cut")->SetSprite(Sprite::FromTexture(Texture::FromPixels(30, 10, pixels)));
+  const auto colour = [](int x, int y) {
+    Step();
+    const auto shot = Renderer::Screenshot();
+    const std::uint8_t* texel = &shot->Pixels()[(static_cast<std::size_t>(y) * shot->Width() + x) * 4];
+    return std::array<int, 3>{texel[0], texel[1], texel[2]};
+  };
+  // The rect spans 540 to 740 across and 260 to 460 down.
+  for (const auto& [x, y] : {std::pair{640, 360}, {560, 280}, {720, 440}}) {
+    EXPECT_EQ(colour(x, y), (std::array{0, 255, 0})) << x << ", " << y;
+  }
+  The<Image>("Cut")->SetCrop(false);
+  EXPECT_EQ(colour(560, 360), (std::array{255, 0, 0})) << "stretched, the left band reaches in";
 }
 
 TEST_F(UiTest, CentredGridCentresAShortRowButKeepsFullColumns) {
