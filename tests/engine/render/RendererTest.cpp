@@ -1819,8 +1819,9 @@ class VirtualDisplay {
 };
 
 // A window that is shown only the parts of each frame that changed shows what a whole present would: pieces moving in
-// far corners, then after a part of it was painted over behind the game's back (which a software driver leaves there,
-// the proof that only parts were shown), after it is uncovered, and after it is made larger or smaller.
+// far corners and near each other, then after a part of it was painted over behind the game's back (which a software
+// driver leaves there, the proof that only parts were shown), after it is uncovered, and after it is made larger or
+// smaller.
 TEST_F(RendererTest, TheWindowShowsAfterPartsOfFramesWhatAWholePresentShows) {
   VirtualDisplay display;
   if (!display.IsOpen()) GTEST_SKIP() << "no virtual display to open a window on";
@@ -1845,6 +1846,8 @@ TEST_F(RendererTest, TheWindowShowsAfterPartsOfFramesWhatAWholePresentShows) {
     Fill(list, {0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())},
          {.texture = picture.get()});
     Fill(list, {30.0f + 3 * frame, 420, 16, 16}, {.tint = {0, 1, 0}});
+    // Near enough to the first to be copied in one box with it, with what lies unchanged between them.
+    Fill(list, {120.0f - 2 * frame, 440, 8, 8}, {.tint = {0, 0, 1}});
     Fill(list, {580, 20.0f + 2 * frame, 12, 12}, {.tint = {1, 0.5f, 0, 0.6f}});
   });
   // The window is compared with the picture drawn, not with its back buffer: reading that would have the driver look
