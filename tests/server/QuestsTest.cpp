@@ -87,5 +87,48 @@ TEST_F(QuestServer, HoldsTheSignInThroughTheOpening) {
   EXPECT_EQ(CodeOf("logi/signed"), "101");
 }
 
+// The pass's weekly cap and its weekly quests start again a whole number of weeks after the season's start, which the
+// pass screen counts down to, whether or not the player comes on that day; a Monday within the week changes nothing.
+TEST_F(QuestServer, PassWeeksRunFromTheSeasonStart) {
+  SignIn(AccountKind::Veteran);
+  int64_t start = 0;
+  server->With([&] { start = Row("MainActivitySet", "typeID", "BP001").Long("startTimeT"); });
+  const auto moveTo = [&](int64_t instant) {
+    int64_t now = 0;
+    server->With([&] { now = Now(); });
+    server->MoveClock((instant - now + kSecondMs - 1) / kSecondMs);  // Never short of it.
+  };
+  const auto earned = [&] { return Ask("battlePass/selectBattlePassByUserId")["userBattlePass"].Int("questItemNum"); };
+  const auto earn = [&] {
+    WithAccount([](Account& account) {
+      for (int stage = 0; stage < 15; ++stage) account.Announce("stage", Json::Object());
+    });
+    ASSERT_EQ(CodeOf("quests/submitQuests", "questsid=2004"), "1");
+  };
+  moveTo(start + kDayMs);
+  ASSERT_EQ(earned(), 0);  // The cap is kept once the pass has been opened.
+  earn();
+  ASSERT_EQ(earned(), 400);
+
+  const int64_t day = (start + kZoneOffsetMs - kDayChangeMs) / kDayMs;
+  const int64_t firstMonday = StartOfDay(day + (7 - (day + 3) % 7) % 7) + kHourMs;
+  const struct {
+    int64_t instant;
+    bool isNewWeek;
+  } visits[] = {{firstMonday, firstMonday >= start + 7 * kDayMs},
+                {start + 7 * kDayMs - kMinuteMs, false},
+                {start + 7 * kDayMs, true},
+                {start + 7 * kDayMs + kHourMs, false},
+                {start + 22 * kDayMs, true}};
+  for (const auto& [instant, isNewWeek] : visits) {
+    if (instant < start + kDayMs) continue;
+    moveTo(instant);
+    const Json weekly = QuestState(Ask("quests/questsData", "qw=3&qt=20"), "2004");
+    EXPECT_EQ(earned(), isNewWeek ? 0 : 400) << DateTime::FromUnixMs(instant, kZoneOffsetMs).Format("yyyy-MM-dd HH:mm");
+    EXPECT_EQ(weekly.Text("completeflag"), isNewWeek ? "0" : "1");
+    if (isNewWeek) earn();
+  }
+}
+
 }  // namespace
 }  // namespace velkars::standin

@@ -145,7 +145,7 @@ def pass_quests():
     return [quest_row(questsid=2001 + n, name="作戦手帳", type=PASS_QUEST_TYPE, cycle=cycle, content=text,
                       position="MAPDAY" if goal == "item" else "MAP*EVE0101101", priceRewardStr="0,0,0,0,0,0",
                       userItems=ref("item", "IB0001") + f",{exp}", goalEvent=goal, goalCount=count,
-                      resets={1: "day", 2: "week"}.get(cycle, ""))
+                      resets={1: "day", 2: "pass week"}.get(cycle, ""))
             for n, (cycle, text, goal, count, exp) in enumerate(tasks)]
 
 
@@ -160,6 +160,13 @@ def season_start():
     """05:00 in Japan on the first day of the month of the game day in which the sample is packed."""
     today = game_day()
     return int(datetime.datetime(today.year, today.month, 1, 5, tzinfo=JAPAN).timestamp() * 1000)
+
+
+def advance_start():
+    """05:00 in Japan three game days before the one in which the sample is packed: the newcomer's event then has days
+    open and days still locked, its last open day not its first, whatever the date it is played on."""
+    today = game_day() - datetime.timedelta(days=3)
+    return int(datetime.datetime(today.year, today.month, today.day, 5, tzinfo=JAPAN).timestamp() * 1000)
 
 
 SIGN_IN, SKIN, ADVANCE, STORE = 1, 3, 4, 5
@@ -206,7 +213,7 @@ def main_activities():
               for number, price, items in ((2, "0,0,500,0,0,0", ""), (5, "", "IT0002,2"), (8, "0,0,0,0,0,100", ""),
                                            (12, "", "IT0003,3"))]
     return [activity(ADVANCE_ID, 3, state=1, homeButton="Home_Advance", homeButtonIndex=3, position=f"ADV*{ADVANCE_ID}",
-                     vidrafilm=1, startTimeT=season_start(), phasedQuestRewards=phases),
+                     vidrafilm=1, startTimeT=advance_start(), phasedQuestRewards=phases),
             activity("CHA001", 1, state=1, homeButton="Home_Lanterns", homeButtonIndex=1, position="MAP*EVE0101101"),
             activity("CHA002", 1, state=1, homeButton="", homeButtonIndex=0, position="ST*CHA002"),
             activity("GB001", 2, state=1, homeButton="Home_LuckyBox", homeButtonIndex=2, position="GCB*GB001",
