@@ -55,6 +55,27 @@ TEST_F(QuestServer, ClearedStagesAndUsedItemsAdvanceQuestsAndTheDayChangeResetsD
   EXPECT_EQ(QuestState(list, "1003").Text("completeflag"), "0");
 }
 
+// The weekly quests start again at 05:00 on a Monday, and no other day's turn touches them.
+TEST_F(QuestServer, TheWeeklyQuestsStartAgainAtFiveOnAMonday) {
+  const struct {
+    const char* from;  // In Japan; the clock then moves on 18 hours.
+    bool isNewWeek;
+  } turns[] = {{"2027-01-02 12:00", false},  // Saturday to Sunday.
+               {"2027-01-03 12:00", true},   // Sunday to Monday 06:00.
+               {"2027-01-04 04:00", true},   // Still Sunday's game day.
+               {"2027-01-04 06:00", false},  // Monday to Tuesday.
+               {"2027-12-26 12:00", true}};  // Sunday to a Monday in the next year.
+  for (const auto& [from, isNewWeek] : turns) {
+    WallClock::Pin(DateTime::Parse(from).ToUnixMs(kZoneOffsetMs));
+    SignIn(AccountKind::Novice);
+    WithAccount([](Account& account) { account.Announce("stage", Json::Object()); });
+    ASSERT_EQ(QuestState(Ask("quests/questsData", "qw=1"), "1004").Text("completeDetail"), "1/20") << from;
+    server->MoveClock(18 * 3600);
+    EXPECT_EQ(QuestState(Ask("quests/questsData", "qw=1"), "1004").Text("completeDetail"), isNewWeek ? "0/20" : "1/20")
+        << from;
+  }
+}
+
 // One sign-in a day, on every track that has a day left; the profile carries the counts.
 TEST_F(QuestServer, SignsEachTrackOnceADay) {
   SignIn(AccountKind::Veteran);
