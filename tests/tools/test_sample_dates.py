@@ -44,6 +44,13 @@ class SampleDatesTest(unittest.TestCase):
                 open_days = (played - quests.advance_start()) // (24 * 3600 * 1000) + 1
                 self.assertEqual(open_days, 4)
 
+    def test_the_months_sign_in_track_has_a_day_for_each_day_of_the_game_days_month(self):
+        for packed, days in (((2027, 2, 28, 12, 0), 28), ((2027, 3, 1, 4, 59), 28), ((2028, 3, 1, 4, 59), 29),
+                             ((2027, 4, 30, 12, 0), 30), ((2027, 5, 1, 4, 59), 30), ((2027, 5, 1, 5, 0), 31)):
+            with self.subTest(packed=packed), at(*packed):
+                month = next(track for track in quests.sign_in_tracks() if track["signedCode"] == "SM1")
+                self.assertEqual([row["day"] for row in month["signeds"]], list(range(1, days + 1)))
+
     def test_a_pack_made_on_an_earlier_game_day_is_made_again(self):
         def fingerprint(*instant):
             with at(*instant):

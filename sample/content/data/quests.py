@@ -1,5 +1,6 @@
 """Quests, sign-in tracks, activities with their boxes and pass, and the vote."""
 
+import calendar
 import datetime
 
 from content.data.rows import FOREVER, game_day, row_maker, season_end
@@ -151,9 +152,16 @@ def pass_quests():
 
 @data_file("SignedSet")
 def sign_in_tracks():
+    tracks = (("SC1", "着任の七日間", 7), ("SM1", "今月の出勤簿", month_days()))
     return [signed_group_row(signedCode=code, signedName=name, dateEndLong=FOREVER, signeds=[
         signed_row(day=day, priceRewardStr=f"0,0,{100 * day},0,0,0", itemReward="" if day % 7 else "IT0003,1")
-        for day in range(1, days + 1)]) for code, name, days in (("SC1", "着任の七日間", 7), ("SM1", "今月の出勤簿", 31))]
+        for day in range(1, days + 1)]) for code, name, days in tracks]
+
+
+def month_days():
+    """The days of the month of the game day in which the sample is packed: the month's track has one for each."""
+    today = game_day()
+    return calendar.monthrange(today.year, today.month)[1]
 
 
 def season_start():
