@@ -1,5 +1,9 @@
 #include "tests/server/ServerTest.h"
 
+#include <algorithm>
+
+#include "engine/core/Strings.h"
+
 namespace velkars::standin {
 namespace {
 
@@ -506,7 +510,16 @@ TEST_F(RoguelikeServer, GivingUpEndsTheRunAndKeepsTheBestScore) {
   ASSERT_EQ(Start().Text("code"), "1");
   const Json submitted = Ask("roguelike/roguelikeSubmit", "gmi=RM1");
   ASSERT_EQ(submitted.Text("code"), "1") << submitted.Dump();
-  EXPECT_GT(submitted["roguelikemapscoredata"].Int("totalScore"), 0);
+  // The total is what the settlement's lines add up to; the railway and the rounds played have no line.
+  const Json& score = submitted["roguelikemapscoredata"];
+  const std::vector<std::string> left = Split(score.Text("resource"), ",");
+  ASSERT_EQ(left.size(), 5u) << score.Dump();
+  const int weights[] = {4, 6, 4, 0, 8};
+  int lines = score.Int("randomStartScore") + score.Int("bossDefeatScore");
+  if (score.Int("randomStartScore") < 1) lines += score.Int("charAddScore");
+  for (size_t i = 0; i < left.size(); ++i) lines += std::max(0, ParseInt(left[i])) * weights[i];
+  EXPECT_GT(lines, 0);
+  EXPECT_EQ(score.Int("totalScore"), lines);
   const Json after = Ask("roguelike/getRoguelikeInfo");
   EXPECT_EQ(after["userroguelikemaps"][0].Int("mapState"), 0);
   EXPECT_EQ(after["userroguelikemaps"][0].Int("firstScore"), submitted["roguelikemapscoredata"].Int("totalScore"));

@@ -24,7 +24,7 @@ def break_table(doll):
 def break_goods():
     for doll in DOLLS:
         by_parts, by_medals = break_shops(doll)
-        name = f"{doll.name}の欠片"
+        name = f"{doll.name}のかけら"
         yield good(by_parts, UNLISTED, name, "記憶のかけらを工廠で複製する。\\n50個を超えると値上がりする。", steps=["1,50", "51,0"],
                    prices=[amounts(gold=300 * doll.rarity), amounts(gold=600 * doll.rarity)], items=f"{doll.piece_id},1")
         yield good(by_medals, UNLISTED, f"{name}（交換）", "交換メダルと引き換える。", items=f"{doll.piece_id},1",

@@ -5,7 +5,7 @@ from packer import data_file
 
 # Voice type: its description, and the line.
 LINES = {
-    "Title": ("タイトル", "ヴェルカーズ。"),
+    "Title": ("タイトル", "ヴェルカース。"),
     "Intro": ("自己紹介", "{name}です。今日からこの隊でお世話になります。"),
     "Ready1": ("編成1", "{name}、いつでも出られます。"),
     "Ready2": ("編成2", "この隊なら安心ですね。"),

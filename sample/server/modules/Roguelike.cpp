@@ -996,7 +996,6 @@ Json RoguelikeSubmit(Request& request) {
   int score = 0;
   const int weights[kResources] = {4, 6, 4, 0, 8};
   for (int i = 0; i < kResources; ++i) score += std::max(0, map.Int(kResourceKeys[i])) * weights[i];
-  score += map.Int("rounds") * 10;
   const int resourceScore = score;
   const Json& row = MapRow(mapId);
   const int randomScore = map.Int("randomState") == 1 ? row.Int("randomCharScore") : 0;
@@ -1006,6 +1005,11 @@ Json RoguelikeSubmit(Request& request) {
                             ? 50000 + std::max(0, 500 * (row.Int("bossDefeatScore") - map.Int("bossPassState")))
                             : 0;
   score += randomScore + addedScore + bossScore;
+  // The total is the sum of the lines the settlement shows, the wonder's among them.
+  if (Contains(map.Text("baseProjectids"), "[SKU022]")) {
+    if (const Json* wonder = FindIn("roguelikebaseproject", "baseProjectid", "SKU022"))
+      score += wonder->Int("scoreAdd");
+  }
   map["firstScore"] = std::max(map.Int("firstScore"), score);
   // The zone's grades are reached from the best down; below the last, the run has none.
   int grade = 0;

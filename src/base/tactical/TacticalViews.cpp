@@ -42,8 +42,8 @@ constexpr int kStripBoxes = 4;
 constexpr float kInfoSkillX = 317, kRightSkillX = -298;
 constexpr float kPop = 0.1f;
 // Where the skill strip stands below the stat lines, and how tall the frame around both is without them.
-constexpr float kInfoSkillTop = 184, kInfoFrame = 324;
-constexpr float kSideSkillTop = 88, kSideFrame = 196;
+constexpr float kInfoSkillTop = 184, kInfoFrame = 348;
+constexpr float kSideSkillTop = 88, kSideFrame = 220;
 
 TacticalSceneController& Root() { return *TacticalSceneController::Instance; }
 

@@ -29,8 +29,10 @@ WorkshopDataProxy& WorkshopStudio() { return *Model().WorkshopData(); }
 
 constexpr char kMovieArchive[] = "WorkshopScene";
 
-// A confirm that cannot go yet still answers a tap with the reason, so it only looks dimmed.
-void ShowReady(Button& button, bool ready) { button.Label()->SetColor(Color::White().WithAlpha(ready ? 1 : 0.4f)); }
+// A confirm that cannot go yet still answers a tap with the reason, so it only looks dimmed, in its style's colour.
+void ShowReady(Button& button, bool ready) {
+  button.Label()->SetColor(button.captionColor.WithAlpha(ready ? 1 : 0.4f));
+}
 
 }  // namespace
 

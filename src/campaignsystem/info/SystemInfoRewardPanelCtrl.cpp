@@ -175,6 +175,8 @@ void SystemInfoRewardPanelCtrl::OpenPanel() {
       Prefs::GetString(fmt::format("{}{}", Model().PlayerData()->Uid, system.CampaignSystemID));
   const CampaignEvent* event = lastEvent.empty() ? nullptr : Model().CampaignData()->GetEvent(lastEvent);
   TextCurrEvent->SetText(event ? event->EventName : "");
+  // Its label would stand alone before any event has been fought here.
+  TextCurrEvent->GetNode()->Parent()->SetActive(event != nullptr);
 
   SetVisible(true);
   tween_ = Tween::Sequence(this);

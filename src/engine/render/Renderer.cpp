@@ -2841,10 +2841,14 @@ class FramePainter {
       if (!sendOrder_.empty()) {
         PendingDraw& last = draws_[sendOrder_.back()];
         const PixelBox around = Union(last.scissor, draw.scissor);
-        // Within the box around both, each call's triangles must touch only what they touch within their own.
+        // Within the box around both, each call's triangles must touch only what they touch within their own. Past its
+        // bounds a part cut to what it shows samples only clear texels, which leave the pixels as they are, but its
+        // triangles reach far: such parts go together within one region, not across the gaps between regions.
+        const bool sameRegion = last.region == draw.region;
         const auto staysWithin = [&](const JoinedPart& joined) {
           return joined.scissor == around ||
-                 (!joined.tight && Intersection(joined.bounds, around) == Intersection(joined.bounds, joined.scissor));
+                 ((!joined.tight || sameRegion) &&
+                  Intersection(joined.bounds, around) == Intersection(joined.bounds, joined.scissor));
         };
         if (!writesStencil(draw) && last.run.state == draw.run.state && SamePicture(last, draw) &&
             joined_.size() < kJoinedParts && staysWithin(part) && std::ranges::all_of(joined_, staysWithin)) {

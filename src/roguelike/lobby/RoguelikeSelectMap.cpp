@@ -519,9 +519,9 @@ void RoguelikeSelectMap_LevelButton::OnClick() {
 // The zone's information.
 
 void RoguelikeSelectMap_LevelInfo::Bind(Binder& bind) {
-  BIND(bind, TextName, TextDec, MyTotal, RankText, NameBGLevel, ItemTip, Button_Ranking, ConditionLable_Text,
-       UseItem_Text, UseItem_Icon, ButtonIn, RankButton, ButtonSprite, BGLevelSprite, RankingSprite, CGInfoRoot,
-       RewardRoot, ItemGroupArrow, ToRank, ToSetTeam);
+  BIND(bind, TextName, TextDec, MyTotal, RankText, NoRankText, NameBGLevel, ItemTip, Button_Ranking,
+       ConditionLable_Text, UseItem_Text, UseItem_Icon, ButtonIn, RankButton, ButtonSprite, BGLevelSprite,
+       RankingSprite, CGInfoRoot, RewardRoot, ItemGroupArrow, ToRank, ToSetTeam);
 }
 
 void RoguelikeSelectMap_LevelInfo::SetZoneData(const RoguelikeZon* zone) {
@@ -582,6 +582,8 @@ void RoguelikeSelectMap_LevelInfo::SetScore(int mode, bool justArrived) {
   RankButton->SetInteractable(ranked);
   Button_Ranking->SetSprite(RankingSprite.at(ranked ? 0 : 1));
   RankText->GetNode()->SetActive(ranked);
+  // The face of a mode without a ranking says so, rather than standing empty.
+  NoRankText->GetNode()->SetActive(!ranked);
   if (!ranked) return;
   const auto& cache = Model().RoguelikeData()->UserRankAllDic;
   const auto* found = cache.Find(fmt::format("{}_{}", mapData->MapID, mode));

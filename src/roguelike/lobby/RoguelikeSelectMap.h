@@ -114,7 +114,7 @@ class RoguelikeSelectMap_LevelInfo : public Component {
 
   void Bind(Binder& bind) override;
 
-  Ref<Text> TextName, TextDec, MyTotal, RankText;
+  Ref<Text> TextName, TextDec, MyTotal, RankText, NoRankText;
   Ref<Image> NameBGLevel, ItemTip, Button_Ranking;
   std::vector<Ref<Text>> ConditionLable_Text, UseItem_Text;
   std::vector<Ref<Image>> UseItem_Icon;

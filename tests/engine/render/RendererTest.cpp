@@ -60,6 +60,23 @@ std::pair<TexturePtr, TexturePtr> PictureAndGlass() {
   return {std::move(picture), Texture::FromPixels(16, 16, pixels)};
 }
 
+// A 128 by 128 picture, clear but for a diamond of many colours and alphas, and a thin stalk below it whose one column
+// is a texel from a clear block's edge.
+TexturePtr DiamondOnAStalk() {
+  constexpr int kSide = 128;
+  std::vector<std::uint8_t> pixels(kSide * kSide * 4, 0);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      if (std::abs(x - 64) + std::abs(y - 56) >= 50 && !(x == 64 && y >= 100 && y < 124)) continue;
+      std::uint8_t* pixel = &pixels[(y * kSide + x) * 4];
+      for (int channel = 0; channel < 3; ++channel)
+        pixel[channel] = static_cast<std::uint8_t>(x * 7 + y * 11 + channel * 60);
+      pixel[3] = static_cast<std::uint8_t>(60 + (x * 3 + y) % 9 * 24);
+    }
+  }
+  return Texture::FromPixels(kSide, kSide, pixels);
+}
+
 // The pixels of an opaque square picture of many colours, each colour byte `step` times its place.
 std::vector<std::uint8_t> ManyColours(int side, int step) {
   std::vector<std::uint8_t> pixels(side * side * 4);
@@ -1303,19 +1320,7 @@ TEST_F(RendererTest, APartIsDrawnOnlyInTheBandsOfRowsThatShowItsShape) {
   Screen::SetSize(256, 256);
   // A software rasteriser drawing one picture a call is held to a level, which reads texels from nearer by.
   Gpu::Get().SetTexturesPerCall(1);
-  constexpr int kSide = 128;
-  std::vector<std::uint8_t> pixels(kSide * kSide * 4, 0);
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
-      // A diamond, and a thin stalk below it whose one column is a texel from a clear block's edge.
-      if (std::abs(x - 64) + std::abs(y - 56) >= 50 && !(x == 64 && y >= 100 && y < 124)) continue;
-      std::uint8_t* pixel = &pixels[(y * kSide + x) * 4];
-      for (int channel = 0; channel < 3; ++channel)
-        pixel[channel] = static_cast<std::uint8_t>(x * 7 + y * 11 + channel * 60);
-      pixel[3] = static_cast<std::uint8_t>(60 + (x * 3 + y) % 9 * 24);
-    }
-  }
-  const auto shape = Texture::FromPixels(kSide, kSide, pixels);
+  const auto shape = DiamondOnAStalk();
   const auto [picture, glass] = PictureAndGlass();
   int frame = 0;
   const auto draw = [&](DrawList& list) {
@@ -1340,6 +1345,39 @@ TEST_F(RendererTest, APartIsDrawnOnlyInTheBandsOfRowsThatShowItsShape) {
   }
   Renderer::Screenshot();
   EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw));
+}
+
+// A figure's small parts cut to their shape, on one page, share a call within the region that they move in, each
+// drawing only what it shows there; a large part drawn in bands beside them keeps a call for each band, which a box
+// around it and them would draw twice, and a figure far off draws in calls of its own.
+TEST_F(RendererTest, PartsCutToTheirShapeShareACallWithinTheirRegion) {
+  Screen::SetSize(512, 256);
+  Gpu::Get().SetTexturesPerCall(1);
+  const auto shape = DiamondOnAStalk();
+  const auto [picture, glass] = PictureAndGlass();
+  int frame = 0;
+  const auto figure = [&](DrawList& list, float x, float y) {
+    const float sway = 0.23f * static_cast<float>(frame);
+    for (int part = 0; part < 3; ++part) {
+      list.AddRect({0, 0, 128, 128}, {0, 0, 1, 1},
+                   Placed(x + 45.0f * part + sway, y + 12.0f * (part % 2), 0.3f * part + 0.02f * frame, 0.8f),
+                   {.texture = shape.get()});
+    }
+    list.AddRect({0, 0, 128, 128}, {0, 0, 1, 1}, Placed(x + 10 + sway, y - 90, 0.1f, 1.2f), {.texture = shape.get()});
+  };
+  const auto draw = [&](DrawList& list) {
+    Fill(list, {0, 0, 512, 256}, {.texture = picture.get()});
+    figure(list, 20, 150);
+    figure(list, 300, 120);
+    Fill(list, {0, 0, 512, 60}, {.texture = glass.get(), .tint = {1, 1, 1, 0.5f}});
+  };
+  Sketch sketch(draw);
+  for (frame = 0; frame <= 6; ++frame) {
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw)) << "frame " << frame;
+    // Parts that go together spare calls: 13 at most, where each apart takes 15 to 17.
+    if (frame > 0 && Gpu::Get().IsSoftware()) EXPECT_LE(Renderer::Stats().drawCalls, 13) << frame;
+  }
 }
 
 // The opaque middle of a part, as a coat's, hides what lies beneath it while the part sways, turned or slanted by a
