@@ -113,9 +113,10 @@ def plate(text, colour):
                f'font-size="26" fill="{colour}">{text}</text>')
 
 
-builtin.sprite("Church/GachaLocked", plate("まだ開いていない箱です", LINE))
+builtin.sprite("Church/GachaLocked", plate("まだ開いていない箱です", STEEL))
 builtin.sprite("Church/GachaEmpty", plate("この箱は空になりました", "#5BD69B"))
-for name, colour in (("BallLocked", LINE), ("BallOpen", GOLD), ("BallDone", "#5BD69B")):
+# The locked ball is light enough for its dark number to read.
+for name, colour in (("BallLocked", STEEL), ("BallOpen", GOLD), ("BallDone", "#5BD69B")):
     builtin.sprite(f"Church/{name}", svg(32, 32, f'<circle cx="16" cy="16" r="15" fill="{colour}"/>'
                                          f'<circle cx="11" cy="10" r="4" fill="{WHITE}" fill-opacity="0.45"/>'))
 builtin.sprite("Church/SlotDown", svg(108, 128, f'<path d="M8 0H108V120L100 128H0V8Z" fill="{PANEL}" stroke="{LINE}" '

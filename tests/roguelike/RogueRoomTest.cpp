@@ -358,6 +358,53 @@ TEST_F(RogueRoomBoxScreen, TheBaseOffersOnlyItsGarrisonAndARemovedRailwayTakesWh
   EXPECT_FALSE(built.GetNode()->IsActive());
 }
 
+// The garrison layout narrows the mask to the room's half of the screen: the panel, with every part it shows, must
+// still lie wholly inside it, and in the normal layout the menu sits beside the panel, not over it.
+TEST_F(RogueRoomBoxScreen, ThePanelFitsInsideItsMaskInBothLayouts) {
+  SetState(near, RogueMapGrid::Room_Build);
+  auto& lines = model.RoguelikeData()->UserRoguelikeTrainLineDic;
+  for (const int id : {1, 2, 3, 4}) {
+    auto line = std::make_shared<UserRoguelikeTrainLine>();
+    line->TrainLineid = id + 10;
+    line->State = 1;
+    line->AddHP = 1;
+    line->RoomIndexArray = {map.m_StartIndex, near};
+    lines.Set(id, line);
+  }
+  Roguelike_RoomBox& box = Open(near, true);
+  StepFor(1);
+  const auto inside = [](const Rect& inner, const Rect& outer) {
+    constexpr float slack = 0.5f;
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.Max().x <= outer.Max().x + slack &&
+           inner.Max().y <= outer.Max().y + slack;
+  };
+  const auto everyShownPartInside = [&](const std::string& layout) {
+    const Rect mask = box.BoxMask->WorldRect();
+    const Rect panel = box.BackGround->GetNode()->WorldRect();
+    EXPECT_TRUE(inside(panel, mask)) << layout;
+    std::vector<Node*> pending{box.BackGround->GetNode()};
+    while (!pending.empty()) {
+      Node* node = pending.back();
+      pending.pop_back();
+      for (Node* child : node->Children()) {
+        if (!child->IsActive()) continue;
+        EXPECT_TRUE(inside(child->WorldRect(), panel)) << layout << ": " << child->Path();
+        pending.push_back(child);
+      }
+    }
+  };
+  everyShownPartInside("normal");
+  const Rect buttons = box.ButtonGroup->GetNode()->WorldRect();
+  EXPECT_TRUE(inside(buttons, box.BoxMask->WorldRect()));
+  EXPECT_FALSE(buttons.Overlaps(box.BackGround->GetNode()->WorldRect()));
+  EXPECT_FALSE(box.EnemyInfo->GetNode()->WorldRect().Overlaps(box.BackGround->GetNode()->WorldRect()));
+
+  box.ChangeMode(true, false);
+  Step();
+  everyShownPartInside("garrison");
+  lines.clear();
+}
+
 TEST(RoguelikeLoot, AddsUpAmountsAndItemsAndNamesEachDollOnce) {
   RoguelikeSettlement first;
   first.Gradeid = 1;

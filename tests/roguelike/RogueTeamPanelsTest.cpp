@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/world/SpriteRenderer.h"
 #include "model/BaseDataLibrary.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "model/roguelike/RoguelikeDollInfo.h"
@@ -13,6 +15,8 @@
 #include "roguelike/map/RogueMapRoom.h"
 #include "roguelike/map/RogueRes.h"
 #include "roguelike/map/RoguelikeEnemy.h"
+#include "roguelike/room/RoguelikeEnemyPanels.h"
+#include "roguelike/room/RoguelikeRoomBox.h"
 #include "roguelike/team/RoguelikeChoices.h"
 #include "roguelike/team/RoguelikeGarrison.h"
 #include "roguelike/team/RoguelikeTeamInfo.h"
@@ -253,6 +257,25 @@ TEST_F(RogueTeamPanels, AResumedRunShowsTheGarrisonLeadersFace) {
   map.UpdateDoll();
   ui().UpdateCharStatus();
   EXPECT_EQ(marker.SkinID, "ARM10010102");
+}
+
+// The room box pictures each enemy in its room, also one whose picture the map keeps hidden.
+TEST_F(RogueTeamPanels, TheRoomBoxPicturesAnEnemyThatTheMapHides) {
+  for (const bool hidden : {true, false}) {
+    Roguelike_Enemy& enemy = EnemyInBase();
+    ASSERT_TRUE(enemy.EnemyMesh);
+    auto* picture = enemy.EnemyMesh->GetNode()->GetInChildren<SpriteRenderer>(Search::All);
+    ASSERT_NE(picture, nullptr);
+    picture->GetNode()->SetActive(!hidden);
+    Roguelike_RoomBox& box = *ui().MyRoomBox();
+    box.OpenView({}, map.GetRoomData(map.m_StartIndex).Get(), true);
+    Step();
+    ASSERT_TRUE(box.EnemyInfo->GetNode()->IsActive()) << hidden;
+    const Roguelike_EnemyInfo& card = *box.EnemyInfoList->Child(0)->Require<Roguelike_EnemyInfo>();
+    EXPECT_TRUE(card.EnemyImage->IsEnabled()) << hidden;
+    EXPECT_NE(card.EnemyImage->GetSprite(), nullptr) << hidden;
+    box.CloseView();
+  }
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ def store_goods():
         contents = ",".join(f"{ref('item', item)}:{count}" for item, count in counts.items())
         name, tag = _SET_NAMES[set_id]
         goods.append(_goods(0, set_id, name, 2, tag, contents, 1))
-    goods.append(_goods(40, "IRS001", "灯台の小部屋", 3, "1-1", ref("item", "IRS001") + ":1", 1))
+    goods.append(_goods(40, "IRS001", "灯台守の部屋着", 3, "1-1", ref("item", "IRS001") + ":1", 1))
     return goods
 
 

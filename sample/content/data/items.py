@@ -170,7 +170,7 @@ def own_items():
                                 appearanceDescription="開通式のために仕立てた礼装。", dropFrom="期間限定の作戦で入手")],
         "itemMainsceneBackground": [item("IBG001", "月夜の港", "ホーム画面の背景。", 3, backgroundName="月夜の港",
                                          backgroundDesc="月明かりに眠る港町。", origin="ショップ")],
-        "itemSkinPlaces": [item("IRS001", "灯台の小部屋", "宿舎の内装を模様替えする。", 3, priceBR="token:300")],
+        "itemSkinPlaces": [item("IRS001", "灯台守の部屋着", "宿舎で着る部屋着。灯台守の制服に似せてある。", 3, priceBR="token:300")],
         "tbItemFurnitureList": [item(f"IR000{index + 1}", name, "宿舎に置ける家具。", index % 3 + 1,
                                      order=f"1-{index // 2 + 1}") for index, name in enumerate(furniture)],
     }

@@ -603,8 +603,9 @@ void Gpu::AwaitDrawing(const std::function<void()>& meanwhile) {
   glDeleteSync(drawn);
 }
 
-void Gpu::CopyToWindow(Texture& source, int width, int height, std::span<const PixelBox> regions) {
+bool Gpu::CopyToWindow(Texture& source, int width, int height, std::span<const PixelBox> regions) {
   const PixelBox whole = WholeOf(source);
+  const bool onlyRegions = !regions.empty() && width == source.width_ && height == source.height_;
   if (regions.empty()) regions = {&whole, 1};
   if (width != source.width_ || height != source.height_) {
     BindTarget(source, whole, whole);
@@ -612,7 +613,7 @@ void Gpu::CopyToWindow(Texture& source, int width, int height, std::span<const P
     glDisable(GL_SCISSOR_TEST);
     // The picture holds its top row first, and the window its bottom row.
     glBlitFramebuffer(0, source.height_, source.width_, 0, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    return;
+    return false;
   }
   // A software rasteriser's targets are in the window's order of channels, and a blit that turns one over into the
   // window is a copy of memory.
@@ -626,7 +627,7 @@ void Gpu::CopyToWindow(Texture& source, int width, int height, std::span<const P
       glBlitFramebuffer(box.left, height - box.bottom, box.right, height - box.top, box.left, box.bottom, box.right,
                         box.top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    return;
+    return onlyRegions;
   }
   // At the same size, one draw of texel for pixel: a rasteriser may spend far longer on a blit for each region.
   if (!copyProgram_) copyProgram_ = Link(ShaderSource("Copy.vert"), ShaderSource("Copy.frag"), "Copy");
@@ -653,6 +654,7 @@ void Gpu::CopyToWindow(Texture& source, int width, int height, std::span<const P
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(6 * some.size()));
   }
   glBindVertexArray(vertexArray_);
+  return onlyRegions;
 }
 
 }  // namespace velkars

@@ -76,8 +76,8 @@ class Gpu {
   // millisecond meanwhile: the rasteriser draws on threads of its own, and the waiting thread need not stand idle.
   void AwaitDrawing(const std::function<void()>& meanwhile);
   // Copies the regions, in the picture's pixels from the bottom left, to the window's back buffer: all of the picture
-  // when there are none or when the window shows it at another size.
-  void CopyToWindow(Texture& source, int width, int height, std::span<const PixelBox> regions = {});
+  // when there are none or when the window shows it at another size. Returns whether only the regions were copied.
+  bool CopyToWindow(Texture& source, int width, int height, std::span<const PixelBox> regions = {});
   bool IsSoftware() const { return isSoftware_; }
 
  private:

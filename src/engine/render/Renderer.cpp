@@ -2410,8 +2410,9 @@ class FramePainter {
   // The part of the box outside which a movie's blended frame samples only wholly transparent texels, and so leaves
   // the pixels as they are: a movie of a few motes over the rest shows them in a small part of most of the areas where
   // a movie beneath it is mended. Known of an upright quad that maps its picture flat onto the screen; else the box.
-  // A picture is cut to what it shows when it is marked.
-  PixelBox ShownWithin(const Mark& mark, PixelBox box) const {
+  // A picture is cut to what it shows when it is marked. With `rows`, also the part within it for each row of the
+  // picture's blocks that shows something.
+  PixelBox ShownWithin(const Mark& mark, PixelBox box, std::vector<PixelBox>* rows = nullptr) const {
     const GpuStep& step = now_.steps[mark.step];
     if (step.kind != GpuStep::Kind::Submit || step.testDepth || mark.solid || !Overlaps(mark.box, box)) return box;
     const DrawList& list = now_.lists[step.list];
@@ -2476,14 +2477,23 @@ class FramePainter {
          static_cast<int>(std::ceil(std::max(x0, x1))) + 2, static_cast<int>(std::ceil(std::max(y0, y1))) + 2});
     if (shown.right <= shown.left || shown.bottom <= shown.top) return {};
     // And back: the pixels whose samples reach those texels.
-    const float left = toPixel(static_cast<float>(shown.left - 2), 0),
-                right = toPixel(static_cast<float>(shown.right + 2), 0);
-    const float top = toPixel(static_cast<float>(shown.top - 2), 1),
-                bottom = toPixel(static_cast<float>(shown.bottom + 2), 1);
-    return Intersection(drawn, {static_cast<int>(std::floor(std::min(left, right))) - 1,
-                                static_cast<int>(std::floor(std::min(top, bottom))) - 1,
-                                static_cast<int>(std::ceil(std::max(left, right))) + 1,
-                                static_cast<int>(std::ceil(std::max(top, bottom))) + 1});
+    const auto reaching = [&](const Texture::TexelBox& texels) {
+      const float left = toPixel(static_cast<float>(texels.left - 2), 0),
+                  right = toPixel(static_cast<float>(texels.right + 2), 0);
+      const float top = toPixel(static_cast<float>(texels.top - 2), 1),
+                  bottom = toPixel(static_cast<float>(texels.bottom + 2), 1);
+      return Intersection(drawn, {static_cast<int>(std::floor(std::min(left, right))) - 1,
+                                  static_cast<int>(std::floor(std::min(top, bottom))) - 1,
+                                  static_cast<int>(std::ceil(std::max(left, right))) + 1,
+                                  static_cast<int>(std::ceil(std::max(top, bottom))) + 1});
+    };
+    if (rows) {
+      shownRows_.clear();
+      texture->ShownRowsWithin(shown, shownRows_);
+      for (const Texture::TexelBox& row : shownRows_)
+        if (const PixelBox part = reaching(row); !IsEmpty(part)) rows->push_back(part);
+    }
+    return reaching(shown);
   }
 
   // Draws the screen's marks from `first` to `end` into the picture, within each region and whatever covers them
@@ -2506,6 +2516,7 @@ class FramePainter {
     keptStride_ = end;
     keptHidden_.assign(regions.size() * end, false);
     narrowed_.clear();
+    narrowedBoxes_.clear();
     keptAround_.clear();
     keptRegions_.clear();
     for (std::size_t at = 0; at < regions.size(); ++at) {
@@ -2522,11 +2533,19 @@ class FramePainter {
       // What shows only in part of the region is drawn only there.
       for (std::size_t index = first; index < end; ++index) {
         if (hidden(index)) continue;
-        const PixelBox shown = ShownWithin(frame.marks[index], region);
+        shownParts_.clear();
+        const PixelBox shown = ShownWithin(frame.marks[index], region, &shownParts_);
         if (IsEmpty(shown)) {
           keptHidden_[at * end + index] = true;
         } else if (shown != region) {
-          narrowed_.emplace_back(index, shown);
+          // Motes far apart are drawn in bands of rows apart, where that spares more than a draw costs.
+          const std::size_t firstBox = narrowedBoxes_.size();
+          if (!shownParts_.empty()) Bands(shownParts_, shown, narrowedBoxes_);
+          if (narrowedBoxes_.size() - firstBox < 2) {
+            narrowedBoxes_.resize(firstBox);
+            narrowedBoxes_.push_back(shown);
+          }
+          narrowed_.push_back({index, firstBox, narrowedBoxes_.size()});
         }
       }
       kept.endNarrowed = narrowed_.size();
@@ -2576,11 +2595,12 @@ class FramePainter {
           DrawPieces(step, picture, frame, region, around, kAnyRegion, first, kept.cut);
         std::size_t from = std::max<std::size_t>(kept.cut, step.firstMark);
         for (std::size_t split = kept.firstNarrowed; split < kept.endNarrowed; ++split) {
-          const auto& [mark, shown] = narrowed_[split];
-          if (mark < from || mark >= stepEnd) continue;
-          DrawPieces(step, picture, frame, region, {}, kAnyRegion, from, mark);
-          DrawPieces(step, picture, frame, region, {&shown, 1}, kAnyRegion, mark, mark + 1);
-          from = mark + 1;
+          const Narrowed& narrowed = narrowed_[split];
+          if (narrowed.mark < from || narrowed.mark >= stepEnd) continue;
+          DrawPieces(step, picture, frame, region, {}, kAnyRegion, from, narrowed.mark);
+          const auto shown = std::span(narrowedBoxes_).subspan(narrowed.firstBox, narrowed.endBox - narrowed.firstBox);
+          DrawPieces(step, picture, frame, region, shown, kAnyRegion, narrowed.mark, narrowed.mark + 1);
+          from = narrowed.mark + 1;
         }
         DrawPieces(step, picture, frame, region, {}, kAnyRegion, from, end);
       }
@@ -3017,7 +3037,12 @@ class FramePainter {
   // Of the marks that DrawKept draws, for each of its regions in turn: those hidden there, those that show in only part
   // of it, and the boxes around the cover beneath which the marks from the cut on are not drawn.
   std::vector<bool> keptHidden_;
-  std::vector<std::pair<std::size_t, PixelBox>> narrowed_;
+  struct Narrowed {
+    std::size_t mark = 0, firstBox = 0, endBox = 0;  // Of narrowedBoxes_, which do not overlap.
+  };
+  std::vector<Narrowed> narrowed_;
+  std::vector<PixelBox> narrowedBoxes_, shownParts_;
+  mutable std::vector<Texture::TexelBox> shownRows_;
   std::vector<PixelBox> keptAround_;
   struct KeptRegion {
     std::size_t cut = 0;

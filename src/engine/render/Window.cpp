@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "engine/render/Gpu.h"
@@ -16,6 +17,29 @@ namespace {
 
 constexpr int kMaxScreenSide = 8192;
 
+using PixelBox = DrawList::PixelBox;
+
+// The driver's copy of a box of the back buffer to the window, where it has one. A software rasteriser's swap puts the
+// whole back buffer to the window, and the display copies all of it whatever changed.
+struct PartCopy {
+  using Copy = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+  using Query = int (*)(void* display, unsigned long drawable, int attribute, unsigned* value);
+  Copy copy = nullptr;
+  Query query = nullptr;
+  void* display = nullptr;
+  unsigned long drawable = 0;
+
+  // The window's size as the display has it. The back buffer takes it when first drawn into after a swap, and a copy
+  // of a box beyond the back buffer would be refused.
+  bool HasSize(int width, int height) const {
+    constexpr int kWidth = 0x801D, kHeight = 0x801E;
+    unsigned shownWidth = 0, shownHeight = 0;
+    query(display, drawable, kWidth, &shownWidth);
+    query(display, drawable, kHeight, &shownHeight);
+    return shownWidth == static_cast<unsigned>(width) && shownHeight == static_cast<unsigned>(height);
+  }
+};
+
 struct WindowState {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
@@ -24,6 +48,9 @@ struct WindowState {
   // what changed is copied into it. Any change of the window forgets it.
   bool keepsBackBuffer = false;
   bool backBufferHolds = false;
+  PartCopy parts;
+  // The driver looks again at the window's size only after a swap: until one, a new size is not yet drawn into.
+  bool partsShownSinceSwap = false;
   int width = 1280;
   int height = 720;
   int heightLimit = 0;
@@ -40,6 +67,7 @@ void Destroy() {
   state.window = nullptr;
   state.context = nullptr;
   state.shown = false;
+  state.parts = {};
 }
 
 // A software rasteriser wakes each of its threads for every batch of work, one for each core unless told otherwise:
@@ -66,6 +94,61 @@ void Create(const std::string& title, int width, int height, Uint32 flags) {
   const std::string reason = SDL_GetError();
   Destroy();
   throw std::runtime_error(fmt::format("OpenGL ES 3 cannot be started: {}", reason));
+}
+
+// Where the window's context is GLX's and its display lists the copy of a box, the function that makes it.
+PartCopy FindPartCopy() {
+  const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+  const auto context = reinterpret_cast<void* (*)()>(find("glXGetCurrentContext"));
+  const auto display = reinterpret_cast<void* (*)()>(find("glXGetCurrentDisplay"));
+  const auto drawable = reinterpret_cast<unsigned long (*)()>(find("glXGetCurrentDrawable"));
+  const auto query = reinterpret_cast<int (*)(void*, void*, int, int*)>(find("glXQueryContext"));
+  const auto extensions = reinterpret_cast<const char* (*)(void*, int)>(find("glXQueryExtensionsString"));
+  if (!find("glXQueryDrawable")) return {};
+  // SDL may have made the context with EGL instead, which GLX knows nothing of.
+  if (!context || !display || !drawable || !query || !extensions || context() != state.context) return {};
+  constexpr int kScreenOfContext = 0x800C;
+  int screen = 0;
+  if (query(display(), state.context, kScreenOfContext, &screen) != 0) return {};
+  const char* names = extensions(display(), screen);
+  for (std::string_view rest = names ? names : ""; !rest.empty();) {
+    const std::string_view name = rest.substr(0, rest.find(' '));
+    rest.remove_prefix(std::min(name.size() + 1, rest.size()));
+    if (name == "GLX_MESA_copy_sub_buffer") {
+      return {reinterpret_cast<PartCopy::Copy>(find("glXCopySubBufferMESA")),
+              reinterpret_cast<PartCopy::Query>(find("glXQueryDrawable")), display(), drawable()};
+    }
+  }
+  return {};
+}
+
+PixelBox Around(PixelBox a, PixelBox b) {
+  return {std::min(a.left, b.left), std::min(a.bottom, b.bottom), std::max(a.right, b.right), std::max(a.top, b.top)};
+}
+
+std::int64_t PixelsIn(PixelBox box) { return std::int64_t{box.right - box.left} * (box.top - box.bottom); }
+
+// A few boxes that hold the regions, joined while that puts fewer pixels than one more copy costs: the display's
+// copy of a box and our wait for it cost about as much as 64 k pixels. The whole window when it costs no more.
+std::vector<PixelBox> BoxesToShow(std::vector<PixelBox> boxes, PixelBox whole) {
+  constexpr std::int64_t kCopyCost = 64 * 1024;
+  for (;;) {
+    std::int64_t least = kCopyCost;
+    std::size_t first = 0, second = 0;
+    for (std::size_t a = 0; a < boxes.size(); ++a) {
+      for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+        const std::int64_t added = PixelsIn(Around(boxes[a], boxes[b])) - PixelsIn(boxes[a]) - PixelsIn(boxes[b]);
+        if (added < least) least = added, first = a, second = b;
+      }
+    }
+    if (least >= kCopyCost) break;
+    boxes[first] = Around(boxes[first], boxes[second]);
+    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
+  }
+  std::int64_t cost = 0;
+  for (const PixelBox& box : boxes) cost += PixelsIn(box) + kCopyCost;
+  if (cost >= PixelsIn(whole) + kCopyCost) return {whole};
+  return boxes;
 }
 
 void FollowWindowSize() {
@@ -229,6 +312,8 @@ void Window::Open(const std::string& title, int width, int height) {
   state.shown = true;
   state.keepsBackBuffer = Gpu::Get().IsSoftware() && std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
   state.backBufferHolds = false;
+  state.partsShownSinceSwap = false;
+  if (state.keepsBackBuffer) state.parts = FindPartCopy();
   SDL_SetWindowMinimumSize(state.window, 480, 270);
   SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();
@@ -252,10 +337,23 @@ bool Window::HasLostPicture() { return IsOpen() && !state.backBufferHolds; }
 
 void Window::Present() {
   if (!IsOpen() || !ScreenPicture()) return;
-  std::vector<DrawList::PixelBox> regions = TakeUnshownRegions();
+  std::vector<PixelBox> regions = TakeUnshownRegions();
   if (!state.keepsBackBuffer || !state.backBufferHolds) regions.clear();
-  Gpu::Get().CopyToWindow(*ScreenPicture(), state.width, state.height, regions);
-  SDL_GL_SwapWindow(state.window);
+  // A window that lost its picture may also have changed its size, which the driver would not see before a swap.
+  if (!state.backBufferHolds && state.partsShownSinceSwap) SDL_GL_SwapWindow(state.window);
+  const bool onlyRegions = Gpu::Get().CopyToWindow(*ScreenPicture(), state.width, state.height, regions);
+  // The window holds the last frame outside the regions, as the back buffer does. After a swap the back buffer has
+  // the size that the window had when the regions were copied, which a size not yet heard of may differ from.
+  if (onlyRegions && state.parts.copy &&
+      (state.partsShownSinceSwap || state.parts.HasSize(state.width, state.height))) {
+    for (const PixelBox& box : BoxesToShow(std::move(regions), {0, 0, state.width, state.height}))
+      state.parts.copy(state.parts.display, state.parts.drawable, box.left, box.bottom, box.right - box.left,
+                       box.top - box.bottom);
+    state.partsShownSinceSwap = true;
+  } else {
+    SDL_GL_SwapWindow(state.window);
+    state.partsShownSinceSwap = false;
+  }
   state.backBufferHolds = true;
 }
 

@@ -170,6 +170,8 @@ void ChapterBall::SetData(const Gachabox& box, int index, GaChaRootPanel* panel)
   Index = index;
   TxtIndex->SetText(std::to_string(index + 1));
   TglChapter->GetNode()->SetName(fmt::format("Ball{}", index));
+  // The balls share the strip's group, so that showing one box lets go of the others.
+  if (Node* strip = GetNode()->Parent()) TglChapter->group = Ref<ToggleGroup>(strip->Get<ToggleGroup>());
   TglChapter->Changed.Set(this, [this, panel = Ref<GaChaRootPanel>(panel)](bool on) {
     if (on && panel) panel->ScpSliderCtr->TglPageTo(Index);
   });

@@ -60,13 +60,16 @@ void Roguelike_EnemyGet::CloseView() {
 void Roguelike_EnemyInfo::Bind(Binder& bind) { BIND(bind, EnemyImage, MaxPoint, PointList, PointList_Max); }
 
 void Roguelike_EnemyInfo::SetEnemyData(const Roguelike_Enemy& EnemyData) {
-  if (EnemyData.EnemyMesh) {
-    if (auto* picture = EnemyData.EnemyMesh->GetNode()->GetInChildren<SpriteRenderer>()) {
-      EnemyImage->SetSprite(picture->GetSprite());
-      EnemyImage->SetColor(picture->GetColor());
-      EnemyImage->material = picture->materials.empty() ? nullptr : picture->materials[0];
-      EnemyImage->SetNativeSize();
-    }
+  // An enemy still hidden on the map keeps its picture inactive there; without any picture the card shows none, not a
+  // blank box.
+  const SpriteRenderer* picture =
+      EnemyData.EnemyMesh ? EnemyData.EnemyMesh->GetNode()->GetInChildren<SpriteRenderer>(Search::All) : nullptr;
+  EnemyImage->SetEnabled(picture && picture->GetSprite());
+  if (picture) {
+    EnemyImage->SetSprite(picture->GetSprite());
+    EnemyImage->SetColor(picture->GetColor());
+    EnemyImage->material = picture->materials.empty() ? nullptr : picture->materials[0];
+    EnemyImage->SetNativeSize();
   }
   MaxPoint->SetText(EnemyData.MaxActionPoint->GetText());
   const int slots = EnemyData.BaseMonsterInfo ? EnemyData.BaseMonsterInfo->ActionPoint : 0;

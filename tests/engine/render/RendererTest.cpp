@@ -1,7 +1,18 @@
 #include "engine/render/Renderer.h"
 
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdio>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "engine/render/Camera.h"
@@ -804,6 +815,7 @@ TEST_F(RendererTest, AMovieOfMotesIsMendedOnlyWhereItsMotesShow) {
       {{}, {6, 4, 8, 6}, 0},             // the first goes
       {{}, {10, 15, 12, 17}, 90},        // and comes elsewhere
       {{}, {16, 12, 19, 14}, 40},        // the second fades
+      {{}, {2, 0, 4, 1}, 200},           // one comes far above the others
       {{0, 0, 32, 32}, {20, 2, 23, 4}},  // the whole city, with a clear box changing colour
   };
   for (frame = -12; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
@@ -1716,6 +1728,242 @@ TEST_F(RendererTest, TheWindowShowsThePicturesPixelsInTheRegionsCopied) {
       }
     }
     EXPECT_TRUE(gpu.ReadWindow(kSide, kSide) == expected) << regions.size() << " regions";
+  }
+}
+
+// A virtual display of its own, where the system has one, for a real window whose pixels can be read back as the
+// player sees them, and the calls to the display that a test makes beside the game's.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    int ends[2];
+    if (pipe(ends) != 0) return;
+    const std::string fd = std::to_string(ends[1]);
+    char* const arguments[] = {
+        const_cast<char*>("Xvfb"),      const_cast<char*>("-displayfd"), const_cast<char*>(fd.c_str()),
+        const_cast<char*>("-screen"),   const_cast<char*>("0"),          const_cast<char*>("1024x768x24"),
+        const_cast<char*>("-nolisten"), const_cast<char*>("tcp"),        nullptr};
+    // The server does not hold the test's output open, should the test end without stopping it.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    const bool started = posix_spawnp(&server_, "Xvfb", &quiet, nullptr, arguments, environ) == 0;
+    posix_spawn_file_actions_destroy(&quiet);
+    close(ends[1]);
+    char number[16] = {};
+    const bool ready = started && read(ends[0], number, sizeof number - 1) > 0;
+    close(ends[0]);
+    library_ = ready ? dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL) : nullptr;
+    if (!library_) return;
+    name_ = ":" + std::to_string(std::atoi(number));
+    Find(connect_, "xcb_connect");
+    Find(disconnect_, "xcb_disconnect");
+    Find(flush_, "xcb_flush");
+    Find(generateId_, "xcb_generate_id");
+    Find(createGc_, "xcb_create_gc");
+    Find(fill_, "xcb_poly_fill_rectangle");
+    Find(clear_, "xcb_clear_area");
+    Find(configure_, "xcb_configure_window");
+    Find(getImage_, "xcb_get_image");
+    Find(getImageReply_, "xcb_get_image_reply");
+    Find(imageData_, "xcb_get_image_data");
+    Find(imageLength_, "xcb_get_image_data_length");
+    connection_ = connect_(name_.c_str(), nullptr);
+    for (const char* name : {"DISPLAY", "SDL_VIDEODRIVER"})
+      if (const char* value = std::getenv(name)) saved_.emplace_back(name, value);
+    setenv("DISPLAY", name_.c_str(), 1);
+    unsetenv("SDL_VIDEODRIVER");
+  }
+  ~VirtualDisplay() {
+    if (connection_) disconnect_(connection_);
+    if (library_) {
+      dlclose(library_);
+      unsetenv("DISPLAY");
+      for (const auto& [name, value] : saved_) setenv(name.c_str(), value.c_str(), 1);
+    }
+    if (server_ > 0) kill(server_, SIGTERM), waitpid(server_, nullptr, 0);
+  }
+  bool IsOpen() const { return connection_ != nullptr; }
+
+  // The window's pixels, bottom row first, red, green and blue, as the display shows them.
+  std::vector<std::uint8_t> Read(std::uint32_t window, int width, int height) const {
+    std::vector<std::uint8_t> shown;
+    xcb_get_image_reply_t* image =
+        getImageReply_(connection_,
+                       getImage_(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0,
+                                 static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height), ~0u),
+                       nullptr);
+    if (!image) return shown;
+    const std::uint8_t* pixels = imageData_(image);
+    // A display of 24 bits keeps each pixel in 4 bytes, blue first.
+    if (imageLength_(image) == 4 * width * height) {
+      for (int row = height - 1; row >= 0; --row)
+        for (const std::uint8_t* pixel = pixels + 4 * row * width; pixel < pixels + 4 * (row + 1) * width; pixel += 4)
+          shown.insert(shown.end(), {pixel[2], pixel[1], pixel[0]});
+    }
+    std::free(image);
+    return shown;
+  }
+  // Paints over a box of the window, from its top left, behind the game's back.
+  void Paint(std::uint32_t window, xcb_rectangle_t box) const {
+    const std::uint32_t gc = generateId_(connection_);
+    const std::uint32_t colour = 0x00FF00FF;
+    createGc_(connection_, gc, window, XCB_GC_FOREGROUND, &colour);
+    fill_(connection_, window, gc, 1, &box);
+    Sync();
+  }
+  // Gives the window another size, as the player would by dragging its edge.
+  void Resize(std::uint32_t window, std::uint32_t width, std::uint32_t height) const {
+    const std::uint32_t size[] = {width, height};
+    configure_(connection_, window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+    Sync();
+  }
+  // Clears the window as when it is uncovered, so that it asks to be drawn.
+  void Uncover(std::uint32_t window) const {
+    clear_(connection_, 1, window, 0, 0, 0, 0);
+    Sync();
+  }
+
+ private:
+  template <typename Function>
+  void Find(Function& function, const char* name) {
+    function = reinterpret_cast<Function>(dlsym(library_, name));
+  }
+  // A reply comes once everything asked before it is done.
+  void Sync() const {
+    flush_(connection_);
+    std::free(getImageReply_(
+        connection_, getImage_(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, static_cast<std::uint32_t>(0), 0, 0, 1, 1, ~0u),
+        nullptr));
+  }
+
+  pid_t server_ = 0;
+  void* library_ = nullptr;
+  std::string name_;
+  std::vector<std::pair<std::string, std::string>> saved_;
+  xcb_connection_t* connection_ = nullptr;
+  decltype(&xcb_connect) connect_ = nullptr;
+  decltype(&xcb_disconnect) disconnect_ = nullptr;
+  decltype(&xcb_flush) flush_ = nullptr;
+  decltype(&xcb_generate_id) generateId_ = nullptr;
+  decltype(&xcb_create_gc) createGc_ = nullptr;
+  decltype(&xcb_poly_fill_rectangle) fill_ = nullptr;
+  decltype(&xcb_clear_area) clear_ = nullptr;
+  decltype(&xcb_configure_window) configure_ = nullptr;
+  decltype(&xcb_get_image) getImage_ = nullptr;
+  decltype(&xcb_get_image_reply) getImageReply_ = nullptr;
+  decltype(&xcb_get_image_data) imageData_ = nullptr;
+  decltype(&xcb_get_image_data_length) imageLength_ = nullptr;
+};
+
+// A window that is shown only the parts of each frame that changed shows what a whole present would: pieces moving in
+// far corners and near each other, then after a part of it was painted over behind the game's back (which a software
+// driver leaves there, the proof that only parts were shown), after it is uncovered, and after it is made larger or
+// smaller.
+TEST_F(RendererTest, TheWindowShowsAfterPartsOfFramesWhatAWholePresentShows) {
+  VirtualDisplay display;
+  if (!display.IsOpen()) GTEST_SKIP() << "no virtual display to open a window on";
+  struct Closing {
+    Vec2 size = Screen::Size();
+    ~Closing() {
+      Window::Close();
+      Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    }
+  } closing;
+  Window::Open("", 640, 480);
+  // The window's context is the display's own: its drawable is the window.
+  void* const library = dlopen("libGL.so.1", RTLD_NOW | RTLD_NOLOAD);
+  const auto window =
+      library ? reinterpret_cast<unsigned long (*)()>(dlsym(library, "glXGetCurrentDrawable")) : nullptr;
+  const auto id = static_cast<std::uint32_t>(window ? window() : 0);
+  if (library) dlclose(library);
+  if (!id) GTEST_SKIP() << "the window's context is not the display's own";
+  const TexturePtr picture = Texture::FromPixels(64, 64, ManyColours(64, 3));
+  int frame = 0;
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())},
+         {.texture = picture.get()});
+    Fill(list, {30.0f + 3 * frame, 420, 16, 16}, {.tint = {0, 1, 0}});
+    // Near enough to the first to be copied in one box with it, with what lies unchanged between them.
+    Fill(list, {120.0f - 2 * frame, 440, 8, 8}, {.tint = {0, 0, 1}});
+    Fill(list, {580, 20.0f + 2 * frame, 12, 12}, {.tint = {1, 0.5f, 0, 0.6f}});
+  });
+  // The window is compared with the picture drawn, not with its back buffer: reading that would have the driver look
+  // at the window's size, which it otherwise does only after a swap.
+  const auto shows = [&](const char* when) {
+    const int width = Screen::Width(), height = Screen::Height();
+    ASSERT_EQ(ScreenPicture()->Width(), width);
+    const std::vector<std::uint8_t> drawn = Gpu::Get().Read(*ScreenPicture());
+    std::vector<std::uint8_t> expected;
+    for (int row = height - 1; row >= 0; --row)
+      for (auto pixel = drawn.begin() + 4 * row * width; pixel < drawn.begin() + 4 * (row + 1) * width; pixel += 4)
+        expected.insert(expected.end(), pixel, pixel + 3);
+    EXPECT_TRUE(display.Read(id, width, height) == expected) << when << ", frame " << frame;
+  };
+  const auto present = [&] {
+    ++frame;
+    Renderer::RenderFrame(RenderMode::Draw);
+    Window::Present();
+  };
+  // What the window hears within the time, until it hears what is asked for.
+  const auto await = [&](const std::function<bool(const std::vector<WindowEvent>&)>& heard,
+                         std::chrono::milliseconds time = std::chrono::seconds(5)) {
+    for (auto until = std::chrono::steady_clock::now() + time;
+         !heard(Window::PollEvents()) && std::chrono::steady_clock::now() < until;)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  };
+  // The window is shown and uncovered once at first.
+  await([](const std::vector<WindowEvent>&) { return false; }, std::chrono::milliseconds(200));
+  for (int whole = 0; whole < 2; ++whole) present();
+  for (int parts = 0; parts < 4; ++parts) {
+    present();
+    shows("parts");
+  }
+  if (Gpu::Get().IsSoftware()) {
+    display.Paint(id, {300, 200, 20, 20});
+    present();
+    const std::vector<std::uint8_t> shown = display.Read(id, Screen::Width(), Screen::Height());
+    // Within the painted box, which lies from the window's bottom in rows 260 to 280.
+    const std::size_t painted = 3 * (270 * Screen::Width() + 310);
+    ASSERT_GT(shown.size(), painted + 2);
+    EXPECT_TRUE(std::vector(&shown[painted], &shown[painted + 3]) == std::vector<std::uint8_t>({255, 0, 255}))
+        << "the window was shown whole";
+    display.Uncover(id);
+    await([](const std::vector<WindowEvent>&) { return Window::HasLostPicture(); });
+    ASSERT_TRUE(Window::HasLostPicture());
+    Window::Present();
+    shows("uncovered");
+  }
+  for (int parts = 0; parts < 2; ++parts) {
+    present();
+    shows("parts again");
+  }
+  display.Resize(id, 720, 540);
+  await([](const std::vector<WindowEvent>& events) {
+    return std::ranges::any_of(events,
+                               [](const WindowEvent& event) { return event.type == WindowEvent::Type::Resize; });
+  });
+  ASSERT_EQ(Screen::Width(), 720);
+  for (int parts = 0; parts < 3; ++parts) {
+    present();
+    shows("larger");
+  }
+  // Made smaller just after a whole present, before the game hears of it: the moving piece on the right lies beyond
+  // the new size, and is not copied from beyond the back buffer.
+  display.Uncover(id);
+  await([](const std::vector<WindowEvent>&) { return Window::HasLostPicture(); });
+  Window::Present();
+  display.Resize(id, 560, 400);
+  present();
+  await([](const std::vector<WindowEvent>& events) {
+    return std::ranges::any_of(events,
+                               [](const WindowEvent& event) { return event.type == WindowEvent::Type::Resize; });
+  });
+  ASSERT_EQ(Screen::Width(), 560);
+  for (int parts = 0; parts < 2; ++parts) {
+    present();
+    shows("smaller");
   }
 }
 
