@@ -90,7 +90,7 @@ const auto kImage =
         .Property("value", &Image::FillAmount, &Image::SetFillAmount)
         .Property("reverse", &Image::IsFillReversed, &Image::SetFillReversed)
         .Property("keep-aspect", &Image::PreservesAspect, &Image::SetPreserveAspect)
-        .Property("crop", &Image::Crops, &Image::SetCrop)
+        .Property("cover", &Image::Covers, &Image::SetCover)
         .Property("tiled", &Image::IsTiled, &Image::SetTiled)
         .Property("alpha-hit", &Image::alphaHitThreshold)
         .Finish(TakeNativeSizeIfUnsized);
@@ -149,7 +149,7 @@ void Image::BuildGeometry(Geometry& geometry) {
   if (rect.IsEmpty()) return;
   const Sprite* sprite = Shown();
   Rect uv = sprite ? sprite->Uv() : Rect{0, 0, 1, 1};
-  if (crop_ && sprite && !sprite->rect.IsEmpty()) uv = CroppedUv(uv, sprite->Size(), rect.Size());
+  if (cover_ && sprite && !sprite->rect.IsEmpty()) uv = CroppedUv(uv, sprite->Size(), rect.Size());
   const bool partial = fillMethod_ != FillMethod::None && fillAmount_ < 1;
   if (partial && fillMethod_ == FillMethod::Radial) return AddRadial(geometry, rect, uv, fillAmount_, fillReversed_);
   if (sprite && tiled_) {

@@ -29,8 +29,8 @@ class Image : public Graphic {
   bool PreservesAspect() const { return preserveAspect_; }
   void SetPreserveAspect(bool preserve) { Change(preserveAspect_, preserve); }
   // Fills the whole rect at the picture's aspect, cutting off what overflows, so that a backdrop covers any window.
-  bool Crops() const { return crop_; }
-  void SetCrop(bool crop) { Change(crop_, crop); }
+  bool Covers() const { return cover_; }
+  void SetCover(bool cover) { Change(cover_, cover); }
   bool IsTiled() const { return tiled_; }
   void SetTiled(bool tiled) { Change(tiled_, tiled); }
 
@@ -58,7 +58,7 @@ class Image : public Graphic {
   float fillAmount_ = 1;
   bool fillReversed_ = false;
   bool preserveAspect_ = false;
-  bool crop_ = false;
+  bool cover_ = false;
   bool tiled_ = false;
 };
 

@@ -62,14 +62,14 @@ TEST_F(UiTest, ASortedNestedCanvasFadesWithWhatIsAboveIt) {
 }
 
 // A backdrop that covers a window of any shape shows the middle of its picture over the whole of its rect.
-TEST_F(UiTest, ACroppedPictureCoversItsRectWithItsMiddle) {
+TEST_F(UiTest, ACoveringPictureFillsItsRectWithItsMiddle) {
   // Red, green and blue upright bands, three times as wide as high.
   std::vector<std::uint8_t> pixels(30 * 10 * 4);
   for (std::size_t texel = 0; texel < 300; ++texel) {
     pixels[texel * 4 + texel % 30 / 10] = 255;
     pixels[texel * 4 + 3] = 255;
   }
-  Show(R"(<Image id="Cut" anchor="center" size="200 200" crop="true"/>)");
+  Show(R"(<Image id="Cut" anchor="center" size="200 200" cover="true"/>)");
   The<Image>("Cut")->SetSprite(Sprite::FromTexture(Texture::FromPixels(30, 10, pixels)));
   const auto colour = [](int x, int y) {
     Step();
@@ -81,7 +81,7 @@ TEST_F(UiTest, ACroppedPictureCoversItsRectWithItsMiddle) {
   for (const auto& [x, y] : {std::pair{640, 360}, {560, 280}, {720, 440}}) {
     EXPECT_EQ(colour(x, y), (std::array{0, 255, 0})) << x << ", " << y;
   }
-  The<Image>("Cut")->SetCrop(false);
+  The<Image>("Cut")->SetCover(false);
   EXPECT_EQ(colour(560, 360), (std::array{255, 0, 0})) << "stretched, the left band reaches in";
 }
 
