@@ -12,6 +12,14 @@ namespace velkars::standin {
 // A server over the packed sample content, and a client that speaks plain form texts to it.
 class ServerTest : public testing::Test {
  protected:
+  // Noon of the game day, as the driver plays it, so that no test meets the day's turn at 05:00 or the boss rush's
+  // closed hours on a Monday morning, whatever the hour it runs at.
+  void SetUp() override {
+    const int64_t day = (WallClock::NowMs() + kZoneOffsetMs - kDayChangeMs) / kDayMs;
+    WallClock::Pin(day * kDayMs + 12 * kHourMs - kZoneOffsetMs);
+  }
+  void TearDown() override { WallClock::Unpin(); }
+
   void Start(ServerOptions options = {}) { server.emplace(std::move(options)); }
 
   // Starts a server, registers a guest and answers the login reply.

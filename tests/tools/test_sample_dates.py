@@ -6,8 +6,10 @@ import unittest
 from pathlib import Path
 from unittest import mock
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "sample"))
-from content.data import rows  # noqa: E402
+ROOT = Path(__file__).resolve().parents[2]
+sys.path[:0] = [str(ROOT / "sample"), str(ROOT / "tools")]
+from content.data import quests, rows  # noqa: E402
+from packer import pack  # noqa: E402
 
 JAPAN = datetime.timezone(datetime.timedelta(hours=9))
 
@@ -33,6 +35,30 @@ class SampleDatesTest(unittest.TestCase):
                 self.assertLess(noon, rows.season_end(0))
                 last = datetime.datetime.fromtimestamp(rows.season_end(0) / 1000, JAPAN)
                 self.assertEqual((last.month, last.hour, last.minute), (day.month, 23, 59))
+
+    def test_the_newcomers_event_has_open_and_locked_days_whatever_the_day(self):
+        # On the first of a month too, when the month's seasons have only just begun.
+        for packed in ((2027, 1, 1, 5, 5), (2027, 3, 1, 4, 59), (2028, 2, 29, 23, 0), (2027, 5, 1, 4, 30)):
+            with self.subTest(packed=packed), at(*packed):
+                played = datetime.datetime(*packed, tzinfo=JAPAN).timestamp() * 1000
+                open_days = (played - quests.advance_start()) // (24 * 3600 * 1000) + 1
+                self.assertEqual(open_days, 4)
+
+    def test_the_months_sign_in_track_has_a_day_for_each_day_of_the_game_days_month(self):
+        for packed, days in (((2027, 2, 28, 12, 0), 28), ((2027, 3, 1, 4, 59), 28), ((2028, 3, 1, 4, 59), 29),
+                             ((2027, 4, 30, 12, 0), 30), ((2027, 5, 1, 4, 59), 30), ((2027, 5, 1, 5, 0), 31)):
+            with self.subTest(packed=packed), at(*packed):
+                month = next(track for track in quests.sign_in_tracks() if track["signedCode"] == "SM1")
+                self.assertEqual([row["day"] for row in month["signeds"]], list(range(1, days + 1)))
+
+    def test_a_pack_made_on_an_earlier_game_day_is_made_again(self):
+        def fingerprint(*instant):
+            with at(*instant):
+                return pack._fingerprint(1)
+
+        turn = fingerprint(2027, 1, 1, 5, 0)
+        self.assertNotEqual(fingerprint(2027, 1, 1, 4, 59), turn)
+        self.assertEqual(fingerprint(2027, 1, 2, 4, 59), turn)
 
 
 if __name__ == "__main__":

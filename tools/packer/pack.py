@@ -12,14 +12,15 @@ from pathlib import Path
 import packer
 
 from . import bundles, data, files, movies, sound
-from .project import PACKER, ROOT, PackError, abandon_work, to_json, write
+from .project import PACKER, ROOT, PackError, abandon_work, game_day, to_json, write
 
 ASSETS, CONTENT, FIXTURES = ROOT / "assets", ROOT / "sample" / "content", ROOT / "tests" / "fixtures"
 
 
 def _fingerprint(scale):
+    # The sample's seasons are dated by the game's day, so a pack made on an earlier day is stale.
     digest = hashlib.sha256(repr((scale, files.setting("gameVersion"), files.setting("resourceVersion"),
-                                  files.setting("requestKey"))).encode())
+                                  files.setting("requestKey"), game_day())).encode())
     for top in (PACKER, ASSETS, CONTENT, FIXTURES):
         for folder, folders, names in os.walk(top):
             folders.sort()

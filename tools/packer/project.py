@@ -1,6 +1,7 @@
 """Paths, errors and the product cache that every step shares."""
 
 import contextlib
+import datetime
 import hashlib
 import json
 import os
@@ -15,11 +16,19 @@ PACKER = Path(__file__).resolve().parent
 ROOT = Path(os.environ.get("VELKARS_PACK_ROOT") or PACKER.parent.parent)
 CACHE = Path(os.environ.get("VELKARS_PACK_CACHE") or ROOT / "build" / "pack-cache")
 
+_JAPAN = datetime.timezone(datetime.timedelta(hours=9))
+
 _workers = ThreadPoolExecutor(int(os.environ.get("VELKARS_JOBS") or os.cpu_count()))
 
 
 class PackError(Exception):
     """A fault of the content, reported without a stack trace."""
+
+
+def game_day():
+    """The game's day at this moment: it turns at 05:00 in Japan, so the first hours of a month still belong to the last
+    day of the one before, as the game's clock has them."""
+    return (datetime.datetime.now(_JAPAN) - datetime.timedelta(hours=5)).date()
 
 
 def relative(path):

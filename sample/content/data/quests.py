@@ -1,5 +1,6 @@
 """Quests, sign-in tracks, activities with their boxes and pass, and the vote."""
 
+import calendar
 import datetime
 
 from content.data.rows import FOREVER, game_day, row_maker, season_end
@@ -145,21 +146,35 @@ def pass_quests():
     return [quest_row(questsid=2001 + n, name="作戦手帳", type=PASS_QUEST_TYPE, cycle=cycle, content=text,
                       position="MAPDAY" if goal == "item" else "MAP*EVE0101101", priceRewardStr="0,0,0,0,0,0",
                       userItems=ref("item", "IB0001") + f",{exp}", goalEvent=goal, goalCount=count,
-                      resets={1: "day", 2: "week"}.get(cycle, ""))
+                      resets={1: "day", 2: "pass week"}.get(cycle, ""))
             for n, (cycle, text, goal, count, exp) in enumerate(tasks)]
 
 
 @data_file("SignedSet")
 def sign_in_tracks():
+    tracks = (("SC1", "着任の七日間", 7), ("SM1", "今月の出勤簿", month_days()))
     return [signed_group_row(signedCode=code, signedName=name, dateEndLong=FOREVER, signeds=[
         signed_row(day=day, priceRewardStr=f"0,0,{100 * day},0,0,0", itemReward="" if day % 7 else "IT0003,1")
-        for day in range(1, days + 1)]) for code, name, days in (("SC1", "着任の七日間", 7), ("SM1", "今月の出勤簿", 31))]
+        for day in range(1, days + 1)]) for code, name, days in tracks]
+
+
+def month_days():
+    """The days of the month of the game day in which the sample is packed: the month's track has one for each."""
+    today = game_day()
+    return calendar.monthrange(today.year, today.month)[1]
 
 
 def season_start():
     """05:00 in Japan on the first day of the month of the game day in which the sample is packed."""
     today = game_day()
     return int(datetime.datetime(today.year, today.month, 1, 5, tzinfo=JAPAN).timestamp() * 1000)
+
+
+def advance_start():
+    """05:00 in Japan three game days before the one in which the sample is packed: the newcomer's event then has days
+    open and days still locked, its last open day not its first, whatever the date it is played on."""
+    today = game_day() - datetime.timedelta(days=3)
+    return int(datetime.datetime(today.year, today.month, today.day, 5, tzinfo=JAPAN).timestamp() * 1000)
 
 
 SIGN_IN, SKIN, ADVANCE, STORE = 1, 3, 4, 5
@@ -206,7 +221,7 @@ def main_activities():
               for number, price, items in ((2, "0,0,500,0,0,0", ""), (5, "", "IT0002,2"), (8, "0,0,0,0,0,100", ""),
                                            (12, "", "IT0003,3"))]
     return [activity(ADVANCE_ID, 3, state=1, homeButton="Home_Advance", homeButtonIndex=3, position=f"ADV*{ADVANCE_ID}",
-                     vidrafilm=1, startTimeT=season_start(), phasedQuestRewards=phases),
+                     vidrafilm=1, startTimeT=advance_start(), phasedQuestRewards=phases),
             activity("CHA001", 1, state=1, homeButton="Home_Lanterns", homeButtonIndex=1, position="MAP*EVE0101101"),
             activity("CHA002", 1, state=1, homeButton="", homeButtonIndex=0, position="ST*CHA002"),
             activity("GB001", 2, state=1, homeButton="Home_LuckyBox", homeButtonIndex=2, position="GCB*GB001",

@@ -2,19 +2,15 @@
 
 import datetime
 
+from packer import game_day
+
 FOREVER = 4102444800000
 _JAPAN = datetime.timezone(datetime.timedelta(hours=9))
 
 
-def game_day():
-    """The day of the game in which the sample is packed: it turns at 05:00 in Japan, so the first hours of a month
-    still belong to the last day of the one before, as the game's clock has them."""
-    return (datetime.datetime.now(_JAPAN) - datetime.timedelta(hours=5)).date()
-
-
 def season_end(months):
     """23:59 in Japan on the last day of the month `months` after the one of the game day in which the sample is
-    packed, in milliseconds, so that an event ends on a plausible date whenever it is played."""
+    packed (packer.game_day), in milliseconds, so that an event ends on a plausible date whenever it is played."""
     today = game_day()
     year, month = divmod(today.month - 1 + months + 1, 12)
     first_after = datetime.datetime(today.year + year, month + 1, 1, tzinfo=_JAPAN)

@@ -206,13 +206,26 @@ void OnPurchase(Account& account, const Json& form) {
   if (tier > pass.Int("shopFlag")) pass["shopFlag"] = tier;
 }
 
-void BattlePassOnNewDay(Account& account) {
-  // A new week begins on Monday; quests then count towards the weekly cap afresh.
-  if (TodaysDate().DayOfWeek() == 1 && account["pass"].IsObject()) account["pass"]["questItemNum"] = 0;
+// The pass's weeks run from its start, as its screen counts down to the next.
+std::string PassWeek() {
+  const Json* season = BattlePassSeason();
+  if (!season) return "";
+  const int64_t since = Now() - season->Long("startTimeT");
+  return fmt::format("{} {}", season->Text("typeID"), since < 0 ? -1 : since / (7 * kDayMs));
+}
+
+// Each week opens the weekly cap and the week's quests afresh, on whichever day the player next comes.
+void StartPassWeek(Account& account) {
+  std::string week = PassWeek();
+  if (account.State().TextOr("passWeek") == week) return;
+  account["passWeek"] = std::move(week);
+  if (const Json* pass = account.State().Find("pass"); pass && pass->IsObject()) account["pass"]["questItemNum"] = 0;
+  ResetEvery(account, "pass week");
 }
 
 const Module kBattlePass = ModuleBuilder("battlepass", 10)
-                               .OnNewDay(BattlePassOnNewDay)
+                               .OnSeed([](Account& account) { account["passWeek"] = PassWeek(); })
+                               .OnVisit(StartPassWeek)
                                .OnRefresh([](Account& account, Json& reply) {
                                  reply["playerstate"]["battlePassRewardNumber"] = Claimable(account);
                                })

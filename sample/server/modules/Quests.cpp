@@ -38,6 +38,12 @@ Json QuestStateRow(Account& account, const Json& quest) {
                        {"completeflag", StateOf(account, quest).Int("flag")}});
 }
 
+void ResetEvery(Account& account, std::string_view period) {
+  for (const Json& quest : AllQuests()) {
+    if (quest.TextOr("resets") == period) account["quests"].Erase(quest.Text("questsid"));
+  }
+}
+
 namespace {
 
 void Advance(Account& account, std::string_view goal, int amount) {
@@ -54,13 +60,6 @@ void Reach(Account& account, std::string_view goal, int value) {
     if (quest.TextOr("goalEvent") != goal || IsClaimed(account, quest)) continue;
     Json& state = StateOf(account, quest);
     state["done"] = std::min(std::max(state.Int("done"), value), Needed(quest));
-  }
-}
-
-// "day" or "week", as the quest's row says.
-void ResetEvery(Account& account, std::string_view period) {
-  for (const Json& quest : AllQuests()) {
-    if (quest.TextOr("resets") == period) account["quests"].Erase(quest.Text("questsid"));
   }
 }
 
