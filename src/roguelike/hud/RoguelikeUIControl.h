@@ -87,8 +87,8 @@ class RoguelikeUIControl : public Component {
   void CloseMiniMode();
   void CloseOverChange();
 
-  // The run's panels, in the order of their table. A slice adds its panel with one property here and one line in
-  // the .cpp; see docs/roguelike.md.
+  // The run's panels, in the order of their table. A panel joins with one property here and one line in the .cpp;
+  // see docs/roguelike.md.
   Ref<Roguelike_MainUI_Mini> MyMini();
   Ref<Roguelike_TopBar> MyTopBar();
   Ref<Roguelike_TeamInfo> TeamInfo();
