@@ -182,6 +182,20 @@ class RendererTest : public EngineTest {
     for (const DrawList::Batch& batch : list.Batches()) gpu.Draw(*target, list, batch, false, whole);
     return gpu.Read(*target);
   }
+  // Draws frames 0 to `last` of a sketch whose `draw` reads `frame`, each of them as drawing every piece whole draws
+  // it, with `also` checking more of each; then, if `shot`, a screenshot, which draws every piece, the same.
+  static void DrawsAsWhole(const std::function<void(DrawList&)>& draw, int& frame, int last,
+                           const std::function<void()>& also = {}, bool shot = true) {
+    for (frame = 0; frame <= last; ++frame) {
+      SCOPED_TRACE(testing::Message() << "frame " << frame);
+      ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw));
+      EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw));
+      if (also) also();
+    }
+    if (!shot) return;
+    Renderer::Screenshot();
+    EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw));
+  }
   static Color32 At(const TexturePtr& shot, int x, int y) {
     const auto pixel = shot->Pixels().subspan(((shot->Height() - 1 - y) * shot->Width() + x) * 4);
     return {pixel[0], pixel[1], pixel[2]};
@@ -1316,14 +1330,10 @@ TEST_F(RendererTest, APartIsDrawnOnlyWhereItsPictureShows) {
     Fill(list, {10, 10, 200, 120}, {.texture = glass.get(), .tint = {1, 1, 1, 0.7f}});
   };
   Sketch sketch(draw);
-  for (frame = 0; frame <= 6; ++frame) {
-    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
-    EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw)) << "frame " << frame;
+  DrawsAsWhole(draw, frame, 6, [&] {
     // The two parts' quads alone span more than half of the screen.
-    if (frame > 0) EXPECT_LT(Renderer::Stats().paintedShare, 0.3) << frame;
-  }
-  Renderer::Screenshot();
-  EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw));
+    if (frame > 0) EXPECT_LT(Renderer::Stats().paintedShare, 0.3);
+  });
 }
 
 // A part whose shape narrows and widens, as a figure's does, is drawn and damages only in bands of rows as wide as its
@@ -1349,14 +1359,10 @@ TEST_F(RendererTest, APartIsDrawnOnlyInTheBandsOfRowsThatShowItsShape) {
     Fill(list, {0, 100, 256, 40}, {.texture = glass.get(), .tint = {1, 1, 1, 0.6f}});
   };
   Sketch sketch(draw);
-  for (frame = 0; frame <= 6; ++frame) {
-    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
-    EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw)) << "frame " << frame;
+  DrawsAsWhole(draw, frame, 6, [&] {
     // The boxes of the two smaller parts, where they were and where they are, alone hold more.
-    if (frame > 0 && Gpu::Get().IsSoftware()) EXPECT_LT(Renderer::Stats().paintedShare, 0.55) << frame;
-  }
-  Renderer::Screenshot();
-  EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw));
+    if (frame > 0 && Gpu::Get().IsSoftware()) EXPECT_LT(Renderer::Stats().paintedShare, 0.55);
+  });
 }
 
 // A figure's small parts cut to their shape, on one page, share a call within the region that they move in, each
@@ -1384,12 +1390,13 @@ TEST_F(RendererTest, PartsCutToTheirShapeShareACallWithinTheirRegion) {
     Fill(list, {0, 0, 512, 60}, {.texture = glass.get(), .tint = {1, 1, 1, 0.5f}});
   };
   Sketch sketch(draw);
-  for (frame = 0; frame <= 6; ++frame) {
-    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
-    EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw)) << "frame " << frame;
-    // Parts that go together spare calls: 13 at most, where each apart takes 15 to 17.
-    if (frame > 0 && Gpu::Get().IsSoftware()) EXPECT_LE(Renderer::Stats().drawCalls, 13) << frame;
-  }
+  DrawsAsWhole(
+      draw, frame, 6,
+      [&] {
+        // Parts that go together spare calls: 13 at most, where each apart takes 15 to 17.
+        if (frame > 0 && Gpu::Get().IsSoftware()) EXPECT_LE(Renderer::Stats().drawCalls, 13);
+      },
+      false);
 }
 
 // The opaque middle of a part, as a coat's, hides what lies beneath it while the part sways, turned or slanted by a
@@ -1520,12 +1527,7 @@ TEST_F(RendererTest, WhatAPanelHidesIsLeftOutAndTheRestShowsAsItWould) {
     Fill(list, {190 - 11.0f * frame, 100, 40, 30}, {.texture = glass.get()});
   };
   Sketch sketch(draw);
-  for (frame = 0; frame <= 6; ++frame) {
-    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
-    EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw)) << "frame " << frame;
-  }
-  Renderer::Screenshot();
-  EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw));
+  DrawsAsWhole(draw, frame, 6);
 }
 
 TEST_F(RendererTest, ClipsAndMasksNestAndLeaveNothingBehind) {
