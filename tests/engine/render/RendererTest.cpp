@@ -182,10 +182,24 @@ class RendererTest : public EngineTest {
     for (const DrawList::Batch& batch : list.Batches()) gpu.Draw(*target, list, batch, false, whole);
     return gpu.Read(*target);
   }
-  // Draws frames 0 to `last` of a sketch whose `draw` reads `frame`, each of them as drawing every piece whole draws
-  // it, with `also` checking more of each; then, if `shot`, a screenshot, which draws every piece, the same.
+  // A screen of the size given, drawn one picture a call: a software rasteriser that does so is held to a level,
+  // which reads texels from nearer by. With a figure's part of a shape that narrows and widens, and a picture and a
+  // glass to lay round it.
+  struct ShapeAndArt {
+    TexturePtr shape, picture, glass;
+  };
+  static ShapeAndArt ShapeOnAScreen(int width, int height) {
+    Screen::SetSize(width, height);
+    Gpu::Get().SetTexturesPerCall(1);
+    auto [picture, glass] = PictureAndGlass();
+    return {DiamondOnAStalk(), std::move(picture), std::move(glass)};
+  }
+  // Shows a sketch of `draw`, which reads `frame`, and draws its frames 0 to `last`, each of them as drawing every
+  // piece whole draws it, with `also` checking more of each; then, if `shot`, a screenshot, which draws every piece,
+  // the same.
   static void DrawsAsWhole(const std::function<void(DrawList&)>& draw, int& frame, int last,
                            const std::function<void()>& also = {}, bool shot = true) {
+    Sketch sketch(draw);
     for (frame = 0; frame <= last; ++frame) {
       SCOPED_TRACE(testing::Message() << "frame " << frame);
       ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw));
@@ -1329,7 +1343,6 @@ TEST_F(RendererTest, APartIsDrawnOnlyWhereItsPictureShows) {
     list.AddRect({0, 0, 80, 128}, part, Placed(180 - moved, 150, 0.1f, 0.19f), {.texture = atlas.get()});
     Fill(list, {10, 10, 200, 120}, {.texture = glass.get(), .tint = {1, 1, 1, 0.7f}});
   };
-  Sketch sketch(draw);
   DrawsAsWhole(draw, frame, 6, [&] {
     // The two parts' quads alone span more than half of the screen.
     if (frame > 0) EXPECT_LT(Renderer::Stats().paintedShare, 0.3);
@@ -1339,11 +1352,7 @@ TEST_F(RendererTest, APartIsDrawnOnlyWhereItsPictureShows) {
 // A part whose shape narrows and widens, as a figure's does, is drawn and damages only in bands of rows as wide as its
 // shape there: upright and turned, sampled finer and coarser than its texels, moving by fractions of a pixel.
 TEST_F(RendererTest, APartIsDrawnOnlyInTheBandsOfRowsThatShowItsShape) {
-  Screen::SetSize(256, 256);
-  // A software rasteriser drawing one picture a call is held to a level, which reads texels from nearer by.
-  Gpu::Get().SetTexturesPerCall(1);
-  const auto shape = DiamondOnAStalk();
-  const auto [picture, glass] = PictureAndGlass();
+  const auto [shape, picture, glass] = ShapeOnAScreen(256, 256);
   int frame = 0;
   const auto draw = [&](DrawList& list) {
     Fill(list, {0, 0, 256, 256}, {.texture = picture.get()});
@@ -1358,7 +1367,6 @@ TEST_F(RendererTest, APartIsDrawnOnlyInTheBandsOfRowsThatShowItsShape) {
     list.AddRect({0, 0, 128, 128}, {0, 0, 1, 1}, Placed(100 - moved, 90, -0.1f, 1.3f), {.texture = shape.get()});
     Fill(list, {0, 100, 256, 40}, {.texture = glass.get(), .tint = {1, 1, 1, 0.6f}});
   };
-  Sketch sketch(draw);
   DrawsAsWhole(draw, frame, 6, [&] {
     // The boxes of the two smaller parts, where they were and where they are, alone hold more.
     if (frame > 0 && Gpu::Get().IsSoftware()) EXPECT_LT(Renderer::Stats().paintedShare, 0.55);
@@ -1369,10 +1377,7 @@ TEST_F(RendererTest, APartIsDrawnOnlyInTheBandsOfRowsThatShowItsShape) {
 // drawing only what it shows there; a large part drawn in bands beside them keeps a call for each band, which a box
 // around it and them would draw twice, and a figure far off draws in calls of its own.
 TEST_F(RendererTest, PartsCutToTheirShapeShareACallWithinTheirRegion) {
-  Screen::SetSize(512, 256);
-  Gpu::Get().SetTexturesPerCall(1);
-  const auto shape = DiamondOnAStalk();
-  const auto [picture, glass] = PictureAndGlass();
+  const auto [shape, picture, glass] = ShapeOnAScreen(512, 256);
   int frame = 0;
   const auto figure = [&](DrawList& list, float x, float y) {
     const float sway = 0.23f * static_cast<float>(frame);
@@ -1389,7 +1394,6 @@ TEST_F(RendererTest, PartsCutToTheirShapeShareACallWithinTheirRegion) {
     figure(list, 300, 120);
     Fill(list, {0, 0, 512, 60}, {.texture = glass.get(), .tint = {1, 1, 1, 0.5f}});
   };
-  Sketch sketch(draw);
   DrawsAsWhole(
       draw, frame, 6,
       [&] {
@@ -1526,7 +1530,6 @@ TEST_F(RendererTest, WhatAPanelHidesIsLeftOutAndTheRestShowsAsItWould) {
     list.Add(well, Mat4(1), {.texture = atlas.get()});
     Fill(list, {190 - 11.0f * frame, 100, 40, 30}, {.texture = glass.get()});
   };
-  Sketch sketch(draw);
   DrawsAsWhole(draw, frame, 6);
 }
 
@@ -1915,13 +1918,23 @@ TEST_F(RendererTest, TheWindowShowsAfterPartsOfFramesWhatAWholePresentShows) {
          !heard(Window::PollEvents()) && std::chrono::steady_clock::now() < until;)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
   };
+  const auto awaitResize = [&] {
+    await([](const std::vector<WindowEvent>& events) {
+      return std::ranges::any_of(events,
+                                 [](const WindowEvent& event) { return event.type == WindowEvent::Type::Resize; });
+    });
+  };
+  // Frames that each change a few boxes, each shown as the picture drawn.
+  const auto presentsShowing = [&](int frames, const char* when) {
+    for (int parts = 0; parts < frames; ++parts) {
+      present();
+      shows(when);
+    }
+  };
   // The window is shown and uncovered once at first.
   await([](const std::vector<WindowEvent>&) { return false; }, std::chrono::milliseconds(200));
   for (int whole = 0; whole < 2; ++whole) present();
-  for (int parts = 0; parts < 4; ++parts) {
-    present();
-    shows("parts");
-  }
+  presentsShowing(4, "parts");
   if (Gpu::Get().IsSoftware()) {
     display.Paint(id, {300, 200, 20, 20});
     present();
@@ -1937,20 +1950,11 @@ TEST_F(RendererTest, TheWindowShowsAfterPartsOfFramesWhatAWholePresentShows) {
     Window::Present();
     shows("uncovered");
   }
-  for (int parts = 0; parts < 2; ++parts) {
-    present();
-    shows("parts again");
-  }
+  presentsShowing(2, "parts again");
   display.Resize(id, 720, 540);
-  await([](const std::vector<WindowEvent>& events) {
-    return std::ranges::any_of(events,
-                               [](const WindowEvent& event) { return event.type == WindowEvent::Type::Resize; });
-  });
+  awaitResize();
   ASSERT_EQ(Screen::Width(), 720);
-  for (int parts = 0; parts < 3; ++parts) {
-    present();
-    shows("larger");
-  }
+  presentsShowing(3, "larger");
   // Made smaller just after a whole present, before the game hears of it: the moving piece on the right lies beyond
   // the new size, and is not copied from beyond the back buffer.
   display.Uncover(id);
@@ -1958,15 +1962,9 @@ TEST_F(RendererTest, TheWindowShowsAfterPartsOfFramesWhatAWholePresentShows) {
   Window::Present();
   display.Resize(id, 560, 400);
   present();
-  await([](const std::vector<WindowEvent>& events) {
-    return std::ranges::any_of(events,
-                               [](const WindowEvent& event) { return event.type == WindowEvent::Type::Resize; });
-  });
+  awaitResize();
   ASSERT_EQ(Screen::Width(), 560);
-  for (int parts = 0; parts < 2; ++parts) {
-    present();
-    shows("smaller");
-  }
+  presentsShowing(2, "smaller");
 }
 
 TEST_F(RendererTest, ABlurWaitsForADrawnFrameAndHoldsOnlyWhatIsBeneath) {
