@@ -175,13 +175,15 @@ class Rush {
 
   Json User() {
     Json& run = Run();
+    // Once wiped, last week's best offers the wipe no more.
+    const int lastBest = state_.LongOr("wiped", -1) == WeekNow() ? 0 : state_.Int("lastScoreMax");
     Json user = Json::Object({{"choosedArea", Area()},
                               {"stageNum", Stage()},
                               {"floorPos", run.IntOr("floor", -1)},
                               {"nodePos", run.IntOr("pos", -1)},
                               {"score", run.IntOr("score")},
                               {"scoreMax", state_.Int("scoreMax")},
-                              {"lastScoreMax", state_.Int("lastScoreMax")},
+                              {"lastScoreMax", lastBest},
                               {"state", State()}});
     std::string triggers = "_";
     for (const auto& [place, word] : run["triggers"].Members()) triggers += fmt::format("_{}:{}", place, word.Text());
