@@ -655,12 +655,7 @@ Json EndBattle(Request& request) {
   const Referee referee = RunningBattle(account);
   const Json battle = std::exchange(account["battle"], nullptr);
   const int mode = battle["context"].Int("mode");
-  std::vector<std::string> dollIds;
-  for (const Fighter& unit : referee.Units()) {
-    if (unit.IsEnemy() || unit.data.Bool("isNpc")) continue;
-    const std::string& dollId = dollIds.emplace_back(unit.data.Text("charid"));
-    account.Doll(dollId)["armsCount"] = account.WornArms(dollId)["armsCount"] = unit.Stacks();
-  }
+  const std::vector<std::string> dollIds = BookLosses(account, referee);
   const bool won = referee.GetOutcome() == Referee::Outcome::Won;
   Json settlement =
       Reward(account).DollExp(dollIds, won ? ConfigInts("bossRushCharExpReward").at(rush.Area() - 1) : 0).Settlement();
