@@ -125,10 +125,14 @@ class ScoutUseAircraftCommand : public ScoutCommand {
           {"bv", TextAt(note, 5)}},
          "ScoutUseAircraftCallBack");
   }
+  // A flight that the map cannot play would leave it locked for good, so such a reply fails as a broken one, unread.
   void OnSuccess(const Json& reply) override {
-    ReadRun(reply);
     const Json* id = reply.Find("aircraftId");
-    Carry(id ? id->Text() : std::string());
+    const std::string aircraft = id ? id->Text() : std::string();
+    if (aircraft.empty()) Fail("后端返回侦察机id为空，数据异常，需要查验");
+    if (aircraft != "ac1" && aircraft != "ac2" && aircraft != "ac3") Fail("侦察机id不在配置中，异常，请检查");
+    ReadRun(reply);
+    Carry(aircraft);
   }
 };
 REGISTER_COMMAND("ScoutUseAircraft", ScoutUseAircraftCommand);

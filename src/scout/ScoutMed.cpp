@@ -131,16 +131,14 @@ class ScoutMed : public GameMediator {
         if (hud) hud->OnAircraftRefused();
       });
     }
+    // The command lets through only the three aircraft.
     const std::string id = note.Text(1);
-    if (id.empty()) return Log::Debug("后端返回侦察机id为空，数据异常，需要查验");
     if (id == "ac1") {
       hud.UseAircraft1Return();
     } else if (id == "ac2") {
       hud.UseAircraft2Return();
-    } else if (id == "ac3") {
-      hud.UseAircraft3Return();
     } else {
-      Log::Debug("侦察机id不在配置中，异常，请检查");
+      hud.UseAircraft3Return();
     }
     hud.SetTopBar();
     root_->ScpScoutMapCtr()->BuildingCtr->ChangBuildState2Know();
