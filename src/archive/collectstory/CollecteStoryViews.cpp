@@ -105,8 +105,7 @@ std::string OpenDate(int64_t milliseconds) {
 }
 
 void LoadHead(const Ref<Image>& image, const std::string& dollId, const Component* owner) {
-  const Doll* doll = Model().DollData()->GetDollData(dollId);
-  const Arms* arms = doll ? Model().DollData()->GetArmsData(doll->BaseArmsID) : nullptr;
+  const Arms* arms = Model().DollData()->GetBaseArms(dollId);
   if (!arms) return;
   Image* target = image.Get();
   ResMgr::GetArmResource(arms->Skinid(), ArmResourceType::Avatar_C,
@@ -231,8 +230,7 @@ void CollecteStoryNewItem::Bind(Binder& bind) { BIND(bind, ImageIcon, OnBtnClick
 void CollecteStoryNewItem::SetData(const CollecteStoryMainData& collection) {
   data = &collection;
   GetNode()->SetName("Fast" + collection.StoryCollectionId);
-  const Doll* doll = Model().DollData()->GetDollData(collection.DollsId);
-  const Arms* arms = doll ? Model().DollData()->GetArmsData(doll->BaseArmsID) : nullptr;
+  const Arms* arms = Model().DollData()->GetBaseArms(collection.DollsId);
   if (!arms) return;
   Image* icon = ImageIcon.Get();
   ResMgr::GetArmResource(arms->InitialSkinid, ArmResourceType::Avatar_C,

@@ -379,9 +379,7 @@ void DrawPanelController::SetImgBannerTmp(const CharPoolGroup& group, int index)
 
 void DrawPanelController::ShowDoll(const CharPoolGroup& group, int index) {
   const std::string dollId = DollOf(Entry(group, index));
-  const DollsDataProxy& dolls = *Model().DollData();
-  const Doll* doll = dolls.GetDollData(dollId);
-  const Arms* arms = doll ? dolls.GetArmsData(doll->BaseArmsID) : nullptr;
+  const Arms* arms = Model().DollData()->GetBaseArms(dollId);
   BannerDoll->SetColor({1, 1, 1, 1});
   if (!arms) return;
   ResMgr::ShowArmFigure(BannerDoll.Get(), arms->InitialSkinid);
