@@ -68,11 +68,6 @@ std::string StoryName(const std::string& avgId) {
   return story ? story->Name : avgId;
 }
 
-int HeldCount(const std::string& itemId) {
-  const Item* item = Model().ItemData()->GetItem(itemId);
-  return item ? item->NowNum - item->LockNum : 0;
-}
-
 std::string ItemIcon(const std::string& itemId) {
   const Item* item = Model().ItemData()->GetItem(itemId);
   return item ? "Icon_Item_" + item->Icon : "";
@@ -574,7 +569,7 @@ void CollecteStoryBattleView::ShowEvents() {
 }
 
 void CollecteStoryBattleView::UpdateTopRes(const std::string& itemid) {
-  TextResCount->SetText(std::to_string(HeldCount(itemid)));
+  TextResCount->SetText(std::to_string(Model().ItemData()->Spendable(itemid)));
   ImgResIcon->SetSprite(ResMgr::GetIcon(ItemIcon(itemid)));
 }
 
@@ -885,7 +880,7 @@ void CollecteStoryBattleView::SetTopBallPos(int position, bool movePos) {
 
 void CollecteStoryBattleView::SetItemReq(const STGachabox& box) {
   TrfTopRes->SetActive(true);
-  const int have = HeldCount(box.ItemReqID);
+  const int have = Model().ItemData()->Spendable(box.ItemReqID);
   const std::shared_ptr<Sprite> icon = ResMgr::GetIcon(ItemIcon(box.ItemReqID));
   for (const Ref<Image>& image : {ImgResIcon, ImgResIcon_BtnOne, ImgResIcon_BtnTen, ImgResIcon_BtnMost}) {
     image->SetSprite(icon);
