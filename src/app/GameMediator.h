@@ -15,7 +15,7 @@ namespace velkars {
 // A mediator that also answers what comes through the request queue, which stays held until it is released. Every
 // reply is answered by OnReply or OnSuccess, which release it; a handler that acts on its scene is handed the root
 // (OnSuccess<Root>), and a reply that several scenes answer is left to the one shown (OnSuccessIn<Root>). One that
-// keeps the queue held on purpose after the reply says so with NotificationHandler::HoldQueue.
+// keeps the queue held on purpose while something plays out is answered by OnReplyHeld or OnSuccessHeld.
 class GameMediator : public Mediator {
  public:
   // The root of the scene shown, when it is a Root: how a mediator, and what it calls back, reach the scene outside

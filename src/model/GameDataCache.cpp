@@ -85,6 +85,13 @@ int GameDataCache::GetDayofWeek(int64_t instant) const {
   return day == 0 ? 7 : day;
 }
 
+std::optional<int64_t> GameDataCache::GameDay() const {
+  const PlayerState& state = Model().PlayerData()->PlayerState;
+  if (!state.KnowsServerTime()) return std::nullopt;
+  const int64_t shifted = state.ServerTime() + (TargetTimeZone - kDayStartHour) * kHourMs;
+  return shifted / kDayMs - (shifted % kDayMs < 0 ? 1 : 0);
+}
+
 void GameDataCache::SendCampClearInfo(const std::string& eventId) {
   const auto ids = CampaignClearList.Keys();
   const auto found = std::ranges::find(ids, eventId);

@@ -1,6 +1,7 @@
 #include "resources/ResMgr.h"
 
 #include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonView.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
@@ -299,6 +300,14 @@ void ResMgr::ShowArmPicture(Image* image, const std::string& skinId, ArmResource
 
 void ResMgr::ShowEnemyPicture(Image* image, const std::string& enemyId, EnemyResourceType type, bool isAsync) {
   GetEnemyResource(enemyId, type, {image, kSetSprite}, isAsync);
+}
+
+void ResMgr::ShowArmFigure(SkeletonView* figure, const std::string& skinId) {
+  GetArmSkeleton(skinId, {figure, [figure](std::shared_ptr<SkeletonData> data) {
+                            if (!data) return;
+                            figure->SetData(std::move(data));
+                            figure->Play(0, "hold", Repeat::Loop);
+                          }});
 }
 
 void ResMgr::GetCriBinder(const std::string& archive, OwnedCallback<ArchiveBinder*> callback) {

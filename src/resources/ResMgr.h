@@ -15,6 +15,7 @@ namespace velkars {
 class ArchiveBinder;
 class Bundle;
 class Image;
+class SkeletonView;
 struct SkeletonData;
 struct Sprite;
 struct TextAsset;
@@ -75,6 +76,8 @@ class ResMgr : public Component {
   // The same, straight into an image.
   static void ShowArmPicture(Image* image, const std::string& skinId, ArmResourceType type, bool isAsync = false);
   static void ShowEnemyPicture(Image* image, const std::string& enemyId, EnemyResourceType type, bool isAsync = false);
+  // A doll's figure, once loaded, standing in its holding pose.
+  static void ShowArmFigure(SkeletonView* figure, const std::string& skinId);
 
   // Answers once with the shared binder when the archive is bound, or with none, and a logged error, when it fails.
   static void GetCriBinder(const std::string& archive, OwnedCallback<ArchiveBinder*> callback);

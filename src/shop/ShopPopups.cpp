@@ -325,21 +325,53 @@ void ShopNormalItemPop::OnBtnBuyClick() {
   CloseView();
 }
 
+// One piece at a time.
+
+void OnePiecePop::Bind(Binder& bind) {
+  StorePopup::Bind(bind);
+  BIND(bind, TextTopCount1, TextTopCount2, ImagePriceTop1, ImagePriceTop2, TrfRes1, TrfRes2, OnBtnBuyClick);
+}
+
+void OnePiecePop::Init() { HideNow(); }
+
+bool OnePiecePop::Take(std::shared_ptr<Shop> good) {
+  TempShop = std::move(good);
+  const OnePiece price(*TempShop);
+  if (!price.IsUnpriced()) return true;
+  Log::Error("the good {} is priced in an unknown item {}", TempShop->ID, price.step.itemId);
+  return false;
+}
+
+void OnePiecePop::ShowPrice(Image& icon, Text& text, Button& buy, const char* id) {
+  const OnePiece price(*TempShop);
+  IsMoney = price.IsMoney();
+  CanBuy = price.CanPay();
+  icon.SetSprite(ResMgr::GetIcon(price.icon));
+  icon.SetVisible(!price.IsFree());
+  text.SetText(price.PriceText());
+  price.ShowHoldings(*TrfRes1, *ImagePriceTop1, *TextTopCount1, *TrfRes2, *ImagePriceTop2, *TextTopCount2);
+  buy.SetInteractable(CanBuy);
+  Open();
+  OpenInBlocks(id);
+}
+
+void OnePiecePop::OnBtnBuyClick() {
+  if (!CanBuy || !IsOpen() || IsClosing()) return;
+  BuyOne(TempShop, IsMoney);
+  CloseView();
+}
+
 // Bundles.
 
 void ShopBoxItemPop::Bind(Binder& bind) {
-  StorePopup::Bind(bind);
-  BIND(bind, TrfItemListRoot, ItemTemplate, TextShopName, TextNormalDes, TextEachPrice, TextTopCount1, TextTopCount2,
-       ImageNormalPriceIcon, ImagePriceTop1, ImagePriceTop2, TrfRes1, TrfRes2, BtnNormalBuy, OnBtnBuyClick);
+  OnePiecePop::Bind(bind);
+  BIND(bind, TrfItemListRoot, ItemTemplate, TextShopName, TextNormalDes, TextEachPrice, ImageNormalPriceIcon,
+       BtnNormalBuy);
 }
 
-void ShopBoxItemPop::Init() { HideNow(); }
-
 void ShopBoxItemPop::OpenView(const ShopItem& card) {
-  TempShop = card.TempShop;
+  if (!Take(card.TempShop)) return;
   const Shop& good = *TempShop;
-  const OnePiece price(good);
-  if (price.IsUnpriced()) return Log::Error("the good {} is priced in an unknown item {}", good.ID, price.step.itemId);
   const auto step = static_cast<size_t>(good.Index);
   TextShopName->SetText(Replace(good.Name, "\\n", ""));
   TextNormalDes->SetText(KeltoHelper::ReplaceSlash(good.Content));
@@ -386,56 +418,23 @@ void ShopBoxItemPop::OpenView(const ShopItem& card) {
   TrfItemListRoot->SetAnchors(side, side);
   TrfItemListRoot->SetPivot(side);
   TrfItemListRoot->SetAnchoredPosition({0, 0});
-  IsMoney = price.IsMoney();
-  CanBuy = price.CanPay();
-  ImageNormalPriceIcon->SetSprite(ResMgr::GetIcon(price.icon));
-  ImageNormalPriceIcon->SetVisible(!price.IsFree());
-  TextEachPrice->SetText(price.PriceText());
-  price.ShowHoldings(*TrfRes1, *ImagePriceTop1, *TextTopCount1, *TrfRes2, *ImagePriceTop2, *TextTopCount2);
-  BtnNormalBuy->SetInteractable(CanBuy);
-  Open();
-  OpenInBlocks("ShopNormalItemPop");
-}
-
-void ShopBoxItemPop::OnBtnBuyClick() {
-  if (!CanBuy || !IsOpen() || IsClosing()) return;
-  BuyOne(TempShop, IsMoney);
-  CloseView();
+  ShowPrice(*ImageNormalPriceIcon, *TextEachPrice, *BtnNormalBuy, "ShopNormalItemPop");
 }
 
 // Dolls.
 
 void ShopCharPop::Bind(Binder& bind) {
-  StorePopup::Bind(bind);
-  BIND(bind, Face, TextName, TextDes, TextPrice, TextTopCount1, TextTopCount2, ImagePriceIcon, ImagePriceTop1,
-       ImagePriceTop2, TrfRes1, TrfRes2, BtnBuy, OnBtnBuyClick);
+  OnePiecePop::Bind(bind);
+  BIND(bind, Face, TextName, TextDes, TextPrice, ImagePriceIcon, BtnBuy);
 }
 
-void ShopCharPop::Init() { HideNow(); }
-
 void ShopCharPop::OpenView(std::shared_ptr<Shop> good) {
-  TempShop = std::move(good);
+  if (!Take(std::move(good))) return;
   const Shop& shop = *TempShop;
-  const OnePiece price(shop);
-  if (price.IsUnpriced()) return Log::Error("the good {} is priced in an unknown item {}", shop.ID, price.step.itemId);
   TextName->SetText(Face->SetDoll(shop.Charid));
   TextDes->SetText(KeltoHelper::ReplaceSlash(shop.Content));
   Face->BtnCard->Clicked.Set(this, [id = shop.Charid] { PopItemDesController::Shared()->OpenChar(id); });
-  IsMoney = price.IsMoney();
-  CanBuy = price.CanPay();
-  ImagePriceIcon->SetSprite(ResMgr::GetIcon(price.icon));
-  ImagePriceIcon->SetVisible(!price.IsFree());
-  TextPrice->SetText(price.PriceText());
-  price.ShowHoldings(*TrfRes1, *ImagePriceTop1, *TextTopCount1, *TrfRes2, *ImagePriceTop2, *TextTopCount2);
-  BtnBuy->SetInteractable(CanBuy);
-  Open();
-  OpenInBlocks("ShopCharPop");
-}
-
-void ShopCharPop::OnBtnBuyClick() {
-  if (!CanBuy || !IsOpen() || IsClosing()) return;
-  BuyOne(TempShop, IsMoney);
-  CloseView();
+  ShowPrice(*ImagePriceIcon, *TextPrice, *BtnBuy, "ShopCharPop");
 }
 
 // Skin goods of a card.

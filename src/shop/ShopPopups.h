@@ -74,44 +74,57 @@ class ShopNormalItemPop : public StorePopup {
   Ref<Image> ImagePriceTop1, ImagePriceTop2, ImageNormalPriceIcon, ImageNormalPriceIcon2;
 };
 
-// Buys a bundle, one at a time.
-class ShopBoxItemPop : public StorePopup {
+// Base of the popups that buy one piece of a good at a time: its price on the buy button, what the player holds of
+// what it costs, and the purchase.
+class OnePiecePop : public StorePopup {
  public:
   void Init();
+
+  void Bind(Binder& bind) override;
+
+ protected:
+  // Takes the good; false, logged, when it is priced in an item that the player's tables do not know.
+  bool Take(std::shared_ptr<Shop> good);
+  // The price on the buy button and the holdings above it, then the popup opens in its blocks.
+  void ShowPrice(Image& icon, Text& price, Button& buy, const char* id);
+
+  std::shared_ptr<Shop> TempShop;
+
+ private:
+  void OnBtnBuyClick();
+
+  Ref<Node> TrfRes1, TrfRes2;
+  Ref<Text> TextTopCount1, TextTopCount2;
+  Ref<Image> ImagePriceTop1, ImagePriceTop2;
+  bool CanBuy = false, IsMoney = false;
+};
+
+// Buys a bundle, one at a time.
+class ShopBoxItemPop : public OnePiecePop {
+ public:
   void OpenView(const ShopItem& card);
 
   void Bind(Binder& bind) override;
 
  private:
-  void OnBtnBuyClick();
-
-  std::shared_ptr<Shop> TempShop;
   Ref<Node> TrfItemListRoot, ItemTemplate;
-  Ref<Node> TrfRes1, TrfRes2;
-  Ref<Text> TextShopName, TextNormalDes, TextEachPrice, TextTopCount1, TextTopCount2;
-  Ref<Image> ImageNormalPriceIcon, ImagePriceTop1, ImagePriceTop2;
+  Ref<Text> TextShopName, TextNormalDes, TextEachPrice;
+  Ref<Image> ImageNormalPriceIcon;
   Ref<Button> BtnNormalBuy;
-  bool CanBuy = false, IsMoney = false;
 };
 
 // Buys a doll.
-class ShopCharPop : public StorePopup {
+class ShopCharPop : public OnePiecePop {
  public:
-  void Init();
   void OpenView(std::shared_ptr<Shop> good);
 
   void Bind(Binder& bind) override;
 
  private:
-  void OnBtnBuyClick();
-
-  std::shared_ptr<Shop> TempShop;
   Ref<ItemSmallBox> Face;
-  Ref<Node> TrfRes1, TrfRes2;
-  Ref<Text> TextName, TextDes, TextPrice, TextTopCount1, TextTopCount2;
-  Ref<Image> ImagePriceIcon, ImagePriceTop1, ImagePriceTop2;
+  Ref<Text> TextName, TextDes, TextPrice;
+  Ref<Image> ImagePriceIcon;
   Ref<Button> BtnBuy;
-  bool CanBuy = false, IsMoney = false;
 };
 
 // Buys skin goods from a card.

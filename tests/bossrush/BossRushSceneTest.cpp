@@ -5,19 +5,23 @@
 #include "bossrush/act/BossRushMapTransitionWin.h"
 #include "bossrush/enemy/BossRushEnemyPanel.h"
 #include "bossrush/events/BossRushEventWindows.h"
+#include "bossrush/main/BossRushMainPanel.h"
 #include "bossrush/node/BossRushAttackWindow.h"
 #include "bossrush/node/BossRushInfoWindow.h"
 #include "bossrush/rewards/BossRushGetWindow.h"
 #include "bossrush/widgets/BossRushCharItem.h"
 #include "bossrush/words/BossRushDescPop.h"
 #include "bossrush/words/BossRushWordCard.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Json.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Theme.h"
 #include "engine/ui/Ui.h"
 #include "model/GameDataCache.h"
 #include "model/bossrush/BossRushDataProxy.h"
 #include "model/doll/Doll.h"
 #include "model/doll/DollsDataProxy.h"
+#include "model/player/PlayerDataProxy.h"
 #include "model/skill/Skill.h"
 #include "tests/support/game/ScreenTest.h"
 #include "ui/bossrush/BossRushSkillDescRoot.h"
@@ -62,6 +66,32 @@ class BossRushScene : public ScreenTest {
 
   BossRushDetailRoot* root = nullptr;
 };
+
+// The week closes from 00:00 to 05:59 of a Monday in Japan: the wipe then looks unavailable (a tap only says why).
+TEST_F(BossRushScene, TheWipeLooksUnavailableWhileTheWeekIsClosed) {
+  BossRushMainPanel& panel = *root->MainPanel;
+  Run().LastScoreMax = 2600;
+  const struct {
+    const char* japan;
+    bool open;
+  } cases[] = {{"2027-01-03 23:59:59", true},
+               {"2027-01-04 00:00:00", false},
+               {"2027-01-04 05:59:59", false},
+               {"2027-01-04 06:00:00", true}};
+  for (const auto& each : cases) {
+    model.PlayerData()->PlayerState.UpdateDataFromJson(Json::Parse(fmt::format(
+        R"({{"questsComplete": 0, "emailNumber": 0, "isRefresh": 0, "isCopTE": 0, "isCopMP": 0,
+             "studioIsComplete": 0, "serverTime": {}}})",
+        DateTime::Parse(each.japan).ToUnixMs(9 * kHourMs))));
+    panel.SetBtnState();
+    EXPECT_EQ(panel.BtnRush->Label()->ShownColor() == Theme::GetColor("disabled"), !each.open) << each.japan;
+    if (!each.open) continue;
+    TakeSent();
+    panel.OnBtnRush();
+    const auto sent = TakeSent();
+    EXPECT_TRUE(sent.size() == 1 && sent[0].Name() == "BossRushWipe") << each.japan;
+  }
+}
 
 // A word at its top level, below 3, has no level to rise to: the window describes it instead of comparing.
 TEST_F(BossRushScene, OnlyAWordBelowItsTopLevelOffersTheComparison) {

@@ -7,6 +7,7 @@
 #include "bossrush/team/BossRushCharInfoPanel.h"
 #include "bossrush/team/BossRushSetTeamPanel.h"
 #include "bossrush/team/BossRushTeamCard.h"
+#include "bossrush/widgets/BossRushCharItem.h"
 #include "bossrush/words/BossRushWordCard.h"
 #include "bossrush/words/BossRushWordViews.h"
 #include "engine/core/Json.h"
@@ -255,6 +256,30 @@ TEST_F(BossRushTeamScene, TheItemPanelOffersOnlyWhatCanBeUsed) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].Text(0), "3");
   EXPECT_EQ(sent[0].Text(1), "");
+}
+
+// The rest ticket's dolls: each card stands whole in its list, with her avatar over her rarity's frame, not under it.
+TEST_F(BossRushTeamScene, TheRestTicketShowsEachDollWholeWithHerAvatarOverTheFrame) {
+  BossRushItemWindow& items = *root->ItemPanel;
+  Dolls().GetDollData("DOL1001")->BossRushNum = 1;
+  root->LoadPanel("ItemPanel");
+  items.OnSelectItem(0);
+  items.OnBtnSelect();
+  Step();
+  ASSERT_EQ(items.CharContent->ChildCount(), 1);
+  const BossRushCharItem& card = *items.CharContent->Child(0)->Require<BossRushCharItem>();
+  const Rect list = items.SRCharRoot->WorldRect(), whole = card.GetNode()->WorldRect();
+  EXPECT_GE(whole.y, list.y);
+  EXPECT_LE(whole.Max().y, list.Max().y);
+  // Later in the tree is drawn later, over what came before.
+  std::vector<const Node*> order;
+  const auto walk = [&order](const auto& self, const Node* node) -> void {
+    order.push_back(node);
+    for (const Node* child : node->Children()) self(self, child);
+  };
+  walk(walk, card.GetNode());
+  const auto at = [&order](const Node* node) { return std::ranges::find(order, node) - order.begin(); };
+  EXPECT_GT(at(card.ImageIcon->GetNode()), at(card.ImageQuality->GetNode()));
 }
 
 TEST_F(BossRushTeamScene, TheWeatherReportPreviewsTheLevelBelowOrNothingAtLevelOne) {

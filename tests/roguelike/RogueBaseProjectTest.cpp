@@ -127,6 +127,10 @@ TEST_F(BaseTree, TheInfoNamesWhatIsMissingAndTheRaisedCost) {
   EXPECT_EQ(info.NeedRes_Count->GetText(), "<color=#FF0000>4</color>/5");
   EXPECT_TRUE(info.LockMask->IsVisible());
   EXPECT_FALSE(info.LockTipMessage.empty());
+  // The cost wears the resource's own picture untinted, as the run's top bar and rewards show it.
+  EXPECT_EQ(info.NeedRes_Icon->GetSprite(), rogue_base::ResourceIcon(1));
+  EXPECT_EQ(info.NeedRes_Icon->ShownColor(), Color::White());
+  EXPECT_EQ(tree.MyUnlockSDBM->NeedRes_Icon->ShownColor(), Color::White());
 }
 
 TEST_F(BaseTree, TappingTheSelectedNodeAgainDeselectsIt) {

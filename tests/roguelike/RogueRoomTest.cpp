@@ -358,6 +358,22 @@ TEST_F(RogueRoomBoxScreen, TheBaseOffersOnlyItsGarrisonAndARemovedRailwayTakesWh
   EXPECT_FALSE(built.GetNode()->IsActive());
 }
 
+// A pip a point: a worn room shows fewer lit pips than it has, as its number and its bar on the map say.
+TEST_F(RogueRoomBoxScreen, TheDurabilityPipsCountTheRoomsPoints) {
+  SetState(near, RogueMapGrid::Room_Build);
+  const int most = map.GetRoomData(near)->RoomHP_Max();
+  ASSERT_GT(most, 10);
+  Record().UserRoguelikeRooms.at(near)->DurabilityValue = most - 3;
+  map.UpdateMapData(true, false);
+  const Roguelike_RoomBox& box = Open(near, false);
+  const auto lit = [](const std::vector<Ref<Node>>& pips) {
+    return std::ranges::count_if(pips, [](const auto& pip) { return pip->IsActive(); });
+  };
+  EXPECT_EQ(box.HP_Text->GetText(), fmt::format("{}/{}", most - 3, most));
+  EXPECT_EQ(lit(box.HP_Max), most);
+  EXPECT_EQ(lit(box.HP_Cur), most - 3);
+}
+
 // The garrison layout narrows the mask to the room's half of the screen: the panel, with every part it shows, must
 // still lie wholly inside it, and in the normal layout the menu sits beside the panel, not over it.
 TEST_F(RogueRoomBoxScreen, ThePanelFitsInsideItsMaskInBothLayouts) {

@@ -99,6 +99,14 @@ TEST_F(RunHud, EachModeShowsItsRowOfTheBar) {
   }
 }
 
+// The bar's resources wear the run's own pictures untinted, so they look as the same resource does in a reward or cost.
+TEST_F(RunHud, TheBarsResourcesShowTheRunsPicturesInTheirOwnColours) {
+  ASSERT_EQ(map.ResRoot->Icon_Base.size(), bar->TopRes_image.size());
+  for (size_t slot = 0; slot < bar->TopRes_image.size(); ++slot) {
+    EXPECT_EQ(bar->TopRes_image[slot]->GetSprite(), map.ResRoot->Icon_Base[slot]) << slot;
+    EXPECT_EQ(bar->TopRes_image[slot]->ShownColor(), Color::White()) << slot;
+  }
+}
 TEST_F(RunHud, ChangedAmountsFloatTheirDifferenceVictoryFirst) {
   Run().Part += 5;
   Run().Victory -= 2;

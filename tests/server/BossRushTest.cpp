@@ -218,6 +218,7 @@ TEST_F(BossRushServer, TheClosedHoursAndANewWeekEndTheRunAndTheWipePaysOnceByMai
 
   ASSERT_EQ(CodeOf("bossRush/completeBossRushQuestLastWeek"), "1");
   EXPECT_EQ(CodeOf("bossRush/completeBossRushQuestLastWeek"), kNotAllowed);
+  EXPECT_EQ(Ask("bossRush/getUsingBossRushMessage")["userBossRush"].Int("lastScoreMax"), 0);
   const Json mails = Ask("email/emailData");
   bool found = false;
   for (const Json& mail : mails["useremails"].Items())

@@ -152,25 +152,40 @@ void Visit(const Json& value, const std::function<void(const Json&, size_t)>& vi
 }
 
 TEST(MangleTest, EverySpoilingHappensAndTheClientCanStillParseTheReply) {
-  const Json reply = Json::Parse(R"({"id":"101","name":"a","gold":"5","list":[{"n":"1","tags":["x"]}],"on":"1"})");
+  const Json reply = Json::Parse(R"({"id":"101","name":"a","gold":"5","list":[{"n":"1","tags":["x"]}],"on":"1",
+                                     "end":"1767225600000","at":1767225600,"date":"2026/12/31 18:00"})");
+  // The moments above moved a minute or a year and more back, eighty years on, or to the last day there is.
+  const std::set<std::string> moved = {"1767225540000",    "1732665600000",    "4291833600000",    "253402300799999",
+                                       "1767225540",       "1732665600",       "4291833600",       "253402300799",
+                                       "1970/12/31 18:00", "2000/12/31 18:00", "2099/12/31 18:00", "9999/12/31 18:00"};
   std::set<std::string> seen;
-  for (uint64_t seed = 0; seed < 600; ++seed) {
+  for (uint64_t seed = 0; seed < 1000; ++seed) {
     Json mangled = reply;
     const std::string said = Mangle(mangled, seed);
     ASSERT_NO_THROW(Json::Parse(mangled.Dump())) << said;
     if (said.ends_with(" removed")) seen.insert("removed");
+    if (said.ends_with(" duplicated")) {
+      seen.insert("duplicated");
+      EXPECT_TRUE(mangled["list"].size() == 2 || mangled["list"][0]["tags"].size() == 2) << said;
+    }
     Visit(mangled, [&](const Json& value, size_t depth) {
       if (depth >= 50) seen.insert("deep");
       if (value.IsBool() || value.IsNull() || (value.IsNumber() && value.Text() == "7")) seen.insert("retyped");
-      if (value.IsNumber() && value.Text().size() > 8) seen.insert("huge number");
+      if (value.IsNumber() && value.Text().size() > 13 && !moved.contains(value.Text())) seen.insert("huge number");
       if (value.IsString() ? value.Text().size() >= 20'000 : value.IsArray() && value.size() >= 500)
         seen.insert("long");
       if (value.IsString() ? value.Text().empty() : (value.IsArray() || value.IsObject()) && value.empty()) {
         seen.insert("emptied");
       }
+      if (value.IsString() && value.Text().size() < 100 &&
+          value.Text().find_first_of("<[#|\n\t\r\x01\x1b\xe2") != std::string::npos) {
+        seen.insert("marked");
+      }
+      if ((value.IsString() || value.IsNumber()) && moved.contains(value.Text())) seen.insert("moved in time");
     });
   }
-  EXPECT_EQ(seen, (std::set<std::string>{"deep", "emptied", "huge number", "long", "removed", "retyped"}));
+  EXPECT_EQ(seen, (std::set<std::string>{"deep", "duplicated", "emptied", "huge number", "long", "marked",
+                                         "moved in time", "removed", "retyped"}));
 }
 
 TEST(MangleTest, TheLogNeverShowsASecret) {

@@ -127,6 +127,13 @@ void Account::Pay(const Price& price, int times) {
 
 int Account::ItemCount(std::string_view itemId) { return state_["items"].IntOr(itemId); }
 
+bool Account::Holds(const Price& price, const ItemCounts& items) {
+  for (int index = 0; index < kResourceCount; ++index) {
+    if (Amount(Resource(index)) < price[index]) return false;
+  }
+  return std::ranges::all_of(items, [this](const auto& item) { return ItemCount(item.first) >= item.second; });
+}
+
 Json Account::ItemRow(std::string_view itemId, int added) {
   return Json::Object({{"itemid", itemId},
                        {"number", ItemCount(itemId)},

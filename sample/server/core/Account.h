@@ -66,6 +66,8 @@ class Account {
   // Bought tokens make up for missing free ones.
   void Pay(const Price& price, int times = 1);
   void Pay(Resource resource, int amount) { Pay(PriceOf(resource, amount)); }
+  // Whether it holds the price, each resource by itself, and the items.
+  bool Holds(const Price& price, const ItemCounts& items);
 
   int ItemCount(std::string_view itemId);
   // These three answer the item's count row, for a reply's "useritem".

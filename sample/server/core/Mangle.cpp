@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -30,6 +31,14 @@ constexpr const char* kNumbers[] = {"0",
                                     "1e38",
                                     "0.5",
                                     "NaN"};
+
+// What a reader could take for markup, an emoticon, a separator of a packed list or a control.
+constexpr const char* kMarks[] = {"<color=red>", "</b>",    "<size=300>", "[smile]", "\n", "\t", "\r",
+                                  "\x01",        "\x1b[0m", "\u202e",     "#",       "|",  ","};
+// A minute ago, more than a year ago, eighty years ahead: in milliseconds, as the server counts.
+constexpr int64_t kTimeShifts[] = {-60'000, -34'560'000'000, 2'524'608'000'000};
+constexpr int64_t kLastMillisecond = 253'402'300'799'999;  // 9999-12-31 23:59:59.999
+constexpr const char* kYears[] = {"1970", "2000", "2099", "9999"};
 
 constexpr std::string_view kSecrets[] = {"session", "password"};
 
@@ -95,6 +104,33 @@ Json Falsified(const Json& value, Random& dice) {
   return text.replace(begin, length, Pick(kNumbers, dice));
 }
 
+// A mark put between two characters of a text, never inside one.
+Json Marked(const Json& value, Random& dice) {
+  std::string text = value.Text();
+  std::vector<size_t> places;
+  for (size_t at = 0; at <= text.size(); ++at) {
+    if (at == text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) places.push_back(at);
+  }
+  return text.insert(Pick(places, dice), Pick(kMarks, dice));
+}
+
+// A moment moved into the past or the far future, written as it was: milliseconds or seconds since 1970 (a number
+// or its text), or a date that begins "2026/12/31" or "2026-12-31". None if the value is no moment.
+std::optional<Json> MovedInTime(const Json& value, Random& dice) {
+  const std::string text = value.IsString() || value.IsNumber() ? value.Text() : "";
+  const auto digit = [](char character) { return character >= '0' && character <= '9'; };
+  if (text.size() >= 10 && std::all_of(text.begin(), text.begin() + 4, digit) && (text[4] == '-' || text[4] == '/') &&
+      text[7] == text[4]) {
+    return std::string(Pick(kYears, dice)) + text.substr(4);
+  }
+  if ((text.size() != 10 && text.size() != 13) || !std::ranges::all_of(text, digit)) return std::nullopt;
+  const int64_t scale = text.size() == 13 ? 1 : 1000;
+  const int shift = dice.Range(0, static_cast<int>(std::size(kTimeShifts)) + 1);
+  const int64_t moved = shift < static_cast<int>(std::size(kTimeShifts)) ? ParseLong(text) + kTimeShifts[shift] / scale
+                                                                         : kLastMillisecond / scale;
+  return value.IsNumber() ? Json(moved) : Json(std::to_string(moved));
+}
+
 // How many arrays and objects hold the value at `path`, the document included.
 size_t Depth(std::string_view path) { return std::ranges::count(path, '.') + std::ranges::count(path, '['); }
 
@@ -114,7 +150,8 @@ std::string Mangle(Json& document, uint64_t seed) {
     return fmt::format("{} = {}", path, value.Dump());
   }
   const Json otherTypes[] = {nullptr, true, 7, "x", Json::Array({"1"}), Json::Object({{"x", "1"}})};
-  switch (dice.Range(0, value.IsArray() || value.IsObject() ? 4 : 10)) {
+  const bool scalar = !value.IsArray() && !value.IsObject();
+  switch (dice.Range(0, scalar ? 13 : 5)) {
     case 0:
       if (place.parent->IsObject()) {
         place.parent->Erase(place.key);
@@ -131,6 +168,28 @@ std::string Mangle(Json& document, uint64_t seed) {
     case 3:
       value = Inflated(value, Depth(path), dice);
       return path + " inflated";
+    case 4:
+      // A list one longer, with a member that names the same thing twice.
+      if (place.parent->IsArray()) {
+        std::vector<Json>& items = place.parent->Items();
+        const auto at = std::ranges::find_if(items, [&](const Json& item) { return &item == &value; });
+        items.insert(at, Json(value));
+        return path + " duplicated";
+      }
+      [[fallthrough]];
+    case 5:
+      if (value.IsString()) {
+        value = Marked(value, dice);
+        break;
+      }
+      [[fallthrough]];
+    case 6:
+    case 7:
+      if (auto moved = MovedInTime(value, dice)) {
+        value = std::move(*moved);
+        break;
+      }
+      [[fallthrough]];
     default:
       value = Falsified(value, dice);
   }

@@ -7,7 +7,8 @@
 
 namespace velkars::standin {
 
-// Removes, retypes, empties, inflates or falsifies one value of a document, chosen by the seed. Says what it did.
+// Removes, retypes, empties, inflates, duplicates, marks, moves in time or falsifies one value of a document, chosen by
+// the seed. Says what it did.
 std::string Mangle(Json& document, uint64_t seed);
 // Sets the first value at the path, written as Mangle reports it (".settlement[].userChars[].charid"). False if none.
 bool Replace(Json& document, const std::string& path, const Json& value);

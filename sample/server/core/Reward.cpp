@@ -71,6 +71,18 @@ Reward& Reward::Bill(const Price& price, const ItemCounts& items) {
   return *this;
 }
 
+Reward& Reward::Spend(const Price& price, const ItemCounts& items) {
+  account_.Pay(price);
+  Price spent{};
+  for (int index = 0; index < kResourceCount; ++index) spent[index] = -price[index];
+  ItemCounts taken;
+  for (const auto& [item, count] : items) {
+    account_.TakeItem(item, count);
+    taken.emplace_back(item, -count);
+  }
+  return Bill(spent, taken);
+}
+
 Json Reward::Settlement() const {
   Json settlement = Json::Object({{"code", "1"},
                                   {"gradeid", 0},

@@ -25,6 +25,8 @@ class Reward {
 
   // Only words what has been paid already, for replies whose settlement the client subtracts.
   Reward& Bill(const Price& price, const ItemCounts& items = {});
+  // Pays the price and takes the items, then words them as Bill does.
+  Reward& Spend(const Price& price, const ItemCounts& items);
 
   // Set "gradeid" or add "userFavorites" on the result where they matter.
   Json Settlement() const;

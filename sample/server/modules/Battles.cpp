@@ -109,17 +109,6 @@ Grade GradeOf(const Referee& referee) {
   return std::ranges::any_of(referee.Units(), hasFallen) ? kWon : kFlawless;
 }
 
-// Answers the dolls who fought.
-std::vector<std::string> BookLosses(Account& account, const Referee& referee) {
-  std::vector<std::string> dollIds;
-  for (const Fighter& unit : referee.Units()) {
-    if (unit.IsEnemy() || unit.data.Bool("isNpc")) continue;
-    const std::string& dollId = dollIds.emplace_back(unit.data.Text("charid"));
-    account.Doll(dollId)["armsCount"] = account.WornArms(dollId)["armsCount"] = unit.Stacks();
-  }
-  return dollIds;
-}
-
 // A flawless battle by hand, of a stage that has had one before, can become the stage's agent record.
 void OfferRecord(Account& account, const Json& battle, Json& reply) {
   const Json& orders = battle["orders"];
@@ -254,6 +243,16 @@ Referee RunningBattle(Account& account) {
   Referee referee(battle["start"], battle.Int("seed"));
   for (const Json& orders : battle["orders"]) referee.Play(orders.Text());
   return referee;
+}
+
+std::vector<std::string> BookLosses(Account& account, const Referee& referee) {
+  std::vector<std::string> dollIds;
+  for (const Fighter& unit : referee.Units()) {
+    if (unit.IsEnemy() || unit.data.Bool("isNpc")) continue;
+    const std::string& dollId = dollIds.emplace_back(unit.data.Text("charid"));
+    account.Doll(dollId)["armsCount"] = account.WornArms(dollId)["armsCount"] = unit.Stacks();
+  }
+  return dollIds;
 }
 
 Json PayForStage(Account& account, const Json& stage, int grade, const std::vector<std::string>& dollIds, int runs) {

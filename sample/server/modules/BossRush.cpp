@@ -175,13 +175,15 @@ class Rush {
 
   Json User() {
     Json& run = Run();
+    // Once wiped, last week's best offers the wipe no more.
+    const int lastBest = state_.LongOr("wiped", -1) == WeekNow() ? 0 : state_.Int("lastScoreMax");
     Json user = Json::Object({{"choosedArea", Area()},
                               {"stageNum", Stage()},
                               {"floorPos", run.IntOr("floor", -1)},
                               {"nodePos", run.IntOr("pos", -1)},
                               {"score", run.IntOr("score")},
                               {"scoreMax", state_.Int("scoreMax")},
-                              {"lastScoreMax", state_.Int("lastScoreMax")},
+                              {"lastScoreMax", lastBest},
                               {"state", State()}});
     std::string triggers = "_";
     for (const auto& [place, word] : run["triggers"].Members()) triggers += fmt::format("_{}:{}", place, word.Text());
@@ -653,12 +655,7 @@ Json EndBattle(Request& request) {
   const Referee referee = RunningBattle(account);
   const Json battle = std::exchange(account["battle"], nullptr);
   const int mode = battle["context"].Int("mode");
-  std::vector<std::string> dollIds;
-  for (const Fighter& unit : referee.Units()) {
-    if (unit.IsEnemy() || unit.data.Bool("isNpc")) continue;
-    const std::string& dollId = dollIds.emplace_back(unit.data.Text("charid"));
-    account.Doll(dollId)["armsCount"] = account.WornArms(dollId)["armsCount"] = unit.Stacks();
-  }
+  const std::vector<std::string> dollIds = BookLosses(account, referee);
   const bool won = referee.GetOutcome() == Referee::Outcome::Won;
   Json settlement =
       Reward(account).DollExp(dollIds, won ? ConfigInts("bossRushCharExpReward").at(rush.Area() - 1) : 0).Settlement();

@@ -202,8 +202,7 @@ Json UnlockDolls(Request& request) {
   if (parts[2] != "N") Require(DressValue(state) >= std::stoi(parts[2]), kNotAllowed);
   const Price price = parts[0] != "N" ? ParseNamedPrice(parts[0]) : Price{};
   const ItemCounts items = parts[1] != "N" ? ParseNamedCounts(parts[1]) : ItemCounts{};
-  for (int index = 0; index < kResourceCount; ++index) Require(account.Amount(Resource(index)) >= price[index], "103");
-  for (const auto& [item, count] : items) Require(account.ItemCount(item) >= count, "103");
+  Require(account.Holds(price, items), "103");
   state["unlock"] = slot;
   return Json::Object();
 }
@@ -225,18 +224,9 @@ Json Upgrade(Request& request) {
   Require(next != nullptr, kNotAllowed);
   const Price price = ParseNamedPrice(next->TextOr("upgradeResources"));
   const ItemCounts items = ParseNamedCounts(next->TextOr("upgradeItem"));
-  for (int index = 0; index < kResourceCount; ++index) Require(account.Amount(Resource(index)) >= price[index], "103");
-  for (const auto& [item, count] : items) Require(account.ItemCount(item) >= count, "103");
-  account.Pay(price);
-  Price spent{};
-  for (int index = 0; index < kResourceCount; ++index) spent[index] = -price[index];
-  ItemCounts taken;
-  for (const auto& [item, count] : items) {
-    account.TakeItem(item, count);
-    taken.emplace_back(item, -count);
-  }
+  Require(account.Holds(price, items), "103");
   Reward bill(account);
-  bill.Bill(spent, taken);
+  bill.Spend(price, items);
   state["level"] = target;
   Floor(account, target);
   return Json::Object({{"placeLevel", target}, {"settlement", bill.Settlement()}});

@@ -188,14 +188,8 @@ Json Purchase(Request& request) {
   Json& bought = DormState(account)["bought"];
   Require(bought.IntOr(id) + count <= goods.Int("purchaseLimit"), kNotAllowed);
   const Bill bill = BillFor(account, goods, request.TextOr("m") == "1", count);
-  account.Pay(bill.resources);
-  account.TakeItems(bill.items);
-  Price spent{};
-  for (int index = 0; index < kResourceCount; ++index) spent[index] = -bill.resources[index];
-  ItemCounts taken;
-  for (const auto& [item, amount] : bill.items) taken.emplace_back(item, -amount);
   Reward reward(account);
-  reward.Bill(spent, taken).Items(bill.granted);
+  reward.Spend(bill.resources, bill.items).Items(bill.granted);
   const int total = Increase(bought, id, count);
   return Json::Object({{"tbUserPlaceStore", Json::Object({{"goodsId", id}, {"buyCount", total}})},
                        {"settlement", reward.Settlement()}});

@@ -932,10 +932,16 @@ Json& FindMonster(Run& run, const std::string& id, int index) {
   Refuse(kUnknownId);
 }
 
-// A monster's turn without a battle: where it went and the rooms it wore down. It is done for the round; on a trap
-// (a building of type 6) it dies, and its loot is paid.
-Json MonsterMoveNoBattle(Request& request) {
-  Run run(request.Player());
+// The map in its monsters' turn and the monster that takes its turn ("mi", "i"), with its kind and its action points
+// once it has spent "ap" of what is left this round, within its kind's limit.
+struct MonsterStep {
+  Json& map;
+  Json& monster;
+  const Json& kind;
+  int actionPoint;
+};
+
+MonsterStep StepOf(Run& run, Request& request) {
   Json& map = run.Running(request.Text("gmi"));
   Require(map.Int("mapState") == kMonsters, kNotAllowed);
   Json& monster = FindMonster(run, request.Text("mi"), request.Int("i"));
@@ -945,23 +951,37 @@ Json MonsterMoveNoBattle(Request& request) {
   const int left = monster.Int("actionPoint") >> kRoundBits;
   const int used = monster.Int("actionPoint") & kRoundMask;
   Require(kind && spent >= 0 && spent <= std::min(left, kind->IntOr("actionPoint") - used), kBadRequest);
-  Json& target = run.Cell(request.Int("gri"));
-  Require(target.Int("roomType") > 0, kBadRequest);
-  monster["actionPoint"] = ((left - spent) << kRoundBits) | (used + spent);
-  const std::vector<int> rooms = request.Ints("gris");
+  return {map, monster, *kind, ((left - spent) << kRoundBits) | (used + spent)};
+}
+
+// The rooms that a monster wore down on its way, their states ("grss") and durability ("dv"), answered as the rooms
+// changed. A monster only wears rooms down.
+Json WearDown(Run& run, Request& request, const std::vector<int>& rooms) {
   const std::vector<int> states = request.Ints("grss");
   const std::vector<int> durability = request.Ints("dv");
   Require(rooms.size() == states.size() && rooms.size() == durability.size(), kBadRequest);
   Json changed = Json::Array();
   for (size_t i = 0; i < rooms.size(); ++i) {
     Json& cell = run.Cell(rooms[i]);
-    // A monster only wears rooms down.
     Require(durability[i] <= cell.Int("durabilityValue") && states[i] <= cell.Int("state"), kBadRequest);
     cell["durabilityValue"] = std::max(0, durability[i]);
     cell["state"] = states[i];
     if (cell.Int("state") < kBuilt) cell["buildingID"] = "";
     changed.Append(cell);
   }
+  return changed;
+}
+
+// A monster's turn without a battle: where it went and the rooms it wore down. It is done for the round; on a trap
+// (a building of type 6) it dies, and its loot is paid.
+Json MonsterMoveNoBattle(Request& request) {
+  Run run(request.Player());
+  const auto [map, monster, kind, actionPoint] = StepOf(run, request);
+  Json& target = run.Cell(request.Int("gri"));
+  Require(target.Int("roomType") > 0, kBadRequest);
+  monster["actionPoint"] = actionPoint;
+  const std::vector<int> rooms = request.Ints("gris");
+  const Json changed = WearDown(run, request, rooms);
   // A team that gave up its forced battle has fought for this round.
   if (request.Int("ti") != 0) {
     Json& team = TeamOf(run, request.Int("ti"));
@@ -975,7 +995,7 @@ Json MonsterMoveNoBattle(Request& request) {
     // Flagged, so that the map plays the death as the monster's next turn.
     monster["state"] = kMonsterDead;
     monster["displayFlag"] = 1;
-    const std::vector<int> loot = Ints(kind->TextOr("baseResourceRewardStr"));
+    const std::vector<int> loot = Ints(kind.TextOr("baseResourceRewardStr"));
     for (size_t i = 0; i < loot.size() && i < kResources; ++i)
       map[kResourceKeys[i]] = map.Int(kResourceKeys[i]) + loot[i];
     reply["roguelikesettlement"] = Settlement(loot);
@@ -1236,32 +1256,13 @@ Json BattleStartCommon(Request& request) {
 // A monster's attack that a team takes on: the rooms it wore down on its way are kept, then the battle begins.
 Json BattleStartMonster(Request& request) {
   Run run(request.Player());
-  Json& map = run.Running(request.Text("gmi"));
-  Require(map.Int("mapState") == kMonsters, kNotAllowed);
-  Json& monster = FindMonster(run, request.Text("mi"), request.Int("i"));
-  Require(monster.Int("state") == kMonsterIdle, kNotAllowed);
-  const Json* kind = FindIn("roguelikemonster", "monsterID", monster.Text("monsterID"));
-  const int spent = request.Int("ap");
-  const int left = monster.Int("actionPoint") >> kRoundBits;
-  const int used = monster.Int("actionPoint") & kRoundMask;
-  Require(kind && spent >= 0 && spent <= std::min(left, kind->IntOr("actionPoint") - used), kBadRequest);
+  const auto [map, monster, kind, actionPoint] = StepOf(run, request);
   Json& team = TeamOf(run, request.Int("ti"));
   Require(team.Int("battleCount") != -1, kNotAllowed);
   const std::vector<int> rooms = request.Ints("gris");
-  const std::vector<int> states = request.Ints("grss");
-  const std::vector<int> durability = request.Ints("dv");
-  Require(rooms.size() == states.size() && rooms.size() == durability.size(), kBadRequest);
-  Json changed = Json::Array();
-  for (size_t i = 0; i < rooms.size(); ++i) {
-    Json& cell = run.Cell(rooms[i]);
-    Require(durability[i] <= cell.Int("durabilityValue") && states[i] <= cell.Int("state"), kBadRequest);
-    cell["durabilityValue"] = std::max(0, durability[i]);
-    cell["state"] = states[i];
-    if (cell.Int("state") < kBuilt) cell["buildingID"] = "";
-    changed.Append(cell);
-  }
+  const Json changed = WearDown(run, request, rooms);
   monster["roomIndex"] = request.Int("gri");
-  monster["actionPoint"] = ((left - spent) << kRoundBits) | (used + spent);
+  monster["actionPoint"] = actionPoint;
   // The team's battle counts once it has been fought, at the submit.
   const Json context = Json::Object({{"kind", kMonsterBattle},
                                      {"map", request.Text("gmi")},

@@ -199,18 +199,9 @@ Json WorkshopUpgrade(Request& request) {
   }
   const Price price = ParseNamedPrice(next->TextOr("upgradeResources"));
   const auto items = ParseNamedCounts(next->TextOr("upgradeItem"));
-  for (int index = 0; index < kResourceCount; ++index) Require(account.Amount(Resource(index)) >= price[index], "103");
-  for (const auto& [item, count] : items) Require(account.ItemCount(item) >= count, "103");
-  account.Pay(price);
+  Require(account.Holds(price, items), "103");
   Reward bill(account);
-  Price spent{};
-  for (int index = 0; index < kResourceCount; ++index) spent[index] = -price[index];
-  ItemCounts taken;
-  for (const auto& [item, count] : items) {
-    account.TakeItem(item, count);
-    taken.emplace_back(item, -count);
-  }
-  bill.Bill(spent, taken);
+  bill.Spend(price, items);
   state["level"] = target;
   Json changed = Json::Array();
   OpenSlots(account, changed);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/Game.h"
-#include "app/StoryHooks.h"
 #include "app/VideoPlayerManager.h"
 #include "archive/myroom/MusicController.h"
 #include "archive/myroom/MyRoomSceneController.h"
@@ -57,21 +56,6 @@ void CampPlayBackItem::SetSelected(bool selected) {
 
 void CampPlayBackItem::OnBtnClick() {
   if (!IsLock && !IsSelected) Panel().OnBtnLeftItemClick(*this);
-}
-
-void PlayBackItem::Bind(Binder& bind) { BIND(bind, TrfLockIcon, ImageCoverIcon, TextName, OnBtnClick); }
-
-void PlayBackItem::SetUI(const PlayBackData& data) {
-  const bool replayable = Story().CanReplay(data.EventId);
-  eventId_ = replayable ? data.EventId : "";
-  TrfLockIcon->SetActive(!replayable);
-  ImageCoverIcon->SetVisible(replayable);
-  if (replayable) ImageCoverIcon->SetSprite(ResMgr::GetRes_AVG(data.CoverIcon));
-  TextName->SetText(replayable ? data.Name : "?????");
-}
-
-void PlayBackItem::OnBtnClick() {
-  if (!eventId_.empty()) Story().PlayStory(eventId_, nullptr);
 }
 
 void PlayBackView::Bind(Binder& bind) {

@@ -5,6 +5,7 @@
 #include "app/panel/UIPanel.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/BackKey.h"
+#include "ui/story/StoryReplayEntry.h"
 
 namespace velkars {
 
@@ -14,7 +15,6 @@ class Graphic;
 class Image;
 class MusicController;
 class Text;
-struct PlayBackData;
 
 // A group on the left of the list page: a campaign, or a chapter.
 class CampPlayBackItem : public Component {
@@ -35,19 +35,7 @@ class CampPlayBackItem : public Component {
 };
 
 // A story on the right of the list page; it plays again once the player has reached it.
-class PlayBackItem : public Component {
- public:
-  void SetUI(const PlayBackData& data);
-  void OnBtnClick();
-
-  void Bind(Binder& bind) override;
-
- private:
-  Ref<Node> TrfLockIcon;
-  Ref<Image> ImageCoverIcon;
-  Ref<Text> TextName;
-  std::string eventId_;  // Kept only while the story may be played.
-};
+class PlayBackItem : public StoryReplayEntry {};
 
 // Replays what the player has seen: the plot and talk scenes by campaign, a page of pictures and its movie, the
 // stories by chapter, and the music player.

@@ -274,7 +274,9 @@ void DollExView::OnBtnAgainMop() {
   const std::shared_ptr<CampaignMopup> last = campaigns.CampaignMopupDic.at(SettlementController->ResultEventID);
   const CampaignCombatEvent* event = campaigns.GetBatEvent(last->Eventid);
   if (!event) Fail("no stage has the id \"{}\"", last->Eventid);
-  const auto [freeTeams, allTeams, runsLeft, runsAllowed] = campaigns.GetCampaignMopupNum();
+  const auto [freeTeams, allTeams, dayRunsLeft, runsAllowed] = campaigns.GetCampaignMopupNum();
+  // A limited stage offers no more runs than today's battles left it.
+  const int runsLeft = std::min(dayRunsLeft, campaigns.MopupRunsLimit(*event));
   const int count = std::min(last->Count, runsLeft);
   if (freeTeams < 1) return Toast(CodeText("329"));
   if (runsLeft < 1) return Toast(CodeText("332"));

@@ -168,7 +168,13 @@ bool BossRushMainPanel::CheckTime() const { return CheckTime(ServerTime()); }
 void BossRushMainPanel::SetBtnState() {
   const bool open = CheckTime();
   BtnGo->Background()->SetSprite(BtnGoSprites.at(state != BossRushState::GAME_NONE ? 2 : open ? 1 : 0));
-  BtnRush->Background()->SetSprite(BtnRushSprites.at(open && MainRush().LastScoreMax >= 1 ? 0 : 1));
+  ShowWipeUsable(open && MainRush().LastScoreMax >= 1);
+}
+
+// The unavailable image alone keeps a bright caption, which reads as a button that works.
+void BossRushMainPanel::ShowWipeUsable(bool usable) {
+  BtnRush->Background()->SetSprite(BtnRushSprites.at(usable ? 0 : 1));
+  BtnRush->SetLooksUnavailable(!usable);
 }
 
 void BossRushMainPanel::OnBtnGo() {
@@ -187,7 +193,7 @@ void BossRushMainPanel::OnBtnGo() {
 void BossRushMainPanel::OnBtnRush() {
   if (MainRush().LastScoreMax < 1) return Toast(BossRushText("Info_WipeUnavailable"));
   if (CheckTime()) return NotificationHandler::Send("BossRushWipe");
-  BtnRush->Background()->SetSprite(BtnRushSprites.at(1));
+  ShowWipeUsable(false);
   Toast(BossRushText("Info_TimeUnavailable"));
 }
 

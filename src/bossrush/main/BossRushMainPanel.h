@@ -88,6 +88,9 @@ class BossRushMainPanel : public UIPanel {
   Ref<BossRushBGPlayer> BGPlayer;
   std::map<int, Ref<BossrushMilestoneCard>> CardDic;
   BossRushState state = BossRushState::GAME_NONE;
+
+ private:
+  void ShowWipeUsable(bool usable);
 };
 
 }  // namespace velkars

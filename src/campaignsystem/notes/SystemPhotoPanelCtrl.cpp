@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/Game.h"
-#include "app/StoryHooks.h"
 #include "campaignsystem/CampaignSystemSceneController.h"
 #include "campaignsystem/info/CampaignSystemInfoView.h"
 #include "engine/render/RenderAttributes.h"
@@ -57,26 +56,6 @@ void SystemNoteItemCtrl::OnBtnClick() {
     NotificationHandler::Send("SetCampaignSystemPhoto", {SystemPhotoPanelCtrlSystems().CampaignSystemID, data->Id});
   }
   Panel().OnItemClick(*this);
-}
-
-void SystemPlayBackItem::Bind(Binder& bind) {
-  Component::Bind(bind);
-  BIND(bind, TrfLockIcon, ImageCoverIcon, TextName, OnBtnClick);
-}
-
-void SystemPlayBackItem::SetUI(const PlayBackData& story) {
-  const bool open = Story().CanReplay(story.EventId);
-  TrfLockIcon->SetActive(!open);
-  ImageCoverIcon->SetVisible(open);
-  TextName->SetText(open ? story.Name : kUnknownEntry);
-  Data.reset();
-  if (!open) return;
-  Data = story;
-  ImageCoverIcon->SetSprite(ResMgr::GetRes_AVG(story.CoverIcon));
-}
-
-void SystemPlayBackItem::OnBtnClick() {
-  if (Data) Story().PlayStory(Data->EventId, nullptr);
 }
 
 void SystemPhotoItem::Bind(Binder& bind) {

@@ -6,7 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/BackKey.h"
-#include "model/story/StoryLibrary.h"
+#include "ui/story/StoryReplayEntry.h"
 
 namespace velkars {
 
@@ -34,18 +34,7 @@ class SystemNoteItemCtrl : public Component {
 };
 
 // A story of the system to play again, once it has been seen.
-class SystemPlayBackItem : public Component {
- public:
-  void SetUI(const PlayBackData& story);
-  void OnBtnClick();
-  void Bind(Binder& bind) override;
-
- private:
-  Ref<Node> TrfLockIcon;
-  Ref<Image> ImageCoverIcon;
-  Ref<Text> TextName;
-  std::optional<PlayBackData> Data;
-};
+class SystemPlayBackItem : public StoryReplayEntry {};
 
 // A photo, open once its event is cleared.
 class SystemPhotoItem : public Component {

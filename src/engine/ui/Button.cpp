@@ -108,6 +108,11 @@ void Selectable::SetInteractable(bool interactable) {
   RefreshLook();
 }
 
+void Selectable::SetLooksUnavailable(bool looksUnavailable) {
+  looksUnavailable_ = looksUnavailable;
+  RefreshLook();
+}
+
 Color Selectable::StateTint() const {
   if (!tints) return Color::White();
   if (!interactable_) return disabledSprite ? Color::White() : disabledTint.value_or(kDisabledTint);
@@ -149,7 +154,7 @@ void Selectable::StyleCaption() {
 }
 
 void Selectable::RefreshLook() {
-  const bool greyed = !interactable_ && disabledSprite && tints;
+  const bool greyed = (!interactable_ || looksUnavailable_) && disabledSprite && tints;
   const auto color = greyed ? std::optional(Theme::GetColor("disabled")) : std::nullopt;
   if (auto* background = Get<Image>()) background->SetOverrideSprite(greyed ? disabledSprite : nullptr);
   if (label) label->SetOverrideColor(color);

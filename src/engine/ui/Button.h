@@ -18,6 +18,8 @@ class Selectable : public Component, public PointerHandler, public LayoutContent
   bool IsInteractable() const;
   bool InteractableSelf() const { return interactable_; }
   void SetInteractable(bool interactable);
+  // The disabled look on a control that still takes taps, to say why it cannot be used.
+  void SetLooksUnavailable(bool looksUnavailable);
   bool IsPressed() const { return down_ && inside_; }
   // Multiplies everything beneath the control.
   Color StateTint() const;
@@ -63,6 +65,7 @@ class Selectable : public Component, public PointerHandler, public LayoutContent
 
  private:
   bool interactable_ = true;
+  bool looksUnavailable_ = false;
   bool down_ = false;
   bool inside_ = false;
 };

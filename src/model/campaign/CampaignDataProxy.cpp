@@ -251,6 +251,11 @@ int CampaignDataProxy::GetMaineventCount(const CampaignEvent& event) const {
   return CampaignCombatMaineventCountDic.ValueOr(StageKey(event.CampaignID, event.EventID)).count;
 }
 
+int CampaignDataProxy::MopupRunsLimit(const CampaignCombatEvent& stage) const {
+  if (stage.SettlecountLimit < 1) return stage.CountLimit;
+  return std::max(0, stage.CountLimit - GetMaineventCount(stage));
+}
+
 void CampaignDataProxy::ResetMaineventCount(const CampaignEvent& event) {
   if (auto* counter = CampaignCombatMaineventCountDic.Find(StageKey(event.CampaignID, event.EventID)))
     counter->count = 0;

@@ -51,6 +51,9 @@ class CampaignDataProxy : public Proxy {
   std::vector<std::string> GetAllChars(const std::string& eventId) const;
   // Battles fought today on a limited main stage.
   int GetMaineventCount(const CampaignEvent& event) const;
+  // The most runs one mop-up of the stage may have now: on a stage with a daily limit, at any level, what today's
+  // battles and runs left of it, as the server counts them.
+  int MopupRunsLimit(const CampaignCombatEvent& stage) const;
 
   void SetCompaignsData(const CampaignSimpleData& data);
   void SetCompaignDatas(const std::vector<CampaignSimpleData>& rows);

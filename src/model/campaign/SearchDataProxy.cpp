@@ -4,6 +4,7 @@
 
 #include "engine/core/Strings.h"
 #include "model/BaseDataLibrary.h"
+#include "model/GameDataCache.h"
 #include "model/RowReading.h"
 #include "model/RunClock.h"
 
@@ -51,6 +52,7 @@ void SearchDataProxy::ReSetSearchingData(const Json& json) {
   // An empty text replaces the counts too: it is what the record says of a new day without searches, and keeping the
   // counts then would charge tickets for searches that are free again.
   Detail = ParseKey(json, "detail", ReadUseCounts);
+  countsDay_ = GameDataCache::Instance().GameDay();
   CampaignID = json.Text("campaignid");
   readyendsecond = json.Int("readyendsecond");
   cooldownsecond = json.Int("cooldownsecond");
@@ -66,6 +68,7 @@ void SearchDataProxy::StartSearch(int searchId, const std::string& campaignId, i
   CampaignID = campaignId;
   CampaignLevel = campaignLevel;
   State = kRunning;
+  ForgetEarlierDays();
   ++Detail[searchId];
   signtime = RunClock::Seconds();
 }
@@ -79,6 +82,18 @@ void SearchDataProxy::SearchOver() {
 
 void SearchDataProxy::SearchCancel(int type) {
   if (type == 1 && GetSearchDetail(SearchID) > 0) --Detail[SearchID];
+}
+
+int SearchDataProxy::GetSearchDetail(int searchId) {
+  ForgetEarlierDays();
+  return Detail[searchId];
+}
+
+void SearchDataProxy::ForgetEarlierDays() {
+  const std::optional<int64_t> today = GameDataCache::Instance().GameDay();
+  if (!today) return;
+  if (countsDay_ && *countsDay_ != *today) Detail.clear();
+  countsDay_ = today;
 }
 
 int SearchDataProxy::GetSearchLeftSecondReal() const {

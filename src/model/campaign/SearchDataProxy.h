@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,13 +38,21 @@ class SearchDataProxy : public Proxy {
   void SearchOver();
   // Type 1 gives the day's use back.
   void SearchCancel(int type);
-  int GetSearchDetail(int searchId) { return Detail[searchId]; }
+  int GetSearchDetail(int searchId);
   int GetSearchLeftSecondReal() const;
 
   std::map<int, int> Detail;
   std::string CampaignID;
   int CampaignLevel = 0, SearchID = 0, State = kUnknown, readyendsecond = 0, cooldownsecond = 0;
   double signtime = 0;
+
+ private:
+  // The server starts each game day's counts afresh, and its record of the new day comes only with the next
+  // refresh: until then, counts of an earlier day would charge tickets for a search that is free.
+  void ForgetEarlierDays();
+
+  // The game day of the counts; none while the server's clock was unknown.
+  std::optional<int64_t> countsDay_;
 };
 
 }  // namespace velkars

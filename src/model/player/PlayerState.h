@@ -11,6 +11,8 @@ struct PlayerState {
   void UpdateDataFromJson(const Json& json);
   // Milliseconds since 1970, advancing in whole seconds.
   int64_t ServerTime() const;
+  // False until a reply has told the server's clock.
+  bool KnowsServerTime() const { return serverTime_ > 0; }
 
   int BattlePassRewardNumber = 0, QuestsComplete = 0, EmailNumber = 0, IsRefresh = 0, SecretaryGroupOpen = 0;
   bool IsCopTE = false, IsCopMP = false, IsWorkshopComplete = false;

@@ -384,11 +384,7 @@ void DrawPanelController::ShowDoll(const CharPoolGroup& group, int index) {
   const Arms* arms = doll ? dolls.GetArmsData(doll->BaseArmsID) : nullptr;
   BannerDoll->SetColor({1, 1, 1, 1});
   if (!arms) return;
-  ResMgr::GetArmSkeleton(arms->InitialSkinid, {this, [this](std::shared_ptr<SkeletonData> data) {
-                                                 if (!data) return;
-                                                 BannerDoll->SetData(std::move(data));
-                                                 BannerDoll->Play(0, "hold", Repeat::Loop);
-                                               }});
+  ResMgr::ShowArmFigure(BannerDoll.Get(), arms->InitialSkinid);
 }
 
 void DrawPanelController::SetEffect(const CharPoolGroup& group, int index) {

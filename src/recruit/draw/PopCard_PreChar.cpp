@@ -79,11 +79,7 @@ void PopCard_PreChar::SetData(const Arms& arms) {
   ImgType->SetSprite(ResMgr::GetIcon(ChangeUnitTypeforIconName(arms.CharClass)));
   TxtName->SetText(arms.ArmsName);
   ShowPicture();
-  ResMgr::GetArmSkeleton(arms.InitialSkinid, {this, [this](std::shared_ptr<SkeletonData> data) {
-                                                if (!data) return;
-                                                Figure->SetData(std::move(data));
-                                                Figure->Play(0, "hold", Repeat::Loop);
-                                              }});
+  ResMgr::ShowArmFigure(Figure.Get(), arms.InitialSkinid);
   Figure->SetColor({1, 1, 1, 1});
   SkeletonRoot->SetActive(true);
   TxtHp->SetNumber(dollInfo.Hp);

@@ -107,11 +107,7 @@ void PopPreCharInfo::Fill(const Arms& arms) {
   ImgVariant->SetSprite(ResMgr::GetIcon(ChangeUnitWeightforIconName(arms.Variant)));
   ImgType->SetSprite(ResMgr::GetIcon(ChangeUnitTypeforIconName(arms.CharClass)));
   TxtName->SetText(arms.ArmsName);
-  ResMgr::GetArmSkeleton(arms.InitialSkinid, {this, [this](std::shared_ptr<SkeletonData> data) {
-                                                if (!data) return;
-                                                Figure->SetData(std::move(data));
-                                                Figure->Play(0, "hold", Repeat::Loop);
-                                              }});
+  ResMgr::ShowArmFigure(Figure.Get(), arms.InitialSkinid);
   Figure->SetColor({1, 1, 1, 1});
   const std::string skin = arms.InitialSkinid;
   ResMgr::GetArmResource(skin, ArmResourceType::Battle,

@@ -44,12 +44,6 @@ std::optional<int> KindOf(const std::string& charId) {
   return doll ? std::optional<int>(doll->CharType) : std::nullopt;
 }
 
-// The units that a supply would bring the squad back to full with.
-int SupplyNeed(const RoguelikeDollInfo& doll) {
-  return static_cast<int>(
-      std::ceil(static_cast<float>(rogue_squad::FullStrength(doll.CmdValue, doll.FoodNeed)) - doll.ArmsCount));
-}
-
 }  // namespace
 
 void Roguelike_ToBattle_AvatarPoint::Bind(Binder& bind) { BIND(bind, AvatarImage, Frame, Count, UseSprite); }
@@ -261,20 +255,14 @@ void Roguelike_ToBattle::Supply(Roguelike_TeamInfo_Card* card) {
     SupplyList = {card};
     const RoguelikeDollInfo& doll = *card->DollData;
     // Short of stock: the factory, which gives this panel back when it closes.
-    if (doll.DollCount < SupplyNeed(doll)) {
-      Toast(ResMgr::GetCodeTxt("provak_RLM_11", "库存剩余不足！"));
+    if (rogue_supply::TellShort(doll)) {
       GetNode()->SetActive(false);
       RoguelikeToBattleMap().MyUI->MyOrderFactory()->OpenView({this, &Roguelike_ToBattle::SetCurPanel});
     }
     NotificationHandler::Send("RoguelikeArmsRSupply", {mapId, doll.charid});
     return;
   }
-  for (const Ref<Roguelike_TeamInfo_Card>& needy : SupplyList) {
-    if (needy->DollData && needy->DollData->DollCount < SupplyNeed(*needy->DollData)) {
-      Toast(ResMgr::GetCodeTxt("provak_RLM_12", "有单位库存剩余不足！"));
-      break;
-    }
-  }
+  rogue_supply::TellAnyShort(SupplyList);
   if (MyTeam) NotificationHandler::Send("RoguelikeTeamRSupply", {mapId, MyTeam->Teamid});
 }
 

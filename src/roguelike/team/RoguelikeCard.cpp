@@ -20,6 +20,10 @@ namespace rogue_squad {
 
 int FullStrength(int cmdValue, int foodNeed) { return foodNeed == 0 ? 0 : cmdValue / foodNeed; }
 
+int SupplyNeed(const RoguelikeDollInfo& doll) {
+  return static_cast<int>(std::ceil(static_cast<float>(FullStrength(doll.CmdValue, doll.FoodNeed)) - doll.ArmsCount));
+}
+
 int Units(float armsCount) { return static_cast<int>(std::ceil(armsCount)); }
 
 // A squad without a full strength counts as full.

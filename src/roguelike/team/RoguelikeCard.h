@@ -46,6 +46,8 @@ class Roguelike_Card : public Component {
 // What a squad shows: its size at full strength, its units now and how full it is.
 namespace rogue_squad {
 int FullStrength(int cmdValue, int foodNeed);
+// The units that a supply would bring the doll's squad back to full with.
+int SupplyNeed(const RoguelikeDollInfo& doll);
 int Units(float armsCount);
 float Fill(float armsCount, int fullStrength);
 // 0 full, 1 above 0.3, 2 low.

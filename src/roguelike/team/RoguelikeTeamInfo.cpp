@@ -1,6 +1,6 @@
 #include "roguelike/team/RoguelikeTeamInfo.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "app/Game.h"
 #include "engine/render/RenderAttributes.h"
@@ -48,12 +48,6 @@ constexpr float kRoguelikeTeamInfoBreath = 1;
 constexpr float kFrameSeconds = 0.5f;
 constexpr int kMostFigures = 10;
 
-// The supply a doll needs to be full again, in whole units.
-int SupplyNeed(const RoguelikeDollInfo& doll) {
-  return static_cast<int>(
-      std::ceil(static_cast<float>(rogue_squad::FullStrength(doll.CmdValue, doll.FoodNeed)) - doll.ArmsCount));
-}
-
 // A slow breath of the marks that ask for a tap.
 Tween BreatheInfo(const Object* owner, std::initializer_list<Ref<Image>> images) {
   Tween breath = Tween::Sequence(owner);
@@ -67,6 +61,23 @@ Tween BreatheInfo(const Object* owner, std::initializer_list<Ref<Image>> images)
 const std::string& RoguelikeTeamInfoMapId() { return RogueMapControl::Instance->SelectMap()->MapID; }
 
 }  // namespace
+
+namespace rogue_supply {
+
+bool TellShort(const RoguelikeDollInfo& doll) {
+  if (doll.DollCount >= rogue_squad::SupplyNeed(doll)) return false;
+  Toast(ResMgr::GetCodeTxt("provak_RLM_11", "库存剩余不足！"));
+  return true;
+}
+
+void TellAnyShort(const std::vector<Ref<Roguelike_TeamInfo_Card>>& cards) {
+  const bool anyShort = std::ranges::any_of(cards, [](const Ref<Roguelike_TeamInfo_Card>& card) {
+    return card->DollData && card->DollData->DollCount < rogue_squad::SupplyNeed(*card->DollData);
+  });
+  if (anyShort) Toast(ResMgr::GetCodeTxt("provak_RLM_12", "有单位库存剩余不足！"));
+}
+
+}  // namespace rogue_supply
 
 // --- A team card ---
 
@@ -298,20 +309,14 @@ void Roguelike_TeamInfo::Supply(Roguelike_TeamInfo_Card* card) {
     SupplyList = {card};
     const RoguelikeDollInfo& doll = *card->DollData;
     // Short of stock: the factory, which gives this panel back when it closes.
-    if (doll.DollCount < SupplyNeed(doll)) {
-      Toast(ResMgr::GetCodeTxt("provak_RLM_11", "库存剩余不足！"));
+    if (rogue_supply::TellShort(doll)) {
       GetNode()->SetActive(false);
       RogueMapControl::Instance->MyUI->MyOrderFactory()->OpenView({this, &Roguelike_TeamInfo::SetCurPanel});
     }
     NotificationHandler::Send("RoguelikeArmsRSupply", {RoguelikeTeamInfoMapId(), doll.charid});
     return;
   }
-  for (const Ref<Roguelike_TeamInfo_Card>& needy : SupplyList) {
-    if (needy->DollData && needy->DollData->DollCount < SupplyNeed(*needy->DollData)) {
-      Toast(ResMgr::GetCodeTxt("provak_RLM_12", "有单位库存剩余不足！"));
-      break;
-    }
-  }
+  rogue_supply::TellAnyShort(SupplyList);
   NotificationHandler::Send("RoguelikeTeamRSupply", {RoguelikeTeamInfoMapId(), m_TeamID});
 }
 

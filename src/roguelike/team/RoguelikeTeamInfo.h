@@ -78,6 +78,14 @@ class Roguelike_TeamInfo_Card : public Component, public PointerHandler {
   float CurTime = 0;
 };
 
+// A supply is asked for even when the stock falls short, as the server supplies what it can; the player is told first.
+namespace rogue_supply {
+// Whether the doll has less in stock than its supply needs, told with a toast.
+bool TellShort(const RoguelikeDollInfo& doll);
+// Tells once when any doll of the cards has less in stock than its supply needs.
+void TellAnyShort(const std::vector<Ref<Roguelike_TeamInfo_Card>>& cards);
+}  // namespace rogue_supply
+
 // A run team: eight cards in a sky row and a ground row, supply of one doll or of all, removal, and the doll list's
 // team editor for a place.
 class Roguelike_TeamInfo : public Component, public Roguelike_TeamCardOwner {

@@ -23,14 +23,8 @@ void MapPointController::Bind(Binder& bind) { BIND_OPTIONAL(bind, GridStart, Des
 void MapPointController::Init() {
   mapWidth = mapHeight = 100;
   map.clear();
-  DicObstaclePoints.clear();
-  DicBuildingPoints.clear();
-  DicMonsterPoints.clear();
-  DicScoutedPoints.clear();
-  oldPath.clear();
-  newPath.clear();
-  realPath.clear();
   tmpPath.clear();
+  DestroyAll();
 }
 
 int MapPointController::Mode() const {

@@ -15,8 +15,7 @@ MopupPlan::MopupPlan(const CampaignCombatEvent& stage) : Stage(stage) {
   const CampaignDataProxy& campaigns = *Model().CampaignData();
   std::tie(FreeTeams, AllTeams, DayMopCount, DayLimit) = std::tuple_cat(campaigns.GetCampaignMopupNum());
   isHightEvent = stage.SettlecountLimit >= 1 && stage.Level >= 1;
-  // On such a stage the limit of one mop-up is also the day's, less the battles fought today.
-  MaxMopCount = isHightEvent ? std::max(0, stage.CountLimit - campaigns.GetMaineventCount(stage)) : stage.CountLimit;
+  MaxMopCount = campaigns.MopupRunsLimit(stage);
   CurrMopCount = LeastCount();
   willTeam = GetAutoTeam();
 }
