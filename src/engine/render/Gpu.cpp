@@ -26,23 +26,13 @@ constexpr std::size_t kMostCopies = 16;
 // As many scissors as a call that gives each triangle its own chooses among.
 constexpr int kMostScissors = 16;
 
-// Puts each triangle within the scissor of the draw that it came from: `ends` holds where each draw's triangles end.
-// The rasteriser places a corner at x times half the target's side plus that half, rounded once as a fused multiply and
-// add rounds; that is worked out here as it would be, then handed through a viewport whose scale is a power of two,
-// which passes it on unrounded, so that each triangle covers and shades the pixels that it would in a call of its own.
-// Only a position whose fourth coordinate is 1 is given. Part of how this class draws, not of any material, it is kept
-// here.
-constexpr std::string_view kScissorEachSource = R"(layout(triangles) in;
-layout(triangle_strip, max_vertices = 3) out;
-in vec2 uvIn[];
-in vec3 worldIn[];
-in vec4 tintIn[];
-flat in vec4 modeIn[];
-out vec2 uv;
-out vec3 world;
-out vec4 tint;
-flat out vec4 mode;
-uniform int ends[16];
+// Each corner is placed as the rasteriser would place it for the whole target: at x times half the target's side plus
+// that half, rounded once as a fused multiply and add rounds. The vertex shader works that out and hands it through a
+// viewport whose scale is a power of two, which passes it on unrounded; the geometry shader then puts each triangle
+// within the scissor of the draw that it came from (`ends` holds where each draw's triangles end). So each triangle
+// covers and shades the pixels that it would in a call of its own. Only positions whose fourth coordinate is 1, within
+// the target, are given. Part of how this class draws, not of any material, they are kept here.
+constexpr std::string_view kScissorEachVertex = R"(
 uniform ivec2 size;
 uniform float toViewport;
 
@@ -76,7 +66,7 @@ float Place(float x, uint side) {
   if (top <= 23) return ldexp(float(low), power - 1);
   int cut = top - 23;
   // The 24 bits kept, and what is cut off against half of the last one kept.
-  uint kept = cut >= 32 ? high >> uint(cut - 32) : (low >> uint(cut)) | (cut == 0 ? 0u : high << uint(32 - cut));
+  uint kept = cut >= 32 ? high >> uint(cut - 32) : (low >> uint(cut)) | (high << uint(32 - cut));
   uint restHigh = cut >= 32 ? high & ((1u << uint(cut - 32)) - 1u) : 0u;
   uint restLow = cut >= 32 ? low : low & ((1u << uint(cut)) - 1u);
   uint halfHigh = cut - 1 >= 32 ? 1u << uint(cut - 1 - 32) : 0u;
@@ -87,13 +77,33 @@ float Place(float x, uint side) {
   return ldexp(float(kept), power - 1 + cut);
 }
 
+#define main Draw
+)";
+constexpr std::string_view kScissorEachVertexEnd = R"(
+#undef main
+void main() {
+  Draw();
+  vec2 pixel = vec2(Place(gl_Position.x, uint(size.x)), Place(gl_Position.y, uint(size.y)));
+  gl_Position = vec4(pixel * toViewport, gl_Position.zw);
+}
+)";
+constexpr std::string_view kScissorEachSource = R"(layout(triangles) in;
+layout(triangle_strip, max_vertices = 3) out;
+in vec2 uvIn[];
+in vec3 worldIn[];
+in vec4 tintIn[];
+flat in vec4 modeIn[];
+out vec2 uv;
+out vec3 world;
+out vec4 tint;
+flat out vec4 mode;
+uniform int ends[16];
+
 void main() {
   int draw = 0;
   while (draw < 15 && gl_PrimitiveIDIn >= ends[draw]) ++draw;
   for (int corner = 0; corner < 3; ++corner) {
-    vec4 position = gl_in[corner].gl_Position;
-    vec2 pixel = vec2(Place(position.x, uint(size.x)), Place(position.y, uint(size.y)));
-    gl_Position = vec4(pixel * toViewport, position.zw);
+    gl_Position = gl_in[corner].gl_Position;
     uv = uvIn[corner];
     world = worldIn[corner];
     tint = tintIn[corner];
@@ -509,7 +519,10 @@ unsigned Gpu::DrawProgram(const std::string& shader, ProgramForm form) {
   GLuint program = 0;
   try {
     const int textures = form.untextured ? 0 : texturesPerCall_ == 1 ? 1 : DrawList::kMaxTextures;
-    program = Link((form.scissorEach ? std::string(kScissorEachOutputs) : std::string()) + ShaderSource("Draw.vert"),
+    const std::string vertex = form.scissorEach ? fmt::format("{}{}{}{}", kScissorEachOutputs, kScissorEachVertex,
+                                                              ShaderSource("Draw.vert"), kScissorEachVertexEnd)
+                                                : ShaderSource("Draw.vert");
+    program = Link(vertex,
                    fmt::format("#define TEXTURES {}\n{}{}{}{}{}", textures, form.cutoff ? "" : "#define UNCUT\n",
                                form.levelChosen ? "#define LEVEL_CHOSEN\n" : "", form.plain ? "#define PLAIN\n" : "",
                                ShaderSource("Draw.frag"), ShaderSource(shader + ".glsl")),
