@@ -29,7 +29,7 @@ void DormSceneRoot::Bind(Binder& bind) {
   SceneRoot::Bind(bind);
   BIND(bind, MainController, UpgradeWindow, FakeTopBar, BuyFurnitureWin, BuyFurnitureSilentWin, BuyRoomSetWin,
        BuySkinWin, SetPreviewWindow, FListWin, RenameWindow, AVGWindow, MusicManager, MusicPlayer, SetDollView,
-       SelectCharView);
+       SelectCharView, CollectManager);
 }
 
 void DormSceneRoot::InitializeScene() {

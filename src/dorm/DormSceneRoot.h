@@ -14,6 +14,7 @@ class FurnitureListWindow;
 class RenameRoomsetWindow;
 class RoomAVGListWindow;
 class RoomBGMPlayer;
+class RoomCollectManager;
 class RoomController;
 class RoomDollInfoPanel;
 class RoomDollWindow;
@@ -65,6 +66,8 @@ class DormSceneRoot : public SceneRoot {
   Ref<RoomAVGListWindow> AVGWindow;
   Ref<RoomMusicManager> MusicManager;
   Ref<RoomBGMPlayer> MusicPlayer;
+  // The own room's collection markers, which the main view fills and clears.
+  Ref<RoomCollectManager> CollectManager;
   Ref<RoomDollWindow> SetDollView;
   Ref<RoomDollInfoPanel> SelectCharView;
   int PanelState = kMain;

@@ -85,10 +85,10 @@ int GameDataCache::GetDayofWeek(int64_t instant) const {
   return day == 0 ? 7 : day;
 }
 
-std::optional<int64_t> GameDataCache::GameDay() const {
+std::optional<int64_t> GameDataCache::GameDayAt(double runSeconds) const {
   const PlayerState& state = Model().PlayerData()->PlayerState;
   if (!state.KnowsServerTime()) return std::nullopt;
-  const int64_t shifted = state.ServerTime() + (TargetTimeZone - kDayStartHour) * kHourMs;
+  const int64_t shifted = state.ServerTimeAt(runSeconds) + (TargetTimeZone - kDayStartHour) * kHourMs;
   return shifted / kDayMs - (shifted % kDayMs < 0 ? 1 : 0);
 }
 

@@ -42,8 +42,8 @@ class GameDataCache {
   // Monday is 1 and Sunday 7; the game's day starts at 05:00 in its time zone.
   int GetDayofWeek() const;
   int GetDayofWeek(int64_t instant) const;
-  // Today's game day in days since 1970, none while the server's clock is unknown.
-  std::optional<int64_t> GameDay() const;
+  // The game day at a reading of the run clock, in days since 1970; none while the server's clock is unknown.
+  std::optional<int64_t> GameDayAt(double runSeconds) const;
   void SendCampClearInfo(const std::string& eventId);
 
   // Before and after a battle, to keep track of the stage that it opens.

@@ -4,6 +4,7 @@
 #include "app/topbar/TopBarController.h"
 #include "app/topbar/TopBarManager.h"
 #include "dorm/DormSceneRoot.h"
+#include "dorm/avatars/RoomAvatar.h"
 #include "dorm/edit/RoomEditViews.h"
 #include "dorm/room/RoomController.h"
 #include "dorm/room/RoomEditor.h"
@@ -337,6 +338,28 @@ TEST_F(DormEditTest, CollectingTakesThePiecesWhoseBubblesAreReady) {
   SendNotification("RoomVisitBack", {std::string("1")});
   Step();
   EXPECT_TRUE(bubbles.CollectDic.empty());
+}
+
+// A doll that speaks by a producing piece is read above the piece's marker, which stays beneath the panels.
+TEST_F(DormEditTest, ADollsLineDrawsAboveTheMarkerOfThePieceBesideHer) {
+  SetServerTime(1'800'000'000'000);
+  Furnish({At("IR0002", 5, 5)});
+  Furniture("IR0002").ProduceInterval = 100;
+  Own().CollectInfoDic = {{Own().RoomInfo.FurnitureList[0], ServerTime()}};
+  root->MainView()->GetNode()->SetActive(true);
+  RoomCollectManager& markers = root->MainView()->Collect();
+  markers.LoadItems();
+  ASSERT_EQ(markers.CollectDic.size(), 1u);
+  RoomBubble& line = *root->MainController->Bubbles.at(0);
+  line.Show("この棚の並び、直したいですね。");
+  line.track = false;
+  RoomCollectItem& marker = *markers.CollectDic[0];
+  marker.track = false;
+  marker.GetNode()->SetAnchoredPosition(line.Root->AnchoredPosition() + Vec2(0, 20));
+  Step();
+  const std::vector<Node*> hits = Canvas::RaycastAll(Canvas::ScreenRect(*marker.GetNode()).Center());
+  ASSERT_FALSE(hits.empty());
+  EXPECT_TRUE(hits.front()->IsInside(line.Root.Get())) << hits.front()->Path();
 }
 
 TEST_F(DormEditTest, ASetsNameIsOneToThirtyCharactersBesideItsSpaces) {

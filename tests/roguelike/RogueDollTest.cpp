@@ -247,6 +247,16 @@ TEST_F(RogueDollValues, TheLevelAndCommandButtonsShowTheirPriceTheirResearchAndT
   EXPECT_EQ(detail.Text_TeamCount->GetText(), "5");
 }
 
+// The command's confirmation shows its price in the resource's own picture, untinted, as the run's top bar does.
+TEST_F(RogueDollValues, TheCommandsPriceWearsTheResourcesOwnPicture) {
+  Refresh();
+  Roguelike_CharacterInfo_ShowUpStack& confirm = *detail.MyUpStack;
+  confirm.ShowUpStack(map.RogueDollDic.at("DOL1001"));
+  ASSERT_TRUE(confirm.IconRes->GetNode()->IsActive());
+  EXPECT_NE(confirm.IconRes->GetSprite(), nullptr);
+  EXPECT_EQ(confirm.IconRes->ShownColor(), Color::White());
+}
+
 TEST_F(RogueDollValues, TheModelStartsOnItsDefaultTracks) {
   map.UpdateDoll("DOL1001");
   detail.UpdateCharShowRes();

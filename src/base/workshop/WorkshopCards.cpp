@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "base/workshop/WorkshopViews.h"
+#include "engine/core/DateTime.h"
 #include "model/base/WorkshopDataProxy.h"
 #include "model/doll/Doll.h"
 #include "model/doll/DollsDataProxy.h"
@@ -157,9 +158,7 @@ int64_t WorkshopWorkCard::GetRemainingTime() const {
   return std::max<int64_t>(currentwork->RegTime + int64_t{workinfo->WorkTime} * 1000 - ServerTime(), 0);
 }
 
-std::string WorkshopWorkCard::TimeFormat(int64_t seconds) {
-  return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
-}
+std::string WorkshopWorkCard::TimeFormat(int64_t seconds) { return FormatDuration(seconds); }
 
 void WorkshopWorkCard::SetState(int state) {
   State_ = state;

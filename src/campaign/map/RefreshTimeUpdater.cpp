@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "engine/core/DateTime.h"
 
 namespace velkars {
 
@@ -10,7 +11,7 @@ class RefreshTimeUpdater : public Component {
     constexpr int kHour = 3600, kDay = 24 * kHour;
     const int64_t now = ServerTime() / 1000 + GameManager::Instance->TargetTimeZone * kHour;
     const int64_t left = (RHr * kHour + RMin * 60 + RSec - now % kDay + kDay) % kDay;
-    TxtTime->SetText(fmt::format("{:02}:{:02}:{:02}", left / kHour, left / 60 % 60, left % 60));
+    TxtTime->SetText(FormatDuration(left));
   }
 
   int RHr = 0, RMin = 0, RSec = 0;

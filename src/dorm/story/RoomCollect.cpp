@@ -108,7 +108,11 @@ void RoomCollectItem::Place() {
 
 // The bubbles of the room.
 
-void RoomCollectManager::Bind(Binder& bind) { BIND(bind, BtnGetAll, CollectObj); }
+void RoomCollectManager::Bind(Binder& bind) {
+  BIND(bind, CollectObj);
+  // The main view's button, which the view hands over when it opens.
+  BIND_OPTIONAL(bind, BtnGetAll);
+}
 
 void RoomCollectManager::ClearItems() {
   itemset = false;

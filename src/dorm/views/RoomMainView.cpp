@@ -87,9 +87,13 @@ void RoomFloorGroup::Show(int floors, int current, bool visiting) {
 void RoomMainView::Bind(Binder& bind) {
   UIPanel::Bind(bind);
   BIND(bind, BtnDoll, BtnStore, BtnEdit, BtnGet, BtnFriend, BtnUpgrade, BtnAvg, BtnUI, ImgAvg, AVGNewIcon, UIRoot,
-       TxtLikeCount, TxtDecValue, FloorGroup, CollectManager, OnBtnDoll, OnBtnStore, OnBtnEdit, OnBtnGet, OnBtnFriend,
-       OnBtnUI, OnBtnUpgrade, OnBtnAVG);
+       TxtLikeCount, TxtDecValue, FloorGroup, OnBtnDoll, OnBtnStore, OnBtnEdit, OnBtnGet, OnBtnFriend, OnBtnUI,
+       OnBtnUpgrade, OnBtnAVG);
 }
+
+RoomCollectManager& RoomMainView::Collect() { return *MainRoot().CollectManager; }
+
+void RoomMainView::OnWake() { Collect().BtnGetAll = BtnGet; }
 
 void RoomMainView::LoadPanel() {
   RoomMainRoom().State = RoomController::kOwnRoom;
@@ -97,7 +101,7 @@ void RoomMainView::LoadPanel() {
 }
 
 void RoomMainView::OnLoadRoom() {
-  if (std::exchange(hide, false)) UIRoot->SetActive(true);
+  if (std::exchange(hide, false)) ShowControls(true);
   RoomEditor::Instance->ResetRoom();
   SetVisible(true);
   RoomMainRoom().ActivateAvatars(true);
@@ -108,7 +112,7 @@ void RoomMainView::OnLoadRoom() {
   const auto& stories = MainOwnRoom().AVGList;
   AVGNewIcon->SetActive(std::ranges::any_of(stories, [](const RoomStoryData* story) { return !story->Checked; }));
   ImgAvg->SetColor({1, 1, 1, stories.empty() ? 0.5f : 1.f});
-  CollectManager->LoadItems();
+  Collect().LoadItems();
   ReportLoaded();
 }
 
@@ -134,7 +138,7 @@ void RoomMainView::ShowAgain() {
 }
 
 void RoomMainView::LeaveRoom() {
-  CollectManager->ClearItems();
+  Collect().ClearItems();
   RoomMainRoom().HideAvatar(true);
   RoomMainRoom().ActivateAvatars(false);
 }
@@ -159,8 +163,7 @@ void RoomMainView::OnBtnEdit() {
 }
 
 void RoomMainView::OnBtnGet() {
-  NotificationHandler::Send("RoomGetResource",
-                            {std::to_string(MainOwnRoom().Floor), CollectManager->ReadyPlacements()});
+  NotificationHandler::Send("RoomGetResource", {std::to_string(MainOwnRoom().Floor), Collect().ReadyPlacements()});
 }
 
 void RoomMainView::OnBtnFriend() {
@@ -172,7 +175,13 @@ void RoomMainView::OnBtnFriend() {
 
 void RoomMainView::OnBtnUI() {
   hide = !hide;
-  UIRoot->SetActive(!hide);
+  ShowControls(!hide);
+}
+
+// The markers lie beneath the dolls' lines, outside the view, and go with its controls.
+void RoomMainView::ShowControls(bool shown) {
+  UIRoot->SetActive(shown);
+  Collect().GetNode()->SetActive(shown);
 }
 
 void RoomMainView::OnBtnUpgrade() {

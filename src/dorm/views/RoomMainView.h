@@ -46,17 +46,19 @@ class RoomMainView : public UIPanel {
   void OnPanelClose() override;
   void ShowAgain() override;
   RoomFloorGroup& Floors() { return *FloorGroup; }
-  RoomCollectManager& Collect() { return *CollectManager; }
+  RoomCollectManager& Collect();
 
   void Bind(Binder& bind) override;
 
  private:
+  void OnWake() override;
   void OnBtnDoll();
   void OnBtnStore();
   void OnBtnEdit();
   void OnBtnGet();
   void OnBtnFriend();
   void OnBtnUI();
+  void ShowControls(bool shown);
   void OnBtnUpgrade();
   void OnBtnAVG();
   void LeaveRoom();
@@ -66,7 +68,6 @@ class RoomMainView : public UIPanel {
   Ref<Node> AVGNewIcon, UIRoot;
   Ref<Text> TxtLikeCount, TxtDecValue;
   Ref<RoomFloorGroup> FloorGroup;
-  Ref<RoomCollectManager> CollectManager;
   bool hide = false;
 };
 

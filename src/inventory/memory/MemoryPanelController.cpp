@@ -147,7 +147,10 @@ void MemoryPanelController::UpdateList() {
   });
   mLoopListView->SetCount((mListItemTotalCount + kPerRow - 1) / kPerRow);
   mLoopListView->Refresh();
+  ShowEachChoice();
+}
 
+void MemoryPanelController::ShowEachChoice() {
   CGTotalChoice->SetVisible(false);
   TrfEachChoice->SetActive(true);
   TextEachSelected->SetText(CodeText("memory.star", currStar));
@@ -208,13 +211,7 @@ void MemoryPanelController::OnBtnEachChoiceClick() {
 void MemoryPanelController::OnBtnChoiceClick(int star) {
   currStar = star;
   ShowChoiceMarks();
-  Tween::Scale(CGTotalChoice, 1, 0.3f).OnComplete(this, [this] {
-    CGTotalChoice->SetVisible(false);
-    TrfEachChoice->SetActive(true);
-    TextEachSelected->SetText(CodeText("memory.star", currStar));
-    TextAutoExchange->SetText(
-        CodeText(OpenType == kMemoryPanelExchange ? "memory.exchangeUpTo" : "memory.decomposeUpTo", currStar));
-  });
+  Tween::Scale(CGTotalChoice, 1, 0.3f).OnComplete(this, [this] { ShowEachChoice(); });
 }
 
 void MemoryPanelController::OnBtnSortTypeClick() {

@@ -57,6 +57,8 @@ class MemoryPanelController : public UIPanel {
   void StoreSortInfo() const;
   void ShowSortInfo();
   void ShowChoiceMarks();
+  // The chosen star on the closed choice, and what the automatic choice takes up to.
+  void ShowEachChoice();
   void OfferSale(const std::string& emptyText);
   void StopScrollCallback();
   void FillRow(class MemoryItemGroup& row, int index);

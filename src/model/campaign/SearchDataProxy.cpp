@@ -52,7 +52,7 @@ void SearchDataProxy::ReSetSearchingData(const Json& json) {
   // An empty text replaces the counts too: it is what the record says of a new day without searches, and keeping the
   // counts then would charge tickets for searches that are free again.
   Detail = ParseKey(json, "detail", ReadUseCounts);
-  countsDay_ = GameDataCache::Instance().GameDay();
+  countedAt_ = RunClock::Seconds();
   CampaignID = json.Text("campaignid");
   readyendsecond = json.Int("readyendsecond");
   cooldownsecond = json.Int("cooldownsecond");
@@ -89,11 +89,14 @@ int SearchDataProxy::GetSearchDetail(int searchId) {
   return Detail[searchId];
 }
 
+// Counts that came with the login, before the server's clock was known, are placed by the clock told since.
 void SearchDataProxy::ForgetEarlierDays() {
-  const std::optional<int64_t> today = GameDataCache::Instance().GameDay();
+  const GameDataCache& days = GameDataCache::Instance();
+  const double now = RunClock::Seconds();
+  const std::optional<int64_t> today = days.GameDayAt(now);
   if (!today) return;
-  if (countsDay_ && *countsDay_ != *today) Detail.clear();
-  countsDay_ = today;
+  if (*today != *days.GameDayAt(countedAt_)) Detail.clear();
+  countedAt_ = now;
 }
 
 int SearchDataProxy::GetSearchLeftSecondReal() const {

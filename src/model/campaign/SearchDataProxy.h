@@ -2,7 +2,6 @@
 
 #include <array>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,8 +50,8 @@ class SearchDataProxy : public Proxy {
   // refresh: until then, counts of an earlier day would charge tickets for a search that is free.
   void ForgetEarlierDays();
 
-  // The game day of the counts; none while the server's clock was unknown.
-  std::optional<int64_t> countsDay_;
+  // When the counts were last known to be right, on the run clock.
+  double countedAt_ = 0;
 };
 
 }  // namespace velkars

@@ -18,8 +18,10 @@ void PlayerState::UpdateDataFromJson(const Json& json) {
   LastUpdateTime = static_cast<int64_t>(RunClock::Seconds());
 }
 
-int64_t PlayerState::ServerTime() const {
-  return serverTime_ + (static_cast<int64_t>(RunClock::Seconds()) - LastUpdateTime) * 1000;
+int64_t PlayerState::ServerTime() const { return ServerTimeAt(RunClock::Seconds()); }
+
+int64_t PlayerState::ServerTimeAt(double runSeconds) const {
+  return serverTime_ + (static_cast<int64_t>(runSeconds) - LastUpdateTime) * 1000;
 }
 
 }  // namespace velkars

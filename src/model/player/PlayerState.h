@@ -11,6 +11,8 @@ struct PlayerState {
   void UpdateDataFromJson(const Json& json);
   // Milliseconds since 1970, advancing in whole seconds.
   int64_t ServerTime() const;
+  // The server's clock at another reading of the run clock, earlier or later.
+  int64_t ServerTimeAt(double runSeconds) const;
   // False until a reply has told the server's clock.
   bool KnowsServerTime() const { return serverTime_ > 0; }
 

@@ -174,6 +174,8 @@ void FriendListView::RefreshPlayerList() {
                              });
   if (isSameFriends) {
     CardRoot->Refresh();
+    // Opening hid the marker; a first refresh that brings no friends must show it again.
+    Root().ShowEmpty(cardlist.empty());
   } else {
     GenerateFriendCards();
   }

@@ -3,6 +3,7 @@
 #include "app/Currency.h"
 #include "app/Game.h"
 #include "app/audio/CVManager.h"
+#include "engine/core/DateTime.h"
 #include "engine/scene/Theme.h"
 #include "model/campaign/CampaignEvent.h"
 #include "model/player/PlayerDataProxy.h"
@@ -113,7 +114,7 @@ void SetTeamMopView::SetCountInfo() {
   const int seconds = plan.CurrMopCount * plan.Stage.Costtime;
   Power->Show(plan.willTeam);
   TextCurrMopCount->SetNumber(plan.CurrMopCount);
-  TextTime->SetText(fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds % 3600 / 60, seconds % 60));
+  TextTime->SetText(FormatDuration(seconds));
   TextResCount->SetNumber(plan.OilCost());
   TextResCount->SetColor(Theme::GetColor(Model().PlayerData()->OilCount < plan.OilCost() ? "bad" : "text"));
   ShowAsUsable(BtnAdd, plan.CurrMopCount < plan.MostCount());

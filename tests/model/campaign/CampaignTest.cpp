@@ -157,16 +157,18 @@ TEST_F(ModelTest, TodaysCountsDoNotOutliveTheDayOrTheAccount) {
 
 // The server starts the day's counts afresh at 05:00 in Japan, before the client's next refresh brings them.
 TEST_F(ModelTest, SearchCountsLastUntilTheGameDayTurns) {
-  const auto tell = [this](const char* japan) {
-    const int64_t instant = DateTime::Parse(japan).ToUnixMs(9 * kHourMs);
+  const auto japan = [](const char* text) { return DateTime::Parse(text).ToUnixMs(9 * kHourMs); };
+  const auto tell = [this](int64_t instant) {
     model.PlayerData()->PlayerState.UpdateDataFromJson(
         ParseRow(fmt::format("{{'questsComplete': 0, 'emailNumber': 0, 'isRefresh': 0, 'isCopTE': 0, 'isCopMP': 0, "
                              "'studioIsComplete': 0, 'serverTime': {}}}",
                              instant)));
   };
+  const auto pass = [](int64_t from, int64_t to) { seconds += static_cast<double>(to - from) / kSecondMs; };
   const Json oneUsed = ParseRow(
       "{'detail': '3,1', 'campaignid': 'CAM0101', 'readyendsecond': 0, 'cooldownsecond': 0, 'searchid': 3, "
       "'state': 1, 'level': 0}");
+  SearchDataProxy& search = *model.SearchData();
   struct Case {
     const char *recorded, *asked;
     int count;
@@ -176,20 +178,29 @@ TEST_F(ModelTest, SearchCountsLastUntilTheGameDayTurns) {
         Case{"2027-01-01 05:00:00", "2027-01-02 04:59:59", 1}, Case{"2026-12-31 12:00:00", "2027-01-01 12:00:00", 0},
         Case{"2026-12-31 23:00:00", "2027-01-01 01:00:00", 1}}) {
     model.ResetUserState();
-    SearchDataProxy& search = *model.SearchData();
-    tell(test.recorded);
+    tell(japan(test.recorded));
     search.ReSetSearchingData(oneUsed);
-    tell(test.asked);
+    pass(japan(test.recorded), japan(test.asked));
     EXPECT_EQ(search.GetSearchDetail(3), test.count) << test.recorded << " to " << test.asked;
     search.StartSearch(3, "CAM0101", 0);
     EXPECT_EQ(search.GetSearchDetail(3), test.count + 1) << test.recorded << " to " << test.asked;
   }
 
-  // Counts that came with the login, before the server's clock is known, are the day's own.
-  model.ResetUserState();
-  model.SearchData()->ReSetSearchingData(oneUsed);
-  tell("2027-01-01 05:00:10");
-  EXPECT_EQ(model.SearchData()->GetSearchDetail(3), 1);
+  // Counts that come with the login, before the server's clock is known, belong to the moment of the login.
+  struct Login {
+    const char *login, *told, *asked;
+    int count;
+  };
+  for (const Login& test : {Login{"2027-01-01 04:59:55", "2027-01-01 04:59:58", "2027-01-01 05:00:05", 0},
+                            Login{"2027-01-01 05:00:02", "2027-01-01 05:00:05", "2027-01-01 05:00:10", 1}}) {
+    model.ResetUserState();
+    search.ReSetSearchingData(oneUsed);
+    pass(japan(test.login), japan(test.told));
+    EXPECT_EQ(search.GetSearchDetail(3), 1) << test.login << ": the clock is not known yet";
+    tell(japan(test.told));
+    pass(japan(test.told), japan(test.asked));
+    EXPECT_EQ(search.GetSearchDetail(3), test.count) << test.login;
+  }
   model.ResetUserState();
 }
 
