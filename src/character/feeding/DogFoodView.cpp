@@ -95,7 +95,7 @@ void DogFoodCard::SetData(ItemIntensive* item, DogFoodView* view, int index) {
   intenData = item;
   Index = index;
   provideExp = item->ExpIntensive;
-  TotalNum = item->NowNum - item->LockNum;
+  TotalNum = item->Spendable();
   NowNum = 0;
   TotalAddExp = 0;
   LvMaxNeedNum = -1;

@@ -1,8 +1,9 @@
 #include "engine/render/Gpu.h"
 
-#include <GLES3/gl3.h>
+#include <GLES3/gl32.h>
 // After the core header, whose types it uses.
 #include <GLES2/gl2ext.h>
+#include <SDL.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -22,6 +23,103 @@ constexpr int kLastMipLevel = 2;
 constexpr int kBlurShrink = 4;
 // As many as the copy shader takes in one draw.
 constexpr std::size_t kMostCopies = 16;
+// As many scissors as a call that gives each triangle its own chooses among.
+constexpr int kMostScissors = 16;
+
+// Each corner is placed as the rasteriser would place it for the whole target: at x times half the target's side plus
+// that half, rounded once as a fused multiply and add rounds. The vertex shader works that out and hands it through a
+// viewport whose scale is a power of two, which passes it on unrounded; the geometry shader then puts each triangle
+// within the scissor of the draw that it came from (`ends` holds where each draw's triangles end). So each triangle
+// covers and shades the pixels that it would in a call of its own. Only positions whose fourth coordinate is 1, within
+// the target, are given. Part of how this class draws, not of any material, they are kept here.
+constexpr std::string_view kScissorEachVertex = R"(
+uniform ivec2 size;
+uniform float toViewport;
+
+// x times half the side plus that half, rounded once to the nearest, ties to even: worked out in whole numbers of 64
+// bits, for x within -1 and 1 and a side below 2^14.
+float Place(float x, uint side) {
+  uint bits = floatBitsToUint(x);
+  int exponent = int((bits >> 23) & 0xFFu);
+  uint mantissa = bits & 0x7FFFFFu;
+  if (exponent == 0 && mantissa == 0u) return float(side) * 0.5;
+  uint whole = exponent == 0 ? mantissa : mantissa | 0x800000u;
+  int power = (exponent == 0 ? -149 : exponent - 150);
+  // So small that it leaves half the side as it is.
+  if (power <= -50) return float(side) * 0.5;
+  // The sum is (side << -power) + or - whole * side, times 2^(power - 1).
+  int shift = -power;
+  uint aHigh = shift >= 32 ? side << uint(shift - 32) : side >> uint(32 - shift);
+  uint aLow = shift >= 32 ? 0u : side << uint(shift);
+  uint bHigh, bLow;
+  umulExtended(whole, side, bHigh, bLow);
+  uint high, low, carry;
+  if ((bits >> 31) == 0u) {
+    low = uaddCarry(aLow, bLow, carry);
+    high = aHigh + bHigh + carry;
+  } else {
+    low = usubBorrow(aLow, bLow, carry);
+    high = aHigh - bHigh - carry;
+  }
+  int top = high != 0u ? 32 + findMSB(high) : findMSB(low);
+  if (top < 0) return 0.0;
+  if (top <= 23) return ldexp(float(low), power - 1);
+  int cut = top - 23;
+  // The 24 bits kept, and what is cut off against half of the last one kept.
+  uint kept = cut >= 32 ? high >> uint(cut - 32) : (low >> uint(cut)) | (high << uint(32 - cut));
+  uint restHigh = cut >= 32 ? high & ((1u << uint(cut - 32)) - 1u) : 0u;
+  uint restLow = cut >= 32 ? low : low & ((1u << uint(cut)) - 1u);
+  uint halfHigh = cut - 1 >= 32 ? 1u << uint(cut - 1 - 32) : 0u;
+  uint halfLow = cut - 1 >= 32 ? 0u : 1u << uint(cut - 1);
+  bool above = restHigh > halfHigh || (restHigh == halfHigh && restLow > halfLow);
+  bool tie = restHigh == halfHigh && restLow == halfLow;
+  if (above || (tie && (kept & 1u) == 1u)) kept += 1u;
+  return ldexp(float(kept), power - 1 + cut);
+}
+
+#define main Draw
+)";
+constexpr std::string_view kScissorEachVertexEnd = R"(
+#undef main
+void main() {
+  Draw();
+  vec2 pixel = vec2(Place(gl_Position.x, uint(size.x)), Place(gl_Position.y, uint(size.y)));
+  gl_Position = vec4(pixel * toViewport, gl_Position.zw);
+}
+)";
+constexpr std::string_view kScissorEachSource = R"(layout(triangles) in;
+layout(triangle_strip, max_vertices = 3) out;
+in vec2 uvIn[];
+in vec3 worldIn[];
+in vec4 tintIn[];
+flat in vec4 modeIn[];
+out vec2 uv;
+out vec3 world;
+out vec4 tint;
+flat out vec4 mode;
+uniform int ends[16];
+
+void main() {
+  int draw = 0;
+  while (draw < 15 && gl_PrimitiveIDIn >= ends[draw]) ++draw;
+  for (int corner = 0; corner < 3; ++corner) {
+    gl_Position = gl_in[corner].gl_Position;
+    uv = uvIn[corner];
+    world = worldIn[corner];
+    tint = tintIn[corner];
+    mode = modeIn[corner];
+    gl_ViewportIndex = draw;
+    EmitVertex();
+  }
+  EndPrimitive();
+}
+)";
+// The vertex shader's outputs, renamed to the geometry shader's inputs.
+constexpr std::string_view kScissorEachOutputs =
+    "#define uv uvIn\n#define world worldIn\n#define tint tintIn\n#define mode modeIn\n";
+
+PFNGLSCISSORARRAYVOESPROC scissorArray = nullptr;
+PFNGLVIEWPORTARRAYVOESPROC viewportArray = nullptr;
 
 // Never destroyed at exit, because textures in other static objects are released after it would be.
 Gpu* current = nullptr;
@@ -29,8 +127,13 @@ int contextCount = 0;
 
 std::string ShaderSource(std::string_view file) { return Resources::ReadText(fmt::format("Shaders/{}", file)); }
 
-void Attach(GLuint program, GLenum stage, const std::string& body, std::string_view name) {
-  const std::string source = "#version 300 es\nprecision highp float;\n" + body;
+// A program with a geometry shader takes the later version in all of its stages.
+void Attach(GLuint program, GLenum stage, const std::string& body, std::string_view name, bool later = false) {
+  const std::string source =
+      std::string(!later                        ? "#version 300 es\n"
+                  : stage == GL_GEOMETRY_SHADER ? "#version 320 es\n#extension GL_OES_viewport_array : require\n"
+                                                : "#version 320 es\n") +
+      "precision highp float;\n" + body;
   const char* text = source.c_str();
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &text, nullptr);
@@ -44,10 +147,13 @@ void Attach(GLuint program, GLenum stage, const std::string& body, std::string_v
   if (!compiled) throw std::runtime_error(fmt::format("Shader '{}' does not compile: {}", name, message));
 }
 
-GLuint Link(const std::string& vertex, const std::string& fragment, std::string_view name) {
+GLuint Link(const std::string& vertex, const std::string& fragment, std::string_view name,
+            const std::string& geometry = {}) {
   const GLuint program = glCreateProgram();
-  Attach(program, GL_VERTEX_SHADER, vertex, name);
-  Attach(program, GL_FRAGMENT_SHADER, fragment, name);
+  const bool later = !geometry.empty();
+  Attach(program, GL_VERTEX_SHADER, vertex, name, later);
+  if (later) Attach(program, GL_GEOMETRY_SHADER, geometry, name, later);
+  Attach(program, GL_FRAGMENT_SHADER, fragment, name, later);
   glLinkProgram(program);
   GLint linked = 0;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -130,6 +236,25 @@ Gpu::Gpu(int context) : context_(context) {
   const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   isSoftware_ = device.find("llvmpipe") != device.npos || device.find("softpipe") != device.npos;
   if (isSoftware_) texturesPerCall_ = 1;
+  // Choosing a scissor by triangle takes a geometry shader and several viewports.
+  GLint major = 0, minor = 0, extensions = 0, viewports = 0;
+  glGetIntegerv(GL_MAJOR_VERSION, &major);
+  glGetIntegerv(GL_MINOR_VERSION, &minor);
+  glGetIntegerv(GL_NUM_EXTENSIONS, &extensions);
+  bool severalViewports = false;
+  for (GLint index = 0; index < extensions; ++index)
+    severalViewports =
+        severalViewports ||
+        std::string_view(reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, index))) == "GL_OES_viewport_array";
+  // The rasteriser on threads places corners with a fused multiply and add where the processor has one, which the
+  // geometry shader works out as it would.
+  const bool fused = device.find("llvmpipe") != device.npos && __builtin_cpu_supports("fma");
+  if (fused && severalViewports && std::pair(major, minor) >= std::pair(3, 2)) {
+    scissorArray = reinterpret_cast<PFNGLSCISSORARRAYVOESPROC>(SDL_GL_GetProcAddress("glScissorArrayvOES"));
+    viewportArray = reinterpret_cast<PFNGLVIEWPORTARRAYVOESPROC>(SDL_GL_GetProcAddress("glViewportArrayvOES"));
+    glGetIntegerv(GL_MAX_VIEWPORTS_OES, &viewports);
+    if (scissorArray && viewportArray) scissorsACall_ = std::min(kMostScissors, static_cast<int>(viewports));
+  }
 
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glDisable(GL_DITHER);
@@ -388,18 +513,22 @@ void Gpu::Upload(std::span<const DrawList::PackedVertex> vertices, std::span<con
 // it; plain, it leaves out the flat inputs' work, which changes nothing where they are neutral.
 unsigned Gpu::DrawProgram(const std::string& shader, ProgramForm form) {
   const std::string key = shader + (form.untextured ? "/untextured" : "") + (form.cutoff ? "" : "/uncut") +
-                          (form.levelChosen ? "/level" : "") + (form.plain ? "/plain" : "");
+                          (form.levelChosen ? "/level" : "") + (form.plain ? "/plain" : "") +
+                          (form.scissorEach ? "/scissors" : "");
   if (const auto found = programs_.find(key); found != programs_.end()) return found->second;
   GLuint program = 0;
   try {
     const int textures = form.untextured ? 0 : texturesPerCall_ == 1 ? 1 : DrawList::kMaxTextures;
-    program = Link(ShaderSource("Draw.vert"),
+    const std::string vertex = form.scissorEach ? fmt::format("{}{}{}{}", kScissorEachOutputs, kScissorEachVertex,
+                                                              ShaderSource("Draw.vert"), kScissorEachVertexEnd)
+                                                : ShaderSource("Draw.vert");
+    program = Link(vertex,
                    fmt::format("#define TEXTURES {}\n{}{}{}{}{}", textures, form.cutoff ? "" : "#define UNCUT\n",
                                form.levelChosen ? "#define LEVEL_CHOSEN\n" : "", form.plain ? "#define PLAIN\n" : "",
                                ShaderSource("Draw.frag"), ShaderSource(shader + ".glsl")),
-                   shader);
+                   shader, form.scissorEach ? std::string(kScissorEachSource) : std::string());
   } catch (const std::exception& error) {
-    if (shader == "Default") throw;
+    if (shader == "Default" || form.scissorEach) throw;
     Log::Error("{}", error.what());
     return programs_[key] = DrawProgram("Default", form);
   }
@@ -530,6 +659,190 @@ void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& bat
   }
   glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
+}
+
+bool Gpu::CanScissorEach(const Texture& target, const DrawList& list, std::span<const DrawList::PackedVertex> vertices,
+                         std::span<const std::uint32_t> indices, const ScissoredBatch& draw) const {
+  const DrawList::Batch& batch = *draw.batch;
+  const DrawList::State& state = batch.state;
+  // Only draws of the default shaders, drawn without depth or masks over the whole target, whose pixels are placed
+  // through the viewport alone; plain colours keep their own path.
+  const bool untextured =
+      texturesPerCall_ == 1 && (batch.textureCount == 0 || batch.textures[0] == Texture::White().get());
+  if (scissorsACall_ < 2 || std::max(target.width_, target.height_) >= 1 << 14 || state.material ||
+      state.stencil != DrawList::Stencil::Test || state.stencilLevel != 0 || list.Viewport() != WholeOf(target) ||
+      (untextured && draw.hints.wholeColour))
+    return false;
+  const Mat4& toClip = list.ViewProjection();
+  if (toClip[0][3] != 0 || toClip[1][3] != 0 || toClip[2][3] != 0 || toClip[3][3] != 1) return false;
+  if (std::size_t{batch.firstIndex} + batch.indexCount > indices.size() || batch.indexCount % 3 != 0) return false;
+  // A triangle that crosses the edge of the clip space is cut there, which the rasteriser would do otherwise through
+  // the other viewport: only those well within it go.
+  constexpr float kWithin = 1 - 1.0f / 4096;
+  for (const std::uint32_t index : indices.subspan(batch.firstIndex, batch.indexCount)) {
+    if (index >= vertices.size()) return false;
+    const DrawList::PackedVertex& vertex = vertices[index];
+    const Vec4 clip = toClip * Vec4(vertex.x, vertex.y, vertex.z, 1);
+    if (!(std::abs(clip.x) <= kWithin && std::abs(clip.y) <= kWithin && std::abs(clip.z) <= kWithin)) return false;
+  }
+  return true;
+}
+
+bool Gpu::SameButScissor(const ScissoredBatch& a, const ScissoredBatch& b) const {
+  DrawList::State state = b.batch->state;
+  state.clip = a.batch->state.clip;
+  return state == a.batch->state && a.batch->textureCount == b.batch->textureCount &&
+         std::equal(a.batch->textures.begin(), a.batch->textures.begin() + texturesPerCall_,
+                    b.batch->textures.begin()) &&
+         a.hints.level == b.hints.level && a.hints.plain == b.hints.plain && a.hints.solid == b.hints.solid &&
+         a.hints.wholeColour == b.hints.wholeColour;
+}
+
+int Gpu::DrawAll(Texture& target, const DrawList& list, std::span<const DrawList::PackedVertex> vertices,
+                 std::span<const std::uint32_t> indices, std::span<const ScissoredBatch> draws, bool testDepth) {
+  MakeTarget(target);
+  // Which draws go together: those in a row that could each choose their scissor and differ in nothing else. Masks
+  // are raised and lowered as the draws before would leave them.
+  runs_.clear();
+  int raised = plain_.at(target.gpu_.framebuffer).raisedMasks;
+  const auto each = [&](const ScissoredBatch& draw) {
+    return !testDepth && raised == 0 && CanScissorEach(target, list, vertices, indices, draw);
+  };
+  const auto lift = [&](const ScissoredBatch& draw) {
+    if (draw.batch->state.stencil == DrawList::Stencil::Raise) ++raised;
+    if (draw.batch->state.stencil == DrawList::Stencil::Lower) raised = std::max(0, raised - 1);
+  };
+  bool joined = false;
+  for (std::size_t first = 0; first < draws.size();) {
+    std::size_t end = first + 1;
+    if (each(draws[first])) {
+      while (end < draws.size() && end - first < static_cast<std::size_t>(scissorsACall_) &&
+             SameButScissor(draws[first], draws[end]) && each(draws[end]))
+        ++end;
+    }
+    for (std::size_t index = first; index < end; ++index) lift(draws[index]);
+    runs_.emplace_back(first, end);
+    joined = joined || end - first > 1;
+    first = end;
+  }
+  // The triangles of draws that go together follow the others, one draw's after another's.
+  const std::size_t alone = indices.size();
+  if (joined) {
+    joinedIndices_.assign(indices.begin(), indices.end());
+    for (const auto& [first, end] : runs_) {
+      for (std::size_t index = first; end - first > 1 && index < end; ++index) {
+        const DrawList::Batch& batch = *draws[index].batch;
+        joinedIndices_.insert(joinedIndices_.end(), indices.begin() + batch.firstIndex,
+                              indices.begin() + batch.firstIndex + batch.indexCount);
+      }
+    }
+    indices = joinedIndices_;
+  }
+  Upload(vertices, indices);
+  auto next = static_cast<std::uint32_t>(alone);
+  for (const auto& [first, end] : runs_) {
+    if (end - first == 1) {
+      Draw(target, list, *draws[first].batch, testDepth, draws[first].scissor, draws[first].hints);
+      continue;
+    }
+    DrawScissorEach(target, list, draws.subspan(first, end - first), next);
+    for (std::size_t index = first; index < end; ++index) next += draws[index].batch->indexCount;
+  }
+  return static_cast<int>(runs_.size());
+}
+
+void Gpu::DrawScissorEach(Texture& target, const DrawList& list, std::span<const ScissoredBatch> draws,
+                          std::uint32_t firstIndex) {
+  // As Draw would for each of them: drawn over, without depth or masks, to the target with its depth and stencil.
+  const DrawList::Batch& batch = *draws.front().batch;
+  const DrawList::State& state = batch.state;
+  const DrawHints hints = draws.front().hints;
+  const bool opaque = state.blend == BlendMode::Opaque;
+  const bool cutoff = opaque && !hints.solid;
+  const bool untextured =
+      texturesPerCall_ == 1 && (batch.textureCount == 0 || batch.textures[0] == Texture::White().get());
+  const int level = texturesPerCall_ == 1 ? std::clamp(hints.level, -1, kLastMipLevel) : -1;
+  const GLuint program = DrawProgram("Default", {.untextured = untextured,
+                                                 .cutoff = cutoff,
+                                                 .levelChosen = level >= 0,
+                                                 .plain = hints.plain,
+                                                 .scissorEach = true});
+  glUseProgram(program);
+  for (int slot = 0; slot < texturesPerCall_; ++slot) {
+    Texture* texture = batch.textures[slot];
+    Texture& shown = texture && texture != &target ? *texture : *Texture::White();
+    glActiveTexture(GL_TEXTURE0 + slot);
+    Prepare(shown);
+    BindSampler(slot, level >= 0 ? LevelSampler(HasLevels(shown) ? level : 0, shown.wrap_) : 0);
+  }
+  const PixelBox viewport = list.Viewport();
+  BindTarget(target, viewport, viewport);
+  GLint scissors[4 * kMostScissors];
+  GLfloat viewports[4 * kMostScissors];
+  GLint ends[kMostScissors];
+  // A power of two at least as large as the target each way from 0.
+  int side = 1;
+  while (side < std::max(target.width_, target.height_)) side *= 2;
+  GLint triangles = 0;
+  for (std::size_t index = 0; index < draws.size(); ++index) {
+    const PixelBox& clip = draws[index].batch->state.clip;
+    const PixelBox& scissor = draws[index].scissor;
+    const int left = std::max(clip.left, scissor.left), bottom = std::max(clip.bottom, scissor.bottom);
+    const int right = std::max(left, std::min(clip.right, scissor.right));
+    const int top = std::max(bottom, std::min(clip.top, scissor.top));
+    const GLint box[] = {left, target.height_ - top, right - left, top - bottom};
+    std::copy(std::begin(box), std::end(box), scissors + 4 * index);
+    const GLfloat wide[] = {static_cast<GLfloat>(-side), static_cast<GLfloat>(-side), static_cast<GLfloat>(2 * side),
+                            static_cast<GLfloat>(2 * side)};
+    std::copy(std::begin(wide), std::end(wide), viewports + 4 * index);
+    triangles += static_cast<GLint>(draws[index].batch->indexCount / 3);
+    ends[index] = triangles;
+  }
+  const auto count = static_cast<GLsizei>(draws.size());
+  viewportArray(0, count, viewports);
+  scissorArray(0, count, scissors);
+  DrawUniforms& uniforms = drawUniforms_[program];
+  if (!uniforms.located) {
+    uniforms.viewProjection = glGetUniformLocation(program, "viewProjection");
+    uniforms.alphaCutoff = glGetUniformLocation(program, "alphaCutoff");
+    uniforms.ends = glGetUniformLocation(program, "ends");
+    uniforms.halfSize = glGetUniformLocation(program, "size");
+    uniforms.toViewport = glGetUniformLocation(program, "toViewport");
+    glUniform1f(uniforms.toViewport, 1.0f / static_cast<float>(side));
+    glUniform2i(uniforms.halfSize, viewport.right - viewport.left, viewport.top - viewport.bottom);
+    uniforms.lastSide = side;
+    uniforms.lastWidth = viewport.right - viewport.left;
+    uniforms.lastHeight = viewport.top - viewport.bottom;
+    uniforms.located = true;
+  }
+  if (uniforms.lastSide != side) {
+    glUniform1f(uniforms.toViewport, 1.0f / static_cast<float>(side));
+    uniforms.lastSide = side;
+  }
+  if (const int width = viewport.right - viewport.left, height = viewport.top - viewport.bottom;
+      uniforms.lastWidth != width || uniforms.lastHeight != height) {
+    glUniform2i(uniforms.halfSize, width, height);
+    uniforms.lastWidth = width;
+    uniforms.lastHeight = height;
+  }
+  glUniform1iv(uniforms.ends, count, ends);
+  if (!uniforms.viewProjectionSet || uniforms.lastViewProjection != list.ViewProjection()) {
+    glUniformMatrix4fv(uniforms.viewProjection, 1, false, &list.ViewProjection()[0][0]);
+    uniforms.lastViewProjection = list.ViewProjection();
+    uniforms.viewProjectionSet = true;
+  }
+  if (const float alphaCutoff = opaque ? 0.5f : -1.0f;
+      cutoff && (!uniforms.alphaCutoffSet || uniforms.lastAlphaCutoff != alphaCutoff)) {
+    glUniform1f(uniforms.alphaCutoff, alphaCutoff);
+    uniforms.lastAlphaCutoff = alphaCutoff;
+    uniforms.alphaCutoffSet = true;
+  }
+  SetBlend(state.blend);
+  glDisable(GL_STENCIL_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(false);
+  glDrawElements(GL_TRIANGLES, triangles * 3, GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(std::size_t{firstIndex} * sizeof(std::uint32_t)));
 }
 
 void Gpu::BlurPass(Texture& source, PixelBox from, Texture& target, PixelBox to, float distance) {

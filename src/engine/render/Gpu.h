@@ -53,6 +53,16 @@ class Gpu {
   // rasteriser need not work out each pixel's level; with `plain`, nor the pieces' flat inputs.
   void Draw(Texture& target, const DrawList& list, const DrawList::Batch& batch, bool testDepth, PixelBox scissor,
             DrawHints hints = {});
+  struct ScissoredBatch {
+    const DrawList::Batch* batch;
+    PixelBox scissor;
+    DrawHints hints;
+  };
+  // Uploads the vertices and indices, and draws the batches of them in order as Draw would, one after another. A
+  // software rasteriser takes in all of a call's state again after any change, the scissor's too: draws that differ
+  // only in their scissors go in one call where it can give each triangle its own. Answers the calls made.
+  int DrawAll(Texture& target, const DrawList& list, std::span<const DrawList::PackedVertex> vertices,
+              std::span<const std::uint32_t> indices, std::span<const ScissoredBatch> draws, bool testDepth);
   // The texels to a pixel for which a software rasteriser samples each level of a picture that has them, with a margin
   // to where its choice changes (about 1.74 and 3.48), measured along the longer of a pixel's two steps.
   struct LevelBand {
@@ -91,7 +101,13 @@ class Gpu {
   void BindSampler(int unit, unsigned sampler);
   struct ProgramForm {
     bool untextured = false, cutoff = true, levelChosen = false, plain = false;
+    bool scissorEach = false;  // Each triangle within the scissor of the draw that it came from.
   };
+  bool CanScissorEach(const Texture& target, const DrawList& list, std::span<const DrawList::PackedVertex> vertices,
+                      std::span<const std::uint32_t> indices, const ScissoredBatch& draw) const;
+  bool SameButScissor(const ScissoredBatch& a, const ScissoredBatch& b) const;
+  void DrawScissorEach(Texture& target, const DrawList& list, std::span<const ScissoredBatch> draws,
+                       std::uint32_t firstIndex);
   unsigned DrawProgram(const std::string& shader, ProgramForm form);
   void SetProperties(unsigned program, const Material& material);
   unsigned LevelSampler(int level, TextureWrap wrap);
@@ -109,6 +125,10 @@ class Gpu {
   // again after any change, so a level's sampler stays bound until a draw needs another.
   unsigned samplers_[DrawList::kMaxTextures] = {};
   unsigned copyProgram_ = 0;
+  // How many scissors one call may choose among, none where the driver has no way to choose them by triangle.
+  int scissorsACall_ = 0;
+  std::vector<std::uint32_t> joinedIndices_;
+  std::vector<std::pair<std::size_t, std::size_t>> runs_;
   TexturePtr blurFront_, blurBack_;
   // For each render target's framebuffer, one of its colour alone, for copies and for a graphics card's draws, and the
   // masks drawn into its stencil and not yet taken away: while there are none, the stencil is empty.
@@ -121,7 +141,8 @@ class Gpu {
   std::map<std::string, unsigned> programs_;
   // What each draw program was last given, so that a draw sets only what changed.
   struct DrawUniforms {
-    int viewProjection = -1, alphaCutoff = -1;
+    int viewProjection = -1, alphaCutoff = -1, ends = -1, halfSize = -1, toViewport = -1;
+    int lastSide = 0, lastWidth = 0, lastHeight = 0;  // Of what a program that chooses scissors was given.
     bool located = false, viewProjectionSet = false, alphaCutoffSet = false;
     Mat4 lastViewProjection{1.0f};
     float lastAlphaCutoff = 0;

@@ -2813,12 +2813,12 @@ class FramePainter {
       MergeDraws();
     }
     OrderByPicture();
-    gpu_->Upload(list.Vertices(), sentIndices_);
+    sendBatches_.clear();
     for (const std::size_t index : sendOrder_) {
       const PendingDraw& draw = draws_[index];
-      gpu_->Draw(target, list, draw.run, step.testDepth, draw.scissor, draw.hints);
-      ++stats.drawCalls;
+      sendBatches_.push_back({&draw.run, draw.scissor, draw.hints});
     }
+    stats.drawCalls += gpu_->DrawAll(target, list, list.Vertices(), sentIndices_, sendBatches_, step.testDepth);
     draws_.clear();
     indices_.clear();
   }
@@ -2947,6 +2947,7 @@ class FramePainter {
   }
 
   Gpu* gpu_ = nullptr;
+  std::vector<Gpu::ScissoredBatch> sendBatches_;
   bool drawing_ = false;
   bool recording_ = false;
   // Of a frame drawn as it goes: the pictures drawn so far, and whether one was shown before a blur filled it.

@@ -1000,6 +1000,36 @@ TEST_F(RendererTest, PartsOfOnePictureThatMeetNothingBetweenThemAreDrawnTogether
   }
 }
 
+// A veil over changes far apart is drawn in each of their regions; those draws differ only in their scissors, so they
+// go in one call that gives each triangle its own, and show what the frame drawn whole shows.
+TEST_F(RendererTest, DrawsThatDifferOnlyInTheirScissorsGoInOneCall) {
+  // Of a size whose halves are no powers of two, where the rasteriser rounds a corner's place.
+  Screen::SetSize(1250, 290);
+  Gpu::Get().SetTexturesPerCall(1);
+  const auto [picture, glass] = PictureAndGlass();
+  const auto paint = Texture::FromPixels(16, 16, ManyColours(16, 3));
+  int frame = 0;
+  const auto draw = [&](DrawList& list) {
+    Fill(list, {0, 0, 1250, 290}, {.texture = picture.get()});
+    for (int figure = 0; figure < 4; ++figure) {
+      const Mat4 placed = Placed(40.0f + 300 * figure + 0.7f * static_cast<float>(frame), 20, 0.3f + 0.1f * frame, 1);
+      list.AddRect({0, 0, 12, 12}, {0, 0, 1, 1}, placed, {.texture = glass.get()});
+    }
+    // Of turned tiles short of the screen's edges, as a call that chooses scissors needs.
+    for (int tile = 0; tile < 120; ++tile) {
+      const auto column = static_cast<float>(tile % 24), row = static_cast<float>(tile / 24);
+      const Mat4 placed = Placed(30.3f + 49.7f * column, 31.1f + 53.3f * row, 0.1f + 0.37f * static_cast<float>(tile),
+                                 2.9f + 0.13f * static_cast<float>(tile % 5));
+      list.AddRect({-6, -6, 12, 12}, {0, 0, 1, 1}, placed, {.texture = paint.get(), .tint = {1, 1, 1, 0.6f}});
+    }
+  };
+  // The picture beneath is drawn in each of the four regions, as it reaches the edges; the figures go in one call, and
+  // the veil in all four regions in another.
+  DrawsAsWhole(draw, frame, 6, [&] {
+    if (frame > 0) EXPECT_EQ(Renderer::Stats().drawCalls, 6);
+  });
+}
+
 // The rows of a moving figure's outline are drawn as one region, with one call for its parts, and a figure far off as
 // another; but no region reaches into a blur that nothing beneath it changed, which reads all of its box.
 TEST_F(RendererTest, CloseChangesAreDrawnAsOneRegionAndFarOnesApart) {
