@@ -146,6 +146,12 @@ void CharacterSceneController::UpdateAllArmsRedIcon() {
   }
 }
 
+const Arms* CharacterSceneController::ShownArms() {
+  auto* root = Instance.Get();
+  const Doll* doll = root ? Model().DollData()->GetDollData(root->CharId) : nullptr;
+  return doll ? Model().DollData()->GetArmsData(doll->NowArmsID) : nullptr;
+}
+
 bool CharacterSceneController::CanUpgradeArms(const UpGrade& node) {
   if (node.Lv < 0 || node.IsLvMax()) return false;
   const UpgradeLvUpReq* need = node.GetLvUpReq();

@@ -9,6 +9,7 @@
 
 namespace velkars {
 
+struct Arms;
 class CharacterInfoView;
 class CharacterSelectView;
 class DollSortPop;
@@ -63,6 +64,8 @@ class CharacterSceneController : public SceneRoot {
   void PrepareBreakDataForGoushi(const std::string& charId);
   void PrepareStackUpDataForGoushi(const std::string& charId);
   static bool CanUpgradeArms(const UpGrade& node);
+  // The arms that the shown doll wears; none while the scene or the doll is missing.
+  static const Arms* ShownArms();
 
   // The panel that the mediator was asked for, on the doll that it was asked for.
   void OpenFirstPanel();

@@ -29,12 +29,6 @@ constexpr std::array<const char*, 13> kRows{"FanYing", "Hp",         "JiDong",  
                                             "Cunzai",  "BaoJiGaiLv", "BaoJiShangHai"};
 constexpr std::size_t kNameFits = 12;
 
-const Arms* ShownArms() {
-  auto* root = CharacterSceneController::Instance.Get();
-  const Doll* doll = root ? Model().DollData()->GetDollData(root->CharId) : nullptr;
-  return doll ? Model().DollData()->GetArmsData(doll->NowArmsID) : nullptr;
-}
-
 const Improvement* FittedAt(const Arms& arms, int slot) {
   const std::string id = arms.GetImproveIDAtSlot(slot);
   return id.empty() || id == "NONE" ? nullptr : BaseDataLibrary::Instance().GetImpData(id);
@@ -166,7 +160,7 @@ void CharacterEquipLeftCtrl::RestShow() { ShowFitted(); }
 void CharacterEquipLeftCtrl::CheckEquipInfo() { ShowFitted(); }
 
 void CharacterEquipLeftCtrl::ShowFitted() {
-  const Arms* arms = ShownArms();
+  const Arms* arms = CharacterSceneController::ShownArms();
   if (!arms) return;
   for (int slot = 1; slot <= kSlots; ++slot) {
     if (const Improvement* imp = FittedAt(*arms, slot)) SetSlot(slot, *imp, true);
@@ -257,7 +251,7 @@ void CharacterEquipRightCtrl::OpenView(int openType) {
   if (static_cast<size_t>(OpenType - 1) < SpriteArray.size()) ImageTitle->SetSprite(SpriteArray[OpenType - 1]);
   if (static_cast<size_t>(OpenType - 1) < TitleKeys.size()) TextTitle->SetText(CodeText(TitleKeys[OpenType - 1]));
   ClearItem();
-  currArms = ShownArms();
+  currArms = CharacterSceneController::ShownArms();
   if (!currArms) return;
   std::vector<const Improvement*> selectable = currArms->GetUnLockImprovesAtSlot(OpenType);
   SortById(selectable);

@@ -32,12 +32,6 @@ constexpr float kInfoSlide = 50, kStockSlide = 50, kListSlide = 50;
 constexpr int kArrowCards = 4;
 constexpr Color kWhiteClear{1, 1, 1, 0};
 
-const Arms* SuitShownArms() {
-  auto* root = CharacterSceneController::Instance.Get();
-  const Doll* doll = root ? Model().DollData()->GetDollData(root->CharId) : nullptr;
-  return doll ? Model().DollData()->GetArmsData(doll->NowArmsID) : nullptr;
-}
-
 bool IsWorn(const ItemSuit& suit, const Arms* arms) { return arms && suit.ID == arms->ClassSuit; }
 
 std::string ClassNumber(const Arms* arms) { return std::to_string(arms ? arms->CharClass : 0); }
@@ -231,7 +225,7 @@ void CharacterSuitRight_SkillRoot::Bind(Binder& bind) { BIND(bind, ImgSkillMark,
 void CharacterSuitRight_SkillRoot::SetData(const Skill* skill, int mark) {
   SetVisible(skill != nullptr);
   if (!skill) return;
-  const Arms* arms = SuitShownArms();
+  const Arms* arms = CharacterSceneController::ShownArms();
   SkillItem()->SetUI(*skill, arms ? arms->ArmsID : std::string());
   ImgSkillMark->GetNode()->SetAsLastSibling();  // Over the skill's card.
   ImgSkillMark->SetVisible(mark == 1 || mark == 2);
@@ -285,7 +279,7 @@ void CharacterSuitRightCtrl::ResetPlaces() {
 
 void CharacterSuitRightCtrl::SetData(ItemSuitCard& card) {
   suitCard = &card;
-  armsData = SuitShownArms();
+  armsData = CharacterSceneController::ShownArms();
   const ItemSuit& suit = *card.suitData;
   SetTopBar(suit);
   const BaseDataLibrary& library = BaseDataLibrary::Instance();
@@ -438,7 +432,7 @@ void CharacterSuitLeftCtrl::ResetBlocks() {
 void CharacterSuitLeftCtrl::BuildList() { listSuit = armsData ? SuitsFor(*armsData) : std::vector<const ItemSuit*>{}; }
 
 void CharacterSuitLeftCtrl::OpenView() {
-  armsData = SuitShownArms();
+  armsData = CharacterSceneController::ShownArms();
   BuildList();
   for (const ItemSuit* suit : listSuit) {
     auto* card = Instantiate(suitCardpath, RtfContent.Get())->Require<ItemSuitCard>();
@@ -489,7 +483,7 @@ void CharacterSuitLeftCtrl::CloseView() {
 }
 
 void CharacterSuitLeftCtrl::RefreshView() {
-  armsData = SuitShownArms();
+  armsData = CharacterSceneController::ShownArms();
   BuildList();
   for (size_t index = 0; index < listSuitCard.size() && index < listSuit.size(); ++index) {
     listSuitCard[index]->SetData(*listSuit[index], IsWorn(*listSuit[index], armsData), armsData->CharClass);
