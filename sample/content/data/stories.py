@@ -107,10 +107,10 @@ def stories():
         say(RIGHT, "セレン", "了解。……みんなが逃げたら、次はあいつの番ですね。"), leave(LEFT), leave(RIGHT),
         narrate("雲の奥で、巨大な影がゆっくりと身をよじった。"))
     yield story(
-        "Chapter_01_CHA001", "灯籠祭り", "BG_Night", scene("BG_Night"), enter(NOA, LEFT),
+        "Chapter_01_灯籠祭り", "灯籠祭り", "BG_Night", scene("BG_Night"), enter(NOA, LEFT),
         say(LEFT, "ノア", "今夜は灯籠祭り。……なのに、灯籠がひとつ足りない。"))
     yield story(
-        "Chapter_02_CHA002", "星読みの塔", "BG_Night", scene("BG_Night"), enter(KARIN, LEFT),
+        "Chapter_02_星読みの塔", "星読みの塔", "BG_Night", scene("BG_Night"), enter(KARIN, LEFT),
         say(LEFT, "カリン", "峠の塔から、毎晩ひとつずつ星が落ちてるんだって。"),
         say(NOBODY, AGENT, "星を落としているのは、塔の上の望遠鏡かもしれない。確かめに行こう。"))
 
@@ -120,8 +120,8 @@ def triggers():
     rows = [("Scenario_01_01", ref("event", "EVE0101103"), BEFORE_BATTLE, ONCE),
             ("Scenario_01_02", ref("event", "EVE0101103"), AFTER_BATTLE, ONCE_CLEARED),
             ("Scenario_00_Greeting", ref("event", "FVE010001"), INSTEAD_OF_BATTLE, ALWAYS),
-            ("Chapter_01_CHA001", "EP011", EPISODE, ONCE),
-            ("Chapter_02_CHA002", "EP021", EPISODE, ONCE),
+            ("Chapter_01_灯籠祭り", "EP011", EPISODE, ONCE),
+            ("Chapter_02_星読みの塔", "EP021", EPISODE, ONCE),
             ("Scenario_01_09", ref("event", "EVE0103109"), INSTEAD_OF_BATTLE, ALWAYS)]
     return [dict(Index=raw(index), PlotKey=key, PlotType=raw(0), EventID=event, CheckPost=raw(point), CheckTag=raw(tag))
             for index, (key, event, point, tag) in enumerate(rows)]
