@@ -30,8 +30,6 @@ std::map<std::string, CharacterSceneController::PanelOpener>& Openers() {
   return openers;
 }
 
-int Spare(const Item* item) { return item ? item->NowNum - item->LockNum : 0; }
-
 bool IsNodeMarkPoint(std::string_view point) {
   const auto rank = point.substr(0, point.find('-'));
   return rank == "10" || rank == "11";
@@ -156,7 +154,7 @@ bool CharacterSceneController::CanUpgradeArms(const UpGrade& node) {
   bool hasItems = !need->ReqItemID.empty() && need->ReqItemNum.size() == need->ReqItemID.size();
   for (size_t i = 0; hasItems && i < need->ReqItemID.size(); ++i) {
     const Item* item = Model().ItemData()->GetItem(need->ReqItemID[i]);
-    hasItems = item && Spare(item) - need->ReqItemNum[i] >= 0;
+    hasItems = item && item->Spendable() - need->ReqItemNum[i] >= 0;
   }
   return hasGold && hasItems;
 }
@@ -196,7 +194,7 @@ void CharacterSceneController::PrepareBreakDataForGoushi(const std::string& char
   const CharUpgradeLvUpReq& need = needs->at(table.Lv);
   if (doll->Lv < table.GetCharLvReqOnLv(table.Lv + 1)) return;
   const Item* item = Model().ItemData()->GetItem(need.ReqItemID);
-  doll->CanBreakThrough = item && Spare(item) >= need.ReqItemNum;
+  doll->CanBreakThrough = item && item->Spendable() >= need.ReqItemNum;
 }
 
 void CharacterSceneController::PrepareStackUpDataForGoushi(const std::string& charId) {

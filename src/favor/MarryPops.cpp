@@ -27,11 +27,6 @@ constexpr float kSlide = 250, kSlideSeconds = 0.3f;
 
 std::string Marry(std::string_view key) { return ResMgr::GetStringTable("Marry", std::string(key)); }
 
-int HeldCount(const std::string& itemId) {
-  const Item* item = Model().ItemData()->GetItem(itemId);
-  return item ? item->NowNum : 0;
-}
-
 FavorableView& MarryPopsView() { return *FavorableSceneController::Instance->View(); }
 
 const Doll& DollInView() { return *FavorableSceneController::Instance->tempDollWithArms->Doll; }
@@ -111,7 +106,7 @@ void MarryConfirmPop::OnBtnConfirm() {
   const MarryInfo* marriage = MarriageOf(doll);
   CloseView();
   if (!marriage) return;
-  if (HeldCount(marriage->ItemID) < 1) return OfferTokens(doll.CharID, marriage->TokenCost);
+  if (Model().ItemData()->Count(marriage->ItemID) < 1) return OfferTokens(doll.CharID, marriage->TokenCost);
   NotificationHandler::Send("MarryADoll", {doll.CharID, "1"});
 }
 

@@ -26,11 +26,7 @@ constexpr int kShotTrack = 1, kSliderMost = 100;
 
 MonsterVoteController& Root() { return *MonsterVoteController::Instance; }
 
-const Arms* BaseArmsOf(const std::string& dollId) {
-  const DollsDataProxy& dolls = *Model().DollData();
-  const Doll* doll = dolls.GetDollData(dollId);
-  return doll ? dolls.GetArmsData(doll->BaseArmsID) : nullptr;
-}
+const Arms* BaseArmsOf(const std::string& dollId) { return Model().DollData()->GetBaseArms(dollId); }
 
 std::string NameOf(const std::string& dollId) {
   const Arms* arms = BaseArmsOf(dollId);

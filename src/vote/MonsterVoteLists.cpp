@@ -40,12 +40,6 @@ void Clear(std::vector<Ref<Row>>& rows) {
   rows.clear();
 }
 
-const Arms* MonsterVoteListsBaseArmsOf(const std::string& dollId) {
-  const DollsDataProxy& dolls = *Model().DollData();
-  const Doll* doll = dolls.GetDollData(dollId);
-  return doll ? dolls.GetArmsData(doll->BaseArmsID) : nullptr;
-}
-
 }  // namespace
 
 void MonsterVoteDollRankItem::Bind(Binder& bind) { BIND(bind, TextNumber, TextName, TextSchool, TextVoteCount); }
@@ -90,7 +84,7 @@ void MonsterVoteDollRankPop::UpdateShow() {
   for (const auto& [dollId, count] : *cache) {
     if (count->GroupId != groupId) continue;
     auto* row = ItemPre.Instantiate<MonsterVoteDollRankItem>(TrfGroup);
-    const Arms* arms = MonsterVoteListsBaseArmsOf(dollId);
+    const Arms* arms = Model().DollData()->GetBaseArms(dollId);
     const int nationality = arms ? arms->Nationality() : 0;
     if (nationality >= 1 && nationality <= 5)
       row->TextSchool->SetText(ResMgr::GetCodeTxt(std::to_string(kNationalityTexts + nationality - 1)));
@@ -135,7 +129,7 @@ void MonsterVoteHisPop::Open(const std::vector<Vote>& userVoteInfo) {
   Clear(MonsterVoteHisItemList);
   for (const Vote& vote : userVoteInfo) {
     auto* row = MonsterVoteHisItemPre.Instantiate<MonsterVoteHisItem>(TrfGrop);
-    const Arms* arms = MonsterVoteListsBaseArmsOf(vote.Dollid);
+    const Arms* arms = Model().DollData()->GetBaseArms(vote.Dollid);
     row->TextName->SetText(arms ? arms->ArmsName : vote.Dollid);
     row->TextCount->SetText(std::to_string(vote.Count));
     row->SetVisible(true);

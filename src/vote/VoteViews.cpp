@@ -381,11 +381,9 @@ void VoteInfoPop::OpenView(const std::vector<Vote>& list) {
     if (row) row->Destroy();
   }
   ItemList.clear();
-  DollsDataProxy& dolls = *Model().DollData();
   for (const Vote& vote : list) {
     Node* row = Item.Instantiate(TrfGroup);
-    const Doll* doll = dolls.GetDollData(vote.Dollid);
-    const Arms* arms = doll ? dolls.GetArmsData(doll->BaseArmsID) : nullptr;
+    const Arms* arms = Model().DollData()->GetBaseArms(vote.Dollid);
     row->FindDeep("TextName")->Require<Text>()->SetText(arms ? arms->ArmsName : vote.Dollid);
     row->FindDeep("TextPiao")->Require<Text>()->SetText(CodeText("309", vote.Count));
     row->SetActive(true);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "character/CharacterSceneController.h"
 #include "character/feeding/DogFoodView.h"
 #include "character/feeding/LevelForecast.h"
@@ -204,6 +206,23 @@ TEST_F(Feeding, TakingBackAnItemWorthOnePointKeepsTheOtherCards) {
   view.scpCardList[0]->SetCount(1);
   EXPECT_EQ(view.pre.lv, level);
   EXPECT_EQ(view.pre.exp, predicted - 1);
+}
+
+// The big success's rate multiplies the gain that the result shows; a rate past every count shows the largest one.
+TEST_F(Feeding, ABigSuccessMultipliesTheShownGainAndAHugeRateStopsAtTheLargest) {
+  for (const auto& [rate, gain] : {std::pair{1.5f, 1'500}, std::pair{1e30f, INT_MAX}}) {
+    Item("IT0001", 10).ExpIntensive = 100;
+    DogFoodView& view = OpenPanel();
+    view.scpCardList[0]->SetCount(10);
+    view.OnBtnEmphasisClick();
+    ASSERT_EQ(view.tmpAddExp, 1'000);
+    // As the reply leaves it: the doll has the experience, and the result counts up to it.
+    doll->Exp = 1'000;
+    view.TakeRate(rate);
+    view.OpenViewUpgradeReturn();
+    EXPECT_EQ(view.tmpAddExp, gain) << rate;
+    doll->Exp = 0;
+  }
 }
 
 }  // namespace

@@ -26,6 +26,27 @@ TEST_F(ShopServer, RefusesWhatIsNotOnOffer) {
   for (const auto& [path, form, code] : steps) EXPECT_EQ(CodeOf(path, form), code) << path << " " << form;
 }
 
+// A good sold for a season is listed and sold until its end, and neither from then on.
+TEST_F(ShopServer, AGoodWithAnEndLeavesTheStoreThen) {
+  SignIn(AccountKind::Veteran);
+  const auto listed = [this] {
+    const Json reply = Ask("shop/shopData", "");
+    for (const Json& entry : reply["shopreturn"].Items()) {
+      if (entry["shop"].Text("shopid") == "108001") return std::optional(entry);
+    }
+    return std::optional<Json>();
+  };
+  const int64_t end = listed().value()["shop"].Long("endDateTimeT");
+  const std::tuple<int64_t, int, const char*> instants[] = {
+      {-kHourMs, 60, "1"}, {-kMinuteMs, 1, "1"}, {-1, 1, "1"}, {0, 0, kNotAllowed}, {kHourMs, 0, kNotAllowed}};
+  for (const auto& [offset, minutes, code] : instants) {
+    WallClock::Pin(end + offset);
+    const auto entry = listed();
+    EXPECT_EQ(entry ? entry->Int("minuteLeft") : 0, minutes) << offset;
+    EXPECT_EQ(CodeOf("shop/submitShop", "si=108001&sin=0&sc=1"), code) << offset;
+  }
+}
+
 // One order at a time; one the store was paid for is handed back; money past the month's cap is refused.
 TEST_F(ShopServer, OpensOrdersForMoneyGoods) {
   SignIn(AccountKind::Veteran);

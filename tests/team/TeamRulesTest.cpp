@@ -146,12 +146,16 @@ TEST_F(TeamRules, OnlyTakingASuitOffCostsOil) {
 }
 
 TEST_F(TeamRules, ADailyLimitCapsAMopup) {
-  const CampaignCombatEvent& boss = *model.CampaignData()->GetBatEvent("EVE0101210");
-  for (const auto [fought, most] : {std::pair{0, 3}, {2, 1}, {5, 0}}) {
-    model.CampaignData()->CampaignCombatMaineventCountDic["CAM0101_EVE0101210"].count = fought;
-    EXPECT_EQ(MopupPlan(boss).MaxMopCount, most);
+  // The bosses of both levels have a daily limit, which the server counts the runs against.
+  for (const std::string id : {"EVE0101210", "EVE0101110"}) {
+    const CampaignCombatEvent& boss = *model.CampaignData()->GetBatEvent(id);
+    for (const auto [fought, most] : {std::pair{0, 3}, {2, 1}, {5, 0}}) {
+      model.CampaignData()->CampaignCombatMaineventCountDic["CAM0101_" + id].count = fought;
+      EXPECT_EQ(MopupPlan(boss).MaxMopCount, most) << id;
+    }
   }
   EXPECT_EQ(MopupPlan(ActiveEvent()).MaxMopCount, ActiveEvent().CountLimit);
+  const CampaignCombatEvent& boss = *model.CampaignData()->GetBatEvent("EVE0101210");
   CampaignCombatEvent wider = boss;
   wider.CountLimit = 5;
   model.CampaignData()->CampaignCombatMaineventCountDic["CAM0101_EVE0101210"].count = 1;

@@ -3,8 +3,10 @@
 
 #include "app/Game.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Application.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointer.h"
+#include "sample/device/JavaStandIn.h"
 #include "sample/server/Server.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/GameVerbs.h"
@@ -149,8 +151,13 @@ void Try(const DriverLine& line) {
 void Escape(const DriverLine&) {
   const auto isOut = [] {
     const std::string& scene = OrvSceneManager::NowScene();
-    // Start-up has nowhere to go back to: a message that offers to retry or to update is its way out.
-    if (scene == "PreLoading") return !Driver::FindAll("GeneralPopwin/Popup/BtnClose").empty();
+    // Start-up has nowhere to go back to: a message that offers to retry or to update is its way out, and so is the
+    // store page or the quit that an outdated app's message leads to.
+    if (scene == "PreLoading") {
+      const auto& calls = standin::JavaStandIn::Instance().Calls();
+      return !Driver::FindAll("GeneralPopwin/Popup/BtnClose").empty() || Application::IsQuitting() ||
+             std::ranges::any_of(calls, [](const std::string& call) { return call.starts_with("OpenStoreUrl"); });
+    }
     return (scene == "MainScene" || scene == "LoginScene") && IsGameIdle() && !UiProbe::Controls().empty();
   };
   // The back key is a player's first way out; in a scene of many controls, taps alone wander off.

@@ -29,6 +29,8 @@ void RequireStep(const Json& row, int step, int taken, int count) {
 
 // A random page moves on by one good with each day and each redraw.
 bool IsOnSale(Account& account, const Json& good) {
+  // A good with an end leaves the store at that moment, whatever the game day.
+  if (const int64_t end = good.LongOr("endDateTimeT"); end != 0 && end <= Now()) return false;
   const std::string& page = good.Text("type");
   const Json* shop = FindRow("RotatingShopSet", "type", page);
   if (!shop || !shop->Has("eachNum")) return true;

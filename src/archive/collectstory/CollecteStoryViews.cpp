@@ -68,11 +68,6 @@ std::string StoryName(const std::string& avgId) {
   return story ? story->Name : avgId;
 }
 
-int HeldCount(const std::string& itemId) {
-  const Item* item = Model().ItemData()->GetItem(itemId);
-  return item ? item->NowNum - item->LockNum : 0;
-}
-
 std::string ItemIcon(const std::string& itemId) {
   const Item* item = Model().ItemData()->GetItem(itemId);
   return item ? "Icon_Item_" + item->Icon : "";
@@ -105,8 +100,7 @@ std::string OpenDate(int64_t milliseconds) {
 }
 
 void LoadHead(const Ref<Image>& image, const std::string& dollId, const Component* owner) {
-  const Doll* doll = Model().DollData()->GetDollData(dollId);
-  const Arms* arms = doll ? Model().DollData()->GetArmsData(doll->BaseArmsID) : nullptr;
+  const Arms* arms = Model().DollData()->GetBaseArms(dollId);
   if (!arms) return;
   Image* target = image.Get();
   ResMgr::GetArmResource(arms->Skinid(), ArmResourceType::Avatar_C,
@@ -231,8 +225,7 @@ void CollecteStoryNewItem::Bind(Binder& bind) { BIND(bind, ImageIcon, OnBtnClick
 void CollecteStoryNewItem::SetData(const CollecteStoryMainData& collection) {
   data = &collection;
   GetNode()->SetName("Fast" + collection.StoryCollectionId);
-  const Doll* doll = Model().DollData()->GetDollData(collection.DollsId);
-  const Arms* arms = doll ? Model().DollData()->GetArmsData(doll->BaseArmsID) : nullptr;
+  const Arms* arms = Model().DollData()->GetBaseArms(collection.DollsId);
   if (!arms) return;
   Image* icon = ImageIcon.Get();
   ResMgr::GetArmResource(arms->InitialSkinid, ArmResourceType::Avatar_C,
@@ -576,7 +569,7 @@ void CollecteStoryBattleView::ShowEvents() {
 }
 
 void CollecteStoryBattleView::UpdateTopRes(const std::string& itemid) {
-  TextResCount->SetText(std::to_string(HeldCount(itemid)));
+  TextResCount->SetText(std::to_string(Model().ItemData()->Spendable(itemid)));
   ImgResIcon->SetSprite(ResMgr::GetIcon(ItemIcon(itemid)));
 }
 
@@ -887,7 +880,7 @@ void CollecteStoryBattleView::SetTopBallPos(int position, bool movePos) {
 
 void CollecteStoryBattleView::SetItemReq(const STGachabox& box) {
   TrfTopRes->SetActive(true);
-  const int have = HeldCount(box.ItemReqID);
+  const int have = Model().ItemData()->Spendable(box.ItemReqID);
   const std::shared_ptr<Sprite> icon = ResMgr::GetIcon(ItemIcon(box.ItemReqID));
   for (const Ref<Image>& image : {ImgResIcon, ImgResIcon_BtnOne, ImgResIcon_BtnTen, ImgResIcon_BtnMost}) {
     image->SetSprite(icon);

@@ -39,11 +39,6 @@ const Color kConditionOff(0.7f, 0.7f, 0.7f, 0.7f);
 
 BossRushDataProxy& BossRushSetTeamPanelRush() { return *Model().BossRushData(); }
 
-int HeldCount(const std::string& itemId) {
-  const Item* item = Model().ItemData()->GetItem(itemId);
-  return item ? item->NowNum : 0;
-}
-
 void SetSprite(const Ref<Button>& button, const std::vector<std::shared_ptr<Sprite>>& sprites, bool usable) {
   button->Background()->SetSprite(sprites.at(usable ? 1 : 0));
 }
@@ -156,7 +151,7 @@ void BossRushSetTeamPanel::LoadPanel() {
   SetAttackNumbers();
 
   const BossRushConfig& config = BossRushSetTeamPanelRush().ConfigSet;
-  TopResCount->SetNumber(HeldCount(config.ExerciseCost.first));
+  TopResCount->SetNumber(Model().ItemData()->Count(config.ExerciseCost.first));
   if (const Item* item = Model().ItemData()->GetItem(config.ExerciseCost.first))
     TopResIcon->SetSprite(ResMgr::GetIcon("Icon_Item_" + item->Icon));
 
@@ -321,7 +316,7 @@ void BossRushSetTeamPanel::CheckState() {
   attendancefail =
       std::ranges::any_of(cards, [](const Ref<BossRushTeamCard>& card) { return card->BossRushCount <= 0; });
   const auto& cost = BossRushSetTeamPanelRush().ConfigSet.ExerciseCost;
-  itemfail = HeldCount(cost.first) < cost.second;
+  itemfail = Model().ItemData()->Count(cost.first) < cost.second;
   if (RefusesStart()) {
     SetSprite(BtnGo, BtnGoSprites, false);
     SetSprite(BtnAttack, BtnAttackSprites, false);

@@ -50,8 +50,7 @@ void CampaignSystemEventItemCtrl::Bind(Binder& bind) {
 }
 
 void CampaignSystemEventItemCtrl::ShowHead(const std::string& dollId, const Ref<Image>& head) {
-  const Doll* doll = Model().DollData()->GetDollData(dollId);
-  const Arms* arms = doll ? Model().DollData()->GetArmsData(doll->BaseArmsID) : nullptr;
+  const Arms* arms = Model().DollData()->GetBaseArms(dollId);
   if (!arms) return;
   ResMgr::GetArmResource(arms->Skinid(), ArmResourceType::Avatar_C, {this, [head](SpritePtr picture) {
                                                                        if (head) head->SetSprite(std::move(picture));

@@ -30,10 +30,7 @@ const CampaignSystem& CurrentSystem() {
   return *SystemInfoRewardPanelCtrlSystems().CampaignSystemDic.at(SystemInfoRewardPanelCtrlSystems().CampaignSystemID);
 }
 
-int Held(const CampaignSystem& system) {
-  const Item* item = Model().ItemData()->GetItem(system.BattlefieldItemID);
-  return item ? item->NowNum : 0;
-}
+int Held(const CampaignSystem& system) { return Model().ItemData()->Count(system.BattlefieldItemID); }
 
 const std::string& FlagOf(size_t row) {
   static const std::string kUnclaimed = "0";

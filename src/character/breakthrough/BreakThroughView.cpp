@@ -28,8 +28,6 @@ constexpr char kRed[] = "FD1A1AFF";
 // The bar rises this far into its place as the panel opens.
 constexpr float kBarRise = 70;
 
-int Free(const Item* item) { return item ? item->NowNum - item->LockNum : 0; }
-
 // The requirement of the next level; none past the table's end.
 const CharUpgradeLvUpReq* NextNeed(const CharUpGrade& table) {
   const auto* needs = table.GetLvUpReq();
@@ -104,7 +102,7 @@ void BreakCycle::OnBtnOpenPopClick() {
   if (!doll || CycState != CycleState::Upable) return;
   const CharUpgradeLvUpReq* need = NextNeed(doll->CharUpGrade);
   if (!need) return;
-  itemEnough = Free(Model().ItemData()->GetItem(need->ReqItemID)) >= need->ReqItemNum;
+  itemEnough = Model().ItemData()->Spendable(need->ReqItemID) >= need->ReqItemNum;
   lvEnough = doll->Lv >= doll->CharUpGrade.GetCharLvReqOnLv(doll->CharUpGrade.Lv + 1);
   if (itemEnough && lvEnough) {
     if (auto* root = CharacterSceneController::Instance.Get()) PopBreakThough::Of(*root)->OpenView(doll->CharID);
@@ -203,7 +201,7 @@ void BreakBottomController::GenerateItemCard() {
 }
 
 bool BreakBottomController::SetItemCost() {
-  const int free = Free(Model().ItemData()->GetItem(reqItemId));
+  const int free = Model().ItemData()->Spendable(reqItemId);
   const bool isEnough = free >= reqItemNum;
   TxtItemReq->SetText(isEnough ? fmt::format("{0}/{1}", free, reqItemNum)
                                : fmt::format("<color=#{2}>{0}</color>/{1}", free, reqItemNum, kRed));

@@ -147,8 +147,7 @@ void PopBuyBreakItem::SetItemData() {
 }
 
 void PopBuyBreakItem::SetItemCost() {
-  const Item* item = Model().ItemData()->GetItem(reqItemId);
-  const int free = item ? item->NowNum - item->LockNum : 0;
+  const int free = Model().ItemData()->Spendable(reqItemId);
   SetRedWhite(*TxtItemCost, free, reqItemNum);
   curBreakNeed = reqItemNum - free;
 }

@@ -95,7 +95,7 @@ void DogFoodCard::SetData(ItemIntensive* item, DogFoodView* view, int index) {
   intenData = item;
   Index = index;
   provideExp = item->ExpIntensive;
-  TotalNum = item->NowNum - item->LockNum;
+  TotalNum = item->Spendable();
   NowNum = 0;
   TotalAddExp = 0;
   LvMaxNeedNum = -1;
@@ -359,7 +359,8 @@ void DogFoodView::SetData(bool isUpgradeReturn) {
   check.maxLv = maxLv;
   if (isUpgradeReturn) {
     if (isRate) {
-      tmpAddExp = static_cast<int>(Rate * static_cast<float>(tmpAddExp));
+      // The rate comes from the server and may be anything; the gain it multiplies is only shown.
+      tmpAddExp = TruncateToInt(static_cast<double>(Rate) * tmpAddExp);
       Tween::KillId("seqSuccess");
       cvgBigSuccess->SetAlpha(0);
       imgBigSuccessBtm->GetNode()->SetLocalEuler({0, 0, 0});

@@ -49,8 +49,6 @@ std::string& AskedNode() {
 
 void SetPicture(Image& image, const std::string& name) { image.SetSprite(ResMgr::GetIcon(name)); }
 
-int FreeCount(const Item* item) { return item ? item->NowNum - item->LockNum : 0; }
-
 struct StatRow {
   int (UpgradeTable::*gain)(int) const;
   int Improvement::* part;
@@ -629,7 +627,7 @@ void Upgrade_CostCard::SetItemData(const Item* item, int costnum, std::string fr
          }},
         0);
   });
-  const int free = FreeCount(item);
+  const int free = item ? item->Spendable() : 0;
   IsEnough = free >= costnum;
   TxtCostNum->SetText(
       fmt::format("{0}/{1}", fmt::format(fmt::runtime(IsEnough ? kWhiteText : kRedText), free), costnum));

@@ -120,7 +120,7 @@ std::string HeldOverNeeded(int held, int needed) {
 }  // namespace
 
 void StackUpCostCard::SetItemCostTxt() {
-  const int held = itemData ? itemData->NowNum - itemData->LockNum : 0;
+  const int held = itemData ? itemData->Spendable() : 0;
   TxtCostNum->SetText(HeldOverNeeded(held, costNum));
   IsEnough = held >= costNum;
 }

@@ -50,11 +50,6 @@ Color ShineColour(const ItemSuit& suit) {
   return KeltoHelper::HexToColor(digit >= 0 && digit < 4 ? kColours[digit] : "00FF0AFF");
 }
 
-int HeldOf(const std::string& itemId) {
-  const Item* item = itemId.empty() ? nullptr : Model().ItemData()->GetItem(itemId);
-  return item ? item->NowNum : 0;
-}
-
 std::string ItemIconOf(const std::string& itemId) {
   const Item* item = itemId.empty() ? nullptr : Model().ItemData()->GetItem(itemId);
   return item ? "Icon_Item_" + item->Icon : std::string();
@@ -93,7 +88,7 @@ SuitForgeLimits ForgeLimitsOf(const ItemSuit& suit) {
     const auto& [itemId, cost] = *suit.ItemCostDic.begin();
     limits.itemId = itemId;
     limits.itemCost = cost;
-    limits.itemHeld = HeldOf(itemId);
+    limits.itemHeld = Model().ItemData()->Count(itemId);
   }
   if (!suit.ResourceCostDic.empty()) {
     const auto& [name, cost] = *suit.ResourceCostDic.begin();

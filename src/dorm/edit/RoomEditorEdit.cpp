@@ -22,11 +22,6 @@ RoomEditView* EditView() { return RoomEditorEditRoot() ? RoomEditorEditRoot()->E
 RoomEditViewState ViewState() { return EditView() ? EditView()->State : RoomEditViewState::PlaceItem; }
 std::string RoomEditorEditFloorText() { return std::to_string(RoomEditorEditOwnRoom().Floor); }
 
-int NowNum(const std::string& id) {
-  const Item* item = Model().ItemData()->GetItem(id);
-  return item ? item->NowNum : 0;
-}
-
 std::string ItemName(const std::string& id) {
   const Item* item = Model().ItemData()->GetItem(id);
   return item ? item->Name : id;
@@ -168,7 +163,7 @@ void RoomEditor::PlaceRoomSet(const RoomSetInfo& set) {
   result.RoomSetID = set.RoomSetID;
   for (const auto& placement : set.FurnitureList) {
     const std::string& id = placement->FurID;
-    if (!available.contains(id) && NowNum(id) > 0) available.Set(id, NowNum(id));
+    if (!available.contains(id) && Model().ItemData()->Count(id) > 0) available.Set(id, Model().ItemData()->Count(id));
     if (int* left = available.Find(id)) {
       if (--*left < 0) {
         ++missing[id];
@@ -183,7 +178,7 @@ void RoomEditor::PlaceRoomSet(const RoomSetInfo& set) {
   for (auto [skin, target] : {std::pair{&set.BGRes, &result.BGRes}, std::pair{&set.WallRes, &result.WallRes},
                               std::pair{&set.FloorRes, &result.FloorRes}}) {
     if (*skin == kNoId) continue;
-    if (ShownSkinLike(own, *skin) == *skin || NowNum(*skin) > 0) {
+    if (ShownSkinLike(own, *skin) == *skin || Model().ItemData()->Count(*skin) > 0) {
       *target = *skin;
     } else {
       missing.Set(*skin, 1);

@@ -25,11 +25,6 @@ constexpr char kBuyIcons[] = "icon_room";
 
 ItemsDataProxy& Items() { return *Model().ItemData(); }
 
-int64_t HeldCount(const std::string& id) {
-  const Item* item = Items().GetItem(id);
-  return item ? item->NowNum : 0;
-}
-
 void Purchase(const std::string& goodsId, int count, bool silent, int method, const std::string& priceItem) {
   Body body{goodsId, std::to_string(count), silent};
   if (method == 1) body.Append(priceItem);
@@ -118,7 +113,7 @@ void RoomBuyWindow::OnTglPrice(bool on) {
 void RoomBuyWindow::OnTglItem(bool on) {
   if (!on) return;
   buymethod = 1;
-  itemcheck = HeldCount(PriceItemId()) >= ItemPrice();
+  itemcheck = Items().Count(PriceItemId()) >= ItemPrice();
 }
 
 bool RoomBuyWindow::Check(bool enough) const {
@@ -236,7 +231,7 @@ void BuyFurnitureSilentWindow::OnBtnAdd() {
 
 void BuyFurnitureSilentWindow::OnBtnBuy() {
   bool enough = false;
-  if (buymethod == 1) enough = HeldCount(PriceItemId()) >= ItemPrice() * buycount;
+  if (buymethod == 1) enough = Items().Count(PriceItemId()) >= ItemPrice() * buycount;
   if (buymethod == 0) enough = HeldOfKind(ResourceKind()) >= ResourcePrice() * buycount;
   if (!enough) return Toast(buymethod == 1 ? RoomText("NoItem") : buymethod == 0 ? RoomText("NoRes") : "");
   Purchase(shopdata->GoodsID, buycount, true, buymethod, PriceItemId());

@@ -43,6 +43,11 @@ Arms* DollsDataProxy::GetArmsData(const std::string& armsid) const { return Look
 Doll& DollsDataProxy::getDolls(const std::string& dollid) const { return *DollDic.at(dollid); }
 Arms& DollsDataProxy::RequireArms(const std::string& armsid) const { return *ArmsDic.at(armsid); }
 
+Arms* DollsDataProxy::GetBaseArms(const std::string& dollId) const {
+  const Doll* doll = GetDollData(dollId);
+  return doll ? GetArmsData(doll->BaseArmsID) : nullptr;
+}
+
 std::vector<Doll*> DollsDataProxy::GetUnLockDollList(int type) const {
   return Select(DollDic, [type](const Doll& doll) { return doll.IsOwned() && (type == 0 || doll.CharType == type); });
 }

@@ -29,6 +29,8 @@ class DollsDataProxy : public Proxy {
 
   Doll* GetDollData(const std::string& charid) const;
   Arms* GetArmsData(const std::string& armsid) const;
+  // A doll's base arms; none for a doll or arms without a record.
+  Arms* GetBaseArms(const std::string& dollId) const;
   // These three throw for an unknown id.
   Doll& getDolls(const std::string& dollid) const;
   Arms& RequireArms(const std::string& armsid) const;

@@ -67,7 +67,7 @@ bool IsCostMet(const Doll& doll) {
   if (!items) return true;
   for (const auto& [itemId, count] : *items) {
     const Item* item = model.ItemData()->GetItem(itemId);
-    if (!item || item->NowNum - item->LockNum - count < 0) return false;
+    if (!item || item->Spendable() - count < 0) return false;
   }
   return true;
 }

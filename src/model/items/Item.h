@@ -34,6 +34,8 @@ struct Item {
   virtual ~Item() = default;
 
   bool IsUnLock() const { return NowNum > 0; }
+  // What the player holds and has not locked.
+  int Spendable() const { return NowNum - LockNum; }
   void SetItemNum(int count) { NowNum = count; }
   void SetLockNum(int count) { LockNum = count; }
   void AddItem(int count);

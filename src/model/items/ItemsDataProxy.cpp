@@ -148,6 +148,11 @@ int ItemsDataProxy::Count(const std::string& id) const {
   return item ? item->NowNum : 0;
 }
 
+int ItemsDataProxy::Spendable(const std::string& id) const {
+  const Item* item = GetItem(id);
+  return item ? item->Spendable() : 0;
+}
+
 std::vector<TempItem> ItemsDataProxy::GetKindItem(const std::string& kind) const {
   std::vector<TempItem> entries;
   if (kind.empty()) return entries;

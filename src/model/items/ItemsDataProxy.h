@@ -55,6 +55,8 @@ class ItemsDataProxy : public Proxy {
   Item* getFastOrderItemId() const { return GetItem(fastOrderItemId); }
   // How many the player holds; 0 for an unknown id.
   int Count(const std::string& id) const;
+  // How many the player holds and has not locked; 0 for an unknown id.
+  int Spendable(const std::string& id) const;
 
   std::vector<TempItem> GetKindItem(const std::string& kind) const;
   std::vector<ItemMaterial*> GetBuildMaterialAvailable() const;

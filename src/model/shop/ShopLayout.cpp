@@ -48,7 +48,7 @@ ShopPanelType ShopPanelType::FromRow(const ShopData& row, const PlayerDataProxy&
     if (entry.find("Res") != std::string::npos) {
       currency = {.IconName = entry, .Count = ResourceCount(entry, player)};
     } else if (const Item* item = items.GetItem(entry)) {
-      currency = {.IconName = "Icon_Item_" + item->Icon, .Count = item->NowNum - item->LockNum};
+      currency = {.IconName = "Icon_Item_" + item->Icon, .Count = item->Spendable()};
     } else {
       Log::Error("store page {} names an unknown currency in {}", row.TypeNum, row.UseRes);
       continue;

@@ -23,8 +23,6 @@ constexpr Vec2 kSlots[] = {{-235, 135},  {-120, 135}, {-5, 135},   {110, 135}, {
 constexpr float kBallWidth = 40;
 constexpr int kBallWindow = 8;
 
-int Spendable(const Item* item) { return item ? item->NowNum - item->LockNum : 0; }
-
 }  // namespace
 
 REGISTER_COMPONENT(RwdItem);
@@ -340,7 +338,7 @@ void GaChaRootPanel::GenerateRwdCtr() {
 
 void GaChaRootPanel::SetItemReq(const Gachabox& box) {
   const Item* item = Model().ItemData()->GetItem(box.ItemReqID);
-  const int owned = Spendable(item);
+  const int owned = item ? item->Spendable() : 0;
   const auto icon = ResMgr::GetIcon("Icon_Item_" + (item ? item->Icon : box.ItemReqID));
   for (Image* image : {ImgResIcon.Get(), ImgResIcon_BtnOne.Get(), ImgResIcon_BtnTen.Get(), ImgResIcon_BtnMost.Get()})
     image->SetSprite(icon);

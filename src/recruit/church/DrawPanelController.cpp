@@ -84,7 +84,7 @@ void DrawButton::SetResIconAndCost(const CharPool& pool) {
     const std::string& itemId = pool.ItemReq.at(isPickUp && drawType != 1 ? 1 : 0);
     const Item* item = Model().ItemData()->GetItem(itemId);
     if (!item) return Log::Debug("消耗道具ID【{}】配置错误", itemId);
-    const int spendable = item->NowNum - item->LockNum;
+    const int spendable = item->Spendable();
     const bool hasPremium = pool.PriceReq[5] != 0 || pool.PriceReq[6] != 0;
     if (!hasPremium || spendable >= pool.CountReq) {
       drawResCost.ResType = hasPremium ? "1_1" : "1_0";
@@ -379,9 +379,7 @@ void DrawPanelController::SetImgBannerTmp(const CharPoolGroup& group, int index)
 
 void DrawPanelController::ShowDoll(const CharPoolGroup& group, int index) {
   const std::string dollId = DollOf(Entry(group, index));
-  const DollsDataProxy& dolls = *Model().DollData();
-  const Doll* doll = dolls.GetDollData(dollId);
-  const Arms* arms = doll ? dolls.GetArmsData(doll->BaseArmsID) : nullptr;
+  const Arms* arms = Model().DollData()->GetBaseArms(dollId);
   BannerDoll->SetColor({1, 1, 1, 1});
   if (!arms) return;
   ResMgr::ShowArmFigure(BannerDoll.Get(), arms->InitialSkinid);

@@ -36,11 +36,6 @@ void ApplyItemRow(const Json& row) {
   Model().ItemData()->UpdateItemData(data);
 }
 
-int Held(const std::string& itemId) {
-  const Item* item = Model().ItemData()->GetItem(itemId);
-  return item ? item->NowNum : 0;
-}
-
 class GetCharPoolListCommand : public RequestCommand {
   void Execute(const Notification&) override { Post("shop/charPoolData", {}, "GetCharPoolListBack"); }
   void OnSuccess(const Json& reply) override {
@@ -72,14 +67,14 @@ class SubmitCharPoolCommand : public RequestCommand {
     int held = 0;
     for (const std::string& id : pool.ItemReq) {
       if (held >= pool.CountReq) break;
-      if (Model().ItemData()->GetItem(id)) held += Held(id);
+      if (Model().ItemData()->GetItem(id)) held += Model().ItemData()->Count(id);
     }
     if (pool.CountReq < 1 || held < pool.CountReq) {
       Model().PlayerData()->UseRes(pool.PriceReq);
     } else {
       int left = pool.CountReq;
       for (const std::string& id : pool.ItemReq) {
-        const int taken = std::min(left, Held(id));
+        const int taken = std::min(left, Model().ItemData()->Count(id));
         if (taken > 0) Model().ItemData()->UseItem(id, taken);
         left -= taken;
       }
@@ -103,7 +98,7 @@ class StartCharPoolCommand : public RequestCommand {
       Model().PlayerData()->UseRes(pool.PriceReq, count);
     } else {
       const std::string& itemId = pool.ItemReq.at(count == 1 ? 0 : 1);
-      if (Model().ItemData()->GetItem(itemId) && Held(itemId) >= pool.CountReq)
+      if (Model().ItemData()->GetItem(itemId) && Model().ItemData()->Count(itemId) >= pool.CountReq)
         Model().ItemData()->UseItem(itemId, pool.CountReq);
     }
     ApplyItemRow(data["userItem"]);

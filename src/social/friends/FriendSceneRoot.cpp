@@ -19,11 +19,6 @@ namespace {
 constexpr float kTabSeconds = 0.3f;
 constexpr char kFriendPoints[] = "IM4006";
 
-int Held(const std::string& itemId) {
-  const Item* item = Model().ItemData()->GetItem(itemId);
-  return item ? item->NowNum : 0;
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(FriendScenePanel);
@@ -164,11 +159,11 @@ void FriendSceneRoot::InitRes() {
   if (itemId.empty()) return Log::Error("the configuration names no friend-point item");
   const Item* item = Model().ItemData()->GetItem(itemId);
   if (item) ImgItem->SetSprite(ResMgr::GetIcon("Icon_Item_" + item->Icon));
-  TxtCount->SetText(AmountText(Held(itemId)));
+  TxtCount->SetText(AmountText(Model().ItemData()->Count(itemId)));
 }
 
 void FriendSceneRoot::AddRes(int added) {
-  TxtCount->SetText(AmountText(Held(kFriendPoints)));
+  TxtCount->SetText(AmountText(Model().ItemData()->Count(kFriendPoints)));
   TxtAdd->SetText(fmt::format("+{}", added));
   sq.Complete();
   TxtAdd->SetAlpha(0);

@@ -175,7 +175,7 @@ void FriendListView::RefreshPlayerList() {
   if (isSameFriends) {
     CardRoot->Refresh();
     // Opening hid the marker; a first refresh that brings no friends must show it again.
-    Root().ShowEmpty(cardlist.empty());
+    if (cardlist.empty()) Root().ShowEmpty(true);
   } else {
     GenerateFriendCards();
   }

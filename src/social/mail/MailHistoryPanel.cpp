@@ -20,8 +20,7 @@ std::string ItemName(const std::string& itemId) {
 }
 
 std::string DollName(const std::string& dollId) {
-  const Doll* doll = Model().DollData()->GetDollData(dollId);
-  const Arms* arms = doll ? Model().DollData()->GetArmsData(doll->BaseArmsID) : nullptr;
+  const Arms* arms = Model().DollData()->GetBaseArms(dollId);
   return arms ? arms->ArmsName : dollId;
 }
 

@@ -86,14 +86,9 @@ bool ItemBox::IsDollPiece(const Item& item) {
   return material && material->BlueType == kUpgradeMaterial;
 }
 
-const Arms* ItemBox::BaseArmsOf(const std::string& dollId) {
-  const Doll* doll = Model().DollData()->GetDollData(dollId);
-  return doll ? Model().DollData()->GetArmsData(doll->BaseArmsID) : nullptr;
-}
-
 bool ItemBox::ShowIconOf(const Item& item) {
   if (IsDollPiece(item) && !HasOwnIcon(item)) {
-    const Arms* arms = BaseArmsOf(item.Icon);
+    const Arms* arms = Model().DollData()->GetBaseArms(item.Icon);
     if (!arms) return false;
     ShowAvatar(arms->InitialSkinid);
   } else if (item.ItemType == ItemType::Item_Equipment) {
@@ -132,7 +127,7 @@ void ItemSmallBox::SetDollPiece(const std::string& skinId) {
 }
 
 std::string ItemSmallBox::SetDoll(const std::string& dollId) {
-  const Arms* arms = BaseArmsOf(dollId);
+  const Arms* arms = Model().DollData()->GetBaseArms(dollId);
   if (!arms) return "";
   // The frames of dolls follow those of items, two places up; a breakthrough leaves them as they are.
   const std::string rarity = std::to_string(Model().DollData()->getDolls(dollId).BaseRare + 2);

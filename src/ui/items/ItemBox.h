@@ -52,8 +52,6 @@ class ItemBox : public Component {
   // The icon of an item by the rules common to both cards. False, and nothing shown, for the piece of an unknown doll.
   bool ShowIconOf(const Item& item);
   static bool IsDollPiece(const Item& item);
-  // None for a doll without a record.
-  static const struct Arms* BaseArmsOf(const std::string& dollId);
 
   Ref<Node> CountRoot;
   std::function<void()> describe_;
