@@ -53,15 +53,8 @@ CollecteStoryLockConditionPop& LockPop() {
 
 bool IsRead(const std::string& avgId) { return std::ranges::count(CollecteStoryStories().ReadedAVGList, avgId) > 0; }
 
-bool IsCleared(const std::string& eventId) {
-  const CampaignEvent* event = Model().CampaignData()->GetEvent(eventId);
-  return event && event->State == CampaignEvent::kCleared;
-}
-
-std::string EventName(const std::string& eventId) {
-  const CampaignEvent* event = Model().CampaignData()->GetEvent(eventId);
-  return event ? event->EventName : eventId;
-}
+bool IsCleared(const std::string& eventId) { return Model().CampaignData()->IsCleared(eventId); }
+std::string EventName(const std::string& eventId) { return Model().CampaignData()->EventNameOf(eventId); }
 
 std::string StoryName(const std::string& avgId) {
   const PlayBackData* story = StoryLibrary::Instance().GetCollecteStory(avgId);

@@ -30,8 +30,7 @@ int StateOf(int diaryId) {
 
 bool OpensByStory(int diaryId) {
   if (diaryId == kFreePage) return true;
-  const CampaignEvent* event = Model().CampaignData()->GetEvent(fmt::format("EVE01021{:02}", diaryId - kFreePage));
-  return event && event->State == CampaignEvent::kCleared;
+  return Model().CampaignData()->IsCleared(fmt::format("EVE01021{:02}", diaryId - kFreePage));
 }
 
 }  // namespace

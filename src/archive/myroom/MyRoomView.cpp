@@ -22,10 +22,7 @@ constexpr float kWideScreen = 1.7777f;
 constexpr int kMostMisses = 6;
 constexpr int kHalfChance = 16;
 
-bool Cleared(const char* eventId) {
-  const CampaignEvent* event = Model().CampaignData()->GetEvent(eventId);
-  return event && event->State == CampaignEvent::kCleared;
-}
+bool Cleared(const char* eventId) { return Model().CampaignData()->IsCleared(eventId); }
 
 }  // namespace
 

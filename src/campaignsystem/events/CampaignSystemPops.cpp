@@ -23,15 +23,7 @@ constexpr char kRewardTemplate[] = "Prefabs/CampaignSystemScene/CampaignSystemSm
 constexpr int kStoryPlotType = 10, kMainKind = 1, kSideKind = 2;
 constexpr float kBodyX = -369, kSeconds = 0.3f;
 
-std::string EventName(const std::string& id) {
-  const CampaignEvent* event = Model().CampaignData()->GetEvent(id);
-  return event ? event->EventName : id;
-}
-
-bool IsCleared(const std::string& id) {
-  const CampaignEvent* event = Model().CampaignData()->GetEvent(id);
-  return event && event->State == 2;
-}
+CampaignDataProxy& CampaignEvents() { return *Model().CampaignData(); }
 
 }  // namespace
 
@@ -61,7 +53,7 @@ void CampaignSystemLockConditionPop::AddLine(const std::string& text, bool met) 
 void CampaignSystemLockConditionPop::OpenPop(const CampaignSystemEvent& event) {
   Begin();
   for (const std::string& id : SplitList(event.EventIDCondition))
-    AddLine(CodeText("SystemEventLockCondition1", EventName(id)), IsCleared(id));
+    AddLine(CodeText("SystemEventLockCondition1", CampaignEvents().EventNameOf(id)), CampaignEvents().IsCleared(id));
   if (event.BattlefieldLevelCondition > 1) {
     AddLine(CodeText("SystemEventLockCondition2", std::to_string(event.BattlefieldLevelCondition)),
             CurrentBattlefieldLevel() >= event.BattlefieldLevelCondition);
@@ -84,7 +76,8 @@ void CampaignSystemLockConditionPop::OpenPop(const ExchangeOfficeItem& good) {
             ServerTime() < good.closeTimeCondition);
   }
   if (!good.eventCondition.empty())
-    AddLine(CodeText("SystemShopLock3", EventName(good.eventCondition)), IsCleared(good.eventCondition));
+    AddLine(CodeText("SystemShopLock3", CampaignEvents().EventNameOf(good.eventCondition)),
+            CampaignEvents().IsCleared(good.eventCondition));
   if (good.csItemNumCondition != 0) {
     const UserCampaignSystem* user = Lookup(systems.UserCampaignSystemDic, systems.CampaignSystemID);
     AddLine(CodeText("SystemShopLock4", std::to_string(good.csItemNumCondition)),

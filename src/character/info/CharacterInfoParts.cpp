@@ -90,15 +90,8 @@ std::string JobUnlockEvent(int jobId) {
   }
 }
 
-std::string EventName(const std::string& id) {
-  const CampaignEvent* event = Model().CampaignData()->GetEvent(id);
-  return event ? event->EventName : id;
-}
-
-bool IsEventCleared(const std::string& id) {
-  const CampaignEvent* event = Model().CampaignData()->GetEvent(id);
-  return event && event->State == CampaignEvent::kCleared;
-}
+std::string EventName(const std::string& id) { return Model().CampaignData()->EventNameOf(id); }
+bool IsEventCleared(const std::string& id) { return Model().CampaignData()->IsCleared(id); }
 
 std::string RateText(float rate) { return fmt::format("{:.7g}", rate * 100); }
 

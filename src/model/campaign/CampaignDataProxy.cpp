@@ -133,6 +133,16 @@ CampaignEvent* CampaignDataProxy::GetEvent(const std::string& eventId) {
   return nullptr;
 }
 
+bool CampaignDataProxy::IsCleared(const std::string& eventId) {
+  const CampaignEvent* event = GetEvent(eventId);
+  return event && event->State == CampaignEvent::kCleared;
+}
+
+std::string CampaignDataProxy::EventNameOf(const std::string& eventId) {
+  const CampaignEvent* event = GetEvent(eventId);
+  return event ? event->EventName : eventId;
+}
+
 CampaignCombatEvent* CampaignDataProxy::GetBatEvent(const std::string& eventId) {
   auto* event = dynamic_cast<CampaignCombatEvent*>(GetEvent(eventId));
   return event && (event->EventType <= 3 || event->EventType == CampaignEvent::kScriptedType) ? event : nullptr;

@@ -30,6 +30,10 @@ class CampaignDataProxy : public Proxy {
 
   // Routes by the id's family, also to the story collections and campaign systems, but not to side stories.
   CampaignEvent* GetEvent(const std::string& eventId);
+  // Whether the event is cleared; one that the tables lack is not.
+  bool IsCleared(const std::string& eventId);
+  // The event's name, or its id when the tables lack it.
+  std::string EventNameOf(const std::string& eventId);
   CampaignCombatEvent* GetBatEvent(const std::string& eventId);
   CampaignResEvent* GetResEvent(const std::string& eventId);
   // An empty id stands for the default zone.

@@ -243,6 +243,11 @@ std::vector<std::shared_ptr<UserRoguelikeItem>> RoguelikeDataProxy::GetUserRogue
   return items;
 }
 
+bool RoguelikeDataProxy::IsFeatured(const std::string& charId, int weekDay) const {
+  const RoguelikeCharBaseData* data = Lookup(RoguelikeCharBaseDataDic, charId);
+  return data && data->WeekDay != 0 && data->WeekDay == weekDay;
+}
+
 int RoguelikeDataProxy::GetTrainUnitCostAdd(const std::string& mapId) const {
   const RoguelikeMap* map = GetRoguelikeMap(mapId);
   if (!map) return 0;

@@ -82,6 +82,8 @@ class RoguelikeDataProxy : public Proxy {
   std::vector<std::shared_ptr<UserRoguelikeItem>> GetUserRoguelikeItemByType(std::initializer_list<int> kinds) const;
   // What the next train unit costs on top of its base price.
   int GetTrainUnitCostAdd(const std::string& mapId) const;
+  // A doll featured on a week day has a run record whose week day is that one.
+  bool IsFeatured(const std::string& charId, int weekDay) const;
 
   RecordTable<RoguelikeMap> RoguelikeMapDic;
   RecordTable<RoguelikeMapRoom> RoguelikeMapRoomDic;

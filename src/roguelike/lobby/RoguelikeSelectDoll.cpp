@@ -30,12 +30,6 @@ constexpr float kBackBob = 20;
 RoguelikeSceneController& Root() { return *RoguelikeSceneController::Instance; }
 RoguelikeSelectMap& Lobby() { return *Root().SelectMap(); }
 
-// A doll featured today has a roguelike record whose week day is today's.
-bool IsFeatured(const std::string& charId, int today) {
-  const RoguelikeCharBaseData* data = Lookup(Model().RoguelikeData()->RoguelikeCharBaseDataDic, charId);
-  return data && data->WeekDay != 0 && data->WeekDay == today;
-}
-
 }  // namespace
 
 std::vector<std::string> RogueLobbyTeam(const std::string& stored) {
@@ -178,7 +172,7 @@ void RoguelikeSelectMap_SelectDoll_Card::SetCard(const std::string& charId, int 
   } else {
     AddEffect.Pause();
   }
-  UpTip->SetActive(isDoll && IsFeatured(charId, today));
+  UpTip->SetActive(isDoll && Model().RoguelikeData()->IsFeatured(charId, today));
   // Only a doll's face opens her details on a long press.
   auto* hold = BtnCard->GetNode()->Require<DollHold>();
   hold->SetEnabled(isDoll);

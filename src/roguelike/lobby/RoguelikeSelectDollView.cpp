@@ -31,11 +31,6 @@ namespace {
 constexpr float kRevealGap = 0.02f;
 constexpr char kCardAnim[] = "SetTeamSceneCharacterCard";
 
-bool RoguelikeSelectDollIsFeatured(const std::string& charId, int today) {
-  const RoguelikeCharBaseData* data = Lookup(Model().RoguelikeData()->RoguelikeCharBaseDataDic, charId);
-  return data && data->WeekDay != 0 && data->WeekDay == today;
-}
-
 }  // namespace
 
 std::vector<DollPair> RogueLobbyCandidates() {
@@ -84,7 +79,7 @@ void RoguelikeSelectDoll_Card::SetItemData(const DollPair& pair, int index, int 
   hold->Open = [](const std::string& charId) {
     RoguelikeSceneController::Instance->LoadPanel(RoguelikeSceneController::kOutCharInfoPanel, {charId});
   };
-  UpTip->SetActive(RoguelikeSelectDollIsFeatured(pair->Doll->CharID, today));
+  UpTip->SetActive(Model().RoguelikeData()->IsFeatured(pair->Doll->CharID, today));
   SetSelect(std::ranges::count(view.SelectDollList, pair->Doll->CharID) > 0);
 }
 
