@@ -713,11 +713,21 @@ int Gpu::DrawAll(Texture& target, const DrawList& list, std::span<const DrawList
     if (draw.batch->state.stencil == DrawList::Stencil::Lower) raised = std::max(0, raised - 1);
   };
   bool joined = false;
+  // The same triangles drawn in another region need no second look at their corners.
+  const auto sameTriangles = [&](const ScissoredBatch& a, const ScissoredBatch& b) {
+    const DrawList::Batch &x = *a.batch, &y = *b.batch;
+    return x.indexCount == y.indexCount &&
+           (x.firstIndex == y.firstIndex ||
+            std::equal(indices.begin() + x.firstIndex, indices.begin() + x.firstIndex + x.indexCount,
+                       indices.begin() + y.firstIndex));
+  };
   for (std::size_t first = 0; first < draws.size();) {
     std::size_t end = first + 1;
-    if (each(draws[first])) {
+    // Only where the next draw differs in its scissor alone are the corners looked at.
+    if (end < draws.size() && SameButScissor(draws[first], draws[end]) && each(draws[first])) {
       while (end < draws.size() && end - first < static_cast<std::size_t>(scissorsACall_) &&
-             SameButScissor(draws[first], draws[end]) && each(draws[end]))
+             SameButScissor(draws[first], draws[end]) &&
+             (sameTriangles(draws[end - 1], draws[end]) || each(draws[end])))
         ++end;
     }
     for (std::size_t index = first; index < end; ++index) lift(draws[index]);
