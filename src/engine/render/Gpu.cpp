@@ -479,6 +479,17 @@ void Gpu::BindTarget(Texture& target, PixelBox viewport, PixelBox clip, bool pla
   glColorMask(true, true, true, true);
 }
 
+void Gpu::BindPictures(Texture& target, const DrawList::Batch& batch, int level) {
+  for (int slot = 0; slot < texturesPerCall_; ++slot) {
+    // A camera that sees its own target may not read it while drawing.
+    Texture* texture = batch.textures[slot];
+    Texture& shown = texture && texture != &target ? *texture : *Texture::White();
+    glActiveTexture(GL_TEXTURE0 + slot);
+    Prepare(shown);
+    BindSampler(slot, level >= 0 ? LevelSampler(HasLevels(shown) ? level : 0, shown.wrap_) : 0);
+  }
+}
+
 void Gpu::BindSampler(int unit, unsigned sampler) {
   if (std::exchange(samplers_[unit], sampler) != sampler) glBindSampler(unit, sampler);
 }
@@ -597,14 +608,7 @@ void Gpu::Draw(Texture& target, const DrawList& list, const DrawList::Batch& bat
                   {.untextured = untextured, .cutoff = cutoff, .levelChosen = level >= 0, .plain = hints.plain});
   glUseProgram(program);
   if (state.material) SetProperties(program, *state.material);
-  for (int slot = 0; slot < texturesPerCall_; ++slot) {
-    // A camera that sees its own target may not read it while drawing.
-    Texture* texture = batch.textures[slot];
-    Texture& shown = texture && texture != &target ? *texture : *Texture::White();
-    glActiveTexture(GL_TEXTURE0 + slot);
-    Prepare(shown);
-    BindSampler(slot, level >= 0 ? LevelSampler(HasLevels(shown) ? level : 0, shown.wrap_) : 0);
-  }
+  BindPictures(target, batch, level);
   // Where no mask is open and nothing is tested against depth, the stencil's test passes everywhere and nothing is
   // written to depth or stencil, so the draw goes without either test; to the target's colour alone when it is that
   // which is bound, or when the draw is large enough to be worth the change. A software rasteriser without depth and
@@ -778,13 +782,7 @@ void Gpu::DrawScissorEach(Texture& target, const DrawList& list, std::span<const
                                                  .plain = hints.plain,
                                                  .scissorEach = true});
   glUseProgram(program);
-  for (int slot = 0; slot < texturesPerCall_; ++slot) {
-    Texture* texture = batch.textures[slot];
-    Texture& shown = texture && texture != &target ? *texture : *Texture::White();
-    glActiveTexture(GL_TEXTURE0 + slot);
-    Prepare(shown);
-    BindSampler(slot, level >= 0 ? LevelSampler(HasLevels(shown) ? level : 0, shown.wrap_) : 0);
-  }
+  BindPictures(target, batch, level);
   const PixelBox viewport = list.Viewport();
   BindTarget(target, viewport, viewport);
   GLint scissors[4 * kMostScissors];

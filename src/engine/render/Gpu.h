@@ -99,6 +99,8 @@ class Gpu {
   void MakeTarget(Texture& target);
   void BindTarget(Texture& target, PixelBox viewport, PixelBox clip, bool plain = false);
   void BindSampler(int unit, unsigned sampler);
+  // Binds the batch's pictures and their samplers, a level's where `level` is not negative.
+  void BindPictures(Texture& target, const DrawList::Batch& batch, int level);
   struct ProgramForm {
     bool untextured = false, cutoff = true, levelChosen = false, plain = false;
     bool scissorEach = false;  // Each triangle within the scissor of the draw that it came from.
