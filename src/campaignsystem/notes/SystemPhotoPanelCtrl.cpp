@@ -16,7 +16,7 @@ namespace velkars {
 namespace {
 
 constexpr char kSystemPhotoPanelBundle[] = "campaignsystem";
-constexpr char kUnknownNote[] = "???????", kUnknownEntry[] = "?????";
+constexpr char kUnknownNote[] = "???????";
 constexpr float kTabRestX = -512, kTabX = -475.1f, kSystemPhotoPanelSeconds = 0.33f;
 
 CampaignSystemDataProxy& SystemPhotoPanelCtrlSystems() { return *Model().CampaignSystemDataProxy(); }
@@ -59,18 +59,15 @@ void SystemNoteItemCtrl::OnBtnClick() {
 }
 
 void SystemPhotoItem::Bind(Binder& bind) {
-  Component::Bind(bind);
-  BIND(bind, TrfLockIcon, ImageCoverIcon, TextName, OnBtnClick);
+  LockedCover::Bind(bind);
+  BIND(bind, OnBtnClick);
 }
 
 void SystemPhotoItem::SetUI(const CampaignSystemPhotoData& photo) {
   const CampaignEvent* event = Model().CampaignData()->GetEvent(photo.EventId);
   const bool open = event && event->State == 2;
-  TrfLockIcon->SetActive(!open);
-  ImageCoverIcon->SetVisible(open);
-  TextName->SetText(open ? photo.AlbumName : kUnknownEntry);
+  ShowCover(open, photo.AlbumName, photo.AlbumIcon + "mini");
   Data = open ? &photo : nullptr;
-  if (open) ImageCoverIcon->SetSprite(ResMgr::GetRes_AVG(photo.AlbumIcon + "mini"));
 }
 
 void SystemPhotoItem::OnBtnClick() {

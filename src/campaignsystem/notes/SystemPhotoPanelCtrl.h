@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/BackKey.h"
+#include "ui/locks/LockedCover.h"
 #include "ui/story/StoryReplayEntry.h"
 
 namespace velkars {
@@ -37,16 +38,13 @@ class SystemNoteItemCtrl : public Component {
 class SystemPlayBackItem : public StoryReplayEntry {};
 
 // A photo, open once its event is cleared.
-class SystemPhotoItem : public Component {
+class SystemPhotoItem : public LockedCover {
  public:
   void SetUI(const CampaignSystemPhotoData& photo);
   void OnBtnClick();
   void Bind(Binder& bind) override;
 
  private:
-  Ref<Node> TrfLockIcon;
-  Ref<Image> ImageCoverIcon;
-  Ref<Text> TextName;
   const CampaignSystemPhotoData* Data = nullptr;
 };
 

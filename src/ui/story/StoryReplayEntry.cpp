@@ -1,28 +1,20 @@
 #include "ui/story/StoryReplayEntry.h"
 
 #include "app/StoryHooks.h"
-#include "engine/ui/Ui.h"
-#include "resources/ResMgr.h"
+#include "engine/scene/Binder.h"
 
 namespace velkars {
 
-namespace {
-
-constexpr char kUnknownName[] = "?????";
-
-}  // namespace
-
-void StoryReplayEntry::Bind(Binder& bind) { BIND(bind, TrfLockIcon, ImageCoverIcon, TextName, OnBtnClick); }
+void StoryReplayEntry::Bind(Binder& bind) {
+  LockedCover::Bind(bind);
+  BIND(bind, OnBtnClick);
+}
 
 void StoryReplayEntry::SetUI(const PlayBackData& story) {
   const bool replayable = Story().CanReplay(story.EventId);
-  TrfLockIcon->SetActive(!replayable);
-  ImageCoverIcon->SetVisible(replayable);
-  TextName->SetText(replayable ? story.Name : kUnknownName);
+  ShowCover(replayable, story.Name, story.CoverIcon);
   Data.reset();
-  if (!replayable) return;
-  Data = story;
-  ImageCoverIcon->SetSprite(ResMgr::GetRes_AVG(story.CoverIcon));
+  if (replayable) Data = story;
 }
 
 void StoryReplayEntry::OnBtnClick() {
