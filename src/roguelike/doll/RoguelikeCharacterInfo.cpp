@@ -7,6 +7,7 @@
 #include "app/popup/GeneralPopups.h"
 #include "engine/anim/SkeletonView.h"
 #include "engine/render/RenderAttributes.h"
+#include "engine/scene/Theme.h"
 #include "engine/ui/Ui.h"
 #include "engine/world/ParticleEmitter.h"
 #include "model/doll/Arms.h"
@@ -52,6 +53,9 @@ void EventMask(bool shown) {
 }
 
 std::string Percent(int value) { return fmt::format("{}%", value); }
+
+// Labels stay dark on the accent face only; on the raised and well faces they take the light colours.
+Color LabelOn(bool accent, bool usable = true) { return Theme::GetColor(accent ? "ink" : usable ? "text" : "muted"); }
 
 // Positions of the blocks by screen shape: wide first, then narrow.
 struct Place {
@@ -330,7 +334,8 @@ void Roguelike_CharacterInfo::Bind(Binder& bind) {
        DollCV, ChangeButton_DollImage, ShowDollImage, ShowDollImage_BG, Button_ChangePanel, PanelInfo, LevelUpGroup,
        LevelUpEffect, UseSprite, Button_Improvement, Text_HP, Text_ZhuangJia, Text_JiDong, Text_DuiKong, Text_DuiDi,
        Text_MingZhong, Text_GuanTong, Text_BaoJi, Text_BaoShang, Text_XinYun, Text_FanYing, Text_TeamCount,
-       Level_BackGround, Level_Count, LevelUp_Button, LevelUp_UseCount, LevelUP_Icon, TeamCountUp_Button,
+       Level_BackGround, Level_Count, LevelUp_Button, LevelUpText, LevelUp_UseCount, LevelUP_Icon, LevelUpMax,
+       TeamCountUp_Button, TeamCountUp_Text,
        ChangePanelMode, ClickLevelUp, ClickTeamCountUp, ChangeArms, ShowSkinSelect, OpenDollImage, CloseView,
        Close_ShowDollImage);
 }
@@ -491,12 +496,15 @@ void Roguelike_CharacterInfo::UpdateCharInfo(int UpMask) {
   const bool canLevel = doll->Level < base.GetMaxLevel();
   LevelUp_Button->SetInteractable(canLevel);
   for (const Ref<Node>& shown : LevelUpGroup) shown->SetActive(canLevel);
+  LevelUpMax->SetActive(!canLevel);
   Image& levelFace = *LevelUp_Button->Background();
   if (canLevel) {
     const RunPrice price = RunPrice::FirstOf(rogue_doll::LevelPrice(base, doll->Level));
     rogue_base::ShowPrice(price, *LevelUP_Icon, *LevelUp_UseCount);
     levelFace_ = price.Short() ? 3 : 2;
     levelFace.material = price.Short() ? nullptr : ShanGuang;
+    LevelUpText->SetColor(LabelOn(!price.Short()));
+    LevelUp_UseCount->SetColor(LabelOn(!price.Short()));
   } else {
     levelFace_ = 4;
     levelFace.material = nullptr;
@@ -511,6 +519,7 @@ void Roguelike_CharacterInfo::UpdateCharInfo(int UpMask) {
   const RoguelikeMap* map = rogue_base::MapInPlay();
   const bool open = canCommand && (gate.empty() || (map && map->IsBaseProjectUnlock(gate)));
   TeamCountUp_Button->Background()->SetSprite(rogue_base::SpriteAt(UseSprite, !canCommand ? 7 : open ? 5 : 6));
+  TeamCountUp_Text->SetColor(LabelOn(open, canCommand));
   TeamCountUp_Effect->GetNode()->SetActive(open);
   if (open) {
     Anim_CountUp.Play();

@@ -204,9 +204,11 @@ class Roguelike_CharacterInfo : public Component {
   Ref<Text> Text_TeamCount;
   Ref<Image> Level_BackGround, Level_Count;
   Ref<Button> LevelUp_Button;
-  Ref<Text> LevelUp_UseCount;
+  Ref<Text> LevelUpText, LevelUp_UseCount;
   Ref<Image> LevelUP_Icon;
+  Ref<Node> LevelUpMax;
   Ref<Button> TeamCountUp_Button;
+  Ref<Text> TeamCountUp_Text;
   Ref<Image> TeamCountUp_Effect;
   std::shared_ptr<Material> ShanGuang;
   bool PanelMode = false;
