@@ -335,9 +335,8 @@ void Roguelike_CharacterInfo::Bind(Binder& bind) {
        LevelUpEffect, UseSprite, Button_Improvement, Text_HP, Text_ZhuangJia, Text_JiDong, Text_DuiKong, Text_DuiDi,
        Text_MingZhong, Text_GuanTong, Text_BaoJi, Text_BaoShang, Text_XinYun, Text_FanYing, Text_TeamCount,
        Level_BackGround, Level_Count, LevelUp_Button, LevelUpText, LevelUp_UseCount, LevelUP_Icon, LevelUpMax,
-       TeamCountUp_Button, TeamCountUp_Text,
-       ChangePanelMode, ClickLevelUp, ClickTeamCountUp, ChangeArms, ShowSkinSelect, OpenDollImage, CloseView,
-       Close_ShowDollImage);
+       TeamCountUp_Button, TeamCountUp_Text, ChangePanelMode, ClickLevelUp, ClickTeamCountUp, ChangeArms,
+       ShowSkinSelect, OpenDollImage, CloseView, Close_ShowDollImage);
 }
 
 void Roguelike_CharacterInfo::Init() {
