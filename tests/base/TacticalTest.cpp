@@ -44,6 +44,11 @@ TEST(TacticalRules, StatLinesHeightsArrowsAndReplyCosts) {
   EXPECT_TRUE(JobListArrows(5, 0).second);
   EXPECT_TRUE(JobListArrows(5, 136).first);
   EXPECT_FALSE(JobListArrows(5, 136).second);
+  // A taller view: at the end of seven rows only the up arrow is left, and what it shows at once has none.
+  EXPECT_TRUE(JobListArrows(7, 0, 608).second);
+  EXPECT_TRUE(JobListArrows(7, 344, 608).first);
+  EXPECT_FALSE(JobListArrows(7, 344, 608).second);
+  EXPECT_FALSE(JobListArrows(4, 0, 608).first || JobListArrows(4, 0, 608).second);
   EXPECT_FALSE(SkillStripArrows(5, 0).second);
   EXPECT_TRUE(SkillStripArrows(7, 0).second);
 

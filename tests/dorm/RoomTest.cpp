@@ -15,6 +15,7 @@
 #include "dorm/story/RoomCollect.h"
 #include "dorm/views/RoomMainView.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/Json.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Input.h"
@@ -167,6 +168,22 @@ TEST_F(RoomTest, ARoomOfSevenDollsShowsTheFirstFive) {
   ASSERT_EQ(Room().Avatars.size(), 5u);
   for (const Ref<RoomAvatar>& avatar : Room().Avatars) EXPECT_TRUE(avatar->DataSet);
   EXPECT_EQ(Room().Avatars[4]->CharID, "DOL1017");
+}
+
+// A room skin dresses the hair-and-legs layer and the head in that doll's skin of the skin's figure; the coat and the
+// arms stay her own, so no layer is left bare.
+TEST_F(RoomTest, ADollInARoomSkinWearsItOnHerHeadAndLegs) {
+  Show(RoomReply("DOL1001:IRS001,DOL1007:", ""));
+  const RoomAvatar& dressed = *Room().Avatars[0];
+  ASSERT_EQ(dressed.SkeletonArray.size(), 4u);
+  for (size_t layer = 0; layer < 4; ++layer) {
+    const SkeletonRenderer& skeleton = *dressed.SkeletonArray[layer];
+    ASSERT_TRUE(skeleton.Data()) << layer;
+    const bool worn = layer == 0 || layer == 2;
+    EXPECT_EQ(skeleton.Data()->name, fmt::format("SD_{}_{}_SkeletonData", worn ? "IRS001_A" : "DOL1001", layer));
+    EXPECT_EQ(skeleton.Skin(), worn ? "DOL1001" : "default") << layer;
+  }
+  EXPECT_EQ(Room().Avatars[1]->SkeletonArray[0]->Data()->name, "SD_DOL1007_0_SkeletonData");
 }
 
 // A pair that stood talking in one room, or an avatar that stopped searching, must not carry that into the next.

@@ -2,7 +2,7 @@
 
 Room art is drawn in room units of 100 to the cell grid's unit, y up, around the origin cell of each piece."""
 from content.art.body import Figure
-from content.art.draw import GOLD, INK, LINE, PANEL, RAISED, dark, light, place
+from content.art.draw import GOLD, INK, LINE, PANEL, RAISED, WHITE, cel, dark, light, line, oval, place, taper
 from content.art.small_figure import HIP, NECK, SmallFigure
 from content.data.roster import DOLLS_BY_ID
 from packer import Rig, bundle
@@ -288,11 +288,16 @@ def _motions(rig, facing):
     motion("look_out", 0.4).key("arm", rotation=[-60, 0])
 
 
-def avatar_rig(figure, layer):
+def _bones():
     rig = Rig(scale=1.2)
     rig.bone("flip").bone("body", "flip", HIP).bone("head", "body", NECK)
     rig.bone("legs", "flip", (9, HIP[1])).bone("legs1", "flip", (-8, HIP[1]))
     rig.bone("arm", "body", SHOULDER).bone("arm1", "body", (16, -106))
+    return rig
+
+
+def avatar_rig(figure, layer):
+    rig = _bones()
     for slot, bone, at, picture in _layers(figure)[layer]:
         rig.slot(slot, bone, picture)
     for facing in (-1, 1):
@@ -300,10 +305,59 @@ def avatar_rig(figure, layer):
     return rig
 
 
-for key in ROOM_DOLLS:
+def _figure(key):
     doll = DOLLS_BY_ID[f"DOL{key}"]
     arms = doll.arms[0]
-    figure = Figure(doll, arms, arms.skins[0])
+    return Figure(doll, arms, arms.skins[0])
+
+
+for key in ROOM_DOLLS:
     avatars = bundle(f"sd_dol{key}")
     for layer in range(4):
-        avatars.skeleton(f"SD_DOL{key}_{layer}_SkeletonData", avatar_rig(figure, layer))
+        avatars.skeleton(f"SD_DOL{key}_{layer}_SkeletonData", avatar_rig(_figure(key), layer))
+
+
+# Room skins dress the hair-and-legs layer and the head; the coat and the arms stay the doll's own. A skin is drawn once
+# for each variant of the figure, and each doll wears it as a skeleton skin of her own name.
+KEEPER_NAVY, KEEPER_RED = "#2E4468", "#C8553D"
+
+
+def _keeper_leg(x):
+    trousers = cel(taper((0, -60, 10), (0, -36, 10), (0, -12, 9)), KEEPER_NAVY, 3,
+                   line("M-2-56V-14", light(KEEPER_NAVY, 0.35), 2), 1.4)
+    return place(trousers + cel("M-9-12H8Q16-10 15 0H-9Z", KEEPER_RED, 2, line("M-9-9H9", WHITE, 2), 1.4), x)
+
+
+def _keeper_cap():
+    # A knitted watch cap over the crown, its band folded up, with a ball on top.
+    crown = cel("M-74-58C-78-130 78-130 74-58Z", KEEPER_NAVY, 8, line("M-40-116V-64M0-126V-64M40-116V-64",
+                                                                        light(KEEPER_NAVY, 0.2), 3))
+    band = cel("M-80-70Q0-86 80-70V-46Q0-62-80-46Z", KEEPER_RED, 4, line("M-80-58Q0-74 80-58", WHITE, 4))
+    return crown + band + cel(oval(0, -128, 16), WHITE, 4)
+
+
+def _keeper_layers(small):
+    return {0: [("hair", "head", small.hair()), ("leg", "legs", _keeper_leg(9)), ("leg1", "legs1", _keeper_leg(-8))],
+            2: [("face", "head", small.head() + place(_keeper_cap(), 2, -152, 0.56))]}
+
+
+ROOM_SKINS = {"IRS001": _keeper_layers}
+VARIANT = "A"  # every doll of the sample has the same figure
+
+
+def room_skin_config():
+    return [dict(dollsId=f"DOL{key}", variant=VARIANT, skinType=f"DOL{key}") for key in ROOM_DOLLS]
+
+
+for skin, dress in ROOM_SKINS.items():
+    avatars = bundle(f"sd_{skin.lower()}_{VARIANT.lower()}")
+    for layer in (0, 2):
+        rig = _bones()
+        for key in ROOM_DOLLS:
+            for slot, bone, picture in dress(SmallFigure(_figure(key)))[layer]:
+                if slot not in rig.slots:
+                    rig.slot(slot, bone)
+                rig.skin(f"DOL{key}", slot, picture)
+        for facing in (-1, 1):
+            _motions(rig, facing)
+        avatars.skeleton(f"SD_{skin}_{VARIANT}_{layer}_SkeletonData", rig)

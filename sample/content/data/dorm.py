@@ -1,5 +1,5 @@
 """The dorm: its store, stories, room levels, furniture footprints, room sets and what the dolls say in a room."""
-from content.art.dorm import FURNITURE
+from content.art.dorm import FURNITURE, room_skin_config
 from content.data.dorm_store import room_music, room_set_rows, store_goods
 from content.data.rows import FOREVER
 from content.data.top_bar import GOLD, OIL, TOKENS, bar
@@ -16,7 +16,7 @@ def dorm():
     return dict(
         placeStore=store_goods(),
         placeStory=[dict(storyId="PS001", storyName="工具箱の行方", charIds="DOL1001,DOL1007", endTime=FOREVER)],
-        placeItemBgm=room_music(), placeSkinConfig=[],
+        placeItemBgm=room_music(), placeSkinConfig=room_skin_config(),
         placeLevel=[dict(placeLevel=2, upgradeResources="gold:8000", upgradeItem="IM1001:10"),
                     dict(placeLevel=3, upgradeResources="gold:20000,baseStamina:5000", upgradeItem="IM1001:20"),
                     dict(placeLevel=4, upgradeResources="gold:60000,baseStamina:12000", upgradeItem="IM1002:5"),

@@ -215,6 +215,20 @@ Json FirstTimeReward(Account& account, const Json& stage, size_t group, std::str
   return settlement;
 }
 
+// The reward multiple running now for the kind of stage, as "CampaignEventRewardMultipleSet" numbers the kinds.
+const Json* RunningMultiple(std::string_view eventId) {
+  static constexpr std::pair<std::string_view, std::string_view> kKinds[] = {
+      {"EVE", "1"}, {"DVE", "2"}, {"SVE", "3"}, {"RVE", "4"}, {"EPE", "5"}};
+  for (const auto& [prefix, kind] : kKinds) {
+    if (!eventId.starts_with(prefix)) continue;
+    const Json* row = FindRow("CampaignEventRewardMultipleSet", "eventType", kind);
+    return row && row->Long("startTimeT") < Now() && Now() < row->Long("endTimeT") ? row : nullptr;
+  }
+  return nullptr;
+}
+
+int Times(const Json* multiple, std::string_view key) { return multiple ? std::max(1, multiple->Int(key)) : 1; }
+
 const Module kBattles = ModuleBuilder("battles", 5)
                             .OnSeed(BattlesSeed)
                             .Route("VelkarsServer/battle/ei", EventInfo)
@@ -256,13 +270,16 @@ std::vector<std::string> BookLosses(Account& account, const Referee& referee) {
 }
 
 Json PayForStage(Account& account, const Json& stage, int grade, const std::vector<std::string>& dollIds, int runs) {
+  const Json* multiple = RunningMultiple(stage.Text("eventID"));
+  const int gold = SplitInts(stage.Text("goldRewardStr")).at(grade - 1) * Times(multiple, "goldRewardMultiple");
   Reward reward(account);
-  reward.Resources(PriceOf(kGold, SplitInts(stage.Text("goldRewardStr")).at(grade - 1)), runs)
+  reward.Resources(PriceOf(kGold, gold), runs)
       .Exp(PlayerExp(stage) * runs)
       .DollExp(dollIds, (60 + 12 * Strength(stage)) * runs);
   const std::vector<std::string> finds = SplitList(stage.Text("charSet"));
   for (int run = 0; run < runs; ++run) {
-    for (const std::string& itemId : SplitList(stage.Text("EventDrop"))) reward.Item(itemId, Dice().Range(1, 3));
+    for (const std::string& itemId : SplitList(stage.Text("EventDrop")))
+      reward.Item(itemId, Dice().Range(1, 3) * Times(multiple, "itemRewardMultiple"));
     if (!finds.empty() && Dice().Range(0, 100) < kDollDropPercent) {
       reward.Doll(finds[Dice().Range(0, static_cast<int>(finds.size()))]);
     }

@@ -135,6 +135,25 @@ std::string RewardText(const Json& campaign, std::string_view key, int level, in
   return Split(RemoveChars(Split(campaign.Text(key), "],[").at(level), "[]"), '_').at(kind);
 }
 
+// The search that revealed a stage pays its option's reward once everything it found has been beaten.
+void PaySearchReward(Account& account, const Json& campaign, Json& settlements) {
+  Json& search = account["search"];
+  if (!search.IsObject() || search.Text("campaignid") != campaign.Text("campaignid") || search.IntOr("isRewarded"))
+    return;
+  for (const Json& row : Rows(account["stages"])) {
+    if (row.Text("eventid").starts_with("SVE") && row.Int("state") != kStageCleared) return;
+  }
+  search["isRewarded"] = 1;
+  // After the two rewards of the whole level come those of the three search options.
+  const int level = search.IntOr("level"), part = 1 + search.Int("searchid");
+  Json settlement = Reward(account)
+                        .Resources(ParsePrice(RewardText(campaign, "firstPassPriceRewardStr", level, part)))
+                        .Items(ParseItems(RewardText(campaign, "firstPassItemRewardStr", level, part)))
+                        .Settlement();
+  settlement["code"] = "6";
+  settlements.Append(std::move(settlement));
+}
+
 bool StartsCleared(AccountKind kind, const std::string& eventId) {
   if (kind == AccountKind::New || eventId.starts_with("SVE")) return false;
   const char* last = kind == AccountKind::Veteran ? "EVE0103108"
@@ -291,6 +310,7 @@ void PayCampaignRewards(Account& account, std::string_view eventId, Json& settle
     settlement["code"] = kind == kClearAll ? "3" : "5";
     settlements.Append(std::move(settlement));
   }
+  if (eventId.starts_with("SVE")) PaySearchReward(account, *campaign, settlements);
 }
 
 void ClearStage(Account& account, std::string_view eventId, int grade) {

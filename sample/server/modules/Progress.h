@@ -21,7 +21,8 @@ bool IsCleared(Account& account, std::string_view eventId);
 Json& OpenStage(Account& account, std::string_view eventId);
 // Keeps the best grade (1 is S), and opens the stages, level and campaigns that follow. Pays no reward.
 void ClearStage(Account& account, std::string_view eventId, int grade);
-// Pays, once each, for clearing the stage's whole level and for doing so with grade S, and appends the settlements.
+// Pays, once each, for clearing the stage's whole level and for doing so with grade S, or, for a stage that a search
+// found, for beating all that the search found; appends the settlements.
 void PayCampaignRewards(Account& account, std::string_view eventId, Json& settlements);
 
 }  // namespace velkars::standin

@@ -112,9 +112,10 @@ std::vector<std::pair<std::string, int>> ParseJobItemCost(const std::string& tex
   return items;
 }
 
-ArrowState JobListArrows(int rows, float y) {
-  if (rows <= 4) return {};
-  if (static_cast<float>(rows - 4) * kRowHeight - y < kArrowSlack) return {true, false};
+ArrowState JobListArrows(int rows, float y, float viewHeight) {
+  const float beyond = static_cast<float>(rows) * kRowHeight - viewHeight;
+  if (beyond <= 0) return {};
+  if (beyond - y < kArrowSlack) return {true, false};
   return {y >= kArrowSlack, true};
 }
 

@@ -49,7 +49,8 @@ std::vector<std::pair<std::string, int>> ParseJobItemCost(const std::string& tex
 struct ArrowState {
   bool first = false, second = false;
 };
-ArrowState JobListArrows(int rows, float y);
+// The job list's view holds four rows unless its height says otherwise; what lies beyond it decides the arrows.
+ArrowState JobListArrows(int rows, float y, float viewHeight = 544);
 ArrowState SkillStripArrows(int cards, float x);
 
 }  // namespace velkars

@@ -271,8 +271,9 @@ void TacticalView::UpdatePanel() {
 }
 
 void TacticalView::UpdateArrows() {
-  SetArrows(JobListArrows(static_cast<int>(JobItemList.size()), RectRoot->AnchoredPosition().y), *TrfArrowUp,
-            *TrfArrowDown);
+  SetArrows(JobListArrows(static_cast<int>(JobItemList.size()), RectRoot->AnchoredPosition().y,
+                          ScrollRectEx->GetNode()->Size().y),
+            *TrfArrowUp, *TrfArrowDown);
 }
 
 void TacticalView::OnPanelClose() {
