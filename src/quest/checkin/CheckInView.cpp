@@ -281,6 +281,17 @@ Routine CheckInView::AutoGetItem() {
   }
 }
 
+void CheckInView::OnDisable() {
+  Model().QuestData()->ClearActivityQuests();
+  activity = nullptr;
+  RemoveTabs();
+  MonthPromotionCtrl_->CloseView();
+  DayPromotionCtrl_->CloseView();
+  SkinPromotionCtrl_->CloseView();
+  AdvancePromotionCtrl_->CloseView();
+  StorePromotionCtrl_->CloseView();
+}
+
 void CheckInView::OnPanelClose() {
   claim_.Stop();
   activity = nullptr;
