@@ -231,6 +231,7 @@ class CheckInView : public UIPanel {
 
  private:
   void RemoveTabs();
+  void ClosePages();
   Routine AutoGetItem();
   void OpenPage(const Activity& active);
 
