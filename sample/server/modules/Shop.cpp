@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/Crypto.h"
 #include "engine/core/Error.h"
 #include "sample/server/Module.h"
@@ -87,6 +89,16 @@ std::string OfferedStep(Account& account, const Json& good, std::string_view key
   return step < steps.size() ? steps[step] : "";
 }
 
+// Whether the next purchase of the good, one unit, would be taken: on sale, and inside one of its steps.
+bool CanBuyNow(Account& account, const Json& good) {
+  if (!IsOnSale(account, good)) return false;
+  const int next = account["bought"].IntOr(good.Text("shopid")) + 1;
+  return std::ranges::any_of(SplitList(good.Text("intervalStr"), '|'), [next](const std::string& step) {
+    const std::vector<int> range = SplitInts(step);
+    return range.size() == 2 && next >= range[0] && (range[1] == 0 || next <= range[1]);
+  });
+}
+
 Json Offer(Account& account, const Json& good) {
   const std::string& id = good.Text("shopid");
   return Json::Object({{"shop", good},
@@ -94,7 +106,7 @@ Json Offer(Account& account, const Json& good) {
                        {"hasRedDot", account["seenGoods"].Has(id) || IsOnLockedPage(good) ? 0 : 1},
                        {"premiumLeft", PremiumLeft(account, good)},
                        {"minuteLeft", MinutesOnSale(good)},
-                       {"canBuy", 1},
+                       {"canBuy", CanBuyNow(account, good) ? 1 : 0},
                        {"newInterval", CoverOf(account, good)}});
 }
 

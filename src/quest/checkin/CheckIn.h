@@ -218,6 +218,8 @@ class CheckInView : public UIPanel {
   void CloseAllSelected();
   void ShowGetNext();
   void OnPanelClose() override;
+  // The scene is left for another, which keeps it to come back to: what the visit made goes with it.
+  void OnDisable() override;
   // Replies for the page of the chosen tab.
   void GetActivityQuestCallBack(const std::optional<std::string>& phase);
   void GetActivityStoreCallBack(std::shared_ptr<Shop> shop);
@@ -229,6 +231,7 @@ class CheckInView : public UIPanel {
 
  private:
   void RemoveTabs();
+  void ClosePages();
   Routine AutoGetItem();
   void OpenPage(const Activity& active);
 

@@ -165,17 +165,21 @@ void CheckInView::UpdateLeftBtnArray() {
   if (!ItemList.empty()) OnBtnLeftClick(*ItemList.front(), true);
 }
 
+void CheckInView::ClosePages() {
+  MonthPromotionCtrl_->CloseView();
+  DayPromotionCtrl_->CloseView();
+  SkinPromotionCtrl_->CloseView();
+  AdvancePromotionCtrl_->CloseView();
+  StorePromotionCtrl_->CloseView();
+}
+
 void CheckInView::CloseAllSelected() {
   for (const auto& tab : ItemList) tab->SetSelected(false);
 }
 
 void CheckInView::OnBtnLeftClick(BtnLeftCheckInItem& item, bool FixPos) {
   CloseAllSelected();
-  MonthPromotionCtrl_->CloseView();
-  DayPromotionCtrl_->CloseView();
-  SkinPromotionCtrl_->CloseView();
-  AdvancePromotionCtrl_->CloseView();
-  StorePromotionCtrl_->CloseView();
+  ClosePages();
   if (FixPos || isAuto) {
     const auto first = std::ranges::find_if(ItemList, [&](const auto& tab) { return tab->Label() == item.Label(); });
     const auto position = std::distance(ItemList.begin(), first);
@@ -281,15 +285,18 @@ Routine CheckInView::AutoGetItem() {
   }
 }
 
+void CheckInView::OnDisable() {
+  Model().QuestData()->ClearActivityQuests();
+  activity = nullptr;
+  RemoveTabs();
+  ClosePages();
+}
+
 void CheckInView::OnPanelClose() {
   claim_.Stop();
   activity = nullptr;
   RemoveTabs();
-  MonthPromotionCtrl_->CloseView();
-  DayPromotionCtrl_->CloseView();
-  SkinPromotionCtrl_->CloseView();
-  AdvancePromotionCtrl_->CloseView();
-  StorePromotionCtrl_->CloseView();
+  ClosePages();
   PhaseDic.clear();
   Model().QuestData()->ClearActivityQuests();
   SetVisible(false);
