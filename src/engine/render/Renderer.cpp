@@ -3118,6 +3118,8 @@ std::uint64_t Renderer::ShownFrameNumber() { return Painter().shownFrameNumber; 
 TexturePtr Renderer::Screenshot() {
   Painter().frameNumber += 2;
   Painter().Paint(RenderMode::Draw, true);
+  // A blur asked for while the frame was drawn is taken by the next one, as the window's next frame would.
+  if (!Painter().captures.empty()) Painter().Paint(RenderMode::Draw, true);
   Texture& screen = *Painter().screen;
   std::vector<std::uint8_t> pixels = Gpu::Get().Read(screen);
   for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;

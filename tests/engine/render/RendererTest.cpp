@@ -2013,6 +2013,23 @@ TEST_F(RendererTest, ABlurWaitsForADrawnFrameAndHoldsOnlyWhatIsBeneath) {
   EXPECT_EQ(At(shot, 33, 32).g, 0);
 }
 
+// A blur that a piece asks for as it is drawn, as a backdrop does when it first shows, is in the one shot taken then.
+TEST_F(RendererTest, AShotHoldsABlurAskedForWhileItIsDrawn) {
+  const auto blurred = Texture::CreateRenderTarget(16, 16);
+  bool shown = false, asked = false;
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {0, 32, 64, 32}, {.tint = {1, 0, 0}});
+    if (!shown) return;
+    if (!std::exchange(asked, true)) Renderer::CaptureBlurred(blurred);
+    Fill(list, {0, 0, 64, 64}, {.texture = blurred.get()});
+  });
+  Renderer::Screenshot();
+  shown = true;
+  const auto shot = Renderer::Screenshot();
+  EXPECT_NEAR(At(shot, 33, 62).r, 255, 2);
+  EXPECT_NEAR(At(shot, 33, 32).r, 135, 20);
+}
+
 // A frame that takes a blur is drawn as it goes, and the next one is compared with it: nothing is drawn again until
 // something changes, and then only what changed.
 TEST_F(RendererTest, TheFrameAfterABlurIsComparedWithIt) {
