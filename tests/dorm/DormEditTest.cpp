@@ -16,6 +16,7 @@
 #include "dorm/warehouse/RoomWarehousePanel.h"
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
+#include "engine/scene/Theme.h"
 #include "engine/ui/Ui.h"
 #include "model/dorm/DormDataProxy.h"
 #include "model/items/ItemKinds.h"
@@ -217,6 +218,21 @@ TEST_F(DormEditTest, LeavingAPreviewedSetByTheBackKeyBringsTheOwnRoomBack) {
     // A later edit confirmed in the edit main view saves only the own pieces.
     Editor().OnSaveRoom();
     ASSERT_EQ(Own().RoomInfo.FurnitureList.size(), 1u);
+  }
+}
+
+// A selected main tag is filled with the accent and takes a dark caption; a selected sub-tag is only framed, on the
+// dark ground of the bar, so its caption must stay light.
+TEST_F(DormEditTest, ASelectedTagsCaptionReadsOnItsLook) {
+  const std::pair<const char*, const char*> looks[] = {{"Prefabs/DormScene/MainTag", "ink"},
+                                                       {"Prefabs/DormScene/SecTag", "accent"}};
+  for (const auto& [name, colour] : looks) {
+    auto& tag = Open<RoomTag>(name);
+    tag.SetData("小物", 1, 1, 3);
+    const Text& caption = *tag.GetNode()->FindDeep("TxtName")->Require<Text>();
+    EXPECT_EQ(caption.GetColor(), Theme::GetColor("text")) << name;
+    tag.SetSelected(true);
+    EXPECT_EQ(caption.GetColor(), Theme::GetColor(colour)) << name;
   }
 }
 

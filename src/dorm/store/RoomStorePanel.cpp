@@ -50,7 +50,7 @@ void MarkSoldOut(const RoomGoods& goods, Component& card, CanvasGroup& group) {
 
 // Tags.
 
-void RoomTag::Bind(Binder& bind) { BIND(bind, Btn, ImgBG, TxtName, TagSprites); }
+void RoomTag::Bind(Binder& bind) { BIND(bind, Btn, ImgBG, TxtName, TagSprites, SelectedColor); }
 
 void RoomTag::SetData(const std::string& caption, int type, int mainTag, int secTag) {
   TxtName->SetText(caption);
@@ -63,7 +63,7 @@ void RoomTag::SetData(const std::string& caption, int type, int mainTag, int sec
 
 void RoomTag::SetSelected(bool selected) {
   ImgBG->SetSprite(TagSprites.at(selected ? 1 : 0));
-  TxtName->SetColor(Theme::GetColor(selected ? "ink" : "text"));
+  TxtName->SetColor(selected ? SelectedColor : Theme::GetColor("text"));
 }
 
 // Room set cards.

@@ -35,6 +35,7 @@ class RoomTag : public Component {
   Ref<Image> ImgBG;
   Ref<Text> TxtName;
   std::vector<std::shared_ptr<Sprite>> TagSprites;  // Unselected, selected.
+  Color SelectedColor;                              // of the caption on the selected look
 };
 
 // A room set on sale, or bought and kept in the warehouse.
