@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "engine/media/Resources.h"
 #include "engine/render/RenderAttributes.h"
+#include "engine/scene/Theme.h"
 #include "engine/ui/Ui.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "roguelike/RoguelikeSceneController.h"
@@ -79,6 +80,13 @@ void ShowPrice(const RunPrice& cost, Image& icon, Text& count) {
   icon.SetSprite(sprite);
   if (sprite) icon.SetNativeSize();
   count.SetText(cost.Text());
+}
+
+Color FaceCaption(bool accent, bool usable) { return Theme::GetColor(accent ? "ink" : usable ? "text" : "muted"); }
+
+void ShowFaceCaption(Button& button, bool accent) {
+  button.iconColor = button.captionColor = FaceCaption(accent);
+  button.StyleCaption();
 }
 
 const std::shared_ptr<Sprite>& SpriteAt(const std::vector<std::shared_ptr<Sprite>>& sprites, size_t slot) {
