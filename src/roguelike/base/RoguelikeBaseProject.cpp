@@ -86,7 +86,9 @@ Color FaceCaption(bool accent, bool usable) { return Theme::GetColor(accent ? "i
 
 void ShowFaceCaption(Button& button, bool accent) {
   button.iconColor = button.captionColor = FaceCaption(accent);
-  button.StyleCaption();
+  if (button.label || button.icon) return button.StyleCaption();
+  // A bare button carries its caption as a text of its own.
+  if (Text* caption = button.GetNode()->GetInChildren<Text>(Search::All)) caption->SetColor(button.captionColor);
 }
 
 const std::shared_ptr<Sprite>& SpriteAt(const std::vector<std::shared_ptr<Sprite>>& sprites, size_t slot) {
@@ -330,6 +332,7 @@ void Roguelike_BaseProject_Info::ShowProject(const RoguelikeBaseProject& project
     }
   }
   UnLockButton->Background()->SetSprite(rogue_base::SpriteAt(UseSprite, LockTipMessage.empty() ? 2 : 3));
+  rogue_base::ShowFaceCaption(*UnLockButton, LockTipMessage.empty());
   LockMask->SetVisible(!LockTipMessage.empty());
 }
 
@@ -375,6 +378,7 @@ void Roguelike_BaseProject_UnlockSDBM::Show(int department) {
     isLock = cost.Short();
   }
   UnLockButton->Background()->SetSprite(rogue_base::SpriteAt(UseSprite, isLock ? 1 : 0));
+  rogue_base::ShowFaceCaption(*UnLockButton, !isLock);
 }
 
 void Roguelike_BaseProject_UnlockSDBM::ClickConfirm() {
