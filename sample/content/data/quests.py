@@ -152,7 +152,7 @@ def pass_quests():
 
 @data_file("SignedSet")
 def sign_in_tracks():
-    tracks = (("SC1", "着任の七日間", 7), ("SM1", "今月の出勤簿", month_days()))
+    tracks = (("SC1", "着任の七日間", 7), ("SM1", "今月の出勤簿", month_days()), ("SC2", "復帰の二週間", 14))
     return [signed_group_row(signedCode=code, signedName=name, dateEndLong=FOREVER, signeds=[
         signed_row(day=day, priceRewardStr=f"0,0,{100 * day},0,0,0", itemReward="" if day % 7 else "IT0003,1")
         for day in range(1, days + 1)]) for code, name, days in tracks]
@@ -182,7 +182,10 @@ PROMOTIONS = (("SC1", SIGN_IN, "着任の七日間", "毎日ログインで物�
               ("SM1", SIGN_IN, "今月の出勤簿", "ログインするほど報酬が増える", rail_yard, "day"),
               ("4001", SKIN, "夜汽車の装い", "任務を達成して衣装を手に入れよう", city, "night"),
               ("4002", ADVANCE, "沿線復旧作戦", "作戦と補給で沿線を取り戻せ", rail_yard, "fog"),
-              ("102001", STORE, "パーツ箱 特売", "パーツの詰め合わせが入荷", city, "dusk"))
+              ("102001", STORE, "パーツ箱 特売", "パーツの詰め合わせが入荷", city, "dusk"),
+              ("SC2", SIGN_IN, "復帰の二週間", "戻った指揮官に毎日の物資を", rail_yard, "night"))
+# A player away this many days gets the return track, for its own days from the login that brings them back.
+RETURNS = {"SC2": dict(returnNeedTime=10, returnDuration=14)}
 
 
 def promotion(index, headline, caption, scenery, mood):
@@ -199,7 +202,8 @@ for number, (code, _, *look) in enumerate(PROMOTIONS):
 @data_file("ActivitySet")
 def activities():
     return [activity_row(activityId=n + 1, activityContent=name, activityType=kind, activityTypeId=code, index=n + 1,
-                         imgIndex=f"CI_{code}", endDatetimeT=season_end(1), position="MAP*EVE0101101" if kind == STORE else "")
+                         imgIndex=f"CI_{code}", endDatetimeT=season_end(1), position="MAP*EVE0101101" if kind == STORE else "",
+                         **RETURNS.get(code, {}))
             for n, (code, kind, name, *_) in enumerate(PROMOTIONS)]
 
 
