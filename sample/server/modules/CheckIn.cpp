@@ -29,8 +29,14 @@ void MarkReturn(Account& account) {
   const int64_t last = account.State().LongOr("lastLoginTime");
   if (last == 0) return;
   for (const Json& activity : Table("ActivitySet").Items()) {
-    if (IsForReturners(activity) && IsRunning(activity) && Now() - last >= activity.IntOr("returnNeedTime") * kDayMs)
-      account["returns"][activity.Text("activityTypeId")] = Now();
+    if (!IsForReturners(activity) || !IsRunning(activity) || Now() - last < activity.IntOr("returnNeedTime") * kDayMs)
+      continue;
+    const std::string& type = activity.Text("activityTypeId");
+    account["returns"][type] = Now();
+    // Its tasks count from the return.
+    for (const Json& quest : Table("QuestsSet").Items()) {
+      if (quest.Text("type") == type) account["quests"].Erase(quest.Text("questsid"));
+    }
   }
 }
 
