@@ -88,6 +88,13 @@ ServerOptions::ServerOptions() {
   settings = Json::Parse(Files::Read(Files::Parent(build) + "/sample/settings.json"));
 }
 
+int64_t NoonOfThePackedDay(const ServerOptions& options) {
+  const auto packed = Files::TryRead(options.packDirectory + "/day");
+  const int64_t day = packed ? DateTime::Parse(*packed).ToUnixMs() / kDayMs
+                             : (WallClock::NowMs() + kZoneOffsetMs - kDayChangeMs) / kDayMs;
+  return day * kDayMs + 12 * kHourMs - kZoneOffsetMs;
+}
+
 // The wire protocol: cipher, sessions, repeats and faults.
 class Server::Service : public Endpoint {
  public:

@@ -32,6 +32,11 @@ struct ServerOptions {
   std::vector<std::string> mirrors;
 };
 
+// Noon in Japan of the game day for which the sample in the options' pack was made, or of today's when no pack says.
+// The sample's seasons are dated by that day, so a test or a scripted run that starts there meets them as packed, also
+// after the day has turned since.
+int64_t NoonOfThePackedDay(const ServerOptions& options = {});
+
 struct LoggedRequest {
   std::string method, path, cookie, range;
   // Of a post: the enciphered text and its fields.

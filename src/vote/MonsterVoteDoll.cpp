@@ -228,10 +228,11 @@ void MonsterVoteToDollPop::OpenPop(const std::string& doll, const std::string& b
   VoteSlider->SetInteractable(TotalCount != 0);
   DollFigure->SetVisible(false);
   BossFigure->SetVisible(false);
+  // Open before asking: a skeleton loaded before is handed over at once, and an unopened popup would drop it.
+  Show();
   if (const Arms* arms = BaseArmsOf(dollId))
     ResMgr::GetArmSkeleton(arms->InitialSkinid, {this, &MonsterVoteToDollPop::OnDollSkeleton});
   if (!bossSkinId.empty()) ResMgr::GetEnemySkeleton(bossSkinId, {this, &MonsterVoteToDollPop::OnBossSkeleton});
-  Show();
 }
 
 void MonsterVoteToDollPop::OnDollSkeleton(std::shared_ptr<SkeletonData> data) {

@@ -67,8 +67,9 @@ class BossRushScene : public ScreenTest {
   BossRushDetailRoot* root = nullptr;
 };
 
-// The week closes from 00:00 to 05:59 of a Monday in Japan: the wipe then looks unavailable (a tap only says why).
-TEST_F(BossRushScene, TheWipeLooksUnavailableWhileTheWeekIsClosed) {
+// The week closes from 00:00 to 05:59 of a Monday in Japan: the wipe and the way in then look unavailable (a tap only
+// says why).
+TEST_F(BossRushScene, TheWipeAndTheWayInLookUnavailableWhileTheWeekIsClosed) {
   BossRushMainPanel& panel = *root->MainPanel;
   Run().LastScoreMax = 2600;
   const struct {
@@ -83,8 +84,16 @@ TEST_F(BossRushScene, TheWipeLooksUnavailableWhileTheWeekIsClosed) {
         R"({{"questsComplete": 0, "emailNumber": 0, "isRefresh": 0, "isCopTE": 0, "isCopMP": 0,
              "studioIsComplete": 0, "serverTime": {}}})",
         DateTime::Parse(each.japan).ToUnixMs(9 * kHourMs))));
+    const auto greyed = [](const Ref<Button>& button) {
+      return button->Label()->ShownColor() == Theme::GetColor("disabled");
+    };
+    panel.state = BossRushState::GAME_NONE;
     panel.SetBtnState();
-    EXPECT_EQ(panel.BtnRush->Label()->ShownColor() == Theme::GetColor("disabled"), !each.open) << each.japan;
+    EXPECT_EQ(greyed(panel.BtnRush), !each.open) << each.japan;
+    EXPECT_EQ(greyed(panel.BtnGo), !each.open) << each.japan;
+    panel.state = BossRushState::GAME_CHOOSE_AREA;  // A run under way goes on at any hour.
+    panel.SetBtnState();
+    EXPECT_FALSE(greyed(panel.BtnGo)) << each.japan;
     if (!each.open) continue;
     TakeSent();
     panel.OnBtnRush();

@@ -11,6 +11,7 @@
 #include "bossrush/words/BossRushWordCard.h"
 #include "bossrush/words/BossRushWordViews.h"
 #include "engine/core/Json.h"
+#include "engine/scene/Theme.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Ui.h"
 #include "model/BaseDataLibrary.h"
@@ -20,6 +21,7 @@
 #include "model/doll/DollsDataProxy.h"
 #include "model/doll/TempDollWithArms.h"
 #include "model/enemy/Enemy.h"
+#include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
 #include "tests/support/game/ScreenTest.h"
 #include "ui/dolls/DollList.h"
@@ -123,6 +125,36 @@ TEST_F(BossRushTeamScene, ABattleIsRefusedForAnEmptyTeamADollWithoutUnitsOrOneWi
     EXPECT_EQ(Panel().attendancefail, each.attendance) << each.name;
     const bool refused = each.condition || each.stack || each.attendance;
     EXPECT_EQ(Panel().BtnGo->Background()->GetSprite(), Panel().BtnGoSprites[refused ? 0 : 1]) << each.name;
+  }
+}
+
+// A button that a tap would refuse looks unavailable, its caption greyed with it, and still takes the tap that says
+// why.
+TEST_F(BossRushTeamScene, AButtonThatATapWouldRefuseLooksUnavailable) {
+  const auto& [ticket, price] = Run().ConfigSet.ExerciseCost;
+  const struct {
+    const char* name;
+    bool team;
+    int tickets, attackItems;
+    bool go, practice, attackItem;
+  } cases[] = {{"empty team", false, price, 1, false, false, true},
+               {"a ticket short", true, price - 1, 1, true, false, true},
+               {"no attack item", true, price, 0, true, true, false},
+               {"ready", true, price, 1, true, true, true}};
+  const auto greyed = [](const Ref<Button>& button) {
+    return button->Label()->ShownColor() == Theme::GetColor("disabled");
+  };
+  for (const auto& each : cases) {
+    model.ItemData()->UpdateItemData({.ItemID = ticket, .Number = each.tickets});
+    Run().ItemNum = {1, each.attackItems, 1, 1, 1};
+    ShowTeam(each.team ? std::vector<std::string>{"DOL2001"} : std::vector<std::string>{}, {});
+    EXPECT_EQ(greyed(Panel().BtnGo), !each.go) << each.name;
+    EXPECT_EQ(greyed(Panel().BtnPractice), !each.practice) << each.name;
+    EXPECT_EQ(greyed(Panel().BtnAttack), !each.go || Panel().attackfail) << each.name;
+    EXPECT_EQ(greyed(Panel().BtnAttackItem), !each.attackItem) << each.name;
+    for (const auto* button : {&Panel().BtnGo, &Panel().BtnPractice, &Panel().BtnAttack, &Panel().BtnAttackItem}) {
+      EXPECT_TRUE((*button)->IsInteractable()) << each.name;
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Strings.h"
+#include "engine/scene/Theme.h"
 #include "engine/ui/Ui.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "roguelike/base/RoguelikeBaseProject.h"
@@ -100,6 +101,8 @@ TEST_F(BaseTree, TheInfoNamesWhatIsMissingAndTheRaisedCost) {
   EXPECT_TRUE(Contains(info.LockTipMessage, "工兵隊")) << info.LockTipMessage;
   EXPECT_TRUE(info.LockTipView->IsActive());
   EXPECT_EQ(info.UnLockButton->Background()->GetSprite(), info.UseSprite[3]);
+  // Its caption turns light on the raised face, so that it can still be read.
+  EXPECT_EQ(info.UnLockButton->GetNode()->GetInChildren<Text>()->GetColor(), Theme::GetColor("text"));
 
   // A locked department and an open project: the department is named, and its mark pulses.
   Record().BaseProjectids = "[SKU020]";

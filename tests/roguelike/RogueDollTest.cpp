@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/SkeletonView.h"
+#include "engine/scene/Theme.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Ui.h"
 #include "model/BaseDataLibrary.h"
@@ -215,28 +216,37 @@ class RogueDollValues : public RogueDollDetail {
 };
 
 TEST_F(RogueDollValues, TheLevelAndCommandButtonsShowTheirPriceTheirResearchAndTheirEnd) {
+  // Captions are dark on the accent face only, so that they stay readable on the raised and spent ones.
+  const Color dark = Theme::GetColor("ink"), light = Theme::GetColor("text"), spent = Theme::GetColor("muted");
   Refresh();
   EXPECT_TRUE(Shows(*detail.LevelUp_Button, 2));
   EXPECT_EQ(detail.LevelUp_UseCount->GetText(), "20/2");
+  EXPECT_EQ(detail.LevelUpText->GetColor(), dark);
+  EXPECT_FALSE(detail.LevelUpMax->IsActive());
   EXPECT_EQ(detail.Text_TeamCount->GetText(), "3");
   Record().Part = 1;
   Refresh();
   EXPECT_TRUE(Shows(*detail.LevelUp_Button, 3));
   EXPECT_EQ(detail.LevelUp_UseCount->GetText(), "<color=#FF0000>1</color>/2");
+  EXPECT_EQ(detail.LevelUpText->GetColor(), light);
+  EXPECT_EQ(detail.LevelUp_UseCount->GetColor(), light);
   doll->Level = 6;
   Refresh();
   EXPECT_TRUE(Shows(*detail.LevelUp_Button, 4));
   EXPECT_FALSE(detail.LevelUp_Button->IsInteractable());
   EXPECT_FALSE(detail.LevelUpGroup.front()->IsActive());
+  EXPECT_TRUE(detail.LevelUpMax->IsActive());  // The spent face says why it takes no tap.
 
   // Command level 0 waits for its research, level 2 is the last.
   EXPECT_TRUE(Shows(*detail.TeamCountUp_Button, 6));
   EXPECT_TRUE(detail.TeamCountUp_Button->IsInteractable());
   EXPECT_FALSE(detail.TeamCountUp_Effect->GetNode()->IsActive());
+  EXPECT_EQ(detail.TeamCountUp_Text->GetColor(), light);
   Record().BaseProjectids = "[SKU001][SKU014]";
   Refresh();
   EXPECT_TRUE(Shows(*detail.TeamCountUp_Button, 5));
   EXPECT_TRUE(detail.TeamCountUp_Effect->GetNode()->IsActive());
+  EXPECT_EQ(detail.TeamCountUp_Text->GetColor(), dark);
   doll->CmdLevel = 1;
   Refresh();
   EXPECT_TRUE(Shows(*detail.TeamCountUp_Button, 6));  // The next one waits for its own research.
@@ -244,6 +254,7 @@ TEST_F(RogueDollValues, TheLevelAndCommandButtonsShowTheirPriceTheirResearchAndT
   Refresh();
   EXPECT_TRUE(Shows(*detail.TeamCountUp_Button, 7));
   EXPECT_FALSE(detail.TeamCountUp_Button->IsInteractable());
+  EXPECT_EQ(detail.TeamCountUp_Text->GetColor(), spent);
   EXPECT_EQ(detail.Text_TeamCount->GetText(), "5");
 }
 

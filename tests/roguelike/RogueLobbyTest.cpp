@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ApplicationFacade.h"
+#include "engine/scene/Theme.h"
 #include "model/BaseDataLibrary.h"
 #include "model/doll/Doll.h"
 #include "model/doll/DollsDataProxy.h"
@@ -258,6 +259,8 @@ TEST_F(RogueLobbyScreen, APurchaseRefreshesTheEntryCostShown) {
   item->NowNum = 0;
   info.ShowInfo();
   EXPECT_TRUE(info.ItemTip->GetNode()->IsActive());
+  // The enter button's caption stays readable on the raised face of a shortage.
+  EXPECT_EQ(info.ButtonIn->Label()->GetColor(), Theme::GetColor("text"));
   item->NowNum = info.CurZonData->CostCount;
   SendNotification("SubmitShopCallBack", {std::string("1")});
   EXPECT_FALSE(info.ItemTip->GetNode()->IsActive());
@@ -270,6 +273,7 @@ TEST_F(RogueLobbyScreen, APurchaseRefreshesTheEntryCostShown) {
 #include "app/ApplicationFacade.h"
 #include "app/topbar/TopBarController.h"
 #include "app/topbar/TopBarManager.h"
+#include "engine/scene/Theme.h"
 #include "model/social/UserRank.h"
 
 namespace velkars {

@@ -4,6 +4,7 @@
 #include "app/topbar/TopBarController.h"
 #include "app/topbar/TopBarManager.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Theme.h"
 #include "engine/ui/Ui.h"
 #include "model/campaign/CampaignDataProxy.h"
 #include "model/doll/Doll.h"
@@ -79,6 +80,8 @@ TEST_F(ScoutTeamPanel, TheStartIsRefusedForTheFirstReasonThatHoldsAndSendsTheTea
   EXPECT_EQ(panel.ImgHundred->GetSprite(), panel.SptNums[0]);
   EXPECT_EQ(panel.btnScoutTipInfo, CodeText("tarmeln_0121"));
   EXPECT_TRUE(panel.BtnIncrease->IsInteractable());
+  // Refused, the button is still tapped for its reason: its caption stays legible on the spent face.
+  EXPECT_EQ(panel.TxtBtnScout->GetColor(), Theme::GetColor("muted"));
 
   scout().SpyBaseData->Chance = 0;
   panel.SetBtnScout();
@@ -98,6 +101,7 @@ TEST_F(ScoutTeamPanel, TheStartIsRefusedForTheFirstReasonThatHoldsAndSendsTheTea
   panel.SetBtnScout();
   EXPECT_FALSE(panel.BtnIncrease->IsInteractable());
   EXPECT_TRUE(panel.canBtnScoutClick);
+  EXPECT_EQ(panel.TxtBtnScout->GetColor(), Theme::GetColor("ink"));
   EXPECT_TRUE(panel.TrfBtnSelectDoll_ChangeRoot->IsActive());
   EXPECT_FALSE(panel.ListTeam_DollCards[0]->TrfCombatBtm->IsActive());
   TakeSent();

@@ -90,6 +90,21 @@ TEST_F(ServerTest, TheDayChangesAtFiveUntilItIsAcknowledged) {
   WallClock::Unpin();
 }
 
+// The sample's seasons are dated by the game day it was packed for, so a test that starts after that day has turned
+// still plays on it; a pack that names no day gives today's.
+TEST_F(ServerTest, TestsPlayOnTheDayTheSampleWasPackedFor) {
+  const DateTime packed = DateTime::Parse(Files::Read(PackPath("day")));
+  WallClock::Pin(DateTime{packed.year, packed.month, packed.day, 5}.ToUnixMs(kZoneOffsetMs) + kDayMs);
+  SetUp();
+  EXPECT_EQ(DateTime::FromUnixMs(WallClock::NowMs(), kZoneOffsetMs),
+            (DateTime{packed.year, packed.month, packed.day, 12}));
+
+  ServerOptions unpacked;
+  unpacked.packDirectory = "/nonexistent";
+  WallClock::Pin(DateTime::Parse("2027-03-01 04:59").ToUnixMs(kZoneOffsetMs));
+  EXPECT_EQ(NoonOfThePackedDay(unpacked), DateTime::Parse("2027-02-28 12:00").ToUnixMs(kZoneOffsetMs));
+}
+
 TEST_F(ServerTest, AVeteranLacksTwoDollsAndADuplicateTurnsIntoPieces) {
   SignIn(AccountKind::Veteran);
   WithAccount([](Account& account) {

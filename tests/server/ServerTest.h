@@ -12,12 +12,10 @@ namespace velkars::standin {
 // A server over the packed sample content, and a client that speaks plain form texts to it.
 class ServerTest : public testing::Test {
  protected:
-  // Noon of the game day, as the driver plays it, so that no test meets the day's turn at 05:00 or the boss rush's
-  // closed hours on a Monday morning, whatever the hour it runs at.
-  void SetUp() override {
-    const int64_t day = (WallClock::NowMs() + kZoneOffsetMs - kDayChangeMs) / kDayMs;
-    WallClock::Pin(day * kDayMs + 12 * kHourMs - kZoneOffsetMs);
-  }
+  // Noon of the game day that the sample was packed for, as the driver plays it, so that no test meets the day's turn
+  // at 05:00, the boss rush's closed hours on a Monday morning or a season that the day's turn has ended since the pack
+  // was made, whatever the hour it runs at.
+  void SetUp() override { WallClock::Pin(NoonOfThePackedDay()); }
   void TearDown() override { WallClock::Unpin(); }
 
   void Start(ServerOptions options = {}) { server.emplace(std::move(options)); }

@@ -9,7 +9,7 @@ from unittest import mock
 ROOT = Path(__file__).resolve().parents[2]
 sys.path[:0] = [str(ROOT / "sample"), str(ROOT / "tools")]
 from content.data import quests, rows  # noqa: E402
-from packer import pack  # noqa: E402
+from packer import pack, project  # noqa: E402
 
 JAPAN = datetime.timezone(datetime.timedelta(hours=9))
 
@@ -59,6 +59,18 @@ class SampleDatesTest(unittest.TestCase):
         turn = fingerprint(2027, 1, 1, 5, 0)
         self.assertNotEqual(fingerprint(2027, 1, 1, 4, 59), turn)
         self.assertEqual(fingerprint(2027, 1, 2, 4, 59), turn)
+
+    def test_a_pack_made_across_the_turn_is_dated_by_the_day_it_began_on(self):
+        with at(2027, 1, 1, 4, 59):
+            project.hold_game_day()
+        try:
+            with at(2027, 1, 1, 5, 0):
+                self.assertEqual(rows.game_day(), datetime.date(2026, 12, 31))
+                last = datetime.datetime.fromtimestamp(rows.season_end(0) / 1000, JAPAN)
+                self.assertEqual(last.date(), datetime.date(2026, 12, 31))
+        finally:
+            project._held_day = None
+
 
 
 if __name__ == "__main__":

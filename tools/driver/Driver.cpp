@@ -21,6 +21,7 @@
 #include "engine/render/Window.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
+#include "sample/server/Server.h"
 
 namespace velkars {
 namespace {
@@ -90,14 +91,6 @@ void CountError(const LogEntry& entry) {
   if (std::ranges::none_of(expected, isExpected)) ++session.errors;
 }
 
-// A run starts at noon of the game's day in Japan, the day changing at five in the morning there, so that whether it
-// crosses the day change does not depend on the hour at which it was started.
-int64_t NoonOfTheGameDay(int64_t now) {
-  constexpr int64_t kHour = 3'600'000, kDay = 24 * kHour, kJapan = 9 * kHour, kDayChange = 5 * kHour;
-  const int64_t day = (now + kJapan - kDayChange) / kDay;
-  return day * kDay + 12 * kHour - kJapan;
-}
-
 void ForgetLastRun() {
   Session& session = TheSession();
   session.options.clear();
@@ -145,7 +138,9 @@ void Start() {
   Storage::SetPersistentFolder(*Driver::Option("data-dir"));
   Random::Shared().Seed(ParseLong(Driver::Option("seed").value_or("1")));
   const auto clock = Driver::Option("clock");
-  WallClock::Pin(clock ? ParseLong(*clock) : NoonOfTheGameDay(WallClock::NowMs()));
+  // At noon, so that whether a run crosses the day's turn does not depend on the hour it starts at, and of the day that
+  // the sample was packed for, whose seasons are dated by it, even when the day has turned since.
+  WallClock::Pin(clock ? ParseLong(*clock) : standin::NoonOfThePackedDay());
   const std::vector<int> size = SplitInts(Driver::Option("size").value_or("1280x720"), 'x');
   if (size.size() != 2 || size[0] <= 0 || size[1] <= 0) Fail("--size is WIDTHxHEIGHT");
   Screen::SetSize(size[0], size[1]);

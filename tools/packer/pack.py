@@ -12,7 +12,7 @@ from pathlib import Path
 import packer
 
 from . import bundles, data, files, movies, sound
-from .project import PACKER, ROOT, PackError, abandon_work, game_day, to_json, write
+from .project import PACKER, ROOT, PackError, abandon_work, game_day, hold_game_day, to_json, write
 
 ASSETS, CONTENT, FIXTURES = ROOT / "assets", ROOT / "sample" / "content", ROOT / "tests" / "fixtures"
 
@@ -102,6 +102,8 @@ def _pack(out):
     _write_tree(out / "download", listed | files.pictures)
     _write_tree(out / "files", contents)
     _write_tree(out / "data", {f"{name}.json": to_json(document) for name, document in documents.items()})
+    # The sample is dated by this day, so tests and scripted runs pin their clocks to it, not to the day they run on.
+    write(out / "day", game_day().isoformat().encode())
     print(f"Packed {len(downloads)} downloads, {sum(map(len, downloads.values())) / 2**20:.1f} MB.")
 
 
@@ -115,6 +117,7 @@ def main():
     stamp = arguments.out / "stamp"
     with open(arguments.out / "lock", "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
+        hold_game_day()
         fingerprint = _fingerprint(arguments.scale)
         if stamp.is_file() and stamp.read_text() == fingerprint:
             return 0

@@ -25,10 +25,19 @@ class PackError(Exception):
     """A fault of the content, reported without a stack trace."""
 
 
+_held_day = None
+
+
 def game_day():
-    """The game's day at this moment: it turns at 05:00 in Japan, so the first hours of a month still belong to the last
-    day of the one before, as the game's clock has them."""
-    return (datetime.datetime.now(_JAPAN) - datetime.timedelta(hours=5)).date()
+    """The game's day: it turns at 05:00 in Japan, so the first hours of a month still belong to the last day of the one
+    before, as the game's clock has them. Once a run has held it, the day it was held on, so that a run across the turn
+    dates all of the sample, its stamp and its "day" file by the same day."""
+    return _held_day or (datetime.datetime.now(_JAPAN) - datetime.timedelta(hours=5)).date()
+
+
+def hold_game_day():
+    global _held_day
+    _held_day = game_day()
 
 
 def relative(path):

@@ -108,16 +108,22 @@ def distance_quests():
 
 
 def promotion_quests():
-    """The skin promotion's tasks, whose last is the overall goal, and the advance promotion's tasks."""
+    """The skin promotion's tasks, whose last is the overall goal, and the advance and return promotions' tasks."""
     skin = (("作戦を1回クリアする", "stage", 1), ("作戦を3回クリアする", "stage", 3), ("アイテムを2回使う", "item", 2),
             ("すべての任務を達成する", "stage", 6))
     advance = (("作戦を2回クリアする", "stage", 2), ("アイテムを3回使う", "item", 3))
+    returning = (("作戦を1回クリアする", "stage", 1), ("アイテムを1回使う", "item", 1), ("作戦を3回クリアする", "stage", 3),
+                 ("アイテムを5回使う", "item", 5))
     return ([quest_row(questsid=4101 + n, name="夜汽車の装い", type=4001, content=text, goalEvent=goal, goalCount=count,
                        priceRewardStr="0,0,200,0,0,0", userItems="", position="")
              for n, (text, goal, count) in enumerate(skin)]
             + [quest_row(questsid=4201 + n, name="沿線復旧作戦", type=4002, content=text, goalEvent=goal, goalCount=count,
                          priceRewardStr="300,300,0,0,0,0", userItems="", position="MAPDAY" if goal == "item" else "")
-               for n, (text, goal, count) in enumerate(advance)])
+               for n, (text, goal, count) in enumerate(advance)]
+            + [quest_row(questsid=4301 + n, name="復帰の任務", type=4003, content=text, goalEvent=goal, goalCount=count,
+                         priceRewardStr="0,0,300,0,0,0", userItems="" if n < 3 else ref("item", "IT0003") + ",1",
+                         position="MAPDAY" if goal == "item" else "MAP*EVE0101101")
+               for n, (text, goal, count) in enumerate(returning)])
 
 
 def advance_quests():
@@ -152,7 +158,7 @@ def pass_quests():
 
 @data_file("SignedSet")
 def sign_in_tracks():
-    tracks = (("SC1", "着任の七日間", 7), ("SM1", "今月の出勤簿", month_days()))
+    tracks = (("SC1", "着任の七日間", 7), ("SM1", "今月の出勤簿", month_days()), ("SC2", "復帰の二週間", 14))
     return [signed_group_row(signedCode=code, signedName=name, dateEndLong=FOREVER, signeds=[
         signed_row(day=day, priceRewardStr=f"0,0,{100 * day},0,0,0", itemReward="" if day % 7 else "IT0003,1")
         for day in range(1, days + 1)]) for code, name, days in tracks]
@@ -177,12 +183,16 @@ def advance_start():
     return int(datetime.datetime(today.year, today.month, today.day, 5, tzinfo=JAPAN).timestamp() * 1000)
 
 
-SIGN_IN, SKIN, ADVANCE, STORE = 1, 3, 4, 5
+SIGN_IN, SKIN, ADVANCE, STORE, RETURN = 1, 3, 4, 5, 6
 PROMOTIONS = (("SC1", SIGN_IN, "着任の七日間", "毎日ログインで物資を受け取ろう", city, "dusk"),
               ("SM1", SIGN_IN, "今月の出勤簿", "ログインするほど報酬が増える", rail_yard, "day"),
               ("4001", SKIN, "夜汽車の装い", "任務を達成して衣装を手に入れよう", city, "night"),
               ("4002", ADVANCE, "沿線復旧作戦", "作戦と補給で沿線を取り戻せ", rail_yard, "fog"),
-              ("102001", STORE, "パーツ箱 特売", "パーツの詰め合わせが入荷", city, "dusk"))
+              ("102001", STORE, "パーツ箱 特売", "パーツの詰め合わせが入荷", city, "dusk"),
+              ("SC2", SIGN_IN, "復帰の二週間", "戻った指揮官に毎日の物資を", rail_yard, "night"),
+              ("4003", RETURN, "復帰の任務", "一週間で勘を取り戻そう", city, "day"))
+# A player away this many days gets these, for their own days from the login that brings them back.
+RETURNS = {"SC2": dict(returnNeedTime=10, returnDuration=14), "4003": dict(returnNeedTime=10, returnDuration=7)}
 
 
 def promotion(index, headline, caption, scenery, mood):
@@ -199,7 +209,8 @@ for number, (code, _, *look) in enumerate(PROMOTIONS):
 @data_file("ActivitySet")
 def activities():
     return [activity_row(activityId=n + 1, activityContent=name, activityType=kind, activityTypeId=code, index=n + 1,
-                         imgIndex=f"CI_{code}", endDatetimeT=season_end(1), position="MAP*EVE0101101" if kind == STORE else "")
+                         imgIndex=f"CI_{code}", endDatetimeT=season_end(1), position="MAP*EVE0101101" if kind == STORE else "",
+                         **RETURNS.get(code, {}))
             for n, (code, kind, name, *_) in enumerate(PROMOTIONS)]
 
 

@@ -14,6 +14,32 @@ bool IsRunning(const Json& activity) {
   return begin <= Now() && (end == 0 || Now() <= end);
 }
 
+// A return-player promotion runs for a player who comes back after its days away, for its own days from then.
+bool IsForReturners(const Json& activity) { return activity.IntOr("returnDuration") > 0; }
+
+bool IsRunningFor(Account& account, const Json& activity) {
+  if (!IsRunning(activity)) return false;
+  if (!IsForReturners(activity)) return true;
+  const int64_t back = account["returns"].LongOr(activity.Text("activityTypeId"));
+  return back != 0 && Now() < back + activity.IntOr("returnDuration") * kDayMs;
+}
+
+// Read before the login stores its own time: the player's last login is the one before this.
+void MarkReturn(Account& account) {
+  const int64_t last = account.State().LongOr("lastLoginTime");
+  if (last == 0) return;
+  for (const Json& activity : Table("ActivitySet").Items()) {
+    if (!IsForReturners(activity) || !IsRunning(activity) || Now() - last < activity.IntOr("returnNeedTime") * kDayMs)
+      continue;
+    const std::string& type = activity.Text("activityTypeId");
+    account["returns"][type] = Now();
+    // Its tasks count from the return.
+    for (const Json& quest : Table("QuestsSet").Items()) {
+      if (quest.Text("type") == type) account["quests"].Erase(quest.Text("questsid"));
+    }
+  }
+}
+
 bool IsMonthly(std::string_view code) { return code.starts_with("SM"); }
 
 int MonthOf(const DateTime& date) { return date.year * 100 + date.month; }
@@ -42,7 +68,7 @@ std::vector<const Json*> OpenTracks(Account& account) {
   std::vector<const Json*> tracks;
   const DateTime date = TodaysDate();
   for (const Json& activity : Table("ActivitySet").Items()) {
-    if (activity.Int("activityType") != kSignIn || !IsRunning(activity)) continue;
+    if (activity.Int("activityType") != kSignIn || !IsRunningFor(account, activity)) continue;
     const Json* track = TrackOf(activity.Text("activityTypeId"));
     if (track && account["signIn"]["counts"].IntOr(track->Text("signedCode")) < DaysOf(*track, date))
       tracks.push_back(track);
@@ -68,6 +94,7 @@ void OnStepStored(Account& account, const Json& form) {
 }
 
 void CheckInOnNewDay(Account& account) {
+  MarkReturn(account);
   Json& signIn = account["signIn"];
   const int month = MonthOf(TodaysDate());
   if (signIn.IntOr("month") != month) {
@@ -112,7 +139,7 @@ Json RunningActivities(Request& request) {
   Account& account = request.Player();
   Json rows = Json::Array();
   for (const Json& activity : Table("ActivitySet").Items()) {
-    if (!IsRunning(activity)) continue;
+    if (!IsRunningFor(account, activity)) continue;
     rows.Append(Json::Object({{"activityId", activity["activityId"]},
                               {"returnLoginTimeT", account["returns"].TextOr(activity.Text("activityTypeId"))}}));
   }

@@ -7,7 +7,7 @@ namespace {
 
 constexpr char kChanged[] = "101";
 enum Kind { kDaily = 1, kWeekly = 2, kMain = 3, kEvent = 4 };
-enum ListCode { kRegular = 1, kAdvance = 5, kMainAdvance = 6, kOfCycle = 7 };
+enum ListCode { kRegular = 1, kAdvance = 5, kMainAdvance = 6, kOfCycle = 7, kReturn = 9 };
 constexpr int kRegularKinds[] = {kDaily, kWeekly, kMain, kEvent};
 
 const std::vector<Json>& AllQuests() { return Table("QuestsSet").Items(); }
@@ -111,8 +111,8 @@ Json QuestsList(Request& request) {
     rows.Append(QuestStateRow(account, quest));
   }
   Json reply = Json::Object({{"userquests", std::move(rows)}});
-  if (code == kAdvance && !phased) {
-    // A promotion's advance tasks count towards the page's phase text.
+  if ((code == kAdvance || code == kReturn) && !phased) {
+    // A promotion's advance or return tasks count towards the page's phase text.
     const int total = static_cast<int>(reply["userquests"].Items().size());
     reply["phase"] = fmt::format("{}/{}", ClaimedOf(account, type), total);
   }

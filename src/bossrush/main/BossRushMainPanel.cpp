@@ -167,7 +167,9 @@ bool BossRushMainPanel::CheckTime() const { return CheckTime(ServerTime()); }
 
 void BossRushMainPanel::SetBtnState() {
   const bool open = CheckTime();
+  const bool refused = state == BossRushState::GAME_NONE && !open;
   BtnGo->Background()->SetSprite(BtnGoSprites.at(state != BossRushState::GAME_NONE ? 2 : open ? 1 : 0));
+  BtnGo->SetLooksUnavailable(refused);
   ShowWipeUsable(open && MainRush().LastScoreMax >= 1);
 }
 
@@ -182,6 +184,7 @@ void BossRushMainPanel::OnBtnGo() {
     case BossRushState::GAME_NONE:
       if (CheckTime()) return MainRushRoot().LoadPanel("AreaSelectPanel");
       BtnGo->Background()->SetSprite(BtnGoSprites.at(0));
+      BtnGo->SetLooksUnavailable(true);
       return Toast(BossRushText("Info_TimeUnavailable"));
     case BossRushState::GAME_CHOOSE_AREA:
       return MainRushRoot().OpenStartWords();

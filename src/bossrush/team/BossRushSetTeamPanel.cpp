@@ -39,8 +39,10 @@ const Color kConditionOff(0.7f, 0.7f, 0.7f, 0.7f);
 
 BossRushDataProxy& BossRushSetTeamPanelRush() { return *Model().BossRushData(); }
 
+// The greyed image alone keeps a bright caption, which reads as a button that works; a tap still says why it does not.
 void SetSprite(const Ref<Button>& button, const std::vector<std::shared_ptr<Sprite>>& sprites, bool usable) {
   button->Background()->SetSprite(sprites.at(usable ? 1 : 0));
+  button->SetLooksUnavailable(!usable);
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <glm/ext/matrix_transform.hpp>
+#include <limits>
 
 #include "engine/render/RenderAttributes.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/world/MeshRenderer.h"
+#include "engine/world/Terrain.h"
 
 namespace velkars {
 namespace {
@@ -46,6 +48,61 @@ std::vector<float> CrossingsOf(const Ray& ray, const Geometry& mesh, const Mat4&
   return distances;
 }
 
+// The first crossing with a terrain's ground: the ray is clipped to the ground's box, then only the cells that it
+// passes over are tried, nearest first, which spares the thousands of triangles of a large ground on every ray. A
+// triangle lies within its cell, so the first cell that is hit holds the nearest crossing. The ray is taken into the
+// terrain's space, where the distance along it is the same as in the world's.
+std::optional<float> CrossTerrain(const Ray& ray, const Terrain& terrain) {
+  const Mat4 toLocal = glm::inverse(terrain.GetNode()->WorldMatrix());
+  const Vec3 origin(toLocal * Vec4(ray.origin, 1)), direction(glm::mat3(toLocal) * ray.direction);
+  const int columns = terrain.Columns(), rows = terrain.Rows();
+  const Vec3 boxLow(0, terrain.Lowest() - kSeam, 0),
+      boxHigh(terrain.Size().x, terrain.Highest() + kSeam, terrain.Size().y);
+  float enter = 0, leave = std::numeric_limits<float>::infinity();
+  for (int axis = 0; axis < 3; ++axis) {
+    if (direction[axis] == 0) {
+      if (origin[axis] < boxLow[axis] || origin[axis] > boxHigh[axis]) return std::nullopt;
+      continue;
+    }
+    const float near = (boxLow[axis] - origin[axis]) / direction[axis];
+    const float far = (boxHigh[axis] - origin[axis]) / direction[axis];
+    enter = std::max(enter, std::min(near, far));
+    leave = std::min(leave, std::max(near, far));
+  }
+  if (enter > leave) return std::nullopt;
+
+  const Vec2 cell(terrain.Size().x / static_cast<float>(columns - 1), terrain.Size().y / static_cast<float>(rows - 1));
+  const Vec3 entry = origin + direction * enter;
+  int at[2] = {std::clamp(static_cast<int>(entry.x / cell.x), 0, columns - 2),
+               std::clamp(static_cast<int>(entry.z / cell.y), 0, rows - 2)};
+  const int last[2] = {columns - 2, rows - 2};
+  const float heading[2] = {direction.x, direction.z}, start[2] = {origin.x, origin.z};
+  int step[2];
+  float nextEdge[2], perCell[2];
+  for (int axis = 0; axis < 2; ++axis) {
+    step[axis] = heading[axis] > 0 ? 1 : -1;
+    const float edge = static_cast<float>(at[axis] + (heading[axis] > 0 ? 1 : 0)) * cell[axis];
+    nextEdge[axis] = heading[axis] == 0 ? leave + 1 : (edge - start[axis]) / heading[axis];
+    perCell[axis] = heading[axis] == 0 ? 0 : cell[axis] / std::abs(heading[axis]);
+  }
+  const auto corner = [&](int column, int row) {
+    return Vec3(static_cast<float>(column) * cell.x, terrain.HeightAt(column, row), static_cast<float>(row) * cell.y);
+  };
+  while (true) {
+    const auto [column, row] = at;
+    const auto first =
+        HitTriangle({origin, direction}, corner(column, row), corner(column + 1, row), corner(column + 1, row + 1));
+    const auto second =
+        HitTriangle({origin, direction}, corner(column, row), corner(column + 1, row + 1), corner(column, row + 1));
+    if (first || second) return std::min(first.value_or(leave + 1), second.value_or(leave + 1));
+    const int axis = nextEdge[0] <= nextEdge[1] ? 0 : 1;
+    if (nextEdge[axis] > leave) return std::nullopt;
+    at[axis] += step[axis];
+    if (at[axis] < 0 || at[axis] > last[axis]) return std::nullopt;
+    nextEdge[axis] += perCell[axis];
+  }
+}
+
 std::optional<float> Nearest(const std::vector<float>& distances) {
   return distances.empty() ? std::nullopt : std::optional(std::ranges::min(distances));
 }
@@ -79,7 +136,12 @@ std::vector<float> MeshCollider::Crossings(const Ray& ray) const {
   return shape ? CrossingsOf(ray, *shape, GetNode()->WorldMatrix()) : std::vector<float>();
 }
 
-std::optional<float> MeshCollider::Intersect(const Ray& ray) const { return Nearest(Crossings(ray)); }
+std::optional<float> MeshCollider::Intersect(const Ray& ray) const {
+  // A ground scaled flat has no space of its own to walk.
+  const auto* terrain = mesh ? nullptr : Get<Terrain>();
+  if (terrain && glm::determinant(glm::mat3(GetNode()->WorldMatrix())) != 0) return CrossTerrain(ray, *terrain);
+  return Nearest(Crossings(ray));
+}
 
 bool MeshCollider::Contains(Vec3 worldPoint) const { return Crossings(Probe(worldPoint)).size() % 2; }
 

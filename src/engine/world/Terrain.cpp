@@ -64,6 +64,9 @@ float Terrain::SampleHeight(Vec3 world) const {
 }
 
 void Terrain::Rebuild() {
+  const auto [lowest, highest] = std::ranges::minmax(heights_);
+  lowest_ = lowest;
+  highest_ = highest;
   auto geometry = std::make_shared<Geometry>();
   geometry->vertices.reserve(heights_.size());
   for (int row = 0; row < rows_; ++row) {

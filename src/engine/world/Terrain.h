@@ -22,6 +22,9 @@ class Terrain : public MeshRenderer {
   // Above that point, on the ground.
   Vec3 OnGround(Vec3 world) const { return {world.x, SampleHeight(world), world.z}; }
   float HeightAt(int column, int row) const { return heights_[static_cast<std::size_t>(row * columns_ + column)]; }
+  // The least and the greatest of the heights.
+  float Lowest() const { return lowest_; }
+  float Highest() const { return highest_; }
   int Columns() const { return columns_; }
   int Rows() const { return rows_; }
 
@@ -40,6 +43,7 @@ class Terrain : public MeshRenderer {
   int columns_ = 2;
   int rows_ = 2;
   std::vector<float> heights_ = std::vector<float>(4, 0.0f);
+  float lowest_ = 0, highest_ = 0;
 };
 
 }  // namespace velkars

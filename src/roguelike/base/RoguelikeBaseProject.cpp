@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "engine/media/Resources.h"
 #include "engine/render/RenderAttributes.h"
+#include "engine/scene/Theme.h"
 #include "engine/ui/Ui.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "roguelike/RoguelikeSceneController.h"
@@ -79,6 +80,15 @@ void ShowPrice(const RunPrice& cost, Image& icon, Text& count) {
   icon.SetSprite(sprite);
   if (sprite) icon.SetNativeSize();
   count.SetText(cost.Text());
+}
+
+Color FaceCaption(bool accent, bool usable) { return Theme::GetColor(accent ? "ink" : usable ? "text" : "muted"); }
+
+void ShowFaceCaption(Button& button, bool accent) {
+  button.iconColor = button.captionColor = FaceCaption(accent);
+  if (button.label || button.icon) return button.StyleCaption();
+  // A bare button carries its caption as a text of its own.
+  if (Text* caption = button.GetNode()->GetInChildren<Text>(Search::All)) caption->SetColor(button.captionColor);
 }
 
 const std::shared_ptr<Sprite>& SpriteAt(const std::vector<std::shared_ptr<Sprite>>& sprites, size_t slot) {
@@ -322,6 +332,7 @@ void Roguelike_BaseProject_Info::ShowProject(const RoguelikeBaseProject& project
     }
   }
   UnLockButton->Background()->SetSprite(rogue_base::SpriteAt(UseSprite, LockTipMessage.empty() ? 2 : 3));
+  rogue_base::ShowFaceCaption(*UnLockButton, LockTipMessage.empty());
   LockMask->SetVisible(!LockTipMessage.empty());
 }
 
@@ -367,6 +378,7 @@ void Roguelike_BaseProject_UnlockSDBM::Show(int department) {
     isLock = cost.Short();
   }
   UnLockButton->Background()->SetSprite(rogue_base::SpriteAt(UseSprite, isLock ? 1 : 0));
+  rogue_base::ShowFaceCaption(*UnLockButton, !isLock);
 }
 
 void Roguelike_BaseProject_UnlockSDBM::ClickConfirm() {

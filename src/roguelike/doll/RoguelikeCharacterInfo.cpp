@@ -7,7 +7,6 @@
 #include "app/popup/GeneralPopups.h"
 #include "engine/anim/SkeletonView.h"
 #include "engine/render/RenderAttributes.h"
-#include "engine/scene/Theme.h"
 #include "engine/ui/Ui.h"
 #include "engine/world/ParticleEmitter.h"
 #include "model/doll/Arms.h"
@@ -53,9 +52,6 @@ void EventMask(bool shown) {
 }
 
 std::string Percent(int value) { return fmt::format("{}%", value); }
-
-// Labels stay dark on the accent face only; on the raised and well faces they take the light colours.
-Color LabelOn(bool accent, bool usable = true) { return Theme::GetColor(accent ? "ink" : usable ? "text" : "muted"); }
 
 // Positions of the blocks by screen shape: wide first, then narrow.
 struct Place {
@@ -502,8 +498,8 @@ void Roguelike_CharacterInfo::UpdateCharInfo(int UpMask) {
     rogue_base::ShowPrice(price, *LevelUP_Icon, *LevelUp_UseCount);
     levelFace_ = price.Short() ? 3 : 2;
     levelFace.material = price.Short() ? nullptr : ShanGuang;
-    LevelUpText->SetColor(LabelOn(!price.Short()));
-    LevelUp_UseCount->SetColor(LabelOn(!price.Short()));
+    LevelUpText->SetColor(rogue_base::FaceCaption(!price.Short()));
+    LevelUp_UseCount->SetColor(rogue_base::FaceCaption(!price.Short()));
   } else {
     levelFace_ = 4;
     levelFace.material = nullptr;
@@ -518,7 +514,7 @@ void Roguelike_CharacterInfo::UpdateCharInfo(int UpMask) {
   const RoguelikeMap* map = rogue_base::MapInPlay();
   const bool open = canCommand && (gate.empty() || (map && map->IsBaseProjectUnlock(gate)));
   TeamCountUp_Button->Background()->SetSprite(rogue_base::SpriteAt(UseSprite, !canCommand ? 7 : open ? 5 : 6));
-  TeamCountUp_Text->SetColor(LabelOn(open, canCommand));
+  TeamCountUp_Text->SetColor(rogue_base::FaceCaption(open, canCommand));
   TeamCountUp_Effect->GetNode()->SetActive(open);
   if (open) {
     Anim_CountUp.Play();

@@ -14,6 +14,7 @@
 #include "model/roguelike/RoguelikeDollRecords.h"
 #include "model/roguelike/RoguelikeZon.h"
 #include "roguelike/RoguelikeSceneController.h"
+#include "roguelike/base/RoguelikeBaseProject.h"
 #include "roguelike/lobby/RoguelikeSelectMap.h"
 #include "ui/dolls/DollHold.h"
 #include "ui/team/MemberFace.h"
@@ -118,6 +119,7 @@ void RoguelikeSelectMap_SelectDoll::SetSelectCharMode(bool isRandom, bool animat
   if (isRandom && ErrorCode == kLobbyNoDoll) ErrorCode = kLobbyReady;
   if (!isRandom && ErrorCode < 0 && SelectDoll.empty()) ErrorCode = kLobbyNoDoll;
   ButtonIn->Background()->SetSprite(ButtonSprite.at(ErrorCode >= 0 ? 1 : 0));
+  rogue_base::ShowFaceCaption(*ButtonIn, ErrorCode < 0);
 }
 
 void RoguelikeSelectMap_SelectDoll::ChangeMode() { SetSelectCharMode(!Model().RoguelikeData()->SelectCharMode, true); }

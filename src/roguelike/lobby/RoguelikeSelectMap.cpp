@@ -16,6 +16,7 @@
 #include "model/roguelike/RoguelikeZon.h"
 #include "model/social/UserRank.h"
 #include "roguelike/RoguelikeSceneController.h"
+#include "roguelike/base/RoguelikeBaseProject.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "ui/items/ItemBox.h"
 #include "ui/scroll/ScrollHints.h"
@@ -571,6 +572,7 @@ void RoguelikeSelectMap_LevelInfo::ShowInfo() {
   if (auto* scroll = RewardRoot->GetInParents<ScrollView>()) scroll->ScrollToStart();
   ErrorCode = ShowRogueCost(zone, UseItem_Icon[0], UseItem_Text[0], UseItem_Text[1], ItemTip);
   ButtonIn->Background()->SetSprite(ButtonSprite.at(ErrorCode >= 0 ? 1 : 0));
+  rogue_base::ShowFaceCaption(*ButtonIn, ErrorCode < 0);
   RoguelikeSelectMapRoot().SelectedMapId = zone.MapId;
 }
 

@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "app/KeltoHelper.h"
 #include "engine/render/RenderAttributes.h"
+#include "engine/scene/Theme.h"
 #include "model/campaign/CampaignDataProxy.h"
 #include "model/doll/Arms.h"
 #include "model/doll/Doll.h"
@@ -176,10 +177,10 @@ void ScoutTeam_SpotController::DestroyAllSpots() {
 
 void ScoutTeamController::Bind(Binder& bind) {
   UIPanel::Bind(bind);
-  BIND(bind, CvgRoot, ImgBg, ImgPre, ImgTerrainName, ImgResIcon, ImgHundred, ImgTen, ImgOne, ImgBtnScout,
-       TxtTerrainName, TxtCost, TxtRemainNum, TxtCountDown, ImgLock, SptNums, SptBtnScout, BtnLeft, BtnRight,
-       BtnSelectDoll, BtnScout, BtnIncrease, TrfBtnSelectDoll_CreateRoot, TrfBtnSelectDoll_ChangeRoot, ScpSpotCtr,
-       Guaranteed_ItemCards, Sucess_ItemCards, ListTeam_DollCards, OnBtnLeftClick, OnBtnRightClick,
+  BIND(bind, CvgRoot, ImgBg, ImgPre, ImgTerrainName, ImgResIcon, ImgHundred, ImgTen, ImgOne, ImgBtnScout, IcoBtnScout,
+       TxtBtnScout, TxtTerrainName, TxtCost, TxtRemainNum, TxtCountDown, ImgLock, SptNums, SptBtnScout, BtnLeft,
+       BtnRight, BtnSelectDoll, BtnScout, BtnIncrease, TrfBtnSelectDoll_CreateRoot, TrfBtnSelectDoll_ChangeRoot,
+       ScpSpotCtr, Guaranteed_ItemCards, Sucess_ItemCards, ListTeam_DollCards, OnBtnLeftClick, OnBtnRightClick,
        OnBtnSelectDollClick, OnBtnIncreaseClick, OnBtnScoutClick);
 }
 
@@ -340,6 +341,10 @@ void ScoutTeamController::SetBtnScout() {
   }
   canBtnScoutClick = btnScoutTipInfo.empty() && curConfigData;
   ImgBtnScout->SetSprite(SpriteAt(SptBtnScout, canBtnScoutClick ? 1 : 0));
+  // Still tapped for its reason, so its caption stays legible on the spent face.
+  const Color caption = Theme::GetColor(canBtnScoutClick ? "ink" : "muted");
+  IcoBtnScout->SetColor(caption);
+  TxtBtnScout->SetColor(caption);
   BtnIncrease->SetInteractable(chance != maxChance && TeamScout().NumberOfUsed > 0);
   TxtRemainNum->SetText(
       fmt::format("(<color={}>{}</color>/{})", chance < 1 ? "#FF0000" : "#FFFFFF", chance, maxChance));

@@ -124,7 +124,8 @@ class ScoutTeamController : public UIPanel {
   void Bind(Binder& bind) override;
 
   Ref<CanvasGroup> CvgRoot;
-  Ref<Image> ImgBg, ImgPre, ImgTerrainName, ImgResIcon, ImgHundred, ImgTen, ImgOne, ImgBtnScout;
+  Ref<Image> ImgBg, ImgPre, ImgTerrainName, ImgResIcon, ImgHundred, ImgTen, ImgOne, ImgBtnScout, IcoBtnScout;
+  Ref<Text> TxtBtnScout;
   Ref<Text> TxtTerrainName, TxtCost, TxtRemainNum, TxtCountDown;
   Ref<Node> ImgLock;
   std::vector<std::shared_ptr<Sprite>> SptNums, SptBtnScout;

@@ -313,8 +313,12 @@ class TutorialMed : public GameMediator {
     WhileActive("BattleSettlementCallBack", OnSettlement);
     OnSuccessAtStep(10, "SaveTeamCallBack", [] { TutorialManager::MoveToStep(20); });
     AtStep(100, "UseIntenItemCallBack", [] { OpenAndSave(8, 1, 150); });
-    AtStep(30, "SubmitQuestCallBack", [] {
+    // A claim that went through is saved, so that a player who leaves before the draw is led to the draw again, not
+    // to a claim that the quest list no longer offers.
+    On("SubmitQuestCallBack", [](const Notification& note) {
+      if (!TutorialMedTutorial().isActive || !IsAt(30)) return;
       Open(2);
+      if (note.Text() == "1") return TutorialManager::MoveToStep(40);
       TutorialManager::CurStep = 40;
     });
     OnSuccessAtStep(40, "CharPoolSubmitBack", [] {

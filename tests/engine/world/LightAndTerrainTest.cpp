@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/world/Colliders.h"
 #include "engine/world/Light.h"
 #include "engine/world/Physics.h"
 #include "engine/world/Terrain.h"
@@ -43,6 +44,42 @@ TEST_F(LightAndTerrainTest, TerrainHeightsAreSampledOnItsTrianglesAndClampedAtIt
   EXPECT_NEAR(hit->point.y, 1.5f, 1e-3f);
   EXPECT_THROW(terrain.SetHeights(2, 3, {0, 0, 0}), std::exception);
   EXPECT_NEAR(terrain.SampleHeight({12, 0, 22}), 3, 1e-4f);
+}
+
+// The ground is met where its triangles are, though only those under the ray are tried: from above, at a slant, along
+// a row of samples, from below, from inside its box and past its edges, on a ground that is turned and stretched.
+TEST_F(LightAndTerrainTest, ARayMeetsTheGroundWhereItsTrianglesAre) {
+  auto* terrain = Build(R"(<Terrain terrain-size="12 9" pos="3 -1 2" rotation="0 30 0" scale="1.5 2 0.5"
+                                    script="MeshCollider"/>)")
+                      ->Get<Terrain>();
+  std::vector<float> heights;
+  for (int row = 0; row < 10; ++row) {
+    for (int column = 0; column < 13; ++column) heights.push_back(std::sin(column * 0.9f) + std::cos(row * 1.3f));
+  }
+  terrain->SetHeights(13, 10, heights);
+  auto* collider = terrain->Get<MeshCollider>();
+  const auto meshCrossing = [&](const Ray& ray) {
+    collider->mesh = terrain->mesh;
+    const auto distance = collider->Intersect(ray);
+    collider->mesh = nullptr;
+    return distance;
+  };
+  std::vector<Ray> rays = {{{5, 40, 5}, {0, -1, 0}}, {{-20, 6, -10}, {1, -0.2f, 0.6f}}, {{5, 0.4f, -30}, {0, 0, 1}},
+                           {{6, -30, 4}, {0, 1, 0}}, {{5, 0.5f, 3}, {0.3f, -1, 0.2f}},  {{40, 3, 40}, {-1, 0, -1}},
+                           {{5, 40, 5}, {0, 1, 0}},  {{-30, 40, -30}, {0, -1, 0}}};
+  for (int i = 0; i < 200; ++i) {
+    const float turn = static_cast<float>(i) * 0.37f;
+    rays.push_back({{10 + 30 * std::cos(turn), 8 + static_cast<float>(i % 7), 6 + 30 * std::sin(turn)},
+                    {-std::cos(turn) + 0.01f * static_cast<float>(i % 5), -0.3f, -std::sin(turn)}});
+  }
+  int hits = 0;
+  for (const Ray& ray : rays) {
+    const auto expected = meshCrossing(ray), found = collider->Intersect(ray);
+    ASSERT_EQ(found.has_value(), expected.has_value()) << ray.origin.x << " " << ray.origin.y << " " << ray.origin.z;
+    if (found) EXPECT_NEAR(*found, *expected, 1e-3f * std::max(1.0f, *expected));
+    hits += found.has_value();
+  }
+  EXPECT_GT(hits, 50);
 }
 
 TEST_F(LightAndTerrainTest, ALightIsPublishedToEveryMaterialAndWithdrawnWhenItGoes) {
