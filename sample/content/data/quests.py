@@ -8,6 +8,7 @@ from content.data.top_bar import GOLD as GOLD_, TOKENS as TOKENS_, bar
 from content.art.draw import GOLD, LINE, WHITE, clip, line, place, svg
 from content.art.scenery import city, rail_yard
 from content.data.banners import figure, shade, words
+from content.data.roster import DOLLS
 from packer import bundle, data_file, raw, ref
 
 JAPAN = datetime.timezone(datetime.timedelta(hours=9))
@@ -159,9 +160,14 @@ def pass_quests():
 @data_file("SignedSet")
 def sign_in_tracks():
     tracks = (("SC1", "着任の七日間", 7), ("SM1", "今月の出勤簿", month_days()), ("SC2", "復帰の二週間", 14))
-    return [signed_group_row(signedCode=code, signedName=name, dateEndLong=FOREVER, signeds=[
-        signed_row(day=day, priceRewardStr=f"0,0,{100 * day},0,0,0", itemReward="" if day % 7 else "IT0003,1")
-        for day in range(1, days + 1)]) for code, name, days in tracks]
+    # The returner's last day brings a doll.
+    def day_row(code, day, days):
+        if code == "SC2" and day == days:
+            return signed_row(day=day, charid=DOLLS[-2].id, priceRewardStr="0,0,0,0,0,0")
+        return signed_row(day=day, priceRewardStr=f"0,0,{100 * day},0,0,0", itemReward="" if day % 7 else "IT0003,1")
+    return [signed_group_row(signedCode=code, signedName=name, dateEndLong=FOREVER,
+                             signeds=[day_row(code, day, days) for day in range(1, days + 1)])
+            for code, name, days in tracks]
 
 
 def month_days():
