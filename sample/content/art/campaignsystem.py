@@ -1,6 +1,6 @@
 """The campaign systems' cards, views, titles, battlefields and big rewards, in the bundle "campaignsystem"."""
 from content.art.draw import *
-from content.art.scenery import city, rail_yard
+from content.art.scenery import city, coach, rail_yard
 from content.art.sortie import cover, lanterns
 from content.data.event_modes import BATTLEFIELDS, EPISODES, EVENT_PLACES, EVENTS, SYSTEMS
 from packer import builtin, bundle
@@ -72,6 +72,8 @@ for number, accent in enumerate(("#9FD8FF", "#FFB347", "#5BD69B"), 1):
     art.sprite(f"CSNote_N{number}", note(accent, 3 + number))
 
 album = bundle("res_avg")
-for event, view, mood in (("CSE0101", rail_yard, "fog"), ("CSE0102", rail_yard, "night")):
-    album.sprite(f"CSAlbum_{event}", cover(1040, 600, view, mood, [(2, 0.4), (3, 0.64)], 0.9))
-    album.sprite(f"CSAlbum_{event}mini", cover(360, 128, view, mood, [(2, 0.5)], 0.35))
+# The told event's photo shows the two who tell it.
+for event, view, mood, (first, second) in (("CSE0101", rail_yard, "fog", (2, 3)), ("CSE0102", rail_yard, "night", (2, 3)),
+                                           ("CSE0105", coach, "night", (1, 0))):
+    album.sprite(f"CSAlbum_{event}", cover(1040, 600, view, mood, [(first, 0.4), (second, 0.64)], 0.9))
+    album.sprite(f"CSAlbum_{event}mini", cover(360, 128, view, mood, [(first, 0.5)], 0.35))

@@ -100,3 +100,10 @@ def rail_yard(width=1280, height=720, mood="fog", seed=1):
     return (sky(width, horizon, mood, seed) + skyline(width, horizon, 150, mix(colours[2], colours[1], 0.5), seed, 0.04)
             + ramp(box(0, horizon, width, depth), mix(colours[2], PANEL, 0.4), PANEL) + sleepers + rails
             + mist(width, horizon, 90, colours[3], 0.7) + gantries)
+
+
+def coach(width=1280, height=720, mood="night", seed=5):
+    """A coach left in the snowbound yard, a lamp still lit in its conductor's room."""
+    scale = width / 1280 * 2.4
+    room = fill(box(-90, -72, 22, 26, 3), WINDOW) + fill(box(-62, -72, 22, 26, 3), INK, 0.6) + glow(-79, -59, 50, WINDOW, 0.5)
+    return rail_yard(width, height, mood, seed) + place(wagon(0, 0) + room, width * 0.62, height * 0.86, scale)

@@ -4,7 +4,7 @@ from content.art.dolls import FULL
 from content.art.draw import *
 from content.art.head import Manner
 from content.art.people import person
-from content.art.scenery import airship, city, rail_yard, sky, wagon
+from content.art.scenery import airship, city, coach, rail_yard, sky, wagon
 from content.data.roster import Look
 from packer import bundle, movie_archive
 
@@ -22,7 +22,7 @@ def departure(time):
 pictures = bundle("res_avg")
 pictures.lossy = True
 for name, view in dict(BG_Yard=rail_yard(), BG_City=city(), BG_Night=city(mood="night", seed=3),
-                       BG_Day=rail_yard(mood="day", seed=2), BG_Storm=city(mood="fog", seed=4)).items():
+                       BG_Day=rail_yard(mood="day", seed=2), BG_Storm=city(mood="fog", seed=4), BG_Coach=coach()).items():
     pictures.sprite(name, svg((0, 0, 1280, 720), view, 1))
     pictures.sprite(f"{name}_Max", svg((0, 0, 320, 180), place(view, scale=0.25)))
 pictures.sprite("NPC_Guide", svg(FULL, guide(), 1))

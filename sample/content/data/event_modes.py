@@ -192,6 +192,8 @@ EPISODES = [("CS01", "CSC01", "第一章 凍える操車場", 1, 0), ("CS01", "C
             ("CS02", "CSC11", "序章 灯台へ", 1, 0)]
 # (event, name, campaign, kind, dolls, events needed, battlefield level needed, opening time, win factor, strength)
 EVENTS = [("CSE0101", "凍った転車台", "CSC01", 1, "DOL1001,DOL1007", "", 0, 0, "[MT1,,]", 0),
+          # Told, not fought: its story is played in place of a battle.
+          ("CSE0105", "車掌室の灯", "CSC01", 2, "DOL1007", "", 0, 0, "", 0),
           ("CSE0102", "氷柱の信号所", "CSC01", 1, "DOL1001", "CSE0101", 0, 0, "", 1),
           ("CSE0103", "雪原の見張り", "CSC01", 2, "DOL1007", "", 4, 0, "", 1),
           ("CSE0104", "白夜の客車", "CSC01", 3, "", "", 0, 1893456000000, "", 2),
@@ -199,8 +201,11 @@ EVENTS = [("CSE0101", "凍った転車台", "CSC01", 1, "DOL1001,DOL1007", "", 0
           ("CSE10100409", "吹雪の機関庫", "CSC01", 1, "DOL1010,DOL1015", "CSE0102", 0, 0, "[MT1,,]", 3),
           ("CSE0201", "信号所の奥", "CSC02", 1, "", "", 5, 0, "", 2),
           ("CSE1101", "灯台守の声", "CSC11", 1, "", "", 0, 0, "", 0)]
+# An event told and not fought costs neither oil nor a ticket.
+TOLD = {"CSE0105": dict(mobData="", eventTypeCN="物語", staminaCount=0, staminacount=0, itemcost="",
+                        describe="雪に埋もれた客車の車掌室に、灯りがともっている。\\n誰が灯したのか、確かめに行こう。")}
 # Where each event stands on its episode's map.
-EVENT_PLACES = {"CSE0101": (320, -40), "CSE0102": (720, 90), "CSE0103": (1080, -120), "CSE0104": (1480, 40),
+EVENT_PLACES = {"CSE0101": (320, -40), "CSE0105": (520, -170), "CSE0102": (720, 90), "CSE0103": (1080, -120), "CSE0104": (1480, 40),
                 "CSE10100409": (1860, 100), "CSE0201": (360, 0), "CSE1101": (360, 0)}
 
 
@@ -227,6 +232,7 @@ def campaign_system():
                                         eventbgm="BGM_Battle", type=kind, dollsId=dolls, eventidcondition=needed,
                                         battlefieldlevelcondition=level, timecondition=opens, itemcost=f"{TICKET},1",
                                         firsttokenreward=20)
+            | TOLD.get(event, {})
             for event, name, campaign, kind, dolls, needed, level, opens, factor, strength in EVENTS])
 
 
@@ -251,7 +257,7 @@ def notes_and_photos():
     return dict(file=[dict(campaignsystemid="CS01", id=note, itemid=item, title=title, icon=f"CSNote_{note}",
                            value=value) for note, item, title, value in notes],
                 filePhoto=[dict(campaignsystemid="CS01", albumname=name, albumicon=f"CSAlbum_{event}", eventid=event)
-                           for event, name in (("CSE0101", "雪の転車台"), ("CSE0102", "氷柱の信号所"))])
+                           for event, name in (("CSE0101", "雪の転車台"), ("CSE0102", "氷柱の信号所"), ("CSE0105", "車掌室の灯"))])
 
 
 # (page, name, office, order, goods: (good, order, reward, limit, medals, tokens, level needed))
@@ -299,12 +305,20 @@ def campaign_system_quests():
 @data_file("SYSAVG")
 def campaign_system_stories():
     from content.data.roster import DOLLS
-    from content.data.stories import LEFT, RIGHT, enter, narrate, say, scene, story
+    from content.data.stories import AGENT, LEFT, NOBODY, RIGHT, enter, narrate, say, scene, story
     first, second = DOLLS[0].skins[0].id, DOLLS[1].skins[0].id
     yield story("CSAVG_CS01_1", "転車台の朝", "BG_Yard", scene("BG_Yard"), enter(first, LEFT),
                 say(LEFT, DOLLS[0].name, "雪に埋もれた転車台でも、回せばまた列車は向きを変えられます。"),
                 enter(second, RIGHT), say(RIGHT, DOLLS[1].name, "じゃあ、まずは雪かきからだね！"),
                 narrate("冬の支線に、最初の汽笛が戻ってきた。"))
+    # Played in place of the battle of the event it is told for.
+    yield story("CSAVG_CS01_2", "車掌室の灯", "BG_Coach", scene("BG_Coach"), enter(second, LEFT),
+                say(LEFT, DOLLS[1].name, "見て、雪に埋もれた客車の窓が光ってる！"), enter(first, RIGHT),
+                say(RIGHT, DOLLS[0].name, "最後の便が出たのは七年前のはず。誰かが残っているのでしょうか。"),
+                say(NOBODY, AGENT, "足跡はない。……灯りだけが、ずっと点いていたのかもしれない。"),
+                say(LEFT, DOLLS[1].name, "ランプの横に書き置きがあるよ。『次の乗務員へ。灯を絶やすな』だって。"),
+                say(RIGHT, DOLLS[0].name, "では、わたしたちが受け継ぎましょう。この支線に、また列車が走る日まで。"),
+                narrate("車掌室の小さな灯が、雪の操車場をいつまでも照らしていた。"))
 
 
 @data_file("TopBarConfiguration")

@@ -122,6 +122,7 @@ def triggers():
             ("Scenario_00_Greeting", ref("event", "FVE010001"), INSTEAD_OF_BATTLE, ALWAYS),
             ("Chapter_01_灯籠祭り", "EP011", EPISODE, ONCE),
             ("Chapter_02_星読みの塔", "EP021", EPISODE, ONCE),
-            ("Scenario_01_09", ref("event", "EVE0103109"), INSTEAD_OF_BATTLE, ALWAYS)]
+            ("Scenario_01_09", ref("event", "EVE0103109"), INSTEAD_OF_BATTLE, ALWAYS),
+            ("CSAVG_CS01_2", ref("event", "CSE0105"), INSTEAD_OF_BATTLE, ALWAYS)]
     return [dict(Index=raw(index), PlotKey=key, PlotType=raw(0), EventID=event, CheckPost=raw(point), CheckTag=raw(tag))
             for index, (key, event, point, tag) in enumerate(rows)]
