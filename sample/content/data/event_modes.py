@@ -201,6 +201,9 @@ EVENTS = [("CSE0101", "凍った転車台", "CSC01", 1, "DOL1001,DOL1007", "", 0
           ("CSE10100409", "吹雪の機関庫", "CSC01", 1, "DOL1010,DOL1015", "CSE0102", 0, 0, "[MT1,,]", 3),
           ("CSE0201", "信号所の奥", "CSC02", 1, "", "", 5, 0, "", 2),
           ("CSE1101", "灯台守の声", "CSC11", 1, "", "", 0, 0, "", 0)]
+# An event drops what its card lists: plates and the records that raise its own system's battlefield.
+RECORDS = {campaign: next(item for cs, _name, _field, item, *_ in SYSTEMS if cs == system)
+           for system, campaign, *_ in EPISODES}
 # An event told and not fought costs neither oil nor a ticket.
 TOLD = {"CSE0105": dict(mobData="", eventTypeCN="物語", staminaCount=0, staminacount=0, itemcost="",
                         describe="雪に埋もれた客車の車掌室に、灯りがともっている。\\n誰が灯したのか、確かめに行こう。")}
@@ -227,9 +230,11 @@ def campaign_system():
                                                       icon=f"CSBonus_{field}_{level}" if bonus else "")
                      for field, levels in BATTLEFIELDS.items() for level, needed, items, resources, bonus in levels],
         campaignCombatEventCampaignSystem=[
-            stage(event, name, strength, campaignid=campaign, winFactorId=factor)
-            | campaign_system_event_row(itemrewardset="[IM1001_1,IM7201_1]", landesid="EG0001", staminacount=10,
-                                        eventbgm="BGM_Battle", type=kind, dollsId=dolls, eventidcondition=needed,
+            stage(event, name, strength, campaignid=campaign, winFactorId=factor,
+                  EventDrop=ref("item", "IM1001") + "," + ref("item", RECORDS[campaign]))
+            | campaign_system_event_row(itemrewardset=f"[IM1001_1,{RECORDS[campaign]}_1]", landesid="EG0001",
+                                        staminacount=10, eventbgm="BGM_Battle", type=kind, dollsId=dolls,
+                                        eventidcondition=needed,
                                         battlefieldlevelcondition=level, timecondition=opens, itemcost=f"{TICKET},1",
                                         firsttokenreward=20)
             | TOLD.get(event, {})
