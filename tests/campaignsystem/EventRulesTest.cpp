@@ -1,6 +1,7 @@
 #include "app/Shortcuts.h"
 #include "campaignsystem/CampaignSystemRules.h"
 #include "campaignsystem/events/CampaignSystemPops.h"
+#include "campaignsystem/events/SystemEventPanelCtrl.h"
 #include "engine/ui/Text.h"
 #include "model/campaign/CampaignDataProxy.h"
 #include "model/campaignsystem/CampaignSystemDataProxy.h"
@@ -64,6 +65,28 @@ TEST_F(CampaignSystemEvents, TheLockPopupListsEveryConditionMetOrNot) {
   Step();
   for (const char* name : {"Line0", "Line1", "Line2", "Line3", "Line4"}) EXPECT_TRUE(shown(name)) << name;
   EXPECT_EQ(pop.GetNode()->FindDeep("Line3")->Require<Text>()->GetText(), "戦場レベルLv.3で開放");
+}
+
+// Once graded, a told event still shows that it is told: its mark stands clear of the grade and of the dolls' heads.
+TEST_F(CampaignSystemEvents, AGradedStoryEventKeepsItsStoryMarkInSight) {
+  CampaignSystemEvent event;
+  event.EventName = "車掌室の灯";
+  event.Type = 2;
+  event.DollsId = "DOL1001,DOL1007";
+  CampaignSystemCreateEventCtrl anchor;
+  for (const int grade : {1, 2}) {
+    event.GradeId = grade;
+    auto& item = Open<CampaignSystemEventItemCtrl>("Prefabs/CampaignSystemScene/CampaignSystemEventItem");
+    item.SetData(event, anchor);
+    Step();
+    Node& node = *item.GetNode();
+    Node& mark = *node.FindDeep("TrfAVG");
+    ASSERT_TRUE(mark.IsActiveInHierarchy());
+    for (const char* other : {grade == 1 ? "ImageStateS" : "ImageStateA", "TrfDoll1", "TrfDoll2", "TextEventName"}) {
+      ASSERT_TRUE(node.FindDeep(other)->IsActiveInHierarchy()) << other;
+      EXPECT_FALSE(mark.WorldRect().Overlaps(node.FindDeep(other)->WorldRect())) << other;
+    }
+  }
 }
 
 // A good may set all six of its conditions, and each gets its line.
