@@ -108,14 +108,39 @@ TEST_F(QuestCard, EveryResourceGetsACardThatDescribesItAndFourScroll) {
   Step();
   EXPECT_EQ(card.GetNode()->GetAllInChildren<ItemSmallBox>().size(), 4u);
   EXPECT_TRUE(card.ArrRoot->IsActive());
-  // Four rewards scroll: the right arrow shows until the row is scrolled past 0.9, the left one past 0.1.
+  // Four rewards fit whole, as a doll's card and three others must without scrolling: no arrow points past them.
   auto* arrows = card.GetNode()->GetAllInChildren<ScrollRectArrow>().at(0);
+  EXPECT_FALSE(arrows->Arr1->IsActive());
+  EXPECT_FALSE(arrows->Arr0->IsActive());
+
+  // Five scroll: the right arrow shows until the row is scrolled past 0.9, the left one past 0.1.
+  quest.ItemReward = {{"IT0001", 2}, {"IT0002", 1}};
+  card.SetQuestData(QuestState("1001", "3/3", 0));
+  Step();
+  EXPECT_EQ(card.GetNode()->GetAllInChildren<ItemSmallBox>().size(), 5u);
+  EXPECT_TRUE(card.ArrRoot->IsActive());
+  arrows = card.GetNode()->GetAllInChildren<ScrollRectArrow>().at(0);
   EXPECT_TRUE(arrows->Arr1->IsActive());
   EXPECT_FALSE(arrows->Arr0->IsActive());
   card.srect->SetHorizontalPosition(1);
   Step();
   EXPECT_FALSE(arrows->Arr1->IsActive());
   EXPECT_TRUE(arrows->Arr0->IsActive());
+  // A doll's card is not counted, so with three others the row cannot scroll: all four must show whole.
+  quest.Charid = model.DollData()->DollDic.begin()->second->CharID;
+  quest.ItemReward.clear();
+  card.SetQuestData(QuestState("1001", "3/3", 0));
+  Step();
+  const Rect view = card.srect->GetNode()->WorldRect();
+  boxes = card.GetNode()->GetAllInChildren<ItemSmallBox>();
+  ASSERT_EQ(boxes.size(), 4u);
+  EXPECT_FALSE(card.ArrRoot->IsActive());
+  for (const ItemSmallBox* box : boxes) {
+    const Rect rect = box->GetNode()->WorldRect();
+    EXPECT_GE(rect.x, view.x - 0.5f);
+    EXPECT_LE(rect.x + rect.width, view.x + view.width + 0.5f);
+  }
+  quest.Charid.clear();
   EXPECT_TRUE(card.BtnGet->IsInteractable());
   Tap("BtnGet");
   const std::vector<Notification> sent = TakeSent();

@@ -1,10 +1,12 @@
 #include <algorithm>
 
 #include "engine/core/Error.h"
+#include "engine/render/Window.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
 #include "tools/driver/Driver.h"
 
 namespace velkars {
@@ -21,6 +23,36 @@ void ExpectVisible(const DriverLine& line) {
 
 void ExpectHidden(const DriverLine& line) {
   if (!Driver::WaitUntil([&] { return !AnyVisible(line.Word(0)); })) Fail("it is visible");
+}
+
+// What a mask above a node, or the screen's edge, cuts off of it; empty when the player sees all of it.
+std::string CutOf(const Node& node) {
+  const Rect rect = Canvas::ScreenRect(node);
+  constexpr float kSlack = 0.5f;  // of a pixel, for rounding
+  const auto covers = [&](const Rect& box) {
+    return glm::all(glm::lessThanEqual(box.Min(), rect.Min() + kSlack)) &&
+           glm::all(glm::lessThanEqual(rect.Max(), box.Max() + kSlack));
+  };
+  if (!covers(Rect::FromCorners({0, 0}, Screen::Size()))) return node.Path() + " runs off the screen";
+  for (const Node* above = node.Parent(); above; above = above->Parent()) {
+    if (above->Get<RectMask>() && !covers(Canvas::ScreenRect(*above)))
+      return node.Path() + " is cut by " + above->Path();
+  }
+  return {};
+}
+
+// expect whole NODE: every shown node of that name is seen whole, not cut by a scroll view's edge or the screen's.
+void ExpectWhole(const DriverLine& line) {
+  std::string cut;
+  const auto whole = [&] {
+    const auto nodes = Driver::FindAll(line.Word(0));
+    cut = nodes.empty() ? "there is no such node" : "";
+    for (const Node* node : nodes) {
+      if (cut.empty() && Driver::IsVisible(*node)) cut = CutOf(*node);
+    }
+    return cut.empty();
+  };
+  if (!Driver::WaitUntil(whole)) Fail("{}", cut);
 }
 
 void PrintTree(const Node& node, int depth) {
@@ -49,6 +81,7 @@ bool Register() {
   Driver::AddVerb("focus", [](const DriverLine& line) { Application::SetFocused(ParseAttribute<bool>(line.Word(0))); });
   Driver::AddVerb("expect visible", ExpectVisible);
   Driver::AddVerb("expect hidden", ExpectHidden);
+  Driver::AddVerb("expect whole", ExpectWhole);
   Driver::AddVerb("tree", Tree);
   return Driver::AddVerb("open", Open);
 }
