@@ -44,8 +44,10 @@ void FavorableSceneController::Bind(Binder& bind) {
 void FavorableSceneController::InitializeScene() {
   SceneRoot::InitializeScene();
   Instance = this;
+  // Taken also when the scene comes back to its own panels, so that a later entry does not act on it.
+  const bool toCollections = std::exchange(GameDataCache::Instance().JumpToCS, false);
   if (!PanelManager::Instance().isStackEmpty(kScene)) return;
-  if (std::exchange(GameDataCache::Instance().JumpToCS, false)) return GetCollectedStroyInfo();
+  if (toCollections) return GetCollectedStroyInfo();
   const std::string& charId = FavorableSceneMedState::CharId;
   Doll* doll = charId.empty() ? nullptr : Model().DollData()->GetDollData(charId);
   if (!doll || !doll->IsOwned()) return LoadPanel("FavorableTopView");

@@ -69,10 +69,6 @@ void HomeViewController::LoadPanel() {
   ShowAgain();
   if (isRefreshOwed_) CheckNewQuestsAndMails();
   ReportLoaded();
-  if (std::exchange(GameDataCache::Instance().BySkinJump, false)) {
-    PlayerInfoController::Shared()->OpenView();
-    PlayerInfoController::Shared()->OpenSelectView();
-  }
 }
 
 void HomeViewController::ShowAgain() {

@@ -75,7 +75,7 @@ class GameDataCache {
   int TargetTimeZone = 9;
 
   bool isInSupplementSheet = false, IsInAcademy = false, MopResult = false, IsInQuest = false, RepeatBattle = false;
-  bool isFirstLogin = true, isRTB = false, newMail = true, EnterSearch = false, BySkinJump = false;
+  bool isFirstLogin = true, isRTB = false, newMail = true, EnterSearch = false;
   bool JumpToDaily = false, JumpToMusic = false, JumpToCS = false;
   std::string JmpDollFileArmsID, JumpToMapInfo, JumpToEventQuest, JumpToEvent;
   std::string LastZoneID, DollFileArmsID, DollFileSkinID, LastArmsId, LastUpgradeID, StoryCollectionId;

@@ -6,6 +6,7 @@
 #include "base/workshop/WorkshopRules.h"
 #include "base/workshop/WorkshopViews.h"
 #include "engine/core/Json.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "model/RunClock.h"
 #include "model/base/WorkshopDataProxy.h"
@@ -13,6 +14,7 @@
 #include "model/doll/DollsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
 #include "tests/support/game/ScreenTest.h"
+#include "ui/scroll/ScrollHints.h"
 
 namespace velkars {
 namespace {
@@ -156,6 +158,50 @@ TEST_F(WorkshopTest, ARunningCardTurnsFinishedWhenTheServerTimeSaysSo) {
   Step();
   EXPECT_EQ(card.GetState(), WorkshopWorkCard::kFinished);
   EXPECT_EQ(The<Text>("TxtTime")->GetText(), "00:00:00");
+}
+
+// Three rewards fit the row; a fourth scrolls in behind the arrows, and a card filled again starts at the first.
+TEST_F(WorkshopTest, TheRewardRowScrollsOnlyForAFourthReward) {
+  auto& card = Open<WorkshopWorkCard>("Prefabs/WorkshopScene/WorkCard");
+  WorkshopDataProxy& proxy = *model.WorkshopData();
+  auto slot = std::make_shared<UserWorkInfo>();
+  slot->Index = 1;
+  proxy.CurrentWorkInfo.Set(1, slot);
+  auto& row = *The<ScrollView>("RewardSR");
+  const auto shown = [&](const char* name) { return root->FindDeep(name)->IsActiveInHierarchy(); };
+  const auto fill = [&](const char* workId) {
+    slot->WorkID = workId;
+    card.SetWorkData(1);
+    Step();
+  };
+
+  // The sample's works pay one, three and four rewards.
+  const std::tuple<const char*, int> works[] = {{"WK005", 1}, {"WK001", 3}, {"WK004", 4}};
+  for (const auto& [workId, count] : works) {
+    fill(workId);
+    const char* boxes[] = {"Reward1", "Reward2", "Reward3", "Reward4"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(shown(boxes[i]), i < count) << workId << " " << boxes[i];
+    EXPECT_EQ(shown("ArrRoot"), count > 3) << workId;
+    EXPECT_EQ(row.IsEnabled(), count > 3) << workId;
+  }
+  EXPECT_FALSE(shown("Arr0"));
+  EXPECT_TRUE(shown("Arr1"));
+  row.SetHorizontalPosition(1);
+  Step();
+  EXPECT_TRUE(shown("Arr0"));
+  EXPECT_FALSE(shown("Arr1"));
+  fill("WK004");
+  EXPECT_FLOAT_EQ(row.HorizontalPosition(), 0);
+  EXPECT_FALSE(shown("Arr0"));
+  EXPECT_TRUE(shown("Arr1"));
+
+  // A fifth is more than the card can show.
+  auto crowded = std::make_shared<WorkInfo>(*Lookup(proxy.WorkDic, std::string("WK004")));
+  crowded->WorkId = "WK999";
+  crowded->BaseReward.ItemReward.Set("IM1001", 1);
+  proxy.WorkDic.Set(crowded->WorkId, crowded);
+  slot->WorkID = crowded->WorkId;
+  EXPECT_THROW(card.SetWorkData(1), Error);
 }
 
 }  // namespace

@@ -59,9 +59,10 @@ void DollFileSceneController::InitializeScene() {
 }
 
 void DollFileSceneController::OnEnterScene() {
+  // Taken also when the scene comes back to its own panels, so that a later entry does not act on it.
+  const std::string armsId = std::exchange(GameDataCache::Instance().JmpDollFileArmsID, {});
   if (!PanelManager::Instance().isStackEmpty(SceneName)) return;
-  GameDataCache& cache = GameDataCache::Instance();
-  if (!cache.JmpDollFileArmsID.empty()) return OpenDetail(std::exchange(cache.JmpDollFileArmsID, {}));
+  if (!armsId.empty()) return OpenDetail(armsId);
   LoadPanel(kSelect);
 }
 

@@ -4,6 +4,7 @@
 #include "archive/myroom/BookShelfView.h"
 #include "archive/myroom/MyRoomView.h"
 #include "archive/myroom/PlayBackView.h"
+#include "model/GameDataCache.h"
 
 namespace velkars {
 
@@ -28,7 +29,9 @@ View* MyRoomSceneController::PopPanel(const char* name) {
 void MyRoomSceneController::InitializeScene() {
   SceneRoot::InitializeScene();
   Instance = this;
-  if (PanelManager::Instance().isStackEmpty(SceneName)) LoadPanel(MyRoomView::kName);
+  if (PanelManager::Instance().isStackEmpty(SceneName)) return LoadPanel(MyRoomView::kName);
+  // Back on its own panels, the room drops a jump's music page, which a later entry would otherwise open.
+  GameDataCache::Instance().JumpToMusic = false;
 }
 
 void MyRoomSceneController::LoadPanel(const std::string& name, const Body& values) {

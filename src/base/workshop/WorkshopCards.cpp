@@ -3,12 +3,14 @@
 #include "app/Game.h"
 #include "base/workshop/WorkshopViews.h"
 #include "engine/core/DateTime.h"
+#include "engine/ui/ScrollView.h"
 #include "model/base/WorkshopDataProxy.h"
 #include "model/doll/Doll.h"
 #include "model/doll/DollsDataProxy.h"
 #include "resources/ResMgr.h"
 #include "ui/items/ItemBox.h"
 #include "ui/items/PopItemDesController.h"
+#include "ui/scroll/ScrollHints.h"
 
 namespace velkars {
 
@@ -75,7 +77,7 @@ void WorkshopConditionItem::SetValue(int value) {
   ImgCheck->SetActive(Checked);
 }
 
-void ShowWorkRewards(const WorkInfo& work, const std::vector<Ref<ItemSmallBox>>& base, ItemSmallBox& rare) {
+size_t ShowWorkRewards(const WorkInfo& work, const std::vector<Ref<ItemSmallBox>>& base, ItemSmallBox& rare) {
   size_t position = 0;
   auto next = [&]() -> ItemSmallBox& {
     if (position >= base.size()) Fail("work {} has more than {} base rewards", work.WorkId, base.size());
@@ -105,13 +107,14 @@ void ShowWorkRewards(const WorkInfo& work, const std::vector<Ref<ItemSmallBox>>&
     rare.SetCount(count);
   }
   if (hasRare) rare.DescribeOnTap();
+  return position;
 }
 
 // A work card.
 
 void WorkshopWorkCard::Bind(Binder& bind) {
   BIND(bind, RewardRoot, CharRoot, ImgComplete, ImgBG, ImgLevel, TxtTime, TxtWorkname, TxtLevel, TxtCorner, BtnCard,
-       BtnCorner, CharCards, BaseRewardList, RareReward);
+       BtnCorner, CharCards, BaseRewardList, RareReward, RewardSR, ArrCtrl);
 }
 
 void WorkshopWorkCard::SetWorkData(int slot) {
@@ -128,7 +131,7 @@ void WorkshopWorkCard::SetWorkData(int slot) {
   TxtLevel->SetText(fmt::format("{}", workinfo->Level));
   if (currentwork->RegTime < 1) {
     TxtTime->SetText(TimeFormat(workinfo->WorkTime));
-    ShowWorkRewards(*workinfo, BaseRewardList, *RareReward);
+    SetRewardData();
     SetState(kIdle);
     return;
   }
@@ -152,6 +155,15 @@ void WorkshopWorkCard::SetCharData() {
     CharCards[i]->SetCharData(currentwork->CharIds[i]);
     CharCards[i]->SetWorkshopData();
   }
+}
+
+// Three cards fit the row; a fourth scrolls in. A row that fits leaves drags to the list of cards around it.
+void WorkshopWorkCard::SetRewardData() {
+  const bool scrolls = ShowWorkRewards(*workinfo, BaseRewardList, *RareReward) > 3;
+  RewardSR->ScrollToStart();
+  RewardSR->SetEnabled(scrolls);
+  ArrCtrl->HideArrows(!scrolls);
+  if (scrolls) ArrCtrl->OnValueChanged(RewardSR->NormalizedPosition());
 }
 
 int64_t WorkshopWorkCard::GetRemainingTime() const {

@@ -20,6 +20,7 @@ namespace velkars {
 class ArchiveBinder;
 class ItemSmallBox;
 class MovieView;
+class ScrollRectArrow;
 class ScrollView;
 
 // A doll on a work card, in a group place or in the dispatch grid.
@@ -62,8 +63,8 @@ class WorkshopConditionItem : public Component {
   bool Checked = false;
 };
 
-// Fills up to four reward cards and the rare one from a work's rewards.
-void ShowWorkRewards(const WorkInfo& work, const std::vector<Ref<ItemSmallBox>>& base, ItemSmallBox& rare);
+// Fills up to four reward cards and the rare one from a work's rewards; answers how many base cards it filled.
+size_t ShowWorkRewards(const WorkInfo& work, const std::vector<Ref<ItemSmallBox>>& base, ItemSmallBox& rare);
 
 // One work slot: idle with its rewards, running with its dolls and countdown, or finished.
 class WorkshopWorkCard : public Component {
@@ -83,6 +84,7 @@ class WorkshopWorkCard : public Component {
  private:
   void OnFrame() override;
   void SetCharData();
+  void SetRewardData();
   void OnBtnCard();
   void OnBtnCorner();
   void Refresh();
@@ -95,6 +97,8 @@ class WorkshopWorkCard : public Component {
   std::vector<Ref<WorkshopCharCard>> CharCards;
   std::vector<Ref<ItemSmallBox>> BaseRewardList;
   Ref<ItemSmallBox> RareReward;
+  Ref<ScrollView> RewardSR;
+  Ref<ScrollRectArrow> ArrCtrl;
   int State_ = -1;
   bool countdownenable = false;
   int64_t timeremain = 0;
