@@ -18,13 +18,6 @@ CampaignSystemDataProxy& Systems() { return *Model().CampaignSystemDataProxy(); 
 
 std::string PathOf(std::string_view operation) { return std::string(kPath) + std::string(operation); }
 
-std::shared_ptr<Settlement> ApplySettlement(const Json& reply) {
-  auto settlement = std::make_shared<Settlement>();
-  settlement->SetData(reply["settlement"]);
-  Model().UpdateUserSettlement(*settlement, kCampaignSystemSettlement);
-  return settlement;
-}
-
 class GetCampaignSystemInfo : public RequestCommand {
   void Execute(const Notification&) override {
     Post(PathOf("unlockCampaignSystemEvent"), {}, "GetCampaignSystemInfoBack");
@@ -51,7 +44,7 @@ class GetCampaignSystemReward : public RequestCommand {
     Post(PathOf("battlefieldReward"), {{"csi", note.Text(0)}, {"level", note.Text(1)}}, "GetCampaignSystemRewardBack");
   }
   void OnSuccess(const Json& reply) override {
-    auto settlement = ApplySettlement(reply);
+    auto settlement = Model().ApplySettlementOf(reply["settlement"], kCampaignSystemSettlement);
     Systems().SetUserDataReward(Request().Text(0), reply.Text("rewardGet"));
     Carry(settlement);
   }
@@ -96,7 +89,7 @@ class BuyCampaignSystemShop : public RequestCommand {
     Post(PathOf("exchangeOffice"), {{"eid", note.Text(0)}, {"n", note.Text(1)}}, "BuyCampaignSystemShopBack");
   }
   void OnSuccess(const Json& reply) override {
-    auto settlement = ApplySettlement(reply);
+    auto settlement = Model().ApplySettlementOf(reply["settlement"], kCampaignSystemSettlement);
     const std::string& itemId = reply.Text("itemId");
     const int itemCost = reply.Int("itemCost");
     if (!itemId.empty()) Model().ItemData()->AddItem(itemId, -itemCost);
@@ -114,7 +107,7 @@ class GetCampaignSystemShopReward : public RequestCommand {
     Post(PathOf("exchangeOfficeCost"), {{"csi", note.Text(0)}, {"n", note.Text(1)}}, "GetCampaignSystemShopRewardBack");
   }
   void OnSuccess(const Json& reply) override {
-    auto settlement = ApplySettlement(reply);
+    auto settlement = Model().ApplySettlementOf(reply["settlement"], kCampaignSystemSettlement);
     Systems().UpdateUserExchange(Request().Text(0), reply.Text("rewardGet"));
     Carry(settlement);
   }

@@ -83,10 +83,7 @@ void FavorableGiftCtrl::Init() {
 void FavorableGiftCtrl::SetUI(bool showItem, bool closePop) {
   if (showItem) RectItemRoot->SetAnchoredPosition(Vec2(0, 0));
   showing_.Stop();
-  for (const Ref<FavorableGetItem>& card : FavorableGetItemList) {
-    if (card) card->GetNode()->DestroyNow();
-  }
-  FavorableGetItemList.clear();
+  DestroyNodesNow(FavorableGetItemList);
   GetItem = nullptr;
   std::vector<ItemFavorite*> gifts = Model().ItemData()->GetAllFavoriteList();
   std::ranges::stable_sort(gifts, [](const ItemFavorite* a, const ItemFavorite* b) {

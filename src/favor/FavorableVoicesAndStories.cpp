@@ -32,14 +32,6 @@ int FavorLevel() {
 
 FavorableView& View() { return *FavorableSceneController::Instance->View(); }
 
-template <class Item>
-void Clear(std::vector<Ref<Item>>& items) {
-  for (const Ref<Item>& item : items) {
-    if (item) item->GetNode()->DestroyNow();
-  }
-  items.clear();
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(FavorableCVItem);
@@ -84,7 +76,7 @@ void FavorableCVCtrl::Bind(Binder& bind) {
 }
 
 void FavorableCVCtrl::SetUI() {
-  Clear(ItemList);
+  DestroyNodesNow(ItemList);
   const TempDollWithArms& pair = Pair();
   std::map<std::string, int> levels;
   if (const Favorite* favor = Model().FavoriteData()->FindFavorite(pair.Doll->CharID)) {
@@ -153,7 +145,7 @@ void FavorableAVGCtrl::Bind(Binder& bind) {
 }
 
 void FavorableAVGCtrl::SetUI() {
-  Clear(FavorableAvgItemList);
+  DestroyNodesNow(FavorableAvgItemList);
   const TempDollWithArms& pair = Pair();
   TextName->SetText(pair.Arms->ArmsName);
   const auto& pictures = View().NormalInfoCtrl->SpriteArray;

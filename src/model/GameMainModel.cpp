@@ -134,4 +134,11 @@ void GameMainModel::UpdateUserSettlement(Settlement& settlement, int source) {
   if (Settled) Settled();
 }
 
+std::shared_ptr<Settlement> GameMainModel::ApplySettlementOf(const Json& json, int source) {
+  auto settlement = std::make_shared<Settlement>();
+  settlement->SetData(json);
+  UpdateUserSettlement(*settlement, source);
+  return settlement;
+}
+
 }  // namespace velkars

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace velkars {
@@ -35,6 +36,7 @@ class TrainExpeditionDataProxy;
 class UpGradeDataProxy;
 class UserBattlePassRewardProxy;
 class WorkshopDataProxy;
+class Json;
 struct Settlement;
 
 // A purchase that the publisher's attribution wants to hear of.
@@ -54,6 +56,8 @@ class GameMainModel {
   void ResetUserState();
   // Applies the settlement once, however many views hold it.
   void UpdateUserSettlement(Settlement& settlement, int source);
+  // Reads the rewards of a reply and applies them; the answer is for the views that show them.
+  std::shared_ptr<Settlement> ApplySettlementOf(const Json& json, int source);
 
   TestDataProxy* TestData() const { return testData_; }
   PlayerDataProxy* PlayerData() const { return playerData_; }

@@ -183,9 +183,7 @@ class GetPhasedQuestRewardCommand : public RequestCommand {
     Post("quests/getPhasedQuestReward", {{"qn", questnum}, {"qt", questType}}, "GetPhasedQuestRewardCallBack");
   }
   void OnSuccess(const Json& reply) override {
-    auto settlement = std::make_shared<Settlement>();
-    settlement->SetData(reply["settlement"]);
-    Model().UpdateUserSettlement(*settlement, kRewardSource);
+    auto settlement = Model().ApplySettlementOf(reply["settlement"], kRewardSource);
     if (MainActivity* activity = Lookup(Model().ActivityData()->MainActivityDic, questType)) {
       if (auto found = activity->PhasedQuestRewardDic.find(ParseInt(questnum));
           found != activity->PhasedQuestRewardDic.end())
@@ -212,11 +210,7 @@ class SignedCommand : public RequestCommand {
   void Execute(const Notification&) override { Post("logi/signed", {}, "SignedCallBack"); }
   void OnSuccess(const Json& reply) override {
     std::vector<std::shared_ptr<Settlement>> settlements;
-    for (const Json& row : reply["settlement"]) {
-      auto& settlement = settlements.emplace_back(std::make_shared<Settlement>());
-      settlement->SetData(row);
-      Model().UpdateUserSettlement(*settlement, kSignInSource);
-    }
+    for (const Json& row : reply["settlement"]) settlements.push_back(Model().ApplySettlementOf(row, kSignInSource));
     Model().PlayerData()->SetPlayerDataByJson(reply["userresources"]);
     Carry(std::move(settlements));
   }

@@ -211,11 +211,7 @@ class RoguelikeSubmitCommand : public RunCommand {
   }
   void OnSuccess(const Json& reply) override {
     std::vector<std::shared_ptr<Settlement>> settlements;
-    for (const Json& row : reply["settlement"].Items()) {
-      auto& settlement = settlements.emplace_back(std::make_shared<Settlement>());
-      settlement->SetData(row);
-      Model().UpdateUserSettlement(*settlement, 9);
-    }
+    for (const Json& row : reply["settlement"].Items()) settlements.push_back(Model().ApplySettlementOf(row, 9));
     StoreMap(reply);
     auto score = std::make_shared<RoguelikeScore>();
     score->SetData(reply["roguelikemapscoredata"]);

@@ -561,10 +561,7 @@ void ShopMainViewController::OnBtnChangeStore(int entrance, int page, const std:
 }
 
 void ShopMainViewController::UpdateDownBtn() {
-  for (const auto& tab : TempShopBtnSelectedList) {
-    if (tab) tab->GetNode()->DestroyNow();
-  }
-  TempShopBtnSelectedList.clear();
+  DestroyNodesNow(TempShopBtnSelectedList);
   CurrBtnSelected = nullptr;
   RectDownNormalGroup->SetAnchoredPosition({0, 0});
   for (const auto& [page, goods] : Root().ShopDic) {
@@ -778,10 +775,7 @@ void ShopMainViewController::OpenSkinView() {
 }
 
 void ShopMainViewController::UpdateDownBtnSkin() {
-  for (const auto& button : TempShopBtnSelectedSkinList) {
-    if (button) button->GetNode()->DestroyNow();
-  }
-  TempShopBtnSelectedSkinList.clear();
+  DestroyNodesNow(TempShopBtnSelectedSkinList);
   CurrBtnSelectedSkin = nullptr;
   RectDownSkinGroup->SetAnchoredPosition({0, 0});
   TrfSkinPreview->SetActive(false);

@@ -93,12 +93,7 @@ void MonsterVoteDollView::OnBossPicture(std::shared_ptr<Sprite> sprite) {
   if (sprite) KeltoHelper::ChangeImageSize(ImageBoss.Get(), sprite, true);
 }
 
-void MonsterVoteDollView::ClearCards() {
-  for (const auto& card : MonsterVoteDollItemList) {
-    if (card) card->GetNode()->Destroy();
-  }
-  MonsterVoteDollItemList.clear();
-}
+void MonsterVoteDollView::ClearCards() { DestroyNodes(MonsterVoteDollItemList); }
 
 int64_t MonsterVoteDollView::FillCards(bool filtered) {
   ClearCards();

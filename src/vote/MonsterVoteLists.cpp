@@ -32,14 +32,6 @@ constexpr Currency kResources[] = {Currency::Oil,       Currency::Iron,  Currenc
 
 MonsterVoteController& MonsterVoteListsRoot() { return *MonsterVoteController::Instance; }
 
-template <class Row>
-void Clear(std::vector<Ref<Row>>& rows) {
-  for (const Ref<Row>& row : rows) {
-    if (row) row->GetNode()->Destroy();
-  }
-  rows.clear();
-}
-
 }  // namespace
 
 void MonsterVoteDollRankItem::Bind(Binder& bind) { BIND(bind, TextNumber, TextName, TextSchool, TextVoteCount); }
@@ -68,7 +60,7 @@ void MonsterVoteDollRankPop::OnBtnSortClick(int sort) {
 }
 
 void MonsterVoteDollRankPop::UpdateShow() {
-  Clear(MonsterVoteDollRankItemList);
+  DestroyNodes(MonsterVoteDollRankItemList);
   int tab = kTabs - 1;
   for (int k = 0; k < kTabs - 1 && k < std::ssize(TrfBtnSelected); ++k) {
     if (TrfBtnSelected[k]->IsActive()) {
@@ -104,7 +96,7 @@ void MonsterVoteUserRankPop::Bind(Binder& bind) {
 }
 
 void MonsterVoteUserRankPop::Open(const std::vector<VoteUserRank>& list) {
-  Clear(MonsterVoteUserRankItemList);
+  DestroyNodes(MonsterVoteUserRankItemList);
   int rank = 1;
   for (const VoteUserRank& voter : list) {
     auto* row = MonsterVoteUserRankItemPre.Instantiate<MonsterVoteUserRankItem>(TrfGroup);
@@ -126,7 +118,7 @@ void MonsterVoteHisPop::Bind(Binder& bind) {
 }
 
 void MonsterVoteHisPop::Open(const std::vector<Vote>& userVoteInfo) {
-  Clear(MonsterVoteHisItemList);
+  DestroyNodes(MonsterVoteHisItemList);
   for (const Vote& vote : userVoteInfo) {
     auto* row = MonsterVoteHisItemPre.Instantiate<MonsterVoteHisItem>(TrfGrop);
     const Arms* arms = Model().DollData()->GetBaseArms(vote.Dollid);
@@ -252,12 +244,7 @@ void MonsterVoteQuestView::OnBtnQuestReward(MonsterVoteQuestItem* item) {
   NotificationHandler::Send("SubmitQuest", {item->qSimpleData->QuestID});
 }
 
-void MonsterVoteQuestView::ClearAll() {
-  for (const Ref<MonsterVoteQuestItem>& row : MonsterVoteQuestItemList) {
-    if (row) row->GetNode()->Destroy();
-  }
-  MonsterVoteQuestItemList.clear();
-}
+void MonsterVoteQuestView::ClearAll() { DestroyNodes(MonsterVoteQuestItemList); }
 
 void MonsterVoteQuestView::CloseView() {
   ClearAll();

@@ -171,10 +171,7 @@ float MonsterVoteMainView::TotalFill(int64_t total, const std::vector<int>& targ
 void MonsterVoteMainView::GetInfoCallBack() {
   TrfRedIcon->SetActive(MonsterVoteState::RedIcon == "1");
   TextTopInfo->SetText(MonsterVotePlayerLine());
-  for (const auto& mark : MonsterVoteRewardItemList) {
-    if (mark) mark->GetNode()->Destroy();
-  }
-  MonsterVoteRewardItemList.clear();
+  DestroyNodes(MonsterVoteRewardItemList);
   const int64_t total = VotesOf("");
   TextTotalSliderValue->SetText(Distance(total));
 

@@ -434,12 +434,7 @@ void VoteQuestViewController::UpdateView() {
   BtnGetAll->SetInteractable(claimable > 0);
 }
 
-void VoteQuestViewController::ClearAll() {
-  for (const Ref<QuestCardScript>& card : QuestList) {
-    if (card) card->GetNode()->Destroy();
-  }
-  QuestList.clear();
-}
+void VoteQuestViewController::ClearAll() { DestroyNodes(QuestList); }
 
 void VoteQuestViewController::OnPanelClose() {
   Tween::Fade(RootCG, 0, 0.3f).OnComplete(this, [this] {

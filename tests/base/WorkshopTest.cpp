@@ -14,6 +14,7 @@
 #include "model/doll/DollsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
 #include "tests/support/game/ScreenTest.h"
+#include "tests/support/model/SampleModel.h"
 #include "ui/scroll/ScrollHints.h"
 
 namespace velkars {
@@ -139,9 +140,7 @@ TEST_F(WorkshopTest, AutoDispatchTakesTheHoldersFirstAndFillsFourPlaces) {
 TEST_F(WorkshopTest, ARunningCardTurnsFinishedWhenTheServerTimeSaysSo) {
   static double now = 0;
   RunClock::SetSource([] { return now; });
-  model.PlayerData()->PlayerState.UpdateDataFromJson(Json::Parse(
-      R"({"questsComplete": 0, "emailNumber": 0, "isRefresh": 0, "isCopTE": 0, "isCopMP": 0, "studioIsComplete": 0,
-          "serverTime": 1800000000000})"));
+  TellServerTime(model, 1800000000000);
   auto& card = Open<WorkshopWorkCard>("Prefabs/WorkshopScene/WorkCard");
   WorkshopDataProxy& proxy = *model.WorkshopData();
   const WorkInfo& work = *Lookup(proxy.WorkDic, std::string("WK001"));

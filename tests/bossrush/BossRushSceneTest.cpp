@@ -24,6 +24,7 @@
 #include "model/player/PlayerDataProxy.h"
 #include "model/skill/Skill.h"
 #include "tests/support/game/ScreenTest.h"
+#include "tests/support/model/SampleModel.h"
 #include "ui/bossrush/BossRushSkillDescRoot.h"
 
 namespace velkars {
@@ -80,10 +81,7 @@ TEST_F(BossRushScene, TheWipeAndTheWayInLookUnavailableWhileTheWeekIsClosed) {
                {"2027-01-04 05:59:59", false},
                {"2027-01-04 06:00:00", true}};
   for (const auto& each : cases) {
-    model.PlayerData()->PlayerState.UpdateDataFromJson(Json::Parse(fmt::format(
-        R"({{"questsComplete": 0, "emailNumber": 0, "isRefresh": 0, "isCopTE": 0, "isCopMP": 0,
-             "studioIsComplete": 0, "serverTime": {}}})",
-        DateTime::Parse(each.japan).ToUnixMs(9 * kHourMs))));
+    TellServerTime(model, DateTime::Parse(each.japan).ToUnixMs(9 * kHourMs));
     const auto greyed = [](const Ref<Button>& button) {
       return button->Label()->ShownColor() == Theme::GetColor("disabled");
     };

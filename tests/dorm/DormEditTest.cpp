@@ -23,6 +23,7 @@
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
 #include "tests/support/game/ScreenTest.h"
+#include "tests/support/model/SampleModel.h"
 
 namespace velkars {
 namespace {
@@ -58,14 +59,6 @@ class DormEditTest : public ScreenTest {
   }
 
   RoomFurniture& Piece(size_t index) { return *Editor().FurnitureList.at(index); }
-
-  // As a refresh of the player's state tells it.
-  void SetServerTime(int64_t milliseconds) {
-    model.PlayerData()->PlayerState.UpdateDataFromJson(Json::Parse(fmt::format(
-        R"({{"questsComplete": 0, "emailNumber": 0, "isRefresh": 0, "isCopTE": 0, "isCopMP": 0,
-            "studioIsComplete": 0, "serverTime": {}}})",
-        milliseconds)));
-  }
 
   const Notification& OnlySent() {
     sent_ = TakeSent();
@@ -238,7 +231,7 @@ TEST_F(DormEditTest, ASelectedTagsCaptionReadsOnItsLook) {
 
 TEST_F(DormEditTest, StoreCardsKeepToTheirWindowOfSaleAndSayHowLongIsLeft) {
   constexpr int64_t kHour = 3600'000;
-  SetServerTime(1'800'000'000'000);
+  TellServerTime(model, 1'800'000'000'000);
   RoomGoods goods = *Lookup(model.RoomData()->GoodsDic, "PG001");
   auto& card = Open<FurnitureCard>("Prefabs/DormScene/FurnitureCard");
   const auto countdown = [&] { return card.GetNode()->FindDeep("TxtCountDown")->Require<Text>()->GetText(); };
@@ -309,7 +302,7 @@ TEST_F(DormEditTest, ABubbleCountsDownByTheServersClockAndNamesItsUnit) {
                            Case{60'500, "0" + RoomText("Sec")}, Case{59'999, "59" + RoomText("Sec")}}) {
     EXPECT_EQ(RoomCollectItem::TimerText(each.ms), each.text) << each.ms;
   }
-  SetServerTime(1'800'000'000'000);
+  TellServerTime(model, 1'800'000'000'000);
   Furnish({At("IR0002", 5, 5)});
   ItemRoom& desk = Furniture("IR0002");
   desk.ProduceInterval = 100;
@@ -322,14 +315,14 @@ TEST_F(DormEditTest, ABubbleCountsDownByTheServersClockAndNamesItsUnit) {
   Step();
   EXPECT_EQ(bubbles.CollectDic[0]->state, RoomCollectItem::kCounting);
   // Frames summed in whole milliseconds run slow; the server's clock tells when the product is ready.
-  SetServerTime(ServerTime() + 100'001);
+  TellServerTime(model, ServerTime() + 100'001);
   Step();
   EXPECT_EQ(bubbles.CollectDic[0]->state, RoomCollectItem::kReady);
 }
 
 // What is collected, by a tap or by the button, is what the bubbles show as ready; a visit takes the bubbles away.
 TEST_F(DormEditTest, CollectingTakesThePiecesWhoseBubblesAreReady) {
-  SetServerTime(1'800'000'000'000);
+  TellServerTime(model, 1'800'000'000'000);
   Furnish({At("IR0002", 5, 5), At("IR0002", 9, 9)});
   Furniture("IR0002").ProduceInterval = 100;
   // The first piece's product is due this very millisecond, the second's a second ago.
@@ -358,7 +351,7 @@ TEST_F(DormEditTest, CollectingTakesThePiecesWhoseBubblesAreReady) {
 
 // A doll that speaks by a producing piece is read above the piece's marker, which stays beneath the panels.
 TEST_F(DormEditTest, ADollsLineDrawsAboveTheMarkerOfThePieceBesideHer) {
-  SetServerTime(1'800'000'000'000);
+  TellServerTime(model, 1'800'000'000'000);
   Furnish({At("IR0002", 5, 5)});
   Furniture("IR0002").ProduceInterval = 100;
   Own().CollectInfoDic = {{Own().RoomInfo.FurnitureList[0], ServerTime()}};

@@ -96,15 +96,7 @@ TEST(DormRecords, AnUnlockConditionReadsEachOfItsThreeParts) {
   }
 }
 
-class DormProxy : public ModelTest {
- protected:
-  void SetServerTime(int64_t milliseconds) {
-    model.PlayerData()->PlayerState.UpdateDataFromJson(
-        ParseRow(fmt::format("{{'questsComplete': 0, 'emailNumber': 0, 'isRefresh': 0, 'isCopTE': 0, 'isCopMP': 0, "
-                             "'studioIsComplete': 0, 'serverTime': {}}}",
-                             milliseconds)));
-  }
-};
+class DormProxy : public ModelTest {};
 
 TEST_F(DormProxy, GoodsKeepTheFilesOrderAndStoriesBindBothDollsOnce) {
   DormDataProxy dorm;
@@ -124,7 +116,7 @@ TEST_F(DormProxy, GoodsKeepTheFilesOrderAndStoriesBindBothDollsOnce) {
   EXPECT_TRUE(dorm.GoodsDic.empty());
   EXPECT_TRUE(dorm.GoodsByTag[0].empty() && dorm.GoodsByTag[2].empty());
 
-  SetServerTime(5000);
+  TellServerTime(model, 5000);
   dorm.ReadPlaceJson(
       ParseRow("{'placeStory': [{'storyId': 'S1', 'charIds': 'DA,DB', 'startTime': '1000', 'endTime': '5000'},"
                "{'storyId': 'S2', 'charIds': 'DB,DA', 'startTime': '0', 'endTime': '9000'}]}"));
@@ -134,7 +126,7 @@ TEST_F(DormProxy, GoodsKeepTheFilesOrderAndStoriesBindBothDollsOnce) {
   const auto stories = dorm.GetAllAVGData();
   ASSERT_EQ(stories.size(), 1u) << "found from both dolls, listed once; its last millisecond still counts";
   EXPECT_EQ(stories[0]->StoryID, "S1");
-  SetServerTime(5001);
+  TellServerTime(model, 5001);
   EXPECT_TRUE(dorm.GetAllAVGData().empty());
 }
 

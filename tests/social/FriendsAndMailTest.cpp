@@ -16,6 +16,7 @@
 #include "social/mail/MailListView.h"
 #include "social/mail/MailSceneController.h"
 #include "tests/support/game/ScreenTest.h"
+#include "tests/support/model/SampleModel.h"
 
 namespace velkars {
 namespace {
@@ -63,9 +64,7 @@ TEST_F(SocialRules, GivingAndTakingAllStopsPastTheDailyCap) {
   // The third was given one today.
   PlayerState& state = model.PlayerData()->PlayerState;
   const PlayerState before = state;
-  state.UpdateDataFromJson(Json::Parse(
-      R"({"questsComplete": 0, "emailNumber": 0, "isRefresh": 0, "isCopTE": 0, "isCopMP": 0, "studioIsComplete": 0,
-          "serverTime": 86400000000})"));
+  TellServerTime(model, 86400000000);
   friends.FriendGiftDic["3"]->GiftGiveTime = state.ServerTime() - kMinuteMs;
   const FriendListView::Exchange all = FriendListView::GiveAndCollectAll();
   EXPECT_EQ(all.collect, (std::vector<std::string>{"1", "2"}));
@@ -82,15 +81,6 @@ TEST_F(SocialRules, GiftsFollowTheDayFromFiveAndTheDotTheCap) {
   const int cap = std::exchange(config.MaxGiftNum, 5);
   PlayerState& state = model.PlayerData()->PlayerState;
   const PlayerState before = state;
-  const auto setNow = [&](int64_t ms) {
-    state.UpdateDataFromJson(Json::Object({{"questsComplete", 0},
-                                           {"emailNumber", 0},
-                                           {"isRefresh", 0},
-                                           {"isCopTE", 0},
-                                           {"isCopMP", 0},
-                                           {"studioIsComplete", 0},
-                                           {"serverTime", ms}}));
-  };
   // 05:00 in Japan is 20:00 UTC of the day before.
   const int64_t five = 1000 * kDayMs - 4 * kHourMs;
   const struct {
@@ -105,7 +95,7 @@ TEST_F(SocialRules, GiftsFollowTheDayFromFiveAndTheDotTheCap) {
   friends.FriendGiftDic["1"] = std::make_shared<FriendGift>(FriendGift{.FriendID = "1"});
   EXPECT_TRUE(friends.CheckGiftSend("1"));
   for (const auto& [now, given, canGive] : days) {
-    setNow(now);
+    TellServerTime(model, now);
     friends.FriendGiftDic["1"]->GiftGiveTime = given;
     EXPECT_EQ(friends.CheckGiftSend("1"), canGive) << (now - five) / kMinuteMs << " " << (given - five) / kMinuteMs;
   }

@@ -10,6 +10,7 @@
 #include "model/quest/Quest.h"
 #include "model/vote/Vote.h"
 #include "tests/support/game/ScreenTest.h"
+#include "tests/support/model/SampleModel.h"
 #include "ui/items/ItemBox.h"
 #include "vote/MonsterVoteScene.h"
 
@@ -27,13 +28,6 @@ class MonsterVote : public ScreenTest {
     return root;
   }
 
-  // As a refresh of the player's state tells it.
-  void SetServerTime(int64_t milliseconds) {
-    model.PlayerData()->PlayerState.UpdateDataFromJson(Json::Parse(fmt::format(
-        R"({{"questsComplete": 0, "emailNumber": 0, "isRefresh": 0, "isCopTE": 0, "isCopMP": 0,
-            "studioIsComplete": 0, "serverTime": {}}})",
-        milliseconds)));
-  }
   static VoteCount Entry(const char* doll, const char* group, int64_t votes) {
     VoteCount count;
     count.Dollid = doll;
@@ -100,7 +94,7 @@ TEST_F(MonsterVote, TheGoControlsFollowTheEndOfTheActivityShown) {
   const int64_t end = model.ActivityData()->MainActivityDic.at("MVOTE001")->EndDatetimeT;
   ASSERT_GT(end, 1763013600000);
   for (const auto& [now, ended] : {std::pair{1763013600001, false}, {end, false}, {end + 1, true}}) {
-    SetServerTime(now);
+    TellServerTime(model, now);
     EXPECT_EQ(MonsterVoteMainView::HasEnded(), ended) << now;
   }
 }

@@ -3,7 +3,6 @@
 
 #include <malloc.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -16,6 +15,7 @@
 #include "model/text/StringsCache.h"
 #include "tests/support/model/SampleModel.h"
 #include "tools/bench/Memory.h"
+#include "tools/bench/Seconds.h"
 
 namespace velkars {
 namespace {
@@ -23,12 +23,6 @@ namespace {
 // Packed by ./bench with 300 dolls, and with 1,200.
 std::string ScaledPath(const std::string& relative, int scale = 25) {
   return PackPath(fmt::format("../pack-scaled{}/{}", scale == 25 ? "" : std::to_string(scale), relative));
-}
-
-double SecondsOf(const std::function<void()>& action) {
-  const auto start = std::chrono::steady_clock::now();
-  action();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // The floor: every data file read, decoded, inflated and parsed into the parser library's own tree, and nothing more.

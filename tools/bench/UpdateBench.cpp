@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 
@@ -12,16 +11,11 @@
 #include "tests/fixtures/update/UpdateFixtures.h"
 #include "tests/support/TestPaths.h"
 #include "tools/bench/Memory.h"
+#include "tools/bench/Seconds.h"
 #include "tools/driver/SocketClock.h"
 
 namespace velkars {
 namespace {
-
-double UpdateBenchSecondsOf(const std::function<void()>& action) {
-  const auto start = std::chrono::steady_clock::now();
-  action();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 void Update(const standin::Server& server, const std::string& folder) {
   Object holder;
@@ -56,12 +50,12 @@ void UpdateFiles(benchmark::State& state) {
     const TemporaryDirectory theirs, ours;
     const std::string command =
         fmt::format("cd '{}' && curl -sf --noproxy '*'{} && md5sum * >/dev/null", theirs.path, urls);
-    floor += UpdateBenchSecondsOf([&] {
+    floor += SecondsOf([&] {
       if (std::system(command.c_str()) != 0) state.SkipWithError("curl or md5sum failed");
     });
     ResetPeakMemory();
     const double before = StatusMegabytes("VmRSS:");
-    const double seconds = UpdateBenchSecondsOf([&] { Update(server, ours.path); });
+    const double seconds = SecondsOf([&] { Update(server, ours.path); });
     growth = std::max(growth, StatusMegabytes("VmHWM:") - before);
     state.SetIterationTime(seconds);
     taken += seconds;

@@ -83,6 +83,13 @@ Reward& Reward::Spend(const Price& price, const ItemCounts& items) {
   return Bill(spent, taken);
 }
 
+Reward& Reward::SpendUpgrade(const Json& level, const std::string& cannotPay) {
+  const Price price = ParseNamedPrice(level.TextOr("upgradeResources"));
+  const ItemCounts items = ParseNamedCounts(level.TextOr("upgradeItem"));
+  Require(account_.Holds(price, items), cannotPay);
+  return Spend(price, items);
+}
+
 Json Reward::Settlement() const {
   Json settlement = Json::Object({{"code", "1"},
                                   {"gradeid", 0},

@@ -27,6 +27,8 @@ class Reward {
   Reward& Bill(const Price& price, const ItemCounts& items = {});
   // Pays the price and takes the items, then words them as Bill does.
   Reward& Spend(const Price& price, const ItemCounts& items);
+  // Spends a level row's "upgradeResources" and "upgradeItem", refused with `cannotPay` unless the account holds them.
+  Reward& SpendUpgrade(const Json& level, const std::string& cannotPay);
 
   // Set "gradeid" or add "userFavorites" on the result where they matter.
   Json Settlement() const;

@@ -222,11 +222,8 @@ Json Upgrade(Request& request) {
   Require(target == state.Int("level") + 1, kBadRequest);
   const Json* next = FindRow("PlaceJson/placeLevel", "placeLevel", std::to_string(target));
   Require(next != nullptr, kNotAllowed);
-  const Price price = ParseNamedPrice(next->TextOr("upgradeResources"));
-  const ItemCounts items = ParseNamedCounts(next->TextOr("upgradeItem"));
-  Require(account.Holds(price, items), "103");
   Reward bill(account);
-  bill.Spend(price, items);
+  bill.SpendUpgrade(*next, "103");
   state["level"] = target;
   Floor(account, target);
   return Json::Object({{"placeLevel", target}, {"settlement", bill.Settlement()}});

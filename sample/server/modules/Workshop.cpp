@@ -197,11 +197,8 @@ Json WorkshopUpgrade(Request& request) {
   if (conditions.size() > 2) {
     for (const std::string& id : SplitList(conditions)) Require(ConditionMet(account, id));
   }
-  const Price price = ParseNamedPrice(next->TextOr("upgradeResources"));
-  const auto items = ParseNamedCounts(next->TextOr("upgradeItem"));
-  Require(account.Holds(price, items), "103");
   Reward bill(account);
-  bill.Spend(price, items);
+  bill.SpendUpgrade(*next, "103");
   state["level"] = target;
   Json changed = Json::Array();
   OpenSlots(account, changed);

@@ -40,13 +40,6 @@ void UpdateDolls(const Json& rows) {
   }
 }
 
-std::shared_ptr<Settlement> Settle(const Json& json) {
-  auto settlement = std::make_shared<Settlement>();
-  settlement->SetData(json);
-  Model().UpdateUserSettlement(*settlement, kFromWorkshop);
-  return settlement;
-}
-
 class GetWorkshopInfoCommand : public RequestCommand {
   void Execute(const Notification&) override { Post("studio/studioMessage", {}, "WorkshopInfoBack"); }
   void OnSuccess(const Json& reply) override {
@@ -69,7 +62,7 @@ class UpgradeWorkshopLevelCommand : public RequestCommand {
   void OnSuccess(const Json& reply) override {
     Studio().CurrentWorkshopLevel = reply.Int("level");
     Carry(MergeWorkList(reply["workList"]));
-    Settle(reply["settlement"]);
+    Model().ApplySettlementOf(reply["settlement"], kFromWorkshop);
   }
 };
 REGISTER_COMMAND("WorkshopUpgrade", UpgradeWorkshopLevelCommand);
@@ -92,7 +85,7 @@ class WorkshopRefreshCommand : public RequestCommand {
   }
   void OnSuccess(const Json& reply) override {
     Carry(MergeWorkList(reply["workList"]));
-    if (const Json* json = reply.Find("settlement")) Settle(*json);
+    if (const Json* json = reply.Find("settlement")) Model().ApplySettlementOf(*json, kFromWorkshop);
     if (reply.Has("refreshNum")) Studio().FreeRefreshNum = reply.Int("refreshNum");
   }
 };
@@ -106,7 +99,7 @@ class WorkshopGetCommand : public RequestCommand {
     Carry(MergeWorkList(reply["workList"]));
     UpdateDolls(reply["charList"]);
     Studio().TotalWorkCount = reply.Int("workNum");
-    Carry(Settle(reply["settlement"]));
+    Carry(Model().ApplySettlementOf(reply["settlement"], kFromWorkshop));
   }
 };
 REGISTER_COMMAND("WorkshopGet", WorkshopGetCommand);

@@ -3,7 +3,6 @@
 #include "battle/core/BattleScene.h"
 #include "engine/core/Error.h"
 #include "engine/device/Prefs.h"
-#include "model/BaseDataLibrary.h"
 #include "model/battle/BattleSystemProxy.h"
 #include "model/battle/TeamDataProxy.h"
 #include "model/campaign/ActiveStageDataProxy.h"
@@ -25,13 +24,6 @@ CampaignEventSimpleData ReadEvent(const Json& json) {
   CampaignEventSimpleData event;
   event.SetData(json);
   return event;
-}
-
-std::vector<MobData> ReadMobs(const std::string& text) {
-  if (text.empty()) return {};
-  std::vector<MobData> mobs = MobData::NewDataArrayFromJson(text);
-  for (MobData& mob : mobs) mob.SetExtraData(BaseDataLibrary::Instance().RequireEnemy(mob.ArmsId));
-  return mobs;
 }
 
 std::vector<std::shared_ptr<Settlement>> ReadSettlements(const Json& reply) {
@@ -67,7 +59,8 @@ class EventInfoCommand : public RequestCommand {
     auto* combat = dynamic_cast<CampaignCombatEvent*>(event);
     if (reply.IsObject() && combat && event->EventType < kFirstPeacefulType) {
       const std::vector<std::string> environments = Split(reply.Text("enviskillids"), ',');
-      combat->SetStageData(ReadMobs(reply.Text("mobdata")), ReadMobs(reply.Text("tarmobdata")), environments.at(1),
+      combat->SetStageData(MobData::KnownArrayFromJson(reply.Text("mobdata")),
+                           MobData::KnownArrayFromJson(reply.Text("tarmobdata")), environments.at(1),
                            environments.at(0));
     }
     event->IsGetData |= reply.IsObject();

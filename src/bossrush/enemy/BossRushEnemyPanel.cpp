@@ -81,10 +81,7 @@ std::vector<std::pair<std::string, std::string>> BossRushEnemyCardLoader::Enemie
 }
 
 void BossRushEnemyCardLoader::LoadEnemy(int area) {
-  for (const Ref<EnemyCard>& card : CardList) {
-    if (card) card->GetNode()->Destroy();
-  }
-  CardList.clear();
+  DestroyNodes(CardList);
   for (const auto& [skin, theme] : EnemiesOf(area)) {
     auto* card = EnemyObj.Instantiate(EnemyRoot.Get())->Require<EnemyCard>();
     card->SetData2(skin, ThemeGround(theme));

@@ -107,12 +107,7 @@ void CampaignSystemToBattlePopCtrl::Bind(Binder& bind) {
   BIND(bind, OnBtnWinTipClick, OnBtnHelpClick, CloseWintipPop, ClosePop, EnemyPanel);
 }
 
-void CampaignSystemToBattlePopCtrl::ClearRewards() {
-  for (const auto& card : CampaignSystemSmallItemCtrlList) {
-    if (card) card->GetNode()->Destroy();
-  }
-  CampaignSystemSmallItemCtrlList.clear();
-}
+void CampaignSystemToBattlePopCtrl::ClearRewards() { DestroyNodes(CampaignSystemSmallItemCtrlList); }
 
 CampaignSystemSmallItemCtrl& CampaignSystemToBattlePopCtrl::NewReward() {
   auto* card = Instantiate<CampaignSystemSmallItemCtrl>(kRewardTemplate, TrfGroup);

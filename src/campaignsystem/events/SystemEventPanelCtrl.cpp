@@ -137,10 +137,7 @@ void SystemEventPanelCtrl::Init() {
 }
 
 void SystemEventPanelCtrl::OpenPanel() {
-  for (const Ref<CampaignSystemEPItem>& episode : EPItemList) {
-    if (episode) episode->GetNode()->Destroy();
-  }
-  EPItemList.clear();
+  DestroyNodes(EPItemList);
   LastCampaignSystemEPItem = nullptr;
   entrance_.Complete();
   entrance_.Kill();
@@ -179,10 +176,7 @@ void SystemEventPanelCtrl::OpenPanel() {
 }
 
 void SystemEventPanelCtrl::ClearMap() {
-  for (const auto& button : CampaignSystemEventItemCtrlList) {
-    if (button) button->GetNode()->Destroy();
-  }
-  CampaignSystemEventItemCtrlList.clear();
+  DestroyNodes(CampaignSystemEventItemCtrlList);
   if (EventMap) EventMap->Destroy();
   EventMap = nullptr;
 }

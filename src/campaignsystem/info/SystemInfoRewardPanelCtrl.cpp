@@ -288,12 +288,7 @@ void SystemInfoRewardPanelCtrl::OnBtnToEventClick() {
   if (auto* view = GetNode()->GetInParents<CampaignSystemInfoView>()) view->OnBtnToEventClick();
 }
 
-void SystemInfoRewardPanelCtrl::ClearCells() {
-  for (const auto& cell : SystemInfoItemRewardCtrlList) {
-    if (cell) cell->GetNode()->Destroy();
-  }
-  SystemInfoItemRewardCtrlList.clear();
-}
+void SystemInfoRewardPanelCtrl::ClearCells() { DestroyNodes(SystemInfoItemRewardCtrlList); }
 
 void SystemInfoRewardPanelCtrl::ClosePanel() {
   StopTweens();

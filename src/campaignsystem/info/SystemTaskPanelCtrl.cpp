@@ -50,12 +50,7 @@ void SystemTaskPanelCtrl::OpenPanel() {
   fade_ = Tween::Fade(CGRoot, 1, 0.3f);
 }
 
-void SystemTaskPanelCtrl::ClearAll() {
-  for (const Ref<QuestCardScript>& card : QuestList) {
-    if (card) card->GetNode()->Destroy();
-  }
-  QuestList.clear();
-}
+void SystemTaskPanelCtrl::ClearAll() { DestroyNodes(QuestList); }
 
 void SystemTaskPanelCtrl::ClosePanel() {
   fade_.Kill();

@@ -144,10 +144,7 @@ void CampaignSystemView::OnBtnEnterClick() {
 }
 
 void CampaignSystemView::ClearCards() {
-  for (const Ref<CampaignSystemItemCtrl>& card : CampaignSystemItemCtrlList) {
-    if (card) card->GetNode()->Destroy();
-  }
-  CampaignSystemItemCtrlList.clear();
+  DestroyNodes(CampaignSystemItemCtrlList);
   LastCtrl = nullptr;
 }
 

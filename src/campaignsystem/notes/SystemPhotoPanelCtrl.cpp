@@ -82,16 +82,8 @@ void SystemPhotoPanelCtrl::Bind(Binder& bind) {
   BIND(bind, OnBtnAVGClick, OnBtnPhotoClick, CloseImageAlbum);
 }
 
-template <class Entry>
-void SystemPhotoPanelCtrl::Clear(std::vector<Ref<Entry>>& entries) {
-  for (const Ref<Entry>& entry : entries) {
-    if (entry) entry->GetNode()->Destroy();
-  }
-  entries.clear();
-}
-
 void SystemPhotoPanelCtrl::ClearNotes() {
-  Clear(SystemNoteItemCtrlList);
+  DestroyNodes(SystemNoteItemCtrlList);
   LastCtrl = nullptr;
   TextValue->SetText("");
   TextTitle->SetText("");
@@ -163,7 +155,7 @@ void SystemPhotoPanelCtrl::OnBtnNoteClick() {
 }
 
 void SystemPhotoPanelCtrl::OnBtnAVGClick() {
-  Clear(SystemPlayBackItemList);
+  DestroyNodes(SystemPlayBackItemList);
   ShowTabs(0, 3, 4);
   ShowPage(TrfAVG);
   StoryLibrary::Instance().InitCampaignSystemDic();
@@ -182,7 +174,7 @@ void SystemPhotoPanelCtrl::OnBtnAVGClick() {
 }
 
 void SystemPhotoPanelCtrl::OnBtnPhotoClick() {
-  Clear(SystemPhotoItemList);
+  DestroyNodes(SystemPhotoItemList);
   ShowTabs(0, 2, 5);
   ShowPage(TrfPhoto);
   if (const auto* photos = SystemPhotoPanelCtrlSystems().CampaignSystemPhotoDataDic.Find(

@@ -67,8 +67,6 @@ class SystemPhotoPanelCtrl : public Component {
   void BuildNotes();
   void ShowTabs(int notes, int stories, int photos);
   void ShowPage(const Ref<Node>& page);
-  template <class Entry>
-  void Clear(std::vector<Ref<Entry>>& entries);
 
   Ref<Image> ImageBg, ImageNodeState, ImageAVGState, ImagePhotoState, ImageIcon, ImageAlbum;
   Ref<Node> RectNote, RectAVG, RectPhoto, TrfNote, TrfAVG, TrfPhoto, TrfNoteItemGroup, TrfRightValue;

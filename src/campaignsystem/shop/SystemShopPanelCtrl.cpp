@@ -167,10 +167,7 @@ void SystemShopPanelCtrl::OpenPanel() {
   CGRootUp->SetAlpha(0);
   CGRootRoot->SetAlpha(0);
   ImageBg->SetColor(Color::White().WithAlpha(0));
-  for (const auto& tab : SystemPageItemCtrlList) {
-    if (tab) tab->GetNode()->Destroy();
-  }
-  SystemPageItemCtrlList.clear();
+  DestroyNodes(SystemPageItemCtrlList);
   CurrCtrl = nullptr;
   ShowCurrency();
   pageList = SystemShopPanelCtrlSystems().GetAllPage(SystemShopPanelCurrentSystem().ExchangeOfficeId);
@@ -281,10 +278,7 @@ void SystemShopPanelCtrl::ShowRewards(const ExchangeOfficeCost& milestone) {
 }
 
 void SystemShopPanelCtrl::SetTopInfo() {
-  for (const auto& box : ItemSmallBoxList) {
-    if (box) box->GetNode()->Destroy();
-  }
-  ItemSmallBoxList.clear();
+  DestroyNodes(ItemSmallBoxList);
   CurrCost = nullptr;
   for (const Ref<Node>& star : TrfStarArray) star->SetActive(false);
   for (const Ref<Node>& star : TrfStarLightArray) star->SetActive(false);

@@ -485,12 +485,7 @@ std::vector<TempEquipment*> CharacterCtRightCtrl::GetSmallCt(int type) const {
   return found;
 }
 
-void CharacterCtRightCtrl::ClearCards() {
-  for (const auto& card : CharacterCtItemList) {
-    if (card) card->GetNode()->DestroyNow();
-  }
-  CharacterCtItemList.clear();
-}
+void CharacterCtRightCtrl::ClearCards() { DestroyNodesNow(CharacterCtItemList); }
 
 void CharacterCtRightCtrl::UpdateCtItemGroup() {
   ClearCards();

@@ -290,10 +290,7 @@ void CharacterEquipRightCtrl::CloseView() {
 }
 
 void CharacterEquipRightCtrl::ClearItem() {
-  for (const auto& item : characterEquipItemList) {
-    if (item) item->GetNode()->DestroyNow();
-  }
-  characterEquipItemList.clear();
+  DestroyNodesNow(characterEquipItemList);
   CurrEquipItem = nullptr;
 }
 

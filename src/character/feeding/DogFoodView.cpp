@@ -403,10 +403,7 @@ void DogFoodView::ShowCurrent() {
 }
 
 void DogFoodView::ClearCards() {
-  for (const auto& card : scpCardList) {
-    if (card) card->GetNode()->DestroyNow();
-  }
-  scpCardList.clear();
+  DestroyNodesNow(scpCardList);
   scpIntensiveList.clear();
 }
 

@@ -41,10 +41,7 @@ void PopUnlockRemodel::OpenPopRemodel(const UpgradeDataEx& data, const std::stri
     if (!variant->ArmsName.empty())
       TxtContent->SetText(CodeText("tarmeln_0090", KeltoHelper::ReplaceSpace(variant->ArmsName)));
   }
-  for (const auto& card : listCostCard) {
-    if (card) card->GetNode()->DestroyNow();
-  }
-  listCostCard.clear();
+  DestroyNodesNow(listCostCard);
   const UpGrade& node = *data.UpData;
   const UpgradeLvUpReq* need =
       node.Lv < 0 ? (node.LvUpReq.empty() ? nullptr : &node.GetLockedPreLvUpReq()) : node.GetLvUpReq();

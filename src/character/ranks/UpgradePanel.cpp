@@ -717,10 +717,7 @@ void Upgrade_Info::SetData(const UpgradeDataEx& data, Upgrade_Card* card) {
 
 void Upgrade_Info::UpdateCostAndBtn() {
   if (!tmpUpdata) return;
-  for (const auto& card : listCostCard) {
-    if (card) card->GetNode()->DestroyNow();
-  }
-  listCostCard.clear();
+  DestroyNodesNow(listCostCard);
   const bool isOwned = tmpUpdata->ArmsData && tmpUpdata->ArmsData->IsUnlock;
   if (isOwned && tmpUpdata->State == UpgradeState::Locked) {
     AutoGenerateCostCard();

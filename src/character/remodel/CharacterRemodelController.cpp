@@ -408,10 +408,7 @@ void CharacterRemodelController::SetLine() {
 void CharacterRemodelController::OpenView(const std::string& charid) {
   ImgMask->SetVisible(true);
   CvgRoot->SetAlpha(0);
-  for (const auto& card : listRemodelCard) {
-    if (card) card->GetNode()->DestroyNow();
-  }
-  listRemodelCard.clear();
+  DestroyNodesNow(listRemodelCard);
   charId_ = charid;
   const Doll* doll = Model().DollData()->GetDollData(charid);
   Collect(doll ? doll->BaseArmsID : "");

@@ -221,10 +221,7 @@ void CharacterSkinController::RefreshSkinCard() {
 }
 
 void CharacterSkinController::DestroyAllObj() {
-  for (const auto& card : ListSkinCard) {
-    if (card) card->GetNode()->DestroyNow();
-  }
-  ListSkinCard.clear();
+  DestroyNodesNow(ListSkinCard);
   CurSkinCard = nullptr;
 }
 

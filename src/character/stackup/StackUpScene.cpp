@@ -314,10 +314,7 @@ void StackUpView::SetCostLimit() { isCostEnough = StackUpRule::IsCostMet(*tmpDol
 
 void StackUpView::GenerateCostCard() {
   TrfCostRoot->SetActive(true);
-  for (const auto& card : ObjCostCardList) {
-    if (card) card->GetNode()->DestroyNow();
-  }
-  ObjCostCardList.clear();
+  DestroyNodesNow(ObjCostCardList);
   const Doll& doll = *tmpDoll->Doll;
   const StackUpRule::Price price = StackUpRule::NextPrice(doll);
   auto* resource = ObjCostCard.Instantiate(TrfCostRoot.Get())->Require<StackUpCostCard>();

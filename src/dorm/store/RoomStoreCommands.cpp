@@ -98,12 +98,7 @@ class RoomGetResourceCommand : public RequestCommand {
       pieces.push_back(PlacementText(piece));
     Post("place/getResource", {{"f", note.Text(0)}, {"rf", Join(pieces, "_")}}, "RoomGetResourceBack");
   }
-  void OnSuccess(const Json& reply) override {
-    auto settlement = std::make_shared<Settlement>();
-    settlement->SetData(reply);
-    Model().UpdateUserSettlement(*settlement, kStoreFromDorm);
-    Carry(settlement);
-  }
+  void OnSuccess(const Json& reply) override { Carry(Model().ApplySettlementOf(reply, kStoreFromDorm)); }
 };
 REGISTER_COMMAND("RoomGetResource", RoomGetResourceCommand);
 

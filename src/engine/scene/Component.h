@@ -103,4 +103,21 @@ class Component : public Object {
   bool hasRoutines_ = false;
 };
 
+// The nodes of the list's components that are still there go, and the list is emptied: at the end of the frame, or at
+// once so that the parent can be refilled in the same frame.
+template <class T>
+void DestroyNodes(std::vector<Ref<T>>& components) {
+  for (const Ref<T>& component : components) {
+    if (component) component->DestroyNode();
+  }
+  components.clear();
+}
+template <class T>
+void DestroyNodesNow(std::vector<Ref<T>>& components) {
+  for (const Ref<T>& component : components) {
+    if (component) component->GetNode()->DestroyNow();
+  }
+  components.clear();
+}
+
 }  // namespace velkars

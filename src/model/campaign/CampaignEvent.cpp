@@ -36,6 +36,12 @@ std::vector<MobData> MobData::NewDataArrayFromJson(std::string_view text) {
   return mobs;
 }
 
+std::vector<MobData> MobData::KnownArrayFromJson(std::string_view text) {
+  std::vector<MobData> mobs = NewDataArrayFromJson(text);
+  for (MobData& mob : mobs) mob.SetExtraData(BaseDataLibrary::Instance().RequireEnemy(mob.ArmsId));
+  return mobs;
+}
+
 void MobData::SetData(std::string_view text) {
   const auto parts = Split(text, ',');
   if (parts.size() < 3) Fail("\"{}\" is no enemy entry", text);
@@ -134,13 +140,10 @@ void CampaignCombatEvent::SetBaseDataFromJson(const Json& json) {
 }
 
 std::vector<MobData> CampaignCombatEvent::ReadMobs(std::string_view text, UnknownEnemy unknown) {
+  if (unknown == UnknownEnemy::Refuse) return MobData::KnownArrayFromJson(text);
   std::vector<MobData> mobs = MobData::NewDataArrayFromJson(text);
   for (MobData& mob : mobs) {
-    if (const auto enemy = BaseDataLibrary::Instance().GetEnemyData(mob.ArmsId)) {
-      mob.SetExtraData(*enemy);
-    } else if (unknown == UnknownEnemy::Refuse) {
-      Fail("unknown enemy {}", mob.ArmsId);
-    }
+    if (const auto enemy = BaseDataLibrary::Instance().GetEnemyData(mob.ArmsId)) mob.SetExtraData(*enemy);
   }
   return mobs;
 }

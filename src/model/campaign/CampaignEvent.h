@@ -15,6 +15,8 @@ struct Enemy;
 struct MobData {
   // "arms,count,slot|arms,count,slot".
   static std::vector<MobData> NewDataArrayFromJson(std::string_view text);
+  // The same, each entry completed from the enemy table, which must hold it.
+  static std::vector<MobData> KnownArrayFromJson(std::string_view text);
   void SetData(std::string_view text);
   void SetExtraData(const Enemy& enemy);
 

@@ -5,23 +5,11 @@
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
-#include "model/BaseDataLibrary.h"
 #include "model/RowGroups.h"
 #include "model/RowReading.h"
 #include "model/roguelike/RoguelikeSimpleData.h"
 
 namespace velkars {
-
-namespace {
-
-std::vector<MobData> KnownMobs(std::string_view text) {
-  if (text.empty()) return {};
-  std::vector<MobData> mobs = MobData::NewDataArrayFromJson(text);
-  for (MobData& mob : mobs) mob.SetExtraData(BaseDataLibrary::Instance().RequireEnemy(mob.ArmsId));
-  return mobs;
-}
-
-}  // namespace
 
 void RoguelikeMapEvent::SetBaseDataFromJson(const Json& row) {
   EventID = row.Text("eventID");
@@ -84,8 +72,8 @@ void RoguelikeMapBattleEvent::SetBaseDataFromJson(const Json& row) {
   EventName = row.Text("eventName");
   EnvironmentGround = SplitList(row.Text("environmentGroundStr"));
   EnvironmentAir = SplitList(row.Text("environmentAirStr"));
-  MobDataArray = ParseKey(row, "mobdata", KnownMobs);
-  TarMobDataArray = ParseKey(row, "targetMobdata", KnownMobs);
+  MobDataArray = ParseKey(row, "mobdata", MobData::KnownArrayFromJson);
+  TarMobDataArray = ParseKey(row, "targetMobdata", MobData::KnownArrayFromJson);
   if (MobDataArray.empty()) Fail("key \"mobdata\" names no enemy");
 }
 

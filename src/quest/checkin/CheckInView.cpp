@@ -85,12 +85,7 @@ void CheckInView::Init() {
   DayPromotionCtrl_->Init();
 }
 
-void CheckInView::RemoveTabs() {
-  for (const auto& tab : ItemList) {
-    if (tab) tab->GetNode()->Destroy();
-  }
-  ItemList.clear();
-}
+void CheckInView::RemoveTabs() { DestroyNodes(ItemList); }
 
 void CheckInView::OpenTwieen(std::optional<Settlements> settlements) {
   Tween::KillId(kOpening);

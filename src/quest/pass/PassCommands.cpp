@@ -15,13 +15,6 @@ constexpr int kPassRewardSource = 2;
 
 UserBattlePassRewardProxy& PassCommandsPass() { return *Model().UserBattlePassReward(); }
 
-std::shared_ptr<Settlement> ApplySettlement(const Json& reply) {
-  auto settlement = std::make_shared<Settlement>();
-  settlement->SetData(reply["settlement"]);
-  Model().UpdateUserSettlement(*settlement, kPassRewardSource);
-  return settlement;
-}
-
 template <const char* kReply>
 class PassStateCommand : public RequestCommand {
   void Execute(const Notification&) override { Post(kStatePath, {}, kReply); }
@@ -45,7 +38,7 @@ class GetBattlePassRewardCommand : public RequestCommand {
     Post("battlePass/getBattlePassReward", {{"level", note.Text(0)}}, "BattlePassRewardBack");
   }
   void OnSuccess(const Json& reply) override {
-    auto settlement = ApplySettlement(reply);
+    auto settlement = Model().ApplySettlementOf(reply["settlement"], kPassRewardSource);
     PassCommandsPass().setBaseData(reply["userBattlePassReward"]);
     Carry(std::move(settlement));
   }
@@ -62,7 +55,7 @@ class BuyBattlePassLevelCommand : public RequestCommand {
     std::copy_n(amounts.begin(), std::min(amounts.size(), cost.size()), cost.begin());
     Model().PlayerData()->UseRes(cost, 1);
     PassCommandsPass().CurrBuyTopValue = reply.Int("hasPay");
-    Carry(ApplySettlement(reply));
+    Carry(Model().ApplySettlementOf(reply["settlement"], kPassRewardSource));
   }
 };
 REGISTER_COMMAND("BattlePassLevel", BuyBattlePassLevelCommand);

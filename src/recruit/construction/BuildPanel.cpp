@@ -243,10 +243,7 @@ void Build1stPage::HidePage() {
 }
 
 void Build1stPage::GenerateBar(bool anim) {
-  for (const Ref<BuildBar>& bar : ListBar) {
-    if (bar) bar->GetNode()->DestroyNow();
-  }
-  ListBar.clear();
+  DestroyNodesNow(ListBar);
   std::vector<std::shared_ptr<UserConstruction>> slots;
   for (const auto& [id, slot] : Model().DollData()->ConstructionDic) slots.push_back(slot);
   const int count = std::max<int>(static_cast<int>(slots.size()), 4);

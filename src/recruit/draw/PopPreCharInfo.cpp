@@ -69,12 +69,7 @@ void BtnArmController::GenerateTglArm(const PreInfoInChurchScene& info, PopPreCh
   }
 }
 
-void BtnArmController::DestroyAll() {
-  for (const Ref<BtnArm>& button : ListObjBtmArm) {
-    if (button) button->GetNode()->DestroyNow();
-  }
-  ListObjBtmArm.clear();
-}
+void BtnArmController::DestroyAll() { DestroyNodesNow(ListObjBtmArm); }
 
 // The preview.
 

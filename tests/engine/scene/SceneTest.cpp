@@ -143,6 +143,25 @@ TEST_F(SceneTest, FindAnswersNoneForAMissingNodeAndRequireNamesThePath) {
   EXPECT_FALSE(root->Find("Bar/Icon"));
 }
 
+// A list of cards is cleared by destroying what is left of it, whether at the end of the frame or at once.
+TEST_F(SceneTest, AListsNodesGoAtTheEndOfTheFrameOrAtOnceAndTheListIsEmptied) {
+  for (const bool now : {false, true}) {
+    Node* panel = Build("<Node><Probe/><Probe/><Probe/></Node>");
+    Step();
+    std::vector<Ref<Probe>> cards;
+    for (Probe* probe : panel->GetAllInChildren<Probe>()) cards.emplace_back(probe);
+    cards[1]->GetNode()->DestroyNow();
+    Log();
+    now ? DestroyNodesNow(cards) : DestroyNodes(cards);
+    EXPECT_TRUE(cards.empty());
+    EXPECT_EQ(panel->ChildCount(), now ? 0 : 2) << now;
+    Step();
+    EXPECT_EQ(panel->ChildCount(), 0) << now;
+    EXPECT_EQ(Log(), "disable destroy disable destroy ") << now;
+    panel->DestroyNow();
+  }
+}
+
 TEST_F(SceneTest, ScenesLoadBesideEachOtherAndUnloadOnce) {
   Scenes::LoadAsync("FixturePair");
   Step();

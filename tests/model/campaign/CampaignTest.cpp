@@ -158,12 +158,6 @@ TEST_F(ModelTest, TodaysCountsDoNotOutliveTheDayOrTheAccount) {
 // The server starts the day's counts afresh at 05:00 in Japan, before the client's next refresh brings them.
 TEST_F(ModelTest, SearchCountsLastUntilTheGameDayTurns) {
   const auto japan = [](const char* text) { return DateTime::Parse(text).ToUnixMs(9 * kHourMs); };
-  const auto tell = [this](int64_t instant) {
-    model.PlayerData()->PlayerState.UpdateDataFromJson(
-        ParseRow(fmt::format("{{'questsComplete': 0, 'emailNumber': 0, 'isRefresh': 0, 'isCopTE': 0, 'isCopMP': 0, "
-                             "'studioIsComplete': 0, 'serverTime': {}}}",
-                             instant)));
-  };
   const auto pass = [](int64_t from, int64_t to) { seconds += static_cast<double>(to - from) / kSecondMs; };
   const Json oneUsed = ParseRow(
       "{'detail': '3,1', 'campaignid': 'CAM0101', 'readyendsecond': 0, 'cooldownsecond': 0, 'searchid': 3, "
@@ -178,7 +172,7 @@ TEST_F(ModelTest, SearchCountsLastUntilTheGameDayTurns) {
         Case{"2027-01-01 05:00:00", "2027-01-02 04:59:59", 1}, Case{"2026-12-31 12:00:00", "2027-01-01 12:00:00", 0},
         Case{"2026-12-31 23:00:00", "2027-01-01 01:00:00", 1}}) {
     model.ResetUserState();
-    tell(japan(test.recorded));
+    TellServerTime(model, japan(test.recorded));
     search.ReSetSearchingData(oneUsed);
     pass(japan(test.recorded), japan(test.asked));
     EXPECT_EQ(search.GetSearchDetail(3), test.count) << test.recorded << " to " << test.asked;
@@ -197,7 +191,7 @@ TEST_F(ModelTest, SearchCountsLastUntilTheGameDayTurns) {
     search.ReSetSearchingData(oneUsed);
     pass(japan(test.login), japan(test.told));
     EXPECT_EQ(search.GetSearchDetail(3), 1) << test.login << ": the clock is not known yet";
-    tell(japan(test.told));
+    TellServerTime(model, japan(test.told));
     pass(japan(test.told), japan(test.asked));
     EXPECT_EQ(search.GetSearchDetail(3), test.count) << test.login;
   }

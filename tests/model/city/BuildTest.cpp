@@ -9,9 +9,7 @@ namespace {
 
 TEST_F(ModelTest, BuildingsProduceInWholeStepsOnTheServersClock) {
   seconds = 12.7;
-  model.PlayerData()->PlayerState.UpdateDataFromJson(
-      ParseRow("{'questsComplete': 0, 'emailNumber': 0, 'isRefresh': 0, 'isCopTE': 0, 'isCopMP': 0, "
-               "'studioIsComplete': 0, 'serverTime': 100000000}"));
+  TellServerTime(model, 100000000);
   seconds = 15.2;
   const int64_t now = model.PlayerData()->PlayerState.ServerTime();
   EXPECT_EQ(now, 100'003'000);
