@@ -2388,10 +2388,12 @@ class FramePainter {
   }
 
   // The regions of the repair grid in which to draw the kept marks again. Each of them costs a few draws, but no more
-  // than the pixels that merging them would add. Where most of the picture is mended, as when a movie's key frame
-  // changes it all over, a few larger ones add few pixels and spare hundreds of draws.
+  // than the pixels that merging them would add: a movie's frame changes in hundreds of small tiles, and on coarser
+  // tiles they hold many times their pixels, which cost the rasteriser more than the draws. Where most of the picture
+  // is mended, as when a movie's key frame changes it all over, a few larger ones add few pixels and spare hundreds of
+  // draws.
   std::vector<PixelBox> RepairRegions(std::span<const Mark> kept) {
-    constexpr std::size_t kMostRepairs = 128;
+    constexpr std::size_t kMostRepairs = 512;
     constexpr std::int64_t kRegionPixels = DamageGrid::kRegionPixels;
     std::vector<PixelBox> regions = repairGrid_.Areas(kMostRepairs);
     if (2 * TotalArea(regions) >= Area(WholeOf(*screen))) {

@@ -1219,6 +1219,34 @@ TEST_F(RendererTest, CloseSpotsOfAMovieAreMendedInOneRegion) {
   }
 }
 
+// A movie's frame that changes in hundreds of spots far apart, as a movie's noise does: the kept picture is mended in
+// a region around each, and each frame shows what drawing every piece whole shows.
+TEST_F(RendererTest, ScatteredSpotsOfAMovieAreMendedApart) {
+  constexpr int kSide = 768;
+  Screen::SetSize(kSide, kSide);
+  std::vector<std::uint8_t> city = ManyColours(kSide, 7);
+  const auto movie = MovieOf(kSide, city);
+  int frame = 0;
+  const auto draw = [&](DrawList& list) {
+    Fill(list, {0, 0, kSide, kSide}, {.texture = movie.get()});
+    Fill(list, {0, 0, kSide, 300}, {.tint = {0, 0, 0.3f, 0.5f}});
+    Fill(list, {2.0f + frame, 750, 6, 6}, {.tint = {0, 1, 0}});
+  };
+  Sketch sketch(draw);
+  for (frame = -12; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
+  // A texel in every 48 each way, in another place each frame: 256 spots.
+  for (int step = 0; step < 3; ++step) {
+    std::vector<Texture::TexelBox> spots;
+    for (int y = 8 + 5 * step; y < kSide; y += 48)
+      for (int x = 7 + 3 * step; x < kSide; x += 48) spots.push_back({x, y, x + 1, y + 1});
+    for (const Texture::TexelBox& spot : spots) ChangeTexels(city, kSide, spot, -1);
+    ++frame;
+    movie->UpdateWithin(city, true, spots);
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw)) << "frame " << frame;
+  }
+}
+
 // A movie's next frame is decoded before it is due, and staged: the kept picture as that frame will leave it is drawn
 // in the frames before it, and the frame that shows it takes that picture. Each frame shows what drawing every piece
 // as it is shows: as the land's opaque rows open and close, when only one of the two staged frames shows, and when a
