@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "model/activity/ActivityDataProxy.h"
 #include "model/activity/Gachabox.h"
 #include "model/base/OrderDataProxy.h"
@@ -198,6 +200,20 @@ TEST(Trains, ARunningTrackBlocksItsRegionAndHoldsItsDolls) {
   EXPECT_EQ(trains.GetExpeditionTrack("TK1")->State, 1);
   EXPECT_EQ(trains.GetExpeditionTrack("TK2")->State, 2);
   EXPECT_EQ(Join(trains.CharTrackDic.Keys()), "d1,d3");
+}
+
+TEST(Trains, ACabinCountOutsideTheTrainIsAClearError) {
+  std::string table;
+  DataFiles(PackPath("files")).Read("TrainExpeditionSet", [&](const Json& rows) { table = rows.Dump(); });
+  const std::string shipped = R"("emptyCarriageMax":"6")";
+  ASSERT_NE(table.find(shipped), std::string::npos);
+  for (const char* count : {"-1", "7", "2147483647"}) {
+    std::string changed = table;
+    changed.replace(changed.find(shipped), shipped.size(), fmt::format(R"("emptyCarriageMax":"{}")", count));
+    TrainExpeditionDataProxy trains;
+    EXPECT_THAT(ErrorOf([&] { trains.InstTrainExpeditionBaseDataFromJson(Json::Parse(changed)); }),
+                testing::HasSubstr(fmt::format("emptyCarriageMax {} is not a cabin count", count)));
+  }
 }
 
 TEST(Gachabox, TheNextBoxOpensWhenTheGoalIsDrawn) {

@@ -69,6 +69,9 @@ void ExpeditionTrack::SetBaseDataFromJson(const Json& row) {
   CarriageEg = ParseKey(row, "carriageEg", row::BracketedInts);
   ItemReward = ParseKey(row, "itemRewardStr", row::FlatPairs);
   ExItemReward = ParseKey(row, "exItemRewardStr", row::FlatPairs);
+  // The pattern is one entry for each cabin, and a train has no more than six.
+  if (EmptyCarriageMax < 0 || EmptyCarriageMax > kCabinsMax)
+    Fail("emptyCarriageMax {} is not a cabin count from 0 to {}", EmptyCarriageMax, kCabinsMax);
   if (std::ssize(CarriageEg) > EmptyCarriageMax) Fail("carriageEg lists more than emptyCarriageMax");
   CarriageEg.resize(EmptyCarriageMax);
   ExpeditionCarriage = ReadSharedRows(row["expeditionCarriages"], &velkars::ExpeditionCarriage::SetBaseDataFromJson);

@@ -70,6 +70,7 @@ struct ExpeditionTrack {
   std::string Describe;
   int UnlockPlayerLevel = 0;
   int CountMax = 0;
+  static constexpr int kCabinsMax = 6;
   int EmptyCarriageMax = 0;
   int TimeReq = 0;
   int PlayerExpReward = 0;
