@@ -33,52 +33,39 @@ constexpr char kOrderRestored[] = "108";
 
 using Listener = PellmarCallBackListerner;
 
-bool IsInStore() { return GameMediator::Shown<StoreSceneController>() != nullptr; }
-
-// A request that failed on the network ends the store's purchase, unless the pass's own is the one under way.
-[[maybe_unused]] const bool kHooked = Hooks().NetworkErrorShown.Add([] {
-  if (Sdk::IsInPassScene() || !StoreSceneController::Instance) return;
-  StoreSceneController::Instance->ForgetPurchase();
-  StoreSceneController::Instance->SetMaskShown(false);
-});
+StoreSceneController* StoreRoot() { return GameMediator::Shown<StoreSceneController>(); }
 
 using ShopPurchase::EndLoginRecovery;
 using ShopPurchase::FinishStoredPayment;
 using ShopPurchase::OrderOf;
 
-// Where the store opens and what it shows first, from "ChangeStoreScene"; read by the next goods list.
-struct Aim {
-  int entrance = 0, page = 0;
-  std::string goodId = "0";
-};
-
 class ShopMed : public GameMediator {
  public:
   ShopMed() : GameMediator("ShopMed") {
-    On("ChangeStoreScene", [this](const Notification& note) { aim_ = AimOf(note); });
-    OnSuccess("GetShopListCallBack", &ShopMed::OnShopList, [] { NotificationHandler::Send("ChangeMainScene"); });
-    OnReply("InStoreScene", [](const Notification& note) {
-      if (note.Has(0)) StoreSceneController::Instance = RootOf<StoreSceneController>(note);
-    });
+    On("ChangeStoreScene", [](const Notification& note) { StoreSceneController::Aim(AimOf(note)); });
+    OnSuccess<StoreSceneController>(
+        "GetShopListCallBack",
+        [](StoreSceneController& root, const Notification& note) {
+          root.OnShopList(note.Get<ShopList>(1), note.Get<std::vector<std::shared_ptr<RandomShop>>>(2),
+                          note.Get<std::vector<std::shared_ptr<RefreshShop>>>(3));
+        },
+        [] { NotificationHandler::Send("ChangeMainScene"); });
+    OnReply("InStoreScene");
     OnReply("SubmitShopCallBack", &ShopMed::OnSubmitted);
     OnReply("PelmOrderCallBack", &ShopMed::OnPelmOrder);
     OnSuccess("GetRandomShopListCallBack", &ShopMed::OnRedrawn);
     OnSuccess("GetRefreshShopListBack", &ShopMed::OnRedrawn);
     OnReply("UpdateRedDotCallBack");
     OnReply("GetSingleShopCallBack", &ShopMed::OnSingleShop);
-    OnReply("PayCallBackSuccess", [this](const Notification& note) {
-      if (tempShop_) NotificationHandler::Send("SubmitShop", {tempShop_, tempShop_->Index, 1, "", note.Text(0)});
+    OnReply<StoreSceneController>("PayCallBackSuccess", [](StoreSceneController& root, const Notification& note) {
+      if (const auto& good = root.PaidGood())
+        NotificationHandler::Send("SubmitShop", {good, good->Index, 1, "", note.Text(0)});
     });
-    OnReply("PayCallBackSuccessPl", &ShopMed::OnPaid);
-    Listener::PurchaseAbandoned().Add([] {
-      if (!IsInStore()) return;
-      StoreSceneController::Instance->SetMaskShown(false);
-      StoreSceneController::Instance->ForgetPurchase();
-    });
+    OnReply<StoreSceneController>("PayCallBackSuccessPl", &ShopMed::OnPaid);
   }
 
  private:
-  static Aim AimOf(const Notification& note) {
+  static StoreAim AimOf(const Notification& note) {
     if (!note.Has(0)) return {};
     const std::string page = note.Text(0);
     const ShopData* row = PoplItemSourceController::TypeDic().Find(page);
@@ -86,27 +73,9 @@ class ShopMed : public GameMediator {
     return {row->StoreType, ParseInt(page), note.Count() > 1 ? note.Text(1) : "0"};
   }
 
-  void OnShopList(const Notification& note) {
-    auto* root = StoreSceneController::Instance.Get();
-    if (!root) return;
-    root->UpdateShopPanelTypeDic();
-    root->OnItemListReturn(note.Get<ShopList>(1), note.Get<std::vector<std::shared_ptr<RandomShop>>>(2),
-                           note.Get<std::vector<std::shared_ptr<RefreshShop>>>(3));
-    const Body target{aim_.entrance, aim_.page, aim_.goodId};
-    if (aim_.entrance != 0) {
-      if (auto* main = root->FindMainView()) return main->OpenView();
-      return root->LoadPanel("ShopMainView", target);
-    }
-    if (root->FindTopView()) {
-      auto* main = root->FindMainView();
-      if (main && main->IsActiveAndEnabled()) return main->OpenView();
-      return root->TopView()->OpenView();
-    }
-    root->LoadPanel("ShopTopView", target);
-  }
-
   void OnSingleShop(const Notification& note) {
-    if (!IsInStore()) {
+    auto* root = StoreRoot();
+    if (!root) {
       if (note.Succeeded()) PopQuickPurchaseController::Shared()->OpenPopBuyRes(note.Get<std::shared_ptr<Shop>>(1));
       return;
     }
@@ -115,11 +84,12 @@ class ShopMed : public GameMediator {
       good = note.Get<std::shared_ptr<Shop>>(1);
       good->Type = StoreSceneController::kSingleGoodPage;
     }
-    if (auto* main = StoreSceneController::Instance->FindMainView()) main->GetSingleShopBack(good);
+    if (auto* main = root->FindMainView()) main->GetSingleShopBack(good);
   }
 
   void OnRedrawn(const Notification& note) {
-    auto* main = IsInStore() ? StoreSceneController::Instance->FindMainView() : nullptr;
+    auto* root = StoreRoot();
+    auto* main = root ? root->FindMainView() : nullptr;
     if (!main) return;
     ShopList goods = note.Get<ShopList>(1);
     SortGoods(goods);
@@ -133,16 +103,17 @@ class ShopMed : public GameMediator {
   }
 
   void OnPelmOrder(const Notification& note) {
-    auto* root = IsInStore() ? StoreSceneController::Instance.Get() : nullptr;
+    auto* root = StoreRoot();
     if (note.Succeeded()) {
-      order_ = note.Get<std::shared_ptr<PelmOrder>>(1);
-      tempShop_ = note.Get<std::shared_ptr<Shop>>(2);
+      const auto& order = note.Get<std::shared_ptr<PelmOrder>>(1);
+      const auto& good = note.Get<std::shared_ptr<Shop>>(2);
       if (root) {
-        root->RememberPurchase(*tempShop_);
+        root->PayForGood(good);
+        root->RememberPurchase(*good);
         root->SetMaskShown(true);
       }
       Listener::BeginPurchase();
-      return PellmarGameSdk::PurchaseItem(order_->productid, order_->orderid);
+      return PellmarGameSdk::PurchaseItem(order->productid, order->orderid);
     }
     if (note.Code() == kOrderHeld) {
       if (root) root->SetMaskShown(true);
@@ -153,19 +124,22 @@ class ShopMed : public GameMediator {
     ShowRefusal(note.Code());
   }
 
-  void OnPaid(const Notification& note) {
-    if (!tempShop_) return;
-    if (IsInStore()) StoreSceneController::Instance->SetMaskShown(false);
+  static void OnPaid(StoreSceneController& root, const Notification& note) {
+    const std::shared_ptr<Shop> good = root.PaidGood();
+    if (!good) return;
+    root.SetMaskShown(false);
     Listener::EndPurchase();
-    Body body{tempShop_, tempShop_->Index, 1, ""};
+    Body body{good, good->Index, 1, ""};
     for (size_t index = 0; index < note.Count(); ++index) body.Append(note.Text(index));
     NotificationHandler::Send("SubmitShop", std::move(body));
   }
 
-  void OnSubmitted(const Notification& note) { IsInStore() ? OnSubmittedInStore(note) : OnSubmittedElsewhere(note); }
+  static void OnSubmitted(const Notification& note) {
+    if (auto* root = StoreRoot()) return OnSubmittedInStore(*root, note);
+    OnSubmittedElsewhere(note);
+  }
 
-  static void OnSubmittedInStore(const Notification& note) {
-    auto& root = *StoreSceneController::Instance;
+  static void OnSubmittedInStore(StoreSceneController& root, const Notification& note) {
     if (root.IsMaskShown()) {
       Listener::EndPurchase();
       root.SetMaskShown(false);
@@ -215,10 +189,6 @@ class ShopMed : public GameMediator {
     ShopPurchase::ShowToasts(*settlement, Replace(note.Text(1), "\\n", ""), note.Int(2));
     if (!order.empty() && !EndLoginRecovery()) PellmarGameSdk::ClearPayInfo();
   }
-
-  Aim aim_{1, 0, "-1"};
-  std::shared_ptr<Shop> tempShop_;
-  std::shared_ptr<PelmOrder> order_;
 };
 
 }  // namespace

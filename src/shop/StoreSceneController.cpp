@@ -1,6 +1,9 @@
 #include "shop/StoreSceneController.h"
 
 #include "app/Game.h"
+#include "app/GameHooks.h"
+#include "app/sdk/PellmarCallBackListerner.h"
+#include "app/sdk/SdkSupport.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
 #include "shop/ShopMainView.h"
@@ -9,6 +12,24 @@
 #include "ui/popup/ShopSetBirthdayPop.h"
 
 namespace velkars {
+namespace {
+
+// A request that failed on the network ends the store's purchase, unless the pass's own is the one under way.
+[[maybe_unused]] const bool kHooked = Hooks().NetworkErrorShown.Add([] {
+  if (Sdk::IsInPassScene() || !StoreSceneController::Instance) return;
+  StoreSceneController::Instance->ForgetPurchase();
+  StoreSceneController::Instance->SetMaskShown(false);
+});
+
+// A purchase that ended without a receipt drops the mask and the good remembered for it.
+[[maybe_unused]] const bool kAbandonHooked = PellmarCallBackListerner::PurchaseAbandoned().Add([] {
+  auto* root = OrvSceneManager::ShownRoot<StoreSceneController>();
+  if (!root) return;
+  root->SetMaskShown(false);
+  root->ForgetPurchase();
+});
+
+}  // namespace
 
 REGISTER_COMPONENT(StoreSceneController);
 
@@ -37,6 +58,24 @@ void StoreSceneController::LoadPanel(const std::string& name, const Body& values
   const Notification entry("", values);
   if (values.size() == 3) return MainView()->OpenView(entry.Int(0), entry.Int(1), entry.Text(2));
   MainView()->OpenView();
+}
+
+void StoreSceneController::OnShopList(const ShopList& goods,
+                                      const std::vector<std::shared_ptr<RandomShop>>& randomShops,
+                                      const std::vector<std::shared_ptr<RefreshShop>>& refreshShops) {
+  UpdateShopPanelTypeDic();
+  OnItemListReturn(goods, randomShops, refreshShops);
+  const Body target{aim_.entrance, aim_.page, aim_.goodId};
+  if (aim_.entrance != 0) {
+    if (auto* main = FindMainView()) return main->OpenView();
+    return LoadPanel("ShopMainView", target);
+  }
+  if (FindTopView()) {
+    auto* main = FindMainView();
+    if (main && main->IsActiveAndEnabled()) return main->OpenView();
+    return TopView()->OpenView();
+  }
+  LoadPanel("ShopTopView", target);
 }
 
 void StoreSceneController::UpdateShopPanelTypeDic() {

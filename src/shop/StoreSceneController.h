@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/scene/SceneRoot.h"
 #include "engine/scene/Template.h"
@@ -24,6 +26,12 @@ class ShopSkinPop;
 class ShopTopViewController;
 class ShopUpdatePop;
 
+// Where the store opens and what it shows first.
+struct StoreAim {
+  int entrance = 0, page = 0;
+  std::string goodId = "0";
+};
+
 // The store: its layout, the goods of the last list by page, and the views and popups, each made when first asked for.
 class StoreSceneController : public SceneRoot {
  public:
@@ -36,10 +44,17 @@ class StoreSceneController : public SceneRoot {
 
   static inline Ref<StoreSceneController> Instance;
 
+  // Every "ChangeStoreScene" states the aim whole, so an opening left by a back tap leaves nothing for the next; each
+  // goods list of the visit reads it.
+  static void Aim(StoreAim aim) { aim_ = std::move(aim); }
+
   void InitializeScene() override;
   void OnExitScene() override;
   void LoadPanel(const std::string& name, const Body& values = {}) override;
 
+  // A goods list has come: the pages are laid out afresh and the view that the aim asks for opens, or the one shown.
+  void OnShopList(const ShopList& goods, const std::vector<std::shared_ptr<RandomShop>>& randomShops,
+                  const std::vector<std::shared_ptr<RefreshShop>>& refreshShops);
   void UpdateShopPanelTypeDic();
   void OnItemListReturn(const ShopList& goods, const std::vector<std::shared_ptr<RandomShop>>& randomShops,
                         const std::vector<std::shared_ptr<RefreshShop>>& refreshShops);
@@ -53,6 +68,9 @@ class StoreSceneController : public SceneRoot {
   // Remembers the good sent for purchase, so that the next list can tell whether its price went up.
   void RememberPurchase(const Shop& good);
   void ForgetPurchase();
+  // The good last ordered through the payment channel: the channel's receipt is handed in for it.
+  void PayForGood(std::shared_ptr<Shop> good) { paidGood_ = std::move(good); }
+  const std::shared_ptr<Shop>& PaidGood() const { return paidGood_; }
 
   ShopTopViewController* TopView();
   ShopMainViewController* MainView();
@@ -85,6 +103,8 @@ class StoreSceneController : public SceneRoot {
   int ActiveView = 0;
 
  private:
+  static inline StoreAim aim_{1, 0, kNoGood};
+  std::shared_ptr<Shop> paidGood_;
   Lazy<ShopSkinEnterPop> skinEnterPop_{"Prefabs/StoreScene/ShopSkinEnterPop"};
   Lazy<ShopFaAnPop> faAnPop_{"Prefabs/StoreScene/ShopFaAnPop"};
   Lazy<ShopUpdatePop> updatePop_{"Prefabs/StoreScene/ShopUpdatePop"};

@@ -19,7 +19,7 @@ int cancelledQueues = 0;
 
 REGISTER_COMPONENT(SceneRoot);
 
-void SceneRoot::Bind(Binder& bind) { BIND_OPTIONAL(bind, SceneName, DefaultPanel, PanelRoot); }
+void SceneRoot::Bind(Binder& bind) { BIND_OPTIONAL(bind, SceneName, PanelRoot); }
 
 void SceneRoot::LoadComplete(UIPanel* panel) {
   PanelManager::Instance().ActivePanel = panel;

@@ -38,7 +38,6 @@ class SceneRoot : public Component {
   void Bind(Binder& bind) override;
 
   std::string SceneName;
-  std::string DefaultPanel;
   Ref<Node> PanelRoot;  // The root's own node unless the template names another.
   Ref<UIPanel> m_ActivePanel;
   bool isLoading = false;

@@ -17,23 +17,20 @@ void ShowClaimError(const std::string& content) { ShowMessage(CodeText("K017"), 
 class MailSceneMed : public GameMediator {
  public:
   MailSceneMed() : GameMediator("MailSceneMed") {
-    OnReply("InMailScene", [this](const Notification& note) {
-      if (!note.Has(0)) return;
-      root_ = RootOf<MailSceneController>(note);
-      MailSceneController::Instance = root_;
-      root_->LoadPanel("MailListPanel");
+    OnReply("InMailScene", [](const Notification& note) {
+      if (note.Has(0)) RootOf<MailSceneController>(note)->LoadPanel("MailListPanel");
     });
-    OnReply("GetEmailListCallBack", [this](const Notification& note) {
-      if (!note.Succeeded() || !root_) return;
-      MailLoader& loader = root_->MailListView()->Loader();
+    OnReply<MailSceneController>("GetEmailListCallBack", [](MailSceneController& root, const Notification& note) {
+      if (!note.Succeeded()) return;
+      MailLoader& loader = root.MailListView()->Loader();
       loader.AppendMails(*note.Get<std::shared_ptr<std::vector<Email>>>(1));
       loader.AppendCardList();
     });
     OnReply("GetEmailItemCallBack", &MailSceneMed::OnClaimed);
     OnReply("GetEmailBatchCallBack", &MailSceneMed::OnClaimedAll);
-    OnReply("EmailDelReadBack", [this](const Notification& note) {
+    OnReply("EmailDelReadBack", [](const Notification& note) {
       if (note.Succeeded()) {
-        if (root_) root_->MailListView()->Loader().RequestMail();
+        if (auto* root = Shown<MailSceneController>()) root->MailListView()->Loader().RequestMail();
       } else {
         ShowClaimError(CodeText("K018") + note.Code());
       }
@@ -43,14 +40,13 @@ class MailSceneMed : public GameMediator {
     OnReply("EmailDelSingleBack", [](const Notification& note) {
       if (note.Succeeded()) PanelManager::Instance().PanelBack();
     });
-    OnReply("EmailSubmitRecordsBack", [this](const Notification& note) {
-      if (!note.Succeeded() || !root_) return;
-      root_->Records = *note.Get<std::shared_ptr<std::vector<EmailRecord>>>(1);
+    OnReply<MailSceneController>("EmailSubmitRecordsBack", [](MailSceneController& root, const Notification& note) {
+      if (!note.Succeeded()) return;
+      root.Records = *note.Get<std::shared_ptr<std::vector<EmailRecord>>>(1);
       OpenMailPanel("MailHistoryPanel");
     });
-    OnReply("OpenMailPanels", [this](const Notification& note) {
-      if (root_) root_->LoadPanel(note.Text());
-    });
+    OnReply<MailSceneController>(
+        "OpenMailPanels", [](MailSceneController& root, const Notification& note) { root.LoadPanel(note.Text()); });
   }
 
  private:
@@ -58,29 +54,28 @@ class MailSceneMed : public GameMediator {
     return note.Get<std::shared_ptr<QuestReward>>(1)->settlement;
   }
 
-  void OnClaimed(const Notification& note) {
+  static void OnClaimed(const Notification& note) {
     if (!note.Succeeded()) return ShowClaimError(CodeText("K018") + note.Code());
     const std::shared_ptr<Settlement> settlement = SettlementOf(note);
     PopGetItemController::Shared()->OpenView(settlement);
     Model().UpdateUserSettlement(*settlement, 5);
     TopBarManager::Instance().UpdateTopBar();
-    if (!root_) return;
-    if (auto* dialog = root_->FindPanel<MailDialogAltController>("MailDialogAltPanel")) dialog->GotItem();
+    auto* root = Shown<MailSceneController>();
+    if (!root) return;
+    if (auto* dialog = root->FindPanel<MailDialogAltController>("MailDialogAltPanel")) dialog->GotItem();
     // A claimed mail is read too.
-    if (root_->ActiveMail) NotificationHandler::Send("EmailRead", {root_->ActiveMail});
+    if (root->ActiveMail) NotificationHandler::Send("EmailRead", {root->ActiveMail});
   }
 
-  void OnClaimedAll(const Notification& note) {
+  static void OnClaimedAll(const Notification& note) {
     if (note.Code() == "101") return ShowClaimError(CodeText("MAIL101"));
     if (!note.Succeeded()) return ShowClaimError(CodeText("K018") + note.Code());
     const std::shared_ptr<Settlement> settlement = SettlementOf(note);
     PopGetItemController::Shared()->OpenView(settlement);
     Model().UpdateUserSettlement(*settlement, 4);
     TopBarManager::Instance().UpdateTopBar();
-    if (root_) root_->MailListView()->Loader().RequestMail();
+    if (auto* root = Shown<MailSceneController>()) root->MailListView()->Loader().RequestMail();
   }
-
-  Ref<MailSceneController> root_;
 };
 
 }  // namespace
