@@ -21,7 +21,7 @@ class AsyncWork {
 };
 
 // auto request = Bundle::OpenAsync(path);
-// co_await WaitUntil([&] { return request.IsDone(); });
+// co_await Until([&] { return request.IsDone(); });
 // auto bundle = request.Result();
 template <class T>
 class AsyncResult : public AsyncWork {
