@@ -80,7 +80,13 @@ TEST_F(Accounts, ADeletionNeedsThePasswordAndTakesEffectAtItsDeadline) {
   EXPECT_EQ(pending.Int("birSet"), 1);
   WithAccount([&](Account& account) { EXPECT_FALSE(Contains(account.State().Dump(), guest.Text("password"))); });
   server->MoveClock(pending.Long("deadline"));
-  EXPECT_EQ(CodeOf("logi/generateGuest", own + "&c=0"), "202");
+  // Only its password tells that the account is gone, and only a device that asks may begin anew in its place.
+  const std::string login = "&v=" + ServerOptions().settings.Text("gameVersion");
+  EXPECT_EQ(CodeOf("logi/generateGuest", own + "&c=0"), "205");
+  EXPECT_EQ(CodeOf("logi/login", own + login), "205");
+  EXPECT_EQ(CodeOf("logi/generateGuest", key + "&key=guess&c=0"), "202");
+  EXPECT_EQ(CodeOf("logi/login", key + "&key=guess" + login), "202");
+  EXPECT_NE(Ask("logi/generateGuest", own + "&c=1").Int("uid"), uid);
 }
 
 TEST_F(Accounts, ASignInRepeatedAfterAnotherDevicesGetsItsFirstAnswer) {

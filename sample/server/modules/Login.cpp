@@ -11,6 +11,7 @@ namespace {
 constexpr char kLoginOutdated[] = "100";
 constexpr char kBarred[] = "201";
 constexpr char kWrongCredentials[] = "202";
+constexpr char kDeleted[] = "205";
 constexpr char kUnknownCode[] = "200";
 constexpr char kUsedCode[] = "201";
 constexpr char kBadUserName[] = "221";
@@ -58,6 +59,16 @@ void RememberSignIn(Json& login, std::string_view password) {
   login["signedInWith"] = std::move(hashed);
 }
 
+bool HasBeenDeleted(const Json& login) { return login.Has("deleteAt") && login.Long("deleteAt") <= Now(); }
+
+// Only the password tells a device that its account has been deleted: a wrong one is just wrong.
+void RefuseIfDeleted(std::string_view key, std::string_view password) {
+  for (Account* account : AccountsWith("login", "key", key)) {
+    const Json& login = (*account)["login"];
+    if (HasBeenDeleted(login) && MatchingHash(login, password)) Refuse(kDeleted);
+  }
+}
+
 void LoginSeed(Account& account) { account["login"]["key"] = fmt::format("VK{}", account.Uid()); }
 
 Json Credentials(Account& account, const std::string& password) {
@@ -77,10 +88,12 @@ Json GenerateGuest(Request& request) {
 
   std::string password = request.Text("key");
   Account* account = FindByCredentials(request.Text("u"), password);
+  const bool mayCreate = request.Text("c") == "1";
+  // A device that asks for a new account in its place has been told; one that asks for its own is told.
+  if (!account && !mayCreate) RefuseIfDeleted(request.Text("u"), password);
   // Its owner may still get a known account back with its migration password, so a new one must not replace it.
   Require(account || !FindByLogin("key", request.Text("u")), kWrongCredentials);
   if (!account || (!boundId.empty() && (*account)["login"].Has(binding))) {
-    const bool mayCreate = request.Text("c") == "1";
     Require(mayCreate, kWrongCredentials);
     account = &CreateAccount(Options().guests);
     SetPassword(*account, password = RandomText());
@@ -105,6 +118,7 @@ Json LogIn(Request& request) {
   Require(request.Text("v") == Options().settings.Text("gameVersion"), kLoginOutdated);
   Account* account = FindByCredentials(request.Text("u"), request.Text("key"));
   if (!account) account = FindByPublisher(request.TextOr("cid", "JP"), request.Text("u"), request.Text("key"));
+  if (!account) RefuseIfDeleted(request.Text("u"), request.Text("key"));
   Require(account, kWrongCredentials);
   Json& login = (*account)["login"];
   if (const Json* reason = login.FindFilled("barred")) Refuse(kBarred, Json::Object({{"content", *reason}}));
@@ -153,7 +167,7 @@ void SetPassword(Account& account, std::string_view password) {
 Account* FindByLogin(std::string_view member, std::string_view value) {
   for (Account* account : AccountsWith("login", member, value)) {
     const Json& login = (*account)["login"];
-    if (!login.Has("deleteAt") || login.Long("deleteAt") > Now()) return account;
+    if (!HasBeenDeleted(login)) return account;
   }
   return nullptr;
 }

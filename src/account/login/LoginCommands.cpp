@@ -83,19 +83,28 @@ class AccountCommand : public RequestCommand {
   }
 };
 
-// A stored account that the server does not take is refused, never replaced by a new one that would orphan it.
+// A stored account that the server does not take is refused, never replaced by a new one that would orphan it. Body:
+// none for a new account; the stored account and password; or those and true once the player, told that the account
+// has been deleted, asks for a new one in its place. The server never makes one in place of an account still there.
 class GuestLoginCommand : public AccountCommand {
   void Execute(const Notification& note) override {
-    Ask(note.Count() == 2 ? Claim{.account = note.Text(0), .password = note.Text(1), .mayCreate = false} : Claim{});
+    if (note.Count() < 2) return Ask({});
+    Ask({.account = note.Text(0), .password = note.Text(1), .mayCreate = InPlaceOfDeleted()});
   }
-  // The server hands a stored account back as it was claimed: other credentials were spoilt on the way.
+  // The server hands a stored account back as it was claimed: other credentials were spoilt on the way, unless they
+  // are a new account's, with a uid of its own, in place of a deleted one.
   void OnSuccess(const Json& reply) override {
-    if (Request().Count() == 2 && (StoredAccount::SecretOf(reply, "channelKey") != Request().Text(0) ||
-                                   StoredAccount::SecretOf(reply, "password") != Request().Text(1))) {
+    if (Request().Count() >= 2 && !IsClaimed(reply) &&
+        !(InPlaceOfDeleted() && reply.Text("uid") != Prefs::GetString("uid"))) {
       Fail("the reply names other credentials than the stored ones");
     }
     AccountCommand::OnSuccess(reply);
   }
+  bool IsClaimed(const Json& reply) const {
+    return StoredAccount::SecretOf(reply, "channelKey") == Request().Text(0) &&
+           StoredAccount::SecretOf(reply, "password") == Request().Text(1);
+  }
+  bool InPlaceOfDeleted() const { return Request().Count() == 3; }
 };
 
 class MigrateLoginCommand : public AccountCommand {

@@ -117,6 +117,15 @@ void LoginMainController::OfferOtherSignIns() {
               }));
 }
 
+void LoginMainController::OfferNewStart() {
+  InitToStart();
+  ShowConfirm(CodeText("login.deleted.title"), CodeText("login.deleted.question"), [] {
+    Body inPlace = StoredAccount::Credentials();
+    inPlace.Append(true);
+    NotificationHandler::Send("GuestLogin", std::move(inPlace));
+  });
+}
+
 void LoginMainController::EnterSelectedServer(const std::string& state, const std::string& allcontent,
                                               const Notice* notice) {
   if (state == kMaintenanceState) return NotificationHandler::Instance->OnMaintaince(allcontent);

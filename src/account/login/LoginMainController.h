@@ -34,6 +34,8 @@ class LoginMainController : public SceneRoot {
   void OpenLoginPanel();
   // The stored account cannot be signed in to: the migration panel opens, and the SNS buttons stay beside it.
   void OfferOtherSignIns();
+  // The stored account has been deleted: the player may begin anew in its place, or sign in to another from Start.
+  void OfferNewStart();
   void GetIOSVersionCallBack(const std::string& version);
   // With an account that the device does not store.
   void LogInAs(const std::string& account, const std::string& password);

@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kFirstTutorialStep = 10;
 constexpr char kWrongCredentials[] = "202";
+constexpr char kDeleted[] = "205";
 
 // Leads from the title screen through the account, login and naming requests to the home scene.
 class LoginViewMed : public GameMediator {
@@ -32,7 +33,12 @@ class LoginViewMed : public GameMediator {
       OnReply(reply, [this](const Notification& note) { OnStoredAccountReply(note); });
     }
     OnSuccess(
-        "MigrateLoginCallBack", [this](const Notification&) { SceneCtroller->OpenSelectServer(); }, BackToStart());
+        "MigrateLoginCallBack", [this](const Notification&) { SceneCtroller->OpenSelectServer(); },
+        {{kDeleted,
+          [this](const Notification&) {
+            ShowMessage(CodeText("login.deleted.title"), CodeText("login.deleted.other"), BackToStart());
+          }}},
+        BackToStart());
     OnReply("LoginCallBack",
             [this](const Notification& note) { note.Succeeded() ? OnLoggedIn() : OnLoginRefused(note); });
     OnReply("RegisterCallBack", &LoginViewMed::OnRegistered);
@@ -59,6 +65,7 @@ class LoginViewMed : public GameMediator {
   // These send the stored account, whose key or password the server may not know any more.
   void OnStoredAccountReply(const Notification& note) {
     if (note.Succeeded()) return SceneCtroller->OpenSelectServer();
+    if (note.Code() == kDeleted && StoredAccount::IsStored()) return SceneCtroller->OfferNewStart();
     if (note.Code() == kWrongCredentials && StoredAccount::IsStored()) return SceneCtroller->OfferOtherSignIns();
     ShowRefusal(note.Code(), BackToStart());
   }
@@ -110,6 +117,8 @@ class LoginViewMed : public GameMediator {
       ShowMessage(CodeText("203"), CodeText("204"), [url = note.Text(1)] { OfferUpdate(url); });
     } else if (code == "101") {
       ShowMessage(failed, CodeText("235"), Application::Quit);
+    } else if (code == kDeleted && !SceneCtroller->TypedCredentials) {
+      SceneCtroller->OfferNewStart();
     } else if (code == "201") {
       GameManager::Instance->GeneralPopwin->OpenView(failed, Replace(note.Text(1), " ", "\u00A0"), nullptr, true);
     } else {
