@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/panel/UIPanel.h"
@@ -327,12 +328,16 @@ class PassSceneController : public SceneRoot {
   PassLevelUpPop* LevelUpPop();
   ShopSetBirthdayPop* BirthdayPop();
   void ShowHelpButton(bool shown);
+  // The good last ordered through the payment channel: the channel's receipt is handed in for it.
+  void PayForGood(std::shared_ptr<Shop> good) { paidGood_ = std::move(good); }
+  const std::shared_ptr<Shop>& PaidGood() const { return paidGood_; }
 
   void Bind(Binder& bind) override;
 
   std::vector<int> LevelArray;
 
  private:
+  std::shared_ptr<Shop> paidGood_;
   Ref<Node> TrfPopCanvasRoot, TrfMaskRoot;
   Ref<Button> BtnHelp;
   Lazy<PassHelpPop> helpPop_{"Prefabs/PassScene/PassHelpPop"};

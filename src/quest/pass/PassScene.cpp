@@ -26,12 +26,15 @@ namespace {
 
 constexpr int kPassSceneRewardSource = 2, kItemsPerPurchase = 100;
 
-Ref<PassSceneController> PassSceneRoot() { return PassSceneController::Instance; }
+PassSceneController* PassRoot() { return GameMediator::Shown<PassSceneController>(); }
 
 [[maybe_unused]] const bool kHooked = Hooks().NetworkErrorShown.Add([] {
-  if (auto* root = GameMediator::Shown<PassSceneController>()) root->ShowMask(false);
+  if (auto* root = PassRoot()) root->ShowMask(false);
 });
-PassMainView* Main() { return PassSceneRoot() ? PassSceneRoot()->MainView() : nullptr; }
+PassMainView* Main() {
+  auto* root = PassRoot();
+  return root ? root->MainView() : nullptr;
+}
 
 void ShowThenRefresh(const std::shared_ptr<Settlement>& settlement, std::function<void()> afterwards) {
   PopGetItemController::Shared()->OpenView(settlement, {nullptr, [afterwards = std::move(afterwards)] {
@@ -60,20 +63,22 @@ class PassSceneMed : public GameMediator {
         });
       }
       if (!note.Succeeded()) return ShowRefusal(note.Code(), GoHome);
-      if (!PassSceneRoot()) return;
+      auto* root = PassRoot();
+      if (!root) return;
       auto* active = PanelManager::Instance().ActivePanel.Get();
-      if (active && active->PanelName == PassSceneController::kBuyView) return PassSceneRoot()->BuyView()->UpdateUI();
-      PassSceneRoot()->LoadPanel(PassSceneController::kMainView);
+      if (active && active->PanelName == PassSceneController::kBuyView) return root->BuyView()->UpdateUI();
+      root->LoadPanel(PassSceneController::kMainView);
     });
-    OnReply("BattlePassGetShopBack", [this](const Notification& note) {
-      if (!PassSceneRoot()) return;
-      if (!note.Succeeded()) return ShowRefusal(note.Code(), [] { Main()->OpenView(); });
-      PassSceneRoot()->LoadPanel(PassSceneController::kBuyView, {note.Get<std::vector<std::shared_ptr<Shop>>>(1)});
+    OnReply<PassSceneController>("BattlePassGetShopBack", [this](PassSceneController& root, const Notification& note) {
+      if (!note.Succeeded())
+        return ShowRefusal(note.Code(), [] {
+          if (Main()) Main()->OpenView();
+        });
+      root.LoadPanel(PassSceneController::kBuyView, {note.Get<std::vector<std::shared_ptr<Shop>>>(1)});
     });
     OnReply("PelmOrderByPassCallBack", [this](const Notification& note) { OnOrder(note); });
-    OnReply("PayCallBackSuccessPlByPass", [this](const Notification& note) { OnPaid(note); });
-    OnReplyIn<PassSceneController>("SubmitShopByPassCallBack",
-                                   [](PassSceneController&, const Notification& note) { SubmitShopReturn(note); });
+    OnReply<PassSceneController>("PayCallBackSuccessPlByPass", &PassSceneMed::OnPaid);
+    OnReplyIn<PassSceneController>("SubmitShopByPassCallBack", &PassSceneMed::SubmitShopReturn);
     OnReply("UpdateBattlePassBack", [](const Notification& note) {
       if (note.Succeeded() && Main()) Main()->Top().SetUI();
     });
@@ -105,16 +110,19 @@ class PassSceneMed : public GameMediator {
 
  private:
   void OnOrder(const Notification& note) {
+    auto* root = PassRoot();
     if (note.Succeeded()) {
-      order_ = note.Get<std::shared_ptr<PelmOrder>>(1);
-      tempShop_ = note.Get<std::shared_ptr<Shop>>(2);
+      const auto& order = note.Get<std::shared_ptr<PelmOrder>>(1);
       // While the payment runs the back key may only ask to leave the game, as in the store.
-      if (PassSceneRoot()) PassSceneRoot()->ShowMask(true);
+      if (root) {
+        root->PayForGood(note.Get<std::shared_ptr<Shop>>(2));
+        root->ShowMask(true);
+      }
       PellmarCallBackListerner::BeginPurchase();
-      return PellmarGameSdk::PurchaseItem(order_->productid, order_->orderid);
+      return PellmarGameSdk::PurchaseItem(order->productid, order->orderid);
     }
     if (note.Code() == "333") {
-      if (PassSceneRoot()) PassSceneRoot()->ShowMask(true);
+      if (root) root->ShowMask(true);
       PellmarCallBackListerner::BeginPurchase();
       return NotificationHandler::Send("SubmitShopByPass", {nullptr, 1, 1, note.Text(1)});
     }
@@ -122,22 +130,23 @@ class PassSceneMed : public GameMediator {
     ShowRefusal(note.Code());
   }
 
-  void OnPaid(const Notification& note) {
-    if (!tempShop_) return;
-    if (PassSceneRoot()) PassSceneRoot()->ShowMask(false);
-    Body body{tempShop_, tempShop_->Index, 1};
+  static void OnPaid(PassSceneController& root, const Notification& note) {
+    const std::shared_ptr<Shop> good = root.PaidGood();
+    if (!good) return;
+    root.ShowMask(false);
+    Body body{good, good->Index, 1};
     for (size_t index = 0; index < note.Count(); ++index) body.Append(note.Text(index));
     NotificationHandler::Send("SubmitShopByPass", std::move(body));
   }
 
-  static void SubmitShopReturn(const Notification& note) {
-    if (PassSceneRoot() && PassSceneRoot()->IsMaskShown()) {
+  static void SubmitShopReturn(PassSceneController& root, const Notification& note) {
+    if (root.IsMaskShown()) {
       PellmarCallBackListerner::EndPurchase();
-      PassSceneRoot()->ShowMask(false);
+      root.ShowMask(false);
     }
     // Whatever the outcome, the buy view reads the pass again: the store's list belongs to the store.
     const auto refresh = [] {
-      if (PassSceneRoot()) PassSceneRoot()->BuyView()->UpdateUIMsg();
+      if (auto* shown = PassRoot()) shown->BuyView()->UpdateUIMsg();
     };
     const std::string order = ShopPurchase::OrderOf(note);
     const bool isStored = PellmarCallBackListerner::PayInfoDic.contains(order);
@@ -157,9 +166,6 @@ class PassSceneMed : public GameMediator {
     if (note.Code() == "108") return ShowMessage(CodeText("1") + note.Code(), CodeText("shop.orderRestored"), refresh);
     ShowMessage(CodeText("109"), CodeText("1") + note.Code(), refresh);
   }
-
-  std::shared_ptr<PelmOrder> order_;
-  std::shared_ptr<Shop> tempShop_;
 };
 REGISTER_MEDIATOR(PassSceneMed);
 
