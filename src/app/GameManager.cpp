@@ -25,6 +25,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/NamedChild.h"
 #include "engine/ui/BackKey.h"
 #include "engine/ui/Input.h"
 #include "model/GameDataCache.h"
@@ -162,10 +163,7 @@ void GameManager::InitGame() {
 }
 
 Node* GameManager::SharedNode(const std::string& name) {
-  if (Node* made = PopupRoot->Find(name).Get()) return made;
-  Node* popup = Instantiate("Prefabs/Common/" + name, PopupRoot);
-  popup->SetName(name);
-  return popup;
+  return FindOrMake(*PopupRoot, name, "Prefabs/Common/" + name);
 }
 
 void GameManager::OnFrame() {

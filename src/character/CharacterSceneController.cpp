@@ -6,6 +6,7 @@
 #include "character/CharacterSceneMed.h"
 #include "character/info/CharacterInfoView.h"
 #include "character/list/CharacterSelectView.h"
+#include "engine/scene/NamedChild.h"
 #include "model/BaseDataLibrary.h"
 #include "model/campaign/CampaignDataProxy.h"
 #include "model/config/GameConfig.h"
@@ -128,14 +129,12 @@ DollSortPop* CharacterSceneController::SelectSortPop() { return DollSortPop::Sha
 
 Node* CharacterSceneController::PanelNodeAt(const std::string& name, const std::string& path, bool isPopup) {
   Node* parent = isPopup ? TrfPopCanvasRoot.Get() : (PanelRoot ? PanelRoot.Get() : GetNode());
-  if (Node* made = parent->Find(name).Get()) return made;
-  Node* node = Instantiate(fmt::format("Prefabs/{}/{}", kScene, path), parent);
-  node->SetName(name);
-  if (auto* panel = node->Get<UIPanel>()) {
-    if (panel->PanelName.empty()) panel->PanelName = name;
-    if (panel->SceneName.empty()) panel->SceneName = kScene;
-  }
-  return node;
+  return FindOrMake(*parent, name, fmt::format("Prefabs/{}/{}", kScene, path), [&](Node& made) {
+    if (auto* panel = made.Get<UIPanel>()) {
+      if (panel->PanelName.empty()) panel->PanelName = name;
+      if (panel->SceneName.empty()) panel->SceneName = kScene;
+    }
+  });
 }
 
 void CharacterSceneController::UpdateAllArmsRedIcon() {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/Game.h"
+#include "engine/scene/NamedChild.h"
 #include "favor/FavorableSelectPop.h"
 #include "favor/FavorableTopView.h"
 #include "favor/FavorableView.h"
@@ -109,16 +110,14 @@ bool FavorableSceneController::IsPopupShown() const {
 Node* FavorableSceneController::PanelNodeAt(const std::string& name, bool isPopup, bool& isNew) {
   Node* parent = isPopup ? TrfPopCanvas.Get() : TrfCanvas.Get();
   isNew = false;
-  if (Node* made = parent->Find(name).Get()) return made;
-  isNew = true;
-  Node* node = Instantiate(fmt::format("Prefabs/{}/{}", kScene, name), parent);
-  node->SetName(name);
-  node->SetLocalScale(Vec3(1));
-  if (auto* panel = node->Get<UIPanel>()) {
-    if (panel->PanelName.empty()) panel->PanelName = name;
-    if (panel->SceneName.empty()) panel->SceneName = kScene;
-  }
-  return node;
+  return FindOrMake(*parent, name, fmt::format("Prefabs/{}/{}", kScene, name), [&](Node& made) {
+    isNew = true;
+    made.SetLocalScale(Vec3(1));
+    if (auto* panel = made.Get<UIPanel>()) {
+      if (panel->PanelName.empty()) panel->PanelName = name;
+      if (panel->SceneName.empty()) panel->SceneName = kScene;
+    }
+  });
 }
 
 }  // namespace velkars

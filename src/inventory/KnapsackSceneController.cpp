@@ -1,6 +1,7 @@
 #include "inventory/KnapsackSceneController.h"
 
 #include "app/Game.h"
+#include "engine/scene/NamedChild.h"
 #include "inventory/KnapsackViewController.h"
 #include "model/items/ItemsDataProxy.h"
 
@@ -34,10 +35,7 @@ KnapsackViewController* KnapsackSceneController::View() {
 }
 
 Node* KnapsackSceneController::PopupNode(const char* name) {
-  if (Node* made = TrfPopCanvasRoot->Find(name).Get()) return made;
-  Node* node = Instantiate(fmt::format("Prefabs/{}/{}", SceneName, name), TrfPopCanvasRoot);
-  node->SetName(name);
-  return node;
+  return FindOrMake(*TrfPopCanvasRoot, name, fmt::format("Prefabs/{}/{}", SceneName, name));
 }
 
 void KnapsackSceneController::SetSellItemCount() {

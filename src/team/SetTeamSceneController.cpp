@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/StoryHooks.h"
+#include "engine/scene/NamedChild.h"
 #include "model/campaign/CampaignDataProxy.h"
 #include "team/edit/SetTeamInfoView.h"
 #include "team/mopup/SetTeamMopView.h"
@@ -76,10 +77,7 @@ void SetTeamSceneController::OnExitScene() {
 }
 
 Node* SetTeamSceneController::PopupNode(const std::string& name) {
-  if (Node* made = RectPopCanvas->Find(name).Get()) return made;
-  Node* node = Instantiate(fmt::format("Prefabs/{}/{}", SceneName, name), RectPopCanvas);
-  node->SetName(name);
-  return node;
+  return FindOrMake(*RectPopCanvas, name, fmt::format("Prefabs/{}/{}", SceneName, name));
 }
 
 }  // namespace velkars

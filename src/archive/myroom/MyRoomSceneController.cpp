@@ -4,6 +4,7 @@
 #include "archive/myroom/BookShelfView.h"
 #include "archive/myroom/MyRoomView.h"
 #include "archive/myroom/PlayBackView.h"
+#include "engine/scene/NamedChild.h"
 #include "model/GameDataCache.h"
 
 namespace velkars {
@@ -17,13 +18,12 @@ void MyRoomSceneController::Bind(Binder& bind) {
 
 template <class View>
 View* MyRoomSceneController::PopPanel(const char* name) {
-  if (Node* made = TrfPopCanvasRoot->Find(name).Get()) return made->Require<View>();
-  Node* node = Instantiate(fmt::format("Prefabs/{}/{}", SceneName, name), TrfPopCanvasRoot);
-  node->SetName(name);
-  View* panel = node->Require<View>();
-  panel->PanelName = name;
-  panel->SceneName = SceneName;
-  return panel;
+  Node* node = FindOrMake(*TrfPopCanvasRoot, name, fmt::format("Prefabs/{}/{}", SceneName, name), [&](Node& made) {
+    View& panel = *made.Require<View>();
+    panel.PanelName = name;
+    panel.SceneName = SceneName;
+  });
+  return node->Require<View>();
 }
 
 void MyRoomSceneController::InitializeScene() {

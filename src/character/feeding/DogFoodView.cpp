@@ -8,6 +8,7 @@
 #include "app/topbar/TopBarManager.h"
 #include "character/CharacterSceneController.h"
 #include "engine/device/Device.h"
+#include "engine/scene/NamedChild.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HyperlinkText.h"
 #include "engine/ui/Slider.h"
@@ -52,11 +53,10 @@ int ExpStep(int amount) {
 float Proportion(int exp, int upExp) { return upExp > 0 ? static_cast<float>(exp) / static_cast<float>(upExp) : 1; }
 
 ItemSmallBox* ItemBoxUnder(Node* parent) {
-  if (Node* made = parent->Find("ItemSmallBox").Get()) return made->Require<ItemSmallBox>();
-  Node* box = Instantiate(kBoxPath, parent);
-  box->SetName("ItemSmallBox");
-  box->SetLocalPosition({0, 0, 0});
-  box->SetLocalScale({1, 1, 1});
+  Node* box = FindOrMake(*parent, "ItemSmallBox", kBoxPath, [](Node& made) {
+    made.SetLocalPosition({0, 0, 0});
+    made.SetLocalScale({1, 1, 1});
+  });
   return box->Require<ItemSmallBox>();
 }
 
