@@ -25,9 +25,6 @@ REGISTER_COMPONENT(Roguelike_SettlementBattle);
 
 namespace {
 
-RogueMapControl& Map() { return *RogueMapControl::Instance; }
-RoguelikeUIControl& UI() { return *Map().MyUI; }
-
 // A settlement's rewards, with the first of the jobs that the answer taught.
 ItemList Rewards(const RoguelikeSettlement* settlement, const std::vector<int>& jobs) {
   ItemList list = settlement ? ItemList::SetDataForSettlement(*settlement) : ItemList{};
@@ -48,9 +45,9 @@ void Roguelike_Settlement::Init() {
 
 void Roguelike_Settlement::OpenView(Callback<> Before, const std::shared_ptr<RoguelikeSettlement>& Settlement,
                                     std::vector<int> JobList) {
-  Map().GiveBackItems(ItemRoot);
+  RogueMap().GiveBackItems(ItemRoot);
   GetJob = std::move(JobList);
-  if (!Map().SetItemList(Rewards(Settlement.get(), GetJob), ItemRoot, 0.8f)) return JumpView();
+  if (!RogueMap().SetItemList(Rewards(Settlement.get(), GetJob), ItemRoot, 0.8f)) return JumpView();
   RunBlur(true);
   BeforeBack = std::move(Before);
   SetCurPanel();
@@ -82,10 +79,10 @@ void Roguelike_Settlement::OpenView(Callback<> Before, const std::shared_ptr<Rog
 void Roguelike_Settlement::SetCurPanel() {
   GetNode()->SetActive(true);
   key_.Take({this, &Roguelike_Settlement::CloseView});
-  UI().MyTopBar()->SetTopBar(RogueLikeTopBar::EventOther, {this, &Roguelike_Settlement::CloseView});
+  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::EventOther, {this, &Roguelike_Settlement::CloseView});
 }
 
-void Roguelike_Settlement::JumpView() { Map().CheckSelectNext(GetJob); }
+void Roguelike_Settlement::JumpView() { RogueMap().CheckSelectNext(GetJob); }
 
 void Roguelike_Settlement::CloseView() {
   RunBlur(false);
@@ -93,7 +90,7 @@ void Roguelike_Settlement::CloseView() {
   BeforeBack();
   GetNode()->SetActive(false);
   JumpView();
-  Map().GiveBackItems(ItemRoot);
+  RogueMap().GiveBackItems(ItemRoot);
 }
 
 void Roguelike_SettlementBattle_Card::Bind(Binder& bind) {
@@ -114,7 +111,7 @@ void Roguelike_SettlementBattle_Card::SetData(const BattleCharInfo* Unit) {
   if (qWidth_ == 0) qWidth_ = Q_Root->Size().x;
   CardRoot_CG->SetAlpha(0);
   card->SetAnchoredPosition({card->AnchoredPosition().x, -30});
-  const auto* found = Map().RogueDollDic.Find(Unit->CharID);
+  const auto* found = RogueMap().RogueDollDic.Find(Unit->CharID);
   if (!found || !*found) return Log::Error("字典中没有该角色：{}", Unit->CharID);
   const std::shared_ptr<RoguelikeDollInfo>& doll = *found;
   MyCard()->CreateCard(doll, 0, RogueCardMode::Normal);
@@ -165,7 +162,7 @@ void Roguelike_SettlementBattle::Init() {
 void Roguelike_SettlementBattle::GiveBack() {
   for (const Ref<Node>& card : MyItemList) {
     if (!card) continue;
-    card->SetParent(Map().Buffer_Item.Get());
+    card->SetParent(RogueMap().Buffer_Item.Get());
     card->SetActive(false);
   }
   MyItemList.clear();
@@ -176,7 +173,7 @@ void Roguelike_SettlementBattle::OpenView(Callback<> Before, const std::shared_p
   DeathSettlement = OverInfo->settlementList_death;
   GiveBack();
   GetJob = std::move(JobList);
-  const bool drawn = Map().SetItemList(Rewards(OverInfo->settlementList.get(), GetJob), ItemTmpList, 1);
+  const bool drawn = RogueMap().SetItemList(Rewards(OverInfo->settlementList.get(), GetJob), ItemTmpList, 1);
   const int cards = ItemTmpList->ChildCount();
   if (cards > static_cast<int>(ItemRoot.size())) {
     Node* slots = ItemRoot.front()->Parent();
@@ -229,7 +226,7 @@ void Roguelike_SettlementBattle::OpenView(Callback<> Before, const std::shared_p
 void Roguelike_SettlementBattle::SetCurPanel() {
   GetNode()->SetActive(true);
   key_.Take({this, &Roguelike_SettlementBattle::CloseView});
-  UI().MyTopBar()->SetTopBar(RogueLikeTopBar::EventOther, {this, &Roguelike_SettlementBattle::CloseView});
+  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::EventOther, {this, &Roguelike_SettlementBattle::CloseView});
 }
 
 void Roguelike_SettlementBattle::CloseView() {
@@ -237,16 +234,16 @@ void Roguelike_SettlementBattle::CloseView() {
   key_.GiveBack();
   BeforeBack();
   GetNode()->SetActive(false);
-  const RoguelikeMap* map = Map().SelectMap();
+  const RoguelikeMap* map = RogueMap().SelectMap();
   if (map && map->MapState == RogueMapControl::Map_RoundOver) {
     if (DeathSettlement) {
-      UI().MyEnemyGet()->OpenView({&UI(), &RoguelikeUIControl::SetMainScene}, {&Map(), &RogueMapControl::CheckEnemyRun},
-                                  DeathSettlement);
+      RogueUI().MyEnemyGet()->OpenView({&RogueUI(), &RoguelikeUIControl::SetMainScene},
+                                       {&RogueMap(), &RogueMapControl::CheckEnemyRun}, DeathSettlement);
     } else {
-      Map().CheckEnemyRun();
+      RogueMap().CheckEnemyRun();
     }
   } else {
-    Map().CheckSelectNext(GetJob);
+    RogueMap().CheckSelectNext(GetJob);
   }
   GiveBack();
 }

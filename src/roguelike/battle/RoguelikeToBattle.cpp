@@ -30,19 +30,8 @@ REGISTER_COMPONENT(Roguelike_ToBattle);
 
 namespace {
 
-RoguelikeDataProxy& RoguelikeToBattleRogue() { return *Model().RoguelikeData(); }
-RogueMapControl& RoguelikeToBattleMap() { return *RogueMapControl::Instance; }
-RoguelikeUIControl& RoguelikeToBattleUI() { return *RoguelikeToBattleMap().MyUI; }
-
-const RoguelikeDollInfo* DollOf(const std::string& charId) {
-  const auto* found = RoguelikeToBattleMap().RogueDollDic.Find(charId);
-  return found ? found->get() : nullptr;
-}
-
-std::optional<int> KindOf(const std::string& charId) {
-  const RoguelikeDollInfo* doll = DollOf(charId);
-  return doll ? std::optional<int>(doll->CharType) : std::nullopt;
-}
+// The kind of a doll of the run, as the team's rules ask for it.
+std::optional<int> KindInRun(const std::string& charId) { return RogueMap().DollKind(charId); }
 
 }  // namespace
 
@@ -116,9 +105,9 @@ void Roguelike_ToBattle_StageInfo::SetStageInfo(const RoguelikeMapBattleEvent* E
       while (cell->ChildCount() > 0) cell->Child(0)->SetParent(Buffer_Point.Get());
     }
   }
-  if (const UserRoguelikeSingleTeam* team = Lookup(RoguelikeToBattleRogue().UserRoguelikeSingleTeamDic, TeamIndex)) {
+  if (const UserRoguelikeSingleTeam* team = Lookup(RogueData().UserRoguelikeSingleTeamDic, TeamIndex)) {
     for (const auto& [charId, place] : team->DollPointDic) {
-      const RoguelikeDollInfo* doll = DollOf(charId);
+      const auto doll = RogueMap().FindDoll(charId);
       if (!doll) {
         Log::Error("角色字典中没有队伍中的这个角色！");
         continue;
@@ -178,9 +167,9 @@ void Roguelike_ToBattle::OpenView(Callback<> Before, int ShowMode, int TeamID, c
   Action_InBattle = std::move(InBattle);
   Action_GiveUp = std::move(GiveUp);
   auto info = std::make_shared<RoguelikeBattleInfo>();
-  info->MapID = RoguelikeToBattleMap().SelectMap() ? RoguelikeToBattleMap().SelectMap()->MapID : "";
+  info->MapID = RogueMap().SelectMap() ? RogueMap().SelectMap()->MapID : "";
   info->BattleEvent = EventData;
-  info->RoomIndex = ShowMode == kEventMode ? RoguelikeToBattleMap().CurEventRoom : -1;
+  info->RoomIndex = ShowMode == kEventMode ? RogueMap().CurEventRoom : -1;
   Model().BattleSystem()->RogueLikeInfo = std::move(info);
   RunBlur(true);
   BeforeBack = std::move(Before);
@@ -204,21 +193,20 @@ void Roguelike_ToBattle::SetCurPanel() {
   // A forced battle is left only by fighting or giving up: neither the top bar nor the back key closes it.
   const bool forced = CurMode == kForcedMode;
   const Callback<> back = forced ? Callback<>() : Callback<>(this, &Roguelike_ToBattle::CloseView);
-  RoguelikeToBattleUI().MyTopBar()->SetTopBar(forced ? RogueLikeTopBar::ToBattle_Lock : RogueLikeTopBar::ToBattle,
-                                              back);
+  RogueUI().MyTopBar()->SetTopBar(forced ? RogueLikeTopBar::ToBattle_Lock : RogueLikeTopBar::ToBattle, back);
   GetNode()->SetActive(true);
   key_.Take(back);
-  RoguelikeToBattleUI().TeamChangeMode = 2;
+  RogueUI().TeamChangeMode = 2;
   UpdateTeamChar();
 }
 
 void Roguelike_ToBattle::UpdateTeamChar() {
-  MyTeam = Lookup(RoguelikeToBattleRogue().UserRoguelikeSingleTeamDic, SetTeamID);
+  MyTeam = Lookup(RogueData().UserRoguelikeSingleTeamDic, SetTeamID);
   if (!MyTeam) {
     for (const Ref<Roguelike_TeamInfo_Card>& card : CardList) card->SetCard("NULL");
     return CheckTeamStatus();
   }
-  const rogue_team::Layout layout = rogue_team::Places(MyTeam->DollPointDic, KindOf);
+  const rogue_team::Layout layout = rogue_team::Places(MyTeam->DollPointDic, KindInRun);
   for (const rogue_team::Placed& placed : layout.Dolls) CardList.at(placed.Place)->SetCard(placed.CharId);
   if (!layout.Complete) return Log::Error("角色字典中没有队伍中的这个角色！");
   // The hand-off offers no place to add a doll.
@@ -250,14 +238,14 @@ void Roguelike_ToBattle::ArmsSupply(Roguelike_TeamInfo_Card* card) { Supply(card
 
 // The stock that is short is told, and the request goes anyway: the server supplies what it can.
 void Roguelike_ToBattle::Supply(Roguelike_TeamInfo_Card* card) {
-  const std::string& mapId = RoguelikeToBattleMap().SelectMap()->MapID;
+  const std::string& mapId = RogueMap().SelectMap()->MapID;
   if (card) {
     SupplyList = {card};
     const RoguelikeDollInfo& doll = *card->DollData;
     // Short of stock: the factory, which gives this panel back when it closes.
     if (rogue_supply::TellShort(doll)) {
       GetNode()->SetActive(false);
-      RoguelikeToBattleMap().MyUI->MyOrderFactory()->OpenView({this, &Roguelike_ToBattle::SetCurPanel});
+      RogueMap().MyUI->MyOrderFactory()->OpenView({this, &Roguelike_ToBattle::SetCurPanel});
     }
     NotificationHandler::Send("RoguelikeArmsRSupply", {mapId, doll.charid});
     return;
@@ -268,20 +256,20 @@ void Roguelike_ToBattle::Supply(Roguelike_TeamInfo_Card* card) {
 
 void Roguelike_ToBattle::TeamDelect(const std::string& CharID) {
   if (!MyTeam) return;
-  MyTeam->DollPointDic = rogue_team::WithoutDoll(MyTeam->DollPointDic, CharID, KindOf);
+  MyTeam->DollPointDic = rogue_team::WithoutDoll(MyTeam->DollPointDic, CharID, KindInRun);
   // The reply replaces the record with the server's copy.
-  NotificationHandler::Send("SaveRTeam", {RoguelikeToBattleRogue().UserRoguelikeSingleTeamDic.at(SetTeamID)});
+  NotificationHandler::Send("SaveRTeam", {RogueData().UserRoguelikeSingleTeamDic.at(SetTeamID)});
 }
 
 void Roguelike_ToBattle::OpenCharInfo(const std::string& CharID) {
   GetNode()->SetActive(false);
-  RoguelikeToBattleUI().MyCharacterInfo()->OpenView({this, &Roguelike_ToBattle::SetCurPanel}, CharID);
+  RogueUI().MyCharacterInfo()->OpenView({this, &Roguelike_ToBattle::SetCurPanel}, CharID);
 }
 
 void Roguelike_ToBattle::InBattle() {
   if (MyTeam) {
     for (const auto& [charId, place] : MyTeam->DollPointDic) {
-      const RoguelikeDollInfo* doll = DollOf(charId);
+      const auto doll = RogueMap().FindDoll(charId);
       if (doll && doll->ArmsCount == 0) return Toast(ResMgr::GetCodeTxt("291", "队伍村子堆叠不足无法出击！"));
     }
   }

@@ -30,8 +30,6 @@ constexpr int kNameWidth = 12;
 const Color kActiveColor = Color::Hex("#00fff6");
 const Color kCoolingColor = Color::Hex("#b571f4");
 
-RogueMapControl& RoguelikeActionSkillMap() { return *RogueMapControl::Instance; }
-RoguelikeDataProxy& RoguelikeActionSkillRogue() { return *Model().RoguelikeData(); }
 std::string RoundWord() { return ResMgr::GetCodeTxt("provak_RLM_63", "回合"); }
 
 // The first resource that the project costs, and how much; -1 for none.
@@ -43,11 +41,11 @@ std::pair<int, int> FirstCost(const RoguelikeBaseProject& project) {
 }
 
 std::shared_ptr<Sprite> ResourceIcon(int index) {
-  const std::vector<SpritePtr>& icons = RoguelikeActionSkillMap().ResRoot->Icon_Base;
+  const std::vector<SpritePtr>& icons = RogueMap().ResRoot->Icon_Base;
   return index >= 0 && index < static_cast<int>(icons.size()) ? icons[index] : nullptr;
 }
 
-void Describe(const RoguelikeBaseProject& project) {
+void DescribeProject(const RoguelikeBaseProject& project) {
   PopItemDesController::Shared()->OpenView(project.Name, project.Desc);
 }
 
@@ -58,7 +56,7 @@ ActionSkillState ActionSkillState::Of(const RoguelikeBaseProject& project, const
   for (const std::string& needed : project.PreBaseProjectids) {
     if (needed.empty() || map.IsBaseProjectUnlock(needed)) continue;
     state.mode = Locked;
-    const RoguelikeBaseProject* missing = Lookup(RoguelikeActionSkillRogue().RoguelikeBaseProjectDic, needed);
+    const RoguelikeBaseProject* missing = Lookup(RogueData().RoguelikeBaseProjectDic, needed);
     state.missing = missing ? missing->Name : needed;
     return state;
   }
@@ -107,7 +105,7 @@ void Roguelike_ActionSkill_Card::Init(Roguelike_ActionSkill* ActionSkill, const 
             .Loops(-1)
             .Pause();
   }
-  RogueRes& res = *RoguelikeActionSkillMap().ResRoot;
+  RogueRes& res = *RogueMap().ResRoot;
   Icon[0]->SetSprite(res.GetIconRes(BaseProject->Icon + "_A"));
   Icon[1]->SetSprite(res.GetIconRes(BaseProject->Icon + "_B"));
   if (const auto [index, cost] = FirstCost(*BaseProject); index >= 0) {
@@ -118,7 +116,7 @@ void Roguelike_ActionSkill_Card::Init(Roguelike_ActionSkill* ActionSkill, const 
 }
 
 void Roguelike_ActionSkill_Card::UpdateCardStatus() {
-  const RoguelikeMap* map = RoguelikeActionSkillMap().SelectMap();
+  const RoguelikeMap* map = RogueMap().SelectMap();
   if (!MyBaseProject || !map) return;
   const ActionSkillState state = ActionSkillState::Of(*MyBaseProject, *map);
   CurCardMode = state.mode;
@@ -163,12 +161,12 @@ void Roguelike_ActionSkill_Card::ClickCard() {
     case ActionSkillState::Available:
       return MyActionSkill->SelectCard(this);
     case ActionSkillState::Locked:
-      RoguelikeActionSkillMap().MyUI->MyTip()->SetTip(
+      RogueMap().MyUI->MyTip()->SetTip(
           FormatText(ResMgr::GetCodeTxt("provak_RLM_48", "无法使用，需要解锁<color=#FFC000>{0}</color>升级项。"),
                      LockProjectName));
-      return Describe(*MyBaseProject);
+      return DescribeProject(*MyBaseProject);
     default:
-      return Describe(*MyBaseProject);
+      return DescribeProject(*MyBaseProject);
   }
 }
 
@@ -187,12 +185,12 @@ void Roguelike_ActionSkill_SelectAction::ShowActionBuy(const RoguelikeBaseProjec
   GetNode()->SetActive(true);
   key_.Take({this, &Roguelike_ActionSkill_SelectAction::CloseView});
   // The top bar's back closes the confirmation first, as the back key does.
-  RoguelikeActionSkillMap().MyUI->MyTopBar()->SetTopBar(RogueLikeTopBar::ActionSkill,
-                                                        {this, &Roguelike_ActionSkill_SelectAction::CloseView});
+  RogueMap().MyUI->MyTopBar()->SetTopBar(RogueLikeTopBar::ActionSkill,
+                                         {this, &Roguelike_ActionSkill_SelectAction::CloseView});
   ProjectID = ShowProject.BaseProjectid;
-  Icon->SetSprite(RoguelikeActionSkillMap().ResRoot->GetIconRes(ShowProject.Icon + "_A"));
+  Icon->SetSprite(RogueMap().ResRoot->GetIconRes(ShowProject.Icon + "_A"));
   const auto [index, cost] = FirstCost(ShowProject);
-  const int owned = RoguelikeActionSkillMap().GetUserRes(index);
+  const int owned = RogueMap().GetUserRes(index);
   const bool enough = owned >= cost;
   Skill_NeedRes->SetSprite(ResourceIcon(index));
   Skill_NeedRes->SetNativeSizeWithin(Vec2(36, 36));
@@ -210,7 +208,7 @@ void Roguelike_ActionSkill_SelectAction::ShowActionBuy(const RoguelikeBaseProjec
 
 void Roguelike_ActionSkill_SelectAction::ClickConfirm() {
   CloseView();
-  NotificationHandler::Send("RoguelikeBaseProjectUp", {RoguelikeActionSkillMap().SelectMapId, ProjectID});
+  NotificationHandler::Send("RoguelikeBaseProjectUp", {RogueMap().SelectMapId, ProjectID});
 }
 
 void Roguelike_ActionSkill_SelectAction::CloseView() {
@@ -226,7 +224,7 @@ void Roguelike_ActionSkill::Init() {
   MySelectAction->MyActionSkill = this;
   MySelectAction->Init();
   size_t k = 0;
-  for (const auto& [id, project] : RoguelikeActionSkillRogue().RoguelikeBaseProjectDic) {
+  for (const auto& [id, project] : RogueData().RoguelikeBaseProjectDic) {
     if (project->BaseProjectType != 2) continue;
     if (k == MyCardList.size()) {
       Node* first = MyCardList[0]->GetNode();
@@ -242,7 +240,7 @@ void Roguelike_ActionSkill::OpenView(Callback<> Before) {
   if (GameManager::Instance) GameManager::Instance->StartBlurEffect();
   BeforeBack = std::move(Before);
   SetCurPanel();
-  RoguelikeActionSkillMap().MyUI->BaseProjectMode = 1;
+  RogueMap().MyUI->BaseProjectMode = 1;
   for (const Ref<Roguelike_ActionSkill_Card>& card : MyCardList) card->UpdateCardStatus();
   if (auto* scroll = CardRow->Get<ScrollView>()) scroll->ScrollToStart();
 }
@@ -250,8 +248,7 @@ void Roguelike_ActionSkill::OpenView(Callback<> Before) {
 void Roguelike_ActionSkill::SetCurPanel() {
   GetNode()->SetActive(true);
   key_.Take({this, &Roguelike_ActionSkill::CloseView});
-  RoguelikeActionSkillMap().MyUI->MyTopBar()->SetTopBar(RogueLikeTopBar::ActionSkill,
-                                                        {this, &Roguelike_ActionSkill::CloseView});
+  RogueMap().MyUI->MyTopBar()->SetTopBar(RogueLikeTopBar::ActionSkill, {this, &Roguelike_ActionSkill::CloseView});
 }
 
 void Roguelike_ActionSkill::SelectCard(Roguelike_ActionSkill_Card* SelectCard) {
@@ -284,10 +281,9 @@ std::vector<std::string> Roguelike_ActionSkill::BuyTips(const RoguelikeSettlemen
         const int kind = UserRoguelikeItem::GetTypeForID(id);
         // Map items (the bomb, the bridge) are key items as well, and share their table.
         const bool keyItem = kind == UserRoguelikeItem::kKeyItem || kind == UserRoguelikeItem::kMapItem;
-        const RoguelikeItemKey* key = keyItem ? Lookup(RoguelikeActionSkillRogue().RoguelikeItemKeyDic, id) : nullptr;
-        const RoguelikeEquipment* gear = kind == UserRoguelikeItem::kEquipment
-                                             ? Lookup(RoguelikeActionSkillRogue().RoguelikeEquipmentDic, id)
-                                             : nullptr;
+        const RoguelikeItemKey* key = keyItem ? Lookup(RogueData().RoguelikeItemKeyDic, id) : nullptr;
+        const RoguelikeEquipment* gear =
+            kind == UserRoguelikeItem::kEquipment ? Lookup(RogueData().RoguelikeEquipmentDic, id) : nullptr;
         if (key) {
           names.push_back(key->Name);
         } else if (gear) {
@@ -310,7 +306,7 @@ std::vector<std::string> Roguelike_ActionSkill::BuyTips(const RoguelikeSettlemen
 void Roguelike_ActionSkill::ShowBuyEffect(const std::shared_ptr<RoguelikeSettlement>& GetRes) {
   const RoguelikeBaseProject* bought = CurCard ? CurCard->MyBaseProject : nullptr;
   for (const std::string& tip : BuyTips(GetRes.get(), bought ? bought->Name : std::string())) {
-    RoguelikeActionSkillMap().MyUI->MyTip()->SetTip(tip);
+    RogueMap().MyUI->MyTip()->SetTip(tip);
   }
   for (const Ref<Roguelike_ActionSkill_Card>& card : MyCardList) card->UpdateCardStatus();
   if (CurCard) {

@@ -29,11 +29,8 @@ constexpr Vec2 kInfoPlace{340, 86};
 constexpr int kBonusType = 5;
 constexpr float kDescriptionFits = 70;
 
-RogueMapControl& BuildMap() { return *RogueMapControl::Instance; }
-RoguelikeDataProxy& BuildSetRogue() { return *Model().RoguelikeData(); }
-
 std::shared_ptr<Sprite> BuildResourceIcon(int index) {
-  const std::vector<SpritePtr>& icons = BuildMap().ResRoot->Icon_Base;
+  const std::vector<SpritePtr>& icons = RogueMap().ResRoot->Icon_Base;
   return index >= 0 && index < static_cast<int>(icons.size()) ? icons[index] : nullptr;
 }
 
@@ -48,7 +45,7 @@ BuildCost BuildCost::Of(const RoguelikeBuilding& building, const RoguelikeMap& m
     break;
   }
   if (cost.resource < 0 || !map.IsBaseProjectUnlock(kContractor)) return cost;
-  const RoguelikeBaseProject* contractor = Lookup(BuildSetRogue().RoguelikeBaseProjectDic, kContractor);
+  const RoguelikeBaseProject* contractor = Lookup(RogueData().RoguelikeBaseProjectDic, kContractor);
   if (!contractor || cost.resource >= static_cast<int>(contractor->BuildingCostReduce.size())) return cost;
   const float reduce = static_cast<float>(contractor->BuildingCostReduce[cost.resource]);
   cost.amount = static_cast<int>(static_cast<float>(cost.amount) * (1.0f + reduce / -100.0f));
@@ -61,7 +58,7 @@ void Roguelike_BuildCard::Bind(Binder& bind) {
 }
 
 bool Roguelike_BuildCard::IsLocked() const {
-  const RoguelikeMap* map = BuildMap().SelectMap();
+  const RoguelikeMap* map = RogueMap().SelectMap();
   return CurBuild && !CurBuild->LockState.empty() && !(map && map->IsBaseProjectUnlock(CurBuild->LockState));
 }
 
@@ -72,7 +69,7 @@ void Roguelike_BuildCard::SetCard(Roguelike_BuildSet* PanelScript, const Rogueli
   if (!SetData) return;
   Text_BuildName->SetText(SetData->BuildingName);
   Text_Build->SetText(SetData->BuildingDesc);
-  const Node* picture = BuildMap().ResRoot->GetBuildRes(SetData->BuildingIcon);
+  const Node* picture = RogueMap().ResRoot->GetBuildRes(SetData->BuildingIcon);
   if (!picture) Log::Error("没有该建筑资源ID：{}", SetData->BuildingIcon);
   SetBuildSprite(picture);
   const bool bonus = SetData->BuildingType >= kBonusType;
@@ -115,7 +112,7 @@ void Roguelike_BuildCard::ShowDescription() {
 
 void Roguelike_BuildCard::ResetCard(const std::string& SetBuild) {
   if (!CurBuild) return;
-  const RoguelikeMap* map = BuildMap().SelectMap();
+  const RoguelikeMap* map = RogueMap().SelectMap();
   if (const BuildCost cost = map ? BuildCost::Of(*CurBuild, *map) : BuildCost{}; cost.resource >= 0) {
     NeedResIcon->SetSprite(BuildResourceIcon(cost.resource));
     UseCount = cost.amount;
@@ -157,8 +154,8 @@ void Roguelike_BuildCard::ChangeSelect(bool isSelect, bool isAnim) {
 void Roguelike_BuildCard::SelectBuild() {
   if (!CurBuild || !MainScript) return;
   if (IsLocked()) {
-    const RoguelikeBaseProject* project = Lookup(BuildSetRogue().RoguelikeBaseProjectDic, CurBuild->LockState);
-    return BuildMap().MyUI->MyTip()->SetTip(
+    const RoguelikeBaseProject* project = Lookup(RogueData().RoguelikeBaseProjectDic, CurBuild->LockState);
+    return RogueMap().MyUI->MyTip()->SetTip(
         FormatText(ResMgr::GetCodeTxt("provak_RLM_48", "无法使用，需要解锁<color=#FFC000>{0}</color>升级项。"),
                    project ? project->Name : CurBuild->LockState));
   }
@@ -173,7 +170,7 @@ void Roguelike_BuildSet::Bind(Binder& bind) {
 void Roguelike_BuildSet::Init() {
   GetNode()->SetActive(false);
   size_t k = 0;
-  for (const auto& [id, building] : BuildSetRogue().RoguelikeBuildingDic) {
+  for (const auto& [id, building] : RogueData().RoguelikeBuildingDic) {
     // The nest's own picture is no building that a player puts up.
     if (building->BuildingIcon == "Room_3_1") continue;
     if (k == CardList.size()) {
@@ -191,7 +188,7 @@ void Roguelike_BuildSet::Init() {
 void Roguelike_BuildSet::SetCurPanel() {
   GetNode()->SetActive(true);
   key_.Take({this, &Roguelike_BuildSet::CloseView});
-  BuildMap().MyUI->MyTopBar()->SetTopBar(RogueLikeTopBar::BuildMenu, {this, &Roguelike_BuildSet::CloseView});
+  RogueMap().MyUI->MyTopBar()->SetTopBar(RogueLikeTopBar::BuildMenu, {this, &Roguelike_BuildSet::CloseView});
 }
 
 void Roguelike_BuildSet::OpenView(Callback<> Before, int RoomIndex) {
@@ -201,7 +198,7 @@ void Roguelike_BuildSet::OpenView(Callback<> Before, int RoomIndex) {
   OpenIndex = RoomIndex;
   CurSelect = nullptr;
   if (CardListArrow && CardListArrow->SRect) CardListArrow->SRect->ScrollToStart();
-  Ref<RogueMapRoom> room = BuildMap().GetRoomData(RoomIndex);
+  Ref<RogueMapRoom> room = RogueMap().GetRoomData(RoomIndex);
   const std::string standing = room && room->RoomBuild ? room->RoomBuild->BuildingID : std::string();
   for (const Ref<Roguelike_BuildCard>& card : CardList) card->ResetCard(standing);
   Button_Build->SetInteractable(false);
@@ -231,16 +228,16 @@ void Roguelike_BuildSet::SelectBuild(Roguelike_BuildCard* SelectCard) {
 
 void Roguelike_BuildSet::SendBuild() {
   if (!CurSelect || !CurSelect->CurBuild) return;
-  const RoguelikeMap* map = BuildMap().SelectMap();
+  const RoguelikeMap* map = RogueMap().SelectMap();
   const BuildCost cost = map ? BuildCost::Of(*CurSelect->CurBuild, *map) : BuildCost{};
-  const int owned = BuildMap().GetUserRes(cost.resource);
+  const int owned = RogueMap().GetUserRes(cost.resource);
   const std::string shown =
       owned < cost.amount ? fmt::format("<color=#FF0000FF>{}</color>", owned) : std::to_string(owned);
   std::string line = FormatText(ResMgr::GetCodeTxt("provak_RLM_38", "消耗：          {0}/{1}"), shown, cost.amount);
   std::erase(line, ' ');
   for (size_t at = 0; (at = line.find("：", at)) != std::string::npos; at += 3 + 11) line.insert(at + 3, 11, ' ');
   GetNode()->SetActive(false);
-  BuildMap().MyUI->MyPopWindow()->OpenWindows(
+  RogueMap().MyUI->MyPopWindow()->OpenWindows(
       FormatText(ResMgr::GetCodeTxt("provak_RLM_40", "<color=#FFb400>{0}</color>"), CurSelect->CurBuild->BuildingName),
       SelectInfo_Icon->GetSprite(), line, {this, &Roguelike_BuildSet::Send}, {this, &Roguelike_BuildSet::ShowMenuAgain},
       {this, &Roguelike_BuildSet::CloseView}, owned >= cost.amount);
@@ -250,9 +247,9 @@ void Roguelike_BuildSet::ShowMenuAgain() { GetNode()->SetActive(true); }
 
 void Roguelike_BuildSet::Send() {
   NotificationHandler::Send("RoguelikeGetBuilding",
-                            {BuildMap().SelectMapId, OpenIndex, CurSelect->CurBuild->BuildingID});
+                            {RogueMap().SelectMapId, OpenIndex, CurSelect->CurBuild->BuildingID});
   CloseView();
-  BuildMap().MyUI->MyRoomBox()->CloseView();
+  RogueMap().MyUI->MyRoomBox()->CloseView();
 }
 
 void Roguelike_BuildSet::CloseView() { RoguelikeUIControl::ClosePanel(*this, key_, BeforeBack); }

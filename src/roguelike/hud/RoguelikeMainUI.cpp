@@ -35,7 +35,6 @@ constexpr float kOutside = 100;
 // The teams' distance from the lower left, as the template lays them out.
 constexpr float kTeamsInset = 16;
 
-RoguelikeDataProxy& RoguelikeMainUIRogue() { return *Model().RoguelikeData(); }
 Ref<RoguelikeUIControl> Controller() { return RogueMapControl::Instance ? RogueMapControl::Instance->MyUI : nullptr; }
 
 }  // namespace
@@ -172,7 +171,7 @@ std::shared_ptr<Sprite> Roguelike_MainUI::InfoModeSprite(bool mode) const {
 }
 
 void Roguelike_MainUI::UpdateTip() {
-  const bool waiting = !RoguelikeMainUIRogue().UserRoguelikeOrder.ArmsInfoDic.empty();
+  const bool waiting = !RogueData().UserRoguelikeOrder.ArmsInfoDic.empty();
   OrderFactorySetTip->GetNode()->SetActive(waiting);
   if (Ref<RoguelikeUIControl> ui = Controller()) {
     if (auto mini = ui->MadeMini()) mini->OrderFactorySetTip->GetNode()->SetActive(waiting);
@@ -198,7 +197,7 @@ void Roguelike_MainUI::UpdateActionSkill() {
 void Roguelike_MainUI::ChangeSceneMode(bool isPlayer, bool isAnim) {
   // The enemy's round shows the close-up of the first monster of the table.
   if (!isPlayer && RogueMapControl::Instance && RogueMapControl::Instance->MySceneObject) {
-    const auto& monsters = RoguelikeMainUIRogue().RoguelikeMonsterDic;
+    const auto& monsters = RogueData().RoguelikeMonsterDic;
     const std::string skin = monsters.empty() ? std::string() : monsters.begin()->second->MonsterSkin;
     RogueMapControl::Instance->MySceneObject->ShowSceneObject(skin);
   }

@@ -15,12 +15,6 @@ REGISTER_COMPONENT(Roguelike_MainUI_Mini_Event);
 REGISTER_COMPONENT(Roguelike_MainUI_Mini_Battle);
 REGISTER_COMPONENT(Roguelike_MainUI_Mini);
 
-namespace {
-
-RoguelikeUIControl& RoguelikeMiniController() { return *RogueMapControl::Instance->MyUI; }
-
-}  // namespace
-
 void Roguelike_MainUI_Mini_Part::Bind(Binder& bind) { BIND(bind, MyCanvasGroup, Button_Effect, BackGround_Effect); }
 
 void Roguelike_MainUI_Mini_Part::Init() {
@@ -101,20 +95,20 @@ void Roguelike_MainUI_Mini::Init() {
   GetNode()->SetActive(false);
   MiniEvent->Init();
   MiniBattle->Init();
-  RoguelikeMiniController().MainUI->UpdateTip();
+  RogueUI().MainUI->UpdateTip();
   // The info button shows the mode in force from the start, not only after the next change.
-  ChangeMode->SetSprite(RoguelikeMiniController().MainUI->InfoModeSprite(Prefs::GetInt("RogueInfoMode", 0) == 1));
+  ChangeMode->SetSprite(RogueUI().MainUI->InfoModeSprite(Prefs::GetInt("RogueInfoMode", 0) == 1));
 }
 
 void Roguelike_MainUI_Mini::ShowMiniEvent() {
   MiniEvent->ShowPanel();
-  const Roguelike_EventBox& box = *RoguelikeMiniController().MyEventBox();
+  const Roguelike_EventBox& box = *RogueUI().MyEventBox();
   MiniEvent->ShowEvent(box.Text_EventBG.Get(), box.Text_EventName->GetText(), box.Text_EventDec->GetText());
 }
 
 void Roguelike_MainUI_Mini::ShowMiniBattle() {
   MiniBattle->ShowPanel();
-  const Roguelike_SelectGuard& choice = *RoguelikeMiniController().MySelectGuard();
+  const Roguelike_SelectGuard& choice = *RogueUI().MySelectGuard();
   std::vector<bool> standing, lit;
   for (size_t i = 0; i < choice.PointList_Max.size(); ++i) {
     standing.push_back(choice.PointList_Max[i]->GetNode()->IsActive());
@@ -123,11 +117,11 @@ void Roguelike_MainUI_Mini::ShowMiniBattle() {
   MiniBattle->ShowPoints(choice.MaxPoint->GetText(), standing, lit);
 }
 
-void Roguelike_MainUI_Mini::ChangeInfoMode() { RoguelikeMiniController().MainUI->ChangeInfoMode(-1); }
+void Roguelike_MainUI_Mini::ChangeInfoMode() { RogueUI().MainUI->ChangeInfoMode(-1); }
 
-void Roguelike_MainUI_Mini::OpneFactory() { RoguelikeMiniController().MainUI->OpenOrderFactory(); }
+void Roguelike_MainUI_Mini::OpneFactory() { RogueUI().MainUI->OpenOrderFactory(); }
 
-void Roguelike_MainUI_Mini::OpneHangar() { RoguelikeMiniController().MainUI->OpenGeNaKu(); }
+void Roguelike_MainUI_Mini::OpneHangar() { RogueUI().MainUI->OpenGeNaKu(); }
 
 void Roguelike_MainUI_Mini::CloseMini(bool isEvent) {
   if (isEvent) {
@@ -135,7 +129,7 @@ void Roguelike_MainUI_Mini::CloseMini(bool isEvent) {
   } else {
     MiniBattle->ClosePanel();
   }
-  RoguelikeMiniController().CloseMiniMode();
+  RogueUI().CloseMiniMode();
 }
 
 }  // namespace velkars

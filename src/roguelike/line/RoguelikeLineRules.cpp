@@ -17,7 +17,6 @@ namespace velkars::rogue_line {
 
 namespace {
 
-RoguelikeDataProxy& Rogue() { return *Model().RoguelikeData(); }
 int At(const std::vector<int>& values, size_t i) { return i < values.size() ? values[i] : 0; }
 
 }  // namespace
@@ -71,7 +70,7 @@ std::vector<std::vector<int>> ResearchRows(const RoguelikeMap* map) {
   for (const char* id : {RoguelikeBaseProject::GEOLOGICAL_INVESTIGATION, RoguelikeBaseProject::LARGE_MINING_EQUIPMENT,
                          RoguelikeBaseProject::SUPER_LARGE_MINING_EQUIPMENT}) {
     if (!map->IsBaseProjectUnlock(id)) continue;
-    if (const RoguelikeBaseProject* project = Lookup(Rogue().RoguelikeBaseProjectDic, std::string(id))) {
+    if (const RoguelikeBaseProject* project = Lookup(RogueData().RoguelikeBaseProjectDic, std::string(id))) {
       rows.push_back(project->BaseResourceAddPercent);
     }
   }

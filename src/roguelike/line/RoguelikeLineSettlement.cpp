@@ -18,12 +18,6 @@ namespace velkars {
 
 REGISTER_COMPONENT(Roguelike_LineSettlement);
 
-namespace {
-
-RogueMapControl& RoguelikeLineSettlementMap() { return *RogueMapControl::Instance; }
-
-}  // namespace
-
 void Roguelike_LineSettlement::Bind(Binder& bind) { BIND(bind, ShowTitle, ResList, ResCount, OverClick); }
 
 void Roguelike_LineSettlement::Init() { GetNode()->SetActive(false); }
@@ -39,7 +33,7 @@ void Roguelike_LineSettlement::OpenView(const std::shared_ptr<RoguelikeSettlemen
   ShowTitle->SetText(FormatText(ResMgr::GetCodeTxt("provak_RLM_45", "<color=#FFC000>{0}</color>车队已完成运载"),
                                 rogue_line::LineNames(lines, false)));
   const int gains[] = {GetRes->Part, GetRes->BuildingMaterial, GetRes->Victory, GetRes->Railway, GetRes->CmdMaterial};
-  const auto& icons = RoguelikeLineSettlementMap().ResRoot->Icon_Base;
+  const auto& icons = RogueMap().ResRoot->Icon_Base;
   size_t slot = 0;
   for (size_t i = 0; i < std::size(gains) && slot < ResList.size(); ++i) {
     if (gains[i] <= 0) continue;
@@ -59,7 +53,7 @@ void Roguelike_LineSettlement::OverClick() {
                                         "<color=#FFC000>{0}</color>车队因路线已改变，"
                                         "<color=#FFC000>无法技速发车</color>，请前往调整！"),
                      StopLine));
-  RoguelikeUIControl& ui = *RoguelikeLineSettlementMap().MyUI;
+  RoguelikeUIControl& ui = *RogueMap().MyUI;
   ui.MyTopBar()->UpdateUI(false);
   ui.MainUI->MyLineInfo->UpdataLineStatus();
   key_.GiveBack();

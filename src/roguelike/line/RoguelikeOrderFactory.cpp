@@ -34,17 +34,13 @@ REGISTER_COMPONENT(Roguelike_OrderFactory);
 
 namespace {
 
-RoguelikeDataProxy& RoguelikeOrderFactoryRogue() { return *Model().RoguelikeData(); }
-RogueMapControl& RoguelikeOrderFactoryMap() { return *RogueMapControl::Instance; }
-RoguelikeUIControl& UI() { return *RoguelikeOrderFactoryMap().MyUI; }
-
-enum Sprites { kAddOn, kAddOff, kCutOn, kCutOff, kConfirmOn, kConfirmOff, kConfirmCancel };
+enum OrderSprites { kAddOn, kAddOff, kCutOn, kCutOff, kConfirmOn, kConfirmOff, kConfirmCancel };
 constexpr float kPointY = 2.3f, kAddY = 8.23f;
 
 int DollBuildCost(const RoguelikeDollInfo& doll) { return doll.ArmsBaseData ? doll.ArmsBaseData->BuildCost : 0; }
 
 std::shared_ptr<RoguelikeDollInfo> RunDoll(const std::string& charId) {
-  const auto* found = RoguelikeOrderFactoryMap().RogueDollDic.Find(charId);
+  const auto* found = RogueMap().RogueDollDic.Find(charId);
   return found ? *found : nullptr;
 }
 
@@ -155,9 +151,9 @@ void Roguelike_OrderFactory_DollList::Init(Roguelike_OrderFactory* SetOrderFacto
 void Roguelike_OrderFactory_DollList::ShowCardList(int RemainCount) {
   MyOrderFactory->FactoryView->SetAlpha(0.5f);
   key_.Take({this, &Roguelike_OrderFactory_DollList::CloseView});
-  UI().MyTopBar()->SetTopBar(RogueLikeTopBar::OrderFactory, {this, &Roguelike_OrderFactory_DollList::CloseView});
+  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::OrderFactory, {this, &Roguelike_OrderFactory_DollList::CloseView});
   GetNode()->SetActive(true);
-  const auto& dolls = RoguelikeOrderFactoryMap().RogueDollDic;
+  const auto& dolls = RogueMap().RogueDollDic;
   if (ListArrow) ListArrow->HideArrows(dolls.size() < 8);
   size_t k = 0;
   for (const auto& [id, doll] : dolls) {
@@ -256,9 +252,9 @@ void Roguelike_OrderFactory::Init() {
 }
 
 int Roguelike_OrderFactory::Capacity() {
-  const RoguelikeMap* map = RoguelikeOrderFactoryMap().SelectMap();
+  const RoguelikeMap* map = RogueMap().SelectMap();
   if (!map) return 0;
-  int capacity = map->OrderLimitInit + RoguelikeOrderFactoryMap().BuildPartLimit;
+  int capacity = map->OrderLimitInit + RogueMap().BuildPartLimit;
   if (const RoguelikeBaseProject* project = map->IsBaseProjectInfoUnlock(RoguelikeBaseProject::MOBILIZATION_FOR_WAR)) {
     capacity += project->OrderLimitAdd;
   }
@@ -272,14 +268,14 @@ void Roguelike_OrderFactory::OpenView(Callback<> Before) {
   CurDoll = nullptr;
   SCL_Max = Capacity();
   RefreshDolls();
-  const CountMap& order = RoguelikeOrderFactoryRogue().UserRoguelikeOrder.ArmsInfoDic;
+  const CountMap& order = RogueData().UserRoguelikeOrder.ArmsInfoDic;
   if (order.empty()) return ClearOrder();
   isSetOrder = true;
   SetMask->SetActive(true);
   SetCharIDList.clear();
   size_t k = 0;
   for (const auto& [armsId, count] : order) {
-    const RoguelikeArmsBaseData* arms = Lookup(RoguelikeOrderFactoryRogue().RoguelikeArmsBaseDataDic, armsId);
+    const RoguelikeArmsBaseData* arms = Lookup(RogueData().RoguelikeArmsBaseDataDic, armsId);
     const std::shared_ptr<RoguelikeDollInfo> doll = arms ? RunDoll(arms->Charid) : nullptr;
     if (!doll) continue;
     Roguelike_OrderFactory_DollPoint* point = k < MySetList.size() ? MySetList[k].Get() : NewPoint();
@@ -297,7 +293,7 @@ void Roguelike_OrderFactory::OpenView(Callback<> Before) {
 void Roguelike_OrderFactory::SetCurPanel() {
   GetNode()->SetActive(true);
   key_.Take({this, &Roguelike_OrderFactory::CloseView});
-  UI().MyTopBar()->SetTopBar(RogueLikeTopBar::OrderFactory, {this, &Roguelike_OrderFactory::CloseView});
+  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::OrderFactory, {this, &Roguelike_OrderFactory::CloseView});
 }
 
 void Roguelike_OrderFactory::CloseView() {
@@ -521,16 +517,16 @@ void Roguelike_OrderFactory::UpdateFactoryList(bool isAnim) {
 }
 
 void Roguelike_OrderFactory::Order(const std::string& order) {
-  NotificationHandler::Send("RoguelikeCreateOrder", {RoguelikeOrderFactoryMap().SelectMapId, order});
+  NotificationHandler::Send("RoguelikeCreateOrder", {RogueMap().SelectMapId, order});
 }
 
 void Roguelike_OrderFactory::SendOrderFactory() {
   if (SetCharIDList.empty()) return;
-  const RoguelikeMap* map = RoguelikeOrderFactoryMap().SelectMap();
+  const RoguelikeMap* map = RogueMap().SelectMap();
   const std::string name =
       ResMgr::GetCodeTxt("provak_RLM_" + std::to_string(2 * (map ? map->OrderResourceIndex : 0) + 18), "临时资源名字");
   if (isSetOrder) {
-    UI().MyPopWindow()->OpenWindows(
+    RogueUI().MyPopWindow()->OpenWindows(
         FormatText(
             ResMgr::GetCodeTxt("provak_RLM_58", "取消订单会返还已消耗的<color=#FFC000>{0}</color>，是否取消订单？"),
             name),

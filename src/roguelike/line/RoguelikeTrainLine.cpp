@@ -42,17 +42,13 @@ REGISTER_COMPONENT(Roguelike_MainTrainInfo);
 
 namespace {
 
-RoguelikeDataProxy& RoguelikeTrainLineRogue() { return *Model().RoguelikeData(); }
-RogueMapControl& RoguelikeTrainLineMap() { return *RogueMapControl::Instance; }
-RoguelikeUIControl& RoguelikeTrainLineUI() { return *RoguelikeTrainLineMap().MyUI; }
-
 constexpr float kLabelWidth = 271, kLabelHigh = 86, kLabelWithYield = 112;
 
 std::shared_ptr<Sprite> UnitIcon(const RoguelikeTrainUnit* unit) {
-  return unit ? RoguelikeTrainLineMap().ResRoot->GetIconRes(unit->Icon) : nullptr;
+  return unit ? RogueMap().ResRoot->GetIconRes(unit->Icon) : nullptr;
 }
 std::shared_ptr<Sprite> ResIcon(size_t i) {
-  const auto& icons = RoguelikeTrainLineMap().ResRoot->Icon_Base;
+  const auto& icons = RogueMap().ResRoot->Icon_Base;
   return i < icons.size() ? icons[i] : nullptr;
 }
 void SetIcon(Image& image, std::shared_ptr<Sprite> sprite) {
@@ -62,7 +58,7 @@ void SetIcon(Image& image, std::shared_ptr<Sprite> sprite) {
 
 // Progress of a running line: rounds since it set out over the rounds of one run.
 std::pair<int, int> Progress(const UserRoguelikeTrainLine& line) {
-  const RoguelikeMap* map = RoguelikeTrainLineMap().SelectMap();
+  const RoguelikeMap* map = RogueMap().SelectMap();
   const int start = line.TrainLineInitInfoArray.empty() ? 0 : line.TrainLineInitInfoArray[0];
   return {map ? map->Rounds - start : 0, line.RunRound};
 }
@@ -76,7 +72,7 @@ bool IsBase(const RogueMapRoom& room) {
 
 std::vector<Ref<RogueMapRoom>> MapRooms() {
   std::vector<Ref<RogueMapRoom>> rooms;
-  for (const Ref<RoguelikePoint>& point : RoguelikeTrainLineMap().MapDataList) {
+  for (const Ref<RoguelikePoint>& point : RogueMap().MapDataList) {
     if (auto room = point.As<RogueMapRoom>()) rooms.push_back(room);
   }
   return rooms;
@@ -182,7 +178,7 @@ void Roguelike_TrainList::Init(Roguelike_SetTrainLine* SetScript) {
   MainScript = SetScript;
   if (!Anim_AddEffect) Anim_AddEffect = Glow(this, AddEffect.Get());
   ShowRes.clear();
-  for (const auto& [id, room] : RoguelikeTrainLineRogue().RoguelikeMapRoomDic) {
+  for (const auto& [id, room] : RogueData().RoguelikeMapRoomDic) {
     if (room->RoomType != RogueMapGrid::Room_Res || room->Weight <= 0) continue;
     for (size_t i = 0; i < room->BaseResourceReward.size() && ShowRes.size() < 3; ++i) {
       if (room->BaseResourceReward[i] > 0) AppendOnce(ShowRes, static_cast<int>(i));
@@ -213,7 +209,7 @@ Tween Roguelike_TrainList::ShowHide(bool isShow, bool SetStart, float AnimTime) 
 }
 
 void Roguelike_TrainList::UpdataLineStatus() {
-  const auto& lines = RoguelikeTrainLineRogue().UserRoguelikeTrainLineDic;
+  const auto& lines = RogueData().UserRoguelikeTrainLineDic;
   if (lines.empty()) {
     NewIndex = 1;
     ShowList->GetNode()->SetActive(false);
@@ -259,7 +255,7 @@ void Roguelike_TrainInfo::Init(Roguelike_SetTrainLine* SetScript) {
 
 void Roguelike_TrainInfo::ShowLineInfo(Roguelike_TrainList_Label* SelectLabel) {
   key_.Take({this, &Roguelike_TrainInfo::CloseInfo});
-  RoguelikeTrainLineUI().MyTopBar()->SetTopBar(RogueLikeTopBar::TrainLine, {this, &Roguelike_TrainInfo::CloseInfo});
+  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::TrainLine, {this, &Roguelike_TrainInfo::CloseInfo});
   GetNode()->SetActive(true);
   MainScript->MyTrainList->ShowHide(false, false, 0.2f);
   HideLabel = SelectLabel;
@@ -276,7 +272,7 @@ void Roguelike_TrainInfo::ShowLineInfo(Roguelike_TrainList_Label* SelectLabel) {
   for (; slot < ResList.size(); ++slot) ResList[slot]->GetNode()->Parent()->SetActive(false);
   MyRoomList.clear();
   for (const int index : SelectLabel->LineData->RoomIndexArray) {
-    Ref<RogueMapRoom> room = RoguelikeTrainLineMap().GetRoomData(index);
+    Ref<RogueMapRoom> room = RogueMap().GetRoomData(index);
     if (!room) continue;
     room->SelectTip->GetNode()->SetActive(true);
     room->SelectTip->GetNode()->Child(0)->SetActive(true);
@@ -321,8 +317,7 @@ void Roguelike_TrainInfo::CloseInfo() {
 
 void Roguelike_TrainInfo::LineStop() {
   if (!HideLabel || !HideLabel->LineData) return;
-  NotificationHandler::Send("RoguelikeStopTrainLine",
-                            {RoguelikeTrainLineMap().SelectMapId, HideLabel->LineData->TrainLineid});
+  NotificationHandler::Send("RoguelikeStopTrainLine", {RogueMap().SelectMapId, HideLabel->LineData->TrainLineid});
 }
 
 // ---- The editor's unit labels ----
@@ -336,7 +331,7 @@ void Roguelike_TrainEditor_UnitLabel::SetUnit(bool isNull, const std::string& ID
   NullObject->SetActive(isNull);
   UnitObject->SetActive(!isNull);
   CurCount = Count;
-  CurUnit = ID.empty() ? nullptr : Lookup(RoguelikeTrainLineRogue().RoguelikeTrainUnitDic, ID);
+  CurUnit = ID.empty() ? nullptr : Lookup(RogueData().RoguelikeTrainUnitDic, ID);
   if (Kind == 1) {
     BackGround->SetSprite(UseSprite.at(isNull ? 1 : 0));
     if (CurUnit) {
@@ -344,7 +339,7 @@ void Roguelike_TrainEditor_UnitLabel::SetUnit(bool isNull, const std::string& ID
       TextUnit->SetText(CurUnit->Name);
     }
   } else if (Kind == 2 || Kind == 3) {
-    if (CurUnit) SetIcon(*UnitImage, RoguelikeTrainLineMap().ResRoot->GetIconRes(CurUnit->Icon + (isNull ? "_N" : "")));
+    if (CurUnit) SetIcon(*UnitImage, RogueMap().ResRoot->GetIconRes(CurUnit->Icon + (isNull ? "_N" : "")));
     BackGround->SetColor(isNull ? Color(1, 1, 1, 0.65f) : Color::White());
     if (!isNull) UpdateCount(true);
   }
@@ -357,7 +352,7 @@ void Roguelike_TrainEditor_UnitLabel::UpdateCount(bool isCreate) {
   SetCount[1]->SetInteractable(true);
   SetCount[1]->Background()->SetSprite(UseSprite.at(2));
   TextUnit->SetText(std::to_string(CurCount));
-  if (!isCreate) RoguelikeTrainLineUI().MySetTrainLine()->MyTrainEditor->UpdataEditLine(true);
+  if (!isCreate) RogueUI().MySetTrainLine()->MyTrainEditor->UpdataEditLine(true);
 }
 
 void Roguelike_TrainEditor_UnitLabel::UnitCut() {
@@ -605,7 +600,7 @@ void Roguelike_TrainEditor_LinkInfo::ClickGoto() {
     return Toast(
         ResMgr::GetCodeTxt("provak_RLM_42", "需要<color=#FFb400>至少选择一个涵盖铁路</color>的区域，才能发车。"));
   if (LinkRes && !LinkBase) {
-    RoguelikeTrainLineUI().MyPopWindow()->OpenWindows(
+    RogueUI().MyPopWindow()->OpenWindows(
         ResMgr::GetCodeTxt("provak_RLM_84",
                            "当前列车运行区域<color=#FFC000>未连接</color>飞艇港口或者远征基地，"
                            "<color=#FFC000>无法产生收益</color>，是否继续发车？"),
@@ -624,9 +619,8 @@ void Roguelike_TrainEditor_LinkInfo::Send() {
     units.push_back(label->CurUnit ? label->CurUnit->TrainUnitid : "");
     units.push_back(std::to_string(label->CurCount));
   }
-  NotificationHandler::Send("RoguelikeCreateTrainLine",
-                            {RoguelikeTrainLineMap().SelectMapId, MainScript->TrainLineIndex, LinkBase ? 1 : 0,
-                             Join(rooms, ","), Join(units, ",")});
+  NotificationHandler::Send("RoguelikeCreateTrainLine", {RogueMap().SelectMapId, MainScript->TrainLineIndex,
+                                                         LinkBase ? 1 : 0, Join(rooms, ","), Join(units, ",")});
 }
 
 // ---- The main-unit choice ----
@@ -676,18 +670,17 @@ Ref<Roguelike_TrainSelectMainUnit_Card> Roguelike_TrainSelectMainUnit::Card(size
 void Roguelike_TrainSelectMainUnit::OpenView() {
   GetNode()->SetActive(true);
   key_.Take({this, &Roguelike_TrainSelectMainUnit::CloseView});
-  RoguelikeTrainLineUI().MyTopBar()->SetTopBar(RogueLikeTopBar::TrainLine,
-                                               {this, &Roguelike_TrainSelectMainUnit::CloseView});
+  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::TrainLine, {this, &Roguelike_TrainSelectMainUnit::CloseView});
   Node* cards = CardList.front()->GetNode()->Parent();
   cards->SetAnchoredPosition({0, 0});
   std::vector<const RoguelikeTrainUnit*> inUse;
-  for (const auto& [id, line] : RoguelikeTrainLineRogue().UserRoguelikeTrainLineDic) {
+  for (const auto& [id, line] : RogueData().UserRoguelikeTrainLineDic) {
     if (line->MainTrainKelto) inUse.push_back(line->MainTrainKelto);
   }
   size_t k = 0;
-  const auto held = RoguelikeTrainLineRogue().GetUserRoguelikeItemByType({UserRoguelikeItem::kTrainUnit});
+  const auto held = RogueData().GetUserRoguelikeItemByType({UserRoguelikeItem::kTrainUnit});
   for (const auto& item : held) {
-    const RoguelikeTrainUnit* unit = Lookup(RoguelikeTrainLineRogue().RoguelikeTrainUnitDic, item->Itemid);
+    const RoguelikeTrainUnit* unit = Lookup(RogueData().RoguelikeTrainUnitDic, item->Itemid);
     if (!unit) continue;
     for (int copy = 0; copy < item->Number; ++copy) {
       Ref<Roguelike_TrainSelectMainUnit_Card> card = Card(k);
@@ -719,13 +712,13 @@ void Roguelike_TrainSelectMainUnit::SelectUnit(const std::string& UnitID) {
 void Roguelike_TrainSelectMainUnit::CloseView() {
   GetNode()->SetActive(false);
   key_.GiveBack();
-  RoguelikeTrainLineUI().MyTopBar()->SetTopBar(RogueLikeTopBar::TrainLine,
-                                               {MySetTrainLine.Get(), &Roguelike_TrainEditor::ClosePanel});
+  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::TrainLine,
+                                  {MySetTrainLine.Get(), &Roguelike_TrainEditor::ClosePanel});
 }
 
 void Roguelike_TrainSelectMainUnit::OpenTrainShop() {
   CloseView();
-  RoguelikeTrainLineUI().MyTrainShop()->OpenView({this, &Roguelike_TrainSelectMainUnit::OpenView});
+  RogueUI().MyTrainShop()->OpenView({this, &Roguelike_TrainSelectMainUnit::OpenView});
 }
 
 // ---- The editor ----
@@ -736,7 +729,7 @@ void Roguelike_TrainEditor::Bind(Binder& bind) {
 
 void Roguelike_TrainEditor::Init(Roguelike_SetTrainLine* SetScript) {
   MainScript = SetScript;
-  for (const auto& [id, unit] : RoguelikeTrainLineRogue().RoguelikeTrainUnitDic) {
+  for (const auto& [id, unit] : RogueData().RoguelikeTrainUnitDic) {
     if (unit->TrainUnitType == RoguelikeTrainUnit::kCargo) UnitID_HuoChe = id;
     if (unit->TrainUnitType == RoguelikeTrainUnit::kArmed) UnitID_WuZhuang = id;
   }
@@ -756,9 +749,9 @@ void Roguelike_TrainEditor::Init(Roguelike_SetTrainLine* SetScript) {
 void Roguelike_TrainEditor::ShowPanel(int TrainIndex) {
   TrainLineIndex = TrainIndex;
   key_.Take({this, &Roguelike_TrainEditor::ClosePanel});
-  RoguelikeTrainLineUI().MyTopBar()->SetTopBar(RogueLikeTopBar::TrainLine, {this, &Roguelike_TrainEditor::ClosePanel});
+  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::TrainLine, {this, &Roguelike_TrainEditor::ClosePanel});
   const UserRoguelikeTrainLine* line =
-      TrainIndex > 0 ? Lookup(RoguelikeTrainLineRogue().UserRoguelikeTrainLineDic, TrainIndex) : nullptr;
+      TrainIndex > 0 ? Lookup(RogueData().UserRoguelikeTrainLineDic, TrainIndex) : nullptr;
   MainScript->MyTrainList->ShowHide(false, false, AnimTime);
   GetNode()->SetActive(true);
   MyTrain->SetData(TrainIndex, line);
@@ -790,7 +783,7 @@ void Roguelike_TrainEditor::SelectRoom(RogueMapRoom* room) {
   std::vector<int> route;
   for (const Ref<RogueMapRoom>& picked : RoomList) route.push_back(picked->Index);
   bool refused = false;
-  const std::vector<int> next = rogue_line::Pick(RoguelikeTrainLineMap(), route, room->Index, refused);
+  const std::vector<int> next = rogue_line::Pick(RogueMap(), route, room->Index, refused);
   if (refused)
     return Toast(ResMgr::GetCodeTxt("provak_RLM_83", "选择路线时，必须经过<color=#FFC000>相连区域</color>。"));
   while (RoomList.size() > next.size()) {
@@ -803,7 +796,7 @@ void Roguelike_TrainEditor::SelectRoom(RogueMapRoom* room) {
     RoomList.push_back(room);
     room->SelectTip->GetNode()->SetActive(true);
   }
-  const std::vector<int> candidates = rogue_line::Candidates(RoguelikeTrainLineMap(), next);
+  const std::vector<int> candidates = rogue_line::Candidates(RogueMap(), next);
   for (const Ref<RogueMapRoom>& pickable : SelectRoomList) {
     pickable->SelectEffect->SetEnabled(next.empty() ||
                                        std::ranges::find(candidates, pickable->Index) != candidates.end());
@@ -838,8 +831,8 @@ void Roguelike_TrainShop_Card::SetCard(const RoguelikeTrainUnit* SetData) {
   while (paid < SetData->BaseResourceCost.size() && SetData->BaseResourceCost[paid] <= 0) ++paid;
   const int base = paid < SetData->BaseResourceCost.size() ? SetData->BaseResourceCost[paid] : 0;
   if (paid >= SetData->BaseResourceCost.size()) paid = 0;
-  Price = base + RoguelikeTrainLineRogue().GetTrainUnitCostAdd(RoguelikeTrainLineMap().SelectMapId);
-  NotBuy = RoguelikeTrainLineMap().GetUserRes(static_cast<int>(paid)) < Price;
+  Price = base + RogueData().GetTrainUnitCostAdd(RogueMap().SelectMapId);
+  NotBuy = RogueMap().GetUserRes(static_cast<int>(paid)) < Price;
   Res_Icon->SetSprite(ResIcon(paid));
   Text_Gold->SetText(std::to_string(Price));
   Text_Gold->SetColor(NotBuy ? Color::Hex("#B3261E") : Color::Hex("#0C111B"));
@@ -851,14 +844,14 @@ void Roguelike_TrainShop_Card::SetCard(const RoguelikeTrainUnit* SetData) {
 
 void Roguelike_TrainShop_Card::ShowBuyTip() {
   if (NotBuy) return Toast(ResMgr::GetCodeTxt("provak_RLM_65", "需要的资源数不足，无法购买该物品。"));
-  Ref<Roguelike_TrainShop> shop = RoguelikeTrainLineUI().MyTrainShop();
-  RoguelikeTrainLineUI().MyPopWindow()->OpenWindows(
+  Ref<Roguelike_TrainShop> shop = RogueUI().MyTrainShop();
+  RogueUI().MyPopWindow()->OpenWindows(
       FormatText(ResMgr::GetCodeTxt("provak_RLM_44", "确认购买<color=#FFC000>{0}火车头</color>？"), UnitData->Name),
       {this, &Roguelike_TrainShop_Card::Buy}, {}, {shop.Get(), &Roguelike_TrainShop::SetCurPanel}, true);
 }
 
 void Roguelike_TrainShop_Card::Buy() {
-  NotificationHandler::Send("RoguelikeGetTrainUnit", {RoguelikeTrainLineMap().SelectMapId, UnitData->TrainUnitid});
+  NotificationHandler::Send("RoguelikeGetTrainUnit", {RogueMap().SelectMapId, UnitData->TrainUnitid});
 }
 
 void Roguelike_TrainShop::Bind(Binder& bind) { BIND(bind, MyArrowGroup, CardList, CloseView); }
@@ -870,7 +863,7 @@ void Roguelike_TrainShop::OpenView(Callback<> Before) {
   BeforeBack = std::move(Before);
   SetCurPanel();
   size_t k = 0;
-  for (const auto& [id, unit] : RoguelikeTrainLineRogue().RoguelikeTrainUnitDic) {
+  for (const auto& [id, unit] : RogueData().RoguelikeTrainUnitDic) {
     if (unit->TrainUnitType != RoguelikeTrainUnit::kMain) continue;
     if (k >= CardList.size()) {
       Node* first = CardList.front()->GetNode();
@@ -888,7 +881,7 @@ void Roguelike_TrainShop::OpenView(Callback<> Before) {
 void Roguelike_TrainShop::SetCurPanel() {
   GetNode()->SetActive(true);
   key_.Take({this, &Roguelike_TrainShop::CloseView});
-  RoguelikeTrainLineUI().MyTopBar()->SetTopBar(RogueLikeTopBar::TrainLine, {this, &Roguelike_TrainShop::CloseView});
+  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::TrainLine, {this, &Roguelike_TrainShop::CloseView});
 }
 
 void Roguelike_TrainShop::CloseView() {
@@ -912,13 +905,13 @@ void Roguelike_SetTrainLine::Init() {
 void Roguelike_SetTrainLine::SetCurPanel() {
   GetNode()->SetActive(true);
   key_.Take({this, &Roguelike_SetTrainLine::CloseView});
-  RoguelikeTrainLineUI().MyTopBar()->SetTopBar(RogueLikeTopBar::TrainLine, {this, &Roguelike_SetTrainLine::CloseView});
+  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::TrainLine, {this, &Roguelike_SetTrainLine::CloseView});
 }
 
 void Roguelike_SetTrainLine::OpenView(Callback<> Before) {
   BeforeBack = std::move(Before);
   SetCurPanel();
-  RoguelikeTrainLineMap().ChangeSetTrainMode(true);
+  RogueMap().ChangeSetTrainMode(true);
   BaseRoomList.clear();
   for (const Ref<RogueMapRoom>& room : MapRooms()) {
     if (IsBase(*room)) BaseRoomList.push_back(room);
@@ -930,21 +923,21 @@ void Roguelike_SetTrainLine::CloseView() {
   key_.GiveBack();
   BeforeBack();
   GetNode()->SetActive(false);
-  RoguelikeTrainLineMap().ChangeSetTrainMode(false);
+  RogueMap().ChangeSetTrainMode(false);
 }
 
 rogue_line::Yield Roguelike_SetTrainLine::GetLineRes(const std::vector<int>& LineRoomList, int LoadResourceCapacity,
                                                      bool isCreate, const OrderedMap<int, int>& ResSetList) {
   std::vector<rogue_line::LineRoom> rooms;
   for (const int index : LineRoomList) {
-    Ref<RogueMapRoom> room = RoguelikeTrainLineMap().GetRoomData(index);
+    Ref<RogueMapRoom> room = RogueMap().GetRoomData(index);
     if (!room) continue;
     const int add =
         room->RoomBuild && room->RoomBuild->BuildingType == 1 ? room->RoomBuild->TrainLoadingCapacityAdd : 0;
     rooms.push_back({index, room->Type, room->RoomData ? room->RoomData->BaseResourceReward : std::vector<int>{}, add});
   }
   return rogue_line::GetLineRes(rooms, LoadResourceCapacity, isCreate, ResSetList,
-                                rogue_line::ResearchRows(RoguelikeTrainLineMap().SelectMap()));
+                                rogue_line::ResearchRows(RogueMap().SelectMap()));
 }
 
 // ---- The HUD's summary ----
@@ -982,7 +975,7 @@ void Roguelike_MainTrainInfo::Init() {
 }
 
 void Roguelike_MainTrainInfo::UpdataLineStatus() {
-  const auto& lines = RoguelikeTrainLineRogue().UserRoguelikeTrainLineDic;
+  const auto& lines = RogueData().UserRoguelikeTrainLineDic;
   ModeObject.at(0)->SetActive(lines.empty());
   ModeObject.at(1)->SetActive(!lines.empty());
   if (lines.empty()) {
@@ -1004,7 +997,7 @@ void Roguelike_MainTrainInfo::UpdataLineStatus() {
 }
 
 void Roguelike_MainTrainInfo::ClickInfo() {
-  RogueMapControl& map = RoguelikeTrainLineMap();
+  RogueMapControl& map = RogueMap();
   map.CenterRoom(map.m_StartIndex, true);
   RoguelikeUIControl& ui = *map.MyUI;
   ui.MySetTrainLine()->OpenView({&ui, &RoguelikeUIControl::SetMainScene});

@@ -26,7 +26,7 @@ REGISTER_COMPONENT(RoguelikeRank_RankAward);
 
 namespace {
 
-constexpr int kZones = 3, kModes = 3;
+constexpr int kZones = 3, kRankModes = 3;
 constexpr int kCurrentName = 4, kPreviousName = 3;
 constexpr float kCountdownStep = 60;
 constexpr char kOwnColor[] = "#00f0ff";
@@ -87,8 +87,8 @@ void RoguelikeRank::Init() {
   ZonList.clear();
   for (const auto& [id, zone] : BaseDataLibrary::Instance().RoguelikeZonDic) ZonList.push_back(zone.get());
   for (int zone = 0; zone < kZones; ++zone) {
-    for (int mode = 0; mode < kModes; ++mode) {
-      const size_t index = zone * kModes + mode;
+    for (int mode = 0; mode < kRankModes; ++mode) {
+      const size_t index = zone * kRankModes + mode;
       if (index >= ButtonList.size()) continue;
       // Only the last zone's two later modes have a button of their own.
       ButtonList[index]->GetNode()->SetActive(index == 7 || index == 8);
@@ -144,10 +144,10 @@ void RoguelikeRank::ChangeOld(bool isOld, bool animated) {
 }
 
 void RoguelikeRank::ChangeRank(int zoneIndex, int mode, bool animated) {
-  m_SetMode = std::clamp(mode, 0, kModes - 1);
+  m_SetMode = std::clamp(mode, 0, kRankModes - 1);
   m_MapIndex = std::clamp(zoneIndex, 0, kZones - 1);
   for (int i = 0; i < static_cast<int>(ButtonList.size()); ++i) {
-    ButtonList[i]->SetSelect(i == m_MapIndex * kModes + m_SetMode);
+    ButtonList[i]->SetSelect(i == m_MapIndex * kRankModes + m_SetMode);
   }
   RoguelikeDataProxy& rogue = *Model().RoguelikeData();
   CurMapData =

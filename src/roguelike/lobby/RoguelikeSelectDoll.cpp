@@ -28,8 +28,8 @@ namespace {
 
 constexpr float kBackBob = 20;
 
-RoguelikeSceneController& Root() { return *RoguelikeSceneController::Instance; }
-RoguelikeSelectMap& Lobby() { return *Root().SelectMap(); }
+RoguelikeSceneController& RoguelikeSelectDollRoot() { return *RoguelikeSceneController::Instance; }
+RoguelikeSelectMap& Lobby() { return *RoguelikeSelectDollRoot().SelectMap(); }
 
 }  // namespace
 
@@ -91,7 +91,7 @@ void RoguelikeSelectMap_SelectDoll::SetUI(bool isCreate) {
 
 void RoguelikeSelectMap_SelectDoll::CheckUseItem() {
   ErrorCode = kLobbyReady;
-  const RoguelikeZon* zone = RogueZone(Root().SelectedMapId);
+  const RoguelikeZon* zone = RogueZone(RoguelikeSelectDollRoot().SelectedMapId);
   if (!zone) return;
   ErrorCode = ShowRogueCost(*zone, UseItem_Icon[0], UseItem_Text[0], UseItem_Text[1], ItemTip);
 }
@@ -145,7 +145,9 @@ void RoguelikeSelectMap_SelectDoll_Card::Bind(Binder& bind) {
   BIND(bind, CG_Root, Card_Null, Card_Add, Card, UpTip, BtnDelete, BtnCard, Face, DelectDoll, ButtonClick);
 }
 
-void RoguelikeSelectMap_SelectDoll_Card::ButtonClick() { Root().LoadPanel(RoguelikeSceneController::kSelectDollPanel); }
+void RoguelikeSelectMap_SelectDoll_Card::ButtonClick() {
+  RoguelikeSelectDollRoot().LoadPanel(RoguelikeSceneController::kSelectDollPanel);
+}
 
 void RoguelikeSelectMap_SelectDoll_Card::SetCard(const std::string& charId, int today) {
   if (!AddEffect) {
@@ -179,7 +181,9 @@ void RoguelikeSelectMap_SelectDoll_Card::SetCard(const std::string& charId, int 
   auto* hold = BtnCard->GetNode()->Require<DollHold>();
   hold->SetEnabled(isDoll);
   hold->CharId = isDoll ? charId : "";
-  hold->Open = [](const std::string& id) { Root().LoadPanel(RoguelikeSceneController::kOutCharInfoPanel, {id}); };
+  hold->Open = [](const std::string& id) {
+    RoguelikeSelectDollRoot().LoadPanel(RoguelikeSceneController::kOutCharInfoPanel, {id});
+  };
   if (isDoll) SetCharData(charId);
 }
 

@@ -28,9 +28,9 @@ namespace velkars {
 
 REGISTER_COMPONENT(RogueMapControl);
 
-namespace {
+RoguelikeDataProxy& RogueData() { return *Model().RoguelikeData(); }
 
-RoguelikeDataProxy& Rogue() { return *Model().RoguelikeData(); }
+namespace {
 
 constexpr float kCameraSize = 3.6f;
 
@@ -48,7 +48,7 @@ void RogueMapControl::Bind(Binder& bind) {
        Wall_Offset, ResRoot, Buffer_Enemy, Buffer_EnemySkin, MyUI, Buffer_Item, ExplodeEffect, MySceneObject);
 }
 
-RoguelikeMap* RogueMapControl::SelectMap() const { return Rogue().GetRoguelikeMap(SelectMapId); }
+RoguelikeMap* RogueMapControl::SelectMap() const { return RogueData().GetRoguelikeMap(SelectMapId); }
 
 void RogueMapControl::InitRogueMap() {
   Instance = this;
@@ -65,7 +65,7 @@ void RogueMapControl::OpenRogueMap() {
   EventMask->SetActive(true);
   TopBarManager::Instance().HideTopBar();
   RoguelikeSceneController& root = *RoguelikeSceneController::Instance;
-  if (const RoguelikeMap* running = Rogue().GetNowRoguelikeMap()) root.SelectedMapId = running->MapID;
+  if (const RoguelikeMap* running = RogueData().GetNowRoguelikeMap()) root.SelectedMapId = running->MapID;
   SelectMapId = root.SelectedMapId;
   const RoguelikeMap* map = SelectMap();
   SetVisible(true);
@@ -115,7 +115,7 @@ void RogueMapControl::CreateMap() {
   if (!map || map->MapScaleArray.size() < 2 || map->MapScaleArray[0] <= 2 || map->MapScaleArray[1] <= 2) {
     return Log::Debug("地图比例不正确，无法创建地图");
   }
-  Rogue().UserRoguelikeItemDic.clear();
+  RogueData().UserRoguelikeItemDic.clear();
   MyRandom::CreatMapSeed();
   InitNewMap(map->MapScaleArray[0], map->MapScaleArray[1]);
   MyLoading->Set_StartPoint(Owned([this] {
@@ -184,7 +184,7 @@ void RogueMapControl::SendStart() {
     layout += !point ? "-1" : (point->RoomType() > 0 ? std::to_string(point->RoomType()) : "-2");
   }
   std::string team;
-  if (!Rogue().SelectCharMode) {
+  if (!RogueData().SelectCharMode) {
     team = Model().PlayerData()->getPlayerData("i_RL_SetTeam");
     if (team.empty() || team == "N") {
       Log::Debug("编队为空");
@@ -265,7 +265,7 @@ void RogueMapControl::LoadOverStart() {
   const int state = map ? map->MapState : -1;
   // A battle's result is shown once, as the map it was fought on comes back in a round or the monsters' phase.
   const bool inRound = state == Map_Play || state == Map_CreateEnemy || state == Map_RoundOver;
-  if (auto over = inRound ? std::exchange(Rogue().BattleOverInfo, nullptr) : nullptr) {
+  if (auto over = inRound ? std::exchange(RogueData().BattleOverInfo, nullptr) : nullptr) {
     const bool monsters = state == Map_RoundOver;
     const std::vector<int> jobs = monsters ? std::vector<int>{} : CheckJobSelect(over->RoomIndex);
     if (monsters) EventMask->SetActive(true);
@@ -313,7 +313,7 @@ void RogueMapControl::DrawMap(bool isUpEnemy) {
   OpenRoomType.clear();
   CurEventRoom = -1;
   std::unordered_map<int, int> monsters;
-  for (const auto& [id, monster] : Rogue().UserRoguelikeMonsterDic) {
+  for (const auto& [id, monster] : RogueData().UserRoguelikeMonsterDic) {
     if (monster->State != UserRoguelikeMonster::DEAD_STATE) ++monsters[monster->RoomIndex];
   }
   // Walls that the server added since the map was built get their cells first.
@@ -326,7 +326,7 @@ void RogueMapControl::DrawMap(bool isUpEnemy) {
     room->CheckResShow(false);
     room->UpdateStatus(CurMapData[i]);
     if (const std::string event = room->GetRoomEvent(); !event.empty()) {
-      if (!Rogue().GetRoguelikeMapEvent(event)) {
+      if (!RogueData().GetRoguelikeMapEvent(event)) {
         Log::Error("事件字典中没有该事件：{}", event);
       } else if (CurEventRoom == -1) {
         CurEventRoom = i;
@@ -388,9 +388,9 @@ void RogueMapControl::ShowResourceMarkers() {
 // Bridges laid from the run's items stand on their walls for the rounds they have left.
 void RogueMapControl::DrawBridges() {
   RoundRemoveBridge.clear();
-  for (const auto& item : Rogue().GetUserRoguelikeItemByType({UserRoguelikeItem::kMapItem})) {
+  for (const auto& item : RogueData().GetUserRoguelikeItemByType({UserRoguelikeItem::kMapItem})) {
     if (!item->Itemid.starts_with(Item_Bridge) || item->Operation.empty()) continue;
-    const RoguelikeItemKey* key = Lookup(Rogue().RoguelikeItemKeyDic, item->Itemid);
+    const RoguelikeItemKey* key = Lookup(RogueData().RoguelikeItemKeyDic, item->Itemid);
     const std::string skin = "Bridge_" + (key ? key->Icon : std::string());
     for (const auto& [cell, rounds] : row::Pairs(item->Operation, ',', ':')) {
       const int wall = ParseInt(cell);
@@ -416,7 +416,7 @@ void RogueMapControl::SetMonsterGenerationRate() {
   if (!map) return;
   // The areas of the running lines: entered rooms within one room of any of the line's rooms.
   std::vector<std::pair<int, std::vector<int>>> lines;
-  for (const auto& [id, line] : Rogue().UserRoguelikeTrainLineDic) {
+  for (const auto& [id, line] : RogueData().UserRoguelikeTrainLineDic) {
     if (line->State != 1 || line->MonsterGeneration < 1) continue;
     std::vector<int> area;
     for (const int room : line->RoomIndexArray) GetRoomAround(room, area, Room_Enter, 1);

@@ -19,6 +19,7 @@ struct ItemList;
 class RogueLoading;
 class RogueMapRoom;
 class RogueRes;
+class RoguelikeDataProxy;
 class RoguelikeUIControl;
 class Roguelike_Enemy;
 struct RoguelikeScore;
@@ -151,6 +152,9 @@ class RogueMapControl : public UIPanel, public RogueMapGrid {
   // when the run lacks it, which also drops it); without an id every view is rebuilt in the run's order.
   std::shared_ptr<RoguelikeDollInfo> UpdateDoll(const std::string& charId);
   void UpdateDoll();
+  // The view of a doll of the run, or null; and its CharType, or nothing for a doll not in the run.
+  std::shared_ptr<RoguelikeDollInfo> FindDoll(const std::string& charId) const;
+  std::optional<int> DollKind(const std::string& charId) const;
   // Opens the role choice when the map offers dolls; false when it offers none.
   bool CheckSelectChar();
   // The room whose answered choice hands out these jobs: the event room, else the first room that hands them out.
@@ -241,5 +245,11 @@ class RogueMapControl : public UIPanel, public RogueMapGrid {
   // Every camera to the size of the mode, together; the last change asked for wins.
   void ZoomCameras(bool wide);
 };
+
+// What the roguelike scene's views reach while it is shown: the run's data, its map, and the controller that every
+// panel over the map opens through.
+RoguelikeDataProxy& RogueData();
+inline RogueMapControl& RogueMap() { return *RogueMapControl::Instance; }
+inline RoguelikeUIControl& RogueUI() { return *RogueMapControl::Instance->MyUI; }
 
 }  // namespace velkars

@@ -21,6 +21,16 @@ std::shared_ptr<RoguelikeDollInfo> RogueMapControl::UpdateDoll(const std::string
   return view;
 }
 
+std::shared_ptr<RoguelikeDollInfo> RogueMapControl::FindDoll(const std::string& charId) const {
+  const auto* doll = RogueDollDic.Find(charId);
+  return doll ? *doll : nullptr;
+}
+
+std::optional<int> RogueMapControl::DollKind(const std::string& charId) const {
+  const auto doll = FindDoll(charId);
+  return doll ? std::optional<int>(doll->CharType) : std::nullopt;
+}
+
 void RogueMapControl::UpdateDoll() {
   RogueDollDic.clear();
   for (const auto& [id, doll] : Model().RoguelikeData()->UserRoguelikeCharDic) {

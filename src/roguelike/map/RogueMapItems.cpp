@@ -14,8 +14,6 @@
 namespace velkars {
 namespace {
 
-RoguelikeDataProxy& RogueMapItemsRogue() { return *Model().RoguelikeData(); }
-
 constexpr Currency kOutResources[] = {Currency::Oil,       Currency::Iron,  Currency::Diamond,   Currency::IntenCoin,
                                       Currency::BuildCoin, Currency::Token, Currency::TokenMoney};
 
@@ -73,14 +71,14 @@ bool RogueMapControl::SetItemList(const ItemList& list, NodeArg container, float
     const int kind = UserRoguelikeItem::GetTypeForID(id);
     std::string name, icon, description;
     if (kind == UserRoguelikeItem::kKeyItem || kind == UserRoguelikeItem::kMapItem) {
-      const RoguelikeItemKey* item = Lookup(RogueMapItemsRogue().RoguelikeItemKeyDic, id);
+      const RoguelikeItemKey* item = Lookup(RogueData().RoguelikeItemKeyDic, id);
       if (!item) {
         Log::Error("关键道具中并没有该道具：{}", id);
         continue;
       }
       name = item->Name, icon = item->Icon, description = item->Desc;
     } else if (kind == UserRoguelikeItem::kEquipment) {
-      const RoguelikeEquipment* item = Lookup(RogueMapItemsRogue().RoguelikeEquipmentDic, id);
+      const RoguelikeEquipment* item = Lookup(RogueData().RoguelikeEquipmentDic, id);
       if (!item) {
         Log::Error("装备字典中并没有该装备：{}", id);
         continue;
@@ -98,7 +96,7 @@ bool RogueMapControl::SetItemList(const ItemList& list, NodeArg container, float
     ItemSmallBox& card = *take();
     card.SetCustomItem(ResMgr::GetIcon(RoguelikeJobIconName(jobId)), 0);
     try {
-      const Job& job = RogueMapItemsRogue().GetRoguelikeJob(jobId);
+      const Job& job = RogueData().GetRoguelikeJob(jobId);
       Describe(card, job.JobName, job.Description);
     } catch (const std::exception& fault) {
       Log::Error("job {} of a reward: {}", jobId, fault.what());
@@ -172,7 +170,7 @@ std::vector<int> RogueMapControl::CheckJobSelect(int roomIndex) const {
     Log::Error("事件结算职业字段不合法");
     return {};
   }
-  const RoguelikeMapChoice* choice = Lookup(RogueMapItemsRogue().RoguelikeMapChoiceDic, info[1]);
+  const RoguelikeMapChoice* choice = Lookup(RogueData().RoguelikeMapChoiceDic, info[1]);
   if (!choice) {
     Log::Error("没有该选项：{}", info[1]);
     return {};

@@ -13,8 +13,6 @@
 namespace velkars {
 namespace {
 
-RoguelikeDataProxy& MonstersRogue() { return *Model().RoguelikeData(); }
-
 constexpr float kTourPause = 2.0f;
 // The run's first-visit help pages: the monsters, the rooms, the resource rooms.
 constexpr int kMonstersHelp = 11, kRoomsHelp = 19, kResourceHelp = 20;
@@ -39,7 +37,7 @@ std::optional<std::string> RogueMapControl::GetBossSkinID(const std::string& Bos
 void RogueMapControl::UpdateEnemy(bool UpdatePost) {
   if (!RogueEnemyDic) RogueEnemyDic.emplace();
   HaveEnemyRoomList.clear();
-  for (const auto& [id, monster] : MonstersRogue().UserRoguelikeMonsterDic) {
+  for (const auto& [id, monster] : RogueData().UserRoguelikeMonsterDic) {
     const bool dead = monster->State == UserRoguelikeMonster::DEAD_STATE;
     if (const Ref<Roguelike_Enemy>* known = RogueEnemyDic->Find(id)) {
       if (Roguelike_Enemy* view = known->Get()) {

@@ -24,8 +24,6 @@
 namespace velkars {
 namespace {
 
-RoguelikeDataProxy& RogueMapRoomHudRogue() { return *Model().RoguelikeData(); }
-
 constexpr float kHudFade = 0.5f;
 constexpr int kMarkers = 3;  // One for each run team.
 constexpr float kBesideGarrison = 0.5f;
@@ -73,8 +71,7 @@ void RogueMapRoom_ZhuShouTeam::ShowParts(bool isShow) {
 }
 
 void RogueMapRoom_ZhuShouTeam::SetTeam(int team) {
-  const UserRoguelikeSingleTeam* record =
-      team < 0 ? nullptr : Lookup(RogueMapRoomHudRogue().UserRoguelikeSingleTeamDic, team);
+  const UserRoguelikeSingleTeam* record = team < 0 ? nullptr : Lookup(RogueData().UserRoguelikeSingleTeamDic, team);
   TeamID = team < 0 ? -2 : team;
   if (!record || record->DollPointDic.empty()) {
     Effective = team < 0 || !record ? -1 : -2;
@@ -91,7 +88,7 @@ void RogueMapRoom_ZhuShouTeam::SetTeam(int team) {
 
 void RogueMapRoom_ZhuShouTeam::UpdateSkin() {
   if (TeamID < 1) return;
-  const UserRoguelikeSingleTeam* team = Lookup(RogueMapRoomHudRogue().UserRoguelikeSingleTeamDic, TeamID);
+  const UserRoguelikeSingleTeam* team = Lookup(RogueData().UserRoguelikeSingleTeamDic, TeamID);
   if (!team || team->DollPointDic.empty()) return;
   const auto* doll = RogueMapControl::Instance->RogueDollDic.Find(team->DollPointDic.begin()->first);
   const std::string wanted = doll && *doll ? (*doll)->SkinID : std::string();
@@ -111,7 +108,7 @@ void RogueMapRoom::UpdateZhuShou() {
 std::vector<int> RogueMapRoom::Garrison() const {
   std::vector<int> teams;
   if (Status != RogueMapGrid::Room_Build) return teams;
-  for (const auto& [id, team] : RogueMapRoomHudRogue().UserRoguelikeSingleTeamDic) {
+  for (const auto& [id, team] : RogueData().UserRoguelikeSingleTeamDic) {
     if (team->RoomIndex == Index && static_cast<int>(teams.size()) < kMarkers) teams.push_back(id);
   }
   return teams;
@@ -122,8 +119,7 @@ int RogueMapRoom::CheckZhuShou(int mode) const {
   int count = 0;
   for (const int id : Garrison()) {
     const int effective =
-        rogue_room::GuardOf(Lookup(RogueMapRoomHudRogue().UserRoguelikeSingleTeamDic, id), RogueMapControl::ShownMap())
-            .Effective;
+        rogue_room::GuardOf(Lookup(RogueData().UserRoguelikeSingleTeamDic, id), RogueMapControl::ShownMap()).Effective;
     if (mode == 1 ? effective >= 0 : effective > 0) ++count;
   }
   return count;
@@ -131,7 +127,7 @@ int RogueMapRoom::CheckZhuShou(int mode) const {
 
 int RogueMapRoom::GetFirstGuradTeam() const {
   for (const int id : Garrison()) {
-    if (rogue_room::GuardOf(Lookup(RogueMapRoomHudRogue().UserRoguelikeSingleTeamDic, id), RogueMapControl::ShownMap())
+    if (rogue_room::GuardOf(Lookup(RogueData().UserRoguelikeSingleTeamDic, id), RogueMapControl::ShownMap())
             .Effective >= 0) {
       return id;
     }
@@ -251,10 +247,10 @@ void RogueMapRoom::Update_HP() {
   if (Status == RogueMapGrid::Room_Hide || !RoomData || !MainScript->SelectMap()) return;
   rogue_room::DurabilityParts parts{
       .KindLimit = RoomData->DurabilityValueLimit, .IsBase = Type == RogueMapGrid::Room_Base, .Building = RoomBuild};
-  for (const auto& [id, line] : RogueMapRoomHudRogue().UserRoguelikeTrainLineDic) {
+  for (const auto& [id, line] : RogueData().UserRoguelikeTrainLineDic) {
     if (std::ranges::find(line->RoomIndexArray, Index) != line->RoomIndexArray.end()) parts.Lines.push_back(line.get());
   }
-  MaxHP = rogue_room::MaxDurability(parts, *MainScript->SelectMap(), RogueMapRoomHudRogue().RoguelikeBaseProjectDic);
+  MaxHP = rogue_room::MaxDurability(parts, *MainScript->SelectMap(), RogueData().RoguelikeBaseProjectDic);
   // The bar stands over a building, and lower over a bare tile.
   const bool tall = RoomBuild || Type == RogueMapGrid::Room_Res || Type == RogueMapGrid::Room_Base;
   HUD->GetNode()->SetLocalPosition({0, tall ? kHudOverBuilding : kHudOverBareTile, 0});
@@ -307,7 +303,7 @@ void RogueMapRoom::ClickRoom() {
   if (!map) return;
   if (Status == RogueMapGrid::Room_Init) {
     if (map->EventCount == 0) return Toast(ResMgr::GetCodeTxt("provak_RLM_33", "探索次数已用完，需要结束回合！"));
-    if (!RogueMapRoomHudRogue().UserRoguelikeSingleTeamDic.Find(1))
+    if (!RogueData().UserRoguelikeSingleTeamDic.Find(1))
       return Toast(ResMgr::GetCodeTxt("provak_RLM_09", "作战队伍未配置！"));
     if (Type != RogueMapGrid::Room_Boss) return OpenRoom();
     RoguelikeUIControl& ui = *MainScript->MyUI;

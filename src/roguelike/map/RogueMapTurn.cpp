@@ -10,8 +10,6 @@
 namespace velkars {
 namespace {
 
-RoguelikeDataProxy& RogueMapTurnRogue() { return *Model().RoguelikeData(); }
-
 std::string Joined(const std::vector<int>& values) { return Join(values, ","); }
 
 }  // namespace
@@ -46,7 +44,7 @@ bool RogueMapControl::RemoveBuild(const std::vector<int>& rooms) {
 // The running lines whose route a trains can no longer follow stop at the delivery.
 void RogueMapControl::TrainLineRoundCheck(float WaitTime) {
   EventMask->SetActive(true);
-  const Body body{SelectMapId, rogue_links::BrokenTrainLines(*this, RogueMapTurnRogue().UserRoguelikeTrainLineDic)};
+  const Body body{SelectMapId, rogue_links::BrokenTrainLines(*this, RogueData().UserRoguelikeTrainLineDic)};
   lineCheck_.Stop();
   if (WaitTime == 0) return NotificationHandler::Send("RoguelikeCollectTrainLine", body);
   lineCheck_ = After(WaitTime, [body] { NotificationHandler::Send("RoguelikeCollectTrainLine", body); });

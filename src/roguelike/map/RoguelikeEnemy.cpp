@@ -26,9 +26,6 @@ namespace {
 
 using namespace rogue_enemy;
 
-RoguelikeDataProxy& RoguelikeEnemyRogue() { return *Model().RoguelikeData(); }
-RogueMapControl& Map() { return *RogueMapControl::Instance; }
-
 constexpr float kRoguelikeEnemyHudFade = 0.5f;
 constexpr float kGlide = 0.5f;
 constexpr float kWalk = 0.75f;
@@ -73,7 +70,7 @@ void Roguelike_Enemy::CreateEnemy(const std::string& id) {
   EnemyID = id;
   UpdateEnemy();
   if (!MonsterInfo) return;
-  BaseMonsterInfo = Lookup(RoguelikeEnemyRogue().RoguelikeMonsterDic, MonsterInfo->MonsterID);
+  BaseMonsterInfo = Lookup(RogueData().RoguelikeMonsterDic, MonsterInfo->MonsterID);
   // A monster of a kind that the tables lack has no model or points to show: it stays off the map.
   if (!BaseMonsterInfo) {
     GetNode()->SetActive(false);
@@ -84,10 +81,10 @@ void Roguelike_Enemy::CreateEnemy(const std::string& id) {
     if (IsBoss() && !MonsterInfo->SkinID.empty()) {
       if (auto boss = RogueMapControl::GetBossSkinID(MonsterInfo->SkinID)) UseSkin = *boss;
     }
-    Node* model = Map().Buffer_EnemySkin->Find(UseSkin).Get();
+    Node* model = RogueMap().Buffer_EnemySkin->Find(UseSkin).Get();
     if (model) {
       model->SetParent(GetNode());
-    } else if (const Template made = Map().ResRoot->GetEnemyRes(UseSkin)) {
+    } else if (const Template made = RogueMap().ResRoot->GetEnemyRes(UseSkin)) {
       model = made.Instantiate(GetNode());
       model->SetName(UseSkin);
       // Read once, from the model itself: a pooled model keeps its own colour wherever it goes next.
@@ -123,7 +120,7 @@ void Roguelike_Enemy::CreateEnemy(const std::string& id) {
 }
 
 void Roguelike_Enemy::UpdateEnemy() {
-  if (const auto* found = RoguelikeEnemyRogue().UserRoguelikeMonsterDic.Find(EnemyID)) {
+  if (const auto* found = RogueData().UserRoguelikeMonsterDic.Find(EnemyID)) {
     MonsterInfo = *found;
     CurRoomIndex = MonsterInfo->RoomIndex;
     if (BaseMonsterInfo) SetActionPoint();
@@ -175,7 +172,7 @@ void Roguelike_Enemy::ShowHUD(bool isShow, bool ForScene, bool Death) {
 void Roguelike_Enemy::UpdateBossShow() {
   Roguelike_EnemyAnimEvent* skin = Skin();
   if (!skin || !IsBoss()) return;
-  const int boss = Map().BossRoomStatus();
+  const int boss = RogueMap().BossRoomStatus();
   GetNode()->SetActive(boss > 0);
   HUD_CG->GetNode()->SetActive(boss > 1);
   skin->PaintModel(boss == 1 ? BossHideColor : skin->OriginalColor);
@@ -183,7 +180,7 @@ void Roguelike_Enemy::UpdateBossShow() {
 
 void Roguelike_Enemy::ShowEnemy() {
   if (!MonsterInfo || !MonsterInfo->DisplayFlag) return;
-  if (IsBoss() && Map().BossRoomStatus() <= 1) return;
+  if (IsBoss() && RogueMap().BossRoomStatus() <= 1) return;
   if (EnemyMesh) EnemyMesh->SetInt("StartStatus", Roguelike_EnemyAnimEvent::Appearing);
   if (Roguelike_EnemyAnimEvent* skin = Skin()) skin->StartStatus = Roguelike_EnemyAnimEvent::Standing;
   MonsterInfo->DisplayFlag = false;
@@ -191,10 +188,10 @@ void Roguelike_Enemy::ShowEnemy() {
 }
 
 void Roguelike_Enemy::Death() {
-  CurRoomData = Map().GetRoomData(MonsterInfo->RoomIndex);
+  CurRoomData = RogueMap().GetRoomData(MonsterInfo->RoomIndex);
   if (CurRoomData) CurRoomData->ShowHUD(false, false);
   ShowHUD(false, false, true);
-  Map().RogueEnemyDic->Set(EnemyID, nullptr);
+  RogueMap().RogueEnemyDic->Set(EnemyID, nullptr);
   MonsterInfo->DisplayFlag = false;
   isDeath = true;
   WaitTime = 0;
@@ -217,9 +214,9 @@ void Roguelike_Enemy::OnFixedStep() {
 void Roguelike_Enemy::Recovery(bool isGameOver) {
   walk_.Kill();
   Anim_HUD.Kill();
-  if (!isGameOver && !BombDeath) Map().CheckEnemyRun();
-  if (EnemyMesh) EnemyMesh->GetNode()->SetParent(Map().Buffer_EnemySkin);
-  GetNode()->SetParent(Map().Buffer_Enemy);
+  if (!isGameOver && !BombDeath) RogueMap().CheckEnemyRun();
+  if (EnemyMesh) EnemyMesh->GetNode()->SetParent(RogueMap().Buffer_EnemySkin);
+  GetNode()->SetParent(RogueMap().Buffer_Enemy);
   GetNode()->SetName("Enemy");
   EnemyMesh = nullptr;
   BombDeath = false;
@@ -228,13 +225,13 @@ void Roguelike_Enemy::Recovery(bool isGameOver) {
 }
 
 void Roguelike_Enemy::SetPost() {
-  Vec3 place = Map().GetRoomPost(MonsterInfo->RoomIndex);
-  if (TeamInRoom(RoguelikeEnemyRogue().UserRoguelikeSingleTeamDic, MonsterInfo->RoomIndex)) place.x += kBesideTeam;
+  Vec3 place = RogueMap().GetRoomPost(MonsterInfo->RoomIndex);
+  if (TeamInRoom(RogueData().UserRoguelikeSingleTeamDic, MonsterInfo->RoomIndex)) place.x += kBesideTeam;
   GetNode()->SetLocalPosition(place);
 }
 
 bool Roguelike_Enemy::CheckRunOver() const {
-  return MonsterInfo && rogue_enemy::CheckRunOver(*MonsterInfo, IsBoss(), Map().BossRoomStatus());
+  return MonsterInfo && rogue_enemy::CheckRunOver(*MonsterInfo, IsBoss(), RogueMap().BossRoomStatus());
 }
 
 void Roguelike_Enemy::RunEnemyAI() {
@@ -242,14 +239,14 @@ void Roguelike_Enemy::RunEnemyAI() {
   MovePath.clear();
   ShowHUD(true, false, false);
   if (MonsterInfo->State == UserRoguelikeMonster::DEAD_STATE && MonsterInfo->DisplayFlag) {
-    Map().CenterRoom(MonsterInfo->RoomIndex, true, Callback<>(this, &Roguelike_Enemy::Death));
+    RogueMap().CenterRoom(MonsterInfo->RoomIndex, true, Callback<>(this, &Roguelike_Enemy::Death));
     return;
   }
   InRoom(MonsterInfo->RoomIndex);
 }
 
 void Roguelike_Enemy::InRoom(int RoomIndex) {
-  CurRoomData = Map().GetRoomData(RoomIndex);
+  CurRoomData = RogueMap().GetRoomData(RoomIndex);
   if (!CurRoomData) {
     Log::Error("monster {} walked into {}, where no room stands", EnemyID, RoomIndex);
     return EndTurn();
@@ -260,27 +257,26 @@ void Roguelike_Enemy::InRoom(int RoomIndex) {
   LostTeamID = -1;
   const bool isGuard = CurRoomData->CheckZhuShou(1) > 0;
   CurRoomData->CheckEnemyStatus(-1, true);
-  Map().CenterRoom(RoomIndex, true,
-                   Callback<>(this,
-                              [this, isGuard] {
-                                if (CurRoomData->Status != RogueMapGrid::Room_Build) return MoveCheck();
-                                if (BattleCheck(isGuard)) AttackCheck();
-                              }),
-                   kGlide);
+  RogueMap().CenterRoom(RoomIndex, true,
+                        Callback<>(this,
+                                   [this, isGuard] {
+                                     if (CurRoomData->Status != RogueMapGrid::Room_Build) return MoveCheck();
+                                     if (BattleCheck(isGuard)) AttackCheck();
+                                   }),
+                        kGlide);
 }
 
 // A garrison with battles left is offered the fight; an enemy that forces battles takes on the first garrison team,
 // which may give up. Either way the enemy's turn waits for the panels.
 bool Roguelike_Enemy::BattleCheck(bool isGuard) {
   if (!isGuard) return true;
-  const RoguelikeMapBattleEvent* event =
-      Lookup(RoguelikeEnemyRogue().RoguelikeMapBattleEventDic, MonsterInfo->BattleEventID);
+  const RoguelikeMapBattleEvent* event = Lookup(RogueData().RoguelikeMapBattleEventDic, MonsterInfo->BattleEventID);
   if (!event) Log::Error("战斗事件字典里没有该战斗事件：{}", MonsterInfo->BattleEventID);
   const Battle battle =
       rogue_enemy::BattleCheck(BaseMonsterInfo->AttackInclination, isGuard, CurRoomData->CheckZhuShou(0));
   // Without its battle no panel can open: the monster goes on as if the room stood unguarded.
   if (battle == Battle::None || !event) return true;
-  RoguelikeUIControl& ui = *Map().MyUI;
+  RoguelikeUIControl& ui = *RogueMap().MyUI;
   if (battle == Battle::Offered) {
     ui.MySelectGuard()->OpenView({&ui, &RoguelikeUIControl::SetMainScene}, this, event, CurRoomData.Get(),
                                  {this, &Roguelike_Enemy::AttackCheck}, {this, &Roguelike_Enemy::StartBattle});
@@ -289,7 +285,7 @@ bool Roguelike_Enemy::BattleCheck(bool isGuard) {
   const int team = CurRoomData->GetFirstGuradTeam();
   if (team < 0) Log::Error("有驻守队伍缺拿不到驻守队伍ID！");
   // The player must answer: the map takes input again, and a team that gives up is reported with the turn.
-  Map().EventMask->SetActive(false);
+  RogueMap().EventMask->SetActive(false);
   LostTeamID = team;
   ui.MyToBattle()->OpenView({&ui, &RoguelikeUIControl::SetMainScene}, Roguelike_ToBattle::kForcedMode, team, event,
                             {this, &Roguelike_Enemy::StartBattle}, {this, &Roguelike_Enemy::SendMove}, true);
@@ -299,15 +295,15 @@ bool Roguelike_Enemy::BattleCheck(bool isGuard) {
 // The battle against the team that the hand-off shows, with what the enemy did on its way so far.
 void Roguelike_Enemy::StartBattle() {
   LostTeamID = -1;
-  Map().EventMask->SetActive(true);
+  RogueMap().EventMask->SetActive(true);
   NotificationHandler::Send("RoguelikeBattleStartMonster",
-                            BattleReport(Map().SelectMap()->MapID, CurRoomData->Index, *MonsterInfo,
+                            BattleReport(RogueMap().SelectMap()->MapID, CurRoomData->Index, *MonsterInfo,
                                          MonsterInfo->AllActionPoint() - Points.ServerPoint,
-                                         Map().MyUI->MyToBattle()->SetTeamID, ChangedRooms()));
+                                         RogueMap().MyUI->MyToBattle()->SetTeamID, ChangedRooms()));
 }
 
 void Roguelike_Enemy::AttackCheck() {
-  const bool isBase = CurRoomData->Index == Map().m_StartIndex;
+  const bool isBase = CurRoomData->Index == RogueMap().m_StartIndex;
   if (!Attacks(BaseMonsterInfo->AttackInclination, isBase, Points.CurPoint)) return MoveCheck();
   AppendOnce(ChangeRoomList, CurRoomData->Index);
   if (EnemyMesh) {
@@ -330,22 +326,22 @@ void Roguelike_Enemy::ShowAttackNumber() {
   UpdateActionPoint();
   if (!(flags & 1)) return;
   room.RemoveBuildStatus(false);
-  for (const int cut : Map().CheckBaseLink(room.Index)) {
+  for (const int cut : RogueMap().CheckBaseLink(room.Index)) {
     if (std::ranges::find(ChangeRoomList, cut) != ChangeRoomList.end()) continue;
-    if (Ref<RogueMapRoom> lost = Map().GetRoomData(cut)) lost->RemoveBuildStatus(true);
+    if (Ref<RogueMapRoom> lost = RogueMap().GetRoomData(cut)) lost->RemoveBuildStatus(true);
     ChangeRoomList.push_back(cut);
   }
-  PutOutOfBattle(RoguelikeEnemyRogue().UserRoguelikeSingleTeamDic, ChangeRoomList);
-  Map().DrawMap(false);
+  PutOutOfBattle(RogueData().UserRoguelikeSingleTeamDic, ChangeRoomList);
+  RogueMap().DrawMap(false);
   room.CheckEnemyStatus(-1, true);
 }
 
 void Roguelike_Enemy::MoveCheck() {
-  RogueMapControl& map = Map();
+  RogueMapControl& map = RogueMap();
   const bool onBase = CurRoomData->Index == map.m_StartIndex;
   const Step step = MoveStep(onBase, CurRoomData->RoomHP_Cur(), Points.CurPoint, MovePath, [&] {
     return PlanRoute(map.CurMapData, map.Map_Width, map.Map_Height, CurRoomData->Index, map.m_StartIndex,
-                     BaseMonsterInfo->Target, RoguelikeEnemyRogue().UserRoguelikeSingleTeamDic);
+                     BaseMonsterInfo->Target, RogueData().UserRoguelikeSingleTeamDic);
   });
   if (step == Step::RunLost) return map.RoguelikeOver();
   if (step == Step::EndTurn) return EndTurn();
@@ -375,7 +371,7 @@ void Roguelike_Enemy::EndTurn() {
 std::vector<ChangedRoom> Roguelike_Enemy::ChangedRooms() const {
   std::vector<ChangedRoom> rooms;
   for (const int index : ChangeRoomList) {
-    Ref<RogueMapRoom> room = Map().GetRoomData(index);
+    Ref<RogueMapRoom> room = RogueMap().GetRoomData(index);
     if (!room) continue;
     rooms.push_back({.Index = index, .Status = room->Status, .Durability = room->RoomHP_Cur()});
   }
@@ -385,7 +381,7 @@ std::vector<ChangedRoom> Roguelike_Enemy::ChangedRooms() const {
 void Roguelike_Enemy::SendMove() {
   const int room = CurRoomData ? CurRoomData->Index : MonsterInfo->RoomIndex;
   NotificationHandler::Send("RoguelikeMonsterMoveNoBattle",
-                            MoveReport(Map().SelectMap()->MapID, room, *MonsterInfo,
+                            MoveReport(RogueMap().SelectMap()->MapID, room, *MonsterInfo,
                                        MonsterInfo->AllActionPoint() - Points.ServerPoint, ChangedRooms(), LostTeamID));
 }
 

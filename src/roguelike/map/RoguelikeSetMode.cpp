@@ -27,16 +27,14 @@ namespace {
 constexpr int kBombEdit = 3, kBridgeEdit = 4;
 constexpr int kOpening = -9;  // UpdateBridgeMode's call on opening: the rooms that can start a bridge are listed.
 
-RogueMapControl& RoguelikeSetModeMap() { return *RogueMapControl::Instance; }
-
 RogueMapRoom* RoomAt(int index) {
-  const auto& cells = RoguelikeSetModeMap().MapDataList;
+  const auto& cells = RogueMap().MapDataList;
   if (index < 0 || index >= static_cast<int>(cells.size()) || !cells[index]) return nullptr;
   return cells[index]->GetNode()->Get<RogueMapRoom>();
 }
 
 RogueMapWall* WallAt(int index) {
-  const auto& cells = RoguelikeSetModeMap().MapDataList;
+  const auto& cells = RogueMap().MapDataList;
   if (index < 0 || index >= static_cast<int>(cells.size()) || !cells[index]) return nullptr;
   return cells[index]->GetNode()->Get<RogueMapWall>();
 }
@@ -86,8 +84,8 @@ void Roguelike_SetMode::OpenView(std::function<void()> Before, std::shared_ptr<U
   BeforeBack = std::move(Before);
   GetNode()->SetActive(true);
   key_.Take({this, [this] { CloseView(); }});
-  RoguelikeSetModeMap().MyUI->MyTopBar()->SetTopBar(RogueLikeTopBar::SetMode, {this, [this] { CloseView(); }});
-  RoguelikeSetModeMap().ChangeSetMode(true);
+  RogueMap().MyUI->MyTopBar()->SetTopBar(RogueLikeTopBar::SetMode, {this, [this] { CloseView(); }});
+  RogueMap().ChangeSetMode(true);
   Item_User = std::move(SetItem);
   Item_Data = Item_User ? Lookup(Model().RoguelikeData()->RoguelikeItemKeyDic, Item_User->Itemid) : nullptr;
   Anim_OpenView.Kill();
@@ -102,12 +100,12 @@ void Roguelike_SetMode::OpenView(std::function<void()> Before, std::shared_ptr<U
   SelectList.clear();
   TmpDic.clear();
   if (!Item_User || !Item_Data) return UpdateSceneData();
-  Item_Icon->SetSprite(RoguelikeSetModeMap().ResRoot->GetIconRes(Item_Data->Icon));
+  Item_Icon->SetSprite(RogueMap().ResRoot->GetIconRes(Item_Data->Icon));
   ItemName->SetText(Item_Data->Name);
   MaxCount->SetText(std::to_string(Item_User->Number));
   const auto rooms = [] {
     std::vector<RogueMapRoom*> all;
-    for (const Ref<RoguelikePoint>& cell : RoguelikeSetModeMap().MapDataList) {
+    for (const Ref<RoguelikePoint>& cell : RogueMap().MapDataList) {
       if (auto* room = cell ? cell->GetNode()->Get<RogueMapRoom>() : nullptr) all.push_back(room);
     }
     return all;
@@ -122,14 +120,14 @@ void Roguelike_SetMode::OpenView(std::function<void()> Before, std::shared_ptr<U
     CurMode = kBridge;
     Title->SetSprite(UseSprite.at(1));
     for (RogueMapRoom* room : rooms) room->ChangeEditMode(kBridgeEdit);
-    const std::vector<int>& grid = RoguelikeSetModeMap().CurMapData;
-    const int width = RoguelikeSetModeMap().Map_Width;
+    const std::vector<int>& grid = RogueMap().CurMapData;
+    const int width = RogueMap().Map_Width;
     const auto entered = [&grid](int room) {
       return room >= 0 && (grid[room] == RogueMapGrid::Room_Enter || grid[room] == RogueMapGrid::Room_Build);
     };
     for (int cell = 0; cell < static_cast<int>(grid.size()); ++cell) {
       if (grid[cell] != RogueMapGrid::VoidSpace || ((cell / width) % 2 == 1 && (cell % width) % 2 == 1)) continue;
-      const std::vector<int> ends = RoguelikeSetModeMap().GetWallLinkRoom(cell);
+      const std::vector<int> ends = RogueMap().GetWallLinkRoom(cell);
       if (ends.size() == 2 && entered(ends[0]) && entered(ends[1])) CurUseWallList.Set(cell, ends);
     }
     UpdateBridgeMode(kOpening);
@@ -165,7 +163,7 @@ void Roguelike_SetMode::UpdateBridgeMode(int RoomIndex) {
   for (const auto& [wall, ends] : CurUseWallList) {
     if (chosen(wall) || std::ranges::count(ends, RoomIndex) == 0) continue;
     TmpDic.Set(ends[0] == RoomIndex ? ends[1] : ends[0], wall);
-    if (!WallAt(wall)) RoguelikeSetModeMap().CreateNewPoint(wall);
+    if (!WallAt(wall)) RogueMap().CreateNewPoint(wall);
     RogueMapWall* bridge = WallAt(wall);
     if (!bridge) continue;
     bridge->UpdateStatus(RogueMapGrid::Wall_Show);
@@ -256,7 +254,7 @@ void Roguelike_SetMode::UpdateSceneData() {
 
 void Roguelike_SetMode::SendSetData() {
   Button_Set->SetInteractable(false);
-  const RoguelikeMap* map = RoguelikeSetModeMap().SelectMap();
+  const RoguelikeMap* map = RogueMap().SelectMap();
   if (!map || !Item_User) return;
   if (CurMode == kBomb) {
     NotificationHandler::Send("RoguelikeUseBomb",
@@ -271,12 +269,12 @@ void Roguelike_SetMode::CloseView(bool BackMain, bool UseBomb) {
   for (const auto& [wall, ends] : CurUseWallList) {
     if (RogueMapWall* bridge = WallAt(wall)) bridge->SetPreview(false);
   }
-  RoguelikeSetModeMap().DrawMap(true);
+  RogueMap().DrawMap(true);
   Anim_OpenView.Kill();
   Anim_TimeEvent.Kill();
   Anim_TimeEvent = Tween::DelayedCall(this, 0.25f, Callback<>(this, [] {
-                                        RoguelikeSetModeMap().ChangeSetMode(false);
-                                        for (const Ref<RoguelikePoint>& cell : RoguelikeSetModeMap().MapDataList) {
+                                        RogueMap().ChangeSetMode(false);
+                                        for (const Ref<RoguelikePoint>& cell : RogueMap().MapDataList) {
                                           if (auto* room = cell ? cell->GetNode()->Get<RogueMapRoom>() : nullptr)
                                             room->ChangeEditMode(0);
                                         }
@@ -297,8 +295,8 @@ void Roguelike_SetMode::CloseView(bool BackMain, bool UseBomb) {
                           if (BeforeBack) BeforeBack();
                           return;
                         }
-                        RoguelikeSetModeMap().MyUI->SetMainScene();
-                        if (UseBomb) RoguelikeSetModeMap().BombEnemy(power, std::move(bombs));
+                        RogueMap().MyUI->SetMainScene();
+                        if (UseBomb) RogueMap().BombEnemy(power, std::move(bombs));
                       });
 }
 

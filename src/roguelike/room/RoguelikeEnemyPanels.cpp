@@ -18,8 +18,6 @@ REGISTER_COMPONENT(Roguelike_EnemyInfo);
 
 namespace {
 
-RogueMapControl& EnemyMap() { return *RogueMapControl::Instance; }
-
 constexpr int kCardsWithoutArrows = 5;
 
 }  // namespace
@@ -34,9 +32,9 @@ void Roguelike_EnemyGet::OpenView(Callback<> Before, Callback<> Run,
   BackRun = std::move(Run);
   GetNode()->SetActive(true);
   key_.Take({this, &Roguelike_EnemyGet::CloseView});
-  EnemyMap().GiveBackItems(ItemRoot);
+  RogueMap().GiveBackItems(ItemRoot);
   const ItemList loot = DeathSettlementList ? ItemList::SetDataForSettlement(*DeathSettlementList) : ItemList{};
-  const bool drawn = EnemyMap().SetItemList(loot, ItemRoot, 0.8f);
+  const bool drawn = RogueMap().SetItemList(loot, ItemRoot, 0.8f);
   Root_CG->SetAlpha(0);
   ItemBox->SetLocalScale({1, 0, 1});
   if (!drawn) return CloseView();

@@ -24,11 +24,7 @@ REGISTER_COMPONENT(Roguelike_EventBox);
 
 namespace {
 
-RoguelikeDataProxy& Rogue() { return *Model().RoguelikeData(); }
-RogueMapControl& RoguelikeEventBoxMap() { return *RogueMapControl::Instance; }
-RoguelikeUIControl& UI() { return *RoguelikeEventBoxMap().MyUI; }
-
-constexpr float kShortCard = 454.04f, kTallCard = 569.53f, kCardWidth = 1000;
+constexpr float kShortCard = 454.04f, kTallCard = 569.53f, kEventCardWidth = 1000;
 constexpr float kRewardScale = 0.7f;
 
 struct LockRule {
@@ -76,8 +72,8 @@ bool Roguelike_EventChoice::SetChoice(const RoguelikeMapChoice* SetData) {
 
 bool Roguelike_EventChoice::CheckLock() {
   const RoguelikeMapChoice& choice = *MyChoiceData;
-  const RoguelikeMap* map = RoguelikeEventBoxMap().SelectMap();
-  const auto& dolls = RoguelikeEventBoxMap().RogueDollDic;
+  const RoguelikeMap* map = RogueMap().SelectMap();
+  const auto& dolls = RogueMap().RogueDollDic;
   const auto fail = [this](Lock code) {
     LockCode = code;
     return false;
@@ -108,7 +104,7 @@ bool Roguelike_EventChoice::CheckLock() {
     }
   }
   if (!choice.EventKeyItemRequire.empty() && std::ranges::none_of(choice.EventKeyItemRequire, [](const auto& id) {
-        const UserRoguelikeItem* item = Lookup(Rogue().UserRoguelikeItemDic, id);
+        const UserRoguelikeItem* item = Lookup(RogueData().UserRoguelikeItemDic, id);
         return item && item->Number > 0;
       })) {
     return fail(KeyItem);
@@ -119,7 +115,7 @@ bool Roguelike_EventChoice::CheckLock() {
   }
   if (choice.BaseResourceCost.size() == ItemList::kRunResources) {
     for (int i = 0; i < static_cast<int>(ItemList::kRunResources); ++i) {
-      if (RoguelikeEventBoxMap().GetUserRes(i) < choice.BaseResourceCost[i]) return fail(Cost);
+      if (RogueMap().GetUserRes(i) < choice.BaseResourceCost[i]) return fail(Cost);
     }
   }
   LockCode = Open;
@@ -184,21 +180,21 @@ void Roguelike_EventBox::OpenView(Callback<> Before, const std::string& EventID)
   RunBlur(true);
   BeforeBack = std::move(Before);
   SetCurPanel();
-  EventRoomData = RoguelikeEventBoxMap().GetRoomData(RoguelikeEventBoxMap().CurEventRoom);
+  EventRoomData = RogueMap().GetRoomData(RogueMap().CurEventRoom);
   EventList.clear();
   ShowEvent(EventID, false);
 }
 
 void Roguelike_EventBox::SetCurPanel() {
   GetNode()->SetActive(true);
-  UI().MyTopBar()->SetTopBar(RogueLikeTopBar::Event, {this, &Roguelike_EventBox::ChangeMiniPanel});
+  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::Event, {this, &Roguelike_EventBox::ChangeMiniPanel});
   key_.Take({this, &Roguelike_EventBox::ChangeMiniPanel});
 }
 
 void Roguelike_EventBox::ShowEvent(const std::string& EventID, bool ShowClose) {
   Anim_Root->SetAlpha(1);
   Anim_Root->GetNode()->SetLocalScale({1, 1, 1});
-  const RoguelikeMapEvent* event = Rogue().GetRoguelikeMapEvent(EventID);
+  const RoguelikeMapEvent* event = RogueData().GetRoguelikeMapEvent(EventID);
   if (!event) return Log::Error("无法取得该事件：{}", EventID);
   CurEvent = event;
   EventList.push_back(EventID);
@@ -213,10 +209,10 @@ void Roguelike_EventBox::ShowEvent(const std::string& EventID, bool ShowClose) {
   if (count == 0) {
     Log::Error("该事件没有选项：{}", EventID);
   } else {
-    EventBox->GetNode()->SetSize({kCardWidth, count == 1 ? kShortCard : kTallCard});
+    EventBox->GetNode()->SetSize({kEventCardWidth, count == 1 ? kShortCard : kTallCard});
     ChoiceRoot->SetActive(count > 1);
   }
-  Text_EventBG->SetSprite(RoguelikeEventBoxMap().ResRoot->GetIconRes(event->Eventbg));
+  Text_EventBG->SetSprite(RogueMap().ResRoot->GetIconRes(event->Eventbg));
   Text_EventName->SetText(event->EventName);
   Text_EventDec->SetText(event->EventDescription);
   Node* cards = ChoiceList.front()->GetNode()->Parent();
@@ -231,7 +227,7 @@ void Roguelike_EventBox::ShowEvent(const std::string& EventID, bool ShowClose) {
       card.SetChoice(nullptr);
       continue;
     }
-    const RoguelikeMapChoice* choice = Lookup(Rogue().RoguelikeMapChoiceDic, event->Choice[i]);
+    const RoguelikeMapChoice* choice = Lookup(RogueData().RoguelikeMapChoiceDic, event->Choice[i]);
     if (!choice) {
       Log::Error("没有该选项：{}", event->Choice[i]);
       // The card would otherwise offer the choice of the event it showed before.
@@ -295,8 +291,8 @@ void Roguelike_EventBox::SelectChoice(Roguelike_EventChoice* SetChoice) {
   const RoguelikeMapChoice& choice = *SetChoice->MyChoiceData;
   const int face = choice.ChoiceType == 3 ? 1 : choice.ChoiceType == 4 ? 2 : 0;
   ConfirmButton->Background()->SetSprite(UseSprite.at(face));
-  RoguelikeEventBoxMap().GiveBackItems(ItemRoot, kPanelChildren);
-  const bool drawn = RoguelikeEventBoxMap().SetItemList(ItemList::SetDataForChoice(choice), ItemRoot, kRewardScale);
+  RogueMap().GiveBackItems(ItemRoot, kPanelChildren);
+  const bool drawn = RogueMap().SetItemList(ItemList::SetDataForChoice(choice), ItemRoot, kRewardScale);
   ItemList_Title->SetEnabled(drawn);
   ItemList_Null->SetEnabled(!drawn);
 }
@@ -318,9 +314,8 @@ void Roguelike_EventBox::Answer(const RoguelikeMapChoice& choice) {
     case 1:
     case 4:
       if (!CurEvent || !EventRoomData) return;
-      NotificationHandler::Send(
-          "RoguelikeTriggerEventChoice",
-          {RoguelikeEventBoxMap().SelectMap()->MapID, EventRoomData->Index, CurEvent->EventID, choice.ChoiceID});
+      NotificationHandler::Send("RoguelikeTriggerEventChoice", {RogueMap().SelectMap()->MapID, EventRoomData->Index,
+                                                                CurEvent->EventID, choice.ChoiceID});
       return;
     default:
       return;
@@ -338,28 +333,27 @@ bool Roguelike_EventBox::CheckBattleEvent() {
   const std::string key = GetEventBattleKey(CurEvent->EventID, CurChoice->MyChoiceData->ChoiceID);
   const std::string* battleId = EventRoomData->RoomStatus->BattleEventDic.Find(key);
   if (!battleId) return false;
-  const RoguelikeMapBattleEvent* battle = Lookup(Rogue().RoguelikeMapBattleEventDic, *battleId);
+  const RoguelikeMapBattleEvent* battle = Lookup(RogueData().RoguelikeMapBattleEventDic, *battleId);
   if (!battle) Log::Error("战斗事件字典中没有该事件：{}", *battleId);
   JumpOtherPanel();
-  UI().MyToBattle()->OpenView({this, &Roguelike_EventBox::SetCurPanel}, Roguelike_ToBattle::kEventMode, 1, battle,
-                              {this, &Roguelike_EventBox::InBattle}, {}, false);
+  RogueUI().MyToBattle()->OpenView({this, &Roguelike_EventBox::SetCurPanel}, Roguelike_ToBattle::kEventMode, 1, battle,
+                                   {this, &Roguelike_EventBox::InBattle}, {}, false);
   return true;
 }
 
 void Roguelike_EventBox::InBattle() {
-  Ref<RogueMapRoom> room = RoguelikeEventBoxMap().GetRoomData(RoguelikeEventBoxMap().CurEventRoom);
+  Ref<RogueMapRoom> room = RogueMap().GetRoomData(RogueMap().CurEventRoom);
   if (!CurEvent || !CurChoice || !CurChoice->MyChoiceData || !room || !room->RoomStatus) {
     return Log::Error("房间没有生成战斗事件！");
   }
   const std::string& choiceId = CurChoice->MyChoiceData->ChoiceID;
   const std::string* battleId = room->RoomStatus->BattleEventDic.Find(GetEventBattleKey(CurEvent->EventID, choiceId));
   if (!battleId) return Log::Error("房间没有生成战斗事件！");
-  if (!Lookup(Rogue().RoguelikeMapBattleEventDic, *battleId)) {
+  if (!Lookup(RogueData().RoguelikeMapBattleEventDic, *battleId)) {
     return Log::Error("战斗事件字典中没有该事件：{}", *battleId);
   }
-  NotificationHandler::Send("RoguelikeBattleStartCommon",
-                            {RoguelikeEventBoxMap().SelectMap()->MapID, RoguelikeEventBoxMap().CurEventRoom,
-                             CurEvent->EventID, choiceId, *battleId, 1});
+  NotificationHandler::Send("RoguelikeBattleStartCommon", {RogueMap().SelectMap()->MapID, RogueMap().CurEventRoom,
+                                                           CurEvent->EventID, choiceId, *battleId, 1});
 }
 
 void Roguelike_EventBox::JumpOtherPanel() {
@@ -374,8 +368,8 @@ void Roguelike_EventBox::SelectEventCB(const std::shared_ptr<RoguelikeSettlement
     case 4: {
       const int room = EventRoomData ? EventRoomData->Index : -1;
       CloseView();
-      UI().MySettlement()->OpenView({&UI(), &RoguelikeUIControl::SetMainScene}, RSettlement,
-                                    RoguelikeEventBoxMap().CheckJobSelect(room));
+      RogueUI().MySettlement()->OpenView({&RogueUI(), &RoguelikeUIControl::SetMainScene}, RSettlement,
+                                         RogueMap().CheckJobSelect(room));
       return;
     }
     case 2:
@@ -399,8 +393,8 @@ void Roguelike_EventBox::EventBack() {
 void Roguelike_EventBox::ChangeMiniPanel() {
   RunBlur(false);
   key_.GiveBack();
-  UI().SetMainScene();
-  UI().ChangeMiniMode(true);
+  RogueUI().SetMainScene();
+  RogueUI().ChangeMiniMode(true);
   Anim_ChangeMini.Kill();
   Anim_ChangeMini = Tween::Sequence(this)
                         .Insert(0, Tween::Fade(Anim_Root, 0, 0.3f).Ease(Ease::OutCubic))
@@ -415,7 +409,7 @@ void Roguelike_EventBox::MiniClose() {
                         .Insert(0.2f, Tween::Fade(Anim_Root, 1, 0.3f))
                         .Insert(0.2f, Tween::Scale(Anim_Root->GetNode(), 1, 0.3f))
                         .OnComplete(this, [] {
-                          UI().CloseOverChange();
+                          RogueUI().CloseOverChange();
                           RunBlur(true);
                         });
 }
@@ -425,7 +419,7 @@ void Roguelike_EventBox::CloseView() {
   key_.GiveBack();
   BeforeBack();
   GetNode()->SetActive(false);
-  RoguelikeEventBoxMap().GiveBackItems(ItemRoot, kPanelChildren);
+  RogueMap().GiveBackItems(ItemRoot, kPanelChildren);
 }
 
 }  // namespace velkars

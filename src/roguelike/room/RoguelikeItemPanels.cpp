@@ -26,10 +26,6 @@ REGISTER_COMPONENT(Roguelike_PopItem);
 
 namespace {
 
-RoguelikeDataProxy& RoguelikeItemRogue() { return *Model().RoguelikeData(); }
-RogueMapControl& RoguelikeItemMap() { return *RogueMapControl::Instance; }
-RoguelikeUIControl& RoguelikeItemUI() { return *RoguelikeItemMap().MyUI; }
-
 constexpr char kWonder[] = "SKU022";
 constexpr int kLinesWithoutArrows = 5, kRoguelikeItemCardsWithoutArrows = 8, kItemsWithoutArrows = 15;
 
@@ -41,13 +37,13 @@ std::optional<ItemText> TextOf(const std::string& id) {
   switch (UserRoguelikeItem::GetTypeForID(id)) {
     case UserRoguelikeItem::kKeyItem:
     case UserRoguelikeItem::kMapItem:
-      if (const RoguelikeItemKey* key = Lookup(RoguelikeItemRogue().RoguelikeItemKeyDic, id)) {
+      if (const RoguelikeItemKey* key = Lookup(RogueData().RoguelikeItemKeyDic, id)) {
         return ItemText{key->Name, key->Icon, key->Desc};
       }
       Log::Error("关键道具中并没有该道具：{}", id);
       return std::nullopt;
     case UserRoguelikeItem::kEquipment:
-      if (const RoguelikeEquipment* piece = Lookup(RoguelikeItemRogue().RoguelikeEquipmentDic, id)) {
+      if (const RoguelikeEquipment* piece = Lookup(RogueData().RoguelikeEquipmentDic, id)) {
         return ItemText{piece->Name, piece->Icon, piece->Desc};
       }
       Log::Error("装备字典中并没有该装备：{}", id);
@@ -76,8 +72,8 @@ void Roguelike_GetBox::Init() {
   GetNode()->SetActive(false);
   SetMode_MaxChar = Model().PlayerData()->getPlayerData("i_RL_SCM");
   BossSkin = "Enemy_C";
-  for (const auto& [key, monster] : RoguelikeItemRogue().UserRoguelikeMonsterDic) {
-    const RoguelikeMonster* kind = Lookup(RoguelikeItemRogue().RoguelikeMonsterDic, monster->MonsterID);
+  for (const auto& [key, monster] : RogueData().UserRoguelikeMonsterDic) {
+    const RoguelikeMonster* kind = Lookup(RogueData().RoguelikeMonsterDic, monster->MonsterID);
     if (!kind || kind->BossState != 1 || kind->MonsterSkin.empty()) continue;
     if (auto skin = RogueMapControl::GetBossSkinID(kind->MonsterSkin)) BossSkin = *skin;
     break;
@@ -87,7 +83,7 @@ void Roguelike_GetBox::Init() {
 void Roguelike_GetBox::SetCurPanel() {
   GetNode()->SetActive(true);
   key_.Take({this, &Roguelike_GetBox::CloseView});
-  RoguelikeItemUI().MyTopBar()->SetTopBar(RogueLikeTopBar::GetBox, {this, &Roguelike_GetBox::CloseView});
+  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::GetBox, {this, &Roguelike_GetBox::CloseView});
 }
 
 void Roguelike_GetBox::SetPointLabel(int index, std::shared_ptr<Sprite> Icon, const std::string& Name, int Score) {
@@ -104,15 +100,15 @@ void Roguelike_GetBox::OpenView(Callback<> Before) {
   BeforeBack = std::move(Before);
   RunBlur(true);
   SetCurPanel();
-  RoguelikeItemMap().MySceneObject->ShowSceneObject(BossSkin);
-  const RoguelikeMap* map = RoguelikeItemMap().SelectMap();
+  RogueMap().MySceneObject->ShowSceneObject(BossSkin);
+  const RoguelikeMap* map = RogueMap().SelectMap();
   if (!map) return;
   const bool passed = map->BossPassState >= 1;
   BackGround->SetSprite(UseSprite.at(passed ? 1 : 0));
   OverButton->SetInteractable(passed);
   OverButton->Background()->SetSprite(UseSprite.at(passed ? 3 : 2));
   OverTip->SetActive(passed);
-  const auto& icons = RoguelikeItemMap().ResRoot->Icon_Base;
+  const auto& icons = RogueMap().ResRoot->Icon_Base;
   const auto icon = [&icons](size_t index) { return index < icons.size() ? icons[index] : nullptr; };
   int lines = 0, total = 0;
   const auto line = [&](std::shared_ptr<Sprite> picture, const std::string& name, int score) {
@@ -135,7 +131,7 @@ void Roguelike_GetBox::OpenView(Callback<> Before) {
          50000 + std::max(0, 500 * (map->BossDefeatScore - map->BossPassState)));
   }
   if (map->IsBaseProjectUnlock(kWonder)) {
-    if (const RoguelikeBaseProject* wonder = Lookup(RoguelikeItemRogue().RoguelikeBaseProjectDic, kWonder)) {
+    if (const RoguelikeBaseProject* wonder = Lookup(RogueData().RoguelikeBaseProjectDic, kWonder)) {
       line(UseSprite.at(7), wonder->Name, wonder->ScoreAdd);
     }
   }
@@ -145,11 +141,11 @@ void Roguelike_GetBox::OpenView(Callback<> Before) {
   if (auto* scroll = PointList.front()->GetInParents<ScrollView>()) scroll->ScrollToStart();
   for (size_t i = lines; i < PointList.size(); ++i) PointList[i]->SetActive(false);
 
-  RoguelikeItemMap().GiveBackItems(ItemRoot);
+  RogueMap().GiveBackItems(ItemRoot);
   ItemList gained;
   gained.OutResource = map->PriceRewardRecord;
   gained.ItemOutDic = map->ItemRewardRecord;
-  const bool drawn = RoguelikeItemMap().SetItemList(gained, ItemRoot, 0.8f);
+  const bool drawn = RogueMap().SetItemList(gained, ItemRoot, 0.8f);
   Null_Item->SetActive(!drawn);
   ItemArrowGroup->HideArrows(ItemRoot->ChildCount() < kRoguelikeItemCardsWithoutArrows);
   ItemArrowGroup->OnValueChanged({0, 0});
@@ -159,7 +155,7 @@ void Roguelike_GetBox::OpenView(Callback<> Before) {
 
 void Roguelike_GetBox::OverRoguelike() {
   CloseView();
-  RoguelikeItemMap().RoguelikeOver();
+  RogueMap().RoguelikeOver();
 }
 
 void Roguelike_GetBox::CloseView() {
@@ -167,7 +163,7 @@ void Roguelike_GetBox::CloseView() {
   key_.GiveBack();
   BeforeBack();
   GetNode()->SetActive(false);
-  RoguelikeItemMap().MySceneObject->Close();
+  RogueMap().MySceneObject->Close();
 }
 
 // --- The warehouse ---
@@ -182,10 +178,10 @@ void Roguelike_ItemBox_Item::SetItemBox(std::shared_ptr<UserRoguelikeItem> SetIt
   item_ = std::move(SetItem);
   Item_Name->SetText(text->Name);
   ItemSmallBox& box = *Box();
-  box.SetCustomItem(RoguelikeItemMap().ResRoot->GetIconRes(text->Icon), item_->Number >= 2 ? item_->Number : 0);
+  box.SetCustomItem(RogueMap().ResRoot->GetIconRes(text->Icon), item_->Number >= 2 ? item_->Number : 0);
   box.BtnCard->Clicked.Set(this, [this] {
-    Roguelike_ItemBox& warehouse = *RoguelikeItemUI().MyItemBox();
-    RoguelikeItemUI().MyPopItem()->ShowItem({&warehouse, &Roguelike_ItemBox::SetCurPanel}, item_);
+    Roguelike_ItemBox& warehouse = *RogueUI().MyItemBox();
+    RogueUI().MyPopItem()->ShowItem({&warehouse, &Roguelike_ItemBox::SetCurPanel}, item_);
   });
 }
 
@@ -205,7 +201,7 @@ void Roguelike_ItemBox::OpenView(Callback<> Before) {
 void Roguelike_ItemBox::SetCurPanel() {
   GetNode()->SetActive(true);
   key_.Take({this, &Roguelike_ItemBox::CloseView});
-  RoguelikeItemUI().MyTopBar()->SetTopBar(RogueLikeTopBar::ItemBox, {this, &Roguelike_ItemBox::CloseView});
+  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::ItemBox, {this, &Roguelike_ItemBox::CloseView});
 }
 
 void Roguelike_ItemBox::ChangeMode(bool isItem) {
@@ -213,9 +209,8 @@ void Roguelike_ItemBox::ChangeMode(bool isItem) {
   SelectModeList.at(0)->Background()->SetSprite(UseSprite.at(isItem ? 2 : 3));
   SelectModeList.at(1)->Background()->SetSprite(UseSprite.at(isItem ? 5 : 4));
   const auto kinds =
-      isItem
-          ? RoguelikeItemRogue().GetUserRoguelikeItemByType({UserRoguelikeItem::kKeyItem, UserRoguelikeItem::kMapItem})
-          : RoguelikeItemRogue().GetUserRoguelikeItemByType({UserRoguelikeItem::kEquipment});
+      isItem ? RogueData().GetUserRoguelikeItemByType({UserRoguelikeItem::kKeyItem, UserRoguelikeItem::kMapItem})
+             : RogueData().GetUserRoguelikeItemByType({UserRoguelikeItem::kEquipment});
   size_t shown = 0;
   for (const auto& item : kinds) {
     if (item->Number <= 0) continue;
@@ -256,7 +251,7 @@ void Roguelike_PopItem::ShowItem(Callback<> Before, std::shared_ptr<UserRoguelik
   BeforeBack = std::move(Before);
   CurItem = std::move(SetItem);
   key_.Take({this, &Roguelike_PopItem::CloseView});
-  RoguelikeItemUI().MyTopBar()->SetTopBar(RogueLikeTopBar::ItemBox, {this, &Roguelike_PopItem::CloseView});
+  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::ItemBox, {this, &Roguelike_PopItem::CloseView});
   Item_Dec->GetNode()->SetAnchoredPosition({0, 0});
   const std::string& id = CurItem->Itemid;
   const std::optional<ItemText> text = TextOf(id);
@@ -265,7 +260,7 @@ void Roguelike_PopItem::ShowItem(Callback<> Before, std::shared_ptr<UserRoguelik
     Item_Name->SetText(text->Name);
     Item_Dec->SetText(text->Desc);
     ItemSmallBox& box = *Box();
-    box.SetCustomItem(RoguelikeItemMap().ResRoot->GetIconRes(text->Icon), CurItem->Number >= 2 ? CurItem->Number : 0);
+    box.SetCustomItem(RogueMap().ResRoot->GetIconRes(text->Icon), CurItem->Number >= 2 ? CurItem->Number : 0);
     box.BtnCard->Clicked.Set(this, [] {});
     if (id.starts_with(RogueMapControl::Item_Bridge)) {
       face = 3;
@@ -282,16 +277,16 @@ void Roguelike_PopItem::UseItem() {
   RunBlur(false);
   key_.GiveBack();
   GetNode()->SetActive(false);
-  RoguelikeItemUI().MyItemBox()->GetNode()->SetActive(false);
-  RoguelikeItemUI().MySetMode()->OpenView(Owned([this] { ComeBack(); }), CurItem);
+  RogueUI().MyItemBox()->GetNode()->SetActive(false);
+  RogueUI().MySetMode()->OpenView(Owned([this] { ComeBack(); }), CurItem);
 }
 
 void Roguelike_PopItem::ComeBack() {
   RunBlur(true);
   GetNode()->SetActive(true);
-  RoguelikeItemUI().MyItemBox()->GetNode()->SetActive(true);
+  RogueUI().MyItemBox()->GetNode()->SetActive(true);
   key_.Take({this, &Roguelike_PopItem::CloseView});
-  RoguelikeItemUI().MyTopBar()->SetTopBar(RogueLikeTopBar::ItemBox, {this, &Roguelike_PopItem::CloseView});
+  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::ItemBox, {this, &Roguelike_PopItem::CloseView});
 }
 
 void Roguelike_PopItem::CloseView() {

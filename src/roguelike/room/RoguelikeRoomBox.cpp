@@ -25,10 +25,6 @@ REGISTER_COMPONENT(Roguelike_RoomBox);
 
 namespace {
 
-RoguelikeDataProxy& RoguelikeRoomBoxRogue() { return *Model().RoguelikeData(); }
-RogueMapControl& RoguelikeRoomBoxMap() { return *RogueMapControl::Instance; }
-RoguelikeUIControl& RoguelikeRoomBoxUI() { return *RoguelikeRoomBoxMap().MyUI; }
-
 enum Sprites { kPlain, kOpen, kBuiltBG, kFrameOpen, kFrameBuilt, kLay, kRemove, kRefused, kBuild, kHasBuilding };
 
 // The box's middle from the mask's left edge: with the monsters, without, and beside the garrison.
@@ -57,11 +53,11 @@ void Roguelike_RoomBox::Init() {
 int Roguelike_RoomBox::CurRoomIndex() const { return shownIndex_; }
 
 bool Roguelike_RoomBox::IsClearing() const {
-  const RoguelikeMap* map = RoguelikeRoomBoxMap().SelectMap();
+  const RoguelikeMap* map = RogueMap().SelectMap();
   if (!RoomData || !RoomData->RoomData || !RoomData->RoomStatus || !map) return false;
   return RoomData->Type == RogueMapGrid::Room_Battle && !RoomData->RoomStatus->BuildingID.empty() &&
          rogue_room::LostCountdown(RoomData->RoomData->RoundCountReq, RoomData->RoomStatus->Round, *map,
-                                   RoguelikeRoomBoxRogue().RoguelikeBaseProjectDic) > 0;
+                                   RogueData().RoguelikeBaseProjectDic) > 0;
 }
 
 void Roguelike_RoomBox::OpenView(Callback<> Before, RogueMapRoom* ShowRoomData, bool ShowMenu) {
@@ -69,12 +65,12 @@ void Roguelike_RoomBox::OpenView(Callback<> Before, RogueMapRoom* ShowRoomData, 
   SetCurPanel();
   RoomData = ShowRoomData;
   shownIndex_ = ShowRoomData->Index;
-  RoguelikeRoomBoxMap().MySceneObject->ShowSceneObject(shownIndex_);
+  RogueMap().MySceneObject->ShowSceneObject(shownIndex_);
   isShowMenu = ShowMenu;
   Text_CubeName->SetText(RoomData->RoomData ? RoomData->RoomData->Name : "");
   Text_Dec->SetText(RoomData->RoomData ? RoomData->RoomData->Desc : "");
   SetPanelStatus();
-  const std::vector<Roguelike_Enemy*> enemies = RoguelikeRoomBoxMap().GetRoomEnemy(RoomData->Index);
+  const std::vector<Roguelike_Enemy*> enemies = RogueMap().GetRoomEnemy(RoomData->Index);
   EnemyInfo->GetNode()->SetActive(!enemies.empty());
   if (!enemies.empty()) {
     EnemyInfo->SetAlpha(1);
@@ -107,7 +103,7 @@ void Roguelike_RoomBox::SetPanelStatus() {
   const RogueMapRoom& room = *RoomData;
   const bool built = room.Status == RogueMapGrid::Room_Build;
   const bool entered = room.Status == RogueMapGrid::Room_Enter;
-  const bool enemy = RoguelikeRoomBoxMap().CheckRoomInEnemy(room.Index);
+  const bool enemy = RogueMap().CheckRoomInEnemy(room.Index);
   BackGround->SetSprite(UseSprite.at(!isShowMenu ? kPlain : built ? kBuiltBG : kOpen));
   Frame->SetSprite(UseSprite.at(built ? kFrameBuilt : kFrameOpen));
   PanelRoot->SetAnchoredPosition({isShowMenu ? 270.0f : 325.0f, 0});
@@ -143,7 +139,7 @@ void Roguelike_RoomBox::SetPanelStatus() {
       Node* slot = Get_Res->Child(used++);
       slot->SetActive(true);
       slot->Child(0)->Require<Image>()->SetSprite(
-          i < RoguelikeRoomBoxMap().ResRoot->Icon_Base.size() ? RoguelikeRoomBoxMap().ResRoot->Icon_Base[i] : nullptr);
+          i < RogueMap().ResRoot->Icon_Base.size() ? RogueMap().ResRoot->Icon_Base[i] : nullptr);
       slot->Child(1)->Require<Text>()->SetText(fmt::format("+{}", reward[i]));
     }
   }
@@ -154,7 +150,7 @@ void Roguelike_RoomBox::SetPanelStatus() {
   if (building > 0) Build_Add->Child(0)->Require<Text>()->SetText(DurabilityText(building));
   std::vector<const UserRoguelikeTrainLine*> lines;
   // Only the running lines serve the room; a stopped one waits for its route to be laid again.
-  for (const auto& [id, line] : RoguelikeRoomBoxRogue().UserRoguelikeTrainLineDic) {
+  for (const auto& [id, line] : RogueData().UserRoguelikeTrainLineDic) {
     if (line->State == 1 && std::ranges::find(line->RoomIndexArray, room.Index) != line->RoomIndexArray.end()) {
       lines.push_back(line.get());
     }
@@ -177,14 +173,14 @@ void Roguelike_RoomBox::SetPanelStatus() {
 void Roguelike_RoomBox::SetCurPanel() {
   GetNode()->SetActive(true);
   key_.Take({this, &Roguelike_RoomBox::CloseView});
-  RoguelikeRoomBoxUI().MyTopBar()->SetTopBar(RogueLikeTopBar::RoomBox, {this, &Roguelike_RoomBox::CloseView});
+  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::RoomBox, {this, &Roguelike_RoomBox::CloseView});
 }
 
 void Roguelike_RoomBox::CloseView() {
   key_.GiveBack();
   BeforeBack();
   GetNode()->SetActive(false);
-  RoguelikeRoomBoxMap().MySceneObject->Close();
+  RogueMap().MySceneObject->Close();
 }
 
 void Roguelike_RoomBox::ChangeMode(bool SetTeamGuard, bool Anim) {
@@ -226,51 +222,50 @@ void Roguelike_RoomBox::OnClick_Train() {
     AudioManager::PlayerSoundEffects(SoundType::Button_normal);
     return Toast(ResMgr::GetCodeTxt("provak_RLM_35", "工程部队尚未将此区域清理完毕，请等待倒计时结束。"));
   }
-  if (entered && RoguelikeRoomBoxMap().CheckRoomInEnemy(RoomData->Index)) {
+  if (entered && RogueMap().CheckRoomInEnemy(RoomData->Index)) {
     AudioManager::PlayerSoundEffects(SoundType::Button_normal);
     return Toast(ResMgr::GetCodeTxt("provak_RLM_36", "该区域有敌方单位，无法铺设铁路。"));
   }
   if (RoomData->Status == RogueMapGrid::Room_Build) {
     AudioManager::PlayerSoundEffects(SoundType::Button_build_C);
-    return RoguelikeRoomBoxUI().MyPopWindow()->OpenWindows(
+    return RogueUI().MyPopWindow()->OpenWindows(
         ResMgr::GetCodeTxt("provak_RLM_39", "铁路即将被拆除，并且返还消耗的资源。"),
         {this, &Roguelike_RoomBox::DelectTrain}, {}, {}, true);
   }
   if (!entered) return;
   const auto [index, cost] = RailwayCost();
-  const int owned = RoguelikeRoomBoxMap().GetUserRes(index);
+  const int owned = RogueMap().GetUserRes(index);
   const std::string ownedText =
       owned < cost ? fmt::format("<color=#FF0000FF>{}</color>", owned) : std::to_string(owned);
   std::string line = FormatText(ResMgr::GetCodeTxt("provak_RLM_38", "消耗：          {0}/{1}"), ownedText, cost);
   std::erase(line, ' ');
   line = Replace(line, "：", "：           ");
   const bool anyCost = cost > 0;
-  auto icon = anyCost && static_cast<size_t>(index) < RoguelikeRoomBoxMap().ResRoot->Icon_Base.size()
-                  ? RoguelikeRoomBoxMap().ResRoot->Icon_Base[index]
+  auto icon = anyCost && static_cast<size_t>(index) < RogueMap().ResRoot->Icon_Base.size()
+                  ? RogueMap().ResRoot->Icon_Base[index]
                   : nullptr;
   AudioManager::PlayerSoundEffects(SoundType::Button_build_B);
-  RoguelikeRoomBoxUI().MyPopWindow()->OpenWindows(ResMgr::GetCodeTxt("provak_RLM_37", "确认在该区域铺设铁路?"),
-                                                  std::move(icon), line, {this, &Roguelike_RoomBox::SetTrain}, {}, {},
-                                                  owned >= cost);
+  RogueUI().MyPopWindow()->OpenWindows(ResMgr::GetCodeTxt("provak_RLM_37", "确认在该区域铺设铁路?"), std::move(icon),
+                                       line, {this, &Roguelike_RoomBox::SetTrain}, {}, {}, owned >= cost);
 }
 
 void Roguelike_RoomBox::SetTrain() {
-  NotificationHandler::Send("RoguelikeGetRailway", {RoguelikeRoomBoxMap().SelectMap()->MapID, RoomData->Index});
+  NotificationHandler::Send("RoguelikeGetRailway", {RogueMap().SelectMap()->MapID, RoomData->Index});
   CloseView();
 }
 
 void Roguelike_RoomBox::DelectTrain() {
   std::vector<int> removed{RoomData->Index};
   RoomData->RemoveBuildStatus(true);
-  for (const int index : RoguelikeRoomBoxMap().CheckBaseLink(RoomData->Index)) {
+  for (const int index : RogueMap().CheckBaseLink(RoomData->Index)) {
     if (std::ranges::find(removed, index) != removed.end()) {
       Log::Error("room {} is cut off twice", index);
       continue;
     }
-    if (Ref<RogueMapRoom> cut = RoguelikeRoomBoxMap().GetRoomData(index)) cut->RemoveBuildStatus(true);
+    if (Ref<RogueMapRoom> cut = RogueMap().GetRoomData(index)) cut->RemoveBuildStatus(true);
     removed.push_back(index);
   }
-  NotificationHandler::Send("RoguelikeRemoveRailway", {RoguelikeRoomBoxMap().SelectMap()->MapID, Join(removed)});
+  NotificationHandler::Send("RoguelikeRemoveRailway", {RogueMap().SelectMap()->MapID, Join(removed)});
   CloseView();
 }
 
@@ -279,7 +274,7 @@ void Roguelike_RoomBox::OnClick_ZhuShou() {
   ChangeMode(true, true);
   MyTeamGuard->ShowTeamGuard(CurRoomIndex());
   key_.Take({this, &Roguelike_RoomBox::Close_ZhuShou});
-  RoguelikeRoomBoxUI().MyTopBar()->SetTopBar(RogueLikeTopBar::RoomBox, {this, &Roguelike_RoomBox::Close_ZhuShou});
+  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::RoomBox, {this, &Roguelike_RoomBox::Close_ZhuShou});
 }
 
 void Roguelike_RoomBox::Close_ZhuShou() {
@@ -293,7 +288,7 @@ void Roguelike_RoomBox::UpdateTeamGuard() { MyTeamGuard->UpdateLabel(); }
 // The building menu takes the box's place; its closing shows the box again.
 void Roguelike_RoomBox::OnClick_Build() {
   GetNode()->SetActive(false);
-  RoguelikeRoomBoxMap().MyUI->MyBuildSet()->OpenView({this, &Roguelike_RoomBox::SetCurPanel}, CurRoomIndex());
+  RogueMap().MyUI->MyBuildSet()->OpenView({this, &Roguelike_RoomBox::SetCurPanel}, CurRoomIndex());
 }
 
 }  // namespace velkars

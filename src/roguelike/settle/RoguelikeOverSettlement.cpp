@@ -42,8 +42,6 @@ enum Picture {
 constexpr float kLineStep = 45;
 constexpr int kMostUnscrolled = 6;
 
-RogueMapControl& RoguelikeOverSettlementMap() { return *RogueMapControl::Instance; }
-
 }  // namespace
 
 std::vector<RoguelikeScoreLine> Roguelike_OverSettlement::ScoreLines(const RoguelikeScore& score, bool isQiGuan,
@@ -92,7 +90,7 @@ void Roguelike_OverSettlement::SetCurPanel() {
   GetNode()->SetActive(true);
   GetNode()->SetAsLastSibling();
   key_.Take({this, &Roguelike_OverSettlement::CloseView});
-  RoguelikeOverSettlementMap().MyUI->MyTopBar()->Hide(true);
+  RogueMap().MyUI->MyTopBar()->Hide(true);
 }
 
 void Roguelike_OverSettlement::OpenView(Callback<> Before, const std::vector<std::shared_ptr<Settlement>>& ItemList2,
@@ -100,7 +98,7 @@ void Roguelike_OverSettlement::OpenView(Callback<> Before, const std::vector<std
   if (GameManager::Instance) GameManager::Instance->StartBlurEffect();
   BeforeBack = std::move(Before);
   SetCurPanel();
-  RoguelikeOverSettlementMap().EventMask->SetActive(false);
+  RogueMap().EventMask->SetActive(false);
 
   CloseEffect->SetColor(Color(1, 1, 1, 1));
   Anim_CloseEffect.Kill();
@@ -116,7 +114,7 @@ void Roguelike_OverSettlement::OpenView(Callback<> Before, const std::vector<std
   TotalScores->SetNumber(ScoreData.TotalScore);
   PingJia->SetSprite(UseSprite[GradeSprite(ScoreData.ScoreRank)]);
 
-  const RoguelikeMap* map = RoguelikeOverSettlementMap().SelectMap();
+  const RoguelikeMap* map = RogueMap().SelectMap();
   const RoguelikeBaseProject* wonder = Lookup(Model().RoguelikeData()->RoguelikeBaseProjectDic, "SKU022");
   const std::vector<RoguelikeScoreLine> lines =
       ScoreLines(ScoreData, isQiGuan, map ? map->MapLevel : 1, Model().PlayerData()->getPlayerData("i_RL_SCM"),
@@ -126,7 +124,7 @@ void Roguelike_OverSettlement::OpenView(Callback<> Before, const std::vector<std
   ScoresList->content->SetAnchoredPosition(Vec2(0, 0));
   for (size_t i = lines.size(); i < PointLabelList.size(); ++i) PointLabelList[i]->SetActive(false);
 
-  RoguelikeOverSettlementMap().GiveBackItems(ItemRoot);
+  RogueMap().GiveBackItems(ItemRoot);
   AddRewards(ItemList2);
   const bool rewards = ItemRoot->ChildCount() > 0;
 
@@ -198,7 +196,7 @@ void Roguelike_OverSettlement::SetPointLabel(int index, const RoguelikeScoreLine
   label->SetActive(true);
   label->Require<Image>()->SetSprite(UseSprite[line.background]);
   auto* icon = label->Child(0)->Require<Image>();
-  const std::vector<SpritePtr>& icons = RoguelikeOverSettlementMap().ResRoot->Icon_Base;
+  const std::vector<SpritePtr>& icons = RogueMap().ResRoot->Icon_Base;
   const bool hasIcon = line.icon >= 0 && line.icon < static_cast<int>(icons.size());
   icon->GetNode()->SetActive(hasIcon);
   if (hasIcon) {
@@ -231,7 +229,7 @@ void Roguelike_OverSettlement::AddRewards(const std::vector<std::shared_ptr<Sett
     for (const ItemSimpleData& item : settlement->UserItems) {
       const Item* known = Model().ItemData()->GetItem(item.ItemID);
       if (!known) continue;
-      ItemSmallBox* card = RoguelikeOverSettlementMap().TakeItemCard(ItemRoot.Get(), 0.8f);
+      ItemSmallBox* card = RogueMap().TakeItemCard(ItemRoot.Get(), 0.8f);
       card->SetItemData(known);
       card->SetCount(item.AddNum);
       card->BtnCard->Clicked.Set(card, [id = item.ItemID] { PopItemDesController::Shared()->OpenView(id); });
@@ -251,7 +249,7 @@ void Roguelike_OverSettlement::AddRewards(const std::vector<std::shared_ptr<Sett
                                                  {Currency::Token, sum.Token}};
   for (const auto& [currency, amount] : currencies) {
     if (amount == 0) continue;
-    ItemSmallBox* card = RoguelikeOverSettlementMap().TakeItemCard(ItemRoot.Get(), 0.8f);
+    ItemSmallBox* card = RogueMap().TakeItemCard(ItemRoot.Get(), 0.8f);
     card->SetCurrency(currency, amount);
     card->DescribeOnTap();
   }
@@ -266,9 +264,9 @@ void Roguelike_OverSettlement::CloseView() {
   Anim_Show.Kill();
   Anim_CloseEffect.Kill();
   for (RoutineHandle& sound : sounds_) sound.Stop();
-  RoguelikeUIControl& ui = *RoguelikeOverSettlementMap().MyUI;
+  RoguelikeUIControl& ui = *RogueMap().MyUI;
   ui.MyTopBar()->Hide(false);
-  RoguelikeOverSettlementMap().MapOver();
+  RogueMap().MapOver();
 }
 
 }  // namespace velkars

@@ -44,7 +44,7 @@ constexpr int kMostStock = 999;
 constexpr int kLevelSprites = 5;
 constexpr float kIconFade = 0.5f;
 
-void ShowIcon(const Ref<Image>& image, const std::string& name) {
+void ShowCardIcon(const Ref<Image>& image, const std::string& name) {
   image->SetEnabled(!name.empty());
   if (!name.empty()) image->SetSprite(ResMgr::GetIcon(name));
 }
@@ -102,9 +102,9 @@ void Roguelike_Card::UpdateDoll(bool isCreate, bool UpSkin) {
     CardBackGround->SetSprite(sprite(tier));
     CardFrame->SetSprite(sprite(tier + 3));
     CardLevel->SetSprite(sprite(doll.Level + kLevelSprites));
-    ShowIcon(DollType, ChangeUnitTypeforIconName(doll.ArmsClass));
-    ShowIcon(DollWeight, ChangeUnitWeightforIconName(doll.ClassVariant));
-    ShowIcon(DollJob, RoguelikeJobIconName(doll.Job ? doll.Job->Jobid : doll.Jobid));
+    ShowCardIcon(DollType, ChangeUnitTypeforIconName(doll.ArmsClass));
+    ShowCardIcon(DollWeight, ChangeUnitWeightforIconName(doll.ClassVariant));
+    ShowCardIcon(DollJob, RoguelikeJobIconName(doll.Job ? doll.Job->Jobid : doll.Jobid));
   }
   int stock = std::clamp(doll.DollCount, 0, kMostStock);
   const Color stockColour = doll.DollCount == 0 ? Color{1, 0, 0, 1} : Color::White();

@@ -34,9 +34,7 @@ REGISTER_COMPONENT(Roguelike_CharView);
 
 namespace {
 
-RoguelikeDataProxy& RoguelikeCharViewRogue() { return *Model().RoguelikeData(); }
-RogueMapControl& RoguelikeCharViewMap() { return *RogueMapControl::Instance; }
-Roguelike_CharView& View() { return *RoguelikeCharViewMap().MyUI->MyCharView(); }
+Roguelike_CharView& View() { return *RogueMap().MyUI->MyCharView(); }
 
 constexpr int kCardsInRow = 8;
 constexpr float kHoldFires = 1;
@@ -46,16 +44,6 @@ constexpr float kEntryGap = 0.02f;
 constexpr float kBoxScale = 0.2f;
 constexpr float kFigureMove = 0.3f;
 constexpr char kCardTween[] = "Roguelike_CharView_Card";
-
-std::shared_ptr<RoguelikeDollInfo> DollOf(const std::string& charId) {
-  const auto* doll = RoguelikeCharViewMap().RogueDollDic.Find(charId);
-  return doll ? *doll : nullptr;
-}
-
-std::optional<int> DollKindOf(const std::string& charId) {
-  const auto doll = DollOf(charId);
-  return doll ? std::optional<int>(doll->CharType) : std::nullopt;
-}
 
 bool Holds(const std::vector<int>& list, int value) { return std::ranges::find(list, value) != list.end(); }
 
@@ -111,7 +99,7 @@ Ref<Roguelike_Card> Roguelike_CharView_SetBox::Card() { return MakeCard(card_, C
 
 void Roguelike_CharView_SetBox::SetUI(const std::string& charId) {
   CharId = charId;
-  const auto doll = DollOf(charId);
+  const auto doll = RogueMap().FindDoll(charId);
   if (!doll) return Log::Error("未取到CharId:{}", charId);
   MyDoll = doll;
   Roguelike_Card& card = *Card();
@@ -216,14 +204,14 @@ void Roguelike_CharView_DownCtrl::OpenView(int unitKind, int teamId, int boxNumb
       box.SetSelected(false);
     }
   }
-  CurTeam = RoguelikeCharViewRogue().UserRoguelikeSingleTeamDic.ValueOr(teamId);
+  CurTeam = RogueData().UserRoguelikeSingleTeamDic.ValueOr(teamId);
   if (!CurTeam) {
     CurTeam = std::make_shared<UserRoguelikeSingleTeam>();
     CurTeam->Teamid = teamId;
   }
   const bool canDelete = !(teamId == 1 && CurTeam->DollPointDic.size() < 2);
   for (const auto& [charId, point] : CurTeam->DollPointDic) {
-    auto& row = Row(DollKindOf(charId).value_or(0) == rogue_team::kGround ? 1 : 2);
+    auto& row = Row(RogueMap().DollKind(charId).value_or(0) == rogue_team::kGround ? 1 : 2);
     const auto empty = std::ranges::find_if(row, [](const auto& box) { return box->CharId.empty(); });
     if (empty != row.end()) {
       (*empty)->SetUI(charId);
@@ -261,7 +249,7 @@ void Roguelike_CharView_DownCtrl::OpenView(int unitKind, int teamId, int boxNumb
     selected = shown[std::min<int>(inShown, static_cast<int>(shown.size()) - 1)].Get();
   }
   if (teamId == 1 && CharList.size() == 1) {
-    auto& held = Row(DollKindOf(CharList.front()).value_or(0) == rogue_team::kGround ? 1 : 2);
+    auto& held = Row(RogueMap().DollKind(CharList.front()).value_or(0) == rogue_team::kGround ? 1 : 2);
     if (!held.empty()) held.front()->DeleteButton->GetNode()->SetActive(false);
   }
   CurrTeamBox = selected;
@@ -334,7 +322,7 @@ void Roguelike_CharView_DownCtrl::Save() {
     return out;
   };
   CurTeam->DollPointDic = rogue_team::FromBoxes(boxes(GroundTeamList), boxes(SkyTeamList));
-  RoguelikeCharViewMap().MyUI->TeamChangeMode = 0;
+  RogueMap().MyUI->TeamChangeMode = 0;
   NotificationHandler::Send("SaveRTeam", {CurTeam});
 }
 
@@ -403,7 +391,7 @@ void Roguelike_CharView_Card::SetInTeamMask(bool inTeam) {
 
 void Roguelike_CharView_Card::UpdateCardStatus() {
   if (!DollInfo || !card_) return;
-  if (auto fresh = DollOf(DollInfo->charid)) DollInfo = fresh;
+  if (auto fresh = RogueMap().FindDoll(DollInfo->charid)) DollInfo = fresh;
   card_->UpdateDoll(false, true);
   NameText->SetText(DollInfo->CharName);
 }
@@ -512,9 +500,8 @@ void Roguelike_CharView::OpenBianDui(Callback<> onClose, int unitKind, int teamI
 void Roguelike_CharView::SetCurPanel() {
   GetNode()->SetActive(true);
   key_.Take({this, &Roguelike_CharView::CloseView});
-  RoguelikeCharViewMap().MyUI->MyTopBar()->SetTopBar(
-      m_PanelMode == kHangar ? RogueLikeTopBar::Hangar : RogueLikeTopBar::CharView,
-      {this, &Roguelike_CharView::CloseView});
+  RogueMap().MyUI->MyTopBar()->SetTopBar(m_PanelMode == kHangar ? RogueLikeTopBar::Hangar : RogueLikeTopBar::CharView,
+                                         {this, &Roguelike_CharView::CloseView});
 }
 
 void Roguelike_CharView::CloseView() {
@@ -616,12 +603,12 @@ void Roguelike_CharView::UpdateShowCard() {
   std::vector<std::shared_ptr<RoguelikeDollInfo>> candidates;
   std::vector<std::string> elsewhere;
   if (m_PanelMode == kTeam) {
-    for (const auto& [id, team] : RoguelikeCharViewRogue().UserRoguelikeSingleTeamDic) {
+    for (const auto& [id, team] : RogueData().UserRoguelikeSingleTeamDic) {
       if (id == CurTeamID) continue;
       for (const auto& [charId, point] : team->DollPointDic) elsewhere.push_back(charId);
     }
   }
-  for (const auto& [charId, doll] : RoguelikeCharViewMap().RogueDollDic) {
+  for (const auto& [charId, doll] : RogueMap().RogueDollDic) {
     if (std::ranges::find(elsewhere, charId) == elsewhere.end()) candidates.push_back(doll);
   }
   entry_.Stop();

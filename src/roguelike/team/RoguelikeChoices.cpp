@@ -45,10 +45,7 @@ REGISTER_COMPONENT(Roguelike_SelectSkin);
 
 namespace {
 
-RoguelikeDataProxy& RoguelikeChoicesRogue() { return *Model().RoguelikeData(); }
-RogueMapControl& RoguelikeChoicesMap() { return *RogueMapControl::Instance; }
-RoguelikeUIControl& RoguelikeChoicesUI() { return *RoguelikeChoicesMap().MyUI; }
-const std::string& MapId() { return RoguelikeChoicesMap().SelectMap()->MapID; }
+const std::string& MapId() { return RogueMap().SelectMap()->MapID; }
 
 constexpr float kRoguelikeChoicesHoldFires = 1;
 constexpr float kBreath = 1;
@@ -81,9 +78,8 @@ void Roguelike_SelectChar_Card::Bind(Binder& bind) {
 
 void Roguelike_SelectChar_Card::SetItemData(const std::string& charid) {
   charId_ = charid;
-  const RoguelikeCharBaseData* doll = Lookup(RoguelikeChoicesRogue().RoguelikeCharBaseDataDic, charid);
-  const RoguelikeArmsBaseData* arms =
-      doll ? Lookup(RoguelikeChoicesRogue().RoguelikeArmsBaseDataDic, doll->Armsid) : nullptr;
+  const RoguelikeCharBaseData* doll = Lookup(RogueData().RoguelikeCharBaseDataDic, charid);
+  const RoguelikeArmsBaseData* arms = doll ? Lookup(RogueData().RoguelikeArmsBaseDataDic, doll->Armsid) : nullptr;
   if (!arms) {
     Log::Error("no roguelike doll {} to offer", charid);
   } else {
@@ -119,7 +115,7 @@ void Roguelike_SelectChar_Card::ChangeSelect(bool isSelect) {
 void Roguelike_SelectChar_Card::OnBtnCard() {
   isDown = false;
   ImageRound->GetNode()->Parent()->SetActive(false);
-  if (isClick) RoguelikeChoicesUI().MySelectChar()->SelectCard(this);
+  if (isClick) RogueUI().MySelectChar()->SelectCard(this);
 }
 
 void Roguelike_SelectChar_Card::OnPointerDown(PointerEvent&) {
@@ -148,7 +144,7 @@ void Roguelike_SelectChar_Card::OnFrame() {
   isDown = false;
   isClick = false;
   if (!Input::PointerHeld() || !RoguelikeSceneController::Instance) return;
-  Ref<Roguelike_SelectChar> choice = RoguelikeChoicesUI().MySelectChar();
+  Ref<Roguelike_SelectChar> choice = RogueUI().MySelectChar();
   RoguelikeSceneController::Instance->OutCharInfo()->OpenView(charId_, [choice] {
     if (choice) choice->SetCurPanel();
   });
@@ -176,7 +172,7 @@ void Roguelike_SelectChar::OpenView(Callback<> Before, const std::string& SeverV
 void Roguelike_SelectChar::SetCurPanel() {
   GetNode()->SetActive(true);
   key_.Take(Nothing(this));
-  RoguelikeChoicesUI().MyTopBar()->SetTopBar(RogueLikeTopBar::SelectJob, {this, &Roguelike_SelectChar::CloseView});
+  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::SelectJob, {this, &Roguelike_SelectChar::CloseView});
 }
 
 void Roguelike_SelectChar::SelectCard(Roguelike_SelectChar_Card* card) {
@@ -219,8 +215,7 @@ Roguelike_Card* Roguelike_SelectJob_Card::MyCard() {
 void Roguelike_SelectJob_Card::SetCard(const std::string& charid, int jobIndex) {
   CharID = charid;
   JobIndex = jobIndex;
-  if (const auto* doll = RoguelikeChoicesMap().RogueDollDic.Find(charid))
-    MyCard()->CreateCard(*doll, 0, RogueCardMode::Normal);
+  if (const auto* doll = RogueMap().RogueDollDic.Find(charid)) MyCard()->CreateCard(*doll, 0, RogueCardMode::Normal);
 }
 
 void Roguelike_SelectJob_Card::SetStatus(int status) {
@@ -309,7 +304,7 @@ void Roguelike_SelectJob::Init() {
 void Roguelike_SelectJob::SetCurPanel() {
   GetNode()->SetActive(true);
   key_.Take(Nothing(this));
-  RoguelikeChoicesUI().MyTopBar()->SetTopBar(RogueLikeTopBar::SelectJob, {this, &Roguelike_SelectJob::CloseView});
+  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::SelectJob, {this, &Roguelike_SelectJob::CloseView});
 }
 
 Ref<Roguelike_SelectJob_Card> Roguelike_SelectJob::GetDollCard(int index) {
@@ -330,7 +325,7 @@ void Roguelike_SelectJob::OpenView(Callback<> Before, std::vector<int> job) {
   MyJobInfo->CloseJobInfo();
   JobList = std::move(job);
   if (JobList.empty()) return Log::Error("打开职业选着列表出错，没有职业");
-  ShowJob = &RoguelikeChoicesRogue().GetRoguelikeJob(JobList.front());
+  ShowJob = &RogueData().GetRoguelikeJob(JobList.front());
   JobIcon->SetSprite(ResMgr::GetIcon(RoguelikeJobIconName(ShowJob->Jobid)));
   std::string info = FormatText(
       ResMgr::GetCodeTxt("provak_RLM_30",
@@ -343,7 +338,7 @@ void Roguelike_SelectJob::OpenView(Callback<> Before, std::vector<int> job) {
   SendData.clear();
   // A new list starts with nothing chosen, whatever the last one left.
   CurSelect = nullptr;
-  SetAll = RoguelikeChoicesMap().SelectMap()->IsBaseProjectUnlock("SKU017");
+  SetAll = RogueMap().SelectMap()->IsBaseProjectUnlock("SKU017");
   UseSkillTip->GetNode()->SetActive(SetAll);
   ButtonGroup->SetAnchoredPosition({-8.12f, SetAll ? 75.56f : 94.84f});
   CG_Root->blocksRaycasts = false;
@@ -355,7 +350,7 @@ void Roguelike_SelectJob::OpenView(Callback<> Before, std::vector<int> job) {
                          .Insert(0, Tween::AnchorPosX(CG_Root->GetNode(), 11.5f, 0.5f))
                          .OnComplete(this, [this] { CG_Root->blocksRaycasts = true; });
   int n = 0;
-  for (const auto& [charId, doll] : RoguelikeChoicesMap().RogueDollDic) {
+  for (const auto& [charId, doll] : RogueMap().RogueDollDic) {
     const std::vector<int> locked = doll->GetLockJob();
     for (int i = 0; i < static_cast<int>(JobList.size()); ++i) {
       if (std::ranges::find(locked, JobList[i]) == locked.end()) continue;
@@ -416,7 +411,7 @@ void Roguelike_SelectJob::SetData(bool isCancel) {
     }
   }
   SendData = rogue_team::JobAnswer(static_cast<int>(JobList.size()), learners);
-  NotificationHandler::Send("RoguelikeGetJobReward", {MapId(), RoguelikeChoicesMap().JobRoom(JobList), SendData});
+  NotificationHandler::Send("RoguelikeGetJobReward", {MapId(), RogueMap().JobRoom(JobList), SendData});
 }
 
 void Roguelike_SelectJob::ShowJobInfo() {
@@ -505,14 +500,14 @@ void Roguelike_SelectSkin::Init() { GetNode()->SetActive(false); }
 void Roguelike_SelectSkin::SetCurPanel() {
   GetNode()->SetActive(true);
   key_.Take({this, &Roguelike_SelectSkin::CloseView});
-  RoguelikeChoicesUI().MyTopBar()->SetTopBar(RogueLikeTopBar::CharInfo, {this, &Roguelike_SelectSkin::CloseView});
+  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::CharInfo, {this, &Roguelike_SelectSkin::CloseView});
 }
 
 void Roguelike_SelectSkin::OpenView(Callback<> Before, const std::string& CharID) {
   RunBlur(true);
   BeforeBack = std::move(Before);
   SetCurPanel();
-  const auto* doll = RoguelikeChoicesMap().RogueDollDic.Find(CharID);
+  const auto* doll = RogueMap().RogueDollDic.Find(CharID);
   ShowChar = doll ? *doll : nullptr;
   if (!ShowChar) return Log::Error("no run doll {} to dress", CharID);
   std::vector<rogue_team::SkinEntry> entries;

@@ -34,10 +34,6 @@ REGISTER_COMPONENT(Roguelike_SelectGuard);
 
 namespace {
 
-RoguelikeDataProxy& RoguelikeGarrisonRogue() { return *Model().RoguelikeData(); }
-RogueMapControl& RoguelikeGarrisonMap() { return *RogueMapControl::Instance; }
-RoguelikeUIControl& RoguelikeGarrisonUI() { return *RoguelikeGarrisonMap().MyUI; }
-
 constexpr float kFade = 0.25f;
 constexpr float kMini = 0.3f;
 constexpr float kFreeY = 113.51f;
@@ -45,8 +41,7 @@ constexpr float kHereY = 18.65f;
 constexpr int kArrowsFrom = 3;
 
 rogue_room::Guard GuardOfTeam(int teamId) {
-  return rogue_room::GuardOf(Lookup(RoguelikeGarrisonRogue().UserRoguelikeSingleTeamDic, teamId),
-                             RogueMapControl::ShownMap());
+  return rogue_room::GuardOf(Lookup(RogueData().UserRoguelikeSingleTeamDic, teamId), RogueMapControl::ShownMap());
 }
 
 void Show(const Ref<Image>& image, float alpha) { image->SetColor(Color::White().WithAlpha(alpha)); }
@@ -88,7 +83,7 @@ void Roguelike_TeamGuard_Lable::Empty() {
 void Roguelike_TeamGuard_Lable::CreateLable(int TeamID) {
   TeamIndex = TeamID;
   if (TeamID <= 0) return Empty();
-  Ref<Roguelike_TeamItem> item = RoguelikeGarrisonUI().MainUI->TeamList->GetMainTeamUI(TeamID);
+  Ref<Roguelike_TeamItem> item = RogueUI().MainUI->TeamList->GetMainTeamUI(TeamID);
   if (!item) {
     Log::Error("不应该出现没有队伍信息的情况");
     return Empty();
@@ -109,7 +104,7 @@ void Roguelike_TeamGuard_Lable::CreateLable(int TeamID) {
 
 void Roguelike_TeamGuard_Lable::UpdataStatus() {
   if (TeamIndex == -1) return;
-  const UserRoguelikeSingleTeam* team = Lookup(RoguelikeGarrisonRogue().UserRoguelikeSingleTeamDic, TeamIndex);
+  const UserRoguelikeSingleTeam* team = Lookup(RogueData().UserRoguelikeSingleTeamDic, TeamIndex);
   const bool here = team && team->RoomIndex >= 0;
   Show(LabelBG.at(0), here ? 0 : 1);
   Show(LabelBG.at(1), here ? 0 : 1);
@@ -154,7 +149,7 @@ void Roguelike_TeamGuard_Lable::ButtonClick() {
 
 void Roguelike_TeamGuard_Lable::SetZhuShou(int room) {
   NotificationHandler::Send("RoguelikeTeamGarrison",
-                            {RoguelikeGarrisonMap().SelectMap()->MapID, fmt::format("{},{}", TeamIndex, room)});
+                            {RogueMap().SelectMap()->MapID, fmt::format("{},{}", TeamIndex, room)});
 }
 
 void Roguelike_TeamGuard_Lable::CloseLabel() {
@@ -186,7 +181,7 @@ void Roguelike_TeamGuard::ShowTeamGuard(int roomIndex) {
   ShowAnim.Kill();
   ShowAnim = Tween::Fade(CG_Root, 1, kFade).Delay(kFade);
   size_t next = 0;
-  for (const auto& [id, team] : RoguelikeGarrisonRogue().UserRoguelikeSingleTeamDic) {
+  for (const auto& [id, team] : RogueData().UserRoguelikeSingleTeamDic) {
     if (team->DollPointDic.empty() || next >= TeamList.size()) continue;
     TeamList[next]->RoomIndex = roomIndex;
     TeamList[next++]->CreateLable(id);
@@ -242,11 +237,11 @@ void Roguelike_SelectGuard_Team::SetTeamButton(int teamId) {
   DollList->SetActive(true);
   Null->GetNode()->SetActive(false);
   GuardCount->SetText(GuardOfTeam(teamId).Text);
-  const UserRoguelikeSingleTeam* team = Lookup(RoguelikeGarrisonRogue().UserRoguelikeSingleTeamDic, teamId);
+  const UserRoguelikeSingleTeam* team = Lookup(RogueData().UserRoguelikeSingleTeamDic, teamId);
   size_t sky = 0, ground = 0;
   if (team) {
     for (const auto& [charId, point] : team->DollPointDic) {
-      const auto* doll = RoguelikeGarrisonMap().RogueDollDic.Find(charId);
+      const auto* doll = RogueMap().RogueDollDic.Find(charId);
       if (!doll) continue;
       const bool onGround = (*doll)->CharType == rogue_team::kGround;
       auto& holders = onGround ? TeamCardRoot_Ground : TeamCardRoot_Sky;
@@ -298,7 +293,7 @@ void Roguelike_SelectGuard::OpenView(Callback<> Before, Roguelike_Enemy* EnemyDa
   SetBattleEvent = BattleEvent;
   BeforeBack = std::move(Before);
   isOpen = true;
-  RoguelikeGarrisonMap().EventMask->SetActive(false);
+  RogueMap().EventMask->SetActive(false);
   // A choice that closed at once, with nobody left to fight, goes no further.
   if (!ShowCurPanel()) return;
   const int capacity = EnemyData->BaseMonsterInfo ? EnemyData->BaseMonsterInfo->ActionPoint : 0;
@@ -334,8 +329,7 @@ bool Roguelike_SelectGuard::ShowCurPanel() {
   if (!SetPanelData()) return false;
   GetNode()->SetActive(true);
   key_.Take({this, &Roguelike_SelectGuard::ChangeMiniPanel});
-  RoguelikeGarrisonUI().MyTopBar()->SetTopBar(RogueLikeTopBar::ToBattle_Lock,
-                                              {this, &Roguelike_SelectGuard::ChangeMiniPanel});
+  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::ToBattle_Lock, {this, &Roguelike_SelectGuard::ChangeMiniPanel});
   return true;
 }
 
@@ -373,13 +367,12 @@ void Roguelike_SelectGuard::SelectTeam(int TeamID) {
 void Roguelike_SelectGuard::InToBattle() {
   if (SetTeamID <= 0) return;
   GetNode()->SetActive(false);
-  RoguelikeGarrisonUI().MyToBattle()->OpenView({this, &Roguelike_SelectGuard::SetCurPanel},
-                                               Roguelike_ToBattle::kGuardMode, SetTeamID, SetBattleEvent,
-                                               Action_InBattle, {}, true);
+  RogueUI().MyToBattle()->OpenView({this, &Roguelike_SelectGuard::SetCurPanel}, Roguelike_ToBattle::kGuardMode,
+                                   SetTeamID, SetBattleEvent, Action_InBattle, {}, true);
 }
 
 void Roguelike_SelectGuard::CloseView() {
-  RoguelikeGarrisonMap().EventMask->SetActive(true);
+  RogueMap().EventMask->SetActive(true);
   key_.GiveBack();
   isOpen = false;
   if (BeforeBack) BeforeBack();
@@ -389,12 +382,12 @@ void Roguelike_SelectGuard::CloseView() {
 
 void Roguelike_SelectGuard::ChangeMiniPanel() {
   key_.GiveBack();
-  RoguelikeGarrisonUI().SetMainScene();
-  RoguelikeGarrisonUI().ChangeMiniMode(false);
+  RogueUI().SetMainScene();
+  RogueUI().ChangeMiniMode(false);
   std::vector<bool> standing, lit;
   for (const Ref<Image>& slot : PointList_Max) standing.push_back(slot->GetNode()->IsActive());
   for (const Ref<Image>& point : PointList) lit.push_back(point->IsEnabled());
-  RoguelikeGarrisonUI().MyMini()->MiniBattle->ShowPoints(MaxPoint->GetText(), standing, lit);
+  RogueUI().MyMini()->MiniBattle->ShowPoints(MaxPoint->GetText(), standing, lit);
   Anim_ChangeMini.Kill();
   Anim_ChangeMini = Tween::Sequence(this)
                         .Insert(0, Tween::Fade(CG_Root, 0, kMini).Ease(Ease::OutCubic))
@@ -405,12 +398,12 @@ void Roguelike_SelectGuard::ChangeMiniPanel() {
 void Roguelike_SelectGuard::MiniClose() {
   Anim_ChangeMini.Kill();
   // A choice that closed on its way back leaves the HUD to come back at once.
-  if (!ShowCurPanel()) return RoguelikeGarrisonUI().CloseOverChange();
+  if (!ShowCurPanel()) return RogueUI().CloseOverChange();
   Anim_ChangeMini = Tween::Sequence(this)
                         .Insert(0, Tween::Fade(CG_Root, 1, kMini))
                         .Insert(0, Tween::Scale(CG_Root->GetNode(), 1, kMini))
                         .PrependInterval(0.2f)
-                        .OnComplete(this, [] { RoguelikeGarrisonUI().CloseOverChange(); });
+                        .OnComplete(this, [] { RogueUI().CloseOverChange(); });
 }
 
 }  // namespace velkars

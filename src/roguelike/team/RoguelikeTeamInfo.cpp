@@ -29,9 +29,6 @@ REGISTER_COMPONENT(ShowStack_Q);
 
 namespace {
 
-RoguelikeDataProxy& RoguelikeTeamInfoRogue() { return *Model().RoguelikeData(); }
-RoguelikeUIControl& RoguelikeTeamInfoUI() { return *RogueMapControl::Instance->MyUI; }
-
 enum RoguelikeTeamInfoSprites {
   kIconMain,
   kIconOther,
@@ -121,7 +118,7 @@ void Roguelike_TeamInfo_Card::SetCard(const std::string& CharID) {
   DollData = *doll;
   MyCard()->CreateCard(DollData, 0, RogueCardMode::Normal);
   UpdateStatus();
-  const UserRoguelikeSingleTeam* team = Lookup(RoguelikeTeamInfoRogue().UserRoguelikeSingleTeamDic, owner_->TeamID());
+  const UserRoguelikeSingleTeam* team = Lookup(RogueData().UserRoguelikeSingleTeamDic, owner_->TeamID());
   const int members = team ? static_cast<int>(team->DollPointDic.size()) : 0;
   const bool spent = DollData->ArmsCount == 0 && DollData->DollCount == 0;
   bool removable = false;
@@ -162,9 +159,8 @@ void Roguelike_TeamInfo_Card::CardClick() {
   if (!panel) return;
   const bool sky = Index < rogue_team::kRowPlaces;
   panel->GetNode()->SetActive(false);
-  RoguelikeTeamInfoUI().MyCharView()->OpenBianDui({panel.Get(), &Roguelike_TeamInfo::SetCurPanel}, sky ? 2 : 1,
-                                                  panel->TeamID(),
-                                                  sky ? Index + 1 : Index - (rogue_team::kRowPlaces - 1));
+  RogueUI().MyCharView()->OpenBianDui({panel.Get(), &Roguelike_TeamInfo::SetCurPanel}, sky ? 2 : 1, panel->TeamID(),
+                                      sky ? Index + 1 : Index - (rogue_team::kRowPlaces - 1));
 }
 
 void Roguelike_TeamInfo_Card::DelectChar() {
@@ -237,14 +233,14 @@ void Roguelike_TeamInfo::OpenView(Callback<> Before, int TeamIndex) {
 void Roguelike_TeamInfo::SetCurPanel() {
   GetNode()->SetActive(true);
   key_.Take({this, &Roguelike_TeamInfo::CloseView});
-  RoguelikeTeamInfoUI().MyTopBar()->SetTopBar(RogueLikeTopBar::TeamInfo, {this, &Roguelike_TeamInfo::CloseView});
-  RoguelikeTeamInfoUI().TeamChangeMode = 1;
+  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::TeamInfo, {this, &Roguelike_TeamInfo::CloseView});
+  RogueUI().TeamChangeMode = 1;
   UpdateTeamChar();
 }
 
 void Roguelike_TeamInfo::UpdateTeamChar() {
   if (!isOpen) return;
-  MyTeam = Lookup(RoguelikeTeamInfoRogue().UserRoguelikeSingleTeamDic, m_TeamID);
+  MyTeam = Lookup(RogueData().UserRoguelikeSingleTeamDic, m_TeamID);
   RogueMapControl& map = *RogueMapControl::Instance;
   rogue_team::Layout layout;
   if (MyTeam) {
@@ -296,7 +292,7 @@ void Roguelike_TeamInfo::TeamDelect(const std::string& CharID) {
     return doll ? std::optional<int>((*doll)->CharType) : std::nullopt;
   });
   // The reply replaces the record with the server's copy.
-  NotificationHandler::Send("SaveRTeam", {RoguelikeTeamInfoRogue().UserRoguelikeSingleTeamDic.at(m_TeamID)});
+  NotificationHandler::Send("SaveRTeam", {RogueData().UserRoguelikeSingleTeamDic.at(m_TeamID)});
 }
 
 void Roguelike_TeamInfo::TeamSupply() { Supply(nullptr); }
