@@ -22,7 +22,7 @@ Declarations& Declared() {
 }
 
 // A mediator belongs to one run: the next, in the same process, makes its own rather than finding the last one's.
-[[maybe_unused]] const bool kResets = Application::AddShutdownHook([] {
+[[maybe_unused]] const bool kFacadeResets = Application::AddShutdownHook([] {
   Facade::Instance().RemoveMediators();
   Declared().made.clear();
 });

@@ -24,7 +24,7 @@ class InventoryRules : public ScreenTest {
 
 using Offered = std::vector<std::pair<std::string, int>>;
 
-Offered Ids(const std::vector<TempKsComposeBox>& entries) {
+Offered OfferedIds(const std::vector<TempKsComposeBox>& entries) {
   Offered ids;
   for (const TempKsComposeBox& entry : entries) ids.emplace_back(entry.im->ID, entry.Count);
   return ids;
@@ -46,7 +46,7 @@ TEST_F(InventoryRules, ComposeOffersWholeThreesUpToThreeHundredPieces) {
   };
   for (const Case& each : cases) {
     for (const auto& [id, count] : each.held) Hold(id, count);
-    EXPECT_EQ(Ids(KsComposeEquipCtrl::Offer(2, "1")), each.offered);
+    EXPECT_EQ(OfferedIds(KsComposeEquipCtrl::Offer(2, "1")), each.offered);
     for (const auto& [id, count] : each.held) Hold(id, 0);
   }
   Hold("IE0501", 9);

@@ -5,14 +5,14 @@
 namespace velkars::standin {
 namespace {
 
-constexpr char kWrongCredentials[] = "301";
+constexpr char kWrongPassword[] = "301";
 constexpr size_t kShortestPassword = 4;
 constexpr int64_t kDeletionDelayMs = 7 * kDayMs;
 
 // These requests name the account a second time.
 Json& NamedLogin(Request& request) {
   Json& login = request.Player()["login"];
-  Require(request.Text("u") == login.Text("key"), kWrongCredentials);
+  Require(request.Text("u") == login.Text("key"), kWrongPassword);
   return login;
 }
 
@@ -48,7 +48,7 @@ Json Unbind(Request& request) {
 }
 
 Json RequestDeletion(Request& request) {
-  Require(FindByCredentials(request.Text("u"), request.Text("key")) == &request.Player(), kWrongCredentials);
+  Require(FindByCredentials(request.Text("u"), request.Text("key")) == &request.Player(), kWrongPassword);
   request.Player()["login"]["deleteAt"] = Now() + kDeletionDelayMs;
   return {};
 }

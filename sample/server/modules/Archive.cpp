@@ -45,7 +45,7 @@ Json ReadDiary(Request& request) {
 
 const Json& Collections() { return Table("StoryCollectionSet"); }
 
-const Json& Box(std::string_view id) {
+const Json& ArchiveBox(std::string_view id) {
   for (const Json& box : Collections()["storyCollectionGachabox"]) {
     if (box.Text("gachaID") == id) return box;
   }
@@ -76,11 +76,11 @@ bool GoalDrawn(Account& account, const Json& box) {
 }
 
 // A box opens with its stage, if it names one, and with the goal of the box before it.
-bool IsOpen(Account& account, const Json& box) {
+bool IsBoxOpen(Account& account, const Json& box) {
   const std::string& event = box.Text("eventCondition");
   if (!event.empty() && !IsCleared(account, event)) return false;
   const std::string& front = box.Text("frontGachaId");
-  return box.Int("step") == 1 || front.empty() || GoalDrawn(account, Box(front));
+  return box.Int("step") == 1 || front.empty() || GoalDrawn(account, ArchiveBox(front));
 }
 
 Json BoxRow(Account& account, const Json& box) {
@@ -110,7 +110,7 @@ Json StoryInfo(Request& request) {
     if (id.starts_with("STE")) events.Append(row);
   }
   for (const Json& box : Collections()["storyCollectionGachabox"]) {
-    if (IsOpen(account, box)) boxes.Append(BoxRow(account, box));
+    if (IsBoxOpen(account, box)) boxes.Append(BoxRow(account, box));
   }
   std::vector<std::string> read = Member(account, "storyAvgs").Members().Keys();
   return Json::Object(
@@ -142,10 +142,10 @@ Json OpenBattles(Request& request) {
 // Each draw takes one prize by dice, weighted by what is left of each. The cost is billed, not granted back.
 Json DrawBox(Request& request) {
   Account& account = request.Player();
-  const Json& box = Box(request.Text("gid"));
+  const Json& box = ArchiveBox(request.Text("gid"));
   const int count = request.Count("n", 999);
   Require(count >= 1, kBadRequest);
-  Require(IsOpen(account, box), "104");
+  Require(IsBoxOpen(account, box), "104");
   std::vector<int> counts = Drawn(account, box);
   const Json& rewards = box["gachaboxRewards"];
   int left = 0;

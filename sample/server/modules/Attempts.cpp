@@ -6,7 +6,7 @@
 namespace velkars::standin {
 namespace {
 
-constexpr char kUsedUp[] = "104";
+constexpr char kAttemptsUsedUp[] = "104";
 
 bool IsDaily(const Json& stage) { return stage.Text("eventID").starts_with("DVE"); }
 bool IsLimited(const Json& stage) { return stage.IntOr("settlecountLimit") > 0; }
@@ -19,7 +19,7 @@ const Json& DailyRule(const Json& stage) {
     const auto matches = [&](const char* key) { return rule.Int(key) == stage.Int(key); };
     if (matches("dailyEventType") && matches("dailyLabelType") && rule.Int("eventDay") == Weekday()) return rule;
   }
-  Refuse(kUsedUp);
+  Refuse(kAttemptsUsedUp);
 }
 
 Json& CounterOf(Account& account, const Json& stage) {
@@ -86,7 +86,7 @@ const Module kAttempts =
 void RequireAttempts(Account& account, const Json& stage, int runs) {
   if (!IsDaily(stage) && !IsLimited(stage)) return;
   const int limit = IsDaily(stage) ? DailyRule(stage).Int("freeCount") : stage.Int("settlecountLimit");
-  Require(CounterOf(account, stage).Int("count") + runs <= limit, kUsedUp);
+  Require(CounterOf(account, stage).Int("count") + runs <= limit, kAttemptsUsedUp);
 }
 
 void CountAttempts(Account& account, const Json& stage, int runs) {

@@ -5,7 +5,7 @@
 namespace velkars::standin {
 namespace {
 
-constexpr char kClosed[] = "101";
+constexpr char kPassClosed[] = "101";
 constexpr int kSeasonType = 99, kPassCycles = 3, kItemsPerPurchase = 100;
 constexpr int kFree = 0, kSpecial = 2;
 constexpr const char* kTrackKeys[] = {"reward_L", "reward_H", "reward_S"};
@@ -21,7 +21,7 @@ const Json* BattlePassSeason() {
 
 const Json& RequireSeason() {
   const Json* season = BattlePassSeason();
-  Require(season != nullptr, kClosed);
+  Require(season != nullptr, kPassClosed);
   return *season;
 }
 
@@ -65,7 +65,7 @@ Json PassObject(Json& pass) {
   return object;
 }
 
-bool HasReward(const Json& level, int track) {
+bool LevelHasReward(const Json& level, int track) {
   const Price price = ParsePrice(level.TextOr(kPriceKeys[track]));
   return std::ranges::any_of(price, [](int amount) { return amount != 0; }) || !level.TextOr(kItemKeys[track]).empty();
 }
@@ -88,7 +88,7 @@ std::string RedPoints(Account& account) {
   return Join(counts, ",");
 }
 
-Json State(Request& request) {
+Json PassStatus(Request& request) {
   Account& account = request.Player();
   const Json& season = RequireSeason();
   Json& pass = PassOf(account, season);
@@ -100,7 +100,7 @@ Json State(Request& request) {
                        {"isDouble", IsPassDouble(account) ? "1" : "0"}});
 }
 
-Json Claim(Request& request) {
+Json ClaimPassReward(Request& request) {
   Account& account = request.Player();
   const Json& season = RequireSeason();
   Json& pass = PassOf(account, season);
@@ -114,7 +114,8 @@ Json Claim(Request& request) {
     for (int track = kFree; track <= kSpecial; ++track) {
       std::string flags = pass.Text(kTrackKeys[track]);
       const size_t at = static_cast<size_t>(number - 1);
-      if (pass.Int("shopFlag") < track || at >= flags.size() || flags[at] == '1' || !HasReward(level, track)) continue;
+      if (pass.Int("shopFlag") < track || at >= flags.size() || flags[at] == '1' || !LevelHasReward(level, track))
+        continue;
       flags[at] = '1';
       pass[kTrackKeys[track]] = flags;
       reward.Resources(ParsePrice(level.TextOr(kPriceKeys[track]))).Items(TrackItems(level, track));
@@ -156,7 +157,7 @@ int Claimable(Account& account) {
     if (level.Int("level") > reached) continue;
     for (int track = kFree; track <= std::min(kSpecial, pass.Int("shopFlag")); ++track) {
       const std::string& flags = pass.Text(kTrackKeys[track]);
-      if (at < flags.size() && flags[at] == '0' && HasReward(level, track)) ++count;
+      if (at < flags.size() && flags[at] == '0' && LevelHasReward(level, track)) ++count;
     }
   }
   return count;
@@ -229,8 +230,8 @@ const Module kBattlePass = ModuleBuilder("battlepass", 10)
                                .OnRefresh([](Account& account, Json& reply) {
                                  reply["playerstate"]["battlePassRewardNumber"] = Claimable(account);
                                })
-                               .Route("VelkarsServer/battlePass/selectBattlePassByUserId", State)
-                               .Route("VelkarsServer/battlePass/getBattlePassReward", Claim)
+                               .Route("VelkarsServer/battlePass/selectBattlePassByUserId", PassStatus)
+                               .Route("VelkarsServer/battlePass/getBattlePassReward", ClaimPassReward)
                                .OnEvent("VelkarsServer/shop/submitShop", OnPurchase)
                                .Route("VelkarsServer/battlePass/buyBattlePassLevel", BuyExperience)
                                .Route("VelkarsServer/shop/getBattlePassShopId", PassGoods);

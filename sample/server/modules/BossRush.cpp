@@ -37,7 +37,7 @@ bool IsClosed() {
   return date.DayOfWeek() == 1 && date.hour < 6;
 }
 
-const Json* FindIn(std::string_view list, std::string_view key, std::string_view id) {
+const Json* FindInSeason(std::string_view list, std::string_view key, std::string_view id) {
   for (const Json& row : BossRushSeason()[list].Items()) {
     if (row.Text(key) == id) return &row;
   }
@@ -46,7 +46,7 @@ const Json* FindIn(std::string_view list, std::string_view key, std::string_view
 const Json& StageRow(int stage) {
   const int configured = static_cast<int>(BossRushSeason()["bossRushStages"].Items().size());
   const int shown = stage > configured ? (stage - 1) % configured + 1 : stage;
-  const Json* row = FindIn("bossRushStages", "stageid", std::to_string(shown));
+  const Json* row = FindInSeason("bossRushStages", "stageid", std::to_string(shown));
   Require(row, kUnknownId);
   return *row;
 }
@@ -282,7 +282,7 @@ void BuildStage(Rush& rush, int stage) {
       } else {
         id = Pick(randoms);
         // An ambush brings a battle; any other event a word, or nothing.
-        const Json& event = *FindIn("bossRushEventsRandoms", "eventId", id);
+        const Json& event = *FindInSeason("bossRushEventsRandoms", "eventId", id);
         run["triggers"][fmt::format("{},{}", floor, pos)] =
             id.starts_with("RB") ? Pick(battles) : event.TextOr("randomWordReward", "0");
       }
@@ -302,12 +302,12 @@ const Json& BattleOf(Rush& rush) {
   std::string id = node.Text("id");
   if (node.Int("type") == kRandomNode)
     id = rush.Run()["triggers"].Text(fmt::format("{},{}", rush.Run().Int("floor"), rush.Run().Int("pos")));
-  const Json* battle = FindIn("bossRushEventsBattles", "eventId", id);
+  const Json* battle = FindInSeason("bossRushEventsBattles", "eventId", id);
   Require(battle != nullptr, kUnknownId);
   return *battle;
 }
 
-std::vector<std::string> TeamOf(Rush& rush, int team) {
+std::vector<std::string> RushTeamOf(Rush& rush, int team) {
   Require(team >= 1 && team <= kTeams, kBadRequest);
   std::vector<std::string> dolls;
   for (const Json& doll : rush.Teams()[team - 1].Items()) dolls.push_back(doll.Text());
@@ -592,10 +592,10 @@ int AttackValue(Account& account, const std::string& dollId, std::string_view ki
 // The team's values against the stage's attack conditions: each must be met for a surprise attack.
 bool MeetsConditions(Rush& rush, const std::vector<std::string>& dolls) {
   const Json* pool =
-      FindIn("bossRushConditionPools", "conditionPoolId", StageRow(rush.Stage()).Text("conditionPoolId"));
+      FindInSeason("bossRushConditionPools", "conditionPoolId", StageRow(rush.Stage()).Text("conditionPoolId"));
   if (!pool) return true;
   for (const std::string& attackId : SplitList(pool->Text("attackId"))) {
-    const Json* condition = FindIn("bossRushAttacks", "attackId", attackId);
+    const Json* condition = FindInSeason("bossRushAttacks", "attackId", attackId);
     if (!condition) continue;
     int total = 0;
     for (const std::string& dollId : dolls) total += AttackValue(rush.account(), dollId, condition->Text("attackType"));
@@ -609,7 +609,7 @@ Json Battle(Request& request) {
   rush.RequireRunning({kBattle});
   const int state = rush.Current().Int("state");
   Require(state == kWaiting || state == kLost, kNotAllowed);
-  const std::vector<std::string> dolls = TeamOf(rush, request.Int("tid"));
+  const std::vector<std::string> dolls = RushTeamOf(rush, request.Int("tid"));
   const std::string& mode = request.Text("ex");
   if (mode == "1") {
     const auto [itemId, count] = [&] {
@@ -752,7 +752,7 @@ Json Retreat(Request& request) {
 constexpr std::pair<const char*, int> kRivals[] = {{"ミズハ", 5200},  {"灯台守", 3900}, {"クロエ", 2800},
                                                    {"鉄道員K", 1700}, {"ヨダカ", 900},  {"しろくま", 420}};
 
-Json Rank(Request& request) {
+Json RushRank(Request& request) {
   Account& account = request.Player();
   Rush rush(account);
   Require(request.Int("t") == 0, kBadRequest);
@@ -875,7 +875,7 @@ const Module kBossRush = ModuleBuilder("bossRush", 1)
                              .Route(BossRushPathOf("checkLoseItem"), CheckLoseItem)
                              .Route(BossRushPathOf("useItem"), UseItem)
                              .Route(BossRushPathOf("retreatBattle"), Retreat)
-                             .Route(BossRushPathOf("getBossRushRank"), Rank)
+                             .Route(BossRushPathOf("getBossRushRank"), RushRank)
                              .Route(BossRushPathOf("updateTeamSupply"), UpdateSupply)
                              .Route(BossRushPathOf("bossRushTeam"), SaveTeam)
                              .Route(BossRushPathOf("completeBossRushQuestLastWeek"), Wipe)

@@ -12,7 +12,7 @@ constexpr char kNotEntered[] = "701";
 constexpr char kNotReached[] = "702";  // The level, the spend or the note's item is not there yet.
 constexpr char kClaimed[] = "703";
 constexpr char kSoldOut[] = "704";
-constexpr char kNothingToClaim[] = "705";
+constexpr char kSystemNothingToClaim[] = "705";
 
 const Json& Systems() { return Table("CampaignSystemSet"); }
 const Json& Office() { return Table("CampaignSystemExchangeOfficeSet"); }
@@ -136,7 +136,7 @@ Json UserRows(Account& account) {
   return rows;
 }
 
-std::string Joined(const Json& flags) {
+std::string JoinedFlags(const Json& flags) {
   std::vector<std::string> texts;
   for (const Json& flag : flags.Items()) texts.push_back(flag.Text());
   return Join(texts, ",");
@@ -191,14 +191,14 @@ Json ClaimLevels(Request& request) {
     Grant(reward, row, "itemreward", "resourcereward");
     ++claimed;
   }
-  Require(claimed > 0, level == 0 ? kNothingToClaim : kUnknownId);
-  return Json::Object({{"settlement", reward.Settlement()}, {"rewardGet", Joined(entered["rewardGet"])}});
+  Require(claimed > 0, level == 0 ? kSystemNothingToClaim : kUnknownId);
+  return Json::Object({{"settlement", reward.Settlement()}, {"rewardGet", JoinedFlags(entered["rewardGet"])}});
 }
 
 Json ReadNotes(Request& request) {
   Json& entered = Entered(request.Player(), request.Text("csi"));
   if (entered["read"].Items().empty()) return Json::Object();
-  return Json::Object({{"userCampaignSystemFiles", Json::Object({{"fileItemId", Joined(entered["read"])}})}});
+  return Json::Object({{"userCampaignSystemFiles", Json::Object({{"fileItemId", JoinedFlags(entered["read"])}})}});
 }
 
 Json ReadNote(Request& request) {
@@ -275,7 +275,7 @@ bool IsGoodOpen(Account& account, Json& entered, const Json& system, const Json&
   return true;
 }
 
-Json Buy(Request& request) {
+Json BuyAtOffice(Request& request) {
   Account& account = request.Player();
   const std::string& goodId = request.Text("eid");
   const int count = request.Count("n");
@@ -322,7 +322,7 @@ Json ClaimMilestone(Request& request) {
     flag = "1";
     Reward reward(account);
     Grant(reward, row, "itemreward", "resourcereward");
-    return Json::Object({{"settlement", reward.Settlement()}, {"rewardGet", Joined(entered["exchangeCost"])}});
+    return Json::Object({{"settlement", reward.Settlement()}, {"rewardGet", JoinedFlags(entered["exchangeCost"])}});
   }
   Refuse(kUnknownId);
 }
@@ -356,7 +356,7 @@ const Module kCampaignSystem = ModuleBuilder("campaignSystem")
                                    .Route(CampaignSystemPathOf("fileMessage"), ReadNotes)
                                    .Route(CampaignSystemPathOf("file"), ReadNote)
                                    .Route(CampaignSystemPathOf("exchangeOfficeMessage"), OfficeMessage)
-                                   .Route(CampaignSystemPathOf("exchangeOffice"), Buy)
+                                   .Route(CampaignSystemPathOf("exchangeOffice"), BuyAtOffice)
                                    .Route(CampaignSystemPathOf("exchangeOfficeCost"), ClaimMilestone);
 
 }  // namespace

@@ -100,16 +100,6 @@ Json ChooseNation(Request& request) {
   return {};
 }
 
-// The resources by the names that the client's tables use, in the order of the wallet.
-constexpr std::array<std::string_view, kResourceCount - 1> kResourceNames = {"baseStamina", "highStamina", "gold",
-                                                                             "intenCoin",   "bulidCoin",   "token"};
-
-Resource ResourceNamed(std::string_view name) {
-  const auto found = std::ranges::find(kResourceNames, name);
-  Require(found != kResourceNames.end(), kBadRequest);
-  return static_cast<Resource>(found - kResourceNames.begin());
-}
-
 const Json& SuitRow(const std::string& suitId) {
   const Json& suit = ItemInfo(suitId);
   Require(suit.Text("array") == "tbItemClassSuitList", kBadRequest);

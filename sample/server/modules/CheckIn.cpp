@@ -9,7 +9,7 @@ constexpr int kSignIn = 1;
 // The stored steps of the guided opening, before its first draw.
 constexpr std::string_view kOpeningSteps[] = {"1", "10", "20", "30", "40"};
 
-bool IsRunning(const Json& activity) {
+bool IsCheckInRunning(const Json& activity) {
   const int64_t begin = activity.LongOr("startDatetimeT"), end = activity.LongOr("endDatetimeT");
   return begin <= Now() && (end == 0 || Now() <= end);
 }
@@ -18,7 +18,7 @@ bool IsRunning(const Json& activity) {
 bool IsForReturners(const Json& activity) { return activity.IntOr("returnDuration") > 0; }
 
 bool IsRunningFor(Account& account, const Json& activity) {
-  if (!IsRunning(activity)) return false;
+  if (!IsCheckInRunning(activity)) return false;
   if (!IsForReturners(activity)) return true;
   const int64_t back = account["returns"].LongOr(activity.Text("activityTypeId"));
   return back != 0 && Now() < back + activity.IntOr("returnDuration") * kDayMs;
@@ -29,7 +29,8 @@ void MarkReturn(Account& account) {
   const int64_t last = account.State().LongOr("lastLoginTime");
   if (last == 0) return;
   for (const Json& activity : Table("ActivitySet").Items()) {
-    if (!IsForReturners(activity) || !IsRunning(activity) || Now() - last < activity.IntOr("returnNeedTime") * kDayMs)
+    if (!IsForReturners(activity) || !IsCheckInRunning(activity) ||
+        Now() - last < activity.IntOr("returnNeedTime") * kDayMs)
       continue;
     const std::string& type = activity.Text("activityTypeId");
     account["returns"][type] = Now();

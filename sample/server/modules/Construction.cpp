@@ -22,7 +22,7 @@ Json& Slot(Account& account, int id) {
   return slots[std::to_string(id)];
 }
 
-Json Idle(int id) {
+Json IdleSlot(int id) {
   return Json::Object({{"constructionid", id},
                        {"expections", ""},
                        {"itemid", ""},
@@ -98,14 +98,14 @@ Json ConstructionCollect(Request& request) {
   Require(IsReady(slot), kNotAllowed);
   Reward reward(account);
   reward.Doll(slot.Text("charid"));
-  slot = Idle(id);
+  slot = IdleSlot(id);
   return Json::Object({{"settlement", reward.Settlement()}, {"userConstruction", slot}});
 }
 
 // A veteran has one slot free, one building and one ready; the fourth opens later.
 void ConstructionSeed(Account& account) {
   if (account.Is(AccountKind::Other)) return;
-  for (int id = 1; id <= 3; ++id) Slots(account)[std::to_string(id)] = Idle(id);
+  for (int id = 1; id <= 3; ++id) Slots(account)[std::to_string(id)] = IdleSlot(id);
   if (!account.Is(AccountKind::Veteran)) return;
   Json& building = Slots(account)["2"];
   building["expections"] = "40,55,60,30,70,45,50,65";

@@ -68,7 +68,7 @@ Json Likes(Account& account, int floor) {
                        {"likeCount", DormRecord(account).Int("likes")}});
 }
 
-Json Place(Account& account, int floor, std::string_view userKey) {
+Json UserPlace(Account& account, int floor, std::string_view userKey) {
   const Json& state = Floor(account, floor);
   return Json::Object({{userKey, account.Uid()},
                        {"floor", floor},
@@ -80,7 +80,7 @@ Json Place(Account& account, int floor, std::string_view userKey) {
 Json Room(Account& account, int floor) {
   const Json& state = Floor(account, floor);
   return Json::Object({{"userId", account.Uid()},
-                       {"tbUserPlace", Place(account, floor, "userId")},
+                       {"tbUserPlace", UserPlace(account, floor, "userId")},
                        {"furnitureList", state["placements"]}});
 }
 
@@ -98,7 +98,7 @@ std::string Stories(Account& account, int floor) {
   return Join(stories);
 }
 
-Json Init(Request& request) {
+Json DormInit(Request& request) {
   Account& account = request.Player();
   const int floor = FloorOf(request, account);
   Floor(account, floor);
@@ -185,7 +185,7 @@ Json SetDolls(Request& request) {
       Require(std::ranges::find(seen, entry.substr(0, entry.find(':'))) == seen.end(), kNotAllowed);
   }
   state["dolls"] = Join(entries);
-  return Json::Object({{"tbUserPlace", Place(account, floor, "userid")}});
+  return Json::Object({{"tbUserPlace", UserPlace(account, floor, "userid")}});
 }
 
 // A place opens once the player holds what its condition names, which is not spent: resources "gold:5000_N_N", an
@@ -286,7 +286,7 @@ void DormSeed(Account& account) {
 const Module kDorm = ModuleBuilder("dorm", 40)
                          .OnSeed(DormSeed)
                          .OnNewDay([](Account& account) { DormRecord(account)["likedToday"] = Json::Array(); })
-                         .Route("VelkarsServer/place/init", Init)
+                         .Route("VelkarsServer/place/init", DormInit)
                          .Route("VelkarsServer/place/visit", Visit)
                          .Route("VelkarsServer/place/like", Like)
                          .Route("VelkarsServer/place/likeInfo", LikeInfo)

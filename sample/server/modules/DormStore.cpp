@@ -9,7 +9,7 @@ namespace velkars::standin {
 namespace {
 
 constexpr int kSavedSets = 10;
-constexpr int kLongestName = 30;
+constexpr int kLongestRoomName = 30;
 constexpr char kBadName[] = "A020064";
 // What one producing piece turns out each time it is ready.
 constexpr int kProductGold = 300;
@@ -234,7 +234,7 @@ int DormSlot(Request& request) {
 
 void CheckName(const std::string& name) {
   const size_t first = name.find_first_not_of(" \t\r\n");
-  Require(first != std::string::npos && name.size() <= kLongestName * 3, kBadName);
+  Require(first != std::string::npos && name.size() <= kLongestRoomName * 3, kBadName);
 }
 
 std::string LayoutOf(Json& floor) {

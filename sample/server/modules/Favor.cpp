@@ -16,7 +16,7 @@ constexpr int kPointsPerGiftLevel = 20, kLikedTimes = 2;
 const Json& FavorRow(const std::string& dollId) { return Row("FavoriteSet", "dollid", dollId); }
 
 // Each pair is a level and the points that lead to it.
-ItemCounts Levels(const std::string& dollId) { return ParseItems(FavorRow(dollId).Text("favoriteLevelStr")); }
+ItemCounts FavorLevels(const std::string& dollId) { return ParseItems(FavorRow(dollId).Text("favoriteLevelStr")); }
 
 int TopLevel(const std::string& dollId) { return FavorLevelCount(dollId); }
 
@@ -166,7 +166,7 @@ const Module kFavor = ModuleBuilder("favor", 10)
 Json& FavorOf(Account& account, const std::string& dollId) {
   Json& favor = account["favor"][dollId];
   if (favor.IsNull()) {
-    const std::string unclaimed = Join(std::vector<int>(Levels(dollId).size()));
+    const std::string unclaimed = Join(std::vector<int>(FavorLevels(dollId).size()));
     favor = Json::Object({{"dollId", dollId},
                           {"favoriteNum", 0},
                           {"favoriteLevel", 0},
@@ -178,10 +178,10 @@ Json& FavorOf(Account& account, const std::string& dollId) {
   return favor;
 }
 
-int FavorLevelCount(const std::string& dollId) { return static_cast<int>(Levels(dollId).size()); }
+int FavorLevelCount(const std::string& dollId) { return static_cast<int>(FavorLevels(dollId).size()); }
 
 void AddFavor(Json& favor, int points) {
-  const ItemCounts levels = Levels(favor.Text("dollId"));
+  const ItemCounts levels = FavorLevels(favor.Text("dollId"));
   Increase(favor, "favoriteNum", points);
   while (favor.Int("favoriteLevel") < std::ssize(levels) &&
          favor.Int("favoriteNum") >= levels[favor.Int("favoriteLevel")].second) {

@@ -15,7 +15,7 @@ Json Redeem(Request& request) {
   return Json::Object();
 }
 
-void Deliver(Account& account, Json& reply) {
+void DeliverWaitingGifts(Account& account, Json& reply) {
   if (!reply.Has("uid")) return;  // Another route is only borrowing members of the login reply.
   const Json gifts = std::exchange(account["waitingGifts"], Json::Array());
   if (gifts.IsNull()) return;
@@ -31,7 +31,7 @@ void Deliver(Account& account, Json& reply) {
 
 // Before the modules that list the account's items.
 const Module kGiftCodes =
-    ModuleBuilder("giftCodes", -35).Route("VelkarsServer/common/getGiftReward", Redeem).OnLogin(Deliver);
+    ModuleBuilder("giftCodes", -35).Route("VelkarsServer/common/getGiftReward", Redeem).OnLogin(DeliverWaitingGifts);
 
 }  // namespace
 }  // namespace velkars::standin

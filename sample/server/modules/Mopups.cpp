@@ -8,10 +8,10 @@
 namespace velkars::standin {
 namespace {
 
-enum State { kRunning, kCollected };
-constexpr int kTeams = 2, kRunsADay = 30, kWeekCardRuns = 10;
+enum MopupState { kRunning, kCollected };
+constexpr int kMopupTeams = 2, kRunsADay = 30, kWeekCardRuns = 10;
 constexpr char kWeekCard[] = "IP0002";
-constexpr int kMopupEntry = 3, kIdle = 1, kBusy = 2;
+constexpr int kMopupEntry = 3, kMopupIdle = 1, kBusy = 2;
 constexpr size_t kFieldsBeforeMembers = 4, kFieldsOfMember = 3;
 
 std::vector<std::string> DollsOf(std::string_view teamData) {
@@ -38,7 +38,7 @@ void AddMopups(Account& account, Json& reply) {
     row["mopupumsecond"] = ElapsedSeconds(row);
     rows.Append(std::move(row));
   }
-  reply["usercampaignmopupall"] = Json::Object({{"teamNum", kTeams},
+  reply["usercampaignmopupall"] = Json::Object({{"teamNum", kMopupTeams},
                                                 {"allCount", account["mopupDay"].IntOr("runs")},
                                                 {"mopupLimit", kRunsADay},
                                                 {"weekNum", kWeekCardRuns},
@@ -66,7 +66,7 @@ Json Start(Request& request) {
   const Json* earlier = account["mopups"].Find(eventId);
   Require(!dollIds.empty() && !(earlier && IsRunning(*earlier)));
   Require(IsCleared(account, eventId) && account["stages"][eventId].Int("gradeid") == 1);
-  Require(std::ranges::count_if(Rows(account["mopups"]).Items(), IsRunning) < kTeams);
+  Require(std::ranges::count_if(Rows(account["mopups"]).Items(), IsRunning) < kMopupTeams);
   Require(Increase(account["mopupDay"], "runs", runs) <= RunsADay(account));
   RequireAttempts(account, stage, runs);
   CountAttempts(account, stage, runs);
@@ -100,7 +100,7 @@ Json MopupsSubmit(Request& request) {
   const int undone = mopup->Int("count") - done;
   const std::vector<std::string> dollIds = DollsOf(mopup->Text("teamData"));
 
-  for (const std::string& dollId : dollIds) account.SetDollState(dollId, kMopupEntry, kIdle);
+  for (const std::string& dollId : dollIds) account.SetDollState(dollId, kMopupEntry, kMopupIdle);
   for (int run = 0; run < done; ++run) ClearStage(account, eventId, 1);
   const int refund = stage.Int("staminaCount") * undone;
   account.Earn(PriceOf(kOil, refund));

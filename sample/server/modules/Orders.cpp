@@ -14,7 +14,7 @@ constexpr int64_t kSecondMs = 1000;
 constexpr char kSlotBusy[] = "101", kAlreadyOrdered[] = "102", kCannotPay[] = "103";
 constexpr char kFastOrderItem[] = "IM0006";
 
-Json& Slots(Account& account) {
+Json& OrderSlots(Account& account) {
   Json& slots = account["factory"];
   if (slots.IsNull()) {
     slots = Json::Object();
@@ -23,9 +23,9 @@ Json& Slots(Account& account) {
   return slots;
 }
 
-Json& Slot(Account& account, int number) {
+Json& OrderSlot(Account& account, int number) {
   Require(number >= 1 && number <= kSlots, kBadRequest);
-  return Slots(account)[std::to_string(number)];
+  return OrderSlots(account)[std::to_string(number)];
 }
 
 int BuiltSeconds(const Json& slot) {
@@ -50,7 +50,7 @@ Json OrdersRow(int number, const Json& slot) {
                        {"buildsumsecond", BuiltSeconds(slot)}});
 }
 
-Json Reply(Account& account, int number) { return OrdersRow(number, Slot(account, number)); }
+Json Reply(Account& account, int number) { return OrdersRow(number, OrderSlot(account, number)); }
 
 // Moves up to `units` into the stock and answers how many went.
 int Stock(Json& arms, int units) {
@@ -64,10 +64,10 @@ Json TakeOrder(Request& request) {
   const int number = request.Int("i");
   const std::string armsId = request.Text("c");
   const int units = request.Count("oc", kMostUnits);
-  Json& slot = Slot(account, number);
+  Json& slot = OrderSlot(account, number);
   Require(slot.Int("state") == kEmpty, kSlotBusy);
   account.Arms(armsId);
-  for (const auto& [id, other] : Slots(account).Members()) {
+  for (const auto& [id, other] : OrderSlots(account).Members()) {
     Require(other.Int("state") != kPlaced || other.Text("armsid") != armsId, kAlreadyOrdered);
   }
   const Json& info = standin::Row("ArmsSet", "armsid", armsId);
@@ -88,7 +88,7 @@ Json TakeOrder(Request& request) {
 Json OrdersSubmit(Request& request) {
   Account& account = request.Player();
   const int number = request.Int("i");
-  Json& slot = Slot(account, number);
+  Json& slot = OrderSlot(account, number);
   Require(slot.Int("state") == kPlaced && FinishedUnits(slot) > 0, kSlotBusy);
   Json& arms = account.Arms(slot.Text("armsid"));
   const int added = Stock(arms, FinishedUnits(slot));
@@ -99,10 +99,10 @@ Json OrdersSubmit(Request& request) {
   return Json::Object({{"userarms", armsRow}, {"userorder", Reply(account, number)}});
 }
 
-Json Fast(Request& request) {
+Json HastenOrder(Request& request) {
   Account& account = request.Player();
   const int number = request.Int("i");
-  Json& slot = Slot(account, number);
+  Json& slot = OrderSlot(account, number);
   Require(slot.Int("state") == kPlaced && BuiltSeconds(slot) < slot.Int("sumnumber") * slot.Int("buildSecond"),
           kSlotBusy);
   account.TakeItem(kFastOrderItem, 1);
@@ -114,7 +114,7 @@ Json Fast(Request& request) {
 Json Cancel(Request& request) {
   Account& account = request.Player();
   const int number = request.Int("i");
-  Json& slot = Slot(account, number);
+  Json& slot = OrderSlot(account, number);
   Require(slot.Int("state") == kPlaced, kSlotBusy);
   Json& arms = account.Arms(slot.Text("armsid"));
   const int finished = FinishedUnits(slot);
@@ -140,7 +140,7 @@ const Module kOrders = ModuleBuilder("orders", 10)
                            .OnLogin(OrdersAddToLogin)
                            .Route("VelkarsServer/actor/order", TakeOrder)
                            .Route("VelkarsServer/actor/orderSubmit", OrdersSubmit)
-                           .Route("VelkarsServer/actor/orderFast", Fast)
+                           .Route("VelkarsServer/actor/orderFast", HastenOrder)
                            .Route("VelkarsServer/actor/orderCancel", Cancel);
 
 }  // namespace

@@ -14,7 +14,7 @@ constexpr char kSet[] = "RoguelikeSet";
 constexpr char kAlphabet[] = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 // Map states, room kinds and room statuses, as the client numbers them.
 constexpr int kPlay = 1, kCreateEnemy = 2, kMonsters = 3, kRoundStart = 4;
-constexpr int kNormal = 1, kBattle = 3, kBoss = 4, kBase = 5;
+constexpr int kNormal = 1, kBattleEvent = 3, kBoss = 4, kBase = 5;
 constexpr int kRoguelikeRecruit = 4;  // The choice kind that offers dolls.
 constexpr int kHidden = 0, kRevealed = 1, kExplored = 2, kEntered = 3, kBuilt = 4;
 constexpr int kResources = 5, kRunDolls = 2, kMostDolls = 6;
@@ -343,7 +343,7 @@ const Json& RoomKindRow(int kind) {
 std::vector<std::string> EventIds() {
   std::vector<std::string> ids;
   for (const Json& row : Set("roguelikemapevent").Items()) {
-    if (row.IntOr("eventType") != kBattle) ids.push_back(row.Text("eventID"));
+    if (row.IntOr("eventType") != kBattleEvent) ids.push_back(row.Text("eventID"));
   }
   return ids;
 }
@@ -371,9 +371,9 @@ Json NewCell(int index, int kind) {
     if (!events.empty()) cell["eventID"] = events[Dice().Range(0, static_cast<int>(events.size()))];
   }
   // A battle room holds an event of the fighting kind; each of its battle choices leads to a battle.
-  if (kind == kBattle) {
+  if (kind == kBattleEvent) {
     for (const Json& event : Set("roguelikemapevent").Items()) {
-      if (event.IntOr("eventType") != kBattle) continue;
+      if (event.IntOr("eventType") != kBattleEvent) continue;
       cell["eventID"] = event.Text("eventID");
       std::vector<std::string> battles;
       for (const std::string& choiceId : SplitList(event.Text("choiceStr"))) {
@@ -799,7 +799,7 @@ Json TriggerEventChoice(Request& request) {
   Require(std::ranges::find(choices, request.Text("ci")) != choices.end(), kUnknownId);
   const Json& choice = *FindIn("roguelikemapchoice", "choiceID", request.Text("ci"));
   RequireChoiceOpen(run, map, choice);
-  if (choice.Int("choiceType") == kBattle) {
+  if (choice.Int("choiceType") == kBattleEvent) {
     Require(!choice.Text("battleEventsetID").empty(), kNotAllowed);
     const std::string battle =
         fmt::format("{}_{},{}", request.Text("ei"), request.Text("ci"), choice.Text("battleEventsetID"));
@@ -1071,7 +1071,7 @@ Json RoguelikeSubmit(Request& request) {
 }
 
 // The other commanders of a ranking: names of our own, with scores that a zone's level multiplies.
-constexpr std::pair<const char*, int> kRivals[] = {
+constexpr std::pair<const char*, int> kRunRivals[] = {
     {"灰色の渡り鳥", 610}, {"ミズハ", 575},   {"線路番トウマ", 540}, {"霧笛", 512},       {"カナエ", 488},
     {"旧市街の犬", 455},   {"ユキシロ", 430}, {"鉄骨", 401},         {"アサギ", 377},     {"夜行列車", 350},
     {"ルカ", 322},         {"終点の灯", 298}, {"コハク", 270},       {"錆びた汽笛", 244}, {"ナギ", 219},
@@ -1092,8 +1092,9 @@ Json Rank(Request& request) {
     int score;
   };
   std::vector<Entry> entries;
-  for (size_t i = 0; i < std::size(kRivals); ++i) {
-    entries.push_back({fmt::format("{}_{}", 7100 + i, kRivals[i].first), kRivals[i].second * level * (mode + 2) / 2});
+  for (size_t i = 0; i < std::size(kRunRivals); ++i) {
+    entries.push_back(
+        {fmt::format("{}_{}", 7100 + i, kRunRivals[i].first), kRunRivals[i].second * level * (mode + 2) / 2});
   }
   const std::string own = fmt::format("{}_{}", account.Uid(), account.Profile().TextOr("gamename"));
   const int score = map.Int(scoreKeys[mode]);

@@ -8,7 +8,7 @@ namespace {
 enum SearchState { kSearchIdle = 1, kSearchRunning };
 enum DollState { kAtHome = 1, kAway };
 enum ResourceType { kExperience = 3 };
-constexpr char kNothingThere[] = "101", kSearchesUsedUp[] = "105";
+constexpr char kNoSearchThere[] = "101", kSearchesUsedUp[] = "105";
 constexpr int kCooldownSeconds = 12, kGathering = 3, kMostExpeditions = 3, kFirstSpotSite = 101, kExpPerStack = 1000;
 constexpr int64_t kSearchesSecondMs = 1000;
 
@@ -29,7 +29,7 @@ Json& SearchOf(Account& account) {
 }
 
 Json& RunningSearch(Account& account) {
-  Require(SearchOf(account).Int("state") == kSearchRunning, kNothingThere);
+  Require(SearchOf(account).Int("state") == kSearchRunning, kNoSearchThere);
   return SearchOf(account);
 }
 
@@ -168,7 +168,7 @@ Json StartExpedition(Request& request) {
 
 Json& RunningExpedition(Request& request) {
   Json* expedition = request.Player()["expeditions"].Find(request.Text("e"));
-  Require(expedition, kNothingThere);
+  Require(expedition, kNoSearchThere);
   return *expedition;
 }
 

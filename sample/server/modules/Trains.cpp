@@ -9,7 +9,7 @@ namespace {
 constexpr int kTrainsIdle = 0, kTrainsRunning = 1;
 constexpr int kCabins = 6, kBaseChance = 50, kPercent = 100;
 // A doll's busy state: entry 1 is the train, entry 2 the expedition map.
-constexpr int kTrainEntry = 1, kMapEntry = 2, kFree = 1, kTrainBusy = 2;
+constexpr int kTrainEntry = 1, kMapEntry = 2, kTrainFree = 1, kTrainBusy = 2;
 constexpr int64_t kTrainsSecondMs = 1000, kMinuteMs = 60 * kTrainsSecondMs;
 // The veteran has three trains: one on its way, one come in, one in the shed.
 constexpr int kVeteranTrains = 3;
@@ -65,7 +65,7 @@ void TrainsSeed(Account& account) {
 }
 
 // Opens every region and track that the player has reached. A running train reports how long it has been away.
-Json Unlock(Request& request) {
+Json UnlockExpedition(Request& request) {
   Account& account = request.Player();
   Json regions = Json::Array();
   Json& tracks = account["trainTracks"];
@@ -218,7 +218,7 @@ Json TrainsStart(Request& request) {
 void Arrive(Account& account, Json& track) {
   track["state"] = kTrainsIdle;
   track["gathersumsecond"] = 0;
-  for (const std::string& id : Riders(track)) account.SetDollState(id, kTrainEntry, kFree);
+  for (const std::string& id : Riders(track)) account.SetDollState(id, kTrainEntry, kTrainFree);
 }
 
 // A train that has come in pays its rewards, and the chance ones by its bonus chance.
@@ -272,7 +272,7 @@ const Module kTrains =
         .OnSeed(TrainsSeed)
         .OnLogin(TrainsAddToLogin)
         .OnRefresh(TrainsAddToRefresh)
-        .Route("VelkarsServer/trainexpedition/unlockexpedition", Unlock)
+        .Route("VelkarsServer/trainexpedition/unlockexpedition", UnlockExpedition)
         .Route("VelkarsServer/trainexpedition/startexpedition", TrainsStart)
         .Route("VelkarsServer/trainexpedition/submitexpedition", TrainsSubmit)
         .Route("VelkarsServer/trainexpedition/cancelexpedition", CancelTrain);

@@ -81,7 +81,7 @@ Json& OwnOf(Account& account, const Json& activity) {
 }
 
 // A monster vote's milestones are quests of a kind of their own, reached by the distance of every player's votes.
-std::vector<const Json*> Milestones(const Json& vote) {
+std::vector<const Json*> VoteMilestones(const Json& vote) {
   std::vector<const Json*> quests;
   const std::string kind = vote.TextOr("milestoneQuestType", vote.Text("questType"));
   for (const Json& quest : Table("QuestsSet").Items()) {
@@ -115,7 +115,7 @@ Json Sort(Request& request) {
   AnnounceDistance(account, activity);
   Json quests = Json::Array();
   bool isClaimable = false;
-  for (const Json* quest : Milestones(vote)) {
+  for (const Json* quest : VoteMilestones(vote)) {
     Json row = QuestStateRow(account, *quest);
     isClaimable = isClaimable || (row.Bool("complete") && row.Int("completeflag") == 0);
     quests.Append(std::move(row));
@@ -144,7 +144,7 @@ Json Cast(Request& request) {
   voter = Json::Object({{"userName", account.Profile().Text("gamename")},
                         {"totalNum", voter.LongOr("totalNum") + count},
                         {"platform", "android"}});
-  // Milestones count the votes of their own event.
+  // VoteMilestones count the votes of their own event.
   account.Announce("vote", Json::Object({{"goal", "vote:" + activity.Text("typeID")}, {"count", count}}));
   if (IsMonsterVote(activity["vote"])) AnnounceDistance(account, activity);
   return Json::Object();

@@ -10,7 +10,7 @@ namespace velkars {
 namespace {
 
 // The way back leads through one run of the game's scenes.
-[[maybe_unused]] const bool kResets = Application::AddShutdownHook([] { PanelManager::Instance() = {}; });
+[[maybe_unused]] const bool kPanelResets = Application::AddShutdownHook([] { PanelManager::Instance() = {}; });
 
 }  // namespace
 

@@ -28,6 +28,8 @@ struct SpineAnimSound;
 // One unit on the battlefield: its figure and marks, its order for this turn, its buffs, and the replay of its actions.
 class Piece : public Component {
  public:
+  // The values of ActionMode, here and on the mini field: an ordinary action, the first of a pair, or its answer.
+  static constexpr int kOrdinaryAction = 0, kFirstOfPair = 1, kAnswerOfPair = -1;
   static constexpr int kFigureCount = 8;
   static constexpr int kTogglePose = -1;
 
@@ -199,7 +201,7 @@ class Piece : public Component {
   // Carries the HUD and the marks, turned to the camera.
   Ref<Node> Facing;
 
-  int ActionMode = 0;
+  int ActionMode = kOrdinaryAction;
   bool isStartOver = false;
   std::shared_ptr<HpBuffBleedInfo> CurHpAction;
   std::shared_ptr<BattleBuffInfo> CurBuffAction;

@@ -15,9 +15,6 @@
 namespace velkars {
 namespace {
 
-constexpr int kOrdinaryAction = 0;
-constexpr int kFirstOfPair = 1;
-constexpr int kAnswerOfPair = -1;
 constexpr float kPieceHighlightSeconds = 0.5f;
 
 bool HasTargets(const std::shared_ptr<BattleDamageInfo>& action) { return action && !action->TargetDatas.empty(); }

@@ -20,8 +20,6 @@ namespace {
 
 constexpr float kColumnWidth = 70;
 constexpr float kBoardHeight = 210;
-// Values of `ActionMode`.
-constexpr int kOrdinary = 0, kFirstOfPair = 1, kSecondOfPair = -1;
 
 AnimStage& Stage() { return *AnimStage::Instance; }
 
@@ -178,19 +176,19 @@ void Mini_Piece::BeginAction(int mode) {
 }
 
 void Mini_Piece::StartNoramlAction(std::shared_ptr<HpBuffBleedInfo> record) {
-  BeginAction(kOrdinary);
+  BeginAction(Piece::kOrdinaryAction);
   CurHpAction = std::move(record);
   PreviewAction();
 }
 
 void Mini_Piece::StartNoramlAction(std::shared_ptr<BattleBuffInfo> record) {
-  BeginAction(kOrdinary);
+  BeginAction(Piece::kOrdinaryAction);
   CurBuffAction = std::move(record);
   PreviewAction();
 }
 
 void Mini_Piece::StartNoramlAction(std::shared_ptr<BattleDamageInfo> record) {
-  BeginAction(kOrdinary);
+  BeginAction(Piece::kOrdinaryAction);
   CurAction = std::move(record);
   PreviewAction();
 }
@@ -220,7 +218,7 @@ void Mini_Piece::StartSpecialMode(int mode, std::shared_ptr<BattleDamageInfo> cu
 }
 
 Routine Mini_Piece::ShowAnswer(std::shared_ptr<BattleDamageInfo> record, Callback<> done) {
-  BeginAction(kSecondOfPair);
+  BeginAction(Piece::kAnswerOfPair);
   CurAction = std::move(record);
   co_await ShowSelectTargetAnime();
   done();
@@ -312,9 +310,9 @@ void Mini_Piece::ShowAttackMarks(const BattleDamageInfo& record) {
 }
 
 void Mini_Piece::HandOverAttack() {
-  if (ActionMode == kOrdinary) {
+  if (ActionMode == Piece::kOrdinaryAction) {
     Stage().StartBattle();
-  } else if (ActionMode == kFirstOfPair) {
+  } else if (ActionMode == Piece::kFirstOfPair) {
     if (Stage().FindPiece(NextAction->AtkerTag)->isOver) Stage().StartBattle();
     isStartOver = true;
   } else {

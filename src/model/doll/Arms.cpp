@@ -20,7 +20,7 @@ namespace velkars {
 namespace {
 
 constexpr char kWrongArmsLog[] = "ArmsId不匹配！";
-constexpr size_t kSlotCount = 3;
+constexpr size_t kImprovementSlots = 3;
 
 UpGradeDataProxy& Upgrades() { return *GameMainModel::Instance().UpgradeData(); }
 
@@ -41,7 +41,7 @@ std::vector<const Improvement*> Arms::GetUnLockImprovesAtSlot(int slot) const {
 
 std::vector<const Improvement*> Arms::InitialImprovements() const {
   std::vector<const Improvement*> parts;
-  for (size_t i = 0; i < kSlotCount && i < InitialImprovementList.size(); ++i) {
+  for (size_t i = 0; i < kImprovementSlots && i < InitialImprovementList.size(); ++i) {
     const std::string& id = InitialImprovementList[i];
     if (id != kNoId) parts.push_back(&BaseDataLibrary::Instance().RequireImprovement(id));
   }

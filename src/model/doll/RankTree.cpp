@@ -28,7 +28,7 @@ UpgradeType TypeOf(const UpGrade& node) {
   return IconBetween(node, '8', '9') ? UpgradeType::Modify : UpgradeType::NONE;
 }
 
-const Skill* SkillOf(const UpGrade& node) {
+const Skill* SkillOfNode(const UpGrade& node) {
   if (node.SkillId.empty()) return nullptr;
   const Skill* skill = BaseDataLibrary::Instance().GetSkillData(node.SkillId, node.SkillLevel);
   if (!skill) Log::Debug("角色{0}的等级Lv{1}的技能{2}未配置", node.ArmsId, node.SkillLevel, node.SkillId);
@@ -67,7 +67,7 @@ UpgradeDataEx::UpgradeDataEx(UpGrade& node, Doll* doll, Arms* arms, std::string 
     : UpData(&node),
       State(StateOf(node)),
       Type(TypeOf(node)),
-      SkillData(SkillOf(node)),
+      SkillData(SkillOfNode(node)),
       ImprovementData(ImprovementOf(node)),
       DollData(doll),
       ArmsData(arms),

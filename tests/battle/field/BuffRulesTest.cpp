@@ -7,7 +7,7 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-Names Ids(const std::vector<Buff>& list) {
+Names BuffIds(const std::vector<Buff>& list) {
   Names ids;
   for (const Buff& buff : list) ids.push_back(buff.buffid);
   return ids;
@@ -24,10 +24,10 @@ TEST(BuffRules, AGroupKeepsOnlyItsHighestLevel) {
   };
   std::vector<Buff> list{grouped("low", 5, 1), grouped("high", 5, 3), grouped("loose", 0, 9)};
   buffs::Add(list, grouped("middle", 5, 2));
-  EXPECT_EQ(Ids(list), (Names{"high", "loose"}));
+  EXPECT_EQ(BuffIds(list), (Names{"high", "loose"}));
   buffs::Add(list, grouped("equal", 5, 3));
   buffs::Add(list, grouped("loose too", 0, 0));
-  EXPECT_EQ(Ids(list), (Names{"loose", "equal", "loose too"}));
+  EXPECT_EQ(BuffIds(list), (Names{"loose", "equal", "loose too"}));
 }
 
 TEST(BuffRules, ADispelTakesTheNewestOfItsTypeThatMayBeDispelled) {
@@ -36,21 +36,21 @@ TEST(BuffRules, ADispelTakesTheNewestOfItsTypeThatMayBeDispelled) {
   list.back().dispelable = 1;
 
   buffs::Dispel(list, {.dispelValue = {"stun_2_1"}});
-  ASSERT_EQ(Ids(list), (Names{"old", "mixed", "helpful", "lasting"}));
+  ASSERT_EQ(BuffIds(list), (Names{"old", "mixed", "helpful", "lasting"}));
   EXPECT_EQ(list[1].effectValue, Names{"hit"});
   buffs::Dispel(list, {.dispelValue = {"stun_2_5"}});
-  EXPECT_EQ(Ids(list), (Names{"mixed", "helpful", "lasting"}));
+  EXPECT_EQ(BuffIds(list), (Names{"mixed", "helpful", "lasting"}));
   buffs::Dispel(list, {.dispelValue = {"allEffect_2_3", "allEffect_1_0"}});
-  EXPECT_EQ(Ids(list), (Names{"helpful", "lasting"}));
+  EXPECT_EQ(BuffIds(list), (Names{"helpful", "lasting"}));
 }
 
 TEST(BuffRules, BuffsAgeUnlessPermanent) {
   std::vector<Buff> list{
       {.buffid = "last round", .time = 1}, {.buffid = "two", .time = 2}, {.buffid = "ever", .time = 99}};
   buffs::Age(list);
-  EXPECT_EQ(Ids(list), (Names{"two", "ever"}));
+  EXPECT_EQ(BuffIds(list), (Names{"two", "ever"}));
   for (int round = 0; round < 100; ++round) buffs::Age(list);
-  EXPECT_EQ(Ids(list), Names{"ever"});
+  EXPECT_EQ(BuffIds(list), Names{"ever"});
 }
 
 }  // namespace
