@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Checks that no name at the top of a file's anonymous namespace repeats in another file that the release build
-compiles together with it. The pieces are those of CMakeLists.txt: a folder just below a layer's own, or the model, the
+"""Checks that no name at the top of a file's anonymous namespace repeats in another file that the release build may
+compile together with it. The pieces are those of CMakeLists.txt: a folder just below a layer's own, or the model, the
 test fixtures and each test layer as a whole, split evenly into pieces of at most VELKARS_UNITY_SIZE files (the tests
-and the model: SMALLER_UNITY_SIZE) in the order of their paths; the sockets and the test support compile alone. The dev
-build compiles files one by one and would not see such a clash, nor a file-local name that a header also declares,
-which hides the header's from the files after it in the piece: they would call the local one without a word."""
+and the model: SMALLER_UNITY_SIZE) in the order of their paths; the sockets and the test support compile alone. A new
+file moves the split of its folder, so the check takes each folder as one piece: two files of a folder never clash
+however its pieces fall. The dev build compiles files one by one and would not see such a clash, nor a file-local name
+that a header also declares, which hides the header's from the files after it in the piece: they would call the local
+one without a word."""
 import re
 import sys
 from pathlib import Path
@@ -94,7 +96,8 @@ def compatible(first, later):
 
 
 def pieces(paths, size):
-    """The piece of each path that has one, as CMakeLists.txt's group_sources assigns them."""
+    """The piece of each path that has one, as CMakeLists.txt's group_sources assigns them; with no size, each folder
+    is one piece."""
     groups = {}
     for path in sorted(paths):
         group = group_of(path)
@@ -102,7 +105,7 @@ def pieces(paths, size):
             groups.setdefault(group, []).append(path)
     piece = {}
     for group, members in groups.items():
-        count = -(-len(members) // (size(group) if callable(size) else size))
+        count = 1 if size is None else -(-len(members) // (size(group) if callable(size) else size))
         for index, path in enumerate(members):
             piece[path] = (group, index * count // len(members))
     return piece
@@ -232,26 +235,19 @@ def main():
             files[str(file.relative_to(ROOT))] = file.read_text()
         for file in (ROOT / folder).rglob("*.h"):
             headers[str(file.relative_to(ROOT))] = file.read_text()
-    cmake = (ROOT / "CMakeLists.txt").read_text()
-    sizes = [int(re.search(rf"set\({name} (\d+)", cmake).group(1))
-             for name in ("VELKARS_UNITY_SIZE", "SMALLER_UNITY_SIZE")]
-
-    def size(group):
-        return sizes[group == "src/model" or group.startswith("tests") and group != "tests/fixtures"]
-
-    found = list(clashes(files, size))
+    found = list(clashes(files, None))
     for name, first, first_line, later, later_line in found:
         print(f"{later}:{later_line}: '{name}' is also a file-local name in {first}:{first_line}, which the release "
-              "build compiles together with it", file=sys.stderr)
+              "build may compile together with it", file=sys.stderr)
     preludes = {(ROOT / prelude).read_text(): pattern for prelude, pattern in PRELUDES.items()}
-    hides = list(hidden(files, headers, size, preludes))
+    hides = list(hidden(files, headers, None, preludes))
     for name, path, line, header, later in hides:
-        print(f"{path}:{line}: '{name}' hides the one of {header} for {later}, which the release build compiles after "
-              "it", file=sys.stderr)
-    brings = list(brought(files, headers, size, preludes))
+        print(f"{path}:{line}: '{name}' hides the one of {header} for {later}, which the release build may compile "
+              "after it", file=sys.stderr)
+    brings = list(brought(files, headers, None, preludes))
     for name, path, line, header in brings:
         print(f"{path}:{line}: '{name}' is also declared in {header}, which this file does not include but the release "
-              "build puts before it", file=sys.stderr)
+              "build may put before it", file=sys.stderr)
     return 1 if found or hides or brings else 0
 
 

@@ -94,6 +94,14 @@ class ClashesTest(unittest.TestCase):
         for case, (files, preludes, expected) in cases.items():
             self.assertEqual([found[0] for found in brought(files, headers, 16, preludes)], expected, case)
 
+    def test_without_a_size_two_files_of_a_folder_clash_whatever_piece_each_falls_in(self):
+        files = {f"src/shop/File{index:02}.cpp": local(f"constexpr int kSlots{index} = 3;") for index in range(17)}
+        files["src/shop/File16.cpp"] = local("constexpr int kSlots0 = 4;")
+        files["src/home/File00.cpp"] = local("constexpr int kSlots0 = 5;")
+        self.assertEqual(list(clashes(files, 16)), [])
+        self.assertEqual([(clash[1], clash[3]) for clash in clashes(files, None)],
+                         [("src/shop/File00.cpp", "src/shop/File16.cpp")])
+
     def test_a_folder_splits_evenly_in_the_order_of_its_paths(self):
         paths = [f"src/shop/File{index:02}.cpp" for index in range(17)]
         shown = pieces(paths, 16)
