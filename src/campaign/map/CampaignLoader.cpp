@@ -157,8 +157,8 @@ void CampaignLoader::LoadRandomEvent() {
   }
   campmap->LoadRandomEvent();
   if (Campaigns().GetActiveCampaign().empty() || Model().SearchData()->State != SearchDataProxy::kIdle) return;
-  const std::vector<std::string> progress = Split(Campaigns().GetRandomEventInfo(CampID), '_');
-  if (progress.size() == 2) campmap->DrawRandomLines(ParseInt(progress[0]), ParseInt(progress[1]));
+  if (const auto progress = Campaigns().GetRandomEventProgress(CampID))
+    campmap->DrawRandomLines(progress->passed, progress->total);
 }
 
 void CampaignLoader::FocusMainMap() {

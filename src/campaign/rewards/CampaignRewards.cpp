@@ -57,11 +57,10 @@ void CampaignRewardPanel::SetData(const std::string& campaignId) {
 }
 
 void CampaignRewardPanel::SetRandomData() {
-  const std::vector<std::string> progress = Split(Campaigns().GetRandomEventInfo(ActiveStage().ActiveCampaignID), '_');
-  SetVisible(progress.size() == 2);
-  if (progress.size() != 2) return;
-  const int done = ParseInt(progress[0]), total = ParseInt(progress[1]);
-  Reward1->SetData(SearchReward(), done, total, done == total);
+  const auto progress = Campaigns().GetRandomEventProgress(ActiveStage().ActiveCampaignID);
+  SetVisible(progress.has_value());
+  if (!progress) return;
+  Reward1->SetData(SearchReward(), progress->passed, progress->total, progress->passed == progress->total);
   Reward2->SetVisible(false);
   showsSearch_ = true;
 }

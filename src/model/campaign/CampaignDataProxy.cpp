@@ -212,6 +212,13 @@ std::string CampaignDataProxy::GetRandomEventInfo(const std::string& campaignId)
   return fmt::format("{}_{}", std::ranges::find_if_not(chain, IsPassed) - chain.begin(), chain.size());
 }
 
+std::optional<CampaignDataProxy::ChainProgress> CampaignDataProxy::GetRandomEventProgress(
+    const std::string& campaignId) {
+  const std::vector<std::string> progress = Split(GetRandomEventInfo(campaignId), '_');
+  if (progress.size() != 2) return std::nullopt;
+  return ChainProgress{ParseInt(progress[0]), ParseInt(progress[1])};
+}
+
 std::string CampaignDataProxy::GetActiveCampaign() {
   const GameMainModel& model = GameMainModel::Instance();
   const std::string& searched = model.SearchData()->CampaignID;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,12 @@ class CampaignDataProxy : public Proxy {
   bool IsRandomEventUnlock(const std::string& campaignId, const std::string& eventId);
   // "passed_total" of the campaign's search chain; empty when it has none.
   std::string GetRandomEventInfo(const std::string& campaignId);
+  // The same read back as numbers, as the map's lines and the reward panel show it.
+  struct ChainProgress {
+    int passed = 0;
+    int total = 0;
+  };
+  std::optional<ChainProgress> GetRandomEventProgress(const std::string& campaignId);
   // The id of the campaign that the player's search occupies; empty for none.
   std::string GetActiveCampaign();
   CampaignCombatEvent* getNewestEventidByLv(const std::string& campaignId, int level);

@@ -126,6 +126,11 @@ TEST_F(ModelTest, ASearchChainOpensInTheOrderOfItsSetIds) {
   campaigns.GetEvent("SVE010102")->GradeId = 2;
   EXPECT_TRUE(campaigns.IsRandomEventUnlock("CAM0101", "SVE010101"));
   EXPECT_EQ(campaigns.GetRandomEventInfo("CAM0101"), "1_2");
+  const auto progress = campaigns.GetRandomEventProgress("CAM0101");
+  ASSERT_TRUE(progress.has_value());
+  EXPECT_EQ(progress->passed, 1);
+  EXPECT_EQ(progress->total, 2);
+  EXPECT_FALSE(campaigns.GetRandomEventProgress("CAM9999").has_value()) << "a campaign without a search chain";
 }
 
 TEST_F(ModelTest, TodaysCountsDoNotOutliveTheDayOrTheAccount) {
