@@ -405,17 +405,14 @@ void CharacterInfoCtrl::OpenSkillView() {
     if (toFirst && first < kGroupCombatSkills) AddSkillCell(TrfSkill1Root.Get(), *skill), ++first;
     if (toSecond && second < kGroupCombatSkills) AddSkillCell(TrfSkill2Root.Get(), *skill), ++second;
   }
-  static constexpr std::array<std::string_view, 4> kPassiveKinds{"PFD", "PFA", "PFE", "PFB"};
-  std::array<std::vector<const Skill*>, 4> passives;
+  std::array<std::vector<const Skill*>, Skill::kPassiveKinds.size()> passives;
   for (const auto& [id, level] : info.SkillIdList) {
     const Skill* skill = BaseDataLibrary::Instance().GetSkillData(id, level);
     if (!skill) {
       Log::Error("skillId:{}不存在", id);
       continue;
     }
-    const std::string kind = Split(skill->Icon, ',').front();
-    const auto at = std::ranges::find(kPassiveKinds, kind);
-    if (at != kPassiveKinds.end()) passives[at - kPassiveKinds.begin()].push_back(skill);
+    if (const auto kind = skill->PassiveKindIndex()) passives[*kind].push_back(skill);
   }
   int passiveCount = 0;
   for (const auto& kind : passives) {

@@ -2,10 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/core/Strings.h"
 #include "model/RowLists.h"
 #include "model/RowReading.h"
 
 namespace velkars {
+
+std::optional<std::pair<std::string, std::string>> Skill::IconParts() const {
+  const std::vector<std::string> parts = Split(Icon, ',');
+  if (parts.size() < 2) return std::nullopt;
+  return std::pair{parts[0], parts[1]};
+}
+
+std::optional<size_t> Skill::PassiveKindIndex() const {
+  const auto at = std::ranges::find(kPassiveKinds, Split(Icon, ',').front());
+  if (at == kPassiveKinds.end()) return std::nullopt;
+  return at - kPassiveKinds.begin();
+}
 
 Skill Skill::newSkill(const Json& row) {
   Skill skill;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/OrderedMap.h"
@@ -13,6 +16,8 @@ class Json;
 // One level of one skill.
 struct Skill {
   static constexpr int kPassiveType = 3;
+  // The kinds of passive skill, named as the icon's background, in the order that a doll's passives are listed in.
+  static constexpr std::array<std::string_view, 4> kPassiveKinds{"PFD", "PFA", "PFE", "PFB"};
 
   std::string ID;
   int Level = 0;
@@ -49,6 +54,10 @@ struct Skill {
   static Skill newSkill(const Json& row);
   void TmpSet(std::string id, std::string name, std::string description);
   bool IsPassive() const { return SkillType == kPassiveType; }
+  // The background's name and the icon's; nothing unless Icon holds both.
+  std::optional<std::pair<std::string, std::string>> IconParts() const;
+  // Where the icon's background stands in kPassiveKinds; nothing for another.
+  std::optional<size_t> PassiveKindIndex() const;
 };
 
 // The cost of raising one of an arms' three skill types to a level.

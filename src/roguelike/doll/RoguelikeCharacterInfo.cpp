@@ -82,10 +82,10 @@ void Roguelike_CharacterInfo_SkillButton::SetSkillData(const Skill& skill, const
 void Roguelike_CharacterInfo_SkillButton::SetSkillData(const Skill& skill) {
   SetSkill = &skill;
   Skill_Name->SetText(skill.Name);
-  const std::vector<std::string> parts = SplitList(skill.Icon);
-  if (parts.size() < 2) return;
-  Skill_BG->SetSprite(ResMgr::GetIconOther(parts[0]));
-  Skill_Icon->SetSprite(ResMgr::GetIconOther(parts[1]));
+  const auto parts = skill.IconParts();
+  if (!parts) return;
+  Skill_BG->SetSprite(ResMgr::GetIconOther(parts->first));
+  Skill_Icon->SetSprite(ResMgr::GetIconOther(parts->second));
   Skill_BG->GetNode()->SetAsFirstSibling();
 }
 

@@ -126,17 +126,14 @@ SkillPage SortSkills(const std::vector<const Skill*>& jobSkills, const OrderedMa
     if (skill->Posereq == 0 || skill->Posereq == 1) page.groupA.push_back(skill);
     if (skill->Posereq == 0 || skill->Posereq == 2) page.groupB.push_back(skill);
   }
-  constexpr const char* kClasses[] = {"PFD", "PFA", "PFE", "PFB"};
-  std::vector<std::vector<const Skill*>> byClass(std::size(kClasses));
+  std::vector<std::vector<const Skill*>> byClass(Skill::kPassiveKinds.size());
   for (const auto& [id, level] : skillIdList) {
     const Skill* skill = BaseDataLibrary::Instance().GetSkillData(id, level);
     if (!skill) {
       Log::Debug("skillId:{}不存在", id);
       continue;
     }
-    const std::string kind = SplitList(skill->Icon).empty() ? std::string() : SplitList(skill->Icon).front();
-    const auto at = std::ranges::find(kClasses, kind);
-    if (at != std::end(kClasses)) byClass[at - std::begin(kClasses)].push_back(skill);
+    if (const auto kind = skill->PassiveKindIndex()) byClass[*kind].push_back(skill);
   }
   for (const auto& group : byClass) page.passive.insert(page.passive.end(), group.begin(), group.end());
   return page;

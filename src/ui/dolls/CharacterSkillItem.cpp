@@ -14,10 +14,10 @@ void CharacterSkillItem::SetUI(const Skill& skill) {
   textName->SetText(skill.Name);
   ShowSkillLv(skill.LevelMax != 0);
   TextSkillLv->SetText(skill.Level == skill.LevelMax ? "Lv.M" : fmt::format("Lv.{}", skill.Level));
-  const auto parts = Split(skill.Icon, ',');
-  if (parts.size() < 2) return;
-  ImageTypeBg->SetSprite(ResMgr::GetIcon(parts[0]));
-  ImageIcon->SetSprite(ResMgr::GetIcon(parts[1]));
+  const auto parts = skill.IconParts();
+  if (!parts) return;
+  ImageTypeBg->SetSprite(ResMgr::GetIcon(parts->first));
+  ImageIcon->SetSprite(ResMgr::GetIcon(parts->second));
 }
 
 void CharacterSkillItem::SetUI(const Skill& skill, const std::string& armsId) {

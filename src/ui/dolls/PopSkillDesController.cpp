@@ -137,9 +137,9 @@ void PopSkillDesController::OpenView(const Skill& skill, const std::string& arms
   const Vec2 usual = isCompact ? Vec2(-247, -4) : Vec2(-246, -34);
   sheet.GetNode()->SetAnchoredPosition(posX == 0 && posY == 0 ? usual : Vec2(posX, posY));
 
-  const std::vector<std::string> pictures = Split(skill.Icon, ',');
-  if (pictures.size() < 2) return;
-  sheet.Show(skill, arms, pictures[0], pictures[1]);
+  const auto pictures = skill.IconParts();
+  if (!pictures) return;
+  sheet.Show(skill, arms, pictures->first, pictures->second);
   if (!isCompact) Range->Show(skill, arms, RoguelikeSkinID.empty() ? arms.Skinid() : RoguelikeSkinID);
 }
 

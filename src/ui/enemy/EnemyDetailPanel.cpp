@@ -50,9 +50,9 @@ void EnemySkillCard::SetUI(const Skill& skill) {
   skilldata = &skill;
   TxtSkillName->SetText(skill.Name);
   ShowBackground();
-  const std::vector<std::string> icon = Split(skill.Icon, ',');
-  if (icon.size() < 2) return;
-  for (const auto& [image, name] : {std::pair{ImgSkillBG, icon[0]}, {ImgSkillIcon, icon[1]}}) {
+  const auto icon = skill.IconParts();
+  if (!icon) return;
+  for (const auto& [image, name] : {std::pair{ImgSkillBG, icon->first}, {ImgSkillIcon, icon->second}}) {
     image->SetSprite(ResMgr::GetIconOther(name));
     image->SetNativeSize();
   }

@@ -101,6 +101,25 @@ TEST(DollGrowthTest, CountsBandsOfTwentyLevels) {
   }
 }
 
+TEST(SkillIconTest, SplitsTheBackgroundFromTheIconAndRanksThePassiveKinds) {
+  using Parts = std::optional<std::pair<std::string, std::string>>;
+  const struct {
+    std::string icon;
+    Parts parts;
+    std::optional<size_t> kind;
+  } cases[] = {{"PFA,SK_Guard", std::pair{"PFA", "SK_Guard"}, 1},
+               {"PFB,SK_Run,extra", std::pair{"PFB", "SK_Run"}, 3},
+               {"ACT,SK_Shot", std::pair{"ACT", "SK_Shot"}, std::nullopt},
+               {"PFD", std::nullopt, 0},
+               {"", std::nullopt, std::nullopt}};
+  for (const auto& [icon, parts, kind] : cases) {
+    Skill skill;
+    skill.Icon = icon;
+    EXPECT_EQ(skill.IconParts(), parts) << icon;
+    EXPECT_EQ(skill.PassiveKindIndex(), kind) << icon;
+  }
+}
+
 TEST_F(DollTest, AddsUpEverySourceOfAnOwnedDoll) {
   FavoriteProxy& favors = *model.FavoriteData();
   favors.SetBaseDataFromJson(Json::Array({rows::Favor("dollid: 'D', skillConditionStr: '2,FAVOR&EXTRA|6,EXTRA'")}));
