@@ -26,12 +26,18 @@ REGISTER_COMPONENT(UnitsHUD_Multiplayer);
 
 void UnitsHUD_Multiplayer_Avatar::Bind(Binder& bind) { BIND(bind, AvatarImage, Shield_Bar, Gauge, MaxStack, CurStack); }
 
-void UnitsHUD_Multiplayer_Avatar::CreateAvatar(Piece* piece) {
-  MyPiece = piece;
-  // A change of form is measured against the skin the HUD was made for.
-  UseResId = piece->CharData->SkinId;
+void SkinnedUnitCard::SetUnit(Piece* unit) {
+  MyPiece = unit;
+  UseResId = unit->CharData->SkinId;
   ShowIdentity();
   UpdateHUD(true);
+}
+
+void SkinnedUnitCard::ResetChangeNew() {
+  // Measured against the skin the card was made for.
+  if (!MyPiece || MyPiece->CharData->SkinId == UseResId) return;
+  ShowIdentity();
+  UpdateHUD(false);
 }
 
 void UnitsHUD_Multiplayer_Avatar::ShowIdentity() {
@@ -56,12 +62,6 @@ void UnitsHUD_Multiplayer_Avatar::UpdateHeroData() {
   if (!MyPiece) return;
   UpdateHUD(false);
   CheckDeath(*MyPiece);
-}
-
-void UnitsHUD_Multiplayer_Avatar::ResetChangeNew() {
-  if (!MyPiece || MyPiece->CharData->SkinId == UseResId) return;
-  ShowIdentity();
-  UpdateHUD(false);
 }
 
 void HudSlide::Reset(Component& panel, bool isEnemy) {

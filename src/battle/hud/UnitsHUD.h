@@ -15,27 +15,39 @@ class Image;
 class Piece;
 class Text;
 
-// One unit's avatar, stacks, hit points and shield during a close-up.
-class UnitsHUD_Multiplayer_Avatar : public Component {
+// A card of one unit whose picture is of the skin that it was made for, and is made again after a change of form.
+class SkinnedUnitCard : public Component {
  public:
-  void CreateAvatar(Piece* piece);
-  virtual void UpdateHUD(bool isQuick);
-  // After a hit.
-  void UpdateHeroData();
+  virtual void UpdateHUD(bool isQuick) = 0;
   // After a change of form.
   void ResetChangeNew();
 
+  Ref<Piece> MyPiece;
+
+ protected:
+  void SetUnit(Piece* unit);
+  virtual void ShowIdentity() = 0;
+
+ private:
+  std::string UseResId;
+};
+
+// One unit's avatar, stacks, hit points and shield during a close-up.
+class UnitsHUD_Multiplayer_Avatar : public SkinnedUnitCard {
+ public:
+  void CreateAvatar(Piece* piece) { SetUnit(piece); }
+  void UpdateHUD(bool isQuick) override;
+  // After a hit.
+  void UpdateHeroData();
+
  protected:
   void Bind(Binder& bind) override;
-  virtual void ShowIdentity();
-
-  Ref<Piece> MyPiece;
+  void ShowIdentity() override;
 
  private:
   Ref<Image> AvatarImage, Shield_Bar;
   Ref<HpGauge> Gauge;
   Ref<Text> MaxStack, CurStack;
-  std::string UseResId;
 };
 
 // Slides a close-up's panel in from its side of the screen, and out again.

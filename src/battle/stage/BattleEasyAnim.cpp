@@ -17,22 +17,8 @@ REGISTER_COMPONENT(BattleEasyAnim);
 
 void EasyUnitCard::Bind(Binder& bind) { BIND(bind, AvatarImage, Shield_Bar, Gauge); }
 
-void EasyUnitCard::SetUnit(Piece* unit) {
-  MyPiece = unit;
-  UseResId = unit->CharData->SkinId;
-  ShowIdentity();
-  UpdateHUD(true);
-}
-
 void EasyUnitCard::UpdateHeroData() {
   if (MyPiece) UpdateHUD(false);
-}
-
-void EasyUnitCard::ResetChangeNew() {
-  // Measured against the skin the card was built for.
-  if (!MyPiece || MyPiece->CharData->SkinId == UseResId) return;
-  ShowIdentity();
-  UpdateHUD(false);
 }
 
 void EasyUnitCard::UpdateHUD(bool isQuick) {

@@ -16,25 +16,18 @@ class Piece;
 class Text;
 
 // What the simple mode's cards of one unit share: its picture's skin, and its hit-point and shield bars.
-class EasyUnitCard : public Component {
+class EasyUnitCard : public SkinnedUnitCard {
  public:
   void UpdateHeroData();
-  // Reloads the card when its unit has changed its skin.
-  void ResetChangeNew();
-  virtual void UpdateHUD(bool isQuick);
-
-  Ref<Piece> MyPiece;
+  void UpdateHUD(bool isQuick) override;
 
  protected:
   void Bind(Binder& bind) override;
-  void SetUnit(Piece* unit);
-  virtual void ShowIdentity() = 0;
 
   Ref<Image> AvatarImage, Shield_Bar;
 
  private:
   Ref<HpGauge> Gauge;
-  std::string UseResId;
 };
 
 // One unit in detail.
