@@ -196,12 +196,17 @@ void GaChaBoxSliderController::Init(int index, const std::vector<Ref<ChapterBall
   PageTo(index);
 }
 
-void GaChaBoxSliderController::PageTo(int index) {
-  if (index < 0 || index >= static_cast<int>(posList.size())) return;
+bool GaChaBoxSliderController::GlideTo(int index) {
+  if (index < 0 || index >= static_cast<int>(posList.size())) return false;
   curIndex = index;
   targethorizontal = posList[index];
   isDrag = false;
   startTime = 0;
+  return true;
+}
+
+void GaChaBoxSliderController::PageTo(int index) {
+  if (!GlideTo(index)) return;
   panel_->RefreshSmallArrow(index);
   panel_->ReFreshBallRootPos(index);
   panel_->CurIndex = index;
@@ -210,11 +215,7 @@ void GaChaBoxSliderController::PageTo(int index) {
 }
 
 void GaChaBoxSliderController::TglPageTo(int index) {
-  if (index < 0 || index >= static_cast<int>(posList.size())) return;
-  curIndex = index;
-  targethorizontal = posList[index];
-  isDrag = false;
-  startTime = 0;
+  if (!GlideTo(index)) return;
   panel_->CurIndex = index;
   panel_->RefreshSmallArrow(index);
   panel_->ReFreshData(false);

@@ -94,6 +94,8 @@ class GaChaBoxSliderController : public Component, public DragHandler {
 
  private:
   void OnFixedStep() override;
+  // Sets the slider gliding to a board that exists; false for one that does not.
+  bool GlideTo(int index);
 
   Ref<ScrollView> rect;
   Ref<GaChaRootPanel> panel_;
