@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "engine/render/RenderAttributes.h"
+#include "engine/scene/Theme.h"
 #include "model/activity/Activity.h"
 #include "model/activity/ActivityDataProxy.h"
 #include "model/items/Item.h"
@@ -22,6 +23,15 @@ constexpr Vec2 kSlots[] = {{-235, 135},  {-120, 135}, {-5, 135},   {110, 135}, {
                            {-120, -135}, {-5, -135},  {110, -135}, {225, -135}};
 constexpr float kBallWidth = 40;
 constexpr int kBallWindow = 8;
+
+// A draw button's face greys when it cannot be used, but its own caption and count do not: they grey with it, as a
+// built-in caption does, or the button reads as one that works and the primary one's dark caption is lost on grey.
+void ShowUsable(Button& button, bool usable, bool primary, Text& caption, Text& count) {
+  button.SetInteractable(usable);
+  const Color colour = Theme::GetColor(!usable ? "disabled" : primary ? "ink" : "text");
+  caption.SetColor(colour);
+  count.SetColor(colour);
+}
 
 }  // namespace
 
@@ -273,7 +283,8 @@ void GaChaRootPanel::Bind(Binder& bind) {
   UIPanel::Bind(bind);
   BIND(bind, ScpSliderCtr, ObjChapterBall, ObjRwdCtr, RtfBallRoot, RtfRwdCtrRoot, TrfBtnRoot, ImgChapter_Right,
        ImgChapter_Left, ImgResIcon, ImgResIcon_BtnOne, ImgResIcon_BtnTen, ImgResIcon_BtnMost, ImgDec, ImgBanner,
-       TxtResNum, TxtRwdTotalRemain, TxtNum_BtnOne, TxtNum_BtnTen, TxtNum_BtnMost, BtnBuy, BtnRwd_RightArrow,
+       TxtResNum, TxtRwdTotalRemain, TxtNum_BtnOne, TxtNum_BtnTen, TxtNum_BtnMost, TxtBtnOne, TxtBtnTen, TxtBtnMost,
+       BtnBuy, BtnRwd_RightArrow,
        BtnRwd_LeftArrow, BtnOne, BtnTen, BtnMost, SptDec, OnBtnLeftClick, OnBtnRightClick, OnBtnOneClick, OnBtnTenClick,
        OnBtnMostClick);
 }
@@ -355,9 +366,9 @@ void GaChaRootPanel::SetItemReq(const Gachabox& box) {
   if (!canDraw) ImgDec->SetSprite(SptDec.at(box.IsUnlock ? 1 : 0));
 
   const int price = box.ItemReqNum;
-  BtnOne->SetInteractable(owned >= price);
+  ShowUsable(*BtnOne, owned >= price, false, *TxtBtnOne, *TxtNum_BtnOne);
   TxtNum_BtnOne->SetNumber(price);
-  BtnTen->SetInteractable(owned >= 10 * price && left > 9);
+  ShowUsable(*BtnTen, owned >= 10 * price && left > 9, false, *TxtBtnTen, *TxtNum_BtnTen);
   TxtNum_BtnTen->SetNumber(10 * price);
   if (owned >= left * price) {
     mostNum = left;
@@ -368,7 +379,7 @@ void GaChaRootPanel::SetItemReq(const Gachabox& box) {
   } else {
     TxtNum_BtnMost->SetNumber(price);
   }
-  BtnMost->SetInteractable(owned >= price && mostNum > 0);
+  ShowUsable(*BtnMost, owned >= price && mostNum > 0, true, *TxtBtnMost, *TxtNum_BtnMost);
   TxtRwdTotalRemain->SetText(fmt::format("{}  {}/{}", CodeText("tarmeln_0080"), left, box.AllCount));
 }
 
