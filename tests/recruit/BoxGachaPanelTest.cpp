@@ -37,7 +37,7 @@ TEST_F(BoxGachaPanel, ADrawButtonThatCannotBeUsedGreysItsCaptionAndPrice) {
   const Case cases[] = {{price - 1, false, false, false}, {price, true, false, true}, {10 * price, true, true, true}};
   const struct {
     const char *button, *caption, *count, *usable;
-    bool Case::*shown;
+    bool Case::* shown;
   } buttons[] = {{"BtnOne", "TxtBtnOne", "TxtNum_BtnOne", "text", &Case::one},
                  {"BtnTen", "TxtBtnTen", "TxtNum_BtnTen", "text", &Case::ten},
                  {"BtnMost", "TxtBtnMost", "TxtNum_BtnMost", "ink", &Case::most}};

@@ -4,7 +4,6 @@
 
 #include "app/Game.h"
 #include "engine/render/RenderAttributes.h"
-#include "engine/scene/Theme.h"
 #include "model/activity/Activity.h"
 #include "model/activity/ActivityDataProxy.h"
 #include "model/items/Item.h"
@@ -23,15 +22,6 @@ constexpr Vec2 kSlots[] = {{-235, 135},  {-120, 135}, {-5, 135},   {110, 135}, {
                            {-120, -135}, {-5, -135},  {110, -135}, {225, -135}};
 constexpr float kBallWidth = 40;
 constexpr int kBallWindow = 8;
-
-// A draw button's face greys when it cannot be used, but its own caption and count do not: they grey with it, as a
-// built-in caption does, or the button reads as one that works and the primary one's dark caption is lost on grey.
-void ShowUsable(Button& button, bool usable, bool primary, Text& caption, Text& count) {
-  button.SetInteractable(usable);
-  const Color colour = Theme::GetColor(!usable ? "disabled" : primary ? "ink" : "text");
-  caption.SetColor(colour);
-  count.SetColor(colour);
-}
 
 }  // namespace
 
@@ -284,9 +274,8 @@ void GaChaRootPanel::Bind(Binder& bind) {
   BIND(bind, ScpSliderCtr, ObjChapterBall, ObjRwdCtr, RtfBallRoot, RtfRwdCtrRoot, TrfBtnRoot, ImgChapter_Right,
        ImgChapter_Left, ImgResIcon, ImgResIcon_BtnOne, ImgResIcon_BtnTen, ImgResIcon_BtnMost, ImgDec, ImgBanner,
        TxtResNum, TxtRwdTotalRemain, TxtNum_BtnOne, TxtNum_BtnTen, TxtNum_BtnMost, TxtBtnOne, TxtBtnTen, TxtBtnMost,
-       BtnBuy, BtnRwd_RightArrow,
-       BtnRwd_LeftArrow, BtnOne, BtnTen, BtnMost, SptDec, OnBtnLeftClick, OnBtnRightClick, OnBtnOneClick, OnBtnTenClick,
-       OnBtnMostClick);
+       BtnBuy, BtnRwd_RightArrow, BtnRwd_LeftArrow, BtnOne, BtnTen, BtnMost, SptDec, OnBtnLeftClick, OnBtnRightClick,
+       OnBtnOneClick, OnBtnTenClick, OnBtnMostClick);
 }
 
 std::vector<int> GaChaRootPanel::DrawnOf(const Gachabox& box) {
@@ -366,9 +355,16 @@ void GaChaRootPanel::SetItemReq(const Gachabox& box) {
   if (!canDraw) ImgDec->SetSprite(SptDec.at(box.IsUnlock ? 1 : 0));
 
   const int price = box.ItemReqNum;
-  ShowUsable(*BtnOne, owned >= price, false, *TxtBtnOne, *TxtNum_BtnOne);
+  // The buttons' own captions and prices grey with their faces, or a button that cannot be used reads as one that can.
+  for (const auto& [button, caption, count] :
+       {std::tuple(BtnOne, TxtBtnOne, TxtNum_BtnOne), std::tuple(BtnTen, TxtBtnTen, TxtNum_BtnTen),
+        std::tuple(BtnMost, TxtBtnMost, TxtNum_BtnMost)}) {
+    button->GreyWithLook(*caption);
+    button->GreyWithLook(*count);
+  }
+  BtnOne->SetInteractable(owned >= price);
   TxtNum_BtnOne->SetNumber(price);
-  ShowUsable(*BtnTen, owned >= 10 * price && left > 9, false, *TxtBtnTen, *TxtNum_BtnTen);
+  BtnTen->SetInteractable(owned >= 10 * price && left > 9);
   TxtNum_BtnTen->SetNumber(10 * price);
   if (owned >= left * price) {
     mostNum = left;
@@ -379,7 +375,7 @@ void GaChaRootPanel::SetItemReq(const Gachabox& box) {
   } else {
     TxtNum_BtnMost->SetNumber(price);
   }
-  ShowUsable(*BtnMost, owned >= price && mostNum > 0, true, *TxtBtnMost, *TxtNum_BtnMost);
+  BtnMost->SetInteractable(owned >= price && mostNum > 0);
   TxtRwdTotalRemain->SetText(fmt::format("{}  {}/{}", CodeText("tarmeln_0080"), left, box.AllCount));
 }
 

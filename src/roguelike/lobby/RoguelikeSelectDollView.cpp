@@ -5,7 +5,6 @@
 #include "app/Game.h"
 #include "app/topbar/TopBarController.h"
 #include "engine/render/RenderAttributes.h"
-#include "engine/scene/Theme.h"
 #include "engine/ui/Ui.h"
 #include "model/BaseDataLibrary.h"
 #include "model/GameDataCache.h"
@@ -116,7 +115,8 @@ void RoguelikeSelectDoll_Card::Show(float delay) {
 
 void RoguelikeSelectDollView::Bind(Binder& bind) {
   UIPanel::Bind(bind);
-  BIND(bind, Dolls, CurSelectCount, Button_OverText, Button_OverIcon, Button_Over, Button_Effect, ModeTip, ButtonSpriteList, OverClick);
+  BIND(bind, Dolls, CurSelectCount, Button_OverText, Button_OverIcon, Button_Over, Button_Effect, ModeTip,
+       ButtonSpriteList, OverClick);
 }
 
 int RoguelikeSelectDollView::ShowUnitTypeAndJob() const { return Dolls->ShowUnitTypeAndJob; }
@@ -189,12 +189,11 @@ void RoguelikeSelectDollView::UpateStaticShowCard() {
 void RoguelikeSelectDollView::UpdateChoice() {
   const bool usable = !SelectDollList.empty();
   CurSelectCount->SetText(fmt::format("{}/{}", SelectDollList.size(), kMaxDolls));
+  // Its dark caption would be lost on the grey face.
+  Button_Over->GreyWithLook(*Button_OverText);
+  Button_Over->GreyWithLook(*Button_OverIcon);
   Button_Over->SetInteractable(usable);
   Button_Over->Background()->SetSprite(ButtonSpriteList.at(usable ? 0 : 1));
-  // The dark caption of the lit face would be lost on the spent one; it greys as a built-in caption does.
-  const Color caption = Theme::GetColor(usable ? "ink" : "disabled");
-  Button_OverText->SetColor(caption);
-  Button_OverIcon->SetColor(caption);
   Button_Effect->GetNode()->SetActive(usable);
   if (usable) Anim_ButtonOver.Restart();
 }
