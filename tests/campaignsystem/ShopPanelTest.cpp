@@ -4,6 +4,7 @@
 #include "campaignsystem/shop/SystemShopPanelCtrl.h"
 #include "engine/core/Json.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Theme.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -89,7 +90,8 @@ TEST_F(ShopPanel, ALockedPageTellsWhenItOpensOrWhenItClosed) {
   }
 }
 
-// The price is met by exactly as many medals or tokens as it asks.
+// The price is met by exactly as many medals or tokens as it asks; one short, the price greys with the button's face
+// instead of staying dark on it.
 TEST_F(ShopPanel, AGoodCanBeBoughtWithExactlyItsPrice) {
   auto& panel = Open<SystemShopPanelCtrl>("Prefabs/CampaignSystemScene/SystemShopPanel");
   auto& tab = Open<SystemPageItemCtrl>("Prefabs/CampaignSystemScene/SystemPageItem");
@@ -108,6 +110,8 @@ TEST_F(ShopPanel, AGoodCanBeBoughtWithExactlyItsPrice) {
       Button& buy = *panel.GetNode()->FindDeep(slot)->FindDeep("BtnBuy")->Require<Button>();
       EXPECT_TRUE(buy.IsVisible()) << slot;
       EXPECT_EQ(buy.IsInteractable(), canPay) << slot;
+      const Text& price = *buy.GetNode()->FindDeep("TextPrice")->Require<Text>();
+      EXPECT_EQ(price.ShownColor(), Theme::GetColor(canPay ? "ink" : "disabled")) << slot;
     }
   }
 }

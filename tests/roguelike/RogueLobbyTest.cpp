@@ -303,3 +303,28 @@ TEST_F(RogueLobbyScreen, TheLevelInfoRefreshesOnAPurchaseAndOnItsOwnRanking) {
 
 }  // namespace
 }  // namespace velkars
+
+#include "model/player/PlayerDataProxy.h"
+#include "roguelike/lobby/RoguelikeSelectDollView.h"
+
+namespace velkars {
+namespace {
+
+// With no doll chosen the finish button cannot be used, and its dark caption greys with the spent face instead of
+// vanishing on it; one doll lights both again.
+TEST_F(RogueLobbyScreen, TheDollChoiceFinishCaptionGreysWhileNothingIsChosen) {
+  auto& root = Open<RoguelikeSceneController>("Scenes/RoguelikeScene");
+  RoguelikeSelectDollView& view = *root.SelectDollView();
+  const std::string doll = model.DollData()->DollDic.begin()->first;
+  for (const auto& [team, usable] : {std::pair{std::string(), false}, {doll, true}}) {
+    model.PlayerData()->putPlayerData(RoguelikeSelectMap::kTeamKey, team);
+    view.OpenView();
+    const Color caption = Theme::GetColor(usable ? "ink" : "disabled");
+    EXPECT_EQ(The<Button>("Button_Over")->IsInteractable(), usable) << team;
+    EXPECT_EQ(The<Text>("Button_OverText")->ShownColor(), caption) << team;
+    EXPECT_EQ(The<Image>("Button_OverIcon")->ShownColor(), caption) << team;
+  }
+}
+
+}  // namespace
+}  // namespace velkars

@@ -123,6 +123,8 @@ void SystemShopItemCtrl::SetData(const ExchangeOfficeItem& good) {
   TextHasCount->SetText(CodeText("tarmeln_0110", std::to_string(good.itemCanBuyNum - good.itemBuyNum)));
   if (auto icon = ItemIcon(Model().ItemData()->GetItem(good.rewardItemId))) ImageRewardIcon->SetSprite(std::move(icon));
   TextRewardCount->SetText(std::to_string(good.rewardItemCount));
+  // The dark price would be lost on the grey face of a good the player cannot pay for.
+  BtnBuy->GreyWithLook(*TextPrice);
   if (good.tokencost != 0) {
     ImagePriceIcon->SetSprite(ResMgr::GetIcon("Icon_Res_6"));
     TextPrice->SetText(std::to_string(good.tokencost));

@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include <algorithm>
+
 #include "engine/render/RenderAttributes.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/TemplateRegistry.h"
@@ -113,6 +115,12 @@ void Selectable::SetLooksUnavailable(bool looksUnavailable) {
   RefreshLook();
 }
 
+void Selectable::GreyWithLook(Graphic& graphic) {
+  if (std::ranges::none_of(greyedWith_, [&](const Ref<Graphic>& each) { return each.Get() == &graphic; }))
+    greyedWith_.emplace_back(&graphic);
+  RefreshLook();
+}
+
 Color Selectable::StateTint() const {
   if (!tints) return Color::White();
   if (!interactable_) return disabledSprite ? Color::White() : disabledTint.value_or(kDisabledTint);
@@ -159,6 +167,9 @@ void Selectable::RefreshLook() {
   if (auto* background = Get<Image>()) background->SetOverrideSprite(greyed ? disabledSprite : nullptr);
   if (label) label->SetOverrideColor(color);
   if (icon) icon->SetOverrideColor(color);
+  for (const Ref<Graphic>& graphic : greyedWith_) {
+    if (graphic) graphic->SetOverrideColor(color);
+  }
 }
 
 void Selectable::OnEnable() {

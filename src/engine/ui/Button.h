@@ -20,6 +20,8 @@ class Selectable : public Component, public PointerHandler, public LayoutContent
   void SetInteractable(bool interactable);
   // The disabled look on a control that still takes taps, to say why it cannot be used.
   void SetLooksUnavailable(bool looksUnavailable);
+  // A text or glyph of the control's own content, beside or in place of its caption, that greys with the caption.
+  void GreyWithLook(Graphic& graphic);
   bool IsPressed() const { return down_ && inside_; }
   // Multiplies everything beneath the control.
   Color StateTint() const;
@@ -66,6 +68,7 @@ class Selectable : public Component, public PointerHandler, public LayoutContent
  private:
   bool interactable_ = true;
   bool looksUnavailable_ = false;
+  std::vector<Ref<Graphic>> greyedWith_;
   bool down_ = false;
   bool inside_ = false;
 };

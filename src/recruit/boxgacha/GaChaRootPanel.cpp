@@ -274,9 +274,9 @@ void GaChaRootPanel::Bind(Binder& bind) {
   UIPanel::Bind(bind);
   BIND(bind, ScpSliderCtr, ObjChapterBall, ObjRwdCtr, RtfBallRoot, RtfRwdCtrRoot, TrfBtnRoot, ImgChapter_Right,
        ImgChapter_Left, ImgResIcon, ImgResIcon_BtnOne, ImgResIcon_BtnTen, ImgResIcon_BtnMost, ImgDec, ImgBanner,
-       TxtResNum, TxtRwdTotalRemain, TxtNum_BtnOne, TxtNum_BtnTen, TxtNum_BtnMost, BtnBuy, BtnRwd_RightArrow,
-       BtnRwd_LeftArrow, BtnOne, BtnTen, BtnMost, SptDec, OnBtnLeftClick, OnBtnRightClick, OnBtnOneClick, OnBtnTenClick,
-       OnBtnMostClick);
+       TxtResNum, TxtRwdTotalRemain, TxtNum_BtnOne, TxtNum_BtnTen, TxtNum_BtnMost, TxtBtnOne, TxtBtnTen, TxtBtnMost,
+       BtnBuy, BtnRwd_RightArrow, BtnRwd_LeftArrow, BtnOne, BtnTen, BtnMost, SptDec, OnBtnLeftClick, OnBtnRightClick,
+       OnBtnOneClick, OnBtnTenClick, OnBtnMostClick);
 }
 
 std::vector<int> GaChaRootPanel::DrawnOf(const Gachabox& box) {
@@ -356,6 +356,13 @@ void GaChaRootPanel::SetItemReq(const Gachabox& box) {
   if (!canDraw) ImgDec->SetSprite(SptDec.at(box.IsUnlock ? 1 : 0));
 
   const int price = box.ItemReqNum;
+  // The buttons' own captions and prices grey with their faces, or a button that cannot be used reads as one that can.
+  for (const auto& [button, caption, count] :
+       {std::tuple(BtnOne, TxtBtnOne, TxtNum_BtnOne), std::tuple(BtnTen, TxtBtnTen, TxtNum_BtnTen),
+        std::tuple(BtnMost, TxtBtnMost, TxtNum_BtnMost)}) {
+    button->GreyWithLook(*caption);
+    button->GreyWithLook(*count);
+  }
   BtnOne->SetInteractable(owned >= price);
   TxtNum_BtnOne->SetNumber(price);
   BtnTen->SetInteractable(owned >= 10 * price && left > 9);

@@ -162,7 +162,8 @@ class GaChaRootPanel : public UIPanel {
   Template ObjChapterBall, ObjRwdCtr;
   Ref<Node> RtfBallRoot, RtfRwdCtrRoot, TrfBtnRoot, ImgChapter_Right, ImgChapter_Left;
   Ref<Image> ImgResIcon, ImgResIcon_BtnOne, ImgResIcon_BtnTen, ImgResIcon_BtnMost, ImgDec, ImgBanner;
-  Ref<Text> TxtResNum, TxtRwdTotalRemain, TxtNum_BtnOne, TxtNum_BtnTen, TxtNum_BtnMost;
+  Ref<Text> TxtResNum, TxtRwdTotalRemain, TxtNum_BtnOne, TxtNum_BtnTen, TxtNum_BtnMost, TxtBtnOne, TxtBtnTen,
+      TxtBtnMost;
   Ref<Button> BtnBuy, BtnRwd_RightArrow, BtnRwd_LeftArrow, BtnOne, BtnTen, BtnMost;
   std::vector<std::shared_ptr<Sprite>> SptDec;
   std::vector<Gachabox*> ListGaChaBox;

@@ -115,7 +115,8 @@ void RoguelikeSelectDoll_Card::Show(float delay) {
 
 void RoguelikeSelectDollView::Bind(Binder& bind) {
   UIPanel::Bind(bind);
-  BIND(bind, Dolls, CurSelectCount, Button_Over, Button_Effect, ModeTip, ButtonSpriteList, OverClick);
+  BIND(bind, Dolls, CurSelectCount, Button_OverText, Button_OverIcon, Button_Over, Button_Effect, ModeTip,
+       ButtonSpriteList, OverClick);
 }
 
 int RoguelikeSelectDollView::ShowUnitTypeAndJob() const { return Dolls->ShowUnitTypeAndJob; }
@@ -188,6 +189,9 @@ void RoguelikeSelectDollView::UpateStaticShowCard() {
 void RoguelikeSelectDollView::UpdateChoice() {
   const bool usable = !SelectDollList.empty();
   CurSelectCount->SetText(fmt::format("{}/{}", SelectDollList.size(), kMaxDolls));
+  // Its dark caption would be lost on the grey face.
+  Button_Over->GreyWithLook(*Button_OverText);
+  Button_Over->GreyWithLook(*Button_OverIcon);
   Button_Over->SetInteractable(usable);
   Button_Over->Background()->SetSprite(ButtonSpriteList.at(usable ? 0 : 1));
   Button_Effect->GetNode()->SetActive(usable);

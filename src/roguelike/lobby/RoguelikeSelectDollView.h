@@ -71,9 +71,9 @@ class RoguelikeSelectDollView : public UIPanel {
   void UpdateChoice();
 
   Ref<DollList> Dolls;
-  Ref<Text> CurSelectCount;
+  Ref<Text> CurSelectCount, Button_OverText;
   Ref<Button> Button_Over;
-  Ref<Image> Button_Effect, ModeTip;
+  Ref<Image> Button_OverIcon, Button_Effect, ModeTip;
   std::vector<std::shared_ptr<Sprite>> ButtonSpriteList, ModeTipList;
   Tween Anim_ButtonOver;
 };
