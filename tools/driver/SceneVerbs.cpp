@@ -55,6 +55,28 @@ void ExpectWhole(const DriverLine& line) {
   if (!Driver::WaitUntil(whole)) Fail("{}", cut);
 }
 
+// expect apart A B: no shown node of the first name lies over one of the second, as a label over the box beside it.
+void ExpectApart(const DriverLine& line) {
+  std::string fault;
+  const auto apart = [&] {
+    const auto shown = [](std::string_view name) {
+      auto nodes = Driver::FindAll(name);
+      std::erase_if(nodes, [](const Node* node) { return !Driver::IsVisible(*node); });
+      return nodes;
+    };
+    const auto firsts = shown(line.Word(0)), seconds = shown(line.Word(1));
+    fault = firsts.empty() || seconds.empty() ? "no node of each name is shown" : "";
+    for (const Node* first : firsts) {
+      for (const Node* second : seconds) {
+        if (fault.empty() && first != second && Canvas::ScreenRect(*first).Overlaps(Canvas::ScreenRect(*second)))
+          fault = first->Path() + " lies over " + second->Path();
+      }
+    }
+    return fault.empty();
+  };
+  if (!Driver::WaitUntil(apart)) Fail("{}", fault);
+}
+
 void PrintTree(const Node& node, int depth) {
   const Rect rect = node.WorldRect();
   std::string components;
@@ -82,6 +104,7 @@ bool Register() {
   Driver::AddVerb("expect visible", ExpectVisible);
   Driver::AddVerb("expect hidden", ExpectHidden);
   Driver::AddVerb("expect whole", ExpectWhole);
+  Driver::AddVerb("expect apart", ExpectApart);
   Driver::AddVerb("tree", Tree);
   return Driver::AddVerb("open", Open);
 }

@@ -77,7 +77,8 @@ void WorkshopConditionItem::SetValue(int value) {
   ImgCheck->SetActive(Checked);
 }
 
-size_t ShowWorkRewards(const WorkInfo& work, const std::vector<Ref<ItemSmallBox>>& base, ItemSmallBox& rare) {
+size_t ShowWorkRewards(const WorkInfo& work, const std::vector<Ref<ItemSmallBox>>& base, ItemSmallBox& rare,
+                       Text& rareCaption) {
   size_t position = 0;
   auto next = [&]() -> ItemSmallBox& {
     if (position >= base.size()) Fail("work {} has more than {} base rewards", work.WorkId, base.size());
@@ -101,6 +102,7 @@ size_t ShowWorkRewards(const WorkInfo& work, const std::vector<Ref<ItemSmallBox>
   for (size_t i = position; i < base.size(); ++i) base[i]->GetNode()->SetActive(false);
   const bool hasRare = !work.RareReward.ResReward.empty() || !work.RareReward.ItemReward.empty();
   rare.GetNode()->SetActive(hasRare);
+  rareCaption.GetNode()->SetActive(hasRare);
   for (const auto& [key, count] : work.RareReward.ResReward) rare.SetRes(key, count);
   for (const auto& [id, count] : work.RareReward.ItemReward) {
     rare.SetItemData(id);
@@ -114,7 +116,7 @@ size_t ShowWorkRewards(const WorkInfo& work, const std::vector<Ref<ItemSmallBox>
 
 void WorkshopWorkCard::Bind(Binder& bind) {
   BIND(bind, RewardRoot, CharRoot, ImgComplete, ImgBG, ImgLevel, TxtTime, TxtWorkname, TxtLevel, TxtCorner, BtnCard,
-       BtnCorner, CharCards, BaseRewardList, RareReward, RewardSR, ArrCtrl);
+       BtnCorner, CharCards, BaseRewardList, RareReward, TxtRare, RewardSR, ArrCtrl);
 }
 
 void WorkshopWorkCard::SetWorkData(int slot) {
@@ -159,7 +161,7 @@ void WorkshopWorkCard::SetCharData() {
 
 // Three cards fit the row; a fourth scrolls in. A row that fits leaves drags to the list of cards around it.
 void WorkshopWorkCard::SetRewardData() {
-  const bool scrolls = ShowWorkRewards(*workinfo, BaseRewardList, *RareReward) > 3;
+  const bool scrolls = ShowWorkRewards(*workinfo, BaseRewardList, *RareReward, *TxtRare) > 3;
   RewardSR->ScrollToStart();
   RewardSR->SetEnabled(scrolls);
   ArrCtrl->HideArrows(!scrolls);

@@ -140,7 +140,8 @@ void WorkshopMainPanel::OnBtnUpgrade() { WorkshopSceneRoot::Instance->UpgradeWin
 void WorkShopDispatchWindow::Bind(Binder& bind) {
   PopupWindow::Bind(bind);
   BIND(bind, CardRoot, CardPool, AddIcon, OprMask, BtnConfirm, BtnCancel, BtnAuto, BtnUpDown, BtnSort, BtnOrder,
-       TxtChance, TxtMin, TxtTitle, SRChar, ConditionList, DispatchCards, BaseRewardList, RareReward, CharCard);
+       TxtChance, TxtMin, TxtTitle, TxtRare, SRChar, ConditionList, DispatchCards, BaseRewardList, RareReward,
+       CharCard);
 }
 
 void WorkShopDispatchWindow::Init() {
@@ -170,7 +171,7 @@ void WorkShopDispatchWindow::OpenWin(int slot, const WorkInfo& work) {
   TxtMin->SetText(CodeText("workshop.least", work.MinDollNum));
   const auto conditions = workshop::ConditionsOf(work);
   for (size_t i = 0; i < ConditionList.size(); ++i) ConditionList[i]->SetData(conditions[i]);
-  ShowWorkRewards(work, BaseRewardList, *RareReward);
+  ShowWorkRewards(work, BaseRewardList, *RareReward, *TxtRare);
   basechance = workshop::BaseChance(work);
   inWorkDollList = workshop::DollsAtWork();
   unlockDollList = Model().DollData()->GetUnlockDollIDList();

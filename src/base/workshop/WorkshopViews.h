@@ -63,8 +63,10 @@ class WorkshopConditionItem : public Component {
   bool Checked = false;
 };
 
-// Fills up to four reward cards and the rare one from a work's rewards; answers how many base cards it filled.
-size_t ShowWorkRewards(const WorkInfo& work, const std::vector<Ref<ItemSmallBox>>& base, ItemSmallBox& rare);
+// Fills up to four reward cards and the rare one, shown with its caption, from a work's rewards; answers how many
+// base cards it filled.
+size_t ShowWorkRewards(const WorkInfo& work, const std::vector<Ref<ItemSmallBox>>& base, ItemSmallBox& rare,
+                       Text& rareCaption);
 
 // One work slot: idle with its rewards, running with its dolls and countdown, or finished.
 class WorkshopWorkCard : public Component {
@@ -92,7 +94,7 @@ class WorkshopWorkCard : public Component {
 
   Ref<Node> RewardRoot, CharRoot, ImgComplete;
   Ref<Image> ImgBG, ImgLevel;
-  Ref<Text> TxtTime, TxtWorkname, TxtLevel, TxtCorner;
+  Ref<Text> TxtTime, TxtWorkname, TxtLevel, TxtCorner, TxtRare;
   Ref<Button> BtnCard, BtnCorner;
   std::vector<Ref<WorkshopCharCard>> CharCards;
   std::vector<Ref<ItemSmallBox>> BaseRewardList;
@@ -168,7 +170,7 @@ class WorkShopDispatchWindow : public PopupWindow {
 
   Ref<Node> CardRoot, CardPool, AddIcon, OprMask;
   Ref<Button> BtnConfirm, BtnCancel, BtnAuto, BtnUpDown, BtnSort, BtnOrder;
-  Ref<Text> TxtChance, TxtMin, TxtTitle;
+  Ref<Text> TxtChance, TxtMin, TxtTitle, TxtRare;
   Ref<ScrollView> SRChar;
   std::vector<Ref<WorkshopConditionItem>> ConditionList;
   std::vector<Ref<WorkshopCharCard>> DispatchCards;

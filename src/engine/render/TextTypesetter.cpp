@@ -42,6 +42,12 @@ float AdvanceOf(const StyledCharacter& styled, const GlyphMetrics& metrics) {
 
 float AlignedShare(auto alignment) { return static_cast<float>(alignment) * 0.5f; }
 
+// Kana and ideographs, each of which may end a line: one of them alone under a full line reads as a word cut short.
+bool IsKanaOrIdeograph(char32_t c) {
+  return (c >= 0x3041 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFF66 && c <= 0xFF9D) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
 }  // namespace
 
 TextTypesetter::TextTypesetter(std::string_view text, const TextStyle& style)
@@ -158,8 +164,31 @@ void TextTypesetter::BreakAt(float width) {
   for (std::size_t begin = 0;;) {
     const std::size_t end = EndOfLine(begin, width);
     AddLine(begin, end);
-    if (end == characters_.size()) return;
+    if (end == characters_.size()) break;
     begin = characters_[end].character == '\n' ? end + 1 : end;
+  }
+  if (lines_.size() > 1) AvoidWidow(width);
+}
+
+void TextTypesetter::AvoidWidow(float width) {
+  const Line last = lines_.back(), previous = lines_[lines_.size() - 2];
+  // A last line that the text itself begins, after a line feed, is a paragraph of its own.
+  if (previous.end != last.begin) return;
+  std::size_t inkEnd = last.end;
+  while (inkEnd > last.begin && HangsAtLineEnd(inkEnd - 1)) --inkEnd;
+  const std::size_t count = inkEnd - last.begin;
+  // One character, or one with the punctuation that may not begin a line after it.
+  if (count == 0 || count > 2 || !IsKanaOrIdeograph(characters_[last.begin].character)) return;
+  if (count == 2 && MayBreakAfter(last.begin)) return;
+  for (std::size_t end = previous.end - 1; end > previous.begin; --end) {
+    if (!MayBreakAfter(end - 1)) continue;
+    float x = -style_.letterSpacing;
+    for (std::size_t i = end; i < inkEnd; ++i) x += Advance(i);
+    if (x > width + kSlack) return;
+    lines_.resize(lines_.size() - 2);
+    AddLine(previous.begin, end);
+    AddLine(end, last.end);
+    return;
   }
 }
 

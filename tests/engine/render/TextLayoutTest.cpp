@@ -19,10 +19,10 @@ std::vector<std::string> LinesOf(const std::string& text, float width, TextStyle
 }
 
 TEST(TextLayout, BreaksLinesByTheUnicodeRules) {
-  EXPECT_THAT(LinesOf("あいう。えお", 60), ElementsAre("あい", "う。え", "お"));
+  EXPECT_THAT(LinesOf("あいう。えおか", 60), ElementsAre("あい", "う。え", "おか"));
   EXPECT_THAT(LinesOf("あい「う」", 60), ElementsAre("あい", "「う」"));
   EXPECT_THAT(LinesOf("あいしょう", 60), ElementsAre("あい", "しょう"));
-  EXPECT_THAT(LinesOf("あいター", 60), ElementsAre("あい", "ター"));
+  EXPECT_THAT(LinesOf("あいターン", 60), ElementsAre("あい", "ターン"));
   EXPECT_THAT(LinesOf("あい\U0001B132", 40), ElementsAre("あ", "い\U0001B132"));
   EXPECT_THAT(LinesOf("aa bb cc", 60), ElementsAre("aa bb ", "cc"));
   EXPECT_THAT(LinesOf("aa bb\u00A0cc", 60), ElementsAre("aa ", "bb\u00A0cc"));
@@ -37,9 +37,21 @@ TEST(TextLayout, BreaksOnlyBetweenFlags) {
   for (const std::string& line : lines) EXPECT_EQ(line.size() % 8, line.ends_with(' ') ? 1u : 0u) << line;
 }
 
+TEST(TextLayout, LeavesNoKanaAloneOnTheLastLine) {
+  // The last line takes the character before its own along, with the punctuation that holds to either.
+  EXPECT_THAT(LinesOf("あいうえおかきくけこさ", 200), ElementsAre("あいうえおかきくけ", "こさ"));
+  EXPECT_THAT(LinesOf("あいうえおかきくけこさ。", 200), ElementsAre("あいうえおかきくけ", "こさ。"));
+  EXPECT_THAT(LinesOf("あいうえおかきくけこ。さ", 200), ElementsAre("あいうえおかきくけ", "こ。さ"));
+  EXPECT_THAT(LinesOf("あいう。えお", 60), ElementsAre("あい", "う。", "えお"));
+  // Two characters, a paragraph of its own, a word of letters and a column of one character a line stay as broken.
+  EXPECT_THAT(LinesOf("あいうえおかきくけこさし", 200), ElementsAre("あいうえおかきくけこ", "さし"));
+  EXPECT_THAT(LinesOf("あいう\nえ", 200), ElementsAre("あいう", "え"));
+  EXPECT_THAT(LinesOf("aaaa b", 50), ElementsAre("aaaa ", "b"));
+  EXPECT_THAT(LinesOf("航空", 20), ElementsAre("航", "空"));
+}
+
 TEST(TextLayout, BalancedLinesLeaveNoWidow) {
   const TextStyle balanced{.balance = true};
-  EXPECT_THAT(LinesOf("あいうえおかきくけこさ", 200), ElementsAre("あいうえおかきくけこ", "さ"));
   EXPECT_THAT(LinesOf("あいうえおかきくけこさ", 200, balanced), ElementsAre("あいうえおか", "きくけこさ"));
   // Each paragraph keeps its own lines, and the rules still choose where a line may end.
   EXPECT_THAT(LinesOf("あいうえおかきくけこさ\nし", 200, balanced), ElementsAre("あいうえおか", "きくけこさ", "し"));
