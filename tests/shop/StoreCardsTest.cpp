@@ -52,6 +52,17 @@ TEST_F(StoreCards, TheFormerPriceFollowsTheWholePriceAndAStepWithoutItsItemPrice
   EXPECT_EQ(The<Text>("TextCostPrice")->GetText(), "2103");
 }
 
+TEST_F(StoreCards, ASmallCardShowsSevenCharactersOfAName) {
+  auto& card = Open<ShopItem>("Prefabs/StoreScene/ShopItem");
+  const std::pair<std::string, std::string> names[] = {{"鋼材2,000", "鋼材2,000"}, {"パーツ 3,000", "パーツ 3,0.."}};
+  for (const auto& [name, shown] : names) {
+    auto good = GoldGood({}, 99.9f, {}, 0);
+    good->Name = name;
+    card.SetInfo(good, 0);
+    EXPECT_EQ(The<Text>("TextName")->GetText(), shown) << name;
+  }
+}
+
 // The time badge counts minutes, hours, then days; a premium good's validity breaks its minutes down.
 TEST_F(StoreCards, TimesLeftAreWrittenInTheirLargestWholeUnit) {
   auto& card = Open<ShopItem>("Prefabs/StoreScene/ShopItem");
