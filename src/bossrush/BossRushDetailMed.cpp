@@ -68,14 +68,19 @@ class BossRushDetailMed : public GameMediator {
     OnSuccess(
         "BossRushMoveBack", [this](const Notification&) { SceneController->ActPanel->OnMove(); },
         [this] { SceneController->MapController->ShowNodeMask(false); });
-    OnSuccess("BossRushReplaceBadWordBack", [this](const Notification&) {
-      SceneController->CloseReplaceWindow();
-      SceneController->ActPanel->OnGetEnd();
-    });
+    OnSuccess(
+        "BossRushReplaceBadWordBack",
+        [this](const Notification&) {
+          SceneController->CloseReplaceWindow();
+          SceneController->ActPanel->OnGetEnd();
+        },
+        TimeOverClosing([this] { SceneController->CloseReplaceWindow(); }));
     OnSuccess("BossRushUseItemBack", [this](const Notification&) { SceneController->OnUsedItem(); });
     OnSuccess("ChooseBossAreaBack", [this](const Notification&) { SceneController->OpenStartWords(); });
     OnSuccess("ChooseGoodWordBack", &BossRushDetailMed::OnChooseGain);
-    OnSuccess("ChooseRandomWordBack", &BossRushDetailMed::OnChooseRandom);
+    OnSuccess(
+        "ChooseRandomWordBack", [this](const Notification& note) { OnChooseRandom(note); },
+        TimeOverClosing([this] { SceneController->EventWin->CloseWin(); }));
     OnReply("BossRushRetreatBack", &BossRushDetailMed::OnRetreat);
     // A battle that did not start leaves no kind behind for the act panel to settle.
     OnSuccess("BossRushBattleBack", &BossRushDetailMed::OnBattle,
@@ -105,6 +110,14 @@ class BossRushDetailMed : public GameMediator {
   int retryattempt = 0;
 
  private:
+  // A window that waits for its reply belongs to the run, which a time-over ends: it goes before the popup says so.
+  OwnCodes TimeOverClosing(std::function<void()> close) {
+    return {{"100", [this, close = std::move(close)](const Notification&) {
+               if (SceneController) close();
+               ShowTimeUnavailable();
+             }}};
+  }
+
   void OnInfo(const Notification& note) {
     if (note.Succeeded()) return SceneController->MainPanel->LoadData();
     ShowError(note.Code());

@@ -56,7 +56,8 @@ void BossRushActPanel::Bind(Binder& bind) {
 
 void BossRushActPanel::LoadPanel() {
   Story().CheckFirstInScene(22);
-  if (RushRoot().InfoWindow->GetNode()->IsActiveInHierarchy()) TopBarManager::Instance().HideTopBar();
+  // The window's own node is always active; its Root is what shows.
+  if (RushRoot().InfoWindow->Root->IsActiveInHierarchy()) TopBarManager::Instance().HideTopBar();
   RushRoot().PanelState = BossRushDetailRoot::kAct;
   Root->SetActive(true);
   BossRushMapController& map = *RushRoot().MapController;
