@@ -235,7 +235,10 @@ void ShopGrid::RebuildNormalItem(bool lastPos, bool jump) {
       NormalItemLoopListView->JumpTo(
           std::max(0, static_cast<int>(found - TempShopList.begin()) - (VisibleGoods() - 1)));
     Root().AutoToShopId = "0";
-    return NormalScrollRectExStopScrollCallback();
+    NormalScrollRectExStopScrollCallback();
+    // Its cards still wait to be brought in, as on any first opening, or the page stays empty.
+    reveal_.Stop();
+    return StartReveal();
   }
   reveal_.Stop();
   Tween::CompleteId("ShopItemShow");
