@@ -506,6 +506,33 @@ TEST_F(RoguelikeServer, EquipmentComesFromTheStockOrAnotherDollAndFitsOnlyWhomIt
       "1");
 }
 
+// The account's own resources and items that a choice brings are shown in its settlement and kept on the map, added to
+// what it brought before, until the run ends and pays them.
+TEST_F(RoguelikeServer, WhatAChoiceBringsHomeIsKeptOnTheMapAndPaidWhenTheRunEnds) {
+  ASSERT_EQ(Start().Text("code"), "1");
+  WithAccount([](Account& account) {
+    account["roguelike"]["cells"].Items()[kAbove]["eventID"] = "RE1";
+    account["roguelike"]["maps"]["RM1"]["itemRewardRecord"] = "IM2001,1,IM10001,2";
+  });
+  ASSERT_EQ(CodeOf("roguelike/roguelikeTriggerEvent", fmt::format("gmi=RM1&gri={}&gris=", kAbove)), "1");
+  const Json chosen = Ask("roguelike/roguelikeTriggerEventChoice", fmt::format("gmi=RM1&gri={}&ei=RE1&ci=RC1", kAbove));
+  ASSERT_EQ(chosen.Text("code"), "1") << chosen.Dump();
+  EXPECT_EQ(chosen["roguelikesettlement"].Int("baseStamina"), 200);
+  EXPECT_EQ(chosen["roguelikesettlement"].Int("gold"), 0);
+  EXPECT_EQ(chosen["roguelikesettlement"].Text("itemOutMap"), "IM10001,1");
+  EXPECT_EQ(chosen["userroguelikemap"].Text("priceRewardRecord"), "200,0,0,0,0,0,0");
+  EXPECT_EQ(chosen["userroguelikemap"].Text("itemRewardRecord"), "IM2001,1,IM10001,3");
+
+  int tickets = 0;
+  WithAccount([&](Account& account) { tickets = account.ItemCount("IM10001"); });
+  const Json submitted = Ask("roguelike/roguelikeSubmit", "gmi=RM1");
+  ASSERT_EQ(submitted.Text("code"), "1") << submitted.Dump();
+  const Json& paid = submitted["settlement"][0];
+  EXPECT_EQ(paid.Int("baseStamina"), submitted["roguelikemapscoredata"].Int("totalScore") / 10 + 200);
+  WithAccount([&](Account& account) { EXPECT_EQ(account.ItemCount("IM10001"), tickets + 3); });
+  EXPECT_EQ(Ask("roguelike/getRoguelikeInfo")["userroguelikemaps"][0].Text("itemRewardRecord"), "");
+}
+
 TEST_F(RoguelikeServer, GivingUpEndsTheRunAndKeepsTheBestScore) {
   ASSERT_EQ(Start().Text("code"), "1");
   const Json submitted = Ask("roguelike/roguelikeSubmit", "gmi=RM1");

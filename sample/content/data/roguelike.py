@@ -162,7 +162,9 @@ def tables():
                            map_event_row(eventID="RE3", eventName="待ち伏せ", choiceStr="RC4", eventType=3,
                                          eventbg="Event_Ambush",
                                          eventDescription="切り通しの上で、いくつもの目が光った。線路を齧る群れだ。")],
-        roguelikemapchoice=[map_choice_row(choiceID="RC1", choiceType=1, choiceDesc="荷を運び出す [part]5 [material]5") | rewards,
+        roguelikemapchoice=[map_choice_row(choiceID="RC1", choiceType=1, choiceDesc="荷を運び出す [part]5 [material]5") | rewards
+                            # The wagon's cargo also holds what the run brings home.
+                            | dict(outResourceRewardStr="200,0,0,0,0,0,0", outItemRewardStr="IM10001,1"),
                             map_choice_row(choiceID="RC2", choiceType=1, choiceDesc="残った資材を拾う")
                             | reward_slots_row(baseResourceRewardStr="0,4,0,2,0", eventKeyItemRewardStr="IEK001"),
                             map_choice_row(choiceID="RC3", choiceType=1, choiceDesc="何も触らずに去る")

@@ -27,6 +27,9 @@ constexpr int kRoundBits = 16, kRoundMask = 0xFFFF;
 // The rooms that the player may open in a round; `eventCount` is what is left of them.
 constexpr int kExplorations = 1;
 constexpr const char* kResourceKeys[kResources] = {"part", "buildingMaterial", "victory", "railway", "cmdMaterial"};
+// The account's own resources that a run may bring home, in the order of the account's prices.
+constexpr const char* kOutsideKeys[kResourceCount] = {"baseStamina", "highStamina", "gold",      "intenCoin",
+                                                      "bulidCoin",   "token",       "tokenMoney"};
 
 const Json& Set(std::string_view table) { return Table(kSet)[table]; }
 
@@ -603,9 +606,7 @@ Json Settlement(const std::vector<int>& resources) {
   for (int i = 0; i < kResources; ++i) {
     settlement[kResourceKeys[i]] = i < static_cast<int>(resources.size()) ? resources[i] : 0;
   }
-  for (const char* key : {"gold", "baseStamina", "highStamina", "intenCoin", "bulidCoin", "token", "tokenMoney"}) {
-    settlement[key] = 0;
-  }
+  for (const char* key : kOutsideKeys) settlement[key] = 0;
   return settlement;
 }
 
@@ -786,6 +787,35 @@ std::string GrantChoiceItems(Run& run, const Json& choice, Json& items) {
   return Join(inner, ",");
 }
 
+// What a choice brings from outside the run, the account's resources and items, its settlement shows; the map records
+// it ("priceRewardRecord", "itemRewardRecord") until the run is submitted, which pays it.
+void GrantOutside(Json& map, const Json& choice, Json& settlement) {
+  const std::vector<int> resources = Ints(FirstRow(choice, "outResourceRewardStr"));
+  std::vector<int> record = Ints(map.TextOr("priceRewardRecord"));
+  record.resize(kResourceCount, 0);
+  bool gained = false;
+  for (size_t i = 0; i < resources.size() && i < kResourceCount; ++i) {
+    settlement[kOutsideKeys[i]] = resources[i];
+    record[i] += resources[i];
+    gained = gained || resources[i] != 0;
+  }
+  if (gained) map["priceRewardRecord"] = Join(record);
+  const std::vector<std::string> pieces = SplitList(FirstRow(choice, "outItemRewardStr"));
+  if (pieces.size() < 2) return;
+  std::vector<std::string> items = SplitList(map.TextOr("itemRewardRecord"));
+  for (size_t i = 0; i + 1 < pieces.size(); i += 2) {
+    size_t kept = 0;
+    while (kept + 1 < items.size() && items[kept] != pieces[i]) kept += 2;
+    if (kept + 1 < items.size()) {
+      items[kept + 1] = std::to_string(ParseInt(items[kept + 1]) + ParseInt(pieces[i + 1]));
+    } else {
+      items.insert(items.end(), {pieces[i], pieces[i + 1]});
+    }
+  }
+  map["itemRewardRecord"] = Join(items);
+  settlement["itemOutMap"] = Join(pieces);
+}
+
 // The choice of the room's event: its cost is paid and its reward given, and the monsters breed next. A battle choice
 // only sets up its battle; the event waits until the battle is won.
 Json TriggerEventChoice(Request& request) {
@@ -832,6 +862,7 @@ Json TriggerEventChoice(Request& request) {
   }
   Json settlement = Settlement(reward);
   settlement["itemInnerMap"] = inner;
+  GrantOutside(map, choice, settlement);
   Json reply =
       Json::Object({{"userroguelikemap", map}, {"userroguelikeroom", room}, {"roguelikesettlement", settlement}});
   if (!items.empty()) reply["userroguelikeitemlist"] = items;
@@ -1058,6 +1089,13 @@ Json RoguelikeSubmit(Request& request) {
   Price oil{};
   oil[kOil] = score / 10;
   reward.Resources(oil);
+  // What the run brought home from its choices.
+  const std::vector<int> brought = Ints(map.TextOr("priceRewardRecord"));
+  Price outside{};
+  for (size_t i = 0; i < brought.size() && i < outside.size(); ++i) outside[i] = brought[i];
+  reward.Resources(outside);
+  const std::vector<std::string> items = SplitList(map.TextOr("itemRewardRecord"));
+  for (size_t i = 0; i + 1 < items.size(); i += 2) reward.Item(items[i], ParseInt(items[i + 1]));
   if (const Json* zone = FindZone(mapId); zone && grade <= static_cast<int>(Ints(zone->Text("Score")).size())) {
     for (const std::string& entry : Split(Replace(Replace(zone->Text("Loot"), "[", ""), "]", ""), ",")) {
       const std::vector<std::string> loot = Split(entry, "_");
