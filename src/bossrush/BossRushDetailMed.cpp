@@ -77,7 +77,9 @@ class BossRushDetailMed : public GameMediator {
         TimeOverClosing([this] { SceneController->CloseReplaceWindow(); }));
     OnSuccess("BossRushUseItemBack", [this](const Notification&) { SceneController->OnUsedItem(); });
     OnSuccess("ChooseBossAreaBack", [this](const Notification&) { SceneController->OpenStartWords(); });
-    OnSuccess("ChooseGoodWordBack", &BossRushDetailMed::OnChooseGain);
+    OnSuccess(
+        "ChooseGoodWordBack", [this](const Notification& note) { OnChooseGain(note); },
+        TimeOverClosing([this] { SceneController->CloseStartWords(); }));
     OnSuccess(
         "ChooseRandomWordBack", [this](const Notification& note) { OnChooseRandom(note); },
         TimeOverClosing([this] { SceneController->EventWin->CloseWin(); }));
