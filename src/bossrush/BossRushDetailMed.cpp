@@ -77,14 +77,17 @@ class BossRushDetailMed : public GameMediator {
         TimeOverClosing([this] { SceneController->CloseReplaceWindow(); }));
     OnSuccess("BossRushUseItemBack", [this](const Notification&) { SceneController->OnUsedItem(); });
     OnSuccess("ChooseBossAreaBack", [this](const Notification&) { SceneController->OpenStartWords(); });
-    OnSuccess("ChooseGoodWordBack", &BossRushDetailMed::OnChooseGain);
+    OnSuccess(
+        "ChooseGoodWordBack", [this](const Notification& note) { OnChooseGain(note); },
+        TimeOverClosing([this] { SceneController->CloseStartWords(); }));
     OnSuccess(
         "ChooseRandomWordBack", [this](const Notification& note) { OnChooseRandom(note); },
         TimeOverClosing([this] { SceneController->EventWin->CloseWin(); }));
     OnReply("BossRushRetreatBack", &BossRushDetailMed::OnRetreat);
     // A battle that did not start leaves no kind behind for the act panel to settle.
-    OnSuccess("BossRushBattleBack", &BossRushDetailMed::OnBattle,
-              [] { GameDataCache::Instance().BossRushBattle = -1; });
+    OnSuccess(
+        "BossRushBattleBack", [this](const Notification& note) { OnBattle(note); },
+        TimeOverClosing([this] { LeaveTeamSetUp(); }), [] { GameDataCache::Instance().BossRushBattle = -1; });
     OnSuccess(
         "BossRushSaveTeamBack", [this](const Notification&) { SceneController->SetTeamPanel->UpdateTeamData(); },
         kPlainTimeOut);
@@ -116,6 +119,13 @@ class BossRushDetailMed : public GameMediator {
                if (SceneController) close();
                ShowTimeUnavailable();
              }}};
+  }
+
+  // The act panel comes back from under a refused battle's team set-up, to be left with the run.
+  void LeaveTeamSetUp() {
+    GameDataCache::Instance().BossRushBattle = -1;
+    PanelManager& panels = PanelManager::Instance();
+    if (panels.ActivePanel.Get() == SceneController->SetTeamPanel.Get()) panels.PanelBack();
   }
 
   void OnInfo(const Notification& note) {
