@@ -11,6 +11,7 @@
 #include "bossrush/events/BossRushEventWindows.h"
 #include "bossrush/info/BossRushQuestPanel.h"
 #include "bossrush/info/BossRushRankPanel.h"
+#include "bossrush/items/BossRushItemWindow.h"
 #include "bossrush/main/BossRushAreaSelectPanel.h"
 #include "bossrush/main/BossRushMainPanel.h"
 #include "bossrush/node/BossRushAttackWindow.h"
@@ -75,7 +76,9 @@ class BossRushDetailMed : public GameMediator {
           SceneController->ActPanel->OnGetEnd();
         },
         TimeOverClosing([this] { SceneController->CloseReplaceWindow(); }));
-    OnSuccess("BossRushUseItemBack", [this](const Notification&) { SceneController->OnUsedItem(); });
+    OnSuccess(
+        "BossRushUseItemBack", [this](const Notification&) { SceneController->OnUsedItem(); },
+        TimeOverClosing([this] { LeaveRunPanel(); }));
     OnSuccess("ChooseBossAreaBack", [this](const Notification&) { SceneController->OpenStartWords(); });
     OnSuccess(
         "ChooseGoodWordBack", [this](const Notification& note) { OnChooseGain(note); },
@@ -87,7 +90,7 @@ class BossRushDetailMed : public GameMediator {
     // A battle that did not start leaves no kind behind for the act panel to settle.
     OnSuccess(
         "BossRushBattleBack", [this](const Notification& note) { OnBattle(note); },
-        TimeOverClosing([this] { LeaveTeamSetUp(); }), [] { GameDataCache::Instance().BossRushBattle = -1; });
+        TimeOverClosing([this] { LeaveRunPanel(true); }), [] { GameDataCache::Instance().BossRushBattle = -1; });
     OnSuccess(
         "BossRushSaveTeamBack", [this](const Notification&) { SceneController->SetTeamPanel->UpdateTeamData(); },
         kPlainTimeOut);
@@ -121,11 +124,13 @@ class BossRushDetailMed : public GameMediator {
              }}};
   }
 
-  // The act panel comes back from under a refused battle's team set-up, to be left with the run.
-  void LeaveTeamSetUp() {
-    GameDataCache::Instance().BossRushBattle = -1;
+  // The act panel comes back from under the team set-up or the items that a time-over refused, to be left with the run.
+  void LeaveRunPanel(bool isBattle = false) {
+    if (isBattle) GameDataCache::Instance().BossRushBattle = -1;
     PanelManager& panels = PanelManager::Instance();
-    if (panels.ActivePanel.Get() == SceneController->SetTeamPanel.Get()) panels.PanelBack();
+    const UIPanel* active = panels.ActivePanel.Get();
+    if (active && (active == SceneController->SetTeamPanel.Get() || active == SceneController->ItemPanel.Get()))
+      panels.PanelBack();
   }
 
   void OnInfo(const Notification& note) {
