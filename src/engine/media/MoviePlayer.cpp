@@ -6,6 +6,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/core/PooledThread.h"
 #include "engine/media/Archive.h"
 #include "engine/media/Decoding.h"
 #include "engine/render/Renderer.h"
@@ -14,15 +15,17 @@
 
 namespace velkars {
 
-// A started movie. One frame is decoded ahead, on another thread.
+// A started movie. One frame is decoded ahead, on another thread: one that an earlier frame left idle, as a new thread
+// for each frame costs its start and end, and on a busy machine may wait a tick before it first runs.
 struct MoviePlayer::Reel {
   explicit Reel(std::string bytes) : decoder(std::move(bytes)) {}
 
   // The pixels of the frame shown before go back to the decoder, which fills them with the next one.
   void Request(int index) {
-    pending = std::async(std::launch::async, [this, index, buffer = std::move(spare)]() mutable {
-      return decoder.Decode(index, std::move(buffer));
-    });
+    std::packaged_task<VideoFrame()> decode(
+        [this, index, buffer = std::move(spare)]() mutable { return decoder.Decode(index, std::move(buffer)); });
+    pending = decode.get_future();
+    decoding = PooledThread([decode = std::move(decode)](const std::stop_token&) mutable { decode(); });
     spare = {};
   }
 
@@ -103,6 +106,8 @@ struct MoviePlayer::Reel {
   std::uint64_t shownSerial = 0;
   int stagedIndex = -1;  // The frame staged in the texture, if any.
   std::uint64_t stagedSerial = 0;
+  // Last, so that it ends before the decoder that it uses.
+  PooledThread decoding;
 };
 
 MoviePlayer::MoviePlayer() = default;

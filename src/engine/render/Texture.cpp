@@ -454,14 +454,20 @@ void Texture::NoteOpacityWithin(TexelBox box) const {
       if (clear) clearBlocks_[block / 64] |= std::uint64_t{1} << (block % 64);
     }
   }
+  // A block's texels of a row are read together, and its bits changed once: a movie's frame has most of its texels
+  // checked so, as it changes.
   for (int y = top; y < bottom; ++y) {
     const std::uint8_t* row = pixels_.data() + std::size_t{4} * y * width_;
     const std::size_t blockRow = static_cast<std::size_t>(y / kOpacityBlock) * columns;
-    for (int x = left; x < right; ++x) {
-      const std::uint8_t alpha = row[4 * x + 3];
+    for (int x = left; x < right; x += kOpacityBlock) {
+      std::uint8_t all = 255, any = 0;
+      for (int at = x, end = std::min(right, x + kOpacityBlock); at < end; ++at) {
+        all &= row[4 * at + 3];
+        any |= row[4 * at + 3];
+      }
       const std::size_t block = blockRow + x / kOpacityBlock;
-      if (alpha != 255) opaqueBlocks_[block / 64] &= ~(std::uint64_t{1} << (block % 64));
-      if (alpha != 0 && clear) clearBlocks_[block / 64] &= ~(std::uint64_t{1} << (block % 64));
+      if (all != 255) opaqueBlocks_[block / 64] &= ~(std::uint64_t{1} << (block % 64));
+      if (any != 0 && clear) clearBlocks_[block / 64] &= ~(std::uint64_t{1} << (block % 64));
     }
   }
   shown_.clear();
