@@ -716,6 +716,40 @@ int Gpu::DrawAll(Texture& target, const DrawList& list, std::span<const DrawList
     if (draw.batch->state.stencil == DrawList::Stencil::Raise) ++raised;
     if (draw.batch->state.stencil == DrawList::Stencil::Lower) raised = std::max(0, raised - 1);
   };
+  // A batch joined from draws that differ in their scissors goes as those draws again, each within its own, where they
+  // may choose their scissors: in a call that takes others beside it anyway, or where the join fills more pixels.
+  if (scissorsACall_ >= 2 &&
+      std::ranges::any_of(draws, [](const ScissoredBatch& draw) { return draw.parts.size() > 1; })) {
+    std::size_t count = 0;
+    for (const ScissoredBatch& draw : draws) count += std::max<std::size_t>(1, draw.parts.size());
+    partBatches_.clear();
+    partBatches_.reserve(count);
+    partDraws_.clear();
+    const int raisedBefore = raised;
+    for (std::size_t index = 0; index < draws.size(); ++index) {
+      const ScissoredBatch& draw = draws[index];
+      std::uint32_t indexCount = 0;
+      for (const ScissoredPart& part : draw.parts) indexCount += part.indexCount;
+      const bool worth = draw.partsSpare || (index > 0 && SameButScissor(draws[index - 1], draw)) ||
+                         (index + 1 < draws.size() && SameButScissor(draw, draws[index + 1]));
+      if (draw.parts.size() > 1 && draw.parts.size() <= static_cast<std::size_t>(scissorsACall_) &&
+          indexCount == draw.batch->indexCount && worth && each(draw)) {
+        std::uint32_t first = draw.batch->firstIndex;
+        for (const ScissoredPart& part : draw.parts) {
+          DrawList::Batch& batch = partBatches_.emplace_back(*draw.batch);
+          batch.firstIndex = first;
+          batch.indexCount = part.indexCount;
+          first += part.indexCount;
+          partDraws_.push_back({&batch, part.scissor, draw.hints});
+        }
+      } else {
+        partDraws_.push_back(draw);
+      }
+      lift(draw);
+    }
+    raised = raisedBefore;
+    draws = partDraws_;
+  }
   bool joined = false;
   // The same triangles drawn in another region need no second look at their corners.
   const auto sameTriangles = [&](const ScissoredBatch& a, const ScissoredBatch& b) {

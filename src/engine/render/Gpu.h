@@ -53,14 +53,24 @@ class Gpu {
   // rasteriser need not work out each pixel's level; with `plain`, nor the pieces' flat inputs.
   void Draw(Texture& target, const DrawList& list, const DrawList::Batch& batch, bool testDepth, PixelBox scissor,
             DrawHints hints = {});
+  // A run of a batch's indices with a scissor of its own.
+  struct ScissoredPart {
+    PixelBox scissor;
+    std::uint32_t indexCount = 0;
+  };
   struct ScissoredBatch {
     const DrawList::Batch* batch;
     PixelBox scissor;
     DrawHints hints;
+    // When given, its indices in runs, each of which changes nothing within `scissor` outside its own: draws joined to
+    // share a call, whose triangles reach past their bounds onto clear texels.
+    std::span<const ScissoredPart> parts = {};
+    bool partsSpare = false;  // Its parts' scissors leave out pixels that its triangles fill within `scissor`.
   };
   // Uploads the vertices and indices, and draws the batches of them in order as Draw would, one after another. A
   // software rasteriser takes in all of a call's state again after any change, the scissor's too: draws that differ
-  // only in their scissors go in one call where it can give each triangle its own. Answers the calls made.
+  // only in their scissors go in one call where it can give each triangle its own, and so do the parts of a batch
+  // that has them, each within its own scissor, filling fewer pixels. Answers the calls made.
   int DrawAll(Texture& target, const DrawList& list, std::span<const DrawList::PackedVertex> vertices,
               std::span<const std::uint32_t> indices, std::span<const ScissoredBatch> draws, bool testDepth);
   // The texels to a pixel for which a software rasteriser samples each level of a picture that has them, with a margin
@@ -130,6 +140,8 @@ class Gpu {
   // How many scissors one call may choose among, none where the driver has no way to choose them by triangle.
   int scissorsACall_ = 0;
   std::vector<std::uint32_t> joinedIndices_;
+  std::vector<ScissoredBatch> partDraws_;
+  std::vector<DrawList::Batch> partBatches_;
   std::vector<std::pair<std::size_t, std::size_t>> runs_;
   TexturePtr blurFront_, blurBack_;
   // For each render target's framebuffer, one of its colour alone, for copies and for a graphics card's draws, and the

@@ -2803,6 +2803,8 @@ class FramePainter {
     std::size_t region = 0;
     bool merged = false;  // Drawn with an earlier one.
     bool tight = false;   // Its triangles reach past its bounds, where they show nothing.
+    // Of the draws joined to it, in sendParts_: the scissor of each, where one differs from the next.
+    std::uint32_t firstPart = 0, partCount = 0;
   };
 
   // Uploads the draws' indices, with the list's vertices, and draws them. Gathered from regions that do not overlap,
@@ -2818,7 +2820,12 @@ class FramePainter {
     sendBatches_.clear();
     for (const std::size_t index : sendOrder_) {
       const PendingDraw& draw = draws_[index];
-      sendBatches_.push_back({&draw.run, draw.scissor, draw.hints});
+      const auto parts = std::span(sendParts_).subspan(draw.firstPart, draw.partCount);
+      // Only a part cut to what it shows reaches past its bounds, onto clear texels that a join then fills too.
+      const bool spare = std::ranges::any_of(parts, [&](const Gpu::ScissoredPart& part) {
+        return sendPartTight_[&part - sendParts_.data()] && part.scissor != draw.scissor;
+      });
+      sendBatches_.push_back({&draw.run, draw.scissor, draw.hints, parts, spare});
     }
     stats.drawCalls += gpu_->DrawAll(target, list, list.Vertices(), sentIndices_, sendBatches_, step.testDepth);
     draws_.clear();
@@ -2850,6 +2857,8 @@ class FramePainter {
   void OrderByPicture() {
     sendOrder_.clear();
     sentIndices_.clear();
+    sendParts_.clear();
+    sendPartTight_.clear();
     sent_.assign(draws_.size(), false);
     const auto writesStencil = [](const PendingDraw& draw) {
       return draw.run.state.stencil != DrawList::Stencil::Test;
@@ -2875,6 +2884,14 @@ class FramePainter {
         if (!writesStencil(draw) && last.run.state == draw.run.state && SamePicture(last, draw) &&
             joined_.size() < kJoinedParts && staysWithin(part) && std::ranges::all_of(joined_, staysWithin)) {
           sentIndices_.insert(sentIndices_.end(), indices.begin(), indices.end());
+          if (sendParts_.back().scissor == draw.scissor) {
+            sendParts_.back().indexCount += draw.run.indexCount;
+            sendPartTight_.back() = sendPartTight_.back() || draw.tight;
+          } else {
+            sendParts_.push_back({draw.scissor, draw.run.indexCount});
+            sendPartTight_.push_back(draw.tight);
+            ++last.partCount;
+          }
           last.run.indexCount += draw.run.indexCount;
           last.hints.large = last.hints.large || draw.hints.large;
           last.scissor = around;
@@ -2884,6 +2901,10 @@ class FramePainter {
       }
       draw.run.firstIndex = static_cast<std::uint32_t>(sentIndices_.size());
       sentIndices_.insert(sentIndices_.end(), indices.begin(), indices.end());
+      draw.firstPart = static_cast<std::uint32_t>(sendParts_.size());
+      draw.partCount = 1;
+      sendParts_.push_back({draw.scissor, draw.run.indexCount});
+      sendPartTight_.push_back(draw.tight);
       sendOrder_.push_back(index);
       joined_.assign(1, part);
     };
@@ -2950,6 +2971,8 @@ class FramePainter {
 
   Gpu* gpu_ = nullptr;
   std::vector<Gpu::ScissoredBatch> sendBatches_;
+  std::vector<Gpu::ScissoredPart> sendParts_;
+  std::vector<bool> sendPartTight_;
   bool drawing_ = false;
   bool recording_ = false;
   // Of a frame drawn as it goes: the pictures drawn so far, and whether one was shown before a blur filled it.
