@@ -418,9 +418,7 @@ void Roguelike_BaseProject::Init() {
 }
 
 void Roguelike_BaseProject::OpenView(Callback<> Before) {
-  GameManager::Instance->StartBlurEffect();
-  BeforeBack = std::move(Before);
-  SetCurPanel();
+  OpenFrom(std::move(Before));
   RogueMapControl::Instance->MyUI->BaseProjectMode = 0;
   CurProjectItem = nullptr;
   UpdatePanel();
@@ -430,10 +428,7 @@ void Roguelike_BaseProject::OpenView(Callback<> Before) {
 
 void Roguelike_BaseProject::SetCurPanel() {
   Anim_Alpha.Restart();
-  GetNode()->SetActive(true);
-  key_.Take({this, &Roguelike_BaseProject::CloseView});
-  RogueMapControl::Instance->MyUI->MyTopBar()->SetTopBar(RogueLikeTopBar::BaseProject,
-                                                         {this, &Roguelike_BaseProject::CloseView});
+  ShowOnTop(RogueLikeTopBar::BaseProject, {this, &Roguelike_BaseProject::CloseView});
 }
 
 void Roguelike_BaseProject::UpdatePanel() {
@@ -506,10 +501,7 @@ void Roguelike_BaseProject::ClickSDBM(int department) {
 }
 
 void Roguelike_BaseProject::CloseView() {
-  GameManager::Instance->EndBlurEffect();
-  key_.GiveBack();
-  if (BeforeBack) BeforeBack();
-  GetNode()->SetActive(false);
+  CloseToBefore();
   RogueMapControl* map = RogueMapControl::Instance.Get();
   if (map && Unlocked(RoguelikeBaseProject::WONDER)) {
     Ref<RogueMapRoom> base = map->GetRoomData(map->m_StartIndex);

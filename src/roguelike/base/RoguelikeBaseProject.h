@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/BackKey.h"
+#include "roguelike/hud/RoguelikePanel.h"
 
 namespace velkars {
 
@@ -126,15 +127,16 @@ class Roguelike_BaseProject_UnlockSDBM : public Component {
 };
 
 // The base's research tree: four departments at the top and the projects below, each a node of the template.
-class Roguelike_BaseProject : public Component {
+class Roguelike_BaseProject : public Roguelike_Panel {
  public:
+  Roguelike_BaseProject() : Roguelike_Panel(Behind::Blur) {}
   static constexpr const char* kDepartments[] = {"SKU001", "SKU002", "SKU003", "SKU004"};
   static constexpr char kChangeTag[] = "Roguelike_BaseProject_Change";
 
   void Bind(Binder& bind) override;
   void Init();
   void OpenView(Callback<> Before);
-  void SetCurPanel();
+  void SetCurPanel() override;
   void UpdatePanel();
   // None, or the node already selected, selects nothing.
   void SelectProject(Roguelike_BaseProject_ProjectItem* item);
@@ -155,7 +157,6 @@ class Roguelike_BaseProject : public Component {
   Ref<Roguelike_BaseProject_Info> MyInfo;
   Ref<Roguelike_BaseProject_UnlockSDBM> MyUnlockSDBM;
   Ref<Roguelike_BaseProject_ProjectItem> CurProjectItem;
-  Callback<> BeforeBack;
 
  private:
   void ShowInfo(bool show, bool animated);
@@ -163,7 +164,6 @@ class Roguelike_BaseProject : public Component {
   Tween Anim_Alpha;
   Tween Anim_ChangeMode;
   bool infoShown_ = false;
-  BackKeyHold key_{this};
 };
 
 // The map in play and the run's resource pictures, as the base's panels read them.

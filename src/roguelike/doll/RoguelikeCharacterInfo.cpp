@@ -373,8 +373,7 @@ void Roguelike_CharacterInfo::OpenView(Callback<> Before, const std::string& cha
                                        std::optional<std::vector<std::string>> CharList) {
   OldBlur = GameManager::Instance->BGBlured();
   GameManager::Instance->EndBlurEffect();
-  SetCurPanel();
-  BeforeBack = std::move(Before);
+  OpenFrom(std::move(Before));
   isOpen = true;
   ShowDollImage->SetActive(false);
   ShowDollImage_BG->SetColor(Color::Clear());
@@ -389,9 +388,7 @@ void Roguelike_CharacterInfo::OpenView(Callback<> Before, const std::string& cha
 }
 
 void Roguelike_CharacterInfo::SetCurPanel() {
-  GetNode()->SetActive(true);
-  key_.Take({this, &Roguelike_CharacterInfo::CloseView});
-  rogue_base::SetCharInfoTopBar({this, &Roguelike_CharacterInfo::CloseView});
+  ShowOnTop(RogueLikeTopBar::CharInfo, {this, &Roguelike_CharacterInfo::CloseView});
 }
 
 void Roguelike_CharacterInfo::SetPanelMode(bool isSkill, bool isAnim) {
@@ -687,9 +684,7 @@ void Roguelike_CharacterInfo::CloseView() {
     EventMask(false);
   }
   levelUp_.Stop();
-  key_.GiveBack();
-  if (BeforeBack) BeforeBack();
-  GetNode()->SetActive(false);
+  CloseToBefore();
   if (OldBlur) GameManager::Instance->StartBlurEffect();
   isOpen = false;
 }

@@ -11,6 +11,7 @@
 #include "engine/scene/Tween.h"
 #include "engine/ui/BackKey.h"
 #include "engine/ui/Pointer.h"
+#include "roguelike/hud/RoguelikePanel.h"
 
 namespace velkars {
 
@@ -149,14 +150,15 @@ class Roguelike_CharacterInfo_MoveInput : public Component, public DragHandler {
 
 // The full detail of one doll of the run: picture and model, values, level and squad with their prices, equipment
 // and, on its second page, the skills.
-class Roguelike_CharacterInfo : public Component {
+class Roguelike_CharacterInfo : public Roguelike_Panel {
  public:
+  Roguelike_CharacterInfo() : Roguelike_Panel(Behind::Map) {}
   void Bind(Binder& bind) override;
   void Init();
   void OpenView(Callback<> Before, const std::string& charid, std::optional<std::vector<std::string>> CharList = {});
   const std::string& CurCharID() const { return ShowCharID; }
   bool IsOpen() const { return isOpen; }
-  void SetCurPanel();
+  void SetCurPanel() override;
   void SetPanelMode(bool isSkill, bool isAnim);
   void ChangePanelMode();
   void UpdateCharShowRes();
@@ -214,7 +216,6 @@ class Roguelike_CharacterInfo : public Component {
   bool PanelMode = false;
   std::string ShowCharID;
   std::optional<std::vector<std::string>> ChangeCharList;
-  Callback<> BeforeBack;
   bool OldBlur = false;
   bool isOpen = false;
 
@@ -228,7 +229,6 @@ class Roguelike_CharacterInfo : public Component {
   int levelFace_ = 4;
   Tween Anim_CountUp, AnimChange, Anim_LevelUp, Anim_StackUp, Anim_ChangePanelInfo, Anim_ShowDollImage;
   RoutineHandle levelUp_;
-  BackKeyHold key_{this};
 };
 
 }  // namespace velkars

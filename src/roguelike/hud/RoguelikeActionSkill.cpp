@@ -237,18 +237,14 @@ void Roguelike_ActionSkill::Init() {
 }
 
 void Roguelike_ActionSkill::OpenView(Callback<> Before) {
-  if (GameManager::Instance) GameManager::Instance->StartBlurEffect();
-  BeforeBack = std::move(Before);
-  SetCurPanel();
+  OpenFrom(std::move(Before));
   RogueMap().MyUI->BaseProjectMode = 1;
   for (const Ref<Roguelike_ActionSkill_Card>& card : MyCardList) card->UpdateCardStatus();
   if (auto* scroll = CardRow->Get<ScrollView>()) scroll->ScrollToStart();
 }
 
 void Roguelike_ActionSkill::SetCurPanel() {
-  GetNode()->SetActive(true);
-  key_.Take({this, &Roguelike_ActionSkill::CloseView});
-  RogueMap().MyUI->MyTopBar()->SetTopBar(RogueLikeTopBar::ActionSkill, {this, &Roguelike_ActionSkill::CloseView});
+  ShowOnTop(RogueLikeTopBar::ActionSkill, {this, &Roguelike_ActionSkill::CloseView});
 }
 
 void Roguelike_ActionSkill::SelectCard(Roguelike_ActionSkill_Card* SelectCard) {
@@ -316,6 +312,6 @@ void Roguelike_ActionSkill::ShowBuyEffect(const std::shared_ptr<RoguelikeSettlem
   CurCard = nullptr;
 }
 
-void Roguelike_ActionSkill::CloseView() { RoguelikeUIControl::ClosePanel(*this, key_, BeforeBack); }
+void Roguelike_ActionSkill::CloseView() { CloseToBefore(); }
 
 }  // namespace velkars

@@ -262,9 +262,7 @@ int Roguelike_OrderFactory::Capacity() {
 }
 
 void Roguelike_OrderFactory::OpenView(Callback<> Before) {
-  RunBlur(true);
-  BeforeBack = std::move(Before);
-  SetCurPanel();
+  OpenFrom(std::move(Before));
   CurDoll = nullptr;
   SCL_Max = Capacity();
   RefreshDolls();
@@ -291,17 +289,10 @@ void Roguelike_OrderFactory::OpenView(Callback<> Before) {
 }
 
 void Roguelike_OrderFactory::SetCurPanel() {
-  GetNode()->SetActive(true);
-  key_.Take({this, &Roguelike_OrderFactory::CloseView});
-  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::OrderFactory, {this, &Roguelike_OrderFactory::CloseView});
+  ShowOnTop(RogueLikeTopBar::OrderFactory, {this, &Roguelike_OrderFactory::CloseView});
 }
 
-void Roguelike_OrderFactory::CloseView() {
-  RunBlur(false);
-  key_.GiveBack();
-  BeforeBack();
-  GetNode()->SetActive(false);
-}
+void Roguelike_OrderFactory::CloseView() { CloseToBefore(); }
 
 void Roguelike_OrderFactory::RefreshDolls() {
   std::vector<Ref<Roguelike_OrderFactory_DollPoint>> gone;

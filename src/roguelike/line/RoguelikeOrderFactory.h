@@ -9,6 +9,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/BackKey.h"
+#include "roguelike/hud/RoguelikePanel.h"
 
 namespace velkars {
 
@@ -102,12 +103,13 @@ class Roguelike_OrderFactory_AddButton : public Component {
 };
 
 // The run's order factory: dolls put on a line, each unit taking the doll's build cost of the capacity.
-class Roguelike_OrderFactory : public Component {
+class Roguelike_OrderFactory : public Roguelike_Panel {
  public:
+  Roguelike_OrderFactory() : Roguelike_Panel(Behind::Blur) {}
   void Bind(Binder& bind) override;
   void Init();
   void OpenView(Callback<> Before);
-  void SetCurPanel();
+  void SetCurPanel() override;
   void CloseView();
   void ClearOrder();
   void ShowDollList();
@@ -141,7 +143,6 @@ class Roguelike_OrderFactory : public Component {
   std::vector<std::shared_ptr<Sprite>> UseSprite;
   std::vector<Color> UseColor;
   std::vector<std::string> SetCharIDList;
-  Callback<> BeforeBack;
   Ref<Roguelike_OrderFactory_DollPoint> CurDoll;
   int SCL_Cur = 0;
   int SCL_Max = 0;
@@ -157,7 +158,6 @@ class Roguelike_OrderFactory : public Component {
   void Order(const std::string& order);
 
   Tween Anim_SetGroup_Add, Anim_SetGroup_Cut, Anim_OverLoad, Anim_FactoryList;
-  BackKeyHold key_{this};
 };
 
 }  // namespace velkars
