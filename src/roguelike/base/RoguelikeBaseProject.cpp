@@ -361,12 +361,7 @@ void Roguelike_BaseProject_UnlockSDBM::Init(Roguelike_BaseProject& tree) {
 
 void Roguelike_BaseProject_UnlockSDBM::Show(int department) {
   CurProjectID = Roguelike_BaseProject::kDepartments[department];
-  GetNode()->SetActive(true);
-  key_.Take({this, &Roguelike_BaseProject_UnlockSDBM::Close});
-  if (RogueMapControl::Instance && RogueMapControl::Instance->MyUI) {
-    RogueMapControl::Instance->MyUI->MyTopBar()->SetTopBar(RogueLikeTopBar::BaseProject,
-                                                           {this, &Roguelike_BaseProject_UnlockSDBM::Close});
-  }
+  OpenFrom({MyBaseProject.Get(), &Roguelike_BaseProject::SetCurPanel});
   BM_Icon->SetSprite(rogue_base::SpriteAt(MyBaseProject->UseSprite, 2 * department + 1));
   const RoguelikeBaseProject* record = ProjectOf(CurProjectID);
   BM_Name->SetText(record ? record->Name : CurProjectID);
@@ -387,11 +382,11 @@ void Roguelike_BaseProject_UnlockSDBM::ClickConfirm() {
   Close();
 }
 
-void Roguelike_BaseProject_UnlockSDBM::Close() {
-  GetNode()->SetActive(false);
-  key_.GiveBack();
-  if (MyBaseProject) MyBaseProject->SetCurPanel();
+void Roguelike_BaseProject_UnlockSDBM::SetCurPanel() {
+  ShowOnTop(RogueLikeTopBar::BaseProject, {this, &Roguelike_BaseProject_UnlockSDBM::Close});
 }
+
+void Roguelike_BaseProject_UnlockSDBM::Close() { CloseToBefore(); }
 
 // The tree.
 

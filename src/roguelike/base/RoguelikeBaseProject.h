@@ -7,7 +7,6 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Tween.h"
-#include "engine/ui/BackKey.h"
 #include "roguelike/hud/RoguelikePanel.h"
 
 namespace velkars {
@@ -105,11 +104,13 @@ class Roguelike_BaseProject_Info : public Component {
 };
 
 // The dialog that opens a locked department.
-class Roguelike_BaseProject_UnlockSDBM : public Component {
+class Roguelike_BaseProject_UnlockSDBM : public Roguelike_Panel {
  public:
+  Roguelike_BaseProject_UnlockSDBM() : Roguelike_Panel(Behind::Map) {}
   void Bind(Binder& bind) override;
   void Init(Roguelike_BaseProject& tree);
   void Show(int department);
+  void SetCurPanel() override;
   void ClickConfirm();
   void Close();
 
@@ -121,9 +122,6 @@ class Roguelike_BaseProject_UnlockSDBM : public Component {
   Ref<Roguelike_BaseProject> MyBaseProject;
   bool isLock = false;
   std::string CurProjectID;
-
- private:
-  BackKeyHold key_{this};
 };
 
 // The base's research tree: four departments at the top and the projects below, each a node of the template.

@@ -9,7 +9,6 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Tween.h"
-#include "engine/ui/BackKey.h"
 #include "engine/ui/Pointer.h"
 #include "roguelike/hud/RoguelikePanel.h"
 
@@ -87,11 +86,13 @@ class Roguelike_CharacterInfo_PopUp_Item : public Component {
 };
 
 // The level-up confirmation: what changes at the next level and what it brings.
-class Roguelike_CharacterInfo_PopUp : public Component {
+class Roguelike_CharacterInfo_PopUp : public Roguelike_Panel {
  public:
+  Roguelike_CharacterInfo_PopUp() : Roguelike_Panel(Behind::Map) {}
   void Bind(Binder& bind) override;
   void Init();
   void OpenWindows(const RoguelikeDollInfo& doll, Callback<> confirm, Callback<> cancel, Callback<> close);
+  void SetCurPanel() override;
   Roguelike_CharacterInfo_PopUp_Item& GetItemBox(int index);
   void OnClickConfirm();
   void OnClickCancel();
@@ -101,20 +102,19 @@ class Roguelike_CharacterInfo_PopUp : public Component {
   std::vector<Ref<Node>> InfoTextList;
   Ref<Node> ItemRoot;
   Ref<Node> ItemNullTip;
-  Callback<> Action_Confirm, Action_Cancel, Action_CloseBack;
+  Callback<> Action_Confirm, Action_Cancel;
   std::vector<std::string> InfoList;
   std::string InfoFormat;
-
- private:
-  BackKeyHold key_{this};
 };
 
 // The command-level confirmation: the squad now and after, and its price.
-class Roguelike_CharacterInfo_ShowUpStack : public Component {
+class Roguelike_CharacterInfo_ShowUpStack : public Roguelike_Panel {
  public:
+  Roguelike_CharacterInfo_ShowUpStack() : Roguelike_Panel(Behind::Map) {}
   void Bind(Binder& bind) override;
   void Init(Roguelike_CharacterInfo& detail);
   void ShowUpStack(std::shared_ptr<RoguelikeDollInfo> doll);
+  void SetCurPanel() override;
   void ConfirmUpStack();
   void CloseView();
 
@@ -130,7 +130,6 @@ class Roguelike_CharacterInfo_ShowUpStack : public Component {
  private:
   Ref<Roguelike_CharacterInfo> detail_;
   Tween Anim_Arrow;
-  BackKeyHold key_{this};
 };
 
 // The area that pages to the next or previous doll on a long enough sideways drag, once a drag.

@@ -182,11 +182,7 @@ void Roguelike_ActionSkill_SelectAction::Bind(Binder& bind) {
 void Roguelike_ActionSkill_SelectAction::Init() { GetNode()->SetActive(false); }
 
 void Roguelike_ActionSkill_SelectAction::ShowActionBuy(const RoguelikeBaseProject& ShowProject) {
-  GetNode()->SetActive(true);
-  key_.Take({this, &Roguelike_ActionSkill_SelectAction::CloseView});
-  // The top bar's back closes the confirmation first, as the back key does.
-  RogueMap().MyUI->MyTopBar()->SetTopBar(RogueLikeTopBar::ActionSkill,
-                                         {this, &Roguelike_ActionSkill_SelectAction::CloseView});
+  OpenFrom({MyActionSkill.Get(), &Roguelike_ActionSkill::SetCurPanel});
   ProjectID = ShowProject.BaseProjectid;
   Icon->SetSprite(RogueMap().ResRoot->GetIconRes(ShowProject.Icon + "_A"));
   const auto [index, cost] = FirstCost(ShowProject);
@@ -211,11 +207,12 @@ void Roguelike_ActionSkill_SelectAction::ClickConfirm() {
   NotificationHandler::Send("RoguelikeBaseProjectUp", {RogueMap().SelectMapId, ProjectID});
 }
 
-void Roguelike_ActionSkill_SelectAction::CloseView() {
-  GetNode()->SetActive(false);
-  key_.GiveBack();
-  if (MyActionSkill) MyActionSkill->SetCurPanel();
+// The top bar's back closes the confirmation first, as the back key does.
+void Roguelike_ActionSkill_SelectAction::SetCurPanel() {
+  ShowOnTop(RogueLikeTopBar::ActionSkill, {this, &Roguelike_ActionSkill_SelectAction::CloseView});
 }
+
+void Roguelike_ActionSkill_SelectAction::CloseView() { CloseToBefore(); }
 
 void Roguelike_ActionSkill::Bind(Binder& bind) { BIND(bind, MyCardList, MySelectAction, CardRow, CloseView); }
 

@@ -7,7 +7,6 @@
 #include "engine/scene/Callback.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Tween.h"
-#include "engine/ui/BackKey.h"
 #include "roguelike/hud/RoguelikePanel.h"
 
 namespace velkars {
@@ -66,11 +65,13 @@ class Roguelike_ActionSkill_Card : public Component {
 };
 
 // The confirmation of a command's purchase.
-class Roguelike_ActionSkill_SelectAction : public Component {
+class Roguelike_ActionSkill_SelectAction : public Roguelike_Panel {
  public:
+  Roguelike_ActionSkill_SelectAction() : Roguelike_Panel(Behind::Map) {}
   void Bind(Binder& bind) override;
   void Init();
   void ShowActionBuy(const RoguelikeBaseProject& ShowProject);
+  void SetCurPanel() override;
   void ClickConfirm();
   void CloseView();
 
@@ -85,9 +86,6 @@ class Roguelike_ActionSkill_SelectAction : public Component {
   std::vector<std::shared_ptr<Sprite>> UseSprite;
   std::string ProjectID;
   Ref<Roguelike_ActionSkill> MyActionSkill;
-
- private:
-  BackKeyHold key_{this};
 };
 
 // The tactical commands: bought like research, in force for some rounds, then cooling down.

@@ -8,7 +8,6 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Tween.h"
-#include "engine/ui/BackKey.h"
 #include "roguelike/hud/RoguelikePanel.h"
 
 namespace velkars {
@@ -68,11 +67,13 @@ class Roguelike_OrderFactory_DollList_Card : public Component {
   Lazy<Roguelike_Card> m_Card{"Prefabs/RoguelikeScene/Roguelike_Card"};
 };
 
-class Roguelike_OrderFactory_DollList : public Component {
+class Roguelike_OrderFactory_DollList : public Roguelike_Panel {
  public:
+  Roguelike_OrderFactory_DollList() : Roguelike_Panel(Behind::Map) {}
   void Bind(Binder& bind) override;
   void Init(Roguelike_OrderFactory* SetOrderFactory);
   void ShowCardList(int RemainCount);
+  void SetCurPanel() override;
   void SelectDoll(std::shared_ptr<RoguelikeDollInfo> SetDoll);
   void CloseView();
 
@@ -84,7 +85,6 @@ class Roguelike_OrderFactory_DollList : public Component {
 
  private:
   Tween Anim_Show;
-  BackKeyHold key_{this};
 };
 
 // The button at the end of the used line, with its ripple.
