@@ -96,12 +96,6 @@ const std::shared_ptr<Sprite>& SpriteAt(const std::vector<std::shared_ptr<Sprite
   return slot < sprites.size() ? sprites[slot] : none;
 }
 
-void SetCharInfoTopBar(Callback<> back) {
-  if (RogueMapControl::Instance && RogueMapControl::Instance->MyUI) {
-    RogueMapControl::Instance->MyUI->MyTopBar()->SetTopBar(RogueLikeTopBar::CharInfo, std::move(back));
-  }
-}
-
 }  // namespace rogue_base
 
 RunPrice RunPrice::FirstOf(const std::vector<int>& row) {

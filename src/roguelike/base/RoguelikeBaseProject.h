@@ -175,8 +175,6 @@ std::shared_ptr<Sprite> RunIcon(const std::string& name);
 void ShowPrice(const RunPrice& price, Image& icon, Text& count);
 // A slot of a template's sprite table; none past its end.
 const std::shared_ptr<Sprite>& SpriteAt(const std::vector<std::shared_ptr<Sprite>>& sprites, size_t slot);
-// The run's top bar in the doll detail's mode, with that back action.
-void SetCharInfoTopBar(Callback<> back);
 // A caption's colour on a face that code switches: dark on the accent face, light on the raised and well faces, muted
 // on a spent one.
 Color FaceCaption(bool accent, bool usable = true);
