@@ -68,6 +68,11 @@ void TopBarManager::LoadTopBar(const std::string& scene, const std::string& pane
 
 void TopBarManager::SetTopBar(TopBarController* bar) { TopBar = bar; }
 void TopBarManager::UpdateTopBar() { TopBar->UpdateData(); }
+void TopBarManager::UpdateTopBarIfMade(bool show) {
+  if (!TopBar) return;
+  UpdateTopBar();
+  if (show) ShowTopBar();
+}
 void TopBarManager::ShowTopBar() { TopBar->Show(); }
 void TopBarManager::HideTopBar() { TopBar->Hide(); }
 void TopBarManager::RetrunHome() { TopBar->OnBtnHome(); }

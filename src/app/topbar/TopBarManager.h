@@ -34,6 +34,8 @@ class TopBarManager {
   void SetTopBar(TopBarController* bar);
   void LoadTopBar(const std::string& scene, const std::string& panel);
   void UpdateTopBar();
+  // The counters again, and the bar shown when `show`; nothing before the first bar is made, as a reply may come then.
+  void UpdateTopBarIfMade(bool show = false);
   void ShowTopBar();
   void HideTopBar();
   void RetrunHome();

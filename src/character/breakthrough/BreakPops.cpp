@@ -21,10 +21,8 @@ constexpr float kSectionEnd = 350;
 
 void ShowTopBar(bool show) {
   TopBarManager& bars = TopBarManager::Instance();
-  if (!bars.TopBar) return;
-  if (!show) return bars.HideTopBar();
-  bars.UpdateTopBar();
-  bars.ShowTopBar();
+  if (show) return bars.UpdateTopBarIfMade(true);
+  if (bars.TopBar) bars.HideTopBar();
 }
 
 BreakThroughView* Panel() {

@@ -22,10 +22,6 @@ BreakThroughView* BreakThroughPanel() {
   return root ? root->FindPanel<BreakThroughView>(BreakThroughView::kName) : nullptr;
 }
 
-void RefreshTopBar() {
-  if (TopBarManager::Instance().TopBar) TopBarManager::Instance().UpdateTopBar();
-}
-
 // The doll whose panel is open.
 const Doll* ShownDoll() {
   auto* root = Root::Instance.Get();
@@ -71,7 +67,7 @@ class BreakThroughMed : public GameMediator {
     }
     static const std::map<std::string, const char*> kTexts{
         {"102", "tarmeln_0060"}, {"103", "tarmeln_0061"}, {"106", "tarmeln_0064"}, {"107", "tarmeln_0065"}};
-    RefreshTopBar();
+    TopBarManager::Instance().UpdateTopBarIfMade();
     if (const auto text = kTexts.find(note.Code()); text != kTexts.end()) {
       return ShowMessage(CodeText("tarmeln_0070"), CodeText(text->second), Reset);
     }
@@ -97,7 +93,7 @@ class BreakThroughMed : public GameMediator {
   }
 
   static void OnBought(const Notification& note) {
-    RefreshTopBar();
+    TopBarManager::Instance().UpdateTopBarIfMade();
     if (!note.Succeeded()) {
       return ShowMessage(CodeText("109"), CodeText("1") + note.Code(), [] {
         State::GetShopCount = 0;
@@ -110,7 +106,7 @@ class BreakThroughMed : public GameMediator {
     auto settlement = note.Get<std::shared_ptr<Settlement>>(3);
     if (const std::string tip = QuickPurchaseTip(*settlement, note.Text(1), note.Int(2)); !tip.empty()) Toast(tip);
     Model().UpdateUserSettlement(*settlement, 1);
-    if (TopBarManager::Instance().TopBar) TopBarManager::Instance().UpdateTopBar();
+    TopBarManager::Instance().UpdateTopBarIfMade();
     RefreshBottomBar();
     AskFirstShop();
   }

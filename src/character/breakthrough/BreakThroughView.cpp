@@ -35,13 +35,6 @@ const CharUpgradeLvUpReq* NextNeed(const CharUpGrade& table) {
   return needs && at < std::ssize(*needs) ? &needs->at(at) : nullptr;
 }
 
-void BreakThroughRefreshTopBar() {
-  TopBarManager& bars = TopBarManager::Instance();
-  if (!bars.TopBar) return;
-  bars.UpdateTopBar();
-  bars.ShowTopBar();
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(BreakThroughView);
@@ -535,7 +528,7 @@ void BreakThroughView::ResetAllData2Show(const std::string& charid) {
   CvgRoot->interactable = true;
   CvgRoot->blocksRaycasts = true;
   ImgMask->SetRaycastTarget(false);
-  BreakThroughRefreshTopBar();
+  TopBarManager::Instance().UpdateTopBarIfMade(true);
 }
 
 void BreakThroughView::UpdatePanel() {

@@ -297,10 +297,7 @@ void PopBuyBreakItem::CloseView() {
       RtfShowRoot->SetLocalScale({0, 0, 1});
       if (itemSmall) itemSmall->GetNode()->Destroy();
       itemSmall = nullptr;
-      TopBarManager& bars = TopBarManager::Instance();
-      if (!bars.TopBar) return;
-      bars.UpdateTopBar();
-      bars.ShowTopBar();
+      TopBarManager::Instance().UpdateTopBarIfMade(true);
     });
   });
 }

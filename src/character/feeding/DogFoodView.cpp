@@ -60,14 +60,6 @@ ItemSmallBox* ItemBoxUnder(Node* parent) {
   return box->Require<ItemSmallBox>();
 }
 
-// The shared bar, when there is one.
-void RefreshFeedingTopBar(bool show) {
-  TopBarManager& bars = TopBarManager::Instance();
-  if (!bars.TopBar) return;
-  bars.UpdateTopBar();
-  if (show) bars.ShowTopBar();
-}
-
 void SetFillSprite(Image& fill, const std::vector<std::string>& sprites, bool locked) {
   if (sprites.size() > 1) fill.SetSprite(sprites[locked ? 1 : 0]);
 }
@@ -276,7 +268,7 @@ void PopDogFood::OpenView(std::vector<std::string> ids, std::vector<int> nums, s
 }
 
 void PopDogFood::CloseView() {
-  if (Dismiss()) RefreshFeedingTopBar(true);
+  if (Dismiss()) TopBarManager::Instance().UpdateTopBarIfMade(true);
 }
 
 void PopDogFood::OnBtnConfirmClick() { NotificationHandler::Send("UseIntenItem", {itemIds, Nums, charId}); }
@@ -316,7 +308,7 @@ void DogFoodView::OpenView(const std::string& id) {
 }
 
 void DogFoodView::Reset2Show(const std::string& id) {
-  RefreshFeedingTopBar(false);
+  TopBarManager::Instance().UpdateTopBarIfMade();
   const Doll* doll = Model().DollData()->GetDollData(id);
   armsID = doll ? doll->NowArmsID : armsID;
   SetData(false);
@@ -324,7 +316,7 @@ void DogFoodView::Reset2Show(const std::string& id) {
 }
 
 void DogFoodView::OpenViewUpgradeReturn() {
-  RefreshFeedingTopBar(false);
+  TopBarManager::Instance().UpdateTopBarIfMade();
   SetData(true);
   SetVisible(true);
 }

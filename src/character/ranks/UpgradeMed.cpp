@@ -24,10 +24,6 @@ CharacterUpgradeController* UpgradePanel() {
   return root ? root->FindPanel<CharacterUpgradeController>(CharacterUpgradeController::kName) : nullptr;
 }
 
-void RefreshUpgradeTopBar() {
-  if (TopBarManager::Instance().TopBar) TopBarManager::Instance().UpdateTopBar();
-}
-
 // After anything but a success: the marks, then the panel that sent the request, drawn from what the model holds.
 void Redraw() {
   auto* root = Root::Instance.Get();
@@ -69,7 +65,7 @@ class UpgradeMed : public GameMediator {
   void OnRaised(const Notification& note, bool isBatch) {
     auto* root = Root::Instance.Get();
     if (!root) return;
-    RefreshUpgradeTopBar();
+    TopBarManager::Instance().UpdateTopBarIfMade();
     if (note.Succeeded()) {
       root->UpdateAllArmsRedIcon();
       if (State::IsRemodelCardUnLock) {

@@ -21,6 +21,7 @@ constexpr Currency kPassBuySlots[] = {Currency::Oil,       Currency::Iron,  Curr
 constexpr int kUnlimited = 99999;
 
 UserBattlePassRewardProxy& Pass() { return *Model().UserBattlePassReward(); }
+PassSceneController& PassBuyRoot() { return *PassSceneController::Instance; }
 
 }  // namespace
 
@@ -122,7 +123,7 @@ void PassBuyView::OpenView(std::vector<std::shared_ptr<Shop>> goods) {
     }
   }
   const MainActivity* season = PassSeason();
-  auto& levels = PassSceneController::Instance->LevelArray;
+  auto& levels = PassBuyRoot().LevelArray;
   const auto table = PassLevels();
   for (auto position = levels.rbegin(); position != levels.rend() && season; ++position) {
     if (*position < 1 || *position > std::ssize(table)) continue;
@@ -164,7 +165,7 @@ void PassBuyView::Buy(const std::shared_ptr<Shop>& good) {
   // The price as held, not its shown text, which carries separators.
   if ((price->isMoney ? kUnlimited : price->held) < price->amount) return Toast(CodeText("415"));
   if (price->isMoney) {
-    if (PellmarCallBackListerner::IsBirthdaySet == 0) return PassSceneController::Instance->BirthdayPop()->OpenView();
+    if (PellmarCallBackListerner::IsBirthdaySet == 0) return PassBuyRoot().BirthdayPop()->OpenView();
     return ShopPurchase::PayWithMoney(good);
   }
   NotificationHandler::Send("SubmitShopByPass", {good, good->Index, 1});

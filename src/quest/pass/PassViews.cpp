@@ -28,6 +28,7 @@ constexpr Currency kPassSlots[] = {Currency::Oil,       Currency::Iron,  Currenc
                                    Currency::BuildCoin, Currency::Token, Currency::TokenMoney};
 
 UserBattlePassRewardProxy& PassViewsPass() { return *Model().UserBattlePassReward(); }
+PassSceneController& PassViewsRoot() { return *PassSceneController::Instance; }
 
 int Flag(const std::map<int, int>& flags, int index) {
   const auto found = flags.find(index);
@@ -129,7 +130,7 @@ void PassTopCtrl::Bind(Binder& bind) {
 }
 
 void PassTopCtrl::Init() {
-  BtnUp->Clicked.Set(this, [] { PassSceneController::Instance->LevelUpPop()->OpenView(); });
+  BtnUp->Clicked.Set(this, [] { PassViewsRoot().LevelUpPop()->OpenView(); });
 }
 
 void PassTopCtrl::SetUI() {
@@ -199,7 +200,7 @@ void PassInfo1Ctrl::Init() {
   // The purchase view takes the main view's place; going back opens the main view afresh.
   for (const auto& button : {BtnBuy, BtnLevelUp}) {
     button->Clicked.Set(this, [] {
-      PassSceneController::Instance->MainView()->SetVisible(false);
+      PassViewsRoot().MainView()->SetVisible(false);
       NotificationHandler::Send("BattlePassGetShop");
     });
   }
@@ -232,11 +233,11 @@ void PassInfo1Ctrl::Rebuild(bool scrolls) {
   TrfFinishBuy->SetActive(shopFlag >= 2);
   TrfLock1->SetActive(shopFlag == 0);
   TrfLock2->SetActive(shopFlag <= 1);
-  auto& levelArray = PassSceneController::Instance->LevelArray;
+  auto& levelArray = PassViewsRoot().LevelArray;
   levelArray.clear();
   PosArray.clear();
   CurrSpecial = -1;
-  const int reached = PassSceneController::Instance->MainView()->Top().Level;
+  const int reached = PassViewsRoot().MainView()->Top().Level;
   const auto levels = PassLevels();
   for (size_t i = 0; i < levels.size(); ++i) {
     if (levels[i]->Bonus != "1") continue;
@@ -247,7 +248,7 @@ void PassInfo1Ctrl::Rebuild(bool scrolls) {
   const bool claimable = HasClaimable(shopFlag, reached);
   BtnGetAll->SetVisible(claimable);
   TrfCanNotGetAll->SetActive(!claimable);
-  PassSceneController::Instance->MainView()->Left().UpdateRedIcon();
+  PassViewsRoot().MainView()->Left().UpdateRedIcon();
 
   NormalContent->DestroyChildren();
   columns_.clear();
@@ -283,7 +284,7 @@ void PassInfo1Ctrl::OnStopScroll() {
   TrfArrowRight->SetActive(scrolls && !atEnd);
   if (PosArray.empty()) return;
   const int j = NextSpecial(PosArray, NormalContent->AnchoredPosition().x);
-  SetSpecialInfo(j, PassSceneController::Instance->LevelArray.at(j));
+  SetSpecialInfo(j, PassViewsRoot().LevelArray.at(j));
 }
 
 int PassInfo1Ctrl::NextSpecial(const std::vector<float>& positions, float x) {
@@ -297,7 +298,7 @@ void PassInfo1Ctrl::SetSpecialInfo(int newSpecial, int level) {
   if (level < 1 || level > std::ssize(levels)) return;
   CurrSpecial = newSpecial;
   PassLvSpecialItem_->SetInfo(*levels[level - 1], level - 1, PassViewsPass().ShopFlag,
-                              PassSceneController::Instance->MainView()->Top().Level);
+                              PassViewsRoot().MainView()->Top().Level);
 }
 
 void PassInfo1Ctrl::OnBtnCardClick(PassLvItem& column) {
@@ -408,7 +409,7 @@ float PassMainView::MovieX(bool tasks) const {
 }
 
 void PassLeftCtrl::PlaceMovie() {
-  auto* view = PassSceneController::Instance->MainView();
+  auto* view = PassViewsRoot().MainView();
   Node* frame = MyPlayer->GetNode();
   frame->SetAnchoredPosition({view->MovieX(true), frame->AnchoredPosition().y});
 }
@@ -436,7 +437,7 @@ void PassLeftCtrl::SwitchCycle(int cycle) {
 }
 
 void PassLeftCtrl::BackToTrack(const Ref<CanvasGroup>& group) {
-  const float guideX = PassSceneController::Instance->MainView()->MovieX(false);
+  const float guideX = PassViewsRoot().MainView()->MovieX(false);
   Tween::Sequence(this)
       .Append(Tween::Fade(group, 0, kFade))
       .Join(Tween::Fade(MyPlayer, 0, kFade))
@@ -474,13 +475,13 @@ void PassLeftCtrl::Opening() {
       .Insert(kFade, Tween::Fade(CGRoot1, 1, 0.3f))
       .Id(kTransition)
       .OnComplete(this, [] {
-        auto* root = PassSceneController::Instance.Get();
-        root->ShowHelpButton(true);
+        PassSceneController& root = PassViewsRoot();
+        root.ShowHelpButton(true);
         if (GameManager::Instance->GetFirstClickStatus(FirstClick::PassSceneNew)) {
           GameManager::Instance->SetFirstClickStatus(FirstClick::PassSceneNew);
-          root->HelpPop()->OpenView();
+          root.HelpPop()->OpenView();
         }
-        root->MainView()->Settle();
+        root.MainView()->Settle();
       });
 }
 
@@ -510,7 +511,7 @@ void PassLeftCtrl::SetUI(int index) {
     FadeOut(CGRootTasks).OnComplete(this, [this, cycle] { SwitchCycle(cycle); });
   }
   // A tab chosen before the opening ran still ends the load.
-  if (old != 0) PassSceneController::Instance->MainView()->Settle();
+  if (old != 0) PassViewsRoot().MainView()->Settle();
   UpdateRedIcon();
   UpdateHasTime();
 }
@@ -520,7 +521,7 @@ void PassLeftCtrl::UpdateRedIcon() {
   for (int cycle = 1; cycle <= kCycles && cycle < std::ssize(TrfRedIcons); ++cycle) {
     TrfRedIcons[cycle]->SetActive(cycle <= std::ssize(flags) && flags[cycle - 1] != "0");
   }
-  const int reached = PassSceneController::Instance->MainView()->Top().Level;
+  const int reached = PassViewsRoot().MainView()->Top().Level;
   TrfRedIcons[0]->SetActive(PassInfo1Ctrl::HasClaimable(PassViewsPass().ShopFlag, reached));
 }
 
@@ -555,14 +556,14 @@ void PassLeftCtrl::GetTaskListCallBack(const QuestStates& list) {
       .Append(Tween::Fade(MyPlayerForTask, 1, kFade))
       .Join(Tween::Fade(CGRootTasks, 1, kFade))
       .Join(Tween::Fade(MyPlayer, guideAlpha_, kFade))
-      .Join(Tween::AnchorPosX(MyPlayer->GetNode(), PassSceneController::Instance->MainView()->MovieX(false), kFade))
+      .Join(Tween::AnchorPosX(MyPlayer->GetNode(), PassViewsRoot().MainView()->MovieX(false), kFade))
       .Id(kTransition);
   (SelectedType == 2 ? Chain : Boxes)->OpenView(list);
   if (std::exchange(PassTopRefresh(), false)) NotificationHandler::Send("UpdateBattlePass");
 }
 
 void PassLeftCtrl::UpdateTaskList() {
-  PassSceneController::Instance->MainView()->Top().SetUI();
+  PassViewsRoot().MainView()->Top().SetUI();
   const int cycle = SelectedType == 2 ? 1 : SelectedType == 3 ? 2 : 3;
   NotificationHandler::Send("PassportQuestList", {PassViewsPass().QusetType, std::to_string(cycle), "updataTop"});
 }
@@ -648,7 +649,7 @@ void PassMainView::Settle() {
 }
 
 void PassMainView::OnPanelClose() {
-  PassSceneController::Instance->ShowHelpButton(false);
+  PassViewsRoot().ShowHelpButton(false);
   SetVisible(false);
   isClosing = false;
 }

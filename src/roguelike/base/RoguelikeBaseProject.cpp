@@ -96,12 +96,6 @@ const std::shared_ptr<Sprite>& SpriteAt(const std::vector<std::shared_ptr<Sprite
   return slot < sprites.size() ? sprites[slot] : none;
 }
 
-void SetCharInfoTopBar(Callback<> back) {
-  if (RogueMapControl::Instance && RogueMapControl::Instance->MyUI) {
-    RogueMapControl::Instance->MyUI->MyTopBar()->SetTopBar(RogueLikeTopBar::CharInfo, std::move(back));
-  }
-}
-
 }  // namespace rogue_base
 
 RunPrice RunPrice::FirstOf(const std::vector<int>& row) {
@@ -361,12 +355,7 @@ void Roguelike_BaseProject_UnlockSDBM::Init(Roguelike_BaseProject& tree) {
 
 void Roguelike_BaseProject_UnlockSDBM::Show(int department) {
   CurProjectID = Roguelike_BaseProject::kDepartments[department];
-  GetNode()->SetActive(true);
-  key_.Take({this, &Roguelike_BaseProject_UnlockSDBM::Close});
-  if (RogueMapControl::Instance && RogueMapControl::Instance->MyUI) {
-    RogueMapControl::Instance->MyUI->MyTopBar()->SetTopBar(RogueLikeTopBar::BaseProject,
-                                                           {this, &Roguelike_BaseProject_UnlockSDBM::Close});
-  }
+  OpenFrom({MyBaseProject.Get(), &Roguelike_BaseProject::SetCurPanel});
   BM_Icon->SetSprite(rogue_base::SpriteAt(MyBaseProject->UseSprite, 2 * department + 1));
   const RoguelikeBaseProject* record = ProjectOf(CurProjectID);
   BM_Name->SetText(record ? record->Name : CurProjectID);
@@ -387,11 +376,11 @@ void Roguelike_BaseProject_UnlockSDBM::ClickConfirm() {
   Close();
 }
 
-void Roguelike_BaseProject_UnlockSDBM::Close() {
-  GetNode()->SetActive(false);
-  key_.GiveBack();
-  if (MyBaseProject) MyBaseProject->SetCurPanel();
+void Roguelike_BaseProject_UnlockSDBM::SetCurPanel() {
+  ShowOnTop(RogueLikeTopBar::BaseProject, {this, &Roguelike_BaseProject_UnlockSDBM::Close});
 }
+
+void Roguelike_BaseProject_UnlockSDBM::Close() { CloseToBefore(); }
 
 // The tree.
 
@@ -418,9 +407,7 @@ void Roguelike_BaseProject::Init() {
 }
 
 void Roguelike_BaseProject::OpenView(Callback<> Before) {
-  GameManager::Instance->StartBlurEffect();
-  BeforeBack = std::move(Before);
-  SetCurPanel();
+  OpenFrom(std::move(Before));
   RogueMapControl::Instance->MyUI->BaseProjectMode = 0;
   CurProjectItem = nullptr;
   UpdatePanel();
@@ -430,10 +417,7 @@ void Roguelike_BaseProject::OpenView(Callback<> Before) {
 
 void Roguelike_BaseProject::SetCurPanel() {
   Anim_Alpha.Restart();
-  GetNode()->SetActive(true);
-  key_.Take({this, &Roguelike_BaseProject::CloseView});
-  RogueMapControl::Instance->MyUI->MyTopBar()->SetTopBar(RogueLikeTopBar::BaseProject,
-                                                         {this, &Roguelike_BaseProject::CloseView});
+  ShowOnTop(RogueLikeTopBar::BaseProject, {this, &Roguelike_BaseProject::CloseView});
 }
 
 void Roguelike_BaseProject::UpdatePanel() {
@@ -506,10 +490,7 @@ void Roguelike_BaseProject::ClickSDBM(int department) {
 }
 
 void Roguelike_BaseProject::CloseView() {
-  GameManager::Instance->EndBlurEffect();
-  key_.GiveBack();
-  if (BeforeBack) BeforeBack();
-  GetNode()->SetActive(false);
+  CloseToBefore();
   RogueMapControl* map = RogueMapControl::Instance.Get();
   if (map && Unlocked(RoguelikeBaseProject::WONDER)) {
     Ref<RogueMapRoom> base = map->GetRoomData(map->m_StartIndex);

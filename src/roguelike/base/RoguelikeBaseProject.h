@@ -7,7 +7,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Tween.h"
-#include "engine/ui/BackKey.h"
+#include "roguelike/hud/RoguelikePanel.h"
 
 namespace velkars {
 
@@ -104,11 +104,13 @@ class Roguelike_BaseProject_Info : public Component {
 };
 
 // The dialog that opens a locked department.
-class Roguelike_BaseProject_UnlockSDBM : public Component {
+class Roguelike_BaseProject_UnlockSDBM : public Roguelike_Panel {
  public:
+  Roguelike_BaseProject_UnlockSDBM() : Roguelike_Panel(Behind::Map) {}
   void Bind(Binder& bind) override;
   void Init(Roguelike_BaseProject& tree);
   void Show(int department);
+  void SetCurPanel() override;
   void ClickConfirm();
   void Close();
 
@@ -120,21 +122,19 @@ class Roguelike_BaseProject_UnlockSDBM : public Component {
   Ref<Roguelike_BaseProject> MyBaseProject;
   bool isLock = false;
   std::string CurProjectID;
-
- private:
-  BackKeyHold key_{this};
 };
 
 // The base's research tree: four departments at the top and the projects below, each a node of the template.
-class Roguelike_BaseProject : public Component {
+class Roguelike_BaseProject : public Roguelike_Panel {
  public:
+  Roguelike_BaseProject() : Roguelike_Panel(Behind::Blur) {}
   static constexpr const char* kDepartments[] = {"SKU001", "SKU002", "SKU003", "SKU004"};
   static constexpr char kChangeTag[] = "Roguelike_BaseProject_Change";
 
   void Bind(Binder& bind) override;
   void Init();
   void OpenView(Callback<> Before);
-  void SetCurPanel();
+  void SetCurPanel() override;
   void UpdatePanel();
   // None, or the node already selected, selects nothing.
   void SelectProject(Roguelike_BaseProject_ProjectItem* item);
@@ -155,7 +155,6 @@ class Roguelike_BaseProject : public Component {
   Ref<Roguelike_BaseProject_Info> MyInfo;
   Ref<Roguelike_BaseProject_UnlockSDBM> MyUnlockSDBM;
   Ref<Roguelike_BaseProject_ProjectItem> CurProjectItem;
-  Callback<> BeforeBack;
 
  private:
   void ShowInfo(bool show, bool animated);
@@ -163,7 +162,6 @@ class Roguelike_BaseProject : public Component {
   Tween Anim_Alpha;
   Tween Anim_ChangeMode;
   bool infoShown_ = false;
-  BackKeyHold key_{this};
 };
 
 // The map in play and the run's resource pictures, as the base's panels read them.
@@ -177,8 +175,6 @@ std::shared_ptr<Sprite> RunIcon(const std::string& name);
 void ShowPrice(const RunPrice& price, Image& icon, Text& count);
 // A slot of a template's sprite table; none past its end.
 const std::shared_ptr<Sprite>& SpriteAt(const std::vector<std::shared_ptr<Sprite>>& sprites, size_t slot);
-// The run's top bar in the doll detail's mode, with that back action.
-void SetCharInfoTopBar(Callback<> back);
 // A caption's colour on a face that code switches: dark on the accent face, light on the raised and well faces, muted
 // on a spent one.
 Color FaceCaption(bool accent, bool usable = true);

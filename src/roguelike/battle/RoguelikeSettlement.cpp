@@ -48,9 +48,7 @@ void Roguelike_Settlement::OpenView(Callback<> Before, const std::shared_ptr<Rog
   RogueMap().GiveBackItems(ItemRoot);
   GetJob = std::move(JobList);
   if (!RogueMap().SetItemList(Rewards(Settlement.get(), GetJob), ItemRoot, 0.8f)) return JumpView();
-  RunBlur(true);
-  BeforeBack = std::move(Before);
-  SetCurPanel();
+  OpenFrom(std::move(Before));
   CloseButton->SetInteractable(false);
   BackGround->SetAlpha(0);
   ItemRoot_CG->SetAlpha(0);
@@ -77,18 +75,13 @@ void Roguelike_Settlement::OpenView(Callback<> Before, const std::shared_ptr<Rog
 }
 
 void Roguelike_Settlement::SetCurPanel() {
-  GetNode()->SetActive(true);
-  key_.Take({this, &Roguelike_Settlement::CloseView});
-  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::EventOther, {this, &Roguelike_Settlement::CloseView});
+  ShowOnTop(RogueLikeTopBar::EventOther, {this, &Roguelike_Settlement::CloseView});
 }
 
 void Roguelike_Settlement::JumpView() { RogueMap().CheckSelectNext(GetJob); }
 
 void Roguelike_Settlement::CloseView() {
-  RunBlur(false);
-  key_.GiveBack();
-  BeforeBack();
-  GetNode()->SetActive(false);
+  CloseToBefore();
   JumpView();
   RogueMap().GiveBackItems(ItemRoot);
 }
@@ -195,9 +188,7 @@ void Roguelike_SettlementBattle::OpenView(Callback<> Before, const std::shared_p
   }
   const auto& units = OverInfo->BattleDollInfo;
   for (size_t i = 0; i < CardList.size(); ++i) CardList[i]->SetData(i < units.size() ? units[i].get() : nullptr);
-  RunBlur(true);
-  BeforeBack = std::move(Before);
-  SetCurPanel();
+  OpenFrom(std::move(Before));
   const int look = OverInfo->WinOfFail ? 0 : 1;
   BackGround_Image->SetSprite(UseSprite.at(look));
   Title_BG->SetSprite(UseSprite.at(2 + look));
@@ -224,16 +215,11 @@ void Roguelike_SettlementBattle::OpenView(Callback<> Before, const std::shared_p
 }
 
 void Roguelike_SettlementBattle::SetCurPanel() {
-  GetNode()->SetActive(true);
-  key_.Take({this, &Roguelike_SettlementBattle::CloseView});
-  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::EventOther, {this, &Roguelike_SettlementBattle::CloseView});
+  ShowOnTop(RogueLikeTopBar::EventOther, {this, &Roguelike_SettlementBattle::CloseView});
 }
 
 void Roguelike_SettlementBattle::CloseView() {
-  RunBlur(false);
-  key_.GiveBack();
-  BeforeBack();
-  GetNode()->SetActive(false);
+  CloseToBefore();
   const RoguelikeMap* map = RogueMap().SelectMap();
   if (map && map->MapState == RogueMapControl::Map_RoundOver) {
     if (DeathSettlement) {

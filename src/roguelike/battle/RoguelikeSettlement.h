@@ -7,7 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Tween.h"
-#include "engine/ui/BackKey.h"
+#include "roguelike/hud/RoguelikePanel.h"
 
 namespace velkars {
 
@@ -24,12 +24,13 @@ struct Sprite;
 
 // What an answered choice brought. With nothing to show it only hands the run on: the job choice, the role choice or
 // the monsters' breeding.
-class Roguelike_Settlement : public Component {
+class Roguelike_Settlement : public Roguelike_Panel {
  public:
+  Roguelike_Settlement() : Roguelike_Panel(Behind::Blur) {}
   void Bind(Binder& bind) override;
   void Init();
   void OpenView(Callback<> Before, const std::shared_ptr<RoguelikeSettlement>& Settlement, std::vector<int> JobList);
-  void SetCurPanel();
+  void SetCurPanel() override;
   void CloseView();
   void JumpView();
 
@@ -37,13 +38,11 @@ class Roguelike_Settlement : public Component {
   Ref<Image> Title_BG, Title_AirShip;
   Ref<Button> CloseButton;
   Ref<Node> ItemRoot;
-  Callback<> BeforeBack;
   Ref<CanvasGroup> ItemRoot_CG;
   std::vector<int> GetJob;
 
  private:
   Tween Anim_Show;
-  BackKeyHold key_{this};
 };
 
 // One doll of a run battle's result: her card, her stacks before and after, and what she lost.
@@ -71,12 +70,13 @@ class Roguelike_SettlementBattle_Card : public Component {
 
 // The end of a run battle: won or lost, the team's stacks and the rewards; closing hands the run on to the monsters'
 // phase or to what the answered choice brings.
-class Roguelike_SettlementBattle : public Component {
+class Roguelike_SettlementBattle : public Roguelike_Panel {
  public:
+  Roguelike_SettlementBattle() : Roguelike_Panel(Behind::Blur) {}
   void Bind(Binder& bind) override;
   void Init();
   void OpenView(Callback<> Before, const std::shared_ptr<RoguelikeBattleOver>& OverInfo, std::vector<int> JobList);
-  void SetCurPanel();
+  void SetCurPanel() override;
   void CloseView();
 
   Ref<CanvasGroup> BackGround;
@@ -89,7 +89,6 @@ class Roguelike_SettlementBattle : public Component {
   Ref<Image> BackGround_Image, Title_BG, Title_Image;
   // Backgrounds of a victory and a defeat, their title plates, their titles.
   std::vector<std::shared_ptr<Sprite>> UseSprite;
-  Callback<> BeforeBack;
   Ref<CanvasGroup> ItemRoot_CG;
   std::vector<Ref<Node>> MyItemList;
   std::shared_ptr<RoguelikeSettlement> DeathSettlement;
@@ -99,7 +98,6 @@ class Roguelike_SettlementBattle : public Component {
   void GiveBack();
 
   Tween Anim_Show;
-  BackKeyHold key_{this};
 };
 
 }  // namespace velkars

@@ -172,8 +172,7 @@ void Roguelike_ToBattle::OpenView(Callback<> Before, int ShowMode, int TeamID, c
   info->RoomIndex = ShowMode == kEventMode ? RogueMap().CurEventRoom : -1;
   Model().BattleSystem()->RogueLikeInfo = std::move(info);
   RunBlur(true);
-  BeforeBack = std::move(Before);
-  SetCurPanel();
+  OpenFrom(std::move(Before));
   MyStage->SetStageInfo(EventData, TeamID);
   const bool forced = ShowMode == kForcedMode;
   Button_GiveUp->SetActive(forced);
@@ -193,9 +192,7 @@ void Roguelike_ToBattle::SetCurPanel() {
   // A forced battle is left only by fighting or giving up: neither the top bar nor the back key closes it.
   const bool forced = CurMode == kForcedMode;
   const Callback<> back = forced ? Callback<>() : Callback<>(this, &Roguelike_ToBattle::CloseView);
-  RogueUI().MyTopBar()->SetTopBar(forced ? RogueLikeTopBar::ToBattle_Lock : RogueLikeTopBar::ToBattle, back);
-  GetNode()->SetActive(true);
-  key_.Take(back);
+  ShowOnTop(forced ? RogueLikeTopBar::ToBattle_Lock : RogueLikeTopBar::ToBattle, back);
   RogueUI().TeamChangeMode = 2;
   UpdateTeamChar();
 }
@@ -284,9 +281,7 @@ void Roguelike_ToBattle::GiveUp() {
 void Roguelike_ToBattle::CloseView() {
   Anim_BackButton.Pause();
   if (isCloseBlur) RunBlur(false);
-  key_.GiveBack();
-  BeforeBack();
-  GetNode()->SetActive(false);
+  CloseToBefore();
 }
 
 void Roguelike_ToBattle::CloseForBattle() {

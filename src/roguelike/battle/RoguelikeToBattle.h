@@ -6,7 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Tween.h"
-#include "engine/ui/BackKey.h"
+#include "roguelike/hud/RoguelikePanel.h"
 #include "roguelike/team/RoguelikeTeamInfo.h"
 
 namespace velkars {
@@ -59,8 +59,9 @@ class Roguelike_ToBattle_StageInfo : public Component {
 
 // Every battle of a run passes through here: the team that will fight, both sides on a small field, supply, and the
 // battle button, which runs what the opener handed in. In a forced battle only the battle or the give-up leave it.
-class Roguelike_ToBattle : public Component, public Roguelike_TeamCardOwner {
+class Roguelike_ToBattle : public Roguelike_Panel, public Roguelike_TeamCardOwner {
  public:
+  Roguelike_ToBattle() : Roguelike_Panel(Behind::Map) {}
   static constexpr int kEventMode = 0;   // A choice of a room's event.
   static constexpr int kGuardMode = 1;   // The garrison that the player chose against a monster.
   static constexpr int kForcedMode = 2;  // A monster forces a battle on the room's garrison.
@@ -71,7 +72,7 @@ class Roguelike_ToBattle : public Component, public Roguelike_TeamCardOwner {
                 Callback<> InBattle, Callback<> GiveUp, bool CloseBlur);
   void UpdateTeamChar();
   void CheckTeamStatus();
-  void SetCurPanel();
+  void SetCurPanel() override;
   void CloseView();
   // Closes for the battle that has started: the opener's panel is not shown again.
   void CloseForBattle();
@@ -100,7 +101,7 @@ class Roguelike_ToBattle : public Component, public Roguelike_TeamCardOwner {
   std::vector<Ref<Roguelike_TeamInfo_Card>> SupplyList;
   UserRoguelikeSingleTeam* MyTeam = nullptr;
   const RoguelikeMapBattleEvent* BattleEvent = nullptr;
-  Callback<> Action_InBattle, Action_GiveUp, BeforeBack;
+  Callback<> Action_InBattle, Action_GiveUp;
   bool isCloseBlur = false;
   int CurMode = kEventMode;
 
@@ -108,7 +109,6 @@ class Roguelike_ToBattle : public Component, public Roguelike_TeamCardOwner {
   void Supply(Roguelike_TeamInfo_Card* card);
 
   Tween Anim_BackButton;
-  BackKeyHold key_{this};
 };
 
 }  // namespace velkars

@@ -314,8 +314,7 @@ void Roguelike_CharacterInfo_SelectEquip::ShowSelectList(std::shared_ptr<Rogueli
                                                          Vec3 position) {
   if (!doll) return;
   detail_->EndLevelUpToasts();
-  GetNode()->SetActive(true);
-  SetCurPanel();
+  OpenFrom({detail_.Get(), &Roguelike_CharacterInfo::SetCurPanel});
   SelectDoll = std::move(doll);
   SelectIndex = index;
   UpdateEquipmentList();
@@ -393,15 +392,11 @@ void Roguelike_CharacterInfo_SelectEquip::ChangeAllInfoStatus(bool show) {
 }
 
 void Roguelike_CharacterInfo_SelectEquip::SetCurPanel() {
-  key_.Take({this, &Roguelike_CharacterInfo_SelectEquip::CloseView});
-  rogue_base::SetCharInfoTopBar({this, &Roguelike_CharacterInfo_SelectEquip::CloseView});
+  ShowOnTop(RogueLikeTopBar::CharInfo, {this, &Roguelike_CharacterInfo_SelectEquip::CloseView});
 }
 
 void Roguelike_CharacterInfo_SelectEquip::CloseView() {
-  if (!GetNode()->IsActive()) return;
-  GetNode()->SetActive(false);
-  key_.GiveBack();
-  if (detail_) detail_->SetCurPanel();
+  if (GetNode()->IsActive()) CloseToBefore();
 }
 
 // The take-from-doll dialog.
@@ -469,9 +464,7 @@ Roguelike_CharacterInfo_EquipDollSet_Card& Roguelike_CharacterInfo_EquipDollSet:
 
 void Roguelike_CharacterInfo_EquipDollSet::ShowDollSet(std::shared_ptr<RogueLikeMyEquipment> equipment,
                                                        const std::string& current) {
-  GetNode()->SetActive(true);
-  key_.Take({this, &Roguelike_CharacterInfo_EquipDollSet::CloseView});
-  rogue_base::SetCharInfoTopBar({this, &Roguelike_CharacterInfo_EquipDollSet::CloseView});
+  OpenFrom({list_.Get(), &Roguelike_CharacterInfo_SelectEquip::SetCurPanel});
   ShowEquip = std::move(equipment);
   Title->SetText(
       FormatText(ResMgr::GetCodeTxt("provak_RLM_56",
@@ -504,11 +497,12 @@ void Roguelike_CharacterInfo_EquipDollSet::ConfirmSet() {
   CloseView();
 }
 
+void Roguelike_CharacterInfo_EquipDollSet::SetCurPanel() {
+  ShowOnTop(RogueLikeTopBar::CharInfo, {this, &Roguelike_CharacterInfo_EquipDollSet::CloseView});
+}
+
 void Roguelike_CharacterInfo_EquipDollSet::CloseView() {
-  if (!GetNode()->IsActive()) return;
-  GetNode()->SetActive(false);
-  key_.GiveBack();
-  if (list_) list_->SetCurPanel();
+  if (GetNode()->IsActive()) CloseToBefore();
 }
 
 }  // namespace velkars

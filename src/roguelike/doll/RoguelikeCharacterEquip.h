@@ -8,7 +8,7 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Tween.h"
-#include "engine/ui/BackKey.h"
+#include "roguelike/hud/RoguelikePanel.h"
 
 namespace velkars {
 
@@ -89,8 +89,9 @@ class Roguelike_CharacterInfo_EquipItem : public Component {
 };
 
 // The choice list beside a tapped label: the jobs the doll may take or the pieces it may wear.
-class Roguelike_CharacterInfo_SelectEquip : public Component {
+class Roguelike_CharacterInfo_SelectEquip : public Roguelike_Panel {
  public:
+  Roguelike_CharacterInfo_SelectEquip() : Roguelike_Panel(Behind::Map) {}
   void Bind(Binder& bind) override;
   void Init(Roguelike_CharacterInfo& detail);
   void ShowSelectList(std::shared_ptr<RoguelikeDollInfo> doll, int index, Vec3 position);
@@ -99,7 +100,7 @@ class Roguelike_CharacterInfo_SelectEquip : public Component {
   void SelectItem(const RogueLikeMyEquipment& entry, const std::string& source);
   void RemoveEquip();
   void ChangeAllInfoStatus(bool show);
-  void SetCurPanel();
+  void SetCurPanel() override;
   void CloseView();
   bool IsOpen() const;
 
@@ -118,7 +119,6 @@ class Roguelike_CharacterInfo_SelectEquip : public Component {
   Roguelike_CharacterInfo_EquipItem& Card(size_t index);
 
   Ref<Roguelike_CharacterInfo> detail_;
-  BackKeyHold key_{this};
 };
 
 // One doll card of the take-from-doll dialog.
@@ -141,11 +141,13 @@ class Roguelike_CharacterInfo_EquipDollSet_Card : public Component {
 };
 
 // The dialog that lists who wears a piece that has none left, to take it from one of them.
-class Roguelike_CharacterInfo_EquipDollSet : public Component {
+class Roguelike_CharacterInfo_EquipDollSet : public Roguelike_Panel {
  public:
+  Roguelike_CharacterInfo_EquipDollSet() : Roguelike_Panel(Behind::Map) {}
   void Bind(Binder& bind) override;
   void Init(Roguelike_CharacterInfo_SelectEquip& list);
   void ShowDollSet(std::shared_ptr<RogueLikeMyEquipment> equipment, const std::string& current);
+  void SetCurPanel() override;
   void SelectDoll(Roguelike_CharacterInfo_EquipDollSet_Card& card);
   void ConfirmSet();
   void CloseView();
@@ -162,7 +164,6 @@ class Roguelike_CharacterInfo_EquipDollSet : public Component {
   Roguelike_CharacterInfo_EquipDollSet_Card& Card(size_t index);
 
   Ref<Roguelike_CharacterInfo_SelectEquip> list_;
-  BackKeyHold key_{this};
 };
 
 // The strip of three labels under the doll's values: its job and its two slots.

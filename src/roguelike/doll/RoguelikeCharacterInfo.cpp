@@ -191,12 +191,9 @@ Roguelike_CharacterInfo_PopUp_Item& Roguelike_CharacterInfo_PopUp::GetItemBox(in
 
 void Roguelike_CharacterInfo_PopUp::OpenWindows(const RoguelikeDollInfo& doll, Callback<> confirm, Callback<> cancel,
                                                 Callback<> close) {
-  GetNode()->SetActive(true);
-  key_.Take({this, &Roguelike_CharacterInfo_PopUp::OnClickCancel});
-  rogue_base::SetCharInfoTopBar({this, &Roguelike_CharacterInfo_PopUp::OnClickCancel});
   Action_Confirm = std::move(confirm);
   Action_Cancel = std::move(cancel);
-  Action_CloseBack = std::move(close);
+  OpenFrom(std::move(close));
   const int next = doll.Level + 1;
   const auto after = RoguelikeDollInfo::GetRoguelikeDollInfo(doll.charid, next);
   Title->SetText(
@@ -236,11 +233,11 @@ void Roguelike_CharacterInfo_PopUp::OnClickCancel() {
   Close();
 }
 
-void Roguelike_CharacterInfo_PopUp::Close() {
-  GetNode()->SetActive(false);
-  key_.GiveBack();
-  if (Action_CloseBack) Action_CloseBack();
+void Roguelike_CharacterInfo_PopUp::SetCurPanel() {
+  ShowOnTop(RogueLikeTopBar::CharInfo, {this, &Roguelike_CharacterInfo_PopUp::OnClickCancel});
 }
+
+void Roguelike_CharacterInfo_PopUp::Close() { CloseToBefore(); }
 
 // The command-level confirmation.
 
@@ -264,10 +261,7 @@ void Roguelike_CharacterInfo_ShowUpStack::Init(Roguelike_CharacterInfo& detail) 
 void Roguelike_CharacterInfo_ShowUpStack::ShowUpStack(std::shared_ptr<RoguelikeDollInfo> doll) {
   DollData = std::move(doll);
   if (!DollData) return;
-  GetNode()->SetActive(true);
-  key_.GiveBack();
-  key_.Take({this, &Roguelike_CharacterInfo_ShowUpStack::CloseView});
-  rogue_base::SetCharInfoTopBar({this, &Roguelike_CharacterInfo_ShowUpStack::CloseView});
+  OpenFrom({detail_.Get(), &Roguelike_CharacterInfo::SetCurPanel});
   Anim_Arrow.Restart();
   const int now = rogue_doll::SquadSize(DollData->CmdValue, DollData->FoodNeed);
   Now_Q->SetData(DollData->SkinID, now);
@@ -293,9 +287,11 @@ void Roguelike_CharacterInfo_ShowUpStack::ConfirmUpStack() {
 void Roguelike_CharacterInfo_ShowUpStack::CloseView() {
   if (!GetNode()->IsActive()) return;
   Anim_Arrow.Pause();
-  GetNode()->SetActive(false);
-  key_.GiveBack();
-  if (detail_) detail_->SetCurPanel();
+  CloseToBefore();
+}
+
+void Roguelike_CharacterInfo_ShowUpStack::SetCurPanel() {
+  ShowOnTop(RogueLikeTopBar::CharInfo, {this, &Roguelike_CharacterInfo_ShowUpStack::CloseView});
 }
 
 // The swipe.
@@ -373,8 +369,7 @@ void Roguelike_CharacterInfo::OpenView(Callback<> Before, const std::string& cha
                                        std::optional<std::vector<std::string>> CharList) {
   OldBlur = GameManager::Instance->BGBlured();
   GameManager::Instance->EndBlurEffect();
-  SetCurPanel();
-  BeforeBack = std::move(Before);
+  OpenFrom(std::move(Before));
   isOpen = true;
   ShowDollImage->SetActive(false);
   ShowDollImage_BG->SetColor(Color::Clear());
@@ -389,9 +384,7 @@ void Roguelike_CharacterInfo::OpenView(Callback<> Before, const std::string& cha
 }
 
 void Roguelike_CharacterInfo::SetCurPanel() {
-  GetNode()->SetActive(true);
-  key_.Take({this, &Roguelike_CharacterInfo::CloseView});
-  rogue_base::SetCharInfoTopBar({this, &Roguelike_CharacterInfo::CloseView});
+  ShowOnTop(RogueLikeTopBar::CharInfo, {this, &Roguelike_CharacterInfo::CloseView});
 }
 
 void Roguelike_CharacterInfo::SetPanelMode(bool isSkill, bool isAnim) {
@@ -687,9 +680,7 @@ void Roguelike_CharacterInfo::CloseView() {
     EventMask(false);
   }
   levelUp_.Stop();
-  key_.GiveBack();
-  if (BeforeBack) BeforeBack();
-  GetNode()->SetActive(false);
+  CloseToBefore();
   if (OldBlur) GameManager::Instance->StartBlurEffect();
   isOpen = false;
 }

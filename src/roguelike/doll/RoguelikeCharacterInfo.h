@@ -9,8 +9,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Tween.h"
-#include "engine/ui/BackKey.h"
 #include "engine/ui/Pointer.h"
+#include "roguelike/hud/RoguelikePanel.h"
 
 namespace velkars {
 
@@ -86,11 +86,13 @@ class Roguelike_CharacterInfo_PopUp_Item : public Component {
 };
 
 // The level-up confirmation: what changes at the next level and what it brings.
-class Roguelike_CharacterInfo_PopUp : public Component {
+class Roguelike_CharacterInfo_PopUp : public Roguelike_Panel {
  public:
+  Roguelike_CharacterInfo_PopUp() : Roguelike_Panel(Behind::Map) {}
   void Bind(Binder& bind) override;
   void Init();
   void OpenWindows(const RoguelikeDollInfo& doll, Callback<> confirm, Callback<> cancel, Callback<> close);
+  void SetCurPanel() override;
   Roguelike_CharacterInfo_PopUp_Item& GetItemBox(int index);
   void OnClickConfirm();
   void OnClickCancel();
@@ -100,20 +102,19 @@ class Roguelike_CharacterInfo_PopUp : public Component {
   std::vector<Ref<Node>> InfoTextList;
   Ref<Node> ItemRoot;
   Ref<Node> ItemNullTip;
-  Callback<> Action_Confirm, Action_Cancel, Action_CloseBack;
+  Callback<> Action_Confirm, Action_Cancel;
   std::vector<std::string> InfoList;
   std::string InfoFormat;
-
- private:
-  BackKeyHold key_{this};
 };
 
 // The command-level confirmation: the squad now and after, and its price.
-class Roguelike_CharacterInfo_ShowUpStack : public Component {
+class Roguelike_CharacterInfo_ShowUpStack : public Roguelike_Panel {
  public:
+  Roguelike_CharacterInfo_ShowUpStack() : Roguelike_Panel(Behind::Map) {}
   void Bind(Binder& bind) override;
   void Init(Roguelike_CharacterInfo& detail);
   void ShowUpStack(std::shared_ptr<RoguelikeDollInfo> doll);
+  void SetCurPanel() override;
   void ConfirmUpStack();
   void CloseView();
 
@@ -129,7 +130,6 @@ class Roguelike_CharacterInfo_ShowUpStack : public Component {
  private:
   Ref<Roguelike_CharacterInfo> detail_;
   Tween Anim_Arrow;
-  BackKeyHold key_{this};
 };
 
 // The area that pages to the next or previous doll on a long enough sideways drag, once a drag.
@@ -149,14 +149,15 @@ class Roguelike_CharacterInfo_MoveInput : public Component, public DragHandler {
 
 // The full detail of one doll of the run: picture and model, values, level and squad with their prices, equipment
 // and, on its second page, the skills.
-class Roguelike_CharacterInfo : public Component {
+class Roguelike_CharacterInfo : public Roguelike_Panel {
  public:
+  Roguelike_CharacterInfo() : Roguelike_Panel(Behind::Map) {}
   void Bind(Binder& bind) override;
   void Init();
   void OpenView(Callback<> Before, const std::string& charid, std::optional<std::vector<std::string>> CharList = {});
   const std::string& CurCharID() const { return ShowCharID; }
   bool IsOpen() const { return isOpen; }
-  void SetCurPanel();
+  void SetCurPanel() override;
   void SetPanelMode(bool isSkill, bool isAnim);
   void ChangePanelMode();
   void UpdateCharShowRes();
@@ -214,7 +215,6 @@ class Roguelike_CharacterInfo : public Component {
   bool PanelMode = false;
   std::string ShowCharID;
   std::optional<std::vector<std::string>> ChangeCharList;
-  Callback<> BeforeBack;
   bool OldBlur = false;
   bool isOpen = false;
 
@@ -228,7 +228,6 @@ class Roguelike_CharacterInfo : public Component {
   int levelFace_ = 4;
   Tween Anim_CountUp, AnimChange, Anim_LevelUp, Anim_StackUp, Anim_ChangePanelInfo, Anim_ShowDollImage;
   RoutineHandle levelUp_;
-  BackKeyHold key_{this};
 };
 
 }  // namespace velkars

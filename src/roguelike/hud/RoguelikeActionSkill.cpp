@@ -182,11 +182,7 @@ void Roguelike_ActionSkill_SelectAction::Bind(Binder& bind) {
 void Roguelike_ActionSkill_SelectAction::Init() { GetNode()->SetActive(false); }
 
 void Roguelike_ActionSkill_SelectAction::ShowActionBuy(const RoguelikeBaseProject& ShowProject) {
-  GetNode()->SetActive(true);
-  key_.Take({this, &Roguelike_ActionSkill_SelectAction::CloseView});
-  // The top bar's back closes the confirmation first, as the back key does.
-  RogueMap().MyUI->MyTopBar()->SetTopBar(RogueLikeTopBar::ActionSkill,
-                                         {this, &Roguelike_ActionSkill_SelectAction::CloseView});
+  OpenFrom({MyActionSkill.Get(), &Roguelike_ActionSkill::SetCurPanel});
   ProjectID = ShowProject.BaseProjectid;
   Icon->SetSprite(RogueMap().ResRoot->GetIconRes(ShowProject.Icon + "_A"));
   const auto [index, cost] = FirstCost(ShowProject);
@@ -211,11 +207,12 @@ void Roguelike_ActionSkill_SelectAction::ClickConfirm() {
   NotificationHandler::Send("RoguelikeBaseProjectUp", {RogueMap().SelectMapId, ProjectID});
 }
 
-void Roguelike_ActionSkill_SelectAction::CloseView() {
-  GetNode()->SetActive(false);
-  key_.GiveBack();
-  if (MyActionSkill) MyActionSkill->SetCurPanel();
+// The top bar's back closes the confirmation first, as the back key does.
+void Roguelike_ActionSkill_SelectAction::SetCurPanel() {
+  ShowOnTop(RogueLikeTopBar::ActionSkill, {this, &Roguelike_ActionSkill_SelectAction::CloseView});
 }
+
+void Roguelike_ActionSkill_SelectAction::CloseView() { CloseToBefore(); }
 
 void Roguelike_ActionSkill::Bind(Binder& bind) { BIND(bind, MyCardList, MySelectAction, CardRow, CloseView); }
 
@@ -237,18 +234,14 @@ void Roguelike_ActionSkill::Init() {
 }
 
 void Roguelike_ActionSkill::OpenView(Callback<> Before) {
-  if (GameManager::Instance) GameManager::Instance->StartBlurEffect();
-  BeforeBack = std::move(Before);
-  SetCurPanel();
+  OpenFrom(std::move(Before));
   RogueMap().MyUI->BaseProjectMode = 1;
   for (const Ref<Roguelike_ActionSkill_Card>& card : MyCardList) card->UpdateCardStatus();
   if (auto* scroll = CardRow->Get<ScrollView>()) scroll->ScrollToStart();
 }
 
 void Roguelike_ActionSkill::SetCurPanel() {
-  GetNode()->SetActive(true);
-  key_.Take({this, &Roguelike_ActionSkill::CloseView});
-  RogueMap().MyUI->MyTopBar()->SetTopBar(RogueLikeTopBar::ActionSkill, {this, &Roguelike_ActionSkill::CloseView});
+  ShowOnTop(RogueLikeTopBar::ActionSkill, {this, &Roguelike_ActionSkill::CloseView});
 }
 
 void Roguelike_ActionSkill::SelectCard(Roguelike_ActionSkill_Card* SelectCard) {
@@ -316,6 +309,6 @@ void Roguelike_ActionSkill::ShowBuyEffect(const std::shared_ptr<RoguelikeSettlem
   CurCard = nullptr;
 }
 
-void Roguelike_ActionSkill::CloseView() { RoguelikeUIControl::ClosePanel(*this, key_, BeforeBack); }
+void Roguelike_ActionSkill::CloseView() { CloseToBefore(); }
 
 }  // namespace velkars

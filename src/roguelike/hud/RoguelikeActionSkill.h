@@ -7,7 +7,7 @@
 #include "engine/scene/Callback.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Tween.h"
-#include "engine/ui/BackKey.h"
+#include "roguelike/hud/RoguelikePanel.h"
 
 namespace velkars {
 
@@ -65,11 +65,13 @@ class Roguelike_ActionSkill_Card : public Component {
 };
 
 // The confirmation of a command's purchase.
-class Roguelike_ActionSkill_SelectAction : public Component {
+class Roguelike_ActionSkill_SelectAction : public Roguelike_Panel {
  public:
+  Roguelike_ActionSkill_SelectAction() : Roguelike_Panel(Behind::Map) {}
   void Bind(Binder& bind) override;
   void Init();
   void ShowActionBuy(const RoguelikeBaseProject& ShowProject);
+  void SetCurPanel() override;
   void ClickConfirm();
   void CloseView();
 
@@ -84,19 +86,17 @@ class Roguelike_ActionSkill_SelectAction : public Component {
   std::vector<std::shared_ptr<Sprite>> UseSprite;
   std::string ProjectID;
   Ref<Roguelike_ActionSkill> MyActionSkill;
-
- private:
-  BackKeyHold key_{this};
 };
 
 // The tactical commands: bought like research, in force for some rounds, then cooling down.
-class Roguelike_ActionSkill : public Component {
+class Roguelike_ActionSkill : public Roguelike_Panel {
  public:
+  Roguelike_ActionSkill() : Roguelike_Panel(Behind::Blur) {}
   void Bind(Binder& bind) override;
   void Init();
   void OpenView(Callback<> Before);
   void SelectCard(Roguelike_ActionSkill_Card* SelectCard);
-  void SetCurPanel();
+  void SetCurPanel() override;
   void CloseView();
   // The purchase came back: what it yielded is told, and the cards are drawn again.
   void ShowBuyEffect(const std::shared_ptr<RoguelikeSettlement>& GetRes);
@@ -106,11 +106,7 @@ class Roguelike_ActionSkill : public Component {
   std::vector<Ref<Roguelike_ActionSkill_Card>> MyCardList;
   Ref<Roguelike_ActionSkill_SelectAction> MySelectAction;
   Ref<Roguelike_ActionSkill_Card> CurCard;
-  Callback<> BeforeBack;
   Ref<Node> CardRow;
-
- private:
-  BackKeyHold key_{this};
 };
 
 }  // namespace velkars

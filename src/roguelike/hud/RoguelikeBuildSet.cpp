@@ -186,15 +186,11 @@ void Roguelike_BuildSet::Init() {
 }
 
 void Roguelike_BuildSet::SetCurPanel() {
-  GetNode()->SetActive(true);
-  key_.Take({this, &Roguelike_BuildSet::CloseView});
-  RogueMap().MyUI->MyTopBar()->SetTopBar(RogueLikeTopBar::BuildMenu, {this, &Roguelike_BuildSet::CloseView});
+  ShowOnTop(RogueLikeTopBar::BuildMenu, {this, &Roguelike_BuildSet::CloseView});
 }
 
 void Roguelike_BuildSet::OpenView(Callback<> Before, int RoomIndex) {
-  if (GameManager::Instance) GameManager::Instance->StartBlurEffect();
-  BeforeBack = std::move(Before);
-  SetCurPanel();
+  OpenFrom(std::move(Before));
   OpenIndex = RoomIndex;
   CurSelect = nullptr;
   if (CardListArrow && CardListArrow->SRect) CardListArrow->SRect->ScrollToStart();
@@ -252,6 +248,6 @@ void Roguelike_BuildSet::Send() {
   RogueMap().MyUI->MyRoomBox()->CloseView();
 }
 
-void Roguelike_BuildSet::CloseView() { RoguelikeUIControl::ClosePanel(*this, key_, BeforeBack); }
+void Roguelike_BuildSet::CloseView() { CloseToBefore(); }
 
 }  // namespace velkars

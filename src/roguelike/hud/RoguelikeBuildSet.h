@@ -8,7 +8,7 @@
 #include "engine/scene/Callback.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Tween.h"
-#include "engine/ui/BackKey.h"
+#include "roguelike/hud/RoguelikePanel.h"
 
 namespace velkars {
 
@@ -66,15 +66,16 @@ class Roguelike_BuildCard : public Component {
 };
 
 // The building menu of a built room: a card a building, and the build that the run's confirm pop-up checks.
-class Roguelike_BuildSet : public Component {
+class Roguelike_BuildSet : public Roguelike_Panel {
  public:
+  Roguelike_BuildSet() : Roguelike_Panel(Behind::Blur) {}
   void Bind(Binder& bind) override;
   void Init();
   void OpenView(Callback<> Before, int RoomIndex);
   void SelectBuild(Roguelike_BuildCard* SelectCard);
   void SendBuild();
   void Send();
-  void SetCurPanel();
+  void SetCurPanel() override;
   void CloseView();
 
   Ref<CanvasGroup> SelectInfo;
@@ -87,13 +88,11 @@ class Roguelike_BuildSet : public Component {
   Ref<ScrollRectArrow> CardListArrow;
   Ref<Roguelike_BuildCard> CurSelect;
   int OpenIndex = -1;
-  Callback<> BeforeBack;
 
  private:
   void ShowMenuAgain();
 
   Tween Anim_SelectInfo;
-  BackKeyHold key_{this};
 };
 
 }  // namespace velkars

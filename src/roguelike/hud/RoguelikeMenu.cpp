@@ -15,20 +15,11 @@ void Roguelike_Menu::Bind(Binder& bind) { BIND(bind, CloseView, Back_Save, Back_
 
 void Roguelike_Menu::Init() { GetNode()->SetActive(false); }
 
-void Roguelike_Menu::OpenView(Callback<> Before) {
-  if (GameManager::Instance) GameManager::Instance->StartBlurEffect();
-  key_.Take({this, &Roguelike_Menu::CloseView});
-  BeforeBack = std::move(Before);
-  GetNode()->SetActive(true);
-  RogueMapControl::Instance->MyUI->MyTopBar()->SetTopBar(RogueLikeTopBar::Menu, {this, &Roguelike_Menu::CloseView});
-}
+void Roguelike_Menu::OpenView(Callback<> Before) { OpenFrom(std::move(Before)); }
 
-void Roguelike_Menu::CloseView() {
-  if (GameManager::Instance) GameManager::Instance->EndBlurEffect();
-  key_.GiveBack();
-  if (BeforeBack) BeforeBack();
-  GetNode()->SetActive(false);
-}
+void Roguelike_Menu::SetCurPanel() { ShowOnTop(RogueLikeTopBar::Menu, {this, &Roguelike_Menu::CloseView}); }
+
+void Roguelike_Menu::CloseView() { CloseToBefore(); }
 
 void Roguelike_Menu::Back_Save() {
   CloseView();

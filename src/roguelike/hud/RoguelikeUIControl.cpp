@@ -148,13 +148,6 @@ float RoguelikeUIControl::IndentationFor(float width, float height) {
   return height > 0 && width / height > 1.9f ? 50.0f : 0.0f;
 }
 
-void RoguelikeUIControl::ClosePanel(Component& panel, BackKeyHold& key, Callback<> before) {
-  if (GameManager::Instance) GameManager::Instance->EndBlurEffect();
-  key.GiveBack();
-  panel.GetNode()->SetActive(false);
-  before();
-}
-
 void RoguelikeUIControl::Bind(Binder& bind) { BIND(bind, MainUI, MyChangeRound); }
 
 Node* RoguelikeUIControl::MakePanel(std::string_view name, Layer layer, int place) {

@@ -60,8 +60,6 @@ class RoguelikeUIControl : public Component {
   static inline float SceneIndentation = 50;
   // The inset for a screen of that size: 50 above an aspect of 1.9, else 0.
   static float IndentationFor(float width, float height);
-  // A run panel over the blur closes: the blur ends, the key is given back, the panel hides, then `before` runs.
-  static void ClosePanel(Component& panel, BackKeyHold& key, Callback<> before);
 
   void Bind(Binder& bind) override;
 

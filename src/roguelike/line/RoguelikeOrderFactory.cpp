@@ -150,9 +150,7 @@ void Roguelike_OrderFactory_DollList::Init(Roguelike_OrderFactory* SetOrderFacto
 
 void Roguelike_OrderFactory_DollList::ShowCardList(int RemainCount) {
   MyOrderFactory->FactoryView->SetAlpha(0.5f);
-  key_.Take({this, &Roguelike_OrderFactory_DollList::CloseView});
-  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::OrderFactory, {this, &Roguelike_OrderFactory_DollList::CloseView});
-  GetNode()->SetActive(true);
+  OpenFrom({MyOrderFactory.Get(), &Roguelike_OrderFactory::SetCurPanel});
   const auto& dolls = RogueMap().RogueDollDic;
   if (ListArrow) ListArrow->HideArrows(dolls.size() < 8);
   size_t k = 0;
@@ -191,11 +189,13 @@ void Roguelike_OrderFactory_DollList::SelectDoll(std::shared_ptr<RoguelikeDollIn
   CloseView();
 }
 
+void Roguelike_OrderFactory_DollList::SetCurPanel() {
+  ShowOnTop(RogueLikeTopBar::OrderFactory, {this, &Roguelike_OrderFactory_DollList::CloseView});
+}
+
 void Roguelike_OrderFactory_DollList::CloseView() {
-  GetNode()->SetActive(false);
   MyOrderFactory->FactoryView->SetAlpha(1);
-  key_.GiveBack();
-  MyOrderFactory->SetCurPanel();
+  CloseToBefore();
 }
 
 // ---- The add button ----
@@ -262,9 +262,7 @@ int Roguelike_OrderFactory::Capacity() {
 }
 
 void Roguelike_OrderFactory::OpenView(Callback<> Before) {
-  RunBlur(true);
-  BeforeBack = std::move(Before);
-  SetCurPanel();
+  OpenFrom(std::move(Before));
   CurDoll = nullptr;
   SCL_Max = Capacity();
   RefreshDolls();
@@ -291,17 +289,10 @@ void Roguelike_OrderFactory::OpenView(Callback<> Before) {
 }
 
 void Roguelike_OrderFactory::SetCurPanel() {
-  GetNode()->SetActive(true);
-  key_.Take({this, &Roguelike_OrderFactory::CloseView});
-  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::OrderFactory, {this, &Roguelike_OrderFactory::CloseView});
+  ShowOnTop(RogueLikeTopBar::OrderFactory, {this, &Roguelike_OrderFactory::CloseView});
 }
 
-void Roguelike_OrderFactory::CloseView() {
-  RunBlur(false);
-  key_.GiveBack();
-  BeforeBack();
-  GetNode()->SetActive(false);
-}
+void Roguelike_OrderFactory::CloseView() { CloseToBefore(); }
 
 void Roguelike_OrderFactory::RefreshDolls() {
   std::vector<Ref<Roguelike_OrderFactory_DollPoint>> gone;

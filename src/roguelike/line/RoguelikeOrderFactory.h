@@ -8,7 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Tween.h"
-#include "engine/ui/BackKey.h"
+#include "roguelike/hud/RoguelikePanel.h"
 
 namespace velkars {
 
@@ -67,11 +67,13 @@ class Roguelike_OrderFactory_DollList_Card : public Component {
   Lazy<Roguelike_Card> m_Card{"Prefabs/RoguelikeScene/Roguelike_Card"};
 };
 
-class Roguelike_OrderFactory_DollList : public Component {
+class Roguelike_OrderFactory_DollList : public Roguelike_Panel {
  public:
+  Roguelike_OrderFactory_DollList() : Roguelike_Panel(Behind::Map) {}
   void Bind(Binder& bind) override;
   void Init(Roguelike_OrderFactory* SetOrderFactory);
   void ShowCardList(int RemainCount);
+  void SetCurPanel() override;
   void SelectDoll(std::shared_ptr<RoguelikeDollInfo> SetDoll);
   void CloseView();
 
@@ -83,7 +85,6 @@ class Roguelike_OrderFactory_DollList : public Component {
 
  private:
   Tween Anim_Show;
-  BackKeyHold key_{this};
 };
 
 // The button at the end of the used line, with its ripple.
@@ -102,12 +103,13 @@ class Roguelike_OrderFactory_AddButton : public Component {
 };
 
 // The run's order factory: dolls put on a line, each unit taking the doll's build cost of the capacity.
-class Roguelike_OrderFactory : public Component {
+class Roguelike_OrderFactory : public Roguelike_Panel {
  public:
+  Roguelike_OrderFactory() : Roguelike_Panel(Behind::Blur) {}
   void Bind(Binder& bind) override;
   void Init();
   void OpenView(Callback<> Before);
-  void SetCurPanel();
+  void SetCurPanel() override;
   void CloseView();
   void ClearOrder();
   void ShowDollList();
@@ -141,7 +143,6 @@ class Roguelike_OrderFactory : public Component {
   std::vector<std::shared_ptr<Sprite>> UseSprite;
   std::vector<Color> UseColor;
   std::vector<std::string> SetCharIDList;
-  Callback<> BeforeBack;
   Ref<Roguelike_OrderFactory_DollPoint> CurDoll;
   int SCL_Cur = 0;
   int SCL_Max = 0;
@@ -157,7 +158,6 @@ class Roguelike_OrderFactory : public Component {
   void Order(const std::string& order);
 
   Tween Anim_SetGroup_Add, Anim_SetGroup_Cut, Anim_OverLoad, Anim_FactoryList;
-  BackKeyHold key_{this};
 };
 
 }  // namespace velkars

@@ -859,9 +859,7 @@ void Roguelike_TrainShop::Bind(Binder& bind) { BIND(bind, MyArrowGroup, CardList
 void Roguelike_TrainShop::Init() { GetNode()->SetActive(false); }
 
 void Roguelike_TrainShop::OpenView(Callback<> Before) {
-  RunBlur(true);
-  BeforeBack = std::move(Before);
-  SetCurPanel();
+  OpenFrom(std::move(Before));
   size_t k = 0;
   for (const auto& [id, unit] : RogueData().RoguelikeTrainUnitDic) {
     if (unit->TrainUnitType != RoguelikeTrainUnit::kMain) continue;
@@ -879,17 +877,10 @@ void Roguelike_TrainShop::OpenView(Callback<> Before) {
 }
 
 void Roguelike_TrainShop::SetCurPanel() {
-  GetNode()->SetActive(true);
-  key_.Take({this, &Roguelike_TrainShop::CloseView});
-  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::TrainLine, {this, &Roguelike_TrainShop::CloseView});
+  ShowOnTop(RogueLikeTopBar::TrainLine, {this, &Roguelike_TrainShop::CloseView});
 }
 
-void Roguelike_TrainShop::CloseView() {
-  RunBlur(false);
-  key_.GiveBack();
-  BeforeBack();
-  GetNode()->SetActive(false);
-}
+void Roguelike_TrainShop::CloseView() { CloseToBefore(); }
 
 // ---- The panel ----
 
@@ -903,14 +894,11 @@ void Roguelike_SetTrainLine::Init() {
 }
 
 void Roguelike_SetTrainLine::SetCurPanel() {
-  GetNode()->SetActive(true);
-  key_.Take({this, &Roguelike_SetTrainLine::CloseView});
-  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::TrainLine, {this, &Roguelike_SetTrainLine::CloseView});
+  ShowOnTop(RogueLikeTopBar::TrainLine, {this, &Roguelike_SetTrainLine::CloseView});
 }
 
 void Roguelike_SetTrainLine::OpenView(Callback<> Before) {
-  BeforeBack = std::move(Before);
-  SetCurPanel();
+  OpenFrom(std::move(Before));
   RogueMap().ChangeSetTrainMode(true);
   BaseRoomList.clear();
   for (const Ref<RogueMapRoom>& room : MapRooms()) {
@@ -920,9 +908,7 @@ void Roguelike_SetTrainLine::OpenView(Callback<> Before) {
 }
 
 void Roguelike_SetTrainLine::CloseView() {
-  key_.GiveBack();
-  BeforeBack();
-  GetNode()->SetActive(false);
+  CloseToBefore();
   RogueMap().ChangeSetTrainMode(false);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/BackKey.h"
+#include "roguelike/hud/RoguelikePanel.h"
 #include "roguelike/line/RoguelikeLineRules.h"
 
 namespace velkars {
@@ -255,28 +256,26 @@ class Roguelike_TrainShop_Card : public Component {
 };
 
 // Every main unit for sale; closing reopens the main-unit choice.
-class Roguelike_TrainShop : public Component {
+class Roguelike_TrainShop : public Roguelike_Panel {
  public:
+  Roguelike_TrainShop() : Roguelike_Panel(Behind::Blur) {}
   void Bind(Binder& bind) override;
   void Init();
   void OpenView(Callback<> Before);
-  void SetCurPanel();
+  void SetCurPanel() override;
   void CloseView();
 
   Ref<ScrollRectArrow> MyArrowGroup;
   std::vector<Ref<Roguelike_TrainShop_Card>> CardList;
-  Callback<> BeforeBack;
-
- private:
-  BackKeyHold key_{this};
 };
 
 // The railway panel of a run: the line list, the detail and the editor, with the map in its train-setting mode.
-class Roguelike_SetTrainLine : public Component {
+class Roguelike_SetTrainLine : public Roguelike_Panel {
  public:
+  Roguelike_SetTrainLine() : Roguelike_Panel(Behind::Map) {}
   void Bind(Binder& bind) override;
   void Init();
-  void SetCurPanel();
+  void SetCurPanel() override;
   void OpenView(Callback<> Before);
   void CloseView();
   // What one delivery of a line brings, by resource index.
@@ -287,10 +286,6 @@ class Roguelike_SetTrainLine : public Component {
   Ref<Roguelike_TrainInfo> MyTrainInfo;
   Ref<Roguelike_TrainEditor> MyTrainEditor;
   std::vector<Ref<RogueMapRoom>> BaseRoomList;
-  Callback<> BeforeBack;
-
- private:
-  BackKeyHold key_{this};
 };
 
 // The HUD's summary of the lines: a label per line with its progress, or a prompt to lay one.

@@ -177,18 +177,14 @@ void Roguelike_EventBox::Init() {
 }
 
 void Roguelike_EventBox::OpenView(Callback<> Before, const std::string& EventID) {
-  RunBlur(true);
-  BeforeBack = std::move(Before);
-  SetCurPanel();
+  OpenFrom(std::move(Before));
   EventRoomData = RogueMap().GetRoomData(RogueMap().CurEventRoom);
   EventList.clear();
   ShowEvent(EventID, false);
 }
 
 void Roguelike_EventBox::SetCurPanel() {
-  GetNode()->SetActive(true);
-  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::Event, {this, &Roguelike_EventBox::ChangeMiniPanel});
-  key_.Take({this, &Roguelike_EventBox::ChangeMiniPanel});
+  ShowOnTop(RogueLikeTopBar::Event, {this, &Roguelike_EventBox::ChangeMiniPanel});
 }
 
 void Roguelike_EventBox::ShowEvent(const std::string& EventID, bool ShowClose) {
@@ -415,10 +411,7 @@ void Roguelike_EventBox::MiniClose() {
 }
 
 void Roguelike_EventBox::CloseView() {
-  RunBlur(false);
-  key_.GiveBack();
-  BeforeBack();
-  GetNode()->SetActive(false);
+  CloseToBefore();
   RogueMap().GiveBackItems(ItemRoot, kPanelChildren);
 }
 

@@ -6,7 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Tween.h"
-#include "engine/ui/BackKey.h"
+#include "roguelike/hud/RoguelikePanel.h"
 
 namespace velkars {
 
@@ -54,12 +54,13 @@ class Roguelike_EventChoice : public Component {
 
 // The event of the room being opened: its picture, text and choices, the rewards of the chosen one and its answer.
 // It can be shrunk to look at the map, but only an answer closes it.
-class Roguelike_EventBox : public Component {
+class Roguelike_EventBox : public Roguelike_Panel {
  public:
+  Roguelike_EventBox() : Roguelike_Panel(Behind::Blur) {}
   void Bind(Binder& bind) override;
   void Init();
   void OpenView(Callback<> Before, const std::string& EventID);
-  void SetCurPanel();
+  void SetCurPanel() override;
   void ShowEvent(const std::string& EventID, bool ShowClose);
   void SelectChoice(Roguelike_EventChoice* SetChoice);
   void ConfirmChoise();
@@ -89,7 +90,6 @@ class Roguelike_EventBox : public Component {
   const RoguelikeMapEvent* CurEvent = nullptr;
   Ref<Roguelike_EventChoice> CurChoice;
   std::vector<std::string> EventList;
-  Callback<> BeforeBack;
   Ref<RogueMapRoom> EventRoomData;
 
  private:
@@ -102,7 +102,6 @@ class Roguelike_EventBox : public Component {
   Tween Anim_ChangeMini;
   Tween Anim_ShowEvent;
   Tween Anim_ChangeChoice;
-  BackKeyHold key_{this};
 };
 
 }  // namespace velkars

@@ -80,11 +80,7 @@ void Roguelike_GetBox::Init() {
   }
 }
 
-void Roguelike_GetBox::SetCurPanel() {
-  GetNode()->SetActive(true);
-  key_.Take({this, &Roguelike_GetBox::CloseView});
-  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::GetBox, {this, &Roguelike_GetBox::CloseView});
-}
+void Roguelike_GetBox::SetCurPanel() { ShowOnTop(RogueLikeTopBar::GetBox, {this, &Roguelike_GetBox::CloseView}); }
 
 void Roguelike_GetBox::SetPointLabel(int index, std::shared_ptr<Sprite> Icon, const std::string& Name, int Score) {
   Node* lines = PointList.front()->Parent();
@@ -97,9 +93,7 @@ void Roguelike_GetBox::SetPointLabel(int index, std::shared_ptr<Sprite> Icon, co
 }
 
 void Roguelike_GetBox::OpenView(Callback<> Before) {
-  BeforeBack = std::move(Before);
-  RunBlur(true);
-  SetCurPanel();
+  OpenFrom(std::move(Before));
   RogueMap().MySceneObject->ShowSceneObject(BossSkin);
   const RoguelikeMap* map = RogueMap().SelectMap();
   if (!map) return;
@@ -159,10 +153,7 @@ void Roguelike_GetBox::OverRoguelike() {
 }
 
 void Roguelike_GetBox::CloseView() {
-  RunBlur(false);
-  key_.GiveBack();
-  BeforeBack();
-  GetNode()->SetActive(false);
+  CloseToBefore();
   RogueMap().MySceneObject->Close();
 }
 
@@ -192,17 +183,11 @@ void Roguelike_ItemBox::Bind(Binder& bind) {
 void Roguelike_ItemBox::Init() { GetNode()->SetActive(false); }
 
 void Roguelike_ItemBox::OpenView(Callback<> Before) {
-  BeforeBack = std::move(Before);
-  RunBlur(true);
-  SetCurPanel();
+  OpenFrom(std::move(Before));
   ChangeMode(false);
 }
 
-void Roguelike_ItemBox::SetCurPanel() {
-  GetNode()->SetActive(true);
-  key_.Take({this, &Roguelike_ItemBox::CloseView});
-  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::ItemBox, {this, &Roguelike_ItemBox::CloseView});
-}
+void Roguelike_ItemBox::SetCurPanel() { ShowOnTop(RogueLikeTopBar::ItemBox, {this, &Roguelike_ItemBox::CloseView}); }
 
 void Roguelike_ItemBox::ChangeMode(bool isItem) {
   Title->SetSprite(UseSprite.at(isItem ? 0 : 1));
@@ -231,12 +216,7 @@ void Roguelike_ItemBox::ChangeMode(bool isItem) {
   NullTip->SetActive(kinds.empty());
 }
 
-void Roguelike_ItemBox::CloseView() {
-  RunBlur(false);
-  key_.GiveBack();
-  BeforeBack();
-  GetNode()->SetActive(false);
-}
+void Roguelike_ItemBox::CloseView() { CloseToBefore(); }
 
 // --- The item pop-up ---
 
@@ -247,11 +227,8 @@ void Roguelike_PopItem::Bind(Binder& bind) {
 ItemSmallBox* Roguelike_PopItem::Box() { return m_box.Under(ItemRoot, PlaceBox); }
 
 void Roguelike_PopItem::ShowItem(Callback<> Before, std::shared_ptr<UserRoguelikeItem> SetItem) {
-  GetNode()->SetActive(true);
-  BeforeBack = std::move(Before);
   CurItem = std::move(SetItem);
-  key_.Take({this, &Roguelike_PopItem::CloseView});
-  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::ItemBox, {this, &Roguelike_PopItem::CloseView});
+  OpenFrom(std::move(Before));
   Item_Dec->GetNode()->SetAnchoredPosition({0, 0});
   const std::string& id = CurItem->Itemid;
   const std::optional<ItemText> text = TextOf(id);
@@ -283,16 +260,12 @@ void Roguelike_PopItem::UseItem() {
 
 void Roguelike_PopItem::ComeBack() {
   RunBlur(true);
-  GetNode()->SetActive(true);
   RogueUI().MyItemBox()->GetNode()->SetActive(true);
-  key_.Take({this, &Roguelike_PopItem::CloseView});
-  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::ItemBox, {this, &Roguelike_PopItem::CloseView});
+  SetCurPanel();
 }
 
-void Roguelike_PopItem::CloseView() {
-  key_.GiveBack();
-  BeforeBack();
-  GetNode()->SetActive(false);
-}
+void Roguelike_PopItem::SetCurPanel() { ShowOnTop(RogueLikeTopBar::ItemBox, {this, &Roguelike_PopItem::CloseView}); }
+
+void Roguelike_PopItem::CloseView() { CloseToBefore(); }
 
 }  // namespace velkars

@@ -6,7 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
-#include "engine/ui/BackKey.h"
+#include "roguelike/hud/RoguelikePanel.h"
 
 namespace velkars {
 
@@ -21,14 +21,15 @@ struct UserRoguelikeItem;
 
 // The reward box of the top bar: the score earned so far line by line, the outside rewards gained, and the end of
 // the run once the boss has been passed.
-class Roguelike_GetBox : public Component {
+class Roguelike_GetBox : public Roguelike_Panel {
  public:
+  Roguelike_GetBox() : Roguelike_Panel(Behind::Blur) {}
   void Bind(Binder& bind) override;
   void Init();
   void OpenView(Callback<> Before);
   void OverRoguelike();
   void CloseView();
-  void SetCurPanel();
+  void SetCurPanel() override;
   // The line at index, cloned from the first as needed.
   void SetPointLabel(int index, std::shared_ptr<Sprite> Icon, const std::string& Name, int Score);
 
@@ -43,12 +44,8 @@ class Roguelike_GetBox : public Component {
   // Background before and after the boss; the finish button off and on; the lines of a random doll, of chosen dolls,
   // of the boss and of the wonder.
   std::vector<std::shared_ptr<Sprite>> UseSprite;
-  Callback<> BeforeBack;
   std::string BossSkin;
   std::string SetMode_MaxChar;
-
- private:
-  BackKeyHold key_{this};
 };
 
 // A run item in the warehouse: its name and card; a tap opens the item pop-up.
@@ -68,13 +65,14 @@ class Roguelike_ItemBox_Item : public Component {
 };
 
 // The warehouse of run items: equipment on one tab, key items on the other.
-class Roguelike_ItemBox : public Component {
+class Roguelike_ItemBox : public Roguelike_Panel {
  public:
+  Roguelike_ItemBox() : Roguelike_Panel(Behind::Blur) {}
   void Bind(Binder& bind) override;
   void Init();
   void OpenView(Callback<> Before);
   void ChangeMode(bool isItem);
-  void SetCurPanel();
+  void SetCurPanel() override;
   void CloseView();
 
   Ref<Image> Title;
@@ -85,17 +83,15 @@ class Roguelike_ItemBox : public Component {
   Ref<ScrollRectArrow> MyArrowTip;
   // Titles of key items and equipment; faces of tab 0 and of tab 1, each chosen and not.
   std::vector<std::shared_ptr<Sprite>> UseSprite;
-  Callback<> BeforeBack;
-
- private:
-  BackKeyHold key_{this};
 };
 
 // One run item over the warehouse: its text, and for a bomb or a bridge the button that lays it on the map.
-class Roguelike_PopItem : public Component {
+class Roguelike_PopItem : public Roguelike_Panel {
  public:
+  Roguelike_PopItem() : Roguelike_Panel(Behind::Map) {}
   void Bind(Binder& bind) override;
   void ShowItem(Callback<> Before, std::shared_ptr<UserRoguelikeItem> SetItem);
+  void SetCurPanel() override;
   void UseItem();
   void ComeBack();
   void CloseView();
@@ -107,13 +103,11 @@ class Roguelike_PopItem : public Component {
   // Background of a plain and of a usable item; the use button of the bomb and of the bridge.
   std::vector<std::shared_ptr<Sprite>> UseSprites;
   std::shared_ptr<UserRoguelikeItem> CurItem;
-  Callback<> BeforeBack;
 
  private:
   ItemSmallBox* Box();
 
   Lazy<ItemSmallBox> m_box{"Prefabs/General/ItemSmallBox"};
-  BackKeyHold key_{this};
 };
 
 }  // namespace velkars

@@ -61,8 +61,7 @@ bool Roguelike_RoomBox::IsClearing() const {
 }
 
 void Roguelike_RoomBox::OpenView(Callback<> Before, RogueMapRoom* ShowRoomData, bool ShowMenu) {
-  BeforeBack = std::move(Before);
-  SetCurPanel();
+  OpenFrom(std::move(Before));
   RoomData = ShowRoomData;
   shownIndex_ = ShowRoomData->Index;
   RogueMap().MySceneObject->ShowSceneObject(shownIndex_);
@@ -170,16 +169,10 @@ void Roguelike_RoomBox::SetPanelStatus() {
   if (lineBonus > 0) Line_Add->Child(0)->Require<Text>()->SetText(DurabilityText(lineBonus));
 }
 
-void Roguelike_RoomBox::SetCurPanel() {
-  GetNode()->SetActive(true);
-  key_.Take({this, &Roguelike_RoomBox::CloseView});
-  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::RoomBox, {this, &Roguelike_RoomBox::CloseView});
-}
+void Roguelike_RoomBox::SetCurPanel() { ShowOnTop(RogueLikeTopBar::RoomBox, {this, &Roguelike_RoomBox::CloseView}); }
 
 void Roguelike_RoomBox::CloseView() {
-  key_.GiveBack();
-  BeforeBack();
-  GetNode()->SetActive(false);
+  CloseToBefore();
   RogueMap().MySceneObject->Close();
 }
 
@@ -273,8 +266,7 @@ void Roguelike_RoomBox::OnClick_ZhuShou() {
   AudioManager::PlayerSoundEffects(SoundType::Button_build_A);
   ChangeMode(true, true);
   MyTeamGuard->ShowTeamGuard(CurRoomIndex());
-  key_.Take({this, &Roguelike_RoomBox::Close_ZhuShou});
-  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::RoomBox, {this, &Roguelike_RoomBox::Close_ZhuShou});
+  ShowOnTop(RogueLikeTopBar::RoomBox, {this, &Roguelike_RoomBox::Close_ZhuShou});
 }
 
 void Roguelike_RoomBox::Close_ZhuShou() {

@@ -5,7 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Tween.h"
-#include "engine/ui/BackKey.h"
+#include "roguelike/hud/RoguelikePanel.h"
 
 namespace velkars {
 
@@ -21,13 +21,14 @@ struct Sprite;
 
 // One entered or built room of the map: its name and text, durability or breeding rate, yield, the bonuses of its
 // building and lines, its monsters, and with its menu the railway, garrison and building buttons.
-class Roguelike_RoomBox : public Component {
+class Roguelike_RoomBox : public Roguelike_Panel {
  public:
+  Roguelike_RoomBox() : Roguelike_Panel(Behind::Map) {}
   void Bind(Binder& bind) override;
   void Init();
   void OpenView(Callback<> Before, RogueMapRoom* ShowRoomData, bool ShowMenu);
   void SetPanelStatus();
-  void SetCurPanel();
+  void SetCurPanel() override;
   void CloseView();
   void ChangeMode(bool SetTeamGuard, bool Anim);
   void OnClick_Train();
@@ -62,7 +63,6 @@ class Roguelike_RoomBox : public Component {
   // Background without the menu, with it unbuilt, built; the frame unbuilt, built; the railway button to lay, to
   // remove, refused; the building button without and with a building.
   std::vector<std::shared_ptr<Sprite>> UseSprite;
-  Callback<> BeforeBack;
   bool isShowMenu = false;
   Ref<RogueMapRoom> RoomData;
 
@@ -73,7 +73,6 @@ class Roguelike_RoomBox : public Component {
 
   Tween Anim_Open, Anim_ChangeMode;
   int shownIndex_ = -1;
-  BackKeyHold key_{this};
 };
 
 }  // namespace velkars

@@ -95,9 +95,7 @@ void Roguelike_OverSettlement::SetCurPanel() {
 
 void Roguelike_OverSettlement::OpenView(Callback<> Before, const std::vector<std::shared_ptr<Settlement>>& ItemList2,
                                         const RoguelikeScore& ScoreData, bool isQiGuan) {
-  if (GameManager::Instance) GameManager::Instance->StartBlurEffect();
-  BeforeBack = std::move(Before);
-  SetCurPanel();
+  OpenFrom(std::move(Before));
   RogueMap().EventMask->SetActive(false);
 
   CloseEffect->SetColor(Color(1, 1, 1, 1));
@@ -256,11 +254,7 @@ void Roguelike_OverSettlement::AddRewards(const std::vector<std::shared_ptr<Sett
 }
 
 void Roguelike_OverSettlement::CloseView() {
-  if (GameManager::Instance) GameManager::Instance->EndBlurEffect();
-  key_.GiveBack();
-  const Callback<> before = BeforeBack;
-  before();
-  GetNode()->SetActive(false);
+  CloseToBefore();
   Anim_Show.Kill();
   Anim_CloseEffect.Kill();
   for (RoutineHandle& sound : sounds_) sound.Stop();

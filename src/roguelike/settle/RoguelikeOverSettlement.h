@@ -7,7 +7,7 @@
 #include "engine/scene/Callback.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Tween.h"
-#include "engine/ui/BackKey.h"
+#include "roguelike/hud/RoguelikePanel.h"
 
 namespace velkars {
 
@@ -30,8 +30,9 @@ struct RoguelikeScoreLine {
 
 // The end of a run: the score lines slide in, then the total, the grade and the rewards. Closing it leaves the run
 // for the lobby.
-class Roguelike_OverSettlement : public Component {
+class Roguelike_OverSettlement : public Roguelike_Panel {
  public:
+  Roguelike_OverSettlement() : Roguelike_Panel(Behind::Blur) {}
   // The lines for a score, in their order: resources, random start or added dolls, the boss, the wonder.
   static std::vector<RoguelikeScoreLine> ScoreLines(const RoguelikeScore& score, bool isQiGuan, int mapLevel,
                                                     const std::string& addedOf, int wonderScore);
@@ -43,7 +44,7 @@ class Roguelike_OverSettlement : public Component {
   void OpenView(Callback<> Before, const std::vector<std::shared_ptr<Settlement>>& ItemList2,
                 const RoguelikeScore& ScoreData, bool isQiGuan);
   void CloseView();
-  void SetCurPanel();
+  void SetCurPanel() override;
 
   Ref<Node> CloseButton;
   Ref<Image> CloseEffect;
@@ -59,7 +60,6 @@ class Roguelike_OverSettlement : public Component {
   Ref<Image> PingJia;
   Ref<Node> ItemRoot;
   std::vector<std::shared_ptr<Sprite>> UseSprite;
-  Callback<> BeforeBack;
 
  private:
   void SetPointLabel(int index, const RoguelikeScoreLine& line);
@@ -70,7 +70,6 @@ class Roguelike_OverSettlement : public Component {
   Tween Anim_CloseEffect;
   RoutineHandle sounds_[4];
   int soundCount_ = 0;
-  BackKeyHold key_{this};
 };
 
 }  // namespace velkars

@@ -470,8 +470,7 @@ void Roguelike_CharView::OnBtnUpAndDown() {
 
 void Roguelike_CharView::Open(Callback<> onClose, int mode) {
   m_PanelMode = mode;
-  BeforeBack = std::move(onClose);
-  SetCurPanel();
+  OpenFrom(std::move(onClose));
   isOpen = true;
   Node& area = *List->GetNode();
   area.SetOffsets({-608.9f, mode == kTeam ? 221.8f : 26.8f}, {564.5f, -88.8f});
@@ -498,16 +497,12 @@ void Roguelike_CharView::OpenBianDui(Callback<> onClose, int unitKind, int teamI
 }
 
 void Roguelike_CharView::SetCurPanel() {
-  GetNode()->SetActive(true);
-  key_.Take({this, &Roguelike_CharView::CloseView});
-  RogueMap().MyUI->MyTopBar()->SetTopBar(m_PanelMode == kHangar ? RogueLikeTopBar::Hangar : RogueLikeTopBar::CharView,
-                                         {this, &Roguelike_CharView::CloseView});
+  ShowOnTop(m_PanelMode == kHangar ? RogueLikeTopBar::Hangar : RogueLikeTopBar::CharView,
+            {this, &Roguelike_CharView::CloseView});
 }
 
 void Roguelike_CharView::CloseView() {
-  key_.GiveBack();
-  if (BeforeBack) BeforeBack();
-  GetNode()->SetActive(false);
+  CloseToBefore();
   isOpen = false;
   List->SetCount(0);
   List->ScrollToStart();

@@ -6,8 +6,8 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Tween.h"
-#include "engine/ui/BackKey.h"
 #include "engine/ui/Pointer.h"
+#include "roguelike/hud/RoguelikePanel.h"
 
 namespace velkars {
 
@@ -149,15 +149,16 @@ class Roguelike_CharView_CardGroup : public Component {
 };
 
 // The run's dolls: every doll (hangar mode), or the free dolls of one kind for a team's strip (team mode).
-class Roguelike_CharView : public Component {
+class Roguelike_CharView : public Roguelike_Panel {
  public:
+  Roguelike_CharView() : Roguelike_Panel(Behind::Map) {}
   static constexpr int kHangar = 0;
   static constexpr int kTeam = 1;
 
   void Init();
   void OpenGeNaKu(Callback<> onClose);
   void OpenBianDui(Callback<> onClose, int unitKind, int teamId, int boxNumber);
-  void SetCurPanel();
+  void SetCurPanel() override;
   void CloseView();
   void UpdateShowCard();
   void UpdateCardStatus();
@@ -205,9 +206,7 @@ class Roguelike_CharView : public Component {
 
   int m_PanelMode = kHangar;
   bool isOpen = false;
-  Callback<> BeforeBack;
   RoutineHandle entry_;
-  BackKeyHold key_{this};
 };
 
 }  // namespace velkars

@@ -61,11 +61,7 @@ void Roguelike_CharView_SortPop::Init() {
 }
 
 void Roguelike_CharView_SortPop::OpenView(int openType, int currType, Callback<> Before) {
-  key_.Take({this, &Roguelike_CharView_SortPop::CloseView});
-  BeforeBack = std::move(Before);
-  GetNode()->SetActive(true);
-  RogueMapControl::Instance->MyUI->MyTopBar()->SetTopBar(RogueLikeTopBar::Keep,
-                                                         {this, &Roguelike_CharView_SortPop::CloseView});
+  OpenFrom(std::move(Before));
   OpenType = openType;
   CurrType = currType;
   TrfScrollRect1->ScrollToStart();
@@ -207,10 +203,10 @@ void Roguelike_CharView_SortPop::OnBtnEnterClick() {
 
 void Roguelike_CharView_SortPop::OnBtnCloseClick() { CloseView(); }
 
-void Roguelike_CharView_SortPop::CloseView() {
-  key_.GiveBack();
-  if (BeforeBack) BeforeBack();
-  GetNode()->SetActive(false);
+void Roguelike_CharView_SortPop::SetCurPanel() {
+  ShowOnTop(RogueLikeTopBar::Keep, {this, &Roguelike_CharView_SortPop::CloseView});
 }
+
+void Roguelike_CharView_SortPop::CloseView() { CloseToBefore(); }
 
 }  // namespace velkars

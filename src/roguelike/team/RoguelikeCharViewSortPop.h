@@ -6,7 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
-#include "engine/ui/BackKey.h"
+#include "roguelike/hud/RoguelikePanel.h"
 
 namespace velkars {
 
@@ -18,13 +18,15 @@ class Text;
 struct Sprite;
 
 // The in-run doll list's filter and sort: it edits copies of the list's settings and hands them back on confirm.
-class Roguelike_CharView_SortPop : public Component {
+class Roguelike_CharView_SortPop : public Roguelike_Panel {
  public:
+  Roguelike_CharView_SortPop() : Roguelike_Panel(Behind::Map) {}
   static constexpr int kFilterPage = 1;
   static constexpr int kSortPage = 2;
 
   void Init();
   void OpenView(int OpenType, int CurrType, Callback<> Before);
+  void SetCurPanel() override;
   void OnBtnTypeClick(int option);
   void OnBtnWeightClick(int option);
   void OnBtnJobClick(int option);
@@ -63,8 +65,6 @@ class Roguelike_CharView_SortPop : public Component {
   int ClassCount() const;
 
   int firstGroupJobs_ = 0;
-  Callback<> BeforeBack;
-  BackKeyHold key_{this};
 };
 
 }  // namespace velkars

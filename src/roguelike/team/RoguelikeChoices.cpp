@@ -153,9 +153,7 @@ void Roguelike_SelectChar_Card::OnFrame() {
 void Roguelike_SelectChar::Bind(Binder& bind) { BIND(bind, OverButton, CardLsit, UseSprite, SelectSend, CloseView); }
 
 void Roguelike_SelectChar::OpenView(Callback<> Before, const std::string& SeverValue) {
-  RunBlur(true);
-  BeforeBack = std::move(Before);
-  SetCurPanel();
+  OpenFrom(std::move(Before));
   const rogue_team::RoleOffer offer = rogue_team::ParseRoleOffer(SeverValue);
   SelectCount = offer.Count;
   for (size_t i = 0; i < CardLsit.size(); ++i) {
@@ -170,9 +168,7 @@ void Roguelike_SelectChar::OpenView(Callback<> Before, const std::string& SeverV
 }
 
 void Roguelike_SelectChar::SetCurPanel() {
-  GetNode()->SetActive(true);
-  key_.Take(Nothing(this));
-  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::SelectJob, {this, &Roguelike_SelectChar::CloseView});
+  ShowOnTop(RogueLikeTopBar::SelectJob, {this, &Roguelike_SelectChar::CloseView}, Nothing(this));
 }
 
 void Roguelike_SelectChar::SelectCard(Roguelike_SelectChar_Card* card) {
@@ -192,12 +188,7 @@ void Roguelike_SelectChar::SelectSend() {
   NotificationHandler::Send("RoguelikeChooseRole", {MapId(), CurSelect->CharId()});
 }
 
-void Roguelike_SelectChar::CloseView() {
-  RunBlur(false);
-  key_.GiveBack();
-  if (BeforeBack) BeforeBack();
-  GetNode()->SetActive(false);
-}
+void Roguelike_SelectChar::CloseView() { CloseToBefore(); }
 
 // --- Job choice ---
 
@@ -302,9 +293,7 @@ void Roguelike_SelectJob::Init() {
 }
 
 void Roguelike_SelectJob::SetCurPanel() {
-  GetNode()->SetActive(true);
-  key_.Take(Nothing(this));
-  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::SelectJob, {this, &Roguelike_SelectJob::CloseView});
+  ShowOnTop(RogueLikeTopBar::SelectJob, {this, &Roguelike_SelectJob::CloseView}, Nothing(this));
 }
 
 Ref<Roguelike_SelectJob_Card> Roguelike_SelectJob::GetDollCard(int index) {
@@ -319,9 +308,7 @@ Ref<Roguelike_SelectJob_Card> Roguelike_SelectJob::GetDollCard(int index) {
 }
 
 void Roguelike_SelectJob::OpenView(Callback<> Before, std::vector<int> job) {
-  RunBlur(true);
-  BeforeBack = std::move(Before);
-  SetCurPanel();
+  OpenFrom(std::move(Before));
   MyJobInfo->CloseJobInfo();
   JobList = std::move(job);
   if (JobList.empty()) return Log::Error("打开职业选着列表出错，没有职业");
@@ -418,12 +405,7 @@ void Roguelike_SelectJob::ShowJobInfo() {
   if (ShowJob) MyJobInfo->ShowJobInfo(*ShowJob);
 }
 
-void Roguelike_SelectJob::CloseView() {
-  RunBlur(false);
-  key_.GiveBack();
-  if (BeforeBack) BeforeBack();
-  GetNode()->SetActive(false);
-}
+void Roguelike_SelectJob::CloseView() { CloseToBefore(); }
 
 // --- Skin choice ---
 
@@ -498,15 +480,11 @@ void Roguelike_SelectSkin::Bind(Binder& bind) {
 void Roguelike_SelectSkin::Init() { GetNode()->SetActive(false); }
 
 void Roguelike_SelectSkin::SetCurPanel() {
-  GetNode()->SetActive(true);
-  key_.Take({this, &Roguelike_SelectSkin::CloseView});
-  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::CharInfo, {this, &Roguelike_SelectSkin::CloseView});
+  ShowOnTop(RogueLikeTopBar::CharInfo, {this, &Roguelike_SelectSkin::CloseView});
 }
 
 void Roguelike_SelectSkin::OpenView(Callback<> Before, const std::string& CharID) {
-  RunBlur(true);
-  BeforeBack = std::move(Before);
-  SetCurPanel();
+  OpenFrom(std::move(Before));
   const auto* doll = RogueMap().RogueDollDic.Find(CharID);
   ShowChar = doll ? *doll : nullptr;
   if (!ShowChar) return Log::Error("no run doll {} to dress", CharID);
@@ -555,11 +533,6 @@ void Roguelike_SelectSkin::ChangeSkin() {
   NotificationHandler::Send("RoguelikeChangeArmsSkin", {MapId(), ShowChar->ArmsId, CurSelectCard->SkinData->ID});
 }
 
-void Roguelike_SelectSkin::CloseView() {
-  RunBlur(false);
-  key_.GiveBack();
-  if (BeforeBack) BeforeBack();
-  GetNode()->SetActive(false);
-}
+void Roguelike_SelectSkin::CloseView() { CloseToBefore(); }
 
 }  // namespace velkars

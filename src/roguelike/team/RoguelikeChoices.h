@@ -7,8 +7,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Tween.h"
-#include "engine/ui/BackKey.h"
 #include "engine/ui/Pointer.h"
+#include "roguelike/hud/RoguelikePanel.h"
 
 namespace velkars {
 
@@ -54,10 +54,11 @@ class Roguelike_SelectChar_Card : public Component, public PointerHandler {
 };
 
 // The role choice: one of the offered dolls joins the run.
-class Roguelike_SelectChar : public Component {
+class Roguelike_SelectChar : public Roguelike_Panel {
  public:
+  Roguelike_SelectChar() : Roguelike_Panel(Behind::Blur) {}
   void OpenView(Callback<> Before, const std::string& SeverValue);
-  void SetCurPanel();
+  void SetCurPanel() override;
   void SelectCard(Roguelike_SelectChar_Card* card);
   void CheckButtonStatus();
   void SelectSend();
@@ -70,10 +71,6 @@ class Roguelike_SelectChar : public Component {
   std::vector<std::shared_ptr<Sprite>> UseSprite;
   int SelectCount = 0;
   Ref<Roguelike_SelectChar_Card> CurSelect;
-
- private:
-  Callback<> BeforeBack;
-  BackKeyHold key_{this};
 };
 
 // A doll that can learn one of the handed-out jobs.
@@ -124,11 +121,12 @@ class Roguelike_SelectJob_ShowJob : public Component {
 
 // The jobs that an answered choice hands out: one doll learns them, or every listed doll at once after the research
 // that allows it; or they are given up.
-class Roguelike_SelectJob : public Component {
+class Roguelike_SelectJob : public Roguelike_Panel {
  public:
+  Roguelike_SelectJob() : Roguelike_Panel(Behind::Blur) {}
   void Init();
   void OpenView(Callback<> Before, std::vector<int> job);
-  void SetCurPanel();
+  void SetCurPanel() override;
   Ref<Roguelike_SelectJob_Card> GetDollCard(int index);
   void SelectCard(Roguelike_SelectJob_Card* card);
   void Confirm();
@@ -163,8 +161,6 @@ class Roguelike_SelectJob : public Component {
   int shown_ = 0;
   Tween Anim_ShowWindows;
   Tween Anim_Arrow;
-  Callback<> BeforeBack;
-  BackKeyHold key_{this};
 };
 
 // A skin of the doll's arms; covered when it does not fit the arms the doll carries.
@@ -195,11 +191,12 @@ class Roguelike_SelectSkin_Card : public Component {
 };
 
 // The skins of a run doll's arms, one of which the doll takes.
-class Roguelike_SelectSkin : public Component {
+class Roguelike_SelectSkin : public Roguelike_Panel {
  public:
+  Roguelike_SelectSkin() : Roguelike_Panel(Behind::Blur) {}
   void Init();
   void OpenView(Callback<> Before, const std::string& CharID);
-  void SetCurPanel();
+  void SetCurPanel() override;
   void SelectSkin(Roguelike_SelectSkin_Card* card);
   void ChangeSkin();
   void CloseView();
@@ -214,10 +211,6 @@ class Roguelike_SelectSkin : public Component {
   std::vector<std::shared_ptr<Sprite>> UseSprite;
   std::shared_ptr<RoguelikeDollInfo> ShowChar;
   Ref<Roguelike_SelectSkin_Card> CurSelectCard;
-
- private:
-  Callback<> BeforeBack;
-  BackKeyHold key_{this};
 };
 
 }  // namespace velkars

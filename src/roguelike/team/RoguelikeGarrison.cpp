@@ -327,9 +327,7 @@ void Roguelike_SelectGuard::SetCurPanel() { ShowCurPanel(); }
 
 bool Roguelike_SelectGuard::ShowCurPanel() {
   if (!SetPanelData()) return false;
-  GetNode()->SetActive(true);
-  key_.Take({this, &Roguelike_SelectGuard::ChangeMiniPanel});
-  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::ToBattle_Lock, {this, &Roguelike_SelectGuard::ChangeMiniPanel});
+  ShowOnTop(RogueLikeTopBar::ToBattle_Lock, {this, &Roguelike_SelectGuard::ChangeMiniPanel});
   return true;
 }
 
@@ -373,10 +371,8 @@ void Roguelike_SelectGuard::InToBattle() {
 
 void Roguelike_SelectGuard::CloseView() {
   RogueMap().EventMask->SetActive(true);
-  key_.GiveBack();
   isOpen = false;
-  if (BeforeBack) BeforeBack();
-  GetNode()->SetActive(false);
+  CloseToBefore();
   if (Callback<> back = std::exchange(Action_Back, {})) back();
 }
 

@@ -6,7 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Tween.h"
-#include "engine/ui/BackKey.h"
+#include "roguelike/hud/RoguelikePanel.h"
 
 namespace velkars {
 
@@ -98,12 +98,13 @@ class Roguelike_SelectGuard_Team : public Component {
 
 // The defender choice: an enemy attacks a garrisoned room, and the player sends a garrison team against it or lets
 // it go on. It can shrink into the HUD's mini bar and come back.
-class Roguelike_SelectGuard : public Component {
+class Roguelike_SelectGuard : public Roguelike_Panel {
  public:
+  Roguelike_SelectGuard() : Roguelike_Panel(Behind::Map) {}
   void Init();
   void OpenView(Callback<> Before, Roguelike_Enemy* EnemyData, const RoguelikeMapBattleEvent* BattleEvent,
                 RogueMapRoom* RoomData, Callback<> ActionBack, Callback<> ActionInBattle);
-  void SetCurPanel();
+  void SetCurPanel() override;
   // False once it has closed the choice, when no garrison team has battles left.
   bool SetPanelData();
   void SelectTeam(int TeamID);
@@ -131,10 +132,9 @@ class Roguelike_SelectGuard : public Component {
   bool ShowCurPanel();
   void PlayShow();
 
-  Callback<> Action_InBattle, Action_Back, BeforeBack;
+  Callback<> Action_InBattle, Action_Back;
   Tween Anim_Show, Anim_ChangeMini;
   bool isOpen = false;
-  BackKeyHold key_{this};
 };
 
 }  // namespace velkars

@@ -216,9 +216,7 @@ void Roguelike_TeamInfo::Init() {
 }
 
 void Roguelike_TeamInfo::OpenView(Callback<> Before, int TeamIndex) {
-  RunBlur(true);
   m_TeamID = TeamIndex;
-  BeforeBack = std::move(Before);
   isOpen = true;
   const bool main = TeamIndex == 1;
   Title_Other->SetText(CodeText("roguelike.team_number", TeamIndex));
@@ -227,13 +225,11 @@ void Roguelike_TeamInfo::OpenView(Callback<> Before, int TeamIndex) {
   Image_Title->SetSprite(UseSprite.at(main ? kTitleMain : kTitleOther));
   Title_Main->SetActive(main);
   Title_Other->GetNode()->SetActive(!main);
-  SetCurPanel();
+  OpenFrom(std::move(Before));
 }
 
 void Roguelike_TeamInfo::SetCurPanel() {
-  GetNode()->SetActive(true);
-  key_.Take({this, &Roguelike_TeamInfo::CloseView});
-  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::TeamInfo, {this, &Roguelike_TeamInfo::CloseView});
+  ShowOnTop(RogueLikeTopBar::TeamInfo, {this, &Roguelike_TeamInfo::CloseView});
   RogueUI().TeamChangeMode = 1;
   UpdateTeamChar();
 }
@@ -322,10 +318,7 @@ void Roguelike_TeamInfo::OpenCharInfo(const std::string& CharID) {
 }
 
 void Roguelike_TeamInfo::CloseView() {
-  RunBlur(false);
-  key_.GiveBack();
-  if (BeforeBack) BeforeBack();
-  GetNode()->SetActive(false);
+  CloseToBefore();
   isOpen = false;
 }
 

@@ -8,8 +8,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Tween.h"
-#include "engine/ui/BackKey.h"
 #include "engine/ui/Pointer.h"
+#include "roguelike/hud/RoguelikePanel.h"
 
 namespace velkars {
 
@@ -88,11 +88,12 @@ void TellAnyShort(const std::vector<Ref<Roguelike_TeamInfo_Card>>& cards);
 
 // A run team: eight cards in a sky row and a ground row, supply of one doll or of all, removal, and the doll list's
 // team editor for a place.
-class Roguelike_TeamInfo : public Component, public Roguelike_TeamCardOwner {
+class Roguelike_TeamInfo : public Roguelike_Panel, public Roguelike_TeamCardOwner {
  public:
+  Roguelike_TeamInfo() : Roguelike_Panel(Behind::Blur) {}
   void Init();
   void OpenView(Callback<> Before, int TeamIndex);
-  void SetCurPanel();
+  void SetCurPanel() override;
   void UpdateTeamChar();
   void CheckTeamStatus();
   void TeamDelect(const std::string& CharID) override;
@@ -120,9 +121,7 @@ class Roguelike_TeamInfo : public Component, public Roguelike_TeamCardOwner {
  private:
   int m_TeamID = 0;
   Tween SuppyAnim;
-  Callback<> BeforeBack;
   bool isOpen = false;
-  BackKeyHold key_{this};
 };
 
 // A squad size drawn as up to ten small figures of the doll, stepping through two frames.
