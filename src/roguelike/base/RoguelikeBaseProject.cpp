@@ -3,7 +3,6 @@
 #include "app/Game.h"
 #include "engine/media/Resources.h"
 #include "engine/render/RenderAttributes.h"
-#include "engine/scene/Theme.h"
 #include "engine/ui/Ui.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "roguelike/RoguelikeSceneController.h"
@@ -82,13 +81,13 @@ void ShowPrice(const RunPrice& cost, Image& icon, Text& count) {
   count.SetText(cost.Text());
 }
 
-Color FaceCaption(bool accent, bool usable) { return Theme::GetColor(accent ? "ink" : usable ? "text" : "muted"); }
+void GreyOwnCaption(Button& button) {
+  if (Text* caption = button.GetNode()->GetInChildren<Text>(Search::All)) button.GreyWithLook(*caption);
+}
 
-void ShowFaceCaption(Button& button, bool accent) {
-  button.iconColor = button.captionColor = FaceCaption(accent);
-  if (button.label || button.icon) return button.StyleCaption();
-  // A bare button carries its caption as a text of its own.
-  if (Text* caption = button.GetNode()->GetInChildren<Text>(Search::All)) caption->SetColor(button.captionColor);
+void ShowRefused(Button& button, bool refused) {
+  GreyOwnCaption(button);
+  button.SetLooksUnavailable(refused);
 }
 
 const std::shared_ptr<Sprite>& SpriteAt(const std::vector<std::shared_ptr<Sprite>>& sprites, size_t slot) {
@@ -326,7 +325,7 @@ void Roguelike_BaseProject_Info::ShowProject(const RoguelikeBaseProject& project
     }
   }
   UnLockButton->Background()->SetSprite(rogue_base::SpriteAt(UseSprite, LockTipMessage.empty() ? 2 : 3));
-  rogue_base::ShowFaceCaption(*UnLockButton, LockTipMessage.empty());
+  rogue_base::ShowRefused(*UnLockButton, !LockTipMessage.empty());
   LockMask->SetVisible(!LockTipMessage.empty());
 }
 
@@ -367,7 +366,7 @@ void Roguelike_BaseProject_UnlockSDBM::Show(int department) {
     isLock = cost.Short();
   }
   UnLockButton->Background()->SetSprite(rogue_base::SpriteAt(UseSprite, isLock ? 1 : 0));
-  rogue_base::ShowFaceCaption(*UnLockButton, !isLock);
+  rogue_base::ShowRefused(*UnLockButton, isLock);
 }
 
 void Roguelike_BaseProject_UnlockSDBM::ClickConfirm() {

@@ -175,10 +175,10 @@ std::shared_ptr<Sprite> RunIcon(const std::string& name);
 void ShowPrice(const RunPrice& price, Image& icon, Text& count);
 // A slot of a template's sprite table; none past its end.
 const std::shared_ptr<Sprite>& SpriteAt(const std::vector<std::shared_ptr<Sprite>>& sprites, size_t slot);
-// A caption's colour on a face that code switches: dark on the accent face, light on the raised and well faces, muted
-// on a spent one.
-Color FaceCaption(bool accent, bool usable = true);
-void ShowFaceCaption(Button& button, bool accent);
+// A bare button carries its caption as a text of its own: it greys with the disabled face.
+void GreyOwnCaption(Button& button);
+// The disabled look on a button that still takes the tap that says why it is refused.
+void ShowRefused(Button& button, bool refused);
 }  // namespace rogue_base
 
 }  // namespace velkars
