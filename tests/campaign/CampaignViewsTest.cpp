@@ -3,11 +3,14 @@
 #include "campaign/mopup/MopupViews.h"
 #include "campaign/rewards/CampaignRewards.h"
 #include "campaign/rewards/RewardPager.h"
+#include "campaign/sidestory/SideStoryCards.h"
 #include "campaign/stage/EventDropLoader.h"
+#include "engine/scene/Theme.h"
 #include "engine/ui/Layout.h"
 #include "model/GameDataCache.h"
 #include "model/campaign/ActiveStageDataProxy.h"
 #include "model/campaign/CampaignDataProxy.h"
+#include "model/campaign/StoryContentDataProxy.h"
 #include "resources/ResMgr.h"
 #include "tests/support/game/ScreenTest.h"
 #include "tests/support/model/ModelTest.h"
@@ -124,6 +127,18 @@ TEST_F(CampaignViews, AMopUpSpotCountsItsRunsAndTheTimeLeft) {
   }
   EXPECT_EQ(digits, "013640");
   EXPECT_EQ(spot.GetNode()->FindDeep("TxtRound")->Require<Text>()->GetText(), "1/3");
+}
+
+TEST_F(CampaignViews, ALockedEpisodeChipGreysItsOwnNameWithItsFace) {
+  auto& chip = Open<EpisodeCard>("Prefabs/StoryScene/EpisodeChip");
+  Episode episode{.EpisodeID = "EP011", .ChapterID = "CHA001", .EpName = "宵"};
+  const Text& name = *chip.GetNode()->FindDeep("TxtName")->Require<Text>();
+  for (const bool open : {false, true}) {
+    episode.IsUnlock = open;
+    chip.SetData(episode);
+    EXPECT_EQ(chip.BtnCard->IsInteractable(), open);
+    EXPECT_EQ(name.ShownColor(), Theme::GetColor(open ? "text" : "disabled")) << "open " << open;
+  }
 }
 
 }  // namespace

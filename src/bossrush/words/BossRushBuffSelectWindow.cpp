@@ -21,8 +21,8 @@ void BossRushWordDescCard::SetData(const std::string& id, int lv) {
 }
 
 void BossRushBuffSelectWindow::Bind(Binder& bind) {
-  BIND(bind, Root, WordDescContent, RootCG, WordCardSlots, WordCardObj, WordDescObj, TxtWordCount, TxtBtnWordCount,
-       BtnConfirm, OnBtnConfirm, CloseWindow);
+  BIND(bind, Root, WordDescContent, RootCG, WordCardSlots, WordCardObj, WordDescObj, TxtWordCount, TxtBtnConfirm,
+       TxtBtnWordCount, BtnConfirm, OnBtnConfirm, CloseWindow);
 }
 
 void BossRushBuffSelectWindow::OpenWindow() {
@@ -64,6 +64,9 @@ void BossRushBuffSelectWindow::UpdateCount() {
   const std::string shown = fmt::format("{}/{}", count, kChosen);
   TxtWordCount->SetText(shown);
   TxtBtnWordCount->SetText(shown);
+  // The dark caption and count are the button's own; on the grey face they grey with it.
+  BtnConfirm->GreyWithLook(*TxtBtnConfirm);
+  BtnConfirm->GreyWithLook(*TxtBtnWordCount);
   BtnConfirm->SetInteractable(count == kChosen);
 }
 

@@ -40,7 +40,7 @@ class BossRushBuffSelectWindow : public Component {
   Ref<CanvasGroup> RootCG;
   std::vector<Ref<Node>> WordCardSlots;
   Template WordCardObj, WordDescObj;
-  Ref<Text> TxtWordCount, TxtBtnWordCount;
+  Ref<Text> TxtWordCount, TxtBtnConfirm, TxtBtnWordCount;
   Ref<Button> BtnConfirm;
   std::vector<Ref<BossRushWordCard>> wordcardlist;
   std::vector<Ref<BossRushWordDescCard>> worddesclist;

@@ -43,6 +43,8 @@ void EpisodeCard::SetData(const Episode& episode, bool isSelected) {
   ShowStoryArt(ImgEpisode, fmt::format("{}_{}_EPICON", episode.ChapterID, episode.EpisodeID));
   TxtName->SetText(episode.EpName);
   LockRoot->SetActive(!episode.IsUnlock);
+  // The bright name is the chip's own text; a locked chip's grey face greys it too.
+  BtnCard->GreyWithLook(*TxtName);
   BtnCard->SetInteractable(episode.IsUnlock);
   SelectRoot->SetActive(isSelected);
 }

@@ -35,7 +35,7 @@ REGISTER_COMPONENT(EventInfoPanel);
 void EventInfoPanel::Bind(Binder& bind) {
   MapPanel::Bind(bind);
   BIND(bind, MoveRoot, HardRoot, HxhRoot, HxhPanelRoot, BtnReset, Loader, EventName, TxtDesc, TxtRemain, TxtCount);
-  BIND(bind, TxtHXH, TxtMopRemain, EventBG, ImgResType, BtnGo, BtnGo2, BtnMop, BtnBack, Srect, ImgType, BtnStateRoot);
+  BIND(bind, TxtHXH, TxtMop, TxtMopRemain, EventBG, ImgResType, BtnGo, BtnGo2, BtnMop, BtnBack, Srect, ImgType, BtnStateRoot);
   BIND(bind, OnBtnGo, OnBtnGoMop, OnBtnWipeCancel, OnBtnWipeGet, OnBtnReset, OnBtnBack, OnBtnHXH, OnBtnHXHBack);
 }
 
@@ -113,9 +113,12 @@ void EventInfoPanel::UpdateHardRemain() {
   const bool canGo = isLimited ? !isUsedUp : EventData->State != CampaignEvent::kLocked;
   BtnGo->SetInteractable(canGo);
   BtnGo2->SetInteractable(canGo);
+  // Its caption and count are its own children; they grey with its face, which a refusal greys too while the button
+  // still takes the tap that explains it.
+  BtnMop->GreyWithLook(*TxtMop);
+  BtnMop->GreyWithLook(*TxtMopRemain);
   BtnMop->SetInteractable(!isUsedUp);
-  // Its texts are its own children, which the button does not grey.
-  BtnMop->GetNode()->GetOrAdd<CanvasGroup>()->SetAlpha(!isUsedUp && mopRefusal_.empty() ? 1 : 0.5f);
+  BtnMop->SetLooksUnavailable(!mopRefusal_.empty());
 }
 
 void EventInfoPanel::ShowBadge(Badge badge) {

@@ -48,7 +48,7 @@ class EventInfoPanel : public MapPanel {
 
   Ref<Node> MoveRoot, HardRoot, HxhRoot, HxhPanelRoot, BtnReset;
   Ref<EventDropLoader> Loader;
-  Ref<Text> EventName, TxtDesc, TxtRemain, TxtCount, TxtHXH, TxtMopRemain;
+  Ref<Text> EventName, TxtDesc, TxtRemain, TxtCount, TxtHXH, TxtMop, TxtMopRemain;
   Ref<Image> EventBG, ImgResType;
   Ref<Button> BtnGo, BtnGo2, BtnMop, BtnBack;
   Ref<ScrollView> Srect;
