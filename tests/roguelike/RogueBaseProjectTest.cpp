@@ -101,8 +101,9 @@ TEST_F(BaseTree, TheInfoNamesWhatIsMissingAndTheRaisedCost) {
   EXPECT_TRUE(Contains(info.LockTipMessage, "工兵隊")) << info.LockTipMessage;
   EXPECT_TRUE(info.LockTipView->IsActive());
   EXPECT_EQ(info.UnLockButton->Background()->GetSprite(), info.UseSprite[3]);
-  // Its caption turns light on the raised face, so that it can still be read.
-  EXPECT_EQ(info.UnLockButton->GetNode()->GetInChildren<Text>()->GetColor(), Theme::GetColor("text"));
+  // Still tapped for its reason, its own dark caption greys with the disabled face.
+  EXPECT_TRUE(info.UnLockButton->IsInteractable());
+  EXPECT_EQ(info.UnLockButton->GetNode()->GetInChildren<Text>()->ShownColor(), Theme::GetColor("disabled"));
 
   // A locked department and an open project: the department is named, and its mark pulses.
   Record().BaseProjectids = "[SKU020]";

@@ -216,20 +216,22 @@ class RogueDollValues : public RogueDollDetail {
 };
 
 TEST_F(RogueDollValues, TheLevelAndCommandButtonsShowTheirPriceTheirResearchAndTheirEnd) {
-  // Captions are dark on the accent face only, so that they stay readable on the raised and spent ones.
-  const Color dark = Theme::GetColor("ink"), light = Theme::GetColor("text"), spent = Theme::GetColor("muted");
+  // The buttons' own captions are dark on the lit face and grey with the disabled one, whether a refusal still takes
+  // its tap or the end takes none.
+  const Color dark = Theme::GetColor("ink"), grey = Theme::GetColor("disabled");
   Refresh();
   EXPECT_TRUE(Shows(*detail.LevelUp_Button, 2));
   EXPECT_EQ(detail.LevelUp_UseCount->GetText(), "20/2");
-  EXPECT_EQ(detail.LevelUpText->GetColor(), dark);
+  EXPECT_EQ(detail.LevelUpText->ShownColor(), dark);
   EXPECT_FALSE(detail.LevelUpMax->IsActive());
   EXPECT_EQ(detail.Text_TeamCount->GetText(), "3");
   Record().Part = 1;
   Refresh();
   EXPECT_TRUE(Shows(*detail.LevelUp_Button, 3));
   EXPECT_EQ(detail.LevelUp_UseCount->GetText(), "<color=#FF0000>1</color>/2");
-  EXPECT_EQ(detail.LevelUpText->GetColor(), light);
-  EXPECT_EQ(detail.LevelUp_UseCount->GetColor(), light);
+  EXPECT_TRUE(detail.LevelUp_Button->IsInteractable());
+  EXPECT_EQ(detail.LevelUpText->ShownColor(), grey);
+  EXPECT_EQ(detail.LevelUp_UseCount->ShownColor(), grey);
   doll->Level = 6;
   Refresh();
   EXPECT_TRUE(Shows(*detail.LevelUp_Button, 4));
@@ -241,12 +243,12 @@ TEST_F(RogueDollValues, TheLevelAndCommandButtonsShowTheirPriceTheirResearchAndT
   EXPECT_TRUE(Shows(*detail.TeamCountUp_Button, 6));
   EXPECT_TRUE(detail.TeamCountUp_Button->IsInteractable());
   EXPECT_FALSE(detail.TeamCountUp_Effect->GetNode()->IsActive());
-  EXPECT_EQ(detail.TeamCountUp_Text->GetColor(), light);
+  EXPECT_EQ(detail.TeamCountUp_Text->ShownColor(), grey);
   Record().BaseProjectids = "[SKU001][SKU014]";
   Refresh();
   EXPECT_TRUE(Shows(*detail.TeamCountUp_Button, 5));
   EXPECT_TRUE(detail.TeamCountUp_Effect->GetNode()->IsActive());
-  EXPECT_EQ(detail.TeamCountUp_Text->GetColor(), dark);
+  EXPECT_EQ(detail.TeamCountUp_Text->ShownColor(), dark);
   doll->CmdLevel = 1;
   Refresh();
   EXPECT_TRUE(Shows(*detail.TeamCountUp_Button, 6));  // The next one waits for its own research.
@@ -254,7 +256,7 @@ TEST_F(RogueDollValues, TheLevelAndCommandButtonsShowTheirPriceTheirResearchAndT
   Refresh();
   EXPECT_TRUE(Shows(*detail.TeamCountUp_Button, 7));
   EXPECT_FALSE(detail.TeamCountUp_Button->IsInteractable());
-  EXPECT_EQ(detail.TeamCountUp_Text->GetColor(), spent);
+  EXPECT_EQ(detail.TeamCountUp_Text->ShownColor(), grey);
   EXPECT_EQ(detail.Text_TeamCount->GetText(), "5");
 }
 

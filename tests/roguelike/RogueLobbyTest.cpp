@@ -259,8 +259,9 @@ TEST_F(RogueLobbyScreen, APurchaseRefreshesTheEntryCostShown) {
   item->NowNum = 0;
   info.ShowInfo();
   EXPECT_TRUE(info.ItemTip->GetNode()->IsActive());
-  // The enter button's caption stays readable on the raised face of a shortage.
-  EXPECT_EQ(info.ButtonIn->Label()->GetColor(), Theme::GetColor("text"));
+  // A shortage still takes the tap that says so, on the disabled face with a grey caption.
+  EXPECT_TRUE(info.ButtonIn->IsInteractable());
+  EXPECT_EQ(info.ButtonIn->Label()->ShownColor(), Theme::GetColor("disabled"));
   item->NowNum = info.CurZonData->CostCount;
   SendNotification("SubmitShopCallBack", {std::string("1")});
   EXPECT_FALSE(info.ItemTip->GetNode()->IsActive());

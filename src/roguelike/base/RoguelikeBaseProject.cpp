@@ -3,7 +3,6 @@
 #include "app/Game.h"
 #include "engine/media/Resources.h"
 #include "engine/render/RenderAttributes.h"
-#include "engine/scene/Theme.h"
 #include "engine/ui/Ui.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "roguelike/RoguelikeSceneController.h"
@@ -82,13 +81,10 @@ void ShowPrice(const RunPrice& cost, Image& icon, Text& count) {
   count.SetText(cost.Text());
 }
 
-Color FaceCaption(bool accent, bool usable) { return Theme::GetColor(accent ? "ink" : usable ? "text" : "muted"); }
-
-void ShowFaceCaption(Button& button, bool accent) {
-  button.iconColor = button.captionColor = FaceCaption(accent);
-  if (button.label || button.icon) return button.StyleCaption();
-  // A bare button carries its caption as a text of its own.
-  if (Text* caption = button.GetNode()->GetInChildren<Text>(Search::All)) caption->SetColor(button.captionColor);
+void ShowRefused(Button& button, bool refused) {
+  // A bare button carries its caption as a text of its own, which greys with the face.
+  if (Text* caption = button.GetNode()->GetInChildren<Text>(Search::All)) button.GreyWithLook(*caption);
+  button.SetLooksUnavailable(refused);
 }
 
 const std::shared_ptr<Sprite>& SpriteAt(const std::vector<std::shared_ptr<Sprite>>& sprites, size_t slot) {
@@ -332,7 +328,7 @@ void Roguelike_BaseProject_Info::ShowProject(const RoguelikeBaseProject& project
     }
   }
   UnLockButton->Background()->SetSprite(rogue_base::SpriteAt(UseSprite, LockTipMessage.empty() ? 2 : 3));
-  rogue_base::ShowFaceCaption(*UnLockButton, LockTipMessage.empty());
+  rogue_base::ShowRefused(*UnLockButton, !LockTipMessage.empty());
   LockMask->SetVisible(!LockTipMessage.empty());
 }
 
@@ -378,7 +374,7 @@ void Roguelike_BaseProject_UnlockSDBM::Show(int department) {
     isLock = cost.Short();
   }
   UnLockButton->Background()->SetSprite(rogue_base::SpriteAt(UseSprite, isLock ? 1 : 0));
-  rogue_base::ShowFaceCaption(*UnLockButton, !isLock);
+  rogue_base::ShowRefused(*UnLockButton, isLock);
 }
 
 void Roguelike_BaseProject_UnlockSDBM::ClickConfirm() {

@@ -179,10 +179,8 @@ void ShowPrice(const RunPrice& price, Image& icon, Text& count);
 const std::shared_ptr<Sprite>& SpriteAt(const std::vector<std::shared_ptr<Sprite>>& sprites, size_t slot);
 // The run's top bar in the doll detail's mode, with that back action.
 void SetCharInfoTopBar(Callback<> back);
-// A caption's colour on a face that code switches: dark on the accent face, light on the raised and well faces, muted
-// on a spent one.
-Color FaceCaption(bool accent, bool usable = true);
-void ShowFaceCaption(Button& button, bool accent);
+// The disabled look on a button that still takes the tap that says why it is refused.
+void ShowRefused(Button& button, bool refused);
 }  // namespace rogue_base
 
 }  // namespace velkars

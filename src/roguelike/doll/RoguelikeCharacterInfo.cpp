@@ -489,6 +489,9 @@ void Roguelike_CharacterInfo::UpdateCharInfo(int UpMask) {
 
   const RoguelikeCharBaseData& base = *doll->CharBaseData;
   const bool canLevel = doll->Level < base.GetMaxLevel();
+  // Its caption and price are its own texts, dark on the lit face; they grey with the face.
+  LevelUp_Button->GreyWithLook(*LevelUpText);
+  LevelUp_Button->GreyWithLook(*LevelUp_UseCount);
   LevelUp_Button->SetInteractable(canLevel);
   for (const Ref<Node>& shown : LevelUpGroup) shown->SetActive(canLevel);
   LevelUpMax->SetActive(!canLevel);
@@ -498,8 +501,8 @@ void Roguelike_CharacterInfo::UpdateCharInfo(int UpMask) {
     rogue_base::ShowPrice(price, *LevelUP_Icon, *LevelUp_UseCount);
     levelFace_ = price.Short() ? 3 : 2;
     levelFace.material = price.Short() ? nullptr : ShanGuang;
-    LevelUpText->SetColor(rogue_base::FaceCaption(!price.Short()));
-    LevelUp_UseCount->SetColor(rogue_base::FaceCaption(!price.Short()));
+    // Short of the price, it still takes the tap that says so.
+    LevelUp_Button->SetLooksUnavailable(price.Short());
   } else {
     levelFace_ = 4;
     levelFace.material = nullptr;
@@ -509,12 +512,14 @@ void Roguelike_CharacterInfo::UpdateCharInfo(int UpMask) {
   if (UpMask != 2) Text_TeamCount->SetNumber(rogue_doll::SquadSize(doll->CmdValue, doll->FoodNeed));
   const int cmdLevel = doll->CharData->CmdLevel;
   const bool canCommand = cmdLevel < base.GetMaxCmdLevel();
+  TeamCountUp_Button->GreyWithLook(*TeamCountUp_Text);
   TeamCountUp_Button->SetInteractable(canCommand);
   const std::string gate = rogue_doll::CommandResearch(cmdLevel);
   const RoguelikeMap* map = rogue_base::MapInPlay();
   const bool open = canCommand && (gate.empty() || (map && map->IsBaseProjectUnlock(gate)));
   TeamCountUp_Button->Background()->SetSprite(rogue_base::SpriteAt(UseSprite, !canCommand ? 7 : open ? 5 : 6));
-  TeamCountUp_Text->SetColor(rogue_base::FaceCaption(open, canCommand));
+  // Before its research it still takes the tap that names it.
+  TeamCountUp_Button->SetLooksUnavailable(canCommand && !open);
   TeamCountUp_Effect->GetNode()->SetActive(open);
   if (open) {
     Anim_CountUp.Play();

@@ -549,6 +549,8 @@ int Roguelike_TrainEditor_LinkInfo::UpdateTrainLine() {
   Button_Goto->SetInteractable(train.SetMainUnit);
   GotoCheck = !route.empty() && train.SetMainUnit && !train.Overload;
   Button_Goto->Background()->SetSprite(UseSprite.at(GotoCheck ? 0 : 1));
+  // A train that cannot leave yet still takes the tap that says why.
+  Button_Goto->SetLooksUnavailable(!GotoCheck);
   const bool rounds = !route.empty() && train.SetMainUnit;
   Text_NeedRound->SetText(rounds ? std::to_string(UserRoguelikeTrainLine::GetRunRound(length, train.Speed)) : "");
   Text_NeedRound->GetNode()->Child(0)->SetActive(!rounds);

@@ -119,7 +119,8 @@ void RoguelikeSelectMap_SelectDoll::SetSelectCharMode(bool isRandom, bool animat
   if (isRandom && ErrorCode == kLobbyNoDoll) ErrorCode = kLobbyReady;
   if (!isRandom && ErrorCode < 0 && SelectDoll.empty()) ErrorCode = kLobbyNoDoll;
   ButtonIn->Background()->SetSprite(ButtonSprite.at(ErrorCode >= 0 ? 1 : 0));
-  rogue_base::ShowFaceCaption(*ButtonIn, ErrorCode < 0);
+  // A refused start still takes the tap that says why.
+  ButtonIn->SetLooksUnavailable(ErrorCode >= 0);
 }
 
 void RoguelikeSelectMap_SelectDoll::ChangeMode() { SetSelectCharMode(!Model().RoguelikeData()->SelectCharMode, true); }

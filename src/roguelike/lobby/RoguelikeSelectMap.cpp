@@ -572,7 +572,8 @@ void RoguelikeSelectMap_LevelInfo::ShowInfo() {
   if (auto* scroll = RewardRoot->GetInParents<ScrollView>()) scroll->ScrollToStart();
   ErrorCode = ShowRogueCost(zone, UseItem_Icon[0], UseItem_Text[0], UseItem_Text[1], ItemTip);
   ButtonIn->Background()->SetSprite(ButtonSprite.at(ErrorCode >= 0 ? 1 : 0));
-  rogue_base::ShowFaceCaption(*ButtonIn, ErrorCode < 0);
+  // A refused start still takes the tap that says why.
+  ButtonIn->SetLooksUnavailable(ErrorCode >= 0);
   RoguelikeSelectMapRoot().SelectedMapId = zone.MapId;
 }
 
