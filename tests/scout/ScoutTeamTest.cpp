@@ -80,8 +80,10 @@ TEST_F(ScoutTeamPanel, TheStartIsRefusedForTheFirstReasonThatHoldsAndSendsTheTea
   EXPECT_EQ(panel.ImgHundred->GetSprite(), panel.SptNums[0]);
   EXPECT_EQ(panel.btnScoutTipInfo, CodeText("tarmeln_0121"));
   EXPECT_TRUE(panel.BtnIncrease->IsInteractable());
-  // Refused, the button is still tapped for its reason: its caption stays legible on the spent face.
-  EXPECT_EQ(panel.TxtBtnScout->GetColor(), Theme::GetColor("muted"));
+  // Refused, the button is still tapped for its reason: its own caption greys with the spent face.
+  EXPECT_TRUE(panel.BtnScout->IsInteractable());
+  EXPECT_EQ(panel.TxtBtnScout->ShownColor(), Theme::GetColor("disabled"));
+  EXPECT_EQ(panel.IcoBtnScout->ShownColor(), Theme::GetColor("disabled"));
 
   scout().SpyBaseData->Chance = 0;
   panel.SetBtnScout();
@@ -101,7 +103,7 @@ TEST_F(ScoutTeamPanel, TheStartIsRefusedForTheFirstReasonThatHoldsAndSendsTheTea
   panel.SetBtnScout();
   EXPECT_FALSE(panel.BtnIncrease->IsInteractable());
   EXPECT_TRUE(panel.canBtnScoutClick);
-  EXPECT_EQ(panel.TxtBtnScout->GetColor(), Theme::GetColor("ink"));
+  EXPECT_EQ(panel.TxtBtnScout->ShownColor(), Theme::GetColor("ink"));
   EXPECT_TRUE(panel.TrfBtnSelectDoll_ChangeRoot->IsActive());
   EXPECT_FALSE(panel.ListTeam_DollCards[0]->TrfCombatBtm->IsActive());
   TakeSent();

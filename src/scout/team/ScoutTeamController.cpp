@@ -5,7 +5,6 @@
 #include "app/Game.h"
 #include "app/KeltoHelper.h"
 #include "engine/render/RenderAttributes.h"
-#include "engine/scene/Theme.h"
 #include "model/campaign/CampaignDataProxy.h"
 #include "model/doll/Arms.h"
 #include "model/doll/Doll.h"
@@ -341,10 +340,10 @@ void ScoutTeamController::SetBtnScout() {
   }
   canBtnScoutClick = btnScoutTipInfo.empty() && curConfigData;
   ImgBtnScout->SetSprite(SpriteAt(SptBtnScout, canBtnScoutClick ? 1 : 0));
-  // Still tapped for its reason, so its caption stays legible on the spent face.
-  const Color caption = Theme::GetColor(canBtnScoutClick ? "ink" : "muted");
-  IcoBtnScout->SetColor(caption);
-  TxtBtnScout->SetColor(caption);
+  // Still tapped for its reason; its own caption greys with the spent face.
+  BtnScout->GreyWithLook(*IcoBtnScout);
+  BtnScout->GreyWithLook(*TxtBtnScout);
+  BtnScout->SetLooksUnavailable(!canBtnScoutClick);
   BtnIncrease->SetInteractable(chance != maxChance && TeamScout().NumberOfUsed > 0);
   TxtRemainNum->SetText(
       fmt::format("(<color={}>{}</color>/{})", chance < 1 ? "#FF0000" : "#FFFFFF", chance, maxChance));
