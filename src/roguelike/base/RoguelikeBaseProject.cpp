@@ -81,9 +81,12 @@ void ShowPrice(const RunPrice& cost, Image& icon, Text& count) {
   count.SetText(cost.Text());
 }
 
-void ShowRefused(Button& button, bool refused) {
-  // A bare button carries its caption as a text of its own, which greys with the face.
+void GreyOwnCaption(Button& button) {
   if (Text* caption = button.GetNode()->GetInChildren<Text>(Search::All)) button.GreyWithLook(*caption);
+}
+
+void ShowRefused(Button& button, bool refused) {
+  GreyOwnCaption(button);
   button.SetLooksUnavailable(refused);
 }
 

@@ -179,6 +179,8 @@ void ShowPrice(const RunPrice& price, Image& icon, Text& count);
 const std::shared_ptr<Sprite>& SpriteAt(const std::vector<std::shared_ptr<Sprite>>& sprites, size_t slot);
 // The run's top bar in the doll detail's mode, with that back action.
 void SetCharInfoTopBar(Callback<> back);
+// A bare button carries its caption as a text of its own: it greys with the disabled face.
+void GreyOwnCaption(Button& button);
 // The disabled look on a button that still takes the tap that says why it is refused.
 void ShowRefused(Button& button, bool refused);
 }  // namespace rogue_base

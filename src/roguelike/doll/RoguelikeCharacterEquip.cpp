@@ -484,6 +484,7 @@ void Roguelike_CharacterInfo_EquipDollSet::ShowDollSet(std::shared_ptr<RogueLike
   }
   for (size_t spare = count; spare < MyCardList.size(); ++spare) MyCardList[spare]->SetCard(nullptr, false);
   CurCard = nullptr;
+  rogue_base::GreyOwnCaption(*ConfirmButton);
   ConfirmButton->SetInteractable(false);
   ConfirmButton->Background()->SetSprite(rogue_base::SpriteAt(UseSprite, 1));
   MyArrowGroup->HideArrows(count < 6);

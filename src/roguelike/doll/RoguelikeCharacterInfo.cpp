@@ -282,6 +282,7 @@ void Roguelike_CharacterInfo_ShowUpStack::ShowUpStack(std::shared_ptr<RoguelikeD
   const RunPrice price = RunPrice::FirstOf(cmdLevel < std::ssize(rows) ? rows[cmdLevel] : std::vector<int>{});
   rogue_base::ShowPrice(price, *IconRes, *ShowNeedRes);
   ConfrimButton->Background()->SetSprite(rogue_base::SpriteAt(UseSprite, price.Short() ? 1 : 0));
+  rogue_base::GreyOwnCaption(*ConfrimButton);
   ConfrimButton->SetInteractable(!price.Short());
 }
 

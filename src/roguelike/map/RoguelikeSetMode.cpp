@@ -10,6 +10,7 @@
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "model/roguelike/RoguelikeMap.h"
 #include "model/roguelike/UserRoguelike.h"
+#include "roguelike/base/RoguelikeBaseProject.h"
 #include "roguelike/hud/RoguelikeTopBar.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
@@ -247,6 +248,7 @@ void Roguelike_SetMode::ClickBombUse() {
 
 void Roguelike_SetMode::UpdateSceneData() {
   CurCount->SetText(std::to_string(CurMode == kBridge ? static_cast<int>(SelectList.size()) : BombCount()));
+  rogue_base::GreyOwnCaption(*Button_Set);
   Button_Set->SetInteractable(!SelectList.empty());
   const int face = (CurMode == kBridge ? 4 : 2) + (SelectList.empty() ? 1 : 0);
   Button_Set->Background()->SetSprite(UseSprite.at(face));
