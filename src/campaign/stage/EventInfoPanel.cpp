@@ -35,7 +35,8 @@ REGISTER_COMPONENT(EventInfoPanel);
 void EventInfoPanel::Bind(Binder& bind) {
   MapPanel::Bind(bind);
   BIND(bind, MoveRoot, HardRoot, HxhRoot, HxhPanelRoot, BtnReset, Loader, EventName, TxtDesc, TxtRemain, TxtCount);
-  BIND(bind, TxtHXH, TxtMop, TxtMopRemain, EventBG, ImgResType, BtnGo, BtnGo2, BtnMop, BtnBack, Srect, ImgType, BtnStateRoot);
+  BIND(bind, TxtHXH, TxtMop, TxtMopRemain, EventBG, ImgResType, BtnGo, BtnGo2, BtnMop, BtnBack, Srect, ImgType,
+       BtnStateRoot);
   BIND(bind, OnBtnGo, OnBtnGoMop, OnBtnWipeCancel, OnBtnWipeGet, OnBtnReset, OnBtnBack, OnBtnHXH, OnBtnHXHBack);
 }
 
