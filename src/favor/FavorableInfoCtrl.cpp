@@ -86,6 +86,8 @@ void FavorableInfoCtrl::Bind(Binder& bind) {
 void FavorableInfoCtrl::Init() {
   BtnBack->Clicked.Connect(this, &FavorableInfoCtrl::OnBtnBackClick);
   BtnGetReward->Clicked.Connect(this, &FavorableInfoCtrl::OnBtnGetRewardClick);
+  // With nothing due the claim still takes the tap that says so; its dark caption greys with the spent face.
+  if (Text* caption = BtnGetReward->GetNode()->GetInChildren<Text>()) BtnGetReward->GreyWithLook(*caption);
 }
 
 void FavorableInfoCtrl::OnBtnBackClick() { PanelManager::Instance().PanelBack(); }
@@ -104,6 +106,7 @@ void FavorableInfoCtrl::SetUI(bool setAlpha) {
   if (!favor || !progress) {
     hasReward = false;
     BtnGetReward->Background()->SetSprite(SpriteArray.at(kNothingDue));
+    BtnGetReward->SetLooksUnavailable(true);
     return Log::Info("{}没有好感数据", dollId);
   }
   TextFavorableLv->SetText(fmt::format("Lv.{}", progress->level));
@@ -120,6 +123,7 @@ void FavorableInfoCtrl::SetUI(bool setAlpha) {
     FillRow(row, i + 1, progress->level, claimed);
   }
   BtnGetReward->Background()->SetSprite(SpriteArray.at(hasReward ? kDue : kNothingDue));
+  BtnGetReward->SetLooksUnavailable(!hasReward);
 }
 
 void FavorableInfoCtrl::FillRow(FavorableInfoItem& row, int level, int current, bool claimed) {

@@ -105,7 +105,8 @@ void BackgroundConfigWindow::CheckState() {
     card->FindDeep("CurrentIcon")->SetActive(card->Name() == inUse);
   }
   BtnConfirm->SetVisible(current != inUse);
-  BtnConfirm->Background()->SetSprite(IsLocked(current) ? "Kit/Disabled" : "Kit/Primary");
+  // A locked background still takes the tap that names where it comes from.
+  BtnConfirm->SetLooksUnavailable(IsLocked(current));
 }
 
 void BackgroundConfigWindow::OnBtnChange() {

@@ -2,6 +2,7 @@
 
 #include "base/tactical/TacticalRules.h"
 #include "base/tactical/TacticalViews.h"
+#include "engine/scene/Theme.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "model/BaseDataLibrary.h"
@@ -99,6 +100,14 @@ TEST_F(TacticalTest, ARowLeadsWithWhatThePlayerLacks) {
       *row.GetNode()->Require("ImageScrollRect/TrfItemGroup")->Child(0)->Require<ItemSmallBox>();
   EXPECT_EQ(first.ItemData, &plates);
   EXPECT_EQ(first.TextCount->GetColor(), (Color{1, 0, 0, 1}));
+
+  // The promotion it opens looks unavailable, its caption greyed, yet still takes the tap that says what is short.
+  TacticalUpgradePop& pop = *scene_->GetTacticalUpgradePop();
+  pop.OpenView(job, row.CanUpgrade());
+  StepFor(1);
+  auto& promote = *pop.GetNode()->FindDeep("BtnUpgrade")->Require<Button>();
+  EXPECT_TRUE(promote.IsInteractable());
+  EXPECT_EQ(promote.Label()->ShownColor(), Theme::GetColor("disabled"));
 }
 
 }  // namespace

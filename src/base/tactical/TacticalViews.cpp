@@ -345,6 +345,8 @@ void TacticalUpgradePop::OpenView(const Job& current, bool ready) {
   const auto next = jobs.find(Job::Key(current.Jobid, current.JobLevel + 1));
   job2 = next == jobs.end() ? nullptr : next->second.get();
   BtnUpgrade->Background()->SetSprite(SpriteArray.at(ready ? 0 : 1));
+  // Short of materials it still takes the tap that says so.
+  BtnUpgrade->SetLooksUnavailable(!ready);
   ShowSide(current, 1);
   if (job2) ShowSide(*job2, 2);
   Present({this, &TacticalUpgradePop::CloseView});
