@@ -43,7 +43,7 @@ class Roguelike_TrainShop;
 
 // The owner of every view over the map of a run. The HUD and the round banner are part of the map's template; every
 // other panel is made from "Prefabs/RoguelikeScene/NAME" the first time it is asked for and kept for the scene.
-// Panels open each other only through these properties; the controller is reached as RogueMapControl::Instance->MyUI.
+// Panels open each other only through these properties; the controller is reached as RogueUI().
 class RoguelikeUIControl : public Component {
  public:
   // Where a panel is made: over the blur, on the pop-up layer, or beside the HUD (under the HUD's parent).
