@@ -83,4 +83,11 @@ int row::ByteOf(const Json& json, std::string_view key) {
   return value;
 }
 
+float row::UnitsOf(const Json& json, std::string_view key) {
+  const float value = json.Float(key);
+  // 2^31, the first float that an int cannot hold once rounded up.
+  if (!(value >= 0 && value < 2147483648.0f)) Fail("key \"{}\": {} is not a count of units", key, value);
+  return value;
+}
+
 }  // namespace velkars

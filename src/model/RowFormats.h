@@ -43,6 +43,8 @@ ResourceAmounts AmountsOf(const Json& json, std::string_view key);
 // A price that names the first six resources and never takes bought tokens.
 ResourceAmounts SixAmountsOf(const Json& json, std::string_view key);
 int ByteOf(const Json& json, std::string_view key);
+// A squad's units, which may end in part of one; a count that no whole number of units holds is refused.
+float UnitsOf(const Json& json, std::string_view key);
 
 }  // namespace row
 

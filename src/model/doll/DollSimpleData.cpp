@@ -1,6 +1,7 @@
 #include "model/doll/DollSimpleData.h"
 
 #include "engine/core/Strings.h"
+#include "model/RowFormats.h"
 #include "model/RowLists.h"
 #include "model/RowReading.h"
 
@@ -27,7 +28,7 @@ void DollSimpleData::SetData(const Json& row) {
   Exp = row.Int("exp");
   UpExp = row.Int("upexp");
   AddExp = row.Int("addexp");
-  ArmsCount = row.Float("armsCount");
+  ArmsCount = row::UnitsOf(row, "armsCount");
   State = row.Int("state");
   IsMarried = row.Int("isMarried") != 0;
   MarryTime = row.TextOr("marryTime").size() > 2 ? row.Long("marryTime") : 0;
@@ -52,7 +53,7 @@ void ArmsSimpleData::SetData(const Json& row) {
   ImpIdC = row::IdOrNone(row.Text("impidc"));
   Skinid = row.Text("skinid");
   Jobid = row.Int("jobid");
-  ArmsCount = row.Float("armsCount");
+  ArmsCount = row::UnitsOf(row, "armsCount");
   StockCount = row.Int("stockCount");
   ClassSuit = row.TextOr("classSuit");
   UnLockImpIds = row::TextList(row, "improvementaids");

@@ -4,6 +4,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
+#include "model/RowFormats.h"
 #include "model/RowGroups.h"
 #include "model/RowReading.h"
 #include "model/roguelike/RoguelikeBase.h"
@@ -31,7 +32,7 @@ void UserRoguelikeArms::SetUserDataFromJson(const Json& row) {
   Skinid = row.Text("skinid");
   Jobid = row.Int("jobid");
   StockCount = row.Int("stockCount");
-  ArmsCount = row.Float("armsCount");
+  ArmsCount = row::UnitsOf(row, "armsCount");
 }
 
 void UserRoguelikeItem::SetUserDataFromJson(const Json& row) {

@@ -3,12 +3,14 @@
 #include "model/BaseDataLibrary.h"
 #include "model/config/GameConfig.h"
 #include "model/doll/CharComparer.h"
+#include "model/doll/DollSimpleData.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/doll/RankTree.h"
 #include "model/doll/UpGradeDataProxy.h"
 #include "model/favor/FavoriteProxy.h"
 #include "model/items/ItemKinds.h"
 #include "model/items/ItemsDataProxy.h"
+#include "model/roguelike/UserRoguelike.h"
 #include "model/skill/Job.h"
 #include "model/skill/Skill.h"
 #include "tests/model/doll/DollRows.h"
@@ -279,6 +281,25 @@ TEST_F(DollTest, BadRowsAreRefusedWithRowAndKey) {
   const std::string malformed =
       ErrorOf([&] { dolls.InstDollBaseDataFromJson(Json::Array({rows::Doll("charid: 'X', hpGrowthStr: '1,x'")})); });
   EXPECT_TRUE(Contains(malformed, "row 1") && Contains(malformed, "hpGrowthStr")) << malformed;
+}
+
+// A squad's units are rounded up into a whole count wherever they are shown or fought with.
+TEST(ArmsRowsTest, AUnitCountThatNoWholeNumberHoldsIsAClearError) {
+  const auto arms = [](const std::string& count) {
+    return rows::Make("jobid stockCount", "armsid skinid impida impidb impidc improvementaids upgradeids",
+                      "armsCount: " + count);
+  };
+  for (const std::string& count : {"'0'", "'2.5'", "'2147483520'"}) {
+    ArmsSimpleData squad;
+    squad.SetData(arms(count));
+    UserRoguelikeArms run;
+    EXPECT_NO_THROW(run.SetUserDataFromJson(arms(count))) << count;
+  }
+  for (const std::string& count : {"'-1'", "'1e38'", "'2147483648'"}) {
+    const std::string refused = ErrorOf([&] { ArmsSimpleData().SetData(arms(count)); });
+    EXPECT_TRUE(Contains(refused, "armsCount") && Contains(refused, "is not a count of units")) << count << refused;
+    EXPECT_THROW(UserRoguelikeArms().SetUserDataFromJson(arms(count)), std::exception) << count;
+  }
 }
 
 TEST(SampleDollsTest, EveryNodeCanBeSeenAndEveryArmsReached) {
