@@ -10,6 +10,12 @@ namespace {
 
 constexpr char kModeKey[] = "isBattleAutoMode";
 
+// A downloaded table may leave the note empty.
+std::string LockedNote() {
+  std::string note = CodeText("provak_ST_1");
+  return note.empty() ? "该字段还未更新" : note;
+}
+
 // Makes its button switch whether the next battle starts in auto mode.
 class SetTeamAutoModeSet : public Component {
  protected:
@@ -17,7 +23,7 @@ class SetTeamAutoModeSet : public Component {
   void OnEnable() override { Show(Prefs::GetInt(kModeKey, BattleTitle::kAutoOff)); }
 
   void SetAuto() {
-    if (BattleTitle::AutoModeState == BattleTitle::kAutoLocked) return Toast(CodeText("provak_ST_1"));
+    if (BattleTitle::AutoModeState == BattleTitle::kAutoLocked) return Toast(LockedNote());
     Show(BattleTitle::AutoModeState == BattleTitle::kAutoOff ? BattleTitle::kAutoOn : BattleTitle::kAutoOff);
     Prefs::SetInt(kModeKey, BattleTitle::AutoModeState);
   }
