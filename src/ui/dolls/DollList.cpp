@@ -11,8 +11,8 @@ namespace velkars {
 REGISTER_COMPONENT(DollList);
 
 void DollList::Bind(Binder& bind) {
-  BIND(bind, List, SortKeys, BtnSort, BtnUpAndDown, BtnShowType, FilterMark, EmptyNote, OnBtnChangeType, OnBtnSort,
-       OnBtnUpAndDown, OnBtnShowType);
+  BIND(bind, List, SortKeys, LabelTable, BtnSort, BtnUpAndDown, BtnShowType, FilterMark, EmptyNote, OnBtnChangeType,
+       OnBtnSort, OnBtnUpAndDown, OnBtnShowType);
 }
 
 std::vector<DollPair> DollList::Listed() const {
@@ -50,7 +50,7 @@ void DollList::Clear() {
 }
 
 void DollList::UpdateButtons() {
-  BtnSort->SetText(DollSortPop::LabelOf(SortType));
+  BtnSort->SetText(DollSortPop::LabelOf(*this, SortType));
   BtnUpAndDown->SetText(CodeText(IsAscending ? "dollList.ascending" : "dollList.descending"));
   BtnUpAndDown->Icon()->SetSprite(IsAscending ? "Icons/arrow-up" : "Icons/arrow-down");
   const bool showsJob = ShowUnitTypeAndJob == CharacterCard::kShowJob;

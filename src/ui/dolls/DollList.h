@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -46,6 +47,9 @@ class DollList : public Component {
   int ShowUnitTypeAndJob = 1;  // As CharacterCard::Init takes it.
   int CurrType = 0;            // The row that is listed; 0 for both.
   std::vector<int> SortKeys;   // What the sort page offers.
+  // The string table that names the sort keys, types and weights ("SortType1", "Type1", "Weight1"); when empty,
+  // the client's own texts do.
+  std::string LabelTable;
 
  private:
   void OnBtnChangeType();

@@ -9,6 +9,12 @@ namespace velkars {
 namespace {
 constexpr int kClassCount = 7, kWeightCount = 3, kNationCount = 5;
 constexpr int kTextBeforeNations = 381;
+
+// The list's string table, under the table's name for the kind, or the client's own text.
+std::string Label(const DollList& list, std::string_view tableKind, std::string_view clientKind, int number) {
+  return list.LabelTable.empty() ? CodeText(fmt::format("dollList.{}{}", clientKind, number))
+                                 : ResMgr::GetStringTable(list.LabelTable, fmt::format("{}{}", tableKind, number));
+}
 }  // namespace
 
 REGISTER_COMPONENT(DollSortPop);
@@ -21,8 +27,8 @@ void DollSortPop::Bind(Binder& bind) {
 
 DollSortPop* DollSortPop::Shared() { return GameManager::SharedPopup<DollSortPop>("DollSortPop"); }
 
-std::string DollSortPop::LabelOf(DollSortKey key) {
-  return CodeText(fmt::format("dollList.sort{}", static_cast<int>(key)));
+std::string DollSortPop::LabelOf(const DollList& list, DollSortKey key) {
+  return Label(list, "SortType", "sort", static_cast<int>(key));
 }
 
 void DollSortPop::OpenView(Page page, DollList* list) {
@@ -44,11 +50,10 @@ void DollSortPop::OpenView(Page page, DollList* list) {
 void DollSortPop::BuildFilterPage() {
   Choices classes, weights, jobs, nations;
   for (int value = 1; value <= kClassCount; ++value) {
-    if (ClassFitsRow(value, list_->CurrType))
-      classes.emplace_back(value, CodeText(fmt::format("dollList.class{}", value)));
+    if (ClassFitsRow(value, list_->CurrType)) classes.emplace_back(value, Label(*list_, "Type", "class", value));
   }
   for (int value = 1; value <= kWeightCount; ++value) {
-    weights.emplace_back(value, CodeText(fmt::format("dollList.weight{}", value)));
+    weights.emplace_back(value, Label(*list_, "Weight", "weight", value));
   }
   for (const Job* job : list_->Jobs ? list_->Jobs() : JobsOfRow(list_->CurrType)) {
     jobs.emplace_back(job->Jobid, job->JobName);
@@ -76,8 +81,8 @@ void DollSortPop::BuildSortPage() {
   for (const int number : list_->SortKeys) {
     const auto key = static_cast<DollSortKey>(number);
     AddChip(
-        TrfSortRoot.Get(), fmt::format("Sort{}", number), LabelOf(key), [this, key] { return sortType_ == key; },
-        [this, key] { sortType_ = key; });
+        TrfSortRoot.Get(), fmt::format("Sort{}", number), LabelOf(*list_, key),
+        [this, key] { return sortType_ == key; }, [this, key] { sortType_ = key; });
   }
 }
 

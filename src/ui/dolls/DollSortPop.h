@@ -20,7 +20,7 @@ class DollSortPop : public PopupWindow {
   enum class Page { Filter, Sort };
 
   static DollSortPop* Shared();
-  static std::string LabelOf(DollSortKey key);
+  static std::string LabelOf(const DollList& list, DollSortKey key);
 
   void OpenView(Page page, DollList* list);
   void CloseView() { Dismiss(); }
