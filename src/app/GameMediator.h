@@ -52,6 +52,11 @@ class GameMediator : public Mediator {
   void OnSuccess(std::string_view name, RootHandler<Root> handler, std::function<void()> afterError = nullptr) {
     OnSuccess(name, ForRoot(std::move(handler)), std::move(afterError));
   }
+  template <class Root>
+  void OnSuccess(std::string_view name, RootHandler<Root> handler, OwnCodes codes,
+                 std::function<void()> afterError = nullptr) {
+    OnSuccess(name, ForRoot(std::move(handler)), std::move(codes), std::move(afterError));
+  }
 
   // For a reply that several scenes answer, each its own way: while Root's scene is not the one shown, the reply is
   // left as it came, queue and all, to the mediator of the scene that is.

@@ -60,84 +60,92 @@ class BossRushDetailMed : public GameMediator {
       code == "100" ? ShowTimeUnavailable() : ShowError(code);
       if (afterError) afterError();
     });
-    OnReply("InBossRushDetailScene", [this](const Notification& note) {
-      SceneController = RootOf<BossRushDetailRoot>(note);
-      SceneController->OnEnterScene();
-    });
+    OnReply("InBossRushDetailScene",
+            [](const Notification& note) { RootOf<BossRushDetailRoot>(note)->OnEnterScene(); });
     OnReply("BossRushInfoBack", &BossRushDetailMed::OnInfo);
     OnReply("BossRushGenerateStageBack", &BossRushDetailMed::OnGenerateStage);
-    OnSuccess(
-        "BossRushMoveBack", [this](const Notification&) { SceneController->ActPanel->OnMove(); },
-        [this] { SceneController->MapController->ShowNodeMask(false); });
-    OnSuccess(
+    OnSuccess<BossRushDetailRoot>(
+        "BossRushMoveBack", [](BossRushDetailRoot& root, const Notification&) { root.ActPanel->OnMove(); },
+        [] {
+          if (auto* root = Scene()) root->MapController->ShowNodeMask(false);
+        });
+    OnSuccess<BossRushDetailRoot>(
         "BossRushReplaceBadWordBack",
-        [this](const Notification&) {
-          SceneController->CloseReplaceWindow();
-          SceneController->ActPanel->OnGetEnd();
+        [](BossRushDetailRoot& root, const Notification&) {
+          root.CloseReplaceWindow();
+          root.ActPanel->OnGetEnd();
         },
-        TimeOverClosing([this] { SceneController->CloseReplaceWindow(); }));
-    OnSuccess(
-        "BossRushUseItemBack", [this](const Notification&) { SceneController->OnUsedItem(); },
-        TimeOverClosing([this] { LeaveRunPanel(); }));
-    OnSuccess("ChooseBossAreaBack", [this](const Notification&) { SceneController->OpenStartWords(); });
-    OnSuccess(
-        "ChooseGoodWordBack", [this](const Notification& note) { OnChooseGain(note); },
-        TimeOverClosing([this] { SceneController->CloseStartWords(); }));
-    OnSuccess(
-        "ChooseRandomWordBack", [this](const Notification& note) { OnChooseRandom(note); },
-        TimeOverClosing([this] { SceneController->EventWin->CloseWin(); }));
+        TimeOverClosing([](BossRushDetailRoot& root) { root.CloseReplaceWindow(); }));
+    OnSuccess<BossRushDetailRoot>(
+        "BossRushUseItemBack", [](BossRushDetailRoot& root, const Notification&) { root.OnUsedItem(); },
+        TimeOverClosing([](BossRushDetailRoot& root) { LeaveRunPanel(root); }));
+    OnSuccess<BossRushDetailRoot>("ChooseBossAreaBack",
+                                  [](BossRushDetailRoot& root, const Notification&) { root.OpenStartWords(); });
+    OnSuccess("ChooseGoodWordBack", &BossRushDetailMed::OnChooseGain,
+              TimeOverClosing([](BossRushDetailRoot& root) { root.CloseStartWords(); }));
+    OnSuccess<BossRushDetailRoot>("ChooseRandomWordBack", &BossRushDetailMed::OnChooseRandom,
+                                  TimeOverClosing([](BossRushDetailRoot& root) { root.EventWin->CloseWin(); }));
     OnReply("BossRushRetreatBack", &BossRushDetailMed::OnRetreat);
     // A battle that did not start leaves no kind behind for the act panel to settle.
-    OnSuccess(
-        "BossRushBattleBack", [this](const Notification& note) { OnBattle(note); },
-        TimeOverClosing([this] { LeaveRunPanel(true); }), [] { GameDataCache::Instance().BossRushBattle = -1; });
-    OnSuccess(
-        "BossRushSaveTeamBack", [this](const Notification&) { SceneController->SetTeamPanel->UpdateTeamData(); },
-        kPlainTimeOut);
-    OnSuccess(
-        "BossRushTeamAddBack", [this](const Notification&) { SceneController->SetTeamPanel->OnTeamSupply(); },
+    OnSuccess("BossRushBattleBack", &BossRushDetailMed::OnBattle,
+              TimeOverClosing([](BossRushDetailRoot& root) { LeaveRunPanel(root); },
+                              [] { GameDataCache::Instance().BossRushBattle = -1; }),
+              [] { GameDataCache::Instance().BossRushBattle = -1; });
+    OnSuccess<BossRushDetailRoot>(
+        "BossRushSaveTeamBack",
+        [](BossRushDetailRoot& root, const Notification&) { root.SetTeamPanel->UpdateTeamData(); }, kPlainTimeOut);
+    OnSuccess<BossRushDetailRoot>(
+        "BossRushTeamAddBack", [](BossRushDetailRoot& root, const Notification&) { root.SetTeamPanel->OnTeamSupply(); },
         kPlainTimeOut);
     OnReplyIn<BossRushDetailRoot>("ArmsSupplyCallBack", [](BossRushDetailRoot& root, const Notification& note) {
       if (!note.Succeeded()) return ShowError(note.Code());
       root.SetTeamPanel->OnArmsSupply();
     });
     OnReply("BossRushCheckBack", &BossRushDetailMed::OnCheck);
-    OnSuccess(
+    OnSuccess<BossRushDetailRoot>(
         "BossRushGetEnemySkillInfoBack",
-        [this](const Notification& note) { SceneController->EnemyPanel->DetailPanel->SetActiveSkill(note.Text(1)); },
+        [](BossRushDetailRoot& root, const Notification& note) {
+          root.EnemyPanel->DetailPanel->SetActiveSkill(note.Text(1));
+        },
         kPlainTimeOut);
     OnReply("GetBossrushQuestListCallBack", &BossRushDetailMed::OnQuestList);
-    OnSuccess(
-        "BossRushRankBack", [this](const Notification&) { SceneController->MainPanel->LoadRankData(); }, kPlainTimeOut);
+    OnSuccess<BossRushDetailRoot>(
+        "BossRushRankBack", [](BossRushDetailRoot& root, const Notification&) { root.MainPanel->LoadRankData(); },
+        kPlainTimeOut);
     OnReply("BossRushWipeBack", &BossRushDetailMed::OnWipe);
   }
 
-  Ref<BossRushDetailRoot> SceneController;
-  int retryattempt = 0;
-
  private:
+  // The boss rush's root, while it is shown. What a reply changes on the server stands wherever the player is; its
+  // panels and windows are met again only on the scene, which reads the run afresh when it opens.
+  static BossRushDetailRoot* Scene() { return Shown<BossRushDetailRoot>(); }
+
   // A window that waits for its reply belongs to the run, which a time-over ends: it goes before the popup says so.
-  OwnCodes TimeOverClosing(std::function<void()> close) {
-    return {{"100", [this, close = std::move(close)](const Notification&) {
-               if (SceneController) close();
+  static OwnCodes TimeOverClosing(std::function<void(BossRushDetailRoot&)> close,
+                                  std::function<void()> always = nullptr) {
+    return {{"100", [close = std::move(close), always = std::move(always)](const Notification&) {
+               if (always) always();
+               if (auto* root = Scene()) close(*root);
                ShowTimeUnavailable();
              }}};
   }
 
   // The act panel comes back from under the team set-up or the items that a time-over refused, to be left with the run.
-  void LeaveRunPanel(bool isBattle = false) {
-    if (isBattle) GameDataCache::Instance().BossRushBattle = -1;
+  static void LeaveRunPanel(BossRushDetailRoot& root) {
     PanelManager& panels = PanelManager::Instance();
     const UIPanel* active = panels.ActivePanel.Get();
-    if (active && (active == SceneController->SetTeamPanel.Get() || active == SceneController->ItemPanel.Get()))
-      panels.PanelBack();
+    if (active && (active == root.SetTeamPanel.Get() || active == root.ItemPanel.Get())) panels.PanelBack();
   }
 
-  void OnInfo(const Notification& note) {
-    if (note.Succeeded()) return SceneController->MainPanel->LoadData();
+  static void OnInfo(const Notification& note) {
+    auto* root = Scene();
+    if (note.Succeeded()) {
+      if (root) root->MainPanel->LoadData();
+      return;
+    }
     ShowError(note.Code());
     // The panel reports itself loaded only with the data; after a failure the scene must still take input.
-    SceneController->LoadComplete(SceneController->MainPanel.Get());
+    if (root) root->LoadComplete(root->MainPanel.Get());
   }
 
   void OnGenerateStage(const Notification& note) {
@@ -151,7 +159,9 @@ class BossRushDetailMed : public GameMediator {
     }
     if (!note.Succeeded()) return ShowError(note.Code());
     retryattempt = 0;
-    BossRushDetailRoot& root = *SceneController;
+    auto* shown = Scene();
+    if (!shown) return;
+    BossRushDetailRoot& root = *shown;
     // The first stage of a run opens the act panel, from the area choice and from the main panel alike.
     if (root.PanelState == BossRushDetailRoot::kAreaSelect || root.PanelState == BossRushDetailRoot::kMain)
       return root.LoadPanel("ActPanel");
@@ -163,18 +173,20 @@ class BossRushDetailMed : public GameMediator {
     root.TransitionWin->DoTransition();
   }
 
-  void OnChooseGain(const Notification&) {
-    SceneController->CloseStartWords();
-    if (UIPanel* active = PanelManager::Instance().ActivePanel.Get();
-        active && active->PanelName == "AreaSelectPanel") {
-      PanelManager::Instance().PanelStack[BossRushDetailRoot::kScene].pop_back();
-      SceneController->AreaSelectPanel->CloseView();
+  // The run's first stage is asked for wherever the choice lands: the server's run waits for it.
+  static void OnChooseGain(const Notification&) {
+    if (auto* root = Scene()) {
+      root->CloseStartWords();
+      if (UIPanel* active = PanelManager::Instance().ActivePanel.Get();
+          active && active->PanelName == "AreaSelectPanel") {
+        PanelManager::Instance().PanelStack[BossRushDetailRoot::kScene].pop_back();
+        root->AreaSelectPanel->CloseView();
+      }
     }
     NotificationHandler::Send("BossRushGenerateStage", {1});
   }
 
-  void OnChooseRandom(const Notification& note) {
-    BossRushDetailRoot& root = *SceneController;
+  static void OnChooseRandom(BossRushDetailRoot& root, const Notification& note) {
     root.EventWin->CloseWin();
     if (note.Int(1) != 0) {
       if (BossRushNode* node = BossRushDetailRush().GetCurrentNode(); node && node->NodeID.starts_with("RB")) {
@@ -187,15 +199,17 @@ class BossRushDetailMed : public GameMediator {
     root.MapController->Map->UpdateSpot();
   }
 
-  void OnRetreat(const Notification& note) {
+  static void OnRetreat(const Notification& note) {
     if (!note.Succeeded()) return ShowError(note.Code());
-    BossRushDetailRoot& root = *SceneController;
-    if (root.PanelState != BossRushDetailRoot::kMain) return root.SummaryWin->OpenView(std::max(root.GameResult, 0));
+    auto* root = Scene();
+    if (!root) return;
+    if (root->PanelState != BossRushDetailRoot::kMain) return root->SummaryWin->OpenView(std::max(root->GameResult, 0));
     Toast(FormatText(BossRushText("Info_EndBattle"), BossRushDetailRush().Score));
     NotificationHandler::Send("BossRushInfo");
   }
 
-  void OnBattle(const Notification& note) {
+  // The battle that the player asked for starts wherever its reply lands; only an attack's result is the scene's.
+  static void OnBattle(const Notification& note) {
     GameDataCache::Instance().isRTB = true;
     const int mode = note.Int(1);
     BattleSystemProxy& battle = *Model().BattleSystem();
@@ -203,30 +217,33 @@ class BossRushDetailMed : public GameMediator {
     if (mode == 2) {
       const int result = note.Int(2);
       if (result == 0) battle.BattlePhasesList = note.Get<Rounds>(4);
-      return SceneController->AttackWin->OpenView(result, note.Int(3));
+      if (auto* root = Scene()) root->AttackWin->OpenView(result, note.Int(3));
+      return;
     }
     if (mode == 0) PanelManager::Instance().PanelStack[BossRushDetailRoot::kScene].pop_back();
     battle.BattlePhasesList = note.Get<Rounds>(2);
     NotificationHandler::Send("ChangeBattleScene");
   }
 
-  void OnCheck(const Notification& note) {
+  static void OnCheck(const Notification& note) {
     if (!note.Succeeded()) return ShowError(note.Code());
-    SceneController->MapController->Map->UpdateSpot();
-    SceneController->GameResult = -1;
-    SceneController->ActPanel->CheckStatus();
+    auto* root = Scene();
+    if (!root) return;
+    root->MapController->Map->UpdateSpot();
+    root->GameResult = -1;
+    root->ActPanel->CheckStatus();
   }
 
-  void OnQuestList(const Notification& note) {
+  static void OnQuestList(const Notification& note) {
     if (note.Code() == "101") return Toast(CodeText("QuestRefresh"));
-    if (!note.Succeeded()) return;
-    BossRushDetailRoot& root = *SceneController;
-    if (root.PanelState == BossRushDetailRoot::kMain) root.MainPanel->UpdateMileStone();
-    if (root.PanelState == BossRushDetailRoot::kRank) root.RankPanel->UpdateRewardData();
-    if (root.PanelState == BossRushDetailRoot::kQuest) root.QuestPanel->LoadQuest();
+    auto* root = Scene();
+    if (!note.Succeeded() || !root) return;
+    if (root->PanelState == BossRushDetailRoot::kMain) root->MainPanel->UpdateMileStone();
+    if (root->PanelState == BossRushDetailRoot::kRank) root->RankPanel->UpdateRewardData();
+    if (root->PanelState == BossRushDetailRoot::kQuest) root->QuestPanel->LoadQuest();
   }
 
-  void OnWipe(const Notification& note) {
+  static void OnWipe(const Notification& note) {
     if (!note.Succeeded()) return ShowError(note.Code());
     std::vector<int> milestones;
     for (int row = 1; row <= std::ssize(BossRushDetailRush().BossRushReward); ++row) {
@@ -236,6 +253,8 @@ class BossRushDetailMed : public GameMediator {
     Toast(FormatText(BossRushText("Info_EndBattle"), WipeScore(milestones, BossRushDetailRush().LastScoreMax)));
     NotificationHandler::Send("BossRushInfo");
   }
+
+  int retryattempt = 0;
 };
 REGISTER_MEDIATOR(BossRushDetailMed);
 

@@ -28,14 +28,13 @@ void RefreshTopBar() { TopBarManager::Instance().UpdateTopBar(); }
 class CampaignSystemSceneMed : public GameMediator {
  public:
   CampaignSystemSceneMed() : GameMediator("CampaignSystemSceneMed") {
-    OnReply("InCampaignSystemScene", [this](const Notification& note) {
-      if (note.Has(0)) SceneController = RootOf<CampaignSystemSceneController>(note);
-    });
-    OnSuccess("GetCampaignSystemInfoBack",
-              [](const Notification&) { CampaignSystemSceneController::Instance->LoadPanel("CampaignSystemView"); });
-    OnSuccess("InitCampaignSystemInfoBack", [](const Notification&) {
-      CampaignSystemSceneController::Instance->LoadPanel("CampaignSystemInfoView");
-    });
+    OnReply("InCampaignSystemScene");
+    OnSuccess<CampaignSystemSceneController>(
+        "GetCampaignSystemInfoBack",
+        [](CampaignSystemSceneController& root, const Notification&) { root.LoadPanel("CampaignSystemView"); });
+    OnSuccess<CampaignSystemSceneController>(
+        "InitCampaignSystemInfoBack",
+        [](CampaignSystemSceneController& root, const Notification&) { root.LoadPanel("CampaignSystemInfoView"); });
     // The panel changes once the popup is closed.
     OnSuccess("GetCampaignSystemRewardBack", [](const Notification& note) {
       PopGetItemController::Shared()->OpenView(note.Get<std::shared_ptr<Settlement>>(1),
@@ -45,35 +44,36 @@ class CampaignSystemSceneMed : public GameMediator {
                                                     root->SystemInfo()->UpdateReward();
                                                 }});
     });
-    OnSuccess("GetCampaignSystemShopBack", [this](const Notification&) {
-      if (SceneController) SceneController->SystemInfo()->ShopPanel()->OpenPanel();
-    });
-    // The shop changes at once; the top bar once the popup is closed.
+    OnSuccess<CampaignSystemSceneController>(
+        "GetCampaignSystemShopBack",
+        [](CampaignSystemSceneController& root, const Notification&) { root.SystemInfo()->ShopPanel()->OpenPanel(); });
+    // The goods are told wherever they land; the shop changes at once, the top bar once the popup is closed.
     for (const char* bought : {"BuyCampaignSystemShopBack", "GetCampaignSystemShopRewardBack"}) {
-      OnSuccess(bought, [this](const Notification& note) {
+      OnSuccess(bought, [](const Notification& note) {
         PopGetItemController::Shared()->OpenView(note.Get<std::shared_ptr<Settlement>>(1), {nullptr, RefreshTopBar});
-        if (SceneController) SceneController->SystemInfo()->ShopPanel()->UpdateShop();
+        if (auto* root = Shown<CampaignSystemSceneController>()) root->SystemInfo()->ShopPanel()->UpdateShop();
       });
     }
-    OnSuccess("GetCampaignSystemPhotoBack", [this](const Notification&) {
-      if (SceneController) SceneController->SystemInfo()->PhotoPanel()->OpenPanel();
-    });
+    OnSuccess<CampaignSystemSceneController>(
+        "GetCampaignSystemPhotoBack",
+        [](CampaignSystemSceneController& root, const Notification&) { root.SystemInfo()->PhotoPanel()->OpenPanel(); });
     OnSuccess("SetCampaignSystemPhotoBack", nullptr);
-    OnSuccess("GetCampaignSystemQuestListBack", [this](const Notification&) {
-      if (SceneController) SceneController->SystemInfo()->OpenTasks();
-    });
+    OnSuccess<CampaignSystemSceneController>(
+        "GetCampaignSystemQuestListBack",
+        [](CampaignSystemSceneController& root, const Notification&) { root.SystemInfo()->OpenTasks(); });
     // A refusal leaves the enemy with the skills of its record.
-    OnSuccess("CampaignSystemGetEnemySkillBack", [this](const Notification& note) {
-      if (SceneController) SceneController->ToBattlePop()->EnemyPanel->DetailPanel->SetActiveSkill(note.Text(1));
-    });
+    OnSuccess<CampaignSystemSceneController>(
+        "CampaignSystemGetEnemySkillBack", [](CampaignSystemSceneController& root, const Notification& note) {
+          root.ToBattlePop()->EnemyPanel->DetailPanel->SetActiveSkill(note.Text(1));
+        });
     OnSuccessIn<CampaignSystemSceneController>(
         "SubmitQuestCallBack",
-        [this](CampaignSystemSceneController&, const Notification& note) { OnQuestSubmitted(note); });
+        [](CampaignSystemSceneController&, const Notification& note) { OnQuestSubmitted(note); });
   }
 
  private:
   // The list is asked for again once the reward has been seen.
-  void OnQuestSubmitted(const Notification& note) {
+  static void OnQuestSubmitted(const Notification& note) {
     const auto& reward = note.Get<std::shared_ptr<QuestReward>>(1);
     Model().UpdateUserSettlement(*reward->settlement, kQuestRewardSettlement);
     PopGetItemController::Shared()->OpenView(
@@ -85,8 +85,6 @@ class CampaignSystemSceneMed : public GameMediator {
              NotificationHandler::Send("GetCampaignSystemQuestList", {std::to_string(system->QuestTypeId)});
          }});
   }
-
-  Ref<CampaignSystemSceneController> SceneController;
 };
 REGISTER_MEDIATOR(CampaignSystemSceneMed);
 

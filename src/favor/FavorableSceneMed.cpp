@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "app/GameMediator.h"
+#include "app/topbar/TopBarManager.h"
 #include "favor/FavorableSceneController.h"
 #include "favor/FavorableView.h"
 #include "model/campaign/ActiveStageDataProxy.h"
@@ -21,9 +22,7 @@ class FavorableSceneMed : public GameMediator {
   FavorableSceneMed() : GameMediator(NAME) {
     On("FavorableScene",
        [](const Notification& note) { FavorableSceneMedState::CharId = note.Count() == 1 ? note.Text() : ""; });
-    OnReply("InFavorableScene", [this](const Notification& note) {
-      if (note.Has(0)) SceneController = RootOf<FavorableSceneController>(note);
-    });
+    OnReply("InFavorableScene");
     // The home screen's secretary sends the same touch; its reply is the home scene's there.
     OnReplyIn<FavorableSceneController>("FavoriteTouthNameBack",
                                         [](FavorableSceneController& root, const Notification& note) {
@@ -31,25 +30,30 @@ class FavorableSceneMed : public GameMediator {
                                             view->OnTouchBack(note.Succeeded(), note.Int(1));
                                           ToastNewLevel(note);
                                         });
-    OnReply("FavoriteByGiftNameBack", [this](const Notification& note) {
+    OnReply("FavoriteByGiftNameBack", [](const Notification& note) {
       if (auto* view = View(); view && note.Succeeded()) view->OnGiftBack(note.Int(1));
       ToastNewLevel(note);
     });
-    OnSuccess("FavoriteGetRewardBack", [this](const Notification& note) {
-      if (auto* view = View()) view->OnRewardBack(note.Get<std::shared_ptr<Settlement>>(1));
+    // A reward that lands once the player has left the view is counted and shown all the same.
+    OnSuccess("FavoriteGetRewardBack", [](const Notification& note) {
+      const auto& settlement = note.Get<std::shared_ptr<Settlement>>(1);
+      if (auto* view = View()) return view->OnRewardBack(settlement);
+      FavorableView::CountReward(*settlement);
+      PopGetItemController::Shared()->OpenView(settlement, {nullptr, [] { TopBarManager::Instance().UpdateTopBar(); }});
     });
     OnReply("FavoritePlotReadBack");
-    OnSuccess("MarryADollCallBack", [this](const Notification&) {
+    OnSuccess("MarryADollCallBack", [](const Notification&) {
       if (auto* view = View()) view->OnMarried();
     });
     // A jump asks for the collections as the scene starts, before its arrival has reached this mediator.
     OnSuccess<FavorableSceneController>(
         "GetCollecteStoryInfoBack",
         [](FavorableSceneController& root, const Notification&) { root.GetCollectedStroyInfoBack(); });
-    OnSuccess("UnlockStoryAvgBack", [this](const Notification& note) {
-      const auto& hooks = FavorableSceneController::CollectionHooks();
-      if (SceneController && hooks.StoryUnlocked) hooks.StoryUnlocked(*SceneController, note.Text(1));
-    });
+    OnSuccess<FavorableSceneController>("UnlockStoryAvgBack",
+                                        [](FavorableSceneController& root, const Notification& note) {
+                                          const auto& hooks = FavorableSceneController::CollectionHooks();
+                                          if (hooks.StoryUnlocked) hooks.StoryUnlocked(root, note.Text(1));
+                                        });
     OnReply("UnlockUserStoryCollectionCampaignEventsBack", [this](const Notification& note) {
       if (note.Succeeded()) return NotificationHandler::Send("ChangeSetBattleScene");
       Model().ActiveStageData()->ActiveEventID.clear();
@@ -59,27 +63,27 @@ class FavorableSceneMed : public GameMediator {
   }
 
  private:
-  FavorableView* View() const { return SceneController ? SceneController->FindView() : nullptr; }
+  static FavorableView* View() {
+    auto* root = Shown<FavorableSceneController>();
+    return root ? root->FindView() : nullptr;
+  }
 
   // The command answers the doll's new favor level, if she reached one, after the points.
   static void ToastNewLevel(const Notification& note) {
     if (note.Has(2) && !note.Text(2).empty()) Toast(note.Text(2));
   }
 
-  void OnCollectionDrawn(const Notification& note) {
+  static void OnCollectionDrawn(const Notification& note) {
     const auto* drawn = note.Find<std::shared_ptr<Settlement>>(1);
     auto settlement = drawn && *drawn ? *drawn : std::make_shared<Settlement>();
     PopGetItemController::Shared()->OpenView(settlement,
-                                             {nullptr, [this, settlement] {
+                                             {nullptr, [settlement] {
                                                 Model().UpdateUserSettlement(*settlement, kCollectionDrawSettlement);
                                                 const auto& hooks = FavorableSceneController::CollectionHooks();
-                                                if (SceneController && hooks.GachaDrawn) {
-                                                  hooks.GachaDrawn(*SceneController);
-                                                }
+                                                auto* root = Shown<FavorableSceneController>();
+                                                if (root && hooks.GachaDrawn) hooks.GachaDrawn(*root);
                                               }});
   }
-
-  Ref<FavorableSceneController> SceneController;
 };
 
 }  // namespace

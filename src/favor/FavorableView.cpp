@@ -697,9 +697,13 @@ void FavorableView::OnGiftBack(int points) {
   SetFavorableUp(points);
 }
 
-void FavorableView::OnRewardBack(std::shared_ptr<Settlement> settlement) {
-  Model().UpdateUserSettlement(*settlement, kRewardSettlement);
+void FavorableView::CountReward(Settlement& settlement) {
+  Model().UpdateUserSettlement(settlement, kRewardSettlement);
   RedIconCtrl::TempFavoritesRedIcon = false;
+}
+
+void FavorableView::OnRewardBack(std::shared_ptr<Settlement> settlement) {
+  CountReward(*settlement);
   PopGetItemController::Shared()->OpenView(settlement, {this, [this] {
                                                           TopBarManager::Instance().UpdateTopBar();
                                                           NormalInfoCtrl->HideRewardDot();

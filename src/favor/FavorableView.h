@@ -55,6 +55,8 @@ class FavorableView : public UIPanel {
   void OnTouchBack(bool succeeded, int points);
   void OnGiftBack(int points);
   void OnRewardBack(std::shared_ptr<Settlement> settlement);
+  // A favor reward counted, with or without the view to show it.
+  static void CountReward(Settlement& settlement);
   void OnMarried();
 
   void OnBtnBackClick();

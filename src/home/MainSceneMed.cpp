@@ -58,43 +58,44 @@ class MainSceneMed : public GameMediator {
       if (note.Succeeded()) GameDataCache::Instance().SetNoticeList(note.Get<std::vector<std::shared_ptr<Notice>>>(1));
     });
     OnReply("GetActiveHomeBannersCallBack", [](const Notification&) { SDKMgr::Instance->Bridge().NotifyZoneLocal(); });
-    OnReply("UnlockTrainExpeditionCallBack", [](const Notification&) {
-      if (auto scene = MainSceneController::Current()) scene->Panel<TrainPanel>("TrainPanel")->OpenPanel();
+    OnReply<MainSceneController>("UnlockTrainExpeditionCallBack", [](MainSceneController& root, const Notification&) {
+      root.Panel<TrainPanel>("TrainPanel")->OpenPanel();
     });
-    OnReply("FavoriteTouthNameBack", &MainSceneMed::OnFavorGained);
+    OnReply<MainSceneController>("FavoriteTouthNameBack", &MainSceneMed::OnFavorGained);
     OnSuccess("ChangeBGCallBack", &MainSceneMed::OnBackgroundChanged);
-    OnSuccess("ChangeArmsSkinByBgCallBack", &MainSceneMed::OnSkinChanged);
+    OnSuccess<MainSceneController>("ChangeArmsSkinByBgCallBack", &MainSceneMed::OnSkinChanged);
   }
 
  private:
-  void OnSceneEntered(const Notification& note) {
-    SceneController = RootOf<MainSceneController>(note);
-    SceneController->LoadPanel("HomePanel");
-    SceneController->PopwinController->Greet();
+  static void OnSceneEntered(const Notification& note) {
+    MainSceneController& root = *RootOf<MainSceneController>(note);
+    root.LoadPanel("HomePanel");
+    root.PopwinController->Greet();
     NotificationHandler::Send("RefreshPlayerData", {true});
     GameManager::Instance->IsBtweenScene = false;
   }
 
-  void OnFavorGained(const Notification& note) {
-    if (!MainSceneController::Current() || !note.Succeeded()) return;
-    SceneController->DollLoader->dialogController->OnTouchBack(note.Int(1));
+  static void OnFavorGained(MainSceneController& root, const Notification& note) {
+    if (!note.Succeeded()) return;
+    root.DollLoader->dialogController->OnTouchBack(note.Int(1));
     // The doll's new favor level, if the touch brought one.
     if (note.Has(2) && !note.Text(2).empty()) Toast(note.Text(2));
-    SceneController->HomeController().CheckFinishedWork();
+    root.HomeController().CheckFinishedWork();
   }
 
-  void OnBackgroundChanged(const Notification&) {
-    SceneController->ResourceLoader->LoadResource();
-    SceneController->BGConfigWindow().CheckState();
+  // The change is told wherever it lands; home loads its background afresh whenever it comes back.
+  static void OnBackgroundChanged(const Notification&) {
+    if (auto* root = Shown<MainSceneController>()) {
+      root->ResourceLoader->LoadResource();
+      root->BGConfigWindow().CheckState();
+    }
     Toast(ResMgr::GetStringTable("BG", "0"));
   }
 
-  void OnSkinChanged(const Notification&) {
-    SceneController->BGConfigWindow().ChangeSkinCallBack();
-    SceneController->DollLoader->LoadDoll();
+  static void OnSkinChanged(MainSceneController& root, const Notification&) {
+    root.BGConfigWindow().ChangeSkinCallBack();
+    root.DollLoader->LoadDoll();
   }
-
-  Ref<MainSceneController> SceneController;
 };
 REGISTER_MEDIATOR(MainSceneMed);
 

@@ -33,14 +33,16 @@ class LoginViewMed : public GameMediator {
       OnReply(reply, [this](const Notification& note) { OnStoredAccountReply(note); });
     }
     OnSuccess(
-        "MigrateLoginCallBack", [this](const Notification&) { SceneCtroller->OpenSelectServer(); },
+        "MigrateLoginCallBack",
+        [](const Notification&) {
+          if (auto* root = Scene()) root->OpenSelectServer();
+        },
         {{kDeleted,
-          [this](const Notification&) {
-            ShowMessage(CodeText("login.deleted.title"), CodeText("login.deleted.other"), BackToStart());
+          [](const Notification&) {
+            ShowMessage(CodeText("login.deleted.title"), CodeText("login.deleted.other"), BackToStart);
           }}},
-        BackToStart());
-    OnReply("LoginCallBack",
-            [this](const Notification& note) { note.Succeeded() ? OnLoggedIn() : OnLoginRefused(note); });
+        BackToStart);
+    OnReply("LoginCallBack", [](const Notification& note) { note.Succeeded() ? OnLoggedIn() : OnLoginRefused(note); });
     OnReply("RegisterCallBack", &LoginViewMed::OnRegistered);
     OnReply("PlayerInitCallBack", &LoginViewMed::OnNamed);
     OnReply("AcademyInitCallBack");
@@ -49,44 +51,49 @@ class LoginViewMed : public GameMediator {
       PellmarCallBackListerner::deleteTime = 0;
       LeaveForHome();
     });
-    OnReply("GetIOSVersion", [this](const Notification& note) {
-      if (SceneCtroller) SceneCtroller->GetIOSVersionCallBack(note.Text());
+    OnReply<LoginMainController>("GetIOSVersion", [](LoginMainController& root, const Notification& note) {
+      root.GetIOSVersionCallBack(note.Text());
     });
-    OnReply("BackToLoginView", [this](const Notification&) { BackToStart()(); });
+    OnReply("BackToLoginView", [](const Notification&) { BackToStart(); });
   }
 
  private:
-  std::function<void()> BackToStart() {
-    return [this] {
-      if (SceneCtroller) SceneCtroller->InitToStart();
-    };
+  // The title screen's root, while it is shown. A reply that comes once the player has gone on leaves the scene be.
+  static LoginMainController* Scene() { return Shown<LoginMainController>(); }
+
+  static void BackToStart() {
+    if (auto* root = Scene()) root->InitToStart();
   }
 
   // These send the stored account, whose key or password the server may not know any more.
   void OnStoredAccountReply(const Notification& note) {
-    if (note.Succeeded()) return SceneCtroller->OpenSelectServer();
-    if (note.Code() == kDeleted && StoredAccount::IsStored()) return SceneCtroller->OfferNewStart();
-    if (note.Code() == kWrongCredentials && StoredAccount::IsStored()) return SceneCtroller->OfferOtherSignIns();
-    ShowRefusal(note.Code(), BackToStart());
+    auto* root = Scene();
+    if (note.Succeeded()) {
+      if (root) root->OpenSelectServer();
+      return;
+    }
+    if (root && note.Code() == kDeleted && StoredAccount::IsStored()) return root->OfferNewStart();
+    if (root && note.Code() == kWrongCredentials && StoredAccount::IsStored()) return root->OfferOtherSignIns();
+    ShowRefusal(note.Code(), BackToStart);
   }
 
-  void OnSceneOpened(const Notification& note) {
+  static void OnSceneOpened(const Notification& note) {
     NetFunc::Session = NetFunc::kNoSession;
     if (!Prefs::HasKey("GameQuality")) Prefs::SetInt("GameQuality", 0);
     AudioManager::ApplyStoredVolumes();
     CVManager::Instance->PlayTitleCV();
-    if (note.Has(0)) SceneCtroller = RootOf<LoginMainController>(note);
     AudioManager::PlayerMusic("100_Login");
     if (Prefs::GetInt("FinishTutorial") == 1) Prefs::SetInt("FinishTutorial", 0);
-    SceneCtroller->InitScene();
+    if (note.Has(0)) RootOf<LoginMainController>(note)->InitScene();
   }
 
-  void OnServerStatus(const Notification& note) {
-    if (note.Count() != 3 || !SceneCtroller) return;
-    SceneCtroller->EnterSelectedServer(note.Text(0), note.Text(1), note.Get<std::shared_ptr<Notice>>(2).get());
+  static void OnServerStatus(const Notification& note) {
+    auto* root = Scene();
+    if (note.Count() != 3 || !root) return;
+    root->EnterSelectedServer(note.Text(0), note.Text(1), note.Get<std::shared_ptr<Notice>>(2).get());
   }
 
-  void OnLoggedIn() {
+  static void OnLoggedIn() {
     OrvSceneManager::Instance->IsLoggedin = true;
     if (!Prefs::HasKey("TutorialStep")) Prefs::SetInt("TutorialStep", 0);
     GameDataCache& cache = GameDataCache::Instance();
@@ -94,38 +101,44 @@ class LoginViewMed : public GameMediator {
     cache.ReadChapterDic();
     cache.BossRushBattle = -1;
 
+    // The deletion panel and the naming stand on the title screen; a login made elsewhere waits there for them.
+    auto* root = Scene();
     switch (Model().PlayerData()->InitToken) {
       case kNeedsNothing:
-        return PellmarCallBackListerner::deleteTime != 0 ? SceneCtroller->OpenDeletePanel() : LeaveForHome();
+        if (PellmarCallBackListerner::deleteTime == 0) return LeaveForHome();
+        if (root) root->OpenDeletePanel();
+        return;
       case kNeedsDoll:
         return LeaveWithoutDolls();
       case kNeedsProfile | kNeedsDoll:
         Prefs::SetInt("TutorialStep", kFirstTutorialStep);
         [[fallthrough]];
       case kNeedsProfile:
-        return SceneCtroller->OpenNaming();
+        if (root) root->OpenNaming();
+        return;
       default:
         // No other state is known; the scene stays as it is.
         return;
     }
   }
 
-  void OnLoginRefused(const Notification& note) {
+  static void OnLoginRefused(const Notification& note) {
     const std::string& code = note.Code();
     const std::string failed = CodeText("234");
+    auto* root = Scene();
     if (code == "100") {
       ShowMessage(CodeText("203"), CodeText("204"), [url = note.Text(1)] { OfferUpdate(url); });
     } else if (code == "101") {
       ShowMessage(failed, CodeText("235"), Application::Quit);
-    } else if (code == kDeleted && !SceneCtroller->TypedCredentials) {
-      SceneCtroller->OfferNewStart();
+    } else if (code == kDeleted && root && !root->TypedCredentials) {
+      root->OfferNewStart();
     } else if (code == "201") {
       GameManager::Instance->GeneralPopwin->OpenView(failed, Replace(note.Text(1), " ", "\u00A0"), nullptr, true);
     } else {
       const std::string reason = code == "202"   ? CodeText("236")
                                  : code == "301" ? CodeText("237")
                                                  : CodeText("1") + code;
-      ShowMessage(failed, reason, BackToStart());
+      ShowMessage(failed, reason, BackToStart);
     }
   }
 
@@ -165,9 +178,11 @@ class LoginViewMed : public GameMediator {
     }
   }
 
-  void OnRegistered(const Notification& note) {
-    if (!note.Succeeded()) return SceneCtroller->RegPanel->ShowRefusal(note.Code());
-    SceneCtroller->LogInAs(note.Text(1), note.Text(2));
+  static void OnRegistered(const Notification& note) {
+    auto* root = Scene();
+    if (!root) return;
+    if (!note.Succeeded()) return root->RegPanel->ShowRefusal(note.Code());
+    root->LogInAs(note.Text(1), note.Text(2));
   }
 
   void OnNamed(const Notification& note) {
@@ -180,8 +195,10 @@ class LoginViewMed : public GameMediator {
       LogInAgain();
     } else if (code == "211" || code == "212") {
       ShowMessage(CodeText("tarmeln_0018"), CodeText(code == "211" ? "tarmeln_0019" : "tarmeln_0020"));
-      SceneCtroller->InitialPanel->ShowPanel();
-      SceneCtroller->InitialPanel->ShowSetName();
+      if (auto* root = Scene()) {
+        root->InitialPanel->ShowPanel();
+        root->InitialPanel->ShowSetName();
+      }
     } else if (code == "501") {
       ShowRefusal(code);
     } else {
@@ -189,14 +206,13 @@ class LoginViewMed : public GameMediator {
     }
   }
 
-  void LogInAgain() {
+  static void LogInAgain() {
     // An account that was typed in is not the one that the device stores.
-    if (SceneCtroller->TypedCredentials) return NotificationHandler::Send("Login", *SceneCtroller->TypedCredentials);
+    if (auto* root = Scene(); root && root->TypedCredentials)
+      return NotificationHandler::Send("Login", *root->TypedCredentials);
     if (SDKMgr::Instance->mSdkChannel != SDKChannel::None) return SDKMgr::Instance->ReLogin();
     NotificationHandler::Send("Login", StoredAccount::Credentials());
   }
-
-  Ref<LoginMainController> SceneCtroller;
 };
 
 }  // namespace

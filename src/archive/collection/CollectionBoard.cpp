@@ -40,20 +40,13 @@ REGISTER_COMMAND("OpenCollection", OpenCollectionCommand);
 class CollectionSceneMed : public GameMediator {
  public:
   CollectionSceneMed() : GameMediator("CollectionScene") {
-    OnReply("InCollectionScene", [this](const Notification& note) {
-      root_ = RootOf<CollectionSceneRoot>(note);
-      root_->OnEnterScene();
-    });
-    OnSuccess("OpenCollectionBack", [this](const Notification& note) {
-      if (!root_) return;
-      root_->MainPanel->OnLightUp(note.Text(1));
-      if (CollectionItem* item = root_->MainPanel->Find(note.Text(1)))
+    OnReply("InCollectionScene", [](const Notification& note) { RootOf<CollectionSceneRoot>(note)->OnEnterScene(); });
+    OnSuccess<CollectionSceneRoot>("OpenCollectionBack", [](CollectionSceneRoot& root, const Notification& note) {
+      root.MainPanel->OnLightUp(note.Text(1));
+      if (CollectionItem* item = root.MainPanel->Find(note.Text(1)))
         item->SetData(note.Text(1), CollectionItem::kOpened);
     });
   }
-
- private:
-  Ref<CollectionSceneRoot> root_;
 };
 REGISTER_MEDIATOR(CollectionSceneMed);
 

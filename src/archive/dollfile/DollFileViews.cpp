@@ -27,15 +27,9 @@ void OpenDetail(const std::string& armsId) {
 class FileSceneMed : public GameMediator {
  public:
   FileSceneMed() : GameMediator("FileSceneMed") {
-    OnReply("InFileScene", [this](const Notification& note) {
-      root_ = RootOf<DollFileSceneController>(note);
-      root_->OnEnterScene();
-    });
+    OnReply("InFileScene", [](const Notification& note) { RootOf<DollFileSceneController>(note)->OnEnterScene(); });
     On("OpenDollFileView", [](const Notification&) {});
   }
-
- private:
-  Ref<DollFileSceneController> root_;
 };
 REGISTER_MEDIATOR(FileSceneMed);
 

@@ -34,17 +34,13 @@ REGISTER_COMMAND("UpdateMyroomDiaryNewSign", UpdateMyroomDiaryNewSignCommand);
 class MyRoomSceneMed : public GameMediator {
  public:
   MyRoomSceneMed() : GameMediator("MyRoomSceneMed") {
-    OnReply("InMyRoomScene",
-            [this](const Notification& note) { SceneController = RootOf<MyRoomSceneController>(note); });
+    OnReply("InMyRoomScene");
     OnReply("GetUserMyroomDiarysCallBack", [this](const Notification& note) {
       if (note.Code() == kLoggedOut) ShowRefusal(note.Code());
-      if (MyRoomSceneController::Instance) MyRoomSceneController::Instance->LoadPanel(BookShelfView::kName);
+      if (auto* root = Shown<MyRoomSceneController>()) root->LoadPanel(BookShelfView::kName);
     });
     OnReply("UpdateMyroomDiaryNewSignCallBack");
   }
-
- private:
-  Ref<MyRoomSceneController> SceneController;
 };
 REGISTER_MEDIATOR(MyRoomSceneMed);
 

@@ -4,20 +4,17 @@
 
 namespace velkars {
 
-// Hands the tactical scene its root and redraws the jobs once a promotion has gone through.
+// Redraws the jobs once a promotion has gone through.
 class TacticalSceneMed : public GameMediator {
  public:
   TacticalSceneMed() : GameMediator("TacticalSceneMed") {
-    OnReply("InTacticalScene", [this](const Notification& note) {
-      if (note.Has(0)) SceneController = RootOf<TacticalSceneController>(note);
-    });
-    OnSuccess("JobUpgradeBack", [this](const Notification&) {
+    OnReply("InTacticalScene");
+    // The promotion is told wherever it lands; the jobs are drawn afresh when their panel comes back.
+    OnSuccess("JobUpgradeBack", [](const Notification&) {
       Toast(ResMgr::GetCodeTxt("437", "晋升职能成功"));
-      if (SceneController) SceneController->GetTacticalView()->UpdateJobItem();
+      if (auto* root = Shown<TacticalSceneController>()) root->GetTacticalView()->UpdateJobItem();
     });
   }
-
-  Ref<TacticalSceneController> SceneController;
 };
 REGISTER_MEDIATOR(TacticalSceneMed);
 

@@ -334,7 +334,7 @@ void Roguelike_BaseProject_Info::ClickProject() {
   if (!LockTipMessage.empty()) return Toast(LockTipMessage);
   const std::string id = ShowProjectData->BaseProjectid;
   // The tree keeps its claim on the back key under the pop window's, so closing the window hands the key back.
-  RogueMapControl::Instance->MyUI->MyPopWindow()->OpenWindows(
+  RogueUI().MyPopWindow()->OpenWindows(
       FormatText(ResMgr::GetCodeTxt("provak_RLM_62", "确认解锁<color=#FFC000>{0}</color>研究？"),
                  ShowProjectData->Name),
       Callback<>(this, [id] { NotificationHandler::Send("RoguelikeBaseProjectUp", {rogue_base::MapId(), id}); }), {},
@@ -407,7 +407,7 @@ void Roguelike_BaseProject::Init() {
 
 void Roguelike_BaseProject::OpenView(Callback<> Before) {
   OpenFrom(std::move(Before));
-  RogueMapControl::Instance->MyUI->BaseProjectMode = 0;
+  RogueUI().BaseProjectMode = 0;
   CurProjectItem = nullptr;
   UpdatePanel();
   ShowInfo(false, false);

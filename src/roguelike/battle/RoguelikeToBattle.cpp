@@ -242,7 +242,7 @@ void Roguelike_ToBattle::Supply(Roguelike_TeamInfo_Card* card) {
     // Short of stock: the factory, which gives this panel back when it closes.
     if (rogue_supply::TellShort(doll)) {
       GetNode()->SetActive(false);
-      RogueMap().MyUI->MyOrderFactory()->OpenView({this, &Roguelike_ToBattle::SetCurPanel});
+      RogueUI().MyOrderFactory()->OpenView({this, &Roguelike_ToBattle::SetCurPanel});
     }
     NotificationHandler::Send("RoguelikeArmsRSupply", {mapId, doll.charid});
     return;

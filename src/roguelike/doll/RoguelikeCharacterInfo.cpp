@@ -43,10 +43,6 @@ constexpr float kSwapDistance = 200, kPictureY = 170;
 // The anti-ground row stands under the anti-air row, or in its place when that row is hidden.
 const Vec2 kAntiGroundBeside(0, -21), kAntiGroundAlone(0, 0);
 
-Ref<RoguelikeUIControl> RoguelikeCharacterInfoUI() {
-  return RogueMapControl::Instance ? RogueMapControl::Instance->MyUI : nullptr;
-}
-
 void EventMask(bool shown) {
   if (RogueMapControl::Instance) RogueMapControl::Instance->EventMask->SetActive(shown);
 }
@@ -651,7 +647,7 @@ void Roguelike_CharacterInfo::ChangeArms() {
 
 void Roguelike_CharacterInfo::Change_ShowDollImage(bool ShowClose) {
   Anim_ShowDollImage.Kill();
-  if (Ref<RoguelikeUIControl> ui = RoguelikeCharacterInfoUI()) ui->MyTopBar()->Hide(ShowClose);
+  if (Ref<RoguelikeUIControl> ui = MadeRogueUI()) ui->MyTopBar()->Hide(ShowClose);
   key_.GiveBack();
   Node* shown = DollImage_Show->GetNode()->Parent();
   Node* home = DollImage->GetNode()->Parent();
@@ -671,7 +667,7 @@ void Roguelike_CharacterInfo::Change_ShowDollImage(bool ShowClose) {
 }
 
 void Roguelike_CharacterInfo::ShowSkinSelect() {
-  Ref<RoguelikeUIControl> ui = RoguelikeCharacterInfoUI();
+  Ref<RoguelikeUIControl> ui = MadeRogueUI();
   if (!ui) return;
   ui->MySelectSkin()->OpenView({this, &Roguelike_CharacterInfo::SetCurPanel}, ShowCharID);
 }

@@ -161,7 +161,7 @@ void Roguelike_ActionSkill_Card::ClickCard() {
     case ActionSkillState::Available:
       return MyActionSkill->SelectCard(this);
     case ActionSkillState::Locked:
-      RogueMap().MyUI->MyTip()->SetTip(
+      RogueUI().MyTip()->SetTip(
           FormatText(ResMgr::GetCodeTxt("provak_RLM_48", "无法使用，需要解锁<color=#FFC000>{0}</color>升级项。"),
                      LockProjectName));
       return DescribeProject(*MyBaseProject);
@@ -235,7 +235,7 @@ void Roguelike_ActionSkill::Init() {
 
 void Roguelike_ActionSkill::OpenView(Callback<> Before) {
   OpenFrom(std::move(Before));
-  RogueMap().MyUI->BaseProjectMode = 1;
+  RogueUI().BaseProjectMode = 1;
   for (const Ref<Roguelike_ActionSkill_Card>& card : MyCardList) card->UpdateCardStatus();
   if (auto* scroll = CardRow->Get<ScrollView>()) scroll->ScrollToStart();
 }
@@ -299,7 +299,7 @@ std::vector<std::string> Roguelike_ActionSkill::BuyTips(const RoguelikeSettlemen
 void Roguelike_ActionSkill::ShowBuyEffect(const std::shared_ptr<RoguelikeSettlement>& GetRes) {
   const RoguelikeBaseProject* bought = CurCard ? CurCard->MyBaseProject : nullptr;
   for (const std::string& tip : BuyTips(GetRes.get(), bought ? bought->Name : std::string())) {
-    RogueMap().MyUI->MyTip()->SetTip(tip);
+    RogueUI().MyTip()->SetTip(tip);
   }
   for (const Ref<Roguelike_ActionSkill_Card>& card : MyCardList) card->UpdateCardStatus();
   if (CurCard) {

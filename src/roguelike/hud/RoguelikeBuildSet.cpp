@@ -155,7 +155,7 @@ void Roguelike_BuildCard::SelectBuild() {
   if (!CurBuild || !MainScript) return;
   if (IsLocked()) {
     const RoguelikeBaseProject* project = Lookup(RogueData().RoguelikeBaseProjectDic, CurBuild->LockState);
-    return RogueMap().MyUI->MyTip()->SetTip(
+    return RogueUI().MyTip()->SetTip(
         FormatText(ResMgr::GetCodeTxt("provak_RLM_48", "无法使用，需要解锁<color=#FFC000>{0}</color>升级项。"),
                    project ? project->Name : CurBuild->LockState));
   }
@@ -233,7 +233,7 @@ void Roguelike_BuildSet::SendBuild() {
   std::erase(line, ' ');
   for (size_t at = 0; (at = line.find("：", at)) != std::string::npos; at += 3 + 11) line.insert(at + 3, 11, ' ');
   GetNode()->SetActive(false);
-  RogueMap().MyUI->MyPopWindow()->OpenWindows(
+  RogueUI().MyPopWindow()->OpenWindows(
       FormatText(ResMgr::GetCodeTxt("provak_RLM_40", "<color=#FFb400>{0}</color>"), CurSelect->CurBuild->BuildingName),
       SelectInfo_Icon->GetSprite(), line, {this, &Roguelike_BuildSet::Send}, {this, &Roguelike_BuildSet::ShowMenuAgain},
       {this, &Roguelike_BuildSet::CloseView}, owned >= cost.amount);
@@ -245,7 +245,7 @@ void Roguelike_BuildSet::Send() {
   NotificationHandler::Send("RoguelikeGetBuilding",
                             {RogueMap().SelectMapId, OpenIndex, CurSelect->CurBuild->BuildingID});
   CloseView();
-  RogueMap().MyUI->MyRoomBox()->CloseView();
+  RogueUI().MyRoomBox()->CloseView();
 }
 
 void Roguelike_BuildSet::CloseView() { CloseToBefore(); }

@@ -35,8 +35,6 @@ constexpr float kOutside = 100;
 // The teams' distance from the lower left, as the template lays them out.
 constexpr float kTeamsInset = 16;
 
-Ref<RoguelikeUIControl> Controller() { return RogueMapControl::Instance ? RogueMapControl::Instance->MyUI : nullptr; }
-
 }  // namespace
 
 void Roguelike_RoundButton::Bind(Binder& bind) {
@@ -159,7 +157,7 @@ void Roguelike_MainUI::UpdateUI() {
 void Roguelike_MainUI::ChangeInfoMode(int Set) {
   const bool mode = Set >= 0 ? Set == 1 : Prefs::GetInt("RogueInfoMode", 0) != 1;
   ChangeMode->SetSprite(InfoModeSprite(mode));
-  if (Ref<RoguelikeUIControl> ui = Controller()) {
+  if (Ref<RoguelikeUIControl> ui = MadeRogueUI()) {
     if (auto mini = ui->MadeMini()) mini->ChangeMode->SetSprite(InfoModeSprite(mode));
   }
   Prefs::SetInt("RogueInfoMode", mode ? 1 : 0);
@@ -173,7 +171,7 @@ std::shared_ptr<Sprite> Roguelike_MainUI::InfoModeSprite(bool mode) const {
 void Roguelike_MainUI::UpdateTip() {
   const bool waiting = !RogueData().UserRoguelikeOrder.ArmsInfoDic.empty();
   OrderFactorySetTip->GetNode()->SetActive(waiting);
-  if (Ref<RoguelikeUIControl> ui = Controller()) {
+  if (Ref<RoguelikeUIControl> ui = MadeRogueUI()) {
     if (auto mini = ui->MadeMini()) mini->OrderFactorySetTip->GetNode()->SetActive(waiting);
   }
 }
@@ -247,29 +245,30 @@ void Roguelike_MainUI::HideMainUI(bool isHide, bool Mode) {
 }
 
 void Roguelike_MainUI::OpenGeNaKu() {
-  RoguelikeUIControl& ui = *Controller();
+  RoguelikeUIControl& ui = RogueUI();
   ui.MyCharView()->OpenGeNaKu({&ui, &RoguelikeUIControl::SetMainScene});
 }
 
 void Roguelike_MainUI::OpenOrderFactory() {
-  RoguelikeUIControl& ui = *Controller();
+  RoguelikeUIControl& ui = RogueUI();
   ui.MyOrderFactory()->OpenView({&ui, &RoguelikeUIControl::SetMainScene});
 }
 
 void Roguelike_MainUI::OpenLaunchTactics() {
-  RoguelikeUIControl& ui = *Controller();
+  RoguelikeUIControl& ui = RogueUI();
   ui.MyActionSkill()->OpenView({&ui, &RoguelikeUIControl::SetMainScene});
 }
 
 void Roguelike_MainUI::OpenItemBox() {
-  RoguelikeUIControl& ui = *RogueMapControl::Instance->MyUI;
+  RoguelikeUIControl& ui = RogueUI();
   ui.MyItemBox()->OpenView({&ui, &RoguelikeUIControl::SetMainScene});
 }
 
 void Roguelike_MainUI::OpenMainCrity() {
   RogueMapControl& map = *RogueMapControl::Instance;
   map.CenterRoom(map.m_StartIndex, true);
-  map.MyUI->MyBaseProject()->OpenView({map.MyUI.Get(), &RoguelikeUIControl::SetMainScene});
+  RoguelikeUIControl& ui = RogueUI();
+  ui.MyBaseProject()->OpenView({&ui, &RoguelikeUIControl::SetMainScene});
 }
 
 void Roguelike_MainUI::Close() { MyUIAnim.Kill(); }

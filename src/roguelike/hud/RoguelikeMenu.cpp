@@ -27,7 +27,7 @@ void Roguelike_Menu::Back_Save() {
 }
 
 void Roguelike_Menu::Back_Over() {
-  RogueMapControl::Instance->MyUI->MyPopWindow()->OpenWindows(
+  RogueUI().MyPopWindow()->OpenWindows(
       ResMgr::GetCodeTxt("provak_RLM_87",
                          "放弃远征将以现有分数进行结算，\n是否确认<color=#ffc600>放弃本次远征</color>？"),
       {this,

@@ -16,9 +16,7 @@ void Roguelike_Panel::ShowOnTop(RogueLikeTopBar mode, Callback<> bar, Callback<>
   GetNode()->SetActive(true);
   key_.Take(std::move(key));
   // The doll's page also opens from the lobby, where no run's bar stands.
-  if (RogueMapControl::Instance && RogueMapControl::Instance->MyUI) {
-    RogueMapControl::Instance->MyUI->MyTopBar()->SetTopBar(mode, std::move(bar));
-  }
+  if (Ref<RoguelikeUIControl> ui = MadeRogueUI()) ui->MyTopBar()->SetTopBar(mode, std::move(bar));
 }
 
 void Roguelike_Panel::CloseToBefore() {

@@ -177,7 +177,7 @@ void Roguelike_TopBar::FunctionClick() {
 void Roguelike_TopBar::ShowGetBox() {
   // Over another panel the box would take the bar from it, and closing the box would leave that panel with no way out.
   if (CurMode != RogueLikeTopBar::Main) return;
-  RoguelikeUIControl& ui = *RogueMapControl::Instance->MyUI;
+  RoguelikeUIControl& ui = RogueUI();
   ui.MyGetBox()->OpenView({&ui, &RoguelikeUIControl::SetMainScene});
 }
 

@@ -53,7 +53,7 @@ void Roguelike_LineSettlement::OverClick() {
                                         "<color=#FFC000>{0}</color>车队因路线已改变，"
                                         "<color=#FFC000>无法技速发车</color>，请前往调整！"),
                      StopLine));
-  RoguelikeUIControl& ui = *RogueMap().MyUI;
+  RoguelikeUIControl& ui = RogueUI();
   ui.MyTopBar()->UpdateUI(false);
   ui.MainUI->MyLineInfo->UpdataLineStatus();
   key_.GiveBack();

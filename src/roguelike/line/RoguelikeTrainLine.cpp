@@ -987,7 +987,7 @@ void Roguelike_MainTrainInfo::UpdataLineStatus() {
 void Roguelike_MainTrainInfo::ClickInfo() {
   RogueMapControl& map = RogueMap();
   map.CenterRoom(map.m_StartIndex, true);
-  RoguelikeUIControl& ui = *map.MyUI;
+  RoguelikeUIControl& ui = RogueUI();
   ui.MySetTrainLine()->OpenView({&ui, &RoguelikeUIControl::SetMainScene});
 }
 

@@ -247,9 +247,13 @@ class RogueMapControl : public UIPanel, public RogueMapGrid {
 };
 
 // What the roguelike scene's views reach while it is shown: the run's data, its map, and the controller that every
-// panel over the map opens through.
+// panel over the map opens through. A view that also opens where no run's map is made (the doll's page, from the
+// lobby) asks MadeRogueUI(), which answers none there.
 RoguelikeDataProxy& RogueData();
 inline RogueMapControl& RogueMap() { return *RogueMapControl::Instance; }
-inline RoguelikeUIControl& RogueUI() { return *RogueMapControl::Instance->MyUI; }
+inline Ref<RoguelikeUIControl> MadeRogueUI() {
+  return RogueMapControl::Instance ? RogueMapControl::Instance->MyUI : nullptr;
+}
+inline RoguelikeUIControl& RogueUI() { return *MadeRogueUI(); }
 
 }  // namespace velkars

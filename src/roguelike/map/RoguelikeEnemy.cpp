@@ -276,7 +276,7 @@ bool Roguelike_Enemy::BattleCheck(bool isGuard) {
       rogue_enemy::BattleCheck(BaseMonsterInfo->AttackInclination, isGuard, CurRoomData->CheckZhuShou(0));
   // Without its battle no panel can open: the monster goes on as if the room stood unguarded.
   if (battle == Battle::None || !event) return true;
-  RoguelikeUIControl& ui = *RogueMap().MyUI;
+  RoguelikeUIControl& ui = RogueUI();
   if (battle == Battle::Offered) {
     ui.MySelectGuard()->OpenView({&ui, &RoguelikeUIControl::SetMainScene}, this, event, CurRoomData.Get(),
                                  {this, &Roguelike_Enemy::AttackCheck}, {this, &Roguelike_Enemy::StartBattle});
@@ -299,7 +299,7 @@ void Roguelike_Enemy::StartBattle() {
   NotificationHandler::Send("RoguelikeBattleStartMonster",
                             BattleReport(RogueMap().SelectMap()->MapID, CurRoomData->Index, *MonsterInfo,
                                          MonsterInfo->AllActionPoint() - Points.ServerPoint,
-                                         RogueMap().MyUI->MyToBattle()->SetTeamID, ChangedRooms()));
+                                         RogueUI().MyToBattle()->SetTeamID, ChangedRooms()));
 }
 
 void Roguelike_Enemy::AttackCheck() {

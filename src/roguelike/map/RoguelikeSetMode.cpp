@@ -85,7 +85,7 @@ void Roguelike_SetMode::OpenView(std::function<void()> Before, std::shared_ptr<U
   BeforeBack = std::move(Before);
   GetNode()->SetActive(true);
   key_.Take({this, [this] { CloseView(); }});
-  RogueMap().MyUI->MyTopBar()->SetTopBar(RogueLikeTopBar::SetMode, {this, [this] { CloseView(); }});
+  RogueUI().MyTopBar()->SetTopBar(RogueLikeTopBar::SetMode, {this, [this] { CloseView(); }});
   RogueMap().ChangeSetMode(true);
   Item_User = std::move(SetItem);
   Item_Data = Item_User ? Lookup(Model().RoguelikeData()->RoguelikeItemKeyDic, Item_User->Itemid) : nullptr;
@@ -297,7 +297,7 @@ void Roguelike_SetMode::CloseView(bool BackMain, bool UseBomb) {
                           if (BeforeBack) BeforeBack();
                           return;
                         }
-                        RogueMap().MyUI->SetMainScene();
+                        RogueUI().SetMainScene();
                         if (UseBomb) RogueMap().BombEnemy(power, std::move(bombs));
                       });
 }

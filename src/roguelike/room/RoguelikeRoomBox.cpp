@@ -280,7 +280,7 @@ void Roguelike_RoomBox::UpdateTeamGuard() { MyTeamGuard->UpdateLabel(); }
 // The building menu takes the box's place; its closing shows the box again.
 void Roguelike_RoomBox::OnClick_Build() {
   GetNode()->SetActive(false);
-  RogueMap().MyUI->MyBuildSet()->OpenView({this, &Roguelike_RoomBox::SetCurPanel}, CurRoomIndex());
+  RogueUI().MyBuildSet()->OpenView({this, &Roguelike_RoomBox::SetCurPanel}, CurRoomIndex());
 }
 
 }  // namespace velkars

@@ -90,7 +90,7 @@ void Roguelike_OverSettlement::SetCurPanel() {
   GetNode()->SetActive(true);
   GetNode()->SetAsLastSibling();
   key_.Take({this, &Roguelike_OverSettlement::CloseView});
-  RogueMap().MyUI->MyTopBar()->Hide(true);
+  RogueUI().MyTopBar()->Hide(true);
 }
 
 void Roguelike_OverSettlement::OpenView(Callback<> Before, const std::vector<std::shared_ptr<Settlement>>& ItemList2,
@@ -258,7 +258,7 @@ void Roguelike_OverSettlement::CloseView() {
   Anim_Show.Kill();
   Anim_CloseEffect.Kill();
   for (RoutineHandle& sound : sounds_) sound.Stop();
-  RoguelikeUIControl& ui = *RogueMap().MyUI;
+  RoguelikeUIControl& ui = RogueUI();
   ui.MyTopBar()->Hide(false);
   RogueMap().MapOver();
 }

@@ -34,7 +34,7 @@ REGISTER_COMPONENT(Roguelike_CharView);
 
 namespace {
 
-Roguelike_CharView& View() { return *RogueMap().MyUI->MyCharView(); }
+Roguelike_CharView& View() { return *RogueUI().MyCharView(); }
 
 constexpr int kCardsInRow = 8;
 constexpr float kHoldFires = 1;
@@ -322,7 +322,7 @@ void Roguelike_CharView_DownCtrl::Save() {
     return out;
   };
   CurTeam->DollPointDic = rogue_team::FromBoxes(boxes(GroundTeamList), boxes(SkyTeamList));
-  RogueMap().MyUI->TeamChangeMode = 0;
+  RogueUI().TeamChangeMode = 0;
   NotificationHandler::Send("SaveRTeam", {CurTeam});
 }
 
@@ -513,8 +513,7 @@ void Roguelike_CharView::OpenCharInfo(const std::string& charId, bool paging) {
   GetNode()->SetActive(false);
   std::optional<std::vector<std::string>> listed;
   if (paging) listed = ShowDollList();
-  RogueMapControl::Instance->MyUI->MyCharacterInfo()->OpenView({this, &Roguelike_CharView::SetCurPanel}, charId,
-                                                               std::move(listed));
+  RogueUI().MyCharacterInfo()->OpenView({this, &Roguelike_CharView::SetCurPanel}, charId, std::move(listed));
 }
 
 std::vector<std::shared_ptr<RoguelikeDollInfo>> Roguelike_CharView::GetDollListBySort(

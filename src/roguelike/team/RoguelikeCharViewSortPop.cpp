@@ -25,7 +25,7 @@ constexpr int kWeights = 3;
 constexpr int kSchools = 5;
 constexpr int kFirstRunJob = 100, kLastRunJob = 1000;
 
-Roguelike_CharView& List() { return *RogueMapControl::Instance->MyUI->MyCharView(); }
+Roguelike_CharView& List() { return *RogueUI().MyCharView(); }
 
 bool RoguelikeCharViewSortPopHolds(const std::vector<int>& list, int value) {
   return std::ranges::find(list, value) != list.end();

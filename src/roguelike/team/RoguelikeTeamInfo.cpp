@@ -303,7 +303,7 @@ void Roguelike_TeamInfo::Supply(Roguelike_TeamInfo_Card* card) {
     // Short of stock: the factory, which gives this panel back when it closes.
     if (rogue_supply::TellShort(doll)) {
       GetNode()->SetActive(false);
-      RogueMapControl::Instance->MyUI->MyOrderFactory()->OpenView({this, &Roguelike_TeamInfo::SetCurPanel});
+      RogueUI().MyOrderFactory()->OpenView({this, &Roguelike_TeamInfo::SetCurPanel});
     }
     NotificationHandler::Send("RoguelikeArmsRSupply", {RoguelikeTeamInfoMapId(), doll.charid});
     return;
@@ -314,7 +314,7 @@ void Roguelike_TeamInfo::Supply(Roguelike_TeamInfo_Card* card) {
 
 void Roguelike_TeamInfo::OpenCharInfo(const std::string& CharID) {
   GetNode()->SetActive(false);
-  RogueMapControl::Instance->MyUI->MyCharacterInfo()->OpenView({this, &Roguelike_TeamInfo::SetCurPanel}, CharID);
+  RogueUI().MyCharacterInfo()->OpenView({this, &Roguelike_TeamInfo::SetCurPanel}, CharID);
 }
 
 void Roguelike_TeamInfo::CloseView() {

@@ -99,7 +99,7 @@ void Roguelike_TeamItem::OnLeader(std::shared_ptr<Sprite> sprite) {
 }
 
 void Roguelike_TeamItem::TeamButtonClick() {
-  RoguelikeUIControl& ui = *RogueMapControl::Instance->MyUI;
+  RoguelikeUIControl& ui = RogueUI();
   ui.TeamInfo()->OpenView({&ui, &RoguelikeUIControl::SetMainScene}, TeamIndex);
 }
 
