@@ -28,9 +28,13 @@ constexpr int kPassSceneRewardSource = 2, kItemsPerPurchase = 100;
 
 PassSceneController* PassRoot() { return GameMediator::Shown<PassSceneController>(); }
 
-[[maybe_unused]] const bool kHooked = Hooks().NetworkErrorShown.Add([] {
+// A payment that failed on the network, or that the store ended without a receipt, lifts the mask, as in the store.
+void DropMask() {
   if (auto* root = PassRoot()) root->ShowMask(false);
-});
+}
+[[maybe_unused]] const bool kHooked =
+    Hooks().NetworkErrorShown.Add(DropMask) && PellmarCallBackListerner::PurchaseAbandoned().Add(DropMask);
+
 PassMainView* Main() {
   auto* root = PassRoot();
   return root ? root->MainView() : nullptr;
