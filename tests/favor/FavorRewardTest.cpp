@@ -1,0 +1,34 @@
+#include "app/Game.h"
+#include "app/GameHooks.h"
+#include "model/player/PlayerDataProxy.h"
+#include "model/player/Settlement.h"
+#include "tests/support/game/NetworkTest.h"
+#include "ui/items/PopGetItemController.h"
+
+namespace velkars {
+namespace {
+
+// The whole game at its login scene, away from the favor scene, where a favor reward's reply can still land.
+class FavorRewardAway : public NetworkTest {
+ protected:
+  FavorRewardAway() { StartGameAtStandIn(); }
+
+  void SetUp() override {
+    ASSERT_TRUE(SettledAtLogin());
+    Hooks().InterceptQueued = [](const Notification&) { return true; };
+  }
+};
+
+// A reward claimed as the player left the favor scene is counted once and shown all the same.
+TEST_F(FavorRewardAway, AClaimedRewardIsCountedAndShownAwayFromTheScene) {
+  auto settlement = std::make_shared<Settlement>();
+  settlement->Oil = 30;
+  const int oil = Model().PlayerData()->OilCount;
+  SendNotification("FavoriteGetRewardBack", {std::string("1"), settlement});
+  ASSERT_TRUE(RunUntil([] { return PopGetItemController::Shared()->IsOpen(); }, 2));
+  EXPECT_TRUE(settlement->IsUsed);
+  EXPECT_EQ(Model().PlayerData()->OilCount, oil + 30);
+}
+
+}  // namespace
+}  // namespace velkars
