@@ -101,7 +101,7 @@ class LoginViewMed : public GameMediator {
     cache.ReadChapterDic();
     cache.BossRushBattle = -1;
 
-    // The deletion panel and the naming stand on the title screen; a login made elsewhere waits there for them.
+    // The deletion panel and the naming stand on the title screen; a login made elsewhere opens neither, nor goes home.
     auto* root = Scene();
     switch (Model().PlayerData()->InitToken) {
       case kNeedsNothing:
