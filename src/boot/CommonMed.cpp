@@ -2,6 +2,7 @@
 #include "app/GameHooks.h"
 #include "app/GameMediator.h"
 #include "app/audio/CVManager.h"
+#include "app/topbar/TopBarController.h"
 #include "model/campaign/CampaignDataProxy.h"
 #include "model/favor/FavoriteProxy.h"
 #include "model/favor/UserFavorite.h"
@@ -34,8 +35,11 @@ class CommonMed : public GameMediator {
     });
     OnSuccess("UpdateSecretaryGroupCallBack", &CommonMed::OnGroupSaved, ShowSecretaryGroup);
     OnSuccess("UpdateAppearanceCallBack", &CommonMed::OnAppearanceSaved, [] { Profile().AppearancePop->ClosePop(); });
-    OnReplyHeld("UpdateGenderDollCallBack",
-                [](const Notification&, QueueHold& hold) { Profile().UpdateGender(hold.For("the avatars swap")); });
+    OnReplyHeld("UpdateGenderDollCallBack", [](const Notification&, QueueHold& hold) {
+      Profile().UpdateGender(hold.For("the avatars swap"));
+      // The home bar's avatar is drawn for the gender too.
+      TopBarManager::Instance().TopBar->UpdateMainScene();
+    });
     OnReply("RandomSkinCallBack");
   }
 
@@ -66,7 +70,7 @@ class CommonMed : public GameMediator {
   void OnAppearanceSaved(const Notification&) {
     Profile().AppearancePop->ClosePop();
     Profile().OpenView();
-    TopBarManager::Instance().UpdateTopBar();
+    TopBarManager::Instance().TopBar->UpdateMainScene();
   }
 
   static std::vector<std::string> FinishedMopUps() {

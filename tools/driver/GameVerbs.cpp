@@ -63,7 +63,8 @@ void ExpectPlayed(const DriverLine& line) {
   if (starts != ParseInt(line.Word(1))) Fail("{} started {} times", cue, starts);
 }
 
-// "expect bar": every counter of the top bar that is shown holds the amount that the proxy holds.
+// "expect bar": every counter of the top bar that is shown holds the amount that the proxy holds, and the home
+// module, when shown, the player's avatar, name and level.
 void ExpectBar(const DriverLine&) {
   std::vector<std::string> stale;
   const auto current = [&] {
@@ -76,6 +77,11 @@ void ExpectBar(const DriverLine&) {
         if (counter->ShownText() != counter->CountText())
           stale.push_back(fmt::format("{} shows {} for {}", counter->GetNode()->Path(), counter->ShownText(),
                                       counter->CountText()));
+      }
+      for (TopBarHome* home : root->GetAllInChildren<TopBarHome>()) {
+        if (!home->IsActiveAndEnabled()) continue;
+        if (const std::string text = home->StaleText(); !text.empty())
+          stale.push_back(fmt::format("{} shows {}", home->GetNode()->Path(), text));
       }
     }
     if (shown == 0) stale.push_back("the top bar shows no counters");

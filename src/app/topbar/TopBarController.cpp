@@ -94,6 +94,18 @@ void TopBarHome::UpdateData() {
   Progress->SetFillAmount(player.UpExp > 0 ? static_cast<float>(player.Exp) / player.UpExp : 0);
 }
 
+std::string TopBarHome::StaleText() const {
+  const PlayerDataProxy& player = *Model().PlayerData();
+  std::vector<std::string> stale;
+  if (HeadIcon->GetSprite() != ResMgr::GetIcon(HeadIconName()))
+    stale.push_back("an avatar other than " + HeadIconName());
+  if (TxtName->GetText() != player.Nick)
+    stale.push_back(fmt::format("the name {} for {}", TxtName->GetText(), player.Nick));
+  if (TxtLv->GetText() != CodeText("common.level", player.Lv))
+    stale.push_back(fmt::format("the level {} for {}", TxtLv->GetText(), player.Lv));
+  return Join(stale, ", ");
+}
+
 void TopBarHome::LoadDeco() {
   const std::string& theme = GameManager::Instance->Themepack;
   for (size_t layer = 0; theme != "Normal" && layer < DecoLayers.size(); ++layer) {

@@ -41,6 +41,8 @@ class TopBarHome : public Component {
   void SetData();
   void UpdateData();
   void ShowModule(bool show) { SetVisible(show); }
+  // What the module shows that the player's profile no longer holds; empty when it shows the profile.
+  std::string StaleText() const;
 
   void Bind(Binder& bind) override;
 
