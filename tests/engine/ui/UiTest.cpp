@@ -127,8 +127,17 @@ TEST_F(UiTest, ButtonsClickOnlyWhenReachedAndMayDestroyThemselves) {
   std::string log;
   button->Clicked.Connect(root, [&] { log += "click "; });
   button->Held.Connect(root, [&] { log += "hold "; });
-  The<PopupFrame>("P")->Dismissed.Connect(root, [&] { root->FindDeep("P")->DestroyNow(); });
+  int dismissals = 0;
+  The<PopupFrame>("P")->Dismissed.Connect(root, [&] {
+    ++dismissals;
+    root->FindDeep("P")->DestroyNow();
+  });
+  // The second tap of a double tap on what opened the window lands beside it: that closes nothing.
   Tap("B");
+  EXPECT_EQ(dismissals, 0);
+  StepFor(0.3f);
+  Tap("B");
+  EXPECT_EQ(dismissals, 1);
   EXPECT_EQ(log, "");
   Tap("B");
   Tap("B", 0.6f);
