@@ -5,6 +5,7 @@
 #include "engine/core/Error.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Input.h"
 
 namespace velkars {
 
@@ -27,6 +28,7 @@ Routine UIPanel::CloseCoroutine() {
 }
 
 void UIPanel::TakeTaps(bool take) {
+  if (!take) Input::RefuseSecondTap();
   if (take == !refusingTaps_) return;
   refusingTaps_ = !take;
   GetNode()->GetOrAdd<CanvasGroup>()->interactable = take;
