@@ -86,7 +86,8 @@ Vec2 UiProbe::WaitForTarget(const std::string& path) {
   int framesMoved = 0;
   const auto isAtRest = [&] {
     const std::optional<Vec2> before = point;
-    return look() && (point == before || ++framesMoved > kLongestEntranceFrames);
+    // Nor does a player's next tap come as the second of a double tap on what has just closed.
+    return look() && !Input::RefusesPressAt(*point) && (point == before || ++framesMoved > kLongestEntranceFrames);
   };
   if (Driver::WaitUntil(isAtRest)) return *point;
   const auto nodes = Driver::FindAll(path);

@@ -27,6 +27,15 @@ void Press(const DriverLine& line, float usualSeconds) {
   UiProbe::Tap(point, next < line.words.size() ? line.Number(next) : usualSeconds);
 }
 
+// A player's quick second tap on the same spot, a sixth of a second after the first, whatever lies there by then.
+void TapTwice(const DriverLine& line) {
+  std::size_t next = 0;
+  const Vec2 point = ReadPoint(line, next);
+  UiProbe::Tap(point);
+  Driver::Wait(next < line.words.size() ? line.Number(next) : 1 / 6.0f);
+  UiProbe::Tap(point);
+}
+
 // A finger that stays down until "release", so that what shows only while held can be looked at.
 Vec2 pressedAt;
 bool pressed = false;
@@ -189,7 +198,7 @@ void ExpectValue(const DriverLine& line) {
 }
 
 const bool kUiVerbs =
-    Driver::AddVerb("tap", [](const DriverLine& line) { Press(line, 0); }) &&
+    Driver::AddVerb("tap", [](const DriverLine& line) { Press(line, 0); }) && Driver::AddVerb("tap twice", TapTwice) &&
     Driver::AddVerb("hold", [](const DriverLine& line) { Press(line, 1.2f); }) && Driver::AddVerb("press", PressDown) &&
     Driver::AddVerb("release", Release) && Driver::AddVerb("drag", Drag) && Driver::AddVerb("pinch", Pinch) &&
     Driver::AddVerb("type", TypeText) && Driver::AddVerb("back", [](const DriverLine&) { UiProbe::PressBack(); }) &&

@@ -4,6 +4,8 @@
 #include "app/scene/SceneRoot.h"
 #include "engine/core/Error.h"
 #include "engine/scene/Binder.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Input.h"
 
 namespace velkars {
 
@@ -13,14 +15,23 @@ void UIPanel::Bind(Binder& bind) { BIND(bind, PanelName, SceneName); }
 
 void UIPanel::ClosePanel() {
   isClosing = true;
+  TakeTaps(false);
   OnPanelClose();
   PanelManager::Instance().OnCloseComplete(SceneName);
 }
 
 Routine UIPanel::CloseCoroutine() {
+  TakeTaps(false);
   OnPanelClose();
   while (isClosing) co_await Seconds(0.1f);
   PanelManager::Instance().OnCloseComplete(SceneName);
+}
+
+void UIPanel::TakeTaps(bool take) {
+  if (!take) Input::RefuseSecondTap();
+  if (take == !refusingTaps_) return;
+  refusingTaps_ = !take;
+  GetNode()->GetOrAdd<CanvasGroup>()->interactable = take;
 }
 
 void UIPanel::ReportLoaded() {

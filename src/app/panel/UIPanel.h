@@ -20,6 +20,8 @@ class UIPanel : public Component {
 
   // Tells the scene's root that the panel is ready for input.
   void ReportLoaded();
+  // A closing panel has been answered: a second tap on its close button would step back a second time.
+  void TakeTaps(bool take);
 
   void Bind(Binder& bind) override;
 
@@ -27,6 +29,9 @@ class UIPanel : public Component {
   std::string PanelName;
   std::string SceneName;
   bool isClosing = false;
+
+ private:
+  bool refusingTaps_ = false;
 };
 
 }  // namespace velkars

@@ -1,6 +1,7 @@
 #include "app/popup/PopupWindow.h"
 
 #include "app/GameManager.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Ui.h"
 
 namespace velkars {
@@ -46,8 +47,10 @@ void PopupWindow::Present(Callback<> onBackKey) {
 bool PopupWindow::Dismiss(std::function<void()> afterwards) {
   if (state_ != State::Open) return false;
   state_ = State::Closing;
-  // What is closing has been answered: a second tap on it would act a second time.
+  // What is closing has been answered: a second tap on it would act a second time, and once it has gone, on what
+  // lay beneath.
   TakeTaps(false);
+  Input::RefuseSecondTap();
   backKey_.GiveBack();
   afterwards_ = std::move(afterwards);
   Fade(0, [this] {
@@ -75,6 +78,7 @@ void PopupWindow::TakeTaps(bool take) {
 }
 
 void PopupWindow::HideNow() {
+  if (IsOpen()) Input::RefuseSecondTap();
   MarkClosed();
   SetVisible(false);
 }

@@ -22,6 +22,7 @@ REGISTER_COMPONENT(SceneRoot);
 void SceneRoot::Bind(Binder& bind) { BIND_OPTIONAL(bind, SceneName, PanelRoot); }
 
 void SceneRoot::LoadComplete(UIPanel* panel) {
+  panel->TakeTaps(true);
   PanelManager::Instance().ActivePanel = panel;
   m_ActivePanel = panel;
   isLoading = false;

@@ -14,6 +14,9 @@ namespace {
 constexpr float kDragThreshold = 10;  // Canvas units.
 constexpr double kHoldSeconds = 0.5;
 constexpr float kZoomPerNotch = 1.1f;
+// A phone's double tap: the second press within this time, and this far from the first tap.
+constexpr double kSecondTapSeconds = 0.3;
+constexpr float kSecondTapReach = 60;  // Canvas units.
 
 struct Press {
   PointerEvent event;
@@ -34,7 +37,11 @@ struct State {
   bool up = false;
   bool multiTouch = true;
   bool uiEnabled = true;
+  double refuseUntil = -1;
+  Vec2 refusedAt{0, 0};
 } state;
+
+float CanvasScale() { return std::min(Screen::Width() / 1280.0f, Screen::Height() / 720.0f); }
 
 // Handlers may destroy the node or each other.
 template <class Handler>
@@ -78,7 +85,7 @@ void Begin(int id, Vec2 position) {
     state.position = position;
   }
   state.touches.push_back({id, TouchPhase::Began, position, {}});
-  if (!state.uiEnabled) return;
+  if (!state.uiEnabled || Input::RefusesPressAt(position)) return;
 
   Press& press = state.presses[id] = {};
   PointerEvent& event = press.event;
@@ -98,7 +105,7 @@ void Begin(int id, Vec2 position) {
 void StartDragIfFarEnough(Press& press) {
   PointerEvent& event = press.event;
   const Vec2 travel = event.position - event.pressPosition;
-  if (glm::length(travel) < kDragThreshold * std::min(Screen::Width() / 1280.0f, Screen::Height() / 720.0f)) return;
+  if (glm::length(travel) < kDragThreshold * CanvasScale()) return;
   press.mayHold = false;
   event.dragged = DragTargetOf(press.origin.Get(), travel);
   if (!event.dragged) return;
@@ -248,6 +255,17 @@ float Input::Wheel() { return state.wheel; }
 bool Input::KeyDown(Key key) { return std::ranges::count(state.keys, key) > 0; }
 bool Input::KeyHeld(Key key) { return std::ranges::count(state.heldKeys, key) > 0; }
 void Input::SetMultiTouch(bool enabled) { state.multiTouch = enabled; }
+void Input::RefuseSecondTap() {
+  if (!state.up) return;
+  state.refuseUntil = Time::Unscaled() + kSecondTapSeconds;
+  state.refusedAt = state.position;
+}
+
+bool Input::RefusesPressAt(Vec2 position) {
+  return Time::Unscaled() < state.refuseUntil &&
+         glm::distance(position, state.refusedAt) < kSecondTapReach * CanvasScale();
+}
+
 void Input::SetUiEnabled(bool enabled) { state.uiEnabled = enabled; }
 bool Input::IsUiEnabled() { return state.uiEnabled; }
 

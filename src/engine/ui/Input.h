@@ -36,6 +36,11 @@ class Input {
   static bool KeyHeld(Key key);
   static bool BackPressed() { return KeyDown(Key::Escape); }
 
+  // The tap that ends in this frame closed what it touched: the second tap of a double tap, at that spot a moment
+  // later, reaches nothing rather than what lay beneath.
+  static void RefuseSecondTap();
+  static bool RefusesPressAt(Vec2 position);
+
   static void SetMultiTouch(bool enabled);
   // While off, the UI gets no new presses; polling goes on.
   static void SetUiEnabled(bool enabled);

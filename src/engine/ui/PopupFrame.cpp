@@ -3,6 +3,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/scene/Theme.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 constexpr float kMargin = 28;
 constexpr float kHeaderHeight = 76;
+// A tap beside the window this soon after it appeared is the second of a double tap on what opened it.
+constexpr double kDismissAfterSeconds = 0.3;
 
 bool PopupFrameIsStretched(const Node& node, int axis) { return node.AnchorMin()[axis] != node.AnchorMax()[axis]; }
 
@@ -97,7 +100,13 @@ float PopupFrame::Needed(int axis, float width) {
   return needed;
 }
 
+void PopupFrame::OnEnable() {
+  shownAt_ = Time::Unscaled();
+  Layout::MarkDirty(*GetNode());
+}
+
 void PopupFrame::OnPointerClick(PointerEvent& event) {
+  if (event.pressTime - shownAt_ < kDismissAfterSeconds) return;
   const auto local = Canvas::ScreenToLocal(*GetNode(), event.pressPosition);
   if (event.hit == GetNode() && local && !Image::HitTest(*local)) Dismissed();
 }

@@ -30,12 +30,14 @@ class PopupFrame : public Image, public PointerHandler, public LayoutContent {
 
  protected:
   void OnWake() override;
-  void OnEnable() override { Layout::MarkDirty(*GetNode()); }
+  void OnEnable() override;
   void OnChildrenChanged() override { Layout::MarkDirty(*GetNode()); }
 
  private:
   bool Fits(int axis) const;
   float Needed(int axis, float width);
+
+  double shownAt_ = 0;
 };
 
 }  // namespace velkars

@@ -127,8 +127,17 @@ TEST_F(UiTest, ButtonsClickOnlyWhenReachedAndMayDestroyThemselves) {
   std::string log;
   button->Clicked.Connect(root, [&] { log += "click "; });
   button->Held.Connect(root, [&] { log += "hold "; });
-  The<PopupFrame>("P")->Dismissed.Connect(root, [&] { root->FindDeep("P")->DestroyNow(); });
+  int dismissals = 0;
+  The<PopupFrame>("P")->Dismissed.Connect(root, [&] {
+    ++dismissals;
+    root->FindDeep("P")->DestroyNow();
+  });
+  // The second tap of a double tap on what opened the window lands beside it: that closes nothing.
   Tap("B");
+  EXPECT_EQ(dismissals, 0);
+  StepFor(0.3f);
+  Tap("B");
+  EXPECT_EQ(dismissals, 1);
   EXPECT_EQ(log, "");
   Tap("B");
   Tap("B", 0.6f);
@@ -140,6 +149,31 @@ TEST_F(UiTest, ButtonsClickOnlyWhenReachedAndMayDestroyThemselves) {
   button->Clicked.Connect(root, [&] { button->GetNode()->DestroyNow(); });
   Tap("B");
   EXPECT_FALSE(button);
+}
+
+// A tap that closes what it touched refuses the second tap of a double tap there, which would reach what lay beneath.
+TEST_F(UiTest, TheSecondTapOnWhatClosedReachesNothingBeneath) {
+  Show(R"(<Button id="Under" anchor="fill"/><Button id="Over" anchor="center" size="200 200"/>)");
+  int under = 0;
+  The<Button>("Under")->Clicked.Connect(root, [&] { ++under; });
+  The<Button>("Over")->Clicked.Connect(root, [&] {
+    root->FindDeep("Over")->SetActive(false);
+    Input::RefuseSecondTap();
+  });
+  const Vec2 at = Box("Over").Center();
+  Tap(at);
+  Tap(at + Vec2(20, 0));
+  EXPECT_EQ(under, 0);
+  Tap(at + Vec2(200, 0));
+  EXPECT_EQ(under, 1) << "a tap elsewhere is no second tap";
+  StepFor(0.3f);
+  Tap(at);
+  EXPECT_EQ(under, 2);
+  // Outside the frame in which a tap ends there is no tap to double.
+  Step();
+  Input::RefuseSecondTap();
+  Tap(at);
+  EXPECT_EQ(under, 3);
 }
 
 // A slow frame may gather a whole gesture; polling code must still tell a flick from a tap.
