@@ -1158,7 +1158,7 @@ class FramePainter {
     const std::size_t first = bands.size();
     Bands(showing, box, bands);
     const std::int64_t banded = TotalArea(std::span(bands).subspan(first));
-    mark.tight = 4 * banded <= 3 * Area(mark.box);
+    mark.tight = 20 * banded <= 19 * Area(mark.box);
     mark.box = box;
     if (!mark.tight || bands.size() - first <= 1) return bands.resize(first);
     mark.firstBand = Index(first);
