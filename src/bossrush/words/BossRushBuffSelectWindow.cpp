@@ -27,6 +27,7 @@ void BossRushBuffSelectWindow::Bind(Binder& bind) {
 
 void BossRushBuffSelectWindow::OpenWindow() {
   RootCG->SetAlpha(0);
+  RootCG->interactable = true;
   TopBarManager::Instance().HideTopBar();
   count = 0;
   wordcardlist.clear();
@@ -81,6 +82,8 @@ void BossRushBuffSelectWindow::OnBtnConfirm() {
 
 void BossRushBuffSelectWindow::CloseWindow() {
   key_.GiveBack();
+  // The words are chosen: a second tap on the fading button would choose them again, which the server refuses.
+  RootCG->interactable = false;
   Tween::Fade(RootCG, 0, 0.3f).OnComplete(this, [this] {
     Root->SetActive(false);
     BossRushDetailRoot::Instance->EndBlurEffect();
