@@ -1,5 +1,4 @@
 #include "app/Game.h"
-#include "app/GameHooks.h"
 #include "model/player/Settlement.h"
 #include "model/scout/ScoutDataProxy.h"
 #include "tests/support/game/NetworkTest.h"
@@ -8,15 +7,7 @@ namespace velkars {
 namespace {
 
 // The whole game at its login scene, away from the scout scene, where the reply that ends a run can still land.
-class ScoutEndAway : public NetworkTest {
- protected:
-  ScoutEndAway() { StartGameAtStandIn(); }
-
-  void SetUp() override {
-    ASSERT_TRUE(SettledAtLogin());
-    Hooks().InterceptQueued = [](const Notification&) { return true; };
-  }
-};
+class ScoutEndAway : public AwayAtLogin {};
 
 // A run's end that lands away from the map spends its pending settlement, which nothing would play out there.
 TEST_F(ScoutEndAway, ARunsEndAwayFromTheMapSpendsItsPendingSettlement) {

@@ -1,5 +1,4 @@
 #include "app/Game.h"
-#include "app/GameHooks.h"
 #include "battle/result/SettlementRoot.h"
 #include "model/battle/BattleSystemProxy.h"
 #include "model/player/PlayerDataProxy.h"
@@ -12,15 +11,7 @@ namespace velkars {
 namespace {
 
 // The whole game at its login scene, away from the battle scene, where a battle's settlement can still land.
-class BattleSettlementAway : public NetworkTest {
- protected:
-  BattleSettlementAway() { StartGameAtStandIn(); }
-
-  void SetUp() override {
-    ASSERT_TRUE(SettledAtLogin());
-    Hooks().InterceptQueued = [](const Notification&) { return true; };
-  }
-};
+class BattleSettlementAway : public AwayAtLogin {};
 
 // The rewards of a battle, or of the boss rush's, are the player's even with no result screen to step through.
 TEST_F(BattleSettlementAway, ASettlementAwayFromTheBattleIsCountedOnce) {
