@@ -55,39 +55,42 @@ class ScoutMed : public GameMediator {
   ScoutMed() : GameMediator("ScoutMed") {
     ShowErrorsWith(ShowScoutError);
     OnReply("ChangeScoutScene");
-    OnReply("InScoutScene", [this](const Notification& note) {
-      root_ = RootOf<ScoutSceneController>(note);
+    OnReply("InScoutScene", [](const Notification& note) {
       if (PanelManager::Instance().isStackEmpty(ScoutSceneController::kScene)) {
-        root_->LoadPanel(ScoutSceneController::kTeamPanel);
+        RootOf<ScoutSceneController>(note)->LoadPanel(ScoutSceneController::kTeamPanel);
       }
     });
     OnSuccess("ScoutCurrentInfoCallBack", [](const Notification&) { NotificationHandler::Send("ChangeScoutScene"); });
-    OnSuccess("ScoutInitCallBack", [this](const Notification&) {
-      if (auto pop = root_->MadeCheckHasScout(); pop && pop->IsShowing()) pop->CloseView();
-      root_->ScpScoutTeamCtr()->CloseView();
-      root_->OpenMap();
+    OnSuccess<ScoutSceneController>("ScoutInitCallBack", [](ScoutSceneController& root, const Notification&) {
+      if (auto pop = root.MadeCheckHasScout(); pop && pop->IsShowing()) pop->CloseView();
+      root.ScpScoutTeamCtr()->CloseView();
+      root.OpenMap();
     });
     OnSuccessHeld(
         "ScoutMoveAndMeetCallBack", [this](const Notification& note, QueueHold& hold) { OnMoveAndMeet(note, hold); },
         MapInputOn);
-    OnSuccess("ScoutSubmitCallBack", &ScoutMed::OnSubmit, ReturnHome);
-    OnSuccess("ScoutSwitchModeCallBack", [this](const Notification&) {
-      root_->ScpScoutMapCtr()->SetFlightMode();
-      root_->ScpMapUICtr()->UpdateModeShow();
+    OnSuccess<ScoutSceneController>("ScoutSubmitCallBack", &ScoutMed::OnSubmit, ReturnHome);
+    OnSuccess<ScoutSceneController>("ScoutSwitchModeCallBack", [](ScoutSceneController& root, const Notification&) {
+      root.ScpScoutMapCtr()->SetFlightMode();
+      root.ScpMapUICtr()->UpdateModeShow();
     });
     OnReply("ScoutUseAircraftCallBack", &ScoutMed::OnUseAircraft);
     OnSuccessHeld(
         "ScoutUseBuildingCallBack", [this](const Notification& note, QueueHold& hold) { OnUseBuilding(note, hold); },
         MapInputOn);
-    OnSuccess("ScoutFastIncreaseCallBack", [this](const Notification& note) {
-      root_->ScpPopScoutIncrease()->CloseView();
-      Toast(CodeText("tarmeln_0140", note.Int(1)));
-      root_->ScpScoutTeamCtr()->SetBtnScout();
-    });
+    OnSuccess<ScoutSceneController>("ScoutFastIncreaseCallBack",
+                                    [](ScoutSceneController& root, const Notification& note) {
+                                      root.ScpPopScoutIncrease()->CloseView();
+                                      Toast(CodeText("tarmeln_0140", note.Int(1)));
+                                      root.ScpScoutTeamCtr()->SetBtnScout();
+                                    });
     OnReply("ForceSettle", &ScoutMed::OnForceSettle);
   }
 
  private:
+  // A run that ends away from the map has no walk or death to wait for: its settlement, counted as it came, is spent.
+  static void SpendEndAway() { Model().ScoutData()->TmpSettle = nullptr; }
+
   static void MapInputOn() {
     auto* root = Shown<ScoutSceneController>();
     if (Ref<ScoutMapController> map = root ? root->MadeMap() : nullptr) map->Operate3DCtr->CanOperate(true);
@@ -95,42 +98,47 @@ class ScoutMed : public GameMediator {
 
   // A move that ends the run keeps the queue until the squad has met what ends it.
   void OnMoveAndMeet(const Notification&, QueueHold& hold) {
-    ScoutMapController& map = *root_->ScpScoutMapCtr();
+    auto* root = Shown<ScoutSceneController>();
+    if (!root) return SpendEndAway();
+    ScoutMapController& map = *root->ScpScoutMapCtr();
     if (map.TmpSettle()) settling_["ScoutMoveAndMeet"] = hold.For("the squad walks to the meeting that ends the run");
     map.MapPointCtr->ResetPath();
     map.StartMove2DestinationAnim();
     map.MapPointCtr->StartPlayerMove();
   }
 
-  void OnSubmit(const Notification& note) {
+  static void OnSubmit(ScoutSceneController& root, const Notification& note) {
     const int operation = note.Int(1);
     const int extra = note.Int(2);
     if (operation == 0) {
       // A success can answer either give-up: the pop-ups that asked go, so that none shows through its settlement.
-      if (const Ref<PopCheckHasScout> pop = root_->MadeCheckHasScout(); pop && pop->IsShowing()) pop->CloseView();
-      root_->ScpSecConfirm()->CloseView();
-      root_->ScpPopScoutOption()->CloseView();
-      return root_->ScpPopScoutSettle()->OpenView(0, extra, TablesOf(note, 3));
+      if (const Ref<PopCheckHasScout> pop = root.MadeCheckHasScout(); pop && pop->IsShowing()) pop->CloseView();
+      root.ScpSecConfirm()->CloseView();
+      root.ScpPopScoutOption()->CloseView();
+      return root.ScpPopScoutSettle()->OpenView(0, extra, TablesOf(note, 3));
     }
     auto settlement = note.Get<std::shared_ptr<Settlement>>(3);
-    if (root_->UseCommonSettle) {
-      root_->ScpPopCheckHasScout()->CloseView();
+    if (root.UseCommonSettle) {
+      root.ScpPopCheckHasScout()->CloseView();
       PopGetItemController::Shared()->OpenView(std::move(settlement),
                                                {nullptr, [] { TopBarManager::Instance().ShowTopBar(); }});
       return;
     }
-    root_->ScpSecConfirm()->CloseView();
-    root_->ScpPopScoutOption()->CloseView();
-    root_->ScpPopScoutSettle()->OpenView(operation, extra, std::move(settlement));
+    root.ScpSecConfirm()->CloseView();
+    root.ScpPopScoutOption()->CloseView();
+    root.ScpPopScoutSettle()->OpenView(operation, extra, std::move(settlement));
   }
 
+  // A refusal is shown whatever is shown; the map's buttons that wait on it are met only on the scene.
   void OnUseAircraft(const Notification& note) {
-    ScoutUIController& hud = *root_->ScpMapUICtr();
     if (!note.Succeeded()) {
-      return ShowRefusal(note.Code(), [hud = Ref<ScoutUIController>(&hud)] {
-        if (hud) hud->OnAircraftRefused();
+      return ShowRefusal(note.Code(), [] {
+        if (auto* root = Shown<ScoutSceneController>()) root->ScpMapUICtr()->OnAircraftRefused();
       });
     }
+    auto* root = Shown<ScoutSceneController>();
+    if (!root) return;
+    ScoutUIController& hud = *root->ScpMapUICtr();
     // The command lets through only the three aircraft.
     const std::string id = note.Text(1);
     if (id == "ac1") {
@@ -141,12 +149,14 @@ class ScoutMed : public GameMediator {
       hud.UseAircraft3Return();
     }
     hud.SetTopBar();
-    root_->ScpScoutMapCtr()->BuildingCtr->ChangBuildState2Know();
+    root->ScpScoutMapCtr()->BuildingCtr->ChangBuildState2Know();
   }
 
   // A use that kills the squad keeps the queue until its settlement.
   void OnUseBuilding(const Notification& note, QueueHold& hold) {
-    ScoutMapController& map = *root_->ScpScoutMapCtr();
+    auto* root = Shown<ScoutSceneController>();
+    if (!root) return SpendEndAway();
+    ScoutMapController& map = *root->ScpScoutMapCtr();
     if (map.TmpSettle()) {
       settling_["ScoutUseBuilding"] = hold.For("the squad dies in the building");
       map.Operate3DCtr->CanOperate(false);
@@ -154,20 +164,23 @@ class ScoutMed : public GameMediator {
     }
     if (const auto& run = Model().ScoutData()->SpyMap) map.PlayerCtr->CurOil = run->Oil;
     map.BuildingCtr->ChangBuildState2Used(note.Text(1));
-    ScoutUIController& hud = *root_->ScpMapUICtr();
+    ScoutUIController& hud = *root->ScpMapUICtr();
     hud.SetTopBar();
     hud.SetTeamData();
     hud.SetKnapsack();
   }
 
+  // The run's end is the model's whatever is shown: its pending settlement is spent and the queue that waited for it
+  // let go. Only the settlement's popup waits for the scene.
   void OnForceSettle(const Notification& note) {
     const std::string origin = note.Has(1) ? note.Text(1) : "";
+    auto* root = Shown<ScoutSceneController>();
     if (!note.Succeeded()) {
       ShowRefusal(note.Code(), ReturnHome);
     } else if (note.Count() > 3) {
-      root_->ScpPopScoutSettle()->OpenView(0, note.Int(2), TablesOf(note, 3));
+      if (root) root->ScpPopScoutSettle()->OpenView(0, note.Int(2), TablesOf(note, 3));
     } else {
-      root_->ScpPopScoutSettle()->OpenView(1, 0, note.Get<std::shared_ptr<Settlement>>(2));
+      if (root) root->ScpPopScoutSettle()->OpenView(1, 0, note.Get<std::shared_ptr<Settlement>>(2));
       Model().ScoutData()->TmpSettle = nullptr;
     }
     // The settlement ends the walk, or the death, that held the queue. A use that ends the run at once is answered
@@ -176,7 +189,6 @@ class ScoutMed : public GameMediator {
     if (origin == "ScoutUseBuilding") NotificationHandler::RecievedNotification("ScoutUseBuildingCallBack");
   }
 
-  Ref<ScoutSceneController> root_;
   // The releases of the replies held until a settlement, by the request that it comes from.
   std::map<std::string, std::function<void()>> settling_;
 };

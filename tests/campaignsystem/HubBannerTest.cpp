@@ -1,5 +1,4 @@
 #include "app/Game.h"
-#include "app/GameHooks.h"
 #include "campaignsystem/hub/CampaignSystemIndexView.h"
 #include "engine/ui/Button.h"
 #include "model/campaignsystem/CampaignSystemDataProxy.h"
@@ -9,15 +8,8 @@ namespace velkars {
 namespace {
 
 // The whole game at its login scene, where nothing is cleared yet, with the sortie hub opened over it.
-class HubBanner : public NetworkTest {
+class HubBanner : public AwayAtLogin {
  protected:
-  HubBanner() { StartGameAtStandIn(); }
-
-  void SetUp() override {
-    ASSERT_TRUE(SettledAtLogin());
-    Hooks().InterceptQueued = [](const Notification&) { return true; };
-  }
-
   // Opens the hub with a banner that jumps to the code, taps the banner and answers whether the hub is still shown.
   bool StaysAfterTapping(const std::string& code) {
     Model().CampaignSystemDataProxy()->CampaignSystemConfig.BannerIcon = "caption,Hub_Banner," + code;

@@ -1,5 +1,4 @@
 #include "app/Game.h"
-#include "app/GameHooks.h"
 #include "model/player/PlayerDataProxy.h"
 #include "model/player/Settlement.h"
 #include "tests/support/game/NetworkTest.h"
@@ -9,15 +8,7 @@ namespace velkars {
 namespace {
 
 // The whole game at its login scene, away from the favor scene, where a favor reward's reply can still land.
-class FavorRewardAway : public NetworkTest {
- protected:
-  FavorRewardAway() { StartGameAtStandIn(); }
-
-  void SetUp() override {
-    ASSERT_TRUE(SettledAtLogin());
-    Hooks().InterceptQueued = [](const Notification&) { return true; };
-  }
-};
+class FavorRewardAway : public AwayAtLogin {};
 
 // A reward claimed as the player left the favor scene is counted once and shown all the same.
 TEST_F(FavorRewardAway, AClaimedRewardIsCountedAndShownAwayFromTheScene) {

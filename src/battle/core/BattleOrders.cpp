@@ -99,7 +99,7 @@ void BattleScene::CancleAgent() {
 }
 
 void BattleScene::EndBattle(bool isWin) {
-  OverStatus = isWin ? Outcome::Won : Outcome::Lost;
+  Model().BattleSystem()->OverStatus = isWin ? BattleSystemProxy::Outcome::Won : BattleSystemProxy::Outcome::Lost;
   if (isBattleOver) return;
   Time::SetScale(1);
   Status = BattleStatus::End;

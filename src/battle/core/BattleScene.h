@@ -63,7 +63,6 @@ class BattleScene : public SceneRoot {
     WaitComeBack,
     End
   };
-  enum class Outcome { Undecided, Won, Lost };
   using PieceList = std::vector<Ref<Piece>>;
   using Rounds = std::vector<std::shared_ptr<BattlePhaseRound>>;
 
@@ -186,7 +185,6 @@ class BattleScene : public SceneRoot {
   bool UseAuto = false;
   bool AnimMode = false;  // The close-up stage presents the actions.
   bool isBattleOver = false;
-  Outcome OverStatus = Outcome::Undecided;
   int TeamMPCount = 0;
   int CurSceneMode = kSideLeft;
   bool isShowAll = false;

@@ -44,15 +44,14 @@ class BattleStageMed : public GameMediator {
     });
     OnReply("UpdateAgentTeamBack", &BattleStageMed::OnAgentTeamSaved);
     OnReply("MeleeCallBack");
-    On("BattleCallBack", [this](const Notification& note) {
-      if (!note.Succeeded() && BattleController) BattleController->ScpSettlement->OnRepeatRefused();
+    On("BattleCallBack", [](const Notification& note) {
+      if (auto* root = Shown<BattleScene>(); root && !note.Succeeded()) root->ScpSettlement->OnRepeatRefused();
     });
   }
 
  private:
   void OnArrival(const Notification& note) {
-    BattleController = RootOf<BattleScene>(note);
-    BattleController->ScpBattleAgentSign->RefreshData();
+    RootOf<BattleScene>(note)->ScpBattleAgentSign->RefreshData();
     BattleScene::CheckErrorBuff(Model().BattleSystem()->BattlePhasesList);
   }
 
@@ -63,10 +62,11 @@ class BattleStageMed : public GameMediator {
     }
     BattleScene::Rounds& rounds = Model().BattleSystem()->BattlePhasesList;
     rounds = note.Get<BattleScene::Rounds>(1);
-    if (!BattleController || BattleController->GetCurStatus() != BattleScene::BattleStatus::WaitComeBack) return;
-    BattleController->CheckBattleOver();
+    auto* root = Shown<BattleScene>();
+    if (!root || root->GetCurStatus() != BattleScene::BattleStatus::WaitComeBack) return;
+    root->CheckBattleOver();
     BattleScene::CheckErrorBuff(rounds);
-    BattleController->ChangeMainStatus(BattleScene::BattleStatus::ChangeRound);
+    root->ChangeMainStatus(BattleScene::BattleStatus::ChangeRound);
   }
 
   void OnSettlement(const Notification& note) {
@@ -82,9 +82,13 @@ class BattleStageMed : public GameMediator {
     ShowResult(settlements, false, false);
   }
 
+  // The result screen applies the rewards as it steps through them; a settlement that comes once the battle scene
+  // has gone is counted at once, and shown nowhere.
   void ShowResult(const Settlements& settlements, bool isAutoSave, bool isSaveSuccess) {
     if (settlements.empty()) return LeaveBattle();
-    SettlementRoot& screen = *BattleController->ScpSettlement;
+    auto* root = Shown<BattleScene>();
+    if (!root) return SettlementRoot::CountSettlements(settlements, GameDataCache::Instance().MopResult);
+    SettlementRoot& screen = *root->ScpSettlement;
     if (Guard("the battle's result", [&] { screen.InitSettlement(settlements, isAutoSave, isSaveSuccess); })) return;
     // A half-built result screen shows a button that leads nowhere. The rewards are the player's all the same.
     Guard("the battle's rewards", [&] { screen.ApplySettlements(); });
@@ -94,11 +98,11 @@ class BattleStageMed : public GameMediator {
   }
 
   void OnRoguelikeSettlement(const Notification& note) {
-    const BattleScene::Outcome outcome = BattleController->OverStatus;
-    if (outcome == BattleScene::Outcome::Undecided) Log::Error("战斗结束后胜利失败标志不正确！");
+    const BattleSystemProxy::Outcome outcome = Model().BattleSystem()->OverStatus;
+    if (outcome == BattleSystemProxy::Outcome::Undecided) Log::Error("战斗结束后胜利失败标志不正确！");
     auto over = std::make_shared<RoguelikeBattleOver>();
     over->BattleDollInfo = Model().BattleSystem()->DollList;
-    over->WinOfFail = outcome == BattleScene::Outcome::Won;
+    over->WinOfFail = outcome == BattleSystemProxy::Outcome::Won;
     if (const auto& fought = Model().BattleSystem()->RogueLikeInfo) over->RoomIndex = fought->RoomIndex;
     if (note.Has(1)) over->settlementList = note.Get<RoguelikeBattleOver::Rewards>(1);
     if (note.Has(2)) over->settlementList_death = note.Get<RoguelikeBattleOver::Rewards>(2);
@@ -114,8 +118,6 @@ class BattleStageMed : public GameMediator {
     if (code == "101" || code == "102" || code == "103" || code == "104") Toast(CodeText("tarmeln_0066"));
     if (code == "501") ShowRefusal(code);
   }
-
-  Ref<BattleScene> BattleController;
 };
 REGISTER_MEDIATOR(BattleStageMed);
 

@@ -45,10 +45,12 @@ void SettlementRoot::InitSettlement(const Settlements& list, bool isAutoSave, bo
   ResultViewController->InitResultView(*list.at(0));
 }
 
-void SettlementRoot::ApplySettlements() {
-  for (const auto& settlement : ListSettlement) {
+void SettlementRoot::ApplySettlements() { CountSettlements(ListSettlement, isMopUp_); }
+
+void SettlementRoot::CountSettlements(const Settlements& list, bool isMopUp) {
+  for (const auto& settlement : list) {
     Model().UpdateUserSettlement(*settlement, kBattleSource);
-    if (isMopUp_) break;
+    if (isMopUp) break;
   }
 }
 

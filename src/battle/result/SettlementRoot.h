@@ -29,6 +29,8 @@ class SettlementRoot : public Component {
   void InitSettlement(const Settlements& list, bool isAutoSave = false, bool isSaveSuccess = false);
   // Applies the rewards, once however often it is called.
   void ApplySettlements();
+  // Applies `list`, for a mop-up only its first.
+  static void CountSettlements(const Settlements& list, bool isMopUp);
   // The next battle of an agent series did not start.
   void OnRepeatRefused();
   // Hides the screen and destroys its cards.

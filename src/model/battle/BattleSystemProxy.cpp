@@ -29,6 +29,7 @@ std::vector<std::shared_ptr<BattleCharInfo>> ReadUnits(const Json& battleData, s
 
 void BattleSystemProxy::InitBattleData(const Json& battleData, BattleMode mode) {
   CurMode = mode;
+  OverStatus = Outcome::Undecided;
   Mp = battleData.Int("mp");
   PlayerFirst = battleData.Bool("playerFirst");
   TerrianList.clear();

@@ -18,6 +18,7 @@ class BattleSystemProxy : public Proxy {
  public:
   static constexpr char NAME[] = "BattleSystemProxy";
   enum class BattleMode { Noraml, Roguelike, BossRush, Faker };
+  enum class Outcome { Undecided, Won, Lost };
 
   BattleSystemProxy() : Proxy(NAME) {}
 
@@ -28,6 +29,8 @@ class BattleSystemProxy : public Proxy {
   void ResetUserState();
 
   BattleMode CurMode = BattleMode::Noraml;
+  // How the battle at hand ended, once it has: its settlement may come after the battle scene has gone.
+  Outcome OverStatus = Outcome::Undecided;
   int Mp = 0;
   bool PlayerFirst = false;
   std::vector<const EnvData*> TerrianList;

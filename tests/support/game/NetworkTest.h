@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/Game.h"
+#include "app/GameHooks.h"
 #include "app/popup/GeneralPopups.h"
 #include "boot/Boot.h"
 #include "engine/device/AppSettings.h"
@@ -58,6 +59,18 @@ class NetworkTest : public EngineTest {
 
   std::optional<standin::Server> server;
   Object holder;
+};
+
+// The whole game settled at its login scene with every queued request kept back, so that a reply sent by hand lands
+// away from the scene that asked for it.
+class AwayAtLogin : public NetworkTest {
+ protected:
+  AwayAtLogin() { StartGameAtStandIn(); }
+
+  void SetUp() override {
+    ASSERT_TRUE(SettledAtLogin());
+    Hooks().InterceptQueued = [](const Notification&) { return true; };
+  }
 };
 
 }  // namespace velkars
