@@ -44,12 +44,16 @@ int LevelOf(Account& account, const Json& season) {
   return reached;
 }
 
+// The season's pass as the player starts it: nothing claimed, no edition bought.
+Json FreshPass(const Json& season) {
+  Json pass = Json::Object({{"season", season["typeID"]}, {"shopFlag", 0}, {"payItemNum", 0}, {"questItemNum", 0}});
+  for (const char* key : kTrackKeys) pass[key] = std::string(BattlePassLevels(season).size(), '0');
+  return pass;
+}
+
 Json& PassOf(Account& account, const Json& season) {
   Json& pass = account["pass"];
-  if (pass.TextOr("season") != season.Text("typeID")) {
-    pass = Json::Object({{"season", season["typeID"]}, {"shopFlag", 0}, {"payItemNum", 0}, {"questItemNum", 0}});
-    for (const char* key : kTrackKeys) pass[key] = std::string(BattlePassLevels(season).size(), '0');
-  }
+  if (pass.TextOr("season") != season.Text("typeID")) pass = FreshPass(season);
   return pass;
 }
 
@@ -148,8 +152,11 @@ Json BuyExperience(Request& request) {
 // Level rewards waiting on the tracks the player owns: the home screen's pass button shows a dot for them.
 int Claimable(Account& account) {
   const Json* season = BattlePassSeason();
-  if (!season || !account["pass"].IsObject()) return 0;
-  Json& pass = PassOf(account, *season);
+  if (!season) return 0;
+  // A pass not opened yet this season has its rewards waiting all the same; counting them does not open it.
+  const Json* held = account.State().Find("pass");
+  const bool isCurrent = held && held->IsObject() && held->TextOr("season") == season->Text("typeID");
+  const Json pass = isCurrent ? *held : FreshPass(*season);
   const int reached = LevelOf(account, *season);
   int count = 0;
   for (const Json& level : BattlePassLevels(*season)) {
