@@ -275,6 +275,7 @@ class DamageGrid {
     // Kept from call to call, as each frame joins its regions so.
     static std::vector<Join> joins;
     static std::vector<std::uint8_t> gone;
+    static std::vector<std::uint32_t> members;
     joins.clear();
     const auto consider = [&](std::size_t a, std::size_t b) {
       if (const std::int64_t more = added(a, b); more < cost) {
@@ -291,15 +292,38 @@ class DamageGrid {
       joins.pop_back();
       // A box joined since has joins of its own.
       if (gone[join.a] || gone[join.b] || added(join.a, join.b) != join.added) continue;
-      const PixelBox joined = Union(boxes[join.a], boxes[join.b]);
+      // The box around the two takes in the boxes that it meets, as those around a figure's parts, and theirs, where
+      // that too adds fewer pixels than a region's calls cost: more, as a figure that crosses the field would add,
+      // cost more than the calls saved.
+      PixelBox joined = Union(boxes[join.a], boxes[join.b]);
+      members.assign({join.a, join.b});
+      for (bool grew = true; grew;) {
+        grew = false;
+        for (std::size_t other = 0; other < boxes.size(); ++other) {
+          if (gone[other] || std::ranges::find(members, other) != members.end() || !Overlaps(boxes[other], joined))
+            continue;
+          members.push_back(static_cast<std::uint32_t>(other));
+          joined = Union(joined, boxes[other]);
+          grew = true;
+        }
+      }
+      if (members.size() > 2) {
+        std::int64_t inside = 0, largest = 0;
+        for (const std::uint32_t member : members) {
+          inside += Area(boxes[member]);
+          largest = std::max(largest, Area(boxes[member]));
+        }
+        const std::int64_t more = Area(joined) - inside;
+        if (more >= cost || more > inside - largest) continue;
+      }
       bool apart = true;
-      for (std::size_t other = 0; apart && other < boxes.size(); ++other)
-        apart = other == join.a || other == join.b || gone[other] || !Overlaps(boxes[other], joined);
       for (const PixelBox& blur : blurs)
-        apart = apart && (!Overlaps(blur, joined) || Encloses(boxes[join.a], blur) || Encloses(boxes[join.b], blur));
+        apart = apart && (!Overlaps(blur, joined) || std::ranges::any_of(members, [&](std::uint32_t member) {
+                  return Encloses(boxes[member], blur);
+                }));
       if (!apart) continue;
       boxes[join.a] = joined;
-      gone[join.b] = true;
+      for (std::size_t member = 1; member < members.size(); ++member) gone[members[member]] = true;
       for (std::size_t other = 0; other < boxes.size(); ++other)
         if (other != join.a && !gone[other]) consider(join.a, other);
     }
