@@ -329,9 +329,13 @@ void GaChaRootPanel::GenerateChapterBall() {
 }
 
 void GaChaRootPanel::GenerateRwdCtr() {
+  // A page is as wide as the view, so that paging shows one box's rewards, on a wide screen too.
+  const float pageWidth = ScpSliderCtr->GetNode()->Size().x;
   for (int i = 0; i < static_cast<int>(ListGaChaBox.size()); ++i) {
     auto* page = ObjRwdCtr.Instantiate<RewardController>(RtfRwdCtrRoot.Get());
     page->GetNode()->SetLocalScale({1, 1, 1});
+    page->GetNode()->SetSize({pageWidth, page->GetNode()->Size().y});
+    page->GetNode()->SetName(fmt::format("Page{}", i));
     page->SetData(ListGaChaBox[i]->GachaboxRewards, i, DrawnOf(*ListGaChaBox[i]));
     ListScpRwdCtr.emplace_back(page);
   }
