@@ -609,6 +609,7 @@ class FramePainter {
       lastIsKept_ = false;
       if (drawing_) {
         stats.paintedShare = 1;
+        stats.paintedBounds = Rect::FromCorners(Vec2(), Vec2(screen->Size()));
         Unshown({});
         // Unless a picture was shown before the blur that fills it was taken, the screen holds what the steps say.
         if (!GroupTargets() && !shownBeforeCapture_) {
@@ -654,6 +655,7 @@ class FramePainter {
   std::vector<Capture> captures;
   std::uint64_t frameNumber = 0;
   std::uint64_t shownFrameNumber = 0;
+  bool drawsWithoutWindow = false;
 
  private:
   void WithGpu(const auto& work) {
@@ -833,8 +835,13 @@ class FramePainter {
         screenChanged = true;
         Unshown(frame.damage);
         std::int64_t painted = 0;
-        for (const PixelBox& box : frame.damage) painted += Area(box);
+        PixelBox bounds = frame.damage.front();
+        for (const PixelBox& box : frame.damage) {
+          painted += Area(box);
+          bounds = Union(bounds, box);
+        }
         stats.paintedShare = std::min(1.0, static_cast<double>(painted) / Area(WholeOf(*screen)));
+        stats.paintedBounds = Rect::FromCorners(Vec2(bounds.left, bounds.bottom), Vec2(bounds.right, bounds.top));
       } else {
         frame.target->MarkDrawn(false);
       }
@@ -3157,6 +3164,10 @@ bool Renderer::RenderFrame(RenderMode mode) {
 }
 
 const RenderStats& Renderer::Stats() { return Painter().stats; }
+
+void Renderer::DrawWithoutWindow(bool draw) { Painter().drawsWithoutWindow = draw; }
+
+bool Renderer::DrawsWithoutWindow() { return Painter().drawsWithoutWindow; }
 
 void Renderer::RedrawWhole(bool keepLayers) { Painter().RedrawWhole(keepLayers); }
 

@@ -22,6 +22,7 @@ struct RenderStats {
   double cpuMilliseconds = 0;  // Outside the graphics driver.
   bool changed = false;        // Whether the frame differed from the last one drawn, and so was drawn.
   double paintedShare = 0;     // Of the screen's pixels, those drawn again.
+  Rect paintedBounds;          // Around them, in screen pixels.
 };
 
 // A picture is shrunk to a quarter, then smeared `iterations` times with taps 0.5 + spread * pass texels away.
@@ -37,6 +38,9 @@ class Renderer {
   // false when nothing drawn has changed since the last frame drawn, so that the screen still holds it.
   static bool RenderFrame(RenderMode mode);
   static const RenderStats& Stats();
+  // Frames are drawn without a window too, as into one, so that what they paint can be counted.
+  static void DrawWithoutWindow(bool draw);
+  static bool DrawsWithoutWindow();
   // Has the next frame drawn whole, whatever changed: from the picture of the layers that stay the same, or with
   // `keepLayers` false from nothing, as the first one is.
   static void RedrawWhole(bool keepLayers = true);

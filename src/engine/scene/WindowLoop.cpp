@@ -19,8 +19,10 @@ void Poll() {
 // A frame that would look as the last one presents nothing, so that a still screen costs the graphics driver nothing.
 // While the driver draws, the end of work on other threads is taken up at once.
 void Draw() {
-  if (!Renderer::RenderFrame(Window::IsOpen() ? RenderMode::Draw : RenderMode::Skip) && !Window::HasLostPicture())
-    return;
+  const bool shown = Window::IsOpen();
+  const bool changed =
+      Renderer::RenderFrame(shown || Renderer::DrawsWithoutWindow() ? RenderMode::Draw : RenderMode::Skip);
+  if (!shown || (!changed && !Window::HasLostPicture())) return;
   Gpu::Get().AwaitDrawing(Application::ResumeWoken);
   Window::Present();
 }
