@@ -98,7 +98,8 @@ def goods():
                    sortIndex=index, icon=str(198001 + index), **price)
     yield good(107001, MEDALS, "上級教本 x2", "交換メダルで上級教本を受け取る。毎週月曜に入荷。", items="IT0003,2",
                cost="IM4004,20", steps=["1,10"], displayType=5, weekly=True)
-    yield good(107002, MEDALS, "鍵のかけら x10", "交換メダルで鍵のかけらを受け取る。", items="IM0008,10", cost="IM4004,5",
+    # A small card shows seven characters of a name, and its icon already counts the ten.
+    yield good(107002, MEDALS, "鍵のかけら", "交換メダルで鍵のかけらを十個受け取る。", items="IM0008,10", cost="IM4004,5",
                steps=["1,0"])
     # The favor gifts, where the favor scene sends a player who has run out of one.
     from content.data.items import GIFTS

@@ -166,6 +166,8 @@ void DollExView::ShowSaveButton(const std::string& eventId, bool isSideEvent) {
 }
 
 void DollExView::closeSettlementView() {
+  // The result screen's toasts (the save button's) speak of it, and would lie over the map's tabs that follow.
+  GameManager::Instance->GeneralTipPopWin->CloseAll();
   ForgetSeries();
   AudioManager::LoadOtherAcb(MyAcb::Main);
   SettlementController->ImgMask->SetActive(true);
@@ -182,6 +184,7 @@ void DollExView::OnBtnConfirmClick() { isMopUp_ ? OnBtnConfirmMop() : closeSettl
 
 void DollExView::OnBtnAgainClick() {
   if (isMopUp_) return OnBtnAgainMop();
+  GameManager::Instance->GeneralTipPopWin->CloseAll();
   ForgetSeries();
   SettlementController->ImgMask->SetActive(true);
   DollExController->DestroyAllDollCard();

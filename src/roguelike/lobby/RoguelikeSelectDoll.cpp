@@ -104,7 +104,8 @@ void RoguelikeSelectMap_SelectDoll::SetSelectCharMode(bool isRandom, bool animat
   ModeText->SetText(CodeText(isRandom ? "roguelike.team_random" : "roguelike.team_chosen"));
   // Dark on the bright face of the random team, light on the dark face of the chosen dolls.
   ModeText->SetColor(Theme::GetColor(isRandom ? "ink" : "text"));
-  const float y = isRandom ? -18.0f : 18.0f;
+  // The face stops just short of the track's ends (half the track, 30, less half a face, 14).
+  const float y = isRandom ? -14.0f : 14.0f;
   if (animated) {
     Anim_ChangeMode = Tween::Sequence(this)
                           .Insert(0, Tween::AnchorPosY(ModeSwitch, y, 0.25f))
