@@ -1698,7 +1698,8 @@ class FramePainter {
         const Vec2 corners[] = {toPixel(first), toPixel({last.x, first.y}), toPixel({first.x, last.y}), toPixel(last)};
         const Vec2 from = glm::max(low, glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])));
         const Vec2 to = glm::min(high, glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3])));
-        if (from.x > to.x || from.y > to.y) continue;
+        // Texels that only touch the piece's edge are beside those it reads, as a glyph packed beside one shown.
+        if (from.x >= to.x || from.y >= to.y) continue;
         const PixelBox shown =
             Intersection({static_cast<int>(std::floor(from.x)) - 1, static_cast<int>(std::floor(from.y)) - 1,
                           static_cast<int>(std::ceil(to.x)) + 1, static_cast<int>(std::ceil(to.y)) + 1},

@@ -553,6 +553,37 @@ TEST_F(RendererTest, APictureIsDrawnAgainOnlyWhereItShowsNewPixels) {
   }
 }
 
+// A glyph packed into the atlas beside one shown, a texel of clear padding between them, draws nothing again; a texel
+// that the shown one's filtered edge reads redraws it as a whole frame would.
+TEST_F(RendererTest, NewTexelsBesideAShownPieceDrawOnlyWhatReadsThem) {
+  Screen::SetSize(64, 64);
+  constexpr int kWide = 32, kHigh = 8;
+  std::vector<std::uint8_t> pixels(kWide * kHigh * 4, 0);
+  const auto paint = [&](int column, std::uint8_t value) {
+    for (int y = 0; y < kHigh; ++y) {
+      std::uint8_t* pixel = &pixels[(y * kWide + column) * 4];
+      pixel[0] = pixel[1] = pixel[3] = value;
+    }
+  };
+  for (int column = 0; column < 8; ++column) paint(column, static_cast<std::uint8_t>(40 + column * 20));
+  const auto atlas = Texture::CreateStream(kWide, kHigh);
+  atlas->Update(kWide, kHigh, pixels, false);
+  // Its first eight columns, at twice their size.
+  Sketch sketch(
+      [&](DrawList& list) { list.AddRect({8, 8, 16, 16}, {0, 0, 0.25f, 1}, Mat4(1), {.texture = atlas.get()}); });
+  for (int frame = 0; frame < 4; ++frame) Renderer::RenderFrame(RenderMode::Draw);
+  const struct {
+    int column;
+    bool drawn;
+  } cases[] = {{9, false}, {12, false}, {8, true}};
+  for (const auto& [column, drawn] : cases) {
+    paint(column, 200);
+    atlas->UpdateWithin(pixels, false, {{column, 0, column + 1, kHigh}});
+    EXPECT_EQ(Renderer::RenderFrame(RenderMode::Draw), drawn) << column;
+    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << column;
+  }
+}
+
 // A movie among the kept layers that shows new pixels beneath a panel that stayed the same leaves the kept picture
 // as it is there, and a picture on the panel is mended all the same: under, across and beside the panel, each frame
 // shows what a whole frame shows.
