@@ -115,7 +115,8 @@ def entrance_title(colour):
 
 
 def entrance_text(colour):
-    return svg((0, 0, 420, 24), fill("M0 10H360V14H0Z", colour, 0.35) + fill("M0 0H6V24H0Z", colour, 0.6), 1.5)
+    # The rule runs under the caption's line, not through it.
+    return svg((0, 0, 420, 24), fill("M0 22H360V24H0Z", colour, 0.35) + fill("M0 0H6V24H0Z", colour, 0.6), 1.5)
 
 
 def entrance_logo(mark, colour):
