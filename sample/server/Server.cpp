@@ -48,15 +48,11 @@ std::string ReplyText(Json reply) {
 
 std::string CodeReply(std::string_view code) { return ReplyText(Json::Object({{"code", code}})); }
 
-std::string Mangled(const std::string& path, const std::string& body, uint64_t seed) {
+std::string Mangled(const std::string& path, const std::string& formText, const std::string& body, uint64_t seed) {
   if (!body.starts_with('{')) return body;
   Json reply = Json::Parse(body);
-  const std::string code = reply.Text("code");
-  // The other faults cover a spoilt code.
-  reply.Erase("code");
   // Below warning level: what the client makes of it is what a run judges.
-  Log::Info("The stand-in server mangles {}: {}", path, Mangle(reply, seed));
-  reply["code"] = code;
+  Log::Info("The stand-in server mangles {}: {}", path, MangleReply(reply, Request(formText).Form(), seed));
   return reply.Dump();
 }
 
@@ -275,7 +271,7 @@ class Server::Service : public Endpoint {
     if (fault == "busy") reply.body = CodeReply("-1");
     if (fault == "garbage") reply.body.pop_back();
     if (fault == "empty") reply.body.clear();
-    if (fault.starts_with("mangle ")) reply.body = Mangled(path, reply.body, ParseInt(fault.substr(7)));
+    if (fault.starts_with("mangle ")) reply.body = Mangled(path, formText, reply.body, ParseInt(fault.substr(7)));
     return reply;
   }
 

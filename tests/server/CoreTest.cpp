@@ -1,4 +1,5 @@
 #include "sample/server/core/Mangle.h"
+#include "sample/server/core/Request.h"
 #include "sample/server/modules/Progress.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/ExpectedErrors.h"
@@ -217,6 +218,26 @@ TEST(MangleTest, TheLogNeverShowsASecret) {
     }
   }
   EXPECT_EQ(spoilt.size(), 2u);
+}
+
+// A device handed new credentials cannot tell spoilt ones; one that claimed them can, and so it may be tested.
+TEST(MangleTest, AReplyKeepsItsCodeAndTheCredentialsADeviceDidNotClaim) {
+  const Json reply = Json::Parse(R"({"code":"1","channelKey":"VK100001","password":"0PEN5E5AME","uid":"100001"})");
+  const Json fresh = Request("u=&key=&c=1").Form(), claimed = Request("u=VK100001&key=0PEN5E5AME&c=0").Form();
+  std::set<std::string> spoilt;
+  for (uint64_t seed = 0; seed < 200; ++seed) {
+    Json mangled = reply;
+    const std::string said = MangleReply(mangled, fresh, seed);
+    EXPECT_EQ(mangled.TextOr("code"), "1") << said;
+    EXPECT_EQ(mangled.TextOr("channelKey"), "VK100001") << said;
+    EXPECT_EQ(mangled.TextOr("password"), "0PEN5E5AME") << said;
+    mangled = reply;
+    MangleReply(mangled, claimed, seed);
+    for (const char* key : {"code", "channelKey", "password"}) {
+      if (const Json* value = mangled.Find(key); !value || *value != reply.at(key)) spoilt.insert(key);
+    }
+  }
+  EXPECT_EQ(spoilt, (std::set<std::string>{"channelKey", "password"}));
 }
 
 }  // namespace

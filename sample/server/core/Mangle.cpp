@@ -136,6 +136,24 @@ size_t Depth(std::string_view path) { return std::ranges::count(path, '.') + std
 
 }  // namespace
 
+std::string MangleReply(Json& reply, const Json& form, uint64_t seed) {
+  Json held = Json::Object();
+  const auto hold = [&](const std::string& key) {
+    if (const Json* value = reply.Find(key)) {
+      held[key] = *value;
+      reply.Erase(key);
+    }
+  };
+  hold("code");
+  if (const Json* password = reply.Find("password"); password && *password != Json(form.TextOr("key"))) {
+    hold("channelKey");
+    hold("password");
+  }
+  const std::string said = Mangle(reply, seed);
+  for (const auto& [key, value] : held.Members()) reply[key] = value;
+  return said;
+}
+
 std::string Mangle(Json& document, uint64_t seed) {
   Random dice(seed);
   Places places;
