@@ -6,6 +6,7 @@
 #include "campaign/rewards/RewardPager.h"
 #include "model/GameDataCache.h"
 #include "ui/items/ItemBox.h"
+#include "ui/locks/ModuleLock.h"
 
 // The training ground. Its two panels serve both the map scene and the scene "DailyNew".
 namespace velkars {
@@ -50,6 +51,9 @@ class DailyTypeCard : public Component {
     TxtName->SetText(type.Describe);
     TxtDays->SetText(OpenDays());
     const bool isOpen = type.UnlockDays[0] || type.UnlockDays.at(Cache().GetDayofWeek());
+    // The first four types are marked new until first opened.
+    if (type.type >= 1 && type.type <= kMarkedTypes) TypeLock->ModuleID = fmt::format("Daily_{}", type.type);
+    TypeLock->UpdateState();
     LockRoot->SetActive(!isOpen);
     DetailRoot->SetActive(isOpen);
     BtnCard->SetInteractable(isOpen);
@@ -57,7 +61,7 @@ class DailyTypeCard : public Component {
   }
 
   void Bind(Binder& bind) override {
-    BIND(bind, ImgBG, TxtName, TxtDays, TxtTotal, TxtRemain, LockRoot, DetailRoot, BtnCard, OnBtnClicked);
+    BIND(bind, ImgBG, TxtName, TxtDays, TxtTotal, TxtRemain, LockRoot, DetailRoot, BtnCard, TypeLock, OnBtnClicked);
   }
 
  private:
@@ -81,6 +85,7 @@ class DailyTypeCard : public Component {
   Ref<Text> TxtName, TxtDays, TxtTotal, TxtRemain;
   Ref<Node> LockRoot, DetailRoot;
   Ref<Button> BtnCard;
+  Ref<ModuleLock> TypeLock;
   const DailyEventType* type_ = nullptr;
 };
 REGISTER_COMPONENT(DailyTypeCard);
