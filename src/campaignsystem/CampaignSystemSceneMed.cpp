@@ -18,8 +18,6 @@ namespace velkars {
 
 namespace {
 
-constexpr int kQuestRewardSettlement = 2;
-
 void RefreshTopBar() { TopBarManager::Instance().UpdateTopBar(); }
 
 }  // namespace
@@ -74,10 +72,8 @@ class CampaignSystemSceneMed : public GameMediator {
  private:
   // The list is asked for again once the reward has been seen.
   static void OnQuestSubmitted(const Notification& note) {
-    const auto& reward = note.Get<std::shared_ptr<QuestReward>>(1);
-    Model().UpdateUserSettlement(*reward->settlement, kQuestRewardSettlement);
     PopGetItemController::Shared()->OpenView(
-        reward->settlement,
+        note.Get<std::shared_ptr<QuestReward>>(1)->settlement,
         {nullptr, [] {
            RefreshTopBar();
            CampaignSystemDataProxy& systems = *Model().CampaignSystemDataProxy();

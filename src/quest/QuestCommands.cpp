@@ -141,7 +141,7 @@ std::shared_ptr<QuestReward> ReadReward(const Json& reply) {
   return reward;
 }
 
-// The mediator that hears the reply applies the reward.
+// The quest scene's mediator pays the reward whatever is shown; the scene that claimed shows it.
 class SubmitQuestCommand : public RequestCommand {
   void Execute(const Notification& note) override {
     Post(kSubmitPath, {{"questsid", note.Text(0)}}, "SubmitQuestCallBack");

@@ -17,9 +17,7 @@ constexpr int kQuestSceneRewardSource = 2, kBossRushQuests = 88;
 // The claim's last element says whether it finished the day's quests.
 void ShowReward(const Notification& note) {
   if (note.Has(2) && note.Int(2) == 1) PellmarGameSdk::ReportEvent("DayTaskFinish");
-  const auto& reward = note.Get<std::shared_ptr<QuestReward>>(1);
-  Model().UpdateUserSettlement(*reward->settlement, kQuestSceneRewardSource);
-  PopGetItemController::Shared()->OpenView(reward->settlement);
+  PopGetItemController::Shared()->OpenView(note.Get<std::shared_ptr<QuestReward>>(1)->settlement);
 }
 
 class QuestSceneMed : public GameMediator {
@@ -45,7 +43,10 @@ class QuestSceneMed : public GameMediator {
   }
 
  private:
+  // A claimed reward is the player's whatever scene hears it; each scene that claims shows it its own way.
   void OnSubmitQuestReturn(const Notification& note) {
+    if (note.Succeeded())
+      Model().UpdateUserSettlement(*note.Get<std::shared_ptr<QuestReward>>(1)->settlement, kQuestSceneRewardSource);
     const std::string& scene = OrvSceneManager::NowScene();
     if (scene == QuestSceneController::kScene) {
       if (note.Succeeded()) ShowReward(note);

@@ -14,8 +14,6 @@ namespace velkars {
 
 namespace {
 
-constexpr int kVoteSceneRewardSource = 2;
-
 const MainActivity* ActivityOf(const std::string& id) {
   const auto& activities = Model().ActivityData()->MainActivityDic;
   return activities.contains(id) ? activities.at(id).get() : nullptr;
@@ -75,9 +73,7 @@ class VoteSceneMed : public GameMediator {
     auto* root = Shown<VoteSceneController>();
     if (!root) return;
     if (!note.Succeeded()) return ShowRefusal(note.Code());
-    const auto& reward = note.Get<std::shared_ptr<QuestReward>>(1);
-    Model().UpdateUserSettlement(*reward->settlement, kVoteSceneRewardSource);
-    PopGetItemController::Shared()->OpenView(reward->settlement);
+    PopGetItemController::Shared()->OpenView(note.Get<std::shared_ptr<QuestReward>>(1)->settlement);
     NotificationHandler::Send("RefresgVoteActivityList", {root->QuestTypeId});
   }
 };

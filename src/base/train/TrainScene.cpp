@@ -8,6 +8,7 @@
 #include "model/doll/DollsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
 #include "model/player/Settlement.h"
+#include "ui/items/PopGetItemController.h"
 
 namespace velkars {
 
@@ -90,9 +91,18 @@ class TrainSceneMed : public GameMediator {
       root.Regions()->UpdateRouteCards();
       root.TrainAnimScript->BindAndPlay();
     });
-    OnReply<Root>("SubmitTrainExpeditionCallBack", [this](Root& root, const Notification& note) {
+    // The result window pays the reward once it has shown the player as they were; a run's end that lands away from
+    // the train is paid at once, and shown in the common popup.
+    OnReply("SubmitTrainExpeditionCallBack", [this](const Notification& note) {
+      Root* root = Shown<Root>();
+      if (!root) {
+        if (!note.Succeeded()) return;
+        const auto& settlement = note.Get<std::shared_ptr<Settlement>>(1);
+        TrainResultWindow::CountReward(*settlement);
+        return PopGetItemController::Shared()->OpenView(settlement);
+      }
       if (note.Succeeded()) {
-        root._ResultView->OpenWindow(note.Get<std::shared_ptr<Settlement>>(1));
+        root->_ResultView->OpenWindow(note.Get<std::shared_ptr<Settlement>>(1));
       } else {
         ShowRefusal(note.Code());
       }

@@ -319,6 +319,8 @@ class TrainAnim : public Component {
 class TrainResultWindow : public Component {
  public:
   void OpenWindow(std::shared_ptr<Settlement> settlement);
+  // Pays a run's reward, once however often it is called.
+  static void CountReward(Settlement& settlement);
   void CompleteAllAnim();
   void ShowEXP();
   void ShowReward();

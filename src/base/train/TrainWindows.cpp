@@ -298,10 +298,11 @@ void TrainResultWindow::ShowEXP() {
   OnNext(&TrainResultWindow::ShowReward);
 }
 
+void TrainResultWindow::CountReward(Settlement& settlement) { Model().UpdateUserSettlement(settlement, kFromTrain); }
+
 void TrainResultWindow::ShowReward() {
   auto settlement = s;
-  PopGetItemController::Shared()->OpenView(
-      settlement, {nullptr, [settlement] { Model().UpdateUserSettlement(*settlement, kFromTrain); }});
+  PopGetItemController::Shared()->OpenView(settlement, {nullptr, [settlement] { CountReward(*settlement); }});
   CloseView();
 }
 

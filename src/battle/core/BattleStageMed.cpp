@@ -16,11 +16,18 @@ namespace {
 
 constexpr int kBossRushLost = -2;
 
+// What a battle leaves in the model goes whatever is shown; the way back is the battle scene's own, and only from it.
 void LeaveBattle() {
-  GameDataCache::Instance().AgentCount = 1;
+  GameDataCache& cache = GameDataCache::Instance();
+  cache.AgentCount = 1;
   Model().ActiveStageData()->ActiveEventID.clear();
-  AudioManager::LoadOtherAcb(MyAcb::Main);
-  SendNotification("BackToPrevScene");
+  if (GameMediator::Shown<BattleScene>()) {
+    AudioManager::LoadOtherAcb(MyAcb::Main);
+    SendNotification("BackToPrevScene");
+  } else {
+    // A series broken off shows its rewards nowhere, and must not add them to the next battle's.
+    cache.listTotalSettlement.clear();
+  }
   ResMgr::OverBattleClear();
 }
 
@@ -83,11 +90,14 @@ class BattleStageMed : public GameMediator {
   }
 
   // The result screen applies the rewards as it steps through them; a settlement that comes once the battle scene
-  // has gone is counted at once, and shown nowhere.
+  // has gone is counted at once, shown nowhere, and ends the battle's series.
   void ShowResult(const Settlements& settlements, bool isAutoSave, bool isSaveSuccess) {
     if (settlements.empty()) return LeaveBattle();
     auto* root = Shown<BattleScene>();
-    if (!root) return SettlementRoot::CountSettlements(settlements, GameDataCache::Instance().MopResult);
+    if (!root) {
+      SettlementRoot::CountSettlements(settlements, GameDataCache::Instance().MopResult);
+      return LeaveBattle();
+    }
     SettlementRoot& screen = *root->ScpSettlement;
     if (Guard("the battle's result", [&] { screen.InitSettlement(settlements, isAutoSave, isSaveSuccess); })) return;
     // A half-built result screen shows a button that leads nowhere. The rewards are the player's all the same.

@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/StoryHooks.h"
 #include "app/audio/CVManager.h"
 #include "app/popup/GeneralPopups.h"
@@ -26,10 +27,15 @@ constexpr int kAgentTeam = 9;
 constexpr std::string_view kAgentStagePrefixes[] = {"EVE", "DVE", "EPE", "SVE", "STE", "CSE"};
 
 GameDataCache& Cache() { return GameDataCache::Instance(); }
+// None for a mop-up's result, which the map shows.
+BattleScene* Battle() { return GameMediator::Shown<BattleScene>(); }
+void CloseAgentSign() {
+  if (auto* battle = Battle()) battle->ScpBattleAgentSign->CloseSign();
+}
 const std::string& ActiveEventId() { return Model().ActiveStageData()->ActiveEventID; }
 bool IsInTutorial() { return Prefs::GetInt("isInTutorial") != 0; }
 bool StartedAsAgent() { return Model().BattleSystem()->Agentflag != 0; }
-bool EndedAsAgent() { return BattleScene::Instance && BattleScene::Instance->isAgent; }
+bool EndedAsAgent() { return Battle() && Battle()->isAgent; }
 bool IsSeriesComplete() { return StartedAsAgent() && Cache().AgentCount >= BattleAgentSign::WantedBattles(); }
 void ShowTopMask(bool isShown) { GameManager::Instance->TrfTopMask->SetActive(isShown); }
 
@@ -75,7 +81,7 @@ void DollExView::InitDollExView(std::shared_ptr<Settlement> settlement) {
   if (EndedAsAgent() && BattleAgentSign::WantedBattles() > 1) {
     ShowTopMask(true);
     StartRoutine(AutoClick());
-  } else if (BattleScene::Instance && StartedAsAgent() && !EndedAsAgent()) {
+  } else if (Battle() && StartedAsAgent() && !EndedAsAgent()) {
     can2Battle = false;
     StartRoutine(NormalClcik());
   }
@@ -155,7 +161,7 @@ void DollExView::ShowSaveButton(const std::string& eventId, bool isSideEvent) {
 
   BtnSaveAgent->SetVisible(isSideEvent || !(IsInTutorial() || BattleScene::CheckFakerBattle(eventId, true)));
   const bool isSFirst = std::ranges::count(SettlementController->ListSettlement, "4", &Settlement::Code) > 0;
-  const bool isAutoBattle = BattleScene::Instance && BattleScene::Instance->UseAuto;
+  const bool isAutoBattle = Battle() && Battle()->UseAuto;
   if (isSFirst || isAutoBattle) return explain("tarmeln_0099");
   if (IsAutoSave) return explain(IsSaveSucess ? "tarmeln_0100" : "tarmeln_0101");
   SaveOffer->SetActive(true);
@@ -220,7 +226,7 @@ void DollExView::Re2Battle() {
   ShowTopMask(false);
   Cache().RepeatBattle = true;
   if (IsSeriesComplete()) {
-    BattleScene::Instance->ScpBattleAgentSign->CloseSign();
+    CloseAgentSign();
     ShowMessage(CodeText("tarmeln_0102"), CodeText("tarmeln_0104", BattleAgentSign::WantedBattles()),
                 Owned([this] { SettlementController->TapNext(); }));
   } else {
@@ -232,7 +238,7 @@ void DollExView::Re2Battle() {
 void DollExView::EndSeries() {
   can2Battle = false;
   ForgetSeries();
-  BattleScene::Instance->ScpBattleAgentSign->CloseSign();
+  CloseAgentSign();
   OpenItemGet();
 }
 
@@ -266,7 +272,7 @@ bool DollExView::CheckCan2Battle() {
 
   ShowMessage(CodeText("tarmeln_0102"), CodeText(isPoor ? "tarmeln_0106" : "tarmeln_0105"), Owned([this] {
                 ShowTopMask(false);
-                BattleScene::Instance->ScpBattleAgentSign->CloseSign();
+                CloseAgentSign();
                 SettlementController->TapNext();
               }));
   return false;

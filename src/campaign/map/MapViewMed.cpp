@@ -15,6 +15,7 @@
 #include "model/campaign/ExpeditionDataProxy.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/player/Settlement.h"
+#include "ui/items/PopGetItemController.h"
 #include "ui/items/RewardWin.h"
 
 namespace velkars {
@@ -103,30 +104,38 @@ class MapViewMed : public GameMediator {
     const std::string eventId = std::exchange(ActiveStage().ActiveEventID, {});
     if (!note.Succeeded()) return ShowRefusal(note.Code());
     const auto settlement = note.Get<std::shared_ptr<Settlement>>(1);
-    if (!settlement->UserDolls.empty()) {
+    // The reward is the player's whatever is shown; only the map shows it.
+    auto* map = Shown<MapSceneController>();
+    if (map && !settlement->UserDolls.empty()) {
       const Doll* doll = Model().DollData()->GetDollData(settlement->UserDolls.front().CharID);
-      Map().LevelBefore = doll ? doll->Lv : settlement->UserDolls.front().Lv;
+      map->LevelBefore = doll ? doll->Lv : settlement->UserDolls.front().Lv;
     }
     Model().UpdateUserSettlement(*settlement, kExpeditionSource);
+    if (!map) return;
     if (!Model().ExpeditionData()->GetExpeditionByEventID(eventId)) ReloadSearchMap();
     const CampaignResEvent* spot = Campaigns().GetResEvent(eventId);
     if (note.Bool(2) || !spot || spot->ResourceType < 1 || spot->ResourceType > kExperienceSpot) return;
-    Map().s = settlement;
-    if (spot->ResourceType == kExperienceSpot) return Map().LoadPanel("ExpRewardPanel");
+    map->s = settlement;
+    if (spot->ResourceType == kExperienceSpot) return map->LoadPanel("ExpRewardPanel");
     RewardWin::Shared()->OpenView(settlement);
   }
 
+  // The result screen pays a mop-up as it ends; one that lands away from the map is paid at once, and shown in the
+  // common popup.
   void OnMopupSubmitted(const Notification& note) {
-    Map().MopInfoWin->CloseVeiw();
+    auto* map = Shown<MapSceneController>();
+    if (map) map->MopInfoWin->CloseVeiw();
     if (!note.Succeeded()) return ShowRefusal(note.Code());
     const auto settlement = note.Get<std::shared_ptr<Settlement>>(2);
-    if (note.Int(1) < 1) {
-      // It pays nothing, but it is what brings the dolls home.
+    if (note.Int(1) < 1 || !map) {
+      // It may pay nothing, but it is what brings the dolls home.
       Model().UpdateUserSettlement(*settlement, kMopupSource);
-      return Back();
+      if (map) return Back();
+      if (note.Int(1) >= 1) PopGetItemController::Shared()->OpenView(settlement);
+      return;
     }
     GameDataCache::Instance().MopResult = true;
-    Map().MopResultWin->InitSettlement({settlement});
+    map->MopResultWin->InitSettlement({settlement});
     TopBarManager::Instance().HideTopBar();
   }
 

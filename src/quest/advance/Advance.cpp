@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kDayWidth = 94;
 constexpr char kMovieArchive[] = "FSK";
-constexpr int kDaysInView = 7, kAdvanceRewardSource = 2;
+constexpr int kDaysInView = 7;
 constexpr float kBarWidth = 713, kCardWidth = 100;
 constexpr Currency kSlots[] = {Currency::Oil,       Currency::Iron,  Currency::Diamond, Currency::IntenCoin,
                                Currency::BuildCoin, Currency::Token, Currency::Token};
@@ -49,9 +49,7 @@ class AdvanceSceneMed : public GameMediator {
         },
         [] { NotificationHandler::Send("ChangeMainScene"); });
     OnSuccessIn<Scene>("SubmitQuestCallBack", [](Scene&, const Notification& note) {
-      const auto& reward = note.Get<std::shared_ptr<QuestReward>>(1);
-      Model().UpdateUserSettlement(*reward->settlement, kAdvanceRewardSource);
-      ShowAdvanceReward(reward->settlement);
+      ShowAdvanceReward(note.Get<std::shared_ptr<QuestReward>>(1)->settlement);
     });
     OnSuccess("GetPhasedQuestRewardCallBack",
               [](const Notification& note) { ShowAdvanceReward(note.Get<std::shared_ptr<Settlement>>(1)); });

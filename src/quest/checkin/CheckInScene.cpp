@@ -46,13 +46,11 @@ class CheckInSceneMed : public GameMediator {
       root.View()->GetActivityStoreCallBack(note.Get<std::shared_ptr<Shop>>(1));
     });
     OnSuccessIn<CheckInRoot>("SubmitQuestCallBack", [](CheckInRoot&, const Notification& note) {
-      const auto& reward = note.Get<std::shared_ptr<QuestReward>>(1);
-      Model().UpdateUserSettlement(*reward->settlement, 2);
-      PopGetItemController::Shared()->OpenView(reward->settlement, {nullptr, [] {
-                                                                      TopBarManager::Instance().UpdateTopBar();
-                                                                      if (CheckInSceneRoot())
-                                                                        CheckInSceneRoot()->View()->UpdatePanelList();
-                                                                    }});
+      PopGetItemController::Shared()->OpenView(note.Get<std::shared_ptr<QuestReward>>(1)->settlement,
+                                               {nullptr, [] {
+                                                  TopBarManager::Instance().UpdateTopBar();
+                                                  if (CheckInSceneRoot()) CheckInSceneRoot()->View()->UpdatePanelList();
+                                                }});
     });
     OnSuccess("SubmitSingleShopCallBack", [](const Notification& note) {
       const auto& settlement = note.Get<std::shared_ptr<Settlement>>(3);

@@ -1,6 +1,7 @@
 #include "scout/ui/ScoutPops.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "model/scout/ScoutDataProxy.h"
 #include "scout/ScoutSceneController.h"
 #include "scout/map/ScoutCameraMove.h"
@@ -11,6 +12,7 @@ namespace velkars {
 namespace {
 
 ScoutDataProxy& ScoutPopsScout() { return *Model().ScoutData(); }
+ScoutSceneController* ScoutRoot() { return GameMediator::Shown<ScoutSceneController>(); }
 
 }  // namespace
 
@@ -35,7 +37,7 @@ void PopCheckHasScout::OpenView() {
 void PopCheckHasScout::CloseView() { Dismiss(); }
 
 void PopCheckHasScout::OnBtnGiveupClick() {
-  ScoutSceneController::Instance->UseCommonSettle = true;
+  if (auto* root = ScoutRoot()) root->UseCommonSettle = true;
   NotificationHandler::Send("ScoutSubmit", {"1"});
 }
 
@@ -67,7 +69,7 @@ void PopScoutOption::OnBtnInterruptClick() {
 
 void PopScoutOption::OnBtnGiveupClick() {
   // Its own claim on the back key comes back when the question closes.
-  ScoutSceneController::Instance->ScpSecConfirm()->OpenView(nullptr);
+  if (auto* root = ScoutRoot()) root->ScpSecConfirm()->OpenView(nullptr);
 }
 
 void PopScoutOption::OnBtnBackClick() { CloseView(); }
@@ -98,9 +100,10 @@ void PopSecConfirm::CloseView() {
 void PopSecConfirm::OnBtnBackClick() { CloseView(); }
 
 void PopSecConfirm::OnBtnConfirmClick() {
-  ScoutSceneController& root = *ScoutSceneController::Instance;
-  root.UseCommonSettle = false;
-  if (auto map = root.MadeMap()) map->Operate3DCtr->CanOperate(false);
+  if (auto* root = ScoutRoot()) {
+    root->UseCommonSettle = false;
+    if (auto map = root->MadeMap()) map->Operate3DCtr->CanOperate(false);
+  }
   NotificationHandler::Send("ScoutSubmit", {"1"});
 }
 

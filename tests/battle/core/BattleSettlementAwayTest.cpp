@@ -1,6 +1,9 @@
 #include "app/Game.h"
+#include "app/scene/OrvSceneManager.h"
 #include "battle/result/SettlementRoot.h"
+#include "model/GameDataCache.h"
 #include "model/battle/BattleSystemProxy.h"
+#include "model/campaign/ActiveStageDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
 #include "model/player/Settlement.h"
 #include "model/roguelike/RoguelikeBattle.h"
@@ -23,6 +26,31 @@ TEST_F(BattleSettlementAway, ASettlementAwayFromTheBattleIsCountedOnce) {
     SendNotification(reply, {std::string("1"), Settlements{settlement}, false, false});
     EXPECT_TRUE(settlement->IsUsed);
     EXPECT_EQ(Model().PlayerData()->OilCount, oil + 30);
+  }
+}
+
+// However a settlement lands away, the battle's series ends in the model: no count, no stage, no totals left for
+// the next battle's popup, and no way back sent from a scene that is not the battle's.
+TEST_F(BattleSettlementAway, ASettlementAwayEndsTheSeriesAndLeavesTheSceneShown) {
+  struct Row {
+    const char* name;
+    const char* code;
+    bool withSettlement;
+  };
+  for (const Row& row : {Row{"counted", "1", true}, Row{"empty", "1", false}, Row{"no battle", "101", false}}) {
+    SCOPED_TRACE(row.name);
+    GameDataCache& cache = GameDataCache::Instance();
+    cache.AgentCount = 3;
+    cache.listTotalSettlement = {std::make_shared<Settlement>()};
+    Model().ActiveStageData()->ActiveEventID = "1001";
+    Settlements settlements;
+    if (row.withSettlement) settlements.push_back(std::make_shared<Settlement>());
+    SendNotification("BattleSettlementCallBack", {std::string(row.code), settlements, false, false});
+    RunUntil([] { return false; }, 0.5);
+    EXPECT_EQ(cache.AgentCount, 1);
+    EXPECT_TRUE(cache.listTotalSettlement.empty());
+    EXPECT_TRUE(Model().ActiveStageData()->ActiveEventID.empty());
+    EXPECT_EQ(OrvSceneManager::NowScene(), "LoginScene");
   }
 }
 
