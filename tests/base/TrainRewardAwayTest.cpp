@@ -15,12 +15,10 @@ class TrainRewardAway : public AwayAtLogin {};
 TEST_F(TrainRewardAway, ARunsEndAwayFromTheTrainIsPaidOnce) {
   for (const auto [code, paid] : {std::pair{"102", false}, std::pair{"1", true}}) {
     SCOPED_TRACE(code);
-    auto settlement = std::make_shared<Settlement>();
-    settlement->Oil = 30;
-    const int oil = Model().PlayerData()->OilCount;
-    SendNotification("SubmitTrainExpeditionCallBack", {std::string(code), settlement});
-    SendNotification("SubmitTrainExpeditionCallBack", {std::string(code), settlement});
-    EXPECT_EQ(Model().PlayerData()->OilCount, oil + (paid ? 30 : 0));
+    EXPECT_EQ(OilPaidTwiceHeard([&](const auto& settlement) {
+                SendNotification("SubmitTrainExpeditionCallBack", {std::string(code), settlement});
+              }),
+              paid ? 30 : 0);
     EXPECT_EQ(RunUntil([] { return PopGetItemController::Shared()->IsOpen(); }, paid ? 2 : 0.5), paid);
   }
 }

@@ -12,17 +12,12 @@ class MapRewardAway : public AwayAtLogin {};
 
 // With no map to show them, an expedition's end and a paying mop-up are the player's all the same, once.
 TEST_F(MapRewardAway, AnEndAwayFromTheMapIsPaidOnce) {
-  for (const char* reply : {"ExpeditionOverCallBack", "SubmitCampaignMopupBack"}) {
-    SCOPED_TRACE(reply);
-    auto settlement = std::make_shared<Settlement>();
-    settlement->Oil = 30;
-    const int oil = Model().PlayerData()->OilCount;
-    // An expedition's settlement comes first; a mop-up's comes after its number of runs.
-    const bool isMopUp = std::string_view(reply) == "SubmitCampaignMopupBack";
-    const Body body = isMopUp ? Body{std::string("1"), 1, settlement} : Body{std::string("1"), settlement, false};
-    for (int time = 0; time < 2; ++time) SendNotification(reply, body);
-    EXPECT_EQ(Model().PlayerData()->OilCount, oil + 30);
-  }
+  // An expedition's settlement comes first; a mop-up's comes after its number of runs.
+  ExpectEachPaidOnce({"ExpeditionOverCallBack", "SubmitCampaignMopupBack"},
+                     [](std::string_view reply, const auto& settlement) {
+                       return reply == "SubmitCampaignMopupBack" ? Body{std::string("1"), 1, settlement}
+                                                                 : Body{std::string("1"), settlement, false};
+                     });
   EXPECT_TRUE(RunUntil([] { return PopGetItemController::Shared()->IsOpen(); }, 2));
 }
 

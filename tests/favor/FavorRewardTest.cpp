@@ -12,13 +12,11 @@ class FavorRewardAway : public AwayAtLogin {};
 
 // A reward claimed as the player left the favor scene is counted once and shown all the same.
 TEST_F(FavorRewardAway, AClaimedRewardIsCountedAndShownAwayFromTheScene) {
-  auto settlement = std::make_shared<Settlement>();
-  settlement->Oil = 30;
-  const int oil = Model().PlayerData()->OilCount;
-  SendNotification("FavoriteGetRewardBack", {std::string("1"), settlement});
-  ASSERT_TRUE(RunUntil([] { return PopGetItemController::Shared()->IsOpen(); }, 2));
-  EXPECT_TRUE(settlement->IsUsed);
-  EXPECT_EQ(Model().PlayerData()->OilCount, oil + 30);
+  EXPECT_EQ(OilPaidTwiceHeard([](const auto& settlement) {
+              SendNotification("FavoriteGetRewardBack", {std::string("1"), settlement});
+            }),
+            30);
+  EXPECT_TRUE(RunUntil([] { return PopGetItemController::Shared()->IsOpen(); }, 2));
 }
 
 }  // namespace

@@ -15,11 +15,12 @@ TEST_F(QuestRewardAway, AClaimAwayFromItsSceneIsPaidOnce) {
   for (const char* reply : {"SubmitQuestCallBack", "BatchSubmitQuestBack"}) {
     for (const auto [code, paid] : {std::pair{"101", false}, std::pair{"1", true}}) {
       SCOPED_TRACE(std::string(reply) + " " + code);
-      auto reward = std::make_shared<QuestReward>();
-      reward->settlement->Oil = 30;
-      const int oil = Model().PlayerData()->OilCount;
-      for (int time = 0; time < 2; ++time) SendNotification(reply, {std::string(code), reward, false});
-      EXPECT_EQ(Model().PlayerData()->OilCount, oil + (paid ? 30 : 0));
+      EXPECT_EQ(OilPaidTwiceHeard([&](const auto& settlement) {
+                  auto reward = std::make_shared<QuestReward>();
+                  reward->settlement = settlement;
+                  SendNotification(reply, {std::string(code), reward, false});
+                }),
+                paid ? 30 : 0);
     }
   }
 }

@@ -18,15 +18,10 @@ class BattleSettlementAway : public AwayAtLogin {};
 
 // The rewards of a battle, or of the boss rush's, are the player's even with no result screen to step through.
 TEST_F(BattleSettlementAway, ASettlementAwayFromTheBattleIsCountedOnce) {
-  for (const char* reply : {"BattleSettlementCallBack", "BossRushSettlementBack"}) {
-    SCOPED_TRACE(reply);
-    auto settlement = std::make_shared<Settlement>();
-    settlement->Oil = 30;
-    const int oil = Model().PlayerData()->OilCount;
-    SendNotification(reply, {std::string("1"), Settlements{settlement}, false, false});
-    EXPECT_TRUE(settlement->IsUsed);
-    EXPECT_EQ(Model().PlayerData()->OilCount, oil + 30);
-  }
+  ExpectEachPaidOnce({"BattleSettlementCallBack", "BossRushSettlementBack"},
+                     [](std::string_view, const auto& settlement) {
+                       return Body{std::string("1"), Settlements{settlement}, false, false};
+                     });
 }
 
 // However a settlement lands away, the battle's series ends in the model: no count, no stage, no totals left for

@@ -8,6 +8,8 @@
 #include "app/popup/GeneralPopups.h"
 #include "boot/Boot.h"
 #include "engine/device/AppSettings.h"
+#include "model/player/PlayerDataProxy.h"
+#include "model/player/Settlement.h"
 #include "sample/server/Server.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/engine/EngineTest.h"
@@ -70,6 +72,28 @@ class AwayAtLogin : public NetworkTest {
   void SetUp() override {
     ASSERT_TRUE(SettledAtLogin());
     Hooks().InterceptQueued = [](const Notification&) { return true; };
+  }
+
+  // The oil paid by a reply that `send` sends round a settlement of 30 oil, heard twice as a repeated reply may be:
+  // 30 when it is paid once whatever scene is shown, 0 when it is refused.
+  int OilPaidTwiceHeard(const std::function<void(const std::shared_ptr<Settlement>&)>& send) {
+    auto settlement = std::make_shared<Settlement>();
+    settlement->Oil = 30;
+    const int oil = Model().PlayerData()->OilCount;
+    send(settlement);
+    send(settlement);
+    EXPECT_EQ(settlement->IsUsed, Model().PlayerData()->OilCount != oil);
+    return Model().PlayerData()->OilCount - oil;
+  }
+
+  // Each of the replies, heard twice with the body that `body` makes round a settlement of 30 oil, pays it once.
+  void ExpectEachPaidOnce(std::initializer_list<const char*> replies,
+                          const std::function<Body(std::string_view, const std::shared_ptr<Settlement>&)>& body) {
+    for (const char* reply : replies) {
+      SCOPED_TRACE(reply);
+      EXPECT_EQ(OilPaidTwiceHeard([&](const auto& settlement) { SendNotification(reply, body(reply, settlement)); }),
+                30);
+    }
   }
 };
 
