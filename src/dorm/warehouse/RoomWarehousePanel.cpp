@@ -296,7 +296,7 @@ void RenameRoomsetWindow::OnEndIFNameEdit() { validinput = IsValidName(IFName->G
 
 void RenameRoomsetWindow::OnBtnConfirm() {
   OnEndIFNameEdit();
-  if (!validinput) return Toast("");
+  if (!validinput) return Toast(CodeText("dorm.sets.nameMissing"));
   NotificationHandler::Send("RoomSetRename", {std::to_string(RoomSetIndex), IFName->GetText()});
   CloseWin();
 }
