@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/TextLayout.h"
 #include "story/help/HelpSlides.h"
 #include "story/player/StoryOptions.h"
 #include "story/player/StoryText.h"
@@ -29,6 +30,7 @@ TEST(StoryText, PutsTheNicknameInAndKnowsEmoji) {
   line.TalkName = "#NAME";
   line.TalkValue = "Hi #NAME";
   EXPECT_EQ(HistoryText(line, "Mika"), "<color=red>Mika:</color>Hi Mika");
+  EXPECT_EQ(TextLayout::StripTags(HistoryText(line, "<size=90>M")), "<size=90>M:Hi <size=90>M");
   line.WhichSide = "0";
   EXPECT_EQ(HistoryText(line, "Mika"), "Hi Mika");
   for (const char* name : {"a\u2702", "\u27B0", "\U0001F600b"}) EXPECT_TRUE(CheckEmoji(name)) << name;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Strings.h"
+#include "engine/render/RichText.h"
 
 namespace velkars {
 
@@ -41,8 +42,10 @@ std::string SpeakerName(const TalkData& line, const std::string& nickname) {
   return line.TalkName == "#NAME" ? nickname : line.TalkName;
 }
 
+// The history reads its lines as rich text, in which the player's name is drawn as it was typed.
 std::string HistoryText(const TalkData& line, const std::string& nickname) {
-  const std::string name = SpeakerName(line, nickname), text = WithNickname(line.TalkValue, nickname);
+  const std::string shown = EscapeMarkup(nickname);
+  const std::string name = SpeakerName(line, shown), text = WithNickname(line.TalkValue, shown);
   if (line.WhichSide == "0" || name.empty() || name == "\u00A0") return text;
   return "<color=red>" + name + ":</color>" + text;
 }
