@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "app/Shortcuts.h"
+#include "app/topbar/TopBarController.h"
+#include "app/topbar/TopBarManager.h"
 #include "base/train/TrainRules.h"
 #include "base/train/TrainViews.h"
 #include "model/base/TrainExpedition.h"
 #include "model/base/TrainExpeditionDataProxy.h"
 #include "model/doll/Arms.h"
 #include "model/doll/Doll.h"
+#include "model/doll/DollReadiness.h"
 #include "model/doll/DollsDataProxy.h"
 #include "tests/support/game/ScreenTest.h"
+#include "ui/dolls/CharacterCard.h"
 
 namespace velkars {
 namespace {
@@ -160,6 +164,76 @@ TEST_F(TrainSceneTest, ADollOnTheExpeditionMapIsNotSeatedAutomatically) {
   for (const auto& [busy, seatable] : {std::pair{-1, true}, {0, true}, {1, true}, {2, false}}) {
     record->AllState[2] = busy;
     EXPECT_EQ(cabin.Check(doll, true), seatable) << busy;
+  }
+}
+
+// The carriage window lists the heavier types first with its drawbacks in red, and offers to uncouple only a coupled
+// cabin. The doll window lists the carriage's kind first; a doll aboard another cabin takes no tap there, but does in
+// her own cabin's window.
+TEST_F(TrainSceneTest, TheCabinWindowsOrderAndGuardTheirCards) {
+  TopBarManager::Instance().SetTopBar(&Open<TopBarController>("Prefabs/Common/TopBar"));
+  for (const auto& [doll, record] : model.DollData()->DollDic) {
+    record->State = 1;
+    record->NowArmsID = record->BaseArmsID;
+  }
+  TrainSceneRoot::SelectedRouteID = "TK5";
+  CabinSetupPanel& panel = *scene_->Setup();
+  panel.LoadPanel();
+  panel.SelectCabin = 0;
+  scene_->_CabinSelectWindow->OpenView();
+  Step();
+  const Node& carriages = *scene_->_CabinSelectWindow->GetNode()->FindDeep("CardRoot");
+  const TrainExpeditionDataProxy& trains = *model.TrainExpeditionData();
+  int lastType = 99, drawbacks = 0;
+  for (const Node* card : carriages.Children()) {
+    ASSERT_NE(card->Name(), "Uncouple");
+    const ExpeditionCarriage* carriage = Lookup(trains.ExpeditionCarriageDic, std::string(card->Name()));
+    ASSERT_NE(carriage, nullptr) << card->Name();
+    EXPECT_LE(carriage->CarriageType, lastType) << card->Name();
+    lastType = carriage->CarriageType;
+    for (const char* slot : {"BtnCard/Specs/S1/Txt", "BtnCard/Specs/S2/Txt"}) {
+      const Text& text = *card->Find(slot)->Require<Text>();
+      if (!text.GetNode()->IsActiveInHierarchy() || !text.GetText().starts_with("-")) continue;
+      EXPECT_EQ(text.GetColor(), Color(1, 0, 0, 1)) << card->Name();
+      ++drawbacks;
+    }
+  }
+  EXPECT_GT(drawbacks, 0);
+  EXPECT_EQ(lastType, 1);
+
+  panel.OnSetCabin(std::string(carriages.Children().back()->Name()));
+  panel.SelectCabin = 0;
+  scene_->_CabinSelectWindow->OpenView();
+  Step();
+  EXPECT_EQ(carriages.Children().front()->Name(), "Uncouple");
+
+  const CabinCharWindow& window = *scene_->_CabinCharWindow;
+  const Node& dolls = *window.GetNode()->FindDeep("CardRoot");
+  const auto entry = [&dolls](const std::string& id) { return dolls.Find(id)->Require<CabinCharacterCard>(); };
+  panel.SelectCabin = 0;
+  scene_->_CabinCharWindow->OpenView();
+  Step();
+  bool pastKind = false;
+  std::string seated;
+  for (const Node* node : dolls.Children()) {
+    const Arms& arms = WornArms(OwnedDoll(std::string(node->Name())));
+    const bool ofKind = IsOfCarriageKind(*panel.Cabins()[0]->CabinData, arms);
+    EXPECT_FALSE(pastKind && ofKind) << node->Name();
+    pastKind |= !ofKind;
+    const CabinCharacterCard& card = *entry(std::string(node->Name()));
+    if (seated.empty() && card.CCard->BtnCard->IsInteractable()) seated = node->Name();
+  }
+  ASSERT_FALSE(seated.empty());
+  panel.Cabins()[0]->SetCharData(seated);
+
+  panel.SelectCabin = 1;
+  panel.OnSetCabin(std::string(carriages.Children().back()->Name()));
+  for (const auto& [cabin, aboard] : {std::pair{1, true}, {0, false}}) {
+    panel.SelectCabin = cabin;
+    scene_->_CabinCharWindow->OpenView();
+    Step();
+    EXPECT_EQ(entry(seated)->OnBoardRoot->IsActive(), aboard) << cabin;
+    EXPECT_EQ(entry(seated)->CCard->BtnCard->IsInteractable(), !aboard) << cabin;
   }
 }
 
