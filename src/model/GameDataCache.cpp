@@ -130,6 +130,12 @@ void GameDataCache::BATTLEOVER() {
   if (!UnlockNewEpisode) RememberSideStory(*opened);
 }
 
+void GameDataCache::BreakOffSeries() {
+  AgentCount = 1;
+  RepeatBattle = false;
+  listTotalSettlement.clear();
+}
+
 void GameDataCache::RememberMainStage(const CampaignCombatEvent& stage) {
   LastEventDic[stage.CampaignID][stage.Level] = stage.EventID;
   UpdateLastEventDic();

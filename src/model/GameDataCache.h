@@ -49,6 +49,9 @@ class GameDataCache {
   // Before and after a battle, to keep track of the stage that it opens.
   void INBATTLE();
   void BATTLEOVER();
+  // A series of agent battles that ends with no reward popup, by a refusal, a lost session or a settlement landing
+  // away: its count, its repeat and its totals go, so that the next battle neither counts on nor shows them.
+  void BreakOffSeries();
   void UpdateChapterDic();
   void UpdateLastEventDic();
   void ReadChapterDic();

@@ -168,7 +168,7 @@ void OrvSceneManager::BackToPreviousScene() {
 }
 
 void OrvSceneManager::OnLogOut(bool logOutOfSdk) {
-  GameDataCache::Instance().RepeatBattle = false;
+  GameDataCache::Instance().BreakOffSeries();
   GameManager::Instance->StopUpdateCoroutine();
   NotificationHandler::CancelQueue();
   if (!IsLoggedin) return SendNotification("BackToLoginView", {false});

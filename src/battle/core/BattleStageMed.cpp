@@ -17,16 +17,13 @@ namespace {
 constexpr int kBossRushLost = -2;
 
 // What a battle leaves in the model goes whatever is shown; the way back is the battle scene's own, and only from it.
+// No reward popup follows, so the series' totals go too, as they would add to the next battle's.
 void LeaveBattle() {
-  GameDataCache& cache = GameDataCache::Instance();
-  cache.AgentCount = 1;
+  GameDataCache::Instance().BreakOffSeries();
   Model().ActiveStageData()->ActiveEventID.clear();
   if (GameMediator::Shown<BattleScene>()) {
     AudioManager::LoadOtherAcb(MyAcb::Main);
     SendNotification("BackToPrevScene");
-  } else {
-    // A series broken off shows its rewards nowhere, and must not add them to the next battle's.
-    cache.listTotalSettlement.clear();
   }
   ResMgr::OverBattleClear();
 }

@@ -24,8 +24,8 @@ TEST_F(BattleSettlementAway, ASettlementAwayFromTheBattleIsCountedOnce) {
                      });
 }
 
-// However a settlement lands away, the battle's series ends in the model: no count, no stage, no totals left for
-// the next battle's popup, and no way back sent from a scene that is not the battle's.
+// However a settlement lands away, the battle's series ends in the model: no count, no repeat, no stage, no totals
+// left for the next battle's popup, and no way back sent from a scene that is not the battle's.
 TEST_F(BattleSettlementAway, ASettlementAwayEndsTheSeriesAndLeavesTheSceneShown) {
   struct Row {
     const char* name;
@@ -36,6 +36,7 @@ TEST_F(BattleSettlementAway, ASettlementAwayEndsTheSeriesAndLeavesTheSceneShown)
     SCOPED_TRACE(row.name);
     GameDataCache& cache = GameDataCache::Instance();
     cache.AgentCount = 3;
+    cache.RepeatBattle = true;
     cache.listTotalSettlement = {std::make_shared<Settlement>()};
     Model().ActiveStageData()->ActiveEventID = "1001";
     Settlements settlements;
@@ -43,10 +44,25 @@ TEST_F(BattleSettlementAway, ASettlementAwayEndsTheSeriesAndLeavesTheSceneShown)
     SendNotification("BattleSettlementCallBack", {std::string(row.code), settlements, false, false});
     RunUntil([] { return false; }, 0.5);
     EXPECT_EQ(cache.AgentCount, 1);
+    EXPECT_FALSE(cache.RepeatBattle);
     EXPECT_TRUE(cache.listTotalSettlement.empty());
     EXPECT_TRUE(Model().ActiveStageData()->ActiveEventID.empty());
     EXPECT_EQ(OrvSceneManager::NowScene(), "LoginScene");
   }
+}
+
+// A session lost in the middle of a series, before its settlement, breaks it off: the next battle after signing in
+// again is the first of its own, and its popup shows its rewards alone.
+TEST_F(BattleSettlementAway, ASessionLostInASeriesLeavesNothingOfItForTheNextBattle) {
+  GameDataCache& cache = GameDataCache::Instance();
+  cache.AgentCount = 2;
+  cache.RepeatBattle = true;
+  cache.listTotalSettlement = {std::make_shared<Settlement>()};
+  OrvSceneManager::Instance->OnLogOut(false);
+  RunUntil([] { return false; }, 0.5);
+  EXPECT_EQ(cache.AgentCount, 1);
+  EXPECT_FALSE(cache.RepeatBattle);
+  EXPECT_TRUE(cache.listTotalSettlement.empty());
 }
 
 // A roguelike battle's outcome is the model's, so its settlement reads it once the battle scene has gone.
