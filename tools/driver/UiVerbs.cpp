@@ -90,11 +90,28 @@ void Pinch(const DriverLine& line) {
   Slide({{centre - before, centre - after}, {centre + before, centre + after}}, 0.3f);
 }
 
-void TypeText(const DriverLine& line) {
+void AwaitFocusedField() {
   if (!Driver::WaitUntil([] { return InputField::Focused() != nullptr; })) Fail("no input field has the focus");
+}
+
+void TypeText(const DriverLine& line) {
+  AwaitFocusedField();
   Input::Feed({.type = Type::KeyDown, .key = Key::A, .control = true});
   Input::Feed({.type = Type::KeyUp, .key = Key::A});
   Input::Feed({.type = Type::Text, .text = line.text});
+  Driver::Step();
+}
+
+// A key of the keyboard on the focused field, where it ends a line, submits or edits what was typed.
+void PressKey(const DriverLine& line) {
+  constexpr std::pair<std::string_view, Key> kKeys[] = {
+      {"enter", Key::Enter}, {"backspace", Key::Backspace}, {"delete", Key::Delete}, {"left", Key::Left},
+      {"right", Key::Right}, {"home", Key::Home},           {"end", Key::End}};
+  const auto known = std::ranges::find(kKeys, line.Word(0), &std::pair<std::string_view, Key>::first);
+  if (known == std::end(kKeys)) Fail("no key \"{}\": enter, backspace, delete, left, right, home or end", line.Word(0));
+  AwaitFocusedField();
+  Input::Feed({.type = Type::KeyDown, .key = known->second});
+  Input::Feed({.type = Type::KeyUp, .key = known->second});
   Driver::Step();
 }
 
@@ -201,7 +218,8 @@ const bool kUiVerbs =
     Driver::AddVerb("tap", [](const DriverLine& line) { Press(line, 0); }) && Driver::AddVerb("tap twice", TapTwice) &&
     Driver::AddVerb("hold", [](const DriverLine& line) { Press(line, 1.2f); }) && Driver::AddVerb("press", PressDown) &&
     Driver::AddVerb("release", Release) && Driver::AddVerb("drag", Drag) && Driver::AddVerb("pinch", Pinch) &&
-    Driver::AddVerb("type", TypeText) && Driver::AddVerb("back", [](const DriverLine&) { UiProbe::PressBack(); }) &&
+    Driver::AddVerb("type", TypeText) && Driver::AddVerb("key", PressKey) &&
+    Driver::AddVerb("back", [](const DriverLine&) { UiProbe::PressBack(); }) &&
     Driver::AddVerb("controls", ListControls) && Driver::AddVerb("texts", ListTexts) &&
     Driver::AddVerb("expect text", ExpectText) && Driver::AddVerb("expect texts in", ExpectTextsIn) &&
     Driver::AddVerb("audit", Audit) && Driver::AddVerb("expect on", ExpectOn) &&
