@@ -168,7 +168,10 @@ void OrvSceneManager::BackToPreviousScene() {
 }
 
 void OrvSceneManager::OnLogOut(bool logOutOfSdk) {
-  GameDataCache::Instance().BreakOffSeries();
+  // A series or a mop-up's result that the session ends in goes with it: the next battle's result is its own.
+  GameDataCache& cache = GameDataCache::Instance();
+  cache.BreakOffSeries();
+  cache.MopResult = false;
   GameManager::Instance->StopUpdateCoroutine();
   NotificationHandler::CancelQueue();
   if (!IsLoggedin) return SendNotification("BackToLoginView", {false});

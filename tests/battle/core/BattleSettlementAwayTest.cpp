@@ -52,17 +52,20 @@ TEST_F(BattleSettlementAway, ASettlementAwayEndsTheSeriesAndLeavesTheSceneShown)
 }
 
 // A session lost in the middle of a series, before its settlement, breaks it off: the next battle after signing in
-// again is the first of its own, and its popup shows its rewards alone.
-TEST_F(BattleSettlementAway, ASessionLostInASeriesLeavesNothingOfItForTheNextBattle) {
+// again is the first of its own, and its popup shows its rewards alone. One lost on a mop-up's result leaves the
+// next battle's result a battle's, not a mop-up's.
+TEST_F(BattleSettlementAway, ASessionLostInASeriesOrAMopUpLeavesNothingOfItForTheNextBattle) {
   GameDataCache& cache = GameDataCache::Instance();
   cache.AgentCount = 2;
   cache.RepeatBattle = true;
   cache.listTotalSettlement = {std::make_shared<Settlement>()};
+  cache.MopResult = true;
   OrvSceneManager::Instance->OnLogOut(false);
   RunUntil([] { return false; }, 0.5);
   EXPECT_EQ(cache.AgentCount, 1);
   EXPECT_FALSE(cache.RepeatBattle);
   EXPECT_TRUE(cache.listTotalSettlement.empty());
+  EXPECT_FALSE(cache.MopResult);
 }
 
 // A roguelike battle's outcome is the model's, so its settlement reads it once the battle scene has gone.
