@@ -43,6 +43,8 @@ def diaries():
             for number, name, text in BOOKMARKS]
     rows += [dict(id=number, level=2, parentid=parent, name=name, description=text, icon="", itemid="")
              for number, parent, name, text in BOOKS]
-    rows += [dict(id=number, level=3, parentid=parent, name=name, description=text, icon="",
+    # A page shows its item's picture while it is read; the books and bookmarks keep the plain mark.
+    rows += [dict(id=number, level=3, parentid=parent, name=name, description=text,
+                  icon=f"Icon_Item_ID{DIARY_PAGES.index(name) + 1:04}",
                   itemid=ref("item", f"ID{DIARY_PAGES.index(name) + 1:04}")) for number, parent, name, text in PAGES]
     return rows

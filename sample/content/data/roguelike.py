@@ -4,7 +4,7 @@ from content.data.roguelike_base import EQUIPMENT, base_projects, growth
 from content.data.roster import DOLLS, GROUND, SKY
 from content.data.rows import row_maker, season_end
 from content.data.top_bar import OIL, bar
-from packer import data_file
+from packer import data_file, game_day
 
 arms_base_data_row = row_maker(
     "armsid armsName charid initialSkinid combatSkillListStr jobidsStr improvementGrowthStr powerAAGrowthStr "
@@ -75,6 +75,12 @@ ZONES = (
          ScoreDescription="完全制圧：全ての巣を焼き払う,優勢：主の巣を落とす,生還：基地を守り抜く",
          Score="2400,1600,800"),
 )
+def featured_day(doll):
+    """Noa is featured on the day that the sample is played, Milka on the day after, the others on no day."""
+    today = game_day().isoweekday()
+    return {"1010": today, "1015": today % 7 + 1}.get(doll.key, 0)
+
+
 # Per zone and mode: whether the mode is open and whether it is ranked.
 MODES = {"RM1": ("[1,1,1]", "[0,1,1]"), "RM2": ("[1,1,0]", "[0,1,0]"), "RM3": ("[1,0,0]", "[0,0,0]")}
 
@@ -195,7 +201,8 @@ def tables():
         roguelikecharbasedata=[char_base_data_row(charid=doll.id, charName=doll.name, charType=doll.kind,
                                                       armsid=doll.arms[0].id, hpBase=100, cmdValueStr="10,20",
                                                       jobidsStr=RUN_JOBS[doll.kind][0],  # The job she starts with.
-                                                      levelBaseResourceCostStr=LEVEL_COSTS, cmdBaseResourceCostStr="0,0,0,0,3|0,0,0,0,5")
+                                                      levelBaseResourceCostStr=LEVEL_COSTS, cmdBaseResourceCostStr="0,0,0,0,3|0,0,0,0,5",
+                                                      weekDay=featured_day(doll))
                                | growth(doll) for doll in DOLLS[:4]],
         roguelikearmsbasedata=[arms(doll, tier) for doll in DOLLS[:4] for tier in range(min(2, len(doll.arms)))],
         roguelikearmsimprovement=[dict(improvementid="RI1", name="増加装甲", icon="Icon_Improve_Armor",
