@@ -65,14 +65,16 @@ TEST_F(ServerTest, ANewAccountIsNamedOnceAndSurvivesARestart) {
   EXPECT_FALSE(SignIn(AccountKind::New, options).Has("userresources"));
   EXPECT_EQ(CodeOf("logi/init", "n=a,b&i=1"), "211");
   EXPECT_EQ(CodeOf("logi/init", "n=夜汽車&i=1"), "212");
-  EXPECT_EQ(CodeOf("logi/init", "n=雪=村&i=2"), "1");
+  // The value keeps its "=", which no name may hold.
+  EXPECT_EQ(CodeOf("logi/init", "n=雪=村&i=2"), "211");
+  EXPECT_EQ(CodeOf("logi/init", "n=雪村&i=2"), "1");
   EXPECT_EQ(CodeOf("logi/init", "n=別名&i=2"), "213");
   EXPECT_EQ(CodeOf("logi/updatePlayerData", "pdk=i_FC&pdv=7"), "1");
   EXPECT_FALSE(Contains(Files::Read(state / fmt::format("{}.json", uid)), guest.Text("password")));
 
   Start(options);
   const Json profile = LogIn()["userresources"];
-  EXPECT_EQ(profile.Text("gamename"), "雪=村");
+  EXPECT_EQ(profile.Text("gamename"), "雪村");
   EXPECT_TRUE(Contains(profile.Text("playerdata"), "i_FC,7"));
 }
 

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 
 #include "engine/core/Unicode.h"
 #include "engine/core/Utf8.h"
@@ -11,7 +13,9 @@ namespace {
 constexpr char kInvalidName[] = "211";
 constexpr char kNameTaken[] = "212";
 constexpr char kAlreadyNamed[] = "213";
-constexpr size_t kLongestName = 20;
+constexpr int kShortestShownName = 2, kLongestShownName = 20;
+// Besides the ASCII marks, the punctuation that the game refuses in a name.
+constexpr std::u32string_view kRefusedPunctuation = U"·…—！￥（）『』【】‘’“”；：。，、？《》";
 constexpr const char* kOtherNames[] = {"霧島ハルカ", "夜汽車", "こはく隊長", "北窓のミナト", "アオバト", "三日月工房"};
 
 bool IsNamed(Account& account) { return !account.Profile().Text("gamename").empty(); }
@@ -48,15 +52,33 @@ void PlayerSeed(Account& account) {
   }
 }
 
-// A name must show something, and must not turn round the direction of what follows it wherever it is shown.
-bool IsShownAsItStands(const std::string& name) {
-  const std::u32string characters = Utf8::Decode(name);
-  return Unicode::HasVisible(characters) && std::ranges::none_of(characters, Unicode::IsBidiControl);
+// Letters, digits, "-", "." and "_", as the game lets a player type them: no blank, no other mark, nothing that turns
+// round the direction of what follows the name wherever it is shown.
+bool MayStandInName(char32_t character) {
+  constexpr std::u32string_view kAllowedMarks = U"-._";
+  if (character < 0x80) {
+    return std::isalnum(static_cast<int>(character)) || kAllowedMarks.find(character) != kAllowedMarks.npos;
+  }
+  return kRefusedPunctuation.find(character) == kRefusedPunctuation.npos && !Unicode::IsBlank(character) &&
+         !Unicode::IsBidiControl(character);
+}
+
+// Kana, kanji and what lies beyond the basic plane take the room of two letters.
+int ShownLength(const std::u32string& characters) {
+  int length = 0;
+  for (const char32_t character : characters) {
+    const bool isWide = (character >= 0x3040 && character <= 0x30FF) || (character >= 0x4E00 && character <= 0x9FA5);
+    length += isWide || character > 0xFFFF ? 2 : 1;
+  }
+  return length;
 }
 
 void SetName(Account& account, const std::string& name) {
-  const bool isPlain = IsShownAsItStands(name) && name.find_first_of(",#|") == std::string::npos;
-  Require(isPlain && Utf8::Length(name) <= kLongestName, kInvalidName);
+  const std::u32string characters = Utf8::Decode(name);
+  const int length = ShownLength(characters);
+  Require(Unicode::HasVisible(characters) && std::ranges::all_of(characters, MayStandInName) &&
+              length >= kShortestShownName && length <= kLongestShownName,
+          kInvalidName);
   Require(AccountsWith("profile", "gamename", name).empty(), kNameTaken);
   account.Profile()["gamename"] = name;
 }
