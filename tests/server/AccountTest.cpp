@@ -26,6 +26,18 @@ TEST_F(Accounts, AKnownAccountWithAWrongPasswordIsRefusedRatherThanReplaced) {
   EXPECT_NE(Ask("logi/generateGuest", "u=VK999999&key=guess&c=1").Int("uid"), uid);
 }
 
+// Counted as the game counts it, in UTF-16 units.
+TEST_F(Accounts, AMigrationPasswordHasSixToTwelveCharacters) {
+  SignIn(AccountKind::Novice);
+  for (const auto& [password, code] : {std::pair{"five5", "901"},
+                                       {"thirteen13chr", "901"},
+                                       {"あいうえお", "901"},
+                                       {"あいうえおか", "1"},
+                                       {"twelve12char", "1"}}) {
+    EXPECT_EQ(CodeOf("logi/updatePassword", std::string("key=") + password), code) << password;
+  }
+}
+
 // The device that changed its password may not have heard the answer, so it keeps what it signed in with.
 TEST_F(Accounts, AChangedPasswordLeavesTheDevicesOwnUntilItSignsInWithTheNewOne) {
   SignIn(AccountKind::Novice);

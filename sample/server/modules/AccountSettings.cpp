@@ -1,3 +1,4 @@
+#include "engine/core/Utf8.h"
 #include "sample/server/Module.h"
 #include "sample/server/modules/Login.h"
 
@@ -6,7 +7,8 @@ namespace velkars::standin {
 namespace {
 
 constexpr char kWrongPassword[] = "301";
-constexpr size_t kShortestPassword = 4;
+// In UTF-16 units, as the game counts what it lets a player choose.
+constexpr size_t kShortestPassword = 6, kLongestPassword = 12;
 constexpr int64_t kDeletionDelayMs = 7 * kDayMs;
 
 // These requests name the account a second time.
@@ -18,7 +20,8 @@ Json& NamedLogin(Request& request) {
 
 Json UpdatePassword(Request& request) {
   const std::string& password = request.Text("key");
-  Require(password.size() >= kShortestPassword, kBadRequest);
+  const size_t length = Utf8::Utf16Length(password);
+  Require(length >= kShortestPassword && length <= kLongestPassword, kBadRequest);
   SetPassword(request.Player(), password);
   request.Player()["login"]["keySet"] = 1;
   return Json::Object({{"password", password}});

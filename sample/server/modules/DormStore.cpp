@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/Utf8.h"
 #include "sample/server/Module.h"
 
 // The dorm's store, the stock of furniture that is not placed, placing and removing pieces, whole layouts, what
@@ -9,7 +10,7 @@ namespace velkars::standin {
 namespace {
 
 constexpr int kSavedSets = 10;
-constexpr int kLongestRoomName = 30;
+constexpr size_t kLongestRoomName = 30;
 constexpr char kBadName[] = "A020064";
 // What one producing piece turns out each time it is ready.
 constexpr int kProductGold = 300;
@@ -232,9 +233,9 @@ int DormSlot(Request& request) {
   return slot;
 }
 
+// As the game counts: blanks of every script do not make a name, and the length is in UTF-16 units.
 void CheckName(const std::string& name) {
-  const size_t first = name.find_first_not_of(" \t\r\n");
-  Require(first != std::string::npos && name.size() <= kLongestRoomName * 3, kBadName);
+  Require(!TrimWhiteSpace(name).empty() && Utf8::Utf16Length(name) <= kLongestRoomName, kBadName);
 }
 
 std::string LayoutOf(Json& floor) {
