@@ -23,7 +23,8 @@ class OrvSceneManager : public Component {
     return shown && shown->IsActive() ? shown->Get<Root>() : nullptr;
   }
 
-  // A scene put together by hand rather than loaded, as a test does: its root is the one shown.
+  // A scene that was not loaded here (the first one, which boot loads, or one a test puts together): its root is the
+  // one shown.
   void ShowRoot(Node* root) { rootObj_ = root; }
   void InitSceneManager();
   void ReInitSceneManager();
