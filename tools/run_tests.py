@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Builds and runs the tests, each in its own process, and without arguments each test program whole as well, after the
-format, layer and unity checks. Arguments keep the tests whose name holds one of them; the preset is not one.
+"""Builds and runs the tests, each in its own process. Without a filter, under any preset, it also runs each test
+program whole, after the format, layer and unity checks. Filters keep the tests whose name holds one of them.
 
 Names are engine/Suite.Test, model/…, server/…, game/…, tools/file and journeys/area/name. A filter that begins with
 one of those groups builds only that group.
