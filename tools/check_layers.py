@@ -3,7 +3,7 @@
 features include each other, directly or through others. A feature includes another feature's header only where
 EDGES lists it, with the reason in a word: a piece that two features share belongs in src/ui/ or src/model/. Features
 and widgets write a reply, a scene guard, a lazy view, a popup's action and an accessor in the one form that the frame
-offers, and keep a component as a Ref, never as a bare pointer.
+offers, and keep a component as a Ref, never as a bare pointer; a mediator keeps none at all.
 
 The layers, from the ground up: engine, model, then the frame's three folders (resources: bundles, texts, sound and the
 updater; app: the game's root, scenes, panels, popups, top bar and request queue; ui: the widgets that features share),
@@ -263,6 +263,23 @@ def raw_members(path, text, kinds):
     return found
 
 
+MEDIATOR_MEMBER_REASON = ("a mediator keeps no view, root or record: a reply's handler finds the scene through "
+                          "OnSuccess<Root> or Shown<Root>() when it lands, and what a later reply needs is kept by the "
+                          "view, a record by its id")
+
+
+def mediator_members(path, text):
+    """Members of a mediator that hold a view, a root or a record: a Ref or a pointer."""
+    if path.parts[0] != "src":
+        return []
+    bodies = [(start, end) for _, bases, start, end in class_bodies(blank_comments_and_strings(text))
+              if "GameMediator" in bases]
+    return [f"{path}:{text.count(chr(10), 0, offset) + 1}: {MEDIATOR_MEMBER_REASON}"
+            for offset, statement in member_statements(text) if any(start <= offset < end for start, end in bodies)
+            and "(" not in statement and not re.match(r"(?:using|friend|typedef|template|enum)\b", statement)
+            and re.search(r"\bRef<|\*", statement)]
+
+
 def feature_of(path):
     """The feature folder of a path from the root or from src/, or None below the features."""
     parts = path.parts[1:] if path.parts[0] == "src" else path.parts
@@ -306,6 +323,7 @@ def main():
         text = texts[file]
         problems += form_problems(path, text)
         problems += raw_members(path, text, kinds)
+        problems += mediator_members(path, text)
         for bracket, include in re.findall(r'^#include ([<"])([^>"]+)', text, re.M):
             if reason := problem(path, include, bracket == "<"):
                 problems.append(f"{path}: includes {include}: {reason}")

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Builds and runs the tests, each in its own process, and without arguments each test program whole as well.
-Arguments keep the tests whose name holds one of them.
+"""Builds and runs the tests, each in its own process. Without a filter, under any preset, it also runs each test
+program whole, after the format, layer and unity checks. Filters keep the tests whose name holds one of them.
 
 Names are engine/Suite.Test, model/…, server/…, game/…, tools/file and journeys/area/name. A filter that begins with
 one of those groups builds only that group.
@@ -47,6 +47,18 @@ def cases(group, program):
             suite = name
         else:
             yield f"{group}/{suite}{name}", [program, f"--gtest_filter={suite}{name}"], ""
+
+
+def checks():
+    """The format, layer and unity checks of a whole run, under any preset: they take seconds. Whether they passed."""
+    sources = sorted(str(file.relative_to(ROOT)) for top in ("src", "sample", "tests", "tools")
+                     for file in (ROOT / top).rglob("*") if file.suffix in (".h", ".cpp"))
+    batches = [sources[start:start + 50] for start in range(0, len(sources), 50)]
+    with ThreadPoolExecutor(os.cpu_count()) as pool:
+        formatted = all(pool.map(
+            lambda batch: subprocess.call(["clang-format-19", "--dry-run", "-Werror", *batch], cwd=ROOT) == 0, batches))
+    return formatted and all(subprocess.call([sys.executable, ROOT / "tools" / check], cwd=ROOT) == 0
+                             for check in ("check_layers.py", "check_unity.py"))
 
 
 def run(test):
@@ -104,6 +116,8 @@ def main():
     parser.add_argument("--preset", default="dev")
     parser.add_argument("filters", nargs="*")
     options = parser.parse_args()
+    if not options.filters and not checks():
+        return 1
 
     groups = [f.split("/")[0] for f in options.filters]
     groups = [g for g in GROUPS if g in groups] if groups and set(groups) <= set(GROUPS) else list(GROUPS)

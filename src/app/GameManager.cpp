@@ -154,7 +154,7 @@ void GameManager::InitGame() {
 
   ApplicationFacade::RegisterDeclaredMediator("PreLoadingMed");
   ApplicationFacade::RegisterDeclaredMediator("GameMainMed");
-  SendNotification("InPreLoading", {Ref<Node>(PreLoadingView->GetNode())});
+  Scene_Mgr->ShowRoot(PreLoadingView->GetNode());
   SendNotification("InitDownload");
   Sorn_ResUpdater::Instance().Inst(this);
   SendNotification("InitNetwork");

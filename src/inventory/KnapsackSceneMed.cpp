@@ -7,7 +7,6 @@
 #include "inventory/PopCompoundItemOtherCtrl.h"
 #include "model/player/Settlement.h"
 #include "model/shop/Shop.h"
-#include "ui/items/ItemBox.h"
 #include "ui/items/PopGetItemController.h"
 #include "ui/items/PoplItemSourceController.h"
 
@@ -45,7 +44,6 @@ KnapsackSceneMed::KnapsackSceneMed() : GameMediator("KnapsackSceneMed") {
   OnReply("GetSingleShopByKnCallBack", &KnapsackSceneMed::OnExchangeOffered);
   OnSuccess("SubmitShopByKnCallBack", &KnapsackSceneMed::OnExchanged);
   OnReply("SellSuititemCallBack", &KnapsackSceneMed::OnSuitDismantled);
-  OnReply("KnapsackSceneLockItem", &KnapsackSceneMed::OnLockAsked);
 }
 
 void KnapsackSceneMed::OnUsed(const Notification& note) {
@@ -82,12 +80,12 @@ void KnapsackSceneMed::OnBatchComposed(const Notification& note) {
   ShowRefusal(note.Code());
 }
 
-// The recycling scene answers for its own locks.
+// The inventory's cards show no locks, but a lock changes what of an item may be spent. The recycling scene answers for
+// its own locks.
 void KnapsackSceneMed::OnLocked(const Notification& note) {
   if (note.Count() == 0) return;
   if (!note.Succeeded()) return ShowRefusal(note.Code());
-  if (!CurrItemSimpleBox) return ShowMessage(CodeText("74"), CodeText("75"));
-  if (CurrTempItem) CurrTempItem->isLock = !CurrTempItem->isLock;
+  RefreshList(false);
 }
 
 void KnapsackSceneMed::OnSold(KnapsackSceneController& root, const Notification& note, QueueHold& hold) {
@@ -128,14 +126,6 @@ void KnapsackSceneMed::OnExchanged(const Notification& note) {
   const auto& settlement = note.Get<std::shared_ptr<Settlement>>(3);
   Model().UpdateUserSettlement(*settlement, kPurchaseSource);
   ShowGains(settlement);
-}
-
-void KnapsackSceneMed::OnLockAsked(const Notification& note) {
-  ItemSimpleBox* const* card = note.Find<ItemSimpleBox*>(0);
-  TempItem* const* entry = note.Find<TempItem*>(1);
-  CurrItemSimpleBox = card ? *card : nullptr;
-  CurrTempItem = entry ? *entry : nullptr;
-  NotificationHandler::Send("LockItem", {note.Text(2), note.Int(3)});
 }
 
 }  // namespace velkars

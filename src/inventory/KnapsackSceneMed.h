@@ -1,13 +1,9 @@
 #pragma once
 
-#include <any>
-
 #include "app/GameMediator.h"
-#include "model/items/Item.h"
 
 namespace velkars {
 
-class ItemSimpleBox;
 class KnapsackSceneController;
 
 // Shows what came of using, composing, selling or locking an item, and refreshes the inventory's list.
@@ -25,10 +21,6 @@ class KnapsackSceneMed : public GameMediator {
   void OnSuitDismantled(const Notification& note);
   void OnExchangeOffered(const Notification& note);
   void OnExchanged(const Notification& note);
-  void OnLockAsked(const Notification& note);
-
-  Ref<ItemSimpleBox> CurrItemSimpleBox;
-  TempItem* CurrTempItem = nullptr;
 };
 
 }  // namespace velkars

@@ -61,9 +61,8 @@ class SetBattleTeamSceneMed : public GameMediator {
               {{"101", ShowTeamRefused},
                {"102", ShowTeamRefused},
                {"104", [](const Notification&) { NotificationHandler::Send("GetCampaignEventCounts"); }}});
-    OnReply("GetAgentTeamBack", [](const Notification&) {
-      if (auto* root = OrvSceneManager::CurrentRoot<TeamScene>()) root->LoadPanel("SetTeamToBattleView");
-    });
+    OnReply<TeamScene>("GetAgentTeamBack",
+                       [](TeamScene& root, const Notification&) { root.LoadPanel("SetTeamToBattleView"); });
     OnSuccess("SwitchAgentTeamBack", [](const Notification&) { ShowAgentTeam(); });
     OnSuccess(
         "PlotSettlementCallBack", [](const Notification& note) { ShowGetItem(note.Get<Settlements>(1)); },

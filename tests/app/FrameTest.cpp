@@ -171,7 +171,7 @@ TEST_F(Frame, AReplyThatNobodyReleasesOrHoldsIsAnErrorNamingIt) {
 }
 
 TEST_F(Frame, APanelThatNeverReportsItselfLoadedIsAnErrorNamingIt) {
-  auto* root = OrvSceneManager::CurrentRoot<SceneRoot>();
+  auto* root = OrvSceneManager::ShownRoot<SceneRoot>();
   ASSERT_TRUE(root);
   root->SceneRoot::LoadPanel("SilentPanel");
   RunUntil([] { return false; }, 4);

@@ -132,7 +132,6 @@ class FactorySceneTest : public FactoryTest {
     TopBarManager::Instance().SetTopBar(&Open<TopBarController>("Prefabs/Common/TopBar"));
     model.OrderSystem()->ReSetAllOrderData({Empty(1), Empty(2), Empty(3)});
     scene_ = &Open<OrderSceneController>("Scenes/OrderScene");
-    OrderSceneController::Instance = scene_;
     List().OpenView();
     StepFor(2);
   }

@@ -131,7 +131,7 @@ TEST_F(InventoryRules, TheRecyclingListHasACardForEveryUnitAndLocksTheFirst) {
   };
   panel.Init(1);
   EXPECT_EQ(ids(), (std::vector<std::string>{"IT0001", "IT0001", "IT0003*", "IT0003*", "IT0003", "IT0003", "IT0003"}));
-  for (TempItem& entry : panel.EditEntries()) panel.OnBtnCardClick(entry, *panel.GetNode());
+  for (TempItem& entry : panel.EditEntries()) panel.OnBtnCardClick(entry);
   EXPECT_EQ(std::ranges::count(panel.Entries(), true, &TempItem::isSelected), 5);
 
   // By count, the other way round; a setting stored for another player is not read.
@@ -142,6 +142,39 @@ TEST_F(InventoryRules, TheRecyclingListHasACardForEveryUnitAndLocksTheFirst) {
   Prefs::SetString(MemoryPanelController::kSortKey, "1|1|53");
   panel.Init(1);
   EXPECT_EQ(ids().front(), "IT0001");
+}
+
+TEST_F(InventoryRules, ARecyclingLockTurnsTheCardAskedForOrReadsTheItemsAgain) {
+  Hold("IT0001", 0);
+  Hold("IT0003", 3, 1);
+  auto& panel = Open<MemoryPanelController>("Prefabs/MemoryScene/MemoryPanel");
+  panel.Init(1);
+  const auto locks = [&] {
+    std::vector<bool> shown;
+    for (const TempItem& entry : panel.Entries()) shown.push_back(entry.isLock);
+    return shown;
+  };
+  panel.OnBtnStartLockClick();
+  panel.OnBtnCardClick(panel.EditEntries()[2]);
+  const std::vector<Notification> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Name(), "LockItem");
+  EXPECT_EQ(sent[0].Text(0), "IT0003");
+  EXPECT_EQ(sent[0].Int(1), 1);
+  panel.OnLocked(true);
+  EXPECT_EQ(locks(), (std::vector<bool>{true, false, true}));
+
+  panel.OnBtnCardClick(panel.EditEntries()[1]);
+  panel.OnLocked(false);
+  EXPECT_EQ(locks(), (std::vector<bool>{true, false, true}));
+
+  // Once the list has been made again, the card asked for has gone: the list shows what the items hold.
+  panel.OnBtnCardClick(panel.EditEntries()[0]);
+  Hold("IT0003", 3, 2);
+  panel.Init(1);
+  EXPECT_EQ(locks(), (std::vector<bool>{true, true, false}));
+  panel.OnLocked(true);
+  EXPECT_EQ(locks(), (std::vector<bool>{true, true, false}));
 }
 
 }  // namespace

@@ -5,7 +5,8 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
-from check_layers import circles, edge_problem, feature_of, form_problems, object_kinds, problem, raw_members  # noqa: E402
+from check_layers import (  # noqa: E402
+    circles, edge_problem, feature_of, form_problems, mediator_members, object_kinds, problem, raw_members)
 
 
 def expect_forms(test, cases):
@@ -138,6 +139,25 @@ class RawMemberTest(unittest.TestCase):
         self.assertEqual(len(raw_members(Path("src/ui/gifts/Holder.h"), text, kinds)), 1)
         for path in ("src/engine/scene/Holder.h", "src/app/Holder.h", "tests/gifts/Holder.h"):
             self.assertEqual(raw_members(Path(path), text, kinds), [], path)
+
+
+class MediatorMembersTest(unittest.TestCase):
+    def test_a_mediator_keeps_no_view_root_or_record(self):
+        cases = [("  Ref<GiftPanel> panel_;\n", True), ("  GiftBox* box_ = nullptr;\n", True),
+                 ("  const Gift* gift_ = nullptr;\n", True), ("  std::vector<Ref<GiftBox>> boxes_;\n", True),
+                 ("  int openType_ = 0;\n  std::string giftId_;\n", False),
+                 ("  static GiftPanel* Panel();\n  void OnTaken(const Gift* gift);\n", False)]
+        for body, refused in cases:
+            text = f"class GiftMed : public GameMediator {{\n public:\n  GiftMed();\n\n private:\n{body}}};\n"
+            found = mediator_members(Path("src/gifts/GiftMed.cpp"), text)
+            self.assertEqual(len(found), 1 if refused else 0, (body, found))
+            if refused:
+                self.assertTrue(found[0].startswith("src/gifts/GiftMed.cpp:6: "), found[0])
+        # A view may keep what a mediator may not, and the frame's own mediators are held to it too.
+        view = "class GiftPanel : public UIPanel {\n  Ref<GiftBox> box_;\n};\n"
+        self.assertEqual(mediator_members(Path("src/gifts/GiftPanel.h"), view), [])
+        frame = "class GiftMed : public GameMediator {\n  Ref<GiftPanel> panel_;\n};\n"
+        self.assertEqual(len(mediator_members(Path("src/app/GiftMed.cpp"), frame)), 1)
 
 
 if __name__ == "__main__":

@@ -12,12 +12,11 @@ namespace {
 class PreLoadingMed : public GameMediator {
  public:
   PreLoadingMed() : GameMediator("PreLodingMed") {
-    On("InPreLoading", [this](const Notification& note) { view_ = RootOf<PreLoadingView>(note); });
-    On("InitDownload", [this](const Notification&) { Show(0, "181"); });
-    On("InitNetwork", [this](const Notification&) { Show(0, "182"); });
-    On("CopyFileProgress", [this](const Notification& note) { Show(note.Float(), "loading.verifying"); });
-    On("MainResProgress", [this](const Notification& note) { Show(note.Float(), note.Float() != 0 ? "183" : "128"); });
-    On("DoSuccess", [this](const Notification&) {
+    On("InitDownload", [](const Notification&) { Show(0, "181"); });
+    On("InitNetwork", [](const Notification&) { Show(0, "182"); });
+    On("CopyFileProgress", [](const Notification& note) { Show(note.Float(), "loading.verifying"); });
+    On("MainResProgress", [](const Notification& note) { Show(note.Float(), note.Float() != 0 ? "183" : "128"); });
+    On("DoSuccess", [](const Notification&) {
       Show(1, "184");
       SendNotification("Instdata");
     });
@@ -25,7 +24,9 @@ class PreLoadingMed : public GameMediator {
   }
 
  private:
-  void Show(float fraction, std::string_view tipKey) { view_->SetProgress(fraction, CodeText(tipKey)); }
+  static void Show(float fraction, std::string_view tipKey) {
+    if (auto* view = Shown<PreLoadingView>()) view->SetProgress(fraction, CodeText(tipKey));
+  }
 
   void Leave(const Notification&) {
     GameManager& game = *GameManager::Instance;
@@ -36,8 +37,6 @@ class PreLoadingMed : public GameMediator {
     NotificationHandler::Send(game.isServerTest ? "ChangeTestScene" : "ChangeLoginScenes", {true});
     OrvSceneManager::Instance->UnloadScene("PreLoading");
   }
-
-  Ref<PreLoadingView> view_;
 };
 
 }  // namespace

@@ -33,7 +33,7 @@ void PanelManager::OnCloseComplete(const std::string& scene) {
 }
 
 void PanelManager::LoadSceneBackPanel(const std::string& scene) {
-  auto* root = OrvSceneManager::CurrentRoot<SceneRoot>();
+  auto* root = OrvSceneManager::ShownRoot<SceneRoot>();
   if (!root || isStackEmpty(scene)) return;
   const std::string panel = PanelStack.at(scene).back();
   PanelStack.at(scene).pop_back();

@@ -94,7 +94,7 @@ void OrvSceneManager::Activate(const std::string& name) {
     root->SetActive(true);
     if (rootObj_) break;
   }
-  if (auto* root = CurrentRoot<SceneRoot>()) {
+  if (auto* root = ShownRoot<SceneRoot>()) {
     PanelManager::Instance().ActivePanel = root->ActivePanel();
     Guard(name, [&] { root->InitializeScene(); });
   }

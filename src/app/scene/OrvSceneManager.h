@@ -15,19 +15,16 @@ class OrvSceneManager : public Component {
   static const std::string& NowScene() { return Instance->nowScene_; }
   static const std::string& LastScene() { return Instance->lastScene_; }
   static Ref<Node> RootObj() { return Instance->rootObj_; }
-  // The current scene's root, or none when it is not a `Root`.
-  template <class Root>
-  static Root* CurrentRoot() {
-    return RootObj() ? RootObj()->Get<Root>() : nullptr;
-  }
-  // The same while the scene is shown: none from the moment it is left, and until the next one has come in.
+  // The shown scene's root, or none when it is not a `Root`: none from the moment the scene is left, and until the next
+  // one has come in.
   template <class Root>
   static Root* ShownRoot() {
     Node* shown = Instance ? Instance->rootObj_.Get() : nullptr;
     return shown && shown->IsActive() ? shown->Get<Root>() : nullptr;
   }
 
-  // A scene put together by hand rather than loaded, as a test does: its root is the one shown.
+  // A scene that was not loaded here (the first one, which boot loads, or one a test puts together): its root is the
+  // one shown.
   void ShowRoot(Node* root) { rootObj_ = root; }
   void InitSceneManager();
   void ReInitSceneManager();

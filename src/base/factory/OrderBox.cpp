@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/audio/CVManager.h"
 #include "base/factory/OrderRules.h"
 #include "base/factory/OrderViews.h"
@@ -32,6 +33,8 @@ void Show(const Ref<Image>& image, bool shown) { image->GetNode()->SetActive(sho
 
 // The two-frame loop of the arms' little figure.
 int NextFrame(int shown, int first) { return shown == first ? first + 1 : first; }
+
+OrderSceneController* OrderBoxRoot() { return GameMediator::Shown<OrderSceneController>(); }
 
 }  // namespace
 
@@ -498,11 +501,12 @@ void OrderBoxItem::OnFixedStep() {
 
 void OrderBoxItem::CreateNewOrder() {
   if (InEffect) return;
-  OrderSceneController::Instance->SelePopView()->OpenView(index);
+  if (auto* root = OrderBoxRoot()) root->SelePopView()->OpenView(index);
 }
 
 void OrderBoxItem::OnBtnChangeCharClick() {
-  if (CurrState == kChoosing) OrderSceneController::Instance->SelePopView()->OpenView(index);
+  auto* root = OrderBoxRoot();
+  if (root && CurrState == kChoosing) root->SelePopView()->OpenView(index);
 }
 
 void OrderBoxItem::CancelCreateNewOrder() {
@@ -518,17 +522,19 @@ void OrderBoxItem::EnterCreate() {
       player.IronCount < currWaitCreateCount * nowArm->BuildIronCost) {
     return ShowMessage(CodeText("85"), CodeText("86"));
   }
-  OrderSceneController::Instance->OrderView()->OtherIndex = index;
+  if (auto* root = OrderBoxRoot()) root->OrderView()->OtherIndex = index;
   NotificationHandler::Send("NewOrder",
                             {std::to_string(index + 1), nowArm->ArmsID, std::to_string(currWaitCreateCount)});
 }
 
-void OrderBoxItem::QuickBuild() { OrderSceneController::Instance->QuickUsePop()->OpenView(index); }
+void OrderBoxItem::QuickBuild() {
+  if (auto* root = OrderBoxRoot()) root->QuickUsePop()->OpenView(index);
+}
 
 void OrderBoxItem::GetBuildedChar() {
   if (InEffect || CompleteCount < 1 || !nowArm) return;
   if (nowArm->StockCount >= kOrderMostStock) return ShowMessage(CodeText("83"), CodeText("84"));
-  OrderSceneController::Instance->OrderView()->GetOrderIndex = index;
+  if (auto* root = OrderBoxRoot()) root->OrderView()->GetOrderIndex = index;
   NotificationHandler::Send("OrderSubmit", {std::to_string(OrderData.OrderId)});
 }
 
@@ -536,7 +542,7 @@ void OrderBoxItem::CancelBuild() {
   if (InEffect) return;
   ShowConfirm(CodeText("278"), CodeText("279"), Owned([this] {
                 if (!nowArm) return;
-                OrderSceneController::Instance->OrderView()->OtherIndex = index;
+                if (auto* root = OrderBoxRoot()) root->OrderView()->OtherIndex = index;
                 const std::string key = OrderCancelTipKey(nowArm->StockCount, CompleteCount, CurrState == kBuilt);
                 Toast("<color=red>" + nowArm->ArmsName + "</color>" + CodeText(key));
                 NotificationHandler::Send("OrderCancel", {std::to_string(index + 1)});

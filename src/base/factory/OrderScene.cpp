@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/popup/GeneralPopups.h"
 #include "base/factory/OrderSceneMed.h"
 #include "base/factory/OrderViews.h"
@@ -33,6 +34,7 @@ constexpr float kArrowMargin = 30;
 constexpr float kWideScreen = 1.5f;
 
 OrderDataProxy& Orders() { return *Model().OrderSystem(); }
+OrderSceneController* OrderSceneRoot() { return GameMediator::Shown<OrderSceneController>(); }
 
 }  // namespace
 
@@ -45,7 +47,6 @@ void OrderSceneController::Bind(Binder& bind) {
 
 void OrderSceneController::InitializeScene() {
   SceneRoot::InitializeScene();
-  Instance = this;
   if (PanelManager::Instance().isStackEmpty("OrderScene")) {
     AutoOrderArmsId = OrderSceneMed::AutoOrderArmsId;
     LoadPanel(OrderViewController::kName);
@@ -59,7 +60,6 @@ void OrderSceneController::LoadPanel(const std::string& name, const Body& values
 
 void OrderSceneController::OnExitScene() {
   SceneRoot::OnExitScene();
-  Instance = nullptr;
   AutoOrderArmsId.clear();
   // Either popup may never have been opened.
   _orderSelePopView.Destroy();
@@ -116,7 +116,8 @@ void OrderViewController::OpenView() {
     box->GetNode()->Require<CanvasGroup>()->SetAlpha(0);
     boxList.emplace_back(box);
   }
-  std::string& armsId = OrderSceneController::Instance->AutoOrderArmsId;
+  OrderSceneController* root = OrderSceneRoot();
+  const std::string armsId = root ? root->AutoOrderArmsId : "";
   const bool running = std::ranges::any_of(
       orders, [&](const OrderSimpleData& order) { return order.State == 2 && order.Armsid == armsId; });
   int placed = -1;
@@ -128,7 +129,7 @@ void OrderViewController::OpenView() {
         Doll& doll = Model().DollData()->getDolls(arms->CharID);
         boxList[i]->SelectedCharItemCallBack(std::make_shared<TempDollWithArms>(&doll, arms));
       }
-      armsId.clear();
+      root->AutoOrderArmsId.clear();
       if (i >= 2) AutoToIndex = i;
       placed = i;
       break;
@@ -222,9 +223,10 @@ void OrderSelePopView::Init() {
 
 void OrderSelePopView::OpenView(int orderIndex) {
   UsedCharIdDic.clear();
-  OrderViewController& list = *OrderSceneController::Instance->OrderView();
-  for (int i = 0; i < list.Count(); ++i) {
-    const OrderBoxItem& box = *list.Box(i);
+  OrderSceneController* root = OrderSceneRoot();
+  const OrderViewController* list = root ? root->OrderView() : nullptr;
+  for (int i = 0; list && i < list->Count(); ++i) {
+    const OrderBoxItem& box = *list->Box(i);
     if (const Doll* doll = box.ChosenDoll()) UsedCharIdDic.emplace(doll->CharID, box.CurrentState());
   }
   OrderIndex = orderIndex;
@@ -245,7 +247,7 @@ void OrderSelePopView::FillCard(Node& cell, const DollPair& pair) {
 
 void OrderSelePopView::OnBtnCharCardClick(const DollPair& pair) {
   if (OrderIndex == -1 || IsUsed(pair->Doll->CharID) || IsClosing()) return;
-  OrderSceneController::Instance->OrderView()->OnCharacterItemClick(pair, OrderIndex);
+  if (auto* root = OrderSceneRoot()) root->OrderView()->OnCharacterItemClick(pair, OrderIndex);
   CloseView();
 }
 

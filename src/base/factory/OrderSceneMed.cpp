@@ -46,7 +46,7 @@ void OrderSceneMed::Answering(std::string_view name, std::span<const OrderAnswer
     const OrderAnswer* answer = found == answers.end() ? nullptr : &*found;
     if (answer && code == "501") ShowMessage(CodeText("1") + code, CodeText("81"));
     if (answer && !answer->title.empty()) ShowMessage(CodeText(answer->title), CodeText(answer->text));
-    OrderSceneController* root = OrderSceneController::Instance.Get();
+    OrderSceneController* root = Shown<OrderSceneController>();
     OrderViewController* list = root ? root->OrderView() : nullptr;
     if (list && answer && answer->view == Refresh) list->InitOrderList();
     if (list && answer && answer->view == PutIn) list->PutInCallBack();

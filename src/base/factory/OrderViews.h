@@ -214,8 +214,6 @@ class OrderQuickUsePop : public PopupWindow {
 // The order scene: the list of boxes and its popups, each made on first use.
 class OrderSceneController : public SceneRoot {
  public:
-  static inline Ref<OrderSceneController> Instance;
-
   void InitializeScene() override;
   void LoadPanel(const std::string& name, const Body& values = {}) override;
   void OnExitScene() override;

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "base/workshop/WorkshopViews.h"
 #include "engine/core/DateTime.h"
 #include "engine/ui/ScrollView.h"
@@ -13,6 +14,11 @@
 #include "ui/scroll/ScrollHints.h"
 
 namespace velkars {
+namespace {
+
+WorkshopSceneRoot* WorkshopCardsRoot() { return GameMediator::Shown<WorkshopSceneRoot>(); }
+
+}  // namespace
 
 REGISTER_COMPONENT(WorkshopCharCard);
 REGISTER_COMPONENT(WorkshopConditionItem);
@@ -200,7 +206,10 @@ void WorkshopWorkCard::OnFrame() {
 }
 
 void WorkshopWorkCard::OnBtnCard() {
-  if (State_ == kIdle) return WorkshopSceneRoot::Instance->DispatchWindow->OpenWin(Index, *workinfo);
+  if (State_ == kIdle) {
+    if (auto* root = WorkshopCardsRoot()) root->DispatchWindow->OpenWin(Index, *workinfo);
+    return;
+  }
   if (State_ == kRunning) return Toast(WorkshopText("WorkInProgress"));
   if (State_ == kFinished) NotificationHandler::Send("WorkshopGet", {Index});
 }
@@ -212,7 +221,10 @@ void WorkshopWorkCard::OnBtnCorner() {
 
 void WorkshopWorkCard::Refresh() {
   const int free = Model().WorkshopData()->FreeRefreshNum;
-  if (free < 1) return WorkshopSceneRoot::Instance->UpgradeWindow->OpenWin(Index);
+  if (free < 1) {
+    if (auto* root = WorkshopCardsRoot()) root->UpgradeWindow->OpenWin(Index);
+    return;
+  }
   ShowConfirm(WorkshopText("0"), FormatText(WorkshopText("RefreshWork"), free),
               Owned([this] { NotificationHandler::Send("WorkshopRefresh", {Index}); }));
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/UnitLabels.h"
 #include "base/workshop/WorkshopViews.h"
 #include "engine/media/MovieView.h"
@@ -26,6 +27,7 @@ REGISTER_COMPONENT(WorkshopBGController);
 namespace {
 
 WorkshopDataProxy& WorkshopStudio() { return *Model().WorkshopData(); }
+WorkshopSceneRoot* WorkshopPanelsRoot() { return GameMediator::Shown<WorkshopSceneRoot>(); }
 
 constexpr char kMovieArchive[] = "WorkshopScene";
 
@@ -45,8 +47,13 @@ void WorkshopSceneRoot::Bind(Binder& bind) {
 
 void WorkshopSceneRoot::InitializeScene() {
   SceneRoot::InitializeScene();
-  Instance = this;
   BGController->LoadResource();
+}
+
+void WorkshopSceneRoot::Open() {
+  SortWindow->Init();
+  DispatchWindow->Init(*SortWindow);
+  LoadPanel(WorkshopMainPanel::kName);
 }
 
 // The scene's movies go with it.
@@ -74,11 +81,6 @@ void WorkshopBGController::OnBound(ArchiveBinder* binder) {
 void WorkshopSceneRoot::LoadPanel(const std::string& name, const Body& values) {
   SceneRoot::LoadPanel(name, values);
   if (name == WorkshopMainPanel::kName) MainPanel()->LoadPanel();
-}
-
-void WorkshopSceneRoot::OnExitScene() {
-  SceneRoot::OnExitScene();
-  Instance = nullptr;
 }
 
 // The main panel.
@@ -133,7 +135,9 @@ void WorkshopMainPanel::OnBtnGetAll() {
   NotificationHandler::Send("WorkshopGet", {999});
 }
 
-void WorkshopMainPanel::OnBtnUpgrade() { WorkshopSceneRoot::Instance->UpgradeWindow->OpenWin(-1); }
+void WorkshopMainPanel::OnBtnUpgrade() {
+  if (auto* root = WorkshopPanelsRoot()) root->UpgradeWindow->OpenWin(-1);
+}
 
 // The dispatch window.
 
@@ -144,15 +148,16 @@ void WorkShopDispatchWindow::Bind(Binder& bind) {
        CharCard);
 }
 
-void WorkShopDispatchWindow::Init() {
+void WorkShopDispatchWindow::Init(WorkshopSortWindow& sort) {
+  sort_ = &sort;
   InfoDic = {};
   BtnConfirm->Clicked.Set(this, &WorkShopDispatchWindow::OnBtnConfirm);
   BtnCancel->Clicked.Set(this, &WorkShopDispatchWindow::CloseWin);
   BtnAuto->Clicked.Set(this, &WorkShopDispatchWindow::AutoDispatch);
   BtnUpDown->Clicked.Set(this, &WorkShopDispatchWindow::OnBtnUpDown);
-  BtnSort->Clicked.Set(this, [] { WorkshopSceneRoot::Instance->SortWindow->OpenView(1); });
-  BtnOrder->Clicked.Set(this, [] { WorkshopSceneRoot::Instance->SortWindow->OpenView(2); });
-  WorkshopSceneRoot::Instance->SortWindow->BtnEnter->Clicked.Connect(this, [this] { OnSortEntered(); });
+  BtnSort->Clicked.Set(this, [this] { sort_->OpenView(1); });
+  BtnOrder->Clicked.Set(this, [this] { sort_->OpenView(2); });
+  sort.BtnEnter->Clicked.Connect(this, [this] { OnSortEntered(); });
   for (const Ref<WorkshopCharCard>& place : DispatchCards) {
     place->BtnCard->Clicked.Set(this, [this, card = place.Get()] {
       if (!card->CharID.empty()) RemoveChar(card->CharID);
@@ -165,7 +170,7 @@ void WorkShopDispatchWindow::OpenWin(int slot, const WorkInfo& work) {
   workinfo = &work;
   DispatchCharList.clear();
   updown = 0;
-  WorkshopSceneRoot::Instance->SortWindow->ResetValues();
+  sort_->ResetValues();
   BtnUpDown->SetText(CodeText("workshop.descending"));
   TxtTitle->SetText(work.Name);
   TxtMin->SetText(CodeText("workshop.least", work.MinDollNum));
@@ -265,7 +270,7 @@ void WorkShopDispatchWindow::UpdateCharCards() {
                   : info.inwork    ? WorkshopCharCard::kInWork
                   : info.exhausted ? WorkshopCharCard::kExhausted
                                    : WorkshopCharCard::kFree);
-    card.SetSort(WorkshopSceneRoot::Instance->SortWindow->SortType);
+    card.SetSort(sort_->SortType);
     ShowCard(card);
     card.GetNode()->SetSiblingIndex(sibling++);
   }
@@ -313,12 +318,12 @@ void WorkShopDispatchWindow::UpdateConditionData() {
 }
 
 bool WorkShopDispatchWindow::PassesFilter(const std::string& charId) const {
-  const WorkshopSortWindow& sort = *WorkshopSceneRoot::Instance->SortWindow;
+  const WorkshopSortWindow& sort = *sort_;
   return SortCharInfoByMask(charId, sort.InfoSortMask) && SortCharJobByMask(charId, sort.JobSortMask);
 }
 
 std::vector<std::string> WorkShopDispatchWindow::SortedDolls() const {
-  return workshop::DispatchOrder(unlockDollList, WorkshopSceneRoot::Instance->SortWindow->SortType, updown);
+  return workshop::DispatchOrder(unlockDollList, sort_->SortType, updown);
 }
 
 void WorkShopDispatchWindow::OnSortEntered() {

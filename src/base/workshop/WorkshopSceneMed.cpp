@@ -9,8 +9,6 @@ namespace {
 
 std::vector<int> SlotsOf(const Notification& note) { return note.Get<std::vector<int>>(1); }
 
-WorkshopMainPanel& Main() { return *WorkshopSceneRoot::Instance->MainPanel(); }
-
 void OnError(const std::string& code) {
   ShowMessage(WorkshopText("ErrorTitle"), FormatText(WorkshopText("ErrorCode"), code));
 }
@@ -21,18 +19,13 @@ class WorkshopSceneMed : public GameMediator {
   WorkshopSceneMed() : GameMediator("WorkshopSceneMed") {
     // The workshop's refusals show their code in its own message.
     ShowErrorsWith([](const std::string& code, const std::function<void()>&) { OnError(code); });
-    OnReply("InWorkshopScene", [](const Notification& note) {
-      WorkshopSceneRoot* root = RootOf<WorkshopSceneRoot>(note);
-      root->SortWindow->Init();
-      root->DispatchWindow->Init();
-      root->LoadPanel(WorkshopMainPanel::kName);
-    });
+    OnReply("InWorkshopScene", [](const Notification& note) { RootOf<WorkshopSceneRoot>(note)->Open(); });
     // Whatever the code, the panel is ready for input once it shows what the proxy holds.
-    OnReply("WorkshopInfoBack", [](const Notification&) {
-      if (!WorkshopSceneRoot::Instance) return;
-      Main().UpdateWorkCard();
-      Main().UpdateLevelInfo();
-      Main().ReportLoaded();
+    OnReply<WorkshopSceneRoot>("WorkshopInfoBack", [](WorkshopSceneRoot& root, const Notification&) {
+      WorkshopMainPanel& main = *root.MainPanel();
+      main.UpdateWorkCard();
+      main.UpdateLevelInfo();
+      main.ReportLoaded();
     });
     OnSuccess<WorkshopSceneRoot>("WorkshopDispatchBack", [](WorkshopSceneRoot& root, const Notification& note) {
       root.DispatchWindow->CloseWin();

@@ -143,7 +143,8 @@ struct DispatchCardInfo {
 // Forms a group of up to four dolls for an idle work and sends it out.
 class WorkShopDispatchWindow : public PopupWindow {
  public:
-  void Init();
+  // The sort window of the scene, whose choices order and filter the dolls.
+  void Init(WorkshopSortWindow& sort);
   void OpenWin(int slot, const WorkInfo& work);
   void CloseWin();
   void AddChar(const std::string& charId);
@@ -177,6 +178,7 @@ class WorkShopDispatchWindow : public PopupWindow {
   std::vector<Ref<ItemSmallBox>> BaseRewardList;
   Ref<ItemSmallBox> RareReward;
   Template CharCard;
+  Ref<WorkshopSortWindow> sort_;
 
   int DispatchIndex = 0;
   const WorkInfo* workinfo = nullptr;
@@ -234,11 +236,10 @@ class WorkshopBGController : public Component {
 // The workshop scene: its main panel and two windows.
 class WorkshopSceneRoot : public SceneRoot {
  public:
-  static inline Ref<WorkshopSceneRoot> Instance;
-
   void InitializeScene() override;
   void LoadPanel(const std::string& name, const Body& values = {}) override;
-  void OnExitScene() override;
+  // On arrival: the windows made ready, and the main panel opened.
+  void Open();
   WorkshopMainPanel* MainPanel() { return Panel<WorkshopMainPanel>(WorkshopMainPanel::kName); }
 
   void Bind(Binder& bind) override;

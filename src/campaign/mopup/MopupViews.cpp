@@ -1,6 +1,7 @@
 #include "campaign/mopup/MopupViews.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "battle/result/SettlementRoot.h"
 #include "campaign/CampaignLookup.h"
 #include "campaign/map/MapSceneController.h"
@@ -84,9 +85,8 @@ void MopInfoWindow::OnBtnConfirm() {
 }
 
 void MopInfoWindow::OnHidden() {
-  const auto* scene = OrvSceneManager::CurrentRoot<MapSceneController>();
-  if (scene && scene->GetNode()->IsActive() && !scene->MopResultWin->IsVisible())
-    TopBarManager::Instance().ShowTopBar();
+  const auto* scene = GameMediator::Shown<MapSceneController>();
+  if (scene && !scene->MopResultWin->IsVisible()) TopBarManager::Instance().ShowTopBar();
 }
 
 }  // namespace velkars

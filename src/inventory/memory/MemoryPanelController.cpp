@@ -29,7 +29,7 @@ class MemoryCard : public Component {
     Card->TempObject = &entry;
     Mark(entry);
     Card->BtnCard->Clicked.Set(this, [this, &entry, &panel] {
-      panel.OnBtnCardClick(entry, *GetNode());
+      panel.OnBtnCardClick(entry);
       Mark(entry);
     });
   }
@@ -132,6 +132,7 @@ void MemoryPanelController::UpdateList() {
   if (upOrDown == 1) std::ranges::reverse(held);
 
   TempItemList.clear();
+  askedLock_.reset();
   size_t units = 0;
   for (const Item* item : held) units += static_cast<size_t>(std::max(item->NowNum, 0));
   TempItemList.reserve(units);
@@ -166,16 +167,24 @@ void MemoryPanelController::FillRow(MemoryItemGroup& row, int index) {
   }
 }
 
-void MemoryPanelController::OnBtnCardClick(TempItem& entry, Node& card) {
+void MemoryPanelController::OnBtnCardClick(TempItem& entry) {
   if (InCheck) {
-    NotificationHandler::Send("MemorySceneLockItem",
-                              {card.GetInChildren<ItemSimpleBox>(), &entry, entry.Item->ID, entry.isLock ? -1 : 1});
+    askedLock_ = AskedLock{static_cast<size_t>(&entry - TempItemList.data()), entry.Item->ID};
+    NotificationHandler::Send("LockItem", {entry.Item->ID, entry.isLock ? -1 : 1});
     return;
   }
   if (!entry.isLock) entry.isSelected = !entry.isSelected;
 }
 
-void MemoryPanelController::OnLockChanged() { mLoopListView->Refresh(); }
+void MemoryPanelController::OnLocked(bool succeeded) {
+  const std::optional<AskedLock> asked = std::exchange(askedLock_, std::nullopt);
+  if (!succeeded) return;
+  if (!asked || asked->index >= TempItemList.size() || TempItemList[asked->index].Item->ID != asked->id)
+    return UpdateList();
+  TempItem& entry = TempItemList[asked->index];
+  entry.isLock = !entry.isLock;
+  mLoopListView->Refresh();
+}
 
 void MemoryPanelController::OnBtnStartLockClick() {
   InCheck = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,10 @@ class MemoryPanelController : public UIPanel {
   void OnBtnChoiceClick(int star);
   void OnBtnStartLockClick();
   void OnBtnEndLockClick();
-  void OnBtnCardClick(TempItem& entry, Node& card);
-  void OnLockChanged();
+  void OnBtnCardClick(TempItem& entry);
+  // What the server said to the lock asked for last: the card asked for turns, while the list still holds it; else the
+  // list is read again from the items.
+  void OnLocked(bool succeeded);
 
   // Of the units in SellDic; an item without sale prices yields nothing.
   static Yield SumYield(const OrderedMap<std::string, int>& units);
@@ -73,6 +76,12 @@ class MemoryPanelController : public UIPanel {
   Ref<RecyclingList> mLoopListView;
 
   std::vector<TempItem> TempItemList;
+  // The card whose lock is being asked for, by its place in the list and its item.
+  struct AskedLock {
+    size_t index;
+    std::string id;
+  };
+  std::optional<AskedLock> askedLock_;
   OrderedMap<std::string, int> SellDic;
   int currStar = 2;
   int currSort = 0;

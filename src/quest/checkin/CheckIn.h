@@ -258,7 +258,6 @@ class CheckInSceneController : public SceneRoot {
  public:
   static constexpr char kScene[] = "CheckInScene";
   static constexpr char kView[] = "CheckInView";
-  static inline Ref<CheckInSceneController> Instance;
   // The tab to open on entry: an activity type id, or "SM" for the monthly sign-in.
   static inline std::string AutoFixPos = "SM";
 

@@ -91,7 +91,6 @@ void CheckInSceneController::Bind(Binder& bind) {
 
 void CheckInSceneController::InitializeScene() {
   SceneRoot::InitializeScene();
-  Instance = this;
   AutoToActivityId = AutoFixPos;
   View()->Init();
   NotificationHandler::Send("GetActivityList");
@@ -116,7 +115,6 @@ void CheckInSceneController::ShowAutoMask(bool shown) { TrfAutoMask->SetActive(s
 
 void CheckInSceneController::OnExitScene() {
   SceneRoot::OnExitScene();
-  Instance = nullptr;
   Model().QuestData()->ClearActivityQuests();
   ActivityDic.clear();
   AutoFixPos = AutoToActivityId;

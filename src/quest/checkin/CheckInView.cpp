@@ -26,9 +26,11 @@ bool HasTab(const Activity& activity) {
                             activity.ActivityType) > 0;
 }
 
+CheckInSceneController* CheckInViewRoot() { return GameMediator::Shown<CheckInSceneController>(); }
+
 bool IsRunning(const Activity& activity) {
-  return CheckInSceneController::Instance &&
-         CheckInSceneController::Instance->ActivityDic.contains(activity.ActivityId);
+  const auto* root = CheckInViewRoot();
+  return root && root->ActivityDic.contains(activity.ActivityId);
 }
 
 bool Holds(const std::optional<Settlements>& settlements, const std::string& code) {
@@ -62,8 +64,9 @@ void BtnLeftCheckInItem::Init(const Activity& activity) {
 }
 
 void BtnLeftCheckInItem::OnClick() {
-  if (selected_ || !CheckInSceneController::Instance) return;
-  CheckInSceneController::Instance->View()->OnBtnLeftClick(*this, false);
+  auto* root = CheckInViewRoot();
+  if (selected_ || !root) return;
+  root->View()->OnBtnLeftClick(*this, false);
 }
 
 void BtnLeftCheckInItem::SetSelected(bool selected) {
@@ -94,7 +97,7 @@ void CheckInView::OpenTwieen(std::optional<Settlements> settlements) {
     smList = std::move(settlements);
     Index = 0;
   }
-  CheckInSceneController::Instance->ShowAutoMask(isAuto);
+  if (auto* root = CheckInViewRoot()) root->ShowAutoMask(isAuto);
   RemoveTabs();
   SetVisible(true);
   CGRoot->SetAlpha(0);
@@ -135,7 +138,8 @@ std::vector<const Activity*> CheckInView::GetStartActivity() const {
 
 void CheckInView::UpdateLeftBtnArray() {
   RemoveTabs();
-  const std::string& wanted = CheckInSceneController::Instance->AutoToActivityId;
+  const auto* root = CheckInViewRoot();
+  const std::string wanted = root ? root->AutoToActivityId : "";
   BtnLeftCheckInItem* target = nullptr;
   for (const Activity* activity : GetStartActivity()) {
     if (!HasTab(*activity)) continue;
@@ -182,7 +186,7 @@ void CheckInView::OnBtnLeftClick(BtnLeftCheckInItem& item, bool FixPos) {
       Tween::AnchorPosY(TrfLeftRoot, static_cast<float>(position - kTabsInView) * kTabStep + kTabOffset, 0.2f);
     }
   }
-  CheckInSceneController::Instance->AutoToActivityId = item.GetActivity().ActivityTypeId;
+  if (auto* root = CheckInViewRoot()) root->AutoToActivityId = item.GetActivity().ActivityTypeId;
   item.SetSelected(true);
   activity = &item.GetActivity();
   OpenPage(*activity);
@@ -242,7 +246,7 @@ Routine CheckInView::AutoGetItem() {
       smList.reset();
       TopBarManager::Instance().UpdateTopBar();
       isAuto = false;
-      CheckInSceneController::Instance->ShowAutoMask(false);
+      if (auto* root = CheckInViewRoot()) root->ShowAutoMask(false);
       co_return;
     }
     const std::shared_ptr<Settlement> settlement = (*smList)[Index++];

@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/quest/QuestDataProxy.h"
 #include "model/shop/Shop.h"
@@ -10,6 +11,8 @@
 namespace velkars {
 
 namespace {
+
+CheckInSceneController* PromotionPagesRoot() { return GameMediator::Shown<CheckInSceneController>(); }
 
 constexpr Vec2 kOpenFrom{220, -40};
 constexpr float kOpenedX = 167, kOpenSeconds = 0.4f;
@@ -102,7 +105,7 @@ void AdvancePromotionCtrl::OpenView(const Activity& active, const std::string& P
   TextCount1->GetNode()->Parent()->SetActive(isCount);
   TextCount2->GetNode()->Parent()->SetActive(!isCount);
   int64_t returnedAt = 0;
-  if (const auto* root = CheckInSceneController::Instance.Get()) {
+  if (const auto* root = PromotionPagesRoot()) {
     if (const auto entry = root->ActivityDic.find(active.ActivityId); entry != root->ActivityDic.end())
       returnedAt = entry->second.ReturnLoginTimeT;
   }

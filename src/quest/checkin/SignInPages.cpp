@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "model/BaseDataLibrary.h"
 #include "model/player/PlayerDataProxy.h"
 #include "model/quest/SignedGroup.h"
@@ -10,6 +11,8 @@
 namespace velkars {
 
 namespace {
+
+CheckInSceneController* SignInPagesRoot() { return GameMediator::Shown<CheckInSceneController>(); }
 
 constexpr float kSignInPagesOpenSeconds = 0.2f, kSignInPagesOpenedX = 120.3f;
 constexpr Vec2 kSignInPagesOpenFrom{220, -40};
@@ -213,7 +216,7 @@ void DayPromotionCtrl::OpenView(const Activity& active, bool isAuto) {
   std::optional<int64_t> deadline;
   if (active.ActivityTypeId != "SC1") {
     int64_t returnedAt = 0;
-    if (const auto* root = CheckInSceneController::Instance.Get()) {
+    if (const auto* root = SignInPagesRoot()) {
       if (const auto entry = root->ActivityDic.find(active.ActivityId); entry != root->ActivityDic.end())
         returnedAt = entry->second.ReturnLoginTimeT;
     }

@@ -2,10 +2,8 @@
 #include "app/GameHooks.h"
 #include "app/GameMediator.h"
 #include "model/social/Friend.h"
-#include "social/friends/FriendCardView.h"
 #include "social/friends/FriendLooks.h"
 #include "social/friends/FriendSceneRoot.h"
-#include "social/friends/FriendTabs.h"
 
 namespace velkars {
 
@@ -43,51 +41,45 @@ class FriendSceneMed : public GameMediator {
       root.OnGetInfo(card ? *card : nullptr);
     });
     OnSuccess("AddFriendBack", [](const Notification&) {
-      if (auto* root = Shown<FriendSceneRoot>()) root->RecommandView->UpdateAllCardStates();
+      if (auto* root = Shown<FriendSceneRoot>()) root->OnFriendAdded();
       if (IsIn("DormScene")) Toast(TableText("5"));
     });
     OnSuccess<FriendSceneRoot>("GiveFriendPointBack", [](FriendSceneRoot& root, const Notification&) {
-      root.ListView->RefreshPlayerList();
+      root.RefreshFriendList();
       Toast(TableText("11"));
     });
     OnReply("GetFriendPointBack", [](const Notification& note) {
       auto* root = Shown<FriendSceneRoot>();
       if (note.Code() == "921" && root) {
-        root->ListView->RefreshPlayerList();
-        root->CheckRedIcon();
+        root->RefreshFriendList();
         return Toast(TableText("921"));
       }
       if (!note.Succeeded()) return CheckCode(note.Code());
       if (!root) return;
-      root->ListView->RefreshPlayerList();
-      root->CheckRedIcon();
+      root->RefreshFriendList();
       root->AddRes(note.Int(1));
     });
-    OnSuccess<FriendSceneRoot>("RemoveFriendBack", [](FriendSceneRoot& root, const Notification&) {
-      if (root.CurrentState == 1) root.ListView->ReloadData();
-      if (root.CurrentState == 3) root.AppView->ReloadData();
-    });
-    OnSuccess<FriendSceneRoot>("MakeFriendBack", [](FriendSceneRoot& root, const Notification&) {
-      if (root.CurrentState == 2) root.RecommandView->UpdateAllCardStates();
-      if (root.CurrentState == 3) root.AppView->ReloadData();
-    });
+    OnSuccess<FriendSceneRoot>("RemoveFriendBack",
+                               [](FriendSceneRoot& root, const Notification&) { root.OnFriendRemoved(); });
+    OnSuccess<FriendSceneRoot>("MakeFriendBack",
+                               [](FriendSceneRoot& root, const Notification&) { root.OnFriendMade(); });
     OnReply("GetRecommandFriendsBack", [](const Notification& note) {
       auto* root = Shown<FriendSceneRoot>();
       if (note.Succeeded()) {
-        if (root) root->RecommandView->OnGetRecommandCards();
+        if (root) root->OnRecommended();
         return;
       }
-      if (note.Code() == "902" && root) root->RecommandView->ClearCard();
+      if (note.Code() == "902" && root) root->ClearFoundCard();
       CheckCode(note.Code());
     });
     OnReply("SearchUserBack", [](const Notification& note) {
       auto* root = Shown<FriendSceneRoot>();
       if (note.Succeeded()) {
         const auto* card = note.Find<std::shared_ptr<FriendInfo>>(1);
-        if (root) root->RecommandView->OnSearch(card ? *card : nullptr);
+        if (root) root->OnSearched(card ? *card : nullptr);
         return;
       }
-      if (note.Code() == "901" && root) root->RecommandView->ClearCard();
+      if (note.Code() == "901" && root) root->ClearFoundCard();
       CheckCode(note.Code());
     });
     OnReply("RefreshFriendDataBack", [](const Notification& note) {
@@ -103,13 +95,9 @@ class FriendSceneMed : public GameMediator {
       auto* root = Shown<FriendSceneRoot>();
       if (note.Succeeded() && root) root->OnGetFriendInfo();
     });
-    OnSuccess<FriendSceneRoot>("UpdateAutographBack", [](FriendSceneRoot& root, const Notification&) {
-      root.CardView->ShowAutograph();
-      root.AutographWin->CloseView();
-    });
+    OnSuccess<FriendSceneRoot>("UpdateAutographBack",
+                               [](FriendSceneRoot& root, const Notification&) { root.OnAutographChanged(); });
   }
-
- private:
 };
 
 }  // namespace

@@ -198,6 +198,34 @@ void FriendSceneRoot::OnGetFriendInfo() {
   if (CurrentState == 1) ListView->RefreshPlayerList();
 }
 
+void FriendSceneRoot::OnFriendAdded() { RecommandView->UpdateAllCardStates(); }
+
+void FriendSceneRoot::OnFriendRemoved() {
+  if (CurrentState == 1) ListView->ReloadData();
+  if (CurrentState == 3) AppView->ReloadData();
+}
+
+void FriendSceneRoot::OnFriendMade() {
+  if (CurrentState == 2) RecommandView->UpdateAllCardStates();
+  if (CurrentState == 3) AppView->ReloadData();
+}
+
+void FriendSceneRoot::RefreshFriendList() {
+  ListView->RefreshPlayerList();
+  CheckRedIcon();
+}
+
+void FriendSceneRoot::OnRecommended() { RecommandView->OnGetRecommandCards(); }
+
+void FriendSceneRoot::OnSearched(const std::shared_ptr<FriendInfo>& card) { RecommandView->OnSearch(card); }
+
+void FriendSceneRoot::ClearFoundCard() { RecommandView->ClearCard(); }
+
+void FriendSceneRoot::OnAutographChanged() {
+  CardView->ShowAutograph();
+  AutographWin->CloseView();
+}
+
 void FriendSceneRoot::OpenAutographWin() { AutographWin->OpenView(); }
 
 void FriendSceneRoot::ShowEmpty(bool isEmpty) { ImgEmpty->SetActive(isEmpty); }

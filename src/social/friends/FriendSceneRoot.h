@@ -97,6 +97,17 @@ class FriendSceneRoot : public SceneRoot {
   void OnGetInfo(const std::shared_ptr<FriendInfo>& card);
   void OnRefreshData();
   void OnGetFriendInfo();
+  // What the friend replies change, each shown by the tab that shows it.
+  void OnFriendAdded();
+  void OnFriendRemoved();
+  void OnFriendMade();
+  // The friend list and the red dot, read again after points were given or collected.
+  void RefreshFriendList();
+  void OnRecommended();
+  void OnSearched(const std::shared_ptr<FriendInfo>& card);
+  // No card of a recommendation or a search to show.
+  void ClearFoundCard();
+  void OnAutographChanged();
   void OpenAutographWin();
   void ShowEmpty(bool isEmpty);
 

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/GameHooks.h"
+#include "app/GameMediator.h"
 #include "app/scene/SceneRoot.h"
 #include "base/factory/OrderViews.h"
 #include "battle/core/BattleScene.h"
@@ -58,7 +59,7 @@ TutorialManager& StepListTutorial() { return *TutorialManager::Instance; }
 Ref<BattleScene> Battle() { return BattleScene::Instance; }
 
 MainCityView* City() {
-  const auto* root = OrvSceneManager::CurrentRoot<SceneRoot>();
+  const auto* root = GameMediator::Shown<SceneRoot>();
   return root ? root->GetNode()->GetInChildren<MainCityView>() : nullptr;
 }
 
@@ -197,7 +198,7 @@ void StepObject::CloseStep(bool isQuick) {
 }
 
 Node* StepObject::FindControl() const {
-  const auto* root = OrvSceneManager::CurrentRoot<SceneRoot>();
+  const auto* root = GameMediator::Shown<SceneRoot>();
   if (root) {
     for (Node* top : root->GetNode()->GetScene()->Roots()) {
       if (Node* found = FindShown(*top, Target)) return found;
@@ -440,7 +441,7 @@ void StepList::GaiXingQieHuan() {
 }
 
 void StepList::DingDan_QueRen() {
-  OrderSceneController* scene = OrderSceneController::Instance.Get();
+  OrderSceneController* scene = GameMediator::Shown<OrderSceneController>();
   if (Ref<OrderBoxItem> box = scene ? scene->OrderView()->Box(0) : nullptr) box->SlideTo(1);
 }
 

@@ -202,7 +202,11 @@ void OnOrderScene() {
 
 void OnCity() {
   if (!IsAt(800, 850, 860, 865)) return;
-  auto& city = *OrvSceneManager::CurrentRoot<SceneRoot>()->GetNode()->GetInChildren<MainCityView>(Search::All);
+  // None once the city has been left again before its arrival is answered.
+  auto* root = GameMediator::Shown<SceneRoot>();
+  auto* map = root ? root->GetNode()->GetInChildren<MainCityView>(Search::All) : nullptr;
+  if (!map) return;
+  MainCityView& city = *map;
   if (IsAt(800)) {
     city.MakeBuildToCenter();
     return Open(1, 2.5f);

@@ -1,6 +1,7 @@
 #include "ui/items/ShopPurchase.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/panel/UIPanel.h"
 #include "app/popup/GeneralPopups.h"
 #include "app/scene/SceneRoot.h"
@@ -63,7 +64,7 @@ void PayWithMoney(const std::shared_ptr<Shop>& good) {
 void Apply(Settlement& settlement) {
   Model().UpdateUserSettlement(settlement, kPurchaseSource);
   TopBarManager::Instance().UpdateTopBar();
-  const auto* root = OrvSceneManager::CurrentRoot<SceneRoot>();
+  const auto* root = GameMediator::Shown<SceneRoot>();
   if (root && root->ActivePanel()) root->ActivePanel()->UpdatePanel();
 }
 
