@@ -151,6 +151,18 @@ TEST_F(UiTest, ButtonsClickOnlyWhenReachedAndMayDestroyThemselves) {
   EXPECT_FALSE(button);
 }
 
+// What must keep clear of controls counts those that a press reaches: not a disabled, hidden or covered one.
+TEST_F(UiTest, ReachableControlsAreThoseAPressAtTheirCentreReaches) {
+  Show(R"(<Button id="Free" anchor="top-left" size="100 50"/>
+          <Button id="Off" anchor="top-left" pos="200 0" size="100 50"/>
+          <Button id="Hidden" anchor="top-left" pos="400 0" size="100 50" active="false"/>
+          <Button id="Covered" anchor="top-left" pos="600 0" size="100 50"/>
+          <Image anchor="top-left" pos="580 0" size="140 80"/>
+          <Text anchor="top-left" pos="0 -200" size="100 50" text="a"/>)");
+  The<Button>("Off")->SetInteractable(false);
+  EXPECT_THAT(Canvas::ReachableControlRects(), testing::ElementsAre(Box("Free")));
+}
+
 // A tap that closes what it touched refuses the second tap of a double tap there, which would reach what lay beneath.
 TEST_F(UiTest, TheSecondTapOnWhatClosedReachesNothingBeneath) {
   Show(R"(<Button id="Under" anchor="fill"/><Button id="Over" anchor="center" size="200 200"/>)");
