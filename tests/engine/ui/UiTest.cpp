@@ -188,6 +188,33 @@ TEST_F(UiTest, TheSecondTapOnWhatClosedReachesNothingBeneath) {
   EXPECT_EQ(under, 3);
 }
 
+// What a tap brings up a few frames later, under the finger, takes no second tap of that double tap; a later tap does.
+TEST_F(UiTest, WhatOpensUnderATapThatJustEndedRefusesItsSecondTap) {
+  Show(R"(<Button id="Claim" anchor="center" size="200 200"/>
+          <Button id="Reveal" anchor="fill" active="false"/>)");
+  int revealed = 0;
+  The<Button>("Reveal")->Clicked.Connect(root, [&] { ++revealed; });
+  const auto open = [&] {
+    root->FindDeep("Reveal")->SetActive(true);
+    Input::RefuseSecondTapOfLastTap();
+  };
+  const Vec2 at = Box("Claim").Center();
+  Tap(at);
+  Step();
+  open();
+  Tap(at + Vec2(20, 0));
+  EXPECT_EQ(revealed, 0);
+  StepFor(0.3f);
+  Tap(at);
+  EXPECT_EQ(revealed, 1);
+  // Opened long after the tap, it takes the next one.
+  root->FindDeep("Reveal")->SetActive(false);
+  StepFor(0.5f);
+  open();
+  Tap(at);
+  EXPECT_EQ(revealed, 2);
+}
+
 // A slow frame may gather a whole gesture; polling code must still tell a flick from a tap.
 TEST_F(UiTest, GesturesGatheredInOneFrameArePolledFrameByFrame) {
   Show(R"(<Button id="B" text="a"/>)");
