@@ -68,6 +68,25 @@ TEST_F(RoguelikeServer, AStartIsRefusedUnlessItsSeedAndLayoutFitTheMap) {
   EXPECT_EQ(MapState(), 0);
 }
 
+TEST_F(RoguelikeServer, AllTheChosenDollsJoinTheRunAndTheFirstTeamTakesThoseThatFitItsRows) {
+  SignIn(AccountKind::Veteran);
+  const std::string form = StartForm(kSeed, RoomCodes());
+  const auto chosen = [&form](std::string_view dolls) {
+    return std::string(form).replace(form.find("gcs="), 4, fmt::format("gcs={}", dolls));
+  };
+  // Seven of the ground and one of the sky, and one whom the mode does not know.
+  const std::string eight = "DOL1001,DOL1007,DOL1010,DOL1015,DOL1017,DOL1020,DOL1021,DOL2001";
+  const Json start = Ask("roguelike/roguelikeStart", chosen(eight + ",DOL2002"));
+  ASSERT_EQ(start.Text("code"), "1") << start.Dump();
+  WithAccount([&](Account& account) {
+    std::vector<std::string> running;
+    for (const auto& [id, doll] : account["roguelike"]["chars"].Members()) running.push_back(id);
+    EXPECT_EQ(Join(running, ","), eight);
+    // The ground row is full after four; the sky doll still finds her place.
+    EXPECT_EQ(account["roguelike"]["teams"][0].Text("teamData"), "DOL1001,0,DOL1007,0,DOL1010,0,DOL1015,1,DOL2001,0");
+  });
+}
+
 TEST_F(RoguelikeServer, ARunGoesThroughItsStatesInTheOrderOfARound) {
   const Json start = Start();
   ASSERT_EQ(start.Text("code"), "1") << start.Dump();
@@ -354,7 +373,7 @@ TEST_F(RoguelikeServer, AChoiceOffersDollsOrTeachesJobsOnceEach) {
   ASSERT_EQ(offer.size(), 2u) << recruited.Dump();
   EXPECT_EQ(offer[0], "1");
   const std::vector<std::string> candidates = SplitList(offer[1]);
-  ASSERT_EQ(candidates.size(), 2u);  // The mode's four dolls but the two in the run.
+  ASSERT_EQ(candidates.size(), 3u);  // Three of the mode's dolls that the run lacks.
   for (const std::string& id : running) EXPECT_EQ(std::ranges::count(candidates, id), 0) << id;
   EXPECT_EQ(CodeOf("roguelike/roguelikeChooseRole", "gmi=RM1&rras=" + running[0]), kNotAllowed);
   const Json joined = Ask("roguelike/roguelikeChooseRole", "gmi=RM1&rras=" + candidates[0]);

@@ -100,6 +100,9 @@ def bars():
             bar("RoguelikeScene", "RoguelikeOutCharInfo", "隊員情報", ())]
 
 
+# The dolls that the mode knows: as many as the lobby lets an expedition take, one of them of the sky.
+RUN_DOLLS = DOLLS[:8]
+
 # The run's jobs that an arms can take, by the doll's layer; the first is the one it starts with.
 RUN_JOBS = {GROUND: (101, 102, 103, 104), SKY: (205, 206, 207)}
 
@@ -203,8 +206,8 @@ def tables():
                                                       jobidsStr=RUN_JOBS[doll.kind][0],  # The job she starts with.
                                                       levelBaseResourceCostStr=LEVEL_COSTS, cmdBaseResourceCostStr="0,0,0,0,3|0,0,0,0,5",
                                                       weekDay=featured_day(doll))
-                               | growth(doll) for doll in DOLLS[:4]],
-        roguelikearmsbasedata=[arms(doll, tier) for doll in DOLLS[:4] for tier in range(min(2, len(doll.arms)))],
+                               | growth(doll) for doll in RUN_DOLLS],
+        roguelikearmsbasedata=[arms(doll, tier) for doll in RUN_DOLLS for tier in range(min(2, len(doll.arms)))],
         roguelikearmsimprovement=[dict(improvementid="RI1", name="増加装甲", icon="Icon_Improve_Armor",
                                        description="急ごしらえの装甲板。"),
                                   dict(improvementid="RI2", name="改良照準", icon="Icon_Improve_Sight",

@@ -17,7 +17,7 @@ constexpr int kPlay = 1, kCreateEnemy = 2, kMonsters = 3, kRoundStart = 4;
 constexpr int kNormal = 1, kBattleEvent = 3, kBoss = 4, kBase = 5;
 constexpr int kRoguelikeRecruit = 4;  // The choice kind that offers dolls.
 constexpr int kHidden = 0, kRevealed = 1, kExplored = 2, kEntered = 3, kBuilt = 4;
-constexpr int kResources = 5, kRunDolls = 2, kMostDolls = 6;
+constexpr int kResources = 5, kRunDolls = 2, kMostDolls = 6, kRowPlaces = 4, kMostChosen = 8;
 // Monsters' own states: on the map, done for this round, dead.
 constexpr int kMonsterIdle = 1, kMonsterMoved = 3, kMonsterDead = 4, kMonsterAsleep = 5;
 // The boss's look: the model named by the id from its fourth character on.
@@ -472,6 +472,21 @@ std::string Enlist(Run& run, const std::string& charId) {
   return armsId;
 }
 
+// The first team takes the chosen dolls in their order while a place of their row is free, six at most; the others
+// wait in the hangar for another team.
+std::vector<std::string> FirstTeam(const std::vector<std::string>& chosen) {
+  std::map<int, int> inRow;
+  std::vector<std::string> team;
+  for (const std::string& id : chosen) {
+    if (static_cast<int>(team.size()) == kMostDolls) break;
+    if (int& row = inRow[CharBase(id).Int("charType")]; row < kRowPlaces) {
+      ++row;
+      team.push_back(id);
+    }
+  }
+  return team;
+}
+
 // True when the server drew the team, the player having chosen none.
 bool SeatDolls(Run& run, const Request& request) {
   std::vector<std::string> chosen;
@@ -484,15 +499,10 @@ bool SeatDolls(Run& run, const Request& request) {
       if (static_cast<int>(chosen.size()) < kRunDolls) chosen.push_back(row.Text("charid"));
     }
   }
-  Require(static_cast<int>(chosen.size()) <= kMostDolls, kBadRequest);
+  Require(static_cast<int>(chosen.size()) <= kMostChosen, kBadRequest);
   run.Chars() = Json::Object();
   run.Arms() = Json::Object();
-  Json team = Json::Array();
-  for (const std::string& id : chosen) {
-    Enlist(run, id);
-    team.Append(id);
-    team.Append(1);
-  }
+  for (const std::string& id : chosen) Enlist(run, id);
   run.Teams() = Json::Array();
   for (int teamId = 1; teamId <= 3; ++teamId) {
     run.Teams().Append(Json::Object({{"teamid", teamId},
@@ -500,7 +510,7 @@ bool SeatDolls(Run& run, const Request& request) {
                                      {"roomIndex", -1},
                                      {"teamData", teamId == 1 ? Join(std::vector<std::string>(), ",") : ""}}));
   }
-  run.Teams().Items()[0]["teamData"] = PackedTeam(chosen);
+  run.Teams().Items()[0]["teamData"] = PackedTeam(FirstTeam(chosen));
   return drawn;
 }
 

@@ -10,8 +10,18 @@ namespace {
 
 constexpr size_t kMostToasts = 5;
 constexpr char kToastTween[] = "GeneralTipPop";
-// Below the resource bar, which is 64 tall.
+// Below the resource bar, which is 64 tall, unless a control lies there; the search steps by this much.
 constexpr float kFirstToastY = -112;
+constexpr float kToastSearchStep = 8;
+constexpr float kToastMargin = 8;
+
+float OverlapArea(const Rect& band, const std::vector<Rect>& controls) {
+  float area = 0;
+  for (const Rect& control : controls) {
+    if (const Rect both = band.Intersection(control); !both.IsEmpty()) area += both.width * both.height;
+  }
+  return area;
+}
 
 struct WaitingDialog {
   std::function<void()> open;
@@ -35,7 +45,8 @@ REGISTER_COMPONENT(GeneralOptionPopwinController);
 void GeneralTipPopWinController::Bind(Binder& bind) { BIND(bind, labelPref, LineStep); }
 
 void GeneralTipPopWinController::Show(const std::string& text, bool isRight) {
-  GetNode()->SetAnchoredPosition(Vec2(isRight ? 130 : 0, kFirstToastY));
+  const float x = isRight ? 130 : 0;
+  GetNode()->SetAnchoredPosition(Vec2(x, kFirstToastY));
   if (showLabels_.size() == kMostToasts) {
     Tween::KillId(kToastTween);
     for (const Ref<Node>& label : std::vector(showLabels_)) Retire(label);
@@ -52,6 +63,43 @@ void GeneralTipPopWinController::Show(const std::string& text, bool isRight) {
   opacity->SetAlpha(1);
   Tween::Fade(opacity, 0, 0.25f).Delay(3).Id(kToastTween).Unscaled().OnComplete(this, [this, label] { Retire(label); });
   showLabels_.insert(showLabels_.begin(), label);
+  GetNode()->SetAnchoredPosition(Vec2(x, ClearOfControls()));
+}
+
+// The height at which the stack, as it will stand, covers no control that a tap reaches, the nearest to the first
+// place, below it on a tie; where every height covers one, the one that covers the least.
+float GeneralTipPopWinController::ClearOfControls() const {
+  const std::vector<Rect> controls = Canvas::ReachableControlRects();
+  const Canvas* canvas = Canvas::RootOf(*GetNode());
+  if (controls.empty() || !canvas || showLabels_.empty()) return kFirstToastY;
+  const float scale = canvas->ScaleFactor();
+  float width = 0;
+  for (const Ref<Node>& label : showLabels_) {
+    Layout::Rebuild(label);
+    width = std::max(width, Canvas::ScreenRect(*label).width);
+  }
+  // The newest label stands at the first place, and the others one step below each other under it.
+  const Rect newest = Canvas::ScreenRect(*showLabels_.front());
+  const float stack = newest.height - LineStep * scale * static_cast<float>(showLabels_.size() - 1);
+  // A little room round the stack, so that it does not touch a control either.
+  const float margin = kToastMargin * scale;
+  const Rect first{newest.Center().x - width / 2 - margin / 2, newest.Max().y - stack - margin / 2, width + margin,
+                   stack + margin};
+  const float highest = static_cast<float>(Screen::Height()) - margin - first.Max().y, lowest = margin - first.y;
+  float best = kFirstToastY, leastCovered = OverlapArea(first, controls);
+  for (float step = kToastSearchStep * scale; leastCovered > 0; step += kToastSearchStep * scale) {
+    if (-step < lowest && step > highest) break;
+    for (const float shift : {-step, step}) {
+      if (shift < lowest || shift > highest) continue;
+      const float covered = OverlapArea(Rect{first.x, first.y + shift, first.width, first.height}, controls);
+      if (covered < leastCovered) {
+        leastCovered = covered;
+        best = kFirstToastY + shift / scale;
+        if (covered == 0) break;
+      }
+    }
+  }
+  return best;
 }
 
 void GeneralTipPopWinController::CloseAll() {

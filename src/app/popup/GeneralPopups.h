@@ -22,6 +22,7 @@ class GeneralTipPopWinController : public Component {
  private:
   Node* TakeLabel();
   void Retire(Ref<Node> label);
+  float ClearOfControls() const;
 
   Ref<Node> labelPref;
   float LineStep = 0;

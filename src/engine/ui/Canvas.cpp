@@ -141,6 +141,14 @@ std::vector<Node*> CanvasHits::At(Vec2 screen) const {
   return hits;
 }
 
+std::vector<Node*> CanvasHits::Targets() const {
+  std::vector<Node*> targets;
+  for (const Entry& entry : entries_) {
+    if (entry.targets) targets.push_back(entry.node);
+  }
+  return targets;
+}
+
 void CanvasHits::Collect(std::size_t index, const Ray& ray, std::vector<Node*>& hits) const {
   const Entry& entry = entries_[index];
   std::optional<Vec2> local;
@@ -179,6 +187,21 @@ Vec2 Canvas::LocalToScreen(const Node& node, Vec2 local) {
 Rect Canvas::ScreenRect(const Node& node) {
   const Vec2 a = LocalToScreen(node, node.LocalRect().Min()), b = LocalToScreen(node, node.LocalRect().Max());
   return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+}
+
+std::vector<Rect> Canvas::ReachableControlRects() {
+  const CanvasHits hits;
+  const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
+  std::vector<Rect> rects;
+  for (Node* node : hits.Targets()) {
+    const auto* control = node->Get<Selectable>();
+    if (!control || !control->IsActiveAndEnabled() || !control->IsInteractable() || OpacityOf(*node) <= 0) continue;
+    const Rect rect = ScreenRect(*node).Intersection(screen);
+    if (rect.IsEmpty()) continue;
+    const std::vector<Node*> above = hits.At(rect.Center());
+    if (!above.empty() && PressTargetOf(above.front()) == node) rects.push_back(rect);
+  }
+  return rects;
 }
 
 float Canvas::OpacityOf(const Node& node) {

@@ -48,6 +48,8 @@ class Canvas : public Component, public Drawable {
   static std::optional<Vec2> RayToLocal(const Node& node, const Ray& ray);
   static Vec2 LocalToScreen(const Node& node, Vec2 local);
   static Rect ScreenRect(const Node& node);
+  // The screen rects of the shown controls that a press at their centre reaches now, for what must not cover them.
+  static std::vector<Rect> ReachableControlRects();
   static float OpacityOf(const Node& node);
   static void FitAll();
 
@@ -123,6 +125,8 @@ class CanvasHits {
   CanvasHits();
   // Every node under a screen point that takes the pointer, topmost first.
   std::vector<Node*> At(Vec2 screen) const;
+  // Every node that takes the pointer, in no particular order.
+  std::vector<Node*> Targets() const;
 
  private:
   struct Entry {

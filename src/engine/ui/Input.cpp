@@ -39,6 +39,8 @@ struct State {
   bool uiEnabled = true;
   double refuseUntil = -1;
   Vec2 refusedAt{0, 0};
+  double lastTapEnded = -1;
+  Vec2 lastTapAt{0, 0};
 } state;
 
 float CanvasScale() { return std::min(Screen::Width() / 1280.0f, Screen::Height() / 720.0f); }
@@ -140,7 +142,11 @@ void End(int id) {
   Touch* touch = FindTouch(id);
   if (!touch) return;
   touch->phase = TouchPhase::Ended;
-  state.up = state.up || touch == &state.touches.front();
+  if (touch == &state.touches.front()) {
+    state.up = true;
+    state.lastTapEnded = Time::Unscaled();
+    state.lastTapAt = touch->position;
+  }
   auto entry = state.presses.extract(id);
   if (!entry) return;
 
@@ -259,6 +265,13 @@ void Input::RefuseSecondTap() {
   if (!state.up) return;
   state.refuseUntil = Time::Unscaled() + kSecondTapSeconds;
   state.refusedAt = state.position;
+}
+
+void Input::RefuseSecondTapOfLastTap() {
+  const double until = state.lastTapEnded + kSecondTapSeconds;
+  if (Time::Unscaled() >= until) return;
+  state.refuseUntil = std::max(state.refuseUntil, until);
+  state.refusedAt = state.lastTapAt;
 }
 
 bool Input::RefusesPressAt(Vec2 position) {

@@ -39,6 +39,9 @@ class Input {
   // The tap that ends in this frame closed what it touched: the second tap of a double tap, at that spot a moment
   // later, reaches nothing rather than what lay beneath.
   static void RefuseSecondTap();
+  // What opens now answers the tap that ended a moment ago, and may lie under the finger: the second tap of that
+  // double tap reaches nothing rather than it.
+  static void RefuseSecondTapOfLastTap();
   static bool RefusesPressAt(Vec2 position);
 
   static void SetMultiTouch(bool enabled);

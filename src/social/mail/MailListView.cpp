@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "engine/render/RenderAttributes.h"
+#include "engine/ui/Input.h"
 #include "social/mail/MailSceneController.h"
 
 namespace velkars {
@@ -43,7 +44,7 @@ void MailCard::OnBtnCardClick() {
   NotificationHandler::Send("EmailRead", {mailData});
 }
 
-void MailLoader::Bind(Binder& bind) { BIND(bind, scrollRect, BtnGetAll, NoMailIcon); }
+void MailLoader::Bind(Binder& bind) { BIND(bind, scrollRect, BtnGetAll, BtnDeleteRead, NoMailIcon); }
 
 void MailLoader::Init() {
   MailCache.clear();
@@ -76,8 +77,18 @@ void MailLoader::AppendCardList() {
   });
   scrollRect->StopMovement();
   BtnGetAll->SetInteractable(totalreward > 0);
+  BtnDeleteRead->SetInteractable(true);
   NoMailIcon->SetActive(shown.empty());
 }
+
+void MailLoader::DeleteRead() {
+  // The answer may be back before a double tap's second tap, which would only ask again.
+  Input::RefuseSecondTap();
+  BtnDeleteRead->SetInteractable(false);
+  NotificationHandler::Send("EmailDelRead");
+}
+
+void MailLoader::DeleteRefused() { BtnDeleteRead->SetInteractable(true); }
 
 void MailListViewController::Bind(Binder& bind) {
   UIPanel::Bind(bind);
@@ -97,7 +108,7 @@ void MailListViewController::OnPanelClose() {
   isClosing = false;
 }
 
-void MailListViewController::OnBtnDeleteClick() { NotificationHandler::Send("EmailDelRead"); }
+void MailListViewController::OnBtnDeleteClick() { loader->DeleteRead(); }
 void MailListViewController::OnBtnGetAll() { NotificationHandler::Send("GetEmailBatch"); }
 void MailListViewController::OnBtnHistory() { NotificationHandler::Send("EmailSubmitRecords"); }
 

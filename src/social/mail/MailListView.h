@@ -50,12 +50,15 @@ class MailLoader : public Component {
   void AppendMails(const std::vector<Email>& mails);
   void AppendCardList();
   int RewardCount() const { return totalreward; }
+  // Asks to delete the read mails; the button takes no tap again until the list is back or the request refused.
+  void DeleteRead();
+  void DeleteRefused();
 
   void Bind(Binder& bind) override;
 
  private:
   Ref<RecyclingList> scrollRect;
-  Ref<Button> BtnGetAll;
+  Ref<Button> BtnGetAll, BtnDeleteRead;
   Ref<Node> NoMailIcon;
   std::map<std::string, std::shared_ptr<Email>> MailCache;
   std::vector<std::shared_ptr<Email>> TempList;

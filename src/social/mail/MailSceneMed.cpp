@@ -32,6 +32,7 @@ class MailSceneMed : public GameMediator {
       if (note.Succeeded()) {
         if (auto* root = Shown<MailSceneController>()) root->MailListView()->Loader().RequestMail();
       } else {
+        if (auto* root = Shown<MailSceneController>()) root->MailListView()->Loader().DeleteRefused();
         ShowClaimError(CodeText("K018") + note.Code());
       }
       AudioManager::PlayerSoundEffects("Button_back");

@@ -7,6 +7,7 @@
 #include "app/sdk/SDKMgr.h"
 #include "engine/core/Files.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Input.h"
 #include "model/doll/Arms.h"
 #include "model/items/ItemsDataProxy.h"
 #include "ui/items/ItemBox.h"
@@ -66,6 +67,8 @@ void GetViewController::OpenView(const BuildResultEx& result, Callback<> onClose
   isFromDraw_ = isFromDraw;
   isComplete_ = false;
   Present(nullptr);
+  // It comes up under the finger that claimed the doll: the second tap of a double tap there would end its first page.
+  Input::RefuseSecondTapOfLastTap();
   // Until the reveal is over the key may only ask to leave the game.
   backKey_.TakeForExit();
   BtnNext->SetVisible(true);

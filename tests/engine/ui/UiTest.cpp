@@ -151,6 +151,18 @@ TEST_F(UiTest, ButtonsClickOnlyWhenReachedAndMayDestroyThemselves) {
   EXPECT_FALSE(button);
 }
 
+// What must keep clear of controls counts those that a press reaches: not a disabled, hidden or covered one.
+TEST_F(UiTest, ReachableControlsAreThoseAPressAtTheirCentreReaches) {
+  Show(R"(<Button id="Free" anchor="top-left" size="100 50"/>
+          <Button id="Off" anchor="top-left" pos="200 0" size="100 50"/>
+          <Button id="Hidden" anchor="top-left" pos="400 0" size="100 50" active="false"/>
+          <Button id="Covered" anchor="top-left" pos="600 0" size="100 50"/>
+          <Image anchor="top-left" pos="580 0" size="140 80"/>
+          <Text anchor="top-left" pos="0 -200" size="100 50" text="a"/>)");
+  The<Button>("Off")->SetInteractable(false);
+  EXPECT_THAT(Canvas::ReachableControlRects(), testing::ElementsAre(Box("Free")));
+}
+
 // A tap that closes what it touched refuses the second tap of a double tap there, which would reach what lay beneath.
 TEST_F(UiTest, TheSecondTapOnWhatClosedReachesNothingBeneath) {
   Show(R"(<Button id="Under" anchor="fill"/><Button id="Over" anchor="center" size="200 200"/>)");
@@ -174,6 +186,33 @@ TEST_F(UiTest, TheSecondTapOnWhatClosedReachesNothingBeneath) {
   Input::RefuseSecondTap();
   Tap(at);
   EXPECT_EQ(under, 3);
+}
+
+// What a tap brings up a few frames later, under the finger, takes no second tap of that double tap; a later tap does.
+TEST_F(UiTest, WhatOpensUnderATapThatJustEndedRefusesItsSecondTap) {
+  Show(R"(<Button id="Claim" anchor="center" size="200 200"/>
+          <Button id="Reveal" anchor="fill" active="false"/>)");
+  int revealed = 0;
+  The<Button>("Reveal")->Clicked.Connect(root, [&] { ++revealed; });
+  const auto open = [&] {
+    root->FindDeep("Reveal")->SetActive(true);
+    Input::RefuseSecondTapOfLastTap();
+  };
+  const Vec2 at = Box("Claim").Center();
+  Tap(at);
+  Step();
+  open();
+  Tap(at + Vec2(20, 0));
+  EXPECT_EQ(revealed, 0);
+  StepFor(0.3f);
+  Tap(at);
+  EXPECT_EQ(revealed, 1);
+  // Opened long after the tap, it takes the next one.
+  root->FindDeep("Reveal")->SetActive(false);
+  StepFor(0.5f);
+  open();
+  Tap(at);
+  EXPECT_EQ(revealed, 2);
 }
 
 // A slow frame may gather a whole gesture; polling code must still tell a flick from a tap.
