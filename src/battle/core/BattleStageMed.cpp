@@ -28,6 +28,12 @@ void LeaveBattle() {
   ResMgr::OverBattleClear();
 }
 
+// A battle whose round or settlement is refused leaves no battle of the boss rush behind for the reward window.
+void LeaveUnsettledBattle() {
+  GameDataCache::Instance().BossRushBattle = -1;
+  LeaveBattle();
+}
+
 void LeaveRoguelikeBattle() {
   AudioManager::LoadOtherAcb(MyAcb::Main);
   SendNotification("BackToPrevScene");
@@ -41,11 +47,7 @@ class BattleStageMed : public GameMediator {
     OnReply("BattleCmdCallBack", &BattleStageMed::OnRound);
     OnReply("BattleSettlementCallBack", &BattleStageMed::OnSettlement);
     OnSuccess("RoguelikeBattleSubmitBack", &BattleStageMed::OnRoguelikeSettlement, LeaveRoguelikeBattle);
-    // A settlement that failed leaves no battle of the boss rush behind for its reward window.
-    OnSuccess("BossRushSettlementBack", &BattleStageMed::OnBossRushSettlement, [] {
-      GameDataCache::Instance().BossRushBattle = -1;
-      LeaveBattle();
-    });
+    OnSuccess("BossRushSettlementBack", &BattleStageMed::OnBossRushSettlement, LeaveUnsettledBattle);
     OnReply("UpdateAgentTeamBack", &BattleStageMed::OnAgentTeamSaved);
     OnReply("MeleeCallBack");
     On("BattleCallBack", [](const Notification& note) {
@@ -62,7 +64,7 @@ class BattleStageMed : public GameMediator {
   void OnRound(const Notification& note) {
     if (!note.Succeeded()) {
       Time::SetScale(1);
-      return ShowRefusal(note.Code(), LeaveBattle);
+      return ShowRefusal(note.Code(), LeaveUnsettledBattle);
     }
     BattleScene::Rounds& rounds = Model().BattleSystem()->BattlePhasesList;
     rounds = note.Get<BattleScene::Rounds>(1);
