@@ -100,6 +100,34 @@ TEST_F(MakerChannel, AMismatchOrARefusalFreesTheScreenAndSpoilsNoLaterPurchase) 
   EXPECT_EQ(sent.size(), 1u);
 }
 
+// A sign-in that the SDK refuses names its code and what went wrong; a code of its own has its own words, any other
+// the generic error. A paid purchase refused by the store says what the store said.
+TEST_F(MakerChannel, EachRefusalOfTheSdkHasItsTitleAndWords) {
+  const Node& popup = *GameManager::Instance->GeneralPopwin->GetNode();
+  const auto shown = [&popup] {
+    return std::pair(popup.FindDeep("Title")->Require<Text>()->GetText(),
+                     popup.FindDeep("Content")->Require<Text>()->GetText());
+  };
+  const std::tuple<int, std::string, std::string> cases[] = {
+      {354, "code: 354", CodeText("56")},
+      {355, "code: 355", CodeText("56")},
+      {395, "code: 395", CodeText("70")},
+      {400, "code: 400", CodeText("45")},
+      {393, "購入キャンセル", "購入をキャンセルしました。"},
+      {7, CodeText("1") + "7", CodeText("81")},
+  };
+  for (const auto& [code, title, words] : cases) {
+    Hear(fmt::format("{{'callbackType':'TwitterLogin','status':{},'twitterId':'x'}}", code));
+    ASSERT_TRUE(GameManager::Instance->GeneralPopwin->IsOpen()) << code;
+    EXPECT_EQ(shown(), std::pair(title, words)) << code;
+    GameManager::Instance->GeneralPopwin->CloseView();
+    StepFor(1);
+  }
+  Hear("{'callbackType':'PurchaseItem','status':'503','msg':'ストアが混み合っています'}");
+  EXPECT_EQ(shown(), std::pair(std::string("code: 503"), std::string("ストアが混み合っています")));
+  EXPECT_TRUE(sent.empty());
+}
+
 TEST_F(MakerChannel, RecoveryWaitsForEveryPurchaseBeforeItSubmitsTheFirst) {
   AppSettings::Set("device.ignores", "CheckIsPayInfoLeft");
   PellmarGameSdk::CheckIsPayInfoLeft();
