@@ -128,6 +128,20 @@ TEST_F(MakerChannel, EachRefusalOfTheSdkHasItsTitleAndWords) {
   EXPECT_TRUE(sent.empty());
 }
 
+// A store that cannot start says so with its code, and closing the message ends the game.
+TEST_F(MakerChannel, AStoreThatCannotStartEndsTheGameAfterItsMessage) {
+  JavaBridge::Post("OnLunchStoreErrorCallback", "0");
+  StepFor(1);
+  GeneralPopwinController& popup = *GameManager::Instance->GeneralPopwin;
+  ASSERT_TRUE(popup.IsOpen());
+  EXPECT_EQ(popup.GetNode()->FindDeep("Title")->Require<Text>()->GetText(), "");
+  EXPECT_EQ(popup.GetNode()->FindDeep("Content")->Require<Text>()->GetText(), CodeText("208"));
+  EXPECT_FALSE(Application::IsQuitting());
+  popup.CloseView();
+  StepFor(1);
+  EXPECT_TRUE(Application::IsQuitting());
+}
+
 TEST_F(MakerChannel, RecoveryWaitsForEveryPurchaseBeforeItSubmitsTheFirst) {
   AppSettings::Set("device.ignores", "CheckIsPayInfoLeft");
   PellmarGameSdk::CheckIsPayInfoLeft();
