@@ -100,6 +100,24 @@ TEST_F(MakerChannel, AMismatchOrARefusalFreesTheScreenAndSpoilsNoLaterPurchase) 
   EXPECT_EQ(sent.size(), 1u);
 }
 
+// Each account that the SDK signs in or binds goes to the game server by its own request, with the id it names, and
+// the wait ends.
+TEST_F(MakerChannel, EachSignInGoesOnByItsOwnRequest) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {{"TwitterLogin", "twitterId", "TwitterLogin"},
+                                                                     {"BindTwitter", "twitterId", "BindSNS"},
+                                                                     {"UnbindTwitter", "twitterId", "UnBindSNS"},
+                                                                     {"AppleMigrate", "appleId", "AppleLogin"}};
+  for (const auto& [type, key, request] : cases) {
+    WaitEffectManager::Instance->StartWaitEffect();
+    Hear(fmt::format("{{'callbackType':'{}','status':1,'{}':'ID{}'}}", type, key, type));
+    ASSERT_EQ(sent.size(), 1u) << type;
+    EXPECT_EQ(sent[0].Name(), request);
+    EXPECT_EQ(sent[0].Text(0), fmt::format("ID{}", type));
+    EXPECT_FALSE(IsBlocked()) << type;
+    sent.clear();
+  }
+}
+
 // A sign-in that the SDK refuses names its code and what went wrong; a code of its own has its own words, any other
 // the generic error. A paid purchase refused by the store says what the store said.
 TEST_F(MakerChannel, EachRefusalOfTheSdkHasItsTitleAndWords) {
