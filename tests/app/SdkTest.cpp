@@ -100,6 +100,66 @@ TEST_F(MakerChannel, AMismatchOrARefusalFreesTheScreenAndSpoilsNoLaterPurchase) 
   EXPECT_EQ(sent.size(), 1u);
 }
 
+// Each account that the SDK signs in or binds goes to the game server by its own request, with the id it names, and
+// the wait ends.
+TEST_F(MakerChannel, EachSignInGoesOnByItsOwnRequest) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {{"TwitterLogin", "twitterId", "TwitterLogin"},
+                                                                     {"BindTwitter", "twitterId", "BindSNS"},
+                                                                     {"UnbindTwitter", "twitterId", "UnBindSNS"},
+                                                                     {"AppleMigrate", "appleId", "AppleLogin"}};
+  for (const auto& [type, key, request] : cases) {
+    WaitEffectManager::Instance->StartWaitEffect();
+    Hear(fmt::format("{{'callbackType':'{}','status':1,'{}':'ID{}'}}", type, key, type));
+    ASSERT_EQ(sent.size(), 1u) << type;
+    EXPECT_EQ(sent[0].Name(), request);
+    EXPECT_EQ(sent[0].Text(0), fmt::format("ID{}", type));
+    EXPECT_FALSE(IsBlocked()) << type;
+    sent.clear();
+  }
+}
+
+// A sign-in that the SDK refuses names its code and what went wrong; a code of its own has its own words, any other
+// the generic error. A paid purchase refused by the store says what the store said.
+TEST_F(MakerChannel, EachRefusalOfTheSdkHasItsTitleAndWords) {
+  const Node& popup = *GameManager::Instance->GeneralPopwin->GetNode();
+  const auto shown = [&popup] {
+    return std::pair(popup.FindDeep("Title")->Require<Text>()->GetText(),
+                     popup.FindDeep("Content")->Require<Text>()->GetText());
+  };
+  const std::tuple<int, std::string, std::string> cases[] = {
+      {354, "code: 354", CodeText("56")},
+      {355, "code: 355", CodeText("56")},
+      {395, "code: 395", CodeText("70")},
+      {400, "code: 400", CodeText("45")},
+      {393, "購入キャンセル", "購入をキャンセルしました。"},
+      {7, CodeText("1") + "7", CodeText("81")},
+  };
+  for (const auto& [code, title, words] : cases) {
+    Hear(fmt::format("{{'callbackType':'TwitterLogin','status':{},'twitterId':'x'}}", code));
+    ASSERT_TRUE(GameManager::Instance->GeneralPopwin->IsOpen()) << code;
+    EXPECT_EQ(shown(), std::pair(title, words)) << code;
+    GameManager::Instance->GeneralPopwin->CloseView();
+    StepFor(1);
+  }
+  Hear("{'callbackType':'PurchaseItem','status':'503','msg':'ストアが混み合っています'}");
+  EXPECT_EQ(shown(), std::pair(std::string("code: 503"), std::string("ストアが混み合っています")));
+  EXPECT_TRUE(sent.empty());
+}
+
+// A store that cannot start says so with its code, and closing the message ends the game.
+TEST_F(MakerChannel, AStoreThatCannotStartEndsTheGameAfterItsMessage) {
+  JavaBridge::Post("OnLunchStoreErrorCallback", "0");
+  StepFor(1);
+  GeneralPopwinController& popup = *GameManager::Instance->GeneralPopwin;
+  ASSERT_TRUE(popup.IsOpen());
+  EXPECT_EQ(popup.GetNode()->FindDeep("Title")->Require<Text>()->GetText(), "");
+  EXPECT_EQ(popup.GetNode()->FindDeep("Content")->Require<Text>()->GetText(), CodeText("208"));
+  EXPECT_FALSE(Application::IsQuitting());
+  popup.CloseView();
+  StepFor(1);
+  EXPECT_TRUE(Application::IsQuitting());
+}
+
 TEST_F(MakerChannel, RecoveryWaitsForEveryPurchaseBeforeItSubmitsTheFirst) {
   AppSettings::Set("device.ignores", "CheckIsPayInfoLeft");
   PellmarGameSdk::CheckIsPayInfoLeft();

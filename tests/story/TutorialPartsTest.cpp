@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/device/Prefs.h"
 #include "engine/ui/Text.h"
+#include "model/player/PlayerDataProxy.h"
 #include "resources/ResMgr.h"
+#include "story/tutorial/StepList.h"
+#include "story/tutorial/TutorialManager.h"
 #include "tests/support/game/ScreenTest.h"
 
 namespace velkars {
@@ -27,6 +31,42 @@ TEST_F(TutorialParts, ALongScreenTakesItsLongPlaceAndANamedTextItsCodeText) {
   EXPECT_EQ(shown.find(' '), std::string::npos);
   EXPECT_NE(shown.find("\u00A0"), std::string::npos);
   EXPECT_EQ(unnamed->Require<Text>()->GetText(), "own");
+}
+
+// A list ended for now leaves the mask up and the lesson on; one ended for good takes both down, and ending the lesson
+// besides saves that no step is due.
+TEST_F(TutorialParts, AListEndedForNowKeepsTheMaskAndOneEndedForGoodDropsIt) {
+  TutorialManager& tutorial = Open<TutorialManager>("Prefabs/Story/Tutorial");
+  Node& steps = *tutorial.GetNode()->Find("StepRoot");
+  const auto load = [&] {
+    tutorial.CurStepList = Build(R"(<Node anchor="fill" script="StepList"/>)", &steps)->Require<StepList>();
+    tutorial.EventMask->SetActive(true);
+    TutorialManager::SetInTutorial(true);
+  };
+  load();
+  tutorial.CurStepList->OverStepList(false);
+  EXPECT_TRUE(tutorial.EventMask->IsActive());
+  EXPECT_FALSE(tutorial.CurStepList);
+  EXPECT_EQ(Prefs::GetInt("isInTutorial"), 1);
+
+  load();
+  tutorial.CurStepList->OverStepList(true);
+  EXPECT_FALSE(tutorial.EventMask->IsActive());
+  EXPECT_EQ(Prefs::GetInt("isInTutorial"), 0);
+  TakeSent();
+
+  load();
+  TutorialManager::CurStep = 30;
+  tutorial.CurStepList->OtherOver();
+  Step();
+  EXPECT_FALSE(tutorial.EventMask->IsActive());
+  EXPECT_EQ(Prefs::GetInt("isInTutorial"), 0);
+  EXPECT_EQ(TutorialManager::CurStep, TutorialManager::kNoStep);
+  EXPECT_EQ(model.PlayerData()->getPlayerData("i_Tu"), "999");
+  const std::vector<Notification> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Name(), "UpdatePlayerData");
+  EXPECT_EQ(sent[0].Text(0), "i_Tu");
 }
 
 }  // namespace
