@@ -120,14 +120,27 @@ Pcm DecodeOgg(const std::string& bytes) {
   return pcm;
 }
 
+// What a frame changed of the one before it in the loop: its boxes, and their texels row by row.
+struct LoopStep {
+  std::vector<Texture::TexelBox> changed;
+  std::vector<std::uint8_t> texels;
+  bool known = false;
+};
+
 struct VideoDecoder::State {
   Stream stream;
   Owned<AVFrame> frame{av_frame_alloc()};
   Owned<SwsContext> scaler;
   int next = 0;
   std::vector<std::uint8_t> given;  // The last frame's pixels.
-  int givenWidth = 0;
+  int givenWidth = 0, givenHeight = 0;
+  int givenIndex = -1;
+  bool opaque = false;
   std::uint64_t serial = 0;
+  // A loop plays the same frames over and over, each mostly the one before it: what each changed is kept, while that
+  // stays small, and applied in place of decoding it again.
+  std::vector<LoopStep> steps;
+  std::size_t stepBytes = 0;
 };
 
 namespace {
@@ -201,8 +214,20 @@ VideoFrame VideoDecoder::Decode(int index, std::vector<std::uint8_t> buffer) {
     state_ = std::make_unique<State>(State{OpenStream(bytes_, "matroska", "libvpx-vp9")});
     bytes_ = std::string();
   }
-  auto& [stream, frame, scaler, next, given, givenWidth, serial] = *state_;
+  State& state = *state_;
+  auto& [stream, frame, scaler, next, given, givenWidth, givenHeight, givenIndex, opaque, serial, steps, stepBytes] =
+      state;
   const int last = std::clamp(index, 0, static_cast<int>(stream.packets.size()) - 1);
+  const int count = static_cast<int>(stream.packets.size());
+  steps.resize(stream.packets.size());
+  const bool following = givenIndex >= 0 && last == (givenIndex + 1) % count;
+  // Frames passed over, as on a busy machine, are applied in turn.
+  bool known = givenIndex >= 0 && last != givenIndex;
+  for (int at = givenIndex; known && at != last;) {
+    at = (at + 1) % count;
+    known = steps[at].known;
+  }
+  if (known) return Replayed(state, last, std::move(buffer));
   int first = last;
   while (first > 0 && first != next && !(stream.packets[first]->flags & AV_PKT_FLAG_KEY)) --first;
   for (next = first; next <= last; ++next) {
@@ -224,22 +249,63 @@ VideoFrame VideoDecoder::Decode(int index, std::vector<std::uint8_t> buffer) {
   result.pixels.resize(size);
   const AVPixFmtDescriptor* format = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(frame->format));
   result.opaque = format && !(format->flags & AV_PIX_FMT_FLAG_ALPHA);
+  opaque = result.opaque;
   // A frame is mostly what the last one was, and only what changed is drawn again, or kept for the next comparison.
   result.serial = ++serial;
-  if (givenWidth == width && given.size() == size) {
+  if (givenWidth == width && givenHeight == height && given.size() == size) {
     result.since = serial - 1;
     result.changed = ChangedTiles(given.data(), result.pixels.data(), width, height);
     const std::size_t rowBytes = std::size_t{4} * width;
+    LoopStep* step = following ? &steps[last] : nullptr;
+    std::size_t bytes = 0;
+    for (const Texture::TexelBox& box : result.changed)
+      bytes += std::size_t{4} * (box.right - box.left) * (box.bottom - box.top);
+    constexpr std::size_t kMostLoopBytes = std::size_t{24} << 20;
+    if (step && stepBytes + bytes > kMostLoopBytes) step = nullptr;
+    if (step) {
+      step->changed = result.changed;
+      step->texels.reserve(bytes);
+      step->known = true;
+      stepBytes += bytes;
+    }
     for (const Texture::TexelBox& box : result.changed) {
       for (int row = box.top; row < box.bottom; ++row) {
         const std::size_t start = row * rowBytes + std::size_t{4} * box.left;
-        std::memcpy(given.data() + start, result.pixels.data() + start, std::size_t{4} * (box.right - box.left));
+        const std::size_t length = std::size_t{4} * (box.right - box.left);
+        std::memcpy(given.data() + start, result.pixels.data() + start, length);
+        if (step)
+          step->texels.insert(step->texels.end(), result.pixels.data() + start, result.pixels.data() + start + length);
       }
     }
   } else {
     given.assign(result.pixels.begin(), result.pixels.end());
   }
   givenWidth = width;
+  givenHeight = height;
+  givenIndex = last;
+  return result;
+}
+
+VideoFrame VideoDecoder::Replayed(State& state, int index, std::vector<std::uint8_t> buffer) {
+  const int width = state.givenWidth, count = static_cast<int>(state.steps.size());
+  const std::size_t rowBytes = std::size_t{4} * width;
+  VideoFrame result{index, width, state.givenHeight, {}, state.opaque};
+  for (int at = state.givenIndex; at != index;) {
+    at = (at + 1) % count;
+    const LoopStep& step = state.steps[at];
+    const std::uint8_t* texels = step.texels.data();
+    for (const Texture::TexelBox& box : step.changed) {
+      const std::size_t length = std::size_t{4} * (box.right - box.left);
+      for (int row = box.top; row < box.bottom; ++row, texels += length)
+        std::memcpy(state.given.data() + row * rowBytes + std::size_t{4} * box.left, texels, length);
+    }
+    result.changed.insert(result.changed.end(), step.changed.begin(), step.changed.end());
+  }
+  buffer.assign(state.given.begin(), state.given.end());
+  result.pixels = std::move(buffer);
+  result.serial = ++state.serial;
+  result.since = state.serial - 1;
+  state.givenIndex = index;
   return result;
 }
 

@@ -44,6 +44,7 @@ class VideoDecoder {
 
  private:
   struct State;
+  static VideoFrame Replayed(State& state, int index, std::vector<std::uint8_t> buffer);
   std::string bytes_;
   std::unique_ptr<State> state_;
 };

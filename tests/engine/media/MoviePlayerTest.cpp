@@ -178,6 +178,41 @@ TEST(VideoDecoderTest, AFrameNamesTheBoxesOutsideWhichItIsTheFrameBeforeIt) {
   }
 }
 
+// A loop played again gives what decoding gave the first time, also across its end, and a frame asked for out of turn
+// is decoded as ever.
+TEST(VideoDecoderTest, ALoopPlayedAgainGivesTheSameFrames) {
+  const Archive archive(FixturePath("FixtureMovies.cpk"));
+  for (const auto& [name, frames] : {std::pair{"Halves.usm", 20}, std::pair{"Rings.usm", 15}}) {
+    SCOPED_TRACE(name);
+    VideoDecoder decoder(archive.Read(*archive.Find(name, "webm")));
+    std::vector<VideoFrame> first;
+    std::uint64_t serial = 0;
+    for (int index = 0; index < frames; ++index) {
+      first.push_back(decoder.Decode(index));
+      serial = first.back().serial;
+    }
+    for (int loop = 0; loop < 2; ++loop) {
+      for (int index = 0; index < frames; ++index) {
+        const VideoFrame frame = decoder.Decode(index);
+        EXPECT_EQ(frame.since, serial) << loop << " " << index;
+        serial = frame.serial;
+        EXPECT_TRUE(frame.pixels == first[index].pixels) << loop << " " << index;
+        if (index > 0) EXPECT_EQ(frame.changed, first[index].changed) << loop << " " << index;
+        EXPECT_EQ(frame.opaque, first[index].opaque);
+      }
+    }
+    // Passing frames over, along the loop and back.
+    for (const int index : {2, 5, frames - 1, 1, frames / 2, 3}) {
+      const VideoFrame frame = decoder.Decode(index);
+      EXPECT_TRUE(frame.pixels == first[index].pixels) << index;
+      EXPECT_EQ(frame.since, serial) << index;
+      serial = frame.serial;
+      VideoDecoder fresh(archive.Read(*archive.Find(name, "webm")));
+      EXPECT_TRUE(fresh.Decode(index).pixels == frame.pixels) << index;
+    }
+  }
+}
+
 // As behind the blurred picture under a dialog, from its first frame on.
 TEST_F(MoviePlayerTest, BehindAWindowAMovieThatIsNeverSeenDecodesNoFurther) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
