@@ -13,7 +13,7 @@ constexpr char kToastTween[] = "GeneralTipPop";
 // Below the resource bar, which is 64 tall, unless a control lies there; the search steps by this much.
 constexpr float kFirstToastY = -112;
 constexpr float kToastSearchStep = 8;
-constexpr float kToastMargin = 8;
+constexpr float kToastGap = 12;
 
 float OverlapArea(const Rect& band, const std::vector<Rect>& controls) {
   float area = 0;
@@ -81,11 +81,10 @@ float GeneralTipPopWinController::ClearOfControls() const {
   // The newest label stands at the first place, and the others one step below each other under it.
   const Rect newest = Canvas::ScreenRect(*showLabels_.front());
   const float stack = newest.height - LineStep * scale * static_cast<float>(showLabels_.size() - 1);
-  // A little room round the stack, so that it does not touch a control either.
-  const float margin = kToastMargin * scale;
-  const Rect first{newest.Center().x - width / 2 - margin / 2, newest.Max().y - stack - margin / 2, width + margin,
-                   stack + margin};
-  const float highest = static_cast<float>(Screen::Height()) - margin - first.Max().y, lowest = margin - first.y;
+  // Some room round the stack, so that it does not touch a control or the screen's edge either.
+  const float gap = kToastGap * scale;
+  const Rect first{newest.Center().x - width / 2 - gap, newest.Max().y - stack - gap, width + 2 * gap, stack + 2 * gap};
+  const float highest = static_cast<float>(Screen::Height()) - first.Max().y, lowest = -first.y;
   float best = kFirstToastY, leastCovered = OverlapArea(first, controls);
   for (float step = kToastSearchStep * scale; leastCovered > 0; step += kToastSearchStep * scale) {
     if (-step < lowest && step > highest) break;
