@@ -137,10 +137,12 @@ struct VideoDecoder::State {
   int givenIndex = -1;
   bool opaque = false;
   std::uint64_t serial = 0;
-  // A loop plays the same frames over and over, each mostly the one before it: what each changed is kept, while that
-  // stays small, and applied in place of decoding it again.
+  // A loop plays the same frames over and over, each mostly the one before it: what each changed is kept, while all of
+  // them stay small, and applied in place of decoding it again. Were only some kept, each loop would decode again from
+  // a key frame after them.
   std::vector<LoopStep> steps;
   std::size_t stepBytes = 0;
+  bool keepsSteps = true;
 };
 
 namespace {
@@ -215,14 +217,14 @@ VideoFrame VideoDecoder::Decode(int index, std::vector<std::uint8_t> buffer) {
     bytes_ = std::string();
   }
   State& state = *state_;
-  auto& [stream, frame, scaler, next, given, givenWidth, givenHeight, givenIndex, opaque, serial, steps, stepBytes] =
-      state;
+  auto& [stream, frame, scaler, next, given, givenWidth, givenHeight, givenIndex, opaque, serial, steps, stepBytes,
+         keepsSteps] = state;
   const int last = std::clamp(index, 0, static_cast<int>(stream.packets.size()) - 1);
   const int count = static_cast<int>(stream.packets.size());
-  steps.resize(stream.packets.size());
-  const bool following = givenIndex >= 0 && last == (givenIndex + 1) % count;
+  if (keepsSteps) steps.resize(stream.packets.size());
+  const bool following = keepsSteps && givenIndex >= 0 && last == (givenIndex + 1) % count;
   // Frames passed over, as on a busy machine, are applied in turn.
-  bool known = givenIndex >= 0 && last != givenIndex;
+  bool known = keepsSteps && givenIndex >= 0 && last != givenIndex;
   for (int at = givenIndex; known && at != last;) {
     at = (at + 1) % count;
     known = steps[at].known;
@@ -261,7 +263,11 @@ VideoFrame VideoDecoder::Decode(int index, std::vector<std::uint8_t> buffer) {
     for (const Texture::TexelBox& box : result.changed)
       bytes += std::size_t{4} * (box.right - box.left) * (box.bottom - box.top);
     constexpr std::size_t kMostLoopBytes = std::size_t{24} << 20;
-    if (step && stepBytes + bytes > kMostLoopBytes) step = nullptr;
+    if (step && stepBytes + bytes > kMostLoopBytes) {
+      step = nullptr;
+      steps = {};
+      keepsSteps = false;
+    }
     if (step) {
       step->changed = result.changed;
       step->texels.reserve(bytes);
