@@ -16,7 +16,6 @@ void KnapsackSceneController::Bind(Binder& bind) {
 
 void KnapsackSceneController::InitializeScene() {
   SceneRoot::InitializeScene();
-  Instance = this;
   if (PanelManager::Instance().isStackEmpty(SceneName)) LoadPanel(KnapsackViewController::kName);
 }
 
@@ -25,10 +24,7 @@ void KnapsackSceneController::LoadPanel(const std::string& name, const Body& val
   if (name == KnapsackViewController::kName) View()->OpenView();
 }
 
-void KnapsackSceneController::OnExitScene() {
-  if (Instance.Get() == this) Instance = nullptr;
-  TrfPopCanvasRoot->DestroyChildren();
-}
+void KnapsackSceneController::OnExitScene() { TrfPopCanvasRoot->DestroyChildren(); }
 
 KnapsackViewController* KnapsackSceneController::View() {
   return Panel<KnapsackViewController>(KnapsackViewController::kName);

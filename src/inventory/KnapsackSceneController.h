@@ -11,7 +11,6 @@ class Text;
 // The root of the inventory scene: the item list, the chip counter above it, and the scene's popups.
 class KnapsackSceneController : public SceneRoot {
  public:
-  static inline Ref<KnapsackSceneController> Instance;
   static constexpr char sellDollChipItemId[] = "IM4004";
 
   void InitializeScene() override;

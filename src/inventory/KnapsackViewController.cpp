@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "engine/render/RenderAttributes.h"
 #include "inventory/KnapsackSceneController.h"
 #include "inventory/KsBoxPopups.h"
@@ -27,6 +28,8 @@ constexpr std::string_view kTabs[kGroups][3] = {
 constexpr float kGroupWidth = 223, kClosedHeight = 80;
 constexpr float kOpenHeight[kGroups] = {220, 220, 280, 280};
 constexpr int kVisibleRows = 3;
+
+KnapsackSceneController* KnapsackViewRoot() { return GameMediator::Shown<KnapsackSceneController>(); }
 enum Look { kClosedGroup, kOpenGroup, kTab, kChosenTab, kSurplus, kNoSurplus };
 
 constexpr char kBooks[] = "2_1", kPieces[] = "2_2", kFrames[] = "3_1", kImplants[] = "3_2";
@@ -123,7 +126,7 @@ void KnapsackViewController::UpdateItem(const std::string& key, bool reset) {
   BtnCompose->SetVisible(false);
   BtnRecycle->SetVisible(key == kPieces || key == kBooks);
   BtnRecycle->SetText(CodeText(key == kPieces ? "knapsack.decompose" : "knapsack.exchange"));
-  KnapsackSceneController* root = KnapsackSceneController::Instance.Get();
+  KnapsackSceneController* root = KnapsackViewRoot();
   if (root) root->HideSellItemCount();
   if (key == kPieces) {
     if (root) root->SetSellItemCount();
@@ -187,7 +190,9 @@ void KnapsackViewController::OnBtnCardClick(const ItemSimpleBox& card) {
   if (!entry || !entry->Item) return;
   Item& item = *entry->Item;
   ItemsDataProxy& items = *Model().ItemData();
-  KnapsackSceneController& root = *KnapsackSceneController::Instance;
+  KnapsackSceneController* shown = KnapsackViewRoot();
+  if (!shown) return;
+  KnapsackSceneController& root = *shown;
   switch (item.ItemType) {
     case ItemType::Item_Consumable: {
       ItemConsumable* found = items.GetConsumable(item.ID);
@@ -227,8 +232,10 @@ void KnapsackViewController::OnBtnCardClick(const ItemSimpleBox& card) {
 }
 
 void KnapsackViewController::OnBtnComposeClick() {
-  if (CanCompose)
-    return KnapsackSceneController::Instance->Popup<KsComposeEquipCtrl>()->OpenView(lastOpenType == kFrames ? 1 : 2);
+  if (CanCompose) {
+    if (auto* root = KnapsackViewRoot()) root->Popup<KsComposeEquipCtrl>()->OpenView(lastOpenType == kFrames ? 1 : 2);
+    return;
+  }
   Toast(CodeText(lastOpenType == kFrames ? "406" : "407"));
 }
 
@@ -237,7 +244,10 @@ void KnapsackViewController::OnBtnRecycleClick() {
 }
 
 void KnapsackViewController::OnBtnSellClick() {
-  if (HasSell) return KnapsackSceneController::Instance->Popup<KsAutoSellCtrl>()->OpenView();
+  if (HasSell) {
+    if (auto* root = KnapsackViewRoot()) root->Popup<KsAutoSellCtrl>()->OpenView();
+    return;
+  }
   Toast(CodeText("375"));
 }
 

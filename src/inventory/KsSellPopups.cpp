@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "inventory/KnapsackSceneController.h"
 #include "inventory/KnapsackViewController.h"
 #include "inventory/KsChoiceBox.h"
@@ -31,8 +32,10 @@ int ChipsPerUnit(const Item& item) {
   return found ? *found : 0;
 }
 
+KnapsackSceneController* KsSellRoot() { return GameMediator::Shown<KnapsackSceneController>(); }
+
 void RefreshSellList() {
-  if (KnapsackSceneController* root = KnapsackSceneController::Instance.Get()) root->View()->UpdateItemList(false);
+  if (KnapsackSceneController* root = KsSellRoot()) root->View()->UpdateItemList(false);
 }
 
 }  // namespace
@@ -43,7 +46,7 @@ REGISTER_COMPONENT(KsAutoSellCtrl);
 
 void ChipFlight::Start(Component& owner, Node& effect, const Node& from, bool hideOnArrival,
                        std::function<void()> closePopup, std::function<void()> release) {
-  KnapsackSceneController* root = KnapsackSceneController::Instance.Get();
+  KnapsackSceneController* root = KsSellRoot();
   release_ = std::move(release);
   if (!root) return Abandon();
   Node& counter = *root->RectTop;
@@ -58,8 +61,7 @@ void ChipFlight::Start(Component& owner, Node& effect, const Node& from, bool hi
       .Append(Tween::Scale(&counter, 1.2f, 0.2f))
       .AppendCallback(&owner,
                       [] {
-                        if (KnapsackSceneController* scene = KnapsackSceneController::Instance.Get())
-                          scene->SetSellItemCount();
+                        if (KnapsackSceneController* scene = KsSellRoot()) scene->SetSellItemCount();
                       })
       .Append(Tween::Scale(&counter, 1, 0.2f))
       .OnComplete(&owner, [this, &effect, closePopup = std::move(closePopup)] {

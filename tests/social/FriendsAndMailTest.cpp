@@ -129,7 +129,6 @@ TEST_F(SocialRules, ARefreshWithTheSameFriendsKeepsTheirCardsInPlace) {
   };
   relate({"1", "2"});
   auto& scene = Open<FriendSceneRoot>("Scenes/FriendScene");
-  FriendSceneRoot::Instance = &scene;
   FriendListView& list = *scene.ListView;
   const auto shown = [&] {
     std::vector<std::string> names;
@@ -149,7 +148,6 @@ TEST_F(SocialRules, ARefreshWithTheSameFriendsKeepsTheirCardsInPlace) {
   list.RefreshPlayerList();
   StepFor(1);
   EXPECT_EQ(shown(), (std::vector<std::string>{"Friend2", "Friend3"}));
-  FriendSceneRoot::Instance = nullptr;
   friends.ResetUserState();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/popup/GeneralPopups.h"
 #include "engine/render/Window.h"
 #include "inventory/memory/MemorySceneController.h"
@@ -19,6 +20,8 @@ constexpr int kMemoryPanelDollPiece = 4;
 constexpr int kLowestStar = 2, kHighestStar = 5;
 constexpr int kMemoryPanelVisibleRows = 2;
 constexpr float kWideScreen = 1.7f;
+
+MemorySceneController* MemoryPanelRoot() { return GameMediator::Shown<MemorySceneController>(); }
 
 // A card of the list, with the marks of a picked and of a locked unit.
 class MemoryCard : public Component {
@@ -249,7 +252,7 @@ MemoryPanelController::Yield MemoryPanelController::SumYield(const OrderedMap<st
 
 void MemoryPanelController::OfferSale(const std::string& emptyText) {
   if (SellDic.empty()) return Toast(emptyText);
-  MemorySceneController::Instance->Popup()->OpenView(SumYield(SellDic));
+  if (auto* root = MemoryPanelRoot()) root->Popup()->OpenView(SumYield(SellDic));
 }
 
 void MemoryPanelController::OnBtnExchangeClick() {
@@ -271,7 +274,7 @@ void MemoryPanelController::OnBtnAutoExchangeClick() {
 
 void MemoryPanelController::OnBtnBackClick() {
   GameManager::Instance->GeneralTipPopWin->CloseAll();
-  MemorySceneController::Instance->RemoveAllPre();
+  if (auto* root = MemoryPanelRoot()) root->RemoveAllPre();
   NotificationHandler::Send("BackToPrevScene");
 }
 
@@ -310,7 +313,7 @@ void MemoryEnterExchangePopPanelController::OpenView(const MemoryPanelController
 void MemoryEnterExchangePopPanelController::OnBtnCancelClick() { Dismiss(); }
 
 void MemoryEnterExchangePopPanelController::OnBtnEnterExchangeClick() {
-  const MemorySceneController* root = MemorySceneController::Instance.Get();
+  const MemorySceneController* root = MemoryPanelRoot();
   const MemoryPanelController* panel =
       root ? root->FindPanel<MemoryPanelController>(MemoryPanelController::kName) : nullptr;
   if (!panel || panel->Sale().empty() || !IsOpen() || IsClosing()) return;

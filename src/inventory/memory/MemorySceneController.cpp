@@ -12,13 +12,7 @@ void MemorySceneController::Bind(Binder& bind) {
   BIND(bind, TrfPopCanvasRoot);
 }
 
-void MemorySceneController::InitializeScene() {
-  SceneRoot::InitializeScene();
-  Instance = this;
-}
-
 void MemorySceneController::Init(int openType) {
-  Instance = this;
   if (!FindPanel<MemoryPanelController>(MemoryPanelController::kName)) {
     LoadPanel(MemoryPanelController::kName, {openType});
   } else {
@@ -47,10 +41,6 @@ MemoryEnterExchangePopPanelController* MemorySceneController::Popup() {
 void MemorySceneController::RemoveAllPre() {
   if (auto* panel = FindPanel<MemoryPanelController>(MemoryPanelController::kName)) panel->DestroyNode();
   TrfPopCanvasRoot->DestroyChildren();
-}
-
-void MemorySceneController::OnExitScene() {
-  if (Instance.Get() == this) Instance = nullptr;
 }
 
 }  // namespace velkars

@@ -9,17 +9,13 @@ namespace velkars {
 // The root of the recycling scene, which decomposes doll pieces (open type 0) or exchanges experience items (1).
 class MemorySceneController : public SceneRoot {
  public:
-  static inline Ref<MemorySceneController> Instance;
-
   // Opens the list afresh for the open type, and closes the confirmation if it is up.
   void Init(int openType);
   MemoryPanelController* Panel();
   MemoryEnterExchangePopPanelController* Popup();
   void RemoveAllPre();
 
-  void InitializeScene() override;
   void LoadPanel(const std::string& name, const Body& values = {}) override;
-  void OnExitScene() override;
 
   void Bind(Binder& bind) override;
 

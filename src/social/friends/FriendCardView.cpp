@@ -1,6 +1,7 @@
 #include "social/friends/FriendCardView.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "engine/core/Utf8.h"
 #include "model/campaign/CampaignDataProxy.h"
 #include "model/campaign/CampaignEvent.h"
@@ -17,6 +18,8 @@
 namespace velkars {
 
 namespace {
+
+FriendSceneRoot* FriendCardRoot() { return GameMediator::Shown<FriendSceneRoot>(); }
 
 using namespace friend_looks;
 
@@ -56,7 +59,7 @@ void FriendCardView::ShowRate(int rate) {
 }
 
 void FriendCardView::OpenView() {
-  FriendSceneRoot::Instance->ShowEmpty(false);
+  if (auto* root = FriendCardRoot()) root->ShowEmpty(false);
   BeginOpen();
   BtnAutograph->SetActive(true);
   BtnBack->SetActive(false);
@@ -87,7 +90,7 @@ void FriendCardView::ShowAutograph() {
 
 void FriendCardView::OpenView(const std::string& userId) {
   isopen = true;
-  FriendSceneRoot::Instance->ShowEmpty(false);
+  if (auto* root = FriendCardRoot()) root->ShowEmpty(false);
   BeginOpen();
   userid = userId;
   key_.Take({this, &FriendCardView::OnBtnBack});
@@ -120,14 +123,14 @@ void FriendCardView::CloseView() {
 
 void FriendCardView::OnBtnBack() {
   CloseView();
-  FriendSceneRoot& root = *FriendSceneRoot::Instance;
-  switch (root.CurrentState) {
+  FriendSceneRoot* root = FriendCardRoot();
+  switch (root ? root->CurrentState : -1) {
     case 1:
-      return root.ListView->ShowView();
+      return root->ListView->ShowView();
     case 2:
-      return root.RecommandView->ShowView();
+      return root->RecommandView->ShowView();
     case 3:
-      return root.AppView->ShowView();
+      return root->AppView->ShowView();
     default:
       return;
   }

@@ -83,15 +83,6 @@ void FriendSceneRoot::Bind(Binder& bind) {
        ImgEmpty, RedDot, ChangeState, OpenAutographWin);
 }
 
-void FriendSceneRoot::InitializeScene() {
-  SceneRoot::InitializeScene();
-  Instance = this;
-}
-
-void FriendSceneRoot::OnExitScene() {
-  if (Instance.Get() == this) Instance = nullptr;
-}
-
 void FriendSceneRoot::OnEnterScene() {
   BGPlayer->LoadResource(Owned([this] { ChangeState(1); }));
   LoadPanel("FriendScenePanel");

@@ -82,11 +82,7 @@ class FriendSceneCounter : public Component {
 // The friend scene: own card, friends, recommendations and applications in one area, switched by tabs.
 class FriendSceneRoot : public SceneRoot {
  public:
-  static inline Ref<FriendSceneRoot> Instance;
-
-  void InitializeScene() override;
   void LoadPanel(const std::string& name, const Body& values = {}) override;
-  void OnExitScene() override;
 
   void OnEnterScene();
   void ChangeState(int state);

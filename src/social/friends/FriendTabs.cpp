@@ -1,6 +1,7 @@
 #include "social/friends/FriendTabs.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "model/BaseDataLibrary.h"
 #include "model/config/GameConfig.h"
 #include "model/player/PlayerDataProxy.h"
@@ -19,7 +20,11 @@ constexpr float kSeconds = 0.3f, kOpenScale = 1.2f, kCloseScale = 0.9f;
 constexpr size_t kMostFriendsToAccept = 50;
 
 FriendDataProxy& FriendTabsFriends() { return *Model().FriendData(); }
-FriendSceneRoot& Root() { return *FriendSceneRoot::Instance; }
+FriendSceneRoot* FriendTabsRoot() { return GameMediator::Shown<FriendSceneRoot>(); }
+
+void ShowNoFriends(bool isEmpty) {
+  if (auto* root = FriendTabsRoot()) root->ShowEmpty(isEmpty);
+}
 const FriendInfo* CardFor(const std::string& uid) { return Lookup(FriendTabsFriends().FriendInfoDic, uid); }
 bool IsPlayer(const std::string& uid) { return TryParseInt(uid) == Model().PlayerData()->Uid; }
 
@@ -49,7 +54,7 @@ void ShowCommon(const FriendInfo& card, Image& avatar, Text& level, Text& name, 
 
 void OpenCardOf(FriendTabView& from, const std::string& uid) {
   from.CloseView();
-  Root().CardView->OpenView(uid);
+  if (auto* root = FriendTabsRoot()) root->CardView->OpenView(uid);
 }
 
 }  // namespace
@@ -121,7 +126,9 @@ void FriendListCard::UpdateData() {
 
 void FriendListCard::OnBtnGet() { NotificationHandler::Send("GetFriendPoint", {std::vector<std::string>{uid}}); }
 void FriendListCard::OnBtnGive() { NotificationHandler::Send("GiveFriendPoint", {std::vector<std::string>{uid}}); }
-void FriendListCard::OnBtnCard() { OpenCardOf(*Root().ListView, uid); }
+void FriendListCard::OnBtnCard() {
+  if (auto* root = FriendTabsRoot()) OpenCardOf(*root->ListView, uid);
+}
 
 void FriendListCard::OnBtnRemove() {
   ShowConfirm("", TableText("9"), [id = uid] { NotificationHandler::Send("RemoveFriend", {id}); });
@@ -133,7 +140,7 @@ void FriendListView::Bind(Binder& bind) {
 }
 
 void FriendListView::OpenView() {
-  Root().ShowEmpty(false);
+  ShowNoFriends(false);
   BeginOpen();
   cardlist.clear();
   CardRoot->Show<FriendListCard>(0, [](FriendListCard&, int) {});
@@ -157,7 +164,7 @@ void FriendListView::GenerateFriendCards() {
   cardlist = TabIdsOf(friends);
   CardRoot->Show<FriendListCard>(static_cast<int>(friends.size()),
                                  [friends](FriendListCard& card, int index) { card.SetData(*friends.at(index)); });
-  Root().ShowEmpty(friends.empty());
+  ShowNoFriends(friends.empty());
   UpdateNum();
 }
 
@@ -175,7 +182,7 @@ void FriendListView::RefreshPlayerList() {
   if (isSameFriends) {
     CardRoot->Refresh();
     // Opening hid the marker; a first refresh that brings no friends must show it again.
-    if (cardlist.empty()) Root().ShowEmpty(true);
+    if (cardlist.empty()) ShowNoFriends(true);
   } else {
     GenerateFriendCards();
   }
@@ -238,10 +245,12 @@ void FriendApplicationCard::OnBtnAccept() {
 }
 
 void FriendApplicationCard::OnBtnDecline() { NotificationHandler::Send("RemoveFriend", {uid}); }
-void FriendApplicationCard::OnBtnCard() { OpenCardOf(*Root().AppView, uid); }
+void FriendApplicationCard::OnBtnCard() {
+  if (auto* root = FriendTabsRoot()) OpenCardOf(*root->AppView, uid);
+}
 
 void FriendAppView::OpenView() {
-  Root().ShowEmpty(false);
+  ShowNoFriends(false);
   BeginOpen();
   cardlist.clear();
   CardRoot->Show<FriendApplicationCard>(0, [](FriendApplicationCard&, int) {});
@@ -260,7 +269,7 @@ void FriendAppView::GenerateFriendCards() {
   CardRoot->Show<FriendApplicationCard>(
       static_cast<int>(applications.size()),
       [applications](FriendApplicationCard& card, int index) { card.SetData(*applications.at(index)); });
-  Root().ShowEmpty(applications.empty());
+  ShowNoFriends(applications.empty());
 }
 
 void FriendAppView::RefreshPlayerList() {
@@ -318,7 +327,9 @@ void RecFriendCard::OnBtnAction() {
 }
 
 void RecFriendCard::OnBtnAdd() { NotificationHandler::Send("AddFriend", {uid}); }
-void RecFriendCard::OnBtnCard() { OpenCardOf(*Root().RecommandView, uid); }
+void RecFriendCard::OnBtnCard() {
+  if (auto* root = FriendTabsRoot()) OpenCardOf(*root->RecommandView, uid);
+}
 
 void FriendRecommandView::Bind(Binder& bind) {
   FriendTabView::Bind(bind);
@@ -347,7 +358,7 @@ void FriendRecommandView::OnValueChange(const std::string& text) {
 }
 
 void FriendRecommandView::OpenView() {
-  Root().ShowEmpty(false);
+  ShowNoFriends(false);
   BeginOpen();
   SearchField->SetTextWithoutNotify("");
   BtnSearch->SetInteractable(false);
@@ -380,7 +391,7 @@ void FriendRecommandView::GenerateRecommandCards() {
     if (!IsPlayer(card->UserID)) cards.push_back(card);
   }
   ShowCards(cards);
-  Root().ShowEmpty(cards.empty());
+  ShowNoFriends(cards.empty());
 }
 
 void FriendRecommandView::OnGetRecommandCards() {
@@ -417,7 +428,7 @@ void FriendRecommandView::OnBtnSearch() {
 
 void FriendRecommandView::OnSearch(const std::shared_ptr<FriendInfo>& card) {
   ShowCards(card ? std::vector{card} : std::vector<std::shared_ptr<FriendInfo>>{});
-  Root().ShowEmpty(false);
+  ShowNoFriends(false);
 }
 
 void FriendRecommandView::OnBtnCancel() {
@@ -431,7 +442,7 @@ void FriendRecommandView::OnBtnCancel() {
 
 void FriendRecommandView::ClearCard() {
   ShowCards({});
-  Root().ShowEmpty(true);
+  ShowNoFriends(true);
 }
 
 void FriendRecommandView::UpdateAllCardStates() {

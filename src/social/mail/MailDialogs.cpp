@@ -25,10 +25,10 @@ void MailDialogBase::Bind(Binder& bind) {
   BIND(bind, RootCG, TxtMailTitle, TxtMailContent, TxtSender, ContentScroll, OnBtnClose, OnBtnDeleteClick);
 }
 
-void MailDialogBase::Open(std::string body) {
+void MailDialogBase::Open(std::shared_ptr<Email> mail, std::string body) {
   SetVisible(true);
   GameManager::Instance->StartBlurEffect();
-  maildata = MailSceneController::Instance->ActiveMail;
+  maildata = std::move(mail);
   TxtMailContent->SetText("");
   TxtMailTitle->SetText(maildata->title);
   TxtSender->SetText(MailCard::SenderLine(*maildata));
@@ -65,22 +65,25 @@ void MailDialogBase::OnDeleteMail() {
   if (maildata) NotificationHandler::Send("EmailDelSingle", {maildata});
 }
 
-void MailDialogController::LoadPanel() { Open(MailSceneController::Instance->ActiveMail->description); }
+void MailDialogController::LoadPanel(std::shared_ptr<Email> mail) {
+  std::string body = mail->description;
+  Open(std::move(mail), std::move(body));
+}
 
 void MailDialogAltController::Bind(Binder& bind) {
   MailDialogBase::Bind(bind);
   BIND(bind, Content, ItemObj, BtnDelete, BtnGet, ItemScroll, OnBtnGet);
 }
 
-void MailDialogAltController::LoadPanel() {
-  const Email& mail = *MailSceneController::Instance->ActiveMail;
+void MailDialogAltController::LoadPanel(std::shared_ptr<Email> shown) {
+  const Email& mail = *shown;
   // Words keep together where the body wraps.
   std::string body = mail.description;
   for (size_t at = body.find(' '); at != std::string::npos; at = body.find(' ', at)) body.replace(at, 1, "\u00A0");
   const bool isClaimed = mail.useFlag == 1;
   BtnDelete->SetInteractable(isClaimed);
   BtnGet->SetInteractable(!isClaimed);
-  Open(std::move(body));
+  Open(std::move(shown), std::move(body));
   LoadItemCards();
   ItemScroll->ScrollToStart();
 }

@@ -22,8 +22,8 @@ class MailDialogBase : public UIPanel {
   void Bind(Binder& bind) override;
 
  protected:
-  // Shows the mail of the scene, then types `body` in once the dialog has faded in.
-  void Open(std::string body);
+  // Shows the mail, then types `body` in once the dialog has faded in.
+  void Open(std::shared_ptr<Email> mail, std::string body);
   void OnBtnClose();
   void OnBtnDeleteClick();
   void OnDeleteMail();
@@ -39,13 +39,13 @@ class MailDialogBase : public UIPanel {
 class MailDialogController : public MailDialogBase {
  public:
   MailDialogController() { blurOutlivesFade_ = false; }
-  void LoadPanel();
+  void LoadPanel(std::shared_ptr<Email> mail);
 };
 
 // A mail with rewards, which it claims before it can be deleted.
 class MailDialogAltController : public MailDialogBase {
  public:
-  void LoadPanel();
+  void LoadPanel(std::shared_ptr<Email> mail);
   // The rewards have been taken.
   void GotItem();
   const Email& MailData() const { return *maildata; }

@@ -1,6 +1,7 @@
 #include "social/mail/MailHistoryPanel.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "engine/core/Utf8.h"
 #include "model/doll/Arms.h"
 #include "model/doll/Doll.h"
@@ -56,9 +57,9 @@ std::string MailHistoryPanel::HistoryText(const std::vector<EmailRecord>& record
 
 bool MailHistoryPanel::IsBlank(const std::string& text) { return Utf8::Utf16Length(Trim(text)) < 8; }
 
-void MailHistoryPanel::LoadPanel() {
+void MailHistoryPanel::LoadPanel(const std::vector<EmailRecord>& records) {
   Root->SetActive(true);
-  const std::string text = HistoryText(MailSceneController::Instance->Records);
+  const std::string text = HistoryText(records);
   NoHistory->SetActive(IsBlank(text));
   TxtContent->SetText(text);
   Srect->ScrollToStart();
@@ -67,7 +68,7 @@ void MailHistoryPanel::LoadPanel() {
 
 void MailHistoryPanel::OnPanelClose() {
   Root->SetActive(false);
-  MailSceneController::Instance->Records.clear();
+  if (auto* root = GameMediator::Shown<MailSceneController>()) root->Records.clear();
   isClosing = false;
 }
 

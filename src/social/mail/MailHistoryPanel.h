@@ -14,7 +14,7 @@ class Text;
 // What the player has claimed from mails, oldest first, as one text.
 class MailHistoryPanel : public UIPanel {
  public:
-  void LoadPanel();
+  void LoadPanel(const std::vector<EmailRecord>& records);
   void OnPanelClose() override;
   static std::string GetResName(int index);
   static std::string HistoryText(const std::vector<EmailRecord>& records);

@@ -1,6 +1,7 @@
 #include "social/mail/MailListView.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "engine/render/RenderAttributes.h"
 #include "engine/ui/Input.h"
 #include "social/mail/MailSceneController.h"
@@ -38,7 +39,7 @@ void MailCard::SetData(std::shared_ptr<Email> mail) {
 
 void MailCard::OnBtnCardClick() {
   if (!mailData) return;
-  MailSceneController::Instance->ActiveMail = mailData;
+  if (auto* root = GameMediator::Shown<MailSceneController>()) root->ActiveMail = mailData;
   if (hasReward) return OpenMailPanel("MailDialogAltPanel");
   OpenMailPanel("MailDialogPanel");
   NotificationHandler::Send("EmailRead", {mailData});

@@ -11,20 +11,15 @@ REGISTER_COMPONENT(MailSceneController);
 
 void OpenMailPanel(const std::string& name) { NotificationHandler::Send("OpenMailPanels", {name}); }
 
-void MailSceneController::InitializeScene() {
-  SceneRoot::InitializeScene();
-  Instance = this;
-}
-
 void MailSceneController::LoadPanel(const std::string& name, const Body& values) {
   // A mail deleted, claimed away or left behind before its dialog's turn came leaves nothing to show.
   const bool isDialog = name == "MailDialogPanel" || name == "MailDialogAltPanel";
   if (isDialog && !ActiveMail) return Log::Info("the mail scene has no mail to open \"{}\" on", name);
   SceneRoot::LoadPanel(name, values);
   if (name == "MailListPanel") return MailListView()->LoadPanel();
-  if (name == "MailDialogPanel") return MailDialog()->LoadPanel();
-  if (name == "MailDialogAltPanel") return MailDialogAlt()->LoadPanel();
-  if (name == "MailHistoryPanel") return HistoryPanel()->LoadPanel();
+  if (name == "MailDialogPanel") return MailDialog()->LoadPanel(ActiveMail);
+  if (name == "MailDialogAltPanel") return MailDialogAlt()->LoadPanel(ActiveMail);
+  if (name == "MailHistoryPanel") return HistoryPanel()->LoadPanel(Records);
   Log::Error("the mail scene has no panel \"{}\"", name);
   IgnoreUserAction(false);
 }
@@ -32,7 +27,6 @@ void MailSceneController::LoadPanel(const std::string& name, const Body& values)
 void MailSceneController::OnExitScene() {
   ActiveMail.reset();
   Records.clear();
-  if (Instance.Get() == this) Instance = nullptr;
 }
 
 MailListViewController* MailSceneController::MailListView() { return Panel<MailListViewController>("MailListPanel"); }
