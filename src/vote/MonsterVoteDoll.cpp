@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/KeltoHelper.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonView.h"
@@ -24,7 +25,11 @@ namespace {
 
 constexpr int kShotTrack = 1, kSliderMost = 100;
 
-MonsterVoteController& Root() { return *MonsterVoteController::Instance; }
+MonsterVoteController* MonsterVoteDollRoot() { return GameMediator::Shown<MonsterVoteController>(); }
+std::string MonsterVoteDollActivity() {
+  const auto* root = MonsterVoteDollRoot();
+  return root ? root->ActityId : "";
+}
 
 const Arms* BaseArmsOf(const std::string& dollId) { return Model().DollData()->GetBaseArms(dollId); }
 
@@ -182,10 +187,13 @@ void MonsterVoteDollView::OnDollPicture(std::shared_ptr<Sprite> sprite) {
 }
 
 void MonsterVoteDollView::OnBtnVoteClick() {
-  if (LastDollItem) Root().ToDollPop()->OpenPop(LastDollItem->dollId, BossSkinId);
+  auto* root = MonsterVoteDollRoot();
+  if (root && LastDollItem) root->ToDollPop()->OpenPop(LastDollItem->dollId, BossSkinId);
 }
 
-void MonsterVoteDollView::OnBtnHisClick() { NotificationHandler::Send("getUserMonsterVoteInfo", {Root().ActityId}); }
+void MonsterVoteDollView::OnBtnHisClick() {
+  NotificationHandler::Send("getUserMonsterVoteInfo", {MonsterVoteDollActivity()});
+}
 
 void MonsterVoteDollView::CloseView() { SetVisible(false); }
 
@@ -271,7 +279,7 @@ void MonsterVoteToDollPop::OnBtnSubClick() {
 
 void MonsterVoteToDollPop::EnterVote() {
   if (CurrCount == 0) return;
-  NotificationHandler::Send("DoMonsterVote", {Root().ActityId, dollId, CurrCount, ItemId});
+  NotificationHandler::Send("DoMonsterVote", {MonsterVoteDollActivity(), dollId, CurrCount, ItemId});
   CurrCount = 0;
 }
 
@@ -293,7 +301,7 @@ Routine MonsterVoteToDollPop::Shot() {
     co_await BossFigure->Queue(kShotTrack, "underattackM3");
   }
   Toast(CodeText("317"));
-  Root().DollView()->UpdateDoll();
+  if (auto* root = MonsterVoteDollRoot()) root->DollView()->UpdateDoll();
   ClosePop();
 }
 

@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "engine/ui/Ui.h"
 #include "model/BaseDataLibrary.h"
 #include "model/GameDataCache.h"
@@ -30,7 +31,7 @@ constexpr int kNationalityTexts = 382;
 constexpr Currency kResources[] = {Currency::Oil,       Currency::Iron,  Currency::Diamond, Currency::IntenCoin,
                                    Currency::BuildCoin, Currency::Token, Currency::Token};
 
-MonsterVoteController& MonsterVoteListsRoot() { return *MonsterVoteController::Instance; }
+MonsterVoteController* MonsterVoteListsRoot() { return GameMediator::Shown<MonsterVoteController>(); }
 
 }  // namespace
 
@@ -219,8 +220,9 @@ void MonsterVoteQuestView::OpenView() {
 
 void MonsterVoteQuestView::UpdateQuest() {
   ClearAll();
-  if (QuestStates* quests =
-          Model().QuestData()->GetActivityQuestList(TryParseInt(MonsterVoteListsRoot().QuestTypeId).value_or(0))) {
+  const auto* root = MonsterVoteListsRoot();
+  const int questType = root ? TryParseInt(root->QuestTypeId).value_or(0) : 0;
+  if (QuestStates* quests = Model().QuestData()->GetActivityQuestList(questType)) {
     for (const auto& state : *quests) {
       auto* row = MonsterVoteQuestItemPre.Instantiate<MonsterVoteQuestItem>(TrfGroup);
       row->SetData(state);

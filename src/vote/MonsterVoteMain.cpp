@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/StoryHooks.h"
 #include "engine/ui/Ui.h"
 #include "model/BaseDataLibrary.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr int kStoryPoints = 3;
 constexpr float kBossStart = 220, kSegment = 120, kSecondFrom = 350, kThirdFrom = 470, kBossEnd = 617;
 
-MonsterVoteController& MonsterVoteMainRoot() { return *MonsterVoteController::Instance; }
+MonsterVoteController* MonsterVoteMainRoot() { return GameMediator::Shown<MonsterVoteController>(); }
 
 std::string Distance(int64_t km) { return fmt::format("遠征距離：{}km", km); }
 
@@ -114,7 +115,7 @@ void MonsterVoteTrackItem::OnBtnAvgClick(int index) {
   if (!Read(point)->IsActive()) {
     Read(point)->SetActive(true);
     GameDataCache::Instance().VoteMark += "," + story;
-    NotificationHandler::Send("UpdateMonsterVoteMark", {MonsterVoteMainRoot().ActityId});
+    if (auto* root = MonsterVoteMainRoot()) NotificationHandler::Send("UpdateMonsterVoteMark", {root->ActityId});
   }
   Story().PlayStory(story, nullptr);
 }
@@ -233,16 +234,21 @@ void MonsterVoteMainView::OnBtnGoGroup(MonsterVoteTrackItem* item) {
   if (HasEnded()) return Toast("アクティビティが終了しました！");
   if (!item || !item->VoteGroupData) return;
   CloseView();
-  MonsterVoteMainRoot().LoadPanel("MonsterVoteDollView", {item->VoteGroupData->GroupId, item->Index});
+  if (auto* root = MonsterVoteMainRoot())
+    root->LoadPanel("MonsterVoteDollView", {item->VoteGroupData->GroupId, item->Index});
 }
 
-void MonsterVoteMainView::OnBtnDollRankClick() { MonsterVoteMainRoot().DollRankPop()->Open(); }
+void MonsterVoteMainView::OnBtnDollRankClick() {
+  if (auto* root = MonsterVoteMainRoot()) root->DollRankPop()->Open();
+}
 
-void MonsterVoteMainView::OnBtnDesClick() { MonsterVoteMainRoot().DesPop()->Open(); }
+void MonsterVoteMainView::OnBtnDesClick() {
+  if (auto* root = MonsterVoteMainRoot()) root->DesPop()->Open();
+}
 
 void MonsterVoteMainView::OnBtnDollHisRankClick() {
   CloseView();
-  MonsterVoteMainRoot().LoadPanel("MonsterVoteRankView");
+  if (auto* root = MonsterVoteMainRoot()) root->LoadPanel("MonsterVoteRankView");
 }
 
 void MonsterVoteMainView::OnBtnUserRankClick() {
@@ -256,7 +262,7 @@ void MonsterVoteMainView::OnBtnGetRewardClick(velkars::MonsterVoteRewardItem* it
 
 void MonsterVoteMainView::OnBtnQuestClick() {
   CloseView();
-  NotificationHandler::Send("RefresgVoteActivityList", {MonsterVoteMainRoot().QuestTypeId});
+  if (auto* root = MonsterVoteMainRoot()) NotificationHandler::Send("RefresgVoteActivityList", {root->QuestTypeId});
 }
 
 void MonsterVoteMainView::CloseView() { SetVisible(false); }

@@ -88,7 +88,6 @@ void MonsterVoteController::Bind(Binder& bind) {
 
 void MonsterVoteController::InitializeScene() {
   SceneRoot::InitializeScene();
-  Instance = this;
   ActityId = MonsterVoteSceneState::ActityId;
   QuestTypeId = MonsterVoteSceneState::QuestTypeId;
   LoadPanel("MonsterVoteMainView");
@@ -113,7 +112,6 @@ void MonsterVoteController::LoadComplete(UIPanel* panel) { SceneRoot::LoadComple
 
 void MonsterVoteController::OnExitScene() {
   SceneRoot::OnExitScene();
-  Instance = nullptr;
   toDollPop_.Destroy();
   dollRankPop_.Destroy();
   desPop_.Destroy();

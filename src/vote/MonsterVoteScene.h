@@ -325,7 +325,6 @@ class MonsterVoteInfoView : public Component {};
 class MonsterVoteController : public SceneRoot {
  public:
   static constexpr char kScene[] = "MonsterVoteScene";
-  static inline Ref<MonsterVoteController> Instance;
 
   void LoadComplete(UIPanel* panel) override;
   void LoadPanel(const std::string& name, const Body& values = {}) override;

@@ -90,7 +90,6 @@ void VoteSceneController::Bind(Binder& bind) {
 
 void VoteSceneController::InitializeScene() {
   SceneRoot::InitializeScene();
-  Instance = this;
   ActityId = VoteSceneState::ActityId;
   QuestTypeId = VoteSceneState::QuestTypeId;
   const MainActivity* activity = ActivityOf(ActityId);
@@ -114,7 +113,6 @@ void VoteSceneController::LoadPanel(const std::string& name, const Body& values)
 }
 
 void VoteSceneController::OnExitScene() {
-  Instance = nullptr;
   mVoteInfoPop.Destroy();
   mVoteFaAnPop.Destroy();
   mVoteEnterPop.Destroy();

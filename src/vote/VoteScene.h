@@ -181,7 +181,6 @@ class VoteSceneController : public SceneRoot {
   static constexpr char kScene[] = "VoteScene";
   static constexpr char kInfoView[] = "VoteInfoView";
   static constexpr char kQuestView[] = "VoteQuestView";
-  static inline Ref<VoteSceneController> Instance;
 
   void InitializeScene() override;
   void LoadPanel(const std::string& name, const Body& values = {}) override;

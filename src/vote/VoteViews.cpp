@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "engine/media/ArchiveBinder.h"
 #include "engine/media/MovieView.h"
 #include "engine/render/RenderAttributes.h"
@@ -26,11 +27,25 @@ constexpr int kStarTabs = 4, kEntranceRanks = 10;
 // The tabs' heights over their row's foot, at rest and chosen: a chosen tab sinks onto the list.
 constexpr float kStarTabRest = 300, kStarTabChosen = 290, kSchoolTabRest = 310, kSchoolTabChosen = 300;
 
-VoteSceneController& VoteViewsRoot() { return *VoteSceneController::Instance; }
+VoteSceneController* VoteViewsRoot() { return GameMediator::Shown<VoteSceneController>(); }
+
+// The scene's activity and its quests, none once the scene has been left.
+std::string VoteActivityId() {
+  const auto* root = VoteViewsRoot();
+  return root ? root->ActityId : "";
+}
+std::string VoteQuestType() {
+  const auto* root = VoteViewsRoot();
+  return root ? root->QuestTypeId : "";
+}
+bool VoteIsOpen() {
+  const auto* root = VoteViewsRoot();
+  return root && root->ActityIsOpen;
+}
 
 const Votes* VoteOfScene() {
   const auto& activities = Model().ActivityData()->MainActivityDic;
-  const std::string& id = VoteViewsRoot().ActityId;
+  const std::string id = VoteActivityId();
   return activities.contains(id) ? &activities.at(id)->Votes : nullptr;
 }
 
@@ -72,10 +87,12 @@ void VoteInfoViewController::Bind(Binder& bind) {
 void VoteInfoViewController::Init() {
   BtnTask->Clicked.Set(this, [this] {
     CloseView();
-    NotificationHandler::Send("RefresgVoteActivityList", {VoteViewsRoot().QuestTypeId});
+    NotificationHandler::Send("RefresgVoteActivityList", {VoteQuestType()});
   });
-  BtnPlayerInfo->Clicked.Set(this, [] { NotificationHandler::Send("getUserVoteInfo", {VoteViewsRoot().ActityId}); });
-  BtnHelp->Clicked.Set(this, [] { VoteViewsRoot().FaAnPop()->OpenView(); });
+  BtnPlayerInfo->Clicked.Set(this, [] { NotificationHandler::Send("getUserVoteInfo", {VoteActivityId()}); });
+  BtnHelp->Clicked.Set(this, [] {
+    if (auto* root = VoteViewsRoot()) root->FaAnPop()->OpenView();
+  });
   for (int type = 0; type < std::ssize(Tabs); ++type) {
     Tabs[type]->Clicked.Set(this, [this, type] { OnTab(type); });
   }
@@ -97,7 +114,7 @@ void VoteInfoViewController::OpenView() {
   SetVisible(true);
   Tween::Fade(CGRoot, 1, 0.4f);
   UpdateTopRes();
-  const bool isOpen = VoteViewsRoot().ActityIsOpen;
+  const bool isOpen = VoteIsOpen();
   TrfNormalRoot->SetActive(isOpen);
   TrfEndRoot->SetActive(!isOpen);
   if (isOpen) {
@@ -129,7 +146,7 @@ void VoteInfoViewController::UpdateTopRes() {
 }
 
 void VoteInfoViewController::OnTab(int type) {
-  if (!VoteViewsRoot().ActityIsOpen) {
+  if (!VoteIsOpen()) {
     CurrType = type;
     return OpenView();
   }
@@ -256,7 +273,9 @@ void CharacterItemVote::SetItemData(std::shared_ptr<TempDollWithArms> entry, int
   entry_ = std::move(entry);
   index_ = index;
   Card()->Init_Dollvote(entry_);
-  const VoteInfoViewController* view = VoteViewsRoot().InfoView();
+  auto* root = VoteViewsRoot();
+  const VoteInfoViewController* view = root ? root->InfoView() : nullptr;
+  if (!view) return;
   if (view->IsFirst && index <= kEntranceRanks) {
     CGRoot->SetAlpha(0);
     RectRoot->SetAnchoredPosition({-20, 20});
@@ -284,7 +303,8 @@ void CharacterItemVote::Show() {
 }
 
 void CharacterItemVote::OnClick() {
-  if (entry_) VoteViewsRoot().EnterPop()->OpenView(entry_);
+  auto* root = VoteViewsRoot();
+  if (root && entry_) root->EnterPop()->OpenView(entry_);
 }
 
 // Casting votes.
@@ -350,7 +370,7 @@ void VoteEnterPop::SetCountInfo() {
 
 void VoteEnterPop::OnBtnEnterClick() {
   if (CurrCount == 0) return;
-  NotificationHandler::Send("DoVote", {VoteViewsRoot().ActityId, charId, CurrCount, itemId});
+  NotificationHandler::Send("DoVote", {VoteActivityId(), charId, CurrCount, itemId});
   CloseView();
 }
 
@@ -399,8 +419,7 @@ void VoteQuestViewController::Bind(Binder& bind) {
 }
 
 void VoteQuestViewController::Init() {
-  BtnGetAll->Clicked.Set(
-      this, [] { NotificationHandler::Send("BatchSubmitQuest", {ParseInt(VoteViewsRoot().QuestTypeId)}); });
+  BtnGetAll->Clicked.Set(this, [] { NotificationHandler::Send("BatchSubmitQuest", {ParseInt(VoteQuestType())}); });
 }
 
 void VoteQuestViewController::OpenView() {
@@ -413,7 +432,7 @@ void VoteQuestViewController::OpenView() {
 
 void VoteQuestViewController::UpdateView() {
   ClearAll();
-  QuestStates* quests = Model().QuestData()->GetActivityQuestList(ParseInt(VoteViewsRoot().QuestTypeId));
+  QuestStates* quests = Model().QuestData()->GetActivityQuestList(ParseInt(VoteQuestType()));
   if (quests) {
     for (const auto& state : *quests) {
       auto* card = Instantiate("Prefabs/QuestView/QuestCard", TrfGroup)->Require<QuestCardScript>();

@@ -20,11 +20,9 @@ namespace {
 class MonsterVote : public ScreenTest {
  protected:
   MonsterVote() { MonsterVoteSceneState::ActityId = "MVOTE001"; }
-  ~MonsterVote() override { MonsterVoteController::Instance = nullptr; }
 
   MonsterVoteController& Scene() {
     auto& root = Open<MonsterVoteController>("Scenes/MonsterVoteScene");
-    MonsterVoteController::Instance = &root;
     return root;
   }
 

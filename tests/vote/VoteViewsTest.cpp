@@ -57,11 +57,8 @@ TEST_F(VoteEnter, TheCountStaysWithinTheOwnedItemsAndThePlusButtonsCeiling) {
 
 class VoteRanking : public ScreenTest {
  protected:
-  ~VoteRanking() override { VoteSceneController::Instance = nullptr; }
-
   VoteInfoViewController& View() {
     auto& root = Open<VoteSceneController>("Scenes/VoteScene");
-    VoteSceneController::Instance = &root;
     root.ActityId = "VOTE001";
     VoteInfoViewController& view = *root.InfoView();
     view.OpenView();
