@@ -24,7 +24,7 @@ constexpr float kBarWidth = 713, kCardWidth = 100;
 constexpr Currency kSlots[] = {Currency::Oil,       Currency::Iron,  Currency::Diamond, Currency::IntenCoin,
                                Currency::BuildCoin, Currency::Token, Currency::Token};
 
-Ref<AdvanceSceneController> Root() { return AdvanceSceneController::Instance; }
+AdvanceSceneController* AdvanceRoot() { return GameMediator::Shown<AdvanceSceneController>(); }
 
 void RequestList() { NotificationHandler::Send("MainAdvanceQuestList", {AdvanceSceneController::ActityId}); }
 
@@ -102,10 +102,10 @@ void AdvanceDayItem::SetLocked(bool locked) {
 }
 
 void AdvanceDayItem::OnBtnDayClick() {
-  if (locked_ || !Root()) return;
-  Root()->View()->Top().UpdateTopButtonState();
+  if (locked_ || !AdvanceRoot()) return;
+  AdvanceRoot()->View()->Top().UpdateTopButtonState();
   SetSelected(true);
-  Root()->View()->Info().OpenView(DayIndex - 1);
+  AdvanceRoot()->View()->Info().OpenView(DayIndex - 1);
 }
 
 void AdvanceViewTopCtrl::Bind(Binder& bind) { BIND(bind, DayItem, TrfItemRoot, TrfLeftArrow, TrfRightArrow, Strip); }
@@ -128,7 +128,9 @@ bool AdvanceViewTopCtrl::IsFinishTask(const QuestsByDay& days, int day, bool& ha
 }
 
 void AdvanceViewTopCtrl::OpenView(bool FixPos) {
-  const AdvanceSceneController& root = *Root();
+  AdvanceSceneController* shown = AdvanceRoot();
+  if (!shown) return;
+  const AdvanceSceneController& root = *shown;
   const int count = static_cast<int>(root.questDic.size());
   if (selectedDayIndex == -1) selectedDayIndex = count - 1;
   TrfItemRoot->DestroyChildren();
@@ -143,7 +145,7 @@ void AdvanceViewTopCtrl::OpenView(bool FixPos) {
     item->SetSelected(day - 1 == selectedDayIndex);
     ItemList.emplace_back(item);
   }
-  if (selectedDayIndex >= 0) Root()->View()->Info().OpenView(selectedDayIndex);
+  if (selectedDayIndex >= 0) shown->View()->Info().OpenView(selectedDayIndex);
   if (FixPos && selectedDayIndex >= kDaysInView) {
     Tween::AnchorPosX(TrfItemRoot, static_cast<float>(selectedDayIndex - 6) * -kDayWidth, 0.4f)
         .OnComplete(this, [this] { NormalScrollRectExStopScrollCallback(); });
@@ -170,12 +172,14 @@ QuestStates AdvanceViewInfoCtrl::TaskOrder(QuestStates states) {
 }
 
 void AdvanceViewInfoCtrl::OpenView(int day) {
+  AdvanceSceneController* root = AdvanceRoot();
+  if (!root) return;
   TrfGroup->SetAnchoredPosition({0, 0});
-  Root()->View()->Top().selectedDayIndex = day;
+  root->View()->Top().selectedDayIndex = day;
   TrfGroup->DestroyChildren();
   rows_.clear();
-  const auto found = Root()->questDic.find(day + 1);
-  if (found == Root()->questDic.end()) return;
+  const auto found = root->questDic.find(day + 1);
+  if (found == root->questDic.end()) return;
   for (const auto& state : TaskOrder(found->second)) {
     auto* row = Instantiate<PromotionTaskItem>("Prefabs/CheckInScene/PromotionTaskItem", TrfGroup);
     row->SetUI(state);
@@ -236,7 +240,9 @@ AdvanceViewDownCtrl::Bars AdvanceViewDownCtrl::BarsOf(const std::vector<int>& q,
 }
 
 void AdvanceViewDownCtrl::OpenView() {
-  const AdvanceSceneController& root = *Root();
+  const AdvanceSceneController* shown = AdvanceRoot();
+  if (!shown) return;
+  const AdvanceSceneController& root = *shown;
   std::vector<const PhasedQuestReward*> rewards;
   if (root.mainActivity) {
     for (const auto& [number, reward] : root.mainActivity->PhasedQuestRewardDic) rewards.push_back(&reward);
@@ -291,7 +297,7 @@ void AdvanceView::OnBound(ArchiveBinder* binder) {
     CGRoot->SetAlpha(1);
     return ReportLoaded();
   }
-  const int film = Root() && Root()->mainActivity ? Root()->mainActivity->Vidrafilm : 0;
+  const int film = AdvanceRoot() && AdvanceRoot()->mainActivity ? AdvanceRoot()->mainActivity->Vidrafilm : 0;
   for (const auto& [player, prefix] : {std::pair{MyPlayer1, "FSK_PEP_"}, std::pair{MyPlayer2, "FSK_BG_"}}) {
     player->SetVisible(true);
     player->SetFile(*binder, fmt::format("{}{}.usm", prefix, film));
@@ -303,7 +309,7 @@ void AdvanceView::OnBound(ArchiveBinder* binder) {
 }
 
 void AdvanceView::OnPanelClose() {
-  if (Root()) Root()->questDic.clear();
+  if (AdvanceRoot()) AdvanceRoot()->questDic.clear();
   ResMgr::UnbindCpk(kMovieArchive);
   SetVisible(false);
   isClosing = false;
@@ -311,7 +317,6 @@ void AdvanceView::OnPanelClose() {
 
 void AdvanceSceneController::InitializeScene() {
   SceneRoot::InitializeScene();
-  Instance = this;
   if (!PanelManager::Instance().isStackEmpty(SceneName)) return;
   mainActivity = Lookup(Model().ActivityData()->MainActivityDic, ActityId);
   if (!mainActivity) {
@@ -359,7 +364,6 @@ void AdvanceSceneController::UpdateView(const Body& values) {
 
 void AdvanceSceneController::OnExitScene() {
   SceneRoot::OnExitScene();
-  Instance = nullptr;
   questDic.clear();
   mainActivity = nullptr;
 }

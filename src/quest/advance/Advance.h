@@ -140,7 +140,6 @@ class AdvanceSceneController : public SceneRoot {
  public:
   static constexpr char kScene[] = "AdvanceScene";
   static constexpr char kView[] = "AdvanceView";
-  static inline Ref<AdvanceSceneController> Instance;
   static inline std::string ActityId;
 
   void InitializeScene() override;

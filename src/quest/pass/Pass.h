@@ -313,7 +313,6 @@ class PassSceneController : public SceneRoot {
  public:
   static constexpr char kScene[] = "PassScene";
   static constexpr char kMainView[] = "PassMainView";
-  static inline Ref<PassSceneController> Instance;
 
   void InitializeScene() override;
   void LoadPanel(const std::string& name, const Body& values = {}) override;

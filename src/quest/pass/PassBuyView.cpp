@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/sdk/PellmarCallBackListerner.h"
 #include "engine/media/MovieView.h"
 #include "model/items/ItemsDataProxy.h"
@@ -21,7 +22,7 @@ constexpr Currency kPassBuySlots[] = {Currency::Oil,       Currency::Iron,  Curr
 constexpr int kUnlimited = 99999;
 
 UserBattlePassRewardProxy& Pass() { return *Model().UserBattlePassReward(); }
-PassSceneController& PassBuyRoot() { return *PassSceneController::Instance; }
+PassSceneController* PassBuyRoot() { return GameMediator::Shown<PassSceneController>(); }
 
 }  // namespace
 
@@ -123,7 +124,8 @@ void PassBuyView::OpenView(std::vector<std::shared_ptr<Shop>> goods) {
     }
   }
   const MainActivity* season = PassSeason();
-  auto& levels = PassBuyRoot().LevelArray;
+  const PassSceneController* root = PassBuyRoot();
+  const std::vector<int> levels = root ? root->LevelArray : std::vector<int>();
   const auto table = PassLevels();
   for (auto position = levels.rbegin(); position != levels.rend() && season; ++position) {
     if (*position < 1 || *position > std::ssize(table)) continue;
@@ -165,7 +167,10 @@ void PassBuyView::Buy(const std::shared_ptr<Shop>& good) {
   // The price as held, not its shown text, which carries separators.
   if ((price->isMoney ? kUnlimited : price->held) < price->amount) return Toast(CodeText("415"));
   if (price->isMoney) {
-    if (PellmarCallBackListerner::IsBirthdaySet == 0) return PassBuyRoot().BirthdayPop()->OpenView();
+    if (PellmarCallBackListerner::IsBirthdaySet == 0) {
+      if (auto* root = PassBuyRoot()) root->BirthdayPop()->OpenView();
+      return;
+    }
     return ShopPurchase::PayWithMoney(good);
   }
   NotificationHandler::Send("SubmitShopByPass", {good, good->Index, 1});

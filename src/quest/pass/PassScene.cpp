@@ -186,7 +186,6 @@ void PassSceneController::Bind(Binder& bind) {
 
 void PassSceneController::InitializeScene() {
   SceneRoot::InitializeScene();
-  Instance = this;
   if (!PanelManager::Instance().isStackEmpty(SceneName)) return;
   MainView()->Init();
   BtnHelp->Clicked.Set(this, [this] { HelpPop()->OpenView(); });
@@ -206,10 +205,7 @@ void PassSceneController::LoadPanel(const std::string& name, const Body& values)
 }
 
 // The season's movies are bound for this scene alone.
-void PassSceneController::OnExitScene() {
-  Instance = nullptr;
-  ResMgr::UnbindCpk("pass");
-}
+void PassSceneController::OnExitScene() { ResMgr::UnbindCpk("pass"); }
 
 void PassSceneController::ShowMask(bool shown) { TrfMaskRoot->SetActive(shown); }
 

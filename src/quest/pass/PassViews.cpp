@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "engine/media/MovieView.h"
 #include "model/BaseDataLibrary.h"
 #include "model/activity/ActivityDataProxy.h"
@@ -28,7 +29,16 @@ constexpr Currency kPassSlots[] = {Currency::Oil,       Currency::Iron,  Currenc
                                    Currency::BuildCoin, Currency::Token, Currency::TokenMoney};
 
 UserBattlePassRewardProxy& PassViewsPass() { return *Model().UserBattlePassReward(); }
-PassSceneController& PassViewsRoot() { return *PassSceneController::Instance; }
+PassSceneController* PassViewsRoot() { return GameMediator::Shown<PassSceneController>(); }
+PassMainView* PassShownMain() {
+  auto* root = PassViewsRoot();
+  return root ? root->MainView() : nullptr;
+}
+// The level reached, as the top bar of the scene shows it.
+int PassReached() {
+  PassMainView* main = PassShownMain();
+  return main ? main->Top().Level : 0;
+}
 
 int Flag(const std::map<int, int>& flags, int index) {
   const auto found = flags.find(index);
@@ -130,7 +140,9 @@ void PassTopCtrl::Bind(Binder& bind) {
 }
 
 void PassTopCtrl::Init() {
-  BtnUp->Clicked.Set(this, [] { PassViewsRoot().LevelUpPop()->OpenView(); });
+  BtnUp->Clicked.Set(this, [] {
+    if (auto* root = PassViewsRoot()) root->LevelUpPop()->OpenView();
+  });
 }
 
 void PassTopCtrl::SetUI() {
@@ -200,7 +212,7 @@ void PassInfo1Ctrl::Init() {
   // The purchase view takes the main view's place; going back opens the main view afresh.
   for (const auto& button : {BtnBuy, BtnLevelUp}) {
     button->Clicked.Set(this, [] {
-      PassViewsRoot().MainView()->SetVisible(false);
+      if (auto* main = PassShownMain()) main->SetVisible(false);
       NotificationHandler::Send("BattlePassGetShop");
     });
   }
@@ -227,17 +239,19 @@ bool PassInfo1Ctrl::HasClaimable(int shopFlag, int reached) {
 }
 
 void PassInfo1Ctrl::Rebuild(bool scrolls) {
+  PassSceneController* root = PassViewsRoot();
+  if (!root) return;
   const int shopFlag = PassViewsPass().ShopFlag;
   BtnBuy->SetVisible(shopFlag == 0);
   BtnLevelUp->SetVisible(shopFlag == 1);
   TrfFinishBuy->SetActive(shopFlag >= 2);
   TrfLock1->SetActive(shopFlag == 0);
   TrfLock2->SetActive(shopFlag <= 1);
-  auto& levelArray = PassViewsRoot().LevelArray;
+  auto& levelArray = root->LevelArray;
   levelArray.clear();
   PosArray.clear();
   CurrSpecial = -1;
-  const int reached = PassViewsRoot().MainView()->Top().Level;
+  const int reached = root->MainView()->Top().Level;
   const auto levels = PassLevels();
   for (size_t i = 0; i < levels.size(); ++i) {
     if (levels[i]->Bonus != "1") continue;
@@ -248,7 +262,7 @@ void PassInfo1Ctrl::Rebuild(bool scrolls) {
   const bool claimable = HasClaimable(shopFlag, reached);
   BtnGetAll->SetVisible(claimable);
   TrfCanNotGetAll->SetActive(!claimable);
-  PassViewsRoot().MainView()->Left().UpdateRedIcon();
+  root->MainView()->Left().UpdateRedIcon();
 
   NormalContent->DestroyChildren();
   columns_.clear();
@@ -282,9 +296,10 @@ void PassInfo1Ctrl::OnStopScroll() {
   const bool atEnd = static_cast<float>(n - VisibleColumns) - c <= 0.3f;
   TrfArrowLeft->SetActive(scrolls && (atEnd || c > 0.3f));
   TrfArrowRight->SetActive(scrolls && !atEnd);
-  if (PosArray.empty()) return;
+  const auto* root = PassViewsRoot();
+  if (PosArray.empty() || !root) return;
   const int j = NextSpecial(PosArray, NormalContent->AnchoredPosition().x);
-  SetSpecialInfo(j, PassViewsRoot().LevelArray.at(j));
+  SetSpecialInfo(j, root->LevelArray.at(j));
 }
 
 int PassInfo1Ctrl::NextSpecial(const std::vector<float>& positions, float x) {
@@ -297,8 +312,7 @@ void PassInfo1Ctrl::SetSpecialInfo(int newSpecial, int level) {
   const auto levels = PassLevels();
   if (level < 1 || level > std::ssize(levels)) return;
   CurrSpecial = newSpecial;
-  PassLvSpecialItem_->SetInfo(*levels[level - 1], level - 1, PassViewsPass().ShopFlag,
-                              PassViewsRoot().MainView()->Top().Level);
+  PassLvSpecialItem_->SetInfo(*levels[level - 1], level - 1, PassViewsPass().ShopFlag, PassReached());
 }
 
 void PassInfo1Ctrl::OnBtnCardClick(PassLvItem& column) {
@@ -409,7 +423,8 @@ float PassMainView::MovieX(bool tasks) const {
 }
 
 void PassLeftCtrl::PlaceMovie() {
-  auto* view = PassViewsRoot().MainView();
+  auto* view = PassShownMain();
+  if (!view) return;
   Node* frame = MyPlayer->GetNode();
   frame->SetAnchoredPosition({view->MovieX(true), frame->AnchoredPosition().y});
 }
@@ -437,7 +452,8 @@ void PassLeftCtrl::SwitchCycle(int cycle) {
 }
 
 void PassLeftCtrl::BackToTrack(const Ref<CanvasGroup>& group) {
-  const float guideX = PassViewsRoot().MainView()->MovieX(false);
+  const PassMainView* main = PassShownMain();
+  const float guideX = main ? main->MovieX(false) : 0;
   Tween::Sequence(this)
       .Append(Tween::Fade(group, 0, kFade))
       .Join(Tween::Fade(MyPlayer, 0, kFade))
@@ -475,13 +491,14 @@ void PassLeftCtrl::Opening() {
       .Insert(kFade, Tween::Fade(CGRoot1, 1, 0.3f))
       .Id(kTransition)
       .OnComplete(this, [] {
-        PassSceneController& root = PassViewsRoot();
-        root.ShowHelpButton(true);
+        PassSceneController* root = PassViewsRoot();
+        if (!root) return;
+        root->ShowHelpButton(true);
         if (GameManager::Instance->GetFirstClickStatus(FirstClick::PassSceneNew)) {
           GameManager::Instance->SetFirstClickStatus(FirstClick::PassSceneNew);
-          root.HelpPop()->OpenView();
+          root->HelpPop()->OpenView();
         }
-        root.MainView()->Settle();
+        root->MainView()->Settle();
       });
 }
 
@@ -511,7 +528,7 @@ void PassLeftCtrl::SetUI(int index) {
     FadeOut(CGRootTasks).OnComplete(this, [this, cycle] { SwitchCycle(cycle); });
   }
   // A tab chosen before the opening ran still ends the load.
-  if (old != 0) PassViewsRoot().MainView()->Settle();
+  if (auto* main = PassShownMain(); main && old != 0) main->Settle();
   UpdateRedIcon();
   UpdateHasTime();
 }
@@ -521,7 +538,7 @@ void PassLeftCtrl::UpdateRedIcon() {
   for (int cycle = 1; cycle <= kCycles && cycle < std::ssize(TrfRedIcons); ++cycle) {
     TrfRedIcons[cycle]->SetActive(cycle <= std::ssize(flags) && flags[cycle - 1] != "0");
   }
-  const int reached = PassViewsRoot().MainView()->Top().Level;
+  const int reached = PassReached();
   TrfRedIcons[0]->SetActive(PassInfo1Ctrl::HasClaimable(PassViewsPass().ShopFlag, reached));
 }
 
@@ -552,18 +569,19 @@ void PassLeftCtrl::GetTaskListCallBack(const QuestStates& list) {
     if (std::exchange(PassTopRefresh(), false)) NotificationHandler::Send("UpdateBattlePass");
     return;
   }
+  const PassMainView* main = PassShownMain();
   Tween::Sequence(this)
       .Append(Tween::Fade(MyPlayerForTask, 1, kFade))
       .Join(Tween::Fade(CGRootTasks, 1, kFade))
       .Join(Tween::Fade(MyPlayer, guideAlpha_, kFade))
-      .Join(Tween::AnchorPosX(MyPlayer->GetNode(), PassViewsRoot().MainView()->MovieX(false), kFade))
+      .Join(Tween::AnchorPosX(MyPlayer->GetNode(), main ? main->MovieX(false) : 0, kFade))
       .Id(kTransition);
   (SelectedType == 2 ? Chain : Boxes)->OpenView(list);
   if (std::exchange(PassTopRefresh(), false)) NotificationHandler::Send("UpdateBattlePass");
 }
 
 void PassLeftCtrl::UpdateTaskList() {
-  PassViewsRoot().MainView()->Top().SetUI();
+  if (auto* main = PassShownMain()) main->Top().SetUI();
   const int cycle = SelectedType == 2 ? 1 : SelectedType == 3 ? 2 : 3;
   NotificationHandler::Send("PassportQuestList", {PassViewsPass().QusetType, std::to_string(cycle), "updataTop"});
 }
@@ -649,7 +667,7 @@ void PassMainView::Settle() {
 }
 
 void PassMainView::OnPanelClose() {
-  PassViewsRoot().ShowHelpButton(false);
+  if (auto* root = PassViewsRoot()) root->ShowHelpButton(false);
   SetVisible(false);
   isClosing = false;
 }
