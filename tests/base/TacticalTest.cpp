@@ -64,10 +64,7 @@ TEST(TacticalRules, StatLinesHeightsArrowsAndReplyCosts) {
 
 class TacticalTest : public ScreenTest {
  protected:
-  TacticalTest() {
-    scene_ = &Open<TacticalSceneController>("Scenes/TacticalScene");
-    TacticalSceneController::Instance = scene_;
-  }
+  TacticalTest() { scene_ = &Open<TacticalSceneController>("Scenes/TacticalScene"); }
 
   TacticalSceneController* scene_ = nullptr;
 };

@@ -93,7 +93,10 @@ void CollectionItem::OnBtn() {
     return ShowConfirm(ResMgr::GetStringTable("FriendScene", "00"), ResMgr::GetStringTable("FriendScene", "10"),
                        Owned([this] { UnlockCollection(); }));
   }
-  if (state == kOpened) return CollectionSceneRoot::Instance->DetailWin->OpenView(itemId_);
+  if (state == kOpened) {
+    if (auto* root = GameMediator::Shown<CollectionSceneRoot>()) root->DetailWin->OpenView(itemId_);
+    return;
+  }
   Toast(it->Origin);
 }
 
@@ -193,11 +196,6 @@ void CollectionDetailWin::CloseView() {
 void CollectionSceneRoot::Bind(Binder& bind) {
   SceneRoot::Bind(bind);
   BIND(bind, MainPanel, DetailWin);
-}
-
-void CollectionSceneRoot::InitializeScene() {
-  SceneRoot::InitializeScene();
-  Instance = this;
 }
 
 void CollectionSceneRoot::OnEnterScene() { LoadPanel(CollectionMainPanel::kName); }

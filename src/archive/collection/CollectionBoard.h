@@ -80,11 +80,8 @@ class CollectionDetailWin : public PopupWindow {
 // The root of the collection board, the player's own or a friend's.
 class CollectionSceneRoot : public SceneRoot {
  public:
-  static inline Ref<CollectionSceneRoot> Instance;
-
   void OnEnterScene();
   void LoadPanel(const std::string& name, const Body& values = {}) override;
-  void InitializeScene() override;
 
   Ref<CollectionMainPanel> MainPanel;
   Ref<CollectionDetailWin> DetailWin;

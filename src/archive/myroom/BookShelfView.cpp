@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "archive/myroom/MyRoomSceneController.h"
 #include "engine/render/RenderAttributes.h"
 #include "model/campaign/CampaignDataProxy.h"
@@ -21,7 +22,10 @@ constexpr float kMoveSeconds = 0.2f;
 constexpr int kFreePage = 39, kLastStoryPage = 49;
 const Color kLockedName(150 / 255.0f, 150 / 255.0f, 150 / 255.0f, 1);
 
-BookShelfView& Shelf() { return *MyRoomSceneController::Instance->GetBookShelfView(); }
+BookShelfView* Shelf() {
+  auto* root = GameMediator::Shown<MyRoomSceneController>();
+  return root ? root->GetBookShelfView() : nullptr;
+}
 
 int StateOf(int diaryId) {
   const MyroomDiarySimpleData* state = Lookup(Model().MyroomData()->MyroomDiarySimpleDic, diaryId);
@@ -70,7 +74,9 @@ void BookMarkItem::SetSelected(bool selected) {
   ImageBgState->SetSprite(SpriteArray.at(selected ? 1 : 0));
 }
 
-void BookMarkItem::OnBtnClick() { Shelf().OnBtnMarkItemClick(*this); }
+void BookMarkItem::OnBtnClick() {
+  if (auto* shelf = Shelf()) shelf->OnBtnMarkItemClick(*this);
+}
 
 // Pages.
 
@@ -152,13 +158,15 @@ void BookShelfItem::CheckNewState() {
   TrfNewIcon->SetActive(std::ranges::any_of(ItemList, [](const auto& page) { return page->ShowsNewMark(); }));
 }
 
-void BookShelfItem::OnBtnClick() { Shelf().SetRightView(this); }
+void BookShelfItem::OnBtnClick() {
+  if (auto* shelf = Shelf()) shelf->SetRightView(this);
+}
 
 void BookShelfItem::OnBtnSonClick(BookShelfSonItem& page) {
   for (const Ref<BookShelfSonItem>& other : ItemList) other->SetSelected(false);
   page.SetSelected(true);
   ImageParentBg->SetSprite(SpriteArray.at(0));
-  Shelf().SetRightSonInfoView(page);
+  if (auto* shelf = Shelf()) shelf->SetRightSonInfoView(page);
 }
 
 void BookShelfItem::OnDestroy() {

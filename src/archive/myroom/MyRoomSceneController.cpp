@@ -28,7 +28,6 @@ View* MyRoomSceneController::PopPanel(const char* name) {
 
 void MyRoomSceneController::InitializeScene() {
   SceneRoot::InitializeScene();
-  Instance = this;
   if (PanelManager::Instance().isStackEmpty(SceneName)) return LoadPanel(MyRoomView::kName);
   // Back on its own panels, the room drops a jump's music page, which a later entry would otherwise open.
   GameDataCache::Instance().JumpToMusic = false;
@@ -44,7 +43,6 @@ void MyRoomSceneController::LoadPanel(const std::string& name, const Body& value
 
 void MyRoomSceneController::OnExitScene() {
   SceneRoot::OnExitScene();
-  if (Instance.Get() == this) Instance = nullptr;
   if (auto* room = FindPanel<MyRoomView>(MyRoomView::kName)) room->GetNode()->DestroyNow();
   if (Node* shelf = TrfPopCanvasRoot->Find(BookShelfView::kName).Get()) shelf->DestroyNow();
 }

@@ -11,7 +11,6 @@ class PlayBackView;
 // The root of the my-room hub: the room itself, and the bookshelf and the story playback above it.
 class MyRoomSceneController : public SceneRoot {
  public:
-  static inline Ref<MyRoomSceneController> Instance;
   static constexpr char kScene[] = "MyRoomScene";
 
   void InitializeScene() override;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "archive/myroom/MyRoomSceneController.h"
 #include "engine/core/Random.h"
 #include "engine/render/Window.h"
@@ -159,7 +160,7 @@ void MyRoomView::OnBtnBookshelfClick() {
 
 void MyRoomView::OnBtnBtnPlayBackClick(bool openMusic) {
   SetButtonsInteractable(false);
-  MyRoomSceneController::Instance->LoadPanel("PlayBackView", {openMusic});
+  if (auto* root = GameMediator::Shown<MyRoomSceneController>()) root->LoadPanel("PlayBackView", {openMusic});
 }
 
 void MyRoomView::OnPanelClose() {

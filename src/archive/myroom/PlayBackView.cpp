@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/VideoPlayerManager.h"
 #include "archive/myroom/MusicController.h"
 #include "archive/myroom/MyRoomSceneController.h"
@@ -22,7 +23,10 @@ enum LeftSprites { kLocked, kNormal, kChosen };
 const Color kPlayBackLockedName(186 / 255.0f, 186 / 255.0f, 186 / 255.0f, 1);
 constexpr char kMovieArchive[] = "AVG", kMovie[] = "VideoCG_00_01";
 
-PlayBackView& Panel() { return *MyRoomSceneController::Instance->GetPlayBackView(); }
+PlayBackView* Panel() {
+  auto* root = GameMediator::Shown<MyRoomSceneController>();
+  return root ? root->GetPlayBackView() : nullptr;
+}
 
 // The campaigns of the main map, in the order that the story file numbers its plot and talk scenes by.
 std::vector<std::string> MainCampaigns() {
@@ -55,7 +59,7 @@ void CampPlayBackItem::SetSelected(bool selected) {
 }
 
 void CampPlayBackItem::OnBtnClick() {
-  if (!IsLock && !IsSelected) Panel().OnBtnLeftItemClick(*this);
+  if (auto* panel = Panel(); panel && !IsLock && !IsSelected) panel->OnBtnLeftItemClick(*this);
 }
 
 void PlayBackView::Bind(Binder& bind) {

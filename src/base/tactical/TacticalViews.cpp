@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/UnitLabels.h"
 #include "base/tactical/TacticalRules.h"
 #include "engine/render/RenderAttributes.h"
@@ -45,7 +46,7 @@ constexpr float kPop = 0.1f;
 constexpr float kInfoSkillTop = 184, kInfoFrame = 348;
 constexpr float kSideSkillTop = 88, kSideFrame = 220;
 
-TacticalSceneController& Root() { return *TacticalSceneController::Instance; }
+TacticalSceneController* TacticalViewsRoot() { return GameMediator::Shown<TacticalSceneController>(); }
 
 Color Tint(bool isGain) { return Theme::GetColor(isGain ? "good" : "bad"); }
 
@@ -161,7 +162,9 @@ void TacticalJobItem::SetInfo(const Job& shown, bool top) {
   TextLv->SetText(fmt::format("Lv.{}", shown.JobLevel));
   BtnUpgrade->SetInteractable(!top);
   ShowIcon(*ImageJobIcon, shown.Jobid);
-  const TacticalView& list = *Root().GetTacticalView();
+  TacticalSceneController* root = TacticalViewsRoot();
+  if (!root) return;
+  const TacticalView& list = *root->GetTacticalView();
   if (top) {
     for (const auto& box : ItemSmallBoxList) box->GetNode()->Destroy();
     ItemSmallBoxList.clear();
@@ -181,11 +184,13 @@ void TacticalJobItem::SetInfo(const Job& shown, bool top) {
 }
 
 void TacticalJobItem::OnUpgrade() {
-  if (job && !isLvMax) Root().GetTacticalUpgradePop()->OpenView(*job, canUpgrade);
+  auto* root = TacticalViewsRoot();
+  if (root && job && !isLvMax) root->GetTacticalUpgradePop()->OpenView(*job, canUpgrade);
 }
 
 void TacticalJobItem::OnJobInfo() {
-  if (job) Root().GetTacticalInfoPop()->OpenView(*job);
+  auto* root = TacticalViewsRoot();
+  if (root && job) root->GetTacticalInfoPop()->OpenView(*job);
 }
 
 // The list.
@@ -372,7 +377,9 @@ void TacticalUpgradePop::OnBtnUpgrade() {
   if (IsClosing() || !job1) return;
   if (!canUpgrade) return Toast(ResMgr::GetCodeTxt("436", "晋升职能所需素材不足"));
   const Job& job = *job1;
-  Dismiss([&job] { Root().GetTacticalEnterPop()->OpenView(job); });
+  Dismiss([&job] {
+    if (auto* root = TacticalViewsRoot()) root->GetTacticalEnterPop()->OpenView(job);
+  });
 }
 
 void TacticalUpgradePop::CloseView() { Dismiss(); }
@@ -411,7 +418,6 @@ void TacticalSceneController::Bind(Binder& bind) {
 
 void TacticalSceneController::InitializeScene() {
   SceneRoot::InitializeScene();
-  Instance = this;
   if (PanelManager::Instance().isStackEmpty("TacticalScene")) LoadPanel(TacticalView::kName);
 }
 
@@ -422,7 +428,6 @@ void TacticalSceneController::LoadPanel(const std::string& name, const Body& val
 
 void TacticalSceneController::OnExitScene() {
   SceneRoot::OnExitScene();
-  Instance = nullptr;
   // A popup that was never opened was never made.
   mTacticalInfoPop.Destroy();
   mTacticalUpgradePop.Destroy();

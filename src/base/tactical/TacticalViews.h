@@ -159,8 +159,6 @@ class TacticalEnterPop : public PopupWindow {
 // The tactical scene: the job list and its three popups, each made on first use.
 class TacticalSceneController : public SceneRoot {
  public:
-  static inline Ref<TacticalSceneController> Instance;
-
   void InitializeScene() override;
   void LoadPanel(const std::string& name, const Body& values = {}) override;
   void OnExitScene() override;

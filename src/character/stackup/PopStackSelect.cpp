@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "character/stackup/StackUpScene.h"
 #include "engine/render/RenderAttributes.h"
 #include "engine/ui/Button.h"
@@ -37,7 +38,7 @@ std::vector<const Job*> JobsOf(int group) {
 }
 
 StackUpView* View() {
-  auto* root = StackUpSceneController::Instance.Get();
+  auto* root = GameMediator::Shown<StackUpSceneController>();
   return root ? root->FindPanel<StackUpView>("StackUpView") : nullptr;
 }
 
@@ -106,7 +107,7 @@ void StackDollCard::SetItemData(std::shared_ptr<TempDollWithArms> dollInfo, int)
 void StackDollCard::OnClick() {
   if (isUsed) return Toast(strDec);
   if (isCurrent) return;
-  if (auto* root = StackUpSceneController::Instance.Get()) root->ScpPopStackSelect()->OnBtnCharCardClick(*this);
+  if (auto* root = GameMediator::Shown<StackUpSceneController>()) root->ScpPopStackSelect()->OnBtnCharCardClick(*this);
 }
 
 void StackDollCardGroup::Bind(Binder& bind) { BIND(bind, mItemList); }

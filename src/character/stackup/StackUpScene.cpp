@@ -1,6 +1,7 @@
 #include "character/stackup/StackUpScene.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/topbar/TopBarManager.h"
 #include "character/breakthrough/BreakCards.h"
 #include "character/stackup/PopStackSelect.h"
@@ -52,11 +53,6 @@ void StackUpSceneController::Bind(Binder& bind) {
   BIND(bind, TrfNormalCanvasRoot, TrfPopCanvasRoot);
 }
 
-void StackUpSceneController::InitializeScene() {
-  SceneRoot::InitializeScene();
-  Instance = this;
-}
-
 void StackUpSceneController::LoadPanel(const std::string& name, const Body& values) {
   SceneRoot::LoadPanel(name, values);
   if (name != kView) return;
@@ -78,7 +74,6 @@ void StackUpSceneController::OnExitScene() {
   SceneRoot::OnExitScene();
   if (auto* view = FindPanel<StackUpView>(kView)) view->GetNode()->Destroy();
   scpPopStackSelect.Destroy();
-  if (Instance.Get() == this) Instance = nullptr;
 }
 
 // A cost card.
@@ -159,7 +154,7 @@ void StackUpView::Bind(Binder& bind) {
 void StackUpView::OnWake() { smallX_ = TrfSmallQRoot->AnchoredPosition().x; }
 
 void StackUpView::Report() {
-  if (auto* root = StackUpSceneController::Instance.Get()) root->LoadComplete(this);
+  if (auto* root = GameMediator::Shown<StackUpSceneController>()) root->LoadComplete(this);
 }
 
 void StackUpView::OpenView(bool isnormal) {
@@ -266,7 +261,7 @@ void StackUpView::CloseView() {
 }
 
 void StackUpView::OnBtnAddDollClick() {
-  if (auto* root = StackUpSceneController::Instance.Get()) root->ScpPopStackSelect()->OpenView(0);
+  if (auto* root = GameMediator::Shown<StackUpSceneController>()) root->ScpPopStackSelect()->OpenView(0);
 }
 
 void StackUpView::OnBtnActiveClick() {

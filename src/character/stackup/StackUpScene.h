@@ -27,9 +27,6 @@ struct TempDollWithArms;
 // The root of the stack-up scene: its one panel and its doll choice.
 class StackUpSceneController : public SceneRoot {
  public:
-  static inline Ref<StackUpSceneController> Instance;
-
-  void InitializeScene() override;
   // "StackUpView" takes [true] for the empty slot, or [doll id].
   void LoadPanel(const std::string& name, const Body& values = {}) override;
   void OnExitScene() override;

@@ -28,7 +28,7 @@ class CharcmdUpgradeCommand : public RequestCommand {
 };
 
 StackUpView* ShownView() {
-  auto* root = StackUpSceneController::Instance.Get();
+  auto* root = GameMediator::Shown<StackUpSceneController>();
   return root ? root->FindPanel<StackUpView>("StackUpView") : nullptr;
 }
 
