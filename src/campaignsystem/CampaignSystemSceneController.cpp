@@ -19,7 +19,6 @@ REGISTER_COMPONENT(CampaignSystemSceneController);
 
 void CampaignSystemSceneController::InitializeScene() {
   SceneRoot::InitializeScene();
-  Instance = this;
   if (PanelManager::Instance().isStackEmpty(SceneName)) LoadPanel(kHub);
 }
 

@@ -16,11 +16,9 @@ class CampaignSystemInfoView;
 class CampaignSystemSceneController : public SceneRoot {
  public:
   static constexpr char kScene[] = "CampaignSystemScene";
-  static inline Ref<CampaignSystemSceneController> Instance;
 
   void InitializeScene() override;
   void LoadPanel(const std::string& name, const Body& values = {}) override;
-  void OnExitScene() override { Instance = nullptr; }
 
   // Made on first use.
   CampaignSystemView* SystemList();

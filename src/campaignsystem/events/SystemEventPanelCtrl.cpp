@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "campaignsystem/CampaignSystemRules.h"
 #include "campaignsystem/CampaignSystemSceneController.h"
 #include "campaignsystem/events/CampaignSystemPops.h"
@@ -92,7 +93,9 @@ void CampaignSystemEventItemCtrl::SetData(const CampaignSystemEvent& event, Camp
 }
 
 void CampaignSystemEventItemCtrl::OnBtnItemClick() {
-  CampaignSystemSceneController& root = *CampaignSystemSceneController::Instance;
+  CampaignSystemSceneController* shown = GameMediator::Shown<CampaignSystemSceneController>();
+  if (!shown) return;
+  CampaignSystemSceneController& root = *shown;
   const bool locked = TrfMainLockBg->IsActive() || TrfZXLockBg->IsActive() || TrfSpecialLock->IsActive();
   if (locked)
     root.LockConditionPop()->OpenPop(*cse);
@@ -124,7 +127,8 @@ void CampaignSystemEPItem::SetSelected(bool selected) {
 bool CampaignSystemEPItem::IsLocked() const { return ImageLock->IsActive(); }
 
 void CampaignSystemEPItem::OnBtnItemClick() {
-  CampaignSystemSceneController::Instance->SystemInfo()->EventPanel()->OnBtnEPClick(*this);
+  if (auto* root = GameMediator::Shown<CampaignSystemSceneController>())
+    root->SystemInfo()->EventPanel()->OnBtnEPClick(*this);
 }
 
 void SystemEventPanelCtrl::Bind(Binder& bind) {

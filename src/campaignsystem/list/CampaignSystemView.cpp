@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/StoryHooks.h"
 #include "campaignsystem/CampaignSystemSceneController.h"
 #include "model/campaignsystem/CampaignSystemDataProxy.h"
@@ -48,7 +49,8 @@ void CampaignSystemItemCtrl::SetSelected(bool selected) {
 }
 
 void CampaignSystemItemCtrl::OnBtnItemClick() {
-  CampaignSystemSceneController::Instance->SystemList()->OnBtnItemClick(*this, true);
+  if (auto* root = GameMediator::Shown<CampaignSystemSceneController>())
+    root->SystemList()->OnBtnItemClick(*this, true);
 }
 
 void CampaignSystemView::Bind(Binder& bind) {

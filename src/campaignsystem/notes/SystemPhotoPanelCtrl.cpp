@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "campaignsystem/CampaignSystemSceneController.h"
 #include "campaignsystem/info/CampaignSystemInfoView.h"
 #include "engine/render/RenderAttributes.h"
@@ -20,7 +21,10 @@ constexpr char kUnknownNote[] = "???????";
 constexpr float kTabRestX = -512, kTabX = -475.1f, kSystemPhotoPanelSeconds = 0.33f;
 
 CampaignSystemDataProxy& SystemPhotoPanelCtrlSystems() { return *Model().CampaignSystemDataProxy(); }
-SystemPhotoPanelCtrl& Panel() { return *CampaignSystemSceneController::Instance->SystemInfo()->PhotoPanel(); }
+Ref<SystemPhotoPanelCtrl> Panel() {
+  auto* root = GameMediator::Shown<CampaignSystemSceneController>();
+  return root ? root->SystemInfo()->PhotoPanel() : Ref<SystemPhotoPanelCtrl>();
+}
 
 }  // namespace
 
@@ -47,7 +51,9 @@ void SystemNoteItemCtrl::SetData(const CampaignSystemNoteData& note) {
   TrfNew->SetActive(!read || std::ranges::find(*read, note.Id) == read->end());
 }
 
-void SystemNoteItemCtrl::SetSelected(bool selected) { ImageState->SetSprite(Panel().EntryLook(selected)); }
+void SystemNoteItemCtrl::SetSelected(bool selected) {
+  if (auto panel = Panel()) ImageState->SetSprite(panel->EntryLook(selected));
+}
 
 void SystemNoteItemCtrl::OnBtnClick() {
   if (TextTitle->GetText() == kUnknownNote) return;
@@ -55,7 +61,7 @@ void SystemNoteItemCtrl::OnBtnClick() {
     TrfNew->SetActive(false);
     NotificationHandler::Send("SetCampaignSystemPhoto", {SystemPhotoPanelCtrlSystems().CampaignSystemID, data->Id});
   }
-  Panel().OnItemClick(*this);
+  if (auto panel = Panel()) panel->OnItemClick(*this);
 }
 
 void SystemPhotoItem::Bind(Binder& bind) {
@@ -71,7 +77,7 @@ void SystemPhotoItem::SetUI(const CampaignSystemPhotoData& photo) {
 }
 
 void SystemPhotoItem::OnBtnClick() {
-  if (Data) Panel().OpenImageAlbum(*Data);
+  if (auto panel = Panel(); panel && Data) panel->OpenImageAlbum(*Data);
 }
 
 void SystemPhotoPanelCtrl::Bind(Binder& bind) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "campaignsystem/CampaignSystemRules.h"
 #include "campaignsystem/CampaignSystemSceneController.h"
 #include "campaignsystem/events/CampaignSystemPops.h"
@@ -67,7 +68,7 @@ void SortByOrder(const ExchangeOfficePage& page) {
   std::ranges::stable_sort(goods, {}, &ExchangeOfficeItem::order);
 }
 
-SystemShopPanelCtrl& ShownShopPanel() { return *CampaignSystemSceneController::Instance->SystemInfo()->ShopPanel(); }
+CampaignSystemSceneController* SystemShopRoot() { return GameMediator::Shown<CampaignSystemSceneController>(); }
 
 }  // namespace
 
@@ -93,7 +94,7 @@ void SystemPageItemCtrl::SetData(const ExchangeOfficePage& shown, const Exchange
 
 void SystemPageItemCtrl::SetSelected(bool selected) {
   TrfSelected->SetActive(selected);
-  if (selected) ShownShopPanel().OnPageSelected(*this);
+  if (auto* root = SystemShopRoot(); root && selected) root->SystemInfo()->ShopPanel()->OnPageSelected(*this);
 }
 
 void SystemShopItemCtrl::Bind(Binder& bind) {
@@ -142,7 +143,7 @@ void SystemShopItemCtrl::OnBtnBuyClick() {
 }
 
 void SystemShopItemCtrl::OnBtnLockClick() {
-  CampaignSystemSceneController::Instance->LockConditionPop()->OpenPop(*exchangeOfficeItem);
+  if (auto* root = SystemShopRoot()) root->LockConditionPop()->OpenPop(*exchangeOfficeItem);
 }
 
 void SystemShopItemCtrl::OnBtnItemClick() {
