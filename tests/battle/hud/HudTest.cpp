@@ -1,3 +1,4 @@
+#include "battle/core/BattleAgent.h"
 #include "battle/field/Piece.h"
 #include "battle/hud/BuffIconRow.h"
 #include "battle/hud/ChangeModeUI.h"
@@ -6,11 +7,10 @@
 #include "battle/hud/MoreCubeInfo.h"
 #include "battle/hud/SkillBar.h"
 #include "battle/hud/SkillInfoBox.h"
-#include "engine/core/Json.h"
+#include "boot/Boot.h"
 #include "engine/ui/Ui.h"
 #include "model/enemy/EnvData.h"
 #include "model/skill/Skill.h"
-#include "model/text/TextTables.h"
 #include "resources/ResMgr.h"
 #include "tests/support/ExpectedErrors.h"
 #include "tests/support/engine/EngineTest.h"
@@ -64,8 +64,7 @@ TEST_F(HudTest, ASkillsAPCostLightsThatManyOfSixPips) {
 // A sky cell's effects go to the sky bars and a ground cell's to the ground bars; a bar shows three names at most.
 TEST_F(HudTest, TheCellInfoShowsItsExtraCostAndTheBarsOfItsKind) {
   Build("<Node/>")->Add<ResMgr>();
-  TextTables::Instance().InitCodeTxt(
-      Json::Parse(R"([{"Id": "provak_BT_14", "Value": "追加でAPを"}, {"Id": "provak_BT_15", "Value": "消費する"}])"));
+  UseBuiltInTexts();
   auto* info = Instantiate<MoreCubeInfo>("Prefabs/BattleScene/Hud/CellInfo");
   Node& panel = *info->GetNode();
   const Buff two{.buffName = {"a", "b"}}, more{.buffName = {"c", "d"}};
@@ -116,6 +115,25 @@ TEST_F(HudTest, MeleePipsFillUpToTheirCountAndGlowOnlyWhenExactlyFull) {
       if (pip >= 4) continue;
       EXPECT_EQ(node.Require<Image>()->GetColor() != empty, pip < count) << count << " " << pip;
       EXPECT_EQ(node.Child(0)->IsActive(), glows) << count << " " << pip;
+    }
+  }
+}
+
+// The alert states light the tip and the light; 0 and unknown states leave the panel as it was.
+TEST_F(HudTest, TheAgentPanelFollowsTheRoundsStateAndIgnoresTheOthers) {
+  UseBuiltInTexts();
+  auto* agent = Instantiate<BattleAgent>("Prefabs/Battle/BattleAgent");
+  Node& panel = *agent->GetNode();
+  for (const auto& [status, caption, isAlert] : {std::tuple{1, "代理指揮中", false},
+                                                 {2, "記録と相違あり", true},
+                                                 {0, "記録と相違あり", true},
+                                                 {3, "作戦継続に危険", true},
+                                                 {7, "作戦継続に危険", true},
+                                                 {1, "代理指揮中", false}}) {
+    agent->UpdateStatus(status);
+    EXPECT_EQ(panel.FindDeep("ShowText")->Require<Text>()->GetText(), caption) << status;
+    for (const char* part : {"Tip", "Button_Effect", "BackGroundEffect"}) {
+      EXPECT_EQ(panel.FindDeep(part)->Require<Image>()->IsEnabled(), isAlert) << status << " " << part;
     }
   }
 }
