@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/SkeletonView.h"
+#include "engine/core/Json.h"
 #include "engine/scene/Theme.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Ui.h"
 #include "model/BaseDataLibrary.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "model/roguelike/RoguelikeDollInfo.h"
+#include "model/roguelike/RoguelikeDollRecords.h"
+#include "model/roguelike/RoguelikeSkills.h"
 #include "model/skill/Skill.h"
+#include "model/text/TextTables.h"
 #include "roguelike/doll/RoguelikeCharacterEquip.h"
 #include "roguelike/doll/RoguelikeCharacterInfo.h"
 #include "roguelike/doll/RoguelikeDollRules.h"
@@ -35,6 +39,34 @@ std::shared_ptr<UserRoguelikeItem> Stock(const std::string& id, int count) {
   item->Itemid = id;
   item->Number = count;
   return item;
+}
+
+TEST(RogueDollRules, AnEquipmentsBonusLinesAreItsNonZeroBonusesInTheFixedOrder) {
+  TextTables::Instance().InitCodeTxt(Json::Parse(
+      R"([{"Id": "261", "Value": "HP"}, {"Id": "269", "Value": "Armor"}, {"Id": "271", "Value": "Crit"}])"));
+  RoguelikeEquipment equipment;
+  EXPECT_TRUE(equipment.GetAddAttribute().empty());
+  equipment.Critical = 5;
+  equipment.Hp = 120;
+  EXPECT_EQ(equipment.GetAddAttribute(), (std::vector<std::string>{"HP+120", "Crit+5%"}));
+  equipment = {};
+  equipment.Armor = -3;
+  EXPECT_EQ(equipment.GetAddAttribute(), (std::vector<std::string>{"Armor-3"}));
+}
+
+TEST(RogueDollRules, StackCostsMayComeInBracketsAndAnEmptyListKeepsTheResetOne) {
+  for (const auto& [text, costs] : {std::pair{"[3,5,8]", std::vector{3, 5, 8}}, {"2,4", {2, 4}}, {"[]", {0, 0, 0}}}) {
+    RoguelikeSkillEffec effect;
+    effect.Reset();
+    effect.SetRoguelikeSkillEffecData(Json::Parse(fmt::format(
+        R"({{"scoreMultiplier": "1.5", "stackVictoryCost": "{}", "supressable": "1", "threatIn": "2"}})", text)));
+    EXPECT_EQ(effect.StackVictoryCostArray, costs) << text;
+    EXPECT_FLOAT_EQ(effect.ScoreMultiplier, 1.5f);
+  }
+  RoguelikeAllThings things;
+  things.SetSkillIDs("A,B");
+  things.SetSkillIDs("");
+  EXPECT_TRUE(things.SkillList.empty());
 }
 
 TEST(RogueDollRules, SquadLevelsSlotsAndArmsFollowTheRecords) {

@@ -1,3 +1,4 @@
+#include "engine/scene/Time.h"
 #include "engine/ui/HyperlinkText.h"
 #include "tests/support/engine/UiTest.h"
 #include "ui/CanvasFitters.h"
@@ -144,6 +145,31 @@ TEST_F(WidgetsTest, TheFirstDragMoveAfterACappedGlideIsRefusedAndTheNextCatchesU
   scroll.OnDrag(event);
   EXPECT_NEAR(std::abs(content.AnchoredPosition().y - rested), 60, 0.5f);
   scroll.OnEndDrag(event);
+}
+
+// The times are real ones: a paused game changes none of them.
+TEST_F(WidgetsTest, AGlideThatRestsByItselfIsReportedAfterItsWaitAndACallbackSetLaterWaitsForTheNextDrag) {
+  Show(R"(<Scroll id="S" script="ScrollRectEx" size="400 400"><Image id="C" size="400 9000"/></Scroll>)");
+  auto& scroll = *The<ScrollRectEx>("S");
+  int stops = 0;
+  scroll.stopScrollCallback = [&](Node*) { ++stops; };
+  Time::SetScale(0);
+  // The finger stops before it lifts, so nothing glides and no move is refused.
+  Point(Type::PointerDown, {640, 200});
+  for (int i = 1; i <= 10; ++i) Point(Type::PointerMove, {640, 200 + 8.0f * i});
+  StepFor(1);
+  Point(Type::PointerUp, {640, 280});
+  StepFor(0.65f);
+  EXPECT_EQ(stops, 0);
+  StepFor(0.1f);
+  EXPECT_EQ(stops, 1);
+
+  scroll.stopScrollCallback = nullptr;
+  Drag({640, 200}, {0, 300});
+  scroll.stopScrollCallback = [&](Node*) { stops += 10; };
+  StepFor(1);
+  EXPECT_EQ(stops, 1);
+  Time::SetScale(1);
 }
 
 TEST_F(WidgetsTest, RowsSnapBeyondTheFiftiethAndPagesEase) {

@@ -1,11 +1,15 @@
+#include "battle/core/BattleAgent.h"
 #include "battle/field/Piece.h"
 #include "battle/hud/BuffIconRow.h"
 #include "battle/hud/ChangeModeUI.h"
 #include "battle/hud/HudWidgets.h"
 #include "battle/hud/ImageNumber_CP.h"
+#include "battle/hud/MoreCubeInfo.h"
 #include "battle/hud/SkillBar.h"
 #include "battle/hud/SkillInfoBox.h"
+#include "boot/Boot.h"
 #include "engine/ui/Ui.h"
+#include "model/enemy/EnvData.h"
 #include "model/skill/Skill.h"
 #include "resources/ResMgr.h"
 #include "tests/support/ExpectedErrors.h"
@@ -54,6 +58,83 @@ TEST_F(HudTest, ASkillsAPCostLightsThatManyOfSixPips) {
     EXPECT_EQ(shown, cost > 0 ? 6 : 0) << cost;
     if (cost > 0) EXPECT_EQ(lighted, lit) << cost;
     EXPECT_EQ(box->GetNode()->FindDeep("NoAP")->IsActive(), cost == 0) << cost;
+  }
+}
+
+// A sky cell's effects go to the sky bars and a ground cell's to the ground bars; a bar shows three names at most.
+TEST_F(HudTest, TheCellInfoShowsItsExtraCostAndTheBarsOfItsKind) {
+  Build("<Node/>")->Add<ResMgr>();
+  UseBuiltInTexts();
+  auto* info = Instantiate<MoreCubeInfo>("Prefabs/BattleScene/Hud/CellInfo");
+  Node& panel = *info->GetNode();
+  const Buff two{.buffName = {"a", "b"}}, more{.buffName = {"c", "d"}};
+  const auto shownRows = [&](const char* bar) {
+    std::vector<std::string> names;
+    Node& group = *panel.FindDeep(bar);
+    if (!group.IsActive()) return names;
+    for (Node* row : group.Require("Rows")->Children()) {
+      if (row->IsActive()) names.push_back(row->Require<Text>()->GetText());
+    }
+    return names;
+  };
+  struct Case {
+    const char* id;
+    int speedAdd;
+    std::vector<const Buff*> general, firstPose, secondPose;
+    const char *first, *second, *none1, *none2;
+  };
+  for (const Case& each : {Case{"EA01", 2, {&two, &more}, {&two}, {&more}, "Bar_DK", "Bar_GK", "Bar_JD", "Bar_GS"},
+                           Case{"GR01", 0, {&two, &more}, {&two}, {&more}, "Bar_JD", "Bar_GS", "Bar_DK", "Bar_GK"}}) {
+    EnvData env{.EnvId = each.id, .EnvName = "name", .EnvDec = "text", .SpeedAdd = each.speedAdd};
+    env.Buffs = {each.general, each.firstPose, each.secondPose};
+    info->ShowCubeInfo(&env);
+    Text& extra = *panel.FindDeep("SPEffect")->Require<Text>();
+    EXPECT_EQ(extra.GetNode()->IsActive(), each.speedAdd != 0) << each.id;
+    if (each.speedAdd != 0) EXPECT_EQ(extra.GetText(), "追加でAPを<color=#ff9600>2</color>消費する");
+    EXPECT_EQ(shownRows("Bar_Normal"), (std::vector<std::string>{"a", "b", "c"})) << each.id;
+    EXPECT_EQ(shownRows(each.first), (std::vector<std::string>{"a", "b"})) << each.id;
+    EXPECT_EQ(shownRows(each.second), (std::vector<std::string>{"c", "d"})) << each.id;
+    EXPECT_TRUE(shownRows(each.none1).empty() && shownRows(each.none2).empty()) << each.id;
+  }
+  EnvData bare{.EnvId = "EA02"};
+  info->ShowCubeInfo(&bare);
+  for (const char* bar : {"Bar_Normal", "Bar_DK", "Bar_GK", "Bar_JD", "Bar_GS"}) EXPECT_TRUE(shownRows(bar).empty());
+}
+
+TEST_F(HudTest, MeleePipsFillUpToTheirCountAndGlowOnlyWhenExactlyFull) {
+  auto* pips = Instantiate<Melee_List>("Prefabs/BattleScene/Hud/MeleePips");
+  Node& row = *pips->GetNode();
+  pips->CreateMeleeList(4);
+  pips->SetMelee(0);
+  const Color empty = row.Child(0)->Require<Image>()->GetColor();
+  for (const auto& [count, glows] : {std::pair{2, false}, {4, true}, {6, false}}) {
+    pips->SetMelee(count);
+    for (int pip = 0; pip < row.ChildCount(); ++pip) {
+      Node& node = *row.Child(pip);
+      EXPECT_EQ(node.IsActive(), pip < 4) << pip;
+      if (pip >= 4) continue;
+      EXPECT_EQ(node.Require<Image>()->GetColor() != empty, pip < count) << count << " " << pip;
+      EXPECT_EQ(node.Child(0)->IsActive(), glows) << count << " " << pip;
+    }
+  }
+}
+
+// The alert states light the tip and the light; 0 and unknown states leave the panel as it was.
+TEST_F(HudTest, TheAgentPanelFollowsTheRoundsStateAndIgnoresTheOthers) {
+  UseBuiltInTexts();
+  auto* agent = Instantiate<BattleAgent>("Prefabs/Battle/BattleAgent");
+  Node& panel = *agent->GetNode();
+  for (const auto& [status, caption, isAlert] : {std::tuple{1, "代理指揮中", false},
+                                                 {2, "記録と相違あり", true},
+                                                 {0, "記録と相違あり", true},
+                                                 {3, "作戦継続に危険", true},
+                                                 {7, "作戦継続に危険", true},
+                                                 {1, "代理指揮中", false}}) {
+    agent->UpdateStatus(status);
+    EXPECT_EQ(panel.FindDeep("ShowText")->Require<Text>()->GetText(), caption) << status;
+    for (const char* part : {"Tip", "Button_Effect", "BackGroundEffect"}) {
+      EXPECT_EQ(panel.FindDeep(part)->Require<Image>()->IsEnabled(), isAlert) << status << " " << part;
+    }
   }
 }
 
