@@ -645,6 +645,7 @@ inline constexpr char UPDATESUPPORTDOLLRETURN[] = "UpdateSupportDollReturn";
 inline constexpr char UPDATEIMPROVERETURN[] = "UpdateImproveReturn";
 inline constexpr char REQUESTRESOURCE[] = "RequestResource";
 inline constexpr char NETRELINK[] = "NetReLink";
+inline constexpr char IN_PRELOADING[] = "InPreLoading";
 inline constexpr char CHANGE_TESTSCENE[] = "ChangeTestScene";
 inline constexpr char CHANGE_LOGINSCENES[] = "ChangeLoginScenes";
 inline constexpr char IN_LOGINSCENES[] = "InLoginScenes";

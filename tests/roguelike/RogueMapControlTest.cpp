@@ -645,7 +645,7 @@ TEST_F(RogueMapScreen, TheCloseUpShowsOneCopyOfAMonsterAndRedrawsOnlyARoom) {
 }
 
 // The base, a room that a line can link, shows in the train-line editor whether the route reaches it and what a new
-// line gains; back on the map the marks go.
+// line gains, and hops as it joins the route; back on the map the marks go.
 TEST_F(RogueMapScreen, TheLineEditorMarksWhatTheRouteLinksAndGains) {
   RogueMapControl::Instance = &map;
   map.ResRoot->InitRes();
@@ -677,8 +677,26 @@ TEST_F(RogueMapScreen, TheLineEditorMarksWhatTheRouteLinksAndGains) {
     EXPECT_EQ(moreDurability.IsActive(), each.moreShown) << each.durability;
     EXPECT_FLOAT_EQ(moreDurability.LocalPosition().x, each.moreX) << each.monsters;
   }
+  // Joining the route, the room hops: its pointer and its spark rise and grow, then settle where they were.
+  Node& pointer = *base.EffectMesh.at(0);
+  Node& spark = *base.EffectMesh.at(1);
+  EXPECT_TRUE(pointer.IsActive() && spark.IsActive());
+  EXPECT_FLOAT_EQ(spark.LocalScale().x, 1.3f);
+  base.SelectTip->GetNode()->SetActive(true);
+  base.ShowChangeTip();
+  StepFor(0.15f);
+  EXPECT_NEAR(pointer.LocalPosition().y, 0.76f, 0.02f);
+  EXPECT_NEAR(pointer.LocalScale().x, 1.3f, 0.03f);
+  EXPECT_NEAR(spark.LocalPosition().y, -7.1f, 0.5f);
+  EXPECT_NEAR(spark.LocalScale().x, 1.6f, 0.03f);
+  StepFor(0.3f);
+  EXPECT_FLOAT_EQ(pointer.LocalPosition().y, 0.56f);
+  EXPECT_FLOAT_EQ(pointer.LocalScale().x, 1);
+  EXPECT_FLOAT_EQ(spark.LocalPosition().y, -27.1f);
+  EXPECT_FLOAT_EQ(spark.LocalScale().x, 1.3f);
   base.ChangeEditMode(0);
   EXPECT_FALSE(base.HUD_Edit->IsActive());
+  EXPECT_FALSE(pointer.IsActive() || spark.IsActive());
 }
 
 // Two entered rooms side by side, with the wall between them closed, and the placement panel of the map.

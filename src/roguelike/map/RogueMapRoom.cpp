@@ -31,7 +31,7 @@ constexpr float kShade[] = {0.35f, 0.65f, 0.85f, 1.0f, 1.0f};
 
 void RogueMapRoom::Bind(Binder& bind) {
   BIND(bind, CubeSprite, NullSprite, ResTip, AddRes, HUD, CubeHP, CubeHitHP, Text_CubeHP, Text_Damage, Text_EnemyCount,
-       BuildObject, RailroadSprite, RailroadBuild, SelectEffect, SelectTip, HUD_SetMode, SetMode_Button,
+       BuildObject, RailroadSprite, RailroadBuild, SelectEffect, SelectTip, EffectMesh, HUD_SetMode, SetMode_Button,
        SetMode_IconImage, SetMode_IconBG, SetMode_RingEffect, SetMode_ItemCount, Text_BombDamge, UseSprite, ZhuShouList,
        Text_WaitTime, CubeBreak, ClickSetButton, HUD_Edit, ResIcon, BaseLineStatus, BaseLineTip, ResLineStatus,
        LinkEffect, LinkTip, LinkColor);

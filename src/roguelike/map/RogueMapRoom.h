@@ -153,6 +153,8 @@ class RogueMapRoom : public RoguelikePoint {
   bool OpenHUD = false;
   int EditMode = 0;
   Ref<SpriteRenderer> SelectEffect, SelectTip;
+  // Over a room on the route being drawn: the pointer above it and the spark at its edge, which hop when it joins.
+  std::vector<Ref<Node>> EffectMesh;
   Ref<Node> HUD_SetMode, SetMode_Button;
   Ref<Image> SetMode_IconImage, SetMode_IconBG;
   Ref<Roguelike_RingEffect> SetMode_RingEffect;
@@ -178,7 +180,7 @@ class RogueMapRoom : public RoguelikePoint {
   Tween Anim_Tip;
   Tween Anim_ResTip;
   Tween Anim_RemoveBuild;
-  Tween Anim_ChangeTip;
+  Tween Anim_ChangeEffect;
   Tween Anim_ChangeTip_A, Anim_ChangeTip_B;
 };
 

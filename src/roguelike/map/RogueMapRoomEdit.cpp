@@ -41,6 +41,7 @@ bool RogueMapRoom::ChangeEditMode(int SetEdit) {
   }
   EditMode = SetEdit;
   SelectTip->GetNode()->SetActive(false);
+  for (const Ref<Node>& part : EffectMesh) part->SetActive(false);
   // A room merely known steps back while the route is drawn.
   if (Status == RogueMapGrid::Room_Init) {
     NullSprite->SetColor(SetEdit == kTrainEditMode ? Color{0.9f, 0.9f, 0.9f, 0.45f} : Color{1, 1, 1, 1});
@@ -103,6 +104,9 @@ bool RogueMapRoom::ChangeEditMode(int SetEdit) {
 // A room that a route may pass: its marker, and over a room that a line can link (a yard, a base, a station), what
 // the line reaches.
 void RogueMapRoom::ShowPickableLook() {
+  for (const Ref<Node>& part : EffectMesh) part->SetActive(true);
+  EffectMesh.at(0)->SetLocalScale(1);
+  EffectMesh.at(1)->SetLocalScale(1.3f);
   SelectTip->GetNode()->Child(1)->Require<SpriteRenderer>()->SetColor({1, 1, 1, 0});
   const bool isStation = Type == RogueMapGrid::Room_Base || (RoomBuild && RoomBuild->BuildingType == kStationBuilding);
   SelectTip->GetNode()->Child(0)->SetActive(!isStation);
@@ -149,13 +153,27 @@ void RogueMapRoom::CheckTrainEditorStatus(int isLink, int TipLinkRes, int UpMG, 
 
 void RogueMapRoom::ShowChangeTip() {
   SpriteRenderer* flash = SelectTip->GetNode()->Child(1)->Get<SpriteRenderer>();
-  if (!flash) return;
-  Anim_ChangeTip.Kill();
+  if (!flash || EffectMesh.size() < 2) return;
+  Anim_ChangeEffect.Kill();
   flash->SetColor({1, 1, 1, 1});
   flash->GetNode()->SetLocalScale(1);
-  Anim_ChangeTip = Tween::Sequence(this)
-                       .Insert(0, Tween::Scale(flash->GetNode(), 1.3f, 0.25f))
-                       .Insert(0, Tween::Fade(flash, 0, 0.25f));
+  Node* pointer = EffectMesh[0].Get();
+  Node* spark = EffectMesh[1].Get();
+  pointer->SetLocalScale(1);
+  pointer->SetLocalPosition({0, 0.56f, 0});
+  spark->SetLocalScale(1.3f);
+  spark->SetLocalPosition({-48.8f, -27.1f, 0});
+  Anim_ChangeEffect = Tween::Sequence(this)
+                          .Insert(0, Tween::Scale(flash->GetNode(), 1.3f, 0.25f))
+                          .Insert(0, Tween::Fade(flash, 0, 0.25f))
+                          .Insert(0, Tween::LocalMoveY(pointer, 0.76f, 0.15f))
+                          .Insert(0, Tween::Scale(pointer, 1.3f, 0.15f))
+                          .Insert(0, Tween::LocalMoveY(spark, -7.1f, 0.15f))
+                          .Insert(0, Tween::Scale(spark, 1.6f, 0.15f))
+                          .Insert(0.15f, Tween::LocalMoveY(pointer, 0.56f, 0.15f))
+                          .Insert(0.15f, Tween::Scale(pointer, 1, 0.15f))
+                          .Insert(0.15f, Tween::LocalMoveY(spark, -27.1f, 0.15f))
+                          .Insert(0.15f, Tween::Scale(spark, 1.3f, 0.15f));
 }
 
 void RogueMapRoom::ShowBombDamage(int Damage, Callback<> ShowOver, float WaitTime) {
