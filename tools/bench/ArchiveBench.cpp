@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "archive/dollfile/DollFileCache.h"
 #include "archive/dollfile/DollFileViews.h"
 #include "engine/render/Renderer.h"
@@ -28,7 +29,7 @@ void DollFilesOpen(benchmark::State& state) {
       dolls.ArmsDic[copy->ArmsID] = copy;
     }
     DollFileCache::Instance().ReadData();
-    DollFileSelectViewController& list = *DollFileSceneController::Instance->DollSelectView;
+    DollFileSelectViewController& list = *GameMediator::Shown<DollFileSceneController>()->DollSelectView;
     for (auto _ : state) {
       list.OpenView();
       Application::Step();

@@ -1,6 +1,7 @@
 #include "archive/dollfile/CharFileView.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/KeltoHelper.h"
 #include "app/UnitLabels.h"
 #include "app/audio/CVManager.h"
@@ -32,7 +33,10 @@ constexpr float kCardWidth = 464;
 
 GameDataCache& Cache() { return GameDataCache::Instance(); }
 
-CharFileViewController& FileView() { return *DollFileSceneController::Instance->DollFileView; }
+Ref<CharFileViewController> FileView() {
+  auto* root = GameMediator::Shown<DollFileSceneController>();
+  return root ? root->DollFileView : Ref<CharFileViewController>();
+}
 
 // The level of favor from which a touch line opens, when the doll's favor table holds it under a level still ahead.
 std::optional<int> FavorLock(const Arms& arms, const std::string& type) {
@@ -162,20 +166,24 @@ void DollFileUpgradeLoader::LoadCards() {
 }
 
 void DollFileUpgradeLoader::OnBtnCardSkin(const std::string& skinid) {
+  Ref<CharFileViewController> view = FileView();
+  if (!view) return;
   if (skinid != Cache().DollFileSkinID) {
     Cache().DollFileSkinID = skinid;
-    FileView().ResetViewData(Cache().DollFileArmsID);
+    view->ResetViewData(Cache().DollFileArmsID);
   }
-  FileView().DFSkinLoader->OnBtnBack();
+  view->DFSkinLoader->OnBtnBack();
 }
 
 void DollFileUpgradeLoader::OnBtnCardArms(const std::string& armsid) {
+  Ref<CharFileViewController> view = FileView();
+  if (!view) return;
   if (armsid != Cache().DollFileArmsID) {
     Cache().DollFileArmsID = armsid;
     Cache().DollFileSkinID = Model().DollData()->RequireArms(armsid).InitialSkinid;
-    FileView().ResetViewData(armsid);
+    view->ResetViewData(armsid);
   }
-  FileView().DFUpgradeLoader->OnBtnBack();
+  view->DFUpgradeLoader->OnBtnBack();
 }
 
 // Voice cards.

@@ -17,11 +17,13 @@ namespace {
 constexpr float kDollFileFade = 0.3f;
 constexpr const char* kNationTexts[] = {"382", "383", "384", "385", "386"};
 
+DollFileSceneController* DollFileViewsRoot() { return GameMediator::Shown<DollFileSceneController>(); }
+
 void OpenDetail(const std::string& armsId) {
   GameDataCache& cache = GameDataCache::Instance();
   cache.DollFileArmsID = armsId;
   cache.DollFileSkinID = Model().DollData()->RequireArms(armsId).InitialSkinid;
-  DollFileSceneController::Instance->LoadPanel(DollFileSceneController::kDetail);
+  if (auto* root = DollFileViewsRoot()) root->LoadPanel(DollFileSceneController::kDetail);
 }
 
 class FileSceneMed : public GameMediator {
@@ -47,7 +49,6 @@ void DollFileSceneController::Bind(Binder& bind) {
 
 void DollFileSceneController::InitializeScene() {
   SceneRoot::InitializeScene();
-  Instance = this;
   NationSort = kAllNations;
   TypeSort = kAllTypes;
 }
@@ -76,11 +77,12 @@ void DollFileLoader::DestroyAllCards() {
 }
 
 void DollFileLoader::LoadDollFileCard() {
+  const DollFileSceneController* root = DollFileViewsRoot();
+  if (!root) return;
   DestroyAllCards();
-  const std::string& types = DollFileSceneController::Instance->TypeSort;
+  const std::string& types = root->TypeSort;
   DollsDataProxy& dolls = *Model().DollData();
-  for (const std::string& id :
-       DollFileCache::Instance().GetSortedDolls(DollFileSceneController::Instance->NationSort)) {
+  for (const std::string& id : DollFileCache::Instance().GetSortedDolls(root->NationSort)) {
     const size_t type = static_cast<size_t>(dolls.GetArmsData(id)->CharClass - 1);
     if (type < types.size() && types[type] == '1') shown_.push_back(id);
   }
@@ -116,7 +118,9 @@ void DollFileSelectViewController::OnPanelClose() {
   CloseView();
 }
 
-void DollFileSelectViewController::OnBtnSort() { DollFileSceneController::Instance->SortPanel->OpenView(); }
+void DollFileSelectViewController::OnBtnSort() {
+  if (auto* root = DollFileViewsRoot()) root->SortPanel->OpenView();
+}
 
 // The filters.
 
@@ -131,7 +135,9 @@ std::string DollFileSortPanel::ToggleStateToBinString(const std::vector<Ref<Togg
 }
 
 void DollFileSortPanel::OpenView() {
-  const DollFileSceneController& root = *DollFileSceneController::Instance;
+  const DollFileSceneController* shown = DollFileViewsRoot();
+  if (!shown) return;
+  const DollFileSceneController& root = *shown;
   for (size_t i = 0; i < NationToggles.size(); ++i) NationToggles[i]->SetOnWithoutNotify(root.NationSort.at(i) == '1');
   for (size_t i = 0; i < TypeToggles.size(); ++i) TypeToggles[i]->SetOnWithoutNotify(root.TypeSort.at(i) == '1');
   for (size_t i = 0; i < TxtToggles.size(); ++i) TxtToggles[i]->SetText(CodeText(kNationTexts[i]));
@@ -152,10 +158,11 @@ void DollFileSortPanel::OnBtnReset() {
 }
 
 void DollFileSortPanel::OnBtnConfirm() {
-  DollFileSceneController& root = *DollFileSceneController::Instance;
-  root.NationSort = ToggleStateToBinString(NationToggles);
-  root.TypeSort = ToggleStateToBinString(TypeToggles);
-  root.DollSelectView->Loader->LoadDollFileCard();
+  if (DollFileSceneController* root = DollFileViewsRoot()) {
+    root->NationSort = ToggleStateToBinString(NationToggles);
+    root->TypeSort = ToggleStateToBinString(TypeToggles);
+    root->DollSelectView->Loader->LoadDollFileCard();
+  }
   CloseView();
 }
 

@@ -21,7 +21,6 @@ class Toggle;
 // The root of the doll files: the list of every arms, its filters, and one arms' file.
 class DollFileSceneController : public SceneRoot {
  public:
-  static inline Ref<DollFileSceneController> Instance;
   static constexpr char kSelect[] = "DollSelectPanel", kDetail[] = "DollDetailPanel";
   static constexpr char kAllNations[] = "11111", kAllTypes[] = "1111111";
 
