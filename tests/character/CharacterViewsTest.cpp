@@ -9,6 +9,7 @@
 #include "character/list/CharacterSelectView.h"
 #include "engine/core/Json.h"
 #include "engine/device/Prefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "model/BaseDataLibrary.h"
@@ -362,6 +363,25 @@ TEST_F(CharacterViews, TheMarriagePanelListsTheRaisedStatsInOrderAndGrowsPastSix
 
   panel->CloseView();
   EXPECT_FALSE(panel->GetNode()->IsActive());
+}
+
+// The entry of the open side mode wears the active face; back in the main mode every entry wears the normal one.
+TEST_F(CharacterViews, TheActiveLeftEntryWearsTheActiveFace) {
+  scene->CharId = Own(1)[0];
+  CharacterInfoView& view = *scene->InfoView();
+  Node& column = *view.LeftCtrl->GetNode();
+  column.Require<CharacterLeftlCtrl>()->ReMake();
+  const auto face = [&column](const char* button) {
+    return column.FindDeep(button)->Require<Button>()->Background()->GetSprite();
+  };
+  const auto normal = face("BtnToWeapon");
+  column.FindDeep("BtnToWeapon")->Require<Button>()->Clicked.Emit();
+  EXPECT_NE(face("BtnBack1"), normal);
+  EXPECT_EQ(face("BtnBack1"), face("BtnToWeapon"));
+  for (const char* other : {"BtnToCt", "BtnBack2", "BtnToSuit", "BtnBack3"}) EXPECT_EQ(face(other), normal) << other;
+  column.Require<CharacterLeftlCtrl>()->ReMake();
+  for (const char* button : {"BtnToWeapon", "BtnBack1", "BtnToCt", "BtnBack2"})
+    EXPECT_EQ(face(button), normal) << button;
 }
 
 TEST(JobIcons, TheRoguelikesJobsHaveIconsOfTheirOwn) {

@@ -187,6 +187,13 @@ TEST_F(DormEditTest, ConfirmingSendsTheMoveTheSkinAndItsPredecessorOrTheRemoval)
   EXPECT_FALSE(OnlySent().Has(2)) << "no background to replace";
 }
 
+TEST_F(DormEditTest, TheWarehouseHidesTheRoomBehindItAndAsksForTheBuyCounts) {
+  TakeSent();
+  root->LoadPanel(RoomWarehousePanel::kName);
+  EXPECT_EQ(root->WarehouseView()->GetNode()->Require("Image")->Require<Image>()->GetColor(), Color::Black());
+  EXPECT_EQ(OnlySent().Name(), "RoomStoreInfo");
+}
+
 TEST_F(DormEditTest, LeavingAPreviewedSetByTheBackKeyBringsTheOwnRoomBack) {
   Furnish({At("IR0005", 6, 6)});
   for (const RoomEditViewState state : {RoomEditViewState::BuySet, RoomEditViewState::PlaceSet}) {

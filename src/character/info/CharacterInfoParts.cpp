@@ -539,7 +539,8 @@ void CharacterInfoCtrl::OnBtnNationClick() { NationPanel->OpenView(); }
 void CharacterLeftlCtrl::Bind(Binder& bind) {
   BIND(bind, TrfNewCt, CtLockState, WeaponLockState, TrfLockFavorable, TrfLockCS, MarryRoot, CtLockCtrl, SuitLockCtrl,
        CGRoot, RectBtnWeapon, RectBtnCt, RectBtnSuit, BtnFavorable, BtnCS, BtnMarry, BtnToWeapon, BtnToCt, BtnToSuit,
-       BtnBack1, BtnBack2, BtnBack3, BtnBack, ImageFavorable, ImageCS, ImgMarryItem, TextFavorableNum, MarryPanel);
+       BtnBack1, BtnBack2, BtnBack3, BtnBack, ImageFavorable, ImageCS, ImgMarryItem, TextFavorableNum, MarryPanel,
+       SpriteArray);
 }
 
 void CharacterLeftlCtrl::Init(CharacterInfoView& view) {
@@ -627,6 +628,7 @@ void CharacterLeftlCtrl::CloseView() {
 
 void CharacterLeftlCtrl::ReMake() {
   for (const auto& entry : {RectBtnWeapon, RectBtnCt, RectBtnSuit}) Tween::AnchorPosX(entry, -570.6f, 0.3f);
+  for (int entry = 0; entry < 3; ++entry) SetFace(entry, false);
   for (const auto& back : {BtnBack1, BtnBack2, BtnBack3, BtnBack}) back->SetVisible(false);
   for (const auto& entry : {BtnToWeapon, BtnToCt, BtnToSuit}) entry->SetVisible(true);
   const Doll* doll = CurrentDoll();
@@ -656,6 +658,7 @@ void CharacterLeftlCtrl::EnterMode(int state) {
   for (int i = 0; i < 3; ++i) {
     const bool active = i == state - 1;
     Tween::AnchorPosX(entries[i], active ? -557.2f : -570.6f, 0.3f);
+    SetFace(i, active);
     backs[i]->SetVisible(active);
     opens[i]->SetVisible(!active);
   }
@@ -671,6 +674,14 @@ void CharacterLeftlCtrl::EnterMode(int state) {
   }
   view_->OpenSidePanel(state);
   if (state != CharacterInfoView::kSuits && !view_->InfoCtrl->IsVisible()) view_->InfoCtrl->OpenTwieen();
+}
+
+void CharacterLeftlCtrl::SetFace(int entry, bool active) {
+  const std::array opens{BtnToWeapon, BtnToCt, BtnToSuit};
+  const std::array backs{BtnBack1, BtnBack2, BtnBack3};
+  const std::shared_ptr<Sprite>& face = SpriteArray.at(active ? 1 : 0);
+  opens.at(entry)->Background()->SetSprite(face);
+  backs.at(entry)->Background()->SetSprite(face);
 }
 
 void CharacterLeftlCtrl::OnBtnBackOnClick() {

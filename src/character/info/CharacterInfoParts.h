@@ -130,6 +130,8 @@ class CharacterLeftlCtrl : public Component {
 
  private:
   void EnterMode(int state);
+  // Entry 0 equipment, 1 CT, 2 suit: its face is that of whichever of its two buttons shows.
+  void SetFace(int entry, bool active);
   void OnBtnToWeaponOnClick() { EnterMode(1); }
   void OnBtnToCtOnClick() { EnterMode(2); }
   void OnBtnToSuitOnClick() { EnterMode(3); }
@@ -147,6 +149,7 @@ class CharacterLeftlCtrl : public Component {
   Ref<CharacterMarryPanel> MarryPanel;
   Ref<Image> ImageFavorable, ImageCS, ImgMarryItem;
   Ref<Text> TextFavorableNum;
+  std::vector<std::shared_ptr<Sprite>> SpriteArray;  // An entry's face: normal, then active.
 };
 
 // The bar under the doll picture: remodel, breakthrough, the full picture and skins.

@@ -95,6 +95,8 @@ void RoomWarehousePanel::Bind(Binder& bind) {
 }
 
 void RoomWarehousePanel::LoadPanel() {
+  // The room is not seen behind the stock.
+  GetNode()->Require("Image")->Require<Image>()->SetColor(Color::Black());
   NotificationHandler::Send("RoomStoreInfo");
   ReportLoaded();
 }
