@@ -33,13 +33,13 @@ void ShowGenericError(const std::string& code, std::function<void()> onClose) {
   ShowMessage(CodeText("1") + code, CodeText("81"), std::move(onClose));
 }
 
-// The draw errors that have their own text; the rest are the generic one.
-void ShowDrawError(const std::string& code, int lastOwnCode) {
+// The draw errors that have their own text, and "501", are told; of the rest only a pick-up draw tells its code.
+void ShowDrawError(const std::string& code, int lastOwnCode, bool isPickUp) {
   const int number = TryParseInt(code).value_or(0);
   if (number >= 101 && number <= lastOwnCode)
     return ShowMessage(CodeText("tarmeln_0066"), CodeText(fmt::format("tarmeln_{:04}", number - 101 + 59)),
                        BackToDrawPanel);
-  ShowGenericError(code, BackToDrawPanel);
+  if (code == "501" || isPickUp) ShowGenericError(code, BackToDrawPanel);
 }
 
 // Attribution events of a draw, on the maker's channel only.
@@ -130,10 +130,7 @@ class ChurchSceneMed : public GameMediator {
   static void OnDraw(const Notification& note, int lastOwnCode) {
     if (!InChurch()) return;
     const bool isPreview = note.Name() == "PreviewSubmitCharPoolBack", isPickUp = note.Name() == "CharPoolStartBack";
-    if (!note.Succeeded()) {
-      if (note.Code() == "501") return ShowGenericError(note.Code(), BackToDrawPanel);
-      return ShowDrawError(note.Code(), lastOwnCode);
-    }
+    if (!note.Succeeded()) return ShowDrawError(note.Code(), lastOwnCode, isPickUp);
     const auto& results = note.Get<DrawResults>(1);
     const DrawResult result(results, isPreview);
     if (isPickUp) Church().ScpDrawPanelCtr()->OnPickUpDrawn(note.Bool(3), ParseDouble(note.Text(2)));
