@@ -1,6 +1,7 @@
 #include "app/Game.h"
 #include "app/GameMediator.h"
 #include "app/sdk/PellmarCallBackListerner.h"
+#include "app/sdk/SDKMgr.h"
 #include "engine/media/MovieView.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
@@ -171,6 +172,9 @@ void PassBuyView::Buy(const std::shared_ptr<Shop>& good) {
       if (auto* root = PassBuyRoot()) root->BirthdayPop()->OpenView();
       return;
     }
+    // The pass is paid for only through the maker's channel; other packages tell the player so.
+    if (SDKMgr::Instance->mSdkChannel != SDKChannel::Pellmar)
+      return ShowMessage(CodeText("shop.noSdk.title"), CodeText("shop.noSdk"));
     return ShopPurchase::PayWithMoney(good);
   }
   NotificationHandler::Send("SubmitShopByPass", {good, good->Index, 1});
