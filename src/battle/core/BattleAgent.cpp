@@ -2,7 +2,10 @@
 
 #include "app/Game.h"
 #include "battle/core/BattleScene.h"
+#include "engine/render/RenderAttributes.h"
+#include "engine/scene/Theme.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
 #include "model/GameDataCache.h"
 #include "model/battle/BattleSystemProxy.h"
 #include "model/doll/DollsDataProxy.h"
@@ -14,8 +17,8 @@ REGISTER_COMPONENT(BattleAgent);
 REGISTER_COMPONENT(BattleAgentSign);
 
 void BattleAgent::Bind(Binder& bind) {
-  BIND(bind, BackGround, BackGroundEffect, GearA, GearB, Tip, Button_Effect, Image_Q, ShowText, Tints, Captions,
-       CancleAgent);
+  BIND(bind, BackGround, BackGroundEffect, GearA, GearB, Tip, Button_Effect, Image_Q, ShowText, Button_Cancle, Tints,
+       Captions, Sprite_Button, CancleAgent);
 }
 
 void BattleAgent::initialization() {
@@ -50,6 +53,8 @@ void BattleAgent::UpdateStatus(int status) {
   const bool isAlert = status > 1;
   for (const Ref<Image>& image : {BackGround, GearA, GearB}) image->SetColor(Tints.at(status - 1));
   ShowText->SetText(CodeText(Captions.at(status - 1)));
+  Button_Cancle->Background()->SetSprite(Sprite_Button.at(isAlert ? 1 : 0));
+  Button_Cancle->Label()->SetColor(Theme::GetColor(isAlert ? "ink" : "text"));
   for (const Ref<Image>& image : {Button_Effect, Tip, BackGroundEffect}) image->SetEnabled(isAlert);
   for (const Tween& tween : {ErrorAnim, BackGroundAnim}) isAlert ? tween.Play() : tween.Pause();
 }

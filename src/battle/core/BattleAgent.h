@@ -10,6 +10,7 @@
 
 namespace velkars {
 
+class Button;
 class Image;
 class Text;
 
@@ -28,9 +29,12 @@ class BattleAgent : public Component {
 
   Ref<Image> BackGround, BackGroundEffect, GearA, GearB, Tip, Button_Effect, Image_Q;
   Ref<Text> ShowText;
+  Ref<Button> Button_Cancle;
   // Both by state.
   std::vector<Color> Tints;
   std::vector<std::string> Captions;
+  // The cancel button's picture: normal, then alert.
+  std::vector<SpritePtr> Sprite_Button;
 
   std::array<SpritePtr, 8> SpriteCharQArray;
   Tween BackGroundAnim, ErrorAnim;

@@ -135,6 +135,9 @@ TEST_F(HudTest, TheAgentPanelFollowsTheRoundsStateAndIgnoresTheOthers) {
     for (const char* part : {"Tip", "Button_Effect", "BackGroundEffect"}) {
       EXPECT_EQ(panel.FindDeep(part)->Require<Image>()->IsEnabled(), isAlert) << status << " " << part;
     }
+    EXPECT_EQ(panel.FindDeep("Button_Cancle")->Require<Button>()->Background()->GetSprite()->name,
+              isAlert ? "Danger" : "Raised")
+        << status;
   }
 }
 
