@@ -7,12 +7,15 @@
 #include "favor/FavorableSelectPop.h"
 #include "favor/FavorableSlideMoveInput.h"
 #include "favor/FavorableView.h"
+#include "favor/FavorableVoicesAndStories.h"
 #include "favor/MarryPops.h"
 #include "model/doll/Arms.h"
 #include "model/doll/Doll.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/doll/TempDollWithArms.h"
+#include "model/favor/Favorite.h"
 #include "model/favor/FavoriteProxy.h"
+#include "model/favor/UserFavorite.h"
 #include "model/items/Item.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
@@ -283,6 +286,35 @@ TEST_F(FavorScene, ASpokenLineHoldsTheLockUntilItHasFadedOut) {
   overview.SetSpeek("三行目", "NOARMS", "TapHead1", false);  // The voice list's line replaces it.
   StepFor(1.5f);
   EXPECT_EQ(root->FindDeep("TextDialog")->Require<Text>()->GetText(), "三行目");
+}
+
+// After the five marriage lines the list follows the voice-title table: a line of a level above the doll's is locked, a
+// line named at two levels opens at the first, the basic touch lines are always open, and other lines are not listed.
+TEST_F(FavorScene, TheVoiceListLocksTheLinesOfHigherLevelsAndListsOnlyGatedAndBasicOnes) {
+  auto favor = std::make_shared<Favorite>(*model.FavoriteData()->Charfavorite.at("DOL1001"));
+  favor->CvCondition.clear();
+  favor->CvCondition.Set(3, "Mail|TapHead1");
+  favor->CvCondition.Set(5, "Mail|Win");
+  model.FavoriteData()->Charfavorite["DOL1001"] = favor;
+  auto state = std::make_shared<UserFavorite>();
+  state->Dollid = "DOL1001";
+  state->FavoriteLevel = 4;
+  model.FavoriteData()->userFavorites["DOL1001"] = state;
+  model.DollData()->getDolls("DOL1001").IsMarried = false;
+  FavorableView& view = OpenOn("DOL1001");
+  view.CVCtrl->SetUI();
+  std::vector<std::string> listed, locked;
+  const Node& content = *view.CVCtrl->GetNode()->FindDeep("Content");
+  for (int i = 0; i < content.ChildCount(); ++i) {
+    const Node& entry = *content.Child(i);
+    if (!entry.IsActive()) continue;
+    listed.push_back(entry.Name());
+    if (entry.Find("TrfLock")->IsActive()) locked.push_back(entry.Name());
+  }
+  EXPECT_EQ(listed,
+            (std::vector<std::string>{"TapHead5", "TapBodyA5", "TapBodyB5", "Ready2", "Proposal", "Win", "Mail",
+                                      "TapHead1", "TapBodyA1", "TapBodyB1", "TapBody1", "TapBody2", "TapBody3"}));
+  EXPECT_EQ(locked, (std::vector<std::string>{"TapHead5", "TapBodyA5", "TapBodyB5", "Ready2", "Proposal", "Win"}));
 }
 
 TEST(WeddingDate, IsTheDayInTheGamesZone) {
