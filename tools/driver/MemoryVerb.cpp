@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/LiveObjects.h"
+#include "resources/ResMgr.h"
 #include "sample/server/Server.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/Memory.h"
@@ -16,10 +17,10 @@ const bool kMemory = Driver::AddVerb("memory", [](const DriverLine& line) {
   constexpr double kMegabyte = 1 << 20;
   fmt::print(
       "memory {}: resident {:.1f} MB, heap {:.1f} MB, {} objects, {} nodes, {} textures holding {:.1f} MB "
-      "encoded and {:.1f} MB of pixels, {} uploaded, {:.1f} MB on the graphics card\n",
+      "encoded and {:.1f} MB of pixels, {} uploaded, {:.1f} MB on the graphics card, {} assets cached\n",
       line.text, StatusMegabytes("VmRSS:"), HeapMegabytes(), LiveObjectCount(), LiveNodeCount(), textures.textures,
       textures.encodedBytes / kMegabyte, textures.pixelBytes / kMegabyte, textures.uploaded,
-      textures.gpuBytes / kMegabyte);
+      textures.gpuBytes / kMegabyte, ResMgr::CachedCount());
 });
 
 }  // namespace
