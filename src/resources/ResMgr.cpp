@@ -165,6 +165,7 @@ void ResMgr::OnWake() {
 void ResMgr::ReleaseUnheld() {
   State& self = Self();
   for (AssetCache* cache : {&self.normal, &self.skeletons, &self.pictures}) cache->ReleaseUnheld();
+  Resources::ReleaseUnheld();
 }
 
 std::size_t ResMgr::CachedCount() {

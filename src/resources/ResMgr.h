@@ -34,7 +34,8 @@ class ResMgr : public Component {
   static void StartResMgr();
   static void StartBattleClear();
   static void OverBattleClear();
-  // The icons, pictures and skeletons that no screen shows are loaded again when next asked for.
+  // The icons, pictures and skeletons that no screen shows, and the app's own pictures, are loaded again when next
+  // asked for.
   static void ReleaseUnheld();
   static std::size_t CachedCount();
 
