@@ -26,6 +26,14 @@ void AssetCache::BufferAdd(std::type_index type, std::string_view name, std::sha
   if (limit_ && assets_.size() >= limit_) assets_.erase(std::string(assets_.EntryAt(0).first));
 }
 
+void AssetCache::ReleaseUnheld() {
+  OrderedMap<std::string, std::shared_ptr<void>> held;
+  for (const auto& [key, asset] : assets_) {
+    if (asset.use_count() > 1) held.Add(key, asset);
+  }
+  assets_ = std::move(held);
+}
+
 std::shared_ptr<Bundle> AssetLoader::GetBundle(const std::string& name) {
   idleSeconds_ = 0;
   if (const auto* open = bundleList_.Find(name)) return *open;

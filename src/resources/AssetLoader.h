@@ -23,6 +23,9 @@ class AssetCache {
   std::shared_ptr<void> Find(std::type_index type, std::string_view name) const;
   void BufferAdd(std::type_index type, std::string_view name, std::shared_ptr<void> asset);
   void Clear() { assets_.clear(); }
+  // Forgets the assets that nothing but the cache holds: those that no screen shows.
+  void ReleaseUnheld();
+  size_t Size() const { return assets_.size(); }
 
  private:
   size_t limit_;

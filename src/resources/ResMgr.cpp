@@ -9,6 +9,7 @@
 #include "engine/device/Storage.h"
 #include "engine/media/ArchiveBinder.h"
 #include "engine/media/Resources.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Ui.h"
 #include "model/RowReading.h"
 #include "model/StaticDataSteps.h"
@@ -153,7 +154,25 @@ REGISTER_COMPONENT(ResMgr);
 ResMgr::ResMgr() : state_(std::make_unique<State>()) {}
 ResMgr::~ResMgr() = default;
 ResMgr::State& ResMgr::Self() { return *instance->state_; }
-void ResMgr::OnWake() { instance = this; }
+void ResMgr::OnWake() {
+  instance = this;
+  // A scene's nodes are freed at the end of the frame that removes it, so what they showed is let go of after.
+  Scenes::SceneUnloaded().Connect(this, [this] {
+    if (!Routines::IsRunning(this, Routines::Kind::Timer, "release")) After(0, ReleaseUnheld, "release");
+  });
+}
+
+void ResMgr::ReleaseUnheld() {
+  State& self = Self();
+  for (AssetCache* cache : {&self.normal, &self.skeletons, &self.pictures}) cache->ReleaseUnheld();
+  Resources::ReleaseUnheld();
+}
+
+std::size_t ResMgr::CachedCount() {
+  State& self = Self();
+  return self.normal.Size() + self.skeletons.Size() + self.pictures.Size();
+}
+
 void ResMgr::OnLateFrame() { state_->loader.CloseIdleBundles(Time::UnscaledDelta()); }
 
 void ResMgr::StartResMgr() {

@@ -34,6 +34,10 @@ class ResMgr : public Component {
   static void StartResMgr();
   static void StartBattleClear();
   static void OverBattleClear();
+  // The icons, pictures and skeletons that no screen shows, and the app's own pictures, are loaded again when next
+  // asked for.
+  static void ReleaseUnheld();
+  static std::size_t CachedCount();
 
   static std::string GetCodeTxt(std::string_view id, std::string_view fallback = {});
   static std::string GetStringTable(const std::string& tableId, std::string_view id);

@@ -10,8 +10,10 @@
 #include "engine/media/Sound.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/BackKey.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "model/player/Settlement.h"
+#include "resources/ResMgr.h"
 #include "tests/support/game/NetworkTest.h"
 #include "ui/items/ItemBox.h"
 #include "ui/items/PopGetItemController.h"
@@ -257,6 +259,22 @@ TEST_F(Frame, AMissingBundleAnswersThePicturePlaceholderForAnyPicture) {
     EXPECT_EQ(answers->back(), velkars::Resources::Load<Sprite>("Dolls_Null/Null_Normal"));
     answers->clear();
   }
+}
+
+// A scene that has gone takes with it the icons that only it showed; what another holder keeps stays cached.
+TEST_F(Frame, TheCachesLetGoOfWhatOnlyASceneThatHasGoneShowed) {
+  const std::size_t before = ResMgr::CachedCount();
+  const auto kept = ResMgr::GetIconOther("SkillTag_1");
+  Scenes::LoadAsync("TestScene");
+  ASSERT_TRUE(RunUntil([] { return Scenes::Find("TestScene") != nullptr; }));
+  Build("<Image/>", Scenes::Find("TestScene")->Roots().back())
+      ->Require<Image>()
+      ->SetSprite(ResMgr::GetIconOther("SkillTag_2"));
+  EXPECT_EQ(ResMgr::CachedCount(), before + 2);
+  Scenes::UnloadAsync("TestScene");
+  StepFor(0.5);
+  EXPECT_EQ(ResMgr::CachedCount(), before + 1);
+  EXPECT_EQ(ResMgr::GetIconOther("SkillTag_1"), kept);
 }
 
 TEST_F(Frame, AQueuedLoadNeverAnswersAnOwnerThatIsGone) {

@@ -3,10 +3,9 @@
 #include "engine/core/Strings.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/LiveObjects.h"
-#include "engine/scene/Scenes.h"
 #include "sample/server/Server.h"
 #include "tools/bench/DrivenBench.h"
-#include "tools/bench/Memory.h"
+#include "tools/driver/Memory.h"
 #include "tools/driver/ServerVerbs.h"
 
 // The game as a whole: its start, its scene changes, and whether it grows.
@@ -266,18 +265,6 @@ void RoundTrip() {
   }
 }
 
-int CountNodes(const Node& node) {
-  int count = 1;
-  for (const Node* child : node.Children()) count += CountNodes(*child);
-  return count;
-}
-
-int LiveNodes() {
-  int count = 0;
-  for (const Node* root : Scenes::AllRoots()) count += CountNodes(*root);
-  return count;
-}
-
 void WarmStartToHome(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
@@ -324,7 +311,7 @@ void GrowthOver100RoundTrips(benchmark::State& state) {
         RoundTrip();
         DriverServer().ForgetRequests();
         if (trip != 10 && trip != 100) continue;
-        state.counters[fmt::format("nodes{}", trip)] = LiveNodes();
+        state.counters[fmt::format("nodes{}", trip)] = static_cast<double>(LiveNodeCount());
         state.counters[fmt::format("objects{}", trip)] = static_cast<double>(LiveObjectCount());
         state.counters[fmt::format("heapMB{}", trip)] = HeapMegabytes();
         state.counters[fmt::format("residentMB{}", trip)] = StatusMegabytes("VmRSS:");

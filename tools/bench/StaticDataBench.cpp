@@ -14,8 +14,8 @@
 #include "model/FileTool.h"
 #include "model/text/StringsCache.h"
 #include "tests/support/model/SampleModel.h"
-#include "tools/bench/Memory.h"
 #include "tools/bench/Seconds.h"
+#include "tools/driver/Memory.h"
 
 namespace velkars {
 namespace {

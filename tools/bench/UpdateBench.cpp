@@ -10,8 +10,8 @@
 #include "sample/server/Server.h"
 #include "tests/fixtures/update/UpdateFixtures.h"
 #include "tests/support/TestPaths.h"
-#include "tools/bench/Memory.h"
 #include "tools/bench/Seconds.h"
+#include "tools/driver/Memory.h"
 #include "tools/driver/SocketClock.h"
 
 namespace velkars {

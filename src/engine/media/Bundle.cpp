@@ -146,6 +146,10 @@ std::shared_ptr<Sprite> Bundle::LoadPart(std::string_view name) {
   return MakeSprite(*this, *entry);
 }
 
+void Bundle::ReleaseUnheldPages() {
+  std::erase_if(loaded_->pages, [](const std::shared_ptr<void>& page) { return page.use_count() == 1; });
+}
+
 bool Bundle::Contains(std::type_index type, std::string_view name) const {
   return FindMatch(*archive_, type, name).entry != nullptr;
 }

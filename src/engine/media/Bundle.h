@@ -85,6 +85,8 @@ class Bundle : public std::enable_shared_from_this<Bundle> {
 
   // For decoders: a picture that belongs to another asset. Throws when it is missing or damaged.
   std::shared_ptr<Sprite> LoadPart(std::string_view name);
+  // Lets go of the pages that no loaded picture holds, which it otherwise keeps until it closes.
+  void ReleaseUnheldPages();
   const Archive& Contents() const { return *archive_; }
 
  private:

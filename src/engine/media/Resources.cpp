@@ -7,6 +7,8 @@
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
 #include "engine/media/Archive.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 namespace velkars {
 namespace {
@@ -54,6 +56,15 @@ std::shared_ptr<void> Resources::Load(std::type_index type, std::string_view pat
     if (auto asset = root->Load(type, path)) return loaded[std::string(path)] = std::move(asset);
   }
   return nullptr;
+}
+
+void Resources::ReleaseUnheld() {
+  auto& [roots, loaded] = TheLibrary();
+  for (const std::type_index type : {std::type_index(typeid(Sprite)), std::type_index(typeid(Texture))}) {
+    std::erase_if(loaded[type], [](const auto& entry) { return entry.second.use_count() == 1; });
+  }
+  // After the sprites, which hold their pages.
+  for (const auto& root : roots) root->ReleaseUnheldPages();
 }
 
 std::optional<AssetFile> Resources::Find(std::string_view path) {

@@ -45,6 +45,9 @@ class Resources {
     return assets;
   }
 
+  // Forgets the pictures that nothing else holds, which the next use loads again: the app's own files stay open.
+  static void ReleaseUnheld();
+
   // Undecoded files. Here `path` may carry its extension.
   static std::optional<AssetFile> Find(std::string_view path);
   // Throws when the file is missing.

@@ -36,6 +36,16 @@ Ahead& TheAhead() {
   return *ahead;
 }
 
+// Every texture that exists, for the census.
+struct Live {
+  std::mutex mutex;
+  std::vector<const Texture*> textures;
+};
+Live& TheLive() {
+  static auto* live = new Live;
+  return *live;
+}
+
 Surface Decode(const std::string& bytes) {
   Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
   if (!loaded || loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;
@@ -91,11 +101,30 @@ void CheckSize(int width, int height, const std::string& name) {
 Texture::Texture(Kind kind, int width, int height, std::string name)
     : kind_(kind), width_(width), height_(height), name_(std::move(name)) {
   CheckSize(width, height, name_);
+  const std::lock_guard lock(TheLive().mutex);
+  TheLive().textures.push_back(this);
 }
 
 Texture::~Texture() {
   if (ahead_.valid()) TakeDecodedAhead();
   Gpu::Release(*this);
+  const std::lock_guard lock(TheLive().mutex);
+  std::erase(TheLive().textures, this);
+}
+
+Texture::Census Texture::Count() {
+  Census census;
+  const std::lock_guard lock(TheLive().mutex);
+  for (const Texture* texture : TheLive().textures) {
+    ++census.textures;
+    census.encodedBytes += texture->encoded_.size();
+    census.pixelBytes += texture->pixels_.size();
+    if (texture->gpu_.context == 0) continue;
+    ++census.uploaded;
+    const std::size_t texels = std::size_t{1} * texture->gpu_.width * texture->gpu_.height;
+    census.gpuBytes += texture->kind_ == Kind::Coverage ? texels : 4 * texels;
+  }
+  return census;
 }
 
 std::uint64_t Texture::NewRevision() {

@@ -36,6 +36,12 @@ class Texture {
   static TexturePtr CreateCoverage(int width, int height, std::string name = {});
   static const TexturePtr& White();
 
+  // What the textures that exist hold in memory, and the graphics card for them (without their smaller levels).
+  struct Census {
+    std::size_t textures = 0, encodedBytes = 0, pixelBytes = 0, uploaded = 0, gpuBytes = 0;
+  };
+  static Census Count();
+
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;

@@ -22,6 +22,7 @@ struct SceneList {
   Scene persistent{"Persistent"};
   Ref<Scene> active;
   Signal<Scene*> sceneLoaded;
+  Signal<> sceneUnloaded;
   Object work;  // Owns the asynchronous loads and unloads.
 };
 
@@ -145,6 +146,7 @@ void Scenes::Remove(Scene* scene) {
   DestroyRoots(*scene);
   scene->EndLifetime();
   World::FreeLater(scene);
+  List().sceneUnloaded.Emit();
 }
 
 Scene* Scenes::Find(std::string_view name) {
@@ -177,11 +179,13 @@ std::vector<Node*> Scenes::AllRoots() {
 }
 
 Signal<Scene*>& Scenes::SceneLoaded() { return List().sceneLoaded; }
+Signal<>& Scenes::SceneUnloaded() { return List().sceneUnloaded; }
 
 void Scenes::Clear() {
   while (!List().loaded.empty()) Remove(List().loaded.back());
   DestroyRoots(*Persistent());
   List().sceneLoaded.Clear();
+  List().sceneUnloaded.Clear();
 }
 
 }  // namespace velkars

@@ -61,6 +61,8 @@ class Scenes {
   static std::vector<Node*> AllRoots();
 
   static Signal<Scene*>& SceneLoaded();
+  // After a scene has been removed; what its nodes held is freed at the end of the frame.
+  static Signal<>& SceneUnloaded();
 
  private:
   friend class Application;

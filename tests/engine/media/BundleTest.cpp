@@ -40,6 +40,23 @@ TEST_F(BundleTest, LoadsByNameAndTypeAndAssetsOutliveIt) {
   EXPECT_EQ(texture->Pixels()[2], 255);
 }
 
+// The app's own files stay open, and keep a picture, and its page, only while something else holds it.
+TEST_F(BundleTest, TheAppsOwnPicturesAreLetGoOfOnceNothingHoldsThem) {
+  Resources::ReleaseUnheld();
+  const std::size_t before = Texture::Count().textures;
+  SpritePtr held = Resources::Load<Sprite>("Battle/Stage/CutInBand");
+  Resources::Load<Sprite>("Battle/Stage/CutInEdges");
+  EXPECT_EQ(Texture::Count().textures, before + 2) << "the two lie on pages of their own";
+  Resources::ReleaseUnheld();
+  EXPECT_EQ(Texture::Count().textures, before + 1);
+  EXPECT_EQ(Resources::Load<Sprite>("Battle/Stage/CutInBand"), held);
+  const Vec2 size = held->Size();
+  held.reset();
+  Resources::ReleaseUnheld();
+  EXPECT_EQ(Texture::Count().textures, before);
+  EXPECT_EQ(Resources::Load<Sprite>("Battle/Stage/CutInBand")->Size(), size) << "loaded again";
+}
+
 TEST_F(BundleTest, AsynchronousLoadsTakeOneFrameEach) {
   auto opening = Bundle::OpenAsync(FixturePath("fixture_bundle"));
   EXPECT_FALSE(opening.IsDone());

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/Scenes.h"
+
 namespace velkars {
 
 // A size in /proc/self/status, such as "VmRSS:" (resident now) or "VmHWM:" (its peak), in megabytes.
@@ -22,6 +24,19 @@ inline double StatusMegabytes(std::string_view field) {
 inline double HeapMegabytes() {
   const struct mallinfo2 heap = mallinfo2();
   return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+inline std::size_t NodesUnder(const Node& node) {
+  std::size_t count = 1;
+  for (const Node* child : node.Children()) count += NodesUnder(*child);
+  return count;
+}
+
+// The nodes of every scene, shown or not.
+inline std::size_t LiveNodeCount() {
+  std::size_t count = 0;
+  for (const Node* root : Scenes::AllRoots()) count += NodesUnder(*root);
+  return count;
 }
 
 // Starts the peak of "VmHWM:" again from what is resident now.
