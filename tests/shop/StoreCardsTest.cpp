@@ -100,6 +100,30 @@ TEST_F(StoreCards, TimesLeftAreWrittenInTheirLargestWholeUnit) {
   EXPECT_EQ(The<Text>("TextCanBuyCount")->GetText(), CodeText("250") + "5/10");
 }
 
+// Paid crystals come before the free ones that a reward also gives; the last of a closed step sells, then none.
+TEST_F(StoreCards, ACardCountsPaidCrystalsAndIsSoldOutAtTheEndOfItsLastStep) {
+  auto& card = Open<ShopItem>("Prefabs/StoreScene/ShopItem");
+  auto both = GoldGood({0, 0, 300, 0, 0, 0, 0}, 0, {}, 0);
+  both->PriceReward = {{0, 0, 0, 0, 0, 50, 300}};
+  card.SetInfo(both, 0);
+  EXPECT_EQ(card.EachRewardCount, 300);
+  EXPECT_EQ(card.GetNode()->Require("BtnClick/TextCount")->Require<Text>()->GetText(), "300");
+
+  const std::tuple<int, bool, std::string> counts[] = {{19, true, "1/10"}, {20, false, "0/10"}};
+  for (const auto& [bought, canBuy, line] : counts) {
+    auto stepped = GoldGood({0, 0, 300, 0, 0, 0, 0}, 0, {}, 0);
+    stepped->DisplayType = 2;
+    stepped->Interval = {{1, 10}, {11, 20}};
+    stepped->PriceReq.resize(2, {0, 0, 300, 0, 0, 0, 0});
+    stepped->PriceReward.resize(2, {0, 0, 100, 0, 0, 0, 0});
+    stepped->SetBuyCountNow(bought);
+    card.SetInfo(stepped, 0);
+    EXPECT_EQ(card.CanBuy, canBuy) << bought;
+    EXPECT_EQ(root->FindDeep("ImageSellFinish")->IsActive(), !canBuy) << bought;
+    EXPECT_EQ(The<Text>("TextCanBuyCount")->GetText(), CodeText("250") + line) << bought;
+  }
+}
+
 // A doll on a large card shows no count line, whatever its display type counts.
 TEST_F(StoreCards, ALargeDollCardHasNoCountLine) {
   auto& card = Open<ShopItem2>("Prefabs/StoreScene/ShopItem2");
