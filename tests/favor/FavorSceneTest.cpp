@@ -1,5 +1,7 @@
 #include "app/audio/CVManager.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Json.h"
+#include "engine/ui/Text.h"
 #include "favor/FavorableGiftCtrl.h"
 #include "favor/FavorableInfoCtrl.h"
 #include "favor/FavorableNormalInfoCtrl.h"
@@ -17,6 +19,7 @@
 #include "model/favor/FavoriteProxy.h"
 #include "model/favor/UserFavorite.h"
 #include "model/items/Item.h"
+#include "model/items/ItemKinds.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
 #include "tests/support/game/ScreenTest.h"
@@ -232,6 +235,53 @@ TEST_F(FavorScene, GiftsHeldComeFirstByIdAndOneIsGivenAtATime) {
   EXPECT_EQ(sent[0].Text(0), "DOL1001");
   EXPECT_EQ(sent[0].Text(1), "IF0001");
   EXPECT_EQ(sent[0].Int(2), 1);
+}
+
+// Past ten gifts the strip's arrows tell how far it has scrolled: the left one past 50, the right one until the last
+// card is in. The last one of a gift given closes its pop at once and leaves nothing selected.
+TEST_F(FavorScene, ArrowsShowPastTenGiftsAndGivingTheLastOneClosesThePop) {
+  const ItemFavorite& sample = *model.ItemData()->GetFavorite("IF0002");
+  std::vector<std::unique_ptr<ItemFavorite>> extra;
+  for (int i = 0; std::ssize(model.ItemData()->GetAllFavoriteList()) < 11; ++i) {
+    const std::string id = fmt::format("IF09{:02}", i);
+    extra.push_back(std::make_unique<ItemFavorite>(Json::Parse(fmt::format(
+        R"({{"itemid": "{}", "name": "{}", "description": "", "icon": "{}", "upicon": "", "rarity": "1",
+            "maxStack": 99, "dropFrom": "", "sellPriceStr": "", "sellItem": "", "level": 1, "type": 1, "tagOne": 0,
+            "tagTwo": 0}})",
+        id, sample.Name, sample.Icon))));
+    model.ItemData()->UserFavorite.Add(id, extra.back().get());
+  }
+  model.ItemData()->GetFavorite("IF0001")->NowNum = 1;
+  FavorableView& view = OpenOn("DOL1001");
+  FavorableGiftCtrl& gifts = *view.GiftCtrl;
+  gifts.SetUI(false, true);
+  Node& strip = *root->FindDeep("RectItemRoot");
+  const Node& left = *root->FindDeep("TrfArrowLeft");
+  const Node& right = *root->FindDeep("TrfArrowRight");
+  for (const auto& [x, leftShown, rightShown] : {std::tuple{0.0f, false, true},
+                                                 {-50.0f, false, true},
+                                                 {-60.0f, true, true},
+                                                 {-104.0f, true, true},
+                                                 {-105.0f, true, false}}) {
+    strip.SetAnchoredPosition({x, 0});
+    gifts.NormalScrollRectExStopScrollCallback(nullptr);
+    EXPECT_EQ(left.IsActive(), leftShown) << x;
+    EXPECT_EQ(right.IsActive(), rightShown) << x;
+  }
+
+  FavorableGetItem& card = *strip.Require("IF0001")->Require<FavorableGetItem>();
+  gifts.OpenItemDes(card);
+  ASSERT_TRUE(gifts.IsPopShown());
+  model.ItemData()->GetFavorite("IF0001")->NowNum = 0;
+  gifts.UpdateItemNum();
+  EXPECT_FALSE(gifts.IsPopShown());
+  EXPECT_EQ(card.GetNode()->FindDeep("TextNum")->Require<Text>()->GetText(), "");
+  EXPECT_TRUE(card.GetNode()->FindDeep("TrfNotHave")->IsActive());
+  EXPECT_FALSE(card.GetNode()->FindDeep("TrfSelected")->IsActive());
+  TakeSent();
+  gifts.OnBtnSendClick();
+  EXPECT_TRUE(TakeSent().empty());
+  for (const auto& gift : extra) model.ItemData()->UserFavorite.erase(gift->ID);
 }
 
 // A tap on the doll touches her only when it stays within five pixels of its press.

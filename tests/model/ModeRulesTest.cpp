@@ -267,5 +267,83 @@ TEST(Roguelike, TrainValuesAndUnitPrices) {
   }
 }
 
+// The running map is the first of the table's order that is open and started; a reset ends every run but keeps the
+// tables, and an empty room list empties the running map's rooms too.
+TEST(Roguelike, TheRunningMapIsTheFirstOpenAndStartedOneAndAResetKeepsTheMaps) {
+  RoguelikeDataProxy& run = *MakeEmptyModel().RoguelikeData();
+  for (const auto& [id, state, mapState] : {std::tuple{"A", 1, 0}, {"B", 0, 2}, {"C", 1, 2}, {"D", 1, 1}}) {
+    auto map = std::make_shared<RoguelikeMap>();
+    map->MapID = id;
+    map->State = state;
+    map->MapState = mapState;
+    run.RoguelikeMapDic[id] = map;
+  }
+  ASSERT_NE(run.GetNowRoguelikeMap(), nullptr);
+  EXPECT_EQ(run.GetNowRoguelikeMap()->MapID, "C");
+  run.GetRoguelikeMap("C")->UserRoguelikeRooms.push_back(std::make_shared<RoguelikeRoomSimpleData>());
+  run.ClearAndSetRoguelikeRoom(Json::Array({}));
+  EXPECT_TRUE(run.GetRoguelikeMap("C")->UserRoguelikeRooms.empty());
+
+  run.UpdateDataLoad();
+  run.ResetAllUserData();
+  EXPECT_EQ(run.GetNowRoguelikeMap(), nullptr);
+  ASSERT_NE(run.GetRoguelikeMap("C"), nullptr);
+  EXPECT_EQ(run.GetRoguelikeMap("C")->MapState, 0);
+  EXPECT_FALSE(run.GetDataLoad());
+}
+
+// Updates replace the entry of their key and keep the others; a team update of an existing team changes only its
+// dolls.
+TEST(Roguelike, UpdatesReplaceTheirKeyAndKeepTheRest) {
+  RoguelikeDataProxy& run = *MakeEmptyModel().RoguelikeData();
+  run.ClearAndSetRoguelikeMonster(
+      ParseRow("[{'monsterID':'M1','battleEventID':'B','index':1,'state':1,'roomIndex':3,'actionPoint':1},"
+               "{'monsterID':'M1','battleEventID':'B','index':2,'state':1,'roomIndex':4,'actionPoint':1}]"));
+  run.UpdateRoguelikeMonster(
+      ParseRow("[{'monsterID':'M1','battleEventID':'B','index':2,'state':0,'roomIndex':5,'actionPoint':0}]"));
+  ASSERT_EQ(run.UserRoguelikeMonsterDic.size(), 2u);
+  EXPECT_EQ(run.UserRoguelikeMonsterDic.at("M1_1")->RoomIndex, 3);
+  EXPECT_EQ(run.UserRoguelikeMonsterDic.at("M1_2")->RoomIndex, 5);
+  EXPECT_EQ(run.UserRoguelikeMonsterDic.at("M1_2")->State, 0);
+
+  run.ClearAndSetUserRoguelikeSingleTeam(ParseRow("[{'teamid':1,'battleCount':3,'roomIndex':7,'teamData':'D1,1'}]"));
+  run.UpdateUserRoguelikeSingleTeam(ParseRow("{'teamid':1,'teamData':'D2,1,D3,0'}"));
+  const auto& team = *run.UserRoguelikeSingleTeamDic.at(1);
+  EXPECT_EQ(std::pair(team.BattleCount, team.RoomIndex), std::pair(3, 7));
+  EXPECT_EQ(team.DollPointDic.size(), 2u);
+  EXPECT_FALSE(team.DollPointDic.contains("D1"));
+  run.UpdateUserRoguelikeSingleTeam(ParseRow("{'teamid':2,'battleCount':1,'roomIndex':2,'teamData':'D4,1'}"));
+  EXPECT_EQ(run.UserRoguelikeSingleTeamDic.at(2)->RoomIndex, 2);
+
+  const auto doll = [](const char* id, int level) {
+    return Json::Object({{"charid", id},
+                         {"armsid", "A"},
+                         {"level", level},
+                         {"cmdLevel", 0},
+                         {"equipments", ""},
+                         {"jobids", ""},
+                         {"extendAttributes", ""}});
+  };
+  run.InsertOrUpdateUserRoguelikeChar(Json::Array({doll("D1", 1), doll("D2", 1)}),
+                                      RoguelikeDataProxy::USERROGUELIKECHAR_CLEAR_INSERT);
+  EXPECT_EQ(run.InsertOrUpdateUserRoguelikeChar(Json::Array({doll("D2", 5)}),
+                                                RoguelikeDataProxy::USERROGUELIKECHAR_INSERT_OR_UPDATE),
+            1);
+  ASSERT_EQ(run.UserRoguelikeCharDic.size(), 2u);
+  EXPECT_EQ(run.UserRoguelikeCharDic.at("D2")->Level, 5);
+  run.InsertOrUpdateUserRoguelikeChar(Json::Array({doll("D3", 1)}), RoguelikeDataProxy::USERROGUELIKECHAR_CLEAR_INSERT);
+  EXPECT_EQ(run.UserRoguelikeCharDic.Keys(), (std::vector<std::string>{"D3"}));
+
+  // Items by kind keep the table's order; an item of none left stays listed.
+  run.ClearAndSetRoguelikeItem(
+      ParseRow("[{'itemid':'IEKRCI1','number':1,'operation':''},"
+               "{'itemid':'EP1','number':1,'operation':''},"
+               "{'itemid':'IEK1','number':0,'operation':''},"
+               "{'itemid':'TU1','number':2,'operation':''}]"));
+  std::vector<std::string> listed;
+  for (const auto& item : run.GetUserRoguelikeItemByType({UserRoguelikeItem::kKeyItem, UserRoguelikeItem::kMapItem}))
+    listed.push_back(item->Itemid);
+  EXPECT_EQ(listed, (std::vector<std::string>{"IEKRCI1", "IEK1"}));
+}
 }  // namespace
 }  // namespace velkars

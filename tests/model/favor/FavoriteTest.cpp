@@ -30,5 +30,30 @@ TEST(FavoriteTest, LastFavorRowButFirstMarriageRowWins) {
   EXPECT_EQ(proxy.FindMarryInfo("D"), nullptr);
 }
 
+// The login replaces every state; a later list without the clear flag keeps the dolls it does not name. An empty
+// list of liked gifts holds none, while empty story and reward flags hold one empty flag each.
+TEST(FavoriteTest, UserStatesAreReplacedByDollAndKeptWithoutTheClearFlag) {
+  const auto state = [](const char* id, int level, const char* liked) {
+    return Json::Object({{"dollId", id},
+                         {"favoriteNum", 0},
+                         {"favoriteLevel", level},
+                         {"plotUnlock", ""},
+                         {"skillUnlock", 0},
+                         {"getReward", ""},
+                         {"likeGiftIsUsed", liked}});
+  };
+  FavoriteProxy proxy;
+  proxy.setUserFavorite(Json::Array({state("A", 1, ""), state("B", 2, "G1,G2")}), true);
+  proxy.setUserFavorite(Json::Array({state("B", 3, "")}), false);
+  ASSERT_NE(proxy.FindUserFavorite("A"), nullptr);
+  EXPECT_EQ(proxy.FindUserFavorite("B")->FavoriteLevel, 3);
+  const UserFavorite& a = *proxy.FindUserFavorite("A");
+  EXPECT_TRUE(a.LikeGiftIsUsed.empty());
+  EXPECT_EQ(a.PlotUnlock, (std::vector<std::string>{""}));
+  EXPECT_EQ(a.GetReward, (std::vector<std::string>{""}));
+  proxy.setUserFavorite(Json::Array({state("B", 1, "")}), true);
+  EXPECT_EQ(proxy.FindUserFavorite("A"), nullptr);
+}
+
 }  // namespace
 }  // namespace velkars
