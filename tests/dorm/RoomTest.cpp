@@ -229,6 +229,27 @@ TEST_F(RoomTest, ATapOnEitherOfAPairPlaysTheirLineOnceAndSetsThemFree) {
   EXPECT_EQ(b.State, RoomAvatar::kTalking) << "a tap now is her own";
 }
 
+// A doll standing in a pair is not picked up; a line stays just over five seconds, and a new one starts its time again.
+TEST_F(RoomTest, APairedAvatarIsNotPickedUpAndALineStaysFiveSeconds) {
+  Show(RoomReply("DOL1001:,DOL1007:,DOL1010:", ""));
+  RoomAvatar& a = *Room().Avatars[0];
+  RoomAvatar& b = *Room().Avatars[1];
+  Room().OnAvg(a, b, 1);
+  a.OnHold();
+  Step(2);
+  EXPECT_FALSE(Room().CurAvatar);
+  EXPECT_NE(a.State, RoomAvatar::kHeld);
+
+  RoomAvatar& c = *Room().Avatars[2];
+  c.ShowDialog("ひとりごと");
+  StepFor(4);
+  c.ShowDialog("もうひとつ");
+  StepFor(4.8f);
+  EXPECT_TRUE(c.InDialog());
+  StepFor(0.4f);
+  EXPECT_FALSE(c.InDialog());
+}
+
 TEST_F(RoomTest, WalksGoOrthogonallyAroundBlockedCellsWithinABudget) {
   Show(RoomReply("", PieceText("IR0006", 5, 5) + "," + PieceText("IR0006", 1, 0) + "," + PieceText("IR0006", 0, 1)));
   PathFinderProxy& finder = PathFinderProxy::Instance();
