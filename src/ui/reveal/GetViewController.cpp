@@ -62,6 +62,17 @@ void GetViewController::Bind(Binder& bind) {
 }
 
 void GetViewController::OpenView(const BuildResultEx& result, Callback<> onClose, bool isFromDraw) {
+  // A purchase reveals its doll and then hands the same settlement to the reward popup, which would reveal her again:
+  // the second ask joins the reveal that is showing, and both are answered, in order, when it closes.
+  if (IsOpen() && !IsClosing() && !isFromDraw && !isFromDraw_ && result_ &&
+      result_->Result.DollID == result.Result.DollID) {
+    closeCB_ =
+        Callback<>(static_cast<const Object*>(nullptr), [first = std::move(closeCB_), then = std::move(onClose)] {
+          first();
+          then();
+        });
+    return;
+  }
   result_ = result;
   closeCB_ = std::move(onClose);
   isFromDraw_ = isFromDraw;
