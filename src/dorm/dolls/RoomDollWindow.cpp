@@ -196,10 +196,9 @@ void RoomDollInfoPanel::Init() {
   BtnCancel->Clicked.Set(this, &RoomDollInfoPanel::CloseWin);
   BtnSort->Clicked.Set(this, [this] { SortWindow->OpenView(1); });
   BtnOrder->Clicked.Set(this, [this] { SortWindow->OpenView(2); });
-  SortWindow->BtnEnter->Clicked.Connect(this, [this] {
-    if (IsOpen()) UpdateCharCards();
-  });
-  SortWindow->Init();
+  SortWindow->Init({this, [this] {
+                      if (IsOpen()) UpdateCharCards();
+                    }});
   EmptyCard->BtnCard->Clicked.Set(this, [this] { SelectCard(""); });
   EmptyCard->SetState(0);
 }
