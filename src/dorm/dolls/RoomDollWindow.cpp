@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/UnitLabels.h"
 #include "dorm/DormSceneRoot.h"
 #include "dorm/room/RoomController.h"
@@ -273,7 +274,7 @@ void RoomDollInfoPanel::SelectCard(const std::string& id) {
 }
 
 void RoomDollInfoPanel::OnBtnConfirm() {
-  if (DormSceneRoot::Instance) DormSceneRoot::Instance->SetDollView->OnSelectDoll(selectid);
+  if (DormSceneRoot* root = GameMediator::Shown<DormSceneRoot>()) root->SetDollView->OnSelectDoll(selectid);
   CloseWin();
 }
 
@@ -383,7 +384,8 @@ void RoomDollWindow::OnBtnDoll(int index) {
       return DispUnlockStr(index);
     default:
       selectedDoll = &slot;
-      DormSceneRoot::Instance->SelectCharView->OpenWin(slot.state == RoomSelectDollItem::kPlaced ? slot.CharId : "");
+      if (DormSceneRoot* root = GameMediator::Shown<DormSceneRoot>())
+        root->SelectCharView->OpenWin(slot.state == RoomSelectDollItem::kPlaced ? slot.CharId : "");
   }
 }
 
