@@ -85,8 +85,6 @@ SCENE_CHECKS = {
                                            "from the character scene",
     "src/city/MainCityMed.cpp": "the roguelike info opens the city's map in the city, and leads on to the roguelike from "
                                 "the sortie hub",
-    "src/home/MainSceneController.cpp": "home's root while home is the current scene, which the refreshes and the friends "
-                                        "ask for",
     "src/quest/QuestSceneController.cpp": "a claimed quest is answered in the quest scene and in the boss rush",
     "src/social/friends/FriendSceneMed.cpp": "a friend added on a dorm visit is told there, and home's red dot is read "
                                              "again on the home screen",

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "character/CharacterSceneMed.h"
 #include "character/info/CharacterInfoView.h"
 #include "character/list/CharacterSelectView.h"
@@ -55,7 +56,6 @@ void CharacterSceneController::Bind(Binder& bind) {
 
 void CharacterSceneController::InitializeScene() {
   SceneRoot::InitializeScene();
-  Instance = this;
   NotificationHandler::Send("OpenCharacterScene");  // Dropped when one is queued already.
   UpdateAllArmsRedIcon();
 
@@ -101,10 +101,7 @@ void CharacterSceneController::LoadPanel(const std::string& name, const Body& va
   IgnoreUserAction(false);
 }
 
-void CharacterSceneController::OnExitScene() {
-  State::CharId = CharId;
-  if (Instance.Get() == this) Instance = nullptr;
-}
+void CharacterSceneController::OnExitScene() { State::CharId = CharId; }
 
 CharacterSelectView* CharacterSceneController::SelectView() {
   const bool isNew = !FindPanel<CharacterSelectView>("CharacterSelectView");
@@ -146,7 +143,7 @@ void CharacterSceneController::UpdateAllArmsRedIcon() {
 }
 
 const Arms* CharacterSceneController::ShownArms() {
-  auto* root = Instance.Get();
+  auto* root = GameMediator::Shown<CharacterSceneController>();
   const Doll* doll = root ? Model().DollData()->GetDollData(root->CharId) : nullptr;
   return doll ? Model().DollData()->GetArmsData(doll->NowArmsID) : nullptr;
 }

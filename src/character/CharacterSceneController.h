@@ -31,8 +31,6 @@ class CharacterSceneController : public SceneRoot {
  public:
   using PanelOpener = std::function<void(CharacterSceneController& root, const Body& values)>;
 
-  static inline Ref<CharacterSceneController> Instance;
-
   static bool RegisterPanel(std::string name, PanelOpener open);
   static bool HasPanel(const std::string& name);
 

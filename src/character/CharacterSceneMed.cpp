@@ -26,7 +26,7 @@ namespace {
 using State = CharacterSceneState;
 using Root = CharacterSceneController;
 
-Ref<Root> CharacterRoot() { return Root::Instance; }
+Root* CharacterRoot() { return GameMediator::Shown<Root>(); }
 
 constexpr char kCharacterSceneScene[] = "CharacterScene";
 

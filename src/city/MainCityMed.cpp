@@ -10,13 +10,15 @@
 namespace velkars {
 namespace {
 
+MainCitySceneController* ShownCity() { return GameMediator::Shown<MainCitySceneController>(); }
+
 void RefreshCity() {
-  if (MainCitySceneController::Instance) City().Map()->RefreshActive();
+  if (auto* city = ShownCity()) city->Map()->RefreshActive();
 }
 
 void RefreshMarket() {
   TopBarManager::Instance().UpdateTopBar();
-  if (MainCitySceneController::Instance) City().Pop<BlackMarketView>()->UpdateLeftUI(false);
+  if (auto* city = ShownCity()) city->Pop<BlackMarketView>()->UpdateLeftUI(false);
 }
 
 void ReturnHome() { TopBarManager::Instance().RetrunHome(); }
@@ -43,7 +45,7 @@ class MainCityMed : public GameMediator {
       return ShowRefusal(note.Code(), ReturnHome);
     }
     if (isInHub) return NotificationHandler::Send("ChangeRoguelikeScene");
-    if (MainCitySceneController::Instance) return City().StartMainCityView();
+    if (auto* city = ShownCity()) return city->StartMainCityView();
     ShowMessage("不应该出现的错误", "战斗场景根脚本获取失败", ReturnHome);
   }
 
@@ -56,16 +58,17 @@ class MainCityMed : public GameMediator {
   // The market is closed while it is being rebuilt.
   void OnWorkStarted(const Notification& note) {
     OnWorkChanged(note);
-    if (!MainCitySceneController::Instance) return;
-    const auto* market = City().FindPanel<BlackMarketView>(BlackMarketView::kName);
+    auto* city = ShownCity();
+    if (!city) return;
+    const auto* market = city->FindPanel<BlackMarketView>(BlackMarketView::kName);
     if (market && market->GetNode()->IsActive()) PanelManager::Instance().PanelBack();
   }
 
   // The queue stays held until the bubble has flown off.
   void OnCollected(const Notification& note, QueueHold& hold) {
     TopBarManager::Instance().UpdateTopBar();
-    if (note.Succeeded() && MainCitySceneController::Instance && City().Map()->ActiveuildItem)
-      return City().Map()->ActiveuildItem->ShowGetEffect(hold);
+    if (auto* city = ShownCity(); note.Succeeded() && city && city->Map()->ActiveuildItem)
+      return city->Map()->ActiveuildItem->ShowGetEffect(hold);
     if (note.Succeeded()) return RefreshCity();
     ShowRefusal(note.Code(), RefreshCity);
   }

@@ -17,7 +17,6 @@ void MainCitySceneController::Bind(Binder& bind) {
 
 void MainCitySceneController::InitializeScene() {
   SceneRoot::InitializeScene();
-  Instance = this;
   if (Model().RoguelikeData()->IsDataLoad) return StartMainCityView();
   NotificationHandler::Send("GetRoguelikeInfo");
 }
@@ -29,11 +28,11 @@ void MainCitySceneController::StartMainCityView() {
 void MainCitySceneController::LoadPanel(const std::string& name, const Body& values) {
   SceneRoot::LoadPanel(name, values);
   if (name == "MainCityView") Map()->OpenView();
-  if (name == BlackMarketView::kName) Pop<BlackMarketView>()->OpenView();
+  if (name == BlackMarketView::kName) Pop<BlackMarketView>()->OpenView(*Map());
 }
 
 MainCityView* MainCitySceneController::Map() {
-  return mMainCityView.Under(GetNode(), [](MainCityView& made) { made.Init(); });
+  return mMainCityView.Under(GetNode(), [this](MainCityView& made) { made.Init(*this); });
 }
 
 void MainCitySceneController::DestroyMainCityView(float position) {
@@ -47,7 +46,6 @@ void MainCitySceneController::DestroyMainCityView(float position) {
 void MainCitySceneController::OnExitScene() {
   DestroyMainCityView(kStartPosition);
   SceneRoot::OnExitScene();
-  Instance = nullptr;
 }
 
 }  // namespace velkars

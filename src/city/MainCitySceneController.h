@@ -12,7 +12,6 @@ class MainCityView;
 class MainCitySceneController : public SceneRoot {
  public:
   static constexpr float kStartPosition = 0.1235f;
-  static inline Ref<MainCitySceneController> Instance;
 
   void InitializeScene() override;
   void LoadPanel(const std::string& name, const Body& values = {}) override;
@@ -37,7 +36,5 @@ class MainCitySceneController : public SceneRoot {
  private:
   Lazy<MainCityView> mMainCityView{"Prefabs/MainCityScene/MainCityView"};
 };
-
-inline MainCitySceneController& City() { return *MainCitySceneController::Instance; }
 
 }  // namespace velkars

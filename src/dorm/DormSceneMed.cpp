@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "dorm/DormMediator.h"
 #include "dorm/dolls/RoomDollWindow.h"
 #include "dorm/room/RoomController.h"
@@ -12,7 +13,7 @@ namespace {
 
 void OnError(const std::string& code) { ShowRoomError(code); }
 
-Ref<DormSceneRoot> Root() { return DormSceneRoot::Instance; }
+DormSceneRoot* Root() { return GameMediator::Shown<DormSceneRoot>(); }
 
 // The dorm's end of the request road: refreshes the views, reports errors and releases the queue.
 class DormSceneMed : public DormMediator {

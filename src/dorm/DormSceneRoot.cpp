@@ -34,14 +34,8 @@ void DormSceneRoot::Bind(Binder& bind) {
 
 void DormSceneRoot::InitializeScene() {
   SceneRoot::InitializeScene();
-  Instance = this;
   StoryLibrary::Instance().InitRoomDic();
   SelectCharView->Init();
-}
-
-void DormSceneRoot::OnExitScene() {
-  SceneRoot::OnExitScene();
-  Instance = nullptr;
 }
 
 void DormSceneRoot::LoadPanel(const std::string& name, const Body& values) {
@@ -70,7 +64,11 @@ void DormSceneRoot::LoadPanel(const std::string& name, const Body& values) {
   }
 }
 
-RoomMainView* DormSceneRoot::MainView() { return Panel<RoomMainView>(RoomMainView::kName); }
+RoomMainView* DormSceneRoot::MainView() {
+  auto* view = Panel<RoomMainView>(RoomMainView::kName);
+  view->Init(*CollectManager);
+  return view;
+}
 RoomFriendView* DormSceneRoot::FriendView() { return Panel<RoomFriendView>(RoomFriendView::kName); }
 RoomVisitView* DormSceneRoot::VisitView() { return Panel<RoomVisitView>(RoomVisitView::kName); }
 RoomEditMainView* DormSceneRoot::EditMainView() { return Panel<RoomEditMainView>(RoomEditMainView::kName); }

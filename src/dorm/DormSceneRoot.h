@@ -35,11 +35,9 @@ class RoomVisitView;
 class DormSceneRoot : public SceneRoot {
  public:
   enum Panels { kMain, kEditMain, kEdit, kStore, kWarehouse, kFriend, kVisit };
-  static inline Ref<DormSceneRoot> Instance;
 
   void InitializeScene() override;
   void LoadPanel(const std::string& name, const Body& values = {}) override;
-  void OnExitScene() override;
 
   RoomMainView* MainView();
   RoomFriendView* FriendView();

@@ -1,6 +1,7 @@
 #include "home/HomeActivityScroll.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "engine/scene/Theme.h"
 #include "home/HomeViewController.h"
 #include "home/MainSceneController.h"
@@ -50,7 +51,9 @@ void HomeActivityScroll::AddCard(const MainActivity& activity) {
       ->SetSprite(ResMgr::GetResFormType(activity.HomeButton + (isLocked ? "_Lock" : ""), "res_home"));
   card->Clicked.Connect(this, [guard, isLocked, position = activity.Position] {
     if (isLocked) return UnlockEvent::ToastLocked(guard);
-    HomeViewController& home = MainSceneController::Instance->HomeController();
+    auto* root = GameMediator::Shown<MainSceneController>();
+    if (!root) return;
+    HomeViewController& home = root->HomeController();
     home.HidePanel();
     if (!GameManager::Instance->Jump(position)) home.ShowAgain();
   });

@@ -1,6 +1,7 @@
 #include "home/HomeViewController.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/topbar/TopBarController.h"
 #include "engine/anim/Animator.h"
 #include "home/HomeActivityScroll.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr float kWideAspect = 1.9f, kWideMargin = 40;
 constexpr int kPassSeason = 99;
 
-SupportDollLoader& Secretary() { return *MainSceneController::Instance->DollLoader; }
 const PlayerState& State() { return Model().PlayerData()->PlayerState; }
 bool IsNew(FirstClick mark) { return GameManager::Instance->GetFirstClickStatus(mark); }
 
@@ -35,7 +35,8 @@ void Enter(std::string_view request, FirstClick mark) {
 }
 
 [[maybe_unused]] const bool kHooked = PlayerInfoController::SecretaryChanged().Add([] {
-  if (MainSceneController::Instance) Secretary().LoadDoll();
+  // A home not shown loads its secretary at its next arrival.
+  if (auto* root = GameMediator::Shown<MainSceneController>()) root->DollLoader->LoadDoll();
 });
 
 }  // namespace
@@ -59,7 +60,7 @@ void HomeViewController::LoadPanel() {
   GameDataCache::Instance().IsInQuest = false;
   BtnFullscreenReturn->SetVisible(false);
   ActivityScroll->LoadActivities();
-  Secretary().ChooseForVisit();
+  Secretary->ChooseForVisit();
 
   for (ModuleLock* lock : GetNode()->GetAllInChildren<ModuleLock>()) lock->UpdateState();
   CityNew->SetActive(UnlockEvent::IsCleared(UnlockEvent::UnlockMainCity) && IsNew(FirstClick::HomeBtnCity));
@@ -73,13 +74,13 @@ void HomeViewController::LoadPanel() {
 
 void HomeViewController::ShowAgain() {
   Get<Animator>()->Play("In");
-  Secretary().SetVisible(true);
+  Secretary->SetVisible(true);
 }
 
 void HomeViewController::HidePanel() {
   Get<Animator>()->Stop();
   RootCG->SetAlpha(0);
-  Secretary().SetVisible(false);
+  Secretary->SetVisible(false);
 }
 
 void HomeViewController::OnPanelClose() {
@@ -105,7 +106,7 @@ void HomeViewController::CheckNewQuestsAndMails() {
 
 void HomeViewController::Greet() {
   GameDataCache& cache = GameDataCache::Instance();
-  MainSceneDialogController& dialog = *Secretary().dialogController;
+  MainSceneDialogController& dialog = *Secretary->dialogController;
   if (std::exchange(cache.isFirstLogin, false)) dialog.FirstLogin();
   if (std::exchange(cache.isRTB, false)) dialog.ReturnToBase();
   if (State().EmailNumber > 0 && std::exchange(cache.newMail, false)) dialog.NewMail();
@@ -175,13 +176,13 @@ void HomeViewController::OnBtnTrainLock() {
 void HomeViewController::OnBtnFullScreenClick() {
   Get<Animator>()->Play("Out");
   TopBarManager::Instance().HideTopBar();
-  Secretary().Centre(true).OnComplete(this, [this] { BtnFullscreenReturn->SetVisible(true); });
+  Secretary->Centre(true).OnComplete(this, [this] { BtnFullscreenReturn->SetVisible(true); });
 }
 
 void HomeViewController::OnBtnFullScreenReturnClick() {
   BtnFullscreenReturn->SetVisible(false);
   Get<Animator>()->Play("In");
-  Secretary().Centre(false).OnComplete(this, [] { TopBarManager::Instance().ShowTopBar(); });
+  Secretary->Centre(false).OnComplete(this, [] { TopBarManager::Instance().ShowTopBar(); });
 }
 
 }  // namespace velkars

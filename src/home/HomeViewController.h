@@ -9,6 +9,7 @@ namespace velkars {
 class Button;
 class CanvasGroup;
 class HomeActivityScroll;
+class SupportDollLoader;
 
 // The home panel: the menu, with its locks and dots, and the full-screen view of the secretary.
 class HomeViewController : public UIPanel {
@@ -24,6 +25,9 @@ class HomeViewController : public UIPanel {
   void OnBtnFullScreenClick();
 
   void Bind(Binder& bind) override;
+
+  // The root's, handed over when it gives out the panel.
+  Ref<SupportDollLoader> Secretary;
 
  private:
   void Greet();

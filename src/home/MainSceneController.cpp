@@ -13,10 +13,6 @@ namespace velkars {
 
 REGISTER_COMPONENT(MainSceneController);
 
-Ref<MainSceneController> MainSceneController::Current() {
-  return OrvSceneManager::NowScene() == "MainScene" ? Instance : nullptr;
-}
-
 void MainSceneController::Bind(Binder& bind) {
   SceneRoot::Bind(bind);
   BIND(bind, ResourceLoader, DollLoader, PopwinController, NoticeGroup);
@@ -25,7 +21,6 @@ void MainSceneController::Bind(Binder& bind) {
 void MainSceneController::InitializeScene() {
   SceneRoot::InitializeScene();
   Model().ActiveStageData()->ClearData();
-  Instance = this;
 }
 
 void MainSceneController::LoadPanel(const std::string& name, const Body& values) {
@@ -33,7 +28,11 @@ void MainSceneController::LoadPanel(const std::string& name, const Body& values)
   ResourceLoader->LoadResource({this, [this] { HomeController().LoadPanel(); }});
 }
 
-HomeViewController& MainSceneController::HomeController() { return *Panel<HomeViewController>("HomePanel"); }
+HomeViewController& MainSceneController::HomeController() {
+  HomeViewController& home = *Panel<HomeViewController>("HomePanel");
+  home.Secretary = DollLoader;
+  return home;
+}
 
 BackgroundConfigWindow& MainSceneController::BGConfigWindow() {
   return *Panel<BackgroundConfigWindow>("BackgroundWindow");

@@ -16,10 +16,6 @@ class SupportDollLoader;
 // The root of the home scene.
 class MainSceneController : public SceneRoot {
  public:
-  static inline Ref<MainSceneController> Instance;
-  // None while another scene is current.
-  static Ref<MainSceneController> Current();
-
   void InitializeScene() override;
   void LoadPanel(const std::string& name, const Body& values = {}) override;
   HomeViewController& HomeController();

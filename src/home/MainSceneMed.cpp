@@ -18,7 +18,7 @@ namespace velkars {
 namespace {
 
 void OnRefreshed(const std::vector<std::string>& finishedMopUps) {
-  Ref<MainSceneController> scene = MainSceneController::Current();
+  MainSceneController* scene = GameMediator::Shown<MainSceneController>();
   if (!scene) return;
   scene->HomeController().CheckNewQuestsAndMails();
   scene->HomeController().CheckFriendRedIcon();
@@ -26,7 +26,7 @@ void OnRefreshed(const std::vector<std::string>& finishedMopUps) {
 }
 
 void OnMenu(HomeMenu menu) {
-  Ref<MainSceneController> scene = MainSceneController::Current();
+  MainSceneController* scene = GameMediator::Shown<MainSceneController>();
   if (!scene) return;
   if (menu == HomeMenu::FullScreen) scene->HomeController().OnBtnFullScreenClick();
   if (menu == HomeMenu::Switch) scene->DollLoader->SwitchForm();
@@ -36,12 +36,13 @@ void OnMenu(HomeMenu menu) {
 }
 
 void OnSceneLeft(const std::string& scene) {
-  if (scene == "MainScene" && MainSceneController::Instance)
-    MainSceneController::Instance->DollLoader->dialogController->Reset();
+  // The hook runs while the scene left is still the one shown.
+  if (auto* root = GameMediator::Shown<MainSceneController>(); root && scene == "MainScene")
+    root->DollLoader->dialogController->Reset();
 }
 
 void OnFriendsRefreshed() {
-  if (Ref<MainSceneController> scene = MainSceneController::Current()) scene->HomeController().CheckFriendRedIcon();
+  if (auto* scene = GameMediator::Shown<MainSceneController>()) scene->HomeController().CheckFriendRedIcon();
 }
 
 const bool kMainSceneHooked = Hooks().PlayerDataRefreshed.Add(OnRefreshed) && Hooks().HomeMenuTapped.Add(OnMenu) &&

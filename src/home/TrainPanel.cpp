@@ -1,6 +1,7 @@
 #include "home/TrainPanel.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "engine/scene/Theme.h"
 #include "home/HomeViewController.h"
 #include "home/MainSceneController.h"
@@ -72,7 +73,8 @@ void TrainPanel::OpenPanel() {
 
 void TrainPanel::GoToRegion(const std::string& regionId) {
   HideNow();
-  if (!regionId.empty()) MainSceneController::Instance->HomeController().HidePanel();
+  if (auto* root = GameMediator::Shown<MainSceneController>(); root && !regionId.empty())
+    root->HomeController().HidePanel();
   Model().TrainExpeditionData()->AutoRegionID = regionId;
   NotificationHandler::Send("ChangeTrainScene");
 }

@@ -107,10 +107,7 @@ TEST(TrainRules, TheRecommendedCarriageIsTheLastOfItsTypeAndNoneForAPaddedZero) 
 
 class TrainSceneTest : public ScreenTest {
  protected:
-  TrainSceneTest() {
-    scene_ = &Open<TrainSceneRoot>("Scenes/TrainScene");
-    TrainSceneRoot::Instance = scene_;
-  }
+  TrainSceneTest() { scene_ = &Open<TrainSceneRoot>("Scenes/TrainScene"); }
 
   TrainSceneRoot* scene_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/scene/OrvSceneManager.h"
 #include "character/CharacterSceneController.h"
 #include "tests/support/game/ScreenTest.h"
 
@@ -13,9 +14,9 @@ class CharacterSceneTest : public ScreenTest {
                        <PopupLayer id="TrfPopCanvasRoot"/></Node>)",
                   root)
                 ->Require<CharacterSceneController>();
-    CharacterSceneController::Instance = scene;
+    // Shown, as it is once the scene has loaded.
+    OrvSceneManager::Instance->ShowRoot(scene->GetNode());
   }
-  ~CharacterSceneTest() override { CharacterSceneController::Instance = nullptr; }
 
   Ref<CharacterSceneController> scene;
 };

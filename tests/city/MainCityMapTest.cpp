@@ -16,12 +16,10 @@ class MainCityMapTest : public ScreenTest {
     hall->Buildlevel = 1;
     hall->LastTime = 1;
     model.BuildSystem()->BuildInfoDic[1] = hall;
-    MainCitySceneController::Instance = Open("Scenes/MainCityScene")->GetInChildren<MainCitySceneController>();
-    map = City().Map();
+    map = Open<MainCitySceneController>("Scenes/MainCityScene").Map();
     map->OpenView();
     StepFor(2.5f);
   }
-  ~MainCityMapTest() override { MainCitySceneController::Instance = nullptr; }
 
   MainCityView* map = nullptr;
 };

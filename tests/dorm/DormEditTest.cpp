@@ -34,13 +34,11 @@ std::shared_ptr<RoomFurniturePosition> At(const std::string& id, int x, int y, i
 
 class DormEditTest : public ScreenTest {
  protected:
-  ~DormEditTest() override { DormSceneRoot::Instance = nullptr; }
   DormEditTest() {
     ApplicationFacade::RegisterDeclaredMediator("DormSceneMed");
     ApplicationFacade::RegisterDeclaredMediator("DormEditMed");
     TopBarManager::Instance().SetTopBar(&Open<TopBarController>("Prefabs/Common/TopBar"));
     root = &Open<DormSceneRoot>("Scenes/DormScene");
-    DormSceneRoot::Instance = root;
     root->MainController->Init();
     Own().Floor = 1;
     Step();

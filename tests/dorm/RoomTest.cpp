@@ -48,12 +48,10 @@ std::string PieceText(const std::string& id, int x, int y, int z = 0, int side =
 
 class RoomTest : public ScreenTest {
  protected:
-  ~RoomTest() override { DormSceneRoot::Instance = nullptr; }
   RoomTest() {
     ApplicationFacade::RegisterDeclaredMediator("DormSceneMed");
     TopBarManager::Instance().SetTopBar(&Open<TopBarController>("Prefabs/Common/TopBar"));
     root = &Open<DormSceneRoot>("Scenes/DormScene");
-    DormSceneRoot::Instance = root;
     root->MainController->Init();
     Step();
   }

@@ -15,7 +15,7 @@ constexpr uint32_t Mask(uint32_t nations, uint32_t variants, uint32_t classes) {
 
 TEST_F(WorkshopSortWindowTest, GroupsToggleFromAllToOneAndBack) {
   auto& window = Open<WorkshopSortWindow>("Prefabs/Common/WorkshopSortWindow");
-  window.Init();
+  window.Init({});
   EXPECT_EQ(window.InfoSortMask, 16715583u);
   EXPECT_EQ(window.JobSortMask, WorkshopSortWindow::kJobAll);
   window.OnBtnTypeClick(1);
@@ -42,7 +42,7 @@ TEST_F(WorkshopSortWindowTest, GroupsToggleFromAllToOneAndBack) {
 // Whatever was scrolled to last time, a page opens at its top.
 TEST_F(WorkshopSortWindowTest, APageOpensAtItsTop) {
   auto& window = Open<WorkshopSortWindow>("Prefabs/Common/WorkshopSortWindow");
-  window.Init();
+  window.Init({});
   auto& page = *window.GetNode()->FindDeep("TrfScrollRect1")->Get<ScrollView>();
   window.OpenView(1);
   Step();
@@ -54,6 +54,18 @@ TEST_F(WorkshopSortWindowTest, APageOpensAtItsTop) {
   window.OpenView(1);
   Step();
   EXPECT_FLOAT_EQ(page.VerticalPosition(), top);
+}
+
+// Each arrival of the scene sets the window up again; a tap on enter still closes it and reaches the list once.
+TEST_F(WorkshopSortWindowTest, EnterReachesTheListOnceAfterReentering) {
+  auto& window = Open<WorkshopSortWindow>("Prefabs/Common/WorkshopSortWindow");
+  int entered = 0;
+  for (int arrival = 0; arrival < 3; ++arrival) window.Init({&window, [&entered] { ++entered; }});
+  window.OpenView(2);
+  Step();
+  Tap("BtnEnter");
+  EXPECT_EQ(entered, 1);
+  EXPECT_FALSE(window.GetNode()->IsActive());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "character/CharacterSceneController.h"
 #include "character/list/CharacterSelectView.h"
 #include "engine/render/Renderer.h"
@@ -22,7 +23,7 @@ constexpr int kSortKeys = 19;
 void HangarRefresh(benchmark::State& state) {
   RunDriven(state, "home\ntap BtnHangar\nwait 2\n", [&] {
     OwnCopiesOfDolls(kCharacterBenchDolls);
-    CharacterSceneController& root = *CharacterSceneController::Instance;
+    CharacterSceneController& root = *GameMediator::Shown<CharacterSceneController>();
     CharacterSelectView& list = *root.SelectView();
     for (int turn = 0; auto _ : state) {
       root.UpdateAllArmsRedIcon();

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "character/CharacterSceneController.h"
 #include "character/feeding/DogFoodView.h"
 #include "engine/scene/Application.h"
@@ -19,7 +20,7 @@ constexpr int kUnits = 9'999;
 void FeedingSliderChange(benchmark::State& state) {
   RunDriven(state, "home\ntap BtnHangar\nidle\ntap 176 250\nidle\ntap BtnEatFood\nidle\n", [&] {
     for (const auto& [id, item] : Model().ItemData()->UserIntensive) item->SetItemNum(kUnits);
-    auto* root = CharacterSceneController::Instance.Get();
+    auto* root = GameMediator::Shown<CharacterSceneController>();
     DogFoodView& view = *root->FindPanel<DogFoodView>(DogFoodView::kName);
     view.OpenView(root->CharId);
     Application::Step();

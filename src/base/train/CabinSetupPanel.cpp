@@ -58,7 +58,7 @@ void Cabin::OnWake() {
   BtnRemove->Clicked.Connect(this, &Cabin::OnBtnRemove);
 }
 
-CabinSetupPanel& Cabin::Panel() const { return *TrainSceneRoot::Instance->Setup(); }
+CabinSetupPanel& Cabin::Panel() const { return *Setup; }
 
 void Cabin::SetCabinData(const std::string& carriageId) {
   if (carriageId.empty()) {
@@ -126,12 +126,12 @@ void Cabin::SetSpecData() {
 
 void Cabin::OnBtnAdd() {
   Panel().SelectCabin = CabinIndex;
-  TrainSceneRoot::Instance->_CabinCharWindow->OpenView();
+  Panel().CharWindow->OpenView();
 }
 
 void Cabin::OnBtnEmpty() {
   Panel().SelectCabin = CabinIndex;
-  TrainSceneRoot::Instance->_CabinSelectWindow->OpenView();
+  Panel().CarriageWindow->OpenView();
 }
 
 void Cabin::OnBtnRemove() {
@@ -202,6 +202,7 @@ void CabinSetupPanel::LoadPanel() {
   CabinList.clear();
   for (int i = 0; i < cabincount; ++i) {
     auto* cabin = CabinObj.Instantiate<Cabin>(CabinRoot.Get());
+    cabin->Setup = this;
     cabin->CabinIndex = cabincount - 1 - i;
     cabin->GetNode()->SetName(fmt::format("Cabin{}", cabin->CabinIndex + 1));
     cabin->GetNode()->SetActive(true);

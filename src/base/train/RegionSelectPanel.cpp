@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "base/train/TrainViews.h"
 #include "engine/core/Strings.h"
 #include "engine/render/RenderAttributes.h"
@@ -26,6 +27,8 @@ constexpr float kRegionFade = 0.3f;
 constexpr float kBoxScale = 0.7f, kResourceIconScale = 0.8f;
 constexpr int kLimitShownUpTo = 9;
 constexpr size_t kBoxesWithoutArrows = 4;
+
+TrainSceneRoot* ShownTrain() { return GameMediator::Shown<TrainSceneRoot>(); }
 
 TrainExpeditionDataProxy& RegionTrains() { return *Model().TrainExpeditionData(); }
 
@@ -114,7 +117,7 @@ void RegionCard::ShowNotice() {
 }
 
 void RegionCard::OnBtnCard() {
-  if (TrainSceneRoot::Instance) TrainSceneRoot::Instance->Regions()->OnSelectRegion(*this);
+  if (auto* root = ShownTrain()) root->Regions()->OnSelectRegion(*this);
 }
 
 void RegionCard::OnBtnLock() {
@@ -240,8 +243,10 @@ void RouteCard::OnFrame() {
 void RouteCard::OnBtnGo() {
   if (!RouteData) return;
   if (RegionTrains().getCurrentUsedTrainNum() >= RegionTrains().TrainNum) return Toast(CodeText("TRAIN03"));
+  auto* root = ShownTrain();
+  if (!root) return;
   TrainSceneRoot::SelectedRouteID = RouteData->TrackID;
-  TrainSceneRoot::Instance->LoadPanel(CabinSetupPanel::kName);
+  root->LoadPanel(CabinSetupPanel::kName);
 }
 
 void RouteCard::OnBtnGet() {

@@ -125,10 +125,7 @@ void TrainSceneRoot::Bind(Binder& bind) {
   BIND(bind, _CabinCharWindow, _CabinSelectWindow, _ResultView, TrainAnimScript);
 }
 
-void TrainSceneRoot::InitializeScene() {
-  SceneRoot::InitializeScene();
-  Instance = this;
-}
+void TrainSceneRoot::InitializeScene() { SceneRoot::InitializeScene(); }
 
 void TrainSceneRoot::OnEnterScene() {
   if (PanelManager::Instance().isStackEmpty("TrainScene")) LoadPanel(RegionSelectPanel::kName);
@@ -140,9 +137,15 @@ void TrainSceneRoot::LoadPanel(const std::string& name, const Body& values) {
   if (name == CabinSetupPanel::kName) Setup()->LoadPanel();
 }
 
-void TrainSceneRoot::OnExitScene() {
-  SceneRoot::OnExitScene();
-  Instance = nullptr;
+void TrainSceneRoot::OnExitScene() { SceneRoot::OnExitScene(); }
+
+CabinSetupPanel* TrainSceneRoot::Setup() {
+  auto* setup = Panel<CabinSetupPanel>(CabinSetupPanel::kName);
+  setup->CharWindow = _CabinCharWindow;
+  setup->CarriageWindow = _CabinSelectWindow;
+  _CabinCharWindow->Setup = setup;
+  _CabinSelectWindow->Setup = setup;
+  return setup;
 }
 
 void TrainSceneRoot::OnDisable() { ResMgr::UnbindCpk("LocalMovie"); }

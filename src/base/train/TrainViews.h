@@ -132,6 +132,8 @@ class RegionSelectPanel : public UIPanel {
   bool firstload = false;
 };
 
+class CabinCharWindow;
+class CabinSelectWindow;
 class CabinSetupPanel;
 
 // One cabin of the train: its carriage, its seat and what both add.
@@ -150,6 +152,7 @@ class Cabin : public Component {
   Arms* ArmsData() const { return armsdata; }
   int CabinIndex = 0;
   CabinCount Count;
+  Ref<CabinSetupPanel> Setup;  // The panel that made it.
 
   void Bind(Binder& bind) override;
 
@@ -198,6 +201,9 @@ class CabinSetupPanel : public UIPanel {
   void Bind(Binder& bind) override;
 
   int SelectCabin = -1;
+  // The scene's, handed over by its root; its cabins open them.
+  Ref<CabinCharWindow> CharWindow;
+  Ref<CabinSelectWindow> CarriageWindow;
 
  private:
   void LoadDrop();
@@ -253,6 +259,8 @@ class CabinSelectWindow : public PopupWindow {
 
   void Bind(Binder& bind) override;
 
+  Ref<CabinSetupPanel> Setup;  // Handed over by the root.
+
  private:
   Ref<Node> CardRoot;
   Template CardObj, EmptyObj;
@@ -286,6 +294,8 @@ class CabinCharWindow : public PopupWindow {
   void CloseView();
 
   void Bind(Binder& bind) override;
+
+  Ref<CabinSetupPanel> Setup;  // Handed over by the root.
 
  private:
   void AddEntry(const std::string& dollId, bool ofKind);
@@ -343,14 +353,13 @@ class TrainResultWindow : public Component {
 // The train scene: its two panels, two choice windows, the departure movie and the result.
 class TrainSceneRoot : public SceneRoot {
  public:
-  static inline Ref<TrainSceneRoot> Instance;
-
   void InitializeScene() override;
   void LoadPanel(const std::string& name, const Body& values = {}) override;
   void OnExitScene() override;
   void OnEnterScene();
   RegionSelectPanel* Regions() { return Panel<RegionSelectPanel>(RegionSelectPanel::kName); }
-  CabinSetupPanel* Setup() { return Panel<CabinSetupPanel>(CabinSetupPanel::kName); }
+  // Made on first use; it and the two windows are handed each other.
+  CabinSetupPanel* Setup();
 
   void Bind(Binder& bind) override;
 

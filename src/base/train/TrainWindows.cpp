@@ -36,10 +36,7 @@ constexpr Color kTravelling{0.5f, 0.5f, 0.5f, 1};
 constexpr Color kDrawback{1, 0, 0, 1};
 
 TrainExpeditionDataProxy& TrainWindowsTrains() { return *Model().TrainExpeditionData(); }
-CabinSetupPanel& Setup() { return *TrainSceneRoot::Instance->Setup(); }
-
-const ExpeditionCarriage* SelectedCarriage() {
-  const CabinSetupPanel& panel = Setup();
+const ExpeditionCarriage* SelectedCarriage(const CabinSetupPanel& panel) {
   return panel.SelectCabin >= 0 ? panel.Cabins().at(panel.SelectCabin)->CabinData : nullptr;
 }
 
@@ -83,15 +80,15 @@ void CabinSelectWindow::Bind(Binder& bind) {
 
 void CabinSelectWindow::OpenView() {
   CardRoot->DestroyChildren();
-  if (SelectedCarriage()) {
+  if (SelectedCarriage(*Setup)) {
     Node* empty = EmptyObj.Instantiate(CardRoot.Get());
     empty->SetActive(true);
     empty->Require("BtnCard")->Require<Button>()->Clicked.Set(this, [this] {
       CloseView();
-      Setup().OnSetCabin("");
+      Setup->OnSetCabin("");
     });
   }
-  if (const ExpeditionTrack* track = Setup().Route()) {
+  if (const ExpeditionTrack* track = Setup->Route()) {
     std::vector<const ExpeditionCarriage*> carriages;
     for (const auto& carriage : track->ExpeditionCarriage) carriages.push_back(carriage.get());
     std::ranges::stable_sort(carriages, std::greater<>(), &ExpeditionCarriage::CarriageType);
@@ -101,7 +98,7 @@ void CabinSelectWindow::OpenView() {
       card->SetData(*carriage);
       card->BtnCard->Clicked.Set(this, [this, id = carriage->CarriageID] {
         CloseView();
-        Setup().OnSetCabin(id);
+        Setup->OnSetCabin(id);
       });
     }
   }
@@ -170,16 +167,16 @@ void CabinCharWindow::AddEntry(const std::string& dollId, bool ofKind) {
   entry->CCard->BtnCard->Clicked.Set(this, [this, dollId, pressable] {
     if (!pressable) return;
     CloseView();
-    Setup().OnSetChar(dollId);
+    Setup->OnSetChar(dollId);
   });
 }
 
 void CabinCharWindow::OpenView() {
   CardRoot->DestroyChildren();
-  cabindata = SelectedCarriage();
+  cabindata = SelectedCarriage(*Setup);
   cacheCharList.clear();
   templist.clear();
-  const CabinSetupPanel& panel = Setup();
+  const CabinSetupPanel& panel = *Setup;
   for (const auto& cabin : panel.Cabins()) {
     if (cabin->CabinIndex != panel.SelectCabin && cabin->ArmsData()) cacheCharList.push_back(cabin->ArmsData()->CharID);
   }

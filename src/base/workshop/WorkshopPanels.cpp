@@ -51,7 +51,6 @@ void WorkshopSceneRoot::InitializeScene() {
 }
 
 void WorkshopSceneRoot::Open() {
-  SortWindow->Init();
   DispatchWindow->Init(*SortWindow);
   LoadPanel(WorkshopMainPanel::kName);
 }
@@ -150,6 +149,7 @@ void WorkShopDispatchWindow::Bind(Binder& bind) {
 
 void WorkShopDispatchWindow::Init(WorkshopSortWindow& sort) {
   sort_ = &sort;
+  sort.Init({this, &WorkShopDispatchWindow::OnSortEntered});
   InfoDic = {};
   BtnConfirm->Clicked.Set(this, &WorkShopDispatchWindow::OnBtnConfirm);
   BtnCancel->Clicked.Set(this, &WorkShopDispatchWindow::CloseWin);
@@ -157,7 +157,6 @@ void WorkShopDispatchWindow::Init(WorkshopSortWindow& sort) {
   BtnUpDown->Clicked.Set(this, &WorkShopDispatchWindow::OnBtnUpDown);
   BtnSort->Clicked.Set(this, [this] { sort_->OpenView(1); });
   BtnOrder->Clicked.Set(this, [this] { sort_->OpenView(2); });
-  sort.BtnEnter->Clicked.Connect(this, [this] { OnSortEntered(); });
   for (const Ref<WorkshopCharCard>& place : DispatchCards) {
     place->BtnCard->Clicked.Set(this, [this, card = place.Get()] {
       if (!card->CharID.empty()) RemoveChar(card->CharID);

@@ -1,6 +1,7 @@
 #include "character/breakthrough/BreakPops.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/audio/CVManager.h"
 #include "app/topbar/TopBarManager.h"
 #include "character/CharacterSceneController.h"
@@ -26,7 +27,7 @@ void ShowTopBar(bool show) {
 }
 
 BreakThroughView* Panel() {
-  auto* root = CharacterSceneController::Instance.Get();
+  auto* root = GameMediator::Shown<CharacterSceneController>();
   return root ? root->FindPanel<BreakThroughView>(BreakThroughView::kName) : nullptr;
 }
 

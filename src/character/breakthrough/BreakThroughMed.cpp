@@ -18,13 +18,13 @@ using State = CharacterSceneState;
 using Root = CharacterSceneController;
 
 BreakThroughView* BreakThroughPanel() {
-  auto* root = Root::Instance.Get();
+  auto* root = GameMediator::Shown<Root>();
   return root ? root->FindPanel<BreakThroughView>(BreakThroughView::kName) : nullptr;
 }
 
 // The doll whose panel is open.
 const Doll* ShownDoll() {
-  auto* root = Root::Instance.Get();
+  auto* root = GameMediator::Shown<Root>();
   return root ? Model().DollData()->GetDollData(root->CharId) : nullptr;
 }
 
@@ -51,14 +51,14 @@ class BreakThroughMed : public GameMediator {
 
  private:
   static void Reset() {
-    auto* root = Root::Instance.Get();
+    auto* root = GameMediator::Shown<Root>();
     if (!root) return;
     root->UpdateAllArmsRedIcon();
     if (BreakThroughView* panel = BreakThroughPanel()) panel->ResetAllData2Show(root->CharId);
   }
 
   void OnBrokenThrough(const Notification& note) {
-    auto* root = Root::Instance.Get();
+    auto* root = GameMediator::Shown<Root>();
     if (!root) return;
     if (note.Succeeded()) {
       root->UpdateAllArmsRedIcon();
@@ -76,7 +76,7 @@ class BreakThroughMed : public GameMediator {
   }
 
   void OnShopRead(const Notification& note) {
-    auto* root = Root::Instance.Get();
+    auto* root = GameMediator::Shown<Root>();
     const Doll* doll = ShownDoll();
     if (!root || !doll) return;
     if (!note.Succeeded()) {
@@ -99,7 +99,7 @@ class BreakThroughMed : public GameMediator {
         State::GetShopCount = 0;
         RefreshBottomBar();
         State::CanClosePopShop = false;
-        auto* root = Root::Instance.Get();
+        auto* root = GameMediator::Shown<Root>();
         if (PopBuyBreakItem* pop = root ? PopBuyBreakItem::Find(*root) : nullptr) pop->CloseView();
       });
     }

@@ -1,6 +1,7 @@
 #include "character/breakthrough/BreakThroughView.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/KeltoHelper.h"
 #include "app/topbar/TopBarManager.h"
 #include "character/CharacterSceneController.h"
@@ -98,7 +99,7 @@ void BreakCycle::OnBtnOpenPopClick() {
   itemEnough = Model().ItemData()->Spendable(need->ReqItemID) >= need->ReqItemNum;
   lvEnough = doll->Lv >= doll->CharUpGrade.GetCharLvReqOnLv(doll->CharUpGrade.Lv + 1);
   if (itemEnough && lvEnough) {
-    if (auto* root = CharacterSceneController::Instance.Get()) PopBreakThough::Of(*root)->OpenView(doll->CharID);
+    if (auto* root = GameMediator::Shown<CharacterSceneController>()) PopBreakThough::Of(*root)->OpenView(doll->CharID);
     return;
   }
   if (!itemEnough) return Toast(CodeText("tarmeln_0083", CodeText("tarmeln_0082")));
@@ -467,7 +468,7 @@ void BreakThroughView::UpAnim() {
       .Insert(3.3f, Tween::Fade(ImgDoll2, 0, 0.01f))
       .OnComplete(this, [this] {
         ScpEasyAnim->SetActive(false);
-        auto* root = CharacterSceneController::Instance.Get();
+        auto* root = GameMediator::Shown<CharacterSceneController>();
         if (root && dollData_) PopBreakResult::Of(*root)->Open(dollData_->CharID);
       });
 }
@@ -511,7 +512,7 @@ void BreakThroughView::ReShow(const std::string&) {
 
 void BreakThroughView::ResetAllData2Show(const std::string& charid) {
   KillAllAnim();
-  if (auto* root = CharacterSceneController::Instance.Get()) {
+  if (auto* root = GameMediator::Shown<CharacterSceneController>()) {
     if (PopBuyBreakItem* pop = PopBuyBreakItem::Find(*root); pop && pop->IsVisibleInHierarchy()) pop->CloseView();
   }
   ListAnimId.clear();

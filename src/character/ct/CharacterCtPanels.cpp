@@ -1,6 +1,7 @@
 #include "character/ct/CharacterCtPanels.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "character/CharacterSceneController.h"
 #include "character/info/CharacterInfoParts.h"
 #include "character/info/CharacterInfoView.h"
@@ -26,7 +27,7 @@ const Equipment* FindCt(const std::string& id) {
 }
 
 const Doll* CharacterCtShownDoll() {
-  auto* root = CharacterSceneController::Instance.Get();
+  auto* root = GameMediator::Shown<CharacterSceneController>();
   return root ? Model().DollData()->GetDollData(root->CharId) : nullptr;
 }
 

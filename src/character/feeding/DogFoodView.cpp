@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/KeltoHelper.h"
 #include "app/topbar/TopBarManager.h"
 #include "character/CharacterSceneController.h"
@@ -289,7 +290,7 @@ void DogFoodView::Bind(Binder& bind) {
 }
 
 PopDogFood* DogFoodView::Pop() {
-  auto* root = CharacterSceneController::Instance.Get();
+  auto* root = GameMediator::Shown<CharacterSceneController>();
   return root ? root->PopupAt<PopDogFood>("CharacterPopEatFood", kPopPath) : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "character/info/BtnLockCtrl.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "character/CharacterSceneController.h"
 #include "model/campaign/CampaignDataProxy.h"
 #include "model/doll/DollsDataProxy.h"
@@ -49,7 +50,7 @@ void BtnLockCtrl::OnBtnClick() {
 void BtnLockStateCtrl::Bind(Binder& bind) { BIND(bind, OnBtnClick); }
 
 void BtnLockStateCtrl::OnBtnClick() {
-  auto* root = CharacterSceneController::Instance.Get();
+  auto* root = GameMediator::Shown<CharacterSceneController>();
   const Doll* doll = root ? Model().DollData()->GetDollData(root->CharId) : nullptr;
   if (doll && doll->AllState[2] == 2) Toast(CodeText("318"));
 }

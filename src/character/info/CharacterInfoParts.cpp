@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/KeltoHelper.h"
 #include "app/UnitLabels.h"
 #include "app/popup/GrowingPopup.h"
@@ -42,7 +43,7 @@ constexpr int kShownJobs = 5;
 constexpr int kGroupCombatSkills = 3, kCellsPerRow = 4;
 constexpr char kFavorEvent[] = "EVE0102110";
 
-Ref<CharacterSceneController> CharacterInfoRoot() { return CharacterSceneController::Instance; }
+CharacterSceneController* CharacterInfoRoot() { return GameMediator::Shown<CharacterSceneController>(); }
 
 Doll* CurrentDoll() {
   auto root = CharacterInfoRoot();
@@ -515,21 +516,27 @@ void CharacterInfoCtrl::CloseView() { SetVisible(false); }
 
 void CharacterInfoCtrl::OpenEatFoodView() {
   TakeFirstClick(FirstClick::CharacterSceneBtnDogFoot);
+  auto* root = CharacterInfoRoot();
+  if (!root) return;
   view_->ClosePanelAll();
-  CharacterInfoRoot()->LoadPanel("CharacterEatFoodView");
+  root->LoadPanel("CharacterEatFoodView");
 }
 
 void CharacterInfoCtrl::OnBtnCanUpNumClick() {
+  auto* root = CharacterInfoRoot();
+  if (!root) return;
   view_->ClosePanelAll();
-  NotificationHandler::Send("ChangeStackUpScene", {CharacterInfoRoot()->CharId});
+  NotificationHandler::Send("ChangeStackUpScene", {root->CharId});
 }
 
 void CharacterInfoCtrl::OpenHelpView() {
-  CharacterInfoRoot()->PopupAt<GrowingPopup>("CharaterInfoHelpPop", "CharaterInfoHelpPop")->Open();
+  if (auto* root = CharacterInfoRoot())
+    root->PopupAt<GrowingPopup>("CharaterInfoHelpPop", "CharaterInfoHelpPop")->Open();
 }
 
 void CharacterInfoCtrl::OpenArmsTypeHelpView() {
-  CharacterInfoRoot()->PopupAt<GrowingPopup>("CharaterArmsTypeHelpPop", "CharaterArmsTypeHelpPop")->Open();
+  if (auto* root = CharacterInfoRoot())
+    root->PopupAt<GrowingPopup>("CharaterArmsTypeHelpPop", "CharaterArmsTypeHelpPop")->Open();
 }
 
 void CharacterInfoCtrl::OnBtnNationClick() { NationPanel->OpenView(); }
@@ -693,8 +700,10 @@ void CharacterLeftlCtrl::OnBtnBackOnClick() {
 
 void CharacterLeftlCtrl::OnBtnFavorableClick() {
   if (TrfLockFavorable->IsActive()) return Toast(CodeText("196", EventName(kFavorEvent)));
+  auto* root = CharacterInfoRoot();
+  if (!root) return;
   view_->ClosePanelAll();
-  NotificationHandler::Send("FavorableScene", {CharacterInfoRoot()->CharId});
+  NotificationHandler::Send("FavorableScene", {root->CharId});
 }
 
 void CharacterLeftlCtrl::OnBtnCSClick() {
@@ -758,8 +767,10 @@ void CharacterDownCtrl::OpenTwieen() {
 void CharacterDownCtrl::CloseView() { SetVisible(false); }
 
 void CharacterDownCtrl::OpenGrowthPanel(const std::string& name) {
+  auto* root = CharacterInfoRoot();
+  if (!root) return;
   view_->ClosePanelAll();
-  CharacterInfoRoot()->LoadPanel(name);
+  root->LoadPanel(name);
 }
 
 void CharacterDownCtrl::OnBtnUpgradeClick() {

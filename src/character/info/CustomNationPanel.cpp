@@ -1,6 +1,7 @@
 #include "character/info/CustomNationPanel.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "character/CharacterSceneController.h"
 #include "character/info/CharacterInfoParts.h"
 #include "engine/render/RenderAttributes.h"
@@ -41,7 +42,7 @@ void CustomNationPanel::Init(CharacterInfoCtrl& column) {
 }
 
 void CustomNationPanel::OpenView() {
-  auto* root = CharacterSceneController::Instance.Get();
+  auto* root = GameMediator::Shown<CharacterSceneController>();
   const Doll* doll = root ? Model().DollData()->GetDollData(root->CharId) : nullptr;
   armsdata = doll ? Model().DollData()->GetArmsData(doll->NowArmsID) : nullptr;
   if (!armsdata) return;

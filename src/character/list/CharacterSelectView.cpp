@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "character/CharacterSceneController.h"
 #include "character/info/CharacterInfoView.h"
 #include "model/doll/DollsDataProxy.h"
@@ -112,7 +113,7 @@ void CharacterSceneCharacterCard::SetItemData(DollPair pair, int position, bool 
   Card->BtnCard->Clicked.Set(this, &CharacterSceneCharacterCard::OnBtnCard);
   const Doll& doll = *pair->Doll;
   TrfRedIcon->SetActive(doll.CanBreakThrough || doll.CanStackUp || (pair->Arms && pair->Arms->CanUpgradeNewArms));
-  auto* root = CharacterSceneController::Instance.Get();
+  auto* root = GameMediator::Shown<CharacterSceneController>();
   auto* list = root ? root->FindPanel<CharacterSelectView>("CharacterSelectView") : nullptr;
   if (list && list->IsFirstOpen && index < CharacterSelectView::kAnimatedCards) {
     CGRoot->SetAlpha(0);
@@ -155,7 +156,7 @@ void CharacterSceneCharacterCard::SetShopInfo(DollPair pair) {
 }
 
 void CharacterSceneCharacterCard::OnBtnCard() {
-  auto* root = CharacterSceneController::Instance.Get();
+  auto* root = GameMediator::Shown<CharacterSceneController>();
   if (auto* list = root ? root->ShownSelectView() : nullptr) list->OnBtnCharCardClick(*this);
 }
 
@@ -342,10 +343,12 @@ void CharacterSelectView::OnBtnCharCardClick(CharacterSceneCharacterCard& card) 
   if (!card.dollWithArms) return;
   const Doll& doll = *card.dollWithArms->Doll;
   if (!card.ShowsDebris()) {
-    CharacterSceneController::Instance->CharId = doll.CharID;
+    auto* root = GameMediator::Shown<CharacterSceneController>();
+    if (!root) return;
+    root->CharId = doll.CharID;
     CurrEnterIndex = card.index;
     CloseView();
-    CharacterSceneController::Instance->LoadPanel("CharacterInfoView");
+    root->LoadPanel("CharacterInfoView");
   } else if (card.DebrisNowCount >= card.DebrisNeedCount) {
     NotificationHandler::Send("SynthesizeChar", {doll.CharID});
   }
@@ -380,7 +383,7 @@ void SlideMoveInput::OnDrag(PointerEvent& event) {
   timer += Time::Delta();
   if (timer <= offsetTime) return;
   const float dx = touchFirst.x - event.position.x;
-  auto* root = CharacterSceneController::Instance.Get();
+  auto* root = GameMediator::Shown<CharacterSceneController>();
   if (std::abs(dx) > SlidingDistance) {
     CharacterInfoView* info = root ? root->FindPanel<CharacterInfoView>("CharacterInfoView") : nullptr;
     if (info && info->CurrLeftState != CharacterInfoView::kMain) return;

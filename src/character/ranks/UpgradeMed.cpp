@@ -20,13 +20,13 @@ using Root = CharacterSceneController;
 constexpr int kRemodelTip = 13;
 
 CharacterUpgradeController* UpgradePanel() {
-  auto* root = Root::Instance.Get();
+  auto* root = GameMediator::Shown<Root>();
   return root ? root->FindPanel<CharacterUpgradeController>(CharacterUpgradeController::kName) : nullptr;
 }
 
 // After anything but a success: the marks, then the panel that sent the request, drawn from what the model holds.
 void Redraw() {
-  auto* root = Root::Instance.Get();
+  auto* root = GameMediator::Shown<Root>();
   if (!root) return;
   root->UpdateAllArmsRedIcon();
   if (State::IsRemodelCardUnLock) {
@@ -63,7 +63,7 @@ class UpgradeMed : public GameMediator {
 
  private:
   void OnRaised(const Notification& note, bool isBatch) {
-    auto* root = Root::Instance.Get();
+    auto* root = GameMediator::Shown<Root>();
     if (!root) return;
     TopBarManager::Instance().UpdateTopBarIfMade();
     if (note.Succeeded()) {

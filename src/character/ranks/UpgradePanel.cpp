@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/KeltoHelper.h"
 #include "app/audio/CVManager.h"
 #include "app/scene/OrvSceneManager.h"
@@ -573,7 +574,7 @@ void Upgrade_CostCard::Bind(Binder& bind) { BIND(bind, TxtCostNum, ObjItemSamllB
 
 // Back from an item's source to the unlock pop that it was opened from.
 void Upgrade_CostCard::ReopenUnlock() {
-  auto* root = CharacterSceneController::Instance.Get();
+  auto* root = GameMediator::Shown<CharacterSceneController>();
   if (root && PopUnlockRemodel::TmpUpData) {
     PopUnlockRemodel::Of(*root)->OpenPopRemodel(*PopUnlockRemodel::TmpUpData, State::CharId, -1);
   }
@@ -609,23 +610,20 @@ void Upgrade_CostCard::SetItemData(const Item* item, int costnum, std::string fr
   box.SetCount(0);
   box.BtnCard->Clicked.Set(this, [this] {
     if (!data) return;
-    auto* scene = CharacterSceneController::Instance.Get();
+    auto* scene = GameMediator::Shown<CharacterSceneController>();
     if (openFrom == "PopUnlockRemodel" && scene) PopUnlockRemodel::Of(*scene)->ClosePopRemodel();
-    PoplItemSourceController::Shared()->OpenView(
-        *data,
-        {this,
-         [this] {
-           if (openFrom == "PopUnlockRemodel") return ReopenUnlock();
-           if (openFrom != "Upgrade_Info") return;
-           const std::string& last = OrvSceneManager::LastScene();
-           if (last == "SetTeamScene" || last == "RoguelikeScene") return;
-           auto* root = CharacterSceneController::Instance.Get();
-           auto* panel =
-               root ? root->FindPanel<CharacterUpgradeController>(CharacterUpgradeController::kName) : nullptr;
-           if (panel) State::TmpUpgradeID = panel->UpID;
-           State::OpenUpState = OpenUpgradeState::JumpReturn;
-         }},
-        0);
+    // What the return keeps is read now, while the scene is shown; the source may close in another scene.
+    auto* panel = scene ? scene->FindPanel<CharacterUpgradeController>(CharacterUpgradeController::kName) : nullptr;
+    std::optional<std::string> upgrade = panel ? std::optional(panel->UpID) : std::nullopt;
+    const Callback<> onClose(this, [this, upgrade] {
+      if (openFrom == "PopUnlockRemodel") return ReopenUnlock();
+      if (openFrom != "Upgrade_Info") return;
+      const std::string& last = OrvSceneManager::LastScene();
+      if (last == "SetTeamScene" || last == "RoguelikeScene") return;
+      if (upgrade) State::TmpUpgradeID = *upgrade;
+      State::OpenUpState = OpenUpgradeState::JumpReturn;
+    });
+    PoplItemSourceController::Shared()->OpenView(*data, onClose, 0);
   });
   const int free = item ? item->Spendable() : 0;
   IsEnough = free >= costnum;

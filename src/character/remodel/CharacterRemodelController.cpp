@@ -1,6 +1,7 @@
 #include "character/remodel/CharacterRemodelController.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/KeltoHelper.h"
 #include "app/UnitLabels.h"
 #include "character/CharacterSceneController.h"
@@ -268,7 +269,7 @@ void CharacterRemodelCard::PlayUnlock() {
 }
 
 void CharacterRemodelCard::OnBtnUnlockClick() {
-  auto* root = CharacterSceneController::Instance.Get();
+  auto* root = GameMediator::Shown<CharacterSceneController>();
   if (root && shown_) PopUnlockRemodel::Of(*root)->OpenPopRemodel(*shown_, charID, index);
 }
 
@@ -284,7 +285,7 @@ void CharacterRemodelCard::OnBtnLockClick() {
 }
 
 void CharacterRemodelCard::OnBtn2UpgradeViewClick() {
-  auto* root = CharacterSceneController::Instance.Get();
+  auto* root = GameMediator::Shown<CharacterSceneController>();
   if (!root || !CharacterSceneController::HasPanel("UpgradePanel")) return;
   State::OpenUpState = OpenUpgradeState::NormalIn;
   if (owner_) owner_->SetVisible(false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/KeltoHelper.h"
 #include "character/CharacterSceneController.h"
 #include "character/info/CharacterInfoParts.h"
@@ -50,7 +51,7 @@ std::string ItemIconOf(const std::string& itemId) {
 }
 
 CharacterSuitDevelopPop* DevelopPop() {
-  auto* root = CharacterSceneController::Instance.Get();
+  auto* root = GameMediator::Shown<CharacterSceneController>();
   auto* pop =
       root ? root->PopupAt<CharacterSuitDevelopPop>(CharacterSuitDevelopPop::kName, CharacterSuitDevelopPop::kPath)
            : nullptr;
@@ -59,7 +60,7 @@ CharacterSuitDevelopPop* DevelopPop() {
 }
 
 CharacterSuitUninstallPop* UninstallPop() {
-  auto* root = CharacterSceneController::Instance.Get();
+  auto* root = GameMediator::Shown<CharacterSceneController>();
   auto* pop = root ? root->PopupAt<CharacterSuitUninstallPop>(CharacterSuitUninstallPop::kName,
                                                               CharacterSuitUninstallPop::kPath)
                    : nullptr;

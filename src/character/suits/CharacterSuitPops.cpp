@@ -1,6 +1,7 @@
 #include "character/suits/CharacterSuitPops.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/KeltoHelper.h"
 #include "character/CharacterSceneController.h"
 #include "character/info/CharacterInfoView.h"
@@ -21,7 +22,7 @@ constexpr float kRestScale = 0.85f;
 constexpr char kFeeResource[] = "baseStamina";
 
 CharacterSuitLeftCtrl* SuitPanel() {
-  auto* root = CharacterSceneController::Instance.Get();
+  auto* root = GameMediator::Shown<CharacterSceneController>();
   auto* view = root ? root->FindPanel<CharacterInfoView>("CharacterInfoView") : nullptr;
   return view ? ShownSuitPanel(*view) : nullptr;
 }

@@ -1,6 +1,7 @@
 #include "city/map/MainCityBtn.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "city/MainCitySceneController.h"
 #include "city/map/MainCityView.h"
 #include "model/BaseDataLibrary.h"
@@ -17,7 +18,7 @@ void MainCityBtn::Bind(Binder& bind) { BIND(bind, BuildType, EventId); }
 void MainCityBtn::OnBtnClick() {
   if (!CheckLock()) return;
   if (!EventId.empty()) return UnlockEvent::ToastLocked(EventId);
-  City().Map()->OnBtnBuildItemClick(BuildType);
+  if (auto* city = GameMediator::Shown<MainCitySceneController>()) city->Map()->OnBtnBuildItemClick(BuildType);
 }
 
 namespace {
@@ -57,14 +58,16 @@ class MainCityBtnHasRedIcon : public MainCityBtn {
 
   void OnLateFrame() override {
     if ((BuildType != kStackUpDoor && BuildType != kOrderDoor) || !TrfRedIcon->IsActive()) return;
-    Node* right = (BuildType == kStackUpDoor ? City().RectRightBuild4RedIcon : City().RectRightBuild5RedIcon).Get();
-    Node* left = (BuildType == kStackUpDoor ? City().RectLeftBuild4RedIcon : City().RectLeftBuild5RedIcon).Get();
+    auto* city = GameMediator::Shown<MainCitySceneController>();
+    if (!city) return;
+    Node* right = (BuildType == kStackUpDoor ? city->RectRightBuild4RedIcon : city->RectRightBuild5RedIcon).Get();
+    Node* left = (BuildType == kStackUpDoor ? city->RectLeftBuild4RedIcon : city->RectLeftBuild5RedIcon).Get();
     if (const auto point = ProjectInto(*right->Parent(), TrfRedIcon->Position())) {
       right->SetAnchoredPosition({-29, point->y});
       left->SetAnchoredPosition({21, point->y});
     }
     const bool isAway = !IsInView(TrfRedIcon->Position());
-    const bool isPassed = City().Map()->CurPost > kPassedPosition;
+    const bool isPassed = city->Map()->CurPost > kPassedPosition;
     left->SetActive(isAway && isPassed);
     right->SetActive(isAway && !isPassed);
   }

@@ -1,6 +1,7 @@
 #include "city/map/MainCityBuildItem.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "city/MainCitySceneController.h"
 #include "city/Production.h"
 #include "city/map/MainCityRewardItem.h"
@@ -17,13 +18,20 @@ namespace velkars {
 REGISTER_COMPONENT(MainCityBuildStateCtrl);
 REGISTER_COMPONENT(MainCityBuildItem);
 
+namespace {
+
+MainCitySceneController* BuildItemCity() { return GameMediator::Shown<MainCitySceneController>(); }
+
+}  // namespace
+
 void MainCityBuildStateCtrl::Bind(Binder& bind) { BIND_OPTIONAL(bind, FollowRoot); }
 
 void MainCityBuildStateCtrl::Init(const Build& row, int state, MainCityBuildItem& item) {
   const bool isUnderWork = state == MainCityBuildItem::kUnderWork;
   const auto production = isUnderWork ? std::nullopt : Production::Of(row);
-  if (!FollowRoot || (!isUnderWork && !production)) return;
-  RewardItem = Instantiate<MainCityRewardItem>("Prefabs/MainCityScene/MainCityRewardItem", City().TrfFollowUIRoot);
+  auto* city = BuildItemCity();
+  if (!FollowRoot || (!isUnderWork && !production) || !city) return;
+  RewardItem = Instantiate<MainCityRewardItem>("Prefabs/MainCityScene/MainCityRewardItem", city->TrfFollowUIRoot);
   RewardItem->Init(FollowRoot.Get(), item, production);
 }
 
@@ -112,16 +120,18 @@ void MainCityBuildItem::CountOutput() {
 }
 
 void MainCityBuildItem::OnClick() {
-  if (State == kUnderWork) return City().Pop<MainCityBuildingPop>()->OpenView();
-  if (Level == 0) return City().Pop<MainCityCreateBuildPop>()->OpenView();
-  if (!IsMarket()) return City().Pop<MainCityBuildUpgradePop>()->OpenView();
-  City().Map()->SavePost();
-  City().LoadPanel(BlackMarketView::kName);
+  auto* city = BuildItemCity();
+  if (!city) return;
+  if (State == kUnderWork) return city->Pop<MainCityBuildingPop>()->OpenView();
+  if (Level == 0) return city->Pop<MainCityCreateBuildPop>()->OpenView();
+  if (!IsMarket()) return city->Pop<MainCityBuildUpgradePop>()->OpenView();
+  city->Map()->SavePost();
+  city->LoadPanel(BlackMarketView::kName);
 }
 
 void MainCityBuildItem::ShowGetEffect(QueueHold& reply) {
   const auto refresh = [] {
-    if (MainCitySceneController::Instance) City().Map()->RefreshActive();
+    if (auto* city = BuildItemCity()) city->Map()->RefreshActive();
   };
   Ref<MainCityRewardItem> bubble = GetCurrRewardItem();
   if (!bubble) return refresh();

@@ -1,6 +1,7 @@
 #include "city/map/MainCityRewardItem.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "city/MainCitySceneController.h"
 #include "city/map/MainCityBuildItem.h"
 #include "city/map/MainCityView.h"
@@ -11,6 +12,8 @@
 namespace velkars {
 
 namespace {
+
+MainCitySceneController* RewardItemCity() { return GameMediator::Shown<MainCitySceneController>(); }
 
 constexpr float kBobDepth = 15, kEdgeInset = 21, kEdgeLift = 56;
 
@@ -79,8 +82,10 @@ void MainCityRewardItem::OnBtnClick() {
   // The queue would drop a second collection, and leave its bubble switched off.
   if (NotificationHandler::HandlingNotification() == "BuildCharge" || NotificationHandler::IsNoteInQueue("BuildCharge"))
     return;
+  auto* city = RewardItemCity();
+  if (!city) return;
   BtnClick->SetEnabled(false);
-  City().Map()->ActiveuildItem = ActiveuildItem;
+  city->Map()->ActiveuildItem = ActiveuildItem;
   NotificationHandler::Send("BuildCharge", {ActiveuildItem->BuildType});
 }
 

@@ -35,7 +35,8 @@ void MainCityView::Bind(Binder& bind) {
   BIND(bind, Buildings, TrfRogueOpen, TrfRogueLock, TrfRogueContinue);
 }
 
-void MainCityView::Init() {
+void MainCityView::Init(MainCitySceneController& city) {
+  city_ = &city;
   MaxPost = (2.333f - Aspect()) * 0.11905476f + 0.427f;
   MeasureScreen();
   auto& items = MainCityBuildItemArray;
@@ -63,13 +64,13 @@ void MainCityView::OpenView() {
 }
 
 void MainCityView::InitState() {
-  MoveTo(City().CurrPos);
+  MoveTo(city_->CurrPos);
   isClick = isClickUI = false;
   UpdateInit();
 }
 
 void MainCityView::PlayOpening() {
-  const Ref<CanvasGroup> mask = City().CGMask;
+  const Ref<CanvasGroup> mask = city_->CGMask;
   mask->SetVisible(true);
   Tween::Sequence(this)
       .Append(Tween::Fade(mask, 1, 1.8f))
@@ -90,9 +91,7 @@ void MainCityView::RefreshActive() {
   ActiveuildItem ? ActiveuildItem->OpenView() : UpdateInit();
 }
 
-void MainCityView::SavePost() const {
-  if (MainCitySceneController::Instance) City().CurrPos = CurPost;
-}
+void MainCityView::SavePost() const { city_->CurrPos = CurPost; }
 
 void MainCityView::OnPanelClose() {
   SetVisible(false);
@@ -106,8 +105,8 @@ void MainCityView::MakeBuildToCenter2() { MoveTo((2.33f - Aspect()) * 0.09287323
 void MainCityView::MoveTo(float position) {
   CurPost = position;
   const bool isAtLeft = position < MinPost + kArrowMargin;
-  City().TrfArrLeft->SetActive(!isAtLeft);
-  City().TrfArrRight->SetActive(isAtLeft || position <= MaxPost - kArrowMargin);
+  city_->TrfArrLeft->SetActive(!isAtLeft);
+  city_->TrfArrRight->SetActive(isAtLeft || position <= MaxPost - kArrowMargin);
   SetBackGroundPost(position);
 }
 

@@ -5,6 +5,8 @@
 
 namespace velkars {
 
+class MainCitySceneController;
+
 class MainCityBuildItem;
 
 // The types of clickable area that are not buildings.
@@ -24,7 +26,7 @@ class MainCityView : public UIPanel, public SidewaysMap {
  public:
   static constexpr size_t kMarketIndex = 10;
 
-  void Init();
+  void Init(MainCitySceneController& city);
   void OpenView();
   void InitState();
   void UpdateInit();
@@ -48,6 +50,8 @@ class MainCityView : public UIPanel, public SidewaysMap {
   void MoveTo(float position);
   void PlayOpening();
 
+  // Its root, which also keeps where the map was left when the map hides.
+  Ref<MainCitySceneController> city_;
   std::vector<Ref<MainCityBuildItem>> Buildings;
   Ref<Node> TrfRogueOpen, TrfRogueLock, TrfRogueContinue;
   bool isClickUI = false, isInit = false;

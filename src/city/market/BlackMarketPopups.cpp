@@ -1,6 +1,7 @@
 #include "city/market/BlackMarketPopups.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "city/MainCitySceneController.h"
 #include "city/market/BlackMarketView.h"
 #include "model/items/Item.h"
@@ -19,7 +20,9 @@ void BlackMarketSortPop::Bind(Binder& bind) {
 }
 
 void BlackMarketSortPop::OpenView() {
-  filter_ = City().Pop<BlackMarketView>()->filter;
+  auto* city = GameMediator::Shown<MainCitySceneController>();
+  if (!city) return;
+  filter_ = city->Pop<BlackMarketView>()->filter;
   Open();
   Refresh();
 }
@@ -46,8 +49,9 @@ void BlackMarketSortPop::OnBtnResetClick() {
 }
 
 void BlackMarketSortPop::OnBtnEnterClick() {
-  if (!Dismiss()) return;
-  BlackMarketView& market = *City().Pop<BlackMarketView>();
+  auto* city = GameMediator::Shown<MainCitySceneController>();
+  if (!Dismiss() || !city) return;
+  BlackMarketView& market = *city->Pop<BlackMarketView>();
   market.filter = filter_;
   market.UpdateShowCard();
 }

@@ -1,6 +1,7 @@
 #include "city/market/BlackMarketView.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "city/MainCitySceneController.h"
 #include "city/map/MainCityBuildItem.h"
 #include "city/map/MainCityView.h"
@@ -15,8 +16,6 @@
 namespace velkars {
 
 namespace {
-
-MainCityBuildItem& Market() { return *City().Map()->MainCityBuildItemArray.at(MainCityView::kMarketIndex); }
 
 // One recipe of the list.
 class BlackMarketItem : public Component {
@@ -56,7 +55,8 @@ class BlackMarketItem : public Component {
 
   void OnTransaction() {
     if (!hasFull || !hasFullRes) return Toast(CodeText(hasFull ? "418" : "417"));
-    City().Pop<BlackMarketUpgradePop>()->OpenView(*recipe_->craft);
+    if (auto* city = GameMediator::Shown<MainCitySceneController>())
+      city->Pop<BlackMarketUpgradePop>()->OpenView(*recipe_->craft);
   }
 
   Ref<Text> TextName, TextNeedCount, TextHasResCount, TextLockDes;
@@ -88,11 +88,16 @@ void BlackMarketView::Bind(Binder& bind) {
        OnBtnLeftClick, OnBtnUpAndDownClick, OnBtnSortClick, OnBtnUpgradeClick);
 }
 
-void BlackMarketView::OpenView() {
+MainCityBuildItem& BlackMarketView::Market() const {
+  return *map_->MainCityBuildItemArray.at(MainCityView::kMarketIndex);
+}
+
+void BlackMarketView::OpenView(MainCityView& map) {
+  map_ = &map;
   RestSort();
   CurrSelect = 0;
   SortUpAndDown = false;
-  City().Map()->ActiveuildItem = &Market();
+  map.ActiveuildItem = &Market();
   SetVisible(true);
   Tween::Fade(CGRoot, 1, 0.4f);
   UpdateLeftUI(false);
@@ -103,7 +108,7 @@ void BlackMarketView::OnPanelClose() {
   SetVisible(false);
   Tween::KillAll(CGRoot.Get());
   CGRoot->SetAlpha(0);
-  City().Map()->ActiveuildItem = nullptr;
+  if (map_) map_->ActiveuildItem = nullptr;
   isClosing = false;
 }
 
@@ -115,6 +120,8 @@ void BlackMarketView::ShowTabs() {
 }
 
 void BlackMarketView::UpdateLeftUI(bool toTop) {
+  // Nothing to show before its first opening.
+  if (!map_) return;
   ShowTabs();
   std::vector<Recipe> recipes;
   for (const auto& [id, craft] : BaseDataLibrary::Instance().ItemCraftDic) {
@@ -151,8 +158,12 @@ void BlackMarketView::OnBtnUpAndDownClick() {
   UpdateLeftUI(false);
 }
 
-void BlackMarketView::OnBtnSortClick() { City().Pop<BlackMarketSortPop>()->OpenView(); }
+void BlackMarketView::OnBtnSortClick() {
+  if (auto* city = GameMediator::Shown<MainCitySceneController>()) city->Pop<BlackMarketSortPop>()->OpenView();
+}
 
-void BlackMarketView::OnBtnUpgradeClick() { City().Pop<MainCityUpgradeDesPop>()->OpenView(); }
+void BlackMarketView::OnBtnUpgradeClick() {
+  if (auto* city = GameMediator::Shown<MainCitySceneController>()) city->Pop<MainCityUpgradeDesPop>()->OpenView();
+}
 
 }  // namespace velkars

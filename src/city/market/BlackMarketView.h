@@ -7,6 +7,8 @@ namespace velkars {
 
 class Button;
 class CanvasGroup;
+class MainCityBuildItem;
+class MainCityView;
 class RecyclingList;
 class Text;
 class Toggle;
@@ -16,7 +18,8 @@ class BlackMarketView : public UIPanel {
  public:
   static constexpr char kName[] = "BlackMarketView";
 
-  void OpenView();
+  // The map is its root's, handed over at each opening.
+  void OpenView(MainCityView& map);
   void OnPanelClose() override;
   void UpdateLeftUI(bool toTop);
   void UpdateShowCard() { UpdateLeftUI(true); }
@@ -27,6 +30,7 @@ class BlackMarketView : public UIPanel {
   RecipeFilter filter;
 
  private:
+  MainCityBuildItem& Market() const;
   void ShowTabs();
   void OnBtnLeftClick(int tab);
   void OnBtnUpAndDownClick();
@@ -39,6 +43,7 @@ class BlackMarketView : public UIPanel {
   Ref<Button> BtnUpgrade, BtnUpAndDown;
   Ref<Text> TextLevel;
   Ref<Node> TrfCanUpgrade, TrfEmpty;
+  Ref<MainCityView> map_;
   int CurrSelect = 0;
   bool SortUpAndDown = false;  // True puts the commonest first.
 };

@@ -1,6 +1,7 @@
 #include "city/popups/BuildingPopups.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/topbar/CostRow.h"
 #include "city/MainCitySceneController.h"
 #include "city/Production.h"
@@ -17,8 +18,15 @@ REGISTER_COMPONENT(MainCityBuildUpgradePop);
 REGISTER_COMPONENT(MainCityBuildingPop);
 REGISTER_COMPONENT(MainCityQuickPop);
 
+namespace {
+
+MainCitySceneController* BuildingPopupCity() { return GameMediator::Shown<MainCitySceneController>(); }
+
+}  // namespace
+
 void BuildingPopup::OpenView() {
-  building_ = City().Map()->ActiveuildItem;
+  auto* city = BuildingPopupCity();
+  building_ = city ? city->Map()->ActiveuildItem : nullptr;
   if (!building_) return;
   Open();
   Fill();
@@ -59,7 +67,9 @@ void BuildingLevelPopup::ShowRate(const Build& row) {
   if (production) ImageRewardIcon->SetSprite(ResMgr::GetIcon(production->icon));
 }
 
-void BuildingLevelPopup::OnBtnClick() { LeadOn(City().Pop<MainCityUpgradeDesPop>()); }
+void BuildingLevelPopup::OnBtnClick() {
+  if (auto* city = BuildingPopupCity()) LeadOn(city->Pop<MainCityUpgradeDesPop>());
+}
 
 void MainCityCreateBuildPop::Bind(Binder& bind) {
   BuildingLevelPopup::Bind(bind);
@@ -124,7 +134,9 @@ void MainCityBuildingPop::ShowTime(int seconds) {
   if (!isRunning) UITimer->StopTimer();
 }
 
-void MainCityBuildingPop::OnBtnQuickClick() { LeadOn(City().Pop<MainCityQuickPop>()); }
+void MainCityBuildingPop::OnBtnQuickClick() {
+  if (auto* city = BuildingPopupCity()) LeadOn(city->Pop<MainCityQuickPop>());
+}
 
 void MainCityQuickPop::Bind(Binder& bind) {
   GrowingPopup::Bind(bind);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/UnitLabels.h"
 #include "dorm/DormSceneRoot.h"
 #include "dorm/room/RoomController.h"
@@ -196,10 +197,9 @@ void RoomDollInfoPanel::Init() {
   BtnCancel->Clicked.Set(this, &RoomDollInfoPanel::CloseWin);
   BtnSort->Clicked.Set(this, [this] { SortWindow->OpenView(1); });
   BtnOrder->Clicked.Set(this, [this] { SortWindow->OpenView(2); });
-  SortWindow->BtnEnter->Clicked.Connect(this, [this] {
-    if (IsOpen()) UpdateCharCards();
-  });
-  SortWindow->Init();
+  SortWindow->Init({this, [this] {
+                      if (IsOpen()) UpdateCharCards();
+                    }});
   EmptyCard->BtnCard->Clicked.Set(this, [this] { SelectCard(""); });
   EmptyCard->SetState(0);
 }
@@ -274,7 +274,7 @@ void RoomDollInfoPanel::SelectCard(const std::string& id) {
 }
 
 void RoomDollInfoPanel::OnBtnConfirm() {
-  if (DormSceneRoot::Instance) DormSceneRoot::Instance->SetDollView->OnSelectDoll(selectid);
+  if (DormSceneRoot* root = GameMediator::Shown<DormSceneRoot>()) root->SetDollView->OnSelectDoll(selectid);
   CloseWin();
 }
 
@@ -384,7 +384,8 @@ void RoomDollWindow::OnBtnDoll(int index) {
       return DispUnlockStr(index);
     default:
       selectedDoll = &slot;
-      DormSceneRoot::Instance->SelectCharView->OpenWin(slot.state == RoomSelectDollItem::kPlaced ? slot.CharId : "");
+      if (DormSceneRoot* root = GameMediator::Shown<DormSceneRoot>())
+        root->SelectCharView->OpenWin(slot.state == RoomSelectDollItem::kPlaced ? slot.CharId : "");
   }
 }
 

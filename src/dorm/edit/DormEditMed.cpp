@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "dorm/DormMediator.h"
 #include "dorm/edit/RoomEditViews.h"
 #include "dorm/music/RoomMusic.h"
@@ -15,7 +16,7 @@
 namespace velkars {
 namespace {
 
-Ref<DormSceneRoot> DormEditRoot() { return DormSceneRoot::Instance; }
+DormSceneRoot* DormEditRoot() { return GameMediator::Shown<DormSceneRoot>(); }
 RoomEditor& Editor() { return *RoomEditor::Instance; }
 RoomData& DormEditOwnRoom() { return Model().RoomData()->PlayerRoomData; }
 std::string FloorText() { return std::to_string(DormEditOwnRoom().Floor); }

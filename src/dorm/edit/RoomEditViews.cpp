@@ -1,6 +1,7 @@
 #include "dorm/edit/RoomEditViews.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "dorm/DormSceneRoot.h"
 #include "dorm/room/RoomController.h"
 #include "dorm/room/RoomEditor.h"
@@ -85,9 +86,11 @@ void RoomEditMainView::LoadPanel() {
 void RoomEditMainView::ShowRoot(bool shown) { Root->SetActive(shown); }
 
 void RoomEditMainView::OpenWarehouse(int state) {
-  DormSceneRoot::Instance->WarehouseView()->ViewState = static_cast<RoomWarehouseState>(state);
+  DormSceneRoot* root = GameMediator::Shown<DormSceneRoot>();
+  if (!root) return;
+  root->WarehouseView()->ViewState = static_cast<RoomWarehouseState>(state);
   ShowRoot(false);
-  DormSceneRoot::Instance->LoadPanel(RoomWarehousePanel::kName);
+  root->LoadPanel(RoomWarehousePanel::kName);
 }
 
 void RoomEditMainView::OnBtnWarehouse() { OpenWarehouse(0); }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "dorm/DormSceneRoot.h"
 #include "dorm/edit/RoomEditViews.h"
 #include "dorm/room/RoomController.h"
@@ -17,7 +18,7 @@ namespace {
 
 DormDataProxy& RoomEditorEditDorm() { return *Model().RoomData(); }
 RoomData& RoomEditorEditOwnRoom() { return RoomEditorEditDorm().PlayerRoomData; }
-Ref<DormSceneRoot> RoomEditorEditRoot() { return DormSceneRoot::Instance; }
+DormSceneRoot* RoomEditorEditRoot() { return GameMediator::Shown<DormSceneRoot>(); }
 RoomEditView* EditView() { return RoomEditorEditRoot() ? RoomEditorEditRoot()->EditView() : nullptr; }
 RoomEditViewState ViewState() { return EditView() ? EditView()->State : RoomEditViewState::PlaceItem; }
 std::string RoomEditorEditFloorText() { return std::to_string(RoomEditorEditOwnRoom().Floor); }
@@ -35,8 +36,10 @@ const std::string& ShownSkinLike(const RoomSetInfo& layout, const std::string& i
 }
 
 void OpenEditView(RoomEditViewState state) {
-  EditView()->State = state;
-  RoomEditorEditRoot()->LoadPanel(RoomEditView::kName);
+  DormSceneRoot* root = RoomEditorEditRoot();
+  if (!root) return;
+  root->EditView()->State = state;
+  root->LoadPanel(RoomEditView::kName);
 }
 
 }  // namespace
@@ -185,15 +188,18 @@ void RoomEditor::PlaceRoomSet(const RoomSetInfo& set) {
     }
   }
   OnLoadRoom(result);
-  if (!missing.empty()) RoomEditorEditRoot()->FListWin->OpenWindow(RoomText("MissingTitle"), missing);
+  if (DormSceneRoot* root = RoomEditorEditRoot(); root && !missing.empty())
+    root->FListWin->OpenWindow(RoomText("MissingTitle"), missing);
 }
 
 void RoomEditor::OnBtnPlace() {
+  DormSceneRoot* root = RoomEditorEditRoot();
+  if (!root) return;
   const RoomEditViewState state = ViewState();
   if (EditorState == RoomEditorState::RoomSetMode) {
     if (state == RoomEditViewState::BuySet) {
-      RoomEditorEditRoot()->BuyRoomSetWin->silent = false;
-      return RoomEditorEditRoot()->BuyRoomSetWin->OpenWindow(RoomInfo.RoomSetID);
+      root->BuyRoomSetWin->silent = false;
+      return root->BuyRoomSetWin->OpenWindow(RoomInfo.RoomSetID);
     }
     return NotificationHandler::Send("RoomSetFloor", {RoomEditorEditFloorText(), RoomInfo, false});
   }
@@ -201,8 +207,7 @@ void RoomEditor::OnBtnPlace() {
     if (curresid.empty()) return;
     const RoomFurniturePosition placement = SkinPlacement(curresid);
     const std::string& old = ShownSkinLike(RoomEditorEditOwnRoom().RoomInfo, curresid);
-    if (EditorState == RoomEditorState::BuyMode)
-      return RoomEditorEditRoot()->BuyFurnitureWin->OpenWindow(GoodsInfo->GoodsID);
+    if (EditorState == RoomEditorState::BuyMode) return root->BuyFurnitureWin->OpenWindow(GoodsInfo->GoodsID);
     if (old == kNoId)
       return NotificationHandler::Send("RoomSetFurniture", {RoomEditorEditFloorText(), placement, nullptr});
     RoomFurniturePosition before = SkinPlacement(old);
@@ -216,7 +221,7 @@ void RoomEditor::OnBtnPlace() {
   }
   if (EditorState == RoomEditorState::BuyMode) {
     if (!CheckPlacementLimit(piece->FurID)) return Toast(RoomText("PlacementLimit"));
-    return RoomEditorEditRoot()->BuyFurnitureWin->OpenWindow(GoodsInfo->GoodsID);
+    return root->BuyFurnitureWin->OpenWindow(GoodsInfo->GoodsID);
   }
   NotificationHandler::Send("RoomSetFurniture", {RoomEditorEditFloorText(), PlacementOf(*piece), nullptr});
 }
@@ -248,11 +253,11 @@ void RoomEditor::OnBtnCancel() {
 }
 
 void RoomEditor::OnSilentBuy() {
-  if (!GoodsInfo) return;
-  if (EditorState != RoomEditorState::RoomSetMode)
-    return RoomEditorEditRoot()->BuyFurnitureSilentWin->OpenWindow(GoodsInfo->GoodsID);
-  RoomEditorEditRoot()->BuyRoomSetWin->silent = true;
-  RoomEditorEditRoot()->BuyRoomSetWin->OpenWindow(RoomInfo.RoomSetID);
+  DormSceneRoot* root = RoomEditorEditRoot();
+  if (!GoodsInfo || !root) return;
+  if (EditorState != RoomEditorState::RoomSetMode) return root->BuyFurnitureSilentWin->OpenWindow(GoodsInfo->GoodsID);
+  root->BuyRoomSetWin->silent = true;
+  root->BuyRoomSetWin->OpenWindow(RoomInfo.RoomSetID);
 }
 
 void RoomEditor::OnSaveRoom() {

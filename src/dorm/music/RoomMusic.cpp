@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "dorm/DormSceneRoot.h"
 #include "engine/ui/Ui.h"
 #include "model/dorm/DormDataProxy.h"
@@ -18,7 +19,10 @@ REGISTER_COMPONENT(RoomBGMPlayer);
 namespace {
 
 DormDataProxy& RoomMusicDorm() { return *Model().RoomData(); }
-RoomMusicManager& Manager() { return *DormSceneRoot::Instance->MusicManager; }
+Ref<RoomMusicManager> Manager() {
+  DormSceneRoot* root = GameMediator::Shown<DormSceneRoot>();
+  return root ? root->MusicManager : Ref<RoomMusicManager>();
+}
 
 bool Sounding(const Playback& playback) {
   const SoundStatus status = playback.Status();
@@ -144,7 +148,7 @@ void RoomBGMPlayer::CloseView() {
   shelf_.Close();
   TopBarManager::Instance().ShowTopBar();
   Dismiss();
-  Manager().SetPlayerMusic();
+  if (Ref<RoomMusicManager> manager = Manager()) manager->SetPlayerMusic();
 }
 
 void RoomBGMPlayer::OnItemClick(MusicItem& row) {
@@ -163,7 +167,8 @@ void RoomBGMPlayer::SetRightInfo() {
 
 std::optional<int> RoomBGMPlayer::StartTrack(const std::string& cue, int start, Playback& playback) const {
   playback.Stop();
-  const std::optional<int> length = Manager().Play(cue, start, playback);
+  Ref<RoomMusicManager> manager = Manager();
+  const std::optional<int> length = manager ? manager->Play(cue, start, playback) : std::nullopt;
   if (!length) return length;
   return inpreview && *length >= kPreviewMilliseconds ? kPreviewMilliseconds : *length;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "dorm/DormSceneRoot.h"
 #include "dorm/avatars/PathFinderProxy.h"
 #include "dorm/avatars/RoomAvatar.h"
@@ -91,7 +92,7 @@ void RoomController::ShowRoom(const RoomData& room) {
 
 void RoomController::LoadRoom() {
   ShowRoom(RoomDorm().PlayerRoomData);
-  DormSceneRoot::Instance->MainView()->OnLoadRoom();
+  if (DormSceneRoot* root = GameMediator::Shown<DormSceneRoot>()) root->MainView()->OnLoadRoom();
 }
 
 void RoomController::LoadFriendRoom() {
@@ -287,12 +288,12 @@ bool RoomController::CheckFp(const RoomFurniturePosition& placement, const RoomF
 
 // The piece's bubble tells, as it tells the collect-all button.
 bool RoomController::IsProductReady(const RoomFurniture& piece) const {
-  DormSceneRoot* root = DormSceneRoot::Instance.Get();
+  DormSceneRoot* root = GameMediator::Shown<DormSceneRoot>();
   return root && root->MainView()->Collect().IsReady(piece);
 }
 
 void RoomController::OpenMusicPlayer() {
-  if (DormSceneRoot::Instance) DormSceneRoot::Instance->OpenMusicPlayer();
+  if (DormSceneRoot* root = GameMediator::Shown<DormSceneRoot>()) root->OpenMusicPlayer();
 }
 
 }  // namespace velkars

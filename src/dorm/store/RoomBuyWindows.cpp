@@ -1,6 +1,7 @@
 #include "dorm/store/RoomBuyWindows.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "dorm/DormSceneRoot.h"
 #include "dorm/edit/RoomEditViews.h"
 #include "dorm/room/RoomEditor.h"
@@ -94,9 +95,11 @@ void RoomBuyWindow::ShowResourceBar(const std::string& priceItem, const std::str
   std::vector<std::string> ids;
   if (!priceItem.empty()) ids.push_back(priceItem);
   if (!resourceName.empty() && resourceName != "0") ids.push_back(resourceName);
-  RoomTopBar& bar = *DormSceneRoot::Instance->FakeTopBar;
-  bar.SetData(ids);
-  bar.Show();
+  DormSceneRoot* root = GameMediator::Shown<DormSceneRoot>();
+  if (!root) return;
+  shownBar_ = root->FakeTopBar;
+  shownBar_->SetData(ids);
+  shownBar_->Show();
 }
 
 int RoomBuyWindow::ResourceKind() const { return itemdata ? itemdata->PriceBR.first : 0; }
@@ -122,7 +125,7 @@ bool RoomBuyWindow::Check(bool enough) const {
 }
 
 void RoomBuyWindow::CloseWindow() {
-  DormSceneRoot::Instance->FakeTopBar->Hide();
+  if (shownBar_) std::exchange(shownBar_, {})->Hide();
   TopBarManager::Instance().ShowTopBar();
   Dismiss();
 }

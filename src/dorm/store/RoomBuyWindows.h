@@ -11,6 +11,7 @@ namespace velkars {
 
 class Button;
 class Image;
+class RoomTopBar;
 class Text;
 class Toggle;
 struct Item;
@@ -43,6 +44,9 @@ class RoomBuyWindow : public PopupWindow {
   virtual int64_t ResourcePrice() const;
   virtual std::string PriceItemId() const;
   virtual int64_t ItemPrice() const;
+
+  // The scene's bar that it showed, hidden when it closes wherever the player is by then.
+  Ref<RoomTopBar> shownBar_;
 
   Ref<Node> Root, CountDownRoot;
   Ref<Text> TxtCountDown, TxtName, TxtDesc, TxtCount, TxtBRPrice, TxtItemPrice;

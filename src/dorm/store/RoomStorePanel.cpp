@@ -1,6 +1,7 @@
 #include "dorm/store/RoomStorePanel.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "dorm/DormSceneRoot.h"
 #include "dorm/edit/RoomEditViews.h"
 #include "dorm/room/RoomController.h"
@@ -283,7 +284,9 @@ void RoomStorePanel::GenerateCard(int type, const std::vector<std::string>& ids)
       card->GetNode()->SetName(id);
       card->SetShopData(goods);
       card->BtnCard->Clicked.Connect(this, [this, id] { OnBtnRoomSetStore(id); });
-      card->BtnInfo->Clicked.Connect(this, [id] { DormSceneRoot::Instance->SetPreviewWindow->OpenWindow(id); });
+      card->BtnInfo->Clicked.Connect(this, [id] {
+        if (DormSceneRoot* root = GameMediator::Shown<DormSceneRoot>()) root->SetPreviewWindow->OpenWindow(id);
+      });
     } else {
       auto* card = SkinObj.Instantiate<RoomSkinCard>(&container);
       card->GetNode()->SetName(id);
@@ -322,8 +325,9 @@ void RoomStorePanel::OnBtnRoomSetStore(const std::string& id) {
 }
 
 void RoomStorePanel::OnBtnSkinStore(const std::string& id) {
-  if (!Buyable(id)) return;
-  DormSceneRoot::Instance->BuySkinWin->OpenWindow(id);
+  DormSceneRoot* root = GameMediator::Shown<DormSceneRoot>();
+  if (!Buyable(id) || !root) return;
+  root->BuySkinWin->OpenWindow(id);
 }
 
 void RoomStorePanel::OnPanelClose() {

@@ -1,6 +1,7 @@
 #include "dorm/story/RoomCollect.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "dorm/DormSceneRoot.h"
 #include "dorm/avatars/RoomAvatar.h"
 #include "dorm/room/RoomController.h"
@@ -181,7 +182,7 @@ void RoomAVGCard::OnBtnCard() {
   if (!storydata) return;
   AVGManager::Instance->LoadAVG(storydata->StoryID, [](const std::string& id) {
     if (RoomCollectDorm().StoryDic.contains(id)) RoomCollectDorm().ReadStory(id);
-    if (DormSceneRoot::Instance) DormSceneRoot::Instance->AVGWindow->LoadAvgCard();
+    if (DormSceneRoot* root = GameMediator::Shown<DormSceneRoot>()) root->AVGWindow->LoadAvgCard();
   });
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/Currency.h"
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/UnitLabels.h"
 #include "dorm/DormSceneRoot.h"
 #include "dorm/dolls/RoomDollWindow.h"
@@ -34,7 +35,7 @@ namespace {
 DormDataProxy& RoomMainViewDorm() { return *Model().RoomData(); }
 RoomData& MainOwnRoom() { return RoomMainViewDorm().PlayerRoomData; }
 RoomController& RoomMainRoom() { return *RoomController::Instance; }
-DormSceneRoot& MainRoot() { return *DormSceneRoot::Instance; }
+DormSceneRoot* MainRoot() { return GameMediator::Shown<DormSceneRoot>(); }
 
 const Color kShort{1, 0, 0, 1};
 
@@ -91,9 +92,12 @@ void RoomMainView::Bind(Binder& bind) {
        OnBtnUpgrade, OnBtnAVG);
 }
 
-RoomCollectManager& RoomMainView::Collect() { return *MainRoot().CollectManager; }
+RoomCollectManager& RoomMainView::Collect() { return *CollectManager; }
 
-void RoomMainView::OnWake() { Collect().BtnGetAll = BtnGet; }
+void RoomMainView::Init(RoomCollectManager& collect) {
+  CollectManager = &collect;
+  collect.BtnGetAll = BtnGet;
+}
 
 void RoomMainView::LoadPanel() {
   RoomMainRoom().State = RoomController::kOwnRoom;
@@ -144,22 +148,28 @@ void RoomMainView::LeaveRoom() {
 }
 
 void RoomMainView::OnBtnDoll() {
+  DormSceneRoot* root = MainRoot();
+  if (!root) return;
   LeaveRoom();
-  MainRoot().SetDollView->OpenWin();
+  root->SetDollView->OpenWin();
 }
 
 void RoomMainView::OnBtnStore() {
+  DormSceneRoot* root = MainRoot();
+  if (!root) return;
   LeaveRoom();
   SetVisible(false);
-  MainRoot().LoadPanel("StoreView");
+  root->LoadPanel("StoreView");
 }
 
 void RoomMainView::OnBtnEdit() {
+  DormSceneRoot* root = MainRoot();
+  if (!root) return;
   SetVisible(false);
   RoomMainRoom().State = RoomController::kEditing;
   RoomEditor::Instance->EditorState = RoomEditorState::EditMode;
   LeaveRoom();
-  MainRoot().LoadPanel("EditMainView");
+  root->LoadPanel("EditMainView");
 }
 
 void RoomMainView::OnBtnGet() {
@@ -167,10 +177,12 @@ void RoomMainView::OnBtnGet() {
 }
 
 void RoomMainView::OnBtnFriend() {
-  MainRoot().FriendView()->ViewState = RoomFriendViewState::FriendList;
+  DormSceneRoot* root = MainRoot();
+  if (!root) return;
+  root->FriendView()->ViewState = RoomFriendViewState::FriendList;
   SetVisible(false);
   LeaveRoom();
-  MainRoot().LoadPanel(RoomFriendView::kName);
+  root->LoadPanel(RoomFriendView::kName);
 }
 
 void RoomMainView::OnBtnUI() {
@@ -186,13 +198,14 @@ void RoomMainView::ShowControls(bool shown) {
 
 void RoomMainView::OnBtnUpgrade() {
   const int most = static_cast<int>(RoomMainViewDorm().UpgradeDic.size()) + 1;
-  if (most >= 1 && MainOwnRoom().FloorUnlock() < most) return MainRoot().UpgradeWindow->OpenView();
+  if (DormSceneRoot* root = MainRoot(); root && most >= 1 && MainOwnRoom().FloorUnlock() < most)
+    return root->UpgradeWindow->OpenView();
   Toast(RoomText("MaxLevel"));
 }
 
 void RoomMainView::OnBtnAVG() {
   if (MainOwnRoom().AVGList.empty()) return Toast(RoomText("NoAVG"));
-  MainRoot().AVGWindow->OpenView();
+  if (DormSceneRoot* root = MainRoot()) root->AVGWindow->OpenView();
 }
 
 // The dorm's resource bar.

@@ -47,11 +47,13 @@ class RoomMainView : public UIPanel {
   void ShowAgain() override;
   RoomFloorGroup& Floors() { return *FloorGroup; }
   RoomCollectManager& Collect();
+  // The root hands over its collection when it gives out the view.
+  void Init(RoomCollectManager& collect);
 
   void Bind(Binder& bind) override;
 
  private:
-  void OnWake() override;
+  Ref<RoomCollectManager> CollectManager;
   void OnBtnDoll();
   void OnBtnStore();
   void OnBtnEdit();

@@ -1,6 +1,7 @@
 #include "dorm/warehouse/RoomWarehousePanel.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "dorm/DormSceneRoot.h"
 #include "dorm/edit/RoomEditViews.h"
 #include "dorm/room/RoomEditor.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr size_t kLongestName = 30;
 
 DormDataProxy& RoomWarehouseDorm() { return *Model().RoomData(); }
-DormSceneRoot& RoomWarehouseRoot() { return *DormSceneRoot::Instance; }
+DormSceneRoot* RoomWarehouseRoot() { return GameMediator::Shown<DormSceneRoot>(); }
 std::string WarehouseFloorText() { return std::to_string(RoomWarehouseDorm().PlayerRoomData.Floor); }
 std::string DefaultName(int slot) { return "マイセット" + std::to_string(slot); }
 
@@ -52,7 +53,7 @@ void UserRoomSetCard::SetData(int index, const std::string* name) {
   GetNode()->SetName(fmt::format("Slot{}", index));
   TxtName->SetText(name ? *name : "");
   BGRoot->SetActive(hascontent);
-  CardState = RoomWarehouseRoot().WarehouseView()->RoomSetState;
+  if (DormSceneRoot* root = RoomWarehouseRoot()) CardState = root->WarehouseView()->RoomSetState;
   const bool saving = CardState == UserRoomSetState::Save;
   UseRoot->SetActive(!saving && hascontent);
   WriteRoot->SetActive(saving && hascontent);
@@ -83,7 +84,9 @@ void UserRoomSetCard::OnBtnDelete() {
               [slot = Index] { NotificationHandler::Send("RoomDeleteSaveSet", {std::to_string(slot)}); });
 }
 
-void UserRoomSetCard::OnBtnRename() { RoomWarehouseRoot().RenameWindow->OpenWin(Index); }
+void UserRoomSetCard::OnBtnRename() {
+  if (DormSceneRoot* root = RoomWarehouseRoot()) root->RenameWindow->OpenWin(Index);
+}
 
 // The panel.
 
@@ -249,12 +252,13 @@ void RoomWarehousePanel::GenerateBoughtRoomSets() {
 
 void RoomWarehousePanel::OnBtnRoomSet(const std::string& goodsId) {
   const RoomSetInfo* set = Lookup(RoomWarehouseDorm().RoomSetInfoDic, goodsId);
-  if (!set) return;
+  DormSceneRoot* root = RoomWarehouseRoot();
+  if (!set || !root) return;
   RoomEditor& editor = *RoomEditor::Instance;
   editor.EditorState = RoomEditorState::RoomSetMode;
-  RoomWarehouseRoot().EditView()->State = RoomEditViewState::PlaceSet;
+  root->EditView()->State = RoomEditViewState::PlaceSet;
   SetVisible(false);
-  RoomWarehouseRoot().LoadPanel(RoomEditView::kName);
+  root->LoadPanel(RoomEditView::kName);
   editor.PlaceRoomSet(*set);
 }
 

@@ -1,6 +1,7 @@
 #include "home/popups/Banners.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/sdk/SDKMgr.h"
 #include "engine/render/Window.h"
 #include "home/HomeViewController.h"
@@ -18,13 +19,10 @@ constexpr float kPageSeconds = 5;
 constexpr float kWidestTallScreen = 1.437f;
 constexpr float kFrameMargins = 152;
 
+MainSceneController* BannersRoot() { return GameMediator::Shown<MainSceneController>(); }
+
 void AddCard(const AdData& banner, const Ref<Node>& parent) {
   Instantiate<AdItem>("Prefabs/MainScene/AdItem", parent)->SetUI(banner);
-}
-
-void HoldSecretary(bool isHeld) {
-  if (MainSceneController* scene = MainSceneController::Instance.Get())
-    scene->DollLoader->dialogController->NoInterrupt = isHeld;
 }
 
 }  // namespace
@@ -43,10 +41,11 @@ void AdItem::SetUI(const AdData& data) {
 
 void AdItem::OnBtnClick() {
   if (!data_.Url.empty()) return SDKMgr::Instance->OpenWebView(BuildUrl(data_.Url));
-  MainSceneController& scene = *MainSceneController::Instance;
-  if (data_.Pos.empty() || !GameManager::Instance->Jump(data_.Pos)) return;
-  scene.PopwinController->BannerDetailedPop->ClosePop();
-  scene.HomeController().HidePanel();
+  // The jump leaves the scene; what it hides afterwards is the home it was tapped in.
+  MainSceneController* scene = BannersRoot();
+  if (!scene || data_.Pos.empty() || !GameManager::Instance->Jump(data_.Pos)) return;
+  scene->PopwinController->BannerDetailedPop->ClosePop();
+  scene->HomeController().HidePanel();
 }
 
 void AdController::Bind(Binder& bind) { BIND(bind, Strip, OnBtnOpenDetailedClick); }
@@ -74,7 +73,7 @@ void AdController::RestartPager() {
 }
 
 void AdController::OnBtnOpenDetailedClick() {
-  MainSceneController::Instance->PopwinController->BannerDetailedPop->OpenPop(shown_);
+  if (auto* scene = BannersRoot()) scene->PopwinController->BannerDetailedPop->OpenPop(shown_);
 }
 
 void BannerDetailedPop::Bind(Binder& bind) {
@@ -83,7 +82,10 @@ void BannerDetailedPop::Bind(Binder& bind) {
 }
 
 void BannerDetailedPop::OpenPop(const std::vector<AdData>& banners) {
-  HoldSecretary(true);
+  if (MainSceneController* scene = BannersRoot()) {
+    held_ = scene->DollLoader->dialogController;
+    held_->NoInterrupt = true;
+  }
   Present({this, &BannerDetailedPop::ClosePop});
   const bool isTall = Screen::Size().x / Screen::Size().y <= kWidestTallScreen;
   const size_t maxCount = isTall ? 12 : 9;
@@ -105,7 +107,7 @@ void BannerDetailedPop::OpenPop(const std::vector<AdData>& banners) {
 }
 
 void BannerDetailedPop::OnHidden() {
-  HoldSecretary(false);
+  if (held_) std::exchange(held_, {})->NoInterrupt = false;
   Pages->content->DestroyChildren();
 }
 

@@ -8,6 +8,7 @@
 namespace velkars {
 
 class Image;
+class MainSceneDialogController;
 class ScrollRectAd;
 
 // One banner: a tap opens its web page or its scene.
@@ -56,6 +57,8 @@ class BannerDetailedPop : public PopupWindow {
 
   Ref<ScrollRectAd> Pages;
   Ref<Node> Frame, BannerArrayItemPre, BtnLeft, BtnRight;
+  // Kept from talking while the pop is open; let go when it hides, wherever the player has gone by then.
+  Ref<MainSceneDialogController> held_;
 };
 
 }  // namespace velkars

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/GameHooks.h"
+#include "app/GameMediator.h"
 #include "app/StoryHooks.h"
 #include "character/CharacterSceneController.h"
 #include "character/remodel/CharacterRemodelController.h"
@@ -39,7 +40,7 @@ constexpr Tip kTips[] = {{0, "Help_CharacterScene_CharacterSelectView"},
 
 int ShownTips() { return TryParseInt(Model().PlayerData()->getPlayerData(kShownTips)).value_or(0); }
 bool IsFirstRemodelLocked() {
-  auto* root = CharacterSceneController::Instance.Get();
+  auto* root = GameMediator::Shown<CharacterSceneController>();
   auto* remodel = root ? root->FindPanel<CharacterRemodelController>(CharacterRemodelController::kName) : nullptr;
   const auto& cards = remodel ? remodel->ListRemodelCard() : std::vector<Ref<CharacterRemodelCard>>();
   return cards.size() > 1 && cards[1]->BtnUnlock->IsVisible();

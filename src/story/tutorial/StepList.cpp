@@ -434,7 +434,7 @@ void StepList::SelectBuild(int Type) {
 }
 
 void StepList::GaiXingQieHuan() {
-  Ref<CharacterSceneController> root = CharacterSceneController::Instance;
+  auto* root = GameMediator::Shown<CharacterSceneController>();
   auto* remodel = root ? root->FindPanel<CharacterRemodelController>(CharacterRemodelController::kName) : nullptr;
   // A doll without a remodel has no second card to switch to.
   if (remodel && remodel->ListRemodelCard().size() > 1) remodel->ListRemodelCard()[1]->OnBtnRemodelClick();

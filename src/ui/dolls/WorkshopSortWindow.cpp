@@ -29,10 +29,14 @@ void WorkshopSortWindow::Bind(Binder& bind) {
        OnBtnSchoolClick, OnBtnSortClick);
 }
 
-void WorkshopSortWindow::Init() {
+void WorkshopSortWindow::Init(OwnedCallback<> entered) {
+  entered_ = std::move(entered);
   ResetValues();
-  BtnEnter->Clicked.Connect(this, [this] { CloseView(); });
-  BtnClose->Clicked.Connect(this, [this] { CloseView(); });
+  BtnEnter->Clicked.Set(this, [this] {
+    CloseView();
+    entered_();
+  });
+  BtnClose->Clicked.Set(this, &WorkshopSortWindow::CloseView);
   BtnReset->Clicked.Set(this, &WorkshopSortWindow::OnBtnResetClick);
   InitJobBtn();
   for (size_t i = 0; i < TextSchoolNameArray.size(); ++i)

@@ -11,12 +11,13 @@
 namespace velkars {
 
 // The doll filter (class, weight, school, job) and order of a doll list. It only keeps the choice; the list reads
-// InfoSortMask, JobSortMask and SortType when the player presses enter, through its own listener on BtnEnter.
+// InfoSortMask, JobSortMask and SortType when the player presses enter, through the callback it gave Init.
 class WorkshopSortWindow : public Component {
  public:
   static constexpr uint32_t kClassAll = 255, kVariantAll = 15, kNationAll = 63, kJobAll = 0xFFFFFFFF;
 
-  void Init();
+  // Runs at each arrival of its scene: the buttons are set, not added to, so a tap sorts once.
+  void Init(OwnedCallback<> entered);
   void ResetValues();
   void OpenView(int type);
   void CloseView();
@@ -51,6 +52,7 @@ class WorkshopSortWindow : public Component {
   std::map<int, Ref<Button>> ImageJob;
   uint32_t classmask = kClassAll, variantmask = kVariantAll, nationmask = kNationAll;
   int opentype = 1;
+  Callback<> entered_;
   BackKeyHold backKey_{this};
 };
 
