@@ -1,6 +1,7 @@
 #include "model/doll/DollSimpleData.h"
 
 #include "engine/core/Strings.h"
+#include "model/BaseDataLibrary.h"
 #include "model/RowFormats.h"
 #include "model/RowLists.h"
 #include "model/RowReading.h"
@@ -25,6 +26,9 @@ void DollSimpleData::SetData(const Json& row) {
   CharID = row.Text("charid");
   ArmsID = row.Text("armsid");
   Lv = row.Int("level");
+  // A level past the game's highest would be drawn, and its bar filled, once for every level in between.
+  if (const int highest = BaseDataLibrary::Instance().maxCharLevel; Lv < 0 || Lv > highest)
+    Fail("key \"level\": {} is not a level from 0 to {}", Lv, highest);
   Exp = row.Int("exp");
   UpExp = row.Int("upexp");
   AddExp = row.Int("addexp");

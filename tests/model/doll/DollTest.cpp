@@ -283,6 +283,18 @@ TEST_F(DollTest, BadRowsAreRefusedWithRowAndKey) {
   EXPECT_TRUE(Contains(malformed, "row 1") && Contains(malformed, "hpGrowthStr")) << malformed;
 }
 
+// A spoilt level would make the result screen fill the bar once for every level up to it.
+TEST_F(DollTest, ADollLevelPastTheHighestIsAClearError) {
+  const int highest = library.maxCharLevel;
+  const auto doll = [](int level) { return rows::UserDoll(fmt::format("charid: 'D', armsid: 'A', level: {}", level)); };
+  for (const int level : {0, 1, highest})
+    EXPECT_EQ(DollSimpleData::NewDataArrayFromJson(Json::Array({doll(level)}))[0].Lv, level);
+  for (const int level : {-1, highest + 1, 2147483647}) {
+    const std::string refused = ErrorOf([&] { DollSimpleData::NewDataArrayFromJson(Json::Array({doll(level)})); });
+    EXPECT_TRUE(Contains(refused, "\"level\"") && Contains(refused, std::to_string(level))) << refused;
+  }
+}
+
 // A squad's units are rounded up into a whole count wherever they are shown or fought with.
 TEST(ArmsRowsTest, AUnitCountThatNoWholeNumberHoldsIsAClearError) {
   const auto arms = [](const std::string& count) {
