@@ -51,28 +51,28 @@ Rect BoundsIn(const Node& node, const Node& space) {
   return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
 }
 
-const auto kScrollView =
-    RegisterComponent<ScrollView>("ScrollView")
-        .Attribute("axis",
-                   [](ScrollView& self, std::string_view text) {
-                     const int axes = ParseChoice<int>(text, {{"horizontal", 1}, {"vertical", 2}, {"both", 3}});
-                     self.horizontal = (axes & 1) != 0;
-                     self.vertical = (axes & 2) != 0;
-                   })
-        .Property("movement", &ScrollView::movement)
-        .Property("inertia", &ScrollView::inertia)
-        .Property("deceleration", &ScrollView::decelerationRate)
-        .Property("elasticity", &ScrollView::elasticity)
-        .Property("pin-content", &ScrollView::pinContent)
-        .Property("glide-cap", &ScrollView::inertiaMaxTime)
-        .Reference("content", &ScrollView::content)
-        .Reference("scrollbar", &ScrollView::scrollbar)
-        .Event("change", &ScrollView::Changed)
-        .Copy([](ScrollView& from, ScrollView& to) {
-          to.horizontal = from.horizontal;
-          to.vertical = from.vertical;
-        })
-        .Finish([](ScrollView& self) { self.PrepareContent(); });
+const auto kScrollView = RegisterComponent<ScrollView>("ScrollView")
+                             .Attribute("axis",
+                                        [](ScrollView& self, std::string_view text) {
+                                          const int axes =
+                                              ParseChoice<int>(text, {{"horizontal", 1}, {"vertical", 2}, {"both", 3}});
+                                          self.horizontal = (axes & 1) != 0;
+                                          self.vertical = (axes & 2) != 0;
+                                        })
+                             .Property("movement", &ScrollView::movement)
+                             .Property("inertia", &ScrollView::inertia)
+                             .Property("deceleration", &ScrollView::decelerationRate)
+                             .Property("elasticity", &ScrollView::elasticity)
+                             .Property("pin-content", &ScrollView::pinContent)
+                             .Property("glide-cap", &ScrollView::inertiaMaxTime)
+                             .Reference("content", &ScrollView::content)
+                             .Reference("scrollbar", &ScrollView::scrollbar)
+                             .Event("change", &ScrollView::Changed)
+                             .Copy([](ScrollView& from, ScrollView& to) {
+                               to.horizontal = from.horizontal;
+                               to.vertical = from.vertical;
+                             })
+                             .Finish([](ScrollView& self) { self.PrepareContent(); });
 const bool kScrollTag = TemplateRegistry::AddTag("Scroll", [](Node& node) { node.GetOrAdd<ScrollView>(); });
 
 }  // namespace
