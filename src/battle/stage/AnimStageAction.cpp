@@ -143,6 +143,8 @@ void AnimStage::SpineAnim_Number() {
   }
   const int kind = isMiss() == -1 ? DamageText::kMiss : isBJ() ? DamageText::kCritical : DamageText::kNormal;
   for (size_t cell = 0; cell < targetTeams_.size(); ++cell) {
+    // A cell taken off the screen shows no number over its empty place.
+    if (!half.images.at(cell)->IsActive()) continue;
     const DamageTargetInfo& target = CurAction->TargetDatas.at(cell);
     const Vec2 place = half.images.at(cell)->AnchoredPosition() + offset;
     if (target.SpDamage > 0) ShowNumber(place, target.SpDamage, DamageText::kShield, kNumberSeconds);
@@ -256,14 +258,18 @@ Routine AnimStage::ChangeSingle(Ref<AnimTeam> team, std::string animName, std::s
     TargetHalf().snowflake.ShowSnowFlake(true);
     co_await Seconds(kStepSeconds);
   }
-  if (!team->IsVisible()) {
-    const Half half = HalfOf(team->PieceData->isEnemy);
+  const Half half = HalfOf(team->PieceData->isEnemy);
+  int cell = -1;
+  for (int each = 0; each < std::ssize(half.teams); ++each) {
+    if (half.teams[each] == team && !half.teams[each]->IsVisible()) cell = each;
+  }
+  if (cell >= 0) {
     if (!half.snowflake.IsShown()) {
       half.snowflake.ShowSnowFlake(true);
       co_await Seconds(kStepSeconds);
     }
     half.HideCells(0);
-    half.FillWith(static_cast<int>(std::ranges::find(half.teams, team) - half.teams.begin()));
+    half.FillWith(cell);
     team->SetVisible(true);
     half.snowflake.CloseSnowFlake(true);
     co_await Seconds(kStepSeconds);

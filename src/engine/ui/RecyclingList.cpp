@@ -239,6 +239,7 @@ void RecyclingList::UpdateItems() {
 void RecyclingList::OnLateFrame() {
   StepMovement();
   UpdateItems();
+  WaitForRest();
 }
 
 }  // namespace velkars

@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollView.h"
 
 #include <cmath>
+#include <utility>
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr float kWheelStep = 80;
 constexpr float kRestSpeed = 1;
+// A capped glide that ends by itself is reported this long after the cap.
+constexpr float kReportDelay = 0.2f;
 
 // Pulling past an end gives less and less.
 float RubberBand(float overshoot, float viewLength) {
@@ -61,6 +64,7 @@ const auto kScrollView = RegisterComponent<ScrollView>("ScrollView")
                              .Property("deceleration", &ScrollView::decelerationRate)
                              .Property("elasticity", &ScrollView::elasticity)
                              .Property("pin-content", &ScrollView::pinContent)
+                             .Property("glide-cap", &ScrollView::inertiaMaxTime)
                              .Reference("content", &ScrollView::content)
                              .Reference("scrollbar", &ScrollView::scrollbar)
                              .Event("change", &ScrollView::Changed)
@@ -158,24 +162,65 @@ void ScrollView::OnBeginDrag(PointerEvent& event) {
   dragging_ = true;
   dragOrigin_ = Canvas::ScreenToLocal(*content->Parent(), event.position).value_or(Vec2(0));
   contentOrigin_ = content->AnchoredPosition();
+  isGliding_ = false;
+  if (beginScrollCallback) beginScrollCallback();
 }
 
 void ScrollView::OnDrag(PointerEvent& event) {
   const auto local = Canvas::ScreenToLocal(*content->Parent(), event.position);
-  if (!dragging_ || !local) return;
-  Vec2 position = contentOrigin_ + (*local - dragOrigin_) * Axes();
-  const Vec2 correction = Correction(position - content->AnchoredPosition());
-  position += correction;
-  if (movement == ScrollMovement::Elastic) {
-    for (int axis : {0, 1}) position[axis] -= RubberBand(correction[axis], ViewRect().Size()[axis]);
+  if (dragging_ && local) {
+    Vec2 position = contentOrigin_ + (*local - dragOrigin_) * Axes();
+    const Vec2 correction = Correction(position - content->AnchoredPosition());
+    position += correction;
+    if (movement == ScrollMovement::Elastic) {
+      for (int axis : {0, 1}) position[axis] -= RubberBand(correction[axis], ViewRect().Size()[axis]);
+    }
+    MoveContent(position, true);
   }
-  SetContentPosition(position);
+  glideTime_ = waitTime_ = 0;
+}
+
+void ScrollView::OnEndDrag(PointerEvent&) {
+  dragging_ = false;
+  ArmStop();
 }
 
 void ScrollView::OnWheel(PointerEvent& event) {
   const Vec2 shift = (vertical ? -event.wheel : Vec2(event.wheel.y - event.wheel.x, 0)) * kWheelStep * Axes();
   StopMovement();
   ShiftContent(shift + Correction(shift));
+  ArmStop();
+}
+
+// The cap takes the speed away once; content that it catches past an end still springs back. The timer stays at the
+// cap until a drag move resets it, so the first move of the next drag is refused too (a drag places every move from
+// the drag's start, so the next one catches up).
+void ScrollView::MoveContent(Vec2 position, bool isDragMove) {
+  if (inertiaMaxTime <= 0) return SetContentPosition(position);
+  if ((isGliding_ || isDragMove) && glideTime_ >= inertiaMaxTime) {
+    if (std::exchange(isGliding_, false)) StopMovement();
+    glideTime_ = inertiaMaxTime;
+    return ReportStop();
+  }
+  SetContentPosition(position);
+  glideTime_ += Time::UnscaledDelta();
+}
+
+void ScrollView::ArmStop() {
+  if (inertiaMaxTime <= 0) return;
+  glideTime_ = waitTime_ = 0;
+  isGliding_ = true;
+  pendingStop_ = stopScrollCallback;
+}
+
+void ScrollView::WaitForRest() {
+  if (!pendingStop_) return;
+  waitTime_ += Time::UnscaledDelta();
+  if (waitTime_ >= inertiaMaxTime + kReportDelay) ReportStop();
+}
+
+void ScrollView::ReportStop() {
+  if (const auto report = std::exchange(pendingStop_, nullptr)) report(GetNode());
 }
 
 void ScrollView::StepMovement() {
@@ -196,7 +241,7 @@ void ScrollView::StepMovement() {
       shift[axis] = velocity[axis] * seconds;
     }
     if (movement == ScrollMovement::Clamped) shift += Correction(shift);
-    SetContentPosition(content->AnchoredPosition() + shift);
+    MoveContent(content->AnchoredPosition() + shift, false);
   }
   if (!content || (content->AnchoredPosition() == lastPosition_ && content->Size() == lastSize_)) return;
   lastPosition_ = content->AnchoredPosition();

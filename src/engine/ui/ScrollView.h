@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Slider.h"
 
@@ -29,7 +31,7 @@ class ScrollView : public Component, public DragHandler {
   void OnDragPress(PointerEvent&) override { StopMovement(); }
   void OnBeginDrag(PointerEvent& event) override;
   void OnDrag(PointerEvent& event) override;
-  void OnEndDrag(PointerEvent&) override { dragging_ = false; }
+  void OnEndDrag(PointerEvent&) override;
   void OnWheel(PointerEvent& event) override;
 
   Ref<Node> content;
@@ -43,6 +45,11 @@ class ScrollView : public Component, public DragHandler {
   // False leaves a centred content centred, for a view that zooms its content about the middle.
   bool pinContent = true;
   Vec2 velocity{0, 0};
+  // The longest glide after a drag, in real seconds; 0 lets it run until the speed is spent. A capped view calls
+  // `stopScrollCallback` once after each drag or wheel turn, when it has come to rest: the one set when the drag ended.
+  float inertiaMaxTime = 0;
+  std::function<void(Node*)> stopScrollCallback;
+  std::function<void()> beginScrollCallback;
 
  protected:
   // Every move by drag, glide, spring or wheel passes through here.
@@ -51,7 +58,12 @@ class ScrollView : public Component, public DragHandler {
   void StepMovement();
   // Moves the content under the finger, without it counting as speed.
   void ShiftContent(Vec2 shift);
-  void OnLateFrame() override { StepMovement(); }
+  void OnLateFrame() override {
+    StepMovement();
+    WaitForRest();
+  }
+  // A capped glide's late step: reports a glide that came to rest before the cap.
+  void WaitForRest();
   void OnWake() override;
   void OnDisable() override;
 
@@ -61,12 +73,20 @@ class ScrollView : public Component, public DragHandler {
   Vec2 Correction(Vec2 shift) const;
   Vec2 Axes() const { return {horizontal ? 1 : 0, vertical ? 1 : 0}; }
   void SetNormalized(int axis, float position);
+  // SetContentPosition under the glide cap.
+  void MoveContent(Vec2 position, bool isDragMove);
+  void ArmStop();
+  void ReportStop();
 
   bool dragging_ = false;
   Vec2 dragOrigin_{0, 0};
   Vec2 contentOrigin_{0, 0};
   Vec2 lastPosition_{0, 0};
   Vec2 lastSize_{0, 0};
+  float glideTime_ = 0;
+  float waitTime_ = 0;
+  bool isGliding_ = false;
+  std::function<void(Node*)> pendingStop_;
 };
 
 }  // namespace velkars

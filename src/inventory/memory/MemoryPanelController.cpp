@@ -68,11 +68,11 @@ void MemoryPanelController::Bind(Binder& bind) {
   BIND(bind, BtnStartLock, BtnEndLock, TextTitle, TextSortType, TextEachSelected, TextAutoExchange, TextExchange,
        ImageUpOrDown, TrfSelected, TrfUnSelected, ChoiceTexts, CGTotalChoice, TrfEachChoice, TrfArrowUp, TrfArrowDown,
        TrfNonItem, mLoopListView, OnBtnUpOrDownClick, OnBtnSortTypeClick, OnBtnExchangeClick, OnBtnAutoExchangeClick,
-       OnBtnBackClick, OnBtnEachChoiceClick, OnBtnChoiceClick, OnBtnStartLockClick, OnBtnEndLockClick,
-       StopScrollCallback);
+       OnBtnBackClick, OnBtnEachChoiceClick, OnBtnChoiceClick, OnBtnStartLockClick, OnBtnEndLockClick);
 }
 
 void MemoryPanelController::OnWake() {
+  mLoopListView->stopScrollCallback = [this](Node*) { StopScrollCallback(); };
   wh = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
   for (int star = kLowestStar; star <= kHighestStar; ++star)
     ChoiceTexts.at(star - kLowestStar)->SetText(CodeText("memory.star", star));

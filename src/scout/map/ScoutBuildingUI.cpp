@@ -304,6 +304,17 @@ void ScoutBuildingUIController::DestroyUI(const std::string& mark) {
   if (auto panel = DicPreuse.find(mark); panel != DicPreuse.end() && panel->second) PlayGains(mark, *panel->second);
 }
 
+std::optional<Rect> ScoutBuildingUIController::ShownPanelRect() const {
+  for (const auto& [mark, panel] : DicPreuse) {
+    if (!panel || !panel->GetNode()->IsActive() || !panel->RtfPreUse->IsActive()) continue;
+    // The pre-use part stands on the panel's root by its bottom centre.
+    const Node& part = *panel->RtfPreUse;
+    const Vec2 foot = panel->GetNode()->AnchoredPosition() + panel->RtfRoot->AnchoredPosition();
+    return Rect{foot.x - part.Width() / 2, foot.y, part.Width(), part.Height()};
+  }
+  return std::nullopt;
+}
+
 void ScoutBuildingUIController::PlayGains(const std::string& mark, BuildingUI_StatePreuse& panel) {
   Ref<ScoutMapController> map = ScoutMapController::Instance();
   const auto& run = Model().ScoutData()->SpyMap;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <functional>
 #include <map>
 #include <string>
@@ -111,6 +113,8 @@ class ScoutBuildingUIController : public Component {
   void HideUI_Contact(ScoutBuilding& building);
   void DestroyUI(const std::string& mark);
   void DestroyAll();
+  // Where a use panel offers its building, in the canvas's centred units; none while no panel does.
+  std::optional<Rect> ShownPanelRect() const;
   void Bind(Binder& bind) override;
 
   Ref<Node> TrfBuildingUIRoot;

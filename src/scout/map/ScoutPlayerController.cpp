@@ -272,8 +272,21 @@ void ScoutPlayerUIController::OnLateFrame() {
   Node* canvas = map->Hud().UiCanvas();
   if (!canvas) canvas = GetNode()->Parent();
   lastPosition_ = KeltoHelper::GetScreenPosition(map->TrfPlayer, *map->Map3DCam, canvas);
-  RtfOilRoot->SetAnchoredPosition(lastPosition_ + OilOffset);
+  RtfOilRoot->SetAnchoredPosition(ClearOfUsePanel(lastPosition_ + OilOffset, map->Hud().BuildingUI().Get()));
   RtfUIRoot->SetAnchoredPosition(lastPosition_ + UIOffset);
+}
+
+// The squad stands beside the building whose use panel shows, so its oil could cover the panel's name: it moves
+// to the panel's side, the right one unless that runs off the canvas.
+Vec2 ScoutPlayerUIController::ClearOfUsePanel(Vec2 place, const ScoutBuildingUIController* markers) const {
+  const std::optional<Rect> panel = markers ? markers->ShownPanelRect() : std::nullopt;
+  const Vec2 half = RtfOilRoot->Size() / 2.0f;
+  if (!panel || !Rect::FromCorners(place - half, place + half).Overlaps(*panel)) return place;
+  constexpr float kGap = 8;
+  const float right = panel->Max().x + kGap + half.x;
+  const Node* canvas = GetNode();
+  place.x = right + half.x <= canvas->Width() / 2 ? right : panel->x - kGap - half.x;
+  return place;
 }
 
 void ScoutPlayerUIController::SetMoveUI(int number) {

@@ -11,6 +11,7 @@
 namespace velkars {
 
 class Animator;
+class ScoutBuildingUIController;
 class LineRenderer;
 class MeshRenderer;
 class ParticleEmitter;
@@ -114,6 +115,8 @@ class ScoutPlayerUIController : public Component {
   void OnLateFrame() override;
 
  private:
+  Vec2 ClearOfUsePanel(Vec2 place, const ScoutBuildingUIController* markers) const;
+
   Vec2 lastPosition_{0, 0};
 };
 

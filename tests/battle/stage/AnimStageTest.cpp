@@ -236,6 +236,48 @@ TEST(AnimStage, EveryNumberOfAnAreaAttackTakesTheFirstTargetsFlag) {
   });
 }
 
+// The numbers of the action's end, out of their pool while they show.
+std::vector<Node*> ShownNumbers() {
+  std::vector<Node*> shown;
+  for (auto* number : Stage().GetNode()->GetAllInChildren<DamageText>(Search::All)) {
+    if (number->GetNode()->Parent() != Stage().Buffer_Number.Get()) shown.push_back(number->GetNode());
+  }
+  return shown;
+}
+
+TEST(AnimStage, ATargetWhoseCellIsHiddenShowsNoNumber) {
+  OnOpenStage([] {
+    DollPiece(0).StartNoramlAction(Attack(DollPiece(0), "WS01", {Hits(EnemyPiece(0), {5}), Hits(EnemyPiece(1), {5})}));
+    const auto hit = [] {
+      const auto& teams = Stage().TargetTeamList();
+      return teams.size() == 2 && !teams[0]->CurAnimList.empty() &&
+             teams[0]->CurAnimList[0]->MyAnim->CurrentName(1).starts_with("underattack");
+    };
+    ASSERT_TRUE(Driver::WaitUntil(hit, 30));
+    Stage().FirstImage(true)->SetActive(false);
+    ASSERT_TRUE(Driver::WaitUntil([] { return !ShownNumbers().empty(); }, 30));
+    Driver::Wait(0.2f);
+    EXPECT_EQ(ShownNumbers().size(), 1u) << "only the second target's";
+    ASSERT_TRUE(Ends(DollPiece(0)));
+  });
+}
+
+TEST(AnimStage, ASingleAnimationBringsItsHiddenTeamBackIntoView) {
+  OnOpenStage([] {
+    // The area attack leaves the grid in place for the single animation that follows it.
+    Stage().isChangeWait = 1;
+    DollPiece(0).StartNoramlAction(Attack(DollPiece(0), "WS01", {Hits(EnemyPiece(0), {1}), Hits(EnemyPiece(1), {1})}));
+    ASSERT_TRUE(Ends(DollPiece(0)));
+    const Ref<AnimTeam> second = Stage().TargetTeamList().at(1);
+    const std::string motion = second->CurAnimList.at(0)->MyAnim->CurrentName(0);
+    bool hasCalledBack = false;
+    Stage().PlaySingleAnim(&EnemyPiece(1), motion, "", {nullptr, [&] { hasCalledBack = true; }});
+    ASSERT_TRUE(Driver::WaitUntil([&] { return second->IsVisible(); }, 30));
+    EXPECT_FALSE(Stage().TargetTeamList().at(0)->IsVisible()) << "the other cells are closed";
+    EXPECT_TRUE(Driver::WaitUntil([&] { return hasCalledBack; }, 30));
+  });
+}
+
 TEST(AnimStage, AnActionWithoutTargetsOfASkyUnitKeepsBothLayersInView) {
   OnOpenStage([] {
     Piece& sky = DollPiece(4);

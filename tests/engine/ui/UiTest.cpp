@@ -292,6 +292,36 @@ TEST_F(UiTest, ListRecyclesItemsOfVaryingHeight) {
   EXPECT_EQ(list->ShownItems().size(), 2u);
 }
 
+// A list may cap its glide as a capped scroll view does, and is then told once when it rests; without a cap it
+// glides on and tells nothing.
+TEST_F(UiTest, AListWithAGlideCapStopsAtItAndReportsOnce) {
+  Show(R"(<List id="C" size="300 200" pos="-200 0" glide-cap="0.5"><Text height="40"/></List>
+    <List id="U" size="300 200" pos="200 0"><Text height="40"/></List>)");
+  int stops = 0;
+  for (const char* name : {"C", "U"}) {
+    auto* list = The<RecyclingList>(name);
+    list->Show<Text>(1000, [](Text& item, int index) { item.SetNumber(index); });
+    list->stopScrollCallback = [&](Node*) { ++stops; };
+  }
+  const Node& capped = *The<RecyclingList>("C")->content;
+  const Node& uncapped = *The<RecyclingList>("U")->content;
+  Drag({440, 300}, {0, 150});
+  StepFor(0.45f);
+  EXPECT_EQ(stops, 0);
+  StepFor(0.1f);
+  EXPECT_EQ(stops, 1);
+  const float rested = capped.AnchoredPosition().y;
+  StepFor(1);
+  EXPECT_EQ(capped.AnchoredPosition().y, rested);
+  EXPECT_EQ(stops, 1);
+
+  Drag({840, 300}, {0, 150});
+  const float gliding = uncapped.AnchoredPosition().y;
+  StepFor(1);
+  EXPECT_GT(uncapped.AnchoredPosition().y, gliding + 10) << "still gliding after the cap's time";
+  EXPECT_EQ(stops, 1);
+}
+
 // Counts the taps that its template hands it.
 struct Tally : Component {
   void Bind(Binder& bind) override { BIND(bind, Count); }
