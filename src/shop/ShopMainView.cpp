@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/KeltoHelper.h"
 #include "app/popup/GeneralPopups.h"
 #include "app/sdk/PellmarCallBackListerner.h"
@@ -47,7 +48,11 @@ constexpr Vec2 kLogoFlight{356, 225};
 // Display types that the click rule tells apart.
 constexpr int kSkinGoods = 3, kBoxGoods = 7;
 
-StoreSceneController& Root() { return *StoreSceneController::Instance; }
+StoreSceneController* ShopMainRoot() { return GameMediator::Shown<StoreSceneController>(); }
+ShopMainViewController* ShopShownMain() {
+  StoreSceneController* root = ShopMainRoot();
+  return root ? root->FindMainView() : nullptr;
+}
 
 // Which of a row's arrows show, with `visible` buttons of `width` in view.
 std::pair<bool, bool> ArrowsOf(int count, int visible, float width, float x) {
@@ -80,7 +85,8 @@ void ShopBtnSelected::Init(int type, bool selected) {
   Type = type;
   GetNode()->SetName(fmt::format("Page{}", type));
   BtnClick->Clicked.Connect(this, &ShopBtnSelected::OnBtnClick);
-  if (const ShopPanelType* page = Root().PageOf(type)) {
+  const StoreSceneController* root = ShopMainRoot();
+  if (const ShopPanelType* page = root ? root->PageOf(type) : nullptr) {
     TextName->SetText(page->Name);
     if (!page->SPName.empty()) {
       ImageIcon->SetSprite(page->SPName == "SP1" ? "Icons/star" : "Icons/ticket");
@@ -103,7 +109,8 @@ void ShopBtnSelected::SetState(bool selected) {
 }
 
 void ShopBtnSelected::UpdateThisNewState(const Shop* seen) {
-  ShopList* goods = Root().GoodsOf(Type);
+  StoreSceneController* root = ShopMainRoot();
+  ShopList* goods = root ? root->GoodsOf(Type) : nullptr;
   if (!goods) return TrfNewIcon->SetActive(false);
   if (seen) {
     const auto found =
@@ -114,10 +121,11 @@ void ShopBtnSelected::UpdateThisNewState(const Shop* seen) {
 }
 
 void ShopBtnSelected::OnBtnClick() {
-  auto* main = Root().FindMainView();
+  StoreSceneController* root = ShopMainRoot();
+  auto* main = root ? root->FindMainView() : nullptr;
   if (!main || isLocked_) return;
   main->Shop1Ctrl->FirstOpen = main->Shop1Ctr2->FirstOpen = true;
-  Root().ForgetPurchase();
+  root->ForgetPurchase();
   main->SetItemViewList(Type);
 }
 
@@ -144,9 +152,10 @@ void ShopBtnSelectedSkin::SetState(bool selected) {
 void ShopBtnSelectedSkin::UpdateThisNewState(bool shown) { TrfNewIcon->SetActive(shown); }
 
 void ShopBtnSelectedSkin::OnBtnClick() {
-  auto* main = Root().FindMainView();
+  StoreSceneController* root = ShopMainRoot();
+  auto* main = root ? root->FindMainView() : nullptr;
   if (!main) return;
-  Root().ForgetPurchase();
+  root->ForgetPurchase();
   if (shop->HasRedDot == 1) {
     shop->HasRedDot = 0;
     UpdateThisNewState(false);
@@ -171,19 +180,22 @@ void ShopGrid::Init() {
 void ShopGrid::ShowLockMask(bool shown) { TrfMaskLock->SetActive(shown); }
 
 int ShopGrid::VisibleGoods() const {
-  const int screenType = Root().FindMainView()->ScreenType;
+  const ShopMainViewController* main = ShopShownMain();
+  const int screenType = main ? main->ScreenType : 1;
   return Kind == 1 ? (screenType == 1 ? 10 : 12) : (screenType == 1 ? 4 : 5);
 }
 
 float ShopGrid::ColumnWidth() const { return Kind == 1 ? 200.f : 248.f; }
 
 void ShopGrid::OpenView() {
+  StoreSceneController* root = ShopMainRoot();
+  auto* main = root ? root->FindMainView() : nullptr;
+  if (!main) return;
   SetVisible(true);
   TempShopList.clear();
-  if (Root().lastShopId == StoreSceneController::kNoGood) RebuildNormalItem(false, false);
-  auto* main = Root().FindMainView();
+  if (root->lastShopId == StoreSceneController::kNoGood) RebuildNormalItem(false, false);
   const int page = main->ActiveTypeView;
-  const ShopPanelType* layout = Root().PageOf(page);
+  const ShopPanelType* layout = root->PageOf(page);
   if (!layout) return;
   TrfMaskLock->SetActive(layout->Lock);
   if (layout->Lock) return main->UpdateTopPanel();
@@ -193,9 +205,9 @@ void ShopGrid::OpenView() {
   ImageTag->SetVisible(!layout->TagName.empty());
   if (!layout->TagName.empty()) ImageTag->SetSprite(ResMgr::GetIconOther(layout->TagName, "game_icon_shopicon"));
   main->UpdateTopPanel();
-  if (Root().AutoToShopId != "0") {
+  if (root->AutoToShopId != "0") {
     RebuildNormalItem(false, Kind == 2);
-  } else if (Root().lastShopId != StoreSceneController::kNoGood) {
+  } else if (root->lastShopId != StoreSceneController::kNoGood) {
     RebuildNormalItem(true, false);
   } else {
     RebuildNormalItem(main->UseLastPos, false);
@@ -228,13 +240,14 @@ void ShopGrid::RebuildNormalItem(bool lastPos, bool jump) {
     return;
   }
   if (jump) {
-    const auto found = std::ranges::find(TempShopList, Root().AutoToShopId, &Shop::ID);
+    StoreSceneController* root = ShopMainRoot();
+    const auto found = root ? std::ranges::find(TempShopList, root->AutoToShopId, &Shop::ID) : TempShopList.end();
     NormalItemLoopListView->SetCount(count);
     // A good already on the first screen stays where it is; one further on comes in as the last one shown.
     if (found != TempShopList.end())
       NormalItemLoopListView->JumpTo(
           std::max(0, static_cast<int>(found - TempShopList.begin()) - (VisibleGoods() - 1)));
-    Root().AutoToShopId = "0";
+    if (root) root->AutoToShopId = "0";
     NormalScrollRectExStopScrollCallback();
     // Its cards still wait to be brought in, as on any first opening, or the page stays empty.
     reveal_.Stop();
@@ -291,9 +304,10 @@ void ShopGrid::NormalScrollRectExStopScrollCallback() {
 }
 
 void ShopGrid::OnBtnCardClick(ShopItem& card) {
-  if (!card.TempShop) return;
+  StoreSceneController* root = ShopMainRoot();
+  auto* main = root ? root->FindMainView() : nullptr;
+  if (!card.TempShop || !main) return;
   const std::shared_ptr<Shop> good = card.TempShop;
-  auto* main = Root().FindMainView();
   if (good->HasRedDot == 1) {
     good->HasRedDot = 0;
     card.ShowNewIcon(false);
@@ -303,11 +317,11 @@ void ShopGrid::OnBtnCardClick(ShopItem& card) {
   }
   if (!card.CanBuy) return;
   card.Press();
-  if (IsMoneyStep(*good) && PellmarCallBackListerner::IsBirthdaySet == 0) return Root().SetBirthdayPop()->OpenView();
-  if (good->DisplayType == kBoxGoods) return Root().BoxItemPop()->OpenView(card);
-  if (good->DisplayType == kSkinGoods) return Root().SkinPop()->OpenView(good);
-  if (good->Charid.empty()) return Root().NormalItemPop()->OpenView(card);
-  Root().CharPop()->OpenView(good);
+  if (IsMoneyStep(*good) && PellmarCallBackListerner::IsBirthdaySet == 0) return root->SetBirthdayPop()->OpenView();
+  if (good->DisplayType == kBoxGoods) return root->BoxItemPop()->OpenView(card);
+  if (good->DisplayType == kSkinGoods) return root->SkinPop()->OpenView(good);
+  if (good->Charid.empty()) return root->NormalItemPop()->OpenView(card);
+  root->CharPop()->OpenView(good);
 }
 
 // The column of entrances.
@@ -337,12 +351,14 @@ void ShopMainViewLeftCtrl::Init() {
   BtnChangeTo2->Clicked.Connect(this, [this] { ChangeTo(5); });
   for (int entrance = 1; entrance <= 7; ++entrance)
     Stores[entrance - 1]->Clicked.Connect(this, [this, entrance] { OnBtnStoreClick(entrance); });
-  BtnStore6->SetVisible(Root().HasActivityStore);
+  const StoreSceneController* root = ShopMainRoot();
+  BtnStore6->SetVisible(root && root->HasActivityStore);
 }
 
 void ShopMainViewLeftCtrl::OnBtnStoreClick(int entrance) {
-  if (entrance == Root().ActiveView) return;
-  auto* main = Root().FindMainView();
+  StoreSceneController* root = ShopMainRoot();
+  auto* main = root ? root->FindMainView() : nullptr;
+  if (!main || entrance == root->ActiveView) return;
   main->HideNullShop();
   main->Shop1Ctrl->FirstOpen = true;
   ChangeStore(entrance, 0, "0", false);
@@ -353,10 +369,11 @@ void ShopMainViewLeftCtrl::ChangeTo(int entrance) { ChangeStore(entrance, 0, "0"
 void ShopMainViewLeftCtrl::SetNewMark(int entrance, bool shown) { NewIcons.at(entrance - 1)->SetActive(shown); }
 
 void ShopMainViewLeftCtrl::ChangeStore(int entrance, int page, std::string goodId, bool isFirstOpen) {
-  if (LockTween) return;
+  StoreSceneController* root = ShopMainRoot();
+  auto* main = root ? root->FindMainView() : nullptr;
+  if (LockTween || !main) return;
   LockTween = true;
-  auto* main = Root().FindMainView();
-  Root().ForgetPurchase();
+  root->ForgetPurchase();
   main->CloseGrids();
   main->HideBars();
   main->ResetGrids();
@@ -364,7 +381,7 @@ void ShopMainViewLeftCtrl::ChangeStore(int entrance, int page, std::string goodI
   RectLogo->SetLocalScale(Vec3(0.5f, 0.5f, 1));
   Tween::CompleteId("ShopMainViewLeftCtrl");
   Tween::KillId("ShopMainViewLeftCtrl");
-  Root().ActiveView = entrance;
+  root->ActiveView = entrance;
   TrfTypeRoot1->SetActive(entrance < 4);
   TrfTypeRoot2->SetActive(entrance >= 4);
   SetButtons(entrance);
@@ -381,7 +398,7 @@ void ShopMainViewLeftCtrl::ChangeStore(int entrance, int page, std::string goodI
     ImageTxt->SetVisible(false);
     LockTween = false;
     main->OpenSkinView();
-    if (isFirstOpen) Root().LoadComplete(main);
+    if (isFirstOpen) root->LoadComplete(main);
     return;
   }
   TrfStaticNormalDownBg->SetActive(true);
@@ -417,9 +434,11 @@ void ShopMainViewLeftCtrl::ChangeStore(int entrance, int page, std::string goodI
       .Insert(0.5f, Tween::Scale(RectLogo, Vec3(0.8f, 0.8f, 1), 0.2f))
       .Id("ShopMainViewLeftCtrl")
       .OnComplete(this, [this, entrance, page, goodId, isFirstOpen] {
-        auto* view = Root().FindMainView();
-        view->OnBtnChangeStore(entrance, page, goodId);
-        if (isFirstOpen) Root().LoadComplete(view);
+        StoreSceneController* shown = ShopMainRoot();
+        if (auto* view = shown ? shown->FindMainView() : nullptr) {
+          view->OnBtnChangeStore(entrance, page, goodId);
+          if (isFirstOpen) shown->LoadComplete(view);
+        }
         LockTween = false;
       });
 }
@@ -478,7 +497,7 @@ void ShopMainViewController::Bind(Binder& bind) {
 }
 
 void ShopMainViewController::Init() {
-  Root().ForgetPurchase();
+  if (auto* root = ShopMainRoot()) root->ForgetPurchase();
   TempShopBtnSelectedList.clear();
   TempShopBtnSelectedSkinList.clear();
   ShopMainViewLeftCtrl->Init();
@@ -508,10 +527,11 @@ void ShopMainViewController::Init() {
 }
 
 void ShopMainViewController::OnBtnHelp(int slot) {
-  const ShopPanelType* page = Root().PageOf(ActiveTypeView);
+  StoreSceneController* root = ShopMainRoot();
+  const ShopPanelType* page = root ? root->PageOf(ActiveTypeView) : nullptr;
   if (!page) return;
   const auto& currency = slot == 0 ? page->ShopResData1 : page->ShopResData2;
-  if (currency && !currency->Help.empty()) Root().ResDesPop()->OpenView(currency->Help);
+  if (currency && !currency->Help.empty()) root->ResDesPop()->OpenView(currency->Help);
 }
 
 void ShopMainViewController::OpenView(int entrance, int page, const std::string& goodId) {
@@ -520,12 +540,14 @@ void ShopMainViewController::OpenView(int entrance, int page, const std::string&
 }
 
 void ShopMainViewController::OpenView() {
+  StoreSceneController* root = ShopMainRoot();
+  if (!root) return;
   SetVisible(true);
   if (ActiveTypeView == StoreSceneController::kSkinPage) {
     UpdateTopPanel();
     if (CurrBtnSelectedSkin) {
       // The list was read again: the button's good is the one of the new list.
-      if (ShopList* goods = Root().GoodsOf(StoreSceneController::kSkinPage)) {
+      if (ShopList* goods = root->GoodsOf(StoreSceneController::kSkinPage)) {
         const auto found = std::ranges::find(*goods, CurrBtnSelectedSkin->shop->ID, &Shop::ID);
         if (found != goods->end()) CurrBtnSelectedSkin->shop = *found;
       }
@@ -533,12 +555,14 @@ void ShopMainViewController::OpenView() {
     }
     return;
   }
-  OnBtnChangeStore(Root().ActiveView, ActiveTypeView, Root().AutoToShopId);
+  OnBtnChangeStore(root->ActiveView, ActiveTypeView, root->AutoToShopId);
 }
 
 void ShopMainViewController::HideRedrawButton() { BtnUpdateItem->SetVisible(false); }
 
 void ShopMainViewController::OnBtnChangeStore(int entrance, int page, const std::string& goodId) {
+  StoreSceneController* root = ShopMainRoot();
+  if (!root) return;
   HideRedrawButton();
   Tween::CompleteId("ShopChangeNormal");
   Tween::KillId("ShopChangeNormal");
@@ -555,21 +579,23 @@ void ShopMainViewController::OnBtnChangeStore(int entrance, int page, const std:
         .Insert(kBarSeconds, Tween::Fade(tabs, 1, kBarSeconds))
         .Id("ShopChangeNormal");
   }
-  Root().ActiveView = entrance;
+  root->ActiveView = entrance;
   ActiveTypeView = page;
-  Root().AutoToShopId = goodId;
+  root->AutoToShopId = goodId;
   UpdateDownBtn();
   UpdateArrows();
   UpdateStoreTypeHasNewState();
 }
 
 void ShopMainViewController::UpdateDownBtn() {
+  StoreSceneController* root = ShopMainRoot();
+  if (!root) return;
   DestroyNodesNow(TempShopBtnSelectedList);
   CurrBtnSelected = nullptr;
   RectDownNormalGroup->SetAnchoredPosition({0, 0});
-  for (const auto& [page, goods] : Root().ShopDic) {
-    const ShopPanelType* layout = Root().PageOf(page);
-    if (!layout || layout->StoreType != Root().ActiveView) continue;
+  for (const auto& [page, goods] : root->ShopDic) {
+    const ShopPanelType* layout = root->PageOf(page);
+    if (!layout || layout->StoreType != root->ActiveView) continue;
     Node* node = ShopBtnSelectedTemplate->Clone(RectDownNormalGroup);
     node->SetActive(true);
     auto* tab = node->Require<ShopBtnSelected>();
@@ -594,21 +620,23 @@ void ShopMainViewController::UpdateDownBtn() {
 }
 
 void ShopMainViewController::SetItemViewList(int page) {
+  StoreSceneController* root = ShopMainRoot();
+  if (!root) return;
   ActiveTypeView = page;
   randomShop = nullptr;
   refreshsShop = nullptr;
   std::optional<ResourceAmounts> redrawPrice;
-  if (const auto found = Root().RandomShopDic.find(page); found != Root().RandomShopDic.end()) {
+  if (const auto found = root->RandomShopDic.find(page); found != root->RandomShopDic.end()) {
     randomShop = found->second;
     redrawPrice = randomShop->PriceReq.at(randomShop->Index);
-  } else if (const auto other = Root().RefreshsShopDic.find(page); other != Root().RefreshsShopDic.end()) {
+  } else if (const auto other = root->RefreshsShopDic.find(page); other != root->RefreshsShopDic.end()) {
     refreshsShop = other->second;
     redrawPrice = refreshsShop->PriceReq.at(refreshsShop->Index);
   }
   BtnUpdateItem->SetVisible(redrawPrice.has_value());
   if (redrawPrice) TextUpdateUseCount->SetText(std::to_string((*redrawPrice)[5] + (*redrawPrice)[6]));
   TrfNullShop->SetActive(false);
-  const ShopPanelType* layout = Root().PageOf(page);
+  const ShopPanelType* layout = root->PageOf(page);
   if (layout && layout->ShowType == 1) {
     Shop1Ctr2->CloseView();
     if (page == StoreSceneController::kSingleGoodPage) {
@@ -661,7 +689,8 @@ void ShopMainViewController::ResetGrids() { Shop1Ctrl->FirstOpen = Shop1Ctr2->Fi
 
 const ShopList& ShopMainViewController::GetCurrShopList() const {
   static const ShopList kNone;
-  const ShopList* goods = Root().GoodsOf(ActiveTypeView);
+  StoreSceneController* root = ShopMainRoot();
+  const ShopList* goods = root ? root->GoodsOf(ActiveTypeView) : nullptr;
   return goods ? *goods : kNone;
 }
 
@@ -676,7 +705,8 @@ void ShopMainViewController::ShowCurrency(int slot, const std::optional<ShopResD
 }
 
 void ShopMainViewController::UpdateTopPanel() {
-  const ShopPanelType* page = Root().PageOf(ActiveTypeView);
+  const StoreSceneController* root = ShopMainRoot();
+  const ShopPanelType* page = root ? root->PageOf(ActiveTypeView) : nullptr;
   if (!page) return;
   TrfRes[0]->SetActive(false);
   TrfRes[1]->SetActive(false);
@@ -686,9 +716,11 @@ void ShopMainViewController::UpdateTopPanel() {
 }
 
 void ShopMainViewController::UpdateStoreTypeHasNewState() {
+  const StoreSceneController* root = ShopMainRoot();
+  if (!root) return;
   std::array<bool, 8> isNew{};
-  for (const auto& [page, goods] : Root().ShopDic) {
-    const ShopPanelType* layout = Root().PageOf(page);
+  for (const auto& [page, goods] : root->ShopDic) {
+    const ShopPanelType* layout = root->PageOf(page);
     if (!layout || layout->StoreType < 1 || layout->StoreType > 7) continue;
     isNew[layout->StoreType] =
         isNew[layout->StoreType] || std::ranges::any_of(goods, [](const auto& good) { return good->HasRedDot == 1; });
@@ -697,13 +729,17 @@ void ShopMainViewController::UpdateStoreTypeHasNewState() {
 }
 
 void ShopMainViewController::UpdateRamdomShopList(const ShopList& goods, std::shared_ptr<RandomShop> shop) {
-  Root().RandomShopDic[ActiveTypeView] = std::move(shop);
-  if (ShopList* list = Root().GoodsOf(ActiveTypeView)) *list = goods;
+  StoreSceneController* root = ShopMainRoot();
+  if (!root) return;
+  root->RandomShopDic[ActiveTypeView] = std::move(shop);
+  if (ShopList* list = root->GoodsOf(ActiveTypeView)) *list = goods;
 }
 
 void ShopMainViewController::UpdateRefreshShopList(const ShopList& goods, std::shared_ptr<RefreshShop> shop) {
-  Root().RefreshsShopDic[ActiveTypeView] = std::move(shop);
-  if (ShopList* list = Root().GoodsOf(ActiveTypeView)) *list = goods;
+  StoreSceneController* root = ShopMainRoot();
+  if (!root) return;
+  root->RefreshsShopDic[ActiveTypeView] = std::move(shop);
+  if (ShopList* list = root->GoodsOf(ActiveTypeView)) *list = goods;
 }
 
 void ShopMainViewController::GetSingleShopBack(std::shared_ptr<Shop> good) {
@@ -719,10 +755,11 @@ void ShopMainViewController::OnPurchaseItemReturn(const std::shared_ptr<Settleme
 }
 
 void ShopMainViewController::OnBtnUpdateItemClick() {
-  if (!randomShop && !refreshsShop) return;
+  StoreSceneController* root = ShopMainRoot();
+  if (!root || (!randomShop && !refreshsShop)) return;
   ResetGrids();
-  if (randomShop) return Root().UpdatePop()->OpenView(randomShop);
-  Root().UpdatePop()->OpenView(refreshsShop);
+  if (randomShop) return root->UpdatePop()->OpenView(randomShop);
+  root->UpdatePop()->OpenView(refreshsShop);
 }
 
 void ShopMainViewController::UpdateArrows() {
@@ -782,7 +819,8 @@ void ShopMainViewController::UpdateDownBtnSkin() {
   CurrBtnSelectedSkin = nullptr;
   RectDownSkinGroup->SetAnchoredPosition({0, 0});
   TrfSkinPreview->SetActive(false);
-  if (const ShopList* goods = Root().GoodsOf(StoreSceneController::kSkinPage)) {
+  StoreSceneController* root = ShopMainRoot();
+  if (const ShopList* goods = root ? root->GoodsOf(StoreSceneController::kSkinPage) : nullptr) {
     for (const auto& good : *goods) {
       Node* node = ShopBtnSelectedSkinTemplate->Clone(RectDownSkinGroup);
       node->SetActive(true);
@@ -885,10 +923,11 @@ void ShopMainViewController::OnFrame() {
 }
 
 void ShopMainViewController::OnBtnBuySkinClick() {
-  if (!CanBuy || !TempShop) return;
-  if (!UseMoney) return Root().SkinEnterPop()->OpenPop(TempShop, *this);
+  StoreSceneController* root = ShopMainRoot();
+  if (!CanBuy || !TempShop || !root) return;
+  if (!UseMoney) return root->SkinEnterPop()->OpenPop(TempShop, *this);
   // Goods sold for money wait for the birthday, here as on the cards.
-  if (PellmarCallBackListerner::IsBirthdaySet == 0) return Root().SetBirthdayPop()->OpenView();
+  if (PellmarCallBackListerner::IsBirthdaySet == 0) return root->SetBirthdayPop()->OpenView();
   ShowConfirm(CodeText("404"), CodeText("405"), [good = TempShop] {
     if (SDKMgr::Instance->mSdkChannel != SDKChannel::None) ShopPurchase::PayWithMoney(good);
   });

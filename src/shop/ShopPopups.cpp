@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/KeltoHelper.h"
 #include "app/sdk/SDKMgr.h"
 #include "engine/scene/Theme.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr int kPremium = 6, kPremiumDays = 6, kPremiumMinutes = 8;
 constexpr int kMostPremiumDays = 3, kMostPremiumMinutes = 4320;
 
-StoreSceneController& ShopPopupsRoot() { return *StoreSceneController::Instance; }
+StoreSceneController* ShopPopupsRoot() { return GameMediator::Shown<StoreSceneController>(); }
 
 // A price slot's holding, and its token slots as the store's pop-ups read them.
 int HeldForPrice(int slot) {
@@ -106,7 +107,7 @@ struct OnePiece {
 // One piece: for money through the channel, else through the server; the popup then closes.
 void BuyOne(const std::shared_ptr<Shop>& good, bool isMoney) {
   if (isMoney) return ShopPurchase::PayWithMoney(good);
-  ShopPopupsRoot().RememberPurchase(*good);
+  if (auto* root = ShopPopupsRoot()) root->RememberPurchase(*good);
   NotificationHandler::Send("SubmitShop", {good, good->Index, 1, ""});
 }
 
@@ -163,7 +164,9 @@ void ShopNormalItemPop::Bind(Binder& bind) {
 }
 
 void ShopNormalItemPop::Init() {
-  BtnPopCanBuyInfo->Clicked.Connect(this, [this] { ShopPopupsRoot().CanBuyInfoPop()->OpenView(*TempShop); });
+  BtnPopCanBuyInfo->Clicked.Connect(this, [this] {
+    if (auto* root = ShopPopupsRoot()) root->CanBuyInfoPop()->OpenView(*TempShop);
+  });
   Stepper->Changed.Connect(this, [this](int count) {
     CurrBuyCount = count;
     SetNumShow();
@@ -187,7 +190,8 @@ void ShopNormalItemPop::ShowHolding(int slot, const std::string& icon, int count
 
 void ShopNormalItemPop::SetInfo() {
   const Shop& good = *TempShop;
-  const ShopPanelType* page = ShopPopupsRoot().PageOf(good.Type);
+  const StoreSceneController* root = ShopPopupsRoot();
+  const ShopPanelType* page = root ? root->PageOf(good.Type) : nullptr;
   if (!page) return Log::Error("the good {} is on no page of the store", good.ID);
   Open();
   TrfResIcon1->SetActive(true);
@@ -319,7 +323,7 @@ void ShopNormalItemPop::OnBtnBuyClick() {
     if (SDKMgr::Instance->mSdkChannel == SDKChannel::Pellmar || SDKMgr::Instance->mSdkChannel == SDKChannel::None)
       ShopPurchase::PayWithMoney(TempShop);
   } else {
-    ShopPopupsRoot().RememberPurchase(*TempShop);
+    if (auto* root = ShopPopupsRoot()) root->RememberPurchase(*TempShop);
     NotificationHandler::Send("SubmitShop", {TempShop, TempShop->Index, CurrBuyCount, ""});
   }
   CloseView();
@@ -454,7 +458,8 @@ void ShopSkinPop::OpenView(std::shared_ptr<Shop> good) {
   TrfResIcon->SetActive(true);
   TrfRes1->SetActive(false);
   TrfRes2->SetActive(false);
-  const ShopPanelType* page = ShopPopupsRoot().PageOf(shop.Type);
+  const StoreSceneController* root = ShopPopupsRoot();
+  const ShopPanelType* page = root ? root->PageOf(shop.Type) : nullptr;
   HasRes = page && page->ShopResData1 ? page->ShopResData1->Count : 0;
   CanBuy = UseMoney = false;
   TextName->SetText(KeltoHelper::ReplaceSlash(shop.Name));
@@ -602,7 +607,7 @@ void ShopSkinEnterPop::OnBtnSelectedClick() {
 void ShopSkinEnterPop::OnBtnBuyClick() {
   if (!IsOpen() || IsClosing()) return;
   CloseView();
-  ShopPopupsRoot().RememberPurchase(*TempShop);
+  if (auto* root = ShopPopupsRoot()) root->RememberPurchase(*TempShop);
   NotificationHandler::Send("SubmitShop",
                             {TempShop, TempShop->Index, 1, dazheJuan && isSelected ? DaZheTrueItem : std::string()});
 }
@@ -724,7 +729,7 @@ void ShopUpdatePop::Fill(const RefreshShop& shop) {
 
 void ShopUpdatePop::OnBtnUpdateClick() {
   if (!IsOpen() || IsClosing()) return;
-  ShopPopupsRoot().ForgetPurchase();
+  if (auto* root = ShopPopupsRoot()) root->ForgetPurchase();
   if (randomShop) {
     NotificationHandler::Send("GetRandomShopList",
                               {std::to_string(randomShop->Type), std::to_string(randomShop->Index)});

@@ -1,6 +1,7 @@
 #include "shop/ShopTopView.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/popup/GeneralPopups.h"
 #include "engine/media/MovieView.h"
 #include "engine/scene/Theme.h"
@@ -18,7 +19,7 @@ constexpr float kStore7Slide = 68;
 // The entrances with a button here, in the order of their pictures' entry; 3 is reached by the banners.
 constexpr std::array kShopTopEntrances = {2, 1, 4, 5, 6};
 
-StoreSceneController& ShopTopRoot() { return *StoreSceneController::Instance; }
+StoreSceneController* ShopTopRoot() { return GameMediator::Shown<StoreSceneController>(); }
 
 }  // namespace
 
@@ -57,7 +58,8 @@ void StoreAdController::OnWake() {
   });
   for (const auto& item : ItemArray) {
     item->BtnClick->Clicked.Connect(this, [] {
-      if (auto* top = ShopTopRoot().FindTopView()) top->OpenStore(StoreSceneController::kSkinEntrance);
+      StoreSceneController* root = ShopTopRoot();
+      if (auto* top = root ? root->FindTopView() : nullptr) top->OpenStore(StoreSceneController::kSkinEntrance);
     });
   }
 }
@@ -70,7 +72,8 @@ int StoreAdController::PageAt(float stripX, int pages) {
 
 void StoreAdController::SetUI() {
   MaxIndex = 0;
-  const ShopPanelType* page = ShopTopRoot().PageOf(StoreSceneController::kSkinPage);
+  const StoreSceneController* root = ShopTopRoot();
+  const ShopPanelType* page = root ? root->PageOf(StoreSceneController::kSkinPage) : nullptr;
   if (page && !page->SkinShopAdArray.empty()) {
     SkinAdArray = page->SkinShopAdArray;
     MaxIndex = std::min<int>(std::ssize(SkinAdArray), std::ssize(ItemArray));
@@ -140,7 +143,9 @@ void ShopTopViewController::OnEnable() {
 }
 
 void ShopTopViewController::OpenView() {
-  const ShopPanelType* seven = ShopTopRoot().PageOf(StoreSceneController::kEntranceSevenPage);
+  const StoreSceneController* root = ShopTopRoot();
+  if (!root) return;
+  const ShopPanelType* seven = root->PageOf(StoreSceneController::kEntranceSevenPage);
   if (seven && !seven->SkinShopAdArray.empty()) {
     Images.back()->SetSprite(ResMgr::GetIconOther(seven->SkinShopAdArray.front(), "game_icon_shopicon"));
   } else {
@@ -158,7 +163,7 @@ void ShopTopViewController::OpenView() {
     Images[index]->SetAlpha(0);
     Images[index]->GetNode()->SetLocalScale(Vec3(2, 2, 1));
   }
-  Stores[4]->SetVisible(ShopTopRoot().HasActivityStore);
+  Stores[4]->SetVisible(root->HasActivityStore);
   SetVisible(true);
   auto sequence = Tween::Sequence(this)
                       .Append(Tween::Fade(CGRoot, 1, 0.3f))
@@ -170,17 +175,25 @@ void ShopTopViewController::OpenView() {
     const float start = 0.5f + 0.1f * static_cast<float>(index);
     sequence.Insert(start, Tween::Fade(Images[index], 1, 0.5f)).Insert(start, Tween::Scale(Images[index], 1, 0.4f));
   }
-  sequence.Id("ShopTopView").OnComplete(this, [this] { ShopTopRoot().LoadComplete(this); });
+  sequence.Id("ShopTopView").OnComplete(this, [this] {
+    if (auto* shown = ShopTopRoot()) shown->LoadComplete(this);
+  });
 }
 
 void ShopTopViewController::OpenStore(int entrance) {
+  StoreSceneController* root = ShopTopRoot();
+  if (!root) return;
   SetVisible(false);
-  ShopTopRoot().LoadPanel("ShopMainView", {entrance, 0, "0"});
+  root->LoadPanel("ShopMainView", {entrance, 0, "0"});
 }
 
-void ShopTopViewController::OnBtnFa1Click() { ShopTopRoot().FaAnPop()->OpenView(1); }
+void ShopTopViewController::OnBtnFa1Click() {
+  if (auto* root = ShopTopRoot()) root->FaAnPop()->OpenView(1);
+}
 
-void ShopTopViewController::OnBtnFa2Click() { ShopTopRoot().FaAnPop()->OpenView(0); }
+void ShopTopViewController::OnBtnFa2Click() {
+  if (auto* root = ShopTopRoot()) root->FaAnPop()->OpenView(0);
+}
 
 void ShopTopViewController::OnPanelClose() {
   Movie->Stop();

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/GameHooks.h"
+#include "app/GameMediator.h"
 #include "app/sdk/PellmarCallBackListerner.h"
 #include "app/sdk/SdkSupport.h"
 #include "model/items/ItemsDataProxy.h"
@@ -16,14 +17,15 @@ namespace {
 
 // A request that failed on the network ends the store's purchase, unless the pass's own is the one under way.
 [[maybe_unused]] const bool kHooked = Hooks().NetworkErrorShown.Add([] {
-  if (Sdk::IsInPassScene() || !StoreSceneController::Instance) return;
-  StoreSceneController::Instance->ForgetPurchase();
-  StoreSceneController::Instance->SetMaskShown(false);
+  auto* root = GameMediator::Shown<StoreSceneController>();
+  if (Sdk::IsInPassScene() || !root) return;
+  root->ForgetPurchase();
+  root->SetMaskShown(false);
 });
 
 // A purchase that ended without a receipt drops the mask and the good remembered for it.
 [[maybe_unused]] const bool kAbandonHooked = PellmarCallBackListerner::PurchaseAbandoned().Add([] {
-  auto* root = OrvSceneManager::ShownRoot<StoreSceneController>();
+  auto* root = GameMediator::Shown<StoreSceneController>();
   if (!root) return;
   root->SetMaskShown(false);
   root->ForgetPurchase();
@@ -40,13 +42,11 @@ void StoreSceneController::Bind(Binder& bind) {
 
 void StoreSceneController::InitializeScene() {
   SceneRoot::InitializeScene();
-  Instance = this;
   if (PanelManager::Instance().isStackEmpty("StoreScene")) NotificationHandler::Send("GetShopList");
 }
 
 void StoreSceneController::OnExitScene() {
   SceneRoot::OnExitScene();
-  if (Instance == this) Instance = nullptr;
   for (Node* root : {TrfCanvasRoot.Get(), TrfPopCanvasRoot.Get()}) root->DestroyChildren();
   ShopPanelTypeDic.clear();
 }

@@ -42,8 +42,6 @@ class StoreSceneController : public SceneRoot {
   static constexpr int kActivityEntrance = 6;
   static constexpr char kNoGood[] = "-1";
 
-  static inline Ref<StoreSceneController> Instance;
-
   // Every "ChangeStoreScene" states the aim whole, so an opening left by a back tap leaves nothing for the next; each
   // goods list of the visit reads it.
   static void Aim(StoreAim aim) { aim_ = std::move(aim); }
