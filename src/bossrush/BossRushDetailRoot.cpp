@@ -40,12 +40,7 @@ void BossRushDetailRoot::Bind(Binder& bind) {
 }
 
 void BossRushDetailRoot::OnWake() {
-  Instance = this;
   tex = Texture::CreateRenderTarget(std::max(Screen::Width() / 4, 1), std::max(Screen::Height() / 4, 1));
-}
-
-void BossRushDetailRoot::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
 }
 
 void BossRushDetailRoot::LoadComplete(UIPanel* panel) { SceneRoot::LoadComplete(panel); }

@@ -33,11 +33,10 @@ class RawImage;
 class Texture;
 
 // The root of "BossRushDetailScene". Every panel and window of the mode is an object of the scene that the root holds;
-// the mode's views reach each other through Instance.
+// the mode's views reach each other through the root while the scene is shown.
 class BossRushDetailRoot : public SceneRoot {
  public:
   static constexpr char kScene[] = "BossRushDetailScene";
-  static inline Ref<BossRushDetailRoot> Instance;
 
   // Which main panel shows.
   enum PanelStates { kMain = 0, kAreaSelect = 1, kAct = 2, kQuest = 3, kRank = 4 };
@@ -106,7 +105,6 @@ class BossRushDetailRoot : public SceneRoot {
 
  private:
   void OnWake() override;
-  void OnDestroy() override;
 
   std::shared_ptr<Texture> tex;
 };

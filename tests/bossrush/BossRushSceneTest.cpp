@@ -38,7 +38,6 @@ class BossRushScene : public ScreenTest {
     root = &Open<BossRushDetailRoot>("Scenes/BossRushDetailScene");
     ShowRun("N006", "");
   }
-  ~BossRushScene() override { BossRushDetailRoot::Instance = nullptr; }
 
   void ShowRun(const std::string& word, const std::string& badWords) {
     std::string floors;

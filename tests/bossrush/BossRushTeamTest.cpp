@@ -52,7 +52,6 @@ class BossRushTeamScene : public ScreenTest {
             "nodeTwoFloor": {"bossRushNodeList": []}, "nodeThreeFloor": {"bossRushNodeList": []},
             "nodeFourFloor": {"bossRushNodeList": []}, "conditionPoolId": "CP1"}})"));
   }
-  ~BossRushTeamScene() override { BossRushDetailRoot::Instance = nullptr; }
 
   BossRushDataProxy& Run() { return *model.BossRushData(); }
   DollsDataProxy& Dolls() { return *model.DollData(); }

@@ -1,6 +1,7 @@
 #include "bossrush/act/BossRushActPanel.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/StoryHooks.h"
 #include "bossrush/BossRushDetailRoot.h"
 #include "bossrush/BossRushTexts.h"
@@ -24,7 +25,7 @@ constexpr float kGaugeHeight = 288;
 constexpr float kScoreX = -109, kScoreWithBonusX = -185.5f;
 
 BossRushDataProxy& BossRushActPanelRush() { return *Model().BossRushData(); }
-BossRushDetailRoot& RushRoot() { return *BossRushDetailRoot::Instance; }
+BossRushDetailRoot* RushRoot() { return GameMediator::Shown<BossRushDetailRoot>(); }
 
 // The word that the current node brings: a random node's is its trigger.
 std::string CurrentWord() {
@@ -55,12 +56,14 @@ void BossRushActPanel::Bind(Binder& bind) {
 }
 
 void BossRushActPanel::LoadPanel() {
+  BossRushDetailRoot* root = RushRoot();
+  if (!root) return;
   Story().CheckFirstInScene(22);
   // The window's own node is always active; its Root is what shows.
-  if (RushRoot().InfoWindow->Root->IsActiveInHierarchy()) TopBarManager::Instance().HideTopBar();
-  RushRoot().PanelState = BossRushDetailRoot::kAct;
+  if (root->InfoWindow->Root->IsActiveInHierarchy()) TopBarManager::Instance().HideTopBar();
+  root->PanelState = BossRushDetailRoot::kAct;
   Root->SetActive(true);
-  BossRushMapController& map = *RushRoot().MapController;
+  BossRushMapController& map = *root->MapController;
   if (firstload) {
     NoUpdateNeed = false;
     titlestage = -1;
@@ -74,7 +77,7 @@ void BossRushActPanel::LoadPanel() {
   if (!NoUpdateNeed) {
     const int battle = GameDataCache::Instance().BossRushBattle;
     if (battle == 0 || battle == 2) {
-      RushRoot().BattleGetWin->OpenWin();
+      root->BattleGetWin->OpenWin();
     } else {
       ReturnDecision();
     }
@@ -83,6 +86,8 @@ void BossRushActPanel::LoadPanel() {
 }
 
 void BossRushActPanel::ReturnDecision() {
+  BossRushDetailRoot* root = RushRoot();
+  if (!root) return;
   BossRushDataProxy& run = BossRushActPanelRush();
   switch (run.State) {
     case BossRushState::GAME_WIN:
@@ -91,18 +96,18 @@ void BossRushActPanel::ReturnDecision() {
         NotificationHandler::Send("BossRushGenerateStage", {run.StageNum});
       } else {
         --run.StageNum;
-        RushRoot().GameResult = 1;
+        root->GameResult = 1;
         NotificationHandler::Send("BossRushRetreat");
       }
       break;
     case BossRushState::GAME_LOSE:
-      RushRoot().GameResult = 0;
+      root->GameResult = 0;
       NotificationHandler::Send("BossRushRetreat");
       break;
     default:
       if (const BossRushNode* node = run.GetCurrentNode();
           run.State == BossRushState::GAME_CHOOSE_BATTLE && node && node->NodeState == BossRushNodeState::NODE_BATTLE) {
-        RushRoot().CheckWin->OpenView();
+        root->CheckWin->OpenView();
       } else {
         CheckStatus();
       }
@@ -136,7 +141,9 @@ bool BossRushActPanel::CheckStageStart() const {
 }
 
 void BossRushActPanel::CheckStatus() {
-  BossRushMapController& map = *RushRoot().MapController;
+  BossRushDetailRoot* root = RushRoot();
+  if (!root) return;
+  BossRushMapController& map = *root->MapController;
   if (CheckStageStart()) return map.SetState(BossRushMapController::kChoosingStart);
   map.SetPlayer();
   map.PlayerRoot->SetActive(true);
@@ -153,11 +160,11 @@ void BossRushActPanel::CheckStatus() {
       }
       break;
     case BossRushState::GAME_CHOOSE_WORD:
-      RushRoot().OpenReplaceWindow(CurrentWord());
+      root->OpenReplaceWindow(CurrentWord());
       map.SetState(BossRushMapController::kNormal);
       break;
     case BossRushState::GAME_CHOOSE_RANDOM:
-      if (node && node->NodeType == 3) RushRoot().EventWin->OpenWin(node->NodeID.starts_with("RB") ? 1 : 0);
+      if (node && node->NodeType == 3) root->EventWin->OpenWin(node->NodeID.starts_with("RB") ? 1 : 0);
       map.SetState(BossRushMapController::kNormal);
       break;
     default:
@@ -167,27 +174,32 @@ void BossRushActPanel::CheckStatus() {
 }
 
 void BossRushActPanel::OnMove() {
-  BossRushMapController& map = *RushRoot().MapController;
+  BossRushDetailRoot* root = RushRoot();
+  if (!root) return;
+  BossRushMapController& map = *root->MapController;
   if (map.MapState == BossRushMapController::kChoosingStart) map.SetState(BossRushMapController::kNormal);
   map.MovePlayer();
 }
 
 void BossRushActPanel::OnMoveEnd() {
   CheckNodeStatus();
-  RushRoot().MapController->Map->UpdateSpot();
-  RushRoot().MapController->ShowNodeMask(false);
+  BossRushDetailRoot* root = RushRoot();
+  if (!root) return;
+  root->MapController->Map->UpdateSpot();
+  root->MapController->ShowNodeMask(false);
 }
 
 void BossRushActPanel::CheckNodeStatus() {
   BossRushDataProxy& run = BossRushActPanelRush();
   BossRushNode* node = run.GetCurrentNode();
-  if (!node) return;
-  BossRushMapController& map = *RushRoot().MapController;
+  BossRushDetailRoot* root = RushRoot();
+  if (!node || !root) return;
+  BossRushMapController& map = *root->MapController;
   switch (node->NodeType) {
     case 3:
       OnGetEnd();
       if (run.State == BossRushState::GAME_CHOOSE_RANDOM)
-        RushRoot().EventWin->OpenWin(node->NodeID.starts_with("RB") ? 1 : 0);
+        root->EventWin->OpenWin(node->NodeID.starts_with("RB") ? 1 : 0);
       map.SetState(BossRushMapController::kNormal);
       break;
     case 2:
@@ -196,7 +208,7 @@ void BossRushActPanel::CheckNodeStatus() {
           map.SetState(BossRushMapController::kNormal);
         } else {
           map.SetState(BossRushMapController::kHalted);
-          if (CacheState == 0) RushRoot().LoadPanel("SetTeamPanel");
+          if (CacheState == 0) root->LoadPanel("SetTeamPanel");
         }
       } else {
         map.SetState(BossRushMapController::kNormal);
@@ -205,7 +217,7 @@ void BossRushActPanel::CheckNodeStatus() {
       break;
     case 1:
       map.SetState(BossRushMapController::kNormal);
-      if (CacheState == 0) return RushRoot().GetWin->OpenWin(0, *node);
+      if (CacheState == 0) return root->GetWin->OpenWin(0, *node);
       OnGetEnd();
       break;
     default:
@@ -214,11 +226,12 @@ void BossRushActPanel::CheckNodeStatus() {
 }
 
 void BossRushActPanel::OnGetEnd() {
-  if (BossRushActPanelRush().State == BossRushState::GAME_CHOOSE_WORD)
-    return RushRoot().OpenReplaceWindow(CurrentWord());
+  BossRushDetailRoot* root = RushRoot();
+  if (!root) return;
+  if (BossRushActPanelRush().State == BossRushState::GAME_CHOOSE_WORD) return root->OpenReplaceWindow(CurrentWord());
   UpdateData();
   UpdateWordCard();
-  RushRoot().MapController->ShowNodeMask(false);
+  root->MapController->ShowNodeMask(false);
 }
 
 void BossRushActPanel::OnBattleGetEnd() {
@@ -279,8 +292,12 @@ void BossRushActPanel::SetProgress() {
   place(TIndicatorMax, most);
 }
 
-void BossRushActPanel::InitWordCard() { RushRoot().InitWordCards(); }
-void BossRushActPanel::UpdateWordCard() { RushRoot().UpdateWordCards(); }
+void BossRushActPanel::InitWordCard() {
+  if (auto* root = RushRoot()) root->InitWordCards();
+}
+void BossRushActPanel::UpdateWordCard() {
+  if (auto* root = RushRoot()) root->UpdateWordCards();
+}
 
 std::string BossRushActPanel::GetRewardStr() {
   std::vector<std::string> parts;
@@ -293,12 +310,16 @@ std::string BossRushActPanel::GetRewardStr() {
 }
 
 void BossRushActPanel::OnBtnRetreat() {
-  RushRoot().GameResult = BossRushActPanelRush().StageNum > kShownStages ? 1 : 0;
+  BossRushDetailRoot* root = RushRoot();
+  if (!root) return;
+  root->GameResult = BossRushActPanelRush().StageNum > kShownStages ? 1 : 0;
   ShowConfirm(BossRushText("0"), BossRushText("BossRushRetreat"), [] { NotificationHandler::Send("BossRushRetreat"); });
 }
 
 void BossRushActPanel::OnBtnZoom() {
-  BossRushMapController& map = *RushRoot().MapController;
+  BossRushDetailRoot* root = RushRoot();
+  if (!root) return;
+  BossRushMapController& map = *root->MapController;
   if (inZoom) {
     map.ZoomIn();
   } else {
@@ -309,15 +330,25 @@ void BossRushActPanel::OnBtnZoom() {
   InfoRoot->SetActive(inZoom);
 }
 
-void BossRushActPanel::OnBtnItem() { RushRoot().LoadPanel("ItemPanel"); }
-void BossRushActPanel::OnBtnDetail() { RushRoot().OpenWordList(); }
-void BossRushActPanel::OnBtnDoll() { RushRoot().LoadPanel("CharacterPanel", {0, 2}); }
-void BossRushActPanel::OnBtnPlanB() { RushRoot().DescPop->OpenWin("4", 2, 0); }
-void BossRushActPanel::OnBtnCenter() { RushRoot().MapController->CenterNode(); }
+void BossRushActPanel::OnBtnItem() {
+  if (auto* root = RushRoot()) root->LoadPanel("ItemPanel");
+}
+void BossRushActPanel::OnBtnDetail() {
+  if (auto* root = RushRoot()) root->OpenWordList();
+}
+void BossRushActPanel::OnBtnDoll() {
+  if (auto* root = RushRoot()) root->LoadPanel("CharacterPanel", {0, 2});
+}
+void BossRushActPanel::OnBtnPlanB() {
+  if (auto* root = RushRoot()) root->DescPop->OpenWin("4", 2, 0);
+}
+void BossRushActPanel::OnBtnCenter() {
+  if (auto* root = RushRoot()) root->MapController->CenterNode();
+}
 
 void BossRushActPanel::OnPanelClose() {
   UIPanel::OnPanelClose();
-  RushRoot().ActRoot->SetActive(false);
+  if (auto* root = RushRoot()) root->ActRoot->SetActive(false);
   Root->SetActive(false);
   firstload = true;
 }

@@ -1,6 +1,7 @@
 #include "bossrush/act/BossRushEventSpot.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "bossrush/BossRushDetailRoot.h"
 #include "bossrush/BossRushTexts.h"
 #include "bossrush/act/BossRushActPanel.h"
@@ -13,6 +14,8 @@
 namespace velkars {
 
 namespace {
+
+BossRushDetailRoot* EventSpotRoot() { return GameMediator::Shown<BossRushDetailRoot>(); }
 
 BossRushDataProxy& BossRushEventSpotRush() { return *Model().BossRushData(); }
 
@@ -134,18 +137,18 @@ void BossRushEventSpot::ShowHalt(bool shown) { HaltRoot->SetActive(shown); }
 
 void BossRushEventSpot::OnBtnSpot() {
   BossRushNode* node = NodeData();
-  if (!node) return;
-  BossRushDetailRoot& root = *BossRushDetailRoot::Instance;
-  root.ActPanel->CacheState = static_cast<int>(node->NodeState);
+  BossRushDetailRoot* root = EventSpotRoot();
+  if (!node || !root) return;
+  root->ActPanel->CacheState = static_cast<int>(node->NodeState);
   const BossRushDataProxy& run = BossRushEventSpotRush();
-  if (root.MapController->MapState == BossRushMapController::kHalted) {
-    if (NodeFloor == run.CurrentFloor && NodePos == run.CurrentPos) return root.LoadPanel("SetTeamPanel");
+  if (root->MapController->MapState == BossRushMapController::kHalted) {
+    if (NodeFloor == run.CurrentFloor && NodePos == run.CurrentPos) return root->LoadPanel("SetTeamPanel");
     return Toast(BossRushText("Act_BattleHalt"));
   }
   if (node->NodeState == BossRushNodeState::NODE_MOVED) {
     if (available) NotificationHandler::Send("BossRushMove", {fmt::format("{},{}", NodeFloor, NodePos)});
   } else if (node->NodeState == BossRushNodeState::NODE_NONEMOVE) {
-    root.InfoWindow->OpenWin(*node, available);
+    root->InfoWindow->OpenWin(*node, available);
   }
 }
 

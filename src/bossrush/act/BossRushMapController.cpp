@@ -1,6 +1,7 @@
 #include "bossrush/act/BossRushMapController.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "bossrush/BossRushDetailRoot.h"
 #include "bossrush/BossRushTexts.h"
 #include "bossrush/act/BossRushActPanel.h"
@@ -16,6 +17,8 @@
 namespace velkars {
 
 namespace {
+
+BossRushDetailRoot* MapControllerRoot() { return GameMediator::Shown<BossRushDetailRoot>(); }
 
 constexpr float kCentreSeconds = 0.3f, kZoomSeconds = 0.3f, kWalkSeconds = 0.5f;
 
@@ -90,7 +93,7 @@ void BossRushMapController::MovePlayer() {
     if (SpineRoot->Data()) SpineRoot->Play(0, "hold", Repeat::Loop);
     CenterNode(floor, pos);
     Map->SetMovablePoint();
-    BossRushDetailRoot::Instance->ActPanel->OnMoveEnd();
+    if (auto* root = MapControllerRoot()) root->ActPanel->OnMoveEnd();
   });
 }
 

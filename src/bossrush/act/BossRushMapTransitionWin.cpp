@@ -1,6 +1,7 @@
 #include "bossrush/act/BossRushMapTransitionWin.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "bossrush/BossRushDetailRoot.h"
 #include "bossrush/BossRushTexts.h"
 #include "bossrush/act/BossRushActPanel.h"
@@ -8,6 +9,12 @@
 #include "model/bossrush/BossRushDataProxy.h"
 
 namespace velkars {
+
+namespace {
+
+BossRushDetailRoot* TransitionRoot() { return GameMediator::Shown<BossRushDetailRoot>(); }
+
+}  // namespace
 
 REGISTER_COMPONENT(BossRushMapTransitionWin);
 
@@ -66,11 +73,12 @@ void BossRushMapTransitionWin::DoTransition() {
 void BossRushMapTransitionWin::CloseView() {
   Tween::Fade(RootCG, 0, 0.3f).OnComplete(this, [this] {
     Root->SetActive(false);
-    BossRushDetailRoot& root = *BossRushDetailRoot::Instance;
-    root.ActPanel->LoadData();
     TopBarManager::Instance().ShowTopBar();
-    root.EndBlurEffect();
-    root.ActPanel->CheckStatus();
+    BossRushDetailRoot* root = TransitionRoot();
+    if (!root) return;
+    root->ActPanel->LoadData();
+    root->EndBlurEffect();
+    root->ActPanel->CheckStatus();
   });
 }
 

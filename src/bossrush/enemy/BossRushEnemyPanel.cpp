@@ -1,6 +1,7 @@
 #include "bossrush/enemy/BossRushEnemyPanel.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/KeltoHelper.h"
 #include "app/UnitLabels.h"
 #include "bossrush/BossRushDetailRoot.h"
@@ -21,6 +22,8 @@ REGISTER_COMPONENT(BossRushEnemyDetailPanel);
 REGISTER_COMPONENT(BossRushEnemyPanel);
 
 namespace {
+
+BossRushDetailRoot* EnemyPanelRoot() { return GameMediator::Shown<BossRushDetailRoot>(); }
 
 constexpr int kEndlessFrom = 19;
 
@@ -100,7 +103,7 @@ void BossRushEnemyPanel::Bind(Binder& bind) {
 
 void BossRushEnemyPanel::LoadPanel(const std::vector<std::string>& enemies) {
   RootCG->SetAlpha(0);
-  BossRushDetailRoot::Instance->StartBlurEffect();
+  if (auto* root = EnemyPanelRoot()) root->StartBlurEffect();
   Root->SetActive(true);
   enemylist = enemies;
   LoadEnemyCard();
@@ -124,9 +127,9 @@ void BossRushEnemyPanel::OpenEnemyInfo(const std::string& enemyId) { DetailPanel
 void BossRushEnemyPanel::OnPanelClose() {
   UIPanel::OnPanelClose();
   TopBarManager::Instance().HideTopBar();
-  BossRushDetailRoot::Instance->ActPanel->NoUpdateNeed = true;
+  if (auto* root = EnemyPanelRoot()) root->ActPanel->NoUpdateNeed = true;
   Tween::Fade(RootCG, 0, 0.3f).OnComplete(this, [this] {
-    BossRushDetailRoot::Instance->EndBlurEffect();
+    if (auto* root = EnemyPanelRoot()) root->EndBlurEffect();
     Root->SetActive(false);
   });
 }

@@ -1,6 +1,7 @@
 #include "bossrush/events/BossRushEventWindows.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "bossrush/BossRushDetailRoot.h"
 #include "bossrush/BossRushTexts.h"
 #include "engine/render/RenderAttributes.h"
@@ -15,6 +16,8 @@ REGISTER_COMPONENT(BossRushContinueWin);
 REGISTER_COMPONENT(BossRushSummaryWindow);
 
 namespace {
+
+BossRushDetailRoot* EventWindowsRoot() { return GameMediator::Shown<BossRushDetailRoot>(); }
 
 BossRushDataProxy& BossRushEventWindowsRush() { return *Model().BossRushData(); }
 
@@ -76,7 +79,7 @@ void BossRushContinueWin::OpenView() { Show(BossRushText("Info_Continue")); }
 
 void BossRushContinueWin::OnBtnConfirm() {
   CloseView();
-  BossRushDetailRoot::Instance->LoadPanel("ActPanel");
+  if (auto* root = EventWindowsRoot()) root->LoadPanel("ActPanel");
 }
 
 void BossRushContinueWin::OnBtnCancel() {
@@ -117,7 +120,7 @@ void BossRushSummaryWindow::OpenView(int r) {
              .Insert(0, Tween::ScaleY(stamp, 1, 0.5f))
              .Insert(1.5f, Tween::ScaleY(stamp, 0, 0.3f))
              .Insert(1.5f, Tween::Fade(SummaryCG, 1, 0.3f).OnComplete(this, [this] {
-               BossRushDetailRoot::Instance->StartBlurEffect();
+               if (auto* root = EventWindowsRoot()) root->StartBlurEffect();
                BtnBack->SetInteractable(true);
              }));
 }
@@ -126,7 +129,7 @@ void BossRushSummaryWindow::CloseView() {
   RootCG->SetAlpha(0);
   Root->SetActive(false);
   TopBarManager::Instance().ShowTopBar();
-  BossRushDetailRoot::Instance->EndBlurEffect();
+  if (auto* root = EventWindowsRoot()) root->EndBlurEffect();
   PanelManager::Instance().PanelBack();
 }
 

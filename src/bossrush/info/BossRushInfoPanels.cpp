@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "bossrush/BossRushDetailRoot.h"
 #include "bossrush/BossRushTexts.h"
 #include "bossrush/enemy/BossRushEnemyPanel.h"
@@ -32,7 +33,7 @@ constexpr float kFade = 0.3f, kRewardScale = 0.55f;
 constexpr int kQuestType = 88, kItems = 5, kFolded = 6;
 
 BossRushDataProxy& BossRushInfoPanelsRush() { return *Model().BossRushData(); }
-BossRushDetailRoot& BossRushInfoRushRoot() { return *BossRushDetailRoot::Instance; }
+BossRushDetailRoot* BossRushInfoRushRoot() { return GameMediator::Shown<BossRushDetailRoot>(); }
 
 std::shared_ptr<QuestSimpleData> BossRushQuest(const std::string& id) {
   const auto* quest = Model().QuestData()->BossRushQuestList.Find(id);
@@ -61,7 +62,7 @@ void BossRushQuestPanel::Bind(Binder& bind) {
 
 void BossRushQuestPanel::LoadPanel() {
   AddBlackBackdrop(*Root);
-  BossRushInfoRushRoot().PanelState = BossRushDetailRoot::kQuest;
+  if (auto* root = BossRushInfoRushRoot()) root->PanelState = BossRushDetailRoot::kQuest;
   ImgBG->SetSprite(BossRushSprite("QuestBG_" + BossRushInfoPanelsRush().ConfigSet.Background));
   Root->SetActive(true);
   Tween::Fade(RootCG, 1, kFade);
@@ -155,7 +156,7 @@ void BossRushRankPanel::Bind(Binder& bind) {
 
 void BossRushRankPanel::LoadPanel() {
   AddBlackBackdrop(*Root);
-  BossRushInfoRushRoot().PanelState = BossRushDetailRoot::kRank;
+  if (auto* root = BossRushInfoRushRoot()) root->PanelState = BossRushDetailRoot::kRank;
   Root->SetActive(true);
   Tween::Fade(RootCG, 1, kFade);
   TxtScore->SetNumber(BossRushInfoPanelsRush().ScoreMax);
@@ -231,7 +232,7 @@ void BussRushInfoButtonGroup::ActivateBtn(int index) {
 
 void BussRushInfoButtonGroup::OnBtnClick(int index) {
   ActivateBtn(index);
-  BossRushInfoRushRoot().InfoPanel->OnSelectArea(index);
+  if (auto* root = BossRushInfoRushRoot()) root->InfoPanel->OnSelectArea(index);
 }
 
 void BossRushInfoPanel::Bind(Binder& bind) {
@@ -265,13 +266,17 @@ void BossRushInfoPanel::LoadInfo() {
     auto* card = ItemCardObj.Instantiate(items->Require("ItemRoot"))->Require<BossRushResourceCard>();
     card->SetData2(i);
     if (card->BtnCard)
-      card->BtnCard->Clicked.Connect(this, [i] { BossRushInfoRushRoot().DescPop->OpenWin(std::to_string(i), 2, 0); });
+      card->BtnCard->Clicked.Connect(this, [i] {
+        if (auto* root = BossRushInfoRushRoot()) root->DescPop->OpenWin(std::to_string(i), 2, 0);
+      });
   }
   const auto word = [this](Node* parent, const std::string& id) {
     auto* card = WordCardObj.Instantiate(parent)->Require<BossRushWordCard>();
     card->SetWordData(id, 1);
     if (card->BtnCard)
-      card->BtnCard->Clicked.Connect(this, [id] { BossRushInfoRushRoot().DescPop->OpenWin(id, 1, 1); });
+      card->BtnCard->Clicked.Connect(this, [id] {
+        if (auto* root = BossRushInfoRushRoot()) root->DescPop->OpenWin(id, 1, 1);
+      });
   };
   Node* gains = GainWordObj.Instantiate(ContentRoot.Get());
   Node* fold = gains->Require("WordRootFold");

@@ -1,6 +1,7 @@
 #include "bossrush/items/BossRushItemWindow.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "bossrush/BossRushDetailRoot.h"
 #include "bossrush/BossRushTexts.h"
 #include "bossrush/items/BossRushResourceCard.h"
@@ -17,6 +18,8 @@ namespace velkars {
 REGISTER_COMPONENT(BossRushItemWindow);
 
 namespace {
+
+BossRushDetailRoot* ItemWindowRoot() { return GameMediator::Shown<BossRushDetailRoot>(); }
 
 constexpr int kDollItem = 0, kAttackItem = 1, kWordItem = 2, kScoreItem = 3, kRecoveryItem = 4;
 
@@ -39,7 +42,7 @@ void BossRushItemWindow::Bind(Binder& bind) {
 }
 
 void BossRushItemWindow::LoadPanel() {
-  BossRushDetailRoot::Instance->StartBlurEffect();
+  if (auto* root = ItemWindowRoot()) root->StartBlurEffect();
   Root->SetActive(true);
   selectedid.clear();
   OpenSelectView();
@@ -206,7 +209,7 @@ void BossRushItemWindow::OnUseItem() {
 
 void BossRushItemWindow::OnPanelClose() {
   UIPanel::OnPanelClose();
-  BossRushDetailRoot::Instance->EndBlurEffect();
+  if (auto* root = ItemWindowRoot()) root->EndBlurEffect();
   Root->SetActive(false);
   isClosing = false;
 }

@@ -1,6 +1,7 @@
 #include "bossrush/main/BossRushAreaSelectPanel.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "bossrush/BossRushDetailRoot.h"
 #include "bossrush/BossRushTexts.h"
 #include "engine/render/RenderAttributes.h"
@@ -11,6 +12,8 @@ namespace velkars {
 REGISTER_COMPONENT(BossRushAreaSelectPanel);
 
 namespace {
+
+BossRushDetailRoot* AreaSelectRoot() { return GameMediator::Shown<BossRushDetailRoot>(); }
 
 constexpr float kAreaFade = 0.3f, kTurn = 0.5f, kShrunk = 0.3f;
 
@@ -28,11 +31,12 @@ void BossRushAreaSelectPanel::Bind(Binder& bind) {
 Node* BossRushAreaSelectPanel::PreviewImg(int a) const { return AreaPreviewObj.at(a)->Require("PreviewImg"); }
 
 void BossRushAreaSelectPanel::LoadPanel() {
-  BossRushDetailRoot& root = *BossRushDetailRoot::Instance;
-  root.OffScreenRoot->SetActive(true);
-  if (!ModelRoot) ModelRoot = root.OffScreenRoot->Require("AreaModel");
+  BossRushDetailRoot* root = AreaSelectRoot();
+  if (!root) return;
+  root->OffScreenRoot->SetActive(true);
+  if (!ModelRoot) ModelRoot = root->OffScreenRoot->Require("AreaModel");
   curarea = 0;
-  root.PanelState = BossRushDetailRoot::kAreaSelect;
+  root->PanelState = BossRushDetailRoot::kAreaSelect;
   DescSprites.assign(kAreas, nullptr);
   for (int i = 0; i < kAreas; ++i) {
     ImgPrev.at(i)->SetSprite(BossRushSprite(fmt::format("AreaPrev_{}", i)));
@@ -134,7 +138,7 @@ void BossRushAreaSelectPanel::OnPanelClose() {
 }
 
 void BossRushAreaSelectPanel::CloseView() {
-  BossRushDetailRoot::Instance->OffScreenRoot->SetActive(false);
+  if (auto* root = AreaSelectRoot()) root->OffScreenRoot->SetActive(false);
   Root->SetActive(false);
 }
 

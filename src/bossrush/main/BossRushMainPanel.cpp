@@ -1,6 +1,7 @@
 #include "bossrush/main/BossRushMainPanel.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/StoryHooks.h"
 #include "bossrush/BossRushDetailRoot.h"
 #include "bossrush/BossRushTexts.h"
@@ -26,7 +27,7 @@ constexpr int kRushQuestType = 88, kPreviews = 3, kLastShownStage = 18;
 constexpr char kNone[] = "----";
 
 BossRushDataProxy& MainRush() { return *Model().BossRushData(); }
-BossRushDetailRoot& MainRushRoot() { return *BossRushDetailRoot::Instance; }
+BossRushDetailRoot* MainRushRoot() { return GameMediator::Shown<BossRushDetailRoot>(); }
 
 }  // namespace
 
@@ -92,7 +93,7 @@ void BossRushMainPanel::Bind(Binder& bind) {
 
 void BossRushMainPanel::LoadPanel() {
   Story().CheckFirstInScene(21);
-  MainRushRoot().PanelState = BossRushDetailRoot::kMain;
+  if (auto* root = MainRushRoot()) root->PanelState = BossRushDetailRoot::kMain;
   TxtTimeTip->SetText(BossRushText("Info_TimeTip"));
   BGMask->SetActive(true);
   Root->SetActive(true);
@@ -180,16 +181,18 @@ void BossRushMainPanel::ShowWipeUsable(bool usable) {
 }
 
 void BossRushMainPanel::OnBtnGo() {
+  BossRushDetailRoot* root = MainRushRoot();
+  if (!root) return;
   switch (state) {
     case BossRushState::GAME_NONE:
-      if (CheckTime()) return MainRushRoot().LoadPanel("AreaSelectPanel");
+      if (CheckTime()) return root->LoadPanel("AreaSelectPanel");
       BtnGo->Background()->SetSprite(BtnGoSprites.at(0));
       BtnGo->SetLooksUnavailable(true);
       return Toast(BossRushText("Info_TimeUnavailable"));
     case BossRushState::GAME_CHOOSE_AREA:
-      return MainRushRoot().OpenStartWords();
+      return root->OpenStartWords();
     default:
-      return MainRushRoot().ContinueWin->OpenView();
+      return root->ContinueWin->OpenView();
   }
 }
 
@@ -201,8 +204,14 @@ void BossRushMainPanel::OnBtnRush() {
 }
 
 void BossRushMainPanel::OnBtnReatreat() { NotificationHandler::Send("BossRushRetreat"); }
-void BossRushMainPanel::OnBtnQuest() { MainRushRoot().LoadPanel("QuestPanel"); }
-void BossRushMainPanel::OnBtnInfo() { MainRushRoot().LoadPanel("InfoPanel"); }
-void BossRushMainPanel::OnBtnRank() { MainRushRoot().LoadPanel("RankPanel"); }
+void BossRushMainPanel::OnBtnQuest() {
+  if (auto* root = MainRushRoot()) root->LoadPanel("QuestPanel");
+}
+void BossRushMainPanel::OnBtnInfo() {
+  if (auto* root = MainRushRoot()) root->LoadPanel("InfoPanel");
+}
+void BossRushMainPanel::OnBtnRank() {
+  if (auto* root = MainRushRoot()) root->LoadPanel("RankPanel");
+}
 
 }  // namespace velkars

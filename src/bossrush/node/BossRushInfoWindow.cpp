@@ -1,6 +1,7 @@
 #include "bossrush/node/BossRushInfoWindow.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "bossrush/BossRushDetailRoot.h"
 #include "bossrush/BossRushTexts.h"
 #include "bossrush/act/BossRushActPanel.h"
@@ -16,6 +17,8 @@ namespace velkars {
 REGISTER_COMPONENT(BossRushInfoWindow);
 
 namespace {
+
+BossRushDetailRoot* NodeInfoRoot() { return GameMediator::Shown<BossRushDetailRoot>(); }
 
 constexpr int kLevelUpBelow = 3;
 
@@ -64,7 +67,7 @@ void BossRushInfoWindow::OpenWin(BossRushNode& node, bool available) {
     if (const BossRushEventWord* word = BossRushWordCard::FindWord(node.NodeID, 1))
       ImgWordIcon->SetSprite(ResMgr::GetIcon(word->Icon));
     const int* owned = BossRushInfoRush().BadWordDic.Find(node.NodeID);
-    BossRushDetailRoot::Instance->ActPanel->cachelv = owned ? *owned : 0;
+    if (auto* root = NodeInfoRoot()) root->ActPanel->cachelv = owned ? *owned : 0;
   }
   Root->SetActive(true);
 }
@@ -72,15 +75,15 @@ void BossRushInfoWindow::OpenWin(BossRushNode& node, bool available) {
 void BossRushInfoWindow::OnBtnGo() {
   const BossRushNode* node = nodedata();
   if (!node) return CloseWin();
-  BossRushDetailRoot::Instance->MapController->ShowNodeMask(true);
+  if (auto* root = NodeInfoRoot()) root->MapController->ShowNodeMask(true);
   NotificationHandler::Send("BossRushMove", {fmt::format("{},{}", node->NodeFloor, node->NodePos)});
   CloseWin();
 }
 
 void BossRushInfoWindow::OnBtnDetail(int i) {
-  if (i != 2 || !BossRushInfoRush().CurrentStage) return;
-  BossRushDetailRoot::Instance->LoadPanel("EnemyPanel",
-                                          {BossRushInfoRush().CurrentStage->GetNodeEnemy(NodeFloor, NodePos)});
+  BossRushDetailRoot* root = NodeInfoRoot();
+  if (i != 2 || !BossRushInfoRush().CurrentStage || !root) return;
+  root->LoadPanel("EnemyPanel", {BossRushInfoRush().CurrentStage->GetNodeEnemy(NodeFloor, NodePos)});
 }
 
 // A word held below its top level (and below 3) shows what it rises to; any other opens its description.
@@ -106,10 +109,12 @@ void BossRushInfoWindow::OnBtnWord() {
       return;
     }
   }
-  BossRushDetailRoot::Instance->DescPop->OpenWin(id, 1, 1);
+  if (auto* root = NodeInfoRoot()) root->DescPop->OpenWin(id, 1, 1);
 }
 
-void BossRushInfoWindow::OnBtnItem() { BossRushDetailRoot::Instance->DescPop->OpenWin("1", 2, 0); }
+void BossRushInfoWindow::OnBtnItem() {
+  if (auto* root = NodeInfoRoot()) root->DescPop->OpenWin("1", 2, 0);
+}
 void BossRushInfoWindow::CloseLvUp() { WordUpRoot->SetActive(false); }
 
 void BossRushInfoWindow::CloseWin() {

@@ -1,6 +1,7 @@
 #include "bossrush/rewards/BossRushGetWindow.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "bossrush/BossRushDetailRoot.h"
 #include "bossrush/BossRushTexts.h"
 #include "bossrush/act/BossRushActPanel.h"
@@ -15,6 +16,8 @@ REGISTER_COMPONENT(BossRushGetWindow);
 REGISTER_COMPONENT(BossRushBattleGetWindow);
 
 namespace {
+
+BossRushDetailRoot* GetWindowRoot() { return GameMediator::Shown<BossRushDetailRoot>(); }
 
 constexpr int kShownItems = 5;
 
@@ -58,7 +61,8 @@ void BossRushGetWindow::OpenWin(int type, const BossRushNode& node) {
     WordCard->SetWordData(node.NodeID, 1);
     if (word) {
       wordid = word->EventId;
-      const int cachelv = BossRushDetailRoot::Instance->ActPanel->cachelv;
+      const BossRushDetailRoot* root = GetWindowRoot();
+      const int cachelv = root ? root->ActPanel->cachelv : 0;
       const int* top = run.WordLevelMax.Find(node.NodeID);
       if (cachelv == 0) {
         TxtDesc->SetText(FormatText(BossRushText("Act_ResourceGet_0"), word->EventName, word->Description));
@@ -77,11 +81,15 @@ void BossRushGetWindow::OpenWin(int type, const BossRushNode& node) {
 void BossRushGetWindow::OnBtnGet() {
   CloseWin();
   TopBarManager::Instance().ShowTopBar();
-  BossRushDetailRoot::Instance->ActPanel->OnGetEnd();
+  if (auto* root = GetWindowRoot()) root->ActPanel->OnGetEnd();
 }
 
-void BossRushGetWindow::OnBtnWord() { BossRushDetailRoot::Instance->DescPop->OpenWin(wordid, 1, 1); }
-void BossRushGetWindow::OnBtnItem() { BossRushDetailRoot::Instance->DescPop->OpenWin(std::to_string(itemid), 2, 0); }
+void BossRushGetWindow::OnBtnWord() {
+  if (auto* root = GetWindowRoot()) root->DescPop->OpenWin(wordid, 1, 1);
+}
+void BossRushGetWindow::OnBtnItem() {
+  if (auto* root = GetWindowRoot()) root->DescPop->OpenWin(std::to_string(itemid), 2, 0);
+}
 void BossRushGetWindow::CloseWin() { Root->SetActive(false); }
 
 void BossRushBattleGetWindow::Bind(Binder& bind) {
@@ -112,13 +120,13 @@ void BossRushBattleGetWindow::OpenWin() {
 }
 
 void BossRushBattleGetWindow::OnBtnGet() {
-  BossRushDetailRoot::Instance->ActPanel->OnBattleGetEnd();
+  if (auto* root = GetWindowRoot()) root->ActPanel->OnBattleGetEnd();
   CloseWin();
   TopBarManager::Instance().ShowTopBar();
 }
 
 void BossRushBattleGetWindow::OnBtnItem(int index) {
-  BossRushDetailRoot::Instance->DescPop->OpenWin(std::to_string(index), 2, 0);
+  if (auto* root = GetWindowRoot()) root->DescPop->OpenWin(std::to_string(index), 2, 0);
 }
 
 void BossRushBattleGetWindow::CloseWin() { Root->SetActive(false); }

@@ -1,6 +1,7 @@
 #include "bossrush/team/BossRushCharInfoPanel.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "bossrush/BossRushDetailRoot.h"
 #include "bossrush/team/BossRushSetTeamPanel.h"
 #include "bossrush/team/BossRushTeamCard.h"
@@ -23,10 +24,10 @@ REGISTER_COMPONENT(BossRushCharInfoPanel);
 
 namespace {
 
+BossRushDetailRoot* CharListRoot() { return GameMediator::Shown<BossRushDetailRoot>(); }
+
 constexpr float kShowSeconds = 0.5f, kShowGap = 0.02f;
 constexpr char kShowTween[] = "SetTeamSceneCharacterCard";
-
-BossRushCharInfoPanel& ListPanel() { return *BossRushDetailRoot::Instance->CharacterPanel; }
 
 }  // namespace
 
@@ -59,16 +60,21 @@ void BossRushCharacterCardRoot::Bind(Binder& bind) {
 void BossRushCharacterCardRoot::SetItemData(const DollPair& pair, int position, bool isFirstOpen) {
   index = position;
   dollWithArms = pair;
-  const DollList& list = *ListPanel().Dolls;
+  BossRushDetailRoot* root = CharListRoot();
+  if (!root) return;
+  const BossRushCharInfoPanel& panel = *root->CharacterPanel;
+  const DollList& list = *panel.Dolls;
   GetNode()->SetName(pair->Doll->CharID);
   characterCard->Init(pair, static_cast<int>(list.SortType), list.ShowUnitTypeAndJob);
   characterCard->UpdateBossRushCount();
   characterCard->SetStateType();
   auto* hold = BtnClick->GetNode()->Require<DollHold>();
   hold->CharId = pair->Doll->CharID;
-  hold->BeforeOpen = {this, [] { GameDataCache::Instance().CacheTex = BossRushDetailRoot::Instance->Tex(); }};
+  hold->BeforeOpen = {this, [] {
+                        if (auto* shown = CharListRoot()) GameDataCache::Instance().CacheTex = shown->Tex();
+                      }};
   Show(isFirstOpen && position < BossRushCharInfoPanel::kCardsShownInTurn ? position * kShowGap : 0);
-  const bool masked = ListPanel().OpenType == BossRushCharInfoPanel::kAddMode && ListPanel().InTeam(pair->Doll->CharID);
+  const bool masked = panel.OpenType == BossRushCharInfoPanel::kAddMode && panel.InTeam(pair->Doll->CharID);
   SetInTeamMask(masked);
 }
 
@@ -95,8 +101,9 @@ void BossRushCharacterCardRoot::OnBtnCard() {
   const Doll& doll = *dollWithArms->Doll;
   if (IsOnExpeditionMap(doll)) return Toast(CodeText("312"));
   if (IsOnMopup(doll)) return Toast(CodeText("326"));
-  if (ListPanel().OpenType != BossRushCharInfoPanel::kAddMode) return;
-  BossRushDetailRoot::Instance->SetTeamPanel->AddChar(doll.CharID);
+  BossRushDetailRoot* root = CharListRoot();
+  if (!root || root->CharacterPanel->OpenType != BossRushCharInfoPanel::kAddMode) return;
+  root->SetTeamPanel->AddChar(doll.CharID);
   PanelManager::Instance().PanelBack();
 }
 
@@ -122,7 +129,9 @@ void BossRushCharInfoPanel::OpenView(int Type, int opentype) {
   TeamCharList.clear();
   CurrType = Type;
   OpenType = opentype;
-  if (opentype == kBrowseMode) BossRushDetailRoot::Instance->StartBlurEffect();
+  BossRushDetailRoot* root = CharListRoot();
+  if (!root) return;
+  if (opentype == kBrowseMode) root->StartBlurEffect();
   if (opentype == kAddMode) {
     const BossRushTeam& team = Model().BossRushData()->GetActiveTeam();
     TeamCharList = team.AirCharList;
@@ -133,7 +142,7 @@ void BossRushCharInfoPanel::OpenView(int Type, int opentype) {
   UpdateShowCard();
   After(kCardsShownInTurn * kShowGap, [this] { IsFirstOpen = false; });
   IsOpened = true;
-  BossRushDetailRoot::Instance->LoadComplete(this);
+  root->LoadComplete(this);
   if (opentype == kAddMode) UpateStaticShowCard();
 }
 
@@ -175,7 +184,7 @@ void BossRushCharInfoPanel::CloseView() {
   isClosing = false;
   Root->SetActive(false);
   IsOpened = false;
-  if (OpenType == kBrowseMode) BossRushDetailRoot::Instance->EndBlurEffect();
+  if (auto* root = CharListRoot(); root && OpenType == kBrowseMode) root->EndBlurEffect();
 }
 
 }  // namespace velkars

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "bossrush/BossRushDetailRoot.h"
 #include "bossrush/BossRushTexts.h"
 #include "bossrush/team/BossRushTeamCard.h"
@@ -28,6 +29,8 @@ REGISTER_COMPONENT(BossRushSetTeamRightPanel);
 REGISTER_COMPONENT(BossRushSetTeamPanel);
 
 namespace {
+
+BossRushDetailRoot* SetTeamRoot() { return GameMediator::Shown<BossRushDetailRoot>(); }
 
 constexpr int kTeamAttackItem = 1;
 constexpr int kRandomNode = 3, kBossFloor = 3;
@@ -149,7 +152,7 @@ void BossRushSetTeamPanel::LoadPanel() {
   attackConditions.reset();
   RootCG->SetAlpha(0);
   Root->SetActive(true);
-  BossRushDetailRoot::Instance->StartBlurEffect();
+  if (auto* root = SetTeamRoot()) root->StartBlurEffect();
   SetAttackNumbers();
 
   const BossRushConfig& config = BossRushSetTeamPanelRush().ConfigSet;
@@ -192,7 +195,7 @@ void BossRushSetTeamPanel::LoadPanel() {
   // The units may have changed since the cards were drawn (a battle, a supply elsewhere): draw them afresh.
   RefreshTeamData();
   UpdatePanel();
-  BossRushDetailRoot::Instance->LoadComplete(this);
+  if (auto* root = SetTeamRoot()) root->LoadComplete(this);
 }
 
 void BossRushSetTeamPanel::SetAttackNumbers() {
@@ -399,8 +402,12 @@ void BossRushSetTeamPanel::OnArmsSupply() {
   CheckState();
 }
 
-void BossRushSetTeamPanel::OnBtnAddAir() { BossRushDetailRoot::Instance->LoadPanel("CharacterPanel", {2, 1}); }
-void BossRushSetTeamPanel::OnBtnAddGround() { BossRushDetailRoot::Instance->LoadPanel("CharacterPanel", {1, 1}); }
+void BossRushSetTeamPanel::OnBtnAddAir() {
+  if (auto* root = SetTeamRoot()) root->LoadPanel("CharacterPanel", {2, 1});
+}
+void BossRushSetTeamPanel::OnBtnAddGround() {
+  if (auto* root = SetTeamRoot()) root->LoadPanel("CharacterPanel", {1, 1});
+}
 
 void BossRushSetTeamPanel::OnBtnGo() {
   if (conditionfail) return Toast(BossRushText("SetTeam_ConditionFail"));
@@ -422,7 +429,7 @@ void BossRushSetTeamPanel::OnBtnPractice() {
   if (stackfail) return Toast(BossRushText("SetTeam_StackFail"));
   if (attendancefail) return Toast(BossRushText("SetTeam_AttendanceFail"));
   if (itemfail) return Toast(BossRushText("SetTeam_ItemFail"));
-  GameDataCache::Instance().CacheTex = BossRushDetailRoot::Instance->Tex();
+  if (auto* root = SetTeamRoot()) GameDataCache::Instance().CacheTex = root->Tex();
   ShowConfirm(BossRushText("0"), BossRushText("SetTeam_BtnPractice"), Owned([this] { StartBattle(1); }));
 }
 
@@ -440,7 +447,7 @@ void BossRushSetTeamPanel::OnPanelClose() {
   UIPanel::OnPanelClose();
   Tween::Fade(RootCG, 0, 0.3f).OnComplete(this, [this] {
     Root->SetActive(false);
-    BossRushDetailRoot::Instance->EndBlurEffect();
+    if (auto* root = SetTeamRoot()) root->EndBlurEffect();
   });
 }
 

@@ -1,6 +1,7 @@
 #include "bossrush/team/BossRushTeamCard.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "bossrush/BossRushDetailRoot.h"
 #include "bossrush/team/BossRushSetTeamPanel.h"
 #include "engine/render/RenderAttributes.h"
@@ -16,6 +17,12 @@
 
 namespace velkars {
 
+namespace {
+
+BossRushDetailRoot* TeamCardRoot() { return GameMediator::Shown<BossRushDetailRoot>(); }
+
+}  // namespace
+
 REGISTER_COMPONENT(BossRushTeamCard);
 
 void BossRushTeamCard::Bind(Binder& bind) {
@@ -28,9 +35,10 @@ void BossRushTeamCard::SetUI(const std::string& charId) {
   Hold->CharId = charId;
   // A long press leaves for the character scene: the panel redraws its cards when it shows again.
   Hold->BeforeOpen = {this, [] {
-                        BossRushDetailRoot& root = *BossRushDetailRoot::Instance;
-                        GameDataCache::Instance().CacheTex = root.Tex();
-                        root.SetTeamPanel->teamrefresh = true;
+                        BossRushDetailRoot* root = TeamCardRoot();
+                        if (!root) return;
+                        GameDataCache::Instance().CacheTex = root->Tex();
+                        root->SetTeamPanel->teamrefresh = true;
                       }};
   UpdateCard();
   SetShowType(0);
@@ -67,13 +75,15 @@ void BossRushTeamCard::OnBtnAdd() {
   if (!doll) return;
   if (AddRoot->IsActive()) {
     if (ShowsBusyTag() && IsOnExpeditionMap(*doll)) return Toast(CodeText("311"));
-    BossRushDetailRoot::Instance->SetTeamPanel->HandlingSupply = this;
+    if (auto* root = TeamCardRoot()) root->SetTeamPanel->HandlingSupply = this;
     return NotificationHandler::Send("ArmsSupply", {doll->CharID});
   }
   if (OrderRoot->IsActive()) NotificationHandler::Send("ChangeOrderScene", {WornArms(*doll).ArmsID});
 }
 
-void BossRushTeamCard::OnBtnDelete() { BossRushDetailRoot::Instance->SetTeamPanel->DeleteChar(CharId); }
+void BossRushTeamCard::OnBtnDelete() {
+  if (auto* root = TeamCardRoot()) root->SetTeamPanel->DeleteChar(CharId);
+}
 
 void BossRushTeamCard::OpenRestFX() { Face->OpenRestFX(); }
 

@@ -1,12 +1,19 @@
 #include "bossrush/words/BossRushBuffSelectWindow.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "bossrush/BossRushDetailRoot.h"
 #include "bossrush/words/BossRushWordCard.h"
 #include "engine/ui/Ui.h"
 #include "model/bossrush/BossRushDataProxy.h"
 
 namespace velkars {
+
+namespace {
+
+BossRushDetailRoot* BuffSelectRoot() { return GameMediator::Shown<BossRushDetailRoot>(); }
+
+}  // namespace
 
 REGISTER_COMPONENT(BossRushWordDescCard);
 REGISTER_COMPONENT(BossRushBuffSelectWindow);
@@ -51,7 +58,7 @@ void BossRushBuffSelectWindow::OpenWindow() {
   UpdateCount();
   Root->SetActive(true);
   key_.Take({this, &BossRushBuffSelectWindow::CloseWindow});
-  BossRushDetailRoot::Instance->StartBlurEffect();
+  if (auto* root = BuffSelectRoot()) root->StartBlurEffect();
   Tween::Fade(RootCG, 1, 0.3f);
 }
 
@@ -86,7 +93,7 @@ void BossRushBuffSelectWindow::CloseWindow() {
   RootCG->interactable = false;
   Tween::Fade(RootCG, 0, 0.3f).OnComplete(this, [this] {
     Root->SetActive(false);
-    BossRushDetailRoot::Instance->EndBlurEffect();
+    if (auto* root = BuffSelectRoot()) root->EndBlurEffect();
     TopBarManager::Instance().ShowTopBar();
   });
 }

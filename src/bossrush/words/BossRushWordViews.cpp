@@ -1,6 +1,7 @@
 #include "bossrush/words/BossRushWordViews.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "bossrush/BossRushDetailRoot.h"
 #include "bossrush/words/BossRushDescPop.h"
 #include "bossrush/words/BossRushWordCard.h"
@@ -17,17 +18,21 @@ REGISTER_COMPONENT(BossRushWordWindow);
 
 namespace {
 
+BossRushDetailRoot* WordViewsRoot() { return GameMediator::Shown<BossRushDetailRoot>(); }
+
 BossRushDataProxy& BossRushWordViewsRush() { return *Model().BossRushData(); }
+// The root of the scene that a view wakes in: it wakes as the scene loads, before the scene is shown.
+BossRushDetailRoot& WakingRoot(const Component& view) { return *view.GetNode()->GetInParents<BossRushDetailRoot>(); }
 
 }  // namespace
 
 void BossRushWordCardBar::Bind(Binder& bind) { BIND(bind, BadWordRoot, RemoveRoot, DescRoot, TxtWordDesc, BadWordObj); }
 
 void BossRushWordCardBar::OnWake() {
-  BossRushDetailRoot::Instance->FillWordBar = {this, [this](bool first) {
-                                                 if (first) return InitWordCard();
-                                                 UpdateWordCard();
-                                               }};
+  WakingRoot(*this).FillWordBar = {this, [this](bool first) {
+                                     if (first) return InitWordCard();
+                                     UpdateWordCard();
+                                   }};
 }
 
 void BossRushWordCardBar::AddCard(const std::string& id, int level) {
@@ -133,8 +138,9 @@ void BossRushWordReplaceWindow::Bind(Binder& bind) {
 }
 
 void BossRushWordReplaceWindow::OnWake() {
-  BossRushDetailRoot::Instance->OpenReplacement = {this, &BossRushWordReplaceWindow::OpenWin};
-  BossRushDetailRoot::Instance->CloseReplacement = {this, &BossRushWordReplaceWindow::CloseWin};
+  BossRushDetailRoot& root = WakingRoot(*this);
+  root.OpenReplacement = {this, &BossRushWordReplaceWindow::OpenWin};
+  root.CloseReplacement = {this, &BossRushWordReplaceWindow::CloseWin};
 }
 
 void BossRushWordReplaceWindow::OpenWin(const std::string& incoming) {
@@ -155,7 +161,9 @@ void BossRushWordReplaceWindow::OpenWin(const std::string& incoming) {
     card->SetWordData(id, 1);
     if (card->BtnHold) {
       card->BtnHold->Clicked.Connect(this, [this, id] { OnSelectCard(id); });
-      card->BtnHold->Held.Connect(this, [id] { BossRushDetailRoot::Instance->DescPop->OpenWin(id, 1, 1); });
+      card->BtnHold->Held.Connect(this, [id] {
+        if (auto* root = WordViewsRoot()) root->DescPop->OpenWin(id, 1, 1);
+      });
     }
     carddic[id] = card;
   }
@@ -175,7 +183,9 @@ void BossRushWordReplaceWindow::OnSelectCard(const std::string& id) {
   BtnConfirm->SetInteractable(true);
 }
 
-void BossRushWordReplaceWindow::OnBtnCard() { BossRushDetailRoot::Instance->DescPop->OpenWin(wordid, 1, 1); }
+void BossRushWordReplaceWindow::OnBtnCard() {
+  if (auto* root = WordViewsRoot()) root->DescPop->OpenWin(wordid, 1, 1);
+}
 
 void BossRushWordReplaceWindow::OnBtnConfirm() {
   if (selectedid.empty()) return;
@@ -193,7 +203,7 @@ void BossRushWordWindow::Bind(Binder& bind) {
   BIND(bind, Root, GoodWordRoot, BadWordRoot, RootCG, SR, ItemObj, CloseWin);
 }
 
-void BossRushWordWindow::OnWake() { BossRushDetailRoot::Instance->OpenWords = {this, &BossRushWordWindow::OpenView}; }
+void BossRushWordWindow::OnWake() { WakingRoot(*this).OpenWords = {this, &BossRushWordWindow::OpenView}; }
 
 void BossRushWordWindow::OpenView() {
   TopBarManager::Instance().HideTopBar();
