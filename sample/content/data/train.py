@@ -24,12 +24,12 @@ CARRIAGES = {
 # Which dolls ride a carriage best, by track: (type, nationality, class, variant).
 KINDS = ((1, -1, 4, -1), (2, 2, -1, -1), (3, -1, -1, 1), (1, -1, 6, -1), (3, 1, -1, -1), (2, -1, 1, -1))
 
-# Each region has its colour; the last is closed until the commander's level 80.
+# Each region has its colour; the last is closed until the commander's level 80 and a stage of the far drills.
 REGIONS = (
-    ("RG1", "湾岸地区", "灯台へ続く海沿いの路線。", 1, BLUE),
-    ("RG2", "丘陵地区", "風車の丘を縫って走る山あいの路線。", 1, GREEN),
-    ("RG3", "運河地区", "水門と倉庫街を結ぶ貨物の路線。", 10, ORANGE),
-    ("RG4", "北方地区", "雪原を越える長い路線。遠征の熟練者向け。", 80, STEEL),
+    ("RG1", "湾岸地区", "灯台へ続く海沿いの路線。", 1, "", BLUE),
+    ("RG2", "丘陵地区", "風車の丘を縫って走る山あいの路線。", 1, "", GREEN),
+    ("RG3", "運河地区", "水門と倉庫街を結ぶ貨物の路線。", 10, "", ORANGE),
+    ("RG4", "北方地区", "雪原を越える長い路線。遠征の熟練者向け。", 80, "EVE0104110", STEEL),
 )
 # trackID, name, region, hours, recommended carriages (padded with 0 when fewer), doll range, rewards
 TRACKS = (
@@ -69,9 +69,10 @@ def train_regions():
             describe=f"{name}の沿線で資材を集める。", expeditionCarriages=carriages(track_id, number))
 
     return [expedition_region_row(regionID=region, regionName=name, describe=text, unlockPlayerLevel=level,
+                                  unlockCampaignEventID=ref("event", stage) if stage else "",
                                   expeditionTracks=[track(order, row) for order, row in
                                                     enumerate((row for row in TRACKS if row[2] == region), 1)])
-            for region, name, text, level, colour in REGIONS]
+            for region, name, text, level, stage, colour in REGIONS]
 
 
 def region_plate(name, colour):
@@ -128,7 +129,7 @@ def track_detail(name, colour, seed):
 
 
 icons = bundle("game_icon").fallback_sprite
-for region, name, text, level, colour in REGIONS:
+for region, name, text, level, _, colour in REGIONS:
     icons(f"Icon_Train_RegionText_{region}", region_plate(name, colour))
     icons(f"Icon_Train_RouteBG_{region}", route_background(colour, int(region[2:])))
     icons(f"Icon_Train_RouteIcon_{region}", route_map(colour, sum(row[2] == region for row in TRACKS) + 1,
@@ -138,7 +139,7 @@ for number in range(4):
 for kind in CARRIAGES:
     icons(f"Icon_Train_Cabin_{kind}", carriage(kind))
 for row in TRACKS:
-    colour = next(region[4] for region in REGIONS if region[0] == row[2])
+    colour = next(region[5] for region in REGIONS if region[0] == row[2])
     icons(f"Icon_Train_TrackDetail_{row[0]}", track_detail(row[1], colour, int(row[0][2:])))
 
 DEPARTURE_SECONDS = 3

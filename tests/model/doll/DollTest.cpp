@@ -11,6 +11,7 @@
 #include "model/items/ItemKinds.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/roguelike/UserRoguelike.h"
+#include "model/skill/Buff.h"
 #include "model/skill/Job.h"
 #include "model/skill/Skill.h"
 #include "tests/model/doll/DollRows.h"
@@ -281,6 +282,45 @@ TEST_F(DollTest, BadRowsAreRefusedWithRowAndKey) {
   const std::string malformed =
       ErrorOf([&] { dolls.InstDollBaseDataFromJson(Json::Array({rows::Doll("charid: 'X', hpGrowthStr: '1,x'")})); });
   EXPECT_TRUE(Contains(malformed, "row 1") && Contains(malformed, "hpGrowthStr")) << malformed;
+}
+
+// A skill without a target carries a short text where the target would be; the optional keys may be left out.
+TEST_F(DollTest, SkillAndBuffRowsReadTheirTargetAndOptionalKeys) {
+  library.ReadSkillSet(Json::Array(
+      {rows::Skill("skillid: 'T', skillLevel: 1, jobidsStr: '1,2'"),
+       rows::Skill("skillid: 'T', skillLevel: 2, jobidsStr: '1', skillTarget: '{}', tag: '4,5', maxDamageValue: 12.5"),
+       rows::Skill("skillid: 'U', skillLevel: 1, jobidsStr: '1', skillTarget: {force: 1, charClass: 2, charType: 3, "
+                   "charVariant: 4, rangeMin: 5, rangeMax: 6, targetState: 7, targetCount: 8}")}));
+  for (const int level : {1, 2}) {
+    const Skill& bare = library.RequireSkill("T", level);
+    EXPECT_EQ(std::tuple(bare.Target, bare.TargetCharClass, bare.TargetCharType, bare.TargetCharVariant, bare.MinRange,
+                         bare.MaxRange, bare.TargetState, bare.TargetCount),
+              std::tuple(0, 0, 0, 0, 0, 0, 0, 0));
+  }
+  EXPECT_EQ(library.RequireSkill("T", 1).Jobids, (std::vector{1, 2}));
+  EXPECT_EQ(library.RequireSkill("T", 1).MaxDamageValue, 0);
+  EXPECT_EQ(library.RequireSkill("T", 1).Tag, "");
+  EXPECT_EQ(library.RequireSkill("T", 2).Tag, "4,5");
+  EXPECT_EQ(library.RequireSkill("T", 2).MaxDamageValue, 12.5f);
+  EXPECT_EQ(library.GetSkillData("T", 3), nullptr);
+  const Skill& aimed = library.RequireSkill("U", 1);
+  EXPECT_EQ(std::tuple(aimed.Target, aimed.TargetCharClass, aimed.TargetCharType, aimed.TargetCharVariant,
+                       aimed.MinRange, aimed.MaxRange, aimed.TargetState, aimed.TargetCount),
+            std::tuple(1, 2, 3, 4, 5, 6, 7, 8));
+
+  const std::string kept = R"("buffid": "B", "buffName": "a,b", "effectType": "HP,", "time": "2", "type": "1",
+                              "groupid": "3", "grouplevel": "1", "groupName": "g", "icon": "x,y")";
+  const auto buff = [&kept](const std::string& extra) { return Json::Parse("{" + kept + extra + "}"); };
+  library.ReadBuffSet(Json::Array({buff("")}));
+  const Buff& plain = library.RequireBuff("B");
+  EXPECT_EQ(plain.effectType, (std::vector<std::string>{"HP", ""}));
+  EXPECT_TRUE(plain.effectValue.empty() && plain.dispelValue.empty());
+  EXPECT_EQ(plain.dispelable, 0);
+  library.ReadBuffSet(Json::Array({buff(R"(, "effectValue": "5,", "dispelable": "1", "dispelValueStr": "2,3")")}));
+  const Buff& full = library.RequireBuff("B");
+  EXPECT_EQ(full.effectValue, (std::vector<std::string>{"5", ""}));
+  EXPECT_EQ(full.dispelable, 1);
+  EXPECT_EQ(full.dispelValue, (std::vector<std::string>{"2", "3"}));
 }
 
 // A spoilt level would make the result screen fill the bar once for every level up to it.
