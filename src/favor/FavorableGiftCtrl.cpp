@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "engine/render/RenderAttributes.h"
 #include "favor/FavorableSceneController.h"
 #include "favor/FavorableView.h"
@@ -24,10 +25,15 @@ constexpr float kCardWidth = 104, kPopSeconds = 0.2f;
 const Vec2 kPopStart(236.2f, 200);
 constexpr float kPopTop = 286;
 
-const std::string& DollId() { return FavorableSceneController::Instance->tempDollWithArms->Doll->CharID; }
+// None while the scene is not shown.
+const Doll* GiftDoll() {
+  const auto* root = GameMediator::Shown<FavorableSceneController>();
+  return root ? root->tempDollWithArms->Doll : nullptr;
+}
 
 std::vector<std::string> LikedGifts() {
-  const auto state = Model().FavoriteData()->FindUserFavorite(DollId());
+  const Doll* doll = GiftDoll();
+  const auto state = doll ? Model().FavoriteData()->FindUserFavorite(doll->CharID) : nullptr;
   return state ? state->LikeGiftIsUsed : std::vector<std::string>{};
 }
 
@@ -177,8 +183,9 @@ void FavorableGiftCtrl::OnBtnClosePopClick() {
 }
 
 void FavorableGiftCtrl::OnBtnSendClick() {
-  if (!GetItem) return;
-  const std::string& dollId = DollId();
+  const Doll* doll = GiftDoll();
+  if (!GetItem || !doll) return;
+  const std::string& dollId = doll->CharID;
   const auto state = Model().FavoriteData()->FindUserFavorite(dollId);
   const Favorite* row = Model().FavoriteData()->FindFavorite(dollId);
   auto& confirmed = GameDataCache::Instance().FavorableReShowPopCharList;
@@ -193,8 +200,9 @@ void FavorableGiftCtrl::OnBtnSendClick() {
 }
 
 void FavorableGiftCtrl::Send() {
-  if (!GetItem) return;
-  NotificationHandler::Send("FavoriteByGiftName", {DollId(), GetItem->itemData->ID, 1});
+  const Doll* doll = GiftDoll();
+  if (!GetItem || !doll) return;
+  NotificationHandler::Send("FavoriteByGiftName", {doll->CharID, GetItem->itemData->ID, 1});
 }
 
 void FavorableGiftCtrl::OnBtnBuyOnClick() {

@@ -1,6 +1,7 @@
 #include "favor/FavorableInfoCtrl.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "engine/render/RenderAttributes.h"
 #include "favor/FavorableNormalInfoCtrl.h"
 #include "favor/FavorableSceneController.h"
@@ -25,6 +26,12 @@ enum ClaimSprite { kDue, kNothingDue };
 template <class Entry>
 void HideAll(const std::vector<Ref<Entry>>& entries) {
   for (const Ref<Entry>& entry : entries) entry->SetVisible(false);
+}
+
+// None while the scene is not shown.
+std::shared_ptr<TempDollWithArms> InfoDoll() {
+  const auto* root = GameMediator::Shown<FavorableSceneController>();
+  return root ? root->tempDollWithArms : nullptr;
 }
 
 }  // namespace
@@ -94,12 +101,13 @@ void FavorableInfoCtrl::OnBtnBackClick() { PanelManager::Instance().PanelBack();
 
 void FavorableInfoCtrl::OnBtnGetRewardClick() {
   if (!hasReward) return Toast(CodeText("438"));
-  NotificationHandler::Send("FavoriteGetReward", {FavorableSceneController::Instance->tempDollWithArms->Doll->CharID});
+  if (const auto pair = InfoDoll()) NotificationHandler::Send("FavoriteGetReward", {pair->Doll->CharID});
 }
 
 void FavorableInfoCtrl::SetUI(bool setAlpha) {
   for (const Ref<FavorableInfoItem>& row : ItemArray) row->SetVisible(false);
-  const auto pair = FavorableSceneController::Instance->tempDollWithArms;
+  const auto pair = InfoDoll();
+  if (!pair) return;
   const std::string& dollId = pair->Doll->CharID;
   const Favorite* favor = Model().FavoriteData()->FindFavorite(dollId);
   const auto progress = FavorProgressOf(dollId);
@@ -120,15 +128,13 @@ void FavorableInfoCtrl::SetUI(bool setAlpha) {
     if (setAlpha) row.CGRoot->SetAlpha(0);
     row.SetVisible(true);
     const bool claimed = state && i < std::ssize(state->GetReward) && state->GetReward.at(i) == "1";
-    FillRow(row, i + 1, progress->level, claimed);
+    FillRow(row, *favor, i + 1, progress->level, claimed);
   }
   BtnGetReward->Background()->SetSprite(SpriteArray.at(hasReward ? kDue : kNothingDue));
   BtnGetReward->SetLooksUnavailable(!hasReward);
 }
 
-void FavorableInfoCtrl::FillRow(FavorableInfoItem& row, int level, int current, bool claimed) {
-  const Favorite& favor =
-      *Model().FavoriteData()->FindFavorite(FavorableSceneController::Instance->tempDollWithArms->Doll->CharID);
+void FavorableInfoCtrl::FillRow(FavorableInfoItem& row, const Favorite& favor, int level, int current, bool claimed) {
   row.TextLevel->SetText(fmt::format("Lv.{}", level));
   row.TrfLock->SetActive(current < level);
 

@@ -15,6 +15,7 @@ class ItemSmallBox;
 class LayoutGroup;
 struct Sprite;
 class Text;
+struct Favorite;
 struct Skill;
 
 // A story's name or a voice's title in a row of the level details.
@@ -85,7 +86,7 @@ class FavorableInfoCtrl : public Component {
   std::vector<Ref<FavorableInfoItem>> ItemArray;
 
  private:
-  void FillRow(FavorableInfoItem& row, int level, int current, bool claimed);
+  void FillRow(FavorableInfoItem& row, const Favorite& favor, int level, int current, bool claimed);
 
   Ref<Button> BtnBack, BtnGetReward;
   Ref<Image> ImageExpSlider;

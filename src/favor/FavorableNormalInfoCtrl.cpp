@@ -56,7 +56,7 @@ void FavorableNormalInfoCtrl::Init() {
 void FavorableNormalInfoCtrl::OnBtnFavorableInfoClick() {
   const int mode = View().CurrType;
   if (mode == FavorableView::kBusy || mode == FavorableView::kStories) return;
-  View().Root().LoadPanel("FavorableInfoView");
+  if (FavorableSceneController* root = View().Root()) root->LoadPanel("FavorableInfoView");
 }
 
 void FavorableNormalInfoCtrl::SetUI(bool setLockDef) {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "engine/scene/NamedChild.h"
 #include "favor/FavorableSelectPop.h"
 #include "favor/FavorableTopView.h"
@@ -44,7 +45,6 @@ void FavorableSceneController::Bind(Binder& bind) {
 
 void FavorableSceneController::InitializeScene() {
   SceneRoot::InitializeScene();
-  Instance = this;
   // Taken also when the scene comes back to its own panels, so that a later entry does not act on it.
   const bool toCollections = std::exchange(GameDataCache::Instance().JumpToCS, false);
   if (!PanelManager::Instance().isStackEmpty(kScene)) return;
@@ -72,7 +72,6 @@ void FavorableSceneController::LoadPanel(const std::string& name, const Body& va
 void FavorableSceneController::OnExitScene() {
   tempDollWithArms.reset();
   FromMainView = false;
-  if (Instance.Get() == this) Instance = nullptr;
 }
 
 void FavorableSceneController::GetCollectedStroyInfo() { NotificationHandler::Send("GetCollecteStoryInfo"); }

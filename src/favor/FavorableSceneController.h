@@ -43,8 +43,6 @@ class FavorableSceneController : public SceneRoot {
     std::function<void(FavorableSceneController& root)> GachaDrawn;
   };
 
-  static inline Ref<FavorableSceneController> Instance;
-
   static bool RegisterPanel(std::string name, PanelOpener open);
   static Collections& CollectionHooks();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "favor/FavorableSceneController.h"
 #include "favor/FavorableView.h"
 #include "model/doll/Doll.h"
@@ -34,6 +35,8 @@ std::vector<DollPair> DollsWithFavor() {
   return pairs;
 }
 
+FavorableSceneController* SelectRoot() { return GameMediator::Shown<FavorableSceneController>(); }
+
 }  // namespace
 
 REGISTER_COMPONENT(FavorableSelectPop);
@@ -54,7 +57,10 @@ void FavorableSelectPop::Bind(Binder& bind) {
   BIND(bind, Dolls, OnBtnClose);
 }
 
-FavorableView& FavorableSelectPop::View() const { return *FavorableSceneController::Instance->View(); }
+FavorableView* FavorableSelectPop::View() const {
+  FavorableSceneController* root = SelectRoot();
+  return root ? root->View() : nullptr;
+}
 
 void FavorableSelectPop::Init() {
   Dolls->Source = DollsWithFavor;
@@ -85,8 +91,9 @@ void FavorableSelectPop::InitCharList() {
 }
 
 void FavorableSelectPop::IndexCurrent() {
-  const auto& current = FavorableSceneController::Instance->tempDollWithArms;
-  if (!current) return;
+  const FavorableSceneController* root = SelectRoot();
+  if (!root || !root->tempDollWithArms) return;
+  const auto& current = root->tempDollWithArms;
   const auto found = std::ranges::find_if(
       tempDollWithArmseList, [&current](const DollPair& pair) { return pair->Doll->CharID == current->Doll->CharID; });
   CurrIndex = found == tempDollWithArmseList.end() ? 0 : static_cast<int>(found - tempDollWithArmseList.begin());
@@ -97,7 +104,8 @@ void FavorableSelectPop::FillCell(Node& cell, const DollPair& pair, int index) {
   const std::string& dollId = pair->Doll->CharID;
   cell.SetName(dollId);
   item->characterCard->Init(pair, static_cast<int>(Dolls->SortType), Dolls->ShowUnitTypeAndJob);
-  const auto& current = FavorableSceneController::Instance->tempDollWithArms;
+  const FavorableSceneController* root = SelectRoot();
+  const auto current = root ? root->tempDollWithArms : nullptr;
   const bool isSelected = current && current->Doll->CharID == dollId;
   item->TrfSelectedMask->SetActive(isSelected);
   item->TrfSelectedMask->SetAsLastSibling();
@@ -110,9 +118,10 @@ void FavorableSelectPop::FillCell(Node& cell, const DollPair& pair, int index) {
 }
 
 void FavorableSelectPop::OnBtnCardClick(int index) {
-  if (IsClosing()) return;
+  FavorableSceneController* root = SelectRoot();
+  if (IsClosing() || !root) return;
   CurrIndex = index;
-  FavorableSceneController::Instance->tempDollWithArms = tempDollWithArmseList.at(index);
+  root->tempDollWithArms = tempDollWithArmseList.at(index);
   CloseView();
 }
 
@@ -122,7 +131,9 @@ void FavorableSelectPop::OnBtnClose() {
 }
 
 void FavorableSelectPop::CloseView() {
-  Dismiss([this] { View().ReFreshDoll(); });
+  Dismiss([this] {
+    if (FavorableView* view = View()) view->ReFreshDoll();
+  });
 }
 
 }  // namespace velkars

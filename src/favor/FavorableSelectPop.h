@@ -32,7 +32,8 @@ class FavorableSelectPop : public PopupWindow {
  private:
   void OnBtnClose();
   void FillCell(Node& cell, const DollPair& pair, int index);
-  FavorableView& View() const;
+  // None while the scene is not shown.
+  FavorableView* View() const;
   void IndexCurrent();
 
   Ref<DollList> Dolls;

@@ -34,7 +34,8 @@ void FavorableLeftButtonCtrl::Init() {
 }
 
 void FavorableLeftButtonCtrl::OnBtnChangeCharClick() {
-  if (View().CurrType != FavorableView::kBusy) View().Root().SelectPop()->OpenView();
+  FavorableSceneController* root = View().Root();
+  if (root && View().CurrType != FavorableView::kBusy) root->SelectPop()->OpenView();
 }
 
 // The doll's file opens on her arms; coming back lands on the main view, above the top view when that was there.
@@ -67,21 +68,24 @@ void FavorableRightButtonCtrl::Pulse(const Ref<Node>& rect, float up, float at) 
 }
 
 void FavorableRightButtonCtrl::OnBtnCVClick() {
-  if (View().CurrType == FavorableView::kBusy) return;
+  FavorableSceneController* root = View().Root();
+  if (!root || View().CurrType == FavorableView::kBusy) return;
   Pulse(RectRootCV, 0.2f, 0.2f);
-  View().Root().LoadPanel("FavorableCVView");
+  root->LoadPanel("FavorableCVView");
 }
 
 void FavorableRightButtonCtrl::OnBtnAVGClick() {
-  if (View().CurrType == FavorableView::kBusy) return;
+  FavorableSceneController* root = View().Root();
+  if (!root || View().CurrType == FavorableView::kBusy) return;
   Pulse(RectRootAVG, 0.1f, 0.1f);
-  View().Root().LoadPanel("FavorableAVGView");
+  root->LoadPanel("FavorableAVGView");
 }
 
 void FavorableRightButtonCtrl::OnBtnGiftClick() {
-  if (View().CurrType == FavorableView::kBusy) return;
+  FavorableSceneController* root = View().Root();
+  if (!root || View().CurrType == FavorableView::kBusy) return;
   Pulse(RectRootGift, 0.2f, 0.2f);
-  View().Root().LoadPanel("FavorableGiftView");
+  root->LoadPanel("FavorableGiftView");
 }
 
 void FavorableRightButtonCtrl::SetBtnMarry() {
@@ -103,16 +107,17 @@ void FavorableRightButtonCtrl::SetBtnMarry() {
 
 void FavorableRightButtonCtrl::OnBtnMarry() {
   FavorableView& view = View();
-  if (view.CurrType == FavorableView::kBusy) return;
+  FavorableSceneController* root = view.Root();
+  if (!root || view.CurrType == FavorableView::kBusy) return;
   const int kept = std::exchange(view.CurrType, FavorableView::kBusy);
   const Doll& doll = *view.Doll()->Doll;
   if (!isMarryUnlock) {
     Toast(ResMgr::GetStringTable("Marry", "4"));
   } else if (doll.IsMarried) {
     CVManager::Instance->PlayCVSound(doll.BaseArmsID, "Proposal");
-    view.Root().FilePop()->OpenView();
+    root->FilePop()->OpenView();
   } else {
-    view.Root().ConfirmPop()->OpenView();
+    root->ConfirmPop()->OpenView();
   }
   view.CurrType = kept;
 }

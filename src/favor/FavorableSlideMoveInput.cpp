@@ -60,7 +60,8 @@ void FavorableSlideMoveInput::OnDragTo(Vec2 position, float frameSeconds) {
   if (direction != 0) {
     FavorableView* view = View();
     if (view->CurrType == FavorableView::kBusy) return;
-    const FavorableSelectPop* pop = view->Root().FindSelectPop();
+    const FavorableSceneController* root = view->Root();
+    const FavorableSelectPop* pop = root ? root->FindSelectPop() : nullptr;
     if (pop && pop->tempDollWithArmseList.size() >= 2) {
       CanNext = false;
       view->ChangeChar(direction);

@@ -1,6 +1,7 @@
 #include "favor/FavorableTopView.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "engine/media/MovieView.h"
 #include "favor/FavorableSceneController.h"
 #include "model/campaign/CollecteStoryDataProxy.h"
@@ -12,6 +13,8 @@ namespace {
 
 constexpr float kFavorableTopFadeSeconds = 0.5f;
 constexpr char kArchive[] = "Favorite";
+
+FavorableSceneController* TopViewRoot() { return GameMediator::Shown<FavorableSceneController>(); }
 
 }  // namespace
 
@@ -63,13 +66,17 @@ void FavorableTopView::FadeIn() {
 }
 
 void FavorableTopView::OnBtnFavorableViewClick() {
+  FavorableSceneController* root = TopViewRoot();
+  if (!root) return;
   SetVisible(false);
-  FavorableSceneController::Instance->LoadPanel("FavorableView", {true});
+  root->LoadPanel("FavorableView", {true});
 }
 
 void FavorableTopView::OnBtnOtherViewClick() {
+  FavorableSceneController* root = TopViewRoot();
+  if (!root) return;
   SetVisible(false);
-  FavorableSceneController::Instance->GetCollectedStroyInfo();
+  root->GetCollectedStroyInfo();
 }
 
 void FavorableTopView::OnBtnOtherCloseViewClick() { Toast(CodeText("PASS_LOCK")); }

@@ -1,6 +1,7 @@
 #include "favor/FavorableView.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/KeltoHelper.h"
 #include "app/VideoPlayerManager.h"
 #include "engine/render/Window.h"
@@ -62,12 +63,16 @@ void FavorableView::Bind(Binder& bind) {
        RectLeg, canvasChar, canvasCharTemp, BtnLeft, BtnRight, BtnBack, TextFavorableUp);
 }
 
-FavorableSceneController& FavorableView::Root() const { return *FavorableSceneController::Instance; }
+FavorableSceneController* FavorableView::Root() const { return GameMediator::Shown<FavorableSceneController>(); }
 
-std::shared_ptr<TempDollWithArms> FavorableView::Doll() const { return Root().tempDollWithArms; }
+std::shared_ptr<TempDollWithArms> FavorableView::Doll() const {
+  const FavorableSceneController* root = Root();
+  return root ? root->tempDollWithArms : nullptr;
+}
 
 bool FavorableView::HasDollList() const {
-  const FavorableSelectPop* pop = Root().FindSelectPop();
+  const FavorableSceneController* root = Root();
+  const FavorableSelectPop* pop = root ? root->FindSelectPop() : nullptr;
   return pop && pop->HasList();
 }
 
@@ -96,7 +101,7 @@ void FavorableView::OpenView(bool first) {
   if (first && !Doll()) {
     CurrType = kMain;
     ReportLoaded();
-    Root().SelectPop()->OpenView();
+    if (FavorableSceneController* root = Root()) root->SelectPop()->OpenView();
     return;
   }
   OpenMainView();
@@ -489,7 +494,7 @@ void FavorableView::OnPanelClose() {
           .OnComplete(this, closed);
       return;
     default:
-      Root().tempDollWithArms.reset();
+      if (FavorableSceneController* root = Root()) root->tempDollWithArms.reset();
       SetVisible(false);
       closed();
   }
@@ -498,17 +503,19 @@ void FavorableView::OnPanelClose() {
 // -- The doll: her picture, the choice and the stepping --
 
 void FavorableView::ReFreshDoll() {
-  FavorableSelectPop& pop = *Root().SelectPop();
+  FavorableSceneController* root = Root();
+  if (!root) return;
+  FavorableSelectPop& pop = *root->SelectPop();
   if (!Doll()) {
     const std::string& supportId = Model().PlayerData()->SupportDollId;
     DollsDataProxy& dolls = *Model().DollData();
     if (Model().FavoriteData()->FindFavorite(supportId) && dolls.GetDollData(supportId)) {
       // A record that cannot be read is logged, and the list's first doll shown in her place.
       Guard("the support doll",
-            [&] { Root().tempDollWithArms = TempDollWithArms::OfOwned(*dolls.GetDollData(supportId)); });
+            [&] { root->tempDollWithArms = TempDollWithArms::OfOwned(*dolls.GetDollData(supportId)); });
     }
     if (!Doll() && !pop.tempDollWithArmseList.empty()) {
-      Root().tempDollWithArms = pop.tempDollWithArmseList.front();
+      root->tempDollWithArms = pop.tempDollWithArmseList.front();
       pop.CurrIndex = 0;
     }
     // Nobody has favor data, or none can be read: there is no doll to show, so the scene goes back.
@@ -567,9 +574,10 @@ void FavorableView::OnBtnLeftClick() {
 }
 
 void FavorableView::ChangeChar(int type) {
-  if (CurrType == kBusy || tempCurrType != kBusy) return;
+  FavorableSceneController* root = Root();
+  if (!root || CurrType == kBusy || tempCurrType != kBusy) return;
   // The list is built first: filters can leave it empty, and then there is no doll to step to.
-  FavorableSelectPop& pop = *Root().SelectPop();
+  FavorableSelectPop& pop = *root->SelectPop();
   if (!pop.HasList()) {
     pop.InitCharList();
     pop.HideNow();
@@ -581,7 +589,7 @@ void FavorableView::ChangeChar(int type) {
   pop.CurrIndex += type == 1 ? -1 : 1;
   if (pop.CurrIndex >= count) pop.CurrIndex = 0;
   if (pop.CurrIndex < 0) pop.CurrIndex = count - 1;
-  Root().tempDollWithArms = list.at(pop.CurrIndex);
+  root->tempDollWithArms = list.at(pop.CurrIndex);
 
   const Vec2 at = ImageChar->GetNode()->AnchoredPosition();
   ImageCharTemp->GetNode()->SetAnchoredPosition(at);
@@ -621,7 +629,8 @@ void FavorableView::OnFrame() {
 
 void FavorableView::OnCharClick() {
   const auto pair = Doll();
-  if (!pair || CurrType != kMain || Root().IsPopupShown()) return;
+  const FavorableSceneController* root = Root();
+  if (!pair || !root || CurrType != kMain || root->IsPopupShown()) return;
   if (AVGManager::Instance && AVGManager::Instance->IsShowing()) return;
   if (VideoPlayerManager::Instance && VideoPlayerManager::Instance->IsPlaying()) return;
   const Vec2 screen = Input::PointerPosition();

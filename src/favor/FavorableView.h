@@ -65,7 +65,8 @@ class FavorableView : public UIPanel {
 
   // Leaves the scene's way back at the main view, above the top view when that was there, then the panel named.
   void Restack(const std::string& name = "");
-  FavorableSceneController& Root() const;
+  // None while the scene is not shown.
+  FavorableSceneController* Root() const;
   std::shared_ptr<TempDollWithArms> Doll() const;
   // The scene's doll choice, when it has been made.
   bool HasDollList() const;

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "favor/FavorableNormalInfoCtrl.h"
 #include "favor/FavorableSceneController.h"
 #include "favor/FavorableView.h"
@@ -23,14 +24,18 @@ constexpr int kMarriageLine = -1;
 constexpr std::array kMarriageLines{"TapHead5", "TapBodyA5", "TapBodyB5", "Ready2", "Proposal"};
 constexpr std::array kBasicLines{"TapBodyA1", "TapBodyB1", "TapBody1", "TapBody2", "TapBody3", "TapHead1"};
 
-const TempDollWithArms& Pair() { return *FavorableSceneController::Instance->tempDollWithArms; }
+FavorableSceneController* VoicesRoot() { return GameMediator::Shown<FavorableSceneController>(); }
 
-int FavorLevel() {
-  const auto state = Model().FavoriteData()->FindUserFavorite(Pair().Doll->CharID);
-  return state ? state->FavoriteLevel : 0;
+// None while the scene is not shown.
+const TempDollWithArms* Pair() {
+  const FavorableSceneController* root = VoicesRoot();
+  return root ? root->tempDollWithArms.get() : nullptr;
 }
 
-FavorableView& View() { return *FavorableSceneController::Instance->View(); }
+int FavorLevel(const TempDollWithArms& pair) {
+  const auto state = Model().FavoriteData()->FindUserFavorite(pair.Doll->CharID);
+  return state ? state->FavoriteLevel : 0;
+}
 
 }  // namespace
 
@@ -66,7 +71,11 @@ void FavorableCVItem::SetUI(const std::string& arms, const std::string& type, bo
 }
 
 void FavorableCVItem::OnBtnCvClick() {
-  if (!lockState) return View().NormalInfoCtrl->SetSpeek(content, armsId, cvType, false);
+  if (!lockState) {
+    if (FavorableSceneController* root = VoicesRoot())
+      root->View()->NormalInfoCtrl->SetSpeek(content, armsId, cvType, false);
+    return;
+  }
   if (needLevel < 1) return Toast(ResMgr::GetStringTable("Marry", "5"));
   Toast(CodeText("432", needLevel));
 }
@@ -77,14 +86,16 @@ void FavorableCVCtrl::Bind(Binder& bind) {
 
 void FavorableCVCtrl::SetUI() {
   DestroyNodesNow(ItemList);
-  const TempDollWithArms& pair = Pair();
+  const TempDollWithArms* shown = Pair();
+  if (!shown) return;
+  const TempDollWithArms& pair = *shown;
   std::map<std::string, int> levels;
   if (const Favorite* favor = Model().FavoriteData()->FindFavorite(pair.Doll->CharID)) {
     for (const auto& [level, types] : favor->CvCondition) {
       for (const std::string& type : Split(types, '|')) levels.emplace(type, level);
     }
   }
-  const int current = FavorLevel();
+  const int current = FavorLevel(pair);
   RectCVItemRoot->SetAnchoredPosition(Vec2(8.9f, 0));
   const auto add = [this](const std::string& armsId, const std::string& type, bool locked, int level) {
     Node* node = Instantiate(FavorableCVItemPre, RectCVItemRoot);
@@ -127,15 +138,18 @@ void FavorableAvgItem::SetUI(const std::string& id, bool locked, int level, int 
   }
   TrfLockMask->SetActive(locked);
   TextNeed->SetText(fmt::format("Lv.{}", level));
-  const auto state = Model().FavoriteData()->FindUserFavorite(Pair().Doll->CharID);
+  const TempDollWithArms* pair = Pair();
+  const auto state = pair ? Model().FavoriteData()->FindUserFavorite(pair->Doll->CharID) : nullptr;
   TrfRedIcon->SetActive(!locked && state && index < std::ssize(state->PlotUnlock) &&
                         state->PlotUnlock.at(index) == "0");
 }
 
 void FavorableAvgItem::OnBtnClick() {
   if (lockState) return Toast(CodeText("432", needLevel));
+  const TempDollWithArms* pair = Pair();
+  if (!pair) return;
   TrfRedIcon->SetActive(false);
-  NotificationHandler::Send("FavoritePlotRead", {Pair().Doll->CharID, std::to_string(index)});
+  NotificationHandler::Send("FavoritePlotRead", {pair->Doll->CharID, std::to_string(index)});
   AVGManager::Instance->LoadAVG(avgId, nullptr);
 }
 
@@ -146,9 +160,11 @@ void FavorableAVGCtrl::Bind(Binder& bind) {
 
 void FavorableAVGCtrl::SetUI() {
   DestroyNodesNow(FavorableAvgItemList);
-  const TempDollWithArms& pair = Pair();
+  FavorableSceneController* root = VoicesRoot();
+  if (!root) return;
+  const TempDollWithArms& pair = *root->tempDollWithArms;
   TextName->SetText(pair.Arms->ArmsName);
-  const auto& pictures = View().NormalInfoCtrl->SpriteArray;
+  const auto& pictures = root->View()->NormalInfoCtrl->SpriteArray;
   const int school = pair.Arms->Nationality();
   if (school >= 1 && school + 5 < std::ssize(pictures)) {
     ImageSchool->SetSprite(pictures.at(school - 1));
@@ -156,7 +172,7 @@ void FavorableAVGCtrl::SetUI() {
   }
   const Favorite* favor = Model().FavoriteData()->FindFavorite(pair.Doll->CharID);
   if (!favor) return Log::Info("{}没有好感数据", pair.Doll->CharID);
-  const int current = FavorLevel();
+  const int current = FavorLevel(pair);
   int position = 0;
   for (const auto& [level, story] : favor->PlotCondition) {
     Node* node = Instantiate(FavorableAvgItemPre, TrfRoot);

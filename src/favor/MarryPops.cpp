@@ -1,6 +1,7 @@
 #include "favor/MarryPops.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/KeltoHelper.h"
 #include "app/VideoPlayerManager.h"
 #include "app/audio/CVManager.h"
@@ -27,23 +28,24 @@ constexpr float kSlide = 250, kSlideSeconds = 0.3f;
 
 std::string Marry(std::string_view key) { return ResMgr::GetStringTable("Marry", std::string(key)); }
 
-FavorableView& MarryPopsView() { return *FavorableSceneController::Instance->View(); }
+FavorableSceneController* MarryRoot() { return GameMediator::Shown<FavorableSceneController>(); }
 
-const Doll& DollInView() { return *FavorableSceneController::Instance->tempDollWithArms->Doll; }
+// None while the scene is not shown.
+const Doll* DollInView() {
+  const FavorableSceneController* root = MarryRoot();
+  return root ? root->tempDollWithArms->Doll : nullptr;
+}
 
-const MarryInfo* MarriageOf(const Doll& doll) { return Model().FavoriteData()->FindMarryInfo(doll.CharID); }
-
-void SetMask(bool shown) {
-  if (auto* root = FavorableSceneController::Instance.Get()) root->ImgMask->SetActive(shown);
+const MarryInfo* MarriageOf(const Doll* doll) {
+  return doll ? Model().FavoriteData()->FindMarryInfo(doll->CharID) : nullptr;
 }
 
 // Asks to pay the token price in place of the ring, and sends nothing when the tokens fall short. The price is paid
 // from the free tokens first and the paid ones after, so both count.
-void OfferTokens(const std::string& dollId, int price) {
-  FavorableView& view = MarryPopsView();
+void OfferTokens(FavorableView& view, const std::string& dollId, int price) {
   const int kept = std::exchange(view.CurrType, FavorableView::kBusy);
-  const auto restore = [kept] {
-    if (auto* root = FavorableSceneController::Instance.Get()) root->View()->CurrType = kept;
+  const auto restore = [held = Ref<FavorableView>(&view), kept] {
+    if (held) held->CurrType = kept;
   };
   ShowConfirm(
       Marry("1"), FormatText(Marry("2"), price),
@@ -66,17 +68,20 @@ std::string WeddingDate(std::int64_t marryTime, int zoneHours) {
 }
 
 void PlayWedding(const Doll& doll, std::function<void()> afterMovie) {
-  const MarryInfo* marriage = MarriageOf(doll);
+  const MarryInfo* marriage = MarriageOf(&doll);
   const Arms* arms = Model().DollData()->GetArmsData(doll.BaseArmsID);
   const std::string story = marriage ? marriage->PlotReward : "";
   TopBarManager::Instance().HideTopBar();
-  SetMask(true);
+  // The scene's mask, let go when the story ends wherever the player is by then.
+  const FavorableSceneController* root = MarryRoot();
+  const Ref<Node> mask = root ? root->ImgMask : Ref<Node>();
+  if (mask) mask->SetActive(true);
   VideoPlayerManager::Instance->BtnSkip->SetVisible(true);
   VideoPlayerManager::Instance->PlayerVideo("MarryAnime", fmt::format("MarryAnime{}", arms ? arms->Nationality() : 1),
-                                            [story, afterMovie](const std::string&) {
+                                            [story, afterMovie, mask](const std::string&) {
                                               if (afterMovie) afterMovie();
-                                              AVGManager::Instance->LoadAVG(story, [](const std::string&) {
-                                                SetMask(false);
+                                              AVGManager::Instance->LoadAVG(story, [mask](const std::string&) {
+                                                if (mask) mask->SetActive(false);
                                                 TopBarManager::Instance().ShowTopBar();
                                               });
                                             });
@@ -102,12 +107,15 @@ void MarryConfirmPop::OpenView() {
 
 void MarryConfirmPop::OnBtnConfirm() {
   if (IsClosing()) return;
-  const Doll& doll = DollInView();
+  FavorableSceneController* root = MarryRoot();
+  const Doll* doll = DollInView();
   const MarryInfo* marriage = MarriageOf(doll);
   CloseView();
-  if (!marriage) return;
-  if (Model().ItemData()->Count(marriage->ItemID) < 1) return OfferTokens(doll.CharID, marriage->TokenCost);
-  NotificationHandler::Send("MarryADoll", {doll.CharID, "1"});
+  if (!marriage || !root) return;
+  if (Model().ItemData()->Count(marriage->ItemID) < 1) {
+    return OfferTokens(*root->View(), doll->CharID, marriage->TokenCost);
+  }
+  NotificationHandler::Send("MarryADoll", {doll->CharID, "1"});
 }
 
 // -- The certificate --
@@ -128,7 +136,9 @@ void MarryFilePop::OpenView() {
 }
 
 void MarryFilePop::SetData() {
-  const Doll& doll = DollInView();
+  const Doll* shown = DollInView();
+  if (!shown) return;
+  const Doll& doll = *shown;
   const Arms* arms = Model().DollData()->GetArmsData(doll.BaseArmsID);
   if (arms) {
     ResMgr::GetArmResource(arms->InitialSkinid, ArmResourceType::Avatar_B, {this, &MarryFilePop::OnHead});
@@ -153,7 +163,7 @@ void MarryFilePop::CloseView() {
 void MarryFilePop::OnBtnReplay() {
   CVManager::Instance->StopCVSound();
   // The certificate stays open beneath the movie and the story.
-  PlayWedding(DollInView(), [] { TopBarManager::Instance().ShowTopBar(); });
+  if (const Doll* doll = DollInView()) PlayWedding(*doll, [] { TopBarManager::Instance().ShowTopBar(); });
 }
 
 // -- The movie shipped with the app --
@@ -164,7 +174,7 @@ void MarryPop::Bind(Binder& bind) {
 }
 
 void MarryPop::OpenView() {
-  MarryPopsView().RightButtonCtrl->SetBtnMarry();
+  if (FavorableSceneController* root = MarryRoot()) root->View()->RightButtonCtrl->SetBtnMarry();
   MoviePlayer->SetVisible(true);
   const MarryInfo* marriage = MarriageOf(DollInView());
   avgid = marriage ? marriage->PlotReward : "";

@@ -38,9 +38,7 @@ class FavorScene : public ScreenTest {
       doll.NowArmsID = doll.BaseArmsID;
     }
     scene = &Open<FavorableSceneController>("Scenes/FavorableScene");
-    FavorableSceneController::Instance = scene;
   }
-  ~FavorScene() override { FavorableSceneController::Instance = nullptr; }
 
   // The main view, opened on the doll and let come to rest.
   FavorableView& OpenOn(const std::string& dollId) {

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/StoryHooks.h"
 #include "engine/core/DateTime.h"
 #include "favor/FavorableSceneController.h"
@@ -40,14 +41,22 @@ const Color kNameColour(0.4627451f, 0.4627451f, 0.4627451f, 1);
 const Color kMet(0.05882353f, 1, 0.8352941f, 1), kUnmet(0.68235296f, 0.68235296f, 0.68235296f, 1);
 
 CollecteStoryDataProxy& CollecteStoryStories() { return *Model().CollecteStoryDataProxy(); }
-FavorableSceneController& Favor() { return *FavorableSceneController::Instance; }
-CollecteStoryView& List() { return *Favor().PanelAt<CollecteStoryView>(CollecteStoryView::kName); }
-CollecteStoryBattleView& View() { return *Favor().PanelAt<CollecteStoryBattleView>(CollecteStoryBattleView::kName); }
-template <class Pop>
-Pop& PopOf(const char* name) {
-  return *Favor().PanelAt<Pop>(name, true);
+// The hosting scene's, and its panels and popups; none while it is not shown.
+FavorableSceneController* Favor() { return GameMediator::Shown<FavorableSceneController>(); }
+CollecteStoryView* List() {
+  FavorableSceneController* root = Favor();
+  return root ? root->PanelAt<CollecteStoryView>(CollecteStoryView::kName) : nullptr;
 }
-CollecteStoryLockConditionPop& LockPop() {
+CollecteStoryBattleView* View() {
+  FavorableSceneController* root = Favor();
+  return root ? root->PanelAt<CollecteStoryBattleView>(CollecteStoryBattleView::kName) : nullptr;
+}
+template <class Pop>
+Pop* PopOf(const char* name) {
+  FavorableSceneController* root = Favor();
+  return root ? root->PanelAt<Pop>(name, true) : nullptr;
+}
+CollecteStoryLockConditionPop* LockPop() {
   return PopOf<CollecteStoryLockConditionPop>("CollecteStoryLockConditionPop");
 }
 
@@ -209,7 +218,10 @@ void CollecteStoryItem::SetInOrOut(bool rootOut) {
 }
 
 void CollecteStoryItem::OnBtnItemClick() {
-  if (ServerTime() >= data->OpenTime) return List().SetCurrCollecteStoryItem(*this, true, false);
+  if (ServerTime() >= data->OpenTime) {
+    if (CollecteStoryView* list = List()) list->SetCurrCollecteStoryItem(*this, true, false);
+    return;
+  }
   Toast(OpenDate(data->OpenTime));
 }
 
@@ -226,7 +238,10 @@ void CollecteStoryNewItem::SetData(const CollecteStoryMainData& collection) {
 }
 
 void CollecteStoryNewItem::OnBtnClick() {
-  if (ServerTime() >= data->OpenTime) return List().OnBtnFastClick(data->StoryCollectionId);
+  if (ServerTime() >= data->OpenTime) {
+    if (CollecteStoryView* list = List()) list->OnBtnFastClick(data->StoryCollectionId);
+    return;
+  }
   Toast(OpenDate(data->OpenTime));
 }
 
@@ -317,10 +332,12 @@ void CollecteStoryView::SetCurrCollecteStoryItem(CollecteStoryItem& item, bool i
 }
 
 void CollecteStoryView::Enter(const std::string& storyCollectionId) {
+  FavorableSceneController* root = Favor();
+  if (!root) return;
   SetVisible(false);
   GameDataCache::Instance().StoryCollectionId = storyCollectionId;
-  Favor().FromMainView = true;
-  Favor().LoadPanel(CollecteStoryBattleView::kName);
+  root->FromMainView = true;
+  root->LoadPanel(CollecteStoryBattleView::kName);
 }
 
 void CollecteStoryView::OnBtnEnterClick() {
@@ -370,8 +387,11 @@ void CollecteStroyAVGItem::SetData(const CollecteStoryAvgData& story, const Play
 
 void CollecteStroyAVGItem::OnBtnClick() {
   if (!csa) return;
-  if (!IsLocked()) return View().OnBtnAvgClick(*this);
-  LockPop().OpenPop(*csa);
+  if (!IsLocked()) {
+    if (CollecteStoryBattleView* view = View()) view->OnBtnAvgClick(*this);
+    return;
+  }
+  if (CollecteStoryLockConditionPop* pop = LockPop()) pop->OpenPop(*csa);
 }
 
 void CollecteStroyEventItem::Bind(Binder& bind) {
@@ -415,9 +435,14 @@ void CollecteStroyEventItem::SetSelected(bool selected) {
 
 void CollecteStroyEventItem::OnBtnClick() {
   if (!EventData) return;
-  if (IsLocked()) return LockPop().OpenPop(*EventData);
+  if (IsLocked()) {
+    if (CollecteStoryLockConditionPop* pop = LockPop()) pop->OpenPop(*EventData);
+    return;
+  }
+  CollecteStoryBattleView* view = View();
+  if (!view) return;
   SetSelected(true);
-  View().OpenDownEventInfo(*this);
+  view->OpenDownEventInfo(*this);
 }
 
 void CollecteStoryBattleView::Bind(Binder& bind) {
@@ -453,7 +478,9 @@ void CollecteStoryBattleView::OpenView() {
   TrfDouble->SetActive(InDoubleWindow());
   ImageDoubleItemIcon->SetSprite(ResMgr::GetIcon(ItemIcon(data->StoryItemId)));
   ImgResIcon->SetSprite(ResMgr::GetIcon(ItemIcon(data->StoryItemId)));
-  const int page = std::exchange(Favor().FromMainView, false) ? 0 : index == -1 ? 1 : index;
+  FavorableSceneController* root = Favor();
+  const bool fromMainView = root && std::exchange(root->FromMainView, false);
+  const int page = fromMainView ? 0 : index == -1 ? 1 : index;
   ChangePanel(page, true);
 }
 
@@ -675,7 +702,8 @@ void CollecteStoryBattleView::OnBtnToBattleClick() {
 }
 
 void CollecteStoryBattleView::OnBtnUpInfoClick() {
-  if (data) PopOf<CollecteStoryBattlePopView>("CollecteStoryBattlePopView").OpenPop(*data);
+  if (!data) return;
+  if (auto* pop = PopOf<CollecteStoryBattlePopView>("CollecteStoryBattlePopView")) pop->OpenPop(*data);
 }
 
 void CollecteStoryBattleView::OnPanelClose() {
@@ -701,7 +729,9 @@ void CSChapterBall::RefreshBtm(const STGachabox& box) {
   ImgState->SetSprite(SptState.at(!box.GetLockState() ? 0 : drawn < box.AllCount ? 1 : 2));
 }
 
-void CSChapterBall::OnBtnClick() { View().OnBallClick(*this); }
+void CSChapterBall::OnBtnClick() {
+  if (CollecteStoryBattleView* view = View()) view->OnBallClick(*this);
+}
 
 void CSRwdItem::Bind(Binder& bind) {
   BIND(bind, ImgDown, ImgUp, ImgIcon, ImgGoal, ImgEmpty, TxtRemainNum, TxtNum, TrfRemain, ObjItemSmallBox, TrfBoxRoot,
@@ -989,7 +1019,7 @@ void CollecteStoryBattleView::UpdateGacha() {
   if (CurIndex + 1 >= static_cast<int>(ListGaChaBox.size()) || !GoalWon(*ListGaChaBox[CurIndex])) return;
   const STGachabox& next = *ListGaChaBox[CurIndex + 1];
   if (next.EventCondition.empty() || IsCleared(next.EventCondition)) {
-    PopOf<CSPopUnlockNextBox>("CollecteStoryPopUnLockNextBox").OpenPop(CurIndex);
+    if (auto* pop = PopOf<CSPopUnlockNextBox>("CollecteStoryPopUnLockNextBox")) pop->OpenPop(CurIndex);
   }
 }
 
@@ -1129,7 +1159,9 @@ void CSPopUnlockNextBox::ClosePop(std::function<void()> callback) {
 void CSPopUnlockNextBox::OnBtnCancelClick() { ClosePop(nullptr); }
 
 void CSPopUnlockNextBox::OnBtnConfirmClick() {
-  ClosePop([] { View().OnBtnRightGachaClick(); });
+  ClosePop([] {
+    if (CollecteStoryBattleView* view = View()) view->OnBtnRightGachaClick();
+  });
 }
 
 }  // namespace velkars

@@ -1,6 +1,7 @@
 #include "campaign/map/CampaignViewController.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "campaign/CampaignLookup.h"
 #include "campaign/map/CampaignLoader.h"
 #include "campaign/map/LevelSwitch.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr float kButtonsAway = -160;
 
 void OpenSearch() { NotificationHandler::Send("OpenMapPanels", {"SearchPanel"}); }
+MapSceneController* CampaignsMap() { return GameMediator::Shown<MapSceneController>(); }
 
 }  // namespace
 
@@ -33,7 +35,7 @@ void CampaignViewController::LoadPanel() {
 }
 
 void CampaignViewController::LoadCampaign(const std::string& campaignId) {
-  MapSceneController::Instance->CampLoader->LoadCampMap(campaignId, MapMode::Main);
+  if (auto* map = CampaignsMap()) map->CampLoader->LoadCampMap(campaignId, MapMode::Main);
   InfoPanel->SetData();
   RewardPanel->SetData(campaignId);
   const bool canSearch = !RequireCampaign(campaignId).RandomEventIdList.empty();
@@ -49,7 +51,7 @@ void CampaignViewController::UpdateCampPanel() {
 }
 
 void CampaignViewController::OnPanelClose() {
-  MapSceneController::Instance->CampLoader->UnloadMap();
+  if (auto* map = CampaignsMap()) map->CampLoader->UnloadMap();
   HidePanel();
 }
 

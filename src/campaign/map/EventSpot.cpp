@@ -1,6 +1,7 @@
 #include "campaign/map/EventSpot.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "campaign/CampaignLookup.h"
 #include "campaign/map/CampaignLoader.h"
 #include "campaign/map/MapSceneController.h"
@@ -20,6 +21,8 @@ constexpr char kResourceBase[] = "Camp_Cake_SE001";
 const std::shared_ptr<Sprite>& Numbered(const Sprites& sprites, int number) {
   return sprites.at(std::clamp<int>(number, 1, std::ssize(sprites)) - 1);
 }
+
+MapSceneController* SpotsMap() { return GameMediator::Shown<MapSceneController>(); }
 
 }  // namespace
 
@@ -52,8 +55,10 @@ class CombatSpot : public Component {
 
  private:
   void OnBtnCard() {
+    MapSceneController* map = SpotsMap();
+    if (!map) return;
     ActiveStage().ActiveEventID = eventdata->EventID;
-    MapSceneController::Instance->CampLoader->CenterOnEvent2(eventdata->EventID);
+    map->CampLoader->CenterOnEvent2(eventdata->EventID);
     SelectRoot->SetActive(true);
     NotificationHandler::Send("OpenMapPanels", {"EventInfoPanel"});
   }
@@ -123,8 +128,10 @@ class ResEventSpot : public Component {
 
  private:
   void OnBtnCard() {
+    MapSceneController* map = SpotsMap();
+    if (!map) return;
     ActiveStage().ActiveEventID = eventdata->EventID;
-    MapSceneController::Instance->OpenExpeditionPicker();
+    map->OpenExpeditionPicker();
   }
 
   Ref<Image> ImgEvent, ImgCake;

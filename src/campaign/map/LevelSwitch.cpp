@@ -1,6 +1,7 @@
 #include "campaign/map/LevelSwitch.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "campaign/CampaignLookup.h"
 #include "campaign/map/MapSceneController.h"
 #include "engine/render/RenderAttributes.h"
@@ -45,14 +46,14 @@ void LevelSwitchPanel::Bind(Binder& bind) {
 }
 
 void LevelSwitchPanel::LoadPanel() {
-  MapSceneController::Instance->SetBlur(3);
+  if (auto* map = GameMediator::Shown<MapSceneController>()) map->SetBlur(3);
   InfoPanel->SetData();
   TxtDesc->SetText(ActiveCampaign().Dec);
   FadeIn(this, {this, [this] { ReportLoaded(); }});
 }
 
 void LevelSwitchPanel::OnPanelClose() {
-  MapSceneController::Instance->EndBlur();
+  if (auto* map = GameMediator::Shown<MapSceneController>()) map->EndBlur();
   FadeOut(this);
 }
 

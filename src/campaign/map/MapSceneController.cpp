@@ -31,10 +31,10 @@ void MapSceneController::Bind(Binder& bind) {
 
 void MapSceneController::InitializeScene() {
   SceneRoot::InitializeScene();
-  Instance = this;
   MRoot->SetData(0);
-  // A battle may have opened stages since the scene was left.
+  // A battle may have opened stages since the scene was left, and the refreshes meanwhile passed its cards by.
   CampLoader->UpdateSpots();
+  _MapPanel->Loader->UpdateCampaignData();
   MopResultWin->OpenMopInfo = [this](const std::string& text, std::function<void()> onConfirm) {
     MopInfoWin->OpenView(text, std::move(onConfirm));
   };

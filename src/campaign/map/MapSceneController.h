@@ -28,7 +28,6 @@ class SettlementRoot;
 class MapSceneController : public SceneRoot {
  public:
   static constexpr char kScene[] = "MapViewScene";
-  static inline Ref<MapSceneController> Instance;
   // Set while the player is away setting up a mop-up. It outlives the scene, which may be unloaded meanwhile.
   static inline bool InMopup = false;
 
@@ -68,8 +67,6 @@ class MapSceneController : public SceneRoot {
   Signal<> SearchInfoRequested, ExpeditionStarted;
 
  private:
-  void OnWake() override { Instance = this; }
-
   Ref<Node> MapMask;
   std::vector<Ref<Node>> BlurSources;
 };

@@ -1,6 +1,7 @@
 #include "campaign/map/MapViewController.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "campaign/CampaignLookup.h"
 #include "campaign/map/CampaignLoader.h"
 #include "campaign/map/MapSceneController.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int kMainStages = 1;
 constexpr float kLockedOpacity = 0.4f;
+
+MapSceneController* ZonesMap() { return GameMediator::Shown<MapSceneController>(); }
 
 Tween Slide(const Ref<CanvasGroup>& group, float x, float opacity) {
   Tween::KillAll(group->GetNode());
@@ -114,7 +117,7 @@ void MapViewController::LoadPanel() {
   std::string zoneId = ActiveStage().ActiveZoneID.empty() ? cache.LastZoneID : ActiveStage().ActiveZoneID;
   // The training and challenge zones have no map.
   if (!ResMgr::GetTemplate(zoneId, "zone")) zoneId = ActiveStageDataProxy::defaultzoneid;
-  MapSceneController::Instance->CampLoader->UnloadMap();
+  if (auto* map = ZonesMap()) map->CampLoader->UnloadMap();
   SetVisible(true);
   LoadZone(zoneId);
   SendNotification("OpenDaDiTuScene");
@@ -181,14 +184,18 @@ void MapViewController::OnBtnNext() {
   StartRoutine(OnSwitchMap(nextzone));
 }
 
-void MapViewController::OnBtnChallenge() { MapSceneController::Instance->LoadPanel("ChallengePanel"); }
+void MapViewController::OnBtnChallenge() {
+  if (auto* map = ZonesMap()) map->LoadPanel("ChallengePanel");
+}
 
 void MapViewController::OnBtnTraining() {
   if (!UnlockEvent::IsCleared(UnlockEvent::UnlockDaily)) {
     return Toast(CodeText("n_daily", RequireEvent(UnlockEvent::UnlockDaily).EventName));
   }
+  MapSceneController* map = ZonesMap();
+  if (!map) return;
   NotificationHandler::Send("OpenDailyNew");
-  MapSceneController::Instance->LoadPanel("DailySelectPanel");
+  map->LoadPanel("DailySelectPanel");
 }
 
 void MapViewController::OnBtnStory() {

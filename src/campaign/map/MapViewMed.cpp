@@ -24,26 +24,27 @@ namespace {
 constexpr int kExpeditionSource = 7, kMopupSource = 11;
 constexpr int kExperienceSpot = 3;
 
-MapSceneController& Map() { return *MapSceneController::Instance; }
 void Back() { PanelManager::Instance().PanelBack(); }
 void GoBack(const Notification&) { Back(); }
-void ReloadSearchMap() { Map().CampLoader->LoadCampMap(ActiveStage().ActiveCampaignID, MapMode::Random); }
+void ReloadSearchMap(MapSceneController& map) {
+  map.CampLoader->LoadCampMap(ActiveStage().ActiveCampaignID, MapMode::Random);
+}
 
-void OnSearchStarted(const Notification&) {
-  Map().NeedStartSearch = true;
+void OnSearchStarted(MapSceneController& map, const Notification&) {
+  map.NeedStartSearch = true;
   Back();
 }
 
 void ShowSearchRefused(const Notification&) { ShowMessage(CodeText("K007"), CodeText("K016")); }
 
-void OnSearchOver(const Notification& note) {
-  Map().SearchResultList = note.Get<std::vector<CampaignEvent*>>(2);
-  Map().LoadPanel("SearchResultPanel");
+void OnSearchOver(MapSceneController& map, const Notification& note) {
+  map.SearchResultList = note.Get<std::vector<CampaignEvent*>>(2);
+  map.LoadPanel("SearchResultPanel");
 }
 
-void OnExpeditionStarted(const Notification&) {
-  Map().ExpeditionStarted.Emit();
-  ReloadSearchMap();
+void OnExpeditionStarted(MapSceneController& map, const Notification&) {
+  map.ExpeditionStarted.Emit();
+  ReloadSearchMap(map);
 }
 
 // The tutorial and the daily stages answer this reply themselves.
@@ -53,17 +54,20 @@ bool AnswersEventInfo() {
 
 void OnEventInfo(const Notification& note) { NotificationHandler::Send("SelectEvent", {note.Text(1)}); }
 
-void OnLevelSaved(const Notification&) {
-  if (ActiveStage().ActiveCampaignID == ChallengePanel::kCampaign) return Map()._ChallengePanel->OnLevelChange();
-  Map()._CampaignPanel->UpdateCampPanel();
+void OnLevelSaved(MapSceneController& map, const Notification&) {
+  if (ActiveStage().ActiveCampaignID == ChallengePanel::kCampaign) return map._ChallengePanel->OnLevelChange();
+  map._CampaignPanel->UpdateCampPanel();
 }
 
+// The count is the player's whatever is shown; only the map shows it.
 void OnCountReset(const Notification&) {
   ResetEventWin::BookCost();
   Campaigns().ResetMaineventCount(RequireEvent(ActiveStage().ActiveEventID));
-  Map().ResetEventItem->CloseView();
-  Map().ResetEventToken->CloseView();
-  Map()._EventInfoPanel->UpdateHardRemain();
+  auto* map = GameMediator::Shown<MapSceneController>();
+  if (!map) return;
+  map->ResetEventItem->CloseView();
+  map->ResetEventToken->CloseView();
+  map->_EventInfoPanel->UpdateHardRemain();
 }
 
 // Answers the requests made in the map scene, and the scene's own queued notifications.
@@ -71,25 +75,29 @@ class MapViewMed : public GameMediator {
  public:
   MapViewMed() : GameMediator("MapViewMed") {
     OnReply("InMapViewScene", [](const Notification& note) { RootOf<MapSceneController>(note)->OnEnterScene(); });
-    OnReply("OpenMapPanels", [](const Notification& note) { Map().LoadPanel(note.Text()); });
-    OnReply("SaveCampaignlevelBack", OnLevelSaved);
+    OnReply<MapSceneController>("OpenMapPanels",
+                                [](MapSceneController& map, const Notification& note) { map.LoadPanel(note.Text()); });
+    OnReply<MapSceneController>("SaveCampaignlevelBack", OnLevelSaved);
     OnSuccess("BattleResetCallBack", OnCountReset);
     OnSuccessWhile("EventInfoCallBack", AnswersEventInfo, OnEventInfo);
-    On("MapJuZhong", [](const Notification&) { Map().CampLoader->CenterOnEventBySiteID("1"); });
+    On("MapJuZhong", [](const Notification&) {
+      if (auto* map = Shown<MapSceneController>()) map->CampLoader->CenterOnEventBySiteID("1");
+    });
 
     OnReply("SubmitCampaignMopupBack", &MapViewMed::OnMopupSubmitted);
     OnReplyIn<MapSceneController>("StartCampaignMopupBack", [this](MapSceneController& map, const Notification& note) {
       OnMopupRepeated(map, note);
     });
 
-    OnSuccess("StartSearchCallBack", OnSearchStarted, {{"105", ShowSearchRefused}});
-    OnSuccess("SearchOverCallBack", OnSearchOver, {{"101", nullptr}});
+    OnSuccess<MapSceneController>("StartSearchCallBack", OnSearchStarted, {{"105", ShowSearchRefused}});
+    OnSuccess<MapSceneController>("SearchOverCallBack", OnSearchOver, {{"101", nullptr}});
     OnSuccess("SearchCancelCallBack", GoBack);
     OnSuccess("ClearSearchCallBack", GoBack);
     OnSuccess("SearchFastCallBack", nullptr);
     OnSuccess("ExpeditionFastCallBack", nullptr);
-    OnReply("OpenSearchInfo", [](const Notification&) { Map().SearchInfoRequested.Emit(); });
-    OnSuccess("ExpeditionCallBack", OnExpeditionStarted);
+    OnReply<MapSceneController>("OpenSearchInfo",
+                                [](MapSceneController& map, const Notification&) { map.SearchInfoRequested.Emit(); });
+    OnSuccess<MapSceneController>("ExpeditionCallBack", OnExpeditionStarted);
     OnReply("ExpeditionOverCallBack", &MapViewMed::OnExpeditionOver);
     OnReply("ExpeditionOverCancelCallBack", &MapViewMed::OnExpeditionOver);
 
@@ -112,7 +120,7 @@ class MapViewMed : public GameMediator {
     }
     Model().UpdateUserSettlement(*settlement, kExpeditionSource);
     if (!map) return;
-    if (!Model().ExpeditionData()->GetExpeditionByEventID(eventId)) ReloadSearchMap();
+    if (!Model().ExpeditionData()->GetExpeditionByEventID(eventId)) ReloadSearchMap(*map);
     const CampaignResEvent* spot = Campaigns().GetResEvent(eventId);
     if (note.Bool(2) || !spot || spot->ResourceType < 1 || spot->ResourceType > kExperienceSpot) return;
     map->s = settlement;
@@ -150,7 +158,8 @@ class MapViewMed : public GameMediator {
 REGISTER_MEDIATOR(MapViewMed);
 
 const bool kHooked = Hooks().PlayerDataRefreshed.Add([](const std::vector<std::string>&) {
-  if (MapSceneController::Instance) Map()._MapPanel->Loader->UpdateCampaignData();
+  // A map not shown updates its cards when it is shown again.
+  if (auto* map = GameMediator::Shown<MapSceneController>()) map->_MapPanel->Loader->UpdateCampaignData();
 }) && Hooks().CloseAll.Add([] { MapSceneController::InMopup = false; });
 
 }  // namespace

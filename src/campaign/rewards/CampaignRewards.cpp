@@ -1,6 +1,7 @@
 #include "campaign/rewards/CampaignRewards.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "campaign/CampaignLookup.h"
 #include "campaign/map/MapSceneController.h"
 #include "campaign/rewards/RewardPager.h"
@@ -11,6 +12,8 @@ namespace velkars {
 namespace {
 
 using Type = CampaignRewardDetailWin::Type;
+
+MapSceneController* RewardsMap() { return GameMediator::Shown<MapSceneController>(); }
 
 std::vector<RewardEntry> Entries(const CampaignReward& reward) {
   return ListRewards(reward.Price, reward.Items, reward.CharId);
@@ -66,9 +69,11 @@ void CampaignRewardPanel::SetRandomData() {
 }
 
 void CampaignRewardPanel::OnBtnClear() {
-  MapSceneController::Instance->RewardWin->OpenView(showsSearch_ ? Type::Search : Type::ClearAll);
+  if (auto* map = RewardsMap()) map->RewardWin->OpenView(showsSearch_ ? Type::Search : Type::ClearAll);
 }
-void CampaignRewardPanel::OnBtnS() { MapSceneController::Instance->RewardWin->OpenView(Type::AllGradeS); }
+void CampaignRewardPanel::OnBtnS() {
+  if (auto* map = RewardsMap()) map->RewardWin->OpenView(Type::AllGradeS);
+}
 
 void CampaignRewardDetailWin::Bind(Binder& bind) {
   PopupWindow::Bind(bind);

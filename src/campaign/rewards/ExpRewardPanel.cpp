@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "campaign/map/MapPanel.h"
 #include "campaign/map/MapSceneController.h"
 #include "model/doll/DollsDataProxy.h"
@@ -19,11 +20,13 @@ class ExpRewardPanel : public MapPanel {
     SetVisible(true);
     GetNode()->SetAsLastSibling();
     ReportLoaded();
-    const Settlement& settlement = *MapSceneController::Instance->s;
+    const auto* map = GameMediator::Shown<MapSceneController>();
+    if (!map) return;
+    const Settlement& settlement = *map->s;
     const DollSimpleData& row = settlement.UserDolls.at(0);
     Doll& doll = Model().DollData()->getDolls(row.CharID);
     card->Init(TempDollWithArms::OfOwned(doll), 0, CharacterCard::kShowJob);
-    TxtLvBefore->SetNumber(MapSceneController::Instance->LevelBefore);
+    TxtLvBefore->SetNumber(map->LevelBefore);
     TxtLvAfter->SetNumber(doll.Lv);
     TxtExpGain->SetText("+" + AmountText(settlement.CharExp));
     ProgressImg->SetFillAmount(static_cast<float>(doll.Exp) / std::max(doll.UpExp, 1));

@@ -1,6 +1,7 @@
 #include "campaign/search/SearchDetailPanel.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "campaign/CampaignLookup.h"
 #include "campaign/map/MapSceneController.h"
 #include "campaign/search/SearchOptions.h"
@@ -15,10 +16,12 @@ namespace {
 
 constexpr int kBlurLayers = 3;
 
-MapSceneController& DetailMap() { return *MapSceneController::Instance; }
-const SearchOrder& ShownOption() { return SearchOption(IsSearching() ? Searches().SearchID : DetailMap().OrderID); }
-void StartChosenSearch() {
-  NotificationHandler::Send("StartSearch", {ActiveStage().ActiveCampaignID, DetailMap().OrderID, 0});
+MapSceneController* DetailMap() { return GameMediator::Shown<MapSceneController>(); }
+const SearchOrder& ShownOption(const MapSceneController& map) {
+  return SearchOption(IsSearching() ? Searches().SearchID : map.OrderID);
+}
+void StartChosenSearch(const MapSceneController& map) {
+  NotificationHandler::Send("StartSearch", {ActiveStage().ActiveCampaignID, map.OrderID, 0});
 }
 
 }  // namespace
@@ -35,7 +38,9 @@ void SearchSelectCard::SetData(int option) {
 }
 
 void SearchSelectCard::OnBtnCard() {
-  DetailMap().OrderID = orderid;
+  MapSceneController* map = DetailMap();
+  if (!map) return;
+  map->OrderID = orderid;
   NotificationHandler::Send("OpenSearchInfo");
 }
 
@@ -47,10 +52,12 @@ void SearchInfoPanel::Bind(Binder& bind) {
 }
 
 void SearchInfoPanel::SetData() {
+  const MapSceneController* map = DetailMap();
+  if (!map) return;
   MaskRoot->SetActive(IsSearching());
   BtnRetreat->SetVisible(IsSearching());
   BtnGroupRoot->SetActive(!IsSearching());
-  const SearchOrder& option = ShownOption();
+  const SearchOrder& option = ShownOption(*map);
   Card->SetData(option.searchid);
   TxtDesc->SetText(CodeText(fmt::format("search.description{}", option.searchid), option.ticketCount));
 
@@ -70,12 +77,16 @@ void SearchInfoPanel::SetData() {
 }
 
 void SearchInfoPanel::OnBtnSearch() {
-  DetailMap().IsFastSearch = false;
-  StartChosenSearch();
+  MapSceneController* map = DetailMap();
+  if (!map) return;
+  map->IsFastSearch = false;
+  StartChosenSearch(*map);
 }
 
 void SearchInfoPanel::OnBtnFastSearch() {
-  DetailMap().IsFastSearch = true;
+  MapSceneController* map = DetailMap();
+  if (!map) return;
+  map->IsFastSearch = true;
   FastSearchPanel::Open();
 }
 
@@ -95,8 +106,10 @@ void SearchDetailPanel::OnWake() {
 }
 
 void SearchDetailPanel::LoadPanel() {
-  DetailMap().SetBlur(kBlurLayers);
-  DetailMap().Panel<MapPanel>("SearchPanel")->HidePanel();
+  if (MapSceneController* map = DetailMap()) {
+    map->SetBlur(kBlurLayers);
+    map->Panel<MapPanel>("SearchPanel")->HidePanel();
+  }
   FadeIn(this);
   InfoPanel->SetVisible(false);
   SelectPanel->SetActive(false);
@@ -116,7 +129,7 @@ void SearchDetailPanel::OpenInfoPanel() {
 }
 
 void SearchDetailPanel::OnPanelClose() {
-  DetailMap().EndBlur();
+  if (MapSceneController* map = DetailMap()) map->EndBlur();
   FadeOut(this);
 }
 
@@ -130,7 +143,9 @@ void FastSearchPanel::Bind(Binder& bind) {
 void FastSearchPanel::Open() { GameManager::SharedPopup<FastSearchPanel>("FastSearchPanel")->LoadPanel(); }
 
 void FastSearchPanel::LoadPanel() {
-  const std::string& itemId = ShownOption().fastItemId;
+  const MapSceneController* map = DetailMap();
+  if (!map) return;
+  const std::string& itemId = ShownOption(*map).fastItemId;
   const Item* item = Model().ItemData()->GetItem(itemId);
   const int held = Model().ItemData()->Count(itemId);
   TopBarManager::Instance().HideTopBar();
@@ -143,9 +158,10 @@ void FastSearchPanel::LoadPanel() {
 }
 
 void FastSearchPanel::OnBtnFastSearch() {
-  if (IsClosing()) return;
-  if (DetailMap().IsFastSearch) {
-    StartChosenSearch();
+  const MapSceneController* map = DetailMap();
+  if (IsClosing() || !map) return;
+  if (map->IsFastSearch) {
+    StartChosenSearch(*map);
   } else {
     NotificationHandler::Send("SearchFast");
   }
@@ -165,11 +181,13 @@ void SearchResultPanel::Bind(Binder& bind) {
 
 void SearchResultPanel::LoadPanel() {
   Content->DestroyChildren();
-  for (const CampaignEvent* event : DetailMap().SearchResultList) {
-    Node* card = CardObject->Clone(Content);
-    card->SetActive(true);
-    card->Require("TxtEventName")->Require<Text>()->SetText(event->EventName);
-    card->Require("TxtEventType")->Require<Text>()->SetText(event->EventTypeCN);
+  if (const MapSceneController* map = DetailMap()) {
+    for (const CampaignEvent* event : map->SearchResultList) {
+      Node* card = CardObject->Clone(Content);
+      card->SetActive(true);
+      card->Require("TxtEventName")->Require<Text>()->SetText(event->EventName);
+      card->Require("TxtEventType")->Require<Text>()->SetText(event->EventTypeCN);
+    }
   }
   SetVisible(true);
   ReportLoaded();

@@ -1,6 +1,7 @@
 #include "campaign/search/SearchPanel.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "campaign/CampaignLookup.h"
 #include "campaign/map/CampaignLoader.h"
 #include "campaign/map/MapSceneController.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr int kTrack = 1;
 constexpr int kMinute = 60, kHour = 3600;
 
-MapSceneController& SearchMap() { return *MapSceneController::Instance; }
+MapSceneController* SearchMap() { return GameMediator::Shown<MapSceneController>(); }
 void OpenDetail() { NotificationHandler::Send("OpenMapPanels", {"SearchDetailPanel"}); }
 
 }  // namespace
@@ -33,6 +34,8 @@ void SearchPanel::Bind(Binder& bind) {
 }
 
 void SearchPanel::LoadPanel() {
+  MapSceneController* map = SearchMap();
+  if (!map) return;
   if (GameManager::Instance->GetFirstClickStatus(FirstClick::MapBtnRandom)) {
     GameManager::Instance->SetFirstClickStatus(FirstClick::MapBtnRandom);
   }
@@ -42,7 +45,7 @@ void SearchPanel::LoadPanel() {
   SetVisible(true);
   rewardPanel->SetRandomData();
   TxtCampName->SetText(RequireCampaign(CampaignID).CampaignName);
-  SearchMap().CampLoader->LoadCampMap(CampaignID, MapMode::Random);
+  map->CampLoader->LoadCampMap(CampaignID, MapMode::Random);
   BtnStop->SetVisible(false);
   BtnSearchRoot->SetVisible(true);
   Track->SetActive(IsSearching());
@@ -51,7 +54,7 @@ void SearchPanel::LoadPanel() {
 
   if (!IsSearching()) return ShowIdle();
   LoadFigure();
-  if (std::exchange(SearchMap().NeedStartSearch, false)) {
+  if (std::exchange(map->NeedStartSearch, false)) {
     Direct(OnStartSearch());
   } else if (updateEnabled) {
     StartPatrol();
@@ -62,7 +65,7 @@ void SearchPanel::LoadPanel() {
 
 void SearchPanel::OnPanelClose() {
   HidePanel();
-  SearchMap().CampLoader->firstLoadRandom = true;
+  if (auto* map = SearchMap()) map->CampLoader->firstLoadRandom = true;
 }
 
 void SearchPanel::ShowIdle() {
@@ -126,7 +129,8 @@ void SearchPanel::Direct(Routine routine) {
 Routine SearchPanel::OnStartSearch() {
   ChangeState(State::UnderWay);
   BtnSearchRoot->SetInteractable(false);
-  const bool isFast = std::exchange(SearchMap().IsFastSearch, false);
+  auto* map = SearchMap();
+  const bool isFast = map && std::exchange(map->IsFastSearch, false);
   BtnFastSearch->SetInteractable(!isFast);
   if (isFast) NotificationHandler::Send("SearchFast");
   Stand(BaseRoot.Get());
@@ -167,7 +171,7 @@ void SearchPanel::OnBtn() {
 }
 
 void SearchPanel::OnBtnFast() {
-  SearchMap().IsFastSearch = false;
+  if (auto* map = SearchMap()) map->IsFastSearch = false;
   FastSearchPanel::Open();
 }
 

@@ -1,6 +1,7 @@
 #include "campaign/stage/EventDropLoader.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "campaign/CampaignLookup.h"
 #include "campaign/map/MapSceneController.h"
 #include "campaign/rewards/RewardPager.h"
@@ -73,8 +74,9 @@ void EventDropLoader::AddDolls(const CampaignEvent& stage, Node* section) {
   std::ranges::stable_sort(dolls, std::greater(), RarityOf);
   auto* box = Instantiate<EventCharBox>("Prefabs/CampaignView/EventCharBox", section);
   box->SetData(RarityOf(dolls.front()));
-  box->BtnCard->Clicked.Connect(
-      this, [dolls, &stage] { MapSceneController::Instance->CharDrop->OpenView(dolls, stage.CharSetUp); });
+  box->BtnCard->Clicked.Connect(this, [dolls, &stage] {
+    if (auto* map = GameMediator::Shown<MapSceneController>()) map->CharDrop->OpenView(dolls, stage.CharSetUp);
+  });
 }
 
 void EventDropLoader::AddDrops(const CampaignEvent& event, const std::vector<std::string>& amounts, Node* section) {

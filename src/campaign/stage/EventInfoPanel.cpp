@@ -1,6 +1,7 @@
 #include "campaign/stage/EventInfoPanel.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/KeltoHelper.h"
 #include "app/StoryHooks.h"
 #include "battle/result/SettlementRoot.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr float kOutside = 500;
 constexpr int kStoryInPlaceOfBattle = 10;
 
-MapSceneController& EventInfoMap() { return *MapSceneController::Instance; }
+MapSceneController* EventInfoMap() { return GameMediator::Shown<MapSceneController>(); }
 bool HasActiveEvent() { return !ActiveStage().ActiveEventID.empty(); }
 
 template <class Choice>
@@ -41,8 +42,10 @@ void EventInfoPanel::Bind(Binder& bind) {
 }
 
 void EventInfoPanel::LoadPanel() {
+  MapSceneController* map = EventInfoMap();
+  if (!map) return;
   const bool isBackFromMopup = std::exchange(MapSceneController::InMopup, false);
-  if (isBackFromMopup || !EventInfoMap().CampLoader->IsLoaded() || !HasActiveEvent()) {
+  if (isBackFromMopup || !map->CampLoader->IsLoaded() || !HasActiveEvent()) {
     HidePanel();
     ReportLoaded();
     return PanelManager::Instance().PanelBack();
@@ -62,7 +65,7 @@ void EventInfoPanel::LoadPanel() {
   FadeIn(this, {this, [this] { ReportLoaded(); }});
   backKey_.Take({this, &EventInfoPanel::OnBtnBack});
   Srect->ScrollToStart();
-  EventInfoMap()._CampaignPanel->HideButtons();
+  map->_CampaignPanel->HideButtons();
   MoveRoot->SetAnchoredPosition({kOutside, MoveRoot->AnchoredPosition().y});
   Tween::AnchorPosX(MoveRoot, 0, kMapFadeSeconds);
 }
@@ -150,12 +153,15 @@ void EventInfoPanel::OnBtnGoMop() {
 }
 
 void EventInfoPanel::SubmitMopup() {
-  EventInfoMap().MopResultWin->ResultEventID = EventData->EventID;
+  MapSceneController* map = EventInfoMap();
+  if (!map) return;
+  map->MopResultWin->ResultEventID = EventData->EventID;
   NotificationHandler::Send("SubmitCampaignMopup", {EventData->EventID});
 }
 
 void EventInfoPanel::OnBtnWipeCancel() {
-  if (HasActiveEvent()) EventInfoMap().MopInfoWin->OpenView(CodeText("MOP03", count), Owned([this] { SubmitMopup(); }));
+  MapSceneController* map = EventInfoMap();
+  if (map && HasActiveEvent()) map->MopInfoWin->OpenView(CodeText("MOP03", count), Owned([this] { SubmitMopup(); }));
 }
 
 void EventInfoPanel::OnBtnWipeGet() {
@@ -163,14 +169,16 @@ void EventInfoPanel::OnBtnWipeGet() {
 }
 
 void EventInfoPanel::OnBtnReset() {
-  if (!HasActiveEvent()) return;
-  if (ResetEventWin::CanPayWithItem()) return EventInfoMap().ResetEventItem->OpenView(EventData->EventID);
-  EventInfoMap().ResetEventToken->OpenView(EventData->EventID);
+  MapSceneController* map = EventInfoMap();
+  if (!map || !HasActiveEvent()) return;
+  if (ResetEventWin::CanPayWithItem()) return map->ResetEventItem->OpenView(EventData->EventID);
+  map->ResetEventToken->OpenView(EventData->EventID);
 }
 
 void EventInfoPanel::OnBtnBack() {
   // A mop-up's result lies over this panel, and goes back by itself.
-  if (EventInfoMap().MopResultWin->IsVisible()) return;
+  MapSceneController* map = EventInfoMap();
+  if (!map || map->MopResultWin->IsVisible()) return;
   BtnBack->SetInteractable(false);
   PanelManager::Instance().PanelBack();
 }

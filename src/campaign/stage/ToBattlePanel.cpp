@@ -32,9 +32,11 @@ class ToBattlePanel : public MapPanel {
 
   void LoadPanel() override {
     ReportLoaded();
+    MapSceneController* map = GameMediator::Shown<MapSceneController>();
+    if (!map) return;
     if (!FindActiveEvent()) return PanelManager::Instance().PanelBack();
-    MapSceneController::Instance->_EventInfoPanel->HidePanel();
-    MapSceneController::Instance->SetBlur(kBlurLayers);
+    map->_EventInfoPanel->HidePanel();
+    map->SetBlur(kBlurLayers);
     SendNotification("OpenMapTeamSelect");
     SetVisible(true);
     TxtStageName->SetText(ActiveEvent().EventName);
@@ -43,7 +45,7 @@ class ToBattlePanel : public MapPanel {
   }
 
   void OnPanelClose() override {
-    MapSceneController::Instance->EndBlur();
+    if (auto* map = GameMediator::Shown<MapSceneController>()) map->EndBlur();
     HidePanel();
   }
 
