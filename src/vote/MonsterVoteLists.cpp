@@ -3,6 +3,7 @@
 #include "engine/ui/Ui.h"
 #include "model/BaseDataLibrary.h"
 #include "model/GameDataCache.h"
+#include "model/doll/Doll.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/quest/Quest.h"
 #include "model/quest/QuestDataProxy.h"
@@ -32,6 +33,12 @@ constexpr Currency kResources[] = {Currency::Oil,       Currency::Iron,  Currenc
                                    Currency::BuildCoin, Currency::Token, Currency::Token};
 
 MonsterVoteController* MonsterVoteListsRoot() { return GameMediator::Shown<MonsterVoteController>(); }
+
+// The doll herself, whatever arms she wears.
+std::string MonsterVoteDollName(const std::string& dollId) {
+  const Doll* doll = Model().DollData()->GetDollData(dollId);
+  return doll ? doll->CharName : dollId;
+}
 
 }  // namespace
 
@@ -81,7 +88,7 @@ void MonsterVoteDollRankPop::UpdateShow() {
     const int nationality = arms ? arms->Nationality() : 0;
     if (nationality >= 1 && nationality <= 5)
       row->TextSchool->SetText(ResMgr::GetCodeTxt(std::to_string(kNationalityTexts + nationality - 1)));
-    row->TextName->SetText(arms ? arms->ArmsName : dollId);
+    row->TextName->SetText(MonsterVoteDollName(dollId));
     row->TextVoteCount->SetText(std::to_string(count->Counts));
     row->TextNumber->SetText(std::to_string(number++));
     row->SetVisible(true);
@@ -122,8 +129,7 @@ void MonsterVoteHisPop::Open(const std::vector<Vote>& userVoteInfo) {
   DestroyNodes(MonsterVoteHisItemList);
   for (const Vote& vote : userVoteInfo) {
     auto* row = MonsterVoteHisItemPre.Instantiate<MonsterVoteHisItem>(TrfGrop);
-    const Arms* arms = Model().DollData()->GetBaseArms(vote.Dollid);
-    row->TextName->SetText(arms ? arms->ArmsName : vote.Dollid);
+    row->TextName->SetText(MonsterVoteDollName(vote.Dollid));
     row->TextCount->SetText(std::to_string(vote.Count));
     row->SetVisible(true);
     MonsterVoteHisItemList.emplace_back(row);

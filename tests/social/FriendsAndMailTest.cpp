@@ -1,5 +1,9 @@
+#include "app/topbar/TopBarController.h"
+#include "app/topbar/TopBarManager.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Json.h"
+#include "engine/scene/Theme.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RecyclingList.h"
 #include "model/BaseDataLibrary.h"
 #include "model/config/GameConfig.h"
@@ -42,6 +46,37 @@ TEST_F(SocialRules, ASignatureIsRefusedForLengthBeforeSignsBeforeWords) {
     EXPECT_EQ(verdict.tipKey, key) << text;
   }
   BlockWords::Instance().InitBlockData(Json::Array());
+}
+
+// A refused signature greys its button, which still takes the tap that says why (the journey plays it); a mended one
+// is sent as it stands.
+TEST_F(SocialRules, ARefusedSignatureGreysItsButton) {
+  TopBarManager::Instance().SetTopBar(&Open<TopBarController>("Prefabs/Common/TopBar"));
+  auto& scene = Open<FriendSceneRoot>("Scenes/FriendScene");
+  model.FriendData()->PlayerInfo = std::make_shared<FriendInfo>();
+  scene.AutographWin->OpenView();
+  StepFor(1);
+  auto& input = *scene.AutographWin->GetNode()->FindDeep("InputAutograph")->Require<InputField>();
+  Button& confirm = *scene.AutographWin->GetNode()->FindDeep("BtnConfirm")->Require<Button>();
+  const auto greyed = [&] { return confirm.Label()->ShownColor() == Theme::GetColor("disabled"); };
+  EXPECT_FALSE(greyed());
+  const auto edit = [&](const char* text) {
+    input.Focus();
+    input.SetText(text);
+    input.Blur();
+    StepFor(0.1f);
+  };
+  edit("週末 は港へ");
+  EXPECT_TRUE(greyed());
+  EXPECT_TRUE(confirm.IsInteractable());
+  edit("週末は港へ");
+  EXPECT_FALSE(greyed());
+  Tap("BtnConfirm");
+  const std::vector<Notification> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Name(), "UpdateAutograph");
+  EXPECT_EQ(sent[0].Text(), "週末は港へ");
+  model.FriendData()->ResetUserState();
 }
 
 TEST_F(SocialRules, TheLastLoginReadsInHoursOrDays) {

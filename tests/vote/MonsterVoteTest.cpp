@@ -152,6 +152,32 @@ TEST_F(MonsterVote, TheNationalityFilterFallsBackToAllDolls) {
   EXPECT_EQ(view.TextMi->GetText(), "累計撃退距離：0km");
 }
 
+// The rankings name the doll herself, not the arms she wears; the doll ranking keeps the cache's order and school.
+TEST_F(MonsterVote, TheRankingsNameTheDollNotHerArms) {
+  DollsDataProxy& dolls = *model.DollData();
+  Arms& arms = *dolls.GetBaseArms("DOL1010");
+  const std::string armsName = std::exchange(arms.ArmsName, "試作機");
+  const std::string& group = BaseDataLibrary::Instance().VoteGroupDataList[0]->GroupId;
+  GameDataCache::Instance().InitVoteDic({Entry("DOL1010", group.c_str(), 20), Entry("DOL1001", group.c_str(), 30)});
+  MonsterVoteController& scene = Scene();
+  MonsterVoteDollRankPop& ranking = *scene.DollRankPop();
+  ranking.Open();
+  ASSERT_EQ(ranking.MonsterVoteDollRankItemList.size(), 2u);
+  const MonsterVoteDollRankItem& first = *ranking.MonsterVoteDollRankItemList[0];
+  EXPECT_EQ(first.TextName->GetText(), dolls.GetDollData("DOL1010")->CharName);
+  EXPECT_EQ(first.TextNumber->GetText(), "1");
+  EXPECT_EQ(first.TextVoteCount->GetText(), "20");
+  MonsterVoteHisPop& history = *scene.HisPop();
+  Vote vote;
+  vote.Dollid = "DOL1010";
+  vote.Count = 3;
+  history.Open({vote});
+  ASSERT_EQ(history.MonsterVoteHisItemList.size(), 1u);
+  EXPECT_EQ(history.MonsterVoteHisItemList[0]->TextName->GetText(), dolls.GetDollData("DOL1010")->CharName);
+  EXPECT_EQ(history.MonsterVoteHisItemList[0]->TextCount->GetText(), "3");
+  arms.ArmsName = armsName;
+}
+
 TEST_F(MonsterVote, AQuestRowShowsItsStateAndItemsBeforeResources) {
   const struct {
     const char* detail;

@@ -161,6 +161,7 @@ void ChangeAutographWin::OpenView() {
   InputAutograph->EditEnded.Set(this, [this](const std::string& text) { OnEndEdit(text); });
   last_ = {};
   checked_ = InputAutograph->GetText();
+  BtnConfirm->SetLooksUnavailable(false);
 }
 
 void ChangeAutographWin::CloseView() {
@@ -172,7 +173,8 @@ void ChangeAutographWin::CloseView() {
 void ChangeAutographWin::OnEndEdit(const std::string& text) {
   last_ = Check(text);
   checked_ = text;
-  BtnConfirm->SetInteractable(true);
+  // A refused text keeps the button tappable, for the toast that says why.
+  BtnConfirm->SetLooksUnavailable(last_.isRefused);
 }
 
 void ChangeAutographWin::OnBtnConfirm() {

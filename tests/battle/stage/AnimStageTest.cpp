@@ -159,6 +159,35 @@ TEST(AnimStage, TargetsBeyondTheSixthAreNotShownButAreHurtAndDie) {
   });
 }
 
+// The units already on the stage act again without static or wait; a new actor's half alone is rebuilt behind its
+// static, and the target's team is kept.
+TEST(AnimStage, OnlyAHalfWhoseUnitChangedIsRebuilt) {
+  OnOpenStage([] {
+    const auto begun = std::make_shared<bool>(false);
+    const auto stage = [&](Piece& actor, Piece& target) {
+      *begun = false;
+      Stage().SetAnimScene(0, nullptr, Attack(actor, "WS01", {Hits(target, {0})}), nullptr,
+                           {nullptr, [begun] { *begun = true; }});
+    };
+    stage(DollPiece(0), EnemyPiece(0));
+    Driver::Wait(1);
+    ASSERT_TRUE(*begun);
+    const Ref<AnimTeam> target = Stage().TargetTeamList().at(0);
+    stage(DollPiece(0), EnemyPiece(0));
+    Driver::Wait(0.05f);
+    EXPECT_TRUE(*begun) << "nothing changed, so nothing waits";
+    stage(DollPiece(1), EnemyPiece(0));
+    Driver::Wait(0.3f);
+    EXPECT_FALSE(*begun) << "the new actor's half shows static first";
+    Driver::Wait(0.5f);
+    ASSERT_TRUE(*begun);
+    EXPECT_EQ(Stage().AttackTeam()->PieceData.Get(), &DollPiece(1));
+    ASSERT_EQ(Stage().TargetTeamList().size(), 1u);
+    EXPECT_EQ(Stage().TargetTeamList()[0].Get(), target.Get());
+    EXPECT_EQ(Stage().TargetTeamList()[0]->PieceData.Get(), &EnemyPiece(0));
+  });
+}
+
 TEST(AnimStage, ActionsEndAlthoughThereIsNothingToPlay) {
   OnOpenStage([] {
     bool hasCalledBack = false;

@@ -41,5 +41,17 @@ TEST(BattlePassState, APassObjectReplacesTheClaimStateAndKeepsUnnamedCounts) {
   EXPECT_TRUE(pass.RewardS.empty());
 }
 
+// A pass quest list rewrites its own cycle's count, and leaves a list too short for that cycle, or none, as it was.
+TEST(BattlePassState, AQuestListRewritesOnlyItsCyclesRedPoint) {
+  const std::tuple<const char*, int, int, const char*> cases[] = {
+      {"2,0,1", 2, 3, "2,3,1"}, {"2,0,1", 1, 0, "0,0,1"}, {"1,2", 3, 5, "1,2"}, {"", 1, 4, ""}};
+  for (const auto& [before, cycle, claimable, after] : cases) {
+    UserBattlePassRewardProxy pass;
+    pass.QuestsRedPoint = before;
+    pass.SetCycleRedPoint(cycle, claimable);
+    EXPECT_EQ(pass.QuestsRedPoint, after) << before << " " << cycle;
+  }
+}
+
 }  // namespace
 }  // namespace velkars
