@@ -1,5 +1,9 @@
+#include "campaign/CampaignLookup.h"
+#include "campaign/daily/DailyCheckout.h"
 #include "city/legacy/MainCityScene.h"
+#include "engine/ui/Canvas.h"
 #include "tests/support/engine/EngineTest.h"
+#include "tests/support/model/SampleModel.h"
 #include "ui/effects/SpriteEffect.h"
 
 namespace velkars {
@@ -12,7 +16,9 @@ TEST_F(LegacyCityTest, ReturningFromADailyBattleOpensTheCheckOut) {
   Node* city = Build(R"(
     <Node script="MainCityScene">
       <Camera tag="MainCamera"/>
-      <Node id="scpDaily" active="false"/>
+      <Node id="scpDaily" script="DailyCheckout" active="false">
+        <Node id="imgBg" alpha="1"/><Node id="cvgBtm" alpha="1"/><Node id="cvgInfo" alpha="1"/>
+      </Node>
       <Node id="Button_Back"><Node/></Node>
       <Node id="MyBackGround" script="MC_BackGround">
         <SpriteRenderer id="BackGround_List" draw-size="40 8"/>
@@ -28,6 +34,28 @@ TEST_F(LegacyCityTest, ReturningFromADailyBattleOpensTheCheckOut) {
   EXPECT_TRUE(city->Require("scpDaily")->IsActive());
   EXPECT_FLOAT_EQ(city->GetInChildren<MC_BackGround>()->CurPost, 0.7552252f);
   EXPECT_NEAR(city->FindDeep("BuildingName")->LocalPosition().y, 0, 1e-5);
+
+  // The strip slides in, whoever shows it; closed, it leaves the campaign's first zone active, and shown again it
+  // starts over from the side.
+  const Ref<Node> strip = city->FindDeep("cvgBtm");
+  EXPECT_FLOAT_EQ(strip->AnchoredPosition().x, 388);
+  EXPECT_FLOAT_EQ(strip->Require<CanvasGroup>()->Alpha(), 1);
+  MakeEmptyModel();
+  ActiveStage().ActiveZoneID = "ZON03";
+  ActiveStage().ActiveEventID = "EVE0301101";
+  ActiveStage().ActiveCampaignID = "CAM03";
+  auto* daily = city->FindDeep("scpDaily")->Require<DailyCheckout>();
+  daily->BtnBackClick();
+  StepFor(1);
+  EXPECT_FALSE(daily->IsVisible());
+  EXPECT_EQ(ActiveStage().ActiveZoneID, "ZON01");
+  EXPECT_EQ(ActiveStage().ActiveEventID + ActiveStage().ActiveCampaignID, "");
+  daily->ShowDailyCheckout();
+  EXPECT_TRUE(daily->IsVisible());
+  EXPECT_FLOAT_EQ(strip->AnchoredPosition().x, 0);
+  EXPECT_FLOAT_EQ(strip->Require<CanvasGroup>()->Alpha(), 0);
+  StepFor(1);
+  EXPECT_FLOAT_EQ(strip->AnchoredPosition().x, 388);
 }
 
 TEST_F(LegacyCityTest, SpriteEffectHidesItselfUnlessItLoops) {

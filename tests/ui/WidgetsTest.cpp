@@ -218,12 +218,20 @@ TEST_F(WidgetsTest, HoldsTapsThroughOverlaysAndShortDrags) {
   The<ButtonWithHoldEvent>("H")->Held.Connect(root.Get(), [&] { calls += "held "; });
   Tap("H", 0.6f);
   Tap("H", 0.3f);
+  // Slid off before the half second, a press is neither a hold nor a tap.
+  const Vec2 at = Box("H").Center();
+  Point(Type::PointerDown, at);
+  Point(Type::PointerMove, at + Vec2(0, 200));
+  StepFor(0.6f);
+  Point(Type::PointerUp, at + Vec2(0, 200));
+  // A button closed to taps still holds.
   The<ButtonWithHoldEvent>("H")->BtnInteractable = false;
   Tap("H");
+  Tap("H", 0.6f);
   Tap("Under");
   Drag({940, 300}, {0, 25});
   Drag({940, 300}, {0, 90});
-  EXPECT_EQ(calls, "held H Under Row ");
+  EXPECT_EQ(calls, "held H held Under Row ");
 }
 
 TEST_F(WidgetsTest, FittersReadTheScreensShape) {

@@ -23,6 +23,8 @@ BANNERS = [
     # Each leaves the home screen once the church no longer offers its group.
     (110, "はじめての召集", "十人を何度でも引き直せる", city, "day", "CP*" + NOVICE, ""),
     (111, "星祭りの召集", "★3を一人確約の十連", city, "night", "CP*" + FESTIVAL, ""),
+    # Leaves once every day of its sign-in has been signed.
+    (112, "着任の七日間", "毎日ログインで物資を", rail_yard, "dusk", "ACT*SC1", ""),
 ]
 
 

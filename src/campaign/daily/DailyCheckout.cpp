@@ -14,9 +14,13 @@ REGISTER_COMPONENT(DailyCheckout);
 void DailyCheckout::Bind(Binder& bind) { BIND(bind, imgBg, cvgBtm, cvgInfo, BtnBackClick, OnBtnEnter); }
 
 void DailyCheckout::ShowDailyCheckout() {
+  if (!IsVisible()) return SetVisible(true);
+  OnEnable();
+}
+
+void DailyCheckout::OnEnable() {
   seqBtm.Kill();
   seqInfo.Kill();
-  SetVisible(true);
   imgBg->SetAlpha(0);
   cvgBtm->SetAlpha(0);
   cvgBtm->GetNode()->SetAnchoredPosition({0, 0});

@@ -7,7 +7,8 @@ namespace velkars {
 
 class CanvasGroup;
 
-// The training hall's strip, which slides in over the city ("Prefabs/CampaignView/DailyCheckout").
+// The training hall's strip, which slides in over the city ("Prefabs/CampaignView/DailyCheckout"). It slides in
+// whenever it is shown, so that a city that only switches it on still plays its entry.
 class DailyCheckout : public Component {
  public:
   void ShowDailyCheckout();
@@ -17,6 +18,7 @@ class DailyCheckout : public Component {
   void Bind(Binder& bind) override;
 
  private:
+  void OnEnable() override;
   void OnBtnEnter();
 
   Ref<CanvasGroup> imgBg, cvgBtm, cvgInfo;

@@ -20,7 +20,8 @@ namespace {
 constexpr char kTween[] = "CharacterCtLeftCtrl";
 constexpr Color kUnmet{1, 1, 1, 1};
 constexpr Color kMet{0, 1, 254.f / 255, 1};
-constexpr float kHoldSeconds = 1.0f;
+// A hold of just the second does not count; the slack keeps the frames' rounding from making it count.
+constexpr double kHoldSeconds = 1.0 + 1e-4;
 
 const Equipment* FindCt(const std::string& id) {
   return id.empty() || id == "NONE" ? nullptr : Model().ItemData()->GetEquipment(id);
@@ -160,16 +161,16 @@ void CharacterMainCtPoint::SetUI(const EquipSlots& slots, int selected) {
 
 void CharacterMainCtPoint::SetSelected(bool selected) { ImageSelect->SetActive(selected); }
 
-void CharacterMainCtPoint::OnPointerDown(PointerEvent&) {
-  isDown = true;
-  lastIsDownTime = Time::Now();
-}
-
-void CharacterMainCtPoint::OnPointerUp(PointerEvent&) {
-  if (!Input::PointerHeld()) isDown = false;
-}
-
+// The slot's button takes the presses, so the hold is watched from here: it starts as the button goes down and ends
+// once no finger is down.
 void CharacterMainCtPoint::OnFrame() {
+  const bool pressed = BtnChange->IsPressed();
+  if (pressed && !wasPressed_) {
+    isDown = true;
+    lastIsDownTime = Time::Now();
+  }
+  wasPressed_ = pressed;
+  if (isDown && !Input::PointerHeld()) isDown = false;
   if (!isDown || Time::Now() - lastIsDownTime <= kHoldSeconds) return;
   isDown = false;
   if (MainEquip) PopItemDesController::Shared()->OpenView(*MainEquip);

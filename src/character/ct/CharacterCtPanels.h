@@ -9,7 +9,6 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
-#include "engine/ui/Pointer.h"
 #include "model/doll/DollSimpleData.h"
 
 namespace velkars {
@@ -66,12 +65,10 @@ class CharacterCtPoint : public Component {
 };
 
 // The main slot; held for more than a second it describes its CT.
-class CharacterMainCtPoint : public Component, public PointerHandler {
+class CharacterMainCtPoint : public Component {
  public:
   void SetUI(const EquipSlots& slots, int selected);
   void SetSelected(bool selected);
-  void OnPointerDown(PointerEvent& event) override;
-  void OnPointerUp(PointerEvent& event) override;
   void OnFrame() override;
 
   void Bind(Binder& bind) override;
@@ -83,6 +80,9 @@ class CharacterMainCtPoint : public Component, public PointerHandler {
   const Equipment* MainEquip = nullptr;
   bool isDown = false;
   double lastIsDownTime = 0;
+
+ private:
+  bool wasPressed_ = false;
 };
 
 // A card of the CT list.
