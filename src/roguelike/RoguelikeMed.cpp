@@ -44,7 +44,7 @@ class RoguelikeMed : public GameMediator {
     // A purchase made from the lobby changes the stock that its entry costs are shown against. The shop answers the
     // reply and frees the queue; here it is only watched.
     On("SubmitShopCallBack", [](const Notification&) {
-      const Root* root = Root::Instance.Get();
+      const Root* root = Shown<Root>();
       Ref<RoguelikeSelectMap> lobby = root ? root->MadeSelectMap() : nullptr;
       if (lobby && lobby->LevelInfoController) lobby->LevelInfoController->ShowInfo();
     });

@@ -1,6 +1,7 @@
 #include "roguelike/RoguelikeSceneController.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "model/battle/BattleSystemProxy.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "roguelike/lobby/RoguelikeOutCharInfo.h"
@@ -15,8 +16,9 @@ namespace velkars {
 REGISTER_COMPONENT(RoguelikeSceneController);
 
 std::shared_ptr<Sprite> RoguelikeSceneController::GetTypeRes(const std::string& name) {
-  if (!Instance) return nullptr;
-  return ResMgr::GetResFormType<Sprite>(name, fmt::format("rogue_res_{}", Instance->ResType));
+  const RoguelikeSceneController* root = GameMediator::Shown<RoguelikeSceneController>();
+  if (!root) return nullptr;
+  return ResMgr::GetResFormType<Sprite>(name, fmt::format("rogue_res_{}", root->ResType));
 }
 
 void RoguelikeSceneController::Bind(Binder& bind) {
@@ -24,18 +26,10 @@ void RoguelikeSceneController::Bind(Binder& bind) {
   BIND(bind, MapScript, RectBlurUpCanvas, RectPopCanvas);
 }
 
-void RoguelikeSceneController::OnWake() {
-  Instance = this;
-  MapScript->InitRogueMap();
-}
-
-void RoguelikeSceneController::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+void RoguelikeSceneController::OnWake() { MapScript->InitRogueMap(); }
 
 void RoguelikeSceneController::InitializeScene() {
   SceneRoot::InitializeScene();
-  Instance = this;
   MapScript->InitRogueMap();
   StartSelectMap();
 }
@@ -141,9 +135,6 @@ void RoguelikeSceneController::ClearSelectMap() {
   m_RoguelikeOutCharInfo = nullptr;
 }
 
-void RoguelikeSceneController::OnExitScene() {
-  Instance = nullptr;
-  ClearSelectMap();
-}
+void RoguelikeSceneController::OnExitScene() { ClearSelectMap(); }
 
 }  // namespace velkars

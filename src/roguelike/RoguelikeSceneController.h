@@ -27,14 +27,13 @@ class RoguelikeSceneController : public SceneRoot {
   static constexpr char kSelectDollPanel[] = "RoguelikeSetTeamSelectCharView";
   static constexpr char kRankPanel[] = "RoguelikeRank";
   static constexpr char kOutCharInfoPanel[] = "RoguelikeOutCharInfo";
-  static inline Ref<RoguelikeSceneController> Instance;
 
-  // A sprite of the run's art bundle, "rogue_res_" and ResType; none outside the scene or when it is missing.
+  // A sprite of the run's art bundle, "rogue_res_" and ResType; none while the scene is not shown or when it is
+  // missing.
   static std::shared_ptr<Sprite> GetTypeRes(const std::string& name);
 
   void Bind(Binder& bind) override;
   void OnWake() override;
-  void OnDestroy() override;
   void InitializeScene() override;
   void LoadPanel(const std::string& name, const Body& values = {}) override;
   void OnExitScene() override;

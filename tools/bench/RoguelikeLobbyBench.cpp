@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Application.h"
 #include "model/doll/Doll.h"
@@ -48,7 +49,7 @@ void RoguelikeLobbyDollList(benchmark::State& state) {
     auto* list = Driver::WaitFor("Dolls").Require<DollList>();
     for (int turn = 0; auto _ : state) {
       list->SortType = static_cast<DollSortKey>(list->SortKeys[turn++ % list->SortKeys.size()]);
-      RoguelikeSceneController::Instance->SelectDollView()->UpdateShowCard();
+      GameMediator::Shown<RoguelikeSceneController>()->SelectDollView()->UpdateShowCard();
       Application::Step();
       Renderer::RenderFrame(RenderMode::GeometryOnly);
     }

@@ -1,6 +1,7 @@
 #include "roguelike/hud/RoguelikeUIControl.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "roguelike/RoguelikeSceneController.h"
 #include "roguelike/base/RoguelikeBaseProject.h"
 #include "roguelike/battle/RoguelikeSettlement.h"
@@ -151,7 +152,7 @@ float RoguelikeUIControl::IndentationFor(float width, float height) {
 void RoguelikeUIControl::Bind(Binder& bind) { BIND(bind, MainUI, MyChangeRound); }
 
 Node* RoguelikeUIControl::MakePanel(std::string_view name, Layer layer, int place) {
-  const auto& root = RoguelikeSceneController::Instance;
+  const RoguelikeSceneController* root = GameMediator::Shown<RoguelikeSceneController>();
   // The map opened without its scene keeps every panel beside the HUD.
   Node* parent = MainUI->GetNode()->Parent();
   if (root && layer == Layer::BlurUp) parent = root->RectBlurUpCanvas.Get();

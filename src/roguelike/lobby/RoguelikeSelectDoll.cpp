@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "engine/core/Strings.h"
 #include "engine/render/RenderAttributes.h"
 #include "engine/scene/Theme.h"
@@ -28,8 +29,11 @@ namespace {
 
 constexpr float kBackBob = 20;
 
-RoguelikeSceneController& RoguelikeSelectDollRoot() { return *RoguelikeSceneController::Instance; }
-RoguelikeSelectMap& Lobby() { return *RoguelikeSelectDollRoot().SelectMap(); }
+RoguelikeSceneController* RoguelikeSelectDollRoot() { return GameMediator::Shown<RoguelikeSceneController>(); }
+Ref<RoguelikeSelectMap> Lobby() {
+  RoguelikeSceneController* root = RoguelikeSelectDollRoot();
+  return root ? root->SelectMap() : Ref<RoguelikeSelectMap>();
+}
 
 }  // namespace
 
@@ -65,7 +69,9 @@ void RoguelikeSelectMap_SelectDoll::Init() {
                         .Loops(-1);
 }
 
-void RoguelikeSelectMap_SelectDoll::OnBack() { Lobby().ChangeDollOrMap(false); }
+void RoguelikeSelectMap_SelectDoll::OnBack() {
+  if (auto lobby = Lobby()) lobby->ChangeDollOrMap(false);
+}
 
 void RoguelikeSelectMap_SelectDoll::SetUI(bool isCreate) {
   if (isCreate) {
@@ -91,7 +97,8 @@ void RoguelikeSelectMap_SelectDoll::SetUI(bool isCreate) {
 
 void RoguelikeSelectMap_SelectDoll::CheckUseItem() {
   ErrorCode = kLobbyReady;
-  const RoguelikeZon* zone = RogueZone(RoguelikeSelectDollRoot().SelectedMapId);
+  const RoguelikeSceneController* root = RoguelikeSelectDollRoot();
+  const RoguelikeZon* zone = root ? RogueZone(root->SelectedMapId) : nullptr;
   if (!zone) return;
   ErrorCode = ShowRogueCost(*zone, UseItem_Icon[0], UseItem_Text[0], UseItem_Text[1], ItemTip);
 }
@@ -127,10 +134,12 @@ void RoguelikeSelectMap_SelectDoll::SetSelectCharMode(bool isRandom, bool animat
 void RoguelikeSelectMap_SelectDoll::ChangeMode() { SetSelectCharMode(!Model().RoguelikeData()->SelectCharMode, true); }
 
 void RoguelikeSelectMap_SelectDoll::ToMap() {
-  if (ErrorCode >= 0) return Lobby().ShowTip(ErrorCode);
+  Ref<RoguelikeSelectMap> lobby = Lobby();
+  if (!lobby) return;
+  if (ErrorCode >= 0) return lobby->ShowTip(ErrorCode);
   const int featured = RogueFeaturedCount(GameDataCache::Instance().GetDayofWeek());
   NotificationHandler::Send("UpdatePlayerData", {RoguelikeSelectMap::kFeaturedKey, std::to_string(featured)});
-  Lobby().InRoguelikeMap();
+  lobby->InRoguelikeMap();
 }
 
 void RoguelikeSelectMap_SelectDoll::DelectDoll(const std::string& charId) {
@@ -148,7 +157,7 @@ void RoguelikeSelectMap_SelectDoll_Card::Bind(Binder& bind) {
 }
 
 void RoguelikeSelectMap_SelectDoll_Card::ButtonClick() {
-  RoguelikeSelectDollRoot().LoadPanel(RoguelikeSceneController::kSelectDollPanel);
+  if (auto* root = RoguelikeSelectDollRoot()) root->LoadPanel(RoguelikeSceneController::kSelectDollPanel);
 }
 
 void RoguelikeSelectMap_SelectDoll_Card::SetCard(const std::string& charId, int today) {
@@ -184,7 +193,7 @@ void RoguelikeSelectMap_SelectDoll_Card::SetCard(const std::string& charId, int 
   hold->SetEnabled(isDoll);
   hold->CharId = isDoll ? charId : "";
   hold->Open = [](const std::string& id) {
-    RoguelikeSelectDollRoot().LoadPanel(RoguelikeSceneController::kOutCharInfoPanel, {id});
+    if (auto* root = RoguelikeSelectDollRoot()) root->LoadPanel(RoguelikeSceneController::kOutCharInfoPanel, {id});
   };
   if (isDoll) SetCharData(charId);
 }
@@ -202,7 +211,7 @@ void RoguelikeSelectMap_SelectDoll_Card::DelectDoll() {
   Tween::Scale(GetNode(), 0, 0.2f).OnComplete(this, [this] {
     IgnoreUserAction(false);
     GetNode()->SetLocalScale(1.0f);
-    Lobby().SelectDollPlane->DelectDoll(CharId);
+    if (auto lobby = Lobby()) lobby->SelectDollPlane->DelectDoll(CharId);
   });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/topbar/TopBarController.h"
 #include "engine/render/RenderAttributes.h"
 #include "engine/ui/Ui.h"
@@ -72,15 +73,18 @@ const std::string& RoguelikeSelectDoll_Card::CharId() const { return Card->DollW
 void RoguelikeSelectDoll_Card::SetItemData(const DollPair& pair, int index, int today) {
   GetNode()->SetName(pair->Doll->CharID);
   Card->index = index;
-  auto& view = *RoguelikeSceneController::Instance->SelectDollView();
-  Card->Init(pair, CharacterCard::kShowRoguelike, view.ShowUnitTypeAndJob());
+  RoguelikeSceneController* root = GameMediator::Shown<RoguelikeSceneController>();
+  if (!root) return;
+  Ref<RoguelikeSelectDollView> view = root->SelectDollView();
+  Card->Init(pair, CharacterCard::kShowRoguelike, view->ShowUnitTypeAndJob());
   auto* hold = BtnClick->GetNode()->Require<DollHold>();
   hold->CharId = pair->Doll->CharID;
   hold->Open = [](const std::string& charId) {
-    RoguelikeSceneController::Instance->LoadPanel(RoguelikeSceneController::kOutCharInfoPanel, {charId});
+    if (auto* shown = GameMediator::Shown<RoguelikeSceneController>())
+      shown->LoadPanel(RoguelikeSceneController::kOutCharInfoPanel, {charId});
   };
   UpTip->SetActive(Model().RoguelikeData()->IsFeatured(pair->Doll->CharID, today));
-  SetSelect(std::ranges::count(view.SelectDollList, pair->Doll->CharID) > 0);
+  SetSelect(std::ranges::count(view->SelectDollList, pair->Doll->CharID) > 0);
 }
 
 void RoguelikeSelectDoll_Card::SetSelect(bool selected) {
@@ -152,7 +156,8 @@ void RoguelikeSelectDollView::OpenView() {
   SetVisible(true);
   UpdateShowCard();
   ReportLoaded();
-  const int mode = RoguelikeSceneController::Instance->SelectModeIndex;
+  const RoguelikeSceneController* root = GameMediator::Shown<RoguelikeSceneController>();
+  const int mode = root ? root->SelectModeIndex : -1;
   if (mode >= 0 && mode < static_cast<int>(ModeTipList.size())) ModeTip->SetSprite(ModeTipList[mode]);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/topbar/TopBarController.h"
 #include "engine/render/RenderAttributes.h"
 #include "engine/ui/Ui.h"
@@ -37,8 +38,11 @@ constexpr long long kRankAge = 3 * 60 * 1000;
 constexpr size_t kRewardCardsWithoutArrows = 6;
 const Color kShort{1, 0, 0, 1};
 
-RoguelikeSceneController& RoguelikeSelectMapRoot() { return *RoguelikeSceneController::Instance; }
-RoguelikeSelectMap& RoguelikeSelectMapLobby() { return *RoguelikeSelectMapRoot().SelectMap(); }
+RoguelikeSceneController* RoguelikeSelectMapRoot() { return GameMediator::Shown<RoguelikeSceneController>(); }
+Ref<RoguelikeSelectMap> RoguelikeSelectMapLobby() {
+  RoguelikeSceneController* root = RoguelikeSelectMapRoot();
+  return root ? root->SelectMap() : Ref<RoguelikeSelectMap>();
+}
 
 std::shared_ptr<Sprite> Art(const std::string& name) { return RoguelikeSceneController::GetTypeRes(name); }
 
@@ -118,7 +122,7 @@ void RoguelikeSelectMap::Init() {
 void RoguelikeSelectMap::OnQuicklyBuy() { NotificationHandler::Send("GetSingleShop", {"2"}); }
 
 void RoguelikeSelectMap::RankArrived() {
-  LevelInfoController->SetScore(RoguelikeSelectMapRoot().SelectModeIndex, true);
+  if (auto* root = RoguelikeSelectMapRoot()) LevelInfoController->SetScore(root->SelectModeIndex, true);
 }
 
 void RoguelikeSelectMap::OpenTwieen() {
@@ -229,7 +233,7 @@ void RoguelikeSelectMap::CloseView() {
     SetVisible(false);
     isClosing = false;
     // Leaving the scene may have ended it while the lobby faded.
-    if (auto* root = RoguelikeSceneController::Instance.Get()) root->ClearSelectMap();
+    if (auto* root = RoguelikeSelectMapRoot()) root->ClearSelectMap();
   });
 }
 
@@ -245,7 +249,7 @@ void RoguelikeSelectMap::UpdatePanel() {
 
 void RoguelikeSelectMap::InRoguelikeMap() {
   CloseView();
-  RoguelikeSelectMapRoot().LoadPanel(RoguelikeSceneController::kMapPanel);
+  if (auto* root = RoguelikeSelectMapRoot()) root->LoadPanel(RoguelikeSceneController::kMapPanel);
 }
 
 void RoguelikeSelectMap::SetTopItem(const std::string& itemId) {
@@ -284,7 +288,7 @@ void RoguelikeSelectMap_LevelSelect::Init() {
     ZonList.clear();
     return Log::Debug("战术地图前端配置表难度数量不对！文件为：RogueZoneData");
   }
-  RoguelikeSelectMapRoot().ResType = ParseInt(ZonList[0]->MapType);
+  if (auto* root = RoguelikeSelectMapRoot()) root->ResType = ParseInt(ZonList[0]->MapType);
   EventTrigger& drags = *BackGround->GetNode()->GetOrAdd<EventTrigger>();
   drags.DragBegan.Connect(this, [this](PointerEvent& event) { DragStart(event); });
   drags.Dragged.Connect(this, [this](PointerEvent& event) { DragImage(event); });
@@ -316,12 +320,13 @@ void RoguelikeSelectMap_LevelSelect::Init() {
 }
 
 void RoguelikeSelectMap_LevelSelect::CheckSelect(bool dollPlaneShown) {
-  if (ZonList.empty()) return;
+  const RoguelikeSceneController* root = RoguelikeSelectMapRoot();
+  if (ZonList.empty() || !root) return;
   CurZoneIndex = 0;
   for (int i = 0; i < kRoguelikeSelectMapZones; ++i) {
-    if (ZonList[i]->MapId == RoguelikeSelectMapRoot().SelectedMapId) CurZoneIndex = i;
+    if (ZonList[i]->MapId == root->SelectedMapId) CurZoneIndex = i;
   }
-  CurModeIndex = RoguelikeSelectMapRoot().SelectModeIndex;
+  CurModeIndex = root->SelectModeIndex;
   SelectZon(CurZoneIndex, false);
   SelectMode(CurModeIndex, false);
   if (!dollPlaneShown) return;
@@ -348,7 +353,7 @@ void RoguelikeSelectMap_LevelSelect::SelectZon(int index, bool animated) {
   SelectArrow[1]->SetActive(CurZoneIndex + 1 != static_cast<int>(ButtonList.size()));
   const RoguelikeZon& zone = *ZonList[CurZoneIndex];
   ZoneSize->SetText(fmt::format("{}x{}", zone.MapScale[0], zone.MapScale[1]));
-  RoguelikeSelectMapRoot().SelectedMapId = zone.MapId;
+  if (auto* root = RoguelikeSelectMapRoot()) root->SelectedMapId = zone.MapId;
   UpdateZonData(&zone);
   if (animated) {
     Anim_Reset.Kill();
@@ -384,8 +389,8 @@ void RoguelikeSelectMap_LevelSelect::SelectMode(int index, bool animated) {
     if (i == CurModeIndex) CurSelect = &button;
   }
   if (CurSelect) ModeTip->SetSprite(CurSelect->ModeTip);
-  RoguelikeSelectMapRoot().SelectModeIndex = CurModeIndex;
-  RoguelikeSelectMapLobby().LevelInfoController->SetScore(CurModeIndex);
+  if (auto* root = RoguelikeSelectMapRoot()) root->SelectModeIndex = CurModeIndex;
+  if (auto lobby = RoguelikeSelectMapLobby()) lobby->LevelInfoController->SetScore(CurModeIndex);
 }
 
 void RoguelikeSelectMap_LevelSelect::ChangeZone(bool next) {
@@ -396,10 +401,12 @@ void RoguelikeSelectMap_LevelSelect::ChangeZone(bool next) {
 }
 
 void RoguelikeSelectMap_LevelSelect::UpdateZonData(const RoguelikeZon* zone) {
-  if (!zone) zone = RogueZone(RoguelikeSelectMapRoot().SelectedMapId);
-  if (!zone) return;
-  RoguelikeSelectMapLobby().SetTopItem(zone->CostItem);
-  RoguelikeSelectMapLobby().LevelInfoController->SetZoneData(zone);
+  const RoguelikeSceneController* root = RoguelikeSelectMapRoot();
+  if (!zone && root) zone = RogueZone(root->SelectedMapId);
+  Ref<RoguelikeSelectMap> lobby = RoguelikeSelectMapLobby();
+  if (!zone || !lobby) return;
+  lobby->SetTopItem(zone->CostItem);
+  lobby->LevelInfoController->SetZoneData(zone);
 }
 
 void RoguelikeSelectMap_LevelSelect::SetZonImage(float offset) {
@@ -514,7 +521,8 @@ void RoguelikeSelectMap_LevelButton::SetMode(bool selected, bool animated) {
 }
 
 void RoguelikeSelectMap_LevelButton::OnClick() {
-  if (IsOpen) RoguelikeSelectMapLobby().LevelSelectController->SelectMode(ModeIndex, true);
+  if (auto lobby = RoguelikeSelectMapLobby(); lobby && IsOpen)
+    lobby->LevelSelectController->SelectMode(ModeIndex, true);
 }
 
 // The zone's information.
@@ -541,7 +549,7 @@ void RoguelikeSelectMap_LevelInfo::SetZoneData(const RoguelikeZon* zone) {
 
 void RoguelikeSelectMap_LevelInfo::ShowInfo() {
   // A fade that ends after the scene has gone has nothing to show.
-  if (!CurZonData || !RoguelikeSceneController::Instance) return;
+  if (!CurZonData || !RoguelikeSelectMapRoot()) return;
   const RoguelikeZon& zone = *CurZonData;
   for (const Ref<Node>& card : ItemList) card->Destroy();
   ItemList.clear();
@@ -574,7 +582,7 @@ void RoguelikeSelectMap_LevelInfo::ShowInfo() {
   ButtonIn->Background()->SetSprite(ButtonSprite.at(ErrorCode >= 0 ? 1 : 0));
   // A refused start still takes the tap that says why.
   ButtonIn->SetLooksUnavailable(ErrorCode >= 0);
-  RoguelikeSelectMapRoot().SelectedMapId = zone.MapId;
+  if (auto* root = RoguelikeSelectMapRoot()) root->SelectedMapId = zone.MapId;
 }
 
 void RoguelikeSelectMap_LevelInfo::SetScore(int mode, bool justArrived) {
@@ -602,14 +610,17 @@ void RoguelikeSelectMap_LevelInfo::SetScore(int mode, bool justArrived) {
 }
 
 void RoguelikeSelectMap_LevelInfo::ToRank() {
-  RoguelikeSelectMapRoot().LoadPanel(
-      RoguelikeSceneController::kRankPanel,
-      {RoguelikeSelectMapLobby().LevelSelectController->ZoneIndex(), RoguelikeSelectMapRoot().SelectModeIndex});
+  RoguelikeSceneController* root = RoguelikeSelectMapRoot();
+  if (!root) return;
+  root->LoadPanel(RoguelikeSceneController::kRankPanel,
+                  {root->SelectMap()->LevelSelectController->ZoneIndex(), root->SelectModeIndex});
 }
 
 void RoguelikeSelectMap_LevelInfo::ToSetTeam() {
-  if (ErrorCode < 0) return RoguelikeSelectMapLobby().ChangeDollOrMap(true);
-  RoguelikeSelectMapLobby().ShowTip(ErrorCode);
+  Ref<RoguelikeSelectMap> lobby = RoguelikeSelectMapLobby();
+  if (!lobby) return;
+  if (ErrorCode < 0) return lobby->ChangeDollOrMap(true);
+  lobby->ShowTip(ErrorCode);
 }
 
 }  // namespace velkars

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/topbar/TopBarManager.h"
 #include "engine/render/Camera.h"
 #include "model/player/PlayerDataProxy.h"
@@ -34,6 +35,8 @@ namespace {
 
 constexpr float kCameraSize = 3.6f;
 
+RoguelikeSceneController* RogueMapScene() { return GameMediator::Shown<RoguelikeSceneController>(); }
+
 }  // namespace
 
 const Mat4& RogueMapControl::MapRotate() {
@@ -64,9 +67,10 @@ void RogueMapControl::OpenRogueMap() {
   RogueEnemyDic.reset();
   EventMask->SetActive(true);
   TopBarManager::Instance().HideTopBar();
-  RoguelikeSceneController& root = *RoguelikeSceneController::Instance;
-  if (const RoguelikeMap* running = RogueData().GetNowRoguelikeMap()) root.SelectedMapId = running->MapID;
-  SelectMapId = root.SelectedMapId;
+  if (RoguelikeSceneController* root = RogueMapScene()) {
+    if (const RoguelikeMap* running = RogueData().GetNowRoguelikeMap()) root->SelectedMapId = running->MapID;
+    SelectMapId = root->SelectedMapId;
+  }
   const RoguelikeMap* map = SelectMap();
   SetVisible(true);
   ReportLoaded();
@@ -192,7 +196,8 @@ void RogueMapControl::SendStart() {
       std::ranges::replace(team, '.', ',');
     }
   }
-  const int mode = RoguelikeSceneController::Instance ? RoguelikeSceneController::Instance->SelectModeIndex : 0;
+  const RoguelikeSceneController* root = RogueMapScene();
+  const int mode = root ? root->SelectModeIndex : 0;
   NotificationHandler::Send("RoguelikeStart",
                             {map.MapID, MyRandom::GetSeed(), layout, team, HiddenLinkRooms(m_StartIndex), mode});
 }
@@ -469,7 +474,7 @@ void RogueMapControl::RoguelikeOver() {
 void RogueMapControl::MapOver() {
   PanelManager::Instance().ClearStack(RoguelikeSceneController::kScene);
   ResetRes();
-  RoguelikeSceneController::Instance->LoadPanel(RoguelikeSceneController::kLobbyPanel);
+  if (auto* root = RogueMapScene()) root->LoadPanel(RoguelikeSceneController::kLobbyPanel);
   SetVisible(false);
 }
 

@@ -1,6 +1,7 @@
 #include "roguelike/map/RogueRes.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "engine/media/Resources.h"
 #include "engine/render/RenderAttributes.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
@@ -13,7 +14,7 @@ REGISTER_COMPONENT(RogueRes);
 namespace {
 
 std::string RunBundle() {
-  const auto& root = RoguelikeSceneController::Instance;
+  const RoguelikeSceneController* root = GameMediator::Shown<RoguelikeSceneController>();
   return fmt::format("rogue_res_{}", root ? root->ResType : 1);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "engine/render/RenderAttributes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -445,16 +446,16 @@ void Roguelike_CharView::InitSort() {
 }
 
 void Roguelike_CharView::OnBtnChangeType() {
-  if (RoguelikeSceneController::Instance) {
-    RoguelikeSceneController::Instance->CharViewSortPop()->OpenView(Roguelike_CharView_SortPop::kFilterPage, CurrType,
-                                                                    {this, &Roguelike_CharView::SetCurPanel});
+  if (auto* root = GameMediator::Shown<RoguelikeSceneController>()) {
+    root->CharViewSortPop()->OpenView(Roguelike_CharView_SortPop::kFilterPage, CurrType,
+                                      {this, &Roguelike_CharView::SetCurPanel});
   }
 }
 
 void Roguelike_CharView::OnBtnSort() {
-  if (RoguelikeSceneController::Instance) {
-    RoguelikeSceneController::Instance->CharViewSortPop()->OpenView(Roguelike_CharView_SortPop::kSortPage, CurrType,
-                                                                    {this, &Roguelike_CharView::SetCurPanel});
+  if (auto* root = GameMediator::Shown<RoguelikeSceneController>()) {
+    root->CharViewSortPop()->OpenView(Roguelike_CharView_SortPop::kSortPage, CurrType,
+                                      {this, &Roguelike_CharView::SetCurPanel});
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/KeltoHelper.h"
 #include "app/UnitLabels.h"
 #include "engine/render/RenderAttributes.h"
@@ -143,9 +144,10 @@ void Roguelike_SelectChar_Card::OnFrame() {
   ImageRound->GetNode()->Parent()->SetActive(false);
   isDown = false;
   isClick = false;
-  if (!Input::PointerHeld() || !RoguelikeSceneController::Instance) return;
+  RoguelikeSceneController* root = GameMediator::Shown<RoguelikeSceneController>();
+  if (!Input::PointerHeld() || !root) return;
   Ref<Roguelike_SelectChar> choice = RogueUI().MySelectChar();
-  RoguelikeSceneController::Instance->OutCharInfo()->OpenView(charId_, [choice] {
+  root->OutCharInfo()->OpenView(charId_, [choice] {
     if (choice) choice->SetCurPanel();
   });
 }
