@@ -245,10 +245,10 @@ TEST_F(DollTest, NodesUnlockByPrerequisiteAndRank) {
 
 // An arms row's lists and suffixes, and what the player's state makes of the job and the chosen nation.
 TEST_F(DollTest, AnArmsReadsItsRowAndFallsBackToItsFirstJobAndNation) {
-  dolls.InstArmsBaseDataFromJson(Json::Array(
-      {rows::Arms("armsid: 'A', charid: 'D', charClass: 1, initialJobid: 5, combatskilllist: 'S1,1,S2,2', "
-                  "nationality: 6, nationChoices: '2,4', upgradeSkinID: 'K2'"),
-       rows::Arms("armsid: 'B', charid: 'D', charClass: 1, nationality: 3, upgradeSkinID: ''")}));
+  dolls.InstArmsBaseDataFromJson(
+      Json::Array({rows::Arms("armsid: 'A', charid: 'D', charClass: 1, initialJobid: 5, combatskilllist: 'S1,1,S2,2', "
+                              "nationality: 6, nationChoices: '2,4', upgradeSkinID: 'K2'"),
+                   rows::Arms("armsid: 'B', charid: 'D', charClass: 1, nationality: 3, upgradeSkinID: ''")}));
   Arms& arms = dolls.RequireArms("A");
   const Arms& fixed = dolls.RequireArms("B");
   EXPECT_EQ(arms.CombatSkillList.at("S1"), 1);
