@@ -7,6 +7,7 @@
 #include "character/breakthrough/BreakPops.h"
 #include "character/breakthrough/BreakThroughView.h"
 #include "character/breakthrough/PopBuyBreakItem.h"
+#include "engine/core/Json.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -160,6 +161,53 @@ TEST_F(BreakThrough, TheResultPopShowsASkillSlotWithoutACardWhenItsRecordIsMissi
   EXPECT_TRUE(pop.ListObjSkillCard[slot]->IsVisible());
   EXPECT_FALSE(pop.ListObjSkillCard[slot]->objCard1);
   EXPECT_TRUE(slot == 0 ? pop.hasSkill1 : pop.hasSkill2);
+}
+
+// A level that raises no skill goes straight to the stats: one tap closes; one that raises only the second skill
+// shows that slot alone, and a tap in the middle of a step cuts it short. A stat without a gain has no row.
+TEST_F(BreakThrough, TheResultPopTakesATapForEachStepThatItsLevelHas) {
+  std::string row = R"({"charid": "DOL1001", "name": "", "description": "", "icon": "", "maxLevel": 3,
+      "charLevelReqs": "1,1,1", "skillUps": "0,0|0,1|1,0", "goldCosts": "", "itemCosts": "", "itemSubs": "",
+      "itemNumbers": "", "hps": "12,24,36", "powerAGs": "0,0,0", "criticals": "1,2,3", "powerATs": "")";
+  for (const char* gain : {"reacs", "powerAAs", "dodges", "armorPenetrations", "armorRatings", "hits", "critDamages",
+                           "lucks", "targetWeights", "reformDegrees"}) {
+    row += fmt::format(R"(, "{}": "0,0,0")", gain);
+  }
+  doll->CharUpGrade.SetBaseDataFromJson(Json::Parse(row + "}"));
+  doll->CombatSkillList = {doll->CombatSkillList.at(0), doll->CombatSkillList.at(0)};
+  doll->UpgradeLevel = 1;
+  auto& pop = *PopBreakResult::Of(*scene);
+  const auto tapsToClose = [&](int level) {
+    doll->CharUpGrade.SetLv(level);
+    pop.Open(doll->CharID);
+    StepFor(1);
+    int taps = 0;
+    while (pop.IsOpen() && taps < 4) {
+      ++taps;
+      Tap("BtnNext");
+      StepFor(1);
+    }
+    return taps;
+  };
+
+  EXPECT_EQ(tapsToClose(1), 1);
+  EXPECT_FALSE(pop.hasSkill1 || pop.hasSkill2);
+  EXPECT_FALSE(pop.ListObjSkillCard[0]->IsVisible() || pop.ListObjSkillCard[1]->IsVisible());
+  const int hp = doll->getDollInfo().Hp;
+  EXPECT_TRUE(pop.ListObjAttCard[0]->IsVisible());
+  EXPECT_EQ(pop.ListObjAttCard[0]->TxtNowValue->GetText(), std::to_string(hp - 12));
+  EXPECT_EQ(pop.ListObjAttCard[0]->TxtAddValue->GetText(), "→" + std::to_string(hp));
+  EXPECT_FALSE(pop.ListObjAttCard[1]->IsVisible());
+
+  EXPECT_EQ(tapsToClose(2), 2);
+  EXPECT_FALSE(pop.hasSkill1);
+  EXPECT_TRUE(pop.hasSkill2);
+  EXPECT_FALSE(pop.ListObjSkillCard[0]->IsVisible());
+  EXPECT_TRUE(pop.ListObjSkillCard[1]->IsVisible());
+  // The percent row: the old value bare, the new one with its sign.
+  const int critical = doll->getDollInfo().Critical;
+  EXPECT_EQ(pop.ListObjAttCard[8]->TxtNowValue->GetText(), std::to_string(critical - 1));
+  EXPECT_EQ(pop.ListObjAttCard[8]->TxtAddValue->GetText(), "→" + std::to_string(critical) + "%");
 }
 
 // A good without a name is told by the first amount it brings, else by its first item.

@@ -14,6 +14,7 @@
 #include "model/scout/ScoutDataProxy.h"
 #include "resources/ResMgr.h"
 #include "scout/ScoutSceneController.h"
+#include "scout/map/ScoutCameraMove.h"
 #include "scout/map/ScoutMapController.h"
 #include "scout/ui/PopScoutIncrease.h"
 #include "scout/ui/PopScoutKnapsack.h"
@@ -172,6 +173,20 @@ TEST_F(ScoutScene, AnAircraftsPreviewOffersOnlyItsConfirmAndARefusalGivesTheMapI
   hud.OnAircraftRefused();
   EXPECT_FALSE(hud.TopMask->IsActive());
   EXPECT_EQ(hud.UIOpType, UIOperateType::Other);
+  // A cancel while aircraft 3's circle is dragged leaves the preview as it is.
+  hud.OnBtnScout3Click();
+  root->MadeMap()->Operate3DCtr->IsDragScoutCircle = true;
+  hud.OnBtnCancelScoutClick(true);
+  StepFor(0.2f);
+  EXPECT_EQ(hud.UIOpType, UIOperateType::Scout3);
+  EXPECT_TRUE(hud.BtnScoutCons[2]->GetNode()->IsActive());
+  EXPECT_TRUE(hud.BtnCancelScout->GetNode()->IsActive());
+  root->MadeMap()->Operate3DCtr->IsDragScoutCircle = false;
+  hud.OnBtnCancelScoutClick(true);
+  StepFor(0.2f);
+  EXPECT_EQ(hud.UIOpType, UIOperateType::Other);
+  EXPECT_FALSE(hud.BtnScoutCons[2]->GetNode()->IsActive());
+  EXPECT_FALSE(hud.BtnCancelScout->GetNode()->IsActive());
 }
 
 TEST_F(ScoutScene, APilotClosedByHandKeepsHerLinesUntilReopenedAndTheBoxClosesBeforeALongLineEnds) {
@@ -187,6 +202,14 @@ TEST_F(ScoutScene, APilotClosedByHandKeepsHerLinesUntilReopenedAndTheBoxClosesBe
   hud.OnBtnReOpenCharClick();
   StepFor(0.2f);
   EXPECT_TRUE(hud.TrfChar->IsActive());
+  EXPECT_TRUE(hud.TrfDia->IsActive());
+  // The box closed by hand stays closed for the next lines, the pilot still shown, until it is reopened.
+  hud.OnBtnDiaCloseClick();
+  hud.PlayDialogue(ScoutDialogueController::kAircraftChosen);
+  StepFor(0.2f);
+  EXPECT_TRUE(hud.TrfChar->IsActive());
+  EXPECT_FALSE(hud.TrfDia->IsActive());
+  hud.OnBtnReOpenDiaClick();
   EXPECT_TRUE(hud.TrfDia->IsActive());
   // A hundred characters type for five seconds; the box goes after three.
   hud.SetDia(std::string(100, 'a'));

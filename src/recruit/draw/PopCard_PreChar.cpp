@@ -27,8 +27,8 @@ REGISTER_COMPONENT(PopCard_PreChar);
 void PopCard_PreChar::Bind(Binder& bind) {
   PopupWindow::Bind(bind);
   BIND(bind, ImgType, ImgVariant, ImgDoll, ImgTip, TxtName, TxtHp, TxtArmor, TxtAntiAir, TxtAntiGround, TrfAntiAir,
-       TrfAntiGround, TrfBtnPreRoot, TrfJobRoot, TrfSkillRoot, TrfStarRoots, SkeletonRoot, Figure, BtnPreArms, ObjJob,
-       ObjSkill, ObjStar, ClosePop, OnBtnSwitchClick, OnBtnPreArms);
+       TrfAntiGround, TrfBtnPreRoot, TrfJobRoot, TrfSkillRoot, TrfStarRoots, SkeletonRoot, TxtSkillsTitle, Figure,
+       BtnPreArms, ObjJob, ObjSkill, ObjStar, ClosePop, OnBtnSwitchClick, OnBtnPreArms);
 }
 
 void PopCard_PreChar::OpenPop(const std::string& dollId, int show, int open) {
@@ -127,6 +127,10 @@ void PopCard_PreChar::SetData(const Arms& arms) {
       if (const Skill* skill = library.GetSkillData(doll_->CombatSkillList[s], level)) AddSkill(*skill, arms.ArmsID);
     }
   }
+
+  const bool hasSkills = TrfSkillRoot->ChildCount() > 0;
+  TxtSkillsTitle->SetActive(hasSkills);
+  TrfSkillRoot->SetActive(hasSkills);
 
   TrfStarRoots->DestroyChildren();
   const int rarity = doll_->BaseRare;

@@ -35,6 +35,8 @@ class PopCard_PreChar : public PopupWindow {
   Ref<Node> ImgTip;
   Ref<Text> TxtName, TxtHp, TxtArmor, TxtAntiAir, TxtAntiGround;
   Ref<Node> TrfAntiAir, TrfAntiGround, TrfBtnPreRoot, TrfJobRoot, TrfSkillRoot, TrfStarRoots, SkeletonRoot;
+  // Without a skill to show, the heading goes too.
+  Ref<Node> TxtSkillsTitle;
   Ref<SkeletonView> Figure;
   std::vector<Ref<Button>> BtnPreArms;
   Template ObjJob, ObjSkill, ObjStar;

@@ -244,6 +244,34 @@ TEST_F(DollTest, NodesUnlockByPrerequisiteAndRank) {
   EXPECT_EQ(GetArmsRemodelData("A").at(0).ArmsData->ArmsID, "B");
 }
 
+// An arms row's lists and suffixes, and what the player's state makes of the job and the chosen nation.
+TEST_F(DollTest, AnArmsReadsItsRowAndFallsBackToItsFirstJobAndNation) {
+  dolls.InstArmsBaseDataFromJson(
+      Json::Array({rows::Arms("armsid: 'A', charid: 'D', charClass: 1, initialJobid: 5, combatskilllist: 'S1,1,S2,2', "
+                              "nationality: 6, nationChoices: '2,4', upgradeSkinID: 'K2'"),
+                   rows::Arms("armsid: 'B', charid: 'D', charClass: 1, nationality: 3, upgradeSkinID: ''")}));
+  Arms& arms = dolls.RequireArms("A");
+  const Arms& fixed = dolls.RequireArms("B");
+  EXPECT_EQ(arms.CombatSkillList.at("S1"), 1);
+  EXPECT_EQ(arms.CombatSkillList.at("S2"), 2);
+  EXPECT_EQ(arms.UpgradeSkinID, "_K2");
+  EXPECT_EQ(fixed.UpgradeSkinID, "");
+  EXPECT_EQ(arms.GetImproveIDAtSlot(1), kNoId);
+  EXPECT_EQ(arms.GetImproveIDAtSlot(0), "");
+  EXPECT_EQ(arms.GetImproveIDAtSlot(4), "");
+
+  for (const auto& [choice, nation] : std::vector<std::pair<int, int>>{{-1, 2}, {0, 2}, {3, 3}}) {
+    arms.NationChoice = choice;
+    EXPECT_EQ(arms.Nationality(), nation) << choice;
+  }
+  Own("level: 1", "jobid: 8, nationChoice: '4'");
+  EXPECT_EQ(arms.Jobid(), 8);
+  EXPECT_EQ(arms.Nationality(), 4);
+  Own("level: 1", "jobid: 0, nationChoice: ' '");
+  EXPECT_EQ(arms.Jobid(), 5);
+  EXPECT_EQ(arms.Nationality(), 2);
+}
+
 TEST_F(DollTest, QuickItemCompletesTheTreeAndItsRemodel) {
   Doll& doll = Own("level: 1, cmdLevel: 1", "jobid: 0");
   const Json reply =
