@@ -32,7 +32,10 @@ Ref<View> ScoutSceneController::Make(Ref<View>& made, const char* name, Node* pa
 
 Ref<ScoutMapController> ScoutSceneController::ScpScoutMapCtr() { return Make(map_, "ScoutMap", TrfMapRoot.Get()); }
 Ref<ScoutUIController> ScoutSceneController::ScpMapUICtr() {
-  return Make(hud_, "ScoutMapUIPanel", TrfNormalCanvas.Get());
+  if (hud_) return hud_;
+  Ref<ScoutUIController> hud = Make(hud_, "ScoutMapUIPanel", TrfNormalCanvas.Get());
+  if (!hud->HudCanvas) hud->HudCanvas = NormalCanvas;
+  return hud;
 }
 Ref<ScoutTeamController> ScoutSceneController::ScpScoutTeamCtr() {
   if (team_) return team_;
@@ -63,11 +66,8 @@ Ref<PopScoutIncrease> ScoutSceneController::ScpPopScoutIncrease() {
   return Make(increase_, "PopScoutIncrease", TrfPopCanvas.Get());
 }
 
-void ScoutSceneController::OnWake() { Instance = this; }
-
 void ScoutSceneController::InitializeScene() {
   SceneRoot::InitializeScene();
-  Instance = this;
   ListTeamCharIds.clear();
   ListScoutedArea.clear();
 }

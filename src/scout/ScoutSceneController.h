@@ -25,7 +25,6 @@ class ScoutSceneController : public SceneRoot {
  public:
   static constexpr char kScene[] = "ScoutScene";
   static constexpr char kTeamPanel[] = "ScoutTeamPanel";
-  static inline Ref<ScoutSceneController> Instance;
 
   void LoadComplete(UIPanel* panel) override;
   void LoadPanel(const std::string& name, const Body& values = {}) override;
@@ -63,8 +62,6 @@ class ScoutSceneController : public SceneRoot {
   std::vector<std::string> ListScoutedArea;
 
  private:
-  void OnWake() override;
-
   template <class View>
   Ref<View> Make(Ref<View>& made, const char* name, Node* parent);
 

@@ -89,10 +89,7 @@ class ScoutScene : public ScreenTest {
     Prefs::SetInt(fmt::format("ScoutHelp{}", model.PlayerData()->Uid), 1);
     root = &Open<ScoutSceneController>("Scenes/ScoutScene");
   }
-  ~ScoutScene() override {
-    ScoutSceneController::Instance = nullptr;
-    Material::ClearGlobals();
-  }
+  ~ScoutScene() override { Material::ClearGlobals(); }
 
   ScoutUIController& Hud() {
     root->OpenMap();

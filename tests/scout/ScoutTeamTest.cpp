@@ -55,7 +55,6 @@ class ScoutTeamPanel : public ScreenTest {
     scout().NumberOfUsed = 2;
     root = &Open<ScoutSceneController>("Scenes/ScoutScene");
   }
-  ~ScoutTeamPanel() override { ScoutSceneController::Instance = nullptr; }
 
   ScoutDataProxy& scout() { return *model.ScoutData(); }
   ScoutTeamController& Panel() {

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/GameHooks.h"
+#include "app/GameMediator.h"
 #include "app/sdk/SDKMgr.h"
 #include "engine/device/Device.h"
 #include "recruit/church/DrawPanelController.h"
@@ -22,8 +23,9 @@ REGISTER_COMPONENT(ChurchSceneController);
 namespace {
 
 [[maybe_unused]] const bool kHooked = Hooks().TutorialDrawExplanation.Add([](bool open) {
-  if (!ChurchSceneController::Instance) return;
-  open ? Church().ScpPopTutoDec()->OpenPop() : Church().ScpPopTutoDec()->ClosePop();
+  ChurchSceneController* church = GameMediator::Shown<ChurchSceneController>();
+  if (!church) return;
+  open ? church->ScpPopTutoDec()->OpenPop() : church->ScpPopTutoDec()->ClosePop();
 });
 
 }  // namespace
@@ -33,10 +35,7 @@ void ChurchSceneController::Bind(Binder& bind) {
   BIND(bind, Trf3DRoot, TrfBuildMapRoot, TrfNormalCanvas, TrfPopCanvas, TrfOverlayCanvas, BtnDrawSkip);
 }
 
-void ChurchSceneController::Init() {
-  Instance = this;
-  drawAnim_ = std::make_unique<DrawAnimController>();
-}
+void ChurchSceneController::Init() { drawAnim_ = std::make_unique<DrawAnimController>(); }
 
 template <class View>
 Ref<View> ChurchSceneController::Made(Ref<View>& cache, const char* path, Node* parent, void (View::*init)()) {
@@ -184,7 +183,6 @@ void ChurchSceneController::OnExitScene() {
   CurCharpool = nullptr;
   IsNovice = false;
   NowStep = 0;
-  Instance = nullptr;
 }
 
 void ChurchSceneController::ChangeVersionFirstGold() {

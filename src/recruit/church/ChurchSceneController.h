@@ -35,8 +35,6 @@ class TransitionAnimController;
 // The church's root: makes its panels and popups on first use and holds what the steps of one draw share.
 class ChurchSceneController : public SceneRoot {
  public:
-  static inline Ref<ChurchSceneController> Instance;
-
   void Init();
   void LoadPanel(const std::string& name, const Body& values = {}) override;
   void LoadComplete(UIPanel* panel) override;
@@ -110,7 +108,5 @@ class ChurchSceneController : public SceneRoot {
   Ref<Button> BtnDrawSkip;
   BackKeyHold drawKey_{this};
 };
-
-inline ChurchSceneController& Church() { return *ChurchSceneController::Instance; }
 
 }  // namespace velkars

@@ -19,12 +19,11 @@
 namespace velkars {
 namespace {
 
-bool InChurch() { return static_cast<bool>(ChurchSceneController::Instance); }
-
 // Reopens the draw panel, which asks for the pools again.
 void BackToDrawPanel() {
-  if (!InChurch()) return;
-  Church().ScpDrawPanelCtr()->OpenView();
+  ChurchSceneController* church = GameMediator::Shown<ChurchSceneController>();
+  if (!church) return;
+  church->ScpDrawPanelCtr()->OpenView();
   TopBarManager::Instance().UpdateTopBar();
   TopBarManager::Instance().ShowTopBar();
 }
@@ -43,14 +42,14 @@ void ShowDrawError(const std::string& code, int lastOwnCode, bool isPickUp) {
 }
 
 // Attribution events of a draw, on the maker's channel only.
-void ReportDraw(bool acceptedNovice) {
+void ReportDraw(const ChurchSceneController& church, bool acceptedNovice) {
   if (SDKMgr::Instance->mSdkChannel != SDKChannel::Pellmar) return;
   ChannelBridge& bridge = SDKMgr::Instance->Bridge();
   if (acceptedNovice) bridge.ReportEvent("GetCardFirst");
   static constexpr std::pair<std::string_view, int> kPoolEvents[] = {
       {"A01010", 1}, {"A00201", 2}, {"A00210", 3}, {"A00501", 4}, {"A00510", 5},
       {"A00601", 6}, {"A00610", 7}, {"A00401", 8}, {"A00410", 9}, {"A00101", 10}};
-  if (const auto& pool = Church().CurCharpool) {
+  if (const auto& pool = church.CurCharpool) {
     for (const auto& [poolId, number] : kPoolEvents) {
       if (pool->ID == poolId) bridge.ReportEvent(fmt::format("GetCard{}", number));
     }
@@ -75,80 +74,89 @@ class ChurchSceneMed : public GameMediator {
       fromView_ = note.Count() > 1 ? note.Text(1) : "";
       NotificationHandler::Send("ChangeChurchScene");
     });
-    OnReply("GetCharPoolListBack", [this](const Notification& note) { OnPoolList(note); });
-    OnReply("CharPoolSubmitBack", [](const Notification& note) { OnDraw(note, 105); });
-    OnReply("CharPoolStartBack", [](const Notification& note) { OnDraw(note, 105); });
-    OnReply("PreviewSubmitCharPoolBack", [](const Notification& note) { OnDraw(note, 106); });
+    OnReply<ChurchSceneController>(
+        "GetCharPoolListBack",
+        [this](ChurchSceneController& church, const Notification& note) { OnPoolList(church, note); });
+    OnReply<ChurchSceneController>("CharPoolSubmitBack", [](ChurchSceneController& church, const Notification& note) {
+      OnDraw(church, note, 105);
+    });
+    OnReply<ChurchSceneController>("CharPoolStartBack", [](ChurchSceneController& church, const Notification& note) {
+      OnDraw(church, note, 105);
+    });
+    OnReply<ChurchSceneController>(
+        "PreviewSubmitCharPoolBack",
+        [](ChurchSceneController& church, const Notification& note) { OnDraw(church, note, 106); });
     OnSuccess("StartUserConstructionBack", [](const Notification&) {
       TopBarManager::Instance().UpdateTopBar();
       PanelManager::Instance().PanelBack();
     });
-    OnSuccess("UserConstructionOverBack", OnCollected);
-    OnSuccess("ConstructionOverFastBack", [](const Notification&) {
-      if (InChurch()) Church().ScpBuildPanelCtr()->FirstPage().ShowPage(false);
-    });
+    OnSuccess<ChurchSceneController>("UserConstructionOverBack", OnCollected);
+    OnSuccess<ChurchSceneController>("ConstructionOverFastBack",
+                                     [](ChurchSceneController& church, const Notification&) {
+                                       church.ScpBuildPanelCtr()->FirstPage().ShowPage(false);
+                                     });
     OnReply("CharPoolSetUpCallBack", OnTargetChanged);
     OnReply("CharPoolBackRepickDollCallBack", OnTargetChanged);
-    OnReply("GetCPPListBack", [](const Notification& note) {
-      if (note.Succeeded() && InChurch()) Church().ScpPopProbabilityCtr()->OpenPop(note.Get<Json>(1));
+    OnReply<ChurchSceneController>("GetCPPListBack", [](ChurchSceneController& church, const Notification& note) {
+      if (note.Succeeded()) church.ScpPopProbabilityCtr()->OpenPop(note.Get<Json>(1));
     });
-    OnReply("GetDrawCardLogCallBack", [](const Notification& note) {
-      if (note.Succeeded() && InChurch()) Church().ScpPopDrawRecordCtr()->OpenPop(note.Get<Json>(1));
-    });
+    OnReply<ChurchSceneController>("GetDrawCardLogCallBack",
+                                   [](ChurchSceneController& church, const Notification& note) {
+                                     if (note.Succeeded()) church.ScpPopDrawRecordCtr()->OpenPop(note.Get<Json>(1));
+                                   });
     OnReply("ItemPoolSubmitBack", [](const Notification& note) {
       if (note.Code() == "101") return ShowMessage(CodeText("tarmeln_0015"), CodeText("tarmeln_0016"));
-      if (note.Succeeded() && InChurch())
-        Church().ScpDrawSettlementCtr()->OpenView(note.Get<std::vector<ItemSimpleData>>(1));
+      ChurchSceneController* church = Shown<ChurchSceneController>();
+      if (note.Succeeded() && church)
+        church->ScpDrawSettlementCtr()->OpenView(note.Get<std::vector<ItemSimpleData>>(1));
     });
   }
 
  private:
   void OnEnter(const Notification& note) {
-    RootOf<ChurchSceneController>(note)->Init();
+    ChurchSceneController& church = *RootOf<ChurchSceneController>(note);
+    church.Init();
     if (fromView_ == "QuestView" || fromView_ == "CheckInPop" || fromView_ == "StoreScene") {
       fromView_ = "OverFrom";
       return;
     }
     const int index = GameDataCache::Instance().buildIndex;
-    if (index == 0) Church().LoadPanel("DrawPanel");
-    if (index == 1) Church().LoadPanel("BuildPanel");
+    if (index == 0) church.LoadPanel("DrawPanel");
+    if (index == 1) church.LoadPanel("BuildPanel");
   }
 
-  void OnPoolList(const Notification& note) {
-    if (!InChurch()) return;
+  void OnPoolList(ChurchSceneController& church, const Notification& note) {
     // Any code but success is the generic error, so that the panel never waits for a list that will not come.
     if (!note.Succeeded()) {
-      Church().ScpDrawPanelCtr()->OnListFailed();
+      church.ScpDrawPanelCtr()->OnListFailed();
       return ShowGenericError(note.Code(), [] {
         GameManager::Instance->EndBlurEffect();
         NotificationHandler::Send("ChangeMainScene");
       });
     }
-    Church().ScpDrawPanelCtr()->SetCharPoolGroupList(note.Get<PoolGroups>(1), std::exchange(groupId_, ""));
+    church.ScpDrawPanelCtr()->SetCharPoolGroupList(note.Get<PoolGroups>(1), std::exchange(groupId_, ""));
   }
 
-  static void OnDraw(const Notification& note, int lastOwnCode) {
-    if (!InChurch()) return;
+  static void OnDraw(ChurchSceneController& church, const Notification& note, int lastOwnCode) {
     const bool isPreview = note.Name() == "PreviewSubmitCharPoolBack", isPickUp = note.Name() == "CharPoolStartBack";
     if (!note.Succeeded()) return ShowDrawError(note.Code(), lastOwnCode, isPickUp);
     const auto& results = note.Get<DrawResults>(1);
     const DrawResult result(results, isPreview);
-    if (isPickUp) Church().ScpDrawPanelCtr()->OnPickUpDrawn(note.Bool(3), ParseDouble(note.Text(2)));
+    if (isPickUp) church.ScpDrawPanelCtr()->OnPickUpDrawn(note.Bool(3), ParseDouble(note.Text(2)));
     // An accepted preview was shown already; its settlement is closing and reopens the draw panel.
-    const bool acceptedNovice = !isPreview && Church().IsNovice;
+    const bool acceptedNovice = !isPreview && church.IsNovice;
     if (acceptedNovice) {
-      Church().IsNovice = false;
+      church.IsNovice = false;
     } else {
-      Church().ScpDrawSettlementCtr()->PrepareCards(result);
-      Church().ScpTransitionCtr()->StartTransitionAnim(results.size() == 1 ? 0 : 1, result);
+      church.ScpDrawSettlementCtr()->PrepareCards(result);
+      church.ScpTransitionCtr()->StartTransitionAnim(results.size() == 1 ? 0 : 1, result);
     }
-    if (!isPreview) ReportDraw(acceptedNovice);
+    if (!isPreview) ReportDraw(church, acceptedNovice);
   }
 
-  static void OnCollected(const Notification& note) {
-    if (!InChurch()) return;
+  static void OnCollected(ChurchSceneController& church, const Notification& note) {
     const auto& settlement = note.Get<std::shared_ptr<Settlement>>(1);
-    Build1stPage& page = Church().ScpBuildPanelCtr()->FirstPage();
+    Build1stPage& page = church.ScpBuildPanelCtr()->FirstPage();
     if (settlement->BuildResults.empty() && !settlement->BuildResult) return page.ShowPage(true);
     const BuildResultEx result(settlement->BuildResult ? *settlement->BuildResult : settlement->BuildResults.front());
     page.HidePage();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "engine/anim/SkeletonView.h"
 #include "engine/core/DateTime.h"
 #include "model/doll/DollsDataProxy.h"
@@ -22,6 +23,8 @@
 namespace velkars {
 
 namespace {
+
+ChurchSceneController* DrawPanelChurch() { return GameMediator::Shown<ChurchSceneController>(); }
 
 constexpr char kBundle[] = "game_icon_drawpanel";
 constexpr float kTabX = 132, kTabTop = -80, kTabStep = 140;
@@ -51,7 +54,9 @@ void DrawButton::Bind(Binder& bind) {
 }
 
 void DrawButton::Common(const CharPool& pool, int count) {
-  DrawPanelController& panel = *Church().ScpDrawPanelCtr();
+  ChurchSceneController* church = DrawPanelChurch();
+  if (!church) return;
+  DrawPanelController& panel = *church->ScpDrawPanelCtr();
   const int left = pool.DrawCount - pool.DrawCountNow;
   panel.CurDrawCount = left < 1 ? -1 : left;
   const std::string art = drawType != 0 ? fmt::format("DrawPanel_DrawBtnSmall_{}", drawType)
@@ -132,7 +137,9 @@ void DrawButton::SetCoin(const CharPool& pool) {
 }
 
 void DrawButton::OnButtonClick(bool isFromSettle) {
-  DrawPanelController& panel = *Church().ScpDrawPanelCtr();
+  ChurchSceneController* church = DrawPanelChurch();
+  if (!church) return;
+  DrawPanelController& panel = *church->ScpDrawPanelCtr();
   const std::shared_ptr<CharPool>& pool = panel.CurGroup->CharPoolList.at(index);
   if (isFromSettle) {
     panel.CurDrawCount = panel.CurDrawCount >= 1 ? panel.CurDrawCount - 1 : -1;
@@ -143,7 +150,7 @@ void DrawButton::OnButtonClick(bool isFromSettle) {
     const int left = pool->DrawCount - pool->DrawCountNow;
     panel.CurDrawCount = left < 1 ? -1 : left;
   }
-  Church().ScpPopDrawCtr()->OpenView(pool, drawResCost, isFromSettle, drawType);
+  church->ScpPopDrawCtr()->OpenView(pool, drawResCost, isFromSettle, drawType);
 }
 
 // The tab of a pool group.
@@ -221,7 +228,9 @@ void DrawPanelController::OpenView() { NotificationHandler::Send("GetCharPoolLis
 
 void DrawPanelController::SetCharPoolGroupList(const std::vector<std::shared_ptr<CharPoolGroup>>& list,
                                                const std::string& groupId) {
-  Church().NowStep = 0;
+  ChurchSceneController* church = DrawPanelChurch();
+  if (!church) return;
+  church->NowStep = 0;
   DrawComplete = false;
   if (!groupId.empty()) CurPoolGroupID = groupId;
   ListCharPoolGroup = list;
@@ -234,7 +243,7 @@ void DrawPanelController::SetCharPoolGroupList(const std::vector<std::shared_ptr
     ToggleBtn* tab = kept ? kept->Get() : ListScpTglBtn.front().Get();
     tab->OnBtnClick();
   }
-  Church().LoadComplete(this);
+  church->LoadComplete(this);
   ReportLoaded();
   RetireEndedGroupBanners();
 }
@@ -469,7 +478,7 @@ void DrawPanelController::BackRepickDollPanel(const std::string& poolId) {
 }
 
 void DrawPanelController::OnListFailed() {
-  Church().LoadComplete(this);
+  if (ChurchSceneController* church = DrawPanelChurch()) church->LoadComplete(this);
   ReportLoaded();
 }
 
@@ -478,9 +487,11 @@ void DrawPanelController::OnPickUpDrawn(bool gotTarget, double probability) {
 }
 
 void DrawPanelController::OnBtnPreCharInfoClick() {
+  ChurchSceneController* church = DrawPanelChurch();
+  if (!church) return;
   TopBarManager::Instance().HideTopBar();
   UpdateSlideCanWork(true);
-  Church().ScpPopCard_PreChar()->OpenPop(DollOf(Entry(*CurGroup, CurIndex)), 1, 1);
+  church->ScpPopCard_PreChar()->OpenPop(DollOf(Entry(*CurGroup, CurIndex)), 1, 1);
 }
 
 void DrawPanelController::OnBtnProbabilityClick() { NotificationHandler::Send("GetCPPList", {CurPoolGroupID}); }
@@ -489,17 +500,22 @@ void DrawPanelController::OnBtnDrawRecordClick() {
   NotificationHandler::Send("GetDrawCardLog", {GetCharPoolId(), "1"});
 }
 
-void DrawPanelController::OnBtnLaw(int page) { Church().ScpShopFaAnPop()->OpenView(page); }
+void DrawPanelController::OnBtnLaw(int page) {
+  if (ChurchSceneController* church = DrawPanelChurch()) church->ScpShopFaAnPop()->OpenView(page);
+}
 
 void DrawPanelController::OnBtnResetClick() {
   if (CurGroup->ResetCostName != "tokenMoney") return Log::Debug("reset price in {}", CurGroup->ResetCostName);
   const std::string poolId = CurGroup->CharPoolList.at(0)->ID;
-  Church().ScpPopTipInfo()->OpenPop(CodeText("tarmeln_0142", CurGroup->ResetCostCount, CodeText("tarmeln_0057")),
-                                    CodeText("tarmeln_0143", CurGroup->ResetNum, CurGroup->ResetLimit),
-                                    {this, [this, poolId] {
-                                       BackRepickDollPanel(poolId);
-                                       Church().ScpPopTipInfo()->ClosePop();
-                                     }});
+  ChurchSceneController* church = DrawPanelChurch();
+  if (!church) return;
+  church->ScpPopTipInfo()->OpenPop(CodeText("tarmeln_0142", CurGroup->ResetCostCount, CodeText("tarmeln_0057")),
+                                   CodeText("tarmeln_0143", CurGroup->ResetNum, CurGroup->ResetLimit),
+                                   {this, [this, poolId] {
+                                      BackRepickDollPanel(poolId);
+                                      if (ChurchSceneController* shown = DrawPanelChurch())
+                                        shown->ScpPopTipInfo()->ClosePop();
+                                    }});
 }
 
 void DrawPanelController::OnBtnResetInactiveClick() { Toast(CodeText("tarmeln_0141")); }
@@ -518,8 +534,10 @@ void DrawPanelController::CloseView() {
   ListScpTglBtn.clear();
   TglBtnDic.clear();
   CurToggleBtn = nullptr;
-  Church().ScpPopCard_PreChar()->CloseIfOpen();
-  Church().ScpPopPreCharInfo()->DestroyIfOpen();
+  if (ChurchSceneController* church = DrawPanelChurch()) {
+    church->ScpPopCard_PreChar()->CloseIfOpen();
+    church->ScpPopPreCharInfo()->DestroyIfOpen();
+  }
   SetVisible(false);
 }
 

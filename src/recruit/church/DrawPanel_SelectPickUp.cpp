@@ -1,6 +1,7 @@
 #include "recruit/church/DrawPanel_SelectPickUp.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/KeltoHelper.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
@@ -12,6 +13,8 @@
 namespace velkars {
 
 namespace {
+
+ChurchSceneController* PickUpChurch() { return GameMediator::Shown<ChurchSceneController>(); }
 
 constexpr char kDrawPanelSelectPickUpBundle[] = "game_icon_drawpanel";
 constexpr Vec2 kDollRest{-66, 0};
@@ -64,7 +67,9 @@ void DrawPanel_SelectPickUp_DollCard::OnBtnPickClick() {
   SetIsPick(true);
 }
 
-void DrawPanel_SelectPickUp_DollCard::OnBtnDollInfoClick() { Church().ScpPopCard_PreChar()->OpenPop(dollId, 1, 1); }
+void DrawPanel_SelectPickUp_DollCard::OnBtnDollInfoClick() {
+  if (ChurchSceneController* church = PickUpChurch()) church->ScpPopCard_PreChar()->OpenPop(dollId, 1, 1);
+}
 
 void DrawPanel_SelectPickUp::Bind(Binder& bind) {
   BIND(bind, CvgRoot, PickScrollRect, ImgBg, ImgTitle, ImgDoll, TrfLeftArrow, TrfRightArrow, TrfCardRoot, BtnConfirm,
@@ -175,31 +180,38 @@ void DrawPanel_SelectPickUp::OnScrollRectValueChanged() {
   TrfRightArrow->SetActive(position < 1);
 }
 
-void DrawPanel_SelectPickUp::OnBtnInfoClick() { Church().ScpPopSePickDec()->OpenPop(); }
+void DrawPanel_SelectPickUp::OnBtnInfoClick() {
+  if (ChurchSceneController* church = PickUpChurch()) church->ScpPopSePickDec()->OpenPop();
+}
 
 void DrawPanel_SelectPickUp::OnBtnConfirmClick() {
   if (PickDollId.empty()) return Log::Debug("未选中任何目标Doll");
+  ChurchSceneController* church = PickUpChurch();
+  if (!church) return;
   const std::string poolId = CurGroup->CharPoolList.at(0)->ID, dollId = PickDollId;
   if (!CurGroup->IsShowResetCost()) {
     const std::string name = Model().DollData()->getDolls(dollId).CharName;
     const std::string info = KeltoHelper::ReplaceSpaceAndSlash(CodeText("tarmeln_0145", name));
     // The action closes the pop-up too, so that a second press cannot send the choice again.
-    return Church().ScpPopTipInfo()->OpenPop(info, "", {this, [poolId, dollId] {
-                                                          Church().ScpDrawPanelCtr()->ResetCharPool(poolId, dollId);
-                                                          Church().ScpPopTipInfo()->ClosePop();
-                                                        }});
+    return church->ScpPopTipInfo()->OpenPop(info, "", {this, [poolId, dollId] {
+                                                         ChurchSceneController* shown = PickUpChurch();
+                                                         if (!shown) return;
+                                                         shown->ScpDrawPanelCtr()->ResetCharPool(poolId, dollId);
+                                                         shown->ScpPopTipInfo()->ClosePop();
+                                                       }});
   }
   if (CurGroup->ResetCostName != "tokenMoney") return Log::Debug("reset price in {}", CurGroup->ResetCostName);
   const int held = Model().PlayerData()->TokenMoney;
   const int resetsLeft = CurGroup->ResetNum;
-  Church().ScpPopResetCost()->OpenPop(CodeText("tarmeln_0144", CurGroup->ResetCostCount, CodeText("tarmeln_0057")),
-                                      CodeText("tarmeln_0143", CurGroup->ResetNum, CurGroup->ResetLimit),
-                                      "Icon_Res_6_7", held, held - CurGroup->ResetCostCount,
-                                      {this, [poolId, dollId, resetsLeft] {
-                                         Church().ScpPopResetCost()->ClosePop();
-                                         if (resetsLeft == 0) return Toast(CodeText("tarmeln_0146"));
-                                         NotificationHandler::Send("CharPoolSetUp", {poolId, dollId});
-                                       }});
+  church->ScpPopResetCost()->OpenPop(CodeText("tarmeln_0144", CurGroup->ResetCostCount, CodeText("tarmeln_0057")),
+                                     CodeText("tarmeln_0143", CurGroup->ResetNum, CurGroup->ResetLimit), "Icon_Res_6_7",
+                                     held, held - CurGroup->ResetCostCount,
+                                     {this, [poolId, dollId, resetsLeft] {
+                                        if (ChurchSceneController* shown = PickUpChurch())
+                                          shown->ScpPopResetCost()->ClosePop();
+                                        if (resetsLeft == 0) return Toast(CodeText("tarmeln_0146"));
+                                        NotificationHandler::Send("CharPoolSetUp", {poolId, dollId});
+                                      }});
 }
 
 }  // namespace velkars

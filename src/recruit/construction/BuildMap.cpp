@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Window.h"
@@ -17,6 +18,8 @@
 namespace velkars {
 
 namespace {
+
+ChurchSceneController* BuildMapChurch() { return GameMediator::Shown<ChurchSceneController>(); }
 
 constexpr float kLeast = 0.1f, kMost = 0.99f, kHeight = 0.5f;
 const char* const kPointKeys[] = {"_Point01_x", "_Point01_y", "_Point02_x", "_Point02_y",
@@ -269,8 +272,10 @@ void BuildMap::RefreshData(int x, int y, int index, const std::string& from) {
 void BuildMap::RefreshPointPos(int index, float x, float z) { ArrScpImgDrag.at(index)->RefreshModelPos(x, z); }
 
 void BuildMap::OnBtnChangeClick(int index) {
-  Church().ScpPopChangePoint()->OpenView(TryParseInt(point[2 * index]).value_or(10),
-                                         TryParseInt(point[2 * index + 1]).value_or(10), index);
+  ChurchSceneController* church = BuildMapChurch();
+  if (!church) return;
+  church->ScpPopChangePoint()->OpenView(TryParseInt(point[2 * index]).value_or(10),
+                                        TryParseInt(point[2 * index + 1]).value_or(10), index);
 }
 
 void BuildMap::OnBtnActClick() {
@@ -294,17 +299,19 @@ void Build2ndPage::Init() {
 }
 
 void Build2ndPage::ShowPage(const std::shared_ptr<UserConstruction>& info, int index) {
+  ChurchSceneController* church = BuildMapChurch();
+  if (!church) return;
   _info = info;
   SetVisible(true);
-  Church().ScpBuildMap()->Show(info, index);
+  church->ScpBuildMap()->Show(info, index);
   Tween::Sequence(this).Insert(0, Tween::Fade(CvgRoot, 1, 0.5f)).InsertCallback(1.3f, this, [this] {
-    Church().LoadComplete(this);
+    if (ChurchSceneController* shown = BuildMapChurch()) shown->LoadComplete(this);
     ReportLoaded();
   });
 }
 
 void Build2ndPage::HidePage() {
-  if (ChurchSceneController::Instance) Church().ScpBuildMap()->Hide();
+  if (ChurchSceneController* church = BuildMapChurch()) church->ScpBuildMap()->Hide();
   CvgRoot->SetAlpha(0);
   SetVisible(false);
 }
@@ -356,8 +363,9 @@ void PopChangePoint::Check(InputField& field) {
 void PopChangePoint::OnConfirm() {
   if (!canConfirm) return;
   const auto x = TryParseInt(Point_x->GetText()), y = TryParseInt(Point_y->GetText());
-  if (!x || !y) return;
-  Church().ScpBuildMap()->RefreshData(*x, *y, index, "PopChangePoint");
+  ChurchSceneController* church = BuildMapChurch();
+  if (!x || !y || !church) return;
+  church->ScpBuildMap()->RefreshData(*x, *y, index, "PopChangePoint");
   ClosePop();
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/KeltoHelper.h"
 #include "engine/render/RenderAttributes.h"
 #include "model/BaseDataLibrary.h"
@@ -16,6 +17,8 @@
 namespace velkars {
 
 namespace {
+
+ChurchSceneController* BuildPanelChurch() { return GameMediator::Shown<ChurchSceneController>(); }
 
 constexpr char kDone[] = "C0FF00FF", kRunning[] = "FFC000FF";
 constexpr Vec2 kBuildDollRest{-487, -99.5f};
@@ -206,9 +209,13 @@ void BuildBar::MovingLightAnim() {
       Tween::Sequence(this).Id("Build_MovingLightAnim").Insert(0, Tween::AnchorPosX(RtfMoveLight, 279, 5)).Loops(-1);
 }
 
-void BuildBar::OpenSecondPage() { Church().LoadPanel("BuildPanel_2ndPage", {UCInfo, _index}); }
+void BuildBar::OpenSecondPage() {
+  if (ChurchSceneController* church = BuildPanelChurch()) church->LoadPanel("BuildPanel_2ndPage", {UCInfo, _index});
+}
 
-void BuildBar::OpenPopFastBuild() { Church().ScpPopFastBuild()->OpenView(UCInfo); }
+void BuildBar::OpenPopFastBuild() {
+  if (ChurchSceneController* church = BuildPanelChurch()) church->ScpPopFastBuild()->OpenView(UCInfo);
+}
 
 void BuildBar::OnBtnLockClick() { Toast(CodeText("PASS_LOCK")); }
 
@@ -266,7 +273,9 @@ void Build1stPage::OpenAnim() {
 }
 
 void Build1stPage::OnBtn2DrawPanelClcik() {
-  Church().LoadPanel("DrawPanel");
+  ChurchSceneController* church = BuildPanelChurch();
+  if (!church) return;
+  church->LoadPanel("DrawPanel");
   HidePage();
 }
 
@@ -285,7 +294,7 @@ void BuildPanelController::Init() {
 void BuildPanelController::OpenView() {
   SetVisible(true);
   Scp1stPage->ShowPage(true);
-  Church().LoadComplete(this);
+  if (ChurchSceneController* church = BuildPanelChurch()) church->LoadComplete(this);
   ReportLoaded();
 }
 

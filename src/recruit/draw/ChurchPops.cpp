@@ -1,6 +1,7 @@
 #include "recruit/draw/ChurchPops.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/KeltoHelper.h"
 #include "app/sdk/SDKMgr.h"
 #include "recruit/church/ChurchSceneController.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr char kShortColour[] = "<color=#FF0000FF>{}</color>";
 
 bool IsChannel(SDKChannel channel) { return SDKMgr::Instance->mSdkChannel == channel; }
+ChurchSceneController* PopsChurch() { return GameMediator::Shown<ChurchSceneController>(); }
 
 void HideShareOnDorvdorv() {
   if (IsChannel(SDKChannel::Dorvdorv)) GetViewController::Shared()->DisableBtnShare2Twitter();
@@ -23,7 +25,8 @@ void HideShareOnDorvdorv() {
 
 // On the maker's channel the finished draw can be shared again once a pop-up is gone.
 void OfferShareAgain() {
-  if (IsChannel(SDKChannel::Pellmar) && Church().ScpDrawPanelCtr()->DrawComplete)
+  ChurchSceneController* church = PopsChurch();
+  if (church && IsChannel(SDKChannel::Pellmar) && church->ScpDrawPanelCtr()->DrawComplete)
     GetViewController::Shared()->EnableBtnShare2Twitter(true);
 }
 
@@ -95,8 +98,10 @@ void PopDrawView::Fill(const DrawResCost& cost) {
 }
 
 void PopDrawView::OnBtnConfirmClick() {
+  ChurchSceneController* shown = PopsChurch();
+  if (!shown) return;
   TopBarManager::Instance().HideTopBar();
-  ChurchSceneController& church = Church();
+  ChurchSceneController& church = *shown;
   church.CurCharpool = charPoolData;
   if (charPoolData->ID == CharPool::kNovicePoolId) {
     church.IsNovice = true;
@@ -123,13 +128,13 @@ void PopDrawView::OnBtn2StoreClick() {
 }
 
 void PopDrawView::OnBtnCancelClick() {
-  if (isFromSettle) ++Church().ScpDrawPanelCtr()->CurDrawCount;
+  if (ChurchSceneController* church = PopsChurch(); church && isFromSettle) ++church->ScpDrawPanelCtr()->CurDrawCount;
   Close();
   OfferShareAgain();
 }
 
 void PopDrawView::OnBtnBackClick() {
-  if (isFromSettle) ++Church().ScpDrawPanelCtr()->CurDrawCount;
+  if (ChurchSceneController* church = PopsChurch(); church && isFromSettle) ++church->ScpDrawPanelCtr()->CurDrawCount;
   Close();
 }
 
@@ -151,15 +156,19 @@ void PopPreConfirm::OpenPop(bool reDraw) {
 }
 
 void PopPreConfirm::OnAccept() {
-  NotificationHandler::Send("CharPoolSubmit", {PoolRef(Church().CurCharpool)});
+  ChurchSceneController* church = PopsChurch();
+  if (!church) return;
+  NotificationHandler::Send("CharPoolSubmit", {PoolRef(church->CurCharpool)});
   ClosePop();
-  Church().ScpDrawSettlementCtr()->CloseAfterNovice(false);
+  church->ScpDrawSettlementCtr()->CloseAfterNovice(false);
 }
 
 void PopPreConfirm::OnReDraw() {
-  NotificationHandler::Send("PreviewSubmitCharPool", {PoolRef(Church().CurCharpool)});
+  ChurchSceneController* church = PopsChurch();
+  if (!church) return;
+  NotificationHandler::Send("PreviewSubmitCharPool", {PoolRef(church->CurCharpool)});
   ClosePop();
-  Church().ScpDrawSettlementCtr()->CloseAfterNovice(true);
+  church->ScpDrawSettlementCtr()->CloseAfterNovice(true);
 }
 
 void PopPreConfirm::ClosePop() {
@@ -256,8 +265,9 @@ void CircleCircleController::Hide() { SetVisible(false); }
 
 void CircleCircleController::OnBtnNextClick() {
   Hide();
-  if (!Church().HasTransition()) return;
-  CameraAnimController& camera = Church().ScpTransitionAnim3DCtr()->Camera();
+  ChurchSceneController* church = PopsChurch();
+  if (!church || !church->HasTransition()) return;
+  CameraAnimController& camera = church->ScpTransitionAnim3DCtr()->Camera();
   camera.IsContinue = true;
   camera.HideArrow();
 }

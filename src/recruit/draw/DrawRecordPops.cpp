@@ -1,6 +1,7 @@
 #include "recruit/draw/DrawRecordPops.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/UnitLabels.h"
 #include "engine/render/RenderAttributes.h"
 #include "model/doll/Arms.h"
@@ -115,7 +116,8 @@ void PopDrawRecord::OpenPop(const Json& data) {
     _isOpen = true;
   }
   Refresh(data);
-  _poolId = Church().ScpDrawPanelCtr()->GetCharPoolId();
+  if (ChurchSceneController* church = GameMediator::Shown<ChurchSceneController>())
+    _poolId = church->ScpDrawPanelCtr()->GetCharPoolId();
 }
 
 void PopDrawRecord::Refresh(const Json& data) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/UnitLabels.h"
 #include "app/sdk/SDKMgr.h"
 #include "engine/render/RenderAttributes.h"
@@ -39,10 +40,15 @@ int ConversionCount(const BuildResultEx& result) {
 }
 
 GetViewController& Reveal() { return *GetViewController::Shared(); }
+ChurchSceneController* SettlementChurch() { return GameMediator::Shown<ChurchSceneController>(); }
 
 void OfferSkipInReveal() {
-  Reveal().OfferSkip(
-      {Church().ScpDrawSettlementCtr().Get(), [] { Church().ScpDrawSettlementCtr()->OpenViewFromSkip(); }});
+  ChurchSceneController* church = SettlementChurch();
+  if (!church) return;
+  Reveal().OfferSkip({church->ScpDrawSettlementCtr().Get(), [] {
+                        if (ChurchSceneController* shown = SettlementChurch())
+                          shown->ScpDrawSettlementCtr()->OpenViewFromSkip();
+                      }});
 }
 
 }  // namespace
@@ -112,7 +118,9 @@ void Church_LongPress::OnFixedStep() {
   if (heldSeconds <= 1) return;
   TrfTimeRound->SetActive(false);
   isDown = false;
-  if (Input::PointerHeld()) Church().ScpPopCard_PreChar()->OpenPop(result->DollData->CharID, isNovice ? 1 : 2, 2);
+  ChurchSceneController* church = SettlementChurch();
+  if (church && Input::PointerHeld())
+    church->ScpPopCard_PreChar()->OpenPop(result->DollData->CharID, isNovice ? 1 : 2, 2);
 }
 
 // The conversion badge.
@@ -206,6 +214,8 @@ void SettlementCard_Char::ShowAppeared() {
 }
 
 void SettlementCard_Char::OnBtnLetterClick() {
+  ChurchSceneController* church = SettlementChurch();
+  if (!church) return;
   isOpenLetter = true;
   SetBtnLetterState(false);
   ImgBreath->SetActive(false);
@@ -216,13 +226,13 @@ void SettlementCard_Char::OnBtnLetterClick() {
   ++scpCardCtr->ClickCount;
   BtnLetter->Clicked.Clear();
   Reveal().DisableBtnShare2Twitter();
-  Church().ShowDrawSkip(false);
-  Church().ScpDrawAnimCtr().PlayCardAnimByClick(this);
+  church->ShowDrawSkip(false);
+  church->ScpDrawAnimCtr().PlayCardAnimByClick(this);
   AudioManager::PlayerSoundEffects(SoundType::ChouKa_Open);
 }
 
 void SettlementCard_Char::OpenAllAutoClick() {
-  Church().ScpDrawSettlementCtr()->TrfSkipMask->SetActive(true);
+  if (ChurchSceneController* church = SettlementChurch()) church->ScpDrawSettlementCtr()->TrfSkipMask->SetActive(true);
   BtnLetter->Clicked.Clear();
   scpCardCtr->HideUnSelectedCard(Index);
   CharCardTransformAnim();
@@ -262,7 +272,8 @@ void SettlementCard_Char::DoLetterAnimByBtnLetterClick() {
                           skipped ? Callback<>{this, &SettlementCard_Char::HasTopClassDollCloseGetCallBack}
                                   : Callback<>{this, &SettlementCard_Char::NormalCloseGetCallBack},
                           true);
-        if (!scpCardCtr->IsSingleDraw && Church().ScpDrawAnimCtr().HasWaiting()) OfferSkipInReveal();
+        ChurchSceneController* church = SettlementChurch();
+        if (church && !scpCardCtr->IsSingleDraw && church->ScpDrawAnimCtr().HasWaiting()) OfferSkipInReveal();
         ScpSettlementCard_Letter->SetVisible(false);
         RtfRoot->SetLocalPosition(RootPos);
         RtfRoot->SetLocalEuler({0, 0, 0});
@@ -285,7 +296,7 @@ void SettlementCard_Char::NormalCloseGetCallBack() {
   if (scpCardCtr->IsSingleDraw ||
       scpCardCtr->ClickCount >= static_cast<int>(scpCardCtr->listScpSettlementCard_Char.size()))
     return scpCardCtr->ShowItemCard();
-  Church().ShowDrawSkip(true);
+  if (ChurchSceneController* church = SettlementChurch()) church->ShowDrawSkip(true);
   if (isOpenLetter && isNew) {
     scpDrawCard->pstLight->Play();
     LongPress->EnablePress();
@@ -295,9 +306,11 @@ void SettlementCard_Char::NormalCloseGetCallBack() {
 void SettlementCard_Char::HasTopClassDollCloseGetCallBack() {
   ShowShown();
   scpCardCtr->ShowBlackMask(false);
-  if (Church().ScpDrawAnimCtr().HasWaiting()) return Church().ScpDrawAnimCtr().PalyCardAnimBySkip(*scpCardCtr);
+  ChurchSceneController* church = SettlementChurch();
+  if (!church) return;
+  if (church->ScpDrawAnimCtr().HasWaiting()) return church->ScpDrawAnimCtr().PalyCardAnimBySkip(*scpCardCtr);
   scpCardCtr->ShowMask(false);
-  Church().ScpDrawSettlementCtr()->TrfSkipMask->SetActive(false);
+  church->ScpDrawSettlementCtr()->TrfSkipMask->SetActive(false);
   scpCardCtr->ShowItemCard();
 }
 
@@ -387,7 +400,8 @@ void CardController::InitCard(const std::vector<BuildResultEx>& list, bool isNov
     listScpSettlementCard_Char.emplace_back(card);
   }
   CardAnim(IsSingleDraw ? 3 : 1);
-  Church().ScpDrawAnimCtr().AddAnim2List(listScpSettlementCard_Char);
+  if (ChurchSceneController* church = SettlementChurch())
+    church->ScpDrawAnimCtr().AddAnim2List(listScpSettlementCard_Char);
   IsAllNew = std::ranges::all_of(list, &BuildResultEx::IsNewDoll);
 }
 
@@ -475,8 +489,10 @@ void CardController::KillShowItem() {
 }
 
 void CardController::ShowItemCard() {
+  ChurchSceneController* church = SettlementChurch();
+  if (!church) return;
   ShowMask(true);
-  Church().ShowDrawSkip(false);
+  church->ShowDrawSkip(false);
   Reveal().OfferSkip(nullptr);
   bool hasTop = false;
   for (const auto& card : listScpSettlementCard_Char) {
@@ -488,19 +504,21 @@ void CardController::ShowItemCard() {
       card->LongPress->EnablePress();
     }
   }
-  if (hasTop && !IsNovice) Church().ChangeVersionFirstGold();
+  if (hasTop && !IsNovice) church->ChangeVersionFirstGold();
   buttons_.Stop();
   buttons_ = StartRoutine(ChangeImgMaskAndBtnColseState());
 }
 
 Routine CardController::ChangeImgMaskAndBtnColseState() {
-  DrawTenSettlement& settlement = *Church().ScpDrawSettlementCtr();
-  settlement.ShowTransTrip(!IsAllNew);
+  ChurchSceneController* church = SettlementChurch();
+  if (!church) co_return;
+  Ref<DrawTenSettlement> settlement = church->ScpDrawSettlementCtr();
+  settlement->ShowTransTrip(!IsAllNew);
   co_await Seconds(1.5f);
-  settlement.ShowButtons(IsNovice);
+  settlement->ShowButtons(IsNovice);
   ShowMask(false);
   if (SDKMgr::Instance->mSdkChannel == SDKChannel::Pellmar) Reveal().EnableBtnShare2Twitter(true);
-  Church().ScpDrawPanelCtr()->DrawComplete = true;
+  if (ChurchSceneController* shown = SettlementChurch()) shown->ScpDrawPanelCtr()->DrawComplete = true;
 }
 
 // The order of the letters.
@@ -508,7 +526,8 @@ Routine CardController::ChangeImgMaskAndBtnColseState() {
 void DrawAnimController::PlayCardAnimByClick(SettlementCard_Char* card) {
   CurAnim = card;
   card->CharCardTransformAnim();
-  Church().ScpDrawSettlementCtr()->Cards().HideUnSelectedCard(card->Index);
+  if (ChurchSceneController* church = SettlementChurch())
+    church->ScpDrawSettlementCtr()->Cards().HideUnSelectedCard(card->Index);
   std::erase_if(ListAnim,
                 [card](const Ref<SettlementCard_Char>& waiting) { return !waiting || waiting.Get() == card; });
 }
@@ -541,7 +560,9 @@ void DrawTenSettlement::Init() {
 }
 
 void DrawTenSettlement::PrepareCards(const DrawResult& result) {
-  Church().HoldBackKeyForDraw(true);
+  ChurchSceneController* church = SettlementChurch();
+  if (!church) return;
+  church->HoldBackKeyForDraw(true);
   scpCardCtr->InitCard(result.ListBuildResultEx, result.IsNovice);
 }
 
@@ -555,8 +576,10 @@ void DrawTenSettlement::OpenLook() {
 }
 
 void DrawTenSettlement::OpenViewFromNormal(const DrawResult& result) {
-  Church().ScpDrawPanelCtr()->DrawComplete = false;
-  Church().NowStep = 3;
+  ChurchSceneController* church = SettlementChurch();
+  if (!church) return;
+  church->ScpDrawPanelCtr()->DrawComplete = false;
+  church->NowStep = 3;
   scpCardCtr->ShowMask(false);
   scpCardCtr->ShowBlackMask(false);
   OpenLook();
@@ -565,7 +588,9 @@ void DrawTenSettlement::OpenViewFromNormal(const DrawResult& result) {
 }
 
 void DrawTenSettlement::OpenViewFromSkip() {
-  ChurchSceneController& church = Church();
+  ChurchSceneController* shown = SettlementChurch();
+  if (!shown) return;
+  ChurchSceneController& church = *shown;
   church.ScpDrawPanelCtr()->DrawComplete = false;
   church.ShowDrawSkip(false);
   if (church.NowStep == 1 || church.NowStep == 2) {
@@ -614,13 +639,17 @@ void DrawTenSettlement::ShowButtons(bool isNovice) {
   }
   BtnNormalReDraw->Clicked.Set(this, &DrawTenSettlement::OnBtnNormalReDrawClick);
   BtnNormalCancel->Clicked.Set(this, &DrawTenSettlement::OnBtnNormalCancelClick);
-  const DrawPanelController& panel = *Church().ScpDrawPanelCtr();
+  ChurchSceneController* church = SettlementChurch();
+  if (!church) return;
+  const DrawPanelController& panel = *church->ScpDrawPanelCtr();
   BtnNormalReDraw->SetVisible(panel.CurDrawCount != 1 && !(panel.CurGroup && panel.CurGroup->OnTargetFlag) &&
                               panel.CurDrawButton);
 }
 
 void DrawTenSettlement::CloseView(bool isPre) {
-  ChurchSceneController& church = Church();
+  ChurchSceneController* shown = SettlementChurch();
+  if (!shown) return;
+  ChurchSceneController& church = *shown;
   if (church.HasTransition()) church.ScpTransitionAnim3DCtr()->SetCameraInFront(false);
   church.ScpDrawPanelCtr()->SetVisible(false);
   Reveal().DisableBtnShare2Twitter();
@@ -634,11 +663,12 @@ void DrawTenSettlement::CloseView(bool isPre) {
     HideRows();
     if (isPre) return;
     // Only a final close rebuilds the draw panel; a draw again still needs the button it pressed.
-    ChurchSceneController& root = Church();
-    root.HoldBackKeyForDraw(false);
-    root.ScpDrawPanelCtr()->CloseView();
+    ChurchSceneController* root = SettlementChurch();
+    if (!root) return;
+    root->HoldBackKeyForDraw(false);
+    root->ScpDrawPanelCtr()->CloseView();
     AudioManager::CurBGM_Play();
-    root.ScpDrawPanelCtr()->OpenView();
+    root->ScpDrawPanelCtr()->OpenView();
     TopBarManager::Instance().UpdateTopBar();
     TopBarManager::Instance().ShowTopBar();
   });
@@ -661,16 +691,24 @@ void DrawTenSettlement::OnBtnCloseClick() {
   CloseView(false);
 }
 
-void DrawTenSettlement::OnBtnNoviceAcceptClick() { Church().ScpPopPreConfirm()->OpenPop(false); }
+void DrawTenSettlement::OnBtnNoviceAcceptClick() {
+  if (ChurchSceneController* church = SettlementChurch()) church->ScpPopPreConfirm()->OpenPop(false);
+}
 
-void DrawTenSettlement::OnBtnNoviceReDrawClick() { Church().ScpPopPreConfirm()->OpenPop(true); }
+void DrawTenSettlement::OnBtnNoviceReDrawClick() {
+  if (ChurchSceneController* church = SettlementChurch()) church->ScpPopPreConfirm()->OpenPop(true);
+}
 
 void DrawTenSettlement::OnBtnNormalReDrawClick() {
-  if (DrawButton* button = Church().ScpDrawPanelCtr()->CurDrawButton.Get()) button->OnButtonClick(true);
+  ChurchSceneController* church = SettlementChurch();
+  if (!church) return;
+  if (DrawButton* button = church->ScpDrawPanelCtr()->CurDrawButton.Get()) button->OnButtonClick(true);
 }
 
 void DrawTenSettlement::OnBtnNormalCancelClick() {
-  const auto& group = Church().ScpDrawPanelCtr()->CurGroup;
+  ChurchSceneController* church = SettlementChurch();
+  if (!church) return;
+  const auto& group = church->ScpDrawPanelCtr()->CurGroup;
   if (group && group->OnTargetFlag) Toast(CodeText("tarmeln_0147"));
   scpCardCtr->KillShowItem();
   CloseView(false);

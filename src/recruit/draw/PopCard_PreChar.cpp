@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/KeltoHelper.h"
 #include "app/UnitLabels.h"
 #include "app/sdk/SDKMgr.h"
@@ -158,8 +159,9 @@ void PopCard_PreChar::OnBtnSwitchClick() {
 
 void PopCard_PreChar::ClosePop() {
   if (!Dismiss()) return;
-  if (!ChurchSceneController::Instance) return;
-  DrawPanelController& panel = *Church().ScpDrawPanelCtr();
+  ChurchSceneController* church = GameMediator::Shown<ChurchSceneController>();
+  if (!church) return;
+  DrawPanelController& panel = *church->ScpDrawPanelCtr();
   if (openType == 1) {
     TopBarManager::Instance().ShowTopBar();
     return panel.UpdateSlideCanWork(false);

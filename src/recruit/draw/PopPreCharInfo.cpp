@@ -1,6 +1,7 @@
 #include "recruit/draw/PopPreCharInfo.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/KeltoHelper.h"
 #include "app/UnitLabels.h"
 #include "engine/anim/SkeletonView.h"
@@ -181,7 +182,8 @@ void PopPreCharInfo::Close() {
   TopBarManager::Instance().ShowTopBar();
   ScpTglArmCtr->DestroyAll();
   CurBtnArm = nullptr;
-  if (ChurchSceneController::Instance) Church().ScpDrawPanelCtr()->UpdateSlideCanWork(false);
+  if (ChurchSceneController* church = GameMediator::Shown<ChurchSceneController>())
+    church->ScpDrawPanelCtr()->UpdateSlideCanWork(false);
 }
 
 void PopPreCharInfo::DestroyIfOpen() {

@@ -1,6 +1,7 @@
 #include "recruit/draw/TransitionAnim.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/KeltoHelper.h"
 #include "engine/anim/Animator.h"
 #include "engine/media/MovieView.h"
@@ -28,6 +29,8 @@ constexpr Vec3 kFileInitialPos[] = {{0, -0.167419f, -0.00943016f},   {0, -0.1279
 constexpr char kStar2Color[] = "2DB1FFFF", kStar3Color[] = "FFF465FF";
 constexpr int kSingleFile = 4;
 
+ChurchSceneController* TransitionChurch() { return GameMediator::Shown<ChurchSceneController>(); }
+
 }  // namespace
 
 REGISTER_COMPONENT(TransitionAnimController);
@@ -42,15 +45,17 @@ void TransitionAnimController::Bind(Binder& bind) {
 }
 
 void TransitionAnimController::StartTransitionAnim(int whichType, const DrawResult& drawn) {
-  Church().NowStep = 1;
+  ChurchSceneController* church = TransitionChurch();
+  if (!church) return;
+  church->NowStep = 1;
   SetVisible(true);
   ResetAllContent();
   result = drawn;
   whichType == 1 ? TenDrawTransitionAnim() : OneDrawTransitionAnim();
   // Kept behind the interface until the movie plays.
-  Church().ScpTransitionAnim3DCtr()->SetVisible(true);
+  church->ScpTransitionAnim3DCtr()->SetVisible(true);
   After(0.3f, [] {
-    if (ChurchSceneController::Instance && Church().NowStep != 3) Church().ShowDrawSkip(true);
+    if (ChurchSceneController* shown = TransitionChurch(); shown && shown->NowStep != 3) shown->ShowDrawSkip(true);
   });
 }
 
@@ -114,21 +119,28 @@ void TransitionAnimController::BlackTransitionAnim(int drawType) {
   Tween::Sequence(this)
       .Id("seqBlackTransitionAnim")
       .Append(Tween::AnchorPosX(ImgBlackTransition, -200, 0.5f)
-                  .OnComplete(this, [] { Church().ScpDrawPanelCtr()->SetVisible(false); }))
+                  .OnComplete(this,
+                              [] {
+                                if (ChurchSceneController* church = TransitionChurch())
+                                  church->ScpDrawPanelCtr()->SetVisible(false);
+                              }))
       .OnComplete(this, [this, drawType] {
         Tween::KillId("seqBlackTransitionAnim");
-        Church().NowStep = 2;
-        TransitionAnim3DController& view = *Church().ScpTransitionAnim3DCtr();
+        ChurchSceneController* church = TransitionChurch();
+        if (!church) return;
+        church->NowStep = 2;
+        TransitionAnim3DController& view = *church->ScpTransitionAnim3DCtr();
         view.PlayCameraTransitionAnim(drawType);
         view.Tools().Init(*result, Owned([this] { OnFilesDone(); }));
       });
 }
 
 void TransitionAnimController::OnFilesDone() {
-  if (!ChurchSceneController::Instance || !result) return;
-  TransitionAnim3DController& view = *Church().ScpTransitionAnim3DCtr();
+  ChurchSceneController* church = TransitionChurch();
+  if (!church || !result) return;
+  TransitionAnim3DController& view = *church->ScpTransitionAnim3DCtr();
   view.SetVisible(false);
-  Church().ScpDrawSettlementCtr()->OpenViewFromNormal(*result);
+  church->ScpDrawSettlementCtr()->OpenViewFromNormal(*result);
   view.Tools().ResetAllAnim();
 }
 
@@ -157,21 +169,23 @@ void CameraAnimController::OnFrame() {
     IsContinue = false;
     CameraAnim->SetSpeed(0);
     ShowBtnOpenDoor();
-    TransitionAnim3DController& view = *Church().ScpTransitionAnim3DCtr();
-    view.PauseMovie(true);
-    view.HideMask();
+    if (ChurchSceneController* church = TransitionChurch()) {
+      TransitionAnim3DController& view = *church->ScpTransitionAnim3DCtr();
+      view.PauseMovie(true);
+      view.HideMask();
+    }
     return;
   }
   if (!IsContinue || CameraAnim->Speed() != 0) return;
   IsContinue = false;
   CameraAnim->SetSpeed(1);
-  Church().ScpTransitionAnim3DCtr()->PauseMovie(false);
+  if (ChurchSceneController* church = TransitionChurch()) church->ScpTransitionAnim3DCtr()->PauseMovie(false);
   if (drawType == 10) AudioManager::PlayerSoundEffects(SoundType::ChouKa_Ten_CN);
   if (drawType == 1) AudioManager::PlayerSoundEffects(SoundType::ChouKa_One_CN);
 }
 
 void CameraAnimController::ShowBtnOpenDoor() {
-  Church().ScpPop2DTo3DCtr()->Show();
+  if (ChurchSceneController* church = TransitionChurch()) church->ScpPop2DTo3DCtr()->Show();
   ShowArrow();
 }
 
@@ -309,7 +323,7 @@ void TransitionAnim3DController::OnFrame() {
   if (isPlaying && MoviePlayer->Status() == MovieStatus::Playing) {
     isPlaying = false;
     SetCameraInFront(true);
-    Church().ScpTransitionCtr()->SetVisible(false);
+    if (ChurchSceneController* church = TransitionChurch()) church->ScpTransitionCtr()->SetVisible(false);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "scout/team/PopScoutSelect.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "engine/render/RenderAttributes.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/doll/TempDollWithArms.h"
@@ -12,7 +13,7 @@ namespace velkars {
 
 namespace {
 
-std::vector<std::string>& Team() { return ScoutSceneController::Instance->ListTeamCharIds; }
+ScoutSceneController* ScoutSelectRoot() { return GameMediator::Shown<ScoutSceneController>(); }
 
 }  // namespace
 
@@ -119,15 +120,23 @@ void PopScoutSelect::FillRow(ScoutDollCardGroup& row, int index) {
   }
 }
 
-bool PopScoutSelect::InTeam(const std::string& dollId) const { return std::ranges::count(Team(), dollId) > 0; }
-std::size_t PopScoutSelect::TeamCount() const { return Team().size(); }
+bool PopScoutSelect::InTeam(const std::string& dollId) const {
+  const ScoutSceneController* root = ScoutSelectRoot();
+  return root && std::ranges::count(root->ListTeamCharIds, dollId) > 0;
+}
+std::size_t PopScoutSelect::TeamCount() const {
+  const ScoutSceneController* root = ScoutSelectRoot();
+  return root ? root->ListTeamCharIds.size() : 0;
+}
 
 void PopScoutSelect::CardClick(ScoutDollCard& card) {
   if (card.Data()) CardClick(*card.Data());
 }
 
 void PopScoutSelect::CardClick(const ScoutTmpDollData& data) {
-  std::vector<std::string>& team = Team();
+  ScoutSceneController* root = ScoutSelectRoot();
+  if (!root) return;
+  std::vector<std::string>& team = root->ListTeamCharIds;
   const std::string& id = data.DollWithArms->Doll->CharID;
   if (const auto held = std::ranges::find(team, id); held != team.end()) {
     team.erase(held);
@@ -159,8 +168,10 @@ void PopScoutSelect::CloseView() {
 
 void PopScoutSelect::OnBtnConfirmClick() {
   CloseView();
-  ScoutTeamController& team = *ScoutSceneController::Instance->ScpScoutTeamCtr();
-  team.SetTeamShow(&Team());
+  ScoutSceneController* root = ScoutSelectRoot();
+  if (!root) return;
+  ScoutTeamController& team = *root->ScpScoutTeamCtr();
+  team.SetTeamShow(&root->ListTeamCharIds);
   team.SetBtnScout();
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/KeltoHelper.h"
 #include "engine/render/RenderAttributes.h"
 #include "model/campaign/CampaignDataProxy.h"
@@ -24,6 +25,8 @@ namespace velkars {
 namespace {
 
 constexpr char kTeamBundle[] = "scoutscene_res";
+
+ScoutSceneController* ScoutTeamRoot() { return GameMediator::Shown<ScoutSceneController>(); }
 constexpr std::size_t kRewardCards = 12;
 // Divisors of the value, by rarity 1 to 3: flying arms (class 1), and the rest.
 constexpr float kFlights[] = {991, 1017, 1043};
@@ -109,7 +112,7 @@ void ScoutTeam_DollCard::SetData(std::shared_ptr<ScoutTmpDollData> data, bool sh
 void ScoutTeam_DollCard::OnAvatar(std::shared_ptr<Sprite> sprite) { Avatar->SetSprite(std::move(sprite)); }
 
 void ScoutTeam_DollCard::OnBtnCancelClick() {
-  if (tmpData) ScoutSceneController::Instance->ScpPopScoutSelect()->CardClick(*tmpData);
+  if (ScoutSceneController* root = ScoutTeamRoot(); root && tmpData) root->ScpPopScoutSelect()->CardClick(*tmpData);
 }
 
 void ScoutTeam_ItemCard::Bind(Binder& bind) { BIND(bind, BtnDes, ImgBtm, ImgIcon, SptBtms); }
@@ -197,7 +200,7 @@ void ScoutTeamController::OpenView() {
   curConfigIndex = 0;
   SetData();
   OpenAnim();
-  ScoutSceneController::Instance->LoadComplete(this);
+  ReportLoaded();
 }
 
 void ScoutTeamController::OpenAnim() {
@@ -205,7 +208,8 @@ void ScoutTeamController::OpenAnim() {
   Tween::KillAll(CvgRoot.Get());
   Tween::Fade(CvgRoot, 1, 0.3f).OnComplete(this, [this] {
     const ScoutDataProxy& scout = TeamScout();
-    if (!scout.SpyId.empty() && scout.Extra != -1) ScoutSceneController::Instance->ScpPopCheckHasScout()->OpenView();
+    ScoutSceneController* root = ScoutTeamRoot();
+    if (root && !scout.SpyId.empty() && scout.Extra != -1) root->ScpPopCheckHasScout()->OpenView();
     CvgRoot->interactable = true;
   });
 }
@@ -236,7 +240,9 @@ void ScoutTeamController::SetCost() {
 }
 
 void ScoutTeamController::SetTeam() {
-  std::vector<std::string>& team = ScoutSceneController::Instance->ListTeamCharIds;
+  ScoutSceneController* root = ScoutTeamRoot();
+  if (!root) return;
+  std::vector<std::string>& team = root->ListTeamCharIds;
   team.clear();
   const std::string saved = TeamScout().SpyBaseData ? TeamScout().SpyBaseData->TeamData : "";
   if (saved.empty()) return SetTeamShow(nullptr);
@@ -333,7 +339,7 @@ void ScoutTeamController::SetBtnScout() {
     btnScoutTipInfo = CodeText("tarmeln_0119", event ? event->EventName : curConfigData->EventId);
   } else if (chance < 1) {
     btnScoutTipInfo = CodeText("tarmeln_0120");
-  } else if (ScoutSceneController::Instance->ListTeamCharIds.empty()) {
+  } else if (const ScoutSceneController* root = ScoutTeamRoot(); !root || root->ListTeamCharIds.empty()) {
     btnScoutTipInfo = CodeText("tarmeln_0121");
   } else if (!isResEnough) {
     btnScoutTipInfo = CodeText("tarmeln_0133");
@@ -364,16 +370,19 @@ void ScoutTeamController::OnBtnRightClick() {
 }
 
 void ScoutTeamController::OnBtnSelectDollClick() {
-  ScoutSceneController& root = *ScoutSceneController::Instance;
-  root.ScpPopScoutSelect()->OpenView(root.ListTeamCharIds, mapData ? mapData->Skin : "");
+  if (ScoutSceneController* root = ScoutTeamRoot())
+    root->ScpPopScoutSelect()->OpenView(root->ListTeamCharIds, mapData ? mapData->Skin : "");
 }
 
-void ScoutTeamController::OnBtnIncreaseClick() { ScoutSceneController::Instance->ScpPopScoutIncrease()->OpenView(); }
+void ScoutTeamController::OnBtnIncreaseClick() {
+  if (ScoutSceneController* root = ScoutTeamRoot()) root->ScpPopScoutIncrease()->OpenView();
+}
 
 void ScoutTeamController::OnBtnScoutClick() {
   if (!canBtnScoutClick) return Toast(btnScoutTipInfo);
-  NotificationHandler::Send("ScoutInit",
-                            {curConfigData->ScoutId, Join(ScoutSceneController::Instance->ListTeamCharIds, ","), "0"});
+  const ScoutSceneController* root = ScoutTeamRoot();
+  if (!root) return;
+  NotificationHandler::Send("ScoutInit", {curConfigData->ScoutId, Join(root->ListTeamCharIds, ","), "0"});
 }
 
 void ScoutTeamController::DestroyAll() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/KeltoHelper.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/Settlement.h"
@@ -286,7 +287,7 @@ void PopScoutSettle::CloseView() {
 
 // The share of the map scouted, the buildings used, and the boxes collected.
 void PopScoutSettle::SetScoutInfo() {
-  const ScoutSceneController* root = ScoutSceneController::Instance.Get();
+  const ScoutSceneController* root = GameMediator::Shown<ScoutSceneController>();
   Ref<ScoutMapController> map = root ? root->MadeMap() : nullptr;
   const float scouted = map ? static_cast<float>(map->Fog().ScoutedCount()) / 10000.0f : 0.0f;
   TxtDegreeNum->SetText(fmt::format("{}%", static_cast<int>(std::round(scouted * 100))));

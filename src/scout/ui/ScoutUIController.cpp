@@ -1,6 +1,7 @@
 #include "scout/ui/ScoutUIController.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/KeltoHelper.h"
 #include "app/StoryHooks.h"
 #include "engine/anim/Animator.h"
@@ -69,6 +70,8 @@ void Show(const Ref<Node>& node, bool shown) {
   if (node && node->IsActive() != shown) node->SetActive(shown);
 }
 
+ScoutSceneController* ScoutHudRoot() { return GameMediator::Shown<ScoutSceneController>(); }
+
 }  // namespace
 
 REGISTER_COMPONENT(ScoutUIController);
@@ -90,7 +93,7 @@ void ScoutUIController::Bind(Binder& bind) {
 }
 
 Ref<ScoutMapController> ScoutUIController::Map() const {
-  const ScoutSceneController* root = ScoutSceneController::Instance.Get();
+  const ScoutSceneController* root = ScoutHudRoot();
   return root ? root->MadeMap() : nullptr;
 }
 
@@ -109,7 +112,6 @@ void ScoutUIController::Init() {
   for (const auto& button : BtnScoutCons) Show(button->GetNode(), false);
   Show(BtnCancelScout->GetNode(), false);
   Show(CutInPlayer->GetNode(), false);
-  if (!HudCanvas && ScoutSceneController::Instance) HudCanvas = ScoutSceneController::Instance->NormalCanvas;
 }
 
 void ScoutUIController::Attach(ScoutMapController& map) {
@@ -269,7 +271,7 @@ void ScoutUIController::SetKnapsack() {
 
 void ScoutUIController::OnBtnKnapsackClick() {
   SetBtnConfirmActive(false);
-  ScoutSceneController::Instance->ScpPopScoutKnapsack()->OpenView();
+  if (ScoutSceneController* root = ScoutHudRoot()) root->ScpPopScoutKnapsack()->OpenView();
 }
 
 Vec2 ScoutUIController::MinimapPosition(int column, int row, Vec2 offset) {
@@ -383,7 +385,7 @@ void ScoutUIController::ResetCameraPos() {
 
 void ScoutUIController::OnBtnOptionClick() {
   SetBtnConfirmActive(false);
-  ScoutSceneController::Instance->ScpPopScoutOption()->OpenView();
+  if (ScoutSceneController* root = ScoutHudRoot()) root->ScpPopScoutOption()->OpenView();
 }
 
 void ScoutUIController::SetRaycaseTarget(bool on) {
