@@ -53,6 +53,33 @@ class StoryPlayer : public NetworkTest {
   static float LeftDollX() { return AVGManager::Instance->GetNode()->FindDeep("ImageDollLeft")->AnchoredPosition().x; }
 };
 
+// Whoever starts a story hears of its end once: at once for a story that is not there, after the fade-out for one
+// without lines, and never for one closed without its callback.
+TEST_F(StoryPlayer, TheEndIsToldOnceAndOnlyWhenAsked) {
+  AVGManager& player = *AVGManager::Instance;
+  std::vector<std::string> ended;
+  const auto note = [&](const std::string& id) { ended.push_back(id); };
+
+  player.LoadAVG("Test_Missing", note);
+  EXPECT_EQ(ended, std::vector<std::string>{"Test_Missing"}) << "before LoadAVG returns";
+  EXPECT_FALSE(player.IsShowing());
+
+  StoryLibrary::Instance().AVGDateDic.Add("Test_Empty", {});
+  player.LoadAVG("Test_Empty", note);
+  EXPECT_EQ(ended.size(), 1u) << "not before the fade-out";
+  EXPECT_TRUE(RunUntil([&] { return ended.size() == 2; }, 1));
+  EXPECT_EQ(ended.back(), "Test_Empty");
+  EXPECT_FALSE(player.IsShowing());
+
+  StoryLibrary::Instance().AVGDateDic.Add("Test_Closed", {Talk("1")});
+  player.LoadAVG("Test_Closed", note);
+  RunUntil([] { return false; }, 0.5f);
+  player.OnBtnSkipClick(false);
+  RunUntil([] { return false; }, 1);
+  EXPECT_FALSE(player.IsShowing());
+  EXPECT_EQ(ended.size(), 2u);
+}
+
 // Two dolls stand aside; a new background fades them out where they stand.
 TEST_F(StoryPlayer, ADollSentAwayByANewBackgroundKeepsHerPlace) {
   StoryLibrary::Instance().AVGDateDic.Add(

@@ -13,6 +13,7 @@
 #include "battle/stage/StageScenery.h"
 #include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/Files.h"
+#include "engine/ui/Image.h"
 #include "engine/world/SpriteRenderer.h"
 #include "model/BaseDataLibrary.h"
 #include "model/skill/Skill.h"
@@ -330,6 +331,47 @@ TEST(AnimStage, AUnitsCardInTheSimpleModeClosesOnlyTheOtherSidesAreaCard) {
     Driver::Wait(0.5f);
     EXPECT_FALSE(areas[0]->IsVisible()) << "the player's area card";
     EXPECT_TRUE(areas[1]->IsVisible()) << "the enemy's area card";
+  });
+}
+
+// A unit's card in the simple mode: its bar turns low below 30 % only, its shot kind's icon is the nearest there is,
+// and an area card shows as many small cards as there are targets.
+TEST(AnimStage, TheSimpleModesCardsKeepTheirBoundaries) {
+  OnOpenStage([] {
+    BattleEasyAnim& easy = *BattleScene::Instance->MyEasyAnim;
+    easy.ShowEasyMode(true);
+    Piece& enemy = EnemyPiece(0);
+    const auto singles = easy.GetNode()->GetAllInChildren<BattleEasyAnim_Single>(Search::All);
+    ASSERT_EQ(singles.size(), 2u);
+    const Image& bar = *singles[1]->GetNode()->FindDeep("HP_Bar_Cur")->Require<Image>();
+    const auto colourAt = [&](int hp) {
+      enemy.CharData->FullHp = 100;
+      enemy.CharData->NowHp = hp;
+      easy.ShowPieceInfo(&enemy, false);
+      return bar.GetColor();
+    };
+    const Color damaged = colourAt(60);
+    EXPECT_EQ(colourAt(30), damaged) << "30 % is not below 30 %";
+    EXPECT_NE(colourAt(29), damaged);
+    EXPECT_NE(colourAt(100), damaged);
+    EXPECT_NE(colourAt(100), colourAt(29));
+
+    Piece& doll = DollPiece(0);
+    const Image& job = *singles[0]->GetNode()->FindDeep("Character_Job")->Require<Image>();
+    for (const auto& [kind, icon] : {std::pair{5, "BulletType_3"}, std::pair{-1, "BulletType_0"}}) {
+      easy.CloseInfo();
+      doll.CharData->BulletType = kind;
+      easy.ShowPieceInfo(&doll, false);
+      EXPECT_EQ(job.GetSprite(), ResMgr::GetIcon(icon)) << kind;
+    }
+
+    easy.ShowAoeCard({&EnemyPiece(0), &EnemyPiece(1), &EnemyPiece(2)});
+    const auto areas = easy.GetNode()->GetAllInChildren<BattleEasyAnim_AOE>(Search::All);
+    ASSERT_EQ(areas.size(), 2u);
+    const auto smallCards = areas[1]->GetNode()->GetAllInChildren<BattleEasyAnim_AOE_Card>(Search::All);
+    const auto shown = std::ranges::count_if(smallCards, [](auto* card) { return card->IsVisible(); });
+    EXPECT_EQ(shown, 3);
+    EXPECT_GT(smallCards.size(), 3u) << "some are left hidden";
   });
 }
 
