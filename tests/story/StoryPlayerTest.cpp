@@ -3,6 +3,7 @@
 #include "engine/ui/Ui.h"
 #include "model/story/StoryLibrary.h"
 #include "story/player/AVGManager.h"
+#include "story/player/StoryWidgets.h"
 #include "tests/support/game/NetworkTest.h"
 
 namespace velkars {
@@ -101,6 +102,28 @@ TEST_F(StoryPlayer, ABranchPlaysItsLinesThenGoesOnWhereItsOptionSays) {
     player.FindDeep("BtnNextLine")->Require<Button>()->Clicked();
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"b2", "b3", "end"}));
+}
+
+// The history's arrows point where more lines lie than its page of seven holds, and a page or less has none.
+TEST_F(StoryPlayer, TheHistoryArrowsPointWhereMoreLinesLie) {
+  Node& player = Play("Test_History", {Talk("1")});
+  auto* history = player.FindDeep("TrfHisPop")->Require<StoryHistory>();
+  auto* list = player.FindDeep("mLoopListView")->Require<RecyclingList>();
+  const auto arrows = [&] {
+    RunUntil([] { return false; }, 0.1f);
+    return std::pair(player.FindDeep("TrfArrowUp")->IsActive(), player.FindDeep("TrfArrowDown")->IsActive());
+  };
+  history->HisItemList.assign(12, {"line", ""});
+  history->OnBtnOpenHis();
+  EXPECT_EQ(arrows(), std::pair(true, false));
+  list->ScrollToStart();
+  EXPECT_EQ(arrows(), std::pair(false, true));
+  list->content->SetAnchoredPosition({0, 2.5f * 90});
+  EXPECT_EQ(arrows(), std::pair(true, true));
+  history->OnBtnCloseClick();
+  history->HisItemList.resize(7);
+  history->OnBtnOpenHis();
+  EXPECT_EQ(arrows(), std::pair(false, false));
 }
 
 }  // namespace
