@@ -1,0 +1,44 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "model/items/ItemKinds.h"
+#include "model/items/ItemsDataProxy.h"
+#include "tests/support/ExpectedErrors.h"
+#include "tests/support/game/ScreenTest.h"
+#include "ui/items/ItemUsePopups.h"
+
+namespace velkars {
+namespace {
+
+class CompoundPopup : public ScreenTest {
+ protected:
+  CompoundPopup()
+      : popup(Open<PopCompoundItemController>("Prefabs/Common/PopCompoundItem")),
+        pieces(*model.ItemData()->GetConsumable("IC0003")) {}
+
+  Node& ResultCard() { return *root->FindDeep("ResultCard"); }
+  bool ResultNameShown() { return root->FindDeep("TextName2")->IsActive(); }
+
+  PopCompoundItemController& popup;
+  ItemConsumable& pieces;
+};
+
+// A result that names no item shows its picture by id, without a name, and a tap on it opens nothing; the next
+// opening, for a result that is an item, names it again.
+TEST_F(CompoundPopup, AResultThatNamesNoItemShowsOnlyItsPicture) {
+  const std::string known = pieces.UpIcon;
+  pieces.UpIcon = "IM9999";
+  // The sample has no picture under that name: the popup asks for it, and the card shows the empty icon.
+  ExpectLoggedWarning("\"Icon_Item_IM9999\"");
+  popup.OpenView(pieces);
+  EXPECT_FALSE(ResultNameShown());
+  ResultCard().FindDeep("BtnCard")->Require<Button>()->Clicked();
+  EXPECT_TRUE(TakeSent().empty());
+
+  pieces.UpIcon = known;
+  popup.OpenView(pieces);
+  ASSERT_TRUE(ResultNameShown());
+  EXPECT_EQ(root->FindDeep("TextName2")->Require<Text>()->GetText(), model.ItemData()->GetItem(known)->Name);
+}
+
+}  // namespace
+}  // namespace velkars
