@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "app/popup/GeneralPopups.h"
+#include "engine/media/Sound.h"
 #include "engine/ui/Ui.h"
 #include "model/story/StoryLibrary.h"
 #include "story/player/AVGManager.h"
@@ -124,6 +125,25 @@ TEST_F(StoryPlayer, TheHistoryArrowsPointWhereMoreLinesLie) {
   history->HisItemList.resize(7);
   history->OnBtnOpenHis();
   EXPECT_EQ(arrows(), std::pair(false, false));
+}
+
+// A history row plays its line's voice again; a row without one offers no button.
+TEST_F(StoryPlayer, AHistoryRowPlaysItsLineAgain) {
+  TalkData voiced = Talk("1", "Welcome");
+  voiced.ShowId = "AVG_Welcome";
+  Node& player = Play("Test_Voice", {voiced, Talk("2", "Plain")});
+  player.FindDeep("BtnNextLine")->Require<Button>()->Clicked();
+  RunUntil([] { return false; }, 1);
+  AudioManager::StopCVSound();
+  player.FindDeep("TrfHisPop")->Require<StoryHistory>()->OnBtnOpenHis();
+  RunUntil([] { return false; }, 0.1f);
+  auto* list = player.FindDeep("mLoopListView")->Require<RecyclingList>();
+  const auto audio = [&](int row) { return list->ShownItem(row)->FindDeep("BtnAudio"); };
+  ASSERT_EQ(list->Count(), 2);
+  EXPECT_FALSE(audio(1)->IsActive());
+  ASSERT_TRUE(audio(0)->IsActive());
+  audio(0)->Require<Button>()->Clicked();
+  EXPECT_EQ(std::ranges::count(Sound::PlayingCues(), "AVG_Welcome"), 1);
 }
 
 }  // namespace
