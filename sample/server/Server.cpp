@@ -1,6 +1,7 @@
 #include "sample/server/Server.h"
 
 #include <algorithm>
+#include <cctype>
 #include <deque>
 #include <mutex>
 #include <unordered_set>
@@ -58,7 +59,10 @@ std::string Mangled(const std::string& path, const std::string& formText, const 
 
 void CheckFault(const std::string& fault, std::initializer_list<std::string_view> known) {
   const std::vector<std::string> words = Split(fault, ' ');
-  const std::string form = words.size() == 2 && TryParseInt(words[1]) ? words[0] + " N" : fault;
+  // A result code is text, and some hold letters ("A010034").
+  const bool isCode = words.size() == 2 && words[0] == "code" && !words[1].empty() &&
+                      std::ranges::all_of(words[1], [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+  const std::string form = words.size() == 2 && (TryParseInt(words[1]) || isCode) ? words[0] + " N" : fault;
   if (std::ranges::find(known, form) == known.end() || fault.ends_with('N')) Fail("Unknown fault \"{}\"", fault);
 }
 

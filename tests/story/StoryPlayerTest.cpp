@@ -1,8 +1,10 @@
 #include "app/Game.h"
 #include "app/popup/GeneralPopups.h"
+#include "engine/media/Sound.h"
 #include "engine/ui/Ui.h"
 #include "model/story/StoryLibrary.h"
 #include "story/player/AVGManager.h"
+#include "story/player/StoryWidgets.h"
 #include "tests/support/game/NetworkTest.h"
 
 namespace velkars {
@@ -128,6 +130,47 @@ TEST_F(StoryPlayer, ABranchPlaysItsLinesThenGoesOnWhereItsOptionSays) {
     player.FindDeep("BtnNextLine")->Require<Button>()->Clicked();
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"b2", "b3", "end"}));
+}
+
+// The history's arrows point where more lines lie than its page of seven holds, and a page or less has none.
+TEST_F(StoryPlayer, TheHistoryArrowsPointWhereMoreLinesLie) {
+  Node& player = Play("Test_History", {Talk("1")});
+  auto* history = player.FindDeep("TrfHisPop")->Require<StoryHistory>();
+  auto* list = player.FindDeep("mLoopListView")->Require<RecyclingList>();
+  const auto arrows = [&] {
+    RunUntil([] { return false; }, 0.1f);
+    return std::pair(player.FindDeep("TrfArrowUp")->IsActive(), player.FindDeep("TrfArrowDown")->IsActive());
+  };
+  history->HisItemList.assign(12, {"line", ""});
+  history->OnBtnOpenHis();
+  EXPECT_EQ(arrows(), std::pair(true, false));
+  list->ScrollToStart();
+  EXPECT_EQ(arrows(), std::pair(false, true));
+  list->content->SetAnchoredPosition({0, 2.5f * 90});
+  EXPECT_EQ(arrows(), std::pair(true, true));
+  history->OnBtnCloseClick();
+  history->HisItemList.resize(7);
+  history->OnBtnOpenHis();
+  EXPECT_EQ(arrows(), std::pair(false, false));
+}
+
+// A history row plays its line's voice again; a row without one offers no button.
+TEST_F(StoryPlayer, AHistoryRowPlaysItsLineAgain) {
+  TalkData voiced = Talk("1", "Welcome");
+  voiced.ShowId = "AVG_Welcome";
+  Node& player = Play("Test_Voice", {voiced, Talk("2", "Plain")});
+  player.FindDeep("BtnNextLine")->Require<Button>()->Clicked();
+  RunUntil([] { return false; }, 1);
+  AudioManager::StopCVSound();
+  player.FindDeep("TrfHisPop")->Require<StoryHistory>()->OnBtnOpenHis();
+  RunUntil([] { return false; }, 0.1f);
+  auto* list = player.FindDeep("mLoopListView")->Require<RecyclingList>();
+  const auto audio = [&](int row) { return list->ShownItem(row)->FindDeep("BtnAudio"); };
+  ASSERT_EQ(list->Count(), 2);
+  EXPECT_FALSE(audio(1)->IsActive());
+  ASSERT_TRUE(audio(0)->IsActive());
+  audio(0)->Require<Button>()->Clicked();
+  EXPECT_EQ(std::ranges::count(Sound::PlayingCues(), "AVG_Welcome"), 1);
 }
 
 }  // namespace

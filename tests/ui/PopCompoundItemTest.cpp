@@ -1,0 +1,69 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "model/items/ItemKinds.h"
+#include "model/items/ItemsDataProxy.h"
+#include "tests/support/ExpectedErrors.h"
+#include "tests/support/game/ScreenTest.h"
+#include "ui/controls/CountStepper.h"
+#include "ui/items/ItemUsePopups.h"
+
+namespace velkars {
+namespace {
+
+class CompoundPopup : public ScreenTest {
+ protected:
+  CompoundPopup()
+      : popup(Open<PopCompoundItemController>("Prefabs/Common/PopCompoundItem")),
+        pieces(*model.ItemData()->GetConsumable("IC0003")) {}
+
+  Node& ResultCard() { return *root->FindDeep("ResultCard"); }
+  bool ResultNameShown() { return root->FindDeep("TextName2")->IsActive(); }
+
+  PopCompoundItemController& popup;
+  ItemConsumable& pieces;
+};
+
+// A result that names no item shows its picture by id, without a name, and a tap on it opens nothing; the next
+// opening, for a result that is an item, names it again.
+TEST_F(CompoundPopup, AResultThatNamesNoItemShowsOnlyItsPicture) {
+  const std::string known = pieces.UpIcon;
+  pieces.UpIcon = "IM9999";
+  // The sample has no picture under that name: the popup asks for it, and the card shows the empty icon.
+  ExpectLoggedWarning("\"Icon_Item_IM9999\"");
+  popup.OpenView(pieces);
+  EXPECT_FALSE(ResultNameShown());
+  ResultCard().FindDeep("BtnCard")->Require<Button>()->Clicked();
+  EXPECT_TRUE(TakeSent().empty());
+
+  pieces.UpIcon = known;
+  popup.OpenView(pieces);
+  ASSERT_TRUE(ResultNameShown());
+  EXPECT_EQ(root->FindDeep("TextName2")->Require<Text>()->GetText(), model.ItemData()->GetItem(known)->Name);
+}
+
+// Pieces of equipment, three to a compound: the count starts at one where one can be made, plus stops at the most,
+// and with too few the marker stands in for the button.
+TEST_F(CompoundPopup, TheCountStaysWithinWhatThePiecesMake) {
+  struct Case {
+    int owned, first, left, afterPlus, leftAfterPlus;
+    bool canCompound;
+  };
+  const Case cases[] = {{7, 1, 4, 2, 1, true}, {3, 1, 0, 1, 0, true}, {2, 0, 2, 0, 2, false}};
+  Equipment& frames = *model.ItemData()->GetEquipment("IE1101");
+  const auto shown = [&](const char* name) { return root->FindDeep(name)->Require<Text>()->GetText(); };
+  for (const Case& row : cases) {
+    frames.NowNum = row.owned;
+    popup.OpenView(frames);
+    EXPECT_EQ(shown("TextUseCount"), std::to_string(row.first)) << row.owned;
+    EXPECT_EQ(shown("TextDownDebrisCount"), std::to_string(row.left)) << row.owned;
+    EXPECT_EQ(root->FindDeep("BtnCompound")->IsActive(), row.canCompound) << row.owned;
+    EXPECT_EQ(root->FindDeep("TrfBtnCompoundNo")->IsActive(), !row.canCompound) << row.owned;
+    root->FindDeep("Stepper")->Require<CountStepper>()->OnBtnAddClick();
+    EXPECT_EQ(shown("TextUseCount"), std::to_string(row.afterPlus)) << row.owned;
+    EXPECT_EQ(shown("TextDownDebrisCount"), std::to_string(row.leftAfterPlus)) << row.owned;
+    popup.CloseView();
+  }
+}
+
+}  // namespace
+}  // namespace velkars
