@@ -172,18 +172,14 @@ TEST_F(ScoutScene, AnAircraftsPreviewOffersOnlyItsConfirmAndARefusalGivesTheMapI
   EXPECT_EQ(hud.UIOpType, UIOperateType::Other);
   // A cancel while aircraft 3's circle is dragged leaves the preview as it is.
   hud.OnBtnScout3Click();
-  root->MadeMap()->Operate3DCtr->IsDragScoutCircle = true;
-  hud.OnBtnCancelScoutClick(true);
-  StepFor(0.2f);
-  EXPECT_EQ(hud.UIOpType, UIOperateType::Scout3);
-  EXPECT_TRUE(hud.BtnScoutCons[2]->GetNode()->IsActive());
-  EXPECT_TRUE(hud.BtnCancelScout->GetNode()->IsActive());
-  root->MadeMap()->Operate3DCtr->IsDragScoutCircle = false;
-  hud.OnBtnCancelScoutClick(true);
-  StepFor(0.2f);
-  EXPECT_EQ(hud.UIOpType, UIOperateType::Other);
-  EXPECT_FALSE(hud.BtnScoutCons[2]->GetNode()->IsActive());
-  EXPECT_FALSE(hud.BtnCancelScout->GetNode()->IsActive());
+  for (const bool dragging : {true, false}) {
+    root->MadeMap()->Operate3DCtr->IsDragScoutCircle = dragging;
+    hud.OnBtnCancelScoutClick(true);
+    StepFor(0.2f);
+    EXPECT_EQ(hud.UIOpType, dragging ? UIOperateType::Scout3 : UIOperateType::Other);
+    EXPECT_EQ(hud.BtnScoutCons[2]->GetNode()->IsActive(), dragging);
+    EXPECT_EQ(hud.BtnCancelScout->GetNode()->IsActive(), dragging);
+  }
 }
 
 TEST_F(ScoutScene, APilotClosedByHandKeepsHerLinesUntilReopenedAndTheBoxClosesBeforeALongLineEnds) {
