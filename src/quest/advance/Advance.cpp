@@ -319,9 +319,10 @@ void AdvanceSceneController::InitializeScene() {
   SceneRoot::InitializeScene();
   if (!PanelManager::Instance().isStackEmpty(SceneName)) return;
   mainActivity = Lookup(Model().ActivityData()->MainActivityDic, ActityId);
+  // A jump to an event that has ended since: say so and go home, rather than leave an empty scene.
   if (!mainActivity) {
-    Log::Error("No main activity {}", ActityId);
-    return;
+    Log::Info("No main activity {}", ActityId);
+    return ShowMessage("", CodeText("368"), [] { NotificationHandler::Send("ChangeMainScene"); });
   }
   View()->Init();
   RequestList();
