@@ -10,6 +10,7 @@
 #include "model/roguelike/RoguelikeRewards.h"
 #include "model/roguelike/UserRoguelikeTrainLine.h"
 #include "roguelike/gen/RogueMapGrid.h"
+#include "roguelike/hud/RoguelikeMainUI.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/line/RoguelikeLineRules.h"
 #include "roguelike/line/RoguelikeLineSettlement.h"
@@ -222,6 +223,47 @@ TEST_F(RogueLineScreen, TheLineDetailLiftsTheTappedLabelAndGivesItBack) {
   EXPECT_FALSE(detail.GetNode()->IsActive());
   panel.CloseView();
   model.RoguelikeData()->UserRoguelikeTrainLineDic.clear();
+}
+
+// The panel's list grows by a label a line up to four lines, the HUD's by a row a line up to five; without a line both
+// offer a new one, and a new line takes the next number.
+TEST_F(RogueLineScreen, TheListsAreSizedByTheirLines) {
+  auto& lines = model.RoguelikeData()->UserRoguelikeTrainLineDic;
+  Roguelike_SetTrainLine& panel = *ui.MySetTrainLine();
+  Roguelike_TrainList& list = *panel.MyTrainList;
+  Roguelike_MainTrainInfo& hud = *ui.MainUI->MyLineInfo;
+  const auto shown = [](const auto& labels) {
+    return std::ranges::count_if(labels, [](const auto& label) { return label->GetNode()->IsActive(); });
+  };
+  hud.UpdataLineStatus();
+  list.UpdataLineStatus();
+  EXPECT_TRUE(hud.ModeObject.at(0)->IsActive());
+  EXPECT_FALSE(hud.ModeObject.at(1)->IsActive());
+  EXPECT_EQ(list.NewIndex, 1);
+  EXPECT_FALSE(list.ShowList->GetNode()->IsActive());
+  // Unlinked lines yield nothing, so their labels keep the short height.
+  const std::pair<int, float> sizes[] = {{3, 3 * 96 + 14}, {4, 380}, {6, 380}};
+  for (const auto& [count, height] : sizes) {
+    while (std::ssize(lines) < count) {
+      auto line = std::make_shared<UserRoguelikeTrainLine>();
+      line->TrainLineid = static_cast<int>(lines.size()) + 1;
+      line->State = lines.empty() ? 2 : 1;
+      line->TrainLineInitInfoArray = {0, 0, 0};
+      line->RunRound = 2;
+      line->MainTrainKelto = model.RoguelikeData()->RoguelikeTrainUnitDic.begin()->second.get();
+      lines.Set(line->TrainLineid, line);
+    }
+    list.UpdataLineStatus();
+    hud.UpdataLineStatus();
+    EXPECT_EQ(list.NewIndex, count + 1);
+    EXPECT_EQ(list.ListRoot->Size(), Vec2(271, height)) << count;
+    EXPECT_EQ(shown(list.LineList), count);
+    EXPECT_EQ(hud.ListRoot->Size(), Vec2(146, std::min(count, 5) * 47.5f + 19.5f)) << count;
+    EXPECT_EQ(shown(hud.LineList), count);
+    EXPECT_FALSE(hud.ModeObject.at(0)->IsActive());
+  }
+  EXPECT_EQ(hud.ListRoot->Size().y, 257);
+  lines.clear();
 }
 
 TEST_F(RogueLineScreen, TheDeliveryNoticeWarnsOnlyOfTheLinesStoppedThisTime) {
