@@ -25,14 +25,13 @@ namespace velkars {
 namespace {
 
 constexpr char kTeamBundle[] = "scoutscene_res";
-
-ScoutSceneController* ScoutTeamRoot() { return GameMediator::Shown<ScoutSceneController>(); }
 constexpr std::size_t kRewardCards = 12;
 // Divisors of the value, by rarity 1 to 3: flying arms (class 1), and the rest.
 constexpr float kFlights[] = {991, 1017, 1043};
 constexpr float kNotFlights[] = {951, 977, 1003};
 
 ScoutDataProxy& TeamScout() { return *Model().ScoutData(); }
+ScoutSceneController* ScoutTeamRoot() { return GameMediator::Shown<ScoutSceneController>(); }
 
 std::shared_ptr<Sprite> SpriteAt(const std::vector<std::shared_ptr<Sprite>>& sprites, std::size_t index) {
   return index < sprites.size() ? sprites[index] : nullptr;
