@@ -18,12 +18,12 @@ class BoxGachaPanel : public ScreenTest {
     if (activities.empty() || activities.front()->Gachaboxs.empty()) Fail("the sample has no box gacha");
     box = activities.front()->Gachaboxs.front().get();
     box->IsUnlock = true;
-    GachaSceneController::Instance = Open("Scenes/GaChaScene")->GetInChildren<GachaSceneController>();
-    GachaSceneController::Instance->Panel()->OpenView();
+    scene = Open("Scenes/GaChaScene")->GetInChildren<GachaSceneController>();
+    scene->Panel()->OpenView();
   }
-  ~BoxGachaPanel() override { GachaSceneController::Instance = nullptr; }
 
   Gachabox* box = nullptr;
+  GachaSceneController* scene = nullptr;
 };
 
 // A draw button that cannot be used greys its caption and its price with its face: left bright, the one and ten draws
@@ -43,7 +43,7 @@ TEST_F(BoxGachaPanel, ADrawButtonThatCannotBeUsedGreysItsCaptionAndPrice) {
                  {"BtnMost", "TxtBtnMost", "TxtNum_BtnMost", "ink", &Case::most}};
   for (const Case& each : cases) {
     model.ItemData()->UpdateItemData({.ItemID = box->ItemReqID, .Number = each.owned});
-    GachaSceneController::Instance->Panel()->ReFreshData(false);
+    scene->Panel()->ReFreshData(false);
     for (const auto& [button, caption, count, usable, shown] : buttons) {
       const Color colour = Theme::GetColor(each.*shown ? usable : "disabled");
       EXPECT_EQ(The<Button>(button)->IsInteractable(), each.*shown) << button << " " << each.owned;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "engine/render/RenderAttributes.h"
 #include "model/activity/Activity.h"
 #include "model/activity/ActivityDataProxy.h"
@@ -262,7 +263,7 @@ void PopUnlockNextBox::ClosePop(std::function<void()> then) {
 
 void PopUnlockNextBox::OnBtnConfirmClick() {
   ClosePop(Owned([this] {
-    if (GachaSceneController::Instance) GachaSceneController::Instance->Panel()->ScpSliderCtr->PageTo(index);
+    if (auto* root = GameMediator::Shown<GachaSceneController>()) root->Panel()->ScpSliderCtr->PageTo(index);
   }));
 }
 
@@ -301,9 +302,11 @@ void GaChaRootPanel::OpenView() {
     for (const auto& box : activity->Gachaboxs) ListGaChaBox.push_back(box.get());
   }
   SetVisible(true);
+  auto* root = GameMediator::Shown<GachaSceneController>();
   if (ListGaChaBox.empty()) {
     ReportLoaded();
-    return GachaSceneController::Instance->LoadComplete(this);
+    if (root) root->LoadComplete(this);
+    return;
   }
   int first = static_cast<int>(ListGaChaBox.size()) - 1;
   for (int i = 0; i < static_cast<int>(ListGaChaBox.size()); ++i) {
@@ -316,7 +319,7 @@ void GaChaRootPanel::OpenView() {
   GenerateRwdCtr();
   ScpSliderCtr->Init(first, ListScpChapterBall, this);
   ImgBanner->SetSprite(ResMgr::GetIconOther("GaChaRoot_ImgBanner", "game_icon_drawpanel"));
-  GachaSceneController::Instance->LoadComplete(this);
+  if (root) root->LoadComplete(this);
   ReportLoaded();
 }
 
@@ -388,7 +391,7 @@ void GaChaRootPanel::ReFreshData(bool unlocked) {
   if (CurIndex < 0 || CurIndex >= BoxCount()) return;
   const Gachabox& box = *ListGaChaBox[CurIndex];
   SetItemReq(box);
-  if (unlocked) GachaSceneController::Instance->PopUnlock()->OpenPop(CurIndex);
+  if (auto* root = GameMediator::Shown<GachaSceneController>(); root && unlocked) root->PopUnlock()->OpenPop(CurIndex);
   ListScpRwdCtr.at(CurIndex)->RefreshData(DrawnOf(box));
   ListScpChapterBall.at(CurIndex)->RefreshBtm(box);
 }
@@ -456,7 +459,6 @@ void GachaSceneController::LoadPanel(const std::string& name, const Body& values
 void GachaSceneController::OnExitScene() {
   SceneRoot::OnExitScene();
   if (GaChaRootPanel* panel = scpGaChaPanel.Find()) panel->GetNode()->DestroyNow();
-  Instance = nullptr;
 }
 
 }  // namespace velkars

@@ -174,8 +174,6 @@ class GaChaRootPanel : public UIPanel {
 // The box gacha's root.
 class GachaSceneController : public SceneRoot {
  public:
-  static inline Ref<GachaSceneController> Instance;
-
   void LoadPanel(const std::string& name, const Body& values = {}) override;
   void LoadComplete(UIPanel* panel) override { SceneRoot::LoadComplete(panel); }
   void OnExitScene() override;

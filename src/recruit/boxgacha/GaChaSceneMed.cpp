@@ -36,17 +36,18 @@ class GachaboxSubmitCommand : public RequestCommand {
 };
 REGISTER_COMMAND("GachaboxSubmit", GachaboxSubmitCommand);
 
-GaChaRootPanel* Panel() { return GachaSceneController::Instance ? GachaSceneController::Instance->Panel() : nullptr; }
+GaChaRootPanel* Panel() {
+  auto* root = GameMediator::Shown<GachaSceneController>();
+  return root ? root->Panel() : nullptr;
+}
 
 // The box gacha's scene: its panel on arrival, and what a draw gave.
 class GaChaSceneMed : public GameMediator {
  public:
   GaChaSceneMed() : GameMediator("GaChaSceneMed") {
     On("ChangeGachaScene", [](const Notification&) {});
-    OnReply("InGachaScene", [](const Notification& note) {
-      GachaSceneController::Instance = RootOf<GachaSceneController>(note);
-      GachaSceneController::Instance->LoadPanel(GaChaRootPanel::kName);
-    });
+    OnReply("InGachaScene",
+            [](const Notification& note) { RootOf<GachaSceneController>(note)->LoadPanel(GaChaRootPanel::kName); });
     OnReply("GachaboxSubmitBack", OnDrawn);
   }
 
