@@ -36,7 +36,6 @@ void SetTeamSceneController::Bind(Binder& bind) {
 
 void SetTeamSceneController::InitializeScene() {
   SceneRoot::InitializeScene();
-  Instance = this;
   if (!Prefs::HasKey(kAgentCountKey)) Prefs::SetInt(kAgentCountKey, kFirstAgentCount);
   if (!PanelManager::Instance().isStackEmpty(SceneName)) {
     CurrTeamId = WillOpenTeamId;
@@ -71,10 +70,7 @@ void SetTeamSceneController::LoadPanel(const std::string& name, const Body& valu
   if (name.ends_with("SelectCharView")) OpenSelection(Panel<SelectCharView>(name), {name, values});
 }
 
-void SetTeamSceneController::OnExitScene() {
-  WillOpenTeamId = CurrTeamId;
-  if (Instance.Get() == this) Instance = nullptr;
-}
+void SetTeamSceneController::OnExitScene() { WillOpenTeamId = CurrTeamId; }
 
 Node* SetTeamSceneController::PopupNode(const std::string& name) {
   return FindOrMake(*RectPopCanvas, name, fmt::format("Prefabs/{}/{}", SceneName, name));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/GameMediator.h"
 #include "app/scene/SceneRoot.h"
 
 namespace velkars {
@@ -7,7 +8,6 @@ namespace velkars {
 // The root of the team set-up scene. It opens the team editor, a sortie, a mop-up or a story, as it was asked for.
 class SetTeamSceneController : public SceneRoot {
  public:
-  static inline Ref<SetTeamSceneController> Instance;
   // These two outlast the scene.
   static inline std::string GoToState = "1";  // "1" for a battle, "2" for a mop-up.
   static inline int WillOpenTeamId = 1;
@@ -16,10 +16,11 @@ class SetTeamSceneController : public SceneRoot {
   void LoadPanel(const std::string& name, const Body& values = {}) override;
   void OnExitScene() override;
 
-  // The panel when it is the one on screen.
+  // The panel when it is the one on screen, while the scene is shown.
   template <class View>
   static View* Shown() {
-    return Instance ? Instance->PanelRoot->GetInChildren<View>() : nullptr;
+    auto* root = GameMediator::Shown<SetTeamSceneController>();
+    return root ? root->PanelRoot->GetInChildren<View>() : nullptr;
   }
   // Made on first use.
   template <class Pop>

@@ -1,6 +1,7 @@
 #include "team/edit/SetTeamInfoView.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "model/battle/Team.h"
 #include "model/doll/Arms.h"
 #include "model/doll/Doll.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr int kBaseCpRegeneration = 6;
 
-int& CurrTeamId() { return SetTeamSceneController::Instance->CurrTeamId; }
+SetTeamSceneController* TeamInfoRoot() { return GameMediator::Shown<SetTeamSceneController>(); }
 
 int CpRegeneration(const Lineup& team) {
   int sum = team.Count() > 0 ? kBaseCpRegeneration : 0;
@@ -54,7 +55,9 @@ void SetTeamInfoView::OpenTwieen() {
 }
 
 void SetTeamInfoView::OpenView() {
-  UpdateShow(IsSavedTeam(CurrTeamId()) ? CurrTeamId() : std::max(DefaultTeamId(), 1));
+  const SetTeamSceneController* root = TeamInfoRoot();
+  if (!root) return;
+  UpdateShow(IsSavedTeam(root->CurrTeamId) ? root->CurrTeamId : std::max(DefaultTeamId(), 1));
 }
 
 void SetTeamInfoView::OnPanelClose() {
@@ -63,7 +66,9 @@ void SetTeamInfoView::OnPanelClose() {
 }
 
 void SetTeamInfoView::UpdateShow(int teamId) {
-  CurrTeamId() = teamId;
+  SetTeamSceneController* root = TeamInfoRoot();
+  if (!root) return;
+  root->CurrTeamId = teamId;
   const Lineup team(SavedTeam(teamId));
   Tabs->Show(teamId);
   BtnDefault->SetVisible(teamId != DefaultTeamId());
@@ -91,8 +96,10 @@ void SetTeamInfoView::RestartBadgeSwitch() {
 void SetTeamInfoView::OnBoxTapped(SetTeamBox& box) {
   using State = SetTeamBox::State;
   if (box.CurrState == State::Open || box.CurrState == State::Member) {
+    SetTeamSceneController* root = TeamInfoRoot();
+    if (!root) return;
     SetVisible(false);
-    SetTeamSceneController::Instance->LoadPanel("SetTeamSelectCharView", {box.BoxType, box.Index});
+    root->LoadPanel("SetTeamSelectCharView", {box.BoxType, box.Index});
   } else if (box.CurrState == State::NoStock) {
     NotificationHandler::Send("ChangeOrderScene", {OwnedDoll(box.CharId).NowArmsID});
   } else if (box.CurrState == State::CanSupply) {
@@ -103,16 +110,21 @@ void SetTeamInfoView::OnBoxTapped(SetTeamBox& box) {
 }
 
 void SetTeamInfoView::OnMemberRemoved() {
+  const SetTeamSceneController* root = TeamInfoRoot();
+  if (!root) return;
   Rows->IsDele = true;  // Until the reply shows the team again.
-  NotificationHandler::Send("SaveTeam", {Rows->Members().ToTeam(CurrTeamId(), SavedTeam(CurrTeamId()).Default)});
+  const int teamId = root->CurrTeamId;
+  NotificationHandler::Send("SaveTeam", {Rows->Members().ToTeam(teamId, SavedTeam(teamId).Default)});
 }
 
 void SetTeamInfoView::OnBtnDefault() {
-  if (Rows->IsDele) return;
-  auto team = std::make_shared<Team>(CurrTeamId());
+  const SetTeamSceneController* root = TeamInfoRoot();
+  if (Rows->IsDele || !root) return;
+  const int teamId = root->CurrTeamId;
+  auto team = std::make_shared<Team>(teamId);
   team->Default = 1;
-  team->UnitDic = SavedTeam(CurrTeamId()).UnitDic;
-  team->UnitPoint = SavedTeam(CurrTeamId()).UnitPoint;
+  team->UnitDic = SavedTeam(teamId).UnitDic;
+  team->UnitPoint = SavedTeam(teamId).UnitPoint;
   NotificationHandler::Send("SaveTeam", {team});
 }
 
@@ -128,8 +140,10 @@ void SetTeamInfoView::OnBtnCheckAll() {
   for (const std::string& dollId : Rows->Members().Members()) {
     if (IsOnExpeditionMap(OwnedDoll(dollId))) return Toast(CodeText("311"));
   }
+  const SetTeamSceneController* root = TeamInfoRoot();
+  if (!root) return;
   RememberCounts();
-  NotificationHandler::Send("TeamSupply", {CurrTeamId()});
+  NotificationHandler::Send("TeamSupply", {root->CurrTeamId});
 }
 
 void SetTeamInfoView::OnBtnToOrderScene() { NotificationHandler::Send("ChangeOrderScene"); }

@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "model/battle/Team.h"
 #include "team/SetTeamSceneController.h"
 #include "team/slots/SelectCharView.h"
@@ -11,15 +12,22 @@ namespace {
 
 // The doll selection of a saved team, which saves each change at once.
 class SetTeamSelectCharView : public SelectCharView {
-  static const Team& Stored() { return SavedTeam(SetTeamSceneController::Instance->CurrTeamId); }
+  // None while the scene is not shown.
+  static const Team* Stored() {
+    const auto* root = GameMediator::Shown<SetTeamSceneController>();
+    return root ? &SavedTeam(root->CurrTeamId) : nullptr;
+  }
 
   void ShowKeptTeam() override {
-    Rows->KeepsLastMember = Stored().Default == 1;
-    Rows->Show(Lineup(Stored()));
+    const Team* stored = Stored();
+    if (!stored) return;
+    Rows->KeepsLastMember = stored->Default == 1;
+    Rows->Show(Lineup(*stored));
   }
 
   void Keep(const Lineup& lineup) override {
-    NotificationHandler::Send("SaveTeam", {lineup.ToTeam(Stored().TeamID, Stored().Default)});
+    if (const Team* stored = Stored())
+      NotificationHandler::Send("SaveTeam", {lineup.ToTeam(stored->TeamID, stored->Default)});
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/Currency.h"
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "app/audio/CVManager.h"
 #include "engine/core/DateTime.h"
 #include "engine/scene/Theme.h"
@@ -33,17 +34,23 @@ class SetTeamMopSelectCharView : public SelectCharView {
   }
 
  private:
-  static Lineup& WillTeam() {
-    return SetTeamSceneController::Instance->Panel<SetTeamMopView>("SetTeamMopView")->Plan().willTeam;
+  // None while the scene is not shown.
+  static Lineup* WillTeam() {
+    auto* root = GameMediator::Shown<SetTeamSceneController>();
+    return root ? &root->Panel<SetTeamMopView>("SetTeamMopView")->Plan().willTeam : nullptr;
   }
 
   void ShowKeptTeam() override {
-    Rows->Show(WillTeam());
-    Power->Show(WillTeam());
+    const Lineup* team = WillTeam();
+    if (!team) return;
+    Rows->Show(*team);
+    Power->Show(*team);
   }
 
   void Keep(const Lineup& lineup) override {
-    WillTeam() = lineup;
+    Lineup* team = WillTeam();
+    if (!team) return;
+    *team = lineup;
     ShowTeam();
   }
 
@@ -124,8 +131,10 @@ void SetTeamMopView::SetCountInfo() {
 
 void SetTeamMopView::OnBoxTapped(SetTeamBox& box) {
   if (box.CurrState != SetTeamBox::State::Open && box.CurrState != SetTeamBox::State::Member) return;
+  SetTeamSceneController* root = GameMediator::Shown<SetTeamSceneController>();
+  if (!root) return;
   SetVisible(false);
-  SetTeamSceneController::Instance->LoadPanel("SetTeamMopSelectCharView", {box.BoxType, box.Index});
+  root->LoadPanel("SetTeamMopSelectCharView", {box.BoxType, box.Index});
 }
 
 void SetTeamMopView::OnBtnAutoClick() {

@@ -2,6 +2,7 @@
 
 #include "app/Currency.h"
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "engine/scene/Theme.h"
 #include "model/campaign/CampaignEvent.h"
 #include "model/doll/DollReadiness.h"
@@ -116,7 +117,8 @@ void SetTeamToBattleDownCtrl::OnBtnGoClick() {
   const std::string refusal = SortieRefusal(teamId_, teamId_ == kAgentTeam ? RepeatCount() : 1);
   if (!refusal.empty()) return Toast(refusal);
   if (teamId_ != kAgentTeam || !SuitSwitch().isNeeded) return StartBattle(teamId_);
-  SetTeamSceneController::Instance->Popup<SetTeamSuitTipPop>("SetTeamSuitTipPop")->OpenPop();
+  if (auto* root = GameMediator::Shown<SetTeamSceneController>())
+    root->Popup<SetTeamSuitTipPop>("SetTeamSuitTipPop")->OpenPop();
 }
 
 }  // namespace velkars

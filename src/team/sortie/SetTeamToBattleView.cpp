@@ -1,6 +1,7 @@
 #include "team/sortie/SetTeamToBattleView.h"
 
 #include "app/Game.h"
+#include "app/GameMediator.h"
 #include "model/GameDataCache.h"
 #include "model/campaign/CampaignEvent.h"
 #include "team/SetTeamSceneController.h"
@@ -72,14 +73,15 @@ void SetTeamToBattleView::AfterSupply(bool isWholeTeam) {
 }
 
 void SetTeamToBattleView::OnBtnToSetTeamClick() {
-  if (!IsSavedTeam(SelectedId) || isClosing) return;
-  SetTeamSceneController::Instance->CurrTeamId = SelectedId;
+  SetTeamSceneController* root = GameMediator::Shown<SetTeamSceneController>();
+  if (!root || !IsSavedTeam(SelectedId) || isClosing) return;
+  root->CurrTeamId = SelectedId;
   isClosing = true;
   IgnoreUserAction(true);
   Tween::Fade(CGRoot, 0, 0.3f).OnComplete(this, [this] {
     SetVisible(false);
     isClosing = false;
-    SetTeamSceneController::Instance->LoadPanel("SetTeamInfoView");
+    if (auto* shown = GameMediator::Shown<SetTeamSceneController>()) shown->LoadPanel("SetTeamInfoView");
   });
 }
 
