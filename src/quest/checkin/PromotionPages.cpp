@@ -83,7 +83,9 @@ void SkinPromotionCtrl::OpenView(const Activity& activity) {
   BtnClick->SetVisible(false);
   TextCount->SetText("");
   ImageSlider->SetFillAmount(0);
-  if (tasks.empty()) return;
+  // Without tasks there is no goal to show the progress of: the page is its time and its banner.
+  ImageSlider->GetNode()->Parent()->SetActive(!tasks.empty());
+  if (tasks.empty()) return total.reset();
   total = tasks.back();
   tasks.pop_back();
   ImageSlider->SetFillAmount(total->Progress());
