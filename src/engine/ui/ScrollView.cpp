@@ -226,7 +226,12 @@ void ScrollView::ReportStop() {
 void ScrollView::StepMovement() {
   const float seconds = Time::UnscaledDelta();
   if (!content || seconds <= 0) return;
-  const Vec2 correction = Correction({0, 0});
+  Vec2 correction = Correction({0, 0});
+  // Content shown this frame is laid out only after this step, and until then seems to stand past its ends.
+  if (correction != Vec2(0) && !dragging_) {
+    Layout::Flush();
+    correction = Correction({0, 0});
+  }
   if (dragging_) {
     velocity = Lerp(velocity, (content->AnchoredPosition() - lastPosition_) / seconds, Clamp01(seconds * 10));
   } else if (correction != Vec2(0) || velocity != Vec2(0)) {

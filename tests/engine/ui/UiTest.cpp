@@ -271,6 +271,20 @@ TEST_F(UiTest, DragScrollsInsteadOfClickingAndSpringsBack) {
   EXPECT_LT(scroll->VerticalPosition(), released - 0.05f);
 }
 
+// Content shown and placed in one frame is held to its ends as laid out, not as it stood while hidden.
+TEST_F(UiTest, AClampedScrollKeepsContentWhereItWasPlacedOnShowing) {
+  Show(R"(<Node id="Page" active="false"><Scroll size="200" movement="clamped">
+    <Column id="C"><Node height="900"/></Column></Scroll></Node>)");
+  root->FindDeep("Page")->SetActive(true);
+  Node& content = *root->FindDeep("C");
+  content.SetAnchoredPosition({0, 300});
+  Step();
+  EXPECT_NEAR(content.AnchoredPosition().y, 300, 0.01);
+  content.SetAnchoredPosition({0, 800});
+  Step();
+  EXPECT_NEAR(content.AnchoredPosition().y, 700, 0.01);
+}
+
 TEST_F(UiTest, ListRecyclesItemsOfVaryingHeight) {
   Show(R"(<List id="L" size="300 200"><Text height="40"/></List>)");
   auto* list = The<RecyclingList>("L");
