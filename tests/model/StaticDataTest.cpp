@@ -252,6 +252,15 @@ TEST(FileTool, AnArchiveCannotWriteOutsideItsFolder) {
   const TemporaryDirectory folder;
   EXPECT_TRUE(FileTool::SaveZip(folder / "data", archive, ""));
   EXPECT_EQ(Files::ListRecursively(folder.path), std::vector<std::string>{"data/a/in"});
+  // Holds "first" and then "b/in" with no entry for its folder: the unpacking stops there, keeping what it wrote.
+  const std::string unfoldered = Crypto::Base64Decode(
+      "UEsDBBQAAAAAAAAAIQC379yDAQAAAAEAAAAFAAAAZmlyc3QxUEsDBBQAAAAAAAAAIQANvtUaAQAAAAEAAAAEAAAAYi9pbjJQSwECFAMUAAAAAAAA"
+      "ACEAt+/cgwEAAAABAAAABQAAAAAAAAAAAAAAgAEAAAAAZmlyc3RQSwECFAMUAAAAAAAAACEADb7VGgEAAAABAAAABAAAAAAAAAAAAAAAgAEkAAAA"
+      "Yi9pblBLBQYAAAAAAgACAGUAAABHAAAAAAA=");
+  const TemporaryDirectory other;
+  ExpectLoggedError("the archive has no folder for b/in");
+  EXPECT_FALSE(FileTool::SaveZip(other.path, unfoldered, ""));
+  EXPECT_EQ(Files::ListRecursively(other.path), std::vector<std::string>{"first"});
 }
 
 TEST(StoryLibrary, ListsCoveredStoriesAndKeepsTheFirstOfAnId) {
