@@ -601,6 +601,10 @@ void DrawTenSettlement::OpenViewFromSkip() {
   }
   church.NowStep = 3;
   church.ScpDrawPanelCtr()->SetVisible(false);
+  // A reveal skipped drops its close, which would have settled its card in line with the others.
+  for (const auto& card : scpCardCtr->listScpSettlementCard_Char) {
+    if (card && card->isOpenLetter) card->ShowShown();
+  }
   scpCardCtr->ShowBlackMask(false);
   scpCardCtr->ShowMask(true);
   const bool wasShown = IsVisible();
