@@ -45,7 +45,8 @@ void TimeLine_Point::Bind(Binder& bind) { BIND(bind, Portrait, Frame, DollColor,
 void TimeLine_Point::SetPoint(Piece* piece) {
   MyPiece = piece;
   skinId_ = piece->CharData->SkinId;
-  Frame->SetColor(piece->isEnemy ? EnemyColor : DollColor);
+  // The frame goes with the portrait's kind, not the side: a doll fighting for the enemy keeps a doll's frame.
+  Frame->SetColor(piece->CharData->ArmsId.starts_with("ARM") ? DollColor : EnemyColor);
   LoadPortrait();
 }
 

@@ -388,6 +388,27 @@ TEST(AnimStage, TheTimeLinesLaterPointsDrawOverTheEarlierOnes) {
   });
 }
 
+TEST(AnimStage, ATimeLinePointsFrameGoesWithItsPortraitsKind) {
+  OnOpenStage([] {
+    const Node& pattern = *BattleScene::Instance->MyTimeLine->GetNode()->FindDeep("Pattern");
+    const auto frameOf = [&](Piece& piece, const std::string& armsId) {
+      piece.CharData->ArmsId = armsId;
+      auto* point = pattern.Clone(pattern.Parent())->Require<TimeLine_Point>();
+      point->SetPoint(&piece);
+      const Color colour = point->GetNode()->FindDeep("Frame")->Require<Image>()->GetColor();
+      point->GetNode()->DestroyNow();
+      return colour;
+    };
+    Piece& enemy = EnemyPiece(0);
+    const std::string enemyArms = enemy.CharData->ArmsId, dollArms = DollPiece(0).CharData->ArmsId;
+    ASSERT_TRUE(dollArms.starts_with("ARM"));
+    const Color dolls = frameOf(DollPiece(0), dollArms), enemies = frameOf(enemy, enemyArms);
+    EXPECT_NE(dolls, enemies);
+    EXPECT_EQ(frameOf(enemy, dollArms), dolls) << "a doll on the enemy's side";
+    frameOf(enemy, enemyArms);
+  });
+}
+
 TEST(AnimStage, OnlyTheNamedShotEventsLandAHit) {
   const std::vector<std::pair<std::string, bool>> cases{{"shoot", true},    {"shoot1", true},   {"shoot10", true},
                                                         {"shoot0", false},  {"shoot11", false}, {"shoot01", false},
