@@ -1,3 +1,4 @@
+#include "app/Shortcuts.h"
 #include "engine/ui/Ui.h"
 #include "model/BaseDataLibrary.h"
 #include "model/doll/DollsDataProxy.h"
@@ -220,6 +221,47 @@ TEST_F(CheckInDay, ADayWithoutARewardHidesTheLastOne) {
   cell.Init(empty, false);
   Step();
   EXPECT_FALSE(boxes[0]->GetNode()->IsActive());
+}
+
+using MonthPage = ScreenTest;
+
+// Claimed cells stop short of the day just signed while it is claimed automatically; a 28-day month then fills its
+// row's last cell, which a page opened by hand leaves out.
+TEST_F(MonthPage, AutomaticClaimsLeaveTheNewDayAndAFebruaryFillsItsRow) {
+  auto& page = Open<MonthPromotionCtrl>("Prefabs/CheckInScene/CheckInView");
+  auto track = std::make_shared<SignedGroup>();
+  track->Code = "SMT";
+  track->Signeds.resize(28);
+  BaseDataLibrary::Instance().SignedGroupDataDic.emplace("SMT", track);
+  model.PlayerData()->SignedData["SMT"] = 3;
+  Activity month;
+  month.ActivityTypeId = "SMT";
+  const auto claimed = [&](int day) { return page.CellOfDay(day)->ImageMask->IsVisible(); };
+  const auto shown = [&](int day) { return page.CellOfDay(day)->GetNode()->IsActive(); };
+
+  page.OpenView(month, true);
+  Step();
+  EXPECT_EQ(std::tuple(claimed(1), claimed(2), claimed(3)), std::tuple(true, true, false));
+  ASSERT_TRUE(shown(29));
+  for (const char* part : {"Bg", "BtnClick", "TextDay"}) {
+    const Ref<Node> child = page.CellOfDay(29)->GetNode()->Find(part);
+    EXPECT_TRUE(!child || !child->IsActive()) << part;
+  }
+  EXPECT_FALSE(shown(30));
+
+  page.OpenView(month, false);
+  Step();
+  EXPECT_EQ(std::tuple(claimed(1), claimed(2), claimed(3)), std::tuple(true, true, true));
+  EXPECT_TRUE(shown(28));
+  EXPECT_FALSE(shown(29));
+
+  // The month turns after a February's filler: its cell is a day again, with its label.
+  page.OpenView(month, true);
+  track->Signeds.resize(31);
+  page.OpenView(month, false);
+  Step();
+  EXPECT_TRUE(shown(29) && page.CellOfDay(29)->TextDay->GetNode()->IsActive());
+  EXPECT_EQ(page.CellOfDay(29)->TextDay->GetText(), CodeText("checkin.day", 29));
 }
 
 using PassBuy = ScreenTest;

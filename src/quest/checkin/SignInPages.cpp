@@ -151,6 +151,7 @@ void MonthPromotionCtrl::Bind(Binder& bind) {
 }
 
 void MonthPromotionCtrl::OpenView(const Activity& active, bool isAuto) {
+  constexpr const char* kFillerHides[] = {"Bg", "BtnClick", "TextDay"};
   const SignedGroup* track = Open(active);
   TextDay->SetText(CodeText("249", activeDay));
   RectGroup->SetAnchoredPosition({kLeft, 0});
@@ -158,6 +159,10 @@ void MonthPromotionCtrl::OpenView(const Activity& active, bool isAuto) {
   for (size_t day = 0; day < days; ++day) {
     CheckInItem& cell = *ItemArray[day];
     cell.Init(track->Signeds[day], static_cast<int>(day) < activeDay - (isAuto ? 1 : 0));
+    // The cell may have been a February's filler before the month turned.
+    for (const char* child : kFillerHides) {
+      if (const Ref<Node> part = cell.GetNode()->Find(child)) part->SetActive(true);
+    }
     if (cell.TextDay) cell.TextDay->SetText(CodeText("checkin.day", day + 1));
   }
   constexpr size_t kFiller = 28;
@@ -166,7 +171,7 @@ void MonthPromotionCtrl::OpenView(const Activity& active, bool isAuto) {
     const bool isFiller = isAuto && days == kFiller && day == kFiller;
     cell->SetActive(isFiller);
     if (!isFiller) continue;
-    for (const char* child : {"Bg", "BtnClick", "TextDay"}) {
+    for (const char* child : kFillerHides) {
       if (const Ref<Node> part = cell->Find(child)) part->SetActive(false);
     }
   }
