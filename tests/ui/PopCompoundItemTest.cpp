@@ -49,11 +49,11 @@ TEST_F(CompoundPopup, TheCountStaysWithinWhatThePiecesMake) {
     bool canCompound;
   };
   const Case cases[] = {{7, 1, 4, 2, 1, true}, {3, 1, 0, 1, 0, true}, {2, 0, 2, 0, 2, false}};
-  Equipment& frames = *model.ItemData()->GetEquipment("IE1101");
+  Equipment& circuits = *model.ItemData()->GetEquipment("IE1101");
   const auto shown = [&](const char* name) { return root->FindDeep(name)->Require<Text>()->GetText(); };
   for (const Case& row : cases) {
-    frames.NowNum = row.owned;
-    popup.OpenView(frames);
+    circuits.NowNum = row.owned;
+    popup.OpenView(circuits);
     EXPECT_EQ(shown("TextUseCount"), std::to_string(row.first)) << row.owned;
     EXPECT_EQ(shown("TextDownDebrisCount"), std::to_string(row.left)) << row.owned;
     EXPECT_EQ(root->FindDeep("BtnCompound")->IsActive(), row.canCompound) << row.owned;
