@@ -19,6 +19,7 @@
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueRes.h"
 #include "roguelike/team/RoguelikeCard.h"
+#include "tests/roguelike/RogueMapScreen.h"
 #include "tests/support/game/ScreenTest.h"
 
 namespace velkars {
@@ -393,6 +394,28 @@ TEST_F(RogueLineScreen, EveryCardOfTheFactorysDollListShowsItsOwnDoll) {
   EXPECT_EQ(shown, 3);
   list.CloseView();
   factory.CloseView();
+}
+
+// The railway finds the bases again at each opening: a depot built since the last one is among them, in map order.
+TEST_F(RogueMapScreen, EachOpeningOfTheRailwayListsTheBasesAnew) {
+  RogueMapControl::Instance = &map;
+  map.ResRoot->InitRes();
+  Store(Generate());
+  map.LoadingOver(true);
+  Roguelike_SetTrainLine& panel = *map.MyUI->MySetTrainLine();
+  const auto bases = [&panel] {
+    std::vector<int> found;
+    for (const Ref<RogueMapRoom>& room : panel.BaseRoomList) found.push_back(room->Index);
+    return found;
+  };
+  panel.OpenView({});
+  EXPECT_EQ(bases(), std::vector{map.m_StartIndex});
+  panel.CloseView();
+  const int yard = map.GetRoomLinkRoom(map.m_StartIndex, true).front();
+  map.GetRoomData(yard)->RoomBuild = model.RoguelikeData()->RoguelikeBuildingDic.at("RBD3").get();
+  panel.OpenView({});
+  EXPECT_EQ(bases(), (std::vector{std::min(yard, map.m_StartIndex), std::max(yard, map.m_StartIndex)}));
+  panel.CloseView();
 }
 
 }  // namespace velkars
