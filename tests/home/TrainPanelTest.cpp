@@ -1,4 +1,6 @@
 #include "home/TrainPanel.h"
+#include "engine/scene/Theme.h"
+#include "engine/ui/Text.h"
 #include "model/base/TrainExpedition.h"
 #include "model/base/TrainExpeditionDataProxy.h"
 #include "tests/support/game/ScreenTest.h"
@@ -33,9 +35,19 @@ TEST_F(TrainPanelTest, OnlyTrainsTheServerCountsOutGetACard) {
     for (Node* card : panel.GetNode()->FindDeep("Content")->Children()) shown += card->IsActive();
     return shown;
   };
+  const auto& count = *panel.GetNode()->FindDeep("TxtTrain")->Require<Text>();
   EXPECT_EQ(cards(), 1);  // the free train only
+  EXPECT_EQ(count.GetText(), "0/2");
+  EXPECT_EQ(count.ShownColor(), Theme::GetColor("white"));
   track->RelState = 1;
   EXPECT_EQ(cards(), 2);
+  EXPECT_EQ(count.GetText(), "1/2");
+  // The last train out leaves no free card, and the count turns red.
+  trains.TrainNum = 1;
+  EXPECT_EQ(cards(), 1);
+  EXPECT_EQ(count.GetText(), "1/1");
+  EXPECT_EQ(count.ShownColor(), Theme::GetColor("bad"));
+  EXPECT_EQ(panel.GetNode()->FindDeep("Content")->Children().front()->Name(), "CardObj");
 }
 
 }  // namespace
