@@ -1,6 +1,6 @@
-#include "home/TrainPanel.h"
 #include "engine/scene/Theme.h"
 #include "engine/ui/Text.h"
+#include "home/TrainPanel.h"
 #include "model/base/TrainExpedition.h"
 #include "model/base/TrainExpeditionDataProxy.h"
 #include "tests/support/game/ScreenTest.h"

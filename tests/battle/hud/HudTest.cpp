@@ -1,14 +1,18 @@
 #include "battle/core/BattleAgent.h"
+#include "battle/core/BattleScene.h"
 #include "battle/field/Piece.h"
 #include "battle/hud/BuffIconRow.h"
 #include "battle/hud/ChangeModeUI.h"
 #include "battle/hud/HudWidgets.h"
 #include "battle/hud/ImageNumber_CP.h"
 #include "battle/hud/MoreCubeInfo.h"
+#include "battle/hud/PlayerList_All.h"
 #include "battle/hud/SkillBar.h"
 #include "battle/hud/SkillInfoBox.h"
+#include "battle/hud/UnitCard.h"
 #include "boot/Boot.h"
 #include "engine/ui/Ui.h"
+#include "model/battle/BattleCharInfo.h"
 #include "model/enemy/EnvData.h"
 #include "model/skill/Skill.h"
 #include "resources/ResMgr.h"
@@ -172,6 +176,51 @@ TEST(BuffEntry, SplitsEffectsAndSkipsABuffWhoseListsDiffer) {
   EXPECT_TRUE(entries[0].raises);
   EXPECT_EQ(entries[1].name, "down");
   EXPECT_FALSE(entries[1].raises);
+}
+
+// Reactions 50 (ground), 40 (sky), 30 (ground) and a tie at 30 broken by the lower tag; titles stand before the first
+// unit of their layer, and empty cards come last. The next unit wraps past the current one and never is it.
+TEST_F(HudTest, TheUnitListOrdersByReactionAndFindsTheNextUnitToOrder) {
+  UseBuiltInTexts();
+  ExpectLoggedWarning("BulletType");  // the test has no icon atlas
+  Build("<Node/>")->Add<ResMgr>();
+  auto* scene = Build(R"(<Node active="false"/>)")->Add<BattleScene>();
+  BattleScene::Instance = scene;
+  const struct {
+    int tag, type, reac;
+  } units[] = {{3, field::kGround, 30}, {1, field::kSky, 40}, {4, field::kGround, 50}, {2, field::kGround, 30}};
+  for (const auto& unit : units) {
+    auto* piece = Instantiate<Piece>("Prefabs/BattleScene/Field/Piece");
+    piece->CharData = std::make_shared<BattleCharInfo>(BattleCharInfo{.Tag = unit.tag,
+                                                                      .CharType = unit.type,
+                                                                      .FullStack = 1,
+                                                                      .FullHp = 10,
+                                                                      .NowStack = 1,
+                                                                      .NowHp = 10,
+                                                                      .Reac = unit.reac,
+                                                                      .ActionPoint = 2,
+                                                                      .APRC = 2});
+    piece->SetVisible(true);
+    scene->DollsSceneList.push_back(piece);
+  }
+  auto* list = Instantiate<PlayerList_All>("Prefabs/BattleScene/Hud/AllList");
+  list->initialization();
+  std::string row;
+  for (const auto& item : list->SetList()) {
+    row += item.card ? (item.card->PieceData() ? std::to_string(item.card->PieceData()->CharData->Tag) : "-")
+                     : item.node->Name().substr(6, 1);
+  }
+  EXPECT_EQ(row, "G4S123--");
+  const auto tag = [](const Ref<Piece>& piece) { return piece ? piece->CharData->Tag : 0; };
+  Piece& last = *scene->DollsSceneList[0];  // tag 3 stands last
+  EXPECT_EQ(tag(list->GetNextPiece(&last)), 4);
+  EXPECT_EQ(tag(list->GetNextPiece(nullptr)), 4);
+  for (int done : {0, 1, 2}) scene->DollsSceneList[done]->UseIdle = true;
+  EXPECT_EQ(tag(list->GetNextPiece(&last)), 2);
+  EXPECT_EQ(tag(list->GetNextPiece(scene->DollsSceneList[3].Get())), 0);  // only the current one is left
+  EXPECT_FALSE(list->CheckPieceUseSkill());
+  scene->DollsSceneList[3]->GetNode()->SetActive(false);  // the one left is not on the field
+  EXPECT_TRUE(list->CheckPieceUseSkill());
 }
 
 }  // namespace
