@@ -393,6 +393,18 @@ TEST_F(BossRushTeamScene, OnlyALevelOneBadWordCanBeGivenUp) {
   EXPECT_EQ(sent[0].Text(1), "N003");
   root->CloseReplaceWindow();
   EXPECT_FALSE(Shown(window.Root));
+
+  // Without a level-one bad word the list is empty, and only cancel is left.
+  Run().BadWordDic = {{"N002", 2}};
+  root->OpenReplaceWindow("N004");
+  EXPECT_TRUE(window.carddic.empty());
+  EXPECT_FALSE(window.BtnConfirm->IsInteractable());
+  window.OnBtnCancel();
+  const std::vector<Notification> cancelled = TakeSent();
+  ASSERT_EQ(cancelled.size(), 1u);
+  EXPECT_EQ(cancelled[0].Text(0), "0");
+  EXPECT_EQ(cancelled[0].Text(1), "");
+  EXPECT_TRUE(Shown(window.Root));  // until the reply
 }
 
 TEST_F(BossRushTeamScene, TheDollListOffersTheRowsDollsAndKnowsTheTeam) {
