@@ -79,6 +79,26 @@ TEST(Diaries, RowsInAnyOrderMakeOneTreeWithoutOrphans) {
   EXPECT_EQ(books[0]->SonList[0]->Id, 4);
 }
 
+// The first state row of a diary wins; reading one marks only a diary that has a state; a backslash and n break a line.
+TEST(Diaries, StatesKeepTheirFirstRowAndOnlyAKnownDiaryIsMarkedRead) {
+  MyroomDataProxy diaries;
+  diaries.SetUserMyroomDiary(
+      ParseRow("[{'myroomDiaryid':'7','state':'1'},{'myroomDiaryid':'7','state':'0'},"
+               "{'myroomDiaryid':'8','state':'1'}]"));
+  ASSERT_EQ(diaries.MyroomDiarySimpleDic.size(), 2u);
+  EXPECT_EQ(Lookup(diaries.MyroomDiarySimpleDic, 7)->State, 1);
+  diaries.SetOne(9);
+  EXPECT_EQ(diaries.MyroomDiarySimpleDic.size(), 2u);
+  diaries.SetOne(7);
+  EXPECT_EQ(Lookup(diaries.MyroomDiarySimpleDic, 7)->State, 0);
+  EXPECT_EQ(Lookup(diaries.MyroomDiarySimpleDic, 8)->State, 1);
+
+  MyroomDiary diary;
+  diary.SetDataFromJson(
+      ParseRow("{'id':'1','level':'1','parentid':'0','name':'','icon':'','itemid':'','description':'a\\\\nb'}"));
+  EXPECT_EQ(diary.Description, "a\nb");
+}
+
 TEST(DormRecords, AnUnlockConditionReadsEachOfItsThreeParts) {
   const struct {
     std::string text;
