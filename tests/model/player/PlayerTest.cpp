@@ -2,6 +2,7 @@
 
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
+#include "model/player/PlayerState.h"
 #include "model/player/Settlement.h"
 #include "tests/support/model/ModelTest.h"
 
@@ -103,6 +104,24 @@ TEST(Player, SecretariesAreDrawnByWeightFromOpenSlots) {
   player.PlayerState.SecretaryGroupOpen = 1;
   EXPECT_TRUE(player.SupportRight());
   EXPECT_EQ(player.RamdomDollId, "E");
+}
+
+// The server's clock moves on in whole seconds of the run: read at 12.7 s, it is three seconds on at 15.2 s. Keys
+// that a state may leave out read 0, and a flag is any count above 0.
+TEST_F(ModelTest, ThePlayerStateKeepsTheServersClockInWholeSeconds) {
+  PlayerState state;
+  seconds = 12.7;
+  state.UpdateDataFromJson(
+      ParseRow("{'questsComplete':'2','emailNumber':'0','isRefresh':'0','isCopTE':'0',"
+               "'isCopMP':'2','studioIsComplete':'1','serverTime':'1000000'}"));
+  seconds = 15.2;
+  EXPECT_EQ(state.ServerTime(), 1003000);
+  EXPECT_EQ(state.BattlePassRewardNumber, 0);
+  EXPECT_EQ(state.SecretaryGroupOpen, 0);
+  EXPECT_TRUE(state.IsCopMP);
+  EXPECT_FALSE(state.IsCopTE);
+  EXPECT_TRUE(state.IsWorkshopComplete);
+  seconds = 0;
 }
 
 }  // namespace
