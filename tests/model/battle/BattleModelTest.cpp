@@ -89,6 +89,55 @@ TEST(BattleModelTest, SkillsAreListedByPoseWithWeaponsFirst) {
   EXPECT_EQ(Join(ids), "W01,S01,S02,CA03");
 }
 
+// A snapshot takes a stat below 0 as 1 and keeps a 0; without "aprc" it has no action points, and too many are six.
+TEST(BattleModelTest, SnapshotsTakeNegativeStatsAsOne) {
+  const auto nature = [](const std::string& aprc) {
+    return BattleActorNature::NewInfoFromJson(Json::Parse(
+        R"({"tag": "3", "hp": "-4", "powerAG": "-5", "powerAA": "0", "reac": "7", "hit": "-1", "hitWeightAG": "-2",)"
+        R"("hitWeightAA": "2", "dodge": "-5", "armor": "0", "targetWeight": "-9", "armorPenetration": "4",)"
+        R"("luck": "-1")" +
+        aprc + "}"));
+  };
+  const BattleActorNature taken = nature("");
+  EXPECT_EQ(
+      (std::array{taken.Hp, taken.PowerAG, taken.PowerAA, taken.Reac, taken.Hit, taken.HitWeightAG, taken.HitWeightAA,
+                  taken.Dodge, taken.Armor, taken.TargetWeight, taken.ArmorPenetration, taken.Luck, taken.APRC}),
+      (std::array{-4, 1, 0, 7, 1, 1, 2, 1, 0, 1, 4, 1, 0}));
+  EXPECT_EQ(nature(R"(, "aprc": "9")").APRC, 6);
+  EXPECT_EQ(nature(R"(, "aprc": "-2")").APRC, 0);
+}
+
+// A unit that changes form takes the other's record but keeps its tag, its cell, its lender and its luck, and counts
+// the stacks it starts the form with from the other's.
+TEST(BattleModelTest, AChangedFormKeepsTheUnitsPlaceAndLender) {
+  const Skill skill = Skill::newSkill(rows::Skill("skillid: 'S01', skillLevel: 1, skillType: 1"));
+  BattleCharInfo unit;
+  unit.Tag = 2;
+  unit.Pointx = 3;
+  unit.Pointx_New = 5;
+  unit.IsNpc = 1;
+  unit.NpcId = "NPC1001";
+  unit.Luck = 9;
+  BattleCharInfo form;
+  form.Tag = 7;
+  form.ArmsId = "ARM100102";
+  form.Pointx = form.Pointx_New = 1;
+  form.Luck = 1;
+  form.HpPerStack = 100;
+  form.SetRealHP(350);
+  form.Stack = 6;
+  form.PowerAG = 40;
+  form.SkillList = {&skill};
+  unit.SetData(form);
+  EXPECT_EQ((std::array{unit.Tag, unit.Pointx, unit.Pointx_New, unit.IsNpc, unit.Luck}), (std::array{2, 3, 3, 1, 9}));
+  EXPECT_EQ(unit.NpcId, "NPC1001");
+  EXPECT_EQ((std::array{unit.Stack, unit.NowStack, unit.PowerAG}), (std::array{4, 4, 40}));
+  EXPECT_EQ(unit.ArmsId, "ARM100102");
+  EXPECT_EQ(unit.SkillList, std::vector<const Skill*>{&skill});
+  EXPECT_EQ((std::array{unit.GetDamageStack(350), unit.GetDamageStack(120), unit.GetDamageStack(349)}),
+            (std::array{0, 3, 1}));
+}
+
 TEST(BattleModelTest, RoundsKeepKnownRecordsAndRefuseMalformedOnes) {
   MakeEmptyModel();
   BaseDataLibrary::Instance().ReadSkillSet(Json::Array({rows::Skill("skillid: 'S', skillLevel: 1")}));
