@@ -4,6 +4,7 @@
 #include "ui/CanvasFitters.h"
 #include "ui/UITimer.h"
 #include "ui/input/ButtonWithHoldEvent.h"
+#include "ui/input/ImageDrag.h"
 #include "ui/scroll/ScrollPaging.h"
 #include "ui/scroll/ScrollRectEx.h"
 #include "ui/text/EmojiText.h"
@@ -290,6 +291,38 @@ TEST_F(WidgetsTest, LoopsAreWhereTheyShouldBeAfterASecondAndAHalf) {
   for (size_t index = 0; index < std::size(cases); ++index) {
     EXPECT_NEAR(cases[index].read(*root->Child(index)), cases[index].expected, 0.07f) << cases[index].attributes;
   }
+}
+
+// Two fingers zoom the picture by their spread, a hundred pixels to a step of one, within 0.8 and 3; the finger left
+// after the pinch keeps the zoom, and a disabled view leaves the picture alone.
+TEST_F(WidgetsTest, APinchZoomsThePictureWithinItsBounds) {
+  Show(R"(<Scroll id="Drag" anchor="fill" axis="both" movement="elastic" script="ImageDrag">
+    <Node id="Picture" anchor="fill"><Image anchor="fill" color="clear"/></Node></Scroll>)");
+  Node& picture = *root->FindDeep("Picture");
+  const auto finger = [&](Type type, int pointer, Vec2 at) {
+    Input::Feed({.type = type, .pointer = pointer, .position = at});
+    Step();
+  };
+  const auto scale = [&] { return picture.LocalScale().x; };
+  finger(Type::PointerDown, 0, {600, 360});
+  finger(Type::PointerDown, 1, {700, 360});
+  finger(Type::PointerMove, 1, {750, 360});
+  EXPECT_FLOAT_EQ(scale(), 1.5f);
+  EXPECT_FLOAT_EQ(picture.LocalScale().y, 1.5f);
+  finger(Type::PointerMove, 1, {1100, 360});
+  EXPECT_FLOAT_EQ(scale(), 3.0f);
+  finger(Type::PointerMove, 1, {610, 360});
+  EXPECT_FLOAT_EQ(scale(), 0.8f);
+  finger(Type::PointerUp, 1, {610, 360});
+  finger(Type::PointerMove, 0, {620, 360});
+  EXPECT_FLOAT_EQ(scale(), 0.8f);
+  finger(Type::PointerUp, 0, {620, 360});
+
+  The<ImageDrag>("Drag")->SetEnabled(false);
+  finger(Type::PointerDown, 0, {600, 360});
+  finger(Type::PointerDown, 1, {700, 360});
+  finger(Type::PointerMove, 1, {900, 360});
+  EXPECT_FLOAT_EQ(scale(), 0.8f);
 }
 
 }  // namespace
