@@ -221,6 +221,15 @@ TEST_F(HudTest, TheUnitListOrdersByReactionAndFindsTheNextUnitToOrder) {
   EXPECT_FALSE(list->CheckPieceUseSkill());
   scene->DollsSceneList[3]->GetNode()->SetActive(false);  // the one left is not on the field
   EXPECT_TRUE(list->CheckPieceUseSkill());
+
+  // Without a sky unit the sky title is hidden, and the closed row rests half its width and a gap to the right.
+  scene->DollsSceneList[3]->GetNode()->SetActive(true);
+  scene->DollsSceneList[1]->CharData->CharType = field::kGround;
+  auto* grounded = Instantiate<PlayerList_All>("Prefabs/BattleScene/Hud/AllList");
+  grounded->initialization();
+  const Node& skyTitle = *grounded->GetNode()->FindDeep("Title_Sky");
+  EXPECT_FALSE(skyTitle.IsActive());
+  EXPECT_FLOAT_EQ(grounded->GetNode()->FindDeep("CardListRoot")->AnchoredPosition().x, (skyTitle.Width() + 7) / 2);
 }
 
 }  // namespace
