@@ -13,6 +13,8 @@
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "model/shop/Shop.h"
 #include "model/social/FriendDataProxy.h"
+#include "tests/support/ExpectedErrors.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/model/ModelTest.h"
 
 namespace velkars {
@@ -284,6 +286,44 @@ TEST(Roguelike, TrainValuesAndUnitPrices) {
   for (const auto& [owned, price] : {std::pair{1, 0}, {4, 20}, {5, 30}, {7, 70}}) {
     run.UpdateSingleRoguelikeItem(Json::Object({{"itemid", "TU3"}, {"number", owned - 1}, {"operation", ""}}));
     EXPECT_EQ(run.GetTrainUnitCostAdd("M"), price);
+  }
+}
+
+// The jobs open to a doll are read from its growth list up to its run level, and its badge by that level: a level
+// past the run's highest, or a list that stops short of it, is refused where it is read.
+TEST(Roguelike, ARunLevelOrJobGrowthPastTheHighestLevelIsAClearError) {
+  RoguelikeDataProxy& run = *MakeEmptyModel().RoguelikeData();
+  const auto doll = [](int level) {
+    return Json::Object({{"charid", "D"},
+                         {"armsid", "A"},
+                         {"level", level},
+                         {"cmdLevel", 0},
+                         {"equipments", ""},
+                         {"jobids", ""},
+                         {"extendAttributes", ""}});
+  };
+  for (const int level : {0, 1, kHighestRunLevel}) {
+    run.UpdateSingleRoguelikeChar(doll(level));
+    EXPECT_EQ(run.UserRoguelikeCharDic.at("D")->Level, level);
+  }
+  for (const int level : {-1, kHighestRunLevel + 1, 2147483647}) {
+    const std::string refused = ErrorOf([&] { run.UpdateSingleRoguelikeChar(doll(level)); });
+    EXPECT_TRUE(Contains(refused, "\"level\"") && Contains(refused, std::to_string(level))) << refused;
+    EXPECT_EQ(run.UserRoguelikeCharDic.at("D")->Level, kHighestRunLevel);
+  }
+
+  const Json set = Json::Parse(Files::Read(PackPath("data/RoguelikeSet.json")));
+  const Json& sample = set["roguelikecharbasedata"];
+  for (const auto& [growth, kept] : {std::pair{"", true},
+                                     {"0,103,0,104,0", true},
+                                     {"0,103,0,104,0,105", true},
+                                     {"0,103,0,104", false},
+                                     {"103", false}}) {
+    Json row = sample.Items().at(0);
+    row["unlockJobidGrowthStr"] = growth;
+    const std::string refused = ErrorOf([&] { RoguelikeCharBaseData().SetBaseDataFromJson(row); });
+    EXPECT_EQ(refused.empty(), kept) << growth << ": " << refused;
+    if (!kept) EXPECT_TRUE(Contains(refused, "unlockJobidGrowthStr") && Contains(refused, growth)) << refused;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "model/RowReading.h"
@@ -52,6 +53,13 @@ Equipment::Equipment(const Json& json) : Item(json, ItemType::Item_Equipment) {
     for (const std::string& group : SplitList(text, '|')) UnlockSkillLv.push_back(SplitInts(group));
   });
   LockType = row::IntsOf(json, "lockTypes");
+  // The CT view walks a main CT's ladder level by level, and adds the points of five small CTs together.
+  if (EquType == 0) {
+    if (const int rows = static_cast<int>(UnlockSkillLv.size()); SkillLv < 0 || SkillLv > rows)
+      Fail("key \"skillLevel\": {} is not a ladder of 0 to {} levels (the rows of \"unlockLevels\")", SkillLv, rows);
+  } else if (EquType <= 5 && (SkillLv < 0 || SkillLv > kMostCtPoints)) {
+    Fail("key \"skillLevel\": {} is not a count of points from 0 to {}", SkillLv, kMostCtPoints);
+  }
 }
 
 ItemMaterial::ItemMaterial(const Json& json) : Item(json, ItemType::Item_Material) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
@@ -29,6 +30,8 @@ struct ItemConsumable : Item {
 struct Equipment : Item {
   static constexpr int MixCost = 3;
   static constexpr char MixCompoundLv[] = "5";
+  // So that the five small slots' points add up within an int.
+  static constexpr int kMostCtPoints = std::numeric_limits<int>::max() / 5;
 
   explicit Equipment(const Json& json);
   int GetMaxMixNum() const { return NowNum / MixCost; }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "model/RowGroups.h"
@@ -73,10 +74,14 @@ void RoguelikeCharBaseData::SetBaseDataFromJson(const Json& row) {
   CombatSkillList = ParseKey(row, "combatSkillListStr", row::GroupPairs);
   Jobids = ParseKey(row, "jobidsStr", row::IntGroup);
   CmdValue = ParseKey(row, "cmdValueStr", row::IntGroup);
-  LevelBaseResourceCost = row::Slots<5>(row.Text("levelBaseResourceCostStr"), row::IntGroup);
+  LevelBaseResourceCost = row::Slots<kHighestRunLevel - 1>(row.Text("levelBaseResourceCostStr"), row::IntGroup);
   CmdBaseResourceCost = row::Slots<2>(row.Text("cmdBaseResourceCostStr"), row::IntGroup);
   EquipmentSlotGrowth = ParseKey(row, "equipmentSlotGrowthStr", row::IntGroup);
   UnlockJobidGrowth = ParseKey(row, "unlockJobidGrowthStr", row::IntGroup);
+  // The jobs open to a doll are read from this list up to its run level.
+  if (const size_t levels = kHighestRunLevel - 1; !UnlockJobidGrowth.empty() && UnlockJobidGrowth.size() < levels)
+    Fail("key \"unlockJobidGrowthStr\": \"{}\" has {} entries, not one for each run level from 2 to {}",
+         row.Text("unlockJobidGrowthStr"), UnlockJobidGrowth.size(), kHighestRunLevel);
   UnlockArmsidGrowth = SplitList(row.Text("unlockArmsidGrowthStr"));
   EquipmentGrowth = SplitList(row.Text("equipmentGrowthStr"));
 }

@@ -51,6 +51,9 @@ struct RoguelikeArmsBaseData {
   std::vector<int> BulletTypeGrowth;
 };
 
+// Every doll's run levels are priced by the same five rows, one for each level from 2.
+inline constexpr int kHighestRunLevel = 6;
+
 // The rules of one doll within a run, apart from its growth outside.
 struct RoguelikeCharBaseData {
   void SetBaseDataFromJson(const Json& row);
@@ -82,7 +85,7 @@ struct RoguelikeCharBaseData {
   CountMap CombatSkillList;
   std::vector<int> Jobids;
   std::vector<int> CmdValue;  // Entry c - 1 is what command level c adds.
-  std::array<std::vector<int>, 5> LevelBaseResourceCost;
+  std::array<std::vector<int>, kHighestRunLevel - 1> LevelBaseResourceCost;
   std::array<std::vector<int>, 2> CmdBaseResourceCost;
   std::vector<const RoguelikeArmsBaseData*> ArmsList;
   // Entry L - 2 is what reaching level L gives.

@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "model/RowFormats.h"
 #include "model/RowGroups.h"
 #include "model/RowReading.h"
 #include "model/roguelike/RoguelikeBase.h"
+#include "model/roguelike/RoguelikeDollRecords.h"
 #include "model/roguelike/RoguelikeMap.h"
 
 namespace velkars {
@@ -16,6 +18,9 @@ void UserRoguelikeChar::SetUserDataFromJson(const Json& row) {
   Charid = row.Text("charid");
   Armsid = row.Text("armsid");
   Level = row.Int("level");
+  // The views read the level's growth entries and badge by index.
+  if (Level < 0 || Level > kHighestRunLevel)
+    Fail("key \"level\": {} is not a run level from 0 to {}", Level, kHighestRunLevel);
   CmdLevel = row.Int("cmdLevel");
   EquipmentArrray = SplitList(row.Text("equipments"));
   JobidArray = ParseKey(row, "jobids", row::IntGroup);

@@ -3,7 +3,9 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Error.h"
 #include "model/RowFormats.h"
+#include "model/items/ItemKinds.h"
 #include "model/items/ItemsDataProxy.h"
+#include "tests/support/ExpectedErrors.h"
 #include "tests/support/model/ModelTest.h"
 
 namespace velkars {
@@ -59,6 +61,32 @@ TEST(Items, AUsePriceKeepsEveryPairInOrder) {
   EXPECT_EQ(row::FlatPairList("IM1001,2,IM1002,1,IM1001,3"), (Pairs{{"IM1001", 2}, {"IM1002", 1}, {"IM1001", 3}}));
   EXPECT_THROW(row::FlatPairList("IM1001,2,IM1002"), Error);
   EXPECT_EQ(row::FlatPairs("IM1001,2,IM1002,1").Keys().size(), 2u);
+}
+
+// The CT view walks a main CT's ladder a level at a time and sums five small CTs' points: a skill level that runs
+// past the ladder's rows, or points that five slots cannot add up, are refused where the row is read.
+TEST(Items, ACtSkillLevelOutsideItsLadderOrPointsIsAClearError) {
+  const Json set = Json::Parse(Files::Read(PackPath("data/ItemSet.json")));
+  const Json& rows = set["itemequipments"];
+  const Json main = rows.Items().at(0);  // A ladder of two rows.
+  const Json small = rows.Items().at(5);
+  struct Case {
+    const Json& row;
+    int level;
+    bool kept;
+  };
+  const Case cases[] = {{main, 0, true},           {main, 2, true},           {main, 3, false},
+                        {main, -1, false},         {main, 2147483647, false}, {small, 0, true},
+                        {small, 429496729, true},  {small, 429496730, false}, {small, -1, false},
+                        {small, 2147483647, false}};
+  for (const auto& [base, level, kept] : cases) {
+    Json row = base;
+    row["skillLevel"] = std::to_string(level);
+    const std::string refused = ErrorOf([&] { EXPECT_EQ(Equipment(row).SkillLv, level); });
+    SCOPED_TRACE(fmt::format("type {} level {}: {}", row.Text("type"), level, refused));
+    EXPECT_EQ(refused.empty(), kept);
+    if (!kept) EXPECT_TRUE(Contains(refused, "\"skillLevel\"") && Contains(refused, std::to_string(level)));
+  }
 }
 
 }  // namespace
