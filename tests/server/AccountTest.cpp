@@ -142,11 +142,14 @@ TEST_F(Accounts, ANameThatCannotBeSeenOrTurnsTextRoundIsRefused) {
 // "_" are refused, so that a name reads the same wherever it is shown.
 TEST_F(Accounts, ANameIsJudgedAsTheGameJudgesIt) {
   SignIn(AccountKind::New);
-  for (const char* name : {"a b", "<b>霧", "霧{0}", "霧、霧", "a", "一二三四五六七八九十百", "一二三四五六七八九十a"})
+  // A full-width letter is no kana or kanji: it takes the room of one.
+  for (const char* name : {"a b", "<b>霧", "霧{0}", "霧、霧", "a", "一二三四五六七八九十百", "一二三四五六七八九十a",
+                           "ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵ"})
     EXPECT_EQ(CodeOf("logi/init", std::string("n=") + name + "&i=1"), "211") << name;
   EXPECT_EQ(CodeOf("logi/init", "n=霧&i=1"), "1");
-  WithAccount([](Account& account) { account.AddItem(Config().Text("changeNameItemId"), 3); });
-  for (const char* name : {"一二三四五六七八九十", "a-b_c.d", "abcdefghijklmnopqrst"})
+  WithAccount([](Account& account) { account.AddItem(Config().Text("changeNameItemId"), 4); });
+  for (const char* name :
+       {"一二三四五六七八九十", "a-b_c.d", "abcdefghijklmnopqrst", "ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴ"})
     EXPECT_EQ(CodeOf("player/updateGameName", std::string("gamename=") + name), "1") << name;
 }
 

@@ -16,6 +16,8 @@ TEST(PlayerName, CountsKanaAndKanjiTwiceAndRefusesPunctuation) {
                                                              {"一二三四五六七八九十", None},
                                                              {"一二三四五六七八九十a", TooLong},
                                                              {"a-b_c.d", None},
+                                                             {"ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴ", None},
+                                                             {"ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵ", TooLong},
                                                              {"a b", ForbiddenCharacter},
                                                              {"&", ForbiddenCharacter},
                                                              {"あ、い", ForbiddenCharacter},
