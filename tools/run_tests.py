@@ -23,6 +23,11 @@ GROUPS = {"journeys": "velkars-drive", "game": "game-tests", "engine": "engine-t
 TIME_LIMIT = 600
 
 
+def jobs():
+    """As many at once as tools/build runs: VELKARS_JOBS, or else every processor that this process may use."""
+    return int(os.environ.get("VELKARS_JOBS") or len(os.sched_getaffinity(0)))
+
+
 def journeys(program):
     """A journey's first line may give the driver's options: '# drive --account veteran'. Its shots land in a folder of
     its own under the build folder: shots/journeys/AREA/NAME."""
@@ -54,7 +59,7 @@ def checks():
     sources = sorted(str(file.relative_to(ROOT)) for top in ("src", "sample", "tests", "tools")
                      for file in (ROOT / top).rglob("*") if file.suffix in (".h", ".cpp"))
     batches = [sources[start:start + 50] for start in range(0, len(sources), 50)]
-    with ThreadPoolExecutor(os.cpu_count()) as pool:
+    with ThreadPoolExecutor(jobs()) as pool:
         formatted = all(pool.map(
             lambda batch: subprocess.call(["clang-format-19", "--dry-run", "-Werror", *batch], cwd=ROOT) == 0, batches))
     return formatted and all(subprocess.call([sys.executable, ROOT / "tools" / check], cwd=ROOT) == 0
@@ -143,7 +148,7 @@ def main():
     known = load_times(times_file)
     tests.sort(key=lambda test: -known.get(test[0], float("inf")))
     started = time.monotonic()
-    with scratch_folder(), ThreadPoolExecutor(int(os.environ.get("VELKARS_JOBS", os.cpu_count()))) as pool:
+    with scratch_folder(), ThreadPoolExecutor(jobs()) as pool:
         timed = list(pool.map(run, tests))
     results = [passed for passed, _ in timed]
     save_times(times_file, known | {name: round(seconds, 2) for (name, _, _), (_, seconds) in zip(tests, timed)})
