@@ -72,7 +72,6 @@ QuestViewController* QuestSceneController::QuestController() { return Panel<Ques
 
 void QuestSceneController::InitializeScene() {
   SceneRoot::InitializeScene();
-  Instance = this;
   QuestController()->Init();
 }
 

@@ -13,11 +13,9 @@ class QuestSceneController : public SceneRoot {
  public:
   static constexpr char kScene[] = "QuestScene";
   static constexpr char kListPanel[] = "QuestListPanel";
-  static inline Ref<QuestSceneController> Instance;
 
   void InitializeScene() override;
   void LoadPanel(const std::string& name, const Body& values = {}) override;
-  void OnExitScene() override { Instance = nullptr; }
   // Opens the list on a first visit, or asks for it again when the scene comes back with its panel.
   void OnEnterScene();
 
