@@ -267,6 +267,17 @@ TEST(Gachabox, DrawnCountsOfTheWrongLengthLeaveEveryBoxAsItWas) {
   EXPECT_TRUE(activities.GetGachabox("B")->IsUnlock);
 }
 
+// A doll of the run as the server sends it.
+Json RunDollRow(const char* id, int level) {
+  return Json::Object({{"charid", id},
+                       {"armsid", "A"},
+                       {"level", level},
+                       {"cmdLevel", 0},
+                       {"equipments", ""},
+                       {"jobids", ""},
+                       {"extendAttributes", ""}});
+}
+
 TEST(Roguelike, TrainValuesAndUnitPrices) {
   RoguelikeDataProxy& run = *MakeEmptyModel().RoguelikeData();
   run.RoguelikeTrainUnitDic["TU1"] =
@@ -293,21 +304,12 @@ TEST(Roguelike, TrainValuesAndUnitPrices) {
 // past the run's highest, or a list that stops short of it, is refused where it is read.
 TEST(Roguelike, ARunLevelOrJobGrowthPastTheHighestLevelIsAClearError) {
   RoguelikeDataProxy& run = *MakeEmptyModel().RoguelikeData();
-  const auto doll = [](int level) {
-    return Json::Object({{"charid", "D"},
-                         {"armsid", "A"},
-                         {"level", level},
-                         {"cmdLevel", 0},
-                         {"equipments", ""},
-                         {"jobids", ""},
-                         {"extendAttributes", ""}});
-  };
   for (const int level : {0, 1, kHighestRunLevel}) {
-    run.UpdateSingleRoguelikeChar(doll(level));
+    run.UpdateSingleRoguelikeChar(RunDollRow("D", level));
     EXPECT_EQ(run.UserRoguelikeCharDic.at("D")->Level, level);
   }
   for (const int level : {-1, kHighestRunLevel + 1, 2147483647}) {
-    const std::string refused = ErrorOf([&] { run.UpdateSingleRoguelikeChar(doll(level)); });
+    const std::string refused = ErrorOf([&] { run.UpdateSingleRoguelikeChar(RunDollRow("D", level)); });
     EXPECT_TRUE(Contains(refused, "\"level\"") && Contains(refused, std::to_string(level))) << refused;
     EXPECT_EQ(run.UserRoguelikeCharDic.at("D")->Level, kHighestRunLevel);
   }
@@ -375,23 +377,15 @@ TEST(Roguelike, UpdatesReplaceTheirKeyAndKeepTheRest) {
   run.UpdateUserRoguelikeSingleTeam(ParseRow("{'teamid':2,'battleCount':1,'roomIndex':2,'teamData':'D4,1'}"));
   EXPECT_EQ(run.UserRoguelikeSingleTeamDic.at(2)->RoomIndex, 2);
 
-  const auto doll = [](const char* id, int level) {
-    return Json::Object({{"charid", id},
-                         {"armsid", "A"},
-                         {"level", level},
-                         {"cmdLevel", 0},
-                         {"equipments", ""},
-                         {"jobids", ""},
-                         {"extendAttributes", ""}});
-  };
-  run.InsertOrUpdateUserRoguelikeChar(Json::Array({doll("D1", 1), doll("D2", 1)}),
+  run.InsertOrUpdateUserRoguelikeChar(Json::Array({RunDollRow("D1", 1), RunDollRow("D2", 1)}),
                                       RoguelikeDataProxy::USERROGUELIKECHAR_CLEAR_INSERT);
-  EXPECT_EQ(run.InsertOrUpdateUserRoguelikeChar(Json::Array({doll("D2", 5)}),
+  EXPECT_EQ(run.InsertOrUpdateUserRoguelikeChar(Json::Array({RunDollRow("D2", 5)}),
                                                 RoguelikeDataProxy::USERROGUELIKECHAR_INSERT_OR_UPDATE),
             1);
   ASSERT_EQ(run.UserRoguelikeCharDic.size(), 2u);
   EXPECT_EQ(run.UserRoguelikeCharDic.at("D2")->Level, 5);
-  run.InsertOrUpdateUserRoguelikeChar(Json::Array({doll("D3", 1)}), RoguelikeDataProxy::USERROGUELIKECHAR_CLEAR_INSERT);
+  run.InsertOrUpdateUserRoguelikeChar(Json::Array({RunDollRow("D3", 1)}),
+                                      RoguelikeDataProxy::USERROGUELIKECHAR_CLEAR_INSERT);
   EXPECT_EQ(run.UserRoguelikeCharDic.Keys(), (std::vector<std::string>{"D3"}));
 
   // Items by kind keep the table's order; an item of none left stays listed.
