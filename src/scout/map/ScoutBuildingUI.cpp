@@ -49,6 +49,15 @@ std::vector<BoxCount> BoxCounts(const std::string& text) {
   return boxes;
 }
 
+// The map's picture fills the screen's height (and grows taller only below the camera's narrowest aspect), while the
+// canvas keeps its reference size whole: on a screen of another shape the map shows larger against the canvas, by this.
+float MapOverCanvas(const Camera& camera, const Node& canvas) {
+  const Canvas* root = Canvas::RootOf(canvas);
+  const float reference = root ? root->referenceSize.y : canvas.Height();
+  const float widening = camera.minAspect > camera.Aspect() ? camera.minAspect / camera.Aspect() : 1;
+  return canvas.Height() / reference / widening;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(BuildingUI_MoveY);
@@ -206,7 +215,15 @@ void BuildingUI_StatePreuse::SetMoveUI(int index, const std::string& gainId, int
   row.PlayAnim(std::move(onDone), static_cast<float>(index) * kRowDelay);
 }
 
-void BuildingUI_StatePreuse::CalculateUIPos() { Follow(yOffset, true); }
+// The panel grows with the map, so that it covers the squad's bar beside the building on a screen of any shape.
+void BuildingUI_StatePreuse::CalculateUIPos() {
+  Follow(yOffset, true);
+  Ref<ScoutMapController> map = ScoutMapController::Instance();
+  if (!map || !map->Map3DCam) return;
+  const Node* canvas = map->Hud().UiCanvas();
+  const Vec3 scale(MapOverCanvas(*map->Map3DCam, canvas ? *canvas : *GetNode()->Parent()));
+  if (RtfRoot->LocalScale() != scale) RtfRoot->SetLocalScale(scale);
+}
 
 void BuildingUI_StatePreuse::OnBtnUseBuildingClick() {
   Ref<ScoutMapController> map = ScoutMapController::Instance();
@@ -308,9 +325,9 @@ std::optional<Rect> ScoutBuildingUIController::ShownPanelRect() const {
   for (const auto& [mark, panel] : DicPreuse) {
     if (!panel || !panel->GetNode()->IsActive() || !panel->RtfPreUse->IsActive()) continue;
     // The pre-use part stands on the panel's root by its bottom centre.
-    const Node& part = *panel->RtfPreUse;
+    const Vec2 size = panel->RtfPreUse->Size() * Vec2(panel->RtfRoot->LocalScale());
     const Vec2 foot = panel->GetNode()->AnchoredPosition() + panel->RtfRoot->AnchoredPosition();
-    return Rect{foot.x - part.Width() / 2, foot.y, part.Width(), part.Height()};
+    return Rect{foot.x - size.x / 2, foot.y, size.x, size.y};
   }
   return std::nullopt;
 }
