@@ -9,6 +9,7 @@
 #include "dorm/room/RoomController.h"
 #include "dorm/room/RoomEditor.h"
 #include "dorm/room/RoomFurniture.h"
+#include "dorm/room/RoomOperate.h"
 #include "dorm/store/RoomBuyWindows.h"
 #include "dorm/store/RoomStorePanel.h"
 #include "dorm/story/RoomCollect.h"
@@ -16,6 +17,7 @@
 #include "dorm/warehouse/RoomWarehousePanel.h"
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Theme.h"
 #include "engine/ui/Ui.h"
 #include "model/dorm/DormDataProxy.h"
@@ -390,6 +392,67 @@ TEST_F(DormEditTest, ASetsNameIsOneToThirtyCharactersBesideItsSpaces) {
   EXPECT_FALSE(RenameRoomsetWindow::IsValidName("\u3000\u3000"));
   EXPECT_TRUE(RenameRoomsetWindow::IsValidName("\u3000" + thirty + "\u3000"));
   EXPECT_FALSE(RenameRoomsetWindow::IsValidName(""));
+}
+
+// The room's own touches: a short hold chooses a piece and a long one lifts it; two fingers zoom, one pans, and
+// neither takes the room past its bounds.
+TEST_F(DormEditTest, TouchesChooseOrLiftAPieceAndKeepTheZoomAndThePanInTheirBounds) {
+  Furnish({At("IR0005", 6, 6)});
+  RoomController& room = *RoomController::Instance;
+  room.State = RoomController::kEditing;
+  const Animator& graph = *room.EventListener;
+  const auto grip = [&] {
+    return Vec2(Camera::Main()->WorldToScreenPoint(Piece(0).GetNode()->Position() + Vec3(0, 0.3f, 0)));
+  };
+  for (const float held : {0.45f, 0.55f}) {
+    Editor().OnSelect(nullptr);
+    Point(Type::PointerDown, grip());
+    StepFor(held);
+    EXPECT_EQ(graph.CurrentState(), held < RoomOperateIdle::kHoldSeconds ? "Idle" : "DragItem") << held;
+    Point(Type::PointerUp, grip());
+    Step(2);
+    EXPECT_EQ(Editor().SelectedFurniture.Get(), &Piece(0)) << held;
+    EXPECT_EQ(graph.CurrentState(), "Idle") << held;
+  }
+  // Outside the editor a piece that neither plays music nor produces takes no tap.
+  Editor().OnSelect(nullptr);
+  room.State = RoomController::kOwnRoom;
+  TakeSent();
+  Tap(grip());
+  Step(2);
+  EXPECT_EQ(Editor().SelectedFurniture.Get(), nullptr);
+  EXPECT_TRUE(TakeSent().empty());
+
+  const auto finger = [&](Type type, int pointer, Vec2 at) {
+    Input::Feed({.type = type, .pointer = pointer, .position = at});
+  };
+  const Vec2 middle = Vec2(Screen::Size()) / 2.f;
+  for (const float way : {1.f, -1.f}) {
+    room.ScaleRoot->SetLocalScale(Vec3(1, 1, 1));
+    finger(Type::PointerDown, 0, middle - Vec2(40, 0));
+    finger(Type::PointerDown, 1, middle + Vec2(40, 0));
+    Step(2);
+    for (int frame = 1; frame <= 60; ++frame) {
+      finger(Type::PointerMove, 1, middle + Vec2(40 + way * 0.5f * frame, 0));
+      Step();
+    }
+    EXPECT_EQ(graph.CurrentState(), "Scale");
+    EXPECT_FLOAT_EQ(room.ScaleRoot->LocalScale().x, way > 0 ? 1.5f : 0.5f);
+    EXPECT_FLOAT_EQ(room.ScaleRoot->LocalScale().y, way > 0 ? 1.5f : 0.5f);
+    // Lifting one finger pans with the other; lifting both rests.
+    finger(Type::PointerUp, 1, middle);
+    Step(3);
+    EXPECT_EQ(graph.CurrentState(), "Drag") << way;
+    finger(Type::PointerUp, 0, middle);
+    Step(3);
+    EXPECT_EQ(graph.CurrentState(), "Idle") << way;
+  }
+
+  // A long swipe to the upper right stops at the room's edge for the zoom of 0.5.
+  Drag(middle, Vec2(4000, 3000));
+  Step(2);
+  EXPECT_FLOAT_EQ(room.MoveRoot->LocalPosition().x, 5);
+  EXPECT_FLOAT_EQ(room.MoveRoot->LocalPosition().y, 3);
 }
 
 }  // namespace
