@@ -193,11 +193,11 @@ void GameManager::OnBackKey() {
   }
 }
 
+// Only the platform's own question ends the game; without a channel there is none to ask.
 void GameManager::CallMainExit() {
   SDKMgr& sdk = *SDKMgr::Instance;
-  if (sdk.mSdkChannel == SDKChannel::None) {
-    Application::Quit();
-  } else if (sdk.isInit) {
+  if (sdk.mSdkChannel == SDKChannel::None) return;
+  if (sdk.isInit) {
     sdk.Exit();
   } else if (sdk.mSdkChannel == SDKChannel::Pellmar) {
     JavaBridge::CallActivity(kActivityClass, "Exit");

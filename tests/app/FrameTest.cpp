@@ -69,14 +69,16 @@ TEST_F(Frame, AFailureDialogWaitsItsTurnAndIsNeverReplaced) {
   EXPECT_TRUE(Confirm().IsOpen());
 }
 
-TEST_F(Frame, TheBackKeySurvivesAReopenedDialogAndThenLeavesTheGame) {
+// Without a channel no platform question is there to ask, so the key that would ask it leaves the game running.
+TEST_F(Frame, TheBackKeySurvivesAReopenedDialogAndWithoutAChannelNeverEndsTheGame) {
   ShowMessage("first", "");
   ShowMessage("second", "");
   PressBack();
   EXPECT_FALSE(Message().IsOpen());
   EXPECT_FALSE(Application::IsQuitting());
   PressBack();
-  EXPECT_TRUE(Application::IsQuitting());
+  EXPECT_FALSE(Application::IsQuitting());
+  EXPECT_EQ(OrvSceneManager::NowScene(), "LoginScene");
 }
 
 // As a battle ends under an open popup: the popup still closes by the key, and the battle's own action is gone.
