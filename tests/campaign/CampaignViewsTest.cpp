@@ -10,6 +10,7 @@
 #include "model/GameDataCache.h"
 #include "model/campaign/ActiveStageDataProxy.h"
 #include "model/campaign/CampaignDataProxy.h"
+#include "model/campaign/SearchDataProxy.h"
 #include "model/campaign/StoryContentDataProxy.h"
 #include "resources/ResMgr.h"
 #include "tests/support/game/ScreenTest.h"
@@ -110,6 +111,40 @@ TEST_F(CampaignViews, RewardPagesStartAtTheLeftWhereTheirListsSaySo) {
     ASSERT_NE(page, nullptr) << path;
     EXPECT_EQ(page->align.x, isLeft ? 0.f : 0.5f) << path << " with " << count;
   }
+}
+
+// The strip's box stands for a reward by its own rule on dolls: any id for a campaign, six characters for a search.
+TEST_F(CampaignViews, TheRewardStripCountsADollOfACampaignByAnyIdAndOfASearchBySixCharacters) {
+  Campaign* searched = model.CampaignData()->GetCampaign("CAM0102");
+  // The search's chain as the server numbers it.
+  for (const char* id : {"SVE010201", "SVE010202", "SVE010203"})
+    model.CampaignData()->GetEvent(id)->EventSetID = std::string(1, id[8]);
+  ASSERT_TRUE(model.CampaignData()->GetRandomEventProgress(searched->CampaignID));
+  model.ActiveStageData()->ActiveCampaignID = searched->CampaignID;
+  searched->saveLevel = 0;
+  SearchDataProxy& search = *model.SearchData();
+  search.CampaignLevel = 0;
+  search.SearchID = 1;
+  auto& strip = Open<CampaignRewardPanel>("Prefabs/CampaignView/CampaignRewardPanel");
+  Node& box = *strip.GetNode()->Require("Reward1");
+  const auto rewardShown = [&] {
+    EXPECT_NE(box.Require("RewardRoot")->IsActive(), box.Require("EmptyRoot")->IsActive());
+    return box.Require("RewardRoot")->IsActive();
+  };
+  auto& clearAll = const_cast<CampaignReward&>(searched->FirstPassReward(0, Campaign::kClearAll));
+  auto& found = const_cast<CampaignReward&>(searched->SearchReward(0, 1));
+  for (const auto& [dollId, campaignShows, searchShows] :
+       {std::tuple{"", false, false}, {"D", true, false}, {"DOL10", true, false}, {"DOL100", true, true}}) {
+    clearAll = found = CampaignReward{.CharId = dollId};
+    strip.SetData(searched->CampaignID);
+    EXPECT_EQ(rewardShown(), campaignShows) << "campaign, doll " << dollId;
+    strip.SetRandomData();
+    EXPECT_EQ(rewardShown(), searchShows) << "search, doll " << dollId;
+  }
+  clearAll = CampaignReward{};
+  clearAll.Price[2] = 1;
+  strip.SetData(searched->CampaignID);
+  EXPECT_TRUE(rewardShown()) << "gold alone";
 }
 
 TEST_F(CampaignViews, AMopUpSpotCountsItsRunsAndTheTimeLeft) {

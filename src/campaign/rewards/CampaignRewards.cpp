@@ -19,6 +19,15 @@ std::vector<RewardEntry> Entries(const CampaignReward& reward) {
   return ListRewards(reward.Price, reward.Items, reward.CharId);
 }
 
+// The strip's own test of a reward: a campaign's doll counts with any id, a search's only with one of six characters or
+// more, whatever the window then lists.
+constexpr size_t kShortestCampaignDoll = 1, kShortestSearchDoll = 6;
+
+bool HasReward(const CampaignReward& reward, size_t shortestDoll) {
+  return std::ranges::any_of(reward.Price, [](int amount) { return amount >= 1; }) || !reward.Items.empty() ||
+         (reward.CharId.size() >= shortestDoll && reward.CharId != kNoId);
+}
+
 const CampaignReward& SearchReward() {
   const SearchDataProxy& search = *Model().SearchData();
   return ActiveCampaign().SearchReward(search.CampaignLevel, search.SearchID);
@@ -32,8 +41,7 @@ REGISTER_COMPONENT(CampaignRewardDetailWin);
 
 void CampaignRewardBox::Bind(Binder& bind) { BIND(bind, RewardRoot, EmptyRoot, Clear, BtnRwd, Progress, ProgressBar); }
 
-void CampaignRewardBox::SetData(const CampaignReward& reward, int done, int total, bool isReceived) {
-  const bool hasReward = !Entries(reward).empty();
+void CampaignRewardBox::SetData(bool hasReward, int done, int total, bool isReceived) {
   RewardRoot->SetActive(hasReward);
   EmptyRoot->SetActive(!hasReward);
   Clear->SetActive(isReceived);
@@ -50,7 +58,7 @@ void CampaignRewardPanel::SetData(const std::string& campaignId) {
   const int level = campaign.saveLevel;
   const auto& stages = campaign.MainCampaignEventDic[level];
   const auto show = [&](CampaignRewardBox& box, int kind, int done) {
-    box.SetData(campaign.FirstPassReward(level, kind), done, std::ssize(stages),
+    box.SetData(HasReward(campaign.FirstPassReward(level, kind), kShortestCampaignDoll), done, std::ssize(stages),
                 campaign.IsFirstPassReceived(level, kind));
   };
   show(*Reward1, Campaign::kClearAll, std::ranges::count(stages, CampaignEvent::kCleared, &CampaignEvent::State));
@@ -63,7 +71,8 @@ void CampaignRewardPanel::SetRandomData() {
   const auto progress = Campaigns().GetRandomEventProgress(ActiveStage().ActiveCampaignID);
   SetVisible(progress.has_value());
   if (!progress) return;
-  Reward1->SetData(SearchReward(), progress->passed, progress->total, progress->passed == progress->total);
+  Reward1->SetData(HasReward(SearchReward(), kShortestSearchDoll), progress->passed, progress->total,
+                   progress->passed == progress->total);
   Reward2->SetVisible(false);
   showsSearch_ = true;
 }

@@ -8,7 +8,6 @@
 namespace velkars {
 
 class Button;
-struct CampaignReward;
 class Image;
 class RewardPager;
 struct RewardEntry;
@@ -17,7 +16,7 @@ class Text;
 // One reward of the strip, with the progress towards it.
 class CampaignRewardBox : public Component {
  public:
-  void SetData(const CampaignReward& reward, int done, int total, bool isReceived);
+  void SetData(bool hasReward, int done, int total, bool isReceived);
   void Bind(Binder& bind) override;
 
  private:
