@@ -133,11 +133,12 @@ def campaign(campaign_id, name, description, stages, spots=(), levels=1, after="
         campaignid=declare("campaign", campaign_id), campaignName=name, description=description,
         initialReinforcement=100, campaignReqsStr=after, campaignLeveReqsStr=0 if after == "NONE" else 1,
         campaignLeveMax=levels, landid=campaign_id, firstPassCharRewardStr="NONE",
-        # A harder level pays more.
+        # A harder level pays more; its all-S reward fills more than one page of the reward window.
         firstPassPriceRewardStr=per_level(
-            lambda level: f"0,0,{1000 * (level + 1)},0,0,{50 * (level + 1)},0_0,0,0,0,0,{100 * (level + 1)},0"
-                          "_0,0,200_0,0,400_0,0,800"),
-        firstPassItemRewardStr=per_level(lambda level: "IT0002,3_IM10000,1_IM1001,1_IM1004,2_IM1008,1"),
+            lambda level: f"0,0,{1000 * (level + 1)},0,0,{50 * (level + 1)},0"
+                          f"_0,0,{1500 * level},0,0,{100 * (level + 1)},0_0,0,200_0,0,400_0,0,800"),
+        firstPassItemRewardStr=per_level(
+            lambda level: f"IT0002,3_IM10000,1{',IM1001,2,IM1004,1' * level}_IM1001,1_IM1004,2_IM1008,1"),
         comevents=[entry | dict(campaignid=campaign_id) for entry in stages], resevents=list(spots))
 
 
