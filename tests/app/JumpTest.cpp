@@ -36,9 +36,8 @@ TEST_F(JumpCodes, ACodeOpensItsSceneWithItsArgumentsAndAnUnknownOneOpensNothing)
 
 TEST_F(JumpCodes, AMapJumpKeepsOnlyAStageForTheMapAndTheDailyJumpItsFlag) {
   GameDataCache& cache = GameDataCache::Instance();
-  for (const auto& [text, quest, daily] : {std::tuple{"MAP*EVE0101205", "EVE0101205", false},
-                                           {"MAP*DVE0101", "", false},
-                                           {"MAPDAY", "", true}}) {
+  for (const auto& [text, quest, daily] :
+       {std::tuple{"MAP*EVE0101205", "EVE0101205", false}, {"MAP*DVE0101", "", false}, {"MAPDAY", "", true}}) {
     TakeSent();
     EXPECT_TRUE(JumpTo(text));
     EXPECT_EQ(cache.JumpToEventQuest, quest) << text;
