@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/device/AppSettings.h"
 #include "engine/net/Http.h"
 
 namespace velkars {
@@ -98,6 +99,8 @@ glm::quat Device::Attitude() {
 std::string Device::Model() { return SystemNames().machine; }
 
 std::string Device::OperatingSystem() {
+  // A desktop stands in for a phone whose system a setting names.
+  if (std::string named = AppSettings::GetString("device.operatingSystem", ""); !named.empty()) return named;
   const utsname names = SystemNames();
   return std::string(names.sysname) + " " + names.release;
 }

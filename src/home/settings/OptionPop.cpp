@@ -68,7 +68,8 @@ void OptionPop::Open() {
   OrvSceneManager::Instance->SceneCacheCount = 3;
   ShowStoredSettings();
   const std::vector<int>& switches = BaseDataLibrary::Instance().GameConfig->ModuleSwitch;
-  TrfUseCode->SetActive(!switches.empty() && switches.front() != 0);
+  // Gift codes are not redeemed on iOS.
+  TrfUseCode->SetActive(!Device::OperatingSystem().starts_with("iOS") && !switches.empty() && switches.front() != 0);
   InputFieldCode->SetText("");
   BtnUseCode->SetInteractable(false);
   GetTwitterBingState();
