@@ -43,7 +43,7 @@ void StoreAdItem::SetSelected(bool isSelected) {
 }
 
 void StoreAdController::Bind(Binder& bind) {
-  BIND(bind, ItemArray, ScrollRectAd, RectRoot, TrfLeftArrow, TrfRightArrow);
+  BIND(bind, ItemArray, ScrollRectAd, RectRoot, TrfLeftArrow, TrfRightArrow, Dots);
 }
 
 void StoreAdController::OnWake() {
@@ -57,6 +57,8 @@ void StoreAdController::OnWake() {
     MoveTo(Index);
   });
   for (const auto& item : ItemArray) {
+    // A dot that slid with its page would always stand in the same place.
+    item->ImageLight->GetNode()->SetParent(Dots);
     item->BtnClick->Clicked.Connect(this, [] {
       StoreSceneController* root = ShopTopRoot();
       if (auto* top = root ? root->FindTopView() : nullptr) top->OpenStore(StoreSceneController::kSkinEntrance);
@@ -82,6 +84,7 @@ void StoreAdController::SetUI() {
   }
   for (int index = 0; index < std::ssize(ItemArray); ++index) {
     ItemArray[index]->SetVisible(index < MaxIndex);
+    ItemArray[index]->ImageLight->SetVisible(index < MaxIndex);
     if (index < MaxIndex) ItemArray[index]->SetUI(SkinAdArray[index]);
   }
   CheckLight();

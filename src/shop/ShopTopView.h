@@ -22,9 +22,10 @@ class StoreAdItem : public Component {
   void Bind(Binder& bind) override;
 
   Ref<Button> BtnClick;
+  Ref<Image> ImageLight;
 
  private:
-  Ref<Image> ImageLight, ImageAd;
+  Ref<Image> ImageAd;
   bool selected = false;
 };
 
@@ -52,7 +53,7 @@ class StoreAdController : public Component {
 
   std::vector<Ref<StoreAdItem>> ItemArray;
   Ref<ScrollRectEx> ScrollRectAd;
-  Ref<Node> RectRoot, TrfLeftArrow, TrfRightArrow;
+  Ref<Node> RectRoot, TrfLeftArrow, TrfRightArrow, Dots;
   std::vector<std::string> SkinAdArray;
 };
 
