@@ -205,6 +205,10 @@ void ExpectOn(const DriverLine& line) {
   if (!Driver::WaitFor(line.Word(0)).Require<Toggle>()->IsOn()) Fail("\"{}\" is off", line.Word(0));
 }
 
+void ExpectOff(const DriverLine& line) {
+  if (Driver::WaitFor(line.Word(0)).Require<Toggle>()->IsOn()) Fail("\"{}\" is on", line.Word(0));
+}
+
 void ExpectDisabled(const DriverLine& line) {
   if (Driver::WaitFor(line.Word(0)).Require<Selectable>()->IsInteractable()) Fail("\"{}\" can be tapped", line.Word(0));
 }
@@ -223,7 +227,8 @@ const bool kUiVerbs =
     Driver::AddVerb("controls", ListControls) && Driver::AddVerb("texts", ListTexts) &&
     Driver::AddVerb("expect text", ExpectText) && Driver::AddVerb("expect texts in", ExpectTextsIn) &&
     Driver::AddVerb("audit", Audit) && Driver::AddVerb("expect on", ExpectOn) &&
-    Driver::AddVerb("expect value", ExpectValue) && Driver::AddVerb("expect disabled", ExpectDisabled) &&
+    Driver::AddVerb("expect off", ExpectOff) && Driver::AddVerb("expect value", ExpectValue) &&
+    Driver::AddVerb("expect disabled", ExpectDisabled) &&
     Driver::AddVisibilityTest([](const Node& node) { return Canvas::OpacityOf(node) > 0; });
 
 }  // namespace
