@@ -1,5 +1,6 @@
 #include "battle/core/BattleAgent.h"
 #include "battle/core/BattleScene.h"
+#include "battle/field/HUD.h"
 #include "battle/field/Piece.h"
 #include "battle/hud/BuffIconRow.h"
 #include "battle/hud/ChangeModeUI.h"
@@ -230,6 +231,39 @@ TEST_F(HudTest, TheUnitListOrdersByReactionAndFindsTheNextUnitToOrder) {
   const Node& skyTitle = *grounded->GetNode()->FindDeep("Title_Sky");
   EXPECT_FALSE(skyTitle.IsActive());
   EXPECT_FLOAT_EQ(grounded->GetNode()->FindDeep("CardListRoot")->AnchoredPosition().x, (skyTitle.Width() + 7) / 2);
+}
+
+// A row holds as many icons as it has slots, in the buffs' order, each with its arrow.
+TEST_F(HudTest, ABuffRowStopsAtItsLastSlot) {
+  ExpectLoggedWarning("missing icon");
+  Build("<Node/>")->Add<ResMgr>();
+  auto* row = Build(R"(<Row script="BuffIconRow">
+    <Use template="Prefabs/BattleScene/Hud/BuffSlot" active="false"/>
+    <Use template="Prefabs/BattleScene/Hud/BuffSlot" active="false"/>
+    <Use template="Prefabs/BattleScene/Hud/BuffSlot" active="false"/></Row>)")
+                  ->Require<BuffIconRow>();
+  row->Show(BuffEntry::Of({{.buffName = {"a", "b"}, .icon = {"hit+", "luck-"}},
+                           {.buffName = {"c", "d"}, .icon = {"armor-", "dodge+"}},
+                           {.buffName = {"e"}, .icon = {"ap+"}}},
+                          ""));
+  Node& slots = *row->GetNode();
+  const auto arrow = [&](int slot) {
+    const SpritePtr& sprite = slots.Child(slot)->Require("BuffUorD")->Require<Image>()->GetSprite();
+    return sprite ? sprite->name : "";
+  };
+  for (int slot = 0; slot < 3; ++slot) EXPECT_TRUE(slots.Child(slot)->IsActive()) << slot;
+  // The third slot lowers: it holds the second buff's first effect, not the third buff's.
+  EXPECT_NE(arrow(0), arrow(1));
+  EXPECT_EQ(arrow(1), arrow(2));
+
+  row->Show(BuffEntry::Of({{.buffName = {"a"}, .icon = {"hit+"}}}, ""));
+  EXPECT_TRUE(slots.Child(0)->IsActive());
+  EXPECT_FALSE(slots.Child(1)->IsActive());
+}
+
+TEST(TargetWeightBadge, ThreeWeightsToABand) {
+  const std::pair<int, int> cases[] = {{-2, 0}, {0, 0}, {1, 0}, {3, 0}, {4, 1}, {6, 1}, {7, 2}, {9, 2}, {40, 2}};
+  for (const auto& [weight, band] : cases) EXPECT_EQ(HUD::WeightBand(weight), band) << weight;
 }
 
 }  // namespace
