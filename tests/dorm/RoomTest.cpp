@@ -138,6 +138,13 @@ TEST_F(RoomTest, MarkersMapThroughTheDirectionAndRefuseWhatTheirCellsAlreadyHold
   EXPECT_TRUE(rug.CheckCells()) << "a carpet lies under a table";
   rug.WriteCells();
   EXPECT_FALSE(Make("C2", 0, 1, 1, 0, {{0, 0, 0, "c"}}, {5, 7, 0}).CheckCells()) << "not over another carpet";
+  // The rug's cell keeps the table's block, and taking the rug away clears only the carpet.
+  const RoomCell& shared = *Grid().GetCell(5, 7);
+  EXPECT_TRUE(shared.IsBlocked && shared.IsCarpet && !shared.IsEntry);
+  rug.ReleaseCells();
+  EXPECT_TRUE(shared.IsBlocked);
+  EXPECT_FALSE(shared.IsCarpet);
+  rug.WriteCells();
   RoomFurniture& chair = Make("E1", 0, 1, 1, 0, {{0, 0, 0, "e"}}, {9, 9, 0});
   chair.WriteCells();
   EXPECT_FALSE(Make("E2", 0, 1, 1, 0, {{0, 0, 0, "e"}}, {9, 9, 0}).CheckCells()) << "not over an entry";
