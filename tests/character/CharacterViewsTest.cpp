@@ -307,7 +307,7 @@ TEST_F(CharacterViews, ANodeMarksItsArmsOnlyWhenItCostsGoldAndItemsThatThePlayer
   // A breakthrough that needs none of an item nobody has heard of is not ready.
   for (const auto& [item, marks] : std::vector<std::pair<const char*, bool>>{{"IM1001", true}, {"IM9999X", false}}) {
     std::string row = fmt::format(R"({{"charid": "X", "name": "", "description": "", "icon": "", "maxLevel": 2,
-        "charLevelReqs": "1,1", "skillUps": "", "goldCosts": "", "itemCosts": "{0},{0}", "itemSubs": "",
+        "charLevelReqs": "1,1", "skillUps": "|", "goldCosts": "", "itemCosts": "{0},{0}", "itemSubs": "",
         "itemNumbers": "0,0", "hps": "1,1", "powerATs": "")",
                                   item);
     for (const char* gain : {"reacs", "powerAGs", "powerAAs", "dodges", "armorPenetrations", "armorRatings", "hits",

@@ -20,7 +20,12 @@ const Value* FindOnLevel(const std::vector<Value>& values, int level) {
 void CharUpGrade::SetBaseDataFromJson(const Json& object) {
   ArmsId = object.Text("charid");
   ReadTable(object);
-  skillUp_ = row::SparseIntGroups(object, "skillUps");
+  // Every level reached reads its skill levels when the doll's stats are computed.
+  std::vector<std::vector<int>> skillUps = row::SparseIntGroups(object, "skillUps");
+  if (std::ssize(skillUps) < MaxLv)
+    Fail("key \"skillUps\": \"{}\" has {} levels of skills, short of \"maxLevel\" {}", object.Text("skillUps"),
+         skillUps.size(), MaxLv);
+  skillUp_ = std::move(skillUps);
 
   const std::vector<int> gold = row::SparseIntList(object, "goldCosts");
   const std::vector<std::string> items = Split(object.Text("itemCosts"), ',');

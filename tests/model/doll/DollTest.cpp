@@ -363,6 +363,26 @@ TEST_F(DollTest, ADollLevelPastTheHighestIsAClearError) {
   }
 }
 
+// Each level that a doll reaches reads its skill levels when her stats are computed, so a short list would throw
+// only then; a refused table leaves the one read before.
+TEST_F(DollTest, ABreakthroughTableWithSkillsShortOfItsLevelsIsAClearError) {
+  const auto table = [](int maxLevel, const std::string& skillUps) {
+    return rows::Doll("charid: 'X'", fmt::format("maxLevel: {}, hps: '1,2,3', skillUps: '{}'", maxLevel, skillUps));
+  };
+  for (const auto& [maxLevel, skillUps] : {std::pair{0, ""}, {1, ""}, {2, "|"}, {2, "1|1|1"}, {3, "1|1,1|2,2"}}) {
+    dolls.InstDollBaseDataFromJson(Json::Array({table(maxLevel, skillUps)}));
+    EXPECT_EQ(dolls.getDolls("X").CharUpGrade.MaxLv, maxLevel) << skillUps;
+  }
+  for (const auto& [maxLevel, skillUps] : {std::pair{2, ""}, {3, "1|1"}, {3, "1,0|2,1"}}) {
+    const std::string refused =
+        ErrorOf([&] { dolls.InstDollBaseDataFromJson(Json::Array({table(maxLevel, skillUps)})); });
+    EXPECT_TRUE(Contains(refused, "row 1") && Contains(refused, fmt::format("\"skillUps\": \"{}\"", skillUps)) &&
+                Contains(refused, "\"maxLevel\" " + std::to_string(maxLevel)))
+        << refused;
+    EXPECT_EQ(dolls.getDolls("X").CharUpGrade.SkillUpOnLv(2), (std::vector{1, 1})) << skillUps;
+  }
+}
+
 // A squad's units are rounded up into a whole count wherever they are shown or fought with.
 TEST(ArmsRowsTest, AUnitCountThatNoWholeNumberHoldsIsAClearError) {
   const auto arms = [](const std::string& count) {
