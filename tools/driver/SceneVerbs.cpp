@@ -55,16 +55,17 @@ void ExpectWhole(const DriverLine& line) {
   if (!Driver::WaitUntil(whole)) Fail("{}", cut);
 }
 
+auto ShownNamed(std::string_view name) {
+  auto nodes = Driver::FindAll(name);
+  std::erase_if(nodes, [](const Node* node) { return !Driver::IsVisible(*node); });
+  return nodes;
+}
+
 // expect apart A B: no shown node of the first name lies over one of the second, as a label over the box beside it.
 void ExpectApart(const DriverLine& line) {
   std::string fault;
   const auto apart = [&] {
-    const auto shown = [](std::string_view name) {
-      auto nodes = Driver::FindAll(name);
-      std::erase_if(nodes, [](const Node* node) { return !Driver::IsVisible(*node); });
-      return nodes;
-    };
-    const auto firsts = shown(line.Word(0)), seconds = shown(line.Word(1));
+    const auto firsts = ShownNamed(line.Word(0)), seconds = ShownNamed(line.Word(1));
     fault = firsts.empty() || seconds.empty() ? "no node of each name is shown" : "";
     for (const Node* first : firsts) {
       for (const Node* second : seconds) {
@@ -75,6 +76,29 @@ void ExpectApart(const DriverLine& line) {
     return fault.empty();
   };
   if (!Driver::WaitUntil(apart)) Fail("{}", fault);
+}
+
+// expect within A B: every shown node of the first name lies between the left and right edges of a shown node of the
+// second, as a panel under the bar whose ends it keeps to.
+void ExpectWithin(const DriverLine& line) {
+  std::string fault;
+  const auto within = [&] {
+    const auto firsts = ShownNamed(line.Word(0)), seconds = ShownNamed(line.Word(1));
+    fault = firsts.empty() || seconds.empty() ? "no node of each name is shown" : "";
+    constexpr float kSlack = 0.5f;  // of a pixel, for rounding
+    for (const Node* first : firsts) {
+      const Rect inner = Canvas::ScreenRect(*first);
+      const bool kept = std::ranges::any_of(seconds, [&](const Node* second) {
+        const Rect outer = Canvas::ScreenRect(*second);
+        return outer.Min().x <= inner.Min().x + kSlack && inner.Max().x <= outer.Max().x + kSlack;
+      });
+      if (fault.empty() && !kept)
+        fault = fmt::format("{} runs from {:.1f} to {:.1f}, past the sides of {}", first->Path(), inner.Min().x,
+                            inner.Max().x, line.Word(1));
+    }
+    return fault.empty();
+  };
+  if (!Driver::WaitUntil(within)) Fail("{}", fault);
 }
 
 void PrintTree(const Node& node, int depth) {
@@ -105,6 +129,7 @@ bool Register() {
   Driver::AddVerb("expect hidden", ExpectHidden);
   Driver::AddVerb("expect whole", ExpectWhole);
   Driver::AddVerb("expect apart", ExpectApart);
+  Driver::AddVerb("expect within", ExpectWithin);
   Driver::AddVerb("tree", Tree);
   return Driver::AddVerb("open", Open);
 }

@@ -893,6 +893,10 @@ void Roguelike_SetTrainLine::Init() {
   MyTrainList->Init(this);
   MyTrainEditor->Init(this);
   MyTrainInfo->Init(this);
+  // The list and the detail end where the run's top bar ends, which stands in from the sides of a wide screen.
+  for (Node* side : {MyTrainList->GetNode(), MyTrainInfo->GetNode()}) {
+    side->SetAnchoredPosition(side->AnchoredPosition() - Vec2(RoguelikeUIControl::SceneIndentation, 0));
+  }
 }
 
 void Roguelike_SetTrainLine::SetCurPanel() {
