@@ -1,6 +1,9 @@
 #include <algorithm>
 
 #include "engine/core/Error.h"
+#include "engine/core/Math.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Component.h"
@@ -101,6 +104,44 @@ void ExpectWithin(const DriverLine& line) {
   if (!Driver::WaitUntil(within)) Fail("{}", fault);
 }
 
+// How many pixels of a screen's box differ between two pictures of it. Their rows run down from the top; the box counts
+// up from the foot.
+std::pair<int, int> PixelsThatDiffer(const Texture& one, const Texture& other, const Rect& box) {
+  const int width = one.Width(), height = one.Height();
+  const int right = std::min(CeilToInt(box.Max().x), width), top = std::min(CeilToInt(box.Max().y), height);
+  int differ = 0, pixels = 0;
+  for (int y = std::max(FloorToInt(box.y), 0); y < top; ++y) {
+    for (int x = std::max(FloorToInt(box.x), 0); x < right; ++x, ++pixels) {
+      const std::size_t at = (static_cast<std::size_t>(height - 1 - y) * width + x) * 4;
+      if (!std::ranges::equal(one.Pixels().subspan(at, 3), other.Pixels().subspan(at, 3))) ++differ;
+    }
+  }
+  return {differ, pixels};
+}
+
+// expect covered NODE: the node is shown but cannot be seen, as a button under a panel that covers it: the screen over
+// its box is the same without it. It waits for what moves there to come to rest.
+void ExpectCovered(const DriverLine& line) {
+  Node& node = Driver::WaitFor(line.Word(0));
+  std::string fault;
+  const auto covered = [&] {
+    const TexturePtr shown = Renderer::Screenshot();
+    // A frame lays the canvas out again without the node, and one more with it.
+    node.SetActive(false);
+    Driver::Step();
+    const TexturePtr without = Renderer::Screenshot();
+    node.SetActive(true);
+    Driver::Step();
+    const Rect box = Canvas::ScreenRect(node).Intersection(Rect::FromCorners({0, 0}, Screen::Size()));
+    const auto [seen, pixels] = PixelsThatDiffer(*shown, *without, box);
+    fault = pixels == 0 ? node.Path() + " lies off the screen"
+            : seen > 0  ? fmt::format("{} of the {} pixels over {} show it", seen, pixels, node.Path())
+                        : "";
+    return fault.empty();
+  };
+  if (!Driver::WaitUntil(covered)) Fail("{}", fault);
+}
+
 void PrintTree(const Node& node, int depth) {
   const Rect rect = node.WorldRect();
   std::string components;
@@ -130,6 +171,7 @@ bool Register() {
   Driver::AddVerb("expect whole", ExpectWhole);
   Driver::AddVerb("expect apart", ExpectApart);
   Driver::AddVerb("expect within", ExpectWithin);
+  Driver::AddVerb("expect covered", ExpectCovered);
   Driver::AddVerb("tree", Tree);
   return Driver::AddVerb("open", Open);
 }
