@@ -71,7 +71,8 @@ void PopupFrame::Draw(DrawList& list, const Mat4& toWorld, Color tint) {
     paint(canvas->GetNode()->LocalRect(), canvas->GetNode()->WorldMatrix(), Color::Black().WithAlpha(dim));
   }
   Image::Draw(list, toWorld, tint);
-  if (!title) return;
+  // A window whose title is empty or hidden has no header to mark.
+  if (!title || title->GetText().empty() || !title->GetNode()->IsActive()) return;
   const Rect rect = GetNode()->LocalRect();
   paint({rect.x + kMargin, rect.Max().y - 57, 5, 30}, toWorld, Theme::GetColor("accent"));
   paint({rect.x + kMargin, rect.Max().y - kHeaderHeight - 1, rect.width - 2 * kMargin, 1.5f}, toWorld,

@@ -121,6 +121,29 @@ TEST_F(UiTest, FittingPopupFollowsItsTextWithinLimits) {
   EXPECT_EQ(Node::Revision(), revision);
 }
 
+// The accent mark and the rule under the title show only with a title to mark: a message without one has no bar.
+TEST_F(UiTest, APopupMarksItsHeaderOnlyWhenItHasATitle) {
+  Show(R"(<Popup id="P" size="680 240" title-node="T">
+    <Text id="T" anchor="top-fill" inset="44 0" pos="0 -20" height="48"/></Popup>)");
+  const auto marked = [&](const std::string& title) {
+    The<Text>("T")->SetText(title);
+    Step();
+    const Rect box = Box("P");
+    const auto shot = Renderer::Screenshot();
+    // The box counts up from the foot of the screen, the picture's rows down from the top.
+    const auto texel = [&](float x, float y) {
+      const auto at =
+          (static_cast<std::size_t>(shot->Height() - 1 - FloorToInt(y)) * shot->Width() + FloorToInt(x)) * 4;
+      return std::vector<std::uint8_t>(shot->Pixels().begin() + at, shot->Pixels().begin() + at + 3);
+    };
+    const float accent = box.Max().y - 42, rule = box.Max().y - 76.3f;
+    return std::pair(texel(box.x + 30, accent) != texel(box.x + 20, accent),
+                     texel(box.x + 100, rule) != texel(box.x + 100, rule - 10));
+  };
+  EXPECT_EQ(marked("Notice"), std::pair(true, true));
+  EXPECT_EQ(marked(""), std::pair(false, false));
+}
+
 TEST_F(UiTest, ButtonsClickOnlyWhenReachedAndMayDestroyThemselves) {
   Show(R"(<Button id="B" text="a"/><Popup id="P" size="100" pos="400 0"/>)");
   Ref<Button> button = The<Button>("B");
