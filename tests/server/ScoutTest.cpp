@@ -103,7 +103,7 @@ TEST_F(ScoutServer, ARunGivenUpBesideTheExtractionPointEndsInSuccess) {
   const Json out = Ask("spy/submitSpy", "o=1");
   ASSERT_EQ(out.Text("code"), "1") << out.Dump();
   EXPECT_EQ(out.Int("operation"), 0);
-  EXPECT_EQ(out.Text("grewards"), "IM1001:2");
+  EXPECT_EQ(out.Text("grewards"), "IM1001:2,baseStamina:100,gold:5");
   EXPECT_EQ(out.Text("srewards"), "IT0001:1,baseStamina:300");
   EXPECT_FALSE(out.Has("settlement"));
   EXPECT_EQ(Ask("spy/info").TextOr("spyId"), "");
@@ -146,13 +146,13 @@ TEST_F(ScoutServer, BuildingsAreUsedOnceFromBesideThemAndTheExtractionPointEndsT
   const Json out = Ask("spy/buildUsed", "bs=SB4-24:76&msi=");
   ASSERT_EQ(out.Text("code"), "1") << out.Dump();
   EXPECT_EQ(out.Int("extra"), 0);
-  EXPECT_EQ(out.Text("grewards"), "IM1001:2");
+  EXPECT_EQ(out.Text("grewards"), "IM1001:2,baseStamina:100,gold:5");
   EXPECT_EQ(out.Text("srewards"), "IT0001:1,baseStamina:300");
   EXPECT_EQ(out.Text("brewards"), "IM1001:2");
   EXPECT_FALSE(out.Has("settlement"));  // The lists alone carry the rewards, so nothing is counted twice.
   WithAccount([&](Account& account) {
     EXPECT_EQ(account.ItemCount("IM1001"), items + 4);
-    EXPECT_EQ(account.Amount(kOil), oil + 300);
+    EXPECT_EQ(account.Amount(kOil), oil + 100 + 300);
   });
   EXPECT_EQ(Ask("spy/info").TextOr("spyId"), "");
 }

@@ -136,6 +136,7 @@ def scouting():
                                           buildArea=buildings, evacuationBuild="SB4", monsterPool="mon1,mon2,mon3,mon4,mon5")
                        for map_id, skin, high, buildings, _, _ in SCOUT_MAPS],
         TbSpyBaseConfigMap=[scout_base_config_data_row(spyId="SP1", mapId="SM1", name="風の荒野", eventId="EVE0101105",
+                                                 guaranteedRewardsBR="baseStamina:100,gold:5",
                                                  guaranteedRewardsItem="IM1001:2", successRewardsBR="baseStamina:300",
                                                  successRewardsItem="IT0001:1", **SCOUT_POTENTIAL)]
                            + [scout_base_config_data_row(spyId=f"SP{n}", mapId=map_id, name=name, eventId=event,
