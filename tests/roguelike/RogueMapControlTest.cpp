@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Strings.h"
+#include "engine/device/Prefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "engine/world/ParticleEmitter.h"
@@ -215,6 +216,41 @@ TEST_F(RogueMapScreen, APooledRoomDrawsItsBuildingAgainForTheNextMap) {
   base.SetRoomData(record);
   base.UpdateStatus(RogueMapGrid::Room_Build);
   EXPECT_TRUE(drawn());
+}
+
+// A monster in a built room holds its HUD open: the info switch turned off leaves it, and the monster gone takes it
+// away unless the info mode is on. The base's picture follows the wonder once it is unlocked.
+TEST_F(RogueMapScreen, AMonsterHoldsARoomsHudOpenAndTheInfoModeKeepsItAfterwards) {
+  map.ResRoot->InitRes();
+  Store(Generate());
+  map.LoadingOver(true);
+  RogueMapRoom& base = *map.GetRoomData(map.m_StartIndex);
+  ASSERT_EQ(base.Status, RogueMapGrid::Room_Build);
+  for (const int mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    Prefs::SetInt("RogueInfoMode", mode);
+    base.ShowHUD(true, false);
+    StepFor(0.6f);
+    EXPECT_TRUE(base.OpenHUD);
+    EXPECT_FLOAT_EQ(base.HUD->Alpha(), 1);
+    base.ShowHUD(false, true);
+    StepFor(0.6f);
+    EXPECT_FLOAT_EQ(base.HUD->Alpha(), 1);
+    base.ShowHUD(false, false);
+    StepFor(0.6f);
+    EXPECT_FALSE(base.OpenHUD);
+    EXPECT_FLOAT_EQ(base.HUD->Alpha(), mode == 1 ? 1 : 0);
+  }
+  // A room not built shows no HUD for a monster.
+  base.Status = RogueMapGrid::Room_Enter;
+  base.ShowHUD(true, false);
+  EXPECT_FALSE(base.OpenHUD);
+  base.Status = RogueMapGrid::Room_Build;
+
+  EXPECT_EQ(base.BuildObject->Name(), "Build_Main");
+  Record().BaseProjectids = fmt::format("[{}]", RoguelikeBaseProject::WONDER);
+  base.UpdateBaseBuild();
+  EXPECT_EQ(base.BuildObject->Name(), "Build_Main_Up");
 }
 
 // A wall cell faded by the placement mode comes back from the pool fully drawn for the next map.
