@@ -24,6 +24,7 @@
 #include "model/items/ItemKinds.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
+#include "resources/ResMgr.h"
 #include "tests/support/game/ScreenTest.h"
 #include "tests/support/model/SampleModel.h"
 
@@ -298,6 +299,19 @@ TEST_F(DormEditTest, BuyWindowsChargeForWhatIsBoughtAndPayTheWayChosen) {
   model.PlayerData()->GoldCount = static_cast<int>(gold);
   window.OnBtnBuy();
   EXPECT_EQ(OnlySent().Text(0), "RS002");
+}
+
+TEST_F(DormEditTest, TheDormBarShowsEachResourceByItsOwnIconAndHidesSlotsLeftOver) {
+  RoomTopBar& bar = *root->FakeTopBar;
+  bar.SetData({"tokenMoney", "token", "oil"});
+  EXPECT_EQ(bar.ImgIcon[0]->GetSprite(), ResMgr::GetIcon("Icon_Res_6_7_it")) << "paid tokens";
+  EXPECT_EQ(bar.ImgIcon[1]->GetSprite(), ResMgr::GetIcon("Icon_Res_6"));
+  EXPECT_EQ(bar.ImgIcon[2]->GetSprite(), ResMgr::GetIcon("")) << "an unknown key has the placeholder";
+  bar.SetData({"gold"});
+  EXPECT_EQ(bar.ImgIcon[0]->GetSprite(), ResMgr::GetIcon("Icon_Res_3"));
+  EXPECT_TRUE(bar.Root[0]->IsActive());
+  EXPECT_FALSE(bar.Root[1]->IsActive());
+  EXPECT_FALSE(bar.Root[2]->IsActive());
 }
 
 TEST_F(DormEditTest, ABubbleCountsDownByTheServersClockAndNamesItsUnit) {

@@ -226,7 +226,7 @@ void RoomTopBar::SetData(const std::vector<std::string>& ids) {
       count = item ? item->NowNum : 0;
     } else {
       const auto currency = CurrencyOf(id);
-      ImgIcon[i]->SetSprite(ResMgr::GetIcon(currency ? CurrencyCounterIcon(*currency) : "Null_ItemIcon"));
+      ImgIcon[i]->SetSprite(ResMgr::GetIcon(currency ? CurrencyIcon(*currency) : ""));
       count = Model().PlayerData()->GetResByTypestr(id);
     }
     TxtCount[i]->SetText(CountText(count));
