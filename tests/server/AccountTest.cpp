@@ -130,8 +130,8 @@ TEST_F(Accounts, ANameIsTakenAsTheLastRequestLeftIt) {
 
 TEST_F(Accounts, ANameThatCannotBeSeenOrTurnsTextRoundIsRefused) {
   SignIn(AccountKind::New);
-  for (const char* name :
-       {"\u200D\u200D\u200D", "\u3000\u3000\u3000", "\u2003\u00A0", "ab\u202Ecd", "ab\u2067cd", "\u034F\uFE0F\u200B"})
+  for (const char* name : {"\u200D\u200D\u200D", "\u3000\u3000\u3000", "\u2003\u00A0", "ab\u202Ecd", "ab\u2067cd",
+                           "\u034F\uFE0F\u200B", "ab\001cd", "ab\x7F", "ab\u009Bcd"})
     EXPECT_EQ(CodeOf("logi/init", std::string("n=") + name + "&i=1"), "211") << name;
   EXPECT_EQ(CodeOf("logi/init", "n=\u05E9\u05DC\u05D5\u05DD&i=1"), "1");
   WithAccount([](Account& account) { account.AddItem(Config().Text("changeNameItemId"), 1); });

@@ -53,14 +53,14 @@ void PlayerSeed(Account& account) {
 }
 
 // Letters, digits, "-", "." and "_", as the game lets a player type them: no blank, no other mark, nothing that turns
-// round the direction of what follows the name wherever it is shown.
+// round the direction of what follows the name wherever it is shown, and no control character.
 bool MayStandInName(char32_t character) {
   constexpr std::u32string_view kAllowedMarks = U"-._";
   if (character < 0x80) {
     return std::isalnum(static_cast<int>(character)) || kAllowedMarks.find(character) != kAllowedMarks.npos;
   }
   return kRefusedPunctuation.find(character) == kRefusedPunctuation.npos && !Unicode::IsBlank(character) &&
-         !Unicode::IsBidiControl(character);
+         !Unicode::IsControl(character) && !Unicode::IsBidiControl(character);
 }
 
 // Kana, kanji and what lies beyond the basic plane take the room of two letters.

@@ -56,6 +56,8 @@ std::vector<std::size_t> BoundsOfUnits(std::u16string_view units) {
 
 bool IsBlank(char32_t character) { return u_isUWhiteSpace(static_cast<UChar32>(character)); }
 
+bool IsControl(char32_t character) { return u_charType(static_cast<UChar32>(character)) == U_CONTROL_CHAR; }
+
 bool IsBidiControl(char32_t character) {
   return u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_BIDI_CONTROL);
 }

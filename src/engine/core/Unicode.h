@@ -9,6 +9,8 @@ namespace velkars::Unicode {
 
 // White space of any script: the space, the no-break and ideographic spaces, the line and paragraph separators…
 bool IsBlank(char32_t character);
+// The C0 and C1 controls and delete, which no font draws and which text handlers may act on.
+bool IsControl(char32_t character);
 // The marks and isolates that change the direction of what follows them.
 bool IsBidiControl(char32_t character);
 // Draws nothing on its own: blanks, controls, format characters such as joiners and selectors, combining marks,

@@ -30,7 +30,7 @@ int GetCount(std::string_view name) {
 bool IsHasSpecialChar(std::string_view name) {
   return std::ranges::any_of(Utf8::Decode(name), [](char32_t character) {
     return kForbidden.find(character) != kForbidden.npos || Unicode::IsBlank(character) ||
-           Unicode::IsBidiControl(character);
+           Unicode::IsControl(character) || Unicode::IsBidiControl(character);
   });
 }
 

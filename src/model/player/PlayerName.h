@@ -9,7 +9,7 @@ enum class Fault { None, ForbiddenCharacter, Invisible, TooShort, TooLong };
 
 // Kana and kanji count twice.
 int GetCount(std::string_view name);
-// Also blanks of every script, and the controls that would turn round what follows the name.
+// Also blanks of every script, control characters, and the controls that would turn round what follows the name.
 bool IsHasSpecialChar(std::string_view name);
 Fault Check(std::string_view name);
 // False for emoji and dingbats, which the input refuses.

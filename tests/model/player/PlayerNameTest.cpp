@@ -27,6 +27,10 @@ TEST(PlayerName, CountsKanaAndKanjiTwiceAndRefusesPunctuation) {
                                                              {"a\u00A0b", ForbiddenCharacter},
                                                              {"あ\u202Eい", ForbiddenCharacter},
                                                              {"あ\u2067い", ForbiddenCharacter},
+                                                             {"ab\001cd", ForbiddenCharacter},
+                                                             {"ab\x1B[2Jcd", ForbiddenCharacter},
+                                                             {"ab\x7F", ForbiddenCharacter},
+                                                             {"ab\u009Bcd", ForbiddenCharacter},
                                                              {"e\u0301", None}};
   for (const auto& [name, fault] : cases) EXPECT_EQ(PlayerName::Check(name), fault) << name;
   EXPECT_FALSE(PlayerName::CanType(U'\U0001F600'));
