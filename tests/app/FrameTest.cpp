@@ -9,11 +9,13 @@
 #include "engine/media/Resources.h"
 #include "engine/media/Sound.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/BackKey.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "model/player/Settlement.h"
 #include "resources/ResMgr.h"
+#include "resources/audio/AudioManager.h"
 #include "tests/support/game/NetworkTest.h"
 #include "ui/items/ItemBox.h"
 #include "ui/items/PopGetItemController.h"
@@ -220,6 +222,42 @@ TEST_F(Frame, MusicFromATimeKeepsTheLastStartTimeWhenAskedForANegativeOne) {
   ASSERT_TRUE(AudioManager::PlayerOtherMusic("101_MainScreen", -1, second));
   EXPECT_EQ(second.PositionMilliseconds(), 1500);
   second.Stop();
+}
+
+TEST_F(Frame, MusicStopsForAContextWithOtherMusicAndASkippedStoryPlaysItAgain) {
+  const auto playing = [](std::string_view cue) { return std::ranges::count(Sound::PlayingCues(), cue) == 1; };
+  AudioManager::PlayerMusic("101_MainScreen");
+  AudioManager::PlayerMusic("NONE");
+  StepFor(0.5f);
+  ASSERT_TRUE(playing("101_MainScreen"));
+  // Battle keeps the music sheet of the main screens, yet is another context.
+  AudioManager::LoadOtherAcb(MyAcb::Battle);
+  EXPECT_FALSE(playing("101_MainScreen"));
+  EXPECT_EQ(AudioManager::CurBGM(), "");
+  AudioManager::PlayerMusic("101_MainScreen");
+  AudioManager::LoadOtherAcb(MyAcb::Main);
+  StepFor(0.5f);
+  EXPECT_TRUE(playing("101_MainScreen"));
+  AudioManager::LoadOtherAcb(MyAcb::AVG);
+  EXPECT_FALSE(playing("101_MainScreen"));
+  AudioManager::LoadOtherAcb_PreviousType(true);
+  StepFor(0.5f);
+  EXPECT_TRUE(playing("101_MainScreen"));
+  EXPECT_EQ(AudioManager::CurBGM(), "101_MainScreen");
+}
+
+TEST_F(Frame, VolumesAreClampedAndEffectsFollowTheGameSpeed) {
+  for (const auto& [asked, applied] : {std::pair{1.5f, 1.0f}, {-0.2f, 0.0f}, {0.4f, 0.4f}}) {
+    AudioManager::ChangeVolume_Sound(asked);
+    EXPECT_FLOAT_EQ(Sound::CategoryVolume("Category_SE"), applied) << asked;
+    EXPECT_FLOAT_EQ(Sound::CategoryVolume("Category_limit_SE"), applied) << asked;
+    EXPECT_FLOAT_EQ(AudioManager::Volume_Sound(), applied) << asked;
+  }
+  for (const float scale : {3.0f, 1.0f}) {
+    Time::SetScale(scale);
+    AudioManager::PlayerSoundEffects(SoundType::Button_normal);
+    EXPECT_FLOAT_EQ(Sound::CategoryControl("Category_limit_SE", "AisacControl_playback_rate").value_or(0), scale / 3);
+  }
 }
 
 TEST_F(Frame, OnlyASignedCodePatchRuns) {
