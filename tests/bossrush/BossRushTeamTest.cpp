@@ -58,6 +58,14 @@ class BossRushTeamScene : public ScreenTest {
   BossRushSetTeamPanel& Panel() { return *root->SetTeamPanel; }
   bool Shown(NodeArg node) { return node->IsActiveInHierarchy(); }
 
+  // One request sent since the last look, carrying these two values.
+  void ExpectOneSent(std::string_view first, std::string_view second) {
+    const std::vector<Notification> sent = TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Text(0), first);
+    EXPECT_EQ(sent[0].Text(1), second);
+  }
+
   // Copies of an owned doll, so that a row can be filled.
   std::vector<std::string> CopiesOf(const std::string& dollId, int count) {
     std::vector<std::string> ids;
@@ -283,10 +291,7 @@ TEST_F(BossRushTeamScene, TheItemPanelOffersOnlyWhatCanBeUsed) {
   Run().ItemNum = {1, 1, 1, 1, 1};
   items.OnSelectItem(3);
   items.OnBtnSelect();
-  const std::vector<Notification> sent = TakeSent();
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].Text(0), "3");
-  EXPECT_EQ(sent[0].Text(1), "");
+  ExpectOneSent("3", "");
 }
 
 // The rest ticket's dolls: each card stands whole in its list, with her avatar over her rarity's frame, not under it.
@@ -387,10 +392,7 @@ TEST_F(BossRushTeamScene, OnlyALevelOneBadWordCanBeGivenUp) {
   window.OnSelectCard("N003");
   EXPECT_TRUE(window.BtnConfirm->IsInteractable());
   window.OnBtnConfirm();
-  const std::vector<Notification> sent = TakeSent();
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].Text(0), "1");
-  EXPECT_EQ(sent[0].Text(1), "N003");
+  ExpectOneSent("1", "N003");
   root->CloseReplaceWindow();
   EXPECT_FALSE(Shown(window.Root));
 
@@ -400,10 +402,7 @@ TEST_F(BossRushTeamScene, OnlyALevelOneBadWordCanBeGivenUp) {
   EXPECT_TRUE(window.carddic.empty());
   EXPECT_FALSE(window.BtnConfirm->IsInteractable());
   window.OnBtnCancel();
-  const std::vector<Notification> cancelled = TakeSent();
-  ASSERT_EQ(cancelled.size(), 1u);
-  EXPECT_EQ(cancelled[0].Text(0), "0");
-  EXPECT_EQ(cancelled[0].Text(1), "");
+  ExpectOneSent("0", "");
   EXPECT_TRUE(Shown(window.Root));  // until the reply
 }
 
