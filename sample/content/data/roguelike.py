@@ -162,12 +162,15 @@ def tables():
                               ("敵の巣", 3000, "群れのねぐら。片付けるまで線路は敷けない。"),
                               ("主の巣", 0, "群れを率いる主が潜む最奥の区画。"),
                               ("拠点", 0, "遠征隊の前線基地。すべての線路はここから延びる。")), 1)],
-        roguelikemapevent=[map_event_row(eventID="RE1", eventName="置き去りの貨車", choiceStr="RC1,RC6,RC7,RC8",
+        roguelikemapevent=[map_event_row(eventID="RE1", eventName="置き去りの貨車", choiceStr="RC1,RC6,RC7,RC8,RC10",
                                          eventbg="Event_Wagon",
                                          eventDescription="霧の中に錆びた貨車が一両。扉は半ば開き、奥に木箱が積まれている。"),
                            map_event_row(eventID="RE2", eventName="崩れた信号所", choiceStr="RC2,RC3,RC5,RC9",
                                          eventbg="Event_Signal",
                                          eventDescription="倒れた信号塔の下に、資材と古い無線機が埋もれている。"),
+                           # Found only through the wagon: a room never holds it by itself.
+                           map_event_row(eventID="RE4", eventName="貨車の奥", choiceStr="RC11", eventbg="Event_Wagon",
+                                         eventDescription="木箱をどけると、床下に工具の詰まった隠し棚があった。"),
                            map_event_row(eventID="RE3", eventName="待ち伏せ", choiceStr="RC4", eventType=3,
                                          eventbg="Event_Ambush",
                                          eventDescription="切り通しの上で、いくつもの目が光った。線路を齧る群れだ。")],
@@ -191,6 +194,10 @@ def tables():
                             map_choice_row(choiceID="RC8", choiceType=3, choiceDesc="物陰に潜む群れを追い払う",
                                            battleEventsetID="RB1")
                             | reward_slots_row(baseResourceRewardStr="2,2,3,0,0", eventKeyItemRewardStr="IEKRCIbomb"),
+                            map_choice_row(choiceID="RC10", choiceType=2, choiceDesc="貨車の奥へ踏み込む", eventID="RE4")
+                            | reward_slots_row(),
+                            map_choice_row(choiceID="RC11", choiceType=1, choiceDesc="隠し棚の工具を持ち出す")
+                            | reward_slots_row(baseResourceRewardStr="3,0,0,0,0"),
                             # The call is answered by a doll of the mode that the run lacks, and heard by the swarm.
                             map_choice_row(choiceID="RC9", choiceType=1, choiceDesc="無線機で呼びかける",
                                            monsterID="RMN1")

@@ -16,6 +16,7 @@ constexpr char kAlphabet[] = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN
 constexpr int kPlay = 1, kCreateEnemy = 2, kMonsters = 3, kRoundStart = 4;
 constexpr int kNormal = 1, kBattleEvent = 3, kBoss = 4, kBase = 5;
 constexpr int kRoguelikeRecruit = 4;  // The choice kind that offers dolls.
+constexpr int kFollowUp = 2;          // The choice kind that leads on to another event of the same room.
 constexpr int kHidden = 0, kRevealed = 1, kExplored = 2, kEntered = 3, kBuilt = 4;
 constexpr int kResources = 5, kRunDolls = 2, kMostDolls = 6, kRowPlaces = 4, kMostChosen = 8;
 // Monsters' own states: on the map, done for this round, dead.
@@ -342,11 +343,35 @@ const Json& RoomKindRow(int kind) {
   Refuse(kUnknownId);
 }
 
+// The events that follow-up choices lead to, which a room holds only behind its own event.
+bool IsFollowUp(const std::string& eventId) {
+  return std::ranges::any_of(Set("roguelikemapchoice").Items(), [&](const Json& choice) {
+    return choice.IntOr("choiceType") == kFollowUp && choice.TextOr("eventID") == eventId;
+  });
+}
+
+// Whether the room's event, or one that its follow-up choices lead to, is this one.
+bool RoomOffers(const Json& room, const std::string& eventId) {
+  std::vector<std::string> reached{room.Text("eventID")};
+  for (size_t next = 0; next < reached.size(); ++next) {
+    if (reached[next] == eventId) return true;
+    const Json* event = FindIn("roguelikemapevent", "eventID", reached[next]);
+    if (!event) continue;
+    for (const std::string& choiceId : SplitList(event->Text("choiceStr"))) {
+      const Json* choice = FindIn("roguelikemapchoice", "choiceID", choiceId);
+      if (!choice || choice->IntOr("choiceType") != kFollowUp) continue;
+      const std::string led = choice->TextOr("eventID");
+      if (std::ranges::find(reached, led) == reached.end()) reached.push_back(led);
+    }
+  }
+  return false;
+}
+
 // The events that an ordinary room may hold.
 std::vector<std::string> EventIds() {
   std::vector<std::string> ids;
   for (const Json& row : Set("roguelikemapevent").Items()) {
-    if (row.IntOr("eventType") != kBattleEvent) ids.push_back(row.Text("eventID"));
+    if (row.IntOr("eventType") != kBattleEvent && !IsFollowUp(row.Text("eventID"))) ids.push_back(row.Text("eventID"));
   }
   return ids;
 }
@@ -832,7 +857,7 @@ Json TriggerEventChoice(Request& request) {
   Run run(request.Player());
   Json& map = run.Running(request.Text("gmi"));
   Json& room = run.Cell(request.Int("gri"));
-  Require(room.Int("state") == kExplored && room.Text("eventID") == request.Text("ei"), kNotAllowed);
+  Require(room.Int("state") == kExplored && RoomOffers(room, request.Text("ei")), kNotAllowed);
   const Json* event = FindIn("roguelikemapevent", "eventID", request.Text("ei"));
   Require(event, kUnknownId);
   const std::vector<std::string> choices = Split(event->Text("choiceStr"), ",");
