@@ -218,6 +218,12 @@ void ExpectValue(const DriverLine& line) {
   if (std::abs(value - line.Number(1)) > 0.01f) Fail("\"{}\" stands at {}", line.Word(0), value);
 }
 
+// The opacity that the node's groups give it, as a dimmed button shows.
+void ExpectOpacity(const DriverLine& line) {
+  const float opacity = Canvas::OpacityOf(Driver::WaitFor(line.Word(0)));
+  if (std::abs(opacity - line.Number(1)) > 0.01f) Fail("\"{}\" is drawn at opacity {}", line.Word(0), opacity);
+}
+
 const bool kUiVerbs =
     Driver::AddVerb("tap", [](const DriverLine& line) { Press(line, 0); }) && Driver::AddVerb("tap twice", TapTwice) &&
     Driver::AddVerb("hold", [](const DriverLine& line) { Press(line, 1.2f); }) && Driver::AddVerb("press", PressDown) &&
@@ -228,7 +234,7 @@ const bool kUiVerbs =
     Driver::AddVerb("expect text", ExpectText) && Driver::AddVerb("expect texts in", ExpectTextsIn) &&
     Driver::AddVerb("audit", Audit) && Driver::AddVerb("expect on", ExpectOn) &&
     Driver::AddVerb("expect off", ExpectOff) && Driver::AddVerb("expect value", ExpectValue) &&
-    Driver::AddVerb("expect disabled", ExpectDisabled) &&
+    Driver::AddVerb("expect disabled", ExpectDisabled) && Driver::AddVerb("expect opacity", ExpectOpacity) &&
     Driver::AddVisibilityTest([](const Node& node) { return Canvas::OpacityOf(node) > 0; });
 
 }  // namespace

@@ -115,7 +115,8 @@ void RoomMainView::OnLoadRoom() {
   RoomMainRoom().PlaceRandomAvatars();
   const auto& stories = MainOwnRoom().AVGList;
   AVGNewIcon->SetActive(std::ranges::any_of(stories, [](const RoomStoryData* story) { return !story->Checked; }));
-  ImgAvg->SetColor({1, 1, 1, stories.empty() ? 0.5f : 1.f});
+  // The label and icon dim with the button: it is their group that fades.
+  ImgAvg->GetNode()->Require<CanvasGroup>()->SetAlpha(stories.empty() ? 0.5f : 1.f);
   Collect().LoadItems();
   ReportLoaded();
 }
