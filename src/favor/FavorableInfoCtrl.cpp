@@ -72,7 +72,9 @@ void FavorableInfoGetItem::SetUI(const std::string& reward) {
 
 void FavorableInfoGetItem::SetResource(int slot, int amount) {
   itemSmallBox->SetRes(slot, amount);
-  itemSmallBox->DescribeOnTap();
+  // Here paid tokens are told of alone, with only the paid ones held.
+  const auto currency = static_cast<Currency>(std::clamp(slot, 0, static_cast<int>(Currency::TokenMoney)));
+  itemSmallBox->DescribeOnTap([currency] { PopItemDesController::Shared()->OpenCurrency(currency); });
 }
 
 void FavorableInfoGetItem::ShowClaimed(bool claimed) {

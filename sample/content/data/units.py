@@ -238,7 +238,7 @@ def favor():
         yield dict(dollid=doll.id, favoriteLevelStr=joined((f"{level},{100 * level}" for level in range(1, 6)), "|"),
                    plotConditionStr=f"2,PART_{doll.key}_1|4,PART_{doll.key}_2" if doll in DOLLS else "",
                    cvConditionStr=joined((f"{level},TapHead{level}|TapBodyA{level}|TapBodyB{level}" for level in range(1, 6)), "_"),
-                   skillConditionStr="5,SE003", itemConditonStr=f"2,IT0001_3|4,{doll.piece_id}_5", resourceConditionStr="3_0,0,1000&5_0,0,0,0,0,50",
+                   skillConditionStr="5,SE003", itemConditonStr=f"2,IT0001_3|4,{doll.piece_id}_5", resourceConditionStr="3_0,0,1000&5_0,0,0,0,0,50,20",
                    giftStr=joined((ref("item", f"IF000{(index + step) % 6 + 1}") for step in (0, 3)), "，"))
 
 
