@@ -572,12 +572,13 @@ void ShopSkinEnterPop::OpenPop(std::shared_ptr<Shop> good, const ShopMainViewCon
   const Item* coupon = Model().ItemData()->GetDaZheItem();
   if (costId == kCouponItem && coupon) {
     DaZheTrueItem = coupon->ID;
-    DaZheTrueValue = static_cast<float>(ParseInt(coupon->ID.substr(3, 2))) / 100.0f;
+    const int percent = ParseInt(coupon->ID.substr(3, 2));
+    DaZheTrueValue = static_cast<float>(percent) / 100.0f;
     RectDazhe->SetActive(true);
     dazheJuan = coupon;
     TextDaZheItem->SetText(coupon->Name + ":");
     ImageDaZheItem->SetSprite(ResMgr::GetIcon("Icon_Item_" + coupon->Icon));
-    finallyPrice = static_cast<int>(std::round(price * DaZheTrueValue));
+    finallyPrice = CouponPrice(cost, percent);
   }
   hasCount = costItem ? static_cast<float>(costItem->NowNum) : 0;
   ImagUseItem->SetSprite(ResMgr::GetIcon(costItem ? "Icon_Item_" + costItem->Icon : ""));
@@ -589,6 +590,11 @@ void ShopSkinEnterPop::OpenPop(std::shared_ptr<Shop> good, const ShopMainViewCon
       text->SetColor(Theme::GetColor(hasCoupon ? "good" : "disabled"));
   }
   SetSelected(hasCoupon);
+}
+
+// In whole numbers: a float share such as 0.7 is a hair short, and would round 3.5 down.
+int ShopSkinEnterPop::CouponPrice(int price, int percent) {
+  return static_cast<int>((static_cast<int64_t>(price) * percent + 50) / 100);
 }
 
 void ShopSkinEnterPop::SetSelected(bool selected) {

@@ -155,6 +155,9 @@ class ShopSkinEnterPop : public StorePopup {
  public:
   static constexpr char kCouponItem[] = "IM0003";
 
+  // What `price` costs with a coupon that leaves `percent` of it to pay, halves rounded up as in decimal.
+  static int CouponPrice(int price, int percent);
+
   // `page` shows the price of a skin whose step has no item price.
   void OpenPop(std::shared_ptr<Shop> good, const ShopMainViewController& page);
   void SetSelected(bool selected);

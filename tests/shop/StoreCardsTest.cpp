@@ -190,5 +190,14 @@ TEST_F(StoreCards, ABundleDropsTheLineBreaksOfItsName) {
   EXPECT_EQ(The<Text>("TextEachPrice")->GetText(), "300");
 }
 
+// A coupon leaves its percentage of the price to pay, and a half rounds up even where a float share falls short of it.
+TEST_F(StoreCards, ASkinCouponLeavesItsShareOfThePriceWithHalvesRoundedUp) {
+  const struct {
+    int price, percent, paid;
+  } cases[] = {{1500, 80, 1200}, {1001, 80, 801}, {5, 70, 4}, {10, 65, 7}, {1, 80, 1}, {0, 80, 0}};
+  for (const auto& [price, percent, paid] : cases)
+    EXPECT_EQ(ShopSkinEnterPop::CouponPrice(price, percent), paid) << price << " at " << percent;
+}
+
 }  // namespace
 }  // namespace velkars

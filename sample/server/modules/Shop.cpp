@@ -223,8 +223,9 @@ Json OpenOrder(Request& request, std::string_view recordKey) {
 void SpendCoupon(Account& account, const std::string& coupon, ItemCounts& cost) {
   Require(coupon.starts_with("IMC") && coupon.size() >= 5);
   account.TakeItem(coupon, 1);
-  const float share = static_cast<float>(ParseInt(coupon.substr(3, 2))) / 100.0f;
-  for (auto& [id, amount] : cost) amount = std::lround(share * static_cast<float>(amount));
+  const int64_t percent = ParseInt(coupon.substr(3, 2));
+  // Halves round up, reckoned in whole numbers as the client shows them.
+  for (auto& [id, amount] : cost) amount = static_cast<int>((amount * percent + 50) / 100);
 }
 
 Json Buy(Request& request) {
