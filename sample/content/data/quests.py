@@ -237,6 +237,9 @@ def main_activities():
                    itemRewardStr=items)
               for number, price, items in ((2, "0,0,500,0,0,0", ""), (5, "", "IT0002,2"), (8, "0,0,0,0,0,100", ""),
                                            (12, "", "IT0003,3"))]
+    # The last phase pays a doll.
+    phases.append(dict(questType=ADVANCE_ID, questNum=14, special=0, priceRewardStr="", itemRewardStr="",
+                       charid=ref("doll", DOLLS[-2].id)))
     return [activity(ADVANCE_ID, 3, state=1, homeButton="Home_Advance", homeButtonIndex=3, position=f"ADV*{ADVANCE_ID}",
                      vidrafilm=1, startTimeT=advance_start(), phasedQuestRewards=phases),
             activity("CHA001", 1, state=1, homeButton="Home_Lanterns", homeButtonIndex=1, position="MAP*EVE0101101"),

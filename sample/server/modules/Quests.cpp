@@ -140,6 +140,7 @@ Json ClaimPhase(Request& request) {
   account["phases"][type][request.Text("qn")] = 1;
   Reward pay(account);
   pay.Resources(ParsePrice((*reward)->TextOr("priceRewardStr"))).Items(ParseItems((*reward)->TextOr("itemRewardStr")));
+  if (!(*reward)->TextOr("charid").empty()) pay.Doll((*reward)->Text("charid"));
   return Json::Object({{"settlement", pay.Settlement()}});
 }
 

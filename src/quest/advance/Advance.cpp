@@ -206,6 +206,8 @@ void AdvanceRewardItem::SetUI(const PhasedQuestReward& reward, int completeQuest
   } else if (!reward.CharId.empty()) {
     itemSmallBox->SetDoll(reward.CharId);
     itemSmallBox->SetCount(0);
+    // A doll of a phase is told of by where she is found.
+    itemSmallBox->DescribeOnTap([id = reward.CharId] { PopItemDesController::Shared()->OpenCharDrop(id); });
   } else {
     Log::Debug("Phase reward {} pays nothing", reward.QuestNum);
     itemSmallBox->GetNode()->SetActive(false);
