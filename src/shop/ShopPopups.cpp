@@ -8,6 +8,9 @@
 #include "app/sdk/SDKMgr.h"
 #include "engine/scene/Theme.h"
 #include "engine/ui/Ui.h"
+#include "model/doll/Arms.h"
+#include "model/doll/DollsDataProxy.h"
+#include "model/doll/TempDollWithArms.h"
 #include "model/items/ItemKinds.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
@@ -16,6 +19,7 @@
 #include "shop/ShopMainView.h"
 #include "shop/StoreSceneController.h"
 #include "ui/controls/CountStepper.h"
+#include "ui/dolls/CharacterCard.h"
 #include "ui/items/ItemBox.h"
 #include "ui/items/PopItemDesController.h"
 #include "ui/items/ShopPurchase.h"
@@ -429,15 +433,20 @@ void ShopBoxItemPop::OpenView(const ShopItem& card) {
 
 void ShopCharPop::Bind(Binder& bind) {
   OnePiecePop::Bind(bind);
-  BIND(bind, Face, TextName, TextDes, TextPrice, ImagePriceIcon, BtnBuy);
+  BIND(bind, Card, TextName, TextDes, TextPrice, ImagePriceIcon, BtnBuy);
 }
 
 void ShopCharPop::OpenView(std::shared_ptr<Shop> good) {
   if (!Take(std::move(good))) return;
   const Shop& shop = *TempShop;
-  TextName->SetText(Face->SetDoll(shop.Charid));
+  // The doll as the good gives her: in her base arms, whatever the player has made of her.
+  Doll* doll = Model().DollData()->GetDollData(shop.Charid);
+  Arms* arms = Model().DollData()->GetBaseArms(shop.Charid);
+  Card->GetNode()->SetActive(doll && arms);
+  if (doll && arms) Card->InitAsOffered(std::make_shared<TempDollWithArms>(doll, arms));
+  TextName->SetText(arms ? arms->CharName : "");
   TextDes->SetText(KeltoHelper::ReplaceSlash(shop.Content));
-  Face->BtnCard->Clicked.Set(this, [id = shop.Charid] { PopItemDesController::Shared()->OpenChar(id); });
+  Card->BtnCard->Clicked.Set(this, [id = shop.Charid] { PopItemDesController::Shared()->OpenChar(id); });
   ShowPrice(*ImagePriceIcon, *TextPrice, *BtnBuy, "ShopCharPop");
 }
 

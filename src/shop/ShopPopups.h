@@ -12,6 +12,7 @@ namespace velkars {
 
 class Button;
 class CanvasGroup;
+class CharacterCard;
 class CountStepper;
 class Image;
 class ItemSmallBox;
@@ -121,7 +122,7 @@ class ShopCharPop : public OnePiecePop {
   void Bind(Binder& bind) override;
 
  private:
-  Ref<ItemSmallBox> Face;
+  Ref<CharacterCard> Card;
   Ref<Text> TextName, TextDes, TextPrice;
   Ref<Image> ImagePriceIcon;
   Ref<Button> BtnBuy;

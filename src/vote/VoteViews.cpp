@@ -272,7 +272,7 @@ CharacterCard* CharacterItemVote::Card() {
 void CharacterItemVote::SetItemData(std::shared_ptr<TempDollWithArms> entry, int index, bool) {
   entry_ = std::move(entry);
   index_ = index;
-  Card()->Init_Dollvote(entry_);
+  Card()->InitAsOffered(entry_);
   auto* root = VoteViewsRoot();
   const VoteInfoViewController* view = root ? root->InfoView() : nullptr;
   if (!view) return;

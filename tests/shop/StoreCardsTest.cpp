@@ -1,10 +1,13 @@
 #include "app/Game.h"
 #include "engine/ui/Ui.h"
+#include "model/doll/DollsDataProxy.h"
+#include "model/doll/TempDollWithArms.h"
 #include "model/player/PlayerDataProxy.h"
 #include "model/shop/Shop.h"
 #include "shop/ShopCards.h"
 #include "shop/ShopPopups.h"
 #include "tests/support/game/ScreenTest.h"
+#include "ui/dolls/CharacterCard.h"
 
 namespace velkars {
 namespace {
@@ -162,6 +165,12 @@ TEST_F(StoreCards, ADollPricedInPaidCrystalsShowsBothCrystalHoldings) {
   };
   pop.OpenView(dollGood({0, 0, 0, 0, 0, 0, 300}));
   Step();
+  // She shows on a doll card as the good gives her: in her base arms, her unit type in place of her job, no level.
+  const CharacterCard& card = *The<CharacterCard>("Card");
+  EXPECT_EQ(card.DollWithArms->Arms, model.DollData()->GetBaseArms("DOL1001"));
+  EXPECT_TRUE(card.TrfUnitType->IsActive());
+  EXPECT_FALSE(card.TrfJobType->IsActive());
+  EXPECT_FALSE(card.TxtLevel->IsVisible());
   EXPECT_EQ(The<Text>("TextTopCount1")->GetText(), "200");
   EXPECT_EQ(The<Text>("TextTopCount2")->GetText(), "150");
   EXPECT_TRUE(root->FindDeep("TrfRes2")->IsActive());

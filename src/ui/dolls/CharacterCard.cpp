@@ -57,7 +57,7 @@ void CharacterCard::Init_Dollfile(const std::string& armsId) {
   SetLockedMask(!arms.IsUnlock);
 }
 
-void CharacterCard::Init_Dollvote(std::shared_ptr<TempDollWithArms> pair) {
+void CharacterCard::InitAsOffered(std::shared_ptr<TempDollWithArms> pair) {
   DollWithArms = std::move(pair);
   ShowAsCatalogueEntry(kShowUnitType);
 }

@@ -24,7 +24,8 @@ class CharacterCard : public Component {
 
   void Init(std::shared_ptr<TempDollWithArms> pair, int showType = 0, int unitOrJob = kShowUnitType);
   void Init_Dollfile(const std::string& armsId);
-  void Init_Dollvote(std::shared_ptr<TempDollWithArms> pair);
+  // A doll as she is offered, whoever holds her: the first skin of her arms, her base stars and unit type, no level.
+  void InitAsOffered(std::shared_ptr<TempDollWithArms> pair);
 
   virtual void SetShowType(int showType);
   void SetShowUnitTypeAndJob(int unitOrJob);
