@@ -303,6 +303,24 @@ TEST_F(DollTest, SortsByRarityOrStarsAndThenById) {
   EXPECT_EQ(CharComparer::SortByFav({"D", "C"}), (Ids{"C", "D"}));
 }
 
+// Level first, then reform degree; equal keys fall back to the id, and an id given twice stays beside itself.
+TEST_F(DollTest, SortsByLevelOrReformAndThenById) {
+  Doll &d = dolls.getDolls("D"), &c = dolls.getDolls("C");
+  struct Case {
+    int dLevel, dReform, cLevel, cReform;
+    Ids byLevel, byReform;
+  };
+  for (const Case& test : {Case{30, 1, 10, 5, {"C", "D", "D"}, {"D", "D", "C"}},
+                           Case{30, 2, 30, 1, {"C", "D", "D"}, {"C", "D", "D"}},
+                           Case{10, 3, 10, 3, {"C", "D", "D"}, {"C", "D", "D"}}}) {
+    std::tie(d.Lv, d.ReformDegree, c.Lv, c.ReformDegree) =
+        std::tie(test.dLevel, test.dReform, test.cLevel, test.cReform);
+    EXPECT_EQ(CharComparer::SortByLv({"D", "C", "D"}), test.byLevel) << test.dLevel << " " << test.dReform;
+    EXPECT_EQ(CharComparer::SortByReform({"D", "C", "D"}), test.byReform) << test.dLevel << " " << test.dReform;
+  }
+  EXPECT_TRUE(CharComparer::SortByLv({}).empty());
+}
+
 TEST_F(DollTest, BadRowsAreRefusedWithRowAndKey) {
   const Json skill = rows::Skill("skillid: 'S', skillLevel: 1");
   const std::string repeated = ErrorOf([&] { library.ReadSkillSet(Json::Array({skill, skill})); });
