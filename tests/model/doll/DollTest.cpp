@@ -310,9 +310,9 @@ TEST_F(DollTest, SortsByLevelOrReformAndThenById) {
     int dLevel, dReform, cLevel, cReform;
     Ids byLevel, byReform;
   };
-  for (const Case& test : {Case{30, 1, 10, 5, {"C", "D", "D"}, {"D", "D", "C"}},
-                           Case{30, 2, 30, 1, {"C", "D", "D"}, {"C", "D", "D"}},
-                           Case{10, 3, 10, 3, {"C", "D", "D"}, {"C", "D", "D"}}}) {
+  for (const Case& test :
+       {Case{30, 1, 10, 5, {"C", "D", "D"}, {"D", "D", "C"}}, Case{30, 2, 30, 1, {"C", "D", "D"}, {"C", "D", "D"}},
+        Case{10, 3, 10, 3, {"C", "D", "D"}, {"C", "D", "D"}}}) {
     std::tie(d.Lv, d.ReformDegree, c.Lv, c.ReformDegree) =
         std::tie(test.dLevel, test.dReform, test.cLevel, test.cReform);
     EXPECT_EQ(CharComparer::SortByLv({"D", "C", "D"}), test.byLevel) << test.dLevel << " " << test.dReform;
