@@ -20,7 +20,7 @@ BUILDINGS = {
 def game_config():
     return dict(
         openScreenAd="https://velkars.example/welcome", openScreenTxt="OpenScreen_Welcome",
-        charCmdCampaigneventReq="[EVE0101110,EVE0102110]", charCmdLevelReq="[30,60]",
+        charCmdCampaigneventReq="[EVE0101110,EVE0103106]", charCmdLevelReq="[30,60]",
         maxCharLevel=100, baseCriticalDB=50, moduleSwitch="[1,0]", touchFavoriteNum=5, touchLimit=5,
         constructionTime=3600, fastBuildItemId=ref("item", "IM10000"), maxExpectionValue=99, minExpectionValue=10,
         constructionNum=4, bossRushCostStamina=20, friendGetGiftNum=20, friendApplicationNum=20, friendMaxNum=50,
