@@ -329,6 +329,39 @@ TEST(Roguelike, ARunLevelOrJobGrowthPastTheHighestLevelIsAClearError) {
   }
 }
 
+// A doll's row keeps empty entries of its text lists, pads its cost tables to their rows and refuses more groups.
+TEST(Roguelike, ADollRowPadsItsCostTablesAndKeepsEmptyEntries) {
+  const Json set = Json::Parse(Files::Read(PackPath("data/RoguelikeSet.json")));
+  Json row = set["roguelikecharbasedata"].Items().at(0);
+  row["combatSkillListStr"] = "|SK1,2||SK7,1";
+  row["unlockArmsidGrowthStr"] = ",ARM1,,";
+  row["levelBaseResourceCostStr"] = "1,0||3,0";
+  row["cmdBaseResourceCostStr"] = "";
+  RoguelikeCharBaseData doll;
+  doll.SetBaseDataFromJson(row);
+  EXPECT_EQ(doll.CombatSkillList.size(), 2u);
+  EXPECT_EQ(doll.UnlockArmsidGrowth, (std::vector<std::string>{"", "ARM1", "", ""}));
+  EXPECT_EQ(doll.LevelBaseResourceCost[0], (std::vector<int>{1, 0}));
+  EXPECT_TRUE(doll.LevelBaseResourceCost[1].empty());
+  EXPECT_EQ(doll.LevelBaseResourceCost[2], (std::vector<int>{3, 0}));
+  EXPECT_EQ(doll.GetMaxLevel(), 6);
+  EXPECT_EQ(doll.GetMaxCmdLevel(), 2);
+  EXPECT_TRUE(doll.ArmsList.empty());
+
+  row["combatSkillListStr"] = "";
+  doll.SetBaseDataFromJson(row);
+  EXPECT_TRUE(doll.CombatSkillList.empty());
+  for (const auto& [key, text] : {std::pair{"cmdBaseResourceCostStr", "1|2|3"},
+                                  {"levelBaseResourceCostStr", "1|2|3|4|5|6"},
+                                  {"combatSkillListStr", "SK1,1|SK1,2"},
+                                  {"combatSkillListStr", "SK1"},
+                                  {"jobidsStr", "1,,2"}}) {
+    Json bad = row;
+    bad[key] = text;
+    EXPECT_FALSE(ErrorOf([&] { RoguelikeCharBaseData().SetBaseDataFromJson(bad); }).empty()) << key << ": " << text;
+  }
+}
+
 // The running map is the first of the table's order that is open and started; a reset ends every run but keeps the
 // tables, and an empty room list empties the running map's rooms too.
 TEST(Roguelike, TheRunningMapIsTheFirstOpenAndStartedOneAndAResetKeepsTheMaps) {
