@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Json.h"
+#include "model/BaseDataLibrary.h"
 #include "model/GameMainModel.h"
 #include "model/RowFormats.h"
 #include "model/doll/CharSystemLogic.h"
@@ -61,7 +62,16 @@ void TakeRemodel(Arms& base, const ArmsSimpleData& data) {
 }  // namespace
 
 void Doll::SetQuickItemDollData(const Json& reply, int kind) {
-  if (!reply.at("level").IsBlank()) Lv = reply.Int("level");
+  if (!reply.at("level").IsBlank()) {
+    const int level = reply.Int("level");
+    // The reply names only the level: one reached by the box starts it with its bar empty.
+    if (level > Lv) {
+      const auto& needs = BaseDataLibrary::Instance().CharLevelExp[0];
+      Exp = 0;
+      UpExp = level >= 0 && level < std::ssize(needs) ? needs[level] : 0;
+    }
+    Lv = level;
+  }
   if (!reply.at("cmdLevel").IsBlank()) CmdLevel = reply.Int("cmdLevel");
   if (kind != kCompleteBaseArms && kind != kCompleteAllArms) return;
 
