@@ -37,5 +37,33 @@ TEST_F(BoxGachaSlot, TheIconTakesItsNativeSizeAtTheRewardsScale) {
   }
 }
 
+// A slot shakes only when a refresh lowers a count it showed above none; an emptied slot dims and shows its mark.
+TEST_F(BoxGachaSlot, ShakesWhenADrawTakesFromIt) {
+  const auto favorites = model.ItemData()->GetAllFavoriteList();
+  ASSERT_FALSE(favorites.empty());
+  auto reward = std::make_shared<GachaboxReward>(GachaboxReward{.DrawCount = 3});
+  reward->ItemReward[favorites.front()->ID] = 1;
+  auto& slot = Open<RwdItem>("Prefabs/GachaScene/NormalPanel/RwdItem");
+  const Node& up = *The<Image>("ImgUp")->GetNode();
+  const auto shakesAfter = [&](int remain) {
+    slot.SetData(reward, remain, 3);
+    StepFor(0.1f);
+    const bool turned = up.LocalRotation() != glm::quat(1, 0, 0, 0);
+    StepFor(0.5f);
+    return turned;
+  };
+  EXPECT_FALSE(shakesAfter(3)) << "first display";
+  EXPECT_TRUE(shakesAfter(1));
+  EXPECT_FALSE(shakesAfter(1)) << "unchanged";
+  EXPECT_TRUE(shakesAfter(0));
+  EXPECT_EQ(The<Text>("TxtRemainNum")->GetText(), "0/3");
+  EXPECT_TRUE(The<Image>("ImgEmpty")->GetNode()->IsActive());
+  EXPECT_FLOAT_EQ(The<Image>("ImgUp")->GetColor().a, 0.4f);
+  EXPECT_FALSE(shakesAfter(0)) << "already emptied";
+  EXPECT_FALSE(shakesAfter(3)) << "from none";
+  EXPECT_FALSE(The<Image>("ImgEmpty")->GetNode()->IsActive());
+  EXPECT_FLOAT_EQ(The<Image>("ImgUp")->GetColor().a, 1);
+}
+
 }  // namespace
 }  // namespace velkars
