@@ -324,7 +324,10 @@ void ShopNormalItemPop::OnBtnMinClick() { Stepper->OnBtnMinClick(); }
 void ShopNormalItemPop::OnBtnBuyClick() {
   if (!CanBuy || !IsOpen() || IsClosing()) return;
   if (IsMoney) {
-    if (SDKMgr::Instance->mSdkChannel == SDKChannel::Pellmar || SDKMgr::Instance->mSdkChannel == SDKChannel::None)
+    // The maker's channel pays; a package without an SDK and the cloud service say why they cannot. The other
+    // publishers take no payment from this popup.
+    const SDKChannel channel = SDKMgr::Instance->mSdkChannel;
+    if (channel == SDKChannel::Pellmar || channel == SDKChannel::None || channel == SDKChannel::DorvdorvCloud)
       ShopPurchase::PayWithMoney(TempShop);
   } else {
     if (auto* root = ShopPopupsRoot()) root->RememberPurchase(*TempShop);

@@ -172,10 +172,11 @@ void PassBuyView::Buy(const std::shared_ptr<Shop>& good) {
       if (auto* root = PassBuyRoot()) root->BirthdayPop()->OpenView();
       return;
     }
-    // The pass is paid for only through the maker's channel; other packages tell the player so.
-    if (SDKMgr::Instance->mSdkChannel != SDKChannel::Pellmar)
-      return ShowMessage(CodeText("shop.noSdk.title"), CodeText("shop.noSdk"));
-    return ShopPurchase::PayWithMoney(good);
+    // The pass is paid for only through the maker's channel; the cloud service refuses in its own words, and other
+    // packages tell the player so.
+    const SDKChannel channel = SDKMgr::Instance->mSdkChannel;
+    if (channel == SDKChannel::Pellmar || channel == SDKChannel::DorvdorvCloud) return ShopPurchase::PayWithMoney(good);
+    return ShowMessage(CodeText("shop.noSdk.title"), CodeText("shop.noSdk"));
   }
   NotificationHandler::Send("SubmitShopByPass", {good, good->Index, 1});
 }
