@@ -63,7 +63,9 @@ void CheckFault(const std::string& fault, std::initializer_list<std::string_view
   const bool isCode = words.size() == 2 && words[0] == "code" && !words[1].empty() &&
                       std::ranges::all_of(words[1], [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
   const std::string form = words.size() == 2 && (TryParseInt(words[1]) || isCode) ? words[0] + " N" : fault;
-  if (std::ranges::find(known, form) == known.end() || fault.ends_with('N')) Fail("Unknown fault \"{}\"", fault);
+  // "code N" itself is the placeholder left unfilled, not a code.
+  const bool placeholder = words.size() == 2 && words[1] == "N";
+  if (std::ranges::find(known, form) == known.end() || placeholder) Fail("Unknown fault \"{}\"", fault);
 }
 
 std::string TakeFault(std::deque<std::string>& faults) {

@@ -242,5 +242,15 @@ TEST(MangleTest, AReplyKeepsItsCodeAndTheCredentialsADeviceDidNotClaim) {
   EXPECT_EQ(spoilt, (std::set<std::string>{"channelKey", "password"}));
 }
 
+TEST_F(ServerTest, AFaultTakesAnyCodeButNotThePlaceholder) {
+  Start();
+  for (const char* fault : {"code 305", "code 10N", "code A010034", "status 404", "mangle 7", "drop"})
+    EXPECT_NO_THROW(server->FailNext(fault)) << fault;
+  for (const char* fault : {"code N", "status N", "mangle N", "code", "code 1 2", "flood"})
+    EXPECT_THROW(server->FailNext(fault), std::exception) << fault;
+  EXPECT_NO_THROW(server->FailNextDownload("status 404"));
+  EXPECT_THROW(server->FailNextDownload("status N"), std::exception);
+}
+
 }  // namespace
 }  // namespace velkars::standin
