@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -24,6 +25,9 @@ enum class ArmResourceType {
   SkillSound,
 };
 enum class EnemyResourceType { Avatar, Avatar_Card, Battle, Spine, SkillSound };
+
+// A unit's id names a doll's arms, whose art is a doll's, or else an enemy.
+inline bool IsDollArmsId(std::string_view id) { return id.starts_with("ARM"); }
 
 // The art of one skin: a row of "ArmBundleInfo". An area that the row leaves out is all zeros.
 struct ArmInfo {

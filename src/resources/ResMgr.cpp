@@ -31,7 +31,7 @@ constexpr auto kSetSprite = static_cast<void (Image::*)(SpritePtr)>(&Image::SetS
 
 std::string BundleOf(const std::string& id) {
   const std::string digits = id.substr(std::min<size_t>(3, id.size()));
-  return id.starts_with("ARM") ? "dolls" + digits.substr(0, 4) : "enemy" + digits.substr(0, 3);
+  return IsDollArmsId(id) ? "dolls" + digits.substr(0, 4) : "enemy" + digits.substr(0, 3);
 }
 
 const char* ArmPlaceholder(ArmResourceType type) {
@@ -272,7 +272,7 @@ Vec2 ResMgr::GetTextureOffest(const std::string& id) {
 }
 
 std::string ResMgr::TempChangeID(const std::string& id) {
-  if (!id.starts_with("ARM") || id.size() != 9) return id;
+  if (!IsDollArmsId(id) || id.size() != 9) return id;
   Log::Error("旧ID {}", id);
   return "ARM000000";
 }

@@ -9,6 +9,7 @@
 #include "battle/stage/AnimStage.h"
 #include "battle/stage/BattleEasyAnim.h"
 #include "battle/stage/MiniField.h"
+#include "resources/BundleInfo.h"
 
 namespace velkars {
 namespace {
@@ -46,7 +47,7 @@ void TimeLine_Point::SetPoint(Piece* piece) {
   MyPiece = piece;
   skinId_ = piece->CharData->SkinId;
   // The frame goes with the portrait's kind, not the side: a doll fighting for the enemy keeps a doll's frame.
-  Frame->SetColor(piece->CharData->ArmsId.starts_with("ARM") ? DollColor : EnemyColor);
+  Frame->SetColor(IsDollArmsId(piece->CharData->ArmsId) ? DollColor : EnemyColor);
   LoadPortrait();
 }
 
@@ -57,7 +58,7 @@ void TimeLine_Point::UpdatePointRes() {
 
 void TimeLine_Point::LoadPortrait() {
   const std::string& skinId = MyPiece->CharData->SkinId;
-  if (MyPiece->CharData->ArmsId.starts_with("ARM")) {
+  if (IsDollArmsId(MyPiece->CharData->ArmsId)) {
     ResMgr::ShowArmPicture(Portrait.Get(), skinId, ArmResourceType::Avatar_C);
   } else {
     ResMgr::ShowEnemyPicture(Portrait.Get(), skinId, EnemyResourceType::Avatar);

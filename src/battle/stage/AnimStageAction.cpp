@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "battle/stage/StageParts.h"
+#include "resources/BundleInfo.h"
 
 namespace velkars {
 
@@ -35,7 +36,7 @@ void AnimStage::StartBattle() {
 void AnimStage::ShowCutIn(Callback<> then) {
   if (CurAction->skill->SkillCutin != 1) return then();
   const BattleCharInfo& unit = *ActionPiece->CharData;
-  (unit.ArmsId.starts_with("ARM") ? CutIn_Player : CutIn_Enemy)->ShowCutIn(unit, CurAction->skill->Name, then);
+  (IsDollArmsId(unit.ArmsId) ? CutIn_Player : CutIn_Enemy)->ShowCutIn(unit, CurAction->skill->Name, then);
 }
 
 Routine AnimStage::RunAnim() {

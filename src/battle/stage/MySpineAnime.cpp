@@ -12,6 +12,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/world/ParticleEmitter.h"
 #include "model/doll/CVSoundType.h"
+#include "resources/BundleInfo.h"
 #include "resources/audio/AudioManager.h"
 
 namespace velkars {
@@ -171,7 +172,7 @@ void MySpineAnime::OnEvent(const SkeletonEvent& event) {
   AnimStage& stage = *MyTeam->AnimScript;
   if (IsShotEvent(event.name)) {
     const auto [effect, isDiagonal] = ParseShot(event.text);
-    const float rotation = !isDiagonal ? 0 : NodeName().starts_with("ARM") ? -45 : 45;
+    const float rotation = !isDiagonal ? 0 : IsDollArmsId(NodeName()) ? -45 : 45;
     if (isCenter) stage.NormalUnderAttack->SetHitList(effect, false, rotation);
   } else if (IsAreaEvent(event.name)) {
     if (isCenter) stage.NormalUnderAttack->SetHitList(event.text, true, 0);
