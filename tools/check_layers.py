@@ -278,6 +278,42 @@ def mediator_members(path, text):
             and re.search(r"\bRef<|\*", statement)]
 
 
+# The scene roots that keep a static Instance, older than Shown<Root>() and not a pattern to copy: class -> who reads it.
+SCENE_INSTANCES = {
+    "BattleScene": "the battlefield's views and the lessons",
+}
+SCENE_INSTANCE_REASON = ("a scene's root keeps no static Instance: the one shown is GameMediator::Shown<Root>(), or the "
+                         "root that OnSuccess<Root> hands over")
+STATIC_INSTANCE = re.compile(r"\bstatic\b[^;{}]*?\bInstance\b")
+
+
+def scene_roots(texts):
+    """The classes made from SceneRoot, directly or through others."""
+    bases = {}
+    for text in texts:
+        for name, parents, _, _ in class_bodies(blank_comments_and_strings(text)):
+            bases.setdefault(name, set()).update(parents)
+    roots, grown = {"SceneRoot"}, True
+    while grown:
+        grown = False
+        for name, parents in bases.items():
+            if name not in roots and parents & roots:
+                roots.add(name)
+                grown = True
+    return roots - {"SceneRoot"}
+
+
+def scene_instances(path, text, roots):
+    """Each static Instance of a scene's root, as (class, "path:line: why"); a listed root's are fine."""
+    blanked, found = blank_comments_and_strings(text), []
+    for name, _, start, end in class_bodies(blanked):
+        if name in roots:
+            for match in STATIC_INSTANCE.finditer(blanked, start, end):
+                line = text.count(chr(10), 0, match.start()) + 1
+                found.append((name, f"{path}:{line}: {SCENE_INSTANCE_REASON}"))
+    return found
+
+
 def feature_of(path):
     """The feature folder of a path from the root or from src/, or None below the features."""
     parts = path.parts[1:] if path.parts[0] == "src" else path.parts
@@ -316,12 +352,17 @@ def main():
     files = sorted(f for top in ("src", "sample") for f in (ROOT / top).rglob("*") if f.suffix in (".h", ".cpp"))
     texts = {file: file.read_text() for file in files}
     kinds = object_kinds(text for file, text in texts.items() if file.is_relative_to(ROOT / "src"))
+    roots, instanced = scene_roots(text for file, text in texts.items() if file.is_relative_to(ROOT / "src")), set()
     for file in files:
         path = file.relative_to(ROOT)
         text = texts[file]
         problems += form_problems(path, text)
         problems += raw_members(path, text, kinds)
         problems += mediator_members(path, text)
+        for root, found in scene_instances(path, text, roots):
+            instanced.add(root)
+            if root not in SCENE_INSTANCES:
+                problems.append(found)
         for bracket, include in re.findall(r'^#include ([<"])([^>"]+)', text, re.M):
             if reason := problem(path, include, bracket == "<"):
                 problems.append(f"{path}: includes {include}: {reason}")
@@ -340,6 +381,10 @@ def main():
         if not SCENE.search(texts.get(ROOT / listed, "")):
             problems.append(f"tools/check_layers.py: SCENE_CHECKS lists {listed}, which no longer reads the scene shown: "
                             "remove the line")
+    for listed in SCENE_INSTANCES:
+        if listed not in instanced:
+            problems.append(f"tools/check_layers.py: SCENE_INSTANCES lists {listed}, which no longer keeps a static "
+                            "Instance: remove the line")
     for circle in circles(links):
         problems.append("features include each other: " + ", and ".join(circle))
     print(*problems, sep="\n", end="\n" if problems else "")

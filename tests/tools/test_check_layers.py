@@ -6,7 +6,8 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 from check_layers import (  # noqa: E402
-    circles, edge_problem, feature_of, form_problems, mediator_members, object_kinds, problem, raw_members)
+    circles, edge_problem, feature_of, form_problems, mediator_members, object_kinds, problem, raw_members,
+    scene_instances, scene_roots)
 
 
 def expect_forms(test, cases):
@@ -158,6 +159,25 @@ class MediatorMembersTest(unittest.TestCase):
         self.assertEqual(mediator_members(Path("src/gifts/GiftPanel.h"), view), [])
         frame = "class GiftMed : public GameMediator {\n  Ref<GiftPanel> panel_;\n};\n"
         self.assertEqual(len(mediator_members(Path("src/app/GiftMed.cpp"), frame)), 1)
+
+
+class SceneInstanceTest(unittest.TestCase):
+    def test_a_scene_root_keeps_no_static_instance_and_other_components_may(self):
+        base = "class GiftRoot : public SceneRoot {};\n"
+        roots = scene_roots([base, "class GiftShelf : public Component {};\n"])
+        self.assertEqual(roots, {"GiftRoot"})
+        # A root made from another root, a static function, a member that is not static, and a component that is no
+        # root.
+        cases = [("GiftHall : public GiftRoot", "static inline Ref<GiftHall> Instance;", "GiftHall"),
+                 ("GiftRoot : public SceneRoot", "static GiftRoot* Instance() { return nullptr; }", "GiftRoot"),
+                 ("GiftRoot : public SceneRoot", "Ref<GiftRoot> Instance;  // static Instance, once", None),
+                 ("GiftShelf : public Component", "static inline Ref<GiftShelf> Instance;", None)]
+        for head, member, refused in cases:
+            text = f"class {head} {{\n  {member}\n}};\n"
+            found = scene_instances(Path("src/gifts/GiftRoot.h"), text, scene_roots([base, text]))
+            self.assertEqual([root for root, _ in found], [refused] if refused else [], text)
+            if refused:
+                self.assertTrue(found[0][1].startswith("src/gifts/GiftRoot.h:2: "), found[0])
 
 
 if __name__ == "__main__":
