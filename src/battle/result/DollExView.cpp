@@ -17,13 +17,13 @@
 #include "model/player/Settlement.h"
 #include "ui/dolls/DollExCard.h"
 #include "ui/items/PopGetItemController.h"
+#include "ui/team/ActiveStage.h"
 
 namespace velkars {
 namespace {
 
 constexpr int kMopUpSource = 11;
 constexpr int kAfterBattleStory = 2;
-constexpr int kAgentTeam = 9;
 constexpr std::string_view kAgentStagePrefixes[] = {"EVE", "DVE", "EPE", "SVE", "STE", "CSE"};
 
 GameDataCache& Cache() { return GameDataCache::Instance(); }
@@ -32,7 +32,6 @@ BattleScene* Battle() { return GameMediator::Shown<BattleScene>(); }
 void CloseAgentSign() {
   if (auto* battle = Battle()) battle->ScpBattleAgentSign->CloseSign();
 }
-const std::string& ActiveEventId() { return Model().ActiveStageData()->ActiveEventID; }
 bool IsInTutorial() { return Prefs::GetInt("isInTutorial") != 0; }
 bool StartedAsAgent() { return Model().BattleSystem()->Agentflag != 0; }
 bool EndedAsAgent() { return Battle() && Battle()->isAgent; }
