@@ -1,6 +1,7 @@
 #include "model/doll/Doll.h"
 #include "model/doll/DollsDataProxy.h"
 #include "recruit/draw/PopPreCharInfo.h"
+#include "tests/model/doll/DollRows.h"
 #include "tests/support/game/ScreenTest.h"
 
 namespace velkars {
@@ -35,6 +36,25 @@ TEST_F(PreCharInfoPop, EachArmsButtonShowsItsOwnValues) {
   EXPECT_EQ(The<Text>("TxtHp")->GetText(), AmountText(doll.getPreCharPoolDollInfo(arms[2]->ArmsID).Hp));
   EXPECT_TRUE(root->FindDeep("TrfBaseInfoRoot")->IsActive());
   EXPECT_FALSE(root->FindDeep("TrfSkillInfoRoot")->IsActive());
+}
+
+// The command skills show at the doll's top breakthrough; a doll that has none to make shows them at no level, as her
+// stats give them.
+TEST_F(PreCharInfoPop, ADollWithoutBreakthroughsShowsNoCommandSkills) {
+  const auto cards = [&] {
+    Node* screen = Open("Prefabs/ChurchScene/PopPanel/PopPreCharInfo");
+    screen->GetInChildren<PopPreCharInfo>(Search::All)->Open("DOL1001");
+    Step();
+    const int count = screen->FindDeep("TrfSkillCardRoot")->ChildCount();
+    screen->Destroy();
+    Step();
+    return count;
+  };
+  Doll& doll = model.DollData()->getDolls("DOL1001");
+  ASSERT_FALSE(doll.CombatSkillList.empty());
+  const int withCommandSkills = cards();
+  doll.CharUpGrade.InstUpgrade(rows::Upgrade("charid: 'DOL1001', maxLevel: 0"));
+  EXPECT_EQ(cards(), withCommandSkills - std::ssize(doll.CombatSkillList));
 }
 
 }  // namespace

@@ -51,7 +51,11 @@ const std::vector<CharUpgradeLvUpReq>* CharUpGrade::GetLvUpReq() const {
 
 const CharUpgradeLvUpReq& CharUpGrade::GetLvUpReqOnNowLv() const { return lvUpReq_.at(std::max(Lv, 0)); }
 
-const std::vector<int>& CharUpGrade::SkillUpOnLv(int level) const { return skillUp_.at(level - 1); }
+const std::vector<int>& CharUpGrade::SkillUpOnLv(int level) const {
+  // Before the first breakthrough no skill has a level, so a table whose top is 0 gives none at its top.
+  static const std::vector<int> kNone;
+  return level < 1 ? kNone : skillUp_.at(level - 1);
+}
 
 void CharCmd::SetBaseDataFromJson(const Json& object) {
   *this = {};

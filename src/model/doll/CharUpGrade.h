@@ -26,7 +26,7 @@ struct CharUpGrade : UpgradeTable {
   void InstUpgrade(const Json& object);
   const std::vector<CharUpgradeLvUpReq>* GetLvUpReq() const;
   const CharUpgradeLvUpReq& GetLvUpReqOnNowLv() const;
-  // The level of each of the doll's own skills at an upgrade level.
+  // The level of each of the doll's own skills at an upgrade level; none below level 1.
   const std::vector<int>& SkillUpOnLv(int level) const;
 
  private:

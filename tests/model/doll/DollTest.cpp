@@ -390,6 +390,7 @@ TEST_F(DollTest, ABreakthroughTableWithSkillsShortOfItsLevelsIsAClearError) {
   for (const auto& [maxLevel, skillUps] : {std::pair{0, ""}, {1, ""}, {2, "|"}, {2, "1|1|1"}, {3, "1|1,1|2,2"}}) {
     dolls.InstDollBaseDataFromJson(Json::Array({table(maxLevel, skillUps)}));
     EXPECT_EQ(dolls.getDolls("X").CharUpGrade.MaxLv, maxLevel) << skillUps;
+    EXPECT_EQ(dolls.getDolls("X").CharUpGrade.SkillUpOnLv(0), std::vector<int>{}) << skillUps;
   }
   for (const auto& [maxLevel, skillUps] : {std::pair{2, ""}, {3, "1|1"}, {3, "1,0|2,1"}}) {
     const std::string refused =
