@@ -79,6 +79,9 @@ TEST_F(Friends, ApplicationsAreAnsweredOnBothSidesAndTheSignatureIsKept) {
   });
 
   EXPECT_EQ(CodeOf("player/updateUserAutograph", "autograph=" + std::string(101, 'a')), kBadRequest);
+  for (const char* control : {"\a", "\x7F", "\u0085"})
+    EXPECT_EQ(CodeOf("player/updateUserAutograph", fmt::format("autograph=a{}b", control)), kBadRequest)
+        << int(control[0]);
   ASSERT_EQ(CodeOf("player/updateUserAutograph", "autograph=" + std::string(100, 'a')), "1");
   EXPECT_EQ(Ask("player/playerdata")["userFriendInfo"].Text("autograph"), std::string(100, 'a'));
 }

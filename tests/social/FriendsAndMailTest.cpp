@@ -45,6 +45,9 @@ TEST_F(SocialRules, ASignatureIsRefusedForLengthBeforeSignsBeforeWords) {
     EXPECT_EQ(verdict.isRefused, isRefused) << text;
     EXPECT_EQ(verdict.tipKey, key) << text;
   }
+  // Other players' cards draw it, so a control character is refused as a sign is.
+  for (const char* control : {"\x7F", "\u0085"})
+    EXPECT_EQ(ChangeAutographWin::Check(fmt::format("港の{}灯り", control)).tipKey, "13") << int(control[0]);
   BlockWords::Instance().InitBlockData(Json::Array());
 }
 

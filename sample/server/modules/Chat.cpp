@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/core/Unicode.h"
 #include "engine/core/Utf8.h"
 #include "sample/server/Module.h"
 
@@ -21,7 +24,9 @@ void Admit(Peer& peer) {
 void Relay(Peer& author, const std::string& text) {
   Account* account = FindSignedIn(author.state.Int("uid"), author.state.Text("session"));
   Require(account != nullptr);
-  if (text.empty() || Utf8::Length(text) > kLongestLine) return;
+  // Every other player's chat draws the line.
+  if (text.empty() || Utf8::Length(text) > kLongestLine || std::ranges::any_of(Utf8::Decode(text), Unicode::IsControl))
+    return;
   const Json& profile = account->Profile();
   for (Peer* peer : Peers(kChatPath)) {
     if (peer != &author) peer->Send(fmt::format("1#{}#{}#{}", profile.Text("icon"), profile.Text("gamename"), text));

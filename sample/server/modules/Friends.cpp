@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/Unicode.h"
 #include "engine/core/Utf8.h"
 #include "sample/server/Module.h"
 
@@ -317,7 +318,9 @@ Json RefreshFriends(Request& request) {
 
 Json SetAutograph(Request& request) {
   const std::string& text = request.Text("autograph");
-  Require(Utf8::Utf16Length(text) <= kLongestAutograph, kBadRequest);
+  // Other players' cards draw it.
+  Require(Utf8::Utf16Length(text) <= kLongestAutograph && std::ranges::none_of(Utf8::Decode(text), Unicode::IsControl),
+          kBadRequest);
   request.Player()["autograph"] = text;
   return Json::Object({{"autograph", text}});
 }

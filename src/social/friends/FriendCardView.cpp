@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/GameMediator.h"
+#include "engine/core/Unicode.h"
 #include "engine/core/Utf8.h"
 #include "model/campaign/CampaignDataProxy.h"
 #include "model/campaign/CampaignEvent.h"
@@ -142,7 +143,8 @@ ChangeAutographWin::Verdict ChangeAutographWin::Check(const std::string& text) {
   Verdict verdict;
   if (!BlockWords::Instance().Check(text)) verdict = {true, "14"};
   for (const char32_t character : Utf8::Decode(text)) {
-    if (kSpecial.find(character) == std::u32string_view::npos) continue;
+    // Other players' cards draw the signature, so no control character may ride in it.
+    if (kSpecial.find(character) == std::u32string_view::npos && !Unicode::IsControl(character)) continue;
     verdict = {true, "13"};
     break;
   }
