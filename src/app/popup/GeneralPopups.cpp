@@ -1,5 +1,8 @@
 #include "app/popup/GeneralPopups.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/GameManager.h"
 #include "app/KeltoHelper.h"
 #include "engine/ui/Ui.h"
@@ -10,8 +13,10 @@ namespace {
 
 constexpr size_t kMostToasts = 5;
 constexpr char kToastTween[] = "GeneralTipPop";
-// Below the resource bar, which is 64 tall, unless a control lies there; the search steps by this much.
+// Below the resource bar, which is 64 tall, unless a control or a title lies there; the search steps by this much.
 constexpr float kFirstToastY = -112;
+// A screen's title that a toast must not hide, such as a battle result's.
+constexpr char kTitleTag[] = "Title";
 constexpr float kToastSearchStep = 8;
 constexpr float kToastGap = 12;
 
@@ -66,10 +71,11 @@ void GeneralTipPopWinController::Show(const std::string& text, bool isRight) {
   GetNode()->SetAnchoredPosition(Vec2(x, ClearOfControls()));
 }
 
-// The height at which the stack, as it will stand, covers no control that a tap reaches, the nearest to the first
-// place, below it on a tie; where every height covers one, the one that covers the least.
+// The height at which the stack, as it will stand, covers no control that a tap reaches and no title, the nearest to
+// the first place, below it on a tie; where every height covers one, the one that covers the least.
 float GeneralTipPopWinController::ClearOfControls() const {
-  const std::vector<Rect> controls = Canvas::ReachableControlRects();
+  std::vector<Rect> controls = Canvas::ReachableControlRects();
+  std::ranges::copy(Canvas::ShownRectsTagged(kTitleTag), std::back_inserter(controls));
   const Canvas* canvas = Canvas::RootOf(*GetNode());
   if (controls.empty() || !canvas || showLabels_.empty()) return kFirstToastY;
   const float scale = canvas->ScaleFactor();

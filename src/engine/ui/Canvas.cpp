@@ -204,6 +204,16 @@ std::vector<Rect> Canvas::ReachableControlRects() {
   return rects;
 }
 
+std::vector<Rect> Canvas::ShownRectsTagged(std::string_view tag) {
+  const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
+  std::vector<Rect> rects;
+  for (const Node* node : Node::FindAllWithTag(tag)) {
+    if (!node->IsActiveInHierarchy() || OpacityOf(*node) <= 0) continue;
+    if (const Rect rect = ScreenRect(*node).Intersection(screen); !rect.IsEmpty()) rects.push_back(rect);
+  }
+  return rects;
+}
+
 float Canvas::OpacityOf(const Node& node) {
   const auto* group = Enabled<CanvasGroup>(node);
   const auto* canvas = node.Get<Canvas>();

@@ -50,6 +50,8 @@ class Canvas : public Component, public Drawable {
   static Rect ScreenRect(const Node& node);
   // The screen rects of the shown controls that a press at their centre reaches now, for what must not cover them.
   static std::vector<Rect> ReachableControlRects();
+  // The screen rects of the shown nodes that carry the tag, for what must not cover them either.
+  static std::vector<Rect> ShownRectsTagged(std::string_view tag);
   static float OpacityOf(const Node& node);
   static void FitAll();
 
