@@ -190,6 +190,18 @@ def class_bodies(text):
     return found
 
 
+def made_from(bases, ancestors):
+    """The ancestors and every class made from one of them, directly or through others. bases: class -> its bases."""
+    found, grown = set(ancestors), True
+    while grown:
+        grown = False
+        for name, parents in bases.items():
+            if name not in found and parents & found:
+                found.add(name)
+                grown = True
+    return found
+
+
 def object_kinds(texts):
     """The classes whose objects a Ref can hold: those made from the engine's Object (components, nodes), and the
     interfaces with pure virtual methods that such a class implements."""
@@ -200,13 +212,7 @@ def object_kinds(texts):
             bases.setdefault(name, set()).update(parents)
             if re.search(r"\)\s*(?:const\s*)?(?:override\s*)?=\s*0\s*;", blanked[start:end]):
                 abstract.add(name)
-    kinds, grown = set(ENGINE_OBJECTS), True
-    while grown:
-        grown = False
-        for name, parents in bases.items():
-            if name not in kinds and parents & kinds:
-                kinds.add(name)
-                grown = True
+    kinds = made_from(bases, ENGINE_OBJECTS)
     implemented = {parent for name in kinds for parent in bases.get(name, ())}
     return kinds | (implemented & abstract)
 
@@ -293,14 +299,7 @@ def scene_roots(texts):
     for text in texts:
         for name, parents, _, _ in class_bodies(blank_comments_and_strings(text)):
             bases.setdefault(name, set()).update(parents)
-    roots, grown = {"SceneRoot"}, True
-    while grown:
-        grown = False
-        for name, parents in bases.items():
-            if name not in roots and parents & roots:
-                roots.add(name)
-                grown = True
-    return roots - {"SceneRoot"}
+    return made_from(bases, {"SceneRoot"}) - {"SceneRoot"}
 
 
 def scene_instances(path, text, roots):
