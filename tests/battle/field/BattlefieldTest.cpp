@@ -6,6 +6,7 @@
 #include "battle/field/Piece_Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/world/LineRenderer.h"
 #include "model/battle/BattleSystemProxy.h"
 #include "model/enemy/EnvData.h"
@@ -181,6 +182,30 @@ TEST_F(BattlefieldTest, AUnitsHudAsksForAnOrderOnlyWithPointsLeft) {
     EXPECT_EQ(hud.FindDeep("Icon_SelectOver")->Get<Image>()->IsEnabled(), points == 0) << points;
     EXPECT_EQ(hud.FindDeep("HUDStatus")->IsActive(), points > 0) << points;
   }
+}
+
+// The bar is red below 30 % of full health and green only at full; the estimates are whole percents, the hit chance
+// at most a hundred and the armour's beyond it.
+TEST_F(BattlefieldTest, AUnitsBarTurnsAtItsBoundsAndItsEstimatesAreWholePercents) {
+  Piece* target = Place(true, 5);
+  Piece* attacker = Place(false, 0);
+  const Node& hud = *target->MyHUD->GetNode();
+  const Image& bar = *hud.FindDeep("Image_HP")->Get<Image>();
+  target->CharData->FullHp = 10;
+  for (const auto& [health, color] : {std::pair{2, Color{0.89f, 0.01f, 0.13f, 1}},
+                                      {3, Color{0.99f, 0.76f, 0, 1}},
+                                      {9, Color{0.99f, 0.76f, 0, 1}},
+                                      {10, Color{0.68f, 1, 0, 1}}}) {
+    target->CharData->NowHp = health;
+    target->MyHUD->UpdateHUD();
+    EXPECT_EQ(bar.GetColor(), color) << health;
+  }
+  attacker->CharData->AP = 100;
+  target->CharData->Armor = 100;
+  target->MyHUD->ShowAttackInfo(true, attacker);
+  std::vector<std::string> shown;
+  for (const Text* text : hud.FindDeep("AttackInfo")->GetAllInChildren<Text>()) shown.push_back(text->GetText());
+  EXPECT_EQ(shown, (std::vector<std::string>{"100%", "110%"}));
 }
 
 TEST_F(BattlefieldTest, FiguresFallOnlyBelowEightStacksAndTheLeaderLast) {
