@@ -132,6 +132,27 @@ TEST_F(StoryPlayer, ABranchPlaysItsLinesThenGoesOnWhereItsOptionSays) {
   EXPECT_EQ(shown, (std::vector<std::string>{"b2", "b3", "end"}));
 }
 
+// A narration page holds five lines: the sixth starts a new page, and a page break clears it without a line of its own.
+TEST_F(StoryPlayer, ANarrationPageHoldsFiveLinesAndABreakClearsIt) {
+  std::vector<TalkData> lines;
+  for (const char* text : {"n1", "n2", "n3", "n4", "n5", "n6", "NEXTPAGE", "n7"}) {
+    TalkData line = Line("7", "", "0", "");
+    line.TalkId = std::to_string(lines.size() + 1);
+    line.TalkValue = text;
+    lines.push_back(line);
+  }
+  lines.push_back(Talk("9", "end"));
+  Node& player = Play("Test_Aside", std::move(lines));
+  std::vector<int> shown;
+  for (int tap = 0; tap < 7; ++tap) {
+    RunUntil([] { return false; }, 1.2f);
+    shown.push_back(static_cast<int>(std::ranges::count_if(player.FindDeep("TrfAsideBox")->GetAllInChildren<Text>(),
+                                                           [](const Text* text) { return !text->GetText().empty(); })));
+    player.FindDeep("BtnNextLine")->Require<Button>()->Clicked();
+  }
+  EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4, 5, 1, 1}));
+}
+
 // The history's arrows point where more lines lie than its page of seven holds, and a page or less has none.
 TEST_F(StoryPlayer, TheHistoryArrowsPointWhereMoreLinesLie) {
   Node& player = Play("Test_History", {Talk("1")});
