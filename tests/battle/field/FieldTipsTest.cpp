@@ -44,5 +44,26 @@ TEST_F(FieldTips, AReactionRangeAddsToThoseShownUntilClosedWhereAMoveRangeReplac
   EXPECT_EQ(ShownCells(*moves), "567");
 }
 
+// A range is cut to the row's cells; one wholly off the row, or the range already shown, changes nothing, and the
+// markers already fading in go on from where they are.
+TEST_F(FieldTips, AMoveRangeKeepsToTheRowAndIsNotShownTwice) {
+  auto* moves = Build(R"(<Use template="Prefabs/BattleScene/Field/Range" script="Map_TipAre"/>)")->Get<Map_TipAre>();
+  moves->initialization();
+  moves->ShowMoveArea(false, 6, 1, 3);
+  EXPECT_EQ(ShownCells(*moves), "7");
+  EXPECT_FLOAT_EQ(moves->GetNode()->LocalPosition().x, 4.5f);
+  StepFor(0.3f);
+  const auto& last = *moves->GetNode()->Child(7)->Get<SpriteRenderer>();
+  const float fading = last.Alpha();
+  EXPECT_GT(fading, 0.3f);
+  for (const auto [start, mix, max] : {std::tuple{1, -3, -2}, {0, 8, 9}, {6, 1, 3}}) {
+    moves->ShowMoveArea(false, start, mix, max);
+    EXPECT_EQ(ShownCells(*moves), "7") << start << " " << mix << " " << max;
+    EXPECT_FLOAT_EQ(last.Alpha(), fading);
+  }
+  StepFor(0.1f);
+  EXPECT_GT(last.Alpha(), fading);
+}
+
 }  // namespace
 }  // namespace velkars
