@@ -19,11 +19,7 @@ ArmsSimpleData ArmsOf(const Json& row) {
   return data;
 }
 
-// Answers the arms that the reply names, which need not be the one that was sent.
-void TakeArms(const Json& row) {
-  const ArmsSimpleData data = ArmsOf(row);
-  Model().DollData()->RequireArms(data.ArmsId).SetArmsData(data);
-}
+void TakeArms(const Json& row) { Model().DollData()->TakeArmsRecord(row); }
 
 // A reply's part that is there and, as text, not empty.
 bool IsFilled(const Json& data, std::string_view key) {

@@ -12,11 +12,7 @@ class ChangeArmsSkinByBgCommand : public RequestCommand {
   void Execute(const Notification& note) override {
     Post("actor/changeArmsSkin", {{"a", note.Text(0)}, {"i", note.Text(1)}}, "ChangeArmsSkinByBgCallBack");
   }
-  void OnSuccess(const Json& reply) override {
-    ArmsSimpleData arms;
-    arms.SetData(reply["userarms"]);
-    if (Arms* record = Model().DollData()->GetArmsData(Request().Text(0))) record->SetArmsData(arms);
-  }
+  void OnSuccess(const Json& reply) override { Model().DollData()->TakeArmsRecord(reply["userarms"]); }
 };
 
 }  // namespace

@@ -43,6 +43,14 @@ Arms* DollsDataProxy::GetArmsData(const std::string& armsid) const { return Look
 Doll& DollsDataProxy::getDolls(const std::string& dollid) const { return *DollDic.at(dollid); }
 Arms& DollsDataProxy::RequireArms(const std::string& armsid) const { return *ArmsDic.at(armsid); }
 
+Arms& DollsDataProxy::TakeArmsRecord(const Json& row) {
+  ArmsSimpleData data;
+  data.SetData(row);
+  Arms& arms = RequireArms(data.ArmsId);
+  arms.SetArmsData(data);
+  return arms;
+}
+
 Arms* DollsDataProxy::GetBaseArms(const std::string& dollId) const {
   const Doll* doll = GetDollData(dollId);
   return doll ? GetArmsData(doll->BaseArmsID) : nullptr;

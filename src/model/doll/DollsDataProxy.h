@@ -50,6 +50,9 @@ class DollsDataProxy : public Proxy {
   void ReSetUnLockDollData(const std::vector<DollSimpleData>& dolls);
   void ClearUnLockDollData();
   void UpdateUnLockArms(const std::vector<ArmsSimpleData>& armsList);
+  // A reply's arms record goes to the arms that it names, which need not be the one that was asked about; throws for
+  // an arms without a record.
+  Arms& TakeArmsRecord(const Json& row);
   void ReSetUnLockArmsData(const Json& rows);
   void ClearUnLockArmsData();
   void OnLogout();

@@ -272,6 +272,16 @@ TEST_F(DollTest, AnArmsReadsItsRowAndFallsBackToItsFirstJobAndNation) {
   EXPECT_EQ(arms.Nationality(), 2);
 }
 
+// A skin change answered for another arms than the one asked about changes that other arms.
+TEST_F(DollTest, AnArmsRecordGoesToTheArmsThatItNames) {
+  Own("level: 1", "skinid: 'PLAIN'");
+  const Arms& taken = dolls.TakeArmsRecord(rows::UserArms("armsid: 'B', skinid: 'DRESS'"));
+  EXPECT_EQ(&taken, &dolls.RequireArms("B"));
+  EXPECT_EQ(taken.Skinid(), "DRESS");
+  EXPECT_EQ(dolls.RequireArms("A").Skinid(), "PLAIN");
+  EXPECT_ANY_THROW(dolls.TakeArmsRecord(rows::UserArms("armsid: 'NOSUCH', skinid: 'DRESS'")));
+}
+
 TEST_F(DollTest, QuickItemCompletesTheTreeAndItsRemodel) {
   Doll& doll = Own("level: 1, cmdLevel: 1", "jobid: 0");
   const Json reply =
