@@ -174,7 +174,7 @@ def levels():
 
 
 # Hit points of one unit, power, armour, reaction and skills.
-ENEMY_STATS = {"001": (70, 26, 26, 38, "WE01"), "002": (90, 32, 34, 32, "WE02"), "003": (80, 30, 30, 52, "WE03"),
+ENEMY_STATS = {"001": (70, 26, 26, 38, "WE01,SP003"), "002": (90, 32, 34, 32, "WE02"), "003": (80, 30, 30, 52, "WE03"),
                "004": (75, 30, 24, 22, "WE04"), "005": (60, 26, 22, 62, "WE05"), "006": (100, 32, 32, 28, "WE06"),
                "007": (620, 62, 46, 30, "WE07,ST001"), "008": (760, 64, 42, 44, "WE09")}
 # Points that a storm of its own takes off every blow first.
