@@ -49,7 +49,7 @@ GameManager::~GameManager() = default;
 
 void GameManager::Bind(Binder& bind) {
   BIND(bind, TopBar, GeneralPopwin, GeneralTipPopWin, OptionPopwin, MaintainceWin, PreLoadingView, Scene_Mgr, cvmanager,
-       TrfTopMask, PopupRoot, BlurRoot, BlurBG);
+       TrfTopMask, TouchEffect, PopupRoot, BlurRoot, BlurBG);
 }
 
 void GameManager::OnWake() {

@@ -93,6 +93,8 @@ class GameManager : public Component {
   Ref<OrvSceneManager> Scene_Mgr;
   Ref<CVManager> cvmanager;
   Ref<Node> TrfTopMask;
+  // The marks that follow each touch, which a picture of the screen leaves out.
+  Ref<Node> TouchEffect;
 
   bool isServerTest = false, JP_Server = false, JP_TestServer = false, UseLocalRes = false;
   float DataRefreshTime = 60;

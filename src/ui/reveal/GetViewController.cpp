@@ -136,11 +136,15 @@ void GetViewController::EnableBtnShare2Twitter(bool isSettlement) {
 }
 
 Routine GetViewController::GetScreenshot() {
+  // The tap on the share button is not part of the picture.
+  const Ref<Node> touches = GameManager::Instance->TouchEffect;
+  touches->SetActive(false);
   co_await EndOfFrame();
   const std::string path =
       Files::Join(GameManager::Instance->UseResPath,
                   fmt::format("Screen{}.jpg", KeltoHelper::GetNowTime().Format("yyyy-MM-dd-HH-mm-ss")));
   Renderer::SaveScreenshot(path);
+  if (touches) touches->SetActive(true);
   const Arms& arms = *result_->ArmsData;
   const std::string text = GetArmType(arms.CharClass, arms.Variant) + arms.CharName + CodeText("tarmeln_0040");
   SDKMgr::Instance->Bridge().ShareImage(isFromCardSettlement_ ? "" : text, CodeText("tarmeln_0041"), path);
