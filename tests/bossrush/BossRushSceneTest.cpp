@@ -284,6 +284,24 @@ TEST_F(BossRushFlow, TheTransitionNamesTheNewStageOrPastTheConfiguredOnesItsThem
   EXPECT_TRUE(transition.BtnClose->IsInteractable());
 }
 
+// Without the recovery item the run can only end; with the last one it may go on.
+TEST_F(BossRushFlow, TheCheckWindowGoesOnOnlyWithARecoveryItem) {
+  BossRushCheckWin& check = *root->CheckWin;
+  for (const int items : {0, 1}) {
+    Run().ItemNum[4] = items;
+    check.OpenView();
+    EXPECT_TRUE(Shown(check.Root));
+    EXPECT_EQ(check.BtnConfirm->IsInteractable(), items > 0) << items;
+  }
+  check.OnBtnConfirm();
+  EXPECT_EQ(Names(), std::vector<std::string>{"BossRushCheck"});
+  EXPECT_FALSE(Shown(check.Root));
+  check.OpenView();
+  check.OnBtnCancel();
+  EXPECT_EQ(Names(), std::vector<std::string>{"BossRushRetreat"});
+  EXPECT_FALSE(Shown(check.Root));
+}
+
 TEST_F(BossRushFlow, TheAttackWindowDrawsBothNumbersAndTheResult) {
   BossRushAttackWindow& attack = *root->AttackWin;
   Run().CacheAttack = 20;
