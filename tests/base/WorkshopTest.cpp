@@ -137,6 +137,33 @@ TEST_F(WorkshopTest, AutoDispatchTakesTheHoldersFirstAndFillsFourPlaces) {
 }
 
 // The card reads the server's time each frame: it neither runs slow nor keeps counting past the end.
+// The badge changes every five levels; the top level shows its mark in place of the upgrade and the next level.
+TEST_F(WorkshopTest, TheLevelLineNamesTheNextLevelUntilTheTop) {
+  auto& panel = Open<WorkshopMainPanel>("Prefabs/WorkshopScene/MainPanel");
+  panel.SetVisible(true);
+  WorkshopDataProxy& proxy = *model.WorkshopData();
+  // The sample's few levels, and more of the same up to the third badge.
+  for (int level = proxy.WorkshopLevelMax() + 1; level <= 11; ++level) {
+    auto info = std::make_shared<WorkshopLevelInfo>(*Lookup(proxy.LevelInfoDic, 1));
+    info->Level = level;
+    info->Desc = fmt::format("Level {}", level);
+    proxy.LevelInfoDic.Set(level, info);
+  }
+  const int top = proxy.WorkshopLevelMax();
+  const auto shown = [&](const char* name) { return root->FindDeep(name)->IsActiveInHierarchy(); };
+  const std::pair<int, int> levels[] = {{1, 1}, {5, 1}, {6, 6}, {10, 6}, {top, 11}};
+  for (const auto& [level, badge] : levels) {
+    proxy.CurrentWorkshopLevel = level;
+    panel.UpdateLevelInfo();
+    EXPECT_EQ(The<Text>("TxtLv")->GetText(), fmt::format("Lv.{}", level));
+    EXPECT_EQ(The<Text>("TxtTitle")->GetText(), CodeText("workshop.badge", badge)) << level;
+    EXPECT_EQ(shown("ImgLvMax"), level == top) << level;
+    EXPECT_EQ(shown("BtnUpgrade"), level != top) << level;
+    EXPECT_EQ(shown("TxtLvDesc"), level != top) << level;
+    if (level != top) EXPECT_EQ(The<Text>("TxtLvDesc")->GetText(), Lookup(proxy.LevelInfoDic, level + 1)->Desc);
+  }
+}
+
 TEST_F(WorkshopTest, ARunningCardTurnsFinishedWhenTheServerTimeSaysSo) {
   static double now = 0;
   RunClock::SetSource([] { return now; });
