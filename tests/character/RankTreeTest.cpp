@@ -6,12 +6,14 @@
 #include "character/CharacterSceneController.h"
 #include "character/CharacterSceneMed.h"
 #include "character/ranks/UpgradePanel.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/doll/Arms.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/doll/UpGrade.h"
+#include "resources/ResMgr.h"
 #include "tests/character/CharacterSceneTest.h"
 
 namespace velkars {
@@ -105,6 +107,60 @@ TEST_F(RankTreePanel, ADrawingOfNothingAndAPageWithoutCardsLowerTheMask) {
   EXPECT_TRUE(panel->ScpUpgrade_RankInfo->listRankTreeCtr.front()->Cards().empty());
   EXPECT_FALSE(Blocks());
   for (auto& [node, front] : kept) node->UpgradeFrontReq = front;
+}
+
+// The rank number takes a tens digit from 10 on, counted from the first page's rank; the arrows offer only the pages
+// there are, and paging stops at either end.
+TEST_F(RankTreePanel, TheRankNumberAndTheArrowsFollowThePageShown) {
+  panel->ScpMoviePlayer = nullptr;
+  State::OpenUpState = OpenUpgradeState::NormalIn;
+  panel->OpenView(arms->ArmsID, false);
+  StepFor(1);
+  Upgrade_RankInfo& info = *panel->ScpUpgrade_RankInfo;
+  const auto sprite = [](const Ref<Image>& image) {
+    return image->GetSprite() ? image->GetSprite()->name : std::string();
+  };
+  const auto digit = [&](int n) {
+    return ResMgr::GetIcon(fmt::format("UpgradeRankNum_{}{}", n, info.upgradeSkinID))->name;
+  };
+  ASSERT_NE(digit(0), digit(1));
+  std::vector<RankTree> pages = GetArmsRankTreeData(arms->ArmsID);
+  ASSERT_GE(pages.size(), 2u);
+  const auto arrows = [&] { return std::pair(info.BtnLeft->IsVisible(), info.BtnRight->IsVisible()); };
+
+  const struct {
+    int firstRank;
+    bool tens;
+    int ten, unit;
+  } numbers[] = {{3, false, 0, 3}, {9, false, 0, 9}, {10, true, 1, 0}};
+  for (const auto& each : numbers) {
+    for (size_t i = 0; i < pages.size(); ++i) pages[i].RankLevel = each.firstRank + static_cast<int>(i);
+    info.SetData(pages);
+    StepFor(1);
+    EXPECT_EQ(info.NowRankIndex(), 1);
+    EXPECT_EQ(info.ImgTen->IsVisible(), each.tens) << each.firstRank;
+    if (each.tens) EXPECT_EQ(sprite(info.ImgTen), digit(each.ten));
+    EXPECT_TRUE(info.ImgUnit->IsVisible());
+    EXPECT_EQ(sprite(info.ImgUnit), digit(each.unit)) << each.firstRank;
+  }
+  EXPECT_EQ(arrows(), std::pair(false, true));
+  for (size_t page = 2; page < pages.size(); ++page) {
+    info.OnBtnRightClick();
+    EXPECT_EQ(arrows(), std::pair(true, true)) << page;
+  }
+  info.OnBtnRightClick();
+  EXPECT_EQ(info.NowRankIndex(), static_cast<int>(pages.size()));
+  EXPECT_EQ(arrows(), std::pair(true, false));
+  info.OnBtnRightClick();
+  EXPECT_EQ(info.NowRankIndex(), static_cast<int>(pages.size()));
+
+  // A tree of one page offers only the way back, which stays on it.
+  pages.erase(pages.begin() + 1, pages.end());
+  info.SetData(pages);
+  StepFor(1);
+  EXPECT_EQ(arrows(), std::pair(true, false));
+  info.OnBtnLeftClick();
+  EXPECT_EQ(info.NowRankIndex(), 1);
 }
 
 TEST_F(RankTreePanel, ALineTurnsTowardsTheNodeThatNeedsItsStart) {
