@@ -43,6 +43,8 @@ for cs, name, field, _item, _office, _quests in SYSTEMS:
 def event_map(campaign, view, mood, accent):
     """An episode's map: the ground, a track that links its events, and an anchor for each."""
     places = {event: EVENT_PLACES[event] for event, _name, where, *_ in EVENTS if where == campaign}
+    if not places:
+        return  # An episode not yet open has no map.
     width = max(1800, max(x for x, _y in places.values()) + 320)
     builtin.sprite(f"CampaignSystem/Map_{campaign}", svg((0, 0, width, 568), fill(box(0, 0, width, 568), INK, 0.0)
                                         + line("M0 300" + "".join(f"L{x} {284 - y}" for x, y in places.values()),
@@ -54,7 +56,7 @@ def event_map(campaign, view, mood, accent):
                            f'<Image anchor="fill" sprite="CampaignSystem/Map_{campaign}" color="white"/>{anchors}</Node>')
 
 
-for cs, campaign, name, order, level in EPISODES:
+for cs, campaign, name, order, level, _opens in EPISODES:
     view, mood, accent = LOOKS[cs]
     art.sprite(f"CSEp_{campaign}", svg((0, 0, 1600, 568), view(1600, 568, mood, order + 3) + fill(box(0, 0, 1600, 568), INK, 0.45), 0.6))
     art.sprite(f"CSEp_{campaign}Check", cover(252, 127, view, mood, [(order + 4, 0.75)], 0.3))

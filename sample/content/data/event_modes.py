@@ -189,8 +189,11 @@ SYSTEMS = [("CS01", "冬の支線", "BF01", "IM7201", "EO01", 1001), ("CS02", "�
 # What a battle of any system's event costs.
 TICKET = "IM7203"
 # (system, campaign, name, order, battlefield level needed)
-EPISODES = [("CS01", "CSC01", "第一章 凍える操車場", 1, 0), ("CS01", "CSC02", "第二章 氷柱の信号所", 2, 5),
-            ("CS02", "CSC11", "序章 灯台へ", 1, 0)]
+# (system, campaign, name, order, battlefield level needed, opening time)
+EPISODES = [("CS01", "CSC01", "第一章 凍える操車場", 1, 0, 0), ("CS01", "CSC02", "第二章 氷柱の信号所", 2, 5, 0),
+            # Not open yet: its map is still being drawn.
+            ("CS01", "CSC03", "第三章 終着駅", 3, 0, 1893456000000),
+            ("CS02", "CSC11", "序章 灯台へ", 1, 0, 0)]
 # (event, name, campaign, kind, dolls, events needed, battlefield level needed, opening time, win factor, strength)
 EVENTS = [("CSE0101", "凍った転車台", "CSC01", 1, "DOL1001,DOL1007", "", 0, 0, "[MT1,,]", 0),
           # Told, not fought: its story is played in place of a battle.
@@ -224,8 +227,9 @@ def campaign_system():
                         for order, (cs, name, field, item, office, quests) in enumerate(SYSTEMS, 1)],
         campaignSystemCampaign=[campaign_system_campaign_row(campaignsystemid=cs, campaignid=campaign,
                                                              campaignSystemName=name, orderid=order,
-                                                             battlefieldlevelcondition=level, icon1=f"CSEp_{campaign}")
-                                for cs, campaign, name, order, level in EPISODES],
+                                                             battlefieldlevelcondition=level, timecondition=opens,
+                                                             icon1=f"CSEp_{campaign}")
+                                for cs, campaign, name, order, level, opens in EPISODES],
         battlefield=[campaign_system_battle_field_row(battlefieldid=field, battlefieldlevel=level, levelitemnum=needed,
                                                       itemreward=items, resourcereward=resources, bonus=bonus,
                                                       icon=f"CSBonus_{field}_{level}" if bonus else "")
