@@ -97,6 +97,7 @@ JavaValue JavaStandIn::Call(JavaTarget target, const std::string& className, con
   calls_.push_back(fmt::format("{}({})", method, Join(texts)));
   Log::Debug("Java: {}", calls_.back());
   if (method == Setting("ignores", "")) return {};
+  if (method == Setting("throws", "")) throw JavaError(method + " threw");
   if (method == "installAPK") return false;
   if (target == JavaTarget::CurrentActivity) return CallActivity(method, arguments);
   publisher_ = Contains(className, "ZNGameSdk") ? Publisher::ZN : Publisher::Dorvdorv;

@@ -241,6 +241,19 @@ TEST_F(MakerChannel, APasswordInThePlainSettingsMovesToTheSecureStore) {
   EXPECT_EQ(SecureStore::Find("EmPassword"), "old");
 }
 
+// On the maker's channel a storage check that throws lets the game start, as a granted one does.
+TEST_F(NetworkTest, AStorageCheckThatThrowsStartsTheGameOnTheMakersChannel) {
+  AppSettings::Set("channel", "3");
+  AppSettings::Set("device.throws", "HasWriteStorage");
+  const size_t before = JavaStandIn::Instance().Calls().size();
+  StartGame(PackPath("app"));
+  Step();
+  const auto& calls = JavaStandIn::Instance().Calls();
+  ASSERT_NE(std::find(calls.begin() + before, calls.end(), "HasWriteStorage()"), calls.end());
+  EXPECT_TRUE(SDKMgr::Instance->isInit);
+  EXPECT_NE(std::find(calls.begin() + before, calls.end(), "Init()"), calls.end());
+}
+
 class ZNChannel : public ChannelTest {
  protected:
   ZNChannel() : ChannelTest("4", "OnZNGameSdkCallback") {}

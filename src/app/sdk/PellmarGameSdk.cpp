@@ -87,7 +87,15 @@ class PellmarBridge : public ChannelBridge {
 bool PellmarGameSdk::IsChannel() { return SDKMgr::Instance && SDKMgr::Instance->mSdkChannel == SDKChannel::Pellmar; }
 
 void PellmarGameSdk::Init() { Call("Init"); }
-bool PellmarGameSdk::HasWriteStorage() { return Call("HasWriteStorage") == JavaValue(true); }
+// A check that fails keeps no one from playing: storage then counts as writable.
+bool PellmarGameSdk::HasWriteStorage() {
+  try {
+    return Call("HasWriteStorage") == JavaValue(true);
+  } catch (const JavaError& error) {
+    Log::Info("The storage check failed: {}", error.what());
+    return true;
+  }
+}
 bool PellmarGameSdk::InstallAPK(const std::string&) { return Call("installAPK") == JavaValue(true); }
 void PellmarGameSdk::exit() { Call("Exit"); }
 void PellmarGameSdk::exitLumoWebView() { Call("exitLumoWebView"); }
