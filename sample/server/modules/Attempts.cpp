@@ -44,14 +44,14 @@ Json ResetMainCount(Request& request) {
   const Json& stage = StageInfo(request.Text("e"));
   const Json& tier = Row("CombateventMainCountSet", "level", "1");
   Require(IsLimited(stage) && account["stages"].Has(request.Text("e")));
+  Json& row = account["stages"][request.Text("e")];
+  Require(Increase(row, "resetCount") <= tier.Int("maxResetCount"));
   if (account.ItemCount(tier.Text("itemCostId")) >= tier.Int("itemCostNum")) {
     account.TakeItem(tier.Text("itemCostId"), tier.Int("itemCostNum"));
   } else {
     account.Pay(kToken, tier.Int("priceCost"));
   }
   CounterOf(account, stage)["count"] = 0;
-  Json& row = account["stages"][request.Text("e")];
-  Require(Increase(row, "resetCount") <= tier.Int("maxResetCount"));
   return Json::Object({{"usercampaignevent", row}});
 }
 

@@ -71,11 +71,11 @@ Json Start(Request& request) {
   RequireAttempts(account, stage, runs);
   CountAttempts(account, stage, runs);
 
+  for (const std::string& dollId : dollIds) Require(account.DollState(dollId, kMopupEntry) != kBusy);
   const int cost = stage.Int("staminaCount") * runs;
   account.Pay(kOil, cost);
   Json reply = Json::Object({{"supplycost", cost}, {"usercampaignmaineventcount", MainCountRows(account)}});
   for (const std::string& dollId : dollIds) {
-    Require(account.DollState(dollId, kMopupEntry) != kBusy);
     account.SetDollState(dollId, kMopupEntry, kBusy);
     reply["userchars"].Append(account.Doll(dollId));
   }

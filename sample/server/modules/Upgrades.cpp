@@ -74,14 +74,13 @@ class Tree {
     const size_t lvIndex = level >= 1 && level <= top ? level - 1 : 0;
     const Json& doll = account_.Doll(Row("ArmsSet", "armsid", armsId_).Text("charid"));
     Require(doll.Int("level") >= UpgradesEntry(node, "charLevelReqs", lvIndex), kLevelShort);
-    account_.Pay(kGold, UpgradesEntry(node, "goldCosts", level));
     const std::vector<std::string> costs = SplitList(node.Text("itemCosts"), '|');
-    if (static_cast<size_t>(level) < costs.size()) {
-      for (const auto& [itemId, count] : ParseItems(costs[level])) {
-        Require(Free(account_, itemId) >= count, kItemShort);
-        account_.TakeItem(itemId, count);
-      }
-    }
+    const ItemCounts items = static_cast<size_t>(level) < costs.size() ? ParseItems(costs[level]) : ItemCounts{};
+    const int gold = UpgradesEntry(node, "goldCosts", level);
+    Require(account_.Amount(kGold) >= gold, kNotEnough);
+    for (const auto& [itemId, count] : items) Require(Free(account_, itemId) >= count, kItemShort);
+    account_.Pay(kGold, gold);
+    for (const auto& [itemId, count] : items) account_.TakeItem(itemId, count);
     Count(node, level, unlocked);
   }
 
