@@ -2,7 +2,6 @@
 #include "app/Shortcuts.h"
 #include "model/battle/TeamDataProxy.h"
 #include "model/campaign/CampaignDataProxy.h"
-#include "model/doll/Arms.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
@@ -13,11 +12,7 @@ namespace {
 
 void TakeDolls(const Json& rows) { Model().DollData()->UpdateUnLockDolls(DollSimpleData::NewDataArrayFromJson(rows)); }
 
-void TakeArms(const Json& row) {
-  ArmsSimpleData data;
-  data.SetData(row);
-  Model().DollData()->RequireArms(data.ArmsId).SetArmsData(data);
-}
+void TakeArms(const Json& row) { Model().DollData()->TakeArmsRecord(row); }
 
 void TakeEveryArms(const Json& rows) {
   for (const Json& row : rows) TakeArms(row);
