@@ -20,9 +20,13 @@ TEST_F(BossRushWidgets, TheSkillDescriptionShowsPowerAsAPercentAndOnePipForEachA
   EXPECT_EQ(The<Text>("TxtPower")->GetText(), "120%");
   EXPECT_EQ(The<Text>("TxtCPCost")->GetText(), "0");
   EXPECT_EQ(ShownPips(*desc.GetNode()), 2);
-  desc.Show("ST001");  // No power and no AP.
+  EXPECT_TRUE(desc.GetNode()->FindDeep("ApRow")->IsActive());
+  desc.Show("ST001");  // No power and no AP: the AP label goes with its pips.
   EXPECT_EQ(The<Text>("TxtPower")->GetText(), "0%");
   EXPECT_EQ(ShownPips(*desc.GetNode()), 0);
+  EXPECT_FALSE(desc.GetNode()->FindDeep("ApRow")->IsActive());
+  desc.Show("WE07");
+  EXPECT_TRUE(desc.GetNode()->FindDeep("ApRow")->IsActive());
   desc.Hide();
   EXPECT_FALSE(desc.GetNode()->Require("Root")->IsActiveInHierarchy());
 }

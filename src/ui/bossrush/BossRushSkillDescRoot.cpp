@@ -12,7 +12,7 @@ namespace velkars {
 REGISTER_COMPONENT(BossRushSkillDescRoot);
 
 void BossRushSkillDescRoot::Bind(Binder& bind) {
-  BIND(bind, Root, ApGroup, TxtSkillName, TxtDesc, TxtCPCost, TxtPower);
+  BIND(bind, Root, ApRow, ApGroup, TxtSkillName, TxtDesc, TxtCPCost, TxtPower);
 }
 
 void BossRushSkillDescRoot::Show(const std::string& skillid) {
@@ -24,6 +24,7 @@ void BossRushSkillDescRoot::Show(const std::string& skillid) {
   TxtCPCost->SetNumber(skilldata->Mpsreq);
   // Rounded: a power of 1.05 held as a float is a hair below 105%.
   TxtPower->SetText(fmt::format("{}%", std::lround(skilldata->MaxDamageValue * 100)));
+  ApRow->SetActive(skilldata->Apsreq > 0);
   for (int index = 0; index < static_cast<int>(ApGroup.size()); ++index)
     ApGroup[index]->SetActive(index < skilldata->Apsreq);
 }

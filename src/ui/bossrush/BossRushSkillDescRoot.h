@@ -21,7 +21,8 @@ class BossRushSkillDescRoot : public Component {
   const Skill* skilldata = nullptr;
 
  private:
-  Ref<Node> Root;
+  // The AP label with its pips, hidden for a skill that costs none, such as a passive.
+  Ref<Node> Root, ApRow;
   std::vector<Ref<Node>> ApGroup;
   Ref<Text> TxtSkillName, TxtDesc, TxtCPCost, TxtPower;
 };
