@@ -11,13 +11,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "model/BaseDataLibrary.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
 #include "model/player/Settlement.h"
 #include "model/shop/Shop.h"
+#include "model/skill/Skill.h"
 #include "tests/character/CharacterSceneTest.h"
 #include "tests/support/ExpectedErrors.h"
+#include "ui/dolls/CharacterSkillItem.h"
 
 namespace velkars {
 namespace {
@@ -208,6 +211,55 @@ TEST_F(BreakThrough, TheResultPopTakesATapForEachStepThatItsLevelHas) {
   const int critical = doll->getDollInfo().Critical;
   EXPECT_EQ(pop.ListObjAttCard[8]->TxtNowValue->GetText(), std::to_string(critical - 1));
   EXPECT_EQ(pop.ListObjAttCard[8]->TxtAddValue->GetText(), "→" + std::to_string(critical) + "%");
+}
+
+// The preview shows a skill at the level that unlocks it and with an arrow at one that raises it; a level that does
+// neither leaves its slot empty, and the top level shows each skill as it ends.
+TEST_F(BreakThrough, ThePreviewsSkillSlotsFollowTheSkillLevelsOfTheNextBreakthrough) {
+  auto& library = BaseDataLibrary::Instance();
+  const Skill& model = *library.GetSkillData(doll->CombatSkillList.at(0), 1);
+  for (const char* id : {"UPA", "UPB"}) {
+    for (const int level : {1, 2}) {
+      auto skill = std::make_shared<Skill>(model);
+      skill->ID = id;
+      skill->Level = level;
+      library.SkillDic.Add(fmt::format("{}_{}", id, level), std::move(skill));
+    }
+  }
+  std::string row = R"({"charid": "DOL1001", "name": "", "description": "", "icon": "", "maxLevel": 3,
+      "charLevelReqs": "1,1,1", "skillUps": "1,0|1,2|2,2", "goldCosts": "", "itemCosts": "", "itemSubs": "",
+      "itemNumbers": "", "powerATs": "")";
+  for (const char* gain : {"reacs", "hps", "powerAGs", "powerAAs", "dodges", "armorPenetrations", "armorRatings",
+                           "hits", "criticals", "critDamages", "lucks", "targetWeights", "reformDegrees"}) {
+    row += fmt::format(R"(, "{}": "1,2,3")", gain);
+  }
+  doll->CharUpGrade.SetBaseDataFromJson(Json::Parse(row + "}"));
+  doll->CombatSkillList = {"UPA", "UPB"};
+  auto& preview =
+      *scene->PanelAt<BreakThroughView>(BreakThroughView::kName, "CharacterBreakThroughPanel/BreakThroughView")
+           ->ScpCharInfo;
+  // The levels of the cards in a slot, the arrow marked by a 0 between them; none for a hidden slot.
+  const auto shown = [&](size_t slot) {
+    const Break_SkillCard& card = *preview.ListObjSkillCard.at(slot);
+    std::vector<int> levels;
+    if (!card.IsVisible()) return levels;
+    for (const Ref<Node>& made : {card.objCard1, card.objCard2}) {
+      if (!made) continue;
+      if (!levels.empty() && card.ImgArrow->IsVisible()) levels.push_back(0);
+      levels.push_back(made->Require<CharacterSkillItem>()->skillClass->Level);
+    }
+    return levels;
+  };
+  using Levels = std::vector<int>;
+  for (const auto& [level, first, second] : {std::tuple{0, Levels{1}, Levels{}},
+                                             {1, Levels{1}, Levels{1, 0, 2}},
+                                             {2, Levels{1, 0, 2}, Levels{}},
+                                             {3, Levels{2}, Levels{2}}}) {
+    doll->CharUpGrade.SetLv(level);
+    preview.Setdata(*doll);
+    EXPECT_EQ(shown(0), first) << "at level " << level;
+    EXPECT_EQ(shown(1), second) << "at level " << level;
+  }
 }
 
 // A good without a name is told by the first amount it brings, else by its first item.
