@@ -100,6 +100,29 @@ TEST_F(MakerChannel, AMismatchOrARefusalFreesTheScreenAndSpoilsNoLaterPurchase) 
   EXPECT_EQ(sent.size(), 1u);
 }
 
+// The busy animation belongs to the reason that showed it: the other reason's end hides it only when its own flag
+// is clear, so a request that showed it takes it away under an in-scene step that found it shown.
+TEST_F(MakerChannel, TheWaitOverlayGoesWithTheReasonThatShowedIt) {
+  WaitEffectManager& wait = *WaitEffectManager::Instance;
+  const auto showing = [&wait] { return wait.Root->IsActive(); };
+  wait.StartWaitEffect_Note();
+  wait.StartWaitEffect();
+  EXPECT_TRUE(showing());
+  wait.EndWaitEffect_Note();
+  EXPECT_FALSE(showing());
+  wait.EndWaitEffect();
+  EXPECT_FALSE(showing());
+
+  wait.StartWaitEffect();
+  wait.EndWaitEffect_Note();
+  EXPECT_TRUE(showing());
+  wait.StartWaitEffect_Note();
+  wait.EndWaitEffect_Note();
+  EXPECT_TRUE(showing());
+  wait.EndWaitEffect();
+  EXPECT_FALSE(showing());
+}
+
 // Each account that the SDK signs in or binds goes to the game server by its own request, with the id it names, and
 // the wait ends.
 TEST_F(MakerChannel, EachSignInGoesOnByItsOwnRequest) {
