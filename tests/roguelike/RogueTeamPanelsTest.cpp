@@ -217,6 +217,47 @@ TEST_F(RogueTeamPanels, AJobChoiceStartsWithNothingChosen) {
   EXPECT_EQ(sent[0].Text(2), first->CharID + "|");
 }
 
+// After the research that allows it every listed doll learns at once: the cards stand chosen and taps change nothing.
+// A job that nobody can learn lists nobody, and can only be given up.
+TEST_F(RogueTeamPanels, EveryListedDollLearnsAtOnceAndAnEmptyListCanOnlyBeGivenUp) {
+  Roguelike_SelectJob& jobs = *ui().MySelectJob();
+  map.SelectMap()->BaseProjectids = "[SKU017]";
+  jobs.OpenView({&ui(), &RoguelikeUIControl::SetMainScene}, {102, 206});
+  map.SelectMap()->BaseProjectids.clear();
+  ASSERT_TRUE(jobs.SetAll);
+  EXPECT_TRUE(jobs.UseSkillTip->GetNode()->IsActive());
+  EXPECT_TRUE(jobs.Button_Confirm->IsInteractable());
+  EXPECT_FALSE(jobs.CharListNull->GetNode()->IsActive());
+  std::vector<std::string> entries(2);
+  for (const auto& card : jobs.CardList) {
+    if (!card->GetNode()->IsActive()) continue;
+    EXPECT_TRUE(card->SelectEffect->GetNode()->IsActive());
+    std::string& entry = entries.at(card->JobIndex);
+    entry += (entry.empty() ? "" : ",") + card->CharID;
+  }
+  jobs.SelectCard(jobs.CardList[0].Get());
+  EXPECT_EQ(jobs.CurSelect, nullptr);
+  EXPECT_TRUE(jobs.CardList[0]->SelectEffect->GetNode()->IsActive());
+  jobs.Confirm();
+  std::vector<Notification> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Text(2), entries[0] + "|" + entries[1]);
+  EXPECT_NE(sent[0].Text(2), "|");
+
+  // Both dolls already carry the job their arms start with.
+  jobs.OpenView({&ui(), &RoguelikeUIControl::SetMainScene}, {101});
+  EXPECT_FALSE(jobs.SetAll);
+  EXPECT_FALSE(jobs.UseSkillTip->GetNode()->IsActive());
+  EXPECT_TRUE(jobs.CharListNull->GetNode()->IsActive());
+  EXPECT_FALSE(jobs.Button_Confirm->IsInteractable());
+  for (const auto& card : jobs.CardList) EXPECT_FALSE(card->GetNode()->IsActive());
+  jobs.Cancel();
+  sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Name(), "RoguelikeGetJobReward");
+  EXPECT_EQ(sent[0].Text(2), "");
+}
+
 // The job's skills: pose 1 in column A, 2 in column B, 0 in both, three a column; any other pose in neither.
 TEST_F(RogueTeamPanels, TheJobInfoSortsSkillsIntoTheirColumns) {
   Roguelike_SelectJob& jobs = *ui().MySelectJob();
