@@ -153,5 +153,21 @@ TEST_F(Accounts, ANameIsJudgedAsTheGameJudgesIt) {
     EXPECT_EQ(CodeOf("player/updateGameName", std::string("gamename=") + name), "1") << name;
 }
 
+// A refused code changes nothing: an expired one stays unused, and a used one is used whatever its case.
+TEST_F(Accounts, AGiftCodeIsUsedOnceAndARefusedOneIsLeftAsItWas) {
+  SignIn(AccountKind::Novice);
+  for (const auto& [code, expected] : {std::pair{"lasttrain0000001", "103"},
+                                       {"lasttrain0000001", "103"},
+                                       {"nosuchcode000001", "101"},
+                                       {"firsttrain000001", "1"},
+                                       {"FIRSTtrain000001", "102"}}) {
+    EXPECT_EQ(CodeOf("common/getGiftReward", std::string("gc=") + code), expected) << code;
+  }
+  WithAccount([](Account& account) {
+    EXPECT_FALSE(account["usedGiftCodes"].Has("lasttrain0000001"));
+    EXPECT_EQ(account["waitingGifts"].Items().size(), 1u);
+  });
+}
+
 }  // namespace
 }  // namespace velkars::standin

@@ -9,8 +9,9 @@ Json Redeem(Request& request) {
   const std::string code = ToLower(request.Text("gc"));
   const Json* row = FindRow("GiftCodeSet", "code", code);
   Require(row != nullptr, "101");
-  Require(Increase(account["usedGiftCodes"], code) == 1, "102");
+  // Checked before the code is marked used, so that a refused code changes nothing.
   Require(row->Int("isOver") == 0, "103");
+  Require(Increase(account["usedGiftCodes"], code) == 1, "102");
   for (const Json& gift : (*row)["gifts"].Items()) account["waitingGifts"].Append(gift);
   return Json::Object();
 }
