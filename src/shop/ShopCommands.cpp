@@ -2,6 +2,7 @@
 
 #include "app/RequestCommand.h"
 #include "app/Shortcuts.h"
+#include "engine/core/Error.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
 #include "model/player/Settlement.h"
@@ -33,6 +34,10 @@ std::shared_ptr<Rotating> ReadRotating(const Json& entry) {
   auto shop = std::make_shared<Rotating>();
   shop->SetDataFromJson(entry[std::is_same_v<Rotating, RandomShop> ? "randomShop" : "refreshShop"]);
   shop->SetRefreshCount(entry.Int("refreshCount"));
+  // The redraw's popup shows the step's bound and price.
+  const auto step = static_cast<size_t>(shop->Index);
+  if (step >= shop->Interval.size() || step >= shop->PriceReq.size())
+    Fail("shop page {} has no bound or price for its redraw step {}", shop->Type, step);
   return shop;
 }
 
