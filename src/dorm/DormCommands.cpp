@@ -120,9 +120,10 @@ class RoomUpgradeCommand : public RequestCommand {
     Post("place/upgradePlaceLevel", {{"l", note.Text(0)}}, "RoomUpgradeBack");
   }
   void OnSuccess(const Json& reply) override {
+    const int level = Dorm().CheckedLevel(reply.Int("placeLevel"));
     Settlement settlement;
     settlement.SetData(reply["settlement"]);
-    OwnRoom().floorunlock = reply.Int("placeLevel");
+    OwnRoom().floorunlock = level;
     Model().UpdateUserSettlement(settlement, kFromDorm);
   }
 };

@@ -364,6 +364,29 @@ TEST_F(RoomTest, AVisitedRoomShowsOnlyItsOwnersFloors) {
   EXPECT_EQ(floors.ShownButtons(), 2);
 }
 
+// The sample's rooms go up to level 5; a reply past it is refused before the room is touched, own or visited.
+TEST_F(RoomTest, ARoomLevelPastTheTableIsRefusedAndTheRoomKept) {
+  Show(RoomReply("DOL1001:", "", 5));
+  EXPECT_EQ(Own().FloorUnlock(), 5) << "the last level itself is read";
+  RoomData& visited = model.RoomData()->VisitRoomData;
+  visited.SetDataFromServerJsonVisit(Json::Parse(R"({"userId": "9", "floorNum": "2"})"));
+  for (const char* level : {"6", "2147483647", "-1"}) {
+    SCOPED_TRACE(level);
+    EXPECT_THAT(ErrorOf([&] { Own().SetDataFromServerJson(RoomReply("DOL1007:", "", std::stoi(level))); }),
+                testing::HasSubstr("not within 0 and the last, 5"));
+    EXPECT_THAT(
+        ErrorOf([&] {
+          visited.SetDataFromServerJsonVisit(Json::Parse(fmt::format(R"({{"userId": "8", "floorNum": "{}"}})", level)));
+        }),
+        testing::HasSubstr("not within 0 and the last"));
+    EXPECT_EQ(Own().FloorUnlock(), 5);
+    ASSERT_EQ(Own().CharInfoList.size(), 1u);
+    EXPECT_EQ(Own().CharInfoList[0].first, "DOL1001");
+    EXPECT_EQ(visited.UserID, "9");
+    EXPECT_EQ(visited.FloorUnlock(), 2);
+  }
+}
+
 // An avatar stands between the piece that has her cell in front of it and the one before: behind the sofa's back
 // row she is drawn behind it, on the cell before it in front of it.
 TEST_F(RoomTest, AnAvatarPassesBehindAndInFrontOfAPiece) {

@@ -198,8 +198,7 @@ void RoomMainView::ShowControls(bool shown) {
 }
 
 void RoomMainView::OnBtnUpgrade() {
-  const int most = static_cast<int>(RoomMainViewDorm().UpgradeDic.size()) + 1;
-  if (DormSceneRoot* root = MainRoot(); root && most >= 1 && MainOwnRoom().FloorUnlock() < most)
+  if (DormSceneRoot* root = MainRoot(); root && MainOwnRoom().FloorUnlock() < RoomMainViewDorm().MostLevel())
     return root->UpgradeWindow->OpenView();
   Toast(RoomText("MaxLevel"));
 }

@@ -1,5 +1,7 @@
 #include "model/dorm/DormDataProxy.h"
 
+#include <algorithm>
+
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -72,6 +74,18 @@ void DormDataProxy::SetSkinConfigData(const Json& rows) {
 
 void DormDataProxy::SetUpgradeData(const Json& rows) {
   AddRows(UpgradeDic, rows, &RoomUpgrage::SetDataFromJson, &RoomUpgrage::Level);
+}
+
+int DormDataProxy::MostLevel() const {
+  int most = 1;
+  for (const auto& [level, row] : UpgradeDic) most = std::max(most, level);
+  return most;
+}
+
+int DormDataProxy::CheckedLevel(int level) const {
+  // Each floor is a button; a level past the table would build millions of them.
+  if (level < 0 || level > MostLevel()) Fail("room level {} is not within 0 and the last, {}", level, MostLevel());
+  return level;
 }
 
 std::vector<RoomStoryData*> DormDataProxy::GetAllAVGData() const {

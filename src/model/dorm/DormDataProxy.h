@@ -34,6 +34,10 @@ class DormDataProxy : public Proxy {
   void SetBGMData(const Json& rows);
   void SetSkinConfigData(const Json& rows);
   void SetUpgradeData(const Json& rows);
+  // The room's highest level, the last the upgrade table leads to; a room has as many floors.
+  int MostLevel() const;
+  // A room level from the server, refused past the table's last.
+  int CheckedLevel(int level) const;
 
   void SaveRoomInfo(const RoomSetInfo& layout) { PlayerRoomData.SaveRoomInfo(layout); }
   // The stories that can play in the player's room now.

@@ -33,14 +33,17 @@ void RoomData::ClearData() {
 }
 
 void RoomData::SetDataFromServerJson(const Json& data) {
+  // Checked before the room is cleared, so that a refused reply leaves the room as it was.
+  const int floors = GameMainModel::Instance().RoomData()->CheckedLevel(data.IntOr("placeLevel", floorunlock));
   ReadRoom(data, Owner::Player);
-  floorunlock = data.IntOr("placeLevel", floorunlock);
+  floorunlock = floors;
   if (data.Has("storyList")) StoryList = SplitList(data.Text("storyList"));
 }
 
 void RoomData::SetDataFromServerJsonVisit(const Json& data) {
+  const int floors = GameMainModel::Instance().RoomData()->CheckedLevel(data.IntOr("floorNum", floorunlock));
   ReadRoom(data, Owner::Host);
-  floorunlock = data.IntOr("floorNum", floorunlock);
+  floorunlock = floors;
 }
 
 void RoomData::UpdateUserData(const Json& data) {
