@@ -387,6 +387,54 @@ TEST_F(RoomTest, ARoomLevelPastTheTableIsRefusedAndTheRoomKept) {
   }
 }
 
+// A reply whose field past the first ones is bad is refused whole: the room read before it keeps every doll, piece,
+// owner and floor, own or visited.
+TEST_F(RoomTest, ARoomReplyThatFailsPartWayLeavesTheRoomWhole) {
+  struct Case {
+    const char* what;
+    std::string dolls;
+    std::string pieces;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"a doll entry without its skin", "DOL1010:,DOL1017", PieceText("IR0006", 2, 2), "DOL1017"},
+      {"a piece's position short of its height", "DOL1010:",
+       PieceText("IR0006", 2, 2) + R"(,{"itemId": "IR0005", "position": "3,4", "side": "-1", "collectPlaceTime": "0"})",
+       "3,4"},
+  };
+  Show(RoomReply("DOL1001:,DOL1007:", PieceText("IR0005", 6, 6), 3));
+  RoomData& visited = model.RoomData()->VisitRoomData;
+  visited.SetDataFromServerJsonVisit(Json::Parse(fmt::format(
+      R"({{"userId": "9", "floorNum": "2", "tbUserPlace": {{"userId": "9", "floor": "2", "charIds": "DOL1015:"}},
+          "furnitureList": [{}]}})",
+      PieceText("IR0006", 1, 1))));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Json reply = Json::Parse(fmt::format(
+        R"({{"userId": "8", "placeLevel": "4", "floorNum": "4",
+            "tbUserPlace": {{"userId": "8", "floor": "4", "charIds": "{}", "unlockDollCount": "6"}},
+            "furnitureList": [{}], "storyList": ""}})",
+        c.dolls, c.pieces));
+    EXPECT_THAT(ErrorOf([&] { Own().SetDataFromServerJson(reply); }), testing::HasSubstr(c.error));
+    EXPECT_THAT(ErrorOf([&] { visited.SetDataFromServerJsonVisit(reply); }), testing::HasSubstr(c.error));
+    EXPECT_EQ(Own().UserID, "7");
+    EXPECT_EQ(Own().Floor, 1);
+    EXPECT_EQ(Own().FloorUnlock(), 3);
+    EXPECT_EQ(Own().UnlockDollCount, 5);
+    ASSERT_EQ(Own().CharInfoList.size(), 2u);
+    EXPECT_EQ(Own().CharInfoList[1].first, "DOL1007");
+    ASSERT_EQ(Own().RoomInfo.FurnitureList.size(), 1u);
+    EXPECT_EQ(Own().RoomInfo.FurnitureList[0]->FurID, "IR0005");
+    EXPECT_EQ(visited.UserID, "9");
+    EXPECT_EQ(visited.Floor, 2);
+    EXPECT_EQ(visited.FloorUnlock(), 2);
+    ASSERT_EQ(visited.CharInfoList.size(), 1u);
+    EXPECT_EQ(visited.CharInfoList[0].first, "DOL1015");
+    ASSERT_EQ(visited.RoomInfo.FurnitureList.size(), 1u);
+    EXPECT_EQ(visited.RoomInfo.FurnitureList[0]->FurID, "IR0006");
+  }
+}
+
 // An avatar stands between the piece that has her cell in front of it and the one before: behind the sofa's back
 // row she is drawn behind it, on the cell before it in front of it.
 TEST_F(RoomTest, AnAvatarPassesBehindAndInFrontOfAPiece) {

@@ -33,17 +33,19 @@ void RoomData::ClearData() {
 }
 
 void RoomData::SetDataFromServerJson(const Json& data) {
-  // Checked before the room is cleared, so that a refused reply leaves the room as it was.
+  // Checked before anything is read, so that a refused reply leaves the room as it was.
   const int floors = GameMainModel::Instance().RoomData()->CheckedLevel(data.IntOr("placeLevel", floorunlock));
-  ReadRoom(data, Owner::Player);
-  floorunlock = floors;
-  if (data.Has("storyList")) StoryList = SplitList(data.Text("storyList"));
+  RoomData read = ReadRoom(data, Owner::Player);
+  read.floorunlock = floors;
+  if (data.Has("storyList")) read.StoryList = SplitList(data.Text("storyList"));
+  *this = std::move(read);
 }
 
 void RoomData::SetDataFromServerJsonVisit(const Json& data) {
   const int floors = GameMainModel::Instance().RoomData()->CheckedLevel(data.IntOr("floorNum", floorunlock));
-  ReadRoom(data, Owner::Host);
-  floorunlock = floors;
+  RoomData read = ReadRoom(data, Owner::Host);
+  read.floorunlock = floors;
+  *this = std::move(read);
 }
 
 void RoomData::UpdateUserData(const Json& data) {
@@ -54,11 +56,14 @@ void RoomData::GetLikeInfo(const Json& data) { Likeinfo = ReadRecord(data, &Like
 
 void RoomData::UpdateAVGData() { AVGList = GameMainModel::Instance().RoomData()->GetAllAVGData(); }
 
-void RoomData::ReadRoom(const Json& data, Owner owner) {
-  ClearData();
-  UserID = data.TextOr("userId");
-  if (const Json* place = data.FindFilled("tbUserPlace")) ReadResidents(*place, "userId");
-  for (const Json& element : OptionalRows(data, "furnitureList")) ReadFurniture(element, owner);
+// Read into a copy, so that a field that throws part way leaves this room whole; the caller takes the copy.
+RoomData RoomData::ReadRoom(const Json& data, Owner owner) const {
+  RoomData read = *this;
+  read.ClearData();
+  read.UserID = data.TextOr("userId");
+  if (const Json* place = data.FindFilled("tbUserPlace")) read.ReadResidents(*place, "userId");
+  for (const Json& element : OptionalRows(data, "furnitureList")) read.ReadFurniture(element, owner);
+  return read;
 }
 
 void RoomData::ReadResidents(const Json& place, std::string_view userKey) {

@@ -58,7 +58,7 @@ struct RoomData {
  private:
   enum class Owner { Player, Host };
 
-  void ReadRoom(const Json& data, Owner owner);
+  RoomData ReadRoom(const Json& data, Owner owner) const;
   void ReadResidents(const Json& place, std::string_view userKey);
   void ReadFurniture(const Json& element, Owner owner);
 };
