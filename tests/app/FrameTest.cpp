@@ -11,8 +11,10 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/BackKey.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
+#include "model/battle/Team.h"
 #include "model/player/Settlement.h"
 #include "resources/ResMgr.h"
 #include "resources/audio/AudioManager.h"
@@ -356,6 +358,26 @@ TEST_F(Frame, OfTwoOverlappingLoadsTheLaterSceneArrives) {
   StepFor(1);
   EXPECT_EQ(OrvSceneManager::RootObj(), Scenes::Find("LoginScene")->FindRoot(OrvSceneManager::RootObj()->Name()));
   EXPECT_FALSE(OrvSceneManager::Instance->IsLoading());
+}
+
+// The test scene's battle button sends a fixed team of one ground and one air doll.
+TEST_F(Frame, TheTestScenesBattleButtonSendsItsTeam) {
+  static std::optional<TeamSimpleData> heardTeam;
+  struct Overhear : Command {
+    void Execute(const Notification& note) override { heardTeam = note.Get<TeamSimpleData>(0); }
+  };
+  Facade::Instance().RegisterCommand<Overhear>("Battle");
+  Scenes::LoadAsync("TestScene");
+  ASSERT_TRUE(RunUntil([] { return Scenes::Find("TestScene") != nullptr; }));
+  Scenes::Find("TestScene")->FindRoot("Root")->FindDeep("BtnBattle")->Require<Button>()->Clicked();
+  ASSERT_TRUE(heardTeam);
+  EXPECT_EQ(heardTeam->TeamId, 1);
+  EXPECT_EQ(heardTeam->LeaderSlot, 1);
+  EXPECT_EQ(heardTeam->GroundUnitIDList, std::vector<std::string>{"DOL1007"});
+  EXPECT_EQ(heardTeam->AirUnitIDList, std::vector<std::string>{"DOL2008"});
+  ASSERT_EQ(heardTeam->UnitDic.size(), 2u);
+  EXPECT_EQ(heardTeam->UnitDic.at("DOL1007"), 1);
+  EXPECT_EQ(heardTeam->UnitDic.at("DOL2008"), 1);
 }
 
 }  // namespace

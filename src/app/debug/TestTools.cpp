@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Input.h"
 #include "engine/world/Physics.h"
+#include "model/battle/Team.h"
 #include "model/player/PlayerDataProxy.h"
 
 namespace velkars {
@@ -31,7 +32,15 @@ class TestScript : public Component {
     SendNotification("NetReLink");
   }
 
-  void OnBattle() { SendNotification("Battle", {1}); }
+  void OnBattle() {
+    TeamSimpleData team;
+    team.TeamId = 1;
+    team.LeaderSlot = 1;
+    team.GroundUnitIDList = {"DOL1007"};
+    team.AirUnitIDList = {"DOL2008"};
+    team.UnitDic = {{"DOL1007", 1}, {"DOL2008", 1}};
+    SendNotification("Battle", {team});
+  }
 
   int presses_ = 0;
 };
