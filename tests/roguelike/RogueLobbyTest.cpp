@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/ApplicationFacade.h"
+#include "engine/core/Error.h"
+#include "engine/core/Json.h"
 #include "engine/scene/Theme.h"
 #include "model/BaseDataLibrary.h"
 #include "model/doll/Doll.h"
@@ -132,6 +134,42 @@ TEST(RogueLobby, AStaminaShortageWinsOverAnItemShortage) {
 
 namespace velkars {
 namespace {
+
+// A zone row: bracketed or bare lists read alike, loot keeps its ids, no first-clear reward is three empty lists, and a
+// missing list or one short of its items is refused.
+TEST(RogueZone, ReadsBracketedListsAndRefusesMissingOrShortOnes) {
+  const auto read = [](std::string_view extra) {
+    std::string text = R"({"MapId":"RM9","MapType":"1","MapLevel":"2","MapName":"n","MapDescription":"d",)"
+                       R"("UnlockReq":"","ScoreDescription":"s,a,b","Score":"9,6,3")";
+    text += extra;
+    text += "}";
+    RoguelikeZon zone;
+    zone.SetDataFromJson(Json::Parse(text));
+    return zone;
+  };
+  for (const char* cost : {R"(,"Cost":"[IM4,2,30]")", R"(,"Cost":"IM4,2,30")"}) {
+    const RoguelikeZon zone =
+        read(std::string(R"(,"MapScale":"[5,7]","Loot":"[IM1_2,IM2_1]","FirstPassItemReward":"A_B,C,D")") + cost);
+    EXPECT_EQ(zone.CostItem, "IM4");
+    EXPECT_EQ(zone.CostCount, 2);
+    EXPECT_EQ(zone.CostResCount, 30);
+    EXPECT_EQ(zone.MapScale, (std::array<int, 2>{5, 7}));
+    EXPECT_EQ(zone.LootItem, (std::vector<std::string>{"IM1", "IM2"}));
+    EXPECT_EQ(zone.FirstSReward, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(zone.FirstBReward, (std::vector<std::string>{"D"}));
+    EXPECT_EQ(zone.ScoreStage, (std::vector<int>{9, 6, 3}));
+  }
+  const RoguelikeZon bare = read(R"(,"MapScale":"5,5","Cost":"IM4,1,20","Loot":null,"FirstPassItemReward":"")");
+  EXPECT_TRUE(bare.LootItem.empty());
+  EXPECT_TRUE(bare.FirstSReward.empty() && bare.FirstAReward.empty() && bare.FirstBReward.empty());
+  for (const char* refused : {R"(,"MapScale":"5","Cost":"IM4,1,20","Loot":"","FirstPassItemReward":"")",
+                              R"(,"MapScale":"5,5","Cost":"IM4,1","Loot":"","FirstPassItemReward":"")",
+                              R"(,"MapScale":"5,5","Cost":"IM4,1,20","Loot":"","FirstPassItemReward":"A,B")",
+                              R"(,"MapScale":"5,5","Cost":"IM4,1,20","FirstPassItemReward":"")",
+                              R"(,"MapScale":"5,5","Cost":"IM4,1,20","Loot":"")"}) {
+    EXPECT_THROW(read(refused), Error) << refused;
+  }
+}
 
 TEST(RogueOutDoll, AJobGivesItsSkillsAndAnUnknownOneNone) {
   GameMainModel& model = LoadSampleModel();

@@ -22,10 +22,14 @@ void RoguelikeZon::SetDataFromJson(const Json& row) {
   CostItem = cost[0];
   CostCount = ParseInt(cost[1]);
   CostResCount = ParseInt(cost[2]);
-  for (const std::string& loot : SplitList(row::Unbracket(row.TextOr("Loot"))))
-    LootItem.push_back(loot.substr(0, loot.find('_')));
-  if (const Json* rewards = row.FindFilled("FirstPassItemReward")) {
-    const auto byRank = row::Parts(rewards->Text(), ',', 3);
+  // Both may be null or empty, but not missing.
+  const Json& loot = row.at("Loot");
+  if (!loot.IsBlank()) {
+    for (const std::string& item : SplitList(row::Unbracket(loot.Text())))
+      LootItem.push_back(item.substr(0, item.find('_')));
+  }
+  if (const Json& rewards = row.at("FirstPassItemReward"); !rewards.IsBlank()) {
+    const auto byRank = row::Parts(rewards.Text(), ',', 3);
     FirstSReward = Split(byRank[0], '_');
     FirstAReward = Split(byRank[1], '_');
     FirstBReward = Split(byRank[2], '_');
