@@ -18,6 +18,8 @@ void ShopFaAnPop::OpenView(int type) {
   TrfZiJin->SetActive(type == 0);
   TrfShangfa->SetActive(type != 0);
   Node* page = (type == 0 ? TrfZiJin : TrfShangfa).Get();
+  // Each opening reads the page from its start, wherever the last one was left.
+  page->Require<ScrollView>()->ScrollToStart();
   page->SetLocalScale(Vec3(0, 0, 1));
   Tween::Scale(page, 1, 0.1f);
 }
