@@ -12,6 +12,7 @@
 #include "model/roguelike/UserRoguelikeTrainLine.h"
 #include "roguelike/battle/RoguelikeSettlement.h"
 #include "roguelike/battle/RoguelikeToBattle.h"
+#include "roguelike/hud/RoguelikePopWindow.h"
 #include "roguelike/hud/RoguelikeUIControl.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "roguelike/map/RogueMapRoom.h"
@@ -356,6 +357,29 @@ TEST_F(RogueRoomBoxScreen, TheBaseOffersOnlyItsGarrisonAndARemovedRailwayTakesWh
   EXPECT_EQ(sent[0].Name(), "RoguelikeRemoveRailway");
   EXPECT_EQ(sent[0].Text(1), fmt::format("{},{}", near, far));
   EXPECT_FALSE(built.GetNode()->IsActive());
+}
+
+// Laying asks for the room's first cost: one short is written in red and cannot be confirmed, exactly enough can.
+TEST_F(RogueRoomBoxScreen, LayingTheRailwayNeedsExactlyItsCost) {
+  SetState(near, RogueMapGrid::Room_Enter);
+  Roguelike_RoomBox& box = Open(near, true);
+  ASSERT_FALSE(map.CheckRoomInEnemy(near));
+  const std::vector<int>& cost = map.GetRoomData(near)->RoomData->BaseResourceCost;
+  const auto first = std::ranges::find_if(cost, [](int amount) { return amount > 0; });
+  ASSERT_NE(first, cost.end());
+  const int index = static_cast<int>(first - cost.begin());
+  std::array<int*, 5> held = {&Record().Part, &Record().BuildingMaterial, &Record().Victory, &Record().Railway,
+                              &Record().CmdMaterial};
+  Roguelike_PopWindow& pop = *map.MyUI->MyPopWindow();
+  for (const auto& [owned, payable] : {std::pair(*first - 1, false), std::pair(*first, true)}) {
+    *held.at(index) = owned;
+    box.OnClick_Train();
+    const std::string ownedText = payable ? std::to_string(owned) : fmt::format("<color=#FF0000FF>{}</color>", owned);
+    EXPECT_EQ(pop.Text_UseCount->GetText(), fmt::format("消費：{}{}/{}", std::string(11, ' '), ownedText, *first));
+    EXPECT_EQ(pop.Button_Confirm->InteractableSelf(), payable) << owned;
+    pop.OnClickCancel();
+  }
+  EXPECT_TRUE(TakeSent().empty());
 }
 
 // A pip a point: a worn room shows fewer lit pips than it has, as its number and its bar on the map say.
