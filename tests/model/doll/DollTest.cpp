@@ -14,6 +14,7 @@
 #include "model/skill/Buff.h"
 #include "model/skill/Job.h"
 #include "model/skill/Skill.h"
+#include "model/text/TextTables.h"
 #include "tests/model/doll/DollRows.h"
 #include "tests/support/ExpectedErrors.h"
 #include "tests/support/model/SampleModel.h"
@@ -329,6 +330,46 @@ TEST_F(DollTest, SortsByLevelOrReformAndThenById) {
     EXPECT_EQ(CharComparer::SortByReform({"D", "C", "D"}), test.byReform) << test.dLevel << " " << test.dReform;
   }
   EXPECT_TRUE(CharComparer::SortByLv({}).empty());
+}
+
+// The row's optional and listed keys, and the busy text that the first busy activity gives.
+TEST_F(DollTest, ARowReadsItsListsAndDefaultsAndTheBusiestActivityNamesTheDoll) {
+  struct Case {
+    std::string stated;
+    int statistics;
+    std::array<int, 2> shops;
+    std::vector<std::string> skills;
+    bool inRoom;
+    std::string description, drop;
+  };
+  for (const Case& each : std::vector<Case>{
+           {"", 1, {-1, -1}, {}, false, "", ""},
+           {"statistics: 0, shopids: '[12,34]', combatSkillListStr: 'S1,S2', place: 1, charDescription: 'A;B'",
+            0,
+            {12, 34},
+            {"S1", "S2"},
+            true,
+            "A",
+            "B"},
+           {"shopids: '[]', place: 0, charDescription: 'A'", 1, {-1, -1}, {}, false, "A", ""},
+           {"shopids: '5'", 1, {5, -1}, {}, false, "", ""},
+       }) {
+    Doll doll;
+    doll.InstBaseDataFromJson(rows::Doll("charid: 'X'" + (each.stated.empty() ? "" : ", " + each.stated)));
+    EXPECT_EQ(
+        std::tuple(doll.Statistics, doll.Shopids, doll.CombatSkillList, doll.InRoom, doll.CharDec, doll.CharDecDrop),
+        std::tuple(each.statistics, each.shops, each.skills, each.inRoom, each.description, each.drop))
+        << each.stated;
+  }
+  TextTables::Instance().InitCodeTxt(Json::Parse(
+      R"([{"Id": "319", "Value": "train"}, {"Id": "320", "Value": "map"}, {"Id": "325", "Value": "operation"}])"));
+  Doll doll;
+  for (const auto& [states, text] :
+       {std::pair(std::array{-1, 2, 2, 2}, "map"), std::pair(std::array{0, 2, 0, 2}, "operation"),
+        std::pair(std::array{0, 2, 0, 0}, "train"), std::pair(std::array{2, 0, 0, 0}, "")}) {
+    doll.AllState = states;
+    EXPECT_EQ(doll.GetStateStr(), text) << states[0] << states[1] << states[2] << states[3];
+  }
 }
 
 TEST_F(DollTest, BadRowsAreRefusedWithRowAndKey) {
