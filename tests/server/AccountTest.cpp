@@ -4,7 +4,13 @@
 namespace velkars::standin {
 namespace {
 
-using Accounts = ServerTest;
+struct Accounts : ServerTest {
+  // Each value, sent to the route under the form key, is answered with its code.
+  void ExpectCodes(const std::string& path, const std::string& key,
+                   std::initializer_list<std::pair<const char*, const char*>> cases) {
+    for (const auto& [value, code] : cases) EXPECT_EQ(CodeOf(path, key + "=" + value), code) << value;
+  }
+};
 
 TEST_F(Accounts, ABindingLeadsBackToItsAccountAndNeverTakesOverAnother) {
   SignIn(AccountKind::Novice);
@@ -29,13 +35,12 @@ TEST_F(Accounts, AKnownAccountWithAWrongPasswordIsRefusedRatherThanReplaced) {
 // Counted as the game counts it, in UTF-16 units.
 TEST_F(Accounts, AMigrationPasswordHasSixToTwelveCharacters) {
   SignIn(AccountKind::Novice);
-  for (const auto& [password, code] : {std::pair{"five5", "901"},
-                                       {"thirteen13chr", "901"},
-                                       {"あいうえお", "901"},
-                                       {"あいうえおか", "1"},
-                                       {"twelve12char", "1"}}) {
-    EXPECT_EQ(CodeOf("logi/updatePassword", std::string("key=") + password), code) << password;
-  }
+  ExpectCodes("logi/updatePassword", "key",
+              {{"five5", "901"},
+               {"thirteen13chr", "901"},
+               {"あいうえお", "901"},
+               {"あいうえおか", "1"},
+               {"twelve12char", "1"}});
 }
 
 // The device that changed its password may not have heard the answer, so it keeps what it signed in with.
@@ -148,21 +153,22 @@ TEST_F(Accounts, ANameIsJudgedAsTheGameJudgesIt) {
     EXPECT_EQ(CodeOf("logi/init", std::string("n=") + name + "&i=1"), "211") << name;
   EXPECT_EQ(CodeOf("logi/init", "n=霧&i=1"), "1");
   WithAccount([](Account& account) { account.AddItem(Config().Text("changeNameItemId"), 4); });
-  for (const char* name :
-       {"一二三四五六七八九十", "a-b_c.d", "abcdefghijklmnopqrst", "ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴ"})
-    EXPECT_EQ(CodeOf("player/updateGameName", std::string("gamename=") + name), "1") << name;
+  ExpectCodes("player/updateGameName", "gamename",
+              {{"一二三四五六七八九十", "1"},
+               {"a-b_c.d", "1"},
+               {"abcdefghijklmnopqrst", "1"},
+               {"ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴ", "1"}});
 }
 
 // A refused code changes nothing: an expired one stays unused, and a used one is used whatever its case.
 TEST_F(Accounts, AGiftCodeIsUsedOnceAndARefusedOneIsLeftAsItWas) {
   SignIn(AccountKind::Novice);
-  for (const auto& [code, expected] : {std::pair{"lasttrain0000001", "103"},
-                                       {"lasttrain0000001", "103"},
-                                       {"nosuchcode000001", "101"},
-                                       {"firsttrain000001", "1"},
-                                       {"FIRSTtrain000001", "102"}}) {
-    EXPECT_EQ(CodeOf("common/getGiftReward", std::string("gc=") + code), expected) << code;
-  }
+  ExpectCodes("common/getGiftReward", "gc",
+              {{"lasttrain0000001", "103"},
+               {"lasttrain0000001", "103"},
+               {"nosuchcode000001", "101"},
+               {"firsttrain000001", "1"},
+               {"FIRSTtrain000001", "102"}});
   WithAccount([](Account& account) {
     EXPECT_FALSE(account["usedGiftCodes"].Has("lasttrain0000001"));
     EXPECT_EQ(account["waitingGifts"].Items().size(), 1u);
