@@ -1,5 +1,6 @@
 #include "app/topbar/PopQuickPurchaseController.h"
 #include "app/topbar/TopBarController.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/player/PlayerDataProxy.h"
@@ -73,6 +74,32 @@ TEST_F(QuickPurchase, CountsThePurchasesLeftOverEveryStep) {
     shop->SetBuyCountNow(bought);
     popup.OpenPopBuyRes(shop);
     EXPECT_EQ(The<Text>("TextCanBuyCount")->GetText(), left) << bought;
+    // Sold out, the purchase stays in sight but cannot be pressed, and the price is not red.
+    const bool isSoldOut = std::string_view(left) == "0";
+    EXPECT_TRUE(The<Button>("BtnBuyRes")->GetNode()->IsActive()) << bought;
+    EXPECT_EQ(The<Button>("BtnBuyRes")->IsInteractable(), !isSoldOut) << bought;
+    EXPECT_FALSE(root->FindDeep("BtnResPopToStore")->IsActive()) << bought;
+    EXPECT_EQ(The<Text>("PriceRow/TxtAmount")->GetText().find("#FF0000FF"), std::string::npos) << bought;
+  }
+}
+
+// A good priced in neither resources nor a known item is not offered, and the one offered before it goes.
+TEST_F(QuickPurchase, DoesNotOpenForAGoodWithoutAPrice) {
+  auto& popup = Open<PopQuickPurchaseController>("Prefabs/Common/PopQuickPurchase");
+  const auto good = [](std::array<int, 7> price, const char* itemId) {
+    auto shop = std::make_shared<Shop>();
+    shop->Interval = {{1, 5}};
+    shop->PriceReq = shop->PriceReward = std::vector(1, price);
+    shop->ItemCost = shop->ItemReward = std::vector<CountMap>(1);
+    if (*itemId) shop->ItemCost[0].Set(itemId, 3);
+    return shop;
+  };
+  for (const char* itemId : {"", "IM-UNKNOWN"}) {
+    popup.OpenPopBuyRes(good({10, 0, 0, 0, 0, 0, 0}, ""));
+    ASSERT_TRUE(root->FindDeep("TrfPopBuyNormalRes")->IsActive());
+    popup.OpenPopBuyRes(good({}, itemId));
+    StepFor(1);
+    EXPECT_FALSE(root->FindDeep("TrfPopBuyNormalRes")->IsActive()) << itemId;
   }
 }
 
