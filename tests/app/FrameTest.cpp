@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "app/Game.h"
 #include "app/GameHooks.h"
 #include "app/VideoPlayerManager.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Text.h"
 #include "model/battle/Team.h"
 #include "model/player/Settlement.h"
 #include "resources/ResMgr.h"
@@ -74,6 +77,46 @@ TEST_F(Frame, AFailureDialogWaitsItsTurnAndIsNeverReplaced) {
 }
 
 // Without a channel no platform question is there to ask, so the key that would ask it leaves the game running.
+// Toasts stack newest first; a sixth clears the five, and closing them all hides them at once.
+TEST_F(Frame, ASixthToastClearsTheFiveAndClosingAllHidesThemAtOnce) {
+  GeneralTipPopWinController& toasts = *Game().GeneralTipPopWin;
+  const auto shown = [&toasts] {
+    std::vector<std::string> texts;
+    for (const Node* label : toasts.GetNode()->Children()) {
+      if (label->IsActive()) texts.push_back(label->GetInChildren<Text>()->GetText());
+    }
+    return texts;
+  };
+  for (const char* text : {"one", "two", "three", "four"}) toasts.Show(text);
+  StepFor(0.5f);
+  toasts.Show("five six");
+  // A toast never wraps at a blank.
+  EXPECT_THAT(shown(), testing::UnorderedElementsAre("one", "two", "three", "four", "five\u00A0six"));
+  // The newest shows first, and each older one a step further down.
+  StepFor(0.2f);
+  const auto heightOf = [&toasts](const std::string& text) {
+    for (const Node* label : toasts.GetNode()->Children()) {
+      if (label->IsActive() && label->GetInChildren<Text>()->GetText() == text) return label->AnchoredPosition().y;
+    }
+    return 1.0f;
+  };
+  EXPECT_EQ(heightOf("five\u00A0six"), 0);
+  EXPECT_EQ(heightOf("four"), -56);
+  EXPECT_EQ(heightOf("one"), -224);
+  toasts.Show("last");
+  EXPECT_THAT(shown(), testing::ElementsAre("last"));
+
+  toasts.Show("other");
+  toasts.CloseAll();
+  EXPECT_THAT(shown(), testing::IsEmpty());
+  // The labels come back once their fades end, and serve the next toasts.
+  StepFor(4);
+  const int labels = toasts.GetNode()->ChildCount();
+  for (const char* text : {"a", "b", "c"}) toasts.Show(text);
+  EXPECT_EQ(toasts.GetNode()->ChildCount(), labels);
+  EXPECT_THAT(shown(), testing::UnorderedElementsAre("a", "b", "c"));
+}
+
 TEST_F(Frame, TheBackKeySurvivesAReopenedDialogAndWithoutAChannelNeverEndsTheGame) {
   ShowMessage("first", "");
   ShowMessage("second", "");
