@@ -1,7 +1,10 @@
+#include "model/BaseDataLibrary.h"
+#include "model/config/GameConfig.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/favor/FavoriteProxy.h"
 #include "model/recruit/UserConstruction.h"
 #include "tests/support/model/ModelTest.h"
+#include "tests/support/model/SampleModel.h"
 #include "ui/RedIconCtrl.h"
 #include "ui/dolls/PopSkillDesController.h"
 
@@ -47,6 +50,32 @@ TEST_F(RedIconTest, ConstructionLightsWhenCompleteOrDue) {
     EXPECT_EQ(RedIconCtrl::CheckBuildRedIcon(), lit) << state << " " << end;
   }
   EXPECT_FALSE(RedIconCtrl::CheckMainCityRedIcon() || RedIconCtrl::CheckStackUpRedIcon());
+}
+
+// A timed feature opens at its opening millisecond and, for the roguelike, stays open through its closing one.
+TEST_F(RedIconTest, TimedFeaturesOpenFromTheirOpeningToTheirClosingMillisecond) {
+  auto& rows = BaseDataLibrary::Instance().FixedTimeList;
+  const auto sample = std::exchange(rows, {});
+  constexpr int64_t kNow = 1'800'000'000'000;
+  TellServerTime(model, kNow);
+  const auto row = [](const char* name, int64_t open, std::optional<int64_t> close) {
+    auto time = std::make_shared<FixedTime>();
+    time->ConstructionName = name;
+    time->OpenTime = open ? std::to_string(open) : "";
+    time->CloseTime = close ? std::to_string(*close) : "";
+    return time;
+  };
+  EXPECT_FALSE(CheckConstructionEnable() || CheckRogueLikeOpen());
+  for (const auto& [open, close, isOpen] : {std::tuple{kNow, kNow, true},
+                                            {kNow - 1, kNow, true},
+                                            {kNow - 2, kNow - 1, false},
+                                            {kNow + 1, kNow + 2, false},
+                                            {int64_t{0}, kNow + 2, false}}) {
+    rows = {row("construction", open, {}), row("roguelike", open, close)};
+    EXPECT_EQ(CheckConstructionEnable(), open != 0 && open <= kNow) << open;
+    EXPECT_EQ(CheckRogueLikeOpen(), isOpen) << open << " " << close;
+  }
+  rows = sample;
 }
 
 TEST(SkillPopupTest, PromotedJobsCountAsTheirBaseJob) {
