@@ -49,7 +49,8 @@ PROJECTS = (
 COMMANDS = (
     ("PJT001", "偵察機", "軽偵察機を飛ばし、周りの部屋を明らかにする。", "ScoutPlane", "0,0,0,0,1", dict(roundContinued=1, roundCooling=2, exploreRange=1)),
     ("PJT002", "哨戒機", "哨戒機を飛ばし、広い範囲を明らかにする。", "Patrol", "0,0,0,0,2", dict(roundContinued=1, roundCooling=3, exploreRange=2)),
-    ("PJT003", "高高度偵察", "高く飛び、遠くの巣まで見通す。", "HighScout", "0,0,0,0,3", dict(roundContinued=1, roundCooling=4, exploreRange=3)),
+    ("PJT003", "高高度偵察", "高く飛び、遠くの巣まで見通す。", "HighScout", "0,0,0,0,3", dict(roundContinued=1, roundCooling=4, exploreRange=3,
+                                                                           preBaseProjectidsStr="SKU021")),
     ("PJT004", "死守", "守備隊が1ラウンドに何度でも戦えるようにする。", "Hold", "0,0,0,0,2", dict(roundContinued=2, roundCooling=3)),
     ("PJT005", "戦時動員", "工場の発注できる数を一時的に増やす。", "Mobilize", "0,2,0,0,1", dict(roundContinued=2, roundCooling=2, orderLimitAdd=2)),
     ("PJT006", "巣の封鎖", "巣の出入口を塞ぎ、敵の増える速さを下げる。", "Seal", "2,0,0,0,1", dict(roundContinued=2, roundCooling=3, monsterGenerationRateReduce=2000)),
