@@ -270,9 +270,13 @@ def notes_and_photos():
                            for event, name in (("CSE0101", "雪の転車台"), ("CSE0102", "氷柱の信号所"), ("CSE0105", "車掌室の灯"))])
 
 
-# (page, name, office, order, goods: (good, order, reward, limit, medals, tokens, level needed))
+# A good that waits on everything a good can wait on, with no stock: sold out and locked at once.
+CONDITIONS = dict(opentimecondition=1767225600000, closeTimeCondition=1893456000000, eventcondition="CSE0101",
+                  campaignsystemitemnumcondition=150, itemCondition="EI03")
+# (page, name, office, order, goods: (good, order, reward, limit, medals, tokens, level needed[, more conditions]))
 PAGES = [("EP01", "常設", "EO01", "1", [("EI01", "1", "IT0002,1", 5, 20, 0, 0), ("EI02", "2", "IM1001,3", 3, 10, 0, 0),
-                                       ("EI03", "3", "IT0003,1", 2, 0, 50, 0), ("EI04", "4", "IM9001,1", 1, 30, 0, 4)]),
+                                       ("EI03", "3", "IT0003,1", 2, 0, 50, 0), ("EI04", "4", "IM9001,1", 1, 30, 0, 4),
+                                       ("EI05", "5", "IM9001,2", 0, 40, 0, 4, CONDITIONS)]),
          ("EP02", "冬の特別品", "EO01", "2", [("EI11", "1", "IM0005,1", 2, 15, 0, 0)]),
          ("EP21", "常設", "EO02", "1", [("EI21", "1", "IT0002,1", 5, 20, 0, 0)])]
 
@@ -286,9 +290,9 @@ def exchange_office():
         exchangeOfficeItem=[exchange_office_item_row(exchangeItemId=good, exchangeofficepageid=page, itemNum=limit,
                                                      exchangeOfficePageOrder=order, itemReward=reward,
                                                      campaignsystemitemcost=medals, tokencost=tokens,
-                                                     battlefieldlevelcondition=level)
+                                                     battlefieldlevelcondition=level, **(more[0] if more else {}))
                             for page, _name, _office, _order, goods in PAGES
-                            for good, order, reward, limit, medals, tokens, level in goods],
+                            for good, order, reward, limit, medals, tokens, level, *more in goods],
         # The second milestone gives resources alone; the second office has none.
         exchangeOfficeCost=[exchange_office_cost_row(costId="EC01", exchangeofficeid="EO01", campaignsystemitemnum=30,
                                                      itemreward="IT0003,1"),
