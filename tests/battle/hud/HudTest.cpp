@@ -169,6 +169,62 @@ TEST(SkillBar, WithoutActionPointsAPoseCanOnlyBeChangedBack) {
   }
 }
 
+// The chosen skill's costs count as available; a stun outweighs a silence and both outweigh the costs; a mark skill
+// wants a marked enemy on a layer that it reaches.
+TEST_F(HudTest, ASkillButtonSaysWhyItsSkillCannotBeChosen) {
+  Build("<Node/>")->Add<ResMgr>();
+  auto* scene = Build(R"(<Node active="false"/>)")->Add<BattleScene>();
+  BattleScene::Instance = scene;
+  const auto unitOn = [&](int layer, bool isEnemy) {
+    auto* piece = Instantiate<Piece>("Prefabs/BattleScene/Field/Piece");
+    piece->CharData = std::make_shared<BattleCharInfo>(BattleCharInfo{.CharType = layer});
+    piece->isEnemy = isEnemy;
+    piece->SetVisible(true);
+    return piece;
+  };
+  Piece& unit = *unitOn(field::kGround, false);
+  Piece& skyEnemy = *unitOn(field::kSky, true);
+  Piece& groundEnemy = *unitOn(field::kGround, true);
+  scene->EnemySceneList = {&skyEnemy, &groundEnemy};
+
+  const Skill chosen{.Mpsreq = 2, .Apsreq = 2};
+  enum : int { kChosen = 1, kStun = 2, kSilence = 4, kSkyMarked = 8, kGroundMarked = 16 };
+  const int kMark = BattleScene::LigthBulbSkill;
+  const Skill mark{.TargetCharType = field::kGround, .TargetState = kMark};
+  struct Case {
+    const char* what;
+    int ap, mp, otherCP, flags;
+    Skill skill;
+    SkillUse use;
+  };
+  for (const Case& each : {
+           Case{"paid for", 2, 0, 0, 0, {.Apsreq = 2}, SkillUse::Usable},
+           Case{"one point short", 1, 9, 0, 0, {.Apsreq = 2}, SkillUse::LacksAP},
+           Case{"the chosen skill pays", 1, 0, 0, kChosen, {.Apsreq = 3}, SkillUse::Usable},
+           Case{"a cost of 9 wants 6", 5, 0, 0, 0, {.Apsreq = 9}, SkillUse::LacksAP},
+           Case{"6 pay a cost of 9", 6, 0, 0, 0, {.Apsreq = 9}, SkillUse::Usable},
+           Case{"one MP short", 6, 3, 0, 0, {.Mpsreq = 4}, SkillUse::LacksMP},
+           Case{"the chosen MP pays", 6, 3, 0, kChosen, {.Mpsreq = 5}, SkillUse::Usable},
+           Case{"a buff makes it free", 6, 0, -5, 0, {.Mpsreq = 3}, SkillUse::Usable},
+           Case{"no enemy marked", 6, 9, 0, 0, mark, SkillUse::Unmarked},
+           Case{"marked out of reach", 6, 9, 0, kSkyMarked, mark, SkillUse::Unmarked},
+           Case{"marked in reach", 6, 9, 0, kGroundMarked, mark, SkillUse::Usable},
+           Case{"either layer", 6, 9, 0, kSkyMarked, {.TargetCharType = 0, .TargetState = kMark}, SkillUse::Usable},
+           Case{"silenced", 6, 9, 0, kSilence, {}, SkillUse::Silenced},
+           Case{"stunned and silenced", 0, 0, 0, kStun | kSilence, {.Mpsreq = 4, .Apsreq = 2}, SkillUse::Stunned},
+       }) {
+    unit.CharData->ActionPoint = each.ap;
+    scene->TeamMPCount = each.mp;
+    unit.OtherCP = each.otherCP;
+    unit.UseSkill = (each.flags & kChosen) != 0 ? &chosen : nullptr;
+    unit.isStun = (each.flags & kStun) != 0;
+    unit.isSilence = (each.flags & kSilence) != 0;
+    skyEnemy.isLightBulb = (each.flags & kSkyMarked) != 0;
+    groundEnemy.isLightBulb = (each.flags & kGroundMarked) != 0;
+    EXPECT_EQ(SkillBar::Judge(unit, each.skill), each.use) << each.what;
+  }
+}
+
 TEST(BuffEntry, SplitsEffectsAndSkipsABuffWhoseListsDiffer) {
   const auto entries = BuffEntry::Of(
       {{.buffName = {"one"}, .icon = {"hit+", "luck+"}}, {.buffName = {"up", "down"}, .icon = {"hit+", "armor-"}}}, "");
