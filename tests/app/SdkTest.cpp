@@ -298,5 +298,17 @@ TEST_F(ZNChannel, ASignInDuringPreLoadingWaitsForTheLoginScene) {
   EXPECT_EQ(body, (std::vector<std::string>{"12345", "", "t1", "s1"}));
 }
 
+// A payment names the order by the game's own trade number; a refusal by the SDK's code.
+TEST_F(ZNChannel, APaymentIsReportedByItsOrdersTradeNumberOrItsRefusalsCode) {
+  Hear(R"({'callbackType':'Pay','code':10010,'data':'{"out_trade_no":"A1","kp_trade_no":"T1"}'})");
+  Hear(R"({'callbackType':'Pay','code':5,'data':'{"message":"declined"}'})");
+  ASSERT_EQ(sent.size(), 2u);
+  for (const Notification& note : sent) EXPECT_EQ(note.Name(), "PayCallBackZN");
+  EXPECT_TRUE(sent[0].Bool(0));
+  EXPECT_EQ(sent[0].Text(1), "A1");
+  EXPECT_FALSE(sent[1].Bool(0));
+  EXPECT_EQ(sent[1].Int(1), 5);
+}
+
 }  // namespace
 }  // namespace velkars
