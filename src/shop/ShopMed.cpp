@@ -76,8 +76,8 @@ class ShopMed : public GameMediator {
   void OnSingleShop(const Notification& note) {
     auto* root = StoreRoot();
     if (!root) {
-      if (note.Succeeded()) PopQuickPurchaseController::Shared()->OpenPopBuyRes(note.Get<std::shared_ptr<Shop>>(1));
-      return;
+      if (!note.Succeeded()) return ShowRefusal(note.Code());
+      return PopQuickPurchaseController::Shared()->OpenPopBuyRes(note.Get<std::shared_ptr<Shop>>(1));
     }
     std::shared_ptr<Shop> good;
     if (note.Succeeded()) {
