@@ -90,6 +90,38 @@ TEST_F(Remodel, ADollWithOneRemodelShowsTwoCardsAndEmptyOnesWithTwoLines) {
   EXPECT_FALSE(panel.ImgLine[1]->IsVisible());
 }
 
+// A pull let go falls back at 15 or below and completes above it; a completed pull switches like the button, and only
+// a usable card that is not worn can be pulled.
+TEST_F(Remodel, APullLetGoFallsBackOrCompletesByItsHeight) {
+  Doll& doll = Owned("DOL1001");
+  CharacterRemodelController& panel = OpenPanel(doll.CharID);
+  panel.listTmp[1].UpData->SetLv(panel.listTmp[1].UpData->MaxLv);
+  panel.RefreshView(doll.CharID);
+  const auto& cards = panel.ListRemodelCard();
+  EXPECT_FALSE(cards[0]->ScrollRectDoll->vertical);
+  EXPECT_FALSE(cards[2]->ScrollRectDoll->vertical);
+  CharacterRemodelCard& card = *cards[1];
+  ASSERT_TRUE(card.ScrollRectDoll->vertical);
+  const auto letGo = [&](float height) {
+    card.RtfMoveRoot->SetAnchoredPosition({0, height});
+    PointerEvent event;
+    card.ScrollRectDoll->OnEndDrag(event);
+    StepFor(0.5);
+    return card.RtfMoveRoot->AnchoredPosition().y;
+  };
+  for (const float height : {1.f, CharacterRemodelCard::kPullHalfway}) {
+    EXPECT_EQ(letGo(height), 0) << height;
+    EXPECT_TRUE(TakeSent().empty()) << height;
+  }
+  letGo(CharacterRemodelCard::kPullHalfway + 0.5f);
+  const auto sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Name(), "ChangeArms");
+  EXPECT_EQ(sent[0].Text(), doll.ArmsIdList[1]);
+  EXPECT_EQ(CharacterSceneState::RemodelCardChangeIndex, 1);
+  EXPECT_FALSE(card.ScrollRectDoll->vertical);
+}
+
 // A refresh from outside the panel (a purchase, a refused switch) redraws the doll the panel was opened for, even when
 // the scene was entered without one.
 TEST_F(Remodel, ARefreshRedrawsTheDollThePanelOpenedFor) {

@@ -7,6 +7,7 @@
 #include "character/CharacterSceneController.h"
 #include "character/CharacterSceneMed.h"
 #include "character/ranks/PopUnlockRemodel.h"
+#include "engine/anim/SkeletonView.h"
 #include "engine/ui/Canvas.h"
 #include "engine/world/ParticleEmitter.h"
 #include "model/doll/DollsDataProxy.h"
@@ -24,6 +25,8 @@ constexpr char kCharacterRemodelPath[] = "CharacterRemodelPanel/RemodelPanel";
 constexpr char kRemodelCardPath[] = "Prefabs/CharacterScene/CharacterRemodelPanel/RemodelCard";
 constexpr char kBallPath[] = "Prefabs/CharacterScene/CharacterRemodelPanel/RankBall";
 constexpr Color kWornName{1, 0.8235294f, 0, 1};
+constexpr char kStillModelTint[] = "D6D6D6FF";
+constexpr float kPullTop = CharacterRemodelCard::kRaised + 0.1f, kPullSeconds = 0.1f;
 constexpr float kCardStep = 266, kFirstCardX = 130.5f;
 
 bool IsFirstVariant(const std::string& point) { return point == "10-1" || point == "11-1"; }
@@ -41,6 +44,7 @@ const Arms* UnlockedAt(const std::vector<UpgradeDataEx>& nodes, std::string_view
 
 REGISTER_COMPONENT(CharacterRemodelController);
 REGISTER_COMPONENT(CharacterRemodelCard);
+REGISTER_COMPONENT(CharacterRemodelCard_Assist);
 REGISTER_COMPONENT(CharacterRemodel_RankBall);
 
 REGISTER_CHARACTER_PANEL(CharacterRemodelController::kName, [](CharacterSceneController& root, const Body&) {
@@ -63,14 +67,31 @@ void CharacterRemodel_RankBall::SetData(const RankTree& tree) {
   TxtNum->SetText(std::to_string(tree.RankLevel));
 }
 
+// --- a card's scroll area ---
+
+void CharacterRemodelCard_Assist::SetContentPosition(Vec2 position) {
+  ScrollView::SetContentPosition({0, std::clamp(position.y, 0.f, kPullTop)});
+}
+
+void CharacterRemodelCard_Assist::OnEndDrag(PointerEvent& event) {
+  ScrollView::OnEndDrag(event);
+  StopMovement();
+  const float y = content->AnchoredPosition().y;
+  if (y > 0 && y <= CharacterRemodelCard::kPullHalfway) DoMoveRoot(0);
+  if (y > CharacterRemodelCard::kPullHalfway && y < CharacterRemodelCard::kRaised) DoMoveRoot(kPullTop);
+}
+
+void CharacterRemodelCard_Assist::DoMoveRoot(float targetY) { Tween::AnchorPosY(content, targetY, kPullSeconds); }
+
 // --- a card ---
 
 void CharacterRemodelCard::Bind(Binder& bind) {
   BIND(bind, ImgBg, ImgRemodelType, ImgMask, ImgBtmType, ImgFingerUp, ImgFingerDown, ImgMoveBg, ImgBtmSelected_Breath,
        ImgDoll, ImgVariant, ImgType, ImgPlaceholder, SptBgs, SptRemodelTypes, SptMasks, SptBtmTypes, SptFingerUps,
        SptFingerDowns, SptMoveBgs, SptPlaceholders, TxtArmsName, TxtLockInfo, BtnLock, BtnUnlock, BtnRemodel,
-       Btn2UpgradeView, RtfMoveRoot, TrfShowRoot, TrfRankBallRoot, CvgRoot, BtnInfo, BtnInfoClose, TrfPopInfo,
-       CvgPopInfo, ImgBgDecTitle, TxtBgDec, TxtSkillDec, ListObjAttCard, Par_UnlockArms, Par_ChangeArms);
+       Btn2UpgradeView, RtfMoveRoot, TrfShowRoot, TrfRankBallRoot, TrfModelRoot, ScrollRectDoll, ModelGraphic, CvgRoot,
+       BtnInfo, BtnInfoClose, TrfPopInfo, CvgPopInfo, ImgBgDecTitle, TxtBgDec, TxtSkillDec, ListObjAttCard,
+       Par_UnlockArms, Par_ChangeArms);
 }
 
 void CharacterRemodelCard::Sprite(Image& image, const std::vector<std::string>& sprites, size_t at) {
@@ -149,6 +170,11 @@ void CharacterRemodelCard::ApplyState(const UpgradeDataEx& data) {
   BtnUnlock->SetVisible(false);
   BtnUnlock->Clicked.Set(this, &CharacterRemodelCard::OnBtnUnlockClick);
   TxtLockInfo->SetVisible(false);
+  TrfModelRoot->SetActive(false);
+  ScrollRectDoll->Changed.Clear();
+  ScrollRectDoll->Changed.Connect(this, &CharacterRemodelCard::OnScrollRectValueChanged);
+  ScrollRectDoll->vertical = false;
+  ScrollRectDoll->StopMovement();
   RtfMoveRoot->SetAnchoredPosition({0, 0});
   if (!isBase) BtnLock->Clicked.Set(this, &CharacterRemodelCard::OnBtnLockClick);
   const Doll* doll = Model().DollData()->GetDollData(charID);
@@ -164,10 +190,11 @@ void CharacterRemodelCard::ApplyState(const UpgradeDataEx& data) {
     ImgBtmType->SetVisible(false);
   };
   const auto usable = [&] {
+    ScrollRectDoll->vertical = true;
     BtnRemodel->SetVisible(true);
     ImgPlaceholder->SetVisible(false);
     ImgMask->SetVisible(false);
-    ImgDoll->SetColor(Color::Hex("D6D6D6FF"));
+    ShowModel(false);
   };
   if (worn) {
     if (State::IsRemodelCardChange && State::RemodelCardChangeIndex == index) {
@@ -184,7 +211,7 @@ void CharacterRemodelCard::ApplyState(const UpgradeDataEx& data) {
     Sprite(*ImgFingerDown, SptFingerDowns, 1);
     ImgBtmSelected_Breath->SetVisible(true);
     ImgPlaceholder->SetVisible(false);
-    ImgDoll->SetColor(Color::White());
+    ShowModel(true);
     ImgBtmType->SetVisible(true);
     Sprite(*ImgBtmType, SptBtmTypes, 1);
     Sprite(*ImgMoveBg, SptMoveBgs, 1);
@@ -235,10 +262,40 @@ void CharacterRemodelCard::ApplyState(const UpgradeDataEx& data) {
   }
 }
 
+void CharacterRemodelCard::ShowModel(bool live) {
+  const Arms* arms = Model().DollData()->GetArmsData(armsID);
+  if (!arms) return;
+  TrfModelRoot->SetActive(true);
+  const int load = ++modelLoad_;
+  ResMgr::GetArmSkeleton(arms->InitialSkinid,
+                         {this, [this, load, live](std::shared_ptr<SkeletonData> data) {
+                            if (load != modelLoad_ || !data) return;
+                            ModelGraphic->SetData(std::move(data));
+                            if (ModelGraphic->HasAnimation("march")) ModelGraphic->Play(0, "march", Repeat::Loop);
+                            ModelGraphic->SetColor(live ? Color::White() : Color::Hex(kStillModelTint));
+                            ModelGraphic->SetTimeScale(live ? 1 : 0);
+                          }});
+}
+
+// A usable card pulled to the top asks for the switch, as its button does.
+void CharacterRemodelCard::OnScrollRectValueChanged(Vec2) {
+  if (!ScrollRectDoll->vertical || RtfMoveRoot->AnchoredPosition().y < kRaised) return;
+  Sprite(*ImgFingerUp, SptFingerUps, 1);
+  Sprite(*ImgFingerDown, SptFingerDowns, 1);
+  State::IsRemodelCardUnLock = false;
+  State::CharId = charID;
+  BtnRemodel->SetVisible(false);
+  ScrollRectDoll->vertical = false;
+  State::RemodelCardChangeIndex = index;
+  if (owner_) owner_->CancelRemodelCardArmed(*this, armsID);
+}
+
 void CharacterRemodelCard::OnBtnRemodelClick() {
   State::IsRemodelCardUnLock = false;
   State::CharId = charID;
   BtnRemodel->SetVisible(false);
+  ScrollRectDoll->vertical = false;
+  ScrollRectDoll->Changed.Clear();
   Btn2UpgradeView->SetInteractable(false);
   Tween::AnchorPosY(RtfMoveRoot, kRaised, 0.1f).Ease(Ease::Linear).OnComplete(this, [this] {
     State::RemodelCardChangeIndex = index;

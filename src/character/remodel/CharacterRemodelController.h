@@ -7,6 +7,7 @@
 
 #include "app/panel/UIPanel.h"
 #include "character/breakthrough/BreakCards.h"
+#include "engine/ui/ScrollView.h"
 #include "model/doll/RankTree.h"
 
 namespace velkars {
@@ -16,7 +17,9 @@ class CanvasGroup;
 class CharacterRemodelController;
 class Image;
 class ParticleEmitter;
+class SkeletonView;
 class Text;
+struct Arms;
 
 // One rank of an arms' tree under its remodel card.
 class CharacterRemodel_RankBall : public Component {
@@ -31,14 +34,29 @@ class CharacterRemodel_RankBall : public Component {
   static constexpr char hexGray[] = "4E4E4EFF";
 };
 
+// The scroll area of a remodel card: its movable part is pulled up to arm a switch, and a pull let go short of the top
+// falls back or completes.
+class CharacterRemodelCard_Assist : public ScrollView {
+ public:
+  void OnEndDrag(PointerEvent& event) override;
+  void DoMoveRoot(float targetY);
+
+ protected:
+  // The part moves between rest and a little past the raised height, never below or above.
+  void SetContentPosition(Vec2 position) override;
+};
+
 // The base arms or one of its remodel variants; the worn one stands raised.
 class CharacterRemodelCard : public Component {
  public:
   static constexpr float kRaised = 49;
+  // A pull let go above this height completes; at or below it, falls back.
+  static constexpr float kPullHalfway = 15;
 
   void SetBaseData(const UpgradeDataEx* data, int index, CharacterRemodelController* owner);
   void SetData(const UpgradeDataEx* data, int index, CharacterRemodelController* owner);
   void OnBtnRemodelClick();
+  void OnScrollRectValueChanged(Vec2 position);
   void CancelCardArmed(const std::string& armsid);
   void OnBtnLockClick();
   void OnBtnUnlockClick();
@@ -60,7 +78,9 @@ class CharacterRemodelCard : public Component {
   Ref<CanvasGroup> CvgPopInfo;
   Ref<Text> ImgBgDecTitle, TxtBgDec, TxtSkillDec;
   std::vector<Ref<AttributeCard>> ListObjAttCard;
-  Ref<Node> RtfMoveRoot, TrfShowRoot, TrfRankBallRoot;
+  Ref<Node> RtfMoveRoot, TrfShowRoot, TrfRankBallRoot, TrfModelRoot;
+  Ref<CharacterRemodelCard_Assist> ScrollRectDoll;
+  Ref<SkeletonView> ModelGraphic;
   Ref<CanvasGroup> CvgRoot;
   Ref<ParticleEmitter> Par_UnlockArms, Par_ChangeArms;
 
@@ -73,11 +93,15 @@ class CharacterRemodelCard : public Component {
   void Fill(const UpgradeDataEx* data, int cardIndex, bool base, CharacterRemodelController* owner);
   void ApplyState(const UpgradeDataEx& data);
   void MakeRankBalls();
+  // The arms' figure: live on the worn card, tinted and still on another usable one.
+  void ShowModel(bool live);
   void Sprite(Image& image, const std::vector<std::string>& sprites, size_t at);
 
   Ref<CharacterRemodelController> owner_;
   std::vector<Ref<Node>> listRankBall;
   std::optional<UpgradeDataEx> shown_;
+  // The figure asked for last; an older one that arrives late is dropped.
+  int modelLoad_ = 0;
 };
 
 // The doll's base arms and its variants as a row of cards joined by lines; a card's button switches the doll to it.
