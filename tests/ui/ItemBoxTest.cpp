@@ -87,5 +87,17 @@ TEST_F(RewardRows, TheWindowShowsADollAmongTheItems) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"七文字の品物だ", name}));
 }
 
+// The built doll comes first, then the items, then each resource that was gained, in the resources' order.
+TEST_F(RewardRows, TheWindowListsTheDollTheItemsThenTheResourcesGained) {
+  settlement->BuildResult = BuildResult{.IsNewDoll = true, .DollID = "DOL1001"};
+  settlement->UserItems.push_back({.ItemID = "IM1001", .AddNum = 0});
+  std::tie(settlement->Oil, settlement->Iron, settlement->Diamond, settlement->Token) = std::tuple(0, -3, 10, 5);
+  Open<RewardWin>("Prefabs/Common/RewardWin").OpenView(settlement);
+  const Doll& doll = model.DollData()->getDolls("DOL1001");
+  const std::string name = model.DollData()->RequireArms(doll.BaseArmsID).ArmsName;
+  EXPECT_EQ(Names(), (std::vector<std::string>{name, "七文字の品物だ", "七文字の品物だ", ResMgr::GetCodeTxt("163", ""),
+                                               ResMgr::GetCodeTxt("160", "")}));
+}
+
 }  // namespace
 }  // namespace velkars
