@@ -3,6 +3,7 @@
 #include "model/doll/Doll.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/items/Item.h"
+#include "model/items/ItemKinds.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/Settlement.h"
 #include "resources/ResMgr.h"
@@ -29,6 +30,52 @@ TEST_F(ItemSimpleBoxName, AnEighthCharacterIsCutToTwoDots) {
     box.SetItemData(item);
     EXPECT_EQ(The<Text>("TextName")->GetText(), shown) << name;
   }
+}
+
+using ItemSmallBoxFaces = ScreenTest;
+
+// What each setter draws, and what it leaves as it was.
+TEST_F(ItemSmallBoxFaces, EachSetterDrawsItsOwnPartsAndLeavesTheRest) {
+  auto& box = Open<ItemSmallBox>("Prefabs/General/ItemSmallBox");
+  const auto countShown = [&box] { return box.TextCount->GetNode()->Parent()->IsActive(); };
+  box.SetCount(0);
+  EXPECT_FALSE(countShown());
+  box.SetCount(-3);
+  EXPECT_TRUE(countShown());
+  EXPECT_EQ(box.TextCount->GetText(), "-3");
+  box.SetCount(0);
+  box.SetCountString("");
+  EXPECT_TRUE(countShown());
+  EXPECT_EQ(box.TextCount->GetText(), "");
+
+  box.SetRes(5, 10, 0.8f);
+  EXPECT_EQ(box.ImageIcon->GetSprite(), ResMgr::GetIcon("Icon_Res_6"));
+  EXPECT_FLOAT_EQ(box.ImageIcon->GetNode()->LocalScale().x, 0.8f);
+  EXPECT_EQ(box.TextCount->GetText(), "10");
+  // Iron and build coins have no key of their own here.
+  for (const char* key : {"highStamina", "bulidCoin"}) {
+    box.SetRes(key, 7);
+    EXPECT_EQ(box.ImageIcon->GetSprite(), ResMgr::GetIcon("Icon_Res_6")) << key;
+    EXPECT_EQ(box.TextCount->GetText(), "10") << key;
+  }
+
+  // Favor points hide the frame, and no later setter shows it again.
+  box.SetFav(3);
+  EXPECT_EQ(box.ImageBoxDown->GetSprite(), ResMgr::GetIcon("Item_Quality_Down_Fav"));
+  box.SetOil(1);
+  EXPECT_FALSE(box.ImageQuality->IsVisible());
+
+  // The two medals among the doll pieces keep their own icon, in their rarity's frame.
+  ItemMaterial& medal = *model.ItemData()->GetMaterial("IM99999");
+  const int blueType = std::exchange(medal.BlueType, 4);
+  box.ImageQuality->SetVisible(true);
+  box.SetItemData(&medal);
+  EXPECT_EQ(box.ImageIcon->GetSprite(), ResMgr::GetIcon("Icon_Item_" + medal.Icon));
+  EXPECT_EQ(box.ImageQuality->GetSprite(), ResMgr::GetIcon("Item_Quality_Boxs_" + medal.Rare));
+  auto& list = Open<ItemSimpleBox>("Prefabs/General/ItemSimpleBox");
+  list.SetItemData(medal);
+  EXPECT_EQ(list.ImageQuality->GetSprite(), ResMgr::GetIcon("Item_Quality_Boxs_Debris"));
+  medal.BlueType = blueType;
 }
 
 class RewardRows : public ScreenTest {
