@@ -115,6 +115,12 @@ TEST_F(Frame, ASixthToastClearsTheFiveAndClosingAllHidesThemAtOnce) {
   for (const char* text : {"a", "b", "c"}) toasts.Show(text);
   EXPECT_EQ(toasts.GetNode()->ChildCount(), labels);
   EXPECT_THAT(shown(), testing::UnorderedElementsAre("a", "b", "c"));
+  // The stack moves as a whole to the right for a toast placed there, and back for the next plain one.
+  toasts.Show("right", true);
+  EXPECT_EQ(toasts.GetNode()->AnchoredPosition().x, 130);
+  toasts.Show("plain");
+  EXPECT_EQ(toasts.GetNode()->AnchoredPosition().x, 0);
+  EXPECT_EQ(shown().size(), 5u);
 }
 
 TEST_F(Frame, TheBackKeySurvivesAReopenedDialogAndWithoutAChannelNeverEndsTheGame) {
