@@ -1,8 +1,11 @@
 #include "app/Shortcuts.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "model/RunClock.h"
 #include "model/recruit/UserConstruction.h"
 #include "recruit/construction/BuildPanel.h"
 #include "tests/support/game/ScreenTest.h"
+#include "tests/support/model/SampleModel.h"
 
 namespace velkars {
 namespace {
@@ -35,6 +38,33 @@ TEST_F(ConstructionBar, CountsDownAndRollsOverAsAClock) {
     EXPECT_EQ(The<Text>("TxtTime")->GetText(), next) << first;
     bar.GetNode()->DestroyNow();
   }
+}
+
+// A bar whose count-down runs out turns to a finished bar with its collect button, in the colour of a finished one.
+TEST_F(ConstructionBar, EndsItsCountDownFinished) {
+  static double now = 0;
+  RunClock::SetSource([] { return now; });
+  TellServerTime(model, 1800000000000);
+  auto slot = std::make_shared<UserConstruction>();
+  slot->State = 2;
+  slot->Expections = "10,20,30,40,50,60,70,80";
+  const int64_t end = ServerTime() + 2000;
+  slot->ReadyEndTime = std::to_string(end);
+  slot->ReadyBeginTime = std::to_string(end - 10000);
+  auto& bar = Open<BuildBar>("Prefabs/ChurchScene/NormalPanel/BuildPanel/BuildBar");
+  bar.SetData(slot, 1, false);
+  EXPECT_TRUE(The<Button>("BtnFast")->GetNode()->IsActive());
+  EXPECT_FALSE(The<Button>("BtnGet")->GetNode()->IsActive());
+  for (int second = 0; second < 3; ++second) {
+    now += 1;
+    StepFor(1.0f);
+  }
+  Step();
+  EXPECT_TRUE(The<Button>("BtnGet")->GetNode()->IsActive());
+  EXPECT_FALSE(The<Button>("BtnFast")->GetNode()->IsActive());
+  EXPECT_EQ(The<Text>("TxtTime")->GetText(), "00:00:00");
+  EXPECT_EQ(The<Text>("TxtProcess")->GetText(), "100%");
+  EXPECT_EQ(The<Image>("ImgProcess")->FillAmount(), 1);
 }
 
 }  // namespace
