@@ -70,7 +70,9 @@ ZONES = (
          ScoreDescription="完全制圧：十ラウンド以内に主の巣を落とす,優勢：主の巣を落とす,生還：十五ラウンド耐える",
          Score="1500,1000,500"),
     dict(MapId="RM3", MapType=1, MapLevel=3, MapScale="[9,9]", Cost="[IM0004,3,40]", Loot="[IM1002_2]",
-         MapName="凍てつく終着駅", MapDescription="雪に閉ざされた終着駅。補給線は細く、夜は長い。",
+         MapName="凍てつく終着駅", MapDescription="雪に閉ざされた終着駅。補給線は細く、夜は長い。"
+                        "凍った転車台の先で巣はいくつにも分かれ、吹雪が晴れるたびに新しい群れが線路を渡ってくる。"
+                        "残された貨車を繋ぎ直し、基地へ燃料を運び続けなければ、この駅で冬を越すことはできない。",
          UnlockReq="", FirstPassItemReward="IM1002_IM1002_IM1002,IM1002_IM1001,IM1002",
          ScoreDescription="完全制圧：全ての巣を焼き払う,優勢：主の巣を落とす,生還：基地を守り抜く",
          Score="2400,1600,800"),

@@ -36,6 +36,7 @@ constexpr int kRoguelikeSelectMapModes = 3;
 constexpr char kInfoAnim[] = "RoguelikeSelectedMapUpdateAnim";
 constexpr long long kRankAge = 3 * 60 * 1000;
 constexpr size_t kRewardCardsWithoutArrows = 6;
+constexpr float kDescriptionWithoutArrows = 80;
 const Color kShort{1, 0, 0, 1};
 
 RoguelikeSceneController* RoguelikeSelectMapRoot() { return GameMediator::Shown<RoguelikeSceneController>(); }
@@ -530,7 +531,7 @@ void RoguelikeSelectMap_LevelButton::OnClick() {
 void RoguelikeSelectMap_LevelInfo::Bind(Binder& bind) {
   BIND(bind, TextName, TextDec, MyTotal, RankText, NoRankText, NameBGLevel, ItemTip, Button_Ranking,
        ConditionLable_Text, UseItem_Text, UseItem_Icon, ButtonIn, RankButton, ButtonSprite, BGLevelSprite,
-       RankingSprite, CGInfoRoot, RewardRoot, ItemGroupArrow, ToRank, ToSetTeam);
+       RankingSprite, CGInfoRoot, RewardRoot, DecGroupArrow, ItemGroupArrow, ToRank, ToSetTeam);
 }
 
 void RoguelikeSelectMap_LevelInfo::SetZoneData(const RoguelikeZon* zone) {
@@ -542,9 +543,17 @@ void RoguelikeSelectMap_LevelInfo::SetZoneData(const RoguelikeZon* zone) {
   Tween::Fade(CGInfoRoot, 0, 0.1f).Id(kInfoAnim).OnComplete(this, [this] {
     ShowInfo();
     Tween::Fade(CGInfoRoot, 0, 0.02f).Id(kInfoAnim).OnComplete(this, [this] {
+      ShowDescriptionFromStart();
       Tween::Fade(CGInfoRoot, 1, 0.1f).Id(kInfoAnim);
     });
   });
+}
+
+// A description that fits shows no arrows; each zone's is read from its start.
+void RoguelikeSelectMap_LevelInfo::ShowDescriptionFromStart() {
+  DecGroupArrow->HideArrows(TextDec->PreferredHeight() < kDescriptionWithoutArrows);
+  if (auto* scroll = TextDec->GetNode()->GetInParents<ScrollView>()) scroll->ScrollToStart();
+  DecGroupArrow->OnValueChanged();
 }
 
 void RoguelikeSelectMap_LevelInfo::ShowInfo() {

@@ -111,6 +111,7 @@ class RoguelikeSelectMap_LevelInfo : public Component {
   void SetScore(int mode, bool justArrived = false);
   void ToRank();
   void ToSetTeam();
+  void ShowDescriptionFromStart();
 
   void Bind(Binder& bind) override;
 
@@ -122,7 +123,7 @@ class RoguelikeSelectMap_LevelInfo : public Component {
   std::vector<std::shared_ptr<Sprite>> ButtonSprite, BGLevelSprite, RankingSprite;
   Ref<CanvasGroup> CGInfoRoot;
   Ref<Node> RewardRoot;
-  Ref<ScrollRectArrow> ItemGroupArrow;
+  Ref<ScrollRectArrow> DecGroupArrow, ItemGroupArrow;
   std::vector<Ref<Node>> ItemList;
   const RoguelikeZon* CurZonData = nullptr;
   RoguelikeMap* mapData = nullptr;
