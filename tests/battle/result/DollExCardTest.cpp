@@ -7,6 +7,8 @@
 #include "model/battle/BattleCharInfo.h"
 #include "model/doll/Doll.h"
 #include "model/doll/DollsDataProxy.h"
+#include "model/favor/FavoriteProxy.h"
+#include "model/player/Settlement.h"
 #include "tests/support/game/ScreenTest.h"
 
 namespace velkars {
@@ -63,6 +65,48 @@ TEST_F(DollExCardTest, ADollThatLostNoUnitShowsTheFullMarkAndHerBarMovesOnlyWith
   EXPECT_TRUE(card.isComplete);
   EXPECT_EQ(The<Text>("TxtLv")->GetText(), "09");
   EXPECT_NEAR(The<Image>("ImgExBar")->FillAmount(), 0.9f, 1e-5f);
+}
+
+// The favour step settles the battle once, from the first card to reach it, and marks a rise, a new level or the top.
+TEST_F(DollExCardTest, TheFavourMarkTellsARiseANewLevelOrTheTopAndTheSettlementCountsOnce) {
+  FavoriteProxy& favours = *model.FavoriteData();
+  auto table = std::make_shared<Favorite>();
+  table->FavoriteLevel = {{1, 100}, {2, 300}};
+  favours.Charfavorite[doll.CharID] = table;
+  const auto favour = std::make_shared<UserFavorite>();
+  favours.userFavorites[doll.CharID] = favour;
+  struct Case {
+    int grade, number, level;
+    const char* shown;  // None when no mark shows.
+  };
+  for (const Case& each : {Case{1, 50, 1, nullptr},
+                           {1, 60, 1, "上昇"},
+                           {2, 10, 2, "レベルアップ"},
+                           {1, 300, 1, "最大"},
+                           {3, 60, 1, nullptr}}) {
+    *favour = {.Dollid = doll.CharID, .FavoriteNum = 50, .FavoriteLevel = 1};
+    auto& card = Open<DollExCard>("Prefabs/Battle/DollExCard");
+    card.SetDollData(Gained(9, 80, 100), BattleCharInfo{.Stack = 3, .NowStack = 3});
+    Settlement settlement;
+    settlement.Grade = each.grade;
+    settlement.UserFavorites[doll.CharID] = favour;
+    int settled = 0;
+    card.ApplySettlement = [&]() -> const Settlement& {
+      ++settled;
+      return settlement;
+    };
+    favour->FavoriteNum = each.number;
+    favour->FavoriteLevel = each.level;
+    card.cardAnimation(0);
+    card.CompleteAllAnimation();
+    card.CompleteStackAnimation();
+    StepFor(1);
+    EXPECT_EQ(settled, 1) << each.number;
+    Node& shown = *card.GetNode();
+    ASSERT_EQ(shown.FindDeep("TrfFavorRoot")->IsActive(), each.shown != nullptr) << each.number;
+    if (each.shown) EXPECT_EQ(shown.FindDeep("TxtFavor")->Require<Text>()->GetText(), each.shown) << each.number;
+    shown.Destroy();
+  }
 }
 
 }  // namespace
