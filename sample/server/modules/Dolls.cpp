@@ -65,12 +65,17 @@ Json SetGroup(Request& request) {
   const std::vector<std::string> slots = request.List("cis"), weights = request.List("w");
   Require(slots.size() <= kSecretarySlots && weights.size() == slots.size(), kBadRequest);
   std::set<std::string> members;
+  // A closed paid slot may keep the doll it held; only placing one there is refused.
+  const Json* saved = account.State().FindFilled("secretaryGroup");
+  const std::vector<std::string> savedSlots =
+      saved ? SplitList(saved->Text("secretaryGroup")) : std::vector<std::string>{};
   int leaders = 0;
   for (size_t slot = 0; slot < slots.size(); ++slot) {
     if (slots[slot].empty()) continue;
     const std::string dollId = RemoveChars(slots[slot], "_");
     Require(account.HasDoll(dollId) && members.insert(dollId).second);
-    Require(slot < kSlotsAlwaysOpen || account["secretaryGroupOpen"].Bool());
+    const bool kept = slot < savedSlots.size() && RemoveChars(savedSlots[slot], "_") == dollId;
+    Require(slot < kSlotsAlwaysOpen || kept || account["secretaryGroupOpen"].Bool());
     Require(TryParseInt(weights[slot]).value_or(-1) >= 0, kBadRequest);
     if (!slots[slot].ends_with('_')) continue;
     ++leaders;
