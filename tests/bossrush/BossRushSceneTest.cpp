@@ -1,6 +1,7 @@
 #include "app/topbar/TopBarController.h"
 #include "app/topbar/TopBarManager.h"
 #include "bossrush/BossRushDetailRoot.h"
+#include "bossrush/BossRushTexts.h"
 #include "bossrush/act/BossRushActPanel.h"
 #include "bossrush/act/BossRushMapTransitionWin.h"
 #include "bossrush/enemy/BossRushEnemyPanel.h"
@@ -197,6 +198,38 @@ TEST_F(BossRushScene, RewardsListTheItemsWonInOrderAndARandomEventShowsOnlyItsFi
   window.OpenWin(1, Node(0, 2));
   EXPECT_TRUE(window.WordCard->GetNode()->IsActive());
   EXPECT_EQ(window.wordid, "P003");
+  EXPECT_FALSE(window.ItemRoot->IsActive());
+}
+
+// A word node's window says whether the word came new, rose from the level held before, or was already at its top; a
+// random event that gave nothing says so with neither a word nor an item.
+TEST_F(BossRushScene, AGetWindowTellsANewWordARiseATopAndNothing) {
+  ShowRun("N001", "");
+  BossRushGetWindow& window = *root->GetWin;
+  const auto name = [](int level) { return BossRushWordCard::FindWord("N001", level)->EventName; };
+  const auto description = [](int level) { return BossRushWordCard::FindWord("N001", level)->Description; };
+  ASSERT_EQ(Run().WordLevelMax.at("N001"), 3);
+  const struct {
+    int held, before;
+    std::string text;
+  } cases[] = {
+      {1, 0, FormatText(BossRushText("Act_ResourceGet_0"), name(1), description(1))},
+      {3, 2, FormatText(BossRushText("Act_ResourceGet_1"), name(2), name(3), description(3))},
+      {3, 3, FormatText(BossRushText("Act_ResourceGet_2"), name(3))},
+  };
+  for (const auto& [held, before, text] : cases) {
+    Run().BadWordDic["N001"] = held;
+    root->ActPanel->cachelv = before;
+    window.OpenWin(0, Node(0, 0));
+    EXPECT_EQ(window.TxtDesc->GetText(), text) << held << " after " << before;
+    EXPECT_TRUE(Shown(window.WordCard->GetNode()));
+  }
+
+  Run().RandomEventTrigger[{0, 2}] = "";
+  Run().ItemAdd = {};
+  window.OpenWin(1, Node(0, 2));
+  EXPECT_EQ(window.TxtDesc->GetText(), BossRushText("RandomResult_0_0"));
+  EXPECT_FALSE(window.WordCard->GetNode()->IsActive());
   EXPECT_FALSE(window.ItemRoot->IsActive());
 }
 
