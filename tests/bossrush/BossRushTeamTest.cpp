@@ -242,6 +242,24 @@ TEST_F(BossRushTeamScene, ACardShowsTheBattlesLeftOfThree) {
   }
 }
 
+// The card starts on the job icon at once, whichever icon it showed before it was filled.
+TEST_F(BossRushTeamScene, AFilledCardShowsTheJobIconAtOnce) {
+  ShowTeam({"DOL2001"}, {});
+  BossRushTeamCard& card = *Panel().m_AirList.at(0);
+  card.SetShowType(1);
+  StepFor(0.5f);
+  const auto alpha = [&card](const char* group) {
+    return card.GetNode()->FindDeep(group)->Require<CanvasGroup>()->Alpha();
+  };
+  ASSERT_EQ(alpha("CGJobRoot"), 0);
+  card.SetUI("DOL2001");
+  EXPECT_EQ(alpha("CGJobRoot"), 1);
+  EXPECT_EQ(alpha("CGGunTypeRoot"), 0);
+  card.SetShowType(0);
+  StepFor(0.5f);
+  EXPECT_EQ(alpha("CGJobRoot"), 1);
+}
+
 TEST_F(BossRushTeamScene, ATeamSupplyPlaysTheRefillOnTheCardsThatGrew) {
   ArmsOf("DOL2001").ArmsCount = 1;
   ArmsOf("DOL1001").ArmsCount = 3;

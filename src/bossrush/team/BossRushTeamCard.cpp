@@ -41,7 +41,7 @@ void BossRushTeamCard::SetUI(const std::string& charId) {
                         root->SetTeamPanel->teamrefresh = true;
                       }};
   UpdateCard();
-  SetShowType(0);
+  Face->SetBadge(MemberFace::Badge::Job);
 }
 
 void BossRushTeamCard::UpdateCard() {
