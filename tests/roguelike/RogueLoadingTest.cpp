@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/mvc/Facade.h"
+#include "engine/ui/BackKey.h"
 #include "engine/ui/Ui.h"
 #include "resources/ResMgr.h"
 #include "roguelike/gen/RogueLoading.h"
@@ -56,6 +58,29 @@ TEST_F(RogueLoadingScreen, ARebuildShowsNoLineAndTheSecondTitle) {
   EXPECT_FALSE(The<Image>("TimeTip")->IsVisible());
   EXPECT_EQ(The<Image>("Title")->GetSprite(), loading.TitleSprite.at(1));
   for (const char* line : {"Line1", "Line2", "Line3"}) EXPECT_EQ(The<Text>(line)->GetText(), "");
+}
+
+// The back key is taken while the screen is up; the tutorial hears of the opened map only once the screen has faded.
+TEST_F(RogueLoadingScreen, TheScreenHoldsTheBackKeyAndTellsOfTheMapOnceFaded) {
+  struct Listener : Mediator {
+    explicit Listener(int& heard) : Mediator("RogueLoadingListener") {
+      On("OpenYuanZhen", [&heard](const Notification&) { ++heard; });
+    }
+  };
+  int heard = 0;
+  Facade::Instance().RegisterMediator(std::make_unique<Listener>(heard));
+  RogueLoading& loading = Open<RogueLoading>("Prefabs/RoguelikeScene/RogueLoading");
+  const int claims = BackKey::Count();
+  loading.CreateLoading(true);
+  EXPECT_EQ(BackKey::Count(), claims + 1);
+  loading.LoadingOver();
+  EXPECT_EQ(BackKey::Count(), claims);
+  StepFor(0.1f);
+  EXPECT_EQ(heard, 0);
+  EXPECT_TRUE(loading.GetNode()->IsActive());
+  StepFor(0.2f);
+  EXPECT_EQ(heard, 1);
+  EXPECT_FALSE(loading.GetNode()->IsActive());
 }
 
 }  // namespace
