@@ -262,8 +262,13 @@ TEST_F(RogueLobbyScreen, ASlotWithUnknownArmsKeepsItsFace) {
 }  // namespace
 }  // namespace velkars
 
+#include "app/topbar/TopBarController.h"
+#include "app/topbar/TopBarManager.h"
+#include "model/battle/BattleSystemProxy.h"
 #include "model/items/Item.h"
 #include "model/items/ItemsDataProxy.h"
+#include "model/roguelike/RoguelikeBattle.h"
+#include "model/roguelike/RoguelikeMap.h"
 #include "roguelike/RoguelikeSceneController.h"
 #include "roguelike/lobby/RoguelikeOutCharInfo.h"
 #include "roguelike/lobby/RoguelikeSelectMap.h"
@@ -279,6 +284,32 @@ TEST_F(RogueLobbyScreen, ClearingTheLobbyTakesTheDollInfoWithIt) {
   root.ClearSelectMap();  // Twice does no harm.
   Step();
   EXPECT_FALSE(info);
+}
+
+// Whatever panel is asked for, a battle's hand-off record goes; a zone chosen in the lobby is kept for the map, and a
+// resumed run with none takes the running map's zone and art set.
+TEST_F(RogueLobbyScreen, APanelChangeDropsTheHandOffAndTheMapKeepsOrTakesItsZone) {
+  TopBarManager::Instance().SetTopBar(&Open<TopBarController>("Prefabs/Common/TopBar"));
+  auto& root = Open<RoguelikeSceneController>("Scenes/RoguelikeScene");
+  model.BattleSystem()->RogueLikeInfo = std::make_shared<RoguelikeBattleInfo>();
+  root.LoadPanel("NoSuchPanel");
+  EXPECT_FALSE(model.BattleSystem()->RogueLikeInfo);
+
+  auto& maps = model.RoguelikeData()->RoguelikeMapDic;
+  ASSERT_GE(maps.size(), 2u);
+  RoguelikeMap& running = *std::next(maps.begin())->second;
+  running.State = 1;
+  running.MapState = 1;
+  running.MapType = 2;
+  root.SelectedMapId = maps.begin()->second->MapID;
+  root.ResType = 1;
+  root.CheckMapData();
+  EXPECT_EQ(root.SelectedMapId, maps.begin()->second->MapID);
+  EXPECT_EQ(root.ResType, 1);
+  root.SelectedMapId.clear();
+  root.CheckMapData();
+  EXPECT_EQ(root.SelectedMapId, running.MapID);
+  EXPECT_EQ(root.ResType, 2);
 }
 
 // A purchase made from the lobby shows at once against the entry cost of the zone shown.
