@@ -24,6 +24,7 @@
 #include "roguelike/map/RoguelikeSceneObject.h"
 #include "roguelike/map/RoguelikeSetMode.h"
 #include "tests/roguelike/RogueMapScreen.h"
+#include "tests/support/ExpectedErrors.h"
 #include "tests/support/game/ScreenTest.h"
 #include "ui/items/ItemBox.h"
 
@@ -889,6 +890,43 @@ TEST_F(RogueSetModeScreen, AWallsSkinPreviewAndRings) {
   EXPECT_EQ(rings.Ring_A->GetColor().g, 0);
   EXPECT_EQ(rings.Ring_A->GetColor().a, inner);
   EXPECT_EQ(rings.Ring_B->GetColor().a, outer);
+}
+
+// A wall on an odd row is mirrored and pushed down the map, one on an odd column pushed across; a room's position is
+// refused by name. Its status shows nothing, a bridge, or a bridge with rails.
+TEST_F(RogueSetModeScreen, AWallIsPlacedByItsRowOrColumnAndDrawnByItsStatus) {
+  if (!map.MapDataList[wall]) map.CreateNewPoint(wall);
+  RogueMapWall& cell = *map.MapDataList[wall]->GetNode()->Get<RogueMapWall>();
+  const int width = map.Map_Width;
+  const auto rotated = [](Vec3 offset) {
+    const Vec4 place = RogueMapControl::MapRotate() * Vec4(offset, 0);
+    return Vec3(place.x, place.y, place.z);
+  };
+  cell.CreateWall(&map, width, Vec3(0), 2);
+  EXPECT_EQ(cell.GetNode()->LocalScale().x, -1);
+  EXPECT_EQ(cell.SetPosition, rotated({0, -2, 0}));
+  EXPECT_EQ(cell.GetNode()->Name(), fmt::format("Wall_{}", width));
+  EXPECT_FALSE(cell.GetNode()->IsActive());
+  cell.CreateWall(&map, 1, Vec3(0), 2);
+  EXPECT_EQ(cell.GetNode()->LocalScale().x, 1);
+  EXPECT_EQ(cell.SetPosition, rotated({2, 0, 0}));
+  ExpectLoggedError("该位置不是墙壁:2");
+  cell.CreateWall(&map, 2, Vec3(0), 2);
+  EXPECT_EQ(cell.SetPosition, Vec3(0));
+
+  const struct {
+    int status;
+    bool shown, bridge, rails;
+  } cases[] = {{RogueMapGrid::Wall_Show, true, true, false},
+               {RogueMapGrid::Wall_Link, true, true, true},
+               {RogueMapGrid::Wall_Set, false, false, false}};
+  for (const auto& each : cases) {
+    EXPECT_EQ(cell.UpdateStatus(each.status), each.status);
+    EXPECT_EQ(cell.GetNode()->IsActive(), each.shown) << each.status;
+    EXPECT_EQ(cell.CubeSprite->IsVisible(), each.bridge) << each.status;
+    EXPECT_EQ(cell.Railroad->IsVisible(), each.rails) << each.status;
+  }
+  cell.CreateWall(&map, wall, Vec3(0), map.Wall_Offset);
 }
 
 }  // namespace
