@@ -319,5 +319,43 @@ TEST_F(RogueTeamPanels, TheRoomBoxPicturesAnEnemyThatTheMapHides) {
   }
 }
 
+// The base's markers: a team that may not defend shows 0 in red and is passed over for the first defender; a team with
+// its battle left shows 1 in white and defends until it has fought. The monster count shows from two monsters on.
+TEST_F(RogueTeamPanels, TheGarrisonMarkersPickTheFirstTeamThatCanDefend) {
+  rogue.UserRoguelikeSingleTeamDic.at(1)->RoomIndex = map.m_StartIndex;
+  rogue.UserRoguelikeSingleTeamDic.at(1)->BattleCount = -1;
+  Team(2, {"DOL1007"}).RoomIndex = map.m_StartIndex;
+  RogueMapRoom& base = *map.GetRoomData(map.m_StartIndex);
+  base.UpdateZhuShou();
+  ASSERT_GE(base.ZhuShouList.size(), 3u);
+  const RogueMapRoom_ZhuShouTeam& barred = *base.ZhuShouList[0];
+  const RogueMapRoom_ZhuShouTeam& ready = *base.ZhuShouList[1];
+  EXPECT_EQ(barred.TeamID, 1);
+  EXPECT_EQ(barred.Effective, -1);
+  EXPECT_EQ(barred.GuardCount->GetText(), "0");
+  EXPECT_EQ(barred.GuardCount->GetColor(), Color(1, 0, 0, 1));
+  EXPECT_EQ(ready.TeamID, 2);
+  EXPECT_EQ(ready.Effective, 1);
+  EXPECT_EQ(ready.GuardCount->GetText(), "1");
+  EXPECT_EQ(ready.GuardCount->GetColor(), Color(1, 1, 1, 1));
+  EXPECT_EQ(base.ZhuShouList[2]->TeamID, -2);
+  EXPECT_EQ(base.GetFirstGuradTeam(), 2);
+  EXPECT_EQ(base.CheckZhuShou(0), 1);
+  EXPECT_EQ(base.CheckZhuShou(1), 1);
+  EXPECT_EQ(base.CheckZhuShou(2), 0);
+
+  rogue.UserRoguelikeSingleTeamDic.at(2)->BattleCount = 1;  // Fought: it may still be chosen, but has no defence left.
+  EXPECT_EQ(base.CheckZhuShou(0), 0);
+  EXPECT_EQ(base.CheckZhuShou(1), 1);
+  EXPECT_EQ(base.GetFirstGuradTeam(), 2);
+  rogue.UserRoguelikeSingleTeamDic.at(2)->BattleCount = -1;
+  EXPECT_EQ(base.GetFirstGuradTeam(), -1);
+
+  base.CheckEnemyStatus(1, false);
+  EXPECT_EQ(base.Text_EnemyCount->GetText(), "");
+  base.CheckEnemyStatus(2, false);
+  EXPECT_EQ(base.Text_EnemyCount->GetText(), "X2");
+}
+
 }  // namespace
 }  // namespace velkars
