@@ -929,5 +929,37 @@ TEST_F(RogueSetModeScreen, AWallIsPlacedByItsRowOrColumnAndDrawnByItsStatus) {
   cell.CreateWall(&map, wall, Vec3(0), map.Wall_Offset);
 }
 
+// Opening a room sends its hidden neighbours that a passage joins to it, in the order up, down, right, left; a room
+// that is not waiting to be opened sends nothing.
+TEST_F(RogueSetModeScreen, OpeningARoomRevealsItsHiddenNeighboursAndOnlyAWaitingRoomOpens) {
+  const std::vector<int> linked = map.GetRoomLinkRoom(second, true);
+  ASSERT_FALSE(linked.empty());
+  std::vector<int> hidden;
+  for (const int next : linked) {
+    if (map.CurMapData[next] == RogueMapGrid::Room_Hide) hidden.push_back(next);
+  }
+  ASSERT_FALSE(hidden.empty());
+  // The start beside it lies behind a wall that the set-up took down: no passage, so it is not sent.
+  EXPECT_EQ(std::ranges::find(linked, first), linked.end());
+  TakeSent();
+  map.CurMapData[second] = RogueMapGrid::Room_Init;
+  map.EnterRoom(second);
+  const Notification sent = Sent("RoguelikeTriggerEvent");
+  EXPECT_EQ(sent.Text(0), "RM1");
+  EXPECT_EQ(sent.Text(1), std::to_string(second));
+  EXPECT_EQ(sent.Text(2), Join(hidden));
+  EXPECT_TRUE(map.EventMask->IsActive());
+
+  // With every neighbour already in sight the list is empty.
+  for (const int next : linked) map.CurMapData[next] = RogueMapGrid::Room_Init;
+  map.EnterRoom(second);
+  EXPECT_EQ(Sent("RoguelikeTriggerEvent").Text(2), "");
+
+  map.CurMapData[second] = RogueMapGrid::Room_Enter;
+  ExpectLoggedError("打开的房间状态不正确！");
+  map.EnterRoom(second);
+  EXPECT_TRUE(TakeSent().empty());
+}
+
 }  // namespace
 }  // namespace velkars
