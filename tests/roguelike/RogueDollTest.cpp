@@ -6,10 +6,15 @@
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Ui.h"
 #include "model/BaseDataLibrary.h"
+#include "model/config/GameConfig.h"
+#include "model/doll/Arms.h"
+#include "model/doll/DollsDataProxy.h"
 #include "model/roguelike/RoguelikeDataProxy.h"
 #include "model/roguelike/RoguelikeDollInfo.h"
 #include "model/roguelike/RoguelikeDollRecords.h"
 #include "model/roguelike/RoguelikeSkills.h"
+#include "model/roguelike/UserRoguelike.h"
+#include "model/skill/Job.h"
 #include "model/skill/Skill.h"
 #include "model/text/TextTables.h"
 #include "roguelike/doll/RoguelikeCharacterEquip.h"
@@ -17,6 +22,7 @@
 #include "roguelike/doll/RoguelikeDollRules.h"
 #include "roguelike/map/RogueMapControl.h"
 #include "tests/support/game/ScreenTest.h"
+#include "tests/support/model/SampleModel.h"
 
 namespace velkars {
 namespace {
@@ -101,6 +107,157 @@ TEST(RogueDollRules, SquadLevelsSlotsAndArmsFollowTheRecords) {
   EXPECT_EQ(NextArms({"ARM100102", "ARM100101"}, "ARM100102"), "ARM100101");
   EXPECT_EQ(NextArms({"ARM100102", "ARM100101"}, "ARM999999"), "ARM100101");
   EXPECT_EQ(NextArms({"ARM100101"}, "ARM100101"), "");
+}
+
+// A doll of the run built from records of its own: the char, her run record, one arms held and its run record, a job
+// of known rates and one piece of equipment.
+class RogueDollView : public testing::Test {
+ protected:
+  RogueDollView() : model(LoadSampleModel()), run(*model.RoguelikeData()) {
+    char_->Charid = "CX";
+    char_->CharType = 2;
+    char_->HpBase = 100;
+    char_->PowerAGBase = 20;
+    char_->PowerAABase = 10;
+    char_->ArmorPenetrationBase = 7;
+    char_->ArmorBase = 5;
+    char_->DodgeBase = 3;
+    char_->HitBase = 4;
+    char_->ReacBase = 6;
+    char_->CriticalBase = 10;
+    char_->CritDamageBase = 50;
+    char_->LuckBase = 1;
+    char_->CmdValue = {5, 9};
+    char_->CombatSkillList.TryAdd("SKX", 5);
+    run.RoguelikeCharBaseDataDic.Set("CX", char_);
+    arms_->Armsid = "AX";
+    arms_->TargetWeight = 8;
+    arms_->CmdValue = 30;
+    arms_->Mprc = 10;
+    arms_->Aprc = 4;
+    arms_->CharReinforcement = 10;
+    for (std::vector<int>* growth :
+         {&arms_->HpGrowth, &arms_->ReacGrowth, &arms_->PowerAGGrowth, &arms_->PowerAAGrowth,
+          &arms_->ArmorPenetrationGrowth, &arms_->ArmorGrowth, &arms_->CriticalGrowth, &arms_->DodgeGrowth,
+          &arms_->HitGrowth, &arms_->LuckGrowth, &arms_->CriticalDBGrowth}) {
+      *growth = {1, 2};
+    }
+    run.RoguelikeArmsBaseDataDic.Set("AX", arms_);
+    char_->ArmsList = {arms_.get()};
+    doll_->Charid = "CX";
+    doll_->Armsid = "AX";
+    doll_->Level = 1;
+    run.UserRoguelikeCharDic.Set("CX", doll_);
+    held_->Armsid = "AX";
+    held_->Jobid = 9901;
+    held_->StockCount = 4;
+    held_->ArmsCount = 2.5f;
+    run.UserRoguelikeArmsDic.Set("AX", held_);
+    job_->Jobid = 9901;
+    job_->ArmorPenetrationRate = 0.5f;
+    job_->HpRate = -0.027f;
+    job_->TargetWeight = 4;
+    BaseDataLibrary::Instance().JobDic["9901"] = job_;
+    auto owned = std::make_shared<Arms>();
+    owned->CharName = "Xena";
+    model.DollData()->ArmsDic.Set("AX", owned);
+  }
+
+  GameMainModel& model;
+  RoguelikeDataProxy& run;
+  std::shared_ptr<RoguelikeCharBaseData> char_ = std::make_shared<RoguelikeCharBaseData>();
+  std::shared_ptr<RoguelikeArmsBaseData> arms_ = std::make_shared<RoguelikeArmsBaseData>();
+  std::shared_ptr<UserRoguelikeChar> doll_ = std::make_shared<UserRoguelikeChar>();
+  std::shared_ptr<UserRoguelikeArms> held_ = std::make_shared<UserRoguelikeArms>();
+  std::shared_ptr<Job> job_ = std::make_shared<Job>();
+};
+
+// The job's rates scale what the doll and her level give, truncated toward zero; its weight is held between 1 and 9;
+// equipment adds after the rates, and its skill level wins over the doll's.
+TEST_F(RogueDollView, TheValuesFollowTheLevelTheJobAndTheEquipment) {
+  const int criticalBase = BaseDataLibrary::Instance().GameConfig->BaseCriticalDB;
+  std::shared_ptr<RoguelikeDollInfo> view = RoguelikeDollInfo::GetRoguelikeDollInfo("CX");
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->Level, 1);
+  EXPECT_EQ(view->AP, 10);  // 7 and the half of it, truncated.
+  EXPECT_EQ(view->Hp, 98);  // 100 less 2.7, truncated toward zero.
+  EXPECT_EQ(view->TargetWeight, 9);
+  EXPECT_EQ(view->CritDamage, 50 + criticalBase + 100);
+  EXPECT_EQ(view->CmdValue, 30);
+  EXPECT_EQ(view->CharName, "Xena");
+  EXPECT_EQ(view->DollCount, 4);
+  EXPECT_EQ(view->ArmsCount, 2.5f);
+  EXPECT_EQ(view->Aprc, 4);
+  EXPECT_EQ(view->Mprc, 10);
+
+  EXPECT_EQ(RoguelikeDollInfo::GetRoguelikeDollInfo("CX", 0)->Hit, 4);  // No growth below level 2.
+  view = RoguelikeDollInfo::GetRoguelikeDollInfo("CX", 2);
+  EXPECT_EQ(view->Hit, 5);
+  EXPECT_EQ(view->AP, 12);  // 8 and its half.
+
+  doll_->CmdLevel = 2;
+  doll_->ExtendAttributesDic = {{"hp", 40},   {"powerAG", 0}, {"powerAA", 0}, {"armorPenetration", 2},
+                                {"armor", 0}, {"dodge", 0},   {"hit", 9}};
+  arms_->TargetWeight = -3;
+  job_->TargetWeight = 1;
+  auto piece = std::make_shared<RoguelikeEquipment>();
+  piece->ArmorPenetration = 3;
+  piece->CombatSkillList.TryAdd("SKX", 3);
+  run.RoguelikeEquipmentDic.Set("EQX", piece);
+  doll_->EquipmentArrray = {"", "EQX"};
+  view = RoguelikeDollInfo::GetRoguelikeDollInfo("CX");
+  EXPECT_EQ(view->CmdValue, 39);
+  EXPECT_EQ(view->Hit, 9);
+  EXPECT_EQ(view->Reac, 6);  // Always the char's own.
+  EXPECT_EQ(view->AP, 6);    // 2 and its half, then the piece's 3 unscaled.
+  EXPECT_EQ(view->TargetWeight, 1);
+  EXPECT_EQ(view->SkillIdList.at("SKX"), 3);
+  run.RoguelikeEquipmentDic.erase("EQX");
+}
+
+// A missing record of the four ends the view.
+TEST_F(RogueDollView, AMissingRecordGivesNoView) {
+  run.UserRoguelikeArmsDic.erase("AX");
+  EXPECT_FALSE(RoguelikeDollInfo::GetRoguelikeDollInfo("CX"));
+  EXPECT_FALSE(RoguelikeDollInfo::GetRoguelikeDollInfo("CY"));
+}
+
+// Of the held arms, walked from the last, a kind 3 shuts out every kind 1; without one the kind 1s come last.
+TEST_F(RogueDollView, TheArmsToSwitchToAreTheHeldOnesAndAKindThreeShutsOutKindOne) {
+  std::vector<std::shared_ptr<RoguelikeArmsBaseData>> kept;
+  const auto list = [&](std::vector<std::pair<const char*, int>> kinds, bool holdAll = true) {
+    char_->ArmsList.clear();
+    for (const auto& [id, kind] : kinds) {
+      auto& arms = kept.emplace_back(std::make_shared<RoguelikeArmsBaseData>());
+      arms->Armsid = id;
+      arms->RemodelType = kind;
+      char_->ArmsList.push_back(arms.get());
+      if (holdAll) run.UserRoguelikeArmsDic.Set(id, std::make_shared<UserRoguelikeArms>());
+    }
+    return RoguelikeDollInfo::GetRoguelikeDollInfo("CX")->GetArmsListCanUse();
+  };
+  using Ids = std::vector<std::string>;
+  EXPECT_EQ(list({{"A1", 1}, {"A3", 3}}), Ids{"A3"});
+  EXPECT_EQ(list({{"A3", 3}, {"A1", 1}}), Ids{"A3"});
+  EXPECT_EQ(list({{"A2", 2}, {"A1", 1}, {"A0", 0}}), (Ids{"A0", "A2", "A1"}));
+  run.UserRoguelikeArmsDic.erase("A2");
+  EXPECT_EQ(list({{"A2", 2}, {"A1", 1}, {"A0", 0}}, false), (Ids{"A0", "A1"}));
+}
+
+// The jobs open now: the char's, the run record's, each held arms' first job, then one for each level from 2.
+TEST_F(RogueDollView, TheOpenJobsGrowWithTheRunLevel) {
+  char_->Jobids = {101};
+  doll_->JobidArray = {101, 102};
+  arms_->InitialJobid = 103;
+  arms_->Jobids = {101, 102, 103, 104, 105, 106};
+  char_->UnlockJobidGrowth = {104, 105, 106};
+  using Jobs = std::vector<int>;
+  const auto view = [] { return RoguelikeDollInfo::GetRoguelikeDollInfo("CX"); };
+  EXPECT_EQ(view()->GetUnLockJob(), (Jobs{101, 102, 103}));
+  EXPECT_EQ(view()->GetLockJob(), (Jobs{104, 105, 106}));
+  doll_->Level = 3;
+  EXPECT_EQ(view()->GetUnLockJob(), (Jobs{101, 102, 103, 104, 105}));
+  EXPECT_EQ(view()->GetLockJob(), (Jobs{106}));
 }
 
 using RogueDollScreen = ScreenTest;
