@@ -143,6 +143,39 @@ TEST(RogueMapGrid, ARoomIsRemovedOnlyWhenItsNeighboursStayJoined) {
   EXPECT_FALSE(pairs.CheckRoomLink(pairs.GetRoomLinkRoom(12, true), 12));
 }
 
+// With a protected band wider than the map the band shrinks to leave the corners; the shares of special rooms are
+// fixed before any is drawn, and the walls put back are the given share of those that closed a loop.
+TEST(RogueMapGrid, TheBossTheSpecialRoomsAndTheWallsPutBackFollowTheirShares) {
+  for (int n = 0; n < 50; ++n) {
+    MyRandom::CreatMapSeed(SeedOf(n));
+    MapGrid grid = OpenGrid();
+    const int boss = grid.BossPoint(12, 5);
+    EXPECT_TRUE(boss == 0 || boss == 4 || boss == 20 || boss == 24) << boss;
+    EXPECT_EQ(grid.GetRoomLinkRoom(boss, true).size(), 1u);
+  }
+
+  const auto rooms = [](const MapGrid& grid, int code) { return std::ranges::count(grid.CurMapData, code); };
+  const struct {
+    float res, battle;
+    long resources, battles;
+  } shares[] = {{0.3f, 0.7f, 3, 7}, {0.3f, 0.2f, 3, 2}, {-0.1f, 0.5f, 0, 0}, {0.5f, -1, 0, 0}};
+  for (const auto& share : shares) {
+    MapGrid grid;
+    grid.InitNewMap(5, 2);  // Ten undecided rooms.
+    grid.SetSpecialRoom(share.res, share.battle);
+    EXPECT_EQ(rooms(grid, MapGrid::Room_Res), share.resources) << share.res << " " << share.battle;
+    EXPECT_EQ(rooms(grid, MapGrid::Room_Battle), share.battles) << share.res << " " << share.battle;
+    EXPECT_EQ(rooms(grid, MapGrid::Room_Normal), 10 - share.resources - share.battles);
+  }
+
+  // Nine rooms and twelve walls: a tree keeps eight, and each share of the other four comes back.
+  for (const auto& [scale, kept] : {std::pair{1.0f, 8L}, {0.0f, 12L}, {0.5f, 10L}}) {
+    MapGrid grid = OpenGrid();
+    grid.SetWallData(-1, scale);
+    EXPECT_EQ(rooms(grid, MapGrid::Wall_Set), kept) << scale;
+  }
+}
+
 TEST(MyRandom, TheSeedIsCutAndTheTableRepeats) {
   const std::string seed = MyRandom::CreatMapSeed("abcdefghijABCDEFGHIJxyzuv");
   EXPECT_EQ(seed, "abcdefghijABCDEFGHIJ");
