@@ -961,5 +961,24 @@ TEST_F(RogueSetModeScreen, OpeningARoomRevealsItsHiddenNeighboursAndOnlyAWaiting
   EXPECT_TRUE(TakeSent().empty());
 }
 
+// A bridge with rounds to go is drawn whole and the last of them is listed to lapse; one with none left over a gap is
+// drawn broken.
+TEST_F(RogueSetModeScreen, ABridgeIsDrawnWholeWhileItStandsAndBrokenOnceItLapsed) {
+  auto bridge = Item(RogueMapControl::Item_Bridge, 0);
+  bridge->Operation = fmt::format("{}:1", wall);
+  model.RoguelikeData()->UserRoguelikeItemDic.Set(bridge->Itemid, bridge);
+  map.DrawMap(false);
+  RogueMapWall& cell = *map.MapDataList[wall]->GetNode()->Get<RogueMapWall>();
+  EXPECT_TRUE(cell.GetNode()->IsActive());
+  EXPECT_EQ(cell.CubeSprite->GetSprite(), map.ResRoot->GetBridgeSkin("Bridge_plank"));
+  EXPECT_EQ(map.RoundRemoveBridge, std::vector<int>{wall});
+  bridge->Operation = fmt::format("{}:0", wall);
+  map.CurMapData[wall] = RogueMapGrid::VoidSpace;
+  map.DrawMap(false);
+  EXPECT_TRUE(cell.GetNode()->IsActive());
+  EXPECT_EQ(cell.CubeSprite->GetSprite(), map.ResRoot->GetBridgeSkin("Bridge_plank_L"));
+  EXPECT_TRUE(map.RoundRemoveBridge.empty());
+}
+
 }  // namespace
 }  // namespace velkars

@@ -237,10 +237,10 @@ TEST_F(RoguelikeServer, RailwayTrainsBridgesAndBombsChargeAndPayAsTheRunGoes) {
     ASSERT_EQ(CodeOf("roguelike/roguelikeRoundEndPrepare", "gmi=RM1"), "1");
     const Json ended = Ask("roguelike/roguelikeRoundEnd", "gmi=RM1&gria=");
     EXPECT_EQ(Split(ended["userroguelikemap"].Text("mapDetail"), ",")[kStart + 1], round == 1 ? "-2" : "-1");
-    // The client draws the bridge from the item, so the item comes with its rounds counted down.
+    // The client draws the bridge from the item, so the item comes with its rounds counted down, and a lapsed one
+    // stays listed with none, for its remains.
     ASSERT_EQ(ended["userroguelikeitemlist"].size(), 1u) << ended.Dump();
-    EXPECT_EQ(ended["userroguelikeitemlist"][0].Text("operation"),
-              round == 1 ? fmt::format("{}:1", kStart + 1) : std::string())
+    EXPECT_EQ(ended["userroguelikeitemlist"][0].Text("operation"), fmt::format("{}:{}", kStart + 1, 2 - round))
         << round;
     const Json delivered = Ask("roguelike/roguelikeCollectTrainLine", "gmi=RM1&rtlia=");
     ASSERT_EQ(delivered.Text("code"), "1") << delivered.Dump();
@@ -249,6 +249,11 @@ TEST_F(RoguelikeServer, RailwayTrainsBridgesAndBombsChargeAndPayAsTheRunGoes) {
     EXPECT_EQ(delivered["userroguelikemap"].Int("part"), partBefore + 3);
     partBefore += 3;
   }
+  // A bridge laid again over the remains of the last takes their place.
+  WithAccount([](Account& account) { account["roguelike"]["items"]["IEKRCIbridge"]["number"] = 1; });
+  const Json again = Ask("roguelike/roguelikeUseBridge", fmt::format("gmi=RM1&gria={}&rii=IEKRCIbridge", kStart + 1));
+  ASSERT_EQ(again.Text("code"), "1") << again.Dump();
+  EXPECT_EQ(again["userroguelikeitemlist"][0].Text("operation"), fmt::format("{}:2", kStart + 1));
   ASSERT_EQ(CodeOf("roguelike/roguelikeRoundEndPrepare", "gmi=RM1"), "1");
   ASSERT_EQ(CodeOf("roguelike/roguelikeRoundEnd", "gmi=RM1&gria="), "1");
   const Json stopped = Ask("roguelike/roguelikeCollectTrainLine", "gmi=RM1&rtlia=1");

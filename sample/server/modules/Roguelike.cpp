@@ -1243,6 +1243,8 @@ Json UseBridge(Request& request) {
   std::vector<std::string> codes = Split(map.Text("mapDetail"), ",");
   std::vector<std::string> laid = SplitList(item.Text("operation"));
   for (const int wall : walls) {
+    // A new bridge takes the place of the remains of an old one.
+    std::erase(laid, fmt::format("{}:0", wall));
     const int count = static_cast<int>(codes.size());
     Require(wall >= 0 && wall < count && ((wall % width) % 2 == 1) != ((wall / width) % 2 == 1), kBadRequest);
     const bool across = (wall / width) % 2 == 1;
@@ -1259,7 +1261,7 @@ Json UseBridge(Request& request) {
   return Json::Object({{"userroguelikemap", map}, {"userroguelikeitemlist", Json::Array({item})}});
 }
 
-// The bridges that have served their rounds fall away at the round's end.
+// The bridges that have served their rounds fall away at the round's end, leaving their remains.
 void AgeBridges(Run& run, Json& map, Json& items) {
   std::vector<std::string> codes = Split(map.Text("mapDetail"), ",");
   for (auto& [id, item] : run.Items().Members()) {
@@ -1268,12 +1270,12 @@ void AgeBridges(Run& run, Json& map, Json& items) {
     for (const std::string& entry : SplitList(item.Text("operation"))) {
       const std::vector<int> parts = SplitInts(entry, ':');
       if (parts.size() != 2) continue;
-      if (parts[1] > 1) {
-        kept.push_back(fmt::format("{}:{}", parts[0], parts[1] - 1));
-      } else {
+      // A lapsed bridge stays listed with no rounds left, so that the client draws what is left of it.
+      if (parts[1] == 1) {
         codes[parts[0]] = "-1";
         run.Cell(parts[0])["roomType"] = -1;
       }
+      kept.push_back(fmt::format("{}:{}", parts[0], std::max(parts[1] - 1, 0)));
     }
     item["operation"] = Join(kept, ",");
     items.Append(item);
