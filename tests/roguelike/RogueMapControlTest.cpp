@@ -108,6 +108,29 @@ TEST_F(RogueMapScreen, ARoomBroughtDownShowsTheHitThatDidIt) {
   EXPECT_FALSE(base.HUD->GetNode()->IsActive());
 }
 
+// A built room other than the base that loses its built state floats up what its building cost, then fades it.
+TEST_F(RogueMapScreen, ARoomThatLosesItsBuildingShowsItsRefund) {
+  Store(Generate());
+  int next = -1;
+  for (const int step : {2, -2, 2 * map.Map_Width, -2 * map.Map_Width}) {
+    if (map.GetRoomData(map.m_StartIndex + step)) next = map.m_StartIndex + step;
+  }
+  ASSERT_GE(next, 0);
+  Record().UserRoguelikeRooms[next]->State = RogueMapGrid::Room_Build;
+  map.LoadingOver(true);
+  RogueMapRoom& room = *map.GetRoomData(next);
+  ASSERT_EQ(room.Status, RogueMapGrid::Room_Build);
+  room.RemoveBuildStatus(false);
+  map.DrawMap(false);  // As the monster that brought it down redraws the map.
+  EXPECT_EQ(room.RoomStatus->State, RogueMapGrid::Room_Enter);
+  EXPECT_EQ(room.AddRes->Alpha(), 0);
+  StepFor(0.7f);
+  EXPECT_EQ(room.AddRes->Alpha(), 1);
+  EXPECT_EQ(room.AddRes->GetNode()->Require("Count")->Require<Text>()->GetText(), "+2");
+  StepFor(1);
+  EXPECT_EQ(room.AddRes->Alpha(), 0);
+}
+
 // Around a built room with a building that calms its neighbours, and along a running line, entered rooms breed less.
 TEST_F(RogueMapScreen, BuildingsAndLinesLowerTheRatesOfTheEnteredRoomsAroundThem) {
   Store(Generate());
