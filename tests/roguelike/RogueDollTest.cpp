@@ -114,28 +114,23 @@ TEST(RogueDollRules, SquadLevelsSlotsAndArmsFollowTheRecords) {
 class RogueDollView : public testing::Test {
  protected:
   RogueDollView() : model(LoadSampleModel()), run(*model.RoguelikeData()) {
-    char_->Charid = "CX";
-    char_->CharType = 2;
-    char_->HpBase = 100;
-    char_->PowerAGBase = 20;
-    char_->PowerAABase = 10;
-    char_->ArmorPenetrationBase = 7;
-    char_->ArmorBase = 5;
-    char_->DodgeBase = 3;
-    char_->HitBase = 4;
-    char_->ReacBase = 6;
-    char_->CriticalBase = 10;
-    char_->CritDamageBase = 50;
-    char_->LuckBase = 1;
-    char_->CmdValue = {5, 9};
-    char_->CombatSkillList.TryAdd("SKX", 5);
+    *char_ = {.Charid = "CX",
+              .CharType = 2,
+              .ReacBase = 6,
+              .CriticalBase = 10,
+              .CritDamageBase = 50,
+              .LuckBase = 1,
+              .PowerAABase = 10,
+              .PowerAGBase = 20,
+              .HpBase = 100,
+              .ArmorBase = 5,
+              .DodgeBase = 3,
+              .HitBase = 4,
+              .ArmorPenetrationBase = 7,
+              .CombatSkillList = {{"SKX", 5}},
+              .CmdValue = {5, 9}};
     run.RoguelikeCharBaseDataDic.Set("CX", char_);
-    arms_->Armsid = "AX";
-    arms_->TargetWeight = 8;
-    arms_->CmdValue = 30;
-    arms_->Mprc = 10;
-    arms_->Aprc = 4;
-    arms_->CharReinforcement = 10;
+    *arms_ = {.Armsid = "AX", .TargetWeight = 8, .CharReinforcement = 10, .CmdValue = 30, .Mprc = 10, .Aprc = 4};
     for (std::vector<int>* growth :
          {&arms_->HpGrowth, &arms_->ReacGrowth, &arms_->PowerAGGrowth, &arms_->PowerAAGrowth,
           &arms_->ArmorPenetrationGrowth, &arms_->ArmorGrowth, &arms_->CriticalGrowth, &arms_->DodgeGrowth,
