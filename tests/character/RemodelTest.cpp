@@ -4,6 +4,7 @@
 #include "character/CharacterSceneMed.h"
 #include "character/remodel/CharacterRemodelController.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "model/BaseDataLibrary.h"
 #include "model/doll/Arms.h"
@@ -120,6 +121,27 @@ TEST_F(Remodel, APullLetGoFallsBackOrCompletesByItsHeight) {
   EXPECT_EQ(sent[0].Text(), doll.ArmsIdList[1]);
   EXPECT_EQ(CharacterSceneState::RemodelCardChangeIndex, 1);
   EXPECT_FALSE(card.ScrollRectDoll->vertical);
+}
+
+// The card just unlocked keeps its frame, buttons and ranks in place while its art grows back in.
+TEST_F(Remodel, AnUnlockedCardGrowsItsArtBackIn) {
+  Doll& doll = Owned("DOL1001");
+  CharacterRemodelController& panel = OpenPanel(doll.CharID);
+  StepFor(1);
+  panel.listTmp[1].UpData->SetLv(panel.listTmp[1].UpData->MaxLv);
+  CharacterSceneState::IsRemodelCardUnLock = true;
+  CharacterSceneState::RemodelCardUnLockIndex = 1;
+  panel.RefreshView(doll.CharID);
+  const CharacterRemodelCard& card = *panel.ListRemodelCard()[1];
+  Node* art = card.ScrollRectDoll->GetNode();
+  EXPECT_EQ(art->Require<CanvasGroup>()->Alpha(), 0);
+  EXPECT_FLOAT_EQ(art->LocalScale().x, 0.7f);
+  EXPECT_EQ(card.CvgRoot->Alpha(), 1);
+  StepFor(1);
+  EXPECT_EQ(art->Require<CanvasGroup>()->Alpha(), 1);
+  EXPECT_FLOAT_EQ(art->LocalScale().x, 1);
+  EXPECT_FALSE(CharacterSceneState::IsRemodelCardUnLock);
+  EXPECT_EQ(CharacterSceneState::RemodelCardUnLockIndex, -1);
 }
 
 // A refresh from outside the panel (a purchase, a refused switch) redraws the doll the panel was opened for, even when

@@ -312,12 +312,14 @@ void CharacterRemodelCard::CancelCardArmed(const std::string& armsid) {
 void CharacterRemodelCard::PlayUnlock() {
   const std::string id = fmt::format("RemodelCardUnLockAnim{}", index);
   Tween::KillId(id);
-  CvgRoot->SetAlpha(0);
-  TrfShowRoot->SetLocalScale({0.7f, 0.7f, 1});
+  Node* area = ScrollRectDoll->GetNode();
+  CanvasGroup* fade = area->Require<CanvasGroup>();
+  fade->SetAlpha(0);
+  area->SetLocalScale({0.7f, 0.7f, 1});
   Tween::Sequence(this)
       .Id(id)
-      .Insert(0.5f, Tween::Fade(CvgRoot, 1, 0.2f))
-      .Insert(0.55f, Tween::Scale(TrfShowRoot, 1.f, 0.15f))
+      .Insert(0.5f, Tween::Fade(fade, 1, 0.2f))
+      .Insert(0.55f, Tween::Scale(area, 1.f, 0.15f))
       .OnComplete(this, [this] {
         State::IsRemodelCardUnLock = false;
         State::RemodelCardUnLockIndex = -1;
