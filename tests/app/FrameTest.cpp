@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/ApplicationFacade.h"
 #include "app/Game.h"
 #include "app/GameHooks.h"
 #include "app/VideoPlayerManager.h"
@@ -8,6 +9,7 @@
 #include "app/scene/SceneRoot.h"
 #include "app/sdk/SDKMgr.h"
 #include "boot/Boot.h"
+#include "engine/core/Strings.h"
 #include "engine/media/Resources.h"
 #include "engine/media/Sound.h"
 #include "engine/scene/Scenes.h"
@@ -427,6 +429,72 @@ TEST_F(Frame, TheTestScenesBattleButtonSendsItsTeam) {
   ASSERT_EQ(heardTeam->UnitDic.size(), 2u);
   EXPECT_EQ(heardTeam->UnitDic.at("DOL1007"), 1);
   EXPECT_EQ(heardTeam->UnitDic.at("DOL2008"), 1);
+}
+
+// Views, peers and other scenes reach a command only by its notification's exact spelling, odd ones included; the two
+// scene mediators whose names are not their classes' are found by those names alone.
+TEST_F(Frame, EveryRequestNameHasItsCommandAndMediatorsAnswerToTheirRegisteredNames) {
+  constexpr std::string_view kCommands =
+      "gameinit ServerStatus DeleteAcc CancelDeleteAcc RequestResource TestCmd Instdata Login GuestLogin "
+      "MigrateLogin TwitterLogin AppleLogin SetMigratePassword SetBirthday PlayerInit AcademyInit Register Signed "
+      "BindSNS UnBindSNS ChangeBG ChangeNick ChangeIcon RefreshPlayerData UpdatePlayerData NetReLink "
+      "PlyaerRefreshTime StartSearch SearchCancel SearchFast SearchOver ClearSearch EventInfo SaveTeam SaveTeamName "
+      "GetTeams Expedition ExpeditionFast ExpeditionOver Battle BattleCmd Melee BattleSettlement PlotSettlement "
+      "BattleReset GetHDCampaignEvents GetCampaignEventCounts GetCampaignMainEventCounts GetAgentTeam "
+      "UpdateAgentTeam SwitchAgentTeam QuickSwitchTeam UpdateCampain SaveCampaignlevel GetCampaignSearch "
+      "StartCampaignMopup SubmitCampaignMopup UpGradeUp BatchUpgradeUp CharUpGradeUp SkillUpGradeUp UpdateImprove "
+      "ChangeArms UpdateEquip UpdateSupportDoll UpdateGender RandomSkin UpdateSecretaryGroup UpdateAppearance "
+      "SynthesizeChar ClassSuitEquip ClassSuitForge UpdateNationality ScoutCurrentInfo ScoutInit ScoutMoveAndMeet "
+      "ScoutSwitchMode ScoutUseAircraft ScoutSubmit ScoutUseBuilding ScoutFastIncrease Build BuildFast BuildOver "
+      "CharPoolSubmit CharPoolStart ItemPoolSubmit GetCharPoolList PreviewSubmitCharPool GetCPPList CharPoolSetUp "
+      "CharPoolBackRepickDoll GetDrawCardLog NewOrder OrderSubmit OrderCancel UseItem UseQuickItem UpEquipment "
+      "UpEquipmentBatch Sellitem SellSuititem UseIntenItem LockItem RefreshQuestList SubmitQuest "
+      "SubmitMonsterVoteQuest BatchSubmitQuest BatchSubmitQuestByPass RefreshActivityQuestList "
+      "RefresgVoteActivityList AdvanceQuestList BackQuestList GetActivityList MainAdvanceQuestList "
+      "GetPhasedQuestReward PassportQuestList GetBossrushQuestList GetShopList GetSingleShop GetSingleShopByCheckIn "
+      "GetSingleShopByKn GetSingleShopBreak DorvOrder DorvOrderByPass ZNOrder ZNOrderByPass PelmOrder "
+      "PelmOrderByPass IosOrder IosOrderByPass SubmitShop SubmitShopByPass SubmitSingleShop SubmitShopByKn "
+      "GetRandomShopList GetRefreshShopList UpdateRedDot SubmitShopByUpgrade GetEmailList EmailRead EmailDel "
+      "GetEmailItem EmailDelSingle EmailDelRead EmailSubmitRecords GetEmailBatch Notices LoginNotices ArmsSupply "
+      "TeamSupply ChangeArmsJob ChangeArmsSkin ChangeArmsSkinByBg OrderFast GetUserMyroomDiarys "
+      "UpdateMyroomDiaryNewSign GetActiveHomeBanners StartTrainExpedition SubmitTrainExpedition "
+      "UnlockTrainExpedition CancelTrainExpedition GachaboxSubmit CSGachaboxSubmit GetVoteInfo DoVote "
+      "getUserVoteInfo GetMonsterVoteInfo DoMonsterVote getUserMonsterVoteInfo GetUserMonsterRank "
+      "UpdateMonsterVoteMark SaveRTeam RoguelikeArmsRSupply RoguelikeTeamRSupply RoguelikeStart "
+      "RoguelikeGetBuilding RoguelikeBattleSubmit RoguelikeRoundEnd RoguelikeSubmit GetRoguelikeInfo "
+      "RoguelikeTriggerEvent RoguelikeTriggerEventChoice RoguelikeBattleStartCommon RoguelikeBattleStartMonster "
+      "RoguelikeMonsterMoveNoBattle RoguelikeRoundEndPrepare RoguelikeChangeArms RoguelikeCharLevelUp "
+      "RoguelikeCharCmdUp RoguelikeChangeArmsJob RoguelikeGetJobReward RoguelikeChooseRole RoguelikeCharEquipment "
+      "RoguelikeGetRailway RoguelikeRemoveRailway RoguelikeCreateTrainLine RoguelikeStopTrainLine "
+      "RoguelikeCollectTrainLine RoguelikeCreateOrder RoguelikeBaseProjectUp RoguelikeTeamGarrison "
+      "RoguelikeMonsterGenerate RoguelikeGetTrainUnit RoguelikeChangeArmsSkin RoguelikeRank RoguelikeUseBridge "
+      "RoguelikeUseBomb BuildUpgradeStart BuildUpgradeEnd BuildUpgradeEndFast BuildCharge ItemCraft CharcmdUpgrade "
+      "GetGift FavoriteTouthName FavoriteByGiftName FavoritePlotRead FavoriteGetReward GetCollecteStoryInfo "
+      "UnlockStoryAvg UnlockUserStoryCollectionCampaignEvents MarryADoll BattlePass UpdateBattlePass "
+      "BattlePassReward BattlePassLevel BattlePassGetShop JobUpgrade StartUserConstruction UserConstructionOver "
+      "ConstructionOverFast BossRushInfo ChooseBossArea ChooseGoodWord BossRushMove BossRushBattle "
+      "BossRushSettlement ChooseRandomWord BossRushRank BossRushTeamAdd BossRushRetreat BossRushGetEnemySkillInfo "
+      "BossRushReplaceBadWord BossRushGenerateStage BossRushUseItem BossRushCheck BossRushWipe BossRushSaveTeam "
+      "GetFriendInfo SearchUser GetRecommandFriends AddFriend MakeFriend RemoveFriend GiveFriendPoint "
+      "GetFriendPoint OpenFriendInfos RefreshFriendData OpenCollection UpdateAutograph GetCampaignSystemInfo "
+      "InitCampaignSystemInfo GetCampaignSystemReward GetCampaignSystemQuestList GetCampaignSystemShop "
+      "BuyCampaignSystemShop GetCampaignSystemShopReward GetCampaignSystemPhoto SetCampaignSystemPhoto "
+      "CampaignSystemGetEnemySkill InitRoom RoomGetResource RoomLikeUser RoomVisit RoomLikeInfo RoomLikeRank "
+      "RoomPurchase RoomSaveSet RoomSetDolls RoomSetFloor RoomSetFurniture RoomStoreInfo RoomGetSaveSet "
+      "RoomDeleteSaveSet RoomSetRename RoomUnlockDolls RoomSyncResourceTime RoomSaveBgm RoomUpgrade "
+      "WorkshopDispatch WorkshopGet WorkshopRefresh WorkshopStop WorkshopUpgrade WorkshopInfo";
+  const std::vector<std::string> names = Split(kCommands, ' ');
+  EXPECT_EQ(names.size(), 296u);
+  const Facade& facade = Facade::Instance();
+  for (const std::string& name : names)
+    EXPECT_TRUE(ApplicationFacade::DeclaredCommand(name) && facade.HasSubscriber(name)) << name;
+  EXPECT_TRUE(facade.RetrieveMediator("SetBattleTeamScene"));
+  EXPECT_TRUE(facade.RetrieveMediator("CollectionScene"));
+  EXPECT_FALSE(facade.RetrieveMediator("SetBattleTeamSceneMed"));
+  EXPECT_FALSE(facade.RetrieveMediator("CollectionSceneMed"));
+  EXPECT_TRUE(facade.RetrieveMediator("SceneMed"));
+  EXPECT_TRUE(facade.RetrieveProxy("FavoriteDataProxy"));
+  EXPECT_TRUE(facade.RetrieveProxy("TestDataProxy"));
 }
 
 }  // namespace
