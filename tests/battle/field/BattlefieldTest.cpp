@@ -130,6 +130,38 @@ TEST_F(BattlefieldTest, TheHeaviestEnemiesInRangeAreMarkedAndEqualsShareALine) {
   EXPECT_EQ(aim(1), "-xx- 1");
 }
 
+// A line arcs up from the attacker and is drawn in by its share of points; it leaves, and meets, a unit of the higher
+// layer at its feet and any other over its head.
+TEST_F(BattlefieldTest, AnAttackLineDrawsItsShareOfAnArcBetweenTheLayersEnds) {
+  Piece* attacker = Place(false, 2);
+  Piece* target = Place(true, 5);
+  const auto at = [](Piece* piece, float height) { return piece->FigureRoot->LocalToWorld({0, height, 0}); };
+  const auto arc = [](Vec3 start, Vec3 end, int point) {
+    const float t = point / 29.0f;
+    return Lerp(start, end, t) + Vec3(0, 0.8f * glm::distance(start, end) * t * (1 - t), 0);
+  };
+  const auto& points = attacker->Platform->AttackLine[0]->points;
+  const auto expectNear = [](Vec3 actual, Vec3 expected) {
+    EXPECT_NEAR(glm::distance(actual, expected), 0, 1e-4f) << actual.x << " " << actual.y << " " << actual.z;
+  };
+  for (const auto [ownLayer, targetLayer, fromHeight, toHeight] :
+       {std::tuple{field::kGround, field::kGround, 3.08f, 3.08f}, {field::kSky, field::kGround, 0.0f, 3.08f},
+        {field::kGround, field::kSky, 3.08f, 0.0f}}) {
+    attacker->CharData->CharType = ownLayer;
+    const AttackTargetPost post{.TargetTransform = target->FigureRoot, .isSky = targetLayer};
+    const Vec3 start = at(attacker, fromHeight), end = at(target, toHeight);
+    ASSERT_GT(glm::distance(start, end), 3);
+    attacker->Platform->SetLine(0, post, 0.5f);
+    ASSERT_EQ(points.size(), 15u);
+    expectNear(points[0], start);
+    expectNear(points[14], arc(start, end, 14));
+    attacker->Platform->SetLine(0, post, 1);
+    ASSERT_EQ(points.size(), 30u);
+    expectNear(points[29], end);
+    expectNear(points[10], arc(start, end, 10));
+  }
+}
+
 TEST_F(BattlefieldTest, AReactionFollowsUnitsIntoAndOutOfItsRange) {
   const Skill watch{.SkilltypeMini = 14, .MinRange = 1, .MaxRange = 2, .TriggerCount = 2};
   Piece* mover = Place(false, 1);
