@@ -275,6 +275,35 @@ std::vector<Node*> ShownNumbers() {
   return shown;
 }
 
+// Of the two blows of a melee, the number shown is the winner's, whichever side charged.
+TEST(AnimStage, AMeleeShowsTheDamageOfTheWinningSide) {
+  OnOpenStage([] {
+    for (const bool attackerWins : {true, false}) {
+      Piece& attacker = DollPiece(0);
+      Piece& defender = EnemyPiece(0);
+      const int dealt = attackerWins ? defender.CharData->NowHp : 1;
+      const int taken = attackerWins ? 1 : attacker.CharData->NowHp;
+      const std::string winning = std::to_string(attackerWins ? dealt : taken);
+      ASSERT_GT(winning.size(), 1u);
+      ASSERT_TRUE(Driver::WaitUntil([] { return ShownNumbers().empty(); }, 30));
+      attacker.StartSpecialMode(AnimStage::kMeleeAction, Attack(attacker, "CM001", {Hits(defender, {dealt})}),
+                                Attack(defender, "CM001", {Hits(attacker, {taken})}));
+      size_t digits = 0;
+      const auto shown = [&] {
+        const std::vector<Node*> numbers = ShownNumbers();
+        if (numbers.size() != 1) return false;
+        digits = 0;
+        for (auto* image : numbers[0]->GetAllInChildren<Image>(Search::All))
+          digits += image->GetNode()->Name() == "Text_ImageList" && image->IsEnabled();
+        return digits > 0;
+      };
+      ASSERT_TRUE(Driver::WaitUntil(shown, 60)) << attackerWins;
+      EXPECT_EQ(digits, winning.size()) << attackerWins;
+      ASSERT_TRUE(Ends(attacker));
+    }
+  });
+}
+
 TEST(AnimStage, ATargetWhoseCellIsHiddenShowsNoNumber) {
   OnOpenStage([] {
     DollPiece(0).StartNoramlAction(Attack(DollPiece(0), "WS01", {Hits(EnemyPiece(0), {5}), Hits(EnemyPiece(1), {5})}));
