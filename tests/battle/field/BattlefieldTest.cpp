@@ -145,7 +145,8 @@ TEST_F(BattlefieldTest, AnAttackLineDrawsItsShareOfAnArcBetweenTheLayersEnds) {
     EXPECT_NEAR(glm::distance(actual, expected), 0, 1e-4f) << actual.x << " " << actual.y << " " << actual.z;
   };
   for (const auto [ownLayer, targetLayer, fromHeight, toHeight] :
-       {std::tuple{field::kGround, field::kGround, 3.08f, 3.08f}, {field::kSky, field::kGround, 0.0f, 3.08f},
+       {std::tuple{field::kGround, field::kGround, 3.08f, 3.08f},
+        {field::kSky, field::kGround, 0.0f, 3.08f},
         {field::kGround, field::kSky, 3.08f, 0.0f}}) {
     attacker->CharData->CharType = ownLayer;
     const AttackTargetPost post{.TargetTransform = target->FigureRoot, .isSky = targetLayer};
