@@ -20,6 +20,7 @@
 #include "roguelike/team/RoguelikeChoices.h"
 #include "roguelike/team/RoguelikeGarrison.h"
 #include "roguelike/team/RoguelikeTeamInfo.h"
+#include "roguelike/team/RoguelikeTeamList.h"
 #include "tests/roguelike/RogueMapScreen.h"
 #include "ui/dolls/CharacterSkillItem.h"
 
@@ -125,6 +126,68 @@ TEST_F(RogueTeamPanels, TheTeamPanelPlacesItsDollsAddCardsAndRemoveButtons) {
   EXPECT_EQ(shows(5).first, "NULL");
   EXPECT_FALSE(panel.OverButton->IsInteractable());
   EXPECT_FALSE(panel.SuppyButton->IsInteractable());
+}
+
+// The HUD's strip: every filled team, the first empty one as the add-a-team item, later empty ones hidden; a member's
+// mark by how full her squad is, at its boundaries; the garrison badge only for a room above 0.
+TEST_F(RogueTeamPanels, TheTeamListShowsFilledTeamsOneAddItemMarksAndTheBadge) {
+  Roguelike_TeamList& list = *ui().MainUI->TeamList;
+  const auto shows = [&list](int team) { return list.TeamList.at(team - 1)->GetNode()->IsActive(); };
+  const auto hint = [&list](int team) { return list.TeamList.at(team - 1)->Tip_Add->GetNode()->IsActive(); };
+  Team(1, {"DOL1001", "DOL1007"});
+  list.UpdateTeamInfo(false);
+  EXPECT_TRUE(shows(1) && !hint(1));
+  EXPECT_TRUE(shows(2) && hint(2));
+  EXPECT_FALSE(shows(3));
+  Team(3, {"DOL1007"});
+  list.UpdateTeamInfo(false);
+  EXPECT_TRUE(shows(2) && hint(2));
+  EXPECT_TRUE(shows(3) && !hint(3));
+  EXPECT_EQ(list.GetMainTeamUI(4), nullptr);
+
+  struct Case {
+    float armsCount;
+    int sprite;
+  };
+  Roguelike_TeamItem& item = *list.TeamList.at(0);
+  RoguelikeDollInfo& first = **map.RogueDollDic.Find("DOL1001");
+  first.CmdValue = 100;
+  first.FoodNeed = 10;  // A squad of ten.
+  for (const Case& c : {Case{2.9f, 5}, Case{3, 6}, Case{9.9f, 6}, Case{10, 7}}) {
+    first.ArmsCount = c.armsCount;
+    list.UpdateTeamInfo(false);
+    EXPECT_EQ(item.MemberStatus.at(4)->GetSprite(), item.UseSprite.at(c.sprite)) << c.armsCount;
+  }
+  EXPECT_EQ(item.MemberStatus.at(0)->GetSprite(), item.UseSprite.at(4));  // An empty place.
+
+  UserRoguelikeSingleTeam& team = *rogue.UserRoguelikeSingleTeamDic.at(1);
+  const auto badge = [&item] { return item.GuardCount->GetNode()->Parent()->IsActive(); };
+  for (const int room : {-1, 0}) {
+    team.RoomIndex = room;
+    list.UpdateTeamInfo(false);
+    EXPECT_FALSE(badge()) << room;
+  }
+  team.RoomIndex = map.m_StartIndex;
+  list.UpdateTeamInfo(false);
+  EXPECT_TRUE(badge());
+  EXPECT_EQ(item.GuardCount->GetText(), "1");
+  Record().BaseProjectInfos.Set(RoguelikeBaseProject::DEFEND_TO_DEATH, Record().Rounds);
+  list.UpdateTeamInfo(false);
+  EXPECT_EQ(item.GuardCount->GetText(), "∞");
+}
+
+// The squad's figures: one for a count of 0, ten in the ten-figure layout for more than ten.
+TEST_F(RogueTeamPanels, TheStackFiguresKeepToOneToTen) {
+  ShowStack_Q& figures = Open<ShowStack_Q>("Prefabs/RoguelikeScene/Roguelike_CharacterInfo");
+  const auto shown = [&figures] {
+    return std::ranges::count_if(figures.ImageCharArray, [](const Ref<Image>& i) { return i->GetNode()->IsActive(); });
+  };
+  figures.SetData("ARM10010101", 0);
+  EXPECT_EQ(shown(), 1);
+  EXPECT_EQ(figures.ImageCharArray.at(0)->GetNode()->AnchoredPosition(), Vec2(25.3f, 33));
+  figures.SetData("ARM10010101", 25);
+  EXPECT_EQ(shown(), 10);
+  EXPECT_EQ(figures.ImageCharArray.at(3)->GetNode()->AnchoredPosition(), Vec2(-59.8f, 44.1f));
 }
 
 // With no garrison team left to fight, the choice closes as it opens: the enemy goes on once, and nothing is shown.
