@@ -93,6 +93,28 @@ class BossRushTeamScene : public ScreenTest {
   BossRushDetailRoot* root = nullptr;
 };
 
+// Six groups rebuild every team, an empty one emptied; fewer than four groups change none.
+TEST_F(BossRushTeamScene, TheRunsTeamsAreReadOnlyFromFourGroupsOrMore) {
+  const auto size = [this](int index) {
+    const BossRushTeam& team = Run().TeamData.at(index);
+    return team.AirCharList.size() + team.GroundCharList.size();
+  };
+  Json user = Json::Parse(
+      R"({"choosedArea": "1", "stageNum": "1", "floorPos": "0", "nodePos": "0", "score": "0", "scoreMax": "0",
+          "lastScoreMax": "0", "randomEventTrigger": "", "itemBuff": "[]", "itemResources": "1,1,1,1,1",
+          "badWords": "", "gainWords": "", "battleTeam": "DOL1001_DOL1007_DOL2001_DOL2002__DOL2003"})");
+  Run().SetUserBossRushData(user);
+  EXPECT_EQ(size(2), 1u);
+  user["battleTeam"] = "DOL1001_DOL1007__DOL2001_DOL2002_DOL2003";
+  Run().SetUserBossRushData(user);
+  EXPECT_EQ(size(2), 0u);
+  EXPECT_EQ(size(5), 1u);
+  user["battleTeam"] = "DOL2001_DOL2002_DOL2003";
+  Run().SetUserBossRushData(user);
+  EXPECT_EQ(size(0), 1u);
+  EXPECT_EQ(size(2), 0u);
+}
+
 TEST_F(BossRushTeamScene, TheAddButtonsStandInTheFirstFreeSlotOfARowThatHasRoom) {
   const struct {
     int sky, ground;

@@ -184,6 +184,37 @@ TEST(BossRush, ItemChangesAndBadWordsMerge) {
   EXPECT_EQ(run.AreaId(), -1);
 }
 
+// Short texts stand for empty lists: the flags, the changes and the words are cleared, the counts kept.
+TEST(BossRush, ShortTextsClearTheRunsListsAndKeepItsCounts) {
+  Json user = ParseRow(
+      "{'choosedArea':1,'stageNum':1,'floorPos':1,'nodePos':2,'score':0,'scoreMax':0,'lastScoreMax':0,"
+      "'randomEventTrigger':'_2,1:X_3,0:Y','itemBuff':'[ 1 , 3 ]','itemResources':'1,0,1,0,5',"
+      "'badWords':'A_1','gainWords':'P001,P002'}");
+  BossRushDataProxy run;
+  run.SetBossRushInfoFromJson(ParseRow(fmt::format("{{'userBossRush':{}}}", user.Dump())));
+  EXPECT_FALSE(run.CurrentStage);
+  EXPECT_EQ(std::pair(run.CurrentFloor, run.CurrentPos), std::pair(1, 2));
+  EXPECT_EQ(run.ItemBuff, (std::array{1, 1}));
+  EXPECT_EQ(run.RandomEventTrigger,
+            (std::map<std::pair<int, int>, std::string>{{{2, 1}, "X"}, {{3, 0}, "Y"}}));
+  user["randomEventTrigger"] = "0";  // One part only.
+  user["itemBuff"] = "[]";
+  user["itemResources"] = "";
+  user["badWords"] = "A_1";  // Three characters: no word.
+  user["gainWords"] = "P01";
+  run.SetUserBossRushData(user);
+  EXPECT_TRUE(run.RandomEventTrigger.empty());
+  EXPECT_EQ(run.ItemBuff, (std::array{0, 0}));
+  EXPECT_EQ(run.ItemNum, (std::array{1, 0, 1, 0, 5}));
+  EXPECT_EQ(run.ItemAdd, (std::array{0, 0, 0, 0, 0}));
+  EXPECT_TRUE(run.BadWordDic.empty());
+  EXPECT_TRUE(run.GainWordList.empty());
+  run.UpdateBadWord(Json("A_1"));  // Three characters are enough for a merge.
+  EXPECT_EQ(run.BadWordDic.Keys(), (std::vector<std::string>{"A"}));
+  run.UpdateBadWord(Json("B_2"));
+  EXPECT_EQ(run.BadWordDic.Keys(), (std::vector<std::string>{"A", "B"}));  // Kept until the next read.
+}
+
 // The map comes as an object or as its text; a later reply updates the nodes that views already hold.
 TEST(BossRush, AStageMapIsReadFromItsObjectOrItsTextAndUpdatedInPlace) {
   const auto map = [](int wordState, std::string_view choice) {
