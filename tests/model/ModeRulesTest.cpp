@@ -195,8 +195,7 @@ TEST(BossRush, ShortTextsClearTheRunsListsAndKeepItsCounts) {
   EXPECT_FALSE(run.CurrentStage);
   EXPECT_EQ(std::pair(run.CurrentFloor, run.CurrentPos), std::pair(1, 2));
   EXPECT_EQ(run.ItemBuff, (std::array{1, 1}));
-  EXPECT_EQ(run.RandomEventTrigger,
-            (std::map<std::pair<int, int>, std::string>{{{2, 1}, "X"}, {{3, 0}, "Y"}}));
+  EXPECT_EQ(run.RandomEventTrigger, (std::map<std::pair<int, int>, std::string>{{{2, 1}, "X"}, {{3, 0}, "Y"}}));
   user["randomEventTrigger"] = "0";  // One part only.
   user["itemBuff"] = "[]";
   user["itemResources"] = "";

@@ -36,7 +36,8 @@ class RoguelikeCommands : public ScreenTest {
 
   // The command of the request, answered with the code and the reply as the network would.
   void Answer(const Notification& request, const std::string& code, const Json& reply) {
-    const auto command = std::dynamic_pointer_cast<RequestCommand>(ApplicationFacade::DeclaredCommand(request.Name())());
+    const auto command =
+        std::dynamic_pointer_cast<RequestCommand>(ApplicationFacade::DeclaredCommand(request.Name())());
     command->Run(request);
     command->updateData(code, reply);
   }
@@ -48,8 +49,8 @@ TEST_F(RoguelikeCommands, ABattleStartBeginsTheLogWithItsReplyAfterTheMapHasHear
   BattleSystemProxy& battle = *model.BattleSystem();
   battle.m_logs = {"earlier", "battle"};
   Listener& listener = Listen("RoguelikeBattleStartCommonBack");
-  const Notification request("RoguelikeBattleStartCommon", {std::string("RM1"), 12, std::string("RE1"),
-                                                            std::string("C1"), std::string("RB1"), 1});
+  const Notification request("RoguelikeBattleStartCommon",
+                             {std::string("RM1"), 12, std::string("RE1"), std::string("C1"), std::string("RB1"), 1});
   Answer(request, "905", Json::Parse(R"({"code": "905"})"));
   EXPECT_EQ(battle.m_logs, (std::vector<std::string>{"earlier", "battle"}));
   const Json reply = Json::Parse(
