@@ -12,9 +12,9 @@ namespace velkars {
 namespace {
 
 // Hears one reply notification, and the battle's log as the reply's handler would read it.
-class Listener : public Mediator {
+class ReplyListener : public Mediator {
  public:
-  explicit Listener(std::string_view reply) : Mediator("RoguelikeCommandsTestListener") {
+  explicit ReplyListener(std::string_view reply) : Mediator("RoguelikeCommandsTestListener") {
     On(reply, [this](const Notification& note) {
       heard.push_back(note);
       logsWhenHeard = GameMainModel::Instance().BattleSystem()->m_logs;
@@ -27,9 +27,9 @@ class Listener : public Mediator {
 class RoguelikeCommands : public ScreenTest {
  protected:
   // The listener stays registered until the next one replaces it; it owns what it hears.
-  Listener& Listen(std::string_view reply) {
-    auto listener = std::make_unique<Listener>(reply);
-    Listener& kept = *listener;
+  ReplyListener& Listen(std::string_view reply) {
+    auto listener = std::make_unique<ReplyListener>(reply);
+    ReplyListener& kept = *listener;
     Facade::Instance().RegisterMediator(std::move(listener));
     return kept;
   }
@@ -48,7 +48,7 @@ class RoguelikeCommands : public ScreenTest {
 TEST_F(RoguelikeCommands, ABattleStartBeginsTheLogWithItsReplyAfterTheMapHasHeardIt) {
   BattleSystemProxy& battle = *model.BattleSystem();
   battle.m_logs = {"earlier", "battle"};
-  Listener& listener = Listen("RoguelikeBattleStartCommonBack");
+  ReplyListener& listener = Listen("RoguelikeBattleStartCommonBack");
   const Notification request("RoguelikeBattleStartCommon",
                              {std::string("RM1"), 12, std::string("RE1"), std::string("C1"), std::string("RB1"), 1});
   Answer(request, "905", Json::Parse(R"({"code": "905"})"));
@@ -68,7 +68,7 @@ TEST_F(RoguelikeCommands, ABattleStartBeginsTheLogWithItsReplyAfterTheMapHasHear
 
 // A room that would not open is still named in the reply, so that the map can let the player go on.
 TEST_F(RoguelikeCommands, ARefusedRoomEntryNamesItsRoom) {
-  Listener& listener = Listen("RoguelikeTriggerEventBack");
+  ReplyListener& listener = Listen("RoguelikeTriggerEventBack");
   Answer(Notification("RoguelikeTriggerEvent", {std::string("RM1"), 24, std::string("14,34")}), "905",
          Json::Parse(R"({"code": "905"})"));
   ASSERT_EQ(listener.heard.size(), 1u);
