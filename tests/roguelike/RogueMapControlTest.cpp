@@ -950,6 +950,19 @@ TEST_F(RogueSetModeScreen, AWallIsPlacedByItsRowOrColumnAndDrawnByItsStatus) {
     EXPECT_EQ(cell.Railroad->IsVisible(), each.rails) << each.status;
   }
   cell.CreateWall(&map, wall, Vec3(0), map.Wall_Offset);
+
+  // Taken away, a bridge sinks and fades out, then hides; laid, it stands whole at once where it rests.
+  cell.UpdateStatus(RogueMapGrid::Wall_Show);
+  cell.CreateOrDestory(false);
+  StepFor(0.2f);
+  EXPECT_TRUE(cell.GetNode()->IsActive());
+  EXPECT_LT(cell.CubeSprite->Alpha(), 1.0f);
+  StepFor(0.2f);
+  EXPECT_FALSE(cell.GetNode()->IsActive());
+  cell.CreateOrDestory(true);
+  EXPECT_TRUE(cell.GetNode()->IsActive());
+  EXPECT_EQ(cell.CubeSprite->Alpha(), 1.0f);
+  EXPECT_EQ(cell.GetNode()->LocalPosition(), cell.SetPosition);
 }
 
 // Opening a room sends its hidden neighbours that a passage joins to it, in the order up, down, right, left; a room
