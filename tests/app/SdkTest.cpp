@@ -17,6 +17,7 @@
 #include "sample/device/JavaStandIn.h"
 #include "tests/support/game/NetworkTest.h"
 #include "tests/support/model/SampleModel.h"
+#include "ui/items/ShopPurchase.h"
 
 namespace velkars {
 namespace {
@@ -296,6 +297,25 @@ TEST_F(ZNChannel, ASignInDuringPreLoadingWaitsForTheLoginScene) {
   ASSERT_EQ(sent[0].Count(), 4u);
   const std::vector<std::string> body{sent[0].Text(0), sent[0].Text(1), sent[0].Text(2), sent[0].Text(3)};
   EXPECT_EQ(body, (std::vector<std::string>{"12345", "", "t1", "s1"}));
+}
+
+// The publisher keeps no unfinished payments to look for: a purchase asks for its order at once, without a wait.
+TEST_F(ZNChannel, APurchaseOrdersAtOnce) {
+  auto good = std::make_shared<Shop>();
+  good->ID = "9901";
+  good->Index = 2;
+  const size_t calls = JavaStandIn::Instance().Calls().size();
+  ShopPurchase::PayWithMoney(good);
+  StepFor(1);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Name(), "ZNOrder");
+  EXPECT_EQ(sent[0].Get<std::shared_ptr<Shop>>(0), good);
+  EXPECT_EQ(sent[0].Int(1), 2);
+  EXPECT_EQ(sent[0].Int(2), 1);
+  EXPECT_FALSE(IsBlocked());
+  const auto& made = JavaStandIn::Instance().Calls();
+  EXPECT_TRUE(std::none_of(made.begin() + calls, made.end(),
+                           [](const std::string& call) { return call.starts_with("CheckIsPayInfoLeft"); }));
 }
 
 // A payment names the order by the game's own trade number; a refusal by the SDK's code.
