@@ -1,3 +1,4 @@
+#include "app/Shortcuts.h"
 #include "character/suits/CharacterSuitPanels.h"
 #include "character/suits/CharacterSuitPops.h"
 #include "engine/ui/Button.h"
@@ -77,6 +78,37 @@ TEST_F(SuitForge, StocksThatFellBelowOneSuitLeaveNothingToCountOrSend) {
   EXPECT_EQ(pop.devNum, 1);
   pop.OnBtnDevelopClick();
   EXPECT_TRUE(TakeSent().empty());
+}
+
+// A card's forge button is live while both stocks pay for one more, exactly enough included; an arms' own suit is held
+// once at most, in stock or worn. A dead button says why.
+TEST_F(SuitForge, ACardForgesWhileBothStocksPayForOneAndAnOwnSuitOnlyWhileNoneIsHeld) {
+  card = &Open<ItemSuitCard>("Prefabs/CharacterScene/CharacterSuitPanel/ItemSuitCard");
+  const std::string isShort = CodeText("tarmeln_0117", plates.Name), isHeld = CodeText("tarmeln_0116", suit.Name);
+  struct Case {
+    int typeMark, stock;
+    bool isWorn;
+    int plates, gold;
+    std::string says;  // Empty while the button is live.
+  };
+  for (const Case& each :
+       {Case{1, 0, false, 3, 100, ""}, Case{1, 2, true, 3, 100, ""}, Case{1, 0, false, 2, 1000, isShort},
+        Case{1, 0, false, 10, 99, isShort}, Case{2, 0, false, 3, 100, ""}, Case{2, 1, false, 10, 1000, isHeld},
+        Case{2, 0, true, 10, 1000, isHeld}, Case{2, 0, false, 2, 100, isShort}}) {
+    suit.TypeMark = each.typeMark;
+    suit.SetItemNum(each.stock);
+    plates.SetItemNum(each.plates);
+    model.PlayerData()->GoldCount = each.gold;
+    card->showInfo.clear();
+    card->SetData(suit, each.isWorn, 3);
+    const std::string label =
+        fmt::format("{} {} {} {} {}", each.typeMark, each.stock, each.isWorn, each.plates, each.gold);
+    EXPECT_EQ(card->BtnAdd->IsVisible(), each.says.empty()) << label;
+    EXPECT_EQ(card->BtnAdd_Inactive->IsVisible(), !each.says.empty()) << label;
+    EXPECT_EQ(card->showInfo, each.says) << label;
+    EXPECT_EQ(card->ImgEquiped->IsActive(), each.isWorn) << label;
+    EXPECT_EQ(card->ImgBotEnough->IsActive(), each.stock == 0) << label;
+  }
 }
 
 TEST_F(SuitForge, AnExclusiveSuitIsForgedOneAtATime) {
