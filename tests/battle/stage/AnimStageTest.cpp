@@ -87,6 +87,31 @@ TEST(AnimStage, ShotsFellOneFigureForEachLostMemberAndAHealBringsThemBack) {
   });
 }
 
+// Eight figures stand for any number of members above eight: shots fell none until seven members or fewer are left,
+// and a shot beyond the member it strikes fells that member alone.
+TEST(AnimStage, ShotsFellNoFigureWhileMoreThanEightMembersStand) {
+  OnOpenStage([] {
+    Piece& target = EnemyPiece(0);
+    const int perStack = target.CharData->HpPerStack;
+    target.TeamSurvival.fill(true);
+    target.CharData->NowStack = 10;
+    target.CharData->NowHp = 10 * perStack;
+    const auto shots = Attack(DollPiece(0), "WS01", {Hits(target, {perStack, perStack})});
+    shots->DamageMode = 0;
+    DollPiece(0).StartNoramlAction(shots);
+    ASSERT_TRUE(Ends(DollPiece(0)));
+    EXPECT_EQ(LivingFigures(target), Piece::kFigureCount);
+
+    const auto beyond = Attack(DollPiece(0), "WS01", {Hits(target, {perStack, 3 * perStack})});
+    beyond->DamageMode = 0;
+    DollPiece(0).StartNoramlAction(beyond);
+    ASSERT_TRUE(Driver::WaitUntil([&] { return LivingFigures(target) < Piece::kFigureCount; }, 30));
+    EXPECT_EQ(LivingFigures(target), Piece::kFigureCount - 1) << "the hit to seven members fells one";
+    ASSERT_TRUE(Ends(DollPiece(0)));
+    EXPECT_EQ(LivingFigures(target), Piece::kFigureCount - 2) << "the rest of the second shot fells no one more";
+  });
+}
+
 TEST(AnimStage, TheLastMemberTakesTheHitsWhereverItStands) {
   OnOpenStage([] {
     Piece& target = EnemyPiece(0);
