@@ -75,6 +75,9 @@ class BtnLeftCheckInItem : public Component {
 // What the month and day pages share: the track, the claimed days and the claim effect.
 class SignInPage : public Component {
  public:
+  // How long the page takes to slide and fade in.
+  static constexpr float kOpenSeconds = 0.2f;
+
   virtual void OpenView(const Activity& active, bool isAuto) = 0;
   void CloseView();
   // The cell of the day just signed.

@@ -156,12 +156,14 @@ void CheckInView::UpdateLeftBtnArray() {
   if (target) OnBtnLeftClick(*target, true);
   if (isAuto || target) return;
 
-  Toast(CodeText("368"));
   RetireHomeBanner(GameManager::Instance->UseResPath, [&](const AdData& banner) {
     const auto aim = BannerTarget(banner);
     return aim && (wanted == kMonthly ? Contains(*aim, kMonthly) : *aim == wanted);
   });
-  if (!ItemList.empty()) OnBtnLeftClick(*ItemList.front(), true);
+  if (ItemList.empty()) return Toast(CodeText("368"));
+  OnBtnLeftClick(*ItemList.front(), true);
+  // The toast waits for the page to come in, so that it can keep clear of the page's heading.
+  Tween::DelayedCall(this, SignInPage::kOpenSeconds, Callback<>(this, [] { Toast(CodeText("368")); }));
 }
 
 void CheckInView::ClosePages() {

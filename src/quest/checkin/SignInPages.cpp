@@ -14,7 +14,7 @@ namespace {
 
 CheckInSceneController* SignInPagesRoot() { return GameMediator::Shown<CheckInSceneController>(); }
 
-constexpr float kSignInPagesOpenSeconds = 0.2f, kSignInPagesOpenedX = 120.3f;
+constexpr float kSignInPagesOpenedX = 120.3f;
 constexpr Vec2 kSignInPagesOpenFrom{220, -40};
 constexpr int kWeek = 7;
 constexpr float kArrowEdge = 56.5f, kArrowCell = 113;
@@ -107,8 +107,8 @@ void SignInPage::OpenTwieen() {
   CGRoot->SetAlpha(0);
   RectRoot->SetAnchoredPosition(kSignInPagesOpenFrom);
   GetNode()->SetActive(true);
-  Tween::Fade(CGRoot, 1, kSignInPagesOpenSeconds);
-  Tween::AnchorPosX(RectRoot, kSignInPagesOpenedX, kSignInPagesOpenSeconds);
+  Tween::Fade(CGRoot, 1, kOpenSeconds);
+  Tween::AnchorPosX(RectRoot, kSignInPagesOpenedX, kOpenSeconds);
 }
 
 void SignInPage::CloseView() {
