@@ -32,6 +32,8 @@ constexpr int kShownCards = 7;
 constexpr float kCardWidth = 111;
 // The list ends just left of its label's middle.
 constexpr float kListOffset = -120;
+// The remove button stands in the strip above the cards, clear of the first card's icon.
+constexpr float kRemoveY = 226;
 
 void ShowIcon(Image& image, std::shared_ptr<Sprite> sprite) {
   image.SetSprite(std::move(sprite));
@@ -349,7 +351,7 @@ void Roguelike_CharacterInfo_SelectEquip::ShowSelectList(std::shared_ptr<Rogueli
   MyArrowGroup->OnValueChanged();
   ListRoot->Child(0)->SetSize(Vec2(static_cast<float>(std::min<size_t>(count, kShownCards)) * kCardWidth, 500));
   DelectButton->GetNode()->SetActive(index >= 1 && occupied);
-  DelectButton->GetNode()->SetAnchoredPosition(Vec2(count < kShownCards + 1 ? -45.0f : -68.2f, 181));
+  DelectButton->GetNode()->SetAnchoredPosition(Vec2(count < kShownCards + 1 ? -45.0f : -68.2f, kRemoveY));
 }
 
 void Roguelike_CharacterInfo_SelectEquip::UpdateEquipmentList() {
