@@ -137,7 +137,8 @@ void MyRoomView::SetButtonsInteractable(bool interactable) {
 void MyRoomView::FadeOutThen(const char* scene) {
   Tween::Fade(CGRoot, 0, 0.3f).OnComplete(this, [this, scene] {
     GetNode()->SetActive(false);
-    NotificationHandler::Send(scene);
+    // The top bar may have taken the player elsewhere during the fade; that way out is theirs.
+    if (GameMediator::Shown<MyRoomSceneController>()) NotificationHandler::Send(scene);
   });
 }
 
