@@ -89,6 +89,8 @@ bool TakeStep(bool closesGreetings) {
   const std::string& scene = OrvSceneManager::NowScene();
   // A back key on the way may have asked whether to leave the game.
   if (TapIfReachable("QuitGameDialog/Popup/BtnCancel")) return true;
+  // The error log's history, where it is switched on, covers every scene until its button closes it.
+  if (!Driver::FindAll("ErrorLog/ViewRoot").empty() && TapIfReachable("ErrorLog/BtnLog")) return true;
   // The offer to retry holds the queue.
   if (scene == "LoginScene" && TapIfReachable("OptionPopwin/Popup/BtnConfirm")) return true;
   if (scene != "PreLoading" && (!IsGameIdle() || PopupWindow::IsAnyClosing())) return true;
