@@ -89,7 +89,8 @@ bool TakeStep(bool closesGreetings) {
   const std::string& scene = OrvSceneManager::NowScene();
   // A back key on the way may have asked whether to leave the game.
   if (TapIfReachable("QuitGameDialog/Popup/BtnCancel")) return true;
-  // The error log's history, where it is switched on, covers every scene until its button closes it.
+  // The error log, where it is switched on, covers every scene with its window for each error, and with its history.
+  if (TapIfReachable("ErrorLog/win/BtnClose")) return true;
   if (!Driver::FindAll("ErrorLog/ViewRoot").empty() && TapIfReachable("ErrorLog/BtnLog")) return true;
   // The offer to retry holds the queue.
   if (scene == "LoginScene" && TapIfReachable("OptionPopwin/Popup/BtnConfirm")) return true;
