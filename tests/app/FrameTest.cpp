@@ -125,6 +125,40 @@ TEST_F(Frame, ASixthToastClearsTheFiveAndClosingAllHidesThemAtOnce) {
   EXPECT_EQ(shown().size(), 5u);
 }
 
+// A toast over older ones shows once they have moved out of its place, and then for its full time.
+TEST_F(Frame, ANewToastShowsOnceTheOlderHaveMovedOutOfItsPlace) {
+  GeneralTipPopWinController& toasts = *Game().GeneralTipPopWin;
+  const auto seen = [&toasts] {
+    std::vector<std::pair<Rect, float>> labels;
+    for (const Node* label : toasts.GetNode()->Children()) {
+      const float opacity = Canvas::OpacityOf(*label);
+      if (label->IsActive() && opacity > 0) labels.emplace_back(Canvas::ScreenRect(*label), opacity);
+    }
+    return labels;
+  };
+  toasts.Show("older");
+  StepFor(0.5f);
+  toasts.Show("newer");
+  const double shown = Time::Unscaled();
+  const auto stepTo = [shown](double seconds) {
+    while (Time::Unscaled() < shown + seconds) Application::Step();
+  };
+  while (Time::Unscaled() < shown + 0.2) {
+    const auto labels = seen();
+    for (size_t i = 0; i + 1 < labels.size(); ++i) {
+      for (size_t j = i + 1; j < labels.size(); ++j) {
+        EXPECT_TRUE(labels[i].first.Intersection(labels[j].first).IsEmpty()) << Time::Unscaled() - shown;
+      }
+    }
+    Application::Step();
+  }
+  EXPECT_EQ(seen().size(), 2u);
+  // The older has gone; the newer, a tenth later in sight, has not begun to fade.
+  stepTo(3.05);
+  ASSERT_EQ(seen().size(), 1u);
+  EXPECT_EQ(seen().front().second, 1);
+}
+
 TEST_F(Frame, TheBackKeySurvivesAReopenedDialogAndWithoutAChannelNeverEndsTheGame) {
   ShowMessage("first", "");
   ShowMessage("second", "");

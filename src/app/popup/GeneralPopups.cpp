@@ -15,10 +15,9 @@ constexpr size_t kMostToasts = 5;
 constexpr char kToastTween[] = "GeneralTipPop";
 // Below the resource bar, which is 64 tall, unless a control or a title lies there; the search steps by this much.
 constexpr float kFirstToastY = -112;
-// A screen's title that a toast must not hide, such as a battle result's.
-constexpr char kTitleTag[] = "Title";
 constexpr float kToastSearchStep = 8;
 constexpr float kToastGap = 12;
+constexpr float kToastMoveSeconds = 0.1f;
 
 float OverlapArea(const Rect& band, const std::vector<Rect>& controls) {
   float area = 0;
@@ -57,7 +56,7 @@ void GeneralTipPopWinController::Show(const std::string& text, bool isRight) {
     for (const Ref<Node>& label : std::vector(showLabels_)) Retire(label);
   }
   for (size_t index = 0; index < showLabels_.size(); ++index) {
-    Tween::AnchorPosY(showLabels_[index], LineStep * (index + 1), 0.1f).Id(kToastTween).Unscaled();
+    Tween::AnchorPosY(showLabels_[index], LineStep * (index + 1), kToastMoveSeconds).Id(kToastTween).Unscaled();
   }
 
   const Ref<Node> label = TakeLabel();
@@ -65,17 +64,24 @@ void GeneralTipPopWinController::Show(const std::string& text, bool isRight) {
   label->SetAnchoredPosition(Vec2(0));
   label->GetInChildren<Text>()->SetText(KeltoHelper::ReplaceSpace(text));
   auto* opacity = label->Require<CanvasGroup>();
-  opacity->SetAlpha(1);
-  Tween::Fade(opacity, 0, 0.25f).Delay(3).Id(kToastTween).Unscaled().OnComplete(this, [this, label] { Retire(label); });
+  // Over older toasts it shows once they have moved out of its place, for its full time.
+  const float hidden = showLabels_.empty() ? 0 : kToastMoveSeconds;
+  opacity->SetAlpha(hidden > 0 ? 0 : 1);
+  if (hidden > 0) Tween::Fade(opacity, 1, 0).Delay(hidden).Id(kToastTween).Unscaled();
+  Tween::Fade(opacity, 0, 0.25f).Delay(hidden + 3).Id(kToastTween).Unscaled().OnComplete(this, [this, label] {
+    Retire(label);
+  });
   showLabels_.insert(showLabels_.begin(), label);
   GetNode()->SetAnchoredPosition(Vec2(x, ClearOfControls()));
 }
 
-// The height at which the stack, as it will stand, covers no control that a tap reaches and no title, the nearest to
-// the first place, below it on a tie; where every height covers one, the one that covers the least.
+// The height at which the stack, as it will stand, covers no control that a tap reaches, no title, such as a battle
+// result's, and no window's top or bottom edge, the nearest to the first place, below it on a tie; where every height
+// covers one, the one that covers the least.
 float GeneralTipPopWinController::ClearOfControls() const {
   std::vector<Rect> controls = Canvas::ReachableControlRects();
   std::ranges::copy(Canvas::ShownRectsTagged(kTitleTag), std::back_inserter(controls));
+  std::ranges::copy(Canvas::ShownEdgesTagged(kWindowTag), std::back_inserter(controls));
   const Canvas* canvas = Canvas::RootOf(*GetNode());
   if (controls.empty() || !canvas || showLabels_.empty()) return kFirstToastY;
   const float scale = canvas->ScaleFactor();
