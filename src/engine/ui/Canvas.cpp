@@ -7,6 +7,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PopupFrame.h"
 
 namespace velkars {
 
@@ -204,14 +205,42 @@ std::vector<Rect> Canvas::ReachableControlRects() {
   return rects;
 }
 
+namespace {
+
+// Those that no other window covers: what lies under a popup is dimmed or hidden, and what floats above may lie on it.
+std::vector<Rect> ShownUnclipped(std::string_view tag) {
+  const CanvasHits hits;
+  std::vector<Rect> rects;
+  for (const Node* node : Node::FindAllWithTag(tag)) {
+    if (!node->IsActiveInHierarchy() || Canvas::OpacityOf(*node) <= 0) continue;
+    const Rect rect = Canvas::ScreenRect(*node);
+    const std::vector<Node*> above = hits.At(rect.Center());
+    const PopupFrame* over = above.empty() ? nullptr : above.front()->GetInParents<PopupFrame>();
+    if (!over || over == node->GetInParents<PopupFrame>()) rects.push_back(rect);
+  }
+  return rects;
+}
+
+}  // namespace
+
 std::vector<Rect> Canvas::ShownRectsTagged(std::string_view tag) {
   const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
   std::vector<Rect> rects;
-  for (const Node* node : Node::FindAllWithTag(tag)) {
-    if (!node->IsActiveInHierarchy() || OpacityOf(*node) <= 0) continue;
-    if (const Rect rect = ScreenRect(*node).Intersection(screen); !rect.IsEmpty()) rects.push_back(rect);
+  for (const Rect& shown : ShownUnclipped(tag)) {
+    if (const Rect rect = shown.Intersection(screen); !rect.IsEmpty()) rects.push_back(rect);
   }
   return rects;
+}
+
+std::vector<Rect> Canvas::ShownEdgesTagged(std::string_view tag) {
+  const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
+  std::vector<Rect> edges;
+  for (const Rect& shown : ShownUnclipped(tag)) {
+    for (const float y : {shown.y, shown.Max().y - 1}) {
+      if (const Rect edge = Rect{shown.x, y, shown.width, 1}.Intersection(screen); !edge.IsEmpty()) edges.push_back(edge);
+    }
+  }
+  return edges;
 }
 
 float Canvas::OpacityOf(const Node& node) {

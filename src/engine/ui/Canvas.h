@@ -52,6 +52,9 @@ class Canvas : public Component, public Drawable {
   static std::vector<Rect> ReachableControlRects();
   // The screen rects of the shown nodes that carry the tag, for what must not cover them either.
   static std::vector<Rect> ShownRectsTagged(std::string_view tag);
+  // The top and bottom edges of those nodes, a pixel thick, for what may lie within such a window or beside it but
+  // not across its frame.
+  static std::vector<Rect> ShownEdgesTagged(std::string_view tag);
   static float OpacityOf(const Node& node);
   static void FitAll();
 

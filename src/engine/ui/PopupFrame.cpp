@@ -31,13 +31,17 @@ const auto kPopup = RegisterComponent<PopupFrame>("PopupFrame")
                         .Property("dim", &PopupFrame::dim)
                         .Reference("title-node", &PopupFrame::title)
                         .Event("dismiss", &PopupFrame::Dismissed);
-const bool kPopupFrameTag = TemplateRegistry::AddTag("Popup", [](Node& node) { node.GetOrAdd<PopupFrame>(); });
+const bool kPopupFrameTag = TemplateRegistry::AddTag("Popup", [](Node& node) {
+  node.GetOrAdd<PopupFrame>();
+  node.SetTag(kWindowTag);
+});
 
 }  // namespace
 
 Text* PopupFrame::Title() {
   if (title) return title.Get();
   title = Node::Create("PopupTitle", GetNode())->Add<Text>();
+  title->GetNode()->SetTag(kTitleTag);
   title->EditStyle() = {.size = Theme::GetSize("title"),
                         .bold = true,
                         .wrap = false,
@@ -59,6 +63,7 @@ void PopupFrame::AddCloseButton() {
 }
 
 void PopupFrame::OnWake() {
+  if (title && title->GetNode()->Tag().empty()) title->GetNode()->SetTag(kTitleTag);
   if (Node* close = GetNode()->Find("PopupClose").Get())
     close->Require<Button>()->Clicked.Connect(this, [this] { Dismissed(); });
 }

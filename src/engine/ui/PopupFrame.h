@@ -7,6 +7,12 @@
 
 namespace velkars {
 
+// What floats over the screen, as a toast, keeps clear of the nodes tagged as titles (and what must stay as readable,
+// such as the bar's counters) and of the frames of those tagged as windows, which each popup is unless its template
+// tags it otherwise.
+inline constexpr char kTitleTag[] = "Title";
+inline constexpr char kWindowTag[] = "Window";
+
 // The kit's window. It dims the screen behind it and keeps taps from reaching it. With `fit`, it grows or shrinks
 // to what its stretched children need, within `min-size` and `max-size`; the rest stay on their anchors.
 class PopupFrame : public Image, public PointerHandler, public LayoutContent {

@@ -186,6 +186,26 @@ TEST_F(UiTest, ReachableControlsAreThoseAPressAtTheirCentreReaches) {
   EXPECT_THAT(Canvas::ReachableControlRects(), testing::ElementsAre(Box("Free")));
 }
 
+// A popup is a window whose top and bottom edges and title what floats over the screen keeps clear of; a panel may be
+// tagged a window too. Hidden ones, edges off the screen and what a window covers count for nothing.
+TEST_F(UiTest, WindowsGiveTheirShownEdgesAndTheirTitles) {
+  Show(R"(<Text id="Heading" anchor="top-left" size="200 40" text="a" tag="Title"/>
+          <Popup id="P" size="600 300" title="Notice" dim="0"/>
+          <Popup id="Own" size="400 160" pos="0 -260" dim="0" title-node="T"><Text id="T" anchor="top-fill" height="40"/></Popup>
+          <Popup id="Hidden" size="200 200" active="false" title="Gone"/>
+          <Image id="W" anchor="top-right" pos="0 100" size="300 400" tag="Window"/>)");
+  const Rect p = Box("P"), own = Box("Own"), w = Box("W");
+  const auto edge = [](const Rect& box, float y) { return Rect{box.x, y, box.width, 1}; };
+  EXPECT_THAT(Canvas::ShownEdgesTagged(kWindowTag),
+              testing::UnorderedElementsAre(edge(p, p.y), edge(p, p.Max().y - 1), edge(own, own.y),
+                                            edge(own, own.Max().y - 1), edge(w, w.y)));
+  EXPECT_THAT(Canvas::ShownRectsTagged(kTitleTag),
+              testing::UnorderedElementsAre(Box("Heading"), Box("PopupTitle"), Box("T")));
+  // A window that dims the screen covers what lies beneath it, but not a window above it.
+  The<PopupFrame>("P")->dim = 0.72f;
+  EXPECT_THAT(Canvas::ShownRectsTagged(kTitleTag), testing::UnorderedElementsAre(Box("PopupTitle"), Box("T")));
+}
+
 // A tap that closes what it touched refuses the second tap of a double tap there, which would reach what lay beneath.
 TEST_F(UiTest, TheSecondTapOnWhatClosedReachesNothingBeneath) {
   Show(R"(<Button id="Under" anchor="fill"/><Button id="Over" anchor="center" size="200 200"/>)");
