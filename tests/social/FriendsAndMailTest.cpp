@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/topbar/TopBarController.h"
 #include "app/topbar/TopBarManager.h"
 #include "engine/core/DateTime.h"
@@ -186,6 +188,24 @@ TEST_F(SocialRules, ARefreshWithTheSameFriendsKeepsTheirCardsInPlace) {
   list.RefreshPlayerList();
   StepFor(1);
   EXPECT_EQ(shown(), (std::vector<std::string>{"Friend2", "Friend3"}));
+  friends.ResetUserState();
+}
+
+// The level stands in one place on every recommendation, whatever the card's state says or offers.
+TEST_F(SocialRules, ARecommendationsLevelStandsInOnePlaceWhateverItsState) {
+  FriendDataProxy& friends = *model.FriendData();
+  friends.ClearAll();
+  auto& card = Open<RecFriendCard>("Prefabs/FriendScene/RecFriendCard");
+  card.GetNode()->SetWidth(984);
+  std::set<float> ends;
+  for (const int state : {-1, UserFriend::kFriend, UserFriend::kApplied, UserFriend::kReceived}) {
+    friends.FriendDicAll.clear();
+    if (state >= 0) friends.FriendDicAll["7"] = std::make_shared<UserFriend>(UserFriend{.FriendID = "7", .FriendState = state});
+    card.SetData(std::make_shared<FriendInfo>(FriendInfo{.UserID = "7", .Nick = "七", .UserLevel = 62, .HeadIcon = 1}));
+    StepFor(0.1f);
+    ends.insert(Canvas::ScreenRect(*card.GetNode()->FindDeep("TxtLv")).Max().x);
+  }
+  EXPECT_EQ(ends.size(), 1u);
   friends.ResetUserState();
 }
 
