@@ -16,7 +16,10 @@ TEST(Chat, ReadsFramesAndRefusesMalformedOnes) {
 }
 
 TEST(Chat, FiltersTypingAndTellsAges) {
-  for (const char32_t refused : {0x1F600, 0x2702, 0xE000, 0x0378}) EXPECT_FALSE(ChatRules::CanType(refused));
+  // Controls too, as a paste may bring: those below the space the field itself drops.
+  for (const char32_t refused : {0x1F600, 0x2702, 0xE000, 0x0378, 0x7F, 0x85}) {
+    EXPECT_FALSE(ChatRules::CanType(refused));
+  }
   for (const char32_t taken : {U'a', U' ', U'\u3000', U'霧'}) EXPECT_TRUE(ChatRules::CanType(taken));
   for (const auto& [seconds, minutes] : {std::pair{60, 0}, {61, 1}, {119, 1}, {120, 2}}) {
     EXPECT_EQ(ChatRules::MinutesOld(seconds), minutes);
