@@ -200,7 +200,8 @@ TEST_F(SocialRules, ARecommendationsLevelStandsInOnePlaceWhateverItsState) {
   std::set<float> ends;
   for (const int state : {-1, UserFriend::kFriend, UserFriend::kApplied, UserFriend::kReceived}) {
     friends.FriendDicAll.clear();
-    if (state >= 0) friends.FriendDicAll["7"] = std::make_shared<UserFriend>(UserFriend{.FriendID = "7", .FriendState = state});
+    if (state >= 0)
+      friends.FriendDicAll["7"] = std::make_shared<UserFriend>(UserFriend{.FriendID = "7", .FriendState = state});
     card.SetData(std::make_shared<FriendInfo>(FriendInfo{.UserID = "7", .Nick = "七", .UserLevel = 62, .HeadIcon = 1}));
     StepFor(0.1f);
     ends.insert(Canvas::ScreenRect(*card.GetNode()->FindDeep("TxtLv")).Max().x);

@@ -237,7 +237,8 @@ std::vector<Rect> Canvas::ShownEdgesTagged(std::string_view tag) {
   std::vector<Rect> edges;
   for (const Rect& shown : ShownUnclipped(tag)) {
     for (const float y : {shown.y, shown.Max().y - 1}) {
-      if (const Rect edge = Rect{shown.x, y, shown.width, 1}.Intersection(screen); !edge.IsEmpty()) edges.push_back(edge);
+      if (const Rect edge = Rect{shown.x, y, shown.width, 1}.Intersection(screen); !edge.IsEmpty())
+        edges.push_back(edge);
     }
   }
   return edges;
