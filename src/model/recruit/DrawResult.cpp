@@ -15,6 +15,12 @@ BuildResultEx::BuildResultEx(const BuildResult& result) : Result(result), IsNewD
   IsTop = DollData->BaseRare == 3;
 }
 
+bool BuildResultEx::IsKnown(const BuildResult& result) {
+  DollsDataProxy* dolls = GameMainModel::Instance().DollData();
+  const Doll* doll = dolls->GetDollData(result.DollID);
+  return doll && dolls->GetArmsData(doll->BaseArmsID);
+}
+
 DrawResult::DrawResult(const std::vector<BuildResult>& results, bool isNovice)
     : IsNovice(isNovice), ListBuildResultEx(results.begin(), results.end()) {}
 

@@ -12,6 +12,8 @@ struct Doll;
 // An obtained doll with the records that its presentation needs.
 struct BuildResultEx {
   explicit BuildResultEx(const BuildResult& result);
+  // Whether the client knows the doll and her arms, which the presentation needs.
+  static bool IsKnown(const BuildResult& result);
 
   BuildResult Result;
   bool Is3To2 = false;

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -141,17 +143,32 @@ class ChurchSceneMed : public GameMediator {
     const bool isPreview = note.Name() == "PreviewSubmitCharPoolBack", isPickUp = note.Name() == "CharPoolStartBack";
     if (!note.Succeeded()) return ShowDrawError(note.Code(), lastOwnCode, isPickUp);
     const auto& results = note.Get<DrawResults>(1);
-    const DrawResult result(results, isPreview);
     if (isPickUp) church.ScpDrawPanelCtr()->OnPickUpDrawn(note.Bool(3), ParseDouble(note.Text(2)));
     // An accepted preview was shown already; its settlement is closing and reopens the draw panel.
     const bool acceptedNovice = !isPreview && church.IsNovice;
+    if (!isPreview) ReportDraw(church, acceptedNovice);
     if (acceptedNovice) {
       church.IsNovice = false;
-    } else {
-      church.ScpDrawSettlementCtr()->PrepareCards(result);
-      church.ScpTransitionCtr()->StartTransitionAnim(results.size() == 1 ? 0 : 1, result);
+      return;
     }
-    if (!isPreview) ReportDraw(church, acceptedNovice);
+    DrawResults known;
+    std::ranges::copy_if(results, std::back_inserter(known), &BuildResultEx::IsKnown);
+    if (known.size() == results.size()) return PresentDraw(church, known, isPreview);
+    // The draw stands on the server: the player is told, then shown the dolls that this client can show.
+    for (const BuildResult& result : results) {
+      if (!BuildResultEx::IsKnown(result)) Log::Error("the draw names the unknown doll {}", result.DollID);
+    }
+    ShowMessage(CodeText("K008"), CodeText("K008"), [known = std::move(known), isPreview] {
+      ChurchSceneController* shown = Shown<ChurchSceneController>();
+      if (!shown || known.empty()) return BackToDrawPanel();
+      PresentDraw(*shown, known, isPreview);
+    });
+  }
+
+  static void PresentDraw(ChurchSceneController& church, const DrawResults& results, bool isPreview) {
+    const DrawResult result(results, isPreview);
+    church.ScpDrawSettlementCtr()->PrepareCards(result);
+    church.ScpTransitionCtr()->StartTransitionAnim(results.size() == 1 ? 0 : 1, result);
   }
 
   static void OnCollected(ChurchSceneController& church, const Notification& note) {
