@@ -84,8 +84,9 @@ class RogueMapRoom : public RoguelikePoint {
   int ShowDamage(int Damage, Callback<> ShowOver, float WaitTime);
   // A bomb's damage to the monsters here; the durability stays.
   void ShowBombDamage(int Damage, Callback<> ShowOver, float WaitTime);
-  // Loses the built state; a room other than the base shows what it gives back.
-  void RemoveBuildStatus(bool CloseHUD);
+  // Loses the built state; a room other than the base shows what it gives back, risen from above the points of a
+  // monster here when her row is shown.
+  void RemoveBuildStatus(bool CloseHUD, bool AboveMonsterHud = false);
   // The resource marker of a resource room, bobbing while shown.
   void CheckResShow(bool isShow);
   void UpdateBuild(bool SetHP);

@@ -201,19 +201,21 @@ int RogueMapRoom::ShowDamage(int Damage, Callback<> ShowOver, float WaitTime) {
   return hit.Flags;
 }
 
-void RogueMapRoom::RemoveBuildStatus(bool CloseHUD) {
+void RogueMapRoom::RemoveBuildStatus(bool CloseHUD, bool AboveMonsterHud) {
   if (Status != RogueMapGrid::Room_Build || !RoomStatus) return;
   RoomStatus->State = RogueMapGrid::Room_Enter;
   CubeBreak->Play();
   Anim_RemoveBuild.Kill();
   if (Type != RogueMapGrid::Room_Base) {
+    // A monster's points stand from 15 to 55 over the refund's canvas; the refund's box is 40 high.
+    const float from = AboveMonsterHud ? 80 : 20;
     Node* popup = AddRes->GetNode();
-    popup->SetAnchoredPosition({-20, 20});
+    popup->SetAnchoredPosition({-20, from});
     AddRes->SetAlpha(0);
     Anim_RemoveBuild = Tween::Sequence(this)
                            .Insert(0.5f, Tween::Fade(AddRes, 1, 0.1f))
                            .Insert(1.4f, Tween::Fade(AddRes, 0, 0.1f))
-                           .Insert(0.5f, Tween::AnchorPosY(popup, 80, 1));
+                           .Insert(0.5f, Tween::AnchorPosY(popup, from + 60, 1));
   }
   if (CloseHUD) HUD->GetNode()->SetActive(false);
 }

@@ -325,7 +325,7 @@ void Roguelike_Enemy::ShowAttackNumber() {
   }
   UpdateActionPoint();
   if (!(flags & 1)) return;
-  room.RemoveBuildStatus(false);
+  room.RemoveBuildStatus(false, HUD_CG->Alpha() > 0);
   for (const int cut : RogueMap().CheckBaseLink(room.Index)) {
     if (std::ranges::find(ChangeRoomList, cut) != ChangeRoomList.end()) continue;
     if (Ref<RogueMapRoom> lost = RogueMap().GetRoomData(cut)) lost->RemoveBuildStatus(true);
