@@ -70,6 +70,11 @@ void Read(BattleDamageInfo& damage, const Json& json) {
     damage.TargetDatas.push_back({target.Int("unattackid"), ParseKey(target, "damage", PerHit),
                                   ParseKey(target, "atkflagDetail", PerHit), target.Int("damageShield"),
                                   target.Int("unhp")});
+    // The kinds go hit by hit beside the damage; more kinds than hits would replay shots that never were, one
+    // loop gap each, and hold the battle for as long as the list is.
+    const DamageTargetInfo& info = damage.TargetDatas.back();
+    if (info.AtkFlagDetail.size() > info.HpDamage.size())
+      Fail("a damage target lists {} hit kinds for {} hits", info.AtkFlagDetail.size(), info.HpDamage.size());
   });
 }
 

@@ -157,7 +157,10 @@ TEST(BattleModelTest, RoundsKeepKnownRecordsAndRefuseMalformedOnes) {
        {"{obj: 'ENVL', eventid: '', environmentOldStr: '0,E1,3'}", "{obj: 'ENVL', eventid: '', environmentOldStr: ''}",
         "{obj: 'HP', tag: 1}", "{obj: 'SK', attackid: 1, skillid: 'UNKNOWN', skillLevel: 1, mps: 0}",
         "{obj: 'DA', skillid: 'S', skillLevel: 1, attackid: 1, damageMode: 0, triggerType: 0, "
-        "atkflag: '', targets: []}"}) {
+        "atkflag: '', targets: []}",
+        // More hit kinds than hits.
+        "{obj: 'DA', skillid: 'S', skillLevel: 1, attackid: 1, damageMode: 0, triggerType: 0, atkflag: '1,0,0', "
+        "targets: [{unattackid: 10, damage: '120', atkflagDetail: '0,0,0', damageShield: 0, unhp: 5}]}"}) {
     EXPECT_ANY_THROW(BattlePhaseRound::NewRoundFromJson(RoundWith(record))) << record;
   }
 
