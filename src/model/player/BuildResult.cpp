@@ -56,7 +56,9 @@ void BuildResult::SetDrawData(const Json& json, bool merge) {
   ArmsSimpleData arms;
   arms.SetData(json["userarms"]);
   ArmsID = arms.ArmsId;
-  if (!merge) return;
+  // A doll without a record here cannot be taken in; the draw stands, and whoever shows it tells the player.
+  const DollsDataProxy* dolls = GameMainModel::Instance().DollData();
+  if (!merge || !dolls->GetDollData(DollID) || !dolls->GetArmsData(ArmsID)) return;
   DollSimpleData doll;
   doll.SetData(json["userchar"]);
   MergeNewDoll(doll, arms);

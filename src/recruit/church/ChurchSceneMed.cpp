@@ -147,18 +147,19 @@ class ChurchSceneMed : public GameMediator {
     // An accepted preview was shown already; its settlement is closing and reopens the draw panel.
     const bool acceptedNovice = !isPreview && church.IsNovice;
     if (!isPreview) ReportDraw(church, acceptedNovice);
-    if (acceptedNovice) {
-      church.IsNovice = false;
-      return;
-    }
+    if (acceptedNovice) church.IsNovice = false;
     DrawResults known;
     std::ranges::copy_if(results, std::back_inserter(known), &BuildResultEx::IsKnown);
-    if (known.size() == results.size()) return PresentDraw(church, known, isPreview);
+    if (known.size() == results.size()) {
+      if (!acceptedNovice) PresentDraw(church, known, isPreview);
+      return;
+    }
     // The draw stands on the server: the player is told, then shown the dolls that this client can show.
     for (const BuildResult& result : results) {
       if (!BuildResultEx::IsKnown(result)) Log::Error("the draw names the unknown doll {}", result.DollID);
     }
-    ShowMessage(CodeText("K008"), CodeText("K008"), [known = std::move(known), isPreview] {
+    ShowMessage(CodeText("K008"), CodeText("K008"), [known = std::move(known), isPreview, acceptedNovice] {
+      if (acceptedNovice) return;
       ChurchSceneController* shown = Shown<ChurchSceneController>();
       if (!shown || known.empty()) return BackToDrawPanel();
       PresentDraw(*shown, known, isPreview);
