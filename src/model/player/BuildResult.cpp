@@ -14,11 +14,13 @@ namespace velkars {
 
 namespace {
 
+// A doll without a record here cannot be taken in. The grant stands on the server, so the rest of the reply is still
+// taken, and whoever shows the doll tells the player.
 void MergeNewDoll(const DollSimpleData& dollData, const ArmsSimpleData& armsData) {
   const GameMainModel& model = GameMainModel::Instance();
   const auto doll = model.DollData()->GetDollData(dollData.CharID);
   const auto arms = model.DollData()->GetArmsData(armsData.ArmsId);
-  if (!doll || !arms) Fail("unknown doll {} or arms {}", dollData.CharID, armsData.ArmsId);
+  if (!doll || !arms) return;
   doll->SetDollData(dollData);
   arms->SetArmsData(armsData);
   model.UpgradeData()->UpdataUpGradeDic(armsData.ArmsId, dollData.Lv, armsData.ValuedUpGrades);
@@ -56,9 +58,7 @@ void BuildResult::SetDrawData(const Json& json, bool merge) {
   ArmsSimpleData arms;
   arms.SetData(json["userarms"]);
   ArmsID = arms.ArmsId;
-  // A doll without a record here cannot be taken in; the draw stands, and whoever shows it tells the player.
-  const DollsDataProxy* dolls = GameMainModel::Instance().DollData();
-  if (!merge || !dolls->GetDollData(DollID) || !dolls->GetArmsData(ArmsID)) return;
+  if (!merge) return;
   DollSimpleData doll;
   doll.SetData(json["userchar"]);
   MergeNewDoll(doll, arms);

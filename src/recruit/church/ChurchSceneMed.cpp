@@ -176,9 +176,10 @@ class ChurchSceneMed : public GameMediator {
     const auto& settlement = note.Get<std::shared_ptr<Settlement>>(1);
     Build1stPage& page = church.ScpBuildPanelCtr()->FirstPage();
     if (settlement->BuildResults.empty() && !settlement->BuildResult) return page.ShowPage(true);
-    const BuildResultEx result(settlement->BuildResult ? *settlement->BuildResult : settlement->BuildResults.front());
-    page.HidePage();
-    GetViewController::Shared()->OpenView(result, {&page, [&page] { page.ShowPage(true); }});
+    const BuildResult& result = settlement->BuildResult ? *settlement->BuildResult : settlement->BuildResults.front();
+    // A doll that is only told of leaves the page under the notice.
+    if (BuildResultEx::IsKnown(result)) page.HidePage();
+    GetViewController::Shared()->Reveal(result, {&page, [&page] { page.ShowPage(true); }});
   }
 
   static void OnTargetChanged(const Notification& note) {

@@ -70,7 +70,7 @@ void PopGetItemController::OpenView(std::shared_ptr<Settlement> settlement, Call
   byBattle_ = byBattle;
   const BuildResult* doll = DollToReveal(*settlement_);
   if (!doll) return ShowItem();
-  GetViewController::Shared()->OpenView(BuildResultEx(*doll), {this, &PopGetItemController::ShowItem});
+  GetViewController::Shared()->Reveal(*doll, {this, &PopGetItemController::ShowItem});
 }
 
 void PopGetItemController::CloseView() {

@@ -72,7 +72,7 @@ void ShowToasts(Settlement& settlement, const std::string& name, int count) {
   Apply(settlement);
   if (name.empty() && ToastFirstGain(settlement)) return;
   if (const auto& doll = settlement.BuildResult) {
-    GetViewController::Shared()->OpenView(BuildResultEx(*doll), {nullptr, [=] { GetViewBack(*doll, name, count); }});
+    GetViewController::Shared()->Reveal(*doll, {nullptr, [=] { GetViewBack(*doll, name, count); }});
   } else if (!name.empty()) {
     ToastGood(name, count);
   }

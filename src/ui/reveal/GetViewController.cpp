@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/KeltoHelper.h"
+#include "app/Shortcuts.h"
 #include "app/UnitLabels.h"
 #include "app/audio/CVManager.h"
 #include "app/sdk/SDKMgr.h"
@@ -59,6 +60,14 @@ void GetViewController::Bind(Binder& bind) {
   PopupWindow::Bind(bind);
   BIND(bind, scpGetView, ScpPopGet, BtnNext, BtnSkip, BtnShare2Twitter, OnBtnNextClick, Skip2DrawSettlement,
        OnBtnShareTwitterClick);
+}
+
+void GetViewController::Reveal(const BuildResult& result, Callback<> onClose) {
+  if (BuildResultEx::IsKnown(result)) return OpenView(BuildResultEx(result), std::move(onClose));
+  Log::Error("the reply names the unknown doll {}", result.DollID);
+  ShowMessage(CodeText("K008"), CodeText("K008"), [onClose = std::move(onClose)] {
+    if (onClose) onClose();
+  });
 }
 
 void GetViewController::OpenView(const BuildResultEx& result, Callback<> onClose, bool isFromDraw) {

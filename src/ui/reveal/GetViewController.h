@@ -33,6 +33,9 @@ class GetViewController : public PopupWindow {
 
   // In a draw, the close action runs before the fade, and duplicates get no notice.
   void OpenView(const BuildResultEx& result, Callback<> onClose, bool isFromDraw = false);
+  // A doll that a reply names and this client does not know is not revealed: the player is told, then the close
+  // action runs.
+  void Reveal(const BuildResult& result, Callback<> onClose);
   // Offers the draw's skip button, or with no action takes it away.
   void OfferSkip(Callback<> onSkip);
   // Hides or shows again the skip button that was offered.
