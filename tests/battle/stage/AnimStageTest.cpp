@@ -231,15 +231,21 @@ TEST(AnimStage, ActionsEndAlthoughThereIsNothingToPlay) {
   });
 }
 
+// Doll 0 charges enemy 0: her blow deals `dealt`, the answer `taken`.
+void StartMelee(int dealt, int taken) {
+  Piece& attacker = DollPiece(0);
+  Piece& defender = EnemyPiece(0);
+  attacker.StartSpecialMode(AnimStage::kMeleeAction, Attack(attacker, "CM001", {Hits(defender, {dealt})}),
+                            Attack(defender, "CM001", {Hits(attacker, {taken})}));
+}
+
 TEST(AnimStage, AMeleeEndsWhicheverSideWins) {
   OnOpenStage([] {
     for (const bool attackerWins : {true, false}) {
       Piece& attacker = DollPiece(0);
       Piece& defender = EnemyPiece(0);
-      const int dealt = attackerWins ? defender.CharData->NowHp : 1;
-      const int taken = attackerWins ? attacker.CharData->HpPerStack : attacker.CharData->NowHp;
-      attacker.StartSpecialMode(AnimStage::kMeleeAction, Attack(attacker, "CM001", {Hits(defender, {dealt})}),
-                                Attack(defender, "CM001", {Hits(attacker, {taken})}));
+      StartMelee(attackerWins ? defender.CharData->NowHp : 1,
+                 attackerWins ? attacker.CharData->HpPerStack : attacker.CharData->NowHp);
       ASSERT_TRUE(Ends(attacker));
       EXPECT_EQ(defender.isDeath, attackerWins);
       EXPECT_EQ(attacker.isDeath, !attackerWins);
@@ -305,14 +311,12 @@ TEST(AnimStage, AMeleeShowsTheDamageOfTheWinningSide) {
   OnOpenStage([] {
     for (const bool attackerWins : {true, false}) {
       Piece& attacker = DollPiece(0);
-      Piece& defender = EnemyPiece(0);
-      const int dealt = attackerWins ? defender.CharData->NowHp : 1;
+      const int dealt = attackerWins ? EnemyPiece(0).CharData->NowHp : 1;
       const int taken = attackerWins ? 1 : attacker.CharData->NowHp;
       const std::string winning = std::to_string(attackerWins ? dealt : taken);
       ASSERT_GT(winning.size(), 1u);
       ASSERT_TRUE(Driver::WaitUntil([] { return ShownNumbers().empty(); }, 30));
-      attacker.StartSpecialMode(AnimStage::kMeleeAction, Attack(attacker, "CM001", {Hits(defender, {dealt})}),
-                                Attack(defender, "CM001", {Hits(attacker, {taken})}));
+      StartMelee(dealt, taken);
       size_t digits = 0;
       const auto shown = [&] {
         const std::vector<Node*> numbers = ShownNumbers();
