@@ -155,10 +155,11 @@ class ChurchSceneMed : public GameMediator {
       return;
     }
     // The draw stands on the server: the player is told, then shown the dolls that this client can show.
+    std::vector<std::string> unknown;
     for (const BuildResult& result : results) {
-      if (!BuildResultEx::IsKnown(result)) Log::Error("the draw names the unknown doll {}", result.DollID);
+      if (!BuildResultEx::IsKnown(result)) unknown.push_back(result.DollID);
     }
-    ShowMessage(CodeText("K008"), CodeText("K008"), [known = std::move(known), isPreview, acceptedNovice] {
+    TellUnknownDolls(unknown, [known = std::move(known), isPreview, acceptedNovice] {
       if (acceptedNovice) return;
       ChurchSceneController* shown = Shown<ChurchSceneController>();
       if (!shown || known.empty()) return BackToDrawPanel();

@@ -24,6 +24,11 @@ std::string Highlighted(const std::string& text) {
 
 }  // namespace
 
+void TellUnknownDolls(const std::vector<std::string>& dollIds, std::function<void()> then) {
+  for (const std::string& dollId : dollIds) Log::Error("the reply names the unknown doll {}", dollId);
+  ShowMessage(CodeText("K008"), CodeText("K008"), std::move(then));
+}
+
 REGISTER_COMPONENT(PopGetView);
 REGISTER_COMPONENT(GetViewController);
 
@@ -64,8 +69,7 @@ void GetViewController::Bind(Binder& bind) {
 
 void GetViewController::Reveal(const BuildResult& result, Callback<> onClose) {
   if (BuildResultEx::IsKnown(result)) return OpenView(BuildResultEx(result), std::move(onClose));
-  Log::Error("the reply names the unknown doll {}", result.DollID);
-  ShowMessage(CodeText("K008"), CodeText("K008"), [onClose = std::move(onClose)] {
+  TellUnknownDolls({result.DollID}, [onClose = std::move(onClose)] {
     if (onClose) onClose();
   });
 }

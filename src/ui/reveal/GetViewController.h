@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/popup/PopupWindow.h"
 #include "model/recruit/DrawResult.h"
@@ -11,6 +14,9 @@ class Button;
 class GetView;
 class ItemSmallBox;
 class Text;
+
+// The player is told that a reply named dolls that this client does not know, and that are left out; then `then` runs.
+void TellUnknownDolls(const std::vector<std::string>& dollIds, std::function<void()> then = nullptr);
 
 // Tells what a doll who was already owned has been exchanged for.
 class PopGetView : public PopupWindow {
