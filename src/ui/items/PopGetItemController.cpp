@@ -33,11 +33,26 @@ ResourceAmounts AmountsOf(const Settlement& settlement) {
   return amounts;
 }
 
+// A doll that this client does not know is never revealed: the player is told of her instead.
 const BuildResult* DollToReveal(const Settlement& settlement) {
   const bool usesList = !settlement.BuildResult;
   if (usesList && (settlement.BuildResults.empty() || GameDataCache::Instance().MopResult)) return nullptr;
   const BuildResult& first = usesList ? settlement.BuildResults.front() : *settlement.BuildResult;
+  if (!BuildResultEx::IsKnown(first)) return nullptr;
   return first.IsNewDoll || Model().DollData()->getDolls(first.DollID).BaseRare == kTopRarity ? &first : nullptr;
+}
+
+// A doll that this client does not know is shown only by what she was exchanged for.
+bool GivesARow(const BuildResult& doll) {
+  return BuildResultEx::IsKnown(doll) || (!doll.IsNewDoll && !doll.itemid.empty());
+}
+
+std::vector<std::string> UnknownDollsOf(const Settlement& settlement) {
+  std::vector<std::string> unknown;
+  for (const BuildResult& doll : DollsOf(settlement)) {
+    if (!BuildResultEx::IsKnown(doll)) unknown.push_back(doll.DollID);
+  }
+  return unknown;
 }
 
 int RarityOf(const ItemSimpleData& data) {
@@ -60,14 +75,25 @@ void PopGetItemController::Bind(Binder& bind) {
 }
 
 void PopGetItemController::OpenView(std::shared_ptr<Settlement> settlement, Callback<> onClose, bool byBattle) {
-  if (!settlement ||
-      (DollsOf(*settlement).empty() && settlement->UserItems.empty() && AmountsOf(*settlement) == ResourceAmounts{})) {
-    if (onClose) onClose();
-    return;
+  const std::vector<std::string> unknown = settlement ? UnknownDollsOf(*settlement) : std::vector<std::string>();
+  if (!settlement || (std::ranges::none_of(DollsOf(*settlement), GivesARow) && settlement->UserItems.empty() &&
+                      AmountsOf(*settlement) == ResourceAmounts{})) {
+    if (unknown.empty()) {
+      if (onClose) onClose();
+      return;
+    }
+    return TellUnknownDolls(unknown, [onClose = std::move(onClose)] {
+      if (onClose) onClose();
+    });
   }
   settlement_ = std::move(settlement);
   CallBack = std::move(onClose);
   byBattle_ = byBattle;
+  if (unknown.empty()) return RevealThenShow();
+  TellUnknownDolls(unknown, Owned([this] { RevealThenShow(); }));
+}
+
+void PopGetItemController::RevealThenShow() {
   const BuildResult* doll = DollToReveal(*settlement_);
   if (!doll) return ShowItem();
   GetViewController::Shared()->Reveal(*doll, {this, &PopGetItemController::ShowItem});
@@ -111,7 +137,7 @@ ItemGet& PopGetItemController::AddRow() {
 void PopGetItemController::AddDollRows() {
   const std::vector<BuildResult> dolls = DollsOf(*settlement_);
   for (const BuildResult& doll : dolls) {
-    if (!doll.IsNewDoll) continue;
+    if (!doll.IsNewDoll || !BuildResultEx::IsKnown(doll)) continue;
     ItemGet& row = AddRow();
     const std::string name = row.Box->SetDoll(doll.DollID);
     const Arms* arms = Model().DollData()->GetArmsData(doll.ArmsID);
@@ -126,7 +152,9 @@ void PopGetItemController::AddDollRows() {
   if (settlement_->BuildResult) duplicates.insert(duplicates.begin(), *settlement_->BuildResult);
   for (const BuildResult& doll : duplicates) {
     if (doll.IsNewDoll || doll.itemid.empty()) continue;
-    AddRow().SetData({.ItemID = doll.itemid, .AddNum = doll.itemNum, .LastItemID = doll.DollID});
+    // What an unknown doll was exchanged for is still shown, without her.
+    const std::string dollId = BuildResultEx::IsKnown(doll) ? doll.DollID : "";
+    AddRow().SetData({.ItemID = doll.itemid, .AddNum = doll.itemNum, .LastItemID = dollId});
   }
 }
 

@@ -26,6 +26,7 @@ class PopGetItemController : public PopupWindow {
   void Bind(Binder& bind) override;
 
  private:
+  void RevealThenShow();
   void ShowItem();
   void AddDollRows();
   void AddItemRows();
