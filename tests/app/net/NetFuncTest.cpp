@@ -85,30 +85,39 @@ TEST_F(NetFuncTest, AFormArrivesWithTheSessionFieldsAndTheCookieComesBack) {
 }
 
 TEST_F(NetFuncTest, EveryFailureIsReportedOnceAndTheRefreshHearsOfItsOwn) {
+  // `logged`: the failure writes an error line, which is what the in-game error log keeps; the others are told to the
+  // player by their dialogs alone.
   struct Case {
     const char *fault, *ordinary, *refresh;
+    bool logged;
   };
-  constexpr Case kCases[] = {{"drop", "NetWorkError", "999"},
-                             {"timeout", "NetWorkError", "999"},
-                             {"status 404", "NetWorkError", "999"},
-                             {"garbage", "NetWorkError", "999"},
-                             {"empty", "ServerError", "999"},
-                             {"busy", "InHandleRepeat", "999"},
-                             {"status 302", "ServerError", "ServerError"},
-                             {"status 204", "ServerError", "ServerError"},
-                             {"numeric code", "NetWorkError", "999"},
-                             {"500", "ServerError", "ServerError"},
-                             {"code 305", "305", "305"},
-                             {"maintain", "MAINTAIN:MAINTAIN", "MAINTAIN:MAINTAIN"},
-                             {"unlogin", "AntoLogout", "AntoLogout"}};
+  constexpr Case kCases[] = {{"drop", "NetWorkError", "999", false},
+                             {"timeout", "NetWorkError", "999", false},
+                             {"status 404", "NetWorkError", "999", false},
+                             {"garbage", "NetWorkError", "999", true},
+                             {"empty", "ServerError", "999", true},
+                             {"busy", "InHandleRepeat", "999", false},
+                             {"status 302", "ServerError", "ServerError", false},
+                             {"status 204", "ServerError", "ServerError", false},
+                             {"numeric code", "NetWorkError", "999", true},
+                             {"500", "ServerError", "ServerError", false},
+                             {"code 305", "305", "305", false},
+                             {"maintain", "MAINTAIN:MAINTAIN", "MAINTAIN:MAINTAIN", false},
+                             {"unlogin", "AntoLogout", "AntoLogout", false}};
   ExpectLoggedError("后端返回数据");
-  const int listener = Log::AddListener([](const LogEntry& entry) { EXPECT_FALSE(Contains(entry.message, "s3cret")); });
+  int errors = 0;
+  const int listener = Log::AddListener([&errors](const LogEntry& entry) {
+    EXPECT_FALSE(Contains(entry.message, "s3cret"));
+    if (entry.level == LogLevel::Error) ++errors;
+  });
   SignIn();
   for (const Case& test : kCases) {
     server->FailNext(test.fault);
     EXPECT_EQ(Send(kCount), test.ordinary) << test.fault;
+    EXPECT_EQ(std::exchange(errors, 0), test.logged ? 1 : 0) << test.fault;
     server->FailNext(test.fault);
     EXPECT_EQ(Send(kRefresh), test.refresh) << test.fault;
+    EXPECT_EQ(std::exchange(errors, 0), test.logged ? 1 : 0) << test.fault << " on the refresh";
   }
   Log::RemoveListener(listener);
   EXPECT_EQ(NetFunc::Session, "UNLOGIN");
