@@ -122,7 +122,8 @@ void PopDrawRecord::OpenPop(const Json& data) {
 
 void PopDrawRecord::Refresh(const Json& data) {
   const Json& records = data["records"];
-  const bool hasRecords = !(records.IsString() && records.Text().empty()) && !records.empty();
+  // Only the empty text means no records: an empty page of a longer log keeps its page and its buttons.
+  const bool hasRecords = !(records.IsString() && records.Text().empty());
   _totalPage = hasRecords ? TryParseInt(data.TextOr("totalCount")).value_or(0) : 0;
   _currentPage = hasRecords ? TryParseInt(data.TextOr("currentPage")).value_or(0) : 0;
   for (size_t i = 0; i < RecordBars.size(); ++i) {
