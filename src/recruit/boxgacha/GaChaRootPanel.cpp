@@ -383,7 +383,7 @@ void GaChaRootPanel::SetItemReq(const Gachabox& box) {
   } else {
     TxtNum_BtnMost->SetNumber(price);
   }
-  BtnMost->SetInteractable(owned >= price && mostNum > 0);
+  BtnMost->SetInteractable(owned >= price);
   TxtRwdTotalRemain->SetText(fmt::format("{}  {}/{}", CodeText("tarmeln_0080"), left, box.AllCount));
 }
 
