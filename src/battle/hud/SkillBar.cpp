@@ -61,7 +61,8 @@ void ChangeButton::isinteractable(bool usable) {
 }
 
 void Skill_Button::Bind(Binder& bind) {
-  BIND(bind, Emblem, SelectObject, DontSelectTip, LightBulb_Tip, SkillName, DontSelectText, LightBulb, SelectSkill);
+  BIND(bind, Face, Label, Emblem, SelectObject, DontSelectTip, LightBulb_Tip, SkillName, DontSelectText, LightBulb,
+       SelectSkill, UnusableAlpha);
   BIND_OPTIONAL(bind, AP_Point);
 }
 
@@ -75,6 +76,8 @@ void Skill_Button::SetSkillButton(const Skill& skill, SkillUse use, bool isChose
   LightBulb_Tip->SetActive(use == SkillUse::Unmarked);
   const std::string block = BlockKey(use);
   DontSelectTip->SetActive(!block.empty());
+  // The mark between the two stays whole, so that the reason can be read.
+  for (Node* part : {Face.Get(), Label.Get()}) part->Get<CanvasGroup>()->SetAlpha(block.empty() ? 1 : UnusableAlpha);
   if (!block.empty()) DontSelectText->SetText(CodeText(block));
   if (AP_Point) AP_Point->Show(apCost, apCost);
   SelectObject->SetActive(isChosen);

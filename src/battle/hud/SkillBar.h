@@ -43,13 +43,15 @@ class Skill_Button : public Component {
   void SelectSkill();
 
   Ref<SkillEmblem> Emblem;
-  Ref<Node> SelectObject, DontSelectTip, LightBulb_Tip;
+  Ref<Node> Face, Label, SelectObject, DontSelectTip, LightBulb_Tip;
   Ref<Text> SkillName, DontSelectText;
   Ref<Image> LightBulb;
   // Only the fan's buttons show the cost.
   Ref<ActionPips> AP_Point;
   const Skill* Item_Skill = nullptr;
   SkillUse InteractableType = SkillUse::Usable;
+  // The fan fades a skill that cannot be chosen; the ring leaves it whole under its mark.
+  float UnusableAlpha = 1;
 };
 
 // The orders that the unit in hand can be given: what the ring and the fan have in common.

@@ -19,6 +19,7 @@
 #include "resources/ResMgr.h"
 #include "tests/support/ExpectedErrors.h"
 #include "tests/support/engine/EngineTest.h"
+#include "tests/support/game/ScreenTest.h"
 
 namespace velkars {
 namespace {
@@ -222,6 +223,31 @@ TEST_F(HudTest, ASkillButtonSaysWhyItsSkillCannotBeChosen) {
     skyEnemy.isLightBulb = (each.flags & kSkyMarked) != 0;
     groundEnemy.isLightBulb = (each.flags & kGroundMarked) != 0;
     EXPECT_EQ(SkillBar::Judge(unit, each.skill), each.use) << each.what;
+  }
+}
+
+using SkillButtonLook = ScreenTest;
+
+// The fan fades a skill that cannot be chosen to half, and shows a usable one, an unmarked one too, whole; the ring
+// leaves every skill whole under its mark.
+TEST_F(SkillButtonLook, TheFanFadesASkillThatCannotBeChosen) {
+  BattleScene::Instance = Build(R"(<Node active="false"/>)")->Add<BattleScene>();
+  const Skill skill{.Apsreq = 2};
+  for (const auto& [bar, faded] :
+       {std::pair{"Prefabs/BattleScene/Hud/SkillFan", 0.5f}, {"Prefabs/BattleScene/Hud/SkillRing", 1.f}}) {
+    Node* button = Open(bar)->FindDeep("SkillButton0").Get();
+    const CanvasGroup& face = *button->FindDeep("Face")->Require<CanvasGroup>();
+    const CanvasGroup& label = *button->FindDeep("Label")->Require<CanvasGroup>();
+    for (const auto& [use, blocked] : {std::pair{SkillUse::LacksAP, true},
+                                       {SkillUse::Usable, false},
+                                       {SkillUse::Stunned, true},
+                                       {SkillUse::Unmarked, false}}) {
+      button->Require<Skill_Button>()->SetSkillButton(skill, use, false, 2);
+      const float alpha = blocked ? faded : 1;
+      EXPECT_EQ(face.Alpha(), alpha) << bar << " " << static_cast<int>(use);
+      EXPECT_EQ(label.Alpha(), alpha) << bar << " " << static_cast<int>(use);
+      EXPECT_EQ(button->FindDeep("DontSelectTip")->IsActive(), blocked) << bar << " " << static_cast<int>(use);
+    }
   }
 }
 
