@@ -75,7 +75,15 @@ TEST_F(CharacterViews, TheStoredSortIsThePlayersOwnAndAnotherPlayersListsAreRese
       for (const char* key : kListKeys) EXPECT_EQ(Prefs::GetString(key), "0") << key;
       EXPECT_EQ(Prefs::GetInt("CharacterSelectViewUID"), 7);
     }
-    if (test.tutorial == 1) EXPECT_EQ(Prefs::GetString(kListKeys[0]), "1,3") << "a lesson stores nothing";
+    if (test.tutorial == 1) {
+      EXPECT_EQ(Prefs::GetString(kListKeys[0]), "1,3") << "a lesson loads without storing";
+      // A toggle stores its own choice, in a lesson too, and nothing else.
+      list.Dolls->IsAscending = false;
+      list.Dolls->Changed();
+      EXPECT_EQ(Prefs::GetInt("CharacterSelectViewOrderType"), 0);
+      EXPECT_EQ(Prefs::GetInt("CharacterSelectViewSortType"), 2);
+      EXPECT_EQ(Prefs::GetString(kListKeys[0]), "1,3");
+    }
     list.GetNode()->DestroyNow();
   }
 }

@@ -34,6 +34,10 @@ constexpr char kTypeListKey[] = "CharacterSelectViewSortTypeList";
 constexpr char kWeightListKey[] = "CharacterSelectViewSortWeightList";
 constexpr char kJobListKey[] = "CharacterSelectViewSortJobList";
 constexpr char kSchoolListKey[] = "CharacterSelectViewSortSchoolList";
+// In the order of `SortTexts`; numbers are stored as integers, lists as text.
+constexpr std::pair<const char*, bool> kSortKeys[] = {
+    {kSortTypeKey, true},    {kOrderTypeKey, true}, {kShowTypeKey, true},   {kTypeListKey, false},
+    {kWeightListKey, false}, {kJobListKey, false},  {kSchoolListKey, false}};
 constexpr int kDefaultSortType = 1, kDefaultOrderType = 0, kDefaultShowType = 1;
 constexpr int kTutorialSortType = 4;
 
@@ -176,6 +180,11 @@ void CharacterSelectView::Init() {
 }
 
 void CharacterSelectView::InitSort() {
+  LoadSort();
+  savedSort_ = SortTexts();
+}
+
+void CharacterSelectView::LoadSort() {
   DollList& dolls = *Dolls;
   const auto lists = {&dolls.Filter.SortSchoolList, &dolls.Filter.SortTypeList, &dolls.Filter.SortWeightList,
                       &dolls.Filter.SortJobList};
@@ -208,17 +217,29 @@ void CharacterSelectView::InitSort() {
   for (FilterGroup* group : lists) group->values = {FilterGroup::kAll};
 }
 
-void CharacterSelectView::SaveSort() const {
-  // The tutorial's fixed order is never stored.
-  if (Prefs::GetInt("isInTutorial") == 1) return;
+std::vector<std::string> CharacterSelectView::SortTexts() const {
   const DollList& dolls = *Dolls;
-  Prefs::SetInt(kSortTypeKey, static_cast<int>(dolls.SortType));
-  Prefs::SetInt(kOrderTypeKey, dolls.IsAscending ? 1 : 0);
-  Prefs::SetInt(kShowTypeKey, StoredShowType(dolls.ShowUnitTypeAndJob));
-  Prefs::SetString(kTypeListKey, JoinList(dolls.Filter.SortTypeList.values));
-  Prefs::SetString(kWeightListKey, JoinList(dolls.Filter.SortWeightList.values));
-  Prefs::SetString(kJobListKey, JoinList(dolls.Filter.SortJobList.values));
-  Prefs::SetString(kSchoolListKey, JoinList(dolls.Filter.SortSchoolList.values));
+  return {std::to_string(static_cast<int>(dolls.SortType)),
+          std::to_string(dolls.IsAscending ? 1 : 0),
+          std::to_string(StoredShowType(dolls.ShowUnitTypeAndJob)),
+          JoinList(dolls.Filter.SortTypeList.values),
+          JoinList(dolls.Filter.SortWeightList.values),
+          JoinList(dolls.Filter.SortJobList.values),
+          JoinList(dolls.Filter.SortSchoolList.values)};
+}
+
+void CharacterSelectView::SaveSort() {
+  const std::vector<std::string> texts = SortTexts();
+  for (size_t index = 0; index < texts.size(); ++index) {
+    if (texts[index] == savedSort_.at(index)) continue;
+    const auto& [key, isNumber] = kSortKeys[index];
+    if (isNumber) {
+      Prefs::SetInt(key, std::stoi(texts[index]));
+    } else {
+      Prefs::SetString(key, texts[index]);
+    }
+  }
+  savedSort_ = texts;
 }
 
 void CharacterSelectView::OpenView() {

@@ -66,7 +66,8 @@ class CharacterSelectView : public UIPanel {
 
   // The filter and sort as stored for the player, or the tutorial's fixed order.
   void InitSort();
-  void SaveSort() const;
+  // Stores what a toggle or the sort pop-up changed, a lesson's changes too.
+  void SaveSort();
 
   void Bind(Binder& bind) override;
 
@@ -85,9 +86,15 @@ class CharacterSelectView : public UIPanel {
   Node* OnGetItemByIndex(int index);
   Routine ShowCard();
 
+  void LoadSort();
+  // The list's choices as their stored texts, in the order of `kSortKeys`.
+  std::vector<std::string> SortTexts() const;
+
   Ref<RecyclingList> List;
   Ref<Node> TrfNullMask;
   RoutineHandle showCard_;
+  // The choices as the list last loaded or stored them.
+  std::vector<std::string> savedSort_;
 };
 
 // The swipe on the doll picture of the info view that steps to the next or previous doll of the list.
