@@ -257,7 +257,7 @@ void ShopNormalItemPop::SetInfo() {
   const int least = CanBuy && CanBuyCount > 0 ? 1 : 0;
   ShowReward();
   BtnNormalBuy->SetInteractable(CanBuy);
-  Stepper->Reset({.least = least, .most = std::min(least == 0 ? 0 : CanBuyCount, kMostAtOnce)});
+  Stepper->Reset({.least = least, .most = least == 0 ? 0 : CanBuyCount, .cap = kMostAtOnce});
   OpenInBlocks("ShopNormalItemPop");
 }
 

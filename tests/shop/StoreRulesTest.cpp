@@ -125,7 +125,7 @@ TEST(StoreGoods, ARowReadsItsTimesAndAnOverrideReplacesOnlyItsOwnParts) {
 
 TEST(StoreGoods, TheCountAtOnceIsLimitedByTheStepTheHoldingAndMoney) {
   const ShopStep oil(Good("1,0", "100,0,0,0,0,0,0"));
-  const std::tuple<int, int, int> cases[] = {{10, 250, 2}, {5000, 1000000, 999}, {10, 99, 0}, {3, 900, 3}};
+  const std::tuple<int, int, int> cases[] = {{10, 250, 2}, {5000, 1000000, 5000}, {10, 99, 0}, {3, 900, 3}};
   for (const auto& [left, held, most] : cases) EXPECT_EQ(MostAtOnce(oil, left, held), most) << left << " " << held;
   // Money goes one piece at a time, also where the page allows several.
   EXPECT_EQ(MostAtOnce(ShopStep(Good("1,0", "0,0,0,0,0,0,0", "610")), 10, 0), 1);

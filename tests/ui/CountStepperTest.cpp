@@ -1,6 +1,7 @@
 #include "ui/controls/CountStepper.h"
 
 #include "engine/scene/Application.h"
+#include "engine/ui/Ui.h"
 #include "tests/support/engine/EngineTest.h"
 #include "ui/input/RepeatPressEventTrigger.h"
 
@@ -46,6 +47,20 @@ TEST_F(CountStepperTest, MaximumStopsOnTheWayAndPassesTheStepLimit) {
   }
   stepper->OnBtnAddClick();
   EXPECT_EQ(stepper->Count(), 9999);
+}
+
+// The store's popup stops at 999 of 5000 it could buy, and its plus and maximum still look usable there.
+TEST_F(CountStepperTest, ACappedCountKeepsPlusAndMaximumLitBelowTheMost) {
+  const auto alpha = [this](const char* button) {
+    return stepper->GetNode()->FindDeep(button)->Require<CanvasGroup>()->Alpha();
+  };
+  stepper->Reset({.least = 1, .most = 5000, .cap = 999});
+  stepper->OnBtnMaxClick();
+  stepper->OnBtnAddClick();
+  EXPECT_EQ(std::tuple(stepper->Count(), alpha("BtnAdd"), alpha("BtnMax"), alpha("BtnSub")), std::tuple(999, 1, 1, 1));
+  stepper->Reset({.least = 1, .most = 999, .cap = 999});
+  stepper->OnBtnMaxClick();
+  EXPECT_LT(alpha("BtnAdd"), 1);
 }
 
 }  // namespace

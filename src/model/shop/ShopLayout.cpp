@@ -113,15 +113,14 @@ ShopStep::ShopStep(const Shop& shop) {
 }
 
 int MostAtOnce(const ShopStep& step, int left, int held) {
-  constexpr int kMostAtOnce = 999;
   switch (step.pay) {
     case ShopStep::Pay::Money:
       return 1;
     case ShopStep::Pay::Free:
-      return std::min(left, kMostAtOnce);
+      return left;
     default:
       if (held == 0 || static_cast<float>(held) < step.price) return 0;
-      return std::min({left, static_cast<int>(static_cast<float>(held) / step.price), kMostAtOnce});
+      return std::min(left, static_cast<int>(static_cast<float>(held) / step.price));
   }
 }
 

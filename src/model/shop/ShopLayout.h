@@ -56,8 +56,8 @@ struct ShopStep {
   bool isSoldOut = false;
 };
 
-// How many the buy popup lets the player take at once: what is left of the step, as far as `held` pays for it; money
-// buys one at a time. 0 when the holding pays for none.
+// How many the player could take at once: what is left of the step, as far as `held` pays for it; money buys one at a
+// time. 0 when the holding pays for none. The buy popup's count stops at 999 below it.
 int MostAtOnce(const ShopStep& step, int left, int held);
 // A step's own price of one, in resources or else in items; none for a step paid with money or free.
 std::optional<int> UnitPriceAt(const Shop& good, size_t step);

@@ -22,7 +22,7 @@ void CountStepper::OnBtnAddClick() { SetCount(std::min(count_, range_.stepLimit 
 
 void CountStepper::SetCount(int count) {
   constexpr float kGreyed = 0.35f;
-  count_ = std::clamp(count, range_.least, range_.most);
+  count_ = std::clamp(count, range_.least, std::max(range_.least, std::min(range_.most, range_.cap)));
   TextUseCount->SetNumber(count_);
   for (const Ref<CanvasGroup>& button : {BtnSub, BtnMin}) button->SetAlpha(count_ > range_.least ? 1 : kGreyed);
   for (const Ref<CanvasGroup>& button : {BtnAdd, BtnMax}) button->SetAlpha(count_ < range_.most ? 1 : kGreyed);

@@ -17,6 +17,7 @@ class CountStepper : public Component {
     int most = 0;                                     // Raised to `least` if it is lower.
     int firstStop = 0;                                // From below, the maximum button stops here first.
     int stepLimit = std::numeric_limits<int>::max();  // Plus goes no higher.
+    int cap = std::numeric_limits<int>::max();        // Nor does the count, but plus and maximum stay lit below `most`.
   };
 
   Signal<int> Changed;
