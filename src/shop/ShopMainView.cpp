@@ -44,6 +44,8 @@ constexpr float kKeeperX = 563, kKeeperXWide = 641, kKeeperY = -290, kKeeperEntr
 constexpr float kBarRise = 113, kSkinBarShift = 160, kBarSeconds = 0.2f;
 // From where the logo appears to its place at the foot of the column.
 constexpr Vec2 kLogoFlight{356, 225};
+// How long a jump to a good further along its page takes to bring it into view.
+constexpr float kJumpSeconds = 1;
 
 // Display types that the click rule tells apart.
 constexpr int kSkinGoods = 3, kBoxGoods = 7;
@@ -243,10 +245,13 @@ void ShopGrid::RebuildNormalItem(bool lastPos, bool jump) {
     StoreSceneController* root = ShopMainRoot();
     const auto found = root ? std::ranges::find(TempShopList, root->AutoToShopId, &Shop::ID) : TempShopList.end();
     NormalItemLoopListView->SetCount(count);
-    // A good already on the first screen stays where it is; one further on comes in as the last one shown.
-    if (found != TempShopList.end())
-      NormalItemLoopListView->JumpTo(
-          std::max(0, static_cast<int>(found - TempShopList.begin()) - (VisibleGoods() - 1)));
+    // A good already on the first screen stays where it is; one further on glides in as the last one shown.
+    const int beyond =
+        found == TempShopList.end() ? 0 : static_cast<int>(found - TempShopList.begin()) - (VisibleGoods() - 1);
+    if (beyond > 0)
+      NormalItemLoopListView->GlideTo(beyond, kJumpSeconds).OnComplete(this, [this] {
+        NormalScrollRectExStopScrollCallback();
+      });
     if (root) root->AutoToShopId = "0";
     NormalScrollRectExStopScrollCallback();
     // Its cards still wait to be brought in, as on any first opening, or the page stays empty.

@@ -141,6 +141,7 @@ void RecyclingList::FitContent() {
 }
 
 void RecyclingList::SetCount(int count) {
+  glide_.Kill();
   count_ = std::max(count, 0);
   ResetLines();
   SetOffset(Clamp(Offset(), 0, content->Size()[Axis()] - viewSize_[Axis()]));
@@ -154,15 +155,33 @@ void RecyclingList::Refresh() {
   UpdateItems();
 }
 
+double RecyclingList::OffsetOf(int index, float offset) const {
+  const double start = LineStart(Clamp(index, 0, count_ - 1) / across_) - LineStart(0) + offset;
+  return Clamp<double>(start, 0, content->Size()[Axis()] - GetNode()->Size()[Axis()]);
+}
+
 void RecyclingList::JumpTo(int index, float offset) {
+  glide_.Kill();
   StopMovement();
   if (count_ == 0) return SetOffset(0);
   // Filling measures lines, which moves the end that limits the jump.
   for (int attempt = 0; attempt < 3; ++attempt) {
-    const double start = LineStart(Clamp(index, 0, count_ - 1) / across_) - LineStart(0) + offset;
-    SetOffset(Clamp<double>(start, 0, content->Size()[Axis()] - GetNode()->Size()[Axis()]));
+    SetOffset(OffsetOf(index, offset));
     UpdateItems();
   }
+}
+
+Tween RecyclingList::GlideTo(int index, float seconds) {
+  glide_.Kill();
+  StopMovement();
+  const auto to = count_ == 0 ? 0.f : static_cast<float>(OffsetOf(index, 0));
+  glide_ = Tween::To(this, [this] { return Offset(); }, [this](float offset) { SetOffset(offset); }, to, seconds);
+  return glide_;
+}
+
+void RecyclingList::OnDragPress(PointerEvent& event) {
+  glide_.Kill();
+  ScrollView::OnDragPress(event);
 }
 
 Node* RecyclingList::ShownItem(int index) const {

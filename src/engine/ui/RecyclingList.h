@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include "engine/scene/Template.h"
+#include "engine/scene/Tween.h"
 #include "engine/ui/ScrollView.h"
 
 namespace velkars {
@@ -41,9 +42,12 @@ class RecyclingList : public ScrollView {
   void SetCount(int count);
   void Refresh();
   void JumpTo(int index, float offset = 0);
+  // Scrolls there as JumpTo does, over that many seconds; a press, a jump or a new count stops it on the way.
+  Tween GlideTo(int index, float seconds);
   Node* ShownItem(int index) const;
   const std::map<int, Ref<Node>>& ShownItems() const { return shown_; }
   void PrepareContent() override;
+  void OnDragPress(PointerEvent& event) override;
   // Layout calls this when an item has changed.
   void PlaceItems();
 
@@ -68,6 +72,8 @@ class RecyclingList : public ScrollView {
   };
 
   int Axis() const { return vertical ? 1 : 0; }
+  // Where JumpTo puts the content for that index, in the lines measured so far.
+  double OffsetOf(int index, float offset) const;
   int Lines() const { return (count_ + across_ - 1) / across_; }
   float CrossRoom() const;
   std::vector<Pool>& Pools();
@@ -93,6 +99,7 @@ class RecyclingList : public ScrollView {
   float placedOffset_ = 0;
   bool stale_ = true;
   bool updating_ = false;
+  Tween glide_;
 };
 
 }  // namespace velkars

@@ -349,6 +349,31 @@ TEST_F(UiTest, ListRecyclesItemsOfVaryingHeight) {
   EXPECT_EQ(list->ShownItems().size(), 2u);
 }
 
+// A glide to an item ends where a jump to it lands; a press on the way holds the list where it is.
+TEST_F(UiTest, AListGlidesToAnItemUntilPressed) {
+  Show(R"(<List id="L" size="300 200"><Text height="40"/></List>)");
+  auto* list = The<RecyclingList>("L");
+  list->Show<Text>(1000, [](Text& item, int index) { item.SetNumber(index); });
+  Step();
+  const Node& content = *list->content;
+  list->GlideTo(100, 1);
+  StepFor(0.5f);
+  EXPECT_GT(content.AnchoredPosition().y, 40 * 50);
+  EXPECT_LT(content.AnchoredPosition().y, 40 * 100);
+  StepFor(0.6f);
+  EXPECT_NEAR(content.AnchoredPosition().y, 40 * 100, 0.01);
+  ASSERT_TRUE(list->ShownItem(100));
+
+  list->GlideTo(0, 1);
+  StepFor(0.3f);
+  PointerEvent press;
+  list->OnDragPress(press);
+  const float held = content.AnchoredPosition().y;
+  StepFor(1);
+  EXPECT_GT(held, 0);
+  EXPECT_EQ(content.AnchoredPosition().y, held);
+}
+
 // A list may cap its glide as a capped scroll view does, and is then told once when it rests; without a cap it
 // glides on and tells nothing.
 TEST_F(UiTest, AListWithAGlideCapStopsAtItAndReportsOnce) {
