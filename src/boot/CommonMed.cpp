@@ -83,11 +83,9 @@ class CommonMed : public GameMediator {
   }
 
   void OnRefreshed(const Notification&) {
-    std::vector<std::string> finished = FinishedMopUps();
-    // The sound greets a mop-up that has just finished, not every refresh that still lists it.
-    const auto isNew = [this](const std::string& eventId) { return std::ranges::count(mopEventCache_, eventId) == 0; };
-    noticeSound_ |= std::ranges::any_of(finished, isNew);
-    mopEventCache_ = std::move(finished);
+    mopEventCache_ = FinishedMopUps();
+    // Every refresh that finds a finished mop-up still waiting calls for the sound, until the player collects it.
+    noticeSound_ |= !mopEventCache_.empty();
     if (OrvSceneManager::NowScene() == "MainScene" && std::exchange(noticeSound_, false)) {
       AudioManager::PlayerSoundEffects(SoundType::Button_popup);
     }
