@@ -1,4 +1,5 @@
 #include "campaign/CampaignLookup.h"
+#include "campaign/map/LevelSwitch.h"
 #include "campaign/map/MapPanel.h"
 #include "campaign/mopup/MopupViews.h"
 #include "campaign/rewards/CampaignRewards.h"
@@ -38,6 +39,28 @@ TEST_F(CampaignViews, TheRewardWindowListsTheChosenLevel) {
     EXPECT_EQ(gives(ClearAll, 2), gold) << "level " << chosen;
     EXPECT_EQ(gives(AllGradeS, 5), crystals) << "level " << chosen;
   }
+}
+
+// The level switch marks the saved level; the challenge course's buttons look alike, the list showing the level.
+TEST_F(CampaignViews, OnlyTheLevelSwitchMarksTheSavedLevel) {
+  Campaign& campaign = *model.CampaignData()->GetCampaign("CAM0102");
+  model.ActiveStageData()->ActiveCampaignID = campaign.CampaignID;
+  campaign.level = 2;
+  campaign.saveLevel = 1;
+  const auto looks = [&](const char* path, const char* saved, const char* other) {
+    Node* panel = Open(path);
+    std::vector<SpritePtr> sprites;
+    for (const char* name : {saved, other}) {
+      auto* button = panel->FindDeep(name)->Require<LevelSwitchButton>();
+      button->SetData();
+      sprites.push_back(button->GetNode()->FindDeep("Btn")->Require<Button>()->Background()->GetSprite());
+    }
+    panel->Destroy();
+    Step();
+    return sprites[0] == sprites[1];
+  };
+  EXPECT_FALSE(looks("Prefabs/MapViewScene/LevelSwitchPanel", "Choice1", "Choice0"));
+  EXPECT_TRUE(looks("Prefabs/MapViewScene/ChallengePanel", "Course1", "Course2"));
 }
 
 TEST_F(CampaignViews, AStageWithoutDollsOrEnemiesShowsItsDropsAndTheStoryLeader) {

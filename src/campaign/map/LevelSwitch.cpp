@@ -12,13 +12,15 @@ REGISTER_COMPONENT(LevelSwitchButton);
 REGISTER_COMPONENT(MapInfoPanel);
 REGISTER_COMPONENT(LevelSwitchPanel);
 
-void LevelSwitchButton::Bind(Binder& bind) { BIND(bind, LevelID, NormalSprite, SelectSprite, Btn, LockRoot, OnBtn); }
+void LevelSwitchButton::Bind(Binder& bind) {
+  BIND(bind, LevelID, ShowsSelection, NormalSprite, SelectSprite, Btn, LockRoot, OnBtn);
+}
 
 void LevelSwitchButton::SetData() {
   const Campaign& campaign = ActiveCampaign();
   const bool isLocked = campaign.Level() < LevelID;
   SetVisible(LevelID < campaign.CampaignLevelMax);
-  Btn->Background()->SetSprite(campaign.saveLevel == LevelID ? SelectSprite : NormalSprite);
+  Btn->Background()->SetSprite(ShowsSelection && campaign.saveLevel == LevelID ? SelectSprite : NormalSprite);
   Btn->SetInteractable(!isLocked);
   LockRoot->SetActive(isLocked);
 }

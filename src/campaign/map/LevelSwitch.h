@@ -19,6 +19,8 @@ class LevelSwitchButton : public Component {
   void Bind(Binder& bind) override;
 
   int LevelID = 0;
+  // The challenge list's buttons show the saved level only through the list they fill.
+  bool ShowsSelection = true;
 
  private:
   void OnBtn();
