@@ -576,7 +576,8 @@ void CharacterLeftlCtrl::OpenView() {
   for (Button* button : {BtnFavorable.Get(), static_cast<Button*>(BtnMarry.Get()), BtnCS.Get()})
     button->SetInteractable(canLeave);
   if (view_->CurrLeftState == CharacterInfoView::kMain) ReMake();
-  if (view_->CurrLeftState != CharacterInfoView::kMain && CharacterInfoView::HasSidePanel(view_->CurrLeftState))
+  // The suits keep their own panel; its replies refresh it in place.
+  if (view_->CurrLeftState == CharacterInfoView::kEquipment || view_->CurrLeftState == CharacterInfoView::kCtSlots)
     EnterMode(view_->CurrLeftState);
 
   const FavoriteProxy& favors = *Model().FavoriteData();
