@@ -48,8 +48,11 @@ void SelectEffect::ShowSelectEffect(NodeArg target, int layer) {
     GetNode()->SetParent(home_);
     SetVisible(false);
   });
+  // Every wall takes the floor's colour.
+  Color colour = WallList.front()->GetColor();
+  colour.a = 0;
   for (const auto& side : WallList) {
-    side->SetAlpha(0);
+    side->SetColor(colour);
     side->SetSortingOrder(layer);
     AnimEffect.Insert(0, Tween::Fade(side, 0.6f, 0.25f)).Insert(0.25f, Tween::Fade(side, 0, 0.25f));
     if (side == WallList.front()) continue;

@@ -8,11 +8,14 @@
 #include "battle/hud/ImageNumber_CP.h"
 #include "battle/hud/MoreCubeInfo.h"
 #include "battle/hud/PlayerList_All.h"
+#include "battle/hud/SelectTip.h"
 #include "battle/hud/SkillBar.h"
 #include "battle/hud/SkillInfoBox.h"
 #include "battle/hud/UnitCard.h"
 #include "boot/Boot.h"
+#include "engine/scene/Theme.h"
 #include "engine/ui/Ui.h"
+#include "engine/world/SpriteRenderer.h"
 #include "model/battle/BattleCharInfo.h"
 #include "model/enemy/EnvData.h"
 #include "model/skill/Skill.h"
@@ -248,6 +251,23 @@ TEST_F(SkillButtonLook, TheFanFadesASkillThatCannotBeChosen) {
       EXPECT_EQ(label.Alpha(), alpha) << bar << " " << static_cast<int>(use);
       EXPECT_EQ(button->FindDeep("DontSelectTip")->IsActive(), blocked) << bar << " " << static_cast<int>(use);
     }
+  }
+}
+
+// The selection frame flashes in the floor's colour, walls and floor alike, at the unit's layer.
+TEST_F(HudTest, TheSelectionFrameTakesTheFloorsColour) {
+  Node* field = Build(R"(<Node><Node id="Unit"/><Node script="SelectEffect" active="false">
+    <SpriteRenderer id="WallList" color="link"/><SpriteRenderer id="WallList" color="bad"/></Node></Node>)");
+  auto* frame = field->GetInChildren<SelectEffect>(Search::All);
+  ASSERT_NE(frame, nullptr);
+  frame->ShowSelectEffect(field->Require("Unit"), 7);
+  const auto walls = frame->GetNode()->GetAllInChildren<SpriteRenderer>(Search::All);
+  ASSERT_EQ(walls.size(), 2u);
+  for (const SpriteRenderer* wall : walls) {
+    EXPECT_EQ(wall->GetColor().r, Theme::GetColor("link").r);
+    EXPECT_EQ(wall->GetColor().g, Theme::GetColor("link").g);
+    EXPECT_EQ(wall->Alpha(), 0);
+    EXPECT_EQ(wall->SortingOrder(), 7);
   }
 }
 
