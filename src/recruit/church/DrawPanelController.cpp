@@ -140,6 +140,7 @@ void DrawButton::OnButtonClick(bool isFromSettle) {
   ChurchSceneController* church = DrawPanelChurch();
   if (!church) return;
   DrawPanelController& panel = *church->ScpDrawPanelCtr();
+  if (!panel.CurGroup) return;
   const std::shared_ptr<CharPool>& pool = panel.CurGroup->CharPoolList.at(index);
   if (isFromSettle) {
     panel.CurDrawCount = panel.CurDrawCount >= 1 ? panel.CurDrawCount - 1 : -1;
@@ -242,6 +243,11 @@ void DrawPanelController::SetCharPoolGroupList(const std::vector<std::shared_ptr
     const Ref<ToggleBtn>* kept = TglBtnDic.Find(CurPoolGroupID);
     ToggleBtn* tab = kept ? kept->Get() : ListScpTglBtn.front().Get();
     tab->OnBtnClick();
+  } else {
+    // No pool is open: nothing is shown that draws from, resets or describes one, not even the last list's.
+    CurGroup = nullptr;
+    for (Node* root : {RtfPoolRoot.Get(), RtfSelectUpRoot.Get(), RtfUpRoot_PickUpRoot.Get()}) root->SetActive(false);
+    CvgBgRoot->SetAlpha(0);
   }
   church->LoadComplete(this);
   ReportLoaded();
@@ -488,16 +494,18 @@ void DrawPanelController::OnPickUpDrawn(bool gotTarget, double probability) {
 
 void DrawPanelController::OnBtnPreCharInfoClick() {
   ChurchSceneController* church = DrawPanelChurch();
-  if (!church) return;
+  if (!church || !CurGroup) return;
   TopBarManager::Instance().HideTopBar();
   UpdateSlideCanWork(true);
   church->ScpPopCard_PreChar()->OpenPop(DollOf(Entry(*CurGroup, CurIndex)), 1, 1);
 }
 
-void DrawPanelController::OnBtnProbabilityClick() { NotificationHandler::Send("GetCPPList", {CurPoolGroupID}); }
+void DrawPanelController::OnBtnProbabilityClick() {
+  if (CurGroup) NotificationHandler::Send("GetCPPList", {CurPoolGroupID});
+}
 
 void DrawPanelController::OnBtnDrawRecordClick() {
-  NotificationHandler::Send("GetDrawCardLog", {GetCharPoolId(), "1"});
+  if (CurGroup) NotificationHandler::Send("GetDrawCardLog", {GetCharPoolId(), "1"});
 }
 
 void DrawPanelController::OnBtnLaw(int page) {
@@ -505,6 +513,7 @@ void DrawPanelController::OnBtnLaw(int page) {
 }
 
 void DrawPanelController::OnBtnResetClick() {
+  if (!CurGroup) return;
   if (CurGroup->ResetCostName != "tokenMoney") return Log::Debug("reset price in {}", CurGroup->ResetCostName);
   const std::string poolId = CurGroup->CharPoolList.at(0)->ID;
   ChurchSceneController* church = DrawPanelChurch();
