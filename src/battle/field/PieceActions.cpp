@@ -227,7 +227,9 @@ Routine Piece::ShowAnimOver() {
 
 Routine Piece::ShowDamage(DamageTargetInfo damageInfo, int bulletType) {
   SceneScript->MyEasyAnim->UpdateData();
-  for (std::size_t i = 0; i < std::min(damageInfo.AtkFlagDetail.size(), damageInfo.HpDamage.size()); ++i) {
+  const std::size_t shown =
+      std::min({damageInfo.AtkFlagDetail.size(), damageInfo.HpDamage.size(), DamageTargetInfo::kMostHitsShown});
+  for (std::size_t i = 0; i < shown; ++i) {
     ShowDamageNumber(damageInfo.HpDamage[i], damageInfo.AtkFlagDetail[i], bulletType, static_cast<int>(i));
     co_await Seconds(0.1f);
   }

@@ -147,7 +147,8 @@ Routine UnderAttackManager::ReplayShots(DamageTargetInfo target, int bulletType)
   std::optional<int> aimedSlot;
   Ref<MySpineAnime> aimedFigure;
 
-  for (size_t index = 0; index < target.AtkFlagDetail.size(); ++index) {
+  const size_t shown = std::min(target.AtkFlagDetail.size(), DamageTargetInfo::kMostHitsShown);
+  for (size_t index = 0; index < shown; ++index) {
     if (index > 0) co_await Seconds(AnimScript->AttackTeam()->LoopGap);
     const int damage = ValueAt(target.HpDamage, index);
     const int flag = std::min<int>(target.AtkFlagDetail[index], DamageText_Mix::kMiss);

@@ -57,6 +57,10 @@ struct BattleBuffInfo : BattleRecord {
 
 // What an attack does to one unit, hit by hit.
 struct DamageTargetInfo {
+  // The hits that a presentation plays one by one, at most: far more than a unit's members fire in one attack, and
+  // few enough that a record listing thousands cannot hold the battle for hours. Every hit's damage still counts.
+  static constexpr size_t kMostHitsShown = 100;
+
   int TargetTag = 0;
   std::vector<int> HpDamage;
   std::vector<int> AtkFlagDetail;

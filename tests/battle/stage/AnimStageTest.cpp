@@ -171,6 +171,21 @@ TEST(AnimStage, MissesWithNoFallenMemberShowAtTheCentreAndFellNoOne) {
   });
 }
 
+// A record of thousands of hits plays only the first hundred, so it cannot hold the battle; the rest still count.
+TEST(AnimStage, AnAttackOfThousandsOfHitsEndsSoonAndCountsThemAll) {
+  OnOpenStage([] {
+    Piece& target = EnemyPiece(0);
+    const int hp = target.CharData->NowHp;
+    std::vector<int> damage(5000, 0);
+    damage.back() = 1;
+    const auto shots = Attack(DollPiece(0), "WS01", {Hits(target, damage)});
+    shots->DamageMode = 0;
+    DollPiece(0).StartNoramlAction(shots);
+    ASSERT_TRUE(Ends(DollPiece(0)));
+    EXPECT_EQ(target.CharData->NowHp, hp - 1);
+  });
+}
+
 TEST(AnimStage, TargetsBeyondTheSixthAreNotShownButAreHurtAndDie) {
   OnOpenStage([] {
     std::vector<DamageTargetInfo> targets;
