@@ -1,7 +1,6 @@
 #include "app/RequestCommand.h"
 
 #include "app/NotificationHandler.h"
-#include "app/ReplyObserver.h"
 #include "app/StateChanged.h"
 #include "app/net/NetFunc.h"
 #include "engine/core/Error.h"
@@ -30,7 +29,6 @@ void RequestCommand::Post(std::string_view path, std::initializer_list<std::pair
 }
 
 void RequestCommand::updateData(const std::string& code, const Json& reply) {
-  if (ReplyObserver) ReplyObserver(request_, code, reply);
   replyBody_ = Body{code};
   if (code == "1") {
     OnSuccess(reply);

@@ -17,15 +17,14 @@ class RequestCommand : public Command, public NetCallBack {
   void Run(const Notification& notification) final;
   void updateData(const std::string& code, const Json& reply) override;
   void Answered() final;
+  // The notification that started the request, for reading its values again when the reply is there.
+  const Notification& Request() const { return request_; }
 
  protected:
   // A path without "VelkarsLogin/" or "VelkarsServer/" in front goes to the game server.
   void PostForm(std::string_view path, SornForm form, std::string_view replyName);
   void Post(std::string_view path, std::initializer_list<std::pair<std::string_view, Value>> fields,
             std::string_view replyName);
-
-  // The notification that started the request, for reading its values again when the reply is there.
-  const Notification& Request() const { return request_; }
 
   virtual void OnSuccess(const Json& /*reply*/) {}
   virtual void OnFailure(const std::string& /*code*/, const Json& /*reply*/) {}

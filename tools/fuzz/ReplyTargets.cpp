@@ -185,8 +185,12 @@ void Answer(const Notification& request, const Json& reply) {
 FuzzTarget PrepareReply(const std::string& name) {
   const std::string folder = Files::Join(Files::Parent(Files::Parent(Files::ExecutablePath())), "fuzz/replies");
   const std::optional<std::string> text = Files::TryRead(Files::Join(folder, name + ".json"));
-  if (!CommandOf(name) || !text) {
-    fmt::print(stderr, "{} is no request, or no journey has had a reply to it\n", name);
+  if (!CommandOf(name)) {
+    fmt::print(stderr, "{} is no request\n", name);
+    std::exit(4);
+  }
+  if (!text) {
+    fmt::print(stderr, "no journey has had a reply to {}\n", name);
     std::exit(2);
   }
   const Json kept = Json::Parse(*text);

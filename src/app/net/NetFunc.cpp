@@ -1,6 +1,8 @@
 #include "app/net/NetFunc.h"
 
 #include "app/ApplicationFacade.h"
+#include "app/ReplyObserver.h"
+#include "app/RequestCommand.h"
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -42,6 +44,9 @@ const std::string& RequireString(const Json& reply, std::string_view key) {
 }
 
 void Answer(NetCallBack& callback, const std::string& code, const Json& reply) {
+  // Here, not in the command, so that a command which reads its reply its own way is seen too.
+  if (const auto* request = dynamic_cast<const RequestCommand*>(&callback); request && ReplyObserver)
+    ReplyObserver(request->Request(), code, reply);
   callback.updateData(code, reply);
   callback.Answered();
 }
