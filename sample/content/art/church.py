@@ -26,7 +26,7 @@ PICK_TARGETS = ("DOL1001", "DOL2001", "DOL1020", "DOL2003")
 
 
 def cut(width, height, corner=16):
-    return f"M{corner} 0H{width}V{height - corner}L{width - corner} {height}H0V{corner}Z"
+    return notched(0, 0, width, height, corner)
 
 
 def glass_window(x, y, width, height, colour, seed=0):

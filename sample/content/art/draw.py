@@ -121,6 +121,11 @@ def box(x, y, width, height, corner=0):
     return f"M{x + c} {y}h{wide}q{c} 0 {c} {c}v{tall}q0 {c} {-c} {c}h{-wide}q{-c} 0 {-c} {-c}v{-tall}q0 {-c} {c} {-c}Z"
 
 
+def notched(x, y, width, height, corner):
+    """A box with its upper left and lower right corners cut off, as the client's panels are."""
+    return (f"M{x + corner} {y}H{x + width}V{y + height - corner}L{x + width - corner} {y + height}H{x}V{y + corner}Z")
+
+
 def polygon(points):
     return "M" + "L".join(f"{x:.1f} {y:.1f}" for x, y in points) + "Z"
 

@@ -1,6 +1,6 @@
 """The vote's result boards, one per tab of the ranking, shown once the vote has ended; the monster vote's pictures."""
 from content.art.draw import (BLUE, GOLD, GREEN, INK, LINE, MUTED, ORANGE, PANEL, PURPLE, RAISED, RED, WHITE, box, dark,
-                              fill, glow, light, line, mix, oval, place, polygon, ramp, svg)
+                              fill, glow, light, line, mix, notched, oval, place, polygon, ramp, svg)
 from content.art.glyphs import glyph
 from content.art.icons import label
 from content.art.scenery import mist, rail_yard
@@ -88,15 +88,16 @@ def standing_doll(index, width, height):
 
 
 def result_board():
-    body = ramp(box(0, 0, 900, 520, 16), PANEL, mix(PANEL, RED, 0.15)) + glow(450, 260, 300, GOLD, 0.15)
+    board = notched(0, 0, 900, 520, 24)
+    body = ramp(board, PANEL, mix(PANEL, RED, 0.15)) + glow(450, 260, 300, GOLD, 0.15)
     body += label("迎撃作戦 戦果発表", 450, 70, 40, WHITE)
     for rank, (name, colour) in enumerate(FRONTS[:3]):
         x = 170 + rank * 280
-        body += fill(box(x - 110, 130, 220, 300, 12), mix(PANEL, colour, 0.3)) + line(box(x - 110, 130, 220, 300, 12),
-                                                                                       colour, 3)
+        card = notched(x - 110, 130, 220, 300, 16)
+        body += fill(card, mix(PANEL, colour, 0.3)) + line(card, colour, 3)
         body += place(glyph("trophy", GOLD if rank == 0 else WHITE), x, 220, 1.6)
         body += label(name, x, 330, 28, WHITE) + label(f"第{rank + 1}位", x, 390, 36, GOLD)
-    return svg((0, 0, 900, 520), body + line(box(0, 0, 900, 520, 16), LINE, 3))
+    return svg((0, 0, 900, 520), body + line(board, LINE, 3))
 
 
 other("MonsterVoteMainBg", front_backdrop(7, "fog"))
