@@ -7,6 +7,7 @@
 #include "battle/field/Piece.h"
 #include "battle/hud/BattleTip.h"
 #include "battle/hud/HudWidgets.h"
+#include "engine/ui/Input.h"
 
 namespace velkars {
 namespace {
@@ -37,15 +38,28 @@ void Skill_List::UpdateOrderButtons() {
   if (!isAnimating_) Place(1);
 }
 
+void Skill_List::Bind(Binder& bind) {
+  SkillBar::Bind(bind);
+  BIND(bind, DebugRadius, DebugStep);
+}
+
 void Skill_List::SetListAnimData(bool isAll, int changeMode, bool fade) {
   if (!IsVisible()) return;
+  AnimateTo(isAll ? Shape{160, 42} : Shape{180, 38}, changeMode, fade);
+  hud::Renew(scale_, this).Append(Tween::Scale(this, isAll ? 0.8f : 1.0f, kSkillListSeconds));
+}
+
+void Skill_List::AnimateTo(Shape target, int changeMode, bool fade) {
   elapsed_ = 0;
   changeMode_ = changeMode;
   fades_ = fade;
   isAnimating_ = true;
   old_ = current_;
-  target_ = isAll ? Shape{160, 42} : Shape{180, 38};
-  hud::Renew(scale_, this).Append(Tween::Scale(this, isAll ? 0.8f : 1.0f, kSkillListSeconds));
+  target_ = target;
+}
+
+void Skill_List::OnFrame() {
+  if (Input::KeyDown(Key::X)) AnimateTo({DebugRadius, DebugStep}, kRadiusAndStep, false);
 }
 
 void Skill_List::OnFixedStep() {

@@ -22,12 +22,17 @@ class Skill_List : public SkillBar {
     float step = 0;
   };
 
+  void Bind(Binder& bind) override;
   void Unfold() override;
   void UpdateOrderButtons() override;
+  // The X key shows the ring at the debug shape.
+  void OnFrame() override;
   void OnFixedStep() override;
+  void AnimateTo(Shape target, int changeMode, bool fade);
   void OnDisable() override { isAnimating_ = false; }
   void Place(float alpha);
 
+  float DebugRadius = 180, DebugStep = 38;
   Shape current_, target_, old_;
   float elapsed_ = 0;
   int changeMode_ = kRadiusAndStep;

@@ -11,6 +11,7 @@
 #include "battle/hud/SelectTip.h"
 #include "battle/hud/SkillBar.h"
 #include "battle/hud/SkillInfoBox.h"
+#include "battle/hud/Skill_List.h"
 #include "battle/hud/UnitCard.h"
 #include "boot/Boot.h"
 #include "engine/scene/Theme.h"
@@ -269,6 +270,19 @@ TEST_F(HudTest, TheSelectionFrameTakesTheFloorsColour) {
     EXPECT_EQ(wall->Alpha(), 0);
     EXPECT_EQ(wall->SortingOrder(), 7);
   }
+}
+
+// The X key opens the ring to the shape its template gives for debugging: the pose button at -20 degrees.
+TEST_F(HudTest, TheXKeyOpensTheRingToItsDebugShape) {
+  auto* ring = Instantiate<Skill_List>("Prefabs/BattleScene/Hud/SkillRing");
+  ring->SetVisible(true);
+  Step();
+  Input::Feed({.type = WindowEvent::Type::KeyDown, .key = Key::X});
+  Input::Feed({.type = WindowEvent::Type::KeyUp, .key = Key::X});
+  StepFor(0.5f);
+  const Vec2 pose = ring->GetNode()->Require("Button_ChangeStatus")->AnchoredPosition();
+  EXPECT_NEAR(pose.x, 200 * std::sin(glm::radians(20.f)), 0.01);
+  EXPECT_NEAR(pose.y, 200 * std::cos(glm::radians(20.f)), 0.01);
 }
 
 TEST(BuffEntry, SplitsEffectsAndSkipsABuffWhoseListsDiffer) {
