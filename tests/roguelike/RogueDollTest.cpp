@@ -21,6 +21,7 @@
 #include "roguelike/doll/RoguelikeCharacterInfo.h"
 #include "roguelike/doll/RoguelikeDollRules.h"
 #include "roguelike/map/RogueMapControl.h"
+#include "tests/support/ExpectedErrors.h"
 #include "tests/support/game/ScreenTest.h"
 #include "tests/support/model/SampleModel.h"
 
@@ -153,6 +154,14 @@ class RogueDollView : public testing::Test {
     job_->HpRate = -0.027f;
     job_->TargetWeight = 4;
     BaseDataLibrary::Instance().JobDic["9901"] = job_;
+    // Her skill, at her level and the equipment's, is a passive one.
+    for (const int level : {3, 5}) {
+      auto skill = std::make_shared<Skill>();
+      skill->ID = "SKX";
+      skill->Level = level;
+      skill->SkillType = Skill::kPassiveType;
+      BaseDataLibrary::Instance().SkillDic.Set("SKX_" + std::to_string(level), skill);
+    }
     auto owned = std::make_shared<Arms>();
     owned->CharName = "Xena";
     model.DollData()->ArmsDic.Set("AX", owned);
@@ -215,6 +224,15 @@ TEST_F(RogueDollView, AMissingRecordGivesNoView) {
   run.UserRoguelikeArmsDic.erase("AX");
   EXPECT_FALSE(RoguelikeDollInfo::GetRoguelikeDollInfo("CX"));
   EXPECT_FALSE(RoguelikeDollInfo::GetRoguelikeDollInfo("CY"));
+}
+
+// A skill without its record at her level is logged as an error and left out; the view is still made.
+TEST_F(RogueDollView, ASkillWithoutItsRecordIsLoggedAsAnError) {
+  ExpectLoggedError("SKX技能数据不存在");
+  char_->CombatSkillList = {{"SKX", 4}};
+  const auto view = RoguelikeDollInfo::GetRoguelikeDollInfo("CX");
+  ASSERT_TRUE(view);
+  EXPECT_TRUE(view->JobSkills.empty());
 }
 
 // Of the held arms, walked from the last, a kind 3 shuts out every kind 1; without one the kind 1s come last.

@@ -16,10 +16,10 @@ void DollInfo::SetJob(const velkars::Job& job) {
 
 void DollInfo::AddSkill(const std::string& skillid, int level) { SkillIdList.TryAdd(skillid, level); }
 
-void DollInfo::CollectJobSkills() {
+void DollInfo::CollectJobSkills(bool missingIsError) {
   for (const auto& [skillid, level] : SkillIdList) {
     const Skill* skill = BaseDataLibrary::Instance().GetSkillData(skillid, level);
-    if (!skill) Log::Debug("{}技能数据不存在", skillid);
+    if (!skill) Log::Write(missingIsError ? LogLevel::Error : LogLevel::Debug, skillid + "技能数据不存在");
     if (!skill || skill->IsPassive()) continue;
     for (const int jobid : skill->Jobids) {
       if (jobid != 0 && (!Job || jobid != Job->Jobid)) continue;

@@ -49,8 +49,9 @@ struct DollInfo : CoreStats {
   // A skill that is already there keeps its level.
   void AddSkill(const std::string& skillid, int level);
   // Appends the skills of `SkillIdList` that the job can use, once for each matching entry of their job lists;
-  // each removes the first job skill that it supersedes.
-  void CollectJobSkills();
+  // each removes the first job skill that it supersedes. A skill without its record is logged, as an error for a run's
+  // doll, and left out.
+  void CollectJobSkills(bool missingIsError = false);
 };
 
 }  // namespace velkars

@@ -48,7 +48,7 @@ std::shared_ptr<RoguelikeDollInfo> RoguelikeDollInfo::GetRoguelikeDollInfo(const
   }
   info->AddSkills(info->CharBaseData->CombatSkillList);
   info->AddSkills(info->ArmsBaseData->CombatSkillList);
-  info->CollectJobSkills();
+  info->CollectJobSkills(true);
   info->CritDamage += BaseDataLibrary::Instance().GameConfig->BaseCriticalDB + 100;
   return info;
 }
