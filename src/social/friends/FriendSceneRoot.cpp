@@ -149,7 +149,8 @@ void FriendSceneRoot::InitRes() {
   const std::string& itemId = BaseDataLibrary::Instance().GameConfig->FriendItem;
   if (itemId.empty()) return Log::Error("the configuration names no friend-point item");
   const Item* item = Model().ItemData()->GetItem(itemId);
-  if (item) ImgItem->SetSprite(ResMgr::GetIcon("Icon_Item_" + item->Icon));
+  // The header spells the prefix in lower case, as the screens that show a price in items do.
+  if (item) ImgItem->SetSprite(ResMgr::GetIcon("icon_Item_" + item->Icon));
   TxtCount->SetText(AmountText(Model().ItemData()->Count(itemId)));
 }
 
