@@ -2,7 +2,7 @@
 arms shows at its run level."""
 from content.art.draw import BLUE, GOLD, GREEN, INK, LINE, MUTED, ORANGE, PANEL, PURPLE, RED, STEEL, WHITE, framed, line, mix, place, ramp, star, svg
 from content.art.glyphs import raised
-from content.data.roguelike_base import ICONS
+from content.data.roguelike_base import COMMANDS, ICONS
 from packer import bundle
 
 ART = bundle("rogue_res_1")
@@ -30,6 +30,9 @@ for icon in ICONS:
         ART.sprite(f"Project_{icon}_{look}", project(icon, look))
     # The HUD's small mark of a command in force.
     ART.sprite(f"Project_{icon}_L", framed(place(raised(GLYPHS[icon], GOLD), scale=0.9), (-32, -32, 64, 64), 40, 2))
+# A tactical command's card shows one picture whether it is locked or not: the card greys the locked one.
+for icon in sorted({row[3] for row in COMMANDS}):
+    ART.sprite(f"Project_{icon}", project(icon, "A"))
 
 EQUIPMENT = dict(Track=("chain", STEEL), Scope=("target", BLUE), Circuit=("bolt", GREEN),
                  Coat=("shirt", PURPLE), Tank=("drop", ORANGE))

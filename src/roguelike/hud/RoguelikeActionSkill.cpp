@@ -106,8 +106,7 @@ void Roguelike_ActionSkill_Card::Init(Roguelike_ActionSkill* ActionSkill, const 
             .Pause();
   }
   RogueRes& res = *RogueMap().ResRoot;
-  Icon[0]->SetSprite(res.GetIconRes(BaseProject->Icon + "_A"));
-  Icon[1]->SetSprite(res.GetIconRes(BaseProject->Icon + "_B"));
+  for (const Ref<Image>& icon : Icon) icon->SetSprite(res.GetIconRes(BaseProject->Icon));
   if (const auto [index, cost] = FirstCost(*BaseProject); index >= 0) {
     Info_NeedRes->SetSprite(ResourceIcon(index));
     Inof_NeedCount->SetText(std::to_string(cost));
@@ -184,7 +183,7 @@ void Roguelike_ActionSkill_SelectAction::Init() { GetNode()->SetActive(false); }
 void Roguelike_ActionSkill_SelectAction::ShowActionBuy(const RoguelikeBaseProject& ShowProject) {
   OpenFrom({MyActionSkill.Get(), &Roguelike_ActionSkill::SetCurPanel});
   ProjectID = ShowProject.BaseProjectid;
-  Icon->SetSprite(RogueMap().ResRoot->GetIconRes(ShowProject.Icon + "_A"));
+  Icon->SetSprite(RogueMap().ResRoot->GetIconRes(ShowProject.Icon));
   const auto [index, cost] = FirstCost(ShowProject);
   const int owned = RogueMap().GetUserRes(index);
   const bool enough = owned >= cost;
