@@ -7,6 +7,7 @@ from .data import data_file, declare, raw, ref
 from .files import download_file, package, served_picture, signed_script
 from .movies import movie_archive
 from .project import PackError, game_day
+from .raster import ink_box
 from .rig import Rig
 from .sound import cue_sheet, sound_project
 

@@ -3,7 +3,7 @@ sets' pictures and the room stories' covers, all in the bundle "icon_room"; the 
 from content.art.dorm import (BRASS, FURNITURE, H, INK, RISE, WOOD, W, Piece, _backdrop, _floor, _notes, _wall, box,
                               cell_point, cells, poly)
 from content.art.draw import GOLD, PANEL, RAISED
-from packer import bundle
+from packer import bundle, ink_box
 
 ICONS = bundle("icon_room")
 SHELL = bundle("room_res")
@@ -49,8 +49,15 @@ def _footprint(piece):
     return _icon(drawn, (left, -H / 2 - 8, right, H / 2 * (sx + sy + sz) + 8), 0.28)
 
 
+def _drawn_box(piece, margin=4):
+    """The room box that a piece's drawing paints, so that its icon shows the piece and not the headroom of its
+    room sprite, which a tall piece needs and a stool leaves empty."""
+    x, y, width, height = ink_box(piece.back + piece.front, f"{__name__} ({piece.item})")
+    return x - margin, -(y + height) - margin, x + width + margin, -y + margin
+
+
 for item, piece in PIECES.items():
-    ICONS.sprite(f"Icon_Item_{item}", _icon(piece.back + piece.front, piece.extent(), 0.42))
+    ICONS.sprite(f"Icon_Item_{item}", _icon(piece.back + piece.front, _drawn_box(piece), 0.42))
     ICONS.sprite(f"{item}_g", _footprint(piece))
 
 
