@@ -4,6 +4,7 @@
 #include "base/tactical/TacticalViews.h"
 #include "engine/scene/Theme.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "model/BaseDataLibrary.h"
 #include "model/items/Item.h"
@@ -105,6 +106,29 @@ TEST_F(TacticalTest, ARowLeadsWithWhatThePlayerLacks) {
   auto& promote = *pop.GetNode()->FindDeep("BtnUpgrade")->Require<Button>();
   EXPECT_TRUE(promote.IsInteractable());
   EXPECT_EQ(promote.Label()->ShownColor(), Theme::GetColor("disabled"));
+}
+
+// A stat's value stands beside its own label, well clear of the next stat's label, in the job's details and in the
+// promotion alike, so that "+10%" is not read as part of the stat after it.
+TEST_F(TacticalTest, EachStatValueKeepsToItsOwnLabel) {
+  const Job& job = *BaseDataLibrary::Instance().JobDic.at(Job::Key(1, 1));
+  scene_->GetTacticalInfoPop()->OpenView(job);
+  scene_->GetTacticalUpgradePop()->OpenView(job, true);
+  StepFor(1);
+  for (const char* grid : {"Stats", "Stats1", "Stats2"}) {
+    std::vector<const Node*> shown;
+    for (const Node* cell : scene_->GetNode()->FindDeep(grid)->Children()) {
+      if (cell->IsActive()) shown.push_back(cell);
+    }
+    ASSERT_GE(shown.size(), 2u) << grid;
+    for (size_t i = 0; i + 1 < shown.size(); ++i) {
+      const Rect label = Canvas::ScreenRect(*shown[i]->Require("Label"));
+      const Rect value = Canvas::ScreenRect(*shown[i]->Require("Value"));
+      const Rect next = Canvas::ScreenRect(*shown[i + 1]->Require("Label"));
+      if (next.y != label.y) continue;
+      EXPECT_LT(2 * (value.x - label.Max().x), next.x - value.Max().x) << grid << " " << shown[i]->Name();
+    }
+  }
 }
 
 }  // namespace
