@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/support/game/ScreenTest.h"
 #include "ui/dolls/WorkshopSortWindow.h"
@@ -66,6 +68,23 @@ TEST_F(WorkshopSortWindowTest, EnterReachesTheListOnceAfterReentering) {
   Tap("BtnEnter");
   EXPECT_EQ(entered, 1);
   EXPECT_FALSE(window.GetNode()->IsActive());
+}
+
+// The window opens over the workshop's dispatch window and the dorm's doll panel: a shade over the whole screen keeps
+// their edges from reading as part of it.
+TEST_F(WorkshopSortWindowTest, ItShadesWhatItOpensOver) {
+  auto& window = Open<WorkshopSortWindow>("Prefabs/Common/WorkshopSortWindow");
+  window.Init({});
+  window.OpenView(0);
+  StepFor(1);
+  const Rect screen = Canvas::ScreenRect(*window.GetNode());
+  bool shaded = false;
+  for (const Node* child : window.GetNode()->Children()) {
+    const Image* shade = child->IsActive() ? child->Get<Image>() : nullptr;
+    const Rect covered = Canvas::ScreenRect(*child);
+    shaded |= shade && shade->Alpha() >= 0.5f && covered.width >= screen.width && covered.height >= screen.height;
+  }
+  EXPECT_TRUE(shaded);
 }
 
 }  // namespace
