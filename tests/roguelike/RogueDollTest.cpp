@@ -336,6 +336,24 @@ TEST_F(RogueDollScreen, ASkillIconOfOnePartLeavesBothLayersAsTheyWere) {
   EXPECT_EQ(upper.GetSprite(), before.second);
 }
 
+// A job's few effect lines stand level with the label's icon, not along its top edge.
+TEST_F(RogueDollScreen, AJobsEffectLinesAreCentredInTheirLabel) {
+  auto& label = Open<Roguelike_CharacterInfo_EquipLabel>("Prefabs/RoguelikeScene/Roguelike_CharacterInfo_Label");
+  const Job& job = *BaseDataLibrary::Instance().JobDic.at(Job::Key(1, 1));
+  label.SetLabel(job);
+  StepFor(0.1f);
+  std::vector<Rect> shown;
+  for (const Ref<Text>& line : label.Skill_Dec) {
+    if (line->GetNode()->Parent()->IsActive()) shown.push_back(Canvas::ScreenRect(*line->GetNode()));
+  }
+  ASSERT_FALSE(shown.empty());
+  ASSERT_LT(shown.size(), label.Skill_Dec.size()) << "a full label says nothing about centring";
+  float top = shown.front().y, bottom = shown.front().Max().y;
+  for (const Rect& line : shown) top = std::min(top, line.y), bottom = std::max(bottom, line.Max().y);
+  const float middle = (top + bottom) / 2;
+  EXPECT_NEAR(middle, Canvas::ScreenRect(*label.GetNode()).Center().y, 2);
+}
+
 // The detail over the map, paging through dolls that the run does not hold: only the paging is looked at.
 class RogueDollDetail : public ScreenTest {
  protected:
