@@ -208,5 +208,16 @@ TEST_F(StoreCards, ASkinCouponLeavesItsShareOfThePriceWithHalvesRoundedUp) {
     EXPECT_EQ(ShopSkinEnterPop::CouponPrice(price, percent), paid) << price << " at " << percent;
 }
 
+// The currency note keeps each of its two sentences on a line of its own, rather than evening them out into three
+// lines that break a word of the second.
+TEST_F(StoreCards, TheCurrencyNoteGivesEachSentenceItsLine) {
+  auto& pop = Open<ShopResDesPop>("Prefabs/StoreScene/ShopResDesPop");
+  pop.OpenView("有償と無償の結晶石の合計です。\\n有償の結晶石から先に使われることはありません。");
+  StepFor(1);
+  Text& text = *pop.GetNode()->FindDeep("TextDes")->Require<Text>();
+  EXPECT_EQ(text.GetLayout().Lines().size(), 2u);
+  EXPECT_FALSE(text.GetLayout().Overflows());
+}
+
 }  // namespace
 }  // namespace velkars
