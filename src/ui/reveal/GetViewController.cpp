@@ -24,9 +24,37 @@ std::string Highlighted(const std::string& text) {
 
 }  // namespace
 
+namespace {
+
+// The notice of unknown dolls that is showing or waiting for its turn. It lives as long as the message popup keeps its
+// close action, so a notice that another message took the place of is no longer joined.
+struct UnknownDollsNotice {
+  std::vector<std::string> dollIds;
+  std::vector<std::function<void()>> then;
+};
+
+std::weak_ptr<UnknownDollsNotice>& ShownNotice() {
+  static std::weak_ptr<UnknownDollsNotice> notice;
+  return notice;
+}
+
+}  // namespace
+
 void TellUnknownDolls(const std::vector<std::string>& dollIds, std::function<void()> then) {
+  // A purchase tells of its doll and then hands the same settlement to the reward popup, which would tell again and
+  // take the place of the first notice: the second telling joins the first, and both go on, in order, when it closes.
+  if (const auto shown = ShownNotice().lock(); shown && shown->dollIds == dollIds) {
+    if (then) shown->then.push_back(std::move(then));
+    return;
+  }
   for (const std::string& dollId : dollIds) Log::Error("the reply names the unknown doll {}", dollId);
-  ShowMessage(CodeText("K008"), CodeText("K008"), std::move(then));
+  auto notice = std::make_shared<UnknownDollsNotice>(UnknownDollsNotice{.dollIds = dollIds, .then = {}});
+  if (then) notice->then.push_back(std::move(then));
+  ShownNotice() = notice;
+  ShowMessage(CodeText("K008"), CodeText("K008"), [notice] {
+    ShownNotice().reset();
+    for (const auto& action : std::exchange(notice->then, {})) action();
+  });
 }
 
 REGISTER_COMPONENT(PopGetView);

@@ -1,0 +1,63 @@
+#include "app/Shortcuts.h"
+#include "engine/ui/Text.h"
+#include "tests/support/game/NetworkTest.h"
+#include "ui/reveal/GetViewController.h"
+
+namespace velkars {
+namespace {
+
+// The whole game settled at its login scene, where the notice of unknown dolls is told.
+class UnknownDollsNotice : public NetworkTest {
+ protected:
+  UnknownDollsNotice() { StartGameAtStandIn(); }
+
+  void SetUp() override { ASSERT_TRUE(SettledAtLogin()); }
+
+  static GeneralPopwinController& Message() { return *GameManager::Instance->GeneralPopwin; }
+  static std::string Shown() { return Message().GetNode()->FindDeep("Content")->Require<Text>()->GetText(); }
+
+  void Close() {
+    Message().CloseView();
+    RunUntil([] { return !Message().IsOpen(); }, 2);
+  }
+};
+
+// A purchase tells of her, and its reward popup again: one notice, after which both go on in the order they asked.
+TEST_F(UnknownDollsNotice, ASecondTellingOfTheSameDollsJoinsTheNoticeShown) {
+  ExpectLoggedError("the reply names the unknown doll DOL9999");
+  std::vector<std::string> done;
+  TellUnknownDolls({"DOL9999"}, [&] { done.push_back("purchase"); });
+  TellUnknownDolls({"DOL9999"}, [&] { done.push_back("rewards"); });
+  ASSERT_TRUE(Message().IsOpen());
+  EXPECT_EQ(Shown(), CodeText("K008"));
+  Close();
+  EXPECT_EQ(done, (std::vector<std::string>{"purchase", "rewards"}));
+
+  // Once it has closed, a new telling is a notice of its own.
+  TellUnknownDolls({"DOL9999"}, [&] { done.push_back("later"); });
+  EXPECT_TRUE(Message().IsOpen());
+  Close();
+  EXPECT_EQ(done.back(), "later");
+}
+
+// A notice that another message took the place of is lost with its actions, so the next telling is shown afresh
+// rather than joining it; other dolls are a notice of their own too.
+TEST_F(UnknownDollsNotice, ANoticeThatWasReplacedOrNamesOtherDollsIsNotJoined) {
+  ExpectLoggedError("the reply names the unknown doll DOL9999");
+  ExpectLoggedError("the reply names the unknown doll DOL9998");
+  std::vector<std::string> done;
+  TellUnknownDolls({"DOL9999"}, [&] { done.push_back("lost"); });
+  ShowMessage("", "other", [&] { done.push_back("other"); });
+  TellUnknownDolls({"DOL9999"}, [&] { done.push_back("told again"); });
+  EXPECT_EQ(Shown(), CodeText("K008"));
+  Close();
+  EXPECT_EQ(done, std::vector<std::string>{"told again"});
+
+  TellUnknownDolls({"DOL9999"}, [&] { done.push_back("first"); });
+  TellUnknownDolls({"DOL9998"}, [&] { done.push_back("second"); });
+  Close();
+  EXPECT_EQ(done.back(), "second");
+}
+
+}  // namespace
+}  // namespace velkars
