@@ -42,7 +42,10 @@ using ShopPurchase::OrderOf;
 class ShopMed : public GameMediator {
  public:
   ShopMed() : GameMediator("ShopMed") {
-    On("ChangeStoreScene", [](const Notification& note) { StoreSceneController::Aim(AimOf(note)); });
+    On("ChangeStoreScene", [](const Notification& note) {
+      StoreSceneController::Aim(AimOf(note));
+      if (auto* root = StoreRoot()) root->ShowAim();
+    });
     OnSuccess<StoreSceneController>(
         "GetShopListCallBack",
         [](StoreSceneController& root, const Notification& note) {

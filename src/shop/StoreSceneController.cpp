@@ -78,6 +78,15 @@ void StoreSceneController::OnShopList(const ShopList& goods,
   LoadPanel("ShopTopView", target);
 }
 
+void StoreSceneController::ShowAim() {
+  if (aim_.entrance == 0) return;
+  auto* main = FindMainView();
+  if (main && main->IsActiveAndEnabled()) {
+    return main->ShopMainViewLeftCtrl->ChangeStore(aim_.entrance, aim_.page, aim_.goodId, false);
+  }
+  LoadPanel("ShopMainView", {aim_.entrance, aim_.page, aim_.goodId});
+}
+
 void StoreSceneController::UpdateShopPanelTypeDic() {
   ShopPanelTypeDic.clear();
   const PlayerDataProxy& player = *Model().PlayerData();

@@ -12,7 +12,10 @@ class SceneMed : public GameMediator {
  public:
   SceneMed() : GameMediator("SceneMed") {
     for (const SceneEntry& entry : SceneTable()) {
-      OnReply(entry.change, [this, &entry](const Notification&) { Change(std::string(entry.scene)); });
+      OnReply(entry.change, [this, &entry](const Notification&) {
+        if (entry.answersInPlace && OrvSceneManager::NowScene() == entry.scene) return;
+        Change(std::string(entry.scene));
+      });
     }
     OnReply("BackToPrevScene", [](const Notification&) { OrvSceneManager::Instance->BackToPreviousScene(); });
     On("SetNextScene", [this](const Notification& note) { nextSceneName_ = note.Text(); });

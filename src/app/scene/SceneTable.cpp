@@ -16,7 +16,7 @@ constexpr SceneEntry kScenes[] = {
     {"ChangeSetTeamScene", "SetTeam", "InSetTeamScene"},
     {"ChangeBattleScene", "BattleScene", "InBattleScene"},
     {"ChangeCharacterScene", "CharacterScene", "InCharacterScene"},
-    {"ChangeStoreScene", "StoreScene", "InStoreScene"},
+    {"ChangeStoreScene", "StoreScene", "InStoreScene", true, true},
     {"ChangeMailScene", "MailScene", "InMailScene"},
     {"ChangeSetBattleScene", "SetTeamScene", "InSetBattleScene"},
     {"ChangeUpgradeScene", "UpgradeScene", "InUpgrageScene"},

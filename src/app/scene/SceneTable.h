@@ -11,6 +11,9 @@ struct SceneEntry {
   std::string_view scene;
   std::string_view arrival;  // Empty when nothing is sent.
   bool arrivesFromCache = true;
+  // Asked for while it is shown, the scene goes where the change asks within itself: nothing is loaded again and the
+  // way back stays as it was.
+  bool answersInPlace = false;
 };
 
 std::span<const SceneEntry> SceneTable();
