@@ -6,6 +6,7 @@
 #include "base/workshop/WorkshopRules.h"
 #include "base/workshop/WorkshopViews.h"
 #include "engine/core/Json.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "model/RunClock.h"
@@ -228,6 +229,15 @@ TEST_F(WorkshopTest, TheRewardRowScrollsOnlyForAFourthReward) {
   proxy.WorkDic.Set(crowded->WorkId, crowded);
   slot->WorkID = crowded->WorkId;
   EXPECT_THROW(card.SetWorkData(1), Error);
+}
+
+// The dispatch window's buttons are wide enough for their captions, which all keep one size.
+TEST_F(WorkshopTest, TheDispatchButtonsCaptionsKeepOneSize) {
+  Open<WorkShopDispatchWindow>("Prefabs/WorkshopScene/DispatchWindow").GetNode()->SetActive(true);
+  Step();
+  const auto size = [&](const char* name) { return The<Button>(name)->Label()->GetLayout().FontSize(); };
+  ASSERT_GT(size("BtnSort"), 0);
+  for (const char* name : {"BtnOrder", "BtnAuto", "BtnCancel", "BtnConfirm"}) EXPECT_EQ(size(name), size("BtnSort")) << name;
 }
 
 }  // namespace
