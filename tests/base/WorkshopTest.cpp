@@ -237,7 +237,8 @@ TEST_F(WorkshopTest, TheDispatchButtonsCaptionsKeepOneSize) {
   Step();
   const auto size = [&](const char* name) { return The<Button>(name)->Label()->GetLayout().FontSize(); };
   ASSERT_GT(size("BtnSort"), 0);
-  for (const char* name : {"BtnOrder", "BtnAuto", "BtnCancel", "BtnConfirm"}) EXPECT_EQ(size(name), size("BtnSort")) << name;
+  for (const char* name : {"BtnOrder", "BtnAuto", "BtnCancel", "BtnConfirm"})
+    EXPECT_EQ(size(name), size("BtnSort")) << name;
 }
 
 }  // namespace
