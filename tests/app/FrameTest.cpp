@@ -117,7 +117,11 @@ TEST_F(Frame, ASixthToastClearsTheFiveAndClosingAllHidesThemAtOnce) {
   for (const char* text : {"a", "b", "c"}) toasts.Show(text);
   EXPECT_EQ(toasts.GetNode()->ChildCount(), labels);
   EXPECT_THAT(shown(), testing::UnorderedElementsAre("a", "b", "c"));
-  // The stack moves as a whole to the right for a toast placed there, and back for the next plain one.
+  // The stack moves as a whole to the right for a toast placed there, and back for the next plain one, where the
+  // login scene does not push it aside.
+  for (Node* scene : Scenes::AllRoots()) {
+    if (scene != toasts.GetNode()->Root()) scene->SetActive(false);
+  }
   toasts.Show("right", true);
   EXPECT_EQ(toasts.GetNode()->AnchoredPosition().x, 130);
   toasts.Show("plain");

@@ -13,18 +13,21 @@ namespace {
 
 constexpr size_t kMostToasts = 5;
 constexpr char kToastTween[] = "GeneralTipPop";
-// Below the resource bar, which is 64 tall, unless a control or a title lies there; the search steps by this much.
+// Below the resource bar, which is 64 tall, unless a control, a text or a title lies there; the search steps by this
+// much.
 constexpr float kFirstToastY = -112;
 constexpr float kToastSearchStep = 8;
 constexpr float kToastGap = 12;
 constexpr float kToastMoveSeconds = 0.1f;
 
-float OverlapArea(const Rect& band, const std::vector<Rect>& controls) {
-  float area = 0;
-  for (const Rect& control : controls) {
-    if (const Rect both = band.Intersection(control); !both.IsEmpty()) area += both.width * both.height;
+// The windows shown, each with its place, which the stack keeps clear of as they stood when it was placed.
+std::vector<std::pair<const Node*, Rect>> ShownWindows() {
+  std::vector<std::pair<const Node*, Rect>> windows;
+  for (const Node* node : Node::FindAllWithTag(kWindowTag)) {
+    if (node->IsActiveInHierarchy() && Canvas::OpacityOf(*node) > 0)
+      windows.emplace_back(node, Canvas::ScreenRect(*node));
   }
-  return area;
+  return windows;
 }
 
 struct WaitingDialog {
@@ -49,8 +52,7 @@ REGISTER_COMPONENT(GeneralOptionPopwinController);
 void GeneralTipPopWinController::Bind(Binder& bind) { BIND(bind, labelPref, LineStep); }
 
 void GeneralTipPopWinController::Show(const std::string& text, bool isRight) {
-  const float x = isRight ? 130 : 0;
-  GetNode()->SetAnchoredPosition(Vec2(x, kFirstToastY));
+  firstX_ = isRight ? 130 : 0;
   if (showLabels_.size() == kMostToasts) {
     Tween::KillId(kToastTween);
     for (const Ref<Node>& label : std::vector(showLabels_)) Retire(label);
@@ -72,18 +74,32 @@ void GeneralTipPopWinController::Show(const std::string& text, bool isRight) {
     Retire(label);
   });
   showLabels_.insert(showLabels_.begin(), label);
-  GetNode()->SetAnchoredPosition(Vec2(x, ClearOfControls()));
+  Place();
 }
 
-// The height at which the stack, as it will stand, covers no control that a tap reaches, no title, such as a battle
-// result's, and no window's top or bottom edge, the nearest to the first place, below it on a tie; where every height
-// covers one, the one that covers the least.
-float GeneralTipPopWinController::ClearOfControls() const {
-  std::vector<Rect> controls = Canvas::ReachableControlRects();
-  std::ranges::copy(Canvas::ShownRectsTagged(kTitleTag), std::back_inserter(controls));
-  std::ranges::copy(Canvas::ShownEdgesTagged(kWindowTag), std::back_inserter(controls));
+// A window that opens or closes under the stack changes what it must keep clear of: once the windows stand still for a
+// frame, the stack finds its place again.
+void GeneralTipPopWinController::OnLateFrame() {
+  if (std::ranges::none_of(showLabels_, [](const Ref<Node>& label) { return label->IsActive(); })) return;
+  auto windows = ShownWindows();
+  if (windows == placedWindows_) return;
+  if (windows == seenWindows_) return Place();
+  seenWindows_ = std::move(windows);
+}
+
+// The stack, as it will stand, covers no control that a tap reaches, no text, no title, such as a battle result's, and
+// no window's edge, at the spot nearest to the first place (`Canvas::ClearSpot`).
+void GeneralTipPopWinController::Place() {
+  const Vec2 first{firstX_, kFirstToastY};
+  GetNode()->SetAnchoredPosition(first);
+  placedWindows_ = seenWindows_ = ShownWindows();
   const Canvas* canvas = Canvas::RootOf(*GetNode());
-  if (controls.empty() || !canvas || showLabels_.empty()) return kFirstToastY;
+  if (!canvas || showLabels_.empty()) return;
+  std::vector<Rect> taken = Canvas::ReachableControlRects();
+  std::ranges::copy(Canvas::ShownTextRects(GetNode()), std::back_inserter(taken));
+  std::ranges::copy(Canvas::ShownRectsTagged(kTitleTag), std::back_inserter(taken));
+  std::ranges::copy(Canvas::ShownEdgesTagged(kWindowTag), std::back_inserter(taken));
+  if (taken.empty()) return;
   const float scale = canvas->ScaleFactor();
   float width = 0;
   for (const Ref<Node>& label : showLabels_) {
@@ -93,24 +109,10 @@ float GeneralTipPopWinController::ClearOfControls() const {
   // The newest label stands at the first place, and the others one step below each other under it.
   const Rect newest = Canvas::ScreenRect(*showLabels_.front());
   const float stack = newest.height - LineStep * scale * static_cast<float>(showLabels_.size() - 1);
+  const Rect box{newest.Center().x - width / 2, newest.Max().y - stack, width, stack};
   // Some room round the stack, so that it does not touch a control or the screen's edge either.
-  const float gap = kToastGap * scale;
-  const Rect first{newest.Center().x - width / 2 - gap, newest.Max().y - stack - gap, width + 2 * gap, stack + 2 * gap};
-  const float highest = static_cast<float>(Screen::Height()) - first.Max().y, lowest = -first.y;
-  float best = kFirstToastY, leastCovered = OverlapArea(first, controls);
-  for (float step = kToastSearchStep * scale; leastCovered > 0; step += kToastSearchStep * scale) {
-    if (-step < lowest && step > highest) break;
-    for (const float shift : {-step, step}) {
-      if (shift < lowest || shift > highest) continue;
-      const float covered = OverlapArea(Rect{first.x, first.y + shift, first.width, first.height}, controls);
-      if (covered < leastCovered) {
-        leastCovered = covered;
-        best = kFirstToastY + shift / scale;
-        if (covered == 0) break;
-      }
-    }
-  }
-  return best;
+  const Vec2 shift = Canvas::ClearSpot(box, kToastGap * scale, taken, kToastSearchStep * scale);
+  GetNode()->SetAnchoredPosition(first + shift / scale);
 }
 
 void GeneralTipPopWinController::CloseAll() {

@@ -22,12 +22,15 @@ class GeneralTipPopWinController : public Component {
  private:
   Node* TakeLabel();
   void Retire(Ref<Node> label);
-  float ClearOfControls() const;
+  void OnLateFrame() override;
+  void Place();
 
   Ref<Node> labelPref;
   float LineStep = 0;
   std::vector<Ref<Node>> showLabels_;  // Newest first.
   std::vector<Ref<Node>> pool_;
+  float firstX_ = 0;
+  std::vector<std::pair<const Node*, Rect>> placedWindows_, seenWindows_;
 };
 
 // The message and confirm popups, of which one at a time is open. A dialog of the request queue waits for its turn

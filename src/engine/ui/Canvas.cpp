@@ -1,6 +1,9 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
+
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Window.h"
@@ -8,6 +11,7 @@
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PopupFrame.h"
+#include "engine/ui/Text.h"
 
 namespace velkars {
 
@@ -207,18 +211,47 @@ std::vector<Rect> Canvas::ReachableControlRects() {
 
 namespace {
 
-// Those that no other window covers: what lies under a popup is dimmed or hidden, and what floats above may lie on it.
+// Whether another window lies over the point of the node: what lies under a popup is dimmed or hidden, and what floats
+// above may lie on it.
+bool UnderOtherWindow(const CanvasHits& hits, const Node& node, Vec2 point) {
+  const std::vector<Node*> above = hits.At(point);
+  const PopupFrame* over = above.empty() ? nullptr : above.front()->GetInParents<PopupFrame>();
+  return over && over != node.GetInParents<PopupFrame>();
+}
+
 std::vector<Rect> ShownUnclipped(std::string_view tag) {
   const CanvasHits hits;
   std::vector<Rect> rects;
   for (const Node* node : Node::FindAllWithTag(tag)) {
     if (!node->IsActiveInHierarchy() || Canvas::OpacityOf(*node) <= 0) continue;
     const Rect rect = Canvas::ScreenRect(*node);
-    const std::vector<Node*> above = hits.At(rect.Center());
-    const PopupFrame* over = above.empty() ? nullptr : above.front()->GetInParents<PopupFrame>();
-    if (!over || over == node->GetInParents<PopupFrame>()) rects.push_back(rect);
+    if (!UnderOtherWindow(hits, *node, rect.Center())) rects.push_back(rect);
   }
   return rects;
+}
+
+bool IsWithin(const Node* node, const Node* outer) {
+  for (; node; node = node->Parent()) {
+    if (node == outer) return true;
+  }
+  return false;
+}
+
+// The part of the screen in which the node can be seen, inside the masks round it.
+Rect UnmaskedScreen(const Node& node) {
+  Rect seen = Rect::FromCorners({0, 0}, Screen::Size());
+  for (const Node* outer = node.Parent(); outer && !seen.IsEmpty(); outer = outer->Parent()) {
+    if (Enabled<RectMask>(*outer) || Enabled<Mask>(*outer)) seen = seen.Intersection(Canvas::ScreenRect(*outer));
+  }
+  return seen;
+}
+
+float CoveredArea(const Rect& box, const std::vector<Rect>& taken) {
+  float area = 0;
+  for (const Rect& rect : taken) {
+    if (const Rect both = box.Intersection(rect); !both.IsEmpty()) area += both.width * both.height;
+  }
+  return area;
 }
 
 }  // namespace
@@ -236,12 +269,77 @@ std::vector<Rect> Canvas::ShownEdgesTagged(std::string_view tag) {
   const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
   std::vector<Rect> edges;
   for (const Rect& shown : ShownUnclipped(tag)) {
-    for (const float y : {shown.y, shown.Max().y - 1}) {
-      if (const Rect edge = Rect{shown.x, y, shown.width, 1}.Intersection(screen); !edge.IsEmpty())
-        edges.push_back(edge);
+    for (const Rect& edge :
+         {Rect{shown.x, shown.y, shown.width, 1}, Rect{shown.x, shown.Max().y - 1, shown.width, 1},
+          Rect{shown.x, shown.y, 1, shown.height}, Rect{shown.Max().x - 1, shown.y, 1, shown.height}}) {
+      if (const Rect cut = edge.Intersection(screen); !cut.IsEmpty()) edges.push_back(cut);
     }
   }
   return edges;
+}
+
+std::vector<Rect> Canvas::ShownTextRects(const Node* besides) {
+  const CanvasHits hits;
+  std::vector<Rect> rects;
+  for (const Ref<Canvas>& canvas : enabledCanvases) {
+    if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->IsRoot()) continue;
+    for (Text* text : canvas->GetNode()->GetAllInChildren<Text>()) {
+      const Node& node = *text->GetNode();
+      if (!text->IsActiveAndEnabled() || text->GetText().empty() || text->Alpha() <= 0 || OpacityOf(node) <= 0 ||
+          IsWithin(&node, besides))
+        continue;
+      const Rect seen = UnmaskedScreen(node);
+      for (const TextLayout::Line& line : text->GetLayout().Lines()) {
+        const Vec2 a = LocalToScreen(node, line.rect.Min()), b = LocalToScreen(node, line.rect.Max());
+        const Rect rect = Rect::FromCorners(glm::min(a, b), glm::max(a, b)).Intersection(seen);
+        if (!rect.IsEmpty() && !UnderOtherWindow(hits, node, rect.Center())) rects.push_back(rect);
+      }
+    }
+  }
+  return rects;
+}
+
+Vec2 Canvas::ClearSpot(const Rect& box, float room, const std::vector<Rect>& taken, float step) {
+  const Rect roomy{box.x - room, box.y - room, box.width + 2 * room, box.height + 2 * room};
+  // The whole steps by which the box with its room may move and stay on the screen, and none if it cannot.
+  const auto steps = [step](float low, float high) {
+    std::vector<float> shifts{0};
+    for (float at = std::ceil(low / step) * step; at <= high; at += step) {
+      if (at != 0) shifts.push_back(at);
+    }
+    return shifts;
+  };
+  struct Spot {
+    Vec2 shift;
+    float cost, covered;
+    bool bare;
+  };
+  std::vector<Spot> spots;
+  const auto moved = [](const Rect& rect, Vec2 shift) {
+    return Rect{rect.x + shift.x, rect.y + shift.y, rect.width, rect.height};
+  };
+  const std::vector<float> across = steps(-roomy.x, static_cast<float>(Screen::Width()) - roomy.Max().x);
+  std::vector<Rect> row;
+  for (const float y : steps(-roomy.y, static_cast<float>(Screen::Height()) - roomy.Max().y)) {
+    // Only what lies level with the spots of one height can be covered from them.
+    row.clear();
+    for (const Rect& rect : taken) {
+      if (rect.y < roomy.Max().y + y && roomy.y + y < rect.Max().y) row.push_back(rect);
+    }
+    for (const float x : across) {
+      const Vec2 shift{x, y};
+      const Rect spot = moved(box, shift);
+      spots.push_back({shift, std::hypot(2 * x, y), CoveredArea(moved(roomy, shift), row),
+                       std::ranges::none_of(row, [&](const Rect& rect) { return spot.Overlaps(rect); })});
+    }
+  }
+  // Nearest first; on a tie the lower, then the one further left.
+  std::ranges::sort(spots, [](const Spot& a, const Spot& b) {
+    return std::tuple(a.cost, a.shift.y, a.shift.x) < std::tuple(b.cost, b.shift.y, b.shift.x);
+  });
+  if (const auto clear = std::ranges::find(spots, 0.0f, &Spot::covered); clear != spots.end()) return clear->shift;
+  if (const auto bare = std::ranges::find(spots, true, &Spot::bare); bare != spots.end()) return bare->shift;
+  return std::ranges::min(spots, {}, &Spot::covered).shift;
 }
 
 float Canvas::OpacityOf(const Node& node) {

@@ -52,9 +52,17 @@ class Canvas : public Component, public Drawable {
   static std::vector<Rect> ReachableControlRects();
   // The screen rects of the shown nodes that carry the tag, for what must not cover them either.
   static std::vector<Rect> ShownRectsTagged(std::string_view tag);
-  // The top and bottom edges of those nodes, a pixel thick, for what may lie within such a window or beside it but
-  // not across its frame.
+  // The four edges of those nodes, a pixel thick, for what may lie within such a window or beside it but not across
+  // its frame.
   static std::vector<Rect> ShownEdgesTagged(std::string_view tag);
+  // The screen rects of the lines of the shown texts that no other window covers, within the masks round them, but
+  // those inside `besides`, for what must not hide words.
+  static std::vector<Rect> ShownTextRects(const Node* besides = nullptr);
+  // The shift that brings `box` to the nearest spot on the screen where, with `room` round it, it covers none of
+  // `taken`; else the nearest where the box alone covers none; else where, with its room, it covers the least. Spots
+  // lie a whole number of steps apart each way; a step aside counts as two up or down, so a box leaves the middle only
+  // where that saves twice the way, and on a tie the lower spot wins, then the one on the left.
+  static Vec2 ClearSpot(const Rect& box, float room, const std::vector<Rect>& taken, float step);
   static float OpacityOf(const Node& node);
   static void FitAll();
 

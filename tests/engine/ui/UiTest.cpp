@@ -186,24 +186,82 @@ TEST_F(UiTest, ReachableControlsAreThoseAPressAtTheirCentreReaches) {
   EXPECT_THAT(Canvas::ReachableControlRects(), testing::ElementsAre(Box("Free")));
 }
 
-// A popup is a window whose top and bottom edges and title what floats over the screen keeps clear of; a panel may be
-// tagged a window too. Hidden ones, edges off the screen and what a window covers count for nothing.
+// A popup is a window whose edges and title what floats over the screen keeps clear of; a panel may be tagged a
+// window too. Hidden ones, edges off the screen and what a window covers count for nothing.
 TEST_F(UiTest, WindowsGiveTheirShownEdgesAndTheirTitles) {
   Show(R"(<Text id="Heading" anchor="top-left" size="200 40" text="a" tag="Title"/>
           <Popup id="P" size="600 300" title="Notice" dim="0"/>
           <Popup id="Own" size="400 160" pos="0 -260" dim="0" title-node="T"><Text id="T" anchor="top-fill" height="40"/></Popup>
           <Popup id="Hidden" size="200 200" active="false" title="Gone"/>
           <Image id="W" anchor="top-right" pos="0 100" size="300 400" tag="Window"/>)");
-  const Rect p = Box("P"), own = Box("Own"), w = Box("W");
-  const auto edge = [](const Rect& box, float y) { return Rect{box.x, y, box.width, 1}; };
-  EXPECT_THAT(Canvas::ShownEdgesTagged(kWindowTag),
-              testing::UnorderedElementsAre(edge(p, p.y), edge(p, p.Max().y - 1), edge(own, own.y),
-                                            edge(own, own.Max().y - 1), edge(w, w.y)));
+  const Rect p = Box("P"), own = Box("Own"), w = Box("W").Intersection({0, 0, 1280, 720});
+  const auto frame = [](const Rect& box) {
+    return std::vector<Rect>{{box.x, box.y, box.width, 1},
+                             {box.x, box.Max().y - 1, box.width, 1},
+                             {box.x, box.y, 1, box.height},
+                             {box.Max().x - 1, box.y, 1, box.height}};
+  };
+  std::vector<Rect> edges = frame(p);
+  std::ranges::copy(frame(own), std::back_inserter(edges));
+  // The window runs off the top of the screen: its top edge is not there, and its sides stop at the screen's edge.
+  std::ranges::copy(frame(w), std::back_inserter(edges));
+  std::erase(edges, Rect{w.x, w.Max().y - 1, w.width, 1});
+  EXPECT_THAT(Canvas::ShownEdgesTagged(kWindowTag), testing::UnorderedElementsAreArray(edges));
   EXPECT_THAT(Canvas::ShownRectsTagged(kTitleTag),
               testing::UnorderedElementsAre(Box("Heading"), Box("PopupTitle"), Box("T")));
   // A window that dims the screen covers what lies beneath it, but not a window above it.
   The<PopupFrame>("P")->dim = 0.72f;
   EXPECT_THAT(Canvas::ShownRectsTagged(kTitleTag), testing::UnorderedElementsAre(Box("PopupTitle"), Box("T")));
+}
+
+// The words that a toast keeps clear of are where the lines of shown texts stand, not their whole boxes; an empty,
+// hidden or faded text, one scrolled out of its mask, one under another window and one inside the caller count for
+// nothing.
+TEST_F(UiTest, ShownTextsGiveTheRectsOfTheirLines) {
+  Show(R"(<Text id="Short" anchor="top-left" size="400 100" text="ab" font="20"/>
+          <Text anchor="top-left" pos="0 -120" size="100 40"/>
+          <Text anchor="top-left" pos="0 -160" size="100 40" text="gone" active="false"/>
+          <Text anchor="top-left" pos="0 -200" size="100 40" text="faded" alpha="0"/>
+          <Node id="Mask" anchor="top-left" pos="0 -300" size="200 30" script="RectMask">
+            <Text id="Half" anchor="top-left" pos="0 15" size="200 30" text="half" font="20"/>
+            <Text anchor="top-left" pos="0 60" size="200 30" text="out"/></Node>
+          <Node id="Own" anchor="bottom-left" size="200 40"><Text anchor="fill" text="own"/></Node>
+          <Popup id="P" anchor="bottom-right" size="300 200" dim="0"><Text id="Inside" anchor="fill" text="in"/></Popup>
+          <Text anchor="bottom-right" pos="-100 50" size="100 40" text="under"/>)");
+  const std::vector<Rect> texts = Canvas::ShownTextRects(root->FindDeep("Own").Get());
+  ASSERT_EQ(texts.size(), 3u);
+  const Rect whole = Box("Short"), line = texts[0];
+  EXPECT_EQ(line.x, whole.x);
+  EXPECT_TRUE(whole.Intersection(line) == line);
+  EXPECT_LT(line.width, whole.width / 4);
+  EXPECT_LT(line.height, whole.height / 2);
+  // Half of the line lies above its mask.
+  EXPECT_EQ(texts[1].Max().y, Box("Mask").Max().y);
+  EXPECT_LT(texts[1].height, Box("Half").height);
+  EXPECT_TRUE(Box("Inside").Intersection(texts[2]) == texts[2]);
+}
+
+// A toast takes the nearest spot on the screen where it and its room cover nothing, moving aside only where that saves
+// twice the way up or down; else the nearest where it alone covers nothing; else where it covers the least.
+TEST_F(UiTest, AClearSpotIsTheNearestWhereNothingIsCovered) {
+  Show("");
+  const Rect box{540, 580, 200, 40};  // Under a bar at the top of a 1280x720 screen.
+  struct Case {
+    const char* what;
+    std::vector<Rect> taken;
+    Vec2 shift;
+  };
+  const std::vector<Case> cases{
+      {"nothing in the way", {}, {0, 0}},
+      {"a label beside it", {{760, 580, 100, 40}}, {0, 0}},
+      {"a label across its lower half: the nearer way past it, up", {{600, 570, 80, 40}}, {0, 48}},
+      {"a row just above and one just below: below wins the tie", {{0, 625, 1280, 10}, {0, 565, 1280, 10}}, {0, -72}},
+      {"a window's side from top to bottom: beside it", {{640, 0, 1, 720}}, {-112, 0}},
+      {"a column from the top: below it, which is nearer than twice the way aside", {{600, 400, 80, 320}}, {0, -232}},
+      {"a gap that holds only the box: it fills it", {{0, 0, 1280, 300}, {0, 350, 1280, 370}}, {0, -272}},
+      {"no gap that holds it: where the least is covered", {{0, 0, 1280, 300}, {0, 310, 1280, 410}}, {0, -272}},
+  };
+  for (const Case& each : cases) EXPECT_EQ(Canvas::ClearSpot(box, 12, each.taken, 8), each.shift) << each.what;
 }
 
 // A tap that closes what it touched refuses the second tap of a double tap there, which would reach what lay beneath.
