@@ -30,8 +30,11 @@ namespace {
 
 constexpr int kShownCards = 7;
 constexpr float kCardWidth = 111;
-// The list ends just left of its label's middle.
+// The list ends just left of its label's middle, and its top stays below the top bar.
 constexpr float kListOffset = -120;
+constexpr float kListHighest = 46;
+// Room between the list and the doll's name.
+constexpr float kNameGap = 12;
 // The remove button stands in the strip above the cards, clear of the first card's icon.
 constexpr float kRemoveY = 226;
 
@@ -320,10 +323,22 @@ void Roguelike_CharacterInfo_SelectEquip::ShowSelectList(std::shared_ptr<Rogueli
   SelectDoll = std::move(doll);
   SelectIndex = index;
   UpdateEquipmentList();
-  // Beside the label, and kept whole on the screen.
+  // Beside the label and kept whole on the screen; where it would lie over the doll's name, below the name if the
+  // screen has the room, else to its left.
   ListRoot->SetPosition(position);
-  const Vec2 beside = ListRoot->AnchoredPosition() + Vec2(kListOffset, 0);
-  ListRoot->SetAnchoredPosition(Vec2(beside.x, std::clamp(beside.y, -110.0f, 46.0f)));
+  const float half = ListRoot->Height() / 2, lowest = half - ListRoot->Parent()->Height() / 2;
+  Vec2 at = ListRoot->AnchoredPosition() + Vec2(kListOffset, 0);
+  at.y = std::clamp(at.y, lowest, kListHighest);
+  const Node& name = *detail_->Root_Name;
+  const float nameLeft = name.AnchoredPosition().x, nameBottom = name.AnchoredPosition().y - name.Height() / 2;
+  if (at.x > nameLeft - kNameGap && at.y + half > nameBottom - kNameGap && at.y - half < nameBottom + name.Height()) {
+    if (nameBottom - kNameGap - half >= lowest) {
+      at.y = nameBottom - kNameGap - half;
+    } else {
+      at.x = nameLeft - kNameGap;
+    }
+  }
+  ListRoot->SetAnchoredPosition(at);
   size_t count = 0;
   bool occupied = false;
   if (index >= 1) {
