@@ -20,16 +20,6 @@ constexpr float kToastSearchStep = 8;
 constexpr float kToastGap = 12;
 constexpr float kToastMoveSeconds = 0.1f;
 
-// The windows shown, each with its place, which the stack keeps clear of as they stood when it was placed.
-std::vector<std::pair<const Node*, Rect>> ShownWindows() {
-  std::vector<std::pair<const Node*, Rect>> windows;
-  for (const Node* node : Node::FindAllWithTag(kWindowTag)) {
-    if (node->IsActiveInHierarchy() && Canvas::OpacityOf(*node) > 0)
-      windows.emplace_back(node, Canvas::ScreenRect(*node));
-  }
-  return windows;
-}
-
 struct WaitingDialog {
   std::function<void()> open;
   bool isFailure;
@@ -77,29 +67,51 @@ void GeneralTipPopWinController::Show(const std::string& text, bool isRight) {
   Place();
 }
 
-// A window that opens or closes under the stack changes what it must keep clear of: once the windows stand still for a
-// frame, the stack finds its place again.
+// Once what lies under the stack has changed and then stood still for a frame, as a window that opened has come to
+// rest, the stack finds its place again.
 void GeneralTipPopWinController::OnLateFrame() {
   if (std::ranges::none_of(showLabels_, [](const Ref<Node>& label) { return label->IsActive(); })) return;
-  auto windows = ShownWindows();
-  if (windows == placedWindows_) return;
-  if (windows == seenWindows_) return Place();
-  seenWindows_ = std::move(windows);
+  if (Node::HierarchyRevision() == seenRevision_ && !settling_) return;
+  seenRevision_ = Node::HierarchyRevision();
+  Under under = WhatLiesUnder();
+  settling_ = under != placedUnder_ && under != seenUnder_;
+  if (under == placedUnder_) return;
+  if (under == seenUnder_) return Place();
+  seenUnder_ = std::move(under);
 }
 
-// The stack, as it will stand, covers no control that a tap reaches, no text, no title, such as a battle result's, and
-// no window's edge, at the spot nearest to the first place (`Canvas::ClearSpot`).
+// What the stack keeps clear of changes when a window or a panel opens or closes under it: the windows shown, each
+// with its place, and what a tap at the middle of its newest label would reach.
+GeneralTipPopWinController::Under GeneralTipPopWinController::WhatLiesUnder() const {
+  Under under;
+  for (const Node* node : Node::FindAllWithTag(kWindowTag)) {
+    if (node->IsActiveInHierarchy() && Canvas::OpacityOf(*node) > 0)
+      under.windows.emplace_back(node, Canvas::ScreenRect(*node));
+  }
+  if (!showLabels_.empty()) {
+    const std::vector<Node*> hit = CanvasHits().At(Canvas::ScreenRect(*showLabels_.front()).Center());
+    under.middle = hit.empty() ? nullptr : hit.front();
+  }
+  return under;
+}
+
 void GeneralTipPopWinController::Place() {
   const Vec2 first{firstX_, kFirstToastY};
   GetNode()->SetAnchoredPosition(first);
-  placedWindows_ = seenWindows_ = ShownWindows();
+  GetNode()->SetAnchoredPosition(first + ShiftClear());
+  placedUnder_ = seenUnder_ = WhatLiesUnder();
+}
+
+// The shift from the first place at which the stack, as it will stand, covers no control that a tap reaches, no text,
+// no title, such as a battle result's, and no window's edge, the nearest to it (`Canvas::ClearSpot`).
+Vec2 GeneralTipPopWinController::ShiftClear() const {
   const Canvas* canvas = Canvas::RootOf(*GetNode());
-  if (!canvas || showLabels_.empty()) return;
+  if (!canvas || showLabels_.empty()) return Vec2(0);
   std::vector<Rect> taken = Canvas::ReachableControlRects();
   std::ranges::copy(Canvas::ShownTextRects(GetNode()), std::back_inserter(taken));
   std::ranges::copy(Canvas::ShownRectsTagged(kTitleTag), std::back_inserter(taken));
   std::ranges::copy(Canvas::ShownEdgesTagged(kWindowTag), std::back_inserter(taken));
-  if (taken.empty()) return;
+  if (taken.empty()) return Vec2(0);
   const float scale = canvas->ScaleFactor();
   float width = 0;
   for (const Ref<Node>& label : showLabels_) {
@@ -111,8 +123,7 @@ void GeneralTipPopWinController::Place() {
   const float stack = newest.height - LineStep * scale * static_cast<float>(showLabels_.size() - 1);
   const Rect box{newest.Center().x - width / 2, newest.Max().y - stack, width, stack};
   // Some room round the stack, so that it does not touch a control or the screen's edge either.
-  const Vec2 shift = Canvas::ClearSpot(box, kToastGap * scale, taken, kToastSearchStep * scale);
-  GetNode()->SetAnchoredPosition(first + shift / scale);
+  return Canvas::ClearSpot(box, kToastGap * scale, taken, kToastSearchStep * scale) / scale;
 }
 
 void GeneralTipPopWinController::CloseAll() {

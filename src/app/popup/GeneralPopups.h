@@ -22,15 +22,25 @@ class GeneralTipPopWinController : public Component {
  private:
   Node* TakeLabel();
   void Retire(Ref<Node> label);
+  struct Under {
+    std::vector<std::pair<const Node*, Rect>> windows;
+    const Node* middle = nullptr;
+    bool operator==(const Under&) const = default;
+  };
+
   void OnLateFrame() override;
+  Under WhatLiesUnder() const;
   void Place();
+  Vec2 ShiftClear() const;
 
   Ref<Node> labelPref;
   float LineStep = 0;
   std::vector<Ref<Node>> showLabels_;  // Newest first.
   std::vector<Ref<Node>> pool_;
   float firstX_ = 0;
-  std::vector<std::pair<const Node*, Rect>> placedWindows_, seenWindows_;
+  Under placedUnder_, seenUnder_;
+  std::uint64_t seenRevision_ = 0;
+  bool settling_ = false;
 };
 
 // The message and confirm popups, of which one at a time is open. A dialog of the request queue waits for its turn

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <tuple>
 
 #include "engine/render/Camera.h"
@@ -31,6 +32,12 @@ template <class T>
 T* Enabled(const Node& node) {
   T* component = node.Get<T>();
   return component && component->IsEnabled() ? component : nullptr;
+}
+
+// The opacity with which what a hit landed on is drawn: none for an invisible wall, such as the input mask.
+float DrawnOpacity(const Node& node) {
+  const auto* graphic = Enabled<Graphic>(node);
+  return graphic ? graphic->ShownColor().a * Canvas::OpacityOf(node) : 0;
 }
 
 bool IsUnderPassiveGroup(const Node* node) {
@@ -146,6 +153,24 @@ std::vector<Node*> CanvasHits::At(Vec2 screen) const {
   return hits;
 }
 
+bool CanvasHits::IsCovered(const Node& node, Vec2 screen) const {
+  if (order_.empty()) {
+    for (std::size_t index = 0; index < entries_.size(); ++index) order_.emplace(entries_[index].node, index);
+  }
+  const auto under = order_.find(&node);
+  if (under == order_.end()) return false;
+  // The entries run from the topmost down, each node before what it holds: an earlier one that is not a parent lies
+  // over the node, and hides it when it is drawn at half its strength or more, as a popup's dimming is.
+  for (const Node* hit : At(screen)) {
+    if (DrawnOpacity(*hit) < 0.5f) continue;
+    const Node* parent = &node;
+    while (parent && parent != hit) parent = parent->Parent();
+    if (const auto over = order_.find(hit); !parent && over != order_.end() && over->second < under->second)
+      return true;
+  }
+  return false;
+}
+
 std::vector<Node*> CanvasHits::Targets() const {
   std::vector<Node*> targets;
   for (const Entry& entry : entries_) {
@@ -203,8 +228,11 @@ std::vector<Rect> Canvas::ReachableControlRects() {
     if (!control || !control->IsActiveAndEnabled() || !control->IsInteractable() || OpacityOf(*node) <= 0) continue;
     const Rect rect = ScreenRect(*node).Intersection(screen);
     if (rect.IsEmpty()) continue;
+    // An invisible wall that takes no press, as the input mask while a request is out, hides nothing.
     const std::vector<Node*> above = hits.At(rect.Center());
-    if (!above.empty() && PressTargetOf(above.front()) == node) rects.push_back(rect);
+    const auto front =
+        std::ranges::find_if(above, [](Node* hit) { return PressTargetOf(hit) || DrawnOpacity(*hit) > 0; });
+    if (front != above.end() && PressTargetOf(*front) == node) rects.push_back(rect);
   }
   return rects;
 }
@@ -289,11 +317,15 @@ std::vector<Rect> Canvas::ShownTextRects(const Node* besides) {
           IsWithin(&node, besides))
         continue;
       const Rect seen = UnmaskedScreen(node);
+      std::vector<Rect> lines;
       for (const TextLayout::Line& line : text->GetLayout().Lines()) {
         const Vec2 a = LocalToScreen(node, line.rect.Min()), b = LocalToScreen(node, line.rect.Max());
-        const Rect rect = Rect::FromCorners(glm::min(a, b), glm::max(a, b)).Intersection(seen);
-        if (!rect.IsEmpty() && !UnderOtherWindow(hits, node, rect.Center())) rects.push_back(rect);
+        if (const Rect rect = Rect::FromCorners(glm::min(a, b), glm::max(a, b)).Intersection(seen); !rect.IsEmpty())
+          lines.push_back(rect);
       }
+      // What lies over the middle of its first line, as a panel over the page beneath, hides the whole text.
+      if (!lines.empty() && !hits.IsCovered(node, lines.front().Center()))
+        std::ranges::copy(lines, std::back_inserter(rects));
     }
   }
   return rects;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 #include "engine/render/Drawable.h"
 #include "engine/render/Ray.h"
@@ -48,15 +49,16 @@ class Canvas : public Component, public Drawable {
   static std::optional<Vec2> RayToLocal(const Node& node, const Ray& ray);
   static Vec2 LocalToScreen(const Node& node, Vec2 local);
   static Rect ScreenRect(const Node& node);
-  // The screen rects of the shown controls that a press at their centre reaches now, for what must not cover them.
+  // The screen rects of the shown controls that a press at their centre reaches now, or would but for an invisible wall
+  // such as the input mask, for what must not cover them.
   static std::vector<Rect> ReachableControlRects();
   // The screen rects of the shown nodes that carry the tag, for what must not cover them either.
   static std::vector<Rect> ShownRectsTagged(std::string_view tag);
   // The four edges of those nodes, a pixel thick, for what may lie within such a window or beside it but not across
   // its frame.
   static std::vector<Rect> ShownEdgesTagged(std::string_view tag);
-  // The screen rects of the lines of the shown texts that no other window covers, within the masks round them, but
-  // those inside `besides`, for what must not hide words.
+  // The screen rects of the lines of the shown texts that nothing drawn over them covers, within the masks round them,
+  // but those inside `besides`, for what must not hide words.
   static std::vector<Rect> ShownTextRects(const Node* besides = nullptr);
   // The shift that brings `box` to the nearest spot on the screen where, with `room` round it, it covers none of
   // `taken`; else the nearest where the box alone covers none; else where, with its room, it covers the least. Spots
@@ -140,6 +142,9 @@ class CanvasHits {
   std::vector<Node*> At(Vec2 screen) const;
   // Every node that takes the pointer, in no particular order.
   std::vector<Node*> Targets() const;
+  // Whether a node that takes the pointer, other than the node and its parents, is drawn over it at a screen point at
+  // half its strength or more, as a panel or a popup's dimming over a label; an invisible wall hides nothing.
+  bool IsCovered(const Node& node, Vec2 screen) const;
 
  private:
   struct Entry {
@@ -160,6 +165,7 @@ class CanvasHits {
 
   std::vector<Entry> entries_;
   std::vector<Top> tops_;
+  mutable std::unordered_map<const Node*, std::size_t> order_;  // The index of each node's entry, made on first use.
 };
 
 }  // namespace velkars

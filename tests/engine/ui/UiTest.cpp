@@ -174,13 +174,15 @@ TEST_F(UiTest, ButtonsClickOnlyWhenReachedAndMayDestroyThemselves) {
   EXPECT_FALSE(button);
 }
 
-// What must keep clear of controls counts those that a press reaches: not a disabled, hidden or covered one.
+// What must keep clear of controls counts those that a press reaches, or would but for an invisible wall such as the
+// input mask: not a disabled, hidden or covered one.
 TEST_F(UiTest, ReachableControlsAreThoseAPressAtTheirCentreReaches) {
   Show(R"(<Button id="Free" anchor="top-left" size="100 50"/>
           <Button id="Off" anchor="top-left" pos="200 0" size="100 50"/>
           <Button id="Hidden" anchor="top-left" pos="400 0" size="100 50" active="false"/>
           <Button id="Covered" anchor="top-left" pos="600 0" size="100 50"/>
           <Image anchor="top-left" pos="580 0" size="140 80"/>
+          <Image anchor="top-left" size="100 50" color="#00000000"/>
           <Text anchor="top-left" pos="0 -200" size="100 50" text="a"/>)");
   The<Button>("Off")->SetInteractable(false);
   EXPECT_THAT(Canvas::ReachableControlRects(), testing::ElementsAre(Box("Free")));
@@ -215,8 +217,8 @@ TEST_F(UiTest, WindowsGiveTheirShownEdgesAndTheirTitles) {
 }
 
 // The words that a toast keeps clear of are where the lines of shown texts stand, not their whole boxes; an empty,
-// hidden or faded text, one scrolled out of its mask, one under another window and one inside the caller count for
-// nothing.
+// hidden or faded text, one scrolled out of its mask, one under a panel or a window and one inside the caller count
+// for nothing.
 TEST_F(UiTest, ShownTextsGiveTheRectsOfTheirLines) {
   Show(R"(<Text id="Short" anchor="top-left" size="400 100" text="ab" font="20"/>
           <Text anchor="top-left" pos="0 -120" size="100 40"/>
@@ -226,10 +228,14 @@ TEST_F(UiTest, ShownTextsGiveTheRectsOfTheirLines) {
             <Text id="Half" anchor="top-left" pos="0 15" size="200 30" text="half" font="20"/>
             <Text anchor="top-left" pos="0 60" size="200 30" text="out"/></Node>
           <Node id="Own" anchor="bottom-left" size="200 40"><Text anchor="fill" text="own"/></Node>
-          <Popup id="P" anchor="bottom-right" size="300 200" dim="0"><Text id="Inside" anchor="fill" text="in"/></Popup>
-          <Text anchor="bottom-right" pos="-100 50" size="100 40" text="under"/>)");
+          <Text anchor="top-right" size="100 40" text="under a panel"/><Image anchor="top-right" size="200 100"/>
+          <Text id="Walled" anchor="center" size="100 40" text="behind a wall" font="16"/>
+          <Image anchor="fill" color="#00000000"/>
+          <Text anchor="bottom-right" pos="-100 50" size="100 40" text="under a window"/>
+          <Popup id="P" anchor="bottom-right" size="300 200" dim="0"><Text id="Inside" anchor="fill" text="in"/></Popup>)");
   const std::vector<Rect> texts = Canvas::ShownTextRects(root->FindDeep("Own").Get());
-  ASSERT_EQ(texts.size(), 3u);
+  // An invisible wall over the screen, as the input mask, hides nothing.
+  ASSERT_EQ(texts.size(), 4u);
   const Rect whole = Box("Short"), line = texts[0];
   EXPECT_EQ(line.x, whole.x);
   EXPECT_TRUE(whole.Intersection(line) == line);
@@ -238,7 +244,8 @@ TEST_F(UiTest, ShownTextsGiveTheRectsOfTheirLines) {
   // Half of the line lies above its mask.
   EXPECT_EQ(texts[1].Max().y, Box("Mask").Max().y);
   EXPECT_LT(texts[1].height, Box("Half").height);
-  EXPECT_TRUE(Box("Inside").Intersection(texts[2]) == texts[2]);
+  EXPECT_TRUE(Box("Walled").Intersection(texts[2]) == texts[2]);
+  EXPECT_TRUE(Box("Inside").Intersection(texts[3]) == texts[3]);
 }
 
 // A toast takes the nearest spot on the screen where it and its room cover nothing, moving aside only where that saves
