@@ -10,6 +10,11 @@
 #include "engine/media/Sound.h"
 #include "engine/scene/Scenes.h"
 #include "engine/world/ParticleEmitter.h"
+#include "model/BaseDataLibrary.h"
+#include "model/items/ItemCraft.h"
+#include "model/shop/Shop.h"
+#include "model/skill/Skill.h"
+#include "model/social/Email.h"
 #include "tools/driver/Driver.h"
 
 namespace velkars {
@@ -30,9 +35,36 @@ void StartClient() {
   StartGame(build + "/pack/app");
 }
 
+// "@good:ID", "@mails:ID,ID", "@itempool:ID" and "@skill:TYPE,LEVEL" (a skill's step up to that level) stand for
+// the records that a screen hands over with a request; any other word is sent as it stands.
+Value SentValue(const std::string& word) {
+  if (!word.starts_with('@')) return word;
+  const size_t colon = word.find(':');
+  const std::string kind = word.substr(1, colon - 1), id = colon == std::string::npos ? "" : word.substr(colon + 1);
+  if (kind == "good") {
+    auto good = std::make_shared<Shop>();
+    good->ID = id;
+    return good;
+  }
+  if (kind == "mails") {
+    auto mails = std::make_shared<std::vector<Email>>();
+    for (const std::string& mail : SplitList(id)) mails->emplace_back().emailid = mail;
+    return mails;
+  }
+  if (kind == "itempool") return static_cast<const ItemPool*>(BaseDataLibrary::Instance().ItemPoolDataDic.at(id).get());
+  if (kind == "skill") {
+    const std::vector<std::string> numbers = SplitList(id);
+    SkillUpgrade step;
+    step.SkillType = ParseInt(numbers.at(0));
+    step.SkillLevel = ParseInt(numbers.at(1));
+    return step;
+  }
+  Fail("no record is called \"{}\"", kind);
+}
+
 void Send(const DriverLine& line) {
   Body body;
-  for (size_t index = 1; index < line.words.size(); ++index) body.Append(line.words[index]);
+  for (size_t index = 1; index < line.words.size(); ++index) body.Append(SentValue(line.words[index]));
   NotificationHandler::Send(line.Word(0), std::move(body));
 }
 

@@ -7,15 +7,18 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "model/BaseDataLibrary.h"
 #include "model/battle/Team.h"
 #include "model/battle/TeamDataProxy.h"
 #include "model/bossrush/BossRushDataProxy.h"
 #include "model/campaign/ActiveStageDataProxy.h"
 #include "model/campaignsystem/CampaignSystemDataProxy.h"
 #include "model/dorm/Furniture.h"
+#include "model/items/ItemCraft.h"
 #include "model/recruit/CharPool.h"
 #include "model/roguelike/UserRoguelike.h"
 #include "model/shop/Shop.h"
+#include "model/skill/Skill.h"
 #include "model/social/Email.h"
 #include "tests/support/model/SampleModel.h"
 #include "tools/fuzz/Fuzzer.h"
@@ -127,6 +130,7 @@ const std::map<std::string, std::function<void(Values&, const Json& reply)>, std
     {"ZNOrderByPass", OrderedGood("znorder")},
     {"IosOrder", OrderedGood("iosOrder")},
     {"IosOrderByPass", OrderedGood("iosOrder")},
+    {"EmailDel", [](Values& values, const Json&) { values.at(0) = std::make_shared<std::vector<Email>>(1); }},
     {"EmailRead", AnyMail},
     {"GetEmailItem", AnyMail},
     {"EmailDelSingle", AnyMail},
@@ -140,6 +144,19 @@ const std::map<std::string, std::function<void(Values&, const Json& reply)>, std
      [](Values& values, const Json&) {
        values.at(0) = std::vector<std::string>();
        values.at(1) = std::vector<int>();
+     }},
+    // Which pool or skill step it was is not in the reply; the first pool and a first step stand for them.
+    {"ItemPoolSubmit",
+     [](Values& values, const Json&) {
+       const auto& pools = BaseDataLibrary::Instance().ItemPoolDataDic;
+       if (!pools.empty()) values.at(0) = static_cast<const ItemPool*>(pools.EntryAt(0).second.get());
+     }},
+    {"SkillUpGradeUp",
+     [](Values& values, const Json&) {
+       SkillUpgrade step;
+       step.SkillType = 1;
+       step.SkillLevel = 2;
+       values.at(1) = step;
      }},
     {"RoomSetFloor", [](Values& values, const Json&) { values.at(1) = RoomSetInfo(); }},
     {"RoomGetResource", [](Values& values, const Json&) { values.at(1) = std::vector<RoomFurniturePosition>(); }},
