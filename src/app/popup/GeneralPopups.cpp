@@ -110,8 +110,8 @@ Vec2 GeneralTipPopWinController::ShiftClear() const {
   std::vector<Rect> taken = Canvas::ReachableControlRects();
   std::ranges::copy(Canvas::ShownTextRects(GetNode()), std::back_inserter(taken));
   std::ranges::copy(Canvas::ShownRectsTagged(kTitleTag), std::back_inserter(taken));
-  std::ranges::copy(Canvas::ShownEdgesTagged(kWindowTag), std::back_inserter(taken));
-  if (taken.empty()) return Vec2(0);
+  const std::vector<Rect> frames = Canvas::ShownEdgesTagged(kWindowTag);
+  if (taken.empty() && frames.empty()) return Vec2(0);
   const float scale = canvas->ScaleFactor();
   float width = 0;
   for (const Ref<Node>& label : showLabels_) {
@@ -123,7 +123,7 @@ Vec2 GeneralTipPopWinController::ShiftClear() const {
   const float stack = newest.height - LineStep * scale * static_cast<float>(showLabels_.size() - 1);
   const Rect box{newest.Center().x - width / 2, newest.Max().y - stack, width, stack};
   // Some room round the stack, so that it does not touch a control or the screen's edge either.
-  return Canvas::ClearSpot(box, kToastGap * scale, taken, kToastSearchStep * scale) / scale;
+  return Canvas::ClearSpot(box, kToastGap * scale, taken, frames, kToastSearchStep * scale) / scale;
 }
 
 void GeneralTipPopWinController::CloseAll() {

@@ -331,7 +331,8 @@ std::vector<Rect> Canvas::ShownTextRects(const Node* besides) {
   return rects;
 }
 
-Vec2 Canvas::ClearSpot(const Rect& box, float room, const std::vector<Rect>& taken, float step) {
+Vec2 Canvas::ClearSpot(const Rect& box, float room, const std::vector<Rect>& taken, const std::vector<Rect>& frames,
+                       float step) {
   const Rect roomy{box.x - room, box.y - room, box.width + 2 * room, box.height + 2 * room};
   // The whole steps by which the box with its room may move and stay on the screen, and none if it cannot.
   const auto steps = [step](float low, float high) {
@@ -343,35 +344,57 @@ Vec2 Canvas::ClearSpot(const Rect& box, float room, const std::vector<Rect>& tak
   };
   struct Spot {
     Vec2 shift;
-    float cost, covered;
-    bool bare;
+    float cost, covered, crossed;  // The area of what is taken, and of frames, within the box's room.
+    bool bare, inFrames;           // The box alone covers nothing taken; it crosses no frame.
   };
   std::vector<Spot> spots;
   const auto moved = [](const Rect& rect, Vec2 shift) {
     return Rect{rect.x + shift.x, rect.y + shift.y, rect.width, rect.height};
   };
   const std::vector<float> across = steps(-roomy.x, static_cast<float>(Screen::Width()) - roomy.Max().x);
-  std::vector<Rect> row;
+  std::vector<Rect> row, rowFrames;
   for (const float y : steps(-roomy.y, static_cast<float>(Screen::Height()) - roomy.Max().y)) {
     // Only what lies level with the spots of one height can be covered from them.
-    row.clear();
-    for (const Rect& rect : taken) {
-      if (rect.y < roomy.Max().y + y && roomy.y + y < rect.Max().y) row.push_back(rect);
-    }
+    const auto level = [&](const std::vector<Rect>& all, std::vector<Rect>& found) {
+      found.clear();
+      for (const Rect& rect : all) {
+        if (rect.y < roomy.Max().y + y && roomy.y + y < rect.Max().y) found.push_back(rect);
+      }
+    };
+    level(taken, row);
+    level(frames, rowFrames);
     for (const float x : across) {
       const Vec2 shift{x, y};
-      const Rect spot = moved(box, shift);
-      spots.push_back({shift, std::hypot(2 * x, y), CoveredArea(moved(roomy, shift), row),
-                       std::ranges::none_of(row, [&](const Rect& rect) { return spot.Overlaps(rect); })});
+      const Rect spot = moved(box, shift), spotRoom = moved(roomy, shift);
+      const auto clear = [&spot](const std::vector<Rect>& rects) {
+        return std::ranges::none_of(rects, [&](const Rect& rect) { return spot.Overlaps(rect); });
+      };
+      spots.push_back({shift, std::hypot(2 * x, y), CoveredArea(spotRoom, row), CoveredArea(spotRoom, rowFrames),
+                       clear(row), clear(rowFrames)});
     }
   }
   // Nearest first; on a tie the lower, then the one further left.
   std::ranges::sort(spots, [](const Spot& a, const Spot& b) {
     return std::tuple(a.cost, a.shift.y, a.shift.x) < std::tuple(b.cost, b.shift.y, b.shift.x);
   });
-  if (const auto clear = std::ranges::find(spots, 0.0f, &Spot::covered); clear != spots.end()) return clear->shift;
-  if (const auto bare = std::ranges::find(spots, true, &Spot::bare); bare != spots.end()) return bare->shift;
-  return std::ranges::min(spots, {}, &Spot::covered).shift;
+  const auto first = [&spots](auto&& fits) { return std::ranges::find_if(spots, fits); };
+  if (const auto clear = first([](const Spot& spot) { return spot.covered == 0 && spot.crossed == 0; });
+      clear != spots.end())
+    return clear->shift;
+  if (const auto bare = first([](const Spot& spot) { return spot.bare && spot.inFrames; }); bare != spots.end())
+    return bare->shift;
+  // Covering something is better than lying across a window's frame.
+  const auto least = [&spots](auto&& weight, auto&& allowed) {
+    std::optional<Spot> best;
+    for (const Spot& spot : spots) {
+      if (allowed(spot) && (!best || weight(spot) < weight(*best))) best = spot;
+    }
+    return best;
+  };
+  if (const auto inside =
+          least([](const Spot& spot) { return spot.covered; }, [](const Spot& spot) { return spot.inFrames; }))
+    return inside->shift;
+  return least([](const Spot& spot) { return spot.covered + spot.crossed; }, [](const Spot&) { return true; })->shift;
 }
 
 float Canvas::OpacityOf(const Node& node) {

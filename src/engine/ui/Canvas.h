@@ -61,10 +61,12 @@ class Canvas : public Component, public Drawable {
   // but those inside `besides`, for what must not hide words.
   static std::vector<Rect> ShownTextRects(const Node* besides = nullptr);
   // The shift that brings `box` to the nearest spot on the screen where, with `room` round it, it covers none of
-  // `taken`; else the nearest where the box alone covers none; else where, with its room, it covers the least. Spots
-  // lie a whole number of steps apart each way; a step aside counts as two up or down, so a box leaves the middle only
-  // where that saves twice the way, and on a tie the lower spot wins, then the one on the left.
-  static Vec2 ClearSpot(const Rect& box, float room, const std::vector<Rect>& taken, float step);
+  // `taken` and crosses none of `frames` (a window's edges); else the nearest where the box alone does neither; else,
+  // of those where it crosses no frame, where with its room it covers the least of `taken`; else where it covers the
+  // least of both. Spots lie a whole number of steps apart each way; a step aside counts as two up or down, so a box
+  // leaves the middle only where that saves twice the way, and on a tie the lower spot wins, then the one on the left.
+  static Vec2 ClearSpot(const Rect& box, float room, const std::vector<Rect>& taken, const std::vector<Rect>& frames,
+                        float step);
   static float OpacityOf(const Node& node);
   static void FitAll();
 

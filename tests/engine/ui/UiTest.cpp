@@ -249,26 +249,36 @@ TEST_F(UiTest, ShownTextsGiveTheRectsOfTheirLines) {
 }
 
 // A toast takes the nearest spot on the screen where it and its room cover nothing, moving aside only where that saves
-// twice the way up or down; else the nearest where it alone covers nothing; else where it covers the least.
+// twice the way up or down; else the nearest where it alone covers nothing; else where it covers the least, but never
+// across a window's frame while a spot within or beside it is there.
 TEST_F(UiTest, AClearSpotIsTheNearestWhereNothingIsCovered) {
   Show("");
   const Rect box{540, 580, 200, 40};  // Under a bar at the top of a 1280x720 screen.
+  const std::vector<Rect> rows{{0, 0, 1280, 300}, {0, 310, 1280, 410}};
   struct Case {
     const char* what;
-    std::vector<Rect> taken;
+    std::vector<Rect> taken, frames;
     Vec2 shift;
   };
   const std::vector<Case> cases{
-      {"nothing in the way", {}, {0, 0}},
-      {"a label beside it", {{760, 580, 100, 40}}, {0, 0}},
-      {"a label across its lower half: the nearer way past it, up", {{600, 570, 80, 40}}, {0, 48}},
-      {"a row just above and one just below: below wins the tie", {{0, 625, 1280, 10}, {0, 565, 1280, 10}}, {0, -72}},
-      {"a window's side from top to bottom: beside it", {{640, 0, 1, 720}}, {-112, 0}},
-      {"a column from the top: below it, which is nearer than twice the way aside", {{600, 400, 80, 320}}, {0, -232}},
-      {"a gap that holds only the box: it fills it", {{0, 0, 1280, 300}, {0, 350, 1280, 370}}, {0, -272}},
-      {"no gap that holds it: where the least is covered", {{0, 0, 1280, 300}, {0, 310, 1280, 410}}, {0, -272}},
+      {"nothing in the way", {}, {}, {0, 0}},
+      {"a label beside it", {{760, 580, 100, 40}}, {}, {0, 0}},
+      {"a label across its lower half: the nearer way past it, up", {{600, 570, 80, 40}}, {}, {0, 48}},
+      {"a row just above and one just below: below wins the tie",
+       {{0, 625, 1280, 10}, {0, 565, 1280, 10}},
+       {},
+       {0, -72}},
+      {"a window's side from top to bottom: beside it", {}, {{640, 0, 1, 720}}, {-112, 0}},
+      {"a column from the top: below it, which is nearer than twice the way aside",
+       {{600, 400, 80, 320}},
+       {},
+       {0, -232}},
+      {"a gap that holds only the box: it fills it", {{0, 0, 1280, 300}, {0, 350, 1280, 370}}, {}, {0, -272}},
+      {"no gap that holds it: where the least is covered", rows, {}, {0, -272}},
+      {"and there, not across a window's side", rows, {{600, 0, 1, 720}}, {64, -272}},
   };
-  for (const Case& each : cases) EXPECT_EQ(Canvas::ClearSpot(box, 12, each.taken, 8), each.shift) << each.what;
+  for (const Case& each : cases)
+    EXPECT_EQ(Canvas::ClearSpot(box, 12, each.taken, each.frames, 8), each.shift) << each.what;
 }
 
 // A tap that closes what it touched refuses the second tap of a double tap there, which would reach what lay beneath.
