@@ -315,12 +315,24 @@ void CharacterInfoCtrl::OpenInfoView() {
   QSpriteArray = ResMgr::GetAnimTextue(arms->Skinid());
   for (const auto& image : ImageCharArray) image->SetVisible(false);
   const std::vector<Vec2>& layout = StackFormation(teamSize);
-  const int figures = std::min(teamSize, static_cast<int>(layout.size()));
-  for (int i = 0; i < figures && i < static_cast<int>(ImageCharArray.size()); ++i) {
-    Image& image = *ImageCharArray[i];
-    image.GetNode()->SetAnchoredPosition(layout[i]);
-    image.SetSprite(QSpriteArray[spriteIndex]);
-    image.SetVisible(true);
+  const int figures = std::min({teamSize, static_cast<int>(layout.size()), static_cast<int>(ImageCharArray.size())});
+  if (figures > 0) {
+    // The squad keeps to its corner beside the firepower boxes: centred there, and shrunk whole when too big for it.
+    Vec2 low = layout[0], high = layout[0];
+    for (int i = 0; i < figures; ++i) {
+      const Vec2 half = ImageCharArray[i]->GetNode()->Size() / 2.0f;
+      low = glm::min(low, layout[i] - half);
+      high = glm::max(high, layout[i] + half);
+    }
+    Node& corner = *ImageCharArray[0]->GetNode()->Parent();
+    const Vec2 room = corner.Size() / (high - low);
+    corner.SetLocalScale(std::min({1.0f, room.x, room.y}));
+    for (int i = 0; i < figures; ++i) {
+      Image& image = *ImageCharArray[i];
+      image.GetNode()->SetAnchoredPosition(layout[i] - (low + high) / 2.0f);
+      image.SetSprite(QSpriteArray[spriteIndex]);
+      image.SetVisible(true);
+    }
   }
 
   const bool canStackUp = RedIconCtrl::GetStackUpSceneLock() && doll->CanStackUp;
