@@ -70,10 +70,10 @@ def top_up(shopid, name, gives):
 
 @data_file("ShopSet")
 def goods():
-    yield top_up(1, "合金 600", amounts(oil=600))
-    yield top_up(3, "パーツ 3千", amounts(gold=3000))
+    yield top_up(1, "補給用合金", amounts(oil=600))
+    yield top_up(3, "補給用パーツ", amounts(gold=3000))
     # Marked down: the price is already the reduced one, and the card shows the former beside it.
-    yield good(4, SUPPLIES, "鋼材 2千", "補給の鋼材。いまは二割引。", steps=["1,5"], prices=[amounts(tokens=16)],
+    yield good(4, SUPPLIES, "補給用鋼材", "補給の鋼材。いまは二割引。", steps=["1,5"], prices=[amounts(tokens=16)],
                gives=amounts(iron=2000), displayType=2, discount=20, daily=True)
     yield good(201, EXCHANGE, "上級教本", "交換メダルと引き換える。", items="IT0003,1", cost="IM4004,15")
     yield good(301, RECRUITS, DOLLS[-2].name, DOLLS[-2].description, steps=["1,2"], prices=[amounts(tokens=300)],
