@@ -19,7 +19,7 @@ Node* TakePooled(Node& pool);
 // Copies the pool's first child until `count` can be taken without making another.
 void FillPool(Node& pool, int count);
 // Lifts a sorting order above the highlight mask, or puts it back.
-constexpr int LiftedOrder(int order, bool isUp) { return isUp ? order % 1000 + 1000 : order % 1000; }
+constexpr int LiftedOrder(int order, bool isUp) { return isUp ? order + 1000 : order % 1000; }
 
 // Fades a graphic or renderer down and back up for ever, `halfSeconds` each way. It starts paused.
 template <class Target>

@@ -297,6 +297,7 @@ void Piece::ChangeAnimSize(float size) { Tween::Scale(FigureRoot, size, kFadeSec
 
 void Piece::SetLayerOther(bool isUp) {
   Platform->SetLayerOther(isUp);
+  if (!isUp && MySpineAnim->SortingOrder() <= 999) return;
   if (MyHUD) {
     auto* canvas = MyHUD->Get<Canvas>();
     canvas->SetSortingOrder(LiftedOrder(canvas->SortingOrder(), isUp));

@@ -4,10 +4,13 @@
 #include "battle/field/HUD.h"
 #include "battle/field/Piece.h"
 #include "battle/field/Piece_Platform.h"
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/world/LineRenderer.h"
+#include "engine/world/WorldRenderer.h"
 #include "model/battle/BattleSystemProxy.h"
 #include "model/enemy/EnvData.h"
 #include "model/skill/Skill.h"
@@ -239,6 +242,33 @@ TEST_F(BattlefieldTest, AUnitsBarTurnsAtItsBoundsAndItsEstimatesAreWholePercents
   std::vector<std::string> shown;
   for (const Text* text : hud.FindDeep("AttackInfo")->GetAllInChildren<Text>()) shown.push_back(text->GetText());
   EXPECT_EQ(shown, (std::vector<std::string>{"100%", "110%"}));
+}
+
+// Each lift raises the unit and its ring by another thousand; putting them back takes the orders modulo a thousand,
+// on the unit only when its figure stands lifted.
+TEST_F(BattlefieldTest, AHighlightLiftsAUnitByAThousandEachTimeAndPutsItBackModuloAThousand) {
+  Piece* unit = Place(false, 2);
+  const WorldRenderer& figure = *unit->MySpineAnim;
+  const Canvas& hud = *unit->MyHUD->Get<Canvas>();
+  const WorldRenderer& ring = *unit->Platform->GetNode()->FindDeep("Ring")->Get<WorldRenderer>();
+  const int figureOrder = figure.SortingOrder(), hudOrder = hud.SortingOrder(), ringOrder = ring.SortingOrder();
+  ASSERT_LT(figureOrder, 1000);
+  unit->SetLayerOther(true);
+  unit->SetLayerOther(true);
+  EXPECT_EQ(figure.SortingOrder(), figureOrder + 2000);
+  EXPECT_EQ(hud.SortingOrder(), hudOrder + 2000);
+  EXPECT_EQ(ring.SortingOrder(), ringOrder + 2000);
+  unit->SetLayerOther(false);
+  EXPECT_EQ(figure.SortingOrder(), figureOrder);
+  EXPECT_EQ(hud.SortingOrder(), hudOrder);
+  EXPECT_EQ(ring.SortingOrder(), ringOrder);
+
+  // Never lifted: the unit keeps its orders, its ring is still put back.
+  unit->MyHUD->Get<Canvas>()->SetSortingOrder(hudOrder + 1000);
+  unit->Platform->GetNode()->FindDeep("Ring")->Get<WorldRenderer>()->SetSortingOrder(ringOrder + 1000);
+  unit->SetLayerOther(false);
+  EXPECT_EQ(hud.SortingOrder(), hudOrder + 1000);
+  EXPECT_EQ(ring.SortingOrder(), ringOrder);
 }
 
 TEST_F(BattlefieldTest, FiguresFallOnlyBelowEightStacksAndTheLeaderLast) {
