@@ -198,17 +198,15 @@ void PlayerList_Single::ShowMoreInfoMode(bool wait, Piece* showPiece) {
   hud::Renew(ChangeAnim, this).Append(Tween::Fade(MyCanvasGroup, 1, 0.5f));
   (showPiece->isEnemy ? AvatarInfo_Player : AvatarInfo_Enemy)->SetVisible(false);
   (showPiece->isEnemy ? AvatarInfo_Enemy : AvatarInfo_Player)->SetAndShow(wait ? 0.5f : 0, *showPiece, true);
-  // Opened from the list of all units, there is nothing on screen to fade out.
-  const float seconds = wait ? 0.01f : 0.5f;
   if (ShowLayout()) {
     CG_ButtonMode->interactable = false;
-    MySkillInfo_B->HidePlane(seconds);
-    hud::Renew(JoyUIAlphaAnim, this).Append(Tween::Fade(CG_ButtonMode, 0, seconds));
+    MySkillInfo_B->HidePlane(0.5f);
+    hud::Renew(JoyUIAlphaAnim, this).Append(Tween::Fade(CG_ButtonMode, 0, 0.5f));
   } else {
     CG_TouchMode->interactable = false;
-    MyCpInfo->HidePlane(seconds);
-    MySkillInfo->HidePlane(seconds);
-    hud::Renew(ChangeCardRootAlphaAnim, this).Append(Tween::Fade(CardList_Root, 0, seconds));
+    MyCpInfo->HidePlane(0.5f);
+    MySkillInfo->HidePlane(0.5f);
+    hud::Renew(ChangeCardRootAlphaAnim, this).Append(Tween::Fade(CardList_Root, 0, 0.5f));
   }
 }
 

@@ -2,12 +2,14 @@
 #include "battle/core/BattleScene.h"
 #include "battle/field/HUD.h"
 #include "battle/field/Piece.h"
+#include "battle/field/PlayerController.h"
 #include "battle/hud/BuffIconRow.h"
 #include "battle/hud/ChangeModeUI.h"
 #include "battle/hud/HudWidgets.h"
 #include "battle/hud/ImageNumber_CP.h"
 #include "battle/hud/MoreCubeInfo.h"
 #include "battle/hud/PlayerList_All.h"
+#include "battle/hud/PlayerList_Single.h"
 #include "battle/hud/SelectTip.h"
 #include "battle/hud/SkillBar.h"
 #include "battle/hud/SkillInfoBox.h"
@@ -347,6 +349,31 @@ TEST_F(HudTest, TheUnitListOrdersByReactionAndFindsTheNextUnitToOrder) {
   const Node& skyTitle = *grounded->GetNode()->FindDeep("Title_Sky");
   EXPECT_FALSE(skyTitle.IsActive());
   EXPECT_FLOAT_EQ(grounded->GetNode()->FindDeep("CardListRoot")->AnchoredPosition().x, (skyTitle.Width() + 7) / 2);
+}
+
+// Opening a unit's details from the list of all units or from the strip, the strip and the MP panel fade out over
+// half a second either way.
+TEST_F(HudTest, TheDetailsFadeTheStripOutOverHalfASecond) {
+  UseBuiltInTexts();
+  ExpectLoggedWarning("BulletType");  // the test has no icon atlas
+  Build("<Node/>")->Add<ResMgr>();
+  auto* scene = Build(R"(<Node active="false"/>)")->Add<BattleScene>();
+  BattleScene::Instance = scene;
+  scene->MyPlayerController = Build("<Node/>")->Add<PlayerController>();
+  Piece piece;
+  piece.CharData = std::make_shared<BattleCharInfo>();
+  for (const bool fromList : {true, false}) {
+    auto* panel = Instantiate<PlayerList_Single>("Prefabs/BattleScene/Hud/SingleList");
+    panel->ShowMoreInfoMode(fromList, &piece);
+    StepFor(0.25f);
+    for (const char* part : {"CardList_Root", "MyCpInfo"}) {
+      const float alpha = panel->GetNode()->FindDeep(part)->Get<CanvasGroup>()->Alpha();
+      EXPECT_GT(alpha, 0.1f) << part << fromList;
+      EXPECT_LT(alpha, 0.9f) << part << fromList;
+    }
+    StepFor(0.3f);
+    EXPECT_EQ(panel->GetNode()->FindDeep("CardList_Root")->Get<CanvasGroup>()->Alpha(), 0) << fromList;
+  }
 }
 
 // A row holds as many icons as it has slots, in the buffs' order, each with its arrow.
